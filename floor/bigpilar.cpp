@@ -36,6 +36,8 @@
 #include "obramat.h"
 #include "obrapil.h"
 #include "piezas.h"
+#include "pzmetcal.h"
+#include "pzmetopr.h"
 #include "pilares.h"
 #include "placas.h"
 #include "planta.h"
@@ -109,7 +111,7 @@ bigpilar_t *bp_crea(poligono_t *poligono, uint16_t glpilar, int16_t nplanta)
             ASERTO(pzmetopr_seccion_constante(bp_pieza(bp)) == CIERTO);
             double cx = 0., cy = 0., dx = 0., dy = 0.;
             if (m != NULL)
-                pzmetcal_propiedades_en_posicion(m, obra_datos_acero(&vdefObra), bp_es_metalt(bp), NULL, &cx, &cy, &dx,
+                pzmetcal_propiedades_en_posicion(m, obra_datos_acero(&vdefObra), bp_es_metalt(bp), NULL, 0.0, &cx, &cy, &dx,
                                                  &dy);
             ox = -cx;   // the axis seen from the centre of the section
             oy = -cy;
@@ -311,7 +313,7 @@ void bp_dimensiones_planta(const planta_pilar_t *plPilar, const pilar_t *pilar, 
             double ox = 0., oy = 0.;
             if (piezamet != NULL)
                 pzmetcal_propiedades_en_posicion(piezamet, obra_datos_acero(&vdefObra),
-                                                 descpiez_traspuesta(plPilar->pieza), NULL, &ox, &oy, dx, dy);
+                                                 descpiez_traspuesta(plPilar->pieza), NULL, 0.0, &ox, &oy, dx, dy);
         }
         *dx = redondea3(*dx);
         *dy = redondea3(*dy);

@@ -9,6 +9,8 @@
 #include "obra.h"
 #include "obramat.h"
 #include "piezas.h"
+#include "pzmetcal.h"
+#include "pzmetopr.h"
 #include "veassert.h"
 #include "velkstr.h"
 
@@ -47,7 +49,7 @@ static void dimensiones(const pilar_t *p, const planta_pilar_t *pp, BOOL nace, B
         ASERTO(pzmetopr_seccion_constante(m) == CIERTO);
         double ox = 0., oy = 0.;
         if (m != NULL)
-            pzmetcal_propiedades_en_posicion(m, obra_datos_acero(&vdefObra), descpiez_traspuesta(pp->pieza), NULL,
+            pzmetcal_propiedades_en_posicion(m, obra_datos_acero(&vdefObra), descpiez_traspuesta(pp->pieza), NULL, 0.0,
                                              &ox, &oy, x, y);
         break;
     }

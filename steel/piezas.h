@@ -1,7 +1,9 @@
 // piezas.h - what the job uses of the steel profiles and members: the
 // column pieces of a storey, owned through the piece library together with
 // the job's profile series.  The steel subsystem defines these operations
-// (tests: testsupport/prueba_obra.h).
+// (tests: testsupport/prueba_obra.h).  The member's properties and outline
+// are pzmetcal.h, pzmetopr.h and pzmetdib.h; the old profile tables
+// antperf.h.
 #pragma once
 
 #include <cstdio>
@@ -34,28 +36,11 @@ typedef struct perfil_t perfil_t;                 // a profile reference
 typedef struct miembro_metalico_t miembro_metalico_t;
 
 descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto);
-// A profile named by the old profile tables of files written before the
-// profile series: serie_antigua and perfil index them.  New reference.
-perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
-                                    antperf_datos_t *tablas, int a, int b, int c);
-// A profile of the old profile tables that jobs of the archive name by
-// number: old profile `numero` of old table kind `tipo_tabla`.  The first
-// call takes the installed old tables into *tablas (NULL on entry); they are
-// converted into the job's series by antperf_convierte_perfiles_antiguos
-// once the job's pieces are made.  New reference; NULL when the tables hold
-// no such profile.
-perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
-                                  antperf_datos_t **tablas);
 // Frees a profile reference read by perfil_lee_ref or perfil_de_tablas_antiguas.
 void perfil_libera_ref(perfil_t *perfil, array_t *series_perfiles);
-// Width and depth of a steel member's section at position x along it (0:
-// its start), in the orientation given.
-void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion,
-                                      void *a, int b, double x, double *ancho, double *canto);
 BOOL descperf_tipo_perfil_igual(const descpiez_t *a, const descpiez_t *b);
 miembro_metalico_t *descpiez_piezamet(const descpiez_t *pieza);
 BOOL descpiez_traspuesta(const descpiez_t *pieza);
-BOOL pzmetopr_seccion_constante(const miembro_metalico_t *miembro);
 void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion, void *a, int b,
                         double *L, double *R, double *B, double *T);
 descpiez_t *descpiez_lee(array_t *series_perfiles, int modo, FILE *fichero);
@@ -68,10 +53,5 @@ double descpiez_hdim_x(const descpiez_t *pieza);   // widths of a rectangular co
 double descpiez_hdim_y(const descpiez_t *pieza);
 double descpiez_hdiam(const descpiez_t *pieza);    // diameter of a circular one
 BOOL descpiez_iguales(const descpiez_t *p1, const descpiez_t *p2);
-// The offsets (ox, oy) of the centre of the section's bounding box from
-// the member axis and its overall dimensions (dx, dy), at posicion along
-// the member (NULL: its start), for the job's steel data (obra_datos_acero).
-void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *miembro, const void *datos, BOOL traspuesta,
-                                      const double *posicion, double *ox, double *oy, double *dx, double *dy);
 // A new text with the section name of a steel member.
 char *pzmet_nombre_seccion(const miembro_metalico_t *miembro, const void *materiales);

@@ -93,13 +93,6 @@ miembro_metalico_t *descpiez_piezamet(const descpiez_t *p)
     return p != NULL && p->tipo == DESCPIEZ_METALICA ? (miembro_metalico_t *)p : NULL;
 }
 BOOL descpiez_traspuesta(const descpiez_t *p) { return p->B != 0.0 ? CIERTO : FALSO; }
-void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, array_t *, BOOL, void *, int, double, double *ancho,
-                                      double *canto)
-{
-    const descpiez_t *p = (const descpiez_t *)m;
-    *ancho = p->L + p->R;
-    *canto = p->B + p->T;
-}
 
 // --- profile references ---
 perfil_t *prueba_perfil(uint16_t serie, uint16_t indice)
@@ -144,12 +137,12 @@ BOOL descpiez_iguales(const descpiez_t *a, const descpiez_t *b)
     return a->tipo == b->tipo && a->L == b->L && a->R == b->R && a->B == b->B && a->T == b->T ? CIERTO : FALSO;
 }
 BOOL pzmetopr_seccion_constante(const miembro_metalico_t *m) { return m != NULL ? CIERTO : FALSO; }
-void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, const void *, BOOL, const double *, double *ox,
-                                      double *oy, double *dx, double *dy)
+void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, const array_t *, BOOL, const double *, double,
+                                      double *ox, double *oy, double *dx, double *dy)
 {
     const descpiez_t *p = (const descpiez_t *)m;
-    *ox = (p->R - p->L) / 2;
-    *oy = (p->T - p->B) / 2;
+    if (ox != NULL) *ox = (p->R - p->L) / 2;
+    if (oy != NULL) *oy = (p->T - p->B) / 2;
     *dx = p->L + p->R;
     *dy = p->B + p->T;
 }

@@ -19,6 +19,8 @@
 #include "opccalc.h"
 #include "pilares.h"
 #include "placas.h"
+#include "pzmetcal.h"
+#include "pzmetopr.h"
 #include "pzmetstr.h"
 #include "tabrec.h"
 #include "veassert.h"
@@ -106,7 +108,7 @@ static void dimensiones(const obra_t *obra, const descpiez_t *pieza, double *x, 
         const miembro_metalico_t *m = descpiez_piezamet(pieza);
         ASERTO(pzmetopr_seccion_constante(m) == CIERTO);
         double ox, oy;
-        pzmetcal_propiedades_en_posicion(m, obra_datos_acero(obra), descpiez_traspuesta(pieza), NULL, &ox, &oy, x, y);
+        pzmetcal_propiedades_en_posicion(m, obra_datos_acero(obra), descpiez_traspuesta(pieza), NULL, 0.0, &ox, &oy, x, y);
         return;
     }
     default:

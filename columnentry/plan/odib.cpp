@@ -27,6 +27,7 @@
 #include "obrapil.h"
 #include "pilares.h"
 #include "piezas.h"
+#include "pzmetopr.h"
 #include "velkmsg.h"
 #include "vistaesc.h"
 #include "zonas.h"

@@ -15,6 +15,8 @@
 #include "obcarpil.h"
 #include "obra.h"
 #include "piezas.h"
+#include "pzmetcal.h"
+#include "pzmetopr.h"
 #include "pilares.h"
 #include "placas.h"
 #include "tablas.h"
@@ -450,7 +452,7 @@ static datancl_t *lee_placa(FILE *f, uint16_t version, const descpiez_t *pieza, 
     ASERTO_PUNTERO(m);
     if (!anclaje || m == NULL) return d;
     double ancho = 0.0, canto = 0.0;
-    pzmetcal_propiedades_en_posicion(m, series, descpiez_traspuesta(pieza), NULL, 0, 0.0, &ancho, &canto);
+    pzmetcal_propiedades_en_posicion(m, series, descpiez_traspuesta(pieza), NULL, 0.0, NULL, NULL, &ancho, &canto);
     if (a1 < ancho || a2 < canto) {
         datancl_libera(d);
         d = datancl_defecto(pieza);

@@ -17,12 +17,13 @@
 // the job check).
 //
 // The steel member record itself (its copy, release, comparison and file
-// form) is the steel library's; the member's operations along it and the
+// form) and its operations, properties and outline are the steel
+// library's; the member's extent and name for the old piece forms and the
 // default and copied plate data are not built yet.  Each of those says once
 // "Opción no disponible en esta versión" and answers what keeps its caller
-// as it was: a member's section is constant with no extent and no name, a
-// code change leaves it alone, and a column gets no plate data.  A damaged
-// member record is its file's read error, which refuses the job as below.
+// as it was: a member has no extent and no name, and a column gets no plate
+// data.  A damaged member record is its file's read error, which refuses
+// the job as below.
 //
 // The readers of base-plate data and plate results meet
 // their records only while a job file is read; the file gives no length to
@@ -49,9 +50,6 @@
 // own is freed) and the view says "Opción no disponible en esta versión";
 // the option goes on, where it ended the program with exit code 4 and the
 // floor's unsaved changes were lost.
-//
-// The old profile tables' reader and converter still end the program with
-// exit code 4 (ausentes_tablas.cpp), saying which service is not available.
 //
 // One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
 // ausentes_perfil.cpp, ausentes_pantallas.cpp), so

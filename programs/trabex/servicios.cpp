@@ -21,6 +21,8 @@
 #include "esfpil.h"
 #include "expacim.h"
 #include "bibperf.h"
+#include "descperf.h"
+#include "dimpilmt.h"
 #include "hedpilar.h"
 #include "geoobra.h"
 #include "linmens.h"
@@ -34,9 +36,14 @@
 #include "opmurfab.h"
 #include "obcmbtab.h"
 #include "oppilar.h"
+#include "pzmetdef.h"
+#include "pzmetdib.h"
+#include "pzmetopr.h"
 #include "rearmpil.h"
+#include "rigalma.h"
 #include "sismotab.h"
 #include "velkio.h"
+#include "velkspy.h"
 #include "velkstr.h"
 
 // ---- shear walls: the design, its listings and the re-reinforcement
@@ -249,6 +256,72 @@ static void registra_porticos(void)
 static void carga_series_obra(obra_t *obra) { bibperf_series_obra(&obra->datosRes.series_perfiles, NULL, NULL, NULL); }
 
 static void registra_dialogos_pantallas(void);
+// ---- the steel member's services of the column design and the plan
+
+// The member's series profiles by weight, as a new block of *num indices.
+static uint16_t *perfiles_candidatos(const miembro_metalico_t *miembro, array_t *series, BOOL desde_actual,
+                                     uint16_t *num)
+{
+    array_t *a = pzmetopr_perfiles_por_peso(miembro, series, desde_actual ? FALSO : CIERTO);
+    *num = (uint16_t)arr_GetNumElementos(a);
+    uint16_t *v = (uint16_t *)mem_calloc(*num > 0 ? *num : 1, sizeof(uint16_t));
+    for (uint16_t i = 0; i < *num; i++) v[i] = arr_GetUShort(a, i);
+    arr_Destruir(a);
+    return v;
+}
+
+static miembro_metalico_t *pieza_con_perfil(const miembro_metalico_t *miembro, array_t *series, uint16_t perfil)
+{
+    return pzmetopr_pieza_con_perfil(miembro, series, perfil);
+}
+
+static perfil_t *perfil_del_miembro(const miembro_metalico_t *miembro, array_t *series)
+{
+    return miembro != NULL ? descperf_copia(miembro->perfil, series) : NULL;
+}
+
+// The plan's line routine behind the outline's segment callback.
+static void (*s_linea_plan)(vplan_salida_t *salida, double x1, double y1, double x2, double y2) = NULL;
+static void linea_seccion(void *salida, double x1, double y1, double x2, double y2)
+{
+    if (s_linea_plan != NULL) s_linea_plan((vplan_salida_t *)salida, x1, y1, x2, y2);
+}
+
+// A steel column's section on the plan: the member's outline with its
+// centroid on the column's axis; a designed profile alone is drawn as the
+// single profile.
+static void dibuja_seccion_perfil(vplan_salida_t *salida, const miembro_metalico_t *miembro, const perfil_t *perfil,
+                                  array_t *series, BOOL traspuesta, double escala, double angulo, double x, double y,
+                                  void (*linea)(vplan_salida_t *salida, double x1, double y1, double x2, double y2))
+{
+    miembro_metalico_t *propio = NULL;
+    if (miembro == NULL && perfil != NULL) {
+        BOOL compatible = FALSO, rigidizadores = FALSO;
+        pzmetdef_atributos(perfil->tipo_perfil, PIEZAMET_SIMPLE, &compatible, NULL, NULL, NULL, &rigidizadores, NULL,
+                           NULL, NULL, NULL, NULL, NULL);
+        if (!compatible) return;
+        miembro = propio = pzmetstr_crea(PIEZAMET_SIMPLE, descperf_copia(perfil, series), NULL, NULL, NULL,
+                                         rigidizadores ? rigalma_crea(FALSO, 0) : NULL, NULL, NULL, NULL, NULL, NULL,
+                                         NULL);
+    }
+    if (miembro == NULL || linea == NULL || escala <= 0.0) return;
+    s_linea_plan = linea;
+    pzmetdib_dibuja_en_centro_de_gravedad(salida, miembro, series, NULL, 0.0, escala, angulo, traspuesta, x, y,
+                                          linea_seccion, CIERTO);
+    s_linea_plan = NULL;
+    if (propio != NULL) pzmetstr_libera(propio);
+}
+
+static void registra_miembros(ep_servicios_t *s)
+{
+    dimpilmt_servicios_t d = *dimpilmt_servicios();
+    d.tipo_material = pzmetopr_tipo_material;
+    d.perfiles_candidatos = perfiles_candidatos;
+    d.pieza_con_perfil = pieza_con_perfil;
+    d.perfil = perfil_del_miembro;
+    dimpilmt_registra_servicios(&d);   // the member check and its texts stay the steel checks' (not built)
+    s->dibuja_seccion_perfil = dibuja_seccion_perfil;
+}
 
 void trabex_registra_servicios(void)
 {
@@ -279,6 +352,7 @@ void trabex_registra_servicios(void)
     s.opmurfab_graba_defecto = opmurfab_graba_defecto;
     // the walls' fraction of area that must comply, of the column criteria
     s.edita_fraccion_area = dgarmur_edita_fraccion_area;
+    registra_miembros(&s);
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars
     hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);

@@ -2,6 +2,7 @@
 // the series a job receives.
 #define MODULO_FUENTE "bibperf (PERFIL2)"
 
+#include "antperf.h"
 #include "bibperf.h"
 
 #include <cstring>
@@ -24,7 +25,7 @@
 
 #define BIBPERF_VERSION_BIBLIO_DEF 0
 
-static bibperf_conversion_t s_conversion = NULL;
+static bibperf_conversion_t s_conversion = antperf_conversion_biblioteca;   // the installed old tables
 static BOOL s_avisado_sin_biblioteca = FALSO;
 
 /* ---------------------------------------------------------------- records */

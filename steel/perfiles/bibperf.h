@@ -33,10 +33,10 @@
 //     no profile library is available, instead of a failed check;
 //   - the names of the libraries are listed sorted without regard to case,
 //     not in the order of the directory, which differs between file systems.
-// Not built yet (with the steel members and the old profile tables): the conversion of the
-// installed old tables into the library "_ant_" reaches the conversion
-// through bibperf_registra_conversion; while it is empty the job stays
-// without series, as when no library exists.  The progress window shown
+// The conversion of the installed old tables into the library "_ant_" is
+// the old tables' own (antperf_conversion_biblioteca) unless another is
+// registered through bibperf_registra_conversion.
+// Not built yet: the progress window shown
 // while a job's series load comes with the dialogs of the series (16-7).
 #pragma once
 
@@ -91,7 +91,7 @@ char *bibperf_biblioteca_actual(void);
 /* ---------------------------------------------------------------- a job's series */
 
 // The conversion of the installed old tables into series (the old tables'
-// module registers it); NULL when there are none to convert.
+// module's by default); NULL when there are none to convert.
 typedef array_t *(*bibperf_conversion_t)(void (*func_di_DlogEditScrollFich)(void));
 void bibperf_registra_conversion(bibperf_conversion_t conversion);   // NULL empties it
 // A job without series gets copies of the current library's; a job with

@@ -8,12 +8,16 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "acerolam.h"
+#include "datmater.h"
 #include "defperf.h"
 #include "errperf.h"
 #include "perdefec.h"
+#include "pzmetold.h"
 #include "serperf.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -104,6 +108,174 @@ static std::vector<serie_antigua_t> lee_tablas_obra(FILE *f)
         series.push_back(std::move(s));
     }
     return series;
+}
+
+/* ---------------------------------------------------------------- the installed tables */
+
+// A whole table file in memory, read with bounds: any read past its end
+// marks it damaged and answers 0.
+struct tabla_bytes_t {
+    std::vector<uint8_t> b;
+    bool bien = true;
+
+    bool cabe(uint64_t pos, uint64_t n)
+    {
+        if (pos + n > b.size()) bien = false;
+        return bien;
+    }
+    uint32_t u32(uint64_t pos)
+    {
+        if (!cabe(pos, 4)) return 0;
+        return (uint32_t)b[pos] | (uint32_t)b[pos + 1] << 8 | (uint32_t)b[pos + 2] << 16 | (uint32_t)b[pos + 3] << 24;
+    }
+    uint16_t u16(uint64_t pos) { return cabe(pos, 2) ? (uint16_t)(b[pos] | b[pos + 1] << 8) : 0; }
+    int16_t i16(uint64_t pos) { return (int16_t)u16(pos); }
+    uint8_t u8(uint64_t pos) { return cabe(pos, 1) ? b[pos] : 0; }
+    double f64(uint64_t pos)
+    {
+        uint64_t v = (uint64_t)u32(pos) | (uint64_t)u32(pos + 4) << 32;
+        double d;
+        memcpy(&d, &v, 8);
+        return d;
+    }
+    double f32(uint64_t pos)
+    {
+        uint32_t v = u32(pos);
+        float x;
+        memcpy(&x, &v, 4);
+        return x;
+    }
+    // Up to n characters, to the first NUL.
+    std::string texto(uint64_t pos, size_t n)
+    {
+        if (!cabe(pos, n)) return "";
+        size_t k = 0;
+        while (k < n && b[pos + k] != 0) k++;
+        return std::string((const char *)&b[pos], k);
+    }
+};
+
+// FALSO when the file cannot be opened.
+static bool lee_fichero(const char *ruta, tabla_bytes_t &t)
+{
+    FILE *f = lc_fopen_si_existe(ruta, "rb");
+    if (f == NULL) return false;
+    uint8_t buf[8192];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) t.b.insert(t.b.end(), buf, buf + n);
+    lc_fclose(f);
+    return true;
+}
+
+static void quita_blancos_finales(std::string &s)
+{
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+}
+
+// The old section codes of the MT_PERFS.SP type bytes.
+static const int s_codigo_mt_perfs[13] = {0, 1, 2, 3, 4, 5, 6, 25, 7, 41, 8, 9, 35};
+
+// MT_PERFS.SP whole; FALSO when it cannot be read or is damaged.
+static bool lee_mt_perfs(const char *ruta, std::vector<serie_antigua_t> &series)
+{
+    tabla_bytes_t t;
+    if (!lee_fichero(ruta, t)) return false;
+    const uint64_t pos_t = t.u32(4), pos_n = t.u32(8), pos_d = t.u32(12);
+    const int16_t num = t.i16(pos_t);
+    if (!t.bien || num < 0 || !t.cabe(pos_t + 2, (uint64_t)num * 18)) return false;
+    uint64_t perfil = 0;   // profiles of the entries before
+    for (int16_t e = 0; e < num; e++) {
+        const uint64_t pe = pos_t + 2 + (uint64_t)e * 18;
+        const int8_t np = (int8_t)t.u8(pe + 16);
+        const int8_t tipo = (int8_t)t.u8(pe + 17);
+        if (np < 0) return false;
+        if (!t.cabe(pos_n + 2 + (perfil + (uint64_t)np) * 16, 0) || !t.cabe(pos_d + 2 + (perfil + (uint64_t)np) * 64, 0))
+            return false;
+        if (e > 0) {
+            if (tipo < 0 || tipo > 12) return false;
+            serie_antigua_t s;
+            s.codigo = s_codigo_mt_perfs[tipo];
+            s.nombre = t.texto(pe, 16);
+            quita_blancos_finales(s.nombre);
+            for (int8_t k = 0; k < np; k++) {
+                perfil_antiguo_t p;
+                std::string nombre = t.texto(pos_n + 2 + (perfil + (uint64_t)k) * 16, 16);
+                quita_blancos_finales(nombre);
+                size_t comun = 0;
+                while (comun < nombre.size() && comun < s.nombre.size() && nombre[comun] == s.nombre[comun]) comun++;
+                p.nombre = nombre.substr(comun);
+                const uint64_t pd = pos_d + 2 + (perfil + (uint64_t)k) * 64;
+                for (int i = 0; i < 14; i++) p.v[i] = t.f32(pd + 4 * (uint64_t)i);
+                p.v[14] = p.v[12];
+                p.v[15] = p.v[16] = 2 * p.v[XSO];
+                p.v[17] = p.v[18] = p.v[YNO] + p.v[YSO];
+                p.v[19] = p.v[XSO] - p.v[XNO];
+                p.v[20] = p.v[21] = 0.0;
+                for (double v : p.v)
+                    if (!std::isfinite(v)) return false;
+                s.perfiles.push_back(std::move(p));
+            }
+            series.push_back(std::move(s));
+        }
+        perfil += (uint64_t)np;
+    }
+    return t.bien;
+}
+
+// A table file MTPERLAM/MTPERCON/MTPERARM of family 0, 1 or 2; FALSO when
+// it cannot be read or is damaged.
+static bool lee_tabla(const char *ruta, int familia, std::vector<serie_antigua_t> &series)
+{
+    tabla_bytes_t t;
+    if (!lee_fichero(ruta, t)) return false;
+    const uint64_t pos_v = t.u32(0), pos_t = t.u32(4), pos_n = t.u32(8), pos_d = t.u32(12);
+    if (t.i16(pos_v + 2) != 1) return false;
+    const uint16_t num = t.u16(pos_t);
+    if (!t.bien || !t.cabe(pos_t + 2, (uint64_t)num * 19)) return false;
+    uint64_t perfil = 0;
+    for (uint16_t e = 0; e < num; e++) {
+        const uint64_t pe = pos_t + 2 + (uint64_t)e * 19;
+        const uint16_t np = t.u16(pe + 16);
+        const uint8_t tipo = t.u8(pe + 18);
+        if (tipo >= s_num_tipos_familia[familia]) return false;
+        if (!t.cabe(pos_n + 2 + (perfil + np) * 16, 0) || !t.cabe(pos_d + 2 + (perfil + np) * 176, 0))
+            return false;
+        serie_antigua_t s;
+        s.codigo = s_base_codigo_familia[familia] + tipo;
+        s.nombre = t.texto(pe, 16);
+        s.perfiles.resize(np);
+        for (uint16_t k = 0; k < np; k++) {
+            perfil_antiguo_t &p = s.perfiles[k];
+            p.nombre = t.texto(pos_n + 2 + (perfil + k) * 16, 15);
+            const uint64_t pd = pos_d + 2 + (perfil + k) * 176;
+            for (int i = 0; i < NUM_VALORES_ANTIGUOS; i++) {
+                p.v[i] = t.f64(pd + 8 * (uint64_t)i);
+                if (!std::isfinite(p.v[i])) return false;
+            }
+        }
+        series.push_back(std::move(s));
+        perfil += np;
+    }
+    return t.bien;
+}
+
+void antperf_restaura_tablas(void)
+{
+    const struct {
+        const char *formato;
+        int num;
+    } familias[] = {{ANTPERF_FICHERO_LAMINADOS, 6}, {ANTPERF_FICHERO_CONFORMADOS, 6}, {ANTPERF_FICHERO_ARMADOS, 4}};
+    for (const auto &fam : familias)
+        for (int k = 1; k <= fam.num; k++) {
+            char *fichero = cad_formato(fam.formato, k);
+            const std::string repuesto = std::string(fichero) + "a";
+            if (vdir_existe_fichero(fichero)) {
+                if (vdir_existe_fichero(repuesto.c_str())) vdir_borra_fichero(repuesto.c_str());
+            } else if (vdir_existe_fichero(repuesto.c_str())) {
+                vdir_renombra(repuesto.c_str(), fichero);
+            }
+            cad_libera(fichero);
+        }
 }
 
 /* ---------------------------------------------------------------- old codes to new types */
@@ -371,18 +543,26 @@ static void convierte_serie(const serie_antigua_t &antigua, array_t *series, arr
     arr_AnyadirPuntero(tabla, ref);
 }
 
-/* ---------------------------------------------------------------- the job's conversion */
+/* ---------------------------------------------------------------- starting a conversion */
+
+static antperf_datos_t *nuevo_estado(int32_t origen, BOOL admite_pieza_no_definida)
+{
+    antperf_datos_t *d = (antperf_datos_t *)mem_calloc(1, sizeof(antperf_datos_t));
+    d->origen = origen;
+    d->admite_pieza_no_definida = admite_pieza_no_definida;
+    d->tabla_referencias = arr_Crear(0, elem_PUNTERO, 0);
+    d->tablas_rehusadas = arr_Crear(0, elem_CADENA, 0);
+    return d;
+}
 
 antperf_datos_t *antperf_inicia_conversion_obra(FILE *fichero, BOOL admite_pieza_no_definida,
                                                 array_t **series_perfiles)
 {
     ASERTO(*series_perfiles == NULL);
+    antperf_restaura_tablas();
     const std::vector<serie_antigua_t> antiguas = lee_tablas_obra(fichero);
     if (antiguas.empty()) return NULL;
-    antperf_datos_t *d = (antperf_datos_t *)mem_calloc(1, sizeof(antperf_datos_t));
-    d->origen = 1;
-    d->admite_pieza_no_definida = admite_pieza_no_definida;
-    d->tabla_referencias = arr_Crear(0, elem_PUNTERO, 0);
+    antperf_datos_t *d = nuevo_estado(1, admite_pieza_no_definida);
     array_t *series = arr_Crear(0, elem_PUNTERO, 0);
     for (const serie_antigua_t &s : antiguas) convierte_serie(s, series, d->tabla_referencias);
     if (*series_perfiles != NULL) serperf_libera_series(series_perfiles);
@@ -390,22 +570,45 @@ antperf_datos_t *antperf_inicia_conversion_obra(FILE *fichero, BOOL admite_pieza
     return d;
 }
 
+antperf_datos_t *antperf_inicia_conversion_tablas(BOOL admite_pieza_no_definida, BOOL la_primera_serie_es_uno,
+                                                  array_t **series_perfiles)
+{
+    ASERTO(*series_perfiles == NULL);
+    antperf_restaura_tablas();
+    antperf_datos_t *d = nuevo_estado(0, admite_pieza_no_definida);
+    d->la_primera_serie_es_uno = la_primera_serie_es_uno;
+    d->series_leidas = arr_Crear(0, elem_PUNTERO, 0);
+    d->series_ref = arr_Crear(0, elem_PUNTERO, 0);
+    d->referencia_usadas = arr_Crear(0, elem_U_SHORT, 0);
+    std::vector<serie_antigua_t> antiguas;
+    if (lee_mt_perfs(ANTPERF_FICHERO_MT_PERFS, antiguas)) {
+        for (const serie_antigua_t &s : antiguas) convierte_serie(s, d->series_leidas, d->series_ref);
+    } else {
+        arr_AnyadirCADENA(d->tablas_rehusadas, ANTPERF_FICHERO_MT_PERFS);
+    }
+    if (*series_perfiles != NULL) serperf_libera_series(series_perfiles);
+    *series_perfiles = arr_Crear(0, elem_PUNTERO, 0);
+    return d;
+}
+
 /* ---------------------------------------------------------------- the report */
 
-// The report's lines; each block ends with " ---".  atencion: a block that
-// needs the user (the report is shown).
+// The report's lines; each block ends with " ---".  atencion: a block the
+// library conversion keeps the report for.
 struct informe_t {
     std::string texto;
     bool hay_bloques = false;
+    bool atencion = false;
 };
 
 static const char *txt(uint16_t n) { return msg_texto(PERFIL2_CATALOGO, n); }
 
 static void linea(informe_t &inf, const std::string &s) { inf.texto += s + "\r\n"; }
-static void fin_bloque(informe_t &inf)
+static void fin_bloque(informe_t &inf, bool atencion)
 {
     linea(inf, " ---");
     inf.hay_bloques = true;
+    if (atencion) inf.atencion = true;
 }
 
 static std::string entre_comillas(const char *s) { return std::string("\"") + (s != NULL ? s : "") + "\""; }
@@ -416,34 +619,49 @@ static std::string cabecera_perfil(const serie_t *serie, const antperf_ref_perfi
            entre_comillas(rp->nombre) + ":";
 }
 
-static void escribe_informe(informe_t &inf, const antperf_datos_t *d, const array_t *series)
+// The blocks of a conversion: d's flags and refused tables, then every
+// series of the array with its reference in refs.
+static void escribe_informe(informe_t &inf, const antperf_datos_t *d, const array_t *refs, const array_t *series)
 {
     linea(inf, txt(133));
+    for (uint32_t i = 0; i < arr_GetNumElementos(d->tablas_rehusadas); i++) {
+        char *l = cad_formato(txt(209), arr_GetCADENA(d->tablas_rehusadas, i));
+        linea(inf, l);
+        cad_libera(l);
+        fin_bloque(inf, true);
+    }
     if (d->se_encontraron_indefinidos) {
         linea(inf, txt(1));
         linea(inf, txt(d->admite_pieza_no_definida ? 0 : 2));
-        fin_bloque(inf);
+        fin_bloque(inf, true);
     }
-    if (d->aviso_perfiles) {
+    if (d->perfil_de_seccion_variable_con_canto_nulo) {
         linea(inf, txt(134));
-        fin_bloque(inf);
+        fin_bloque(inf, true);
     }
-    const uint32_t n = arr_GetNumElementos(d->tabla_referencias);
+    if (d->aviso_acero) {
+        const uint16_t defecto = DatMater.acero_laminado_defecto;
+        const char *acero =
+            DatMater.aceros_laminados != NULL && defecto < acerolam_num_aceros() ? acerolam_nombre(defecto) : "";
+        linea(inf, std::string(txt(207)) + " " + (acero != NULL ? acero : "") + ".");
+        fin_bloque(inf, true);
+    }
+    const uint32_t n = arr_GetNumElementos(refs);
     ASERTO(n == arr_GetNumElementos(series));
     for (uint32_t i = 0; i < n && i < arr_GetNumElementos(series); i++) {
-        const antperf_ref_serie_t *r = (const antperf_ref_serie_t *)arr_GetPuntero(d->tabla_referencias, i);
+        const antperf_ref_serie_t *r = (const antperf_ref_serie_t *)arr_GetPuntero(refs, i);
         const serie_t *serie = (const serie_t *)arr_GetPuntero(series, i);
         if (strcmp(r->nombre_antiguo, r->nombre_nuevo) != 0) {
             linea(inf, txt(81));
             linea(inf, std::string(txt(82)) + " " + entre_comillas(r->nombre_antiguo) + ".");
             linea(inf, std::string(txt(83)) + " " + entre_comillas(r->nombre_nuevo) + ".");
-            fin_bloque(inf);
+            fin_bloque(inf, false);
         }
         if (r->incorporado_perfil_por_defecto) {
             linea(inf, std::string(txt(72)) + " " + entre_comillas(serie->nombre) + ":");
             linea(inf, txt(74));
             linea(inf, std::string(txt(75)) + ": " + entre_comillas(serperf_nombre_perfil(serie, 0)) + ".");
-            fin_bloque(inf);
+            fin_bloque(inf, true);
         }
         if (!r->contiene_referencias) continue;
         for (uint32_t j = 0; j < arr_GetNumElementos(r->perfiles); j++) {
@@ -452,29 +670,56 @@ static void escribe_informe(informe_t &inf, const antperf_datos_t *d, const arra
                 linea(inf, cabecera_perfil(serie, rp));
                 linea(inf, std::string(txt(76)) + " (" + entre_comillas(rp->nombre_previo) + ").");
                 linea(inf, txt(3));
-                fin_bloque(inf);
+                fin_bloque(inf, false);
             }
             if (rp->espesor_previo > 0.0) {
                 linea(inf, cabecera_perfil(serie, rp));
-                char *s = cad_formato(txt(208), rp->espesor_previo * 1000.0, rp->espesor_nuevo * 1000.0);
-                linea(inf, s);
-                cad_libera(s);
-                fin_bloque(inf);
+                char *l = cad_formato(txt(208), rp->espesor_previo * 1000.0, rp->espesor_nuevo * 1000.0);
+                linea(inf, l);
+                cad_libera(l);
+                fin_bloque(inf, true);
             }
             if (rp->tipo_error == ANTPERF_ERROR_COTAS) {
                 linea(inf, cabecera_perfil(serie, rp));
                 linea(inf, errperf_texto_error(rp->codigo_error));
                 linea(inf, std::string(txt(77)) + " " + entre_comillas(serperf_nombre_perfil(serie, rp->indice_nuevo)) +
                                ".");
-                fin_bloque(inf);
+                fin_bloque(inf, true);
             } else if (rp->tipo_error == ANTPERF_ERROR_DEFECTO) {
                 linea(inf, cabecera_perfil(serie, rp));
                 linea(inf, std::string(errperf_texto_error(rp->codigo_error)) + ".");
                 linea(inf, txt(78));
-                fin_bloque(inf);
+                fin_bloque(inf, false);
+            } else if (rp->tipo_error != 0) {
+                ERROR_INTERNO();
             }
         }
     }
+}
+
+// Writes the report and shows it when it stays (solo_atencion: only for
+// what needs attention), then deletes it.
+static void informa(const antperf_datos_t *d, const array_t *refs, const array_t *series, bool solo_atencion,
+                    antperf_muestra_fichero_t mostrar)
+{
+    informe_t inf;
+    escribe_informe(inf, d, refs, series);
+    if (!(solo_atencion ? inf.atencion : inf.hay_bloques)) return;
+    FILE *f = lc_fopen(ANTPERF_FICHERO_LISTADO, "wb", MODULO_FUENTE, __LINE__);
+    lc_fwrite(inf.texto.data(), 1, inf.texto.size(), f, MODULO_FUENTE, __LINE__);
+    lc_fclose(f);
+    if (mostrar != NULL) mostrar(ANTPERF_FICHERO_LISTADO);
+    vdir_borra_fichero(ANTPERF_FICHERO_LISTADO);
+}
+
+static void libera_estado(antperf_datos_t *d)
+{
+    arr_DestruirPunteros(d->tabla_referencias, libera_ref_serie);
+    if (d->series_ref != NULL) arr_DestruirPunteros(d->series_ref, libera_ref_serie);
+    if (d->series_leidas != NULL) serperf_libera_series(&d->series_leidas);
+    if (d->referencia_usadas != NULL) arr_Destruir(d->referencia_usadas);
+    if (d->tablas_rehusadas != NULL) arr_Destruir(d->tablas_rehusadas);
+    mem_free(d);
 }
 
 void antperf_convierte_perfiles_antiguos(antperf_datos_t *datos_antperf, array_t **series_perfiles,
@@ -482,22 +727,63 @@ void antperf_convierte_perfiles_antiguos(antperf_datos_t *datos_antperf, array_t
 {
     ASERTO_PUNTERO(datos_antperf);
     if (datos_antperf == NULL) return;
-    ASERTO(datos_antperf->origen == 1 && !datos_antperf->se_encontraron_indefinidos);
-    if (*series_perfiles != NULL && arr_GetNumElementos(*series_perfiles) > 0) {
-        informe_t inf;
-        escribe_informe(inf, datos_antperf, *series_perfiles);
-        if (inf.hay_bloques) {
-            FILE *f = lc_fopen(ANTPERF_FICHERO_LISTADO, "wb", MODULO_FUENTE, __LINE__);
-            lc_fwrite(inf.texto.data(), 1, inf.texto.size(), f, MODULO_FUENTE, __LINE__);
-            lc_fclose(f);
-            if (mostrar != NULL) mostrar(ANTPERF_FICHERO_LISTADO);
-            vdir_borra_fichero(ANTPERF_FICHERO_LISTADO);
-        }
-    } else if (*series_perfiles != NULL) {
+    antperf_datos_t *d = datos_antperf;
+    if (d->origen == 1)
+        ASERTO(d->series_leidas == NULL && d->series_ref == NULL && d->referencia_usadas == NULL &&
+               !d->se_encontraron_indefinidos);
+    else if (d->origen != 0)
+        ERROR_INTERNO();
+    if (*series_perfiles != NULL && arr_GetNumElementos(*series_perfiles) > 0)
+        informa(d, d->tabla_referencias, *series_perfiles, false, mostrar);
+    else if (*series_perfiles != NULL)
         serperf_libera_series(series_perfiles);
+    libera_estado(d);
+}
+
+/* ---------------------------------------------------------------- a library from the tables */
+
+array_t *antperf_convierte_tablas_biblioteca(int32_t codigo_laminados, int32_t codigo_conformados,
+                                             antperf_muestra_fichero_t mostrar)
+{
+    antperf_restaura_tablas();
+    antperf_datos_t *d = nuevo_estado(0, FALSO);
+    array_t *series = arr_Crear(0, elem_PUNTERO, 0);
+    const struct {
+        const char *formato;
+        int32_t codigo;
+        int familia;
+    } tablas[] = {{ANTPERF_FICHERO_LAMINADOS, codigo_laminados, 0},
+                  {ANTPERF_FICHERO_CONFORMADOS, codigo_conformados, 1},
+                  {ANTPERF_FICHERO_ARMADOS, codigo_laminados, 2}};
+    for (const auto &t : tablas) {
+        char *fichero = cad_formato(t.formato, (int)t.codigo);
+        std::vector<serie_antigua_t> antiguas;
+        if (lee_tabla(fichero, t.familia, antiguas)) {
+            for (const serie_antigua_t &s : antiguas) convierte_serie(s, series, d->tabla_referencias);
+        } else {
+            arr_AnyadirCADENA(d->tablas_rehusadas, fichero);
+        }
+        cad_libera(fichero);
     }
-    arr_DestruirPunteros(datos_antperf->tabla_referencias, libera_ref_serie);
-    mem_free(datos_antperf);
+    informa(d, d->tabla_referencias, series, true, mostrar);
+    libera_estado(d);
+    if (arr_GetNumElementos(series) == 0) serperf_libera_series(&series);
+    return series;
+}
+
+array_t *antperf_conversion_biblioteca(void (*func_di_DlogEditScrollFich)(void))
+{
+    (void)func_di_DlogEditScrollFich;   // shows nothing: the report needs the file's name
+    const int32_t lam = DatMater.normaAceroLam, conf = DatMater.normaAceroConf;
+    const std::pair<const char *, int32_t> ficheros[] = {
+        {ANTPERF_FICHERO_LAMINADOS, lam}, {ANTPERF_FICHERO_CONFORMADOS, conf}, {ANTPERF_FICHERO_ARMADOS, lam}};
+    for (const auto &f : ficheros) {
+        char *nombre = cad_formato(f.first, (int)f.second);
+        const BOOL existe = vdir_existe_fichero(nombre);
+        cad_libera(nombre);
+        if (!existe) return NULL;
+    }
+    return antperf_convierte_tablas_biblioteca(lam, conf, NULL);
 }
 
 /* ---------------------------------------------------------------- the reference table */
@@ -522,4 +808,54 @@ int32_t antperf_codigo_antiguo_serie(const array_t *tabla_referencias, uint16_t 
     const antperf_ref_serie_t *r = ref_serie(tabla_referencias, indice_serie);
     ASERTO(r != NULL && r->contiene_referencias);
     return r != NULL ? r->codigo_antiguo : 0;
+}
+
+uint16_t antperf_indice_serie_nueva(uint16_t numSerie, const antperf_datos_t *datos_antperf, const void *material)
+{
+    ASERTO(material == NULL);
+    ASERTO_PUNTERO(datos_antperf);
+    if (datos_antperf == NULL) return numSerie;
+    ASERTO(datos_antperf->origen != 1 || !datos_antperf->la_primera_serie_es_uno);
+    if (!datos_antperf->la_primera_serie_es_uno) return numSerie;
+    ASERTO(numSerie > 0);
+    return numSerie > 0 ? (uint16_t)(numSerie - 1) : 0;
+}
+
+antperf_ref_serie_t *antperf_copia_referencia_serie(const antperf_ref_serie_t *ref)
+{
+    ASERTO_PUNTERO(ref);
+    if (ref == NULL) return NULL;
+    antperf_ref_serie_t *c = (antperf_ref_serie_t *)mem_calloc(1, sizeof(antperf_ref_serie_t));
+    *c = *ref;
+    c->nombre_antiguo = cad_duplica(ref->nombre_antiguo);
+    c->nombre_nuevo = cad_duplica(ref->nombre_nuevo);
+    c->perfiles = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t i = 0; ref->perfiles != NULL && i < arr_GetNumElementos(ref->perfiles); i++) {
+        const antperf_ref_perfil_t *p = (const antperf_ref_perfil_t *)arr_GetPuntero(ref->perfiles, i);
+        antperf_ref_perfil_t *q = nueva_ref_perfil();
+        *q = *p;
+        q->nombre = cad_duplica(p->nombre);
+        q->nombre_previo = p->nombre_previo != NULL ? cad_duplica(p->nombre_previo) : NULL;
+        arr_AnyadirPuntero(c->perfiles, q);
+    }
+    return c;
+}
+
+void antperf_libera_referencia_serie(void *ref) { libera_ref_serie(ref); }
+
+void antperf_anyade_serie_leida(antperf_datos_t *datos_antperf, serie_t *serie)
+{
+    ASERTO(datos_antperf != NULL && datos_antperf->series_leidas != NULL && datos_antperf->series_ref != NULL);
+    ASERTO_PUNTERO(serie);
+    if (datos_antperf == NULL || datos_antperf->series_leidas == NULL || datos_antperf->series_ref == NULL ||
+        serie == NULL)
+        return;
+    antperf_ref_serie_t *r = (antperf_ref_serie_t *)mem_calloc(1, sizeof(antperf_ref_serie_t));
+    r->nombre_antiguo = cad_duplica(serie->nombre);
+    r->nombre_nuevo = cad_duplica(serie->nombre);
+    r->contiene_referencias = FALSO;
+    r->codigo_antiguo = 1;
+    r->perfiles = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(datos_antperf->series_leidas, serie);
+    arr_AnyadirPuntero(datos_antperf->series_ref, r);
 }

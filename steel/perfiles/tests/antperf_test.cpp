@@ -14,6 +14,8 @@
 #include "perdefec.h"
 #include "serperf.h"
 #include "velkconf.h"
+#include "datmater.h"
+#include "velkdir.h"
 #include "velkio.h"
 
 namespace {
@@ -347,6 +349,305 @@ TEST_F(TablasAntiguas, UnBloqueDanyadoSeRehusa)
          }()},
     };
     for (const Caso &k : casos) EXPECT_EXIT(convierte(k.bytes), testing::ExitedWithCode(4), "") << k.que;
+}
+
+}  // namespace
+
+namespace {
+
+/* ---------------------------------------------------------------- installed tables */
+
+void pon_fichero(const char *ruta, const std::string &bytes)
+{
+    vdir_crea_directorios_de_fichero(ruta);
+    FILE *f = lc_fopen(ruta, "wb", "antperf_test", __LINE__);
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    lc_fclose(f);
+}
+
+std::string relleno(const std::string &s, size_t n, char c)
+{
+    std::string r = s.substr(0, n);
+    r.resize(n, c);
+    return r;
+}
+
+std::string f32(float x)
+{
+    std::string s(4, '\0');
+    memcpy(&s[0], &x, 4);
+    return s;
+}
+
+struct EntradaMt {
+    std::string nombre;
+    int tipo;                                                 // type byte 0..12
+    std::vector<std::pair<std::string, std::vector<float>>> perfiles;   // 14 floats each
+};
+
+// MT_PERFS.SP from its layout: offsets, the series table at t, names at
+// n + 2, 64-byte float records at d + 2.  Entry 0 is the one the file
+// keeps before the series.
+std::string mt_perfs(const std::vector<EntradaMt> &entradas)
+{
+    std::string tabla = u16((unsigned)entradas.size()), nombres = "..", datos = "..";
+    for (const EntradaMt &e : entradas) {
+        tabla += relleno(e.nombre, 16, ' ') + (char)(int8_t)e.perfiles.size() + (char)(int8_t)e.tipo;
+        for (const auto &p : e.perfiles) {
+            nombres += relleno(p.first, 16, ' ');
+            std::string r;
+            for (int i = 0; i < 14; i++) r += f32(i < (int)p.second.size() ? p.second[(size_t)i] : 0.0f);
+            datos += r + std::string(8, 'x');
+        }
+    }
+    const unsigned t = 16, n = t + (unsigned)tabla.size(), d = n + (unsigned)nombres.size();
+    return u32(0) + u32(t) + u32(n) + u32(d) + tabla + nombres + datos;
+}
+
+struct SerieTabla {
+    std::string nombre;
+    unsigned tipo;
+    std::vector<PerfilViejo> perfiles;
+};
+
+// MTPERLAM/MTPERCON/MTPERARM from its layout: version block, series table,
+// 16-byte names, 176-byte records of 22 doubles.
+std::string tabla_fichero(const std::vector<SerieTabla> &series, unsigned version = 1)
+{
+    std::string v = ".." + u16(version), tabla = u16((unsigned)series.size()), nombres = "..", datos = "..";
+    for (const SerieTabla &s : series) {
+        tabla += relleno(s.nombre, 16, '\0') + u16((unsigned)s.perfiles.size()) + (char)s.tipo;
+        for (const PerfilViejo &p : s.perfiles) {
+            nombres += relleno(p.nombre, 16, '\0');
+            for (double x : p.r.v) datos += f64(x);
+        }
+    }
+    const unsigned pv = 16, t = pv + (unsigned)v.size(), n = t + (unsigned)tabla.size(),
+                   d = n + (unsigned)nombres.size();
+    return u32(pv) + u32(t) + u32(n) + u32(d) + v + tabla + nombres + datos;
+}
+
+// A built-up I (old code 34): h = 2 Ala + #17, b = #15, web #13, flange #12.
+Registro te_armada(double h, double b, double e, double e1)
+{
+    Registro r;
+    r.v[12] = e1;
+    r.v[13] = e;
+    r.v[17] = h - 2 * e1;
+    r.v[15] = b;
+    return r;
+}
+
+class TablasInstaladas : public TablasAntiguas {
+protected:
+    void SetUp() override
+    {
+        TablasAntiguas::SetUp();
+        s_informe.clear();
+        s_mostrados = 0;
+        for (const char *f : {"MT_PERFS.SP", "MTPERLAM.1", "MTPERCON.1", "MTPERARM.1", "MTPERCON.2", "MTPERCON.2a",
+                              "MTPERLAM.3", "MTPERLAM.3a"})
+            vdir_borra_fichero(("\\USR\\VELK\\BRALDEN\\" + std::string(f)).c_str());
+    }
+};
+
+TEST_F(TablasInstaladas, MtPerfsDaSusSeriesSinLaEntradaCero)
+{
+    const std::vector<float> omega = {0.05f, 0.0f, 0.1f, 0.1f, 0.003f, 0, 0, 0, 0, 0, 0, 0, 0.003f, 0.003f};
+    pon_fichero(ANTPERF_FICHERO_MT_PERFS,
+                mt_perfs({{"NO ES SERIE", 1, {{"X", {}}, {"Y", {}}}},
+                          {"CF", 7, {{"CF 200", omega}, {"OTRO", omega}}}}));
+    array_t *series = NULL;
+    antperf_datos_t *d = antperf_inicia_conversion_tablas(FALSO, CIERTO, &series);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(series), 0u);
+    EXPECT_EQ(d->origen, 0);
+    ASSERT_EQ(arr_GetNumElementos(d->series_leidas), 1u);
+    ASSERT_EQ(arr_GetNumElementos(d->series_ref), 1u);
+    EXPECT_EQ(arr_GetNumElementos(d->tablas_rehusadas), 0u);
+    const serie_t *s = (const serie_t *)arr_GetPuntero(d->series_leidas, 0);
+    EXPECT_STREQ(s->nombre, "CF");
+    EXPECT_EQ(s->tipo_perfil, 5);   // type byte 7 is the old code 25
+    // the shared "CF" goes, the blank stays; OTRO shares nothing
+    EXPECT_EQ(nombres(s), (std::vector<std::string>{" 200", "OTRO"}));
+    // #15 = 2 #0, #17 = #2 + #3, #19 = #0 - #4
+    struct {
+        int dato;
+        double valor;
+    } casos[] = {{DATPERF_CANTO, 0.2}, {DATPERF_ANCHO_ALA, 0.1}, {DATPERF_RIGIDIZADOR, 0.047}, {DATPERF_ESPESOR, 0.003}, {DATPERF_RADIO, 0.003}};
+    for (const auto &k : casos)
+        EXPECT_NEAR(serperf_dato_real(s, 0, defperf_indice_tipo_dato_real(5, k.dato)), k.valor, 1e-7) << k.dato;
+    // old series numbers count from 1
+    EXPECT_EQ(antperf_indice_serie_nueva(1, d, NULL), 0);
+    EXPECT_EQ(antperf_indice_serie_nueva(3, d, NULL), 2);
+    antperf_convierte_perfiles_antiguos(d, &series, guarda_informe);
+    EXPECT_EQ(series, nullptr);   // no member used the tables: the job keeps none
+    EXPECT_EQ(s_mostrados, 0);
+}
+
+TEST_F(TablasInstaladas, UnMtPerfsDanyadoNoDaSeriesYSeApunta)
+{
+    const std::string bueno = mt_perfs({{"", 0, {}}, {"IPE", 1, {{"IPE 100", {0.0275f}}}}});
+    std::string negativo = bueno;
+    negativo[16] = (char)0xFF;   // the entry count: -1
+    negativo[17] = (char)0xFF;
+    std::string perfiles_negativos = bueno;
+    perfiles_negativos[16 + 2 + 18 + 16] = (char)-3;
+    std::string tipo = bueno;
+    tipo[16 + 2 + 18 + 17] = 13;
+    struct Caso {
+        const char *que;
+        std::string bytes;
+    } casos[] = {{"numero de entradas negativo", negativo},
+                 {"numero de perfiles negativo", perfiles_negativos},
+                 {"tipo fuera de la tabla", tipo},
+                 {"corto", bueno.substr(0, bueno.size() - 9)},
+                 {"solo la cabecera", bueno.substr(0, 10)}};
+    for (const Caso &k : casos) {
+        pon_fichero(ANTPERF_FICHERO_MT_PERFS, k.bytes);
+        array_t *series = NULL;
+        antperf_datos_t *d = antperf_inicia_conversion_tablas(CIERTO, FALSO, &series);
+        EXPECT_EQ(arr_GetNumElementos(d->series_leidas), 0u) << k.que;
+        ASSERT_EQ(arr_GetNumElementos(d->tablas_rehusadas), 1u) << k.que;
+        EXPECT_STREQ(arr_GetCADENA(d->tablas_rehusadas, 0), ANTPERF_FICHERO_MT_PERFS);
+        antperf_convierte_perfiles_antiguos(d, &series, guarda_informe);
+    }
+    // absent: the same
+    vdir_borra_fichero(ANTPERF_FICHERO_MT_PERFS);
+    array_t *series = NULL;
+    antperf_datos_t *d = antperf_inicia_conversion_tablas(CIERTO, FALSO, &series);
+    EXPECT_EQ(arr_GetNumElementos(d->tablas_rehusadas), 1u);
+    antperf_convierte_perfiles_antiguos(d, &series, guarda_informe);
+}
+
+TEST_F(TablasInstaladas, LaBibliotecaJuntaLasTresTablasYSoloInformaDeLoQueImporta)
+{
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERLAM.1",
+                tabla_fichero({{"IPE", 1, {{"100", doble_te(0.1, 0.055, 0.0041, 0.0057)}}},
+                               {"IPE", 1, {{"120", doble_te(0.12, 0.064, 0.0044, 0.0063)}}}}));
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERCON.1", tabla_fichero({{"TC", 0, {{"100", tubo(0.1, 0.004)}}}}));
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERARM.1",
+                tabla_fichero({{"ARMADAS EN DOBLE", 0, {{"IA500x300x10x15Z", te_armada(0.5, 0.3, 0.01, 0.015)}}}}));
+    array_t *series = antperf_convierte_tablas_biblioteca(1, 1, guarda_informe);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(arr_GetNumElementos(series), 4u);
+    const struct {
+        const char *nombre;
+        uint16_t tipo;
+        std::vector<std::string> perfiles;
+    } casos[] = {{"IPE", 0, {"IPE100"}},
+                 {"IPE(2)", 0, {"IPE120"}},
+                 {"TC", 15, {"TC100"}},
+                 {"ARMADAS EN DOBLE", 10, {"IA500x300x10x15"}}};   // 16 characters of name, 15 of profile
+    for (uint32_t i = 0; i < 4; i++) {
+        const serie_t *s = (const serie_t *)arr_GetPuntero(series, i);
+        EXPECT_STREQ(s->nombre, casos[i].nombre) << i;
+        EXPECT_EQ(s->tipo_perfil, casos[i].tipo) << i;
+        EXPECT_EQ(nombres(s), casos[i].perfiles) << i;
+    }
+    const serie_t *armada = (const serie_t *)arr_GetPuntero(series, 3);
+    EXPECT_NEAR(serperf_dato_real(armada, 0, defperf_indice_tipo_dato_real(10, DATPERF_CANTO)), 0.5, 1e-12);
+    // a renamed series is no matter for a library: no report
+    EXPECT_EQ(s_mostrados, 0);
+    EXPECT_FALSE(vdir_existe_fichero(ANTPERF_FICHERO_LISTADO));
+    serperf_libera_series(&series);
+}
+
+TEST_F(TablasInstaladas, UnaTablaDanyadaSeDejaFueraConSuLineaYLasOtrasSeConvierten)
+{
+    const std::string lam = tabla_fichero({{"IPE", 1, {{"100", doble_te(0.1, 0.055, 0.0041, 0.0057)}}}});
+    const std::string con = tabla_fichero({{"TC", 0, {{"100", tubo(0.1, 0.004)}, {"120", tubo(0.12, 0.004)}}}});
+    std::string tipo_malo = con;
+    tipo_malo[16 + 4 + 2 + 18] = 24;   // the kind byte of the cold-formed series: 0..23
+    struct Caso {
+        const char *que;
+        std::string bytes;
+    } casos[] = {{"corta", con.substr(0, con.size() - 100)},
+                 {"version 2", tabla_fichero({{"TC", 0, {{"100", tubo(0.1, 0.004)}}}}, 2)},
+                 {"tipo fuera de la familia", tipo_malo},
+                 {"mas perfiles que bytes", con.substr(0, 16 + 4 + 2 + 16) + u16(60000) + con.substr(16 + 4 + 2 + 18)}};
+    for (const Caso &k : casos) {
+        pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERLAM.1", lam);
+        pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERCON.1", k.bytes);
+        pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERARM.1", tabla_fichero({}));
+        s_informe.clear();
+        s_mostrados = 0;
+        array_t *series = antperf_convierte_tablas_biblioteca(1, 1, guarda_informe);
+        ASSERT_NE(series, nullptr) << k.que;
+        ASSERT_EQ(arr_GetNumElementos(series), 1u) << k.que;
+        EXPECT_STREQ(((const serie_t *)arr_GetPuntero(series, 0))->nombre, "IPE");
+        EXPECT_EQ(s_mostrados, 1) << k.que;
+        EXPECT_NE(s_informe.find("La tabla de perfiles \\USR\\VELK\\BRALDEN\\MTPERCON.1 no se puede leer o esta "
+                                 "danyada: no se ha convertido.\r\n ---\r\n"),
+                  std::string::npos)
+            << k.que << s_informe;
+        serperf_libera_series(&series);
+    }
+    // nothing left to convert: no array
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERLAM.1", "corto");
+    EXPECT_EQ(antperf_convierte_tablas_biblioteca(1, 1, NULL), nullptr);
+}
+
+TEST_F(TablasInstaladas, LosRepuestosSeRestauranAntesDeConvertir)
+{
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERCON.2a", "repuesto");
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERLAM.3", "tabla");
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERLAM.3a", "repuesto");
+    antperf_restaura_tablas();
+    EXPECT_TRUE(vdir_existe_fichero("\\USR\\VELK\\BRALDEN\\MTPERCON.2"));
+    EXPECT_FALSE(vdir_existe_fichero("\\USR\\VELK\\BRALDEN\\MTPERCON.2a"));
+    EXPECT_EQ(vdir_longitud_fichero("\\USR\\VELK\\BRALDEN\\MTPERCON.2"), 8);
+    EXPECT_EQ(vdir_longitud_fichero("\\USR\\VELK\\BRALDEN\\MTPERLAM.3"), 5);
+    EXPECT_FALSE(vdir_existe_fichero("\\USR\\VELK\\BRALDEN\\MTPERLAM.3a"));
+}
+
+TEST_F(TablasInstaladas, LaConversionDeBibliotecaPideLasTresTablasDeLasNormas)
+{
+    const int32_t lam = DatMater.normaAceroLam, conf = DatMater.normaAceroConf;
+    DatMater.normaAceroLam = 1;
+    DatMater.normaAceroConf = 1;
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERLAM.1",
+                tabla_fichero({{"IPE", 1, {{"100", doble_te(0.1, 0.055, 0.0041, 0.0057)}}}}));
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERCON.1", tabla_fichero({}));
+    EXPECT_EQ(antperf_conversion_biblioteca(NULL), nullptr);   // no MTPERARM.1
+    pon_fichero("\\USR\\VELK\\BRALDEN\\MTPERARM.1", tabla_fichero({}));
+    array_t *series = antperf_conversion_biblioteca(NULL);
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(series), 1u);
+    serperf_libera_series(&series);
+    DatMater.normaAceroLam = lam;
+    DatMater.normaAceroConf = conf;
+}
+
+TEST_F(TablasInstaladas, LasConsultasDeLaConversionDeMiembros)
+{
+    pon_fichero(ANTPERF_FICHERO_MT_PERFS, mt_perfs({{"", 0, {}}}));
+    array_t *series = NULL;
+    antperf_datos_t *d = antperf_inicia_conversion_tablas(FALSO, FALSO, &series);
+    EXPECT_EQ(antperf_indice_serie_nueva(0, d, NULL), 0);
+    EXPECT_EQ(antperf_indice_serie_nueva(4, d, NULL), 4);
+    antperf_anyade_serie_leida(d, serperf_crea("_ERROR_", "", 10));
+    ASSERT_EQ(arr_GetNumElementos(d->series_ref), 1u);
+    const antperf_ref_serie_t *r = (const antperf_ref_serie_t *)arr_GetPuntero(d->series_ref, 0);
+    EXPECT_STREQ(r->nombre_antiguo, "_ERROR_");
+    EXPECT_STREQ(r->nombre_nuevo, "_ERROR_");
+    EXPECT_FALSE(r->contiene_referencias);
+    EXPECT_EQ(r->codigo_antiguo, 1);
+    // a copy owns its names and profile references
+    Conversion c = convierte(bloque({{0, 3, "UPN", {{"UPN", canal(0.1, 0.05)}, {"UPN", canal(0.12, 0.055)}}}}));
+    antperf_ref_serie_t *copia =
+        antperf_copia_referencia_serie((const antperf_ref_serie_t *)arr_GetPuntero(c.datos->tabla_referencias, 0));
+    termina(c);
+    serperf_libera_series(&c.series);
+    EXPECT_STREQ(copia->nombre_nuevo, "UPN");
+    ASSERT_EQ(arr_GetNumElementos(copia->perfiles), 2u);
+    const antperf_ref_perfil_t *p = (const antperf_ref_perfil_t *)arr_GetPuntero(copia->perfiles, 1);
+    EXPECT_STREQ(p->nombre, "UPN(2)");
+    EXPECT_STREQ(p->nombre_previo, "UPN");
+    EXPECT_EQ(p->indice_nuevo, 1);
+    antperf_libera_referencia_serie(copia);
+    antperf_convierte_perfiles_antiguos(d, &series, NULL);
 }
 
 }  // namespace
