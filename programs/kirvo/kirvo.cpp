@@ -50,6 +50,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <vector>
 
 #include "acciones.h"
@@ -128,6 +129,18 @@ static void copia(const char *de, const char *a)
     lc_fclose(g);
 }
 
+// The hand-over names the program it starts first ("\\usr\\velk\\win32\\kirvo.exe"):
+// whether an order is this program's own path or name.
+static BOOL nombra_el_programa(const char *o)
+{
+    const char *b = o;
+    for (const char *c = o; *c != '\0'; c++)
+        if (*c == '\\' || *c == '/' || *c == ':') b = c + 1;
+    size_t n = strlen(b);
+    if (n > 4 && strcasecmp(b + n - 4, ".exe") == 0) n -= 4;
+    return n == strlen(s_programa.nombre) && strncasecmp(b, s_programa.nombre, n) == 0;
+}
+
 static int trabajo(paso_t *paso)
 {
     // the orders: those of programa.cfg, or the arguments after the job
@@ -135,7 +148,7 @@ static int trabajo(paso_t *paso)
     const int n = paso->con_parametros ? paso->num_parametros : (!paso->lanzado && paso->argc > 2 ? paso->argc - 2 : 0);
     for (int i = 0; i < n; i++) {
         const char *o = paso->con_parametros ? paso->parametros[i] : paso->argv[2 + i];
-        if (o == NULL || strcmp(o, "/U") == 0 || strncmp(o, "/G:", 3) == 0) continue;
+        if (o == NULL || strcmp(o, "/U") == 0 || strncmp(o, "/G:", 3) == 0 || nombra_el_programa(o)) continue;
         if (strcmp(o, "/R") == 0) comprobar = FALSO;
         else if (strcmp(o, "/P") == 0) comprobar = CIERTO;
         else paso_fracasa(paso, "Orden desconocida %s", o);

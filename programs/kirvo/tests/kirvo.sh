@@ -38,10 +38,11 @@ case $2 in
 ordenes)
   corre 4 "Orden desconocida /X" "$OBRA" /X
   # the launcher's orders reach the solver check: redesign and check alike
+  # (the hand-over names the program first, as the floor program writes it)
   ultima "$OBRA"
   cfg=C/usr/VELK/BRALDEN/programa.cfg
   for o in /R /P; do
-    printf 'trabex\r\n3\t\r\n/U\r\n%s\r\n/G:1\r\n' "$o" > $cfg
+    printf 'trabex\r\n4\t\r\n\\usr\\velk\\win32\\kirvo.exe\r\n/U\r\n%s\r\n/G:1\r\n' "$o" > $cfg
     corre 4 "Los resultados del calculo no son de esta obra" velklanza 2
     echo "$salida" | grep -qF "$([ $o = /R ] && echo Redimensionado || echo Comprobacion) de las vigas" ||
       falla "$o no elige su modo: $salida"
