@@ -31,11 +31,12 @@
 // Every output goes to the path the caller gives (the step program hands
 // its output set's temporaries, so a killed run leaves the old set whole).
 //
-// Not built yet: the beams moved into mesh slabs, whose forces come from
-// the bar displacements of BARRLOSA.RES (the slab solver, not built yet);
-// the support pieces inside the columns (entrebar.pes holds no bar yet);
-// the joist alignments' files
-// GR%03d.ARU / .CAR and the calculated alignment data of GR%03u.PLN.
+// Not built yet: taking the beams moved into mesh slabs into the run (their
+// forces from BARRLOSA.RES and the bar stiffness are kirlosa.h's; which bar
+// nodes and floor a beam bar has comes with the slab model's patch data,
+// not built yet); the support pieces inside the columns (entrebar.pes
+// holds no bar yet); the joist alignments' files GR%03d.ARU / .CAR and the
+// calculated alignment data of GR%03u.PLN.
 #pragma once
 
 #include <cstdint>
