@@ -125,6 +125,7 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
     e.diams_anclaje = 10;
     e.LongMaxBarras = 12;
     e.posFicheroFlechas = base;
+    e.esCimentacion = l.grupo == 0 ? CIERTO : FALSO;
     e.calcular_flechas = FALSO;
     e.errores = arr_CrearPunteros();
     struct portico *p = vig_crea_portico(&e);
