@@ -10,6 +10,7 @@
 #include "farmvig.h"
 #include "feav.h"
 #include "fpe.h"
+#include "obcmbtab.h"
 #include "kirfich.h"
 #include "velkfrnt.h"
 #include "velkio.h"
@@ -107,6 +108,7 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
     for (uint16_t g = 0; g < c->numGrupos; g++) res->errores[g] = arr_Crear(0, elem_PUNTERO, 0);
     res->sinEsfuerzos.clear();
     res->sinPlanta.clear();
+    res->porticos.clear();
     const std::vector<linea_t> ls = lineas(c, barras, num, res);
     // envelopes of every bar
     FILE *ehp = lc_fopen_si_existe(c->ehp, "rb");
@@ -117,6 +119,10 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
     std::vector<kir_envolvente_t> env(num > 0 ? num : 1);
     std::vector<BOOL> conEsf(num > 0 ? num : 1, FALSO);
     std::vector<double> puntos, secc((size_t)c->numHip * KIR_SECCIONES * KIR_ESF_SECCION);
+    // the permanent and live moments of each bar along its line
+    std::vector<std::vector<double>> mPerm(num > 0 ? num : 1), mSobre(num > 0 ? num : 1);
+    const uint16_t nPerm = c->coefs->numHipTipo[0], nSobre = c->coefs->numHipTipo[1];
+    std::vector<double> hip(KIR_SECCIONES * KIR_ESF_SECCION);
     BOOL bien = CIERTO;
     for (int32_t i = 0; i < num && bien; i++) {
         env[i] = kir_envolvente_t{};
@@ -135,6 +141,16 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             bien = FALSO;
         }
         conEsf[i] = CIERTO;
+        mPerm[i].assign(KIR_SECCIONES, 0.);
+        mSobre[i].assign(KIR_SECCIONES, 0.);
+        for (uint16_t h = 0; h < c->datosCalc->numHipotesisRealEstaticas && h < nPerm + nSobre; h++) {
+            obcmb_esf_hip_estatica(c->datosCalc, KIR_SECCIONES * KIR_ESF_SECCION, secc.data(), h, hip.data());
+            std::vector<double> &m = h < nPerm ? mPerm[i] : mSobre[i];
+            for (int q = 0; q < KIR_SECCIONES; q++) {
+                const int s = b->invertida ? KIR_SECCIONES - 1 - q : q;
+                m[q] += hip[(size_t)s * KIR_ESF_SECCION + 1];
+            }
+        }
     }
     lc_fclose(ehp);
     if (bien) {
@@ -164,6 +180,7 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             tUltimo = v.t;
         }
         const int n = (int)tramos.size();
+        kir_linea_portico_t fr{ln.grupo, (uint16_t)p, {}};
         for (int k = 0; k < n; k++) {
             const int i = tramos[k][0];
             kir_envolvente_t en = env[i];   // the widest envelope of the span's bars
@@ -206,8 +223,22 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             }
             res->vanos++;
             vs.push_back(va);
+            kir_tramo_linea_t tl{};
+            const kir_barra_modelo_t &bm = barras[i];
+            const BOOL inv = bm.barra.invertida;
+            const double o[3] = {bm.xorg, bm.yorg, bm.zorg}, x[3] = {bm.xext, bm.yext, bm.zext};
+            for (int d = 0; d < 3; d++) tl.org[d] = inv ? x[d] : o[d], tl.ext[d] = inv ? o[d] : x[d];
+            tl.b = bm.b, tl.h = bm.h;
+            memcpy(tl.nombre, va.nombre, sizeof tl.nombre);
+            // m2 to cm2, m2/m to cm2/m
+            tl.areaInf = a.asInf * 1e4, tl.areaSupIzq = a.asSupIzq * 1e4;
+            tl.areaSupDer = a.asSupDer * 1e4;
+            tl.areaEst = a.aswS * 1e4;
+            for (int q = 0; q < KIR_SECCIONES; q++) tl.mPerm[q] = mPerm[i][q], tl.mSobre[q] = mSobre[i][q];
+            fr.tramos.push_back(tl);
         }
         if (vs.empty()) continue;
+        res->porticos.push_back(fr);
         porticos[ln.grupo].push_back({(uint16_t)vs.size(), vs.data()});
     }
     if (previo) fav_terminar_lectura();

@@ -23,14 +23,20 @@
 // hold is named (its element number in `sinEsfuerzos`) and gets no span,
 // as does a bar on no floor's level (`sinPlanta`).
 //
+// The lines also come back as the job's frames (kirport.h): each span
+// with its ends, its section, its required areas and the moments of the
+// permanent hypotheses (the first static ones, numHipTipo[0] of the
+// table) and of the live ones (the next numHipTipo[1]) at its sections.
+//
 // Every output goes to the path the caller gives (the step program hands
 // its output set's temporaries, so a killed run leaves the old set whole).
 //
-// Not built yet: the beams moved into mesh slabs, whose forces come from
-// the bar displacements of BARRLOSA.RES (the slab solver, not built yet);
-// the support pieces inside the columns (entrebar.pes holds no bar yet);
-// the joist alignments' files
-// GR%03d.ARU / .CAR and the calculated alignment data of GR%03u.PLN.
+// Not built yet: taking the beams moved into mesh slabs into the run (their
+// forces from BARRLOSA.RES and the bar stiffness are kirlosa.h's; which bar
+// nodes and floor a beam bar has comes with the slab model's patch data,
+// not built yet); the support pieces inside the columns (entrebar.pes
+// holds no bar yet); the joist alignments' files GR%03d.ARU / .CAR and the
+// calculated alignment data of GR%03u.PLN.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +48,7 @@
 #include "kirdim.h"
 #include "kirenv.h"
 #include "kirmod.h"
+#include "kirport.h"
 
 typedef struct kir_rutas_t {
     const char *pes[4];          // the envelope files by kind (barrainc.pes NULL)
@@ -71,6 +78,7 @@ typedef struct kir_resumen_t {
     std::vector<uint32_t> sinEsfuerzos;   // elements of the bars without forces
     std::vector<uint32_t> sinPlanta;      // elements of the bars on no floor's level
     std::vector<array_t *> errores;       // per group (freed by kir_libera_resumen)
+    std::vector<kir_linea_portico_t> porticos;   // the beam lines as the job's frames
 } kir_resumen_t;
 
 // FALSO after a report (the forces file missing, no combination, a file

@@ -16,10 +16,14 @@
 // ELEMENTO.DAT), their forces in the job's EHP, and writes as one output
 // set (every file under a temporary name, renamed together at the end, so
 // a killed run leaves the old results whole): barra.pes, entrebar.pes,
-// atrancim.pes, esfbar.dat, esfbar.ind, ARMVIGAS.DAT, the EAV file and
+// atrancim.pes, esfbar.dat, esfbar.ind, ARMVIGAS.DAT, the EAV file,
 // MOSERR.TXT (the earlier text kept, the failing spans of this run
-// appended).  An earlier calculation's barrainc.pes goes once the set is
-// committed.  The beams without forces in EHP and the bars on no floor are
+// appended) and the deflection file FLJ.  An earlier calculation's
+// barrainc.pes goes once the set is committed; then the job's frame file
+// is made anew, a frame a beam line (kirport.h).  The frame file is an
+// indexed file the frames library opens by the job's name, so it cannot
+// join the set: it is written after the set is committed, the earlier one
+// deleted first.  The beams without forces in EHP and the bars on no floor are
 // named.
 //
 // Departures, each a fault mended: a job whose solver files belong to
@@ -30,17 +34,23 @@
 // one: it is read with the job's own reader (without it the forces path of
 // every real job's PARAMETR.PRV read as none, and the job was refused).
 //
+// The frame detailing says that each of its bar passes is not available
+// yet through an internal warning, which ends a step under the test runs
+// and would stop the calculation on a box: kirvo holds those notes while it
+// builds the frames and says it once as a progress line instead.
+//
 // Materials: the job's slab concrete and column bar steel.  Not built yet:
 // the job's beam tables (the suite's usual bar and stirrup sets below stand
-// for them), the job's frame file and the deflection file FLJ (written
-// through the frame creation driver of the frames library, not built),
-// and the spans designed on several threads.
+// for them), the bars of the frames (the bar-placement passes of the
+// frame detailing, not built yet) and the spans designed on several
+// threads.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <vector>
 
 #include "acciones.h"
@@ -67,6 +77,7 @@
 #include "velkfrnt.h"
 #include "velkio.h"
 #include "velkmsg.h"
+#include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -118,6 +129,18 @@ static void copia(const char *de, const char *a)
     lc_fclose(g);
 }
 
+// The hand-over names the program it starts first ("\\usr\\velk\\win32\\kirvo.exe"):
+// whether an order is this program's own path or name.
+static BOOL nombra_el_programa(const char *o)
+{
+    const char *b = o;
+    for (const char *c = o; *c != '\0'; c++)
+        if (*c == '\\' || *c == '/' || *c == ':') b = c + 1;
+    size_t n = strlen(b);
+    if (n > 4 && strcasecmp(b + n - 4, ".exe") == 0) n -= 4;
+    return n == strlen(s_programa.nombre) && strncasecmp(b, s_programa.nombre, n) == 0;
+}
+
 static int trabajo(paso_t *paso)
 {
     // the orders: those of programa.cfg, or the arguments after the job
@@ -125,7 +148,7 @@ static int trabajo(paso_t *paso)
     const int n = paso->con_parametros ? paso->num_parametros : (!paso->lanzado && paso->argc > 2 ? paso->argc - 2 : 0);
     for (int i = 0; i < n; i++) {
         const char *o = paso->con_parametros ? paso->parametros[i] : paso->argv[2 + i];
-        if (o == NULL || strcmp(o, "/U") == 0 || strncmp(o, "/G:", 3) == 0) continue;
+        if (o == NULL || strcmp(o, "/U") == 0 || strncmp(o, "/G:", 3) == 0 || nombra_el_programa(o)) continue;
         if (strcmp(o, "/R") == 0) comprobar = FALSO;
         else if (strcmp(o, "/P") == 0) comprobar = CIERTO;
         else paso_fracasa(paso, "Orden desconocida %s", o);
@@ -207,10 +230,12 @@ static int trabajo(paso_t *paso)
     r.eav = salida(paso, opath_fichero_obra_res(obra->nombre, ".EAV"));
     char *moserr = opath_fichero_res(obra->nombre, "MOSERR.TXT");
     const char *moserrTmp = salida(paso, cad_duplica(moserr));
+    const char *flj = salida(paso, opath_fichero_obra_res(obra->nombre, ".FLJ"));
     kir_resumen_t res;
     if (!kir_postprocesa(&c, barras, num, &r, &res)) paso_fracasa(paso, "No se pueden postprocesar las vigas");
     for (uint32_t e : res.sinEsfuerzos) paso_mensaje(paso, "La viga del elemento %lu no tiene esfuerzos", (unsigned long)e);
     for (uint32_t e : res.sinPlanta) paso_mensaje(paso, "La viga del elemento %lu no esta en ninguna planta", (unsigned long)e);
+    if (!kir_graba_flj(flj, res.porticos)) paso_fracasa(paso, "No se puede escribir el fichero de flechas");
 
     // MOSERR.TXT: the earlier messages, then this run's failing spans
     copia(moserr, moserrTmp);
@@ -229,8 +254,21 @@ static int trabajo(paso_t *paso)
     paso_mensaje(paso, "%ld vanos, %ld insuficientes%s", (long)res.vanos, (long)res.insuficientes,
                  comprobar ? "" : " (redimensionados)");
     if (comprobar && res.nuevos > 0) paso_mensaje(paso, "%ld vanos sin armado guardado: dimensionados", (long)res.nuevos);
-    kir_libera_resumen(&res);
     paso_confirma(paso);
+    // the job's frames, once the results they come from are in place; the
+    // detailing's notes that its bar passes are not available are held and
+    // said here as one line (shown, each would end a test run or stop the
+    // calculation on a box)
+    error_retenidos_t *notas = error_retenidos_crea();
+    error_retiene_en_hilo(notas);
+    const BOOL porticos = kir_graba_porticos(obra, c.numGrupos, res.porticos);
+    error_retiene_en_hilo(NULL);
+    error_retenidos_libera(notas);
+    if (!porticos) paso_fracasa(paso, "No se pueden grabar los porticos de la obra");
+    if (!res.porticos.empty())
+        paso_mensaje(paso, "Porticos sin barras colocadas: la colocacion de barras no esta disponible en esta version");
+    paso_mensaje(paso, "%lu porticos", (unsigned long)res.porticos.size());
+    kir_libera_resumen(&res);
     char *inclinadas = fpe_nombre(obra, FPE_BARRAS_INCLINADAS);
     if (vdir_existe_fichero(inclinadas)) vdir_borra_fichero(inclinadas);
     cad_libera(inclinadas);

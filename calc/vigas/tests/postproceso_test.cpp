@@ -8,7 +8,13 @@
 
 #include "datcalc.h"
 #include "farmvig.h"
+#include "flj.h"
 #include "fpe.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "portico.h"
+#include "vigfich.h"
+#include "velkstr.h"
 #include "kirpost.h"
 #include "prueba_datos.h"
 #include "prueba_informes.h"
@@ -33,6 +39,7 @@ protected:
         coefs.numHipTotal = 1;
         coefs.coef = (double *)mem_calloc(1, sizeof(double));
         coefs.coef[0] = 1.5;
+        coefs.numHipTipo[0] = 1;   // the one hypothesis is permanent
         c.datosCalc = d;
         c.coefs = &coefs;
         c.numHip = 1;
@@ -201,6 +208,80 @@ TEST_F(Postproceso, SinFicheroDeEsfuerzosNoSeEscribeNada)
     EXPECT_NE(avisos[0].find("CASA.EHP"), std::string::npos);
     for (const char *n : {"barra.pes", "esfbar.dat", "ARMVIGAS.DAT", "CASA.EAV"})
         EXPECT_FALSE(std::filesystem::exists(unidad.en(n))) << n;
+}
+
+// The beam lines as the job's frames: the frame file holds one frame of
+// two spans in group 1, found by the floor program's tests and reader, and
+// FLJ holds the permanent moments of each span (qL2/8 = 9 t m at mid-span
+// of 2 t/m over 6 m, unfactored) along the frame.
+TEST_F(Postproceso, LasLineasSonLosPorticosDeLaObraConSusFlechas)
+{
+    esfuerzos(2.);
+    kir_resumen_t r;
+    ASSERT_TRUE(corre(&r));
+    ASSERT_EQ(r.porticos.size(), 1u);
+    const kir_linea_portico_t &l = r.porticos[0];
+    EXPECT_EQ(l.grupo, 1);
+    EXPECT_EQ(l.portico, 1);
+    ASSERT_EQ(l.tramos.size(), 2u);
+    // the second bar was drawn backwards: the span runs along the line
+    EXPECT_EQ(l.tramos[1].org[0], 6.);
+    EXPECT_EQ(l.tramos[1].ext[0], 12.);
+    for (const kir_tramo_linea_t &t : l.tramos) {
+        EXPECT_NEAR(t.mPerm[7], 9., 1e-9);
+        EXPECT_NEAR(t.mPerm[0], 0., 1e-9);
+        EXPECT_NEAR(t.mSobre[7], 0., 1e-9);
+        EXPECT_GT(t.areaInf, 7.);   // 7.35 cm2 asked
+    }
+
+    obra_t o{};
+    o.nombre = cad_duplica("\\CASA");
+    o.numGrupos = 1;
+    EXPECT_FALSE(vig_hay_porticos_obra(&o));
+    std::vector<std::string> avisos;
+    BOOL grabado = FALSO;
+    avisos = prueba_informes([&] { grabado = kir_graba_porticos(&o, 2, r.porticos); });
+    ASSERT_TRUE(grabado);
+    for (const std::string &a : avisos) EXPECT_NE(a.find("disponible"), std::string::npos) << a;
+    EXPECT_TRUE(vig_hay_porticos_obra(&o));
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    EXPECT_EQ(vig_num_grupos(), 1);
+    EXPECT_EQ(vig_num_porticos_grupo(1), 1);
+    uint16_t primero = 0, ultimo = 0;
+    EXPECT_TRUE(vig_primer_ultimo_grupo(&primero, &ultimo));
+    EXPECT_EQ(primero, 1);
+    EXPECT_EQ(ultimo, 1);
+    struct portico *p = vig_lee_portico(1, 1);
+    vig_cierra_fichero_porticos();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->numVigas, 2);
+    EXPECT_EQ(p->posFicheroFlechas, 0);
+    ASSERT_GE(p->tramo[1].numNombres, 1);
+    EXPECT_STREQ(p->tramo[1].nombre[0], "V1.1.2");
+    vig_libera_portico(p);
+
+    char *flj = opath_fichero_obra_res(o.nombre, ".FLJ");
+    ASSERT_TRUE(kir_graba_flj(flj, r.porticos));
+    cad_libera(flj);
+    ASSERT_TRUE(flj_abre(o.nombre));
+    for (uint16_t k = 1; k <= 2; k++) {
+        int16_t n = 0;
+        float ini = -1, fin = -1;
+        BYTE buffer[2] = {9, 9};
+        double v1 = -1, v2 = -1;
+        ASSERT_TRUE(flj_lee_viga(k, 0, &n, &ini, &fin, buffer, &v1, &v2)) << k;
+        EXPECT_EQ(n, 15);
+        EXPECT_FLOAT_EQ(ini, 6.f * (k - 1));
+        EXPECT_FLOAT_EQ(fin, 6.f * k);
+        EXPECT_FLOAT_EQ(flj_valor(1, 8), 6.f * (k - 1) + 3.f);
+        EXPECT_NEAR(flj_valor(12, 8), 9., 1e-3);
+        EXPECT_NEAR(flj_valor(12, 4), 9. / 7. * (6. - 9. / 7.), 1e-3);   // x = 9/7 m
+        EXPECT_EQ(flj_valor(13, 8), 0.f);
+    }
+    flj_libera();
+    flj_cierra();
+    kir_libera_resumen(&r);
+    cad_libera(o.nombre);
 }
 
 }  // namespace

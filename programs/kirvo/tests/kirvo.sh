@@ -25,7 +25,8 @@ corre() {
 }
 # nada_escrito WHAT: no result file of the beams and no temporary left
 nada_escrito() {
-  for f in "$TMP/barra.pes" "$TMP/esfbar.dat" "$RES/ARMVIGAS.DAT" "$RES/EJEMPLO.EAV"; do
+  for f in "$TMP/barra.pes" "$TMP/esfbar.dat" "$RES/ARMVIGAS.DAT" "$RES/EJEMPLO.EAV" "$RES/EJEMPLO.FLJ" \
+           "$RES/DIBVIGAS.DAT"; do
     [ ! -e "$f" ] || falla "$1: queda $f"
   done
   ! ls "$TMP" "$RES" 2>/dev/null | grep -q '\.~' || falla "$1: quedan temporales"
@@ -37,10 +38,11 @@ case $2 in
 ordenes)
   corre 4 "Orden desconocida /X" "$OBRA" /X
   # the launcher's orders reach the solver check: redesign and check alike
+  # (the hand-over names the program first, as the floor program writes it)
   ultima "$OBRA"
   cfg=C/usr/VELK/BRALDEN/programa.cfg
   for o in /R /P; do
-    printf 'trabex\r\n3\t\r\n/U\r\n%s\r\n/G:1\r\n' "$o" > $cfg
+    printf 'trabex\r\n4\t\r\n\\usr\\velk\\win32\\kirvo.exe\r\n/U\r\n%s\r\n/G:1\r\n' "$o" > $cfg
     corre 4 "Los resultados del calculo no son de esta obra" velklanza 2
     echo "$salida" | grep -qF "$([ $o = /R ] && echo Redimensionado || echo Comprobacion) de las vigas" ||
       falla "$o no elige su modo: $salida"
@@ -73,7 +75,11 @@ calculo)
   for f in barra.pes entrebar.pes atrancim.pes esfbar.dat esfbar.ind; do
     [ -s "$TMP/$f" ] || falla "no se escribe $f"
   done
-  for f in ARMVIGAS.DAT EJEMPLO.EAV; do [ -s "$RES/$f" ] || falla "no se escribe $f"; done
+  for f in ARMVIGAS.DAT EJEMPLO.EAV EJEMPLO.FLJ; do [ -s "$RES/$f" ] || falla "no se escribe $f"; done
+  # the job's frames, said without ending the step
+  ls "$RES" | grep -q '^DIBVIGAS' || falla "no se escriben los porticos"
+  echo "$salida" | grep -qF "Porticos sin barras colocadas" || falla "no dice que faltan las barras: $salida"
+  echo "$salida" | grep -qE '^[1-9][0-9]* porticos' || falla "no cuenta los porticos: $salida"
   [ ! -e "$TMP/barrainc.pes" ] || falla "queda el barrainc.pes de un calculo anterior"
   # three bars of 31 pairs of doubles after the format word
   [ "$(stat -c %s "$TMP/barra.pes")" -eq $((2 + 3 * 31 * 2 * 8)) ] || falla "barra.pes de $(stat -c %s "$TMP/barra.pes") bytes"

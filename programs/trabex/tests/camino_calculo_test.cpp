@@ -110,12 +110,13 @@ protected:
     // The calculation, then, back on the calculated job (whose column
     // results the floor program drops at its start), the calculation row's
     // re-reinforcement, which designs the columns again from the solver's
-    // worst cases; the column listing of the column-entry mode, out of the
+    // worst cases (the fourth option: the two post-processing ones come
+    // on for a job its calculation left beam frames to); the column listing of the column-entry mode, out of the
     // mode, the window closed.
     static GuionSesion calcula_y_lista()
     {
         GuionSesion g = calcula();
-        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 3);
         g.registro(en_menu(0)).menu(3, 312);
         g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0);
         g.clic_item(FRT_DLG_CAPITULOS, CAPITULO_HIPOTESIS).clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
@@ -379,7 +380,8 @@ TEST_F(CaminoCalculo, ElRearmadoDeTrabexDaElArmadoDelCalculo)
     const std::string del_calculo = armados();
     ASSERT_EQ(del_calculo.find("sin resultado"), std::string::npos) << del_calculo;
     GuionSesion g;
-    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+    // the fourth option shown: post-processing by redesign and by check come first
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 3);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     prepara_sesion(unidad, g);
     EntornoPrueba e("VELKTEST", "1");

@@ -1,0 +1,56 @@
+// kirlosa.h - the forces of a beam moved into a mesh slab, from the bar
+// node displacements of BARRLOSA.RES and the bar's stiffness (kir_).
+//
+// BARRLOSA.RES (the slab post-processing writes it in the solver's
+// folder): no header, little-endian doubles, NH blocks of S values, one
+// block a hypothesis h; bar node b (from 1) on floor p holds w, the
+// rotation about X and the rotation about Y at double
+// h * S + (NB * p + b - 1) * 3, NB the bar nodes of a floor.  A position
+// never written reads as zero, and so does one past the file's end (the
+// last block's unwritten tail).
+//
+// Forces from the end displacements (w up, rotations by the right-hand
+// rule about X and Y) of a horizontal bar along (dx, dy), unit vector:
+//   bending rotation  r = dy rx - dx ry (the slope dw/ds of a rigid turn),
+//   twist             t = dx rx + dy ry,
+//   end actions       F = K u on (w1, r1, w2, r2), K the bending stiffness
+//                     of a bar with shear deformation,
+//                     phi = 12 E I / (G As L^2) (As 0: none),
+//                     K = E I / ((1 + phi) L^3) [12, 6L, -12, 6L;
+//                         6L, (4 + phi) L^2, -6L, (2 - phi) L^2; ...],
+//   sections          V(x) = F1 + q (L/2 - x), M(x) = -M1 + F1 x
+//                     + q x (L - x) / 2 - q L^2 / 12 (sagging positive, q
+//                     the hypothesis' uniform load on the bar, downwards:
+//                     the bar's own fixed-end solution added),
+//                     T = G J (t2 - t1) / L.
+// Sections at i/14 of the bar, values in the order of kirenv.h (shear,
+// moment, torsion): secc[(h*15 + i)*3 + c].
+#pragma once
+
+#include <cstdint>
+
+#include "kirenv.h"
+#include "plat_base.h"
+
+typedef struct kir_barra_losa_t {
+    double longitud;         // m
+    double dx, dy;           // unit direction in plan
+    double E, G;             // t/m2
+    double I, J, As;         // m4, m4, m2 (As 0: no shear deformation)
+    int32_t planta;          // floor of the bar's mesh, from 0
+    int32_t nudoOrg, nudoExt;   // bar nodes, from 1
+} kir_barra_losa_t;
+
+// The three values of bar node `nudo` on floor `planta` for each of numHip
+// hypotheses: valores[h*3 + k].  FALSO (reported, naming the file) when
+// the file is missing or a node number is out of range (nothing set).
+BOOL kir_lee_barrlosa(const char *ruta, uint16_t numHip, int32_t S, int32_t NB, int32_t planta, int32_t nudo,
+                      double *valores);
+// The section forces of the bar for each hypothesis from its end values
+// (as kir_lee_barrlosa gives them) and its uniform loads q[h] (NULL: none).
+void kir_secciones_losa(const kir_barra_losa_t *b, uint16_t numHip, const double *org, const double *ext,
+                        const double *q, double *secc);
+// Both steps for one bar: FALSO (reported) when the file cannot give its
+// nodes.
+BOOL kir_esfuerzos_barra_losa(const char *ruta, uint16_t numHip, int32_t S, int32_t NB, const kir_barra_losa_t *b,
+                              const double *q, double *secc);

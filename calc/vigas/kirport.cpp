@@ -1,0 +1,179 @@
+#define MODULO_FUENTE "kirport (KIRVO)"
+
+#include "kirport.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "array.h"
+#include "barra.h"
+#include "idxdatos.h"
+#include "obra.h"
+#include "portico.h"
+#include "tramo.h"
+#include "veassert.h"
+#include "velkidx.h"
+#include "velkio.h"
+#include "velknomb.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "vigcrea.h"
+#include "vigfich.h"
+
+/* ---------------------------------------------------------------- FLJ */
+
+std::vector<int32_t> kir_bases_flj(const std::vector<kir_linea_portico_t> &lineas)
+{
+    std::vector<int32_t> b;
+    int32_t base = 0;
+    for (const kir_linea_portico_t &l : lineas) {
+        b.push_back(base);
+        base += 4 * (int32_t)l.tramos.size();
+    }
+    return b;
+}
+
+static void pon(std::vector<unsigned char> &v, const void *p, size_t n)
+{
+    const unsigned char *c = (const unsigned char *)p;
+    v.insert(v.end(), c, c + n);   // the suite runs on little-endian machines only
+}
+template <typename T> static void pon(std::vector<unsigned char> &v, T x) { pon(v, &x, sizeof x); }
+
+BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lineas)
+{
+    size_t total = 0;
+    for (const kir_linea_portico_t &l : lineas) total += l.tramos.size();
+    std::vector<unsigned char> v;
+    pon<int16_t>(v, 1);
+    v.resize(2 + 4 * total, 0);
+    size_t k = 0;
+    for (const kir_linea_portico_t &l : lineas) {
+        const double *o = l.tramos.empty() ? nullptr : l.tramos[0].org;
+        for (const kir_tramo_linea_t &t : l.tramos) {
+            const int32_t pos = (int32_t)v.size();
+            memcpy(&v[2 + 4 * k++], &pos, 4);
+            const float ini = (float)hypot(t.org[0] - o[0], t.org[1] - o[1]);
+            const float fin = (float)hypot(t.ext[0] - o[0], t.ext[1] - o[1]);
+            pon(v, ini);
+            pon(v, fin);
+            pon<int16_t>(v, KIR_SECCIONES);
+            pon(v, ini);
+            pon<int16_t>(v, 1);
+            pon<int8_t>(v, KIR_SECCIONES);
+            pon<float>(v, (fin - ini) / (KIR_SECCIONES - 1));
+            double mayor = 0.;
+            for (int i = 0; i < KIR_SECCIONES; i++) mayor = fmax(mayor, fmax(fabs(t.mPerm[i]), fabs(t.mSobre[i])));
+            const double escala = mayor > 0. ? 30000. / mayor : 1.;
+            pon(v, escala);
+            for (int i = 0; i < KIR_SECCIONES; i++) {
+                pon<int16_t>(v, (int16_t)lround(t.mPerm[i] * escala));
+                pon<int16_t>(v, (int16_t)lround(t.mSobre[i] * escala));
+            }
+            pon<int16_t>(v, 0);
+        }
+    }
+    FILE *f = lc_fopen_sin_control(ruta, "wb");
+    if (f == NULL) {
+        aviso_interno("No se puede escribir el fichero de flechas %s", FALSO, ruta);
+        return FALSO;
+    }
+    const BOOL bien = fwrite(v.data(), 1, v.size(), f) == v.size();
+    const BOOL cerrado = fflush(f) == 0;
+    lc_fclose(f);
+    if (!bien || !cerrado) aviso_interno("No se puede escribir el fichero de flechas %s", FALSO, ruta);
+    return bien && cerrado;
+}
+
+/* ---------------------------------------------------------------- frames */
+
+static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t base)
+{
+    array_t *vertices = arr_Crear(0, elem_PUNTO3D, 0);
+    array_t *tramos = arr_CrearPunteros();
+    for (const kir_tramo_linea_t &t : l.tramos) arr_AnyadirPunto3D(vertices, t.org[0], t.org[1], t.org[2]);
+    const kir_tramo_linea_t &u = l.tramos.back();
+    arr_AnyadirPunto3D(vertices, u.ext[0], u.ext[1], u.ext[2]);
+    for (size_t i = 0; i < l.tramos.size(); i++) {
+        const kir_tramo_linea_t &t = l.tramos[i];
+        const double lon = hypot(t.ext[0] - t.org[0], t.ext[1] - t.org[1]);
+        // bars at the check sections of the ends and of mid-span, stirrups
+        // over the three thirds
+        const double m = lon / 2.;
+        const struct area inf[3] = {{0, 0, 0, 0}, {m, m, t.areaInf, 0}, {lon, lon, 0, 0}};
+        const struct area sup[3] = {{0, 0, t.areaSupIzq, 0}, {m, m, 0, 0}, {lon, lon, t.areaSupDer, 0}};
+        const struct area est[3] = {
+            {0, lon / 3., t.areaEst, 0}, {lon / 3., 2. * lon / 3., t.areaEst, 0}, {2. * lon / 3., lon, t.areaEst, 0}};
+        arr_AnyadirPuntero(tramos, tr_crea_tramo((uint16_t)i, vig_TRAMO_0, t.nombre, t.org[0], t.org[1], t.org[2],
+                                                 t.ext[0], t.ext[1], t.ext[2], t.b, t.h, 0, 0, 0, 0, 0, 0,
+                                                 USHRT_MAX, USHRT_MAX, 0, 0, 0, 0, 0.03, 0.03, 0.03, lon, lon, 0,
+                                                 0, sup, inf, est, FALSO));
+    }
+    char nombre[32];
+    snprintf(nombre, sizeof nombre, "P%u.%u", (unsigned)l.grupo, (unsigned)l.portico);
+    const char *nombres[1] = {nombre};
+    vig_entradas_portico_t e{};
+    e.obra = obra;
+    e.numNombres = 1;
+    e.nombres = nombres;
+    e.vertices = vertices;
+    e.tramos = tramos;
+    e.recLat = e.recSup = e.recInf = 0.03;
+    e.sepHorMin = e.sepVerMin = 0.02;
+    e.diams_anclaje = 10;
+    e.LongMaxBarras = 12;
+    e.posFicheroFlechas = base;
+    e.esCimentacion = l.grupo == 0 ? CIERTO : FALSO;
+    e.calcular_flechas = FALSO;
+    e.errores = arr_CrearPunteros();
+    struct portico *p = vig_crea_portico(&e);
+    arr_Destruir(vertices);
+    arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+    arr_DestruirPunteros(e.errores, err_libera);
+    return p;
+}
+
+BOOL kir_graba_porticos(obra_t *obra, uint16_t numGrupos, const std::vector<kir_linea_portico_t> &lineas)
+{
+    vig_borra_fichero_porticos(obra->nombre);
+    if (!vig_abre_fichero_porticos(obra->nombre)) {
+        aviso_interno("No se puede abrir el fichero de porticos de %s", FALSO, obra->nombre);
+        return FALSO;
+    }
+    vig_graba_num_grupos(numGrupos > 0 ? (uint16_t)(numGrupos - 1) : 0);
+    const std::vector<int32_t> bases = kir_bases_flj(lineas);
+    std::vector<uint16_t> cuantos(numGrupos, 0);
+    BOOL bien = CIERTO;
+    for (size_t i = 0; i < lineas.size() && bien; i++) {
+        const kir_linea_portico_t &l = lineas[i];
+        if (l.tramos.empty() || l.grupo >= numGrupos) continue;
+        struct portico *p = crea(obra, l, bases[i]);
+        bien = p != NULL && vig_graba_portico(p, l.grupo, l.portico);
+        if (p != NULL) vig_libera_portico(p);
+        if (bien && l.portico > cuantos[l.grupo]) cuantos[l.grupo] = l.portico;
+    }
+    vig_cierra_fichero_porticos();
+    // the frame count of each group with frames
+    char *ruta = vig_nombre_fichero_porticos(obra->nombre);
+    idx_fichero_t *f = bien ? idx_abre(ruta, IDX_FICH_ESCRITURA, FALSO) : NULL;
+    if (bien && f == NULL) bien = FALSO;
+    for (uint16_t g = 0; f != NULL && g < numGrupos && g < 1000; g++) {
+        if (cuantos[g] == 0) continue;
+        char texto[16];
+        snprintf(texto, sizeof texto, "GRUPO%03u", (unsigned)g);
+        idx_datos_t *d = idx_crea_datos(50);
+        idx_graba_ushort(cuantos[g], d);
+        char *clave = idx_clave_rellena(f, texto);
+        idx_graba_datos(f, clave, d);
+        cad_libera(clave);
+    }
+    if (f != NULL) {
+        idx_guarda(f);
+        idx_cierra_abierto(f);
+    }
+    cad_libera(ruta);
+    if (!bien) aviso_interno("No se pueden grabar los porticos de %s", FALSO, obra->nombre);
+    return bien;
+}

@@ -1,0 +1,146 @@
+// The forces of a beam moved into a mesh slab: its end displacements read
+// from BARRLOSA.RES (a test writer of its layout) and turned into section
+// forces by the bar's stiffness, against the closed forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "kirlosa.h"
+#include "prueba_barrlosa.h"
+#include "prueba_datos.h"
+#include "prueba_informes.h"
+
+namespace {
+
+class Losa : public PruebaRegistro {};
+
+// Two hypotheses, two floors of 4 bar nodes, 30 values a block: each node
+// at its position, a gap read as zero.
+TEST_F(Losa, LosNudosDeBarraSeLeenEnSuPosicion)
+{
+    PruebaBarrlosa f{2, 30, 4, {}};
+    f.pon(0, 0, 1, 1., 2., 3.);
+    f.pon(0, 1, 2, 4., 5., 6.);      // floor 1, node 2: doubles 15..17
+    f.pon(1, 1, 4, 7., 8., 9.);      // the last node of the second block
+    f.escribe(unidad.en("BARRLOSA.RES"));
+    const struct {
+        int p, b;
+        double v[6];
+    } casos[] = {
+        {0, 1, {1., 2., 3., 0., 0., 0.}},
+        {1, 2, {4., 5., 6., 0., 0., 0.}},
+        {1, 4, {0., 0., 0., 7., 8., 9.}},
+        {0, 3, {0., 0., 0., 0., 0., 0.}},   // never written
+    };
+    for (const auto &c : casos) {
+        double v[6];
+        ASSERT_TRUE(kir_lee_barrlosa("\\BARRLOSA.RES", 2, 30, 4, c.p, c.b, v)) << c.p << " " << c.b;
+        for (int k = 0; k < 6; k++) EXPECT_EQ(v[k], c.v[k]) << c.p << " " << c.b << " " << k;
+    }
+}
+
+TEST_F(Losa, UnNudoFueraDeSuBloqueOSinFicheroSeRechaza)
+{
+    double v[3] = {-1., -1., -1.};
+    std::vector<std::string> a = prueba_informes([&] { EXPECT_FALSE(kir_lee_barrlosa("\\BARRLOSA.RES", 1, 30, 4, 0, 1, v)); });
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_NE(a[0].find("BARRLOSA.RES"), std::string::npos);
+    PruebaBarrlosa{1, 30, 4, {}}.escribe(unidad.en("BARRLOSA.RES"));
+    // floor 2, node 3 would be doubles 33..35 of a block of 30; node 0 and 5 are none
+    const int fuera[][2] = {{2, 3}, {0, 0}, {0, 5}};
+    for (const auto &p_b : fuera) {
+        a = prueba_informes([&] { EXPECT_FALSE(kir_lee_barrlosa("\\BARRLOSA.RES", 1, 30, 4, p_b[0], p_b[1], v)); });
+        EXPECT_EQ(a.size(), 1u);
+    }
+    EXPECT_EQ(v[0], -1.);
+}
+
+// A bar of 5 m, E I = 2000 t m2, no shear deformation.
+kir_barra_losa_t barra(double dx, double dy)
+{
+    kir_barra_losa_t b{};
+    b.longitud = 5.;
+    b.dx = dx, b.dy = dy;
+    b.E = 2e6, b.G = 8e5;
+    b.I = 1e-3, b.J = 2e-3;
+    b.planta = 0, b.nudoOrg = 1, b.nudoExt = 2;
+    return b;
+}
+
+TEST_F(Losa, FuerzasDeLosGirosYLaCargaContraLasFormulasCerradas)
+{
+    const double EI = 2000., L = 5.;
+    std::vector<double> s(KIR_SECCIONES * KIR_ESF_SECCION);
+    // fixed-fixed under q = 2 t/m: -qL2/12 at the ends, +qL2/24 at mid-span, qL/2 shear
+    {
+        const kir_barra_losa_t b = barra(1., 0.);
+        const double o[3] = {}, e[3] = {}, q[1] = {2.};
+        kir_secciones_losa(&b, 1, o, e, q, s.data());
+        EXPECT_NEAR(s[0 * 3 + 1], -2. * 25. / 12., 1e-9);
+        EXPECT_NEAR(s[7 * 3 + 1], 2. * 25. / 24., 1e-9);
+        EXPECT_NEAR(s[14 * 3 + 1], -2. * 25. / 12., 1e-9);
+        EXPECT_NEAR(s[0 * 3 + 0], 5., 1e-9);
+        EXPECT_NEAR(s[14 * 3 + 0], -5., 1e-9);
+    }
+    // the near end turned by 0.001 (hogging there), the far end fixed:
+    // 4 EI r / L at the near end, 2 EI r / L at the far one, 6 EI r / L2
+    // shear; the same bar along +x (rotation about -Y) and along +y
+    // (rotation about +X)
+    const struct {
+        double dx, dy, rx, ry;
+    } casos[] = {{1., 0., 0., -1e-3}, {0., 1., 1e-3, 0.}, {-1., 0., 0., 1e-3}};
+    for (const auto &c : casos) {
+        const kir_barra_losa_t b = barra(c.dx, c.dy);
+        const double o[3] = {0., c.rx, c.ry}, e[3] = {};
+        kir_secciones_losa(&b, 1, o, e, NULL, s.data());
+        EXPECT_NEAR(s[0 * 3 + 1], -4. * EI * 1e-3 / L, 1e-9) << c.dx << c.dy;
+        EXPECT_NEAR(s[14 * 3 + 1], 2. * EI * 1e-3 / L, 1e-9) << c.dx << c.dy;
+        EXPECT_NEAR(s[7 * 3 + 0], 6. * EI * 1e-3 / (L * L), 1e-9) << c.dx << c.dy;
+        EXPECT_NEAR(s[7 * 3 + 2], 0., 1e-12);
+    }
+    // a settlement of the far end by 0.01: 6 EI d / L2 at both ends, opposite signs
+    {
+        const kir_barra_losa_t b = barra(1., 0.);
+        const double o[3] = {}, e[3] = {-0.01, 0., 0.};
+        kir_secciones_losa(&b, 1, o, e, NULL, s.data());
+        EXPECT_NEAR(s[0 * 3 + 1], -6. * EI * 0.01 / (L * L), 1e-9);
+        EXPECT_NEAR(s[14 * 3 + 1], 6. * EI * 0.01 / (L * L), 1e-9);
+        EXPECT_NEAR(s[3 * 3 + 0], 12. * EI * 0.01 / (L * L * L), 1e-9);
+    }
+    // a twist of 0.002 between the ends: G J t / L
+    {
+        const kir_barra_losa_t b = barra(1., 0.);
+        const double o[3] = {}, e[3] = {0., 2e-3, 0.};
+        kir_secciones_losa(&b, 1, o, e, NULL, s.data());
+        EXPECT_NEAR(s[5 * 3 + 2], 8e5 * 2e-3 * 2e-3 / L, 1e-12);
+    }
+    // shear deformation softens the turned end: phi = 12 EI / (G As L2)
+    {
+        kir_barra_losa_t b = barra(1., 0.);
+        b.As = 0.06;
+        const double phi = 12. * EI / (8e5 * 0.06 * L * L);
+        const double o[3] = {0., 0., -1e-3}, e[3] = {};
+        kir_secciones_losa(&b, 1, o, e, NULL, s.data());
+        EXPECT_NEAR(s[0 * 3 + 1], -(4. + phi) * EI * 1e-3 / ((1. + phi) * L), 1e-9);
+    }
+}
+
+// The file and the stiffness together, two hypotheses: a bar from node 1
+// to node 2 of floor 1 whose near end turns in the second hypothesis only.
+TEST_F(Losa, LaBarraDeLaLosaDesdeElFichero)
+{
+    PruebaBarrlosa f{2, 24, 4, {}};
+    f.pon(1, 1, 1, 0., 0., -1e-3);
+    f.escribe(unidad.en("BARRLOSA.RES"));
+    kir_barra_losa_t b = barra(1., 0.);
+    b.planta = 1;
+    std::vector<double> s(2 * KIR_SECCIONES * KIR_ESF_SECCION, 99.);
+    ASSERT_TRUE(kir_esfuerzos_barra_losa("\\BARRLOSA.RES", 2, 24, 4, &b, NULL, s.data()));
+    EXPECT_NEAR(s[0 * 3 + 1], 0., 1e-12);
+    EXPECT_NEAR(s[(KIR_SECCIONES + 0) * 3 + 1], -4. * 2000. * 1e-3 / 5., 1e-9);
+    b.nudoExt = 9;   // not a node of the floor: refused
+    EXPECT_EQ(prueba_informes([&] { EXPECT_FALSE(kir_esfuerzos_barra_losa("\\BARRLOSA.RES", 2, 24, 4, &b, NULL, s.data())); }).size(), 1u);
+}
+
+}  // namespace
