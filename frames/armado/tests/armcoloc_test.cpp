@@ -83,7 +83,7 @@ struct Colocacion {
         const struct ib_parametros_t par = {0.03, 0.03, 0.03, 0.03, 0.05, 0, IB_PATA_REQUERIDA, 1.0, FALSO, CIERTO,
                                             CIERTO};
         arm_coloca_armado_portico(p, armados, tramos, pilares, brochales, vertices, positivos, montajes, NULL, negativos, FALSO,
-                                  0.03, 0.03, 0.03, 0.025, 0.025, &par, &par, 0.03, errores);
+                                  0.03, 0.03, 0.03, 0.025, 0.025, 0.06, &par, &par, 0.03, errores);
     }
     const struct barra *barra(uint32_t i) const { return (const struct barra *)arr_GetPuntero(p->barras, i); }
 };

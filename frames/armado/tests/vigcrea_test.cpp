@@ -233,7 +233,7 @@ const struct vig_pasos_portico_t k_recorders = {
         return g_reg.zonas_dadas;
     },
     mem_free,
-    [](struct portico *p, const array_t *zonas, const struct vig_entradas_portico_t *e) {
+    [](struct portico *p, array_t *zonas, const struct vig_entradas_portico_t *e) {
         g_reg.orden.push_back("barras");
         g_reg.zonas_recibidas = zonas;
         g_reg.estribos_antes_de_barras = p->estribos != NULL && arr_GetNumElementos(p->estribos) == 1 &&
@@ -279,7 +279,7 @@ TEST_F(VigCrea, ElConductorUneLasBarrasColocadas)
 {
     // the bar pass lays two bottom bars end to end; mode 5 joins them
     struct vig_pasos_portico_t pasos = k_recorders;
-    pasos.coloca_barras = [](struct portico *p, const array_t *, const struct vig_entradas_portico_t *) {
+    pasos.coloca_barras = [](struct portico *p, array_t *, const struct vig_entradas_portico_t *) {
         prueba_portico_barra(p, BARRA_POS, 0, 2.5, 0);
         prueba_portico_barra(p, BARRA_POS, 2.5, 5, 0);
     };
@@ -297,10 +297,23 @@ TEST_F(VigCrea, ElConductorUneLasBarrasColocadas)
     vig_libera_portico(p);
 }
 
+TEST_F(VigCrea, SinRegistrarNadaElConductorColocaConLasPasadasPropias)
+{
+    entradas_t in;
+    struct portico *p = nullptr;
+    EXPECT_TRUE(prueba_informes([&] { p = vig_crea_portico(&in.e); }).empty());
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->barras, nullptr);   // the placement ran: the bar list and one vibrator a span
+    EXPECT_EQ(p->numVibradores, p->numVigas);
+    vig_libera_portico(p);
+}
+
 TEST_F(VigCrea, SinLasPasadasElConductorLoDiceYSigue)
 {
     entradas_t in;
     struct portico *p = nullptr;
+    const struct vig_pasos_portico_t ninguna = {};
+    vig_registra_pasos_portico(&ninguna);
     const auto cajas = prueba_informes([&] { p = vig_crea_portico(&in.e); });
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(cajas.size(), 2u);
@@ -311,6 +324,7 @@ TEST_F(VigCrea, SinLasPasadasElConductorLoDiceYSigue)
     vig_libera_portico(p);
     // once a run
     EXPECT_TRUE(prueba_informes([&] { vig_libera_portico(vig_crea_portico(&in.e)); }).empty());
+    vig_registra_pasos_portico(NULL);
 }
 
 TEST_F(VigCrea, UltimaPasadaMarcaLasBarrasYCalculaCadaTramo)
@@ -378,7 +392,7 @@ TEST_F(VigCrea, LaFlechaRecibeLosRecubrimientosMecanicosEnCentimetros)
     DatMater.acero = &acero;
     DatMater.serie = &serie;
     struct vig_pasos_portico_t pasos = k_recorders;
-    pasos.coloca_barras = [](struct portico *p, const array_t *, const struct vig_entradas_portico_t *) {
+    pasos.coloca_barras = [](struct portico *p, array_t *, const struct vig_entradas_portico_t *) {
         prueba_portico_barra(p, BARRA_POS, 0, 5, 0);
     };
     vig_registra_pasos_portico(&pasos);
