@@ -1,6 +1,8 @@
 // Tests of the placement of a frame's bars in its sections: the vibrator
 // gaps, the stirrup corners, the layers, the bars drawn outside the section
-// when their free region is empty, and a placement that repeats itself.
+// when their free region is empty or they do not fit (and what such a bar
+// gives back), the list order between bars the sort calls equal, a
+// placement that repeats itself, and no two bars overlapping.
 #include "armcoloc.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "portico.h"
 #include "prueba_informes.h"
 #include "prueba_portico.h"
+#include "solapes.h"
 #include "tramo.h"
 #include "velknomb.h"
 #include "velkspy.h"
@@ -192,6 +195,80 @@ TEST_F(ArmColoca, BarrasDePielTrasLasDemas)
         for (uint32_t i = 0; i < arr_GetNumElementos(c.errores); i++)
             error67 |= ((const struct err_portico_t *)arr_GetPuntero(c.errores, i))->codigo == 67;
         EXPECT_EQ(error67, !k.caben) << k.por_cara;
+    }
+}
+
+TEST_F(ArmColoca, UnaBarraQueNoCabeDevuelveLaBandaYSuLista)
+{
+    // 60 bottom bars of 16 mm do not fit in the six layers of the web: the
+    // bar goes outside (64), the span's band is back at -0.562 .. -0.038 and
+    // the bar in its zone's list; the skin bars (2 a face) then take the
+    // whole band: sep 0.524 / 2, the lower ones at -0.562 + 0.006 + 0.131.
+    Colocacion c(60, false, 3.0, 2);
+    const struct arm_tramo *a = (const struct arm_tramo *)arr_GetPuntero(c.armados, 0);
+    const double sup = a->dz_sup, inf = a->dz_inf;
+    ASSERT_EQ(arr_GetNumElementos(a->barras_zona[arm_ZONA_INFERIOR]), 1u);
+    c.coloca();
+    ASSERT_GE(arr_GetNumElementos(c.errores), 1u);
+    EXPECT_EQ(((const struct err_portico_t *)arr_GetPuntero(c.errores, 0))->codigo, 64);
+    EXPECT_DOUBLE_EQ(a->dz_sup, sup);
+    EXPECT_DOUBLE_EQ(a->dz_inf, inf);
+    EXPECT_NEAR(inf, -0.562, 1e-9);
+    EXPECT_EQ(arr_GetNumElementos(a->barras_zona[arm_ZONA_INFERIOR]), 1u);
+    bool piel = false;
+    for (uint32_t i = 0; i < arr_GetNumElementos(c.p->barras); i++) {
+        const struct barra *b = c.barra(i);
+        if (b->tipo != BARRA_ALMA) continue;
+        piel = true;
+        EXPECT_NEAR(b->barra.punto[b->barra.indSegLong].despl.dz, -0.562 + 0.006 + 0.131, 1e-9);
+    }
+    EXPECT_TRUE(piel);
+    EXPECT_EQ(arr_GetNumElementos(c.errores), 1u);   // the skin bars fit
+}
+
+TEST_F(ArmColoca, LasBarrasIgualesParaElOrdenSeColocanEnElOrdenDeLaLista)
+{
+    // Two bottom bars of one span equal in length, diameter and count, of
+    // two steels: the first of the list takes the stirrup corners.
+    for (int16_t primero : {0, 1}) {
+        Colocacion c(0);
+        for (int16_t k = 0; k < 2; k++) {
+            const int16_t acero = k == 0 ? primero : (int16_t)(1 - primero);
+            arr_AnyadirPuntero(c.positivos, bar_crea(k, BARRA_POS, 0, 0, 0, 2, 0.3, 3.7, 0.016, 3, acero, 1,
+                                                     PORT_INFINITO, 0, 0, 0.1, 0));
+        }
+        arr_DestruirPunteros(c.armados, arm_libera_tramo);
+        c.armados = arm_crea_armados_tramos(c.tramos, NULL, NULL, c.pieles, c.estribos, c.positivos, c.montajes, NULL,
+                                            c.negativos, FALSO, 0.03, 0.03, 0.03, 0.025, 0.025);
+        c.coloca();
+        ASSERT_EQ(arr_GetNumElementos(c.p->barras), 2u) << primero;
+        const std::vector<double> v = posiciones(c.barra(0));
+        EXPECT_EQ(c.barra(0)->barra.indAcero, primero);
+        ASSERT_EQ(v.size(), 2u);
+        EXPECT_NEAR(v[0], -0.104, 1e-9) << primero;   // the corners
+        EXPECT_NEAR(v[1], 0.104, 1e-9) << primero;
+    }
+}
+
+TEST_F(ArmColoca, NingunaBarraSeSolapaEnLosPorticosDePrueba)
+{
+    struct caso_t {
+        const char *nombre;
+        uint16_t barras;
+        bool dos_tramos;
+        uint16_t piel;
+        int32_t tipo;
+        bool alas;
+    };
+    const caso_t casos[] = {
+        {"esquinas", 3, false, 0, BARRA_POS, false},  {"capas", 20, false, 2, BARRA_POS, false},
+        {"dos tramos", 8, true, 0, BARRA_POS, false}, {"negativos en T", 8, false, 0, BARRA_NEG, true},
+        {"montaje en T", 8, false, 2, BARRA_MONTAJE, true},
+    };
+    for (const caso_t &k : casos) {
+        Colocacion c(k.barras, k.dos_tramos, 3.0, k.piel, k.tipo, k.alas);
+        prueba_informes([&] { c.coloca(); });
+        for (const std::string &m : solapes_a_media_luz(c.p, k.nombre)) ADD_FAILURE() << m;
     }
 }
 
