@@ -27,6 +27,7 @@
 #include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vigbarra.h"
 #include "vigdatos.h"
 
 namespace {
@@ -306,6 +307,41 @@ TEST_F(VigCrea, SinRegistrarNadaElConductorColocaConLasPasadasPropias)
     ASSERT_NE(p->barras, nullptr);   // the placement ran: the bar list and one vibrator a span
     EXPECT_EQ(p->numVibradores, p->numVigas);
     vig_libera_portico(p);
+}
+
+TEST_F(VigCrea, LosValoresDeLaObraGobiernanLasPatasDeCadaPasada)
+{
+    // One bottom bar asking for 0.15 hooks: as required with the positive
+    // pass's mode 1; with mode 0 a hook that fits runs to the room, at most
+    // the triple's largest length 0.30.  The other triple does not touch it.
+    struct caso_t {
+        double valores[6];
+        double pata;
+    };
+    const caso_t casos[] = {
+        {{1, 0, 0, 0, 0.45, 0}, 0.15},
+        {{0, 0.30, 0, 1, 0, 0}, 0.30},
+    };
+    for (const caso_t &c : casos) {
+        entradas_t in;
+        array_t *positivos = arr_CrearPunteros();
+        arr_AnyadirPuntero(positivos, bar_crea(0, BARRA_POS, 0, 0, 0, 2, 0.3, 4.7, 0.016, 3, 0, 1, PORT_INFINITO, 0.15,
+                                               0.15, 0.1, 0));
+        in.e.positivos = positivos;
+        for (int i = 0; i < 6; i++) in.e.valores_obra[i] = c.valores[i];
+        struct portico *p = nullptr;
+        prueba_informes([&] { p = vig_crea_portico(&in.e); });
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(arr_GetNumElementos(p->barras), 1u) << c.pata;
+        const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, 0);
+        EXPECT_EQ(b->numBarrasIguales, 2);
+        double largo = 0, po = 0, pe = 0;
+        vig_longitudes_barra(b, &largo, &po, &pe);
+        EXPECT_NEAR(po, c.pata, 0.011) << c.pata;   // rounded in whole centimetres
+        EXPECT_NEAR(pe, c.pata, 0.011) << c.pata;
+        vig_libera_portico(p);
+        arr_DestruirPunteros(positivos, bar_libera);
+    }
 }
 
 TEST_F(VigCrea, SinLasPasadasElConductorLoDiceYSigue)
