@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -43,12 +44,14 @@ struct Colocacion {
     // piel: skin bars of 12 mm on both faces of span 0, so many a face;
     // tipo: the kind of the nb bars (assembly bars of position 1); alas:
     // T spans of kind 2 (flanges 0.50 x 0.10 not reinforced).
+    // tipo_tramo: the spans' kind with flanges (vig_TRAMO_0: reinforced);
+    // pretensado: span 0 of section kind 5.
     Colocacion(uint16_t nb, bool dos_tramos = false, double z2 = 3.0, uint16_t piel = 0, int32_t tipo = BARRA_POS,
-               bool alas = false)
+               bool alas = false, int32_t tipo_tramo = vig_TRAMO_2, bool pretensado = false)
     {
         for (uint16_t i = 0; alas && i < p->numVigas; i++) {
             struct tramo &t = p->tramo[i];
-            t.tipoVigaEx = vig_TRAMO_2;
+            t.tipoVigaEx = tipo_tramo;
             for (struct seccion *sc : {&t.datosTNormal.origen, &t.datosTNormal.extremo})
                 sc->ala_izq = sc->ala_der = {0.50, 0.10, 0, 0, 0};
         }
@@ -56,6 +59,7 @@ struct Colocacion {
             arr_AnyadirPuntero(pieles, bar_crea(0, BARRA_ALMA, 0, 0, 0, piel, 0.3, 3.7, 0.012, 1, 0, 2, 0.30, 0, 0, 0.1, 0));
         p->vertices[2].z = z2;
         vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL);
+        if (pretensado) ((struct tr_tramo_t *)arr_GetPuntero(tramos, 0))->tipo = vig_PRETENSADA;
         for (uint16_t i = 0; i <= p->numVigas; i++)
             arr_AnyadirPunto3D(vertices, p->vertices[i].x, p->vertices[i].y, p->vertices[i].z);
         arr_AnyadirPuntero(estribos, est_crea(0, 0.2, 0.2, 3.8, 0.2, 3.8, 1, 1, 0, 0, 0.008, 0, 0, FALSO, FALSO));
@@ -134,6 +138,21 @@ TEST_F(ArmColoca, LasPrimerasBarrasVanALasEsquinasDelEstribo)
         for (size_t i = 0; i < v.size(); i++) EXPECT_NEAR(v[i], k.dt[i], 1e-9) << k.barras << " " << i;
         // on the bottom layer: 0.03 cover + 8 mm stirrup + half the bar, less the bend radius code's 8 mm
         EXPECT_NEAR(b->barra.punto[b->barra.indSegLong].despl.dz, -0.6 + 0.03 + 0.008 + 0.008 - 0.008, 1e-9);
+    }
+}
+
+TEST_F(ArmColoca, UnTramoDeSeccionCincoNoUsaLasEsquinas)
+{
+    // One bar: the right corner (0.104) in an ordinary span; in a span of
+    // section kind 5 it goes straight into the layer, centred in the web.
+    for (bool pretensado : {false, true}) {
+        Colocacion c(1, false, 3.0, 0, BARRA_POS, false, vig_TRAMO_2, pretensado);
+        c.coloca();
+        EXPECT_EQ(arr_GetNumElementos(c.errores), 0u) << pretensado;
+        ASSERT_EQ(arr_GetNumElementos(c.p->barras), 1u) << pretensado;
+        const std::vector<double> v = posiciones(c.barra(0));
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_NEAR(v[0], pretensado ? 0.0 : 0.104, 1e-9) << pretensado;
     }
 }
 
@@ -259,14 +278,21 @@ TEST_F(ArmColoca, NingunaBarraSeSolapaEnLosPorticosDePrueba)
         uint16_t piel;
         int32_t tipo;
         bool alas;
+        int32_t tipo_tramo;
+        bool pretensado;
     };
     const caso_t casos[] = {
-        {"esquinas", 3, false, 0, BARRA_POS, false},  {"capas", 20, false, 2, BARRA_POS, false},
-        {"dos tramos", 8, true, 0, BARRA_POS, false}, {"negativos en T", 8, false, 0, BARRA_NEG, true},
-        {"montaje en T", 8, false, 2, BARRA_MONTAJE, true},
+        {"esquinas", 3, false, 0, BARRA_POS, false, vig_TRAMO_2, false},
+        {"capas", 20, false, 2, BARRA_POS, false, vig_TRAMO_2, false},
+        {"dos tramos", 8, true, 0, BARRA_POS, false, vig_TRAMO_2, false},
+        {"negativos en T", 8, false, 0, BARRA_NEG, true, vig_TRAMO_2, false},
+        {"montaje en T", 8, false, 2, BARRA_MONTAJE, true, vig_TRAMO_2, false},
+        {"negativos en T armada", 8, false, 0, BARRA_NEG, true, vig_TRAMO_0, false},
+        {"montaje en T armada", 8, false, 2, BARRA_MONTAJE, true, vig_TRAMO_0, false},
+        {"seccion cinco", 12, false, 2, BARRA_POS, false, vig_TRAMO_2, true},
     };
     for (const caso_t &k : casos) {
-        Colocacion c(k.barras, k.dos_tramos, 3.0, k.piel, k.tipo, k.alas);
+        Colocacion c(k.barras, k.dos_tramos, 3.0, k.piel, k.tipo, k.alas, k.tipo_tramo, k.pretensado);
         prueba_informes([&] { c.coloca(); });
         for (const std::string &m : solapes_a_media_luz(c.p, k.nombre)) ADD_FAILURE() << m;
     }
@@ -277,14 +303,19 @@ TEST_F(ArmColoca, EnTramosEnTLosNegativosLleganALasAlasDespuesDelAlma)
     // Flanges not reinforced: the web takes 6 bars of 16 mm in the top
     // layer; a negative bar's other 2 then go to the flanges' ends of the
     // same layer (+-0.604), an assembly bar's stay in the web, a layer lower.
+    // Flanges reinforced: both take the whole width from the first turn; the
+    // negative bar spreads its 8 evenly from -0.604 to 0.604, the assembly
+    // bar (the first list, with the stirrup corners) 6 in the flanges.
     struct caso_t {
-        int32_t tipo;
+        int32_t tipo, tipo_tramo;
         size_t en_alas;
     };
-    for (const caso_t &k : {caso_t{BARRA_NEG, 2}, caso_t{BARRA_MONTAJE, 0}}) {
-        Colocacion c(8, false, 3.0, 0, k.tipo, true);
+    const caso_t casos[] = {{BARRA_NEG, vig_TRAMO_2, 2}, {BARRA_MONTAJE, vig_TRAMO_2, 0}, {BARRA_NEG, vig_TRAMO_0, 6},
+                            {BARRA_MONTAJE, vig_TRAMO_0, 6}};
+    for (const caso_t &k : casos) {
+        Colocacion c(8, false, 3.0, 0, k.tipo, true, k.tipo_tramo);
         c.coloca();
-        EXPECT_EQ(arr_GetNumElementos(c.errores), 0u) << k.tipo;
+        EXPECT_EQ(arr_GetNumElementos(c.errores), 0u) << k.tipo << " " << k.tipo_tramo;
         std::vector<double> dt;
         for (uint32_t i = 0; i < arr_GetNumElementos(c.p->barras); i++) {
             const std::vector<double> v = posiciones(c.barra(i));
@@ -295,10 +326,20 @@ TEST_F(ArmColoca, EnTramosEnTLosNegativosLleganALasAlasDespuesDelAlma)
         for (double t : dt) {
             if (std::fabs(t) > 0.15) {
                 alas++;
-                EXPECT_NEAR(std::fabs(t), 0.604, 1e-9) << k.tipo;
+                if (k.tipo_tramo == vig_TRAMO_2) {
+                    EXPECT_NEAR(std::fabs(t), 0.604, 1e-9) << k.tipo;
+                }
             }
         }
-        EXPECT_EQ(alas, k.en_alas) << k.tipo;
+        EXPECT_EQ(alas, k.en_alas) << k.tipo << " " << k.tipo_tramo;
+        if (k.tipo_tramo == vig_TRAMO_0) {
+            // one row over the flanges, symmetric about the web
+            std::sort(dt.begin(), dt.end());
+            EXPECT_NEAR(dt.front(), -dt.back(), 1e-9) << k.tipo;
+            EXPECT_LE(dt.back(), 0.604 + 1e-9) << k.tipo;
+            for (size_t i = 2; k.tipo == BARRA_NEG && i < dt.size(); i++)
+                EXPECT_NEAR(dt[i] - dt[i - 1], 1.208 / 7, 1e-9) << i;
+        }
     }
 }
 
