@@ -2,14 +2,13 @@
 // frames of 10 lattice spans of 4 m, each span with 3 stirrup sets, 8 bars
 // and 2 lattice pieces, read from their streams; for every frame its
 // stirrups and lattice girders turned back into working records, the frame
-// rebuilt by the detailing driver (the passes of the second share
-// registered as no-ops), its bars listed and every span's label filled.
+// rebuilt by the detailing driver, its bars listed and every span's label
+// filled.  The zone and bar placement passes are registered empty here:
+// the placement is measured by porticos_detalle_bench, and the stored bars
+// are listed as read.
 // Aim: under 2 s, nothing growing faster than the bars of one frame.
-// Measured here: 210 ms for the 2,000 frames (60,000 stirrup sets laid
+// Measured here: 224 ms for the 2,000 frames (60,000 stirrup sets laid
 // out, 20,000 labels filled).
-// The bars of a stored frame are not turned back into working records yet
-// (their span search is the second share's): the rebuilt frames carry no
-// bars, and the lists and labels are made from the frames as read.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -36,13 +35,16 @@ const int kPorticos = 2000;
 const uint16_t kTramos = 10;
 const double kLuz = 4.0, kRec = 0.03, kSep = 0.02;
 
-void polilinea(struct datos_barra &b, uint16_t viga, double dl0, double dl1, uint16_t diam)
+// A bar with a hook at both ends, or straight (a top bar's label takes a
+// hook at one end at most).
+void polilinea(struct datos_barra &b, uint16_t viga, double dl0, double dl1, uint16_t diam, bool patas)
 {
-    b.numPuntos = 4;
-    b.punto = (struct punto *)mem_calloc(4, sizeof(struct punto));
     const double dl[4] = {dl0, dl0, dl1, dl1}, dz[4] = {-0.3, -0.55, -0.55, -0.3};
-    for (int k = 0; k < 4; k++) b.punto[k] = {viga, {dl[k], 0.05, dz[k]}, 0};
-    b.indSegLong = 1;
+    const int n = patas ? 4 : 2, k0 = patas ? 0 : 1;
+    b.numPuntos = (uint16_t)n;
+    b.punto = (struct punto *)mem_calloc((size_t)n, sizeof(struct punto));
+    for (int k = 0; k < n; k++) b.punto[k] = {viga, {dl[k0 + k], 0.05, dz[k0 + k]}, 0};
+    b.indSegLong = patas ? 1 : 0;
     b.indDiam = diam;
 }
 
@@ -90,7 +92,8 @@ struct portico *almacenado()
             b->desplBarrasIguales->despl[0] = {0, 0.1, 0};
             b->tipo = k < 4 ? BARRA_POS : k < 6 ? BARRA_NEG : BARRA_MONTAJE;
             b->tipo_extendido = b->tipo == BARRA_MONTAJE ? 1 : 0;
-            polilinea(b->barra, i, 0.1 + 0.1 * (k % 4), kLuz - 0.1, (uint16_t)(b->tipo == BARRA_MONTAJE ? 0 : k % 3));
+            polilinea(b->barra, i, 0.1 + 0.1 * (k % 4), kLuz - 0.1, (uint16_t)(b->tipo == BARRA_MONTAJE ? 0 : k % 3),
+                      b->tipo != BARRA_NEG);
             arr_AnyadirPuntero(p->barras, b);
         }
         for (int k = 0; k < 2; k++) {
@@ -156,7 +159,7 @@ uint32_t recalcula(const struct portico *p, obra_t *obra, array_t *errores)
 const struct vig_pasos_portico_t k_pasos = {
     [](const struct vig_entradas_portico_t *) { return arr_Crear(0, elem_PUNTERO, 0); },
     mem_free,
-    [](struct portico *, const array_t *, const struct vig_entradas_portico_t *) {},
+    [](struct portico *, array_t *, const struct vig_entradas_portico_t *) {},
 };
 
 void BM_RecalculaPorticos(benchmark::State &state)

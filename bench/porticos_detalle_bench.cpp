@@ -1,24 +1,35 @@
-// porticos_detalle_bench.cpp - the passes that finish a detailed frame:
-// 1,000 frames of 8 spans of 5 m (two of them T-spans, the first a
-// cantilever), each with 120 bars (bottom, top and assembly bars running
-// on from span to span, skin bars), 40 stirrup sets; the bars joined in
-// mode 5, the sections over the beam and at the right, and the deflection
-// of every span from 40 result points with the steel of the frame.
-// Aims: the joining and sections of the whole set well under 5 s; the
-// 8,000 deflections under 0.5 s.  Measured here: 95 ms for the joining and
-// sections (120,000 bars joined into 84,000), 94 ms for the deflections.
-// The bar placement that makes these bars is not in this benchmark.
+// porticos_detalle_bench.cpp - the detailing of frames: 1,000 frames of 8
+// spans of 5 m (two of them T-spans, the first a cantilever), each with 120
+// required bars (bottom, top and assembly bars, skin bars), 40 stirrup sets
+// and a hairpin at each end of every span, detailed by the driver: the
+// stirrups, the zones, the bar placement, the joining in mode 5, the
+// sections and the span calculation; no two bars may overlap at mid-span
+// of any span (counted outside the timing).  Then the passes that finish a
+// detailed frame on their own: 1,000 frames of 120 stored bars joined and
+// their sections made, and the deflection of every span from 40 result
+// points with the steel of the frame.
+// Aims: the whole set under 5 s; the 8,000 deflections under 0.5 s.
+// Measured here: 1.44 s to 1.51 s for the 1,000 frames detailed (148,000
+// frame bars, no error, no overlap); 104 ms for the joining and sections
+// alone (120,000 bars joined into 84,000); 110 ms for the deflections.
 #include <benchmark/benchmark.h>
 
 #include <climits>
 #include <vector>
 
 #include "array.h"
+#include "barra.h"
 #include "datmater.h"
+#include "estribo.h"
 #include "flecha.h"
+#include "obra.h"
 #include "portico.h"
+#include "solapes.h"
+#include "tramo.h"
+#include "velknomb.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vigcrea.h"
 #include "vigdatos.h"
 #include "vigsecc.h"
 #include "viguni.h"
@@ -119,6 +130,108 @@ std::vector<struct portico *> porticos()
     return v;
 }
 
+// The working records of one frame of the set, kept for every frame:
+// spans (two T-spans, the first a cantilever), 40 stirrup sets, 120
+// required bars (a span: 6 bottom bars, 3 assembly bars, 5 top bars at its
+// ends, one skin record of 2 a face) and a hairpin at each end of a span.
+struct entradas_t {
+    array_t *vertices = arr_Crear(0, elem_PUNTO3D, 0), *tramos = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *vacia = arr_Crear(0, elem_PUNTERO, 0), *estribos = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *positivos = arr_Crear(0, elem_PUNTERO, 0), *montaje = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *negativos = arr_Crear(0, elem_PUNTERO, 0), *piel = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *grampos = arr_Crear(0, elem_PUNTERO, 0);
+    obra_t obra = {};
+    struct vig_entradas_portico_t e = {};
+    entradas_t()
+    {
+        const struct area a[3] = {};
+        for (uint16_t i = 0; i <= kTramos; i++) arr_AnyadirPunto3D(vertices, kLuz * i, 0, 3);
+        int16_t orden = 0;
+        for (uint16_t i = 0; i < kTramos; i++) {
+            const bool t = i == 3 || i == 4;
+            const double x0 = kLuz * i, x1 = x0 + kLuz;
+            arr_AnyadirPuntero(tramos, tr_crea_tramo(i, t ? vig_TRAMO_2 : vig_TRAMO_0, NULL, x0, 0, 3, x1, 0, 3, 0.30,
+                                                     0.60, t ? 0.5 : 0, t ? 0.5 : 0, t ? 0.1 : 0, 0, 0, 0, USHRT_MAX,
+                                                     USHRT_MAX, 0, 0, 0, 0, 0.03, 0.03, 0.03, kLuz, kLuz, 0, 0, a, a,
+                                                     a, i == 0 ? CIERTO : FALSO));
+            for (int k = 0; k < 5; k++)
+                arr_AnyadirPuntero(estribos, est_crea((int16_t)i, 0.2, x0 + k + 0.05, x0 + k + 0.95, x0 + k + 0.05,
+                                                      x0 + k + 0.95, 1, 1, 0, 0, 0.012, 0, 0, FALSO, FALSO));
+            for (int k = 0; k < 6; k++)
+                arr_AnyadirPuntero(positivos, bar_crea(orden++, BARRA_POS, i, i, i, 2, x0 + 0.1 + 0.1 * k, x1 - 0.1,
+                                                       0.016, 1, 0, 1, PORT_INFINITO, 0, 0, 0.1, 0));
+            for (int k = 0; k < 3; k++)
+                arr_AnyadirPuntero(montaje, bar_crea(orden++, BARRA_MONTAJE, i, i, i, 2, x0 + 0.05 * k, x1, 0.012, 0, 0,
+                                                     1, PORT_INFINITO, 0, 0, 0.1, 0));
+            for (int k = 0; k < 5; k++)
+                arr_AnyadirPuntero(negativos, bar_crea(orden++, BARRA_NEG, i, i, i, 2, k < 3 ? x0 : x1 - 1.2 - 0.1 * k,
+                                                       k < 3 ? x0 + 1.2 + 0.1 * k : x1, 0.016, 1, 0, 1, PORT_INFINITO,
+                                                       0, 0, 0.1, 0));
+            arr_AnyadirPuntero(piel, bar_crea(orden++, BARRA_ALMA, i, i, i, 2, x0 + 0.2, x1 - 0.2, 0.012, 0, 0, 2, 0.30,
+                                              0, 0, 0.1, 0));
+            for (int16_t org = 0; org < 2; org++)
+                arr_AnyadirPuntero(grampos, gra_crea(org, (int16_t)i, org, 2, 0.10, 0.10, 0.188, 0.012, -0.45, 0, 0));
+        }
+        e.obra = &obra;
+        e.vertices = vertices;
+        e.tramos = tramos;
+        e.brochales = e.pilares = e.celosias_previas = vacia;
+        e.estribos_previos = estribos;
+        e.positivos = positivos;
+        e.montaje = montaje;
+        e.montaje_alas = vacia;
+        e.negativos = negativos;
+        e.piel = piel;
+        e.grampos = grampos;
+        e.DiamMaxVib = 0.05;
+        e.valor_colocacion = 0.06;
+        e.recLat = e.recSup = e.recInf = 0.03;
+        e.sepHorMin = e.sepVerMin = 0.02;
+        e.diams_anclaje = 10;
+        e.valores_obra[0] = e.valores_obra[3] = 1;
+        e.LongMaxBarras = 12;
+        e.posFicheroFlechas = -1;
+        e.valor_union = 5;
+    }
+    ~entradas_t()
+    {
+        arr_Destruir(vertices);
+        arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+        arr_Destruir(vacia);
+        arr_DestruirPunteros(estribos, est_libera);
+        for (array_t *l : {positivos, montaje, negativos, piel}) arr_DestruirPunteros(l, bar_libera);
+        arr_DestruirPunteros(grampos, gra_libera);
+    }
+};
+
+void BM_DetallePorticos(benchmark::State &state)
+{
+    materiales();
+    entradas_t in;
+    for (auto _ : state) {
+        uint64_t barras = 0, errores = 0, solapes = 0;
+        std::vector<struct portico *> v;
+        for (int i = 0; i < kPorticos; i++) {
+            in.e.errores = arr_Crear(0, elem_PUNTERO, 0);
+            struct portico *p = vig_crea_portico(&in.e);
+            errores += arr_GetNumElementos(in.e.errores);
+            arr_DestruirPunteros(in.e.errores, err_libera);
+            if (p == NULL) continue;
+            barras += arr_GetNumElementos(p->barras);
+            v.push_back(p);
+        }
+        state.PauseTiming();
+        for (struct portico *p : v) {
+            solapes += solapes_a_media_luz(p, "P1").size();
+            vig_libera_portico(p);
+        }
+        state.ResumeTiming();
+        state.counters["barras"] = (double)barras;
+        state.counters["errores"] = (double)errores;
+        state.counters["solapes"] = (double)solapes;
+    }
+}
+
 void BM_UnionYSecciones(benchmark::State &state)
 {
     materiales();
@@ -177,6 +290,7 @@ void BM_Flechas(benchmark::State &state)
 
 }  // namespace
 
+BENCHMARK(BM_DetallePorticos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnionYSecciones)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Flechas)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

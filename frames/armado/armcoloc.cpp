@@ -354,26 +354,38 @@ BOOL arm_coloca_barra(const struct barra_t *r, struct arm_contexto_t *c)
                           c->recInf, libre)) {
         array_t *lista = a->barras_zona[zona];
         bool estaba = false;
+        uint32_t pos_lista = 0;
         for (uint32_t i = 0; i < num(lista); i++)
             if (arr_GetPuntero(lista, i) == r) {
                 arr_BorrarPuntero(lista, i);
                 estaba = true;
+                pos_lista = i;
                 break;
             }
         ASERTO(estaba);
+        // What a failed attempt gives back: the layers, the free band, the
+        // zone list and the corners' flag when the corners took nothing.
+        const double dz_sup = a->dz_sup, dz_inf = a->dz_inf;
+        const BOOL primera = c->primera[r->tramo_barra];
         const uint16_t competidores = (uint16_t)std::min(bar_num_barras_solapadas(lista, r), (int)USHRT_MAX);
         array_t *copia = copia_capas(a->capas[zona]);
         double diam_min = 0;
         arm_diametros_tipo(a, r->tipo, &diam_min, NULL);
         if (!(diam_min > 0)) diam_min = r->diametro;
+        bool en_esquinas = false;
         if (c->primera[r->tramo_barra]) {
             esquinas(b, a, a->capas[zona], libre, c);
+            en_esquinas = b->por_poner < b->numero;
             c->primera[r->tramo_barra] = FALSO;
         }
         puesta = b->por_poner == 0 || coloca_en_capas(b, a, a->capas[zona], libre, diam_min, competidores, c);
         if (!puesta) {
             arr_DestruirPunteros(a->capas[zona], h_libera_capa);
             a->capas[zona] = copia;
+            a->dz_sup = dz_sup;
+            a->dz_inf = dz_inf;
+            if (estaba) arr_InsertarPuntero(lista, pos_lista, (void *)r);
+            if (!en_esquinas) c->primera[r->tramo_barra] = primera;
         } else {
             arr_DestruirPunteros(copia, h_libera_capa);
             genera_barras(r, b, c, &c->par);
@@ -393,7 +405,7 @@ void arm_coloca_armado_portico(struct portico *p, array_t *armados, const array_
                                const array_t *brochales, const array_t *vertices, const array_t *positivos,
                                const array_t *montajes, const array_t *montajes_alas, const array_t *negativos,
                                BOOL cimentacion, double recLat, double recSup, double recInf, double sepHorMin,
-                               double sepVerMin, const struct ib_parametros_t *par_pos,
+                               double sepVerMin, double dist_lateral, const struct ib_parametros_t *par_pos,
                                const struct ib_parametros_t *par_neg, double diam_vibrador, array_t *errores)
 {
     ASERTO(p != NULL && par_pos != NULL && par_neg != NULL);
@@ -413,6 +425,17 @@ void arm_coloca_armado_portico(struct portico *p, array_t *armados, const array_
     std::vector<BOOL> primera(n_tramos, CIERTO);
     struct arm_contexto_t c = {barras, errores, tramos, pilares, brochales, vertices, armados, primera.data(),
                                FALSO, FALSO, FALSO, recLat, recSup, recInf, sepHorMin, sepVerMin, *par_pos};
+    // The hairpins of each span, its origin one first, before any other bar.
+    for (uint32_t i = 0; i < num(armados); i++) {
+        const struct arm_tramo *a = (const struct arm_tramo *)arr_GetPuntero(armados, i);
+        for (const struct grampo *g : {a->grampo_org, a->grampo_ext}) {
+            if (g == NULL) continue;
+            struct arm_grampo_t d;
+            arm_datos_grampo(g, a->tramo, &d);
+            arm_coloca_grampo(a->tramo, &d, tramos, pilares, brochales, barras, dist_lateral, recLat, recSup, recInf,
+                              sepHorMin, sepVerMin, errores);
+        }
+    }
     if (n_barras > 0 && n_tramos > 0) {
         auto pasada = [&](const array_t *lista, BOOL superior, BOOL con_clases, BOOL negativos_pasada,
                           const struct ib_parametros_t *par) {

@@ -16,8 +16,17 @@
 //
 // After the passes come the flange bars and then the skin bars of every
 // span (armpiel.h), in the top zone.
+// The hairpins of the spans (armpiel.h) come before every other bar.
 //
-// Not built yet: the hairpins of the spans (armpiel.h).
+// Departures from the written rules, each for a fault:
+// - a bar whose bars did not all fit gave back its layers but kept the
+//   free band it had narrowed and stayed out of its zone's list, so later
+//   bars and the skin bars saw a band narrowed by bars taken out: the band
+//   (dz_sup, dz_inf), the zone list and, when the corners took none of its
+//   bars, the corners' flag are given back with the layers;
+// - the passes sort with a comparison that calls bars of equal length,
+//   diameter, count and span equal: the sort is stable, so list order
+//   breaks the ties and the same frame is always placed the same way.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +60,6 @@ void arm_coloca_armado_portico(struct portico *portico, array_t *armados, const 
                                const array_t *pilares, const array_t *brochales, const array_t *vertices,
                                const array_t *positivos, const array_t *montajes, const array_t *montajes_alas,
                                const array_t *negativos, BOOL cimentacion, double recLat, double recSup,
-                               double recInf, double sepHorMin, double sepVerMin,
+                               double recInf, double sepHorMin, double sepVerMin, double dist_lateral,
                                const struct ib_parametros_t *par_pos, const struct ib_parametros_t *par_neg,
                                double diam_vibrador, array_t *errores);

@@ -6,6 +6,8 @@
 
 #include "armhueco.h"
 #include "armtramo.h"
+#include "infbarra.h"
+#include "viggeo.h"
 #include "barra.h"
 #include "defmath.h"
 #include "portdef.h"
@@ -13,6 +15,7 @@
 #include "trgeo.h"
 #include "veassert.h"
 #include "velknomb.h"
+#include "velkspy.h"
 
 #define MODULO_FUENTE "armpiel.cpp (PORTICO)"
 
@@ -46,15 +49,15 @@ BOOL arm_coloca_piel(struct arm_barra *b, struct arm_tramo *a, double recLat, do
     if (!corte || !(canto > 0) || !(ancho > 0)) return CIERTO;
     const double necesario = dos ? 2 * fi + std::max(fi, sepHorMin) : fi;
     const double sep = canto / por_cara;
-    const double minima = fi / 2 + std::max(fi, sepVerMin);
+    // centre to centre: the bar itself and the clear spacing
+    const double minima = fi + std::max(fi, sepVerMin);
     if (ES_MENOR(sep, minima)) {
         if (en_prueba())
             aviso_interno("Separacion incorrecta de la barra %d de %s en la viga %d, sep = %f, (%f, %f)", FALSO,
                           (int)b->numero, bar_nombre_tipo(b->tipo), (int)tr_indice_tramo(t), sep, minima, b->sep_max);
         return CIERTO;
     }
-    ASERTO(ES_MENOR_IGUAL(sep, b->sep_max));
-    if (ES_MAYOR(necesario, ancho)) return CIERTO;
+    if (ES_MAYOR(sep, b->sep_max) || ES_MAYOR(necesario, ancho)) return CIERTO;
     for (uint16_t k = 0; k < por_cara; k++) {
         const double dz = a->dz_inf + fi / 2 + sep / 2 + k * sep;
         if (b->posicion == 0 || dos) arr_AnyadirPunto2D(b->despl, izq + fi / 2, dz);
@@ -129,7 +132,8 @@ BOOL arm_coloca_montaje_alas(struct arm_barra *b, struct arm_tramo *a, double re
     auto ala = [&](uint16_t n, double w, double exterior, double sentido) {
         if (n == 0) return true;
         const double util = w - fe;
-        if (ES_MENOR(util, (n - 1) * s + n * fi)) return false;
+        // each bar at its pitch util / n keeps a clear spacing of s
+        if (ES_MENOR(util, n * (fi + s))) return false;
         const double paso = util / n;
         for (uint16_t k = 0; k < n; k++) arr_AnyadirPunto2D(b->despl, exterior + sentido * (fi / 2 + k * paso), dz);
         return true;
@@ -151,4 +155,103 @@ BOOL arm_coloca_montaje_alas(struct arm_barra *b, struct arm_tramo *a, double re
     una_capa(b);
     if (b->por_poner != 0) ERROR_INTERNO();
     return FALSO;
+}
+
+void arm_datos_grampo(const struct grampo *g, const struct tr_tramo_t *t, struct arm_grampo_t *d)
+{
+    ASERTO(g != NULL && t != NULL && d != NULL);
+    if (g == NULL || t == NULL || d == NULL) return;
+    double alto = 0;
+    tr_dimensiones_tramo(t, NULL, &alto, NULL, NULL, NULL, NULL);
+    const double fi = g->diametro;
+    const BOOL patas = g->long_pata > PORT_TOL;
+    d->orden = g->orden;
+    d->tramo = (uint16_t)g->tramo;
+    d->en_origen = g->en_origen != 0;
+    d->numero = g->numero;
+    d->separacion = g->separacion;
+    d->longitud = g->long_pata;
+    d->ancho = g->longitud + (patas ? fi : 0);
+    d->diametro = fi;
+    d->sep_inferior = g->cota - fi / 2 + alto;
+    d->ind_diam = g->ind_diam;
+    d->ind_acero = g->ind_acero;
+}
+
+BOOL arm_coloca_grampo(const struct tr_tramo_t *t, const struct arm_grampo_t *g, const array_t *tramos,
+                       const array_t *pilares, const array_t *brochales, array_t *barras, double dist_lateral,
+                       double recLat, double recSup, double recInf, double sepHorMin, double sepVerMin,
+                       array_t *errores)
+{
+    (void)tramos;
+    (void)dist_lateral;
+    ASERTO(t != NULL && g != NULL && barras != NULL && g->numero > 0);
+    if (t == NULL || g == NULL || barras == NULL || g->numero == 0) return FALSO;
+    const double fi = g->diametro, L = tr_longitud_tramo(t), largo = std::max(g->longitud, fi);
+    const uint16_t viga = tr_indice_tramo(t);
+    double alto = 0;
+    tr_dimensiones_tramo(t, NULL, &alto, NULL, NULL, NULL, NULL);
+    // The checks; copies closer than a diameter and the clear spacing would
+    // overlap.
+    BOOL cabe = !ES_MENOR(g->ancho, sepHorMin) && g->longitud >= 0 && !ES_MENOR(g->sep_inferior, recInf) &&
+                (g->numero == 1 || !ES_MENOR(g->separacion, fi + sepVerMin));
+    // The stretch along the span and the room across it.
+    const double dl0 = g->en_origen ? recLat : L - recLat - largo, dl1 = g->en_origen ? recLat + largo : L - recLat;
+    const double necesario = (g->numero - 1) * std::max(g->separacion, fi) + g->numero * fi;
+    double arriba = 0, abajo = -alto + g->sep_inferior;
+    if (tr_corte_dz(t, dl0, dl1, -g->ancho / 2, g->ancho / 2, 0, recLat, recSup, g->sep_inferior, CIERTO, &arriba,
+                    &abajo)) {
+        if (ES_MENOR(arriba - abajo, necesario)) cabe = FALSO;
+        double izq = 0, der = 0;
+        if (cabe && (!tr_corte_dt(t, dl0, dl1, abajo + necesario, abajo, 0, recLat, recSup, recInf, CIERTO, &izq, &der) ||
+                     ES_MENOR(der - izq, g->ancho)))
+            cabe = FALSO;
+    } else {
+        abajo = -alto + g->sep_inferior;
+        cabe = FALSO;
+    }
+    // The straight room left in the span for the legs to grow.
+    double libre = L - 2 * recLat - g->longitud;
+    if (libre < 0) {
+        double izq = 0, der = 0;
+        vig_caras_apoyos_x(pilares, brochales, t->xorg + L / 2, &izq, &der);
+        libre = g->en_origen ? (der - t->xorg) - 2 * recLat - g->longitud : (t->xorg + L - izq) - 2 * recLat - g->longitud;
+        if (libre < 0 && en_prueba())
+            aviso_interno("struct tr_tramo_t %d, El grampo se sale de la alineacion.", FALSO, (int)viga + 1);
+    }
+    libre = std::max(libre, 0.0);
+    // The polyline: the cross bar, and the legs into the span.
+    const BOOL patas = g->longitud > PORT_TOL;
+    const double h = patas ? (g->ancho - fi) / 2 : g->ancho / 2, dz = abajo + fi / 2;
+    const double cruce = g->en_origen ? recLat + fi / 2 : L - recLat - fi / 2;
+    const double punta = g->en_origen ? cruce + g->longitud : cruce - g->longitud;
+    const uint16_t primero = g->en_origen ? 8 : 6, ultimo = g->en_origen ? 6 : 8;
+    array_t *ptos = arr_Crear(0, elem_PUNTO3D, 0), *ajustes = arr_Crear(0, elem_U_SHORT, 0);
+    array_t *posiciones = arr_Crear(0, elem_PUNTO2D, 0);
+    if (patas) {
+        arr_AnyadirPunto3D(ptos, punta, h, dz);
+        arr_AnyadirUShort(ajustes, primero);
+    }
+    arr_AnyadirPunto3D(ptos, cruce, h, dz);
+    arr_AnyadirUShort(ajustes, primero);
+    arr_AnyadirPunto3D(ptos, cruce, -h, dz);
+    arr_AnyadirUShort(ajustes, ultimo);
+    if (patas) {
+        arr_AnyadirPunto3D(ptos, punta, -h, dz);
+        arr_AnyadirUShort(ajustes, ultimo);
+    }
+    // The copies, each one spacing above the one before.
+    for (uint16_t k = 0; k < g->numero; k++) arr_AnyadirPunto2D(posiciones, 0, dz + k * g->separacion);
+    const double x0 = t->xorg + std::min(cruce, punta), x1 = t->xorg + std::max(cruce, punta);
+    struct info_barra *info = ib_crea_info_barra(ptos, ajustes, viga, patas ? 1 : 0, (uint16_t)g->ind_diam,
+                                                 (uint16_t)g->ind_acero, x0, x1, g->longitud, g->longitud,
+                                                 g->en_origen, !g->en_origen, 0, 0, libre, libre, !cabe, posiciones);
+    struct barra *b = ib_barra_portico(info, FALSO, FALSO, (uint16_t)tr_serie_tramo(t), BARRA_ALMA, vig_PIEL_GRAMPO, 1);
+    if (b != NULL) arr_AnyadirPuntero(barras, b);
+    ib_libera_info_barra(info);
+    arr_Destruir(ptos);
+    arr_Destruir(ajustes);
+    arr_Destruir(posiciones);
+    if (!cabe && errores != NULL) arr_AnyadirPuntero(errores, err_crea(62, viga, 0, 0, 0));
+    return cabe;
 }

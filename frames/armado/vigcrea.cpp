@@ -2,10 +2,13 @@
 #include "vigcrea.h"
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "armcoloc.h"
+#include "armtramo.h"
 #include "brochal.h"
 #include "celosia.h"
 #include "estribo.h"
@@ -283,11 +286,63 @@ void vig_crea_nudos(struct portico *p, const array_t *brochales, const array_t *
 
 // --- the driver -------------------------------------------------------------------------
 
-static struct vig_pasos_portico_t s_pasos = {};
+// The reinforcement records of the spans, from the kept reinforcement.
+static array_t *zonas_portico(const struct vig_entradas_portico_t *e)
+{
+    return arm_crea_armados_tramos(e->tramos, e->celosias_previas, e->grampos, e->piel, e->estribos_previos,
+                                   e->positivos, e->montaje, e->montaje_alas, e->negativos, e->esCimentacion,
+                                   e->recLat, e->recSup, e->recInf, e->sepHorMin, e->sepVerMin);
+}
+
+// The bar builder's values of one pass: a triple of the job's values (hook
+// mode, largest hook length, hooks not limited by the supports) and the
+// editor's value as the error tag; the bars anchored a lateral cover inside
+// the supports, their returns bent with the vertical clear spacing.
+static struct ib_parametros_t parametros_pasada(const struct vig_entradas_portico_t *e, const double *tres)
+{
+    const long modo = std::lround(tres[0]);
+    return {e->recLat,
+            e->recLat,
+            e->recSup,
+            e->recInf,
+            e->sepVerMin,
+            e->valor_barras,
+            modo == IB_PATA_HASTA_HOLGURA ? IB_PATA_HASTA_HOLGURA : IB_PATA_REQUERIDA,
+            tres[1] > 0 ? tres[1] : 0,
+            (BOOL)(tres[2] != 0 ? CIERTO : FALSO),
+            CIERTO,
+            CIERTO};
+}
+
+void vig_parametros_colocacion(const struct vig_entradas_portico_t *e, struct ib_parametros_t *par_pos,
+                               struct ib_parametros_t *par_neg)
+{
+    ASERTO(e != NULL && par_pos != NULL && par_neg != NULL);
+    if (e == NULL || par_pos == NULL || par_neg == NULL) return;
+    *par_pos = parametros_pasada(e, &e->valores_obra[0]);
+    *par_neg = parametros_pasada(e, &e->valores_obra[3]);
+}
+
+static void coloca_barras_portico(struct portico *p, array_t *zonas, const struct vig_entradas_portico_t *e)
+{
+    struct ib_parametros_t par_pos, par_neg;
+    vig_parametros_colocacion(e, &par_pos, &par_neg);
+    array_t *vacia = arr_CrearPunteros();
+    auto lista = [vacia](const array_t *l) { return l != NULL ? l : vacia; };
+    arm_coloca_armado_portico(p, zonas, e->tramos, lista(e->pilares), lista(e->brochales), e->vertices,
+                              lista(e->positivos), lista(e->montaje), lista(e->montaje_alas), lista(e->negativos),
+                              e->esCimentacion, e->recLat, e->recSup, e->recInf, e->sepHorMin, e->sepVerMin,
+                              e->valor_colocacion, &par_pos, &par_neg, e->DiamMaxVib, e->errores);
+    arr_Destruir(vacia);
+}
+
+static const struct vig_pasos_portico_t k_pasos_frame = {zonas_portico, arm_libera_tramo, coloca_barras_portico};
+
+static struct vig_pasos_portico_t s_pasos = k_pasos_frame;
 
 void vig_registra_pasos_portico(const struct vig_pasos_portico_t *pasos)
 {
-    s_pasos = pasos != NULL ? *pasos : vig_pasos_portico_t{};
+    s_pasos = pasos != NULL ? *pasos : k_pasos_frame;
 }
 
 // One notice per pass and program run that the pass is not available.

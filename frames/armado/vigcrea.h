@@ -22,10 +22,16 @@
 // inputs are one record (vig_entradas_portico_t) whose fields follow the
 // order of the driver's arguments.  The joining of bars (viguni.h) and the
 // sections (vigsecc.h) are called directly.  The zone and bar passes are
-// the second share's: they are reached through the table
-// vig_pasos_portico_t that the program registers; a pass missing from it
-// is not available yet, and the driver says so once and goes on with the
-// frame as the passes before it left it.
+// reached through the table vig_pasos_portico_t, which holds the frame's
+// own (armtramo.h, armcoloc.h) until a caller registers another; a pass
+// missing from a registered table is reported once and the driver goes on
+// with the frame as the passes before it left it.
+//
+// What the bar placement receives: the options' double is the lateral
+// distance of the hairpins; the job's six values are two triples, the
+// positive bars' and the other bars', each (hook mode, largest hook length,
+// hooks not limited by the supports); the editor's bar value is the bar
+// builder's error tag (infbarra.h).
 #pragma once
 
 #include "array.h"
@@ -37,6 +43,7 @@ struct obra_t;
 struct tramo;
 struct datos_pilar;
 struct pilar_portico;
+struct ib_parametros_t;
 
 // --- the steps -------------------------------------------------------------------
 // A new empty frame with its deflection-file position, foundation flag and
@@ -88,11 +95,14 @@ struct vig_pasos_portico_t {
     array_t *(*zonas)(const struct vig_entradas_portico_t *entradas);
     void (*libera_zona)(void *zona);
     // Places the bars: fills the frame's bars and vibrator gaps.
-    void (*coloca_barras)(struct portico *portico, const array_t *zonas, const struct vig_entradas_portico_t *entradas);
+    void (*coloca_barras)(struct portico *portico, array_t *zonas, const struct vig_entradas_portico_t *entradas);
 };
 
-// The table of the passes (copied); NULL: none.
+// The table of the passes (copied); NULL: the frame's own.
 void vig_registra_pasos_portico(const struct vig_pasos_portico_t *pasos);
+// The bar builder's values of the positive bars' pass and of the others'.
+void vig_parametros_colocacion(const struct vig_entradas_portico_t *entradas, struct ib_parametros_t *par_pos,
+                               struct ib_parametros_t *par_neg);
 // A new detailed frame, every span calculated; error records of the passes
 // appended to entradas->errores.
 struct portico *vig_crea_portico(const struct vig_entradas_portico_t *entradas);

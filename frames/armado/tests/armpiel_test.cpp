@@ -1,5 +1,6 @@
-// Tests of the skin bars on the web's faces and of the flange bars: their
-// levels, faces and counts, and the share of the flange bars.
+// Tests of the skin bars on the web's faces, of the flange bars and of the
+// hairpins: their levels, faces, counts and clear spacings, the share of
+// the flange bars, and the hairpins' copies, shapes and failures.
 #include "armpiel.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include "tramo.h"
 #include "velknomb.h"
 #include "velkspy.h"
+#include "vigbarra.h"
+#include "vigdatos.h"
 
 namespace {
 
@@ -100,6 +103,186 @@ TEST_F(ArmPiel, BarrasDePielEnLasCarasDelAlma)
     EXPECT_TRUE(arm_coloca_piel(b, t.arm(), 0.03, 0.03, 0.03, 0.025, 0.02));
     EXPECT_EQ(arr_GetNumElementos(b->despl), 0u);
     arm_libera_barra(b);
+}
+
+TEST_F(ArmPiel, LaPielGuardaLaSeparacionLibreYSuMaxima)
+{
+    // 12 mm bars, sepVerMin 0.02: centres at least 0.012 + 0.02 apart; the
+    // record's largest spacing 0.30.
+    struct caso_t {
+        const char *que;
+        uint16_t numero;
+        double dz_sup, dz_inf;
+        bool cabe;
+    };
+    const caso_t casos[] = {
+        {"0.30 / 9 = 0.033", 9, -0.15, -0.45, true},
+        {"0.30 / 10 = 0.030: a clear spacing of 0.018", 10, -0.15, -0.45, false},
+        {"0.50 / 1 above the largest spacing", 1, -0.05, -0.55, false},
+    };
+    for (const caso_t &c : casos) {
+        Tramo t;
+        t.arm()->dz_sup = c.dz_sup;
+        t.arm()->dz_inf = c.dz_inf;
+        struct arm_barra *b = barra(BARRA_ALMA, c.numero, 0.012, 0);
+        BOOL falla = FALSO;
+        EXPECT_TRUE(prueba_informes([&] { falla = arm_coloca_piel(b, t.arm(), 0.03, 0.03, 0.03, 0.025, 0.02); }).empty())
+            << c.que;
+        EXPECT_EQ(falla == FALSO, c.cabe) << c.que;
+        EXPECT_EQ(arr_GetNumElementos(b->despl), c.cabe ? c.numero : 0u) << c.que;
+        arm_libera_barra(b);
+    }
+}
+
+TEST_F(ArmPiel, LasBarrasDeAlaGuardanLaSeparacionLibre)
+{
+    // numero 4 with one flange of 0.30 capacity 1: the flange takes 2 bars
+    // of 12 mm at a pitch of width / 2, which must leave 0.025 between them.
+    struct caso_t {
+        double ala;
+        bool cabe;
+    };
+    for (const caso_t &c : {caso_t{0.06, false}, caso_t{0.074, true}, caso_t{0.08, true}}) {
+        Tramo t(c.ala, 0);
+        struct arm_barra *b = barra(BARRA_MONTAJE, 4, 0.012, vig_MONTAJE_ALAS);
+        EXPECT_EQ(arm_coloca_montaje_alas(b, t.arm(), 0.03, 0.03, 0.03, 0.025, 0.02) == FALSO, c.cabe) << c.ala;
+        if (c.cabe) {
+            const auto v = centros(b);
+            ASSERT_EQ(v.size(), 4u) << c.ala;
+            EXPECT_GE(v[1].first - v[0].first - 0.012, 0.025 - 1e-9) << c.ala;
+        }
+        arm_libera_barra(b);
+    }
+}
+
+// A hairpin of span 0 (L = 5, web 0.30 x 0.60, no supports) and its bar.
+struct Grampo {
+    Tramo t;
+    array_t *barras = arr_CrearPunteros(), *errores = arr_CrearPunteros();
+    array_t *vacia = arr_CrearPunteros();
+    ~Grampo()
+    {
+        arr_DestruirPunteros(barras, vig_libera_barra);
+        arr_DestruirPunteros(errores, err_libera);
+        arr_Destruir(vacia);
+    }
+    BOOL coloca(const struct arm_grampo_t &g)
+    {
+        const struct tr_tramo_t *tr = (const struct tr_tramo_t *)arr_GetPuntero(t.tramos, 0);
+        return arm_coloca_grampo(tr, &g, t.tramos, vacia, vacia, barras, 0.06, 0.03, 0.03, 0.03, 0.025, 0.02, errores);
+    }
+    const struct barra *barra() const { return (const struct barra *)arr_GetPuntero(barras, 0); }
+    bool error62() const
+    {
+        for (uint32_t i = 0; i < arr_GetNumElementos(errores); i++)
+            if (((const struct err_portico_t *)arr_GetPuntero(errores, i))->codigo == 62) return true;
+        return false;
+    }
+};
+
+TEST_F(ArmPiel, GrampoDeCopiasIgualmenteSeparadas)
+{
+    // 4 copies of 8 mm at 0.10, legs 0.10, 0.20 across, 0.05 above the
+    // bottom, at the span's end: the cross bar 0.03 + 0.004 from the end.
+    Grampo g;
+    const struct arm_grampo_t d = {0, 0, FALSO, 4, 0.10, 0.10, 0.20, 0.008, 0.05, 0, 0};
+    EXPECT_TRUE(g.coloca(d));
+    EXPECT_EQ(arr_GetNumElementos(g.errores), 0u);
+    ASSERT_EQ(arr_GetNumElementos(g.barras), 1u);
+    const struct barra *b = g.barra();
+    EXPECT_EQ(b->tipo, BARRA_ALMA);
+    EXPECT_EQ(b->tipo_extendido, vig_PIEL_GRAMPO);
+    EXPECT_EQ(b->capa, 1);
+    EXPECT_FALSE(b->sin_ajuste);
+    ASSERT_EQ(b->numBarrasIguales, 4);
+    ASSERT_NE(b->desplBarrasIguales, nullptr);
+    ASSERT_EQ(b->desplBarrasIguales->numDespl, 3);
+    for (uint16_t k = 0; k < 3; k++) {
+        EXPECT_DOUBLE_EQ(b->desplBarrasIguales->despl[k].dl, 0) << k;
+        EXPECT_DOUBLE_EQ(b->desplBarrasIguales->despl[k].dt, 0) << k;
+        EXPECT_NEAR(b->desplBarrasIguales->despl[k].dz, 0.10, 1e-12) << k;
+    }
+    EXPECT_NEAR(vig_separacion_grampos(b), 0.10, 1e-12);
+    ASSERT_EQ(b->barra.numPuntos, 4);
+    EXPECT_EQ(b->barra.indSegLong, 1);
+    const double dl[4] = {4.866, 4.966, 4.966, 4.866}, dt[4] = {0.096, 0.096, -0.096, -0.096};
+    const int32_t ajuste[4] = {6, 6, 8, 8};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_NEAR(b->barra.punto[k].despl.dl, dl[k], 1e-9) << k;
+        EXPECT_NEAR(b->barra.punto[k].despl.dt, dt[k], 1e-9) << k;
+        EXPECT_NEAR(b->barra.punto[k].despl.dz, -0.546, 1e-9) << k;
+        EXPECT_EQ(b->barra.punto[k].ajuste, ajuste[k]) << k;
+    }
+    EXPECT_TRUE(b->cota_conocida_ext);
+    EXPECT_FALSE(b->cota_conocida_org);
+}
+
+TEST_F(ArmPiel, GrampoRecto)
+{
+    // No legs: a straight cross bar of the whole width, at the origin.
+    Grampo g;
+    const struct arm_grampo_t d = {0, 0, CIERTO, 1, 0, 0, 0.20, 0.008, 0.05, 0, 0};
+    EXPECT_TRUE(g.coloca(d));
+    ASSERT_EQ(arr_GetNumElementos(g.barras), 1u);
+    const struct barra *b = g.barra();
+    ASSERT_EQ(b->barra.numPuntos, 2);
+    EXPECT_EQ(b->barra.indSegLong, 0);
+    EXPECT_NEAR(b->barra.punto[0].despl.dl, 0.034, 1e-9);
+    EXPECT_NEAR(b->barra.punto[0].despl.dt, 0.10, 1e-9);
+    EXPECT_NEAR(b->barra.punto[1].despl.dt, -0.10, 1e-9);
+    EXPECT_EQ(b->barra.punto[0].ajuste, 8);
+    EXPECT_EQ(b->barra.punto[1].ajuste, 6);
+    EXPECT_EQ(b->numBarrasIguales, 1);
+    EXPECT_TRUE(b->cota_conocida_org);
+}
+
+TEST_F(ArmPiel, GrampoQueNoCabeSeDiceYSeDibuja)
+{
+    struct caso_t {
+        const char *que;
+        struct arm_grampo_t g;
+    };
+    const caso_t casos[] = {
+        // 0.02 >= sepVerMin, but copies 0.02 apart overlap 8 mm bars with their clear spacing
+        {"copias solapadas", {0, 0, FALSO, 2, 0.02, 0.10, 0.20, 0.008, 0.05, 0, 0}},
+        {"mas estrecho que la separacion", {0, 0, FALSO, 1, 0, 0.10, 0.02, 0.008, 0.05, 0, 0}},
+        {"por debajo del recubrimiento", {0, 0, FALSO, 1, 0, 0.10, 0.20, 0.008, 0.02, 0, 0}},
+        {"mas alto que la seccion", {0, 0, FALSO, 10, 0.10, 0.10, 0.20, 0.008, 0.05, 0, 0}},
+        {"mas ancho que el alma", {0, 0, CIERTO, 1, 0, 0.10, 0.40, 0.008, 0.05, 0, 0}},
+    };
+    for (const caso_t &c : casos) {
+        Grampo g;
+        EXPECT_FALSE(g.coloca(c.g)) << c.que;
+        EXPECT_TRUE(g.error62()) << c.que;
+        ASSERT_EQ(arr_GetNumElementos(g.barras), 1u) << c.que;   // still drawn
+        EXPECT_TRUE(g.barra()->sin_ajuste) << c.que;
+        EXPECT_EQ(g.barra()->numBarrasIguales, c.g.numero) << c.que;
+    }
+}
+
+TEST_F(ArmPiel, ElGrampoDeUnaGrapaAlmacenadaLaRepite)
+{
+    // A stored clip of two copies at 0.12: hooks 0.10, straight 0.192, 8 mm,
+    // its points at dz -0.546; placed again it gives the same polyline.
+    Grampo g;
+    const struct tr_tramo_t *tr = (const struct tr_tramo_t *)arr_GetPuntero(g.t.tramos, 0);
+    struct grampo *clip = gra_crea(0, 0, 0, 2, 0.12, 0.10, 0.192, 0.008, -0.546, 1, 0);
+    struct arm_grampo_t d;
+    arm_datos_grampo(clip, tr, &d);
+    EXPECT_NEAR(d.longitud, 0.10, 1e-12);
+    EXPECT_NEAR(d.ancho, 0.20, 1e-12);
+    EXPECT_NEAR(d.sep_inferior, 0.05, 1e-12);
+    EXPECT_FALSE(d.en_origen);
+    EXPECT_TRUE(g.coloca(d));
+    const struct barra *b = g.barra();
+    double largo = 0, po = 0, pe = 0;
+    vig_longitudes_barra(b, &largo, &po, &pe);
+    EXPECT_NEAR(largo, 0.192, 1e-9);
+    EXPECT_NEAR(po, 0.10, 1e-9);
+    EXPECT_NEAR(pe, 0.10, 1e-9);
+    EXPECT_NEAR(b->barra.punto[0].despl.dz, -0.546, 1e-9);
+    EXPECT_NEAR(vig_separacion_grampos(b), 0.12, 1e-12);
+    gra_libera(clip);
 }
 
 TEST_F(ArmPiel, ReparteLasBarrasDeLasAlas)

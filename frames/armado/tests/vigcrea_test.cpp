@@ -27,6 +27,7 @@
 #include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vigbarra.h"
 #include "vigdatos.h"
 
 namespace {
@@ -233,7 +234,7 @@ const struct vig_pasos_portico_t k_recorders = {
         return g_reg.zonas_dadas;
     },
     mem_free,
-    [](struct portico *p, const array_t *zonas, const struct vig_entradas_portico_t *e) {
+    [](struct portico *p, array_t *zonas, const struct vig_entradas_portico_t *e) {
         g_reg.orden.push_back("barras");
         g_reg.zonas_recibidas = zonas;
         g_reg.estribos_antes_de_barras = p->estribos != NULL && arr_GetNumElementos(p->estribos) == 1 &&
@@ -279,7 +280,7 @@ TEST_F(VigCrea, ElConductorUneLasBarrasColocadas)
 {
     // the bar pass lays two bottom bars end to end; mode 5 joins them
     struct vig_pasos_portico_t pasos = k_recorders;
-    pasos.coloca_barras = [](struct portico *p, const array_t *, const struct vig_entradas_portico_t *) {
+    pasos.coloca_barras = [](struct portico *p, array_t *, const struct vig_entradas_portico_t *) {
         prueba_portico_barra(p, BARRA_POS, 0, 2.5, 0);
         prueba_portico_barra(p, BARRA_POS, 2.5, 5, 0);
     };
@@ -297,10 +298,58 @@ TEST_F(VigCrea, ElConductorUneLasBarrasColocadas)
     vig_libera_portico(p);
 }
 
+TEST_F(VigCrea, SinRegistrarNadaElConductorColocaConLasPasadasPropias)
+{
+    entradas_t in;
+    struct portico *p = nullptr;
+    EXPECT_TRUE(prueba_informes([&] { p = vig_crea_portico(&in.e); }).empty());
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->barras, nullptr);   // the placement ran: the bar list and one vibrator a span
+    EXPECT_EQ(p->numVibradores, p->numVigas);
+    vig_libera_portico(p);
+}
+
+TEST_F(VigCrea, LosValoresDeLaObraGobiernanLasPatasDeCadaPasada)
+{
+    // One bottom bar asking for 0.15 hooks: as required with the positive
+    // pass's mode 1; with mode 0 a hook that fits runs to the room, at most
+    // the triple's largest length 0.30.  The other triple does not touch it.
+    struct caso_t {
+        double valores[6];
+        double pata;
+    };
+    const caso_t casos[] = {
+        {{1, 0, 0, 0, 0.45, 0}, 0.15},
+        {{0, 0.30, 0, 1, 0, 0}, 0.30},
+    };
+    for (const caso_t &c : casos) {
+        entradas_t in;
+        array_t *positivos = arr_CrearPunteros();
+        arr_AnyadirPuntero(positivos, bar_crea(0, BARRA_POS, 0, 0, 0, 2, 0.3, 4.7, 0.016, 3, 0, 1, PORT_INFINITO, 0.15,
+                                               0.15, 0.1, 0));
+        in.e.positivos = positivos;
+        for (int i = 0; i < 6; i++) in.e.valores_obra[i] = c.valores[i];
+        struct portico *p = nullptr;
+        prueba_informes([&] { p = vig_crea_portico(&in.e); });
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(arr_GetNumElementos(p->barras), 1u) << c.pata;
+        const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, 0);
+        EXPECT_EQ(b->numBarrasIguales, 2);
+        double largo = 0, po = 0, pe = 0;
+        vig_longitudes_barra(b, &largo, &po, &pe);
+        EXPECT_NEAR(po, c.pata, 0.011) << c.pata;   // rounded in whole centimetres
+        EXPECT_NEAR(pe, c.pata, 0.011) << c.pata;
+        vig_libera_portico(p);
+        arr_DestruirPunteros(positivos, bar_libera);
+    }
+}
+
 TEST_F(VigCrea, SinLasPasadasElConductorLoDiceYSigue)
 {
     entradas_t in;
     struct portico *p = nullptr;
+    const struct vig_pasos_portico_t ninguna = {};
+    vig_registra_pasos_portico(&ninguna);
     const auto cajas = prueba_informes([&] { p = vig_crea_portico(&in.e); });
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(cajas.size(), 2u);
@@ -311,6 +360,7 @@ TEST_F(VigCrea, SinLasPasadasElConductorLoDiceYSigue)
     vig_libera_portico(p);
     // once a run
     EXPECT_TRUE(prueba_informes([&] { vig_libera_portico(vig_crea_portico(&in.e)); }).empty());
+    vig_registra_pasos_portico(NULL);
 }
 
 TEST_F(VigCrea, UltimaPasadaMarcaLasBarrasYCalculaCadaTramo)
@@ -378,7 +428,7 @@ TEST_F(VigCrea, LaFlechaRecibeLosRecubrimientosMecanicosEnCentimetros)
     DatMater.acero = &acero;
     DatMater.serie = &serie;
     struct vig_pasos_portico_t pasos = k_recorders;
-    pasos.coloca_barras = [](struct portico *p, const array_t *, const struct vig_entradas_portico_t *) {
+    pasos.coloca_barras = [](struct portico *p, array_t *, const struct vig_entradas_portico_t *) {
         prueba_portico_barra(p, BARRA_POS, 0, 5, 0);
     };
     vig_registra_pasos_portico(&pasos);
