@@ -356,3 +356,66 @@ void ba_DibujaLinea(const barra_dib_t *ba, BOOL dibujar_barras, BOOL editando, B
         dibuja_poligonal(pln, dx, dy, diametro, salida);
     }
 }
+
+/* ---------------------------------------------------------------- order in a schedule */
+
+// Rank of a bar kind in a schedule that holds more than one.
+static int rango_tipo(int32_t tipo)
+{
+    switch (tipo) {
+    case BARRA_NEG: return 0;
+    case BARRA_MONTAJE: return 1;
+    case BARRA_POS: return 2;
+    case BARRA_ALMA: return 3;
+    case BARRA_VIGAS_CIM: return 4;
+    default: return 5;
+    }
+}
+
+static int compara_longitudes(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir)
+{
+    int r = 0;
+    if (ES_MENOR(a->long_seg_texto, b->long_seg_texto)) r = -1;
+    else if (ES_MAYOR(a->long_seg_texto, b->long_seg_texto)) r = 1;
+    else if (ES_MENOR(a->longitud, b->longitud)) r = -1;
+    else if (ES_MAYOR(a->longitud, b->longitud)) r = 1;
+    return invertir ? -r : r;
+}
+
+static int compara_enteros(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+int ba_Compara(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir)
+{
+    ASERTO_PUNTERO(a);
+    ASERTO_PUNTERO(b);
+    if (a == NULL || b == NULL || a->barra_port == NULL || b->barra_port == NULL) return 0;
+    const struct barra *pa = a->barra_port, *pb = b->barra_port;
+    const int ra = rango_tipo(pa->tipo), rb = rango_tipo(pb->tipo);
+    if (ra != rb) return compara_enteros(ra, rb);
+    int r;
+    switch (pa->tipo) {
+    case BARRA_POS:
+    case BARRA_NEG:
+        r = compara_enteros(pa->capa, pb->capa);
+        return r != 0 ? r : compara_longitudes(a, b, invertir);
+    case BARRA_MONTAJE:
+        // Flange assembly bars (3) first, ordinary ones (1) last.
+        r = compara_enteros(-pa->tipo_extendido, -pb->tipo_extendido);
+        if (r != 0) return r;
+        if (pa->tipo_extendido == 1) {
+            r = compara_enteros(pa->capa, pb->capa);
+            if (r != 0) return r;
+        }
+        return compara_longitudes(a, b, invertir);
+    case BARRA_ALMA:
+        r = compara_enteros(pa->tipo_extendido == vig_PIEL_GRAMPO, pb->tipo_extendido == vig_PIEL_GRAMPO);
+        return r != 0 ? r : compara_longitudes(a, b, invertir);
+    case BARRA_VIGAS_CIM: return compara_longitudes(a, b, invertir);
+    default: return 0;   // kinds outside the tables rank last and equal among themselves
+    }
+}
+
+int ba_ComparaInverso(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir)
+{
+    return -ba_Compara(a, b, invertir);
+}

@@ -21,9 +21,16 @@
 //     scale divisor too, as the reinforcement object's test line does, so a
 //     plan drawn at 1:50 tests the same 15 cm as the editor.
 //
+//   - the order of a schedule asserted two bars of one kind and answered by
+//     the first bar's kind, which is no order when a schedule holds bottom
+//     and foundation-beam bars (a foundation frame's top schedule); here the
+//     kinds rank first (top, assembly, bottom, web, foundation-beam, any
+//     other last), then the rules of the kind apply, so a sort is defined.
+//
 // Not built yet: levels 2 to 4 (texts, line rectangles, dimensions, the
-// schedule), moves, regeneration, the overlap queries and the order, which
-// come with the schedule drawing.
+// schedule), moves, regeneration and the overlap queries, which come with
+// the schedule drawing.  The order takes the options' switch that reverses
+// the lengths as an argument until the schedule carries the options.
 #pragma once
 
 #include <cstdint>
@@ -82,6 +89,11 @@ int16_t ba_GetTipoSeg(const barra_dib_t *ba);
 // Face kind of segment i of poli_desp in its span (1 upper, 2 lower, 3
 // neither); CIERTO for 1 or 2.
 BOOL ba_TipoSegmento(const barra_dib_t *ba, uint16_t i, int16_t *tipo);
+
+/* --- order in a schedule --- */
+// Negative, zero or positive; lengths shorter first, longer first with invertir.
+int ba_Compara(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
+int ba_ComparaInverso(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
 
 /* --- drawing --- */
 // The elevation line, with the copies of the equal bars; nothing when the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,37 @@ TEST_F(Barra, ElevationLineDrawsTheEqualBarsAndAnEndOnClip)
     ba_DibujaLinea(g, CIERTO, CIERTO, FALSO, NULL, NULL, s);
     EXPECT_EQ(d.todas(), "circulo 1 -0.3 0.008 0\nlinea 0.988 -0.3 1.012 -0.3\nlinea 1 -0.312 1 -0.288\n");
     vplan_cierra_salida(s);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(Barra, ScheduleOrderRanksKindsThenLayersThenLengths)
+{
+    barra_dib_t *largo2 = crea(BARRA_POS, 0, 0, {{0., 0., -0.5}, {4., 0., -0.5}});
+    barra_dib_t *corto1 = crea(BARRA_POS, 0, 0, {{0., 0., -0.5}, {1., 0., -0.5}});
+    barra_dib_t *corto2 = crea(BARRA_POS, 0, 0, {{0., 0., -0.5}, {1., 0., -0.5}, {1., 0., -0.2}});
+    barra_dib_t *cim = crea(BARRA_VIGAS_CIM, 0, 0, {{0., 0., -0.5}, {0.5, 0., -0.5}});
+    largo2->barra_port->capa = 2;
+    corto2->barra_port->capa = 2;
+    corto1->barra_port->capa = 1;
+    EXPECT_LT(ba_Compara(corto1, largo2, FALSO), 0);   // layer 1 first whatever the lengths
+    EXPECT_LT(ba_Compara(corto1, largo2, CIERTO), 0);
+    EXPECT_LT(ba_Compara(corto2, largo2, FALSO), 0);   // shorter text segment first
+    EXPECT_GT(ba_Compara(corto2, largo2, CIERTO), 0);
+    EXPECT_GT(ba_ComparaInverso(corto2, largo2, FALSO), 0);
+    // A bottom bar and a foundation-beam bar in one schedule: a total order.
+    EXPECT_LT(ba_Compara(largo2, cim, FALSO), 0);
+    EXPECT_GT(ba_Compara(cim, largo2, FALSO), 0);
+    barra_dib_t *alas = crea(BARRA_MONTAJE, 3, 0, {{0., 0., -0.1}, {4., 0., -0.1}});
+    barra_dib_t *normal = crea(BARRA_MONTAJE, 1, 0, {{0., 0., -0.1}, {1., 0., -0.1}});
+    EXPECT_LT(ba_Compara(alas, normal, FALSO), 0);   // flange bars first
+    // Sorting a mixed list gives the same order from any start.
+    std::vector<barra_dib_t *> v = {cim, largo2, corto2, corto1, cim, corto1};
+    std::sort(v.begin(), v.end(), [](barra_dib_t *a, barra_dib_t *b) { return ba_Compara(a, b, FALSO) < 0; });
+    EXPECT_EQ(v, (std::vector<barra_dib_t *>{corto1, corto1, corto2, largo2, cim, cim}));
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
 }   // namespace
