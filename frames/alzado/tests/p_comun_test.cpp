@@ -86,6 +86,22 @@ TEST_F(Comun, NearestAxisPrefersTheRightOneMidwayAndNeverAMissingSide)
     arr_Destruir(vacio);
 }
 
+TEST_F(Comun, AxisInRangeByDirectionAndInterpolation)
+{
+    array_t *v = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_AnyadirPunto2D(v, 0., 3.);
+    arr_AnyadirPunto2D(v, 4., 3.);
+    limites_t *r = rec_Crea(3.99995, 0., 5., 2.);   // reaches x 4 within tolerance, not y 3
+    EXPECT_TRUE(com_HayEjeEnRango(r, v, 1));
+    EXPECT_FALSE(com_HayEjeEnRango(r, v, 0));
+    rec_Libera(r);
+    arr_Destruir(v);
+    EXPECT_DOUBLE_EQ(com_Interpola(1., 3., 4., 1.), 1.5);
+    EXPECT_DOUBLE_EQ(com_Interpola(2., 2., 0., 1.), 2.);   // equal ends need no distance
+    EXPECT_DOUBLE_EQ(com_DivEscala(0.15, 50), 0.003);
+    EXPECT_DOUBLE_EQ(com_MulEscala(0.003, 50), 0.15);
+}
+
 TEST_F(Comun, ColourByStateTakesTheFirstFlagSet)
 {
     struct Caso {
