@@ -18,9 +18,9 @@
 
 namespace {
 
-class Armado : public PruebaCajas {};
+class ArmadoAlzado : public PruebaCajas {};
 
-TEST_F(Armado, PlacementModeFromTheOptions)
+TEST_F(ArmadoAlzado, PlacementModeFromTheOptions)
 {
     EXPECT_EQ(arm_ModoColocacion(0), 1);   // everything above
     EXPECT_EQ(arm_ModoColocacion(1), 0);   // everything below
@@ -29,7 +29,7 @@ TEST_F(Armado, PlacementModeFromTheOptions)
     EXPECT_EQ(cajas.size(), 1u);
 }
 
-TEST_F(Armado, SchedulePositionByKindAndFoundationFlag)
+TEST_F(ArmadoAlzado, SchedulePositionByKindAndFoundationFlag)
 {
     struct Caso {
         int32_t tipo;
@@ -44,7 +44,7 @@ TEST_F(Armado, SchedulePositionByKindAndFoundationFlag)
     for (const Caso &c : casos) EXPECT_EQ(arm_PosicionBarra(c.tipo, c.cim), c.pos) << c.tipo << " " << c.cim;
 }
 
-TEST_F(Armado, FoundationBarTestLineRunsTenAndFifteenCentimetresBelowTheTop)
+TEST_F(ArmadoAlzado, FoundationBarTestLineRunsTenAndFifteenCentimetresBelowTheTop)
 {
     // A span 4 long and 0.30 deep at both ends, scale divisor 1: the line
     // runs from (0, -0.10) to (4, -0.15).
@@ -68,7 +68,7 @@ TEST_F(Armado, FoundationBarTestLineRunsTenAndFifteenCentimetresBelowTheTop)
     EXPECT_EQ(arm_PosicionBarraCim(&d, 50, 0., -0.0025, 4., -0.0035), 0);
 }
 
-TEST_F(Armado, SpanTableEntryAndASpanOfNoLength)
+TEST_F(ArmadoAlzado, SpanTableEntryAndASpanOfNoLength)
 {
     struct tramo t = {};
     t.despOrigen.dl = 0.5;
@@ -99,7 +99,7 @@ TEST_F(Armado, SpanTableEntryAndASpanOfNoLength)
 }
 
 // Bottom bars of 16 and 20 mm (diameter indexes 0 and 1 of steel 0).
-class Tipificadas : public PruebaCajas {
+class TipificadasAlzado : public PruebaCajas {
 protected:
     diametro_t diams[2] = {};
     serie_diametros_t serie = {2, diams};
@@ -160,7 +160,7 @@ protected:
     }
 };
 
-TEST_F(Tipificadas, EntryWithNoGroupsLabelsAnySpanOfItsKind)
+TEST_F(TipificadasAlzado, EntryWithNoGroupsLabelsAnySpanOfItsKind)
 {
     entrada(2, 5, 0.016);   // another kind: never tried
     entrada(0, 0, 0.);
@@ -171,7 +171,7 @@ TEST_F(Tipificadas, EntryWithNoGroupsLabelsAnySpanOfItsKind)
     arr_DestruirPunteros(vacia, NULL);
 }
 
-TEST_F(Tipificadas, GroupsCountEqualBarsAndLeaveTheRestToDraw)
+TEST_F(TipificadasAlzado, GroupsCountEqualBarsAndLeaveTheRestToDraw)
 {
     struct barra *a = barra(0, 0), *b = barra(1, 0, 0.03), *c = barra(2, 1), *d = barra(3, 0, 1.0);
     entrada(0, 3, 0.016);                   // three of 16: only two are equal
@@ -190,7 +190,7 @@ TEST_F(Tipificadas, GroupsCountEqualBarsAndLeaveTheRestToDraw)
     arr_DestruirPunteros(otro, NULL);
 }
 
-TEST_F(Tipificadas, BarOverTwoSpansMatchedInOneIsStillDrawnOnce)
+TEST_F(TipificadasAlzado, BarOverTwoSpansMatchedInOneIsStillDrawnOnce)
 {
     struct barra *larga = barra(0, 0), *igual = barra(1, 0);
     entrada(0, 2, 0.016);
@@ -204,7 +204,7 @@ TEST_F(Tipificadas, BarOverTwoSpansMatchedInOneIsStillDrawnOnce)
     arr_DestruirPunteros(tramo1, NULL);
 }
 
-TEST_F(Tipificadas, EqualBarsNeedTheSameEndsSteelAndNoChange)
+TEST_F(TipificadasAlzado, EqualBarsNeedTheSameEndsSteelAndNoChange)
 {
     struct barra *a = barra(0, 0), *b = barra(1, 0, 0.049);
     EXPECT_TRUE(arm_BarrasIguales(a, b));

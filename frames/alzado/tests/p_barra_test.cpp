@@ -23,7 +23,7 @@ struct Pt {
     double dl, dt, dz;
 };
 
-class Barra : public PruebaSalidas {
+class BarraAlzado : public PruebaSalidas {
 protected:
     diametro_t diams[1] = {};
     serie_diametros_t serie = {1, diams};
@@ -90,7 +90,7 @@ void esperado(const std::vector<std::pair<double, double>> &a, const std::vector
     }
 }
 
-TEST_F(Barra, PlaneBarWithHooksKeepsNoElevationCopy)
+TEST_F(BarraAlzado, PlaneBarWithHooksKeepsNoElevationCopy)
 {
     barra_dib_t *o = crea(BARRA_POS, 0, 0, {{0.1, 0., -0.25}, {0.1, 0., -0.55}, {3.9, 0., -0.55}, {3.9, 0., -0.25}});
     ASSERT_NE(o, nullptr);
@@ -105,7 +105,7 @@ TEST_F(Barra, PlaneBarWithHooksKeepsNoElevationCopy)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
-TEST_F(Barra, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
+TEST_F(BarraAlzado, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
 {
     barra_dib_t *o = crea(BARRA_ALMA, vig_PIEL_GRAMPO, 0,
                           {{1., -0.1, -0.1}, {1., -0.1, -0.5}, {1., 0.1, -0.5}, {1., 0.1, -0.1}});
@@ -120,7 +120,7 @@ TEST_F(Barra, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
-TEST_F(Barra, FaceKindOnAHaunchedSpan)
+TEST_F(BarraAlzado, FaceKindOnAHaunchedSpan)
 {
     // The upper face moved down by min(0.60 / 3, 0.15) = 0.15 at both ends,
     // the lower face moved up by the same.
@@ -148,14 +148,14 @@ TEST_F(Barra, FaceKindOnAHaunchedSpan)
     EXPECT_EQ(ba_GetTipoSeg(o), 2);
 }
 
-TEST_F(Barra, EqualFaceSegmentsTheLaterIsLongTheFirstCarriesTheTexts)
+TEST_F(BarraAlzado, EqualFaceSegmentsTheLaterIsLongTheFirstCarriesTheTexts)
 {
     barra_dib_t *o = crea(BARRA_NEG, 0, 0, {{0., 0., -0.3}, {1., 0., -0.3}, {1., 0., -0.2}, {2., 0., -0.2}});
     EXPECT_EQ(ba_GetIndSegLong(o), 2);
     EXPECT_EQ(o->ind_seg_texto, 0);
 }
 
-TEST_F(Barra, ElevationLineDrawsTheEqualBarsAndAnEndOnClip)
+TEST_F(BarraAlzado, ElevationLineDrawsTheEqualBarsAndAnEndOnClip)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre(SALIDA_PANTALLA);
@@ -189,7 +189,7 @@ TEST_F(Barra, ElevationLineDrawsTheEqualBarsAndAnEndOnClip)
 
 namespace {
 
-TEST_F(Barra, ScheduleOrderRanksKindsThenLayersThenLengths)
+TEST_F(BarraAlzado, ScheduleOrderRanksKindsThenLayersThenLengths)
 {
     barra_dib_t *largo2 = crea(BARRA_POS, 0, 0, {{0., 0., -0.5}, {4., 0., -0.5}});
     barra_dib_t *corto1 = crea(BARRA_POS, 0, 0, {{0., 0., -0.5}, {1., 0., -0.5}});

@@ -15,9 +15,9 @@
 
 namespace {
 
-class Comun : public PruebaSalidas {};
+class ComunAlzado : public PruebaSalidas {};
 
-TEST_F(Comun, TurnCodesOfTheTableNearlyStraightAndRepeatedPoints)
+TEST_F(ComunAlzado, TurnCodesOfTheTableNearlyStraightAndRepeatedPoints)
 {
     struct Caso {
         double cx, cy;
@@ -42,7 +42,7 @@ TEST_F(Comun, TurnCodesOfTheTableNearlyStraightAndRepeatedPoints)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
-TEST_F(Comun, SideOfASegmentAgainstALine)
+TEST_F(ComunAlzado, SideOfASegmentAgainstALine)
 {
     struct Caso {
         double px, py, qx, qy;
@@ -59,7 +59,7 @@ TEST_F(Comun, SideOfASegmentAgainstALine)
         EXPECT_EQ(com_LadoSegmento(0., 0., 1., 0., c.px, c.py, c.qx, c.qy), c.lado) << c.que;
 }
 
-TEST_F(Comun, NearestAxisPrefersTheRightOneMidwayAndNeverAMissingSide)
+TEST_F(ComunAlzado, NearestAxisPrefersTheRightOneMidwayAndNeverAMissingSide)
 {
     array_t *v = arr_Crear(0, elem_PUNTO2D, 0);
     arr_AnyadirPunto2D(v, 0., 0.);
@@ -86,7 +86,7 @@ TEST_F(Comun, NearestAxisPrefersTheRightOneMidwayAndNeverAMissingSide)
     arr_Destruir(vacio);
 }
 
-TEST_F(Comun, AxisInRangeByDirectionAndInterpolation)
+TEST_F(ComunAlzado, AxisInRangeByDirectionAndInterpolation)
 {
     array_t *v = arr_Crear(0, elem_PUNTO2D, 0);
     arr_AnyadirPunto2D(v, 0., 3.);
@@ -102,7 +102,7 @@ TEST_F(Comun, AxisInRangeByDirectionAndInterpolation)
     EXPECT_DOUBLE_EQ(com_MulEscala(0.003, 50), 0.15);
 }
 
-TEST_F(Comun, ColourByStateTakesTheFirstFlagSet)
+TEST_F(ComunAlzado, ColourByStateTakesTheFirstFlagSet)
 {
     struct Caso {
         BOOL borrar, a, b;
@@ -122,7 +122,7 @@ TEST_F(Comun, ColourByStateTakesTheFirstFlagSet)
     }
 }
 
-TEST_F(Comun, TextPolygonFollowsTheJustification)
+TEST_F(ComunAlzado, TextPolygonFollowsTheJustification)
 {
     // Justification 1: the insertion point is the lower left corner.
     Plg2D *p = com_PoligonoTexto(1., 2., 1, 0.5, 3., 1., 0.);
@@ -137,7 +137,7 @@ TEST_F(Comun, TextPolygonFollowsTheJustification)
     Plg2D_Libera(p);
 }
 
-TEST_F(Comun, FramedWordOfOneCharacterHasTheCircleBox)
+TEST_F(ComunAlzado, FramedWordOfOneCharacterHasTheCircleBox)
 {
     // Every character is half the height long: "7" at height 1 is 0.5 x 1,
     // under 1.5 heights, so the frame is a circle of 2.4 half diagonals.
@@ -156,7 +156,7 @@ TEST_F(Comun, FramedWordOfOneCharacterHasTheCircleBox)
     Zona2D_Libera(z);
 }
 
-TEST_F(Comun, WordMovesAndResizesItsPolygonInTheZone)
+TEST_F(ComunAlzado, WordMovesAndResizesItsPolygonInTheZone)
 {
     Zona2D *z = Zona2D_Crea(0);
     palabra_t *w = pal_Crear("AB", 0., 0., 1, 1., 1., FALSO, z);   // 1 x 1 from the origin
@@ -178,7 +178,7 @@ TEST_F(Comun, WordMovesAndResizesItsPolygonInTheZone)
     Zona2D_Libera(z);
 }
 
-TEST_F(Comun, WordIsDrawnInItsStateColourOnlyInsideTheClip)
+TEST_F(ComunAlzado, WordIsDrawnInItsStateColourOnlyInsideTheClip)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre(SALIDA_PANTALLA);

@@ -70,7 +70,7 @@ fncNudos_t nudos_de_prueba()
 }
 
 // Frames of spans 4 long at level 3, drawn at scale divisor 1.
-class Objetos : public PruebaCajas {
+class ObjetosAlzado : public PruebaCajas {
 protected:
     struct portico *p = nullptr;
     array_t *v = arr_Crear(0, elem_PUNTO2D, 0);
@@ -96,7 +96,7 @@ protected:
     }
 };
 
-TEST_F(Objetos, BeamUnderAnAbscissaAndInTheGapBetweenTwo)
+TEST_F(ObjetosAlzado, BeamUnderAnAbscissaAndInTheGapBetweenTwo)
 {
     crea(2);
     p->tramo[0].despExtremo.dl = -0.4;   // beams 0 to 3.6 and 4.4 to 8
@@ -111,7 +111,7 @@ TEST_F(Objetos, BeamUnderAnAbscissaAndInTheGapBetweenTwo)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
-TEST_F(Objetos, EmptyNodeSlotsBuildNoSupportAndLeaveTheIntervalOpen)
+TEST_F(ObjetosAlzado, EmptyNodeSlotsBuildNoSupportAndLeaveTheIntervalOpen)
 {
     crea(2);
     prueba_portico_pilar(p, 0, 0., 0.3, "P1");
@@ -125,7 +125,7 @@ TEST_F(Objetos, EmptyNodeSlotsBuildNoSupportAndLeaveTheIntervalOpen)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
-TEST_F(Objetos, IntervalBetweenColumnsByMode)
+TEST_F(ObjetosAlzado, IntervalBetweenColumnsByMode)
 {
     *fncnud_tabla() = nudos_de_prueba();
     crea(2);
@@ -165,7 +165,7 @@ TEST_F(Objetos, IntervalBetweenColumnsByMode)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
-TEST_F(Objetos, TrimmerAndColumnAtOneAbscissaTheTrimmerClosesTheLeft)
+TEST_F(ObjetosAlzado, TrimmerAndColumnAtOneAbscissaTheTrimmerClosesTheLeft)
 {
     *fncnud_tabla() = nudos_de_prueba();
     g_brochal_con_eje = CIERTO;
@@ -187,7 +187,7 @@ TEST_F(Objetos, TrimmerAndColumnAtOneAbscissaTheTrimmerClosesTheLeft)
     EXPECT_NEAR(xd, 3.85, 1e-9);
 }
 
-TEST_F(Objetos, CantileverWithOneColumnAndFrameWithoutNodesAnswerWithoutReports)
+TEST_F(ObjetosAlzado, CantileverWithOneColumnAndFrameWithoutNodesAnswerWithoutReports)
 {
     *fncnud_tabla() = nudos_de_prueba();
     crea(1);
