@@ -170,6 +170,9 @@ int32_t obj_VigaEnX(objetos_portico_t *o, double x)
         ASERTO(dist_izq > 0.0);
         anterior = static_cast<int32_t>(i);
     }
+    // Right of the last beam but inside the set (on the end column's outer
+    // part): the last beam is the nearest.
+    if (anterior >= 0) return anterior;
     ERROR_INTERNO();
     return -1;
 }

@@ -157,6 +157,8 @@ TEST_F(ObjetosAlzado, IntervalBetweenColumnsByMode)
         EXPECT_NEAR(xi, c.xi, 1e-9) << c.x << " " << c.modo;
         EXPECT_NEAR(xd, c.xd, 1e-9) << c.x << " " << c.modo;
     }
+    EXPECT_EQ(obj_VigaEnX(o, 8.1), 1);    // on the end column's outer half
+    EXPECT_EQ(obj_VigaEnX(o, -0.1), 0);
     array_t *apeados = arr_Crear(0, elem_U_SHORT, 0);
     obj_PilaresApeados(o, apeados);
     ASSERT_EQ(arr_GetNumElementos(apeados), 1u);
