@@ -23,7 +23,7 @@
 //
 // Not built yet: the object itself (arm_Crear, its three bar schedules, the
 // labels, placement and drawing), which needs the elevation, the bar drawing
-// object and the schedule drawing of the next pieces of this folder.
+// object and the schedule drawing still to come in this folder.
 #pragma once
 
 #include <cstdint>
