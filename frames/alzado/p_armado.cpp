@@ -1,0 +1,187 @@
+// p_armado.cpp - the reinforcement object of a frame elevation, first share
+// (see p_armado.h).
+#include "p_armado.h"
+
+#include <cmath>
+#include <vector>
+
+#include "defmath.h"
+#include "p_comun.h"
+#include "portdef.h"
+#include "portico.h"
+#include "tramo.h"
+#include "veassert.h"
+#include "velkmath.h"
+#include "vigbarra.h"
+#include "vigconv.h"
+#include "vigdatos.h"
+#include "vigtramo.h"
+
+#define MODULO_FUENTE "p_armado (PORTICO)"
+
+#define ARM_PREC_EXTREMOS 0.05   // ends of two equal bars, metres
+#define ARM_DESC_CIM 0.15        // depth of the foundation-bar test line, metres
+
+/* ---------------------------------------------------------------- per-span table */
+
+// Direction of a face; a face of no length runs horizontally.
+static void direccion(double xa, double ya, double xb, double yb, double *c, double *s)
+{
+    if (mt_distancia(xa, ya, xb, yb) <= DEFMATH_TOLERANCIA) {
+        *c = 1.;
+        *s = 0.;
+        return;
+    }
+    mt_parametros_segmento(xa, ya, xb, yb, NULL, c, s, MODULO_FUENTE, __LINE__);
+}
+
+void arm_EntradaTablaVigas(const struct tramo *tramo, double xa, double ya, double xb, double yb,
+                           int32_t div_escala, tablavigas_t *e)
+{
+    ASERTO_PUNTERO(tramo);
+    ASERTO_PUNTERO(e);
+    if (tramo == NULL || e == NULL) return;
+    e->x0 = xa + com_DivEscala(tramo->despOrigen.dl, div_escala);
+    e->y0 = ya + com_DivEscala(tramo->despOrigen.dz, div_escala);
+    e->x1 = xb + com_DivEscala(tramo->despExtremo.dl, div_escala);
+    e->y1 = yb + com_DivEscala(tramo->despExtremo.dz, div_escala);
+    e->alto0 = com_DivEscala(tramo->datosTNormal.origen.alto, div_escala);
+    e->alto1 = com_DivEscala(tramo->datosTNormal.extremo.alto, div_escala);
+    direccion(e->x0, e->y0, e->x1, e->y1, &e->cos_sup, &e->sin_sup);
+    direccion(e->x0, e->y0 - e->alto0, e->x1, e->y1 - e->alto1, &e->cos_inf, &e->sin_inf);
+}
+
+tablavigas_t *arm_CreaTablaVigas(const struct portico *portico, const array_t *vertices, int32_t div_escala)
+{
+    ASERTO_PUNTERO(portico);
+    ASERTO_PUNTERO(vertices);
+    if (portico == NULL || vertices == NULL) return NULL;
+    const uint16_t n = vig_num_tramos_portico(portico);
+    ASERTO(arr_GetNumElementos(vertices) > n);
+    if (n == 0 || arr_GetNumElementos(vertices) <= n) return NULL;
+    tablavigas_t *tabla = new tablavigas_t[n]{};
+    for (uint16_t i = 0; i < n; i++) {
+        double xa, ya, xb, yb;
+        arr_GetPunto2D(vertices, i, &xa, &ya);
+        arr_GetPunto2D(vertices, i + 1u, &xb, &yb);
+        const struct tramo *t = vig_tramo_portico(portico, i);
+        if (t != NULL) arm_EntradaTablaVigas(t, xa, ya, xb, yb, div_escala, &tabla[i]);
+    }
+    return tabla;
+}
+
+void arm_LiberaTablaVigas(tablavigas_t *tabla) { delete[] tabla; }
+
+/* ---------------------------------------------------------------- placement mode */
+
+int16_t arm_ModoColocacion(int16_t modo_despiece)
+{
+    switch (modo_despiece) {
+    case 0: return 1;
+    case 1: return 0;
+    case 2: return 2;
+    default: ERROR_INTERNO(); return 1;
+    }
+}
+
+/* ---------------------------------------------------------------- schedule positions */
+
+int16_t arm_PosicionBarra(int32_t tipo, BOOL cimentacion)
+{
+    switch (tipo) {
+    case BARRA_POS: return cimentacion ? ARM_POS_SUPERIOR : ARM_POS_INFERIOR;
+    case BARRA_NEG:
+    case BARRA_MONTAJE: return cimentacion ? ARM_POS_INFERIOR : ARM_POS_SUPERIOR;
+    case BARRA_ALMA: return ARM_POS_ALMA;
+    default: ERROR_INTERNO(); return ARM_POS_INFERIOR;   // foundation-beam bars go by their side
+    }
+}
+
+int16_t arm_PosicionBarraCim(const tablavigas_t *e, int32_t div_escala, double px, double py, double qx,
+                             double qy)
+{
+    ASERTO_PUNTERO(e);
+    ASERTO(div_escala >= 1);
+    if (e == NULL || div_escala < 1) return ARM_POS_INFERIOR;
+    const double s = ARM_DESC_CIM / div_escala;
+    const double c = std::fmin(s, e->alto0 / 3.);   // the smaller at the origin
+    const double f = std::fmax(s, e->alto1 / 3.);   // the larger at the end
+    const int16_t lado = com_LadoSegmento(e->x0, e->y0 - c, e->x1, e->y1 - f, px, py, qx, qy);
+    return lado == 2 ? ARM_POS_SUPERIOR : ARM_POS_INFERIOR;
+}
+
+/* ---------------------------------------------------------------- typified bottom bars */
+
+BOOL arm_BarrasIguales(const struct barra *b1, const struct barra *b2)
+{
+    ASERTO_PUNTERO(b1);
+    ASERTO_PUNTERO(b2);
+    ASERTO(b1 != b2);
+    if (b1 == NULL || b2 == NULL) return FALSO;
+    return (BOOL)(b1->tipo == b2->tipo && b1->tipo_extendido == b2->tipo_extendido && !b1->modificada &&
+                  !b2->modificada && SON_IGUALES_PREC(b1->xorg, b2->xorg, ARM_PREC_EXTREMOS) &&
+                  SON_IGUALES_PREC(b1->xext, b2->xext, ARM_PREC_EXTREMOS) &&
+                  b1->barra.indDiam == b2->barra.indDiam && b1->barra.indAcero == b2->barra.indAcero &&
+                  SON_IGUALES(b1->ancl_izq_calc, b2->ancl_izq_calc) &&
+                  SON_IGUALES(b1->ancl_der_calc, b2->ancl_der_calc));
+}
+
+typedef std::vector<const struct barra *> lista_barras;
+
+// One group (count, diameter) on the working list: the bar of that diameter
+// whose own count and that of the equal bars after it make the group's
+// count leaves the list with them.
+static BOOL satisface_grupo(lista_barras &trabajo, uint16_t num, double diametro)
+{
+    if (num == 0) return CIERTO;
+    for (size_t k = 0; k < trabajo.size(); k++) {
+        const struct barra *b = trabajo[k];
+        if (!SON_IGUALES(vig_diametro_barra(b), diametro)) continue;
+        lista_barras lateral;
+        uint32_t total = b->numBarrasIguales;
+        for (size_t j = k + 1; j < trabajo.size();) {
+            if (arm_BarrasIguales(b, trabajo[j])) {
+                total += trabajo[j]->numBarrasIguales;
+                lateral.push_back(trabajo[j]);
+                trabajo.erase(trabajo.begin() + static_cast<std::ptrdiff_t>(j));
+            } else {
+                j++;
+            }
+        }
+        if (total == num) {
+            trabajo.erase(trabajo.begin() + static_cast<std::ptrdiff_t>(k));
+            return CIERTO;
+        }
+        trabajo.insert(trabajo.end(), lateral.begin(), lateral.end());   // back to the end; scan on
+    }
+    return FALSO;
+}
+
+const struct posicion_tipificada *arm_BuscaArmadoTipo(const array_t *entradas, int32_t tipoVigaEx,
+                                                      const array_t *barras_tramo, array_t *a_dibujar)
+{
+    ASERTO_PUNTERO(barras_tramo);
+    ASERTO_PUNTERO(a_dibujar);
+    if (barras_tramo == NULL || a_dibujar == NULL) return NULL;
+    lista_barras todas;
+    for (uint32_t i = 0; i < arr_GetNumElementos(barras_tramo); i++)
+        todas.push_back(static_cast<const struct barra *>(arr_GetPuntero(barras_tramo, i)));
+    lista_barras trabajo = todas;
+    const struct posicion_tipificada *hallada = NULL;
+    const uint32_t n = entradas != NULL ? arr_GetNumElementos(entradas) : 0;
+    for (uint32_t i = 0; i < n && hallada == NULL; i++) {
+        const auto *e = static_cast<const struct posicion_tipificada *>(arr_GetPuntero(entradas, i));
+        if (e == NULL || e->tipo != tipoVigaEx) continue;
+        BOOL cumple = CIERTO;
+        for (int g = 0; g < 3 && cumple; g++) cumple = satisface_grupo(trabajo, e->campo_entero[g], e->campo_real[g]);
+        if (cumple) hallada = e;
+        else trabajo = todas;
+    }
+    for (const struct barra *b : trabajo) {
+        BOOL ya = FALSO;
+        for (uint32_t j = 0; j < arr_GetNumElementos(a_dibujar) && !ya; j++)
+            ya = (BOOL)(arr_GetPuntero(a_dibujar, j) == b);
+        if (!ya) arr_AnyadirPuntero(a_dibujar, const_cast<struct barra *>(b));
+    }
+    return hallada;
+}

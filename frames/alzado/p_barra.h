@@ -1,0 +1,102 @@
+// p_barra.h - the bar drawing object of a frame elevation, first share: one
+// longitudinal bar of the frame record with its geometry (level 1), its
+// elevation line and its identity.  The same object draws the bar in place
+// inside the beam and, shifted, in its bar schedule.
+//
+// Units: drawing units (metres / div_escala).  Records: barra_dib_t, made by
+// ba_Crear and freed by ba_Destruir; it owns its two polylines, its segment
+// lengths and its limits, never the frame bar (barra_port) nor the span
+// table it was built from, which must outlive it.
+//
+// Geometry: each point of the frame bar is its span's top face at the
+// origin plus (dl, dz) / d.  A web bar whose points lie at two or more
+// transverse offsets is drawn in perspective: poli_dib keeps the plain
+// points (the elevation line) and poli_desp displaces each by 0.3 and 0.7 of
+// its offset from the mean offset (the schedule copy); `longitudes` keeps
+// the true length of every segment.  A plane bar has an empty poli_dib.
+//
+// Departures:
+//   - the face test moves a face by min(depth / 3, 0.15) with the depth in
+//     drawing units and the 0.15 in metres; here the 0.15 is divided by the
+//     scale divisor too, as the reinforcement object's test line does, so a
+//     plan drawn at 1:50 tests the same 15 cm as the editor.
+//
+//   - the order of a schedule asserted two bars of one kind and answered by
+//     the first bar's kind, which is no order when a schedule holds bottom
+//     and foundation-beam bars (a foundation frame's top schedule); here the
+//     kinds rank first (top, assembly, bottom, web, foundation-beam, any
+//     other last), then the rules of the kind apply, so a sort is defined.
+//
+// Not built yet: levels 2 to 4 (texts, line rectangles, dimensions, the
+// schedule), moves, regeneration and the overlap queries, which come with
+// the schedule drawing.  The order takes the options' switch that reverses
+// the lengths as an argument until the schedule carries the options.
+#pragma once
+
+#include <cstdint>
+
+#include "array.h"
+#include "dcpcapa.h"
+#include "p_armado.h"
+#include "plat_base.h"
+#include "velklim.h"
+#include "vplan.h"
+
+struct barra;
+
+#define BA_SIN_SEG_LONG 65535   // frame bar with no long segment given
+
+typedef struct barra_dib_t {
+    uint32_t id;                    // from the module counter
+    uint16_t nivel;                 // 0..4
+    BOOL dibujo_perspectiva;        // the points lie at several transverse offsets
+    BOOL es_grampo;                 // a web clip
+    struct barra *barra_port;       // not owned
+    const tablavigas_t *tablavigas; // not owned
+    uint16_t num_tramos;            // entries of tablavigas
+    int32_t div_escala;             // >= 1
+    double longitud;                // total drawn length
+    array_t *poli_desp;             // elem_PUNTO2D: the schedule copy
+    array_t *poli_dib;              // elem_PUNTO2D: the elevation line in perspective, else empty
+    array_t *longitudes;            // elem_DOUBLE: true segment lengths in perspective
+    uint16_t ind_seg_texto;         // the first longest segment
+    double long_seg_texto;
+    double cos_texto, sin_texto;    // its direction, turned to read
+    int16_t tipo_seg;               // 1 upper face, 2 lower face, 3 neither
+    uint16_t ind_seg_long;          // the segment the axis dimensions measure
+    double despl_vertical;          // drawing-only vertical shift
+    struct limites_t *lim_total, *lim_lineas, *lim_textos;
+} barra_dib_t;
+
+/* --- life cycle --- */
+barra_dib_t *ba_Crear(struct barra *barra, int32_t div_escala, const tablavigas_t *tablavigas,
+                      uint16_t num_tramos);
+void ba_Vaciar(barra_dib_t *ba);     // back to level 0
+void ba_Destruir(barra_dib_t *ba);
+
+/* --- access (level 1 and above) --- */
+struct barra *ba_GetBarraPort(const barra_dib_t *ba);
+uint32_t ba_GetId(const barra_dib_t *ba);
+BOOL ba_EsGrampo(const barra_dib_t *ba);
+// poli_dib when !desplazada and the bar is in perspective, else poli_desp.
+const array_t *ba_GetPoligonal(const barra_dib_t *ba, BOOL desplazada);
+int32_t ba_GetLongitudCm(const barra_dib_t *ba);
+double ba_GetLongitudSegmento(const barra_dib_t *ba, uint16_t i);
+uint16_t ba_GetIndSegLong(const barra_dib_t *ba);
+int16_t ba_GetTipoSeg(const barra_dib_t *ba);
+
+/* --- geometry --- */
+// Face kind of segment i of poli_desp in its span (1 upper, 2 lower, 3
+// neither); CIERTO for 1 or 2.
+BOOL ba_TipoSegmento(const barra_dib_t *ba, uint16_t i, int16_t *tipo);
+
+/* --- order in a schedule --- */
+// Negative, zero or positive; lengths shorter first, longer first with invertir.
+int ba_Compara(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
+int ba_ComparaInverso(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
+
+/* --- drawing --- */
+// The elevation line, with the copies of the equal bars; nothing when the
+// bars are not drawn in the beam or the clip rectangle misses the line.
+void ba_DibujaLinea(const barra_dib_t *ba, BOOL dibujar_barras, BOOL editando, BOOL borrar, opcCapa_t *capa,
+                    const struct limites_t *clip, vplan_salida_t *salida);

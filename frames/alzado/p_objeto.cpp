@@ -1,0 +1,365 @@
+// p_objeto.cpp - the set of frame objects of an elevation (see p_objeto.h).
+#include "p_objeto.h"
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "defmath.h"
+#include "p_armado.h"
+#include "portdef.h"
+#include "portico.h"
+#include "rectng.h"
+#include "tramo.h"
+#include "veassert.h"
+#include "vigtramo.h"
+
+#define MODULO_FUENTE "p_objeto (PORTICO)"
+
+#define OBJ_SIN_VIGA UINT32_MAX   // a span that got no beam object
+
+/* ---------------------------------------------------------------- life cycle */
+
+objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *vertices, int32_t div_escala)
+{
+    ASERTO_PUNTERO(portico);
+    if (portico == NULL) return NULL;
+    objetos_portico_t *o = new objetos_portico_t{};
+    o->portico = portico;
+    o->limites = lim_crea();
+    o->vigas = arr_Crear(0, elem_U_LONG, 0);
+    o->pilares = arr_Crear(0, elem_PUNTERO, 0);
+    o->brochales = arr_Crear(0, elem_PUNTERO, 0);
+    o->zona = Zona2D_Crea(0);
+    o->zona_brochales = Zona2D_Crea(0);
+    o->zona_cotas = Zona2D_Crea(0);
+
+    // Beams: the outline between the top and the bottom face of each span.
+    tablavigas_t *tabla = vertices != NULL ? arm_CreaTablaVigas(portico, vertices, div_escala) : NULL;
+    uint32_t num_vigas = 0;
+    for (uint16_t i = 0; tabla != NULL && i < vig_num_tramos_portico(portico); i++) {
+        const struct tramo *t = vig_tramo_portico(portico, i);
+        if (t == NULL || t->tipoViga != VIG_TNORMAL) {
+            ERROR_INTERNO();
+            arr_AnyadirULong(o->vigas, OBJ_SIN_VIGA);
+            continue;
+        }
+        const tablavigas_t &e = tabla[i];
+        Plg2D *plg = Plg2D_Crea();
+        Plg2D_AnyadePunto(plg, e.x0, e.y0);
+        Plg2D_AnyadePunto(plg, e.x0, e.y0 - e.alto0);
+        Plg2D_AnyadePunto(plg, e.x1, e.y1 - e.alto1);
+        Plg2D_AnyadePunto(plg, e.x1, e.y1);
+        arr_AnyadirULong(o->vigas, Zona2D_AnyadePoligono(o->zona, plg));
+        num_vigas++;
+    }
+    arm_LiberaTablaVigas(tabla);
+    ASERTO(num_vigas > 0);
+
+    // Nodes: column and trimmer objects between the beams' top and bottom.
+    double ox = 0., oy = 0., ex = 0., ey = 0.;
+    if (num_vigas > 0) rec_GetLimites(Zona2D_GetLimites(o->zona), &ox, &oy, &ex, &ey);
+    const fncNudos_t *f = fncnud_tabla();
+    for (uint16_t k = 0; k < portico->numNudos; k++) {
+        const int32_t tipo = portico->nudo[k].tipoNudo;
+        if (tipo == NUD_PILAR) {
+            struct nudpil_t *p = f->nudpil_Crea != NULL ? f->nudpil_Crea(portico, k, vertices, div_escala, ey, oy) : NULL;
+            if (p != NULL) arr_AnyadirPuntero(o->pilares, p);
+        } else if (tipo == NUD_BROCHAL) {
+            struct nudbro_t *b = f->nudbro_Crea != NULL ? f->nudbro_Crea(portico, k, vertices, div_escala) : NULL;
+            if (b != NULL) arr_AnyadirPuntero(o->brochales, b);
+        } else {
+            ERROR_INTERNO();
+        }
+    }
+    obj_CalculaLimites(o);
+    return o;
+}
+
+void obj_Destruir(objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL) return;
+    const fncNudos_t *f = fncnud_tabla();
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++)
+        if (f->nudpil_Libera != NULL) f->nudpil_Libera(static_cast<struct nudpil_t *>(arr_GetPuntero(o->pilares, i)));
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->brochales); i++)
+        if (f->nudbro_Libera != NULL)
+            f->nudbro_Libera(static_cast<struct nudbro_t *>(arr_GetPuntero(o->brochales, i)));
+    arr_DestruirPunteros(o->pilares, NULL);
+    arr_DestruirPunteros(o->brochales, NULL);
+    arr_Destruir(o->vigas);
+    Zona2D_Libera(o->zona);
+    Zona2D_Libera(o->zona_brochales);
+    Zona2D_Libera(o->zona_cotas);
+    lim_libera(o->limites);
+    delete o;
+}
+
+static const struct limites_t *limites_pilar(const void *p)
+{
+    const fncNudos_t *f = fncnud_tabla();
+    return f->nudpil_GetLimites != NULL ? f->nudpil_GetLimites(static_cast<const struct nudpil_t *>(p)) : NULL;
+}
+
+static const struct limites_t *limites_brochal(const void *b)
+{
+    const fncNudos_t *f = fncnud_tabla();
+    return f->nudbro_GetLimites != NULL ? f->nudbro_GetLimites(static_cast<const struct nudbro_t *>(b)) : NULL;
+}
+
+void obj_CalculaLimites(objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL) return;
+    rec_Vacia(o->limites);
+    for (Zona2D *z : {o->zona, o->zona_cotas, o->zona_brochales})
+        if (Zona2D_GetNumPoligonos(z) > 0) rec_AmpliaConRectangulo(o->limites, Zona2D_GetLimites(z));
+    // The node objects keep their own outlines; they widen the set too.
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++) {
+        const struct limites_t *l = limites_pilar(arr_GetPuntero(o->pilares, i));
+        if (l != NULL) rec_AmpliaConRectangulo(o->limites, l);
+    }
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->brochales); i++) {
+        const struct limites_t *l = limites_brochal(arr_GetPuntero(o->brochales, i));
+        if (l != NULL) rec_AmpliaConRectangulo(o->limites, l);
+    }
+}
+
+/* ---------------------------------------------------------------- access */
+
+uint32_t obj_GetNumVigas(const objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    return o != NULL ? arr_GetNumElementos(o->vigas) : 0;
+}
+
+const struct limites_t *obj_GetLimites(const objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    return o != NULL ? o->limites : NULL;
+}
+
+Plg2D *obj_GetViga(const objetos_portico_t *o, uint32_t i)
+{
+    if (o == NULL || i >= arr_GetNumElementos(o->vigas)) return NULL;
+    const uint32_t slot = arr_GetULong(o->vigas, i);
+    return slot != OBJ_SIN_VIGA ? Zona2D_GetPoligono(o->zona, slot) : NULL;
+}
+
+/* ---------------------------------------------------------------- queries */
+
+int32_t obj_VigaEnX(objetos_portico_t *o, double x)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL || !rec_Inicializado(o->limites) || !rec_ClipX(o->limites, x)) return -1;
+    double dist_izq = DBL_MAX;
+    int32_t anterior = -1;
+    for (uint32_t i = 0; i < obj_GetNumVigas(o); i++) {
+        Plg2D *plg = obj_GetViga(o, i);
+        if (plg == NULL) continue;
+        double ox, oy, ex, ey;
+        rec_GetLimites(Plg2D_GetLimites(plg), &ox, &oy, &ex, &ey);
+        if (ES_MAYOR_IGUAL(x, ox) && ES_MENOR_IGUAL(x, ex)) return static_cast<int32_t>(i);
+        if (ES_MENOR(x, ox)) {   // in the gap before this beam: the nearer one, the left one half-way
+            if (ox - x < dist_izq) return static_cast<int32_t>(i);
+            ASERTO(anterior >= 0);
+            return anterior;
+        }
+        dist_izq = x - ex;
+        ASERTO(dist_izq > 0.0);
+        anterior = static_cast<int32_t>(i);
+    }
+    // Right of the last beam but inside the set (on the end column's outer
+    // part): the last beam is the nearest.
+    if (anterior >= 0) return anterior;
+    ERROR_INTERNO();
+    return -1;
+}
+
+void obj_PilaresApeados(const objetos_portico_t *o, array_t *nudos)
+{
+    ASERTO_PUNTERO(o);
+    ASERTO_PUNTERO(nudos);
+    if (o == NULL || nudos == NULL) return;
+    const fncNudos_t *f = fncnud_tabla();
+    if (f->nudpil_EsApeado == NULL || f->nudpil_GetIndNudo == NULL) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++) {
+        const auto *p = static_cast<const struct nudpil_t *>(arr_GetPuntero(o->pilares, i));
+        if (f->nudpil_EsApeado(p)) arr_AnyadirUShort(nudos, f->nudpil_GetIndNudo(p));
+    }
+}
+
+// A trimmer's edges: its axis on both sides when it has one.
+static BOOL bordes_brochal(const void *b, double *xmin, double *xmax)
+{
+    const fncNudos_t *f = fncnud_tabla();
+    const auto *br = static_cast<const struct nudbro_t *>(b);
+    if (f->nudbro_EsFantasma != NULL && f->nudbro_XFantasma != NULL && f->nudbro_EsFantasma(br)) {
+        *xmin = *xmax = f->nudbro_XFantasma(br);
+        return CIERTO;
+    }
+    const struct limites_t *l = limites_brochal(b);
+    if (l == NULL || !rec_Inicializado(l)) return FALSO;
+    double oy, ey;
+    rec_GetLimites(l, xmin, &oy, xmax, &ey);
+    return CIERTO;
+}
+
+static BOOL bordes_pilar(const void *p, double *xmin, double *xmax)
+{
+    const struct limites_t *l = limites_pilar(p);
+    if (l == NULL || !rec_Inicializado(l)) return FALSO;
+    double oy, ey;
+    rec_GetLimites(l, xmin, &oy, xmax, &ey);
+    return CIERTO;
+}
+
+void obj_ExtremosApoyos(const array_t *pilares, const array_t *brochales, int32_t *pil_izq, int32_t *pil_der,
+                        int32_t *bro_izq, int32_t *bro_der)
+{
+    ASERTO_PUNTERO(pil_izq);
+    ASERTO_PUNTERO(pil_der);
+    ASERTO_PUNTERO(bro_izq);
+    ASERTO_PUNTERO(bro_der);
+    if (pil_izq == NULL || pil_der == NULL || bro_izq == NULL || bro_der == NULL) return;
+    *pil_izq = *pil_der = *bro_izq = *bro_der = -1;
+    const uint32_t np = pilares != NULL ? arr_GetNumElementos(pilares) : 0;
+    const uint32_t nb = brochales != NULL ? arr_GetNumElementos(brochales) : 0;
+    double a, b;
+    BOOL hay_p = np > 0 && bordes_pilar(arr_GetPuntero(pilares, 0), &a, &b);
+    double ref_p = hay_p ? a : 0.;
+    BOOL hay_b = nb > 0 && bordes_brochal(arr_GetPuntero(brochales, 0), &a, &b);
+    double ref_b = hay_b ? a : 0.;
+    // At one abscissa the trimmer closes the frame on the left.
+    if (hay_b && (!hay_p || ES_MAYOR_IGUAL(ref_p, ref_b))) *bro_izq = 0;
+    else if (hay_p) *pil_izq = 0;
+
+    hay_p = np > 0 && bordes_pilar(arr_GetPuntero(pilares, np - 1), &a, &b);
+    ref_p = hay_p ? b : 0.;
+    hay_b = nb > 0 && bordes_brochal(arr_GetPuntero(brochales, nb - 1), &a, &b);
+    ref_b = hay_b ? b : 0.;
+    if (hay_p && (!hay_b || ES_MAYOR(ref_p, ref_b))) *pil_der = static_cast<int32_t>(np - 1);
+    else if (hay_b) *bro_der = static_cast<int32_t>(nb - 1);
+}
+
+double obj_CoordenadaApoyo(double xmin, double xmax, BOOL es_extremo, BOOL izquierda, int16_t modo)
+{
+    switch (modo) {
+    case OBJ_APOYO_CARA: return izquierda ? xmax : xmin;
+    case OBJ_APOYO_EJE: return (xmin + xmax) / 2.;
+    case OBJ_APOYO_EXTREMO:
+        if (es_extremo) return izquierda ? xmin : xmax;
+        return (xmin + xmax) / 2.;
+    default: ERROR_INTERNO(); return 0.;
+    }
+}
+
+// Whether node k of the frame is the origin or end node of a span.
+static BOOL es_nudo_extremo_tramo(const struct portico *portico, uint16_t k)
+{
+    if (portico == NULL || k >= portico->numNudos) return FALSO;
+    const struct nudo &n = portico->nudo[k];
+    return (BOOL)(n.vertice <= vig_num_tramos_portico(portico) && ES_CERO(n.dl));
+}
+
+typedef BOOL (*bordes_t)(const void *apoyo, double *xmin, double *xmax);
+
+// The two scans over one kind of support: the faces left of x raise xizq,
+// those right of it lower xder; x inside a support gives FALSO.
+static BOOL limites_apoyos(const array_t *apoyos, const BOOL *es_apoyo, bordes_t bordes, double x, double *xizq,
+                           double *xder, int16_t modo, int32_t ind_izq, int32_t ind_der)
+{
+    *xizq = -DBL_MAX;
+    *xder = DBL_MAX;
+    const uint32_t n = arr_GetNumElementos(apoyos);
+    uint32_t inicio = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        double a, b;
+        if (!es_apoyo[i] || !bordes(arr_GetPuntero(apoyos, i), &a, &b)) {
+            inicio = i;
+            continue;
+        }
+        const double c = obj_CoordenadaApoyo(a, b, (BOOL)(static_cast<int32_t>(i) == ind_izq), CIERTO, modo);
+        if (ES_MAYOR_IGUAL(x, c)) {
+            if (c > *xizq) *xizq = c;
+            inicio = i + 1;
+        } else if (ES_MENOR(a, x)) {
+            return FALSO;   // inside the support
+        } else {
+            inicio = i;
+            break;
+        }
+    }
+    for (uint32_t i = inicio; i < n; i++) {
+        double a, b;
+        if (!es_apoyo[i] || !bordes(arr_GetPuntero(apoyos, i), &a, &b)) continue;
+        const double c = obj_CoordenadaApoyo(a, b, (BOOL)(static_cast<int32_t>(i) == ind_der), FALSO, modo);
+        if (ES_MAYOR_IGUAL(c, x)) {
+            if (c < *xder) *xder = c;
+        } else if (ES_MAYOR(b, x)) {
+            return FALSO;
+        }
+    }
+    ASERTO(*xizq < *xder);
+    return CIERTO;
+}
+
+BOOL obj_LimitesPilares(const objetos_portico_t *o, double x, double *xizq, double *xder, int16_t modo,
+                        int32_t ind_izq, int32_t ind_der)
+{
+    ASERTO_PUNTERO(o);
+    ASERTO_PUNTERO(xizq);
+    ASERTO_PUNTERO(xder);
+    if (o == NULL || xizq == NULL || xder == NULL) return FALSO;
+    const fncNudos_t *f = fncnud_tabla();
+    const uint32_t n = arr_GetNumElementos(o->pilares);
+    std::vector<BOOL> es_apoyo(n, FALSO);
+    for (uint32_t i = 0; i < n; i++) {
+        const auto *p = static_cast<const struct nudpil_t *>(arr_GetPuntero(o->pilares, i));
+        if (f->nudpil_GetIndNudo != NULL && es_nudo_extremo_tramo(o->portico, f->nudpil_GetIndNudo(p)))
+            es_apoyo[i] = CIERTO;
+        else if (f->nudpil_EsApeado != NULL)
+            ASERTO(f->nudpil_EsApeado(p));
+    }
+    return limites_apoyos(o->pilares, es_apoyo.data(), bordes_pilar, x, xizq, xder, modo, ind_izq, ind_der);
+}
+
+BOOL obj_LimitesBrochales(const objetos_portico_t *o, double x, double *xizq, double *xder, int16_t modo,
+                          int32_t ind_izq, int32_t ind_der)
+{
+    ASERTO_PUNTERO(o);
+    ASERTO_PUNTERO(xizq);
+    ASERTO_PUNTERO(xder);
+    if (o == NULL || xizq == NULL || xder == NULL) return FALSO;
+    const fncNudos_t *f = fncnud_tabla();
+    const uint32_t n = arr_GetNumElementos(o->brochales);
+    std::vector<BOOL> es_apoyo(n, FALSO);
+    for (uint32_t i = 0; i < n; i++) {
+        const auto *b = static_cast<const struct nudbro_t *>(arr_GetPuntero(o->brochales, i));
+        es_apoyo[i] = (BOOL)(f->nudbro_GetIndNudo != NULL && es_nudo_extremo_tramo(o->portico, f->nudbro_GetIndNudo(b)));
+    }
+    return limites_apoyos(o->brochales, es_apoyo.data(), bordes_brochal, x, xizq, xder, modo, ind_izq, ind_der);
+}
+
+BOOL obj_LimitesApoyos(objetos_portico_t *o, double x, double *xizq, double *xder, int16_t modo_pilares,
+                       int16_t modo_brochales)
+{
+    ASERTO_PUNTERO(o);
+    ASERTO_PUNTERO(xizq);
+    ASERTO_PUNTERO(xder);
+    if (o == NULL || xizq == NULL || xder == NULL) return FALSO;
+    *xizq = -DBL_MAX;
+    *xder = DBL_MAX;
+    // Fewer than two supports (no nodes, a cantilever) leave one side or both open.
+    if (arr_GetNumElementos(o->pilares) + arr_GetNumElementos(o->brochales) == 0) return CIERTO;
+    if (!rec_Inicializado(o->limites) || !rec_ClipX(o->limites, x)) return CIERTO;
+    int32_t pi, pd, bi, bd;
+    obj_ExtremosApoyos(o->pilares, o->brochales, &pi, &pd, &bi, &bd);
+    double pizq, pder, bizq, bder;
+    if (!obj_LimitesPilares(o, x, &pizq, &pder, modo_pilares, pi, pd)) return FALSO;
+    if (!obj_LimitesBrochales(o, x, &bizq, &bder, modo_brochales, bi, bd)) return FALSO;
+    *xizq = std::fmax(pizq, bizq);
+    *xder = std::fmin(pder, bder);
+    return CIERTO;
+}

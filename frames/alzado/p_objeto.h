@@ -1,0 +1,77 @@
+// p_objeto.h - the set of frame objects of an elevation: one beam object a
+// span, the column and trimmer node objects, the occupancy zones their
+// outlines fill, and the questions the editor asks of them: the beam under
+// an abscissa, the supports that close the frame at its ends, and the free
+// interval between support faces around a point.
+//
+// Units: drawing units of the elevation.  Records: objetos_portico_t, made
+// by obj_Crear and freed by obj_Destruir; it owns its zones, its limits and
+// its node objects (freed through the node slots, p_nudos.h).  A beam object
+// is, for now, its outline polygon, held by `zona` (slot `vigas`[i] of span
+// i); the span drawing objects replace it when they come.
+//
+// Departures:
+//   - the free interval asserted two supports at least and the end supports
+//     one at least; a frame without nodes is allowed and a cantilever has
+//     one support, so with fewer than two the answer is CIERTO and the
+//     interval stays unbounded, one support bounding one side.
+//
+// Not built yet: drawing (obj_Dibuja) and rebuilding one beam, which need
+// the span drawing objects and the elevation.
+#pragma once
+
+#include <cstdint>
+
+#include "array.h"
+#include "p_nudos.h"
+#include "plat_base.h"
+#include "velklim.h"
+#include "zona2d.h"
+
+struct portico;
+
+typedef struct objetos_portico_t {
+    const struct portico *portico;  // the frame record (not owned)
+    struct limites_t *limites;      // extents of the set
+    array_t *vigas;                 // elem_U_LONG: slot in zona of span i's outline
+    array_t *pilares;               // struct nudpil_t *, node order
+    array_t *brochales;             // struct nudbro_t *, node order
+    Zona2D *zona;                   // outlines of beams (and node objects)
+    Zona2D *zona_brochales;         // cross polygons of the trimmers
+    Zona2D *zona_cotas;             // solid-end dimensions of the beams
+} objetos_portico_t;
+
+// Modes of a support coordinate.
+#define OBJ_APOYO_CARA 0    // the face turned to the point
+#define OBJ_APOYO_EJE 1     // the axis
+#define OBJ_APOYO_EXTREMO 2 // the outer face at the frame's ends, the axis elsewhere
+
+/* --- life cycle --- */
+// vertices: the elevation's node points (elem_PUNTO2D, numVigas + 1).
+objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *vertices, int32_t div_escala);
+void obj_Destruir(objetos_portico_t *objetos);
+void obj_CalculaLimites(objetos_portico_t *objetos);
+
+/* --- access --- */
+uint32_t obj_GetNumVigas(const objetos_portico_t *objetos);
+const struct limites_t *obj_GetLimites(const objetos_portico_t *objetos);
+// Span i's outline; NULL out of range.
+Plg2D *obj_GetViga(const objetos_portico_t *objetos, uint32_t i);
+
+/* --- queries --- */
+// The span under x, or the nearer one of a gap (the left one half-way); -1
+// when x is outside the set.
+int32_t obj_VigaEnX(objetos_portico_t *objetos, double x);
+// Appends the node index of every column that stands on a beam.
+void obj_PilaresApeados(const objetos_portico_t *objetos, array_t *nudos);
+// The end supports: a column or a trimmer each side, -1 the other.
+void obj_ExtremosApoyos(const array_t *pilares, const array_t *brochales, int32_t *ind_pilar_izq,
+                        int32_t *ind_pilar_der, int32_t *ind_brochal_izq, int32_t *ind_brochal_der);
+double obj_CoordenadaApoyo(double xmin, double xmax, BOOL es_extremo, BOOL izquierda, int16_t modo);
+// The free interval between supports around x; FALSO when x is inside one.
+BOOL obj_LimitesApoyos(objetos_portico_t *objetos, double x, double *xizq, double *xder, int16_t modo_pilares,
+                       int16_t modo_brochales);
+BOOL obj_LimitesPilares(const objetos_portico_t *objetos, double x, double *xizq, double *xder, int16_t modo,
+                        int32_t ind_izq, int32_t ind_der);
+BOOL obj_LimitesBrochales(const objetos_portico_t *objetos, double x, double *xizq, double *xder, int16_t modo,
+                          int32_t ind_izq, int32_t ind_der);

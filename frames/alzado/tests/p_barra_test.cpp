@@ -1,0 +1,219 @@
+// Tests of the bar drawing object's geometry and elevation line: plane and
+// perspective bars, the long segment and its face kind on a haunched span,
+// and the copies of the equal bars.
+#include "p_barra.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "barra.h"
+#include "datmater.h"
+#include "portdef.h"
+#include "prueba_dispositivo.h"
+#include "prueba_salidas.h"
+#include "vigbarra.h"
+#include "vigdatos.h"
+
+namespace {
+
+struct Pt {
+    double dl, dt, dz;
+};
+
+class BarraAlzado : public PruebaSalidas {
+protected:
+    diametro_t diams[1] = {};
+    serie_diametros_t serie = {1, diams};
+    acero_t acero = {};
+    datmater_t antes = {};
+    // Span 0: 4 long, 0.60 deep, rectangular; span 1: haunched, 0.60 to 1.00.
+    tablavigas_t tabla[2] = {
+        {0., 0., 4., 0., 0.6, 0.6, 1., 0., 1., 0.},
+        {0., 0., 4., 0., 0.6, 1.0, 1., 0., 4. / std::hypot(4., 0.4), -0.4 / std::hypot(4., 0.4)},
+    };
+    std::vector<std::vector<struct punto>> puntos;
+    std::vector<struct barra> barras = std::vector<struct barra>(8);
+    std::vector<barra_dib_t *> objetos;
+    void SetUp() override
+    {
+        PruebaSalidas::SetUp();
+        diams[0].diametro_mm = 16.;
+        antes = DatMater;
+        DatMater.numAceros = 1;
+        DatMater.acero = &acero;
+        DatMater.serie = &serie;
+        puntos.reserve(8);
+    }
+    void TearDown() override
+    {
+        for (barra_dib_t *o : objetos) ba_Destruir(o);
+        DatMater = antes;
+        PruebaSalidas::TearDown();
+    }
+    barra_dib_t *crea(int32_t tipo, int32_t extendido, uint16_t viga, const std::vector<Pt> &pts,
+                      uint16_t seg_long = BA_SIN_SEG_LONG, int32_t div = 1)
+    {
+        puntos.emplace_back();
+        for (const Pt &p : pts) puntos.back().push_back({viga, {p.dl, p.dt, p.dz}, 0});
+        struct barra &b = barras[puntos.size() - 1];
+        b.tipo = tipo;
+        b.tipo_extendido = extendido;
+        b.numBarrasIguales = 1;
+        b.barra.numPuntos = static_cast<uint16_t>(pts.size());
+        b.barra.punto = puntos.back().data();
+        b.barra.indSegLong = seg_long;
+        barra_dib_t *o = ba_Crear(&b, div, tabla, 2);
+        objetos.push_back(o);
+        return o;
+    }
+    static std::vector<std::pair<double, double>> pts(const array_t *a)
+    {
+        std::vector<std::pair<double, double>> r;
+        for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+            double x, y;
+            arr_GetPunto2D(a, i, &x, &y);
+            r.push_back({x, y});
+        }
+        return r;
+    }
+};
+
+void esperado(const std::vector<std::pair<double, double>> &a, const std::vector<std::pair<double, double>> &b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); i++) {
+        EXPECT_NEAR(a[i].first, b[i].first, 1e-12) << i;
+        EXPECT_NEAR(a[i].second, b[i].second, 1e-12) << i;
+    }
+}
+
+TEST_F(BarraAlzado, PlaneBarWithHooksKeepsNoElevationCopy)
+{
+    barra_dib_t *o = crea(BARRA_POS, 0, 0, {{0.1, 0., -0.25}, {0.1, 0., -0.55}, {3.9, 0., -0.55}, {3.9, 0., -0.25}});
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(o->poli_dib), 0u);
+    EXPECT_EQ(ba_GetPoligonal(o, FALSO), o->poli_desp);
+    EXPECT_EQ(ba_GetPoligonal(o, CIERTO), o->poli_desp);
+    EXPECT_EQ(ba_GetLongitudCm(o), 440);
+    EXPECT_EQ(ba_GetIndSegLong(o), 1);   // the one along the faces
+    EXPECT_EQ(ba_GetTipoSeg(o), 1);
+    EXPECT_EQ(o->ind_seg_texto, 1);
+    EXPECT_NEAR(ba_GetLongitudSegmento(o, 1), 3.8, 1e-12);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
+TEST_F(BarraAlzado, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
+{
+    barra_dib_t *o = crea(BARRA_ALMA, vig_PIEL_GRAMPO, 0,
+                          {{1., -0.1, -0.1}, {1., -0.1, -0.5}, {1., 0.1, -0.5}, {1., 0.1, -0.1}});
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(ba_EsGrampo(o));
+    esperado(pts(o->poli_dib), {{1., -0.1}, {1., -0.5}, {1., -0.1}});   // the repeated point goes
+    esperado(pts(o->poli_desp), {{0.97, -0.17}, {0.97, -0.57}, {1.03, -0.43}, {1.03, -0.03}});
+    EXPECT_EQ(ba_GetPoligonal(o, FALSO), o->poli_dib);
+    EXPECT_NEAR(ba_GetLongitudSegmento(o, 1), 0.2, 1e-12);   // the true length across the web
+    EXPECT_NEAR(o->longitud, 1.0, 1e-12);
+    EXPECT_EQ(o->ind_seg_texto, 0);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
+TEST_F(BarraAlzado, FaceKindOnAHaunchedSpan)
+{
+    // The upper face moved down by min(0.60 / 3, 0.15) = 0.15 at both ends,
+    // the lower face moved up by the same.
+    struct Caso {
+        double z0, z1;
+        int16_t tipo;
+        const char *que;
+    };
+    const std::vector<Caso> casos = {
+        {-0.05, -0.05, 3, "near the top, within the moved line"},
+        {-0.15, -0.15, 3, "on the moved line"},
+        {-0.20, -0.20, 1, "below the moved line"},
+        {-0.50, -0.90, 3, "along the bottom, outside the moved line"},
+        {-0.40, -0.80, 2, "along the bottom, inside the moved line"},
+        {-0.30, -0.50, 3, "along neither face"},
+    };
+    for (const Caso &c : casos) {
+        barra_dib_t *o = crea(BARRA_VIGAS_CIM, 0, 1, {{0., 0., c.z0}, {4., 0., c.z1}});
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(ba_GetTipoSeg(o), c.tipo) << c.que;
+        EXPECT_EQ(ba_GetIndSegLong(o), 0) << c.que;
+    }
+    // A given long segment of a bottom bar is of the lower face whatever its place.
+    barra_dib_t *o = crea(BARRA_POS, 0, 1, {{0., 0., -0.05}, {4., 0., -0.05}}, 0);
+    EXPECT_EQ(ba_GetTipoSeg(o), 2);
+}
+
+TEST_F(BarraAlzado, EqualFaceSegmentsTheLaterIsLongTheFirstCarriesTheTexts)
+{
+    barra_dib_t *o = crea(BARRA_NEG, 0, 0, {{0., 0., -0.3}, {1., 0., -0.3}, {1., 0., -0.2}, {2., 0., -0.2}});
+    EXPECT_EQ(ba_GetIndSegLong(o), 2);
+    EXPECT_EQ(o->ind_seg_texto, 0);
+}
+
+TEST_F(BarraAlzado, ElevationLineDrawsTheEqualBarsAndAnEndOnClip)
+{
+    DispositivoPrueba d;
+    vplan_salida_t *s = d.abre(SALIDA_PANTALLA);
+    barra_dib_t *o = crea(BARRA_POS, 0, 0, {{0., 0., -0.5}, {4., 0., -0.5}});
+    struct despl_t paso = {0., 0., 0.05};
+    struct desplaz iguales = {1, &paso};
+    o->barra_port->numBarrasIguales = 3;
+    o->barra_port->desplBarrasIguales = &iguales;
+    d.olvida();
+    ba_DibujaLinea(o, CIERTO, FALSO, FALSO, NULL, NULL, s);
+    EXPECT_EQ(d.todas(), "linea 0 -0.5 4 -0.5\nlinea 0 -0.45 4 -0.45\nlinea 0 -0.4 4 -0.4\n");
+    paso.dz = 0.00004;   // no step: no copy
+    d.olvida();
+    ba_DibujaLinea(o, CIERTO, FALSO, FALSO, NULL, NULL, s);
+    EXPECT_EQ(d.todas(), "linea 0 -0.5 4 -0.5\n");
+    d.olvida();
+    ba_DibujaLinea(o, FALSO, FALSO, FALSO, NULL, NULL, s);   // bars not drawn in the beam
+    EXPECT_EQ(d.todas(), "");
+    o->barra_port->desplBarrasIguales = NULL;
+    o->barra_port->numBarrasIguales = 1;
+
+    // A clip seen end-on: one point in the elevation, the bar-section symbol.
+    barra_dib_t *g = crea(BARRA_ALMA, vig_PIEL_GRAMPO, 0, {{1., -0.1, -0.3}, {1., 0.1, -0.3}});
+    d.olvida();
+    ba_DibujaLinea(g, CIERTO, CIERTO, FALSO, NULL, NULL, s);
+    EXPECT_EQ(d.todas(), "circulo 1 -0.3 0.008 0\nlinea 0.988 -0.3 1.012 -0.3\nlinea 1 -0.312 1 -0.288\n");
+    vplan_cierra_salida(s);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(BarraAlzado, ScheduleOrderRanksKindsThenLayersThenLengths)
+{
+    barra_dib_t *largo2 = crea(BARRA_POS, 0, 0, {{0., 0., -0.5}, {4., 0., -0.5}});
+    barra_dib_t *corto1 = crea(BARRA_POS, 0, 0, {{0., 0., -0.5}, {1., 0., -0.5}});
+    barra_dib_t *corto2 = crea(BARRA_POS, 0, 0, {{0., 0., -0.5}, {1., 0., -0.5}, {1., 0., -0.2}});
+    barra_dib_t *cim = crea(BARRA_VIGAS_CIM, 0, 0, {{0., 0., -0.5}, {0.5, 0., -0.5}});
+    largo2->barra_port->capa = 2;
+    corto2->barra_port->capa = 2;
+    corto1->barra_port->capa = 1;
+    EXPECT_LT(ba_Compara(corto1, largo2, FALSO), 0);   // layer 1 first whatever the lengths
+    EXPECT_LT(ba_Compara(corto1, largo2, CIERTO), 0);
+    EXPECT_LT(ba_Compara(corto2, largo2, FALSO), 0);   // shorter text segment first
+    EXPECT_GT(ba_Compara(corto2, largo2, CIERTO), 0);
+    EXPECT_GT(ba_ComparaInverso(corto2, largo2, FALSO), 0);
+    // A bottom bar and a foundation-beam bar in one schedule: a total order.
+    EXPECT_LT(ba_Compara(largo2, cim, FALSO), 0);
+    EXPECT_GT(ba_Compara(cim, largo2, FALSO), 0);
+    barra_dib_t *alas = crea(BARRA_MONTAJE, 3, 0, {{0., 0., -0.1}, {4., 0., -0.1}});
+    barra_dib_t *normal = crea(BARRA_MONTAJE, 1, 0, {{0., 0., -0.1}, {1., 0., -0.1}});
+    EXPECT_LT(ba_Compara(alas, normal, FALSO), 0);   // flange bars first
+    // Sorting a mixed list gives the same order from any start.
+    std::vector<barra_dib_t *> v = {cim, largo2, corto2, corto1, cim, corto1};
+    std::sort(v.begin(), v.end(), [](barra_dib_t *a, barra_dib_t *b) { return ba_Compara(a, b, FALSO) < 0; });
+    EXPECT_EQ(v, (std::vector<barra_dib_t *>{corto1, corto1, corto2, largo2, cim, cim}));
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
+}   // namespace
