@@ -317,20 +317,24 @@ static res_anillo_t construye_anillo(const pesimos_t *p, uint32_t v, anillo_t &a
             aviso_interno("numaristas (%d) > MAX_ARISTAS (%d)", FALSO, (int)anillo.e.size(), MAX_ARISTAS);
         return ANILLO_BIEN;
     }
+    // each edge's entry in the ring (NINGUNO: not v's), so that a face is
+    // matched to its entries without a scan of the ring
+    static thread_local std::vector<uint32_t> entrada;
+    entrada.assign(p->aristas.numero, NINGUNO);
+    for (size_t i = 0; i < anillo.e.size(); i++) entrada[anillo.e[i].arista] = (uint32_t)i;
     for (uint32_t t = 0; t < p->triangulos.numero; t++) {
         const triangulo_pesimo_t &tr = p->triangulos.lista[t];
         for (int k = 0; k < 3; k++) {
+            if (entrada[tr.arista[k]] == NINGUNO) continue;
             const uint32_t desde = vertice_tri(p, tr, k), hasta = vertice_tri(p, tr, (k + 1) % 3);
             if (desde != v && hasta != v) continue;
-            for (entrada_anillo_t &en : anillo.e) {
-                if (en.arista != tr.arista[k]) continue;
-                if (desde == v) {
-                    en.triangIzq = t;
-                    en.arista_cont = tr.arista[(k + 1) % 3];
-                    en.sentido_cont = tr.sentido[(k + 1) % 3];
-                } else {
-                    en.triangDer = t;
-                }
+            entrada_anillo_t &en = anillo.e[entrada[tr.arista[k]]];
+            if (desde == v) {
+                en.triangIzq = t;
+                en.arista_cont = tr.arista[(k + 1) % 3];
+                en.sentido_cont = tr.sentido[(k + 1) % 3];
+            } else {
+                en.triangDer = t;
             }
         }
     }
@@ -379,26 +383,70 @@ static BOOL ordena_anillo(anillo_t &anillo)
 
 // Whether w lies under some triple of its ring neighbours: inside the cone
 // of the triple (put in positive order) and not beyond its plane.
+// The answer depends on no order, so the pairwise determinants with w are
+// formed once for the ring (the plain ones at once, the ordered ones when
+// first asked for) and a triple whose cone plainly misses w in either
+// orientation is passed over before its own determinant is formed.
 static BOOL eliminable(const pesimos_t *p, uint32_t w, const anillo_t &anillo)
 {
     const v3_t uw = direccion(p, w), pw = posicion(p, w);
     const size_t n = anillo.e.size();
+    static thread_local std::vector<double> rapido_par, par;   // [i n + j]: det(u_i, u_j, uw)
+    static thread_local std::vector<v3_t> u;
+    u.resize(n);
+    rapido_par.resize(n * n);
+    par.assign(n * n, NAN);
+    for (size_t i = 0; i < n; i++) u[i] = direccion(p, anillo.e[i].vert_cont);
     for (size_t i = 0; i < n; i++)
-        for (size_t j = i + 1; j < n; j++)
-            for (size_t k = j + 1; k < n; k++) {
-                uint32_t a = anillo.e[i].vert_cont, b = anillo.e[j].vert_cont, c = anillo.e[k].vert_cont;
-                const v3_t da = direccion(p, a), db = direccion(p, b), dc = direccion(p, c);
-                const double rapido = det_rapido(da, db, dc);
-                const double d = fabs(rapido) > -FUERA_CLARO ? rapido : det3(da, db, dc);
-                if (d == 0.) continue;
-                if (d < 0.) std::swap(b, c);
-                const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
-                if (fuera_de_cono(ua, ub, uc, uw)) continue;
-                if (det3(ua, ub, uw) < 0. || det3(ub, uc, uw) < 0. || det3(uc, ua, uw) < 0.) continue;
-                const v3_t pa = posicion(p, a);
-                if (det3(resta(posicion(p, b), pa), resta(posicion(p, c), pa), resta(pw, pa)) <= 0.)
-                    return CIERTO;
+        for (size_t j = 0; j < n; j++) rapido_par[i * n + j] = i == j ? 0. : det_rapido(u[i], u[j], uw);
+    auto fuera = [&](size_t a, size_t b, size_t c) {
+        return rapido_par[a * n + b] < FUERA_CLARO || rapido_par[b * n + c] < FUERA_CLARO ||
+               rapido_par[c * n + a] < FUERA_CLARO;
+    };
+    auto ordenado = [&](size_t a, size_t b) {
+        double &d = par[a * n + b];
+        if (std::isnan(d)) d = det3(u[a], u[b], uw);
+        return d;
+    };
+    // sale[j] bit k: det(u_j, u_k, uw) not plainly negative; entra[i] bit k:
+    // det(u_k, u_i, uw) not plainly negative (a ring has at most
+    // MAX_ARISTAS entries here)
+    static_assert(MAX_ARISTAS <= 128, "two words of bits a ring entry");
+    static thread_local std::vector<std::array<uint64_t, 2>> sale, entra;
+    sale.assign(n, {0, 0});
+    entra.assign(n, {0, 0});
+    for (size_t i = 0; i < n; i++)
+        for (size_t k = 0; k < n; k++) {
+            if (i == k) continue;
+            if (rapido_par[i * n + k] >= FUERA_CLARO) sale[i][k / 64] |= 1ull << (k % 64);
+            if (rapido_par[k * n + i] >= FUERA_CLARO) entra[i][k / 64] |= 1ull << (k % 64);
+        }
+    for (size_t i = 0; i < n; i++)
+        for (size_t j = i + 1; j < n; j++) {
+            // the k > j for which (i, j, k) or (i, k, j) may hold w
+            const BOOL ij = rapido_par[i * n + j] >= FUERA_CLARO, ji = rapido_par[j * n + i] >= FUERA_CLARO;
+            for (size_t palabra = (j + 1) / 64; palabra < 2 && palabra * 64 < n; palabra++) {
+                uint64_t candidatos = (ij ? sale[j][palabra] & entra[i][palabra] : 0) |
+                                      (ji ? sale[i][palabra] & entra[j][palabra] : 0);
+                if (palabra == (j + 1) / 64) candidatos &= ~0ull << ((j + 1) % 64);
+                while (candidatos != 0) {
+                    const size_t k = palabra * 64 + (size_t)__builtin_ctzll(candidatos);
+                    candidatos &= candidatos - 1;
+                    if (fuera(i, j, k) && fuera(i, k, j)) continue;
+                    size_t a = i, b = j, c = k;
+                    const double rapido = det_rapido(u[a], u[b], u[c]);
+                    const double d = fabs(rapido) > -FUERA_CLARO ? rapido : det3(u[a], u[b], u[c]);
+                    if (d == 0.) continue;
+                    if (d < 0.) std::swap(b, c);
+                    if (fuera(a, b, c)) continue;
+                    if (ordenado(a, b) < 0. || ordenado(b, c) < 0. || ordenado(c, a) < 0.) continue;
+                    const v3_t pa = posicion(p, anillo.e[a].vert_cont);
+                    if (det3(resta(posicion(p, anillo.e[b].vert_cont), pa),
+                             resta(posicion(p, anillo.e[c].vert_cont), pa), resta(pw, pa)) <= 0.)
+                        return CIERTO;
+                }
             }
+        }
     return FALSO;
 }
 
