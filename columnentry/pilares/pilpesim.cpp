@@ -33,8 +33,13 @@ static int64_t bytes_restantes(FILE *fichero)
     return (int64_t)fin - actual;
 }
 
+// Bumped by every change of any envelope's lists in this thread: the
+// index below is good while it has not moved.
+static thread_local uint64_t s_cambios = 0;
+
 static void vacia(pesimos_t *p)
 {
+    s_cambios++;
     *p = pesimos_t{};
     p->vertices.numero = 0;
     p->vertices.lista = NULL;
@@ -165,6 +170,7 @@ template <typename T> static void crece(T *&lista, uint32_t &capacidad, uint32_t
 static uint32_t nuevo_vertice(pesimos_t *p, double r, v3_t u)
 {
     crece(p->vertices.lista, p->vertices.capacidad, p->vertices.numero);
+    s_cambios++;
     p->vertices.lista[p->vertices.numero] = {r, u.x, u.y, u.z};
     return p->vertices.numero++;
 }
@@ -172,6 +178,7 @@ static uint32_t nuevo_vertice(pesimos_t *p, double r, v3_t u)
 static uint32_t nueva_arista(pesimos_t *p, uint32_t a, uint32_t b)
 {
     crece(p->aristas.lista, p->aristas.capacidad, p->aristas.numero);
+    s_cambios++;
     p->aristas.lista[p->aristas.numero] = {{a, b}};
     return p->aristas.numero++;
 }
@@ -205,6 +212,7 @@ static triangulo_pesimo_t triangulo(const pesimos_t *p, uint32_t a, uint32_t ab,
 static uint32_t nuevo_triangulo(pesimos_t *p, const triangulo_pesimo_t &t)
 {
     crece(p->triangulos.lista, p->triangulos.capacidad, p->triangulos.numero);
+    s_cambios++;
     p->triangulos.lista[p->triangulos.numero] = t;
     return p->triangulos.numero++;
 }
@@ -300,15 +308,76 @@ typedef struct {
 
 typedef enum { ANILLO_BIEN, ANILLO_ROTO } res_anillo_t;
 
+// The index of the edges round each vertex and of the faces along each
+// edge, both in ascending order (the order of the plain scans over the
+// lists, which decides the start of a ring), rebuilt when the lists have
+// changed since it was made:
+//   aristas_v[inicio_v[v] .. inicio_v[v + 1])   the edges of vertex v
+//   tris_a[inicio_a[e] .. inicio_a[e + 1])      the faces along edge e
+// Between two changes the clean-up asks for the rings of every neighbour
+// of a vertex, each of which cost a scan of every edge and face.
+typedef struct {
+    const pesimos_t *p;
+    uint64_t cambios;
+    uint32_t nv, na, nt;
+    std::vector<uint32_t> inicio_v, aristas_v, inicio_a, tris_a;
+} indice_t;
+
+static const indice_t &indice(const pesimos_t *p)
+{
+    static thread_local indice_t ix = {NULL, 0, 0, 0, 0, {}, {}, {}, {}};
+    const uint32_t nv = p->vertices.numero, na = p->aristas.numero, nt = p->triangulos.numero;
+    if (ix.p == p && ix.cambios == s_cambios && ix.nv == nv && ix.na == na && ix.nt == nt) return ix;
+    ix.p = p;
+    ix.cambios = s_cambios;
+    ix.nv = nv;
+    ix.na = na;
+    ix.nt = nt;
+    ix.inicio_v.assign((size_t)nv + 1, 0);
+    for (uint32_t e = 0; e < na; e++) {
+        const arista_pesimo_t &a = p->aristas.lista[e];
+        if (a.vert[0] < nv) ix.inicio_v[a.vert[0] + 1]++;
+        if (a.vert[1] < nv && a.vert[1] != a.vert[0]) ix.inicio_v[a.vert[1] + 1]++;
+    }
+    for (uint32_t v = 0; v < nv; v++) ix.inicio_v[v + 1] += ix.inicio_v[v];
+    ix.aristas_v.resize(ix.inicio_v[nv]);
+    {
+        std::vector<uint32_t> lleno(ix.inicio_v.begin(), ix.inicio_v.end() - 1);
+        for (uint32_t e = 0; e < na; e++) {
+            const arista_pesimo_t &a = p->aristas.lista[e];
+            if (a.vert[0] < nv) ix.aristas_v[lleno[a.vert[0]]++] = e;
+            if (a.vert[1] < nv && a.vert[1] != a.vert[0]) ix.aristas_v[lleno[a.vert[1]]++] = e;
+        }
+    }
+    // a face along the same edge twice is listed once
+    auto cuenta_una = [&](const triangulo_pesimo_t &tr, int k) {
+        return tr.arista[k] < na && (k < 1 || tr.arista[0] != tr.arista[k]) && (k < 2 || tr.arista[1] != tr.arista[k]);
+    };
+    ix.inicio_a.assign((size_t)na + 1, 0);
+    for (uint32_t t = 0; t < nt; t++)
+        for (int k = 0; k < 3; k++)
+            if (cuenta_una(p->triangulos.lista[t], k)) ix.inicio_a[p->triangulos.lista[t].arista[k] + 1]++;
+    for (uint32_t e = 0; e < na; e++) ix.inicio_a[e + 1] += ix.inicio_a[e];
+    ix.tris_a.resize(ix.inicio_a[na]);
+    {
+        std::vector<uint32_t> lleno(ix.inicio_a.begin(), ix.inicio_a.end() - 1);
+        for (uint32_t t = 0; t < nt; t++)
+            for (int k = 0; k < 3; k++)
+                if (cuenta_una(p->triangulos.lista[t], k)) ix.tris_a[lleno[p->triangulos.lista[t].arista[k]]++] = t;
+    }
+    return ix;
+}
+
 // Builds the ring of v (not ordered).  ANILLO_ROTO, reported, for a closed
 // ring of fewer than 3 edges.
 static res_anillo_t construye_anillo(const pesimos_t *p, uint32_t v, anillo_t &anillo)
 {
     anillo.e.clear();
     anillo.borde = 'C';
-    for (uint32_t e = 0; e < p->aristas.numero; e++) {
+    const indice_t &ix = indice(p);
+    for (uint32_t i = v < ix.nv ? ix.inicio_v[v] : 0; v < ix.nv && i < ix.inicio_v[v + 1]; i++) {
+        const uint32_t e = ix.aristas_v[i];
         const arista_pesimo_t &a = p->aristas.lista[e];
-        if (a.vert[0] != v && a.vert[1] != v) continue;
         anillo.e.push_back({e, NINGUNO, NINGUNO, NINGUNO, a.vert[0] == v ? a.vert[1] : a.vert[0], 0});
     }
     if (anillo.e.size() > MAX_ARISTAS) {
@@ -317,27 +386,24 @@ static res_anillo_t construye_anillo(const pesimos_t *p, uint32_t v, anillo_t &a
             aviso_interno("numaristas (%d) > MAX_ARISTAS (%d)", FALSO, (int)anillo.e.size(), MAX_ARISTAS);
         return ANILLO_BIEN;
     }
-    // each edge's entry in the ring (NINGUNO: not v's), so that a face is
-    // matched to its entries without a scan of the ring
-    static thread_local std::vector<uint32_t> entrada;
-    entrada.assign(p->aristas.numero, NINGUNO);
-    for (size_t i = 0; i < anillo.e.size(); i++) entrada[anillo.e[i].arista] = (uint32_t)i;
-    for (uint32_t t = 0; t < p->triangulos.numero; t++) {
-        const triangulo_pesimo_t &tr = p->triangulos.lista[t];
-        for (int k = 0; k < 3; k++) {
-            if (entrada[tr.arista[k]] == NINGUNO) continue;
-            const uint32_t desde = vertice_tri(p, tr, k), hasta = vertice_tri(p, tr, (k + 1) % 3);
-            if (desde != v && hasta != v) continue;
-            entrada_anillo_t &en = anillo.e[entrada[tr.arista[k]]];
-            if (desde == v) {
-                en.triangIzq = t;
-                en.arista_cont = tr.arista[(k + 1) % 3];
-                en.sentido_cont = tr.sentido[(k + 1) % 3];
-            } else {
-                en.triangDer = t;
+    // the faces along each edge of the ring, in ascending order: the last
+    // that leaves v is its left face, the last that comes to v its right
+    for (entrada_anillo_t &en : anillo.e)
+        for (uint32_t i = ix.inicio_a[en.arista]; i < ix.inicio_a[en.arista + 1]; i++) {
+            const uint32_t t = ix.tris_a[i];
+            const triangulo_pesimo_t &tr = p->triangulos.lista[t];
+            for (int k = 0; k < 3; k++) {
+                if (tr.arista[k] != en.arista) continue;
+                const uint32_t desde = vertice_tri(p, tr, k), hasta = vertice_tri(p, tr, (k + 1) % 3);
+                if (desde == v) {
+                    en.triangIzq = t;
+                    en.arista_cont = tr.arista[(k + 1) % 3];
+                    en.sentido_cont = tr.sentido[(k + 1) % 3];
+                } else if (hasta == v) {
+                    en.triangDer = t;
+                }
             }
         }
-    }
     for (const entrada_anillo_t &en : anillo.e)
         if (en.triangIzq == NINGUNO || en.triangDer == NINGUNO) anillo.borde = 'B';
     const size_t n = anillo.e.size();
@@ -586,12 +652,14 @@ static void borra_triangulo(pesimos_t *p, uint32_t t)
 {
     for (uint32_t i = t + 1; i < p->triangulos.numero; i++) p->triangulos.lista[i - 1] = p->triangulos.lista[i];
     p->triangulos.numero--;
+    s_cambios++;
 }
 
 static void borra_arista(pesimos_t *p, uint32_t e)
 {
     for (uint32_t i = e + 1; i < p->aristas.numero; i++) p->aristas.lista[i - 1] = p->aristas.lista[i];
     p->aristas.numero--;
+    s_cambios++;
     for (uint32_t t = 0; t < p->triangulos.numero; t++)
         for (uint32_t &a : p->triangulos.lista[t].arista)
             if (a > e) a--;
@@ -601,6 +669,7 @@ static void borra_vertice(pesimos_t *p, uint32_t v)
 {
     for (uint32_t i = v + 1; i < p->vertices.numero; i++) p->vertices.lista[i - 1] = p->vertices.lista[i];
     p->vertices.numero--;
+    s_cambios++;
     for (uint32_t e = 0; e < p->aristas.numero; e++)
         for (uint32_t &a : p->aristas.lista[e].vert)
             if (a > v) a--;
@@ -673,8 +742,9 @@ static BOOL limpia_desde(pesimos_t *p, uint32_t v)
     while (eliminado) {
         eliminado = FALSO;
         std::vector<uint32_t> vecinos;
-        for (uint32_t e = 0; e < p->aristas.numero; e++) {
-            const arista_pesimo_t &a = p->aristas.lista[e];
+        const indice_t &ix = indice(p);
+        for (uint32_t i = v < ix.nv ? ix.inicio_v[v] : 0; v < ix.nv && i < ix.inicio_v[v + 1]; i++) {
+            const arista_pesimo_t &a = p->aristas.lista[ix.aristas_v[i]];
             if (a.vert[0] == v) vecinos.push_back(a.vert[1]);
             else if (a.vert[1] == v) vecinos.push_back(a.vert[0]);
         }
@@ -703,6 +773,7 @@ static BOOL parte_arista(pesimos_t *p, uint32_t e, double r, v3_t u)
     const double copl = det3(direccion(p, f), direccion(p, d), direccion(p, ee));
     ASERTO_TEXTO(fabs(copl) < 1e-15, "fabs(p) < 1e-15");
     const uint32_t fe = nueva_arista(p, f, ee);
+    s_cambios++;
     p->aristas.lista[e].vert[1] = f;   // the old edge becomes (d, f)
     for (uint32_t t = 0; t < num_triangulos; t++) {
         triangulo_pesimo_t tr = p->triangulos.lista[t];
@@ -724,6 +795,7 @@ static BOOL parte_arista(pesimos_t *p, uint32_t e, double r, v3_t u)
             falla("p > 0.", __LINE__, "tri\xa0ngulo %u", (unsigned)t);
             return FALSO;
         }
+        s_cambios++;
         p->triangulos.lista[t] = con_d;
         nuevo_triangulo(p, con_e);
     }
@@ -806,6 +878,7 @@ static BOOL inserta(pesimos_t *p, v3_t x, double r)
         const uint32_t ha = nueva_arista(p, h, a), hb = nueva_arista(p, h, b), hc = nueva_arista(p, h, c);
         nuevo_triangulo(p, triangulo(p, h, hb, b, tr.arista[1], c, hc));
         nuevo_triangulo(p, triangulo(p, h, hc, c, tr.arista[2], a, ha));
+        s_cambios++;
         p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
         return limpia_desde(p, h);
     }
@@ -893,7 +966,8 @@ static res_exacto_t inserta_exacto(pesimos_t *p, v3_t x, double r)
             const uint32_t ha = nueva_arista(p, h, a), hb = nueva_arista(p, h, b), hc = nueva_arista(p, h, c);
             nuevo_triangulo(p, triangulo(p, h, hb, b, tr.arista[1], c, hc));
             nuevo_triangulo(p, triangulo(p, h, hc, c, tr.arista[2], a, ha));
-            p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
+            s_cambios++;
+        p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
             return limpia_desde(p, h) ? EXACTO_HECHO : EXACTO_FALLO;
         }
         // on the great circle of one edge within rounding (a border point,
