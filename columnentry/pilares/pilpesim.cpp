@@ -132,6 +132,21 @@ static double det3(v3_t a, v3_t b, v3_t c)
     return vmatr_suma_ordenada(6, t);
 }
 
+// A stand-in for det3(a, b, c) in a comparison with umbral: the plain sum
+// of det3's own terms where it lies so far from umbral that the ordered sum
+// lies on the same side (both are within 6e-16 of the sum of the terms'
+// magnitudes from the exact value), det3 itself otherwise.  So any
+// comparison with umbral answers as det3 would.
+static double det3_frente(v3_t a, v3_t b, v3_t c, double umbral)
+{
+    double t[6] = {a.x * b.y * c.z, -a.x * b.z * c.y, -a.y * b.x * c.z,
+                   a.y * b.z * c.x, a.z * b.x * c.y,  -a.z * b.y * c.x};
+    const double llano = ((((t[0] + t[1]) + t[2]) + t[3]) + t[4]) + t[5];
+    const double margen = 1e-13 * (fabs(t[0]) + fabs(t[1]) + fabs(t[2]) + fabs(t[3]) + fabs(t[4]) + fabs(t[5]));
+    if (std::isfinite(margen) && fabs(llano - umbral) > margen) return llano;
+    return vmatr_suma_ordenada(6, t);
+}
+
 // The same determinant summed plainly: on unit vectors it differs from
 // det3 by a few units of 1e-16, so a value below -1e-9 settles a cone test
 // before the ordered sum is paid for (the scans over every face and edge).
@@ -219,8 +234,8 @@ static uint32_t nuevo_triangulo(pesimos_t *p, const triangulo_pesimo_t &t)
 
 static double orientacion(const pesimos_t *p, const triangulo_pesimo_t &t)
 {
-    return det3(direccion(p, vertice_tri(p, t, 0)), direccion(p, vertice_tri(p, t, 1)),
-                direccion(p, vertice_tri(p, t, 2)));
+    return det3_frente(direccion(p, vertice_tri(p, t, 0)), direccion(p, vertice_tri(p, t, 1)),
+                       direccion(p, vertice_tri(p, t, 2)), 0.);
 }
 
 // An internal error naming the element it found wrong.
@@ -462,16 +477,23 @@ static BOOL eliminable(const pesimos_t *p, uint32_t w, const anillo_t &anillo)
     u.resize(n);
     rapido_par.resize(n * n);
     par.assign(n * n, NAN);
-    for (size_t i = 0; i < n; i++) u[i] = direccion(p, anillo.e[i].vert_cont);
+    static thread_local std::vector<v3_t> menor;   // det_rapido's minors of (u_j, uw), in its own terms
+    menor.resize(n);
+    for (size_t i = 0; i < n; i++) {
+        u[i] = direccion(p, anillo.e[i].vert_cont);
+        const v3_t b = u[i];
+        menor[i] = v3(b.y * uw.z - b.z * uw.y, b.x * uw.z - b.z * uw.x, b.x * uw.y - b.y * uw.x);
+    }
     for (size_t i = 0; i < n; i++)
-        for (size_t j = 0; j < n; j++) rapido_par[i * n + j] = i == j ? 0. : det_rapido(u[i], u[j], uw);
+        for (size_t j = 0; j < n; j++)
+            rapido_par[i * n + j] = i == j ? 0. : u[i].x * menor[j].x - u[i].y * menor[j].y + u[i].z * menor[j].z;
     auto fuera = [&](size_t a, size_t b, size_t c) {
         return rapido_par[a * n + b] < FUERA_CLARO || rapido_par[b * n + c] < FUERA_CLARO ||
                rapido_par[c * n + a] < FUERA_CLARO;
     };
     auto ordenado = [&](size_t a, size_t b) {
         double &d = par[a * n + b];
-        if (std::isnan(d)) d = det3(u[a], u[b], uw);
+        if (std::isnan(d)) d = det3_frente(u[a], u[b], uw, 0.);
         return d;
     };
     // sale[j] bit k: det(u_j, u_k, uw) not plainly negative; entra[i] bit k:
@@ -507,8 +529,8 @@ static BOOL eliminable(const pesimos_t *p, uint32_t w, const anillo_t &anillo)
                     if (fuera(a, b, c)) continue;
                     if (ordenado(a, b) < 0. || ordenado(b, c) < 0. || ordenado(c, a) < 0.) continue;
                     const v3_t pa = posicion(p, anillo.e[a].vert_cont);
-                    if (det3(resta(posicion(p, anillo.e[b].vert_cont), pa),
-                             resta(posicion(p, anillo.e[c].vert_cont), pa), resta(pw, pa)) <= 0.)
+                    if (det3_frente(resta(posicion(p, anillo.e[b].vert_cont), pa),
+                                    resta(posicion(p, anillo.e[c].vert_cont), pa), resta(pw, pa), 0.) <= 0.)
                         return CIERTO;
                 }
             }
@@ -541,7 +563,8 @@ static BOOL planea_orejas(const pesimos_t *p, std::vector<uint32_t> poligono, st
                 if (det_rapido(a, b, x) < DENTRO_OREJA + FUERA_CLARO || det_rapido(b, c, x) < DENTRO_OREJA + FUERA_CLARO ||
                     det_rapido(c, a, x) < DENTRO_OREJA + FUERA_CLARO)
                     continue;
-                if (det3(a, b, x) >= DENTRO_OREJA && det3(b, c, x) >= DENTRO_OREJA && det3(c, a, x) >= DENTRO_OREJA)
+                if (det3_frente(a, b, x, DENTRO_OREJA) >= DENTRO_OREJA && det3_frente(b, c, x, DENTRO_OREJA) >= DENTRO_OREJA &&
+                    det3_frente(c, a, x, DENTRO_OREJA) >= DENTRO_OREJA)
                     vacia_oreja = FALSO;
             }
             if (!vacia_oreja) continue;
@@ -577,7 +600,8 @@ static BOOL cubre_vertice(const pesimos_t *p, uint32_t w, std::vector<uint32_t> 
     for (const auto &c : caras) {
         const v3_t ua = direccion(p, c[0]), ub = direccion(p, c[1]), uc = direccion(p, c[2]);
         if (fuera_de_cono(ua, ub, uc, uw)) continue;
-        if (det3(ua, ub, uw) < 0. || det3(ub, uc, uw) < 0. || det3(uc, ua, uw) < 0.) continue;
+        if (det3_frente(ua, ub, uw, 0.) < 0. || det3_frente(ub, uc, uw, 0.) < 0. || det3_frente(uc, ua, uw, 0.) < 0.)
+            continue;
         const v3_t pa = posicion(p, c[0]);
         const v3_t ab = resta(posicion(p, c[1]), pa), ac = resta(posicion(p, c[2]), pa);
         const v3_t n = cruz(ab, ac);
@@ -665,6 +689,42 @@ static void borra_arista(pesimos_t *p, uint32_t e)
             if (a > e) a--;
 }
 
+// The same as removing each of the different, ascending faces or edges
+// quitar from the last to the first, in one pass over the lists: an edge
+// number drops by the number of removed edges below it.
+static void borra_triangulos(pesimos_t *p, const std::vector<uint32_t> &quitar)
+{
+    uint32_t quedan = 0;
+    size_t q = 0;
+    for (uint32_t t = 0; t < p->triangulos.numero; t++) {
+        if (q < quitar.size() && quitar[q] == t) {
+            q++;
+            continue;
+        }
+        p->triangulos.lista[quedan++] = p->triangulos.lista[t];
+    }
+    p->triangulos.numero = quedan;
+    s_cambios++;
+}
+
+static void borra_aristas(pesimos_t *p, const std::vector<uint32_t> &quitar)
+{
+    uint32_t quedan = 0;
+    size_t q = 0;
+    for (uint32_t e = 0; e < p->aristas.numero; e++) {
+        if (q < quitar.size() && quitar[q] == e) {
+            q++;
+            continue;
+        }
+        p->aristas.lista[quedan++] = p->aristas.lista[e];
+    }
+    p->aristas.numero = quedan;
+    s_cambios++;
+    for (uint32_t t = 0; t < p->triangulos.numero; t++)
+        for (uint32_t &a : p->triangulos.lista[t].arista)
+            a -= (uint32_t)(std::lower_bound(quitar.begin(), quitar.end(), a) - quitar.begin());
+}
+
 static void borra_vertice(pesimos_t *p, uint32_t v)
 {
     for (uint32_t i = v + 1; i < p->vertices.numero; i++) p->vertices.lista[i - 1] = p->vertices.lista[i];
@@ -712,11 +772,19 @@ static res_elim_t elimina_vertice(pesimos_t *p, uint32_t w)
     }
     std::sort(tris.begin(), tris.end());
     std::sort(aris.begin(), aris.end());
-    for (size_t i = tris.size(); i-- > 0;) borra_triangulo(p, tris[i]);
-    for (size_t i = aris.size(); i-- > 0;) {
-        borra_arista(p, aris[i]);
+    if (std::adjacent_find(tris.begin(), tris.end()) != tris.end() ||
+        std::adjacent_find(aris.begin(), aris.end()) != aris.end()) {
+        for (size_t i = tris.size(); i-- > 0;) borra_triangulo(p, tris[i]);
+        for (size_t i = aris.size(); i-- > 0;) {
+            borra_arista(p, aris[i]);
+            for (uint32_t &a : arista)
+                if (a != NINGUNO && a > aris[i]) a--;
+        }
+    } else {
+        borra_triangulos(p, tris);
+        borra_aristas(p, aris);
         for (uint32_t &a : arista)
-            if (a != NINGUNO && a > aris[i]) a--;
+            if (a != NINGUNO) a -= (uint32_t)(std::lower_bound(aris.begin(), aris.end(), a) - aris.begin());
     }
     borra_vertice(p, w);
     for (uint32_t &v : vert)
@@ -905,7 +973,9 @@ static std::vector<uint32_t> caras_de(const pesimos_t *p, v3_t u)
         const v3_t ua = direccion(p, vertice_tri(p, tr, 0)), ub = direccion(p, vertice_tri(p, tr, 1));
         const v3_t uc = direccion(p, vertice_tri(p, tr, 2));
         if (fuera_de_cono(ua, ub, uc, u)) continue;
-        if (det3(ua, ub, u) < -1e-11 || det3(ub, uc, u) < -1e-11 || det3(uc, ua, u) < -1e-11) continue;
+        if (det3_frente(ua, ub, u, -1e-11) < -1e-11 || det3_frente(ub, uc, u, -1e-11) < -1e-11 ||
+            det3_frente(uc, ua, u, -1e-11) < -1e-11)
+            continue;
         caras.push_back(t);
     }
     return caras;
