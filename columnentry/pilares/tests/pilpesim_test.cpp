@@ -9,7 +9,9 @@
 // seed that once lost a corner of the quarter) whose every point lies
 // inside the cleaned envelope and every direction of whose quarter has a
 // face (a point-in-surface check of this test's own), with the structure
-// checked at every step (ENPRUEBA) on the smaller ones.
+// checked at every step (ENPRUEBA) on the smaller ones; and the lists and
+// written sets of a few seeded envelopes, pinned by digest to those the
+// builder of plain scans gave.
 #include "pilpesim.h"
 
 #include <gtest/gtest.h>
