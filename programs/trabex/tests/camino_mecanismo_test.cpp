@@ -7,7 +7,9 @@
 // naming the node, DRUMEL ends the road; TRABEX comes back on the job and
 // shows which step stopped and why in a box the session answers; the job
 // reads back uncalculated, no result file is left and every file of the
-// job is byte for byte what it was.  Headless and on a private X server.
+// job's floors is byte for byte what it was (the main file keeps the
+// column records the model step wrote before the solver ran).  Headless
+// and on a private X server.
 #include <gtest/gtest.h>
 
 #include <filesystem>
