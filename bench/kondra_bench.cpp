@@ -22,17 +22,21 @@
 //
 // Aim (the envelope and displacement passes): under 20 s on 8 cores for
 // 10,000 stretches, growth linear in the stretches.
-// Measured (RelWithDebInfo, one core of a 15-core machine with a load of 12
-// from other builds; 50, 100 and 200 stretches, 131 vertices an envelope
-// before the clean-up): 36 ms a stretch, growth n^1.03, so about 360 s for
-// 10,000 stretches on one core and 45 s on 8: the aim is NOT met.  The
-// envelope as the suite grew it (before every point was kept inside, 65
-// vertices an envelope, no plain determinant before the ordered one) took
-// 58 ms a stretch.  Each point is still located by a scan of every edge
-// and face, each removal builds its ring by a scan of every edge and face,
-// and the clean-up before writing repeats over every vertex until none
-// goes: an index of the faces round each vertex is what would bring it
-// under the aim.
+// Measured (RelWithDebInfo, one core of a 15-core machine with a load of 6
+// to 9 from other builds; 50, 100 and 200 stretches, 131 vertices an
+// envelope before the clean-up): 12.3 ms a stretch, growth n^1.00, so
+// about 123 s for 10,000 stretches on one core and 15.4 s on 8: the aim is
+// met.  The same run with the envelope of plain scans took 33 ms a stretch
+// (36 ms on a load of 12), about 41 s on 8 cores.  What brought it down,
+// with the same vertices, edges and faces in the same order: an index of
+// the edges round each vertex and of the faces along each edge, rebuilt
+// only after a change, in place of a scan of every edge and face for each
+// ring; the pairwise determinants of a ring with its vertex formed once,
+// so that a triple of neighbours whose cone plainly misses the vertex is
+// passed over by two words of bits; a removed vertex's faces and edges
+// taken out in one pass; and the sign of a determinant taken from its plain
+// sum where the ordered sum cannot differ.  What is left is the ordered
+// determinants of the ear clipping and the rings' own pairs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -33,8 +33,13 @@ static int64_t bytes_restantes(FILE *fichero)
     return (int64_t)fin - actual;
 }
 
+// Bumped by every change of any envelope's lists in this thread: the
+// index below is good while it has not moved.
+static thread_local uint64_t s_cambios = 0;
+
 static void vacia(pesimos_t *p)
 {
+    s_cambios++;
     *p = pesimos_t{};
     p->vertices.numero = 0;
     p->vertices.lista = NULL;
@@ -127,6 +132,21 @@ static double det3(v3_t a, v3_t b, v3_t c)
     return vmatr_suma_ordenada(6, t);
 }
 
+// A stand-in for det3(a, b, c) in a comparison with umbral: the plain sum
+// of det3's own terms where it lies so far from umbral that the ordered sum
+// lies on the same side (both are within 6e-16 of the sum of the terms'
+// magnitudes from the exact value), det3 itself otherwise.  So any
+// comparison with umbral answers as det3 would.
+static double det3_frente(v3_t a, v3_t b, v3_t c, double umbral)
+{
+    double t[6] = {a.x * b.y * c.z, -a.x * b.z * c.y, -a.y * b.x * c.z,
+                   a.y * b.z * c.x, a.z * b.x * c.y,  -a.z * b.y * c.x};
+    const double llano = ((((t[0] + t[1]) + t[2]) + t[3]) + t[4]) + t[5];
+    const double margen = 1e-13 * (fabs(t[0]) + fabs(t[1]) + fabs(t[2]) + fabs(t[3]) + fabs(t[4]) + fabs(t[5]));
+    if (std::isfinite(margen) && fabs(llano - umbral) > margen) return llano;
+    return vmatr_suma_ordenada(6, t);
+}
+
 // The same determinant summed plainly: on unit vectors it differs from
 // det3 by a few units of 1e-16, so a value below -1e-9 settles a cone test
 // before the ordered sum is paid for (the scans over every face and edge).
@@ -165,6 +185,7 @@ template <typename T> static void crece(T *&lista, uint32_t &capacidad, uint32_t
 static uint32_t nuevo_vertice(pesimos_t *p, double r, v3_t u)
 {
     crece(p->vertices.lista, p->vertices.capacidad, p->vertices.numero);
+    s_cambios++;
     p->vertices.lista[p->vertices.numero] = {r, u.x, u.y, u.z};
     return p->vertices.numero++;
 }
@@ -172,6 +193,7 @@ static uint32_t nuevo_vertice(pesimos_t *p, double r, v3_t u)
 static uint32_t nueva_arista(pesimos_t *p, uint32_t a, uint32_t b)
 {
     crece(p->aristas.lista, p->aristas.capacidad, p->aristas.numero);
+    s_cambios++;
     p->aristas.lista[p->aristas.numero] = {{a, b}};
     return p->aristas.numero++;
 }
@@ -205,14 +227,15 @@ static triangulo_pesimo_t triangulo(const pesimos_t *p, uint32_t a, uint32_t ab,
 static uint32_t nuevo_triangulo(pesimos_t *p, const triangulo_pesimo_t &t)
 {
     crece(p->triangulos.lista, p->triangulos.capacidad, p->triangulos.numero);
+    s_cambios++;
     p->triangulos.lista[p->triangulos.numero] = t;
     return p->triangulos.numero++;
 }
 
 static double orientacion(const pesimos_t *p, const triangulo_pesimo_t &t)
 {
-    return det3(direccion(p, vertice_tri(p, t, 0)), direccion(p, vertice_tri(p, t, 1)),
-                direccion(p, vertice_tri(p, t, 2)));
+    return det3_frente(direccion(p, vertice_tri(p, t, 0)), direccion(p, vertice_tri(p, t, 1)),
+                       direccion(p, vertice_tri(p, t, 2)), 0.);
 }
 
 // An internal error naming the element it found wrong.
@@ -300,15 +323,76 @@ typedef struct {
 
 typedef enum { ANILLO_BIEN, ANILLO_ROTO } res_anillo_t;
 
+// The index of the edges round each vertex and of the faces along each
+// edge, both in ascending order (the order of the plain scans over the
+// lists, which decides the start of a ring), rebuilt when the lists have
+// changed since it was made:
+//   aristas_v[inicio_v[v] .. inicio_v[v + 1])   the edges of vertex v
+//   tris_a[inicio_a[e] .. inicio_a[e + 1])      the faces along edge e
+// Between two changes the clean-up asks for the rings of every neighbour
+// of a vertex, each of which cost a scan of every edge and face.
+typedef struct {
+    const pesimos_t *p;
+    uint64_t cambios;
+    uint32_t nv, na, nt;
+    std::vector<uint32_t> inicio_v, aristas_v, inicio_a, tris_a;
+} indice_t;
+
+static const indice_t &indice(const pesimos_t *p)
+{
+    static thread_local indice_t ix = {NULL, 0, 0, 0, 0, {}, {}, {}, {}};
+    const uint32_t nv = p->vertices.numero, na = p->aristas.numero, nt = p->triangulos.numero;
+    if (ix.p == p && ix.cambios == s_cambios && ix.nv == nv && ix.na == na && ix.nt == nt) return ix;
+    ix.p = p;
+    ix.cambios = s_cambios;
+    ix.nv = nv;
+    ix.na = na;
+    ix.nt = nt;
+    ix.inicio_v.assign((size_t)nv + 1, 0);
+    for (uint32_t e = 0; e < na; e++) {
+        const arista_pesimo_t &a = p->aristas.lista[e];
+        if (a.vert[0] < nv) ix.inicio_v[a.vert[0] + 1]++;
+        if (a.vert[1] < nv && a.vert[1] != a.vert[0]) ix.inicio_v[a.vert[1] + 1]++;
+    }
+    for (uint32_t v = 0; v < nv; v++) ix.inicio_v[v + 1] += ix.inicio_v[v];
+    ix.aristas_v.resize(ix.inicio_v[nv]);
+    {
+        std::vector<uint32_t> lleno(ix.inicio_v.begin(), ix.inicio_v.end() - 1);
+        for (uint32_t e = 0; e < na; e++) {
+            const arista_pesimo_t &a = p->aristas.lista[e];
+            if (a.vert[0] < nv) ix.aristas_v[lleno[a.vert[0]]++] = e;
+            if (a.vert[1] < nv && a.vert[1] != a.vert[0]) ix.aristas_v[lleno[a.vert[1]]++] = e;
+        }
+    }
+    // a face along the same edge twice is listed once
+    auto cuenta_una = [&](const triangulo_pesimo_t &tr, int k) {
+        return tr.arista[k] < na && (k < 1 || tr.arista[0] != tr.arista[k]) && (k < 2 || tr.arista[1] != tr.arista[k]);
+    };
+    ix.inicio_a.assign((size_t)na + 1, 0);
+    for (uint32_t t = 0; t < nt; t++)
+        for (int k = 0; k < 3; k++)
+            if (cuenta_una(p->triangulos.lista[t], k)) ix.inicio_a[p->triangulos.lista[t].arista[k] + 1]++;
+    for (uint32_t e = 0; e < na; e++) ix.inicio_a[e + 1] += ix.inicio_a[e];
+    ix.tris_a.resize(ix.inicio_a[na]);
+    {
+        std::vector<uint32_t> lleno(ix.inicio_a.begin(), ix.inicio_a.end() - 1);
+        for (uint32_t t = 0; t < nt; t++)
+            for (int k = 0; k < 3; k++)
+                if (cuenta_una(p->triangulos.lista[t], k)) ix.tris_a[lleno[p->triangulos.lista[t].arista[k]]++] = t;
+    }
+    return ix;
+}
+
 // Builds the ring of v (not ordered).  ANILLO_ROTO, reported, for a closed
 // ring of fewer than 3 edges.
 static res_anillo_t construye_anillo(const pesimos_t *p, uint32_t v, anillo_t &anillo)
 {
     anillo.e.clear();
     anillo.borde = 'C';
-    for (uint32_t e = 0; e < p->aristas.numero; e++) {
+    const indice_t &ix = indice(p);
+    for (uint32_t i = v < ix.nv ? ix.inicio_v[v] : 0; v < ix.nv && i < ix.inicio_v[v + 1]; i++) {
+        const uint32_t e = ix.aristas_v[i];
         const arista_pesimo_t &a = p->aristas.lista[e];
-        if (a.vert[0] != v && a.vert[1] != v) continue;
         anillo.e.push_back({e, NINGUNO, NINGUNO, NINGUNO, a.vert[0] == v ? a.vert[1] : a.vert[0], 0});
     }
     if (anillo.e.size() > MAX_ARISTAS) {
@@ -317,23 +401,24 @@ static res_anillo_t construye_anillo(const pesimos_t *p, uint32_t v, anillo_t &a
             aviso_interno("numaristas (%d) > MAX_ARISTAS (%d)", FALSO, (int)anillo.e.size(), MAX_ARISTAS);
         return ANILLO_BIEN;
     }
-    for (uint32_t t = 0; t < p->triangulos.numero; t++) {
-        const triangulo_pesimo_t &tr = p->triangulos.lista[t];
-        for (int k = 0; k < 3; k++) {
-            const uint32_t desde = vertice_tri(p, tr, k), hasta = vertice_tri(p, tr, (k + 1) % 3);
-            if (desde != v && hasta != v) continue;
-            for (entrada_anillo_t &en : anillo.e) {
-                if (en.arista != tr.arista[k]) continue;
+    // the faces along each edge of the ring, in ascending order: the last
+    // that leaves v is its left face, the last that comes to v its right
+    for (entrada_anillo_t &en : anillo.e)
+        for (uint32_t i = ix.inicio_a[en.arista]; i < ix.inicio_a[en.arista + 1]; i++) {
+            const uint32_t t = ix.tris_a[i];
+            const triangulo_pesimo_t &tr = p->triangulos.lista[t];
+            for (int k = 0; k < 3; k++) {
+                if (tr.arista[k] != en.arista) continue;
+                const uint32_t desde = vertice_tri(p, tr, k), hasta = vertice_tri(p, tr, (k + 1) % 3);
                 if (desde == v) {
                     en.triangIzq = t;
                     en.arista_cont = tr.arista[(k + 1) % 3];
                     en.sentido_cont = tr.sentido[(k + 1) % 3];
-                } else {
+                } else if (hasta == v) {
                     en.triangDer = t;
                 }
             }
         }
-    }
     for (const entrada_anillo_t &en : anillo.e)
         if (en.triangIzq == NINGUNO || en.triangDer == NINGUNO) anillo.borde = 'B';
     const size_t n = anillo.e.size();
@@ -379,26 +464,77 @@ static BOOL ordena_anillo(anillo_t &anillo)
 
 // Whether w lies under some triple of its ring neighbours: inside the cone
 // of the triple (put in positive order) and not beyond its plane.
+// The answer depends on no order, so the pairwise determinants with w are
+// formed once for the ring (the plain ones at once, the ordered ones when
+// first asked for) and a triple whose cone plainly misses w in either
+// orientation is passed over before its own determinant is formed.
 static BOOL eliminable(const pesimos_t *p, uint32_t w, const anillo_t &anillo)
 {
     const v3_t uw = direccion(p, w), pw = posicion(p, w);
     const size_t n = anillo.e.size();
+    static thread_local std::vector<double> rapido_par, par;   // [i n + j]: det(u_i, u_j, uw)
+    static thread_local std::vector<v3_t> u;
+    u.resize(n);
+    rapido_par.resize(n * n);
+    par.assign(n * n, NAN);
+    static thread_local std::vector<v3_t> menor;   // det_rapido's minors of (u_j, uw), in its own terms
+    menor.resize(n);
+    for (size_t i = 0; i < n; i++) {
+        u[i] = direccion(p, anillo.e[i].vert_cont);
+        const v3_t b = u[i];
+        menor[i] = v3(b.y * uw.z - b.z * uw.y, b.x * uw.z - b.z * uw.x, b.x * uw.y - b.y * uw.x);
+    }
     for (size_t i = 0; i < n; i++)
-        for (size_t j = i + 1; j < n; j++)
-            for (size_t k = j + 1; k < n; k++) {
-                uint32_t a = anillo.e[i].vert_cont, b = anillo.e[j].vert_cont, c = anillo.e[k].vert_cont;
-                const v3_t da = direccion(p, a), db = direccion(p, b), dc = direccion(p, c);
-                const double rapido = det_rapido(da, db, dc);
-                const double d = fabs(rapido) > -FUERA_CLARO ? rapido : det3(da, db, dc);
-                if (d == 0.) continue;
-                if (d < 0.) std::swap(b, c);
-                const v3_t ua = direccion(p, a), ub = direccion(p, b), uc = direccion(p, c);
-                if (fuera_de_cono(ua, ub, uc, uw)) continue;
-                if (det3(ua, ub, uw) < 0. || det3(ub, uc, uw) < 0. || det3(uc, ua, uw) < 0.) continue;
-                const v3_t pa = posicion(p, a);
-                if (det3(resta(posicion(p, b), pa), resta(posicion(p, c), pa), resta(pw, pa)) <= 0.)
-                    return CIERTO;
+        for (size_t j = 0; j < n; j++)
+            rapido_par[i * n + j] = i == j ? 0. : u[i].x * menor[j].x - u[i].y * menor[j].y + u[i].z * menor[j].z;
+    auto fuera = [&](size_t a, size_t b, size_t c) {
+        return rapido_par[a * n + b] < FUERA_CLARO || rapido_par[b * n + c] < FUERA_CLARO ||
+               rapido_par[c * n + a] < FUERA_CLARO;
+    };
+    auto ordenado = [&](size_t a, size_t b) {
+        double &d = par[a * n + b];
+        if (std::isnan(d)) d = det3_frente(u[a], u[b], uw, 0.);
+        return d;
+    };
+    // sale[j] bit k: det(u_j, u_k, uw) not plainly negative; entra[i] bit k:
+    // det(u_k, u_i, uw) not plainly negative (a ring has at most
+    // MAX_ARISTAS entries here)
+    static_assert(MAX_ARISTAS <= 128, "two words of bits a ring entry");
+    static thread_local std::vector<std::array<uint64_t, 2>> sale, entra;
+    sale.assign(n, {0, 0});
+    entra.assign(n, {0, 0});
+    for (size_t i = 0; i < n; i++)
+        for (size_t k = 0; k < n; k++) {
+            if (i == k) continue;
+            if (rapido_par[i * n + k] >= FUERA_CLARO) sale[i][k / 64] |= 1ull << (k % 64);
+            if (rapido_par[k * n + i] >= FUERA_CLARO) entra[i][k / 64] |= 1ull << (k % 64);
+        }
+    for (size_t i = 0; i < n; i++)
+        for (size_t j = i + 1; j < n; j++) {
+            // the k > j for which (i, j, k) or (i, k, j) may hold w
+            const BOOL ij = rapido_par[i * n + j] >= FUERA_CLARO, ji = rapido_par[j * n + i] >= FUERA_CLARO;
+            for (size_t palabra = (j + 1) / 64; palabra < 2 && palabra * 64 < n; palabra++) {
+                uint64_t candidatos = (ij ? sale[j][palabra] & entra[i][palabra] : 0) |
+                                      (ji ? sale[i][palabra] & entra[j][palabra] : 0);
+                if (palabra == (j + 1) / 64) candidatos &= ~0ull << ((j + 1) % 64);
+                while (candidatos != 0) {
+                    const size_t k = palabra * 64 + (size_t)__builtin_ctzll(candidatos);
+                    candidatos &= candidatos - 1;
+                    if (fuera(i, j, k) && fuera(i, k, j)) continue;
+                    size_t a = i, b = j, c = k;
+                    const double rapido = det_rapido(u[a], u[b], u[c]);
+                    const double d = fabs(rapido) > -FUERA_CLARO ? rapido : det3(u[a], u[b], u[c]);
+                    if (d == 0.) continue;
+                    if (d < 0.) std::swap(b, c);
+                    if (fuera(a, b, c)) continue;
+                    if (ordenado(a, b) < 0. || ordenado(b, c) < 0. || ordenado(c, a) < 0.) continue;
+                    const v3_t pa = posicion(p, anillo.e[a].vert_cont);
+                    if (det3_frente(resta(posicion(p, anillo.e[b].vert_cont), pa),
+                                    resta(posicion(p, anillo.e[c].vert_cont), pa), resta(pw, pa), 0.) <= 0.)
+                        return CIERTO;
+                }
             }
+        }
     return FALSO;
 }
 
@@ -427,7 +563,8 @@ static BOOL planea_orejas(const pesimos_t *p, std::vector<uint32_t> poligono, st
                 if (det_rapido(a, b, x) < DENTRO_OREJA + FUERA_CLARO || det_rapido(b, c, x) < DENTRO_OREJA + FUERA_CLARO ||
                     det_rapido(c, a, x) < DENTRO_OREJA + FUERA_CLARO)
                     continue;
-                if (det3(a, b, x) >= DENTRO_OREJA && det3(b, c, x) >= DENTRO_OREJA && det3(c, a, x) >= DENTRO_OREJA)
+                if (det3_frente(a, b, x, DENTRO_OREJA) >= DENTRO_OREJA && det3_frente(b, c, x, DENTRO_OREJA) >= DENTRO_OREJA &&
+                    det3_frente(c, a, x, DENTRO_OREJA) >= DENTRO_OREJA)
                     vacia_oreja = FALSO;
             }
             if (!vacia_oreja) continue;
@@ -463,7 +600,8 @@ static BOOL cubre_vertice(const pesimos_t *p, uint32_t w, std::vector<uint32_t> 
     for (const auto &c : caras) {
         const v3_t ua = direccion(p, c[0]), ub = direccion(p, c[1]), uc = direccion(p, c[2]);
         if (fuera_de_cono(ua, ub, uc, uw)) continue;
-        if (det3(ua, ub, uw) < 0. || det3(ub, uc, uw) < 0. || det3(uc, ua, uw) < 0.) continue;
+        if (det3_frente(ua, ub, uw, 0.) < 0. || det3_frente(ub, uc, uw, 0.) < 0. || det3_frente(uc, ua, uw, 0.) < 0.)
+            continue;
         const v3_t pa = posicion(p, c[0]);
         const v3_t ab = resta(posicion(p, c[1]), pa), ac = resta(posicion(p, c[2]), pa);
         const v3_t n = cruz(ab, ac);
@@ -538,21 +676,60 @@ static void borra_triangulo(pesimos_t *p, uint32_t t)
 {
     for (uint32_t i = t + 1; i < p->triangulos.numero; i++) p->triangulos.lista[i - 1] = p->triangulos.lista[i];
     p->triangulos.numero--;
+    s_cambios++;
 }
 
 static void borra_arista(pesimos_t *p, uint32_t e)
 {
     for (uint32_t i = e + 1; i < p->aristas.numero; i++) p->aristas.lista[i - 1] = p->aristas.lista[i];
     p->aristas.numero--;
+    s_cambios++;
     for (uint32_t t = 0; t < p->triangulos.numero; t++)
         for (uint32_t &a : p->triangulos.lista[t].arista)
             if (a > e) a--;
+}
+
+// The same as removing each of the different, ascending faces or edges
+// quitar from the last to the first, in one pass over the lists: an edge
+// number drops by the number of removed edges below it.
+static void borra_triangulos(pesimos_t *p, const std::vector<uint32_t> &quitar)
+{
+    uint32_t quedan = 0;
+    size_t q = 0;
+    for (uint32_t t = 0; t < p->triangulos.numero; t++) {
+        if (q < quitar.size() && quitar[q] == t) {
+            q++;
+            continue;
+        }
+        p->triangulos.lista[quedan++] = p->triangulos.lista[t];
+    }
+    p->triangulos.numero = quedan;
+    s_cambios++;
+}
+
+static void borra_aristas(pesimos_t *p, const std::vector<uint32_t> &quitar)
+{
+    uint32_t quedan = 0;
+    size_t q = 0;
+    for (uint32_t e = 0; e < p->aristas.numero; e++) {
+        if (q < quitar.size() && quitar[q] == e) {
+            q++;
+            continue;
+        }
+        p->aristas.lista[quedan++] = p->aristas.lista[e];
+    }
+    p->aristas.numero = quedan;
+    s_cambios++;
+    for (uint32_t t = 0; t < p->triangulos.numero; t++)
+        for (uint32_t &a : p->triangulos.lista[t].arista)
+            a -= (uint32_t)(std::lower_bound(quitar.begin(), quitar.end(), a) - quitar.begin());
 }
 
 static void borra_vertice(pesimos_t *p, uint32_t v)
 {
     for (uint32_t i = v + 1; i < p->vertices.numero; i++) p->vertices.lista[i - 1] = p->vertices.lista[i];
     p->vertices.numero--;
+    s_cambios++;
     for (uint32_t e = 0; e < p->aristas.numero; e++)
         for (uint32_t &a : p->aristas.lista[e].vert)
             if (a > v) a--;
@@ -595,11 +772,19 @@ static res_elim_t elimina_vertice(pesimos_t *p, uint32_t w)
     }
     std::sort(tris.begin(), tris.end());
     std::sort(aris.begin(), aris.end());
-    for (size_t i = tris.size(); i-- > 0;) borra_triangulo(p, tris[i]);
-    for (size_t i = aris.size(); i-- > 0;) {
-        borra_arista(p, aris[i]);
+    if (std::adjacent_find(tris.begin(), tris.end()) != tris.end() ||
+        std::adjacent_find(aris.begin(), aris.end()) != aris.end()) {
+        for (size_t i = tris.size(); i-- > 0;) borra_triangulo(p, tris[i]);
+        for (size_t i = aris.size(); i-- > 0;) {
+            borra_arista(p, aris[i]);
+            for (uint32_t &a : arista)
+                if (a != NINGUNO && a > aris[i]) a--;
+        }
+    } else {
+        borra_triangulos(p, tris);
+        borra_aristas(p, aris);
         for (uint32_t &a : arista)
-            if (a != NINGUNO && a > aris[i]) a--;
+            if (a != NINGUNO) a -= (uint32_t)(std::lower_bound(aris.begin(), aris.end(), a) - aris.begin());
     }
     borra_vertice(p, w);
     for (uint32_t &v : vert)
@@ -625,8 +810,9 @@ static BOOL limpia_desde(pesimos_t *p, uint32_t v)
     while (eliminado) {
         eliminado = FALSO;
         std::vector<uint32_t> vecinos;
-        for (uint32_t e = 0; e < p->aristas.numero; e++) {
-            const arista_pesimo_t &a = p->aristas.lista[e];
+        const indice_t &ix = indice(p);
+        for (uint32_t i = v < ix.nv ? ix.inicio_v[v] : 0; v < ix.nv && i < ix.inicio_v[v + 1]; i++) {
+            const arista_pesimo_t &a = p->aristas.lista[ix.aristas_v[i]];
             if (a.vert[0] == v) vecinos.push_back(a.vert[1]);
             else if (a.vert[1] == v) vecinos.push_back(a.vert[0]);
         }
@@ -655,6 +841,7 @@ static BOOL parte_arista(pesimos_t *p, uint32_t e, double r, v3_t u)
     const double copl = det3(direccion(p, f), direccion(p, d), direccion(p, ee));
     ASERTO_TEXTO(fabs(copl) < 1e-15, "fabs(p) < 1e-15");
     const uint32_t fe = nueva_arista(p, f, ee);
+    s_cambios++;
     p->aristas.lista[e].vert[1] = f;   // the old edge becomes (d, f)
     for (uint32_t t = 0; t < num_triangulos; t++) {
         triangulo_pesimo_t tr = p->triangulos.lista[t];
@@ -676,6 +863,7 @@ static BOOL parte_arista(pesimos_t *p, uint32_t e, double r, v3_t u)
             falla("p > 0.", __LINE__, "tri\xa0ngulo %u", (unsigned)t);
             return FALSO;
         }
+        s_cambios++;
         p->triangulos.lista[t] = con_d;
         nuevo_triangulo(p, con_e);
     }
@@ -758,6 +946,7 @@ static BOOL inserta(pesimos_t *p, v3_t x, double r)
         const uint32_t ha = nueva_arista(p, h, a), hb = nueva_arista(p, h, b), hc = nueva_arista(p, h, c);
         nuevo_triangulo(p, triangulo(p, h, hb, b, tr.arista[1], c, hc));
         nuevo_triangulo(p, triangulo(p, h, hc, c, tr.arista[2], a, ha));
+        s_cambios++;
         p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
         return limpia_desde(p, h);
     }
@@ -784,7 +973,9 @@ static std::vector<uint32_t> caras_de(const pesimos_t *p, v3_t u)
         const v3_t ua = direccion(p, vertice_tri(p, tr, 0)), ub = direccion(p, vertice_tri(p, tr, 1));
         const v3_t uc = direccion(p, vertice_tri(p, tr, 2));
         if (fuera_de_cono(ua, ub, uc, u)) continue;
-        if (det3(ua, ub, u) < -1e-11 || det3(ub, uc, u) < -1e-11 || det3(uc, ua, u) < -1e-11) continue;
+        if (det3_frente(ua, ub, u, -1e-11) < -1e-11 || det3_frente(ub, uc, u, -1e-11) < -1e-11 ||
+            det3_frente(uc, ua, u, -1e-11) < -1e-11)
+            continue;
         caras.push_back(t);
     }
     return caras;
@@ -845,7 +1036,8 @@ static res_exacto_t inserta_exacto(pesimos_t *p, v3_t x, double r)
             const uint32_t ha = nueva_arista(p, h, a), hb = nueva_arista(p, h, b), hc = nueva_arista(p, h, c);
             nuevo_triangulo(p, triangulo(p, h, hb, b, tr.arista[1], c, hc));
             nuevo_triangulo(p, triangulo(p, h, hc, c, tr.arista[2], a, ha));
-            p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
+            s_cambios++;
+        p->triangulos.lista[t] = triangulo(p, a, tr.arista[0], b, hb, h, ha);
             return limpia_desde(p, h) ? EXACTO_HECHO : EXACTO_FALLO;
         }
         // on the great circle of one edge within rounding (a border point,

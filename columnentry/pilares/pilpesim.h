@@ -28,7 +28,10 @@
 //     used in one sense only lies on the border of the quarter;
 //   - determinants are summed largest term first (vmatr_suma_ordenada).
 // The lists grow geometrically (capacidad), not one element at a time: the
-// same results without the quadratic copying.
+// same results without the quadratic copying.  The builder finds a vertex's
+// edges and an edge's faces through an index of its own (per thread,
+// rebuilt after any change of the lists), in the order of the lists, so
+// that every choice falls as a scan of the lists would make it.
 //
 // Stored set (little-endian, no padding):
 //   offset 0   u16      n

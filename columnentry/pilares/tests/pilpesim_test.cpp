@@ -9,7 +9,9 @@
 // seed that once lost a corner of the quarter) whose every point lies
 // inside the cleaned envelope and every direction of whose quarter has a
 // face (a point-in-surface check of this test's own), with the structure
-// checked at every step (ENPRUEBA) on the smaller ones.
+// checked at every step (ENPRUEBA) on the smaller ones; and the lists and
+// written sets of a few seeded envelopes, pinned by digest to those the
+// builder of plain scans gave.
 #include "pilpesim.h"
 
 #include <gtest/gtest.h>
@@ -470,6 +472,73 @@ TEST_F(Envolvente, UnaEsquinaDelCuadranteNoSePierde)
         const double e = exceso(&p, {x[0] * 10., x[1] * 10., x[2]});
         EXPECT_GT(e, -1.) << x[0] << " " << x[1] << " " << x[2];
         EXPECT_LT(e, 1e-4) << x[0] << " " << x[1] << " " << x[2];
+    }
+}
+
+// The envelope keeps its vertices, edges and faces exactly as the plain
+// scans over every edge and face built them before the ring index: the
+// order of the lists decides which ear or edge is taken first, so a
+// faster search that found the same faces in another order would write
+// other sets.  Each seed's envelope (as built, as cleaned, and the bytes
+// written) is reduced to a digest of its lists; the digests are those of
+// the scanning builder on the same seeds.
+static uint64_t digiere(uint64_t h, const void *datos, size_t n)
+{
+    const unsigned char *b = (const unsigned char *)datos;
+    for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 0x100000001b3ull;
+    return h;
+}
+static uint64_t digiere_listas(const pesimos_t *p)
+{
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (uint32_t i = 0; i < p->vertices.numero; i++) {
+        const vertice_pesimo_t &v = p->vertices.lista[i];
+        const double x[4] = {v.peso, v.N, v.Mx, v.My};
+        h = digiere(h, x, sizeof x);
+    }
+    for (uint32_t i = 0; i < p->aristas.numero; i++) h = digiere(h, p->aristas.lista[i].vert, 8);
+    for (uint32_t i = 0; i < p->triangulos.numero; i++) {
+        h = digiere(h, p->triangulos.lista[i].arista, 12);
+        h = digiere(h, p->triangulos.lista[i].sentido, 3);
+    }
+    return h;
+}
+
+TEST_F(Envolvente, LaEnvolventeEsLaDelConstructorQueRecorriaTodasLasCaras)
+{
+    unsetenv("ENPRUEBA");
+    struct {
+        unsigned semilla;
+        int n;
+        bool axil;
+        uint64_t construida, limpia, escrita;
+    } casos[] = {
+        {1, 50, true, 0x5eb133e9bd5c616cull, 0xc84e2954655f6d64ull, 0xdd39574689df7ed6ull},
+        {29, 50, true, 0xfee63d8937c64113ull, 0xfee63d8937c64113ull, 0xfa79dbcfaa271366ull},
+        {2, 400, true, 0x23d64411085e5f4aull, 0xce07ab34fc67ca5eull, 0xd60edb537dfde035ull},
+        {3, 400, false, 0x1d55d92cd43f74b1ull, 0xde9cd8114dfaca62ull, 0x07c83ac51638db05ull},
+        {5, 2000, true, 0x78d1f1d0d40542d9ull, 0x788295f2adf3a1a1ull, 0x13f98004f62de4fbull},
+    };
+    for (const auto &c : casos) {
+        pilpesim_libera(&p);
+        pesimos_crea(&p);
+        for (const auto &x : conjunto(c.semilla, c.n)) anyade(&p, x[0], x[1], x[2], c.axil);
+        const uint64_t construida = digiere_listas(&p);
+        FILE *f = lc_fopen("\\usr\\VELK\\D.EPP", "w+b", MODULO_FUENTE, __LINE__);
+        ASSERT_EQ(pesimos_graba(&p, f, c.axil ? 1 : 0), CIERTO);
+        const uint64_t limpia = digiere_listas(&p);
+        const int32_t largo = lc_ftell(f);
+        std::string bytes((size_t)largo, '\0');
+        lc_fseek(f, 0, SEEK_SET);
+        lc_fread(bytes.data(), 1, (size_t)largo, f, MODULO_FUENTE, __LINE__);
+        lc_fclose(f);
+        const uint64_t escrita = digiere(0xcbf29ce484222325ull, bytes.data(), bytes.size());
+        char texto[160];
+        snprintf(texto, sizeof texto, "semilla %u, %d puntos: 0x%016llxull, 0x%016llxull, 0x%016llxull", c.semilla,
+                 c.n, (unsigned long long)construida, (unsigned long long)limpia, (unsigned long long)escrita);
+        EXPECT_EQ(construida, c.construida) << texto;
+        EXPECT_EQ(limpia, c.limpia) << texto;
+        EXPECT_EQ(escrita, c.escrita) << texto;
     }
 }
 
