@@ -287,6 +287,11 @@ BOOL fdl_imprime_entrada(int16_t n, ...)
     return bien;
 }
 
+BOOL fdl_imprime_texto(const char *texto)
+{
+    return im_Imprime(NULL, s_salida, "%s\r\n", texto != NULL ? texto : "");
+}
+
 /* ---------------------------------------------------------------- the listing notes */
 
 void fdl_texto_catalogo(uint16_t n, char *texto, size_t max_car)

@@ -90,6 +90,8 @@ BOOL fdl_formatea(char *texto, size_t tamanyo, int16_t n, int16_t i, ...);
 // Prints every line of entry n with the entry's arguments on the job's
 // output; refused lines print nothing.  FALSO when the job failed.
 BOOL fdl_imprime_entrada(int16_t n, ...);
+// One line already formatted, with its line end, on the job's output.
+BOOL fdl_imprime_texto(const char *texto);
 
 /* ---------------------------------------------------------------- formats */
 
