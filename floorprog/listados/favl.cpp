@@ -11,7 +11,10 @@
 #include <utility>
 
 #include "dlginfo.h"
+#include "etiqetv.h"
+#include "etiqvig.h"
 #include "etv.h"
+#include "iljanot.h"
 #include "farmvig.h"
 #include "obra.h"
 #include "obramat.h"
@@ -355,4 +358,38 @@ int favl_lee_vano(int16_t nV, int16_t numAli, int16_t ngrupo, struct etv_tramo_t
     *etv = t;
     if (extra != NULL) *extra = x;
     return 1;
+}
+
+/* ---------------------------------------------------------------- the beam label codes' slots */
+
+BOOL favl_abre_etiquetas(const char *obra) { return favl_abre_fichero(obra) == 1 ? CIERTO : FALSO; }
+
+int16_t favl_num_tramos_etiquetas(uint16_t numero, int16_t grupo)
+{
+    return numero > 0 && grupo >= 0 ? favl_num_vanos_portico((int16_t)numero, grupo) : 0;
+}
+
+BOOL favl_etiqueta_tramo(int16_t tramo, uint16_t numero, int16_t grupo, struct etiq_etv_t *etv, BOOL ultimo)
+{
+    if (etv == NULL || numero == 0 || grupo < 0) return FALSO;
+    etv_tramo_t t{};
+    if (favl_lee_vano(tramo, (int16_t)numero, grupo, &t, ultimo, NULL) != 1) return FALSO;
+    char nombre[sizeof etv->nombre];
+    memcpy(nombre, etv->nombre, sizeof nombre);   // the writer's
+    etiq_etv_de_tramo(&t, etv);
+    memcpy(etv->nombre, nombre, sizeof nombre);
+    return CIERTO;
+}
+
+int16_t favl_diametro_mm_etiquetas(uint8_t codigo) { return (int16_t)std::lround(ilja_diametro_mm(codigo)); }
+
+void favl_registra_etiquetas(void)
+{
+    etiq_servicios_t e = *etiq_servicios();
+    e.farmvigl_abre = favl_abre_etiquetas;
+    e.farmvigl_cierra = favl_cierra_fichero;
+    e.farmvigl_num_tramos = favl_num_tramos_etiquetas;
+    e.farmvigl_etiqueta_tramo = favl_etiqueta_tramo;
+    e.ilj_diametro_mm = favl_diametro_mm_etiquetas;
+    etiq_registra_servicios(&e);
 }

@@ -82,3 +82,14 @@ int8_t favl_num_vanos_portico(int16_t nportico, int16_t ngrupo);
 int favl_lee_vano(int16_t nV, int16_t numAli, int16_t ngrupo, struct etv_tramo_t *etv, BOOL ultimo,
                   favl_vano_t *extra);
 int favl_dimension_nudo(int primera, int segunda);   // primera, or segunda when primera is 0
+
+/* ---------------------------------------------------------------- the beam label codes' slots */
+
+// The slots farmvigl_* of etiq_servicios_t (etiqvig.h): the span read here
+// and turned into the codes' record (etiqetv.h); ilj_diametro_mm in whole mm.
+BOOL favl_abre_etiquetas(const char *obra);
+int16_t favl_num_tramos_etiquetas(uint16_t numero, int16_t grupo);
+BOOL favl_etiqueta_tramo(int16_t tramo, uint16_t numero, int16_t grupo, struct etiq_etv_t *etv, BOOL ultimo);
+int16_t favl_diametro_mm_etiquetas(uint8_t codigo);
+// Fills those slots, keeping the others.
+void favl_registra_etiquetas(void);

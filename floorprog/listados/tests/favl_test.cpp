@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "etiqvig.h"
 #include "etv.h"
 #include "obra.h"
 #include "opccalc.h"
@@ -238,6 +239,41 @@ TEST_F(Armvigas, FicherosDanyadosRechazados)
         EXPECT_NE(t[0].find("ARMVIGAS.DAT"), std::string::npos) << t[0];
         EXPECT_NE(t[0].find(c.motivo), std::string::npos) << t[0];
     }
+}
+
+TEST_F(Armvigas, HuecosDeLosCodigosDeEtiquetas)
+{
+    std::string s = fichero(10);
+    const char *t = "P1   P22  ";
+    for (int i = 0; i < 10; i++) pon8(s, 7, 213 + i, t[i]);
+    pon8(s, 7, 8 + 8, 3);   // left top entry 0: 3 bars of code 0x11, 150 cm
+    pon8(s, 7, 8 + 9, 0x11);
+    pon16(s, 7, 8 + 10, 150);
+    pon8(s, 7, 68, 4);
+    pon16(s, 7, 71, 300);
+    pon8(s, 7, 73, 4);
+    pon16(s, 7, 76, 300);   // a central zone that does not fit: the error mark
+    escribe(s);
+    const etiq_servicios_t antes = *etiq_servicios();
+    favl_registra_etiquetas();
+    const etiq_servicios_t &e = *etiq_servicios();
+    ASSERT_NE(e.farmvigl_abre, nullptr);
+    ASSERT_TRUE(e.farmvigl_abre == favl_abre_etiquetas);
+    ASSERT_EQ(favl_abre_ruta("\\ARMVIGAS.DAT"), 1);
+    EXPECT_EQ(e.farmvigl_num_tramos(1, 0), 3);
+    etiq_etv_t r{};
+    snprintf(r.nombre, sizeof r.nombre, "Grupo 0");
+    ASSERT_TRUE(e.farmvigl_etiqueta_tramo(1, 1, 0, &r, FALSO));
+    EXPECT_STREQ(r.nombre, "Grupo 0");   // the writer's
+    EXPECT_STREQ(r.refOrg, "P1");
+    EXPECT_STREQ(r.refExt, "P22");
+    EXPECT_EQ(r.negativos[ETIQ_NRI][0].num, 3);
+    EXPECT_EQ(r.negativos[ETIQ_NRI][0].longitud, 150);
+    EXPECT_TRUE(r.error);
+    EXPECT_FALSE(e.farmvigl_etiqueta_tramo(24, 1, 0, &r, FALSO));
+    e.farmvigl_cierra();
+    EXPECT_EQ(e.ilj_diametro_mm(0x00), 0);   // no materials loaded: 0 mm
+    etiq_registra_servicios(&antes);
 }
 
 }   // namespace
