@@ -256,6 +256,7 @@ static void registra_porticos(void)
 static void carga_series_obra(obra_t *obra) { bibperf_series_obra(&obra->datosRes.series_perfiles, NULL, NULL, NULL); }
 
 static void registra_dialogos_pantallas(void);
+static void registra_listados(void);
 // ---- the steel member's services of the column design and the plan
 
 // The member's series profiles by weight, as a new block of *num indices.
@@ -362,6 +363,7 @@ void trabex_registra_servicios(void)
     hedpilar_registra_carga_series(carga_series_obra);
     registra_porticos();
     registra_dialogos_pantallas();
+    registra_listados();
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
     // and the column-entry mode's shear-wall results row that opens it
     entpil_servicios_t e = *entpil_servicios();
@@ -390,3 +392,9 @@ static void registra_dialogos_pantallas(void)
     pantalla_registra_servicios(&s);
     oppilar_registra_armado_pantalla(armado_pantalla);   // option 18 on a shear wall
 }
+
+#include "favl.h"
+
+// The beam label codes under SI_BASIC read the spans of the older
+// reinforcement file.
+static void registra_listados(void) { favl_registra_etiquetas(); }

@@ -142,10 +142,10 @@ TEST_F(TrabexDatosGenerales, PandeoDeAceroPorPlantaCambiaSoloLaPlantaTecleada)
 }
 
 // The floor program's test option "/L:INTERCAMBIO" on the example job:
-// the frame services are registered, but the beam results' bar diameter
-// codes this version lacks, so the listings pass says once that it is not
-// available, writes no interchange file and the program goes on to its
-// ordinary end.
+// the frame services and the bar diameters of the beam label codes are
+// registered, so the listings pass runs without a "not available" note; the
+// example job holds no stored frames, so no interchange file is written and
+// the program goes on to its ordinary end.
 TEST_F(TrabexDatosGenerales, OpcionIntercambioSinDatosDePorticos)
 {
     GuionSesion g;
@@ -159,7 +159,7 @@ TEST_F(TrabexDatosGenerales, OpcionIntercambioSinDatosDePorticos)
     const std::string aviso = "Pruebas de listados no disponibles en esta versi\xA2n";
     size_t n = 0;
     for (size_t p = todo.find(aviso); p != std::string::npos; p = todo.find(aviso, p + 1)) n++;
-    EXPECT_EQ(n, 1u) << todo;
+    EXPECT_EQ(n, 0u) << todo;
     for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK/Q8W/DATOS"))) {
         std::string ext = e.path().extension().string();
         for (char &c : ext) c = (char)toupper((unsigned char)c);
