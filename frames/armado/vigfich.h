@@ -5,13 +5,19 @@
 //
 //   key          record                                   written by
 //   "NUMGRPOS"   u16: the job's number of groups          vig_graba_num_grupos
-//   "GRUPO%03hu" u16: the frames of group 0..999          the beam design step
+//   "GRUPO%03hu" u16: the frames of group 0..999          vig_graba_num_porticos_grupo
 //   "OPCVIGAS"   the detailing options stream (vigopc.h)   vig_graba_opciones
 //   "V%03hu%04hu" one frame stream, group 0..999, frame 1..999   vig_graba_portico
 //
 // A group without its key, or with a count of 0, has no frames.  Frames of
 // a group are numbered from 1.  Every record is written through a new data
-// buffer and the index is saved at once.  The existence tests open and
+// buffer and kept in memory; the file is saved once, at
+// vig_guarda_fichero_porticos or vig_cierra_fichero_porticos, by the
+// indexed file's save (data first, index last, backups copied back by the
+// next open for writing), so a writer killed before it leaves the file as
+// it was opened and one killed inside it an index the reader refuses.
+// (Saving the whole index after every record made 2,000 frames take half
+// a minute.)  The existence tests open and
 // close a file of their own only when none is current.  Frames read belong
 // to the caller (vig_libera_portico).
 //
@@ -48,12 +54,18 @@ void vig_borra_fichero_porticos(const char *nombre_obra);
 // Opens (creating it when missing) the job's frame file for writing.
 BOOL vig_abre_fichero_porticos(const char *nombre_obra);
 BOOL vig_hay_fichero_porticos_abierto(void);
+// Saves what was written and keeps the file open; FALSO (reported) when
+// the save failed, the records then still in memory.
+BOOL vig_guarda_fichero_porticos(void);
+// Saves what was written and closes the file.
 void vig_cierra_fichero_porticos(void);
 
 // --- groups -------------------------------------------------------------------
 // Whether "GRUPO%03hu" exists; nombre_obra may be NULL with a current file.
 BOOL vig_existe_grupo(const char *nombre_obra, uint16_t gr);
 uint16_t vig_num_porticos_grupo(uint16_t gr);   // 0 without the key (reported)
+// Writes "GRUPO%03hu": the number of frames of group gr.
+void vig_graba_num_porticos_grupo(uint16_t gr, uint16_t num);
 BOOL vig_existe_num_grupos(const char *nombre_obra);
 void vig_graba_num_grupos(uint16_t num);
 uint16_t vig_num_grupos(void);                  // 0 without the key (reported)
