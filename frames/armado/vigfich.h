@@ -13,15 +13,20 @@
 // a group are numbered from 1.  Every record is written through a new data
 // buffer and kept in memory; the file is saved once, at
 // vig_guarda_fichero_porticos or vig_cierra_fichero_porticos, by the
-// indexed file's save (data first, index last, backups copied back by the
-// next open for writing), so a writer killed before it leaves the file as
-// it was opened and one killed inside it an index the reader refuses.
-// (Saving the whole index after every record made 2,000 frames take half
-// a minute.)  The existence tests open and
-// close a file of their own only when none is current.  Frames read belong
-// to the caller (vig_libera_portico).
+// indexed file's save (backups, data, index last): a writer killed before
+// it leaves the file as it was opened; one killed inside it leaves the
+// backups, which the next open for writing copies back; a reader before
+// that reads the live files: the old index when the kill came before the
+// index was written, and a half-written index of a file made anew (as the
+// calculation makes it) is refused with the read-error report naming the
+// file.  The existence tests open and close a file of their own only when
+// none is current.  Frames read belong to the caller (vig_libera_portico).
 //
 // Departures from the written rules, each for a fault:
+// - every record was saved at once, index and data backed up whole each
+//   time (2,000 frames took 33 s): the records wait in memory for the one
+//   save at vig_guarda_fichero_porticos or the close, which keeps the
+//   indexed file's crash-safe order;
 // - a missing key on reading (a frame, the options, "NUMGRPOS") was an
 //   assertion that read on: vig_lee_portico and vig_lee_opciones answer
 //   NULL, vig_num_grupos 0 and the group traversal FALSO, after one report
