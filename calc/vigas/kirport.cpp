@@ -9,12 +9,10 @@
 
 #include "array.h"
 #include "barra.h"
-#include "idxdatos.h"
 #include "obra.h"
 #include "portico.h"
 #include "tramo.h"
 #include "veassert.h"
-#include "velkidx.h"
 #include "velkio.h"
 #include "velknomb.h"
 #include "velkspy.h"
@@ -154,26 +152,11 @@ BOOL kir_graba_porticos(obra_t *obra, uint16_t numGrupos, const std::vector<kir_
         if (p != NULL) vig_libera_portico(p);
         if (bien && l.portico > cuantos[l.grupo]) cuantos[l.grupo] = l.portico;
     }
-    vig_cierra_fichero_porticos();
     // the frame count of each group with frames
-    char *ruta = vig_nombre_fichero_porticos(obra->nombre);
-    idx_fichero_t *f = bien ? idx_abre(ruta, IDX_FICH_ESCRITURA, FALSO) : NULL;
-    if (bien && f == NULL) bien = FALSO;
-    for (uint16_t g = 0; f != NULL && g < numGrupos && g < 1000; g++) {
-        if (cuantos[g] == 0) continue;
-        char texto[16];
-        snprintf(texto, sizeof texto, "GRUPO%03u", (unsigned)g);
-        idx_datos_t *d = idx_crea_datos(50);
-        idx_graba_ushort(cuantos[g], d);
-        char *clave = idx_clave_rellena(f, texto);
-        idx_graba_datos(f, clave, d);
-        cad_libera(clave);
-    }
-    if (f != NULL) {
-        idx_guarda(f);
-        idx_cierra_abierto(f);
-    }
-    cad_libera(ruta);
+    for (uint16_t g = 0; bien && g < numGrupos && g < 1000; g++)
+        if (cuantos[g] != 0) vig_graba_num_porticos_grupo(g, cuantos[g]);
+    if (bien) bien = vig_guarda_fichero_porticos();
+    vig_cierra_fichero_porticos();
     if (!bien) aviso_interno("No se pueden grabar los porticos de %s", FALSO, obra->nombre);
     return bien;
 }

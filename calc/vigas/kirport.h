@@ -10,9 +10,8 @@
 // sections), stirrups over each third of the span (cm2/m).
 // The frames of group 0 are foundation frames.  The frame file gets
 // "NUMGRPOS" (the job's groups), each frame under its key and the frame
-// count of every group with frames ("GRUPO%03u", written here through the
-// indexed file: the frames library reads that key but has no writer of
-// it yet).  The file is made anew: an earlier calculation's frames never
+// count of every group with frames ("GRUPO%03u", vig_graba_num_porticos_grupo),
+// saved once when all are written.  The file is made anew: an earlier calculation's frames never
 // survive beside this one's.
 //
 // FLJ, written by kir_graba_flj in version 1 (little-endian):

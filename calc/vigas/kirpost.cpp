@@ -199,13 +199,17 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             va.seccion = {barras[i].b, barras[i].h, c->recubrimiento};
             va.longitud = hypot(barras[i].xext - barras[i].xorg, barras[i].yext - barras[i].yorg);
             const int tipo = n == 1 ? KIR_VANO_APOYADO : (k == 0 || k == n - 1) ? KIR_VANO_EXTREMO : KIR_VANO_INTERIOR;
+            // the job's tables for the span's section (series 0; foundation beams in group 0)
+            kir_tablas_obra_t to;
+            const BOOL deObra = kir_tablas_de_obra(c->datosRes, ln.grupo == 0, 0, va.seccion.b, va.seccion.h, &to);
+            const kir_tablas_t *tablas = deObra ? &to.t : c->tablas;
             kir_armado_t a{};
             kir_entrada_barras_t e[3];
             kir_entrada_estribos_t s;
             if (previo && armado_guardado(ln.grupo, p, k + 1, n, e, &s)) {
                 const kir_tablas_t t = {1, 2, 1, &e[0], &e[1], &s};
                 // the areas the forces ask for, written beside the stored bars
-                kir_dimensiona(&en, va.longitud, tipo, &va.seccion, &c->material, c->tablas, &a);
+                kir_dimensiona(&en, va.longitud, tipo, &va.seccion, &c->material, tablas, &a);
                 a.inf = e[0].num > 0 ? 0 : -1;
                 a.supIzq = e[1].num > 0 ? 0 : -1;
                 a.supDer = e[2].num > 0 ? 1 : -1;
@@ -214,8 +218,8 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
                 kir_vano_de_armado(&va, &a, &t);
             } else {
                 if (c->comprobar) res->nuevos++;
-                kir_dimensiona(&en, va.longitud, tipo, &va.seccion, &c->material, c->tablas, &a);
-                kir_vano_de_armado(&va, &a, c->tablas);
+                kir_dimensiona(&en, va.longitud, tipo, &va.seccion, &c->material, tablas, &a);
+                kir_vano_de_armado(&va, &a, tablas);
             }
             if (a.fallos != 0) {
                 res->insuficientes++;

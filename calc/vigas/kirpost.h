@@ -23,6 +23,10 @@
 // hold is named (its element number in `sinEsfuerzos`) and gets no span,
 // as does a bar on no floor's level (`sinPlanta`).
 //
+// Bars and stirrups of a span come from the job's beam tables for its
+// section (kirtab.h: series 0, foundation beams in group 0), or from the
+// caller's `tablas` where that series lacks one of the tables.
+//
 // The lines also come back as the job's frames (kirport.h): each span
 // with its ends, its section, its required areas and the moments of the
 // permanent hypotheses (the first static ones, numHipTipo[0] of the
@@ -49,6 +53,7 @@
 #include "kirenv.h"
 #include "kirmod.h"
 #include "kirport.h"
+#include "kirtab.h"
 
 typedef struct kir_rutas_t {
     const char *pes[4];          // the envelope files by kind (barrainc.pes NULL)
@@ -62,7 +67,8 @@ typedef struct kir_calculo_t {
     uint16_t numHip;             // front hypotheses of the forces file
     const char *ehp;             // the forces file
     kir_material_t material;
-    const kir_tablas_t *tablas;
+    const kir_tablas_t *tablas;  // the sets of a span the job's tables give none for
+    const datosRes_t *datosRes;  // the job's beam tables (kirtab.h), or NULL: tablas
     double recubrimiento;        // face to bar centre
     uint16_t numGrupos;          // groups 0..numGrupos-1
     uint16_t numNiveles;         // floor levels

@@ -82,9 +82,8 @@ static idx_datos_t *lee_clave(const char *texto)
 static void graba_clave(const char *texto, idx_datos_t *d)
 {
     char *clave = idx_clave_rellena(s_fichero, texto);
-    idx_graba_datos(s_fichero, clave, d);   // consumes d
+    idx_graba_datos(s_fichero, clave, d);   // consumes d; kept in memory until the save
     cad_libera(clave);
-    idx_guarda(s_fichero);
 }
 
 // The u16 under texto, 0 when the record is missing or short.
@@ -188,10 +187,21 @@ BOOL vig_abre_fichero_porticos(const char *nombre_obra)
 
 BOOL vig_hay_fichero_porticos_abierto(void) { return s_fichero != NULL; }
 
+BOOL vig_guarda_fichero_porticos(void)
+{
+    ASERTO_PUNTERO(s_fichero);
+    if (s_fichero == NULL) return FALSO;
+    if (idx_guarda(s_fichero)) return CIERTO;
+    aviso_interno("%s: no se han podido guardar los p\xa2rticos", FALSO, VIG_FICHERO_PORTICOS);
+    return FALSO;
+}
+
 void vig_cierra_fichero_porticos(void)
 {
     ASERTO(s_fichero != NULL);
     if (s_fichero == NULL) return;
+    // the one save of what was written; a failed one stays open and is
+    // tried again at exit (velkidx)
     idx_cierra_abierto(s_fichero);
     s_fichero = NULL;
 }
@@ -203,6 +213,16 @@ uint16_t vig_num_porticos_grupo(uint16_t gr)
     char texto[16];
     if (!texto_grupo(gr, texto)) return 0;
     return lee_ushort(texto);
+}
+
+void vig_graba_num_porticos_grupo(uint16_t gr, uint16_t num)
+{
+    ASERTO_PUNTERO(s_fichero);
+    char texto[16];
+    if (s_fichero == NULL || !texto_grupo(gr, texto)) return;
+    idx_datos_t *d = idx_crea_datos(50);
+    idx_graba_ushort(num, d);
+    graba_clave(texto, d);
 }
 
 void vig_graba_num_grupos(uint16_t num)

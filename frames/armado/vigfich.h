@@ -5,17 +5,28 @@
 //
 //   key          record                                   written by
 //   "NUMGRPOS"   u16: the job's number of groups          vig_graba_num_grupos
-//   "GRUPO%03hu" u16: the frames of group 0..999          the beam design step
+//   "GRUPO%03hu" u16: the frames of group 0..999          vig_graba_num_porticos_grupo
 //   "OPCVIGAS"   the detailing options stream (vigopc.h)   vig_graba_opciones
 //   "V%03hu%04hu" one frame stream, group 0..999, frame 1..999   vig_graba_portico
 //
 // A group without its key, or with a count of 0, has no frames.  Frames of
 // a group are numbered from 1.  Every record is written through a new data
-// buffer and the index is saved at once.  The existence tests open and
-// close a file of their own only when none is current.  Frames read belong
-// to the caller (vig_libera_portico).
+// buffer and kept in memory; the file is saved once, at
+// vig_guarda_fichero_porticos or vig_cierra_fichero_porticos, by the
+// indexed file's save (backups, data, index last): a writer killed before
+// it leaves the file as it was opened; one killed inside it leaves the
+// backups, which the next open for writing copies back; a reader before
+// that reads the live files: the old index when the kill came before the
+// index was written, and a half-written index of a file made anew (as the
+// calculation makes it) is refused with the read-error report naming the
+// file.  The existence tests open and close a file of their own only when
+// none is current.  Frames read belong to the caller (vig_libera_portico).
 //
 // Departures from the written rules, each for a fault:
+// - every record was saved at once, index and data backed up whole each
+//   time (2,000 frames took 33 s): the records wait in memory for the one
+//   save at vig_guarda_fichero_porticos or the close, which keeps the
+//   indexed file's crash-safe order;
 // - a missing key on reading (a frame, the options, "NUMGRPOS") was an
 //   assertion that read on: vig_lee_portico and vig_lee_opciones answer
 //   NULL, vig_num_grupos 0 and the group traversal FALSO, after one report
@@ -48,12 +59,18 @@ void vig_borra_fichero_porticos(const char *nombre_obra);
 // Opens (creating it when missing) the job's frame file for writing.
 BOOL vig_abre_fichero_porticos(const char *nombre_obra);
 BOOL vig_hay_fichero_porticos_abierto(void);
+// Saves what was written and keeps the file open; FALSO (reported) when
+// the save failed, the records then still in memory.
+BOOL vig_guarda_fichero_porticos(void);
+// Saves what was written and closes the file.
 void vig_cierra_fichero_porticos(void);
 
 // --- groups -------------------------------------------------------------------
 // Whether "GRUPO%03hu" exists; nombre_obra may be NULL with a current file.
 BOOL vig_existe_grupo(const char *nombre_obra, uint16_t gr);
 uint16_t vig_num_porticos_grupo(uint16_t gr);   // 0 without the key (reported)
+// Writes "GRUPO%03hu": the number of frames of group gr.
+void vig_graba_num_porticos_grupo(uint16_t gr, uint16_t num);
 BOOL vig_existe_num_grupos(const char *nombre_obra);
 void vig_graba_num_grupos(uint16_t num);
 uint16_t vig_num_grupos(void);                  // 0 without the key (reported)

@@ -85,7 +85,8 @@
 
 static const paso_programa_t s_programa = {"kirvo", 0};
 
-// Bars of 12 to 25 mm in 2 to 6, and stirrups of 6 to 12 mm of two legs
+// The sets of a beam series without its bottom, top or stirrup table:
+// bars of 12 to 25 mm in 2 to 6, and stirrups of 6 to 12 mm of two legs
 // at 0.30 down to 0.075 m, sorted by area.
 static std::vector<kir_entrada_barras_t> s_barras;
 static std::vector<kir_entrada_estribos_t> s_estribos;
@@ -202,6 +203,7 @@ static int trabajo(paso_t *paso)
     const double fyk = dmater_fyk(acero), fyd = dmater_fyd(acero);
     c.material = {fck * 10., gc, fyk * 10., fyd > 0. ? fyk / fyd : 1.15};
     c.tablas = &t;
+    c.datosRes = &obra->datosRes;
     // bars at the bottom cover of the job's beam options plus a stirrup of
     // 8 mm and half a bar of 16 mm
     const opcVigas_t *ov = obra->datosRes.opcVigas;

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "datcalc.h"
+#include "datmater.h"
 #include "farmvig.h"
 #include "flj.h"
 #include "fpe.h"
 #include "obra.h"
 #include "obrapath.h"
 #include "portico.h"
+#include "tabrec.h"
 #include "vigfich.h"
 #include "velkstr.h"
 #include "kirpost.h"
@@ -172,6 +174,54 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     ASSERT_TRUE(corre(&r));
     EXPECT_EQ(r.insuficientes, 0);
     kir_libera_resumen(&r);
+}
+
+// With the job's beam tables the spans take their bars and stirrups from
+// them: a bottom table whose only entry wide enough is 2 + 1 of 20 mm
+// (9.42 cm2 for the 7.35 asked), one top entry of 2 of 12, one stirrup
+// entry of a hoop and a leg of 8 mm at 10 cm (3 legs).
+TEST_F(Postproceso, LasTablasDeLaObraDanLasBarrasDeLosVanos)
+{
+    std::vector<diametro_t> diams;
+    for (double mm : {8., 12., 16., 20.}) {
+        diametro_t x{};
+        x.diametro_mm = mm;
+        diams.push_back(x);
+    }
+    serie_diametros_t serie = {(uint16_t)diams.size(), diams.data()};
+    serie_vigas_t sv{};
+    datosRes_t dr{};
+    dr.numSeries = 1, dr.serie = &serie;
+    dr.VigasNormales = {1, &sv};
+    tab_ent_vigas_t inf[] = {{{4, 2}, {}, {}, 0., 0.10, 0., 2.},   // 4 of 16, too narrow a range
+                             {{2, 3}, {1, 3}, {}, 0., 1., 0., 2.}};
+    tab_ent_vigas_t sup[] = {{{2, 1}, {}, {}, 0., 1., 0., 2.}};
+    tab_ent_estr_t estr[] = {{{1, 1}, {1, 1}, 0, 0.10, 0., 1., 0., 2.}};
+    tabla_armado_t ti{}, ts{}, te{};
+    ti.numEntradas = 2, ti.lista.vigas = inf;
+    ts.numEntradas = 1, ts.lista.vigas = sup;
+    te.numEntradas = 1, te.lista.estr = estr;
+    sv.tabla[SV_TABLA_INF] = &ti, sv.tabla[SV_TABLA_SUP_MONT_RECTA] = &ts, sv.tabla[SV_TABLA_ESTRIBOS] = &te;
+    c.datosRes = &dr;
+    esfuerzos(2.);
+    kir_resumen_t r;
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.insuficientes, 0);
+    kir_libera_resumen(&r);
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    for (int v = 1; v <= 2; v++) {
+        fav_posiciona(fav_sector_vano(1, 1, v), 1);
+        EXPECT_EQ(fav_lee_entero(), 3) << v;
+        EXPECT_EQ(fav_lee_entero(), 20) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 5);
+        EXPECT_EQ(fav_lee_entero(), 2) << v;
+        EXPECT_EQ(fav_lee_entero(), 12) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 13);
+        EXPECT_EQ(fav_lee_entero(), 8) << v;
+        EXPECT_EQ(fav_lee_entero(), 3) << v;
+        EXPECT_EQ(fav_lee_entero(), 100) << v;
+    }
+    fav_terminar_lectura();
 }
 
 // A group of two floors: the bars of both floors at one place are one span,

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "idxdatos.h"
 #include "obra.h"
@@ -347,6 +350,105 @@ TEST_F(Vigfich, GrupoDePorticosIguales)
     arr_DestruirPunteros(mediciones, [](void *m) { vig_libera_medicion_portico((struct medicion_portico *)m); });
     arr_Destruir(iguales);
     arr_Destruir(nombres);
+}
+
+// The job's frame file as a calculation writes it: made anew, three groups
+// of frames, the counts and "NUMGRPOS"; one save when it is closed.
+void escribe_porticos_obra(const char *nombre_obra)
+{
+    vig_borra_fichero_porticos(nombre_obra);
+    if (!vig_abre_fichero_porticos(nombre_obra)) _exit(3);
+    vig_graba_num_grupos(3);
+    for (uint16_t g = 1; g <= 3; g++) {
+        for (uint16_t k = 1; k <= 40; k++) {
+            struct portico *p = prueba_portico_crea(2, 4.0 + k, 3.0, "P");
+            prueba_portico_barra(p, BARRA_POS, 0.1, 3.9 + k, 2 + g);
+            if (!vig_graba_portico(p, g, k)) _exit(4);
+            vig_libera_portico(p);
+        }
+        vig_graba_num_porticos_grupo(g, 40);
+    }
+}
+
+TEST_F(Vigfich, SeGuardaUnaVezAlCerrarYReabiertoTieneTodosLosPorticos)
+{
+    escribe_porticos_obra(o.nombre);
+    EXPECT_EQ(bytes("NUMGRPOS"), "");   // nothing is on disk before the save
+    vig_cierra_fichero_porticos();
+    ASSERT_TRUE(vig_hay_porticos_obra(&o));
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    EXPECT_EQ(vig_num_grupos(), 3);
+    for (uint16_t g = 1; g <= 3; g++) {
+        EXPECT_EQ(vig_num_porticos_grupo(g), 40) << g;
+        for (uint16_t k = 1; k <= 40; k++) {
+            struct portico *q = vig_lee_portico(g, k);
+            ASSERT_NE(q, nullptr) << g << " " << k;
+            struct portico *p = prueba_portico_crea(2, 4.0 + k, 3.0, "P");
+            prueba_portico_barra(p, BARRA_POS, 0.1, 3.9 + k, 2 + g);
+            EXPECT_TRUE(vig_son_iguales_porticos(p, q)) << g << " " << k;
+            vig_libera_portico(p);
+            vig_libera_portico(q);
+        }
+    }
+    EXPECT_TRUE(vig_guarda_fichero_porticos());   // nothing changed: nothing to write
+    vig_cierra_fichero_porticos();
+    EXPECT_EQ(bytes("GRUPO002"), std::string("\x28\x00", 2));
+}
+
+int s_paso_muerte = 0;
+void muere_en_paso(idx_fichero_t *, int paso)
+{
+    if (paso == s_paso_muerte) kill(getpid(), SIGKILL);
+}
+
+// A writer killed before its save or inside it: the reader finds no frames,
+// or refuses a half-written index with the report that names the file, and
+// the next open for writing gets back the file as it was (made anew, no
+// frames), which then takes the frames whole.
+TEST_F(Vigfich, UnaEscrituraCortadaNoSeLeeAMedias)
+{
+    const struct {
+        int paso;        // 0: killed before the save
+        bool avisa;      // the reader reports the index
+    } casos[] = {{0, false}, {IDX_PASO_BLOQUE, false}, {IDX_PASO_DATOS, false}, {IDX_PASO_INDICE_A_MEDIAS, true}};
+    for (const auto &c : casos) {
+        pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            escribe_porticos_obra(o.nombre);
+            if (c.paso == 0) kill(getpid(), SIGKILL);
+            s_paso_muerte = c.paso;
+            idx_pon_gancho_guardado(muere_en_paso);
+            vig_cierra_fichero_porticos();
+            _exit(0);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+        ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << c.paso;
+        if (c.avisa) {
+            // the basic library's report of a damaged file, which ends the program
+            EXPECT_EXIT(vig_hay_porticos_obra(&o), ::testing::ExitedWithCode(4),
+                        "Error leyendo fichero .*DIBVIGAS\\.IDX");
+        } else {
+            const auto cajas = prueba_informes([&] {
+                EXPECT_FALSE(vig_hay_porticos_obra(&o)) << c.paso;
+                EXPECT_FALSE(vig_existe_grupo(o.nombre, 1)) << c.paso;
+            });
+            EXPECT_TRUE(cajas.empty()) << c.paso << " " << (cajas.empty() ? "" : cajas[0]);
+        }
+        ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre)) << c.paso;
+        EXPECT_FALSE(vig_existe_grupo(NULL, 1)) << c.paso;
+        vig_cierra_fichero_porticos();
+        escribe_porticos_obra(o.nombre);
+        vig_cierra_fichero_porticos();
+        ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+        EXPECT_EQ(vig_num_porticos_grupo(3), 40) << c.paso;
+        struct portico *q = vig_lee_portico(3, 40);
+        EXPECT_NE(q, nullptr) << c.paso;
+        if (q != NULL) vig_libera_portico(q);
+        vig_cierra_fichero_porticos();
+        vig_borra_fichero_porticos(o.nombre);
+    }
 }
 
 }  // namespace
