@@ -293,6 +293,13 @@ BOOL ba_EsGrampo(const barra_dib_t *ba) { NIVEL_1(ba, FALSO); return ba->es_gram
 uint16_t ba_GetIndSegLong(const barra_dib_t *ba) { NIVEL_1(ba, 0); return ba->ind_seg_long; }
 int16_t ba_GetTipoSeg(const barra_dib_t *ba) { NIVEL_1(ba, 3); return ba->tipo_seg; }
 
+void ba_MarcaModificada(barra_dib_t *ba)
+{
+    NIVEL_1(ba, );
+    ASERTO_PUNTERO(ba->barra_port);
+    if (ba->barra_port != NULL) ba->barra_port->modificada = CIERTO;
+}
+
 const array_t *ba_GetPoligonal(const barra_dib_t *ba, BOOL desplazada)
 {
     NIVEL_1(ba, NULL);

@@ -26,6 +26,9 @@
 //     and foundation-beam bars (a foundation frame's top schedule); here the
 //     kinds rank first (top, assembly, bottom, web, foundation-beam, any
 //     other last), then the rules of the kind apply, so a sort is defined.
+//   - marking a bar as changed was to set the frame bar's sin_ajuste, a
+//     stored detailing flag (do not round) carried through joins and
+//     writes; here it sets modificada, which is what the editor means.
 //
 // Not built yet: levels 2 to 4 (texts, line rectangles, dimensions, the
 // schedule), moves, regeneration and the overlap queries, which come with
@@ -94,6 +97,10 @@ BOOL ba_TipoSegmento(const barra_dib_t *ba, uint16_t i, int16_t *tipo);
 // Negative, zero or positive; lengths shorter first, longer first with invertir.
 int ba_Compara(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
 int ba_ComparaInverso(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
+
+/* --- changes --- */
+// The frame bar is marked as changed by the editor (its modificada flag).
+void ba_MarcaModificada(barra_dib_t *ba);
 
 /* --- drawing --- */
 // The elevation line, with the copies of the equal bars; nothing when the

@@ -105,6 +105,17 @@ TEST_F(BarraAlzado, PlaneBarWithHooksKeepsNoElevationCopy)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
+TEST_F(BarraAlzado, MarkingChangedSetsModificadaAndLeavesTheDetailingFlag)
+{
+    barra_dib_t *o = crea(BARRA_NEG, 0, 0, {{0.1, 0., -0.05}, {3.9, 0., -0.05}});
+    ASSERT_NE(o, nullptr);
+    barras[0].sin_ajuste = FALSO;
+    barras[0].modificada = FALSO;
+    ba_MarcaModificada(o);
+    EXPECT_TRUE(barras[0].modificada);
+    EXPECT_FALSE(barras[0].sin_ajuste);
+}
+
 TEST_F(BarraAlzado, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
 {
     barra_dib_t *o = crea(BARRA_ALMA, vig_PIEL_GRAMPO, 0,
