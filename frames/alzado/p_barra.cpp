@@ -293,6 +293,40 @@ BOOL ba_EsGrampo(const barra_dib_t *ba) { NIVEL_1(ba, FALSO); return ba->es_gram
 uint16_t ba_GetIndSegLong(const barra_dib_t *ba) { NIVEL_1(ba, 0); return ba->ind_seg_long; }
 int16_t ba_GetTipoSeg(const barra_dib_t *ba) { NIVEL_1(ba, 3); return ba->tipo_seg; }
 
+static BOOL existe_descripcion(const struct barra *b)
+{
+    switch (b->tipo) {
+    case BARRA_POS: case BARRA_NEG: case BARRA_VIGAS_CIM: return FALSO;
+    case BARRA_MONTAJE: return b->tipo_extendido == vig_MONTAJE_ALAS;
+    case BARRA_ALMA:
+        if (b->tipo_extendido == vig_PIEL_NORMAL) return CIERTO;
+        if (b->tipo_extendido == vig_PIEL_GRAMPO) return b->numBarrasIguales > 1;
+        break;
+    default: break;
+    }
+    ERROR_INTERNO();
+    return FALSO;
+}
+
+BOOL ba_ExisteTexto(int32_t ind_texto, const opc_portico_t *opc, const struct barra *barra)
+{
+    ASERTO_PUNTERO(opc);
+    ASERTO_PUNTERO(barra);
+    if (opc == NULL || barra == NULL) return FALSO;
+    switch (ind_texto) {
+    case txt_NUM_BARRAS:
+    case txt_IND_DIAM: return !opc->escribir_posicion;
+    case txt_POSICION: return opc->escribir_posicion != 0;
+    case txt_DESCRIPCION: return existe_descripcion(barra);
+    case txt_LONGITUD: return barra->tipo != BARRA_NEG || opc->longitud_armadura_negativa_pasante;
+    case txt_CAPA:
+        if (barra->capa <= 1) return FALSO;
+        return barra->tipo == BARRA_POS || barra->tipo == BARRA_NEG ||
+               (barra->tipo == BARRA_MONTAJE && barra->tipo_extendido != vig_MONTAJE_ALAS);
+    default: ERROR_INTERNO(); return FALSO;
+    }
+}
+
 void ba_MarcaModificada(barra_dib_t *ba)
 {
     NIVEL_1(ba, );

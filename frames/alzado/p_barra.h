@@ -30,7 +30,8 @@
 //     stored detailing flag (do not round) carried through joins and
 //     writes; here it sets modificada, which is what the editor means.
 //
-// Not built yet: levels 2 to 4 (texts, line rectangles, dimensions, the
+// Not built yet: levels 2 to 4 (the texts beyond which slots exist, line
+// rectangles, dimensions, the
 // schedule), moves, regeneration and the overlap queries, which come with
 // the schedule drawing.  The order takes the options' switch that reverses
 // the lengths as an argument until the schedule carries the options.
@@ -41,6 +42,7 @@
 #include "array.h"
 #include "dcpcapa.h"
 #include "p_armado.h"
+#include "p_portico.h"
 #include "plat_base.h"
 #include "velklim.h"
 #include "vplan.h"
@@ -97,6 +99,20 @@ BOOL ba_TipoSegmento(const barra_dib_t *ba, uint16_t i, int16_t *tipo);
 // Negative, zero or positive; lengths shorter first, longer first with invertir.
 int ba_Compara(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
 int ba_ComparaInverso(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
+
+/* --- texts --- */
+// The six text slots of a bar object.
+#define txt_NUM_BARRAS 0
+#define txt_POSICION 1
+#define txt_IND_DIAM 2
+#define txt_DESCRIPCION 3
+#define txt_LONGITUD 4
+#define txt_CAPA 5
+#define BA_NUM_TEXTOS 6
+// Whether slot ind_texto exists for the frame bar under the options; a
+// description asked of a kind or extended kind it does not know, or an
+// unknown slot, is an internal error and answers FALSO.
+BOOL ba_ExisteTexto(int32_t ind_texto, const opc_portico_t *opc, const struct barra *barra);
 
 /* --- changes --- */
 // The frame bar is marked as changed by the editor (its modificada flag).

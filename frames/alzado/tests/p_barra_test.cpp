@@ -116,6 +116,50 @@ TEST_F(BarraAlzado, MarkingChangedSetsModificadaAndLeavesTheDetailingFlag)
     EXPECT_FALSE(barras[0].sin_ajuste);
 }
 
+TEST_F(BarraAlzado, TextSlotsByKindAndOptions)
+{
+    // slots: count, position, diameter, description, length, layer
+    const struct {
+        const char *caso; int32_t tipo, extendido; uint16_t iguales, capa; int16_t posicion, negativa;
+        bool existe[BA_NUM_TEXTOS]; size_t cajas;
+    } casos[] = {
+        {"bottom bar", BARRA_POS, 0, 2, 1, 0, 0, {1, 0, 1, 0, 1, 0}, 0},
+        {"bottom bar, second layer, positions", BARRA_POS, 0, 2, 2, 1, 0, {0, 1, 0, 0, 1, 1}, 0},
+        {"top bar without its length", BARRA_NEG, 0, 1, 3, 0, 0, {1, 0, 1, 0, 0, 1}, 0},
+        {"top bar with its length", BARRA_NEG, 0, 1, 1, 0, 1, {1, 0, 1, 0, 1, 0}, 0},
+        {"flange assembly", BARRA_MONTAJE, vig_MONTAJE_ALAS, 1, 2, 0, 0, {1, 0, 1, 1, 1, 0}, 0},
+        {"assembly, second layer", BARRA_MONTAJE, 0, 1, 2, 0, 0, {1, 0, 1, 0, 1, 1}, 0},
+        {"skin bar", BARRA_ALMA, vig_PIEL_NORMAL, 1, 2, 0, 0, {1, 0, 1, 1, 1, 0}, 0},
+        {"one clip", BARRA_ALMA, vig_PIEL_GRAMPO, 1, 1, 0, 0, {1, 0, 1, 0, 1, 0}, 0},
+        {"clips", BARRA_ALMA, vig_PIEL_GRAMPO, 3, 1, 0, 0, {1, 0, 1, 1, 1, 0}, 0},
+        {"foundation beam", BARRA_VIGAS_CIM, 0, 1, 2, 0, 0, {1, 0, 1, 0, 1, 0}, 0},
+        {"web bar of unknown kind", BARRA_ALMA, 7, 1, 1, 0, 0, {1, 0, 1, 0, 1, 0}, 1},
+        {"kind 4", 4, 0, 1, 1, 0, 0, {1, 0, 1, 0, 1, 0}, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        opc_portico_t opc = {};
+        opc.escribir_posicion = c.posicion;
+        opc.longitud_armadura_negativa_pasante = c.negativa;
+        struct barra b = {};
+        b.tipo = c.tipo;
+        b.tipo_extendido = c.extendido;
+        b.numBarrasIguales = c.iguales;
+        b.capa = c.capa;
+        bool existe[BA_NUM_TEXTOS] = {};
+        std::vector<std::string> cajas = prueba_informes([&] {
+            for (int i = 0; i < BA_NUM_TEXTOS; i++) existe[i] = ba_ExisteTexto(i, &opc, &b) != FALSO;
+        });
+        for (int i = 0; i < BA_NUM_TEXTOS; i++) EXPECT_EQ(existe[i], c.existe[i]) << i;
+        EXPECT_EQ(cajas.size(), c.cajas);
+    }
+    opc_portico_t opc = {};
+    struct barra b = {};
+    b.tipo = BARRA_POS;
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(ba_ExisteTexto(6, &opc, &b)); });
+    EXPECT_EQ(cajas.size(), 1u);
+}
+
 TEST_F(BarraAlzado, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
 {
     barra_dib_t *o = crea(BARRA_ALMA, vig_PIEL_GRAMPO, 0,
