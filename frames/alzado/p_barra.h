@@ -31,9 +31,8 @@
 //     writes; here it sets modificada, which is what the editor means.
 //
 // Not built yet: levels 2 to 4 (the texts beyond which slots exist, line
-// rectangles, dimensions, the
-// schedule), moves, regeneration and the overlap queries, which come with
-// the schedule drawing.  The order takes the options' switch that reverses
+// rectangles, dimensions, the schedule), moves, regeneration and the
+// overlap queries, which come with the schedule drawing.  The order takes the options' switch that reverses
 // the lengths as an argument until the schedule carries the options.
 #pragma once
 
