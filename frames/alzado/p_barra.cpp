@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 
 #include "barra.h"
 #include "defmath.h"
@@ -325,6 +326,104 @@ BOOL ba_ExisteTexto(int32_t ind_texto, const opc_portico_t *opc, const struct ba
                (barra->tipo == BARRA_MONTAJE && barra->tipo_extendido != vig_MONTAJE_ALAS);
     default: ERROR_INTERNO(); return FALSO;
     }
+}
+
+// Justification codes of the output channel.
+#define JUSTI_CENTRO_ABAJO 8    // centred, under its point
+#define JUSTI_DCHA_ABAJO 9
+#define JUSTI_CENTRO_ARRIBA 11  // centred, over its point
+#define JUSTI_DCHA_ARRIBA 12
+
+namespace {
+// One line of texts laid one after another about a base point.
+struct linea_textos {
+    double bx, by, c, s, total, g;
+    void centra(palabra_t *w)
+    {
+        const double d = g + w->longitud / 2.0 - total / 2.0;
+        w->x = bx + d * c;
+        w->y = by + d * s;
+        g += w->longitud;
+    }
+    void alinea_dcha(palabra_t *w, BYTE justi)
+    {
+        const double d = g + w->longitud - total / 2.0;
+        w->x = bx + d * c;
+        w->y = by + d * s;
+        w->justi = justi;
+        g += w->longitud;
+    }
+};
+}  // namespace
+
+BOOL ba_ColocaTextos(palabra_t *textos[BA_NUM_TEXTOS], const array_t *poli_desp, uint16_t ind_seg, double long_seg,
+                     double cos_texto, double sin_texto, double despl_vertical, const struct barra *barra,
+                     BOOL forzar_separados, const opc_portico_t *opc)
+{
+    ASERTO(textos != NULL && poli_desp != NULL && barra != NULL && opc != NULL);
+    if (textos == NULL || poli_desp == NULL || barra == NULL || opc == NULL) return FALSO;
+    ASERTO((uint32_t)ind_seg + 1 < arr_GetNumElementos(poli_desp));
+    if ((uint32_t)ind_seg + 1 >= arr_GetNumElementos(poli_desp)) return FALSO;
+
+    BOOL existe[BA_NUM_TEXTOS];
+    double total = 0.0;
+    for (int i = 0; i < BA_NUM_TEXTOS; i++) {
+        existe[i] = textos[i] != NULL && ba_ExisteTexto(i, opc, barra);
+        if (textos[i] != NULL) total += textos[i]->longitud;
+    }
+    double x1, y1, x2, y2;
+    arr_GetPunto2D(poli_desp, ind_seg, &x1, &y1);
+    arr_GetPunto2D(poli_desp, ind_seg + 1u, &x2, &y2);
+    const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0 + despl_vertical;
+    const double c = cos_texto, s = sin_texto, nx = -s, ny = c;
+    const double alto_barra = opc->texto_s3.alto, alto_long = opc->texto_s4.alto;
+    const double g = (alto_barra > alto_long ? alto_barra : alto_long) / 4.0 + opc->dist_e[1];
+
+    const BOOL abajo = barra->tipo == BARRA_POS && opc->rotular_textos_positivos_debajo_de_barra;
+    const double lado = abajo ? -1.0 : 1.0;
+    const BYTE centro = abajo ? JUSTI_CENTRO_ABAJO : JUSTI_CENTRO_ARRIBA;
+    const BYTE dcha = abajo ? JUSTI_DCHA_ABAJO : JUSTI_DCHA_ARRIBA;
+    for (int i = 0; i < BA_NUM_TEXTOS; i++)
+        if (textos[i] != NULL) textos[i]->justi = centro;
+
+    linea_textos linea = {mx + lado * g * nx, my + lado * g * ny, c, s, total, 0.0};
+    const BOOL separados = forzar_separados || total > 1.4 * long_seg;
+    if (separados) {
+        // first line: the length and the layer
+        double par = 0.0;
+        for (int i : {txt_LONGITUD, txt_CAPA})
+            if (existe[i]) par += textos[i]->longitud;
+        linea.total = par;
+        for (int i : {txt_LONGITUD, txt_CAPA})
+            if (existe[i]) linea.centra(textos[i]);
+        linea.bx += alto_barra * nx;
+        linea.by += alto_barra * ny;
+        total -= par;
+        if (existe[txt_DESCRIPCION]) {
+            linea.total = textos[txt_DESCRIPCION]->longitud;
+            linea.g = 0.0;
+            linea.centra(textos[txt_DESCRIPCION]);
+            linea.bx += alto_barra * nx;
+            linea.by += alto_barra * ny;
+            total -= textos[txt_DESCRIPCION]->longitud;
+        }
+        linea.total = total;
+        linea.g = 0.0;
+    }
+    if (existe[txt_NUM_BARRAS]) {
+        linea.centra(textos[txt_NUM_BARRAS]);
+        ASERTO(!existe[txt_POSICION] && existe[txt_IND_DIAM]);
+        if (existe[txt_IND_DIAM]) linea.centra(textos[txt_IND_DIAM]);
+    } else if (existe[txt_POSICION]) {
+        if (separados)
+            linea.centra(textos[txt_POSICION]);
+        else
+            linea.alinea_dcha(textos[txt_POSICION], dcha);
+    }
+    if (!separados)
+        for (int i : {txt_DESCRIPCION, txt_LONGITUD, txt_CAPA})
+            if (existe[i]) linea.centra(textos[i]);
+    return separados;
 }
 
 void ba_MarcaModificada(barra_dib_t *ba)

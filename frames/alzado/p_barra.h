@@ -30,7 +30,8 @@
 //     stored detailing flag (do not round) carried through joins and
 //     writes; here it sets modificada, which is what the editor means.
 //
-// Not built yet: levels 2 to 4 (the texts beyond which slots exist, line
+// Not built yet: levels 2 to 4 (composing, pushing away, registering and
+// drawing the texts, line
 // rectangles, dimensions, the schedule), moves, regeneration and the
 // overlap queries, which come with the schedule drawing.  The order takes the options' switch that reverses
 // the lengths as an argument until the schedule carries the options.
@@ -41,6 +42,7 @@
 #include "array.h"
 #include "dcpcapa.h"
 #include "p_armado.h"
+#include "p_comun.h"
 #include "p_portico.h"
 #include "plat_base.h"
 #include "velklim.h"
@@ -112,6 +114,14 @@ int ba_ComparaInverso(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir)
 // description asked of a kind or extended kind it does not know, or an
 // unknown slot, is an internal error and answers FALSO.
 BOOL ba_ExisteTexto(int32_t ind_texto, const opc_portico_t *opc, const struct barra *barra);
+// Places the existing texts (their lengths already measured) along segment
+// ind_seg of poli_desp, raised by despl_vertical, in direction (cos, sin):
+// on one line, or on several when forzar_separados is set or the texts are
+// longer than 1.4 times the segment (long_seg).  Sets each word's point and
+// justification, not its zone rectangle; answers whether on several lines.
+BOOL ba_ColocaTextos(palabra_t *textos[BA_NUM_TEXTOS], const array_t *poli_desp, uint16_t ind_seg, double long_seg,
+                     double cos_texto, double sin_texto, double despl_vertical, const struct barra *barra,
+                     BOOL forzar_separados, const opc_portico_t *opc);
 
 /* --- changes --- */
 // The frame bar is marked as changed by the editor (its modificada flag).

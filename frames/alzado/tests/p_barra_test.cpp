@@ -160,6 +160,83 @@ TEST_F(BarraAlzado, TextSlotsByKindAndOptions)
     EXPECT_EQ(cajas.size(), 1u);
 }
 
+// Words of the given lengths in the six slots (0 for a slot left empty).
+struct Textos {
+    palabra_t w[BA_NUM_TEXTOS] = {};
+    palabra_t *p[BA_NUM_TEXTOS];
+    explicit Textos(const std::vector<double> &longitudes)
+    {
+        for (int i = 0; i < BA_NUM_TEXTOS; i++) {
+            w[i].longitud = longitudes[i];
+            w[i].indice = PAL_SIN_INDICE;
+            p[i] = &w[i];
+        }
+    }
+};
+
+TEST_F(BarraAlzado, TextsOnOneLineOrSeveral)
+{
+    opc_portico_t opc = {};
+    opc.texto_s3.alto = 0.1;
+    opc.texto_s4.alto = 0.2;
+    opc.dist_e[1] = 0.01;   // g = 0.2 / 4 + 0.01 = 0.06
+    array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_AnyadirPunto2D(poli, 0., 0.);
+    arr_AnyadirPunto2D(poli, 4., 0.);
+    struct barra b = {};
+    b.tipo = BARRA_NEG;
+    b.numBarrasIguales = 2;
+    b.capa = 1;
+    opc.longitud_armadura_negativa_pasante = 1;
+
+    {   // one line: count, diameter, length laid about the middle, above
+        Textos t({0.1, 0., 0.2, 0., 0.3, 0.});
+        EXPECT_FALSE(ba_ColocaTextos(t.p, poli, 0, 4., 1., 0., 0.5, &b, FALSO, &opc));
+        EXPECT_NEAR(t.w[txt_NUM_BARRAS].x, 1.75, 1e-12);
+        EXPECT_NEAR(t.w[txt_IND_DIAM].x, 1.9, 1e-12);
+        EXPECT_NEAR(t.w[txt_LONGITUD].x, 2.15, 1e-12);
+        for (int i : {txt_NUM_BARRAS, txt_IND_DIAM, txt_LONGITUD}) {
+            EXPECT_NEAR(t.w[i].y, 0.56, 1e-12) << i;
+            EXPECT_EQ(t.w[i].justi, 11) << i;
+        }
+    }
+    {   // forced apart: the length first at the base, count and diameter one height further out
+        Textos t({0.1, 0., 0.2, 0., 0.3, 0.});
+        EXPECT_TRUE(ba_ColocaTextos(t.p, poli, 0, 4., 1., 0., 0., &b, CIERTO, &opc));
+        EXPECT_NEAR(t.w[txt_LONGITUD].x, 2.0, 1e-12);
+        EXPECT_NEAR(t.w[txt_LONGITUD].y, 0.06, 1e-12);
+        EXPECT_NEAR(t.w[txt_NUM_BARRAS].x, 1.9, 1e-12);
+        EXPECT_NEAR(t.w[txt_IND_DIAM].x, 2.05, 1e-12);
+        EXPECT_NEAR(t.w[txt_IND_DIAM].y, 0.16, 1e-12);
+    }
+    {   // a bottom bar written below: centred-below code, and the next line nearer the bar
+        b.tipo = BARRA_POS;
+        opc.rotular_textos_positivos_debajo_de_barra = 1;
+        Textos t({0.1, 0., 0.2, 0., 0.3, 0.});
+        EXPECT_TRUE(ba_ColocaTextos(t.p, poli, 0, 4., 1., 0., 0., &b, CIERTO, &opc));
+        EXPECT_NEAR(t.w[txt_LONGITUD].y, -0.06, 1e-12);
+        EXPECT_NEAR(t.w[txt_NUM_BARRAS].y, 0.04, 1e-12);
+        EXPECT_EQ(t.w[txt_LONGITUD].justi, 8);
+        opc.rotular_textos_positivos_debajo_de_barra = 0;
+    }
+    {   // positions on one line: the position text right-aligned at its right end
+        opc.escribir_posicion = 1;
+        Textos t({0., 0.3, 0., 0., 0.3, 0.});
+        EXPECT_FALSE(ba_ColocaTextos(t.p, poli, 0, 4., 1., 0., 0., &b, FALSO, &opc));
+        EXPECT_NEAR(t.w[txt_POSICION].x, 2.0, 1e-12);
+        EXPECT_EQ(t.w[txt_POSICION].justi, 12);
+        EXPECT_NEAR(t.w[txt_LONGITUD].x, 2.15, 1e-12);
+        opc.escribir_posicion = 0;
+    }
+    // the 1.4 rule: texts exactly 1.4 times the segment stay on one line, just above go apart
+    const double largo = 1.4 * 0.5;
+    Textos en_el_limite({0., 0., 0., 0., largo, 0.});
+    EXPECT_FALSE(ba_ColocaTextos(en_el_limite.p, poli, 0, 0.5, 1., 0., 0., &b, FALSO, &opc));
+    Textos encima({0., 0., 0., 0., largo + 1e-9, 0.});
+    EXPECT_TRUE(ba_ColocaTextos(encima.p, poli, 0, 0.5, 1., 0., 0., &b, FALSO, &opc));
+    arr_Destruir(poli);
+}
+
 TEST_F(BarraAlzado, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
 {
     barra_dib_t *o = crea(BARRA_ALMA, vig_PIEL_GRAMPO, 0,
