@@ -31,10 +31,10 @@
 //     writes; here it sets modificada, which is what the editor means.
 //
 // Not built yet: levels 2 to 4 (composing, pushing away, registering and
-// drawing the texts, line
-// rectangles, dimensions, the schedule), moves, regeneration and the
-// overlap queries, which come with the schedule drawing.  The order takes the options' switch that reverses
-// the lengths as an argument until the schedule carries the options.
+// drawing the texts, line rectangles, dimensions, the schedule), moves,
+// regeneration and the overlap queries, which come with the schedule
+// drawing.  The order takes the options' switch that reverses the lengths
+// as an argument until the schedule carries the options.
 #pragma once
 
 #include <cstdint>
