@@ -426,6 +426,21 @@ BOOL ba_ColocaTextos(palabra_t *textos[BA_NUM_TEXTOS], const array_t *poli_desp,
     return separados;
 }
 
+void ba_RegistraTextos(Zona2D *zona, palabra_t *textos[BA_NUM_TEXTOS], double cos_texto, double sin_texto,
+                       const opc_portico_t *opc, BOOL sustituir, const struct barra *barra)
+{
+    ASERTO(zona != NULL && textos != NULL && opc != NULL && barra != NULL);
+    if (zona == NULL || textos == NULL || opc == NULL || barra == NULL) return;
+    for (int i = 0; i < BA_NUM_TEXTOS; i++) {
+        palabra_t *w = textos[i];
+        if (w == NULL || !ba_ExisteTexto(i, opc, barra)) continue;
+        if (sustituir && w->indice != PAL_SIN_INDICE) Zona2D_BorraPoligono(zona, w->indice);
+        const double alto = i == txt_LONGITUD ? opc->texto_s4.alto : opc->texto_s3.alto;
+        w->indice = Zona2D_AnyadePoligono(zona, com_PoligonoTexto(w->x, w->y, w->justi, alto, w->longitud,
+                                                                 cos_texto, sin_texto));
+    }
+}
+
 void ba_MarcaModificada(barra_dib_t *ba)
 {
     NIVEL_1(ba, );

@@ -122,6 +122,10 @@ BOOL ba_ExisteTexto(int32_t ind_texto, const opc_portico_t *opc, const struct ba
 BOOL ba_ColocaTextos(palabra_t *textos[BA_NUM_TEXTOS], const array_t *poli_desp, uint16_t ind_seg, double long_seg,
                      double cos_texto, double sin_texto, double despl_vertical, const struct barra *barra,
                      BOOL forzar_separados, const opc_portico_t *opc);
+// Adds the rectangle of every existing text to the zone and keeps its slot
+// in the word; with sustituir the word's earlier rectangle goes first.
+void ba_RegistraTextos(Zona2D *zona, palabra_t *textos[BA_NUM_TEXTOS], double cos_texto, double sin_texto,
+                       const opc_portico_t *opc, BOOL sustituir, const struct barra *barra);
 
 /* --- changes --- */
 // The frame bar is marked as changed by the editor (its modificada flag).

@@ -14,6 +14,7 @@
 #include "portdef.h"
 #include "prueba_dispositivo.h"
 #include "prueba_salidas.h"
+#include "rectng.h"
 #include "vigbarra.h"
 #include "vigdatos.h"
 
@@ -235,6 +236,34 @@ TEST_F(BarraAlzado, TextsOnOneLineOrSeveral)
     Textos encima({0., 0., 0., 0., largo + 1e-9, 0.});
     EXPECT_TRUE(ba_ColocaTextos(encima.p, poli, 0, 0.5, 1., 0., 0., &b, FALSO, &opc));
     arr_Destruir(poli);
+}
+
+TEST_F(BarraAlzado, TextRectanglesGoIntoTheZoneAndAreReplaced)
+{
+    opc_portico_t opc = {};
+    opc.texto_s3.alto = 0.1;
+    opc.texto_s4.alto = 0.2;
+    struct barra b = {};
+    b.tipo = BARRA_POS;
+    b.numBarrasIguales = 2;
+    b.capa = 1;
+    Textos t({0.1, 0., 0.2, 0., 0.3, 0.});
+    for (palabra_t &w : t.w) w.justi = 11;
+    t.w[txt_LONGITUD].x = 2.;
+    Zona2D *zona = Zona2D_Crea(0);
+    ba_RegistraTextos(zona, t.p, 1., 0., &opc, FALSO, &b);
+    EXPECT_EQ(Zona2D_GetNumPoligonos(zona), 3u);   // count, diameter, length
+    EXPECT_EQ(t.w[txt_POSICION].indice, PAL_SIN_INDICE);
+    const uint32_t slot = t.w[txt_LONGITUD].indice;
+    ASSERT_NE(slot, PAL_SIN_INDICE);
+    const struct limites_t *lim = Plg2D_GetLimites(Zona2D_GetPoligono(zona, slot));
+    double ox, oy, ex, ey;
+    rec_GetLimites(lim, &ox, &oy, &ex, &ey);
+    EXPECT_NEAR(ex - ox, 0.3, 1e-12);
+    EXPECT_NEAR(ey - oy, 0.2, 1e-12);   // the length text's own height
+    ba_RegistraTextos(zona, t.p, 1., 0., &opc, CIERTO, &b);
+    EXPECT_EQ(Zona2D_GetNumPoligonos(zona), 3u);   // replaced, not added
+    Zona2D_Libera(zona);
 }
 
 TEST_F(BarraAlzado, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
