@@ -441,6 +441,82 @@ void ba_RegistraTextos(Zona2D *zona, palabra_t *textos[BA_NUM_TEXTOS], double co
     }
 }
 
+// Whether the word's rectangle meets a segment of the bar or holds an end.
+static BOOL texto_choca(const palabra_t *w, Zona2D *zona, const array_t *poli, double dy)
+{
+    if (w->indice == PAL_SIN_INDICE) return FALSO;
+    Plg2D *plg = Zona2D_GetPoligono(zona, w->indice);
+    if (plg == NULL) return FALSO;
+    const uint32_t n = arr_GetNumElementos(poli);
+    for (uint32_t i = 0; i + 1 < n; i++) {
+        double x1, y1, x2, y2;
+        arr_GetPunto2D(poli, i, &x1, &y1);
+        arr_GetPunto2D(poli, i + 1, &x2, &y2);
+        y1 += dy;
+        y2 += dy;
+        if (Plg2D_SegmentoCorta(plg, x1, y1, x2, y2) || Plg2D_PuntoInterior(plg, x1, y1, CIERTO) ||
+            Plg2D_PuntoInterior(plg, x2, y2, CIERTO))
+            return CIERTO;
+    }
+    return FALSO;
+}
+
+static BOOL alguno_choca(palabra_t *textos[BA_NUM_TEXTOS], const BOOL *existe, Zona2D *zona, const array_t *poli,
+                         double dy)
+{
+    for (int i = 0; i < BA_NUM_TEXTOS; i++)
+        if (existe[i] && texto_choca(textos[i], zona, poli, dy)) return CIERTO;
+    return FALSO;
+}
+
+BOOL ba_SeparaTextos(palabra_t *textos[BA_NUM_TEXTOS], Zona2D *zona, const array_t *poli_desp, uint16_t ind_seg,
+                     double long_seg, double cos_texto, double sin_texto, double despl_vertical,
+                     const struct barra *barra, BOOL *separados, const opc_portico_t *opc)
+{
+    ASERTO(textos != NULL && zona != NULL && poli_desp != NULL && barra != NULL && separados != NULL && opc != NULL);
+    if (textos == NULL || zona == NULL || poli_desp == NULL || barra == NULL || separados == NULL || opc == NULL)
+        return FALSO;
+    BOOL existe[BA_NUM_TEXTOS];
+    double largo_textos = 0.0;
+    for (int i = 0; i < BA_NUM_TEXTOS; i++) {
+        existe[i] = textos[i] != NULL && ba_ExisteTexto(i, opc, barra);
+        if (existe[i]) largo_textos += textos[i]->longitud + opc->texto_s4.alto;
+    }
+    if (!alguno_choca(textos, existe, zona, poli_desp, despl_vertical)) return CIERTO;
+    if (!*separados) {
+        *separados = ba_ColocaTextos(textos, poli_desp, ind_seg, long_seg, cos_texto, sin_texto, despl_vertical, barra,
+                                     CIERTO, opc);
+        ASERTO(*separados);
+        ba_RegistraTextos(zona, textos, cos_texto, sin_texto, opc, CIERTO, barra);
+    }
+    const double paso = 0.15 * opc->texto_s3.alto;
+    const BOOL abajo = barra->tipo == BARRA_POS && opc->rotular_textos_positivos_debajo_de_barra;
+    const double dx = (abajo ? sin_texto : -sin_texto) * paso, dy = (abajo ? -cos_texto : cos_texto) * paso;
+    // Every text clears the bar within the bar's extent plus the texts' own.
+    double ox = 0.0, oy = 0.0, ex = 0.0, ey = 0.0;
+    const uint32_t n = arr_GetNumElementos(poli_desp);
+    for (uint32_t i = 0; i < n; i++) {
+        double x, y;
+        arr_GetPunto2D(poli_desp, i, &x, &y);
+        if (i == 0 || x < ox) ox = x;
+        if (i == 0 || x > ex) ex = x;
+        if (i == 0 || y < oy) oy = y;
+        if (i == 0 || y > ey) ey = y;
+    }
+    const double alcance = std::hypot(ex - ox, ey - oy) + largo_textos;
+    double recorrido = 0.0;
+    while (alguno_choca(textos, existe, zona, poli_desp, despl_vertical)) {
+        if (paso <= 0.0 || recorrido > alcance) {
+            ERROR_INTERNO();   // the texts of this bar cannot be cleared
+            return FALSO;
+        }
+        for (int i = 0; i < BA_NUM_TEXTOS; i++)
+            if (existe[i]) pal_Desplaza(textos[i], zona, dx, dy);
+        recorrido += paso;
+    }
+    return CIERTO;
+}
+
 void ba_MarcaModificada(barra_dib_t *ba)
 {
     NIVEL_1(ba, );

@@ -29,9 +29,13 @@
 //   - marking a bar as changed was to set the frame bar's sin_ajuste, a
 //     stored detailing flag (do not round) carried through joins and
 //     writes; here it sets modificada, which is what the editor means.
+//   - moving the texts clear of the bar went on "as long as some text
+//     clashes", which never ends for a bar its texts cannot clear; here the
+//     steps are bounded by the extent of the bar and its texts, and such a
+//     bar is reported.  Texts are composed as strings of any length.
 //
-// Not built yet: levels 2 to 4 (composing, pushing away, registering and
-// drawing the texts, line rectangles, dimensions, the schedule), moves,
+// Not built yet: levels 2 to 4 (composing and drawing the texts, which
+// the object will hold from level 2 on, and its line rectangles, dimensions, the schedule), moves,
 // regeneration and the overlap queries, which come with the schedule
 // drawing.  The order takes the options' switch that reverses the lengths
 // as an argument until the schedule carries the options.
@@ -126,6 +130,15 @@ BOOL ba_ColocaTextos(palabra_t *textos[BA_NUM_TEXTOS], const array_t *poli_desp,
 // in the word; with sustituir the word's earlier rectangle goes first.
 void ba_RegistraTextos(Zona2D *zona, palabra_t *textos[BA_NUM_TEXTOS], double cos_texto, double sin_texto,
                        const opc_portico_t *opc, BOOL sustituir, const struct barra *barra);
+// Moves the registered texts clear of the bar: when some text meets a
+// segment of poli_desp (raised by despl_vertical), texts on one line are
+// laid apart first (*separados becomes CIERTO), then all step away from the
+// bar by 0.15 of the bar-text height until none meets it.  The steps are
+// bounded by the extent of the bar and its texts; a bar that cannot be
+// cleared within it is reported and answers FALSO.
+BOOL ba_SeparaTextos(palabra_t *textos[BA_NUM_TEXTOS], Zona2D *zona, const array_t *poli_desp, uint16_t ind_seg,
+                     double long_seg, double cos_texto, double sin_texto, double despl_vertical,
+                     const struct barra *barra, BOOL *separados, const opc_portico_t *opc);
 
 /* --- changes --- */
 // The frame bar is marked as changed by the editor (its modificada flag).

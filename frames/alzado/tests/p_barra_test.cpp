@@ -266,6 +266,62 @@ TEST_F(BarraAlzado, TextRectanglesGoIntoTheZoneAndAreReplaced)
     Zona2D_Libera(zona);
 }
 
+TEST_F(BarraAlzado, TextsMoveClearOfTheBarWithinABound)
+{
+    opc_portico_t opc = {};
+    opc.texto_s3.alto = 0.1;
+    opc.texto_s4.alto = 0.2;
+    opc.dist_e[1] = 0.01;   // texts 0.06 above the segment, steps of 0.015
+    struct barra b = {};
+    b.tipo = BARRA_NEG;
+    b.numBarrasIguales = 2;
+    b.capa = 1;
+    opc.longitud_armadura_negativa_pasante = 1;
+    struct caso_t {
+        const char *caso; std::vector<std::pair<double, double>> poli; double alto; bool limpia, separados;
+    };
+    const caso_t casos[] = {
+        {"clear from the start", {{0., 0.}, {4., 0.}}, 0.1, true, false},
+        {"U-bar: one line meets the legs, laid apart it clears", {{0., .3}, {0., 0.}, {4., 0.}, {4., .3}}, 0.1, true,
+         true},
+        {"a leg folded over the texts: they step above it", {{0., 0.}, {4., 0.}, {4., .15}, {1., .15}}, 0.1, true, true},
+        {"a long leg right across: they step past its end", {{0., 0.}, {4., 0.}, {4., 3.}, {2., 3.}, {2., -3.}}, 0.1,
+         true, true},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.caso);
+        opc.texto_s3.alto = c.alto;
+        array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
+        for (const auto &p : c.poli) arr_AnyadirPunto2D(poli, p.first, p.second);
+        const uint16_t seg = c.poli.size() == 4 && c.poli[0].second > 0. ? 1 : 0;
+        const bool u = seg == 1;
+        Textos t(u ? std::vector<double>{0.1, 0., 2.0, 0., 2.4, 0.} : std::vector<double>{0.1, 0., 0.2, 0., 0.3, 0.});
+        Zona2D *zona = Zona2D_Crea(0);
+        BOOL separados = ba_ColocaTextos(t.p, poli, seg, 4., 1., 0., 0., &b, FALSO, &opc);
+        ba_RegistraTextos(zona, t.p, 1., 0., &opc, FALSO, &b);
+        BOOL limpia = FALSO;
+        std::vector<std::string> cajas = prueba_informes(
+            [&] { limpia = ba_SeparaTextos(t.p, zona, poli, seg, 4., 1., 0., 0., &b, &separados, &opc); });
+        EXPECT_EQ(limpia != FALSO, c.limpia);
+        EXPECT_EQ(separados != FALSO, c.separados);
+        EXPECT_EQ(cajas.size(), c.limpia ? 0u : 1u);
+        if (c.limpia) {
+            for (int i : {txt_NUM_BARRAS, txt_IND_DIAM, txt_LONGITUD}) {
+                Plg2D *plg = Zona2D_GetPoligono(zona, t.w[i].indice);
+                ASSERT_NE(plg, nullptr);
+                for (uint32_t k = 0; k + 1 < arr_GetNumElementos(poli); k++) {
+                    double x1, y1, x2, y2;
+                    arr_GetPunto2D(poli, k, &x1, &y1);
+                    arr_GetPunto2D(poli, k + 1, &x2, &y2);
+                    EXPECT_FALSE(Plg2D_SegmentoCorta(plg, x1, y1, x2, y2)) << i << " " << k;
+                }
+            }
+        }
+        Zona2D_Libera(zona);
+        arr_Destruir(poli);
+    }
+}
+
 TEST_F(BarraAlzado, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
 {
     barra_dib_t *o = crea(BARRA_ALMA, vig_PIEL_GRAMPO, 0,
