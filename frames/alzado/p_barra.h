@@ -32,13 +32,17 @@
 //   - moving the texts clear of the bar went on "as long as some text
 //     clashes", which never ends for a bar its texts cannot clear; here the
 //     steps are bounded by the extent of the bar and its texts, and such a
-//     bar is reported.  Texts are composed as strings of any length.
+//     bar is reported.
 //
-// Not built yet: levels 2 to 4 (composing and drawing the texts, which
-// the object will hold from level 2 on, and its line rectangles, dimensions, the schedule), moves,
-// regeneration and the overlap queries, which come with the schedule
-// drawing.  The order takes the options' switch that reverses the lengths
-// as an argument until the schedule carries the options.
+// Texts: the placement, registration and push-away take the six words and
+// the zone as arguments until the object holds its texts and reaches the
+// zone through its schedule (level 2).
+//
+// Not built yet: levels 2 to 4 (composing and drawing the texts, the line
+// rectangles, dimensions, the schedule), moves, regeneration and the
+// overlap queries, which come with the schedule drawing.  The order takes
+// the options' switch that reverses the lengths as an argument until the
+// schedule carries the options.
 #pragma once
 
 #include <cstdint>
