@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "barra.h"
 #include "defmath.h"
@@ -515,6 +516,60 @@ BOOL ba_SeparaTextos(palabra_t *textos[BA_NUM_TEXTOS], Zona2D *zona, const array
         recorrido += paso;
     }
     return CIERTO;
+}
+
+BOOL ba_AcotaTipo(const struct barra *barra, const opc_portico_t *opc)
+{
+    ASERTO(barra != NULL && opc != NULL);
+    if (barra == NULL || opc == NULL) return FALSO;
+    switch (barra->tipo) {
+    case BARRA_POS: case BARRA_ALMA: case BARRA_VIGAS_CIM: return CIERTO;
+    case BARRA_NEG: return opc->opcion_general_a != 0;
+    case BARRA_MONTAJE: return opc->opcion_general_b != 0;
+    default: ERROR_INTERNO(); return FALSO;
+    }
+}
+
+BOOL ba_CotaFuera(const struct barra *barra, const opc_portico_t *opc)
+{
+    ASERTO(barra != NULL && opc != NULL);
+    if (barra == NULL || opc == NULL) return FALSO;
+    switch (barra->tipo) {
+    case BARRA_NEG: case BARRA_ALMA: case BARRA_VIGAS_CIM: return CIERTO;
+    case BARRA_POS: case BARRA_MONTAJE: return opc->flecha_cotas_patillas_y_anclaje_montaje_y_positivos != 0;
+    default: ERROR_INTERNO(); return opc->flecha_cotas_patillas_y_anclaje_montaje_y_positivos != 0;
+    }
+}
+
+// Side of a dimension before a bend of the given turn code: left turns put
+// it on the right (FALSO); right turns, straight on and a full reversal on
+// the left.
+static BOOL lado_por_giro(int16_t giro)
+{
+    return !(giro == 3 || giro == 4 || giro == 5);
+}
+
+void ba_LadoCotas(const array_t *poli, inf_cota_t *cotas)
+{
+    ASERTO(poli != NULL && cotas != NULL);
+    if (poli == NULL || cotas == NULL) return;
+    const uint32_t n = arr_GetNumElementos(poli);
+    if (n < 3) return;
+    std::vector<int16_t> giro(n - 2);
+    for (uint32_t i = 0; i + 2 < n; i++) {
+        double ax, ay, bx, by, cx, cy;
+        arr_GetPunto2D(poli, i, &ax, &ay);
+        arr_GetPunto2D(poli, i + 1, &bx, &by);
+        arr_GetPunto2D(poli, i + 2, &cx, &cy);
+        giro[i] = com_TipoGiro(ax, ay, bx, by, cx, cy);
+    }
+    const uint32_t ultimo = n - 2;   // index of the last segment
+    for (uint32_t i = 0; i < ultimo; i++)
+        if (cotas[i].acotar) cotas[i].lado = lado_por_giro(giro[i]);
+    if (cotas[ultimo].acotar) {
+        const int16_t g = giro[ultimo - 1];
+        cotas[ultimo].lado = g == 2 ? cotas[ultimo - 1].lado : lado_por_giro(g);
+    }
 }
 
 void ba_MarcaModificada(barra_dib_t *ba)

@@ -33,13 +33,16 @@
 //     clashes", which never ends for a bar its texts cannot clear; here the
 //     steps are bounded by the extent of the bar and its texts, and such a
 //     bar is reported.
+//   - a full reversal of the polyline (a hook folded back on its leg) was
+//     an internal error that reached the drawing; here its dimension goes
+//     on the left.
 //
 // Texts: the placement, registration and push-away take the six words and
 // the zone as arguments until the object holds its texts and reaches the
 // zone through its schedule (level 2).
 //
 // Not built yet: levels 2 to 4 (composing and drawing the texts, the line
-// rectangles, dimensions, the schedule), moves, regeneration and the
+// rectangles, the dimensions beyond their kinds and sides, the schedule), moves, regeneration and the
 // overlap queries, which come with the schedule drawing.  The order takes
 // the options' switch that reverses the lengths as an argument until the
 // schedule carries the options.
@@ -143,6 +146,25 @@ void ba_RegistraTextos(Zona2D *zona, palabra_t *textos[BA_NUM_TEXTOS], double co
 BOOL ba_SeparaTextos(palabra_t *textos[BA_NUM_TEXTOS], Zona2D *zona, const array_t *poli_desp, uint16_t ind_seg,
                      double long_seg, double cos_texto, double sin_texto, double despl_vertical,
                      const struct barra *barra, BOOL *separados, const opc_portico_t *opc);
+
+/* --- segment dimensions --- */
+// One a segment of poli_desp.
+typedef struct inf_cota_t {
+    BOOL acotar;           // the segment is dimensioned
+    BOOL fuera;            // on its own dimension line
+    BOOL lado;             // CIERTO left of the direction of travel, FALSO right
+    BOOL texto_centrado;
+    uint32_t ind_linea;    // zone slot of its own line, UINT32_MAX for none
+    uint32_t ind_texto;    // zone slot of its text
+} inf_cota_t;
+// Whether the bar's kind takes segment dimensions under the options.
+BOOL ba_AcotaTipo(const struct barra *barra, const opc_portico_t *opc);
+// Whether its segment dimensions get their own dimension line.
+BOOL ba_CotaFuera(const struct barra *barra, const opc_portico_t *opc);
+// Sets lado of every dimensioned segment of the polyline (elem_PUNTO2D,
+// one record a segment) on the outer side of the bend after it; the last
+// segment goes by the bend into it.
+void ba_LadoCotas(const array_t *poli, inf_cota_t *cotas);
 
 /* --- changes --- */
 // The frame bar is marked as changed by the editor (its modificada flag).

@@ -322,6 +322,65 @@ TEST_F(BarraAlzado, TextsMoveClearOfTheBarWithinABound)
     }
 }
 
+TEST_F(BarraAlzado, WhichBarsTakeSegmentDimensionsAndTheirOwnLine)
+{
+    const struct { int32_t tipo; int16_t a, b, flecha; bool acota, fuera; size_t cajas; } casos[] = {
+        {BARRA_POS, 0, 0, 0, true, false, 0},       {BARRA_POS, 0, 0, 1, true, true, 0},
+        {BARRA_NEG, 0, 0, 0, false, true, 0},       {BARRA_NEG, 1, 0, 0, true, true, 0},
+        {BARRA_MONTAJE, 0, 0, 0, false, false, 0},  {BARRA_MONTAJE, 0, 1, 1, true, true, 0},
+        {BARRA_ALMA, 0, 0, 0, true, true, 0},       {BARRA_VIGAS_CIM, 0, 0, 0, true, true, 0},
+        {4, 0, 0, 0, false, false, 2},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        opc_portico_t opc = {};
+        opc.opcion_general_a = c.a;
+        opc.opcion_general_b = c.b;
+        opc.flecha_cotas_patillas_y_anclaje_montaje_y_positivos = c.flecha;
+        struct barra b = {};
+        b.tipo = c.tipo;
+        bool acota = false, fuera = false;
+        std::vector<std::string> cajas = prueba_informes([&] {
+            acota = ba_AcotaTipo(&b, &opc) != FALSO;
+            fuera = ba_CotaFuera(&b, &opc) != FALSO;
+        });
+        EXPECT_EQ(acota, c.acota);
+        EXPECT_EQ(fuera, c.fuera);
+        EXPECT_EQ(cajas.size(), c.cajas);
+    }
+}
+
+TEST_F(BarraAlzado, SegmentDimensionsGoOnTheOuterSideOfTheBend)
+{
+    // acotado: which segments are dimensioned; lado: the side expected of those
+    const struct {
+        const char *caso; std::vector<std::pair<double, double>> poli; std::vector<bool> acotado, lado;
+    } casos[] = {
+        {"U-bar: both hooks outside", {{0., .3}, {0., 0.}, {4., 0.}, {4., .3}}, {1, 0, 1}, {0, 0, 0}},
+        {"hooks down: both outside", {{0., 0.}, {0., .3}, {4., .3}, {4., 0.}}, {1, 0, 1}, {1, 0, 1}},
+        {"hook folded back on its leg: on the left", {{0., 0.}, {4., 0.}, {3., 0.}}, {1, 1, 0}, {1, 1, 0}},
+        {"last segment straight on takes the side before", {{0., .3}, {0., 0.}, {2., 0.}, {4., 0.}},
+         {1, 1, 1}, {0, 1, 1}},
+        {"nearly collinear bend counts as straight",
+         {{0., 0.}, {2., 0.}, {4., 1e-9}, {4., -.3}}, {1, 0, 1}, {1, 0, 1}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
+        for (const auto &p : c.poli) arr_AnyadirPunto2D(poli, p.first, p.second);
+        std::vector<inf_cota_t> cotas(c.poli.size() - 1);
+        for (size_t i = 0; i < cotas.size(); i++) cotas[i] = {c.acotado[i], FALSO, FALSO, CIERTO, UINT32_MAX, UINT32_MAX};
+        ba_LadoCotas(poli, cotas.data());
+        for (size_t i = 0; i < cotas.size(); i++) {
+            if (c.acotado[i]) {
+                EXPECT_EQ(cotas[i].lado != FALSO, c.lado[i]) << i;
+            }
+        }
+        EXPECT_EQ(plat_caja_num_mostradas(), 0);
+        arr_Destruir(poli);
+    }
+}
+
 TEST_F(BarraAlzado, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
 {
     barra_dib_t *o = crea(BARRA_ALMA, vig_PIEL_GRAMPO, 0,
