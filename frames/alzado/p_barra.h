@@ -42,10 +42,10 @@
 // zone through its schedule (level 2).
 //
 // Not built yet: levels 2 to 4 (composing and drawing the texts, the line
-// rectangles, the dimensions beyond their kinds and sides, the schedule), moves, regeneration and the
-// overlap queries, which come with the schedule drawing.  The order takes
-// the options' switch that reverses the lengths as an argument until the
-// schedule carries the options.
+// rectangles, the dimensions beyond their kinds and sides, the schedule),
+// moves, regeneration and the overlap queries, which come with the
+// schedule drawing.  The order takes the options' switch that reverses the
+// lengths as an argument until the schedule carries the options.
 #pragma once
 
 #include <cstdint>
