@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "barra.h"
 #include "defmath.h"
@@ -292,6 +294,290 @@ uint32_t ba_GetId(const barra_dib_t *ba) { NIVEL_1(ba, 0); return ba->id; }
 BOOL ba_EsGrampo(const barra_dib_t *ba) { NIVEL_1(ba, FALSO); return ba->es_grampo; }
 uint16_t ba_GetIndSegLong(const barra_dib_t *ba) { NIVEL_1(ba, 0); return ba->ind_seg_long; }
 int16_t ba_GetTipoSeg(const barra_dib_t *ba) { NIVEL_1(ba, 3); return ba->tipo_seg; }
+
+static BOOL existe_descripcion(const struct barra *b)
+{
+    switch (b->tipo) {
+    case BARRA_POS: case BARRA_NEG: case BARRA_VIGAS_CIM: return FALSO;
+    case BARRA_MONTAJE: return b->tipo_extendido == vig_MONTAJE_ALAS;
+    case BARRA_ALMA:
+        if (b->tipo_extendido == vig_PIEL_NORMAL) return CIERTO;
+        if (b->tipo_extendido == vig_PIEL_GRAMPO) return b->numBarrasIguales > 1;
+        break;
+    default: break;
+    }
+    ERROR_INTERNO();
+    return FALSO;
+}
+
+BOOL ba_ExisteTexto(int32_t ind_texto, const opc_portico_t *opc, const struct barra *barra)
+{
+    ASERTO_PUNTERO(opc);
+    ASERTO_PUNTERO(barra);
+    if (opc == NULL || barra == NULL) return FALSO;
+    switch (ind_texto) {
+    case txt_NUM_BARRAS:
+    case txt_IND_DIAM: return !opc->escribir_posicion;
+    case txt_POSICION: return opc->escribir_posicion != 0;
+    case txt_DESCRIPCION: return existe_descripcion(barra);
+    case txt_LONGITUD: return barra->tipo != BARRA_NEG || opc->longitud_armadura_negativa_pasante;
+    case txt_CAPA:
+        if (barra->capa <= 1) return FALSO;
+        return barra->tipo == BARRA_POS || barra->tipo == BARRA_NEG ||
+               (barra->tipo == BARRA_MONTAJE && barra->tipo_extendido != vig_MONTAJE_ALAS);
+    default: ERROR_INTERNO(); return FALSO;
+    }
+}
+
+// Justification codes of the output channel.
+#define JUSTI_CENTRO_ABAJO 8    // centred, under its point
+#define JUSTI_DCHA_ABAJO 9
+#define JUSTI_CENTRO_ARRIBA 11  // centred, over its point
+#define JUSTI_DCHA_ARRIBA 12
+
+namespace {
+// One line of texts laid one after another about a base point.
+struct linea_textos {
+    double bx, by, c, s, total, g;
+    void centra(palabra_t *w)
+    {
+        const double d = g + w->longitud / 2.0 - total / 2.0;
+        w->x = bx + d * c;
+        w->y = by + d * s;
+        g += w->longitud;
+    }
+    void alinea_dcha(palabra_t *w, BYTE justi)
+    {
+        const double d = g + w->longitud - total / 2.0;
+        w->x = bx + d * c;
+        w->y = by + d * s;
+        w->justi = justi;
+        g += w->longitud;
+    }
+};
+}  // namespace
+
+BOOL ba_ColocaTextos(palabra_t *textos[BA_NUM_TEXTOS], const array_t *poli_desp, uint16_t ind_seg, double long_seg,
+                     double cos_texto, double sin_texto, double despl_vertical, const struct barra *barra,
+                     BOOL forzar_separados, const opc_portico_t *opc)
+{
+    ASERTO(textos != NULL && poli_desp != NULL && barra != NULL && opc != NULL);
+    if (textos == NULL || poli_desp == NULL || barra == NULL || opc == NULL) return FALSO;
+    ASERTO((uint32_t)ind_seg + 1 < arr_GetNumElementos(poli_desp));
+    if ((uint32_t)ind_seg + 1 >= arr_GetNumElementos(poli_desp)) return FALSO;
+
+    BOOL existe[BA_NUM_TEXTOS];
+    double total = 0.0;
+    for (int i = 0; i < BA_NUM_TEXTOS; i++) {
+        existe[i] = textos[i] != NULL && ba_ExisteTexto(i, opc, barra);
+        if (textos[i] != NULL) total += textos[i]->longitud;
+    }
+    double x1, y1, x2, y2;
+    arr_GetPunto2D(poli_desp, ind_seg, &x1, &y1);
+    arr_GetPunto2D(poli_desp, ind_seg + 1u, &x2, &y2);
+    const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0 + despl_vertical;
+    const double c = cos_texto, s = sin_texto, nx = -s, ny = c;
+    const double alto_barra = opc->texto_s3.alto, alto_long = opc->texto_s4.alto;
+    const double g = (alto_barra > alto_long ? alto_barra : alto_long) / 4.0 + opc->dist_e[1];
+
+    const BOOL abajo = barra->tipo == BARRA_POS && opc->rotular_textos_positivos_debajo_de_barra;
+    const double lado = abajo ? -1.0 : 1.0;
+    const BYTE centro = abajo ? JUSTI_CENTRO_ABAJO : JUSTI_CENTRO_ARRIBA;
+    const BYTE dcha = abajo ? JUSTI_DCHA_ABAJO : JUSTI_DCHA_ARRIBA;
+    for (int i = 0; i < BA_NUM_TEXTOS; i++)
+        if (textos[i] != NULL) textos[i]->justi = centro;
+
+    linea_textos linea = {mx + lado * g * nx, my + lado * g * ny, c, s, total, 0.0};
+    const BOOL separados = forzar_separados || total > 1.4 * long_seg;
+    if (separados) {
+        // first line: the length and the layer
+        double par = 0.0;
+        for (int i : {txt_LONGITUD, txt_CAPA})
+            if (existe[i]) par += textos[i]->longitud;
+        linea.total = par;
+        for (int i : {txt_LONGITUD, txt_CAPA})
+            if (existe[i]) linea.centra(textos[i]);
+        linea.bx += alto_barra * nx;
+        linea.by += alto_barra * ny;
+        total -= par;
+        if (existe[txt_DESCRIPCION]) {
+            linea.total = textos[txt_DESCRIPCION]->longitud;
+            linea.g = 0.0;
+            linea.centra(textos[txt_DESCRIPCION]);
+            linea.bx += alto_barra * nx;
+            linea.by += alto_barra * ny;
+            total -= textos[txt_DESCRIPCION]->longitud;
+        }
+        linea.total = total;
+        linea.g = 0.0;
+    }
+    if (existe[txt_NUM_BARRAS]) {
+        linea.centra(textos[txt_NUM_BARRAS]);
+        ASERTO(!existe[txt_POSICION] && existe[txt_IND_DIAM]);
+        if (existe[txt_IND_DIAM]) linea.centra(textos[txt_IND_DIAM]);
+    } else if (existe[txt_POSICION]) {
+        if (separados)
+            linea.centra(textos[txt_POSICION]);
+        else
+            linea.alinea_dcha(textos[txt_POSICION], dcha);
+    }
+    if (!separados)
+        for (int i : {txt_DESCRIPCION, txt_LONGITUD, txt_CAPA})
+            if (existe[i]) linea.centra(textos[i]);
+    return separados;
+}
+
+void ba_RegistraTextos(Zona2D *zona, palabra_t *textos[BA_NUM_TEXTOS], double cos_texto, double sin_texto,
+                       const opc_portico_t *opc, BOOL sustituir, const struct barra *barra)
+{
+    ASERTO(zona != NULL && textos != NULL && opc != NULL && barra != NULL);
+    if (zona == NULL || textos == NULL || opc == NULL || barra == NULL) return;
+    for (int i = 0; i < BA_NUM_TEXTOS; i++) {
+        palabra_t *w = textos[i];
+        if (w == NULL || !ba_ExisteTexto(i, opc, barra)) continue;
+        if (sustituir && w->indice != PAL_SIN_INDICE) Zona2D_BorraPoligono(zona, w->indice);
+        const double alto = i == txt_LONGITUD ? opc->texto_s4.alto : opc->texto_s3.alto;
+        w->indice = Zona2D_AnyadePoligono(zona, com_PoligonoTexto(w->x, w->y, w->justi, alto, w->longitud,
+                                                                 cos_texto, sin_texto));
+    }
+}
+
+// Whether the word's rectangle meets a segment of the bar or holds an end.
+static BOOL texto_choca(const palabra_t *w, Zona2D *zona, const array_t *poli, double dy)
+{
+    if (w->indice == PAL_SIN_INDICE) return FALSO;
+    Plg2D *plg = Zona2D_GetPoligono(zona, w->indice);
+    if (plg == NULL) return FALSO;
+    const uint32_t n = arr_GetNumElementos(poli);
+    for (uint32_t i = 0; i + 1 < n; i++) {
+        double x1, y1, x2, y2;
+        arr_GetPunto2D(poli, i, &x1, &y1);
+        arr_GetPunto2D(poli, i + 1, &x2, &y2);
+        y1 += dy;
+        y2 += dy;
+        if (Plg2D_SegmentoCorta(plg, x1, y1, x2, y2) || Plg2D_PuntoInterior(plg, x1, y1, CIERTO) ||
+            Plg2D_PuntoInterior(plg, x2, y2, CIERTO))
+            return CIERTO;
+    }
+    return FALSO;
+}
+
+static BOOL alguno_choca(palabra_t *textos[BA_NUM_TEXTOS], const BOOL *existe, Zona2D *zona, const array_t *poli,
+                         double dy)
+{
+    for (int i = 0; i < BA_NUM_TEXTOS; i++)
+        if (existe[i] && texto_choca(textos[i], zona, poli, dy)) return CIERTO;
+    return FALSO;
+}
+
+BOOL ba_SeparaTextos(palabra_t *textos[BA_NUM_TEXTOS], Zona2D *zona, const array_t *poli_desp, uint16_t ind_seg,
+                     double long_seg, double cos_texto, double sin_texto, double despl_vertical,
+                     const struct barra *barra, BOOL *separados, const opc_portico_t *opc)
+{
+    ASERTO(textos != NULL && zona != NULL && poli_desp != NULL && barra != NULL && separados != NULL && opc != NULL);
+    if (textos == NULL || zona == NULL || poli_desp == NULL || barra == NULL || separados == NULL || opc == NULL)
+        return FALSO;
+    BOOL existe[BA_NUM_TEXTOS];
+    double largo_textos = 0.0;
+    for (int i = 0; i < BA_NUM_TEXTOS; i++) {
+        existe[i] = textos[i] != NULL && ba_ExisteTexto(i, opc, barra);
+        if (existe[i]) largo_textos += textos[i]->longitud + opc->texto_s4.alto;
+    }
+    if (!alguno_choca(textos, existe, zona, poli_desp, despl_vertical)) return CIERTO;
+    if (!*separados) {
+        *separados = ba_ColocaTextos(textos, poli_desp, ind_seg, long_seg, cos_texto, sin_texto, despl_vertical, barra,
+                                     CIERTO, opc);
+        ASERTO(*separados);
+        ba_RegistraTextos(zona, textos, cos_texto, sin_texto, opc, CIERTO, barra);
+    }
+    const double paso = 0.15 * opc->texto_s3.alto;
+    const BOOL abajo = barra->tipo == BARRA_POS && opc->rotular_textos_positivos_debajo_de_barra;
+    const double dx = (abajo ? sin_texto : -sin_texto) * paso, dy = (abajo ? -cos_texto : cos_texto) * paso;
+    // Every text clears the bar within the bar's extent plus the texts' own.
+    double ox = 0.0, oy = 0.0, ex = 0.0, ey = 0.0;
+    const uint32_t n = arr_GetNumElementos(poli_desp);
+    for (uint32_t i = 0; i < n; i++) {
+        double x, y;
+        arr_GetPunto2D(poli_desp, i, &x, &y);
+        if (i == 0 || x < ox) ox = x;
+        if (i == 0 || x > ex) ex = x;
+        if (i == 0 || y < oy) oy = y;
+        if (i == 0 || y > ey) ey = y;
+    }
+    const double alcance = std::hypot(ex - ox, ey - oy) + largo_textos;
+    double recorrido = 0.0;
+    while (alguno_choca(textos, existe, zona, poli_desp, despl_vertical)) {
+        if (paso <= 0.0 || recorrido > alcance) {
+            ERROR_INTERNO();   // the texts of this bar cannot be cleared
+            return FALSO;
+        }
+        for (int i = 0; i < BA_NUM_TEXTOS; i++)
+            if (existe[i]) pal_Desplaza(textos[i], zona, dx, dy);
+        recorrido += paso;
+    }
+    return CIERTO;
+}
+
+BOOL ba_AcotaTipo(const struct barra *barra, const opc_portico_t *opc)
+{
+    ASERTO(barra != NULL && opc != NULL);
+    if (barra == NULL || opc == NULL) return FALSO;
+    switch (barra->tipo) {
+    case BARRA_POS: case BARRA_ALMA: case BARRA_VIGAS_CIM: return CIERTO;
+    case BARRA_NEG: return opc->opcion_general_a != 0;
+    case BARRA_MONTAJE: return opc->opcion_general_b != 0;
+    default: ERROR_INTERNO(); return FALSO;
+    }
+}
+
+BOOL ba_CotaFuera(const struct barra *barra, const opc_portico_t *opc)
+{
+    ASERTO(barra != NULL && opc != NULL);
+    if (barra == NULL || opc == NULL) return FALSO;
+    switch (barra->tipo) {
+    case BARRA_NEG: case BARRA_ALMA: case BARRA_VIGAS_CIM: return CIERTO;
+    case BARRA_POS: case BARRA_MONTAJE: return opc->flecha_cotas_patillas_y_anclaje_montaje_y_positivos != 0;
+    default: ERROR_INTERNO(); return opc->flecha_cotas_patillas_y_anclaje_montaje_y_positivos != 0;
+    }
+}
+
+// Side of a dimension before a bend of the given turn code: left turns put
+// it on the right (FALSO); right turns, straight on and a full reversal on
+// the left.
+static BOOL lado_por_giro(int16_t giro)
+{
+    return !(giro == 3 || giro == 4 || giro == 5);
+}
+
+void ba_LadoCotas(const array_t *poli, inf_cota_t *cotas)
+{
+    ASERTO(poli != NULL && cotas != NULL);
+    if (poli == NULL || cotas == NULL) return;
+    const uint32_t n = arr_GetNumElementos(poli);
+    if (n < 3) return;
+    std::vector<int16_t> giro(n - 2);
+    for (uint32_t i = 0; i + 2 < n; i++) {
+        double ax, ay, bx, by, cx, cy;
+        arr_GetPunto2D(poli, i, &ax, &ay);
+        arr_GetPunto2D(poli, i + 1, &bx, &by);
+        arr_GetPunto2D(poli, i + 2, &cx, &cy);
+        giro[i] = com_TipoGiro(ax, ay, bx, by, cx, cy);
+    }
+    const uint32_t ultimo = n - 2;   // index of the last segment
+    for (uint32_t i = 0; i < ultimo; i++)
+        if (cotas[i].acotar) cotas[i].lado = lado_por_giro(giro[i]);
+    if (cotas[ultimo].acotar) {
+        const int16_t g = giro[ultimo - 1];
+        cotas[ultimo].lado = g == 2 ? cotas[ultimo - 1].lado : lado_por_giro(g);
+    }
+}
+
+void ba_MarcaModificada(barra_dib_t *ba)
+{
+    NIVEL_1(ba, );
+    ASERTO_PUNTERO(ba->barra_port);
+    if (ba->barra_port != NULL) ba->barra_port->modificada = CIERTO;
+}
 
 const array_t *ba_GetPoligonal(const barra_dib_t *ba, BOOL desplazada)
 {

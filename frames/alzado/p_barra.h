@@ -26,11 +26,26 @@
 //     and foundation-beam bars (a foundation frame's top schedule); here the
 //     kinds rank first (top, assembly, bottom, web, foundation-beam, any
 //     other last), then the rules of the kind apply, so a sort is defined.
+//   - marking a bar as changed was to set the frame bar's sin_ajuste, a
+//     stored detailing flag (do not round) carried through joins and
+//     writes; here it sets modificada, which is what the editor means.
+//   - moving the texts clear of the bar went on "as long as some text
+//     clashes", which never ends for a bar its texts cannot clear; here the
+//     steps are bounded by the extent of the bar and its texts, and such a
+//     bar is reported.
+//   - a full reversal of the polyline (a hook folded back on its leg) was
+//     an internal error that reached the drawing; here its dimension goes
+//     on the left.
 //
-// Not built yet: levels 2 to 4 (texts, line rectangles, dimensions, the
-// schedule), moves, regeneration and the overlap queries, which come with
-// the schedule drawing.  The order takes the options' switch that reverses
-// the lengths as an argument until the schedule carries the options.
+// Texts: the placement, registration and push-away take the six words and
+// the zone as arguments until the object holds its texts and reaches the
+// zone through its schedule (level 2).
+//
+// Not built yet: levels 2 to 4 (composing and drawing the texts, the line
+// rectangles, the dimensions beyond their kinds and sides, the schedule),
+// moves, regeneration and the overlap queries, which come with the
+// schedule drawing.  The order takes the options' switch that reverses the
+// lengths as an argument until the schedule carries the options.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +53,8 @@
 #include "array.h"
 #include "dcpcapa.h"
 #include "p_armado.h"
+#include "p_comun.h"
+#include "p_portico.h"
 #include "plat_base.h"
 #include "velklim.h"
 #include "vplan.h"
@@ -94,6 +111,64 @@ BOOL ba_TipoSegmento(const barra_dib_t *ba, uint16_t i, int16_t *tipo);
 // Negative, zero or positive; lengths shorter first, longer first with invertir.
 int ba_Compara(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
 int ba_ComparaInverso(const barra_dib_t *a, const barra_dib_t *b, BOOL invertir);
+
+/* --- texts --- */
+// The six text slots of a bar object.
+#define txt_NUM_BARRAS 0
+#define txt_POSICION 1
+#define txt_IND_DIAM 2
+#define txt_DESCRIPCION 3
+#define txt_LONGITUD 4
+#define txt_CAPA 5
+#define BA_NUM_TEXTOS 6
+// Whether slot ind_texto exists for the frame bar under the options; a
+// description asked of a kind or extended kind it does not know, or an
+// unknown slot, is an internal error and answers FALSO.
+BOOL ba_ExisteTexto(int32_t ind_texto, const opc_portico_t *opc, const struct barra *barra);
+// Places the existing texts (their lengths already measured) along segment
+// ind_seg of poli_desp, raised by despl_vertical, in direction (cos, sin):
+// on one line, or on several when forzar_separados is set or the texts are
+// longer than 1.4 times the segment (long_seg).  Sets each word's point and
+// justification, not its zone rectangle; answers whether on several lines.
+BOOL ba_ColocaTextos(palabra_t *textos[BA_NUM_TEXTOS], const array_t *poli_desp, uint16_t ind_seg, double long_seg,
+                     double cos_texto, double sin_texto, double despl_vertical, const struct barra *barra,
+                     BOOL forzar_separados, const opc_portico_t *opc);
+// Adds the rectangle of every existing text to the zone and keeps its slot
+// in the word; with sustituir the word's earlier rectangle goes first.
+void ba_RegistraTextos(Zona2D *zona, palabra_t *textos[BA_NUM_TEXTOS], double cos_texto, double sin_texto,
+                       const opc_portico_t *opc, BOOL sustituir, const struct barra *barra);
+// Moves the registered texts clear of the bar: when some text meets a
+// segment of poli_desp (raised by despl_vertical), texts on one line are
+// laid apart first (*separados becomes CIERTO), then all step away from the
+// bar by 0.15 of the bar-text height until none meets it.  The steps are
+// bounded by the extent of the bar and its texts; a bar that cannot be
+// cleared within it is reported and answers FALSO.
+BOOL ba_SeparaTextos(palabra_t *textos[BA_NUM_TEXTOS], Zona2D *zona, const array_t *poli_desp, uint16_t ind_seg,
+                     double long_seg, double cos_texto, double sin_texto, double despl_vertical,
+                     const struct barra *barra, BOOL *separados, const opc_portico_t *opc);
+
+/* --- segment dimensions --- */
+// One a segment of poli_desp.
+typedef struct inf_cota_t {
+    BOOL acotar;           // the segment is dimensioned
+    BOOL fuera;            // on its own dimension line
+    BOOL lado;             // CIERTO left of the direction of travel, FALSO right
+    BOOL texto_centrado;
+    uint32_t ind_linea;    // zone slot of its own line, UINT32_MAX for none
+    uint32_t ind_texto;    // zone slot of its text
+} inf_cota_t;
+// Whether the bar's kind takes segment dimensions under the options.
+BOOL ba_AcotaTipo(const struct barra *barra, const opc_portico_t *opc);
+// Whether its segment dimensions get their own dimension line.
+BOOL ba_CotaFuera(const struct barra *barra, const opc_portico_t *opc);
+// Sets lado of every dimensioned segment of the polyline (elem_PUNTO2D,
+// one record a segment) on the outer side of the bend after it; the last
+// segment goes by the bend into it.
+void ba_LadoCotas(const array_t *poli, inf_cota_t *cotas);
+
+/* --- changes --- */
+// The frame bar is marked as changed by the editor (its modificada flag).
+void ba_MarcaModificada(barra_dib_t *ba);
 
 /* --- drawing --- */
 // The elevation line, with the copies of the equal bars; nothing when the

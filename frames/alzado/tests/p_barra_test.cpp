@@ -14,6 +14,7 @@
 #include "portdef.h"
 #include "prueba_dispositivo.h"
 #include "prueba_salidas.h"
+#include "rectng.h"
 #include "vigbarra.h"
 #include "vigdatos.h"
 
@@ -103,6 +104,281 @@ TEST_F(BarraAlzado, PlaneBarWithHooksKeepsNoElevationCopy)
     EXPECT_EQ(o->ind_seg_texto, 1);
     EXPECT_NEAR(ba_GetLongitudSegmento(o, 1), 3.8, 1e-12);
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
+TEST_F(BarraAlzado, MarkingChangedSetsModificadaAndLeavesTheDetailingFlag)
+{
+    barra_dib_t *o = crea(BARRA_NEG, 0, 0, {{0.1, 0., -0.05}, {3.9, 0., -0.05}});
+    ASSERT_NE(o, nullptr);
+    barras[0].sin_ajuste = FALSO;
+    barras[0].modificada = FALSO;
+    ba_MarcaModificada(o);
+    EXPECT_TRUE(barras[0].modificada);
+    EXPECT_FALSE(barras[0].sin_ajuste);
+}
+
+TEST_F(BarraAlzado, TextSlotsByKindAndOptions)
+{
+    // slots: count, position, diameter, description, length, layer
+    const struct {
+        const char *caso; int32_t tipo, extendido; uint16_t iguales, capa; int16_t posicion, negativa;
+        bool existe[BA_NUM_TEXTOS]; size_t cajas;
+    } casos[] = {
+        {"bottom bar", BARRA_POS, 0, 2, 1, 0, 0, {1, 0, 1, 0, 1, 0}, 0},
+        {"bottom bar, second layer, positions", BARRA_POS, 0, 2, 2, 1, 0, {0, 1, 0, 0, 1, 1}, 0},
+        {"top bar without its length", BARRA_NEG, 0, 1, 3, 0, 0, {1, 0, 1, 0, 0, 1}, 0},
+        {"top bar with its length", BARRA_NEG, 0, 1, 1, 0, 1, {1, 0, 1, 0, 1, 0}, 0},
+        {"flange assembly", BARRA_MONTAJE, vig_MONTAJE_ALAS, 1, 2, 0, 0, {1, 0, 1, 1, 1, 0}, 0},
+        {"assembly, second layer", BARRA_MONTAJE, 0, 1, 2, 0, 0, {1, 0, 1, 0, 1, 1}, 0},
+        {"skin bar", BARRA_ALMA, vig_PIEL_NORMAL, 1, 2, 0, 0, {1, 0, 1, 1, 1, 0}, 0},
+        {"one clip", BARRA_ALMA, vig_PIEL_GRAMPO, 1, 1, 0, 0, {1, 0, 1, 0, 1, 0}, 0},
+        {"clips", BARRA_ALMA, vig_PIEL_GRAMPO, 3, 1, 0, 0, {1, 0, 1, 1, 1, 0}, 0},
+        {"foundation beam", BARRA_VIGAS_CIM, 0, 1, 2, 0, 0, {1, 0, 1, 0, 1, 0}, 0},
+        {"web bar of unknown kind", BARRA_ALMA, 7, 1, 1, 0, 0, {1, 0, 1, 0, 1, 0}, 1},
+        {"kind 4", 4, 0, 1, 1, 0, 0, {1, 0, 1, 0, 1, 0}, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        opc_portico_t opc = {};
+        opc.escribir_posicion = c.posicion;
+        opc.longitud_armadura_negativa_pasante = c.negativa;
+        struct barra b = {};
+        b.tipo = c.tipo;
+        b.tipo_extendido = c.extendido;
+        b.numBarrasIguales = c.iguales;
+        b.capa = c.capa;
+        bool existe[BA_NUM_TEXTOS] = {};
+        std::vector<std::string> cajas = prueba_informes([&] {
+            for (int i = 0; i < BA_NUM_TEXTOS; i++) existe[i] = ba_ExisteTexto(i, &opc, &b) != FALSO;
+        });
+        for (int i = 0; i < BA_NUM_TEXTOS; i++) EXPECT_EQ(existe[i], c.existe[i]) << i;
+        EXPECT_EQ(cajas.size(), c.cajas);
+    }
+    opc_portico_t opc = {};
+    struct barra b = {};
+    b.tipo = BARRA_POS;
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(ba_ExisteTexto(6, &opc, &b)); });
+    EXPECT_EQ(cajas.size(), 1u);
+}
+
+// Words of the given lengths in the six slots (0 for a slot left empty).
+struct Textos {
+    palabra_t w[BA_NUM_TEXTOS] = {};
+    palabra_t *p[BA_NUM_TEXTOS];
+    explicit Textos(const std::vector<double> &longitudes)
+    {
+        for (int i = 0; i < BA_NUM_TEXTOS; i++) {
+            w[i].longitud = longitudes[i];
+            w[i].indice = PAL_SIN_INDICE;
+            p[i] = &w[i];
+        }
+    }
+};
+
+TEST_F(BarraAlzado, TextsOnOneLineOrSeveral)
+{
+    opc_portico_t opc = {};
+    opc.texto_s3.alto = 0.1;
+    opc.texto_s4.alto = 0.2;
+    opc.dist_e[1] = 0.01;   // g = 0.2 / 4 + 0.01 = 0.06
+    array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_AnyadirPunto2D(poli, 0., 0.);
+    arr_AnyadirPunto2D(poli, 4., 0.);
+    struct barra b = {};
+    b.tipo = BARRA_NEG;
+    b.numBarrasIguales = 2;
+    b.capa = 1;
+    opc.longitud_armadura_negativa_pasante = 1;
+
+    {   // one line: count, diameter, length laid about the middle, above
+        Textos t({0.1, 0., 0.2, 0., 0.3, 0.});
+        EXPECT_FALSE(ba_ColocaTextos(t.p, poli, 0, 4., 1., 0., 0.5, &b, FALSO, &opc));
+        EXPECT_NEAR(t.w[txt_NUM_BARRAS].x, 1.75, 1e-12);
+        EXPECT_NEAR(t.w[txt_IND_DIAM].x, 1.9, 1e-12);
+        EXPECT_NEAR(t.w[txt_LONGITUD].x, 2.15, 1e-12);
+        for (int i : {txt_NUM_BARRAS, txt_IND_DIAM, txt_LONGITUD}) {
+            EXPECT_NEAR(t.w[i].y, 0.56, 1e-12) << i;
+            EXPECT_EQ(t.w[i].justi, 11) << i;
+        }
+    }
+    {   // forced apart: the length first at the base, count and diameter one height further out
+        Textos t({0.1, 0., 0.2, 0., 0.3, 0.});
+        EXPECT_TRUE(ba_ColocaTextos(t.p, poli, 0, 4., 1., 0., 0., &b, CIERTO, &opc));
+        EXPECT_NEAR(t.w[txt_LONGITUD].x, 2.0, 1e-12);
+        EXPECT_NEAR(t.w[txt_LONGITUD].y, 0.06, 1e-12);
+        EXPECT_NEAR(t.w[txt_NUM_BARRAS].x, 1.9, 1e-12);
+        EXPECT_NEAR(t.w[txt_IND_DIAM].x, 2.05, 1e-12);
+        EXPECT_NEAR(t.w[txt_IND_DIAM].y, 0.16, 1e-12);
+    }
+    {   // a bottom bar written below: centred-below code, and the next line nearer the bar
+        b.tipo = BARRA_POS;
+        opc.rotular_textos_positivos_debajo_de_barra = 1;
+        Textos t({0.1, 0., 0.2, 0., 0.3, 0.});
+        EXPECT_TRUE(ba_ColocaTextos(t.p, poli, 0, 4., 1., 0., 0., &b, CIERTO, &opc));
+        EXPECT_NEAR(t.w[txt_LONGITUD].y, -0.06, 1e-12);
+        EXPECT_NEAR(t.w[txt_NUM_BARRAS].y, 0.04, 1e-12);
+        EXPECT_EQ(t.w[txt_LONGITUD].justi, 8);
+        opc.rotular_textos_positivos_debajo_de_barra = 0;
+    }
+    {   // positions on one line: the position text right-aligned at its right end
+        opc.escribir_posicion = 1;
+        Textos t({0., 0.3, 0., 0., 0.3, 0.});
+        EXPECT_FALSE(ba_ColocaTextos(t.p, poli, 0, 4., 1., 0., 0., &b, FALSO, &opc));
+        EXPECT_NEAR(t.w[txt_POSICION].x, 2.0, 1e-12);
+        EXPECT_EQ(t.w[txt_POSICION].justi, 12);
+        EXPECT_NEAR(t.w[txt_LONGITUD].x, 2.15, 1e-12);
+        opc.escribir_posicion = 0;
+    }
+    // the 1.4 rule: texts exactly 1.4 times the segment stay on one line, just above go apart
+    const double largo = 1.4 * 0.5;
+    Textos en_el_limite({0., 0., 0., 0., largo, 0.});
+    EXPECT_FALSE(ba_ColocaTextos(en_el_limite.p, poli, 0, 0.5, 1., 0., 0., &b, FALSO, &opc));
+    Textos encima({0., 0., 0., 0., largo + 1e-9, 0.});
+    EXPECT_TRUE(ba_ColocaTextos(encima.p, poli, 0, 0.5, 1., 0., 0., &b, FALSO, &opc));
+    arr_Destruir(poli);
+}
+
+TEST_F(BarraAlzado, TextRectanglesGoIntoTheZoneAndAreReplaced)
+{
+    opc_portico_t opc = {};
+    opc.texto_s3.alto = 0.1;
+    opc.texto_s4.alto = 0.2;
+    struct barra b = {};
+    b.tipo = BARRA_POS;
+    b.numBarrasIguales = 2;
+    b.capa = 1;
+    Textos t({0.1, 0., 0.2, 0., 0.3, 0.});
+    for (palabra_t &w : t.w) w.justi = 11;
+    t.w[txt_LONGITUD].x = 2.;
+    Zona2D *zona = Zona2D_Crea(0);
+    ba_RegistraTextos(zona, t.p, 1., 0., &opc, FALSO, &b);
+    EXPECT_EQ(Zona2D_GetNumPoligonos(zona), 3u);   // count, diameter, length
+    EXPECT_EQ(t.w[txt_POSICION].indice, PAL_SIN_INDICE);
+    const uint32_t slot = t.w[txt_LONGITUD].indice;
+    ASSERT_NE(slot, PAL_SIN_INDICE);
+    const struct limites_t *lim = Plg2D_GetLimites(Zona2D_GetPoligono(zona, slot));
+    double ox, oy, ex, ey;
+    rec_GetLimites(lim, &ox, &oy, &ex, &ey);
+    EXPECT_NEAR(ex - ox, 0.3, 1e-12);
+    EXPECT_NEAR(ey - oy, 0.2, 1e-12);   // the length text's own height
+    ba_RegistraTextos(zona, t.p, 1., 0., &opc, CIERTO, &b);
+    EXPECT_EQ(Zona2D_GetNumPoligonos(zona), 3u);   // replaced, not added
+    Zona2D_Libera(zona);
+}
+
+TEST_F(BarraAlzado, TextsMoveClearOfTheBarWithinABound)
+{
+    opc_portico_t opc = {};
+    opc.texto_s3.alto = 0.1;
+    opc.texto_s4.alto = 0.2;
+    opc.dist_e[1] = 0.01;   // texts 0.06 above the segment, steps of 0.015
+    struct barra b = {};
+    b.tipo = BARRA_NEG;
+    b.numBarrasIguales = 2;
+    b.capa = 1;
+    opc.longitud_armadura_negativa_pasante = 1;
+    struct caso_t {
+        const char *caso; std::vector<std::pair<double, double>> poli; double alto; bool limpia, separados;
+    };
+    const caso_t casos[] = {
+        {"clear from the start", {{0., 0.}, {4., 0.}}, 0.1, true, false},
+        {"U-bar: one line meets the legs, laid apart it clears", {{0., .3}, {0., 0.}, {4., 0.}, {4., .3}}, 0.1, true,
+         true},
+        {"a leg folded over the texts: they step above it", {{0., 0.}, {4., 0.}, {4., .15}, {1., .15}}, 0.1, true, true},
+        {"a long leg right across: they step past its end", {{0., 0.}, {4., 0.}, {4., 3.}, {2., 3.}, {2., -3.}}, 0.1,
+         true, true},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.caso);
+        opc.texto_s3.alto = c.alto;
+        array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
+        for (const auto &p : c.poli) arr_AnyadirPunto2D(poli, p.first, p.second);
+        const uint16_t seg = c.poli.size() == 4 && c.poli[0].second > 0. ? 1 : 0;
+        const bool u = seg == 1;
+        Textos t(u ? std::vector<double>{0.1, 0., 2.0, 0., 2.4, 0.} : std::vector<double>{0.1, 0., 0.2, 0., 0.3, 0.});
+        Zona2D *zona = Zona2D_Crea(0);
+        BOOL separados = ba_ColocaTextos(t.p, poli, seg, 4., 1., 0., 0., &b, FALSO, &opc);
+        ba_RegistraTextos(zona, t.p, 1., 0., &opc, FALSO, &b);
+        BOOL limpia = FALSO;
+        std::vector<std::string> cajas = prueba_informes(
+            [&] { limpia = ba_SeparaTextos(t.p, zona, poli, seg, 4., 1., 0., 0., &b, &separados, &opc); });
+        EXPECT_EQ(limpia != FALSO, c.limpia);
+        EXPECT_EQ(separados != FALSO, c.separados);
+        EXPECT_EQ(cajas.size(), c.limpia ? 0u : 1u);
+        if (c.limpia) {
+            for (int i : {txt_NUM_BARRAS, txt_IND_DIAM, txt_LONGITUD}) {
+                Plg2D *plg = Zona2D_GetPoligono(zona, t.w[i].indice);
+                ASSERT_NE(plg, nullptr);
+                for (uint32_t k = 0; k + 1 < arr_GetNumElementos(poli); k++) {
+                    double x1, y1, x2, y2;
+                    arr_GetPunto2D(poli, k, &x1, &y1);
+                    arr_GetPunto2D(poli, k + 1, &x2, &y2);
+                    EXPECT_FALSE(Plg2D_SegmentoCorta(plg, x1, y1, x2, y2)) << i << " " << k;
+                }
+            }
+        }
+        Zona2D_Libera(zona);
+        arr_Destruir(poli);
+    }
+}
+
+TEST_F(BarraAlzado, WhichBarsTakeSegmentDimensionsAndTheirOwnLine)
+{
+    const struct { int32_t tipo; int16_t a, b, flecha; bool acota, fuera; size_t cajas; } casos[] = {
+        {BARRA_POS, 0, 0, 0, true, false, 0},       {BARRA_POS, 0, 0, 1, true, true, 0},
+        {BARRA_NEG, 0, 0, 0, false, true, 0},       {BARRA_NEG, 1, 0, 0, true, true, 0},
+        {BARRA_MONTAJE, 0, 0, 0, false, false, 0},  {BARRA_MONTAJE, 0, 1, 1, true, true, 0},
+        {BARRA_ALMA, 0, 0, 0, true, true, 0},       {BARRA_VIGAS_CIM, 0, 0, 0, true, true, 0},
+        {4, 0, 0, 0, false, false, 2},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        opc_portico_t opc = {};
+        opc.opcion_general_a = c.a;
+        opc.opcion_general_b = c.b;
+        opc.flecha_cotas_patillas_y_anclaje_montaje_y_positivos = c.flecha;
+        struct barra b = {};
+        b.tipo = c.tipo;
+        bool acota = false, fuera = false;
+        std::vector<std::string> cajas = prueba_informes([&] {
+            acota = ba_AcotaTipo(&b, &opc) != FALSO;
+            fuera = ba_CotaFuera(&b, &opc) != FALSO;
+        });
+        EXPECT_EQ(acota, c.acota);
+        EXPECT_EQ(fuera, c.fuera);
+        EXPECT_EQ(cajas.size(), c.cajas);
+    }
+}
+
+TEST_F(BarraAlzado, SegmentDimensionsGoOnTheOuterSideOfTheBend)
+{
+    // acotado: which segments are dimensioned; lado: the side expected of those
+    const struct {
+        const char *caso; std::vector<std::pair<double, double>> poli; std::vector<bool> acotado, lado;
+    } casos[] = {
+        {"U-bar: both hooks outside", {{0., .3}, {0., 0.}, {4., 0.}, {4., .3}}, {1, 0, 1}, {0, 0, 0}},
+        {"hooks down: both outside", {{0., 0.}, {0., .3}, {4., .3}, {4., 0.}}, {1, 0, 1}, {1, 0, 1}},
+        {"hook folded back on its leg: on the left", {{0., 0.}, {4., 0.}, {3., 0.}}, {1, 1, 0}, {1, 1, 0}},
+        {"last segment straight on takes the side before", {{0., .3}, {0., 0.}, {2., 0.}, {4., 0.}},
+         {1, 1, 1}, {0, 1, 1}},
+        {"nearly collinear bend counts as straight",
+         {{0., 0.}, {2., 0.}, {4., 1e-9}, {4., -.3}}, {1, 0, 1}, {1, 0, 1}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
+        for (const auto &p : c.poli) arr_AnyadirPunto2D(poli, p.first, p.second);
+        std::vector<inf_cota_t> cotas(c.poli.size() - 1);
+        for (size_t i = 0; i < cotas.size(); i++) cotas[i] = {c.acotado[i], FALSO, FALSO, CIERTO, UINT32_MAX, UINT32_MAX};
+        ba_LadoCotas(poli, cotas.data());
+        for (size_t i = 0; i < cotas.size(); i++) {
+            if (c.acotado[i]) {
+                EXPECT_EQ(cotas[i].lado != FALSO, c.lado[i]) << i;
+            }
+        }
+        EXPECT_EQ(plat_caja_num_mostradas(), 0);
+        arr_Destruir(poli);
+    }
 }
 
 TEST_F(BarraAlzado, ClipIsDisplacedByItsOffsetFromTheMeanInTheScheduleOnly)
