@@ -4,6 +4,7 @@
 #include "atrib.h"
 #include "calc2.h"
 #include "cursores.h"
+#include "defmath.h"
 #include "entestad.h"
 #include "escalas.h"
 #include "primitiv.h"
@@ -207,4 +208,24 @@ BOOL cap_punto_evento(char *tecla, punto_t *p)
     if (ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return FALSO;
     *p = ente_punto_pulsacion();
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- capture box */
+
+void cap_caja_captura(const punto_t *p, punto_t *c1, punto_t *c2)
+{
+    const double w = esc_PixelsAMetros(CAP_LADO_CAJA), h = esc_PixelsAMetros(CAP_LADO_CAJA);
+    p_asigna(p->x - w / 2.0, p->y - h / 2.0, c1);
+    p_asigna(p->x + w / 2.0, p->y + h / 2.0, c2);
+}
+
+// v between a and b, in either order, with the comparisons' tolerance.
+static BOOL entre(double v, double a, double b)
+{
+    return (ES_MAYOR_IGUAL(v, a) && ES_MENOR_IGUAL(v, b)) || (ES_MENOR_IGUAL(v, a) && ES_MAYOR_IGUAL(v, b));
+}
+
+BOOL cap_punto_en_caja(const punto_t *p, const punto_t *c1, const punto_t *c2)
+{
+    return entre(p->x, c1->x, c2->x) && entre(p->y, c1->y, c2->y) ? CIERTO : FALSO;
 }

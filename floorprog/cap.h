@@ -22,6 +22,9 @@
 // click refused in point mode starts a window at that point; a window ends
 // the capture whether or not the callback accepts it.
 //
+// The capture box (cap_caja_captura) is the same pick box in metres, for the
+// operations that test drawn points against the cursor themselves.
+//
 // The module keeps only points by value (current point, its screen mark,
 // the first corner and its screen position); nothing is owned by callers.
 #pragma once
@@ -70,3 +73,12 @@ BOOL cap_punto_evento(char *tecla, punto_t *p);
 int16_t cap_estado(void);
 BOOL cap_hay_esquina(void);        // a first corner is pending
 void cap_reinicia(void);           // tests: idle, no mark, no corner
+
+/* ---------------------------------------------------------------- capture box */
+
+// The corners of the pick box (CAP_LADO_CAJA pixels a side on the current
+// screen scale) centred on p; c1 lower left, c2 upper right.
+void cap_caja_captura(const punto_t *p, punto_t *c1, punto_t *c2);
+// p lies in the box of corners c1, c2 (either order), edges included with the
+// comparisons' tolerance of 0.00005.
+BOOL cap_punto_en_caja(const punto_t *p, const punto_t *c1, const punto_t *c2);

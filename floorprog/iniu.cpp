@@ -29,6 +29,7 @@
 #include "mensajes.h"
 #include "obra.h"
 #include "ope.h"
+#include "opcflo.h"
 #include "opciones.h"
 #include "armactun.h"
 #include "cambdiam.h"
@@ -82,8 +83,8 @@ static char *s_ultimaObraPilares = NULL;
 static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 234, ON, sel_op_otra_obra),
     F(-1, 235, ON, sel_op_obra_antigua),
-    F(-1, 0, ON, dgo_op_datos_generales),
-    F(-1, 312, ON, iniu_op_pasa_a_pilares),
+    F(-1, 0, ON, opl_datos_generales),
+    F(-1, 312, ON, opl_pasa_a_entrada_pilares),
     F(-1, 2, ON, ev_op_entrada_vigas),
     F(-1, 1278, ON, ev_op_entrada_muros),
     F(-1, 3, ON, va_opcion_viga_actual),
@@ -521,9 +522,3 @@ void iniu_vuelta_de_pilares(void)
     selo_reabre_obra(reescribir, grupo);
 }
 
-int iniu_op_pasa_a_pilares(char, int opcion, void *)
-{
-    if (opcion == -1) return -1;
-    iniu_pasa_a_pilares(2, NULL, NULL, FALSO);
-    return -1;
-}

@@ -59,7 +59,6 @@ typedef int (*iniu_entrada_pilares_t)(struct obra_t *obra, int argc, const char 
 void iniu_pon_entrada_pilares(iniu_entrada_pilares_t entrada);
 
 // Row operations of this module.
-int iniu_op_pasa_a_pilares(char tecla, int opcion, void *planta);
 int iniu_op_armados_forjado(char tecla, int opcion, void *planta);
 
 // The automatic tests' way into and out of the reinforcement mode, as the

@@ -1,4 +1,7 @@
 // lcar.cpp - the loads table of the job data listing.
+//
+// The usage table of one-way types takes its grouping from tfor: types by
+// the panels' own depth, names equal ignoring letter case.
 #define MODULO_FUENTE "lcar (UNIDIR)"
 
 #include "lcar.h"
@@ -20,6 +23,7 @@
 #include "panyo.h"
 #include "punto.h"
 #include "recintos.h"
+#include "tfor.h"
 #include "tipoforj.h"
 #include "velkstr.h"
 #include "vigueta.h"
@@ -228,6 +232,23 @@ struct lcar_uso_t {
     std::vector<panyo_t *> panyos;
 };
 
+// The one-way types of a floor by panel depth, each with its panels.
+static std::vector<lcar_uso_t> tipos_unidireccionales(const lista_t *panyos)
+{
+    std::vector<lcar_uso_t> tipos;
+    array_t *nombres = tfor_tipos_forjado(panyos);
+    for (uint32_t i = 0; i < arr_GetNumElementos(nombres); i++) {
+        const char *nombre = (const char *)arr_GetPuntero(nombres, i);
+        array_t *suyos = tfor_panyos_de_tipo(panyos, nombre);
+        lcar_uso_t t{nombre, {}};
+        for (uint32_t j = 0; j < arr_GetNumElementos(suyos); j++) t.panyos.push_back((panyo_t *)arr_GetPuntero(suyos, j));
+        arr_DestruirPunteros(suyos, NULL);
+        tipos.push_back(t);
+    }
+    arr_DestruirPunteros(nombres, NULL);
+    return tipos;
+}
+
 static void tabla_uso(listado_t *l, const obra_t *obra, BOOL unidireccional)
 {
     vlist_escribe_linea(l, " ");
@@ -242,34 +263,18 @@ static void tabla_uso(listado_t *l, const obra_t *obra, BOOL unidireccional)
         planta_uni_t *pl = ple_grupo_numero_bas(g);
         const lista_t *panyos = pl != NULL ? pl_panyos(pl) : NULL;
         std::vector<lcar_uso_t> tipos;
-        std::vector<int> cantos;
-        for (nodo_lista_t *n = l_primero(panyos); panyos != NULL && n != NULL; n = l_siguiente(n, panyos)) {
-            panyo_t *pa = (panyo_t *)l_dato(n);
-            if (pa == NULL || pa_nombre_forjado(pa) == NULL) continue;
-            if (unidireccional ? !pa_unidir(pa) || l_longitud(pa_viguetas(pa)) == 0 : !pa_reticular(pa)) continue;
-            const char *nombre = pa_nombre_forjado(pa);
-            size_t k = 0;
-            while (k < tipos.size() && tipos[k].nombre != nombre) k++;
-            if (k < tipos.size()) {
-                tipos[k].panyos.push_back(pa);
-                continue;
+        if (unidireccional)
+            tipos = tipos_unidireccionales(panyos);
+        else
+            for (nodo_lista_t *n = l_primero(panyos); panyos != NULL && n != NULL; n = l_siguiente(n, panyos)) {
+                panyo_t *pa = (panyo_t *)l_dato(n);   // waffle types in the order met
+                if (pa == NULL || pa_nombre_forjado(pa) == NULL || !pa_reticular(pa)) continue;
+                const char *nombre = pa_nombre_forjado(pa);
+                size_t k = 0;
+                while (k < tipos.size() && tipos[k].nombre != nombre) k++;
+                if (k < tipos.size()) tipos[k].panyos.push_back(pa);
+                else tipos.push_back(lcar_uso_t{nombre, {pa}});
             }
-            int canto = 0;
-            if (unidireccional) {
-                double ancho = 0, entre = 0, alto = 0;
-                float mins[3], pps[3];
-                int capa = 0;
-                if (tfo_lee_forjado(nombre, &ancho, &entre, &alto, mins, pps, &capa, NULL, NULL, NULL, FALSO, FALSO))
-                    canto = redondeo(alto * 100.0);
-            }
-            // Before the first type of greater depth (waffle types in the order met).
-            size_t i = tipos.size();
-            if (unidireccional)
-                for (i = 0; i < tipos.size() && cantos[i] <= canto; i++) {
-                }
-            tipos.insert(tipos.begin() + (long)i, lcar_uso_t{nombre, {pa}});
-            cantos.insert(cantos.begin() + (long)i, canto);
-        }
         if (tipos.empty()) continue;
         vlist_celda_numero(l, 1, fila, 0, 0, g, 0);
         for (const lcar_uso_t &t : tipos) {

@@ -23,8 +23,6 @@ typedef int (*op_menu_t)(char tecla, int opcion, void *planta);
 // ---- job selection and new job (sel_)
 int sel_op_otra_obra(char tecla, int opcion, void *planta);
 int sel_op_obra_antigua(char tecla, int opcion, void *planta);
-// ---- job general data (dgo_)
-int dgo_op_datos_generales(char tecla, int opcion, void *planta);
 // ---- beam and wall editing (ev_, mv_, bv_, pv_, cbv_, fv_)
 int ev_op_entrada_vigas(char tecla, int opcion, void *planta);
 int ev_op_entrada_muros(char tecla, int opcion, void *planta);

@@ -148,17 +148,17 @@ static void copias(qdlog dlg)
 }
 
 // The spans the coefficients speak of, under the items.
-static void dibuja_forjado(qdlog dlg) { dd_DibujaCadenasDlog(dlg, CUANMIN_RECURSOS, FORUSUAL_FIGURA); }
+void forusual_dibuja_cadenas(qdlog dlg) { dd_DibujaCadenasDlog(dlg, CUANMIN_RECURSOS, FORUSUAL_FIGURA); }
 
 qdlog forusual_crea_dialogo(const coefs_armados_forjados_t *c, BOOL primero)
 {
     ASERTO_PUNTERO(c);
-    qdlog dlg = lee_dialogo(FORUSUAL_DIALOGO, forusual_item);
+    qdlog dlg = lee_dialogo(FORUSUAL_DIALOGO, forusual_regla_item);
     if (dlg == NULL || c == NULL) return dlg;
     ASERTO(SON_IGUALES(c->coef_LongitudInterior_de_TramoExterior[2], c->coef_LongitudInterior_de_TramoExterior[1]));
     ASERTO(SON_IGUALES(c->coef_Longitud_de_TramoInterior[2], c->coef_Longitud_de_TramoInterior[1]));
     ASERTO(SON_IGUALES(c->coef_LongitudTramoVuelo[0], 1.0) && SON_IGUALES(c->coef_LongitudTramoVuelo[2], 0.0));
-    dlg_SetFuncDib(dlg, dibuja_forjado);
+    dlg_SetFuncDib(dlg, forusual_dibuja_cadenas);
     const char *titulo = msg_texto(TU_CATALOGO_UNIDIR, primero ? 366 : 1738);
     if (titulo != NULL) dlg_SetTitulo(dlg, titulo);
     const double v[8] = {c->coef_Canto_de_TramoExterior,
@@ -174,7 +174,7 @@ qdlog forusual_crea_dialogo(const coefs_armados_forjados_t *c, BOOL primero)
     return dlg;
 }
 
-int16_t forusual_item(qdlog dlg, qitem it, qevt)
+int16_t forusual_regla_item(qdlog dlg, qitem it, qevt)
 {
     const int16_t id = dlg_GetIdItem(it);
     if (id >= 2 && id <= 9) {

@@ -51,6 +51,9 @@ void cuanmin_toma(qdlog dlg, double cuantias[5], const double guardadas[5], int1
 qdlog cuanmin_crea_dialogo_alveoplaca(double valor);
 void cuanmin_toma_alveoplaca(qdlog dlg, double *valor, const double *guardado, int16_t *cambios);
 qdlog forusual_crea_dialogo(const coefs_armados_forjados_t *coefs, BOOL primero);
-int16_t forusual_item(qdlog dlg, qitem it, qevt evt);
+// Items above 2 limited to 0..1, shown "%.2f" in 4 characters; 5, 6, 7 copied to 12, 10, 11.
+int16_t forusual_regla_item(qdlog dlg, qitem it, qevt evt);
+// The spans the coefficients speak of (record 1002), the dialog's drawing.
+void forusual_dibuja_cadenas(qdlog dlg);
 void forusual_toma(qdlog dlg, coefs_armados_forjados_t *coefs, const coefs_armados_forjados_t *guardados,
                    int16_t *cambios);

@@ -204,3 +204,47 @@ TEST_F(Captura, SalirDeLaFilaDevuelveElEstadoYQuedaEnReposo)
 }
 
 }   // namespace
+
+/* ---------------------------------------------------------------- capture box */
+
+// The box is 9 pixels a side on the current scale, centred on the point.
+TEST_F(Captura, CajaDeCapturaDeNuevePixelsCentrada)
+{
+    const punto_t p = {3.0, -2.0};
+    punto_t c1, c2;
+    cap_caja_captura(&p, &c1, &c2);
+    const double l = esc_PixelsAMetros(9);
+    ASSERT_GT(l, 0.0);
+    EXPECT_DOUBLE_EQ(c2.x - c1.x, l);
+    EXPECT_DOUBLE_EQ(c2.y - c1.y, l);
+    EXPECT_DOUBLE_EQ((c1.x + c2.x) / 2.0, 3.0);
+    EXPECT_DOUBLE_EQ((c1.y + c2.y) / 2.0, -2.0);
+    EXPECT_TRUE(cap_punto_en_caja(&p, &c1, &c2));
+    const punto_t fuera = {3.0 + l, -2.0};
+    EXPECT_FALSE(cap_punto_en_caja(&fuera, &c1, &c2));
+}
+
+TEST(CajaCaptura, PuntoEnCajaConTolerancia)
+{
+    const punto_t a = {0, 0}, b = {1, 2}, d = {1, 0}, e = {0, 2};
+    struct caso {
+        punto_t p;
+        bool dentro;
+    } casos[] = {
+        {{0.5, 1.0}, true},        {{0.0, 1.0}, true},       {{1.0, 2.0}, true},   // inside, on an edge, a corner
+        {{-0.00004, 1.0}, true},   {{1.00004, 2.00004}, true},                     // outside by less than the tolerance
+        {{-0.0001, 1.0}, false},   {{0.5, 2.0001}, false},   {{2.0, 1.0}, false},
+    };
+    for (const caso &c : casos) {
+        // Every order of the corners gives the same answer.
+        EXPECT_EQ((bool)cap_punto_en_caja(&c.p, &a, &b), c.dentro) << c.p.x << "," << c.p.y;
+        EXPECT_EQ((bool)cap_punto_en_caja(&c.p, &b, &a), c.dentro) << c.p.x << "," << c.p.y;
+        EXPECT_EQ((bool)cap_punto_en_caja(&c.p, &d, &e), c.dentro) << c.p.x << "," << c.p.y;
+        EXPECT_EQ((bool)cap_punto_en_caja(&c.p, &e, &d), c.dentro) << c.p.x << "," << c.p.y;
+    }
+    // A box of one point holds only the points within the tolerance of it.
+    const punto_t q = {4, 4}, cerca = {4.00004, 3.99996}, lejos = {4.0001, 4};
+    EXPECT_TRUE(cap_punto_en_caja(&q, &q, &q));
+    EXPECT_TRUE(cap_punto_en_caja(&cerca, &q, &q));
+    EXPECT_FALSE(cap_punto_en_caja(&lejos, &q, &q));
+}

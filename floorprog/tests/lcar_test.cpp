@@ -187,13 +187,14 @@ TEST_F(ListadoForjados, TiposYDondeSeUsan)
     tipo_reticular("P2", 'P');
     usa(1, {"A30", "B25"}, {"R1", "P2"});
     usa(2, {"A30"}, {});
-    // Group 1: A30 met first but deeper, so B25 goes first; group 2 only A30.
-    panyo_de(1, PANYO_UNIDIR, "A30", 0, 0, 4, 4, {1, 2, 3});
-    panyo_de(1, PANYO_UNIDIR, "B25", 10, 0, 14, 4, {1, 2});
-    panyo_de(1, PANYO_UNIDIR, "A30", 20, 0, 24, 2, {0.5, 1.5});
+    // Group 1: A30 met first but its panels deeper, so B25 goes first; a30 is
+    // the same type in other letters; group 2 only A30.
+    panyo_de(1, PANYO_UNIDIR, "A30", 0, 0, 4, 4, {1, 2, 3})->alto = 30;
+    panyo_de(1, PANYO_UNIDIR, "B25", 10, 0, 14, 4, {1, 2})->alto = 25;
+    panyo_de(1, PANYO_UNIDIR, "a30", 20, 0, 24, 2, {0.5, 1.5})->alto = 30;
     panyo_de(1, PANYO_RETICULAR, "R1", 0, 10, 6, 14);
     panyo_de(1, PANYO_RETICULAR, "P2", 10, 10, 12, 12);
-    panyo_de(2, PANYO_UNIDIR, "A30", 0, 0, 4, 4, {2});
+    panyo_de(2, PANYO_UNIDIR, "A30", 0, 0, 4, 4, {2})->alto = 30;
     const std::string t = listado_forjados("3.2 Forjados");
     const std::string r = std::string(66, '\xC4') + "\n";
     const std::string unidireccionales =

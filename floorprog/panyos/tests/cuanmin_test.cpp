@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "../../tests/cajas_dialogo.h"
 #include "dialogos.h"
@@ -109,12 +110,29 @@ TEST_F(Cuanmin, CoeficientesDeForjadosUsualesConSusCopias)
     int16_t cambios = 0;
     forusual_toma(d, &c, &g, &cambios);
     EXPECT_EQ(cambios, 0);
-    teclea(d, 2, "12.5", forusual_item);   // any value
-    teclea(d, 5, "0.45", forusual_item);
-    teclea(d, 7, "4", forusual_item);      // clamped
+    teclea(d, 2, "12.5", forusual_regla_item);   // any value
+    teclea(d, 5, "0.45", forusual_regla_item);
+    teclea(d, 7, "4", forusual_regla_item);      // clamped
     EXPECT_EQ(texto(d, 2), "12.5");
     EXPECT_EQ(texto(d, 12), "0.45");
     EXPECT_EQ(texto(d, 11), "1.00");
+    // The rule's edges: items above 2 only, and the copies of 5, 6 and 7.
+    const struct {
+        int16_t id;
+        const char *tecleado, *visto;
+        int16_t copia;
+    } reglas[] = {{3, "1.5", "1.00", 0}, {4, "-0.2", "0.00", 0}, {6, "0.375", "0.38", 10},
+                  {8, "0.999", "1.00", 0}, {2, "1.5", "1.50", 0}};
+    for (const auto &r : reglas) {
+        teclea(d, r.id, r.tecleado, forusual_regla_item);
+        EXPECT_EQ(texto(d, r.id), r.visto) << r.id << " " << r.tecleado;
+        if (r.copia != 0) {
+            EXPECT_EQ(texto(d, r.copia), r.visto) << r.id;
+        }
+    }
+    // Back to what was typed before the table.
+    for (const auto &[id, t] : {std::pair<int16_t, const char *>{2, "12.5"}, {3, "0.25"}, {4, "0.2"}, {6, "0.15"}, {8, "0.5"}})
+        teclea(d, id, t, forusual_regla_item);
     forusual_toma(d, &c, &g, &cambios);
     EXPECT_EQ(cambios, 1);
     // The spans are drawn from the resources without a report.

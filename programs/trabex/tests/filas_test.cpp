@@ -40,7 +40,7 @@ struct Fila {
 // Every row of both sets, in their order; a row without an operation
 // (a title or a separator) is never chosen and counts as built.
 const Fila FILAS[] = {
-    {'A', 0, 0, 234, HAY},    {'A', 0, 1, 235, HAY},      {'A', 0, 2, 0, AUSENTE},   {'A', 0, 3, 312, HAY},
+    {'A', 0, 0, 234, HAY},    {'A', 0, 1, 235, HAY},      {'A', 0, 2, 0, HAY},         {'A', 0, 3, 312, HAY},
     {'A', 0, 4, 2, HAY},      {'A', 0, 5, 1278, HAY},     {'A', 0, 6, 3, HAY},       {'A', 0, 7, 4, HAY},
     {'A', 0, 8, 1417, HAY},   {'A', 0, 9, 6, HAY},        {'A', 0, 10, 76, HAY},     {'A', 0, 11, 1425, HAY},
     {'A', 0, 12, 8, HAY},     {'A', 0, 13, 9, HAY},       {'A', 0, 14, 1553, AUSENTE}, {'A', 0, 15, 11, APAGADA},
