@@ -76,6 +76,71 @@ static std::string lee_motivo(const char *nombre)
     return m;
 }
 
+// The whole of a file, false when it cannot be read.
+static bool lee_entero(const std::string &ruta, std::string *datos)
+{
+    FILE *f = fopen(ruta.c_str(), "rb");
+    if (f == NULL) return false;
+    datos->clear();
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) datos->append(buf, n);
+    const bool bien = ferror(f) == 0;
+    fclose(f);
+    return bien;
+}
+
+// Writes datos under ruta + "$" and renames it over ruta once it is whole
+// and on the disk.
+static bool escribe_entero(const std::string &ruta, const std::string &datos)
+{
+    const std::string tmp = ruta + "$";
+    FILE *f = fopen(tmp.c_str(), "wb");
+    if (f == NULL) return false;
+    bool bien = fwrite(datos.data(), 1, datos.size(), f) == datos.size();
+    bien = fflush(f) == 0 && bien;
+    bien = fsync(fileno(f)) == 0 && bien;
+    bien = fclose(f) == 0 && bien;
+    if (bien) bien = ::rename(tmp.c_str(), ruta.c_str()) == 0;
+    if (!bien) ::unlink(tmp.c_str());
+    return bien;
+}
+
+bool drumel_guarda_obra(const char *ruta_obra)
+{
+    if (ruta_obra == NULL || strchr(ruta_obra, '\r') != NULL || strchr(ruta_obra, '\n') != NULL) return false;
+    const std::string origen = ruta_sistema(ruta_obra), copia = ruta_sistema(DRUMEL_OBRA_GUARDADA);
+    std::string datos;
+    if (origen.empty() || copia.empty() || !lee_entero(origen, &datos)) return false;
+    ::mkdir(copia.substr(0, copia.find_last_of('/')).c_str(), 0777);
+    return escribe_entero(copia, std::string(ruta_obra) + "\r\n" + datos);
+}
+
+bool drumel_restaura_obra(void)
+{
+    const std::string copia = ruta_sistema(DRUMEL_OBRA_GUARDADA);
+    std::string datos;
+    if (copia.empty() || !lee_entero(copia, &datos)) return false;
+    const size_t fin = datos.find("\r\n");
+    if (fin == std::string::npos) return false;
+    // only over the job's file that is there: a copy names no other place
+    const std::string destino = ruta_sistema(datos.substr(0, fin));
+    struct stat st;
+    if (destino.empty() || ::stat(destino.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (!escribe_entero(destino, datos.substr(fin + 2))) return false;
+    ::unlink(copia.c_str());
+    return true;
+}
+
+void drumel_descarta_obra(void)
+{
+    const std::string copia = ruta_sistema(DRUMEL_OBRA_GUARDADA);
+    if (!copia.empty()) ::unlink(copia.c_str());
+}
+
+// Set while DRUMEL's road runs: a stop then puts the job back.
+static bool s_en_calculo = false;
+
 int ejecuta_paso(const char *programa, const char *nombre, const char *argumento)
 {
     std::string motivo = fichero_motivo(nombre);
@@ -109,6 +174,7 @@ void comprueba_resultado(int codigo, const char *nombre, int parar)
     else if (codigo != 0)
         muestra_error(DRUMEL_ERROR_EJECUTANDO, nombre);
     if (codigo != 0 && parar) {
+        if (s_en_calculo) drumel_restaura_obra();
         drumel_registro_fin(4);
         exit(4);
     }
@@ -119,6 +185,8 @@ void comprueba_resultado(int codigo, const char *nombre, int parar)
 int ejecuta_calculo(void)
 {
     drumel_registro_inicia("drumel");
+    drumel_descarta_obra();   // a copy of an earlier run is never put back on this one
+    s_en_calculo = true;
     const int a = ejecuta_paso(PASO("takra"), NULL);
     if (a == 11)
         comprueba_resultado(ejecuta_paso(PASO("dorvale"), "prulos.tmp"), "dorvale", 1);
@@ -133,6 +201,8 @@ int ejecuta_calculo(void)
     }
     comprueba_resultado(ejecuta_paso(PASO("kirvo"), NULL), "kirvo", 1);
     comprueba_resultado(ejecuta_paso(PASO("kondra"), NULL), "kondra", 0);
+    drumel_descarta_obra();
+    s_en_calculo = false;
     drumel_registro_fin(0);
     return 0;
 }

@@ -32,6 +32,21 @@
 // left by an earlier run is never given to this one.  A step ended by a
 // signal (code 128 + the signal) is a failure like any other code.
 //
+// The job as it was before the road: the first step that writes the job's
+// main file (the pre-processor, with its calculation records) first keeps
+// a copy of it, \usr\VELK\TEMPORAL\OBRA.ANT (the file's suite path, CR LF,
+// then its bytes; written under a temporary name and renamed whole).  A
+// stop of the calculation (exit 4) puts that copy back over the job's file
+// (a temporary beside it, renamed over it) before DRUMEL ends, so that no
+// step leaves the job on the drive marked calculated without its results,
+// nor changed by a solver that did not finish, whether or not the floor
+// program saves the job when it comes back; a road that ends with 0 (a
+// failed column design included) deletes the copy.  DRUMEL deletes a copy
+// left by an earlier run at its start, and FOSKEL never touches it.
+// Fault mended: the road's steps wrote the job and a stop left it so (the
+// job claiming a calculation it did not have, and the solver's stability
+// data kept in it); the copy is put back instead.
+//
 // Links the platform layer alone.
 #pragma once
 
@@ -40,6 +55,7 @@
 #define DRUMEL_NO_PUEDO "ERROR: No puedo ejecutar "
 #define DRUMEL_ERROR_EJECUTANDO "ERROR ejecutando "
 #define DRUMEL_MAX_MOTIVO 200      // characters of a reason kept in the record
+#define DRUMEL_OBRA_GUARDADA "\\usr\\VELK\\TEMPORAL\\OBRA.ANT"
 
 // The whole run of each driver; the exit code (a stop ends the process
 // with 4 at once, after its record line).
@@ -60,3 +76,11 @@ void muestra_error(const char *texto, const char *nombre);
 // The run record: started anew for the driver named, and its last line.
 void drumel_registro_inicia(const char *driver);
 void drumel_registro_fin(int codigo);
+
+// The job's kept copy: taken from the job's main file (its suite path), put
+// back over the file it names, deleted.  Taking and putting back answer
+// whether the whole file was written; putting back without a copy does
+// nothing and answers false.
+bool drumel_guarda_obra(const char *ruta_obra);
+bool drumel_restaura_obra(void);
+void drumel_descarta_obra(void);

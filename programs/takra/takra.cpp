@@ -10,7 +10,10 @@
 //      group read as the program's group choice reads it
 //   2. the model made (calc/modelo); its refusals, each naming the element
 //      and where it is, end the step with 4 before any file is touched
-//   3. the job-named result set of an earlier calculation deleted
+//   3. the job's main file kept as it was (drumel.h: the driver puts it
+//      back when the road stops, so no stopped road leaves the job marked
+//      calculated without results), and the job-named result set of an
+//      earlier calculation deleted
 //      (obra_borra_ficheros_calculo), so no later step pairs the new model
 //      with an old forces file
 //   4. FRONT/ELEMENTO.PRV, NODFIJOS.PRV, COACC.PRV and PARAMETR.PRV written
@@ -58,6 +61,7 @@
 
 #include "calcobra.h"
 #include "datcalc.h"
+#include "drumel.h"
 #include "panelsst.h"
 #include "prulos.h"
 #include "zonapoyo.h"
@@ -278,6 +282,8 @@ int trabajo(paso_t *paso)
         const std::string r = lista_negativas(paso, errores);
         paso_fracasa(paso, "Los datos de calculo de la obra %s no se pueden asignar: %s", nombre, r.c_str());
     }
+    if (tipo.completo && !drumel_guarda_obra(nombre))
+        paso_fracasa(paso, "No se puede guardar una copia de la obra %s antes de calcularla", nombre);
     if (tipo.completo) obra_borra_ficheros_calculo(nombre);   // no mixed set, whatever stops later
     if (!mod_graba(m, tipo.completo ? &rutas : NULL, &errores)) {
         const std::string r = lista_negativas(paso, errores);

@@ -103,5 +103,48 @@ carpetas=$(cut -d'|' -f3 $T/PASOS.LOG | sort -u)
 # arguments are not read
 caso "con argumentos" "$DRUMEL /U /G:1 /N" 0 "$cinco" "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0" "" VELKTEST=1
 caso "foskel con argumentos" "$FOSKEL /U /G:1" 0 "vestrin| quellin|" "foskel/vestrin,0,/quellin,0,/fin,0" "" VELKTEST=1
+# the job as it was before the road: the pre-processor keeps a copy of the
+# job's file and writes the job; a stop puts the copy back, a road that ends
+# with 0 deletes it, a copy of an earlier run is never put back and FOSKEL
+# leaves it alone
+D=C/usr/VELK/Q8W/DATOS
+P=$PWD/previa
+mkdir -p $D $P
+printf 'antes\r\n\x00\xff' > $P/antes
+printf 'calculada' > $P/calculada
+printf '\\USR\\VELK\\Q8W\\DATOS\\OBRA.Q8E\r\nantes\r\n\x00\xff' > $P/OBRA.ANT
+printf '\\USR\\VELK\\Q8W\\DATOS\\OBRA.Q8E\r\nvieja' > $P/VIEJA.ANT
+printf '\\USR\\VELK\\Q8W\\DATOS\\OTRA.Q8E\r\notra' > $P/OTRA.ANT
+escribe_obra="PASO_TAKRA_COPIA=$P/OBRA.ANT>$PWD/$T/OBRA.ANT;$P/calculada>$PWD/$D/OBRA.Q8E"
+# obra NAME DRIVER CODE EXPECTED-JOB COPY-LEFT(si/no) [VAR=VALUE...]
+obra() {
+  local nombre=$1 prog=$2 esperado=$3 queda=$4 copia=$5
+  shift 5
+  cp $P/antes $D/OBRA.Q8E
+  env VELKTEST=1 "$@" $prog >/dev/null 2>&1 </dev/null
+  local r=$?
+  [ "$r" -eq "$esperado" ] || falla "$nombre: termina con $r, no $esperado"
+  cmp -s $D/OBRA.Q8E $P/$queda || falla "$nombre: la obra no es '$queda': $(od -c $D/OBRA.Q8E | head -2)"
+  [ -e $T/OBRA.ANT ] && hay=si || hay=no
+  [ "$hay" = "$copia" ] || falla "$nombre: copia de la obra: $hay, no $copia"
+  ls $D | grep -q '\$$' && falla "$nombre: queda un temporal: $(ls $D)"
+  echo "$nombre: $r"
+}
+instala $TODOS
+rm -f $T/OBRA.ANT
+obra "obra: galend 4" $DRUMEL 4 antes no "$escribe_obra" PASO_GALEND=4
+obra "obra: galend muerto" $DRUMEL 4 antes no "$escribe_obra" PASO_GALEND=S9
+obra "obra: kirvo 1" $DRUMEL 4 antes no "$escribe_obra" PASO_KIRVO=1
+obra "obra: takra 4 tras escribirla" $DRUMEL 4 antes no "$escribe_obra" PASO_TAKRA=4
+obra "obra: calculo entero" $DRUMEL 0 calculada no "$escribe_obra"
+obra "obra: kondra 4" $DRUMEL 0 calculada no "$escribe_obra" PASO_KONDRA=4
+cp $P/VIEJA.ANT $T/OBRA.ANT
+obra "obra: copia vieja, takra 4" $DRUMEL 4 antes no PASO_TAKRA=4
+cp $P/VIEJA.ANT $T/OBRA.ANT
+obra "obra: foskel, vestrin 1" $FOSKEL 4 antes si PASO_VESTRIN=1
+# a copy naming a job file that is not there creates none
+obra "obra: copia de otra obra" $DRUMEL 4 antes si "PASO_TAKRA_COPIA=$P/OTRA.ANT>$PWD/$T/OBRA.ANT" PASO_NOLTRA=1
+[ -e $D/OTRA.Q8E ] && falla "la copia ha creado OTRA.Q8E"
+instala $TODOS
 [ $fallos -eq 0 ] && echo "drumel: bien"
 exit $fallos

@@ -440,6 +440,53 @@ TEST_F(CaminoCalculo, UnPasoMatadoDejaLaObraLimpiaYElCalculoSiguienteEmpiezaDeCe
     }
 }
 
+// The driver alone, with no floor program to save the job when it comes
+// back (a session that stalls, a user who quits): a step that fails after
+// the pre-processor and the solver have written the job leaves it on the
+// drive byte for byte as it was, uncalculated, and no copy of it behind.
+TEST_F(CaminoCalculo, UnPasoFallidoDejaLaObraComoEraSinQueTrabexLaGrabe)
+{
+    struct {
+        const char *paso, *variable, *fin, *registro;
+    } casos[] = {
+        {"galend", "PASO_GALEND", "S9", "drumel/takra,0,/noltra,0,/galend,137,/fin,4/"},
+        {"kirvo", "PASO_KIRVO", "4", "drumel/takra,0,/noltra,0,/galend,0,/kirvo,4,/fin,4/"},
+    };
+    ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
+    lee_obra();
+    ASSERT_FALSE(vdefObra.calculada);
+    obra_libera(&vdefObra);
+    const std::map<std::string, std::string> antes = ficheros_obra();
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.paso);
+        const std::filesystem::path paso = unidad.en(std::string("usr/VELK/win32/") + c.paso),
+                                    real = unidad.en(std::string(c.paso) + ".real");
+        std::filesystem::rename(paso, real);
+        std::filesystem::create_symlink(PASO_SIMULADO, paso);
+        ResultadoSesion r;
+        {
+            EntornoPrueba entorno("VELKTEST", "1");
+            entorno.pon(c.variable, c.fin);
+            r = prueba_ejecuta_programa(unidad, unidad.en("usr/VELK/win32/drumel").string(), {}, {});
+        }
+        std::filesystem::remove(paso);
+        std::filesystem::rename(real, paso);
+        EXPECT_EQ(r.codigo, 4);
+        EXPECT_EQ(registro(), c.registro);
+        const std::map<std::string, std::string> despues = ficheros_obra();
+        for (const auto &[nombre, contenido] : antes) {
+            auto d = despues.find(nombre);
+            ASSERT_NE(d, despues.end()) << nombre;
+            EXPECT_TRUE(d->second == contenido) << nombre << " ha cambiado";
+        }
+        lee_obra();
+        EXPECT_FALSE(vdefObra.calculada);
+        EXPECT_FALSE(vdefObra.con_resultados);
+        obra_libera(&vdefObra);
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/OBRA.ANT")));
+    }
+}
+
 TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElModeloDeLosasSinPerderNada)
 {
     const std::map<std::string, std::string> antes = ficheros_obra();

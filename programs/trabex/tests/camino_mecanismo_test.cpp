@@ -7,9 +7,8 @@
 // naming the node, DRUMEL ends the road; TRABEX comes back on the job and
 // shows which step stopped and why in a box the session answers; the job
 // reads back uncalculated, no result file is left and every file of the
-// job's floors is byte for byte what it was (the main file keeps the
-// column records the model step wrote before the solver ran).  Headless
-// and on a private X server.
+// job, its main file and its floors, is byte for byte what it was.
+// Headless and on a private X server.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,12 +104,31 @@ protected:
         return v;
     }
 
+    // The same session once with the test tree's stand-in as the driver,
+    // which runs no step: the job as the floor program saves it when it
+    // hands over and comes back with nothing calculated.  The variant's
+    // builder leaves the dimension lines' references to the removed wall,
+    // which the program renews on its first save; that is no part of the
+    // calculation.
+    void graba_sin_calcular()
+    {
+        const std::filesystem::path drumel = unidad.en("usr/VELK/win32/drumel"), real = unidad.en("drumel.real");
+        std::filesystem::rename(drumel, real);
+        std::filesystem::create_symlink(PASO_SIMULADO, drumel);
+        ResultadoSesion r = corre(calcula_y_sale(), "headless");
+        std::filesystem::remove(drumel);
+        std::filesystem::rename(real, drumel);
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        ASSERT_NE(r.ficheros[MENSAJES].find("No hay registro del c\xA0lculo"), std::string::npos) << r.ficheros[MENSAJES];
+    }
+
     void se_detiene_en_el_mecanismo(const char *ventanas);
 };
 
 void CaminoMecanismo::se_detiene_en_el_mecanismo(const char *ventanas)
 {
     ASSERT_TRUE(prueba_mecanismo_vigas_articuladas(OBRA));
+    graba_sin_calcular();
     const std::map<std::string, std::string> antes = ficheros_obra();
     ResultadoSesion r = corre(calcula_y_sale(), ventanas);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -134,7 +152,7 @@ void CaminoMecanismo::se_detiene_en_el_mecanismo(const char *ventanas)
     // the session played to its end across the programs
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/programa.cfg")));
-    // uncalculated, no result file, nothing of the job's floors changed
+    // uncalculated, no result file, nothing of the job changed
     EXPECT_EQ(resultados_en_disco(), std::vector<std::string>{});
     conf_lee_internacional(NULL);
     obra_crea(&vdefObra, CIERTO, CIERTO);
@@ -145,10 +163,6 @@ void CaminoMecanismo::se_detiene_en_el_mecanismo(const char *ventanas)
     obra_libera(&vdefObra);
     const std::map<std::string, std::string> despues = ficheros_obra();
     for (const auto &[nombre, contenido] : antes) {
-        // the job's main file keeps what the model step wrote into it
-        // before the solver ran (its column records), read above as
-        // uncalculated
-        if (nombre == "EJEMPLO.Q8E") continue;
         auto d = despues.find(nombre);
         ASSERT_NE(d, despues.end()) << nombre;
         EXPECT_TRUE(d->second == contenido) << nombre << " ha cambiado";
