@@ -35,7 +35,10 @@ void descpiez_cambia_acero_lam(descpiez_t *pieza, BOOL *avisado);
 typedef struct perfil_t perfil_t;                 // a profile reference
 typedef struct miembro_metalico_t miembro_metalico_t;
 
-descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto);
+// The steel piece of one profile of the job's series (the piece of files
+// and archive jobs before the piece library): the profile's single member.
+// NULL for a profile that no member takes.
+descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, const array_t *series_perfiles, BOOL traspuesto);
 // Frees a profile reference read by perfil_lee_ref or perfil_de_tablas_antiguas.
 void perfil_libera_ref(perfil_t *perfil, array_t *series_perfiles);
 BOOL descperf_tipo_perfil_igual(const descpiez_t *a, const descpiez_t *b);

@@ -32,9 +32,7 @@
 // (vdef_obra_rehusada_t), and every reader of a job takes the refusal in
 // selobra_lee_obra, which says "Opción no disponible en esta versión" and
 // gives the caller back the job it had; so do the checks of old plate data
-// that only follow those readers, and a steel column piece of a job file
-// from before the piece library (its profile by reference or in the file's
-// old profile tables).  Where they ended the program with exit code 4, or
+// that only follow those readers.  Where they ended the program with exit code 4, or
 // the refusal went uncaught past the floor program's opening, the job
 // simply stays unread.
 //
@@ -52,7 +50,7 @@
 // floor's unsaved changes were lost.
 //
 // One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
-// ausentes_perfil.cpp, ausentes_pantallas.cpp), so
+// ausentes_pantallas.cpp), so
 // that a link takes only the parts it reaches; the part that brings a service removes its file.
 #pragma once
 
