@@ -12,6 +12,7 @@
 
 #include "defperf.h"
 #include "paramsec.h"
+#include "pzmetdib.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkspy.h"
@@ -322,7 +323,13 @@ void descpiez_extension(const descpiez_t *pieza, array_t *series_perfiles, doubl
 {
     descpiez_integridad(pieza, NULL);
     if (pieza != NULL && pieza->tipo == DESCPIEZ_METALICA) {
-        pzmetcal_extension(descpiez_piezamet(pieza), series_perfiles, descpiez_traspuesta(pieza), NULL, 0, L, R, B, T);
+        double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+        pzmetdib_extension(descpiez_piezamet(pieza), series_perfiles, NULL, 0.0, 1.0, 0.0, descpiez_traspuesta(pieza),
+                           0.0, 0.0, &xmin, &xmax, &ymin, &ymax);
+        *L = -xmin;
+        *R = xmax;
+        *B = -ymin;
+        *T = ymax;
         return;
     }
     double bx = 0.0, by = 0.0;

@@ -161,7 +161,7 @@ void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, const array_t
     *dx = p->L + p->R;
     *dy = p->B + p->T;
 }
-char *pzmet_nombre_seccion(const miembro_metalico_t *m, const void *)
+char *pzmetlst_nombre(const miembro_metalico_t *m, const array_t *, uint16_t)
 {
     const descpiez_t *p = (const descpiez_t *)m;
     return cad_formato("PERFIL %gx%g", p->L + p->R, p->B + p->T);

@@ -16,14 +16,12 @@
 // dropped before an edit, the general data of a new job, the name marks of
 // the job check).
 //
-// The steel member record itself (its copy, release, comparison and file
-// form) and its operations, properties and outline are the steel
-// library's; the member's extent and name for the old piece forms and the
-// default and copied plate data are not built yet.  Each of those says once
-// "Opción no disponible en esta versión" and answers what keeps its caller
-// as it was: a member has no extent and no name, and a column gets no plate
-// data.  A damaged member record is its file's read error, which refuses
-// the job as below.
+// The steel member record, its operations, properties, outline, extent
+// and name are the steel library's; the default and copied plate data are
+// not built yet.  Each of those says once "Opción no disponible en esta
+// versión" and answers what keeps its caller as it was: a column gets no
+// plate data.  A damaged member record is its file's read error, which
+// refuses the job as below.
 //
 // The readers of base-plate data and plate results meet
 // their records only while a job file is read; the file gives no length to
@@ -49,7 +47,7 @@
 // the option goes on, where it ended the program with exit code 4 and the
 // floor's unsaved changes were lost.
 //
-// One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
+// One file a part (ausentes_placas.cpp,
 // ausentes_pantallas.cpp), so
 // that a link takes only the parts it reaches; the part that brings a service removes its file.
 #pragma once

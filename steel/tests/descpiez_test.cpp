@@ -13,18 +13,6 @@
 #include "serperf.h"
 #include "velkstr.h"
 
-// The member's extents and code updates come with the member's operations;
-// until then these stand in for them: extents of mark / 100 on every side,
-// and a count of the updates.
-static int s_actualizados = 0;
-void pzmetopr_actualiza_norma_acero(miembro_metalico_t *, BOOL *) { s_actualizados++; }
-void pzmetopr_actualiza_norma_hormigon(miembro_metalico_t *, BOOL *) { s_actualizados++; }
-void pzmetcal_extension(const miembro_metalico_t *m, array_t *, BOOL, void *, int, double *L, double *R, double *B,
-                        double *T)
-{
-    *L = *R = *B = *T = prueba_miembro_marca(m) / 100.0;
-}
-
 namespace {
 
 array_t *datos(std::initializer_list<double> v)
@@ -174,7 +162,8 @@ TEST(PiezasPilar, LasExtensionesDeCadaClase)
     } casos[] = {
         {descpiez_crea_rectangulo(0.3, 0.5), 0.15, 0.15, 0.25, 0.25},
         {descpiez_crea_circulo(0.4), 0.2, 0.2, 0.2, 0.2},
-        {descpiez_crea_metalica(prueba_miembro_crea(12), FALSO), 0.12, 0.12, 0.12, 0.12},
+        {descpiez_crea_metalica(prueba_miembro_crea(12), FALSO), 0.0025, 0.0025, 0.12, 0.12},
+        {descpiez_crea_metalica(prueba_miembro_crea(12), CIERTO), 0.12, 0.12, 0.0025, 0.0025},
         {descpiez_crea_generica(19, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, cmg, s.a), 0.125, 0.125, 0.2, 0.2},
         {descpiez_crea_generica(32, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, pg, s.a), 0.06, 0.06, 0.06, 0.06},
     };
@@ -200,13 +189,17 @@ TEST(PiezasPilar, CopiarYCambiarDeNormaSoloTocaLasMetalicas)
     EXPECT_TRUE(descpiez_iguales(c, m));
     EXPECT_EQ(descpiez_traspuesta(c), CIERTO);
     EXPECT_EQ(descpiez_traspuesta(r), FALSO);
+    // a flat bar has no batten plates nor concrete: the codes leave it as it was
     BOOL avisado = FALSO;
-    const int antes = s_actualizados;
+    descpiez_t *r2 = descpiez_copia(r, NULL);
     descpiez_cambia_acero_lam(m, &avisado);
     descpiez_cambia_norma_hormigon(m, &avisado);
     descpiez_cambia_acero_lam(r, &avisado);
     descpiez_cambia_norma_hormigon(r, &avisado);
-    EXPECT_EQ(s_actualizados - antes, 2);
+    EXPECT_TRUE(descpiez_iguales(c, m));
+    EXPECT_TRUE(descpiez_iguales(r2, r));
+    EXPECT_FALSE(avisado);
+    descpiez_libera(r2, NULL, 0);
     for (descpiez_t *p : {m, r, c}) descpiez_libera(p, NULL, 0);
 }
 
