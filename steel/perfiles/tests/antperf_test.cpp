@@ -687,7 +687,9 @@ TEST_F(TablasAntiguas, UnaReferenciaDeLasTablasDeLaObraDaElMiembroDeSuCodigo)
         EXPECT_EQ(m->perfil->indice_perfil, k.perfil);
         EXPECT_TRUE(pzmetstr_verifica_pieza(m));
         ASSERT_EQ(m->sold_longit != NULL, k.soldada);
-        if (k.soldada) EXPECT_TRUE(m->sold_longit->continua);
+        if (k.soldada) {
+            EXPECT_TRUE(m->sold_longit->continua);
+        }
         ASSERT_EQ(m->union_generica != NULL, k.union_generica);
         if (k.union_generica) {
             EXPECT_EQ(m->union_generica->tipo, UNIONGEN_AUTOMATICA);
