@@ -98,7 +98,7 @@ static char *texto_seccion(const pilar_t *p, const planta_pilar_t *pp)
         return cad_formato("(%c%d)", BYTE_DIAMETRO, (int)std::lround(descpiez_hdiam(pp->pieza) * 100.));
     case DESCPIEZ_METALICA: {
         miembro_metalico_t *m = bp_piezamet_de_planta(pp, p, FALSO, FALSO);
-        char *t = m != NULL ? pzmet_nombre_seccion(m, obra_datos_acero(&vdefObra)) : NULL;
+        char *t = m != NULL ? pzmetlst_nombre(m, vdefObra.datosRes.series_perfiles, 0) : NULL;
         return t != NULL ? t : cad_duplica("");
     }
     default:

@@ -12,6 +12,8 @@
 
 #include "defperf.h"
 #include "paramsec.h"
+#include "pzmetdib.h"
+#include "pzmetopr.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkspy.h"
@@ -322,7 +324,13 @@ void descpiez_extension(const descpiez_t *pieza, array_t *series_perfiles, doubl
 {
     descpiez_integridad(pieza, NULL);
     if (pieza != NULL && pieza->tipo == DESCPIEZ_METALICA) {
-        pzmetcal_extension(descpiez_piezamet(pieza), series_perfiles, descpiez_traspuesta(pieza), NULL, 0, L, R, B, T);
+        double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+        pzmetdib_extension(descpiez_piezamet(pieza), series_perfiles, NULL, 0.0, 1.0, 0.0, descpiez_traspuesta(pieza),
+                           0.0, 0.0, &xmin, &xmax, &ymin, &ymax);
+        *L = -xmin;
+        *R = xmax;
+        *B = -ymin;
+        *T = ymax;
         return;
     }
     double bx = 0.0, by = 0.0;
@@ -391,4 +399,45 @@ descpiez_t *descpiez_lee(array_t *series_perfiles, int, FILE *fichero)
         ERROR_INTERNO();
         return descpiez_crea_rectangulo(0.3, 0.3);
     }
+}
+
+/* ---------------------------------------------------------------- setters */
+
+BOOL descpiez_asigna_hdim_x(descpiez_t *pieza, double valor)
+{
+    ASERTO(pieza != NULL && pieza->tipo == DESCPIEZ_RECTANGULO);
+    if (pieza == NULL || pieza->hrect == NULL || !dimension_valida(valor)) return FALSO;
+    pieza->hrect->ancho_x = valor;
+    return CIERTO;
+}
+
+BOOL descpiez_asigna_hdim_y(descpiez_t *pieza, double valor)
+{
+    ASERTO(pieza != NULL && pieza->tipo == DESCPIEZ_RECTANGULO);
+    if (pieza == NULL || pieza->hrect == NULL || !dimension_valida(valor)) return FALSO;
+    pieza->hrect->ancho_y = valor;
+    return CIERTO;
+}
+
+BOOL descpiez_asigna_hdiam(descpiez_t *pieza, double valor)
+{
+    ASERTO(pieza != NULL && pieza->tipo == DESCPIEZ_CIRCULO);
+    if (pieza == NULL || pieza->hcirc == NULL || !dimension_valida(valor)) return FALSO;
+    pieza->hcirc->diametro = valor;
+    return CIERTO;
+}
+
+BOOL descpiez_asigna_traspuesta(descpiez_t *pieza, BOOL traspuesta)
+{
+    ASERTO(pieza != NULL && pieza->tipo == DESCPIEZ_METALICA);
+    if (pieza == NULL || pieza->metal == NULL) return FALSO;
+    pieza->metal->traspuesta = traspuesta ? CIERTO : FALSO;
+    return CIERTO;
+}
+
+BOOL descpiez_seccion_constante(const descpiez_t *pieza)
+{
+    descpiez_integridad(pieza, NULL);
+    if (pieza == NULL || pieza->tipo != DESCPIEZ_METALICA) return CIERTO;
+    return pzmetopr_seccion_constante(pieza->metal->piezamet);
 }

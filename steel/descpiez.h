@@ -19,6 +19,11 @@
 //     generic:   the profile description's record
 // A version-0 generic piece has a u16 profile type between the kind and the
 // description, which is the description's old form.
+//
+// Mended: the setters of the widths and the diameter were to accept
+// 0.0001 < v < 100 while the record asks 0.001 < v < 100, so a value such as
+// 0.0005 was set and then stopped the next check; they take the record's
+// bounds, and a value outside them is refused with the piece unchanged.
 #pragma once
 
 #include "descperf.h"
@@ -35,6 +40,16 @@ descpiez_t *descpiez_crea_generica(uint16_t tipo_perfil, int32_t tipo_datos_perf
                                    uint16_t indice_perfil, const char *nombre, const array_t *datos,
                                    const array_t *series_perfiles);
 const perfil_t *descpiez_perfil_generico(const descpiez_t *pieza);
+// Setters of a rectangle's widths, a circle's diameter and a steel piece's
+// turn: FALSO, the piece as it was, for a value outside 0.001 < v < 100 or
+// a piece of another kind.
+BOOL descpiez_asigna_hdim_x(descpiez_t *pieza, double valor);
+BOOL descpiez_asigna_hdim_y(descpiez_t *pieza, double valor);
+BOOL descpiez_asigna_hdiam(descpiez_t *pieza, double valor);
+BOOL descpiez_asigna_traspuesta(descpiez_t *pieza, BOOL traspuesta);
+// Whether one section describes the whole piece: a steel piece's member
+// without haunches, variable depth or separation; every other kind.
+BOOL descpiez_seccion_constante(const descpiez_t *pieza);
 // Area, inertias about x and y, torsion constant, centroid offsets and
 // widths of a concrete or generic piece; every output may be NULL.
 void descpiez_propiedades(const descpiez_t *pieza, const array_t *series_perfiles, double *area, double *ix,

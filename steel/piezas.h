@@ -35,14 +35,15 @@ void descpiez_cambia_acero_lam(descpiez_t *pieza, BOOL *avisado);
 typedef struct perfil_t perfil_t;                 // a profile reference
 typedef struct miembro_metalico_t miembro_metalico_t;
 
-descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto);
+// The steel piece of one profile of the job's series (the piece of files
+// and archive jobs before the piece library): the profile's single member.
+// NULL for a profile that no member takes.
+descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, const array_t *series_perfiles, BOOL traspuesto);
 // Frees a profile reference read by perfil_lee_ref or perfil_de_tablas_antiguas.
 void perfil_libera_ref(perfil_t *perfil, array_t *series_perfiles);
 BOOL descperf_tipo_perfil_igual(const descpiez_t *a, const descpiez_t *b);
 miembro_metalico_t *descpiez_piezamet(const descpiez_t *pieza);
 BOOL descpiez_traspuesta(const descpiez_t *pieza);
-void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion, void *a, int b,
-                        double *L, double *R, double *B, double *T);
 descpiez_t *descpiez_lee(array_t *series_perfiles, int modo, FILE *fichero);
 void descpiez_graba(const descpiez_t *pieza, array_t *series_perfiles, int modo, FILE *fichero);
 perfil_t *perfil_lee_ref(array_t *series, FILE *fichero, int modo);
@@ -53,5 +54,6 @@ double descpiez_hdim_x(const descpiez_t *pieza);   // widths of a rectangular co
 double descpiez_hdim_y(const descpiez_t *pieza);
 double descpiez_hdiam(const descpiez_t *pieza);    // diameter of a circular one
 BOOL descpiez_iguales(const descpiez_t *p1, const descpiez_t *p2);
-// A new text with the section name of a steel member.
-char *pzmet_nombre_seccion(const miembro_metalico_t *miembro, const void *materiales);
+// A new text with the name of a steel member (ancho not 0: at most ancho
+// characters).
+char *pzmetlst_nombre(const miembro_metalico_t *pieza, const array_t *series_perfiles, uint16_t ancho);

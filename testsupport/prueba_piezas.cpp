@@ -84,7 +84,7 @@ void descpiez_graba(const descpiez_t *p, array_t *, int, FILE *f)
     bin_graba_ushort((uint16_t)p->tipo, f);
     for (double v : {p->L, p->R, p->B, p->T}) bin_graba_double(v, f);
 }
-descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
+descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, const array_t *, BOOL traspuesto)
 {
     return prueba_pieza_metalica(perfil->indice, perfil->serie, traspuesto ? 1.0 : 0.0, 0.0);
 }
@@ -120,6 +120,21 @@ perfil_t *pzmet_de_perfil_antiguo(array_t **, uint16_t numero, uint16_t tipo_tab
     if (numero == 99) return NULL;
     return prueba_perfil((uint16_t)(tipo_tabla + PRUEBA_SERIE_ANTIGUA), numero);
 }
+// The member of an old reference of a job file's tables: a steel piece as
+// descpiez_crea_metalica of the reference perfil_de_tablas_antiguas gives
+// (counted the same), which the fake member-form maker takes as its piece.
+miembro_metalico_t *pzmetold_crea_de_tabla_antigua(array_t **, uint16_t serie_antigua, uint16_t perfil,
+                                                   antperf_datos_t *tablas, const char *, const char *, const char *)
+{
+    if (tablas != NULL) s_de_tablas_antiguas++;
+    return (miembro_metalico_t *)prueba_pieza_metalica(perfil, (double)(serie_antigua + PRUEBA_SERIE_ANTIGUA), 0.0, 0.0);
+}
+descpiez_t *descpiez_crea_metalica(miembro_metalico_t *miembro, BOOL traspuesta)
+{
+    descpiez_t *p = (descpiez_t *)miembro;
+    p->B = traspuesta ? 1.0 : 0.0;
+    return p;
+}
 perfil_t *perfil_de_tablas_antiguas(array_t *, uint16_t serie_antigua, uint16_t perfil, antperf_datos_t *tablas,
                                     int, int, int)
 {
@@ -146,7 +161,7 @@ void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, const array_t
     *dx = p->L + p->R;
     *dy = p->B + p->T;
 }
-char *pzmet_nombre_seccion(const miembro_metalico_t *m, const void *)
+char *pzmetlst_nombre(const miembro_metalico_t *m, const array_t *, uint16_t)
 {
     const descpiez_t *p = (const descpiez_t *)m;
     return cad_formato("PERFIL %gx%g", p->L + p->R, p->B + p->T);

@@ -22,8 +22,12 @@
 //     PRUEBA_SERIE_ANTIGUA, perfil}, and counts the calls with old tables;
 //   - pzmet_de_perfil_antiguo gives {tipo_tabla + PRUEBA_SERIE_ANTIGUA,
 //     numero} (number 99: none) and reads no old tables;
+//   - pzmetold_crea_de_tabla_antigua gives, as perfil_de_tablas_antiguas
+//     does (and counted with it), a member that is the steel piece of the
+//     reference {serie_antigua + PRUEBA_SERIE_ANTIGUA, perfil};
 //   - descpiez_crea_metalica gives a steel piece with L = the profile's
-//     indice, R = its serie, B = the transposed flag, T = 0;
+//     indice, R = its serie, B = the transposed flag, T = 0 (of a member:
+//     the member's piece, B the transposed flag);
 //   - a steel member is its piece; its section at any position is L + R
 //     wide and B + T deep.
 // What the floor model asks (piezas.h, placas.h): a concrete piece is

@@ -609,13 +609,16 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
             }
             perfil_t *perfil = pzmet_de_perfil_antiguo(&obra->datosRes.series_perfiles, (uint16_t)(r - 200),
                                                        (uint16_t)(b & 0xFF), &antiguas);
-            if (perfil == NULL) {
+            descpiez_t *pieza = perfil != NULL ? descpiez_crea_metalica(perfil, obra->datosRes.series_perfiles,
+                                                                       (b >> 8) != 0 ? CIERTO : FALSO)
+                                               : NULL;
+            if (perfil != NULL) perfil_libera_ref(perfil, obra->datosRes.series_perfiles);
+            if (pieza == NULL) {
                 aviso_interno("#9600#", FALSO, (unsigned)(r - 200), (unsigned)(b & 0xFF), pa.ref.c_str());
                 bien = FALSO;
                 break;
             }
-            piezas.push_back(descpiez_crea_metalica(perfil, (b >> 8) != 0 ? CIERTO : FALSO));
-            perfil_libera_ref(perfil, obra->datosRes.series_perfiles);
+            piezas.push_back(pieza);
         }
         if (!bien) {
             for (descpiez_t *pz : piezas) descpiez_libera(pz, obra->datosRes.series_perfiles, 0);

@@ -913,7 +913,7 @@ void dlgpes_texto_dimensiones(qdlog dlg, qitem item, obra_t *obra, const planta_
         break;
     case DESCPIEZ_CIRCULO: t = cad_formato(fcirc != NULL ? fcirc : "", descpiez_hdiam(pieza->pieza)); break;
     case DESCPIEZ_METALICA: {
-        char *n = pzmet_nombre_seccion(descpiez_piezamet(pieza->pieza), obra != NULL ? &obra->datosRes : NULL);
+        char *n = pzmetlst_nombre(descpiez_piezamet(pieza->pieza), obra != NULL ? obra->datosRes.series_perfiles : NULL, 0);
         t = cad_formato("%s", n != NULL ? n : "");
         if (n != NULL) cad_libera(n);
         break;

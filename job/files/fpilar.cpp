@@ -1,10 +1,13 @@
 // fpilar.cpp - column records of the main job file, written at the current
 // version and read from every version.
 //
-// Mended: a steel column piece of a file from before the piece library, in
-// a program without the old profiles' conversion, ended the program (exit
-// code 4); its piece maker now refuses the job as the member readers do,
-// and the profile reference read for it is given back first.
+// A steel column piece of a file from before the profile series is the
+// member its old reference gives in the file's old tables (pzmetold); of a
+// file from before the piece library, the member of its one profile.
+//
+// Mended: an old reference beyond the file's tables, or a profile no member
+// takes, was an assertion and then a piece on a profile that does not
+// exist; the file is refused with its read error.
 #define MODULO_FUENTE "fpilar (ENTPIL2)"
 
 #include "fpilar.h"
@@ -17,6 +20,8 @@
 #include "piezas.h"
 #include "pzmetcal.h"
 #include "pzmetopr.h"
+#include "pzmetold.h"
+#include "descpiez.h"
 #include "pilares.h"
 #include "placas.h"
 #include "tablas.h"
@@ -411,26 +416,24 @@ static descpiez_t *lee_pieza_antigua(FILE *f, uint16_t version, array_t *series,
         return descpiez_crea_rectangulo(b, bin_lee_double(f));
     }
     if (k != 3) tipo_desconocido(f);
-    perfil_t *perfil;
+    descpiez_t *pieza = NULL;
     if (version >= FPIL_V_SERIES_PERFILES) {
-        perfil = perfil_lee_ref(series, f, 0);
+        perfil_t *perfil = perfil_lee_ref(series, f, 0);
+        BOOL traspuesto = bin_lee_ushort(f) != 0 ? CIERTO : FALSO;
+        pieza = descpiez_crea_metalica(perfil, series, traspuesto);
+        perfil_libera_ref(perfil, series);
     } else {
         uint16_t serie = bin_lee_ushort(f);
         uint16_t indice = bin_lee_ushort(f);
         exige(antiguas != NULL, f);   // a steel piece names the old tables the file holds
         *serie_antigua = serie;
-        perfil = perfil_de_tablas_antiguas(series, serie, indice, antiguas, 0, 0, 0);
+        array_t *s = series;   // the tables of a job file are its series: nothing is added
+        miembro_metalico_t *miembro = pzmetold_crea_de_tabla_antigua(&s, serie, indice, antiguas, NULL, NULL, NULL);
+        exige(miembro != NULL, f);
+        BOOL traspuesto = bin_lee_ushort(f) != 0 ? CIERTO : FALSO;
+        pieza = descpiez_crea_metalica(miembro, traspuesto);
     }
-    BOOL traspuesto = bin_lee_ushort(f) != 0 ? CIERTO : FALSO;
-    descpiez_t *pieza = NULL;
-    try {
-        pieza = descpiez_crea_metalica(perfil, traspuesto);
-    } catch (...) {
-        // a program without steel pieces refuses the job: the reference goes
-        perfil_libera_ref(perfil, series);
-        throw;
-    }
-    perfil_libera_ref(perfil, series);
+    exige(pieza != NULL, f);   // a reference no member takes
     return pieza;
 }
 

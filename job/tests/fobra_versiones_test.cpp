@@ -1110,7 +1110,7 @@ void construye(obra_t *o, int clase, uint16_t version)
             else if (c == 1) pon_pieza(o, s, descpiez_crea_circulo(0.35));
             else {
                 perfil_t *pf = prueba_perfil(2, (uint16_t)(5 + k));
-                pon_pieza(o, s, descpiez_crea_metalica(pf, k % 2 ? CIERTO : FALSO));
+                pon_pieza(o, s, descpiez_crea_metalica(pf, NULL, k % 2 ? CIERTO : FALSO));
                 perfil_libera_ref(pf, NULL);
             }
             if (k == 1) pon_tramos(&s->tramos, {{0.0, 1.5, TRAMO_PILAR_SIN_ASIGNAR}, {1.5, 3.0, TRAMO_PILAR_ULTIMO}});

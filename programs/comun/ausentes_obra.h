@@ -16,14 +16,12 @@
 // dropped before an edit, the general data of a new job, the name marks of
 // the job check).
 //
-// The steel member record itself (its copy, release, comparison and file
-// form) and its operations, properties and outline are the steel
-// library's; the member's extent and name for the old piece forms and the
-// default and copied plate data are not built yet.  Each of those says once
-// "Opción no disponible en esta versión" and answers what keeps its caller
-// as it was: a member has no extent and no name, and a column gets no plate
-// data.  A damaged member record is its file's read error, which refuses
-// the job as below.
+// The steel member record, its operations, properties, outline, extent
+// and name are the steel library's; the default and copied plate data are
+// not built yet.  Each of those says once "Opción no disponible en esta
+// versión" and answers what keeps its caller as it was: a column gets no
+// plate data.  A damaged member record is its file's read error, which
+// refuses the job as below.
 //
 // The readers of base-plate data and plate results meet
 // their records only while a job file is read; the file gives no length to
@@ -32,9 +30,7 @@
 // (vdef_obra_rehusada_t), and every reader of a job takes the refusal in
 // selobra_lee_obra, which says "Opción no disponible en esta versión" and
 // gives the caller back the job it had; so do the checks of old plate data
-// that only follow those readers, and a steel column piece of a job file
-// from before the piece library (its profile by reference or in the file's
-// old profile tables).  Where they ended the program with exit code 4, or
+// that only follow those readers.  Where they ended the program with exit code 4, or
 // the refusal went uncaught past the floor program's opening, the job
 // simply stays unread.
 //
@@ -51,8 +47,8 @@
 // the option goes on, where it ended the program with exit code 4 and the
 // floor's unsaved changes were lost.
 //
-// One file a part (ausentes_placas.cpp, ausentes_miembros.cpp,
-// ausentes_perfil.cpp, ausentes_pantallas.cpp), so
+// One file a part (ausentes_placas.cpp,
+// ausentes_pantallas.cpp), so
 // that a link takes only the parts it reaches; the part that brings a service removes its file.
 #pragma once
 

@@ -179,10 +179,8 @@ array_t *antperf_conversion_biblioteca(void (*func_di_DlogEditScrollFich)(void))
 
 typedef struct perfil_t perfil_t;
 
-// Not built yet: these two come with the member's old-reference reader
-// (pzmetold_crea_de_tabla_antigua), which resolves a reference through the
-// conversion state; until then the programs' answers refuse the job
-// (programs/comun/ausentes_perfil.cpp).
+// Both go through the member the old reference gives
+// (pzmetold_crea_de_tabla_antigua, in antpieza.cpp).
 // The profile of a steel piece of a job file before the profile series:
 // old profile `perfil` of old series serie_antigua of the tables the file
 // holds.  New reference (perfil_libera_ref).

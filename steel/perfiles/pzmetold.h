@@ -4,10 +4,19 @@
 // is copied into the job's series the first time one of its profiles is
 // used; the old section code gives the pair of profile and member type.
 //
-// Not built yet: pzmetold_crea_de_tabla_antigua and pzmetold_crea, which
-// need the old-table conversion's member queries (antperf_indice_serie_nueva,
-// antperf_anyade_serie_leida, the converted series it keeps); they come
-// with that conversion.  The pair of an old code is built.
+// Origin 1 (the tables of a job file): the old series number is the job's
+// series index.  Origins 0 and 2 look the reference up in the converted
+// series; a reference not found gives NULL when the conversion admits
+// undefined members, else profile 0 of a series "_ERROR_" added once.
+//
+// Where this module departs on purpose from the suite's description:
+//   - a reference of a job file's tables beyond its series, or a series of
+//     the conversion whose reference lists no profiles, was an assertion
+//     after which the member named a profile that does not exist; here the
+//     first gives NULL (the job reader refuses the file) and the second
+//     takes the profile index as it is, with the pair of the series' type;
+//   - an old code and attributes that give no allowed pair give NULL, not a
+//     member that breaks its invariant.
 #pragma once
 
 #include <cstdint>

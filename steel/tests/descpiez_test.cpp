@@ -9,21 +9,11 @@
 
 #include "prueba_bytes.h"
 #include "descpiez.h"
+#include "defperf.h"
+#include "perdefec.h"
 #include "prueba_miembro.h"
 #include "serperf.h"
 #include "velkstr.h"
-
-// The member's extents and code updates come with the member's operations;
-// until then these stand in for them: extents of mark / 100 on every side,
-// and a count of the updates.
-static int s_actualizados = 0;
-void pzmetopr_actualiza_norma_acero(miembro_metalico_t *, BOOL *) { s_actualizados++; }
-void pzmetopr_actualiza_norma_hormigon(miembro_metalico_t *, BOOL *) { s_actualizados++; }
-void pzmetcal_extension(const miembro_metalico_t *m, array_t *, BOOL, void *, int, double *L, double *R, double *B,
-                        double *T)
-{
-    *L = *R = *B = *T = prueba_miembro_marca(m) / 100.0;
-}
 
 namespace {
 
@@ -174,7 +164,8 @@ TEST(PiezasPilar, LasExtensionesDeCadaClase)
     } casos[] = {
         {descpiez_crea_rectangulo(0.3, 0.5), 0.15, 0.15, 0.25, 0.25},
         {descpiez_crea_circulo(0.4), 0.2, 0.2, 0.2, 0.2},
-        {descpiez_crea_metalica(prueba_miembro_crea(12), FALSO), 0.12, 0.12, 0.12, 0.12},
+        {descpiez_crea_metalica(prueba_miembro_crea(12), FALSO), 0.0025, 0.0025, 0.12, 0.12},
+        {descpiez_crea_metalica(prueba_miembro_crea(12), CIERTO), 0.12, 0.12, 0.0025, 0.0025},
         {descpiez_crea_generica(19, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, cmg, s.a), 0.125, 0.125, 0.2, 0.2},
         {descpiez_crea_generica(32, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, pg, s.a), 0.06, 0.06, 0.06, 0.06},
     };
@@ -200,14 +191,77 @@ TEST(PiezasPilar, CopiarYCambiarDeNormaSoloTocaLasMetalicas)
     EXPECT_TRUE(descpiez_iguales(c, m));
     EXPECT_EQ(descpiez_traspuesta(c), CIERTO);
     EXPECT_EQ(descpiez_traspuesta(r), FALSO);
+    // a flat bar has no batten plates nor concrete: the codes leave it as it was
     BOOL avisado = FALSO;
-    const int antes = s_actualizados;
+    descpiez_t *r2 = descpiez_copia(r, NULL);
     descpiez_cambia_acero_lam(m, &avisado);
     descpiez_cambia_norma_hormigon(m, &avisado);
     descpiez_cambia_acero_lam(r, &avisado);
     descpiez_cambia_norma_hormigon(r, &avisado);
-    EXPECT_EQ(s_actualizados - antes, 2);
+    EXPECT_TRUE(descpiez_iguales(c, m));
+    EXPECT_TRUE(descpiez_iguales(r2, r));
+    EXPECT_FALSE(avisado);
+    descpiez_libera(r2, NULL, 0);
     for (descpiez_t *p : {m, r, c}) descpiez_libera(p, NULL, 0);
+}
+
+// The setters take the record's own bounds, 0.001 < v < 100: a value the
+// next check would stop on (0.0005) is refused and the piece keeps its
+// value, and so are the bounds themselves.
+TEST(PiezasPilar, LosAsignadoresUsanLosLimitesDelRegistro)
+{
+    struct Caso {
+        double v;
+        bool admitido;
+    } casos[] = {{0.0005, false}, {0.001, false}, {0.0011, true}, {0.45, true}, {99.99, true}, {100.0, false},
+                 {-0.3, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.v);
+        descpiez_t *r = descpiez_crea_rectangulo(0.3, 0.4);
+        descpiez_t *d = descpiez_crea_circulo(0.35);
+        EXPECT_EQ(descpiez_asigna_hdim_x(r, c.v) != FALSO, c.admitido);
+        EXPECT_EQ(descpiez_asigna_hdim_y(r, c.v) != FALSO, c.admitido);
+        EXPECT_EQ(descpiez_asigna_hdiam(d, c.v) != FALSO, c.admitido);
+        EXPECT_EQ(descpiez_hdim_x(r), c.admitido ? c.v : 0.3);
+        EXPECT_EQ(descpiez_hdim_y(r), c.admitido ? c.v : 0.4);
+        EXPECT_EQ(descpiez_hdiam(d), c.admitido ? c.v : 0.35);
+        EXPECT_TRUE(descpiez_integridad(r, NULL));
+        EXPECT_TRUE(descpiez_integridad(d, NULL));
+        descpiez_libera(r, NULL, 0);
+        descpiez_libera(d, NULL, 0);
+    }
+    descpiez_t *m = descpiez_crea_metalica(prueba_miembro_crea(5), FALSO);
+    EXPECT_TRUE(descpiez_asigna_traspuesta(m, CIERTO));
+    EXPECT_EQ(descpiez_traspuesta(m), CIERTO);
+    EXPECT_TRUE(descpiez_seccion_constante(m));
+    descpiez_libera(m, NULL, 0);
+}
+
+// A steel piece's section is constant unless its member's is; the other
+// kinds always are.
+TEST(PiezasPilar, LaSeccionConstanteEsLaDelMiembro)
+{
+    struct Caso {
+        double ini, fin;
+        bool constante;
+    } casos[] = {{0.3, 0.3, true}, {0.3, 0.30005, true}, {0.2, 0.3, false}};
+    for (const Caso &c : casos) {
+        array_t *datos = NULL, *def_defecto = NULL;
+        perdefec_perfil_por_defecto(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, &datos, &def_defecto);
+        arr_Destruir(def_defecto);
+        miembro_metalico_t *mm = pzmetstr_crea_independiente(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, PIEZAMET_SIMPLE,
+                                                             datos, NULL, cantovar_crea(c.ini, c.fin), NULL,
+                                                             rigalma_crea(FALSO, 0.0), NULL, NULL, NULL, NULL, NULL,
+                                                             NULL, NULL);
+        arr_Destruir(datos);
+        ASSERT_NE(mm, nullptr);
+        descpiez_t *p = descpiez_crea_metalica(mm, FALSO);
+        EXPECT_EQ(descpiez_seccion_constante(p) != FALSO, c.constante) << c.ini << " " << c.fin;
+        descpiez_libera(p, NULL, 0);
+    }
+    descpiez_t *r = descpiez_crea_rectangulo(0.3, 0.4);
+    EXPECT_TRUE(descpiez_seccion_constante(r));
+    descpiez_libera(r, NULL, 0);
 }
 
 TEST(DescripcionesPerfil, UnaIndependienteNombraSuTipoYNoAdmiteLaminadosConDefectos)

@@ -121,10 +121,9 @@ TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
         iguales = descpiez_iguales(copia.planta[0].pieza, origen.planta[0].pieza);
         descpiez_extension(copia.planta[0].pieza, NULL, &L, &R, &B, &T);
     });
-    EXPECT_EQ(cajas.size(), 1u);   // the extent's first word
-    for (const std::string &t : cajas) EXPECT_NE(t.find(NO_DISPONIBLE), std::string::npos) << t;
+    EXPECT_TRUE(cajas.empty());   // the extent is the member's own
     EXPECT_EQ(iguales, CIERTO);
-    EXPECT_EQ(L + R + B + T, 0.0);
+    EXPECT_NEAR(L + R + B + T, 0.2 + 0.01, 1e-12);   // the flat bar 0.2 x 0.01
     cajas = cajas_de([&] { descpiez_extension(copia.planta[0].pieza, NULL, &L, &R, &B, &T); });
     EXPECT_TRUE(cajas.empty());
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "antperf.h"
+#include "pzmetold.h"
+#include "pzmetstr.h"
 #include "defperf.h"
 #include "prueba_bytes.h"
 #include "perdefec.h"
@@ -648,6 +650,94 @@ TEST_F(TablasInstaladas, LasConsultasDeLaConversionDeMiembros)
     EXPECT_EQ(p->indice_nuevo, 1);
     antperf_libera_referencia_serie(copia);
     antperf_convierte_perfiles_antiguos(d, &series, NULL);
+}
+
+// The members that old references of a job file's tables give: the old
+// section code of the series and the attributes the caller brings choose
+// the pair; the profile is the converted one of the job's series (origin 1:
+// the old series number is the job's index).  A reference beyond the tables
+// gives none.
+TEST_F(TablasAntiguas, UnaReferenciaDeLasTablasDeLaObraDaElMiembroDeSuCodigo)
+{
+    Conversion c = convierte(bloque({{0, 3, "UPN", {{"UPN100", canal(0.1, 0.05)}, {"UPN120", canal(0.12, 0.055)}}},
+                                     {0, 1, "IPE", {{"IPE200", doble_te(0.2, 0.1, 0.0056, 0.0085)}}},
+                                     {1, 0, "", {{"60.3x3", tubo(0.0603, 0.003)}}}}));
+    ASSERT_NE(c.datos, nullptr);
+    ASSERT_EQ(arr_GetNumElementos(c.series), 3u);
+    separacion_t sep{0.02, 0.02};
+    struct Caso {
+        uint16_t serie, perfil;
+        separacion_t *separacion;
+        uint16_t tipo_perfil, tipo_pieza;
+        bool soldada, union_generica;
+    } casos[] = {
+        {0, 1, NULL, DEFPERF_CANAL_LAMINADA, PIEZAMET_DOBLE_EN_CAJON_SOLDADO, true, false},
+        {0, 0, &sep, DEFPERF_CANAL_LAMINADA, PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA, false, true},
+        {1, 0, NULL, DEFPERF_DOBLETE_LAMINADA, PIEZAMET_SIMPLE, false, false},
+        {2, 0, NULL, DEFPERF_TUBO_CIRCULAR_CONFORMADO, PIEZAMET_SIMPLE, false, false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::to_string(k.serie) + "/" + std::to_string(k.perfil));
+        miembro_metalico_t *m =
+            pzmetold_crea(&c.series, k.serie, k.perfil, c.datos, NULL, NULL, NULL, NULL, k.separacion, NULL, NULL, NULL);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->perfil->tipo_perfil, k.tipo_perfil);
+        EXPECT_EQ(m->tipo_pieza, k.tipo_pieza);
+        EXPECT_EQ(m->perfil->indice_serie, k.serie);
+        EXPECT_EQ(m->perfil->indice_perfil, k.perfil);
+        EXPECT_TRUE(pzmetstr_verifica_pieza(m));
+        ASSERT_EQ(m->sold_longit != NULL, k.soldada);
+        if (k.soldada) {
+            EXPECT_TRUE(m->sold_longit->continua);
+        }
+        ASSERT_EQ(m->union_generica != NULL, k.union_generica);
+        if (k.union_generica) {
+            EXPECT_EQ(m->union_generica->tipo, UNIONGEN_AUTOMATICA);
+            EXPECT_EQ(m->union_generica->distancia_entre_enlaces, 0.0);
+            ASSERT_NE(m->separacion, nullptr);
+            EXPECT_EQ(m->separacion->separacion_inicial, 0.02);
+        }
+        pzmetstr_libera(m);
+    }
+    EXPECT_EQ(pzmetold_crea_de_tabla_antigua(&c.series, 3, 0, c.datos, NULL, NULL, NULL), nullptr);
+    EXPECT_EQ(pzmetold_crea_de_tabla_antigua(&c.series, 1, 1, c.datos, NULL, NULL, NULL), nullptr);
+    EXPECT_EQ(arr_GetNumElementos(c.series), 3u);   // nothing added to the job's series
+    termina(c);
+    serperf_libera_series(&c.series);
+}
+
+// References into the installed tables (origin 0) that the tables do not
+// hold: the first adds the series "_ERROR_" (a built-up I of default data)
+// to the job, every one lands on its profile 0, and the report flag is set;
+// a conversion that admits undefined members gives none.
+TEST_F(TablasInstaladas, UnaReferenciaQueNoEstaVaALaSerieDeError)
+{
+    pon_fichero(ANTPERF_FICHERO_MT_PERFS, mt_perfs({{"", 0, {}}}));
+    for (BOOL admite : {FALSO, CIERTO}) {
+        array_t *series = NULL;
+        antperf_datos_t *d = antperf_inicia_conversion_tablas(admite, FALSO, &series);
+        ASSERT_NE(d, nullptr);
+        for (uint16_t perfil : {3, 7}) {
+            miembro_metalico_t *m = pzmetold_crea_de_tabla_antigua(&series, 5, perfil, d, NULL, NULL, NULL);
+            EXPECT_TRUE(d->se_encontraron_indefinidos);
+            if (admite) {
+                EXPECT_EQ(m, nullptr);
+                continue;
+            }
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(arr_GetNumElementos(series), 1u);
+            const serie_t *s = (const serie_t *)arr_GetPuntero(series, 0);
+            EXPECT_STREQ(s->nombre, "_ERROR_");
+            EXPECT_EQ(s->tipo_perfil, DEFPERF_DOBLETE_ARMADA);
+            EXPECT_STREQ(serperf_nombre_perfil(s, 0), "_ERROR_");
+            EXPECT_EQ(m->perfil->indice_serie, 0);
+            EXPECT_EQ(m->perfil->indice_perfil, 0);
+            EXPECT_EQ(m->tipo_pieza, PIEZAMET_SIMPLE);
+            pzmetstr_libera(m);
+        }
+        antperf_convierte_perfiles_antiguos(d, &series, NULL);
+        serperf_libera_series(&series);
+    }
 }
 
 }  // namespace
