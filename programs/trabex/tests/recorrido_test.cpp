@@ -56,7 +56,7 @@ const int FIJO = MENU_TEXTO_FIJO;
 const Fila FILAS[] = {
     {"A0", 0, 234, cancela(1111), SIN_CAMBIO},   // the job file dialog
     {"A0", 1, 235, cancela(710), SIN_CAMBIO},    // the job archive's list
-    {"A0", 2, 0, nullptr, AUSENTE},
+    {"A0", 2, 0, [](GuionSesion &g) { g.clic_aceptar(4113); }, ESCRIBE},   // the general data
     // into the column-entry mode and out of it: the group is saved
     {"A0", 3, 312, [](GuionSesion &g) { g.registro(en_menu(0)).menu(30, 745); }, ESCRIBE},
     {"A0", 4, 2, cancela(4201), SIN_CAMBIO},
