@@ -34,7 +34,7 @@ namespace {
 const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const int16_t D = DGARMPAN_DIALOGO;
 // the first row's items (the highest floor): left thickness, left vertical spacing
-const int16_t SEP_V_IZQ = DGARMPAN_PRIMER_ITEM + 3;
+const int16_t ESP_IZQ = DGARMPAN_PRIMER_ITEM, SEP_V_IZQ = DGARMPAN_PRIMER_ITEM + 3;
 
 class PantallaCalculada : public UnidadTrabex, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -181,6 +181,39 @@ TEST_P(PantallaCalculada, LaSeparacionCambiadaSeGuardaEnLaObra)
         EXPECT_DOUBLE_EQ(leidos[k].caraIzq.separacionV, kondra[k].caraIzq.separacionV) << k;
     }
     obra_libera(&vdefObra);
+}
+
+// The top floor's left thickness typed as 0.105 m and accepted: the wall's
+// type takes 105 mm on that side of that floor (the nearest millimetre),
+// the floors below and the other side keep theirs.
+TEST_P(PantallaCalculada, ElEspesorCambiadoPasaAlTipo)
+{
+    VENTANAS_DE_SESION(GetParam());
+    calcula();
+    auto anchos = [&] {
+        std::vector<std::pair<int, int>> v;
+        lee(&vdefObra);
+        const geo_t &tipo = vdefObra.pantallas->geoTipo[vdefObra.pantallas->geoUsada[0].geoTipo];
+        const anchos_t *a = (const anchos_t *)tipo.SegBase.lista[0].datos;
+        for (uint16_t k = 0; k < a->numPlantas; k++) v.push_back({a->anchoIzq[k], a->anchoDer[k]});
+        obra_libera(&vdefObra);
+        return v;
+    };
+    const std::vector<std::pair<int, int>> antes = anchos();
+    ASSERT_EQ(antes.size(), 4u);
+    ASSERT_GT(antes.back().first, 105);
+    GuionSesion g = abre_armado();
+    g.clic_item(D, ESP_IZQ).tecla_item(D, ESP_IZQ, PLAT_VK_END);
+    for (int i = 0; i < 6; i++) g.tecla_item(D, ESP_IZQ, PLAT_VK_BACK);
+    g.teclas_item(D, ESP_IZQ, "0.105").clic_aceptar(D);
+    termina(g);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    std::vector<std::pair<int, int>> esperado = antes;
+    esperado.back().first = 105;
+    EXPECT_EQ(anchos(), esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, PantallaCalculada, ::testing::Values("headless", "x11"));
