@@ -188,7 +188,9 @@ TEST_P(ObraNuevaCalculo, ElEdificioNuevoSeCalculaDesdeTrabex)
         // the first column by its quarter: the joists are laid from one
         // side of the bay at their spacing, which moves a few per cent of
         // the floor to the columns of that side
-        if (i == 0) EXPECT_NEAR(mayor, mano, 0.05 * mano) << "G " << v[0] << " Q " << v[6] << " a mano " << G << " " << Q;
+        if (i == 0) {
+            EXPECT_NEAR(mayor, mano, 0.05 * mano) << "G " << v[0] << " Q " << v[6] << " a mano " << G << " " << Q;
+        }
         // designed, with bars
         const tramo_result_t *r = obtramo_resultado(p, 0);
         ASSERT_NE(r, nullptr);
