@@ -978,6 +978,8 @@ static panyo_t *lee_panyo(lectura_t &L)
         float minsTipo[3], ppsTipo[3];
         int capaTipo = 0;
         if (tfo_lee_forjado_leido(pa->nombre_forjado, &anchoTipo, &entreTipo, &altoTipo, minsTipo, ppsTipo, &capaTipo)) {
+            // the topping is not stored with the panel: it is its type's
+            pa->capaComp = (uint8_t)std::clamp(capaTipo, 0, (int)UCHAR_MAX);
             const lista_t *al = (const lista_t *)pa->alineaciones_viguetas;
             const BOOL conAlineaciones = al != NULL && l_longitud(al) > 0;
             if (fabs(entre - entreTipo) > 0.00005 || (conAlineaciones && fabs(ancho - anchoTipo) > 0.00005))

@@ -1174,6 +1174,7 @@ TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
 
 // A one-way panel that no longer fits its floor type goes to the panel
 // slot: its spacing always, its width only while it has joist alignments.
+// Read, it takes its type's topping, which the file does not keep.
 TEST_F(Leeplant, PanyoUnidireccionalQueYaNoCasaConSuTipoDeForjado)
 {
     struct caso {
@@ -1206,6 +1207,10 @@ TEST_F(Leeplant, PanyoUnidireccionalQueYaNoCasaConSuTipoDeForjado)
         ASSERT_NE(leida, nullptr);
         EXPECT_EQ(s_llamadas.panyos, c.llamadas);
         EXPECT_EQ(pl_hayCambios(leida) != 0, c.llamadas > 0);
+        // the topping is not in the file: the type's (5 cm), none without it
+        const panyo_t *u = (const panyo_t *)l_cabeza(leida->panyos);
+        EXPECT_EQ(pa_tipo_panyo(u), PANYO_UNIDIR);
+        EXPECT_EQ(u->capaComp, c.hayTipo ? 5 : 0);
     }
 }
 

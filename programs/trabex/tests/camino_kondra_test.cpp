@@ -7,7 +7,9 @@
 //   - without seismic action, EHE's persistent combinations over the dead
 //     load G, the live load Q and the wind along X and Y (each a solver
 //     hypothesis, W+ and W- its two signs): G 1 or 1.35; Q leading 1.5 with
-//     one wind at 0.9, or a wind leading 1.5 with Q at 1.05, or neither;
+//     one wind at 0.9, or a wind leading 1.5 with Q at 1.05, or neither,
+//     each variable action also at its favourable 0 (Q alone at 1.05, a
+//     wind alone at 0.9);
 //   - with the job's NCSE-94 modal action, the seismic combinations
 //     G + psi2 Q +- E as well, E the complete quadratic combination of the
 //     modal axial forces (each mode's force times its participation and
@@ -175,11 +177,15 @@ std::vector<combinacion_t> persistentes(const std::vector<double> &h, bool con_v
         const std::string G = g == 1.0 ? "G" : "1.35G";
         suma(G, g, 0, -1, 0);
         suma(G + "+1.5Q", g, 1.5, -1, 0);
+        // each variable action at its favourable factor 0 or its own: the
+        // wind-leading combination with no wind keeps the live load at 1.05
+        if (con_viento) suma(G + "+1.05Q", g, 1.05, -1, 0);
         for (int w : {2, 3})
             for (double s : {1.0, -1.0}) {
                 if (!con_viento) continue;
                 const std::string W = std::string(s > 0 ? "+" : "-") + (w == 2 ? "Wx" : "Wy");
                 suma(G + "+1.5Q" + (s > 0 ? "+" : "-") + "0.9" + W.substr(1), g, 1.5, w, 0.9 * s);
+                suma(G + (s > 0 ? "+" : "-") + "0.9" + W.substr(1), g, 0, w, 0.9 * s);
                 suma(G + W.substr(0, 1) + "1.5" + W.substr(1), g, 0, w, 1.5 * s);
                 suma(G + "+1.05Q" + W.substr(0, 1) + "1.5" + W.substr(1), g, 1.05, w, 1.5 * s);
             }

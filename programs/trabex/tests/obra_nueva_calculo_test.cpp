@@ -1,0 +1,208 @@
+// The new building entered from nothing in TRABEX and calculated through
+// the calculation row, as a user meets it.  A first recorded session makes
+// the job: two groups (two floors of 3.2 m with the loads typed, one of
+// 3 m above), four columns at the corners of a 6 x 5 m bay, in each group
+// the four edge beams column to column and a one-way joist floor laid in
+// the bay (its type taken from the installed library, which a new job
+// needs), each group saved.  A second session starts TRABEX through the
+// launcher on the new job (its last one) and runs the calculation row's
+// first option: DRUMEL runs the suite's steps (TAKRA, NOLTRA, GALEND,
+// KIRVO, KONDRA), every one ending with 0, and TRABEX comes back on the
+// calculated job, the window closed.  The job reads back calculated with
+// its columns designed; a column's axial force at its foot is checked by
+// hand from the entered loads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "acciones.h"
+#include "esfpil.h"
+#include "obcmb.h"
+#include "piezas.h"
+#include "pilpesim.h"
+#include "obrafich.h"
+#include "obtramo.h"
+#include "param.h"
+#include "plat_proceso.h"
+#include "servidor_x_prueba.h"
+#include "sesion_obra_nueva.h"
+#include "vdefobra.h"
+#include "velkfrnt.h"
+#include "velkio.h"
+
+namespace {
+
+class ObraNuevaCalculo : public TrabexEdificioNuevo {
+protected:
+    // The building: groups, floors, columns; in each group the edge beams
+    // and the one-way floor; saved.
+    static GuionSesion edificio()
+    {
+        // the job choice: a new job with a live-load case besides its own
+        const int16_t D = DGDATGEN_DIALOGO;
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(0, 234).clic_item(1111, 8);
+        g.teclas_item(D, 5, "nueva").teclas_item(D, 7, "edificio de prueba");
+        g.clic_item(D, 52).clic_item(3000, 19).elige_popup(3000, 2, 1).clic_aceptar(3000);
+        g.clic_aceptar(D);
+        inserta_grupo(g, false, 2, "3.2");
+        inserta_grupo(g, true, 1, "3");
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+        for (auto [cx, cy] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 5.0}, {6.0, 5.0}}) g.clic_en_planta(cx, cy);
+        g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109).clic_aceptar(-1);
+        g.registro(en_menu(0)).menu(30, 745);
+        const int16_t P = 4000, B = 4001;
+        for (int k = 0; k < 2; k++) {
+            if (k == 0) g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+            for (auto [a, b] : {std::pair{punto_t{0, 0}, punto_t{6, 0}}, {{6, 0}, {6, 5}}, {{6, 5}, {0, 5}}, {{0, 5}, {0, 0}}})
+                g.registro(en_menu(0)).menu(4, 2).clic_en_planta(a.x, a.y).clic_en_planta(b.x, b.y);
+            // the one-way kind: the first time from the installed library
+            g.registro(en_menu(0)).menu(23, 17).clic_item(P, 4);
+            if (k == 0) g.clic_aceptar(B);
+            g.clic_celdas(P, 0, 1, 1, 2, 100).clic_aceptar(P);
+            g.clic_en_planta(3.0, 2.5).clic_en_planta(5.5, 2.5);
+            anula_en(g, 3.0, 2.5);
+            // the dead load (first load set) and the live load (second)
+            // over the whole bay
+            g.registro(en_menu(0)).menu(30, 25);
+            for (auto [valor, cce] : {std::pair{"0.1", "1"}, {"0.2", "2"}}) {
+                valores_de_carga(g, 2, valor, cce);
+                for (auto [cx, cy] : {std::pair{-0.2, -0.2}, {6.2, -0.2}, {6.2, 5.2}, {-0.2, 5.2}}) g.clic_en_planta(cx, cy);
+                anula_en(g, -0.2, 5.2);
+                anula_en(g, 8.0, 2.0);
+            }
+            g.clic_item(2004, 6);
+            g.registro(en_menu(1)).menu(3, 34);
+            if (k == 0) cambia_de_grupo(g, 0);   // the top group
+        }
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    // The calculation row's first option, through the launcher on the last
+    // job; back on the calculated job, the window closed.
+    ResultadoSesion calcula(const char *ventanas)
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 0).clic_punto(1.5, 1.25);
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 3);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
+                                       {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
+                                        "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
+                                       {ERRORES, MENSAJES}, ventanas);
+    }
+    std::string registro() const
+    {
+        std::string r;
+        for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
+            if (c != '\r') r += c == '\n' ? '/' : c == '\t' ? ',' : c;
+        return r;
+    }
+};
+
+TEST_P(ObraNuevaCalculo, ElEdificioNuevoSeCalculaDesdeTrabex)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ResultadoSesion r = corre(edificio(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    ResultadoSesion c = calcula(GetParam());
+    EXPECT_EQ(c.codigo, 0) << c.ficheros[ERRORES] << c.ficheros[MENSAJES];
+    EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES]
+                                                                                          << c.ficheros[MENSAJES];
+    EXPECT_EQ(c.ficheros[ERRORES], "");
+
+    // the floors as the steps read them: flat beams as deep as the joist
+    // floor, whose topping is its type's (4 cm for T25)
+    double b = 0, h = 0, entre = 0, nervio = 0, capa = 0;
+    for (uint16_t n = 1; n <= 2; n++) {
+        SCOPED_TRACE(n);
+        planta_uni_t *pl = lee_grupo_nueva(n);
+        ASSERT_NE(pl, nullptr);
+        ASSERT_EQ(l_longitud(pl_vigas(pl)), 4);
+        const viga_t *vi = (const viga_t *)l_cabeza(pl_vigas(pl));
+        b = vi_ancho(vi);
+        ASSERT_EQ(l_longitud(pl_panyos(pl)), 1);
+        const panyo_t *pa = (const panyo_t *)l_cabeza(pl_panyos(pl));
+        EXPECT_EQ(pa_tipo_panyo(pa), PANYO_UNIDIR);
+        EXPECT_STREQ(pa->nombre_forjado, "T25");
+        entre = pa_entre(pa), nervio = pa_ancho(pa), h = pa_canto(NULL, pa), capa = pa->capaComp / 100.0;
+        EXPECT_NEAR(capa, 0.04, 1e-9);
+        ASSERT_EQ(l_longitud(pl->cargass), 2);
+        pl_borra(pl);
+        obra_libera(&vdefObra);
+    }
+
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(NUEVA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    EXPECT_TRUE(vdefObra.calculada);
+    ASSERT_TRUE(vdefObra.con_resultados);
+    ASSERT_EQ(vdefObra.numPilares, 4);
+    ASSERT_EQ(vdefObra.numPlantas, 3);
+    const uint16_t nh = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+    ASSERT_EQ(nh, 2);   // the dead load and the live load
+
+    // By hand, a corner column's quarter of each floor: the bay between the
+    // beams' faces, the joist floor's own weight (ribs and topping at 2.5
+    // t/m3) and the dead load typed in the first load set, the live load
+    // in the second; half of each of its two beams between the columns'
+    // faces; its own weight over the three floors.
+    const double g = 0.1, q = 0.2, pesoForjado = (entre * h - (entre - nervio) * (h - capa)) * 2.5 / entre;
+    const double area = (6 - b) * (5 - b), altura = 3.2 + 3.2 + 3;
+    const double lado = descpiez_hdim_x(vdefObra.pilar[0].planta[0].pieza);
+    const double G = 3 * ((pesoForjado + g) * area / 4 + b * h * 2.5 * ((6 - lado) + (5 - lado)) / 2) + lado * lado * 2.5 * altura;
+    const double Q = 3 * q * area / 4;
+    // the governing combination of EHE without wind or earthquake
+    const double mano = 1.35 * G + 1.5 * Q;
+    double suma = 0;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t *p = &vdefObra.pilar[i];
+        SCOPED_TRACE(p->ref);
+        // GALEND's forces at the foot
+        const calc_tramo_t *ct = obtramo_calculo(p, 0);
+        ASSERT_NE(ct, nullptr);
+        std::vector<double> v(6u * nh);
+        FILE *f = esfpil_abre_fichero_esfuerzos(vdefObra.nombre);
+        ASSERT_TRUE(fr_lee_valores_punto(nh, 0, 6, ct->numPuntosEsf, ct->posEsfuerzos, v.data(), f));
+        lc_fclose(f);
+        // KONDRA's start set: its largest axial force is that combination
+        f = esfpil_abre_fichero_pesimos(vdefObra.nombre);
+        lc_fseek(f, p->calc->posArranques, SEEK_SET);
+        pesimos_t s{};
+        ASSERT_TRUE(pilpesim_lee(&s, f));
+        lc_fclose(f);
+        double mayor = 0;
+        for (uint32_t k = 0; k < s.vertices.numero; k++) mayor = std::max(mayor, s.vertices.lista[k].N);
+        pilpesim_libera(&s);
+        EXPECT_NEAR(mayor, 1.35 * v[0] + 1.5 * v[6], 1e-9 * mayor);
+        suma += mayor;
+        // the first column by its quarter: the joists are laid from one
+        // side of the bay at their spacing, which moves a few per cent of
+        // the floor to the columns of that side
+        if (i == 0) {
+            EXPECT_NEAR(mayor, mano, 0.05 * mano) << "G " << v[0] << " Q " << v[6] << " a mano " << G << " " << Q;
+        }
+        // designed, with bars
+        const tramo_result_t *r = obtramo_resultado(p, 0);
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(r->insuficiente);
+        EXPECT_GE(r->rr.esq.numBarras, 4);
+    }
+    // the four columns carry the building: every joist takes the load over
+    // its spacing, so the floor is the bay less what the last spacing leaves
+    EXPECT_NEAR(suma, 4 * mano, 0.025 * 4 * mano);
+    obra_libera(&vdefObra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, ObraNuevaCalculo, ::testing::Values("headless", "x11"));
+
+}   // namespace
