@@ -666,16 +666,23 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
         obra_libera_pilar(&p, series);
     }
     obra_libera_pilar(&plantilla, obra->datosRes.series_perfiles);
+    // a steel start gets the base-plate data of its piece; without the base
+    // plates (not available in this version) a steel column could not be
+    // written, so the job is not brought over
+    for (uint16_t c = 0; bien && c < obra->numPilares; c++) {
+        pilar_t *p = &obra->pilar[c];
+        if (p->numPlantas > 0 && descpiez_tipo(p->planta[0].pieza) == DESCPIEZ_METALICA && p->dat_placa_anclaje == NULL) {
+            p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
+            if (p->dat_placa_anclaje == NULL) {
+                aviso_interno("#9601#", FALSO, p->ref != NULL ? p->ref : "");
+                bien = FALSO;
+            }
+        }
+    }
     // the old tables become the job's series, with their report (none
     // shown when the job is not brought over)
     if (antiguas != NULL)
         antperf_convierte_perfiles_antiguos(antiguas, &obra->datosRes.series_perfiles, bien ? muestra_fichero : NULL);
-    // a steel start gets the base-plate data of its piece
-    for (uint16_t c = 0; bien && c < obra->numPilares; c++) {
-        pilar_t *p = &obra->pilar[c];
-        if (p->numPlantas > 0 && descpiez_tipo(p->planta[0].pieza) == DESCPIEZ_METALICA && p->dat_placa_anclaje == NULL)
-            p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
-    }
     return bien;
 }
 
