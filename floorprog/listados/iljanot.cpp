@@ -3,6 +3,7 @@
 
 #include "iljanot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -132,8 +133,10 @@ static void valor_y_posicion(double v, double p, BOOL completo, char *destino)
     snprintf(posicion, sizeof posicion, una ? "(%4.1f)" : "(%4.2f)", p);
     if (strlen(valor) > 5) snprintf(valor, sizeof valor, "*****");
     if (strlen(posicion) > 6) snprintf(posicion, sizeof posicion, "(****)");
-    const std::string texto = std::string(valor) + posicion;
-    snprintf(destino, ILJA_MAX_VALOR, "%s", texto.c_str());
+    const std::string texto = std::string(valor) + posicion;   // at most 11 characters
+    const size_t n = std::min(texto.size(), (size_t)ILJA_MAX_VALOR - 1);
+    memcpy(destino, texto.data(), n);
+    destino[n] = '\0';
 }
 
 void ilja_valor_y_posicion(double valor, double posicion, char *destino)
