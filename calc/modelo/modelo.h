@@ -270,7 +270,25 @@ typedef struct {
     double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
     BOOL ficticia;                      // a connection bar along a wall's floor row (viga: the storey's index in
                                         // muros, trozo: its fine point): no weight, no force points
+    uint8_t enLosa;                     // MOD_BARRA_EN_MODELO, MOD_BARRA_EN_BARRLOSA or MOD_BARRA_REPETIDA
+    uint16_t usosLosa;                  // in BARRLOSA.DAT: the storeys of its group
+    int32_t losaOrg, losaExt;           // in BARRLOSA.DAT: its ends' numbers there (a model node, or a
+                                        // slab node's negative number of CAMBNUD.TMP)
 } mod_barra_t;
+
+// Where a beam piece goes.  In a job with mesh slabs the beams that carry a
+// slab's edge are split at the nodes where the edge crosses its mesh's grid
+// lines (prulos.h): a piece with such a node at an end is the slab model's.
+// Of the group's first storey it is written into BARRLOSA.DAT, once, with
+// its heights relative to the storey and as many uses as the group has
+// storeys; the same piece of the group's further storeys is written
+// nowhere (the slab program repeats the first one's record storey by
+// storey).  Every other piece, and every piece of a job without mesh slabs,
+// stays in the model (ELEMENTO.PRV).  The pieces keep their loads, so the
+// model's sums still count them.
+#define MOD_BARRA_EN_MODELO 0
+#define MOD_BARRA_EN_BARRLOSA 1
+#define MOD_BARRA_REPETIDA 2
 
 typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3, MOD_EN_MURO = 4 } mod_destino_t;
 
@@ -346,6 +364,30 @@ typedef struct {
     uint16_t hip;               // front hypothesis
 } mod_carga_losa_t;
 
+// A node of the slab hand-over that the model does not have: where a
+// slab's edge crosses a grid line of its mesh over a beam, on the beam's
+// axis.  PRULOS.TMP lists it under its temporary number (above every
+// number of the model), CAMBNUD.TMP turns that into its negative number.
+typedef struct {
+    uint16_t grupo;             // floor group (0 the foundation)
+    uint32_t viejo;             // temporary number
+    int32_t nuevo;              // negative, group by group
+    double x, y;                // plan point on the beam's axis
+} mod_nudo_losa_t;
+
+// One node line of a slab in PRULOS.TMP: a crossing of one of its edge
+// ('E') or column ('P') contours with its grid, and the building node the
+// slab shares there (a node of the model, a temporary number, or 0 where
+// nothing of the building carries the edge: the slab's own node).
+typedef struct {
+    uint16_t grupo;
+    const void *losa;           // the panel
+    double x, y;                // the crossing, plan
+    uint32_t nudo;
+    double xNudo, yNudo;
+    char c1, c2;                // restraints: vertical, rotations ('S' fixed)
+} mod_cruce_losa_t;
+
 typedef struct {
     uint16_t F;                          // static front hypotheses
     std::vector<mod_numero_t> numeros;   // index N - 1
@@ -361,6 +403,8 @@ typedef struct {
     std::vector<uint32_t> partesNivel;   // part number of each level
     struct datsismo_t *sismo;            // a copy of the job's seismic record (owned), or NULL
     uint8_t tipoFront;                   // 1 (modal-spectral) for a dynamic seismic code, else 0
+    std::vector<mod_nudo_losa_t> nudosLosa;     // the slab hand-over's own nodes, by temporary number
+    std::vector<mod_cruce_losa_t> crucesLosa;   // the slabs' node lines, slab by slab
 } modelo_t;
 
 // Resultant of a hypothesis' loads in global axes (t); gravity is -Z.
