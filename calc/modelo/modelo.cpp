@@ -1468,8 +1468,13 @@ double area_recinto(const lista_t *r)
 // A floor's surface loads: onto the joists of its one-way panels, each
 // joist taking the load over its spacing along the stretches of it that
 // lie inside the load's outline (0x102 on the joist bar); the part over a
-// mesh slab is the slab model's.  A load that reaches no joist and no mesh
-// slab is refused.
+// mesh slab is the slab model's (the hand-over cuts it to each slab).  A
+// load that reaches no joist and no mesh slab is refused, and so is one on
+// no joist that lies on the mesh slabs only in part.
+// Mended: a load over one-way panels and a mesh slab was found on a slab
+// only when its inner point or a vertex fell in it, so a floor-wide load
+// (the example job's floor 4) gave the joists their share and lost the
+// waffle's; the slabs are now found by the area of the load they hold.
 void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargass == NULL) return;
@@ -1503,15 +1508,16 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
             }
         }
         // the mesh slabs it lies on, each taking its own part of it (cut
-        // to the slab, a waffle less its drop panels): the load must lie on
-        // them wholly, or its share off them would be lost
+        // to the slab, a waffle less its drop panels), the joists the rest;
+        // a load on no joist must lie on the slabs wholly, or its share off
+        // them would be lost
         const double enLosas = pl->panyos != NULL ? prl_area_en_losas(pl, co->recinto) : 0.0;
         if (enLosas > PRL_AREA_MINIMA) {
             double propia = std::fabs(area_recinto(co->recinto->exterior));
             if (co->recinto->huecos != NULL)
                 for (nodo_lista_t *n = l_primero(co->recinto->huecos); n != NULL; n = l_siguiente(n, co->recinto->huecos))
                     propia -= std::fabs(area_recinto((const lista_t *)l_dato(n)));
-            if (puesta || enLosas < propia - 1e-6 * std::max(1.0, propia)) {
+            if (!puesta && enLosas < propia - 1e-6 * std::max(1.0, propia)) {
                 const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
                 refusa(g, cad_formato_texto("La carga superficial de la planta %u en (%.3f, %.3f) cubre en parte una losa.",
                                   (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
