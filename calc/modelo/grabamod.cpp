@@ -495,7 +495,7 @@ BOOL mod_graba_barras_losa(const modelo_t *m, FILE *f, std::string *errores)
             error(errores, que + ": more than 65535 loads");
             return FALSO;
         }
-        if (esf + (int64_t)valores * b.usosLosa > INT32_MAX || lc_ftell(f) > (long)INT32_MAX) {
+        if (esf + (int64_t)valores * b.usosLosa > INT32_MAX || lc_ftell(f) < 0 || lc_ftell(f) > INT32_MAX - FR_TAM_REGISTRO_MAX) {
             error(errores, que + ": position beyond 2^31 - 1");
             return FALSO;
         }

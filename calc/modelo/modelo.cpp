@@ -1471,10 +1471,7 @@ double area_recinto(const lista_t *r)
 // mesh slab is the slab model's (the hand-over cuts it to each slab).  A
 // load that reaches no joist and no mesh slab is refused, and so is one on
 // no joist that lies on the mesh slabs only in part.
-// Mended: a load over one-way panels and a mesh slab was found on a slab
-// only when its inner point or a vertex fell in it, so a floor-wide load
-// (the example job's floor 4) gave the joists their share and lost the
-// waffle's; the slabs are now found by the area of the load they hold.
+// The slabs are found by the area of the load they hold (modelo.h).
 void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargass == NULL) return;
@@ -1517,7 +1514,8 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
             if (co->recinto->huecos != NULL)
                 for (nodo_lista_t *n = l_primero(co->recinto->huecos); n != NULL; n = l_siguiente(n, co->recinto->huecos))
                     propia -= std::fabs(area_recinto((const lista_t *)l_dato(n)));
-            if (!puesta && enLosas < propia - 1e-6 * std::max(1.0, propia)) {
+            // (a sliver of a drawing's rounding off the slab is no share)
+            if (!puesta && enLosas < propia - 1e-3 * propia - 1e-4) {
                 const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
                 refusa(g, cad_formato_texto("La carga superficial de la planta %u en (%.3f, %.3f) cubre en parte una losa.",
                                   (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));

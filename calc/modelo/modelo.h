@@ -102,6 +102,10 @@
 // case but the first two into the wrong hypothesis; it now goes to the
 // front hypothesis the rebuild of the hypotheses gave its case, with the
 // permanence of the case's nature, and a case the job lacks is refused.
+// Mended: a surface load over one-way panels and a mesh slab reached the
+// slab only when its inner point or a vertex fell in it, so a floor-wide
+// load gave the joists their share and lost the slab's; the slabs now take
+// the area of it they hold.
 // Our reading: the seismic record's per-floor eccentricities are distances
 // (m) of the line of action from the floor's centre of weight.
 //
@@ -120,12 +124,18 @@
 //
 // Surface loads: over a one-way panel each joist under the load's outline
 // takes it over its spacing along its stretch inside the outline (0x102 on
-// the joist bar); over a mesh slab it is the slab model's; elsewhere the
-// load is refused, and so is one that covers a mesh slab only in part (the
-// slab's share is not cut from it yet, and it would be lost).  A load left
-// to the slab model (a surface load wholly inside a mesh slab, a line load
-// wholly inside one and on no bar, a point load in one and on no bar) is
-// listed in cargasLosa.
+// the joist bar); over mesh slabs it is the slab model's, each slab taking
+// the part cut to it (prulos.h); elsewhere the load is refused, and so is
+// one on no joist that lies on the mesh slabs only in part (its share off
+// them would be lost).  A load left to the slab model (a surface load with
+// some area on mesh slabs, a line load wholly inside one and on no bar, a
+// point load in one and on no bar) is listed in cargasLosa.
+//
+// Mesh slabs: once the model is whole, the slab hand-over's nodes are laid
+// (prl_prepara, prulos.h): where a slab's edge crosses its mesh's grid over
+// a beam, the beam bar is cut at the point of its axis, on every storey of
+// its group, and its pieces leave the model for BARRLOSA.DAT (mod_barra_t,
+// enLosa); a job without mesh slabs keeps every bar as it was.
 //
 // Shear walls: every leg of a used wall on every storey of the wall is a
 // panel (mod_panel_t, its substructure in panelsst.h), meshed on a grid of
@@ -188,7 +198,9 @@
 // (tipoApoyoEnMuro: every floor row follows its floor part; what each kind
 // means to the structure is drawn in pictures the suite's files do not
 // hold);
-// mesh slabs (handed over whole by prulos.h), the seismic blocks of the element loads
+// a slab's edge on a wall or a shear wall (the slab shares the wall's node
+// only where the crossing falls within a column's or beam's reach: the
+// wall's rows are not cut at the crossings), the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
 // calculation records set by mod_asigna_calculo (calcobra.h).

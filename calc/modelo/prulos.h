@@ -72,10 +72,7 @@
 //     with the slab's (each piece counter-clockwise), less its own holes,
 //     the slab's holes and, on a waffle, the waffle's drop panels (each
 //     part clockwise inside its piece), so that where a drop panel lies on
-//     its waffle the load is the drop panel's alone and no area is loaded
-//     twice (the pieces were the whole load given to the slab its inner
-//     point lay in, which counted it twice where a drop panel overlaps its
-//     waffle);
+//     its waffle the load is the drop panel's alone;
 //   - parteLosa is the floor part of the group's first storey;
 //   - a group whose storeys are not numbered with one step is refused (the
 //     slab program repeats a storey's nodes by that step).
@@ -85,6 +82,14 @@
 // 0.5 sqrt(fcd) under codes 1 to 5 (0 under 6 and 7, as the reader asks);
 // a slab's own surface loads per hypothesis are 0 (the slab model adds its
 // own weight); each side's fixity is the slab's edge fixity.
+//
+// Mended: the slabs' node lines were the model's nodes inside or near a
+// slab, which the slab program, matching one line to each crossing of an
+// edge or column contour and each line to one crossing, could not pair;
+// they are now the crossings themselves.  A surface load was given whole
+// to the slab its inner point lay in, which loaded twice the area where a
+// drop panel overlaps its waffle and gave a slab the part of a load off
+// it; it is now cut to each slab.
 //
 // Not built yet: grid lines in threes with the main ones at 3k + 2 (the
 // grid's origin is a cell below and left of the slabs, so a column
