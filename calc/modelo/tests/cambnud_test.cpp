@@ -23,6 +23,7 @@
 #include "panyo.h"
 #include "planta.h"
 #include "prueba_cambnud.h"
+#include "prueba_casa_nudos.h"
 #include "prueba_modelo.h"
 #include "prueba_prulos.h"
 #include "prulos.h"
@@ -148,6 +149,7 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
         const prl_losa_t &l = ma.losas[0];
         ASSERT_EQ(l.contornos.size(), 1u);
         ASSERT_EQ(l.nudos.size(), 35u);
+        EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
         std::set<unsigned long> columnas, nuevos;
         for (const prl_nudo_t &x : l.nudos) {
             // every line stands on a crossing of the edge with the grid
@@ -292,6 +294,7 @@ TEST_F(Cruces, UnaCargaSobreUnReticularConAbacoSeCuentaUnaVez)
     ASSERT_EQ(entrega(&m, &f), "");
     const prl_malla_t &ma = f.grupos[1].mallas[0];
     ASSERT_EQ(ma.losas.size(), 2u);
+    for (const prl_losa_t &l : ma.losas) EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
     const double celda = ma.deltaX() * ma.deltaY();
     double total = 0;
     std::vector<double> porLosa;

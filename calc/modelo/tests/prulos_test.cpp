@@ -17,6 +17,7 @@
 #include "panyo.h"
 #include "planta.h"
 #include "prueba_modelo.h"
+#include "prueba_casa_nudos.h"
 #include "prueba_prulos.h"
 #include "recintos.h"
 #include "prulos.h"
@@ -134,6 +135,7 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     // columns' nodes (free), the rest lie on no beam or column: the slab's
     // own nodes (0)
     ASSERT_EQ(l.nudos.size(), 36u);
+    EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
     size_t compartidos = 0;
     for (const prl_nudo_t &n : l.nudos) {
         EXPECT_EQ(n.coaccion(), 'N');
@@ -196,6 +198,7 @@ TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
     // grid at 3 vertices and 4 points of its sides; the one at the corner
     // (5, 4) shares the column it stands on, the others are its own
     ASSERT_EQ(ma.losas[1].nudos.size(), 7u);
+    for (const prl_losa_t &x : ma.losas) EXPECT_EQ(prueba_empareja_nudos(ma, x), "");
     size_t enPilar = 0;
     for (const prl_nudo_t &n : ma.losas[1].nudos)
         if (n.nudo != 0) {
@@ -291,6 +294,7 @@ TEST_F(Losas, UnaLosaDeCimentacionComparteLosPiesFijos)
     // the edge (cells 1 .. 13 by 1 .. 11) has 4 + 2 x 11 + 2 x 9 free lines
     ASSERT_EQ(l.contornos.size(), 5u);
     ASSERT_EQ(l.nudos.size(), 44u + 16u);
+    EXPECT_EQ(prueba_empareja_nudos(f.grupos[0].mallas[0], l), "");
     std::map<unsigned long, int> porPie;
     for (const prl_nudo_t &n : l.nudos) {
         if (n.nudo == 0) continue;

@@ -21,6 +21,7 @@
 #include "pilares.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_cambnud.h"
+#include "prueba_casa_nudos.h"
 #include "prueba_prulos.h"
 #include "unidad_trabex.h"
 #include "velkfrnt.h"
@@ -272,4 +273,12 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
         }
     }
     EXPECT_GT(conCambios, 0u);
+    // every slab's node lines pair with its edge and column crossings
+    for (const prl_grupo_t &x : f.grupos)
+        for (const prl_malla_t &y : x.mallas)
+            for (const prl_losa_t &z : y.losas) {
+                if (z.es_de_la_malla == 1 && !z.contornos.empty()) {
+                    EXPECT_EQ(prueba_empareja_nudos(y, z), "");
+                }
+            }
 }
