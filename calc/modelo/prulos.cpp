@@ -764,15 +764,17 @@ void prl_prepara(modelo_t *m, const obra_t *o, planta_uni_t *const *plantas, std
             const mod_barra_t &b = m->barras[k];
             if (b.nivel == desde && !b.vigueta && !b.ficticia && b.enLosa == MOD_BARRA_EN_MODELO) vigas.push_back(k);
         }
+        std::vector<size_t> conAlcance;   // the nodes of that storey a slab's edge may meet
+        for (size_t i = 0; i < m->numeros.size(); i++)
+            if (m->numeros[i].clase == MOD_NUDO && m->numeros[i].nivel == desde && alcance[i + 1] > 0) conAlcance.push_back(i);
         int32_t nuevos = 0;
         // the building node a crossing of a slab's edge meets: a node whose
         // reach covers it (a column, a beam's end), else the point of the
         // axis of the beam it lies on, else none
         auto nudo_de = [&](const punto_t &q, mod_cruce_losa_t *c) {
             double mejor = 1e300;
-            for (size_t i = 0; i < m->numeros.size(); i++) {
+            for (size_t i : conAlcance) {
                 const mod_numero_t &n = m->numeros[i];
-                if (n.clase != MOD_NUDO || n.nivel != desde || alcance[i + 1] <= 0) continue;
                 const double d = std::max(std::fabs(n.x - q.x), std::fabs(n.y - q.y));
                 if (d <= alcance[i + 1] + MOD_TOLERANCIA_NUDO && d < mejor) {
                     mejor = d;
