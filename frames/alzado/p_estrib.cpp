@@ -114,7 +114,7 @@ static void rehace_cadenas(estribos_t *e, const std::vector<barraest_t *> &afect
     }
     for (int32_t m : marcas) libera_cadena(e, (uint32_t)m);
     est_Acota(e, coleccion);
-    arr_Reducir(coleccion, 0);
+    for (uint32_t i = 0; i < arr_GetNumElementos(coleccion); i++) arr_SetPuntero(coleccion, i, NULL);
     arr_Destruir(coleccion);
     est_Coloca(e);
 }
@@ -606,7 +606,7 @@ BOOL est_Coloca(estribos_t *estribos)
     est_CalculaLimites(e);
     BOOL movido = FALSO;
     for (uint32_t i = 0; i < num(e); i++)
-        if (be_GetLimites(en(e, i), BE_LIMITES_TEXTOS)->ymin != antes[i]) movido = CIERTO;
+        if (!SON_IGUALES(be_GetLimites(en(e, i), BE_LIMITES_TEXTOS)->ymin, antes[i])) movido = CIERTO;
     if (rec_Inicializado(e->lim_textos) && !SON_IGUALES(e->lim_textos->ymax, e->y_base)) {
         const double dy = e->y_base - e->lim_textos->ymax;
         for (uint32_t i = 0; i < num(e); i++) be_DesplazaTextos(en(e, i), dy);
