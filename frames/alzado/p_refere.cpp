@@ -53,6 +53,7 @@ struct referencias_t {
     Zona2D *zona;
     struct limites_t *vacio;   // answered for a row without words
     BOOL avisado;              // the level bound was reported once
+    double alcance;            // no word reaches farther than this from its item's x
 };
 
 /* ---------------------------------------------------------------- requests */
@@ -105,6 +106,19 @@ static void extremos(const referencias_t *r, const palabra_t *pal, double *izq, 
     *der = lim->xmax;
 }
 
+// The farthest a word of an item reaches from the item's x: the scans of
+// the neighbours stop at items that lie farther than that beyond the best.
+static void calcula_alcance(referencias_t *r)
+{
+    r->alcance = 0.0;
+    for (const ref_item *item : r->items)
+        for (const hermana_t &h : item->hermanas) {
+            double izq, der;
+            extremos(r, h.palabra, &izq, &der);
+            r->alcance = std::max(r->alcance, std::max(item->x - izq, der - item->x));
+        }
+}
+
 static double paso(const referencias_t *r) { return r->alto_nivel + r->separa_ref; }
 
 static void libera_item(referencias_t *r, ref_item *item)
@@ -143,6 +157,7 @@ static hueco_t ref_HuecoDerecha(const referencias_t *r, uint32_t desde, double x
     hueco_t h;
     for (uint32_t j = desde + 1; j < r->items.size(); j++) {
         const ref_item *item = r->items[j];
+        if (item->x - r->alcance - x > h.dist) break;   // no later word comes nearer
         if (ES_MENOR_IGUAL(item->x, x)) continue;
         for (uint16_t k = 0; k < item->hermanas.size(); k++) {
             if (item->hermanas[k].nivel != nivel) continue;
@@ -160,6 +175,7 @@ static hueco_t ref_HuecoIzquierda(const referencias_t *r, uint32_t desde, double
     hueco_t h;
     for (uint32_t j = desde; j-- > 0;) {
         const ref_item *item = r->items[j];
+        if (x - (item->x + r->alcance) > h.dist) break;   // no earlier word comes nearer
         if (!ES_MENOR(item->x, x)) continue;
         for (uint16_t k = 0; k < item->hermanas.size(); k++) {
             if (item->hermanas[k].nivel != nivel) continue;
@@ -203,6 +219,7 @@ static BOOL ref_SubePalabras(referencias_t *r, uint32_t i, uint16_t k, uint32_t 
 static void ref_SubeNiveles(referencias_t *r)
 {
     ASERTO(ES_MAYOR_CERO(r->separa_ref));
+    calcula_alcance(r);
     const uint32_t max_niveles = num_palabras(r);
     for (uint32_t n = 1; n <= r->num_niveles && n <= max_niveles; n++) {
         for (uint32_t i = 0; i < r->items.size(); i++) {
@@ -252,6 +269,7 @@ static void ref_SubeNiveles(referencias_t *r)
 static void ref_BajaNiveles(referencias_t *r)
 {
     ASERTO(ES_MAYOR_CERO(r->separa_ref));
+    calcula_alcance(r);
     BOOL movido = CIERTO;
     while (movido) {
         movido = FALSO;
@@ -278,6 +296,9 @@ static void ref_BajaNiveles(referencias_t *r)
                         else if (cabeizqda && !cabedcha)
                             x -= largo / 2. - R.dist;
                         pal_Desplaza(w.palabra, r->zona, x - w.palabra->x, 0.0);
+                        double izq, der;
+                        extremos(r, w.palabra, &izq, &der);
+                        r->alcance = std::max(r->alcance, std::max(item->x - izq, der - item->x));
                         movido = CIERTO;
                     }
                     t++;

@@ -15,6 +15,11 @@
 // ref_Coloca the items are in increasing x.  The row's base y is the bottom
 // of its lowest words.
 //
+// Scans: the free distance beside an item looks at its neighbours in x
+// order from the item's place outwards and stops at the first item too far
+// to hold a nearer word (no word reaches farther from its item's x than
+// the row's reach), so a row of hundreds of labels places in milliseconds.
+//
 // The `ref_` names of this module are the label rows'; the suite's
 // `ref_siguiente` (the next free reference name) is another module's.
 //
