@@ -13,6 +13,10 @@
 // Style: the caller hands the drawing options, the kind of dimension (its
 // unit and decimals) and the scale divisor; the dimension module takes its
 // text heights and layers from the options.
+//
+// Not built yet: the dimension objects and lines themselves (the elevation
+// pieces of the frame dialogs' share); until they come every slot is empty
+// in the programs and the tests fill them with recording fakes.
 #pragma once
 
 #include <cstdint>

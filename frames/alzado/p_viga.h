@@ -28,6 +28,10 @@
 //   - the heel type was checked as at most the family's number of types; the
 //     job numbers the types from 1, so that bound is the right one, and a
 //     type 0 is refused as well (the family table is never read for it).
+//
+// Not built yet: the set of frame objects (p_objeto) still makes its own
+// outline a span and does not hold these objects; the elevation builder
+// that brings them together comes with the frame elevation drawing.
 #pragma once
 
 #include <cstdint>

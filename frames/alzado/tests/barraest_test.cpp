@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,33 @@ TEST_F(BarraEstribo, WordsByCodeCountAndWidth)
         const barraest_t *be = est_GetEstribo(e, 0);
         const uint32_t n = be_GetNumTextos(be);
         for (uint32_t k = 0; k + 1 < n; k++) EXPECT_NEAR(be_GetTexto(be, k)->y - be_GetTexto(be, k + 1)->y, c.alto, 1e-12);
+        est_Destruir(e);
+        e = nullptr;
+        vig_libera_estribo(s);
+        arr_SetPuntero(p->estribos, 0, NULL);
+        arr_Reducir(p->estribos, 0);
+    }
+}
+
+TEST_F(BarraEstribo, PositionMarksWidenTheWordsOfOneAndTwoDigits)
+{
+    opc.escribir_posicion = 1;
+    opc.texto_s7 = {1.0, 0.8};   // one word a line
+    struct Caso {
+        uint16_t posicion;
+        double cincos;   // widths of the digit 5 added
+    } casos[] = {{7, 2}, {42, 1}, {123, 0}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.posicion);
+        struct estribo *s = estribo(0, 0.2, 2.0);
+        forma(s, 0.2);
+        s->barra[0].posicion = c.posicion;
+        crea();
+        const palabra_t *w = be_GetTexto(est_GetEstribo(e, 0), 1);   // the hoop's group
+        char marca[256];
+        opcdib_rotulo_posicion(marca, sizeof marca, c.posicion, 0);
+        EXPECT_EQ(std::string(w->texto), "1e" + std::string(marca) + "8");
+        EXPECT_NEAR(w->longitud, 0.5 * (double)strlen(w->texto) + 0.5 * c.cincos, 1e-12);
         est_Destruir(e);
         e = nullptr;
         vig_libera_estribo(s);
