@@ -33,6 +33,8 @@
 
 static uint32_t s_be_ultimo_id = 0;
 
+namespace {
+
 // One group of equal bars of the texts.
 struct auxtexto {
     int32_t posicion;    // -1 for none
@@ -40,6 +42,14 @@ struct auxtexto {
     uint16_t numbarras;  // below 1000
     BOOL es_cerco;
 };
+
+// A word of the texts before it becomes a line.
+struct palabra_aux {
+    std::string texto;
+    double longitud;
+};
+
+}   // namespace
 
 /* ---------------------------------------------------------------- context */
 
@@ -193,11 +203,6 @@ static std::string be_ComponeTexto(const barraest_t *be, const auxtexto &g, cons
     }
     return texto;
 }
-
-struct palabra_aux {
-    std::string texto;
-    double longitud;
-};
 
 static void be_ComponeTextos(const barraest_t *be, const std::vector<auxtexto> &grupos, std::vector<palabra_aux> &pal)
 {
