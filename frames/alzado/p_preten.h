@@ -6,7 +6,9 @@
 // owns its label row (p_refere.h).  The frame and the job are the
 // elevation's.  A label is "family,type", centred on the middle of the
 // span's top face; a type not chosen yet (99 or above) reads as the job's
-// text for it.
+// text for it.  The `pret_` names of this module are the elevation's; the
+// old prestressed records' `pret_ant_` and the job's `pretobra_` families
+// are other modules'.
 #pragma once
 
 #include "p_bandas.h"
