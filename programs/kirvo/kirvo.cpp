@@ -59,9 +59,14 @@
 #include "elemento.h"
 #include "errvig.h"
 #include "farmvig.h"
+#include "fichplan.h"
+#include "fobra.h"
 #include "fpe.h"
 #include "grabamod.h"
 #include "kirpost.h"
+#include "kirvta.h"
+#include "leeplant.h"
+#include "listas.h"
 #include "moserr.h"
 #include "obcmb.h"
 #include "obcmbtab.h"
@@ -70,8 +75,13 @@
 #include "obragrup.h"
 #include "obramat.h"
 #include "obrapath.h"
+#include "panyo.h"
 #include "paso.h"
+#include "planta.h"
+#include "progvar.h"
 #include "salpaso.h"
+#include "uni.h"
+#include "vdefobra.h"
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkfrnt.h"
@@ -142,6 +152,85 @@ static BOOL nombra_el_programa(const char *o)
     return n == strlen(s_programa.nombre) && strncasecmp(b, s_programa.nombre, n) == 0;
 }
 
+// The job's floor groups, read into the floor program's job as its group
+// choice reads them (the joists' panels come from them): plantas[g] for
+// group g, 0 the foundation.
+static std::vector<planta_uni_t *> lee_grupos(paso_t *paso, const obra_t *obra)
+{
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(obra->nombre);
+    if (!obra_lee(&vdefObra, NULL)) paso_fracasa(paso, "No se puede leer la obra %s", obra->nombre);
+    uni_registra_funciones_planta();
+    progEje = PUNIDIR;
+    std::vector<planta_uni_t *> plantas(vdefObra.numGrupos + 1u, nullptr);
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        plantas[g] = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
+        if (plantas[g] == NULL) paso_fracasa(paso, "No se puede leer el grupo %u de la obra %s", g, obra->nombre);
+    }
+    return plantas;
+}
+
+static void libera_grupos(std::vector<planta_uni_t *> &plantas)
+{
+    for (planta_uni_t *pl : plantas)
+        if (pl != NULL) pl_borra(pl);
+    plantas.clear();
+    progEje = 0;
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    obra_libera(&vdefObra);
+}
+
+// The panel of a group under a point: its place (from 1) in the group's
+// panel list, 0 when none.
+static int16_t panyo_en_punto(void *ctx, double x, double y)
+{
+    const planta_uni_t *pl = (const planta_uni_t *)ctx;
+    if (pl == NULL || pl->panyos == NULL) return 0;
+    const punto_t p = {x, y};
+    const panyo_t *pa = pa_busca_panyo_en_punto(&p, pl->panyos);
+    int16_t i = 1;
+    for (nodo_lista_t *n = l_primero(pl->panyos); pa != NULL && n != NULL; n = l_siguiente(n, pl->panyos), i++)
+        if (l_dato(n) == pa) return i;
+    return 0;
+}
+
+// The joists of each group's first level into the group's reinforcement and
+// node files (GR%03u.ARU, GR%03u.CAR of the job's results, in the output
+// set); the groups without joists in *sinViguetas, whose earlier files go
+// once the set is committed.
+static void viguetas_grupos(paso_t *paso, const obra_t *obra, const std::vector<kir_vigueta_t> &vs, uint32_t saltar,
+                            const std::vector<planta_uni_t *> &plantas, std::vector<uint16_t> *sinViguetas)
+{
+    for (uint16_t g = 1; g <= obra->numGrupos; g++) {
+        double cota = 0.;
+        BOOL hay = FALSO;
+        for (uint16_t p = 0; p <= obra->numPlantas && !hay; p++)
+            if (obra_grupo_de_planta(obra, p) == g) cota = obra_cota_planta(obra, p), hay = CIERTO;
+        std::vector<kir_vigueta_t> suyas;
+        for (const kir_vigueta_t &j : vs)
+            if (hay && fabs(j.z - cota) <= 1e-3) suyas.push_back(j);
+        if (suyas.empty()) {
+            sinViguetas->push_back(g);
+            continue;
+        }
+        char fich[16];
+        snprintf(fich, sizeof fich, "GR%03u.ARU", (unsigned)g);
+        const char *aru = salida(paso, opath_fichero_res(obra->nombre, fich));
+        snprintf(fich, sizeof fich, "GR%03u.CAR", (unsigned)g);
+        const char *car = salida(paso, opath_fichero_res(obra->nombre, fich));
+        std::vector<uint32_t> sinPanyo;
+        planta_uni_t *pl = g < plantas.size() ? plantas[g] : NULL;
+        if (!kir_graba_viguetas_grupo(aru, car, suyas, saltar, panyo_en_punto, pl, &sinPanyo))
+            paso_fracasa(paso, "No se pueden escribir las alineaciones de viguetas del grupo %u", (unsigned)g);
+        for (uint32_t e : sinPanyo)
+            paso_mensaje(paso, "La vigueta del elemento %lu del grupo %u no esta en ningun panyo: su alineacion no se arma",
+                         (unsigned long)e, (unsigned)g);
+    }
+}
+
 static int trabajo(paso_t *paso)
 {
     // the orders: those of programa.cfg, or the arguments after the job
@@ -179,9 +268,10 @@ static int trabajo(paso_t *paso)
     op.rotacion_coplanar = CIERTO;
     fr_libera_front(&front, mod_destruye_sismo);
     kir_barra_modelo_t *barras = NULL;
-    const int32_t num = kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras);
+    std::vector<kir_vigueta_t> viguetas;
+    const int32_t num = kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras, &viguetas);
     if (num < 0) paso_fracasa(paso, "No se pueden leer las barras del modelo");
-    paso_mensaje(paso, "%ld barras de vigas", (long)num);
+    paso_mensaje(paso, "%ld barras de vigas, %lu viguetas", (long)num, (unsigned long)viguetas.size());
 
     // the calculation
     if (obcmb_numHipRealDinamicas(obra->datosCalc) > 0 && obra->datosCalc->coefParticipacion == NULL)
@@ -233,6 +323,9 @@ static int trabajo(paso_t *paso)
     char *moserr = opath_fichero_res(obra->nombre, "MOSERR.TXT");
     const char *moserrTmp = salida(paso, cad_duplica(moserr));
     const char *flj = salida(paso, opath_fichero_obra_res(obra->nombre, ".FLJ"));
+    std::vector<planta_uni_t *> plantas = lee_grupos(paso, obra);
+    std::vector<uint16_t> sinViguetas;
+    viguetas_grupos(paso, obra, viguetas, saltar, plantas, &sinViguetas);
     kir_resumen_t res;
     if (!kir_postprocesa(&c, barras, num, &r, &res)) paso_fracasa(paso, "No se pueden postprocesar las vigas");
     for (uint32_t e : res.sinEsfuerzos) paso_mensaje(paso, "La viga del elemento %lu no tiene esfuerzos", (unsigned long)e);
@@ -257,6 +350,15 @@ static int trabajo(paso_t *paso)
                  comprobar ? "" : " (redimensionados)");
     if (comprobar && res.nuevos > 0) paso_mensaje(paso, "%ld vanos sin armado guardado: dimensionados", (long)res.nuevos);
     paso_confirma(paso);
+    // an earlier calculation's joist files of a group that has no joists now
+    for (uint16_t g : sinViguetas)
+        for (const char *ext : {"ARU", "CAR"}) {
+            char fich[16];
+            snprintf(fich, sizeof fich, "GR%03u.%s", (unsigned)g, ext);
+            char *f = opath_fichero_res(obra->nombre, fich);
+            if (vdir_existe_fichero(f)) vdir_borra_fichero(f);
+            cad_libera(f);
+        }
     // the job's frames, once the results they come from are in place; the
     // detailing's notes that its bar passes are not available are held and
     // said here as one line (shown, each would end a test run or stop the
@@ -279,6 +381,7 @@ static int trabajo(paso_t *paso)
     cad_libera(ehp);
     obcmb_libera_coefs_comb(&coefs);
     obcmb_cierra_grupos();
+    libera_grupos(plantas);
     mem_free(barras);
     return PASO_FIN_BIEN;
 }
