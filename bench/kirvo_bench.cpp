@@ -75,7 +75,7 @@ static void BM_PostprocesoVigas(benchmark::State &state)
     std::sort(estr.begin(), estr.end(), [](const kir_entrada_estribos_t &a, const kir_entrada_estribos_t &b) {
         return kir_area_estribos(&a) < kir_area_estribos(&b);
     });
-    const kir_tablas_t t = {(int)inf.size(), (int)inf.size(), (int)estr.size(), inf.data(), inf.data(), estr.data()};
+    const kir_tablas_t t = {(int)inf.size(), (int)inf.size(), (int)estr.size(), inf.data(), inf.data(), estr.data(), 0, NULL};
     kir_calculo_t c{};
     c.datosCalc = d;
     c.coefs = &coefs;

@@ -40,6 +40,7 @@ typedef struct kir_barra_modelo_t {
     uint32_t ielem;                      // element number among the general ones, from 0
     double xorg, yorg, zorg, xext, yext, zext;   // axis ends: node points moved by the offsets
     double b, h;                         // section ('R', 'L'); 0 for a generic one
+    uint8_t serie;                       // bar-diameter series of its beam (0 until the caller sets it)
 } kir_barra_modelo_t;
 
 typedef struct kir_vigueta_t {

@@ -199,15 +199,18 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             va.seccion = {barras[i].b, barras[i].h, c->recubrimiento};
             va.longitud = hypot(barras[i].xext - barras[i].xorg, barras[i].yext - barras[i].yorg);
             const int tipo = n == 1 ? KIR_VANO_APOYADO : (k == 0 || k == n - 1) ? KIR_VANO_EXTREMO : KIR_VANO_INTERIOR;
-            // the job's tables for the span's section (series 0; foundation beams in group 0)
+            // the job's tables for the span's section and series (foundation beams in group 0),
+            // hooked top bars at the line's end supports
             kir_tablas_obra_t to;
-            const BOOL deObra = kir_tablas_de_obra(c->datosRes, ln.grupo == 0, 0, va.seccion.b, va.seccion.h, &to);
+            const kir_criterio_tablas_t crit = {c->montaje, k == 0, k == n - 1};
+            const BOOL deObra =
+                kir_tablas_de_obra(c->datosRes, ln.grupo == 0, barras[i].serie, va.seccion.b, va.seccion.h, &crit, &to);
             const kir_tablas_t *tablas = deObra ? &to.t : c->tablas;
             kir_armado_t a{};
             kir_entrada_barras_t e[3];
             kir_entrada_estribos_t s;
             if (previo && armado_guardado(ln.grupo, p, k + 1, n, e, &s)) {
-                const kir_tablas_t t = {1, 2, 1, &e[0], &e[1], &s};
+                const kir_tablas_t t = {1, 2, 1, &e[0], &e[1], &s, 0, NULL};
                 // the areas the forces ask for, written beside the stored bars
                 kir_dimensiona(&en, va.longitud, tipo, &va.seccion, &c->material, tablas, &a);
                 a.inf = e[0].num > 0 ? 0 : -1;

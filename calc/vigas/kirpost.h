@@ -24,8 +24,10 @@
 // as does a bar on no floor's level (`sinPlanta`).
 //
 // Bars and stirrups of a span come from the job's beam tables for its
-// section (kirtab.h: series 0, foundation beams in group 0), or from the
-// caller's `tablas` where that series lacks one of the tables.
+// section (kirtab.h: the series of its bar, foundation beams in group 0;
+// the top tables by the job's montage criterion, hooked at the line's
+// first and last supports), or from the caller's `tablas` where that
+// series lacks one of the tables.
 //
 // The lines also come back as the job's frames (kirport.h): each span
 // with its ends, its section, its required areas and the moments of the
@@ -77,6 +79,7 @@ typedef struct kir_calculo_t {
     BOOL comprobar;
     const char *armvigasPrevio;  // the stored reinforcement (check), or NULL
     uint8_t criterio;            // the job's beam numbering criterion
+    BOOL montaje;                // the job's beams carry montage bars (else stirrup holders)
 } kir_calculo_t;
 
 typedef struct kir_resumen_t {

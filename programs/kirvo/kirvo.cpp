@@ -80,7 +80,9 @@
 #include "planta.h"
 #include "progvar.h"
 #include "salpaso.h"
+#include "trozovig.h"
 #include "uni.h"
+#include "viga.h"
 #include "vdefobra.h"
 #include "velkconf.h"
 #include "velkdir.h"
@@ -115,7 +117,7 @@ static void tablas(kir_tablas_t *t)
                   return kir_area_estribos(&a) < kir_area_estribos(&b);
               });
     *t = {(int)s_barras.size(), (int)s_barras.size(), (int)s_estribos.size(), s_barras.data(), s_barras.data(),
-          s_estribos.data()};
+          s_estribos.data(), 0, NULL};
 }
 
 // An output of the set: its temporary name.
@@ -231,6 +233,41 @@ static void viguetas_grupos(paso_t *paso, const obra_t *obra, const std::vector<
     }
 }
 
+// The bar-diameter series of the beam each bar lies on (its piece's axis
+// within half the beam's width of the bar's mid-point), from the floor of
+// the bar's level; a bar on no beam, or a beam without series, keeps 0.
+static void series_de_barras(const obra_t *obra, const std::vector<planta_uni_t *> &plantas, kir_barra_modelo_t *barras,
+                             int32_t num)
+{
+    for (int32_t i = 0; i < num; i++) {
+        kir_barra_modelo_t &b = barras[i];
+        int g = -1;
+        for (uint16_t p = 0; p <= obra->numPlantas && g < 0; p++)
+            if (fabs(obra_cota_planta(obra, p) - b.zorg) <= 1e-3) g = obra_grupo_de_planta(obra, p);
+        if (g < 0 || (size_t)g >= plantas.size() || plantas[g] == NULL || pl_vigas(plantas[g]) == NULL) continue;
+        const double mx = (b.xorg + b.xext) / 2., my = (b.yorg + b.yext) / 2.;
+        const lista_t *vigas = pl_vigas(plantas[g]);
+        for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+            const viga_t *vi = (const viga_t *)l_dato(n);
+            BOOL sobre = FALSO;
+            for (uint16_t t = 0; t < vi_num_trozos_viga(vi) && !sobre; t++) {
+                const trozo_viga_t *tr = vi_trozo_viga(t, vi);
+                const punto_t *o = trv_punto_origen(tr), *e = trv_punto_extremo(tr);
+                if (o == NULL || e == NULL) continue;
+                const double dx = e->x - o->x, dy = e->y - o->y, l2 = dx * dx + dy * dy;
+                if (l2 <= 0.) continue;
+                const double u = ((mx - o->x) * dx + (my - o->y) * dy) / l2;
+                const double d = fabs((mx - o->x) * dy - (my - o->y) * dx) / sqrt(l2);
+                sobre = u >= 0. && u <= 1. && d <= fmax(vi_ancho(vi) / 2., 0.01);
+            }
+            if (sobre) {
+                if (vi_tiene_serie_armado(vi)) b.serie = vi_serie_armado(vi);
+                break;
+            }
+        }
+    }
+}
+
 static int trabajo(paso_t *paso)
 {
     // the orders: those of programa.cfg, or the arguments after the job
@@ -312,6 +349,7 @@ static int trabajo(paso_t *paso)
     char *armvigas = fav_nombre_fichero(obra->nombre);
     c.armvigasPrevio = armvigas;
     c.criterio = ov != NULL ? (uint8_t)(ov->crit_numeracion_vigas & 0xFF) : 0;
+    c.montaje = ov != NULL ? ov->armadura_montaje : CIERTO;
 
     // the outputs, one set
     kir_rutas_t r{};
@@ -324,6 +362,7 @@ static int trabajo(paso_t *paso)
     const char *moserrTmp = salida(paso, cad_duplica(moserr));
     const char *flj = salida(paso, opath_fichero_obra_res(obra->nombre, ".FLJ"));
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, obra);
+    series_de_barras(obra, plantas, barras, num);
     std::vector<uint16_t> sinViguetas;
     viguetas_grupos(paso, obra, viguetas, saltar, plantas, &sinViguetas);
     kir_resumen_t res;

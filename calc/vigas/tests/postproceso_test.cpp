@@ -28,7 +28,7 @@ namespace {
 const kir_entrada_barras_t INF[] = {{2, 0.012}, {3, 0.016}, {4, 0.016}, {4, 0.020}, {5, 0.020}};
 const kir_entrada_barras_t SUP[] = {{2, 0.010}, {2, 0.016}, {4, 0.016}, {4, 0.020}, {6, 0.020}};
 const kir_entrada_estribos_t ESTR[] = {{0.006, 2, 0.20}, {0.008, 2, 0.20}, {0.008, 2, 0.10}, {0.010, 2, 0.10}};
-const kir_tablas_t TABLAS = {5, 5, 4, INF, SUP, ESTR};
+const kir_tablas_t TABLAS = {5, 5, 4, INF, SUP, ESTR, 0, NULL};
 
 class Postproceso : public PruebaRegistro {
 protected:
@@ -220,6 +220,58 @@ TEST_F(Postproceso, LasTablasDeLaObraDanLasBarrasDeLosVanos)
         EXPECT_EQ(fav_lee_entero(), 8) << v;
         EXPECT_EQ(fav_lee_entero(), 3) << v;
         EXPECT_EQ(fav_lee_entero(), 100) << v;
+    }
+    fav_terminar_lectura();
+}
+
+// The bars' series and the job's criteria choose the tables: series 1 of
+// a job whose beams carry no montage bars holds a hooked top table of 2 of
+// 20 and a straight one of 2 of 12 (series 0 other sets).  The line of two
+// spans hooks its top bars at its two end supports and runs them straight
+// over the middle one: span 1 left 2 of 20, right 2 of 12; span 2 the
+// other way round.
+TEST_F(Postproceso, LaSerieYLosCriteriosDeLaObraEligenLasTablas)
+{
+    std::vector<diametro_t> diams;
+    for (double mm : {8., 12., 16., 20.}) {
+        diametro_t x{};
+        x.diametro_mm = mm;
+        diams.push_back(x);
+    }
+    serie_diametros_t serie = {(uint16_t)diams.size(), diams.data()};
+    serie_vigas_t sv[2] = {};
+    datosRes_t dr{};
+    dr.numSeries = 1, dr.serie = &serie;
+    dr.VigasNormales = {2, sv};
+    tab_ent_vigas_t inf[] = {{{2, 3}, {1, 3}, {}, 0., 1., 0., 2.}};
+    tab_ent_vigas_t patilla[] = {{{2, 3}, {}, {}, 0., 1., 0., 2.}}, recta[] = {{{2, 1}, {}, {}, 0., 1., 0., 2.}};
+    tab_ent_vigas_t otra[] = {{{6, 2}, {}, {}, 0., 1., 0., 2.}};
+    tab_ent_estr_t estr[] = {{{1, 1}, {1, 1}, 0, 0.10, 0., 1., 0., 2.}};
+    tabla_armado_t ti{}, tp{}, tr{}, to{}, te{};
+    ti.numEntradas = 1, ti.lista.vigas = inf;
+    tp.numEntradas = 1, tp.lista.vigas = patilla;
+    tr.numEntradas = 1, tr.lista.vigas = recta;
+    to.numEntradas = 1, to.lista.vigas = otra;
+    te.numEntradas = 1, te.lista.estr = estr;
+    sv[0].tabla[SV_TABLA_INF] = &ti, sv[0].tabla[SV_TABLA_SUP_MONT_RECTA] = &to, sv[0].tabla[SV_TABLA_ESTRIBOS] = &te;
+    sv[1].tabla[SV_TABLA_INF] = &ti, sv[1].tabla[SV_TABLA_ESTRIBOS] = &te;
+    sv[1].tabla[SV_TABLA_SUP_SIN_MONT_PATILLA] = &tp, sv[1].tabla[SV_TABLA_SUP_SIN_MONT_RECTA] = &tr;
+    c.datosRes = &dr;
+    c.montaje = FALSO;
+    barras[0].serie = barras[1].serie = 1;
+    esfuerzos(2.);
+    kir_resumen_t r;
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.insuficientes, 0);
+    kir_libera_resumen(&r);
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    const int izq[2] = {20, 12}, der[2] = {12, 20};
+    for (int v = 1; v <= 2; v++) {
+        fav_posiciona(fav_sector_vano(1, 1, v), 5);
+        EXPECT_EQ(fav_lee_entero(), 2) << v;
+        EXPECT_EQ(fav_lee_entero(), izq[v - 1]) << v;
+        EXPECT_EQ(fav_lee_entero(), 2) << v;
+        EXPECT_EQ(fav_lee_entero(), der[v - 1]) << v;
     }
     fav_terminar_lectura();
 }
