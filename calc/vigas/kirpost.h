@@ -80,6 +80,7 @@ typedef struct kir_calculo_t {
     const char *armvigasPrevio;  // the stored reinforcement (check), or NULL
     uint8_t criterio;            // the job's beam numbering criterion
     BOOL montaje;                // the job's beams carry montage bars (else stirrup holders)
+    uint16_t hilos;              // threads of the envelopes and the design (0: one a core)
 } kir_calculo_t;
 
 typedef struct kir_resumen_t {

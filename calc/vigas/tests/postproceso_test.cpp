@@ -387,3 +387,61 @@ TEST_F(Postproceso, LasLineasSonLosPorticosDeLaObraConSusFlechas)
 }
 
 }  // namespace
+
+namespace {
+
+// Many spans on several threads give the files of one thread byte for
+// byte: 6 lines of 8 spans of 6 m (every third drawn backwards), three
+// points a span, each under its own load, a tenth of them too heavy for
+// the tables; and the errors in the same order.
+TEST_F(Postproceso, VariosHilosDanLosMismosFicherosQueUno)
+{
+    const int L = 6, V = 8;
+    std::vector<kir_barra_modelo_t> bs;
+    std::string s;
+    for (int l = 0; l < L; l++)
+        for (int v = 0; v < V; v++) {
+            const int i = l * V + v;
+            kir_barra_modelo_t b{};
+            b.barra = {i + 1, FPE_BARRAS, 3, NULL, 15 * i, FALSO};
+            b.ielem = (uint32_t)i;
+            const BOOL atras = i % 3 == 2;
+            b.xorg = 6. * (atras ? v + 1 : v), b.xext = 6. * (atras ? v : v + 1);
+            b.yorg = b.yext = 5. * l, b.zorg = b.zext = 3.;
+            b.b = 0.30, b.h = 0.50;
+            bs.push_back(b);
+            const double q = i % 10 == 7 ? 40. : 1. + 0.37 * (i % 11);
+            for (int p = 0; p < 3; p++) {
+                const double x = 3. * p;
+                for (double val : {q * 3. - q * x, q * x * (6. - x) / 2. - q * 2., 0.01 * i, 0., 0.}) s += prueba_le64(val);
+            }
+        }
+    UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
+    const char *const nombres[] = {"barra.pes", "entrebar.pes", "atrancim.pes", "esfbar.dat", "esfbar.ind", "ARMVIGAS.DAT",
+                                   "CASA.EAV"};
+    std::vector<std::string> uno;
+    std::vector<std::vector<uint16_t>> errores[2];
+    for (uint16_t hilos : {1, 4}) {
+        c.hilos = hilos;
+        std::vector<kir_barra_modelo_t> copia = bs;
+        kir_resumen_t r;
+        ASSERT_TRUE(kir_postprocesa(&c, copia.data(), (int32_t)copia.size(), &rutas, &r)) << hilos;
+        EXPECT_EQ(r.vanos, L * V) << hilos;
+        EXPECT_GT(r.insuficientes, 0) << hilos;
+        std::vector<std::vector<uint16_t>> &e = errores[hilos == 1 ? 0 : 1];
+        for (uint32_t k = 0; k < arr_GetNumElementos(r.errores[1]); k++) {
+            const errAV_t *x = (const errAV_t *)arr_GetPuntero(r.errores[1], k);
+            e.push_back({x->alineacion, x->viga, x->codigo});
+        }
+        kir_libera_resumen(&r);
+        for (size_t f = 0; f < sizeof nombres / sizeof *nombres; f++) {
+            const std::string b = UnidadPrueba::lee(unidad.en(nombres[f]));
+            EXPECT_FALSE(b.empty()) << nombres[f];
+            if (hilos == 1) uno.push_back(b);
+            else EXPECT_TRUE(b == uno[f]) << nombres[f] << " differs on " << hilos << " threads";
+        }
+    }
+    EXPECT_EQ(errores[0], errores[1]);
+}
+
+}  // namespace
