@@ -18,7 +18,11 @@
 // a killed run leaves the old results whole): barra.pes, entrebar.pes,
 // atrancim.pes, esfbar.dat, esfbar.ind, ARMVIGAS.DAT, the EAV file,
 // MOSERR.TXT (the earlier text kept, the failing spans of this run
-// appended) and the deflection file FLJ.  An earlier calculation's
+// appended), the deflection file FLJ and, for every group with joists,
+// its joist alignments and their nodes (GR%03u.ARU, GR%03u.CAR of the
+// job's results, kirvta.h; the panels under the joists from the job's
+// floor groups; a group without joists loses an earlier calculation's two
+// files once the set is committed).  An earlier calculation's
 // barrainc.pes goes once the set is committed; then the job's frame file
 // is made anew, a frame a beam line (kirport.h).  The frame file is an
 // indexed file the frames library opens by the job's name, so it cannot
@@ -34,16 +38,16 @@
 // one: it is read with the job's own reader (without it the forces path of
 // every real job's PARAMETR.PRV read as none, and the job was refused).
 //
-// The frame detailing says that each of its bar passes is not available
-// yet through an internal warning, which ends a step under the test runs
-// and would stop the calculation on a box: kirvo holds those notes while it
-// builds the frames and says it once as a progress line instead.
-//
-// Materials: the job's slab concrete and column bar steel.  Not built yet:
-// the job's beam tables (the suite's usual bar and stirrup sets below stand
-// for them), the bars of the frames (the bar-placement passes of the
-// frame detailing, not built yet) and the spans designed on several
-// threads.
+// Materials: the job's slab concrete and column bar steel.  Tables: the
+// job's beam tables of each bar's beam series (the series of the floor
+// beam the bar lies on) with the job's montage criterion (kirtab.h); the
+// suite's usual bar and stirrup sets below stand in where a series lacks
+// a table.  The envelopes and the span designs run on one thread a core
+// (kirpost.h), the files byte for byte those of one thread.  Not built
+// yet: the bars of the frames (the frames hold their spans, stirrups and
+// required areas: no kept reinforcement is handed to the detailing's bar
+// placement) and the calculated alignment data of the floor groups
+// (GR%03u.PLN).
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -398,15 +402,8 @@ static int trabajo(paso_t *paso)
             if (vdir_existe_fichero(f)) vdir_borra_fichero(f);
             cad_libera(f);
         }
-    // the job's frames, once the results they come from are in place; the
-    // detailing's notes that its bar passes are not available are held and
-    // said here as one line (shown, each would end a test run or stop the
-    // calculation on a box)
-    error_retenidos_t *notas = error_retenidos_crea();
-    error_retiene_en_hilo(notas);
+    // the job's frames, once the results they come from are in place
     const BOOL porticos = kir_graba_porticos(obra, c.numGrupos, res.porticos);
-    error_retiene_en_hilo(NULL);
-    error_retenidos_libera(notas);
     if (!porticos) paso_fracasa(paso, "No se pueden grabar los porticos de la obra");
     if (!res.porticos.empty())
         paso_mensaje(paso, "Porticos sin barras colocadas: la colocacion de barras no esta disponible en esta version");
