@@ -1,0 +1,150 @@
+// The joist alignments KIRVO leaves for the joist-floor reinforcement mode
+// on the one-way variant of the example job, calculated by DRUMEL on the
+// suite's own steps: each group's GR%03u.ARU and GR%03u.CAR read by the
+// floor program's readers and held against the group's own joists, as the
+// floor model laid them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "aliforj.h"
+#include "escrarm.h"
+#include "fichcnud.h"
+#include "fichplan.h"
+#include "fila.h"
+#include "fobra.h"
+#include "lectarm.h"
+#include "leeplant.h"
+#include "listas.h"
+#include "nudos.h"
+#include "obra.h"
+#include "obrafich.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plantarm.h"
+#include "plat_proceso.h"
+#include "progvar.h"
+#include "datmater.h"
+#include "prueba_ejemplo_unidir.h"
+#include "prueba_informes.h"
+#include "sepnegfo.h"
+#include "uni.h"
+#include "vdefobra.h"
+#include "vigueta.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+
+// The test's drive: the whole drive the build made, as the programs find it
+// installed.
+class EjemploUnidir : public PruebaRegistro {
+protected:
+    void SetUp() override
+    {
+        PruebaRegistro::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              ec);
+        ASSERT_FALSE(ec) << ec.message();
+        obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+        ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
+        EntornoPrueba e("VELKTEST", "1");
+        ASSERT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/drumel").c_str(), nullptr), 0);
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(OBRA);
+        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+        uni_registra_funciones_planta();
+        nu_inicia();
+    }
+    void TearDown() override
+    {
+        nu_libera_nudos();
+        progEje = 0;
+        fpl_libera_funciones_cambios_carga_planta();
+        lpl_libera_funciones_cambios_lectura_planta();
+        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
+        dmater_libera();
+        PruebaRegistro::TearDown();
+    }
+};
+
+typedef std::pair<int, long> elemento_t;   // panel (from 1), length in mm
+
+TEST_F(EjemploUnidir, CadaViguetaDelGrupoEsUnElementoDeSuAlineacion)
+{
+    int grupos = 0;
+    for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
+        // the group's joists as the floor model laid them
+        progEje = PUNIDIR;
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        planta_uni_t *pl = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
+        ASSERT_NE(pl, nullptr) << g;
+        std::vector<elemento_t> viguetas;
+        int ip = 1;
+        for (nodo_lista_t *n = pl->panyos != NULL ? l_primero(pl->panyos) : NULL; n != NULL;
+             n = l_siguiente(n, pl->panyos), ip++) {
+            panyo_t *pa = (panyo_t *)l_dato(n);
+            if (!pa_unidir(pa) || pa_viguetas(pa) == NULL) continue;
+            for (nodo_lista_t *v = l_primero(pa_viguetas(pa)); v != NULL; v = l_siguiente(v, pa_viguetas(pa))) {
+                const vigueta_t *vt = (const vigueta_t *)l_dato(v);
+                viguetas.push_back({ip, lround(1000. * hypot(vt->ext.x - vt->org.x, vt->ext.y - vt->org.y))});
+            }
+        }
+        pl_borra(pl);
+        progEje = PARMADOS;
+        if (viguetas.empty()) {
+            EXPECT_FALSE(pla_existe_aru(g)) << g;
+            continue;
+        }
+        grupos++;
+        ASSERT_TRUE(pla_existe_aru(g)) << g;
+        array_t *als = lectarm_lee_aru(g, CIERTO);
+        ASSERT_NE(als, nullptr) << g;
+        nu_libera_nudos();
+        ASSERT_EQ(fichcnud_lee_car(g), 1) << g;
+        std::vector<elemento_t> elementos;
+        for (int a = 1; a <= fil_componentes(als); a++) {
+            const alivta_t *avt = (const alivta_t *)fil_componente(als, a);
+            const ali_forj_t *f = alivta_ali_forjado(avt);
+            ASSERT_EQ(fil_componentes(alivta_tramos(avt)), (int)f->num_elementos);
+            for (uint16_t i = 0; i < f->num_elementos; i++)
+                elementos.push_back({f->indices_panyos[i], lround(1000. * f->longitud_elementos_m[i])});
+            // each support is its node of the node file, a beam node at its point
+            for (uint16_t k = 0; k <= f->num_elementos; k++) {
+                const apnudo_t *ap = alivta_apoyo(k, avt);
+                ASSERT_GT(ap->indice, 0);
+                ASSERT_LE(ap->indice, nu_num_nudos());
+                EXPECT_EQ(nu_super_tipo((uint16_t)ap->indice), N_VIGA);
+                EXPECT_NEAR(nu_punto((uint16_t)ap->indice)->x, ap->punto.x, 1e-9);
+                EXPECT_NEAR(nu_punto((uint16_t)ap->indice)->y, ap->punto.y, 1e-9);
+                // the node zones and elements walk the alignment from its origin to its end
+                if (k > 0) {
+                    EXPECT_GT(f->eje_entrebarras_m[k], f->eje_entrebarras_m[k - 1]);
+                }
+            }
+            double largo = 0.;
+            for (uint16_t i = 0; i < f->num_elementos; i++) largo += f->longitud_elementos_m[i];
+            for (uint16_t k = 0; k <= f->num_elementos; k++) largo += f->longitud_entrebarras_m[k];
+            EXPECT_NEAR(largo, hypot(f->extremo.x - f->origen.x, f->extremo.y - f->origen.y), 1e-6);
+        }
+        pla_libera_alivtas(als);
+        snf_libera();
+        std::sort(viguetas.begin(), viguetas.end());
+        std::sort(elementos.begin(), elementos.end());
+        EXPECT_EQ(elementos, viguetas) << "group " << g;
+    }
+    EXPECT_GT(grupos, 0);   // the example's floors are one-way joist floors
+}
+
+}  // namespace
