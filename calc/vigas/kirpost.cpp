@@ -295,7 +295,10 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
         std::vector<kir_barra_t> bs;
         std::vector<kir_envolvente_t> es;
         for (int32_t i = 0; i < num; i++)
-            if (conEsf[i]) bs.push_back(barras[i].barra), es.push_back(env[i]);
+            if (conEsf[i]) {
+                bs.push_back(barras[i].barra), es.push_back(env[i]);
+                bs.back().invertida = FALSO;   // as the bar runs: the floor's readers mirror
+            }
         kir_graba_envolventes(rutas->pes, bs.data(), es.data(), (int)bs.size());
         kir_graba_esfbar(rutas->esfbarDat, rutas->esfbarInd, bs.data(), es.data(), (int)bs.size());
     }

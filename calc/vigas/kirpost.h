@@ -9,7 +9,10 @@
 // bars in order along it, the bars of the group's floors at one place
 // taken as one span with the widest envelope of them.  A
 // line runs along +x, or +y for a line across x; a bar drawn the other way
-// is reversed, its stations mirrored in the bar file.  Span kinds: a line
+// is reversed along it (its frame's moments mirrored).  The bar files hold
+// every bar as it runs: the floor program mirrors the bars of a beam that
+// runs against its alignment when it reads them (kiralv.h), so a bar
+// mirrored here would read back the wrong way round.  Span kinds: a line
 // of one span is simply supported, its first and last spans are end spans,
 // the others interior.  The span's name "V<group>.<line>.<span>".
 //
@@ -41,8 +44,15 @@
 // forces from BARRLOSA.RES and the bar stiffness are kirlosa.h's; which bar
 // nodes and floor a beam bar has comes with the slab model's patch data,
 // not built yet); the support pieces inside the columns (entrebar.pes
-// holds no bar yet); the joist alignments' files GR%03d.ARU / .CAR and the
-// calculated alignment data of GR%03u.PLN.
+// holds no bar yet).  The joist alignments' files are kirvta.h's, the
+// calculated data of the floor's beam alignments kiralv.h's.
+//
+// Threads (c->hilos, 0: one a core): the envelopes of the bars and the
+// designs of the spans run on several, each result in its own slot; what
+// reads or writes shared state (the reports of bars the forces file does
+// not hold, the stored reinforcement, the counts, the errors and every
+// file) stays on the calling thread in the bars' and lines' order, so the
+// files are byte for byte those of one thread.
 #pragma once
 
 #include <cstdint>

@@ -22,7 +22,11 @@
 // its joist alignments and their nodes (GR%03u.ARU, GR%03u.CAR of the
 // job's results, kirvta.h; the panels under the joists from the job's
 // floor groups; a group without joists loses an earlier calculation's two
-// files once the set is committed).  An earlier calculation's
+// files once the set is committed).  After the frames, each floor group
+// with beams is written again with the calculated data of its beam
+// alignments (kiralv.h; a floor without alignments gets them from its
+// beams first, as the floor program makes them), each as the floor
+// program saves a group.  An earlier calculation's
 // barrainc.pes goes once the set is committed; then the job's frame file
 // is made anew, a frame a beam line (kirport.h).  The frame file is an
 // indexed file the frames library opens by the job's name, so it cannot
@@ -46,8 +50,7 @@
 // (kirpost.h), the files byte for byte those of one thread.  Not built
 // yet: the bars of the frames (the frames hold their spans, stirrups and
 // required areas: no kept reinforcement is handed to the detailing's bar
-// placement) and the calculated alignment data of the floor groups
-// (GR%03u.PLN).
+// placement).
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -67,6 +70,9 @@
 #include "fobra.h"
 #include "fpe.h"
 #include "grabamod.h"
+#include "aliviga.h"
+#include "alviact.h"
+#include "kiralv.h"
 #include "kirpost.h"
 #include "kirvta.h"
 #include "leeplant.h"
@@ -272,6 +278,52 @@ static void series_de_barras(const obra_t *obra, const std::vector<planta_uni_t 
     }
 }
 
+// The calculated data of every group's beam alignments, each group's file
+// written again with them (as the floor program saves a group: the new file
+// on the disk before it replaces the old one).  Groups whose alignments
+// could not all be given data are said.
+static void alineaciones_grupos(paso_t *paso, const obra_t *obra, std::vector<planta_uni_t *> &plantas,
+                                const kir_barra_modelo_t *barras, int32_t num, const kir_resumen_t *res)
+{
+    uint16_t total = 0;
+    for (uint16_t g = 0; g <= obra->numGrupos && g < plantas.size(); g++) {
+        planta_uni_t *pl = plantas[g];
+        if (pl == NULL || pl_vigas(pl) == NULL || l_vacia(pl_vigas(pl))) continue;
+        if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
+        // a floor without its alignments, or marked for rebuilding them,
+        // gets them from its beams as the floor program makes them
+        array_t *als = pl_alivigas(pl);
+        if (arr_GetNumElementos(als) == 0 || pl_rehacer_alivigas(pl)) {
+            for (uint32_t i = 0; i < arr_GetNumElementos(als); i++) {
+                aliviga_t *al = (aliviga_t *)arr_GetPuntero(als, i);
+                if (alvi_punteros_vigas(al) == NULL)
+                    arr_DestruirPunteros(alvi_resuelve_vigas(al, pl_vigas(pl), CIERTO), NULL);
+            }
+            alvi_actualiza(pl_vigas(pl), als, NULL, pl);
+            pl_asigna_rehacer_alivigas(pl, 0);
+        }
+        if (arr_GetNumElementos(als) == 0) continue;
+        double cota = 0.;
+        BOOL hay = FALSO;
+        for (uint16_t p = 0; p <= obra->numPlantas && !hay; p++)
+            if (obra_grupo_de_planta(obra, p) == g) cota = obra_cota_planta(obra, p), hay = CIERTO;
+        std::vector<int32_t> delGrupo;
+        for (int32_t i = 0; hay && i < num; i++)
+            if (fabs(barras[i].zorg - cota) <= 1e-3) delGrupo.push_back(i);
+        std::vector<uint16_t> sin;
+        kir_datos_alineaciones(pl, g, barras, delGrupo, res->porticos, &total, &sin);
+        borrarEsfuerzosBarras = 0;   // the bar files are this calculation's
+        const auto entrada = vdefEntradaPlanta;
+        vdefEntradaPlanta = 1;       // the floor-entry mode's file, which holds the alignments
+        const BOOL grabada = fpl_graba_planta(g, pl);
+        vdefEntradaPlanta = entrada;
+        if (!grabada) paso_fracasa(paso, "No se puede grabar el grupo %u de la obra", (unsigned)g);
+        if (!sin.empty())
+            paso_mensaje(paso, "Grupo %u: %lu alineaciones de vigas sin datos de calculo (la primera, %u)", (unsigned)g,
+                         (unsigned long)sin.size(), (unsigned)sin[0]);
+    }
+}
+
 static int trabajo(paso_t *paso)
 {
     // the orders: those of programa.cfg, or the arguments after the job
@@ -408,6 +460,7 @@ static int trabajo(paso_t *paso)
     if (!res.porticos.empty())
         paso_mensaje(paso, "Porticos sin barras colocadas: la colocacion de barras no esta disponible en esta version");
     paso_mensaje(paso, "%lu porticos", (unsigned long)res.porticos.size());
+    alineaciones_grupos(paso, obra, plantas, barras, num, &res);
     kir_libera_resumen(&res);
     char *inclinadas = fpe_nombre(obra, FPE_BARRAS_INCLINADAS);
     if (vdir_existe_fichero(inclinadas)) vdir_borra_fichero(inclinadas);

@@ -127,7 +127,8 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     EXPECT_NEAR(mx[15 + 7], 13.5, 1e-9);
     EXPECT_NEAR(mx[0], 9., 1e-9);
     ASSERT_EQ(fpe_lee_o_graba(2, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31);
-    EXPECT_NEAR(mx[14], 9., 1e-9);   // drawn backwards: mirrored
+    EXPECT_NEAR(mx[0], 9., 1e-9);   // drawn backwards: kept as it runs, the floor's readers mirror it
+    EXPECT_NEAR(mn[14], -9., 1e-9);
     lc_fclose(f);
 
     // The spans in ARMVIGAS.DAT: group 1, line 1, spans 1 and 2.

@@ -13,6 +13,12 @@
 #include <vector>
 
 #include "aliforj.h"
+#include "aliviga.h"
+#include "alivigas.h"
+#include "elemento.h"
+#include "fpe.h"
+#include "grabamod.h"
+#include "kirmod.h"
 #include "escrarm.h"
 #include "fichcnud.h"
 #include "fichplan.h"
@@ -36,7 +42,12 @@
 #include "uni.h"
 #include "vdefobra.h"
 #include "vigueta.h"
+#include "velkfrnt.h"
+#include "velkio.h"
+#include "velkspy.h"
 #include "velkstr.h"
+#include "vigfich.h"
+#include "portico.h"
 
 namespace {
 
@@ -145,6 +156,103 @@ TEST_F(EjemploUnidir, CadaViguetaDelGrupoEsUnElementoDeSuAlineacion)
         EXPECT_EQ(elementos, viguetas) << "group " << g;
     }
     EXPECT_GT(grupos, 0);   // the example's floors are one-way joist floors
+}
+
+// The calculated data of the beam alignments, read back with the groups,
+// against the model's bars: walking each beam from its origin by its bar
+// lengths meets, bar after bar, the ends of the bars its numbers name in
+// the model (counting down on a beam against the walk), each bar is in
+// barra.pes, and an alignment with a frame has the frame's spans.
+TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
+{
+    front_t front{};
+    fr_lee_front(&front, FALSO, mod_lee_sismo);
+    uint32_t saltar = 0, generales = 0;
+    ASSERT_TRUE(kir_lee_nelem(ELEM_FICH_NELEM, front.NumSubEstructuras, &saltar, &generales));
+    fr_opciones_lectura_t op{};
+    op.version = front.version;
+    op.numVarFront = front.NumVar;
+    op.numhip = front.NumHip;
+    op.masas = front.NumVarDinam > 0;
+    op.rotacion_coplanar = CIERTO;
+    fr_libera_front(&front, mod_destruye_sismo);
+    kir_barra_modelo_t *barras = nullptr;
+    const int32_t num = kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras);
+    ASSERT_GT(num, 0);
+    char *barra = fpe_nombre(&vdefObra, FPE_BARRAS);
+    FILE *pes = lc_fopen(barra, "rb", "prueba", __LINE__);
+    cad_libera(barra);
+    ASSERT_TRUE(vig_abre_fichero_porticos(vdefObra.nombre));
+    int conDatos = 0, conPortico = 0;
+    uint16_t total = 0;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        progEje = PUNIDIR;
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        planta_uni_t *pl = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
+        ASSERT_NE(pl, nullptr) << g;
+        array_t *als = pl_alivigas(pl);
+        uint16_t enGrupo = 0;
+        for (uint32_t k = 0; als != NULL && k < arr_GetNumElementos(als); k++) {
+            const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(als, k);
+            if (!alvi_tiene_datos(a)) continue;
+            conDatos++;
+            const uint16_t n = alvi_num_vigas(a);
+            uint16_t s = 0;
+            for (uint16_t j = 0; j < n; j++) {
+                const uint16_t c = alvi_num_barras_viga(j, a);
+                ASSERT_GT(c, 0);
+                double sn = 0., cs = 0.;
+                alvi_seno_coseno_tramo(&sn, &cs, j, a);
+                const BOOL directa = alvi_sentido_directo((uint16_t)(j + 1), a);
+                punto_t p = *alvi_org_viga(j, a);
+                for (uint16_t b = 0; b < c; b++) {
+                    const int numero = directa ? alvi_primera_barra(j, a) + b : alvi_primera_barra(j, a) - b;
+                    ASSERT_GE(numero, 1);
+                    ASSERT_LE(numero, num);
+                    const kir_barra_modelo_t &m = barras[numero - 1];
+                    ASSERT_EQ(m.barra.numero, numero);
+                    const punto_t ini = directa ? punto_t{m.xorg, m.yorg} : punto_t{m.xext, m.yext};
+                    const punto_t fin = directa ? punto_t{m.xext, m.yext} : punto_t{m.xorg, m.yorg};
+                    if (b > 0) {   // the next bar starts where the last ended, or across a column
+                        EXPECT_GE((ini.x - p.x) * cs + (ini.y - p.y) * sn, -1e-3);
+                    }
+                    EXPECT_NEAR(hypot(fin.x - ini.x, fin.y - ini.y), alvi_mms(b, j, a) / 1000., 6e-4);
+                    if (b == 0) {
+                        EXPECT_NEAR(ini.x, p.x, 1e-9);
+                        EXPECT_NEAR(ini.y, p.y, 1e-9);
+                    }
+                    p = fin;
+                    // on the beam's direction from its origin
+                    const punto_t *o = alvi_org_viga(j, a);
+                    EXPECT_NEAR(-(fin.x - o->x) * sn + (fin.y - o->y) * cs, 0., 1e-3);
+                    double mx[FPE_MAX_VALORES], mn[FPE_MAX_VALORES];
+                    EXPECT_EQ(fpe_lee_o_graba(numero, FALSO, pes, FPE_BARRAS, mx, mn, FALSO), 31) << numero;
+                    s++;
+                }
+            }
+            // the calculation spans: one a bar, numbered in the group and in the job
+            ASSERT_EQ(a->ntramos_calc, s);
+            for (uint16_t t = 0; t < s; t++) {
+                EXPECT_LT(a->valores_tramos[t], a->valores_tramos[t + 1]);
+                EXPECT_EQ(a->numeroEnGrupoTramos[t], ++enGrupo);
+                EXPECT_EQ(a->numeroTotalTramos[t], ++total);
+            }
+            if (a->numero_portico != 0) {
+                conPortico++;
+                struct portico *f = vig_lee_portico(g, a->numero_portico);
+                ASSERT_NE(f, nullptr);
+                EXPECT_EQ(f->numVigas, a->ntramos_calc);
+                vig_libera_portico(f);
+            }
+        }
+        pl_borra(pl);
+    }
+    vig_cierra_fichero_porticos();
+    lc_fclose(pes);
+    mem_free(barras);
+    EXPECT_GT(conDatos, 0);
+    EXPECT_GT(conPortico, 0);
 }
 
 }  // namespace
