@@ -66,6 +66,7 @@
 #include "elemento.h"
 #include "errvig.h"
 #include "farmvig.h"
+#include "confgce.h"
 #include "fichplan.h"
 #include "fobra.h"
 #include "fpe.h"
@@ -164,6 +165,8 @@ static BOOL nombra_el_programa(const char *o)
     return n == strlen(s_programa.nombre) && strncasecmp(b, s_programa.nombre, n) == 0;
 }
 
+static BOOL s_opcionesPropias = FALSO;   // the current-beam options made here
+
 // The job's floor groups, read into the floor program's job as its group
 // choice reads them (the joists' panels come from them): plantas[g] for
 // group g, 0 the foundation.
@@ -172,6 +175,13 @@ static std::vector<planta_uni_t *> lee_grupos(paso_t *paso, const obra_t *obra)
     obra_crea(&vdefObra, CIERTO, FALSO);
     vdefObra.nombre = cad_duplica(obra->nombre);
     if (!obra_lee(&vdefObra, NULL)) paso_fracasa(paso, "No se puede leer la obra %s", obra->nombre);
+    // as the floor program opens a job: its shear walls counted (without the
+    // count a wall's screens are not made and its stored beams read as plain
+    // beams, which a group written back would keep), and its current-beam
+    // options, which the screens take
+    vdef_actualiza_num_pantallas();
+    s_opcionesPropias = !confgce_existe();
+    if (s_opcionesPropias) confgce_crea(Internacional.norma);
     uni_registra_funciones_planta();
     progEje = PUNIDIR;
     std::vector<planta_uni_t *> plantas(vdefObra.numGrupos + 1u, nullptr);
@@ -192,6 +202,8 @@ static void libera_grupos(std::vector<planta_uni_t *> &plantas)
     progEje = 0;
     fpl_libera_funciones_cambios_carga_planta();
     lpl_libera_funciones_cambios_lectura_planta();
+    if (s_opcionesPropias) confgce_libera();
+    s_opcionesPropias = FALSO;
     obra_libera(&vdefObra);
 }
 

@@ -35,6 +35,7 @@
 #include "plantarm.h"
 #include "plat_proceso.h"
 #include "progvar.h"
+#include "confgce.h"
 #include "datmater.h"
 #include "prueba_ejemplo_unidir.h"
 #include "prueba_informes.h"
@@ -67,13 +68,19 @@ protected:
                               ec);
         ASSERT_FALSE(ec) << ec.message();
         obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
-        ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
+        ASSERT_TRUE(prueba_unidir_ejemplo(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
+        for (int g = 0; g <= 3; g++) antes.push_back(UnidadPrueba::lee(grupo(g)));
         EntornoPrueba e("VELKTEST", "1");
         ASSERT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/drumel").c_str(), nullptr), 0);
         conf_lee_internacional(NULL);
         obra_crea(&vdefObra, CIERTO, CIERTO);
         vdefObra.nombre = cad_duplica(OBRA);
         ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+        // read as the floor program opens the job: its shear walls counted,
+        // its current-beam options made
+        vdef_actualiza_num_pantallas();
+        opciones = !confgce_existe();
+        if (opciones) confgce_crea(Internacional.norma);
         uni_registra_funciones_planta();
         nu_inicia();
     }
@@ -83,10 +90,19 @@ protected:
         progEje = 0;
         fpl_libera_funciones_cambios_carga_planta();
         lpl_libera_funciones_cambios_lectura_planta();
+        if (opciones) confgce_libera();
         if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
         dmater_libera();
         PruebaRegistro::TearDown();
     }
+    std::filesystem::path grupo(int g) const
+    {
+        char f[16];
+        snprintf(f, sizeof f, "GR%03d.PLN", g);
+        return unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT") / f;
+    }
+    std::vector<std::string> antes;   // the groups' files before the calculation
+    bool opciones = false;
 };
 
 typedef std::pair<int, long> elemento_t;   // panel (from 1), length in mm
@@ -158,8 +174,9 @@ TEST_F(EjemploUnidir, CadaViguetaDelGrupoEsUnElementoDeSuAlineacion)
     EXPECT_GT(grupos, 0);   // the example's floors are one-way joist floors
 }
 
-// The calculated data of the beam alignments, read back with the groups,
-// against the model's bars: walking each beam from its origin by its bar
+// The calculated data of the beam alignments, read back with the groups
+// (each group's file the one the floor program saved, every byte of it
+// kept around the alignments added), against the model's bars: walking each beam from its origin by its bar
 // lengths meets, bar after bar, the ends of the bars its numbers name in
 // the model (counting down on a beam against the walk), each bar is in
 // barra.pes, and an alignment with a frame has the frame's spans.
@@ -186,6 +203,14 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
     int conDatos = 0, conPortico = 0;
     uint16_t total = 0;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        if (g < antes.size() && g > 0) {
+            const std::string &viejo = antes[g], nuevo = UnidadPrueba::lee(grupo(g));
+            size_t i = 0, j = 0;
+            while (i < viejo.size() && i < nuevo.size() && viejo[i] == nuevo[i]) i++;
+            while (j < viejo.size() && j < nuevo.size() && viejo[viejo.size() - 1 - j] == nuevo[nuevo.size() - 1 - j]) j++;
+            EXPECT_GT(nuevo.size(), viejo.size()) << g;
+            EXPECT_GE(i + j, viejo.size()) << "group " << g << ": bytes " << i << " to " << viejo.size() - j << " changed";
+        }
         progEje = PUNIDIR;
         vdefLectPlanta = CARGA_PLANTA_PROPIA;
         planta_uni_t *pl = fpl_lee_grupo(g, 0);
