@@ -3,8 +3,9 @@
 // floor), three force points a span, 6 front hypotheses and 60 concrete
 // combinations; the envelopes, the bar files, the design of every span,
 // ARMVIGAS.DAT and the errors, in one run of kir_postprocesa.
-// Aim: under 30 s on 8 cores; the spans are designed one after another on
-// one core (no threads yet), so the time printed is the single-core time.
+// Aim: under 30 s on 8 cores.  Run on 8 threads and on 1, the single-core
+// time printed beside (the envelopes and the designs run on the threads;
+// the files are written on one).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,7 +76,7 @@ static void BM_PostprocesoVigas(benchmark::State &state)
     std::sort(estr.begin(), estr.end(), [](const kir_entrada_estribos_t &a, const kir_entrada_estribos_t &b) {
         return kir_area_estribos(&a) < kir_area_estribos(&b);
     });
-    const kir_tablas_t t = {(int)inf.size(), (int)inf.size(), (int)estr.size(), inf.data(), inf.data(), estr.data()};
+    const kir_tablas_t t = {(int)inf.size(), (int)inf.size(), (int)estr.size(), inf.data(), inf.data(), estr.data(), 0, NULL};
     kir_calculo_t c{};
     c.datosCalc = d;
     c.coefs = &coefs;
@@ -88,6 +89,7 @@ static void BM_PostprocesoVigas(benchmark::State &state)
     c.numNiveles = PLANTAS + 1;
     c.cotas = cotas.data();
     c.grupos = grupos.data();
+    c.hilos = (uint16_t)state.range(0);
     const kir_rutas_t rutas = {{"\\barra.pes", "\\entrebar.pes", NULL, "\\atrancim.pes"},
                                "\\esfbar.dat", "\\esfbar.ind", "\\ARMVIGAS.DAT", "\\CASA.EAV"};
     int32_t vanos = 0;
@@ -97,11 +99,11 @@ static void BM_PostprocesoVigas(benchmark::State &state)
         vanos = r.vanos;
         kir_libera_resumen(&r);
     }
-    state.SetLabel(std::to_string(vanos) + " spans, " + std::to_string(COMBINACIONES) +
-                   " combinations; aim 30 s on 8 cores, this time on 1 core");
+    state.SetLabel(std::to_string(vanos) + " spans, " + std::to_string(COMBINACIONES) + " combinations on " +
+                   std::to_string(state.range(0)) + " thread(s); aim 30 s on 8 cores");
     obcmb_libera_coefs_comb(&coefs);
     datcalc_libera(d);
 }
-BENCHMARK(BM_PostprocesoVigas)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PostprocesoVigas)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 BENCHMARK_MAIN();

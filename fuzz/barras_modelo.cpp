@@ -1,12 +1,13 @@
 // barras_modelo.cpp - fuzz target of the beam bars read from the solved
 // model's element files (kirmod.h): the input is cut into the index
 // POS.V3D and the records ELEMENTO.DAT by its first two bytes (the
-// little-endian length of the index, the rest the records), and the bars of
-// up to 8 general elements after 0 and 1 substructure records read; the
-// index's bytes are read as the counts file NELEM.V3D too.
+// little-endian length of the index, the rest the records), and the bars
+// and joist bars of up to 8 general elements after 0 and 1 substructure
+// records read; the index's bytes are read as the counts file NELEM.V3D too.
 #include <cstdint>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 #include "elemento.h"
 #include "fz_gancho.h"
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         for (uint16_t numSST = 0; numSST < 3; numSST++) (void)kir_lee_nelem(ELEM_FICH_NELEM, numSST, &s, &g);
         for (uint32_t saltar = 0; saltar < 2; saltar++) {
             kir_barra_modelo_t *b = NULL;
-            if (kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, 8, &op, &b) >= 0) mem_free(b);
+            std::vector<kir_vigueta_t> viguetas;   // and the joist bars with their nodes
+            if (kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, 8, &op, &b, &viguetas) >= 0) mem_free(b);
         }
     });
     return 0;

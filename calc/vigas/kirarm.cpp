@@ -112,7 +112,7 @@ void kir_vano_de_armado(kir_vano_arm_t *v, const kir_armado_t *a, const kir_tabl
     v->armado = *a;
     v->inf = a->inf >= 0 && a->inf < t->numInf ? t->inf[a->inf] : kir_entrada_barras_t{0, 0.};
     v->supIzq = a->supIzq >= 0 && a->supIzq < t->numSup ? t->sup[a->supIzq] : kir_entrada_barras_t{0, 0.};
-    v->supDer = a->supDer >= 0 && a->supDer < t->numSup ? t->sup[a->supDer] : kir_entrada_barras_t{0, 0.};
+    v->supDer = a->supDer >= 0 && a->supDer < kir_num_sup_der(t) ? kir_sup_der(t)[a->supDer] : kir_entrada_barras_t{0, 0.};
     v->estr = a->estr >= 0 && a->estr < t->numEstr ? t->estr[a->estr] : kir_entrada_estribos_t{0., 0, 0.};
 }
 

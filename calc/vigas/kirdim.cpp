@@ -132,7 +132,7 @@ void kir_dimensiona(const kir_envolvente_t *env, double longitud, int tipoVano, 
     if (a->asInf + fmax(a->asSupIzq, a->asSupDer) > 0.04 * s->b * s->h) a->fallos |= KIR_FALLO_MAXIMA;
     a->inf = elige_barras(t->numInf, t->inf, a->asInf);
     a->supIzq = elige_barras(t->numSup, t->sup, a->asSupIzq);
-    a->supDer = elige_barras(t->numSup, t->sup, a->asSupDer);
+    a->supDer = elige_barras(kir_num_sup_der(t), kir_sup_der(t), a->asSupDer);
     if (a->inf < 0) a->fallos |= KIR_FALLO_INF;
     if (a->supIzq < 0) a->fallos |= KIR_FALLO_SUP;
     if (a->supDer < 0) a->fallos |= KIR_FALLO_SUP_DER;
@@ -171,7 +171,8 @@ BOOL kir_comprueba(const kir_envolvente_t *env, double longitud, int tipoVano, c
     const demandas_t dm = demandas(env);
     const double inf = a->inf >= 0 && a->inf < t->numInf ? kir_area_barras(&t->inf[a->inf]) : 0.;
     const double izq = a->supIzq >= 0 && a->supIzq < t->numSup ? kir_area_barras(&t->sup[a->supIzq]) : 0.;
-    const double der = a->supDer >= 0 && a->supDer < t->numSup ? kir_area_barras(&t->sup[a->supDer]) : 0.;
+    const double der =
+        a->supDer >= 0 && a->supDer < kir_num_sup_der(t) ? kir_area_barras(&kir_sup_der(t)[a->supDer]) : 0.;
     cociente(a, dm.mInf, momento_ultimo(inf, s, m), KIR_FALLO_INF);
     cociente(a, dm.mIzq, momento_ultimo(izq, s, m), KIR_FALLO_SUP);
     cociente(a, dm.mDer, momento_ultimo(der, s, m), KIR_FALLO_SUP_DER);

@@ -63,9 +63,15 @@ typedef struct kir_entrada_estribos_t {
 
 typedef struct kir_tablas_t {
     int numInf, numSup, numEstr;
-    const kir_entrada_barras_t *inf, *sup;    // sorted by area
+    const kir_entrada_barras_t *inf, *sup;    // sorted by area; sup: the top bars at the left end
     const kir_entrada_estribos_t *estr;       // sorted by legs * area / spacing
+    int numSupDer;                            // the top bars at the right end, or NULL: those of sup
+    const kir_entrada_barras_t *supDer;
 } kir_tablas_t;
+
+// The top-bar set of the right end.
+inline int kir_num_sup_der(const kir_tablas_t *t) { return t->supDer != NULL ? t->numSupDer : t->numSup; }
+inline const kir_entrada_barras_t *kir_sup_der(const kir_tablas_t *t) { return t->supDer != NULL ? t->supDer : t->sup; }
 
 enum { KIR_VANO_APOYADO, KIR_VANO_EXTREMO, KIR_VANO_INTERIOR, KIR_VOLADIZO };
 

@@ -2,6 +2,7 @@
 #include "kirfich.h"
 
 #include <cstring>
+#include <vector>
 
 #include "fpe.h"
 #include "velkbin.h"
@@ -43,6 +44,19 @@ void kir_graba_envolventes(const char *const rutas[4], const kir_barra_t *barras
 #define TAM_ENTRADA 12
 #define DOBLES_ENTRADA (KIR_SECCIONES * KIR_ESF_SECCION)
 
+// n doubles little-endian in one write (a stream without header carries no
+// type letters: the bytes bin_graba_double writes one by one).
+static void graba_dobles(const double *v, size_t n, std::vector<unsigned char> &b, FILE *f)
+{
+    b.resize(n * 8);
+    for (size_t k = 0; k < n; k++) {
+        uint64_t u;
+        memcpy(&u, &v[k], 8);
+        for (int j = 0; j < 8; j++) b[k * 8 + j] = (unsigned char)((u >> (8 * j)) & 0xFF);
+    }
+    if (n > 0) lc_fwrite(b.data(), 1, b.size(), f, MODULO_FUENTE, __LINE__);
+}
+
 void kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
                       const kir_envolvente_t *envs, int num)
 {
@@ -54,13 +68,14 @@ void kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barr
     bin_graba_ushort(KIR_ESFBAR_VERSION, x);
     bin_graba_ulong((uint32_t)num, x);
     uint32_t pos = 4;
+    std::vector<unsigned char> buf;
     for (int b = 0; b < num; b++) {
         bin_graba_long(barras[b].numero, x);
         bin_graba_ushort((uint16_t)barras[b].tipo, x);
         bin_graba_ushort(envs[b].numEntradas, x);
         bin_graba_ulong(pos, x);
         const size_t n = (size_t)envs[b].numEntradas * DOBLES_ENTRADA;
-        for (size_t k = 0; k < n; k++) bin_graba_double(envs[b].comb[k], d);
+        graba_dobles(envs[b].comb, n, buf, d);
         pos += (uint32_t)(n * 8);
     }
     lc_fclose(d);

@@ -33,6 +33,14 @@ void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num)
 int32_t kir_lee_barras_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t saltar, uint32_t numGenerales,
                               const fr_opciones_lectura_t *op, kir_barra_modelo_t **barras)
 {
+    return kir_lee_modelo(ruta_pos, ruta_dat, saltar, numGenerales, op, barras, NULL);
+}
+
+int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t saltar, uint32_t numGenerales,
+                       const fr_opciones_lectura_t *op, kir_barra_modelo_t **barras,
+                       std::vector<kir_vigueta_t> *viguetas)
+{
+    if (viguetas != NULL) viguetas->clear();
     FILE *p = lc_fopen_si_existe(ruta_pos, "rb");
     if (p == NULL) {
         aviso_interno("No existe el indice de elementos %s", FALSO, ruta_pos);
@@ -95,6 +103,17 @@ int32_t kir_lee_barras_modelo(const char *ruta_pos, const char *ruta_dat, uint32
                 b.xext = r->xext + r->dxext, b.yext = r->yext + r->dyext, b.zext = r->zext + r->dzext;
                 if (r->tipo != 'G') b.b = r->b, b.h = r->h;
                 v.push_back(b);
+            } else if (viguetas != NULL && de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia &&
+                       de.num_puntos_esf == 0 && vars != NULL && vars->nevab >= 6 && vars->locel != NULL) {
+                kir_vigueta_t j{};
+                j.ielem = e;
+                j.nudo[0] = (uint32_t)(vars->locel[0] + 2) / 3u;
+                j.nudo[1] = (uint32_t)(vars->locel[3] + 2) / 3u;
+                j.xn[0] = r->xorg, j.yn[0] = r->yorg, j.xn[1] = r->xext, j.yn[1] = r->yext;
+                j.xorg = r->xorg + r->dxorg, j.yorg = r->yorg + r->dyorg;
+                j.xext = r->xext + r->dxext, j.yext = r->yext + r->dyext;
+                j.z = r->zorg + r->dzorg;
+                viguetas->push_back(j);
             }
             fr_libera_datos_elem(vars, &de);
         }
@@ -102,7 +121,10 @@ int32_t kir_lee_barras_modelo(const char *ruta_pos, const char *ruta_dat, uint32
     }
     lc_fclose(d);
     lc_fclose(p);
-    if (ret < 0) return -1;
+    if (ret < 0) {
+        if (viguetas != NULL) viguetas->clear();
+        return -1;
+    }
     *barras = (kir_barra_modelo_t *)mem_calloc(v.empty() ? 1 : v.size(), sizeof(kir_barra_modelo_t));
     if (!v.empty()) memcpy(*barras, v.data(), v.size() * sizeof(kir_barra_modelo_t));
     kir_fija_posiciones(*barras, (int32_t)v.size());

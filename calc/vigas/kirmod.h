@@ -15,12 +15,19 @@
 // before anything is read: a file that does not hold them is reported
 // naming it, and no bar is handed back.
 //
+// A horizontal bar without force points that is not a fictitious
+// connection is a joist bar (the model lays one a joist of a one-way panel,
+// from the node where it bears on a beam to the node at its other end): it
+// comes back with its two node numbers (3 n - 2 the first number of node n
+// in its location vector), its node points and its ends.
+//
 // Records: the array of kir_lee_barras_modelo is new (mem_free); each
 // bar's pos_rel points into its own `posiciones` and must be set again
 // after the array is copied (kir_fija_posiciones).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "frelems.h"
 #include "kirenv.h"
@@ -33,13 +40,27 @@ typedef struct kir_barra_modelo_t {
     uint32_t ielem;                      // element number among the general ones, from 0
     double xorg, yorg, zorg, xext, yext, zext;   // axis ends: node points moved by the offsets
     double b, h;                         // section ('R', 'L'); 0 for a generic one
+    uint8_t serie;                       // bar-diameter series of its beam (0 until the caller sets it)
 } kir_barra_modelo_t;
+
+typedef struct kir_vigueta_t {
+    uint32_t ielem;                  // element number among the general ones, from 0
+    uint32_t nudo[2];                // model node numbers of its origin and end
+    double xn[2], yn[2];             // the nodes' points
+    double xorg, yorg, xext, yext;   // the bar's ends: node points moved by the offsets
+    double z;                        // level of its origin
+} kir_vigueta_t;
 
 // The beam bars of the numGenerales general elements after `saltar`
 // records of substructures: their count, or -1 after a report (nothing in
 // *barras).  op: the decoding options of the model's parameters.
 int32_t kir_lee_barras_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t saltar, uint32_t numGenerales,
                               const fr_opciones_lectura_t *op, kir_barra_modelo_t **barras);
+// The same, and the joist bars in the order of the file into *viguetas
+// (NULL: not wanted).
+int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t saltar, uint32_t numGenerales,
+                       const fr_opciones_lectura_t *op, kir_barra_modelo_t **barras,
+                       std::vector<kir_vigueta_t> *viguetas);
 void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num);
 // From the counts file NELEM.V3D (u32 elements of each of the numSST
 // substructures, u32 general elements, u32 uses): the records before the

@@ -89,14 +89,24 @@ BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lin
 
 static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t base)
 {
+    // the line unfolded into the frame's plane: x the first vertex's x plus
+    // the distance along the line, y the first vertex's y
     array_t *vertices = arr_Crear(0, elem_PUNTO3D, 0);
     array_t *tramos = arr_CrearPunteros();
-    for (const kir_tramo_linea_t &t : l.tramos) arr_AnyadirPunto3D(vertices, t.org[0], t.org[1], t.org[2]);
-    const kir_tramo_linea_t &u = l.tramos.back();
-    arr_AnyadirPunto3D(vertices, u.ext[0], u.ext[1], u.ext[2]);
+    const kir_tramo_linea_t &t0 = l.tramos.front();
+    const double x0 = t0.org[0], y0 = t0.org[1];
+    std::vector<double> xs(l.tramos.size() + 1, x0);
     for (size_t i = 0; i < l.tramos.size(); i++) {
         const kir_tramo_linea_t &t = l.tramos[i];
-        const double lon = hypot(t.ext[0] - t.org[0], t.ext[1] - t.org[1]);
+        xs[i] = x0 + hypot(t.org[0] - x0, t.org[1] - y0);
+        xs[i + 1] = x0 + hypot(t.ext[0] - x0, t.ext[1] - y0);
+        arr_AnyadirPunto3D(vertices, xs[i], y0, t.org[2]);
+    }
+    const kir_tramo_linea_t &u = l.tramos.back();
+    arr_AnyadirPunto3D(vertices, xs.back(), y0, u.ext[2]);
+    for (size_t i = 0; i < l.tramos.size(); i++) {
+        const kir_tramo_linea_t &t = l.tramos[i];
+        const double lon = xs[i + 1] - xs[i];
         // bars at the check sections of the ends and of mid-span, stirrups
         // over the three thirds
         const double m = lon / 2.;
@@ -104,8 +114,8 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
         const struct area sup[3] = {{0, 0, t.areaSupIzq, 0}, {m, m, 0, 0}, {lon, lon, t.areaSupDer, 0}};
         const struct area est[3] = {
             {0, lon / 3., t.areaEst, 0}, {lon / 3., 2. * lon / 3., t.areaEst, 0}, {2. * lon / 3., lon, t.areaEst, 0}};
-        arr_AnyadirPuntero(tramos, tr_crea_tramo((uint16_t)i, vig_TRAMO_0, t.nombre, t.org[0], t.org[1], t.org[2],
-                                                 t.ext[0], t.ext[1], t.ext[2], t.b, t.h, 0, 0, 0, 0, 0, 0,
+        arr_AnyadirPuntero(tramos, tr_crea_tramo((uint16_t)i, vig_TRAMO_0, t.nombre, xs[i], y0, t.org[2],
+                                                 xs[i + 1], y0, t.ext[2], t.b, t.h, 0, 0, 0, 0, 0, 0,
                                                  USHRT_MAX, USHRT_MAX, 0, 0, 0, 0, 0.03, 0.03, 0.03, lon, lon, 0,
                                                  0, sup, inf, est, FALSO));
     }

@@ -9,7 +9,10 @@
 // bars in order along it, the bars of the group's floors at one place
 // taken as one span with the widest envelope of them.  A
 // line runs along +x, or +y for a line across x; a bar drawn the other way
-// is reversed, its stations mirrored in the bar file.  Span kinds: a line
+// is reversed along it (its frame's moments mirrored).  The bar files hold
+// every bar as it runs: the floor program mirrors the bars of a beam that
+// runs against its alignment when it reads them (kiralv.h), so a bar
+// mirrored here would read back the wrong way round.  Span kinds: a line
 // of one span is simply supported, its first and last spans are end spans,
 // the others interior.  The span's name "V<group>.<line>.<span>".
 //
@@ -24,8 +27,10 @@
 // as does a bar on no floor's level (`sinPlanta`).
 //
 // Bars and stirrups of a span come from the job's beam tables for its
-// section (kirtab.h: series 0, foundation beams in group 0), or from the
-// caller's `tablas` where that series lacks one of the tables.
+// section (kirtab.h: the series of its bar, foundation beams in group 0;
+// the top tables by the job's montage criterion, hooked at the line's
+// first and last supports), or from the caller's `tablas` where that
+// series lacks one of the tables.
 //
 // The lines also come back as the job's frames (kirport.h): each span
 // with its ends, its section, its required areas and the moments of the
@@ -39,8 +44,15 @@
 // forces from BARRLOSA.RES and the bar stiffness are kirlosa.h's; which bar
 // nodes and floor a beam bar has comes with the slab model's patch data,
 // not built yet); the support pieces inside the columns (entrebar.pes
-// holds no bar yet); the joist alignments' files GR%03d.ARU / .CAR and the
-// calculated alignment data of GR%03u.PLN.
+// holds no bar yet).  The joist alignments' files are kirvta.h's, the
+// calculated data of the floor's beam alignments kiralv.h's.
+//
+// Threads (c->hilos, 0: one a core): the envelopes of the bars and the
+// designs of the spans run on several, each result in its own slot; what
+// reads or writes shared state (the reports of bars the forces file does
+// not hold, the stored reinforcement, the counts, the errors and every
+// file) stays on the calling thread in the bars' and lines' order, so the
+// files are byte for byte those of one thread.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +89,8 @@ typedef struct kir_calculo_t {
     BOOL comprobar;
     const char *armvigasPrevio;  // the stored reinforcement (check), or NULL
     uint8_t criterio;            // the job's beam numbering criterion
+    BOOL montaje;                // the job's beams carry montage bars (else stirrup holders)
+    uint16_t hilos;              // threads of the envelopes and the design (0: one a core)
 } kir_calculo_t;
 
 typedef struct kir_resumen_t {

@@ -69,25 +69,46 @@ static void estribos(const tabla_armado_t *t, const datosRes_t *d, double b, dou
     });
 }
 
-BOOL kir_tablas_de_obra(const datosRes_t *d, BOOL cimentacion, uint16_t serie, double b, double h,
-                        kir_tablas_obra_t *out)
+// The top table of montage choice m and end form p; -1 when the series
+// holds none of the four.
+static int tabla_superior(const serie_vigas_t *s, BOOL m, BOOL p)
 {
-    out->inf.clear(), out->sup.clear(), out->estr.clear();
+    auto tipo = [](BOOL mont, BOOL pat) {
+        return mont ? (pat ? SV_TABLA_SUP_MONT_PATILLA : SV_TABLA_SUP_MONT_RECTA)
+                    : (pat ? SV_TABLA_SUP_SIN_MONT_PATILLA : SV_TABLA_SUP_SIN_MONT_RECTA);
+    };
+    const int orden[4] = {tipo(m, p), tipo(m, !p), tipo(!m, p), tipo(!m, !p)};
+    for (int k : orden)
+        if (s->tabla[k] != NULL) return k;
+    return -1;
+}
+
+void kir_tablas_superiores(const serie_vigas_t *s, const kir_criterio_tablas_t *c, int *izq, int *der)
+{
+    const kir_criterio_tablas_t defecto = {CIERTO, FALSO, FALSO};
+    if (c == NULL) c = &defecto;
+    *izq = tabla_superior(s, c->montaje, c->patillaIzq);
+    *der = tabla_superior(s, c->montaje, c->patillaDer);
+}
+
+BOOL kir_tablas_de_obra(const datosRes_t *d, BOOL cimentacion, uint16_t serie, double b, double h,
+                        const kir_criterio_tablas_t *criterio, kir_tablas_obra_t *out)
+{
+    out->inf.clear(), out->sup.clear(), out->supDer.clear(), out->estr.clear();
     out->t = {};
     if (d == NULL) return FALSO;
     const lista_series_vigas_t &l = cimentacion ? d->VigasCimentacion : d->VigasNormales;
     if (l.serie == NULL || serie >= l.numSeries) return FALSO;
     const serie_vigas_t &s = l.serie[serie];
-    const tabla_armado_t *sup = NULL;
-    for (int k : {SV_TABLA_SUP_MONT_RECTA, SV_TABLA_SUP_SIN_MONT_RECTA, SV_TABLA_SUP_MONT_PATILLA,
-                  SV_TABLA_SUP_SIN_MONT_PATILLA})
-        if (sup == NULL) sup = s.tabla[k];
+    int izq = -1, der = -1;
+    kir_tablas_superiores(&s, criterio, &izq, &der);
     const tabla_armado_t *inf = s.tabla[SV_TABLA_INF], *estr = s.tabla[SV_TABLA_ESTRIBOS];
-    if (inf == NULL || sup == NULL || estr == NULL) return FALSO;
+    if (inf == NULL || izq < 0 || estr == NULL) return FALSO;
     barras(inf, d, b, h, &out->inf);
-    barras(sup, d, b, h, &out->sup);
+    barras(s.tabla[izq], d, b, h, &out->sup);
+    barras(s.tabla[der], d, b, h, &out->supDer);
     estribos(estr, d, b, h, &out->estr);
     out->t = {(int)out->inf.size(), (int)out->sup.size(), (int)out->estr.size(), out->inf.data(), out->sup.data(),
-              out->estr.data()};
+              out->estr.data(), (int)out->supDer.size(), out->supDer.data()};
     return CIERTO;
 }

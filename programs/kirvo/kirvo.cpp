@@ -18,7 +18,15 @@
 // a killed run leaves the old results whole): barra.pes, entrebar.pes,
 // atrancim.pes, esfbar.dat, esfbar.ind, ARMVIGAS.DAT, the EAV file,
 // MOSERR.TXT (the earlier text kept, the failing spans of this run
-// appended) and the deflection file FLJ.  An earlier calculation's
+// appended), the deflection file FLJ and, for every group with joists,
+// its joist alignments and their nodes (GR%03u.ARU, GR%03u.CAR of the
+// job's results, kirvta.h; the panels under the joists from the job's
+// floor groups; a group without joists loses an earlier calculation's two
+// files once the set is committed).  After the frames, each floor group
+// with beams is written again with the calculated data of its beam
+// alignments (kiralv.h; a floor without alignments gets them from its
+// beams first, as the floor program makes them), each as the floor
+// program saves a group.  An earlier calculation's
 // barrainc.pes goes once the set is committed; then the job's frame file
 // is made anew, a frame a beam line (kirport.h).  The frame file is an
 // indexed file the frames library opens by the job's name, so it cannot
@@ -34,16 +42,15 @@
 // one: it is read with the job's own reader (without it the forces path of
 // every real job's PARAMETR.PRV read as none, and the job was refused).
 //
-// The frame detailing says that each of its bar passes is not available
-// yet through an internal warning, which ends a step under the test runs
-// and would stop the calculation on a box: kirvo holds those notes while it
-// builds the frames and says it once as a progress line instead.
-//
-// Materials: the job's slab concrete and column bar steel.  Not built yet:
-// the job's beam tables (the suite's usual bar and stirrup sets below stand
-// for them), the bars of the frames (the bar-placement passes of the
-// frame detailing, not built yet) and the spans designed on several
-// threads.
+// Materials: the job's slab concrete and column bar steel.  Tables: the
+// job's beam tables of each bar's beam series (the series of the floor
+// beam the bar lies on) with the job's montage criterion (kirtab.h); the
+// suite's usual bar and stirrup sets below stand in where a series lacks
+// a table.  The envelopes and the span designs run on one thread a core
+// (kirpost.h), the files byte for byte those of one thread.  Not built
+// yet: the bars of the frames (the frames hold their spans, stirrups and
+// required areas: no kept reinforcement is handed to the detailing's bar
+// placement).
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -59,9 +66,18 @@
 #include "elemento.h"
 #include "errvig.h"
 #include "farmvig.h"
+#include "confgce.h"
+#include "fichplan.h"
+#include "fobra.h"
 #include "fpe.h"
 #include "grabamod.h"
+#include "aliviga.h"
+#include "alviact.h"
+#include "kiralv.h"
 #include "kirpost.h"
+#include "kirvta.h"
+#include "leeplant.h"
+#include "listas.h"
 #include "moserr.h"
 #include "obcmb.h"
 #include "obcmbtab.h"
@@ -70,8 +86,15 @@
 #include "obragrup.h"
 #include "obramat.h"
 #include "obrapath.h"
+#include "panyo.h"
 #include "paso.h"
+#include "planta.h"
+#include "progvar.h"
 #include "salpaso.h"
+#include "trozovig.h"
+#include "uni.h"
+#include "viga.h"
+#include "vdefobra.h"
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkfrnt.h"
@@ -105,7 +128,7 @@ static void tablas(kir_tablas_t *t)
                   return kir_area_estribos(&a) < kir_area_estribos(&b);
               });
     *t = {(int)s_barras.size(), (int)s_barras.size(), (int)s_estribos.size(), s_barras.data(), s_barras.data(),
-          s_estribos.data()};
+          s_estribos.data(), 0, NULL};
 }
 
 // An output of the set: its temporary name.
@@ -140,6 +163,177 @@ static BOOL nombra_el_programa(const char *o)
     size_t n = strlen(b);
     if (n > 4 && strcasecmp(b + n - 4, ".exe") == 0) n -= 4;
     return n == strlen(s_programa.nombre) && strncasecmp(b, s_programa.nombre, n) == 0;
+}
+
+static BOOL s_opcionesPropias = FALSO;   // the current-beam options made here
+
+// The job's floor groups, read into the floor program's job as its group
+// choice reads them (the joists' panels come from them): plantas[g] for
+// group g, 0 the foundation.
+static std::vector<planta_uni_t *> lee_grupos(paso_t *paso, const obra_t *obra)
+{
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(obra->nombre);
+    if (!obra_lee(&vdefObra, NULL)) paso_fracasa(paso, "No se puede leer la obra %s", obra->nombre);
+    // as the floor program opens a job: its shear walls counted (without the
+    // count a wall's screens are not made and its stored beams read as plain
+    // beams, which a group written back would keep), and its current-beam
+    // options, which the screens take
+    vdef_actualiza_num_pantallas();
+    s_opcionesPropias = !confgce_existe();
+    if (s_opcionesPropias) confgce_crea(Internacional.norma);
+    uni_registra_funciones_planta();
+    progEje = PUNIDIR;
+    std::vector<planta_uni_t *> plantas(vdefObra.numGrupos + 1u, nullptr);
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        plantas[g] = fpl_lee_grupo(g, 0);
+        vdefLectPlanta = 0;
+        if (plantas[g] == NULL) paso_fracasa(paso, "No se puede leer el grupo %u de la obra %s", g, obra->nombre);
+    }
+    return plantas;
+}
+
+static void libera_grupos(std::vector<planta_uni_t *> &plantas)
+{
+    for (planta_uni_t *pl : plantas)
+        if (pl != NULL) pl_borra(pl);
+    plantas.clear();
+    progEje = 0;
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    if (s_opcionesPropias) confgce_libera();
+    s_opcionesPropias = FALSO;
+    obra_libera(&vdefObra);
+}
+
+// The panel of a group under a point: its place (from 1) in the group's
+// panel list, 0 when none.
+static int16_t panyo_en_punto(void *ctx, double x, double y)
+{
+    const planta_uni_t *pl = (const planta_uni_t *)ctx;
+    if (pl == NULL || pl->panyos == NULL) return 0;
+    const punto_t p = {x, y};
+    const panyo_t *pa = pa_busca_panyo_en_punto(&p, pl->panyos);
+    int16_t i = 1;
+    for (nodo_lista_t *n = l_primero(pl->panyos); pa != NULL && n != NULL; n = l_siguiente(n, pl->panyos), i++)
+        if (l_dato(n) == pa) return i;
+    return 0;
+}
+
+// The joists of each group's first level into the group's reinforcement and
+// node files (GR%03u.ARU, GR%03u.CAR of the job's results, in the output
+// set); the groups without joists in *sinViguetas, whose earlier files go
+// once the set is committed.
+static void viguetas_grupos(paso_t *paso, const obra_t *obra, const std::vector<kir_vigueta_t> &vs, uint32_t saltar,
+                            const std::vector<planta_uni_t *> &plantas, std::vector<uint16_t> *sinViguetas)
+{
+    for (uint16_t g = 1; g <= obra->numGrupos; g++) {
+        double cota = 0.;
+        BOOL hay = FALSO;
+        for (uint16_t p = 0; p <= obra->numPlantas && !hay; p++)
+            if (obra_grupo_de_planta(obra, p) == g) cota = obra_cota_planta(obra, p), hay = CIERTO;
+        std::vector<kir_vigueta_t> suyas;
+        for (const kir_vigueta_t &j : vs)
+            if (hay && fabs(j.z - cota) <= 1e-3) suyas.push_back(j);
+        if (suyas.empty()) {
+            sinViguetas->push_back(g);
+            continue;
+        }
+        char fich[16];
+        snprintf(fich, sizeof fich, "GR%03u.ARU", (unsigned)g);
+        const char *aru = salida(paso, opath_fichero_res(obra->nombre, fich));
+        snprintf(fich, sizeof fich, "GR%03u.CAR", (unsigned)g);
+        const char *car = salida(paso, opath_fichero_res(obra->nombre, fich));
+        std::vector<uint32_t> sinPanyo;
+        planta_uni_t *pl = g < plantas.size() ? plantas[g] : NULL;
+        if (!kir_graba_viguetas_grupo(aru, car, suyas, saltar, panyo_en_punto, pl, &sinPanyo))
+            paso_fracasa(paso, "No se pueden escribir las alineaciones de viguetas del grupo %u", (unsigned)g);
+        for (uint32_t e : sinPanyo)
+            paso_mensaje(paso, "La vigueta del elemento %lu del grupo %u no esta en ningun panyo: su alineacion no se arma",
+                         (unsigned long)e, (unsigned)g);
+    }
+}
+
+// The bar-diameter series of the beam each bar lies on (its piece's axis
+// within half the beam's width of the bar's mid-point), from the floor of
+// the bar's level; a bar on no beam, or a beam without series, keeps 0.
+static void series_de_barras(const obra_t *obra, const std::vector<planta_uni_t *> &plantas, kir_barra_modelo_t *barras,
+                             int32_t num)
+{
+    for (int32_t i = 0; i < num; i++) {
+        kir_barra_modelo_t &b = barras[i];
+        int g = -1;
+        for (uint16_t p = 0; p <= obra->numPlantas && g < 0; p++)
+            if (fabs(obra_cota_planta(obra, p) - b.zorg) <= 1e-3) g = obra_grupo_de_planta(obra, p);
+        if (g < 0 || (size_t)g >= plantas.size() || plantas[g] == NULL || pl_vigas(plantas[g]) == NULL) continue;
+        const double mx = (b.xorg + b.xext) / 2., my = (b.yorg + b.yext) / 2.;
+        const lista_t *vigas = pl_vigas(plantas[g]);
+        for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+            const viga_t *vi = (const viga_t *)l_dato(n);
+            BOOL sobre = FALSO;
+            for (uint16_t t = 0; t < vi_num_trozos_viga(vi) && !sobre; t++) {
+                const trozo_viga_t *tr = vi_trozo_viga(t, vi);
+                const punto_t *o = trv_punto_origen(tr), *e = trv_punto_extremo(tr);
+                if (o == NULL || e == NULL) continue;
+                const double dx = e->x - o->x, dy = e->y - o->y, l2 = dx * dx + dy * dy;
+                if (l2 <= 0.) continue;
+                const double u = ((mx - o->x) * dx + (my - o->y) * dy) / l2;
+                const double d = fabs((mx - o->x) * dy - (my - o->y) * dx) / sqrt(l2);
+                sobre = u >= 0. && u <= 1. && d <= fmax(vi_ancho(vi) / 2., 0.01);
+            }
+            if (sobre) {
+                if (vi_tiene_serie_armado(vi)) b.serie = vi_serie_armado(vi);
+                break;
+            }
+        }
+    }
+}
+
+// The calculated data of every group's beam alignments, each group's file
+// written again with them (as the floor program saves a group: the new file
+// on the disk before it replaces the old one).  Groups whose alignments
+// could not all be given data are said.
+static void alineaciones_grupos(paso_t *paso, const obra_t *obra, std::vector<planta_uni_t *> &plantas,
+                                const kir_barra_modelo_t *barras, int32_t num, const kir_resumen_t *res)
+{
+    uint16_t total = 0;
+    for (uint16_t g = 0; g <= obra->numGrupos && g < plantas.size(); g++) {
+        planta_uni_t *pl = plantas[g];
+        if (pl == NULL || pl_vigas(pl) == NULL || l_vacia(pl_vigas(pl))) continue;
+        if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
+        // a floor without its alignments, or marked for rebuilding them,
+        // gets them from its beams as the floor program makes them
+        array_t *als = pl_alivigas(pl);
+        if (arr_GetNumElementos(als) == 0 || pl_rehacer_alivigas(pl)) {
+            for (uint32_t i = 0; i < arr_GetNumElementos(als); i++) {
+                aliviga_t *al = (aliviga_t *)arr_GetPuntero(als, i);
+                if (alvi_punteros_vigas(al) == NULL)
+                    arr_DestruirPunteros(alvi_resuelve_vigas(al, pl_vigas(pl), CIERTO), NULL);
+            }
+            alvi_actualiza(pl_vigas(pl), als, NULL, pl);
+            pl_asigna_rehacer_alivigas(pl, 0);
+        }
+        if (arr_GetNumElementos(als) == 0) continue;
+        double cota = 0.;
+        BOOL hay = FALSO;
+        for (uint16_t p = 0; p <= obra->numPlantas && !hay; p++)
+            if (obra_grupo_de_planta(obra, p) == g) cota = obra_cota_planta(obra, p), hay = CIERTO;
+        std::vector<int32_t> delGrupo;
+        for (int32_t i = 0; hay && i < num; i++)
+            if (fabs(barras[i].zorg - cota) <= 1e-3) delGrupo.push_back(i);
+        std::vector<uint16_t> sin;
+        kir_datos_alineaciones(pl, g, barras, delGrupo, res->porticos, &total, &sin);
+        borrarEsfuerzosBarras = 0;   // the bar files are this calculation's
+        const auto entrada = vdefEntradaPlanta;
+        vdefEntradaPlanta = 1;       // the floor-entry mode's file, which holds the alignments
+        const BOOL grabada = fpl_graba_planta(g, pl);
+        vdefEntradaPlanta = entrada;
+        if (!grabada) paso_fracasa(paso, "No se puede grabar el grupo %u de la obra", (unsigned)g);
+        if (!sin.empty())
+            paso_mensaje(paso, "Grupo %u: %lu alineaciones de vigas sin datos de calculo (la primera, %u)", (unsigned)g,
+                         (unsigned long)sin.size(), (unsigned)sin[0]);
+    }
 }
 
 static int trabajo(paso_t *paso)
@@ -179,9 +373,10 @@ static int trabajo(paso_t *paso)
     op.rotacion_coplanar = CIERTO;
     fr_libera_front(&front, mod_destruye_sismo);
     kir_barra_modelo_t *barras = NULL;
-    const int32_t num = kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras);
+    std::vector<kir_vigueta_t> viguetas;
+    const int32_t num = kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras, &viguetas);
     if (num < 0) paso_fracasa(paso, "No se pueden leer las barras del modelo");
-    paso_mensaje(paso, "%ld barras de vigas", (long)num);
+    paso_mensaje(paso, "%ld barras de vigas, %lu viguetas", (long)num, (unsigned long)viguetas.size());
 
     // the calculation
     if (obcmb_numHipRealDinamicas(obra->datosCalc) > 0 && obra->datosCalc->coefParticipacion == NULL)
@@ -222,6 +417,7 @@ static int trabajo(paso_t *paso)
     char *armvigas = fav_nombre_fichero(obra->nombre);
     c.armvigasPrevio = armvigas;
     c.criterio = ov != NULL ? (uint8_t)(ov->crit_numeracion_vigas & 0xFF) : 0;
+    c.montaje = ov != NULL ? ov->armadura_montaje : CIERTO;
 
     // the outputs, one set
     kir_rutas_t r{};
@@ -233,6 +429,10 @@ static int trabajo(paso_t *paso)
     char *moserr = opath_fichero_res(obra->nombre, "MOSERR.TXT");
     const char *moserrTmp = salida(paso, cad_duplica(moserr));
     const char *flj = salida(paso, opath_fichero_obra_res(obra->nombre, ".FLJ"));
+    std::vector<planta_uni_t *> plantas = lee_grupos(paso, obra);
+    series_de_barras(obra, plantas, barras, num);
+    std::vector<uint16_t> sinViguetas;
+    viguetas_grupos(paso, obra, viguetas, saltar, plantas, &sinViguetas);
     kir_resumen_t res;
     if (!kir_postprocesa(&c, barras, num, &r, &res)) paso_fracasa(paso, "No se pueden postprocesar las vigas");
     for (uint32_t e : res.sinEsfuerzos) paso_mensaje(paso, "La viga del elemento %lu no tiene esfuerzos", (unsigned long)e);
@@ -257,19 +457,22 @@ static int trabajo(paso_t *paso)
                  comprobar ? "" : " (redimensionados)");
     if (comprobar && res.nuevos > 0) paso_mensaje(paso, "%ld vanos sin armado guardado: dimensionados", (long)res.nuevos);
     paso_confirma(paso);
-    // the job's frames, once the results they come from are in place; the
-    // detailing's notes that its bar passes are not available are held and
-    // said here as one line (shown, each would end a test run or stop the
-    // calculation on a box)
-    error_retenidos_t *notas = error_retenidos_crea();
-    error_retiene_en_hilo(notas);
+    // an earlier calculation's joist files of a group that has no joists now
+    for (uint16_t g : sinViguetas)
+        for (const char *ext : {"ARU", "CAR"}) {
+            char fich[16];
+            snprintf(fich, sizeof fich, "GR%03u.%s", (unsigned)g, ext);
+            char *f = opath_fichero_res(obra->nombre, fich);
+            if (vdir_existe_fichero(f)) vdir_borra_fichero(f);
+            cad_libera(f);
+        }
+    // the job's frames, once the results they come from are in place
     const BOOL porticos = kir_graba_porticos(obra, c.numGrupos, res.porticos);
-    error_retiene_en_hilo(NULL);
-    error_retenidos_libera(notas);
     if (!porticos) paso_fracasa(paso, "No se pueden grabar los porticos de la obra");
     if (!res.porticos.empty())
         paso_mensaje(paso, "Porticos sin barras colocadas: la colocacion de barras no esta disponible en esta version");
     paso_mensaje(paso, "%lu porticos", (unsigned long)res.porticos.size());
+    alineaciones_grupos(paso, obra, plantas, barras, num, &res);
     kir_libera_resumen(&res);
     char *inclinadas = fpe_nombre(obra, FPE_BARRAS_INCLINADAS);
     if (vdir_existe_fichero(inclinadas)) vdir_borra_fichero(inclinadas);
@@ -279,6 +482,7 @@ static int trabajo(paso_t *paso)
     cad_libera(ehp);
     obcmb_libera_coefs_comb(&coefs);
     obcmb_cierra_grupos();
+    libera_grupos(plantas);
     mem_free(barras);
     return PASO_FIN_BIEN;
 }

@@ -26,7 +26,7 @@ const kir_entrada_barras_t INF[] = {{2, 0.012}, {3, F16}, {4, F16}, {4, 0.020}};
 const kir_entrada_barras_t SUP[] = {{2, 0.010}, {2, F16}, {4, F16}};
 const kir_entrada_estribos_t ESTR[] = {{0.006, 2, 0.30}, {0.006, 2, 0.20}, {0.008, 2, 0.20}, {0.008, 2, 0.10},
                                        {0.010, 2, 0.10}};
-const kir_tablas_t TABLAS = {4, 3, 5, INF, SUP, ESTR};
+const kir_tablas_t TABLAS = {4, 3, 5, INF, SUP, ESTR, 0, NULL};
 
 // A simply supported span of length L under a design load w (t/m): the
 // envelope of one combination.

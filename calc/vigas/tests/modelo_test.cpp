@@ -29,7 +29,8 @@ protected:
         op.rotacion_coplanar = CIERTO;
     }
     // A horizontal bar from (x0, 0) to (x1, 0) at level 3 with n force points.
-    void barra(FILE *f, double x0, double x1, uint16_t n, const double *pos, int32_t primero, BOOL ficticia)
+    void barra(FILE *f, double x0, double x1, uint16_t n, const double *pos, int32_t primero, BOOL ficticia,
+               int32_t n0 = 1, int32_t n1 = 2)
     {
         bahorzinc_t r{};
         r.tipo = 'R';
@@ -43,8 +44,8 @@ protected:
         r.b = 0.3, r.h = 0.5;
         r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = 0.15;
         vars_locel_t *v = locel_crea();
-        fr_vars_anyade_nudo(v, 1);
-        fr_vars_anyade_nudo(v, 2);
+        fr_vars_anyade_nudo(v, n0);
+        fr_vars_anyade_nudo(v, n1);
         fr_vars_anyade_nudo(v, 3);
         datos_elem_t d{};
         fr_inicia_datos_elem(&d);
@@ -85,10 +86,21 @@ TEST_F(BarrasModelo, LasBarrasDeVigaConPuntosDeEsfuerzoEnElOrdenDelFichero)
     barra(f, 6., 7., 2, NULL, 15, CIERTO);     // a fictitious connection
     parte(f);                                 // no bar
     barra(f, 6., 11., 4, irregular, 15, FALSO);
-    barra(f, 11., 12., 0, NULL, 0, FALSO);    // no force points
+    barra(f, 11., 12., 0, NULL, 0, FALSO, 7, 5);   // no force points: a joist
     lc_fclose(f);
     elemento_graba_pos((uint32_t)pos_.size(), pos_.data());
     kir_barra_modelo_t *b = nullptr;
+    std::vector<kir_vigueta_t> vs;
+    ASSERT_EQ(kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, 5, &op, &b, &vs), 2);
+    mem_free(b);
+    ASSERT_EQ(vs.size(), 1u);   // the joist, with its nodes and its ends
+    EXPECT_EQ(vs[0].ielem, 4u);
+    EXPECT_EQ(vs[0].nudo[0], 7u);
+    EXPECT_EQ(vs[0].nudo[1], 5u);
+    EXPECT_DOUBLE_EQ(vs[0].xn[0], 11.);
+    EXPECT_DOUBLE_EQ(vs[0].xorg, 11.15);
+    EXPECT_DOUBLE_EQ(vs[0].xext, 11.85);
+    EXPECT_DOUBLE_EQ(vs[0].z, 3.);
     ASSERT_EQ(kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, 5, &op, &b), 2);
     EXPECT_EQ(b[0].barra.numero, 1);
     EXPECT_EQ(b[0].barra.numPuntos, 3);

@@ -28,7 +28,7 @@ namespace {
 const kir_entrada_barras_t INF[] = {{2, 0.012}, {3, 0.016}, {4, 0.016}, {4, 0.020}, {5, 0.020}};
 const kir_entrada_barras_t SUP[] = {{2, 0.010}, {2, 0.016}, {4, 0.016}, {4, 0.020}, {6, 0.020}};
 const kir_entrada_estribos_t ESTR[] = {{0.006, 2, 0.20}, {0.008, 2, 0.20}, {0.008, 2, 0.10}, {0.010, 2, 0.10}};
-const kir_tablas_t TABLAS = {5, 5, 4, INF, SUP, ESTR};
+const kir_tablas_t TABLAS = {5, 5, 4, INF, SUP, ESTR, 0, NULL};
 
 class Postproceso : public PruebaRegistro {
 protected:
@@ -127,7 +127,8 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     EXPECT_NEAR(mx[15 + 7], 13.5, 1e-9);
     EXPECT_NEAR(mx[0], 9., 1e-9);
     ASSERT_EQ(fpe_lee_o_graba(2, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31);
-    EXPECT_NEAR(mx[14], 9., 1e-9);   // drawn backwards: mirrored
+    EXPECT_NEAR(mx[0], 9., 1e-9);   // drawn backwards: kept as it runs, the floor's readers mirror it
+    EXPECT_NEAR(mn[14], -9., 1e-9);
     lc_fclose(f);
 
     // The spans in ARMVIGAS.DAT: group 1, line 1, spans 1 and 2.
@@ -220,6 +221,58 @@ TEST_F(Postproceso, LasTablasDeLaObraDanLasBarrasDeLosVanos)
         EXPECT_EQ(fav_lee_entero(), 8) << v;
         EXPECT_EQ(fav_lee_entero(), 3) << v;
         EXPECT_EQ(fav_lee_entero(), 100) << v;
+    }
+    fav_terminar_lectura();
+}
+
+// The bars' series and the job's criteria choose the tables: series 1 of
+// a job whose beams carry no montage bars holds a hooked top table of 2 of
+// 20 and a straight one of 2 of 12 (series 0 other sets).  The line of two
+// spans hooks its top bars at its two end supports and runs them straight
+// over the middle one: span 1 left 2 of 20, right 2 of 12; span 2 the
+// other way round.
+TEST_F(Postproceso, LaSerieYLosCriteriosDeLaObraEligenLasTablas)
+{
+    std::vector<diametro_t> diams;
+    for (double mm : {8., 12., 16., 20.}) {
+        diametro_t x{};
+        x.diametro_mm = mm;
+        diams.push_back(x);
+    }
+    serie_diametros_t serie = {(uint16_t)diams.size(), diams.data()};
+    serie_vigas_t sv[2] = {};
+    datosRes_t dr{};
+    dr.numSeries = 1, dr.serie = &serie;
+    dr.VigasNormales = {2, sv};
+    tab_ent_vigas_t inf[] = {{{2, 3}, {1, 3}, {}, 0., 1., 0., 2.}};
+    tab_ent_vigas_t patilla[] = {{{2, 3}, {}, {}, 0., 1., 0., 2.}}, recta[] = {{{2, 1}, {}, {}, 0., 1., 0., 2.}};
+    tab_ent_vigas_t otra[] = {{{6, 2}, {}, {}, 0., 1., 0., 2.}};
+    tab_ent_estr_t estr[] = {{{1, 1}, {1, 1}, 0, 0.10, 0., 1., 0., 2.}};
+    tabla_armado_t ti{}, tp{}, tr{}, to{}, te{};
+    ti.numEntradas = 1, ti.lista.vigas = inf;
+    tp.numEntradas = 1, tp.lista.vigas = patilla;
+    tr.numEntradas = 1, tr.lista.vigas = recta;
+    to.numEntradas = 1, to.lista.vigas = otra;
+    te.numEntradas = 1, te.lista.estr = estr;
+    sv[0].tabla[SV_TABLA_INF] = &ti, sv[0].tabla[SV_TABLA_SUP_MONT_RECTA] = &to, sv[0].tabla[SV_TABLA_ESTRIBOS] = &te;
+    sv[1].tabla[SV_TABLA_INF] = &ti, sv[1].tabla[SV_TABLA_ESTRIBOS] = &te;
+    sv[1].tabla[SV_TABLA_SUP_SIN_MONT_PATILLA] = &tp, sv[1].tabla[SV_TABLA_SUP_SIN_MONT_RECTA] = &tr;
+    c.datosRes = &dr;
+    c.montaje = FALSO;
+    barras[0].serie = barras[1].serie = 1;
+    esfuerzos(2.);
+    kir_resumen_t r;
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.insuficientes, 0);
+    kir_libera_resumen(&r);
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    const int izq[2] = {20, 12}, der[2] = {12, 20};
+    for (int v = 1; v <= 2; v++) {
+        fav_posiciona(fav_sector_vano(1, 1, v), 5);
+        EXPECT_EQ(fav_lee_entero(), 2) << v;
+        EXPECT_EQ(fav_lee_entero(), izq[v - 1]) << v;
+        EXPECT_EQ(fav_lee_entero(), 2) << v;
+        EXPECT_EQ(fav_lee_entero(), der[v - 1]) << v;
     }
     fav_terminar_lectura();
 }
@@ -332,6 +385,64 @@ TEST_F(Postproceso, LasLineasSonLosPorticosDeLaObraConSusFlechas)
     flj_cierra();
     kir_libera_resumen(&r);
     cad_libera(o.nombre);
+}
+
+}  // namespace
+
+namespace {
+
+// Many spans on several threads give the files of one thread byte for
+// byte: 6 lines of 8 spans of 6 m (every third drawn backwards), three
+// points a span, each under its own load, a tenth of them too heavy for
+// the tables; and the errors in the same order.
+TEST_F(Postproceso, VariosHilosDanLosMismosFicherosQueUno)
+{
+    const int L = 6, V = 8;
+    std::vector<kir_barra_modelo_t> bs;
+    std::string s;
+    for (int l = 0; l < L; l++)
+        for (int v = 0; v < V; v++) {
+            const int i = l * V + v;
+            kir_barra_modelo_t b{};
+            b.barra = {i + 1, FPE_BARRAS, 3, NULL, 15 * i, FALSO};
+            b.ielem = (uint32_t)i;
+            const BOOL atras = i % 3 == 2;
+            b.xorg = 6. * (atras ? v + 1 : v), b.xext = 6. * (atras ? v : v + 1);
+            b.yorg = b.yext = 5. * l, b.zorg = b.zext = 3.;
+            b.b = 0.30, b.h = 0.50;
+            bs.push_back(b);
+            const double q = i % 10 == 7 ? 40. : 1. + 0.37 * (i % 11);
+            for (int p = 0; p < 3; p++) {
+                const double x = 3. * p;
+                for (double val : {q * 3. - q * x, q * x * (6. - x) / 2. - q * 2., 0.01 * i, 0., 0.}) s += prueba_le64(val);
+            }
+        }
+    UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
+    const char *const nombres[] = {"barra.pes", "entrebar.pes", "atrancim.pes", "esfbar.dat", "esfbar.ind", "ARMVIGAS.DAT",
+                                   "CASA.EAV"};
+    std::vector<std::string> uno;
+    std::vector<std::vector<uint16_t>> errores[2];
+    for (uint16_t hilos : {1, 4}) {
+        c.hilos = hilos;
+        std::vector<kir_barra_modelo_t> copia = bs;
+        kir_resumen_t r;
+        ASSERT_TRUE(kir_postprocesa(&c, copia.data(), (int32_t)copia.size(), &rutas, &r)) << hilos;
+        EXPECT_EQ(r.vanos, L * V) << hilos;
+        EXPECT_GT(r.insuficientes, 0) << hilos;
+        std::vector<std::vector<uint16_t>> &e = errores[hilos == 1 ? 0 : 1];
+        for (uint32_t k = 0; k < arr_GetNumElementos(r.errores[1]); k++) {
+            const errAV_t *x = (const errAV_t *)arr_GetPuntero(r.errores[1], k);
+            e.push_back({x->alineacion, x->viga, x->codigo});
+        }
+        kir_libera_resumen(&r);
+        for (size_t f = 0; f < sizeof nombres / sizeof *nombres; f++) {
+            const std::string b = UnidadPrueba::lee(unidad.en(nombres[f]));
+            EXPECT_FALSE(b.empty()) << nombres[f];
+            if (hilos == 1) uno.push_back(b);
+            else EXPECT_TRUE(b == uno[f]) << nombres[f] << " differs on " << hilos << " threads";
+        }
+    }
+    EXPECT_EQ(errores[0], errores[1]);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(TablasDeObra, EntradasDeLaSeccionDeUnDiametroYRamasDeCercos)
     };
     t.monta();
     kir_tablas_obra_t o;
-    ASSERT_TRUE(kir_tablas_de_obra(&t.d, FALSO, 0, 0.30, 0.60, &o));
+    ASSERT_TRUE(kir_tablas_de_obra(&t.d, FALSO, 0, 0.30, 0.60, NULL, &o));
     ASSERT_EQ(o.inf.size(), 2u);
     EXPECT_EQ(o.inf[0].num, 3);
     EXPECT_DOUBLE_EQ(o.inf[0].diam, 0.016);
@@ -96,15 +96,15 @@ TEST(TablasDeObra, EntradasDeLaSeccionDeUnDiametroYRamasDeCercos)
     EXPECT_EQ(o.t.inf, o.inf.data());
 
     // a narrower, deeper section takes the entries of its ranges
-    ASSERT_TRUE(kir_tablas_de_obra(&t.d, FALSO, 0, 0.25, 0.80, &o));
+    ASSERT_TRUE(kir_tablas_de_obra(&t.d, FALSO, 0, 0.25, 0.80, NULL, &o));
     EXPECT_EQ(o.inf.size(), 4u);
     EXPECT_EQ(o.estr.size(), 2u);
 
     // without a stirrup table, another series or the foundation list: FALSO
-    EXPECT_FALSE(kir_tablas_de_obra(&t.d, FALSO, 1, 0.30, 0.60, &o));
-    EXPECT_FALSE(kir_tablas_de_obra(&t.d, CIERTO, 0, 0.30, 0.60, &o));
+    EXPECT_FALSE(kir_tablas_de_obra(&t.d, FALSO, 1, 0.30, 0.60, NULL, &o));
+    EXPECT_FALSE(kir_tablas_de_obra(&t.d, CIERTO, 0, 0.30, 0.60, NULL, &o));
     t.sv.tabla[SV_TABLA_ESTRIBOS] = NULL;
-    EXPECT_FALSE(kir_tablas_de_obra(&t.d, FALSO, 0, 0.30, 0.60, &o));
+    EXPECT_FALSE(kir_tablas_de_obra(&t.d, FALSO, 0, 0.30, 0.60, NULL, &o));
 }
 
 // A simply supported span of 6 m under 4 t/m, 30 x 60 cm, bars 4 cm from
@@ -123,7 +123,7 @@ TEST(TablasDeObra, VanoDimensionadoConLosDiametrosDeLaTabla)
                {{1, 1}, {1, 1}, 1, 0.10, 0., 1., 0., 2.}};
     t.monta();
     kir_tablas_obra_t o;
-    ASSERT_TRUE(kir_tablas_de_obra(&t.d, FALSO, 0, 0.30, 0.60, &o));
+    ASSERT_TRUE(kir_tablas_de_obra(&t.d, FALSO, 0, 0.30, 0.60, NULL, &o));
     kir_envolvente_t e = {};
     const double L = 6., w = 4.;
     for (int i = 0; i < KIR_SECCIONES; i++) {
@@ -151,3 +151,67 @@ TEST(TablasDeObra, VanoDimensionadoConLosDiametrosDeLaTabla)
 }
 
 }  // namespace
+
+// The job's criteria choose the top table of each end.  A series without
+// montage bars whose hooked table holds 2 of 20 only and whose straight
+// table holds 2 of 12 and 3 of 16, and a straight table with montage bars
+// of 4 of 12.  A span of 6 m, 30 x 60, without hogging: each end asks for
+// hanger bars, 30 % of 0.0028 b h = 1.512 cm2; the end at the line's end
+// support takes the hooked set (2 of 20, its only entry), the end over an
+// inner support the straight one (2 of 12, 2.26 cm2).  With montage bars
+// the series lacks the hooked table: both ends take the straight one with
+// montage (4 of 12).
+TEST(TablasDeObra, LosCriteriosDeLaObraEligenLaTablaDeCadaExtremo)
+{
+    Tablas t;
+    t.eInf = {barras({3, 1}, {}, {}), barras({2, 2}, {1, 2}, {})};
+    t.eSup = {barras({2, 2}, {}, {})};   // hooked, without montage
+    std::vector<tab_ent_vigas_t> recta = {barras({2, 0}, {}, {}), barras({3, 1}, {}, {})},
+                                 conMontaje = {barras({4, 0}, {}, {})};
+    t.eEstr = {{{0, 0}, {1, 2}, 0, 0.20, 0., 1., 0., 2.}};
+    t.monta();
+    tabla_armado_t tRecta{}, tMontaje{};
+    tRecta.clase = tMontaje.clase = TABLA_VIGAS_SUP;
+    tRecta.numEntradas = (uint16_t)recta.size(), tRecta.lista.vigas = recta.data();
+    tMontaje.numEntradas = (uint16_t)conMontaje.size(), tMontaje.lista.vigas = conMontaje.data();
+    t.sv.tabla[SV_TABLA_SUP_SIN_MONT_RECTA] = &tRecta;
+    t.sv.tabla[SV_TABLA_SUP_MONT_RECTA] = &tMontaje;
+
+    kir_envolvente_t e = {};
+    const double L = 6., w = 4.;
+    for (int i = 0; i < KIR_SECCIONES; i++) {
+        const double x = L * i / 14.;
+        e.vmax[i] = e.vmin[i] = w * L / 2 - w * x;
+        e.mmax[i] = e.mmin[i] = w * x * (L - x) / 2;
+    }
+    const kir_seccion_t s = {0.30, 0.60, 0.04};
+    struct Caso {
+        kir_criterio_tablas_t criterio;
+        int numIzq;
+        double diamIzq;
+        int numDer;
+        double diamDer;
+    };
+    const Caso casos[] = {
+        {{FALSO, CIERTO, FALSO}, 2, 0.020, 2, 0.012},   // first span of a line
+        {{FALSO, FALSO, CIERTO}, 2, 0.012, 2, 0.020},   // last span
+        {{FALSO, CIERTO, CIERTO}, 2, 0.020, 2, 0.020},  // a line of one span
+        {{CIERTO, CIERTO, FALSO}, 4, 0.012, 4, 0.012},  // with montage bars: no hooked table
+    };
+    for (const Caso &c : casos) {
+        kir_tablas_obra_t o;
+        ASSERT_TRUE(kir_tablas_de_obra(&t.d, FALSO, 0, 0.30, 0.60, &c.criterio, &o));
+        kir_armado_t a{};
+        kir_dimensiona(&e, L, KIR_VANO_EXTREMO, &s, &MAT, &o.t, &a);
+        EXPECT_NEAR(a.asSupIzq * 1e4, 1.512, 1e-9);
+        kir_vano_arm_t v{};
+        kir_vano_de_armado(&v, &a, &o.t);
+        EXPECT_EQ(v.supIzq.num, c.numIzq) << c.criterio.montaje << c.criterio.patillaIzq;
+        EXPECT_DOUBLE_EQ(v.supIzq.diam, c.diamIzq) << c.criterio.montaje << c.criterio.patillaIzq;
+        EXPECT_EQ(v.supDer.num, c.numDer) << c.criterio.montaje << c.criterio.patillaDer;
+        EXPECT_DOUBLE_EQ(v.supDer.diam, c.diamDer) << c.criterio.montaje << c.criterio.patillaDer;
+        EXPECT_EQ(a.fallos & (KIR_FALLO_SUP | KIR_FALLO_SUP_DER), 0);
+        // the check of the stored bars reads each end from its own set
+        EXPECT_TRUE(kir_comprueba(&e, L, KIR_VANO_EXTREMO, &s, &MAT, &o.t, &a));
+    }
+}

@@ -1,0 +1,207 @@
+#define MODULO_FUENTE "kiralv (KIRVO)"
+#include "kiralv.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "aliviga.h"
+#include "alivigas.h"
+#include "array.h"
+#include "planta.h"
+#include "trozovig.h"
+#include "velkspy.h"
+#include "viga.h"
+
+#define TOL 1e-3   // m: points that are one
+
+typedef struct {
+    int32_t barra;          // index in the bars
+    double t;               // abscissa of its mid-point along the beam's own direction
+} en_viga_t;
+
+typedef struct {
+    int32_t barra;
+    punto_t ini, fin;       // its ends in the walk's order
+} paso_t;
+
+static double dist(const punto_t &a, const punto_t &b) { return hypot(b.x - a.x, b.y - a.y); }
+
+// The bars on beam vi, in the order of its own direction; its two ends.
+static std::vector<en_viga_t> barras_de_viga(const viga_t *vi, const kir_barra_modelo_t *barras,
+                                             const std::vector<int32_t> &delGrupo, punto_t *p0, punto_t *p1)
+{
+    std::vector<en_viga_t> r;
+    const uint16_t nt = vi_num_trozos_viga(vi);
+    if (nt == 0) return r;
+    const punto_t *o = trv_punto_origen(vi_trozo_viga(0, vi)), *e = trv_punto_extremo(vi_trozo_viga(nt - 1, vi));
+    if (o == NULL || e == NULL) return r;
+    *p0 = *o, *p1 = *e;
+    const double tol = fmax(vi_ancho(vi) / 2., 0.01);
+    for (int32_t i : delGrupo) {
+        const kir_barra_modelo_t &b = barras[i];
+        const double mx = (b.xorg + b.xext) / 2., my = (b.yorg + b.yext) / 2.;
+        double antes = 0.;   // the length of the pieces before
+        for (uint16_t k = 0; k < nt; k++) {
+            const trozo_viga_t *tr = vi_trozo_viga(k, vi);
+            const punto_t *a = trv_punto_origen(tr), *z = trv_punto_extremo(tr);
+            if (a == NULL || z == NULL) continue;
+            const double dx = z->x - a->x, dy = z->y - a->y, l = hypot(dx, dy);
+            if (l <= 0.) continue;
+            const double u = ((mx - a->x) * dx + (my - a->y) * dy) / l;
+            const double d = fabs((mx - a->x) * dy - (my - a->y) * dx) / l;
+            if (u >= -TOL && u <= l + TOL && d <= tol) {
+                r.push_back({i, antes + u});
+                break;
+            }
+            antes += l;
+        }
+    }
+    std::stable_sort(r.begin(), r.end(), [](const en_viga_t &a, const en_viga_t &b) { return a.t < b.t; });
+    return r;
+}
+
+// The frame of the group whose spans are the walk's, in its order; 0 when none.
+static uint16_t portico_de(uint16_t grupo, const std::vector<paso_t> &pasos, const std::vector<kir_linea_portico_t> &ps)
+{
+    for (const kir_linea_portico_t &l : ps) {
+        if (l.grupo != grupo || l.tramos.size() != pasos.size()) continue;
+        BOOL igual = CIERTO;
+        for (size_t k = 0; k < pasos.size() && igual; k++) {
+            const kir_tramo_linea_t &t = l.tramos[k];
+            const punto_t m = {(t.org[0] + t.ext[0]) / 2., (t.org[1] + t.ext[1]) / 2.};
+            const punto_t n = {(pasos[k].ini.x + pasos[k].fin.x) / 2., (pasos[k].ini.y + pasos[k].fin.y) / 2.};
+            igual = dist(m, n) <= TOL;
+        }
+        if (igual) return l.portico;
+    }
+    return 0;
+}
+
+// The earlier calculated data dropped; what the floor keeps stays.
+static void limpia(aliviga_t *a)
+{
+    const uint16_t id = a->id;
+    const int32_t va = a->valor_a, vb = a->valor_b;
+    const int16_t v16 = a->valor_16;
+    alvi_libera_datos(a);
+    a->id = id, a->valor_a = va, a->valor_b = vb, a->valor_16 = v16;
+}
+
+static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barra_modelo_t *barras,
+                  const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
+                  uint16_t *enGrupo, uint16_t *total)
+{
+    const uint16_t n = alvi_num_vigas(a);
+    if (n == 0 || n > 127) return FALSO;   // the design spans name their beams in signed bytes
+    std::vector<std::vector<en_viga_t>> bs(n);
+    std::vector<punto_t> p0(n), p1(n);
+    for (uint16_t j = 0; j < n; j++) {
+        const viga_t *vi = alvi_viga(j, a, pl);
+        if (vi == NULL) return FALSO;
+        bs[j] = barras_de_viga(vi, barras, delGrupo, &p0[j], &p1[j]);
+        if (bs[j].empty() || bs[j].size() > UINT16_MAX) return FALSO;
+        // numbered one after another along the beam
+        for (size_t k = 1; k < bs[j].size(); k++)
+            if (barras[bs[j][k].barra].barra.numero != barras[bs[j][k - 1].barra].barra.numero + 1) return FALSO;
+        if (barras[bs[j].back().barra].barra.numero > UINT16_MAX || barras[bs[j][0].barra].barra.numero <= 0)
+            return FALSO;
+    }
+    // the walk: each beam along it when the walk enters it by its own origin
+    std::vector<BOOL> directa(n, CIERTO);
+    std::vector<paso_t> pasos;
+    std::vector<size_t> primerPaso(n + 1, 0);
+    punto_t salida = p0[0];
+    for (uint16_t j = 0; j < n; j++) {
+        if (j == 0 && n > 1) {
+            const double d0 = fmin(dist(p0[0], p0[1]), dist(p0[0], p1[1])), d1 = fmin(dist(p1[0], p0[1]), dist(p1[0], p1[1]));
+            directa[0] = d1 <= d0;
+        } else if (j > 0) {
+            directa[j] = dist(p0[j], salida) <= dist(p1[j], salida);
+        }
+        primerPaso[j] = pasos.size();
+        const size_t c = bs[j].size();
+        for (size_t k = 0; k < c; k++) {
+            const kir_barra_modelo_t &b = barras[bs[j][directa[j] ? k : c - 1 - k].barra];
+            const punto_t o = {b.xorg, b.yorg}, e = {b.xext, b.yext};
+            pasos.push_back({bs[j][directa[j] ? k : c - 1 - k].barra, directa[j] ? o : e, directa[j] ? e : o});
+        }
+        salida = pasos.back().fin;
+    }
+    primerPaso[n] = pasos.size();
+    if (pasos.size() > UINT16_MAX || (size_t)*total + pasos.size() > UINT16_MAX ||
+        (size_t)*enGrupo + pasos.size() > UINT16_MAX)
+        return FALSO;
+
+    // the beams
+    for (uint16_t j = 0; j < n; j++) {
+        const uint16_t c = (uint16_t)bs[j].size();
+        std::vector<uint16_t> mms(c);
+        for (uint16_t k = 0; k < c; k++) {
+            const paso_t &p = pasos[primerPaso[j] + k];
+            mms[k] = (uint16_t)std::min(lround(1000. * dist(p.ini, p.fin)), 65535L);
+        }
+        alvi_asigna_datos_viga(j, c, mms.data(), NULL, a);
+        const paso_t &ini = pasos[primerPaso[j]], &fin = pasos[primerPaso[j + 1] - 1];
+        a->orgs[j] = ini.ini;
+        const double l = dist(ini.ini, fin.fin);
+        a->cosenos[j] = (float)(l > 0. ? (fin.fin.x - ini.ini.x) / l : 1.);
+        a->senos[j] = (float)(l > 0. ? (fin.fin.y - ini.ini.y) / l : 0.);
+        const int32_t primero = barras[ini.barra].barra.numero;
+        a->nBarras[j] = (uint16_t)primero;
+        a->tipos_nudo[j + 1] = directa[j] ? 1 : -1;
+    }
+    a->tipos_nudo[0] = a->tipos_nudo[n + 1] = 0;
+    a->nudo_inicial = 0;
+    a->num_tramos = n;
+    a->tramos = (int8_t *)mem_calloc(2u * n, 1);
+    for (uint16_t j = 0; j < n; j++) a->tramos[2 * j] = a->tramos[2 * j + 1] = (int8_t)(j + 1);
+    a->origen = a->origen_ext = pasos.front().ini;
+    a->extremo = a->extremo_ext = pasos.back().fin;
+
+    // the calculation spans: the bars in the walk's order
+    const uint16_t s = (uint16_t)pasos.size();
+    a->ntramos_calc = s;
+    a->valores_tramos = (double *)mem_calloc((size_t)s + 1, sizeof(double));
+    a->orgsTramos = (punto_t *)mem_calloc(s, sizeof(punto_t));
+    a->extsTramos = (punto_t *)mem_calloc(s, sizeof(punto_t));
+    a->numeroEnGrupoTramos = (uint16_t *)mem_calloc(s, sizeof(uint16_t));
+    a->numeroTotalTramos = (uint16_t *)mem_calloc(s, sizeof(uint16_t));
+    double x = 0.;
+    for (uint16_t k = 0; k < s; k++) {
+        if (k > 0) x += dist(pasos[k - 1].fin, pasos[k].ini);   // the gap inside a column
+        a->valores_tramos[k] = x;
+        x += dist(pasos[k].ini, pasos[k].fin);
+        a->orgsTramos[k] = pasos[k].ini;
+        a->extsTramos[k] = pasos[k].fin;
+        a->numeroEnGrupoTramos[k] = ++*enGrupo;
+        a->numeroTotalTramos[k] = ++*total;
+    }
+    a->valores_tramos[s] = x;
+    a->numero_portico = portico_de(grupo, pasos, porticos);
+    return CIERTO;
+}
+
+int kir_datos_alineaciones(planta_uni_t *pl, uint16_t grupo, const kir_barra_modelo_t *barras,
+                           const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
+                           uint16_t *numeroTotal, std::vector<uint16_t> *sinDatos)
+{
+    array_t *als = pl != NULL ? pl_alivigas(pl) : NULL;
+    const uint32_t m = als != NULL ? arr_GetNumElementos(als) : 0;
+    uint16_t enGrupo = 0;
+    int hechas = 0;
+    for (uint32_t k = 0; k < m; k++) {
+        aliviga_t *a = (aliviga_t *)arr_GetPuntero(als, k);
+        if (a == NULL) continue;
+        limpia(a);
+        const uint16_t antesGrupo = enGrupo, antesTotal = *numeroTotal;
+        if (datos(a, pl, grupo, barras, delGrupo, porticos, &enGrupo, numeroTotal)) {
+            hechas++;
+        } else {
+            limpia(a);
+            enGrupo = antesGrupo, *numeroTotal = antesTotal;
+            if (sinDatos != NULL) sinDatos->push_back((uint16_t)std::min<uint32_t>(k + 1, UINT16_MAX));
+        }
+    }
+    return hechas;
+}

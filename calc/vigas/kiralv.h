@@ -1,0 +1,57 @@
+// kiralv.h - the calculated data of a floor group's beam alignments (the
+// floor's aliviga records, aliviga.h), which the floor program keeps in
+// the group's file (GR%03u.PLN) and its beam results read (kir_).
+//
+// A beam of an alignment is reinforced over the model's beam bars that lie
+// on it: a bar of the group's first level whose mid-point is on one of the
+// beam's pieces (within half the beam's width of its axis).  An alignment
+// is walked from its first beam to its last; a beam runs along it when its
+// own origin is the end the walk enters it by (the first beam: the end
+// away from the second).  Per beam:
+//   bars         its bars in the order of the walk, their lengths in mm
+//                (mmsViga), the number in barra.pes of the first one met
+//                (nBarras): the bars of a beam are numbered one after
+//                another along the beam's own direction, so a beam against
+//                the walk counts down from it (the floor program reads
+//                each of its bars mirrored, so barra.pes holds every bar as
+//                it runs);
+//   direction    from the start of its first bar to the end of its last
+//                along the walk (senos, cosenos), orgs that start;
+//   tipos_nudo   1 along the walk, -1 against it; the two ends 0 and
+//                nudo_inicial 0 (no support pieces in entrebar.pes yet);
+//   trimmers     none marked (acBroch 0);
+//   design spans one a beam (tramos: first and last beam the beam itself).
+// The calculation spans are the bars in the walk's order (each a span of
+// KIRVO's design): valores_tramos their boundaries along the walk (from
+// 0 at the start of the first, the gaps inside the columns counted),
+// orgsTramos and extsTramos their ends, numeroEnGrupoTramos and
+// numeroTotalTramos their places in the group and in the job (running
+// counts the caller carries over the alignments and groups in order).
+// numero_portico: the job's frame (kirport.h) whose spans are exactly the
+// alignment's, in the same order; 0 when none is (the floor program then
+// takes the alignment for one without a frame).  origen and extremo (and
+// their second pair): the walk's first and last points.
+//
+// The earlier calculated data go first (the equal-frame id, valor_a,
+// valor_b and the 16-bit field, which the floor keeps, stay).  An
+// alignment one of whose beams has no bar, whose bars are not numbered one
+// after another, or whose numbers do not fit the record's 16 bits keeps no
+// calculated data and is counted in sinDatos (1-based).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "kirmod.h"
+#include "kirport.h"
+#include "plat_base.h"
+
+struct planta_uni_t;
+
+// Sets the data of every alignment of pl, floor group `grupo`, from the
+// bars delGrupo (indices into barras: the bars of the group's first level)
+// and the job's frames.  *numeroTotal: the calculation spans of the groups
+// before (in), and with this one's (out).  The alignments given data.
+int kir_datos_alineaciones(struct planta_uni_t *pl, uint16_t grupo, const kir_barra_modelo_t *barras,
+                           const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
+                           uint16_t *numeroTotal, std::vector<uint16_t> *sinDatos);
