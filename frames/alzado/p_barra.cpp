@@ -251,10 +251,13 @@ barra_dib_t *ba_Crear(struct barra *barra, int32_t div_escala, const tablavigas_
     return ba;
 }
 
+void ba_VaciarNiveles(barra_dib_t *ba);   // p_barniv.cpp
+
 void ba_Vaciar(barra_dib_t *ba)
 {
     ASERTO_PUNTERO(ba);
     if (ba == NULL) return;
+    ba_VaciarNiveles(ba);
     arr_Reducir(ba->poli_desp, 0);
     arr_Reducir(ba->poli_dib, 0);
     arr_Reducir(ba->longitudes, 0);
