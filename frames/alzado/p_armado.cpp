@@ -217,11 +217,11 @@ static void crea_barras(armado_portico_t *arm, std::vector<barra_dib_t *> &barra
                 const tablavigas_t &tv = arm->tablavigas[v];
                 arm->etiquetas.push_back({(tv.x0 + tv.x1) / 2., e->nombre != NULL ? e->nombre : "", v});
             }
-            arr_Destruir(del_tramo);
+            arr_DestruirPunteros(del_tramo, NULL);
         }
         for (uint32_t i = 0; i < arr_GetNumElementos(lista_dib); i++)
             a_dibujar.push_back(static_cast<struct barra *>(arr_GetPuntero(lista_dib, i)));
-        arr_Destruir(lista_dib);
+        arr_DestruirPunteros(lista_dib, NULL);
         for (uint32_t i = 0; i < n; i++) {
             auto *b = static_cast<struct barra *>(arr_GetPuntero(p->barras, i));
             if (b != NULL && b->tipo != BARRA_POS) a_dibujar.push_back(b);

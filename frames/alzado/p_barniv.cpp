@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "datmater.h"
 #include "defmath.h"
 #include "opcdib.h"
 #include "p_armado.h"
@@ -67,13 +68,17 @@ static BOOL dibujar_limites(void) { return (BOOL)(std::getenv("DIBUJAR_LIMITES")
 
 static std::string texto_diametro(const struct barra *b, const struct obra_t *obra, BOOL cimentacion)
 {
-    const char *n = vig_nombre_diametro(obra, b->indSerieVigas, cimentacion, b->tipo, b->barra.indAcero,
-                                        b->barra.indDiam);
-    if (n != NULL) return n;
-    // Without the job's series the diameter in millimetres stands for it.
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%%%g", vig_diametro_barra(b) * 1000.);
-    return buf;
+    // The job's beam series names the diameter; without a job (or without
+    // a name there) the steel's own series does.
+    const char *n = obra != NULL || b->tipo == BARRA_VIGAS_CIM
+                        ? vig_nombre_diametro(obra, b->indSerieVigas, cimentacion, b->tipo, b->barra.indAcero,
+                                              b->barra.indDiam)
+                        : NULL;
+    if (n == NULL && b->barra.indAcero < DatMater.numAceros && DatMater.serie != NULL) {
+        const serie_diametros_t *s = dmater_serie_diametros_acero(b->barra.indAcero);
+        if (s != NULL && b->barra.indDiam < s->numDiams) n = dmater_nombre_diametro(s, b->barra.indDiam);
+    }
+    return n != NULL ? n : "";
 }
 
 void ba_ComponeTexto(palabra_t *w, int32_t ind, const struct barra *b, double longitud, const struct obra_t *obra,
@@ -82,7 +87,7 @@ void ba_ComponeTexto(palabra_t *w, int32_t ind, const struct barra *b, double lo
     ASERTO(w != NULL && b != NULL && opc != NULL);
     if (w == NULL || b == NULL || opc == NULL) return;
     cad_libera(w->texto);
-    w->texto = NULL;
+    w->texto = cad_duplica("");
     w->longitud = 0.;
     if (!ba_ExisteTexto(ind, opc, b)) return;
     std::string t;
@@ -126,6 +131,7 @@ void ba_ComponeTexto(palabra_t *w, int32_t ind, const struct barra *b, double lo
         break;
     default: ERROR_INTERNO(); return;
     }
+    cad_libera(w->texto);
     w->texto = cad_duplica(t.c_str());
     const port_texto_t &tam = ind == txt_LONGITUD ? opc->texto_s4 : opc->texto_s3;
     vfont_longitud_texto(w->texto, tam.alto, tam.alto_08, 0, &w->longitud);
@@ -241,8 +247,8 @@ static void crea_inf_cota(barra_dib_t *ba)
         char *texto = NULL;
         vplan_posicion_texto_cota_aislada(x1 * d, (y1 + ba->despl_vertical) * d, x2 * d, (y2 + ba->despl_vertical) * d,
                                           opc->texto_s5.alto, opc->texto_s5.alto_08, (int16_t)opc->formato2.unidad,
-                                          (int16_t)opc->formato2.decimales, opc->dist_e[0], opc->dist_e[1], ba->div_escala,
-                                          opc->constante_1, &valor, &lon, &cc, &ss, &texto, &lt, POS_CENTRO, &da,
+                                          (int16_t)opc->formato2.decimales, opc->dist_e[0], opc->dist_e[1], ba->div_escala, 0,
+                                          &valor, &lon, &cc, &ss, &texto, &lt, POS_CENTRO, &da,
                                           &dn, FALSO);
         cad_libera(texto);
         ic.texto_centrado = (BOOL)(std::fabs(dn) <= DEFMATH_TOLERANCIA);
@@ -275,7 +281,7 @@ static void calcula_limites(barra_dib_t *ba)
     rec_Vacia(ba->lim_lineas);
     rec_Vacia(ba->lim_textos);
     for (int i = 0; i < BA_NUM_TEXTOS; i++)
-        if (ba->textos[i] != NULL && ba->textos[i]->texto != NULL) amplia_con_poligono(ba->lim_textos, zona, ba->textos[i]->indice);
+        if (ba->textos[i] != NULL) amplia_con_poligono(ba->lim_textos, zona, ba->textos[i]->indice);
     for (uint32_t i : ba->ind_linea) amplia_con_poligono(ba->lim_lineas, zona, i);
     if (rec_Inicializado(ba->lim_textos)) rec_AmpliaConRectangulo(ba->lim_total, ba->lim_textos);
     if (rec_Inicializado(ba->lim_lineas)) rec_AmpliaConRectangulo(ba->lim_total, ba->lim_lineas);
@@ -513,7 +519,7 @@ BOOL ba_SolapaPoligono(barra_dib_t *ba, Plg2D *poligono)
     if (!rec_Inicializado(ba->lim_total) || !rec_SeSolapan(lp, ba->lim_total)) return FALSO;
     for (int i = 0; i < BA_NUM_TEXTOS; i++) {
         const palabra_t *w = ba->textos[i];
-        if (w != NULL && w->texto != NULL && w->indice != PAL_SIN_INDICE && solapa_indice(zona, w->indice, poligono))
+        if (w != NULL && w->indice != PAL_SIN_INDICE && solapa_indice(zona, w->indice, poligono))
             return CIERTO;
     }
     if (rec_Inicializado(ba->lim_lineas) && rec_SeSolapan(lp, ba->lim_lineas))
@@ -541,7 +547,7 @@ BOOL ba_SeSolapan(barra_dib_t *a, barra_dib_t *b)
     };
     for (int i = 0; i < BA_NUM_TEXTOS; i++) {
         const palabra_t *w = b->textos[i];
-        if (w != NULL && w->texto != NULL && prueba(w->indice)) return CIERTO;
+        if (w != NULL && w->indice != PAL_SIN_INDICE && prueba(w->indice)) return CIERTO;
     }
     for (uint32_t i : b->ind_linea)
         if (prueba(i)) return CIERTO;
@@ -772,9 +778,9 @@ static void dibuja_cotas_segmentos(const barra_dib_t *ba, BOOL borrar, vplan_sal
         segmento(ba->poli_desp, i, &x1, &y1, &x2, &y2);
         const double valor = longitud_real(ba, i) * d;
         vplan_acota_segmento(salida, x1 * d, (y1 + ba->despl_vertical) * d, x2 * d, (y2 + ba->despl_vertical) * d,
-                             c.lado ? 1 : 0, distancia_cota(opc, c.texto_centrado), 0, opc->texto_s5.alto,
+                             c.lado ? 1 : 0, distancia_cota(opc, c.texto_centrado), opc->constante_1, opc->texto_s5.alto,
                              opc->texto_s5.alto_08, (int16_t)opc->formato2.unidad, (int16_t)opc->formato2.decimales,
-                             opc->dist_e[0], opc->dist_e[1], ba->div_escala, opc->constante_1, &valor, POS_CENTRO,
+                             opc->dist_e[0], opc->dist_e[1], ba->div_escala, 0, &valor, POS_CENTRO,
                              c.fuera ? 1 : 0, CIERTO);
     }
     if (dibujar_limites()) {
