@@ -84,7 +84,7 @@ TEST_F(BarraCompleta, BarLengthAndItsText)
     opcdib_rotulo_longitud(esperado, sizeof esperado, 4.40, 1, 0);   // centimetres, no decimals
     EXPECT_STREQ(ba_GetTexto(b, txt_LONGITUD)->texto, esperado);
     EXPECT_STREQ(ba_GetTexto(b, txt_NUM_BARRAS)->texto, "1");
-    EXPECT_STREQ(ba_GetTexto(b, txt_IND_DIAM)->texto, "16");
+    EXPECT_STREQ(ba_GetTexto(b, txt_IND_DIAM)->texto, "d16");
     char *hook = ba_GetTextoLongitudSegmento(b, 0);
     EXPECT_STREQ(hook, "30");
     cad_libera(hook);

@@ -7,12 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "barra.h"
 #include "prueba_cotapo.h"
 #include "prueba_despiece.h"
+#include "prueba_dispositivo.h"
+#include "prueba_rutas.h"
 #include "rectng.h"
 #include "vigconv.h"
 
@@ -279,6 +285,56 @@ TEST_F(DespieceAlzado, RemovingABarTakesItOutOfScheduleAndFrame)
     EXPECT_EQ(arr_GetNumElementos(p->barras), 4u);
     std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(desp_BorraBarra(d, id)); });
     EXPECT_EQ(cajas.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+std::string lee_fichero(const std::filesystem::path &ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+TEST_F(DespieceAlzado, TwoSpanFrameDrawsToTheRecordedPlot)
+{
+    PruebaCotas::registra();
+    frame_completo();
+    opciones(50, 0, 1);   // everything below the elevation
+    crea(-0.02, 0.);
+    DispositivoPrueba disp;
+    vplan_salida_t *s = disp.abre(SALIDA_PANTALLA);
+    disp.olvida();
+    arm_Dibujar(arm, NULL, s);
+    const std::string obtenido = disp.todas();
+    vplan_cierra_salida(s);
+
+    // By hand: the top bar is 0.30 + 7.80 + 0.30 = 8.40 m long (8.40 / 50 in
+    // drawing units), its middle segment's text is 780 (cm), and its copy in
+    // the schedule runs 7.8 / 50 long.
+    const despiece_t *sup = arm_GetDespiece(arm, ARM_POS_SUPERIOR);
+    barra_dib_t *neg = desp_GetBarra(sup, 0);
+    EXPECT_NEAR(neg->longitud, 8.40 / 50., 1e-12);
+    char *tramo = ba_GetTextoLongitudSegmento(neg, 1);
+    EXPECT_STREQ(tramo, "780");
+    cad_libera(tramo);
+    double x1, y1, x2, y2;
+    arr_GetPunto2D(ba_GetPoligonal(neg, CIERTO), 1, &x1, &y1);
+    arr_GetPunto2D(ba_GetPoligonal(neg, CIERTO), 2, &x2, &y2);
+    char linea[128];
+    std::snprintf(linea, sizeof linea, "linea %.10g %.10g %.10g %.10g", x1, y1 + ba_GetDesplVertical(neg), x2,
+                  y2 + ba_GetDesplVertical(neg));
+    EXPECT_NE(obtenido.find(linea), std::string::npos) << linea;
+    EXPECT_NEAR(x2 - x1, 7.8 / 50., 1e-12);
+
+    const std::filesystem::path datos = std::filesystem::path(prueba_rutas::fuentes()) / "frames/alzado/tests/datos";
+    const std::string esperado = lee_fichero(datos / "despiece_portico.txt");
+    if (obtenido != esperado) {
+        std::ofstream("despiece_portico.txt.obtenido", std::ios::binary) << obtenido;
+        ADD_FAILURE() << "the drawing differs from despiece_portico.txt; what came out is in "
+                         "despiece_portico.txt.obtenido";
+    }
 }
 
 }  // namespace

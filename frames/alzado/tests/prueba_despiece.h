@@ -50,7 +50,7 @@ inline void prueba_escribe_catalogo(const UnidadPrueba &u, const char *nombre, u
 
 class PruebaDespiece : public PruebaSalidas {
 protected:
-    char nombre16[4] = "16", nombre20[4] = "20";
+    char nombre16[4] = "d16", nombre20[4] = "d20";
     diametro_t diams[2] = {};
     serie_diametros_t serie = {2, diams};
     acero_t acero = {};
