@@ -63,8 +63,11 @@ protected:
     void SetUp() override
     {
         PruebaSalidas::SetUp();
-        diams[0] = {nombre16, 16., 0., 0, 0, 0};
-        diams[1] = {nombre20, 20., 0., 1, 0, 0};
+        diams[0].nombre = nombre16;
+        diams[0].diametro_mm = 16.;
+        diams[1].nombre = nombre20;
+        diams[1].diametro_mm = 20.;
+        diams[1].indDiamAbs = 1;
         antes = DatMater;
         DatMater.numAceros = 1;
         DatMater.acero = &acero;
