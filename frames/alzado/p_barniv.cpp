@@ -387,8 +387,6 @@ BOOL ba_Completar(barra_dib_t *ba, const struct obra_t *obra, const opc_portico_
     return limpio;
 }
 
-// What levels 2 and above hold, released (kept for ba_Vaciar).
-void ba_VaciarNiveles(barra_dib_t *ba);
 void ba_VaciarNiveles(barra_dib_t *ba)
 {
     if (ba == NULL || ba->nivel < 2) {

@@ -251,8 +251,6 @@ barra_dib_t *ba_Crear(struct barra *barra, int32_t div_escala, const tablavigas_
     return ba;
 }
 
-void ba_VaciarNiveles(barra_dib_t *ba);   // p_barniv.cpp
-
 void ba_Vaciar(barra_dib_t *ba)
 {
     ASERTO_PUNTERO(ba);

@@ -1,12 +1,15 @@
-// p_barra.h - the bar drawing object of a frame elevation, first share: one
-// longitudinal bar of the frame record with its geometry (level 1), its
-// elevation line and its identity.  The same object draws the bar in place
-// inside the beam and, shifted, in its bar schedule.
+// p_barra.h - the bar drawing object of a frame elevation: one longitudinal
+// bar of the frame record with its geometry (level 1), completed in its bar
+// schedule (levels 2 to 4, p_barniv.cpp) with its six texts, the line
+// rectangle of every segment, its segment dimensions and a clip's vertical
+// dimension.  The same object draws the bar in place inside the beam and,
+// shifted by despl_vertical, in its bar schedule.
 //
 // Units: drawing units (metres / div_escala).  Records: barra_dib_t, made by
 // ba_Crear and freed by ba_Destruir; it owns its two polylines, its segment
-// lengths and its limits, never the frame bar (barra_port) nor the span
-// table it was built from, which must outlive it.
+// lengths, its texts, its limits and its clip dimension, never the frame
+// bar (barra_port), the span table, the schedule or the options, which must
+// outlive it.  From level 2 its rectangles live in the schedule's zone.
 //
 // Geometry: each point of the frame bar is its span's top face at the
 // origin plus (dl, dz) / d.  A web bar whose points lie at two or more
@@ -36,16 +39,25 @@
 //   - a full reversal of the polyline (a hook folded back on its leg) was
 //     an internal error that reached the drawing; here its dimension goes
 //     on the left.
+//   - texts were composed into buffers of 100 and 256 characters with
+//     "fits" assertions, which a long catalogue or diameter text overflowed;
+//     here they are strings of any length.
+//   - the axis dimension along a long segment divided by |cos| with an
+//     assertion, so an upright long segment reached the drawing; here such a
+//     bar gets no axis dimension.
+//   - the axis dimension of a bar end to an axis on its right (horizontal,
+//     orienta 1) ran from the segment's left end, so it measured the
+//     segment too; here it runs from its right end, which the distance
+//     measures.
 //
-// Texts: the placement, registration and push-away take the six words and
-// the zone as arguments until the object holds its texts and reaches the
-// zone through its schedule (level 2).
+// Texts: the placement, registration and push-away also take the six words
+// and the zone as arguments; ba_Completar calls them with the object's own.
+// The order takes the options' switch that reverses the lengths as an
+// argument.
 //
-// Not built yet: levels 2 to 4 (composing and drawing the texts, the line
-// rectangles, the dimensions beyond their kinds and sides, the schedule),
-// moves, regeneration and the overlap queries, which come with the
-// schedule drawing.  The order takes the options' switch that reverses the
-// lengths as an argument until the schedule carries the options.
+// Not built yet: the editor's changes (ba_Regenera, ba_CambiaTexto,
+// ba_ActualizaTextos, and a move of the frame bar itself), which come with
+// the editor's bar operations.
 #pragma once
 
 #include <cstdint>
@@ -195,6 +207,8 @@ void ba_DibujaLinea(const barra_dib_t *ba, BOOL dibujar_barras, BOOL editando, B
                     const struct limites_t *clip, vplan_salida_t *salida);
 
 /* --- levels 2 to 4 --- */
+// Releases what levels 2 and above hold (ba_Vaciar's share of them).
+void ba_VaciarNiveles(barra_dib_t *ba);
 // Composes the text of one slot for the frame bar (longitud in metres):
 // text and length of the word; a slot that does not exist gets no text and
 // length 0.  The texts have no bound on their length.

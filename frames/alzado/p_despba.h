@@ -23,6 +23,13 @@
 //     bounded by the extent the bar can move through (the schedule's height
 //     plus the bar's and its dimensions'), and a bar that cannot be cleared
 //     is reported and left where it stands.
+//   - a layout by kinds took out four sub-groups only, so a bar of any
+//     other kind (an assembly bar of no listed extended kind) was never
+//     placed; here such bars make a last sub-group.
+//   - of a top bar's two axis dimensions, the first could round to nothing
+//     and be left out while the second was made, which the schedule
+//     asserts against; here the dimensions that are made fill the first
+//     place first.
 //
 // Without the dimension objects (p_cotapo.h) no axis dimension is made and
 // the schedule is laid out without them.
