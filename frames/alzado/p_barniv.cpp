@@ -924,3 +924,173 @@ void ba_Dibujar(barra_dib_t *ba, BOOL borrar, const struct limites_t *clip, vpla
         vplan_rectangulo(salida, ox, oy, ex, ey);
     }
 }
+
+/* ---------------------------------------------------------------- changes */
+
+// Texts placed again along the text segment, their rectangles replaced.
+static void recoloca_textos(barra_dib_t *ba)
+{
+    ba->separados = ba_ColocaTextos(ba->textos, ba->poli_desp, ba->ind_seg_texto, ba->long_seg_texto, ba->cos_texto,
+                                    ba->sin_texto, ba->despl_vertical, ba->barra_port, FALSO, ba->opc);
+    Zona2D *zona = zona_de(ba);
+    if (zona != NULL) ba_RegistraTextos(zona, ba->textos, ba->cos_texto, ba->sin_texto, ba->opc, CIERTO, ba->barra_port);
+}
+
+static void separa_textos(barra_dib_t *ba)
+{
+    Zona2D *zona = zona_de(ba);
+    if (zona != NULL)
+        ba_SeparaTextos(ba->textos, zona, ba->poli_desp, ba->ind_seg_texto, ba->long_seg_texto, ba->cos_texto,
+                        ba->sin_texto, ba->despl_vertical, ba->barra_port, &ba->separados, ba->opc);
+}
+
+void ba_Regenera(barra_dib_t *ba)
+{
+    NIVEL_3(ba, );
+    if (ba->opc == NULL || ba->barra_port == NULL) return;
+    // The rectangles leave the zone before the geometry changes under them.
+    Zona2D *zona = zona_de(ba);
+    for (palabra_t *w : ba->textos)
+        if (w != NULL && zona != NULL && w->indice != PAL_SIN_INDICE) {
+            Zona2D_BorraPoligono(zona, w->indice);
+            w->indice = PAL_SIN_INDICE;
+        }
+    borra_ind_linea(ba);
+    libera_inf_cota(ba);
+    ba_CalculaGeometria(ba);
+    ba_ComponeTexto(ba->textos[txt_LONGITUD], txt_LONGITUD, ba->barra_port, ba->longitud * ba->div_escala, ba->obra,
+                    ba->cimentacion, ba->opc);
+    recoloca_textos(ba);
+    if (ba->cota_grampo != NULL && fnccotapo_tabla()->cota_Borra != NULL) fnccotapo_tabla()->cota_Borra(ba->cota_grampo, NULL);
+    crea_ind_linea(ba);
+    crea_inf_cota(ba);
+    separa_textos(ba);
+    calcula_limites(ba);
+}
+
+BOOL ba_ActualizaTextos(barra_dib_t *ba, int32_t salvo)
+{
+    NIVEL_3(ba, FALSO);
+    if (ba->opc == NULL) return FALSO;
+    Zona2D *zona = zona_de(ba);
+    BOOL cambio = FALSO;
+    for (int i = 0; i < BA_NUM_TEXTOS; i++) {
+        palabra_t *w = ba->textos[i];
+        if (i == salvo || w == NULL) continue;
+        const BOOL existe = ba_ExisteTexto(i, ba->opc, ba->barra_port);
+        const BOOL tiene = (BOOL)(w->texto != NULL && *w->texto != '\0');
+        if (existe && !tiene) {
+            ba_ComponeTexto(w, i, ba->barra_port, ba->longitud * ba->div_escala, ba->obra, ba->cimentacion, ba->opc);
+            if (zona != NULL) {
+                const double alto = i == txt_LONGITUD ? ba->opc->texto_s4.alto : ba->opc->texto_s3.alto;
+                w->indice = Zona2D_AnyadePoligono(
+                    zona, com_PoligonoTexto(w->x, w->y, w->justi, alto, w->longitud > 0. ? w->longitud : alto,
+                                            ba->cos_texto, ba->sin_texto));
+            }
+            cambio = CIERTO;
+        } else if (!existe && tiene) {
+            ASERTO(w->longitud != 0.);
+            cad_libera(w->texto);
+            w->texto = cad_duplica("");
+            w->longitud = 0.;
+            if (zona != NULL && w->indice != PAL_SIN_INDICE) Zona2D_BorraPoligono(zona, w->indice);
+            w->indice = PAL_SIN_INDICE;
+            cambio = CIERTO;
+        }
+    }
+    return cambio;
+}
+
+// Whether b lies within a (both initialised).
+static BOOL dentro_de(const struct limites_t *a, const struct limites_t *b)
+{
+    if (!rec_Inicializado(a) || !rec_Inicializado(b)) return FALSO;
+    double aox, aoy, aex, aey, box, boy, bex, bey;
+    rec_GetLimites(a, &aox, &aoy, &aex, &aey);
+    rec_GetLimites(b, &box, &boy, &bex, &bey);
+    return (BOOL)(ES_MAYOR_IGUAL(box, aox) && ES_MAYOR_IGUAL(boy, aoy) && ES_MENOR_IGUAL(bex, aex) &&
+                  ES_MENOR_IGUAL(bey, aey));
+}
+
+static void dibuja_textos_estado(barra_dib_t *ba, BOOL borrar, vplan_salida_t *salida)
+{
+    if (ba->opc->editando) dibuja_textos_edicion(ba, borrar, salida);
+    else dibuja_textos(ba, salida);
+}
+
+BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind, const char *texto, BOOL modificada_antes, BOOL sin_ajuste_antes,
+                    BOOL redibujar, vplan_salida_t *salida)
+{
+    NIVEL_3(ba, FALSO);
+    ASERTO(ind == txt_NUM_BARRAS || ind == txt_IND_DIAM || ind == txt_DESCRIPCION);
+    if (ba->opc == NULL || texto == NULL || (ind != txt_NUM_BARRAS && ind != txt_IND_DIAM && ind != txt_DESCRIPCION))
+        return FALSO;
+    if (redibujar && salida == NULL) redibujar = FALSO;
+    const opc_portico_t *opc = ba->opc;
+    const struct barra *b = ba->barra_port;
+    palabra_t *w = ba->textos[ind];
+    const BOOL aparecen = ba_ActualizaTextos(ba, ind);
+    double nueva = 0.;
+    vfont_longitud_texto(texto, opc->texto_s3.alto, opc->texto_s3.alto_08, 0, &nueva);
+    const BOOL antes_limpia = (BOOL)(!modificada_antes && !sin_ajuste_antes);
+    const BOOL estados_iguales = (BOOL)(b->modificada == modificada_antes && b->sin_ajuste == sin_ajuste_antes);
+    fncCotaPortico_t *f = fnccotapo_tabla();
+    if (ba->cota_grampo != NULL && f->cota_EstaInicializada != NULL && f->cota_EstaInicializada(ba->cota_grampo)) {
+        if (redibujar && !aparecen && antes_limpia) {
+            dcpcapa_activa_capa(salida, capa(opc, CAPA_COTAS));
+            vplan_pon_color(salida, com_ColorBorrado());
+            f->cota_Dibuja(ba->cota_grampo, salida, opc, ba->div_escala);
+        }
+        f->cota_Borra(ba->cota_grampo, NULL);
+    }
+    const armado_portico_t *arm = ba->despiece != NULL ? desp_GetArmado(ba->despiece) : NULL;
+    const BOOL en_viga = arm != NULL ? arm_DibujarBarras(arm) : (BOOL)(opc->dibujar_barras_en_viga != 0);
+    if (aparecen || !SON_IGUALES(nueva, w->longitud)) {
+        struct limites_t *antes = rec_Copia(ba->lim_total);
+        if (redibujar && !aparecen) {
+            dibuja_textos_edicion(ba, CIERTO, salida);
+            if (antes_limpia) ba_DibujaLinea(ba, en_viga, opc->editando, CIERTO, capa(opc, CAPA_LINEAS), NULL, salida);
+        }
+        cad_libera(w->texto);
+        w->texto = cad_duplica(texto);
+        w->longitud = nueva;
+        recoloca_textos(ba);
+        separa_textos(ba);
+        calcula_limites(ba);
+        BOOL todo = aparecen;
+        if (!aparecen) {
+            if (!dentro_de(antes, ba->lim_total)) {
+                todo = CIERTO;
+            } else if (redibujar) {
+                dibuja_textos_estado(ba, FALSO, salida);
+                if (!estados_iguales) {
+                    dcpcapa_activa_capa(salida, capa(opc, CAPA_LINEAS));
+                    color_estado(ba, FALSO, salida);
+                    dibuja_copia(ba, salida);
+                }
+            }
+        }
+        rec_Libera(antes);
+        return todo;
+    }
+    if (redibujar) {
+        dcpcapa_activa_capa(salida, capa(opc, CAPA_TEXTOS));
+        vplan_pon_color(salida, com_ColorBorrado());
+        vplan_texto(salida, w->texto, w->x, w->y, w->justi, opc->texto_s3.alto, opc->texto_s3.alto_08, ba->cos_texto,
+                    ba->sin_texto, 0);
+        if (antes_limpia) ba_DibujaLinea(ba, en_viga, opc->editando, CIERTO, capa(opc, CAPA_LINEAS), NULL, salida);
+    }
+    cad_libera(w->texto);
+    w->texto = cad_duplica(texto);
+    if (redibujar) {
+        if (estados_iguales) {
+            dcpcapa_activa_capa(salida, capa(opc, CAPA_TEXTOS));
+            color_estado(ba, FALSO, salida);
+            vplan_texto(salida, w->texto, w->x, w->y, w->justi, opc->texto_s3.alto, opc->texto_s3.alto_08,
+                        ba->cos_texto, ba->sin_texto, 0);
+        } else {
+            ba_Dibujar(ba, FALSO, NULL, salida);
+        }
+    }
+    return FALSO;
+}

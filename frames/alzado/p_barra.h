@@ -55,9 +55,9 @@
 // The order takes the options' switch that reverses the lengths as an
 // argument.
 //
-// Not built yet: the editor's changes (ba_Regenera, ba_CambiaTexto,
-// ba_ActualizaTextos, and a move of the frame bar itself), which come with
-// the editor's bar operations.
+// Not built yet: a move of the frame bar itself (ba_Desplaza without
+// solo_dibujo), which needs the frame bars' move of the bar editing
+// services.
 #pragma once
 
 #include <cstdint>
@@ -209,6 +209,8 @@ void ba_DibujaLinea(const barra_dib_t *ba, BOOL dibujar_barras, BOOL editando, B
 /* --- levels 2 to 4 --- */
 // Releases what levels 2 and above hold (ba_Vaciar's share of them).
 void ba_VaciarNiveles(barra_dib_t *ba);
+// The geometry from the frame bar again (level 1's share; despl_vertical 0).
+void ba_CalculaGeometria(barra_dib_t *ba);
 // Composes the text of one slot for the frame bar (longitud in metres):
 // text and length of the word; a slot that does not exist gets no text and
 // length 0.  The texts have no bound on their length.
@@ -247,6 +249,23 @@ void ba_Desplaza(barra_dib_t *ba, double dx, double dy, BOOL solo_dibujo);
 // The polygon overlaps a text, a line rectangle or a segment dimension.
 BOOL ba_SolapaPoligono(barra_dib_t *ba, Plg2D *poligono);
 BOOL ba_SeSolapan(barra_dib_t *a, barra_dib_t *b);
+
+/* --- changes (level 3 and above) --- */
+// Everything again after the frame bar changed: geometry, length text,
+// text places, line rectangles, segment dimensions, limits; the clip's
+// dimension is emptied.  Keeps the level.
+void ba_Regenera(barra_dib_t *ba);
+// After an option change: every slot but `salvo` that now exists and has no
+// text is composed and registered; one that no longer exists loses its text
+// and rectangle.  CIERTO when some text appeared or went.
+BOOL ba_ActualizaTextos(barra_dib_t *ba, int32_t salvo);
+// Replaces the text of slot txt_NUM_BARRAS, txt_IND_DIAM or txt_DESCRIPCION;
+// with redibujar the changed parts are drawn over on salida (the old
+// texts in the erase colour first).  The old state flags are the frame
+// bar's before the change.  CIERTO when the caller must draw everything
+// again (some text appeared or went, or the bar's limits grew).
+BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind_texto, const char *texto, BOOL modificada_antes,
+                    BOOL sin_ajuste_antes, BOOL redibujar, vplan_salida_t *salida);
 
 /* --- axis dimensions (level 4) --- */
 // Whether the bar is dimensioned against the node axes.

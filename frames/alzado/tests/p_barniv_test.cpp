@@ -208,4 +208,72 @@ TEST_F(BarraCompleta, VerticalLongSegmentGetsNoAxisDimension)
     arr_Destruir(ejes);
 }
 
+TEST_F(BarraCompleta, RegenerationBuildsEverythingAgainInPlace)
+{
+    anyade(BARRA_POS, 0, {{0.1, 0., -0.25}, {0.1, 0., -0.55}, {3.9, 0., -0.55}, {3.9, 0., -0.25}});
+    opciones(1);
+    crea();
+    barra_dib_t *b = unica(ARM_POS_INFERIOR);
+    ASSERT_NE(b, nullptr);
+    Zona2D *zona = ba_GetZona(b);
+    ba_Desplaza(b, 0., 0.7, CIERTO);
+    const uint32_t antes = Zona2D_GetNumPoligonos(zona);
+    // the frame bar grows by 0.5 at its end
+    b->barra_port->barra.punto[2].despl.dl += 0.5;
+    b->barra_port->barra.punto[3].despl.dl += 0.5;
+    ba_Regenera(b);
+    EXPECT_EQ(ba_GetDesplVertical(b), 0.);
+    EXPECT_NEAR(b->longitud, 4.9, 1e-12);
+    char esperado[64];
+    opcdib_rotulo_longitud(esperado, sizeof esperado, 4.90, 1, 0);
+    EXPECT_STREQ(ba_GetTexto(b, txt_LONGITUD)->texto, esperado);
+    // as many rectangles in use as before: the old ones went
+    uint32_t usados = 0;
+    for (uint32_t i = 0; i < Zona2D_GetNumPoligonos(zona); i++) usados += Zona2D_GetPoligono(zona, i) != NULL;
+    EXPECT_LE(usados, antes);
+    double ox, oy, ex, ey;
+    rec_GetLimites(ba_GetLimites(b, 0), &ox, &oy, &ex, &ey);
+    EXPECT_GE(ex, 4.4 - 1e-9);   // the limits follow the longer bar
+}
+
+TEST_F(BarraCompleta, OptionChangeMakesTextsAppearAndGo)
+{
+    anyade(BARRA_NEG, 0, {{0.1, 0., -0.05}, {3.9, 0., -0.05}});
+    opciones(1);
+    crea();
+    barra_dib_t *b = unica(ARM_POS_SUPERIOR);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(ba_ActualizaTextos(b, -1));   // nothing changed
+    ba_GetBarraPort(b)->barra.posicion = 4;
+    opc.escribir_posicion = 1;
+    EXPECT_TRUE(ba_ActualizaTextos(b, -1));
+    EXPECT_STRNE(ba_GetTexto(b, txt_POSICION)->texto, "");
+    EXPECT_STREQ(b->textos[txt_NUM_BARRAS]->texto, "");
+    EXPECT_EQ(b->textos[txt_NUM_BARRAS]->indice, PAL_SIN_INDICE);
+    EXPECT_NE(b->textos[txt_POSICION]->indice, PAL_SIN_INDICE);
+}
+
+TEST_F(BarraCompleta, ReplacingATextRedrawsWhatChanged)
+{
+    anyade(BARRA_NEG, 0, {{0.1, 0., -0.05}, {3.9, 0., -0.05}});
+    opciones(1, 1);   // editing
+    crea();
+    barra_dib_t *b = unica(ARM_POS_SUPERIOR);
+    ASSERT_NE(b, nullptr);
+    DispositivoPrueba disp;
+    vplan_salida_t *s = disp.abre(SALIDA_PANTALLA);
+    // same length ("d16" for "d20"): the old text wiped, the new one drawn
+    disp.olvida();
+    EXPECT_FALSE(ba_CambiaTexto(b, txt_IND_DIAM, "d20", FALSO, FALSO, CIERTO, s));
+    EXPECT_STREQ(ba_GetTexto(b, txt_IND_DIAM)->texto, "d20");
+    const std::string t = disp.todas();
+    EXPECT_NE(t.find("color 0"), std::string::npos) << t;
+    EXPECT_NE(t.find("texto 'd16'"), std::string::npos) << t;
+    EXPECT_LT(t.find("texto 'd16'"), t.find("texto 'd20'")) << t;
+    // a much longer text: the caller draws everything again
+    EXPECT_TRUE(ba_CambiaTexto(b, txt_IND_DIAM, "diametro de veinticinco milimetros", FALSO, FALSO, FALSO, s));
+    EXPECT_STREQ(ba_GetTexto(b, txt_IND_DIAM)->texto, "diametro de veinticinco milimetros");
+    vplan_cierra_salida(s);
+}
+
 }  // namespace
