@@ -263,14 +263,24 @@ TEST_F(DespieceAlzado, TopBarAcrossAnAxisGetsBothDimensionsTheShorterFirst)
 
 TEST_F(DespieceAlzado, DimensionWithoutHeightStillMovesAwayFromItsBar)
 {
+    // Dimensions of a degenerate style, without height, measured along the
+    // bar itself: each must still step off it, below the bar (side 0).
     PruebaCotas::registra();
     PruebaCotas::plana() = true;
-    anyade(BARRA_NEG, 0, {{0.3, 0., -0.05}, {3.0, 0., -0.05}});
-    anyade(BARRA_NEG, 0, {{0.3, 0., -0.05}, {3.0, 0., -0.05}});
+    anyade(BARRA_NEG, 0, {{3.0, 0., -0.05}, {5.5, 0., -0.05}});
     opciones(1, 1);
     std::vector<std::string> cajas = prueba_informes([&] { crea(); });
     EXPECT_TRUE(cajas.empty()) << cajas.front();
-    EXPECT_EQ(desp_GetNumBarras(arm_GetDespiece(arm, ARM_POS_SUPERIOR)), 2u);
+    const despiece_t *d = arm_GetDespiece(arm, ARM_POS_SUPERIOR);
+    const barra_dib_t *b = desp_GetBarra(d, 0);
+    double x, y;
+    arr_GetPunto2D(ba_GetPoligonal(b, CIERTO), 0, &x, &y);
+    const double y_barra = y + ba_GetDesplVertical(b);
+    ASSERT_NE(ba_GetIndCotaEje(b), 0);
+    for (uint16_t ind : {ba_GetIndCotaEje(b), ba_GetIndCotaEje2(b)}) {
+        const cota_portico_t *c = desp_GetCotas(d)[ind];
+        EXPECT_LT(c->y1, y_barra - 1e-9) << ind;
+    }
 }
 
 TEST_F(DespieceAlzado, RemovingABarTakesItOutOfScheduleAndFrame)
