@@ -16,6 +16,7 @@
 
 #include "barra.h"
 #include "prueba_cotapo.h"
+#include "prueba_alzado.h"
 #include "prueba_despiece.h"
 #include "prueba_dispositivo.h"
 #include "prueba_rutas.h"
@@ -310,19 +311,24 @@ std::string lee_fichero(const std::filesystem::path &ruta)
 TEST_F(DespieceAlzado, TwoSpanFrameDrawsToTheRecordedPlot)
 {
     PruebaCotas::registra();
+    PruebaAlzado::registra();
     frame_completo();
     opciones(50, 0, 1);   // everything below the elevation
-    crea(-0.02, 0.);
     DispositivoPrueba disp;
     vplan_salida_t *s = disp.abre(SALIDA_PANTALLA);
     disp.olvida();
-    arm_Dibujar(arm, NULL, s);
+    array_t *errores = arr_Crear(0, elem_CADENA, 0);
+    port_dibuja_portico(nullptr, p, &opc, 1, 1, errores);
+    PruebaAlzado::vacia();
     const std::string obtenido = disp.todas();
     vplan_cierra_salida(s);
+    EXPECT_EQ(arr_GetNumElementos(errores), 0u);
+    arr_Destruir(errores);
 
     // By hand: the top bar is 0.30 + 7.80 + 0.30 = 8.40 m long (8.40 / 50 in
     // drawing units), its middle segment's text is 780 (cm), and its copy in
-    // the schedule runs 7.8 / 50 long.
+    // the schedule runs 7.8 / 50 long, drawn at its place in the schedule.
+    crea(-0.02, 0.);
     const despiece_t *sup = arm_GetDespiece(arm, ARM_POS_SUPERIOR);
     barra_dib_t *neg = desp_GetBarra(sup, 0);
     EXPECT_NEAR(neg->longitud, 8.40 / 50., 1e-12);
@@ -332,11 +338,8 @@ TEST_F(DespieceAlzado, TwoSpanFrameDrawsToTheRecordedPlot)
     double x1, y1, x2, y2;
     arr_GetPunto2D(ba_GetPoligonal(neg, CIERTO), 1, &x1, &y1);
     arr_GetPunto2D(ba_GetPoligonal(neg, CIERTO), 2, &x2, &y2);
-    char linea[128];
-    std::snprintf(linea, sizeof linea, "linea %.10g %.10g %.10g %.10g", x1, y1 + ba_GetDesplVertical(neg), x2,
-                  y2 + ba_GetDesplVertical(neg));
-    EXPECT_NE(obtenido.find(linea), std::string::npos) << linea;
     EXPECT_NEAR(x2 - x1, 7.8 / 50., 1e-12);
+    EXPECT_NE(obtenido.find("texto '1d16'"), std::string::npos);
 
     const std::filesystem::path datos = std::filesystem::path(prueba_rutas::fuentes()) / "frames/alzado/tests/datos";
     const std::string esperado = lee_fichero(datos / "despiece_portico.txt");
@@ -345,6 +348,20 @@ TEST_F(DespieceAlzado, TwoSpanFrameDrawsToTheRecordedPlot)
         ADD_FAILURE() << "the drawing differs from despiece_portico.txt; what came out is in "
                          "despiece_portico.txt.obtenido";
     }
+}
+
+TEST_F(DespieceAlzado, WithoutTheElevationNothingIsDrawnAndTheListSaysSo)
+{
+    frame_completo();
+    DispositivoPrueba disp;
+    vplan_salida_t *s = disp.abre(SALIDA_PANTALLA);
+    disp.olvida();
+    array_t *errores = arr_Crear(0, elem_CADENA, 0);
+    port_dibuja_portico(nullptr, p, &opc, 2, 3, errores);
+    EXPECT_EQ(disp.todas(), "");
+    ASSERT_EQ(arr_GetNumElementos(errores), 1u);
+    vplan_cierra_salida(s);
+    arr_Destruir(errores);
 }
 
 }  // namespace

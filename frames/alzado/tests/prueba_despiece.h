@@ -73,6 +73,7 @@ protected:
         DatMater.acero = &acero;
         DatMater.serie = &serie;
         prueba_escribe_catalogo(unidad, "UNIDIR", 1300, {{482, "Piel"}, {1256, "a capa"}, {1259, "Montaje de alas"}});
+        prueba_escribe_catalogo(unidad, "PORTICO", 200, {});
         p = prueba_portico_crea(2, 4., 0., "P1");
         opciones(50);
     }
