@@ -181,6 +181,11 @@ TEST_F(BarraCompleta, AxisHalfAMetreRightOfABarOnAFaceIsMeasuredAlongIt)
     EXPECT_NEAR(x1, 3.5, 1e-12);
     EXPECT_NEAR(x2, 4.0, 1e-12);
     EXPECT_NEAR(y2, y1, 1e-12);
+    // the same bar with its long segment free (orienta 1): horizontal, from
+    // its right end, which the distance measures, to the axis
+    ASSERT_TRUE(ba_GetLineaCotaEje(b, seg, p_DCHA, 4., 1, der, &x1, &y1, &x2, &y2, &origen));
+    EXPECT_NEAR(x1, 3.5, 1e-12);
+    EXPECT_NEAR(x2, 4.0, 1e-12);
     arr_Destruir(ejes);
 }
 
