@@ -455,7 +455,6 @@ const struct limites_t *ba_GetLimites(barra_dib_t *ba, int16_t tipo)
         const array_t *pln = tipo == 3 ? ba_GetPoligonal(ba, FALSO) : ba->poli_desp;
         rec_Vacia(ba->lim_poli);
         polin2d_rectangulo(pln, ba->lim_poli);
-        if (pln == ba->poli_desp) rec_Desplaza(ba->lim_poli, 0., ba->despl_vertical);
         return ba->lim_poli;
     }
     case 4:

@@ -237,8 +237,9 @@ void ba_SetIndCotaEje(barra_dib_t *ba, uint16_t ind);
 uint16_t ba_GetIndCotaEje2(const barra_dib_t *ba);
 void ba_SetIndCotaEje2(barra_dib_t *ba, uint16_t ind);
 // Kind 0 everything, 1 the texts, 2 poli_desp, 3 poli_dib in perspective
-// (else poli_desp), 4 the clip's dimension (NULL when it has none); the
-// polylines' limits include despl_vertical for poli_desp.
+// (else poli_desp), 4 the clip's dimension (NULL when it has none).  Kinds
+// 2 and 3 are the polylines as they stand, without despl_vertical: the
+// elevation line's place.
 const struct limites_t *ba_GetLimites(barra_dib_t *ba, int16_t tipo);
 
 /* --- moves and overlaps (level 3 and above) --- */

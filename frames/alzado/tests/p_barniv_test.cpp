@@ -141,6 +141,28 @@ TEST_F(BarraCompleta, ChangedBarIsDrawnAsItsScheduleCopyOnly)
     vplan_cierra_salida(s);
 }
 
+TEST_F(BarraCompleta, ClipRectangleKeepsTheElevationLineOrNothing)
+{
+    anyade(BARRA_NEG, 0, {{0.1, 0., -0.05}, {3.9, 0., -0.05}});
+    opciones(1);
+    crea(-1., 0.);
+    barra_dib_t *b = unica(ARM_POS_SUPERIOR);
+    ASSERT_NE(b, nullptr);
+    DispositivoPrueba disp;
+    vplan_salida_t *s = disp.abre(SALIDA_PANTALLA);
+    struct limites_t *viga = rec_Crea(0., -0.1, 4., 0.);   // around the elevation line only
+    struct limites_t *lejos = rec_Crea(50., 50., 60., 60.);
+    disp.olvida();
+    ba_Dibujar(b, FALSO, viga, s);
+    EXPECT_NE(disp.todas().find("linea 0.1 -0.05 3.9 -0.05"), std::string::npos) << disp.todas();
+    disp.olvida();
+    ba_Dibujar(b, FALSO, lejos, s);
+    EXPECT_EQ(disp.todas(), "");
+    rec_Libera(viga);
+    rec_Libera(lejos);
+    vplan_cierra_salida(s);
+}
+
 TEST_F(BarraCompleta, AxisOnAVertexWinsOverOneInsideASegment)
 {
     array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
