@@ -272,7 +272,7 @@ BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind_texto, const char *texto, BOOL 
 // Whether the bar is dimensioned against the node axes.
 BOOL ba_GetAcotar(const barra_dib_t *ba);
 // The nearest segment to an axis at x: 0 on a vertex, else the smaller
-// part over the segment's length; DBL_MAX when no segment reaches x.
+// share of the segment over its length; DBL_MAX when no segment reaches x.
 double ba_DistanciaSegmento(const array_t *poli, double x, uint16_t *indseg, double *dist_izq, double *dist_der);
 // Where to dimension the bar against the axes (ejes: elem_PUNTO2D):
 // lado_eje 1 when an axis lies within the bar (orienta 2), else the side of
