@@ -800,9 +800,11 @@ BOOL cad_es_caracter_de_palabra(char caracter)
 // A conversion table for the bytes from 0x80 up; 0 marks a byte it lacks.
 typedef std::array<unsigned char, 128> tabla_t;
 
+namespace {
 struct fila_t {
     unsigned char de, a;
 };
+}   // namespace
 
 template <size_t N>
 static tabla_t s_construye(const fila_t (&filas)[N])

@@ -538,6 +538,7 @@ static int16_t fin_caja(qdlog, int16_t resultado)
     return 1;
 }
 
+namespace {
 typedef struct {
     const char *titulo;
     int16_t tipo;
@@ -553,6 +554,7 @@ typedef struct {
     dlg_func_item_t funcEdit;               // callback of every edit field
     std::vector<std::string> *editados;     // edit fields read back on accept
 } caja_t;
+}   // namespace
 
 /* ---------------------------------------------------------------- box layout */
 

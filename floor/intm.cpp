@@ -122,6 +122,7 @@ BOOL intm_acumula_proyeccion(punto_t *proy_pil[2], punto_t *proy_pil_act[2], con
 }
 
 // What one end of a wall has seen over the groups walked so far.
+namespace {
 struct extremo_t {
     punto_t primero{0, 0};
     BOOL hayPrimero = FALSO;
@@ -135,6 +136,7 @@ struct extremo_t {
     }
     const punto_t &referencia() const { return hayLibre ? libre : primero; }
 };
+}   // namespace
 
 // One end at support ap, p its point (moved onto the reference when it
 // differs by less than the point tolerance); q the point of the other end.

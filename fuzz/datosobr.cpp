@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     static datos_obra_t d;
     d = datos_obra_t{};
     fz_lee([] {
-        (void)fvi_lee(FZ_OBRA, &d);
+        (void)fvi_lee(FZ_RUTA_OBRA, &d);
         fvi_libera(&d);
     });
     return 0;

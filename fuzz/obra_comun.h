@@ -23,6 +23,9 @@
 #include "velkmsg.h"
 
 #define FZ_OBRA "EJEMPLO"
+// The job by its full path, as the program names the open job to the readers
+// of its folders (a bare name would be a folder of the working directory).
+#define FZ_RUTA_OBRA "\\usr\\VELK\\Q8W\\DATOS\\EJEMPLO"
 #define FZ_CARPETA_OBRA "usr/VELK/Q8W/DATOS/EJEMPLO.DAT/"
 #define FZ_FICHERO_OBRA "usr/VELK/Q8W/DATOS/EJEMPLO.Q8E"
 

@@ -835,9 +835,11 @@ void plat_dc_poligono(plat_dc_t *dc, const plat_punto_t *p, int n)
 
 // ---- rectangles ----
 
+namespace {
 struct caja_t {
     int64_t izq, arr, der, abj;   // device, right and bottom excluded
 };
+}   // namespace
 
 static bool caja_vacia(const caja_t &c) { return c.der <= c.izq || c.abj <= c.arr; }
 

@@ -265,6 +265,7 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
     }
     for (size_t i = 0; i < m->barras.size(); i++) {
         const mod_barra_t &b = m->barras[i];
+        if (b.enLosa != MOD_BARRA_EN_MODELO) continue;   // the slab model's (BARRLOSA.DAT)
         const std::string que =
             b.vigueta    ? cad_formato_texto("joist %u of panel %u level %u", (unsigned)b.trozo + 1u, (unsigned)b.viga + 1u,
                                              (unsigned)b.nivel)
@@ -303,6 +304,11 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
         return FALSO;
     }
     if (!graba_muros(m, w, &esf)) return FALSO;
+    // the force values of the slab model's beam pieces, kept after the walls'
+    esf = mod_primer_esfuerzo_barras_losa(m);
+    for (const mod_barra_t &b : m->barras)
+        if (b.enLosa == MOD_BARRA_EN_BARRLOSA)
+            esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA * b.usosLosa;
     for (uint32_t n = 1; n <= m->numeros.size(); n++) {
         if (cn[n].empty()) continue;
         const mod_numero_t &num = m->numeros[n - 1];
@@ -460,8 +466,70 @@ int64_t mod_primer_esfuerzo_muros(const modelo_t *m)
     int64_t esf = 0;
     for (const mod_pilar_t &p : m->pilares) esf += (int64_t)VALORES_PUNTO_PILAR * p.numPuntosEsf;
     for (const mod_barra_t &b : m->barras)
-        if (!b.vigueta && !b.ficticia) esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
+        if (!b.vigueta && !b.ficticia && b.enLosa == MOD_BARRA_EN_MODELO)
+            esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
     return esf;
+}
+
+int64_t mod_primer_esfuerzo_barras_losa(const modelo_t *m)
+{
+    int64_t esf = mod_primer_esfuerzo_muros(m);
+    for (const mod_muro_t &e : m->muros) esf += (int64_t)mod_muro_num_triangulos(&e) * 3 * MOD_VALORES_PUNTO_TRIANG;
+    return esf;
+}
+
+BOOL mod_graba_barras_losa(const modelo_t *m, FILE *f, std::string *errores)
+{
+    std::vector<std::vector<fr_carga_t>> cb(m->barras.size());
+    for (const mod_carga_t &c : m->cargas)
+        if (c.destino == MOD_EN_BARRA && c.elemento < cb.size() && m->barras[c.elemento].enLosa == MOD_BARRA_EN_BARRLOSA)
+            cb[c.elemento].push_back(carga_de(c));
+    int64_t esf = mod_primer_esfuerzo_barras_losa(m);
+    const int32_t valores = fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
+    for (size_t i = 0; i < m->barras.size(); i++) {
+        const mod_barra_t &b = m->barras[i];
+        if (b.enLosa != MOD_BARRA_EN_BARRLOSA) continue;
+        const std::string que = cad_formato_texto("BARRLOSA.DAT: beam %u piece %u level %u", (unsigned)b.viga + 1u,
+                                                  (unsigned)b.trozo + 1u, (unsigned)b.nivel);
+        if (cb[i].size() > 0xFFFFu) {
+            error(errores, que + ": more than 65535 loads");
+            return FALSO;
+        }
+        if (esf + (int64_t)valores * b.usosLosa > INT32_MAX || lc_ftell(f) < 0 || lc_ftell(f) > INT32_MAX - FR_TAM_REGISTRO_MAX) {
+            error(errores, que + ": position beyond 2^31 - 1");
+            return FALSO;
+        }
+        // the heights relative to the storey: the slab program moves the
+        // record to each storey of the group
+        const double z = b.nivel < m->partesNivel.size() ? m->numeros[m->partesNivel[b.nivel] - 1].z : 0.0;
+        bahorzinc_t r = registro_barra(b);
+        r.zorg -= z;
+        r.zext -= z;
+        vars_locel_t *v = locel_crea();
+        fr_vars_anyade_nudo(v, b.losaOrg);
+        fr_vars_anyade_nudo(v, b.losaExt);
+        fr_vars_anyade_nudo(v, (int32_t)b.parte);
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_CODIGO_TIPO(FR_BAHORZINC);
+        d.registro = &r;
+        // its force points, one set a storey: kept in the general forces,
+        // as many uses as the group has storeys
+        d.num_puntos_esf = MOD_PUNTOS_BARRA;
+        d.pos_primer_esf = (int32_t)esf;
+        d.flag_esf[0] = 1;
+        d.flag_esf[1] = b.usosLosa;
+        esf += (int64_t)valores * b.usosLosa;
+        d.num_cargas = (uint16_t)cb[i].size();
+        d.datosCargas = cb[i].empty() ? nullptr : cb[i].data();
+        const BOOL bien = elemento_graba_registro(f, v, &d, m->F, (BOOL)(m->numVarDinam > 0 ? CIERTO : FALSO), NULL);
+        locel_libera(v);
+        if (!bien) {
+            error(errores, que + ": record refused (too long or invalid)");
+            return FALSO;
+        }
+    }
+    return CIERTO;
 }
 
 void *mod_lee_sismo(const uint16_t *version, FILE *f) { return datsismo_lee(version, f); }

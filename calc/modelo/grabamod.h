@@ -91,6 +91,17 @@ void mod_destruye_sismo(void **sismo);
 
 BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores);
 
+// The beam pieces of the slab model (MOD_BARRA_EN_BARRLOSA, modelo.h) into
+// the open BARRLOSA.DAT, in model order (group after group), each as its
+// ELEMENTO.PRV record would be but for: its ends' numbers of the hand-over
+// (a model node, or a slab node's negative number), its heights relative
+// to its storey, and three force points a storey, at the positions kept
+// for them after the walls' (flags 1 and the group's storeys as its uses).
+// ELEMENTO.PRV leaves those pieces out, and PARAMETR.PRV's force count
+// holds their values.  FALSO with the refusal in *errores.
+BOOL mod_graba_barras_losa(const modelo_t *m, FILE *f, std::string *errores);
+int64_t mod_primer_esfuerzo_barras_losa(const modelo_t *m);
+
 // The position (in values a hypothesis) of the first wall triangle's
 // forces: the columns' and beams' come before; triangle t of the walls, in
 // storey order, starts 24 t after it.

@@ -36,6 +36,7 @@
 #include "panyo.h"
 #include "piezas.h"
 #include "planta.h"
+#include "prulos.h"
 #include "sismocal.h"
 #include "tramopil.h"
 #include "trozovig.h"
@@ -1448,11 +1449,29 @@ std::vector<std::pair<double, double>> tramos_dentro(const punto_t &p, const pun
     return r2;
 }
 
+// The area a closed outline encloses (either way round).
+double area_recinto(const lista_t *r)
+{
+    if (r == NULL || l_longitud(r) < 3) return 0.0;
+    double a = 0;
+    const punto_t *p0 = NULL, *ant = NULL;
+    for (nodo_lista_t *n = l_primero(r); n != NULL; n = l_siguiente(n, r)) {
+        const punto_t *p = (const punto_t *)l_dato(n);
+        if (ant != NULL) a += ant->x * p->y - p->x * ant->y;
+        else p0 = p;
+        ant = p;
+    }
+    a += ant->x * p0->y - p0->x * ant->y;
+    return a / 2;
+}
+
 // A floor's surface loads: onto the joists of its one-way panels, each
 // joist taking the load over its spacing along the stretches of it that
 // lie inside the load's outline (0x102 on the joist bar); the part over a
-// mesh slab is the slab model's.  A load that reaches no joist and no mesh
-// slab is refused.
+// mesh slab is the slab model's (the hand-over cuts it to each slab).  A
+// load that reaches no joist and no mesh slab is refused, and so is one on
+// no joist that lies on the mesh slabs only in part.
+// The slabs are found by the area of the load they hold (modelo.h).
 void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
 {
     if (pl->cargass == NULL) return;
@@ -1485,36 +1504,23 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
                 puesta = true;
             }
         }
-        // the mesh slab the load reaches (at its inner point or at a vertex
-        // drawn a hundredth towards it, so that a load drawn to the slab's
-        // outline is found wholly in it), and whether it reaches beyond
-        panyo_t *losa = NULL;
-        bool variasLosas = false;
-        if (pl->panyos != NULL) {
-            std::vector<punto_t> pts;
-            punto_t centro;
-            lista_t *ext = co->recinto->exterior;
-            r_punto_interior(1, &ext, &centro);
-            pts.push_back(centro);
-            for (nodo_lista_t *n = l_primero(ext); n != NULL; n = l_siguiente(n, ext)) {
-                const punto_t *v = (const punto_t *)l_dato(n);
-                pts.push_back(punto_t{v->x + 0.01 * (centro.x - v->x), v->y + 0.01 * (centro.y - v->y)});
+        // the mesh slabs it lies on, each taking its own part of it (cut
+        // to the slab, a waffle less its drop panels), the joists the rest;
+        // a load on no joist must lie on the slabs wholly, or its share off
+        // them would be lost
+        const double enLosas = pl->panyos != NULL ? prl_area_en_losas(pl, co->recinto) : 0.0;
+        if (enLosas > PRL_AREA_MINIMA) {
+            double propia = std::fabs(area_recinto(co->recinto->exterior));
+            if (co->recinto->huecos != NULL)
+                for (nodo_lista_t *n = l_primero(co->recinto->huecos); n != NULL; n = l_siguiente(n, co->recinto->huecos))
+                    propia -= std::fabs(area_recinto((const lista_t *)l_dato(n)));
+            // (a sliver of a drawing's rounding off the slab is no share)
+            if (!puesta && enLosas < propia - 1e-3 * propia - 1e-4) {
+                const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
+                refusa(g, cad_formato_texto("La carga superficial de la planta %u en (%.3f, %.3f) cubre en parte una losa.",
+                                  (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
+                continue;
             }
-            std::vector<panyo_t *> en(pts.size());
-            for (size_t i = 0; i < pts.size(); i++) {
-                en[i] = pa_busca_panyo_en_punto(&pts[i], pl->panyos);
-                if (en[i] != NULL && pa_bidireccional(en[i]) && losa == NULL) losa = en[i];
-            }
-            for (panyo_t *pa : en) variasLosas = variasLosas || (losa != NULL && pa != losa);
-        }
-        if (losa != NULL && (puesta || variasLosas)) {
-            // the slab's share cannot be cut from it yet: refused, not lost
-            const punto_t *q = (const punto_t *)l_dato(l_primero(co->recinto->exterior));
-            refusa(g, cad_formato_texto("La carga superficial de la planta %u en (%.3f, %.3f) cubre en parte una losa.",
-                              (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
-            continue;
-        }
-        if (losa != NULL) {   // wholly the slab model's
             g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'S', indice, hip});
             puesta = true;
         }
@@ -1939,6 +1945,10 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         m->tipoFront = 1;
     }
 
+    // the slab hand-over's nodes: the beams along the mesh slabs' edges cut
+    // where the edges cross the meshes' grid lines
+    if (g.errores.empty()) prl_prepara(m, obra, plantas, &g.errores);
+
     if (m->gdlFijos.size() > MOD_MAX_GDL_FIJOS)
         refusa(g, cad_formato_texto("El modelo tiene %zu grados de libertad fijos; el máximo es %u.", m->gdlFijos.size(),
                           MOD_MAX_GDL_FIJOS));
@@ -2126,6 +2136,11 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
         fprintf(f, "%6zu %s %u tramo %u nudos %u %u parte %u %.3f x %.3f emp %.3f %.3f desp %.4f %.4f %.4f %.4f\r\n",
                 k + 1, b.vigueta ? "vigueta" : b.ficticia ? "muro" : "viga", b.viga + 1u, b.trozo + 1u, b.nudoOrg, b.nudoExt, b.parte, b.b, b.h, b.EmpOrg, b.EmpExt, b.dxorg,
                 b.dyorg, b.dxext, b.dyext);
+        // a piece of the slab model: its ends' numbers in BARRLOSA.DAT
+        if (b.enLosa == MOD_BARRA_EN_BARRLOSA)
+            fprintf(f, "       BARRLOSA.DAT nudos %d %d usos %u\r\n", (int)b.losaOrg, (int)b.losaExt, (unsigned)b.usosLosa);
+        else if (b.enLosa == MOD_BARRA_REPETIDA)
+            fprintf(f, "       BARRLOSA.DAT (repite la de la primera planta de su grupo)\r\n");
     }
     fprintf(f, "PANTALLAS\r\n");
     for (size_t k = 0; k < m->paneles.size(); k++) {

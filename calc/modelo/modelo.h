@@ -102,6 +102,10 @@
 // case but the first two into the wrong hypothesis; it now goes to the
 // front hypothesis the rebuild of the hypotheses gave its case, with the
 // permanence of the case's nature, and a case the job lacks is refused.
+// Mended: a surface load over one-way panels and a mesh slab reached the
+// slab only when its inner point or a vertex fell in it, so a floor-wide
+// load gave the joists their share and lost the slab's; the slabs now take
+// the area of it they hold.
 // Our reading: the seismic record's per-floor eccentricities are distances
 // (m) of the line of action from the floor's centre of weight.
 //
@@ -120,12 +124,18 @@
 //
 // Surface loads: over a one-way panel each joist under the load's outline
 // takes it over its spacing along its stretch inside the outline (0x102 on
-// the joist bar); over a mesh slab it is the slab model's; elsewhere the
-// load is refused, and so is one that covers a mesh slab only in part (the
-// slab's share is not cut from it yet, and it would be lost).  A load left
-// to the slab model (a surface load wholly inside a mesh slab, a line load
-// wholly inside one and on no bar, a point load in one and on no bar) is
-// listed in cargasLosa.
+// the joist bar); over mesh slabs it is the slab model's, each slab taking
+// the part cut to it (prulos.h); elsewhere the load is refused, and so is
+// one on no joist that lies on the mesh slabs only in part (its share off
+// them would be lost).  A load left to the slab model (a surface load with
+// some area on mesh slabs, a line load wholly inside one and on no bar, a
+// point load in one and on no bar) is listed in cargasLosa.
+//
+// Mesh slabs: once the model is whole, the slab hand-over's nodes are laid
+// (prl_prepara, prulos.h): where a slab's edge crosses its mesh's grid over
+// a beam, the beam bar is cut at the point of its axis, on every storey of
+// its group, and its pieces leave the model for BARRLOSA.DAT (mod_barra_t,
+// enLosa); a job without mesh slabs keeps every bar as it was.
 //
 // Shear walls: every leg of a used wall on every storey of the wall is a
 // panel (mod_panel_t, its substructure in panelsst.h), meshed on a grid of
@@ -188,7 +198,9 @@
 // (tipoApoyoEnMuro: every floor row follows its floor part; what each kind
 // means to the structure is drawn in pictures the suite's files do not
 // hold);
-// mesh slabs (handed over whole by prulos.h), the seismic blocks of the element loads
+// a slab's edge on a wall or a shear wall (the slab shares the wall's node
+// only where the crossing falls within a column's or beam's reach: the
+// wall's rows are not cut at the crossings), the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
 // calculation records set by mod_asigna_calculo (calcobra.h).
@@ -270,7 +282,25 @@ typedef struct {
     double modulo_balasto, ancho_izq_viga_flotante, ancho_der_viga_flotante;
     BOOL ficticia;                      // a connection bar along a wall's floor row (viga: the storey's index in
                                         // muros, trozo: its fine point): no weight, no force points
+    uint8_t enLosa;                     // MOD_BARRA_EN_MODELO, MOD_BARRA_EN_BARRLOSA or MOD_BARRA_REPETIDA
+    uint16_t usosLosa;                  // in BARRLOSA.DAT: the storeys of its group
+    int32_t losaOrg, losaExt;           // in BARRLOSA.DAT: its ends' numbers there (a model node, or a
+                                        // slab node's negative number of CAMBNUD.TMP)
 } mod_barra_t;
+
+// Where a beam piece goes.  In a job with mesh slabs the beams that carry a
+// slab's edge are split at the nodes where the edge crosses its mesh's grid
+// lines (prulos.h): a piece with such a node at an end is the slab model's.
+// Of the group's first storey it is written into BARRLOSA.DAT, once, with
+// its heights relative to the storey and as many uses as the group has
+// storeys; the same piece of the group's further storeys is written
+// nowhere (the slab program repeats the first one's record storey by
+// storey).  Every other piece, and every piece of a job without mesh slabs,
+// stays in the model (ELEMENTO.PRV).  The pieces keep their loads, so the
+// model's sums still count them.
+#define MOD_BARRA_EN_MODELO 0
+#define MOD_BARRA_EN_BARRLOSA 1
+#define MOD_BARRA_REPETIDA 2
 
 typedef enum { MOD_EN_PILAR = 0, MOD_EN_BARRA = 1, MOD_EN_PARTE = 2, MOD_EN_PANEL = 3, MOD_EN_MURO = 4 } mod_destino_t;
 
@@ -346,6 +376,30 @@ typedef struct {
     uint16_t hip;               // front hypothesis
 } mod_carga_losa_t;
 
+// A node of the slab hand-over that the model does not have: where a
+// slab's edge crosses a grid line of its mesh over a beam, on the beam's
+// axis.  PRULOS.TMP lists it under its temporary number (above every
+// number of the model), CAMBNUD.TMP turns that into its negative number.
+typedef struct {
+    uint16_t grupo;             // floor group (0 the foundation)
+    uint32_t viejo;             // temporary number
+    int32_t nuevo;              // negative, group by group
+    double x, y;                // plan point on the beam's axis
+} mod_nudo_losa_t;
+
+// One node line of a slab in PRULOS.TMP: a crossing of one of its edge
+// ('E') or column ('P') contours with its grid, and the building node the
+// slab shares there (a node of the model, a temporary number, or 0 where
+// nothing of the building carries the edge: the slab's own node).
+typedef struct {
+    uint16_t grupo;
+    const void *losa;           // the panel
+    double x, y;                // the crossing, plan
+    uint32_t nudo;
+    double xNudo, yNudo;
+    char c1, c2;                // restraints: vertical, rotations ('S' fixed)
+} mod_cruce_losa_t;
+
 typedef struct {
     uint16_t F;                          // static front hypotheses
     std::vector<mod_numero_t> numeros;   // index N - 1
@@ -361,6 +415,8 @@ typedef struct {
     std::vector<uint32_t> partesNivel;   // part number of each level
     struct datsismo_t *sismo;            // a copy of the job's seismic record (owned), or NULL
     uint8_t tipoFront;                   // 1 (modal-spectral) for a dynamic seismic code, else 0
+    std::vector<mod_nudo_losa_t> nudosLosa;     // the slab hand-over's own nodes, by temporary number
+    std::vector<mod_cruce_losa_t> crucesLosa;   // the slabs' node lines, slab by slab
 } modelo_t;
 
 // Resultant of a hypothesis' loads in global axes (t); gravity is -Z.

@@ -2,13 +2,16 @@
 #include "prulos.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <map>
 #include <vector>
 
+#include "array.h"
 #include "calcobra.h"
+#include "grabamod.h"
 #include "cargas.h"
 #include "contorno.h"
 #include "datcalc.h"
@@ -18,9 +21,12 @@
 #include "listas.h"
 #include "panyo.h"
 #include "planta.h"
+#include "poliar_c.h"
 #include "recintos.h"
+#include "cruces.h"
 #include "velkconf.h"
 #include "velkdir.h"
+#include "velkstr.h"
 
 namespace {
 
@@ -134,8 +140,16 @@ std::vector<punto_t> orientado(std::vector<punto_t> v, bool antihorario)
     return v;
 }
 
-double gx(const malla_t &m, double x) { return (x - m.baseX) / m.dX; }
-double gy(const malla_t &m, double y) { return (y - m.baseY) / m.dY; }
+// A grid coordinate as the file holds it (six decimals): the crossings are
+// worked from the very values the slab program reads.
+double seis_decimales(double v)
+{
+    char t[64];
+    snprintf(t, sizeof t, "%.6f", v);
+    return std::strtod(t, NULL);
+}
+double gx(const malla_t &m, double x) { return seis_decimales((x - m.baseX) / m.dX); }
+double gy(const malla_t &m, double y) { return seis_decimales((y - m.baseY) / m.dY); }
 
 bool en_segmento(const punto_t &p, const punto_t &a, const punto_t &b)
 {
@@ -256,56 +270,198 @@ std::vector<double> alcance_nudos(const modelo_t *m)
             if (n < r.size()) r[n] = std::max(r[n], b.b / 2);
     }
     for (const mod_pilar_t &p : m->pilares)
-        if (p.nudoExt < r.size()) r[p.nudoExt] = std::max(r[p.nudoExt], (p.tipo == 'C' ? p.b : std::max(p.b, p.h)) / 2);
+        for (uint32_t n : {p.nudoOrg, p.nudoExt})
+            if (n < r.size()) r[n] = std::max(r[n], (p.tipo == 'C' ? p.b : std::max(p.b, p.h)) / 2);
     return r;
 }
 
-// The building nodes the slab shares: the model's nodes of its level
-// inside it (the matching point the node itself) or within their reach of
-// its outer contour (the matching point the nearest one of the contour).
-void nudos_losa(escritor_t &w, const datos_t &d, panyo_t *pa, uint16_t nivel)
+/* ---------------------------------------------------------------- contours and their crossings */
+
+struct contorno_losa_t {
+    std::vector<punto_t> puntos;   // plan; outer counter-clockwise, holes and columns clockwise
+    char lado;                     // 'E', 'H' or 'P'
+    uint32_t pilar;                // 'P': the column's node
+};
+
+// The span of a column that ends or starts at node N, or NULL.
+const mod_pilar_t *pilar_de_nudo(const modelo_t *m, uint32_t N)
 {
-    const std::vector<double> alcance = alcance_nudos(d.m);
-    const std::vector<punto_t> ext = puntos_de(pa->rec_panyo[0]);
-    struct compartido_t {
-        uint32_t N;
-        punto_t en;
-    };
-    std::vector<compartido_t> nudos;
-    for (size_t i = 0; i < d.m->numeros.size(); i++) {
-        const mod_numero_t &n = d.m->numeros[i];
-        if (n.clase != MOD_NUDO || n.nivel != nivel) continue;
-        const punto_t p{n.x, n.y};
+    for (const mod_pilar_t &p : m->pilares)
+        if (p.nudoExt == N) return &p;
+    for (const mod_pilar_t &p : m->pilares)
+        if (p.nudoOrg == N) return &p;
+    return NULL;
+}
+
+// The outline of a column's section about its node, clockwise.
+std::vector<punto_t> contorno_pilar(const mod_pilar_t &p, const mod_numero_t &n)
+{
+    std::vector<punto_t> v;
+    if (p.tipo == 'C') {
+        for (int k = 0; k < 8; k++) {
+            const double a = -2.0 * M_PI * k / 8.0;
+            v.push_back(punto_t{n.x + p.b / 2 * std::cos(a), n.y + p.b / 2 * std::sin(a)});
+        }
+        return v;
+    }
+    const double c = std::cos(p.giro), sn = std::sin(p.giro);
+    for (auto [u, w] : {std::pair{-1.0, -1.0}, {-1.0, 1.0}, {1.0, 1.0}, {1.0, -1.0}}) {
+        const double a = u * p.b / 2, b = w * p.h / 2;
+        v.push_back(punto_t{n.x + a * c - b * sn, n.y + a * sn + b * c});
+    }
+    return v;
+}
+
+double distancia_contorno(const punto_t &p, const std::vector<punto_t> &ext)
+{
+    double mejor = 1e300;
+    for (size_t k = 0; k < ext.size(); k++) {
+        const punto_t c = proyeccion(p, ext[k], ext[(k + 1) % ext.size()]);
+        mejor = std::min(mejor, std::max(std::fabs(c.x - p.x), std::fabs(c.y - p.y)));
+    }
+    return mejor;
+}
+
+// A slab's contours as the file gives them: its outer edge, its holes, and
+// the outline of every column standing inside it (off its edge by more
+// than the column's reach; a column inside a drop panel is the drop
+// panel's, not its waffle's).
+std::vector<contorno_losa_t> contornos_losa(const modelo_t *m, const malla_t &ma, panyo_t *pa, uint16_t nivel)
+{
+    std::vector<contorno_losa_t> r;
+    for (uint16_t i = 0; i < pa->num_recs; i++)
+        if (contorno_valido(pa->rec_panyo[i]))
+            r.push_back({orientado(puntos_de(pa->rec_panyo[i]), i == 0), i == 0 ? 'E' : 'H', 0});
+    if (r.empty() || r[0].lado != 'E') return r;
+    const std::vector<double> alcance = alcance_nudos(m);
+    std::vector<lista_t *> recs;
+    for (uint16_t i = 0; i < pa->num_recs; i++)
+        if (contorno_valido(pa->rec_panyo[i])) recs.push_back(pa->rec_panyo[i]);
+    for (size_t i = 0; i < m->numeros.size(); i++) {
+        const mod_numero_t &n = m->numeros[i];
         const uint32_t N = (uint32_t)i + 1u;
-        if (en_losa(pa, p)) {
-            nudos.push_back({N, p});
-            continue;
-        }
-        double mejor = 1e300;
-        punto_t q{};
-        for (size_t k = 0; k < ext.size(); k++) {
-            const punto_t c = proyeccion(p, ext[k], ext[(k + 1) % ext.size()]);
-            // along each axis: a node at a corner reaches it across both faces
-            const double dist = std::max(std::fabs(c.x - p.x), std::fabs(c.y - p.y));
-            if (dist < mejor) mejor = dist, q = c;
-        }
-        if (mejor <= alcance[N] + MOD_TOLERANCIA_NUDO) nudos.push_back({N, q});
+        if (n.clase != MOD_NUDO || n.nivel != nivel) continue;
+        const mod_pilar_t *p = pilar_de_nudo(m, N);
+        if (p == NULL) continue;
+        const punto_t q{n.x, n.y};
+        if (r_punto_dentro_con_huecos(&q, (int)recs.size(), recs.data(), FALSO) == 0) continue;
+        if (distancia_contorno(q, r[0].puntos) <= alcance[N] + MOD_TOLERANCIA_NUDO) continue;
+        bool deAbaco = false;
+        if (!pa_abaco(pa))
+            for (panyo_t *otra : ma.losas)
+                if (otra != pa && pa_abaco(otra) && pa_reticular_del_abaco(otra) == pa && en_losa(otra, q)) deAbaco = true;
+        if (deAbaco) continue;
+        r.push_back({contorno_pilar(*p, n), 'P', N});
     }
-    w.linea("%zu", nudos.size());
-    auto fijo = [&](uint32_t gdl) { return std::binary_search(d.m->gdlFijos.begin(), d.m->gdlFijos.end(), gdl); };
-    for (const compartido_t &c : nudos) {
-        const mod_numero_t &n = d.m->numeros[c.N - 1];
-        const char c1 = fijo(mod_gdl(c.N, 1)) ? 'S' : 'N';
-        const char c2 = fijo(mod_gdl(c.N, 2)) || fijo(mod_gdl(c.N, 3)) ? 'S' : 'N';
-        w.linea("%.6f, %.6f, %u, %.6f, %.6f, %c%c", c.en.x, c.en.y, (unsigned)c.N, n.x, n.y, c1, c2);
+    return r;
+}
+
+// Where a contour crosses the grid lines (grid coordinates), as the
+// hatching finds them: its vertices on a grid line and the crossings
+// inside its sides.
+std::vector<punto_t> cruces_contorno(const malla_t &ma, const std::vector<punto_t> &plan)
+{
+    std::vector<punto_t> g;
+    for (const punto_t &p : plan) g.push_back(punto_t{gx(ma, p.x), gy(ma, p.y)});
+    return mod_cruces_rejilla(g);
+}
+
+punto_t a_planta(const malla_t &ma, const punto_t &g) { return punto_t{ma.baseX + g.x * ma.dX, ma.baseY + g.y * ma.dY}; }
+
+/* ---------------------------------------------------------------- surface loads clipped to their slab */
+
+array_t *poligono(const std::vector<punto_t> &v)
+{
+    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
+    for (const punto_t &p : v) arr_AnyadirPunto2D(a, p.x, p.y);
+    return a;
+}
+
+std::vector<punto_t> puntos_poligono(const array_t *a)
+{
+    std::vector<punto_t> v(arr_GetNumElementos(a));
+    for (uint32_t i = 0; i < v.size(); i++) arr_GetPunto2D(a, i, &v[i].x, &v[i].y);
+    return v;
+}
+
+// The pieces of a inside b (both counter-clockwise).
+std::vector<std::vector<punto_t>> interseca(const std::vector<punto_t> &a, const std::vector<punto_t> &b)
+{
+    array_t *pa = poligono(a), *pb = poligono(b), *r = arr_Crear(0, elem_PUNTERO, 0);
+    poliar_interseca(r, pa, pb);
+    std::vector<std::vector<punto_t>> v;
+    for (uint32_t i = 0; i < arr_GetNumElementos(r); i++) v.push_back(puntos_poligono((const array_t *)arr_GetPuntero(r, i)));
+    arr_DestruirPunteros(r, [](void *x) { arr_Destruir((array_t *)x); });
+    arr_Destruir(pa);
+    arr_Destruir(pb);
+    return v;
+}
+
+struct recorte_t {
+    std::vector<std::vector<punto_t>> exteriores;   // counter-clockwise
+    std::vector<std::vector<punto_t>> huecos;       // clockwise, each inside an outer piece
+    double area = 0;
+};
+
+// The drop panels that lie on a waffle slab (their area is theirs).
+std::vector<panyo_t *> abacos_de(panyo_t *pa, planta_uni_t *pl)
+{
+    std::vector<panyo_t *> r;
+    if (pa_abaco(pa) || !pa_reticular(pa) || pl == NULL || pl->panyos == NULL) return r;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
+        panyo_t *a = (panyo_t *)l_dato(n);
+        if (pa_abaco(a) && pa_bidireccional(a) && a->num_recs > 0 && contorno_valido(a->rec_panyo[0]) &&
+            pa_reticular_del_abaco(a) == pa)
+            r.push_back(a);
     }
+    return r;
+}
+
+// The part of a surface load that lies on the slab: its outline cut by the
+// slab's, less the load's holes, the slab's holes and, on a waffle, its
+// drop panels (each taken by its own slab, so that no area is loaded twice).
+recorte_t recorta_carga(const recinto_huecos_t *carga, panyo_t *pa, planta_uni_t *pl)
+{
+    recorte_t r;
+    if (carga == NULL || !contorno_valido(carga->exterior) || pa->num_recs == 0 || !contorno_valido(pa->rec_panyo[0]))
+        return r;
+    r.exteriores = interseca(orientado(puntos_de(carga->exterior), true), orientado(puntos_de(pa->rec_panyo[0]), true));
+    std::vector<std::vector<punto_t>> quitar;
+    if (carga->huecos != NULL)
+        for (nodo_lista_t *n = l_primero(carga->huecos); n != NULL; n = l_siguiente(n, carga->huecos))
+            if (contorno_valido((lista_t *)l_dato(n))) quitar.push_back(orientado(puntos_de((lista_t *)l_dato(n)), true));
+    for (uint16_t i = 1; i < pa->num_recs; i++)
+        if (contorno_valido(pa->rec_panyo[i])) quitar.push_back(orientado(puntos_de(pa->rec_panyo[i]), true));
+    for (panyo_t *a : abacos_de(pa, pl)) quitar.push_back(orientado(puntos_de(a->rec_panyo[0]), true));
+    for (const auto &e : r.exteriores) {
+        r.area += area_con_signo(e);
+        for (const auto &q : quitar)
+            for (auto &h : interseca(q, e)) {
+                r.area -= area_con_signo(h);
+                std::reverse(h.begin(), h.end());
+                r.huecos.push_back(h);
+            }
+    }
+    return r;
+}
+
+/* ---------------------------------------------------------------- writing */
+
+void nudos_losa(escritor_t &w, const datos_t &d, panyo_t *pa, uint16_t grupo)
+{
+    size_t n = 0;
+    for (const mod_cruce_losa_t &c : d.m->crucesLosa) n += c.grupo == grupo && c.losa == pa;
+    w.linea("%zu", n);
+    for (const mod_cruce_losa_t &c : d.m->crucesLosa)
+        if (c.grupo == grupo && c.losa == pa)
+            w.linea("%.6f, %.6f, %u, %.6f, %.6f, %c%c", c.x, c.y, (unsigned)c.nudo, c.xNudo, c.yNudo, c.c1, c.c2);
 }
 
 void bloque_cargas(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *pa, planta_uni_t *pl, uint16_t nivel)
 {
     const uint16_t F = d.o->datosCalc->numHipotesisFrontEstaticas;
     for (uint16_t h = 0; h < F; h++) {
-        std::vector<const carga_superficial_t *> sup;
+        std::vector<std::pair<double, recorte_t>> sup;
         std::vector<const carga_lineal_t *> lin;
         std::vector<const carga_puntual_t *> pun;
         for (const mod_carga_losa_t &c : d.m->cargasLosa) {
@@ -313,11 +469,9 @@ void bloque_cargas(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *
             if (c.clase == 'S') {
                 const carga_superficial_t *s = elemento_lista<carga_superficial_t>(pl->cargass, c.indice);
                 const contorno_carga_t *co = s != NULL ? (const contorno_carga_t *)s->elemento : NULL;
-                if (co == NULL || co->recinto == NULL || !contorno_valido(co->recinto->exterior)) continue;
-                punto_t centro;
-                lista_t *ext = co->recinto->exterior;
-                r_punto_interior(1, &ext, &centro);
-                if (pa_busca_panyo_en_punto(&centro, pl->panyos) == pa) sup.push_back(s);
+                if (co == NULL || co->recinto == NULL) continue;
+                recorte_t r = recorta_carga(co->recinto, pa, pl);
+                if (r.area > PRL_AREA_MINIMA) sup.push_back({s->valor, std::move(r)});
             } else if (c.clase == 'L') {
                 const carga_lineal_t *l = elemento_lista<carga_lineal_t>(pl->cargasl, c.indice);
                 if (l == NULL) continue;
@@ -332,15 +486,11 @@ void bloque_cargas(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *
             }
         }
         w.linea("%zu", sup.size());
-        for (const carga_superficial_t *s : sup) {
-            const recinto_huecos_t *r = ((const contorno_carga_t *)s->elemento)->recinto;
-            std::vector<std::vector<punto_t>> cs{orientado(puntos_de(r->exterior), true)};
-            if (r->huecos != NULL)
-                for (nodo_lista_t *n = l_primero(r->huecos); n != NULL; n = l_siguiente(n, r->huecos))
-                    if (contorno_valido((lista_t *)l_dato(n))) cs.push_back(orientado(puntos_de((lista_t *)l_dato(n)), false));
-            w.linea("%.6f", s->valor);
-            w.linea("%zu", cs.size());
-            for (const auto &c : cs) contorno(w, ma, c);
+        for (const auto &[valor, r] : sup) {
+            w.linea("%.6f", valor);
+            w.linea("%zu", r.exteriores.size() + r.huecos.size());
+            for (const auto &c : r.exteriores) contorno(w, ma, c);
+            for (const auto &c : r.huecos) contorno(w, ma, c);
         }
         w.linea("%zu", lin.size());
         for (const carga_lineal_t *l : lin)
@@ -358,7 +508,7 @@ void bloque_cargas(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *
     w.linea("0");
 }
 
-void losa(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *pa, uint16_t nivel)
+void losa(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *pa, uint16_t nivel, uint16_t grupo)
 {
     const uint16_t F = d.o->datosCalc->numHipotesisFrontEstaticas;
     const char tipo = letra_losa(pa);
@@ -371,17 +521,106 @@ void losa(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *pa, uint1
     w.linea("%c", tipo);
     if (tipo == 'L') w.linea("%.6f", pa_losa_sobre_terreno(pa) ? pa_balasto(pa, NULL) : 0.0);
     if (tipo == 'R') w.linea("%.6f", pa->capaComp / 100.0);
-    std::vector<std::vector<punto_t>> cs;
-    for (uint16_t i = 0; i < pa->num_recs; i++)
-        if (contorno_valido(pa->rec_panyo[i])) cs.push_back(orientado(puntos_de(pa->rec_panyo[i]), i == 0));
+    const std::vector<contorno_losa_t> cs = contornos_losa(d.m, ma, pa, nivel);
     w.linea("%zu", cs.size());
     for (size_t i = 0; i < cs.size(); i++) {
-        const char lado = i == 0 ? 'E' : 'H';
-        w.linea("%zu", cs[i].size());
-        for (const punto_t &p : cs[i]) w.linea("%.6f,%.6f,%c,%.6f", gx(ma, p.x), gy(ma, p.y), lado, empotramiento);
+        // a column's sides are fixed to it
+        const double coef = cs[i].lado == 'P' ? 1.0 : empotramiento;
+        w.linea("%zu", cs[i].puntos.size());
+        for (const punto_t &p : cs[i].puntos) w.linea("%.6f,%.6f,%c,%.6f", gx(ma, p.x), gy(ma, p.y), cs[i].lado, coef);
         if (i == 0 && tipo == 'L') w.linea("G");
     }
-    nudos_losa(w, d, pa, nivel);
+    nudos_losa(w, d, pa, grupo);
+}
+
+/* ---------------------------------------------------------------- the crossing nodes and the beams they split */
+
+// A cut of a beam bar at a slab node: its abscissa from the bar's origin
+// node along the axis, and its number in BARRLOSA.DAT (negative).
+struct corte_losa_t {
+    double s;
+    int32_t nuevo;
+};
+
+// The bar of a further storey that repeats bar k of the group's first
+// storey (its ends the same nodes a storey step on), or -1.
+long barra_repetida(const modelo_t *m, size_t k, uint32_t paso, uint32_t veces)
+{
+    const mod_barra_t &b = m->barras[k];
+    const uint32_t o = b.nudoOrg + paso * veces, e = b.nudoExt + paso * veces;
+    for (size_t i = 0; i < m->barras.size(); i++) {
+        const mod_barra_t &x = m->barras[i];
+        if (!x.vigueta && !x.ficticia && x.viga == b.viga && x.trozo == b.trozo && x.nudoOrg == o && x.nudoExt == e)
+            return (long)i;
+    }
+    return -1;
+}
+
+// The pieces of bar b cut at the abscissas (sorted, from its origin node),
+// each with its stretch [t0, t1] along the bar from its origin face.
+struct pieza_t {
+    mod_barra_t b;
+    double t0, t1;
+};
+std::vector<pieza_t> corta_barra(const modelo_t *m, const mod_barra_t &b, const std::vector<corte_losa_t> &cortes,
+                                 uint8_t destino, uint16_t usos)
+{
+    const mod_numero_t &no = m->numeros[b.nudoOrg - 1], &ne = m->numeros[b.nudoExt - 1];
+    const double Ln = std::hypot(ne.x - no.x, ne.y - no.y);
+    const double ux = (ne.x - no.x) / Ln, uy = (ne.y - no.y) / Ln;
+    const double fx = b.xorg + b.dxorg, fy = b.yorg + b.dyorg;
+    const double L = std::hypot(b.xext + b.dxext - fx, b.yext + b.dyext - fy);
+    const double wx = L > 0 ? (b.xext + b.dxext - fx) / L : ux, wy = L > 0 ? (b.yext + b.dyext - fy) / L : uy;
+    std::vector<pieza_t> r;
+    mod_barra_t t = b;
+    t.enLosa = destino;
+    t.usosLosa = usos;
+    t.losaOrg = (int32_t)b.nudoOrg;
+    double t0 = 0;
+    for (size_t c = 0; c <= cortes.size(); c++) {
+        mod_barra_t x = t;
+        double t1 = L;
+        if (c < cortes.size()) {
+            punto_t q{no.x + cortes[c].s * ux, no.y + cortes[c].s * uy};
+            p_redondea_4_decimales(&q);
+            x.nudoExt = 0;   // a slab node: no number of the model
+            x.xext = q.x, x.yext = q.y, x.zext = b.zorg;
+            x.dxext = x.dyext = x.dzext = 0;
+            x.losaExt = cortes[c].nuevo;
+            t1 = (q.x - fx) * wx + (q.y - fy) * wy;
+        } else
+            x.losaExt = (int32_t)b.nudoExt;
+        r.push_back({x, t0, t1});
+        if (c < cortes.size()) {
+            t.nudoOrg = 0;
+            t.xorg = x.xext, t.yorg = x.yext, t.zorg = x.zext;
+            t.dxorg = t.dyorg = t.dzorg = 0;
+            t.losaOrg = cortes[c].nuevo;
+            t0 = t1;
+        }
+    }
+    return r;
+}
+
+// The loads of a bar onto its pieces: a uniform load onto every one, a
+// partial load onto those it covers, a point load onto the one it falls in.
+void reparte_cargas(const mod_carga_t &c, const std::vector<pieza_t> &piezas, uint32_t primera, std::vector<mod_carga_t> *r)
+{
+    for (size_t j = 0; j < piezas.size(); j++) {
+        const double t0 = piezas[j].t0, t1 = piezas[j].t1;
+        mod_carga_t x = c;
+        x.elemento = primera + (uint32_t)j;
+        if (c.codigo == MOD_CARGA_BARRA_FAJA) {
+            const double a = std::max(c.v[1], t0), b = std::min(c.v[2], t1);
+            if (b - a <= 1e-9) continue;
+            x.v[1] = a - t0, x.v[2] = b - t0;
+        } else if (c.codigo == MOD_CARGA_BARRA_PUNTUAL) {
+            const bool ultima = j + 1 == piezas.size();
+            if (c.v[1] < t0 - 1e-9 || (c.v[1] >= t1 && !ultima) || (ultima && c.v[1] > t1 + 1e-9)) continue;
+            x.v[1] = std::max(0.0, c.v[1] - t0);
+        }
+        r->push_back(x);
+    }
 }
 
 }   // namespace
@@ -461,7 +700,7 @@ BOOL prl_graba(const modelo_t *m, const obra_t *o, planta_uni_t *const *plantas,
             w.linea("%.6f,0", ma.anchoX);
             w.linea("%.6f,%.6f", ma.anchoX, ma.anchoY);
             w.linea("0,%.6f", ma.anchoY);
-            for (panyo_t *pa : ma.losas) losa(w, d, ma, pa, desde);
+            for (panyo_t *pa : ma.losas) losa(w, d, ma, pa, desde, g);
             for (panyo_t *pa : ma.losas) {
                 bloque_cargas(w, d, ma, pa, plantas[g], desde);
                 w.linea("%u", (unsigned)(desde < m->partesNivel.size() ? m->partesNivel[desde] : 0u));
@@ -473,15 +712,200 @@ BOOL prl_graba(const modelo_t *m, const obra_t *o, planta_uni_t *const *plantas,
         if (errores != NULL) *errores += std::string("No se puede escribir ") + rutaPrulos + "\n";
         return FALSO;
     }
-    // no beam is split at a slab node yet: an empty renumbering a group and no bar
+    // the renumbering of the slab's own nodes, a block a group
     FILE *c = abre(rutaCambnud);
     bool bien = c != NULL;
-    for (uint16_t g = 0; bien && g <= o->numGrupos; g++) bien = fputs("0\r\n", c) >= 0;
+    for (uint16_t g = 0; bien && g <= o->numGrupos; g++) {
+        size_t n = 0;
+        for (const mod_nudo_losa_t &x : m->nudosLosa) n += x.grupo == g;
+        bien = fprintf(c, "%zu\r\n", n) > 0;
+        for (const mod_nudo_losa_t &x : m->nudosLosa)
+            if (bien && x.grupo == g) bien = fprintf(c, "%u %d\r\n", (unsigned)x.viejo, (int)x.nuevo) > 0;
+    }
     if (c != NULL && fclose(c) != 0) bien = false;
+    if (!bien && errores != NULL) *errores += std::string("No se puede escribir ") + rutaCambnud + "\n";
+    // the beam pieces that end on them
     FILE *b = bien ? abre(rutaBarrlosa) : NULL;
-    if (b == NULL || fclose(b) != 0) bien = false;
-    if (!bien && errores != NULL) *errores += "No se pueden escribir CAMBNUD.TMP y BARRLOSA.DAT\n";
+    if (bien && b == NULL) {
+        bien = false;
+        if (errores != NULL) *errores += std::string("No se puede crear ") + rutaBarrlosa + "\n";
+    }
+    if (b != NULL) {
+        if (!mod_graba_barras_losa(m, b, errores)) bien = false;
+        if (fclose(b) != 0) {
+            bien = false;
+            if (errores != NULL) *errores += std::string("No se puede escribir ") + rutaBarrlosa + "\n";
+        }
+    }
     return bien ? CIERTO : FALSO;
+}
+
+void prl_prepara(modelo_t *m, const obra_t *o, planta_uni_t *const *plantas, std::string *errores)
+{
+    if (m == NULL || o == NULL || plantas == NULL) return;
+    auto refusa = [&](const std::string &t) {
+        if (errores != NULL) *errores += t + "\n";
+    };
+    uint32_t viejo = (uint32_t)m->numeros.size() + 1u;   // temporary numbers: above every number of the model
+    int64_t reservados = 0;                              // negative numbers given or kept for further storeys
+    std::map<size_t, std::vector<corte_losa_t>> cortes;   // bar of a group's first storey -> its cuts
+    std::map<size_t, std::pair<uint16_t, uint16_t>> deGrupo;   // that bar -> its group, storeys
+    auto fijo = [&](uint32_t gdl) { return std::binary_search(m->gdlFijos.begin(), m->gdlFijos.end(), gdl); };
+    for (uint16_t g = 0; g <= o->numGrupos; g++) {
+        const std::vector<malla_t> mallas = mallas_de(plantas[g]);
+        if (mallas.empty()) continue;
+        uint16_t desde, hasta;
+        mod_niveles_grupo(o, g, &desde, &hasta);
+        if (hasta < desde || desde >= m->partesNivel.size()) continue;
+        const uint16_t nplantas = (uint16_t)(hasta - desde + 1);
+        const std::vector<double> alcance = alcance_nudos(m);
+        std::vector<size_t> vigas;   // the beam bars of the group's first storey
+        for (size_t k = 0; k < m->barras.size(); k++) {
+            const mod_barra_t &b = m->barras[k];
+            if (b.nivel == desde && !b.vigueta && !b.ficticia && b.enLosa == MOD_BARRA_EN_MODELO) vigas.push_back(k);
+        }
+        std::vector<size_t> conAlcance;   // the nodes of that storey a slab's edge may meet
+        for (size_t i = 0; i < m->numeros.size(); i++)
+            if (m->numeros[i].clase == MOD_NUDO && m->numeros[i].nivel == desde && alcance[i + 1] > 0) conAlcance.push_back(i);
+        int32_t nuevos = 0;
+        // the building node a crossing of a slab's edge meets: a node whose
+        // reach covers it (a column, a beam's end), else the point of the
+        // axis of the beam it lies on, else none
+        auto nudo_de = [&](const punto_t &q, mod_cruce_losa_t *c) {
+            double mejor = 1e300;
+            for (size_t i : conAlcance) {
+                const mod_numero_t &n = m->numeros[i];
+                const double d = std::max(std::fabs(n.x - q.x), std::fabs(n.y - q.y));
+                if (d <= alcance[i + 1] + MOD_TOLERANCIA_NUDO && d < mejor) {
+                    mejor = d;
+                    c->nudo = (uint32_t)i + 1u, c->xNudo = n.x, c->yNudo = n.y;
+                }
+            }
+            if (c->nudo != 0) return;
+            long kb = -1;
+            double s = 0;
+            mejor = 1e300;
+            for (size_t k : vigas) {
+                const mod_barra_t &b = m->barras[k];
+                const mod_numero_t &no = m->numeros[b.nudoOrg - 1], &ne = m->numeros[b.nudoExt - 1];
+                const double Ln = std::hypot(ne.x - no.x, ne.y - no.y);
+                if (Ln <= 0) continue;
+                const double ux = (ne.x - no.x) / Ln, uy = (ne.y - no.y) / Ln;
+                const double sa = (q.x - no.x) * ux + (q.y - no.y) * uy, d = std::fabs(-(q.x - no.x) * uy + (q.y - no.y) * ux);
+                if (sa < 0 || sa > Ln || d > b.b / 2 + MOD_TOLERANCIA_NUDO || d >= mejor) continue;
+                mejor = d, kb = (long)k, s = sa;
+            }
+            if (kb < 0) {   // a free edge: the slab's own node
+                c->xNudo = q.x, c->yNudo = q.y;
+                return;
+            }
+            const mod_barra_t &b = m->barras[(size_t)kb];
+            const mod_numero_t &no = m->numeros[b.nudoOrg - 1], &ne = m->numeros[b.nudoExt - 1];
+            const double Ln = std::hypot(ne.x - no.x, ne.y - no.y);
+            punto_t p{no.x + s * (ne.x - no.x) / Ln, no.y + s * (ne.y - no.y) / Ln};
+            p_redondea_4_decimales(&p);
+            for (uint32_t N : {b.nudoOrg, b.nudoExt}) {
+                const mod_numero_t &n = m->numeros[N - 1];
+                if (std::hypot(n.x - p.x, n.y - p.y) < MOD_TOLERANCIA_NUDO) {
+                    c->nudo = N, c->xNudo = n.x, c->yNudo = n.y;
+                    return;
+                }
+            }
+            std::vector<corte_losa_t> &cs = cortes[(size_t)kb];
+            deGrupo[(size_t)kb] = {g, nplantas};
+            for (const corte_losa_t &x : cs)
+                if (std::fabs(x.s - s) < MOD_TOLERANCIA_NUDO) {
+                    for (const mod_nudo_losa_t &y : m->nudosLosa)
+                        if (y.nuevo == x.nuevo) c->nudo = y.viejo, c->xNudo = y.x, c->yNudo = y.y;
+                    return;
+                }
+            nuevos++;
+            const int32_t nuevo = (int32_t)(-(reservados + nuevos));
+            m->nudosLosa.push_back(mod_nudo_losa_t{g, viejo, nuevo, p.x, p.y});
+            cs.push_back(corte_losa_t{s, nuevo});
+            c->nudo = viejo++, c->xNudo = p.x, c->yNudo = p.y;
+        };
+        for (const malla_t &ma : mallas)
+            for (panyo_t *pa : ma.losas)
+                for (const contorno_losa_t &co : contornos_losa(m, ma, pa, desde)) {
+                    if (co.lado == 'H') continue;
+                    for (const punto_t &x : cruces_contorno(ma, co.puntos)) {
+                        mod_cruce_losa_t c{g, pa, 0, 0, 0, 0, 0, 'N', 'N'};
+                        const punto_t q = a_planta(ma, x);
+                        c.x = q.x, c.y = q.y;
+                        if (co.lado == 'P') {
+                            const mod_numero_t &n = m->numeros[co.pilar - 1];
+                            c.nudo = co.pilar, c.xNudo = n.x, c.yNudo = n.y;
+                        } else
+                            nudo_de(q, &c);
+                        if (c.nudo != 0 && c.nudo <= m->numeros.size()) {
+                            c.c1 = fijo(mod_gdl(c.nudo, 1)) ? 'S' : 'N';
+                            c.c2 = fijo(mod_gdl(c.nudo, 2)) || fijo(mod_gdl(c.nudo, 3)) ? 'S' : 'N';
+                        }
+                        m->crucesLosa.push_back(c);
+                    }
+                }
+        reservados += (int64_t)nuevos * nplantas;
+        if (reservados > INT32_MAX / 3) {
+            refusa("Las losas tienen demasiados nudos propios para BARRLOSA.DAT");
+            return;
+        }
+    }
+    if (cortes.empty()) return;
+
+    // every cut bar, on every storey of its group, into its pieces
+    std::map<size_t, std::vector<pieza_t>> piezas;
+    for (auto &[k, cs] : cortes) {
+        std::sort(cs.begin(), cs.end(), [](const corte_losa_t &a, const corte_losa_t &b) { return a.s < b.s; });
+        const auto [g, nplantas] = deGrupo[k];
+        uint16_t desde, hasta;
+        mod_niveles_grupo(o, g, &desde, &hasta);
+        const uint32_t paso = nplantas > 1 ? m->partesNivel[desde + 1u] - m->partesNivel[desde] : 0u;
+        for (uint16_t p = 0; p < nplantas; p++) {
+            const long kp = p == 0 ? (long)k : barra_repetida(m, k, paso, p);
+            if (kp < 0) {
+                refusa(cad_formato_texto("La viga %u (tramo %u) del grupo %u no se repite en su planta %u.",
+                                         (unsigned)m->barras[k].viga + 1u, (unsigned)m->barras[k].trozo + 1u, (unsigned)g,
+                                         (unsigned)(desde + p)));
+                continue;
+            }
+            piezas[(size_t)kp] = corta_barra(m, m->barras[(size_t)kp], cs,
+                                             p == 0 ? MOD_BARRA_EN_BARRLOSA : MOD_BARRA_REPETIDA, nplantas);
+        }
+    }
+    std::vector<mod_barra_t> barras;
+    std::vector<uint32_t> primera(m->barras.size());
+    for (size_t k = 0; k < m->barras.size(); k++) {
+        primera[k] = (uint32_t)barras.size();
+        auto it = piezas.find(k);
+        if (it == piezas.end()) barras.push_back(m->barras[k]);
+        else
+            for (const pieza_t &x : it->second) barras.push_back(x.b);
+    }
+    std::vector<mod_carga_t> cargas;
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.destino != MOD_EN_BARRA || c.elemento >= primera.size()) {
+            cargas.push_back(c);
+            continue;
+        }
+        auto it = piezas.find(c.elemento);
+        if (it == piezas.end()) {
+            mod_carga_t x = c;
+            x.elemento = primera[c.elemento];
+            cargas.push_back(x);
+        } else
+            reparte_cargas(c, it->second, primera[c.elemento], &cargas);
+    }
+    m->barras = std::move(barras);
+    m->cargas = std::move(cargas);
+}
+
+double prl_area_en_losas(planta_uni_t *pl, const recinto_huecos_t *carga)
+{
+    double a = 0;
+    for (const malla_t &ma : mallas_de(pl))
+        for (panyo_t *pa : ma.losas) a += recorta_carga(carga, pa, pl).area;
+    return a;
 }
 
 void prl_borra(void)

@@ -9,9 +9,10 @@
 //       the slabs with their contours (point, side kind, fixity) and the
 //       building nodes each shares, then the load blocks; "FIN" at the end.
 //   \usr\VELK\TEMPORAL\CAMBNUD.TMP one block a group: the count of
-//       renumbered nodes, then "old new" lines.
-//   \usr\VELK\TEMPORAL\BARRLOSA.DAT the element records of the beam bars
-//       that end on new slab nodes, group after group.
+//       the group's own slab nodes, then "temporary negative" lines.
+//   \usr\VELK\TEMPORAL\BARRLOSA.DAT the element records of the beam
+//       pieces that end on those nodes (mod_graba_barras_losa), group
+//       after group.
 //
 // The layout of PRULOS.TMP, in the order it is read:
 //   name (<= 8 chars) / idioma / F / numModos / S / D directions /
@@ -43,13 +44,35 @@
 //     kind: solid ('L': solid slabs and slabs on ground) or waffle ('R':
 //     waffles, then their drop panels, which take their waffle's mesh);
 //   - outer contours are written counter-clockwise, holes clockwise;
-//   - the shared nodes of a slab are the model's nodes of the group's first
-//     storey inside it (not in a hole), or off its outer contour by no more
-//     (along either axis) than half the widest beam or column ending there (the slab's edge is
-//     their face), matched at the nearest point of the contour; each with
-//     its restraint letters (vertical, rotations: 'S' fixed, 'N' free);
+//   - a slab's contours: its outer edge ('E'), its holes ('H') and the
+//     outline of every column standing inside it, off its edge by more than
+//     the column's reach ('P', clockwise, fixity 1; a column in a drop
+//     panel is the drop panel's, not its waffle's);
+//   - a slab's node lines are one for each crossing of an 'E' or 'P'
+//     contour with the grid lines (its vertices on a line and the
+//     crossings inside its sides, as the hatching module finds them from
+//     the six-decimal grid coordinates the file holds), at that crossing:
+//     a 'P' crossing shares its column's node; an 'E' crossing the node of
+//     the group's first storey whose reach (half the widest column or beam
+//     ending there) covers it along either axis, else the point of the axis
+//     of the beam bar it lies on (within half the beam's width), else
+//     nothing (number 0: the slab's own node on a free edge).  A point of a
+//     beam's axis that is no node of the model is a node of the hand-over:
+//     it takes a temporary number above every number of the model (the
+//     same for every slab that meets it), which CAMBNUD.TMP turns into a
+//     negative one, -1, -2, ... group by group, each group's count kept
+//     again for each of its further storeys; the beam bar is cut there, on
+//     every storey of its group, and its pieces are the slab model's
+//     (modelo.h: MOD_BARRA_EN_BARRLOSA, MOD_BARRA_REPETIDA), with its loads
+//     shared among them.  Restraint letters (vertical, rotations): 'S'
+//     fixed, 'N' free, as the model fixes the node; 'NN' for the rest;
 //   - a slab's loads are the floor loads the model left to the slab model
-//     (modelo_t.cargasLosa) whose point, middle or inner point lies in it;
+//     (modelo_t.cargasLosa): a line load whose middle, a point load whose
+//     point lies in it; a surface load cut to it: its outline intersected
+//     with the slab's (each piece counter-clockwise), less its own holes,
+//     the slab's holes and, on a waffle, the waffle's drop panels (each
+//     part clockwise inside its piece), so that where a drop panel lies on
+//     its waffle the load is the drop panel's alone;
 //   - parteLosa is the floor part of the group's first storey;
 //   - a group whose storeys are not numbered with one step is refused (the
 //     slab program repeats a storey's nodes by that step).
@@ -60,12 +83,21 @@
 // a slab's own surface loads per hypothesis are 0 (the slab model adds its
 // own weight); each side's fixity is the slab's edge fixity.
 //
-// Not built yet: sides along columns ('P') and the nodes at each grid
-// crossing of a slab's edge (the beams are not split at slab nodes, so
-// CAMBNUD.TMP holds an empty block a group and BARRLOSA.DAT no record);
-// grid lines in threes with the main ones at 3k + 2; surface loads clipped
-// to their slab (a load is given whole to the slab its inner point lies
-// in); a slab designed as rectangular (every solid slab is marked 'G').
+// Mended: the slabs' node lines were the model's nodes inside or near a
+// slab, which the slab program, matching one line to each crossing of an
+// edge or column contour and each line to one crossing, could not pair;
+// they are now the crossings themselves.  A surface load was given whole
+// to the slab its inner point lay in, which loaded twice the area where a
+// drop panel overlaps its waffle and gave a slab the part of a load off
+// it; it is now cut to each slab.
+//
+// Not built yet: grid lines in threes with the main ones at 3k + 2 (the
+// grid's origin is a cell below and left of the slabs, so a column
+// narrower than a cell inside a slab may meet no grid line, and then no
+// node line joins it to the slab); a slab designed as rectangular (every
+// solid slab is marked 'G').  The holes of a cut load are taken not to
+// overlap each other (a load's hole over a slab's hole would be taken off
+// twice).
 #pragma once
 
 #include <cstdint>
@@ -91,6 +123,18 @@ uint32_t prl_num_mallas(const obra_t *obra, struct planta_uni_t *const *plantas)
 // file cannot be written or a count does not fit its field.
 BOOL prl_graba(const modelo_t *m, const obra_t *obra, struct planta_uni_t *const *plantas, const char *rutaPrulos,
                const char *rutaCambnud, const char *rutaBarrlosa, std::string *errores);
+
+// The slab hand-over's nodes in the model, called by mod_genera once the
+// model is whole: the node line of every crossing of the slabs' edge and
+// column contours (modelo_t.crucesLosa), the hand-over's own nodes
+// (modelo_t.nudosLosa) and the beam bars cut at them.  Refusals go to
+// *errores, a line each.  Nothing is changed in a job without mesh slabs.
+void prl_prepara(modelo_t *m, const obra_t *obra, struct planta_uni_t *const *plantas, std::string *errores);
+
+// The area of a surface load that lies on the floor group's mesh slabs,
+// each part counted once (the pieces the hand-over writes).
+#define PRL_AREA_MINIMA 1e-6   // m2: a smaller piece is not written
+double prl_area_en_losas(struct planta_uni_t *pl, const struct recinto_huecos_t *carga);
 
 // Deletes the three files (a job without mesh slabs leaves none behind).
 void prl_borra(void);

@@ -18,12 +18,14 @@
 
 // One row of a sheet's table: its layer, the component that names the
 // layer, and the option that gives its pen (a size: a text element).
+namespace {
 typedef struct fila_t {
     BYTE capa;
     uint16_t componente;
     BOOL texto;
     int16_t grado;
 } fila_t;
+}   // namespace
 
 static elemento_plano_t *anyade(array_t *tabla, vplan_salida_t *salida, const capas_plano_t *capas, const fila_t &f,
                                 int32_t escala, BOOL definir)

@@ -15,9 +15,11 @@
 
 #define CELDAS_MAX_CAJA 4096   // a box over more cells goes to the list searched always
 
+namespace {
 struct caja_t {
     double xmin, ymin, xmax, ymax;
 };
+}   // namespace
 
 struct cajas_vigas_t {
     double celda;                                     // cell side, metres

@@ -266,6 +266,7 @@ static viga_t *viga_del_apoyo(apoyo_t *ap, void *elemento)
 static BOOL en_viga(int8_t tipo) { return tipo == APO_VIGA || tipo == APO_VIGA_D1; }
 
 // What an end support was before the line: to put it back on a refusal.
+namespace {
 typedef struct extremo_t {
     apoyo_t *ap;
     BOOL nuevo;          // a record of this line
@@ -274,6 +275,7 @@ typedef struct extremo_t {
     BOOL dividida;
     apoyo_t *desplazado;
 } extremo_t;
+}   // namespace
 
 static void restaura_extremo(extremo_t *e, planta_uni_t *planta)
 {

@@ -366,6 +366,7 @@ static void mensaje_viga(const char *texto, viga_t *vi, const punto_t *o, const 
 
 /* ---------------------------------------------------------------- the move */
 
+namespace {
 typedef struct extremo_t {
     apoyo_t *ap;
     punto_t *x;      // the end's point on its supporting beam (owned); NULL: the end's own point
@@ -376,6 +377,7 @@ typedef struct extremo_t {
     BOOL sobreMuro;
     apoyo_t *base;   // the base support of a displaced end, else NULL
 } extremo_t;
+}   // namespace
 
 // The first piece of vi on which p lies (NULL: none), skipping salvo.
 static trozo_viga_t *trozo_con_punto(viga_t *vi, const punto_t *p, const trozo_viga_t *salvo)

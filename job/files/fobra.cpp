@@ -4,6 +4,10 @@
 // it); the nested records have modules of their own (fseries, fviento,
 // fopcion, fgeom, fpilar) and the records of other subsystems are read and
 // written by their own operations, handed the open file and its version.
+//
+// Mended: a job file before the series that was refused after its old
+// tables were read (a read error, a record this version cannot read) left
+// the tables' conversion allocated; it is freed on the way out.
 #define MODULO_FUENTE "fobra (ENTPIL2)"
 
 #include "fobra.h"
@@ -614,6 +618,22 @@ void obra_olvida_fichero(void)
     s_fichero = NULL;
 }
 
+// The old tables' conversion of a job file before the series, while the
+// rest of the file is read: a refusal (the read error, a record this
+// version cannot read) leaves obra_lee through an exception, and the
+// conversion's state goes with it, nothing reported.
+namespace {
+struct conversion_en_curso_t {
+    antperf_datos_t **datos;
+    ~conversion_en_curso_t()
+    {
+        if (*datos == NULL) return;
+        array_t *ninguna = NULL;
+        antperf_convierte_perfiles_antiguos(*datos, &ninguna, NULL);
+    }
+};
+}  // namespace
+
 BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
 {
     ASERTO_PUNTERO(o->nombre);
@@ -700,6 +720,7 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
     serperf_libera_series(&d->series_perfiles);                        // B28
     d->series_perfiles = NULL;
     antperf_datos_t *antiguas = NULL;
+    conversion_en_curso_t conversion{&antiguas};   // freed if the job is refused on the way
     if (v >= 40)
         d->series_perfiles = serperf_lee_series(f);
     else
@@ -748,6 +769,7 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
     // 6 to 8. results check, old profile tables, old span kinds
     comprueba_resultados(v, o);
     if (antiguas != NULL) antperf_convierte_perfiles_antiguos(antiguas, &d->series_perfiles, mostrar_fichero);
+    antiguas = NULL;
     if (v < 45) obra_asigna_tipos_tramo_pilares(o);
     return CIERTO;
 }

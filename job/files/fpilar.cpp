@@ -8,6 +8,12 @@
 // Mended: an old reference beyond the file's tables, or a profile no member
 // takes, was an assertion and then a piece on a profile that does not
 // exist; the file is refused with its read error.
+//
+// A steel column of a file before the plate records takes the default plate
+// data of its piece.  Where there are none (the base plates are not in this
+// version) the job was read with a steel column and no plate, which its next
+// save could not write: the job is refused instead ("#9602#", the column
+// named), and nothing of it is kept or written.
 #define MODULO_FUENTE "fpilar (ENTPIL2)"
 
 #include "fpilar.h"
@@ -17,6 +23,7 @@
 #include "cotas.h"
 #include "obcarpil.h"
 #include "obra.h"
+#include "obramsg.h"
 #include "piezas.h"
 #include "pzmetcal.h"
 #include "pzmetopr.h"
@@ -437,13 +444,29 @@ static descpiez_t *lee_pieza_antigua(FILE *f, uint16_t version, array_t *series,
     return pieza;
 }
 
+// The default plate data of a steel column that the file does not give.
+// Without them (base plates not available in this version) the column
+// could not be written back: the job is refused, the column named, before
+// anything is made of it (the end hook of the job's readers turns the end
+// into the refusal; a step that reads the job ends with 4).
+static datancl_t *placa_por_defecto(const descpiez_t *pieza, const char *ref)
+{
+    datancl_t *d = datancl_defecto(pieza);
+    if (d != NULL) return d;
+    const bool activo = obramsg_catalogo_activo() != FALSO;
+    if (!activo) obramsg_activa_catalogo();
+    aviso_interno("#9602#", FALSO, ref != NULL ? ref : "");
+    if (!activo) obramsg_restaura_catalogo();
+    error_salir(4);
+}
+
 // The plate data of a steel column.  Plates of versions 42 and 43 whose
 // anchorage is narrower than the member at its start take the defaults.
-static datancl_t *lee_placa(FILE *f, uint16_t version, const descpiez_t *pieza, array_t *series)
+static datancl_t *lee_placa(FILE *f, uint16_t version, const descpiez_t *pieza, array_t *series, const char *ref)
 {
     if (version < FPIL_V_PLACA) {
         ASERTO(pieza != NULL && descpiez_piezamet(pieza) != NULL);
-        return datancl_defecto(pieza);
+        return placa_por_defecto(pieza, ref);
     }
     datancl_t *d = datancl_lee(f);
     if (version >= FPIL_V_PLACA_AJUSTADA || datancl_tipo(d) != 0) return d;
@@ -458,7 +481,7 @@ static datancl_t *lee_placa(FILE *f, uint16_t version, const descpiez_t *pieza, 
     pzmetcal_propiedades_en_posicion(m, series, descpiez_traspuesta(pieza), NULL, 0.0, NULL, NULL, &ancho, &canto);
     if (a1 < ancho || a2 < canto) {
         datancl_libera(d);
-        d = datancl_defecto(pieza);
+        d = placa_por_defecto(pieza, ref);
     }
     return d;
 }
@@ -535,7 +558,7 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, an
         }
     }
     // C13
-    p->dat_placa_anclaje = metalica ? lee_placa(f, version, pieza0, series) : NULL;
+    p->dat_placa_anclaje = metalica ? lee_placa(f, version, pieza0, series, p->ref) : NULL;
 
     // C14
     if (obra->calculada) {

@@ -14,6 +14,10 @@
 // data/combinaciones/<key>.txt (format in data/combinaciones/LEEME.txt):
 // the groups with the uses they serve under each code, the combinations and
 // the favourable/unfavourable coefficient of every hypothesis.
+// velkbib DRIVE PRF SOURCE - writes the profile library <base>.prf of
+// \usr\velk\config from its source data/perfiles/<base>.txt (format in
+// data/perfiles/LEEME.txt) with the library's own writer: every profile
+// built from its dimensions, its properties computed from them.
 // The values are plausible figures of our own, scaled with the depth.
 // Every file is read back with the suite's reader.  Exit 0, or 4 after a
 // message.
@@ -32,6 +36,11 @@
 
 #include "acciones.h"
 #include "alvfab.h"
+#include "bibperf.h"
+#include "creaperf.h"
+#include "defperf.h"
+#include "errperf.h"
+#include "serperf.h"
 #include "alveopla.h"
 #include "caseton.h"
 #include "combinac.h"
@@ -367,6 +376,108 @@ int combinaciones(const char *fuente)
     return 0;
 }
 
+// ---------------------------------------------------------------- profile libraries
+
+// The tab-separated fields of a line.
+std::vector<std::string> campos(const std::string &linea)
+{
+    std::vector<std::string> v;
+    size_t desde = 0;
+    for (;;) {
+        const size_t tab = linea.find('\t', desde);
+        v.push_back(linea.substr(desde, tab == std::string::npos ? std::string::npos : tab - desde));
+        if (tab == std::string::npos) break;
+        desde = tab + 1;
+    }
+    return v;
+}
+
+int perfiles(const char *fuente)
+{
+    std::ifstream in(fuente, std::ios::binary);
+    if (!in) return falla(std::string("no se puede leer ") + fuente);
+    const std::string base = std::filesystem::path(fuente).stem().string();
+    std::string nombre, descripcion;
+    array_t *series = arr_CrearPunteros();
+    auto termina = [&](const std::string &m) {
+        serperf_libera_series(&series);
+        return falla(m);
+    };
+    std::string linea;
+    for (int n = 1; std::getline(in, linea); n++) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        const std::string donde = std::string(fuente) + ":" + std::to_string(n) + ": ";
+        for (unsigned char c : linea)
+            if (c >= 0x80) return termina(donde + "solo caracteres ASCII");
+        if (linea.empty() || linea[0] == '#') continue;
+        const std::vector<std::string> c = campos(linea);
+        if (c[0] == "BIBLIOTECA") {
+            if (c.size() != 3 || !nombre.empty() || c[1].empty()) return termina(donde + "BIBLIOTECA <nombre> <descripcion>, una vez");
+            nombre = c[1];
+            descripcion = c[2];
+        } else if (c[0] == "SERIE") {
+            if (nombre.empty()) return termina(donde + "BIBLIOTECA va primero");
+            if (c.size() != 4 || c[1].empty() || (c[2] != "I" && c[2] != "U"))
+                return termina(donde + "SERIE <nombre> I|U <descripcion>");
+            const uint16_t tipo = c[2] == "I" ? DEFPERF_DOBLETE_LAMINADA : DEFPERF_CANAL_LAMINADA;
+            arr_AnyadirPuntero(series, serperf_crea(c[1].c_str(), c[3].c_str(), tipo));
+        } else {
+            if (arr_GetNumElementos(series) == 0) return termina(donde + "un perfil fuera de una serie");
+            double v[4];
+            bool bien = c.size() == 5 && !c[0].empty();
+            for (size_t k = 0; bien && k < 4; k++) {
+                char *fin = nullptr;
+                v[k] = std::strtod(c[k + 1].c_str(), &fin) / 1000.0;
+                bien = !c[k + 1].empty() && *fin == '\0' && v[k] > 0.0;
+            }
+            if (!bien) return termina(donde + "<perfil> <h> <e> <b> <e1> (mm, positivos)");
+            serie_t *s = (serie_t *)arr_GetPuntero(series, arr_GetNumElementos(series) - 1);
+            for (uint16_t k = 0; k < serperf_num_perfiles(s); k++)
+                if (c[0] == serperf_nombre_perfil(s, k)) return termina(donde + "perfil repetido en la serie");
+            array_t *datos = NULL, *def_defecto = NULL;
+            if (s->tipo_perfil == DEFPERF_DOBLETE_LAMINADA)
+                creaperf_crea_doblete_laminada(v[0], v[1], v[2], v[3], NULL, NULL, NULL, NULL, NULL, NULL, NULL, &datos,
+                                               &def_defecto);
+            else
+                creaperf_crea_canal_laminada(v[0], v[1], v[2], v[3], NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                                             &datos, &def_defecto);
+            const int error = errperf_cod_error_revision_cotas(s->tipo_perfil, datos);
+            if (error == 0) {
+                creaperf_completa_valores_por_defecto(s->tipo_perfil, datos, def_defecto);
+                bien = serperf_anyade_perfil(s, c[0].c_str(), datos, def_defecto) != FALSO;
+            }
+            arr_Destruir(datos);
+            arr_Destruir(def_defecto);
+            if (error != 0) return termina(donde + "cotas que no pasan la revision (" + std::to_string(error) + ")");
+            if (!bien) return termina(donde + "el perfil no entra en la serie");
+        }
+    }
+    if (nombre.empty() || !serperf_comprueba_series(series)) return termina(std::string(fuente) + ": biblioteca vacia o serie sin perfiles");
+    biblioteca_t *b = bibperf_crea(nombre.c_str(), descripcion.c_str(), series);
+    serperf_libera_series(&series);
+    const bool grabada = bibperf_graba(b, base.c_str()) != FALSO;
+    if (!grabada) {
+        bibperf_libera(b);
+        return falla(base + ".prf: no se puede escribir");
+    }
+    // Read back with the library's reader: the same header and series.
+    biblioteca_t *l = bibperf_lee(base.c_str());
+    bool igual = l != NULL && std::string(l->nombre) == b->nombre && std::string(l->descripcion) == b->descripcion &&
+                 l->solo_lectura == b->solo_lectura && arr_GetNumElementos(l->series) == arr_GetNumElementos(b->series);
+    for (uint32_t k = 0; igual && k < arr_GetNumElementos(b->series); k++) {
+        const serie_t *x = (const serie_t *)arr_GetPuntero(b->series, k), *y = (const serie_t *)arr_GetPuntero(l->series, k);
+        igual = std::string(x->nombre) == y->nombre && x->tipo_perfil == y->tipo_perfil &&
+                serperf_num_perfiles(x) == serperf_num_perfiles(y);
+        for (uint16_t p = 0; igual && p < serperf_num_perfiles(x); p++)
+            for (uint16_t d = 0; igual && d < defperf_num_datos_reales_perfil(x->tipo_perfil); d++)
+                igual = serperf_dato_real(x, p, d) == serperf_dato_real(y, p, d);
+    }
+    bibperf_libera(b);
+    if (l != NULL) bibperf_libera(l);
+    if (!igual) return falla(base + ".prf no se lee como se escribio");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -377,7 +488,15 @@ int main(int argc, char **argv)
         unsetenv("VELK_UNIDAD_C");
         return combinaciones(argv[3]);
     }
-    if (argc != 3) return falla("uso: velkbib UNIDAD NORMA|TFO|CAS, velkbib UNIDAD CMB FUENTE");
+    if (argc == 4 && std::string(argv[2]) == "PRF") {
+        setenv("VELK_RAIZ", argv[1], 1);
+        setenv("VELKTEST", "1", 1);
+        unsetenv("VELK_UNIDAD_C");
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(argv[1]) / "C" / "usr" / "VELK" / "CONFIG", ec);
+        return perfiles(argv[3]);
+    }
+    if (argc != 3) return falla("uso: velkbib UNIDAD NORMA|TFO|CAS, velkbib UNIDAD CMB|PRF FUENTE");
     if (std::string(argv[2]) == "CAS") {
         setenv("VELK_RAIZ", argv[1], 1);
         setenv("VELKTEST", "1", 1);

@@ -8,10 +8,12 @@ information of a program and of every library of the build it loads (the
 libraries ldd finds inside the build folder), takes each named structure,
 class, union and enumeration defined at file scope, and compares their
 sizes and fields (name and offset of each).  A name with two different
-layouts is reported with the compile units that hold each.  The check
-fails when one of the definitions is a public record (a header of the
-source folder defines the name); records private to two source files that
-share a name are listed as notes.
+layouts is reported with the compile units that hold each, and the check
+fails: a public record (a header of the source folder defines the name)
+and a record private to a source file alike.  Two files that each define a
+record of one name at file scope share its inline code (its constructors,
+the vectors of it) whichever layout the linker keeps; a record private to
+its file goes in an anonymous namespace, where this check does not look.
 
     comprueba_odr.py <source folder> <build folder> <program>...
 """
@@ -147,12 +149,9 @@ def main():
         dobles = {n: d for n, d in tipos.items() if len(d) > 1}
         graves = 0
         for nombre in sorted(dobles):
-            if nombre in cabeceras:
-                graves += 1
-                print(f"{os.path.basename(programa)}: {nombre} has {len(dobles[nombre])} definitions")
-            else:
-                print(f"note: {os.path.basename(programa)}: the private records {nombre} of several files differ")
-                continue
+            graves += 1
+            clase = "" if nombre in cabeceras else " (private to its files: put each in an anonymous namespace)"
+            print(f"{os.path.basename(programa)}: {nombre} has {len(dobles[nombre])} definitions{clase}")
             for (etiqueta, tam, campos), donde in sorted(dobles[nombre].items(), key=lambda x: str(x[0])):
                 nombres = ", ".join(c[0] or "?" for c in campos)
                 print(f"  size {tam}: {nombres}")
@@ -160,7 +159,7 @@ def main():
                     print(f"    in {d}")
         fallos += graves
         print(f"{os.path.basename(programa)}: {len(ficheros)} files, {len(tipos)} type names, "
-              f"{graves} public with more than one definition")
+              f"{graves} with more than one definition")
     return 1 if fallos else 0
 
 

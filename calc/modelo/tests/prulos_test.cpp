@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "panyo.h"
 #include "planta.h"
 #include "prueba_modelo.h"
+#include "prueba_casa_nudos.h"
 #include "prueba_prulos.h"
 #include "recintos.h"
 #include "prulos.h"
@@ -128,16 +130,27 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
         EXPECT_NEAR(std::fmin(std::fabs(py), std::fabs(py - 4)), 0.0, 1e-9);
     }
     for (const prl_punto_t &q : l.contornos[1]) EXPECT_EQ(q.tipoLado, 'H');
-    // the four columns' nodes, free
-    ASSERT_EQ(l.nudos.size(), 4u);
+    // a line at every crossing of the edge with the grid: 4 vertices and
+    // 9 + 7 + 9 + 7 crossings inside the sides; the corners share the
+    // columns' nodes (free), the rest lie on no beam or column: the slab's
+    // own nodes (0)
+    ASSERT_EQ(l.nudos.size(), 36u);
+    EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
+    size_t compartidos = 0;
     for (const prl_nudo_t &n : l.nudos) {
+        EXPECT_EQ(n.coaccion(), 'N');
+        if (n.nudo == 0) {
+            EXPECT_DOUBLE_EQ(n.xNudo, n.x);
+            continue;
+        }
+        compartidos++;
         const mod_numero_t &x = m->numeros[n.nudo - 1];
         EXPECT_EQ(x.clase, MOD_NUDO);
         EXPECT_EQ(x.nivel, 1);
         EXPECT_DOUBLE_EQ(n.x, x.x);
         EXPECT_DOUBLE_EQ(n.yNudo, x.y);
-        EXPECT_EQ(n.coaccion(), 'N');
     }
+    EXPECT_EQ(compartidos, 4u);
     // loads: case 1 to front 0, case 2 to front 1
     ASSERT_EQ(l.cargas.size(), f.F);
     ASSERT_EQ(l.cargas[0].superficiales.size(), 1u);
@@ -149,7 +162,7 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     ASSERT_EQ(l.cargas[1].lineales.size(), 1u);
     EXPECT_EQ(l.cargas[1].lineales[0], (std::vector<double>{1.5, 3.0, 7.0, 9.0, 7.0}));
     EXPECT_EQ(l.parteLosa, m->partesNivel[1]);
-    // no beam is split at a slab node: an empty renumbering, no bar
+    // no beam carries the slab: an empty renumbering, no bar
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CAMBNUD.TMP")), "0\r\n0\r\n");
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT")), "");
     mod_libera(m);
@@ -181,10 +194,19 @@ TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
     EXPECT_DOUBLE_EQ(ma.losas[0].capa_compresion, 0.05);
     EXPECT_EQ(ma.losas[1].tipo, 'A');
     EXPECT_DOUBLE_EQ(ma.losas[1].canto, 0.40);
-    // the drop panel shares the one column it stands on
-    ASSERT_EQ(ma.losas[1].nudos.size(), 1u);
-    EXPECT_DOUBLE_EQ(ma.losas[1].nudos[0].x, 5.0);
-    EXPECT_DOUBLE_EQ(ma.losas[1].nudos[0].y, 4.0);
+    // the drop panel (cells 6 .. 7.25 by 4.75 .. 6 of 0.8 m) crosses the
+    // grid at 3 vertices and 4 points of its sides; the one at the corner
+    // (5, 4) shares the column it stands on, the others are its own
+    ASSERT_EQ(ma.losas[1].nudos.size(), 7u);
+    for (const prl_losa_t &x : ma.losas) EXPECT_EQ(prueba_empareja_nudos(ma, x), "");
+    size_t enPilar = 0;
+    for (const prl_nudo_t &n : ma.losas[1].nudos)
+        if (n.nudo != 0) {
+            enPilar++;
+            EXPECT_DOUBLE_EQ(n.x, 5.0);
+            EXPECT_DOUBLE_EQ(n.y, 4.0);
+        }
+    EXPECT_EQ(enPilar, 1u);
     mod_libera(m);
 }
 
@@ -267,11 +289,21 @@ TEST_F(Losas, UnaLosaDeCimentacionComparteLosPiesFijos)
     const prl_losa_t &l = f.grupos[0].mallas[0].losas[0];
     EXPECT_EQ(l.tipo, 'L');
     EXPECT_DOUBLE_EQ(l.modulo_balasto, 3000.0);
-    ASSERT_EQ(l.nudos.size(), 4u);
+    // the four columns inside it are its 'P' contours (each crossing one
+    // grid line of each family twice: 4 lines), sharing the fixed feet;
+    // the edge (cells 1 .. 13 by 1 .. 11) has 4 + 2 x 11 + 2 x 9 free lines
+    ASSERT_EQ(l.contornos.size(), 5u);
+    ASSERT_EQ(l.nudos.size(), 44u + 16u);
+    EXPECT_EQ(prueba_empareja_nudos(f.grupos[0].mallas[0], l), "");
+    std::map<unsigned long, int> porPie;
     for (const prl_nudo_t &n : l.nudos) {
+        if (n.nudo == 0) continue;
         EXPECT_EQ(m->numeros[n.nudo - 1].nivel, 0);
         EXPECT_EQ(n.coaccion(), 'A');
+        porPie[n.nudo]++;
     }
+    EXPECT_EQ(porPie.size(), 4u);
+    for (const auto &[n, k] : porPie) EXPECT_EQ(k, 4) << n;
     EXPECT_EQ(l.parteLosa, m->partesNivel[0]);
     mod_libera(m);
 }

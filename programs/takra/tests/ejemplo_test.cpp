@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 #include "fobra.h"
@@ -18,6 +20,8 @@
 #include "obtramo.h"
 #include "pilares.h"
 #include "prueba_ejemplo_calculado.h"
+#include "prueba_cambnud.h"
+#include "prueba_casa_nudos.h"
 #include "prueba_prulos.h"
 #include "unidad_trabex.h"
 #include "velkfrnt.h"
@@ -241,7 +245,40 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
         EXPECT_EQ(x.parteLosa, mr.losas[0].parteLosa);
     }
     EXPECT_NE(mr.losas[0].parteLosa, l.parteLosa);
-    // no beam is split at a slab node yet: an empty block a group
-    EXPECT_EQ(toma("usr/VELK/TEMPORAL/CAMBNUD.TMP"), "0\r\n0\r\n0\r\n0\r\n");
-    EXPECT_EQ(toma("usr/VELK/TEMPORAL/BARRLOSA.DAT"), "");
+    // the beams along the slabs' edges, cut at the crossings: every group's
+    // new numbers and the pieces ending on them read back by the grammar,
+    // each new number listed by a slab of its group and met by its pieces
+    std::vector<uint16_t> plantas;
+    for (const prl_grupo_t &x : f.grupos) plantas.push_back((uint16_t)x.cotas.size());
+    std::vector<cbn_grupo_t> cg;
+    ASSERT_EQ(prueba_lee_cambios_y_barras(toma("usr/VELK/TEMPORAL/CAMBNUD.TMP"), toma("usr/VELK/TEMPORAL/BARRLOSA.DAT"),
+                                          plantas, (uint16_t)f.F, f.numModos > 0, &cg),
+              "");
+    size_t conCambios = 0;
+    for (size_t k = 0; k < cg.size(); k++) {
+        if (cg[k].cambios.empty()) continue;
+        conCambios++;
+        std::set<unsigned long> listados;
+        for (const prl_malla_t &x : f.grupos[k].mallas)
+            for (const prl_losa_t &y : x.losas)
+                for (const prl_nudo_t &z : y.nudos) listados.insert(z.nudo);
+        std::map<long, int> enBarras;
+        for (const cbn_barra_t &b : cg[k].barras) {
+            enBarras[b.primero]++, enBarras[b.segundo]++;
+            EXPECT_EQ(b.usos, plantas[k]);
+        }
+        for (const auto &[viejo, nuevo] : cg[k].cambios) {
+            EXPECT_EQ(listados.count(viejo), 1u) << viejo;
+            EXPECT_GE(enBarras[nuevo], 1) << nuevo;
+        }
+    }
+    EXPECT_GT(conCambios, 0u);
+    // every slab's node lines pair with its edge and column crossings
+    for (const prl_grupo_t &x : f.grupos)
+        for (const prl_malla_t &y : x.mallas)
+            for (const prl_losa_t &z : y.losas) {
+                if (z.es_de_la_malla == 1 && !z.contornos.empty()) {
+                    EXPECT_EQ(prueba_empareja_nudos(y, z), "");
+                }
+            }
 }

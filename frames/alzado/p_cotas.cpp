@@ -1,0 +1,102 @@
+// p_cotas.cpp - the node dimension line (see p_cotas.h).
+#include "p_cotas.h"
+
+#include "rectng.h"
+#include "veassert.h"
+
+#define MODULO_FUENTE "p_cotas (PORTICO)"
+
+static void limites_propios(cotas_t *c)
+{
+    rec_Vacia(c->limites);
+    const uint32_t n = arr_GetNumElementos(c->abscisas);
+    if (n == 0) return;
+    rec_AmpliaConPunto(c->limites, arr_GetDouble(c->abscisas, 0), c->y);
+    rec_AmpliaConPunto(c->limites, arr_GetDouble(c->abscisas, n - 1), c->y);
+}
+
+cotas_t *cts_Crear(const array_t *vertices, const opc_portico_t *opc, double y)
+{
+    ASERTO_PUNTERO(opc);
+    cotas_t *c = new cotas_t{};
+    c->opc = opc;
+    c->y = y;
+    c->abscisas = arr_Crear(0, elem_DOUBLE, 0);
+    c->zona = Zona2D_Crea(0);
+    c->limites = lim_crea();
+    const uint32_t num_puntos = vertices != NULL ? arr_GetNumElementos(vertices) : 0;
+    ASERTO(num_puntos > 1);
+    if (num_puntos < 2 || opc == NULL) return c;
+    for (uint32_t i = 0; i < num_puntos; i++) {
+        double x, yv;
+        arr_GetPunto2D(vertices, i, &x, &yv);
+        arr_AnyadirDouble(c->abscisas, x);
+    }
+    const fncCotas_t *f = fnccot_tabla();
+    const int32_t d = opc->div_escala > 0 ? opc->div_escala : 1;
+    if (f->lincota_CrearGrupo != NULL && f->lincota_AnyadeLinea != NULL) {
+        c->grupo = f->lincota_CrearGrupo(c->zona, &opc->formato1, opc, d);
+        if (c->grupo != NULL) f->lincota_AnyadeLinea(c->grupo, CIERTO, LINCOTA_HORIZONTAL, y, c->abscisas, 0.0);
+    }
+    limites_propios(c);
+    return c;
+}
+
+void cts_Destruir(cotas_t *cotas)
+{
+    ASERTO_PUNTERO(cotas);
+    if (cotas == NULL) return;
+    const fncCotas_t *f = fnccot_tabla();
+    if (cotas->grupo != NULL && f->lincota_DestruirGrupo != NULL) f->lincota_DestruirGrupo(cotas->grupo);
+    arr_Destruir(cotas->abscisas);
+    Zona2D_Libera(cotas->zona);
+    lim_libera(cotas->limites);
+    delete cotas;
+}
+
+const struct limites_t *cts_GetLimites(cotas_t *cotas)
+{
+    ASERTO_PUNTERO(cotas);
+    if (cotas == NULL) return NULL;
+    const fncCotas_t *f = fnccot_tabla();
+    if (cotas->grupo != NULL && f->lincota_GetLimites != NULL) return f->lincota_GetLimites(cotas->grupo);
+    return cotas->limites;
+}
+
+double cts_GetY(const cotas_t *cotas)
+{
+    ASERTO_PUNTERO(cotas);
+    return cotas != NULL ? cotas->y : 0.0;
+}
+
+Zona2D *cts_GetZona(const cotas_t *cotas)
+{
+    ASERTO_PUNTERO(cotas);
+    return cotas != NULL ? cotas->zona : NULL;
+}
+
+void cts_Desplaza(cotas_t *cotas, double dx, double dy)
+{
+    ASERTO_PUNTERO(cotas);
+    if (cotas == NULL) return;
+    cotas->y += dy;
+    for (uint32_t i = 0; i < arr_GetNumElementos(cotas->abscisas); i++)
+        arr_SetDouble(cotas->abscisas, i, arr_GetDouble(cotas->abscisas, i) + dx);
+    const fncCotas_t *f = fnccot_tabla();
+    if (cotas->grupo != NULL && f->lincota_Desplaza != NULL) f->lincota_Desplaza(cotas->grupo, dx, dy);
+    limites_propios(cotas);
+}
+
+void cts_PonY(cotas_t *cotas, double y)
+{
+    ASERTO_PUNTERO(cotas);
+    if (cotas != NULL) cts_Desplaza(cotas, 0.0, y - cotas->y);
+}
+
+void cts_Dibujar(cotas_t *cotas, const struct limites_t *clip, vplan_salida_t *salida)
+{
+    ASERTO_PUNTERO(cotas);
+    if (cotas == NULL) return;
+    const fncCotas_t *f = fnccot_tabla();
+    if (cotas->grupo != NULL && f->lincota_Dibujar != NULL) f->lincota_Dibujar(cotas->grupo, clip, salida);
+}

@@ -1,0 +1,74 @@
+// p_lincota.h - the frame dimension objects and the groups of dimension
+// lines, as the span objects, the stirrup band and the node dimension line
+// reach them: a table of slots that their own module fills at start-up.
+// Header only.
+//
+// An empty slot means the dimensions are not there: the callers still work
+// out what they would dimension (the measured segments, the abscissae of a
+// chain) and keep it, but make no dimension object and no line, register no
+// text polygon in a zone and draw nothing for it.  A dimension object or a
+// group belongs to whoever made it through the slots, and is freed through
+// them.
+//
+// Style: the caller hands the drawing options, the kind of dimension (its
+// unit and decimals) and the scale divisor; the dimension module takes its
+// text heights and layers from the options.
+//
+// Not built yet: the dimension objects and lines themselves (the elevation
+// pieces of the frame dialogs' share); until they come every slot is empty
+// in the programs and the tests fill them with recording fakes.
+#pragma once
+
+#include <cstdint>
+
+#include "array.h"
+#include "p_portico.h"
+#include "plat_base.h"
+#include "velklim.h"
+#include "vplan.h"
+#include "zona2d.h"
+
+struct cota_portico_t;        // a dimension of one segment
+struct grupo_lineas_cota_t;   // a group of dimension lines on one zone
+
+#define LINCOTA_HORIZONTAL 0
+#define LINCOTA_VERTICAL 1
+
+typedef struct fncCotas_t {
+    /* dimension objects */
+    struct cota_portico_t *(*cota_Crear)(void);
+    void (*cota_Destruir)(struct cota_portico_t *cota);
+    // Back to not set; its text polygons leave the zone.
+    void (*cota_Anular)(struct cota_portico_t *cota, Zona2D *zona);
+    // Sets it over (x1, y1)-(x2, y2), text on the left of the direction
+    // with lado, its text polygons registered in the zone.
+    void (*cota_Calcular)(struct cota_portico_t *cota, Zona2D *zona, double x1, double y1, double x2, double y2,
+                          BOOL lado, const port_formato_cota_t *formato, const opc_portico_t *opc,
+                          int32_t div_escala);
+    BOOL (*cota_EstaInicializada)(const struct cota_portico_t *cota);
+    const struct limites_t *(*cota_GetLimites)(const struct cota_portico_t *cota);
+    void (*cota_Dibujar)(struct cota_portico_t *cota, vplan_salida_t *salida, const port_formato_cota_t *formato,
+                         const opc_portico_t *opc, int32_t div_escala);
+    void (*cota_Desplaza)(struct cota_portico_t *cota, Zona2D *zona, double dx, double dy);
+
+    /* groups of dimension lines */
+    struct grupo_lineas_cota_t *(*lincota_CrearGrupo)(Zona2D *zona, const port_formato_cota_t *formato,
+                                                      const opc_portico_t *opc, int32_t div_escala);
+    void (*lincota_DestruirGrupo)(struct grupo_lineas_cota_t *grupo);
+    // A line through the abscissae (elem_DOUBLE, two at least) at pos; its
+    // index in the group (a freed index is taken first).
+    uint32_t (*lincota_AnyadeLinea)(struct grupo_lineas_cota_t *grupo, BOOL lado, int32_t orienta, double pos,
+                                    const array_t *abscisas, double long_ext);
+    void (*lincota_BorraLinea)(struct grupo_lineas_cota_t *grupo, uint32_t indice);
+    void (*lincota_Desplaza)(struct grupo_lineas_cota_t *grupo, double dx, double dy);
+    void (*lincota_Dibujar)(struct grupo_lineas_cota_t *grupo, const struct limites_t *clip,
+                            vplan_salida_t *salida);
+    const struct limites_t *(*lincota_GetLimites)(struct grupo_lineas_cota_t *grupo);
+} fncCotas_t;
+
+// The table (one for the program).
+inline fncCotas_t *fnccot_tabla(void)
+{
+    static fncCotas_t s_tabla = {};
+    return &s_tabla;
+}
