@@ -16,7 +16,7 @@
 #include "opcdib.h"
 #include "p_armado.h"
 #include "p_barra.h"
-#include "p_cotapo.h"
+#include "p_lincota.h"
 #include "p_despba.h"
 #include "polin2d.h"
 #include "portdef.h"
@@ -325,7 +325,7 @@ static void borra_textos(barra_dib_t *ba)
 
 static void crea_cota_grampo(barra_dib_t *ba)
 {
-    if (!ba->es_grampo || ba->barra_port->modificada || !cotapo_disponible()) return;
+    if (!ba->es_grampo || ba->barra_port->modificada || !fnccot_objetos_disponibles()) return;
     const struct barra *b = ba->barra_port;
     const uint16_t viga = vig_get_viga_barra(b);
     if (viga >= ba->num_tramos) return;
@@ -339,17 +339,18 @@ static void crea_cota_grampo(barra_dib_t *ba)
     const double ymax = std::fmax(e.y0, e.y1), ymin = std::fmin(e.y0 - e.alto0, e.y1 - e.alto1);
     ASERTO(dz_escala < 0.0 && dz_escala > ymin - ymax);
     const double x = vig_grampo_cota_org(b) ? xmin - ba->opc->dist_d : xmax + ba->opc->dist_d;
-    fncCotaPortico_t *f = fnccotapo_tabla();
-    ba->cota_grampo = f->cota_Crea();
-    f->cota_Inicializa(ba->cota_grampo, NULL, x, ymin, x, ymax + dz_escala, ba->opc, 1, ba->div_escala);
+    fncCotas_t *f = fnccot_tabla();
+    ba->cota_grampo = f->cota_Crear();
+    f->cota_Calcular(ba->cota_grampo, NULL, x, ymin, x, ymax + dz_escala, CIERTO, &ba->opc->formato2, ba->opc,
+                     ba->div_escala);
 }
 
 static void libera_cota_grampo(barra_dib_t *ba)
 {
     if (ba->cota_grampo == NULL) return;
-    fncCotaPortico_t *f = fnccotapo_tabla();
-    if (f->cota_Borra != NULL) f->cota_Borra(ba->cota_grampo, NULL);
-    if (f->cota_Libera != NULL) f->cota_Libera(ba->cota_grampo);
+    fncCotas_t *f = fnccot_tabla();
+    if (f->cota_Anular != NULL) f->cota_Anular(ba->cota_grampo, NULL);
+    if (f->cota_Destruir != NULL) f->cota_Destruir(ba->cota_grampo);
     ba->cota_grampo = NULL;
 }
 
@@ -459,8 +460,8 @@ const struct limites_t *ba_GetLimites(barra_dib_t *ba, int16_t tipo)
     }
     case 4:
         ASERTO(ba->es_grampo);
-        if (ba->cota_grampo == NULL || !fnccotapo_tabla()->cota_EstaInicializada(ba->cota_grampo)) return NULL;
-        return fnccotapo_tabla()->cota_GetLimites(ba->cota_grampo);
+        if (ba->cota_grampo == NULL || !fnccot_tabla()->cota_EstaInicializada(ba->cota_grampo)) return NULL;
+        return fnccot_tabla()->cota_GetLimites(ba->cota_grampo);
     default: ERROR_INTERNO(); return NULL;
     }
 }
@@ -909,12 +910,12 @@ void ba_Dibujar(barra_dib_t *ba, BOOL borrar, const struct limites_t *clip, vpla
     } else {
         dibuja_textos(ba, salida);
     }
-    if (!cambiada && ba->cota_grampo != NULL && fnccotapo_tabla()->cota_EstaInicializada(ba->cota_grampo)) {
-        const struct limites_t *l = fnccotapo_tabla()->cota_GetLimites(ba->cota_grampo);
+    if (!cambiada && ba->cota_grampo != NULL && fnccot_tabla()->cota_EstaInicializada(ba->cota_grampo)) {
+        const struct limites_t *l = fnccot_tabla()->cota_GetLimites(ba->cota_grampo);
         if (clip == NULL || rec_SeSolapan(clip, l)) {
             dcpcapa_activa_capa(salida, capa(opc, CAPA_COTAS));
             color_estado(ba, borrar, salida);
-            fnccotapo_tabla()->cota_Dibuja(ba->cota_grampo, salida, opc, ba->div_escala);
+            fnccot_tabla()->cota_Dibujar(ba->cota_grampo, salida, &opc->formato2, opc, ba->div_escala);
         }
     }
     if (dibujar_limites() && rec_Inicializado(ba->lim_total)) {
@@ -960,7 +961,7 @@ void ba_Regenera(barra_dib_t *ba)
     ba_ComponeTexto(ba->textos[txt_LONGITUD], txt_LONGITUD, ba->barra_port, ba->longitud * ba->div_escala, ba->obra,
                     ba->cimentacion, ba->opc);
     recoloca_textos(ba);
-    if (ba->cota_grampo != NULL && fnccotapo_tabla()->cota_Borra != NULL) fnccotapo_tabla()->cota_Borra(ba->cota_grampo, NULL);
+    if (ba->cota_grampo != NULL && fnccot_tabla()->cota_Anular != NULL) fnccot_tabla()->cota_Anular(ba->cota_grampo, NULL);
     crea_ind_linea(ba);
     crea_inf_cota(ba);
     separa_textos(ba);
@@ -1033,14 +1034,14 @@ BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind, const char *texto, BOOL modifi
     vfont_longitud_texto(texto, opc->texto_s3.alto, opc->texto_s3.alto_08, 0, &nueva);
     const BOOL antes_limpia = (BOOL)(!modificada_antes && !sin_ajuste_antes);
     const BOOL estados_iguales = (BOOL)(b->modificada == modificada_antes && b->sin_ajuste == sin_ajuste_antes);
-    fncCotaPortico_t *f = fnccotapo_tabla();
+    fncCotas_t *f = fnccot_tabla();
     if (ba->cota_grampo != NULL && f->cota_EstaInicializada != NULL && f->cota_EstaInicializada(ba->cota_grampo)) {
         if (redibujar && !aparecen && antes_limpia) {
             dcpcapa_activa_capa(salida, capa(opc, CAPA_COTAS));
             vplan_pon_color(salida, com_ColorBorrado());
-            f->cota_Dibuja(ba->cota_grampo, salida, opc, ba->div_escala);
+            f->cota_Dibujar(ba->cota_grampo, salida, &opc->formato2, opc, ba->div_escala);
         }
-        f->cota_Borra(ba->cota_grampo, NULL);
+        f->cota_Anular(ba->cota_grampo, NULL);
     }
     const armado_portico_t *arm = ba->despiece != NULL ? desp_GetArmado(ba->despiece) : NULL;
     const BOOL en_viga = arm != NULL ? arm_DibujarBarras(arm) : (BOOL)(opc->dibujar_barras_en_viga != 0);

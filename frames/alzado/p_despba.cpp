@@ -7,7 +7,7 @@
 
 #include "defmath.h"
 #include "p_armado.h"
-#include "p_cotapo.h"
+#include "p_lincota.h"
 #include "portdef.h"
 #include "portico.h"
 #include "rectng.h"
@@ -40,7 +40,7 @@ struct en_pila {
     cota_portico_t *cota1, *cota2;
 };
 
-fncCotaPortico_t *cotas() { return fnccotapo_tabla(); }
+fncCotas_t *cotas() { return fnccot_tabla(); }
 
 BOOL inicializada(const cota_portico_t *c) { return (BOOL)(c != NULL && cotas()->cota_EstaInicializada(c)); }
 
@@ -81,8 +81,8 @@ static void libera_cotas(despiece_t *d)
     for (size_t i = 1; i < d->cotas.size(); i++) {
         cota_portico_t *c = d->cotas[i];
         if (c == NULL) continue;
-        if (inicializada(c)) cotas()->cota_Borra(c, d->zona);
-        cotas()->cota_Libera(c);
+        if (inicializada(c)) cotas()->cota_Anular(c, d->zona);
+        cotas()->cota_Destruir(c);
     }
     d->cotas.resize(1);
 }
@@ -146,11 +146,11 @@ static BOOL cota_toca_barra(despiece_t *d, const cota_portico_t *c, barra_dib_t 
     const struct limites_t *lc = cotas()->cota_GetLimites(c);
     const struct limites_t *lb = ba_GetLimites(b, 0);
     if (lc == NULL || !rec_Inicializado(lb) || !rec_SeSolapan(lc, lb)) return FALSO;
-    for (uint32_t ind : {cotas()->cota_GetIndCaja(c), cotas()->cota_GetIndTexto(c)}) {
+    for (uint32_t ind : {cotas()->cota_GetIndTexto1(c), cotas()->cota_GetIndTexto2(c)}) {
         Plg2D *p = ind != UINT32_MAX ? Zona2D_GetPoligono(d->zona, ind) : NULL;
         if (p != NULL && ba_SolapaPoligono(b, p)) return CIERTO;
     }
-    Plg2D *enlace = cotas()->cota_GetEnlace(c);
+    Plg2D *enlace = cotas()->cota_GetPoligono(c);
     return enlace != NULL && Plg2D_GetNumPuntos(enlace) > 2 && ba_SolapaPoligono(b, enlace);
 }
 
@@ -201,7 +201,7 @@ static void calcula_cotas(despiece_t *d, en_pila &p, datos_eje &e, int16_t lado)
         ASERTO(inicializada(p.cota1));
     }
     for (cota_portico_t *c : {p.cota1, p.cota2})
-        if (inicializada(c)) cotas()->cota_Borra(c, d->zona);
+        if (inicializada(c)) cotas()->cota_Anular(c, d->zona);
     e.hecho = CIERTO;
     if (e.orienta == 0 || ejes == NULL) return;
 
@@ -252,7 +252,7 @@ static void calcula_cotas(despiece_t *d, en_pila &p, datos_eje &e, int16_t lado)
         y1 += dv;
         y2 += dv;
         if (SON_IGUALES(x1, x2) && SON_IGUALES(y1, y2)) x2 += DESP_ALARGA_COTA;
-        cotas()->cota_Inicializa(destino[hechas], d->zona, x1, y1, x2, y2, opc, lado, div);
+        cotas()->cota_Calcular(destino[hechas], d->zona, x1, y1, x2, y2, (BOOL)(lado != 0), &opc->formato2, opc, div);
         hechas++;
     }
 }
@@ -353,7 +353,7 @@ static void coloca_con_cotas(despiece_t *d, std::vector<barra_dib_t *> &grupo, s
 {
     const armado_portico_t *arm = d->armado;
     const opc_portico_t *opc = arm_GetOpciones(arm);
-    const BOOL hay_cotas = (BOOL)(cotapo_disponible() && arm_GetVertices(arm) != NULL);
+    const BOOL hay_cotas = (BOOL)(fnccot_objetos_disponibles() && arm_GetVertices(arm) != NULL);
     std::vector<datos_eje> datos(grupo.size());
     for (size_t i = 0; i < grupo.size(); i++)
         if (hay_cotas && ba_GetAcotar(grupo[i]))
@@ -373,13 +373,13 @@ static void coloca_con_cotas(despiece_t *d, std::vector<barra_dib_t *> &grupo, s
             colocadas.push_back(p);
             continue;
         }
-        p.cota1 = cotas()->cota_Crea();
-        p.cota2 = cotas()->cota_Crea();
+        p.cota1 = cotas()->cota_Crear();
+        p.cota2 = cotas()->cota_Crear();
         calcula_cotas(d, p, datos[i], lado);
         if (!inicializada(p.cota1)) {
             ASERTO(!inicializada(p.cota2));
-            cotas()->cota_Libera(p.cota1);
-            cotas()->cota_Libera(p.cota2);
+            cotas()->cota_Destruir(p.cota1);
+            cotas()->cota_Destruir(p.cota2);
             p.cota1 = p.cota2 = NULL;
             colocadas.push_back(p);
             continue;
@@ -414,7 +414,7 @@ static void coloca_con_cotas(despiece_t *d, std::vector<barra_dib_t *> &grupo, s
             d->cotas.push_back(p.cota2);
             ba_SetIndCotaEje2(b, static_cast<uint16_t>(d->cotas.size() - 1));
         } else {
-            cotas()->cota_Libera(p.cota2);
+            cotas()->cota_Destruir(p.cota2);
             p.cota2 = NULL;
         }
         ASERTO(d->cotas.size() < USHRT_MAX);
@@ -536,9 +536,9 @@ static void dibuja_cota(despiece_t *d, const cota_portico_t *c, const struct lim
     const opc_portico_t *opc = arm_GetOpciones(d->armado);
     const struct limites_t *l = cotas()->cota_GetLimites(c);
     if (clip != NULL && !rec_SeSolapan(clip, l)) return;
-    cotas()->cota_Dibuja(c, salida, opc, opc->div_escala);
+    cotas()->cota_Dibujar(const_cast<cota_portico_t *>(c), salida, &opc->formato2, opc, opc->div_escala);
     if (std::getenv("DIBUJAR_LIMITES") != NULL)
-        for (uint32_t ind : {cotas()->cota_GetIndCaja(c), cotas()->cota_GetIndTexto(c)}) {
+        for (uint32_t ind : {cotas()->cota_GetIndTexto1(c), cotas()->cota_GetIndTexto2(c)}) {
             Plg2D *p = ind != UINT32_MAX ? Zona2D_GetPoligono(d->zona, ind) : NULL;
             if (p == NULL) continue;
             double ox, oy, ex, ey;
@@ -605,7 +605,7 @@ BOOL desp_BorraBarra(despiece_t *d, uint32_t id)
     barra_dib_t *b = *it;
     d->barras.erase(it);
     for (uint16_t ind : {ba_GetIndCotaEje(b), ba_GetIndCotaEje2(b)})
-        if (ind != 0 && ind < d->cotas.size() && inicializada(d->cotas[ind])) cotas()->cota_Borra(d->cotas[ind], d->zona);
+        if (ind != 0 && ind < d->cotas.size() && inicializada(d->cotas[ind])) cotas()->cota_Anular(d->cotas[ind], d->zona);
     struct barra *fb = ba_GetBarraPort(b);
     struct portico *portico = arm_GetPortico(d->armado);
     uint32_t pos = UINT32_MAX;

@@ -31,7 +31,7 @@
 //     asserts against; here the dimensions that are made fill the first
 //     place first.
 //
-// Without the dimension objects (p_cotapo.h) no axis dimension is made and
+// Without the dimension objects (p_lincota.h) no axis dimension is made and
 // the schedule is laid out without them.
 #pragma once
 

@@ -1,16 +1,17 @@
 // prueba_cotapo.h - dimension objects made to measure for the tests of the
-// bar schedules: a dimension is its segment, a line box around it and a
-// text box beside it (three characters of the dimension text, on the side
-// asked), both kept in the zone when one is given.  With `plana` the boxes
-// have no height, as a dimension of a degenerate style would.
-// Registered with PruebaCotas::registra(), emptied by vacia().
+// bar schedules: a dimension is its segment, two text polygons (a box
+// around the line, and a text box of three characters of the dimension
+// text beside it, on the side asked), kept in the zone when one is given,
+// and an empty polygon of its own.  With `plana` the boxes have no height,
+// as a dimension of a degenerate style would.  Registered with
+// PruebaCotas::registra(), emptied by vacia().
 #pragma once
 
 #include <cmath>
 #include <cstdio>
 
 #include "p_comun.h"
-#include "p_cotapo.h"
+#include "p_lincota.h"
 #include "p_portico.h"
 #include "polig2d.h"
 #include "rectng.h"
@@ -62,8 +63,8 @@ inline void libera(cota_portico_t *c)
     delete c;
 }
 
-inline void inicializa(cota_portico_t *c, Zona2D *zona, double x1, double y1, double x2, double y2,
-                       const opc_portico_t *opc, int16_t lado, int32_t)
+inline void inicializa(cota_portico_t *c, Zona2D *zona, double x1, double y1, double x2, double y2, BOOL lado,
+                       const port_formato_cota_t *, const opc_portico_t *opc, int32_t)
 {
     borra(c, zona);
     c->x1 = x1, c->y1 = y1, c->x2 = x2, c->y2 = y2, c->lado = lado;
@@ -106,7 +107,8 @@ inline BOOL se_solapan(const cota_portico_t *a, const cota_portico_t *b, Zona2D 
     return FALSO;
 }
 
-inline void dibuja(const cota_portico_t *c, vplan_salida_t *s, const opc_portico_t *opc, int32_t div)
+inline void dibuja(cota_portico_t *c, vplan_salida_t *s, const port_formato_cota_t *, const opc_portico_t *opc,
+                   int32_t div)
 {
     vplan_linea(s, c->x1, c->y1, c->x2, c->y2);
     char t[32];
@@ -117,24 +119,24 @@ inline void dibuja(const cota_portico_t *c, vplan_salida_t *s, const opc_portico
 
 inline void registra()
 {
-    fncCotaPortico_t *f = fnccotapo_tabla();
-    f->cota_Crea = crea;
-    f->cota_Libera = libera;
-    f->cota_Inicializa = inicializa;
-    f->cota_Borra = borra;
+    fncCotas_t *f = fnccot_tabla();
+    f->cota_Crear = crea;
+    f->cota_Destruir = libera;
+    f->cota_Calcular = inicializa;
+    f->cota_Anular = borra;
     f->cota_EstaInicializada = [](const cota_portico_t *c) { return c->existe; };
     f->cota_GetLimites = [](const cota_portico_t *c) { return (const struct limites_t *)c->limites; };
-    f->cota_GetIndCaja = [](const cota_portico_t *c) { return c->caja; };
-    f->cota_GetIndTexto = [](const cota_portico_t *c) { return c->texto; };
-    f->cota_GetEnlace = [](const cota_portico_t *c) { return c->enlace; };
+    f->cota_GetIndTexto1 = [](const cota_portico_t *c) { return c->caja; };
+    f->cota_GetIndTexto2 = [](const cota_portico_t *c) { return c->texto; };
+    f->cota_GetPoligono = [](const cota_portico_t *c) { return c->enlace; };
     f->cota_SeSolapan = se_solapan;
     f->cota_Desplaza = desplaza;
-    f->cota_Dibuja = dibuja;
+    f->cota_Dibujar = dibuja;
 }
 
 inline void vacia()
 {
-    *fnccotapo_tabla() = {};
+    *fnccot_tabla() = {};
     plana() = false;
 }
 
