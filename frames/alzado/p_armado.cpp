@@ -11,6 +11,7 @@
 #include "p_comun.h"
 #include "p_despba.h"
 #include "p_portico.h"
+#include "p_refere.h"
 #include "rectng.h"
 #include "velklim.h"
 #include "vigpasos.h"
@@ -203,6 +204,7 @@ static void crea_barras(armado_portico_t *arm, std::vector<barra_dib_t *> &barra
     const opc_portico_t *opc = arm->opc;
     const uint32_t n = p->barras != NULL ? arr_GetNumElementos(p->barras) : 0;
     std::vector<struct barra *> a_dibujar;
+    array_t *peticiones = arr_Crear(0, elem_PUNTERO, 0);
     if (!opc->armadura_tipificada_en_positivos) {
         for (uint32_t i = 0; i < n; i++) a_dibujar.push_back(static_cast<struct barra *>(arr_GetPuntero(p->barras, i)));
     } else {
@@ -215,7 +217,8 @@ static void crea_barras(armado_portico_t *arm, std::vector<barra_dib_t *> &barra
                 arm_BuscaArmadoTipo(opc->lista_armado_tipo, t != NULL ? t->tipoVigaEx : -1, del_tramo, lista_dib);
             if (e != NULL) {
                 const tablavigas_t &tv = arm->tablavigas[v];
-                arm->etiquetas.push_back({(tv.x0 + tv.x1) / 2., e->nombre != NULL ? e->nombre : "", v});
+                const char *texto = e->nombre != NULL ? e->nombre : "";
+                arr_AnyadirPuntero(peticiones, ref_CreaPeticion((tv.x0 + tv.x1) / 2., NULL, 1, &texto, 0, 0));
             }
             arr_DestruirPunteros(del_tramo, NULL);
         }
@@ -227,6 +230,10 @@ static void crea_barras(armado_portico_t *arm, std::vector<barra_dib_t *> &barra
             if (b != NULL && b->tipo != BARRA_POS) a_dibujar.push_back(b);
         }
     }
+    if (arr_GetNumElementos(peticiones) > 0) arm->referencias = ref_Crear(&arm->bandas, peticiones, 0.);
+    for (uint32_t i = 0; i < arr_GetNumElementos(peticiones); i++)
+        ref_DestruirPeticion(static_cast<conjunto_referencias *>(arr_GetPuntero(peticiones, i)));
+    arr_DestruirPunteros(peticiones, NULL);
     for (struct barra *b : a_dibujar) {
         if (b == NULL) continue;
         barra_dib_t *ba = ba_Crear(b, opc->div_escala, arm->tablavigas, arm->num_tramos);
@@ -263,6 +270,7 @@ armado_portico_t *arm_Crear(struct portico *portico, const array_t *vertices, co
     arm->yarriba = yarriba;
     arm->modo = arm_ModoColocacion(static_cast<int16_t>(opc->modo_despiece));
     arm->limites = lim_crea();
+    arm->bandas = {portico, obra, const_cast<opc_portico_t *>(opc), vertices};
     arm->tablavigas = arm_CreaTablaVigas(portico, vertices, opc->div_escala);
     arm->num_tramos = arm->tablavigas != NULL ? vig_num_tramos_portico(portico) : 0;
     std::vector<barra_dib_t *> barras;
@@ -284,6 +292,7 @@ void arm_Destruir(armado_portico_t *arm)
         if (d != NULL) desp_Destruir(d);
         d = NULL;
     }
+    if (arm->referencias != NULL) ref_Destruir(arm->referencias);
     arm_LiberaTablaVigas(arm->tablavigas);
     lim_libera(arm->limites);
     delete arm;
@@ -302,6 +311,10 @@ void arm_CalculaLimites(armado_portico_t *arm)
     rec_Vacia(arm->limites);
     for (despiece_t *d : arm->despiece)
         if (d != NULL && desp_GetNumBarras(d) > 0) rec_AmpliaConRectangulo(arm->limites, desp_GetLimites(d, 1));
+    if (arm->referencias != NULL) {
+        const struct limites_t *l = ref_GetLimites(arm->referencias);
+        if (l != NULL && rec_Inicializado(l)) rec_AmpliaConRectangulo(arm->limites, l);
+    }
 }
 
 void arm_Dibujar(armado_portico_t *arm, const struct limites_t *clip, vplan_salida_t *salida)
@@ -311,6 +324,7 @@ void arm_Dibujar(armado_portico_t *arm, const struct limites_t *clip, vplan_sali
     if (clip != NULL && !(rec_Inicializado(arm->limites) && rec_SeSolapan(clip, arm->limites))) return;
     for (despiece_t *d : arm->despiece)
         if (d != NULL) desp_Dibujar(d, clip, salida);
+    if (arm->referencias != NULL) ref_Dibujar(arm->referencias, clip, salida);
 }
 
 void arm_BarrasTramo(const armado_portico_t *arm, uint16_t viga, std::vector<barra_dib_t *> &lista)
@@ -332,7 +346,7 @@ despiece_t *arm_GetDespiece(const armado_portico_t *arm, int32_t posicion)
     return arm->despiece[posicion];
 }
 
-const std::vector<arm_etiqueta_t> &arm_GetEtiquetas(const armado_portico_t *arm) { return arm->etiquetas; }
+struct referencias_t *arm_GetReferencias(const armado_portico_t *arm) { return arm != NULL ? arm->referencias : NULL; }
 int16_t arm_GetModo(const armado_portico_t *arm) { return arm != NULL ? arm->modo : 1; }
 BOOL arm_DibujarBarras(const armado_portico_t *arm)
 {
@@ -358,17 +372,25 @@ void arm_PonLimitesVerticales(armado_portico_t *arm, double yabajo, double yarri
     arm_Coloca(arm);
 }
 
-// Places the schedule below y (top of its zone at y) or above it (bottom at
-// y); y moves past it by the options' margin.
-static void coloca_grupo(armado_portico_t *arm, despiece_t *d, BOOL arriba, double *y)
+// Places a group below y (top of its zone at y) or above it (bottom at y);
+// y moves past it by the options' margin.  pos 0..2 a schedule, 3 the labels.
+static void coloca_grupo(armado_portico_t *arm, int pos, BOOL arriba, double *y)
 {
-    if (d == NULL || desp_GetNumBarras(d) == 0) return;
-    const struct limites_t *l = desp_GetLimites(d, 0);
+    const struct limites_t *l = NULL;
+    if (pos < 3) {
+        despiece_t *d = arm->despiece[pos];
+        if (d == NULL || desp_GetNumBarras(d) == 0) return;
+        l = desp_GetLimites(d, 0);
+    } else {
+        if (arm->referencias == NULL) return;
+        l = ref_GetLimites(arm->referencias);
+    }
     if (l == NULL || !rec_Inicializado(l)) return;
     double ox, oy, ex, ey;
     rec_GetLimites(l, &ox, &oy, &ex, &ey);
     const double dy = arriba ? *y - oy : *y - ey;
-    desp_Desplaza(d, dy);
+    if (pos < 3) desp_Desplaza(arm->despiece[pos], dy);
+    else if (dy != 0.) ref_Desplaza(arm->referencias, 0., dy);
     *y = arriba ? ey + dy + arm->opc->sep_armado : oy + dy - arm->opc->sep_armado;
 }
 
@@ -380,17 +402,17 @@ void arm_Coloca(armado_portico_t *arm)
     switch (arm->modo) {
     case 0:
         y = arm->yabajo;
-        for (int pos : {2, 1, 0}) coloca_grupo(arm, arm->despiece[pos], FALSO, &y);
+        for (int pos : {2, 1, 0, 3}) coloca_grupo(arm, pos, FALSO, &y);
         break;
     case 1:
         y = arm->yarriba;
-        for (int pos : {0, 1, 2}) coloca_grupo(arm, arm->despiece[pos], CIERTO, &y);
+        for (int pos : {3, 0, 1, 2}) coloca_grupo(arm, pos, CIERTO, &y);
         break;
     case 2:
         y = arm->yarriba;
-        coloca_grupo(arm, arm->despiece[2], CIERTO, &y);
+        coloca_grupo(arm, 2, CIERTO, &y);
         y = arm->yabajo;
-        for (int pos : {1, 0}) coloca_grupo(arm, arm->despiece[pos], FALSO, &y);
+        for (int pos : {1, 0, 3}) coloca_grupo(arm, pos, FALSO, &y);
         break;
     default: ERROR_INTERNO(); break;
     }

@@ -27,19 +27,17 @@
 // spans; the frame record, its node points, the options and the job are
 // the caller's and must outlive it.
 //
-// Not built yet: the row of framed labels that shows the typified spans,
-// which is the label placement's (p_refere); until it is there the object
-// keeps the labels' texts and abscissas (arm_GetEtiquetas), lays out and
-// draws the schedules without them.  The elevation drawing that owns the
-// object comes later; the object takes the frame, its node points, the
-// options and the job directly.
+// The typified spans' labels are one row of framed labels (p_refere.h),
+// placed with the schedules.  The elevation drawing that owns the object
+// comes later; the object takes the frame, its node points, the options and
+// the job directly, and hands them to its label row as its bands' record.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "array.h"
+#include "p_bandas.h"
 #include "plat_base.h"
 
 struct barra;
@@ -49,6 +47,7 @@ struct limites_t;
 struct obra_t;
 struct opc_portico_t;
 struct portico;
+struct referencias_t;
 struct vplan_salida_t;
 struct tramo;
 struct posicion_tipificada;
@@ -99,13 +98,6 @@ const struct posicion_tipificada *arm_BuscaArmadoTipo(const array_t *entradas, i
                                                       const array_t *barras_tramo, array_t *a_dibujar);
 
 /* --- the object --- */
-// The label of a typified span: its text centred on the span.
-typedef struct arm_etiqueta_t {
-    double x;
-    std::string texto;
-    uint16_t viga;
-} arm_etiqueta_t;
-
 typedef struct armado_portico_t {
     struct portico *portico;            // the frame (not owned)
     const array_t *vertices;            // its node points (not owned)
@@ -116,7 +108,8 @@ typedef struct armado_portico_t {
     int16_t modo;                       // placement mode 0, 1 or 2
     struct limites_t *limites;
     struct despiece_t *despiece[3];     // positions 0, 1 and 2
-    std::vector<arm_etiqueta_t> etiquetas;
+    struct referencias_t *referencias;  // the typified spans' labels, owned; NULL for none
+    dib_bandas_t bandas;                // what the label row reads
     double yabajo, yarriba;
 } armado_portico_t;
 
@@ -131,7 +124,7 @@ void arm_Dibujar(armado_portico_t *armado, const struct limites_t *clip, struct 
 // Appends the bar objects of the three schedules whose span range holds the span.
 void arm_BarrasTramo(const armado_portico_t *armado, uint16_t viga, std::vector<struct barra_dib_t *> &lista);
 struct despiece_t *arm_GetDespiece(const armado_portico_t *armado, int32_t posicion);
-const std::vector<arm_etiqueta_t> &arm_GetEtiquetas(const armado_portico_t *armado);
+struct referencias_t *arm_GetReferencias(const armado_portico_t *armado);   // NULL for none
 int16_t arm_GetModo(const armado_portico_t *armado);
 BOOL arm_DibujarBarras(const armado_portico_t *armado);
 struct portico *arm_GetPortico(const armado_portico_t *armado);

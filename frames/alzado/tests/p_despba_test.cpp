@@ -18,6 +18,7 @@
 #include "prueba_cotapo.h"
 #include "prueba_alzado.h"
 #include "prueba_despiece.h"
+#include "p_refere.h"
 #include "prueba_dispositivo.h"
 #include "prueba_rutas.h"
 #include "rectng.h"
@@ -112,17 +113,29 @@ TEST_F(DespieceAlzado, TypifiedEntryLabelsItsSpansAndUnmatchedBarsAreStillDrawn)
     array_t *propia = opc.lista_armado_tipo;
     opc.lista_armado_tipo = lista;
     crea();
-    const std::vector<arm_etiqueta_t> &e = arm_GetEtiquetas(arm);
-    ASSERT_EQ(e.size(), 2u);   // span 0 by the bar, span 1 by the entry whose counts are all 0
-    EXPECT_EQ(e[0].texto, "T-1");
-    EXPECT_NEAR(e[0].x, 2. / 50., 1e-12);
-    EXPECT_EQ(e[1].texto, "T-0");
-    EXPECT_NEAR(e[1].x, 6. / 50., 1e-12);
+    referencias_t *r = arm_GetReferencias(arm);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(ref_GetNumItems(r), 2u);   // span 0 by the bar, span 1 by the entry whose counts are all 0
+    EXPECT_STREQ(ref_GetTexto(r, 0, 0), "T-1");
+    EXPECT_NEAR(ref_GetX(r, 0), 2. / 50., 1e-12);
+    EXPECT_STREQ(ref_GetTexto(r, 1, 0), "T-0");
+    EXPECT_NEAR(ref_GetX(r, 1), 6. / 50., 1e-12);
     EXPECT_EQ(desp_GetNumBarras(arm_GetDespiece(arm, ARM_POS_INFERIOR)), 1u);
+    // everything above the band (mode 1): the labels first, then the bottom-face schedule
+    const struct limites_t *lr = ref_GetLimites(r);
+    EXPECT_NEAR(abajo(lr), 1., 1e-12);
+    EXPECT_NEAR(abajo(desp_GetLimites(arm_GetDespiece(arm, ARM_POS_INFERIOR), 0)), arriba(lr) + opc.sep_armado, 1e-12);
     arm_Destruir(arm);
     arm = nullptr;
     opc.lista_armado_tipo = propia;
     arr_DestruirPunteros(lista, NULL);
+}
+
+TEST_F(DespieceAlzado, WithoutTypifiedReinforcementThereAreNoLabels)
+{
+    frame_completo();
+    crea();
+    EXPECT_EQ(arm_GetReferencias(arm), nullptr);
 }
 
 TEST_F(DespieceAlzado, LayoutByPositionAndFoundationFlag)
