@@ -40,6 +40,7 @@
 #include "primitiv.h"
 #include "recurgen.h"
 #include "veassert.h"
+#include "velkio.h"
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -1180,4 +1181,28 @@ int16_t di_DlogInfoImprimible(const char *texto, const char *titulo, const array
         }
     }
     return r;
+}
+
+int16_t di_DlogListaTextos(const char *titulo, const char *cabecera, const array_t *textos, const char *fichero)
+{
+    std::vector<std::string> lineas;
+    lineas.push_back(di_ExpandeTexto(cabecera != NULL ? cabecera : "", FALSO));
+    const uint32_t n = textos != NULL ? arr_GetNumElementos(textos) : 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const char *l = arr_GetCADENA(textos, i);
+        lineas.push_back(l != NULL ? l : "");
+    }
+    if (fichero != NULL && *fichero != '\0') {
+        FILE *f = lc_fopen(fichero, "wb", MODULO_FUENTE, __LINE__);
+        if (f != NULL) {
+            for (const std::string &l : lineas) std::fprintf(f, "%s\r\n", l.c_str());
+            lc_fclose(f);
+        }
+    }
+    std::string todo;
+    for (size_t i = 0; i < lineas.size(); i++) todo += (i > 0 ? "\n" : "") + lineas[i];
+    const char *botones[1] = {di_TextoAceptar(res_GetIdiomaDefecto())};
+    // the texts go in as an argument: a '%' of a message is no format
+    di_DlogBotones(titulo, 4, "%s", 1, botones, FALSO, todo.c_str());
+    return 0;
 }

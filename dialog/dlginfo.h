@@ -80,6 +80,12 @@ int16_t di_DlogInfoPars(const char *formato, BOOL entorno, va_list ap);
 struct array_t;
 int16_t di_DlogInfoImprimible(const char *texto, const char *titulo, const struct array_t *lineas,
                               const char *formato);
+// An information box (listing kind, one button) with the heading and below
+// it the texts of `textos` (strings), titulo may be NULL.  With fichero the
+// heading and the texts are also written there, one a line, replacing the
+// file.  Returns 0.
+int16_t di_DlogListaTextos(const char *titulo, const char *cabecera, const struct array_t *textos,
+                           const char *fichero);
 int16_t di_DlogSiNoPars(const char *formato, BOOL entorno, va_list ap);
 int16_t di_DlogCajaChequeo(const char *texto, const char *etiqueta, int *marcada, ...);
 int16_t di_DlogOpciones(const char *titulo, int16_t numOpciones, const char *textos[]);

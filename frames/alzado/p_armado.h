@@ -21,18 +21,34 @@
 //     table with a zero-length face; here it takes the horizontal direction,
 //     so that such a frame still draws.
 //
-// Not built yet: the object itself (arm_Crear, its three bar schedules, the
-// labels, placement and drawing), which needs the elevation, the bar drawing
-// object and the schedule drawing still to come in this folder.
+// The object (armado_portico_t, made by arm_Crear and freed by
+// arm_Destruir) owns its table, its three bar schedules (p_despba.h, which
+// own the bar drawing objects), its limits and the typified labels of the
+// spans; the frame record, its node points, the options and the job are
+// the caller's and must outlive it.
+//
+// The typified spans' labels are one row of framed labels (p_refere.h),
+// placed with the schedules.  The elevation drawing that owns the object
+// comes later; the object takes the frame, its node points, the options and
+// the job directly, and hands them to its label row as its bands' record.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "array.h"
+#include "p_bandas.h"
 #include "plat_base.h"
 
 struct barra;
+struct barra_dib_t;
+struct despiece_t;
+struct limites_t;
+struct obra_t;
+struct opc_portico_t;
 struct portico;
+struct referencias_t;
+struct vplan_salida_t;
 struct tramo;
 struct posicion_tipificada;
 
@@ -80,3 +96,43 @@ BOOL arm_BarrasIguales(const struct barra *barra1, const struct barra *barra2);
 // bar that no matching group took is appended to a_dibujar, once.
 const struct posicion_tipificada *arm_BuscaArmadoTipo(const array_t *entradas, int32_t tipoVigaEx,
                                                       const array_t *barras_tramo, array_t *a_dibujar);
+
+/* --- the object --- */
+typedef struct armado_portico_t {
+    struct portico *portico;            // the frame (not owned)
+    const array_t *vertices;            // its node points (not owned)
+    const struct opc_portico_t *opc;    // not owned
+    const struct obra_t *obra;          // not owned, may be NULL
+    tablavigas_t *tablavigas;           // owned, one a span
+    uint16_t num_tramos;
+    int16_t modo;                       // placement mode 0, 1 or 2
+    struct limites_t *limites;
+    struct despiece_t *despiece[3];     // positions 0, 1 and 2
+    struct referencias_t *referencias;  // the typified spans' labels, owned; NULL for none
+    dib_bandas_t bandas;                // what the label row reads
+    double yabajo, yarriba;
+} armado_portico_t;
+
+// Builds, sorts and lays out the frame's bars between yabajo and yarriba
+// (drawing units).
+armado_portico_t *arm_Crear(struct portico *portico, const array_t *vertices, const struct opc_portico_t *opc,
+                            const struct obra_t *obra, double yabajo, double yarriba);
+void arm_Destruir(armado_portico_t *armado);
+const struct limites_t *arm_GetLimites(const armado_portico_t *armado);
+void arm_CalculaLimites(armado_portico_t *armado);
+void arm_Dibujar(armado_portico_t *armado, const struct limites_t *clip, struct vplan_salida_t *salida);
+// Appends the bar objects of the three schedules whose span range holds the span.
+void arm_BarrasTramo(const armado_portico_t *armado, uint16_t viga, std::vector<struct barra_dib_t *> &lista);
+struct despiece_t *arm_GetDespiece(const armado_portico_t *armado, int32_t posicion);
+struct referencias_t *arm_GetReferencias(const armado_portico_t *armado);   // NULL for none
+int16_t arm_GetModo(const armado_portico_t *armado);
+BOOL arm_DibujarBarras(const armado_portico_t *armado);
+struct portico *arm_GetPortico(const armado_portico_t *armado);
+const tablavigas_t *arm_GetTablaVigas(const armado_portico_t *armado);
+const struct opc_portico_t *arm_GetOpciones(const armado_portico_t *armado);
+const array_t *arm_GetVertices(const armado_portico_t *armado);
+const struct obra_t *arm_GetObra(const armado_portico_t *armado);
+BOOL arm_EsCimentacion(const armado_portico_t *armado);
+void arm_PonLimitesVerticales(armado_portico_t *armado, double yabajo, double yarriba);
+// Stacks the schedules above and below the elevation's band by the mode.
+void arm_Coloca(armado_portico_t *armado);

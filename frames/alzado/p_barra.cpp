@@ -179,7 +179,7 @@ static void elige_segmento_long(barra_dib_t *ba)
     }
 }
 
-static void calcula_geometria(barra_dib_t *ba)
+void ba_CalculaGeometria(barra_dib_t *ba)
 {
     arr_Reducir(ba->poli_desp, 0);
     arr_Reducir(ba->poli_dib, 0);
@@ -247,7 +247,7 @@ barra_dib_t *ba_Crear(struct barra *barra, int32_t div_escala, const tablavigas_
     ba->lim_total = lim_crea();
     ba->lim_lineas = lim_crea();
     ba->lim_textos = lim_crea();
-    calcula_geometria(ba);
+    ba_CalculaGeometria(ba);
     return ba;
 }
 
@@ -255,6 +255,7 @@ void ba_Vaciar(barra_dib_t *ba)
 {
     ASERTO_PUNTERO(ba);
     if (ba == NULL) return;
+    ba_VaciarNiveles(ba);
     arr_Reducir(ba->poli_desp, 0);
     arr_Reducir(ba->poli_dib, 0);
     arr_Reducir(ba->longitudes, 0);

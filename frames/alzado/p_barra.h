@@ -1,12 +1,15 @@
-// p_barra.h - the bar drawing object of a frame elevation, first share: one
-// longitudinal bar of the frame record with its geometry (level 1), its
-// elevation line and its identity.  The same object draws the bar in place
-// inside the beam and, shifted, in its bar schedule.
+// p_barra.h - the bar drawing object of a frame elevation: one longitudinal
+// bar of the frame record with its geometry (level 1), completed in its bar
+// schedule (levels 2 to 4, p_barniv.cpp) with its six texts, the line
+// rectangle of every segment, its segment dimensions and a clip's vertical
+// dimension.  The same object draws the bar in place inside the beam and,
+// shifted by despl_vertical, in its bar schedule.
 //
 // Units: drawing units (metres / div_escala).  Records: barra_dib_t, made by
 // ba_Crear and freed by ba_Destruir; it owns its two polylines, its segment
-// lengths and its limits, never the frame bar (barra_port) nor the span
-// table it was built from, which must outlive it.
+// lengths, its texts, its limits and its clip dimension, never the frame
+// bar (barra_port), the span table, the schedule or the options, which must
+// outlive it.  From level 2 its rectangles live in the schedule's zone.
 //
 // Geometry: each point of the frame bar is its span's top face at the
 // origin plus (dl, dz) / d.  A web bar whose points lie at two or more
@@ -36,19 +39,29 @@
 //   - a full reversal of the polyline (a hook folded back on its leg) was
 //     an internal error that reached the drawing; here its dimension goes
 //     on the left.
+//   - texts were composed into buffers of 100 and 256 characters with
+//     "fits" assertions, which a long catalogue or diameter text overflowed;
+//     here they are strings of any length.
+//   - the axis dimension along a long segment divided by |cos| with an
+//     assertion, so an upright long segment reached the drawing; here such a
+//     bar gets no axis dimension.
+//   - the axis dimension of a bar end to an axis on its right (horizontal,
+//     orienta 1) ran from the segment's left end, so it measured the
+//     segment too; here it runs from its right end, which the distance
+//     measures.
 //
-// Texts: the placement, registration and push-away take the six words and
-// the zone as arguments until the object holds its texts and reaches the
-// zone through its schedule (level 2).
+// Texts: the placement, registration and push-away also take the six words
+// and the zone as arguments; ba_Completar calls them with the object's own.
+// The order takes the options' switch that reverses the lengths as an
+// argument.
 //
-// Not built yet: levels 2 to 4 (composing and drawing the texts, the line
-// rectangles, the dimensions beyond their kinds and sides, the schedule),
-// moves, regeneration and the overlap queries, which come with the
-// schedule drawing.  The order takes the options' switch that reverses the
-// lengths as an argument until the schedule carries the options.
+// Not built yet: a move of the frame bar itself (ba_Desplaza without
+// solo_dibujo), which needs the frame bars' move of the bar editing
+// services.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "array.h"
 #include "dcpcapa.h"
@@ -60,9 +73,22 @@
 #include "vplan.h"
 
 struct barra;
+struct obra_t;
+struct despiece_t;
+struct cota_portico_t;
 
 #define BA_SIN_SEG_LONG 65535   // frame bar with no long segment given
 
+/* --- segment dimensions --- */
+// One a segment of poli_desp.
+typedef struct inf_cota_t {
+    BOOL acotar;           // the segment is dimensioned
+    BOOL fuera;            // on its own dimension line
+    BOOL lado;             // CIERTO left of the direction of travel, FALSO right
+    BOOL texto_centrado;
+    uint32_t ind_linea;    // zone slot of its own line, UINT32_MAX for none
+    uint32_t ind_texto;    // zone slot of its text
+} inf_cota_t;
 typedef struct barra_dib_t {
     uint32_t id;                    // from the module counter
     uint16_t nivel;                 // 0..4
@@ -83,6 +109,20 @@ typedef struct barra_dib_t {
     uint16_t ind_seg_long;          // the segment the axis dimensions measure
     double despl_vertical;          // drawing-only vertical shift
     struct limites_t *lim_total, *lim_lineas, *lim_textos;
+    struct limites_t *lim_poli;     // scratch for the polylines' limits
+    // From level 2 (ba_Completar):
+    struct despiece_t *despiece;    // the schedule that holds it (not owned)
+    const opc_portico_t *opc;       // the drawing options (not owned)
+    const struct obra_t *obra;      // the job, for diameter texts (not owned, may be NULL)
+    BOOL cimentacion;               // the frame is a foundation frame
+    BOOL separados;                 // texts on several lines
+    palabra_t *textos[6];           // one a text slot, owned; a slot that does not exist has no text
+    // From level 3:
+    BOOL acotar_segmentos;
+    std::vector<inf_cota_t> inf_cota;   // one a segment of poli_desp when acotar_segmentos
+    std::vector<uint32_t> ind_linea;    // zone slot of each segment's line rectangle
+    struct cota_portico_t *cota_grampo; // a clip's vertical dimension, owned; NULL without dimension objects
+    uint16_t ind_cota_eje, ind_cota_eje2;   // the schedule's axis dimensions of the bar, 0 none
 } barra_dib_t;
 
 /* --- life cycle --- */
@@ -147,16 +187,6 @@ BOOL ba_SeparaTextos(palabra_t *textos[BA_NUM_TEXTOS], Zona2D *zona, const array
                      double long_seg, double cos_texto, double sin_texto, double despl_vertical,
                      const struct barra *barra, BOOL *separados, const opc_portico_t *opc);
 
-/* --- segment dimensions --- */
-// One a segment of poli_desp.
-typedef struct inf_cota_t {
-    BOOL acotar;           // the segment is dimensioned
-    BOOL fuera;            // on its own dimension line
-    BOOL lado;             // CIERTO left of the direction of travel, FALSO right
-    BOOL texto_centrado;
-    uint32_t ind_linea;    // zone slot of its own line, UINT32_MAX for none
-    uint32_t ind_texto;    // zone slot of its text
-} inf_cota_t;
 // Whether the bar's kind takes segment dimensions under the options.
 BOOL ba_AcotaTipo(const struct barra *barra, const opc_portico_t *opc);
 // Whether its segment dimensions get their own dimension line.
@@ -175,3 +205,90 @@ void ba_MarcaModificada(barra_dib_t *ba);
 // bars are not drawn in the beam or the clip rectangle misses the line.
 void ba_DibujaLinea(const barra_dib_t *ba, BOOL dibujar_barras, BOOL editando, BOOL borrar, opcCapa_t *capa,
                     const struct limites_t *clip, vplan_salida_t *salida);
+
+/* --- levels 2 to 4 --- */
+// Releases what levels 2 and above hold (ba_Vaciar's share of them).
+void ba_VaciarNiveles(barra_dib_t *ba);
+// The geometry from the frame bar again (level 1's share; despl_vertical 0).
+void ba_CalculaGeometria(barra_dib_t *ba);
+// Composes the text of one slot for the frame bar (longitud in metres):
+// text and length of the word; a slot that does not exist gets no text and
+// length 0.  The texts have no bound on their length.
+void ba_ComponeTexto(palabra_t *palabra, int32_t ind_texto, const struct barra *barra, double longitud,
+                     const struct obra_t *obra, BOOL cimentacion, const opc_portico_t *opc);
+// From level 1 to 4 in the schedule: texts composed, placed and registered
+// in the schedule's zone, the clip's vertical dimension, the line
+// rectangles, the segment dimensions, the texts moved clear of the bar and
+// the limits.  CIERTO when the texts could be cleared (a bar whose texts
+// cannot is reported and stays with its texts where the last step left them).
+BOOL ba_Completar(barra_dib_t *ba, const struct obra_t *obra, const opc_portico_t *opc, struct despiece_t *despiece,
+                  BOOL cimentacion);
+// The schedule's zone of a bar at level 2 or more, else NULL.
+Zona2D *ba_GetZona(const barra_dib_t *ba);
+
+/* --- access (level 3 and above) --- */
+uint16_t ba_GetIndSegTexto(const barra_dib_t *ba);
+double ba_GetDesplVertical(const barra_dib_t *ba);
+const palabra_t *ba_GetTexto(const barra_dib_t *ba, int32_t ind_texto);   // the slot must exist
+// New string (cad_libera): the length of segment i in the options' length unit.
+char *ba_GetTextoLongitudSegmento(const barra_dib_t *ba, uint16_t i);
+uint16_t ba_GetIndCotaEje(const barra_dib_t *ba);
+void ba_SetIndCotaEje(barra_dib_t *ba, uint16_t ind);
+uint16_t ba_GetIndCotaEje2(const barra_dib_t *ba);
+void ba_SetIndCotaEje2(barra_dib_t *ba, uint16_t ind);
+// Kind 0 everything, 1 the texts, 2 poli_desp, 3 poli_dib in perspective
+// (else poli_desp), 4 the clip's dimension (NULL when it has none).  Kinds
+// 2 and 3 are the polylines as they stand, without despl_vertical: the
+// elevation line's place.
+const struct limites_t *ba_GetLimites(barra_dib_t *ba, int16_t tipo);
+
+/* --- moves and overlaps (level 3 and above) --- */
+// Moves the schedule copy with its texts, rectangles and limits.  Only the
+// drawing-only move is built: a move of the frame bar itself comes with
+// the editor's bar operations, and is refused meanwhile.
+void ba_Desplaza(barra_dib_t *ba, double dx, double dy, BOOL solo_dibujo);
+// The polygon overlaps a text, a line rectangle or a segment dimension.
+BOOL ba_SolapaPoligono(barra_dib_t *ba, Plg2D *poligono);
+BOOL ba_SeSolapan(barra_dib_t *a, barra_dib_t *b);
+
+/* --- changes (level 3 and above) --- */
+// Everything again after the frame bar changed: geometry, length text,
+// text places, line rectangles, segment dimensions, limits; the clip's
+// dimension is emptied.  Keeps the level.
+void ba_Regenera(barra_dib_t *ba);
+// After an option change: every slot but `salvo` that now exists and has no
+// text is composed and registered; one that no longer exists loses its text
+// and rectangle.  CIERTO when some text appeared or went.
+BOOL ba_ActualizaTextos(barra_dib_t *ba, int32_t salvo);
+// Replaces the text of slot txt_NUM_BARRAS, txt_IND_DIAM or txt_DESCRIPCION;
+// with redibujar the changed parts are drawn over on salida (the old
+// texts in the erase colour first).  The old state flags are the frame
+// bar's before the change.  CIERTO when the caller must draw everything
+// again (some text appeared or went, or the bar's limits grew).
+BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind_texto, const char *texto, BOOL modificada_antes,
+                    BOOL sin_ajuste_antes, BOOL redibujar, vplan_salida_t *salida);
+
+/* --- axis dimensions (level 4) --- */
+// Whether the bar is dimensioned against the node axes.
+BOOL ba_GetAcotar(const barra_dib_t *ba);
+// The nearest segment to an axis at x: 0 on a vertex, else the smaller
+// share of the segment over its length; DBL_MAX when no segment reaches x.
+double ba_DistanciaSegmento(const array_t *poli, double x, uint16_t *indseg, double *dist_izq, double *dist_der);
+// Where to dimension the bar against the axes (ejes: elem_PUNTO2D):
+// lado_eje 1 when an axis lies within the bar (orienta 2), else the side of
+// the nearest outer axis (p_IZQDA, p_DCHA) with orienta 1 (free long
+// segment) or 3 (on a face).  A long segment too steep to measure along
+// (|cos| at most the tolerance) gives no axis (lado_eje 3).
+void ba_GetCotaEje(const barra_dib_t *ba, const array_t *ejes, double *dist_eje_izq, double *dist_eje_der,
+                   uint16_t *indseg_min, uint16_t *indvert_min, int16_t *lado_eje, int32_t *orienta);
+// End points of that dimension from segment indseg; CIERTO when the table
+// knows the case.  *origen: 1 when the dimension starts at the bar, 0 when
+// it ends there.
+BOOL ba_GetLineaCotaEje(const barra_dib_t *ba, uint16_t indseg, int16_t lado_eje, double xvert, int32_t orienta,
+                        double distancia, double *xorg, double *yorg, double *xext, double *yext, int16_t *origen);
+
+/* --- drawing --- */
+// The elevation line (unless the frame bar is changed), the schedule copy
+// with its texts and dimensions, and the clip's dimension; borrar draws in
+// the erase colour.  Nothing when a clip rectangle misses the bar.
+void ba_Dibujar(barra_dib_t *ba, BOOL borrar, const struct limites_t *clip, vplan_salida_t *salida);

@@ -2,13 +2,20 @@
 #include "p_errores.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "dlginfo.h"
+#include "obrapath.h"
 #include "veassert.h"
 #include "velkdir.h"
+#include "velkfile.h"
+#include "velkftxt.h"
 #include "velkidx.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkstr.h"
+#include "vigfich.h"
 
 #define MODULO_FUENTE "p_errores (PORTICO)"
 
@@ -70,3 +77,52 @@ void port_cierra_errores(void)
 }
 
 BOOL port_errores_abiertos(void) { return s_fichero_salida_errores != NULL; }
+
+#define PORT_CATALOGO "/USR/VELK/BRALDEN/PORTICO"
+#define PORT_TEXTO_TITULO 99
+#define PORT_TEXTO_CABECERA 98
+#define PORT_TEXTO_COPIA_FALLIDA 194   // could not copy %s to %s
+
+static std::string texto(uint16_t n, const char *defecto)
+{
+    const char *t = msg_texto(PORT_CATALOGO, n);
+    return t != NULL && *t != '\0' ? t : defecto;
+}
+
+// The copies beside the errors file; a failed copy adds a line to lista.
+static void copia_ficheros(array_t *lista)
+{
+    char *porticos = vig_nombre_fichero_porticos(s_nombre_obra);
+    idx_copia(porticos, s_nombre_fichero_porticos);   // nothing when the job has no frame file
+    cad_libera(porticos);
+    // (the results folder is not made for it: a job never calculated has none)
+    char *flj = opath_ruta_fichero_obra(s_nombre_obra, opath_extension_tipo(OPATH_RES), ".FLJ", FALSO);
+    char *destino = vdir_cambia_extension(s_nombre_fichero_errores, "FLJ");
+    if (flj != NULL && vdir_existe_fichero(flj) && !fich_copia_sustituyendo(flj, destino)) {
+        char linea[1024];
+        std::snprintf(linea, sizeof linea, texto(PORT_TEXTO_COPIA_FALLIDA, "No se pudo copiar %s en %s").c_str(), flj,
+                      destino);
+        arr_AnyadirCADENA(lista, linea);
+    }
+    cad_libera(flj);
+    cad_libera(destino);
+}
+
+void port_informa_errores(const array_t *errores, const char *fichero_lista)
+{
+    if (errores == NULL || arr_GetNumElementos(errores) == 0) return;
+    const std::string titulo = texto(PORT_TEXTO_TITULO, "Planos de vigas");
+    const std::string cabecera = texto(PORT_TEXTO_CABECERA, "Mensajes producidos al sacar los planos de vigas:");
+    const BOOL prueba = (BOOL)(std::getenv("VELKTEST") != NULL);
+    if (prueba && fichero_lista != NULL && vdir_existe_fichero(fichero_lista)) vdir_borra_fichero(fichero_lista);
+    array_t *lista = arr_Copiar(errores);
+    // The errors file first: a test run ends at the warning below.
+    if (s_fichero_salida_errores != NULL) {
+        copia_ficheros(lista);
+        ftxt_graba_lineas_fichero(lista, s_fichero_salida_errores);
+        std::fflush(s_fichero_salida_errores);
+    }
+    if (prueba) aviso_interno("SE HAN PRODUCIDO MENSAJES AL SACAR LOS PLANOS DE VIGAS", FALSO);
+    di_DlogListaTextos(titulo.c_str(), cabecera.c_str(), lista, fichero_lista);
+    arr_Destruir(lista);
+}

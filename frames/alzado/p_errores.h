@@ -9,10 +9,23 @@
 // program run.  Paths are the suite's paths; every open and delete goes
 // through the tracked-file layer.
 //
-// Not built yet: the report of the messages into this file and the box that
-// lists them, which need the dialog engine's list-of-texts box.
+// Reporting (port_informa_errores): the messages of a plan run are shown in
+// a list box (and written to its list file); while an errors file is open
+// they are appended to it, and the job's frame file and deflection file are
+// copied beside it.  In a test run (VELKTEST) the list file goes first and
+// an internal warning says that there were messages.
+//
+// Departures:
+//   - the deflection file was copied through the tracked-file layer, which
+//     ends the program when the job has none (its beams were never
+//     calculated); here only the files that exist are copied, and a copy
+//     that fails is one more line of the report while the run goes on.
+//   - the messages went to the errors file after the warning and the box;
+//     a test run ends at the warning, so its messages were lost; here the
+//     errors file and its copies are written first.
 #pragma once
 
+#include "array.h"
 #include "plat_base.h"
 
 // With ruta NULL nothing happens; otherwise any earlier errors file, its
@@ -22,3 +35,6 @@ void port_abre_errores(const char *nombre_obra, const char *ruta);
 void port_cierra_errores(void);
 // CIERTO while an errors file is open.
 BOOL port_errores_abiertos(void);
+// Nothing for an empty list (elem_CADENA); fichero_lista is the list box's
+// file (may be NULL).
+void port_informa_errores(const array_t *errores, const char *fichero_lista);

@@ -24,6 +24,7 @@
 #include "array.h"
 #include "p_portico.h"
 #include "plat_base.h"
+#include "polig2d.h"
 #include "velklim.h"
 #include "vplan.h"
 #include "zona2d.h"
@@ -64,6 +65,12 @@ typedef struct fncCotas_t {
     void (*lincota_Dibujar)(struct grupo_lineas_cota_t *grupo, const struct limites_t *clip,
                             vplan_salida_t *salida);
     const struct limites_t *(*lincota_GetLimites)(struct grupo_lineas_cota_t *grupo);
+
+    /* dimension objects: the overlap queries of the bar schedules */
+    uint32_t (*cota_GetIndTexto1)(const struct cota_portico_t *cota);   // zone slots of its two text polygons
+    uint32_t (*cota_GetIndTexto2)(const struct cota_portico_t *cota);
+    Plg2D *(*cota_GetPoligono)(const struct cota_portico_t *cota);      // its own polygon
+    BOOL (*cota_SeSolapan)(const struct cota_portico_t *cota1, const struct cota_portico_t *cota2, Zona2D *zona);
 } fncCotas_t;
 
 // The table (one for the program).
@@ -71,4 +78,15 @@ inline fncCotas_t *fnccot_tabla(void)
 {
     static fncCotas_t s_tabla = {};
     return &s_tabla;
+}
+
+// Whether the dimension objects are there with every query the bar
+// schedules ask of them (axis dimensions, a clip's vertical dimension).
+inline BOOL fnccot_objetos_disponibles(void)
+{
+    const fncCotas_t *f = fnccot_tabla();
+    return (BOOL)(f->cota_Crear != NULL && f->cota_Destruir != NULL && f->cota_Anular != NULL &&
+                  f->cota_Calcular != NULL && f->cota_EstaInicializada != NULL && f->cota_GetLimites != NULL &&
+                  f->cota_Dibujar != NULL && f->cota_Desplaza != NULL && f->cota_GetIndTexto1 != NULL &&
+                  f->cota_GetIndTexto2 != NULL && f->cota_GetPoligono != NULL && f->cota_SeSolapan != NULL);
 }
