@@ -40,16 +40,7 @@ void prepara_unidad()
     Internacional.idioma = 1;   // the language of the built catalogs
     std::filesystem::path planos = banco_unidad().en("usr/VELK/PLANOS");
     std::filesystem::create_directories(planos);
-    std::ofstream(planos / "TIPOFONT.TXT", std::ios::binary) << "Banco\r\nbnc,1,10\r\n";
-    std::string f(88, '\0');
-    auto pon16 = [&](size_t o, int v) { f[o] = char(v & 0xFF); f[o + 1] = char(v >> 8); };
-    pon16(36, 32);
-    pon16(38, 126);
-    pon16(50, 5);
-    f[72] = 88;
-    pon16(82, 10);
-    for (int c = 0; c <= 95; c++) f += std::string{char((c * 5) & 0xFF), char((c * 5) >> 8)};
-    std::ofstream(planos / "bnc10.gft", std::ios::binary) << f;
+    banco_fuente_trazado(planos);
 }
 
 opc_portico_t opciones()

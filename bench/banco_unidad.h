@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <system_error>
@@ -58,4 +59,22 @@ inline BancoUnidad &banco_unidad()
 {
     static BancoUnidad u;
     return u;
+}
+
+// A plot folder (`planos`, a drive's \usr\VELK\PLANOS) given one font,
+// "bnc" at size 10, whose 95 characters are all half as wide as high: the
+// benchmarks that lay out texts measure them with it.
+inline void banco_fuente_trazado(const std::filesystem::path &planos)
+{
+    std::filesystem::create_directories(planos);
+    std::ofstream(planos / "TIPOFONT.TXT", std::ios::binary) << "Banco\r\nbnc,1,10\r\n";
+    std::string f(88, '\0');
+    auto pon16 = [&](size_t o, int v) { f[o] = char(v & 0xFF); f[o + 1] = char(v >> 8); };
+    pon16(36, 32);
+    pon16(38, 126);
+    pon16(50, 5);
+    f[72] = 88;
+    pon16(82, 10);
+    for (int c = 0; c <= 95; c++) f += std::string{char((c * 5) & 0xFF), char((c * 5) >> 8)};
+    std::ofstream(planos / "bnc10.gft", std::ios::binary) << f;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "banco_unidad.h"
 #include "dxcfich.h"
 #include "dxf_dibujo_prueba.h"
 #include "velkconf.h"
@@ -54,16 +55,7 @@ void prepara_unidad()
     std::filesystem::create_directories(velk / "PLANOS" / "BANCO");
     std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "BRALDEN",
                           velk / "BRALDEN", std::filesystem::copy_options::recursive);
-    std::ofstream(velk / "PLANOS" / "TIPOFONT.TXT", std::ios::binary) << "Banco\r\nbnc,1,10\r\n";
-    std::string f(88, '\0');
-    auto pon16 = [&](size_t o, int v) { f[o] = char(v & 0xFF); f[o + 1] = char(v >> 8); };
-    pon16(36, 32);
-    pon16(38, 126);
-    pon16(50, 5);
-    f[72] = 88;
-    pon16(82, 10);
-    for (int c = 0; c <= 95; c++) f += std::string{char((c * 5) & 0xFF), char((c * 5) >> 8)};
-    std::ofstream(velk / "PLANOS" / "bnc10.gft", std::ios::binary) << f;
+    banco_fuente_trazado(velk / "PLANOS");
 }
 
 std::string ruta_linux()

@@ -36,6 +36,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 #include <sys/types.h>
@@ -159,6 +160,16 @@ public:
     }
     UnidadPrueba(const UnidadPrueba &) = delete;
     UnidadPrueba &operator=(const UnidadPrueba &) = delete;
+
+    // Copies the whole drive a build made (`hecha`, the folder holding its
+    // drive letters) over this one: catalogs, materials, settings and the
+    // jobs it keeps, as the programs find them installed.
+    std::error_code copia_unidad_entera(const std::filesystem::path &hecha) const {
+        std::error_code ec;
+        std::filesystem::copy(hecha / "C", actual(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        return ec;
+    }
 
     // Folder that holds one sub-folder per drive letter.
     const std::filesystem::path &raiz() const { return raiz_; }

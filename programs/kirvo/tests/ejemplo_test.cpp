@@ -61,11 +61,7 @@ protected:
     void SetUp() override
     {
         PruebaRegistro::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        std::error_code ec = unidad.copia_unidad_entera(VELK_UNIDAD_CONSTRUIDA);
         ASSERT_FALSE(ec) << ec.message();
         obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
         ASSERT_TRUE(prueba_unidir_ejemplo(OBRA, PRUEBA_UNIDIR_SIN_SISMO));

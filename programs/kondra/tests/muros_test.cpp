@@ -48,11 +48,7 @@ protected:
     void SetUp() override
     {
         PruebaModelo::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        std::error_code ec = unidad.copia_unidad_entera(VELK_UNIDAD_CONSTRUIDA);
         ASSERT_FALSE(ec) << ec.message();
         std::filesystem::create_directories(unidad.en("OBRAS"));
     }
