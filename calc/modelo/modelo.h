@@ -417,6 +417,13 @@ typedef struct {
     uint8_t tipoFront;                   // 1 (modal-spectral) for a dynamic seismic code, else 0
     std::vector<mod_nudo_losa_t> nudosLosa;     // the slab hand-over's own nodes, by temporary number
     std::vector<mod_cruce_losa_t> crucesLosa;   // the slabs' node lines, slab by slab
+    // The slab nodes of BARRLOSA.DAT's bars over all storeys: each group's
+    // own ones (-1, -2, ... after the groups before) and those kept for
+    // its further storeys.  The slab post-processing writes three values
+    // of each (w, rx, ry; node b of storey p of a group of n own nodes at
+    // n p + b - 1), so a hypothesis' block of its results holds three
+    // times this many values (PARAMETR's block length).
+    uint32_t nudosBarraLosa;
 } modelo_t;
 
 // Resultant of a hypothesis' loads in global axes (t); gravity is -Z.

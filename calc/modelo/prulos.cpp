@@ -869,6 +869,7 @@ void prl_prepara(modelo_t *m, const obra_t *o, planta_uni_t *const *plantas, std
             return;
         }
     }
+    m->nudosBarraLosa = (uint32_t)reservados;
     if (cortes.empty()) return;
 
     // every cut bar, on every storey of its group, into its pieces

@@ -234,6 +234,9 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
         ASSERT_TRUE(mod_graba(m, NULL, &er)) << er;
         front_t p{};
         fr_lee_front(&p, CIERTO, mod_lee_sismo);
+        // the slab bars' results: per hypothesis three values for each of
+        // the 100 slab nodes on each of the n storeys
+        EXPECT_EQ(p.campo_long, 3u * 100u * n);
         // walk ELEMENTO.PRV by its index (POS.V3D): each record's kind
         // and force header
         const std::string elem = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/ELEMENTO.PRV"));
@@ -349,6 +352,7 @@ TEST_F(Cruces, SinLosasDeMallaLasVigasQuedanEnElModelo)
     EXPECT_TRUE(m->crucesLosa.empty());
     EXPECT_EQ(m->barras.size(), 2u * 5u);
     for (const mod_barra_t &x : m->barras) EXPECT_EQ(x.enLosa, MOD_BARRA_EN_MODELO);
+    EXPECT_EQ(m->nudosBarraLosa, 0u);   // no block of slab bars' results
     mod_libera(m);
 }
 
