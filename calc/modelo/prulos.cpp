@@ -290,6 +290,44 @@ std::vector<double> alcance_nudos(const modelo_t *m)
     return r;
 }
 
+// The node of a wall's or a shear-wall panel's floor row at level nivel
+// nearest to q, when q lies on the wall (within its widths off its axis,
+// between its ends); 0 when on none.  A wall's row is cut at the slabs'
+// crossings (modelo.h), so the node is mostly q itself; a panel's grid is
+// even (the column design places its points so), so a crossing shares the
+// nearest point of its row, with the offset to it.
+uint32_t nudo_de_muro(const modelo_t *m, uint16_t nivel, const punto_t &q)
+{
+    uint32_t mejor = 0;
+    double dmin = HUGE_VAL;
+    auto sobre = [&](double x1, double y1, double x2, double y2, double ancho) {
+        const double L = std::hypot(x2 - x1, y2 - y1);
+        if (L <= 0) return false;
+        const double ux = (x2 - x1) / L, uy = (y2 - y1) / L, rx = q.x - x1, ry = q.y - y1;
+        const double s = rx * ux + ry * uy;
+        return std::fabs(-rx * uy + ry * ux) <= ancho + MOD_TOLERANCIA_NUDO && s >= -MOD_TOLERANCIA_NUDO &&
+               s <= L + MOD_TOLERANCIA_NUDO;
+    };
+    auto toma = [&](uint32_t n) {
+        if (n == 0 || n > m->numeros.size()) return;
+        const mod_numero_t &x = m->numeros[n - 1];
+        const double d = std::hypot(x.x - q.x, x.y - q.y);
+        if (d < dmin) dmin = d, mejor = n;
+    };
+    for (const mod_muro_t &e : m->muros) {
+        if (e.nx == 0 || e.nudos.empty() || (e.planta != nivel && e.planta - 1u != nivel)) continue;
+        if (!sobre(e.x1, e.y1, e.x2, e.y2, std::max(e.espesorIzq, e.espesorDer))) continue;
+        const size_t P = 2u * e.nx + 1u, fila = e.planta == nivel ? 2u * e.ny : 0u;
+        for (size_t ix = 0; ix < P && fila * P + ix < e.nudos.size(); ix++) toma(e.nudos[fila * P + ix]);
+    }
+    for (const mod_panel_t &e : m->paneles) {
+        if (e.planta != nivel && e.planta + 1u != nivel) continue;
+        if (!sobre(e.x1, e.y1, e.x2, e.y2, e.espesor)) continue;
+        for (uint32_t n : e.planta == nivel ? e.nudosInf : e.nudosSup) toma(n);
+    }
+    return mejor;
+}
+
 /* ---------------------------------------------------------------- contours and their crossings */
 
 struct contorno_losa_t {
@@ -800,6 +838,11 @@ void prl_prepara(modelo_t *m, const obra_t *o, planta_uni_t *const *plantas, std
                 }
             }
             if (c->nudo != 0) return;
+            // a wall under the edge: its row's node there
+            if (const uint32_t w = nudo_de_muro(m, desde, q); w != 0) {
+                c->nudo = w, c->xNudo = m->numeros[w - 1].x, c->yNudo = m->numeros[w - 1].y;
+                return;
+            }
             long kb = -1;
             double s = 0;
             mejor = 1e300;
@@ -917,6 +960,16 @@ void prl_prepara(modelo_t *m, const obra_t *o, planta_uni_t *const *plantas, std
     }
     m->barras = std::move(barras);
     m->cargas = std::move(cargas);
+}
+
+std::vector<punto_t> prl_cruces_bordes(planta_uni_t *pl)
+{
+    std::vector<punto_t> r;
+    for (const malla_t &ma : mallas_de(pl))
+        for (panyo_t *pa : ma.losas)
+            for (const punto_t &x : cruces_contorno(ma, orientado(puntos_de(pa->rec_panyo[0]), true)))
+                r.push_back(a_planta(ma, x));
+    return r;
 }
 
 double prl_area_en_losas(planta_uni_t *pl, const recinto_huecos_t *carga)

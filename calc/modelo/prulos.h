@@ -111,9 +111,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "modelo.h"
 #include "obra.h"
+#include "punto.h"
 
 struct planta_uni_t;
 
@@ -139,6 +141,12 @@ BOOL prl_graba(const modelo_t *m, const obra_t *obra, struct planta_uni_t *const
 // (modelo_t.nudosLosa) and the beam bars cut at them.  Refusals go to
 // *errores, a line each.  Nothing is changed in a job without mesh slabs.
 void prl_prepara(modelo_t *m, const obra_t *obra, struct planta_uni_t *const *plantas, std::string *errores);
+
+// Where the outer edges of the floor group's mesh slabs cross their
+// meshes' grid lines (plan points), the crossings whose node lines name a
+// building node: the walls under an edge are cut there (modelo.h), so the
+// slab's edge nodes are the wall's.
+std::vector<punto_t> prl_cruces_bordes(struct planta_uni_t *pl);
 
 // The area of a surface load that lies on the floor group's mesh slabs,
 // each part counted once (the pieces the hand-over writes).
