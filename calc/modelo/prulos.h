@@ -62,9 +62,13 @@
 //     the six-decimal grid coordinates the file holds), at that crossing:
 //     a 'P' crossing shares its column's node; an 'E' crossing the node of
 //     the group's first storey whose reach (half the widest column or beam
-//     ending there) covers it along either axis, else the point of the axis
-//     of the beam bar it lies on (within half the beam's width), else
-//     nothing (number 0: the slab's own node on a free edge).  A point of a
+//     ending there) covers it along either axis, else the nearest node of
+//     the floor row of a wall or shear-wall panel it lies on (within the
+//     wall's width: a wall's row is cut there, so the node is the crossing
+//     itself; a panel's even row gives its nearest point, with the
+//     offset), else the point of the axis of the beam bar it lies on
+//     (within half the beam's width), else nothing (number 0: the slab's
+//     own node on a free edge).  A point of a
 //     beam's axis that is no node of the model is a node of the hand-over:
 //     it takes a temporary number above every number of the model (the
 //     same for every slab that meets it), which CAMBNUD.TMP turns into a
