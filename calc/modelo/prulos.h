@@ -107,8 +107,9 @@
 // cell inside a slab could meet none and no node line joined it to the
 // slab; they are now a third of a cell apart, in threes.
 //
-// Not built yet: a slab designed as rectangular (every solid slab is
-// marked 'G').  The holes of a cut load are taken not to
+// Every calculated solid slab is marked 'G' (not designed as a
+// rectangular slab, so no smaller span follows): neither the floor group's
+// panels nor the job hold a mark of a slab designed as rectangular.  The holes of a cut load are taken not to
 // overlap each other (a load's hole over a slab's hole would be taken off
 // twice).
 #pragma once
