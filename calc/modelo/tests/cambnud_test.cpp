@@ -78,9 +78,7 @@ public:
         std::string er;
         *m = mod_genera(obra(), grupos_.data(), &er);
         if (*m == nullptr) return "modelo: " + er;
-        if (!prl_graba(*m, obra(), grupos_.data(), PRL_FICH_PRULOS, PRL_FICH_CAMBNUD, PRL_FICH_BARRLOSA, &er))
-            return "grabado: " + er;
-        return prueba_lee_prulos(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/PRULOS.TMP")), f);
+        return prueba_entrega_losas(*m, obra(), grupos_.data(), unidad, f);
     }
     std::string cambios(std::vector<cbn_grupo_t> *g, const std::vector<uint16_t> &plantas)
     {

@@ -638,10 +638,7 @@ TEST_F(Muros, UnMuroSobreUnaPantallaApoyaEnSuFilaDeArriba)
 // file of the finer grid still reads back whole and checked.
 TEST_F(Muros, UnaLosaSobreElMuroTieneLosNudosDeSuFila)
 {
-    grupos_[1] = planta_de_grupo(1);
-    obra()->normaHorm = 1;
-    panyo_t *pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4);
-    pa->alto = 25;
+    losa_maciza(grupos_[1] = planta_de_grupo(1), 5, 4);
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
     const mod_muro_t &e = m->muros[0];
@@ -653,10 +650,8 @@ TEST_F(Muros, UnaLosaSobreElMuroTieneLosNudosDeSuFila)
         mod_muro_numeros(&e, ix, 2u * e.ny, &n, &t);
         fila.insert(n);
     }
-    std::string er;
-    ASSERT_TRUE(prl_graba(m, obra(), grupos_.data(), PRL_FICH_PRULOS, PRL_FICH_CAMBNUD, PRL_FICH_BARRLOSA, &er)) << er;
     prl_fichero_t f;
-    ASSERT_EQ(prueba_lee_prulos(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/PRULOS.TMP")), &f), "");
+    ASSERT_EQ(prueba_entrega_losas(m, obra(), grupos_.data(), unidad, &f), "");
     ASSERT_EQ(f.grupos.size(), 3u);
     ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
     const prl_malla_t &ma = f.grupos[1].mallas[0];
@@ -681,6 +676,7 @@ TEST_F(Muros, UnaLosaSobreElMuroTieneLosNudosDeSuFila)
     }
     EXPECT_EQ(enBorde.size(), 31u);
     EXPECT_EQ(extremos, 2u);
+    std::string er;
     ASSERT_TRUE(mod_graba_mur(m, obra(), "\\usr\\VELK\\PRUEBA.MUR", &er)) << er;
     lista_murofrnt *lm = murofrnt_lee("\\usr\\VELK\\PRUEBA.MUR");
     ASSERT_NE(lm, nullptr);

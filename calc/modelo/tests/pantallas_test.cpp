@@ -481,19 +481,14 @@ TEST_F(PantallaEnViga, UnaPantallaSinVigaNiPilarDebajoSeNiega)
 // 4 the point itself: the nine points of the row, every one used.
 TEST_F(Pantallas, UnaLosaSobreLaPantallaTieneLosNudosDeSuFila)
 {
-    grupos_[1] = planta_de_grupo(1);
-    obra()->normaHorm = 1;
-    panyo_t *pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 4, 3);
-    pa->alto = 25;
+    losa_maciza(grupos_[1] = planta_de_grupo(1), 4, 3);
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
     const mod_panel_t &e = m->paneles[0];
     ASSERT_EQ(e.nx, 4);
     const std::set<uint32_t> fila(e.nudosSup.begin(), e.nudosSup.end());
-    std::string er;
-    ASSERT_TRUE(prl_graba(m, obra(), grupos_.data(), PRL_FICH_PRULOS, PRL_FICH_CAMBNUD, PRL_FICH_BARRLOSA, &er)) << er;
     prl_fichero_t f;
-    ASSERT_EQ(prueba_lee_prulos(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/PRULOS.TMP")), &f), "");
+    ASSERT_EQ(prueba_entrega_losas(m, obra(), grupos_.data(), unidad, &f), "");
     const prl_malla_t &ma = f.grupos.at(1).mallas.at(0);
     const prl_losa_t &l = ma.losas.at(0);
     EXPECT_EQ(prueba_empareja_nudos(ma, l), "");

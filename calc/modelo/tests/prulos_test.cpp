@@ -46,9 +46,7 @@ public:
         std::string e;
         *m = mod_genera(obra(), grupos_.data(), &e);
         if (*m == nullptr) return "modelo: " + e;
-        if (!prl_graba(*m, obra(), grupos_.data(), PRL_FICH_PRULOS, PRL_FICH_CAMBNUD, PRL_FICH_BARRLOSA, &e))
-            return "grabado: " + e;
-        return prueba_lee_prulos(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/PRULOS.TMP")), f);
+        return prueba_entrega_losas(*m, obra(), grupos_.data(), unidad, f);
     }
 };
 
