@@ -14,6 +14,8 @@
 
 #include "cruces.h"
 #include "prueba_prulos.h"
+#include "prueba_unidad.h"
+#include "prulos.h"
 
 inline std::string prueba_empareja_nudos(const prl_malla_t &ma, const prl_losa_t &l)
 {
@@ -41,4 +43,14 @@ inline std::string prueba_empareja_nudos(const prl_malla_t &ma, const prl_losa_t
     for (size_t j = 0; j < unido.size(); j++)
         if (!unido[j]) return "linea de nudo sin cruce: " + std::to_string(j);
     return "";
+}
+
+// The slab hand-over of model m written to the drive's files and its
+// PRULOS.TMP read back by the grammar reader: "" or the first fault.
+inline std::string prueba_entrega_losas(const modelo_t *m, const obra_t *o, planta_uni_t *const *plantas,
+                                        const UnidadPrueba &u, prl_fichero_t *f)
+{
+    std::string e;
+    if (!prl_graba(m, o, plantas, PRL_FICH_PRULOS, PRL_FICH_CAMBNUD, PRL_FICH_BARRLOSA, &e)) return "grabado: " + e;
+    return prueba_lee_prulos(UnidadPrueba::lee(u.en("usr/VELK/BRALDEN/PRULOS.TMP")), f);
 }

@@ -61,6 +61,16 @@ public:   // the builder, for the tests' tables too
         p->numplantas = g == 0 ? 1 : obra()->grupo[g - 1].numPlantas;
         return p;
     }
+    // A solid slab of depth cm over the plan box (0, 0)-(x1, y1) of floor
+    // group pl, under code 1.
+    panyo_t *losa_maciza(planta_uni_t *pl, double x1, double y1, double canto = 25)
+    {
+        pl_ = pl;
+        obra()->normaHorm = 1;
+        panyo_t *pa = panyo_cuadrado(PANYO_LOSA, 0, 0, x1, y1);
+        pa->alto = canto;
+        return pa;
+    }
     void hipotesis()
     {
         datosCalc_t *d = obra()->datosCalc;

@@ -653,6 +653,9 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
     p.MaxNevab = maxNevab;
     p.NumSubEstructuras = (uint16_t)m->paneles.size();
     p.campo_byte_1 = 8;
+    // the block length of the slab bars' results, one block a hypothesis
+    // (0 without mesh slabs)
+    p.campo_long = 3u * m->nudosBarraLosa;
     p.NumVarDinam = (uint16_t)m->numVarDinam;
     p.NumEsfuerzos = (uint32_t)numEsf;
     uint16_t maxPuntos = 0;

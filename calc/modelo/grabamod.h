@@ -28,7 +28,13 @@
 //   NODFIJOS.PRV                  the fixed DOFs, i32 ascending
 //   COACC.PRV                     their imposed values, F zeros each
 //   PARAMETR.PRV                  the parameter record (fr_graba_param) with
-//                                 the job's seismic record and TipoFront
+//                                 the job's seismic record and TipoFront;
+//                                 its 32-bit field after the byte kept at 8
+//                                 the length of one hypothesis' block of the
+//                                 slab bars' results (BARRLOSA.RES): three
+//                                 values a slab node of BARRLOSA.DAT's bars
+//                                 on every storey (modelo_t.nudosBarraLosa),
+//                                 0 without mesh slabs
 //
 // Location vectors: a span ux, uy of its foot part, w, rx, ry of its foot
 // node, rz of its foot part, then the same at its head; a bar w, rx, ry of

@@ -555,6 +555,14 @@ void piezas_muros(generador_t &g)
         std::vector<std::vector<double>> cy;
     };
     std::vector<pendiente_t> muros;
+    // the crossings of each floor group's mesh slab edges with their grids
+    std::map<uint16_t, std::vector<punto_t>> cruces;
+    auto cruces_de = [&](uint16_t gr) -> const std::vector<punto_t> & {
+        auto it = cruces.find(gr);
+        if (it == cruces.end())
+            it = cruces.emplace(gr, g.plantas != NULL ? prl_cruces_bordes(g.plantas[gr]) : std::vector<punto_t>{}).first;
+        return it->second;
+    };
     for (uint32_t i = 0; i < n; i++) {
         const muro_t *mu = mur_muro(o->muros, i);
         if (mu == NULL) continue;
@@ -630,6 +638,14 @@ void piezas_muros(generador_t &g)
                 }
             }
         }
+        // and where a mesh slab's edge resting on the wall crosses its
+        // grid lines, at any of its levels: the slab shares the row's node
+        // there (prl_prepara)
+        for (uint16_t nivel = mu->primeraPlanta; nivel <= mu->primeraPlanta + mu->numPlantas; nivel++)
+            for (const punto_t &p : cruces_de(grupo_del_nivel(o, nivel))) {
+                double s;
+                if (en_eje_muro(g.m->muros[primera], p, &s)) fijosX.push_back(s);
+            }
         muros.push_back(pendiente_t{i, primera, mu->primeraPlanta, mu->numPlantas, L, ux, uy, fijosX, casos, {}, {}});
     }
     // the foot rows of the shear walls' panels, which stand on the walls

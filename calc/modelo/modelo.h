@@ -106,6 +106,10 @@
 // slab only when its inner point or a vertex fell in it, so a floor-wide
 // load gave the joists their share and lost the slab's; the slabs now take
 // the area of it they hold.
+// Mended: a mesh slab's edge resting on a wall or a shear wall shared no
+// node with it (the wall's rows were not cut where the edge crosses the
+// slab's grid, and the crossings took the slab's own nodes), so the slab
+// stood on nothing along it; the crossings are now nodes of the wall's row.
 // Our reading: the seismic record's per-floor eccentricities are distances
 // (m) of the line of action from the floor's centre of weight.
 //
@@ -176,7 +180,13 @@
 // column, wall or panel carries any node of its foot row.  A beam or joist
 // ending on a wall takes the node of the wall's floor row nearest to its
 // support point, with the offset to it (the wall's columns are cut at the
-// beams' ends, so it is mostly the point itself); the wall's own beams
+// beams' ends, so it is mostly the point itself).  A mesh slab's edge
+// resting on a wall cuts its columns too, at every point where the edge
+// crosses its mesh's grid lines on the wall (prl_cruces_bordes), so each
+// node line of the edge is a node of the wall's row at that point; a
+// shear-wall panel keeps its even grid (the column design places its
+// points so), and a crossing on it shares the nearest node of its row,
+// with the offset to it (prl_prepara).  The wall's own beams
 // (VMURO_OBRA) are its floor rows, not bars.  Loads (MOD_EN_MURO, elemento
 // the piece): its weight PE t L H as 0x301 in the dead-load hypothesis,
 // half at each of its levels for the seismic weights; each earth pressure
@@ -198,9 +208,7 @@
 // (tipoApoyoEnMuro: every floor row follows its floor part; what each kind
 // means to the structure is drawn in pictures the suite's files do not
 // hold);
-// a slab's edge on a wall or a shear wall (the slab shares the wall's node
-// only where the crossing falls within a column's or beam's reach: the
-// wall's rows are not cut at the crossings), the seismic blocks of the element loads
+// the seismic blocks of the element loads
 // (the floors' forces are held as floor-part loads until the writers take
 // them).  The files are written by mod_graba (grabamod.h), the job's
 // calculation records set by mod_asigna_calculo (calcobra.h).
@@ -417,6 +425,13 @@ typedef struct {
     uint8_t tipoFront;                   // 1 (modal-spectral) for a dynamic seismic code, else 0
     std::vector<mod_nudo_losa_t> nudosLosa;     // the slab hand-over's own nodes, by temporary number
     std::vector<mod_cruce_losa_t> crucesLosa;   // the slabs' node lines, slab by slab
+    // The slab nodes of BARRLOSA.DAT's bars over all storeys: each group's
+    // own ones (-1, -2, ... after the groups before) and those kept for
+    // its further storeys.  The slab post-processing writes three values
+    // of each (w, rx, ry; node b of storey p of a group of n own nodes at
+    // n p + b - 1), so a hypothesis' block of its results holds three
+    // times this many values (PARAMETR's block length).
+    uint32_t nudosBarraLosa;
 } modelo_t;
 
 // Resultant of a hypothesis' loads in global axes (t); gravity is -Z.

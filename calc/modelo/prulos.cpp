@@ -32,11 +32,21 @@ namespace {
 
 /* ---------------------------------------------------------------- meshes */
 
+// A mesh's grid: its lines are a third of a cell apart and go in threes,
+// the main line of each three (a cell's side) at grid coordinate 3k + 2
+// with the lines 3k + 1 and 3k + 3 beside it.  Main line 0 lies at the
+// plan point (baseX, baseY), a cell below and left of the slabs' box, so
+// the file writes the grid's origin as that point and the offsets -2, -2:
+// grid coordinate x lies at baseX + (x - 2) dX.
+#define PRL_LINEAS_CELDA 3
+#define PRL_ORIGEN_REJILLA (-2.0)
 struct malla_t {
     char clase;                          // 'R' waffle, 'L' solid
     std::vector<panyo_t *> losas;        // waffles before their drop panels
-    double baseX = 0, baseY = 0, dX = MOD_CELDA_LOSA, dY = MOD_CELDA_LOSA;
-    double anchoX = 0, anchoY = 0;       // the grid's extent, cells
+    double celdaX = MOD_CELDA_LOSA, celdaY = MOD_CELDA_LOSA;   // between main lines (m)
+    double baseX = 0, baseY = 0;         // main line 0
+    double dX = MOD_CELDA_LOSA / PRL_LINEAS_CELDA, dY = MOD_CELDA_LOSA / PRL_LINEAS_CELDA;   // between lines
+    double anchoX = 0, anchoY = 0;       // the limit contour's far lines (grid), a multiple of three
 };
 
 bool contorno_valido(const lista_t *r) { return r != NULL && l_longitud(r) >= 3; }
@@ -78,17 +88,22 @@ std::vector<malla_t> mallas_de(planta_uni_t *pl)
     for (malla_t &m : r) {
         if (m.clase == 'R') {
             const panyo_t *w = m.losas.front();
-            if (w->pps[0] > 0) m.dX = w->pps[0] / 100.0;
-            if (w->pps[1] > 0) m.dY = w->pps[1] / 100.0;
+            if (w->pps[0] > 0) m.celdaX = w->pps[0] / 100.0;
+            if (w->pps[1] > 0) m.celdaY = w->pps[1] / 100.0;
         }
+        m.dX = m.celdaX / PRL_LINEAS_CELDA, m.dY = m.celdaY / PRL_LINEAS_CELDA;
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
         for (panyo_t *pa : m.losas)
             for (nodo_lista_t *n = l_primero(pa->rec_panyo[0]); n != NULL; n = l_siguiente(n, pa->rec_panyo[0])) {
                 const punto_t *p = (const punto_t *)l_dato(n);
                 x0 = std::min(x0, p->x), y0 = std::min(y0, p->y), x1 = std::max(x1, p->x), y1 = std::max(y1, p->y);
             }
-        m.baseX = x0 - m.dX, m.baseY = y0 - m.dY;   // a cell of margin: every coordinate > 0
-        m.anchoX = std::ceil((x1 - m.baseX) / m.dX) + 1, m.anchoY = std::ceil((y1 - m.baseY) / m.dY) + 1;
+        // a cell of margin on every side: the slabs lie between main lines
+        // 1 and the last but one, the limit contour on the outer lines of
+        // the first and the last three, so every coordinate is at least 1
+        m.baseX = x0 - m.celdaX, m.baseY = y0 - m.celdaY;
+        const double kx = std::ceil((x1 - m.baseX) / m.celdaX - 1e-9), ky = std::ceil((y1 - m.baseY) / m.celdaY - 1e-9);
+        m.anchoX = PRL_LINEAS_CELDA * (kx + 2.0), m.anchoY = PRL_LINEAS_CELDA * (ky + 2.0);
     }
     return r;
 }
@@ -148,8 +163,8 @@ double seis_decimales(double v)
     snprintf(t, sizeof t, "%.6f", v);
     return std::strtod(t, NULL);
 }
-double gx(const malla_t &m, double x) { return seis_decimales((x - m.baseX) / m.dX); }
-double gy(const malla_t &m, double y) { return seis_decimales((y - m.baseY) / m.dY); }
+double gx(const malla_t &m, double x) { return seis_decimales((x - m.baseX) / m.dX - PRL_ORIGEN_REJILLA); }
+double gy(const malla_t &m, double y) { return seis_decimales((y - m.baseY) / m.dY - PRL_ORIGEN_REJILLA); }
 
 bool en_segmento(const punto_t &p, const punto_t &a, const punto_t &b)
 {
@@ -214,11 +229,11 @@ void cabecera_malla(escritor_t &w, const malla_t &ma, const obra_t *o)
 {
     w.linea("%c", ma.clase);
     w.linea("%.6f %.6f", ma.baseX, ma.baseY);
-    w.linea("0 0");
-    w.linea("%.6f 1", ma.dX);
-    w.linea("%.6f 1", ma.dY);
+    w.linea("%.0f %.0f", PRL_ORIGEN_REJILLA, PRL_ORIGEN_REJILLA);
+    w.linea("%.6f %d", ma.celdaX, PRL_LINEAS_CELDA);
+    w.linea("%.6f %d", ma.celdaY, PRL_LINEAS_CELDA);
     w.linea("0 90");
-    if (ma.clase == 'R') w.linea("%.6f %.6f", ma.dX, ma.dY);
+    if (ma.clase == 'R') w.linea("%.6f %.6f", ma.celdaX, ma.celdaY);
     const bool cimentacion = pa_losa_sobre_terreno(ma.losas.front());
     const uint16_t horm = cimentacion ? o->horm_forjados_cimentacion.indice : o->horm_forjados.indice;
     const uint16_t inf = cimentacion ? o->acero_inf_losas_cimentacion.indice : o->acero_inf_losas.indice;
@@ -273,6 +288,44 @@ std::vector<double> alcance_nudos(const modelo_t *m)
         for (uint32_t n : {p.nudoOrg, p.nudoExt})
             if (n < r.size()) r[n] = std::max(r[n], (p.tipo == 'C' ? p.b : std::max(p.b, p.h)) / 2);
     return r;
+}
+
+// The node of a wall's or a shear-wall panel's floor row at level nivel
+// nearest to q, when q lies on the wall (within its widths off its axis,
+// between its ends); 0 when on none.  A wall's row is cut at the slabs'
+// crossings (modelo.h), so the node is mostly q itself; a panel's grid is
+// even (the column design places its points so), so a crossing shares the
+// nearest point of its row, with the offset to it.
+uint32_t nudo_de_muro(const modelo_t *m, uint16_t nivel, const punto_t &q)
+{
+    uint32_t mejor = 0;
+    double dmin = HUGE_VAL;
+    auto sobre = [&](double x1, double y1, double x2, double y2, double ancho) {
+        const double L = std::hypot(x2 - x1, y2 - y1);
+        if (L <= 0) return false;
+        const double ux = (x2 - x1) / L, uy = (y2 - y1) / L, rx = q.x - x1, ry = q.y - y1;
+        const double s = rx * ux + ry * uy;
+        return std::fabs(-rx * uy + ry * ux) <= ancho + MOD_TOLERANCIA_NUDO && s >= -MOD_TOLERANCIA_NUDO &&
+               s <= L + MOD_TOLERANCIA_NUDO;
+    };
+    auto toma = [&](uint32_t n) {
+        if (n == 0 || n > m->numeros.size()) return;
+        const mod_numero_t &x = m->numeros[n - 1];
+        const double d = std::hypot(x.x - q.x, x.y - q.y);
+        if (d < dmin) dmin = d, mejor = n;
+    };
+    for (const mod_muro_t &e : m->muros) {
+        if (e.nx == 0 || e.nudos.empty() || (e.planta != nivel && e.planta - 1u != nivel)) continue;
+        if (!sobre(e.x1, e.y1, e.x2, e.y2, std::max(e.espesorIzq, e.espesorDer))) continue;
+        const size_t P = 2u * e.nx + 1u, fila = e.planta == nivel ? 2u * e.ny : 0u;
+        for (size_t ix = 0; ix < P && fila * P + ix < e.nudos.size(); ix++) toma(e.nudos[fila * P + ix]);
+    }
+    for (const mod_panel_t &e : m->paneles) {
+        if (e.planta != nivel && e.planta + 1u != nivel) continue;
+        if (!sobre(e.x1, e.y1, e.x2, e.y2, e.espesor)) continue;
+        for (uint32_t n : e.planta == nivel ? e.nudosInf : e.nudosSup) toma(n);
+    }
+    return mejor;
 }
 
 /* ---------------------------------------------------------------- contours and their crossings */
@@ -366,7 +419,10 @@ std::vector<punto_t> cruces_contorno(const malla_t &ma, const std::vector<punto_
     return mod_cruces_rejilla(g);
 }
 
-punto_t a_planta(const malla_t &ma, const punto_t &g) { return punto_t{ma.baseX + g.x * ma.dX, ma.baseY + g.y * ma.dY}; }
+punto_t a_planta(const malla_t &ma, const punto_t &g)
+{
+    return punto_t{ma.baseX + (g.x + PRL_ORIGEN_REJILLA) * ma.dX, ma.baseY + (g.y + PRL_ORIGEN_REJILLA) * ma.dY};
+}
 
 /* ---------------------------------------------------------------- surface loads clipped to their slab */
 
@@ -696,10 +752,10 @@ BOOL prl_graba(const modelo_t *m, const obra_t *o, planta_uni_t *const *plantas,
             w.linea("%zu", ma.losas.size());
             w.linea("1");   // the limit contour: the grid's extent, counter-clockwise
             w.linea("4");
-            w.linea("0,0");
-            w.linea("%.6f,0", ma.anchoX);
-            w.linea("%.6f,%.6f", ma.anchoX, ma.anchoY);
-            w.linea("0,%.6f", ma.anchoY);
+            w.linea("1,1");
+            w.linea("%.0f,1", ma.anchoX);
+            w.linea("%.0f,%.0f", ma.anchoX, ma.anchoY);
+            w.linea("1,%.0f", ma.anchoY);
             for (panyo_t *pa : ma.losas) losa(w, d, ma, pa, desde, g);
             for (panyo_t *pa : ma.losas) {
                 bloque_cargas(w, d, ma, pa, plantas[g], desde);
@@ -782,6 +838,11 @@ void prl_prepara(modelo_t *m, const obra_t *o, planta_uni_t *const *plantas, std
                 }
             }
             if (c->nudo != 0) return;
+            // a wall under the edge: its row's node there
+            if (const uint32_t w = nudo_de_muro(m, desde, q); w != 0) {
+                c->nudo = w, c->xNudo = m->numeros[w - 1].x, c->yNudo = m->numeros[w - 1].y;
+                return;
+            }
             long kb = -1;
             double s = 0;
             mejor = 1e300;
@@ -851,6 +912,7 @@ void prl_prepara(modelo_t *m, const obra_t *o, planta_uni_t *const *plantas, std
             return;
         }
     }
+    m->nudosBarraLosa = (uint32_t)reservados;
     if (cortes.empty()) return;
 
     // every cut bar, on every storey of its group, into its pieces
@@ -898,6 +960,16 @@ void prl_prepara(modelo_t *m, const obra_t *o, planta_uni_t *const *plantas, std
     }
     m->barras = std::move(barras);
     m->cargas = std::move(cargas);
+}
+
+std::vector<punto_t> prl_cruces_bordes(planta_uni_t *pl)
+{
+    std::vector<punto_t> r;
+    for (const malla_t &ma : mallas_de(pl))
+        for (panyo_t *pa : ma.losas)
+            for (const punto_t &x : cruces_contorno(ma, orientado(puntos_de(pa->rec_panyo[0]), true)))
+                r.push_back(a_planta(ma, x));
+    return r;
 }
 
 double prl_area_en_losas(planta_uni_t *pl, const recinto_huecos_t *carga)

@@ -19,11 +19,11 @@
 //   hypotheses a direction / F lines "kind [coef+ coef-]" / 0 / code / 0
 //   groups (the foundation's and the job's) / calculated slabs of the file
 //   per group: storeys / a level a line / node step / meshes
-//     per mesh: 'R' or 'L' / BaseX BaseY / OrgX OrgY / lenX divX /
-//       lenY divY / alfa beta / ['R': rib spacing x y] / Ef/10 / fydNeg /
+//     per mesh: 'R' or 'L' / BaseX BaseY / -2 -2 / cell 3 / cell 3 /
+//       alfa beta / ['R': rib spacing x y] / Ef/10 / fydNeg /
 //       fydPos / fcd / fcOblicua / fcvPunz fcvCort / indHorm / indAceroPos /
 //       indAceroNeg / -1 / -1
-//       slabs / calculated slabs / limit contours (1) / points / "x,y" ...
+//       slabs / calculated slabs / limit contours (1) / 4 / "x,y" ...
 //       per slab: 1 / F surface loads / depth / offset / fixity / kind /
 //         ['L': subgrade modulus] ['R': topping] / contours / per contour
 //         points and "x,y,k,c" lines / ['L' after the first: "G"] /
@@ -34,10 +34,18 @@
 //   FIN
 //
 // Rules that hold:
-//   - a mesh's grid is orthogonal (alfa 0, beta 90), its origin one cell
-//     below and left of its slabs' plan box, so every grid coordinate is
-//     positive; every coordinate of the file but the node lines' is a grid
-//     coordinate (cells along each axis), the node lines' are plan ones;
+//   - a mesh's grid is orthogonal (alfa 0, beta 90), its lines a third of
+//     a cell apart (lenX the cell, divX 3) and in threes: the main line of
+//     each three, a cell's side, at grid coordinate 3k + 2, the two lines
+//     beside it at 3k + 1 and 3k + 3, as the slab program merges them.
+//     Main line 0 is a cell below and left of the slabs' plan box (BaseX,
+//     BaseY, with the offsets -2, -2 that put it at grid 2), so the slabs
+//     lie from main line 1 (grid 5) on and the limit contour, on the outer
+//     lines of the first three and of the three past the slabs (grid 1 to
+//     a multiple of 3), brackets them with every coordinate at least 1; a
+//     column wider than a third of a cell always meets a line.  Every
+//     coordinate of the file but the node lines' is a grid coordinate,
+//     the node lines' are plan ones;
 //   - the groups are the job's, the foundation (group 0, its one level)
 //     first, so that slabs on ground are handed over too;
 //   - a mesh is the floor group's two-way panels of one mesh number and one
@@ -54,9 +62,13 @@
 //     the six-decimal grid coordinates the file holds), at that crossing:
 //     a 'P' crossing shares its column's node; an 'E' crossing the node of
 //     the group's first storey whose reach (half the widest column or beam
-//     ending there) covers it along either axis, else the point of the axis
-//     of the beam bar it lies on (within half the beam's width), else
-//     nothing (number 0: the slab's own node on a free edge).  A point of a
+//     ending there) covers it along either axis, else the nearest node of
+//     the floor row of a wall or shear-wall panel it lies on (within the
+//     wall's width: a wall's row is cut there, so the node is the crossing
+//     itself; a panel's even row gives its nearest point, with the
+//     offset), else the point of the axis of the beam bar it lies on
+//     (within half the beam's width), else nothing (number 0: the slab's
+//     own node on a free edge).  A point of a
 //     beam's axis that is no node of the model is a node of the hand-over:
 //     it takes a temporary number above every number of the model (the
 //     same for every slab that meets it), which CAMBNUD.TMP turns into a
@@ -91,20 +103,24 @@
 // drop panel overlaps its waffle and gave a slab the part of a load off
 // it; it is now cut to each slab.
 //
-// Not built yet: grid lines in threes with the main ones at 3k + 2 (the
-// grid's origin is a cell below and left of the slabs, so a column
-// narrower than a cell inside a slab may meet no grid line, and then no
-// node line joins it to the slab); a slab designed as rectangular (every
-// solid slab is marked 'G').  The holes of a cut load are taken not to
+// Mended: the grid's lines were a cell apart, so a column narrower than a
+// cell inside a slab could meet none and no node line joined it to the
+// slab; they are now a third of a cell apart, in threes.
+//
+// Every calculated solid slab is marked 'G' (not designed as a
+// rectangular slab, so no smaller span follows): neither the floor group's
+// panels nor the job hold a mark of a slab designed as rectangular.  The holes of a cut load are taken not to
 // overlap each other (a load's hole over a slab's hole would be taken off
 // twice).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "modelo.h"
 #include "obra.h"
+#include "punto.h"
 
 struct planta_uni_t;
 
@@ -130,6 +146,12 @@ BOOL prl_graba(const modelo_t *m, const obra_t *obra, struct planta_uni_t *const
 // (modelo_t.nudosLosa) and the beam bars cut at them.  Refusals go to
 // *errores, a line each.  Nothing is changed in a job without mesh slabs.
 void prl_prepara(modelo_t *m, const obra_t *obra, struct planta_uni_t *const *plantas, std::string *errores);
+
+// Where the outer edges of the floor group's mesh slabs cross their
+// meshes' grid lines (plan points), the crossings whose node lines name a
+// building node: the walls under an edge are cut there (modelo.h), so the
+// slab's edge nodes are the wall's.
+std::vector<punto_t> prl_cruces_bordes(struct planta_uni_t *pl);
 
 // The area of a surface load that lies on the floor group's mesh slabs,
 // each part counted once (the pieces the hand-over writes).

@@ -78,9 +78,7 @@ public:
         std::string er;
         *m = mod_genera(obra(), grupos_.data(), &er);
         if (*m == nullptr) return "modelo: " + er;
-        if (!prl_graba(*m, obra(), grupos_.data(), PRL_FICH_PRULOS, PRL_FICH_CAMBNUD, PRL_FICH_BARRLOSA, &er))
-            return "grabado: " + er;
-        return prueba_lee_prulos(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/PRULOS.TMP")), f);
+        return prueba_entrega_losas(*m, obra(), grupos_.data(), unidad, f);
     }
     std::string cambios(std::vector<cbn_grupo_t> *g, const std::vector<uint16_t> &plantas)
     {
@@ -104,7 +102,9 @@ double area(const prl_contorno_t &c)
     return s / 2;
 }
 
-bool entero(double v) { return std::fabs(v - std::round(v)) < 1e-6; }
+// Whole within what the file's six decimals of a plan point leave of a
+// grid unit of 1/6 m.
+bool entero(double v) { return std::fabs(v - std::round(v)) < 1e-5; }
 
 double largo(const mod_barra_t &x)
 {
@@ -114,13 +114,14 @@ double largo(const mod_barra_t &x)
 }   // namespace
 
 // A solid slab between the beams' faces (0.15 .. 4.85 by 0.15 .. 3.85) on a
-// grid of 0.5 m cells whose origin lies a cell below and left of it, so its
-// edge runs on grid lines x = 1 and y = 1 and between lines at 10.4 and
-// 8.4: 3 vertices on a line and 9 + 7 + 9 + 7 crossings inside the sides,
-// 35 node lines.  The three corners on a line lie on the columns' faces and
-// share the columns' nodes; the other 32 lie on the four beams' faces and
-// share new nodes on the beams' axes.  The four beams are cut there into 10
-// + 8 + 10 + 8 = 36 pieces, all the slab model's: 2 x 4.70 + 2 x 3.70 =
+// grid of 0.5 m cells, its lines 1/6 m apart, main line 0 (grid 2) a cell
+// below and left of it, so its edge runs on grid lines x = 5 and y = 5 and
+// between lines at 33.2 and 27.2: 3 vertices on a line and 28 + 22 + 28 +
+// 22 crossings inside the sides, 103 node lines.  The three corners on a
+// line lie on the columns' faces and share the columns' nodes; the other
+// 100 lie on the four beams' faces and share new nodes on the beams' axes.
+// The four beams are cut there into 29 + 23 + 29 + 23 = 104 pieces, all
+// the slab model's: 2 x 4.70 + 2 x 3.70 =
 // 16.80 m between the columns' faces, their weight 0.30 x 0.50 x 2.5 x 16.80
 // = 6.30 t; a line load of 1 t/m from x = 1 to 3 on the first beam (2 t
 // between x = 1 and 3) and 2 t at x = 2.5 follow their pieces.  The beam
@@ -148,7 +149,7 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
         ASSERT_EQ(ma.losas.size(), 1u);
         const prl_losa_t &l = ma.losas[0];
         ASSERT_EQ(l.contornos.size(), 1u);
-        ASSERT_EQ(l.nudos.size(), 35u);
+        ASSERT_EQ(l.nudos.size(), 103u);
         EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
         std::set<unsigned long> columnas, nuevos;
         for (const prl_nudo_t &x : l.nudos) {
@@ -163,33 +164,34 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
                 EXPECT_EQ(m->numeros[x.nudo - 1].nivel, 1);
             } else {
                 EXPECT_TRUE(nuevos.insert(x.nudo).second) << "repeated " << x.nudo;
-                // on a beam's axis, a face (0.15) off the crossing
-                EXPECT_NEAR(std::fabs(x.x - x.xNudo) + std::fabs(x.y - x.yNudo), 0.15, 1e-6);
+                // on a beam's axis, a face (0.15) off the crossing, the
+                // node rounded to four decimals as the floor model rounds
+                EXPECT_NEAR(std::fabs(x.x - x.xNudo) + std::fabs(x.y - x.yNudo), 0.15, 1e-4);
                 EXPECT_TRUE(std::fabs(x.xNudo) < 1e-9 || std::fabs(x.xNudo - 5) < 1e-9 || std::fabs(x.yNudo) < 1e-9 ||
                             std::fabs(x.yNudo - 4) < 1e-9);
             }
             EXPECT_EQ(x.coaccion(), 'N');
         }
         EXPECT_EQ(columnas.size(), 3u);
-        EXPECT_EQ(nuevos.size(), 32u);
+        EXPECT_EQ(nuevos.size(), 100u);
 
         std::vector<cbn_grupo_t> g;
         ASSERT_EQ(cambios(&g, n == 1 ? std::vector<uint16_t>{1, 1} : std::vector<uint16_t>{1, n, 1}), "");
         EXPECT_TRUE(g[0].cambios.empty());
-        ASSERT_EQ(g[1].cambios.size(), 32u);
+        ASSERT_EQ(g[1].cambios.size(), 100u);
         std::set<long> negativos;
         for (const auto &[viejo, nuevo] : g[1].cambios) {
             EXPECT_EQ(nuevos.count(viejo), 1u) << viejo;
             EXPECT_LT(nuevo, 0);
             negativos.insert(nuevo);
         }
-        EXPECT_EQ(*negativos.begin(), -32);
+        EXPECT_EQ(*negativos.begin(), -100);
         EXPECT_EQ(*negativos.rbegin(), -1);
-        EXPECT_EQ(negativos.size(), 32u);
+        EXPECT_EQ(negativos.size(), 100u);
 
         // the pieces: every new node between two of them, the lengths and
         // the loads by hand
-        ASSERT_EQ(g[1].barras.size(), 36u);
+        ASSERT_EQ(g[1].barras.size(), 104u);
         std::map<long, int> veces;
         double L = 0, peso = 0, viva = 0;
         for (const cbn_barra_t &x : g[1].barras) {
@@ -208,7 +210,7 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
                 else if (q.tipo == 0x105) viva += v;
             }
         }
-        for (long k = -32; k <= -1; k++) EXPECT_EQ(veces[k], 2) << k;
+        for (long k = -100; k <= -1; k++) EXPECT_EQ(veces[k], 2) << k;
         EXPECT_NEAR(L, 16.8, 1e-6);
         EXPECT_NEAR(peso, 0.30 * 0.50 * 2.5 * 16.8, 1e-6);
         EXPECT_NEAR(viva, 2.0 + 2.0, 1e-6);
@@ -222,7 +224,7 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
             repetidas += x.enLosa == MOD_BARRA_REPETIDA;
         }
         EXPECT_NEAR(enModelo, 4.70 * n, 1e-6);
-        EXPECT_EQ(repetidas, 36u * (n - 1u));
+        EXPECT_EQ(repetidas, 104u * (n - 1u));
 
         // ELEMENTO.PRV holds the model's beams alone, and no force value of
         // its records is one that BARRLOSA.DAT keeps for its pieces
@@ -230,6 +232,9 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
         ASSERT_TRUE(mod_graba(m, NULL, &er)) << er;
         front_t p{};
         fr_lee_front(&p, CIERTO, mod_lee_sismo);
+        // the slab bars' results: per hypothesis three values for each of
+        // the 100 slab nodes on each of the n storeys
+        EXPECT_EQ(p.campo_long, 3u * 100u * n);
         // walk ELEMENTO.PRV by its index (POS.V3D): each record's kind
         // and force header
         const std::string elem = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/ELEMENTO.PRV"));
@@ -345,6 +350,7 @@ TEST_F(Cruces, SinLosasDeMallaLasVigasQuedanEnElModelo)
     EXPECT_TRUE(m->crucesLosa.empty());
     EXPECT_EQ(m->barras.size(), 2u * 5u);
     for (const mod_barra_t &x : m->barras) EXPECT_EQ(x.enLosa, MOD_BARRA_EN_MODELO);
+    EXPECT_EQ(m->nudosBarraLosa, 0u);   // no block of slab bars' results
     mod_libera(m);
 }
 

@@ -21,10 +21,14 @@
 #include "modelo.h"
 #include "murofrnt.h"
 #include "panelsst.h"
+#include "panyo.h"
 #include "prueba_modelo.h"
 #include "prueba_muro_sotano.h"
 #include "prueba_murofrnt.h"
 #include "prueba_obra.h"
+#include "prueba_casa_nudos.h"
+#include "prueba_prulos.h"
+#include "prulos.h"
 #include "velkstr.h"
 
 namespace {
@@ -620,5 +624,64 @@ TEST_F(Muros, UnMuroSobreUnaPantallaApoyaEnSuFilaDeArriba)
         pie.insert(n);
     }
     for (uint32_t n : m->paneles[0].nudosSup) EXPECT_TRUE(pie.count(n)) << n;
+    mod_libera(m);
+}
+
+// A solid slab of 5 x 4 m whose edge y = 0 rests on the wall's axis, on a
+// mesh of 0.5 m cells with its lines 1/6 m apart: the edge crosses the
+// lines x = 0, 1/6, ..., 5, 31 node lines.  The wall's columns are cut at
+// each of them (30 cells of 1/6 m), so every one of those lines names a
+// node of the wall's top row on the first storey at its own point, each a
+// different one (the slab rested on nothing there before: its own nodes).
+// The slab's sides x = 0 and x = 5 cross the line y = 1/6 over the wall's
+// 0.20 m left width: they share the wall's end nodes, 1/6 m off.  The wall
+// file of the finer grid still reads back whole and checked.
+TEST_F(Muros, UnaLosaSobreElMuroTieneLosNudosDeSuFila)
+{
+    losa_maciza(grupos_[1] = planta_de_grupo(1), 5, 4);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    const mod_muro_t &e = m->muros[0];
+    EXPECT_EQ(e.nx, 30u);
+    for (unsigned ix = 0; ix <= 60; ix += 2) EXPECT_NEAR(e.s[ix], ix / 12.0, 1e-9) << ix;
+    std::set<uint32_t> fila;
+    for (unsigned ix = 0; ix <= 2u * e.nx; ix++) {
+        uint32_t n, t;
+        mod_muro_numeros(&e, ix, 2u * e.ny, &n, &t);
+        fila.insert(n);
+    }
+    prl_fichero_t f;
+    ASSERT_EQ(prueba_entrega_losas(m, obra(), grupos_.data(), unidad, &f), "");
+    ASSERT_EQ(f.grupos.size(), 3u);
+    ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
+    const prl_malla_t &ma = f.grupos[1].mallas[0];
+    const prl_losa_t &l = ma.losas.at(0);
+    EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
+    std::set<unsigned long> enBorde;
+    size_t extremos = 0;
+    for (const prl_nudo_t &n : l.nudos) {
+        if (std::fabs(n.y) < 1e-6) {
+            EXPECT_EQ(fila.count((uint32_t)n.nudo), 1u) << n.x;
+            // at the crossing itself, rounded to four decimals as the floor model rounds
+            EXPECT_NEAR(n.xNudo, n.x, 1e-4);
+            EXPECT_NEAR(n.yNudo, 0.0, 1e-12);
+            EXPECT_TRUE(enBorde.insert(n.nudo).second) << n.x;
+        } else if (std::fabs(n.y - 1.0 / 6.0) < 1e-6 && (std::fabs(n.x) < 1e-6 || std::fabs(n.x - 5) < 1e-6)) {
+            extremos++;
+            EXPECT_EQ(fila.count((uint32_t)n.nudo), 1u) << n.x;
+            EXPECT_NEAR(n.xNudo, n.x, 1e-12);
+            EXPECT_NEAR(n.yNudo, 0.0, 1e-12);
+        } else
+            EXPECT_EQ(n.nudo, 0u) << n.x << " " << n.y;   // a free edge
+    }
+    EXPECT_EQ(enBorde.size(), 31u);
+    EXPECT_EQ(extremos, 2u);
+    std::string er;
+    ASSERT_TRUE(mod_graba_mur(m, obra(), "\\usr\\VELK\\PRUEBA.MUR", &er)) << er;
+    lista_murofrnt *lm = murofrnt_lee("\\usr\\VELK\\PRUEBA.MUR");
+    ASSERT_NE(lm, nullptr);
+    EXPECT_EQ(murofrnt_num_contenedores(lm), 1u);   // the one wall
+    EXPECT_TRUE(murofrnt_comprueba(lm));
+    murofrnt_libera(lm);
     mod_libera(m);
 }

@@ -23,6 +23,10 @@
 #include "panelsst.h"
 #include "prueba_modelo.h"
 #include "prueba_obra.h"
+#include "prueba_casa_nudos.h"
+#include "prueba_prulos.h"
+#include "prulos.h"
+#include "panyo.h"
 #include "velkdir.h"
 #include "velkfrnt.h"
 #include "velkstr.h"
@@ -467,4 +471,38 @@ TEST_F(PantallaEnViga, UnaPantallaSinVigaNiPilarDebajoSeNiega)
     EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
     EXPECT_NE(e.find("La pantalla P3 en (0.000, 0.000) no apoya en la cimentación ni en vigas."), std::string::npos)
         << "[" << e << "]";
+}
+
+// A solid slab of 4 x 3 m whose edge y = 0 rests on the shear wall's first
+// storey, on a mesh of 0.5 m cells with its lines 1/6 m apart: the edge
+// crosses the lines x = k / 6, k = 0 .. 24.  The panel keeps its even grid
+// (4 cells, a point every 0.5 m), so each crossing shares the point of the
+// wall's top row nearest to it, at most 1/6 m off, and at x = 0, 0.5, ...,
+// 4 the point itself: the nine points of the row, every one used.
+TEST_F(Pantallas, UnaLosaSobreLaPantallaTieneLosNudosDeSuFila)
+{
+    losa_maciza(grupos_[1] = planta_de_grupo(1), 4, 3);
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    const mod_panel_t &e = m->paneles[0];
+    ASSERT_EQ(e.nx, 4);
+    const std::set<uint32_t> fila(e.nudosSup.begin(), e.nudosSup.end());
+    prl_fichero_t f;
+    ASSERT_EQ(prueba_entrega_losas(m, obra(), grupos_.data(), unidad, &f), "");
+    const prl_malla_t &ma = f.grupos.at(1).mallas.at(0);
+    const prl_losa_t &l = ma.losas.at(0);
+    EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
+    std::set<unsigned long> usados;
+    size_t enBorde = 0;
+    for (const prl_nudo_t &n : l.nudos) {
+        if (std::fabs(n.y) > 1e-6) continue;
+        enBorde++;
+        EXPECT_EQ(fila.count((uint32_t)n.nudo), 1u) << n.x;
+        EXPECT_NEAR(n.xNudo, 0.5 * std::round(n.x / 0.5), 1e-9) << n.x;
+        EXPECT_NEAR(n.yNudo, 0.0, 1e-12);
+        usados.insert(n.nudo);
+    }
+    EXPECT_EQ(enBorde, 25u);
+    EXPECT_EQ(usados.size(), 9u);
+    mod_libera(m);
 }

@@ -4,6 +4,7 @@
 // slab shares with their restraints, and the loads the model left to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -45,9 +46,7 @@ public:
         std::string e;
         *m = mod_genera(obra(), grupos_.data(), &e);
         if (*m == nullptr) return "modelo: " + e;
-        if (!prl_graba(*m, obra(), grupos_.data(), PRL_FICH_PRULOS, PRL_FICH_CAMBNUD, PRL_FICH_BARRLOSA, &e))
-            return "grabado: " + e;
-        return prueba_lee_prulos(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/PRULOS.TMP")), f);
+        return prueba_entrega_losas(*m, obra(), grupos_.data(), unidad, f);
     }
 };
 
@@ -68,10 +67,12 @@ double area(const prl_contorno_t &c)
 }   // namespace
 
 // A solid slab over the whole bay (stored clockwise) with a hole, a point,
-// a line and a surface load: one 'L' mesh of 0.5 m cells whose origin lies
-// a cell below and left of the slab, the outer contour counter-clockwise
+// a line and a surface load: one 'L' mesh of 0.5 m cells, its lines a
+// third of a cell (1/6 m) apart, main line 0 (grid 2) a cell below and
+// left of the slab, so the slab's sides lie on main lines 1 and 11 (grid 5
+// and 35) and 1 and 9 (grid 5 and 29); the outer contour counter-clockwise
 // and the hole clockwise, the four column nodes shared free, and the loads
-// in grid cells in the front hypotheses of their cases.
+// in grid units in the front hypotheses of their cases.
 TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
 {
     planta_uni_t *pl = planta_de_cuatro_pilares();
@@ -101,27 +102,31 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     ASSERT_EQ(g.mallas.size(), 1u);
     const prl_malla_t &ma = g.mallas[0];
     EXPECT_EQ(ma.Reti_o_Losa, 'L');
-    EXPECT_DOUBLE_EQ(ma.deltaX(), 0.5);
-    EXPECT_DOUBLE_EQ(ma.deltaY(), 0.5);
+    EXPECT_DOUBLE_EQ(ma.lenX, 0.5);
+    EXPECT_EQ(ma.divX, 3u);
+    EXPECT_DOUBLE_EQ(ma.deltaY(), 0.5 / 3);
     EXPECT_DOUBLE_EQ(ma.BaseX, -0.5);
     EXPECT_DOUBLE_EQ(ma.BaseY, -0.5);
+    EXPECT_DOUBLE_EQ(ma.OrgX, -2.0);
+    EXPECT_DOUBLE_EQ(ma.OrgY, -2.0);
     ASSERT_EQ(ma.losas.size(), 1u);
     const prl_losa_t &l = ma.losas[0];
     EXPECT_EQ(l.tipo, 'L');
     EXPECT_DOUBLE_EQ(l.canto, 0.25);
     EXPECT_DOUBLE_EQ(l.CoefEmpContorno, 0.5);
     EXPECT_EQ(l.rectangular, 'G');
-    // the limit contour brackets the slab: 0..12 by 0..10 cells
+    // the limit contour brackets the slab on the outer lines of whole
+    // threes: 1..39 by 1..33
     ASSERT_EQ(ma.limites.size(), 1u);
     EXPECT_GT(area(ma.limites[0]), 0);
-    for (const prl_punto_t &q : ma.limites[0]) EXPECT_TRUE((q.x == 0 || q.x == 12) && (q.y == 0 || q.y == 10));
-    // contours: the bay at cells 1..11 by 1..9, counter-clockwise; the hole
-    // at 7..9 by 3..5, clockwise
+    for (const prl_punto_t &q : ma.limites[0]) EXPECT_TRUE((q.x == 1 || q.x == 39) && (q.y == 1 || q.y == 33));
+    // contours: the bay at 5..35 by 5..29, counter-clockwise; the hole
+    // (3..4 by 1..2 m) at 23..29 by 11..17, clockwise
     ASSERT_EQ(l.contornos.size(), 2u);
-    EXPECT_DOUBLE_EQ(area(l.contornos[0]), 10.0 * 8.0);
-    EXPECT_DOUBLE_EQ(area(l.contornos[1]), -2.0 * 2.0);
+    EXPECT_DOUBLE_EQ(area(l.contornos[0]), 30.0 * 24.0);
+    EXPECT_DOUBLE_EQ(area(l.contornos[1]), -6.0 * 6.0);
     for (const prl_punto_t &q : l.contornos[0]) {
-        EXPECT_TRUE((q.x == 1 || q.x == 11) && (q.y == 1 || q.y == 9)) << q.x << " " << q.y;
+        EXPECT_TRUE((q.x == 5 || q.x == 35) && (q.y == 5 || q.y == 29)) << q.x << " " << q.y;
         EXPECT_EQ(q.tipoLado, 'E');
         EXPECT_DOUBLE_EQ(q.CoefEmp, 0.5);
         double px, py;
@@ -131,10 +136,10 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     }
     for (const prl_punto_t &q : l.contornos[1]) EXPECT_EQ(q.tipoLado, 'H');
     // a line at every crossing of the edge with the grid: 4 vertices and
-    // 9 + 7 + 9 + 7 crossings inside the sides; the corners share the
+    // 29 + 23 + 29 + 23 crossings inside the sides; the corners share the
     // columns' nodes (free), the rest lie on no beam or column: the slab's
     // own nodes (0)
-    ASSERT_EQ(l.nudos.size(), 36u);
+    ASSERT_EQ(l.nudos.size(), 108u);
     EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
     size_t compartidos = 0;
     for (const prl_nudo_t &n : l.nudos) {
@@ -155,12 +160,12 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     ASSERT_EQ(l.cargas.size(), f.F);
     ASSERT_EQ(l.cargas[0].superficiales.size(), 1u);
     EXPECT_DOUBLE_EQ(l.cargas[0].superficiales[0].valor, 0.5);
-    EXPECT_DOUBLE_EQ(area(l.cargas[0].superficiales[0].contornos[0]), 2.0 * 2.0);
+    EXPECT_DOUBLE_EQ(area(l.cargas[0].superficiales[0].contornos[0]), 6.0 * 6.0);
     EXPECT_TRUE(l.cargas[0].lineales.empty() && l.cargas[0].puntuales.empty());
     ASSERT_EQ(l.cargas[1].puntuales.size(), 1u);
-    EXPECT_EQ(l.cargas[1].puntuales[0], (std::vector<double>{3.0, 5.0, 5.0}));
+    EXPECT_EQ(l.cargas[1].puntuales[0], (std::vector<double>{3.0, 17.0, 17.0}));
     ASSERT_EQ(l.cargas[1].lineales.size(), 1u);
-    EXPECT_EQ(l.cargas[1].lineales[0], (std::vector<double>{1.5, 3.0, 7.0, 9.0, 7.0}));
+    EXPECT_EQ(l.cargas[1].lineales[0], (std::vector<double>{1.5, 11.0, 23.0, 29.0, 23.0}));
     EXPECT_EQ(l.parteLosa, m->partesNivel[1]);
     // no beam carries the slab: an empty renumbering, no bar
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CAMBNUD.TMP")), "0\r\n0\r\n");
@@ -187,17 +192,19 @@ TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
     ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
     const prl_malla_t &ma = f.grupos[1].mallas[0];
     EXPECT_EQ(ma.Reti_o_Losa, 'R');
-    EXPECT_DOUBLE_EQ(ma.deltaX(), 0.8);
+    EXPECT_DOUBLE_EQ(ma.deltaX(), 0.8 / 3);
+    EXPECT_DOUBLE_EQ(ma.datoRet1, 0.8);
     EXPECT_EQ(ma.fcvPunz, 0.0);   // code 6
     ASSERT_EQ(ma.losas.size(), 2u);
     EXPECT_EQ(ma.losas[0].tipo, 'R');
     EXPECT_DOUBLE_EQ(ma.losas[0].capa_compresion, 0.05);
     EXPECT_EQ(ma.losas[1].tipo, 'A');
     EXPECT_DOUBLE_EQ(ma.losas[1].canto, 0.40);
-    // the drop panel (cells 6 .. 7.25 by 4.75 .. 6 of 0.8 m) crosses the
-    // grid at 3 vertices and 4 points of its sides; the one at the corner
-    // (5, 4) shares the column it stands on, the others are its own
-    ASSERT_EQ(ma.losas[1].nudos.size(), 7u);
+    // the drop panel (4 .. 5 by 3 .. 4 m: grid 20 .. 23.75 by 16.25 .. 20,
+    // lines 0.8 / 3 m apart) crosses the grid at 3 vertices and 3 + 3 + 3
+    // + 3 points of its sides; the one at the corner (5, 4) shares the
+    // column it stands on, the others are its own
+    ASSERT_EQ(ma.losas[1].nudos.size(), 15u);
     for (const prl_losa_t &x : ma.losas) EXPECT_EQ(prueba_empareja_nudos(ma, x), "");
     size_t enPilar = 0;
     for (const prl_nudo_t &n : ma.losas[1].nudos)
@@ -207,6 +214,54 @@ TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
             EXPECT_DOUBLE_EQ(n.y, 4.0);
         }
     EXPECT_EQ(enPilar, 1u);
+    mod_libera(m);
+}
+
+// A 0.25 x 0.25 m column standing inside a waffle of 0.70 m cells, away
+// from its edge: on lines a cell apart its outline (2.375 .. 2.625 in
+// both axes, 4.39 .. 4.75 cells from the grid's origin) would meet none,
+// and nothing would tie it to the slab.  On lines a third of a cell apart,
+// main line 0 at -0.7, it lies at grid 15.18 .. 16.25 in both axes and
+// meets lines x = 16 and y = 16 twice each: four node lines, at (2.5667,
+// 2.375), (2.625, 2.5667), (2.5667, 2.625) and (2.375, 2.5667), all
+// sharing the column's node.
+TEST_F(Losas, UnPilarMasEstrechoQueLaCeldaSeAtaALaLosa)
+{
+    planta_de_cuatro_pilares();
+    columna(2.5, 2.5, 1, 0.25);
+    obra()->normaHorm = 6;
+    panyo_t *w = panyo_cuadrado(PANYO_RETICULAR, 0, 0, 5, 4);
+    w->pps[0] = 70, w->pps[1] = 70, w->capaComp = 5, w->alto = 30;
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    const prl_malla_t &ma = f.grupos[1].mallas[0];
+    ASSERT_EQ(ma.losas.size(), 1u);
+    const prl_losa_t &l = ma.losas[0];
+    ASSERT_EQ(l.contornos.size(), 2u);
+    ASSERT_EQ(l.contornos[1].size(), 4u);
+    for (const prl_punto_t &q : l.contornos[1]) {
+        EXPECT_EQ(q.tipoLado, 'P');
+        EXPECT_NEAR(std::fmin(std::fabs(q.x - 15.178571), std::fabs(q.x - 16.25)), 0.0, 1e-6) << q.x;
+    }
+    EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
+    uint32_t nudo = 0;   // the column's node at the floor
+    for (size_t i = 0; i < m->numeros.size(); i++)
+        if (m->numeros[i].clase == MOD_NUDO && m->numeros[i].nivel == 1 && std::fabs(m->numeros[i].x - 2.5) < 1e-9 &&
+            std::fabs(m->numeros[i].y - 2.5) < 1e-9)
+            nudo = (uint32_t)i + 1u;
+    ASSERT_NE(nudo, 0u);
+    std::vector<std::pair<double, double>> enPilar;
+    for (const prl_nudo_t &n : l.nudos)
+        if (n.nudo == nudo) enPilar.push_back({n.x, n.y});
+    std::sort(enPilar.begin(), enPilar.end());
+    const double a = -0.7 + 14 * 0.7 / 3;   // line 16
+    const std::vector<std::pair<double, double>> esperados = {{2.375, a}, {a, 2.375}, {a, 2.625}, {2.625, a}};
+    ASSERT_EQ(enPilar.size(), 4u);
+    for (size_t k = 0; k < 4; k++) {
+        EXPECT_NEAR(enPilar[k].first, esperados[k].first, 1e-6) << k;
+        EXPECT_NEAR(enPilar[k].second, esperados[k].second, 1e-6) << k;
+    }
     mod_libera(m);
 }
 
@@ -289,11 +344,14 @@ TEST_F(Losas, UnaLosaDeCimentacionComparteLosPiesFijos)
     const prl_losa_t &l = f.grupos[0].mallas[0].losas[0];
     EXPECT_EQ(l.tipo, 'L');
     EXPECT_DOUBLE_EQ(l.modulo_balasto, 3000.0);
-    // the four columns inside it are its 'P' contours (each crossing one
-    // grid line of each family twice: 4 lines), sharing the fixed feet;
-    // the edge (cells 1 .. 13 by 1 .. 11) has 4 + 2 x 11 + 2 x 9 free lines
+    // the four columns inside it are its 'P' contours (0.30 m squares on
+    // lines 1/6 m apart, main line 0 at -1: the one at (0, 0), grid 7.1 ..
+    // 8.9, crosses line 8 of each family twice, 4 lines; at 5 (grid 37.1 ..
+    // 38.9) and at 4 (31.1 .. 32.9) the same), 16 lines sharing the fixed
+    // feet; the edge (grid 5 .. 41 by 5 .. 35) has 4 + 2 x 35 + 2 x 29
+    // free lines
     ASSERT_EQ(l.contornos.size(), 5u);
-    ASSERT_EQ(l.nudos.size(), 44u + 16u);
+    ASSERT_EQ(l.nudos.size(), 132u + 16u);
     EXPECT_EQ(prueba_empareja_nudos(f.grupos[0].mallas[0], l), "");
     std::map<unsigned long, int> porPie;
     for (const prl_nudo_t &n : l.nudos) {

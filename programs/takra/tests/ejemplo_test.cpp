@@ -235,7 +235,8 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     ASSERT_EQ(g3.mallas.size(), 1u);
     const prl_malla_t &mr = g3.mallas[0];
     EXPECT_EQ(mr.Reti_o_Losa, 'R');
-    EXPECT_DOUBLE_EQ(mr.deltaX(), 0.80);
+    EXPECT_DOUBLE_EQ(mr.datoRet1, 0.80);   // the rib spacing, its lines a third of it apart
+    EXPECT_DOUBLE_EQ(mr.deltaX(), 0.80 / 3);
     ASSERT_EQ(mr.losas.size(), 2u);
     EXPECT_EQ(mr.losas[0].tipo, 'R');
     EXPECT_DOUBLE_EQ(mr.losas[0].capa_compresion, 0.05);
