@@ -73,6 +73,7 @@ protected:
     void SetUp() override
     {
         PruebaSalidas::SetUp();
+        *fnccot_tabla() = fncCotas_t{};   // each test fills the slots it needs
         opc.editando = 1;
         opc.div_escala = 1;
         opc.dist_c[0] = 0.1;
