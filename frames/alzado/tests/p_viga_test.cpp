@@ -85,7 +85,7 @@ protected:
             for (struct seccion *s : {&tr.datosTNormal.origen, &tr.datosTNormal.extremo}) s->ala_izq = {0.5, 0.25, 0, 0, 0};
         }
         vig_eje_desarrollado(p, v);
-        o = obj_Crear(p, v, 1);
+        o = obj_Crear(p, v, 1, &opc);
         bandas = {p, &obra, &opc, v};
         familia = {(char *)"F1", 0.12, 0.05, 0.06, 0.6, 0, 2, tipos};
         opc_vigas.pretensadas.num_familias = 1;
