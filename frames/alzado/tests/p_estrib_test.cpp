@@ -1,8 +1,8 @@
 // Tests of the stirrup band: the dimension chains through the node axes,
 // their rebuilding after the edits, the message for sets without shapes,
 // the staircase of overlapping texts and the placement under the base
-// height.  A recording fake stands for the group of dimension lines where a
-// test looks at the lines themselves.
+// height.  Where a test looks at the lines themselves it runs on the
+// library's own group of dimension lines.
 #include "p_estrib.h"
 
 #include <gtest/gtest.h>
