@@ -24,6 +24,8 @@
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
 #include "vplbarra.h"
+#include "vcota.h"
+#include "velkstr.h"
 
 #define CORTE_CATALOGO "/USR/VELK/BRALDEN/PORTICO"
 #define CORTE_CATALOGO_ENTORNO "/usr/VELK/BRALDEN/ENTORNO"
@@ -32,6 +34,7 @@
 
 // Layers of the options used here.
 #define CAPA_SECCIONES 16
+#define CAPA_COTAS_SECCIONES 17
 #define CAPA_TITULOS 18
 
 static BOOL lim_lleno(const struct limites_t *l) { return l != NULL && rec_Inicializado(l); }
@@ -57,6 +60,15 @@ static const char *texto_catalogo(const char *catalogo, uint16_t n)
 {
     const char *t = msg_texto(catalogo, n);
     return t != NULL ? t : "";
+}
+
+static void desplaza_puntos(array_t *a, double dx, double dy)
+{
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+        double x, y;
+        arr_GetPunto2D(a, i, &x, &y);
+        arr_SetPunto2D(a, i, x + dx, y + dy);
+    }
 }
 
 /* --- stirrups --- */
@@ -333,6 +345,196 @@ array_t *corte_Celosias(double x, double y, const struct portico *portico, uint1
     return r;
 }
 
+/* --- stirrup detail --- */
+
+static void corte_libera_cota_det(void *cota_det)
+{
+    cota_det_t *c = (cota_det_t *)cota_det;
+    if (c == NULL) return;
+    rec_Libera(c->limites);
+    delete c;
+}
+
+static void libera_palabra(void *palabra) { pal_Destruir((palabra_t *)palabra, NULL); }
+
+// A hoop is closed: 9 points; a leg has 8.
+static BOOL corte_EsCerco(const array_t *polilinea)
+{
+    const uint32_t n = arr_GetNumElementos(polilinea);
+    if (n == 9) return CIERTO;
+    ASERTO_TEXTO(n == 8, "num_ptos == 8");
+    return FALSO;
+}
+
+static void limites_puntos(const array_t *pl, struct limites_t *l)
+{
+    rec_Vacia(l);
+    amplia_con_puntos(l, pl);
+}
+
+// A dimension of the detail with the box of its text where the channel's
+// segment dimension puts it.
+static cota_det_t *corte_CreaCotaDetalle(double x1, double y1, double x2, double y2, int16_t lado,
+                                         const opc_portico_t *opc)
+{
+    cota_det_t *c = new cota_det_t{x1, y1, x2, y2, lado, lim_crea()};
+    const double L = std::hypot(x2 - x1, y2 - y1);
+    if (!(L > 0.0)) return c;   // a point: no text
+    const double co = (x2 - x1) / L, se = (y2 - y1) / L, e = (double)opc->div_escala_secciones;
+    const double alto = opc->texto_s9.alto, ancho = opc->texto_s9.alto_08;
+    double l_real = 0.0, cr = 1.0, sr = 0.0, largo = 0.0, a = 0.0, b = 0.0;
+    char *texto = NULL;
+    vplan_posicion_texto_cota_aislada(x1 * e, y1 * e, x2 * e, y2 * e, alto, ancho,
+                                      (int16_t)opc->formato1_secciones.unidad,
+                                      (int16_t)opc->formato1_secciones.decimales, opc->dist_a[0], opc->dist_a[1],
+                                      opc->div_escala_secciones, 0, NULL, &l_real, &cr, &sr, &texto, &largo, 0, &a,
+                                      &b, CIERTO);
+    cad_libera(texto);
+    b += opc->dist_secc_a;
+    double ox = co * a - se * b, oy = se * a + co * b;
+    if (lado == 0) ox = -ox, oy = -oy;
+    if (largo <= 0.0) largo = alto;
+    Plg2D *caja = com_PoligonoTexto((x1 + x2) / 2 + ox, (y1 + y2) / 2 + oy, 5, alto, largo, co, se);
+    rec_AmpliaConRectangulo(c->limites, Plg2D_GetLimites(caja));
+    Plg2D_Libera(caja);
+    return c;
+}
+
+static void anyade_cota(detalle_estribos_t *det, double x1, double y1, double x2, double y2, int16_t lado,
+                        const opc_portico_t *opc)
+{
+    cota_det_t *c = corte_CreaCotaDetalle(x1, y1, x2, y2, lado, opc);
+    amplia_lim(det->limites, c->limites);
+    arr_AnyadirPuntero(det->cotas_det, c);
+}
+
+static array_t *copia_movida(const array_t *pl, double dx, double dy)
+{
+    array_t *r = arr_Crear(0, elem_PUNTO2D, 0);
+    for (uint32_t i = 0; i < arr_GetNumElementos(pl); i++) {
+        double x, y;
+        arr_GetPunto2D(pl, i, &x, &y);
+        arr_AnyadirPunto2D(r, x + dx, y + dy);
+    }
+    return r;
+}
+
+detalle_estribos_t *corte_CreaDetalle(const struct portico *portico, const struct seccion_portico *seccion,
+                                      const array_t *estribos, double y0, double ynivel_min, double x0,
+                                      Zona2D *zona, const struct obra_t *obra, const opc_portico_t *opc)
+{
+    ASERTO((opc) != NULL);
+    if (opc == NULL) return NULL;
+    (void)portico, (void)seccion, (void)zona, (void)obra;   // for the descriptions, not built yet
+    detalle_estribos_t *det = new detalle_estribos_t{};
+    det->polilineas = arr_Crear(0, elem_PUNTERO, 0);
+    det->cotas_det = arr_Crear(0, elem_PUNTERO, 0);
+    det->textos = arr_Crear(0, elem_PUNTERO, 0);
+    det->limites = lim_crea();
+    if (estribos == NULL || arr_GetNumElementos(estribos) == 0) return det;
+    const double s = opc->sep_secciones, g = opc->desfase_cercos;
+    struct limites_t *l = lim_crea();
+
+    // Hoops: the even ones lower by g; dimensions left and below for the
+    // even ones, right and above for the odd ones.
+    uint32_t num_cercos = 0;
+    const array_t *rama = NULL;
+    for (uint32_t k = 0; k < arr_GetNumElementos(estribos); k++) {
+        const array_t *pl = (const array_t *)arr_GetPuntero(estribos, k);
+        if (!corte_EsCerco(pl)) {
+            if (rama == NULL) rama = pl;
+            continue;
+        }
+        const BOOL par = num_cercos % 2 == 0;
+        array_t *c = copia_movida(pl, 0.0, par ? -g : 0.0);
+        limites_puntos(c, l);
+        if (par) {
+            anyade_cota(det, l->xmin - s, l->ymin, l->xmin - s, l->ymax, 1, opc);
+            anyade_cota(det, l->xmin, l->ymin - s, l->xmax, l->ymin - s, 0, opc);
+        } else {
+            anyade_cota(det, l->xmax + s, l->ymin, l->xmax + s, l->ymax, 0, opc);
+            anyade_cota(det, l->xmin, l->ymax + s, l->xmax, l->ymax + s, 1, opc);
+        }
+        amplia_lim(det->limites, l);
+        arr_AnyadirPuntero(det->polilineas, c);
+        num_cercos++;
+    }
+    // The first leg, lower by g and, after hoops, g right of them.
+    if (rama != NULL) {
+        array_t *c = copia_movida(rama, 0.0, -g);
+        limites_puntos(c, l);
+        if (num_cercos > 0) {
+            const double dx = det->limites->xmax + g - l->xmin;
+            desplaza_puntos(c, dx, 0.0);
+            rec_Desplaza(l, dx, 0.0);
+        }
+        anyade_cota(det, l->xmax + s, l->ymin, l->xmax + s, l->ymax, 0, opc);
+        amplia_lim(det->limites, l);
+        arr_AnyadirPuntero(det->polilineas, c);
+    }
+    rec_Libera(l);
+    if (arr_GetNumElementos(det->polilineas) == 0) return det;
+    corte_DesplazaDetalle(det, 0.0, y0 - det->limites->ymax);
+    if (ES_MENOR(det->limites->ymin, ynivel_min))   // beside the cut instead of under it
+        corte_DesplazaDetalle(det, x0 - det->limites->xmin, ynivel_min - det->limites->ymin);
+    return det;
+}
+
+void corte_DesplazaDetalle(detalle_estribos_t *det, double dx, double dy)
+{
+    ASERTO((det) != NULL);
+    if (det == NULL || (dx == 0.0 && dy == 0.0) || arr_GetNumElementos(det->polilineas) == 0) return;
+    if (lim_lleno(det->limites)) rec_Desplaza(det->limites, dx, dy);
+    for (uint32_t i = 0; i < arr_GetNumElementos(det->cotas_det); i++) {
+        cota_det_t *c = (cota_det_t *)arr_GetPuntero(det->cotas_det, i);
+        c->x1 += dx, c->y1 += dy, c->x2 += dx, c->y2 += dy;
+        if (lim_lleno(c->limites)) rec_Desplaza(c->limites, dx, dy);
+    }
+    for (uint32_t i = 0; i < arr_GetNumElementos(det->polilineas); i++)
+        desplaza_puntos((array_t *)arr_GetPuntero(det->polilineas, i), dx, dy);
+    for (uint32_t i = 0; i < arr_GetNumElementos(det->textos); i++)
+        pal_Desplaza((palabra_t *)arr_GetPuntero(det->textos, i), NULL, dx, dy);
+}
+
+void corte_DibujaDetalle(vplan_salida_t *salida, const detalle_estribos_t *det, const struct limites_t *ventana,
+                         const opc_portico_t *opc)
+{
+    ASERTO((det) != NULL);
+    ASERTO((opc) != NULL);
+    if (det == NULL || opc == NULL || salida == NULL || arr_GetNumElementos(det->polilineas) == 0) return;
+    if (ventana != NULL && (!lim_lleno(det->limites) || !rec_SeSolapan(det->limites, ventana))) return;
+    dcpcapa_activa_capa(salida, capa(opc, CAPA_SECCIONES));
+    for (uint32_t i = 0; i < arr_GetNumElementos(det->polilineas); i++)
+        vplan_polilinea(salida, (const array_t *)arr_GetPuntero(det->polilineas, i));
+    dcpcapa_activa_capa(salida, capa(opc, CAPA_COTAS_SECCIONES));
+    // The plot fonts have one style: the dimensions take it.
+    const double e = (double)opc->div_escala_secciones;
+    for (uint32_t i = 0; i < arr_GetNumElementos(det->cotas_det); i++) {
+        const cota_det_t *c = (const cota_det_t *)arr_GetPuntero(det->cotas_det, i);
+        vplan_acota_segmento(salida, c->x1 * e, c->y1 * e, c->x2 * e, c->y2 * e, c->lado, opc->dist_secc_a, 0,
+                             opc->texto_s9.alto, opc->texto_s9.alto_08, (int16_t)opc->formato1_secciones.unidad,
+                             (int16_t)opc->formato1_secciones.decimales, opc->dist_a[0], opc->dist_a[1],
+                             opc->div_escala_secciones, 0, NULL, 0, 0, CIERTO);
+    }
+    dcpcapa_activa_capa(salida, capa(opc, CAPA_SECCIONES));
+    for (uint32_t i = 0; i < arr_GetNumElementos(det->textos); i++) {
+        const palabra_t *t = (const palabra_t *)arr_GetPuntero(det->textos, i);
+        vplan_texto_con_campo(salida, t->texto, t->x, t->y, t->justi, opc->texto_s9.alto, opc->texto_s9.alto_08, 1.0,
+                              0.0, 0);
+    }
+}
+
+void corte_LiberaDetalle(detalle_estribos_t *det)
+{
+    ASERTO((det) != NULL);
+    if (det == NULL) return;
+    libera_polilineas(det->polilineas);
+    arr_DestruirPunteros(det->cotas_det, corte_libera_cota_det);
+    arr_DestruirPunteros(det->textos, libera_palabra);
+    rec_Libera(det->limites);
+    delete det;
+}
+
 /* --- cuts --- */
 
 static palabra_t *texto_titulo(const char *texto, double x, double y, const opc_portico_t *opc, Zona2D *zona)
@@ -370,7 +572,6 @@ corte_t *corte_Crea(const struct seccion_portico *seccion, Zona2D *zona, double 
     ASERTO((portico) != NULL);
     if (seccion == NULL || zona == NULL || opciones == NULL || portico == NULL) return NULL;
     ASERTO(ynivel_min <= ynivel_max);
-    (void)con_detalle;   // the stirrup detail is not built yet
     const int32_t d = opciones->div_escala_secciones;
     sec_tramo_t *sec = sec_Crea(portico, seccion->viga_sup, seccion->dl_sup, d, obra);
     if (sec == NULL) return NULL;
@@ -412,6 +613,11 @@ corte_t *corte_Crea(const struct seccion_portico *seccion, Zona2D *zona, double 
                                  seccion->dl_inf, d, c->limites);
     c->barras = corte_Barras(x, y, portico, seccion->viga_sup, seccion->dl_sup, seccion->viga_inf, seccion->dl_inf, d);
     c->celosias = corte_Celosias(x, y, portico, seccion->viga_sup, seccion->dl_sup, d, c->limites);
+    if (con_detalle && lim_lleno(c->limites)) {
+        c->detalle = corte_CreaDetalle(portico, seccion, c->estribos, c->limites->ymin - opciones->sep_detalle,
+                                       ynivel_min, c->limites->xmax + opciones->sep_detalle, zona, obra, opciones);
+        if (c->detalle != NULL) amplia_lim(c->limites, c->detalle->limites);
+    }
     return c;
 }
 
@@ -434,6 +640,7 @@ void corte_Libera(corte_t *corte)
     if (corte->titulo != NULL) pal_Destruir(corte->titulo, corte->zona);
     else ASERTO(corte->escala == NULL);
     if (corte->escala != NULL) pal_Destruir(corte->escala, corte->zona);
+    if (corte->detalle != NULL) corte_LiberaDetalle(corte->detalle);
     delete corte;
 }
 
@@ -449,20 +656,12 @@ const struct limites_t *corte_GetLimites(const corte_t *corte)
     return corte != NULL ? corte->limites : limites_vacios();
 }
 
-static void desplaza_puntos(array_t *a, double dx, double dy)
-{
-    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
-        double x, y;
-        arr_GetPunto2D(a, i, &x, &y);
-        arr_SetPunto2D(a, i, x + dx, y + dy);
-    }
-}
-
 void corte_Desplaza(corte_t *corte, double dx, double dy)
 {
     ASERTO((corte) != NULL);
     if (corte == NULL || (dx == 0.0 && dy == 0.0)) return;
     if (lim_lleno(corte->limites)) rec_Desplaza(corte->limites, dx, dy);
+    if (corte->detalle != NULL) corte_DesplazaDetalle(corte->detalle, dx, dy);
     if (corte->titulo != NULL) pal_Desplaza(corte->titulo, corte->zona, dx, dy);
     if (corte->escala != NULL) pal_Desplaza(corte->escala, corte->zona, dx, dy);
     for (Plg2D *p : {corte->contorno_viga, corte->tacon, corte->polig_ala_izq, corte->polig_ala_der})
@@ -497,6 +696,7 @@ void corte_Dibuja(const corte_t *corte, const struct limites_t *ventana, vplan_s
     if (corte == NULL || salida == NULL) return;
     if (ventana != NULL && (!lim_lleno(corte->limites) || !rec_SeSolapan(corte->limites, ventana))) return;
     const opc_portico_t *opc = corte->opciones;
+    if (corte->detalle != NULL) corte_DibujaDetalle(salida, corte->detalle, ventana, opc);
     if (corte->titulo != NULL) {
         dcpcapa_activa_capa(salida, capa(opc, CAPA_TITULOS));
         dibuja_texto(salida, corte->titulo, opc);

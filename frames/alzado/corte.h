@@ -12,7 +12,9 @@
 // Records: corte_t, made by corte_Crea and freed by corte_Libera, owns
 // everything but the zone and the options (the drawing's, which outlive
 // it).  Its limits hold the title and scale boxes, the outline, heel and
-// flanges, the dimension lines and the stirrups; the cut bars do not count.
+// flanges, the dimension lines, the stirrups, the lattice triangles and the
+// stirrup detail; the cut bars do not count.  The detail keeps nothing in
+// the zone.
 //
 // Departures:
 //   - a null argument was reported and the call went on with it; here
@@ -22,9 +24,11 @@
 //     without bounds; here they are formatted with bounds and a longer text
 //     is cut at the buffer's end.
 //
-// Not built yet: the stirrup detail of a cut (with its descriptions).  The
-// frame's bars, stirrup sets and lattice girders carry no exclusion marks,
-// so every one is shown.
+// Not built yet: the descriptions under the stirrup detail, which need the
+// frame's stirrup description records and diameter names (not in the frame
+// layer yet); the detail holds its hoops, its leg and their dimensions.
+// The frame's bars, stirrup sets and lattice girders carry no exclusion
+// marks, so every one is shown.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +57,23 @@ typedef struct barra_sec_t {
     double diametro;
 } barra_sec_t;
 
+// A dimension of the stirrup detail: its segment, the side of its text (1
+// left of 1 -> 2) and the box of its text.
+typedef struct cota_det_t {
+    double x1, y1, x2, y2;
+    int16_t lado;
+    struct limites_t *limites;
+} cota_det_t;
+
+// The stirrups of a cut drawn apart: each hoop and the first leg with
+// their dimensions.  Owns everything in it.
+typedef struct detalle_estribos_t {
+    array_t *polilineas;              // elem_PUNTO2D arrays, open
+    array_t *cotas_det;               // cota_det_t *
+    array_t *textos;                  // palabra_t *, not in a zone
+    struct limites_t *limites;
+} detalle_estribos_t;
+
 typedef struct corte_t {
     Zona2D *zona;                     // not owned
     const opc_portico_t *opciones;    // not owned
@@ -66,6 +87,7 @@ typedef struct corte_t {
     array_t *barras;                  // barra_sec_t *
     array_t *estribos;                // elem_PUNTO2D arrays, open polylines
     array_t *celosias;                // elem_PUNTO2D arrays, closed triangles
+    detalle_estribos_t *detalle;      // or NULL
     struct limites_t *limites;
 } corte_t;
 
@@ -96,6 +118,17 @@ array_t *corte_Barras(double x, double y, const struct portico *portico, uint16_
 array_t *corte_Celosias(double x, double y, const struct portico *portico, uint16_t viga_sup, double dl_sup,
                         int32_t div_escala, struct limites_t *limites);
 void corte_DibujaBarraSec(const barra_sec_t *barra_sec, vplan_salida_t *salida);
+/* --- stirrup detail --- */
+// The stirrup polylines of a cut drawn apart, the top at y0; beside the cut
+// (left edge x0, bottom ynivel_min) when it would reach below ynivel_min.
+detalle_estribos_t *corte_CreaDetalle(const struct portico *portico, const struct seccion_portico *seccion,
+                                      const array_t *estribos, double y0, double ynivel_min, double x0,
+                                      Zona2D *zona, const struct obra_t *obra, const opc_portico_t *opc);
+void corte_DesplazaDetalle(detalle_estribos_t *detalle, double dx, double dy);
+void corte_DibujaDetalle(vplan_salida_t *salida, const detalle_estribos_t *detalle, const struct limites_t *ventana,
+                         const opc_portico_t *opc);
+void corte_LiberaDetalle(detalle_estribos_t *detalle);
+
 // Destructors for arr_DestruirPunteros of the arrays above.
 void corte_libera_barra_sec(void *barra_sec);
 void corte_libera_polilinea(void *polilinea);

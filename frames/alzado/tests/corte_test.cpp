@@ -249,6 +249,157 @@ TEST_F(CortesAlzado, LatticeGirdersAreTrianglesUnderTheirApexWithTheirEqualCopie
     EXPECT_NEAR(x, 0.995, 1e-12);
 }
 
+// Polylines of a hoop (9 points) and a leg (8 points), in section drawing units.
+array_t *polilinea(double x1, double x2, double y1, double y2, int puntos)
+{
+    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
+    if (puntos == 9) {
+        const double p[9][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1},
+                                {x1 + 0.002, y1 - 0.002}, {x1, y1}, {x1 + 0.002, y1}, {x1, y1 - 0.002}};
+        for (auto &q : p) arr_AnyadirPunto2D(a, q[0], q[1]);
+    } else {
+        for (int i = 0; i < puntos; i++) arr_AnyadirPunto2D(a, x1 + (x2 - x1) * (i % 2), y1 + (y2 - y1) * i / (puntos - 1));
+    }
+    return a;
+}
+
+double extremo(const array_t *a, bool x, bool maximo)
+{
+    double r = maximo ? -1e300 : 1e300;
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+        double px, py;
+        arr_GetPunto2D(a, i, &px, &py);
+        r = maximo ? std::fmax(r, x ? px : py) : std::fmin(r, x ? px : py);
+    }
+    return r;
+}
+
+TEST_F(CortesAlzado, TheStirrupDetailSeparatesTheHoopsAndDimensionsEachOnItsSides)
+{
+    opc.desfase_cercos = 0.002;
+    opc.dist_a[0] = 0.0075;
+    opc.dist_a[1] = 0.003;
+    array_t *e = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(e, polilinea(-0.01, 0.01, -0.005, -0.055, 9));
+    arr_AnyadirPuntero(e, polilinea(-0.005, 0.015, -0.005, -0.055, 9));
+    arr_AnyadirPuntero(e, polilinea(0.0, 0.0005, -0.005, -0.055, 8));
+    arr_AnyadirPuntero(e, polilinea(0.002, 0.0025, -0.005, -0.055, 8));   // a second leg: ignored
+    detalle_estribos_t *d = corte_CreaDetalle(p, &sec, e, -1.0, -10.0, 5.0, zona, nullptr, &opc);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(arr_GetNumElementos(d->polilineas), 3u);
+    ASSERT_EQ(arr_GetNumElementos(d->cotas_det), 5u);
+    const array_t *c0 = (const array_t *)arr_GetPuntero(d->polilineas, 0);
+    const array_t *c1 = (const array_t *)arr_GetPuntero(d->polilineas, 1);
+    const array_t *r = (const array_t *)arr_GetPuntero(d->polilineas, 2);
+    EXPECT_EQ(arr_GetNumElementos(c0), 9u);
+    EXPECT_EQ(arr_GetNumElementos(r), 8u);
+    EXPECT_NEAR(extremo(c0, false, false), extremo(c1, false, false) - 0.002, 1e-12);   // the first lower
+    EXPECT_NEAR(d->limites->ymax, -1.0, 1e-12);   // the top at y0
+    const cota_det_t *k[5];
+    for (int i = 0; i < 5; i++) k[i] = (const cota_det_t *)arr_GetPuntero(d->cotas_det, i);
+    // The first hoop on its left and below, the second on its right and above.
+    EXPECT_NEAR(k[0]->x1, extremo(c0, true, false) - opc.sep_secciones, 1e-12);
+    EXPECT_EQ(k[0]->lado, 1);
+    EXPECT_NEAR(k[1]->y1, extremo(c0, false, false) - opc.sep_secciones, 1e-12);
+    EXPECT_EQ(k[1]->lado, 0);
+    EXPECT_NEAR(k[2]->x1, extremo(c1, true, true) + opc.sep_secciones, 1e-12);
+    EXPECT_EQ(k[2]->lado, 0);
+    EXPECT_NEAR(k[3]->y1, extremo(c1, false, true) + opc.sep_secciones, 1e-12);
+    EXPECT_EQ(k[3]->lado, 1);
+    // The leg stands clear right of the hoops and their dimensions.
+    EXPECT_GT(extremo(r, true, false), k[2]->limites->xmax);
+    EXPECT_NEAR(k[4]->x1, extremo(r, true, true) + opc.sep_secciones, 1e-12);
+    for (int i = 0; i < 5; i++) EXPECT_TRUE(rec_Inicializado(k[i]->limites)) << i;
+
+    DispositivoPrueba dev;
+    vplan_salida_t *s = dev.abre(SALIDA_PANTALLA);
+    dev.olvida();
+    corte_DibujaDetalle(s, d, NULL, &opc);
+    const std::string t = dev.todas();
+    EXPECT_NE(t.find("texto '20'"), std::string::npos) << t;   // hoop width, 0.02 at 1:10 in cm
+    EXPECT_NE(t.find("texto '50'"), std::string::npos) << t;
+    dev.olvida();
+    limites_t *lejos = rec_Crea(50, 50, 60, 60);
+    corte_DibujaDetalle(s, d, lejos, &opc);
+    EXPECT_TRUE(dev.llamadas.empty());
+    rec_Libera(lejos);
+    vplan_cierra_salida(s);
+
+    const double x = extremo(c0, true, false), kx = k[0]->x1;
+    corte_DesplazaDetalle(d, 1.0, 0.5);
+    EXPECT_NEAR(extremo(c0, true, false), x + 1.0, 1e-12);
+    EXPECT_NEAR(k[0]->x1, kx + 1.0, 1e-12);
+    EXPECT_NEAR(d->limites->ymax, -0.5, 1e-12);
+    corte_LiberaDetalle(d);
+
+    // Reaching below ynivel_min: beside the cut, from x0 and ynivel_min up.
+    d = corte_CreaDetalle(p, &sec, e, -1.0, -1.02, 5.0, zona, nullptr, &opc);
+    EXPECT_NEAR(d->limites->xmin, 5.0, 1e-12);
+    EXPECT_NEAR(d->limites->ymin, -1.02, 1e-12);
+    corte_LiberaDetalle(d);
+    arr_DestruirPunteros(e, corte_libera_polilinea);
+
+    // A leg alone keeps its place across.
+    e = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(e, polilinea(0.0, 0.0005, -0.005, -0.055, 8));
+    d = corte_CreaDetalle(p, &sec, e, -1.0, -10.0, 5.0, zona, nullptr, &opc);
+    EXPECT_NEAR(extremo((const array_t *)arr_GetPuntero(d->polilineas, 0), true, false), 0.0, 1e-12);
+    corte_LiberaDetalle(d);
+    // A polyline neither hoop nor leg is reported and taken as a leg.
+    arr_AnyadirPuntero(e, polilinea(0.0, 0.0005, -0.005, -0.055, 7));
+    std::vector<std::string> inf = prueba_informes([&] {
+        array_t *solo = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(solo, arr_GetPuntero(e, 1));
+        detalle_estribos_t *x7 = corte_CreaDetalle(p, &sec, solo, -1.0, -10.0, 5.0, zona, nullptr, &opc);
+        EXPECT_EQ(arr_GetNumElementos(x7->polilineas), 1u);
+        corte_LiberaDetalle(x7);
+        arr_SetPuntero(solo, 0, NULL);
+        arr_Destruir(solo);
+    });
+    ASSERT_FALSE(inf.empty());
+    EXPECT_THAT(inf[0], Informe("num_ptos == 8"));
+    arr_DestruirPunteros(e, corte_libera_polilinea);
+    // Nothing to show: an empty detail.
+    d = corte_CreaDetalle(p, &sec, NULL, -1.0, -10.0, 5.0, zona, nullptr, &opc);
+    EXPECT_EQ(arr_GetNumElementos(d->polilineas), 0u);
+    corte_LiberaDetalle(d);
+    EXPECT_EQ(Zona2D_GetNumPoligonos(zona), 0u);   // the detail keeps nothing in the zone
+}
+
+TEST_F(CortesAlzado, ACutWithItsDetailHoldsItUnderItOrBesideItAndMovesIt)
+{
+    opc.desfase_cercos = 0.002;
+    opc.sep_detalle = 0.02;
+    prueba_portico_estribo(p, 0, 1.0, 3.0);
+    cerco((struct estribo *)arr_GetPuntero(p->estribos, 0));
+    struct caso {
+        const char *nombre;
+        double ynivel_min;
+        bool debajo;
+    } casos[] = {{"room below: under the cut", -5.0, true}, {"no room below: beside the cut", 0.8, false}};
+    for (const caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        // The section's top at ynivel_max's title; the same cut without detail.
+        cortes.push_back(corte_Crea(&sec, zona, 0.0, k.ynivel_min, 1.0, p, nullptr, &opc, 1, 0));
+        const limites_t sin = *corte_GetLimites(cortes.back());
+        cortes.push_back(corte_Crea(&sec, zona, 0.0, k.ynivel_min, 1.0, p, nullptr, &opc, 1, 1));
+        corte_t *c = cortes.back();
+        ASSERT_NE(c->detalle, nullptr);
+        const limites_t *ld = c->detalle->limites;
+        if (k.debajo) {
+            EXPECT_NEAR(ld->ymax, sin.ymin - 0.02, 1e-12);
+        } else {
+            EXPECT_NEAR(ld->ymin, k.ynivel_min, 1e-12);
+            EXPECT_NEAR(ld->xmin, sin.xmax + 0.02, 1e-12);
+        }
+        EXPECT_LE(corte_GetLimites(c)->ymin, ld->ymin);   // the cut's limits hold it
+        EXPECT_GE(corte_GetLimites(c)->xmax, ld->xmax);
+        const double y = ld->ymax;
+        corte_Desplaza(c, 0.0, 1.0);
+        EXPECT_NEAR(c->detalle->limites->ymax, y + 1.0, 1e-12);
+    }
+}
+
 TEST_F(CortesAlzado, MovesCarryEveryPart)
 {
     prueba_portico_estribo(p, 0, 1.0, 3.0);
