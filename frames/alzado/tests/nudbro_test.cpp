@@ -18,6 +18,7 @@
 #include "prueba_dispositivo.h"
 #include "prueba_informes.h"
 #include "prueba_portico.h"
+#include "prueba_nudos.h"
 #include "prueba_salidas.h"
 #include "rectng.h"
 #include "tramo.h"
@@ -25,31 +26,12 @@
 
 namespace {
 
-class BrochalesAlzado : public PruebaSalidas {
+class BrochalesAlzado : public PruebaNudos {
 protected:
-    struct portico *p = nullptr;
-    array_t *v = arr_Crear(0, elem_PUNTO2D, 0);
-    objetos_portico_t *o = nullptr;
-    opc_portico_t opc = {};
-    void SetUp() override
-    {
-        PruebaSalidas::SetUp();
-        opc.div_escala = 1;
-        opc.sep_rayado_brochal = 0.1;
-        p = prueba_portico_crea(2, 4.0, 3.0, "P");
-    }
-    void TearDown() override
-    {
-        if (o != nullptr) obj_Destruir(o);
-        vig_libera_portico(p);
-        arr_Destruir(v);
-        PruebaSalidas::TearDown();
-    }
     struct tramo &brochal() { return p->nudo[p->numNudos - 1].datosBrochal; }
     const nudo_brochal_t *arma()
     {
-        vig_eje_desarrollado(p, v);
-        o = obj_Crear(p, v, 1, &opc);
+        objetos();
         return arr_GetNumElementos(o->brochales) > 0 ? (const nudo_brochal_t *)arr_GetPuntero(o->brochales, 0)
                                                      : nullptr;
     }

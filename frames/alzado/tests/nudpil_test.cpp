@@ -17,6 +17,7 @@
 #include "prueba_dispositivo.h"
 #include "prueba_informes.h"
 #include "prueba_portico.h"
+#include "prueba_nudos.h"
 #include "prueba_salidas.h"
 #include "rectng.h"
 #include "velkspy.h"
@@ -24,35 +25,12 @@
 
 namespace {
 
-class PilaresAlzado : public PruebaSalidas {
+class PilaresAlzado : public PruebaNudos {
 protected:
-    struct portico *p = nullptr;
-    array_t *v = arr_Crear(0, elem_PUNTO2D, 0);
-    objetos_portico_t *o = nullptr;
-    opc_portico_t opc = {};
-    void SetUp() override
-    {
-        PruebaSalidas::SetUp();
-        opc.div_escala = 1;
-        opc.prolongacion_pilares = 0.2;
-        opc.rotura_prolongacion = 0.05;
-        opc.rotura_proporcion = 0.4;
-        opc.rotura_alto = 0.06;
-        opc.rotura_ancho = 0.02;
-        p = prueba_portico_crea(2, 4.0, 3.0, "P");
-    }
-    void TearDown() override
-    {
-        if (o != nullptr) obj_Destruir(o);
-        vig_libera_portico(p);
-        arr_Destruir(v);
-        PruebaSalidas::TearDown();
-    }
     // The column of the frame's only node, built by the set of frame objects.
     const nudo_pilar_t *arma()
     {
-        vig_eje_desarrollado(p, v);
-        o = obj_Crear(p, v, 1, &opc);
+        objetos();
         return arr_GetNumElementos(o->pilares) > 0 ? (const nudo_pilar_t *)arr_GetPuntero(o->pilares, 0) : nullptr;
     }
     struct datos_pilar &pilar() { return p->nudo[p->numNudos - 1].datosPilar; }
@@ -86,9 +64,7 @@ TEST_F(PilaresAlzado, PiecesExtendByFittingCodeAndAngle)
     };
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        if (o != nullptr) obj_Destruir(o), o = nullptr;
-        vig_libera_portico(p);
-        p = prueba_portico_crea(2, 4.0, 3.0, "P");
+        portico_nuevo();
         prueba_portico_pilar(p, 1, 0.0, c.anchox, "P1");
         struct datos_pilar &d = pilar();
         d.posicion = c.ajuste;
@@ -96,7 +72,6 @@ TEST_F(PilaresAlzado, PiecesExtendByFittingCodeAndAngle)
         d.tramo[0].tipoPil = c.tipo;
         d.tramo[0].sr.anchoy = c.anchoy;
         d.tramo[0].sc.diam = c.anchox;
-        arr_Reducir(v, 0);
         const nudo_pilar_t *n = arma();
         ASSERT_NE(n, nullptr);
         ASSERT_EQ(arr_GetNumElementos(n->tramos), 1u);
@@ -164,12 +139,9 @@ TEST_F(PilaresAlzado, AChangeOfSectionShowsAStepOnTheSidesWhereTheExtentsDiffer)
     } casos[] = {{"smaller above: a step each side", 0.2, 2}, {"equal pieces: no step", 0.3, 0}};
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        if (o != nullptr) obj_Destruir(o), o = nullptr;
-        vig_libera_portico(p);
-        p = prueba_portico_crea(2, 4.0, 3.0, "P");
+        portico_nuevo();
         prueba_portico_pilar(p, 1, 0.0, 0.3, "P1");
         continua(c.ancho_sup);
-        arr_Reducir(v, 0);
         const nudo_pilar_t *n = arma();
         ASSERT_NE(n, nullptr);
         EXPECT_TRUE(n->cambia_seccion);
@@ -194,8 +166,6 @@ TEST_F(PilaresAlzado, AChangeOfSectionShowsAStepOnTheSidesWhereTheExtentsDiffer)
         }
         EXPECT_EQ(escalones, c.escalones) << d.todas();
         vplan_cierra_salida(s);
-        obj_Destruir(o);
-        o = nullptr;
     }
 }
 
@@ -210,9 +180,6 @@ TEST_F(PilaresAlzado, AColumnOnABeamIsMarkedAndOneWithAPieceBelowIsReported)
     obj_PilaresApeados(o, apeados);
     EXPECT_EQ(arr_GetNumElementos(apeados), 1u);
     arr_Destruir(apeados);
-    obj_Destruir(o);
-    o = nullptr;
-    arr_Reducir(v, 0);
     continua(0.3);
     std::vector<std::string> r = prueba_informes([&] { arma(); });
     ASSERT_FALSE(r.empty());
