@@ -182,7 +182,6 @@ void port_inicia_opciones_plano(opc_portico_t *opc, const port_entrada_opciones_
     opc->rotura_alto = 0.0015 * F;
     opc->rotura_ancho = 0.0005 * F;
     opc->sep_rayado_brochal = 0.1 / d;
-    opc->detalle_estribos_secciones = e->acumulado_estribos_en_detalle_corte;
     opc->sep_detalle = 0.002 * F;
     opc->desfase_cercos = 0.0015 * F;
 }

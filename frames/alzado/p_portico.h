@@ -158,7 +158,6 @@ typedef struct opc_portico_t {
     double rotura_ancho;                   // 0.0005 F
     double sep_rayado_brochal;             // 0.1 / div_escala, trimmer hatching
     // The stirrup detail of the section cuts.
-    int16_t detalle_estribos_secciones;    // cuts carry the detail
     double sep_detalle;                    // 0.002 F, detail to cut
     double desfase_cercos;                 // 0.0015 F, hoops apart
 } opc_portico_t;
