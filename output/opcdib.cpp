@@ -291,3 +291,10 @@ void opcdib_texto_paralelo(vplan_salida_t *salida, const char *texto, double x, 
     vplan_orientacion_correcta_para_texto(c, s, &c2, &s2);
     vplan_texto(salida, texto, x - s2 * distancia, y + c2 * distancia, flag ? 11 : 2, alto, ancho, c2, s2, estilo);
 }
+
+void vplan_rotulo_estribo(char *texto, uint16_t tam, uint16_t cantidad, const char *texto_diametro, int32_t posicion,
+                          BOOL plano, double longitud, int16_t unidad, int16_t decimales)
+{
+    const uint16_t pos = posicion < 0 || posicion >= USHRT_MAX ? NADA : (uint16_t)posicion;
+    opcdib_rotulo_completo(texto, tam, cantidad, texto_diametro, pos, plano, longitud, unidad, decimales);
+}

@@ -27,7 +27,9 @@
 //
 // Other names for labels built here: opcdib_texto_barras (buffer, 80, -1,
 // diameter, spacing) is opcdib_rotulo_barras_separacion with USHRT_MAX bars;
-// opcdib_texto_ramas (buffer, 80, legs, diameter) is opcdib_rotulo_barras.
+// opcdib_texto_ramas (buffer, 80, legs, diameter) is opcdib_rotulo_barras;
+// vplan_rotulo_estribo, the label of a stirrup in a section's description,
+// is opcdib_rotulo_completo with the position -1 for none.
 #pragma once
 
 #include <cfloat>
@@ -87,3 +89,9 @@ void opcdib_rotulo_barras_longitud_separacion(char *texto, uint16_t tam, uint16_
 // justification 11 with `flag`, else 2.
 void opcdib_texto_paralelo(vplan_salida_t *salida, const char *texto, double x, double y, double distancia,
                            BOOL flag, double alto, double ancho, double c, double s, int16_t estilo);
+
+// The label of a stirrup: count, diameter name, position number (posicion
+// -1: none; plano: without brackets) and developed length (metres, in the
+// unit), in at most tam - 1 characters (a longer one is reported and cut).
+void vplan_rotulo_estribo(char *texto, uint16_t tam, uint16_t cantidad, const char *texto_diametro, int32_t posicion,
+                          BOOL plano, double longitud, int16_t unidad, int16_t decimales);

@@ -116,3 +116,20 @@ void prueba_portico_pilar(struct portico *p, uint16_t vertice, double dl, double
     p->nudo = n;
     p->numNudos++;
 }
+
+void prueba_portico_brochal(struct portico *p, uint16_t vertice, double dl, double ancho, double alto,
+                            const char *ref)
+{
+    prueba_portico_pilar(p, vertice, dl, 0.3, ref);
+    struct nudo &u = p->nudo[p->numNudos - 1];
+    mem_free(u.datosPilar.tramo);
+    std::memset(&u.datosBrochal, 0, sizeof u.datosBrochal);
+    u.tipoNudo = NUD_BROCHAL;
+    struct tramo &b = u.datosBrochal;
+    b.tipoViga = VIG_TNORMAL;
+    b.despOrigen = {0.0, -0.15, 0.0};
+    b.despExtremo = {0.0, 0.15, 0.0};
+    b.indNudoOrg = b.indNudoExt = USHRT_MAX;
+    b.datosTNormal.origen.ancho = b.datosTNormal.extremo.ancho = ancho;
+    b.datosTNormal.origen.alto = b.datosTNormal.extremo.alto = alto;
+}

@@ -24,4 +24,9 @@ void prueba_portico_estribo(struct portico *p, uint16_t viga, double dl_org, dou
 void prueba_portico_celosia(struct portico *p, double ancho, double alto);
 // Gives the frame a column node at span vertice, dl (one rectangular piece).
 void prueba_portico_pilar(struct portico *p, uint16_t vertice, double dl, double anchox, const char *ref);
+// Gives the frame a trimmer node at span vertice, dl: a rectangle ancho x
+// alto crossing the frame square, its two sides at the faces of a beam 0.30
+// wide (ancho 0: a trimmer without width).
+void prueba_portico_brochal(struct portico *p, uint16_t vertice, double dl, double ancho, double alto,
+                            const char *ref);
 

@@ -1,7 +1,9 @@
 // p_lincota.h - the frame dimension objects and the groups of dimension
 // lines, as the span objects, the stirrup band and the node dimension line
-// reach them: a table of slots that their own module fills at start-up.
-// Header only.
+// reach them: a table of slots.  The table starts filled with this
+// library's own dimension objects (cotaport) and dimension lines (lincota),
+// through the adapters of p_lincota.cpp, which take the text sizes, unit
+// and layers from the drawing options.
 //
 // An empty slot means the dimensions are not there: the callers still work
 // out what they would dimension (the measured segments, the abscissae of a
@@ -11,12 +13,10 @@
 // them.
 //
 // Style: the caller hands the drawing options, the kind of dimension (its
-// unit and decimals) and the scale divisor; the dimension module takes its
-// text heights and layers from the options.
-//
-// Not built yet: the dimension objects and lines themselves (the elevation
-// pieces of the frame dialogs' share); until they come every slot is empty
-// in the programs and the tests fill them with recording fakes.
+// unit and decimals) and the scale divisor; the adapters take the text
+// height of that kind from the options (format 1 with text size 1, format
+// 2 with size 7, format 3 with size 8), the text offset half the height,
+// the mark radius a quarter of it, lines on layer 6 and texts on layer 7.
 #pragma once
 
 #include <cstdint>
@@ -73,10 +73,13 @@ typedef struct fncCotas_t {
     BOOL (*cota_SeSolapan)(const struct cota_portico_t *cota1, const struct cota_portico_t *cota2, Zona2D *zona);
 } fncCotas_t;
 
-// The table (one for the program).
+// The library's own dimension objects and lines, as slots.
+fncCotas_t fnccot_reales(void);
+
+// The table (one for the program), filled with fnccot_reales at first use.
 inline fncCotas_t *fnccot_tabla(void)
 {
-    static fncCotas_t s_tabla = {};
+    static fncCotas_t s_tabla = fnccot_reales();
     return &s_tabla;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "defmath.h"
+#include "nudbro.h"
+#include "nudpil.h"
 #include "p_armado.h"
 #include "portdef.h"
 #include "portico.h"
@@ -20,12 +22,16 @@
 
 /* ---------------------------------------------------------------- life cycle */
 
-objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *vertices, int32_t div_escala)
+objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *vertices, int32_t div_escala,
+                             const opc_portico_t *opciones)
 {
     ASERTO_PUNTERO(portico);
     if (portico == NULL) return NULL;
     objetos_portico_t *o = new objetos_portico_t{};
     o->portico = portico;
+    o->opciones = opciones;
+    o->div_escala = div_escala > 0 ? div_escala : 1;
+    o->vertices = vertices != NULL ? arr_Copiar(vertices) : arr_Crear(0, elem_PUNTO2D, 0);
     o->limites = lim_crea();
     o->vigas = arr_Crear(0, elem_U_LONG, 0);
     o->pilares = arr_Crear(0, elem_PUNTERO, 0);
@@ -59,14 +65,13 @@ objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *verti
     // Nodes: column and trimmer objects between the beams' top and bottom.
     double ox = 0., oy = 0., ex = 0., ey = 0.;
     if (num_vigas > 0) rec_GetLimites(Zona2D_GetLimites(o->zona), &ox, &oy, &ex, &ey);
-    const fncNudos_t *f = fncnud_tabla();
-    for (uint16_t k = 0; k < portico->numNudos; k++) {
+    for (uint16_t k = 0; k < portico->numNudos && num_vigas > 0; k++) {
         const int32_t tipo = portico->nudo[k].tipoNudo;
         if (tipo == NUD_PILAR) {
-            struct nudpil_t *p = f->nudpil_Crea != NULL ? f->nudpil_Crea(portico, k, vertices, div_escala, ey, oy) : NULL;
+            nudo_pilar_t *p = nudpil_Crea(o, k, ey, oy);
             if (p != NULL) arr_AnyadirPuntero(o->pilares, p);
         } else if (tipo == NUD_BROCHAL) {
-            struct nudbro_t *b = f->nudbro_Crea != NULL ? f->nudbro_Crea(portico, k, vertices, div_escala) : NULL;
+            nudo_brochal_t *b = nudbro_Crea(o, k);
             if (b != NULL) arr_AnyadirPuntero(o->brochales, b);
         } else {
             ERROR_INTERNO();
@@ -80,15 +85,14 @@ void obj_Destruir(objetos_portico_t *o)
 {
     ASERTO_PUNTERO(o);
     if (o == NULL) return;
-    const fncNudos_t *f = fncnud_tabla();
     for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++)
-        if (f->nudpil_Libera != NULL) f->nudpil_Libera(static_cast<struct nudpil_t *>(arr_GetPuntero(o->pilares, i)));
+        nudpil_Libera(static_cast<nudo_pilar_t *>(arr_GetPuntero(o->pilares, i)));
     for (uint32_t i = 0; i < arr_GetNumElementos(o->brochales); i++)
-        if (f->nudbro_Libera != NULL)
-            f->nudbro_Libera(static_cast<struct nudbro_t *>(arr_GetPuntero(o->brochales, i)));
+        nudbro_Libera(static_cast<nudo_brochal_t *>(arr_GetPuntero(o->brochales, i)));
     arr_DestruirPunteros(o->pilares, NULL);
     arr_DestruirPunteros(o->brochales, NULL);
     arr_Destruir(o->vigas);
+    arr_Destruir(o->vertices);
     Zona2D_Libera(o->zona);
     Zona2D_Libera(o->zona_brochales);
     Zona2D_Libera(o->zona_cotas);
@@ -98,14 +102,31 @@ void obj_Destruir(objetos_portico_t *o)
 
 static const struct limites_t *limites_pilar(const void *p)
 {
-    const fncNudos_t *f = fncnud_tabla();
-    return f->nudpil_GetLimites != NULL ? f->nudpil_GetLimites(static_cast<const struct nudpil_t *>(p)) : NULL;
+    return nudpil_GetLimites(static_cast<const nudo_pilar_t *>(p));
 }
 
 static const struct limites_t *limites_brochal(const void *b)
 {
-    const fncNudos_t *f = fncnud_tabla();
-    return f->nudbro_GetLimites != NULL ? f->nudbro_GetLimites(static_cast<const struct nudbro_t *>(b)) : NULL;
+    return nudbro_GetLimites(static_cast<const nudo_brochal_t *>(b));
+}
+
+BOOL obj_ReferenciaNudo(const objetos_portico_t *o, uint16_t ind_nudo, double *x, double *y, uint16_t *tramo)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL || o->portico == NULL || ind_nudo >= o->portico->numNudos) return FALSO;
+    const uint16_t n = vig_num_tramos_portico(o->portico), v = o->portico->nudo[ind_nudo].vertice;
+    ASERTO(n > 0 && v <= n && arr_GetNumElementos(o->vertices) > n);
+    if (n == 0 || v > n || arr_GetNumElementos(o->vertices) <= n) return FALSO;
+    const uint16_t t = v < n ? v : (uint16_t)(n - 1);
+    const struct tramo *tr = vig_tramo_portico(o->portico, t);
+    if (tr == NULL) return FALSO;
+    const struct despl_t &desp = v < n ? tr->despOrigen : tr->despExtremo;
+    double xv, yv;
+    arr_GetPunto2D(o->vertices, v, &xv, &yv);
+    *x = xv + desp.dl / o->div_escala;
+    *y = yv + desp.dz / o->div_escala;
+    if (tramo != NULL) *tramo = t;
+    return CIERTO;
 }
 
 void obj_CalculaLimites(objetos_portico_t *o)
@@ -118,11 +139,11 @@ void obj_CalculaLimites(objetos_portico_t *o)
     // The node objects keep their own outlines; they widen the set too.
     for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++) {
         const struct limites_t *l = limites_pilar(arr_GetPuntero(o->pilares, i));
-        if (l != NULL) rec_AmpliaConRectangulo(o->limites, l);
+        if (l != NULL && rec_Inicializado(l)) rec_AmpliaConRectangulo(o->limites, l);
     }
     for (uint32_t i = 0; i < arr_GetNumElementos(o->brochales); i++) {
         const struct limites_t *l = limites_brochal(arr_GetPuntero(o->brochales, i));
-        if (l != NULL) rec_AmpliaConRectangulo(o->limites, l);
+        if (l != NULL && rec_Inicializado(l)) rec_AmpliaConRectangulo(o->limites, l);
     }
 }
 
@@ -182,21 +203,18 @@ void obj_PilaresApeados(const objetos_portico_t *o, array_t *nudos)
     ASERTO_PUNTERO(o);
     ASERTO_PUNTERO(nudos);
     if (o == NULL || nudos == NULL) return;
-    const fncNudos_t *f = fncnud_tabla();
-    if (f->nudpil_EsApeado == NULL || f->nudpil_GetIndNudo == NULL) return;
     for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++) {
-        const auto *p = static_cast<const struct nudpil_t *>(arr_GetPuntero(o->pilares, i));
-        if (f->nudpil_EsApeado(p)) arr_AnyadirUShort(nudos, f->nudpil_GetIndNudo(p));
+        const auto *p = static_cast<const nudo_pilar_t *>(arr_GetPuntero(o->pilares, i));
+        if (nudpil_EsApeado(p)) arr_AnyadirUShort(nudos, nudpil_GetIndNudo(p));
     }
 }
 
 // A trimmer's edges: its axis on both sides when it has one.
 static BOOL bordes_brochal(const void *b, double *xmin, double *xmax)
 {
-    const fncNudos_t *f = fncnud_tabla();
-    const auto *br = static_cast<const struct nudbro_t *>(b);
-    if (f->nudbro_EsFantasma != NULL && f->nudbro_XFantasma != NULL && f->nudbro_EsFantasma(br)) {
-        *xmin = *xmax = f->nudbro_XFantasma(br);
+    const auto *br = static_cast<const nudo_brochal_t *>(b);
+    if (nudbro_EsFantasma(br)) {
+        *xmin = *xmax = nudbro_XFantasma(br);
         return CIERTO;
     }
     const struct limites_t *l = limites_brochal(b);
@@ -312,15 +330,12 @@ BOOL obj_LimitesPilares(const objetos_portico_t *o, double x, double *xizq, doub
     ASERTO_PUNTERO(xizq);
     ASERTO_PUNTERO(xder);
     if (o == NULL || xizq == NULL || xder == NULL) return FALSO;
-    const fncNudos_t *f = fncnud_tabla();
     const uint32_t n = arr_GetNumElementos(o->pilares);
     std::vector<BOOL> es_apoyo(n, FALSO);
     for (uint32_t i = 0; i < n; i++) {
-        const auto *p = static_cast<const struct nudpil_t *>(arr_GetPuntero(o->pilares, i));
-        if (f->nudpil_GetIndNudo != NULL && es_nudo_extremo_tramo(o->portico, f->nudpil_GetIndNudo(p)))
-            es_apoyo[i] = CIERTO;
-        else if (f->nudpil_EsApeado != NULL)
-            ASERTO(f->nudpil_EsApeado(p));
+        const auto *p = static_cast<const nudo_pilar_t *>(arr_GetPuntero(o->pilares, i));
+        if (es_nudo_extremo_tramo(o->portico, nudpil_GetIndNudo(p))) es_apoyo[i] = CIERTO;
+        else ASERTO(nudpil_EsApeado(p));
     }
     return limites_apoyos(o->pilares, es_apoyo.data(), bordes_pilar, x, xizq, xder, modo, ind_izq, ind_der);
 }
@@ -332,12 +347,11 @@ BOOL obj_LimitesBrochales(const objetos_portico_t *o, double x, double *xizq, do
     ASERTO_PUNTERO(xizq);
     ASERTO_PUNTERO(xder);
     if (o == NULL || xizq == NULL || xder == NULL) return FALSO;
-    const fncNudos_t *f = fncnud_tabla();
     const uint32_t n = arr_GetNumElementos(o->brochales);
     std::vector<BOOL> es_apoyo(n, FALSO);
     for (uint32_t i = 0; i < n; i++) {
-        const auto *b = static_cast<const struct nudbro_t *>(arr_GetPuntero(o->brochales, i));
-        es_apoyo[i] = (BOOL)(f->nudbro_GetIndNudo != NULL && es_nudo_extremo_tramo(o->portico, f->nudbro_GetIndNudo(b)));
+        const auto *b = static_cast<const nudo_brochal_t *>(arr_GetPuntero(o->brochales, i));
+        es_apoyo[i] = es_nudo_extremo_tramo(o->portico, nudbro_GetIndNudo(b));
     }
     return limites_apoyos(o->brochales, es_apoyo.data(), bordes_brochal, x, xizq, xder, modo, ind_izq, ind_der);
 }

@@ -6,7 +6,7 @@
 //
 // Units: drawing units of the elevation.  Records: objetos_portico_t, made
 // by obj_Crear and freed by obj_Destruir; it owns its zones, its limits and
-// its node objects (freed through the node slots, p_nudos.h).  A beam object
+// its node objects (nudpil.h, nudbro.h) and its copy of the vertices.  A beam object
 // is, for now, its outline polygon, held by `zona` (slot `vigas`[i] of span
 // i); the span drawing objects replace it when they come.
 //
@@ -23,7 +23,7 @@
 #include <cstdint>
 
 #include "array.h"
-#include "p_nudos.h"
+#include "p_portico.h"
 #include "plat_base.h"
 #include "velklim.h"
 #include "zona2d.h"
@@ -32,10 +32,13 @@ struct portico;
 
 typedef struct objetos_portico_t {
     const struct portico *portico;  // the frame record (not owned)
+    const opc_portico_t *opciones;  // the drawing's options (not owned)
+    int32_t div_escala;             // > 0
+    array_t *vertices;              // elem_PUNTO2D, the elevation's node points (a copy)
     struct limites_t *limites;      // extents of the set
     array_t *vigas;                 // elem_U_LONG: slot in zona of span i's outline
-    array_t *pilares;               // struct nudpil_t *, node order
-    array_t *brochales;             // struct nudbro_t *, node order
+    array_t *pilares;               // nudo_pilar_t *, node order
+    array_t *brochales;             // nudo_brochal_t *, node order
     Zona2D *zona;                   // outlines of beams (and node objects)
     Zona2D *zona_brochales;         // cross polygons of the trimmers
     Zona2D *zona_cotas;             // solid-end dimensions of the beams
@@ -47,12 +50,17 @@ typedef struct objetos_portico_t {
 #define OBJ_APOYO_EXTREMO 2 // the outer face at the frame's ends, the axis elsewhere
 
 /* --- life cycle --- */
-// vertices: the elevation's node points (elem_PUNTO2D, numVigas + 1).
-objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *vertices, int32_t div_escala);
+// vertices: the elevation's node points (elem_PUNTO2D, numVigas + 1);
+// opciones: the drawing's, which outlive the set.
+objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *vertices, int32_t div_escala,
+                             const opc_portico_t *opciones);
 void obj_Destruir(objetos_portico_t *objetos);
 void obj_CalculaLimites(objetos_portico_t *objetos);
 
 /* --- access --- */
+// The elevation point a node's dl is measured from: the origin point of span
+// `vertice` (the last span's end point for the last vertex), and that span.
+BOOL obj_ReferenciaNudo(const objetos_portico_t *objetos, uint16_t ind_nudo, double *x, double *y, uint16_t *tramo);
 uint32_t obj_GetNumVigas(const objetos_portico_t *objetos);
 const struct limites_t *obj_GetLimites(const objetos_portico_t *objetos);
 // Span i's outline; NULL out of range.

@@ -176,6 +176,14 @@ void port_inicia_opciones_plano(opc_portico_t *opc, const port_entrada_opciones_
     opc->interlinea_notas = 0.001 * F;
     opc->texto_s11 = texto(d, s[10]);
     opc->sep_notas = 0.001 * F;
+    opc->prolongacion_pilares = 0.002 * F;
+    opc->rotura_prolongacion = 0.001 * F;
+    opc->rotura_proporcion = 0.4;
+    opc->rotura_alto = 0.0015 * F;
+    opc->rotura_ancho = 0.0005 * F;
+    opc->sep_rayado_brochal = 0.1 / d;
+    opc->sep_detalle = 0.002 * F;
+    opc->desfase_cercos = 0.0015 * F;
 }
 
 void port_libera_opciones(opc_portico_t *opc)

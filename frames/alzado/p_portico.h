@@ -150,6 +150,16 @@ typedef struct opc_portico_t {
     port_texto_t texto_s11;
     double sep_notas;                      // 0.001 F
     opcCapa_t capas[PORT_NUM_CAPAS];
+    // The column and trimmer nodes of the elevation.
+    double prolongacion_pilares;           // 0.002 F, columns past the beams
+    double rotura_prolongacion;            // 0.001 F, break lines past the column
+    double rotura_proporcion;              // 0.4, middle part of a break line
+    double rotura_alto;                    // 0.0015 F
+    double rotura_ancho;                   // 0.0005 F
+    double sep_rayado_brochal;             // 0.1 / div_escala, trimmer hatching
+    // The stirrup detail of the section cuts.
+    double sep_detalle;                    // 0.002 F, detail to cut
+    double desfase_cercos;                 // 0.0015 F, hoops apart
 } opc_portico_t;
 
 // The component code of layer slot i (0..19), 0 outside.

@@ -72,6 +72,24 @@ TEST_F(Opciones, AtajosConLasOpcionesDelPrograma)
     EXPECT_EQ(opcdib_orden(NULL), 0);
 }
 
+TEST_F(Opciones, RotuloDeEstriboConYSinPosicion)
+{
+    struct caso {
+        int32_t posicion;
+        BOOL plano;
+        const char *esperado;
+    } casos[] = {{-1, FALSO, "12%8L=142"}, {7, FALSO, "12N[7]%8L=142"}, {7, CIERTO, "12N7%8L=142"}};
+    for (const caso &c : casos) {
+        char t[256];
+        vplan_rotulo_estribo(t, sizeof t, 12, "%8", c.posicion, c.plano, 1.42, 1, 0);
+        EXPECT_STREQ(t, c.esperado) << c.posicion << " " << c.plano;
+    }
+    char corto[8];
+    EXPECT_EQ(prueba_informes([&] { vplan_rotulo_estribo(corto, sizeof corto, 12, "%8", 7, FALSO, 1.42, 1, 0); }).size(),
+              1u);
+    EXPECT_STREQ(corto, "12N[7]%");   // cut at its buffer
+}
+
 TEST_F(Opciones, RotuloMasLargoQueSuBufferSeCorta)
 {
     char t[6];

@@ -6,48 +6,25 @@
 
 #include <vector>
 
+#include "lincota.h"
 #include "prueba_informes.h"
+#include "prueba_salidas.h"
 #include "rectng.h"
-
-// The group of the tests: the abscissae and height of its one line.
-struct grupo_lineas_cota_t {
-    std::vector<double> x;
-    double y;
-    BOOL lado;
-    int32_t n;
-};
 
 namespace {
 
-fncCotas_t lineas_de_prueba()
-{
-    fncCotas_t f = {};
-    f.lincota_CrearGrupo = [](Zona2D *, const port_formato_cota_t *, const opc_portico_t *, int32_t) {
-        return new grupo_lineas_cota_t{{}, 0.0, FALSO, 0};
-    };
-    f.lincota_DestruirGrupo = [](grupo_lineas_cota_t *g) { delete g; };
-    f.lincota_AnyadeLinea = [](grupo_lineas_cota_t *g, BOOL lado, int32_t, double y, const array_t *x, double) {
-        for (uint32_t i = 0; i < arr_GetNumElementos(x); i++) g->x.push_back(arr_GetDouble(x, i));
-        g->y = y;
-        g->lado = lado;
-        return (uint32_t)g->n++;
-    };
-    f.lincota_Desplaza = [](grupo_lineas_cota_t *g, double dx, double dy) {
-        for (double &x : g->x) x += dx;
-        g->y += dy;
-    };
-    return f;
-}
-
-class CotasNudos : public PruebaCajas {
+class CotasNudos : public PruebaSalidas {
 protected:
     opc_portico_t opc = {};
     array_t *v = arr_Crear(0, elem_PUNTO2D, 0);
     cotas_t *c = nullptr;
     void SetUp() override
     {
-        PruebaCajas::SetUp();
+        PruebaSalidas::SetUp();
+        *fnccot_tabla() = fncCotas_t{};
         opc.div_escala = 1;
+        opc.formato1 = {1, 0};
+        opc.texto_s1 = {0.25, 0.2};
         for (double x : {0.0, 4.0, 7.5}) arr_AnyadirPunto2D(v, x, 3.0);
     }
     void TearDown() override
@@ -55,25 +32,29 @@ protected:
         if (c != nullptr) cts_Destruir(c);
         arr_Destruir(v);
         *fnccot_tabla() = fncCotas_t{};
-        PruebaCajas::TearDown();
+        PruebaSalidas::TearDown();
     }
 };
 
 TEST_F(CotasNudos, OneLineThroughEveryNodeAxisThatMovesWithTheObject)
 {
-    *fnccot_tabla() = lineas_de_prueba();
+    *fnccot_tabla() = fnccot_reales();
     c = cts_Crear(v, &opc, 5.0);
     ASSERT_NE(c->grupo, nullptr);
-    EXPECT_EQ(c->grupo->n, 1);
-    EXPECT_EQ(c->grupo->x, (std::vector<double>{0.0, 4.0, 7.5}));
-    EXPECT_EQ(c->grupo->lado, CIERTO);
-    EXPECT_DOUBLE_EQ(c->grupo->y, 5.0);
+    EXPECT_EQ(c->grupo->num_lineas, 1);
+    const linea_cota_t *l = lcota_GetLinea(c->grupo, 0);
+    EXPECT_EQ(l->cotas, (std::vector<double>{0.0, 4.0, 7.5}));
+    EXPECT_EQ(l->lado, 1);
+    EXPECT_DOUBLE_EQ(l->pos, 5.0);
+    EXPECT_EQ(Zona2D_GetNumPoligonos(cts_GetZona(c)), 3u);   // two texts and the line's box
     cts_Desplaza(c, 1.0, 0.5);
     EXPECT_DOUBLE_EQ(cts_GetY(c), 5.5);
-    EXPECT_EQ(c->grupo->x, (std::vector<double>{1.0, 5.0, 8.5}));
+    EXPECT_EQ(l->cotas, (std::vector<double>{1.0, 5.0, 8.5}));
+    EXPECT_DOUBLE_EQ(l->pos, 5.5);
+    EXPECT_GT(cts_GetLimites(c)->ymax, 5.5);   // the texts above the line
     cts_PonY(c, 2.0);
     EXPECT_DOUBLE_EQ(cts_GetY(c), 2.0);
-    EXPECT_DOUBLE_EQ(c->grupo->y, 2.0);
+    EXPECT_DOUBLE_EQ(lcota_GetLinea(c->grupo, 0)->pos, 2.0);
 }
 
 TEST_F(CotasNudos, WithoutTheDimensionModuleTheLineIsKeptAndMeasured)

@@ -1,8 +1,8 @@
 // Tests of the stirrup band: the dimension chains through the node axes,
 // their rebuilding after the edits, the message for sets without shapes,
 // the staircase of overlapping texts and the placement under the base
-// height.  A recording fake stands for the group of dimension lines where a
-// test looks at the lines themselves.
+// height.  Where a test looks at the lines themselves it runs on the
+// library's own group of dimension lines.
 #include "p_estrib.h"
 
 #include <gtest/gtest.h>
@@ -15,56 +15,15 @@
 #include "prueba_catalogos.h"
 #include "prueba_estribos.h"
 #include "prueba_informes.h"
+#include "lincota.h"
 #include "rectng.h"
 #include "tramo.h"
 
-// The group of the tests: the abscissae of every line in its slot.
-struct grupo_lineas_cota_t {
-    std::vector<std::vector<double>> lineas;   // an empty slot is an empty list
-    std::vector<bool> lados;
-    limites_t *lim;
-};
-
 namespace {
 
-fncCotas_t lineas_de_prueba()
-{
-    fncCotas_t f = {};
-    f.lincota_CrearGrupo = [](Zona2D *, const port_formato_cota_t *, const opc_portico_t *, int32_t) {
-        return new grupo_lineas_cota_t{{}, {}, lim_crea()};
-    };
-    f.lincota_DestruirGrupo = [](grupo_lineas_cota_t *g) {
-        lim_libera(g->lim);
-        delete g;
-    };
-    f.lincota_AnyadeLinea = [](grupo_lineas_cota_t *g, BOOL lado, int32_t, double, const array_t *x, double) {
-        std::vector<double> l;
-        for (uint32_t i = 0; i < arr_GetNumElementos(x); i++) l.push_back(arr_GetDouble(x, i));
-        for (uint32_t i = 0; i < g->lineas.size(); i++)
-            if (g->lineas[i].empty()) {
-                g->lineas[i] = l;
-                g->lados[i] = lado;
-                return i;
-            }
-        g->lineas.push_back(l);
-        g->lados.push_back(lado);
-        return (uint32_t)g->lineas.size() - 1;
-    };
-    f.lincota_BorraLinea = [](grupo_lineas_cota_t *g, uint32_t i) { g->lineas.at(i).clear(); };
-    f.lincota_Desplaza = [](grupo_lineas_cota_t *g, double dx, double) {
-        for (auto &l : g->lineas)
-            for (double &x : l) x += dx;
-    };
-    f.lincota_GetLimites = [](grupo_lineas_cota_t *g) -> const limites_t * { return g->lim; };
-    return f;
-}
-
-size_t lineas_vivas(const estribos_t *e)
-{
-    size_t n = 0;
-    for (const auto &l : e->grupo_cotas->lineas) n += !l.empty();
-    return n;
-}
+// The lines of the band's group, the library's own dimension lines.
+size_t lineas_vivas(const estribos_t *e) { return (size_t)e->grupo_cotas->num_lineas; }
+const linea_cota_t *linea(const estribos_t *e, uint32_t i) { return lcota_GetLinea(e->grupo_cotas, i); }
 
 class BandaEstribos : public PruebaEstribos {};
 
@@ -172,24 +131,24 @@ TEST_F(BandaEstribos, AfterASpacingChangeTheChainRunsThroughTheZoneEnds)
 
 TEST_F(BandaEstribos, DeletingTheOnlyZoneOfAChainRemovesItsLine)
 {
-    *fnccot_tabla() = lineas_de_prueba();
+    *fnccot_tabla() = fnccot_reales();
     estribo(0, 2.2, 3.7);
     estribo(2, 0.3, 1.8);
     p->tramo[2].calculado = CIERTO;
     crea();
     ASSERT_EQ(lineas_vivas(e), 2u);
-    EXPECT_FALSE(e->grupo_cotas->lados[0]);   // texts under the chains
+    EXPECT_EQ(linea(e, 0)->lado, 0);   // texts under the chains
     est_BorraEstribo(e, be_GetId(est_GetEstribo(e, 1)));
     EXPECT_EQ(est_GetNumEstribos(e), 1u);
     EXPECT_EQ(arr_GetNumElementos(p->estribos), 1u);
     EXPECT_EQ(lineas_vivas(e), 1u);
-    EXPECT_EQ(e->grupo_cotas->lineas[0], (std::vector<double>{0, 2.2, 3.7, 4}));
+    EXPECT_EQ(linea(e, 0)->cotas, (std::vector<double>{0, 2.2, 3.7, 4}));
     EXPECT_EQ(p->tramo[2].calculado, FALSO);
 }
 
 TEST_F(BandaEstribos, EditsRebuildOnlyTheTouchedChains)
 {
-    *fnccot_tabla() = lineas_de_prueba();
+    *fnccot_tabla() = fnccot_reales();
     estribo(0, 0.2, 1.7);
     estribo(0, 1.7, 3.2);
     estribo(2, 0.3, 1.8);

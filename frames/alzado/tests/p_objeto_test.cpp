@@ -1,6 +1,6 @@
 // Tests of the set of frame objects: the beam under an abscissa, the end
-// supports and the free interval between supports, with node objects made
-// by boxes registered in the node slots and with the slots empty.
+// supports and the free interval between supports, with the library's own
+// column and trimmer nodes.
 #include "p_objeto.h"
 
 #include <gtest/gtest.h>
@@ -12,62 +12,12 @@
 #include "portico.h"
 #include "prueba_informes.h"
 #include "prueba_portico.h"
+#include "nudbro.h"
+#include "nudpil.h"
 #include "rectng.h"
 #include "tramo.h"
 
-// Node objects of the tests: a box, the node's index and whether it stands on a beam.
-struct nudpil_t {
-    limites_t *lim;
-    uint16_t nudo;
-    BOOL apeado;
-};
-struct nudbro_t {
-    limites_t *lim;
-    uint16_t nudo;
-    BOOL eje;
-    double x;
-};
-
 namespace {
-
-// Column boxes of the node's width around its abscissa, from below the beams to their top.
-nudpil_t *crea_pilar(const struct portico *p, uint16_t k, const array_t *v, int32_t div, double ys, double yi)
-{
-    const struct nudo &n = p->nudo[k];
-    double x, y;
-    arr_GetPunto2D(v, n.vertice, &x, &y);
-    x += n.dl / div;
-    const double a = n.datosPilar.tramo[0].sr.anchox / div / 2.;
-    return new nudpil_t{rec_Crea(x - a, yi - 3., x + a, ys), k, (BOOL)(n.dl != 0.)};
-}
-
-BOOL g_brochal_con_eje = FALSO;
-
-nudbro_t *crea_brochal(const struct portico *p, uint16_t k, const array_t *v, int32_t div)
-{
-    const struct nudo &n = p->nudo[k];
-    double x, y;
-    arr_GetPunto2D(v, n.vertice, &x, &y);
-    x += n.dl / div;
-    return new nudbro_t{rec_Crea(x - 0.1, y - 1., x + 0.1, y), k, g_brochal_con_eje, x};
-}
-
-fncNudos_t nudos_de_prueba()
-{
-    fncNudos_t f = {};
-    f.nudpil_Crea = crea_pilar;
-    f.nudpil_Libera = [](nudpil_t *p) { rec_Libera(p->lim); delete p; };
-    f.nudpil_GetLimites = [](const nudpil_t *p) -> const limites_t * { return p->lim; };
-    f.nudpil_GetIndNudo = [](const nudpil_t *p) { return p->nudo; };
-    f.nudpil_EsApeado = [](const nudpil_t *p) { return p->apeado; };
-    f.nudbro_Crea = crea_brochal;
-    f.nudbro_Libera = [](nudbro_t *b) { rec_Libera(b->lim); delete b; };
-    f.nudbro_GetLimites = [](const nudbro_t *b) -> const limites_t * { return b->lim; };
-    f.nudbro_GetIndNudo = [](const nudbro_t *b) { return b->nudo; };
-    f.nudbro_EsFantasma = [](const nudbro_t *b) { return b->eje; };
-    f.nudbro_XFantasma = [](const nudbro_t *b) { return b->x; };
-    return f;
-}
 
 // Frames of spans 4 long at level 3, drawn at scale divisor 1.
 class ObjetosAlzado : public PruebaCajas {
@@ -75,14 +25,12 @@ protected:
     struct portico *p = nullptr;
     array_t *v = arr_Crear(0, elem_PUNTO2D, 0);
     objetos_portico_t *o = nullptr;
+    opc_portico_t opc = {};
     void TearDown() override
     {
         if (o != nullptr) obj_Destruir(o);
-        for (uint16_t k = 0; p != nullptr && k < p->numNudos; k++) p->nudo[k].tipoNudo = NUD_PILAR;
         if (p != nullptr) vig_libera_portico(p);
         arr_Destruir(v);
-        *fncnud_tabla() = fncNudos_t{};
-        g_brochal_con_eje = FALSO;
         PruebaCajas::TearDown();
     }
     void crea(uint16_t vanos)
@@ -92,7 +40,7 @@ protected:
     void arma()
     {
         vig_eje_desarrollado(p, v);
-        o = obj_Crear(p, v, 1);
+        o = obj_Crear(p, v, 1, &opc);
     }
 };
 
@@ -111,11 +59,9 @@ TEST_F(ObjetosAlzado, BeamUnderAnAbscissaAndInTheGapBetweenTwo)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
-TEST_F(ObjetosAlzado, EmptyNodeSlotsBuildNoSupportAndLeaveTheIntervalOpen)
+TEST_F(ObjetosAlzado, AFrameWithoutNodesBuildsNoSupportAndLeavesTheIntervalOpen)
 {
     crea(2);
-    prueba_portico_pilar(p, 0, 0., 0.3, "P1");
-    prueba_portico_pilar(p, 1, 0., 0.3, "P2");
     arma();
     EXPECT_EQ(arr_GetNumElementos(o->pilares), 0u);
     double xi = 0., xd = 0.;
@@ -127,11 +73,11 @@ TEST_F(ObjetosAlzado, EmptyNodeSlotsBuildNoSupportAndLeaveTheIntervalOpen)
 
 TEST_F(ObjetosAlzado, IntervalBetweenColumnsByMode)
 {
-    *fncnud_tabla() = nudos_de_prueba();
     crea(2);
     prueba_portico_pilar(p, 0, 0., 0.3, "P1");
     prueba_portico_pilar(p, 1, 0., 0.3, "P2");
     prueba_portico_pilar(p, 1, 2., 0.3, "P3");   // stands on span 1 at 6
+    p->nudo[2].datosPilar.apeado = CIERTO;
     prueba_portico_pilar(p, 2, 0., 0.3, "P4");
     arma();
     ASSERT_EQ(arr_GetNumElementos(o->pilares), 4u);
@@ -169,13 +115,10 @@ TEST_F(ObjetosAlzado, IntervalBetweenColumnsByMode)
 
 TEST_F(ObjetosAlzado, TrimmerAndColumnAtOneAbscissaTheTrimmerClosesTheLeft)
 {
-    *fncnud_tabla() = nudos_de_prueba();
-    g_brochal_con_eje = CIERTO;
     crea(1);
     prueba_portico_pilar(p, 0, 0., 0.3, "P1");
-    prueba_portico_pilar(p, 0, -0.15, 0.3, "B1");   // its axis on the column's left face
+    prueba_portico_brochal(p, 0, -0.15, 0.0, 0.5, "B1");   // a ghost on the column's left face
     prueba_portico_pilar(p, 1, 0., 0.3, "P2");
-    p->nudo[1].tipoNudo = NUD_BROCHAL;
     arma();
     int32_t pi, pd, bi, bd;
     obj_ExtremosApoyos(o->pilares, o->brochales, &pi, &pd, &bi, &bd);
@@ -191,7 +134,6 @@ TEST_F(ObjetosAlzado, TrimmerAndColumnAtOneAbscissaTheTrimmerClosesTheLeft)
 
 TEST_F(ObjetosAlzado, CantileverWithOneColumnAndFrameWithoutNodesAnswerWithoutReports)
 {
-    *fncnud_tabla() = nudos_de_prueba();
     crea(1);
     prueba_portico_pilar(p, 0, 0., 0.3, "P1");
     arma();

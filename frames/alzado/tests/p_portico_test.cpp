@@ -60,6 +60,15 @@ TEST_F(OpcionesPortico, SizesFollowTheScaleFactor)
         EXPECT_DOUBLE_EQ(opc.marca_punta, 0.0003 * c.F);
         EXPECT_DOUBLE_EQ(opc.marca_ala, 0.00075 * c.F);
         EXPECT_DOUBLE_EQ(opc.marca_hueco, 0.0005 * c.F);   // Fs equals F here
+        // the nodes and the stirrup detail of the cuts
+        EXPECT_DOUBLE_EQ(opc.prolongacion_pilares, 0.002 * c.F);
+        EXPECT_DOUBLE_EQ(opc.rotura_prolongacion, 0.001 * c.F);
+        EXPECT_DOUBLE_EQ(opc.rotura_proporcion, 0.4);
+        EXPECT_DOUBLE_EQ(opc.rotura_alto, 0.0015 * c.F);
+        EXPECT_DOUBLE_EQ(opc.rotura_ancho, 0.0005 * c.F);
+        EXPECT_DOUBLE_EQ(opc.sep_rayado_brochal, 0.1 / c.div);
+        EXPECT_DOUBLE_EQ(opc.sep_detalle, 0.002 * c.F);
+        EXPECT_DOUBLE_EQ(opc.desfase_cercos, 0.0015 * c.F);
         // s1 is grade 0 (0.0015), s3 grade 2 (0.003), s11 grade 0 again
         EXPECT_DOUBLE_EQ(opc.texto_s1.alto, 0.0015 * c.F);
         EXPECT_DOUBLE_EQ(opc.texto_s1.alto_08, 0.8 * 0.0015 * c.F);

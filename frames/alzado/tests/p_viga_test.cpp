@@ -1,5 +1,5 @@
 // Tests of the span drawing object: outline, solid band and solid-end
-// dimensions (with the dimension slots empty and with a recording fake),
+// dimensions (with the dimension slots empty and with the library's own),
 // the heel of a prestressed span, areas, deflections and drawing.  The
 // frames are spans 4 m long at level 3 with a flange 0.25 deep, drawn at
 // scale divisor 1 (heights 3 to 2.4).
@@ -25,37 +25,7 @@
 #include "rectng.h"
 #include "tramo.h"
 
-// The dimension object of the tests: its segment and one box in the zone.
-struct cota_portico_t {
-    BOOL existe;
-    double x1, y1, x2, y2;
-    uint32_t indice;
-    limites_t *lim;
-};
-
 namespace {
-
-fncCotas_t cotas_de_prueba()
-{
-    fncCotas_t f = {};
-    f.cota_Crear = []() { return new cota_portico_t{FALSO, 0, 0, 0, 0, UINT32_MAX, lim_crea()}; };
-    f.cota_Destruir = [](cota_portico_t *c) { lim_libera(c->lim); delete c; };
-    f.cota_Anular = [](cota_portico_t *c, Zona2D *z) {
-        if (c->existe && c->indice != UINT32_MAX) Zona2D_BorraPoligono(z, c->indice);
-        c->existe = FALSO;
-        c->indice = UINT32_MAX;
-    };
-    f.cota_Calcular = [](cota_portico_t *c, Zona2D *z, double x1, double y1, double x2, double y2, BOOL,
-                         const port_formato_cota_t *, const opc_portico_t *, int32_t) {
-        *c = {CIERTO, x1, y1, x2, y2, Zona2D_AnyadePoligono(z, com_PoligonoLimites(x1, y1 - 0.1, x2, y1)), c->lim};
-        rec_Asigna(c->lim, x1, y1 - 0.1, x2, y1);
-    };
-    f.cota_EstaInicializada = [](const cota_portico_t *c) { return c->existe; };
-    f.cota_GetLimites = [](const cota_portico_t *c) -> const limites_t * { return c->lim; };
-    f.cota_Dibujar = [](cota_portico_t *c, vplan_salida_t *s, const port_formato_cota_t *, const opc_portico_t *,
-                        int32_t) { vplan_linea(s, c->x1, c->y1, c->x2, c->y2); };
-    return f;
-}
 
 class TramoDibujo : public PruebaSalidas {
 protected:
@@ -73,10 +43,13 @@ protected:
     void SetUp() override
     {
         PruebaSalidas::SetUp();
+        *fnccot_tabla() = fncCotas_t{};   // each test fills the slots it needs
         opc.editando = 1;
         opc.div_escala = 1;
         opc.dist_c[0] = 0.1;
         opc.texto_s10 = {0.2, 0.16};
+        opc.texto_s1 = {0.1, 0.08};   // the solid-end dimension texts
+        opc.formato1 = {1, 0};
         p = prueba_portico_crea(2, 4.0, 3.0, "P");
         for (uint16_t i = 0; i < 2; i++) {
             struct tramo &tr = p->tramo[i];
@@ -84,7 +57,7 @@ protected:
             for (struct seccion *s : {&tr.datosTNormal.origen, &tr.datosTNormal.extremo}) s->ala_izq = {0.5, 0.25, 0, 0, 0};
         }
         vig_eje_desarrollado(p, v);
-        o = obj_Crear(p, v, 1);
+        o = obj_Crear(p, v, 1, &opc);
         bandas = {p, &obra, &opc, v};
         familia = {(char *)"F1", 0.12, 0.05, 0.06, 0.6, 0, 2, tipos};
         opc_vigas.pretensadas.num_familias = 1;
@@ -97,7 +70,7 @@ protected:
         obj_Destruir(o);
         vig_libera_portico(p);
         arr_Destruir(v);
-        *fnccot_tabla() = fncCotas_t{};
+        *fnccot_tabla() = fnccot_reales();
         PruebaSalidas::TearDown();
     }
     void crea(uint16_t i = 0)
@@ -188,7 +161,7 @@ TEST_F(TramoDibujo, SolidBandAndDimensionsByTheSolidLengths)
 
 TEST_F(TramoDibujo, ChangingTheSolidEndsRebuildsBandDimensionsAndLimits)
 {
-    *fnccot_tabla() = cotas_de_prueba();
+    *fnccot_tabla() = fnccot_reales();
     crea();
     EXPECT_EQ(Zona2D_GetNumPoligonos(o->zona_cotas), 0u);
     ASSERT_TRUE(trn_SePuedeMacizar(t));
@@ -196,9 +169,11 @@ TEST_F(TramoDibujo, ChangingTheSolidEndsRebuildsBandDimensionsAndLimits)
     EXPECT_DOUBLE_EQ(p->tramo[0].macizadoOrigen, 1.0);
     EXPECT_DOUBLE_EQ(p->tramo[0].macizadoExtremo, 0.5);
     EXPECT_EQ(puntos(t->macizado), (std::vector<double>{1.0, 2.75, 1.0, 2.4, 3.5, 2.4, 3.5, 2.75}));
-    EXPECT_EQ(Zona2D_GetNumPoligonos(o->zona_cotas), 2u);
-    EXPECT_NEAR(trn_GetLimites(t)->ymin, 2.1, 1e-9);   // the dimensions' boxes reach below the outline
-    EXPECT_NEAR(trn_GetLimitesCotaMacizado(t, FALSO)->xmin, 3.5, 1e-9);
+    EXPECT_EQ(Zona2D_GetNumPoligonos(o->zona_cotas), 4u);   // a line box and a text box each
+    // The dimensions at 2.2 reach below the outline by their line boxes, which
+    // run half a text height past the line and its ends.
+    EXPECT_NEAR(trn_GetLimites(t)->ymin, 2.05, 1e-9);
+    EXPECT_NEAR(trn_GetLimitesCotaMacizado(t, FALSO)->xmin, 3.45, 1e-9);
     trn_CambiaMacizado(t, 0.0, 0.0);
     EXPECT_EQ(t->macizado, nullptr);
     EXPECT_EQ(Zona2D_GetNumPoligonos(o->zona_cotas), 0u);
@@ -294,7 +269,7 @@ TEST_F(TramoDibujo, DrawingOutlinesTheSpanHatchesTheHeelAndSkipsOutsideTheClip)
 {
     heel(1);
     p->tramo[0].macizadoOrigen = 1.0;
-    *fnccot_tabla() = cotas_de_prueba();
+    *fnccot_tabla() = fnccot_reales();
     crea();
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre(SALIDA_PANTALLA);
@@ -306,7 +281,9 @@ TEST_F(TramoDibujo, DrawingOutlinesTheSpanHatchesTheHeelAndSkipsOutsideTheClip)
     const std::string r = d.todas();
     EXPECT_NE(r.find("linea 0 2.4 4 2.4"), std::string::npos) << r;     // bottom face
     EXPECT_NE(r.find("linea 3.9 2.45 0.1 2.45"), std::string::npos) << r; // heel top
-    EXPECT_NE(r.find("linea 0 2.2 1 2.2"), std::string::npos) << r;     // the solid-end dimension
+    EXPECT_NE(r.find("linea 0 2.2 0.4 2.2"), std::string::npos) << r;   // the solid-end dimension,
+    EXPECT_NE(r.find("linea 0.6 2.2 1 2.2"), std::string::npos) << r;   // broken at its text
+    EXPECT_NE(r.find("texto '100' 0.5 2.2"), std::string::npos) << r;
     size_t lineas = 0;
     for (size_t i = r.find("linea"); i != std::string::npos; i = r.find("linea", i + 1)) lineas++;
     EXPECT_GT(lineas, 4u + 4u + 4u + 1u);   // outline, heel, band, dimension and the hatching

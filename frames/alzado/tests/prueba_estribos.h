@@ -37,6 +37,7 @@ protected:
     void SetUp() override
     {
         PruebaSalidas::SetUp();
+        *fnccot_tabla() = fncCotas_t{};   // without dimension lines unless a test puts them in
         opc.editando = 1;
         opc.div_escala = 1;
         opc.texto_s7 = {0.1, 0.08};
