@@ -27,7 +27,7 @@ inline void dibuja(const struct obra_t *obra, struct portico *portico, opc_porti
         arr_AnyadirPunto2D(vertices, x / opc->div_escala, y / opc->div_escala);
     }
     arr_Destruir(eje);
-    objetos_portico_t *obj = obj_Crear(portico, vertices, opc->div_escala);
+    objetos_portico_t *obj = obj_Crear(portico, vertices, opc->div_escala, opc);
     for (uint32_t i = 0; i < obj_GetNumVigas(obj); i++)
         Plg2D_Dibuja(salida, obj_GetViga(obj, i), [](void *s, double x1, double y1, double x2, double y2) {
             vplan_linea(static_cast<vplan_salida_t *>(s), x1, y1, x2, y2);
