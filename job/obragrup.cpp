@@ -183,7 +183,7 @@ static void quita_planta_pilar(pilar_t *p, uint16_t i, array_t *series)
     planta_pilar_t *s = &p->planta[i];
     ASERTO(s->tramos.numTramos >= 1);
     if (s->tramos.tramo != NULL) mem_free(s->tramos.tramo);
-    if (s->pieza != NULL) descpiez_libera(s->pieza, series, 0);
+    if (s->pieza != NULL) descpiez_libera(s->pieza, series);
     memmove(&p->planta[i], &p->planta[i + 1], (p->numPlantas - i - 1) * sizeof(planta_pilar_t));
     p->numPlantas--;
     if (p->numPlantas == 0) {
@@ -228,7 +228,7 @@ void obra_borra_planta(obra_t *obra, uint16_t planta)
         }
         int despues = p->numPlantas > 0 && p->planta[0].pieza != NULL ? descpiez_tipo(p->planta[0].pieza) : -1;
         if (despues != antes && despues != -1) {
-            if (despues == DESCPIEZ_RECTANGULO || despues == DESCPIEZ_CIRCULO) {
+            if (despues == DESCPIEZ_HORMIGON_RECTANGULAR || despues == DESCPIEZ_HORMIGON_CIRCULAR) {
                 if (p->dat_placa_anclaje != NULL) datancl_libera(p->dat_placa_anclaje);
                 p->dat_placa_anclaje = NULL;
             } else if (despues == DESCPIEZ_METALICA) {

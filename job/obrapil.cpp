@@ -107,7 +107,7 @@ void obra_pilar_defecto(const obra_t *obra, pilar_t *p)
     if (p->numPlantas > 0) p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
     for (uint16_t k = 0; k < p->numPlantas; k++) {
         planta_pilar_t *s = &p->planta[k];
-        s->pieza = descpiez_crea_rectangulo(0.30, 0.30);
+        s->pieza = descpiez_crea_hormigon_rectangular(0.30, 0.30);
         s->coef[0] = s->coef[1] = s->coef[2] = s->coef[3] = 1.0;
         tramo_unico(&s->tramos);
     }
@@ -257,13 +257,13 @@ void obra_extension_planta_pilar(const obra_t *obra, const planta_pilar_t *s, do
     ASERTO_PUNTERO(s->pieza);
     if (s->pieza == NULL) return;
     int tipo = descpiez_tipo(s->pieza);
-    if (tipo != DESCPIEZ_RECTANGULO && tipo != DESCPIEZ_CIRCULO && tipo != DESCPIEZ_METALICA) {
+    if (tipo != DESCPIEZ_HORMIGON_RECTANGULAR && tipo != DESCPIEZ_HORMIGON_CIRCULAR && tipo != DESCPIEZ_METALICA) {
         ERROR_INTERNO();
         return;
     }
     // A designed steel storey would take its largest designed member; the
     // design results come with the column design.
-    descpiez_extension(s->pieza, obra->datosRes.series_perfiles, L, R, B, T);
+    descpiez_distancias_bordes(s->pieza, obra->datosRes.series_perfiles, R, L, T, B);
 }
 
 static const pilar_t *pilar_de(const obra_t *obra, uint16_t i)
@@ -471,7 +471,7 @@ void obra_asigna_tipos_tramo_pilares(obra_t *obra)
 
 // ---------------------------------------------------------------- design data of the start
 
-perfil_t *obra_armado_pilar(const pilar_t *p)
+descr_perfil_t *obra_armado_pilar(const pilar_t *p)
 {
     ASERTO_PUNTERO(p);
     if (p == NULL || p->numPlantas == 0 || p->planta == NULL) return NULL;

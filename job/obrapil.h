@@ -66,7 +66,7 @@ void obra_desplazamiento_fijacion(int32_t fijacion, double L, double R, double B
 // storey, when that storey has no result, or when its design was
 // insufficient (a result holds a member exactly when it is not).  The
 // result's section kind must be the first storey's piece kind.
-perfil_t *obra_armado_pilar(const pilar_t *pilar);
+descr_perfil_t *obra_armado_pilar(const pilar_t *pilar);
 // The concrete under the column's start: horm_forjados_cimentacion when the
 // base subgrade modulus of its calculation data (which must exist) is
 // positive, horm_forjados when it is 0; a negative modulus is refused.

@@ -86,10 +86,10 @@ void datancl_cambia_acero_lam(datancl_t *d, BOOL *avisado)
 }
 // The plate reaches prueba_margen_placa beyond the piece on every side.
 double prueba_margen_placa = 0.1;
-void datancl_extension_arranque(const descpiez_t *p, const void *, array_t *, int, const datancl_t *, const void *, double *L,
-                                double *R, double *B, double *T)
+void datancl_extension_arranque(const descpiez_t *p, const void *, array_t *series, int, const datancl_t *, const void *,
+                                double *L, double *R, double *B, double *T)
 {
-    descpiez_extension(p, NULL, L, R, B, T);
+    descpiez_distancias_bordes(p, series != NULL ? series : vdefObra.datosRes.series_perfiles, R, L, T, B);
     for (double *v : {L, R, B, T}) *v += prueba_margen_placa;
 }
 

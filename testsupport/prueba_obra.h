@@ -2,8 +2,9 @@
 // job record holds but does not own, and the check of its invariants.
 //
 // The seismic record, the calculation data, the combination library, the
-// additional load cases, the base-plate configuration, the profile series
-// and the masonry-wall options are the real ones (velk_actions, velk_steel,
+// additional load cases, the base-plate configuration, the profile series,
+// the column pieces with their steel members (prueba_miembro.h builds
+// them) and the masonry-wall options are the real ones (velk_actions, velk_steel,
 // velk_columnentry_muros, which the job links).
 //
 // Fakes (prueba_obra.cpp, library velk_prueba_obra; link it in place of the
@@ -12,8 +13,6 @@
 //     what that library has (lifecycle, associations and levels,
 //     coordinates, segment sets, the stored block);
 //   - base plates (steel/placas.h): plate data that are plain blocks;
-//   - column pieces (steel/piezas.h): rectangles and circles with their
-//     extents, and steel members (prueba_pieza_metalica) with given extents.
 //   - (the reinforcement tables and the slab options are the real ones,
 //     read from the build's installed files on the test's drive;
 //     prueba_opciones_losas stores a longest bar in the real options file
@@ -105,10 +104,6 @@ struct datancl_t {
     bool anchos_por_defecto;
     double ancho[2];
 };
-struct descpiez_t {
-    int tipo;
-    double L, R, B, T;   // extents about the reference point
-};
 
 // Real group and floor seismic records marked with a value of their own
 // (the behaviour factor, the x coefficient), so that a copy shows.
@@ -142,7 +137,6 @@ inline empuje_terreno_t *prueba_ley_empuje(double abajo, double arriba)
 int prueba_obra_vivos(void);
 void prueba_obra_nace(void);
 void prueba_obra_muere(void);
-descpiez_t *prueba_pieza_metalica(double L, double R, double B, double T);
 datancl_t *prueba_placa(void);
 
 // The invariants of a dimension geometry: lists present exactly when they

@@ -45,7 +45,7 @@
 
 struct obra_t;
 struct descpiez_t;
-struct perfil_t;
+struct descr_perfil_t;
 
 #define POV_VERSION_ACTUAL 60
 
@@ -62,8 +62,8 @@ void pov_graba_obra(const char *path, const struct obra_t *obra, uint16_t versio
 // pieces needs none of them, so the writer links with the real column
 // pieces as well as with their test fakes.
 typedef struct {
-    struct perfil_t *(*perfil)(const struct descpiez_t *pieza);
-    void (*antiguo)(const struct perfil_t *perfil, uint16_t *serie, uint16_t *indice);
+    struct descr_perfil_t *(*perfil)(const struct descpiez_t *pieza);
+    void (*antiguo)(const struct descr_perfil_t *perfil, uint16_t *serie, uint16_t *indice);
     void (*placa_antigua)(FILE *fichero);
     void (*res_placa_antigua)(FILE *fichero);
 } pov_perfiles_t;

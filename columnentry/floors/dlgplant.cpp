@@ -881,7 +881,7 @@ void dlgplant_comprueba_placas(const obra_t *obra)
         const pilar_t &p = obra->pilar[i];
         if (p.numPlantas == 0 || p.planta == NULL || p.planta[0].pieza == NULL) continue;
         switch (descpiez_tipo(p.planta[0].pieza)) {
-        case DESCPIEZ_RECTANGULO: case DESCPIEZ_CIRCULO:
+        case DESCPIEZ_HORMIGON_RECTANGULAR: case DESCPIEZ_HORMIGON_CIRCULAR:
             ASERTO_TEXTO(p.dat_placa_anclaje == NULL, "pilar de hormigon con placa de anclaje");
             break;
         case DESCPIEZ_METALICA:

@@ -42,7 +42,7 @@ BOOL s_angulo = CIERTO, s_grupos = CIERTO, s_dimension = CIERTO, s_empotramiento
 void suelta_origen(obra_t *obra)
 {
     for (Planta &p : s_origen.plantas)
-        if (p.pieza != NULL) descpiez_libera(p.pieza, obra->datosRes.series_perfiles, 0);
+        if (p.pieza != NULL) descpiez_libera(p.pieza, obra->datosRes.series_perfiles);
     if (s_origen.placa != NULL) datancl_libera(s_origen.placa);
     s_origen = Origen();
 }
@@ -111,7 +111,7 @@ void copia_en(obra_t *obra, uint16_t i)
         if (s_empotramiento) f.coef[0] = o.coef[0], f.coef[1] = o.coef[1];
         if (s_pandeo) f.coef[2] = o.coef[2], f.coef[3] = o.coef[3];
         if (s_dimension && o.pieza != NULL) {
-            if (f.pieza != NULL) descpiez_libera(f.pieza, obra->datosRes.series_perfiles, 0);
+            if (f.pieza != NULL) descpiez_libera(f.pieza, obra->datosRes.series_perfiles);
             f.pieza = descpiez_copia(o.pieza, obra->datosRes.series_perfiles);
         }
     }

@@ -70,7 +70,7 @@ void copia_planta(const obra_t *obra, planta_pilar_t *d, const planta_pilar_t *o
 void libera_planta(const obra_t *obra, planta_pilar_t *p)
 {
     libera_tramos(&p->tramos);
-    if (p->pieza != NULL) descpiez_libera(p->pieza, obra->datosRes.series_perfiles, 0);
+    if (p->pieza != NULL) descpiez_libera(p->pieza, obra->datosRes.series_perfiles);
     p->pieza = NULL;
 }
 
@@ -128,7 +128,7 @@ void placa_sigue_pieza(pilar_t *p)
 {
     const descpiez_t *pieza = p->numPlantas > 0 ? p->planta[0].pieza : NULL;
     if (pieza == NULL) return;
-    if (descpiez_tipo(pieza) == DESCPIEZ_RECTANGULO || descpiez_tipo(pieza) == DESCPIEZ_CIRCULO) {
+    if (descpiez_tipo(pieza) == DESCPIEZ_HORMIGON_RECTANGULAR || descpiez_tipo(pieza) == DESCPIEZ_HORMIGON_CIRCULAR) {
         if (p->dat_placa_anclaje != NULL) datancl_libera(p->dat_placa_anclaje);
         p->dat_placa_anclaje = NULL;
     } else if (descpiez_tipo(pieza) == DESCPIEZ_METALICA && p->dat_placa_anclaje == NULL) {
@@ -824,12 +824,12 @@ static BOOL columna_de_conducto(const conductoVert_t *c, pilar_t *p)
         planta_pilar_t *d = &p->planta[k];
         const planta_conducto_t *o = &c->planta[k];
         if (o->tipo == COND_RECTANGULAR) {
-            d->pieza = descpiez_crea_rectangulo(o->dim[0], o->dim[1]);
+            d->pieza = descpiez_crea_hormigon_rectangular(o->dim[0], o->dim[1]);
         } else if (o->tipo == COND_CIRCULAR) {
-            d->pieza = descpiez_crea_circulo(o->dim[0]);
+            d->pieza = descpiez_crea_hormigon_circular(o->dim[0]);
         } else {
             ERROR_INTERNO();
-            d->pieza = descpiez_crea_rectangulo(0.1, 0.1);
+            d->pieza = descpiez_crea_hormigon_rectangular(0.1, 0.1);
             bien = FALSO;
         }
         for (double &f : d->coef) f = 1.0;
@@ -867,10 +867,10 @@ static void conducto_de_columna(const pilar_t *p, conductoVert_t *c)
     for (uint16_t k = 0; k < p->numPlantas; k++) {
         planta_conducto_t *d = &nuevas[k];
         const descpiez_t *pz = p->planta[k].pieza;
-        if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_CIRCULO) {
+        if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_HORMIGON_CIRCULAR) {
             d->tipo = COND_CIRCULAR;
             d->dim[0] = descpiez_hdiam(pz);
-        } else if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_RECTANGULO) {
+        } else if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_HORMIGON_RECTANGULAR) {
             d->tipo = COND_RECTANGULAR;
             d->dim[0] = descpiez_hdim_x(pz);
             d->dim[1] = descpiez_hdim_y(pz);

@@ -67,7 +67,7 @@ protected:
     }
     uint16_t rectangular(double x, double y, double b = 0.3, double h = 0.5, uint16_t gpi = 0, uint16_t gpf = 3)
     {
-        return linea(x, y, gpi, gpf, [=](uint16_t) { return descpiez_crea_rectangulo(b, h); });
+        return linea(x, y, gpi, gpf, [=](uint16_t) { return descpiez_crea_hormigon_rectangular(b, h); });
     }
     // A record of floor f, freed at the end.
     bigpilar_t *registro(uint16_t gl, int16_t f)
@@ -95,7 +95,7 @@ protected:
 TEST_F(Pilares, TiposDePilar)
 {
     const uint16_t r = rectangular(0, 0);
-    const uint16_t c = linea(5, 0, 0, 3, [](uint16_t) { return descpiez_crea_circulo(0.4); });
+    const uint16_t c = linea(5, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_circular(0.4); });
     const uint16_t m = linea(10, 0, 0, 3, [](uint16_t) { return prueba_pieza_metalica(0.1, 0.1, 0, 0.2); });
     const uint16_t t = linea(15, 0, 0, 3, [](uint16_t) { return prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1); });
     struct Caso { bigpilar_t *bp; int tipo; bool circ, rect, metal, metalt; } casos[] = {
@@ -128,8 +128,8 @@ TEST_F(Pilares, TiposDePilar)
 TEST_F(Pilares, PlantasYEstadoDeDibujo)
 {
     // Storey k of line a is b = 0.3 + k/10 wide.
-    const uint16_t a = linea(0, 0, 0, 3, [](uint16_t k) { return descpiez_crea_rectangulo(0.3 + k / 10., 0.5); });
-    const uint16_t b = linea(4, 0, 1, 3, [](uint16_t k) { return descpiez_crea_rectangulo(0.3 + k / 10., 0.5); });
+    const uint16_t a = linea(0, 0, 0, 3, [](uint16_t k) { return descpiez_crea_hormigon_rectangular(0.3 + k / 10., 0.5); });
+    const uint16_t b = linea(4, 0, 1, 3, [](uint16_t k) { return descpiez_crea_hormigon_rectangular(0.3 + k / 10., 0.5); });
     struct Caso { uint16_t gl; int16_t f; int dib; double ancho; } casos[] = {
         {a, 0, NACE, 0.3},  {a, 1, CONTINUA, 0.3}, {a, 2, CONTINUA, 0.4}, {a, 5, MUERE, 0.7},
         {b, 1, NACE, 0.3},  {b, 2, CONTINUA, 0.3}, {b, 3, CONTINUA, 0.4}, {b, 5, MUERE, 0.6},
@@ -181,8 +181,8 @@ TEST_F(Pilares, PilarMetalicoSobreSuPlaca)
 // Circular columns take the line's angle except in mode PPREFRONT.
 TEST_F(Pilares, AnguloDeCircular)
 {
-    const uint16_t c = linea(0, 0, 0, 3, [](uint16_t) { return descpiez_crea_circulo(0.4); }, 0.7);
-    const uint16_t r = linea(3, 0, 0, 3, [](uint16_t) { return descpiez_crea_rectangulo(0.3, 0.3); }, 0.7);
+    const uint16_t c = linea(0, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_circular(0.4); }, 0.7);
+    const uint16_t r = linea(3, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_rectangular(0.3, 0.3); }, 0.7);
     bigpilar_t *bc = registro(c, 2), *br = registro(r, 2);
     EXPECT_DOUBLE_EQ(bp_angulo(bc), 0.7);
     progEje = PPREFRONT;
@@ -228,7 +228,7 @@ TEST_F(Pilares, ListasDelForjado)
 TEST_F(Pilares, ContenidoYCortes)
 {
     const uint16_t r = rectangular(0, 0, 2, 2);
-    const uint16_t c = linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_circulo(2.); });
+    const uint16_t c = linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_circular(2.); });
     bigpilar_t *cuad = con_contorno(r, 2), *circ = con_contorno(c, 2);
     // The sign of a side's cross product fixes what counts: on the
     // counter-clockwise outlines columns get, a point on a side signs as
@@ -344,7 +344,7 @@ TEST_F(Pilares, CopiaDeRotulos)
 TEST_F(Pilares, PuntoCercanoARectaYProyeccion)
 {
     bigpilar_t *cuad = con_contorno(rectangular(0, 0, 2, 2), 2);
-    bigpilar_t *circ = con_contorno(linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_circulo(2.); }), 2);
+    bigpilar_t *circ = con_contorno(linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_circular(2.); }), 2);
     punto_t o = {-5, 3}, e = {5, 3}, ref = {-5, 3}, c = {0, 0};
     bp_punto_cercano_recta(cuad, &o, &e, NULL, 0., &c);
     EXPECT_DOUBLE_EQ(c.x, 1);

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(Secciones, CuarentaSobreTreinta)
 {
-    uint16_t gl = linea(0, 4, [](uint16_t k) { return k < 2 ? descpiez_crea_rectangulo(0.3, 0.3) : descpiez_crea_rectangulo(0.4, 0.4); });
+    uint16_t gl = linea(0, 4, [](uint16_t k) { return k < 2 ? descpiez_crea_hormigon_rectangular(0.3, 0.3) : descpiez_crea_hormigon_rectangular(0.4, 0.4); });
     const pilar_t *p = gl_pilar(gl);
     ASSERT_EQ(p->primeraPlanta, 0);
     ASSERT_EQ(p->numPlantas, 4);
@@ -70,8 +70,8 @@ TEST_F(Secciones, CuarentaSobreTreinta)
 
 TEST_F(Secciones, IgualEnTodasLasPlantasYCircular)
 {
-    uint16_t gl = linea(0, 4, [](uint16_t) { return descpiez_crea_rectangulo(0.25, 0.5); });
-    uint16_t circ = linea(0, 4, [](uint16_t) { return descpiez_crea_circulo(0.50); });
+    uint16_t gl = linea(0, 4, [](uint16_t) { return descpiez_crea_hormigon_rectangular(0.25, 0.5); });
+    uint16_t circ = linea(0, 4, [](uint16_t) { return descpiez_crea_hormigon_circular(0.50); });
     int16_t rep[4] = {9, 9, 9, 9};
     EXPECT_EQ(textos(lps_textos_secciones(gl, 1, 4, rep)), std::vector<std::string>{"(25/50)"});
     EXPECT_EQ(rep[0], 1);

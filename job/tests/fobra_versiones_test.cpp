@@ -438,7 +438,7 @@ void compara_result_tramo(Diferencias &d, const std::string &q, const tramo_resu
     d.igual(q + ".insuficiente", a.insuficiente, b.insuficiente);
     if (a.tipoPil != b.tipoPil || a.insuficiente) return;
     d.igual(q + ".continua", a.continua, b.continua);
-    if (a.tipoPil == DESCPIEZ_RECTANGULO) {
+    if (a.tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         compara_barras(d, q + ".esq", a.rr.esq, b.rr.esq);
         compara_barras(d, q + ".caraX", a.rr.caraX, b.rr.caraX);
         compara_barras(d, q + ".caraY", a.rr.caraY, b.rr.caraY);
@@ -453,7 +453,7 @@ void compara_result_tramo(Diferencias &d, const std::string &q, const tramo_resu
         }
         compara_estribos(d, q + ".estrR", a.rr.estrR, b.rr.estrR);
         compara_cercos(d, q + ".disp_cercos", a.rr.disp_cercos, b.rr.disp_cercos);
-    } else if (a.tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (a.tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         compara_barras(d, q + ".barras", a.rc.barras, b.rc.barras);
         compara_estribos(d, q + ".estrC", a.rc.estrC, b.rc.estrC);
         d.igual(q + ".cercos", (int)a.rc.numCercosTodaSeccion, (int)b.rc.numCercosTodaSeccion);
@@ -474,8 +474,8 @@ void compara_piezas(Diferencias &d, const std::string &q, const obra_t *oa, cons
     if (a == nullptr || b == nullptr) return;
     d.igual(q + ".tipo", descpiez_tipo(a), descpiez_tipo(b));
     double e1[4], e2[4];
-    descpiez_extension(a, oa->datosRes.series_perfiles, &e1[0], &e1[1], &e1[2], &e1[3]);
-    descpiez_extension(b, ob->datosRes.series_perfiles, &e2[0], &e2[1], &e2[2], &e2[3]);
+    descpiez_distancias_bordes(a, oa->datosRes.series_perfiles, &e1[1], &e1[0], &e1[3], &e1[2]);
+    descpiez_distancias_bordes(b, ob->datosRes.series_perfiles, &e2[1], &e2[0], &e2[3], &e2[2]);
     for (int k = 0; k < 4; k++) d.igual(q + n(".extension", k), e1[k], e2[k]);
 }
 
@@ -900,7 +900,7 @@ void pon_tramos(tramos_pilar_t *t, std::initializer_list<tramo_pilar_t> l)
 
 void pon_pieza(obra_t *o, planta_pilar_t *p, descpiez_t *pieza)
 {
-    descpiez_libera(p->pieza, o->datosRes.series_perfiles, 0);
+    descpiez_libera(p->pieza, o->datosRes.series_perfiles);
     p->pieza = pieza;
 }
 
@@ -911,7 +911,7 @@ void rellena_result(tramo_result_t *r, int tipo, int semilla)
     r->insuficiente = s_insuficientes && semilla % 3 == 2 ? CIERTO : FALSO;
     r->continua = semilla % 2 ? CIERTO : FALSO;
     if (r->insuficiente) return;
-    if (tipo == DESCPIEZ_RECTANGULO) {
+    if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR) {
         r->rr.esq = {4, (BYTE)(1 + semilla % 2), 0.5 + semilla};
         r->rr.caraX = {2, 0, 0.25};
         r->rr.caraY = {(BYTE)(semilla % 2 ? 4 : 0), 0, 0.0};
@@ -927,7 +927,7 @@ void rellena_result(tramo_result_t *r, int tipo, int semilla)
         }
         r->rr.estrR = {1, 0, 0.15};
         r->rr.disp_cercos = prueba_disp_cercos(2);
-    } else if (tipo == DESCPIEZ_CIRCULO) {
+    } else if (tipo == DESCPIEZ_HORMIGON_CIRCULAR) {
         r->rc.barras = {6, 1, 0.4};
         r->rc.estrC = {2, 0, 0.2};
         r->rc.numCercosTodaSeccion = 1;
@@ -1106,12 +1106,12 @@ void construye(obra_t *o, int clase, uint16_t version)
         for (uint16_t k = 0; k < x.numPlantas; k++) {
             planta_pilar_t *s = &x.planta[k];
             s->coef[0] = 1.0 + k;
-            if (c == 0) pon_pieza(o, s, descpiez_crea_rectangulo(0.3 + 0.05 * k, 0.4));
-            else if (c == 1) pon_pieza(o, s, descpiez_crea_circulo(0.35));
+            if (c == 0) pon_pieza(o, s, descpiez_crea_hormigon_rectangular(0.3 + 0.05 * k, 0.4));
+            else if (c == 1) pon_pieza(o, s, descpiez_crea_hormigon_circular(0.35));
             else {
-                perfil_t *pf = prueba_perfil(2, (uint16_t)(5 + k));
+                descr_perfil_t *pf = prueba_perfil(2, (uint16_t)(5 + k));
                 pon_pieza(o, s, descpiez_crea_metalica(pf, NULL, k % 2 ? CIERTO : FALSO));
-                perfil_libera_ref(pf, NULL);
+                descperf_libera(&pf);
             }
             if (k == 1) pon_tramos(&s->tramos, {{0.0, 1.5, TRAMO_PILAR_SIN_ASIGNAR}, {1.5, 3.0, TRAMO_PILAR_ULTIMO}});
         }
@@ -1458,7 +1458,7 @@ const std::vector<Puerta> &puertas()
              e->datosRes.opcPil->rel_max_delta_h_transicion = b->datosRes.opcPil->rel_max_delta_h_transicion;
              e->datosRes.opcPil->redondeo_longitud_barras = b->datosRes.opcPil->redondeo_longitud_barras;
              auto def = [](tramo_result_t *r) {
-                 if (r->tipoPil == DESCPIEZ_RECTANGULO && !r->insuficiente) pires_transicion_defecto(r);
+                 if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR && !r->insuficiente) pires_transicion_defecto(r);
              };
              for (uint16_t i = 0; i < e->numPilares; i++) {
                  pilar_t *x = &e->pilar[i];
@@ -1629,8 +1629,8 @@ const std::vector<Puerta> &puertas()
 
 // The profile of a fake steel piece: its left extent is the profile's
 // index, its right one the series (prueba_pilar.h).
-perfil_t *perfil_de_pieza(const descpiez_t *p) { return prueba_perfil((uint16_t)p->R, (uint16_t)p->L); }
-void indices_antiguos(const perfil_t *p, uint16_t *serie, uint16_t *indice)
+descr_perfil_t *perfil_de_pieza(const descpiez_t *p) { return prueba_perfil((uint16_t)p->R, (uint16_t)p->L); }
+void indices_antiguos(const descr_perfil_t *p, uint16_t *serie, uint16_t *indice)
 {
     *serie = p->serie;
     *indice = p->indice;

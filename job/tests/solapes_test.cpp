@@ -12,6 +12,8 @@
 #include "obracond.h"
 #include "obranom.h"
 #include "obrapil.h"
+#include "defperf.h"
+#include "descpiez.h"
 #include "piezas.h"
 #include "solapes.h"
 #include "velkspy.h"
@@ -97,7 +99,7 @@ protected:
                 p.planta[k - primera] = p.planta[k];
                 continue;
             }
-            descpiez_libera(p.planta[k].pieza, NULL, 0);
+            descpiez_libera(p.planta[k].pieza, NULL);
             mem_free(p.planta[k].tramos.tramo);
         }
         p.gpi = gpi;
@@ -105,7 +107,7 @@ protected:
         p.primeraPlanta = primera;
         p.numPlantas = num;
         for (uint16_t k = 0; k < num; k++) {
-            descpiez_libera(p.planta[k].pieza, NULL, 0);
+            descpiez_libera(p.planta[k].pieza, NULL);
             p.planta[k].pieza = pieza();
         }
         p.giro = giro;
@@ -157,10 +159,19 @@ protected:
     obra_t o;
 };
 
-descpiez_t *circulo_30() { return descpiez_crea_circulo(0.30); }
-descpiez_t *circulo_20() { return descpiez_crea_circulo(0.20); }
-descpiez_t *cuadrado_30() { return descpiez_crea_rectangulo(0.30, 0.30); }
-descpiez_t *metalica_20() { return prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1); }
+descpiez_t *circulo_30() { return descpiez_crea_hormigon_circular(0.30); }
+descpiez_t *circulo_20() { return descpiez_crea_hormigon_circular(0.20); }
+descpiez_t *cuadrado_30() { return descpiez_crea_hormigon_rectangular(0.30, 0.30); }
+// A steel piece 0.20 x 0.20: a square solid bar of its own data.
+descpiez_t *metalica_20()
+{
+    array_t *d = arr_Crear(0, elem_DOUBLE, 0);
+    arr_AnyadirDouble(d, 0.20);
+    miembro_metalico_t *m = pzmetstr_crea_independiente(DEFPERF_CUADRADO_MACIZO_LAMINADO, PIEZAMET_SIMPLE, d, NULL, NULL,
+                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    arr_Destruir(d);
+    return descpiez_crea_metalica(m, FALSO);
+}
 
 TEST_F(SolapesObra, DosPilaresCircularesEnElLimiteDeLaTolerancia)
 {

@@ -161,14 +161,14 @@ TEST_F(ObraAntigua, LaObraSeLeeCampoACampo)
     EXPECT_NEAR(p1.desplazamiento_y, -0.01 * std::sin(M_PI / 6.0), 1e-12);
     EXPECT_EQ(p1.fijacion, 3);
     ASSERT_EQ(p1.numPlantas, 4);
-    EXPECT_EQ(descpiez_tipo(p1.planta[0].pieza), DESCPIEZ_RECTANGULO);
+    EXPECT_EQ(descpiez_tipo(p1.planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
     EXPECT_DOUBLE_EQ(descpiez_hdim_x(p1.planta[0].pieza), 0.3);
     EXPECT_DOUBLE_EQ(descpiez_hdim_y(p1.planta[1].pieza), 0.4);
     EXPECT_DOUBLE_EQ(descpiez_hdim_x(p1.planta[3].pieza), 0.25);
     EXPECT_NEAR(p2.giro, -M_PI / 6.0, 1e-12);
     xy(p2.punto, &x, &y);
     EXPECT_NEAR(x, 5.5, 1e-9);   // -0.5 taken off
-    EXPECT_EQ(descpiez_tipo(p2.planta[0].pieza), DESCPIEZ_CIRCULO);
+    EXPECT_EQ(descpiez_tipo(p2.planta[0].pieza), DESCPIEZ_HORMIGON_CIRCULAR);
     EXPECT_DOUBLE_EQ(descpiez_hdiam(p2.planta[0].pieza), 0.4);
     xy(p3.punto, &x, &y);
     EXPECT_NEAR(x, 9.0, 1e-9);   // 1.5 m refused
@@ -433,7 +433,7 @@ TEST_F(ObraAntigua, LosPerfilesAntiguosSonPiezasMetalicas)
         EXPECT_DOUBLE_EQ(pz->R, 3.0 + PRUEBA_SERIE_ANTIGUA);   // its old table kind
         EXPECT_EQ(descpiez_traspuesta(pz) != 0, k == 2);
     }
-    EXPECT_EQ(descpiez_tipo(p1.planta[3].pieza), DESCPIEZ_RECTANGULO);
+    EXPECT_EQ(descpiez_tipo(p1.planta[3].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
     EXPECT_NE(p1.dat_placa_anclaje, nullptr);
     EXPECT_EQ(o.pilar[1].dat_placa_anclaje, nullptr);   // a circle has none
 

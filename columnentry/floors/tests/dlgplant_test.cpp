@@ -563,7 +563,7 @@ TEST_F(Dlgplant, LaFilaCompruebaLasPlacasDeLosPilares)
     o.pilar[h].dat_placa_anclaje = placa;
     EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
     o.pilar[h].dat_placa_anclaje = NULL;
-    descpiez_libera(o.pilar[h].planta[0].pieza, NULL, 0);
+    descpiez_libera(o.pilar[h].planta[0].pieza, NULL);
     o.pilar[h].planta[0].pieza = prueba_pieza_metalica(-0.1, 0.1, -0.15, 0.15);
     EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
     o.pilar[h].dat_placa_anclaje = placa;

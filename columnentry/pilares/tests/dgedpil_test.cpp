@@ -71,7 +71,7 @@ protected:
     static double ancho(const planta_pilar_t &s)
     {
         double L, R, B, T;
-        descpiez_extension(s.pieza, NULL, &L, &R, &B, &T);
+        descpiez_distancias_bordes(s.pieza, NULL, &R, &L, &T, &B);
         return L + R;
     }
     obra_t o{};
@@ -141,15 +141,15 @@ TEST_F(Dgedpil, ElArranqueSigueAlNuevoPrimerGrupo)
 TEST_F(Dgedpil, LaPlacaSigueALaPiezaDeLaPrimeraPlanta)
 {
     pilar_t *p = pilar(0, 2);
-    descpiez_libera(p->planta[1].pieza, NULL, 0);
+    descpiez_libera(p->planta[1].pieza, NULL);
     p->planta[1].pieza = prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1);
     dgedpil_cambia_grupos_pilar(&o, p, 1, 2);   // the steel floor is now the first: default plate
     ASSERT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_METALICA);
     EXPECT_NE(p->dat_placa_anclaje, nullptr);
     dgedpil_cambia_grupos_pilar(&o, p, 1, 4);   // the first floor is kept: its plate too
     EXPECT_NE(p->dat_placa_anclaje, nullptr);
-    descpiez_libera(p->planta[0].pieza, NULL, 0);
-    p->planta[0].pieza = descpiez_crea_circulo(0.4);
+    descpiez_libera(p->planta[0].pieza, NULL);
+    p->planta[0].pieza = descpiez_crea_hormigon_circular(0.4);
     dgedpil_cambia_grupos_pilar(&o, p, 1, 5);   // a concrete first floor drops it
     EXPECT_EQ(p->dat_placa_anclaje, nullptr);
     EXPECT_EQ(prueba_invariantes_obra(&o), "");

@@ -119,12 +119,12 @@ TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
     cajas = cajas_de([&] {
         obra_copia_pilar(&obra, &otra, &origen);
         iguales = descpiez_iguales(copia.planta[0].pieza, origen.planta[0].pieza);
-        descpiez_extension(copia.planta[0].pieza, NULL, &L, &R, &B, &T);
+        descpiez_distancias_bordes(copia.planta[0].pieza, NULL, &R, &L, &T, &B);
     });
     EXPECT_TRUE(cajas.empty());   // the extent is the member's own
     EXPECT_EQ(iguales, CIERTO);
     EXPECT_NEAR(L + R + B + T, 0.2 + 0.01, 1e-12);   // the flat bar 0.2 x 0.01
-    cajas = cajas_de([&] { descpiez_extension(copia.planta[0].pieza, NULL, &L, &R, &B, &T); });
+    cajas = cajas_de([&] { descpiez_distancias_bordes(copia.planta[0].pieza, NULL, &R, &L, &T, &B); });
     EXPECT_TRUE(cajas.empty());
 
     obra_libera_pilar(&origen, NULL);
