@@ -224,15 +224,20 @@ static void tablas_perfiles_antiguas(const obra_t *o)
         u16(0);
         return;
     }
-    u16(1);
-    u16(0);   // rolled
-    u16(1);   // I
-    cad("IPE");
-    u16(1);
-    cad("200");
-    for (double v : {0.05, -0.1, 0.05, -0.1, 0.05, 0.1, 0.05, 0.1}) f64(std::fabs(v));   // corners
+    pov_tablas_antiguas_por_defecto(s_f);
+}
+
+void pov_tablas_antiguas_por_defecto(FILE *f)
+{
+    bin_graba_ushort(1, f);
+    bin_graba_ushort(0, f);   // rolled
+    bin_graba_ushort(1, f);   // I
+    bin_graba_cadena("IPE", f);
+    bin_graba_ushort(1, f);
+    bin_graba_cadena("200", f);
+    for (double v : {0.05, -0.1, 0.05, -0.1, 0.05, 0.1, 0.05, 0.1}) bin_graba_double(std::fabs(v), f);   // corners
     for (double v : {142e-8, 1940e-8, 6.98e-8, 28.5e-4, 0.0085, 0.0056, 0.0})   // Izz Iyy It A Ala Alma #14
-        f64(v);
+        bin_graba_double(v, f);
 }
 
 // Values of a rolled profile: Xso Yso Xse Yse Xno Yno Xne Yne and values 8
