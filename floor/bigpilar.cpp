@@ -14,6 +14,12 @@
 // bp_piezamet_de_planta leaves nace and conResultados unused and gives the
 // per-floor piece's own member, so a steel column is measured by it.
 //
+// Mended: a steel column above its start was placed with the member's
+// centroid offset taken the wrong way (the middle of the section put at
+// the axis plus the offset instead of minus it), so a channel or an angle
+// was drawn off its place by twice the offset and its centre disagreed
+// with the job's; the middle of the section is the axis less the offset.
+//
 // Readings:
 //   - the point-in-outline test follows its cross-product rule as written:
 //     on the counter-clockwise outlines a point on a side signs as the
@@ -113,8 +119,8 @@ bigpilar_t *bp_crea(poligono_t *poligono, uint16_t glpilar, int16_t nplanta)
             if (m != NULL)
                 pzmetcal_propiedades_en_posicion(m, obra_datos_acero(&vdefObra), bp_es_metalt(bp), NULL, 0.0, &cx, &cy, &dx,
                                                  &dy);
-            ox = -cx;   // the axis seen from the centre of the section
-            oy = -cy;
+            ox = cx;   // the centroid (the axis) seen from the middle of the section
+            oy = cy;
         }
         x -= ox * c - oy * sn;
         y -= oy * c + ox * sn;

@@ -1,10 +1,12 @@
 // prueba_miembro.h - steel members and pieces for the tests, made by the
 // steel library's own creators:
-//   - prueba_miembro_crea: a flat bar of its own data, 2 x marca / 100 m by
-//     5 mm (marca 1 to 500), whose mark (prueba_miembro_marca) tells a
+//   - prueba_miembro_crea: a flat bar of its own data, 2 x marca / 100 m
+//     deep (along y) and 5 mm wide (marca 1 to 500), whose mark (prueba_miembro_marca) tells a
 //     test's members apart;
+//   - prueba_perfil_crea: its profile description, and
+//     prueba_pieza_cuadrada a steel piece on a square solid bar;
 //   - PruebaSeriesAcero: a job's series array holding one series "PL" of
-//     flat bars, profile k "PL<k+1>" 2 (k + 1) cm by 5 mm, k = 0 .. n - 1;
+//     flat bars, profile k "PL<k+1>" 2 (k + 1) cm deep and 5 mm wide, k = 0 .. n - 1;
 //   - prueba_anyade_serie_por_defecto: a series of one profile, the default
 //     profile of a type (perdefec), added to a job's series array;
 //   - prueba_pieza_acero: the steel piece (descpiez_crea_metalica) on the
@@ -36,6 +38,26 @@ inline miembro_metalico_t *prueba_miembro_crea(uint16_t marca)
 inline uint16_t prueba_miembro_marca(const miembro_metalico_t *m)
 {
     return (uint16_t)lround(arr_GetDouble(m->perfil->datos_perfil, 0) * 50.0);
+}
+
+// The profile description of that flat bar (a new one, descperf_libera).
+inline descr_perfil_t *prueba_perfil_crea(uint16_t marca)
+{
+    miembro_metalico_t *m = prueba_miembro_crea(marca);
+    descr_perfil_t *p = descperf_copia(m->perfil, NULL);
+    pzmetstr_libera(m);
+    return p;
+}
+
+// A steel piece on a square solid bar of its own data, lado by lado.
+inline descpiez_t *prueba_pieza_cuadrada(double lado, BOOL traspuesta = FALSO)
+{
+    array_t *d = arr_Crear(0, elem_DOUBLE, 0);
+    arr_AnyadirDouble(d, lado);
+    miembro_metalico_t *m = pzmetstr_crea_independiente(DEFPERF_CUADRADO_MACIZO_LAMINADO, PIEZAMET_SIMPLE, d, NULL, NULL,
+                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    arr_Destruir(d);
+    return descpiez_crea_metalica(m, traspuesta);
 }
 
 // A new series array of n flat bars (freed with serperf_libera_series).

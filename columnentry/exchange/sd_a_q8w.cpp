@@ -1,4 +1,7 @@
 // sd_a_q8w.cpp - an old-format job brought over (see sd_a_q8w.h).
+// Mended: the old tables' conversion report was shown without the file
+// name the scroll box asks for, which stopped on an assertion whenever a
+// report had to be shown; it is shown under its own file name.
 #define MODULO_FUENTE "sd_a_q8w (ENTPIL2)"
 #include "sd_a_q8w.h"
 
@@ -569,7 +572,7 @@ BOOL lee_pilar(const general_t &gen, int c, pilar_ant_t *p)
 // The conversion's report, when it wrote one.
 void muestra_fichero(const char *fichero)
 {
-    if (fichero != NULL && vdir_existe_fichero(fichero)) di_DlogEditScrollFich(NULL, NULL, fichero, NULL);
+    if (fichero != NULL && vdir_existe_fichero(fichero)) di_DlogEditScrollFich(NULL, NULL, fichero, fichero);
 }
 
 BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)

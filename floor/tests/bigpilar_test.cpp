@@ -12,6 +12,8 @@
 #include "glpilar.h"
 #include "obrapil.h"
 #include "progvar.h"
+#include "defperf.h"
+#include "prueba_miembro.h"
 #include "prueba_pilar.h"
 #include "prueba_planta.h"
 #include "vikpilar.h"
@@ -96,8 +98,8 @@ TEST_F(Pilares, TiposDePilar)
 {
     const uint16_t r = rectangular(0, 0);
     const uint16_t c = linea(5, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_circular(0.4); });
-    const uint16_t m = linea(10, 0, 0, 3, [](uint16_t) { return prueba_pieza_metalica(0.1, 0.1, 0, 0.2); });
-    const uint16_t t = linea(15, 0, 0, 3, [](uint16_t) { return prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1); });
+    const uint16_t m = linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_metalica(prueba_miembro_crea(10), FALSO); });
+    const uint16_t t = linea(15, 0, 0, 3, [](uint16_t) { return descpiez_crea_metalica(prueba_miembro_crea(5), CIERTO); });
     struct Caso { bigpilar_t *bp; int tipo; bool circ, rect, metal, metalt; } casos[] = {
         {registro(r, 2), PIL_RECT, false, true, false, false},
         {registro(c, 2), PIL_CIRC, true, false, false, false},
@@ -155,26 +157,35 @@ TEST_F(Pilares, PlantasYEstadoDeDibujo)
 TEST_F(Pilares, PilarMetalicoSobreSuPlaca)
 {
     prueba_margen_placa = 0.1004;
-    const uint16_t m = linea(2, 3, 0, 3, [](uint16_t) { return prueba_pieza_metalica(0.1, 0.3, 0, 0.2); });
+    // An angle of unequal legs: its centroid, on the column's point, is off
+    // the middle of the section both ways.
+    array_t **series = &vdefObra.datosRes.series_perfiles;
+    const uint16_t s = prueba_anyade_serie_por_defecto(series, DEFPERF_ANGULAR_LAMINADO, "L");
+    const uint16_t m = linea(2, 3, 0, 3, [&](uint16_t) { return prueba_pieza_acero(*series, s, 0); });
+    double L, R, B, T;
+    descpiez_distancias_bordes(vdefObra.pilar[m - 1].planta[0].pieza, *series, &R, &L, &T, &B);
+    ASSERT_GT(std::fabs(R - L), 0.005);
+    ASSERT_GT(std::fabs(T - B), 0.005);
+    const double g = prueba_margen_placa;
     bigpilar_t *nace = registro(m, 0);
     EXPECT_EQ(bp_dib(nace), NACE);
     double dx, dy;
     bp_dimensiones(nace, &dx, &dy);
-    EXPECT_DOUBLE_EQ(dx, 0.601);   // 0.2008 + 0.4004, to three decimals
-    EXPECT_DOUBLE_EQ(dy, 0.401);
-    EXPECT_NEAR(nace->centro.x, 2 + (0.4004 - 0.2004) / 2, 1e-12);
-    EXPECT_NEAR(nace->centro.y, 3 + (0.3004 - 0.1004) / 2, 1e-12);
+    EXPECT_NEAR(dx, L + R + 2 * g, 0.0006);   // to three decimals
+    EXPECT_NEAR(dy, B + T + 2 * g, 0.0006);
+    EXPECT_NEAR(nace->centro.x, 2 + (R - L) / 2, 1e-12);
+    EXPECT_NEAR(nace->centro.y, 3 + (T - B) / 2, 1e-12);
     bigpilar_t *arriba = registro(m, 2);
     bp_dimensiones(arriba, &dx, &dy);
-    EXPECT_DOUBLE_EQ(dx, 0.4);
-    EXPECT_DOUBLE_EQ(dy, 0.2);
-    EXPECT_NEAR(arriba->centro.x, 2.1, 1e-12);
-    EXPECT_NEAR(arriba->centro.y, 3.1, 1e-12);
+    EXPECT_NEAR(dx, L + R, 0.0006);
+    EXPECT_NEAR(dy, B + T, 0.0006);
+    EXPECT_NEAR(arriba->centro.x, 2 + (R - L) / 2, 1e-12);
+    EXPECT_NEAR(arriba->centro.y, 3 + (T - B) / 2, 1e-12);
     // The outline of the line at its start floor is the plate's rectangle.
     poligono_t *pg = vik_poligono_pilar(gl_pilar(m), 0, &vdefObra);
     ASSERT_NE(pg, nullptr);
-    EXPECT_NEAR(pg_vertice(1, pg)->x, 2 - 0.2004, 1e-3);
-    EXPECT_NEAR(pg_vertice(3, pg)->x, 2 + 0.4004, 1e-3);
+    EXPECT_NEAR(pg_vertice(1, pg)->x, 2 - (L + g), 1e-3);
+    EXPECT_NEAR(pg_vertice(3, pg)->x, 2 + (R + g), 1e-3);
     pg_libera(pg);
 }
 

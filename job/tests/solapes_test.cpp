@@ -12,9 +12,8 @@
 #include "obracond.h"
 #include "obranom.h"
 #include "obrapil.h"
-#include "defperf.h"
-#include "descpiez.h"
 #include "piezas.h"
+#include "prueba_miembro.h"
 #include "solapes.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -162,16 +161,7 @@ protected:
 descpiez_t *circulo_30() { return descpiez_crea_hormigon_circular(0.30); }
 descpiez_t *circulo_20() { return descpiez_crea_hormigon_circular(0.20); }
 descpiez_t *cuadrado_30() { return descpiez_crea_hormigon_rectangular(0.30, 0.30); }
-// A steel piece 0.20 x 0.20: a square solid bar of its own data.
-descpiez_t *metalica_20()
-{
-    array_t *d = arr_Crear(0, elem_DOUBLE, 0);
-    arr_AnyadirDouble(d, 0.20);
-    miembro_metalico_t *m = pzmetstr_crea_independiente(DEFPERF_CUADRADO_MACIZO_LAMINADO, PIEZAMET_SIMPLE, d, NULL, NULL,
-                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
-    arr_Destruir(d);
-    return descpiez_crea_metalica(m, FALSO);
-}
+descpiez_t *metalica_20() { return prueba_pieza_cuadrada(0.20); }   // a square solid bar
 
 TEST_F(SolapesObra, DosPilaresCircularesEnElLimiteDeLaTolerancia)
 {

@@ -19,6 +19,7 @@
 #include "piezas.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_intercambio.h"
+#include "prueba_miembro.h"
 #include "prueba_obra.h"
 #include "recurgen.h"
 #include "velkstr.h"
@@ -224,14 +225,14 @@ TEST_F(ImpExp, UnaObraConPiezasMetalicasOGenericasNoSeExporta)
     ASSERT_TRUE(bien);
     EXPECT_TRUE(imp_exp_exportable(&o));
     descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles);
-    o.pilar[1].planta[0].pieza = prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1);
+    o.pilar[1].planta[0].pieza = prueba_pieza_cuadrada(0.2);
     EXPECT_FALSE(imp_exp_exportable(&o));
     // a generic solid piece has no record either
     descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles);
-    o.pilar[1].planta[0].pieza = descpiez_crea_hormigon_rectangular(0.3, 0.3);
-    o.pilar[1].planta[0].pieza->tipo = DESCPIEZ_GENERICA;
+    o.pilar[1].planta[0].pieza = descpiez_crea_rectangulo_macizo(0.3, 0.3, NULL);
     EXPECT_FALSE(imp_exp_exportable(&o));
-    o.pilar[1].planta[0].pieza->tipo = DESCPIEZ_HORMIGON_RECTANGULAR;
+    descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles);
+    o.pilar[1].planta[0].pieza = descpiez_crea_hormigon_rectangular(0.3, 0.3);
     EXPECT_TRUE(imp_exp_exportable(&o));
 }
 

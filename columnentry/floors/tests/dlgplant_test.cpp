@@ -30,6 +30,7 @@
 #include "velkio.h"
 #include "velkidx.h"
 #include "idxdatos.h"
+#include "prueba_miembro.h"
 #include "vigfich.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -564,7 +565,7 @@ TEST_F(Dlgplant, LaFilaCompruebaLasPlacasDeLosPilares)
     EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
     o.pilar[h].dat_placa_anclaje = NULL;
     descpiez_libera(o.pilar[h].planta[0].pieza, NULL);
-    o.pilar[h].planta[0].pieza = prueba_pieza_metalica(-0.1, 0.1, -0.15, 0.15);
+    o.pilar[h].planta[0].pieza = prueba_pieza_cuadrada(0.2);
     EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
     o.pilar[h].dat_placa_anclaje = placa;
     dlgplant_comprueba_placas(&o);

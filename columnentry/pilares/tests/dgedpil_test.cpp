@@ -28,17 +28,10 @@
 #include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
+#include "prueba_miembro.h"
 #include "prueba_pantalla_planta.h"
 #include "recurgen.h"
 #include "velkmsg.h"
-
-// The rows reach the steel member's piece, which the job's test pieces do
-// not make: a steel piece of these tests (no test here turns a floor to
-// steel from a member).
-descpiez_t *descpiez_crea_metalica(miembro_metalico_t *, BOOL traspuesto)
-{
-    return prueba_pieza_metalica(0.1, 0.1, traspuesto ? 1.0 : 0.0, 0.1);
-}
 
 namespace {
 
@@ -142,7 +135,7 @@ TEST_F(Dgedpil, LaPlacaSigueALaPiezaDeLaPrimeraPlanta)
 {
     pilar_t *p = pilar(0, 2);
     descpiez_libera(p->planta[1].pieza, NULL);
-    p->planta[1].pieza = prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1);
+    p->planta[1].pieza = prueba_pieza_cuadrada(0.2);
     dgedpil_cambia_grupos_pilar(&o, p, 1, 2);   // the steel floor is now the first: default plate
     ASSERT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_METALICA);
     EXPECT_NE(p->dat_placa_anclaje, nullptr);

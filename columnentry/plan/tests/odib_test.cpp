@@ -5,6 +5,7 @@
 #include "odib.h"
 #include "buscapil_marcas.h"
 #include "pilares2.h"
+#include "prueba_miembro.h"
 #include "redib_ep.h"
 
 #include <gtest/gtest.h>
@@ -821,7 +822,7 @@ protected:
         p->fijacion = 0;
         for (uint16_t k = 0; k < p->numPlantas; k++) {
             descpiez_libera(p->planta[k].pieza, NULL);
-            p->planta[k].pieza = prueba_pieza_metalica(1.0, 1.0, 1.0, 1.0);
+            p->planta[k].pieza = prueba_pieza_cuadrada(2.0);
         }
         p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
         cad_libera(p->ref);
@@ -902,7 +903,7 @@ TEST_F(PlanoAcero, ConPerfilesElDisenyadoOElDeLaPieza)
     con_perfiles();
     pilar_t *p = &o.pilar[0];
     ASSERT_GE(p->numPlantas, 2);
-    descr_perfil_t *disenyado = prueba_perfil(3, 7);
+    descr_perfil_t *disenyado = prueba_perfil_crea(7);
     planta_pilar_t *arriba = &p->planta[1];
     arriba->result = pires_crea(2);
     arriba->result->tramo[1].tipoPil = DESCPIEZ_METALICA;
@@ -950,7 +951,7 @@ TEST_F(PlanoAcero, ElMiembroDeUnaPlanta)
         BOOL insuficiente;
         bool disenyado;
     } casos[] = {{DESCPIEZ_METALICA, FALSO, true}, {DESCPIEZ_METALICA, CIERTO, false}, {DESCPIEZ_HORMIGON_RECTANGULAR, FALSO, false}};
-    descr_perfil_t *perfil = prueba_perfil(1, 2);
+    descr_perfil_t *perfil = prueba_perfil_crea(2);
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo * 10 + c.insuficiente);
         t->tipoPil = c.tipo;
