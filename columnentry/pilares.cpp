@@ -37,6 +37,7 @@ result_pilar_t *pires_crea(uint16_t numTramos)
 
 void pires_libera_armado(tramo_result_t *t, array_t *series_perfiles)
 {
+    (void)series_perfiles;         // the profile description owns itself: no series reference to drop
     if (t->insuficiente) return;   // nothing was kept
     switch (t->tipoPil) {
     case DESCPIEZ_HORMIGON_RECTANGULAR:

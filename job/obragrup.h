@@ -34,6 +34,10 @@ void obra_inserta_planta(obra_t *obra, uint16_t plantas_abajo, const planta_t *p
 void obra_borra_planta(obra_t *obra, uint16_t planta);   // 1..numPlantas
 void obra_suma_plantas_grupo(obra_t *obra, uint16_t grupo, uint16_t n);
 void obra_resta_plantas_grupo(obra_t *obra, uint16_t grupo, uint16_t n);
+// Whether the floors marked in marcas (one flag per floor) can go: a column
+// whose first storey they would leave steel without base-plate data is
+// named ("#9603#", obra_admite_primera_pieza) and the answer is FALSO.
+BOOL obra_admite_borrado_plantas(const obra_t *obra, const BOOL *marcas);
 
 // --- groups ---
 void obra_inserta_grupo(obra_t *obra, uint16_t grupos_abajo, const grupo_t *plantilla);

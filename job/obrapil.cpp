@@ -10,8 +10,10 @@
 #include "defmath.h"
 #include "entpil.h"
 #include "obragrup.h"
+#include "obramsg.h"
 #include "obrapunt.h"
 #include "piezas.h"
+#include "placas.h"
 #include "veassert.h"
 #include "velkref.h"
 #include "velkspy.h"
@@ -217,6 +219,23 @@ void obra_mueve_punto_elemento(obra_t *obra, uint16_t *punto, uint16_t nuevo, ui
     *punto = nuevo;
     cota_asocia_rango(nuevo, gpi, gpf, obra->puntos);
     obra_suelta_punto_elemento(obra, viejo, gpi, gpf);
+}
+
+BOOL obra_admite_primera_pieza(const pilar_t *p, const descpiez_t *primera, const char *mensaje)
+{
+    ASERTO_PUNTERO(p);
+    if (p == NULL || primera == NULL || descpiez_tipo(primera) != DESCPIEZ_METALICA) return CIERTO;
+    if (p->dat_placa_anclaje != NULL) return CIERTO;   // a steel start keeps its plate
+    datancl_t *d = datancl_defecto(primera);
+    if (d != NULL) {
+        datancl_libera(d);
+        return CIERTO;
+    }
+    const BOOL activo = obramsg_catalogo_activo();
+    if (!activo) obramsg_activa_catalogo();
+    aviso_interno(mensaje, FALSO, p->ref != NULL ? p->ref : "");
+    if (!activo) obramsg_restaura_catalogo();
+    return FALSO;
 }
 
 void obra_mueve_pilar(obra_t *obra, uint16_t i, uint16_t punto)

@@ -84,7 +84,14 @@ inline void prueba_todos_los_grupos(datosCalc_t *d)
 {
     d->grupoCmbDesplazam = d->grupoCmbHormigon = d->grupoCmbAceroCon = d->grupoCmbAceroLam = d->grupoCmbCimentacT = 1;
 }
-uint16_t prueba_anyade_punto(geo_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H');
+inline uint16_t prueba_anyade_punto(geo_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H')
+{
+    const cota_ref_t nulo = cota_punto_nulo();
+    BOOL *asoc = cota_crea_asoc(FALSO, p->numAsoc);
+    if (tipo == COTA_HORVER)
+        return cota_anyade_horver(nulo, direccion == 'H' ? y : x, direccion, NULL, asoc, &p->PunBase, p->numAsoc);
+    return cota_anyade_coord(&nulo, x, &nulo, y, NULL, asoc, &p->PunBase, p->numAsoc);
+}
 // A segment of association asoc (USHRT_MAX: the base) between two references.
 uint16_t prueba_anyade_segmento(geo_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo);
 bool prueba_punto_asociado(geo_t *p, uint16_t punto, uint16_t asoc);
@@ -138,6 +145,10 @@ int prueba_obra_vivos(void);
 void prueba_obra_nace(void);
 void prueba_obra_muere(void);
 datancl_t *prueba_placa(void);
+// Whether datancl_defecto makes default plate data (the default) or, as the
+// program does while the base plates are not in it, answers NULL.  Reset by
+// PruebaObra at each test's start.
+void prueba_placas_por_defecto(bool hay);
 
 // The invariants of a dimension geometry: lists present exactly when they
 // hold something, the links inside the record, membership arrays exactly on
@@ -363,6 +374,7 @@ protected:
         dmater_libera();
         prueba_grupos_cmb_reinicia();
         prueba_registra_servicios_entpil();
+        prueba_placas_por_defecto(true);
     }
     void TearDown() override
     {

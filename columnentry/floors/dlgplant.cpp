@@ -597,6 +597,7 @@ void dlgplant_borra_plantas(obra_t *obra, BOOL *marcas, BOOL avisar)
     for (uint16_t i = 0; i < obra->numPlantas; i++) alguna = alguna || marcas[i];
     ASERTO(alguna);
     if (!alguna) return;
+    if (!obra_admite_borrado_plantas(obra, marcas)) return;   // a steel start left without its plate
     datos_obra_t *refs = NULL;
     if (!lee_referencias(obra, &refs)) return;
     borra_porticos(obra);

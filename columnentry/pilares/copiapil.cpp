@@ -98,6 +98,8 @@ void copia_en(obra_t *obra, uint16_t i)
     if ((s_grupos || s_dimension || s_empotramiento || s_pandeo) && !dgcalc_confirma_y_borra(obra)) return;
     if (!s_grupos) return;
     p = &obra->pilar[i];
+    // with the pieces copied the start is the origin's, with its plate
+    if (!s_dimension && !dgedpil_admite_grupos_pilar(obra, p, s_origen.gpi, s_origen.gpf)) return;
     dgedpil_cambia_grupos_pilar(obra, p, s_origen.gpi, s_origen.gpf);
     p->cimentacion_o_apeo = s_origen.arranque;
     ASERTO(p->numPlantas == s_origen.plantas.size());

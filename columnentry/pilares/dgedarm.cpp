@@ -35,6 +35,7 @@
 
 void dgedarm_libera_armado_tramo(const obra_t *obra, tramo_result_t *r)
 {
+    (void)obra;                    // the profile description owns itself
     ASERTO_PUNTERO(r);
     if (r == NULL) return;
     switch (r->tipoPil) {

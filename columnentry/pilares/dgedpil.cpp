@@ -32,6 +32,7 @@
 #include "cotas.h"
 #include "obra.h"
 #include "obragrup.h"
+#include "obrapil.h"
 #include "piezas.h"
 #include "placas.h"
 #include "veassert.h"
@@ -147,6 +148,21 @@ static void cambia_grupos(const obra_t *obra, pilar_t *pilar, uint16_t gpi, uint
     if (gpi > pilar->gpi) cambia_extremo(obra, pilar, gpi, pilar->gpf);
     if (gpf < pilar->gpf) cambia_extremo(obra, pilar, pilar->gpi, gpf);
     placa_sigue_pieza(pilar);
+}
+
+BOOL dgedpil_admite_grupos_pilar(const obra_t *obra, const pilar_t *pilar, uint16_t gpi, uint16_t gpf)
+{
+    ASERTO_PUNTERO(obra);
+    ASERTO_PUNTERO(pilar);
+    if (obra == NULL || pilar == NULL || pilar->numPlantas == 0 || pilar->planta == NULL) return CIERTO;
+    uint16_t primera = 0, num = 0;
+    obra_plantas_de_grupos(obra, gpi, gpf, &primera, &num);
+    // a start moved up leaves one of the old storeys the first; moved down,
+    // the new storeys copy the old first one
+    if (primera <= pilar->primeraPlanta) return CIERTO;
+    const uint32_t k = (uint32_t)(primera - pilar->primeraPlanta);
+    if (k >= pilar->numPlantas) return CIERTO;
+    return obra_admite_primera_pieza(pilar, pilar->planta[k].pieza, "#9604#");
 }
 
 void dgedpil_cambia_grupos_pilar(obra_t *obra, pilar_t *pilar, uint16_t gpi, uint16_t gpf)
@@ -370,6 +386,7 @@ void muestra_placa(qdlog dlg)
 void aplica_grupos(qdlog dlg, uint16_t gpi, uint16_t gpf)
 {
     if (gpi == m_pilar->gpi && gpf == m_pilar->gpf) return;
+    if (!dgedpil_admite_grupos_pilar(m_obra, m_pilar, gpi, gpf)) return;   // the callers show the range kept
     if (m_pilar->gpi == 0 && gpi > 0) m_pilar->cimentacion_o_apeo = 'A';
     cambia_grupos(m_obra, m_pilar, gpi, gpf);
     const uint16_t n = m_obra->numPlantas;

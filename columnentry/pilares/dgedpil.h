@@ -65,6 +65,11 @@
 // the new range and its per-floor data are reshaped, new floors copying
 // the nearest old one.  The job is changed in place.
 void dgedpil_cambia_grupos_pilar(obra_t *obra, pilar_t *pilar, uint16_t gpi, uint16_t gpf);
+// Whether the range gpi..gpf leaves the column a first storey it can keep:
+// a steel one that becomes the first needs base-plate data, and without
+// them the column is named ("#9604#") and the answer is FALSO.  The dialog
+// and the range operations ask before they change anything.
+BOOL dgedpil_admite_grupos_pilar(const obra_t *obra, const pilar_t *pilar, uint16_t gpi, uint16_t gpf);
 
 // The dialog on column idPilar of the job (pilar its record), or on the
 // new-column defaults pilar when idPilar is -1; 1 when accepted (the record

@@ -18,6 +18,7 @@
 #include "obramat.h"
 #include "opccalc.h"
 #include "pilares.h"
+#include "obrapil.h"
 #include "placas.h"
 #include "pzmetcal.h"
 #include "pzmetopr.h"
@@ -211,6 +212,18 @@ BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, i
     ASERTO_PUNTERO(ultima_piezamet_editada);
     const BOOL con_ultima = ultima_piezamet_editada != NULL && *ultima_piezamet_editada != NULL ? CIERTO : FALSO;
     if (tipo == DESCPIEZ_METALICA && !con_ultima && s_servicios.miembro_defecto == NULL) return FALSO;
+    descpiez_t *metalica = NULL;
+    if (tipo == DESCPIEZ_METALICA) {
+        if (obra->datosRes.series_perfiles == NULL && s_servicios.carga_series != NULL) s_servicios.carga_series(obra);
+        miembro_metalico_t *m = con_ultima ? pzmetstr_copia(*ultima_piezamet_editada, obra->datosRes.series_perfiles)
+                                           : s_servicios.miembro_defecto(obra);
+        metalica = descpiez_crea_metalica(m, traspuesta);
+        // a steel start needs its base plate: without one nothing changes
+        if (planta == 0 && !obra_admite_primera_pieza(pilar, metalica, "#9605#")) {
+            descpiez_libera(metalica, obra->datosRes.series_perfiles);
+            return FALSO;
+        }
+    }
     if (planta == 0 && pilar->dat_placa_anclaje != NULL) {
         ASERTO(antes == DESCPIEZ_METALICA);
         if (pilar->result != NULL && pilar->result->res_placa_anclaje != NULL) {
@@ -226,13 +239,9 @@ BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, i
     case DESCPIEZ_HORMIGON_CIRCULAR:
         nueva = descpiez_crea_hormigon_circular(hedpilar_diametro_equivalente(obra, pilar, planta));
         break;
-    case DESCPIEZ_METALICA: {
-        if (obra->datosRes.series_perfiles == NULL && s_servicios.carga_series != NULL) s_servicios.carga_series(obra);
-        miembro_metalico_t *m = con_ultima ? pzmetstr_copia(*ultima_piezamet_editada, obra->datosRes.series_perfiles)
-                                           : s_servicios.miembro_defecto(obra);
-        nueva = descpiez_crea_metalica(m, traspuesta);
+    case DESCPIEZ_METALICA:
+        nueva = metalica;
         break;
-    }
     case DESCPIEZ_HORMIGON_RECTANGULAR:
         if (antes == DESCPIEZ_HORMIGON_CIRCULAR) {
             const double s = hedpilar_lado_equivalente(obra, pilar, planta);

@@ -351,7 +351,7 @@ TEST(PiezasPilar, CambiarDeClaseConservaElTamanyoRedondeado)
         double bx = 0, by = 0;
         descpiez_propiedades(c.pieza, s.a, NULL, 0.0, NULL, NULL, NULL, NULL, NULL, NULL, &bx, &by);
         EXPECT_NEAR(bx, c.x, 1e-9);
-        if (c.a != DESCPIEZ_HORMIGON_CIRCULAR) EXPECT_NEAR(by, c.y, 1e-9);
+        if (c.a != DESCPIEZ_HORMIGON_CIRCULAR) { EXPECT_NEAR(by, c.y, 1e-9); }
         descpiez_libera(c.pieza, s.a);
     }
     // to steel: the default member of the job's series, not turned; the old

@@ -293,6 +293,49 @@ TEST_F(DgedpilDialogo, ElGrupoInicialPorSuListaYAlCancelarNadaCambia)
     }
 }
 
+// The start group raised by its pop-up over a steel storey: with default
+// base-plate data the steel storey is the first and has them; while the
+// program has none the column is named and the range stays as it was, in
+// the dialog and after it.
+TEST_F(DgedpilDialogo, ElGrupoInicialSobreUnaPlantaDeAceroSinPlacaSeRehusa)
+{
+    for (bool placas : {true, false}) {
+        SCOPED_TRACE(placas);
+        prueba_placas_por_defecto(placas);
+        const uint16_t h = prueba_pilar_en_grupos(&o, placas ? "P1" : "P2", 0, 5, placas ? 1.0 : 4.0, 1.0);
+        pilar_t *p = &o.pilar[h];
+        descpiez_libera(p->planta[1].pieza, NULL);
+        p->planta[1].pieza = prueba_pieza_cuadrada(0.2);
+        int16_t seleccion = -1;
+        s_paso = [&](qdlog d) {
+            pop_SetSeleccion(d, 4, 1);   // entries: foundation, 1, 2, 4
+            qitem it = dlg_GetItem(d, 4);
+            it->func(d, it, NULL);
+            seleccion = pop_GetSeleccion(d, 4);
+        };
+        std::vector<std::string> cajas;
+        int r = -1;
+        cajas = prueba_informes([&] { r = dgedpil_edita_pilar(&o, (int)(p - o.pilar), p); });
+        EXPECT_EQ(r, 1);
+        if (placas) {
+            EXPECT_TRUE(cajas.empty());
+            EXPECT_EQ(p->gpi, 1);
+            EXPECT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_METALICA);
+            EXPECT_NE(p->dat_placa_anclaje, nullptr);
+        } else {
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_NE(cajas[0].find(p->ref), std::string::npos) << cajas[0];
+            EXPECT_NE(cajas[0].find("No se cambian sus grupos"), std::string::npos) << cajas[0];
+            EXPECT_EQ(seleccion, 0);   // the pop-up back on the foundation
+            EXPECT_EQ(p->gpi, 0);
+            EXPECT_EQ(p->numPlantas, 7);
+            EXPECT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
+            EXPECT_EQ(p->dat_placa_anclaje, nullptr);
+        }
+        EXPECT_EQ(prueba_invariantes_obra(&o), "");
+    }
+}
+
 // The floor program's edit: the group pop-ups are there but disabled.
 TEST_F(DgedpilDialogo, DesdeLaPlantaLosGruposNoSeCambian)
 {
