@@ -15,6 +15,11 @@
 //     a group is inserted: new storeys have no calculation data;
 //   - every precondition is a failed check (veassert.h), after which the
 //     operation does nothing.
+//
+// Mended: deleting floors could leave a steel storey the first of a column,
+// whose default base-plate data this version cannot make; the next save then
+// stopped on the column without its plate.  obra_admite_borrado_plantas
+// tells the caller first, naming the column, and the floors stay.
 #pragma once
 
 #include <cstdint>

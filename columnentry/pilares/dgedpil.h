@@ -49,6 +49,10 @@
 // The elevation with its drag of the ends, the compact layout of jobs of at
 // most 15 floors and the base plate that follows the piece are built (see
 // dgedpil.cpp).
+// Mended: a start group raised over a steel storey made it the first with
+// no base-plate data where this version cannot make them, and the next save
+// stopped on it; the dialog, the range operation and the column copy ask
+// dgedpil_admite_grupos_pilar first, which names the column ("#9604#").
 #pragma once
 
 #include <cstdint>

@@ -295,16 +295,7 @@ void sin_informe(void) {}
 // whose centroid is off the middle of its width.
 struct SerieCanal {
     array_t *a = arr_Crear(0, elem_PUNTERO, 0);
-    SerieCanal()
-    {
-        serie_t *s = serperf_crea("UPN", "", DEFPERF_CANAL_LAMINADA);
-        array_t *d = NULL, *def = NULL;
-        perdefec_perfil_por_defecto(DEFPERF_CANAL_LAMINADA, &d, &def);
-        serperf_anyade_perfil(s, "UPN", d, def);
-        arr_Destruir(d);
-        arr_Destruir(def);
-        arr_AnyadirPuntero(a, s);
-    }
+    SerieCanal() { prueba_anyade_serie_por_defecto(&a, DEFPERF_CANAL_LAMINADA, "UPN"); }
     ~SerieCanal() { serperf_libera_series(&a); }
 };
 
