@@ -146,7 +146,7 @@ struct Obra {
             conjunto(epp, 2 + 0.5 * plantas, 1.5, vertices);
             for (int k = 0; k < plantas; k++) {
                 planta_pilar_t *pl = &p->planta[k];
-                pl->pieza = descpiez_crea_rectangulo(lado, lado);
+                pl->pieza = descpiez_crea_hormigon_rectangular(lado, lado);
                 pl->coef[2] = pl->coef[3] = 1.0;
                 pl->tramos.numTramos = 1;
                 pl->tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));

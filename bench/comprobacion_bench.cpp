@@ -59,7 +59,7 @@ void lineas_de_pilares(obra_t *o, int lado)
             obra_plantas_de_grupos(o, 0, 1, &p->primeraPlanta, &p->numPlantas);
             p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
             for (uint16_t k = 0; k < p->numPlantas; k++) {
-                p->planta[k].pieza = descpiez_crea_rectangulo(0.4, 0.4);
+                p->planta[k].pieza = descpiez_crea_hormigon_rectangular(0.4, 0.4);
                 p->planta[k].tramos.numTramos = 1;
                 p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
             }
@@ -73,7 +73,7 @@ void libera_lineas(obra_t *o)
     for (uint16_t k = 0; k < o->numPilares; k++) {
         pilar_t *p = &o->pilar[k];
         for (uint16_t f = 0; f < p->numPlantas; f++) {
-            descpiez_libera(p->planta[f].pieza, NULL, 0);
+            descpiez_libera(p->planta[f].pieza, NULL);
             mem_free(p->planta[f].tramos.tramo);
         }
         mem_free(p->planta);

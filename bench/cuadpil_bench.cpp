@@ -48,7 +48,7 @@ double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::durati
 void variante(banco_diseno::Obra &ob, pilar_t *p, int k)
 {
     tramo_result_t *r = obtramo_resultado(p, (uint16_t)(ob.plantas - 1));
-    if (r->insuficiente || r->tipoPil != DESCPIEZ_RECTANGULO) return;
+    if (r->insuficiente || r->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR) return;
     const std::vector<uint16_t> &d = ob.diams;
     r->rr.esq.indDiam = (BYTE)d[(size_t)k % 4];
     r->rr.caraX = {(BYTE)(2 * (1 + (k / 4) % 10)), (BYTE)d[0], r->rr.esq.solape};

@@ -45,7 +45,7 @@ template <typename T> T *nuevo(size_t n = 1) { return (T *)mem_calloc(n, sizeof(
 // A rectangular span result with corner and face bars, ties and tie layout.
 void rellena_result(tramo_result_t *r, int s)
 {
-    r->tipoPil = DESCPIEZ_RECTANGULO;
+    r->tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     r->continua = s % 2 ? CIERTO : FALSO;
     r->rr.esq = {4, (BYTE)(1 + s % 2), 0.5};
     r->rr.caraX = {2, 0, 0.25};

@@ -35,7 +35,7 @@ void arranca_en(const obra_t *o, pilar_t *p, uint16_t gpi)
     obra_plantas_de_grupos(o, gpi, p->gpf, &primera, &num);
     uint16_t quitar = (uint16_t)(p->numPlantas - num);
     for (uint16_t k = 0; k < quitar; k++) {
-        descpiez_libera(p->planta[k].pieza, NULL, 0);
+        descpiez_libera(p->planta[k].pieza, NULL);
         mem_free(p->planta[k].tramos.tramo);
     }
     memmove(p->planta, p->planta + quitar, num * sizeof(planta_pilar_t));

@@ -66,7 +66,7 @@ Rejilla construye(int n)
             obra_plantas_de_grupos(o, 0, 1, &pi->primeraPlanta, &pi->numPlantas);
             pi->planta = (planta_pilar_t *)mem_calloc(pi->numPlantas, sizeof(planta_pilar_t));
             for (uint16_t k = 0; k < pi->numPlantas; k++) {
-                pi->planta[k].pieza = redondo ? descpiez_crea_circulo(LADO_PILAR + 0.1) : descpiez_crea_rectangulo(LADO_PILAR, LADO_PILAR);
+                pi->planta[k].pieza = redondo ? descpiez_crea_hormigon_circular(LADO_PILAR + 0.1) : descpiez_crea_hormigon_rectangular(LADO_PILAR, LADO_PILAR);
                 pi->planta[k].tramos.numTramos = 1;
                 pi->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
             }

@@ -61,16 +61,16 @@ bool prepara(int k, Norma *n)
             const serie_diametros_t *s = dmater_serie_diametros_acero(n->acero);
             for (BYTE d = 0; d < s->numDiams; d++) {
                 if (!s->diam[d].utilizable_en_pilares || s->diam[d].diametro_mm < 12) continue;
-                n->rect.pieza = descpiez_crea_rectangulo(0.30, 0.30);
-                n->circ.pieza = descpiez_crea_circulo(0.40);
+                n->rect.pieza = descpiez_crea_hormigon_rectangular(0.30, 0.30);
+                n->circ.pieza = descpiez_crea_hormigon_circular(0.40);
                 tramo_result_t r{};
-                r.tipoPil = DESCPIEZ_RECTANGULO;
+                r.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
                 r.rr.esq = {4, d, 0.0};
                 r.rr.caraX = r.rr.caraY = {2, d, 0.0};
                 r.rr.estrR = {1, 0, 0.15};
                 armpilar_posicion_barras(&n->rect, &r, s, s, NULL, 2.5, FALSO, &n->barrasR);
                 tramo_result_t c{};
-                c.tipoPil = DESCPIEZ_CIRCULO;
+                c.tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
                 c.rc.barras = {6, d, 0.0};
                 c.rc.estrC = {1, 0, 0.15};
                 armpilar_posicion_barras(&n->circ, &c, s, s, NULL, 2.5, FALSO, &n->barrasC);
@@ -84,8 +84,8 @@ void suelta(Norma *n)
 {
     sechorm_libera_pos_barras(&n->barrasR);
     sechorm_libera_pos_barras(&n->barrasC);
-    descpiez_libera(n->rect.pieza, NULL, 0);
-    descpiez_libera(n->circ.pieza, NULL, 0);
+    descpiez_libera(n->rect.pieza, NULL);
+    descpiez_libera(n->circ.pieza, NULL);
 }
 
 void BM_ComprobacionesDeSeccion(benchmark::State &state)

@@ -45,7 +45,7 @@ struct Plano {
             p->numPlantas = 1;
             p->punto = cota_anyade_coord(&nulo, 3.0 * (i % 50), &nulo, 3.0 * (i / 50), NULL, NULL, &o.puntos->PunBase, 0);
             p->planta = (planta_pilar_t *)mem_calloc(1, sizeof(planta_pilar_t));
-            p->planta[0].pieza = descpiez_crea_rectangulo(0.30, 0.30);
+            p->planta[0].pieza = descpiez_crea_hormigon_rectangular(0.30, 0.30);
         }
         const double defecto[6] = {1.01, 1.01, -1.01, -1.01, -1.01, 1.01};
         for (int i = 0; i < n; i++) despl.insert(despl.end(), defecto, defecto + 6);
@@ -59,7 +59,7 @@ struct Plano {
         dgcarcim_pon_despl_rotulos(NULL, NULL);
         plcarcim_libera_dimensiones(&dp, &dt);
         for (uint16_t i = 0; i < o.numPilares; i++) {
-            descpiez_libera(o.pilar[i].planta[0].pieza, NULL, 0);
+            descpiez_libera(o.pilar[i].planta[0].pieza, NULL);
             mem_free(o.pilar[i].planta);
             cad_libera(o.pilar[i].ref);
         }

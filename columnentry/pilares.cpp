@@ -37,18 +37,19 @@ result_pilar_t *pires_crea(uint16_t numTramos)
 
 void pires_libera_armado(tramo_result_t *t, array_t *series_perfiles)
 {
+    (void)series_perfiles;         // the profile description owns itself: no series reference to drop
     if (t->insuficiente) return;   // nothing was kept
     switch (t->tipoPil) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         if (t->rr.disp_cercos != NULL) tabla_libera_disp_cercos(t->rr.disp_cercos);
         t->rr.disp_cercos = NULL;
         break;
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         if (t->rc.disp_cercos != NULL) tabla_libera_disp_cercos(t->rc.disp_cercos);
         t->rc.disp_cercos = NULL;
         break;
     case DESCPIEZ_METALICA:
-        if (t->rm.perfil != NULL) perfil_libera_ref(t->rm.perfil, series_perfiles);
+        if (t->rm.perfil != NULL) descperf_libera(&t->rm.perfil);
         t->rm.perfil = NULL;
         break;
     default:
@@ -68,8 +69,8 @@ void pires_libera(result_pilar_t *r, const datancl_t *placa, array_t *series_per
 {
     if (r == NULL) return;
     switch (r->arranque.tipoPil) {
-    case DESCPIEZ_RECTANGULO:
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         ASERTO(placa == NULL && r->res_placa_anclaje == NULL);
         pires_libera_armado(&r->arranque, series_perfiles);
         break;

@@ -12,7 +12,7 @@
 //     tramos_gpi and the base-plate result of a steel column) or of a
 //     storey (only the span results);
 //   tramo_result_t: the result of one span: the section kind tipoPil
-//     (DESCPIEZ_RECTANGULO, DESCPIEZ_CIRCULO or DESCPIEZ_METALICA of
+//     (DESCPIEZ_HORMIGON_RECTANGULAR, DESCPIEZ_HORMIGON_CIRCULAR or DESCPIEZ_METALICA of
 //     piezas.h), two flags and the reinforcement of that kind: rr for a
 //     rectangle, rc for a circle, rm (a profile) for steel.  A span result
 //     marked insuficiente holds no reinforcement at all.
@@ -46,7 +46,7 @@
 #include "tablas.h"
 
 struct obra_t;
-typedef struct perfil_t perfil_t;
+typedef struct descr_perfil_t descr_perfil_t;
 
 // --- the records ---
 typedef struct {
@@ -85,11 +85,11 @@ typedef struct {
 } armado_circ_t;
 
 typedef struct {
-    perfil_t *perfil;      // NULL for the start result of a steel column
+    descr_perfil_t *perfil;      // NULL for the start result of a steel column
 } armado_metal_t;
 
 typedef struct tramo_result_t {
-    int32_t tipoPil;       // DESCPIEZ_RECTANGULO, DESCPIEZ_CIRCULO, DESCPIEZ_METALICA
+    int32_t tipoPil;       // DESCPIEZ_HORMIGON_RECTANGULAR, DESCPIEZ_HORMIGON_CIRCULAR, DESCPIEZ_METALICA
     BOOL insuficiente;     // first flag: no reinforcement kept
     BOOL continua;         // the bars run on into the span above without a lap
     armado_rect_t rr;      // by tipoPil, only one of the three is used

@@ -14,6 +14,12 @@
 // bp_piezamet_de_planta leaves nace and conResultados unused and gives the
 // per-floor piece's own member, so a steel column is measured by it.
 //
+// Mended: a steel column above its start was placed with the member's
+// centroid offset taken the wrong way (the middle of the section put at
+// the axis plus the offset instead of minus it), so a channel or an angle
+// was drawn off its place by twice the offset and its centre disagreed
+// with the job's; the middle of the section is the axis less the offset.
+//
 // Readings:
 //   - the point-in-outline test follows its cross-product rule as written:
 //     on the counter-clockwise outlines a point on a side signs as the
@@ -113,8 +119,8 @@ bigpilar_t *bp_crea(poligono_t *poligono, uint16_t glpilar, int16_t nplanta)
             if (m != NULL)
                 pzmetcal_propiedades_en_posicion(m, obra_datos_acero(&vdefObra), bp_es_metalt(bp), NULL, 0.0, &cx, &cy, &dx,
                                                  &dy);
-            ox = -cx;   // the axis seen from the centre of the section
-            oy = -cy;
+            ox = cx;   // the centroid (the axis) seen from the middle of the section
+            oy = cy;
         }
         x -= ox * c - oy * sn;
         y -= oy * c + ox * sn;
@@ -221,8 +227,8 @@ int bp_tipo(const bigpilar_t *bp)
     if (bp == NULL || bp->pilarOpantalla == 1)
         return PIL_RECT;
     switch (tipo_pieza(bp)) {
-    case DESCPIEZ_RECTANGULO: return PIL_RECT;
-    case DESCPIEZ_CIRCULO: return PIL_CIRC;
+    case DESCPIEZ_HORMIGON_RECTANGULAR: return PIL_RECT;
+    case DESCPIEZ_HORMIGON_CIRCULAR: return PIL_CIRC;
     case DESCPIEZ_METALICA: return descpiez_traspuesta(bp_pilar_planta(bp)->pieza) == 1 ? PIL_METALT : PIL_METAL;
     default:
         ERROR_INTERNO();
@@ -235,7 +241,7 @@ BOOL bp_es_circ(const bigpilar_t *bp)
     ASERTO(bp);
     if (bp == NULL || bp->pilarOpantalla == 1)
         return FALSO;
-    return tipo_pieza(bp) == DESCPIEZ_CIRCULO ? CIERTO : FALSO;
+    return tipo_pieza(bp) == DESCPIEZ_HORMIGON_CIRCULAR ? CIERTO : FALSO;
 }
 
 BOOL bp_es_rectangular(const bigpilar_t *bp)
@@ -243,7 +249,7 @@ BOOL bp_es_rectangular(const bigpilar_t *bp)
     ASERTO(bp);
     if (bp == NULL)
         return FALSO;
-    return bp->pilarOpantalla == 1 || tipo_pieza(bp) == DESCPIEZ_RECTANGULO ? CIERTO : FALSO;
+    return bp->pilarOpantalla == 1 || tipo_pieza(bp) == DESCPIEZ_HORMIGON_RECTANGULAR ? CIERTO : FALSO;
 }
 
 BOOL bp_es_metalico(const bigpilar_t *bp)
@@ -263,7 +269,7 @@ double bp_radio(const bigpilar_t *bp)
 {
     ASERTO(bp);
     const planta_pilar_t *plPilar = bp != NULL && bp->pilarOpantalla == 0 ? bp_pilar_planta(bp) : NULL;
-    const BOOL circular = plPilar != NULL && plPilar->pieza != NULL && descpiez_tipo(plPilar->pieza) == DESCPIEZ_CIRCULO;
+    const BOOL circular = plPilar != NULL && plPilar->pieza != NULL && descpiez_tipo(plPilar->pieza) == DESCPIEZ_HORMIGON_CIRCULAR;
     ASERTO_TEXTO(circular, "plPilar->pieza->tipo == DESCPIEZ_HORMIGON_CIRCULAR");
     return circular ? descpiez_hdiam(plPilar->pieza) / 2. : 0.;
 }
@@ -297,7 +303,7 @@ void bp_dimensiones_planta(const planta_pilar_t *plPilar, const pilar_t *pilar, 
     if (plPilar->pieza == NULL)
         return;
     switch (descpiez_tipo(plPilar->pieza)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         *dx = descpiez_hdim_x(plPilar->pieza);
         *dy = descpiez_hdim_y(plPilar->pieza);
         break;
@@ -368,12 +374,12 @@ double bp_area(const bigpilar_t *bp)
     ASERTO(bp);
     if (bp == NULL)
         return 0.;
-    const int tipo = bp->pilarOpantalla == 1 ? DESCPIEZ_RECTANGULO : tipo_pieza(bp);
+    const int tipo = bp->pilarOpantalla == 1 ? DESCPIEZ_HORMIGON_RECTANGULAR : tipo_pieza(bp);
     switch (tipo) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
     case DESCPIEZ_METALICA:
         return bp->poligono != NULL ? fabs(pg_area(bp->poligono)) : 0.;
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         const double d = 2. * bp_radio(bp);
         return d * (d * M_PI) / 4.;
     }

@@ -35,11 +35,11 @@ static void dimensiones(const pilar_t *p, const planta_pilar_t *pp, BOOL nace, B
     if (pp == NULL || pp->pieza == NULL)
         return;
     switch (descpiez_tipo(pp->pieza)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         *x = descpiez_hdim_x(pp->pieza);
         *y = descpiez_hdim_y(pp->pieza);
         break;
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         double d = descpiez_hdiam(pp->pieza);
         *x = *y = diametroReal ? d : d / 2. * std::sqrt(M_PI);
         break;
@@ -91,10 +91,10 @@ static char *texto_seccion(const pilar_t *p, const planta_pilar_t *pp)
     if (pp == NULL || pp->pieza == NULL)
         return cad_duplica("");
     switch (descpiez_tipo(pp->pieza)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         return cad_formato("(%d/%d)", (int)std::lround(descpiez_hdim_x(pp->pieza) * 100.),
                            (int)std::lround(descpiez_hdim_y(pp->pieza) * 100.));
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         return cad_formato("(%c%d)", BYTE_DIAMETRO, (int)std::lround(descpiez_hdiam(pp->pieza) * 100.));
     case DESCPIEZ_METALICA: {
         miembro_metalico_t *m = bp_piezamet_de_planta(pp, p, FALSO, FALSO);

@@ -42,7 +42,7 @@ poligono_t *vik_poligono_pilar(const pilar_t *pilar, uint16_t nPlanta, obra_t *o
     ASERTO(indPlanta < pilar->numPlantas);
     if (indPlanta >= pilar->numPlantas || pilar->planta[indPlanta].pieza == NULL)
         return NULL;
-    if (descpiez_tipo(pilar->planta[indPlanta].pieza) == DESCPIEZ_CIRCULO)
+    if (descpiez_tipo(pilar->planta[indPlanta].pieza) == DESCPIEZ_HORMIGON_CIRCULAR)
         return NULL;
     double dx = 0., dy = 0., cx = 0., cy = 0.;
     bp_dimensiones_planta(&pilar->planta[indPlanta], pilar, nace, &dx, &dy);

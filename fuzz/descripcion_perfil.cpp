@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         [] {
             static const uint16_t tipo = 9;
             FILE *f = lc_fopen(RUTA, "rb", "fuzz", __LINE__);
-            perfil_t *p = descperf_lee(f, series, &tipo);
+            descr_perfil_t *p = descperf_lee(f, series, &tipo);
             lc_fclose(f);
             char *nombre = descperf_nombre(p, series);
             cad_libera(nombre);

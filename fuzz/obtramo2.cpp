@@ -72,7 +72,7 @@ static pilar_t *crea_pilar(uint16_t plantas, uint16_t tramos)
     p->planta = (planta_pilar_t *)mem_calloc(plantas, sizeof(planta_pilar_t));
     for (uint16_t k = 0; k < plantas; k++) {
         planta_pilar_t *pl = &p->planta[k];
-        pl->pieza = descpiez_crea_rectangulo(0.3, 0.3);
+        pl->pieza = descpiez_crea_hormigon_rectangular(0.3, 0.3);
         pl->tramos.numTramos = tramos;
         pl->tramos.tramo = (tramo_pilar_t *)mem_calloc(tramos, sizeof(tramo_pilar_t));
         for (uint16_t t = 0; t < tramos; t++) pl->tramos.tramo[t] = {-0.3, 0.0, 0};

@@ -197,7 +197,7 @@ void obra_libera_pilar(pilar_t *p, array_t *series_perfiles)
         planta_pilar_t *pp = &p->planta[k];
         ASERTO(pp->tramos.numTramos >= 1);
         ASERTO(pp->calc == NULL && pp->result == NULL);
-        if (pp->pieza != NULL) descpiez_libera(pp->pieza, series_perfiles, 0);
+        if (pp->pieza != NULL) descpiez_libera(pp->pieza, series_perfiles);
         libera_tramos(&pp->tramos);
     }
     if (p->planta != NULL) mem_free(p->planta);

@@ -4,6 +4,7 @@
 #include "obragrup.h"
 
 #include <cstring>
+#include <vector>
 
 #include "cpant.h"
 #include "obracond.h"
@@ -183,7 +184,7 @@ static void quita_planta_pilar(pilar_t *p, uint16_t i, array_t *series)
     planta_pilar_t *s = &p->planta[i];
     ASERTO(s->tramos.numTramos >= 1);
     if (s->tramos.tramo != NULL) mem_free(s->tramos.tramo);
-    if (s->pieza != NULL) descpiez_libera(s->pieza, series, 0);
+    if (s->pieza != NULL) descpiez_libera(s->pieza, series);
     memmove(&p->planta[i], &p->planta[i + 1], (p->numPlantas - i - 1) * sizeof(planta_pilar_t));
     p->numPlantas--;
     if (p->numPlantas == 0) {
@@ -228,7 +229,7 @@ void obra_borra_planta(obra_t *obra, uint16_t planta)
         }
         int despues = p->numPlantas > 0 && p->planta[0].pieza != NULL ? descpiez_tipo(p->planta[0].pieza) : -1;
         if (despues != antes && despues != -1) {
-            if (despues == DESCPIEZ_RECTANGULO || despues == DESCPIEZ_CIRCULO) {
+            if (despues == DESCPIEZ_HORMIGON_RECTANGULAR || despues == DESCPIEZ_HORMIGON_CIRCULAR) {
                 if (p->dat_placa_anclaje != NULL) datancl_libera(p->dat_placa_anclaje);
                 p->dat_placa_anclaje = NULL;
             } else if (despues == DESCPIEZ_METALICA) {
@@ -262,6 +263,44 @@ void obra_borra_planta(obra_t *obra, uint16_t planta)
         mem_free(obra->planta);
         obra->planta = NULL;
     }
+}
+
+// The storey of column p that is first once the marked floors are gone, or
+// NULL when none is left (the column goes with its groups).  As
+// obra_borra_planta takes them: a floor above the column's start takes the
+// storey below it, the floor it starts on the lowest storey left.
+static const descpiez_t *primera_pieza_tras_borrar(const pilar_t *p, const BOOL *marcas, uint16_t numPlantas)
+{
+    const uint16_t f = p->primeraPlanta;
+    std::vector<bool> quitada(p->numPlantas, false);
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        const uint32_t planta = (uint32_t)f + k + 1;
+        if (planta <= numPlantas && marcas[planta - 1]) quitada[k] = true;
+    }
+    if (f >= 1 && f <= numPlantas && marcas[f - 1]) {
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            if (quitada[k]) continue;
+            quitada[k] = true;
+            break;
+        }
+    }
+    for (uint16_t k = 0; k < p->numPlantas; k++)
+        if (!quitada[k]) return p->planta[k].pieza;
+    return NULL;
+}
+
+BOOL obra_admite_borrado_plantas(const obra_t *obra, const BOOL *marcas)
+{
+    ASERTO_PUNTERO(marcas);
+    if (marcas == NULL) return FALSO;
+    for (uint16_t c = 0; c < obra->numPilares; c++) {
+        const pilar_t *p = &obra->pilar[c];
+        if (p->numPlantas == 0 || p->planta == NULL) continue;
+        const descpiez_t *primera = primera_pieza_tras_borrar(p, marcas, obra->numPlantas);
+        if (primera == p->planta[0].pieza) continue;   // its first storey stays
+        if (!obra_admite_primera_pieza(p, primera, "#9603#")) return FALSO;
+    }
+    return CIERTO;
 }
 
 void obra_suma_plantas_grupo(obra_t *obra, uint16_t grupo, uint16_t n)

@@ -15,6 +15,11 @@
 //     a group is inserted: new storeys have no calculation data;
 //   - every precondition is a failed check (veassert.h), after which the
 //     operation does nothing.
+//
+// Mended: deleting floors could leave a steel storey the first of a column,
+// whose default base-plate data this version cannot make; the next save then
+// stopped on the column without its plate.  obra_admite_borrado_plantas
+// tells the caller first, naming the column, and the floors stay.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +39,10 @@ void obra_inserta_planta(obra_t *obra, uint16_t plantas_abajo, const planta_t *p
 void obra_borra_planta(obra_t *obra, uint16_t planta);   // 1..numPlantas
 void obra_suma_plantas_grupo(obra_t *obra, uint16_t grupo, uint16_t n);
 void obra_resta_plantas_grupo(obra_t *obra, uint16_t grupo, uint16_t n);
+// Whether the floors marked in marcas (one flag per floor) can go: a column
+// whose first storey they would leave steel without base-plate data is
+// named ("#9603#", obra_admite_primera_pieza) and the answer is FALSO.
+BOOL obra_admite_borrado_plantas(const obra_t *obra, const BOOL *marcas);
 
 // --- groups ---
 void obra_inserta_grupo(obra_t *obra, uint16_t grupos_abajo, const grupo_t *plantilla);

@@ -595,7 +595,7 @@ void obra_cambia_norma_hormigon_y_piezas(obra_t *obra, int32_t norma)
     BOOL avisado = FALSO;
     for (uint16_t i = 0; i < obra->numPilares; i++)
         for (uint16_t k = 0; k < obra->pilar[i].numPlantas; k++)
-            descpiez_cambia_norma_hormigon(obra->pilar[i].planta[k].pieza, &avisado);
+            descpiez_actualiza_hormigon(obra->pilar[i].planta[k].pieza, &avisado);
 }
 
 void obra_cambia_norma_acero_lam_y_piezas(obra_t *obra, int32_t norma)
@@ -605,7 +605,7 @@ void obra_cambia_norma_acero_lam_y_piezas(obra_t *obra, int32_t norma)
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
         if (p->dat_placa_anclaje != NULL) datancl_cambia_acero_lam(p->dat_placa_anclaje, &avisado_placa);
-        for (uint16_t k = 0; k < p->numPlantas; k++) descpiez_cambia_acero_lam(p->planta[k].pieza, &avisado);
+        for (uint16_t k = 0; k < p->numPlantas; k++) descpiez_actualiza_acero(p->planta[k].pieza, &avisado);
     }
 }
 

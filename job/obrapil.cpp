@@ -10,8 +10,10 @@
 #include "defmath.h"
 #include "entpil.h"
 #include "obragrup.h"
+#include "obramsg.h"
 #include "obrapunt.h"
 #include "piezas.h"
+#include "placas.h"
 #include "veassert.h"
 #include "velkref.h"
 #include "velkspy.h"
@@ -107,7 +109,7 @@ void obra_pilar_defecto(const obra_t *obra, pilar_t *p)
     if (p->numPlantas > 0) p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
     for (uint16_t k = 0; k < p->numPlantas; k++) {
         planta_pilar_t *s = &p->planta[k];
-        s->pieza = descpiez_crea_rectangulo(0.30, 0.30);
+        s->pieza = descpiez_crea_hormigon_rectangular(0.30, 0.30);
         s->coef[0] = s->coef[1] = s->coef[2] = s->coef[3] = 1.0;
         tramo_unico(&s->tramos);
     }
@@ -219,6 +221,23 @@ void obra_mueve_punto_elemento(obra_t *obra, uint16_t *punto, uint16_t nuevo, ui
     obra_suelta_punto_elemento(obra, viejo, gpi, gpf);
 }
 
+BOOL obra_admite_primera_pieza(const pilar_t *p, const descpiez_t *primera, const char *mensaje)
+{
+    ASERTO_PUNTERO(p);
+    if (p == NULL || primera == NULL || descpiez_tipo(primera) != DESCPIEZ_METALICA) return CIERTO;
+    if (p->dat_placa_anclaje != NULL) return CIERTO;   // a steel start keeps its plate
+    datancl_t *d = datancl_defecto(primera);
+    if (d != NULL) {
+        datancl_libera(d);
+        return CIERTO;
+    }
+    const BOOL activo = obramsg_catalogo_activo();
+    if (!activo) obramsg_activa_catalogo();
+    aviso_interno(mensaje, FALSO, p->ref != NULL ? p->ref : "");
+    if (!activo) obramsg_restaura_catalogo();
+    return FALSO;
+}
+
 void obra_mueve_pilar(obra_t *obra, uint16_t i, uint16_t punto)
 {
     ASERTO(i < obra->numPilares);
@@ -257,13 +276,13 @@ void obra_extension_planta_pilar(const obra_t *obra, const planta_pilar_t *s, do
     ASERTO_PUNTERO(s->pieza);
     if (s->pieza == NULL) return;
     int tipo = descpiez_tipo(s->pieza);
-    if (tipo != DESCPIEZ_RECTANGULO && tipo != DESCPIEZ_CIRCULO && tipo != DESCPIEZ_METALICA) {
+    if (tipo != DESCPIEZ_HORMIGON_RECTANGULAR && tipo != DESCPIEZ_HORMIGON_CIRCULAR && tipo != DESCPIEZ_METALICA) {
         ERROR_INTERNO();
         return;
     }
     // A designed steel storey would take its largest designed member; the
     // design results come with the column design.
-    descpiez_extension(s->pieza, obra->datosRes.series_perfiles, L, R, B, T);
+    descpiez_distancias_bordes(s->pieza, obra->datosRes.series_perfiles, R, L, T, B);
 }
 
 static const pilar_t *pilar_de(const obra_t *obra, uint16_t i)
@@ -471,7 +490,7 @@ void obra_asigna_tipos_tramo_pilares(obra_t *obra)
 
 // ---------------------------------------------------------------- design data of the start
 
-perfil_t *obra_armado_pilar(const pilar_t *p)
+descr_perfil_t *obra_armado_pilar(const pilar_t *p)
 {
     ASERTO_PUNTERO(p);
     if (p == NULL || p->numPlantas == 0 || p->planta == NULL) return NULL;

@@ -43,6 +43,14 @@ void obra_suelta_punto_elemento(obra_t *obra, uint16_t punto, uint16_t gpi, uint
 // Moves an element of groups gpi..gpf standing on *punto to the free point
 // nuevo: nuevo takes those groups and the old point is released as above.
 void obra_mueve_punto_elemento(obra_t *obra, uint16_t *punto, uint16_t nuevo, uint16_t gpi, uint16_t gpf);
+// Whether a change that leaves piece `primera` as the first storey of column
+// p can go on: a steel first storey needs base-plate data, its own or the
+// default ones of the piece.  Where there are none (the base plates are not
+// in this version) the column is named in message `mensaje` of the
+// column-entry catalog ("#n#", "%s" the reference) and the answer is FALSO:
+// the caller leaves the job as it was, since the next save could not write
+// a steel column without its plate.
+BOOL obra_admite_primera_pieza(const pilar_t *p, const descpiez_t *primera, const char *mensaje);
 
 // --- storeys and geometry (planta: 0-based floor index) ---
 uint16_t obra_indice_planta_pilar(const pilar_t *pilar, uint16_t planta);
@@ -66,7 +74,7 @@ void obra_desplazamiento_fijacion(int32_t fijacion, double L, double R, double B
 // storey, when that storey has no result, or when its design was
 // insufficient (a result holds a member exactly when it is not).  The
 // result's section kind must be the first storey's piece kind.
-perfil_t *obra_armado_pilar(const pilar_t *pilar);
+descr_perfil_t *obra_armado_pilar(const pilar_t *pilar);
 // The concrete under the column's start: horm_forjados_cimentacion when the
 // base subgrade modulus of its calculation data (which must exist) is
 // positive, horm_forjados when it is 0; a negative modulus is refused.

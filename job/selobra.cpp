@@ -208,7 +208,7 @@ static void recorta_pilares_a_medio_leer(obra_t *o)
         }
         for (uint16_t k = 0; k < p->numPlantas; k++)
             if (p->planta[k].tramos.numTramos == 0) {
-                if (p->planta[k].pieza != NULL) descpiez_libera(p->planta[k].pieza, NULL, 0);
+                if (p->planta[k].pieza != NULL) descpiez_libera(p->planta[k].pieza, NULL);
                 p->planta[k].pieza = NULL;
                 p->numPlantas = k;
                 break;

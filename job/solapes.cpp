@@ -160,14 +160,14 @@ static seccion_t seccion_pilar(const obra_t *obra, uint16_t i, uint16_t a)
     int tipo = descpiez_tipo(pieza);
     obra_centro_pilar_planta(obra, i, a, &s.cx, &s.cy);
     double c, d, e, f;
-    if (tipo == DESCPIEZ_CIRCULO) {
+    if (tipo == DESCPIEZ_HORMIGON_CIRCULAR) {
         // The extents of a circle are its radius every way.
         obra_extension_planta_pilar(obra, &p->planta[k], &c, &d, &e, &f);
         s.forma = FORMA_CIRCULO;
         s.r = (c + d) / 2.0;
         return s;
     }
-    if (tipo != DESCPIEZ_RECTANGULO && tipo != DESCPIEZ_METALICA) {
+    if (tipo != DESCPIEZ_HORMIGON_RECTANGULAR && tipo != DESCPIEZ_METALICA) {
         ASERTO_TEXTO(FALSO, "tipo1 == DESCPIEZ_HORMIGON_CIRCULAR");
         return s;
     }

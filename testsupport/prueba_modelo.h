@@ -36,7 +36,7 @@ public:   // the builder, for the tests' tables too
     // A founded column line from the foundation to group gpf, side lado.
     uint16_t columna(double x, double y, uint16_t gpf, double lado = 0.30)
     {
-        prueba_linea_pilar(obra(), x, y, gpf, [lado] { return descpiez_crea_rectangulo(lado, lado); });
+        prueba_linea_pilar(obra(), x, y, gpf, [lado] { return descpiez_crea_hormigon_rectangular(lado, lado); });
         return obra()->numPilares++;
     }
     uint16_t columna_en_grupos(const char *ref, uint16_t gpi, uint16_t gpf, double x, double y)

@@ -68,7 +68,9 @@ template <typename T> static void libera(T *p)
 
 // --- base plates ---
 datancl_t *prueba_placa(void) { return nuevo<datancl_t>(); }
-datancl_t *datancl_defecto(const descpiez_t *) { return nuevo<datancl_t>(); }
+static bool s_placas_por_defecto = true;
+void prueba_placas_por_defecto(bool hay) { s_placas_por_defecto = hay; }
+datancl_t *datancl_defecto(const descpiez_t *) { return s_placas_por_defecto ? nuevo<datancl_t>() : NULL; }
 void datancl_libera(datancl_t *d) { libera(d); }
 
 
@@ -86,10 +88,10 @@ void datancl_cambia_acero_lam(datancl_t *d, BOOL *avisado)
 }
 // The plate reaches prueba_margen_placa beyond the piece on every side.
 double prueba_margen_placa = 0.1;
-void datancl_extension_arranque(const descpiez_t *p, const void *, array_t *, int, const datancl_t *, const void *, double *L,
-                                double *R, double *B, double *T)
+void datancl_extension_arranque(const descpiez_t *p, const void *, array_t *series, int, const datancl_t *, const void *,
+                                double *L, double *R, double *B, double *T)
 {
-    descpiez_extension(p, NULL, L, R, B, T);
+    descpiez_distancias_bordes(p, series != NULL ? series : vdefObra.datosRes.series_perfiles, R, L, T, B);
     for (double *v : {L, R, B, T}) *v += prueba_margen_placa;
 }
 
@@ -169,14 +171,6 @@ void prueba_registra_servicios_entpil(void)
 }
 
 // --- points and segments built through the real model ---
-uint16_t prueba_anyade_punto(geo_t *p, double x, double y, int32_t tipo, char direccion)
-{
-    const cota_ref_t nulo = cota_punto_nulo();
-    BOOL *asoc = cota_crea_asoc(FALSO, p->numAsoc);
-    if (tipo == COTA_HORVER)
-        return cota_anyade_horver(nulo, direccion == 'H' ? y : x, direccion, NULL, asoc, &p->PunBase, p->numAsoc);
-    return cota_anyade_coord(&nulo, x, &nulo, y, NULL, asoc, &p->PunBase, p->numAsoc);
-}
 uint16_t prueba_anyade_segmento(geo_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo)
 {
     const BOOL de_base = asoc == USHRT_MAX ? CIERTO : FALSO;

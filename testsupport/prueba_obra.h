@@ -2,8 +2,9 @@
 // job record holds but does not own, and the check of its invariants.
 //
 // The seismic record, the calculation data, the combination library, the
-// additional load cases, the base-plate configuration, the profile series
-// and the masonry-wall options are the real ones (velk_actions, velk_steel,
+// additional load cases, the base-plate configuration, the profile series,
+// the column pieces with their steel members (prueba_miembro.h builds
+// them) and the masonry-wall options are the real ones (velk_actions, velk_steel,
 // velk_columnentry_muros, which the job links).
 //
 // Fakes (prueba_obra.cpp, library velk_prueba_obra; link it in place of the
@@ -12,8 +13,6 @@
 //     what that library has (lifecycle, associations and levels,
 //     coordinates, segment sets, the stored block);
 //   - base plates (steel/placas.h): plate data that are plain blocks;
-//   - column pieces (steel/piezas.h): rectangles and circles with their
-//     extents, and steel members (prueba_pieza_metalica) with given extents.
 //   - (the reinforcement tables and the slab options are the real ones,
 //     read from the build's installed files on the test's drive;
 //     prueba_opciones_losas stores a longest bar in the real options file
@@ -85,7 +84,14 @@ inline void prueba_todos_los_grupos(datosCalc_t *d)
 {
     d->grupoCmbDesplazam = d->grupoCmbHormigon = d->grupoCmbAceroCon = d->grupoCmbAceroLam = d->grupoCmbCimentacT = 1;
 }
-uint16_t prueba_anyade_punto(geo_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H');
+inline uint16_t prueba_anyade_punto(geo_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H')
+{
+    const cota_ref_t nulo = cota_punto_nulo();
+    BOOL *asoc = cota_crea_asoc(FALSO, p->numAsoc);
+    if (tipo == COTA_HORVER)
+        return cota_anyade_horver(nulo, direccion == 'H' ? y : x, direccion, NULL, asoc, &p->PunBase, p->numAsoc);
+    return cota_anyade_coord(&nulo, x, &nulo, y, NULL, asoc, &p->PunBase, p->numAsoc);
+}
 // A segment of association asoc (USHRT_MAX: the base) between two references.
 uint16_t prueba_anyade_segmento(geo_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo);
 bool prueba_punto_asociado(geo_t *p, uint16_t punto, uint16_t asoc);
@@ -104,10 +110,6 @@ struct datancl_t {
     bool anclaje;                  // it has an anchorage record (prueba_pilar.h)
     bool anchos_por_defecto;
     double ancho[2];
-};
-struct descpiez_t {
-    int tipo;
-    double L, R, B, T;   // extents about the reference point
 };
 
 // Real group and floor seismic records marked with a value of their own
@@ -142,8 +144,11 @@ inline empuje_terreno_t *prueba_ley_empuje(double abajo, double arriba)
 int prueba_obra_vivos(void);
 void prueba_obra_nace(void);
 void prueba_obra_muere(void);
-descpiez_t *prueba_pieza_metalica(double L, double R, double B, double T);
 datancl_t *prueba_placa(void);
+// Whether datancl_defecto makes default plate data (the default) or, as the
+// program does while the base plates are not in it, answers NULL.  Reset by
+// PruebaObra at each test's start.
+void prueba_placas_por_defecto(bool hay);
 
 // The invariants of a dimension geometry: lists present exactly when they
 // hold something, the links inside the record, membership arrays exactly on
@@ -369,6 +374,7 @@ protected:
         dmater_libera();
         prueba_grupos_cmb_reinicia();
         prueba_registra_servicios_entpil();
+        prueba_placas_por_defecto(true);
     }
     void TearDown() override
     {

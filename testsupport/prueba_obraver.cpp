@@ -224,15 +224,20 @@ static void tablas_perfiles_antiguas(const obra_t *o)
         u16(0);
         return;
     }
-    u16(1);
-    u16(0);   // rolled
-    u16(1);   // I
-    cad("IPE");
-    u16(1);
-    cad("200");
-    for (double v : {0.05, -0.1, 0.05, -0.1, 0.05, 0.1, 0.05, 0.1}) f64(std::fabs(v));   // corners
+    pov_tablas_antiguas_por_defecto(s_f);
+}
+
+void pov_tablas_antiguas_por_defecto(FILE *f)
+{
+    bin_graba_ushort(1, f);
+    bin_graba_ushort(0, f);   // rolled
+    bin_graba_ushort(1, f);   // I
+    bin_graba_cadena("IPE", f);
+    bin_graba_ushort(1, f);
+    bin_graba_cadena("200", f);
+    for (double v : {0.05, -0.1, 0.05, -0.1, 0.05, 0.1, 0.05, 0.1}) bin_graba_double(std::fabs(v), f);   // corners
     for (double v : {142e-8, 1940e-8, 6.98e-8, 28.5e-4, 0.0085, 0.0056, 0.0})   // Izz Iyy It A Ala Alma #14
-        f64(v);
+        bin_graba_double(v, f);
 }
 
 // Values of a rolled profile: Xso Yso Xse Yse Xno Yno Xne Yne and values 8
@@ -1218,17 +1223,17 @@ static void cargas(const pilar_t *c)
 static void pieza(const obra_t *o, const descpiez_t *p)
 {
     if (V(44)) {
-        descpiez_graba(p, o->datosRes.series_perfiles, 0, s_f);
+        descpiez_graba(p, o->datosRes.series_perfiles, NULL, s_f);
         return;
     }
     double L = 0, R = 0, B = 0, T = 0;
-    descpiez_extension(p, o->datosRes.series_perfiles, &L, &R, &B, &T);
+    descpiez_distancias_bordes(p, o->datosRes.series_perfiles, &R, &L, &T, &B);
     switch (descpiez_tipo(p)) {
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         u16(1);
         f64(L + R);
         break;
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         u16(2);
         f64(L + R);
         f64(B + T);
@@ -1237,9 +1242,9 @@ static void pieza(const obra_t *o, const descpiez_t *p)
         ASERTO_TEXTO(s_perfiles != NULL, "pov_pon_perfiles");
         if (s_perfiles == NULL) break;
         u16(3);
-        perfil_t *pf = s_perfiles->perfil(p);
+        descr_perfil_t *pf = s_perfiles->perfil(p);
         if (V(40)) {
-            perfil_graba_ref(pf, o->datosRes.series_perfiles, 0, s_f);
+            descperf_graba(pf, s_f, o->datosRes.series_perfiles);
         } else {
             uint16_t serie = 0, indice = 0;
             s_perfiles->antiguo(pf, &serie, &indice);
@@ -1247,7 +1252,7 @@ static void pieza(const obra_t *o, const descpiez_t *p)
             u16(indice);
             s_serie_antigua = serie;
         }
-        perfil_libera_ref(pf, o->datosRes.series_perfiles);
+        descperf_libera(&pf);
         u16(descpiez_traspuesta(p) ? 1 : 0);
         break;
     }
@@ -1275,11 +1280,11 @@ static void tramo_result(const obra_t *o, const tramo_result_t *r)
 {
     int32_t t = r->tipoPil;
     if (V(44)) u16((uint32_t)t);
-    else u16(t == DESCPIEZ_CIRCULO ? 1u : t == DESCPIEZ_RECTANGULO ? 2u : 3u);
+    else u16(t == DESCPIEZ_HORMIGON_CIRCULAR ? 1u : t == DESCPIEZ_HORMIGON_RECTANGULAR ? 2u : 3u);
     bol(r->insuficiente);
     if (r->insuficiente) return;
     bol(r->continua);
-    if (t == DESCPIEZ_RECTANGULO) {
+    if (t == DESCPIEZ_HORMIGON_RECTANGULAR) {
         const armado_rect_t *a = &r->rr;
         grupo_barras(&a->esq);
         grupo_barras(&a->caraX);
@@ -1296,14 +1301,14 @@ static void tramo_result(const obra_t *o, const tramo_result_t *r)
         grupo_estribos(&a->estrR);
         tabla_graba_disp_cercos(s_f, (uint16_t)(a->esq.numBarras + a->caraX.numBarras + a->caraY.numBarras),
                                 a->disp_cercos);
-    } else if (t == DESCPIEZ_CIRCULO) {
+    } else if (t == DESCPIEZ_HORMIGON_CIRCULAR) {
         const armado_circ_t *a = &r->rc;
         grupo_barras(&a->barras);
         grupo_estribos(&a->estrC);
         byte(a->numCercosTodaSeccion);
         tabla_graba_disp_cercos(s_f, a->barras.numBarras, a->disp_cercos);
     } else if (V(40)) {
-        perfil_graba_ref(r->rm.perfil, o->datosRes.series_perfiles, 0, s_f);
+        descperf_graba(r->rm.perfil, s_f, o->datosRes.series_perfiles);
     } else {   // the profile index in the storey's old series
         ASERTO_PUNTERO(s_perfiles);
         uint16_t serie = 0, indice = 0;
@@ -1355,7 +1360,7 @@ static void pilar(const obra_t *o, const pilar_t *c)
             for (uint16_t t = 0; t < pp->tramos.numTramos; t++) tramo_result(o, &pp->result->tramo[t]);
         }
     }
-    int primera = c->numPlantas > 0 ? descpiez_tipo(c->planta[0].pieza) : DESCPIEZ_RECTANGULO;
+    int primera = c->numPlantas > 0 ? descpiez_tipo(c->planta[0].pieza) : DESCPIEZ_HORMIGON_RECTANGULAR;
     bool metalica = primera == DESCPIEZ_METALICA;
     if (s_version == 41) {                         // C12: the obsolete plate block
         bol(metalica);

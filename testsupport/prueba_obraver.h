@@ -45,7 +45,7 @@
 
 struct obra_t;
 struct descpiez_t;
-struct perfil_t;
+struct descr_perfil_t;
 
 #define POV_VERSION_ACTUAL 60
 
@@ -53,17 +53,16 @@ void pov_graba_obra(const char *path, const struct obra_t *obra, uint16_t versio
 
 // The profiles of steel pieces for the old piece form of files before 44,
 // which the piece library gives no access to: perfil gives a new reference
-// to the profile of a steel piece (freed with perfil_libera_ref), antiguo
+// to the profile of a steel piece (freed with descperf_libera), antiguo
 // the old series index and profile index that name a profile in the old
 // profile tables of files before 40; placa_antigua and res_placa_antigua
 // write the obsolete plate block and plate result of a version-41 steel
 // column in the form the plate library reads.  Without them a steel piece
 // cannot be written in the old form (an assertion).  A job without steel
-// pieces needs none of them, so the writer links with the real column
-// pieces as well as with their test fakes.
+// pieces needs none of them.
 typedef struct {
-    struct perfil_t *(*perfil)(const struct descpiez_t *pieza);
-    void (*antiguo)(const struct perfil_t *perfil, uint16_t *serie, uint16_t *indice);
+    struct descr_perfil_t *(*perfil)(const struct descpiez_t *pieza);
+    void (*antiguo)(const struct descr_perfil_t *perfil, uint16_t *serie, uint16_t *indice);
     void (*placa_antigua)(FILE *fichero);
     void (*res_placa_antigua)(FILE *fichero);
 } pov_perfiles_t;
@@ -76,3 +75,6 @@ void pov_pon_tablas_antiguas(void (*graba)(FILE *fichero));
 // and 0.12) and an unnamed cold-formed circular tube series of one profile
 // "60.3x3" (diameter 0.0603, wall 0.003).
 void pov_tablas_antiguas_de_prueba(FILE *fichero);
+// The old profile tables written by default when the job has steel pieces:
+// one rolled I series "IPE" of one profile "200" (an IPE 200).
+void pov_tablas_antiguas_por_defecto(FILE *fichero);

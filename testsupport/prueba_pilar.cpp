@@ -1,7 +1,6 @@
 // prueba_pilar.cpp - fakes of the file forms the column records use: the
 // base plates and their results (datancl_*, resancl_*, services not built
-// yet).  The pieces and profile references of the steel library, which the
-// job's tests still take from the fakes, are in prueba_piezas.cpp.
+// yet); the pieces and profile references are the steel library's.
 #define MODULO_FUENTE "prueba_pilar (PRUEBAS)"
 
 #include "prueba_pilar.h"
@@ -109,7 +108,7 @@ disp_cercos_t *prueba_disp_cercos(uint8_t numCercos)
 void dibancl_anchos_placa(const descpiez_t *p, const void *, const void *, int, const datancl_t *, const resancl_t *,
                           double *xi, double *xf, double *yi, double *yf)
 {
-    descpiez_extension(p, NULL, xi, xf, yi, yf);
+    descpiez_distancias_bordes(p, vdefObra.datosRes.series_perfiles, xf, xi, yf, yi);
     for (double *v : {xi, xf, yi, yf}) *v += prueba_margen_placa;
 }
 uint16_t datancl_codigo_placa(const datancl_t *d) { return d != NULL ? (uint16_t)d->valor : 0; }

@@ -1,7 +1,6 @@
 // prueba_pilar_libera.cpp - the free of the fake plate results and the
 // count of the fake column records.  The column library calls it and comes
-// late in a link, so it stands apart, needing nothing but the allocator
-// (the free of the fake profile references: prueba_perfil_libera.cpp).
+// late in a link, so it stands apart, needing nothing but the allocator.
 #include "prueba_pilar.h"
 
 #include "velkspy.h"

@@ -24,7 +24,7 @@ inline uint16_t prueba_pilar_en_grupos(obra_t *o, const char *ref, uint16_t gpi,
     pilar_t p;
     obra_pilar_defecto(o, &p);
     for (uint16_t k = 0; k < p.numPlantas; k++) {
-        descpiez_libera(p.planta[k].pieza, NULL, 0);
+        descpiez_libera(p.planta[k].pieza, NULL);
         mem_free(p.planta[k].tramos.tramo);
     }
     mem_free(p.planta);
@@ -35,7 +35,7 @@ inline uint16_t prueba_pilar_en_grupos(obra_t *o, const char *ref, uint16_t gpi,
     obra_plantas_de_grupos(o, gpi, gpf, &p.primeraPlanta, &p.numPlantas);
     p.planta = (planta_pilar_t *)mem_calloc(p.numPlantas, sizeof(planta_pilar_t));
     for (uint16_t k = 0; k < p.numPlantas; k++) {
-        p.planta[k].pieza = descpiez_crea_rectangulo(0.30 + ancho_paso * k, 0.30);
+        p.planta[k].pieza = descpiez_crea_hormigon_rectangular(0.30 + ancho_paso * k, 0.30);
         p.planta[k].coef[0] = p.planta[k].coef[1] = p.planta[k].coef[2] = p.planta[k].coef[3] = 1.0;
         p.planta[k].tramos.numTramos = 1;
         p.planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));

@@ -388,7 +388,7 @@ public:   // the builder, for the tests' own helpers too
     {
         anyade_grupo(1);
         obra_t *o = &vdefObra;
-        prueba_linea_pilar(o, x, y, 3, [l] { return descpiez_crea_rectangulo(l, l); });
+        prueba_linea_pilar(o, x, y, 3, [l] { return descpiez_crea_hormigon_rectangular(l, l); });
         poligono_t *pg = pg_crea();
         const double h = l / 2;
         pg_anade_vertice(p_crea(x - h, y - h), pg);

@@ -138,7 +138,7 @@ void seccion_pilar(const obra_t *o, const planta_pilar_t *s, char *tipo, double 
 {
     double L = 0, R = 0, B = 0, T = 0;
     obra_extension_planta_pilar(o, s, &L, &R, &B, &T);
-    const bool circular = s->pieza != NULL && descpiez_tipo(s->pieza) == DESCPIEZ_CIRCULO;
+    const bool circular = s->pieza != NULL && descpiez_tipo(s->pieza) == DESCPIEZ_HORMIGON_CIRCULAR;
     *tipo = circular ? 'C' : 'R';
     *b = L + R;
     *h = circular ? L + R : B + T;

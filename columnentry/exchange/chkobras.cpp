@@ -245,12 +245,12 @@ void chk_compara_secciones(const obra_t *o1, int i, const obra_t *o2, int j)
     const int t = descpiez_tipo(a);
     if (t != descpiez_tipo(b)) {
         aviso_interno("El tipo de pilar en arranque es diferente en %s y %s", FALSO, r1, r2);
-    } else if (t == DESCPIEZ_RECTANGULO) {
+    } else if (t == DESCPIEZ_HORMIGON_RECTANGULAR) {
         if (descpiez_hdim_x(a) != descpiez_hdim_x(b))
             aviso_interno("La dimension X en arranque es diferente en %s y %s", FALSO, r1, r2);
         else if (descpiez_hdim_y(a) != descpiez_hdim_y(b))
             aviso_interno("La dimension Y en arranque es diferente en %s y %s", FALSO, r1, r2);
-    } else if (t == DESCPIEZ_CIRCULO) {
+    } else if (t == DESCPIEZ_HORMIGON_CIRCULAR) {
         if (descpiez_hdiam(a) != descpiez_hdiam(b))
             aviso_interno("El diametro en arranque es diferente en %s y %s", FALSO, r1, r2);
     } else if (!descpiez_iguales(a, b)) {

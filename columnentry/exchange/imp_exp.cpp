@@ -129,7 +129,7 @@ void imp_exp_exporta(obra_t *obra, const char *fichero)
         intc_anyade_logico(r, pil->cimentacion_o_apeo == 'C' ? CIERTO : FALSO);
         for (uint16_t j = 0; j < pil->numPlantas; j++) {
             const descpiez_t *pz = pil->planta[j].pieza;
-            const BOOL circular = pz != NULL && descpiez_tipo(pz) == DESCPIEZ_CIRCULO;
+            const BOOL circular = pz != NULL && descpiez_tipo(pz) == DESCPIEZ_HORMIGON_CIRCULAR;
             dato_registro_t *t = intc_nuevo_dato(d, circular ? circ : rect);
             intc_anyade_ushort(t, (uint16_t)(i + 1));
             intc_anyade_ushort(t, (uint16_t)(pil->primeraPlanta + j + 1));
@@ -506,7 +506,7 @@ static void crea_pilar(obra_t *obra, const pilar_imp_t &pi, const pilar_t *plant
         p.ref = cad_duplica(pi.ref.c_str());
     }
     for (uint16_t k = 0; k < p.numPlantas; k++) {
-        descpiez_libera(p.planta[k].pieza, series, 0);
+        descpiez_libera(p.planta[k].pieza, series);
         mem_free(p.planta[k].tramos.tramo);
     }
     if (p.planta != NULL) mem_free(p.planta);
@@ -518,7 +518,7 @@ static void crea_pilar(obra_t *obra, const pilar_imp_t &pi, const pilar_t *plant
     for (uint16_t k = 0; k < p.numPlantas; k++) {
         planta_pilar_t *s = &p.planta[k];
         const seccion_imp_t &si = pi.seccion[k];
-        s->pieza = si.circular ? descpiez_crea_circulo(si.dim[0]) : descpiez_crea_rectangulo(si.dim[0], si.dim[1]);
+        s->pieza = si.circular ? descpiez_crea_hormigon_circular(si.dim[0]) : descpiez_crea_hormigon_rectangular(si.dim[0], si.dim[1]);
         s->coef[0] = s->coef[1] = s->coef[2] = s->coef[3] = 1.0;
         s->tramos.numTramos = 1;
         s->tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));

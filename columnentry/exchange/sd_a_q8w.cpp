@@ -1,4 +1,7 @@
 // sd_a_q8w.cpp - an old-format job brought over (see sd_a_q8w.h).
+// Mended: the old tables' conversion report was shown without the file
+// name the scroll box asks for, which stopped on an assertion whenever a
+// report had to be shown; it is shown under its own file name.
 #define MODULO_FUENTE "sd_a_q8w (ENTPIL2)"
 #include "sd_a_q8w.h"
 
@@ -569,7 +572,7 @@ BOOL lee_pilar(const general_t &gen, int c, pilar_ant_t *p)
 // The conversion's report, when it wrote one.
 void muestra_fichero(const char *fichero)
 {
-    if (fichero != NULL && vdir_existe_fichero(fichero)) di_DlogEditScrollFich(NULL, NULL, fichero, NULL);
+    if (fichero != NULL && vdir_existe_fichero(fichero)) di_DlogEditScrollFich(NULL, NULL, fichero, fichero);
 }
 
 BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
@@ -604,15 +607,15 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
             const long r = std::lround(a / 100.0);
             if (r < 200) {
                 const double lado = a / 100.0;
-                piezas.push_back(b != 0 ? descpiez_crea_rectangulo(lado, b / 100.0) : descpiez_crea_circulo(lado));
+                piezas.push_back(b != 0 ? descpiez_crea_hormigon_rectangular(lado, b / 100.0) : descpiez_crea_hormigon_circular(lado));
                 continue;
             }
-            perfil_t *perfil = pzmet_de_perfil_antiguo(&obra->datosRes.series_perfiles, (uint16_t)(r - 200),
+            descr_perfil_t *perfil = pzmet_de_perfil_antiguo(&obra->datosRes.series_perfiles, (uint16_t)(r - 200),
                                                        (uint16_t)(b & 0xFF), &antiguas);
             descpiez_t *pieza = perfil != NULL ? descpiez_crea_metalica(perfil, obra->datosRes.series_perfiles,
                                                                        (b >> 8) != 0 ? CIERTO : FALSO)
                                                : NULL;
-            if (perfil != NULL) perfil_libera_ref(perfil, obra->datosRes.series_perfiles);
+            if (perfil != NULL) descperf_libera(&perfil);
             if (pieza == NULL) {
                 aviso_interno("#9600#", FALSO, (unsigned)(r - 200), (unsigned)(b & 0xFF), pa.ref.c_str());
                 bien = FALSO;
@@ -621,7 +624,7 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
             piezas.push_back(pieza);
         }
         if (!bien) {
-            for (descpiez_t *pz : piezas) descpiez_libera(pz, obra->datosRes.series_perfiles, 0);
+            for (descpiez_t *pz : piezas) descpiez_libera(pz, obra->datosRes.series_perfiles);
             break;
         }
         array_t *series = obra->datosRes.series_perfiles;
@@ -630,7 +633,7 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
         cad_libera(p.ref);
         p.ref = cad_duplica(pa.ref.c_str());
         for (uint16_t k = 0; k < p.numPlantas; k++) {
-            descpiez_libera(p.planta[k].pieza, series, 0);
+            descpiez_libera(p.planta[k].pieza, series);
             mem_free(p.planta[k].tramos.tramo);
         }
         if (p.planta != NULL) mem_free(p.planta);

@@ -597,6 +597,7 @@ void dlgplant_borra_plantas(obra_t *obra, BOOL *marcas, BOOL avisar)
     for (uint16_t i = 0; i < obra->numPlantas; i++) alguna = alguna || marcas[i];
     ASERTO(alguna);
     if (!alguna) return;
+    if (!obra_admite_borrado_plantas(obra, marcas)) return;   // a steel start left without its plate
     datos_obra_t *refs = NULL;
     if (!lee_referencias(obra, &refs)) return;
     borra_porticos(obra);
@@ -881,7 +882,7 @@ void dlgplant_comprueba_placas(const obra_t *obra)
         const pilar_t &p = obra->pilar[i];
         if (p.numPlantas == 0 || p.planta == NULL || p.planta[0].pieza == NULL) continue;
         switch (descpiez_tipo(p.planta[0].pieza)) {
-        case DESCPIEZ_RECTANGULO: case DESCPIEZ_CIRCULO:
+        case DESCPIEZ_HORMIGON_RECTANGULAR: case DESCPIEZ_HORMIGON_CIRCULAR:
             ASERTO_TEXTO(p.dat_placa_anclaje == NULL, "pilar de hormigon con placa de anclaje");
             break;
         case DESCPIEZ_METALICA:

@@ -80,7 +80,7 @@ struct obra_t;
 struct opcMurFab_t;
 struct vplan_salida_t;
 struct miembro_metalico_t;
-struct perfil_t;
+struct descr_perfil_t;
 struct array_t;
 struct ep_datos_planos_t;
 struct ep_ganchos_planos_t;
@@ -170,7 +170,7 @@ typedef struct {
     // about its axis at (x, y), scaled and turned (radians), through linea:
     // the piece's member, or a designed profile when perfil is given.
     void (*dibuja_seccion_perfil)(struct vplan_salida_t *salida, const struct miembro_metalico_t *miembro,
-                                  const struct perfil_t *perfil, struct array_t *series, BOOL traspuesta, double escala,
+                                  const struct descr_perfil_t *perfil, struct array_t *series, BOOL traspuesta, double escala,
                                   double angulo, double x, double y,
                                   void (*linea)(struct vplan_salida_t *salida, double x1, double y1, double x2,
                                                 double y2));

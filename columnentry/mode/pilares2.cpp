@@ -51,7 +51,7 @@ namespace {
 void libera_plantas(obra_t *obra, pilar_t *p)
 {
     for (uint16_t k = 0; k < p->numPlantas; k++) {
-        if (p->planta[k].pieza != NULL) descpiez_libera(p->planta[k].pieza, obra->datosRes.series_perfiles, 0);
+        if (p->planta[k].pieza != NULL) descpiez_libera(p->planta[k].pieza, obra->datosRes.series_perfiles);
         mem_free(p->planta[k].tramos.tramo);
     }
     mem_free(p->planta);
@@ -61,7 +61,7 @@ void libera_plantas(obra_t *obra, pilar_t *p)
 
 void planta_defecto(planta_pilar_t *s)
 {
-    s->pieza = descpiez_crea_rectangulo(0.30, 0.30);
+    s->pieza = descpiez_crea_hormigon_rectangular(0.30, 0.30);
     s->coef[0] = s->coef[1] = s->coef[2] = s->coef[3] = 1.0;
     s->tramos.numTramos = 1;
     s->tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
@@ -103,8 +103,8 @@ void pilar_pon_pieza_rectangular(obra_t *obra, pilar_t *p, uint16_t indPlanta, d
     ASERTO(indPlanta < p->numPlantas);
     if (indPlanta >= p->numPlantas) return;
     descpiez_t *&pz = p->planta[indPlanta].pieza;
-    if (pz != NULL) descpiez_libera(pz, obra->datosRes.series_perfiles, 0);
-    pz = descpiez_crea_rectangulo(ancho_x, ancho_y);
+    if (pz != NULL) descpiez_libera(pz, obra->datosRes.series_perfiles);
+    pz = descpiez_crea_hormigon_rectangular(ancho_x, ancho_y);
 }
 
 void pilar_pon_pieza_circular(obra_t *obra, pilar_t *p, uint16_t indPlanta, double diametro)
@@ -112,8 +112,8 @@ void pilar_pon_pieza_circular(obra_t *obra, pilar_t *p, uint16_t indPlanta, doub
     ASERTO(indPlanta < p->numPlantas);
     if (indPlanta >= p->numPlantas) return;
     descpiez_t *&pz = p->planta[indPlanta].pieza;
-    if (pz != NULL) descpiez_libera(pz, obra->datosRes.series_perfiles, 0);
-    pz = descpiez_crea_circulo(diametro);
+    if (pz != NULL) descpiez_libera(pz, obra->datosRes.series_perfiles);
+    pz = descpiez_crea_hormigon_circular(diametro);
 }
 
 /* ---------------------------------------------------------------- the shear-wall edit */

@@ -34,7 +34,7 @@ static BOOL diametro_valido(const serie_diametros_t *s, BYTE ind) { return s != 
 static BOOL grupos(int tipo, double bx, double by, const tramo_result_t *r, BOOL usar_transicion, grupo_pos_t g[3])
 {
     g[0] = g[1] = g[2] = grupo_pos_t{0, 0};
-    if (tipo == DESCPIEZ_RECTANGULO && r->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR && r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         g[0] = {r->rr.esq.numBarras, r->rr.esq.indDiam};
         g[1] = {r->rr.caraX.numBarras, r->rr.caraX.indDiam};
         g[2] = {r->rr.caraY.numBarras, r->rr.caraY.indDiam};
@@ -49,9 +49,9 @@ static BOOL grupos(int tipo, double bx, double by, const tramo_result_t *r, BOOL
             g[1].n = numBarrasCaraXInf + numBarrasCaraXSup;
             g[2].n = numBarrasCaraYIzq + numBarrasCaraYDer;
         }
-    } else if (tipo == DESCPIEZ_RECTANGULO) {
-        ASERTO_TEXTO(r->tipoPil == DESCPIEZ_CIRCULO, "piRes->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR");
-        if (r->tipoPil != DESCPIEZ_CIRCULO) return FALSO;
+    } else if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR) {
+        ASERTO_TEXTO(r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR, "piRes->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR");
+        if (r->tipoPil != DESCPIEZ_HORMIGON_CIRCULAR) return FALSO;
         const BYTE d = r->rc.barras.indDiam;
         g[0] = {4, d};
         g[1] = {0, d};
@@ -67,12 +67,12 @@ static BOOL grupos(int tipo, double bx, double by, const tramo_result_t *r, BOOL
             else g[1].n += 2;
         }
     } else {
-        if (r->tipoPil == DESCPIEZ_CIRCULO) {
+        if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
             g[0] = {r->rc.barras.numBarras, r->rc.barras.indDiam};
         } else {
-            ASERTO_TEXTO(r->tipoPil == DESCPIEZ_RECTANGULO, "piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR");
+            ASERTO_TEXTO(r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR, "piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR");
             ASERTO_TEXTO(r->rr.armadura_transicion == FALSO, "piRes->rr.armadura_transicion == FALSO");
-            if (r->tipoPil != DESCPIEZ_RECTANGULO || r->rr.armadura_transicion) return FALSO;
+            if (r->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR || r->rr.armadura_transicion) return FALSO;
             g[0] = {r->rr.esq.numBarras, r->rr.esq.indDiam};
             const grupo_barras_t *caras[2] = {&r->rr.caraX, &r->rr.caraY};
             for (const grupo_barras_t *c : caras) {
@@ -173,18 +173,18 @@ static void posicion_barras(const planta_pilar_t *planta, const tramo_result_t *
     ASERTO(recub > 0.5 && recub < 10.);
     if (planta == NULL || planta->pieza == NULL || piRes == NULL || piRes->insuficiente) return;
     const int tipo = descpiez_tipo(planta->pieza);
-    if (tipo != DESCPIEZ_RECTANGULO && tipo != DESCPIEZ_CIRCULO) {
+    if (tipo != DESCPIEZ_HORMIGON_RECTANGULAR && tipo != DESCPIEZ_HORMIGON_CIRCULAR) {
         ERROR_INTERNO();
         return;
     }
-    const double bx = tipo == DESCPIEZ_RECTANGULO ? descpiez_hdim_x(planta->pieza) : 0.0;
-    const double by = tipo == DESCPIEZ_RECTANGULO ? descpiez_hdim_y(planta->pieza) : 0.0;
+    const double bx = tipo == DESCPIEZ_HORMIGON_RECTANGULAR ? descpiez_hdim_x(planta->pieza) : 0.0;
+    const double by = tipo == DESCPIEZ_HORMIGON_RECTANGULAR ? descpiez_hdim_y(planta->pieza) : 0.0;
     grupo_pos_t g[3];
     if (!grupos(tipo, bx, by, piRes, usar_transicion, g)) return;
 
     // the ties
-    const grupo_estribos_t *e = piRes->tipoPil == DESCPIEZ_RECTANGULO ? &piRes->rr.estrR : &piRes->rc.estrC;
-    if (piRes->tipoPil == DESCPIEZ_RECTANGULO) ASERTO_TEXTO(e->numEstribos > 0, "piRes->rr.estrR.numEstribos > 0");
+    const grupo_estribos_t *e = piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR ? &piRes->rr.estrR : &piRes->rc.estrC;
+    if (piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) ASERTO_TEXTO(e->numEstribos > 0, "piRes->rr.estrR.numEstribos > 0");
     else ASERTO_TEXTO(e->numEstribos > 0, "piRes->rc.estrC.numEstribos > 0");
     ASERTO(diametro_valido(diamsEstribos, e->indDiam));
     if (e->numEstribos == 0 || !diametro_valido(diamsEstribos, e->indDiam)) return;
@@ -198,7 +198,7 @@ static void posicion_barras(const planta_pilar_t *planta, const tramo_result_t *
     const int numero = g[0].n + g[1].n + g[2].n;
     ASERTO(numero > 0 && numero <= UINT16_MAX);
     if (numero <= 0 || numero > UINT16_MAX) return;
-    if (tipo == DESCPIEZ_RECTANGULO) {
+    if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR) {
         ASERTO_TEXTO(g[0].n == 4, "rr.esq.numBarras == 4");
         if (g[0].n != 4 || g[1].n % 2 != 0 || g[2].n % 2 != 0) return;
     } else if (numero % 2 != 0) {
@@ -214,7 +214,7 @@ static void posicion_barras(const planta_pilar_t *planta, const tramo_result_t *
     } else {
         return;   // the count tells the caller the room it needs
     }
-    if (tipo == DESCPIEZ_RECTANGULO) coloca_rectangular(bx, by, g, recub, dt, diamsBarras, posBarras);
+    if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR) coloca_rectangular(bx, by, g, recub, dt, diamsBarras, posBarras);
     else coloca_circular(descpiez_hdiam(planta->pieza), g, recub, dt, diamsBarras, posBarras);
 }
 
@@ -246,10 +246,10 @@ static BOOL rectangulares(const planta_pilar_t *pl, const planta_pilar_t *pl_sup
     ASERTO((pl->pieza) != NULL);
     ASERTO((pl_sup->pieza) != NULL);
     if (pl->pieza == NULL || pl_sup->pieza == NULL) return FALSO;
-    ASERTO_TEXTO(descpiez_tipo(pl->pieza) == DESCPIEZ_RECTANGULO, "pl->pieza->tipo == DESCPIEZ_HORMIGON_RECTANGULAR");
-    ASERTO_TEXTO(descpiez_tipo(pl_sup->pieza) == DESCPIEZ_RECTANGULO,
+    ASERTO_TEXTO(descpiez_tipo(pl->pieza) == DESCPIEZ_HORMIGON_RECTANGULAR, "pl->pieza->tipo == DESCPIEZ_HORMIGON_RECTANGULAR");
+    ASERTO_TEXTO(descpiez_tipo(pl_sup->pieza) == DESCPIEZ_HORMIGON_RECTANGULAR,
                  "pl_sup->pieza->tipo == DESCPIEZ_HORMIGON_RECTANGULAR");
-    return descpiez_tipo(pl->pieza) == DESCPIEZ_RECTANGULO && descpiez_tipo(pl_sup->pieza) == DESCPIEZ_RECTANGULO;
+    return descpiez_tipo(pl->pieza) == DESCPIEZ_HORMIGON_RECTANGULAR && descpiez_tipo(pl_sup->pieza) == DESCPIEZ_HORMIGON_RECTANGULAR;
 }
 
 static void desplazamiento(int32_t punto_fijo, double hx, double hy, double *ox, double *oy)
@@ -284,11 +284,11 @@ int armpilar_barra_cara_continua(const planta_pilar_t *planta, const planta_pila
     ASERTO(indBarra < numBarras);
     ASERTO_PUNTERO(piRes);
     if (cara < 0 || cara > 3 || indBarra < 0 || indBarra >= numBarras || piRes == NULL) return 0;
-    ASERTO_TEXTO(piRes->tipoPil == DESCPIEZ_RECTANGULO, "piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR");
+    ASERTO_TEXTO(piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR, "piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR");
     const grupo_barras_t *g = cara <= 1 ? &piRes->rr.caraX : &piRes->rr.caraY;
     ASERTO(diametro_valido(diamsBarras, piRes->rr.esq.indDiam) && diametro_valido(diamsBarras, g->indDiam));
     ASERTO(diametro_valido(diamsEstribos, piRes->rr.estrR.indDiam));
-    if (piRes->tipoPil != DESCPIEZ_RECTANGULO || !diametro_valido(diamsBarras, piRes->rr.esq.indDiam) ||
+    if (piRes->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR || !diametro_valido(diamsBarras, piRes->rr.esq.indDiam) ||
         !diametro_valido(diamsBarras, g->indDiam) || !diametro_valido(diamsEstribos, piRes->rr.estrR.indDiam))
         return 0;
     const double dt = diamsEstribos->diam[piRes->rr.estrR.indDiam].diametro_mm / 1000.0;
@@ -335,8 +335,8 @@ static int tipo_pieza(const planta_pilar_t *planta)
 double armpilar_area_seccion(const planta_pilar_t *planta)
 {
     switch (tipo_pieza(planta)) {
-    case DESCPIEZ_RECTANGULO: return descpiez_hdim_x(planta->pieza) * descpiez_hdim_y(planta->pieza);
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_RECTANGULAR: return descpiez_hdim_x(planta->pieza) * descpiez_hdim_y(planta->pieza);
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         const double D = descpiez_hdiam(planta->pieza);
         return PI * D * D / 4;
     }
@@ -348,11 +348,11 @@ void armpilar_cantos_equivalentes(const planta_pilar_t *planta, double *cx, doub
 {
     *cx = *cy = 0.0;
     switch (tipo_pieza(planta)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         *cx = descpiez_hdim_x(planta->pieza);
         *cy = descpiez_hdim_y(planta->pieza);
         break;
-    case DESCPIEZ_CIRCULO: *cx = *cy = std::sqrt(armpilar_area_seccion(planta)); break;
+    case DESCPIEZ_HORMIGON_CIRCULAR: *cx = *cy = std::sqrt(armpilar_area_seccion(planta)); break;
     default: ERROR_INTERNO();
     }
 }
@@ -362,13 +362,13 @@ void armpilar_esbelteces(const planta_pilar_t *planta, double lx, double ly, dou
 {
     double ix = 0.0, iy = 0.0;
     switch (tipo_pieza(planta)) {
-    case DESCPIEZ_RECTANGULO: {
+    case DESCPIEZ_HORMIGON_RECTANGULAR: {
         const double bx = descpiez_hdim_x(planta->pieza), by = descpiez_hdim_y(planta->pieza);
         ix = std::sqrt((bx * bx * bx * by / 12) / (bx * by));
         iy = std::sqrt((by * by * by * bx / 12) / (bx * by));
         break;
     }
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         const double D = descpiez_hdiam(planta->pieza);
         ix = iy = std::sqrt((PI * D * D * D * D / 64) / (PI * D * D / 4));
         break;
@@ -403,10 +403,10 @@ void armpilar_mayoracion_seccion_pequena(const planta_pilar_t *planta, double *N
     if (DatMater.normaHorm != 5) return;
     BOOL pequena = FALSO;
     switch (tipo_pieza(planta)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         pequena = descpiez_hdim_x(planta->pieza) < 0.1999 || descpiez_hdim_y(planta->pieza) < 0.1999;
         break;
-    case DESCPIEZ_CIRCULO: pequena = descpiez_hdiam(planta->pieza) < 0.1999; break;
+    case DESCPIEZ_HORMIGON_CIRCULAR: pequena = descpiez_hdiam(planta->pieza) < 0.1999; break;
     case DESCPIEZ_METALICA: return;
     default: ERROR_INTERNO(); return;
     }
@@ -436,7 +436,7 @@ void armpilar_excentricidad_minima(double N, double *Mx, double *My, const plant
     BOOL suma;
     double ex, ey;
     switch (tipo_pieza(planta)) {
-    case DESCPIEZ_RECTANGULO: {
+    case DESCPIEZ_HORMIGON_RECTANGULAR: {
         const double bx = descpiez_hdim_x(planta->pieza), by = descpiez_hdim_y(planta->pieza);
         if (!excentricidad(bx, &ex, &suma) || !excentricidad(by, &ey, &suma)) return;
         const BOOL en_x = by > bx || (by == bx && *Mx > *My);   // which moment is raised
@@ -449,7 +449,7 @@ void armpilar_excentricidad_minima(double N, double *Mx, double *My, const plant
         }
         break;
     }
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         double e;
         if (!excentricidad(descpiez_hdiam(planta->pieza), &e, &suma)) return;
         const double M = std::sqrt(*Mx * *Mx + *My * *My);
@@ -474,10 +474,10 @@ void armpilar_suma_momentos_adicionales(double dMx, double dMy, int tipo, double
     ASERTO_TEXTO(dMx >= 0., "mx_adic >= 0.");
     ASERTO_TEXTO(dMy >= 0., "my_adic >= 0.");
     if (dMx == 0.0 && dMy == 0.0) return;
-    if (tipo == DESCPIEZ_RECTANGULO) {
+    if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR) {
         *Mx += dMx;
         *My += dMy;
-    } else if (tipo == DESCPIEZ_CIRCULO) {
+    } else if (tipo == DESCPIEZ_HORMIGON_CIRCULAR) {
         const double M = std::sqrt(*Mx * *Mx + *My * *My);
         if (M == 0.0) {
             *Mx = dMx;
@@ -589,7 +589,7 @@ int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My,
     int resultado = 1;
     if (N <= 0) return resultado;
     const int tipo = tipo_pieza(planta);
-    if (tipo != DESCPIEZ_RECTANGULO && tipo != DESCPIEZ_CIRCULO) {
+    if (tipo != DESCPIEZ_HORMIGON_RECTANGULAR && tipo != DESCPIEZ_HORMIGON_CIRCULAR) {
         ASERTO_TEXTO(FALSO, "pil_pl->pieza->tipo == DESCPIEZ_HORMIGON_RECTANGULAR || pil_pl->pieza->tipo == "
                             "DESCPIEZ_HORMIGON_CIRCULAR");
         return resultado;
@@ -606,7 +606,7 @@ int armpilar_efectos_segundo_orden(double N, double *N2, double *Mx, double *My,
         // the minimum moment takes the member's own dimension: the widths,
         // or a circle's diameter (not the side of the square of its area)
         double hx, hy;
-        if (tipo == DESCPIEZ_CIRCULO) hx = hy = descpiez_hdiam(planta->pieza);
+        if (tipo == DESCPIEZ_HORMIGON_CIRCULAR) hx = hy = descpiez_hdiam(planta->pieza);
         else hx = descpiez_hdim_x(planta->pieza), hy = descpiez_hdim_y(planta->pieza);
         const double A = armpilar_area_seccion(planta);
         if (lambda_x > 22 && !armpilar_magnifica_momento_aci(N, hx, lx, A * i_x * i_x, Ec, Mx)) resultado = 0;
@@ -768,13 +768,13 @@ int armpilar_seccion_resiste(double N, double Mx, double My, uint16_t indHorm, u
 {
     int resiste = 0;
     switch (tipo_pieza(planta)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         resiste = sechorm_equilibrio_rectangular(N, Mx, My, indHorm, 1, 1.0, 1, indAcero, DatMater.tipo_norma,
                                                  descpiez_hdim_x(planta->pieza), descpiez_hdim_y(planta->pieza),
                                                  posBarras, r, s, t, u, rel_acort_max_barra, rel_alarg_max_barra,
                                                  cociente);
         break;
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         if (r != NULL) {
             ASERTO_TEXTO(s != NULL, "s");
             *r = 0.0;

@@ -42,7 +42,7 @@ BOOL s_angulo = CIERTO, s_grupos = CIERTO, s_dimension = CIERTO, s_empotramiento
 void suelta_origen(obra_t *obra)
 {
     for (Planta &p : s_origen.plantas)
-        if (p.pieza != NULL) descpiez_libera(p.pieza, obra->datosRes.series_perfiles, 0);
+        if (p.pieza != NULL) descpiez_libera(p.pieza, obra->datosRes.series_perfiles);
     if (s_origen.placa != NULL) datancl_libera(s_origen.placa);
     s_origen = Origen();
 }
@@ -98,6 +98,8 @@ void copia_en(obra_t *obra, uint16_t i)
     if ((s_grupos || s_dimension || s_empotramiento || s_pandeo) && !dgcalc_confirma_y_borra(obra)) return;
     if (!s_grupos) return;
     p = &obra->pilar[i];
+    // with the pieces copied the start is the origin's, with its plate
+    if (!s_dimension && !dgedpil_admite_grupos_pilar(obra, p, s_origen.gpi, s_origen.gpf)) return;
     dgedpil_cambia_grupos_pilar(obra, p, s_origen.gpi, s_origen.gpf);
     p->cimentacion_o_apeo = s_origen.arranque;
     ASERTO(p->numPlantas == s_origen.plantas.size());
@@ -111,7 +113,7 @@ void copia_en(obra_t *obra, uint16_t i)
         if (s_empotramiento) f.coef[0] = o.coef[0], f.coef[1] = o.coef[1];
         if (s_pandeo) f.coef[2] = o.coef[2], f.coef[3] = o.coef[3];
         if (s_dimension && o.pieza != NULL) {
-            if (f.pieza != NULL) descpiez_libera(f.pieza, obra->datosRes.series_perfiles, 0);
+            if (f.pieza != NULL) descpiez_libera(f.pieza, obra->datosRes.series_perfiles);
             f.pieza = descpiez_copia(o.pieza, obra->datosRes.series_perfiles);
         }
     }

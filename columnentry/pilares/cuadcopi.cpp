@@ -47,8 +47,8 @@ static void copia_placa(pilar_t *pilar, const pilar_t *modelo)
 static void libera_cercos(tramo_result_t *r)
 {
     if (r->insuficiente) return;
-    disp_cercos_t **d = r->tipoPil == DESCPIEZ_RECTANGULO ? &r->rr.disp_cercos
-                        : r->tipoPil == DESCPIEZ_CIRCULO  ? &r->rc.disp_cercos
+    disp_cercos_t **d = r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR ? &r->rr.disp_cercos
+                        : r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR  ? &r->rc.disp_cercos
                                                           : NULL;
     if (d == NULL || *d == NULL) return;
     tabla_libera_disp_cercos(*d);
@@ -140,7 +140,7 @@ void cuadpil_copia_planta(obra_t *obra, cuadro_pilares_t *cuadro, uint16_t idTip
             nueva = descpiez_crea_metalica(pzmetstr_copia(descpiez_piezamet(origen), series), traspuesta);
         } else
             nueva = descpiez_copia(origen, series);
-        descpiez_libera(pilar->planta[i1].pieza, series, 0);
+        descpiez_libera(pilar->planta[i1].pieza, series);
         pilar->planta[i1].pieza = nueva;
         if (!asignaArmado && primera && i2 == 0 && descpiez_tipo(origen) == DESCPIEZ_METALICA) {
             dgedarm_libera_placa(pilar);
@@ -261,12 +261,12 @@ static BOOL solapes_mayores(const tramo_result_t *a, const tramo_result_t *b, do
     ASERTO_TEXTO(a->tipoPil == b->tipoPil, "armPil->tipoPil == armCuad->tipoPil");
     if (a->tipoPil != b->tipoPil) return FALSO;
     switch (a->tipoPil) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         if (a->rr.esq.numBarras > 0 && a->rr.esq.solape > b->rr.esq.solape) sol[0] = a->rr.esq.solape;
         if (a->rr.caraX.numBarras > 0 && a->rr.caraX.solape > b->rr.caraX.solape) sol[1] = a->rr.caraX.solape;
         if (a->rr.caraY.solape > 0 && a->rr.caraY.solape > b->rr.caraY.solape) sol[2] = a->rr.caraY.solape;
         break;
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         if (a->rc.barras.numBarras > 0 && a->rc.barras.solape > b->rc.barras.solape) sol[0] = a->rc.barras.solape;
         break;
     case DESCPIEZ_METALICA:
@@ -279,11 +279,11 @@ static BOOL solapes_mayores(const tramo_result_t *a, const tramo_result_t *b, do
 
 static void pon_solapes(tramo_result_t *r, const double sol[3])
 {
-    if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         if (sol[0] != SIN_VALOR) r->rr.esq.solape = sol[0];
         if (sol[1] != SIN_VALOR) r->rr.caraX.solape = sol[1];
         if (sol[2] != SIN_VALOR) r->rr.caraY.solape = sol[2];
-    } else if (r->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         if (sol[0] != SIN_VALOR && sol[0] > 0) r->rc.barras.solape = sol[0];
     }
 }

@@ -34,7 +34,7 @@ static BOOL s_edicion = FALSO;
 // The stored laps of a record's groups (0 for a group without bars).
 static void solapes(const tramo_result_t *r, double *esq, double *x, double *y)
 {
-    if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         *esq = r->rr.esq.numBarras > 0 ? r->rr.esq.solape : 0.0;
         *x = r->rr.caraX.numBarras > 0 ? r->rr.caraX.solape : 0.0;
         *y = r->rr.caraY.numBarras > 0 ? r->rr.caraY.solape : 0.0;
@@ -58,7 +58,7 @@ static BOOL comprueba_metalico(const tramo_result_t *piRes, const planta_pilar_t
     ASERTO_PUNTERO(m);
     if (m == NULL) return FALSO;
     miembro_metalico_t *propio = NULL;
-    const perfil_t *perfil = piRes->rm.perfil;
+    const descr_perfil_t *perfil = piRes->rm.perfil;
     if (perfil->tipo_datos_perfil == DESCPERF_DE_SERIES) {
         propio = sv->pieza_con_perfil(m, obra->datosRes.series_perfiles, perfil->indice_perfil);
         if (propio == NULL) return FALSO;
@@ -90,8 +90,8 @@ static void comprueba_registro(planta_pilar_t *pil, planta_pilar_t *sup, pesimos
         return;
     }
     BOOL cumple = FALSO;
-    if (piRes->tipoPil == DESCPIEZ_RECTANGULO || piRes->tipoPil == DESCPIEZ_CIRCULO) {
-        const BOOL rect = piRes->tipoPil == DESCPIEZ_RECTANGULO;
+    if (piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR || piRes->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
+        const BOOL rect = piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR;
         const grupo_arm_t esq = rect ? grupo_arm_t{piRes->rr.esq.numBarras, piRes->rr.esq.indDiam}
                                      : grupo_arm_t{piRes->rc.barras.numBarras, piRes->rc.barras.indDiam};
         const grupo_arm_t cx{piRes->rr.caraX.numBarras, piRes->rr.caraX.indDiam};

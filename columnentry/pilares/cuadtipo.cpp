@@ -93,7 +93,7 @@ BOOL cuadtipo_mismo_armado_tramo(const tramo_result_t *a, const tramo_result_t *
     if ((a->insuficiente != FALSO) != (b->insuficiente != FALSO)) return FALSO;
     if (a->tipoPil != b->tipoPil || (a->continua != FALSO) != (b->continua != FALSO)) return FALSO;
     switch (a->tipoPil) {
-    case DESCPIEZ_RECTANGULO: {
+    case DESCPIEZ_HORMIGON_RECTANGULAR: {
         const armado_rect_t *ra = &a->rr, *rb = &b->rr;
         if (!mismas_barras(&ra->esq, &rb->esq) || !mismas_barras(&ra->caraX, &rb->caraX) ||
             !mismas_barras(&ra->caraY, &rb->caraY))
@@ -108,7 +108,7 @@ BOOL cuadtipo_mismo_armado_tramo(const tramo_result_t *a, const tramo_result_t *
             return FALSO;
         return CIERTO;
     }
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         const armado_circ_t *ca = &a->rc, *cb = &b->rc;
         return mismas_barras(&ca->barras, &cb->barras) && mismos_estribos(&ca->estrC, &cb->estrC) &&
                        mismos_cercos(ca->disp_cercos, cb->disp_cercos) && ca->numCercosTodaSeccion == cb->numCercosTodaSeccion
@@ -169,8 +169,8 @@ BOOL cuadpil_mismo_armado(const pilar_t *pilar1, const pilar_t *pilar2)
         if (!cuadtipo_mismo_armado_tramo(obtramo_resultado(pilar1, t), obtramo_resultado(pilar2, t))) return FALSO;
     if (pilar1->numPlantas == 0) return CIERTO;
     switch (descpiez_tipo(pilar1->planta[0].pieza)) {
-    case DESCPIEZ_RECTANGULO:
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         if (pilar1->result == NULL || pilar2->result == NULL) return pilar1->result == pilar2->result ? CIERTO : FALSO;
         return cuadtipo_mismo_armado_tramo(&pilar1->result->arranque, &pilar2->result->arranque);
     case DESCPIEZ_METALICA:
@@ -299,12 +299,12 @@ static void mezcla_tramo(uint64_t *h, const tramo_result_t *r)
         return;
     }
     mezcla(h, (uint64_t)r->tipoPil * 2 + (r->continua ? 1 : 0));
-    if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         mezcla_barras(h, &r->rr.esq);
         mezcla_barras(h, &r->rr.caraX);
         mezcla_barras(h, &r->rr.caraY);
         mezcla(h, r->rr.estrR.numEstribos * 256u + r->rr.estrR.indDiam);
-    } else if (r->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         mezcla_barras(h, &r->rc.barras);
         mezcla(h, r->rc.estrC.numEstribos * 256u + r->rc.estrC.indDiam);
         mezcla(h, r->rc.numCercosTodaSeccion);

@@ -43,7 +43,7 @@ bool positiva(double l) { return l != DBL_MAX && l >= DGANCL_MINIMO; }
 // The record's group shown in row fila (NULL for a row not used).
 grupo_barras_t *grupo_de(int fila)
 {
-    if (m_armado->tipoPil == DESCPIEZ_CIRCULO) return fila == 1 ? &m_armado->rc.barras : NULL;
+    if (m_armado->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) return fila == 1 ? &m_armado->rc.barras : NULL;
     grupo_barras_t *g[FILAS] = {&m_armado->rr.esq, &m_armado->rr.caraX, &m_armado->rr.caraY};
     return g[fila]->numBarras > 0 ? g[fila] : NULL;
 }
@@ -120,7 +120,7 @@ int16_t evento(qdlog dlg, qevt evt)
 
 void escribe_longitudes(const double *l)
 {
-    if (m_armado->tipoPil == DESCPIEZ_CIRCULO) {
+    if (m_armado->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         m_armado->rc.barras.solape = l[1];
         return;
     }
@@ -135,7 +135,7 @@ int16_t fin(qdlog, int16_t resultado)
 {
     if (resultado <= 0) return 1;
     escribe_longitudes(m_long);
-    if (m_armado->tipoPil == DESCPIEZ_CIRCULO) return 1;
+    if (m_armado->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) return 1;
     static const int pares[3][2] = {{0, 1}, {0, 2}, {1, 2}};
     static const int rotulos[FILAS] = {855, 856, 857};
     for (const auto &p : pares) {
@@ -183,13 +183,13 @@ int16_t dgancl_dialogo_solapes(const serie_diametros_t *diametros, tramo_result_
     ASERTO_TEXTO(m_armado == NULL, "m_armado == NULL");
     ASERTO_PUNTERO(armado);
     if (m_armado != NULL || armado == NULL) return 0;
-    if (armado->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (armado->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         ASERTO_TEXTO(armado->rr.esq.numBarras == 4, "armado->rr.esq.numBarras == 4");
         if (armado->rr.esq.numBarras != 4) return 0;
         m_entrada[0] = armado->rr.esq.solape;
         m_entrada[1] = armado->rr.caraX.numBarras > 0 ? armado->rr.caraX.solape : DBL_MAX;
         m_entrada[2] = armado->rr.caraY.numBarras > 0 ? armado->rr.caraY.solape : DBL_MAX;
-    } else if (armado->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (armado->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         ASERTO_TEXTO(armado->rc.barras.numBarras > 0, "armado->rc.barras.numBarras > 0");
         if (armado->rc.barras.numBarras == 0) return 0;
         m_entrada[0] = m_entrada[2] = DBL_MAX;

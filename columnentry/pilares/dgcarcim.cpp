@@ -53,7 +53,7 @@ double dgcarcim_margen_pilar(const dgcarcim_opc_dibujo_t *opcDib, const obra_t *
     if (p.numPlantas == 0 || p.planta[0].pieza == NULL) return 0.0;
     const int tipo = descpiez_tipo(p.planta[0].pieza);
     if (tipo == DESCPIEZ_METALICA) return 0.0;
-    ASERTO_TEXTO(tipo == DESCPIEZ_RECTANGULO || tipo == DESCPIEZ_CIRCULO,
+    ASERTO_TEXTO(tipo == DESCPIEZ_HORMIGON_RECTANGULAR || tipo == DESCPIEZ_HORMIGON_CIRCULAR,
                  "obra->pilar[pil_o_pant].planta[0].pieza->tipo == DESCPIEZ_HORMIGON_RECTANGULAR || "
                  "obra->pilar[pil_o_pant].planta[0].pieza->tipo == DESCPIEZ_HORMIGON_CIRCULAR");
     return opcDib->separacion_cotas + opcDib->altura_texto_cotas;

@@ -35,19 +35,20 @@
 
 void dgedarm_libera_armado_tramo(const obra_t *obra, tramo_result_t *r)
 {
+    (void)obra;                    // the profile description owns itself
     ASERTO_PUNTERO(r);
     if (r == NULL) return;
     switch (r->tipoPil) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         if (!r->insuficiente && r->rr.disp_cercos != NULL) tabla_libera_disp_cercos(r->rr.disp_cercos);
         r->rr.disp_cercos = NULL;
         break;
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         if (!r->insuficiente && r->rc.disp_cercos != NULL) tabla_libera_disp_cercos(r->rc.disp_cercos);
         r->rc.disp_cercos = NULL;
         break;
     case DESCPIEZ_METALICA:
-        if (!r->insuficiente && r->rm.perfil != NULL) perfil_libera_ref(r->rm.perfil, obra->datosRes.series_perfiles);
+        if (!r->insuficiente && r->rm.perfil != NULL) descperf_libera(&r->rm.perfil);
         r->rm.perfil = NULL;
         break;
     default: ERROR_INTERNO();
@@ -77,8 +78,8 @@ void dgedarm_copia_armado_tramo(const obra_t *obra, tramo_result_t *destino, con
     destino->rr.disp_cercos = destino->rc.disp_cercos = NULL;
     destino->rm.perfil = NULL;
     switch (origen->tipoPil) {
-    case DESCPIEZ_RECTANGULO: destino->rr.disp_cercos = copia_cercos(origen->rr.disp_cercos); break;
-    case DESCPIEZ_CIRCULO: destino->rc.disp_cercos = copia_cercos(origen->rc.disp_cercos); break;
+    case DESCPIEZ_HORMIGON_RECTANGULAR: destino->rr.disp_cercos = copia_cercos(origen->rr.disp_cercos); break;
+    case DESCPIEZ_HORMIGON_CIRCULAR: destino->rc.disp_cercos = copia_cercos(origen->rc.disp_cercos); break;
     case DESCPIEZ_METALICA:
         if (origen->rm.perfil != NULL) destino->rm.perfil = descperf_copia(origen->rm.perfil, obra->datosRes.series_perfiles);
         break;
@@ -175,7 +176,7 @@ BOOL dgedarm_restaura_pilar(const obra_t *obra, pilar_t *pilar, const dgedarm_gu
     for (uint16_t k = 0; k < pilar->numPlantas; k++) {
         planta_pilar_t &p = pilar->planta[k];
         const planta_pilar_t &s = g->planta[k];
-        if (p.pieza != NULL) descpiez_libera(p.pieza, obra->datosRes.series_perfiles, 0);
+        if (p.pieza != NULL) descpiez_libera(p.pieza, obra->datosRes.series_perfiles);
         result_pilar_t *propio = p.result;
         calc_pilar_t *calc = p.calc;
         tramo_pilar_t *tramos = p.tramos.tramo;
@@ -211,7 +212,7 @@ void dgedarm_libera_guarda(const obra_t *obra, dgedarm_guarda_t **guarda)
             for (uint16_t t = 0; t < p.result->numTramos; t++) dgedarm_libera_armado_tramo(obra, &p.result->tramo[t]);
             pires_libera_planta(p.result, obra->datosRes.series_perfiles);
         }
-        if (p.pieza != NULL) descpiez_libera(p.pieza, obra->datosRes.series_perfiles, 0);
+        if (p.pieza != NULL) descpiez_libera(p.pieza, obra->datosRes.series_perfiles);
     }
     mem_free(g->planta);
     if (g->con_arranque) dgedarm_libera_armado_tramo(obra, &g->arranque);
@@ -260,7 +261,7 @@ char *dgedarm_texto_avisos_planta(const obra_t *obra, const pilar_t *pilar, uint
     const planta_pilar_t *pl = &pilar->planta[ip];
     const int tipo = descpiez_tipo(pl->pieza);
     if (tipo == DESCPIEZ_METALICA) return NULL;
-    ASERTO(tipo == DESCPIEZ_RECTANGULO || tipo == DESCPIEZ_CIRCULO);
+    ASERTO(tipo == DESCPIEZ_HORMIGON_RECTANGULAR || tipo == DESCPIEZ_HORMIGON_CIRCULAR);
     const int32_t norma = DatMater.normaHorm;
     ASERTO(norma >= 1 && norma <= 7);
     if (norma < 1 || norma > 7) return NULL;
@@ -318,7 +319,7 @@ char *dgedarm_texto_avisos_planta(const obra_t *obra, const pilar_t *pilar, uint
             }
         }
     }
-    if (norma == 5 && tipo == DESCPIEZ_RECTANGULO) {
+    if (norma == 5 && tipo == DESCPIEZ_HORMIGON_RECTANGULAR) {
         const double x = descpiez_hdim_x(pl->pieza), y = descpiez_hdim_y(pl->pieza);
         if (std::max(x, y) > 5 * std::min(x, y)) {
             if (breve) s += "#1034#";
@@ -404,7 +405,7 @@ uint16_t dgedarm_posicion_diametro(const tab_diametros_pil_t *diametros, uint16_
 BOOL dgedarm_unifica_solapes_tramo(const char *ref, tramo_result_t *r, int32_t tramo)
 {
     ASERTO_PUNTERO(r);
-    if (r == NULL || r->insuficiente || r->tipoPil != DESCPIEZ_RECTANGULO) return CIERTO;
+    if (r == NULL || r->insuficiente || r->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR) return CIERTO;
     grupo_barras_t *g[3] = {&r->rr.esq, &r->rr.caraX, &r->rr.caraY};
     static const char *const nombres[3] = {"Esquina", "Cara X", "Cara Y"};
     static const int pares[3][2] = {{0, 1}, {0, 2}, {1, 2}};
@@ -450,11 +451,11 @@ void dgedarm_pon_num_barras(tramo_result_t *r, int grupo, uint16_t n, BYTE prime
     ASERTO_PUNTERO(r);
     if (r == NULL || n > 99) return;
     grupo_barras_t *g = NULL;
-    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+    if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         ASERTO_TEXTO(grupo == 0 && n >= 6, "grupo == 0 && n >= 6");
         if (grupo != 0 || n < 6) return;
         g = &r->rc.barras;
-    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+    } else if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         if (grupo != 0 && grupo != 1) {
             ERROR_INTERNO();
             return;
@@ -467,7 +468,7 @@ void dgedarm_pon_num_barras(tramo_result_t *r, int grupo, uint16_t n, BYTE prime
     if (g->numBarras == 0 && n > 0) g->indDiam = primerDiam;
     g->numBarras = (BYTE)n;
     if (n == 0) g->indDiam = 0, g->solape = 0.0;
-    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+    if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         r->rc.barras.solape = -1.0;
         return;
     }

@@ -128,9 +128,9 @@ const serie_diametros_t *serie_estribos(void)
 std::vector<const grupo_barras_t *> grupos_con_barras(const tramo_result_t *r)
 {
     std::vector<const grupo_barras_t *> g;
-    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+    if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         if (r->rc.barras.numBarras > 0) g.push_back(&r->rc.barras);
-    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+    } else if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         for (const grupo_barras_t *x : {&r->rr.esq, &r->rr.caraX, &r->rr.caraY})
             if (x->numBarras > 0) g.push_back(x);
     }
@@ -293,11 +293,11 @@ void pon_numero(qdlog dlg, int fila, int desp, int n)
 
 void pon_separacion(qdlog dlg, int fila, const tramo_result_t *r)
 {
-    const grupo_estribos_t &e = r->tipoPil == DESCPIEZ_CIRCULO ? r->rc.estrC : r->rr.estrR;
+    const grupo_estribos_t &e = r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR ? r->rc.estrC : r->rr.estrR;
     pon_numero(dlg, fila, 9, (int)std::floor(e.separacion * 100.0 + 0.5));
 }
 
-grupo_estribos_t &estribos_de(tramo_result_t *r) { return r->tipoPil == DESCPIEZ_CIRCULO ? r->rc.estrC : r->rr.estrR; }
+grupo_estribos_t &estribos_de(tramo_result_t *r) { return r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR ? r->rc.estrC : r->rr.estrR; }
 
 // The tie pop-up of a floor row: the admitted tie diameters, the record's
 // selected; with subir a tie below the bars' minimum is raised to it.
@@ -367,7 +367,7 @@ void dibuja_armado(qdlog dlg, qitem it, int k)
     const tramo_result_t *r = registro(tramo_de_planta(k));
     if (r == NULL || m_salida == NULL || !dlg_ItemVisible(it)) return;
     double L = 0, R = 0, B = 0, T = 0;
-    descpiez_extension(pieza, m_obra->datosRes.series_perfiles, &L, &R, &B, &T);
+    descpiez_distancias_bordes(pieza, m_obra->datosRes.series_perfiles, &R, &L, &T, &B);
     const double X = L + R, Y = B + T;
     if (!(X > 0.0) || !(Y > 0.0)) return;
     rect16_t marco = it->ritem;
@@ -389,12 +389,12 @@ void dibuja_armado(qdlog dlg, qitem it, int k)
     };
     vplan_pon_color(m_salida, 7);
     if (r->insuficiente) {   // no bars to show: the section alone
-        if (tipo == DESCPIEZ_CIRCULO) dtpil_dibuja_seccion_circ(m_salida, 0.0, 0.0, X, dtpil_grupo_t{0, 0.0}, 0.0);
+        if (tipo == DESCPIEZ_HORMIGON_CIRCULAR) dtpil_dibuja_seccion_circ(m_salida, 0.0, 0.0, X, dtpil_grupo_t{0, 0.0}, 0.0);
         else dtpil_dibuja_seccion_rect(m_salida, 0.0, 0.0, X, Y, {0, 0.0}, {0, 0.0}, {0, 0.0}, NULL);
-    } else if (r->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         const double e = r->rc.estrC.numEstribos > 0 ? dmater_diam_mm_diametro(se, r->rc.estrC.indDiam) / 1000.0 : 0.0;
         dtpil_dibuja_seccion_circ(m_salida, 0.0, 0.0, X, grupo(r->rc.barras), e);
-    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+    } else if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         dtpil_dibuja_seccion_rect(m_salida, 0.0, 0.0, X, Y, grupo(r->rr.esq), grupo(r->rr.caraX), grupo(r->rr.caraY),
                                   r->rr.disp_cercos);
     }
@@ -458,10 +458,10 @@ void llena_fila(qdlog dlg, int fila)
         dlg_MuestraItem(dlg, item_de(dlg, fila, 16));
         return;
     }
-    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+    if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         pon_numero(dlg, fila, 3, r->rc.barras.numBarras);
         llena_diametros(dlg, fila, 4, r->rc.barras.indDiam);
-    } else if (r->tipoPil == DESCPIEZ_RECTANGULO) {
+    } else if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         pon_numero(dlg, fila, 0, r->rr.esq.numBarras);
         llena_diametros(dlg, fila, 1, r->rr.esq.indDiam);
         dlg_MuestraItem(dlg, item_de(dlg, fila, 2));
@@ -629,7 +629,7 @@ void examina_tramo(qdlog dlg, int k)
 
 void anula_solapes(tramo_result_t *r)
 {
-    if (r->tipoPil == DESCPIEZ_CIRCULO) {
+    if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         r->rc.barras.solape = A_CALCULAR;
         return;
     }
@@ -639,7 +639,7 @@ void anula_solapes(tramo_result_t *r)
 
 bool con_solapes_a_calcular(const tramo_result_t *r)
 {
-    if (r->tipoPil == DESCPIEZ_CIRCULO) return r->rc.barras.numBarras > 0 && r->rc.barras.solape == A_CALCULAR;
+    if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) return r->rc.barras.numBarras > 0 && r->rc.barras.solape == A_CALCULAR;
     for (const grupo_barras_t *g : {&r->rr.esq, &r->rr.caraX, &r->rr.caraY})
         if (g->numBarras > 0 && g->solape == A_CALCULAR) return true;
     return false;
@@ -779,7 +779,7 @@ void edita_fila(qdlog dlg, int16_t id, qevt evt)
         return;
     }
     if (r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;
-    const bool circ = r->tipoPil == DESCPIEZ_CIRCULO;
+    const bool circ = r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR;
     switch (desp) {
     case 3:
     case 6: {

@@ -151,7 +151,7 @@ typedef struct datancl_t datancl_t;
 typedef struct resancl_t resancl_t;
 typedef struct {
     void (*edita_placa)(const char *ref, datancl_t *datos, resancl_t **resultados, const struct descpiez_t *pieza,
-                        const perfil_t *piezamet, array_t *series_perfiles, int seccion_inicial, double angulo,
+                        const descr_perfil_t *piezamet, array_t *series_perfiles, int seccion_inicial, double angulo,
                         const double *espesor_cimentacion, uint16_t indice_hormigon,
                         const EsfComb *reacciones_comb_hormigon, const EsfComb *reacciones_comb_acerolam,
                         BOOL *placa_modificada);

@@ -32,6 +32,7 @@
 #include "cotas.h"
 #include "obra.h"
 #include "obragrup.h"
+#include "obrapil.h"
 #include "piezas.h"
 #include "placas.h"
 #include "veassert.h"
@@ -70,7 +71,7 @@ void copia_planta(const obra_t *obra, planta_pilar_t *d, const planta_pilar_t *o
 void libera_planta(const obra_t *obra, planta_pilar_t *p)
 {
     libera_tramos(&p->tramos);
-    if (p->pieza != NULL) descpiez_libera(p->pieza, obra->datosRes.series_perfiles, 0);
+    if (p->pieza != NULL) descpiez_libera(p->pieza, obra->datosRes.series_perfiles);
     p->pieza = NULL;
 }
 
@@ -128,7 +129,7 @@ void placa_sigue_pieza(pilar_t *p)
 {
     const descpiez_t *pieza = p->numPlantas > 0 ? p->planta[0].pieza : NULL;
     if (pieza == NULL) return;
-    if (descpiez_tipo(pieza) == DESCPIEZ_RECTANGULO || descpiez_tipo(pieza) == DESCPIEZ_CIRCULO) {
+    if (descpiez_tipo(pieza) == DESCPIEZ_HORMIGON_RECTANGULAR || descpiez_tipo(pieza) == DESCPIEZ_HORMIGON_CIRCULAR) {
         if (p->dat_placa_anclaje != NULL) datancl_libera(p->dat_placa_anclaje);
         p->dat_placa_anclaje = NULL;
     } else if (descpiez_tipo(pieza) == DESCPIEZ_METALICA && p->dat_placa_anclaje == NULL) {
@@ -147,6 +148,21 @@ static void cambia_grupos(const obra_t *obra, pilar_t *pilar, uint16_t gpi, uint
     if (gpi > pilar->gpi) cambia_extremo(obra, pilar, gpi, pilar->gpf);
     if (gpf < pilar->gpf) cambia_extremo(obra, pilar, pilar->gpi, gpf);
     placa_sigue_pieza(pilar);
+}
+
+BOOL dgedpil_admite_grupos_pilar(const obra_t *obra, const pilar_t *pilar, uint16_t gpi, uint16_t gpf)
+{
+    ASERTO_PUNTERO(obra);
+    ASERTO_PUNTERO(pilar);
+    if (obra == NULL || pilar == NULL || pilar->numPlantas == 0 || pilar->planta == NULL) return CIERTO;
+    uint16_t primera = 0, num = 0;
+    obra_plantas_de_grupos(obra, gpi, gpf, &primera, &num);
+    // a start moved up leaves one of the old storeys the first; moved down,
+    // the new storeys copy the old first one
+    if (primera <= pilar->primeraPlanta) return CIERTO;
+    const uint32_t k = (uint32_t)(primera - pilar->primeraPlanta);
+    if (k >= pilar->numPlantas) return CIERTO;
+    return obra_admite_primera_pieza(pilar, pilar->planta[k].pieza, "#9604#");
 }
 
 void dgedpil_cambia_grupos_pilar(obra_t *obra, pilar_t *pilar, uint16_t gpi, uint16_t gpf)
@@ -370,6 +386,7 @@ void muestra_placa(qdlog dlg)
 void aplica_grupos(qdlog dlg, uint16_t gpi, uint16_t gpf)
 {
     if (gpi == m_pilar->gpi && gpf == m_pilar->gpf) return;
+    if (!dgedpil_admite_grupos_pilar(m_obra, m_pilar, gpi, gpf)) return;   // the callers show the range kept
     if (m_pilar->gpi == 0 && gpi > 0) m_pilar->cimentacion_o_apeo = 'A';
     cambia_grupos(m_obra, m_pilar, gpi, gpf);
     const uint16_t n = m_obra->numPlantas;
@@ -824,12 +841,12 @@ static BOOL columna_de_conducto(const conductoVert_t *c, pilar_t *p)
         planta_pilar_t *d = &p->planta[k];
         const planta_conducto_t *o = &c->planta[k];
         if (o->tipo == COND_RECTANGULAR) {
-            d->pieza = descpiez_crea_rectangulo(o->dim[0], o->dim[1]);
+            d->pieza = descpiez_crea_hormigon_rectangular(o->dim[0], o->dim[1]);
         } else if (o->tipo == COND_CIRCULAR) {
-            d->pieza = descpiez_crea_circulo(o->dim[0]);
+            d->pieza = descpiez_crea_hormigon_circular(o->dim[0]);
         } else {
             ERROR_INTERNO();
-            d->pieza = descpiez_crea_rectangulo(0.1, 0.1);
+            d->pieza = descpiez_crea_hormigon_rectangular(0.1, 0.1);
             bien = FALSO;
         }
         for (double &f : d->coef) f = 1.0;
@@ -867,10 +884,10 @@ static void conducto_de_columna(const pilar_t *p, conductoVert_t *c)
     for (uint16_t k = 0; k < p->numPlantas; k++) {
         planta_conducto_t *d = &nuevas[k];
         const descpiez_t *pz = p->planta[k].pieza;
-        if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_CIRCULO) {
+        if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_HORMIGON_CIRCULAR) {
             d->tipo = COND_CIRCULAR;
             d->dim[0] = descpiez_hdiam(pz);
-        } else if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_RECTANGULO) {
+        } else if (pz != NULL && descpiez_tipo(pz) == DESCPIEZ_HORMIGON_RECTANGULAR) {
             d->tipo = COND_RECTANGULAR;
             d->dim[0] = descpiez_hdim_x(pz);
             d->dim[1] = descpiez_hdim_y(pz);

@@ -49,6 +49,10 @@
 // The elevation with its drag of the ends, the compact layout of jobs of at
 // most 15 floors and the base plate that follows the piece are built (see
 // dgedpil.cpp).
+// Mended: a start group raised over a steel storey made it the first with
+// no base-plate data where this version cannot make them, and the next save
+// stopped on it; the dialog, the range operation and the column copy ask
+// dgedpil_admite_grupos_pilar first, which names the column ("#9604#").
 #pragma once
 
 #include <cstdint>
@@ -65,6 +69,11 @@
 // the new range and its per-floor data are reshaped, new floors copying
 // the nearest old one.  The job is changed in place.
 void dgedpil_cambia_grupos_pilar(obra_t *obra, pilar_t *pilar, uint16_t gpi, uint16_t gpf);
+// Whether the range gpi..gpf leaves the column a first storey it can keep:
+// a steel one that becomes the first needs base-plate data, and without
+// them the column is named ("#9604#") and the answer is FALSO.  The dialog
+// and the range operations ask before they change anything.
+BOOL dgedpil_admite_grupos_pilar(const obra_t *obra, const pilar_t *pilar, uint16_t gpi, uint16_t gpf);
 
 // The dialog on column idPilar of the job (pilar its record), or on the
 // new-column defaults pilar when idPilar is -1; 1 when accepted (the record

@@ -84,9 +84,9 @@ void dimenpil_armadura_transicion(tramo_result_t *piRes, const planta_pilar_t *p
 {
     ASERTO_PUNTERO(piRes);
     if (piRes == NULL) return;
-    ASERTO_TEXTO(piRes->tipoPil == DESCPIEZ_RECTANGULO, "piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR");
+    ASERTO_TEXTO(piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR, "piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR");
     ASERTO(piRes->rr.armadura_transicion == FALSO);
-    if (piRes->tipoPil != DESCPIEZ_RECTANGULO) return;
+    if (piRes->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR) return;
     armado_rect_t *rr = &piRes->rr;
     for (int e = 0; e < 4 && !rr->armadura_transicion; e++)
         if (!armpilar_esquina_continua(pil, sup, posicion_fija, e, canto_viga, rel_max_delta_h))
@@ -164,13 +164,13 @@ void dimenpil_calcula_solapes(tramo_result_t *piRes, double rel_alarg, double re
                                       &g->solape);
     };
     switch (piRes->tipoPil) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         dimenpil_longitud_solape(piRes->rr.esq.indDiam, indHorSup, indAcero, ultima_planta, canto_viga, rel_alarg,
                                  rel_acort, obra, &piRes->rr.esq.solape);
         lap(&piRes->rr.caraX);
         lap(&piRes->rr.caraY);
         break;
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         dimenpil_longitud_solape(piRes->rc.barras.indDiam, indHorSup, indAcero, ultima_planta, canto_viga, rel_alarg,
                                  rel_acort, obra, &piRes->rc.barras.solape);
         break;
@@ -189,10 +189,10 @@ BOOL dimenpil_mismo_armado(const tramo_result_t *pm1, const tramo_result_t *pm2)
     ASERTO(pm1->tipoPil == pm2->tipoPil);
     if (pm1->tipoPil != pm2->tipoPil) return FALSO;
     switch (pm1->tipoPil) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         return mismo_grupo(pm1->rr.esq, pm2->rr.esq) && mismo_grupo(pm1->rr.caraX, pm2->rr.caraX) &&
                mismo_grupo(pm1->rr.caraY, pm2->rr.caraY);
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         return mismo_grupo(pm1->rc.barras, pm2->rc.barras);
     case DESCPIEZ_METALICA:
         return pm1->rm.perfil == pm2->rm.perfil ? CIERTO : FALSO;
@@ -209,11 +209,11 @@ void dimenpil_solape_maximo(const tramo_result_t *pm, BOOL ultima, double *long_
     auto mayor = [&](const grupo_barras_t &g) {
         if (g.numBarras > 0 && g.solape > *long_max) *long_max = g.solape;
     };
-    if (pm->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         *long_max = pm->rr.esq.solape;
         mayor(pm->rr.caraX);
         mayor(pm->rr.caraY);
-    } else if (pm->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (pm->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         *long_max = pm->rc.barras.solape;
     } else {
         return;
@@ -223,10 +223,10 @@ void dimenpil_solape_maximo(const tramo_result_t *pm, BOOL ultima, double *long_
 
 void dimenpil_anula_solapes(tramo_result_t *pm)
 {
-    if (pm->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         ASERTO(pm->rr.esq.numBarras > 0);
         pm->rr.esq.solape = pm->rr.caraX.solape = pm->rr.caraY.solape = 0.0;
-    } else if (pm->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (pm->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         ASERTO(pm->rc.barras.numBarras > 0);
         pm->rc.barras.solape = 0.0;
     }
@@ -239,11 +239,11 @@ void dimenpil_verifica_solapes(const tramo_result_t *pm, BOOL ultima_planta, dou
     auto verifica = [&](const grupo_barras_t &g) {
         if (g.numBarras > 0) ASERTO_TEXTO(g.solape > minimo, "solape > solape_minimo");
     };
-    if (pm->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (pm->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         verifica(pm->rr.esq);
         verifica(pm->rr.caraX);
         verifica(pm->rr.caraY);
-    } else if (pm->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (pm->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         verifica(pm->rc.barras);
     }
 }
@@ -403,7 +403,7 @@ static int tipo_de(const planta_pilar_t *pl)
 
 static double area_pieza(const planta_pilar_t *pl)
 {
-    if (tipo_de(pl) == DESCPIEZ_RECTANGULO) return descpiez_hdim_x(pl->pieza) * descpiez_hdim_y(pl->pieza);
+    if (tipo_de(pl) == DESCPIEZ_HORMIGON_RECTANGULAR) return descpiez_hdim_x(pl->pieza) * descpiez_hdim_y(pl->pieza);
     const double D = descpiez_hdiam(pl->pieza);
     return PI_ * D * D / 4;
 }
@@ -513,7 +513,7 @@ static BOOL grupo_igual(const grupo_arm_t &a, const grupo_barras_t &b)
 
 BOOL dimenpil_orientacion_como_superior(const tab_ent_pil_r_t *entrada, const tramo_result_t *piResSup, int *orden)
 {
-    if (piResSup == NULL || piResSup->tipoPil != DESCPIEZ_RECTANGULO || piResSup->insuficiente) return FALSO;
+    if (piResSup == NULL || piResSup->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR || piResSup->insuficiente) return FALSO;
     const armado_rect_t &r = piResSup->rr;
     if (!grupo_igual(entrada->esq, r.esq)) return FALSO;
     if (grupo_igual(entrada->caraX, r.caraX) && grupo_igual(entrada->caraY, r.caraY)) {
@@ -531,7 +531,7 @@ BOOL dimenpil_esbeltez_pieza(int32_t normaHorm, const planta_pilar_t *pil, doubl
 {
     if (flag != NULL) *flag = CIERTO;
     const int tipo = tipo_de(pil);
-    if (tipo != DESCPIEZ_RECTANGULO && tipo != DESCPIEZ_CIRCULO) return CIERTO;
+    if (tipo != DESCPIEZ_HORMIGON_RECTANGULAR && tipo != DESCPIEZ_HORMIGON_CIRCULAR) return CIERTO;
     double lx, ly;
     armpilar_esbelteces(pil, Lx, Ly, &lx, &ly, NULL, NULL);
     if (flag != NULL) {
@@ -645,7 +645,7 @@ static void asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, co
 {
     const tabla_armado_t *tabla = obra->datosRes.tablaPil;
     const double recub = obra->datosRes.opcPil != NULL ? obra->datosRes.opcPil->recubrimiento_geometrico_estribos : 2.5;
-    if (piRes->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         armado_rect_t &r = piRes->rr;
         const double x = descpiez_hdim_x(pil->pieza), y = descpiez_hdim_y(pil->pieza);
         const int nX = r.caraX.numBarras, nY = r.caraY.numBarras, n = 4 + nX + nY;
@@ -710,7 +710,7 @@ static void asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, co
         }
         if (r.disp_cercos != NULL) tabla_libera_disp_cercos(r.disp_cercos);
         r.disp_cercos = d;
-    } else if (piRes->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (piRes->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         armado_circ_t &c = piRes->rc;
         const double D = descpiez_hdiam(pil->pieza);
         disp_cercos_t *d = disposicion ? nuevos_cercos() : NULL;
@@ -745,10 +745,10 @@ void dimenpil_asigna_estribos(tramo_result_t *piRes, const planta_pilar_t *pil, 
 
 static void libera_cercos_de(tramo_result_t *r)
 {
-    if (r->tipoPil == DESCPIEZ_RECTANGULO && r->rr.disp_cercos != NULL) tabla_libera_disp_cercos(r->rr.disp_cercos);
-    if (r->tipoPil == DESCPIEZ_RECTANGULO) r->rr.disp_cercos = NULL;
-    if (r->tipoPil == DESCPIEZ_CIRCULO && r->rc.disp_cercos != NULL) tabla_libera_disp_cercos(r->rc.disp_cercos);
-    if (r->tipoPil == DESCPIEZ_CIRCULO) r->rc.disp_cercos = NULL;
+    if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR && r->rr.disp_cercos != NULL) tabla_libera_disp_cercos(r->rr.disp_cercos);
+    if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) r->rr.disp_cercos = NULL;
+    if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR && r->rc.disp_cercos != NULL) tabla_libera_disp_cercos(r->rc.disp_cercos);
+    if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) r->rc.disp_cercos = NULL;
 }
 
 static grupo_barras_t grupo(const grupo_arm_t *g)
@@ -766,13 +766,13 @@ static void asigna_armado(tramo_result_t *piRes, int32_t tipoPil, const grupo_ar
     libera_cercos_de(piRes);
     piRes->insuficiente = FALSO;
     piRes->tipoPil = tipoPil;
-    if (tipoPil == DESCPIEZ_RECTANGULO && caraX != NULL && caraY != NULL) {
+    if (tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR && caraX != NULL && caraY != NULL) {
         piRes->rr.esq = grupo(esq);
         piRes->rr.caraX = grupo(caraX);
         piRes->rr.caraY = grupo(caraY);
         piRes->rr.armadura_transicion = FALSO;
         pires_transicion_defecto(piRes);
-    } else if (tipoPil == DESCPIEZ_CIRCULO && caraX == NULL && caraY == NULL) {
+    } else if (tipoPil == DESCPIEZ_HORMIGON_CIRCULAR && caraX == NULL && caraY == NULL) {
         piRes->rc.barras = grupo(esq);
     } else {
         ERROR_INTERNO();
@@ -852,11 +852,11 @@ BOOL dimenpil_cuantia_maxima_excedida(const planta_pilar_t *pil, const planta_pi
     ASERTO(pieza != NULL && piRes != NULL && piRes->tipoPil == tipo_de(pieza));
     if (pieza == NULL || piRes == NULL || piRes->insuficiente) return FALSO;
     double As = 0.0;
-    if (piRes->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         const grupo_arm_t e{piRes->rr.esq.numBarras, piRes->rr.esq.indDiam},
             x{piRes->rr.caraX.numBarras, piRes->rr.caraX.indDiam}, y{piRes->rr.caraY.numBarras, piRes->rr.caraY.indDiam};
         As = dimenpil_area_armado(obra, &e, &x, &y);
-    } else if (piRes->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (piRes->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         const grupo_arm_t b{piRes->rc.barras.numBarras, piRes->rc.barras.indDiam};
         As = area_grupo(obra, &b);
     } else {
@@ -943,7 +943,7 @@ static BOOL comprueba_extremo(const pesimos_t *tr, const planta_pilar_t *pieza, 
 static void transicion_si_toca(tramo_result_t *r, const planta_pilar_t *pil, const planta_pilar_t *sup, const obra_t *obra,
                                const pilar_t *pilar, double canto_viga, BOOL ultima)
 {
-    if (sup == NULL || ultima || pil == NULL || tipo_de(pil) != DESCPIEZ_RECTANGULO || tipo_de(sup) != DESCPIEZ_RECTANGULO)
+    if (sup == NULL || ultima || pil == NULL || tipo_de(pil) != DESCPIEZ_HORMIGON_RECTANGULAR || tipo_de(sup) != DESCPIEZ_HORMIGON_RECTANGULAR)
         return;
     const opcPil_t *opc = obra->datosRes.opcPil;
     dimenpil_armadura_transicion(r, pil, sup, pilar->fijacion, canto_viga, opc->rel_max_delta_h_transicion,
@@ -960,7 +960,7 @@ BOOL dimenpil_comprueba_armado(const planta_pilar_t *pil, const planta_pilar_t *
 {
     ASERTO(pil != NULL || (sup != NULL && trpil == NULL));
     const planta_pilar_t *pieza_res = pil != NULL ? pil : sup;
-    const int32_t tipo = caraX == NULL ? DESCPIEZ_CIRCULO : DESCPIEZ_RECTANGULO;
+    const int32_t tipo = caraX == NULL ? DESCPIEZ_HORMIGON_CIRCULAR : DESCPIEZ_HORMIGON_RECTANGULAR;
     pesimo_t pes{0, 0, 0, 0, 0, 0, 0};
     pesimo_t *pp = informe != NULL ? &pes : NULL;
     BOOL cumple = CIERTO;
@@ -1006,7 +1006,7 @@ BOOL dimenpil_comprueba_armado(const planta_pilar_t *pil, const planta_pilar_t *
         if (tipo != DESCPIEZ_METALICA)
             dimenpil_calcula_solapes(piRes, alarg, acort, indHorSup, indAcero, ultima_planta, canto_viga, obra);
     };
-    if (tipo == DESCPIEZ_CIRCULO || porcentaje < 0.01) {
+    if (tipo == DESCPIEZ_HORMIGON_CIRCULAR || porcentaje < 0.01) {
         escribe();
         if (armado_ha_cumplido != NULL) *armado_ha_cumplido = CIERTO;
         return CIERTO;
@@ -1072,16 +1072,16 @@ void dimenpil_arma_con_primera_entrada(const planta_pilar_t *pil, tramo_result_t
     ASERTO_PUNTERO(t);
     if (t == NULL || pil == NULL) return;
     switch (tipo_de(pil)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         ASERTO(t->pil.numEntradasR > 0);
         if (t->pil.numEntradasR == 0) return;
-        dimenpil_asigna_armado(piRes, DESCPIEZ_RECTANGULO, &t->pil.listaR[0].esq, &t->pil.listaR[0].caraX,
+        dimenpil_asigna_armado(piRes, DESCPIEZ_HORMIGON_RECTANGULAR, &t->pil.listaR[0].esq, &t->pil.listaR[0].caraX,
                                &t->pil.listaR[0].caraY, pil, obra);
         break;
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         ASERTO(t->pil.numEntradasC > 0);
         if (t->pil.numEntradasC == 0) return;
-        dimenpil_asigna_armado(piRes, DESCPIEZ_CIRCULO, &t->pil.listaC[0].barras, NULL, NULL, pil, obra);
+        dimenpil_asigna_armado(piRes, DESCPIEZ_HORMIGON_CIRCULAR, &t->pil.listaC[0].barras, NULL, NULL, pil, obra);
         break;
     default:
         // a steel span keeps no profile of its own until the steel services are there
@@ -1103,10 +1103,10 @@ BOOL dimenpil_comprueba_tramo(const planta_pilar_t *pil, const planta_pilar_t *s
     BOOL respuesta = CIERTO;
     if (pil != NULL) {
         const int tipo = tipo_de(pil);
-        ASERTO(tipo == DESCPIEZ_RECTANGULO || tipo == DESCPIEZ_CIRCULO);
+        ASERTO(tipo == DESCPIEZ_HORMIGON_RECTANGULAR || tipo == DESCPIEZ_HORMIGON_CIRCULAR);
         if (dimenpil_cuantia_minima_insuficiente(pil, trpil, sup, trsup, indHorm, indAcero,
-                                                 tipo == DESCPIEZ_RECTANGULO ? esq : NULL, caraX, caraY,
-                                                 tipo == DESCPIEZ_CIRCULO ? esq : NULL, obra))
+                                                 tipo == DESCPIEZ_HORMIGON_RECTANGULAR ? esq : NULL, caraX, caraY,
+                                                 tipo == DESCPIEZ_HORMIGON_CIRCULAR ? esq : NULL, obra))
             respuesta = FALSO;
     }
     BOOL ultima = FALSO;
@@ -1116,7 +1116,7 @@ BOOL dimenpil_comprueba_tramo(const planta_pilar_t *pil, const planta_pilar_t *s
         double Lx, Ly, h, LxS = -1.0, LyS = -1.0, hS = -1.0;
         dimenpil_geometria_tramo(obra, pilar, tramo, &Lx, &Ly, &h, NULL, NULL);
         if (sup != NULL) dimenpil_geometria_tramo(obra, pilar, tramo == OBTRAMO2_ARRANQUE ? 0 : (uint16_t)(tramo + 1), &LxS, &LyS, &hS, NULL, NULL);
-        const BOOL circ = pil != NULL ? tipo_de(pil) == DESCPIEZ_CIRCULO : tipo_de(sup) == DESCPIEZ_CIRCULO;
+        const BOOL circ = pil != NULL ? tipo_de(pil) == DESCPIEZ_HORMIGON_CIRCULAR : tipo_de(sup) == DESCPIEZ_HORMIGON_CIRCULAR;
         if (!dimenpil_comprueba_armado(pil, sup, trpil, trsup, piRes, obra, pilar, indHorm, indAcero, indHorSup, ultima,
                                        canto, Lx, Ly, h, LxS, LyS, hS, esq, circ ? NULL : caraX, circ ? NULL : caraY, 0.0,
                                        NULL, NULL, informe))
@@ -1147,7 +1147,7 @@ static void minimos_continuidad(const tramo_result_t *piResSup, BOOL rect, const
     }
     if (piResSup->insuficiente) return;
     const serie_diametros_t *s = serie_barras(obra);
-    if (piResSup->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (piResSup->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         const armado_rect_t &r = piResSup->rr;
         const grupo_arm_t e{r.esq.numBarras, r.esq.indDiam}, x{r.caraX.numBarras, r.caraX.indDiam},
             y{r.caraY.numBarras, r.caraY.indDiam};
@@ -1170,7 +1170,7 @@ static void minimos_continuidad(const tramo_result_t *piResSup, BOOL rect, const
                 if (r.caraY.numBarras > 0 && r.caraY.indDiam > m->diamCirc) m->diamCirc = r.caraY.indDiam;
             }
         }
-    } else if (piResSup->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (piResSup->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         const int n = piResSup->rc.barras.numBarras;
         const uint16_t d = piResSup->rc.barras.indDiam;
         if (f[0]) m->area = n * dmater_area_m2_diametro(s, d);
@@ -1340,7 +1340,7 @@ static BOOL disena_metalico(const span_t &s, planta_pilar_t *pil, const combs_pi
 {
     tramo_result_t *piRes = s.piRes;
     array_t *series = s.obra->datosRes.series_perfiles;
-    if (!piRes->insuficiente && piRes->rm.perfil != NULL) perfil_libera_ref(piRes->rm.perfil, series);
+    if (!piRes->insuficiente && piRes->rm.perfil != NULL) descperf_libera(&piRes->rm.perfil);
     piRes->rm.perfil = NULL;
     if (!dimpilmt_servicios_disponibles()) return FALSO;
     const dimpilmt_servicios_t *sv = dimpilmt_servicios();
@@ -1349,9 +1349,9 @@ static BOOL disena_metalico(const span_t &s, planta_pilar_t *pil, const combs_pi
     ASERTO_PUNTERO(m);
     if (m == NULL) return FALSO;
     const BOOL traspuesta = descpiez_traspuesta(pil->pieza);
-    perfil_t *propio = sv->perfil(m, series);
+    descr_perfil_t *propio = sv->perfil(m, series);
     const int32_t tipo_datos = propio != NULL ? propio->tipo_datos_perfil : -1;
-    if (propio != NULL) perfil_libera_ref(propio, series);
+    if (propio != NULL) descperf_libera(&propio);
     auto pasa = [&](const miembro_metalico_t *c) {
         return dimpilmt_comprueba_pieza(c, traspuesta, conf, lam, s.obra, s.Lx, s.Ly, s.h, NULL, FALSO, NULL, NULL,
                                         NULL, NULL, NULL, NULL);
@@ -1380,7 +1380,7 @@ static BOOL disena_metalico(const span_t &s, planta_pilar_t *pil, const combs_pi
     piRes->rm.perfil = sv->perfil(hallado, series);
     piRes->insuficiente = FALSO;
     if (opc->perfil_necesario_como_calculo) {
-        descpiez_libera(pil->pieza, series, 0);
+        descpiez_libera(pil->pieza, series);
         pil->pieza = descpiez_crea_metalica(hallado, traspuesta);
     } else {
         pzmetstr_libera(hallado);
@@ -1447,10 +1447,10 @@ void dimenpil_dimensiona_tramo(planta_pilar_t *pil, planta_pilar_t *sup, pesimos
     BOOL hecho = FALSO;
     if (obra->datosRes.tablaPil != NULL) {
         minimos_t m;
-        const BOOL rect = piRes->tipoPil == DESCPIEZ_RECTANGULO;
+        const BOOL rect = piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR;
         minimos_continuidad(piResSup, rect, f, obra, &m);
         if (rect) hecho = disena_rectangular(s, m, pieza, piResSup);
-        else if (piRes->tipoPil == DESCPIEZ_CIRCULO) hecho = disena_circular(s, m, pieza);
+        else if (piRes->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) hecho = disena_circular(s, m, pieza);
         else ERROR_INTERNO();
     }
     if (!hecho) marca_insuficiente(piRes);
@@ -1704,7 +1704,7 @@ void dimenpil_dimensiona_placa(obra_t *obra, pilar_t *pilar, FILE *ficheroEsfuer
     if (pl == NULL) return;
     array_t *series = obra->datosRes.series_perfiles;
     const descpiez_t *pieza = pilar->planta[0].pieza;
-    const perfil_t *miembro = obra_armado_pilar(pilar);
+    const descr_perfil_t *miembro = obra_armado_pilar(pilar);
     pl->adapta_perfil(pieza, miembro, series, 1, &pilar->dat_placa_anclaje);
     double e = 0.0;
     const double *espesor = espesor_de(obra, pilar, &e);
@@ -1749,15 +1749,15 @@ BOOL dimenpil_comprueba_perfil(const miembro_metalico_t *piezamet, const planta_
     const dimpilmt_servicios_t *sv = dimpilmt_servicios();
     const miembro_metalico_t *propio = descpiez_piezamet(pil->pieza);
     ASERTO(sv->tipo_material(piezamet) == sv->tipo_material(propio));
-    perfil_t *a = sv->perfil(piezamet, obra->datosRes.series_perfiles);
-    perfil_t *b = sv->perfil(propio, obra->datosRes.series_perfiles);
+    descr_perfil_t *a = sv->perfil(piezamet, obra->datosRes.series_perfiles);
+    descr_perfil_t *b = sv->perfil(propio, obra->datosRes.series_perfiles);
     const BOOL iguales = a != NULL && b != NULL && a->tipo_datos_perfil == b->tipo_datos_perfil &&
                                  (a->tipo_datos_perfil != DESCPERF_DE_SERIES || a->indice_serie == b->indice_serie)
                              ? CIERTO
                              : FALSO;
     ASERTO(iguales);
-    if (a != NULL) perfil_libera_ref(a, obra->datosRes.series_perfiles);
-    if (b != NULL) perfil_libera_ref(b, obra->datosRes.series_perfiles);
+    if (a != NULL) descperf_libera(&a);
+    if (b != NULL) descperf_libera(&b);
     if (!iguales) return FALSO;
     double Lx = 0.0, Ly = 0.0, h = 0.0;
     dimenpil_geometria_tramo(obra, pilar, tramo, &Lx, &Ly, &h, NULL, NULL);

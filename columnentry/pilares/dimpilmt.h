@@ -77,7 +77,7 @@ typedef struct {
     miembro_metalico_t *(*pieza_con_perfil)(const miembro_metalico_t *miembro, array_t *series_perfiles,
                                             uint16_t perfil);
     // A new reference to the member's profile (what a span result keeps).
-    perfil_t *(*perfil)(const miembro_metalico_t *miembro, array_t *series_perfiles);
+    descr_perfil_t *(*perfil)(const miembro_metalico_t *miembro, array_t *series_perfiles);
 } dimpilmt_servicios_t;
 
 // Copies the table; NULL empties it.
@@ -125,16 +125,16 @@ typedef struct progreso_t progreso_t;
 typedef struct {
     // The column's plate data follow its first storey's piece: a steel
     // piece keeps them adjusted or gets defaults, a concrete one loses them.
-    void (*adapta_perfil)(const struct descpiez_t *pieza, const perfil_t *miembro, array_t *series_perfiles,
+    void (*adapta_perfil)(const struct descpiez_t *pieza, const descr_perfil_t *miembro, array_t *series_perfiles,
                           int modo, datancl_t **datos);
     // The plate dimensioned for the base forces; NULL when the data say
     // there is no plate.  espesor NULL: no foundation under it.
-    resancl_t *(*dimensiona_placa)(const struct descpiez_t *pieza, const perfil_t *miembro, array_t *series_perfiles,
+    resancl_t *(*dimensiona_placa)(const struct descpiez_t *pieza, const descr_perfil_t *miembro, array_t *series_perfiles,
                                    int modo, const datancl_t *datos, const configPlacas_t *config,
                                    const double *espesor, uint16_t indHorm, const EsfComb *esfHorm,
                                    const EsfComb *esfLam, progreso_t *progreso);
     // The stored plate checked against the base forces (verdict in it).
-    void (*comprueba_placa)(const struct descpiez_t *pieza, const perfil_t *miembro, array_t *series_perfiles,
+    void (*comprueba_placa)(const struct descpiez_t *pieza, const descr_perfil_t *miembro, array_t *series_perfiles,
                             int modo, const datancl_t *datos, resancl_t *resultado, uint16_t indHorm,
                             const double *espesor, const EsfComb *esfHorm, const EsfComb *esfLam);
     // Whether a plate result reports a failure (NULL slot: it reports none).

@@ -115,13 +115,13 @@ BOOL recomprueba(planta_pilar_t *pil, planta_pilar_t *sup, pesimos_t *trpil, pes
     if (sup != NULL && m_tramo != OBTRAMO2_ARRANQUE && t + 1 < obtramo_num_tramos(m_pilar))
         dimenpil_geometria_tramo(m_obra, m_pilar, (uint16_t)(t + 1), &LxS, &LyS, &hS, NULL, NULL);
     switch (piRes->tipoPil) {
-    case DESCPIEZ_RECTANGULO:
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         if (trpil == NULL) return FALSO;
         tramo_result_t copia{};
         dgedarm_copia_armado_tramo(m_obra, &copia, piRes);
         grupo_arm_t esq{}, caraX{}, caraY{};
-        const bool rect = piRes->tipoPil == DESCPIEZ_RECTANGULO;
+        const bool rect = piRes->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR;
         if (copia.insuficiente) {
             const uint16_t d = primer_diametro(serie_barras(m_obra));
             ASERTO(d != USHRT_MAX);
@@ -327,7 +327,7 @@ BOOL extension_examinada(double *L, double *R, double *B, double *T)
 {
     const planta_pilar_t *p = m_semaforo ? pieza_examinada() : NULL;
     if (p == NULL || p->pieza == NULL) return FALSO;
-    descpiez_extension(p->pieza, m_obra != NULL ? m_obra->datosRes.series_perfiles : NULL, L, R, B, T);
+    descpiez_distancias_bordes(p->pieza, m_obra != NULL ? m_obra->datosRes.series_perfiles : NULL, R, L, T, B);
     return *L + *R > 0.0 && *B + *T > 0.0 ? CIERTO : FALSO;
 }
 
@@ -376,7 +376,7 @@ void dibuja_seccion(qdlog, qitem it, void *)
     const planta_pilar_t *p = pieza_examinada();
     vplan_pon_pluma(s, 1);
     vplan_pon_color(s, 7);
-    if (tipo_de(p) == DESCPIEZ_CIRCULO) vplan_circulo(s, 0.0, 0.0, (L + R) / 2.0);
+    if (tipo_de(p) == DESCPIEZ_HORMIGON_CIRCULAR) vplan_circulo(s, 0.0, 0.0, (L + R) / 2.0);
     else vplan_rectangulo(s, -L, -B, R, T);
     if (!m_valido || es_acero(p)) return;
     // a bar's diam is its diameter: the circle takes half of it
@@ -692,7 +692,7 @@ BOOL dlgpes_prepara(planta_pilar_t *pil, planta_pilar_t *sup, pesimos_t *trpil, 
             return FALSO;
     } else {
         if (trpil == NULL) return FALSO;
-        if (tipo_de(pil) != DESCPIEZ_RECTANGULO && tipo_de(pil) != DESCPIEZ_CIRCULO) {
+        if (tipo_de(pil) != DESCPIEZ_HORMIGON_RECTANGULAR && tipo_de(pil) != DESCPIEZ_HORMIGON_CIRCULAR) {
             ERROR_INTERNO();
             return FALSO;
         }
@@ -859,7 +859,7 @@ void dlgpes_texto_armado(qdlog dlg, qitem item, obra_t *obra, pilar_t *pilar, ui
         snprintf(t + l, sizeof t - l, " e:%sc/%.0f", n != NULL ? n : "", std::floor(es.separacion * 100.0 + 0.5));
     };
     switch (r->tipoPil) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         if (r->insuficiente) {
             snprintf(t, sizeof t, "%s", msg_texto_grupo(0, __FILE__, __LINE__));
             break;
@@ -874,7 +874,7 @@ void dlgpes_texto_armado(qdlog dlg, qitem item, obra_t *obra, pilar_t *pilar, ui
         }
         estribos(r->rr.estrR);
         break;
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         if (r->insuficiente) {
             snprintf(t, sizeof t, "%s", msg_texto_grupo(0, __FILE__, __LINE__));
             break;
@@ -908,10 +908,10 @@ void dlgpes_texto_dimensiones(qdlog dlg, qitem item, obra_t *obra, const planta_
     if (dlg == NULL || item == NULL || pieza == NULL) return;
     char *t = NULL;
     switch (tipo_de(pieza)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         t = cad_formato(frect != NULL ? frect : "", descpiez_hdim_x(pieza->pieza), descpiez_hdim_y(pieza->pieza));
         break;
-    case DESCPIEZ_CIRCULO: t = cad_formato(fcirc != NULL ? fcirc : "", descpiez_hdiam(pieza->pieza)); break;
+    case DESCPIEZ_HORMIGON_CIRCULAR: t = cad_formato(fcirc != NULL ? fcirc : "", descpiez_hdiam(pieza->pieza)); break;
     case DESCPIEZ_METALICA: {
         char *n = pzmetlst_nombre(descpiez_piezamet(pieza->pieza), obra != NULL ? obra->datosRes.series_perfiles : NULL, 0);
         t = cad_formato("%s", n != NULL ? n : "");

@@ -156,7 +156,7 @@ BOOL expacim_recoge(obra_t *obra, obraExportacion *e, pilarExportacion **pilares
         if (r->tipoPieza == DESCPIEZ_METALICA) {
             ASERTO(!a->insuficiente || a->rm.perfil == NULL);
             if (p->dat_placa_anclaje != NULL) r->datosPlaca = datancl_copia(p->dat_placa_anclaje);
-        } else if (r->tipoPieza != DESCPIEZ_RECTANGULO && r->tipoPieza != DESCPIEZ_CIRCULO) {
+        } else if (r->tipoPieza != DESCPIEZ_HORMIGON_RECTANGULAR && r->tipoPieza != DESCPIEZ_HORMIGON_CIRCULAR) {
             ERROR_INTERNO();
         }
 
@@ -185,13 +185,13 @@ BOOL expacim_recoge(obra_t *obra, obraExportacion *e, pilarExportacion **pilares
         }
 
         if (conArmado && !a->insuficiente) {
-            if (r->tipoPieza == DESCPIEZ_RECTANGULO) {
+            if (r->tipoPieza == DESCPIEZ_HORMIGON_RECTANGULAR) {
                 ASERTO(a->rr.esq.numBarras == 4);
                 r->armEsquinas.indDiam = a->rr.esq.indDiam;
                 r->armEsquinas.numBarras = a->rr.esq.numBarras;
                 s_par(&r->armCaraX, &a->rr.caraX);
                 s_par(&r->armCaraY, &a->rr.caraY);
-            } else if (r->tipoPieza == DESCPIEZ_CIRCULO) {
+            } else if (r->tipoPieza == DESCPIEZ_HORMIGON_CIRCULAR) {
                 s_par(&r->armCircular, &a->rc.barras);
             }
         }

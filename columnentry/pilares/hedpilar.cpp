@@ -18,6 +18,7 @@
 #include "obramat.h"
 #include "opccalc.h"
 #include "pilares.h"
+#include "obrapil.h"
 #include "placas.h"
 #include "pzmetcal.h"
 #include "pzmetopr.h"
@@ -97,11 +98,11 @@ static double acota(double v, double minimo)
 static void dimensiones(const obra_t *obra, const descpiez_t *pieza, double *x, double *y)
 {
     switch (descpiez_tipo(pieza)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         *x = descpiez_hdim_x(pieza);
         *y = descpiez_hdim_y(pieza);
         return;
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         *x = *y = descpiez_hdiam(pieza);
         return;
     case DESCPIEZ_METALICA: {
@@ -121,7 +122,7 @@ static double area(const obra_t *obra, const descpiez_t *pieza)
 {
     double x, y;
     dimensiones(obra, pieza, &x, &y);
-    return descpiez_tipo(pieza) == DESCPIEZ_CIRCULO ? M_PI * x * x / 4.0 : x * y;
+    return descpiez_tipo(pieza) == DESCPIEZ_HORMIGON_CIRCULAR ? M_PI * x * x / 4.0 : x * y;
 }
 
 // The circle of area x·y on story `planta`, rounded to 5 cm and lowered by
@@ -174,7 +175,7 @@ double hedpilar_redondea_dimension(const obra_t *obra, double valor)
 
 static void pon_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, descpiez_t *pieza)
 {
-    descpiez_libera(pilar->planta[planta].pieza, obra->datosRes.series_perfiles, 0);
+    descpiez_libera(pilar->planta[planta].pieza, obra->datosRes.series_perfiles);
     pilar->planta[planta].pieza = pieza;
 }
 
@@ -211,6 +212,18 @@ BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, i
     ASERTO_PUNTERO(ultima_piezamet_editada);
     const BOOL con_ultima = ultima_piezamet_editada != NULL && *ultima_piezamet_editada != NULL ? CIERTO : FALSO;
     if (tipo == DESCPIEZ_METALICA && !con_ultima && s_servicios.miembro_defecto == NULL) return FALSO;
+    descpiez_t *metalica = NULL;
+    if (tipo == DESCPIEZ_METALICA) {
+        if (obra->datosRes.series_perfiles == NULL && s_servicios.carga_series != NULL) s_servicios.carga_series(obra);
+        miembro_metalico_t *m = con_ultima ? pzmetstr_copia(*ultima_piezamet_editada, obra->datosRes.series_perfiles)
+                                           : s_servicios.miembro_defecto(obra);
+        metalica = descpiez_crea_metalica(m, traspuesta);
+        // a steel start needs its base plate: without one nothing changes
+        if (planta == 0 && !obra_admite_primera_pieza(pilar, metalica, "#9605#")) {
+            descpiez_libera(metalica, obra->datosRes.series_perfiles);
+            return FALSO;
+        }
+    }
     if (planta == 0 && pilar->dat_placa_anclaje != NULL) {
         ASERTO(antes == DESCPIEZ_METALICA);
         if (pilar->result != NULL && pilar->result->res_placa_anclaje != NULL) {
@@ -223,30 +236,26 @@ BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, i
     vacia_resultados_planta(obra, pilar, planta, tipo);
     descpiez_t *nueva = NULL;
     switch (tipo) {
-    case DESCPIEZ_CIRCULO:
-        nueva = descpiez_crea_circulo(hedpilar_diametro_equivalente(obra, pilar, planta));
+    case DESCPIEZ_HORMIGON_CIRCULAR:
+        nueva = descpiez_crea_hormigon_circular(hedpilar_diametro_equivalente(obra, pilar, planta));
         break;
-    case DESCPIEZ_METALICA: {
-        if (obra->datosRes.series_perfiles == NULL && s_servicios.carga_series != NULL) s_servicios.carga_series(obra);
-        miembro_metalico_t *m = con_ultima ? pzmetstr_copia(*ultima_piezamet_editada, obra->datosRes.series_perfiles)
-                                           : s_servicios.miembro_defecto(obra);
-        nueva = descpiez_crea_metalica(m, traspuesta);
+    case DESCPIEZ_METALICA:
+        nueva = metalica;
         break;
-    }
-    case DESCPIEZ_RECTANGULO:
-        if (antes == DESCPIEZ_CIRCULO) {
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
+        if (antes == DESCPIEZ_HORMIGON_CIRCULAR) {
             const double s = hedpilar_lado_equivalente(obra, pilar, planta);
-            nueva = descpiez_crea_rectangulo(s, s);
+            nueva = descpiez_crea_hormigon_rectangular(s, s);
         } else {
             // From steel: the sizes of a neighbour.
             const uint16_t v = planta > 0 ? (uint16_t)(planta - 1) : pilar->numPlantas > 1 ? (uint16_t)(planta + 1) : planta;
             const descpiez_t *vecina = pilar->planta[v].pieza;
             double x, y;
-            if (descpiez_tipo(vecina) == DESCPIEZ_CIRCULO)
+            if (descpiez_tipo(vecina) == DESCPIEZ_HORMIGON_CIRCULAR)
                 x = y = hedpilar_diametro_equivalente(obra, pilar, v);
             else
                 dimensiones(obra, vecina, &x, &y);
-            nueva = descpiez_crea_rectangulo(acota(x, minimo), acota(y, minimo));
+            nueva = descpiez_crea_hormigon_rectangular(acota(x, minimo), acota(y, minimo));
         }
         break;
     default:
@@ -287,13 +296,13 @@ static void ajusta(obra_t *obra, pilar_t *pilar, uint16_t j, uint16_t a, BOOL cr
     dimensiones(obra, pa, &ax, &ay);
     auto elige = [crece](double u, double v) { return crece ? (u > v ? u : v) : (u < v ? u : v); };
     descpiez_t *nueva;
-    if (tj == DESCPIEZ_CIRCULO && ta == DESCPIEZ_CIRCULO)
-        nueva = descpiez_crea_circulo(elige(jx, ax));
-    else if (tj == DESCPIEZ_CIRCULO) {
+    if (tj == DESCPIEZ_HORMIGON_CIRCULAR && ta == DESCPIEZ_HORMIGON_CIRCULAR)
+        nueva = descpiez_crea_hormigon_circular(elige(jx, ax));
+    else if (tj == DESCPIEZ_HORMIGON_CIRCULAR) {
         const double s = std::sqrt(area(obra, pa));   // the square of story a's area
-        nueva = descpiez_crea_circulo(diametro_de(obra, pilar, j, s, s));
+        nueva = descpiez_crea_hormigon_circular(diametro_de(obra, pilar, j, s, s));
     } else
-        nueva = descpiez_crea_rectangulo(elige(jx, ax), elige(jy, ay));
+        nueva = descpiez_crea_hormigon_rectangular(elige(jx, ax), elige(jy, ay));
     pon_pieza(obra, pilar, j, nueva);
 }
 
@@ -339,9 +348,9 @@ int16_t hedpilar_id_fila(const hedpilar_filas_t *f, uint16_t primera, uint16_t t
     switch (grupo) {
     case -1:
         return (int16_t)(f->primerIdEtiqueta + 2 * r);
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         return (int16_t)(f->primerDatRect + 3 * r);
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         return (int16_t)(f->primerDatCir + 3 * r);
     case DESCPIEZ_METALICA:
         return (int16_t)(f->primerDatMet + 3 * r);
@@ -389,7 +398,7 @@ static int16_t item_de_destino(const hedpilar_filas_t *f, uint16_t primera, uint
     const int tipo = descpiez_tipo(pilar->planta[planta - pilar->primeraPlanta - 1].pieza);
     const int16_t id = hedpilar_id_fila(f, primera, tras_ultima, planta, tipo);
     if (tipo == DESCPIEZ_METALICA) return id;
-    if (tipo == DESCPIEZ_CIRCULO || subiendo) return (int16_t)(id + 2);
+    if (tipo == DESCPIEZ_HORMIGON_CIRCULAR || subiendo) return (int16_t)(id + 2);
     return id;
 }
 
@@ -411,12 +420,12 @@ int16_t hedpilar_destino_tecla(const hedpilar_filas_t *f, uint16_t primera, uint
     const int r = fila_de_item(f, foco, &grupo);
     if (r < 0 || grupo < 0) return -1;   // the labels and items outside the rows pass
     const int pos = (foco - (grupo == 0 ? f->primerDatRect : grupo == 1 ? f->primerDatCir : f->primerDatMet)) % 3;
-    const BOOL ancho_x = grupo == DESCPIEZ_RECTANGULO && pos == 0 ? CIERTO : FALSO;
+    const BOOL ancho_x = grupo == DESCPIEZ_HORMIGON_RECTANGULAR && pos == 0 ? CIERTO : FALSO;
     int destino;
     BOOL subiendo = FALSO;
     if ((tecla == HEDPILAR_ABAJO || tecla == HEDPILAR_INTRO) && !ancho_x)
         destino = tras_ultima - 1 - r - 1;
-    else if (tecla == HEDPILAR_ARRIBA && (ancho_x || grupo != DESCPIEZ_RECTANGULO)) {
+    else if (tecla == HEDPILAR_ARRIBA && (ancho_x || grupo != DESCPIEZ_HORMIGON_RECTANGULAR)) {
         destino = tras_ultima - 1 - r + 1;
         subiendo = CIERTO;
     } else
@@ -469,7 +478,7 @@ void hedpilar_dibuja_seccion_pilar(void *salida_dada, qdlog, const rect16_t *mar
     const planta_pilar_t *reg = &pilar->planta[planta];
     const int tipo = descpiez_tipo(reg->pieza);
     double L = 0, R = 0, B = 0, T = 0;
-    descpiez_extension(reg->pieza, obra->datosRes.series_perfiles, &L, &R, &B, &T);
+    descpiez_distancias_bordes(reg->pieza, obra->datosRes.series_perfiles, &R, &L, &T, &B);
     if (!(L + R > 0.0) || !(B + T > 0.0) || marco->right <= marco->left || marco->bottom <= marco->top) return;
     vplan_salida_t *salida = static_cast<vplan_salida_t *>(salida_dada);
     BOOL propia = FALSO;
@@ -502,7 +511,7 @@ void hedpilar_dibuja_seccion_pilar(void *salida_dada, qdlog, const rect16_t *mar
         const serie_diametros_t *sb = dmater_serie_diametros_acero(obra_indice_acero_barras_pilares(obra));
         const serie_diametros_t *se = dmater_serie_diametros_acero(obra_indice_acero_estr_pilares(obra));
         const double xc = (R - L) / 2.0, yc = (T - B) / 2.0;
-        if (tipo == DESCPIEZ_CIRCULO) {
+        if (tipo == DESCPIEZ_HORMIGON_CIRCULAR) {
             const double e = r != NULL && r->rc.estrC.numEstribos > 0 && se != NULL
                                  ? dmater_diam_mm_diametro(se, r->rc.estrC.indDiam) / 1000.0
                                  : 0.0;
@@ -529,13 +538,13 @@ void hedpilar_actualiza_fila(qdlog dlg, const obra_t *obra, const pilar_t *pilar
     const descpiez_t *pieza = pilar->planta[story].pieza;
     const int tipo = descpiez_tipo(pieza);
     switch (tipo) {
-    case DESCPIEZ_RECTANGULO: {
+    case DESCPIEZ_HORMIGON_RECTANGULAR: {
         const int16_t id = hedpilar_id_fila(f, primera, tras_ultima, planta, tipo);
         h_SetValorItem(dlg, dlg_GetItem(dlg, id), descpiez_hdim_x(pieza), 2);
         h_SetValorItem(dlg, dlg_GetItem(dlg, (int16_t)(id + 2)), descpiez_hdim_y(pieza), 2);
         break;
     }
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         const int16_t id = hedpilar_id_fila(f, primera, tras_ultima, planta, tipo);
         h_SetValorItem(dlg, dlg_GetItem(dlg, (int16_t)(id + 2)), descpiez_hdiam(pieza), 2);
         break;
@@ -559,7 +568,7 @@ void hedpilar_actualiza_fila(qdlog dlg, const obra_t *obra, const pilar_t *pilar
 static void muestra_grupos(qdlog dlg, const hedpilar_filas_t *f, uint16_t primera, uint16_t tras_ultima, uint16_t planta,
                            int mostrado)
 {
-    for (int g = DESCPIEZ_RECTANGULO; g <= DESCPIEZ_METALICA; g++) {
+    for (int g = DESCPIEZ_HORMIGON_RECTANGULAR; g <= DESCPIEZ_METALICA; g++) {
         const int16_t id = hedpilar_id_fila(f, primera, tras_ultima, planta, g);
         dlg_MuestraItems(dlg, id, (int16_t)(id + 2), g == mostrado ? CIERTO : FALSO);
     }
@@ -626,15 +635,15 @@ BOOL hedpilar_evento_fila(qdlog dlg, qitem item, qevt evt, obra_t *obra, pilar_t
         if (valido) {
             const double redondeado = hedpilar_redondea_dimension(obra, valor);
             if (prec_son_distintos(redondeado, valor) && di_DlogSiNo(pregunta, valor) != 1) valor = redondeado;
-            if (tipo == DESCPIEZ_RECTANGULO) {
+            if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR) {
                 const BOOL x = (item->id - f->primerDatRect) % 3 == 0 ? CIERTO : FALSO;
                 const double vx = x ? valor : descpiez_hdim_x(pieza), vy = x ? descpiez_hdim_y(pieza) : valor;
                 if (prec_son_distintos(vx, descpiez_hdim_x(pieza)) || prec_son_distintos(vy, descpiez_hdim_y(pieza))) {
-                    pon_pieza(obra, pilar, (uint16_t)story, descpiez_crea_rectangulo(vx, vy));
+                    pon_pieza(obra, pilar, (uint16_t)story, descpiez_crea_hormigon_rectangular(vx, vy));
                     cambiado = CIERTO;
                 }
-            } else if (tipo == DESCPIEZ_CIRCULO && prec_son_distintos(valor, descpiez_hdiam(pieza))) {
-                pon_pieza(obra, pilar, (uint16_t)story, descpiez_crea_circulo(valor));
+            } else if (tipo == DESCPIEZ_HORMIGON_CIRCULAR && prec_son_distintos(valor, descpiez_hdiam(pieza))) {
+                pon_pieza(obra, pilar, (uint16_t)story, descpiez_crea_hormigon_circular(valor));
                 cambiado = CIERTO;
             }
         }

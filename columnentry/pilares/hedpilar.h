@@ -18,6 +18,9 @@
 // As first drawn, the minimum side read the last entries of the column
 // table's bar and tie lists even when a list was empty, indexing before the
 // array; an empty list (or no table) counts here as a diameter of 0.
+// A first floor made steel whose piece gets no default base-plate data (the
+// plates are not in this version) would stop the next save: the change is
+// refused, the column named ("#9605#"), and the floor keeps its piece.
 #pragma once
 
 #include <cstdint>

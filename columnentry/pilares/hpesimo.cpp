@@ -60,8 +60,8 @@ void hpesimo_selecciona(const obra_t *obra, const planta_pilar_t *planta, const 
     ASERTO_TEXTO(planta->pieza != NULL, "(pilar->pieza) != NULL");
     if (planta->pieza == NULL) return;
     switch (descpiez_tipo(planta->pieza)) {
-    case DESCPIEZ_RECTANGULO:
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         ASERTO_TEXTO(pespil != NULL, "pespil != NULL");
         ASERTO_TEXTO(conf == NULL && lam == NULL, "combsAceroConfPil == NULL && combsAceroLamPil == NULL");
         if (pespil == NULL) return;

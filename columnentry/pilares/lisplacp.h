@@ -26,7 +26,7 @@ typedef struct {
     grupancl_t *(*crea)(void);
     // Adds a column: reference, first-floor piece, the start's designed
     // member (NULL: the piece's own), plate data and results (either NULL).
-    void (*anyade_pilar)(grupancl_t *grupo, const char *ref, const struct descpiez_t *pieza, const perfil_t *miembro,
+    void (*anyade_pilar)(grupancl_t *grupo, const char *ref, const struct descpiez_t *pieza, const descr_perfil_t *miembro,
                          const datancl_t *datos, const resancl_t *resultados, array_t *series_perfiles);
     BOOL (*hay_anclajes)(const grupancl_t *grupo);   // any anchorage or plate
     void (*lista_anclajes)(listado_t *listado, const grupancl_t *grupo);

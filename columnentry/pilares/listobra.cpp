@@ -455,7 +455,7 @@ static void longitudes_pandeo(const obra_t *obra, const pilar_t *p, uint16_t k, 
     const planta_t &pl = obra->planta[p->primeraPlanta + k];
     const int tipo = descpiez_tipo(p->planta[k].pieza);
     const double *c = NULL;
-    if (tipo == DESCPIEZ_RECTANGULO || tipo == DESCPIEZ_CIRCULO) c = pl.coefPilaresHorm;
+    if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR || tipo == DESCPIEZ_HORMIGON_CIRCULAR) c = pl.coefPilaresHorm;
     else if (tipo == DESCPIEZ_METALICA) c = pl.coefPilaresAcero;
     else ERROR_INTERNO();
     if (c == NULL) return;
@@ -521,9 +521,9 @@ void listobra_pandeo(listado_t *l, const char *titulo, obra_t *obra)
             vlist_celda_numero(l, VELKLIST_CENTRO, fila, 1, ln, p->primeraPlanta + m + 1, 0);
             const descpiez_t *pz = p->planta[m].pieza;
             const int tipo = descpiez_tipo(pz);
-            if (tipo == DESCPIEZ_RECTANGULO) {
+            if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR) {
                 vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, ln, "%.2fx%.2f", descpiez_hdim_x(pz), descpiez_hdim_y(pz));
-            } else if (tipo == DESCPIEZ_CIRCULO) {
+            } else if (tipo == DESCPIEZ_HORMIGON_CIRCULAR) {
                 vlist_celda_printf(l, VELKLIST_CENTRO, fila, 2, ln, "%s:%.2f", E(69), descpiez_hdiam(pz));
             } else if (tipo == DESCPIEZ_METALICA) {
                 char *t = sv->texto_pieza != NULL ? sv->texto_pieza(obra, pz, 0) : NULL;

@@ -44,7 +44,7 @@ static BOOL comprueba_con_disenyo(planta_pilar_t *planta_inf, planta_pilar_t *pl
                                   pilar_t *pilar, uint16_t tramo, double esf[6])
 {
     if (pesimos_inf == NULL || pesimos_inf->vertices.numero == 0) return FALSO;
-    const BOOL rect = res->tipoPil == DESCPIEZ_RECTANGULO;
+    const BOOL rect = res->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR;
     const grupo_arm_t esq = rect ? grupo_arm_t{res->rr.esq.numBarras, res->rr.esq.indDiam}
                                  : grupo_arm_t{res->rc.barras.numBarras, res->rc.barras.indDiam};
     const grupo_arm_t cx{res->rr.caraX.numBarras, res->rr.caraX.indDiam};
@@ -127,9 +127,9 @@ char *lstarm_texto_seccion(const obra_t *obra, const planta_pilar_t *plantaPilar
 {
     const descpiez_t *pieza = plantaPilar->pieza;
     switch (descpiez_tipo(pieza)) {
-    case DESCPIEZ_RECTANGULO:
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
         return cad_formato(E(1048), descpiez_hdim_x(pieza), descpiez_hdim_y(pieza));
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         return cad_formato(E(1047), descpiez_hdiam(pieza));
     case DESCPIEZ_METALICA:
         return nombre_pieza(obra, pieza, 11);
@@ -145,7 +145,7 @@ char *lstarm_texto_barras(const obra_t *obra, const planta_pilar_t *plantaPilar,
     if (pilarTramo == NULL) return cad_duplica(" ");
     if (pilarTramo->insuficiente) return cad_duplica(E(354));
     switch (pilarTramo->tipoPil) {
-    case DESCPIEZ_RECTANGULO: {
+    case DESCPIEZ_HORMIGON_RECTANGULAR: {
         const armado_rect_t *rr = &pilarTramo->rr;
         ASERTO(pilarTramo->rr.esq.numBarras == 4);
         char *t = cad_formato("%d%s", rr->esq.numBarras, nombre_diametro(obra, 0, rr->esq.indDiam));
@@ -164,7 +164,7 @@ char *lstarm_texto_barras(const obra_t *obra, const planta_pilar_t *plantaPilar,
         }
         return t;
     }
-    case DESCPIEZ_CIRCULO:
+    case DESCPIEZ_HORMIGON_CIRCULAR:
         ASERTO(pilarTramo->rc.barras.numBarras > 0);
     {
         char t[50];
@@ -186,10 +186,10 @@ char *lstarm_texto_estribos(const obra_t *obra, const tramo_result_t *pilarTramo
     if (pilarTramo == NULL || pilarTramo->insuficiente || pilarTramo->tipoPil == DESCPIEZ_METALICA)
         return cad_duplica(" ");
     const grupo_estribos_t *e;
-    if (pilarTramo->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (pilarTramo->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         ASERTO(pilarTramo->rr.esq.numBarras > 0);
         e = &pilarTramo->rr.estrR;
-    } else if (pilarTramo->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (pilarTramo->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         ASERTO(pilarTramo->rc.barras.numBarras > 0);
         e = &pilarTramo->rc.estrC;
     } else {
@@ -236,8 +236,8 @@ void lstarm_esfuerzos_tramo(planta_pilar_t *planta_inf, planta_pilar_t *planta_s
         if (s_servicios.comprueba_perfil != NULL)
             s_hay_memo = s_servicios.comprueba_perfil(obra, pilar, tramo, planta_inf, res_inf, conf_inf, lam_inf, esf);
         break;
-    case DESCPIEZ_RECTANGULO:
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_RECTANGULAR:
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         // The check rewrites the ties and laps of the record it is given:
         // it gets a copy of the bars, never the stored record.
         tramo_result_t copia{};
@@ -245,7 +245,7 @@ void lstarm_esfuerzos_tramo(planta_pilar_t *planta_inf, planta_pilar_t *planta_s
         copia.continua = res_inf->continua;
         if (res_inf->insuficiente) {
             const BYTE d = primer_diametro_utilizable(obra);
-            if (copia.tipoPil == DESCPIEZ_RECTANGULO)
+            if (copia.tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR)
                 copia.rr.esq = {4, d, 0.0};
             else
                 copia.rc.barras = {6, d, 0.0};

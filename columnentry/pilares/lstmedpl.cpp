@@ -294,14 +294,14 @@ static void recoge_grupo(obra_t *obra, const pildib_grupo_t *g, uint16_t r)
         double perimetro = 0.0, area = 0.0;
         if (g->es_pilar) {
             const int tp = descpiez_tipo(pieza);
-            if (tp == DESCPIEZ_RECTANGULO) {
+            if (tp == DESCPIEZ_HORMIGON_RECTANGULAR) {
                 const double x = descpiez_hdim_x(pieza), y = descpiez_hdim_y(pieza);
                 char *d = cad_formato(E(1048), x, y);
                 it.dims.push_back(d);
                 cad_libera(d);
                 perimetro = 2.0 * (x + y);
                 area = x * y;
-            } else if (tp == DESCPIEZ_CIRCULO) {
+            } else if (tp == DESCPIEZ_HORMIGON_CIRCULAR) {
                 const double d = descpiez_hdiam(pieza);
                 char *t = cad_formato(E(1047), d);
                 it.dims.push_back(t);

@@ -75,7 +75,7 @@ BOOL obtramo2_lee_pesimos(BOOL es_hormigon, FILE *fichero, pesimos_t *pesimos, c
     return CIERTO;
 }
 
-static BOOL es_de_hormigon(int tipo) { return tipo == DESCPIEZ_RECTANGULO || tipo == DESCPIEZ_CIRCULO; }
+static BOOL es_de_hormigon(int tipo) { return tipo == DESCPIEZ_HORMIGON_RECTANGULAR || tipo == DESCPIEZ_HORMIGON_CIRCULAR; }
 
 BOOL obtramo2_lee_pesimos_arranque(obra_t *obra, pilar_t *pilar, FILE *fEnv, pesimos_t **pesimos)
 {

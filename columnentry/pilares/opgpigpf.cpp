@@ -197,6 +197,7 @@ BOOL opgpigpf_aplica(obra_t *obra, BOOL es_pilar, uint16_t indice, uint16_t gpi,
     } else {
         return FALSO;
     }
+    if (!dgedpil_admite_grupos_pilar(obra, p, con_gpi ? gpi : p->gpi, con_gpf ? gpf : p->gpf)) return FALSO;
     if (con_gpi && p->gpi == 0 && gpi >= 1) p->cimentacion_o_apeo = 'A';
     dgedpil_cambia_grupos_pilar(obra, p, con_gpi ? gpi : p->gpi, con_gpf ? gpf : p->gpf);
     oppilar_pon_marca_pilar(indice, 1);

@@ -25,7 +25,7 @@ static void rectangulo(vplan_salida_t *salida, double l, double r, double b, dou
     for (int k = 0; k < 4; k++) linea(salida, px[k], py[k], px[(k + 1) % 4], py[(k + 1) % 4]);
 }
 
-BOOL dibancl_dibuja_seccion(vplan_salida_t *salida, const descpiez_t *pieza, const perfil_t *armado, array_t *series,
+BOOL dibancl_dibuja_seccion(vplan_salida_t *salida, const descpiez_t *pieza, const descr_perfil_t *armado, array_t *series,
                             double escala, double angulo, double x, double y, dibancl_linea_t func_linea)
 {
     ASERTO_PUNTERO(pieza);
@@ -39,12 +39,12 @@ BOOL dibancl_dibuja_seccion(vplan_salida_t *salida, const descpiez_t *pieza, con
     }
     // the section's bounding rectangle as the piece stores it
     double l = 0, r = 0, b = 0, t = 0;
-    descpiez_extension(pieza, series, &l, &r, &b, &t);
+    descpiez_distancias_bordes(pieza, series, &r, &l, &t, &b);
     rectangulo(salida, l, r, b, t, escala, angulo, x, y, func_linea);
     return FALSO;
 }
 
-BOOL dibancl_dibuja_pilar_placa(vplan_salida_t *salida, const descpiez_t *pieza, const perfil_t *armado, array_t *series,
+BOOL dibancl_dibuja_pilar_placa(vplan_salida_t *salida, const descpiez_t *pieza, const descr_perfil_t *armado, array_t *series,
                                 int modo, const datancl_t *dat_placa_anclaje, const resancl_t *result_placa,
                                 double escala, double angulo, double x, double y, dibancl_linea_t func_linea,
                                 dibancl_circulo_t)

@@ -16,7 +16,7 @@
 
 struct vplan_salida_t;
 struct descpiez_t;
-struct perfil_t;
+struct descr_perfil_t;
 struct array_t;
 struct datancl_t;
 struct resancl_t;
@@ -28,11 +28,11 @@ typedef void (*dibancl_circulo_t)(struct vplan_salida_t *salida, double x, doubl
 // series: the job's profile series; CIERTO when the profile itself was
 // drawn (FALSO: its bounding rectangle).
 BOOL dibancl_dibuja_pilar_placa(struct vplan_salida_t *salida, const struct descpiez_t *pieza,
-                                const struct perfil_t *armado, struct array_t *series, int modo,
+                                const struct descr_perfil_t *armado, struct array_t *series, int modo,
                                 const struct datancl_t *dat_placa_anclaje, const struct resancl_t *result_placa,
                                 double escala, double angulo, double x, double y, dibancl_linea_t func_linea,
                                 dibancl_circulo_t func_circulo);
 // The section alone, the same way (no plate).
 BOOL dibancl_dibuja_seccion(struct vplan_salida_t *salida, const struct descpiez_t *pieza,
-                            const struct perfil_t *armado, struct array_t *series, double escala, double angulo,
+                            const struct descr_perfil_t *armado, struct array_t *series, double escala, double angulo,
                             double x, double y, dibancl_linea_t func_linea);

@@ -264,7 +264,7 @@ static void avisa_metalico(const char *ref)
 }
 
 BOOL odib_piezamet_planta(const obra_t *obra, uint16_t i, uint16_t planta, const miembro_metalico_t **miembro,
-                          const perfil_t **perfil)
+                          const descr_perfil_t **perfil)
 {
     if (miembro != NULL) *miembro = NULL;
     if (perfil != NULL) *perfil = NULL;
@@ -293,22 +293,22 @@ BOOL odib_piezamet_planta(const obra_t *obra, uint16_t i, uint16_t planta, const
 // rectangle its four corners, a circle its circle, a steel member its
 // profile (by its bounding rectangle while no profile drawing is there);
 // con_placa: a steel column's start with its base plate.
-static void pieza(vplan_salida_t *salida, const obra_t *obra, const planta_pilar_t *s, const perfil_t *disenyado,
+static void pieza(vplan_salida_t *salida, const obra_t *obra, const planta_pilar_t *s, const descr_perfil_t *disenyado,
                   double cx, double cy, double giro, const pilar_t *con_placa, const char *ref)
 {
     const descpiez_t *pz = s->pieza;
     ASERTO_PUNTERO(pz);
     if (pz == NULL) return;
     switch (descpiez_tipo(pz)) {
-    case DESCPIEZ_RECTANGULO: {
+    case DESCPIEZ_HORMIGON_RECTANGULAR: {
         double x[4], y[4];
         obra_esquinas_extension(obra, s, cx, cy, giro, x, y);
         for (int k = 0; k < 4; k++) vplan_linea(salida, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
         return;
     }
-    case DESCPIEZ_CIRCULO: {
+    case DESCPIEZ_HORMIGON_CIRCULAR: {
         double l = 0, r = 0, b = 0, t = 0;
-        descpiez_extension(pz, NULL, &l, &r, &b, &t);
+        descpiez_distancias_bordes(pz, NULL, &r, &l, &t, &b);
         const double u = (r - l) / 2, v = (t - b) / 2;
         vplan_circulo(salida, cx + u * std::cos(giro) - v * std::sin(giro), cy + u * std::sin(giro) + v * std::cos(giro),
                       (std::fabs(l) + std::fabs(r)) / 2);
@@ -340,7 +340,7 @@ static void pieza_pilar(vplan_salida_t *salida, const obra_t *obra, uint16_t i, 
     if (p->planta == NULL || planta < p->primeraPlanta || planta >= p->primeraPlanta + p->numPlantas) return;
     double cx, cy;
     obra_centro_pilar_planta(obra, i, planta, &cx, &cy);
-    const perfil_t *disenyado = NULL;
+    const descr_perfil_t *disenyado = NULL;
     odib_piezamet_planta(obra, i, planta, NULL, &disenyado);
     const BOOL arranque = con_placa && planta == p->primeraPlanta;
     pieza(salida, obra, &p->planta[planta - p->primeraPlanta], disenyado, cx, cy, p->giro, arranque ? p : NULL, p->ref);

@@ -112,7 +112,7 @@
 
 struct vplan_salida_t;
 struct miembro_metalico_t;
-struct perfil_t;
+struct descr_perfil_t;
 
 #define ODIB_VISTA_GRUPO 1
 #define ODIB_VISTA_3D 2
@@ -172,7 +172,7 @@ void odib_dibuja_pieza_origen(struct vplan_salida_t *salida, const struct obra_t
 // (one whose design did not fall short), else FALSO and *miembro the
 // piece's member (NULL for a concrete piece); either pointer may be NULL.
 BOOL odib_piezamet_planta(const struct obra_t *obra, uint16_t pilar, uint16_t planta,
-                          const struct miembro_metalico_t **miembro, const struct perfil_t **perfil);
+                          const struct miembro_metalico_t **miembro, const struct descr_perfil_t **perfil);
 void odib_dibuja_contorno(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t contorno, int16_t zona);
 // Side vertice of a contour (to the next vertex, the first after the
 // last), in the contour's attributes and without its visibility tests.

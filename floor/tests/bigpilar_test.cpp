@@ -12,6 +12,8 @@
 #include "glpilar.h"
 #include "obrapil.h"
 #include "progvar.h"
+#include "defperf.h"
+#include "prueba_miembro.h"
 #include "prueba_pilar.h"
 #include "prueba_planta.h"
 #include "vikpilar.h"
@@ -67,7 +69,7 @@ protected:
     }
     uint16_t rectangular(double x, double y, double b = 0.3, double h = 0.5, uint16_t gpi = 0, uint16_t gpf = 3)
     {
-        return linea(x, y, gpi, gpf, [=](uint16_t) { return descpiez_crea_rectangulo(b, h); });
+        return linea(x, y, gpi, gpf, [=](uint16_t) { return descpiez_crea_hormigon_rectangular(b, h); });
     }
     // A record of floor f, freed at the end.
     bigpilar_t *registro(uint16_t gl, int16_t f)
@@ -95,9 +97,9 @@ protected:
 TEST_F(Pilares, TiposDePilar)
 {
     const uint16_t r = rectangular(0, 0);
-    const uint16_t c = linea(5, 0, 0, 3, [](uint16_t) { return descpiez_crea_circulo(0.4); });
-    const uint16_t m = linea(10, 0, 0, 3, [](uint16_t) { return prueba_pieza_metalica(0.1, 0.1, 0, 0.2); });
-    const uint16_t t = linea(15, 0, 0, 3, [](uint16_t) { return prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1); });
+    const uint16_t c = linea(5, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_circular(0.4); });
+    const uint16_t m = linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_metalica(prueba_miembro_crea(10), FALSO); });
+    const uint16_t t = linea(15, 0, 0, 3, [](uint16_t) { return descpiez_crea_metalica(prueba_miembro_crea(5), CIERTO); });
     struct Caso { bigpilar_t *bp; int tipo; bool circ, rect, metal, metalt; } casos[] = {
         {registro(r, 2), PIL_RECT, false, true, false, false},
         {registro(c, 2), PIL_CIRC, true, false, false, false},
@@ -128,8 +130,8 @@ TEST_F(Pilares, TiposDePilar)
 TEST_F(Pilares, PlantasYEstadoDeDibujo)
 {
     // Storey k of line a is b = 0.3 + k/10 wide.
-    const uint16_t a = linea(0, 0, 0, 3, [](uint16_t k) { return descpiez_crea_rectangulo(0.3 + k / 10., 0.5); });
-    const uint16_t b = linea(4, 0, 1, 3, [](uint16_t k) { return descpiez_crea_rectangulo(0.3 + k / 10., 0.5); });
+    const uint16_t a = linea(0, 0, 0, 3, [](uint16_t k) { return descpiez_crea_hormigon_rectangular(0.3 + k / 10., 0.5); });
+    const uint16_t b = linea(4, 0, 1, 3, [](uint16_t k) { return descpiez_crea_hormigon_rectangular(0.3 + k / 10., 0.5); });
     struct Caso { uint16_t gl; int16_t f; int dib; double ancho; } casos[] = {
         {a, 0, NACE, 0.3},  {a, 1, CONTINUA, 0.3}, {a, 2, CONTINUA, 0.4}, {a, 5, MUERE, 0.7},
         {b, 1, NACE, 0.3},  {b, 2, CONTINUA, 0.3}, {b, 3, CONTINUA, 0.4}, {b, 5, MUERE, 0.6},
@@ -155,34 +157,43 @@ TEST_F(Pilares, PlantasYEstadoDeDibujo)
 TEST_F(Pilares, PilarMetalicoSobreSuPlaca)
 {
     prueba_margen_placa = 0.1004;
-    const uint16_t m = linea(2, 3, 0, 3, [](uint16_t) { return prueba_pieza_metalica(0.1, 0.3, 0, 0.2); });
+    // An angle of unequal legs: its centroid, on the column's point, is off
+    // the middle of the section both ways.
+    array_t **series = &vdefObra.datosRes.series_perfiles;
+    const uint16_t s = prueba_anyade_serie_por_defecto(series, DEFPERF_ANGULAR_LAMINADO, "L");
+    const uint16_t m = linea(2, 3, 0, 3, [&](uint16_t) { return prueba_pieza_acero(*series, s, 0); });
+    double L, R, B, T;
+    descpiez_distancias_bordes(vdefObra.pilar[m - 1].planta[0].pieza, *series, &R, &L, &T, &B);
+    ASSERT_GT(std::fabs(R - L), 0.005);
+    ASSERT_GT(std::fabs(T - B), 0.005);
+    const double g = prueba_margen_placa;
     bigpilar_t *nace = registro(m, 0);
     EXPECT_EQ(bp_dib(nace), NACE);
     double dx, dy;
     bp_dimensiones(nace, &dx, &dy);
-    EXPECT_DOUBLE_EQ(dx, 0.601);   // 0.2008 + 0.4004, to three decimals
-    EXPECT_DOUBLE_EQ(dy, 0.401);
-    EXPECT_NEAR(nace->centro.x, 2 + (0.4004 - 0.2004) / 2, 1e-12);
-    EXPECT_NEAR(nace->centro.y, 3 + (0.3004 - 0.1004) / 2, 1e-12);
+    EXPECT_NEAR(dx, L + R + 2 * g, 0.0006);   // to three decimals
+    EXPECT_NEAR(dy, B + T + 2 * g, 0.0006);
+    EXPECT_NEAR(nace->centro.x, 2 + (R - L) / 2, 1e-12);
+    EXPECT_NEAR(nace->centro.y, 3 + (T - B) / 2, 1e-12);
     bigpilar_t *arriba = registro(m, 2);
     bp_dimensiones(arriba, &dx, &dy);
-    EXPECT_DOUBLE_EQ(dx, 0.4);
-    EXPECT_DOUBLE_EQ(dy, 0.2);
-    EXPECT_NEAR(arriba->centro.x, 2.1, 1e-12);
-    EXPECT_NEAR(arriba->centro.y, 3.1, 1e-12);
+    EXPECT_NEAR(dx, L + R, 0.0006);
+    EXPECT_NEAR(dy, B + T, 0.0006);
+    EXPECT_NEAR(arriba->centro.x, 2 + (R - L) / 2, 1e-12);
+    EXPECT_NEAR(arriba->centro.y, 3 + (T - B) / 2, 1e-12);
     // The outline of the line at its start floor is the plate's rectangle.
     poligono_t *pg = vik_poligono_pilar(gl_pilar(m), 0, &vdefObra);
     ASSERT_NE(pg, nullptr);
-    EXPECT_NEAR(pg_vertice(1, pg)->x, 2 - 0.2004, 1e-3);
-    EXPECT_NEAR(pg_vertice(3, pg)->x, 2 + 0.4004, 1e-3);
+    EXPECT_NEAR(pg_vertice(1, pg)->x, 2 - (L + g), 1e-3);
+    EXPECT_NEAR(pg_vertice(3, pg)->x, 2 + (R + g), 1e-3);
     pg_libera(pg);
 }
 
 // Circular columns take the line's angle except in mode PPREFRONT.
 TEST_F(Pilares, AnguloDeCircular)
 {
-    const uint16_t c = linea(0, 0, 0, 3, [](uint16_t) { return descpiez_crea_circulo(0.4); }, 0.7);
-    const uint16_t r = linea(3, 0, 0, 3, [](uint16_t) { return descpiez_crea_rectangulo(0.3, 0.3); }, 0.7);
+    const uint16_t c = linea(0, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_circular(0.4); }, 0.7);
+    const uint16_t r = linea(3, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_rectangular(0.3, 0.3); }, 0.7);
     bigpilar_t *bc = registro(c, 2), *br = registro(r, 2);
     EXPECT_DOUBLE_EQ(bp_angulo(bc), 0.7);
     progEje = PPREFRONT;
@@ -228,7 +239,7 @@ TEST_F(Pilares, ListasDelForjado)
 TEST_F(Pilares, ContenidoYCortes)
 {
     const uint16_t r = rectangular(0, 0, 2, 2);
-    const uint16_t c = linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_circulo(2.); });
+    const uint16_t c = linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_circular(2.); });
     bigpilar_t *cuad = con_contorno(r, 2), *circ = con_contorno(c, 2);
     // The sign of a side's cross product fixes what counts: on the
     // counter-clockwise outlines columns get, a point on a side signs as
@@ -344,7 +355,7 @@ TEST_F(Pilares, CopiaDeRotulos)
 TEST_F(Pilares, PuntoCercanoARectaYProyeccion)
 {
     bigpilar_t *cuad = con_contorno(rectangular(0, 0, 2, 2), 2);
-    bigpilar_t *circ = con_contorno(linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_circulo(2.); }), 2);
+    bigpilar_t *circ = con_contorno(linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_hormigon_circular(2.); }), 2);
     punto_t o = {-5, 3}, e = {5, 3}, ref = {-5, 3}, c = {0, 0};
     bp_punto_cercano_recta(cuad, &o, &e, NULL, 0., &c);
     EXPECT_DOUBLE_EQ(c.x, 1);

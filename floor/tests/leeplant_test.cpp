@@ -212,7 +212,7 @@ protected:
     uint16_t linea(double x, double y, double b = 0.3, double h = 0.5)
     {
         obra_t *o = &vdefObra;
-        prueba_linea_pilar(o, x, y, 1, [b, h] { return descpiez_crea_rectangulo(b, h); });
+        prueba_linea_pilar(o, x, y, 1, [b, h] { return descpiez_crea_hormigon_rectangular(b, h); });
         return ++o->numPilares;
     }
     // The group's column records of the lines, for a read.

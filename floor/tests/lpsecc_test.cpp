@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "glpilar.h"
+#include "prueba_miembro.h"
 #include "prueba_planta.h"
 
 namespace {
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(Secciones, CuarentaSobreTreinta)
 {
-    uint16_t gl = linea(0, 4, [](uint16_t k) { return k < 2 ? descpiez_crea_rectangulo(0.3, 0.3) : descpiez_crea_rectangulo(0.4, 0.4); });
+    uint16_t gl = linea(0, 4, [](uint16_t k) { return k < 2 ? descpiez_crea_hormigon_rectangular(0.3, 0.3) : descpiez_crea_hormigon_rectangular(0.4, 0.4); });
     const pilar_t *p = gl_pilar(gl);
     ASSERT_EQ(p->primeraPlanta, 0);
     ASSERT_EQ(p->numPlantas, 4);
@@ -70,8 +71,8 @@ TEST_F(Secciones, CuarentaSobreTreinta)
 
 TEST_F(Secciones, IgualEnTodasLasPlantasYCircular)
 {
-    uint16_t gl = linea(0, 4, [](uint16_t) { return descpiez_crea_rectangulo(0.25, 0.5); });
-    uint16_t circ = linea(0, 4, [](uint16_t) { return descpiez_crea_circulo(0.50); });
+    uint16_t gl = linea(0, 4, [](uint16_t) { return descpiez_crea_hormigon_rectangular(0.25, 0.5); });
+    uint16_t circ = linea(0, 4, [](uint16_t) { return descpiez_crea_hormigon_circular(0.50); });
     int16_t rep[4] = {9, 9, 9, 9};
     EXPECT_EQ(textos(lps_textos_secciones(gl, 1, 4, rep)), std::vector<std::string>{"(25/50)"});
     EXPECT_EQ(rep[0], 1);
@@ -89,14 +90,17 @@ TEST_F(Secciones, IgualEnTodasLasPlantasYCircular)
 
 TEST_F(Secciones, MetalicaYRangoFueraDeLaLinea)
 {
-    uint16_t gl = linea(1, 3, [](uint16_t) { return prueba_pieza_metalica(0.1, 0.1, 0.15, 0.15); });
+    // The job's series: flat bars, PL10 0.005 wide (x) and 0.2 deep (y).
+    serperf_libera_series(&vdefObra.datosRes.series_perfiles);
+    vdefObra.datosRes.series_perfiles = prueba_series_acero(10);
+    uint16_t gl = linea(1, 3, [](uint16_t) { return prueba_pieza_acero(vdefObra.datosRes.series_perfiles, 0, 9); });
     ASSERT_EQ(gl_pilar(gl)->primeraPlanta, 1);
     int16_t rep[3] = {};
-    EXPECT_EQ(textos(lps_textos_secciones(gl, 2, 4, rep)), std::vector<std::string>{"PERFIL 0.2x0.3"});
+    EXPECT_EQ(textos(lps_textos_secciones(gl, 2, 4, rep)), std::vector<std::string>{"PL10"});
     float x[1] = {}, y[1] = {};
     ASSERT_TRUE(lps_dimensiones_pilar("P1", 3, 3, x, y, FALSO));
-    EXPECT_FLOAT_EQ(x[0], 0.2f);
-    EXPECT_FLOAT_EQ(y[0], 0.3f);
+    EXPECT_FLOAT_EQ(x[0], 0.005f);
+    EXPECT_FLOAT_EQ(y[0], 0.2f);
     // A range from the base floor, or beyond the last floor, lists nothing.
     for (auto [d, h] : {std::pair<int16_t, int16_t>{1, 3}, {0, 3}, {2, 5}}) {
         lista_t *l = NULL;

@@ -677,7 +677,7 @@ protected:
         obra_plantas_de_grupos(o, gpi, gpf, &p->primeraPlanta, &p->numPlantas);
         p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
         for (uint16_t k = 0; k < p->numPlantas; k++) {
-            p->planta[k].pieza = descpiez_crea_rectangulo(lado, lado);
+            p->planta[k].pieza = descpiez_crea_hormigon_rectangular(lado, lado);
             p->planta[k].tramos.numTramos = 1;
             p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
         }

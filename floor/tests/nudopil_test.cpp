@@ -193,7 +193,7 @@ TEST_F(NudosEnPilares, PuntosParaPunzonamiento)
 // A circular column counts as the square of equal area turned with the beam.
 TEST_F(NudosEnPilares, PilarCircular)
 {
-    bigpilar_t *bp = linea(0, 0, 0, 3, [] { return descpiez_crea_circulo(0.4); });
+    bigpilar_t *bp = linea(0, 0, 0, 3, [] { return descpiez_crea_hormigon_circular(0.4); });
     ASSERT_TRUE(bp_es_circ(bp));
     const double lado = std::sqrt(M_PI) * 0.2;
     poligono_t *cuad = odc_cuadrado_equivalente(bp, M_PI / 6);
@@ -221,7 +221,7 @@ TEST_F(NudosEnPilares, EntradaYSalida)
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         planta();
-        bigpilar_t *bp = linea(0, 0, 0, c.gpf, [] { return descpiez_crea_rectangulo(0.4, 0.4); });
+        bigpilar_t *bp = linea(0, 0, 0, c.gpf, [] { return descpiez_crea_hormigon_rectangular(0.4, 0.4); });
         viga_t *vi = viga_x(0.3, bp);
         const punto_t ext{0, 0}, opuesto{5, 0};
         punto_t *salida = nullptr, *ea = nullptr, *sa = nullptr;
@@ -272,7 +272,7 @@ TEST_F(NudosEnPilares, ListaDeNumerosDeVigas)
     EXPECT_EQ(odc_numero_viga(NULL, otra), 0);
 
     // The report of beams that do not reach their column.
-    bigpilar_t *bp = linea(0, 0, 0, 3, [] { return descpiez_crea_rectangulo(0.4, 0.4); });
+    bigpilar_t *bp = linea(0, 0, 0, 3, [] { return descpiez_crea_hormigon_rectangular(0.4, 0.4); });
     std::string m = mensajes([&] { odc_aviso_viga_sin_pilar(otra, NULL, pl_, bp, FALSO); });
     EXPECT_NE(m.find(std::string("Las vigas 1, 12 no llegan al pilar ") + bp_nombre(bp)), std::string::npos) << m;
     m = mensajes([&] { odc_aviso_viga_sin_pilar(todas, NULL, pl_, NULL, FALSO); });

@@ -76,7 +76,7 @@ protected:
         // tests do).
         anyade_grupo(1);
         obra_t *o = &vdefObra;
-        prueba_linea_pilar(o, x, y, 3, [d] { return descpiez_crea_circulo(d); });
+        prueba_linea_pilar(o, x, y, 3, [d] { return descpiez_crea_hormigon_circular(d); });
         const uint16_t gl = ++o->numPilares;
         bigpilar_t *bp = bp_crea(NULL, gl, 2);
         bp->centro = punto_t{x, y};

@@ -65,7 +65,7 @@ protected:
     uint16_t linea(double x, double y)
     {
         obra_t *o = &vdefObra;
-        pilar_t *p = prueba_linea_pilar(o, x, y, 3, [] { return descpiez_crea_rectangulo(0.4, 0.4); });
+        pilar_t *p = prueba_linea_pilar(o, x, y, 3, [] { return descpiez_crea_hormigon_rectangular(0.4, 0.4); });
         for (uint16_t k = 0; k < p->numPlantas; k++) p->planta[k].tramos.tramo[0].tipo_tramo = TRAMO_PLANO;
         return ++o->numPilares;
     }

@@ -75,7 +75,7 @@ namespace {
 TEST_F(TipoAntiguo, ResultadosDeLaObraAlFinal)
 {
     // a column line: the job has columns
-    prueba_linea_pilar(&vdefObra, 1, 1, 1, [] { return descpiez_crea_rectangulo(0.3, 0.5); });
+    prueba_linea_pilar(&vdefObra, 1, 1, 1, [] { return descpiez_crea_hormigon_rectangular(0.3, 0.5); });
     vdefObra.numPilares++;
     vdefObra.con_resultados = FALSO;
     obra_libera_resultados_final(&vdefObra);

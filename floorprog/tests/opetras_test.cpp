@@ -949,7 +949,7 @@ TEST_F(Calculo, RearmarPilaresDisenaLosPilaresDeUnaObraCalculada)
             for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
                 const tramo_result_t *r = obtramo_resultado(p, t);
                 if (r == NULL || r->insuficiente || r->tipoPil == DESCPIEZ_METALICA ||
-                    (r->tipoPil == DESCPIEZ_RECTANGULO ? r->rr.esq.numBarras : r->rc.barras.numBarras) == 0)
+                    (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR ? r->rr.esq.numBarras : r->rc.barras.numBarras) == 0)
                     todos = false;
             }
             if (todos) n++;

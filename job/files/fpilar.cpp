@@ -92,7 +92,7 @@ static int tipo_primera_pieza(const pilar_t *p)
     return p->numPlantas > 0 && p->planta != NULL && p->planta[0].pieza != NULL ? descpiez_tipo(p->planta[0].pieza) : -1;
 }
 
-static bool de_hormigon(int tipo) { return tipo == DESCPIEZ_RECTANGULO || tipo == DESCPIEZ_CIRCULO; }
+static bool de_hormigon(int tipo) { return tipo == DESCPIEZ_HORMIGON_RECTANGULAR || tipo == DESCPIEZ_HORMIGON_CIRCULAR; }
 
 // ---------------------------------------------------------------- writing
 
@@ -143,7 +143,7 @@ static void graba_transicion(FILE *f, const transicion_cara_t *t)
 
 static void graba_tramo_result(FILE *f, const tramo_result_t *t, array_t *series)
 {
-    if (t->tipoPil != DESCPIEZ_RECTANGULO && t->tipoPil != DESCPIEZ_CIRCULO && t->tipoPil != DESCPIEZ_METALICA) {
+    if (t->tipoPil != DESCPIEZ_HORMIGON_RECTANGULAR && t->tipoPil != DESCPIEZ_HORMIGON_CIRCULAR && t->tipoPil != DESCPIEZ_METALICA) {
         ERROR_INTERNO();
         return;
     }
@@ -152,7 +152,7 @@ static void graba_tramo_result(FILE *f, const tramo_result_t *t, array_t *series
     bin_graba_bool(t->insuficiente ? CIERTO : FALSO, f);
     if (t->insuficiente) return;
     bin_graba_bool(t->continua ? CIERTO : FALSO, f);
-    if (t->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (t->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         const armado_rect_t *r = &t->rr;
         ASERTO(r->esq.numBarras == FPIL_BARRAS_ESQUINA);
         ASERTO(r->caraX.numBarras % 2 == 0 && r->caraY.numBarras % 2 == 0);
@@ -170,7 +170,7 @@ static void graba_tramo_result(FILE *f, const tramo_result_t *t, array_t *series
         ASERTO_PUNTERO(r->disp_cercos);
         uint16_t barras = (uint16_t)(r->esq.numBarras + r->caraX.numBarras + r->caraY.numBarras);
         if (r->disp_cercos != NULL) tabla_graba_disp_cercos(f, barras, r->disp_cercos);
-    } else if (t->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (t->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         const armado_circ_t *c = &t->rc;
         ASERTO(c->barras.numBarras >= FPIL_MIN_BARRAS_CIRCULAR);
         graba_barras(f, &c->barras);
@@ -180,7 +180,7 @@ static void graba_tramo_result(FILE *f, const tramo_result_t *t, array_t *series
         if (c->disp_cercos != NULL) tabla_graba_disp_cercos(f, c->barras.numBarras, c->disp_cercos);
     } else {
         ASERTO_PUNTERO(t->rm.perfil);
-        if (t->rm.perfil != NULL) perfil_graba_ref(t->rm.perfil, series, 0, f);
+        if (t->rm.perfil != NULL) descperf_graba(t->rm.perfil, f, series);
     }
 }
 
@@ -212,7 +212,7 @@ void fpil_graba_pilar(FILE *f, const obra_t *obra, uint16_t indice)
         const planta_pilar_t *pp = &p->planta[k];
         for (double c : pp->coef) bin_graba_double(c, f);
         ASERTO_PUNTERO(pp->pieza);
-        if (pp->pieza != NULL) descpiez_graba(pp->pieza, series, 0, f);
+        if (pp->pieza != NULL) descpiez_graba(pp->pieza, series, NULL, f);
         graba_tramos(f, &pp->tramos);
         ASERTO((pp->calc != NULL) == (obra->calculada != 0));
         if (obra->calculada && pp->calc != NULL) graba_calc_tramos(f, pp->calc, pp->tramos.numTramos);
@@ -345,10 +345,10 @@ static int32_t lee_tipo_result(FILE *f, uint16_t version)
 {
     uint16_t k = bin_lee_ushort(f);
     if (version >= FPIL_V_PIEZAS) {
-        if (k == DESCPIEZ_RECTANGULO || k == DESCPIEZ_CIRCULO || k == DESCPIEZ_METALICA) return k;
+        if (k == DESCPIEZ_HORMIGON_RECTANGULAR || k == DESCPIEZ_HORMIGON_CIRCULAR || k == DESCPIEZ_METALICA) return k;
     } else {
-        if (k == 1) return DESCPIEZ_CIRCULO;
-        if (k == 2) return DESCPIEZ_RECTANGULO;
+        if (k == 1) return DESCPIEZ_HORMIGON_CIRCULAR;
+        if (k == 2) return DESCPIEZ_HORMIGON_RECTANGULAR;
         if (k == 3) return DESCPIEZ_METALICA;
     }
     tipo_desconocido(f);
@@ -365,7 +365,7 @@ static void lee_tramo_result(FILE *f, uint16_t version, tramo_result_t *t, array
     t->continua = FALSO;
     if (t->insuficiente) return;
     t->continua = bin_lee_bool(f);
-    if (t->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (t->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         armado_rect_t *r = &t->rr;
         lee_barras(f, &r->esq);
         exige(r->esq.numBarras == FPIL_BARRAS_ESQUINA, f);
@@ -385,7 +385,7 @@ static void lee_tramo_result(FILE *f, uint16_t version, tramo_result_t *t, array
         lee_estribos(f, &r->estrR);
         uint16_t barras = (uint16_t)(r->esq.numBarras + r->caraX.numBarras + r->caraY.numBarras);
         tabla_lee_disp_cercos(f, barras, &r->disp_cercos);
-    } else if (t->tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (t->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         armado_circ_t *c = &t->rc;
         lee_barras(f, &c->barras);
         exige(c->barras.numBarras >= FPIL_MIN_BARRAS_CIRCULAR, f);
@@ -393,7 +393,7 @@ static void lee_tramo_result(FILE *f, uint16_t version, tramo_result_t *t, array
         c->numCercosTodaSeccion = bin_lee_byte(f);
         tabla_lee_disp_cercos(f, c->barras.numBarras, &c->disp_cercos);
     } else if (version >= FPIL_V_SERIES_PERFILES) {
-        t->rm.perfil = perfil_lee_ref(series, f, 0);
+        t->rm.perfil = descperf_lee(f, series, NULL);
     } else {
         ASERTO((serie_antigua != OBRA_NINGUNO) == (antiguas != NULL));
         uint16_t perfil = bin_lee_ushort(f);
@@ -417,18 +417,18 @@ static descpiez_t *lee_pieza_antigua(FILE *f, uint16_t version, array_t *series,
                                      uint16_t *serie_antigua)
 {
     uint16_t k = bin_lee_ushort(f);
-    if (k == 1) return descpiez_crea_circulo(bin_lee_double(f));
+    if (k == 1) return descpiez_crea_hormigon_circular(bin_lee_double(f));
     if (k == 2) {
         double b = bin_lee_double(f);
-        return descpiez_crea_rectangulo(b, bin_lee_double(f));
+        return descpiez_crea_hormigon_rectangular(b, bin_lee_double(f));
     }
     if (k != 3) tipo_desconocido(f);
     descpiez_t *pieza = NULL;
     if (version >= FPIL_V_SERIES_PERFILES) {
-        perfil_t *perfil = perfil_lee_ref(series, f, 0);
+        descr_perfil_t *perfil = descperf_lee(f, series, NULL);
         BOOL traspuesto = bin_lee_ushort(f) != 0 ? CIERTO : FALSO;
         pieza = descpiez_crea_metalica(perfil, series, traspuesto);
-        perfil_libera_ref(perfil, series);
+        descperf_libera(&perfil);
     } else {
         uint16_t serie = bin_lee_ushort(f);
         uint16_t indice = bin_lee_ushort(f);
@@ -533,7 +533,7 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, an
         planta_pilar_t *pp = &p->planta[k];
         for (double &c : pp->coef) c = bin_lee_double(f);
         uint16_t serie_antigua = OBRA_NINGUNO;
-        pp->pieza = version >= FPIL_V_PIEZAS ? descpiez_lee(series, 0, f)
+        pp->pieza = version >= FPIL_V_PIEZAS ? descpiez_lee(series, NULL, f)
                                              : lee_pieza_antigua(f, version, series, antiguas, &serie_antigua);
         if (k == 0) serie_arranque = serie_antigua;
         lee_tramos(f, version, &pp->tramos);

@@ -79,7 +79,7 @@ TEST_F(FicheroObra, UnaObraSinCalcularConSuPilarSeGrabaIgualTrasLeerla)
     EXPECT_EQ(c.giro, 0.25);
     EXPECT_EQ(c.numPlantas, 5);
     EXPECT_EQ(c.planta[3].coef[2], 3.5);
-    EXPECT_EQ(descpiez_tipo(c.planta[2].pieza), DESCPIEZ_CIRCULO);
+    EXPECT_EQ(descpiez_tipo(c.planta[2].pieza), DESCPIEZ_HORMIGON_CIRCULAR);
     EXPECT_EQ(c.desplRotulos[1][2], 0.125);
     ASSERT_EQ(c.numCargasHorz, 1);
     EXPECT_EQ(((const carga_horz_pilar_t *)c.cargaHorz)[0].cota2, 2.5);

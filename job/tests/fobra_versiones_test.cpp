@@ -42,6 +42,7 @@
 #include "pilares.h"
 #include "serperf.h"
 #include "prueba_bytes.h"
+#include "prueba_miembro.h"
 #include "prueba_obraver.h"
 #include "prueba_pilar.h"
 #include "velkbin.h"
@@ -438,7 +439,7 @@ void compara_result_tramo(Diferencias &d, const std::string &q, const tramo_resu
     d.igual(q + ".insuficiente", a.insuficiente, b.insuficiente);
     if (a.tipoPil != b.tipoPil || a.insuficiente) return;
     d.igual(q + ".continua", a.continua, b.continua);
-    if (a.tipoPil == DESCPIEZ_RECTANGULO) {
+    if (a.tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         compara_barras(d, q + ".esq", a.rr.esq, b.rr.esq);
         compara_barras(d, q + ".caraX", a.rr.caraX, b.rr.caraX);
         compara_barras(d, q + ".caraY", a.rr.caraY, b.rr.caraY);
@@ -453,7 +454,7 @@ void compara_result_tramo(Diferencias &d, const std::string &q, const tramo_resu
         }
         compara_estribos(d, q + ".estrR", a.rr.estrR, b.rr.estrR);
         compara_cercos(d, q + ".disp_cercos", a.rr.disp_cercos, b.rr.disp_cercos);
-    } else if (a.tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (a.tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         compara_barras(d, q + ".barras", a.rc.barras, b.rc.barras);
         compara_estribos(d, q + ".estrC", a.rc.estrC, b.rc.estrC);
         d.igual(q + ".cercos", (int)a.rc.numCercosTodaSeccion, (int)b.rc.numCercosTodaSeccion);
@@ -461,8 +462,8 @@ void compara_result_tramo(Diferencias &d, const std::string &q, const tramo_resu
     } else {
         d.presente(q + ".perfil", a.rm.perfil, b.rm.perfil);
         if (a.rm.perfil != nullptr && b.rm.perfil != nullptr) {
-            d.igual(q + ".perfil.serie", a.rm.perfil->serie, b.rm.perfil->serie);
-            d.igual(q + ".perfil.indice", a.rm.perfil->indice, b.rm.perfil->indice);
+            d.igual(q + ".perfil.serie", a.rm.perfil->indice_serie, b.rm.perfil->indice_serie);
+            d.igual(q + ".perfil.indice", a.rm.perfil->indice_perfil, b.rm.perfil->indice_perfil);
         }
     }
 }
@@ -474,8 +475,8 @@ void compara_piezas(Diferencias &d, const std::string &q, const obra_t *oa, cons
     if (a == nullptr || b == nullptr) return;
     d.igual(q + ".tipo", descpiez_tipo(a), descpiez_tipo(b));
     double e1[4], e2[4];
-    descpiez_extension(a, oa->datosRes.series_perfiles, &e1[0], &e1[1], &e1[2], &e1[3]);
-    descpiez_extension(b, ob->datosRes.series_perfiles, &e2[0], &e2[1], &e2[2], &e2[3]);
+    descpiez_distancias_bordes(a, oa->datosRes.series_perfiles, &e1[1], &e1[0], &e1[3], &e1[2]);
+    descpiez_distancias_bordes(b, ob->datosRes.series_perfiles, &e2[1], &e2[0], &e2[3], &e2[2]);
     for (int k = 0; k < 4; k++) d.igual(q + n(".extension", k), e1[k], e2[k]);
 }
 
@@ -900,18 +901,21 @@ void pon_tramos(tramos_pilar_t *t, std::initializer_list<tramo_pilar_t> l)
 
 void pon_pieza(obra_t *o, planta_pilar_t *p, descpiez_t *pieza)
 {
-    descpiez_libera(p->pieza, o->datosRes.series_perfiles, 0);
+    descpiez_libera(p->pieza, o->datosRes.series_perfiles);
     p->pieza = pieza;
 }
 
 // A span result of the section kind of a piece.
+// The series of the job being built (prueba_series_acero: flat bars).
+array_t *g_series = nullptr;
+
 void rellena_result(tramo_result_t *r, int tipo, int semilla)
 {
     r->tipoPil = tipo;
     r->insuficiente = s_insuficientes && semilla % 3 == 2 ? CIERTO : FALSO;
     r->continua = semilla % 2 ? CIERTO : FALSO;
     if (r->insuficiente) return;
-    if (tipo == DESCPIEZ_RECTANGULO) {
+    if (tipo == DESCPIEZ_HORMIGON_RECTANGULAR) {
         r->rr.esq = {4, (BYTE)(1 + semilla % 2), 0.5 + semilla};
         r->rr.caraX = {2, 0, 0.25};
         r->rr.caraY = {(BYTE)(semilla % 2 ? 4 : 0), 0, 0.0};
@@ -927,13 +931,13 @@ void rellena_result(tramo_result_t *r, int tipo, int semilla)
         }
         r->rr.estrR = {1, 0, 0.15};
         r->rr.disp_cercos = prueba_disp_cercos(2);
-    } else if (tipo == DESCPIEZ_CIRCULO) {
+    } else if (tipo == DESCPIEZ_HORMIGON_CIRCULAR) {
         r->rc.barras = {6, 1, 0.4};
         r->rc.estrC = {2, 0, 0.2};
         r->rc.numCercosTodaSeccion = 1;
         r->rc.disp_cercos = prueba_disp_cercos(3);
     } else {
-        r->rm.perfil = prueba_perfil(2, (uint16_t)(5 + semilla));   // the series of the pieces
+        r->rm.perfil = descperf_crea_de_serie(0, (uint16_t)(5 + semilla), g_series);   // the series of the pieces
     }
 }
 
@@ -954,6 +958,9 @@ void rellena_calc(calc_tramo_t *c, int s)
 void construye(obra_t *o, int clase, uint16_t version)
 {
     prueba_obra_grupos(o, {1, 3, 1});
+    serperf_libera_series(&o->datosRes.series_perfiles);
+    o->datosRes.series_perfiles = prueba_series_acero(16);
+    g_series = o->datosRes.series_perfiles;
     o->nombre = cad_duplica(RUTA_OBRA);
     pon_cadena(&o->titulo_1, "Casa de prueba");
     pon_cadena(&o->titulo_2, "Segundo titulo");
@@ -1106,19 +1113,17 @@ void construye(obra_t *o, int clase, uint16_t version)
         for (uint16_t k = 0; k < x.numPlantas; k++) {
             planta_pilar_t *s = &x.planta[k];
             s->coef[0] = 1.0 + k;
-            if (c == 0) pon_pieza(o, s, descpiez_crea_rectangulo(0.3 + 0.05 * k, 0.4));
-            else if (c == 1) pon_pieza(o, s, descpiez_crea_circulo(0.35));
+            if (c == 0) pon_pieza(o, s, descpiez_crea_hormigon_rectangular(0.3 + 0.05 * k, 0.4));
+            else if (c == 1) pon_pieza(o, s, descpiez_crea_hormigon_circular(0.35));
             else {
-                perfil_t *pf = prueba_perfil(2, (uint16_t)(5 + k));
-                pon_pieza(o, s, descpiez_crea_metalica(pf, NULL, k % 2 ? CIERTO : FALSO));
-                perfil_libera_ref(pf, NULL);
+                pon_pieza(o, s, prueba_pieza_acero(o->datosRes.series_perfiles, 0, (uint16_t)(5 + k), k % 2 ? CIERTO : FALSO));
             }
             if (k == 1) pon_tramos(&s->tramos, {{0.0, 1.5, TRAMO_PILAR_SIN_ASIGNAR}, {1.5, 3.0, TRAMO_PILAR_ULTIMO}});
         }
         if (c == 2) {   // an anchorage wider than the member, unless asked narrower
             x.dat_placa_anclaje = prueba_placa();
             x.dat_placa_anclaje->anclaje = true;
-            x.dat_placa_anclaje->ancho[0] = x.dat_placa_anclaje->ancho[1] = s_anclaje_estrecho ? 1.0 : 10.0;
+            x.dat_placa_anclaje->ancho[0] = x.dat_placa_anclaje->ancho[1] = s_anclaje_estrecho ? 0.01 : 10.0;   // the member at the start is 0.12 wide
         }
         x.desplRotulos[1][3] = 0.125 * (c + 1);
         uint16_t i = obra_inserta_pilar(o, &x, (uint16_t)c);
@@ -1458,7 +1463,7 @@ const std::vector<Puerta> &puertas()
              e->datosRes.opcPil->rel_max_delta_h_transicion = b->datosRes.opcPil->rel_max_delta_h_transicion;
              e->datosRes.opcPil->redondeo_longitud_barras = b->datosRes.opcPil->redondeo_longitud_barras;
              auto def = [](tramo_result_t *r) {
-                 if (r->tipoPil == DESCPIEZ_RECTANGULO && !r->insuficiente) pires_transicion_defecto(r);
+                 if (r->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR && !r->insuficiente) pires_transicion_defecto(r);
              };
              for (uint16_t i = 0; i < e->numPilares; i++) {
                  pilar_t *x = &e->pilar[i];
@@ -1530,21 +1535,46 @@ const std::vector<Puerta> &puertas()
              e->datosRes.opcVigas->macizar_antes_de_celosias = b->datosRes.opcVigas->macizar_antes_de_celosias;
          }},
         {40, "tablas de perfiles antiguas", [](obra_t *e, const obra_t *) {
-             // Profiles of the old tables come back in the series that stand
-             // for the old ones.
-             auto sube = [](tramo_result_t *r) {
-                 if (r->tipoPil == DESCPIEZ_METALICA && !r->insuficiente && r->rm.perfil != nullptr)
-                     r->rm.perfil->serie += PRUEBA_SERIE_ANTIGUA;
+             // The file holds the old tables (the default IPE 200 when the
+             // job has steel, every steel profile its profile 0): the job's
+             // series are their conversion, and its members and profiles
+             // the converted IPE 200, each piece turned as it was.
+             bool acero = false;
+             for (uint16_t i = 0; i < e->numPilares; i++)
+                 for (uint16_t k = 0; k < e->pilar[i].numPlantas; k++)
+                     acero = acero || descpiez_tipo(e->pilar[i].planta[k].pieza) == DESCPIEZ_METALICA;
+             array_t *series = NULL;
+             if (acero) {
+                 FILE *t = tmpfile();
+                 pov_tablas_antiguas_por_defecto(t);
+                 rewind(t);
+                 antperf_datos_t *d = antperf_inicia_conversion_obra(t, FALSO, &series);
+                 fclose(t);
+                 antperf_convierte_perfiles_antiguos(d, &series, NULL);
+             }
+             auto convierte = [&](tramo_result_t *r) {
+                 if (r->tipoPil == DESCPIEZ_METALICA && !r->insuficiente && r->rm.perfil != nullptr) {
+                     descperf_libera(&r->rm.perfil);
+                     r->rm.perfil = descperf_crea_de_serie(0, 0, series);
+                 }
              };
              for (uint16_t i = 0; i < e->numPilares; i++) {
                  pilar_t *x = &e->pilar[i];
                  for (uint16_t k = 0; k < x->numPlantas; k++) {
-                     if (descpiez_tipo(x->planta[k].pieza) == DESCPIEZ_METALICA) x->planta[k].pieza->R += PRUEBA_SERIE_ANTIGUA;
+                     descpiez_t *&p = x->planta[k].pieza;
+                     if (descpiez_tipo(p) == DESCPIEZ_METALICA) {
+                         const BOOL traspuesta = descpiez_traspuesta(p);
+                         descpiez_libera(p, e->datosRes.series_perfiles);
+                         p = prueba_pieza_acero(series, 0, 0, traspuesta);
+                     }
                      for (uint16_t t = 0; x->planta[k].result != nullptr && t < x->planta[k].result->numTramos; t++)
-                         sube(&x->planta[k].result->tramo[t]);
+                         convierte(&x->planta[k].result->tramo[t]);
                  }
-                 for (uint16_t t = 0; x->result != nullptr && t < x->result->numTramos; t++) sube(&x->result->tramo[t]);
+                 for (uint16_t t = 0; x->result != nullptr && t < x->result->numTramos; t++)
+                     convierte(&x->result->tramo[t]);
              }
+             serperf_libera_series(&e->datosRes.series_perfiles);
+             e->datosRes.series_perfiles = series;
          }},
         {41, "configuracion de placas", [](obra_t *e, const obra_t *b) {
              configpl_libera(e->configPlacas);
@@ -1627,13 +1657,13 @@ const std::vector<Puerta> &puertas()
 // The tests
 // ---------------------------------------------------------------------------
 
-// The profile of a fake steel piece: its left extent is the profile's
-// index, its right one the series (prueba_pilar.h).
-perfil_t *perfil_de_pieza(const descpiez_t *p) { return prueba_perfil((uint16_t)p->R, (uint16_t)p->L); }
-void indices_antiguos(const perfil_t *p, uint16_t *serie, uint16_t *indice)
+// The profile of a steel piece is its member's; before 40 every steel
+// profile is profile 0 of old series 0, the default tables' IPE 200.
+descr_perfil_t *perfil_de_pieza(const descpiez_t *p) { return descperf_copia(descpiez_piezamet(p)->perfil, g_series); }
+void indices_antiguos(const descr_perfil_t *, uint16_t *serie, uint16_t *indice)
 {
-    *serie = p->serie;
-    *indice = p->indice;
+    *serie = 0;
+    *indice = 0;
 }
 void placa_antigua(FILE *f) { prueba_graba_placa_antigua(7, f); }
 void res_placa_antigua(FILE *f) { prueba_graba_res_placa_antigua(0.5, f); }

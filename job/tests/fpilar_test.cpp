@@ -16,7 +16,10 @@
 #include "obra_fixture.h"
 #include "obranom.h"
 #include "pilares.h"
+#include "prueba_miembro.h"
+#include "prueba_obraver.h"
 #include "prueba_pilar.h"
+#include "pzmetstr.h"
 #include "velkbin.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -48,7 +51,29 @@ struct Bytes {
         for (int i = 0; i < n; i++) s += char((v >> (8 * i)) & 0xFF);
         return *this;
     }
+    // A series-form profile reference.
+    Bytes &ref(const descr_perfil_t *p)
+    {
+        return b(1).u16(p->tipo_perfil).u16(DESCPERF_DE_SERIES).u16(p->indice_serie).u16(p->indice_perfil).str(
+            p->nombre_perfil_debug);
+    }
+    // A steel member's record, as the member's own writer makes it.
+    Bytes &miembro(const miembro_metalico_t *m, array_t *series)
+    {
+        FILE *f = tmpfile();
+        pzmetstr_graba(m, series, NULL, f);
+        const long n = ftell(f);
+        rewind(f);
+        std::string r((size_t)n, '\0');
+        if (fread(&r[0], 1, r.size(), f) != r.size()) r.clear();
+        fclose(f);
+        s += r;
+        return *this;
+    }
 };
+
+// The job's series in these tests: flat bars PL1 .. PL10 (series 0).
+array_t *g_series = nullptr;
 
 enum Seccion { RECT, CIRC, METAL };
 
@@ -60,7 +85,7 @@ const size_t CABECERA = 1 + 2 + 2 + 7 + 2 + 1;
 tramo_result_t rect(bool transicion)
 {
     tramo_result_t t{};
-    t.tipoPil = DESCPIEZ_RECTANGULO;
+    t.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     t.continua = CIERTO;
     t.rr.esq = {4, 3, 0.25};
     t.rr.caraX = {2, 1, 0.5};
@@ -83,14 +108,14 @@ tramo_result_t armado(Seccion s, int variante)
     if (s == RECT) return rect(variante != 0);
     tramo_result_t t{};
     if (s == CIRC) {
-        t.tipoPil = DESCPIEZ_CIRCULO;
+        t.tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
         t.rc.barras = {8, 4, 1.25};
         t.rc.estrC = {1, 0, 0.2};
         t.rc.numCercosTodaSeccion = 2;
         t.rc.disp_cercos = prueba_disp_cercos(4);
     } else {
         t.tipoPil = DESCPIEZ_METALICA;
-        t.rm.perfil = prueba_perfil(2, (uint16_t)(7 + variante));
+        t.rm.perfil = descperf_crea_de_serie(0, (uint16_t)(7 + variante), g_series);
     }
     return t;
 }
@@ -98,7 +123,7 @@ tramo_result_t armado(Seccion s, int variante)
 tramo_result_t insuficiente(Seccion s)
 {
     tramo_result_t t{};
-    t.tipoPil = s == RECT ? DESCPIEZ_RECTANGULO : s == CIRC ? DESCPIEZ_CIRCULO : DESCPIEZ_METALICA;
+    t.tipoPil = s == RECT ? DESCPIEZ_HORMIGON_RECTANGULAR : s == CIRC ? DESCPIEZ_HORMIGON_CIRCULAR : DESCPIEZ_METALICA;
     t.insuficiente = CIERTO;
     return t;
 }
@@ -120,7 +145,7 @@ void bytes_tramo(Bytes &b, const tramo_result_t &t)
             for (int i = 0; i < d->cerco[c].numBarras; i++) b.b(d->cerco[c].barra[i]);
         }
     };
-    if (t.tipoPil == DESCPIEZ_RECTANGULO) {
+    if (t.tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         barras(t.rr.esq);
         barras(t.rr.caraX);
         barras(t.rr.caraY);
@@ -131,13 +156,13 @@ void bytes_tramo(Bytes &b, const tramo_result_t &t)
                 b.b(x->numBarrasPasan).b(x->numBarrasAdic);
         b.b(t.rr.estrR.numEstribos).b(t.rr.estrR.indDiam).f64(t.rr.estrR.separacion);
         cercos(t.rr.disp_cercos);
-    } else if (t.tipoPil == DESCPIEZ_CIRCULO) {
+    } else if (t.tipoPil == DESCPIEZ_HORMIGON_CIRCULAR) {
         barras(t.rc.barras);
         b.b(t.rc.estrC.numEstribos).b(t.rc.estrC.indDiam).f64(t.rc.estrC.separacion);
         b.b(t.rc.numCercosTodaSeccion);
         cercos(t.rc.disp_cercos);
     } else {
-        b.u16(t.rm.perfil->serie).u16(t.rm.perfil->indice);
+        b.ref(t.rm.perfil);
     }
 }
 
@@ -153,6 +178,7 @@ protected:
     {
         PruebaObra::SetUp();
         prepara(&o);
+        g_series = o.datosRes.series_perfiles;
         punto = prueba_anyade_punto(o.puntos, 1.0, 2.0);
     }
     void TearDown() override
@@ -169,6 +195,8 @@ protected:
         x->nombre = cad_duplica("PRUEBA");
         x->titulo_1 = cad_duplica("Prueba");
         x->datosPlanosEstr->numPlanosCargasCim = 1;
+        serperf_libera_series(&x->datosRes.series_perfiles);
+        x->datosRes.series_perfiles = prueba_series_acero(10);
     }
 
     // The column of the tests: on the foundation up to group 2, one storey
@@ -201,9 +229,9 @@ protected:
             pp.coef[0] = pp.coef[1] = 1.0;
             pp.coef[2] = 0.7;
             pp.coef[3] = 1.0 + k;
-            pp.pieza = s == RECT   ? descpiez_crea_rectangulo(0.3, 0.4)
-                       : s == CIRC ? descpiez_crea_circulo(0.5)
-                                   : prueba_pieza_metalica(0.1, 0.1, 0.15, 0.15);
+            pp.pieza = s == RECT   ? descpiez_crea_hormigon_rectangular(0.3, 0.4)
+                       : s == CIRC ? descpiez_crea_hormigon_circular(0.5)
+                                   : prueba_pieza_acero(o.datosRes.series_perfiles, 0, 2, CIERTO);
             pp.tramos.numTramos = 1;
             pp.tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
             pp.tramos.tramo[0] = {-0.3, 0.0, TRAMO_PILAR_ULTIMO};
@@ -292,13 +320,16 @@ protected:
             const planta_pilar_t &pp = p.planta[k];
             for (double c : pp.coef) b.f64(c);
             const descpiez_t *z = pp.pieza;
-            b.u16(z->tipo).f64(z->L).f64(z->R).f64(z->B).f64(z->T);
+            b.b(1).u16((unsigned)descpiez_tipo(z));
+            if (descpiez_tipo(z) == DESCPIEZ_HORMIGON_RECTANGULAR) b.f64(descpiez_hdim_x(z)).f64(descpiez_hdim_y(z));
+            else if (descpiez_tipo(z) == DESCPIEZ_HORMIGON_CIRCULAR) b.f64(descpiez_hdiam(z));
+            else b.miembro(descpiez_piezamet(z), o.datosRes.series_perfiles).b(descpiez_traspuesta(z) ? 1 : 0);
             tramos(pp.tramos);
             if (o.calculada) calc(pp.calc);
             if (o.con_resultados)
                 for (uint16_t j = 0; j < pp.result->numTramos; j++) bytes_tramo(b, pp.result->tramo[j]);
         }
-        bool metal = p.planta[0].pieza->tipo == DESCPIEZ_METALICA;
+        bool metal = descpiez_tipo(p.planta[0].pieza) == DESCPIEZ_METALICA;
         if (metal) {
             const datancl_t *d = p.dat_placa_anclaje;
             b.u16(d->valor).b(d->anclaje);
@@ -394,6 +425,7 @@ TEST_F(FPilar, CadaSeccionSeGrabaComoSuFormaYVuelveIgual)
         o = obra_t{};
         o2 = obra_t{};
         prepara(&o);
+        g_series = o.datosRes.series_perfiles;
         punto = prueba_anyade_punto(o.puntos, 1.0, 2.0);
         o.datosPlanosEstr->numPlanosCargasCim = c.planos;
         pilar_t &p = pilar(c.seccion, c.tramos_gpi);
@@ -430,7 +462,7 @@ TEST_F(FPilar, CadaSeccionSeGrabaComoSuFormaYVuelveIgual)
             EXPECT_EQ(t.rc.numCercosTodaSeccion, 2);
             EXPECT_EQ(t.rc.disp_cercos->numCercos, 4);
         } else {
-            EXPECT_EQ(t.rm.perfil->indice, 8);
+            EXPECT_EQ(t.rm.perfil->indice_perfil, 8);
             EXPECT_EQ(q.result->arranque.tipoPil, DESCPIEZ_METALICA);
             EXPECT_EQ(q.result->arranque.insuficiente, CIERTO);
             EXPECT_EQ(q.result->res_placa_anclaje->valor, 3.5);
@@ -511,7 +543,7 @@ std::string rect_antiguo(uint16_t v)
     for (int k = 0; k < 2; k++) {
         for (int i = 0; i < 4; i++) b.f64(1.0);
         if (v >= 44)
-            b.u16(0).f64(0.15).f64(0.15).f64(0.2).f64(0.2);
+            b.b(1).u16(DESCPIEZ_HORMIGON_RECTANGULAR).f64(0.3).f64(0.4);
         else
             b.u16(2).f64(0.3).f64(0.4);
         b.u16(1).f64(-0.3).f64(0.0);
@@ -551,12 +583,12 @@ TEST_F(FPilar, CadaVersionLeeLoQueGuardaYDaLoDemasPorDefecto)
         EXPECT_EQ(q.tipo_tramo_apoyo_gpi, c.tipos ? 4 : TRAMO_PILAR_SIN_ASIGNAR);
         EXPECT_EQ(q.tramos_gpi.tramo[0].tipo_tramo, c.tipos ? 4 : TRAMO_PILAR_SIN_ASIGNAR);
         EXPECT_EQ(q.planta[1].tramos.tramo[0].tipo_tramo, c.tipos ? 1 : TRAMO_PILAR_SIN_ASIGNAR);
-        EXPECT_EQ(descpiez_tipo(q.planta[0].pieza), DESCPIEZ_RECTANGULO);
-        EXPECT_DOUBLE_EQ(q.planta[0].pieza->B + q.planta[0].pieza->T, 0.4);
+        EXPECT_EQ(descpiez_tipo(q.planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
+        EXPECT_DOUBLE_EQ(descpiez_hdim_y(q.planta[0].pieza), 0.4);
         EXPECT_EQ(q.calc->modulo_balasto_base, c.valor_calc ? 0.5 : -1.0);
         EXPECT_EQ(q.calc->tramo[0].posEsfuerzos, -4);
         for (const tramo_result_t *t : {&q.result->arranque, &q.result->tramo[0], &q.planta[0].result->tramo[0]}) {
-            EXPECT_EQ(t->tipoPil, DESCPIEZ_RECTANGULO);
+            EXPECT_EQ(t->tipoPil, DESCPIEZ_HORMIGON_RECTANGULAR);
             EXPECT_EQ(t->rr.armadura_transicion, c.transicion ? CIERTO : FALSO);
             // Without a stored transition each face passes half its bars.
             EXPECT_EQ(t->rr.transCaraXSup.numBarrasPasan, 1);
@@ -591,15 +623,20 @@ struct Acero {
     double ancho[2];
 };
 
-std::string acero_antiguo(const Acero &a)
+// Series 0 of the job's series (v >= 40): the pieces on PL3, turned, the
+// results on PL8; before the series the old series 0 of the file's tables
+// (pov_tablas_antiguas_de_prueba: UPN, 2UPN100 and 2UPN120), the pieces on
+// its profile 1, the results on profile 0.
+std::string acero_antiguo(const Acero &a, array_t *series)
 {
     uint16_t v = a.version;
     Bytes b;
+    descr_perfil_t *pl8 = descperf_crea_de_serie(0, 7, series), *pl3 = descperf_crea_de_serie(0, 2, series);
     auto perfil = [&]() {
         if (v >= 40)
-            b.u16(2).u16(7);
+            b.ref(pl8);
         else
-            b.u16(4);
+            b.u16(0);
     };
     auto result = [&]() {
         b.u16(v >= 44 ? 2 : 3).b(0).b(1);
@@ -611,12 +648,15 @@ std::string acero_antiguo(const Acero &a)
     if (v >= 45) b.u16(4);
     for (int k = 0; k < 2; k++) {
         for (int i = 0; i < 4; i++) b.f64(1.0);
-        if (v >= 44)
-            b.u16(2).f64(0.1).f64(0.1).f64(0.15).f64(0.15);
-        else if (v >= 40)
-            b.u16(3).u16(2).u16(7).u16(1);
-        else
-            b.u16(3).u16(5).u16(9).u16(1);
+        if (v >= 44) {
+            miembro_metalico_t *m = prueba_miembro_de_serie(series, 0, 2);
+            b.b(1).u16(DESCPIEZ_METALICA).miembro(m, series).b(1);
+            pzmetstr_libera(m);
+        } else if (v >= 40) {
+            b.u16(3).ref(pl3).u16(1);
+        } else {
+            b.u16(3).u16(0).u16(1).u16(1);
+        }
         b.u16(1).f64(-0.3).f64(0.0);
         if (v >= 45) b.u16(1);
         result();
@@ -631,6 +671,8 @@ std::string acero_antiguo(const Acero &a)
     for (int i = 0; i < 6; i++) b.f64(1.01);
     if (v >= 11) b.u16(0);
     if (v >= 47) b.u16(0);
+    descperf_libera(&pl8);
+    descperf_libera(&pl3);
     return b.s;
 }
 
@@ -643,20 +685,37 @@ TEST_F(FPilar, PiezasYPlacasDeAceroDeVersionesAntiguas)
         {{39, 0, {0, 0}}, false},      // old tables, default plate
         {{40, 0, {0, 0}}, false},
         {{41, 0, {0, 0}}, false},      // obsolete plate block and result dropped
-        {{42, 0, {0.4, 0.4}}, false},  // anchorage narrower than the member: default
+        {{42, 0, {0.04, 0.04}}, false},  // anchorage narrower than the member (0.06 deep): default
         {{43, 0, {10.0, 1.0}}, true},
         {{43, 0, {10.0, -1.0}}, false},
         {{43, 1, {0.4, 0.4}}, true},   // only a plate of kind 0 is checked
         {{44, 0, {0.1, 0.1}}, true},   // no check from the piece library's version
     };
     o.con_resultados = CIERTO;
-    int dummy = 0;
-    auto *antiguas = reinterpret_cast<antperf_datos_t *>(&dummy);
     for (const auto &c : casos) {
         uint16_t v = c.a.version;
         SCOPED_TRACE(testing::Message() << "version " << v << " placa " << c.a.tipo_placa);
-        int de_tablas = prueba_perfiles_de_tablas_antiguas();
-        ASSERT_TRUE(lee(acero_antiguo(c.a), v, v < 40 ? antiguas : NULL));
+        // Before the series the job's series come from the old tables the
+        // file holds, read by the old tables' own reader.
+        antperf_datos_t *antiguas = NULL;
+        if (o2.puntos != NULL) {
+            obra_libera(&o2);
+            o2 = obra_t{};
+        }
+        prepara(&o2);
+        prueba_anyade_punto(o2.puntos, 1.0, 2.0);
+        if (v < 40) {
+            FILE *t = tmpfile();
+            pov_tablas_antiguas_de_prueba(t);
+            rewind(t);
+            serperf_libera_series(&o2.datosRes.series_perfiles);
+            antiguas = antperf_inicia_conversion_obra(t, FALSO, &o2.datosRes.series_perfiles);
+            fclose(t);
+            ASSERT_NE(antiguas, nullptr);
+        }
+        const std::string cuerpo = acero_antiguo(c.a, o.datosRes.series_perfiles);
+        ASSERT_TRUE(lee(cuerpo, v, antiguas));
+        if (antiguas != NULL) antperf_convierte_perfiles_antiguos(antiguas, &o2.datosRes.series_perfiles, NULL);
         const pilar_t &q = leido();
         ASSERT_EQ(descpiez_tipo(q.planta[0].pieza), DESCPIEZ_METALICA);
         ASSERT_NE(q.dat_placa_anclaje, nullptr);
@@ -665,26 +724,30 @@ TEST_F(FPilar, PiezasYPlacasDeAceroDeVersionesAntiguas)
         EXPECT_EQ(q.result->arranque.insuficiente, CIERTO);
         EXPECT_EQ(q.result->arranque.rm.perfil, nullptr);
         EXPECT_EQ(q.result->res_placa_anclaje == NULL, v < 42);
-        const perfil_t *pt = q.result->tramo[0].rm.perfil;
-        const perfil_t *pp = q.planta[1].result->tramo[0].rm.perfil;
+        const descr_perfil_t *pt = q.result->tramo[0].rm.perfil;
+        const descr_perfil_t *pp = q.planta[1].result->tramo[0].rm.perfil;
         ASSERT_NE(pt, nullptr);
         ASSERT_NE(pp, nullptr);
+        const descr_perfil_t *pz = descpiez_piezamet(q.planta[0].pieza)->perfil;
+        char *npz = descperf_nombre(pz, o2.datosRes.series_perfiles), *npt = descperf_nombre(pt, o2.datosRes.series_perfiles);
         if (v < 40) {
             // Pieces and results name profiles through the old tables, the
-            // start group's spans with the first storey's old series.
-            EXPECT_EQ(q.planta[0].pieza->L, 9);
-            EXPECT_EQ(q.planta[0].pieza->R, 5 + PRUEBA_SERIE_ANTIGUA);
-            EXPECT_EQ(pt->serie, 5 + PRUEBA_SERIE_ANTIGUA);
-            EXPECT_EQ(pp->indice, 4);
-            EXPECT_EQ(prueba_perfiles_de_tablas_antiguas() - de_tablas, 2 + 1 + 2);
+            // start group's spans with the first storey's old series: the
+            // converted channels (the pair's "2" dropped).
+            EXPECT_STREQ(npz, "UPN120");
+            EXPECT_STREQ(npt, "UPN100");
+            EXPECT_EQ(pt->indice_serie, pz->indice_serie);
+            EXPECT_EQ(pp->indice_serie, pz->indice_serie);
+            EXPECT_EQ(pp->indice_perfil, pt->indice_perfil);
         } else {
-            EXPECT_EQ(pt->serie, 2);
-            EXPECT_EQ(pp->indice, 7);
-            EXPECT_EQ(prueba_perfiles_de_tablas_antiguas(), de_tablas);
+            EXPECT_STREQ(npz, "PL3");
+            EXPECT_STREQ(npt, "PL8");
+            EXPECT_EQ(pt->indice_serie, 0);
+            EXPECT_EQ(pp->indice_perfil, 7);
         }
-        if (v < 44) {
-            EXPECT_EQ(q.planta[0].pieza->B, 1.0);   // transposed
-        }
+        cad_libera(npz);
+        cad_libera(npt);
+        EXPECT_EQ(descpiez_traspuesta(q.planta[0].pieza), CIERTO);
     }
 }
 
@@ -705,11 +768,11 @@ TEST_F(FPilar, UnRegistroDanyadoSeRechazaSinLeerLoQueSigue)
     const std::string bueno = graba(o, 0);
     // Offsets in the record: "P7" 4 bytes, then the point; placement up to
     // the span kind 59; the start group's span list 20; the first storey's
-    // coefficients 32, piece 34, spans 20, calculation entry 18, then its
+    // coefficients 32, piece 19, spans 20, calculation entry 18, then its
     // span result.  At the end: the horizontal loads (2 + 22 + 30 bytes),
     // then the vertical ones (2 + 12).
     const size_t punto = 4, gpf = 35;
-    const size_t primer_result = 59 + 20 + 32 + 34 + 20 + 18;
+    const size_t primer_result = 59 + 20 + 32 + 19 + 20 + 18;
     const size_t horz = bueno.size() - 14 - 54;
     const Defecto casos[] = {
         {"punto fuera del conjunto", punto, Bytes().u16(5).s, false},
@@ -751,7 +814,7 @@ TEST_F(FPilar, ElGrabadorCompruebaBarrasCercosYTipos)
     } casos[] = {
         {"c->barras.numBarras >= FPIL_MIN_BARRAS_CIRCULAR", [&](bool m) { t.rc.barras.numBarras = m ? 5 : 8; }},
         {"e->numEstribos >= 1", [&](bool m) { t.rc.estrC.numEstribos = m ? 0 : 1; }},
-        {"", [&](bool m) { t.tipoPil = m ? 3 : DESCPIEZ_CIRCULO; }},
+        {"", [&](bool m) { t.tipoPil = m ? 3 : DESCPIEZ_HORMIGON_CIRCULAR; }},
         {"", [&](bool m) { ch[0].forma = m ? 0 : CARGA_PUNTUAL; }},
         {"", [&](bool m) { cv[0].tipo = m ? 7 : CARGA_MX; }},
     };

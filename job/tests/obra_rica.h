@@ -196,7 +196,7 @@ inline void prueba_obra_rica(obra_t *o, const char *nombre, bool calculada = tru
         planta_pilar_t &pp = c1->planta[k];
         pp.coef[0] = pp.coef[1] = pp.coef[3] = 1.0;
         pp.coef[2] = 0.5 + k;
-        pp.pieza = k < 2 ? descpiez_crea_rectangulo(0.3, 0.4) : descpiez_crea_circulo(0.35);
+        pp.pieza = k < 2 ? descpiez_crea_hormigon_rectangular(0.3, 0.4) : descpiez_crea_hormigon_circular(0.35);
         pp.tramos.numTramos = 1;
         pp.tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
         pp.tramos.tramo[0] = {-0.3, 0.0, TRAMO_PILAR_ULTIMO};

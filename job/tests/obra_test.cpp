@@ -8,6 +8,7 @@
 #include "obramat.h"
 #include "pilares.h"
 #include "prueba_informes.h"
+#include "prueba_miembro.h"
 #include "prueba_obra.h"
 #include "velkconf.h"
 #include "velkspy.h"
@@ -168,7 +169,7 @@ TEST_F(Obra, LiberarUnaObraConNombreCalculadaQuitaCalculoYResultados)
     p.gpf = 1;
     p.numPlantas = 1;
     p.planta = (planta_pilar_t *)mem_calloc(1, sizeof(planta_pilar_t));
-    p.planta[0].pieza = prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1);
+    p.planta[0].pieza = descpiez_crea_metalica(prueba_miembro_crea(10), FALSO);
     p.planta[0].tramos.numTramos = 1;
     p.planta[0].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
     p.dat_placa_anclaje = prueba_placa();

@@ -96,7 +96,7 @@ protected:
         obra_plantas_de_grupos(&o, gpi, gpf, &p->primeraPlanta, &p->numPlantas);
         p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
         for (uint16_t k = 0; k < p->numPlantas; k++) {
-            p->planta[k].pieza = descpiez_crea_rectangulo(0.3, 0.4 + k);
+            p->planta[k].pieza = descpiez_crea_hormigon_rectangular(0.3, 0.4 + k);
             for (double &c : p->planta[k].coef) c = 2.0;
             tramos(&p->planta[k].tramos, 1);
         }
@@ -159,7 +159,7 @@ TEST_F(ObraGrupos, InsertarYBorrarUnaPlantaEnMedioDeUnGrupo)
     const planta_pilar_t &nueva = D.planta[3], &encima = D.planta[4];
     EXPECT_NE(nueva.pieza, encima.pieza);   // its own copy
     double L, R, Bo, T;
-    descpiez_extension(nueva.pieza, NULL, &L, &R, &Bo, &T);
+    descpiez_distancias_bordes(nueva.pieza, NULL, &R, &L, &T, &Bo);
     EXPECT_DOUBLE_EQ(T, (0.4 + 3) / 2);     // the piece of the storey above
     for (int i = 0; i < 4; i++) {
         EXPECT_EQ(nueva.coef[i], 1.0);

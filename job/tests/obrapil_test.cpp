@@ -13,6 +13,7 @@
 #include "obrapil.h"
 #include "obrapunt.h"
 #include "pilares.h"
+#include "prueba_miembro.h"
 #include "prueba_pilar.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -164,12 +165,17 @@ TEST_F(ObraPilares, PuntosDeFijacionConGiro)
 {
     uint16_t i = inserta("A", 2);   // point (3, 4)
     pilar_t &p = o.pilar[i];
+    // An angle of unequal legs: its centroid is off the middle both ways.
+    const uint16_t serie = prueba_anyade_serie_por_defecto(&o.datosRes.series_perfiles, DEFPERF_ANGULAR_LAMINADO, "L");
     for (uint16_t k = 0; k < p.numPlantas; k++) {
-        descpiez_libera(p.planta[k].pieza, NULL, 0);
-        p.planta[k].pieza = prueba_pieza_metalica(0.15, 0.25, 0.20, 0.30);   // L R B T
+        descpiez_libera(p.planta[k].pieza, o.datosRes.series_perfiles);
+        p.planta[k].pieza = prueba_pieza_acero(o.datosRes.series_perfiles, serie, 0);
     }
     p.dat_placa_anclaje = prueba_placa();
-    const double L = 0.15, R = 0.25, B = 0.20, T = 0.30;
+    double L, R, B, T;
+    descpiez_distancias_bordes(p.planta[0].pieza, o.datosRes.series_perfiles, &R, &L, &T, &B);
+    ASSERT_GT(std::fabs(R - L), 0.001);
+    ASSERT_GT(std::fabs(T - B), 0.001);
     const double offs[9][2] = {{0, 0}, {L, B}, {-R, B}, {L, -T}, {-R, -T}, {0, B}, {-R, 0}, {0, -T}, {L, 0}};
     p.desplazamiento_x = 0.05;
     p.desplazamiento_y = -0.02;
@@ -200,14 +206,14 @@ TEST_F(ObraPilares, PuntosDeFijacionConGiro)
             EXPECT_NEAR(gx, x + du * std::cos(giro) - dv * std::sin(giro), 1e-12);
         }
     }
-    // Fixing point 1 with 0.15 / 0.20 and no turn: 0.15 right and 0.20 above.
+    // Fixing point 1 (the -x, -y corner) and no turn: L right and B above.
     p.giro = 0;
     p.fijacion = 1;
     p.desplazamiento_x = p.desplazamiento_y = 0;
     double x, y;
     obra_centro_pilar_planta(&o, i, 1, &x, &y);
-    EXPECT_NEAR(x - 3.0, 0.15, 1e-12);
-    EXPECT_NEAR(y - 4.0, 0.20, 1e-12);
+    EXPECT_NEAR(x - 3.0, L, 1e-12);
+    EXPECT_NEAR(y - 4.0, B, 1e-12);
 }
 
 TEST_F(ObraPilares, FactoresDeRotulos)
@@ -276,14 +282,14 @@ TEST_F(ObraPilares, ElPerfilDisenadoDelArranque)
         const char *aserto;
     } casos[] = {
         {"sin resultado", true, false, DESCPIEZ_METALICA, false, false, false, nullptr},
-        {"hormigon", false, true, DESCPIEZ_RECTANGULO, false, false, false, nullptr},
+        {"hormigon", false, true, DESCPIEZ_HORMIGON_RECTANGULAR, false, false, false, nullptr},
         {"acero suficiente", true, true, DESCPIEZ_METALICA, false, true, true, nullptr},
         {"acero insuficiente", true, true, DESCPIEZ_METALICA, true, false, false, nullptr},
         {"insuficiente con perfil", true, true, DESCPIEZ_METALICA, true, true, false,
          "(r->rm.perfil == NULL) == (r->insuficiente != FALSO)"},
         {"suficiente sin perfil", true, true, DESCPIEZ_METALICA, false, false, false,
          "(r->rm.perfil == NULL) == (r->insuficiente != FALSO)"},
-        {"tipo distinto", true, true, DESCPIEZ_RECTANGULO, false, false, false, "r->tipoPil == tipo"},
+        {"tipo distinto", true, true, DESCPIEZ_HORMIGON_RECTANGULAR, false, false, false, "r->tipoPil == tipo"},
     };
     std::map<std::string, int> previos;
     for (const Caso &c : casos) {
@@ -292,8 +298,14 @@ TEST_F(ObraPilares, ElPerfilDisenadoDelArranque)
         planta_pilar_t s{};
         p.numPlantas = 1;
         p.planta = &s;
-        s.pieza = c.metalica ? prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1) : descpiez_crea_rectangulo(0.3, 0.3);
-        perfil_t *perfil = c.con_perfil ? prueba_perfil(2, 7) : nullptr;
+        s.pieza = c.metalica ? descpiez_crea_metalica(prueba_miembro_crea(5), FALSO)
+                             : descpiez_crea_hormigon_rectangular(0.3, 0.3);
+        descr_perfil_t *perfil = nullptr;
+        if (c.con_perfil) {   // a designed profile: a flat bar's own description
+            miembro_metalico_t *m = prueba_miembro_crea(7);
+            perfil = descperf_copia(m->perfil, NULL);
+            pzmetstr_libera(m);
+        }
         if (c.con_result) {
             s.result = pires_crea(2);
             s.result->tramo[0].tipoPil = c.tipo_result;
@@ -305,13 +317,13 @@ TEST_F(ObraPilares, ElPerfilDisenadoDelArranque)
         if (c.aserto != nullptr) {
             EXPECT_EQ(informes(c.aserto), ++previos[c.aserto]);
         }
-        if (perfil != nullptr) perfil_libera_ref(perfil, NULL);
+        if (perfil != nullptr) descperf_libera(&perfil);
         if (s.result != nullptr) {
             s.result->tramo[0].rm.perfil = nullptr;
-            s.result->tramo[0].tipoPil = DESCPIEZ_RECTANGULO;
+            s.result->tramo[0].tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
             pires_libera_planta(s.result, NULL);
         }
-        descpiez_libera(s.pieza, NULL, 0);
+        descpiez_libera(s.pieza, NULL);
     }
 }
 

@@ -242,7 +242,7 @@ TEST_F(TramosPilar, ElementoDeAnalisisDeUnaPieza)
     p.planta[1].tramos.tramo[0] = tramo_pilar_t{-1.6, -1.5, TRAMO_PILAR_DISTINTO};
     p.punto = prueba_anyade_punto(o.puntos, 2.0, 5.0);
     p.fijacion = 1;   // bottom-left corner on the point
-    for (uint16_t k = 0; k < p.numPlantas; k++) p.planta[k].pieza = descpiez_crea_rectangulo(0.4, 0.2);
+    for (uint16_t k = 0; k < p.numPlantas; k++) p.planta[k].pieza = descpiez_crea_hormigon_rectangular(0.4, 0.2);
     p.planta[1].calc = pilcalc_crea(2);
     o.pilar = &p;
     o.numPilares = 1;
@@ -281,5 +281,5 @@ TEST_F(TramosPilar, ElementoDeAnalisisDeUnaPieza)
     o.numPilares = 0;
     pilcalc_libera(p.planta[1].calc);
     p.planta[1].calc = NULL;
-    for (uint16_t k = 0; k < p.numPlantas; k++) descpiez_libera(p.planta[k].pieza, NULL, 0);
+    for (uint16_t k = 0; k < p.numPlantas; k++) descpiez_libera(p.planta[k].pieza, NULL);
 }

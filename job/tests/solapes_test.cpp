@@ -13,6 +13,7 @@
 #include "obranom.h"
 #include "obrapil.h"
 #include "piezas.h"
+#include "prueba_miembro.h"
 #include "solapes.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -97,7 +98,7 @@ protected:
                 p.planta[k - primera] = p.planta[k];
                 continue;
             }
-            descpiez_libera(p.planta[k].pieza, NULL, 0);
+            descpiez_libera(p.planta[k].pieza, NULL);
             mem_free(p.planta[k].tramos.tramo);
         }
         p.gpi = gpi;
@@ -105,7 +106,7 @@ protected:
         p.primeraPlanta = primera;
         p.numPlantas = num;
         for (uint16_t k = 0; k < num; k++) {
-            descpiez_libera(p.planta[k].pieza, NULL, 0);
+            descpiez_libera(p.planta[k].pieza, NULL);
             p.planta[k].pieza = pieza();
         }
         p.giro = giro;
@@ -157,10 +158,10 @@ protected:
     obra_t o;
 };
 
-descpiez_t *circulo_30() { return descpiez_crea_circulo(0.30); }
-descpiez_t *circulo_20() { return descpiez_crea_circulo(0.20); }
-descpiez_t *cuadrado_30() { return descpiez_crea_rectangulo(0.30, 0.30); }
-descpiez_t *metalica_20() { return prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1); }
+descpiez_t *circulo_30() { return descpiez_crea_hormigon_circular(0.30); }
+descpiez_t *circulo_20() { return descpiez_crea_hormigon_circular(0.20); }
+descpiez_t *cuadrado_30() { return descpiez_crea_hormigon_rectangular(0.30, 0.30); }
+descpiez_t *metalica_20() { return prueba_pieza_cuadrada(0.20); }   // a square solid bar
 
 TEST_F(SolapesObra, DosPilaresCircularesEnElLimiteDeLaTolerancia)
 {

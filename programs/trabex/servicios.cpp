@@ -276,7 +276,7 @@ static miembro_metalico_t *pieza_con_perfil(const miembro_metalico_t *miembro, a
     return pzmetopr_pieza_con_perfil(miembro, series, perfil);
 }
 
-static perfil_t *perfil_del_miembro(const miembro_metalico_t *miembro, array_t *series)
+static descr_perfil_t *perfil_del_miembro(const miembro_metalico_t *miembro, array_t *series)
 {
     return miembro != NULL ? descperf_copia(miembro->perfil, series) : NULL;
 }
@@ -291,7 +291,7 @@ static void linea_seccion(void *salida, double x1, double y1, double x2, double 
 // A steel column's section on the plan: the member's outline with its
 // centroid on the column's axis; a designed profile alone is drawn as the
 // single profile.
-static void dibuja_seccion_perfil(vplan_salida_t *salida, const miembro_metalico_t *miembro, const perfil_t *perfil,
+static void dibuja_seccion_perfil(vplan_salida_t *salida, const miembro_metalico_t *miembro, const descr_perfil_t *perfil,
                                   array_t *series, BOOL traspuesta, double escala, double angulo, double x, double y,
                                   void (*linea)(vplan_salida_t *salida, double x1, double y1, double x2, double y2))
 {

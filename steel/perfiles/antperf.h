@@ -177,21 +177,21 @@ array_t *antperf_conversion_biblioteca(void (*func_di_DlogEditScrollFich)(void))
 
 /* ---------------------------------------------------------------- profile references of old jobs */
 
-typedef struct perfil_t perfil_t;
+typedef struct descr_perfil_t descr_perfil_t;
 
 // Both go through the member the old reference gives
 // (pzmetold_crea_de_tabla_antigua, in antpieza.cpp).
 // The profile of a steel piece of a job file before the profile series:
 // old profile `perfil` of old series serie_antigua of the tables the file
-// holds.  New reference (perfil_libera_ref).
-perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
+// holds.  New reference (descperf_libera).
+descr_perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
                                     antperf_datos_t *tablas, int a, int b, int c);
 // A profile of the installed old tables that jobs of the archive name by
 // number: old profile `numero` of old table `tipo_tabla`.  The first call
 // takes the installed old tables into *tablas (NULL on entry), which
 // antperf_convierte_perfiles_antiguos ends once the job's pieces are made.
 // New reference; NULL when the tables hold no such profile.
-perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
+descr_perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla,
                                   antperf_datos_t **tablas);
 
 /* ---------------------------------------------------------------- the reference table */

@@ -14,15 +14,15 @@
 #include "veassert.h"
 
 // The profile of the member an old reference gives, as a new reference.
-static perfil_t *perfil_de_miembro(miembro_metalico_t *m, const array_t *series)
+static descr_perfil_t *perfil_de_miembro(miembro_metalico_t *m, const array_t *series)
 {
     if (m == NULL) return NULL;
-    perfil_t *p = descperf_copia(m->perfil, series);
+    descr_perfil_t *p = descperf_copia(m->perfil, series);
     pzmetstr_libera(m);
     return p;
 }
 
-perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
+descr_perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
                                     antperf_datos_t *tablas, int a, int b, int c)
 {
     (void)a, (void)b, (void)c;
@@ -32,7 +32,7 @@ perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uin
     return perfil_de_miembro(pzmetold_crea_de_tabla_antigua(&s, serie_antigua, perfil, tablas, NULL, NULL, NULL), s);
 }
 
-perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla, antperf_datos_t **tablas)
+descr_perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t tipo_tabla, antperf_datos_t **tablas)
 {
     ASERTO(series != NULL && tablas != NULL);
     if (series == NULL || tablas == NULL || tipo_tabla == 0) return NULL;   // tables count from 1
@@ -44,7 +44,7 @@ perfil_t *pzmet_de_perfil_antiguo(array_t **series, uint16_t numero, uint16_t ti
 // The member of one profile: its single arrangement with the attributes it
 // carries (a variable depth equal to the profile's web plus a millimetre,
 // web stiffeners none).  NULL for a profile that is no member's.
-static miembro_metalico_t *miembro_de_perfil(const perfil_t *perfil, const array_t *series)
+static miembro_metalico_t *miembro_de_perfil(const descr_perfil_t *perfil, const array_t *series)
 {
     BOOL compatible = FALSO, canto = FALSO, rigid = FALSO;
     pzmetdef_atributos(perfil->tipo_perfil, PIEZAMET_SIMPLE, &compatible, NULL, &canto, NULL, &rigid, NULL, NULL,
@@ -60,7 +60,7 @@ static miembro_metalico_t *miembro_de_perfil(const perfil_t *perfil, const array
                          rigid ? rigalma_crea(FALSO, 0.0) : NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 }
 
-descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, const array_t *series_perfiles, BOOL traspuesto)
+descpiez_t *descpiez_crea_metalica(const descr_perfil_t *perfil, const array_t *series_perfiles, BOOL traspuesto)
 {
     ASERTO_PUNTERO(perfil);
     miembro_metalico_t *m = perfil != NULL ? miembro_de_perfil(perfil, series_perfiles) : NULL;

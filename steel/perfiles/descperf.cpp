@@ -17,11 +17,10 @@
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkspy.h"
-#include "piezas.h"
 #include "velkstr.h"
 
 // The series a series-form description names, or NULL when it is not there.
-static const serie_t *serie_de(const perfil_t *perfil, const array_t *series_perfiles)
+static const serie_t *serie_de(const descr_perfil_t *perfil, const array_t *series_perfiles)
 {
     if (series_perfiles == NULL || perfil->indice_serie >= arr_GetNumElementos(series_perfiles)) return NULL;
     return (const serie_t *)arr_GetPuntero(series_perfiles, perfil->indice_serie);
@@ -32,7 +31,7 @@ BOOL descperf_tipo_perfil_admite_independiente(uint16_t tipo_perfil)
     return defperf_tiene_datos_definibles_por_defecto(tipo_perfil) ? FALSO : CIERTO;
 }
 
-BOOL descperf_comprueba(const perfil_t *perfil, const array_t *series_perfiles)
+BOOL descperf_comprueba(const descr_perfil_t *perfil, const array_t *series_perfiles)
 {
     ASERTO_PUNTERO(perfil);
     if (perfil == NULL) return FALSO;
@@ -72,10 +71,10 @@ BOOL descperf_comprueba(const perfil_t *perfil, const array_t *series_perfiles)
 
 /* ---------------------------------------------------------------- life */
 
-perfil_t *descperf_crea(uint16_t tipo_perfil, int32_t tipo_datos_perfil, uint16_t indice_serie, uint16_t indice_perfil,
+descr_perfil_t *descperf_crea(uint16_t tipo_perfil, int32_t tipo_datos_perfil, uint16_t indice_serie, uint16_t indice_perfil,
                         const char *nombre, const array_t *datos, const array_t *series_perfiles)
 {
-    perfil_t *p = (perfil_t *)mem_calloc(1, sizeof(perfil_t));
+    descr_perfil_t *p = (descr_perfil_t *)mem_calloc(1, sizeof(descr_perfil_t));
     p->tipo_perfil = tipo_perfil;
     p->tipo_datos_perfil = tipo_datos_perfil;
     p->indice_serie = indice_serie;
@@ -86,7 +85,7 @@ perfil_t *descperf_crea(uint16_t tipo_perfil, int32_t tipo_datos_perfil, uint16_
     return p;
 }
 
-perfil_t *descperf_crea_de_serie(uint16_t indice_serie, uint16_t indice_perfil, const array_t *series_perfiles)
+descr_perfil_t *descperf_crea_de_serie(uint16_t indice_serie, uint16_t indice_perfil, const array_t *series_perfiles)
 {
     ASERTO(series_perfiles != NULL && indice_serie < arr_GetNumElementos(series_perfiles));
     const serie_t *s = series_perfiles != NULL && indice_serie < arr_GetNumElementos(series_perfiles)
@@ -97,14 +96,14 @@ perfil_t *descperf_crea_de_serie(uint16_t indice_serie, uint16_t indice_perfil, 
                          series_perfiles);
 }
 
-perfil_t *descperf_copia(const perfil_t *perfil, const array_t *series_perfiles)
+descr_perfil_t *descperf_copia(const descr_perfil_t *perfil, const array_t *series_perfiles)
 {
     ASERTO_PUNTERO(perfil);
     return descperf_crea(perfil->tipo_perfil, perfil->tipo_datos_perfil, perfil->indice_serie, perfil->indice_perfil,
                          perfil->nombre_perfil_debug, perfil->datos_perfil, series_perfiles);
 }
 
-void descperf_libera(perfil_t **perfil)
+void descperf_libera(descr_perfil_t **perfil)
 {
     if (*perfil == NULL) return;
     if ((*perfil)->nombre_perfil_debug != NULL) cad_libera((*perfil)->nombre_perfil_debug);
@@ -115,12 +114,12 @@ void descperf_libera(perfil_t **perfil)
 
 /* ---------------------------------------------------------------- queries */
 
-BOOL descperf_tipo_perfil_igual(const perfil_t *perfil1, const perfil_t *perfil2)
+BOOL descperf_tipo_perfil_igual(const descr_perfil_t *perfil1, const descr_perfil_t *perfil2)
 {
     return perfil1->tipo_perfil == perfil2->tipo_perfil ? CIERTO : FALSO;
 }
 
-BOOL descperf_iguales(const perfil_t *perfil1, const perfil_t *perfil2)
+BOOL descperf_iguales(const descr_perfil_t *perfil1, const descr_perfil_t *perfil2)
 {
     ASERTO(perfil1 != NULL && perfil2 != NULL);
     if (perfil1 == NULL || perfil2 == NULL) return perfil1 == perfil2 ? CIERTO : FALSO;
@@ -140,7 +139,7 @@ BOOL descperf_iguales(const perfil_t *perfil1, const perfil_t *perfil2)
     return CIERTO;
 }
 
-double descperf_valor_dato(const perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_dato)
+double descperf_valor_dato(const descr_perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_dato)
 {
     if (perfil->tipo_datos_perfil == DESCPERF_DE_SERIES) {
         const serie_t *s = serie_de(perfil, series_perfiles);
@@ -152,7 +151,7 @@ double descperf_valor_dato(const perfil_t *perfil, const array_t *series_perfile
     return arr_GetDouble(perfil->datos_perfil, indice_dato);
 }
 
-char *descperf_nombre(const perfil_t *perfil, const array_t *series_perfiles)
+char *descperf_nombre(const descr_perfil_t *perfil, const array_t *series_perfiles)
 {
     if (perfil->tipo_datos_perfil == DESCPERF_INDEPENDIENTE)
         return cad_formato("edt_%s", defperf_codigo_tipo_perfil(perfil->tipo_perfil));
@@ -165,7 +164,7 @@ char *descperf_nombre(const perfil_t *perfil, const array_t *series_perfiles)
     return cad_duplica(nombre);
 }
 
-array_t *descperf_datos(const perfil_t *perfil, const array_t *series_perfiles)
+array_t *descperf_datos(const descr_perfil_t *perfil, const array_t *series_perfiles)
 {
     descperf_comprueba(perfil, series_perfiles);
     if (perfil->tipo_datos_perfil == DESCPERF_INDEPENDIENTE) return arr_Copiar(perfil->datos_perfil);
@@ -181,7 +180,7 @@ const char *descperf_texto_tipo_datos(int32_t tipo_datos_perfil)
     return msg_texto(PERFIL2_CATALOGO, tipo_datos_perfil == DESCPERF_INDEPENDIENTE ? 91 : 90);
 }
 
-void descperf_cambia_indice_perfil(perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_perfil)
+void descperf_cambia_indice_perfil(descr_perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_perfil)
 {
     ASERTO_PUNTERO(perfil);
     if (perfil == NULL) return;
@@ -197,7 +196,7 @@ void descperf_cambia_indice_perfil(perfil_t *perfil, const array_t *series_perfi
 
 /* ---------------------------------------------------------------- files */
 
-void descperf_graba(const perfil_t *perfil, FILE *fichero, const array_t *series_perfiles)
+void descperf_graba(const descr_perfil_t *perfil, FILE *fichero, const array_t *series_perfiles)
 {
     descperf_comprueba(perfil, series_perfiles);
     bin_graba_byte(DESCPERF_VERSION_FICHERO, fichero);
@@ -233,7 +232,7 @@ static BOOL valida_leida(uint16_t tipo, uint16_t forma, uint16_t serie, uint16_t
                : FALSO;
 }
 
-perfil_t *descperf_lee(FILE *fichero, const array_t *series_perfiles, const uint16_t *tipo_perfil_version_antigua)
+descr_perfil_t *descperf_lee(FILE *fichero, const array_t *series_perfiles, const uint16_t *tipo_perfil_version_antigua)
 {
     const BYTE version = bin_lee_byte(fichero);
     uint16_t tipo = 0;
@@ -254,7 +253,7 @@ perfil_t *descperf_lee(FILE *fichero, const array_t *series_perfiles, const uint
             cad_libera(nombre);
             vio_error_lectura(fichero);
         }
-        perfil_t *p = descperf_crea(tipo, DESCPERF_DE_SERIES, serie, indice, nombre, NULL, series_perfiles);
+        descr_perfil_t *p = descperf_crea(tipo, DESCPERF_DE_SERIES, serie, indice, nombre, NULL, series_perfiles);
         cad_libera(nombre);
         return p;
     }
@@ -265,15 +264,8 @@ perfil_t *descperf_lee(FILE *fichero, const array_t *series_perfiles, const uint
         arr_Destruir(datos);
         vio_error_lectura(fichero);
     }
-    perfil_t *p = descperf_crea(tipo, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, datos, series_perfiles);
+    descr_perfil_t *p = descperf_crea(tipo, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, datos, series_perfiles);
     arr_Destruir(datos);
     return p;
 }
 
-/* ---------------------------------------------------------------- the job's profile references */
-
-// A steel column's designed profile is a description read and written with
-// the job's series.
-perfil_t *perfil_lee_ref(array_t *series, FILE *fichero, int) { return descperf_lee(fichero, series, NULL); }
-void perfil_graba_ref(const perfil_t *perfil, array_t *series, int, FILE *fichero) { descperf_graba(perfil, fichero, series); }
-void perfil_libera_ref(perfil_t *perfil, array_t *) { descperf_libera(&perfil); }

@@ -23,12 +23,6 @@
 //     table, data of another length or failing the dimension check, or a
 //     reference to a profile the series do not hold was an assertion and
 //     then read on; here it is the file's read error, which names the file.
-// Not built yet (with the steel members and the column pieces): the record keeps its old
-// name perfil_t beside descr_perfil_t, and the job's callers still reach
-// descperf_lee, descperf_graba and descperf_libera through perfil_lee_ref,
-// perfil_graba_ref and perfil_libera_ref (piezas.h), because the tests of
-// the job and the column entry fake those three with a profile record of
-// their own (testsupport/prueba_pilar.h) that goes with the fake pieces.
 #pragma once
 
 #include <cstdint>
@@ -40,42 +34,41 @@
 #define DESCPERF_INDEPENDIENTE 1
 #define DESCPERF_VERSION_FICHERO 1
 
-typedef struct perfil_t {
+typedef struct descr_perfil_t {
     uint16_t tipo_perfil;
     int32_t tipo_datos_perfil;     // DESCPERF_DE_SERIES or DESCPERF_INDEPENDIENTE
     uint16_t indice_serie;         // USHRT_MAX when independent
     uint16_t indice_perfil;        // USHRT_MAX when independent
     char *nombre_perfil_debug;     // series form only
     array_t *datos_perfil;         // independent form only (elem_DOUBLE)
-} perfil_t;
-typedef perfil_t descr_perfil_t;
+} descr_perfil_t;
 
 /* ---------------------------------------------------------------- life */
 
 // The name and the data are copied when given; the result is checked.
-perfil_t *descperf_crea(uint16_t tipo_perfil, int32_t tipo_datos_perfil, uint16_t indice_serie, uint16_t indice_perfil,
+descr_perfil_t *descperf_crea(uint16_t tipo_perfil, int32_t tipo_datos_perfil, uint16_t indice_serie, uint16_t indice_perfil,
                         const char *nombre, const array_t *datos, const array_t *series_perfiles);
-perfil_t *descperf_crea_de_serie(uint16_t indice_serie, uint16_t indice_perfil, const array_t *series_perfiles);
-perfil_t *descperf_copia(const perfil_t *perfil, const array_t *series_perfiles);
-void descperf_libera(perfil_t **perfil);
+descr_perfil_t *descperf_crea_de_serie(uint16_t indice_serie, uint16_t indice_perfil, const array_t *series_perfiles);
+descr_perfil_t *descperf_copia(const descr_perfil_t *perfil, const array_t *series_perfiles);
+void descperf_libera(descr_perfil_t **perfil);
 BOOL descperf_tipo_perfil_admite_independiente(uint16_t tipo_perfil);
-BOOL descperf_comprueba(const perfil_t *perfil, const array_t *series_perfiles);
+BOOL descperf_comprueba(const descr_perfil_t *perfil, const array_t *series_perfiles);
 
 /* ---------------------------------------------------------------- queries */
 
-BOOL descperf_iguales(const perfil_t *perfil1, const perfil_t *perfil2);
-BOOL descperf_tipo_perfil_igual(const perfil_t *perfil1, const perfil_t *perfil2);
+BOOL descperf_iguales(const descr_perfil_t *perfil1, const descr_perfil_t *perfil2);
+BOOL descperf_tipo_perfil_igual(const descr_perfil_t *perfil1, const descr_perfil_t *perfil2);
 // Value of datum indice_dato (series form: the series' value).
-double descperf_valor_dato(const perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_dato);
-char *descperf_nombre(const perfil_t *perfil, const array_t *series_perfiles);   // new string
+double descperf_valor_dato(const descr_perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_dato);
+char *descperf_nombre(const descr_perfil_t *perfil, const array_t *series_perfiles);   // new string
 // A new double array with the profile's data (the series' or its own).
-array_t *descperf_datos(const perfil_t *perfil, const array_t *series_perfiles);
+array_t *descperf_datos(const descr_perfil_t *perfil, const array_t *series_perfiles);
 const char *descperf_texto_tipo_datos(int32_t tipo_datos_perfil);   // PERFIL2 text 90 or 91
 // Another profile of the same series; the same index leaves the name as it is.
-void descperf_cambia_indice_perfil(perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_perfil);
+void descperf_cambia_indice_perfil(descr_perfil_t *perfil, const array_t *series_perfiles, uint16_t indice_perfil);
 
 /* ---------------------------------------------------------------- files */
 
-void descperf_graba(const perfil_t *perfil, FILE *fichero, const array_t *series_perfiles);
+void descperf_graba(const descr_perfil_t *perfil, FILE *fichero, const array_t *series_perfiles);
 // tipo_perfil_version_antigua: the type of a version-0 description (NULL otherwise).
-perfil_t *descperf_lee(FILE *fichero, const array_t *series_perfiles, const uint16_t *tipo_perfil_version_antigua);
+descr_perfil_t *descperf_lee(FILE *fichero, const array_t *series_perfiles, const uint16_t *tipo_perfil_version_antigua);

@@ -87,7 +87,7 @@ BOOL plataban_espesor_admisible(const array_t *datos_perfil, uint16_t tipo_perfi
     return plataban_espesor_admisible_datos(datos_perfil, tipo_perfil, platabanda->espesor);
 }
 
-BOOL plataban_verifica_espesor(const perfil_t *perfil, const array_t *series_perfiles, double espesor)
+BOOL plataban_verifica_espesor(const descr_perfil_t *perfil, const array_t *series_perfiles, double espesor)
 {
     ASERTO_PUNTERO(perfil);
     if (perfil == NULL) return FALSO;

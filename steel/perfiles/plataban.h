@@ -35,5 +35,5 @@ BOOL plataban_espesor_admisible(const array_t *datos_perfil, uint16_t tipo_perfi
                                 const platabanda_t *platabanda);   // NULL passes
 // The test on the profile of a description; when it fails, the warning
 // (PIEZAMET text 50).
-BOOL plataban_verifica_espesor(const perfil_t *perfil, const array_t *series_perfiles, double espesor);
+BOOL plataban_verifica_espesor(const descr_perfil_t *perfil, const array_t *series_perfiles, double espesor);
 double plataban_espesor(const miembro_metalico_t *pieza);   // channel box with flange plates

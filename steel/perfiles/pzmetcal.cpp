@@ -35,7 +35,7 @@ void pon(double *p, double v)
 // so that a property call allocates nothing).
 array_t *s_datos[DEFPERF_NUM_TIPOS_PERFIL];
 
-const array_t *datos_perfil(const perfil_t *perfil, const array_t *series)
+const array_t *datos_perfil(const descr_perfil_t *perfil, const array_t *series)
 {
     const uint16_t tipo = perfil->tipo_perfil;
     if (perfil->tipo_datos_perfil == DESCPERF_INDEPENDIENTE && perfil->datos_perfil != NULL) return perfil->datos_perfil;

@@ -82,7 +82,7 @@ static void libera_partes(miembro_metalico_t *p)
 
 /* ---------------------------------------------------------------- constructors */
 
-miembro_metalico_t *pzmetstr_crea(uint16_t tipo_pieza, perfil_t *perfil, cartelas_t *cartelas,
+miembro_metalico_t *pzmetstr_crea(uint16_t tipo_pieza, descr_perfil_t *perfil, cartelas_t *cartelas,
                                   alma_variable_t *canto, separacion_t *separacion, rigidizadores_t *rigid_alma,
                                   soldadura_t *sold_longit, platabanda_t *platabanda, uniongen_t *union_generica,
                                   presilla_t *presillas, losahorm_t *losa, methorm_t *hormigon)
@@ -111,7 +111,7 @@ miembro_metalico_t *pzmetstr_crea_de_series(uint16_t tipo_pieza, const array_t *
                                             platabanda_t *platabanda, uniongen_t *union_generica,
                                             presilla_t *presillas, losahorm_t *losa, methorm_t *hormigon)
 {
-    perfil_t *perfil = descperf_crea_de_serie(indice_serie, indice_perfil, series_perfiles);
+    descr_perfil_t *perfil = descperf_crea_de_serie(indice_serie, indice_perfil, series_perfiles);
     miembro_metalico_t *p = pzmetstr_crea(tipo_pieza, perfil, cartelas, canto, separacion, rigid_alma, sold_longit,
                                           platabanda, union_generica, presillas, losa, hormigon);
     pzmetstr_verifica_pieza_con_series(p, series_perfiles);
@@ -126,7 +126,7 @@ miembro_metalico_t *pzmetstr_crea_independiente(uint16_t tipo_perfil, uint16_t t
                                                 presilla_t *presillas, losahorm_t *losa, methorm_t *hormigon,
                                                 const array_t *series_perfiles)
 {
-    perfil_t *perfil =
+    descr_perfil_t *perfil =
         descperf_crea(tipo_perfil, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, datos_perfil, series_perfiles);
     return pzmetstr_crea(tipo_pieza, perfil, cartelas, canto, separacion, rigid_alma, sold_longit, platabanda,
                          union_generica, presillas, losa, hormigon);

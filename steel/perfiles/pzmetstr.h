@@ -5,7 +5,7 @@
 //
 //     miembro_metalico_t
 //     +----------------+
-//     | perfil         |--> perfil_t (owned): a series reference or own data
+//     | perfil         |--> descr_perfil_t (owned): a series reference or own data
 //     | tipo_pieza     |    PIEZAMET_SIMPLE .. PIEZAMET_MEDIO_PERFIL_EN_T
 //     | cartelas       |--> cartelas_t        haunches          } each owned,
 //     | canto          |--> alma_variable_t   variable depth    } NULL when
@@ -63,7 +63,7 @@
 #define PIEZAMET_VERSION_FICHERO 9
 
 struct miembro_metalico_t {
-    perfil_t *perfil;
+    descr_perfil_t *perfil;
     uint16_t tipo_pieza;
     cartelas_t *cartelas;
     alma_variable_t *canto;
@@ -81,7 +81,7 @@ struct miembro_metalico_t {
 
 // Takes ownership of the profile description and of the ten attributes
 // (each may be NULL), then checks the invariant.
-miembro_metalico_t *pzmetstr_crea(uint16_t tipo_pieza, perfil_t *perfil, cartelas_t *cartelas,
+miembro_metalico_t *pzmetstr_crea(uint16_t tipo_pieza, descr_perfil_t *perfil, cartelas_t *cartelas,
                                   alma_variable_t *canto, separacion_t *separacion, rigidizadores_t *rigid_alma,
                                   soldadura_t *sold_longit, platabanda_t *platabanda, uniongen_t *union_generica,
                                   presilla_t *presillas, losahorm_t *losa, methorm_t *hormigon);

@@ -87,7 +87,7 @@ uniongen_t *uniongen_lee(FILE *fichero)
 /* ---------------------------------------------------------------- distances */
 
 // Area and Iz of the single profile of a description.
-static void area_e_inercia(const perfil_t *perfil, const array_t *series_perfiles, double *area, double *inercia)
+static void area_e_inercia(const descr_perfil_t *perfil, const array_t *series_perfiles, double *area, double *inercia)
 {
     array_t *datos = descperf_datos(perfil, series_perfiles);
     *area = 0.0;
@@ -97,7 +97,7 @@ static void area_e_inercia(const perfil_t *perfil, const array_t *series_perfile
     arr_Destruir(datos);
 }
 
-double uniongen_distancia_maxima(const perfil_t *perfil, const array_t *series_perfiles)
+double uniongen_distancia_maxima(const descr_perfil_t *perfil, const array_t *series_perfiles)
 {
     ASERTO_PUNTERO(perfil);
     if (perfil == NULL) return 0.0;

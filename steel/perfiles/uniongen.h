@@ -37,7 +37,7 @@ void uniongen_graba(const uniongen_t *uniongen, FILE *fichero);
 uniongen_t *uniongen_lee(FILE *fichero);
 
 // 50 x the single profile's radius of gyration about z, in whole centimetres down.
-double uniongen_distancia_maxima(const perfil_t *perfil, const array_t *series_perfiles);
+double uniongen_distancia_maxima(const descr_perfil_t *perfil, const array_t *series_perfiles);
 // The distance between links of the member's generic link, by its kind.
 double uniongen_distancia_enlaces(const miembro_metalico_t *pieza, const array_t *series_perfiles,
                                   double longitud_pieza);

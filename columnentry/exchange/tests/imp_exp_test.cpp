@@ -19,6 +19,7 @@
 #include "piezas.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_intercambio.h"
+#include "prueba_miembro.h"
 #include "prueba_obra.h"
 #include "recurgen.h"
 #include "velkstr.h"
@@ -115,7 +116,7 @@ TEST_F(ImpExp, UnaObraLeidaDeSuTextoSeGrabaConElMismoTexto)
     EXPECT_NEAR(o.pilar[0].giro, M_PI / 6, 1e-12);
     ASSERT_EQ(o.pilar[0].numPlantas, 3);
     EXPECT_DOUBLE_EQ(descpiez_hdim_y(o.pilar[0].planta[1].pieza), 0.4);
-    EXPECT_EQ(descpiez_tipo(o.pilar[1].planta[2].pieza), DESCPIEZ_CIRCULO);
+    EXPECT_EQ(descpiez_tipo(o.pilar[1].planta[2].pieza), DESCPIEZ_HORMIGON_CIRCULAR);
     ASSERT_EQ(o.numContornos, 2);
     EXPECT_EQ(o.contorno[0].pluma, 12);
     EXPECT_TRUE(o.contorno[0].cerrado);
@@ -212,7 +213,7 @@ TEST_F(ImpExp, CadaPilarTomaLosTramosDeSuNumeroEnCualquierOrden)
     ASSERT_TRUE(bien);
     ASSERT_EQ(o.numPilares, 2);
     EXPECT_STREQ(o.pilar[0].ref, "P1");
-    EXPECT_EQ(descpiez_tipo(o.pilar[0].planta[0].pieza), DESCPIEZ_RECTANGULO);
+    EXPECT_EQ(descpiez_tipo(o.pilar[0].planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
     EXPECT_DOUBLE_EQ(descpiez_hdim_x(o.pilar[0].planta[2].pieza), 0.25);
     EXPECT_DOUBLE_EQ(descpiez_hdiam(o.pilar[1].planta[0].pieza), 0.35);
 }
@@ -223,15 +224,15 @@ TEST_F(ImpExp, UnaObraConPiezasMetalicasOGenericasNoSeExporta)
     importa(GOLDEN, &bien);
     ASSERT_TRUE(bien);
     EXPECT_TRUE(imp_exp_exportable(&o));
-    descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles, 0);
-    o.pilar[1].planta[0].pieza = prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1);
+    descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles);
+    o.pilar[1].planta[0].pieza = prueba_pieza_cuadrada(0.2);
     EXPECT_FALSE(imp_exp_exportable(&o));
     // a generic solid piece has no record either
-    descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles, 0);
-    o.pilar[1].planta[0].pieza = descpiez_crea_rectangulo(0.3, 0.3);
-    o.pilar[1].planta[0].pieza->tipo = DESCPIEZ_GENERICA;
+    descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles);
+    o.pilar[1].planta[0].pieza = descpiez_crea_rectangulo_macizo(0.3, 0.3, NULL);
     EXPECT_FALSE(imp_exp_exportable(&o));
-    o.pilar[1].planta[0].pieza->tipo = DESCPIEZ_RECTANGULO;
+    descpiez_libera(o.pilar[1].planta[0].pieza, o.datosRes.series_perfiles);
+    o.pilar[1].planta[0].pieza = descpiez_crea_hormigon_rectangular(0.3, 0.3);
     EXPECT_TRUE(imp_exp_exportable(&o));
 }
 

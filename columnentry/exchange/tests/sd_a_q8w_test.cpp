@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "obramat.h"
 #include "obrapunt.h"
 #include "piezas.h"
+#include "pzmetstr.h"
 #include "prueba_intercambio.h"
 #include "prueba_obra.h"
 #include "prueba_obra_antigua.h"
@@ -30,6 +32,7 @@
 #include "recurgen.h"
 #include "selobra.h"
 #include "velkmsg.h"
+#include "velkspy.h"
 #include "velkstr.h"
 
 namespace {
@@ -161,14 +164,14 @@ TEST_F(ObraAntigua, LaObraSeLeeCampoACampo)
     EXPECT_NEAR(p1.desplazamiento_y, -0.01 * std::sin(M_PI / 6.0), 1e-12);
     EXPECT_EQ(p1.fijacion, 3);
     ASSERT_EQ(p1.numPlantas, 4);
-    EXPECT_EQ(descpiez_tipo(p1.planta[0].pieza), DESCPIEZ_RECTANGULO);
+    EXPECT_EQ(descpiez_tipo(p1.planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
     EXPECT_DOUBLE_EQ(descpiez_hdim_x(p1.planta[0].pieza), 0.3);
     EXPECT_DOUBLE_EQ(descpiez_hdim_y(p1.planta[1].pieza), 0.4);
     EXPECT_DOUBLE_EQ(descpiez_hdim_x(p1.planta[3].pieza), 0.25);
     EXPECT_NEAR(p2.giro, -M_PI / 6.0, 1e-12);
     xy(p2.punto, &x, &y);
     EXPECT_NEAR(x, 5.5, 1e-9);   // -0.5 taken off
-    EXPECT_EQ(descpiez_tipo(p2.planta[0].pieza), DESCPIEZ_CIRCULO);
+    EXPECT_EQ(descpiez_tipo(p2.planta[0].pieza), DESCPIEZ_HORMIGON_CIRCULAR);
     EXPECT_DOUBLE_EQ(descpiez_hdiam(p2.planta[0].pieza), 0.4);
     xy(p3.punto, &x, &y);
     EXPECT_NEAR(x, 9.0, 1e-9);   // 1.5 m refused
@@ -222,7 +225,8 @@ TEST_F(ObraAntigua, LosAvisosDejanSeguirLaObra)
     const Caso casos[] = {
         {"sin fichero de materiales", [](prueba_obra_antigua_t *) {}, "materiales"},
         {"grupo final pasado", [](prueba_obra_antigua_t *a) { a->pilares[0].gpf = 5; }, "P1"},
-        {"grupo final bajo", [](prueba_obra_antigua_t *a) { a->pilares[2].gpi = 3; }, "P3"},
+        // (from the foundation its first floor needs a section of its own)
+        {"grupo final bajo", [](prueba_obra_antigua_t *a) { a->pilares[2].gpi = 3; a->pilares[2].secciones[0] = {35, 35}; }, "P3"},
         {"sin viento en x ni en y", [](prueba_obra_antigua_t *a) { a->coef_viento[0] = a->coef_viento[1] = a->coef_viento[2] = a->coef_viento[3] = 0; }, "viento"},
     };
     for (const Caso &c : casos) {
@@ -411,11 +415,49 @@ TEST_F(ObraAntigua, LosMaterialesDelFicheroGenBuscanSuNorma)
 // Old steel profiles: a first section value of 200 or more is profile
 // value - 200 of the old table kind in the second value's low byte, turned
 // when its high byte is set; a steel start gets the base-plate data of its
-// piece.  A profile the tables do not hold refuses the job naming the
-// column.
+// piece.  A profile the tables do not hold is the conversion's error
+// series' profile.
+// The installed old tables, MT_PERFS.SP from its layout: four offsets, at
+// t the entries (16-byte blank-padded name, i8 profile count, i8 type), at
+// n + 2 the 16-byte profile names, at d + 2 64-byte records of 14 floats.
+// Entry 0 is not a table; tables 1 to 3 hold six cold-formed omegas each,
+// "OM1" to "OM6".
+std::string mt_perfs()
+{
+    auto le = [](uint64_t v, int n) {
+        std::string r;
+        for (int i = 0; i < n; i++) r += char((v >> (8 * i)) & 0xFF);
+        return r;
+    };
+    auto f32 = [](float x) {
+        std::string r(4, '\0');
+        memcpy(&r[0], &x, 4);
+        return r;
+    };
+    auto nombre = [](std::string t) {
+        t.resize(16, ' ');
+        return t;
+    };
+    const float omega[14] = {0.05f, 0.0f, 0.1f, 0.1f, 0.003f, 0, 0, 0, 0, 0, 0, 0, 0.003f, 0.003f};
+    std::string tabla = le(4, 2), nombres = "..", datos = "..";
+    tabla += nombre("") + (char)0 + (char)0;
+    for (int t = 1; t <= 3; t++) {
+        tabla += nombre("OM") + (char)6 + (char)7;
+        for (int k = 1; k <= 6; k++) {
+            nombres += nombre("OM" + std::to_string(k));
+            for (float v : omega) datos += f32(v);
+            datos += std::string(8, 'x');
+        }
+    }
+    const unsigned tt = 16, n = tt + (unsigned)tabla.size(), d = n + (unsigned)nombres.size();
+    return le(0, 4) + le(tt, 4) + le(n, 4) + le(d, 4) + tabla + nombres + datos;
+}
+
 TEST_F(ObraAntigua, LosPerfilesAntiguosSonPiezasMetalicas)
 {
     escribe("usr/VELK/BRALDEN/VIEJA001.GEN", prueba_fichero_gen());
+    escribe("usr/VELK/BRALDEN/MT_PERFS.SP", mt_perfs());
+    unidad.pon("VELKTEST", "1");   // the conversion's report goes to the test log
     prueba_obra_antigua_t a = obra_ejemplo();
     a.pilares[2].exc_x = 0;
     a.pilares[2].fijacion = 0;
@@ -429,20 +471,27 @@ TEST_F(ObraAntigua, LosPerfilesAntiguosSonPiezasMetalicas)
         SCOPED_TRACE(k);
         const descpiez_t *pz = p1.planta[k].pieza;
         ASSERT_EQ(descpiez_tipo(pz), DESCPIEZ_METALICA);
-        EXPECT_DOUBLE_EQ(pz->L, 5.0);                          // the profile's number
-        EXPECT_DOUBLE_EQ(pz->R, 3.0 + PRUEBA_SERIE_ANTIGUA);   // its old table kind
+        // profile 5 of old table 3, in the job's series
+        char *n = piezalst_nombre(pz, o.datosRes.series_perfiles, 0);
+        EXPECT_STREQ(n, "OM6");
+        mem_free(n);
         EXPECT_EQ(descpiez_traspuesta(pz) != 0, k == 2);
     }
-    EXPECT_EQ(descpiez_tipo(p1.planta[3].pieza), DESCPIEZ_RECTANGULO);
+    EXPECT_EQ(descpiez_tipo(p1.planta[3].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
     EXPECT_NE(p1.dat_placa_anclaje, nullptr);
     EXPECT_EQ(o.pilar[1].dat_placa_anclaje, nullptr);   // a circle has none
 
+    // A profile the tables do not hold lands on the conversion's error
+    // series, which the report names; the job comes over.
     nuevo();
     a.pilares[1].secciones[0] = {29900, 2};   // profile 99: not in the tables
     cajas = importa(a, &bien);
-    EXPECT_FALSE(bien);
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_TRUE(nombra(cajas, "perfil 99 de la tabla antigua 2 del pilar P2")) << cajas[0];
+    EXPECT_TRUE(bien) << (cajas.empty() ? "" : cajas[0]);
+    ASSERT_EQ(o.numPilares, 3);
+    ASSERT_EQ(descpiez_tipo(o.pilar[1].planta[0].pieza), DESCPIEZ_METALICA);
+    const descr_perfil_t *pf = descpiez_piezamet(o.pilar[1].planta[0].pieza)->perfil;
+    const serie_t *s = (const serie_t *)arr_GetPuntero(o.datosRes.series_perfiles, pf->indice_serie);
+    EXPECT_STREQ(s->nombre, "_ERROR_");
 }
 
 // The services: the job's restore reaches the reader through its slot, the

@@ -30,6 +30,7 @@
 #include "velkio.h"
 #include "velkidx.h"
 #include "idxdatos.h"
+#include "prueba_miembro.h"
 #include "vigfich.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -458,6 +459,61 @@ TEST_F(Dlgplant, LasVigasInclinadasDeUnGrupoBorradoSeAvisanUnaVezSoloDesdeElMenu
     }
 }
 
+// A deletion that leaves a steel storey the first of a column needs the
+// default base plate of its piece; while the program has none (the plate
+// answer NULL) the column is named and nothing is deleted.  Groups 1 | 2 |
+// 3 4 5 | 6, a column from group 1 standing on floor 1: its storeys on
+// floors 2 to 6 rectangle, steel, circle, rectangle, rectangle.
+TEST_F(Dlgplant, BorrarPlantasQueDejanElAceroPrimeroSinPlacaSeRehusa)
+{
+    struct Caso {
+        std::vector<uint16_t> plantas;   // the floors deleted
+        int primera;                     // the kind of the column's first storey after
+    };
+    const Caso casos[] = {
+        {{2}, DESCPIEZ_METALICA},               // the storey below floor 2 goes
+        {{1}, DESCPIEZ_METALICA},               // the floor it stands on: its lowest storey goes
+        {{3}, DESCPIEZ_HORMIGON_RECTANGULAR},   // the steel storey goes, the first stays
+        {{2, 3}, DESCPIEZ_HORMIGON_CIRCULAR},
+        {{3, 4}, DESCPIEZ_HORMIGON_RECTANGULAR},
+    };
+    for (bool placas : {true, false}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(testing::Message() << "placas " << placas << " primera planta borrada " << c.plantas[0]);
+            nueva();
+            prueba_placas_por_defecto(placas);
+            grupos({1, 1, 3, 1});
+            const uint16_t h = pilar("P1", 1, 4, 0.0);
+            pilar_t *p = &o.pilar[h];
+            ASSERT_EQ(p->numPlantas, 5);
+            descpiez_libera(p->planta[1].pieza, NULL);
+            p->planta[1].pieza = prueba_pieza_cuadrada(0.2);
+            descpiez_libera(p->planta[2].pieza, NULL);
+            p->planta[2].pieza = descpiez_crea_hormigon_circular(0.4);
+            std::vector<BOOL> m(o.numPlantas, FALSO);
+            for (uint16_t f : c.plantas) m[f - 1] = CIERTO;
+            const bool rehusado = !placas && c.primera == DESCPIEZ_METALICA;
+            const auto cajas = prueba_informes([&] { dlgplant_borra_plantas(&o, m.data(), CIERTO); });
+            if (rehusado) {
+                ASSERT_EQ(cajas.size(), 1u);
+                EXPECT_NE(cajas[0].find("P1"), std::string::npos) << cajas[0];
+                EXPECT_NE(cajas[0].find("No se borran las plantas"), std::string::npos) << cajas[0];
+                EXPECT_EQ(o.numPlantas, 6);
+                EXPECT_EQ(plantas_de_grupos(), "1,1,3,1");
+                EXPECT_EQ(ficheros(), "g1 g2 g3 g4 -");
+                EXPECT_EQ(o.pilar[h].numPlantas, 5);
+            } else {
+                EXPECT_EQ(cajas.size(), 0u);
+                EXPECT_EQ(o.numPlantas, 6 - c.plantas.size());
+                ASSERT_EQ(o.numPilares, 1);
+                EXPECT_EQ(descpiez_tipo(o.pilar[0].planta[0].pieza), c.primera);
+                EXPECT_EQ(o.pilar[0].dat_placa_anclaje != NULL, c.primera == DESCPIEZ_METALICA);
+            }
+            EXPECT_EQ(prueba_invariantes_obra(&o), "");
+        }
+    }
+}
+
 TEST_F(Dlgplant, SinPlantasMarcadasNadaCambia)
 {
     grupos({1, 2});
@@ -563,8 +619,8 @@ TEST_F(Dlgplant, LaFilaCompruebaLasPlacasDeLosPilares)
     o.pilar[h].dat_placa_anclaje = placa;
     EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
     o.pilar[h].dat_placa_anclaje = NULL;
-    descpiez_libera(o.pilar[h].planta[0].pieza, NULL, 0);
-    o.pilar[h].planta[0].pieza = prueba_pieza_metalica(-0.1, 0.1, -0.15, 0.15);
+    descpiez_libera(o.pilar[h].planta[0].pieza, NULL);
+    o.pilar[h].planta[0].pieza = prueba_pieza_cuadrada(0.2);
     EXPECT_EXIT(dlgplant_comprueba_placas(&o), ::testing::ExitedWithCode(4), "");
     o.pilar[h].dat_placa_anclaje = placa;
     dlgplant_comprueba_placas(&o);

@@ -62,14 +62,14 @@ TEST_F(Pilares2, UnPilarNuevoTomaSuRangoYSusPiezas)
         EXPECT_DOUBLE_EQ(p.giro, 0.5);
         EXPECT_DOUBLE_EQ(p.desplazamiento_y, -0.2);
         for (uint16_t k = 0; k < p.numPlantas; k++) {
-            EXPECT_EQ(descpiez_tipo(p.planta[k].pieza), DESCPIEZ_RECTANGULO);
+            EXPECT_EQ(descpiez_tipo(p.planta[k].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
             EXPECT_EQ(p.planta[k].coef[3], 1.0);
             EXPECT_EQ(p.planta[k].tramos.numTramos, 1);
         }
         pilar_pon_pieza_circular(&o, &p, 0, 0.4);
-        EXPECT_EQ(descpiez_tipo(p.planta[0].pieza), DESCPIEZ_CIRCULO);
+        EXPECT_EQ(descpiez_tipo(p.planta[0].pieza), DESCPIEZ_HORMIGON_CIRCULAR);
         pilar_pon_pieza_rectangular(&o, &p, (uint16_t)(p.numPlantas - 1), 0.25, 0.5);
-        EXPECT_EQ(descpiez_tipo(p.planta[p.numPlantas - 1].pieza), DESCPIEZ_RECTANGULO);
+        EXPECT_EQ(descpiez_tipo(p.planta[p.numPlantas - 1].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
         obra_libera_pilar(&p, o.datosRes.series_perfiles);
     }
 }

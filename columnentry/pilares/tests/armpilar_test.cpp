@@ -31,26 +31,26 @@ protected:
     }
     void TearDown() override
     {
-        for (planta_pilar_t &p : plantas_) descpiez_libera(p.pieza, NULL, 0);
+        for (planta_pilar_t &p : plantas_) descpiez_libera(p.pieza, NULL);
         if (pos.barra != NULL) mem_free(pos.barra);
         ObraPilares::TearDown();
     }
     planta_pilar_t *rect(double bx, double by)
     {
         plantas_.push_back(planta_pilar_t{});
-        plantas_.back().pieza = descpiez_crea_rectangulo(bx, by);
+        plantas_.back().pieza = descpiez_crea_hormigon_rectangular(bx, by);
         return &plantas_.back();
     }
     planta_pilar_t *circ(double d)
     {
         plantas_.push_back(planta_pilar_t{});
-        plantas_.back().pieza = descpiez_crea_circulo(d);
+        plantas_.back().pieza = descpiez_crea_hormigon_circular(d);
         return &plantas_.back();
     }
     static tramo_result_t rectangular(BYTE esq, BYTE nx, BYTE dx, BYTE ny, BYTE dy)
     {
         tramo_result_t r{};
-        r.tipoPil = DESCPIEZ_RECTANGULO;
+        r.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
         r.rr.esq = {4, esq, 0};
         r.rr.caraX = {nx, dx, 0};
         r.rr.caraY = {ny, dy, 0};
@@ -61,7 +61,7 @@ protected:
     static tramo_result_t circular(BYTE n, BYTE d)
     {
         tramo_result_t r{};
-        r.tipoPil = DESCPIEZ_CIRCULO;
+        r.tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
         r.rc.barras = {n, d, 0};
         r.rc.estrC = {1, 0, 0.15};
         r.rc.numCercosTodaSeccion = 1;

@@ -81,7 +81,7 @@ TEST_F(Candidato, ElAceptadoResisteEnAmbosExtremosYElQueFallaArribaSeRechaza)
     // the small candidate resists the lower end but not the upper one
     tramo_result_t prueba{};
     const tab_barras_t e{4, (uint8_t)d0}, nada{0, 0};
-    dimenpil_asigna_armado(&prueba, DESCPIEZ_RECTANGULO, &e, &nada, &nada, &p->planta[0], &o);
+    dimenpil_asigna_armado(&prueba, DESCPIEZ_HORMIGON_RECTANGULAR, &e, &nada, &nada, &p->planta[0], &o);
     ASSERT_TRUE(resiste(&p->planta[0], &prueba, abajo, L, FALSO));
     ASSERT_FALSE(resiste(&p->planta[1], &prueba, arriba, L, CIERTO));
     tabla_libera_disp_cercos(prueba.rr.disp_cercos);
@@ -115,7 +115,7 @@ TEST_F(Candidato, ElArranqueSeCompruebaUnaVezConLaPiezaDeLaPrimeraPlanta)
     const pesimos_t *fuerte = conjunto({{60, 6, 3}});
     EXPECT_FALSE(arranque(fuerte, {4, (uint8_t)d0}, {0, 0}));
     EXPECT_TRUE(arranque(fuerte, {4, (uint8_t)dg}, {2, (uint8_t)dg}));
-    EXPECT_EQ(r->tipoPil, DESCPIEZ_RECTANGULO);
+    EXPECT_EQ(r->tipoPil, DESCPIEZ_HORMIGON_RECTANGULAR);
     EXPECT_EQ(r->rr.caraY.numBarras, 2);
     EXPECT_TRUE(resiste(&p->planta[0], r, fuerte, h, CIERTO));
 }
@@ -178,7 +178,7 @@ TEST_F(Candidato, ElInformeDelPesimoRecorreAmbosExtremosYDaElVerticeQueGobierna)
         const pesimos_t *abajo = conjunto(k.abajo), *arriba = conjunto(k.arriba);
         const tab_barras_t e{4, k.diam}, nada{0, 0};
         tramo_result_t lay{};
-        dimenpil_asigna_armado(&lay, DESCPIEZ_RECTANGULO, &e, &nada, &nada, &p->planta[0], &o);
+        dimenpil_asigna_armado(&lay, DESCPIEZ_HORMIGON_RECTANGULAR, &e, &nada, &nada, &p->planta[0], &o);
         Gobierna g;
         gobierna(&p->planta[0], &lay, abajo, L, FALSO, &g);
         gobierna(&p->planta[1], &lay, arriba, L, CIERTO, &g);

@@ -91,7 +91,7 @@ protected:
     pilar_t *metalico(miembro_prueba_t *m)
     {
         pilar_t *p = pilar({1, 1}, true);
-        descpiez_libera(p->planta[0].pieza, NULL, 0);
+        descpiez_libera(p->planta[0].pieza, NULL);
         p->planta[0].pieza = descpiez_crea_metalica(miembro_de(*m), FALSO);
         calc_tramo_t *c = obtramo_calculo(p, 0);
         c->numPuntosEsf = 2;
@@ -159,7 +159,7 @@ TEST_F(CombinacionesAcero, ElTramoMetalicoRecibeLasDeSuMaterial)
 // ---- the base plate: stand-ins of the plate services that record their calls
 struct llamada_placa_t {
     const descpiez_t *pieza = nullptr;
-    const perfil_t *miembro = nullptr;
+    const descr_perfil_t *miembro = nullptr;
     bool con_espesor = false;
     double espesor = 0;
     uint16_t indHorm = 0;
@@ -170,13 +170,13 @@ std::vector<llamada_placa_t> s_placas;
 int s_adaptadas = 0;
 char s_datos, s_resultado;
 
-void adapta(const descpiez_t *, const perfil_t *, array_t *, int, datancl_t **datos)
+void adapta(const descpiez_t *, const descr_perfil_t *, array_t *, int, datancl_t **datos)
 {
     s_adaptadas++;
     *datos = reinterpret_cast<datancl_t *>(&s_datos);
 }
 
-resancl_t *dimensiona(const descpiez_t *pieza, const perfil_t *miembro, array_t *, int, const datancl_t *,
+resancl_t *dimensiona(const descpiez_t *pieza, const descr_perfil_t *miembro, array_t *, int, const datancl_t *,
                       const configPlacas_t *, const double *espesor, uint16_t indHorm, const EsfComb *esfHorm,
                       const EsfComb *esfLam, progreso_t *)
 {
@@ -193,7 +193,7 @@ resancl_t *dimensiona(const descpiez_t *pieza, const perfil_t *miembro, array_t 
     return descpiez_tipo(pieza) == DESCPIEZ_METALICA ? reinterpret_cast<resancl_t *>(&s_resultado) : nullptr;
 }
 
-void comprueba_placa(const descpiez_t *, const perfil_t *, array_t *, int, const datancl_t *, resancl_t *, uint16_t,
+void comprueba_placa(const descpiez_t *, const descr_perfil_t *, array_t *, int, const datancl_t *, resancl_t *, uint16_t,
                      const double *, const EsfComb *, const EsfComb *)
 {
 }
@@ -219,7 +219,7 @@ TEST_F(CombinacionesAcero, LaPlacaDelArranqueConSuMiembroYSusFuerzas)
     tramo_result_t *r0 = obtramo_resultado(p, 0);
     r0->tipoPil = DESCPIEZ_METALICA;
     r0->insuficiente = FALSO;
-    r0->rm.perfil = (perfil_t *)mem_calloc(1, sizeof(perfil_t));
+    r0->rm.perfil = (descr_perfil_t *)mem_calloc(1, sizeof(descr_perfil_t));
     pilar_t *h = pilar({1, 1});
     h->calc->modulo_balasto_base = 0.0;
     obtramo_calculo(h, 0)->numPuntosEsf = 2;
@@ -276,7 +276,7 @@ TEST_F(CombinacionesAcero, UnPilarMetalicoRedisenadoSoloTieneTablasPropiasYSuPla
     o.datosRes.opcPil = opc;
     static miembro_prueba_t laminado{DATMATER_LAMINADO};
     pilar_t *p = pilar({1}, true);
-    descpiez_libera(p->planta[0].pieza, NULL, 0);
+    descpiez_libera(p->planta[0].pieza, NULL);
     miembro_metalico_t *propio = miembro_de(laminado);
     p->planta[0].pieza = descpiez_crea_metalica(propio, FALSO);
     obtramo_calculo(p, 0)->numPuntosEsf = 2;
@@ -337,9 +337,9 @@ miembro_metalico_t *con_perfil(const miembro_metalico_t *m, array_t *, uint16_t 
 {
     return miembro_de({de(m).material, perfil});
 }
-perfil_t *perfil_de(const miembro_metalico_t *m, array_t *)
+descr_perfil_t *perfil_de(const miembro_metalico_t *m, array_t *)
 {
-    perfil_t *p = (perfil_t *)mem_calloc(1, sizeof(perfil_t));
+    descr_perfil_t *p = (descr_perfil_t *)mem_calloc(1, sizeof(descr_perfil_t));
     p->tipo_datos_perfil = DESCPERF_DE_SERIES;
     p->indice_serie = 0;
     p->indice_perfil = de(m).perfil;
@@ -365,7 +365,7 @@ TEST_F(CombinacionesAcero, LaConformidadDeUnTramoYUnArranqueMetalicos)
     o.datosRes.opcPil = opc;
     static miembro_prueba_t laminado{DATMATER_LAMINADO, 3};
     pilar_t *p = pilar({1}, true);
-    descpiez_libera(p->planta[0].pieza, NULL, 0);
+    descpiez_libera(p->planta[0].pieza, NULL);
     miembro_metalico_t *propio = miembro_de(laminado);
     p->planta[0].pieza = descpiez_crea_metalica(propio, FALSO);
     obtramo_calculo(p, 0)->numPuntosEsf = 2;

@@ -31,20 +31,20 @@ protected:
     }
     void TearDown() override
     {
-        for (planta_pilar_t &p : plantas_) descpiez_libera(p.pieza, NULL, 0);
+        for (planta_pilar_t &p : plantas_) descpiez_libera(p.pieza, NULL);
         DatMater = guardado_;
         ObraPilares::TearDown();
     }
     planta_pilar_t *rect(double bx, double by)
     {
         plantas_.push_back(planta_pilar_t{});
-        plantas_.back().pieza = descpiez_crea_rectangulo(bx, by);
+        plantas_.back().pieza = descpiez_crea_hormigon_rectangular(bx, by);
         return &plantas_.back();
     }
     planta_pilar_t *circ(double d)
     {
         plantas_.push_back(planta_pilar_t{});
-        plantas_.back().pieza = descpiez_crea_circulo(d);
+        plantas_.back().pieza = descpiez_crea_hormigon_circular(d);
         return &plantas_.back();
     }
 
@@ -151,15 +151,15 @@ TEST_F(Comprobaciones, ExcentricidadMinimaDeCadaNorma)
 TEST_F(Comprobaciones, MomentosAdicionales)
 {
     double Mx = 1, My = 2;
-    armpilar_suma_momentos_adicionales(0.5, 0.25, DESCPIEZ_RECTANGULO, &Mx, &My);
+    armpilar_suma_momentos_adicionales(0.5, 0.25, DESCPIEZ_HORMIGON_RECTANGULAR, &Mx, &My);
     EXPECT_DOUBLE_EQ(Mx, 1.5);
     EXPECT_DOUBLE_EQ(My, 2.25);
     Mx = 0.3, My = 0.4;   // resultant 0.5; dM = 5 along it
-    armpilar_suma_momentos_adicionales(3, 4, DESCPIEZ_CIRCULO, &Mx, &My);
+    armpilar_suma_momentos_adicionales(3, 4, DESCPIEZ_HORMIGON_CIRCULAR, &Mx, &My);
     EXPECT_DOUBLE_EQ(Mx, 3.3);
     EXPECT_DOUBLE_EQ(My, 4.4);
     Mx = My = 0;
-    armpilar_suma_momentos_adicionales(3, 4, DESCPIEZ_CIRCULO, &Mx, &My);
+    armpilar_suma_momentos_adicionales(3, 4, DESCPIEZ_HORMIGON_CIRCULAR, &Mx, &My);
     EXPECT_DOUBLE_EQ(Mx, 3);
     EXPECT_DOUBLE_EQ(My, 4);
 }

@@ -44,7 +44,7 @@ protected:
     }
     void pieza(pilar_t *p, uint16_t k, descpiez_t *nueva)
     {
-        descpiez_libera(p->planta[k].pieza, NULL, 0);
+        descpiez_libera(p->planta[k].pieza, NULL);
         p->planta[k].pieza = nueva;
     }
     tab_barras_t debil{}, fuerte{};
@@ -64,7 +64,7 @@ TEST_F(Conductor, TresPlantasDeArribaAbajoConLaPrimeraEntradaQueCumple)
     for (uint16_t t = 0; t < 3; t++) {
         SCOPED_TRACE(t);
         EXPECT_FALSE(res(p, t)->insuficiente);
-        EXPECT_EQ(res(p, t)->tipoPil, DESCPIEZ_RECTANGULO);
+        EXPECT_EQ(res(p, t)->tipoPil, DESCPIEZ_HORMIGON_RECTANGULAR);
         EXPECT_NE(res(p, t)->rr.disp_cercos, nullptr);
         EXPECT_EQ(res(p, t)->rr.caraX.numBarras, t == 0 ? 2 : 0);
     }
@@ -124,7 +124,7 @@ TEST_F(Conductor, OrientacionesDeUnCuadradoYDeUnaPiezaMasAltaQueAncha)
     listaR_.clear();
     entrada_r({4, (uint8_t)diams[1]}, {4, (uint8_t)diams[1]}, {0, 0}, 0.35, 0.45, 0.25, 0.35);
     pilar_t *r = columna({1});
-    pieza(r, 0, descpiez_crea_rectangulo(0.30, 0.40));
+    pieza(r, 0, descpiez_crea_hormigon_rectangular(0.30, 0.40));
     disena(r, my, {my});
     EXPECT_FALSE(res(r, 0)->insuficiente);
     EXPECT_EQ(res(r, 0)->rr.caraX.numBarras, 0);
@@ -140,14 +140,14 @@ TEST_F(Conductor, CirculoBajoRectanguloYRectanguloBajoCirculo)
     entrada_c({6, d});
     entrada_c({8, d});
     pilar_t *p = columna({1, 1});
-    pieza(p, 0, descpiez_crea_circulo(0.40));
+    pieza(p, 0, descpiez_crea_hormigon_circular(0.40));
     disena(p, ligero, {ligero, ligero});
-    EXPECT_EQ(res(p, 0)->tipoPil, DESCPIEZ_CIRCULO);
+    EXPECT_EQ(res(p, 0)->tipoPil, DESCPIEZ_HORMIGON_CIRCULAR);
     EXPECT_EQ(res(p, 0)->rc.barras.numBarras, 8);
     o.pilar = NULL;
     opc_->continuidad_numero_caras = 0;
     pilar_t *q = columna({1, 1});
-    pieza(q, 0, descpiez_crea_circulo(0.40));
+    pieza(q, 0, descpiez_crea_hormigon_circular(0.40));
     disena(q, ligero, {ligero, ligero});
     EXPECT_EQ(res(q, 0)->rc.barras.numBarras, 6);
     o.pilar = NULL;
@@ -159,7 +159,7 @@ TEST_F(Conductor, CirculoBajoRectanguloYRectanguloBajoCirculo)
     entrada_r({4, d}, {4, d}, {4, d});
     entrada_c({10, d});
     pilar_t *r = columna({1, 1});
-    pieza(r, 1, descpiez_crea_circulo(0.40));
+    pieza(r, 1, descpiez_crea_hormigon_circular(0.40));
     disena(r, ligero, {ligero, ligero});
     EXPECT_EQ(res(r, 1)->rc.barras.numBarras, 10);
     EXPECT_EQ(res(r, 0)->rr.caraX.numBarras, 4);
@@ -186,7 +186,7 @@ TEST_F(Conductor, CandidatosAutomaticosSinEntradaDeLaTabla)
     o.pilar = NULL;
     // a circle: at least 6 bars
     pilar_t *q = columna({1});
-    pieza(q, 0, descpiez_crea_circulo(0.40));
+    pieza(q, 0, descpiez_crea_hormigon_circular(0.40));
     disena(q, ligero, {ligero});
     EXPECT_FALSE(res(q, 0)->insuficiente);
     EXPECT_EQ(res(q, 0)->rc.barras.numBarras, 6);

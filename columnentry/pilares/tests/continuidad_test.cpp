@@ -32,7 +32,7 @@ protected:
     {
         for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
             tramo_result_t *r = obtramo_resultado(p, t);
-            r->tipoPil = DESCPIEZ_RECTANGULO;
+            r->tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
             r->rr.esq = {4, 1, 0.5};
             pires_transicion_defecto(r);
             r->rr.estrR = {1, 0, 0.15};
@@ -93,8 +93,8 @@ TEST_F(Continuidad, OtrasPiezasOtrasBarrasOUnTramoInsuficiente)
     arriba->insuficiente = CIERTO;
     EXPECT_EQ(continuo(p, 0), FALSO);
     arriba->insuficiente = FALSO;
-    descpiez_libera(p->planta[1].pieza, NULL, 0);
-    p->planta[1].pieza = descpiez_crea_rectangulo(0.3, 0.35);
+    descpiez_libera(p->planta[1].pieza, NULL);
+    p->planta[1].pieza = descpiez_crea_hormigon_rectangular(0.3, 0.35);
     EXPECT_EQ(continuo(p, 0), FALSO);
     EXPECT_EQ(dimenpil_es_continuo(&p->result->arranque, &o, p, OBTRAMO2_ARRANQUE), FALSO);
 }

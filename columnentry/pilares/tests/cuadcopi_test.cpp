@@ -100,7 +100,7 @@ protected:
     }
     void pieza(uint16_t p, uint16_t k, descpiez_t *nueva)
     {
-        descpiez_libera(o.pilar[p].planta[k].pieza, NULL, 0);
+        descpiez_libera(o.pilar[p].planta[k].pieza, NULL);
         o.pilar[p].planta[k].pieza = nueva;
     }
     // The whole job's columns as bytes.
@@ -153,11 +153,11 @@ TEST_F(Copias, LasAsignacionesRehusadasNoCambianNada)
         columna(k.modelo, k.primeraModelo, 0.40);
         const uint16_t p = columna(k.pilar);
         if (k.circular) {
-            pieza(p, 0, descpiez_crea_circulo(0.40));
+            pieza(p, 0, descpiez_crea_hormigon_circular(0.40));
             for (tramo_result_t *r : {tramo(p, 0), &o.pilar[p].result->arranque}) {
                 dgedarm_libera_armado_tramo(&o, r);
                 *r = tramo_result_t{};
-                r->tipoPil = DESCPIEZ_CIRCULO;
+                r->tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
                 r->rc.barras = {6, 2, 0.5};
                 r->rc.estrC = {1, 0, 0.2};
             }
@@ -355,7 +355,7 @@ TEST_F(Copias, ExtenderElModeloYUnTramoATodoSuTipo)
     // One span record, and the start.
     carga({});
     tramo_result_t r{};
-    r.tipoPil = DESCPIEZ_RECTANGULO;
+    r.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     r.rr.esq = {4, (BYTE)diams[1], 1.5};
     r.rr.estrR = {1, (BYTE)diams[0], 0.1};
     r.rr.disp_cercos = cercos({1, 3});

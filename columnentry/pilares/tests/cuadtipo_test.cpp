@@ -93,8 +93,8 @@ TEST_F(Cuadro, LasReglasDeIgualdadDecidenLosTipos)
         {"arranque", [](ObraTipos *, pilar_t *, pilar_t *b) { b->result->arranque.rr.esq.indDiam = 4; }, 2},
         {"pieza",
          [](ObraTipos *, pilar_t *, pilar_t *b) {
-             descpiez_libera(b->planta[1].pieza, NULL, 0);
-             b->planta[1].pieza = descpiez_crea_rectangulo(0.35, 0.30);
+             descpiez_libera(b->planta[1].pieza, NULL);
+             b->planta[1].pieza = descpiez_crea_hormigon_rectangular(0.35, 0.30);
          },
          2},
     };
@@ -155,7 +155,7 @@ TEST_F(Cuadro, LosPilaresMetalicosSeComparanPorMiembroPerfilYPlaca)
             pilar_t *p = &o.pilar[i];
             const uint16_t marca = k == 1 && caso.otro_miembro ? 2 : 1;
             for (uint16_t f = 0; f < p->numPlantas; f++) {
-                descpiez_libera(p->planta[f].pieza, NULL, 0);
+                descpiez_libera(p->planta[f].pieza, NULL);
                 p->planta[f].pieza = descpiez_crea_metalica(prueba_miembro_crea(marca), FALSO);
             }
             for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
@@ -241,8 +241,8 @@ TEST_F(CuadroDisenado, SeCreaEnOrdenDeObraYLaComprobacionFijaLasMarcas)
     const sets_t ligero = {{4, 0.2, 0.1}};
     std::vector<pilar_t *> cols;
     for (int i = 0; i < 5; i++) cols.push_back(columna({1, 1}));
-    descpiez_libera(cols[3]->planta[0].pieza, NULL, 0);
-    cols[3]->planta[0].pieza = descpiez_crea_rectangulo(0.40, 0.30);
+    descpiez_libera(cols[3]->planta[0].pieza, NULL);
+    cols[3]->planta[0].pieza = descpiez_crea_hormigon_rectangular(0.40, 0.30);
     disena_obra(cols, std::vector<std::vector<sets_t>>(5, {ligero, ligero}));
     for (uint16_t p = 0; p < 5; p++) ASSERT_FALSE(obtramo_resultado(&o.pilar[p], 0)->insuficiente) << p;
     // column 1 now carries far more than its designed bars; column 4 is
@@ -358,8 +358,8 @@ protected:
     }
     void ensancha(uint16_t p, double a)
     {
-        descpiez_libera(o.pilar[p].planta[0].pieza, NULL, 0);
-        o.pilar[p].planta[0].pieza = descpiez_crea_rectangulo(a, 0.30);
+        descpiez_libera(o.pilar[p].planta[0].pieza, NULL);
+        o.pilar[p].planta[0].pieza = descpiez_crea_hormigon_rectangular(a, 0.30);
     }
 };
 

@@ -103,7 +103,7 @@ TEST_F(Cuantias, CadaMinimoYCadaMaximoAUnoYOtroLadoDeSuLimite)
                           lado > 1);
             } else {
                 tramo_result_t r{};
-                dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &esq, &nada, &nada, pl, &o);
+                dimenpil_asigna_armado(&r, DESCPIEZ_HORMIGON_RECTANGULAR, &esq, &nada, &nada, pl, &o);
                 EXPECT_EQ(dimenpil_cuantia_maxima_excedida(pl, NULL, horm, acero, &r, &o) != FALSO,
                           lado < 1);
                 tabla_libera_disp_cercos(r.rr.disp_cercos);
@@ -196,15 +196,15 @@ TEST_F(Cuantias, LaMaximaMecanicaDeLaEHEEnUnCuadradoYUnCirculo)
                           Caso{"D 0.40, 8 phi 25", true, 8, d25, 0, 0, false}}) {
         SCOPED_TRACE(c.que);
         planta_pilar_t pl{};
-        pl.pieza = c.circulo ? descpiez_crea_circulo(0.40) : descpiez_crea_rectangulo(0.30, 0.30);
+        pl.pieza = c.circulo ? descpiez_crea_hormigon_circular(0.40) : descpiez_crea_hormigon_rectangular(0.30, 0.30);
         o.acero_barras_pilares.indice = o.acero_estr_pilares.indice = b500;
         const tab_barras_t esq{c.nEsq, c.dEsq}, cara{c.nCara, c.dCara};
         tramo_result_t r{};
-        if (c.circulo) dimenpil_asigna_armado(&r, DESCPIEZ_CIRCULO, &esq, NULL, NULL, &pl, &o);
-        else dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &esq, &cara, &cara, &pl, &o);
+        if (c.circulo) dimenpil_asigna_armado(&r, DESCPIEZ_HORMIGON_CIRCULAR, &esq, NULL, NULL, &pl, &o);
+        else dimenpil_asigna_armado(&r, DESCPIEZ_HORMIGON_RECTANGULAR, &esq, &cara, &cara, &pl, &o);
         EXPECT_EQ(dimenpil_cuantia_maxima_excedida(&pl, NULL, h25, b500, &r, &o) != FALSO, c.excede);
         pires_libera_armado(&r, NULL);
-        descpiez_libera(pl.pieza, NULL, 0);
+        descpiez_libera(pl.pieza, NULL);
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(Cuantias, LosMinimosDeLaEHEEnElPilarDePlantaBajaDelEjemplo)
     ASSERT_LT(d10, s->numDiams);
     ASSERT_LT(d12, s->numDiams);
     planta_pilar_t pl{};
-    pl.pieza = descpiez_crea_rectangulo(0.30, 0.30);
+    pl.pieza = descpiez_crea_hormigon_rectangular(0.30, 0.30);
     o.acero_barras_pilares.indice = o.acero_estr_pilares.indice = b400;
     calc_.conHipotesisSismo = FALSO;
     const pesimos_t *set = conjunto({{50.0, 2.85, 0.01}, {47.9, 0.22, 4.36}, {32.8, 1.89, 0.01}});
@@ -254,7 +254,7 @@ TEST_F(Cuantias, LosMinimosDeLaEHEEnElPilarDePlantaBajaDelEjemplo)
                       FALSO,
                   c.corto);
     }
-    descpiez_libera(pl.pieza, NULL, 0);
+    descpiez_libera(pl.pieza, NULL);
 }
 
 // ---------------------------------------------------------------- ties
@@ -265,18 +265,18 @@ protected:
     tramo_result_t ata(double bx, double by, uint8_t nX, uint8_t nY, uint8_t d)
     {
         planta_pilar_t pl{};
-        pl.pieza = descpiez_crea_rectangulo(bx, by);
+        pl.pieza = descpiez_crea_hormigon_rectangular(bx, by);
         tramo_result_t r{};
         const tab_barras_t e{4, d}, x{nX, d}, y{nY, d};
-        dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &e, &x, &y, &pl, &o);
-        descpiez_libera(pl.pieza, NULL, 0);
+        dimenpil_asigna_armado(&r, DESCPIEZ_HORMIGON_RECTANGULAR, &e, &x, &y, &pl, &o);
+        descpiez_libera(pl.pieza, NULL);
         resultados_.push_back(r);
         return r;
     }
     static std::vector<std::vector<int>> cercos(const tramo_result_t &r)
     {
         std::vector<std::vector<int>> v;
-        const disp_cercos_t *d = r.tipoPil == DESCPIEZ_CIRCULO ? r.rc.disp_cercos : r.rr.disp_cercos;
+        const disp_cercos_t *d = r.tipoPil == DESCPIEZ_HORMIGON_CIRCULAR ? r.rc.disp_cercos : r.rr.disp_cercos;
         for (uint8_t c = 0; d != NULL && c < d->numCercos; c++)
             v.push_back(std::vector<int>(d->cerco[c].barra, d->cerco[c].barra + d->cerco[c].numBarras));
         return v;
@@ -339,10 +339,10 @@ TEST_F(Estribos, SeparacionDentroDeLaDeCadaDiametroYDeLosLimitesDeLadoYNucleo)
     diam_[2].indDiamMinEstr = diams[1];
     const uint8_t d0 = (uint8_t)diams[0], d1 = (uint8_t)diams[1], d2 = (uint8_t)diams[2];
     planta_pilar_t pl{};
-    pl.pieza = descpiez_crea_rectangulo(0.30, 0.25);
+    pl.pieza = descpiez_crea_hormigon_rectangular(0.30, 0.25);
     tramo_result_t r{};
     const tab_barras_t e{4, d0}, x{2, d1}, y{2, d2};
-    dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &e, &x, &y, &pl, &o);
+    dimenpil_asigna_armado(&r, DESCPIEZ_HORMIGON_RECTANGULAR, &e, &x, &y, &pl, &o);
     const double lado = dmater_estr_pilares_factor_lado(acero, d0), nucleo = dmater_estr_pilares_factor_nucleo(acero, d0);
     double esperada = 0.10;
     if (lado != 0) esperada = std::min(esperada, 0.25 * lado);
@@ -354,19 +354,19 @@ TEST_F(Estribos, SeparacionDentroDeLaDeCadaDiametroYDeLosLimitesDeLadoYNucleo)
 
     // a circle whose bar diameter is not in the table's list: the materials' tie
     tabla_.diamPil.numDiams = 1;
-    descpiez_libera(pl.pieza, NULL, 0);
-    pl.pieza = descpiez_crea_circulo(0.40);
+    descpiez_libera(pl.pieza, NULL);
+    pl.pieza = descpiez_crea_hormigon_circular(0.40);
     tramo_result_t c{};
-    c.tipoPil = DESCPIEZ_CIRCULO;
+    c.tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
     const tab_barras_t b{6, d2};
-    dimenpil_asigna_armado(&c, DESCPIEZ_CIRCULO, &b, NULL, NULL, &pl, &o);
+    dimenpil_asigna_armado(&c, DESCPIEZ_HORMIGON_CIRCULAR, &b, NULL, NULL, &pl, &o);
     EXPECT_EQ(c.rc.estrC.indDiam, dmater_ind_diam_estr_min(acero, acero, d2));
     EXPECT_LE(c.rc.estrC.separacion, dmater_estr_pilares_sep_max_cm(acero, d2) / 100 + 1e-12);
     EXPECT_GT(c.rc.estrC.separacion, 0.0);
     EXPECT_EQ(c.rc.numCercosTodaSeccion, 1);
     EXPECT_TRUE(cercos(c).empty());
     pires_libera_armado(&c, NULL);
-    descpiez_libera(pl.pieza, NULL, 0);
+    descpiez_libera(pl.pieza, NULL);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::function<void(qdlog)> termina(int16_t r)
 tramo_result_t rectangular(double esq, int caraX, BYTE diamX, double solX, int caraY, BYTE diamY, double solY)
 {
     tramo_result_t r{};
-    r.tipoPil = DESCPIEZ_RECTANGULO;
+    r.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     r.rr.esq = {4, 2, esq};
     r.rr.caraX = {(BYTE)caraX, diamX, solX};
     r.rr.caraY = {(BYTE)caraY, diamY, solY};
@@ -202,7 +202,7 @@ TEST_F(DganclDialogo, CancelarDevuelveElRegistro)
 TEST_F(DganclDialogo, RegistroCircular)
 {
     tramo_result_t r{};
-    r.tipoPil = DESCPIEZ_CIRCULO;
+    r.tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
     r.rc.barras = {8, 2, 0.40};
     s_pasos = {[&](qdlog d) {
                    for (int16_t id : {2, 6, 12, 16}) EXPECT_TRUE(oculto(d, id)) << id;

@@ -147,8 +147,8 @@ protected:
             entrada_c({8, (uint8_t)diams[3]});
             p = columna({1, 1});
             for (uint16_t k = 0; k < 2; k++) {
-                descpiez_libera(p->planta[k].pieza, NULL, 0);
-                p->planta[k].pieza = descpiez_crea_circulo(0.40);
+                descpiez_libera(p->planta[k].pieza, NULL);
+                p->planta[k].pieza = descpiez_crea_hormigon_circular(0.40);
             }
             disena(p, pesado, {pesado, pesado});
         } else if (dos_tramos_) {   // the top floor in two spans
@@ -453,7 +453,7 @@ TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoNoEstaDisponible)
                },
                [](qdlog) { dlg_TerminaDlog(0); }};
     std::string cajas = mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
-    a->tipoPil = DESCPIEZ_RECTANGULO;
+    a->tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     EXPECT_TRUE(placa);
     EXPECT_TRUE(sin_barras);
     EXPECT_NE(cajas.find("no disponible"), std::string::npos) << cajas;
@@ -484,10 +484,10 @@ TEST_F(ArmadoPilar, LaSeccionDeLaFilaYSuAmpliacion)
     guion_reinicia(true);   // the enlarged section's events take the steps too
     dgedarm_pon_observador(guion_observador);
     const tramo_result_t *r = arriba();
-    ASSERT_EQ(r->tipoPil, DESCPIEZ_RECTANGULO);
+    ASSERT_EQ(r->tipoPil, DESCPIEZ_HORMIGON_RECTANGULAR);
     const double diam = dmater_diam_mm_diametro(serie(), r->rr.esq.indDiam) / 1000.0;
     double L = 0, R = 0, B = 0, T = 0;
-    descpiez_extension(p->planta[1].pieza, NULL, &L, &R, &B, &T);
+    descpiez_distancias_bordes(p->planta[1].pieza, NULL, &R, &L, &T, &B);
     const double X = L + R, Y = B + T, m = std::min(X, Y);
     bool visible = false, ampliada_abierta = false, foco = false;
     int tinta_fila = 0;
@@ -539,7 +539,7 @@ struct PlacaPrueba {
     static inline BOOL cambia = FALSO;
     static inline std::string ref;
     static inline int seccion = -1;
-    static void edita(const char *r, datancl_t *, resancl_t **res, const descpiez_t *pieza, const perfil_t *,
+    static void edita(const char *r, datancl_t *, resancl_t **res, const descpiez_t *pieza, const descr_perfil_t *,
                       array_t *, int seccion_inicial, double, const double *, uint16_t, const EsfComb *, const EsfComb *,
                       BOOL *modificada)
     {
@@ -594,7 +594,7 @@ TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoPorSuBiblioteca)
     uint16_t tipo = 0;
     std::string cajas = mensajes([&] { dgedarm_ejecuta(&o, 0, &c, &r, &tipo, 0); });
     dgedarm_registra_placas(NULL);
-    a->tipoPil = DESCPIEZ_RECTANGULO;
+    a->tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     EXPECT_NE(cajas.find("no disponible"), std::string::npos) << cajas;
     EXPECT_EQ(PlacaPrueba::llamadas, 0);
 }
@@ -778,7 +778,7 @@ protected:
 // of the section with the bars on it, enlarged in 4174 too.
 TEST_F(ArmadoCircular, LaFilaDeUnPilarCircular)
 {
-    ASSERT_EQ(arriba()->tipoPil, DESCPIEZ_CIRCULO);
+    ASSERT_EQ(arriba()->tipoPil, DESCPIEZ_HORMIGON_CIRCULAR);
     ASSERT_FALSE(arriba()->insuficiente);
     const int antes = arriba()->rc.barras.numBarras;
     ASSERT_GE(antes, 6);

@@ -35,10 +35,10 @@ protected:
     void disena(tramo_result_t *r, uint8_t nX)
     {
         planta_pilar_t pl{};
-        pl.pieza = descpiez_crea_rectangulo(0.30, 0.30);
+        pl.pieza = descpiez_crea_hormigon_rectangular(0.30, 0.30);
         const tab_barras_t e{4, (uint8_t)diams[1]}, x{nX, (uint8_t)diams[0]}, y{0, 0};
-        dimenpil_asigna_armado(r, DESCPIEZ_RECTANGULO, &e, &x, &y, &pl, &o);
-        descpiez_libera(pl.pieza, NULL, 0);
+        dimenpil_asigna_armado(r, DESCPIEZ_HORMIGON_RECTANGULAR, &e, &x, &y, &pl, &o);
+        descpiez_libera(pl.pieza, NULL);
     }
     // The column as the job file stores it.
     std::string bytes(pilar_t *p)
@@ -61,7 +61,7 @@ TEST_F(Registros, CopiarYLiberarRegistrosDeTramo)
     // insuficiente: copied field by field, nothing shared, nothing freed twice
     tramo_result_t ins{};
     ins.insuficiente = CIERTO;
-    ins.tipoPil = DESCPIEZ_CIRCULO;
+    ins.tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
     tramo_result_t copia{};
     dgedarm_copia_armado_tramo(&o, &copia, &ins);
     EXPECT_TRUE(copia.insuficiente);
@@ -98,8 +98,8 @@ TEST_F(Registros, LaFotoDeUnPilarLoDejaIgualYUnaDeOtrasCuentasSeRehusa)
     for (uint16_t t = 0; t < 2; t++) p->planta[0].result->tramo[t].insuficiente = CIERTO;
     p->result->arranque.insuficiente = CIERTO;
     disena(&p->planta[1].result->tramo[0], 4);
-    descpiez_libera(p->planta[0].pieza, NULL, 0);
-    p->planta[0].pieza = descpiez_crea_rectangulo(0.40, 0.40);
+    descpiez_libera(p->planta[0].pieza, NULL);
+    p->planta[0].pieza = descpiez_crea_hormigon_rectangular(0.40, 0.40);
     EXPECT_NE(bytes(p), antes);
     EXPECT_TRUE(dgedarm_restaura_pilar(&o, p, g));
     EXPECT_EQ(bytes(p), antes);
@@ -141,8 +141,8 @@ TEST_F(Registros, AvisosDeUnaPlanta)
     // a 0.30 x 2.00 section under code 5, brief
     const int32_t norma = DatMater.normaHorm;
     DatMater.normaHorm = 5;
-    descpiez_libera(p->planta[0].pieza, NULL, 0);
-    p->planta[0].pieza = descpiez_crea_rectangulo(0.30, 2.00);
+    descpiez_libera(p->planta[0].pieza, NULL);
+    p->planta[0].pieza = descpiez_crea_hormigon_rectangular(0.30, 2.00);
     char *t = dgedarm_texto_avisos_planta(&o, p, 1, CIERTO);
     ASSERT_NE(t, nullptr);
     EXPECT_STREQ(t, msg_texto("/usr/VELK/Q8W/ENTPIL2", 1034));
@@ -165,8 +165,8 @@ TEST_F(Registros, AvisosDeUnaPlanta)
 TEST_F(Registros, LaCuantiaMaximaQueSeAvisaEsLaQueSeAplica)
 {
     pilar_t *p = columna({1, 1});
-    descpiez_libera(p->planta[0].pieza, NULL, 0);
-    p->planta[0].pieza = descpiez_crea_rectangulo(0.30, 0.30);
+    descpiez_libera(p->planta[0].pieza, NULL);
+    p->planta[0].pieza = descpiez_crea_hormigon_rectangular(0.30, 0.30);
     uint16_t b500 = 0;
     while (b500 < DatMater.numAceros && std::fabs(dmater_fyk(b500) / (10 * DATMATER_FACTOR_MPA) - 500) > 1e-9) b500++;
     ASSERT_LT(b500, DatMater.numAceros);
@@ -183,7 +183,7 @@ TEST_F(Registros, LaCuantiaMaximaQueSeAvisaEsLaQueSeAplica)
     ASSERT_LT(c.indDiam, sd->numDiams);
     tramo_result_t *r = obtramo_resultado(p, 0);
     dgedarm_libera_armado_tramo(&o, r);
-    dimenpil_asigna_armado(r, DESCPIEZ_RECTANGULO, &e, &c, &c, &p->planta[0], &o);
+    dimenpil_asigna_armado(r, DESCPIEZ_HORMIGON_RECTANGULAR, &e, &c, &c, &p->planta[0], &o);
     char *t = dgedarm_texto_avisos_planta(&o, p, 1, CIERTO);
     ASSERT_NE(t, nullptr);
     EXPECT_STREQ(t, msg_texto("/usr/VELK/Q8W/ENTPIL2", 931));
@@ -240,7 +240,7 @@ TEST(UnificaSolapes, GruposDelMismoDiametroTomanElMayor)
     };
     for (const auto &c : casos) {
         tramo_result_t r{};
-        r.tipoPil = DESCPIEZ_RECTANGULO;
+        r.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
         r.rr.esq = {c.esq.n, c.esq.d, c.esq.s};
         r.rr.caraX = {c.x.n, c.x.d, c.x.s};
         r.rr.caraY = {c.y.n, c.y.d, c.y.s};
@@ -251,7 +251,7 @@ TEST(UnificaSolapes, GruposDelMismoDiametroTomanElMayor)
     }
     // an insuficiente or circular record is left alone
     tramo_result_t c{};
-    c.tipoPil = DESCPIEZ_CIRCULO;
+    c.tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
     c.rc.barras = {8, 2, -1.0};
     EXPECT_TRUE(dgedarm_unifica_solapes_tramo("P1", &c, -1));
     EXPECT_EQ(c.rc.barras.solape, -1.0);
@@ -265,7 +265,7 @@ TEST(UnificaSolapes, ConEnpruebaSeInformaSinIgualar)
     EntornoPrueba entorno("ENPRUEBA", "1");
     for (int32_t tramo : {3, -1}) {
         tramo_result_t r{};
-        r.tipoPil = DESCPIEZ_RECTANGULO;
+        r.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
         r.rr.esq = {4, 2, 0.50};
         r.rr.caraX = {2, 2, 0.60};
         r.rr.caraY = {2, 3, 0.40};
@@ -309,7 +309,7 @@ TEST(NumeroDeBarras, CuentasQueSeToman)
 TEST(NumeroDeBarras, GrupoAVaciarYAVolver)
 {
     tramo_result_t r{};
-    r.tipoPil = DESCPIEZ_RECTANGULO;
+    r.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     r.rr.esq = {4, 3, 0.60};
     r.rr.caraX = {2, 3, 0.60};
     r.rr.caraY = {2, 4, 0.70};
@@ -326,7 +326,7 @@ TEST(NumeroDeBarras, GrupoAVaciarYAVolver)
     EXPECT_EQ(r.rr.caraY.indDiam, 4);   // the other face keeps its diameter
 
     tramo_result_t c{};
-    c.tipoPil = DESCPIEZ_CIRCULO;
+    c.tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
     c.rc.barras = {8, 2, 0.50};
     dgedarm_pon_num_barras(&c, 0, 6, 1);
     EXPECT_EQ(c.rc.barras.numBarras, 6);

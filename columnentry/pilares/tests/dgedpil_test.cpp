@@ -28,17 +28,10 @@
 #include "plat_entrada.h"
 #include "plat_ventana.h"
 #include "popupitm.h"
+#include "prueba_miembro.h"
 #include "prueba_pantalla_planta.h"
 #include "recurgen.h"
 #include "velkmsg.h"
-
-// The rows reach the steel member's piece, which the job's test pieces do
-// not make: a steel piece of these tests (no test here turns a floor to
-// steel from a member).
-descpiez_t *descpiez_crea_metalica(miembro_metalico_t *, BOOL traspuesto)
-{
-    return prueba_pieza_metalica(0.1, 0.1, traspuesto ? 1.0 : 0.0, 0.1);
-}
 
 namespace {
 
@@ -71,7 +64,7 @@ protected:
     static double ancho(const planta_pilar_t &s)
     {
         double L, R, B, T;
-        descpiez_extension(s.pieza, NULL, &L, &R, &B, &T);
+        descpiez_distancias_bordes(s.pieza, NULL, &R, &L, &T, &B);
         return L + R;
     }
     obra_t o{};
@@ -141,15 +134,15 @@ TEST_F(Dgedpil, ElArranqueSigueAlNuevoPrimerGrupo)
 TEST_F(Dgedpil, LaPlacaSigueALaPiezaDeLaPrimeraPlanta)
 {
     pilar_t *p = pilar(0, 2);
-    descpiez_libera(p->planta[1].pieza, NULL, 0);
-    p->planta[1].pieza = prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1);
+    descpiez_libera(p->planta[1].pieza, NULL);
+    p->planta[1].pieza = prueba_pieza_cuadrada(0.2);
     dgedpil_cambia_grupos_pilar(&o, p, 1, 2);   // the steel floor is now the first: default plate
     ASSERT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_METALICA);
     EXPECT_NE(p->dat_placa_anclaje, nullptr);
     dgedpil_cambia_grupos_pilar(&o, p, 1, 4);   // the first floor is kept: its plate too
     EXPECT_NE(p->dat_placa_anclaje, nullptr);
-    descpiez_libera(p->planta[0].pieza, NULL, 0);
-    p->planta[0].pieza = descpiez_crea_circulo(0.4);
+    descpiez_libera(p->planta[0].pieza, NULL);
+    p->planta[0].pieza = descpiez_crea_hormigon_circular(0.4);
     dgedpil_cambia_grupos_pilar(&o, p, 1, 5);   // a concrete first floor drops it
     EXPECT_EQ(p->dat_placa_anclaje, nullptr);
     EXPECT_EQ(prueba_invariantes_obra(&o), "");
@@ -295,6 +288,49 @@ TEST_F(DgedpilDialogo, ElGrupoInicialPorSuListaYAlCancelarNadaCambia)
             EXPECT_EQ(p->primeraPlanta, 2);
             EXPECT_EQ(p->numPlantas, 5);
             EXPECT_NE(asociaciones(p->punto), asoc0);
+        }
+        EXPECT_EQ(prueba_invariantes_obra(&o), "");
+    }
+}
+
+// The start group raised by its pop-up over a steel storey: with default
+// base-plate data the steel storey is the first and has them; while the
+// program has none the column is named and the range stays as it was, in
+// the dialog and after it.
+TEST_F(DgedpilDialogo, ElGrupoInicialSobreUnaPlantaDeAceroSinPlacaSeRehusa)
+{
+    for (bool placas : {true, false}) {
+        SCOPED_TRACE(placas);
+        prueba_placas_por_defecto(placas);
+        const uint16_t h = prueba_pilar_en_grupos(&o, placas ? "P1" : "P2", 0, 5, placas ? 1.0 : 4.0, 1.0);
+        pilar_t *p = &o.pilar[h];
+        descpiez_libera(p->planta[1].pieza, NULL);
+        p->planta[1].pieza = prueba_pieza_cuadrada(0.2);
+        int16_t seleccion = -1;
+        s_paso = [&](qdlog d) {
+            pop_SetSeleccion(d, 4, 1);   // entries: foundation, 1, 2, 4
+            qitem it = dlg_GetItem(d, 4);
+            it->func(d, it, NULL);
+            seleccion = pop_GetSeleccion(d, 4);
+        };
+        std::vector<std::string> cajas;
+        int r = -1;
+        cajas = prueba_informes([&] { r = dgedpil_edita_pilar(&o, (int)(p - o.pilar), p); });
+        EXPECT_EQ(r, 1);
+        if (placas) {
+            EXPECT_TRUE(cajas.empty());
+            EXPECT_EQ(p->gpi, 1);
+            EXPECT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_METALICA);
+            EXPECT_NE(p->dat_placa_anclaje, nullptr);
+        } else {
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_NE(cajas[0].find(p->ref), std::string::npos) << cajas[0];
+            EXPECT_NE(cajas[0].find("No se cambian sus grupos"), std::string::npos) << cajas[0];
+            EXPECT_EQ(seleccion, 0);   // the pop-up back on the foundation
+            EXPECT_EQ(p->gpi, 0);
+            EXPECT_EQ(p->numPlantas, 7);
+            EXPECT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
+            EXPECT_EQ(p->dat_placa_anclaje, nullptr);
         }
         EXPECT_EQ(prueba_invariantes_obra(&o), "");
     }

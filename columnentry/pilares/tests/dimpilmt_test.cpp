@@ -110,9 +110,9 @@ miembro_metalico_t *con_perfil(const miembro_metalico_t *m, array_t *, uint16_t 
     return nuevo(perfil, de(m)->material, de(m)->tipo_datos);
 }
 
-perfil_t *perfil(const miembro_metalico_t *m, array_t *)
+descr_perfil_t *perfil(const miembro_metalico_t *m, array_t *)
 {
-    perfil_t *p = (perfil_t *)mem_calloc(1, sizeof(perfil_t));
+    descr_perfil_t *p = (descr_perfil_t *)mem_calloc(1, sizeof(descr_perfil_t));
     p->tipo_datos_perfil = de(m)->tipo_datos;
     const BOOL serie = de(m)->tipo_datos == DESCPERF_DE_SERIES;
     p->indice_serie = serie ? 0 : USHRT_MAX;
@@ -152,7 +152,7 @@ protected:
     pilar_t *metalico(miembro_metalico_t *m)
     {
         pilar_t *p = pilar({1, 1}, true);
-        descpiez_libera(p->planta[0].pieza, NULL, 0);
+        descpiez_libera(p->planta[0].pieza, NULL);
         p->planta[0].pieza = descpiez_crea_metalica(m, FALSO);
         return p;
     }

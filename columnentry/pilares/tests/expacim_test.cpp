@@ -154,7 +154,7 @@ TEST_F(Exportacion, LosRegistrosLlevanLaCabeceraYElArranqueConSusSignos)
     ASSERT_EQ(r.pilares.size(), 1u);
     const PilarRecibido &c = r.pilares[0];
     EXPECT_EQ(c.referencia, "P7");
-    EXPECT_EQ(c.tipoPieza, DESCPIEZ_RECTANGULO);
+    EXPECT_EQ(c.tipoPieza, DESCPIEZ_HORMIGON_RECTANGULAR);
     EXPECT_NEAR(c.x, 2.0 - 0.2, 1e-12);
     EXPECT_NEAR(c.y, 3.0 + 0.1, 1e-12);
     EXPECT_DOUBLE_EQ(c.angulo, M_PI / 2);
@@ -264,7 +264,7 @@ TEST_F(Exportacion, UnaObraCalculadaSeExportaEnteraDesdeSusFicheros)
         // other, each pair where the design put it
         const tramo_result_t &a = o.pilar[i].result->arranque;
         ASSERT_FALSE(a.insuficiente);
-        EXPECT_EQ(c.tipoPieza, DESCPIEZ_RECTANGULO);
+        EXPECT_EQ(c.tipoPieza, DESCPIEZ_HORMIGON_RECTANGULAR);
         EXPECT_EQ(c.armEsquinas.numBarras, 4);
         EXPECT_EQ(c.armEsquinas.indDiam, diams[1]);
         EXPECT_EQ(c.armCaraX.numBarras, a.rr.caraX.numBarras);

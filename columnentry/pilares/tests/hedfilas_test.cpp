@@ -92,8 +92,8 @@ TEST_F(Filas, LasFilasDelPilarSeMuestranYLasDemasSeApagan)
         const bool del_pilar = planta >= 3 && planta <= 5;
         EXPECT_EQ(item(etiqueta)->color, del_pilar ? 4 : 8) << planta;
         EXPECT_EQ(dlg_ItemVisible(item((int16_t)(etiqueta + 1))), del_pilar) << planta;
-        const int16_t rect = hedpilar_id_fila(&f_, primera_, tras_, planta, DESCPIEZ_RECTANGULO);
-        const int16_t circ = hedpilar_id_fila(&f_, primera_, tras_, planta, DESCPIEZ_CIRCULO);
+        const int16_t rect = hedpilar_id_fila(&f_, primera_, tras_, planta, DESCPIEZ_HORMIGON_RECTANGULAR);
+        const int16_t circ = hedpilar_id_fila(&f_, primera_, tras_, planta, DESCPIEZ_HORMIGON_CIRCULAR);
         EXPECT_EQ(dlg_ItemVisible(item(rect)), del_pilar) << planta;
         EXPECT_FALSE(dlg_ItemVisible(item((int16_t)(circ + 2)))) << planta;
     }

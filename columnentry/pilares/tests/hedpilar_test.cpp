@@ -55,7 +55,7 @@ protected:
     }
     void pieza(uint16_t p, uint16_t k, descpiez_t *nueva)
     {
-        descpiez_libera(o.pilar[p].planta[k].pieza, NULL, 0);
+        descpiez_libera(o.pilar[p].planta[k].pieza, NULL);
         o.pilar[p].planta[k].pieza = nueva;
     }
     // The dimensions of every story: widths, or the diameter twice.
@@ -64,7 +64,7 @@ protected:
         std::vector<std::pair<double, double>> r;
         for (uint16_t k = 0; k < o.pilar[p].numPlantas; k++) {
             const descpiez_t *d = o.pilar[p].planta[k].pieza;
-            if (descpiez_tipo(d) == DESCPIEZ_CIRCULO)
+            if (descpiez_tipo(d) == DESCPIEZ_HORMIGON_CIRCULAR)
                 r.push_back({descpiez_hdiam(d), descpiez_hdiam(d)});
             else
                 r.push_back({descpiez_hdim_x(d), descpiez_hdim_y(d)});
@@ -138,31 +138,31 @@ TEST_F(Piezas, CambioDeTipoDePieza)
     // A 0.30 square turns into a 0.35 circle; over a story of 0.32 x 0.33, 0.30.
     const uint16_t p = columna({1, 1});
     EXPECT_NEAR(hedpilar_diametro_equivalente(&o, &o.pilar[p], 0), 0.35, 1e-9);
-    pieza(p, 0, descpiez_crea_rectangulo(0.32, 0.33));
+    pieza(p, 0, descpiez_crea_hormigon_rectangular(0.32, 0.33));
     EXPECT_NEAR(hedpilar_diametro_equivalente(&o, &o.pilar[p], 1), 0.30, 1e-9);
-    pieza(p, 0, descpiez_crea_rectangulo(0.34, 0.36));   // not under it both ways
+    pieza(p, 0, descpiez_crea_hormigon_rectangular(0.34, 0.36));   // not under it both ways
     EXPECT_NEAR(hedpilar_diametro_equivalente(&o, &o.pilar[p], 1), 0.35, 1e-9);
 
     // A 0.40 circle turns into a 0.35 square; under a story of 0.35 to 0.40, 0.40.
-    pieza(p, 0, descpiez_crea_circulo(0.40));
-    pieza(p, 1, descpiez_crea_rectangulo(0.30, 0.30));
+    pieza(p, 0, descpiez_crea_hormigon_circular(0.40));
+    pieza(p, 1, descpiez_crea_hormigon_rectangular(0.30, 0.30));
     EXPECT_NEAR(hedpilar_lado_equivalente(&o, &o.pilar[p], 0), 0.35, 1e-9);
-    pieza(p, 1, descpiez_crea_rectangulo(0.38, 0.40));
+    pieza(p, 1, descpiez_crea_hormigon_rectangular(0.38, 0.40));
     EXPECT_NEAR(hedpilar_lado_equivalente(&o, &o.pilar[p], 0), 0.40, 1e-9);
-    pieza(p, 1, descpiez_crea_rectangulo(0.35, 0.35));
+    pieza(p, 1, descpiez_crea_hormigon_rectangular(0.35, 0.35));
     EXPECT_NEAR(hedpilar_lado_equivalente(&o, &o.pilar[p], 0), 0.40, 1e-9);
 
     // The change itself: the piece and the story's records, of the new kind.
     const uint16_t q = columna({1, 1});
     miembro_metalico_t *ninguno = NULL;
-    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[q], 1, DESCPIEZ_CIRCULO, FALSO, &ninguno));
-    EXPECT_EQ(descpiez_tipo(o.pilar[q].planta[1].pieza), DESCPIEZ_CIRCULO);
+    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[q], 1, DESCPIEZ_HORMIGON_CIRCULAR, FALSO, &ninguno));
+    EXPECT_EQ(descpiez_tipo(o.pilar[q].planta[1].pieza), DESCPIEZ_HORMIGON_CIRCULAR);
     EXPECT_NEAR(descpiez_hdiam(o.pilar[q].planta[1].pieza), 0.35, 1e-9);
-    EXPECT_EQ(tramo(q, 1)->tipoPil, DESCPIEZ_CIRCULO);
+    EXPECT_EQ(tramo(q, 1)->tipoPil, DESCPIEZ_HORMIGON_CIRCULAR);
     EXPECT_EQ(tramo(q, 1)->rc.barras.numBarras, 0);
     EXPECT_EQ(tramo(q, 0)->rr.esq.numBarras, 4);   // the other story keeps its bars
-    EXPECT_FALSE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[q], 1, DESCPIEZ_CIRCULO, FALSO, &ninguno));
-    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[q], 1, DESCPIEZ_RECTANGULO, FALSO, &ninguno));
+    EXPECT_FALSE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[q], 1, DESCPIEZ_HORMIGON_CIRCULAR, FALSO, &ninguno));
+    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[q], 1, DESCPIEZ_HORMIGON_RECTANGULAR, FALSO, &ninguno));
     expect_medidas(medidas(q), {{0.30, 0.30}, {0.30, 0.30}});
     // Steel without a member to copy changes nothing.
     EXPECT_FALSE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[q], 0, DESCPIEZ_METALICA, FALSO, &ninguno));
@@ -176,7 +176,7 @@ miembro_metalico_t *miembro_defecto(obra_t *) { return prueba_miembro_crea(10); 
 TEST_F(Piezas, UnaPlantaPasaAMetalicaYVuelveConLasMedidasDeSuVecina)
 {
     const uint16_t p = columna({1, 1, 1});
-    pieza(p, 0, descpiez_crea_rectangulo(0.45, 0.35));
+    pieza(p, 0, descpiez_crea_hormigon_rectangular(0.45, 0.35));
     miembro_metalico_t *ninguno = NULL;
     hedpilar_servicios_t s{};
     s.miembro_defecto = miembro_defecto;
@@ -190,7 +190,7 @@ TEST_F(Piezas, UnaPlantaPasaAMetalicaYVuelveConLasMedidasDeSuVecina)
     uint16_t n;
     EXPECT_EQ(hedpilar_ajusta_piezas_contiguas(&o, &o.pilar[p], 1, &n), nullptr);
     // Back to a rectangle: the story below gives its widths.
-    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[p], 1, DESCPIEZ_RECTANGULO, FALSO, &ninguno));
+    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[p], 1, DESCPIEZ_HORMIGON_RECTANGULAR, FALSO, &ninguno));
     expect_medidas(medidas(p), {{0.45, 0.35}, {0.45, 0.35}, {0.30, 0.30}});
     hedpilar_registra_servicios(NULL);
 }
@@ -198,9 +198,9 @@ TEST_F(Piezas, UnaPlantaPasaAMetalicaYVuelveConLasMedidasDeSuVecina)
 TEST_F(Piezas, EnsancharUnaPlantaAjustaLasDeAbajoYLasDeArriba)
 {
     const uint16_t p = columna({1, 1, 1, 1, 1});
-    pieza(p, 0, descpiez_crea_rectangulo(0.45, 0.30));   // larger already: kept
-    pieza(p, 3, descpiez_crea_rectangulo(0.50, 0.25));   // wider than floor 3 above it: reduced
-    pieza(p, 2, descpiez_crea_rectangulo(0.40, 0.30));   // floor 3 widened
+    pieza(p, 0, descpiez_crea_hormigon_rectangular(0.45, 0.30));   // larger already: kept
+    pieza(p, 3, descpiez_crea_hormigon_rectangular(0.50, 0.25));   // wider than floor 3 above it: reduced
+    pieza(p, 2, descpiez_crea_hormigon_rectangular(0.40, 0.30));   // floor 3 widened
     uint16_t n;
     uint16_t *m = hedpilar_ajusta_piezas_contiguas(&o, &o.pilar[p], 2, &n);
     ASSERT_EQ(n, 2);
@@ -217,9 +217,9 @@ TEST_F(Piezas, PiezasDeOtroTipoSeComparanPorArea)
 {
     const uint16_t p = columna({1, 1, 1});
     // A circle of 0.40 (0.126 m2) carries a 0.35 square (0.1225 m2): kept.
-    pieza(p, 0, descpiez_crea_circulo(0.40));
-    pieza(p, 1, descpiez_crea_rectangulo(0.35, 0.35));
-    pieza(p, 2, descpiez_crea_circulo(0.45));   // larger than the square: shrinks
+    pieza(p, 0, descpiez_crea_hormigon_circular(0.40));
+    pieza(p, 1, descpiez_crea_hormigon_rectangular(0.35, 0.35));
+    pieza(p, 2, descpiez_crea_hormigon_circular(0.45));   // larger than the square: shrinks
     uint16_t n;
     uint16_t *m = hedpilar_ajusta_piezas_contiguas(&o, &o.pilar[p], 1, &n);
     ASSERT_EQ(n, 1);
@@ -228,9 +228,9 @@ TEST_F(Piezas, PiezasDeOtroTipoSeComparanPorArea)
     // The circle of the square's area, 0.3949, rounded: 0.40.
     expect_medidas(medidas(p), {{0.40, 0.40}, {0.35, 0.35}, {0.40, 0.40}});
     // A circle too small below a rectangle grows to its area: 0.40 x 0.40 gives 0.45.
-    pieza(p, 0, descpiez_crea_circulo(0.30));
-    pieza(p, 1, descpiez_crea_rectangulo(0.40, 0.40));
-    pieza(p, 2, descpiez_crea_rectangulo(0.30, 0.30));
+    pieza(p, 0, descpiez_crea_hormigon_circular(0.30));
+    pieza(p, 1, descpiez_crea_hormigon_rectangular(0.40, 0.40));
+    pieza(p, 2, descpiez_crea_hormigon_rectangular(0.30, 0.30));
     m = hedpilar_ajusta_piezas_contiguas(&o, &o.pilar[p], 1, &n);
     ASSERT_EQ(n, 1);
     EXPECT_EQ(m[0], 1);
@@ -249,8 +249,8 @@ TEST_F(Piezas, ItemsDeLasFilasYMovimientosDeTeclado)
     // Floor 12 in row 0, floor 5 in row 7.
     EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 12, -1), 16);
     EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, -1), 30);
-    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, DESCPIEZ_RECTANGULO), 97);
-    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, DESCPIEZ_CIRCULO), 187);
+    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, DESCPIEZ_HORMIGON_RECTANGULAR), 97);
+    EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, DESCPIEZ_HORMIGON_CIRCULAR), 187);
     EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 5, DESCPIEZ_METALICA), 277);
     EXPECT_EQ(hedpilar_id_fila(&f, primera, tras, 13, -1), -1);
     EXPECT_EQ(hedpilar_planta_de_item(&f, tras, pil, 99), 2);   // width y of floor 5: story 2
@@ -288,14 +288,14 @@ TEST_F(Piezas, ItemsDeLasFilasYMovimientosDeTeclado)
         EXPECT_EQ(confirma, c.confirma) << c.foco << " " << c.tecla;
     }
     // A circle at floor 4: moving down into it focuses its diameter.
-    pieza(p, 1, descpiez_crea_circulo(0.35));
+    pieza(p, 1, descpiez_crea_hormigon_circular(0.35));
     BOOL confirma;
     EXPECT_EQ(hedpilar_destino_tecla(&f, primera, tras, pil, 99, HEDPILAR_ABAJO, CIERTO, &confirma), 190 + 2);
     EXPECT_EQ(hedpilar_destino_tecla(&f, primera, tras, pil, 192, HEDPILAR_ARRIBA, CIERTO, &confirma), 99);
     // The reinforcement dialog lists the column's own floors.
     const hedpilar_filas_t a = hedpilar_filas_armado(pil);
     hedpilar_filas_visibles(a.plantasListadas, a.desplazamiento, a.filasVisibles, 0, &primera, &tras);
-    EXPECT_EQ(hedpilar_id_fila(&a, primera, tras, 5, DESCPIEZ_RECTANGULO), 25);
+    EXPECT_EQ(hedpilar_id_fila(&a, primera, tras, 5, DESCPIEZ_HORMIGON_RECTANGULAR), 25);
     EXPECT_EQ(hedpilar_planta_de_item(&a, tras, pil, 31), 0);   // row 2: floor 3
 }
 

@@ -88,8 +88,8 @@ protected:
         entrada_r({4, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]}, {2, (uint8_t)diams[3]});
         p = columna({1, 1});
         for (uint16_t k = 0; k < 2; k++) {
-            descpiez_libera(p->planta[k].pieza, NULL, 0);
-            p->planta[k].pieza = descpiez_crea_rectangulo(0.30, 0.60);
+            descpiez_libera(p->planta[k].pieza, NULL);
+            p->planta[k].pieza = descpiez_crea_hormigon_rectangular(0.30, 0.60);
         }
         disena(p, pesado, {pesado, pesado});
         abre_cuadro(&o, &c);

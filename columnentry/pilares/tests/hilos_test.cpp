@@ -47,12 +47,12 @@ protected:
             p->ref = cad_formato("P%d", i + 1);
             if (i % 7 == 3)
                 for (uint16_t k = 0; k < p->numPlantas; k++) {
-                    descpiez_libera(p->planta[k].pieza, NULL, 0);
-                    p->planta[k].pieza = descpiez_crea_circulo(0.35);
+                    descpiez_libera(p->planta[k].pieza, NULL);
+                    p->planta[k].pieza = descpiez_crea_hormigon_circular(0.35);
                 }
             if (i % 5 == 4) {
-                descpiez_libera(p->planta[0].pieza, NULL, 0);
-                p->planta[0].pieza = descpiez_crea_rectangulo(0.45, 0.3);
+                descpiez_libera(p->planta[0].pieza, NULL);
+                p->planta[0].pieza = descpiez_crea_hormigon_rectangular(0.45, 0.3);
             }
             cols.push_back(p);
             sets.push_back(std::vector<sets_t>(obtramo_num_tramos(p), sets_t{{4, 0.2, 0.1}}));

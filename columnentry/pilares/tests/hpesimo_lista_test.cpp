@@ -40,7 +40,7 @@ protected:
         it = dlg_NuevoItem(d, nullptr, 5, 8, 40, 400, 240, 1, "", 7, _ListaItem, nullptr, nullptr);
         const dx_columna_t cols[3] = {{"", 10, 'd', 0, "%.2f"}, {"", 10, 'd', 0, "%.2f"}, {"", 10, 'd', 0, "%.2f"}};
         li_CreaLista(d, it, 3, cols, FALSO);
-        planta.pieza = descpiez_crea_rectangulo(0.3, 0.3);
+        planta.pieza = descpiez_crea_hormigon_rectangular(0.3, 0.3);
         v[0] = {1.0, 250.0, 12.5, 3.25};
         v[1] = {0.5, 100.0, 2.0, 4.0};
         set.vertices.numero = 2;
@@ -49,7 +49,7 @@ protected:
     void TearDown() override
     {
         hpesimo_quita_lista();
-        descpiez_libera(planta.pieza, NULL, 0);
+        descpiez_libera(planta.pieza, NULL);
         dlg_LiberaDlog(d);
         conv_libera_textos();
         Internacional.sistema_unidades = sistema_;

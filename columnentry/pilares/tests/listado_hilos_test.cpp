@@ -64,8 +64,8 @@ protected:
             pilar_t *pil = &o.pilar[p];
             if (i % 5 == 2) {
                 for (uint16_t k = 0; k < pil->numPlantas; k++) {
-                    descpiez_libera(pil->planta[k].pieza, NULL, 0);
-                    pil->planta[k].pieza = descpiez_crea_circulo(0.40);
+                    descpiez_libera(pil->planta[k].pieza, NULL);
+                    pil->planta[k].pieza = descpiez_crea_hormigon_circular(0.40);
                 }
                 for (uint16_t t = 0; t < obtramo_num_tramos(pil); t++) *tramo(p, t) = tramo_result_t{};
                 pil->result->arranque = tramo_result_t{};

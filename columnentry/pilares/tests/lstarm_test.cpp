@@ -38,11 +38,11 @@ std::vector<barras_vistas_t> s_vistas;
 BOOL comprueba_tramo(planta_pilar_t *, planta_pilar_t *, pesimos_t *pesimos_inf, pesimos_t *, tramo_result_t *res,
                      tramo_result_t *, obra_t *, pilar_t *, uint16_t, double esf[6])
 {
-    const grupo_barras_t &b = res->tipoPil == DESCPIEZ_RECTANGULO ? res->rr.esq : res->rc.barras;
+    const grupo_barras_t &b = res->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR ? res->rr.esq : res->rc.barras;
     s_vistas.push_back({res->tipoPil, b.numBarras, b.indDiam});
     // The check finishes the record it is given: ties and laps.
     disp_cercos_t *c = ObraTipos::cercos({1, 2, 3, 4});
-    if (res->tipoPil == DESCPIEZ_RECTANGULO) {
+    if (res->tipoPil == DESCPIEZ_HORMIGON_RECTANGULAR) {
         res->rr.disp_cercos = c;
         res->rr.estrR.separacion = 0.99;
         res->rr.esq.solape = 1.5;
@@ -210,7 +210,7 @@ protected:
     }
     void pon_pieza(uint16_t p, uint16_t k, descpiez_t *pieza)
     {
-        descpiez_libera(o.pilar[p].planta[k].pieza, NULL, 0);
+        descpiez_libera(o.pilar[p].planta[k].pieza, NULL);
         o.pilar[p].planta[k].pieza = pieza;
     }
     // Every column's worst-case sets: span t of column p has the vertex
@@ -295,7 +295,7 @@ TEST_F(Listado, TextosDeSeccionBarrasYEstribos)
     char *s = lstarm_texto_seccion(&o, pl);
     EXPECT_STREQ(s, "0.30x0.30");
     cad_libera(s);
-    pon_pieza(p, 0, descpiez_crea_circulo(0.45));
+    pon_pieza(p, 0, descpiez_crea_hormigon_circular(0.45));
     s = lstarm_texto_seccion(&o, pl);
     EXPECT_STREQ(s, "D 0.45");
     cad_libera(s);
@@ -311,7 +311,7 @@ TEST_F(Listado, TextosDeSeccionBarrasYEstribos)
 std::string huella(const tramo_result_t *r)
 {
     tramo_result_t c = *r;
-    const disp_cercos_t *d = c.tipoPil == DESCPIEZ_CIRCULO ? c.rc.disp_cercos : c.rr.disp_cercos;
+    const disp_cercos_t *d = c.tipoPil == DESCPIEZ_HORMIGON_CIRCULAR ? c.rc.disp_cercos : c.rr.disp_cercos;
     c.rr.disp_cercos = c.rc.disp_cercos = NULL;
     std::string h((const char *)&c, sizeof c);
     if (d != NULL)
@@ -334,10 +334,10 @@ TEST_F(Listado, TablaDePilares)
     tramo(p1, 1)->rr.disp_cercos = cercos({1, 2, 3, 4});
     // P2: circular, 0.40.
     const uint16_t p2 = columna({1});
-    pon_pieza(p2, 0, descpiez_crea_circulo(0.40));
+    pon_pieza(p2, 0, descpiez_crea_hormigon_circular(0.40));
     for (tramo_result_t *r : {tramo(p2, 0), &o.pilar[p2].result->arranque}) {
         *r = tramo_result_t{};
-        r->tipoPil = DESCPIEZ_CIRCULO;
+        r->tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
         r->rc.barras = {6, 3, 0.5};
         r->rc.estrC = {1, 0, 0.20};
     }
@@ -621,11 +621,11 @@ TEST_F(ListadoDisenado, LaTablaDePilaresUsaLaComprobacionYLosAvisosDelDiseno)
 {
     const uint16_t p1 = columna({1, 1, 1});
     const uint16_t p2 = columna({1});
-    descpiez_libera(o.pilar[p2].planta[0].pieza, NULL, 0);
-    o.pilar[p2].planta[0].pieza = descpiez_crea_circulo(0.40);
+    descpiez_libera(o.pilar[p2].planta[0].pieza, NULL);
+    o.pilar[p2].planta[0].pieza = descpiez_crea_hormigon_circular(0.40);
     for (tramo_result_t *r : {tramo(p2, 0), &o.pilar[p2].result->arranque}) {
         *r = tramo_result_t{};
-        r->tipoPil = DESCPIEZ_CIRCULO;
+        r->tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
     }
     const uint16_t p3 = columna({1});
     const uint16_t p4 = columna({1, 1}, 1);
@@ -645,7 +645,7 @@ TEST_F(ListadoDisenado, LaTablaDePilaresUsaLaComprobacionYLosAvisosDelDiseno)
         ASSERT_EQ(tramo(p1, t)->rr.caraX.numBarras, 2) << t;   // face bars
     }
     ASSERT_FALSE(tramo(p2, 0)->insuficiente);
-    ASSERT_EQ(tramo(p2, 0)->tipoPil, DESCPIEZ_CIRCULO);
+    ASSERT_EQ(tramo(p2, 0)->tipoPil, DESCPIEZ_HORMIGON_CIRCULAR);
     ASSERT_TRUE(tramo(p3, 0)->insuficiente);
     ASSERT_EQ(obtramo_num_tramos(&o.pilar[p4]), 3);
 

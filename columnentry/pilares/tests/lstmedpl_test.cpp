@@ -381,7 +381,7 @@ TEST_F(Medicion, UnPilarMetalicoDeDosClasesDePerfilTieneCadaReferenciaEnSuLinea)
     // P4: a cold-formed member on floor 1 and a rolled one on floor 2, no bars.
     const uint16_t p = columna({1, 1});
     for (uint16_t k = 0; k < 2; k++) {
-        descpiez_libera(o.pilar[p].planta[k].pieza, NULL, 0);
+        descpiez_libera(o.pilar[p].planta[k].pieza, NULL);
         o.pilar[p].planta[k].pieza = descpiez_crea_metalica(prueba_miembro_crea(k == 0 ? 1 : 2), FALSO);
     }
     s_grupos = {{{p}, {1, 2}, {}, {}}};

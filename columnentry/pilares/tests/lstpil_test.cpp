@@ -456,7 +456,7 @@ TEST_F(Listados, LosMurosDeHormigonSeEntreganAlListadoDeArmado2D)
 std::vector<std::string> s_placas;   // the columns handed and the parts listed
 int s_grupancl = 0;
 grupancl_t *crea_grupancl() { return reinterpret_cast<grupancl_t *>(&s_grupancl); }
-void anyade_grupancl(grupancl_t *, const char *ref, const descpiez_t *, const perfil_t *, const datancl_t *,
+void anyade_grupancl(grupancl_t *, const char *ref, const descpiez_t *, const descr_perfil_t *, const datancl_t *,
                      const resancl_t *, array_t *)
 {
     s_placas.push_back(ref);
@@ -480,7 +480,7 @@ TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
     // Concrete starts: no anchorage or plate, nothing listed.
     EXPECT_EQ(datos().find(no_disponible), std::string::npos);
     // A steel start without the base-plate subsystem: said so.
-    descpiez_libera(o.pilar[0].planta[0].pieza, NULL, 0);
+    descpiez_libera(o.pilar[0].planta[0].pieza, NULL);
     o.pilar[0].planta[0].pieza = descpiez_crea_metalica(prueba_miembro_crea(1), FALSO);
     tramo_result_t *r0 = &o.pilar[0].planta[0].result->tramo[0];   // designed as steel, without a member
     r0->tipoPil = DESCPIEZ_METALICA;
@@ -506,7 +506,7 @@ TEST_F(Listados, LosDatosDeObraListanLosMaterialesDeLasPlacas)
     vlist_cierra_listado(lt);
     en_orden(listado_lee("/PLA.LST"), {"TITULO DE PLACAS", "ANCLAJES SIN PLACA", "PLACAS CALCULADAS"});
     lisplacp_registra_servicios(NULL);
-    r0->tipoPil = DESCPIEZ_RECTANGULO;
+    r0->tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     r0->insuficiente = FALSO;
 }
 

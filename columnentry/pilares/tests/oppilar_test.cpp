@@ -31,6 +31,7 @@
 #include "plat_caja.h"
 #include "plat_entrada.h"
 #include "prueba_grupos_obra.h"
+#include "prueba_miembro.h"
 #include "prueba_obra.h"
 #include "prueba_pilares_obra.h"
 #include "velkconf.h"
@@ -526,6 +527,45 @@ TEST_F(GruposPantalla, RangosDeUnaPantallaSola)
         if (c.aplicado) {
             EXPECT_EQ(oppilar_marca_pantalla(0), 1);
         }
+    }
+}
+
+// A column's first group raised over its concrete first storey leaves its
+// steel second storey the first: with default base-plate data it goes on
+// with them; while the program has none the column is named and its range
+// stays.
+TEST_F(GruposPantalla, SubirElArranqueSobreUnaPlantaDeAceroSinPlacaSeRehusa)
+{
+    for (bool placas : {true, false}) {
+        SCOPED_TRACE(placas);
+        prueba_placas_por_defecto(placas);
+        const uint16_t h = prueba_pilar_en_grupos(&o, placas ? "P1" : "P2", 0, 4, 3.0 * (placas ? 1 : 2), 0.0);
+        pilar_t *p = &o.pilar[h];
+        ASSERT_EQ(p->numPlantas, 5);
+        descpiez_libera(p->planta[1].pieza, NULL);
+        p->planta[1].pieza = prueba_pieza_cuadrada(0.2);
+        BOOL aplicado = FALSO;
+        if (!placas) unidad.quita("VELKTEST");   // the refusal's box answered, the run not ended
+        const auto cajas = prueba_informes([&] { aplicado = opgpigpf_aplica(&o, CIERTO, h, 1, 0, CIERTO, FALSO); });
+        if (!placas) unidad.pon("VELKTEST", "1");
+        p = &o.pilar[h];
+        if (placas) {
+            EXPECT_EQ(aplicado, CIERTO);
+            EXPECT_TRUE(cajas.empty());
+            EXPECT_EQ(p->gpi, 1);
+            EXPECT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_METALICA);
+            EXPECT_NE(p->dat_placa_anclaje, nullptr);
+        } else {
+            EXPECT_EQ(aplicado, FALSO);
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_NE(cajas[0].find("P2"), std::string::npos) << cajas[0];
+            EXPECT_NE(cajas[0].find("No se cambian sus grupos"), std::string::npos) << cajas[0];
+            EXPECT_EQ(p->gpi, 0);
+            EXPECT_EQ(p->numPlantas, 5);
+            EXPECT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
+            EXPECT_EQ(p->dat_placa_anclaje, nullptr);
+        }
+        EXPECT_EQ(prueba_invariantes_obra(&o), "");
     }
 }
 

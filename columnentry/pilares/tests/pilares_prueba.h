@@ -70,7 +70,7 @@ protected:
         p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
         for (uint16_t k = 0; k < p->numPlantas; k++) {
             planta_pilar_t *pl = &p->planta[k];
-            pl->pieza = k == 0 && primera_metalica ? descpiez_crea_metalica(miembro(), FALSO) : descpiez_crea_rectangulo(0.3, 0.3);
+            pl->pieza = k == 0 && primera_metalica ? descpiez_crea_metalica(miembro(), FALSO) : descpiez_crea_hormigon_rectangular(0.3, 0.3);
             pl->tramos.numTramos = tramos[k];
             pl->tramos.tramo = (tramo_pilar_t *)mem_calloc(tramos[k], sizeof(tramo_pilar_t));
             for (uint16_t t = 0; t < tramos[k]; t++)
@@ -110,7 +110,7 @@ private:
             planta_pilar_t *pl = &p->planta[k];
             if (pl->result != NULL) pires_libera_planta(pl->result, NULL);
             pilcalc_libera(pl->calc);
-            descpiez_libera(pl->pieza, NULL, 0);
+            descpiez_libera(pl->pieza, NULL);
             mem_free(pl->tramos.tramo);
         }
         if (p->result != NULL) {

@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        for (planta_pilar_t &p : piezas_) descpiez_libera(p.pieza, NULL, 0);
+        for (planta_pilar_t &p : piezas_) descpiez_libera(p.pieza, NULL);
         DatMater.normaHorm = NORMA_ACI;
         for (pos_barras_t &p : barras_) sechorm_libera_pos_barras(&p);
         dmater_libera();
@@ -70,8 +70,8 @@ protected:
         planta_pilar_t *pl = &piezas_.back();
         pl->pieza = pieza;
         tramo_result_t r{};
-        const BOOL circ = descpiez_tipo(pieza) == DESCPIEZ_CIRCULO;
-        r.tipoPil = circ ? DESCPIEZ_CIRCULO : DESCPIEZ_RECTANGULO;
+        const BOOL circ = descpiez_tipo(pieza) == DESCPIEZ_HORMIGON_CIRCULAR;
+        r.tipoPil = circ ? DESCPIEZ_HORMIGON_CIRCULAR : DESCPIEZ_HORMIGON_RECTANGULAR;
         if (circ) r.rc.barras = {(BYTE)n, barra, 0.0}, r.rc.estrC = {1, 0, 0.15};   // ties #3
         else r.rr.esq = {(BYTE)n, barra, 0.0}, r.rr.estrR = {1, 0, 0.15};
         barras_.push_back({0, NULL});
@@ -99,8 +99,8 @@ TEST_F(Secciones, LaCompresionSeLimitaAlMaximoDeLaNorma)
         int barras;
         double tope;   // worked by hand, t
     };
-    for (const Caso &k : {Caso{"0.30 x 0.30, 4 #6", descpiez_crea_rectangulo(0.30, 0.30), 4, 148.196},
-                          Caso{"D 0.40, 6 #6", descpiez_crea_circulo(0.40), 6, 209.610}}) {
+    for (const Caso &k : {Caso{"0.30 x 0.30, 4 #6", descpiez_crea_hormigon_rectangular(0.30, 0.30), 4, 148.196},
+                          Caso{"D 0.40, 6 #6", descpiez_crea_hormigon_circular(0.40), 6, 209.610}}) {
         SCOPED_TRACE(k.que);
         const pos_barras_t *pos;
         const planta_pilar_t *pl = seccion(k.pieza, k.barras, &pos);
@@ -128,7 +128,7 @@ TEST_F(Secciones, LaCompresionSeLimitaAlMaximoDeLaNorma)
 TEST_F(Secciones, ElMomentoSeAmplificaComoLoHaceLaNorma)
 {
     const pos_barras_t *pos;
-    const planta_pilar_t *pl = seccion(descpiez_crea_rectangulo(0.30, 0.30), 4, &pos);
+    const planta_pilar_t *pl = seccion(descpiez_crea_hormigon_rectangular(0.30, 0.30), 4, &pos);
     const double Ec = dmater_Ec(horm) / 10, Pc = 86.1697, i = 0.30 / std::sqrt(12.0);
     struct Caso {
         const char *que;
@@ -183,7 +183,7 @@ TEST_F(Secciones, ElMomentoSeAmplificaComoLoHaceLaNorma)
 TEST_F(Secciones, ElMomentoMinimoDeUnCirculoTomaSuDiametro)
 {
     const pos_barras_t *pos;
-    const planta_pilar_t *pl = seccion(descpiez_crea_circulo(0.40), 6, &pos);
+    const planta_pilar_t *pl = seccion(descpiez_crea_hormigon_circular(0.40), 6, &pos);
     const double Ec = dmater_Ec(horm) / 10, Mmin = 6.4939;
     for (int32_t norma : {NORMA_ACI, NORMA_ACI_CHILE}) {
         SCOPED_TRACE(norma);
@@ -205,7 +205,7 @@ TEST_F(Secciones, ElMomentoMinimoDeUnCirculoTomaSuDiametro)
 TEST_F(Secciones, ElCalculoItalianoGuardadoSeRehaceConOtroHormigonOLongitud)
 {
     const pos_barras_t *pos;
-    const planta_pilar_t *pl = seccion(descpiez_crea_rectangulo(0.30, 0.30), 4, &pos);
+    const planta_pilar_t *pl = seccion(descpiez_crea_hormigon_rectangular(0.30, 0.30), 4, &pos);
     DatMater.normaHorm = 4;
     const double Ec1 = dmater_Ec(1) / 10, Ec2 = dmater_Ec(2) / 10;
     struct Caso {
@@ -246,8 +246,8 @@ TEST_F(Secciones, LaSeccionEsLaDelEquilibrioYSuCompresionPura)
     }
     ASSERT_LT(barra, serie->numDiams);
     const pos_barras_t *posR, *posC;
-    const planta_pilar_t *rect = seccion(descpiez_crea_rectangulo(0.30, 0.30), 4, &posR);
-    const planta_pilar_t *circ = seccion(descpiez_crea_circulo(0.40), 6, &posC);
+    const planta_pilar_t *rect = seccion(descpiez_crea_hormigon_rectangular(0.30, 0.30), 4, &posR);
+    const planta_pilar_t *circ = seccion(descpiez_crea_hormigon_circular(0.40), 6, &posC);
     for (double N : {-20.0, 10.0, 60.0, 150.0})
         for (double M : {0.0, 2.0, 8.0}) {
             SCOPED_TRACE(testing::Message() << "N " << N << " M " << M);
@@ -293,7 +293,7 @@ TEST_F(Secciones, LaComprobacionGuardadaSinBarrasNoComprueba)
 {
     oppilar_registra_servicios();
     const pos_barras_t *pos = NULL;
-    const planta_pilar_t *pl = seccion(descpiez_crea_rectangulo(0.30, 0.30), 4, &pos);
+    const planta_pilar_t *pl = seccion(descpiez_crea_hormigon_rectangular(0.30, 0.30), 4, &pos);
     auto guardada = [&](const pos_barras_t *p, double N) {
         double a = 0, c = 0;
         return pilar_comprueba_seccion_armada(N, 0.0, 0.0, horm, acero, pl, p, NULL, NULL, NULL, NULL, &a, &c, NULL) != 0;

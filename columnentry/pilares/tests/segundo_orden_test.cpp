@@ -23,11 +23,11 @@ protected:
     {
         ObraDiseno::SetUp();
         norma_ = DatMater.normaHorm;
-        pl_.pieza = descpiez_crea_rectangulo(0.30, 0.30);
+        pl_.pieza = descpiez_crea_hormigon_rectangular(0.30, 0.30);
     }
     void TearDown() override
     {
-        descpiez_libera(pl_.pieza, NULL, 0);
+        descpiez_libera(pl_.pieza, NULL);
         DatMater.normaHorm = norma_;
         ObraDiseno::TearDown();
     }
@@ -139,7 +139,7 @@ TEST_F(SegundoOrden, LaNormaItalianaEnSuCargaCriticaYSuCalculoGuardado)
     pos_barras_t pos{0, NULL};
     tramo_result_t r{};
     const tab_barras_t e{4, (uint8_t)diams[1]}, nada{0, 0};
-    dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &e, &nada, &nada, &pl_, &o);
+    dimenpil_asigna_armado(&r, DESCPIEZ_HORMIGON_RECTANGULAR, &e, &nada, &nada, &pl_, &o);
     armpilar_posicion_barras(&pl_, &r, serie(), serie(), NULL, 2.5, FALSO, &pos);
     double N1, Nb, Mxd, Myd, a, b, c = -1;
     EXPECT_EQ(armpilar_comprueba_esfuerzos(ncx, 0.1, 0.1, &N1, &Nb, &Mxd, &Myd, &pl_, h, h, h, horm, acero, 0, 0, &pos,
@@ -160,7 +160,7 @@ TEST_F(SegundoOrden, ElCompruebaEsfuerzosResisteYNoResiste)
     pos_barras_t pos{0, NULL};
     tramo_result_t r{};
     const tab_barras_t e{4, (uint8_t)diams[1]}, nada{0, 0};
-    dimenpil_asigna_armado(&r, DESCPIEZ_RECTANGULO, &e, &nada, &nada, &pl_, &o);
+    dimenpil_asigna_armado(&r, DESCPIEZ_HORMIGON_RECTANGULAR, &e, &nada, &nada, &pl_, &o);
     armpilar_posicion_barras(&pl_, &r, serie(), serie(), NULL, 2.5, FALSO, &pos);
     double N1, N2, Mx, My, a, b, c1 = 0;
     EXPECT_EQ(armpilar_comprueba_esfuerzos(20, 1, 0.5, &N1, &N2, &Mx, &My, &pl_, 2.7, 2.7, 2.7, horm, acero, 0, 0, &pos, &a,

@@ -115,7 +115,7 @@ TEST_F(Solapes, LosSolapesDeUnRegistro)
 {
     const uint16_t d = diametro(false), D = diametro(true);
     tramo_result_t r{};
-    r.tipoPil = DESCPIEZ_RECTANGULO;
+    r.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     r.rr.esq = {4, (BYTE)D, -1};
     r.rr.caraX = {0, 0, -1};
     r.rr.caraY = {2, (BYTE)d, -1};
@@ -127,7 +127,7 @@ TEST_F(Solapes, LosSolapesDeUnRegistro)
     dimenpil_solape_maximo(&r, FALSO, &m);
     EXPECT_DOUBLE_EQ(m, std::max(r.rr.esq.solape, r.rr.caraY.solape));
     tramo_result_t c{};
-    c.tipoPil = DESCPIEZ_CIRCULO;
+    c.tipoPil = DESCPIEZ_HORMIGON_CIRCULAR;
     c.rc.barras = {6, (BYTE)d, -1};
     dimenpil_calcula_solapes(&c, 1, 1, horm, acero, FALSO, 0, &o);
     EXPECT_DOUBLE_EQ(c.rc.barras.solape, tabla(d));
@@ -154,13 +154,13 @@ protected:
     }
     void TearDown() override
     {
-        for (planta_pilar_t &p : plantas_) descpiez_libera(p.pieza, NULL, 0);
+        for (planta_pilar_t &p : plantas_) descpiez_libera(p.pieza, NULL);
         ObraPilares::TearDown();
     }
     planta_pilar_t *rect(double bx, double by)
     {
         plantas_.push_back(planta_pilar_t{});
-        plantas_.back().pieza = descpiez_crea_rectangulo(bx, by);
+        plantas_.back().pieza = descpiez_crea_hormigon_rectangular(bx, by);
         return &plantas_.back();
     }
     serie_diametros_t barras{}, estribos{};
@@ -200,7 +200,7 @@ TEST_F(Transicion, LasBarrasAdicionalesCabenEnLaPiezaDeArriba)
 TEST_F(Transicion, SoloHayTransicionCuandoUnaEsquinaNoPasa)
 {
     tramo_result_t r{};
-    r.tipoPil = DESCPIEZ_RECTANGULO;
+    r.tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
     r.rr.esq = {4, 1, 0};
     r.rr.caraX = {6, 1, 0};
     r.rr.caraY = {6, 1, 0};

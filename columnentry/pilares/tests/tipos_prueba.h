@@ -42,7 +42,7 @@ protected:
         p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
         for (uint16_t k = 0; k < p->numPlantas; k++) {
             planta_pilar_t *pl = &p->planta[k];
-            pl->pieza = descpiez_crea_rectangulo(ancho, 0.30);
+            pl->pieza = descpiez_crea_hormigon_rectangular(ancho, 0.30);
             pl->tramos.numTramos = tramos[k];
             pl->tramos.tramo = (tramo_pilar_t *)mem_calloc(tramos[k], sizeof(tramo_pilar_t));
             for (uint16_t t = 0; t < tramos[k]; t++) pl->tramos.tramo[t] = {-0.3, 0.0, 0};
@@ -56,7 +56,7 @@ protected:
 
     static void arma(tramo_result_t *r, BYTE diam = 2, double solape = 0.50)
     {
-        r->tipoPil = DESCPIEZ_RECTANGULO;
+        r->tipoPil = DESCPIEZ_HORMIGON_RECTANGULAR;
         r->rr.esq = {4, diam, solape};
         r->rr.estrR = {1, 0, 0.15};
     }
@@ -120,8 +120,8 @@ protected:
             const descpiez_t *d = pil->planta[k].pieza;
             const int t = descpiez_tipo(d);
             h += " " + std::to_string(t) + ":" +
-                 (t == DESCPIEZ_RECTANGULO ? std::to_string(descpiez_hdim_x(d)) + "x" + std::to_string(descpiez_hdim_y(d))
-                                           : t == DESCPIEZ_CIRCULO ? std::to_string(descpiez_hdiam(d)) : std::string("m"));
+                 (t == DESCPIEZ_HORMIGON_RECTANGULAR ? std::to_string(descpiez_hdim_x(d)) + "x" + std::to_string(descpiez_hdim_y(d))
+                                           : t == DESCPIEZ_HORMIGON_CIRCULAR ? std::to_string(descpiez_hdiam(d)) : std::string("m"));
         }
         for (uint16_t t = 0; t < obtramo_num_tramos(pil); t++) h += "#" + huella_tramo(obtramo_resultado(pil, t));
         h += "#" + huella_tramo(pil->result != NULL ? &pil->result->arranque : NULL);
@@ -168,7 +168,7 @@ private:
             planta_pilar_t *pl = &p->planta[k];
             if (pl->result != NULL) pires_libera_planta(pl->result, NULL);
             pilcalc_libera(pl->calc);
-            descpiez_libera(pl->pieza, NULL, 0);
+            descpiez_libera(pl->pieza, NULL);
             mem_free(pl->tramos.tramo);
         }
         if (p->result != NULL) pires_libera(p->result, NULL, NULL);

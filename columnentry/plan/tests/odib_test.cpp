@@ -5,6 +5,7 @@
 #include "odib.h"
 #include "buscapil_marcas.h"
 #include "pilares2.h"
+#include "prueba_miembro.h"
 #include "redib_ep.h"
 
 #include <gtest/gtest.h>
@@ -314,8 +315,8 @@ TEST_F(Plano, UnPilarCircularEsSuCirculo)
     pilar_t p;
     obra_pilar_defecto(&o, &p);
     for (uint16_t k = 0; k < p.numPlantas; k++) {
-        descpiez_libera(p.planta[k].pieza, NULL, 0);
-        p.planta[k].pieza = descpiez_crea_circulo(2.0);
+        descpiez_libera(p.planta[k].pieza, NULL);
+        p.planta[k].pieza = descpiez_crea_hormigon_circular(2.0);
     }
     obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, 10, 10));
     obra_libera_pilar(&p, NULL);
@@ -347,8 +348,8 @@ TEST_F(Plano, UnPilarEnUnaPlantaDibujaElTramoQueLlegaAElla)
     ASSERT_EQ(p->numPlantas, 2);
     const double lado[2] = {4.0, 1.0};   // storey 0 wide, storey 1 narrow
     for (uint16_t k = 0; k < 2; k++) {
-        descpiez_libera(p->planta[k].pieza, NULL, 0);
-        p->planta[k].pieza = descpiez_crea_rectangulo(lado[k], lado[k]);
+        descpiez_libera(p->planta[k].pieza, NULL);
+        p->planta[k].pieza = descpiez_crea_hormigon_rectangular(lado[k], lado[k]);
     }
     p->fijacion = 0;   // centred on its point
     double x[4], y[4];
@@ -780,11 +781,11 @@ namespace {
 // call recorded, and a cross drawn at the axis so that the picture shows it.
 struct LlamadaPerfil {
     const miembro_metalico_t *miembro;
-    const perfil_t *perfil;
+    const descr_perfil_t *perfil;
     double x, y;
 };
 std::vector<LlamadaPerfil> s_perfiles;
-void dibuja_perfil(vplan_salida_t *salida, const miembro_metalico_t *miembro, const perfil_t *perfil, array_t *, BOOL,
+void dibuja_perfil(vplan_salida_t *salida, const miembro_metalico_t *miembro, const descr_perfil_t *perfil, array_t *, BOOL,
                    double, double, double x, double y, void (*linea)(vplan_salida_t *, double, double, double, double))
 {
     s_perfiles.push_back({miembro, perfil, x, y});
@@ -820,8 +821,8 @@ protected:
         pilar_t *p = &o.pilar[i];
         p->fijacion = 0;
         for (uint16_t k = 0; k < p->numPlantas; k++) {
-            descpiez_libera(p->planta[k].pieza, NULL, 0);
-            p->planta[k].pieza = prueba_pieza_metalica(1.0, 1.0, 1.0, 1.0);
+            descpiez_libera(p->planta[k].pieza, NULL);
+            p->planta[k].pieza = prueba_pieza_cuadrada(2.0);
         }
         p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
         cad_libera(p->ref);
@@ -902,7 +903,7 @@ TEST_F(PlanoAcero, ConPerfilesElDisenyadoOElDeLaPieza)
     con_perfiles();
     pilar_t *p = &o.pilar[0];
     ASSERT_GE(p->numPlantas, 2);
-    perfil_t *disenyado = prueba_perfil(3, 7);
+    descr_perfil_t *disenyado = prueba_perfil_crea(7);
     planta_pilar_t *arriba = &p->planta[1];
     arriba->result = pires_crea(2);
     arriba->result->tramo[1].tipoPil = DESCPIEZ_METALICA;
@@ -939,7 +940,7 @@ TEST_F(PlanoAcero, ElMiembroDeUnaPlanta)
     planta_pilar_t *s = &p->planta[0];
     const uint16_t f = p->primeraPlanta;
     const miembro_metalico_t *m = nullptr;
-    const perfil_t *pf = nullptr;
+    const descr_perfil_t *pf = nullptr;
     EXPECT_FALSE(odib_piezamet_planta(&o, 0, f, &m, &pf)) << "sin resultado";
     EXPECT_EQ(m, descpiez_piezamet(s->pieza));
     EXPECT_EQ(pf, nullptr);
@@ -949,8 +950,8 @@ TEST_F(PlanoAcero, ElMiembroDeUnaPlanta)
         int32_t tipo;
         BOOL insuficiente;
         bool disenyado;
-    } casos[] = {{DESCPIEZ_METALICA, FALSO, true}, {DESCPIEZ_METALICA, CIERTO, false}, {DESCPIEZ_RECTANGULO, FALSO, false}};
-    perfil_t *perfil = prueba_perfil(1, 2);
+    } casos[] = {{DESCPIEZ_METALICA, FALSO, true}, {DESCPIEZ_METALICA, CIERTO, false}, {DESCPIEZ_HORMIGON_RECTANGULAR, FALSO, false}};
+    descr_perfil_t *perfil = prueba_perfil_crea(2);
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo * 10 + c.insuficiente);
         t->tipoPil = c.tipo;

@@ -698,7 +698,7 @@ TEST_F(DibujoPlanta, PilaresDegeneradosComoMarcaDelCentro)
     for (const caso &k : casos) {
         poligono_t *pg = nullptr;
         if (k.diametro >= 0) {
-            pp->pieza = descpiez_crea_circulo(k.diametro);
+            pp->pieza = descpiez_crea_hormigon_circular(k.diametro);
             bp_asigna_poligono(nullptr, bp);
         } else {
             pg = pg_crea();
@@ -736,7 +736,7 @@ TEST_F(DibujoPlanta, PilaresDegeneradosComoMarcaDelCentro)
             }
         }
         if (k.diametro >= 0) {
-            descpiez_libera(pp->pieza, nullptr, 0);
+            descpiez_libera(pp->pieza, nullptr);
             pp->pieza = pieza;
         } else {
             bp_asigna_poligono(nullptr, bp);

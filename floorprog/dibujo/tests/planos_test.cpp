@@ -1024,10 +1024,10 @@ void obra_de_secciones()
     pilar_t *p1 = &vdefObra.pilar[0];
     ASSERT_EQ(p1->primeraPlanta, 0);
     ASSERT_EQ(p1->numPlantas, 4);
-    descpiez_t *const piezas[] = {descpiez_crea_circulo(0.50), descpiez_crea_rectangulo(0.30, 0.30),
-                                  descpiez_crea_rectangulo(0.30, 0.30), descpiez_crea_rectangulo(0.25, 0.50)};
+    descpiez_t *const piezas[] = {descpiez_crea_hormigon_circular(0.50), descpiez_crea_hormigon_rectangular(0.30, 0.30),
+                                  descpiez_crea_hormigon_rectangular(0.30, 0.30), descpiez_crea_hormigon_rectangular(0.25, 0.50)};
     for (int k = 0; k < 4; k++) {
-        descpiez_libera(p1->planta[k].pieza, nullptr, 0);
+        descpiez_libera(p1->planta[k].pieza, nullptr);
         p1->planta[k].pieza = piezas[k];
     }
 }
@@ -1611,7 +1611,7 @@ TEST_F(Planos, ContornoDePilar)
     planta_pilar_t *pp = bp_pilar_planta(bp);
     ASSERT_NE(pp, nullptr);
     descpiez_t *antes = pp->pieza;
-    pp->pieza = descpiez_crea_circulo(0.4);
+    pp->pieza = descpiez_crea_hormigon_circular(0.4);
     ASSERT_TRUE(bp_es_circ(bp));
     pu_contorno_pilar(bp, &c);
     ASSERT_EQ(c.numero, 1);
@@ -1620,7 +1620,7 @@ TEST_F(Planos, ContornoDePilar)
     for (int i = 0; i < PU_LADOS_CIRCULO; i++)
         EXPECT_NEAR(std::hypot(c.contorno[0].vertice[i].x - o->x, c.contorno[0].vertice[i].y - o->y), 0.2, 2e-5);
     pu_libera_contornos(&c);
-    descpiez_libera(pp->pieza, nullptr, 0);
+    descpiez_libera(pp->pieza, nullptr);
     pp->pieza = antes;
 }
 

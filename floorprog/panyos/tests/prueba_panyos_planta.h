@@ -49,7 +49,7 @@ public:
             p.numPlantas = 1;
             p.planta = (planta_pilar_t *)mem_calloc(1, sizeof(planta_pilar_t));
             const std::pair<double, double> d = i < piezas.size() ? piezas[i] : std::pair{0.40, 0.40};
-            p.planta[0].pieza = d.second > 0 ? descpiez_crea_rectangulo(d.first, d.second) : descpiez_crea_circulo(d.first);
+            p.planta[0].pieza = d.second > 0 ? descpiez_crea_hormigon_rectangular(d.first, d.second) : descpiez_crea_hormigon_circular(d.first);
         }
         vdefObra.numPilares = n_;
     }
@@ -57,7 +57,7 @@ public:
     {
         for (uint16_t i = 0; i < n_; i++) {
             mem_free(vdefObra.pilar[i].ref);
-            descpiez_libera(vdefObra.pilar[i].planta[0].pieza, NULL, 0);
+            descpiez_libera(vdefObra.pilar[i].planta[0].pieza, NULL);
             mem_free(vdefObra.pilar[i].planta);
         }
         if (vdefObra.pilar != NULL) mem_free(vdefObra.pilar);

@@ -7,7 +7,10 @@
 // them saves it).  A job holding a record the program cannot read, read
 // by the readers of a job (obra_lee, the last job, a script's "LEE OBRA"):
 // refused with one box, the record an empty job, the last-job file, the
-// job file and the open streams as they were.
+// job file and the open streams as they were.  The changes that would leave
+// a steel storey the first of a column without base-plate data (deleting
+// floors, raising the start group, a first-floor row made steel) are
+// refused, the column named, and the job stays as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +18,9 @@
 #include <vector>
 
 #include "chkobras.h"
+#include "dlgplant.h"
+#include "hedpilar.h"
+#include "opgpigpf.h"
 #include "defperf.h"
 #include "descpiez.h"
 #include "esftrian.h"
@@ -32,8 +38,11 @@
 #include "obrapil.h"
 #include "placas.h"
 #include "cajas_dialogo.h"
+#include "prueba_grupos_obra.h"
 #include "prueba_informes.h"
+#include "prueba_miembro.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pilares_obra.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "ventanas_sesion.h"
@@ -119,12 +128,12 @@ TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
     cajas = cajas_de([&] {
         obra_copia_pilar(&obra, &otra, &origen);
         iguales = descpiez_iguales(copia.planta[0].pieza, origen.planta[0].pieza);
-        descpiez_extension(copia.planta[0].pieza, NULL, &L, &R, &B, &T);
+        descpiez_distancias_bordes(copia.planta[0].pieza, NULL, &R, &L, &T, &B);
     });
     EXPECT_TRUE(cajas.empty());   // the extent is the member's own
     EXPECT_EQ(iguales, CIERTO);
     EXPECT_NEAR(L + R + B + T, 0.2 + 0.01, 1e-12);   // the flat bar 0.2 x 0.01
-    cajas = cajas_de([&] { descpiez_extension(copia.planta[0].pieza, NULL, &L, &R, &B, &T); });
+    cajas = cajas_de([&] { descpiez_distancias_bordes(copia.planta[0].pieza, NULL, &R, &L, &T, &B); });
     EXPECT_TRUE(cajas.empty());
 
     obra_libera_pilar(&origen, NULL);
@@ -331,4 +340,102 @@ TEST_F(TrabexRehusa, LeeObraDeUnGuionRehusadaDejaSuHuecoVacio)
     EXPECT_EQ(UnidadPrueba::lee(metal_), q8e);
     chk_libera_lista(&lista);
 }
+// A job of groups 1 | 2 | 3 4 5 | 6 and column P1 from group 1 (standing on
+// floor 1) to group 4, its storey on floor 3 steel: the first storey stays
+// concrete with no plate.  The base plates are not in this version, so
+// every change that would leave the steel storey first is refused.
+class TrabexPlacaArranque : public TrabexAusentes {
+protected:
+    void SetUp() override
+    {
+        TrabexAusentes::SetUp();
+        conf_lee_internacional(NULL);
+        obra_crea(&o, CIERTO, FALSO);
+        o.nombre = cad_duplica("\\OBRAS\\PLACA.Q8E");
+        o.titulo_1 = cad_duplica("Placa");
+        for (uint16_t n : {1, 1, 3, 1}) prueba_grupo_de_plantas(&o, n);
+        h_ = prueba_pilar_en_grupos(&o, "P1", 1, 4, 0.0, 0.0);
+        pilar_t *p = &o.pilar[h_];
+        descpiez_libera(p->planta[1].pieza, NULL);
+        p->planta[1].pieza = prueba_pieza_cuadrada(0.2);
+    }
+    void TearDown() override
+    {
+        obra_libera(&o);
+        TrabexAusentes::TearDown();
+    }
+    // The boxes f shows, of the dialog engine and of the basic layer: the
+    // plate service's "not available" once, then the refusal naming P1.
+    void rehusa(const std::function<void()> &f, const char *texto)
+    {
+        std::vector<std::string> dialogos;
+        std::vector<std::string> cajas = prueba_informes([&] { dialogos = cajas_de(f); });
+        cajas.insert(cajas.end(), dialogos.begin(), dialogos.end());
+        bool rehuse = false;
+        for (const std::string &c : cajas) rehuse = rehuse || (c.find("P1") != std::string::npos && c.find(texto) != std::string::npos);
+        EXPECT_TRUE(rehuse) << testing::PrintToString(cajas);
+        EXPECT_LE(cajas.size(), 2u) << testing::PrintToString(cajas);
+    }
+    void sin_cambios()
+    {
+        EXPECT_EQ(o.numPlantas, 6);
+        EXPECT_EQ(o.numGrupos, 4);
+        ASSERT_EQ(o.numPilares, 1);
+        const pilar_t *p = &o.pilar[h_];
+        EXPECT_EQ(p->gpi, 1);
+        EXPECT_EQ(p->gpf, 4);
+        EXPECT_EQ(p->numPlantas, 5);
+        EXPECT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
+        EXPECT_EQ(descpiez_tipo(p->planta[1].pieza), DESCPIEZ_METALICA);
+        EXPECT_EQ(p->dat_placa_anclaje, nullptr);
+    }
+    obra_t o{};
+    uint16_t h_ = 0;
+};
+
+TEST_F(TrabexPlacaArranque, BorrarLaPlantaBajoElAceroSeRehusa)
+{
+    for (uint16_t planta : {1, 2}) {   // the floor it stands on, the floor above its first storey
+        SCOPED_TRACE(planta);
+        std::vector<BOOL> m(o.numPlantas, FALSO);
+        m[planta - 1] = CIERTO;
+        rehusa([&] { dlgplant_borra_plantas(&o, m.data(), CIERTO); }, "No se borran las plantas");
+        sin_cambios();
+    }
+}
+
+TEST_F(TrabexPlacaArranque, SubirElArranqueSobreElAceroSeRehusa)
+{
+    BOOL aplicado = CIERTO;
+    rehusa([&] { aplicado = opgpigpf_aplica(&o, CIERTO, h_, 2, 0, CIERTO, FALSO); }, "No se cambian sus grupos");
+    EXPECT_EQ(aplicado, FALSO);
+    sin_cambios();
+    // a start moved down keeps its concrete first storey: it goes on
+    EXPECT_TRUE(cajas_de([&] { aplicado = opgpigpf_aplica(&o, CIERTO, h_, 0, 0, CIERTO, FALSO); }).empty());
+    EXPECT_EQ(aplicado, CIERTO);
+    EXPECT_EQ(o.pilar[h_].gpi, 0);
+    EXPECT_EQ(descpiez_tipo(o.pilar[h_].planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
+}
+
+// The rows' default member: a new one each time (the piece takes it over).
+miembro_metalico_t *miembro_defecto(obra_t *) { return prueba_miembro_crea(10); }
+
+TEST_F(TrabexPlacaArranque, LaPrimeraPlantaNoPasaAAceroSinPlaca)
+{
+    hedpilar_servicios_t s{};
+    s.miembro_defecto = miembro_defecto;
+    hedpilar_registra_servicios(&s);
+    miembro_metalico_t *ninguno = NULL;
+    BOOL cambiada = CIERTO;
+    rehusa([&] { cambiada = hedpilar_cambia_tipo_pieza(&o, &o.pilar[h_], 0, DESCPIEZ_METALICA, FALSO, &ninguno); },
+           "No se cambia la pieza de su primera planta");
+    EXPECT_EQ(cambiada, FALSO);
+    sin_cambios();
+    // an upper storey needs no plate
+    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[h_], 2, DESCPIEZ_METALICA, FALSO, &ninguno));
+    EXPECT_EQ(descpiez_tipo(o.pilar[h_].planta[2].pieza), DESCPIEZ_METALICA);
+    EXPECT_EQ(o.pilar[h_].dat_placa_anclaje, nullptr);
+    hedpilar_registra_servicios(NULL);
+}
+
 }  // namespace

@@ -50,7 +50,7 @@ protected:
                         continue;
                     }
                     s << r->tipoPil << (r->insuficiente ? "!" : "") << ":";
-                    if (r->tipoPil == DESCPIEZ_CIRCULO)
+                    if (r->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR)
                         s << +r->rc.barras.numBarras << "/" << +r->rc.barras.indDiam << " e" << +r->rc.estrC.indDiam << "@"
                           << r->rc.estrC.separacion;
                     else

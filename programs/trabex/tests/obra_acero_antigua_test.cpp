@@ -39,8 +39,8 @@ miembro_metalico_t *pletina()
     return m;
 }
 
-perfil_t *perfil_de_pieza(const descpiez_t *p) { return descperf_copia(descpiez_piezamet(p)->perfil, NULL); }
-void referencia_antigua(const perfil_t *, uint16_t *serie, uint16_t *indice)
+descr_perfil_t *perfil_de_pieza(const descpiez_t *p) { return descperf_copia(descpiez_piezamet(p)->perfil, NULL); }
+void referencia_antigua(const descr_perfil_t *, uint16_t *serie, uint16_t *indice)
 {
     *serie = 0;     // the channels, old code 3
     *indice = 1;    // UPN120
@@ -96,7 +96,7 @@ protected:
         const bool leida = con_obra_ejemplo([](obra_t &o) {
             pilar_t &p = o.pilar[0];
             planta_pilar_t &s = p.planta[p.numPlantas - 1];
-            descpiez_libera(s.pieza, o.datosRes.series_perfiles, 0);
+            descpiez_libera(s.pieza, o.datosRes.series_perfiles);
             s.pieza = descpiez_crea_metalica(pletina(), FALSO);
             pov_pon_tablas_antiguas(pov_tablas_antiguas_de_prueba);
             pov_pon_perfiles(&s_perfiles);

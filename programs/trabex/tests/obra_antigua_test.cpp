@@ -96,7 +96,7 @@ TEST_P(TrabexObraAntigua, UnPilarCircularSeTraeYSeDibujaEnLaPlanta)
     ASSERT_EQ(vdefObra.numPilares, 2);
     for (int k = 0; k < vdefObra.pilar[1].numPlantas; k++) {
         ASSERT_NE(vdefObra.pilar[1].planta[k].pieza, nullptr);
-        EXPECT_EQ(descpiez_tipo(vdefObra.pilar[1].planta[k].pieza), DESCPIEZ_CIRCULO);
+        EXPECT_EQ(descpiez_tipo(vdefObra.pilar[1].planta[k].pieza), DESCPIEZ_HORMIGON_CIRCULAR);
         EXPECT_DOUBLE_EQ(descpiez_hdiam(vdefObra.pilar[1].planta[k].pieza), 0.4);
     }
     obra_libera(&vdefObra);

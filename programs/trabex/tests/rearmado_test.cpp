@@ -50,7 +50,7 @@ protected:
             for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
                 const tramo_result_t *s = obtramo_resultado(p, t);
                 if (s == NULL || s->insuficiente ||
-                    (s->tipoPil == DESCPIEZ_CIRCULO ? s->rc.barras.numBarras : s->rr.esq.numBarras) == 0)
+                    (s->tipoPil == DESCPIEZ_HORMIGON_CIRCULAR ? s->rc.barras.numBarras : s->rr.esq.numBarras) == 0)
                     todos = false;
             }
             if (todos) r.disenados++;

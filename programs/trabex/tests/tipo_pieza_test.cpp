@@ -60,7 +60,7 @@ TEST_F(TrabexTipoPieza, ElSelectorCambiaElTipoDeLaPiezaDeUnaPlanta)
     }));
     const std::vector<int> antes = tipos_p2();
     ASSERT_GE(antes.size(), 2u);
-    for (int t : antes) ASSERT_EQ(t, DESCPIEZ_RECTANGULO);
+    for (int t : antes) ASSERT_EQ(t, DESCPIEZ_HORMIGON_RECTANGULAR);
     for (bool elige : {false, true}) {
         SCOPED_TRACE(elige);
         GuionSesion g;
@@ -80,8 +80,8 @@ TEST_F(TrabexTipoPieza, ElSelectorCambiaElTipoDeLaPiezaDeUnaPlanta)
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         const std::vector<int> despues = tipos_p2();
         ASSERT_EQ(despues.size(), antes.size());
-        EXPECT_EQ(despues.back(), elige ? DESCPIEZ_CIRCULO : DESCPIEZ_RECTANGULO);
-        for (size_t f = 0; f + 1 < despues.size(); f++) EXPECT_EQ(despues[f], DESCPIEZ_RECTANGULO) << f;
+        EXPECT_EQ(despues.back(), elige ? DESCPIEZ_HORMIGON_CIRCULAR : DESCPIEZ_HORMIGON_RECTANGULAR);
+        for (size_t f = 0; f + 1 < despues.size(); f++) EXPECT_EQ(despues[f], DESCPIEZ_HORMIGON_RECTANGULAR) << f;
     }
 }
 

@@ -264,7 +264,7 @@ TEST_F(ConTextos, Platabandas_ElEspesorFrenteAlCantoDelCanal)
     arr_Destruir(datos);
     // the warning, on a channel of a series
     SeriesMiembro s({{DEFPERF_CANAL_LAMINADA, "UPN"}});
-    perfil_t *perfil = descperf_crea_de_serie(0, 0, s.a);
+    descr_perfil_t *perfil = descperf_crea_de_serie(0, 0, s.a);
     const double canto = descperf_valor_dato(perfil, s.a, defperf_indice_tipo_dato_real(7, DATPERF_CANTO));
     EXPECT_TRUE(plataban_verifica_espesor(perfil, s.a, 0.4 * canto - 0.0001));
     BOOL bien = CIERTO;

@@ -42,9 +42,9 @@ struct Series {
 TEST(DescripcionPerfil, IgualdadDeDatosPropiosConTolerancia)
 {
     array_t *d1 = pletina(0.1, 0.01), *d2 = pletina(0.1 + 5e-7, 0.01), *d3 = pletina(0.1 + 2e-6, 0.01);
-    perfil_t *a = descperf_crea(9, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d1, NULL);
-    perfil_t *b = descperf_crea(9, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d2, NULL);
-    perfil_t *c = descperf_crea(9, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d3, NULL);
+    descr_perfil_t *a = descperf_crea(9, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d1, NULL);
+    descr_perfil_t *b = descperf_crea(9, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d2, NULL);
+    descr_perfil_t *c = descperf_crea(9, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d3, NULL);
     EXPECT_TRUE(descperf_iguales(a, b));
     EXPECT_FALSE(descperf_iguales(a, c));
     array_t *copia = descperf_datos(a, NULL);
@@ -52,14 +52,14 @@ TEST(DescripcionPerfil, IgualdadDeDatosPropiosConTolerancia)
     EXPECT_EQ(arr_GetDouble(copia, 0), 0.1);
     EXPECT_NE(copia, a->datos_perfil);   // the caller's copy
     arr_Destruir(copia);
-    for (perfil_t *p : {a, b, c}) descperf_libera(&p);
+    for (descr_perfil_t *p : {a, b, c}) descperf_libera(&p);
     for (array_t *d : {d1, d2, d3}) arr_Destruir(d);
 }
 
 TEST(DescripcionPerfil, CambiarDePerfilEnLaSerie)
 {
     Series s;
-    perfil_t *p = descperf_crea_de_serie(0, 0, s.a);
+    descr_perfil_t *p = descperf_crea_de_serie(0, 0, s.a);
     const char *antes = p->nombre_perfil_debug;
     descperf_cambia_indice_perfil(p, s.a, 0);
     EXPECT_EQ(p->nombre_perfil_debug, antes);   // the same string, untouched
@@ -85,12 +85,12 @@ TEST(DescripcionPerfil, UnPerfilPropioPasaLaRevisionDeCotas)
 TEST(DescripcionPerfil, FormasGuardadasQueSeRechazan)
 {
     Series s;
-    perfil_t *p = descperf_crea_de_serie(0, 1, s.a);
+    descr_perfil_t *p = descperf_crea_de_serie(0, 1, s.a);
     const std::string bueno = escribe([&](FILE *f) { descperf_graba(p, f, s.a); });
     EXPECT_EQ(bueno, std::string("\x01") + u16(9) + u16(0) + u16(0) + u16(1) + u16(5) + "PL120");
     // version 0: the type comes from the caller
     const uint16_t tipo = 9;
-    perfil_t *v0 = lee_de<perfil_t *>(std::string(1, '\0') + bueno.substr(3), [&](FILE *f) { return descperf_lee(f, s.a, &tipo); });
+    descr_perfil_t *v0 = lee_de<descr_perfil_t *>(std::string(1, '\0') + bueno.substr(3), [&](FILE *f) { return descperf_lee(f, s.a, &tipo); });
     EXPECT_TRUE(descperf_iguales(p, v0));
     descperf_libera(&v0);
     const char *const LECTURA = "rror (leyendo|LEYENDO)";
@@ -102,10 +102,10 @@ TEST(DescripcionPerfil, FormasGuardadasQueSeRechazan)
     tipo_otro[1] = 10;
     const std::string propio_corto = std::string("\x01") + u16(9) + u16(1) + u32(1) + f64(0.1);
     for (const std::string &malo : {version, forma, serie, nombre, tipo_otro, propio_corto})
-        EXPECT_EXIT(lee_de<perfil_t *>(malo, [&](FILE *f) { return descperf_lee(f, s.a, NULL); }),
+        EXPECT_EXIT(lee_de<descr_perfil_t *>(malo, [&](FILE *f) { return descperf_lee(f, s.a, NULL); }),
                     testing::ExitedWithCode(4), LECTURA);
     for (size_t n = 0; n < bueno.size(); n++)
-        EXPECT_EXIT(lee_de<perfil_t *>(bueno.substr(0, n), [&](FILE *f) { return descperf_lee(f, s.a, NULL); }),
+        EXPECT_EXIT(lee_de<descr_perfil_t *>(bueno.substr(0, n), [&](FILE *f) { return descperf_lee(f, s.a, NULL); }),
                     testing::ExitedWithCode(4), LECTURA)
             << n;
     descperf_libera(&p);

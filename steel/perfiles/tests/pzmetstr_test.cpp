@@ -391,7 +391,7 @@ namespace {
 // between generic links and the composite member's modular ratio.
 TEST_F(Miembros, LosAtributosSobreElMiembro)
 {
-    perfil_t *ipe = descperf_crea_de_serie(0, 0, series.a);
+    descr_perfil_t *ipe = descperf_crea_de_serie(0, 0, series.a);
     array_t *di = descperf_datos(ipe, series.a);
     const double canto = defperf_valor_dato_real(0, di, DATPERF_CANTO), tf = defperf_valor_dato_real(0, di, DATPERF_ESPESOR_ALA);
     arr_Destruir(di);
