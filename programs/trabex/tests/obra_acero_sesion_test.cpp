@@ -55,8 +55,8 @@ miembro_metalico_t *pletina()
 }
 // The job's series, for the profile of a member of a series.
 array_t *s_series = NULL;
-perfil_t *perfil_de_pieza(const descpiez_t *p) { return descperf_copia(descpiez_piezamet(p)->perfil, s_series); }
-void referencia_antigua(const perfil_t *, uint16_t *serie, uint16_t *indice)
+descr_perfil_t *perfil_de_pieza(const descpiez_t *p) { return descperf_copia(descpiez_piezamet(p)->perfil, s_series); }
+void referencia_antigua(const descr_perfil_t *, uint16_t *serie, uint16_t *indice)
 {
     *serie = 0;
     *indice = 1;
@@ -114,7 +114,7 @@ protected:
             pilar_t &p = o.pilar[0];
             *ref = p.ref;
             planta_pilar_t &s = p.planta[planta < p.numPlantas ? planta : p.numPlantas - 1];
-            descpiez_libera(s.pieza, o.datosRes.series_perfiles, 0);
+            descpiez_libera(s.pieza, o.datosRes.series_perfiles);
             s.pieza = descpiez_crea_metalica(pletina(), FALSO);
             graba_version_39(ruta, o);
         });
