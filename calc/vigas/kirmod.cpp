@@ -1,7 +1,10 @@
 #define MODULO_FUENTE "kirmod (KIRVO)"
 #include "kirmod.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "buffers.h"
@@ -23,6 +26,46 @@ static int64_t tamanyo(FILE *f)
     const int64_t t = lc_ftell(f);
     lc_fseek(f, 0, SEEK_SET);
     return t;
+}
+
+// The ends across which a beam goes on (kirmod.h).
+static void marca_continuas(std::vector<kir_barra_modelo_t> &v, std::vector<uint32_t> &apoyos)
+{
+    std::sort(apoyos.begin(), apoyos.end());
+    std::map<uint32_t, std::vector<std::pair<size_t, int>>> en;   // node: (bar, its end) of the beam bars there
+    for (size_t i = 0; i < v.size(); i++)
+        for (int e = 0; e < 2; e++)
+            if (v[i].nudo[e] != 0) en[v[i].nudo[e]].push_back({i, e});
+    auto direccion = [&](size_t i, double *dx, double *dy) {
+        const double x = v[i].xext - v[i].xorg, y = v[i].yext - v[i].yorg, l = hypot(x, y);
+        *dx = l > 0. ? x / l : 0., *dy = l > 0. ? y / l : 0.;
+    };
+    auto alineadas = [&](size_t a, size_t b) {
+        double ax, ay, bx, by;
+        direccion(a, &ax, &ay), direccion(b, &bx, &by);
+        return fabs(ax * by - ay * bx) <= 1e-3;
+    };
+    for (auto &par : en) {
+        if (std::binary_search(apoyos.begin(), apoyos.end(), par.first)) continue;
+        const std::vector<std::pair<size_t, int>> &bs = par.second;
+        for (const auto &[i, e] : bs) {
+            // the bars there on this one's line, and those across it
+            std::vector<size_t> enLinea, cruzan;
+            for (const auto &[j, f] : bs)
+                if (j != i) (alineadas(i, j) ? enLinea : cruzan).push_back(j);
+            if (enLinea.size() != 1) continue;
+            // across: one beam ending here bears on this one; two going on cross it
+            if (cruzan.size() > 1) continue;
+            const size_t j = enLinea[0];
+            // the other bar lies beyond the node, not over this one
+            double dx, dy;
+            direccion(i, &dx, &dy);
+            const double mi = (v[i].xorg + v[i].xext) / 2. * dx + (v[i].yorg + v[i].yext) / 2. * dy;
+            const double mj = (v[j].xorg + v[j].xext) / 2. * dx + (v[j].yorg + v[j].yext) / 2. * dy;
+            const double nodo = e == 0 ? v[i].xorg * dx + v[i].yorg * dy : v[i].xext * dx + v[i].yext * dy;
+            if ((mi - nodo) * (mj - nodo) < 0.) v[i].continua[e] = CIERTO;
+        }
+    }
 }
 
 void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num)
@@ -61,6 +104,7 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
         lc_fseek(p, 0, SEEK_SET);
     }
     std::vector<kir_barra_modelo_t> v;
+    std::vector<uint32_t> apoyos;   // nodes of elements that bear a beam
     int32_t ret = -1;
     if ((int64_t)saltar + numGenerales > (tp - cabecera) / tamRegistro) {
         aviso_interno("El indice %s no tiene los %lu elementos del modelo", FALSO, ruta_pos,
@@ -102,6 +146,10 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                 b.xorg = r->xorg + r->dxorg, b.yorg = r->yorg + r->dyorg, b.zorg = r->zorg + r->dzorg;
                 b.xext = r->xext + r->dxext, b.yext = r->yext + r->dyext, b.zext = r->zext + r->dzext;
                 if (r->tipo != 'G') b.b = r->b, b.h = r->h;
+                if (vars != NULL && vars->nevab >= 6 && vars->locel != NULL) {
+                    b.nudo[0] = vars->locel[0] > 0 ? (uint32_t)(vars->locel[0] + 2) / 3u : 0u;
+                    b.nudo[1] = vars->locel[3] > 0 ? (uint32_t)(vars->locel[3] + 2) / 3u : 0u;
+                }
                 v.push_back(b);
             } else if (viguetas != NULL && de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia &&
                        de.num_puntos_esf == 0 && vars != NULL && vars->nevab >= 6 && vars->locel != NULL) {
@@ -114,6 +162,12 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                 j.xext = r->xext + r->dxext, j.yext = r->yext + r->dyext;
                 j.z = r->zorg + r->dzorg;
                 viguetas->push_back(j);
+            } else if (vars != NULL && vars->locel != NULL &&
+                       !(de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia &&
+                         de.num_puntos_esf == 0)) {
+                // a column, a wall, a fictitious connection, anything but a joist: its nodes bear
+                for (int k = 0; k < vars->nevab; k++)
+                    if (vars->locel[k] > 0) apoyos.push_back((uint32_t)(vars->locel[k] + 2) / 3u);
             }
             fr_libera_datos_elem(vars, &de);
         }
@@ -125,6 +179,7 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
         if (viguetas != NULL) viguetas->clear();
         return -1;
     }
+    marca_continuas(v, apoyos);
     *barras = (kir_barra_modelo_t *)mem_calloc(v.empty() ? 1 : v.size(), sizeof(kir_barra_modelo_t));
     if (!v.empty()) memcpy(*barras, v.data(), v.size() * sizeof(kir_barra_modelo_t));
     kir_fija_posiciones(*barras, (int32_t)v.size());
