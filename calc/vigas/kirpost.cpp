@@ -497,6 +497,7 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             tl.areaSupDer = a.asSupDer * 1e4;
             tl.areaEst = a.aswS * 1e4;
             for (int q = 0; q < KIR_SECCIONES; q++) tl.mPerm[q] = tv.mPerm[q], tl.mSobre[q] = tv.mSobre[q];
+            tl.envolvente = tv.en;
             fr.tramos.push_back(tl);
         }
         res->porticos.push_back(fr);

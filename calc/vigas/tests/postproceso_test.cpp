@@ -446,3 +446,105 @@ TEST_F(Postproceso, VariosHilosDanLosMismosFicherosQueUno)
 }
 
 }  // namespace
+
+namespace {
+
+// A beam on three columns (x = 0, 4.2, 8.4 m) carrying a joist every
+// 0.70 m: the model splits it into twelve bars at the joist nodes.  By
+// hand, for P = 2 t at x = 0.7, 1.4, ..., 3.5 and 4.9, ..., 7.7 (the
+// joists over the columns bear on them): the support moment
+// M_B = -2 P sum a (L^2 - a^2) / (4 L^2) = -P 108.045 / 35.28 = -3.0625 P
+// (q L^2 / 8 = 3.15 P with q = P / 0.7), the reactions
+// R_A = P (5 L - 10.5) / L + M_B / L = 1.770833 P and R_B = 10 P - 2 R_A =
+// 6.458333 P (3 q L / 8 = 2.25 P, 10 q L / 8 = 7.5 P spread over the whole
+// span, of which the joists over the columns go straight down).
+const double P = 2., L = 4.2, RA = 1.7708333333333333 * P;
+
+double momento(double x)   // along the beam, symmetric about B
+{
+    if (x > L) x = 2. * L - x;
+    double m = RA * x;
+    for (int k = 1; k <= 5; k++)
+        if (0.7 * k < x) m -= P * (x - 0.7 * k);
+    return m;
+}
+double cortante(double x)   // just past x
+{
+    const bool segundo = x >= L - 1e-9;
+    const double xs = segundo ? 2. * L - x : x;   // mirrored: the shear changes sign
+    double v = RA;
+    for (int k = 1; k <= 5; k++)
+        if (0.7 * k < xs - 1e-9) v -= P;
+    return segundo ? -v : v;
+}
+
+}  // namespace
+
+TEST_F(Postproceso, UnaVigaContinuaSobreViguetasSeDimensionaPorVanosEntreApoyos)
+{
+    // twelve bars of 0.70 m, the tenth drawn backwards; node k at x = 0.7 (k - 1)
+    std::vector<kir_barra_modelo_t> bs(12);
+    std::string s;
+    for (int i = 0; i < 12; i++) {
+        const bool atras = i == 9;
+        const double x0 = 0.7 * i, x1 = 0.7 * (i + 1);
+        kir_barra_modelo_t &b = bs[i];
+        b = kir_barra_modelo_t{};
+        b.barra = {i + 1, FPE_BARRAS, 2, NULL, 10 * i, FALSO};
+        b.ielem = (uint32_t)i;
+        b.xorg = atras ? x1 : x0, b.xext = atras ? x0 : x1;
+        b.zorg = b.zext = 3.;
+        b.b = 0.30, b.h = 0.50;
+        b.nudo[0] = (uint32_t)(atras ? i + 2 : i + 1), b.nudo[1] = (uint32_t)(atras ? i + 1 : i + 2);
+        // the beam goes on across every joist node; the columns' nodes 1, 7 and 13 bear it
+        for (int e = 0; e < 2; e++) b.continua[e] = b.nudo[e] != 1 && b.nudo[e] != 7 && b.nudo[e] != 13;
+        // forces at its two points, as the bar runs (a backward bar's shear is the other sign)
+        for (double x : {b.xorg, b.xext}) {
+            const double v = cortante(x0 + 1e-6) * (atras ? -1. : 1.);
+            for (double w : {v, momento(x), 0., 0., 0.}) s += prueba_le64(w);
+        }
+    }
+    UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
+    kir_resumen_t r;
+    ASSERT_TRUE(kir_postprocesa(&c, bs.data(), 12, &rutas, &r));
+    EXPECT_EQ(r.vanos, 2);
+    ASSERT_EQ(r.porticos.size(), 1u);
+    const std::vector<kir_tramo_linea_t> &t = r.porticos[0].tramos;
+    ASSERT_EQ(t.size(), 2u);
+    for (int v = 0; v < 2; v++) {
+        EXPECT_NEAR(t[v].org[0], L * v, 1e-12) << v;
+        EXPECT_NEAR(t[v].ext[0], L * (v + 1), 1e-12) << v;
+        // section q at 0.30 q m of the span: 1.5 P-load moments; the sections over
+        // joists (q = 0, 7, 14) take the shear on both sides
+        for (int q = 0; q < 15; q++) {
+            const double x = L * v + 0.3 * q;
+            EXPECT_NEAR(t[v].mPerm[q], momento(x), 1e-9) << v << " " << q;
+            EXPECT_NEAR(t[v].envolvente.mmax[q], 1.5 * momento(x), 1e-9) << v << " " << q;
+            const double izq = cortante(x - 1e-6), der = cortante(x + 1e-6);
+            const bool junta = q % 7 == 0;
+            const double vmax = junta && q > 0 && q < 14 ? fmax(izq, der) : (q == 14 ? izq : der);
+            const double vmin = junta && q > 0 && q < 14 ? fmin(izq, der) : (q == 14 ? izq : der);
+            EXPECT_NEAR(t[v].envolvente.vmax[q], 1.5 * vmax, 1e-9) << v << " " << q;
+            EXPECT_NEAR(t[v].envolvente.vmin[q], 1.5 * vmin, 1e-9) << v << " " << q;
+        }
+    }
+    // the hand figures: the support moment and the three reactions
+    EXPECT_NEAR(t[0].envolvente.mmin[14], 1.5 * -3.0625 * P, 1e-9);
+    EXPECT_NEAR(t[1].envolvente.mmin[0], 1.5 * -3.0625 * P, 1e-9);
+    EXPECT_NEAR(t[0].envolvente.vmax[0], 1.5 * RA, 1e-9);
+    EXPECT_NEAR(t[1].envolvente.vmin[14], -1.5 * RA, 1e-9);
+    EXPECT_NEAR(t[1].envolvente.vmax[0] - t[0].envolvente.vmin[14], 1.5 * 6.4583333333333333 * P, 1e-9);
+    kir_libera_resumen(&r);
+    // ARMVIGAS.DAT holds one line of two spans of 4.20 m
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    fav_posiciona(fav_sector_grupo(1), 1);
+    EXPECT_EQ(fav_lee_entero(), 1);
+    fav_posiciona(fav_sector_grupo(1), 3);
+    EXPECT_EQ(fav_lee_entero() >> 8, 2);
+    fav_terminar_lectura();
+    // every bar keeps its own envelope in barra.pes
+    FILE *f = lc_fopen("\\barra.pes", "rb", "prueba", __LINE__);
+    double mx[FPE_MAX_VALORES], mn[FPE_MAX_VALORES];
+    for (int i = 1; i <= 12; i++) EXPECT_EQ(fpe_lee_o_graba(i, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31) << i;
+    lc_fclose(f);
+}
