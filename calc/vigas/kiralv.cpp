@@ -15,6 +15,9 @@
 
 #define TOL 1e-3   // m: points that are one
 
+// the module's own records: kept out of the program's other records of the same name
+namespace {
+
 typedef struct {
     int32_t barra;          // index in the bars
     double t;               // abscissa of its mid-point along the beam's own direction
@@ -23,7 +26,22 @@ typedef struct {
 typedef struct {
     int32_t barra;
     punto_t ini, fin;       // its ends in the walk's order
+    int salida, entrada;    // the bar's ends (0 origin, 1 end) at fin and at ini
 } paso_t;
+
+typedef struct {
+    punto_t ini, fin;       // a calculation span's ends in the walk's order
+} tramo_calc_t;
+
+}  // namespace
+
+// Whether the beam goes on from paso a into paso b: no support between them (kirmod.h).
+static BOOL sigue(const kir_barra_modelo_t *barras, const paso_t &a, const paso_t &b)
+{
+    const kir_barra_modelo_t &x = barras[a.barra], &y = barras[b.barra];
+    return x.continua[a.salida] && y.continua[b.entrada] && x.nudo[a.salida] != 0 &&
+           x.nudo[a.salida] == y.nudo[b.entrada];
+}
 
 static double dist(const punto_t &a, const punto_t &b) { return hypot(b.x - a.x, b.y - a.y); }
 
@@ -62,7 +80,7 @@ static std::vector<en_viga_t> barras_de_viga(const viga_t *vi, const kir_barra_m
 }
 
 // The frame of the group whose spans are the walk's, in its order; 0 when none.
-static uint16_t portico_de(uint16_t grupo, const std::vector<paso_t> &pasos, const std::vector<kir_linea_portico_t> &ps)
+static uint16_t portico_de(uint16_t grupo, const std::vector<tramo_calc_t> &pasos, const std::vector<kir_linea_portico_t> &ps)
 {
     for (const kir_linea_portico_t &l : ps) {
         if (l.grupo != grupo || l.tramos.size() != pasos.size()) continue;
@@ -124,7 +142,8 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
         for (size_t k = 0; k < c; k++) {
             const kir_barra_modelo_t &b = barras[bs[j][directa[j] ? k : c - 1 - k].barra];
             const punto_t o = {b.xorg, b.yorg}, e = {b.xext, b.yext};
-            pasos.push_back({bs[j][directa[j] ? k : c - 1 - k].barra, directa[j] ? o : e, directa[j] ? e : o});
+            pasos.push_back({bs[j][directa[j] ? k : c - 1 - k].barra, directa[j] ? o : e, directa[j] ? e : o,
+                             directa[j] ? 1 : 0, directa[j] ? 0 : 1});
         }
         salida = pasos.back().fin;
     }
@@ -159,26 +178,36 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
     a->origen = a->origen_ext = pasos.front().ini;
     a->extremo = a->extremo_ext = pasos.back().fin;
 
-    // the calculation spans: the bars in the walk's order
-    const uint16_t s = (uint16_t)pasos.size();
+    // the calculation spans: the bars in the walk's order joined while the
+    // beam goes on across their joint, as KIRVO designs them
+    std::vector<tramo_calc_t> tramos;
+    std::vector<double> inicios;   // where each starts along the walk
+    double x = 0.;
+    for (size_t k = 0; k < pasos.size(); k++) {
+        if (k > 0) x += dist(pasos[k - 1].fin, pasos[k].ini);   // the gap inside a column
+        if (k == 0 || !sigue(barras, pasos[k - 1], pasos[k])) {
+            tramos.push_back({pasos[k].ini, pasos[k].fin});
+            inicios.push_back(x);
+        }
+        tramos.back().fin = pasos[k].fin;
+        x += dist(pasos[k].ini, pasos[k].fin);
+    }
+    const uint16_t s = (uint16_t)tramos.size();
     a->ntramos_calc = s;
     a->valores_tramos = (double *)mem_calloc((size_t)s + 1, sizeof(double));
     a->orgsTramos = (punto_t *)mem_calloc(s, sizeof(punto_t));
     a->extsTramos = (punto_t *)mem_calloc(s, sizeof(punto_t));
     a->numeroEnGrupoTramos = (uint16_t *)mem_calloc(s, sizeof(uint16_t));
     a->numeroTotalTramos = (uint16_t *)mem_calloc(s, sizeof(uint16_t));
-    double x = 0.;
     for (uint16_t k = 0; k < s; k++) {
-        if (k > 0) x += dist(pasos[k - 1].fin, pasos[k].ini);   // the gap inside a column
-        a->valores_tramos[k] = x;
-        x += dist(pasos[k].ini, pasos[k].fin);
-        a->orgsTramos[k] = pasos[k].ini;
-        a->extsTramos[k] = pasos[k].fin;
+        a->valores_tramos[k] = inicios[k];
+        a->orgsTramos[k] = tramos[k].ini;
+        a->extsTramos[k] = tramos[k].fin;
         a->numeroEnGrupoTramos[k] = ++*enGrupo;
         a->numeroTotalTramos[k] = ++*total;
     }
     a->valores_tramos[s] = x;
-    a->numero_portico = portico_de(grupo, pasos, porticos);
+    a->numero_portico = portico_de(grupo, tramos, porticos);
     return CIERTO;
 }
 

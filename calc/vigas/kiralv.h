@@ -21,8 +21,9 @@
 //                nudo_inicial 0 (no support pieces in entrebar.pes yet);
 //   trimmers     none marked (acBroch 0);
 //   design spans one a beam (tramos: first and last beam the beam itself).
-// The calculation spans are the bars in the walk's order (each a span of
-// KIRVO's design): valores_tramos their boundaries along the walk (from
+// The calculation spans are KIRVO's design spans: the bars in the walk's
+// order, joined across every joint where the beam goes on (kirmod.h: no
+// support there), valores_tramos their boundaries along the walk (from
 // 0 at the start of the first, the gaps inside the columns counted),
 // orgsTramos and extsTramos their ends, numeroEnGrupoTramos and
 // numeroTotalTramos their places in the group and in the job (running

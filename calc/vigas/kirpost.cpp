@@ -21,6 +21,9 @@
 
 /* ---------------------------------------------------------------- beam lines */
 
+// the module's own records: kept out of the program's other records of the same name
+namespace {
+
 typedef struct {
     int barra;        // index in the bars
     double t;         // abscissa of its start along the line
@@ -30,6 +33,8 @@ typedef struct {
     uint16_t grupo;
     std::vector<vano_t> vanos;
 } linea_t;
+
+}  // namespace
 
 static int nivel_de(const kir_calculo_t *c, double z)
 {
@@ -131,10 +136,12 @@ static unsigned num_hilos(const kir_calculo_t *c)
 
 // A span to design: what the sequential pass gathers and what the design
 // gives back.
+namespace {
+
 typedef struct {
     uint16_t grupo;
     int k, n, p, i;                 // span k of n of frame p; i its first bar
-    std::vector<std::vector<int>> lugares;   // its bars place by place along the line (the group's floors)
+    std::vector<std::vector<int>> capas;     // its bars in order along the line, floor by floor (the first floor first)
     double t0, t1;                  // its ends along the line
     kir_envolvente_t en;            // its envelope at its own sections (no combinations)
     double mPerm[KIR_SECCIONES], mSobre[KIR_SECCIONES];
@@ -144,6 +151,8 @@ typedef struct {
     kir_armado_t a;                 // the design or the check
     kir_vano_arm_t va;
 } vano_trabajo_t;
+
+}  // namespace
 
 // The ends of bar b along its line (it runs along it, or against it when reversed).
 static void abscisas_linea(const kir_barra_modelo_t &b, double *t0, double *t1)
@@ -178,48 +187,44 @@ static BOOL lee_puntos(const kir_barra_t *b, uint16_t numHip, FILE *f, std::vect
 // its length from its start), each section's forces taken from the bar
 // holding it at its own abscissa on that bar (a reversed bar's shear and
 // torsion change sign along the line).  A section at the joint of two bars
-// takes both (the shear jumps under a point load there); the bars of the
-// group's floors at one place give one envelope each, and the span keeps
-// the widest.  The permanent and live moments along the span are those of
+// takes both (the shear jumps under a point load there); the bars of each
+// of the group's floors give one envelope, and the span keeps the widest.  The permanent and live moments along the span are those of
 // the first floor's bars.  FALSO when a bar's forces cannot be read.
 static BOOL envolvente_vano(const kir_calculo_t *c, const kir_barra_modelo_t *barras, FILE *ehp,
                             vano_trabajo_t *tv)
 {
     const uint16_t nh = c->numHip;
     std::map<int, std::vector<double>> puntos;
-    for (const std::vector<int> &l : tv->lugares)
+    for (const std::vector<int> &l : tv->capas)
         for (int i : l)
             if (!lee_puntos(&barras[i].barra, nh, ehp, &puntos[i])) return FALSO;
-    size_t capas = 1;
-    for (const std::vector<int> &l : tv->lugares) capas = std::max(capas, l.size());
     std::vector<double> secc((size_t)nh * KIR_SECCIONES * KIR_ESF_SECCION), uno((size_t)nh * KIR_ESF_SECCION);
     std::vector<double> hip(KIR_SECCIONES * KIR_ESF_SECCION);
     const double largo = tv->t1 - tv->t0;
     BOOL primera = CIERTO;
-    for (size_t capa = 0; capa < capas; capa++)
+    for (const std::vector<int> &capa : tv->capas)
         for (int lado = 0; lado < 2; lado++) {
             for (int q = 0; q < KIR_SECCIONES; q++) {
                 const double sq = tv->t0 + largo * q / (KIR_SECCIONES - 1);
-                // the place holding the section: the first reaching it, or the last starting before it
+                // the floor's bar holding the section: the first reaching it, or the last starting before it
                 size_t k = 0;
                 if (lado == 0) {
-                    while (k + 1 < tv->lugares.size()) {
+                    while (k + 1 < capa.size()) {
                         double a, z;
-                        abscisas_linea(barras[tv->lugares[k][0]], &a, &z);
+                        abscisas_linea(barras[capa[k]], &a, &z);
                         if (z >= sq - 1e-9) break;
                         k++;
                     }
                 } else {
-                    k = tv->lugares.size() - 1;
+                    k = capa.size() - 1;
                     while (k > 0) {
                         double a, z;
-                        abscisas_linea(barras[tv->lugares[k][0]], &a, &z);
+                        abscisas_linea(barras[capa[k]], &a, &z);
                         if (a <= sq + 1e-9) break;
                         k--;
                     }
                 }
-                const std::vector<int> &l = tv->lugares[k];
-                const int i = l[std::min(capa, l.size() - 1)];
+                const int i = capa[k];
                 const kir_barra_modelo_t &bm = barras[i];
                 double a, z;
                 abscisas_linea(bm, &a, &z);
@@ -415,20 +420,41 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
     for (size_t l = 0; l < ls.size() && bien; l++) {
         const linea_t &ln = ls[l];
         primerTrabajo[l] = trabajos.size();
-        std::vector<std::vector<int>> lugares;
-        double tUltimo = 0.;
-        for (const vano_t &v : ln.vanos) {
-            if (!conEsf[v.barra]) continue;
-            if (!lugares.empty() && fabs(v.t - tUltimo) <= 1e-3) lugares.back().push_back(v.barra);
-            else lugares.push_back({v.barra});
-            tUltimo = v.t;
+        // the line's bars with forces floor by floor, in order along it (the first floor first)
+        std::map<int, std::vector<int>> porNivel;
+        for (const vano_t &v : ln.vanos)
+            if (conEsf[v.barra]) porNivel[nivel_de(c, barras[v.barra].zorg)].push_back(v.barra);
+        if (porNivel.empty()) continue;
+        // the supports: every joint of a floor's bars the beam does not go on across
+        std::vector<double> cortes;
+        for (const auto &par : porNivel)
+            for (size_t k = 1; k < par.second.size(); k++)
+                if (!continua_en(barras[par.second[k - 1]], barras[par.second[k]])) {
+                    double a, z;
+                    abscisas_linea(barras[par.second[k]], &a, &z);
+                    cortes.push_back(a);
+                }
+        std::sort(cortes.begin(), cortes.end());
+        std::vector<double> apoyos;
+        for (double t : cortes)
+            if (apoyos.empty() || t - apoyos.back() > 1e-3) apoyos.push_back(t);
+        // each floor's bars into the span holding their mid-points
+        std::vector<std::vector<std::vector<int>>> tramos(apoyos.size() + 1);
+        for (const auto &par : porNivel) {
+            for (std::vector<std::vector<int>> &t : tramos) t.push_back({});
+            for (int b : par.second) {
+                double a, z;
+                abscisas_linea(barras[b], &a, &z);
+                const size_t k = (size_t)(std::upper_bound(apoyos.begin(), apoyos.end(), (a + z) / 2.) - apoyos.begin());
+                tramos[k].back().push_back(b);
+            }
         }
-        if (lugares.empty()) continue;
-        std::vector<std::vector<std::vector<int>>> tramos;
-        for (size_t k = 0; k < lugares.size(); k++) {
-            if (k == 0 || !continua_en(barras[lugares[k - 1][0]], barras[lugares[k][0]])) tramos.push_back({});
-            tramos.back().push_back(lugares[k]);
-        }
+        // the floors without bars in a span left out of it, the spans without any
+        for (std::vector<std::vector<int>> &t : tramos)
+            t.erase(std::remove_if(t.begin(), t.end(), [](const std::vector<int> &x) { return x.empty(); }), t.end());
+        tramos.erase(std::remove_if(tramos.begin(), tramos.end(),
+                                    [](const std::vector<std::vector<int>> &t) { return t.empty(); }),
+                     tramos.end());
         const int p = ++porticosGrupo[ln.grupo];
         numPortico[l] = p;
         const int n = (int)tramos.size();
@@ -436,10 +462,15 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             vano_trabajo_t tv{};
             const int i = tramos[k][0][0];
             tv.grupo = ln.grupo, tv.k = k, tv.n = n, tv.p = p, tv.i = i;
-            tv.lugares = tramos[k];
-            double a, z;
-            abscisas_linea(barras[i], &tv.t0, &z);
-            abscisas_linea(barras[tramos[k].back()[0]], &a, &tv.t1);
+            tv.capas = tramos[k];
+            tv.t0 = INFINITY, tv.t1 = -INFINITY;
+            for (const std::vector<int> &capa : tv.capas) {
+                double a, z;
+                abscisas_linea(barras[capa.front()], &a, &z);
+                tv.t0 = fmin(tv.t0, a);
+                abscisas_linea(barras[capa.back()], &a, &z);
+                tv.t1 = fmax(tv.t1, z);
+            }
             snprintf(tv.va.nombre, sizeof tv.va.nombre, "V%u.%d.%d", (unsigned)ln.grupo, p, k + 1);
             tv.va.seccion = {barras[i].b, barras[i].h, c->recubrimiento};
             tv.va.longitud = tv.t1 - tv.t0;
@@ -485,7 +516,7 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             vs.push_back(tv.va);
             kir_tramo_linea_t tl{};
             // from the start of its first bar along the line to the end of its last
-            const kir_barra_modelo_t &bm = barras[tv.i], &bu = barras[tv.lugares.back()[0]];
+            const kir_barra_modelo_t &bm = barras[tv.i], &bu = barras[tv.capas[0].back()];
             const double o[3] = {bm.xorg, bm.yorg, bm.zorg}, x[3] = {bm.xext, bm.yext, bm.zext};
             const double uo[3] = {bu.xorg, bu.yorg, bu.zorg}, ux[3] = {bu.xext, bu.yext, bu.zext};
             for (int d = 0; d < 3; d++)

@@ -6,11 +6,13 @@
 // Beam lines (ours): the bars of a group's floors (a bar belongs to the
 // floor whose level is within 1 mm of its axis, and to that floor's group)
 // that lie on one straight line in plan form one line; its bars in order
-// along it, the bars of the group's floors at one place taken together,
-// make its spans between supports: one span runs on across every joint
-// where the beam goes on into the next bar (kirmod.h: a joist node, a beam
-// bearing on it), and ends at a support (a column, a wall, a crossing
-// beam) or at the line's end.  The envelope of a span is taken at its own
+// along it make its spans between supports: one span runs on across every
+// joint where the beam goes on into the next bar (kirmod.h: a joist node, a
+// beam bearing on it), and ends at a support (a column, a wall, a crossing
+// beam) or at the line's end.  The floors of a group are split at the
+// supports of any of them (their bars need not end at the same places: the
+// joists may bear elsewhere on each), each floor's bars going to the span
+// that holds their mid-points.  The envelope of a span is taken at its own
 // 15 sections from the forces of the bars inside it, each at its true
 // abscissa along the span, and the widest over the group's floors.  A
 // line runs along +x, or +y for a line across x; a bar drawn the other way

@@ -256,9 +256,10 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
                     s++;
                 }
             }
-            // the calculation spans: one a bar, numbered in the group and in the job
-            ASSERT_EQ(a->ntramos_calc, s);
-            for (uint16_t t = 0; t < s; t++) {
+            // the calculation spans: the bars joined between supports (over the
+            // joists), one a beam of the floor, numbered in the group and in the job
+            ASSERT_EQ(a->ntramos_calc, n) << "group " << g << " alignment " << k + 1 << ", " << s << " bars";
+            for (uint16_t t = 0; t < a->ntramos_calc; t++) {
                 EXPECT_LT(a->valores_tramos[t], a->valores_tramos[t + 1]);
                 EXPECT_EQ(a->numeroEnGrupoTramos[t], ++enGrupo);
                 EXPECT_EQ(a->numeroTotalTramos[t], ++total);
