@@ -548,3 +548,53 @@ TEST_F(Postproceso, UnaVigaContinuaSobreViguetasSeDimensionaPorVanosEntreApoyos)
     for (int i = 1; i <= 12; i++) EXPECT_EQ(fpe_lee_o_graba(i, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31) << i;
     lc_fclose(f);
 }
+
+// The same beam on the group's two floors, the upper one's joists laid
+// elsewhere (its bars 1.05 m long, carrying half the forces): the spans are
+// still the two between the columns, each floor's bars in its own span, and
+// the envelope the wider of the two: the lower floor's sagging and support
+// moments.
+TEST_F(Postproceso, LasPlantasDeUnGrupoConViguetasEnOtrosSitiosDanLosMismosVanos)
+{
+    c.numNiveles = 3;
+    std::vector<kir_barra_modelo_t> bs;
+    std::string s;
+    auto anyade = [&](double x0, double x1, double z, uint32_t n0, uint32_t n1, bool apoyo0, bool apoyo1, double f) {
+        kir_barra_modelo_t b{};
+        const int i = (int)bs.size();
+        b.barra = {i + 1, FPE_BARRAS, 2, NULL, 10 * i, FALSO};
+        b.ielem = (uint32_t)i;
+        b.xorg = x0, b.xext = x1;
+        b.zorg = b.zext = z;
+        b.b = 0.30, b.h = 0.50;
+        b.nudo[0] = n0, b.nudo[1] = n1;
+        b.continua[0] = !apoyo0, b.continua[1] = !apoyo1;
+        for (double x : {x0, x1})
+            for (double w : {f * cortante(x0 + 1e-6), f * momento(x), 0., 0., 0.}) s += prueba_le64(w);
+        bs.push_back(b);
+    };
+    for (int i = 0; i < 12; i++)   // the lower floor: node k at 0.7 (k - 1), columns at 1, 7, 13
+        anyade(0.7 * i, 0.7 * (i + 1), 3., (uint32_t)i + 1, (uint32_t)i + 2, i == 0 || i == 6, i == 5 || i == 11, 1.);
+    for (int i = 0; i < 8; i++)    // the upper floor: node 101 + k at 1.05 k, columns at 101, 105, 109
+        anyade(1.05 * i, 1.05 * (i + 1), 6., 101u + (uint32_t)i, 102u + (uint32_t)i, i == 0 || i == 4, i == 3 || i == 7,
+               0.5);
+    UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
+    kir_resumen_t r;
+    ASSERT_TRUE(kir_postprocesa(&c, bs.data(), (int32_t)bs.size(), &rutas, &r));
+    EXPECT_EQ(r.vanos, 2);
+    ASSERT_EQ(r.porticos.size(), 1u);
+    const std::vector<kir_tramo_linea_t> &t = r.porticos[0].tramos;
+    ASSERT_EQ(t.size(), 2u);
+    for (int v = 0; v < 2; v++) {
+        EXPECT_NEAR(t[v].org[0], L * v, 1e-12) << v;
+        EXPECT_NEAR(t[v].ext[0], L * (v + 1), 1e-12) << v;
+        for (int q = 0; q < 15; q++) {   // the sagging moments are the lower floor's
+            if (momento(L * v + 0.3 * q) >= 0.) {
+                EXPECT_NEAR(t[v].envolvente.mmax[q], 1.5 * momento(L * v + 0.3 * q), 1e-9) << v << " " << q;
+            }
+        }
+    }
+    EXPECT_NEAR(t[0].envolvente.mmin[14], 1.5 * -3.0625 * P, 1e-9);
+    EXPECT_NEAR(t[1].envolvente.mmin[0], 1.5 * -3.0625 * P, 1e-9);
+    kir_libera_resumen(&r);
+}
