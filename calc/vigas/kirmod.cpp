@@ -68,6 +68,50 @@ static void marca_continuas(std::vector<kir_barra_modelo_t> &v, std::vector<uint
     }
 }
 
+// The uses of substructures lie in the element file between the general
+// records (the index holds elements only): the nodes every shear wall's
+// use joins into *muros, each with its use (from 1, in the file's order).  A stretch that does not read as uses is left.
+static void usos_de_muros(FILE *d, int64_t td, std::vector<std::pair<uint32_t, uint32_t>> registros,
+                          const fr_opciones_lectura_t *op, fr_buffer_t *buf,
+                          std::vector<std::pair<uint32_t, uint16_t>> *muros)
+{
+    std::sort(registros.begin(), registros.end());
+    std::vector<std::pair<int64_t, int64_t>> huecos;   // (byte, length)
+    int64_t desde = 0;
+    for (const auto &[pos, lon] : registros) {
+        if ((int64_t)pos > desde) huecos.push_back({desde, (int64_t)pos - desde});
+        desde = std::max(desde, (int64_t)pos + lon);
+    }
+    if (td > desde) huecos.push_back({desde, td - desde});
+    uint16_t usos = 0;
+    for (const auto &[pos, lon] : huecos) {
+        if (lon > buf->tam_buf_lect || pos > INT32_MAX) continue;
+        lc_fseek(d, (int32_t)pos, SEEK_SET);
+        lc_fread(buf->buf_lect, 1, (size_t)lon, d, MODULO_FUENTE, __LINE__);
+        buf->bytes_leidos = (int32_t)lon;
+        buf->posicion_lect = 0;
+        while (buf->posicion_lect < buf->bytes_leidos) {
+            // a use record: its location vector, then the use's kind word
+            const int32_t inicio = buf->posicion_lect;
+            vars_locel_t *l = locel_lee(buf, op->version, op->numVarFront);
+            const BOOL uso = buf->posicion_lect + 2 <= buf->bytes_leidos &&
+                             (fr_lee_ushort(buf) & 0xFFFEu) == (FR_USO_SST & 0xFFFEu);
+            if (l != NULL) locel_libera(l);
+            if (!uso) break;
+            buf->posicion_lect = inicio;
+            datos_elem_t de{};
+            fr_inicia_datos_elem(&de);
+            vars_locel_t *vars = fr_lee_elemento(buf, op, &de);
+            if (usos < UINT16_MAX) usos++;
+            if (vars != NULL && de.usoSST.tipo == SST_PANTALLA)
+                for (int k = 0; k < vars->nevab; k++)
+                    if (vars->locel[k] > 0) muros->push_back({(uint32_t)(vars->locel[k] + 2) / 3u, usos});
+            fr_libera_datos_elem(vars, &de);
+            if (buf->posicion_lect <= inicio) break;
+        }
+    }
+}
+
 void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num)
 {
     for (int32_t i = 0; i < num; i++) barras[i].barra.pos_rel = barras[i].conPosiciones ? barras[i].posiciones : NULL;
@@ -105,6 +149,8 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
     }
     std::vector<kir_barra_modelo_t> v;
     std::vector<uint32_t> apoyos;   // nodes of elements that bear a beam
+    std::vector<std::pair<uint32_t, uint16_t>> muros;   // (node, the shear wall's use joining it, from 1)
+    std::vector<std::pair<uint32_t, uint32_t>> registros;   // where the general records lie (byte, length)
     int32_t ret = -1;
     if ((int64_t)saltar + numGenerales > (tp - cabecera) / tamRegistro) {
         aviso_interno("El indice %s no tiene los %lu elementos del modelo", FALSO, ruta_pos,
@@ -123,6 +169,7 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                 ret = -1;
                 break;
             }
+            registros.push_back({pos, lon});
             buf.bytes_leidos = 0;
             buf.posicion_lect = 0;
             lc_fseek(d, (int32_t)pos, SEEK_SET);
@@ -171,6 +218,7 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
             }
             fr_libera_datos_elem(vars, &de);
         }
+        if (ret >= 0) usos_de_muros(d, td, registros, op, &buf, &muros);
         fr_buffer_libera(&buf);
     }
     lc_fclose(d);
@@ -179,6 +227,13 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
         if (viguetas != NULL) viguetas->clear();
         return -1;
     }
+    std::sort(muros.begin(), muros.end());
+    for (const auto &m : muros) apoyos.push_back(m.first);
+    for (kir_barra_modelo_t &b : v)
+        for (int e = 0; e < 2; e++) {
+            const auto it = std::lower_bound(muros.begin(), muros.end(), std::make_pair(b.nudo[e], (uint16_t)0));
+            b.muro[e] = b.nudo[e] != 0 && it != muros.end() && it->first == b.nudo[e] ? it->second : 0;
+        }
     marca_continuas(v, apoyos);
     *barras = (kir_barra_modelo_t *)mem_calloc(v.empty() ? 1 : v.size(), sizeof(kir_barra_modelo_t));
     if (!v.empty()) memcpy(*barras, v.data(), v.size() * sizeof(kir_barra_modelo_t));

@@ -27,7 +27,12 @@
 // end node never bears the beam it rests on) or a beam that ends there on
 // this one (a beam bearing on it).  A column, a wall, a fictitious
 // connection, any other element, a beam crossing this one (both going on)
-// or the end of a line makes the node a support.
+// or the end of a line makes the node a support.  The shear walls are
+// substructures: their uses lie between the general records of the
+// element file, not in the index, and are read there; every node a wall's
+// use joins is a support, and each bar end on one names the use (muro: the
+// first use that joins it), so that a span from one node of a wall to
+// another is known to run along the wall, which carries it.
 //
 // Records: the array of kir_lee_barras_modelo is new (mem_free); each
 // bar's pos_rel points into its own `posiciones` and must be set again
@@ -52,6 +57,8 @@ typedef struct kir_barra_modelo_t {
     uint32_t nudo[2];                    // model node numbers of its origin and end (0: not known)
     BOOL continua[2];                    // the beam goes on across its origin / end into the next bar:
                                          // no support there (0 for a bar whose caller does not say)
+    uint16_t muro[2];                    // the shear wall's use joining its origin / end node (from 1,
+                                         // in the file's order), 0 none
 } kir_barra_modelo_t;
 
 typedef struct kir_vigueta_t {

@@ -449,9 +449,18 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
                 tramos[k].back().push_back(b);
             }
         }
-        // the floors without bars in a span left out of it, the spans without any
+        // the floors without bars in a span left out of it, and those whose bars
+        // run from one node of a shear wall to another (the wall carries them);
+        // the spans left without any
+        auto sobre_muro = [&](const std::vector<int> &x) {
+            const kir_barra_modelo_t &a = barras[x.front()], &z = barras[x.back()];
+            const uint16_t m0 = a.muro[a.barra.invertida ? 1 : 0], m1 = z.muro[z.barra.invertida ? 0 : 1];
+            return m0 != 0 && m0 == m1;
+        };
         for (std::vector<std::vector<int>> &t : tramos)
-            t.erase(std::remove_if(t.begin(), t.end(), [](const std::vector<int> &x) { return x.empty(); }), t.end());
+            t.erase(std::remove_if(t.begin(), t.end(),
+                                   [&](const std::vector<int> &x) { return x.empty() || sobre_muro(x); }),
+                    t.end());
         tramos.erase(std::remove_if(tramos.begin(), tramos.end(),
                                     [](const std::vector<std::vector<int>> &t) { return t.empty(); }),
                      tramos.end());

@@ -9,7 +9,10 @@
 // along it make its spans between supports: one span runs on across every
 // joint where the beam goes on into the next bar (kirmod.h: a joist node, a
 // beam bearing on it), and ends at a support (a column, a wall, a crossing
-// beam) or at the line's end.  The floors of a group are split at the
+// beam) or at the line's end; a span from one node of a shear wall to
+// another runs along the wall, which carries it, and is no beam span (its
+// bars' envelopes are in the bar files).  The
+// floors of a group are split at the
 // supports of any of them (their bars need not end at the same places: the
 // joists may bear elsewhere on each), each floor's bars going to the span
 // that holds their mid-points.  The envelope of a span is taken at its own

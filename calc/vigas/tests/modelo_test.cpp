@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "elemento.h"
 #include "frbahinc.h"
+#include "frelems.h"
 #include "frlocel.h"
 #include "frparte.h"
 #include "frtipos.h"
@@ -83,6 +85,23 @@ protected:
         pos_.push_back(p);
         locel_libera(v);
     }
+    // A use of a substructure joining the nodes given: in the element file,
+    // not in the index, as the renumbering leaves it.
+    void uso(FILE *f, uint32_t tipo, std::initializer_list<int32_t> nudos)
+    {
+        vars_locel_t *v = locel_crea();
+        for (int32_t n : nudos) fr_vars_anyade_nudo(v, n);
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_USO_SST;
+        d.usoSST.sst = 1;
+        d.usoSST.NumVarTotal = 3 * (uint32_t)nudos.size() + 30;
+        d.usoSST.tipo = tipo;
+        d.usoSST.coef[0] = 1.;
+        elemento_pos_t p{};
+        ASSERT_TRUE(elemento_graba_registro(f, v, &d, 1, FALSO, &p));
+        locel_libera(v);
+    }
     fr_opciones_lectura_t op{};
     std::vector<elemento_pos_t> pos_;
 };
@@ -143,7 +162,7 @@ TEST_F(BarrasModelo, LasBarrasDeVigaConPuntosDeEsfuerzoEnElOrdenDelFichero)
 // never crossed.
 TEST_F(BarrasModelo, LaVigaSigueSobreViguetasYVigasQueApoyanYSeApoyaEnLoDemas)
 {
-    enum que_t { NADA, VIGUETA, PILAR, FICTICIA, VIGA_APOYADA, VIGA_CRUZA, B_AL_REVES, VIGA_ENCIMA };
+    enum que_t { NADA, VIGUETA, PILAR, FICTICIA, VIGA_APOYADA, VIGA_CRUZA, B_AL_REVES, VIGA_ENCIMA, MURO, LOSA };
     const struct {
         que_t que;
         bool sigue;
@@ -156,6 +175,8 @@ TEST_F(BarrasModelo, LaVigaSigueSobreViguetasYVigasQueApoyanYSeApoyaEnLoDemas)
         {VIGA_CRUZA, false},    // a beam across goes on: they cross
         {B_AL_REVES, true},     // B drawn from its far end
         {VIGA_ENCIMA, false},   // a third bar on the line at the node: no single next bar
+        {MURO, false},          // a shear wall's use joins the node (and B's other end: B runs along it)
+        {LOSA, true},           // a slab's use: the beam goes on along the slab's edge
     };
     for (const auto &k : casos) {
         pos_.clear();
@@ -173,8 +194,11 @@ TEST_F(BarrasModelo, LaVigaSigueSobreViguetasYVigasQueApoyanYSeApoyaEnLoDemas)
             barra_xy(f, 4., 0., 4., 5., 2, NULL, 30, FALSO, 12, 20);
             break;
         case VIGA_ENCIMA: barra_xy(f, 4., 0., 6., 0., 2, NULL, 20, FALSO, 12, 20); break;
+        case MURO: uso(f, SST_PANTALLA, {12, 13, 25}); break;
+        case LOSA: uso(f, SST_LOSA, {11, 12, 13}); break;
         default: break;
         }
+        if (k.que == MURO || k.que == LOSA) barra_xy(f, 9., 0., 12., 0., 2, NULL, 20, FALSO, 26, 27);   // a record after the use
         lc_fclose(f);
         elemento_graba_pos((uint32_t)pos_.size(), pos_.data());
         kir_barra_modelo_t *b = nullptr;
@@ -186,6 +210,11 @@ TEST_F(BarrasModelo, LaVigaSigueSobreViguetasYVigasQueApoyanYSeApoyaEnLoDemas)
         EXPECT_EQ(b[1].continua[finB] != 0, k.sigue) << k.que;
         EXPECT_FALSE(b[0].continua[0]) << k.que;
         EXPECT_FALSE(b[1].continua[1 - finB]) << k.que;
+        // the wall's use (the first in the file) at every node it joins
+        EXPECT_EQ(b[0].muro[0], 0) << k.que;
+        EXPECT_EQ(b[0].muro[1], k.que == MURO ? 1 : 0) << k.que;
+        EXPECT_EQ(b[1].muro[0], k.que == MURO ? 1 : 0) << k.que;
+        EXPECT_EQ(b[1].muro[1], k.que == MURO ? 1 : 0) << k.que;
         mem_free(b);
     }
 }

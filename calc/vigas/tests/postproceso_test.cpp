@@ -598,3 +598,42 @@ TEST_F(Postproceso, LasPlantasDeUnGrupoConViguetasEnOtrosSitiosDanLosMismosVanos
     EXPECT_NEAR(t[1].envolvente.mmin[0], 1.5 * -3.0625 * P, 1e-9);
     kir_libera_resumen(&r);
 }
+
+// A beam line that runs along a shear wall between two of the wall's nodes:
+// the stretch on the wall is no span (the wall carries it), the spans on
+// either side are designed, and every bar keeps its envelope.
+TEST_F(Postproceso, LoQueCorreSobreUnMuroNoEsUnVano)
+{
+    std::vector<kir_barra_modelo_t> bs(3);
+    std::string s;
+    for (int i = 0; i < 3; i++) {
+        kir_barra_modelo_t &b = bs[i];
+        b = kir_barra_modelo_t{};
+        b.barra = {i + 1, FPE_BARRAS, 2, NULL, 10 * i, FALSO};
+        b.ielem = (uint32_t)i;
+        b.xorg = 4. * i, b.xext = 4. * (i + 1);
+        b.zorg = b.zext = 3.;
+        b.b = 0.30, b.h = 0.50;
+        b.nudo[0] = (uint32_t)i + 1, b.nudo[1] = (uint32_t)i + 2;
+        // the wall's use joins nodes 2 and 3
+        b.muro[0] = i == 1 || i == 2 ? 1 : 0, b.muro[1] = i == 0 || i == 1 ? 1 : 0;
+        for (int p = 0; p < 2; p++)
+            for (double w : {p == 0 ? 4. : -4., 0., 0., 0., 0.}) s += prueba_le64(w);
+    }
+    UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
+    kir_resumen_t r;
+    ASSERT_TRUE(kir_postprocesa(&c, bs.data(), 3, &rutas, &r));
+    EXPECT_EQ(r.vanos, 2);
+    ASSERT_EQ(r.porticos.size(), 1u);
+    const std::vector<kir_tramo_linea_t> &t = r.porticos[0].tramos;
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_NEAR(t[0].org[0], 0., 1e-12);
+    EXPECT_NEAR(t[0].ext[0], 4., 1e-12);
+    EXPECT_NEAR(t[1].org[0], 8., 1e-12);
+    EXPECT_NEAR(t[1].ext[0], 12., 1e-12);
+    kir_libera_resumen(&r);
+    FILE *f = lc_fopen("\\barra.pes", "rb", "prueba", __LINE__);
+    double mx[FPE_MAX_VALORES], mn[FPE_MAX_VALORES];
+    for (int i = 1; i <= 3; i++) EXPECT_EQ(fpe_lee_o_graba(i, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31) << i;
+    lc_fclose(f);
+}

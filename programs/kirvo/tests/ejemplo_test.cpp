@@ -20,6 +20,7 @@
 #include "grabamod.h"
 #include "kirmod.h"
 #include "escrarm.h"
+#include "farmvig.h"
 #include "fichcnud.h"
 #include "fichplan.h"
 #include "fila.h"
@@ -202,6 +203,7 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
     ASSERT_TRUE(vig_abre_fichero_porticos(vdefObra.nombre));
     int conDatos = 0, conPortico = 0;
     uint16_t total = 0;
+    std::vector<int> vigasGrupo(vdefObra.numGrupos + 1u, 0);   // the beams of the alignments with data
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         if (g < antes.size() && g > 0) {
             const std::string &viejo = antes[g], nuevo = UnidadPrueba::lee(grupo(g));
@@ -259,6 +261,7 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
             // the calculation spans: the bars joined between supports (over the
             // joists), one a beam of the floor, numbered in the group and in the job
             ASSERT_EQ(a->ntramos_calc, n) << "group " << g << " alignment " << k + 1 << ", " << s << " bars";
+            vigasGrupo[g] += n;
             for (uint16_t t = 0; t < a->ntramos_calc; t++) {
                 EXPECT_LT(a->valores_tramos[t], a->valores_tramos[t + 1]);
                 EXPECT_EQ(a->numeroEnGrupoTramos[t], ++enGrupo);
@@ -279,6 +282,27 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
     mem_free(barras);
     EXPECT_GT(conDatos, 0);
     EXPECT_GT(conPortico, 0);
+    // KIRVO designed, group by group, the spans of the floor's beams: not the
+    // model's bars between the joists, nor the bars on the shear wall
+    char *armvigas = fav_nombre_fichero(vdefObra.nombre);
+    ASSERT_TRUE(fav_iniciar_lectura(armvigas));
+    cad_libera(armvigas);
+    fav_posiciona(1, 3);
+    const int grupos = fav_lee_entero();
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        int vanos = 0;
+        if (g < grupos) {
+            const int32_t tabla = fav_sector_grupo(g);
+            fav_posiciona(tabla, 1);
+            const int porticos = fav_lee_entero();
+            for (int p = 1; p <= porticos; p++) {
+                fav_posiciona(tabla, 3 + (p - 1));
+                vanos += fav_lee_entero() >> 8;
+            }
+        }
+        EXPECT_EQ(vanos, vigasGrupo[g]) << "group " << g;
+    }
+    fav_terminar_lectura();
 }
 
 }  // namespace
