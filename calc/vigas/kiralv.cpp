@@ -8,8 +8,12 @@
 #include "aliviga.h"
 #include "alivigas.h"
 #include "array.h"
+#include "fpe.h"
+#include "kirfich.h"
 #include "planta.h"
 #include "trozovig.h"
+#include "veassert.h"
+#include "velkio.h"
 #include "velkspy.h"
 #include "viga.h"
 
@@ -108,7 +112,7 @@ static void limpia(aliviga_t *a)
 
 static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barra_modelo_t *barras,
                   const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
-                  uint16_t *enGrupo, uint16_t *total)
+                  uint16_t *enGrupo, uint16_t *total, std::vector<kir_entrebarra_t> *piezas)
 {
     const uint16_t n = alvi_num_vigas(a);
     if (n == 0 || n > 127) return FALSO;   // the design spans name their beams in signed bytes
@@ -172,6 +176,21 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
     }
     a->tipos_nudo[0] = a->tipos_nudo[n + 1] = 0;
     a->nudo_inicial = 0;
+    // the support pieces: a gap between the bars of two beams, the records
+    // after those of the alignments before
+    std::vector<kir_entrebarra_t> propias;
+    for (uint16_t j = 1; j < n; j++) {
+        const paso_t &x = pasos[primerPaso[j] - 1], &y = pasos[primerPaso[j]];
+        if (dist(x.fin, y.ini) > TOL) propias.push_back({x.barra, y.barra, x.salida, y.entrada});
+    }
+    if (!propias.empty() && piezas->size() + propias.size() <= UINT16_MAX) {
+        a->nudo_inicial = (uint16_t)(piezas->size() + 1);
+        for (uint16_t j = 1; j < n; j++) {
+            const paso_t &x = pasos[primerPaso[j] - 1], &y = pasos[primerPaso[j]];
+            if (dist(x.fin, y.ini) > TOL) a->tipos_nudo[j + 1] = (int8_t)(2 * a->tipos_nudo[j + 1]);
+        }
+        piezas->insert(piezas->end(), propias.begin(), propias.end());
+    }
     a->num_tramos = n;
     a->tramos = (int8_t *)mem_calloc(2u * n, 1);
     for (uint16_t j = 0; j < n; j++) a->tramos[2 * j] = a->tramos[2 * j + 1] = (int8_t)(j + 1);
@@ -213,7 +232,8 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
 
 int kir_datos_alineaciones(planta_uni_t *pl, uint16_t grupo, const kir_barra_modelo_t *barras,
                            const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
-                           uint16_t *numeroTotal, std::vector<uint16_t> *sinDatos)
+                           uint16_t *numeroTotal, std::vector<kir_entrebarra_t> *piezas,
+                           std::vector<uint16_t> *sinDatos)
 {
     array_t *als = pl != NULL ? pl_alivigas(pl) : NULL;
     const uint32_t m = als != NULL ? arr_GetNumElementos(als) : 0;
@@ -224,7 +244,7 @@ int kir_datos_alineaciones(planta_uni_t *pl, uint16_t grupo, const kir_barra_mod
         if (a == NULL) continue;
         limpia(a);
         const uint16_t antesGrupo = enGrupo, antesTotal = *numeroTotal;
-        if (datos(a, pl, grupo, barras, delGrupo, porticos, &enGrupo, numeroTotal)) {
+        if (datos(a, pl, grupo, barras, delGrupo, porticos, &enGrupo, numeroTotal, piezas)) {
             hechas++;
         } else {
             limpia(a);
@@ -233,4 +253,67 @@ int kir_datos_alineaciones(planta_uni_t *pl, uint16_t grupo, const kir_barra_mod
         }
     }
     return hechas;
+}
+
+/* ---------------------------------------------------------------- support pieces */
+
+// The forces of bar b at its station by the piece (its end `extremo`), one
+// block of 3 a combination entry; FALSO when esfbar does not hold it.
+static BOOL esfuerzos_en(const char *dat, const char *ind, const kir_barra_modelo_t &b, int extremo,
+                         std::vector<double> *v)
+{
+    uint16_t n = 0;
+    double *valores = NULL;
+    if (!kir_lee_esfbar(dat, ind, b.barra.numero, FPE_BARRAS, &n, &valores)) return FALSO;
+    const int i = extremo == 1 ? KIR_SECCIONES - 1 : 0;
+    v->assign((size_t)n * KIR_ESF_SECCION, 0.);
+    for (uint16_t e = 0; e < n; e++)
+        for (int c = 0; c < KIR_ESF_SECCION; c++)
+            (*v)[(size_t)e * KIR_ESF_SECCION + c] = valores[((size_t)e * KIR_SECCIONES + i) * KIR_ESF_SECCION + c];
+    mem_free(valores);
+    return n > 0;
+}
+
+BOOL kir_graba_entrebarras(const char *ruta, const char *esfbarDat, const char *esfbarInd,
+                           const kir_barra_modelo_t *barras, const std::vector<kir_entrebarra_t> &piezas,
+                           int *sinEsfuerzos)
+{
+    *sinEsfuerzos = 0;
+    FILE *f = lc_fopen_si_existe(ruta, "r+b");
+    if (f == NULL) {
+        aviso_interno("No se puede abrir %s", FALSO, ruta);
+        return FALSO;
+    }
+    std::vector<double> va, vb;
+    for (size_t k = 0; k < piezas.size(); k++) {
+        const kir_entrebarra_t &p = piezas[k];
+        double mx[FPE_MAX_VALORES] = {}, mn[FPE_MAX_VALORES] = {};
+        if (esfuerzos_en(esfbarDat, esfbarInd, barras[p.antes], p.salida, &va) &&
+            esfuerzos_en(esfbarDat, esfbarInd, barras[p.despues], p.entrada, &vb) && va.size() == vb.size()) {
+            const size_t n = va.size() / KIR_ESF_SECCION;
+            for (int s = 0; s < KIR_SECCIONES; s++) {
+                const double t = (double)s / (KIR_SECCIONES - 1);
+                for (size_t e = 0; e < n; e++) {
+                    const double *a = &va[e * KIR_ESF_SECCION], *b = &vb[e * KIR_ESF_SECCION];
+                    const double v = a[0] + t * (b[0] - a[0]), m = a[1] + t * (b[1] - a[1]);
+                    if (e == 0 || v > mx[s]) mx[s] = v;
+                    if (e == 0 || v < mn[s]) mn[s] = v;
+                    if (e == 0 || m > mx[15 + s]) mx[15 + s] = m;
+                    if (e == 0 || m < mn[15 + s]) mn[15 + s] = m;
+                }
+            }
+            BOOL primera = CIERTO;
+            for (size_t e = 0; e < n; e++)
+                for (double t : {va[e * KIR_ESF_SECCION + 2], vb[e * KIR_ESF_SECCION + 2]}) {
+                    if (primera || t > mx[30]) mx[30] = t;
+                    if (primera || t < mn[30]) mn[30] = t;
+                    primera = FALSO;
+                }
+        } else {
+            ++*sinEsfuerzos;
+        }
+        fpe_lee_o_graba((int)k + 1, CIERTO, f, FPE_ENTRE_BARRAS, mx, mn, CIERTO);
+    }
+    lc_fclose(f);
+    return CIERTO;
 }

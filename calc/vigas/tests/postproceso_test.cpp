@@ -98,6 +98,20 @@ protected:
         memcpy(copia, barras, sizeof copia);
         return kir_postprocesa(&c, copia, 4, &rutas, r);
     }
+    // The bars bs on the forces s (the forces file's bytes): one line of two
+    // spans, whose spans come back in *t.
+    void dos_vanos(std::vector<kir_barra_modelo_t> &bs, const std::string &s, std::vector<kir_tramo_linea_t> *t)
+    {
+        UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
+        kir_resumen_t r;
+        const BOOL bien = kir_postprocesa(&c, bs.data(), (int32_t)bs.size(), &rutas, &r);
+        EXPECT_EQ(r.vanos, 2);
+        if (r.porticos.size() == 1) *t = r.porticos[0].tramos;
+        kir_libera_resumen(&r);
+        ASSERT_TRUE(bien);
+        ASSERT_EQ(r.porticos.size(), 1u);
+        ASSERT_EQ(t->size(), 2u);
+    }
     datosCalc_t *d = nullptr;
     CoefsComb coefs = {};
     kir_calculo_t c{};
@@ -504,13 +518,8 @@ TEST_F(Postproceso, UnaVigaContinuaSobreViguetasSeDimensionaPorVanosEntreApoyos)
             for (double w : {v, momento(x), 0., 0., 0.}) s += prueba_le64(w);
         }
     }
-    UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
-    kir_resumen_t r;
-    ASSERT_TRUE(kir_postprocesa(&c, bs.data(), 12, &rutas, &r));
-    EXPECT_EQ(r.vanos, 2);
-    ASSERT_EQ(r.porticos.size(), 1u);
-    const std::vector<kir_tramo_linea_t> &t = r.porticos[0].tramos;
-    ASSERT_EQ(t.size(), 2u);
+    std::vector<kir_tramo_linea_t> t;
+    ASSERT_NO_FATAL_FAILURE(dos_vanos(bs, s, &t));
     for (int v = 0; v < 2; v++) {
         EXPECT_NEAR(t[v].org[0], L * v, 1e-12) << v;
         EXPECT_NEAR(t[v].ext[0], L * (v + 1), 1e-12) << v;
@@ -534,7 +543,6 @@ TEST_F(Postproceso, UnaVigaContinuaSobreViguetasSeDimensionaPorVanosEntreApoyos)
     EXPECT_NEAR(t[0].envolvente.vmax[0], 1.5 * RA, 1e-9);
     EXPECT_NEAR(t[1].envolvente.vmin[14], -1.5 * RA, 1e-9);
     EXPECT_NEAR(t[1].envolvente.vmax[0] - t[0].envolvente.vmin[14], 1.5 * 6.4583333333333333 * P, 1e-9);
-    kir_libera_resumen(&r);
     // ARMVIGAS.DAT holds one line of two spans of 4.20 m
     ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
     fav_posiciona(fav_sector_grupo(1), 1);
@@ -578,13 +586,8 @@ TEST_F(Postproceso, LasPlantasDeUnGrupoConViguetasEnOtrosSitiosDanLosMismosVanos
     for (int i = 0; i < 8; i++)    // the upper floor: node 101 + k at 1.05 k, columns at 101, 105, 109
         anyade(1.05 * i, 1.05 * (i + 1), 6., 101u + (uint32_t)i, 102u + (uint32_t)i, i == 0 || i == 4, i == 3 || i == 7,
                0.5);
-    UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
-    kir_resumen_t r;
-    ASSERT_TRUE(kir_postprocesa(&c, bs.data(), (int32_t)bs.size(), &rutas, &r));
-    EXPECT_EQ(r.vanos, 2);
-    ASSERT_EQ(r.porticos.size(), 1u);
-    const std::vector<kir_tramo_linea_t> &t = r.porticos[0].tramos;
-    ASSERT_EQ(t.size(), 2u);
+    std::vector<kir_tramo_linea_t> t;
+    ASSERT_NO_FATAL_FAILURE(dos_vanos(bs, s, &t));
     for (int v = 0; v < 2; v++) {
         EXPECT_NEAR(t[v].org[0], L * v, 1e-12) << v;
         EXPECT_NEAR(t[v].ext[0], L * (v + 1), 1e-12) << v;
@@ -596,7 +599,6 @@ TEST_F(Postproceso, LasPlantasDeUnGrupoConViguetasEnOtrosSitiosDanLosMismosVanos
     }
     EXPECT_NEAR(t[0].envolvente.mmin[14], 1.5 * -3.0625 * P, 1e-9);
     EXPECT_NEAR(t[1].envolvente.mmin[0], 1.5 * -3.0625 * P, 1e-9);
-    kir_libera_resumen(&r);
 }
 
 // A beam line that runs along a shear wall between two of the wall's nodes:
@@ -620,18 +622,12 @@ TEST_F(Postproceso, LoQueCorreSobreUnMuroNoEsUnVano)
         for (int p = 0; p < 2; p++)
             for (double w : {p == 0 ? 4. : -4., 0., 0., 0., 0.}) s += prueba_le64(w);
     }
-    UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
-    kir_resumen_t r;
-    ASSERT_TRUE(kir_postprocesa(&c, bs.data(), 3, &rutas, &r));
-    EXPECT_EQ(r.vanos, 2);
-    ASSERT_EQ(r.porticos.size(), 1u);
-    const std::vector<kir_tramo_linea_t> &t = r.porticos[0].tramos;
-    ASSERT_EQ(t.size(), 2u);
+    std::vector<kir_tramo_linea_t> t;
+    ASSERT_NO_FATAL_FAILURE(dos_vanos(bs, s, &t));
     EXPECT_NEAR(t[0].org[0], 0., 1e-12);
     EXPECT_NEAR(t[0].ext[0], 4., 1e-12);
     EXPECT_NEAR(t[1].org[0], 8., 1e-12);
     EXPECT_NEAR(t[1].ext[0], 12., 1e-12);
-    kir_libera_resumen(&r);
     FILE *f = lc_fopen("\\barra.pes", "rb", "prueba", __LINE__);
     double mx[FPE_MAX_VALORES], mn[FPE_MAX_VALORES];
     for (int i = 1; i <= 3; i++) EXPECT_EQ(fpe_lee_o_graba(i, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31) << i;
