@@ -53,9 +53,10 @@
 // Not built yet: taking the beams moved into mesh slabs into the run (their
 // forces from BARRLOSA.RES and the bar stiffness are kirlosa.h's; which bar
 // nodes and floor a beam bar has comes with the slab model's patch data,
-// not built yet); the support pieces inside the columns (entrebar.pes
-// holds no bar yet).  The joist alignments' files are kirvta.h's, the
-// calculated data of the floor's beam alignments kiralv.h's.
+// not built yet).  The joist alignments' files are kirvta.h's, the
+// calculated data of the floor's beam alignments and the support pieces
+// between their beams (written into entrebar.pes after this run, which
+// leaves the file with its format word only) kiralv.h's.
 //
 // Threads (c->hilos, 0: one a core): the envelopes of the bars and the
 // designs of the spans run on several, each result in its own slot; what

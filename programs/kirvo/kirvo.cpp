@@ -22,11 +22,13 @@
 // its joist alignments and their nodes (GR%03u.ARU, GR%03u.CAR of the
 // job's results, kirvta.h; the panels under the joists from the job's
 // floor groups; a group without joists loses an earlier calculation's two
-// files once the set is committed).  After the frames, each floor group
-// with beams is written again with the calculated data of its beam
-// alignments (kiralv.h; a floor without alignments gets them from its
-// beams first, as the floor program makes them), each as the floor
-// program saves a group.  An earlier calculation's
+// files once the set is committed).  Before the set is committed the
+// calculated data of every group's beam alignments are made (kiralv.h; a
+// floor without alignments gets them from its beams first, as the floor
+// program makes them), and the support pieces between their beams go into
+// entrebar.pes; after the frames, each floor group with beams is written
+// again with those data, as the floor program saves a group.  An earlier
+// calculation's
 // barrainc.pes goes once the set is committed; then the job's frame file
 // is made anew, a frame a beam line (kirport.h).  The frame file is an
 // indexed file the frames library opens by the job's name, so it cannot
