@@ -85,20 +85,19 @@ static void usos_de_muros(FILE *d, int64_t td, std::vector<std::pair<uint32_t, u
     if (td > desde) huecos.push_back({desde, td - desde});
     uint16_t usos = 0;
     for (const auto &[pos, lon] : huecos) {
-        if (lon > buf->tam_buf_lect || pos > INT32_MAX) continue;
-        lc_fseek(d, (int32_t)pos, SEEK_SET);
-        lc_fread(buf->buf_lect, 1, (size_t)lon, d, MODULO_FUENTE, __LINE__);
-        buf->bytes_leidos = (int32_t)lon;
-        buf->posicion_lect = 0;
-        while (buf->posicion_lect < buf->bytes_leidos) {
+        // one record at a time: the bytes left of the stretch, at most a record buffer
+        for (int64_t desde = pos; desde < pos + lon && desde <= INT32_MAX;) {
+            const int64_t n = std::min<int64_t>(pos + lon - desde, buf->tam_buf_lect);
+            lc_fseek(d, (int32_t)desde, SEEK_SET);
+            lc_fread(buf->buf_lect, 1, (size_t)n, d, MODULO_FUENTE, __LINE__);
+            buf->bytes_leidos = (int32_t)n;
+            buf->posicion_lect = 0;
             // a use record: its location vector, then the use's kind word
-            const int32_t inicio = buf->posicion_lect;
             vars_locel_t *l = locel_lee(buf, op->version, op->numVarFront);
-            const BOOL uso = buf->posicion_lect + 2 <= buf->bytes_leidos &&
-                             (fr_lee_ushort(buf) & 0xFFFEu) == (FR_USO_SST & 0xFFFEu);
+            const uint16_t t = buf->posicion_lect + 2 <= buf->bytes_leidos ? fr_lee_ushort(buf) : 0;
             if (l != NULL) locel_libera(l);
-            if (!uso) break;
-            buf->posicion_lect = inicio;
+            if (t != FR_USO_SST && t != FR_USO_SST_MOVIDO) break;
+            buf->posicion_lect = 0;
             datos_elem_t de{};
             fr_inicia_datos_elem(&de);
             vars_locel_t *vars = fr_lee_elemento(buf, op, &de);
@@ -107,7 +106,8 @@ static void usos_de_muros(FILE *d, int64_t td, std::vector<std::pair<uint32_t, u
                 for (int k = 0; k < vars->nevab; k++)
                     if (vars->locel[k] > 0) muros->push_back({(uint32_t)(vars->locel[k] + 2) / 3u, usos});
             fr_libera_datos_elem(vars, &de);
-            if (buf->posicion_lect <= inicio) break;
+            if (buf->posicion_lect <= 0) break;
+            desde += buf->posicion_lect;
         }
     }
 }

@@ -87,7 +87,7 @@ protected:
     }
     // A use of a substructure joining the nodes given: in the element file,
     // not in the index, as the renumbering leaves it.
-    void uso(FILE *f, uint32_t tipo, std::initializer_list<int32_t> nudos)
+    void uso(FILE *f, uint32_t tipo, std::initializer_list<int32_t> nudos, BOOL movido = FALSO)
     {
         vars_locel_t *v = locel_crea();
         for (int32_t n : nudos) fr_vars_anyade_nudo(v, n);
@@ -98,6 +98,8 @@ protected:
         d.usoSST.NumVarTotal = 3 * (uint32_t)nudos.size() + 30;
         d.usoSST.tipo = tipo;
         d.usoSST.coef[0] = 1.;
+        d.usoSST.desplazado = movido;
+        d.usoSST.z = movido ? 3. : 0.;
         elemento_pos_t p{};
         ASSERT_TRUE(elemento_graba_registro(f, v, &d, 1, FALSO, &p));
         locel_libera(v);
@@ -194,7 +196,10 @@ TEST_F(BarrasModelo, LaVigaSigueSobreViguetasYVigasQueApoyanYSeApoyaEnLoDemas)
             barra_xy(f, 4., 0., 4., 5., 2, NULL, 30, FALSO, 12, 20);
             break;
         case VIGA_ENCIMA: barra_xy(f, 4., 0., 6., 0., 2, NULL, 20, FALSO, 12, 20); break;
-        case MURO: uso(f, SST_PANTALLA, {12, 13, 25}); break;
+        case MURO:   // after a slab's use, moved to its floor
+            uso(f, SST_LOSA, {11, 30});
+            uso(f, SST_PANTALLA, {12, 13, 25}, CIERTO);
+            break;
         case LOSA: uso(f, SST_LOSA, {11, 12, 13}); break;
         default: break;
         }
@@ -210,11 +215,11 @@ TEST_F(BarrasModelo, LaVigaSigueSobreViguetasYVigasQueApoyanYSeApoyaEnLoDemas)
         EXPECT_EQ(b[1].continua[finB] != 0, k.sigue) << k.que;
         EXPECT_FALSE(b[0].continua[0]) << k.que;
         EXPECT_FALSE(b[1].continua[1 - finB]) << k.que;
-        // the wall's use (the first in the file) at every node it joins
+        // the wall's use (the second in the file) at every node it joins
         EXPECT_EQ(b[0].muro[0], 0) << k.que;
-        EXPECT_EQ(b[0].muro[1], k.que == MURO ? 1 : 0) << k.que;
-        EXPECT_EQ(b[1].muro[0], k.que == MURO ? 1 : 0) << k.que;
-        EXPECT_EQ(b[1].muro[1], k.que == MURO ? 1 : 0) << k.que;
+        EXPECT_EQ(b[0].muro[1], k.que == MURO ? 2 : 0) << k.que;
+        EXPECT_EQ(b[1].muro[0], k.que == MURO ? 2 : 0) << k.que;
+        EXPECT_EQ(b[1].muro[1], k.que == MURO ? 2 : 0) << k.que;
         mem_free(b);
     }
 }
