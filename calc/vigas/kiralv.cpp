@@ -8,12 +8,19 @@
 #include "aliviga.h"
 #include "alivigas.h"
 #include "array.h"
+#include "fpe.h"
+#include "kirfich.h"
 #include "planta.h"
 #include "trozovig.h"
+#include "veassert.h"
+#include "velkio.h"
 #include "velkspy.h"
 #include "viga.h"
 
 #define TOL 1e-3   // m: points that are one
+
+// the module's own records: kept out of the program's other records of the same name
+namespace {
 
 typedef struct {
     int32_t barra;          // index in the bars
@@ -23,7 +30,22 @@ typedef struct {
 typedef struct {
     int32_t barra;
     punto_t ini, fin;       // its ends in the walk's order
+    int salida, entrada;    // the bar's ends (0 origin, 1 end) at fin and at ini
 } paso_t;
+
+typedef struct {
+    punto_t ini, fin;       // a calculation span's ends in the walk's order
+} tramo_calc_t;
+
+}  // namespace
+
+// Whether the beam goes on from paso a into paso b: no support between them (kirmod.h).
+static BOOL sigue(const kir_barra_modelo_t *barras, const paso_t &a, const paso_t &b)
+{
+    const kir_barra_modelo_t &x = barras[a.barra], &y = barras[b.barra];
+    return x.continua[a.salida] && y.continua[b.entrada] && x.nudo[a.salida] != 0 &&
+           x.nudo[a.salida] == y.nudo[b.entrada];
+}
 
 static double dist(const punto_t &a, const punto_t &b) { return hypot(b.x - a.x, b.y - a.y); }
 
@@ -62,7 +84,7 @@ static std::vector<en_viga_t> barras_de_viga(const viga_t *vi, const kir_barra_m
 }
 
 // The frame of the group whose spans are the walk's, in its order; 0 when none.
-static uint16_t portico_de(uint16_t grupo, const std::vector<paso_t> &pasos, const std::vector<kir_linea_portico_t> &ps)
+static uint16_t portico_de(uint16_t grupo, const std::vector<tramo_calc_t> &pasos, const std::vector<kir_linea_portico_t> &ps)
 {
     for (const kir_linea_portico_t &l : ps) {
         if (l.grupo != grupo || l.tramos.size() != pasos.size()) continue;
@@ -90,7 +112,7 @@ static void limpia(aliviga_t *a)
 
 static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barra_modelo_t *barras,
                   const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
-                  uint16_t *enGrupo, uint16_t *total)
+                  uint16_t *enGrupo, uint16_t *total, std::vector<kir_entrebarra_t> *piezas)
 {
     const uint16_t n = alvi_num_vigas(a);
     if (n == 0 || n > 127) return FALSO;   // the design spans name their beams in signed bytes
@@ -124,7 +146,8 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
         for (size_t k = 0; k < c; k++) {
             const kir_barra_modelo_t &b = barras[bs[j][directa[j] ? k : c - 1 - k].barra];
             const punto_t o = {b.xorg, b.yorg}, e = {b.xext, b.yext};
-            pasos.push_back({bs[j][directa[j] ? k : c - 1 - k].barra, directa[j] ? o : e, directa[j] ? e : o});
+            pasos.push_back({bs[j][directa[j] ? k : c - 1 - k].barra, directa[j] ? o : e, directa[j] ? e : o,
+                             directa[j] ? 1 : 0, directa[j] ? 0 : 1});
         }
         salida = pasos.back().fin;
     }
@@ -153,38 +176,64 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
     }
     a->tipos_nudo[0] = a->tipos_nudo[n + 1] = 0;
     a->nudo_inicial = 0;
+    // the support pieces: a gap between the bars of two beams, the records
+    // after those of the alignments before
+    std::vector<kir_entrebarra_t> propias;
+    for (uint16_t j = 1; j < n; j++) {
+        const paso_t &x = pasos[primerPaso[j] - 1], &y = pasos[primerPaso[j]];
+        if (dist(x.fin, y.ini) > TOL) propias.push_back({x.barra, y.barra, x.salida, y.entrada});
+    }
+    if (!propias.empty() && piezas->size() + propias.size() <= UINT16_MAX) {
+        a->nudo_inicial = (uint16_t)(piezas->size() + 1);
+        for (uint16_t j = 1; j < n; j++) {
+            const paso_t &x = pasos[primerPaso[j] - 1], &y = pasos[primerPaso[j]];
+            if (dist(x.fin, y.ini) > TOL) a->tipos_nudo[j + 1] = (int8_t)(2 * a->tipos_nudo[j + 1]);
+        }
+        piezas->insert(piezas->end(), propias.begin(), propias.end());
+    }
     a->num_tramos = n;
     a->tramos = (int8_t *)mem_calloc(2u * n, 1);
     for (uint16_t j = 0; j < n; j++) a->tramos[2 * j] = a->tramos[2 * j + 1] = (int8_t)(j + 1);
     a->origen = a->origen_ext = pasos.front().ini;
     a->extremo = a->extremo_ext = pasos.back().fin;
 
-    // the calculation spans: the bars in the walk's order
-    const uint16_t s = (uint16_t)pasos.size();
+    // the calculation spans: the bars in the walk's order joined while the
+    // beam goes on across their joint, as KIRVO designs them
+    std::vector<tramo_calc_t> tramos;
+    std::vector<double> inicios;   // where each starts along the walk
+    double x = 0.;
+    for (size_t k = 0; k < pasos.size(); k++) {
+        if (k > 0) x += dist(pasos[k - 1].fin, pasos[k].ini);   // the gap inside a column
+        if (k == 0 || !sigue(barras, pasos[k - 1], pasos[k])) {
+            tramos.push_back({pasos[k].ini, pasos[k].fin});
+            inicios.push_back(x);
+        }
+        tramos.back().fin = pasos[k].fin;
+        x += dist(pasos[k].ini, pasos[k].fin);
+    }
+    const uint16_t s = (uint16_t)tramos.size();
     a->ntramos_calc = s;
     a->valores_tramos = (double *)mem_calloc((size_t)s + 1, sizeof(double));
     a->orgsTramos = (punto_t *)mem_calloc(s, sizeof(punto_t));
     a->extsTramos = (punto_t *)mem_calloc(s, sizeof(punto_t));
     a->numeroEnGrupoTramos = (uint16_t *)mem_calloc(s, sizeof(uint16_t));
     a->numeroTotalTramos = (uint16_t *)mem_calloc(s, sizeof(uint16_t));
-    double x = 0.;
     for (uint16_t k = 0; k < s; k++) {
-        if (k > 0) x += dist(pasos[k - 1].fin, pasos[k].ini);   // the gap inside a column
-        a->valores_tramos[k] = x;
-        x += dist(pasos[k].ini, pasos[k].fin);
-        a->orgsTramos[k] = pasos[k].ini;
-        a->extsTramos[k] = pasos[k].fin;
+        a->valores_tramos[k] = inicios[k];
+        a->orgsTramos[k] = tramos[k].ini;
+        a->extsTramos[k] = tramos[k].fin;
         a->numeroEnGrupoTramos[k] = ++*enGrupo;
         a->numeroTotalTramos[k] = ++*total;
     }
     a->valores_tramos[s] = x;
-    a->numero_portico = portico_de(grupo, pasos, porticos);
+    a->numero_portico = portico_de(grupo, tramos, porticos);
     return CIERTO;
 }
 
 int kir_datos_alineaciones(planta_uni_t *pl, uint16_t grupo, const kir_barra_modelo_t *barras,
                            const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
-                           uint16_t *numeroTotal, std::vector<uint16_t> *sinDatos)
+                           uint16_t *numeroTotal, std::vector<kir_entrebarra_t> *piezas,
+                           std::vector<uint16_t> *sinDatos)
 {
     array_t *als = pl != NULL ? pl_alivigas(pl) : NULL;
     const uint32_t m = als != NULL ? arr_GetNumElementos(als) : 0;
@@ -195,7 +244,7 @@ int kir_datos_alineaciones(planta_uni_t *pl, uint16_t grupo, const kir_barra_mod
         if (a == NULL) continue;
         limpia(a);
         const uint16_t antesGrupo = enGrupo, antesTotal = *numeroTotal;
-        if (datos(a, pl, grupo, barras, delGrupo, porticos, &enGrupo, numeroTotal)) {
+        if (datos(a, pl, grupo, barras, delGrupo, porticos, &enGrupo, numeroTotal, piezas)) {
             hechas++;
         } else {
             limpia(a);
@@ -204,4 +253,67 @@ int kir_datos_alineaciones(planta_uni_t *pl, uint16_t grupo, const kir_barra_mod
         }
     }
     return hechas;
+}
+
+/* ---------------------------------------------------------------- support pieces */
+
+// The forces of bar b at its station by the piece (its end `extremo`), one
+// block of 3 a combination entry; FALSO when esfbar does not hold it.
+static BOOL esfuerzos_en(const char *dat, const char *ind, const kir_barra_modelo_t &b, int extremo,
+                         std::vector<double> *v)
+{
+    uint16_t n = 0;
+    double *valores = NULL;
+    if (!kir_lee_esfbar(dat, ind, b.barra.numero, FPE_BARRAS, &n, &valores)) return FALSO;
+    const int i = extremo == 1 ? KIR_SECCIONES - 1 : 0;
+    v->assign((size_t)n * KIR_ESF_SECCION, 0.);
+    for (uint16_t e = 0; e < n; e++)
+        for (int c = 0; c < KIR_ESF_SECCION; c++)
+            (*v)[(size_t)e * KIR_ESF_SECCION + c] = valores[((size_t)e * KIR_SECCIONES + i) * KIR_ESF_SECCION + c];
+    mem_free(valores);
+    return n > 0;
+}
+
+BOOL kir_graba_entrebarras(const char *ruta, const char *esfbarDat, const char *esfbarInd,
+                           const kir_barra_modelo_t *barras, const std::vector<kir_entrebarra_t> &piezas,
+                           int *sinEsfuerzos)
+{
+    *sinEsfuerzos = 0;
+    FILE *f = lc_fopen_si_existe(ruta, "r+b");
+    if (f == NULL) {
+        aviso_interno("No se puede abrir %s", FALSO, ruta);
+        return FALSO;
+    }
+    std::vector<double> va, vb;
+    for (size_t k = 0; k < piezas.size(); k++) {
+        const kir_entrebarra_t &p = piezas[k];
+        double mx[FPE_MAX_VALORES] = {}, mn[FPE_MAX_VALORES] = {};
+        if (esfuerzos_en(esfbarDat, esfbarInd, barras[p.antes], p.salida, &va) &&
+            esfuerzos_en(esfbarDat, esfbarInd, barras[p.despues], p.entrada, &vb) && va.size() == vb.size()) {
+            const size_t n = va.size() / KIR_ESF_SECCION;
+            for (int s = 0; s < KIR_SECCIONES; s++) {
+                const double t = (double)s / (KIR_SECCIONES - 1);
+                for (size_t e = 0; e < n; e++) {
+                    const double *a = &va[e * KIR_ESF_SECCION], *b = &vb[e * KIR_ESF_SECCION];
+                    const double v = a[0] + t * (b[0] - a[0]), m = a[1] + t * (b[1] - a[1]);
+                    if (e == 0 || v > mx[s]) mx[s] = v;
+                    if (e == 0 || v < mn[s]) mn[s] = v;
+                    if (e == 0 || m > mx[15 + s]) mx[15 + s] = m;
+                    if (e == 0 || m < mn[15 + s]) mn[15 + s] = m;
+                }
+            }
+            BOOL primera = CIERTO;
+            for (size_t e = 0; e < n; e++)
+                for (double t : {va[e * KIR_ESF_SECCION + 2], vb[e * KIR_ESF_SECCION + 2]}) {
+                    if (primera || t > mx[30]) mx[30] = t;
+                    if (primera || t < mn[30]) mn[30] = t;
+                    primera = FALSO;
+                }
+        } else {
+            ++*sinEsfuerzos;
+        }
+        fpe_lee_o_graba((int)k + 1, CIERTO, f, FPE_ENTRE_BARRAS, mx, mn, CIERTO);
+    }
+    lc_fclose(f);
+    return CIERTO;
 }

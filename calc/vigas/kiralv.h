@@ -17,12 +17,20 @@
 //                it runs);
 //   direction    from the start of its first bar to the end of its last
 //                along the walk (senos, cosenos), orgs that start;
-//   tipos_nudo   1 along the walk, -1 against it; the two ends 0 and
-//                nudo_inicial 0 (no support pieces in entrebar.pes yet);
+//   tipos_nudo   1 along the walk, -1 against it, twice that for a beam
+//                with a support piece before it; the two ends 0 (the walk
+//                starts and ends at the bars' ends: no end pieces);
+//   pieces       between two beams whose bars leave a gap (the width of the
+//                support between them) a support piece, the gap's forces in
+//                entrebar.pes: the alignment's pieces in the walk's order
+//                are the records nudo_inicial, nudo_inicial + 1, ... (0 when
+//                it has none), numbered one after another over the
+//                alignments and groups in order (kir_graba_entrebarras);
 //   trimmers     none marked (acBroch 0);
 //   design spans one a beam (tramos: first and last beam the beam itself).
-// The calculation spans are the bars in the walk's order (each a span of
-// KIRVO's design): valores_tramos their boundaries along the walk (from
+// The calculation spans are KIRVO's design spans: the bars in the walk's
+// order, joined across every joint where the beam goes on (kirmod.h: no
+// support there), valores_tramos their boundaries along the walk (from
 // 0 at the start of the first, the gaps inside the columns counted),
 // orgsTramos and extsTramos their ends, numeroEnGrupoTramos and
 // numeroTotalTramos their places in the group and in the job (running
@@ -48,10 +56,32 @@
 
 struct planta_uni_t;
 
+// A support piece: the stretch inside a support from the bar before it to
+// the bar after it along the walk.
+typedef struct kir_entrebarra_t {
+    int32_t antes, despues;   // indices into the bars
+    int salida, entrada;      // the end (0 origin, 1 end) of `antes` and of `despues` at the piece
+} kir_entrebarra_t;
+
 // Sets the data of every alignment of pl, floor group `grupo`, from the
 // bars delGrupo (indices into barras: the bars of the group's first level)
 // and the job's frames.  *numeroTotal: the calculation spans of the groups
-// before (in), and with this one's (out).  The alignments given data.
+// before (in), and with this one's (out); *piezas: the support pieces of
+// the alignments before, piece k record k + 1 of entrebar.pes (in), and
+// with this group's (out).  The alignments given data.
 int kir_datos_alineaciones(struct planta_uni_t *pl, uint16_t grupo, const kir_barra_modelo_t *barras,
                            const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
-                           uint16_t *numeroTotal, std::vector<uint16_t> *sinDatos);
+                           uint16_t *numeroTotal, std::vector<kir_entrebarra_t> *piezas,
+                           std::vector<uint16_t> *sinDatos);
+// Writes the support pieces into the envelope file of the pieces at ruta
+// (which holds its format word), piece k as record k + 1, from the section
+// forces of esfbar: per combination the forces run straight from those of
+// the bar before, at its station by the piece as the floor program shows
+// it, to those of the bar after; the envelope over the combinations at the
+// 15 stations, the torsion the wider of the two bars'.  A piece one of
+// whose bars esfbar does not hold (or holds on other combinations) is
+// written as zeros and counted in *sinEsfuerzos.  FALSO when the file
+// cannot be opened.
+BOOL kir_graba_entrebarras(const char *ruta, const char *esfbarDat, const char *esfbarInd,
+                           const kir_barra_modelo_t *barras, const std::vector<kir_entrebarra_t> &piezas,
+                           int *sinEsfuerzos);

@@ -52,9 +52,13 @@ static int elige_barras(int num, const kir_entrada_barras_t *e, double area)
 }
 
 // The demands of a span: bottom, top left and right moments, shear, torsion.
+namespace {
+
 typedef struct {
     double mInf, mIzq, mDer, v, t;
 } demandas_t;
+
+}  // namespace
 
 static demandas_t demandas(const kir_envolvente_t *env)
 {

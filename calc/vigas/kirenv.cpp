@@ -25,6 +25,14 @@ static double parabola(double x, double x0, double y0, double x1, double y1, dou
 
 BOOL kir_secciones(const kir_barra_t *barra, uint16_t numHip, const double *puntos, double *secc)
 {
+    double u[KIR_SECCIONES];
+    for (int i = 0; i < KIR_SECCIONES; i++) u[i] = (double)i / (KIR_SECCIONES - 1);
+    return kir_secciones_en(barra, numHip, puntos, KIR_SECCIONES, u, secc);
+}
+
+BOOL kir_secciones_en(const kir_barra_t *barra, uint16_t numHip, const double *puntos, int numSec, const double *u,
+                      double *secc)
+{
     ASERTO_PUNTERO(barra);
     const int n = barra->numPuntos;
     if (n < 2 || n > KIR_MAX_PUNTOS || numHip == 0) return FALSO;
@@ -34,8 +42,8 @@ BOOL kir_secciones(const kir_barra_t *barra, uint16_t numHip, const double *punt
         if (!std::isfinite(x[p]) || (p > 0 && x[p] <= x[p - 1])) return FALSO;
     }
     if (fabs(x[0]) > 1e-9 || fabs(x[n - 1] - 1.) > 1e-9) return FALSO;
-    for (int i = 0; i < KIR_SECCIONES; i++) {
-        const double xi = (double)i / (KIR_SECCIONES - 1);
+    for (int i = 0; i < numSec; i++) {
+        const double xi = fmin(fmax(u[i], 0.), 1.);
         int j = 0;   // the interval [x[j], x[j+1]] holding xi
         while (j < n - 2 && xi > x[j + 1]) j++;
         // the three points of the parabola: the interval and its nearer neighbour
@@ -48,7 +56,7 @@ BOOL kir_secciones(const kir_barra_t *barra, uint16_t numHip, const double *punt
         for (uint16_t h = 0; h < numHip; h++) {
             const double *a = &puntos[((size_t)j * numHip + h) * KIR_VALORES_PUNTO];
             const double *b = &puntos[((size_t)(j + 1) * numHip + h) * KIR_VALORES_PUNTO];
-            double *s = &secc[((size_t)h * KIR_SECCIONES + i) * KIR_ESF_SECCION];
+            double *s = &secc[((size_t)h * numSec + i) * KIR_ESF_SECCION];
             s[0] = a[0] + t * (b[0] - a[0]);
             s[2] = a[2] + t * (b[2] - a[2]);
             if (n >= 3) {

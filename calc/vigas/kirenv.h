@@ -60,6 +60,10 @@ typedef struct kir_envolvente_t {
 // points or more than KIR_MAX_PUNTOS, or positions that do not rise from 0
 // to 1.
 BOOL kir_secciones(const kir_barra_t *barra, uint16_t numHip, const double *puntos, double *secc);
+// The same at numSec relative positions u (0..1 along the bar, clamped):
+// secc[(h*numSec + i)*3 + c].
+BOOL kir_secciones_en(const kir_barra_t *barra, uint16_t numHip, const double *puntos, int numSec, const double *u,
+                      double *secc);
 
 /* ---------------------------------------------------------------- envelopes */
 

@@ -1,7 +1,10 @@
 #define MODULO_FUENTE "kirmod (KIRVO)"
 #include "kirmod.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "buffers.h"
@@ -23,6 +26,90 @@ static int64_t tamanyo(FILE *f)
     const int64_t t = lc_ftell(f);
     lc_fseek(f, 0, SEEK_SET);
     return t;
+}
+
+// The ends across which a beam goes on (kirmod.h).
+static void marca_continuas(std::vector<kir_barra_modelo_t> &v, std::vector<uint32_t> &apoyos)
+{
+    std::sort(apoyos.begin(), apoyos.end());
+    std::map<uint32_t, std::vector<std::pair<size_t, int>>> en;   // node: (bar, its end) of the beam bars there
+    for (size_t i = 0; i < v.size(); i++)
+        for (int e = 0; e < 2; e++)
+            if (v[i].nudo[e] != 0) en[v[i].nudo[e]].push_back({i, e});
+    auto direccion = [&](size_t i, double *dx, double *dy) {
+        const double x = v[i].xext - v[i].xorg, y = v[i].yext - v[i].yorg, l = hypot(x, y);
+        *dx = l > 0. ? x / l : 0., *dy = l > 0. ? y / l : 0.;
+    };
+    auto alineadas = [&](size_t a, size_t b) {
+        double ax, ay, bx, by;
+        direccion(a, &ax, &ay), direccion(b, &bx, &by);
+        return fabs(ax * by - ay * bx) <= 1e-3;
+    };
+    for (auto &par : en) {
+        if (std::binary_search(apoyos.begin(), apoyos.end(), par.first)) continue;
+        const std::vector<std::pair<size_t, int>> &bs = par.second;
+        for (const auto &[i, e] : bs) {
+            // the bars there on this one's line, and those across it
+            std::vector<size_t> enLinea, cruzan;
+            for (const auto &[j, f] : bs)
+                if (j != i) (alineadas(i, j) ? enLinea : cruzan).push_back(j);
+            if (enLinea.size() != 1) continue;
+            // across: one beam ending here bears on this one; two going on cross it
+            if (cruzan.size() > 1) continue;
+            const size_t j = enLinea[0];
+            // the other bar lies beyond the node, not over this one
+            double dx, dy;
+            direccion(i, &dx, &dy);
+            const double mi = (v[i].xorg + v[i].xext) / 2. * dx + (v[i].yorg + v[i].yext) / 2. * dy;
+            const double mj = (v[j].xorg + v[j].xext) / 2. * dx + (v[j].yorg + v[j].yext) / 2. * dy;
+            const double nodo = e == 0 ? v[i].xorg * dx + v[i].yorg * dy : v[i].xext * dx + v[i].yext * dy;
+            if ((mi - nodo) * (mj - nodo) < 0.) v[i].continua[e] = CIERTO;
+        }
+    }
+}
+
+// The uses of substructures lie in the element file between the general
+// records (the index holds elements only): the nodes every shear wall's
+// use joins into *muros, each with its use (from 1, in the file's order).  A stretch that does not read as uses is left.
+static void usos_de_muros(FILE *d, int64_t td, std::vector<std::pair<uint32_t, uint32_t>> registros,
+                          const fr_opciones_lectura_t *op, fr_buffer_t *buf,
+                          std::vector<std::pair<uint32_t, uint16_t>> *muros)
+{
+    std::sort(registros.begin(), registros.end());
+    std::vector<std::pair<int64_t, int64_t>> huecos;   // (byte, length)
+    int64_t desde = 0;
+    for (const auto &[pos, lon] : registros) {
+        if ((int64_t)pos > desde) huecos.push_back({desde, (int64_t)pos - desde});
+        desde = std::max(desde, (int64_t)pos + lon);
+    }
+    if (td > desde) huecos.push_back({desde, td - desde});
+    uint16_t usos = 0;
+    for (const auto &[pos, lon] : huecos) {
+        // one record at a time: the bytes left of the stretch, at most a record buffer
+        for (int64_t desde = pos; desde < pos + lon && desde <= INT32_MAX;) {
+            const int64_t n = std::min<int64_t>(pos + lon - desde, buf->tam_buf_lect);
+            lc_fseek(d, (int32_t)desde, SEEK_SET);
+            lc_fread(buf->buf_lect, 1, (size_t)n, d, MODULO_FUENTE, __LINE__);
+            buf->bytes_leidos = (int32_t)n;
+            buf->posicion_lect = 0;
+            // a use record: its location vector, then the use's kind word
+            vars_locel_t *l = locel_lee(buf, op->version, op->numVarFront);
+            const uint16_t t = buf->posicion_lect + 2 <= buf->bytes_leidos ? fr_lee_ushort(buf) : 0;
+            if (l != NULL) locel_libera(l);
+            if (t != FR_USO_SST && t != FR_USO_SST_MOVIDO) break;
+            buf->posicion_lect = 0;
+            datos_elem_t de{};
+            fr_inicia_datos_elem(&de);
+            vars_locel_t *vars = fr_lee_elemento(buf, op, &de);
+            if (usos < UINT16_MAX) usos++;
+            if (vars != NULL && de.usoSST.tipo == SST_PANTALLA)
+                for (int k = 0; k < vars->nevab; k++)
+                    if (vars->locel[k] > 0) muros->push_back({(uint32_t)(vars->locel[k] + 2) / 3u, usos});
+            fr_libera_datos_elem(vars, &de);
+            if (buf->posicion_lect <= 0) break;
+            desde += buf->posicion_lect;
+        }
+    }
 }
 
 void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num)
@@ -61,6 +148,9 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
         lc_fseek(p, 0, SEEK_SET);
     }
     std::vector<kir_barra_modelo_t> v;
+    std::vector<uint32_t> apoyos;   // nodes of elements that bear a beam
+    std::vector<std::pair<uint32_t, uint16_t>> muros;   // (node, the shear wall's use joining it, from 1)
+    std::vector<std::pair<uint32_t, uint32_t>> registros;   // where the general records lie (byte, length)
     int32_t ret = -1;
     if ((int64_t)saltar + numGenerales > (tp - cabecera) / tamRegistro) {
         aviso_interno("El indice %s no tiene los %lu elementos del modelo", FALSO, ruta_pos,
@@ -79,6 +169,7 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                 ret = -1;
                 break;
             }
+            registros.push_back({pos, lon});
             buf.bytes_leidos = 0;
             buf.posicion_lect = 0;
             lc_fseek(d, (int32_t)pos, SEEK_SET);
@@ -102,6 +193,10 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                 b.xorg = r->xorg + r->dxorg, b.yorg = r->yorg + r->dyorg, b.zorg = r->zorg + r->dzorg;
                 b.xext = r->xext + r->dxext, b.yext = r->yext + r->dyext, b.zext = r->zext + r->dzext;
                 if (r->tipo != 'G') b.b = r->b, b.h = r->h;
+                if (vars != NULL && vars->nevab >= 6 && vars->locel != NULL) {
+                    b.nudo[0] = vars->locel[0] > 0 ? (uint32_t)(vars->locel[0] + 2) / 3u : 0u;
+                    b.nudo[1] = vars->locel[3] > 0 ? (uint32_t)(vars->locel[3] + 2) / 3u : 0u;
+                }
                 v.push_back(b);
             } else if (viguetas != NULL && de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia &&
                        de.num_puntos_esf == 0 && vars != NULL && vars->nevab >= 6 && vars->locel != NULL) {
@@ -114,9 +209,16 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                 j.xext = r->xext + r->dxext, j.yext = r->yext + r->dyext;
                 j.z = r->zorg + r->dzorg;
                 viguetas->push_back(j);
+            } else if (vars != NULL && vars->locel != NULL &&
+                       !(de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia &&
+                         de.num_puntos_esf == 0)) {
+                // a column, a wall, a fictitious connection, anything but a joist: its nodes bear
+                for (int k = 0; k < vars->nevab; k++)
+                    if (vars->locel[k] > 0) apoyos.push_back((uint32_t)(vars->locel[k] + 2) / 3u);
             }
             fr_libera_datos_elem(vars, &de);
         }
+        if (ret >= 0) usos_de_muros(d, td, registros, op, &buf, &muros);
         fr_buffer_libera(&buf);
     }
     lc_fclose(d);
@@ -125,6 +227,14 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
         if (viguetas != NULL) viguetas->clear();
         return -1;
     }
+    std::sort(muros.begin(), muros.end());
+    for (const auto &m : muros) apoyos.push_back(m.first);
+    for (kir_barra_modelo_t &b : v)
+        for (int e = 0; e < 2; e++) {
+            const auto it = std::lower_bound(muros.begin(), muros.end(), std::make_pair(b.nudo[e], (uint16_t)0));
+            b.muro[e] = b.nudo[e] != 0 && it != muros.end() && it->first == b.nudo[e] ? it->second : 0;
+        }
+    marca_continuas(v, apoyos);
     *barras = (kir_barra_modelo_t *)mem_calloc(v.empty() ? 1 : v.size(), sizeof(kir_barra_modelo_t));
     if (!v.empty()) memcpy(*barras, v.data(), v.size() * sizeof(kir_barra_modelo_t));
     kir_fija_posiciones(*barras, (int32_t)v.size());

@@ -21,6 +21,19 @@
 // comes back with its two node numbers (3 n - 2 the first number of node n
 // in its location vector), its node points and its ends.
 //
+// Supports: a beam bar's end is no support of its beam, and the beam goes
+// on across it (continua), when the node there joins it to exactly one
+// other beam bar, on its own line, and to nothing else but joists (a joist
+// end node never bears the beam it rests on) or a beam that ends there on
+// this one (a beam bearing on it).  A column, a wall, a fictitious
+// connection, any other element, a beam crossing this one (both going on)
+// or the end of a line makes the node a support.  The shear walls are
+// substructures: their uses lie between the general records of the
+// element file, not in the index, and are read there; every node a wall's
+// use joins is a support, and each bar end on one names the use (muro: the
+// first use that joins it), so that a span from one node of a wall to
+// another is known to run along the wall, which carries it.
+//
 // Records: the array of kir_lee_barras_modelo is new (mem_free); each
 // bar's pos_rel points into its own `posiciones` and must be set again
 // after the array is copied (kir_fija_posiciones).
@@ -41,6 +54,11 @@ typedef struct kir_barra_modelo_t {
     double xorg, yorg, zorg, xext, yext, zext;   // axis ends: node points moved by the offsets
     double b, h;                         // section ('R', 'L'); 0 for a generic one
     uint8_t serie;                       // bar-diameter series of its beam (0 until the caller sets it)
+    uint32_t nudo[2];                    // model node numbers of its origin and end (0: not known)
+    BOOL continua[2];                    // the beam goes on across its origin / end into the next bar:
+                                         // no support there (0 for a bar whose caller does not say)
+    uint16_t muro[2];                    // the shear wall's use joining its origin / end node (from 1,
+                                         // in the file's order), 0 none
 } kir_barra_modelo_t;
 
 typedef struct kir_vigueta_t {

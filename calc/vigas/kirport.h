@@ -47,6 +47,7 @@ typedef struct kir_tramo_linea_t {
     char nombre[31];
     double areaInf, areaSupIzq, areaSupDer, areaEst;   // required: cm2 (mid-span, the ends), cm2/m
     double mPerm[KIR_SECCIONES], mSobre[KIR_SECCIONES];   // along the line
+    kir_envolvente_t envolvente;    // at its sections along the line (no combinations kept)
 } kir_tramo_linea_t;
 
 typedef struct kir_linea_portico_t {

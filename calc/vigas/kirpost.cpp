@@ -21,6 +21,9 @@
 
 /* ---------------------------------------------------------------- beam lines */
 
+// the module's own records: kept out of the program's other records of the same name
+namespace {
+
 typedef struct {
     int barra;        // index in the bars
     double t;         // abscissa of its start along the line
@@ -30,6 +33,8 @@ typedef struct {
     uint16_t grupo;
     std::vector<vano_t> vanos;
 } linea_t;
+
+}  // namespace
 
 static int nivel_de(const kir_calculo_t *c, double z)
 {
@@ -131,16 +136,133 @@ static unsigned num_hilos(const kir_calculo_t *c)
 
 // A span to design: what the sequential pass gathers and what the design
 // gives back.
+namespace {
+
 typedef struct {
     uint16_t grupo;
     int k, n, p, i;                 // span k of n of frame p; i its first bar
-    kir_envolvente_t en;            // the widest envelope of its bars (no combinations)
+    std::vector<std::vector<int>> capas;     // its bars in order along the line, floor by floor (the first floor first)
+    double t0, t1;                  // its ends along the line
+    kir_envolvente_t en;            // its envelope at its own sections (no combinations)
+    double mPerm[KIR_SECCIONES], mSobre[KIR_SECCIONES];
     BOOL guardado;                  // check: its stored bars follow
     kir_entrada_barras_t e[3];
     kir_entrada_estribos_t s;
     kir_armado_t a;                 // the design or the check
     kir_vano_arm_t va;
 } vano_trabajo_t;
+
+}  // namespace
+
+// The ends of bar b along its line (it runs along it, or against it when reversed).
+static void abscisas_linea(const kir_barra_modelo_t &b, double *t0, double *t1)
+{
+    double dx = b.xext - b.xorg, dy = b.yext - b.yorg;
+    const double l = hypot(dx, dy);
+    if (l > 0.) dx /= l, dy /= l;
+    if (b.barra.invertida) dx = -dx, dy = -dy;
+    const double a = dx * b.xorg + dy * b.yorg, z = dx * b.xext + dy * b.yext;
+    *t0 = fmin(a, z), *t1 = fmax(a, z);
+}
+
+// Whether the beam goes on from the bar of place a into that of the next place b.
+static BOOL continua_en(const kir_barra_modelo_t &a, const kir_barra_modelo_t &b)
+{
+    const int sale = a.barra.invertida ? 0 : 1, entra = b.barra.invertida ? 1 : 0;
+    return a.continua[sale] && b.continua[entra] && a.nudo[sale] != 0 && a.nudo[sale] == b.nudo[entra];
+}
+
+// The forces of every point of bar b, every front hypothesis (kir_secciones' layout).
+static BOOL lee_puntos(const kir_barra_t *b, uint16_t numHip, FILE *f, std::vector<double> *v)
+{
+    v->assign((size_t)b->numPuntos * numHip * KIR_VALORES_PUNTO, 0.);
+    BOOL ok = CIERTO;
+    for (uint16_t p = 0; p < b->numPuntos && ok; p++)
+        ok = fr_lee_valores_punto(numHip, p, KIR_VALORES_PUNTO, b->numPuntos, b->posEsfuerzos,
+                                  &(*v)[(size_t)p * numHip * KIR_VALORES_PUNTO], f);
+    return ok;
+}
+
+// The span's envelope at its 15 sections along it (section q at q/14 of
+// its length from its start), each section's forces taken from the bar
+// holding it at its own abscissa on that bar (a reversed bar's shear and
+// torsion change sign along the line).  A section at the joint of two bars
+// takes both (the shear jumps under a point load there); the bars of each
+// of the group's floors give one envelope, and the span keeps the widest.  The permanent and live moments along the span are those of
+// the first floor's bars.  FALSO when a bar's forces cannot be read.
+static BOOL envolvente_vano(const kir_calculo_t *c, const kir_barra_modelo_t *barras, FILE *ehp,
+                            vano_trabajo_t *tv)
+{
+    const uint16_t nh = c->numHip;
+    std::map<int, std::vector<double>> puntos;
+    for (const std::vector<int> &l : tv->capas)
+        for (int i : l)
+            if (!lee_puntos(&barras[i].barra, nh, ehp, &puntos[i])) return FALSO;
+    std::vector<double> secc((size_t)nh * KIR_SECCIONES * KIR_ESF_SECCION), uno((size_t)nh * KIR_ESF_SECCION);
+    std::vector<double> hip(KIR_SECCIONES * KIR_ESF_SECCION);
+    const double largo = tv->t1 - tv->t0;
+    BOOL primera = CIERTO;
+    for (const std::vector<int> &capa : tv->capas)
+        for (int lado = 0; lado < 2; lado++) {
+            for (int q = 0; q < KIR_SECCIONES; q++) {
+                const double sq = tv->t0 + largo * q / (KIR_SECCIONES - 1);
+                // the floor's bar holding the section: the first reaching it, or the last starting before it
+                size_t k = 0;
+                if (lado == 0) {
+                    while (k + 1 < capa.size()) {
+                        double a, z;
+                        abscisas_linea(barras[capa[k]], &a, &z);
+                        if (z >= sq - 1e-9) break;
+                        k++;
+                    }
+                } else {
+                    k = capa.size() - 1;
+                    while (k > 0) {
+                        double a, z;
+                        abscisas_linea(barras[capa[k]], &a, &z);
+                        if (a <= sq + 1e-9) break;
+                        k--;
+                    }
+                }
+                const int i = capa[k];
+                const kir_barra_modelo_t &bm = barras[i];
+                double a, z;
+                abscisas_linea(bm, &a, &z);
+                double u = z > a ? (sq - a) / (z - a) : 0.;
+                const BOOL inv = bm.barra.invertida;
+                if (inv) u = 1. - u;
+                if (!kir_secciones_en(&bm.barra, nh, puntos[i].data(), 1, &u, uno.data())) return FALSO;
+                const double signo = inv ? -1. : 1.;
+                for (uint16_t h = 0; h < nh; h++) {
+                    const double *o = &uno[(size_t)h * KIR_ESF_SECCION];
+                    double *d = &secc[((size_t)h * KIR_SECCIONES + q) * KIR_ESF_SECCION];
+                    d[0] = signo * o[0], d[1] = o[1], d[2] = signo * o[2];
+                }
+            }
+            kir_envolvente_t e{};
+            if (!kir_envolvente(c->datosCalc, c->sismo, c->coefs, nh, secc.data(), &e)) return FALSO;
+            if (primera) {
+                tv->en = e;
+                tv->en.comb = NULL, tv->en.numEntradas = 0;
+                const uint16_t nPerm = c->coefs->numHipTipo[0], nSobre = c->coefs->numHipTipo[1];
+                for (int q = 0; q < KIR_SECCIONES; q++) tv->mPerm[q] = tv->mSobre[q] = 0.;
+                for (uint16_t hp = 0; hp < c->datosCalc->numHipotesisRealEstaticas && hp < nPerm + nSobre; hp++) {
+                    obcmb_esf_hip_estatica(c->datosCalc, KIR_SECCIONES * KIR_ESF_SECCION, secc.data(), hp, hip.data());
+                    double *m = hp < nPerm ? tv->mPerm : tv->mSobre;
+                    for (int q = 0; q < KIR_SECCIONES; q++) m[q] += hip[(size_t)q * KIR_ESF_SECCION + 1];
+                }
+                primera = FALSO;
+            } else {
+                for (int q = 0; q < KIR_SECCIONES; q++) {
+                    tv->en.vmax[q] = fmax(tv->en.vmax[q], e.vmax[q]), tv->en.vmin[q] = fmin(tv->en.vmin[q], e.vmin[q]);
+                    tv->en.mmax[q] = fmax(tv->en.mmax[q], e.mmax[q]), tv->en.mmin[q] = fmin(tv->en.mmin[q], e.mmin[q]);
+                }
+                tv->en.tmax = fmax(tv->en.tmax, e.tmax), tv->en.tmin = fmin(tv->en.tmin, e.tmin);
+            }
+            kir_libera_envolvente(&e);
+        }
+    return CIERTO;
+}
 
 // The design (or the check of the stored bars) of one span; touches
 // nothing but its record.
@@ -218,8 +340,6 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
     const size_t nb = num > 0 ? (size_t)num : 1;
     std::vector<kir_envolvente_t> env(nb);
     std::vector<BOOL> conEsf(nb, FALSO), leido(nb, FALSO), combinada(nb, FALSO);
-    std::vector<std::vector<double>> mPerm(nb), mSobre(nb);   // the permanent and live moments along the line
-    const uint16_t nPerm = c->coefs->numHipTipo[0], nSobre = c->coefs->numHipTipo[1];
     BOOL bien = CIERTO;
     // every bar's combinations run over the calculation's front hypotheses: a count
     // that differs is reported once, here, by the envelope itself
@@ -246,7 +366,7 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
     }
     if (bien) {
         struct hilo_t {
-            std::vector<double> puntos, secc, hip;
+            std::vector<double> puntos, secc;
         };
         std::vector<hilo_t> ht(hilos);
         en_paralelo(unoSolo ? 1u : hilos, (size_t)num, [&](size_t i, unsigned h) {
@@ -256,7 +376,6 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             const kir_barra_t *b = &barras[i].barra;
             t.puntos.assign((size_t)b->numPuntos * c->numHip * KIR_VALORES_PUNTO, 0.);
             t.secc.assign((size_t)c->numHip * KIR_SECCIONES * KIR_ESF_SECCION, 0.);
-            t.hip.assign(KIR_SECCIONES * KIR_ESF_SECCION, 0.);
             BOOL ok = CIERTO;
             for (uint16_t p = 0; p < b->numPuntos && ok; p++)
                 ok = fr_lee_valores_punto(c->numHip, p, KIR_VALORES_PUNTO, b->numPuntos, b->posEsfuerzos,
@@ -264,16 +383,6 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             if (!ok || !kir_secciones(b, c->numHip, t.puntos.data(), t.secc.data())) return;
             leido[i] = CIERTO;
             combinada[i] = kir_envolvente(c->datosCalc, c->sismo, c->coefs, c->numHip, t.secc.data(), &env[i]);
-            mPerm[i].assign(KIR_SECCIONES, 0.);
-            mSobre[i].assign(KIR_SECCIONES, 0.);
-            for (uint16_t hp = 0; hp < c->datosCalc->numHipotesisRealEstaticas && hp < nPerm + nSobre; hp++) {
-                obcmb_esf_hip_estatica(c->datosCalc, KIR_SECCIONES * KIR_ESF_SECCION, t.secc.data(), hp, t.hip.data());
-                std::vector<double> &m = hp < nPerm ? mPerm[i] : mSobre[i];
-                for (int q = 0; q < KIR_SECCIONES; q++) {
-                    const int sc = b->invertida ? KIR_SECCIONES - 1 - q : q;
-                    m[q] += t.hip[(size_t)sc * KIR_ESF_SECCION + 1];
-                }
-            }
         });
         // in the bars' order: those without forces named, the first without combinations reported
         for (int32_t i = 0; i < num && bien; i++) {
@@ -289,8 +398,6 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             conEsf[i] = CIERTO;
         }
     }
-    for (unsigned h = 0; h < hilos; h++)
-        if (ehp[h] != NULL && (h == 0 || ehp[h] != ehp[0])) lc_fclose(ehp[h]);
     if (bien) {
         std::vector<kir_barra_t> bs;
         std::vector<kir_envolvente_t> es;
@@ -303,7 +410,8 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
         kir_graba_esfbar(rutas->esfbarDat, rutas->esfbarInd, bs.data(), es.data(), (int)bs.size());
     }
     // the spans, line by line: the bars with forces in order along the line,
-    // those of the group's floors at one place taken together
+    // those of the group's floors at one place taken together, the places
+    // joined into one span while the beam goes on across their joint
     std::vector<vano_trabajo_t> trabajos;
     std::vector<size_t> primerTrabajo(ls.size() + 1, 0);
     std::vector<int> numPortico(ls.size(), 0);
@@ -312,44 +420,90 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
     for (size_t l = 0; l < ls.size() && bien; l++) {
         const linea_t &ln = ls[l];
         primerTrabajo[l] = trabajos.size();
-        std::vector<std::vector<int>> tramos;
-        double tUltimo = 0.;
-        for (const vano_t &v : ln.vanos) {
-            if (!conEsf[v.barra]) continue;
-            if (!tramos.empty() && fabs(v.t - tUltimo) <= 1e-3) tramos.back().push_back(v.barra);
-            else tramos.push_back({v.barra});
-            tUltimo = v.t;
+        // the line's bars with forces floor by floor, in order along it (the first floor first)
+        std::map<int, std::vector<int>> porNivel;
+        for (const vano_t &v : ln.vanos)
+            if (conEsf[v.barra]) porNivel[nivel_de(c, barras[v.barra].zorg)].push_back(v.barra);
+        if (porNivel.empty()) continue;
+        // the supports: every joint of a floor's bars the beam does not go on across
+        std::vector<double> cortes;
+        for (const auto &par : porNivel)
+            for (size_t k = 1; k < par.second.size(); k++)
+                if (!continua_en(barras[par.second[k - 1]], barras[par.second[k]])) {
+                    double a, z;
+                    abscisas_linea(barras[par.second[k]], &a, &z);
+                    cortes.push_back(a);
+                }
+        std::sort(cortes.begin(), cortes.end());
+        std::vector<double> apoyos;
+        for (double t : cortes)
+            if (apoyos.empty() || t - apoyos.back() > 1e-3) apoyos.push_back(t);
+        // each floor's bars into the span holding their mid-points
+        std::vector<std::vector<std::vector<int>>> tramos(apoyos.size() + 1);
+        for (const auto &par : porNivel) {
+            for (std::vector<std::vector<int>> &t : tramos) t.push_back({});
+            for (int b : par.second) {
+                double a, z;
+                abscisas_linea(barras[b], &a, &z);
+                const size_t k = (size_t)(std::upper_bound(apoyos.begin(), apoyos.end(), (a + z) / 2.) - apoyos.begin());
+                tramos[k].back().push_back(b);
+            }
         }
-        if (tramos.empty()) continue;
+        // the floors without bars in a span left out of it, and those whose bars
+        // run from one node of a shear wall to another (the wall carries them);
+        // the spans left without any
+        auto sobre_muro = [&](const std::vector<int> &x) {
+            const kir_barra_modelo_t &a = barras[x.front()], &z = barras[x.back()];
+            const uint16_t m0 = a.muro[a.barra.invertida ? 1 : 0], m1 = z.muro[z.barra.invertida ? 0 : 1];
+            return m0 != 0 && m0 == m1;
+        };
+        for (std::vector<std::vector<int>> &t : tramos)
+            t.erase(std::remove_if(t.begin(), t.end(),
+                                   [&](const std::vector<int> &x) { return x.empty() || sobre_muro(x); }),
+                    t.end());
+        tramos.erase(std::remove_if(tramos.begin(), tramos.end(),
+                                    [](const std::vector<std::vector<int>> &t) { return t.empty(); }),
+                     tramos.end());
         const int p = ++porticosGrupo[ln.grupo];
         numPortico[l] = p;
         const int n = (int)tramos.size();
         for (int k = 0; k < n; k++) {
             vano_trabajo_t tv{};
-            const int i = tramos[k][0];
+            const int i = tramos[k][0][0];
             tv.grupo = ln.grupo, tv.k = k, tv.n = n, tv.p = p, tv.i = i;
-            tv.en = env[i];   // the widest envelope of the span's bars
-            tv.en.comb = NULL;
-            tv.en.numEntradas = 0;
-            for (size_t j = 1; j < tramos[k].size(); j++) {
-                const kir_envolvente_t &o = env[tramos[k][j]];
-                for (int q = 0; q < KIR_SECCIONES; q++) {
-                    tv.en.vmax[q] = fmax(tv.en.vmax[q], o.vmax[q]), tv.en.vmin[q] = fmin(tv.en.vmin[q], o.vmin[q]);
-                    tv.en.mmax[q] = fmax(tv.en.mmax[q], o.mmax[q]), tv.en.mmin[q] = fmin(tv.en.mmin[q], o.mmin[q]);
-                }
-                tv.en.tmax = fmax(tv.en.tmax, o.tmax), tv.en.tmin = fmin(tv.en.tmin, o.tmin);
+            tv.capas = tramos[k];
+            tv.t0 = INFINITY, tv.t1 = -INFINITY;
+            for (const std::vector<int> &capa : tv.capas) {
+                double a, z;
+                abscisas_linea(barras[capa.front()], &a, &z);
+                tv.t0 = fmin(tv.t0, a);
+                abscisas_linea(barras[capa.back()], &a, &z);
+                tv.t1 = fmax(tv.t1, z);
             }
             snprintf(tv.va.nombre, sizeof tv.va.nombre, "V%u.%d.%d", (unsigned)ln.grupo, p, k + 1);
             tv.va.seccion = {barras[i].b, barras[i].h, c->recubrimiento};
-            tv.va.longitud = hypot(barras[i].xext - barras[i].xorg, barras[i].yext - barras[i].yorg);
+            tv.va.longitud = tv.t1 - tv.t0;
             tv.guardado = previo && armado_guardado(ln.grupo, p, k + 1, n, tv.e, &tv.s);
             trabajos.push_back(tv);
         }
     }
     primerTrabajo[ls.size()] = trabajos.size();
     if (previo) fav_terminar_lectura();
-    // the design of every span, each on its own
-    if (bien) en_paralelo(hilos, trabajos.size(), [&](size_t j, unsigned) { disena(c, barras, &trabajos[j]); });
+    // the envelope and the design of every span, each on its own
+    std::vector<BOOL> vanoLeido(trabajos.size(), FALSO);
+    if (bien)
+        en_paralelo(unoSolo ? 1u : hilos, trabajos.size(), [&](size_t j, unsigned h) {
+            vanoLeido[j] = envolvente_vano(c, barras, ehp[h], &trabajos[j]);
+            if (vanoLeido[j]) disena(c, barras, &trabajos[j]);
+        });
+    for (unsigned h = 0; h < hilos; h++)
+        if (ehp[h] != NULL && (h == 0 || ehp[h] != ehp[0])) lc_fclose(ehp[h]);
+    for (size_t j = 0; j < trabajos.size() && bien; j++)
+        if (!vanoLeido[j]) {
+            aviso_interno("Las combinaciones de hormigon no dan esfuerzos para el vano %s", FALSO,
+                          trabajos[j].va.nombre);
+            bien = FALSO;
+        }
     // the results in the lines' order
     std::vector<std::vector<kir_portico_arm_t>> porticos(c->numGrupos);
     std::vector<std::vector<kir_vano_arm_t>> vanos(ls.size());
@@ -370,17 +524,20 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             res->vanos++;
             vs.push_back(tv.va);
             kir_tramo_linea_t tl{};
-            const kir_barra_modelo_t &bm = barras[tv.i];
-            const BOOL inv = bm.barra.invertida;
+            // from the start of its first bar along the line to the end of its last
+            const kir_barra_modelo_t &bm = barras[tv.i], &bu = barras[tv.capas[0].back()];
             const double o[3] = {bm.xorg, bm.yorg, bm.zorg}, x[3] = {bm.xext, bm.yext, bm.zext};
-            for (int d = 0; d < 3; d++) tl.org[d] = inv ? x[d] : o[d], tl.ext[d] = inv ? o[d] : x[d];
+            const double uo[3] = {bu.xorg, bu.yorg, bu.zorg}, ux[3] = {bu.xext, bu.yext, bu.zext};
+            for (int d = 0; d < 3; d++)
+                tl.org[d] = bm.barra.invertida ? x[d] : o[d], tl.ext[d] = bu.barra.invertida ? uo[d] : ux[d];
             tl.b = bm.b, tl.h = bm.h;
             memcpy(tl.nombre, tv.va.nombre, sizeof tl.nombre);
             // m2 to cm2, m2/m to cm2/m
             tl.areaInf = a.asInf * 1e4, tl.areaSupIzq = a.asSupIzq * 1e4;
             tl.areaSupDer = a.asSupDer * 1e4;
             tl.areaEst = a.aswS * 1e4;
-            for (int q = 0; q < KIR_SECCIONES; q++) tl.mPerm[q] = mPerm[tv.i][q], tl.mSobre[q] = mSobre[tv.i][q];
+            for (int q = 0; q < KIR_SECCIONES; q++) tl.mPerm[q] = tv.mPerm[q], tl.mSobre[q] = tv.mSobre[q];
+            tl.envolvente = tv.en;
             fr.tramos.push_back(tl);
         }
         res->porticos.push_back(fr);

@@ -5,9 +5,19 @@
 //
 // Beam lines (ours): the bars of a group's floors (a bar belongs to the
 // floor whose level is within 1 mm of its axis, and to that floor's group)
-// that lie on one straight line in plan form one line; its spans are its
-// bars in order along it, the bars of the group's floors at one place
-// taken as one span with the widest envelope of them.  A
+// that lie on one straight line in plan form one line; its bars in order
+// along it make its spans between supports: one span runs on across every
+// joint where the beam goes on into the next bar (kirmod.h: a joist node, a
+// beam bearing on it), and ends at a support (a column, a wall, a crossing
+// beam) or at the line's end; a span from one node of a shear wall to
+// another runs along the wall, which carries it, and is no beam span (its
+// bars' envelopes are in the bar files).  The
+// floors of a group are split at the
+// supports of any of them (their bars need not end at the same places: the
+// joists may bear elsewhere on each), each floor's bars going to the span
+// that holds their mid-points.  The envelope of a span is taken at its own
+// 15 sections from the forces of the bars inside it, each at its true
+// abscissa along the span, and the widest over the group's floors.  A
 // line runs along +x, or +y for a line across x; a bar drawn the other way
 // is reversed along it (its frame's moments mirrored).  The bar files hold
 // every bar as it runs: the floor program mirrors the bars of a beam that
@@ -43,9 +53,10 @@
 // Not built yet: taking the beams moved into mesh slabs into the run (their
 // forces from BARRLOSA.RES and the bar stiffness are kirlosa.h's; which bar
 // nodes and floor a beam bar has comes with the slab model's patch data,
-// not built yet); the support pieces inside the columns (entrebar.pes
-// holds no bar yet).  The joist alignments' files are kirvta.h's, the
-// calculated data of the floor's beam alignments kiralv.h's.
+// not built yet).  The joist alignments' files are kirvta.h's, the
+// calculated data of the floor's beam alignments and the support pieces
+// between their beams (written into entrebar.pes after this run, which
+// leaves the file with its format word only) kiralv.h's.
 //
 // Threads (c->hilos, 0: one a core): the envelopes of the bars and the
 // designs of the spans run on several, each result in its own slot; what

@@ -24,12 +24,17 @@
 
 static BOOL lee_a_derechas(double c, double s) { return c * 0.9961947 + s * 0.08715574 >= 0.; }
 
+// the module's own records: kept out of the program's other records of the same name
+namespace {
+
 typedef struct {
     size_t v;         // joist
     BOOL directa;     // drawn along the alignment
     double t0, t1;    // abscissae of its first and second node along the line
     uint32_t n0, n1;  // its first and second node along the line
 } paso_t;
+
+}  // namespace
 
 std::vector<kir_alivta_t> kir_alineaciones_viguetas(const std::vector<kir_vigueta_t> &vs)
 {

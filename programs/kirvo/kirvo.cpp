@@ -22,11 +22,13 @@
 // its joist alignments and their nodes (GR%03u.ARU, GR%03u.CAR of the
 // job's results, kirvta.h; the panels under the joists from the job's
 // floor groups; a group without joists loses an earlier calculation's two
-// files once the set is committed).  After the frames, each floor group
-// with beams is written again with the calculated data of its beam
-// alignments (kiralv.h; a floor without alignments gets them from its
-// beams first, as the floor program makes them), each as the floor
-// program saves a group.  An earlier calculation's
+// files once the set is committed).  Before the set is committed the
+// calculated data of every group's beam alignments are made (kiralv.h; a
+// floor without alignments gets them from its beams first, as the floor
+// program makes them), and the support pieces between their beams go into
+// entrebar.pes; after the frames, each floor group with beams is written
+// again with those data, as the floor program saves a group.  An earlier
+// calculation's
 // barrainc.pes goes once the set is committed; then the job's frame file
 // is made anew, a frame a beam line (kirport.h).  The frame file is an
 // indexed file the frames library opens by the job's name, so it cannot
@@ -290,12 +292,12 @@ static void series_de_barras(const obra_t *obra, const std::vector<planta_uni_t 
     }
 }
 
-// The calculated data of every group's beam alignments, each group's file
-// written again with them (as the floor program saves a group: the new file
-// on the disk before it replaces the old one).  Groups whose alignments
-// could not all be given data are said.
+// The calculated data of every group's beam alignments, and their support
+// pieces in *piezas.  Groups whose alignments could not all be given data
+// are said.
 static void alineaciones_grupos(paso_t *paso, const obra_t *obra, std::vector<planta_uni_t *> &plantas,
-                                const kir_barra_modelo_t *barras, int32_t num, const kir_resumen_t *res)
+                                const kir_barra_modelo_t *barras, int32_t num, const kir_resumen_t *res,
+                                std::vector<kir_entrebarra_t> *piezas)
 {
     uint16_t total = 0;
     for (uint16_t g = 0; g <= obra->numGrupos && g < plantas.size(); g++) {
@@ -323,16 +325,27 @@ static void alineaciones_grupos(paso_t *paso, const obra_t *obra, std::vector<pl
         for (int32_t i = 0; hay && i < num; i++)
             if (fabs(barras[i].zorg - cota) <= 1e-3) delGrupo.push_back(i);
         std::vector<uint16_t> sin;
-        kir_datos_alineaciones(pl, g, barras, delGrupo, res->porticos, &total, &sin);
+        kir_datos_alineaciones(pl, g, barras, delGrupo, res->porticos, &total, piezas, &sin);
+        if (!sin.empty())
+            paso_mensaje(paso, "Grupo %u: %lu alineaciones de vigas sin datos de calculo (la primera, %u)", (unsigned)g,
+                         (unsigned long)sin.size(), (unsigned)sin[0]);
+    }
+}
+
+// Each group's file written again with its alignments' data (as the floor
+// program saves a group: the new file on the disk before it replaces the
+// old one).
+static void graba_grupos(paso_t *paso, const obra_t *obra, std::vector<planta_uni_t *> &plantas)
+{
+    for (uint16_t g = 0; g <= obra->numGrupos && g < plantas.size(); g++) {
+        planta_uni_t *pl = plantas[g];
+        if (pl == NULL || pl_alivigas(pl) == NULL || arr_GetNumElementos(pl_alivigas(pl)) == 0) continue;
         borrarEsfuerzosBarras = 0;   // the bar files are this calculation's
         const auto entrada = vdefEntradaPlanta;
         vdefEntradaPlanta = 1;       // the floor-entry mode's file, which holds the alignments
         const BOOL grabada = fpl_graba_planta(g, pl);
         vdefEntradaPlanta = entrada;
         if (!grabada) paso_fracasa(paso, "No se puede grabar el grupo %u de la obra", (unsigned)g);
-        if (!sin.empty())
-            paso_mensaje(paso, "Grupo %u: %lu alineaciones de vigas sin datos de calculo (la primera, %u)", (unsigned)g,
-                         (unsigned long)sin.size(), (unsigned)sin[0]);
     }
 }
 
@@ -456,6 +469,14 @@ static int trabajo(paso_t *paso)
     paso_mensaje(paso, "%ld vanos, %ld insuficientes%s", (long)res.vanos, (long)res.insuficientes,
                  comprobar ? "" : " (redimensionados)");
     if (comprobar && res.nuevos > 0) paso_mensaje(paso, "%ld vanos sin armado guardado: dimensionados", (long)res.nuevos);
+    // the beam alignments' data, and the support pieces between their beams
+    // into the pieces' envelope file before the outputs are confirmed
+    std::vector<kir_entrebarra_t> piezas;
+    alineaciones_grupos(paso, obra, plantas, barras, num, &res, &piezas);
+    int piezasSin = 0;
+    if (!kir_graba_entrebarras(r.pes[FPE_ENTRE_BARRAS], r.esfbarDat, r.esfbarInd, barras, piezas, &piezasSin))
+        paso_fracasa(paso, "No se pueden escribir los tramos entre barras");
+    if (piezasSin > 0) paso_mensaje(paso, "%d tramos entre barras sin esfuerzos", piezasSin);
     paso_confirma(paso);
     // an earlier calculation's joist files of a group that has no joists now
     for (uint16_t g : sinViguetas)
@@ -472,7 +493,7 @@ static int trabajo(paso_t *paso)
     if (!res.porticos.empty())
         paso_mensaje(paso, "Porticos sin barras colocadas: la colocacion de barras no esta disponible en esta version");
     paso_mensaje(paso, "%lu porticos", (unsigned long)res.porticos.size());
-    alineaciones_grupos(paso, obra, plantas, barras, num, &res);
+    graba_grupos(paso, obra, plantas);
     kir_libera_resumen(&res);
     char *inclinadas = fpe_nombre(obra, FPE_BARRAS_INCLINADAS);
     if (vdir_existe_fichero(inclinadas)) vdir_borra_fichero(inclinadas);

@@ -98,6 +98,20 @@ protected:
         memcpy(copia, barras, sizeof copia);
         return kir_postprocesa(&c, copia, 4, &rutas, r);
     }
+    // The bars bs on the forces s (the forces file's bytes): one line of two
+    // spans, whose spans come back in *t.
+    void dos_vanos(std::vector<kir_barra_modelo_t> &bs, const std::string &s, std::vector<kir_tramo_linea_t> *t)
+    {
+        UnidadPrueba::escribe(unidad.en("CASA.EHP"), s);
+        kir_resumen_t r;
+        const BOOL bien = kir_postprocesa(&c, bs.data(), (int32_t)bs.size(), &rutas, &r);
+        EXPECT_EQ(r.vanos, 2);
+        if (r.porticos.size() == 1) *t = r.porticos[0].tramos;
+        kir_libera_resumen(&r);
+        ASSERT_TRUE(bien);
+        ASSERT_EQ(r.porticos.size(), 1u);
+        ASSERT_EQ(t->size(), 2u);
+    }
     datosCalc_t *d = nullptr;
     CoefsComb coefs = {};
     kir_calculo_t c{};
@@ -446,3 +460,176 @@ TEST_F(Postproceso, VariosHilosDanLosMismosFicherosQueUno)
 }
 
 }  // namespace
+
+namespace {
+
+// A beam on three columns (x = 0, 4.2, 8.4 m) carrying a joist every
+// 0.70 m: the model splits it into twelve bars at the joist nodes.  By
+// hand, for P = 2 t at x = 0.7, 1.4, ..., 3.5 and 4.9, ..., 7.7 (the
+// joists over the columns bear on them): the support moment
+// M_B = -2 P sum a (L^2 - a^2) / (4 L^2) = -P 108.045 / 35.28 = -3.0625 P
+// (q L^2 / 8 = 3.15 P with q = P / 0.7), the reactions
+// R_A = P (5 L - 10.5) / L + M_B / L = 1.770833 P and R_B = 10 P - 2 R_A =
+// 6.458333 P (3 q L / 8 = 2.25 P, 10 q L / 8 = 7.5 P spread over the whole
+// span, of which the joists over the columns go straight down).
+const double P = 2., L = 4.2, RA = 1.7708333333333333 * P;
+
+double momento(double x)   // along the beam, symmetric about B
+{
+    if (x > L) x = 2. * L - x;
+    double m = RA * x;
+    for (int k = 1; k <= 5; k++)
+        if (0.7 * k < x) m -= P * (x - 0.7 * k);
+    return m;
+}
+double cortante(double x)   // just past x
+{
+    const bool segundo = x >= L - 1e-9;
+    const double xs = segundo ? 2. * L - x : x;   // mirrored: the shear changes sign
+    double v = RA;
+    for (int k = 1; k <= 5; k++)
+        if (0.7 * k < xs - 1e-9) v -= P;
+    return segundo ? -v : v;
+}
+
+}  // namespace
+
+TEST_F(Postproceso, UnaVigaContinuaSobreViguetasSeDimensionaPorVanosEntreApoyos)
+{
+    // twelve bars of 0.70 m, the tenth drawn backwards; node k at x = 0.7 (k - 1)
+    std::vector<kir_barra_modelo_t> bs(12);
+    std::string s;
+    for (int i = 0; i < 12; i++) {
+        const bool atras = i == 9;
+        const double x0 = 0.7 * i, x1 = 0.7 * (i + 1);
+        kir_barra_modelo_t &b = bs[i];
+        b = kir_barra_modelo_t{};
+        b.barra = {i + 1, FPE_BARRAS, 2, NULL, 10 * i, FALSO};
+        b.ielem = (uint32_t)i;
+        b.xorg = atras ? x1 : x0, b.xext = atras ? x0 : x1;
+        b.zorg = b.zext = 3.;
+        b.b = 0.30, b.h = 0.50;
+        b.nudo[0] = (uint32_t)(atras ? i + 2 : i + 1), b.nudo[1] = (uint32_t)(atras ? i + 1 : i + 2);
+        // the beam goes on across every joist node; the columns' nodes 1, 7 and 13 bear it
+        for (int e = 0; e < 2; e++) b.continua[e] = b.nudo[e] != 1 && b.nudo[e] != 7 && b.nudo[e] != 13;
+        // forces at its two points, as the bar runs (a backward bar's shear is the other sign)
+        for (double x : {b.xorg, b.xext}) {
+            const double v = cortante(x0 + 1e-6) * (atras ? -1. : 1.);
+            for (double w : {v, momento(x), 0., 0., 0.}) s += prueba_le64(w);
+        }
+    }
+    std::vector<kir_tramo_linea_t> t;
+    ASSERT_NO_FATAL_FAILURE(dos_vanos(bs, s, &t));
+    for (int v = 0; v < 2; v++) {
+        EXPECT_NEAR(t[v].org[0], L * v, 1e-12) << v;
+        EXPECT_NEAR(t[v].ext[0], L * (v + 1), 1e-12) << v;
+        // section q at 0.30 q m of the span: 1.5 P-load moments; the sections over
+        // joists (q = 0, 7, 14) take the shear on both sides
+        for (int q = 0; q < 15; q++) {
+            const double x = L * v + 0.3 * q;
+            EXPECT_NEAR(t[v].mPerm[q], momento(x), 1e-9) << v << " " << q;
+            EXPECT_NEAR(t[v].envolvente.mmax[q], 1.5 * momento(x), 1e-9) << v << " " << q;
+            const double izq = cortante(x - 1e-6), der = cortante(x + 1e-6);
+            const bool junta = q % 7 == 0;
+            const double vmax = junta && q > 0 && q < 14 ? fmax(izq, der) : (q == 14 ? izq : der);
+            const double vmin = junta && q > 0 && q < 14 ? fmin(izq, der) : (q == 14 ? izq : der);
+            EXPECT_NEAR(t[v].envolvente.vmax[q], 1.5 * vmax, 1e-9) << v << " " << q;
+            EXPECT_NEAR(t[v].envolvente.vmin[q], 1.5 * vmin, 1e-9) << v << " " << q;
+        }
+    }
+    // the hand figures: the support moment and the three reactions
+    EXPECT_NEAR(t[0].envolvente.mmin[14], 1.5 * -3.0625 * P, 1e-9);
+    EXPECT_NEAR(t[1].envolvente.mmin[0], 1.5 * -3.0625 * P, 1e-9);
+    EXPECT_NEAR(t[0].envolvente.vmax[0], 1.5 * RA, 1e-9);
+    EXPECT_NEAR(t[1].envolvente.vmin[14], -1.5 * RA, 1e-9);
+    EXPECT_NEAR(t[1].envolvente.vmax[0] - t[0].envolvente.vmin[14], 1.5 * 6.4583333333333333 * P, 1e-9);
+    // ARMVIGAS.DAT holds one line of two spans of 4.20 m
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    fav_posiciona(fav_sector_grupo(1), 1);
+    EXPECT_EQ(fav_lee_entero(), 1);
+    fav_posiciona(fav_sector_grupo(1), 3);
+    EXPECT_EQ(fav_lee_entero() >> 8, 2);
+    fav_terminar_lectura();
+    // every bar keeps its own envelope in barra.pes
+    FILE *f = lc_fopen("\\barra.pes", "rb", "prueba", __LINE__);
+    double mx[FPE_MAX_VALORES], mn[FPE_MAX_VALORES];
+    for (int i = 1; i <= 12; i++) EXPECT_EQ(fpe_lee_o_graba(i, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31) << i;
+    lc_fclose(f);
+}
+
+// The same beam on the group's two floors, the upper one's joists laid
+// elsewhere (its bars 1.05 m long, carrying half the forces): the spans are
+// still the two between the columns, each floor's bars in its own span, and
+// the envelope the wider of the two: the lower floor's sagging and support
+// moments.
+TEST_F(Postproceso, LasPlantasDeUnGrupoConViguetasEnOtrosSitiosDanLosMismosVanos)
+{
+    c.numNiveles = 3;
+    std::vector<kir_barra_modelo_t> bs;
+    std::string s;
+    auto anyade = [&](double x0, double x1, double z, uint32_t n0, uint32_t n1, bool apoyo0, bool apoyo1, double f) {
+        kir_barra_modelo_t b{};
+        const int i = (int)bs.size();
+        b.barra = {i + 1, FPE_BARRAS, 2, NULL, 10 * i, FALSO};
+        b.ielem = (uint32_t)i;
+        b.xorg = x0, b.xext = x1;
+        b.zorg = b.zext = z;
+        b.b = 0.30, b.h = 0.50;
+        b.nudo[0] = n0, b.nudo[1] = n1;
+        b.continua[0] = !apoyo0, b.continua[1] = !apoyo1;
+        for (double x : {x0, x1})
+            for (double w : {f * cortante(x0 + 1e-6), f * momento(x), 0., 0., 0.}) s += prueba_le64(w);
+        bs.push_back(b);
+    };
+    for (int i = 0; i < 12; i++)   // the lower floor: node k at 0.7 (k - 1), columns at 1, 7, 13
+        anyade(0.7 * i, 0.7 * (i + 1), 3., (uint32_t)i + 1, (uint32_t)i + 2, i == 0 || i == 6, i == 5 || i == 11, 1.);
+    for (int i = 0; i < 8; i++)    // the upper floor: node 101 + k at 1.05 k, columns at 101, 105, 109
+        anyade(1.05 * i, 1.05 * (i + 1), 6., 101u + (uint32_t)i, 102u + (uint32_t)i, i == 0 || i == 4, i == 3 || i == 7,
+               0.5);
+    std::vector<kir_tramo_linea_t> t;
+    ASSERT_NO_FATAL_FAILURE(dos_vanos(bs, s, &t));
+    for (int v = 0; v < 2; v++) {
+        EXPECT_NEAR(t[v].org[0], L * v, 1e-12) << v;
+        EXPECT_NEAR(t[v].ext[0], L * (v + 1), 1e-12) << v;
+        for (int q = 0; q < 15; q++) {   // the sagging moments are the lower floor's
+            if (momento(L * v + 0.3 * q) >= 0.) {
+                EXPECT_NEAR(t[v].envolvente.mmax[q], 1.5 * momento(L * v + 0.3 * q), 1e-9) << v << " " << q;
+            }
+        }
+    }
+    EXPECT_NEAR(t[0].envolvente.mmin[14], 1.5 * -3.0625 * P, 1e-9);
+    EXPECT_NEAR(t[1].envolvente.mmin[0], 1.5 * -3.0625 * P, 1e-9);
+}
+
+// A beam line that runs along a shear wall between two of the wall's nodes:
+// the stretch on the wall is no span (the wall carries it), the spans on
+// either side are designed, and every bar keeps its envelope.
+TEST_F(Postproceso, LoQueCorreSobreUnMuroNoEsUnVano)
+{
+    std::vector<kir_barra_modelo_t> bs(3);
+    std::string s;
+    for (int i = 0; i < 3; i++) {
+        kir_barra_modelo_t &b = bs[i];
+        b = kir_barra_modelo_t{};
+        b.barra = {i + 1, FPE_BARRAS, 2, NULL, 10 * i, FALSO};
+        b.ielem = (uint32_t)i;
+        b.xorg = 4. * i, b.xext = 4. * (i + 1);
+        b.zorg = b.zext = 3.;
+        b.b = 0.30, b.h = 0.50;
+        b.nudo[0] = (uint32_t)i + 1, b.nudo[1] = (uint32_t)i + 2;
+        // the wall's use joins nodes 2 and 3
+        b.muro[0] = i == 1 || i == 2 ? 1 : 0, b.muro[1] = i == 0 || i == 1 ? 1 : 0;
+        for (int p = 0; p < 2; p++)
+            for (double w : {p == 0 ? 4. : -4., 0., 0., 0., 0.}) s += prueba_le64(w);
+    }
+    std::vector<kir_tramo_linea_t> t;
+    ASSERT_NO_FATAL_FAILURE(dos_vanos(bs, s, &t));
+    EXPECT_NEAR(t[0].org[0], 0., 1e-12);
+    EXPECT_NEAR(t[0].ext[0], 4., 1e-12);
+    EXPECT_NEAR(t[1].org[0], 8., 1e-12);
+    EXPECT_NEAR(t[1].ext[0], 12., 1e-12);
+    FILE *f = lc_fopen("\\barra.pes", "rb", "prueba", __LINE__);
+    double mx[FPE_MAX_VALORES], mn[FPE_MAX_VALORES];
+    for (int i = 1; i <= 3; i++) EXPECT_EQ(fpe_lee_o_graba(i, FALSO, f, FPE_BARRAS, mx, mn, FALSO), 31) << i;
+    lc_fclose(f);
+}

@@ -20,6 +20,7 @@
 #include "grabamod.h"
 #include "kirmod.h"
 #include "escrarm.h"
+#include "farmvig.h"
 #include "fichcnud.h"
 #include "fichplan.h"
 #include "fila.h"
@@ -175,7 +176,9 @@ TEST_F(EjemploUnidir, CadaViguetaDelGrupoEsUnElementoDeSuAlineacion)
 // kept around the alignments added), against the model's bars: walking each beam from its origin by its bar
 // lengths meets, bar after bar, the ends of the bars its numbers name in
 // the model (counting down on a beam against the walk), each bar is in
-// barra.pes, and an alignment with a frame has the frame's spans.
+// barra.pes, the support pieces between the beams are in entrebar.pes
+// joining the envelopes of the bars on either side, and an alignment with a
+// frame has the frame's spans.
 TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
 {
     front_t front{};
@@ -195,9 +198,14 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
     char *barra = fpe_nombre(&vdefObra, FPE_BARRAS);
     FILE *pes = lc_fopen(barra, "rb", "prueba", __LINE__);
     cad_libera(barra);
+    char *entrebar = fpe_nombre(&vdefObra, FPE_ENTRE_BARRAS);
+    FILE *entre = lc_fopen(entrebar, "rb", "prueba", __LINE__);
+    cad_libera(entrebar);
+    int piezas = 0;   // support pieces met
     ASSERT_TRUE(vig_abre_fichero_porticos(vdefObra.nombre));
     int conDatos = 0, conPortico = 0;
     uint16_t total = 0;
+    std::vector<int> vigasGrupo(vdefObra.numGrupos + 1u, 0);   // the beams of the alignments with data
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         if (g < antes.size() && g > 0) {
             const std::string &viejo = antes[g], nuevo = UnidadPrueba::lee(grupo(g));
@@ -252,9 +260,33 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
                     s++;
                 }
             }
-            // the calculation spans: one a bar, numbered in the group and in the job
-            ASSERT_EQ(a->ntramos_calc, s);
-            for (uint16_t t = 0; t < s; t++) {
+            // the support pieces between the beams: each runs from the bar before
+            // to the bar after, as the floor program shows them
+            int pieza = 0;
+            for (uint16_t j = 1; j < n; j++) {
+                if (!alvi_nudo_con_datos(j, a)) continue;
+                ASSERT_GT(alvi_nudo_inicial(a), 0);
+                double ex[FPE_MAX_VALORES], en[FPE_MAX_VALORES], bx[FPE_MAX_VALORES], bn[FPE_MAX_VALORES];
+                ASSERT_EQ(fpe_lee_o_graba(alvi_nudo_inicial(a) + pieza++, FALSO, entre, FPE_ENTRE_BARRAS, ex, en, FALSO), 31);
+                const BOOL d0 = alvi_sentido_directo(j, a), d1 = alvi_sentido_directo((uint16_t)(j + 1), a);
+                const int c0 = alvi_num_barras_viga((uint16_t)(j - 1), a), p0 = alvi_primera_barra((uint16_t)(j - 1), a);
+                ASSERT_EQ(fpe_lee_o_graba(d0 ? p0 + c0 - 1 : p0 - (c0 - 1), FALSO, pes, FPE_BARRAS, bx, bn, FALSO), 31);
+                for (int c : {0, 15}) {   // shear and moment at the piece's start
+                    EXPECT_NEAR(ex[c], bx[c + (d0 ? 14 : 0)], 1e-9) << g << " " << k << " " << j;
+                    EXPECT_NEAR(en[c], bn[c + (d0 ? 14 : 0)], 1e-9) << g << " " << k << " " << j;
+                }
+                ASSERT_EQ(fpe_lee_o_graba(alvi_primera_barra(j, a), FALSO, pes, FPE_BARRAS, bx, bn, FALSO), 31);
+                for (int c : {0, 15}) {   // and at its end
+                    EXPECT_NEAR(ex[c + 14], bx[c + (d1 ? 0 : 14)], 1e-9) << g << " " << k << " " << j;
+                    EXPECT_NEAR(en[c + 14], bn[c + (d1 ? 0 : 14)], 1e-9) << g << " " << k << " " << j;
+                }
+                piezas++;
+            }
+            // the calculation spans: the bars joined between supports (over the
+            // joists), one a beam of the floor, numbered in the group and in the job
+            ASSERT_EQ(a->ntramos_calc, n) << "group " << g << " alignment " << k + 1 << ", " << s << " bars";
+            vigasGrupo[g] += n;
+            for (uint16_t t = 0; t < a->ntramos_calc; t++) {
                 EXPECT_LT(a->valores_tramos[t], a->valores_tramos[t + 1]);
                 EXPECT_EQ(a->numeroEnGrupoTramos[t], ++enGrupo);
                 EXPECT_EQ(a->numeroTotalTramos[t], ++total);
@@ -271,9 +303,32 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
     }
     vig_cierra_fichero_porticos();
     lc_fclose(pes);
+    lc_fclose(entre);
     mem_free(barras);
+    EXPECT_GT(piezas, 0);   // the columns between the beams
     EXPECT_GT(conDatos, 0);
     EXPECT_GT(conPortico, 0);
+    // KIRVO designed, group by group, the spans of the floor's beams: not the
+    // model's bars between the joists, nor the bars on the shear wall
+    char *armvigas = fav_nombre_fichero(vdefObra.nombre);
+    ASSERT_TRUE(fav_iniciar_lectura(armvigas));
+    cad_libera(armvigas);
+    fav_posiciona(1, 3);
+    const int grupos = fav_lee_entero();
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        int vanos = 0;
+        if (g < grupos) {
+            const int32_t tabla = fav_sector_grupo(g);
+            fav_posiciona(tabla, 1);
+            const int porticos = fav_lee_entero();
+            for (int p = 1; p <= porticos; p++) {
+                fav_posiciona(tabla, 3 + (p - 1));
+                vanos += fav_lee_entero() >> 8;
+            }
+        }
+        EXPECT_EQ(vanos, vigasGrupo[g]) << "group " << g;
+    }
+    fav_terminar_lectura();
 }
 
 }  // namespace
