@@ -1,0 +1,59 @@
+// avi.h - the beam alignments of a floor on the plan: the alignments row
+// (menu 0 row 21) with its option dialog "#15#", the exclusive-or
+// highlights of alignments that the other beam results use, and the
+// rebuilding or updating of a floor's alignments.
+//
+// Module state: the running option (s_opAliAct, -1 none; 0 at start, so the
+// dialog comes up), the selected alignment aliSel and the alignment under
+// the cursor s_aliviga_capturada.  Both point into the floor's alignments:
+// every rebuild takes their highlights off and clears them first, so no
+// highlight or pointer outlives the alignments it names.
+//
+// Options: 0 rebuild from scratch, 1 consult (pick an alignment, see its
+// number).  Renumbering, joining, dividing and the equal-reinforcement
+// groups (options 2 to 5) are not built yet: the dialog does not offer them.
+// A highlight draws each beam of the alignment in full in the highlight
+// colour (exclusive-or).
+//
+// Departure, a fault mended: the rebuild option emptied the group's label
+// displacements inside an undo step that does not hold them, so an undo
+// brought the alignments back without their labels; the rebuild empties
+// the undo stack instead.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+#include "listas.h"
+
+struct planta_uni_t;
+struct aliviga_t;
+struct vplan_salida_t;
+
+enum { ALIVIS_REGENERAR = 0, ALIVIS_CONSULTAR = 1, ALIVIS_UNIR = 2, ALIVIS_DIVIDIR = 3, ALIVIS_NUMERAR = 4,
+       IGUALAR_ALIVIS = 5 };
+
+// The row's handler.
+int avi_opciones_alineaciones(char tecla, int opcion, void *planta);
+
+// ---- highlights (exclusive-or: the same call again removes them)
+void avi_dibuja(struct aliviga_t *alvi, struct planta_uni_t *planta);            // colour 12
+void avi_dibuja_color(struct aliviga_t *alvi, int16_t color, struct planta_uni_t *planta);
+void avi_dibuja_lista(lista_t *lista, struct planta_uni_t *planta);
+// The floor drawing's call after a full redraw while the row runs.
+void avi_redibuja_opcion(struct vplan_salida_t *salida, struct planta_uni_t *planta);
+
+// ---- rebuilding
+// From scratch when redibujar or the floor has no alignments (the group's
+// label displacements emptied), else an update of the existing ones.
+void avi_rehacer_alineaciones(struct planta_uni_t *planta, int16_t redibujar);
+void avi_rehacer_alineaciones_grupo(struct planta_uni_t *planta, int16_t redibujar, uint16_t nGrupo);
+
+// ---- shared small functions
+void avi_termina_opcion(struct planta_uni_t *planta);
+void avi_selecciona(struct aliviga_t *alvi, struct planta_uni_t *planta);
+void avi_informa_numero(struct aliviga_t *alvi, struct planta_uni_t *planta);
+void avi_mensaje(const char *texto);
+int avi_numero_alineacion(const struct aliviga_t *alvi, const struct planta_uni_t *planta);   // 1-based, 0 none
+struct aliviga_t *avi_seleccionada(void);
+void avi_reinicia(void);   // module state cleared (program end, tests)
