@@ -246,11 +246,33 @@ oeav_propuestas_t oeav_calcula_propuestas(int16_t b, int16_t h, BOOL descolgada,
 
 /* ---------------------------------------------------------------- the walk */
 
+// Whether each beam position (1-based) has an error that counts: one pass
+// over the floor's records, so a search step costs one walk of the list.
+static std::vector<uint8_t> indice_errores(planta_uni_t *planta)
+{
+    lista_t *vigas = planta != NULL ? pl_vigas(planta) : NULL;
+    std::vector<uint8_t> idx((size_t)(vigas != NULL ? l_longitud(vigas) : 0) + 1, 0);
+    array_t *e = planta != NULL ? pl_errAV(planta) : NULL;
+    for (uint32_t i = 0; i < arr_GetNumElementos(e); i++) {
+        const errAV_t *r = (const errAV_t *)arr_GetPuntero(e, i);
+        if (r != NULL && r->viga < idx.size() && eav_es_error(eav_gravedad(r))) idx[r->viga] = 1;
+    }
+    return idx;
+}
+
+// A beam with errors: armable, VERROR or VTOCADA, an error that counts.
+static BOOL con_errores(const viga_t *vi, int pos, const std::vector<uint8_t> &idx)
+{
+    return vi != NULL && vi_es_armable(vi) && (vi_estado(vi) == VERROR || vi_estado(vi) == VTOCADA) && pos >= 1 &&
+           (size_t)pos < idx.size() && idx[(size_t)pos] != 0;
+}
+
 viga_t *oeav_siguiente_viga_con_errores(int sentido, nodo_lista_t **nodo, lista_t *vigas, int *numVi,
                                         BOOL panyosConErrores, planta_uni_t *planta)
 {
     ASERTO_TEXTO(nodo != NULL && numVi != NULL, "n && numVi");
     if (nodo == NULL || numVi == NULL || vigas == NULL || *nodo == NULL) return NULL;
+    const std::vector<uint8_t> idx = indice_errores(planta);
     const int total = l_longitud(vigas);
     nodo_lista_t *inicio = *nodo, *n = *nodo;
     int pos = *numVi;
@@ -274,7 +296,7 @@ viga_t *oeav_siguiente_viga_con_errores(int sentido, nodo_lista_t **nodo, lista_
         }
         if (n == inicio) return NULL;
         viga_t *vi = (viga_t *)l_dato(n);
-        if (eav_viga_con_errores(vi, planta)) {
+        if (con_errores(vi, pos, idx)) {
             *nodo = n;
             *numVi = pos;
             return vi;
@@ -299,9 +321,11 @@ static BOOL hay_panyos_con_errores(planta_uni_t *planta)
 
 static BOOL hay_vigas_con_errores(planta_uni_t *planta)
 {
+    const std::vector<uint8_t> idx = indice_errores(planta);
     lista_t *vigas = pl_vigas(planta);
+    int pos = 0;
     for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas))
-        if (eav_viga_con_errores((viga_t *)l_dato(n), planta)) return CIERTO;
+        if (con_errores((viga_t *)l_dato(n), ++pos, idx)) return CIERTO;
     return FALSO;
 }
 
@@ -328,8 +352,8 @@ static viga_t *viga_tras_panyos(int sentido, BOOL panyosConErrores, planta_uni_t
     nodo_lista_t *n = vigas == NULL ? NULL : sentido < 0 ? l_ultimo(vigas) : l_primero(vigas);
     if (n == NULL) return NULL;
     viga_t *vi = (viga_t *)l_dato(n);
-    if (vi_es_armable(vi) && vi_estado(vi) != VBIEN && eav_viga_con_errores(vi, planta)) return vi;
     int pos = sentido < 0 ? l_longitud(vigas) : 1;
+    if (con_errores(vi, pos, indice_errores(planta))) return vi;
     return oeav_siguiente_viga_con_errores(sentido, &n, vigas, &pos, panyosConErrores, planta);
 }
 
@@ -491,7 +515,7 @@ static void *dato_linea(int16_t, int16_t lin, int16_t)
     return s_celda;
 }
 
-static qdlog prepara_dialogo(void)
+qdlog oeav_prepara_dialogo(void)
 {
     if (s_dlg_errores != NULL) return s_dlg_errores;
     s_dlg_errores = res_LeeDialogo(OEAV_RECURSOS, OEAV_DIALOGO_ERRORES, -2);
@@ -655,7 +679,7 @@ int oeav_dialogo_errores_viga(int numero, viga_t **pvi, planta_uni_t **pplanta)
     if (pvi == NULL || *pvi == NULL || pplanta == NULL || *pplanta == NULL) return 0;
     viga_t *vi = *pvi;
     planta_uni_t *planta = *pplanta;
-    qdlog d = prepara_dialogo();
+    qdlog d = oeav_prepara_dialogo();
     if (d == NULL) return 0;
     s_navegacion = 0;
     // 1. the mark
@@ -666,11 +690,11 @@ int oeav_dialogo_errores_viga(int numero, viga_t **pvi, planta_uni_t **pplanta)
     s_errores.clear();
     s_lineas.clear();
     oeav_planta_actual = planta;
-    if (vi_estado(vi) != VBIEN && eav_viga_con_errores(vi, planta)) {
+    if (con_errores(vi, numero, indice_errores(planta))) {
         array_t *r = arr_CrearPunteros();
         eav_errores_de_viga(numero, pl_errAV(planta), r);
         for (uint32_t i = 0; i < arr_GetNumElementos(r); i++) s_errores.push_back((const errAV_t *)arr_GetPuntero(r, i));
-        arr_Destruir(r);
+        arr_DestruirPunteros(r, NULL);   // the records stay the floor's
     }
     // 3 - 5. number, type
     pon_entero(d, IT_NUMERO, numero);

@@ -84,7 +84,8 @@ typedef struct oeav_propuestas_t {
     BOOL sinCalculo;       // a record could not be computed: the current size kept for it
 } oeav_propuestas_t;
 
-// R5: y in cm rounded up to a multiple of 5, within 1 .. 999.
+// R5: y in cm rounded up to a multiple of 5, at most 999; 0 (no
+// proposal) for a y that is not a positive number.
 int16_t oeav_redondea_medida(double y);
 // Proposals for a beam b x h (cm), descolgada: its depth may change;
 // alaIzq, alaDer in metres; tInvertida for kinds 7, 12 and 13; rs and ri
@@ -120,6 +121,9 @@ BOOL oeav_cambia_ancho_zapata(struct viga_t *vi, double anchoNuevo, struct plant
 int oeav_comprueba_ancho_muro(const struct viga_t *vi, int anchoCm, int *minimo, struct planta_uni_t *planta);
 
 // ---- the running dialog (the tests drive it by its items)
+// Dialog 211 loaded and prepared once (kept for the run); NULL when the
+// resource is missing or of another layout.
+qdlog oeav_prepara_dialogo(void);
 qdlog oeav_dialogo_actual(void);
 const std::vector<const errAV_t *> &oeav_errores_dialogo(void);
 oeav_propuestas_t oeav_propuestas_dialogo(void);
