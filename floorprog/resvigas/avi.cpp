@@ -63,7 +63,7 @@ void avi_dibuja_color(aliviga_t *alvi, int16_t color, planta_uni_t *planta)
     if (alvi == NULL || planta == NULL || !hay_pantalla()) return;
     const array_t *v = alvi_vigas(alvi);
     for (uint32_t i = 0; i < arr_GetNumElementos(v); i++) {
-        viga_t *vi = alvi_viga((uint16_t)(i + 1), alvi, planta);
+        viga_t *vi = alvi_viga((uint16_t)i, alvi, planta);
         if (vi != NULL) dv_dibuja_viga(vi, color, 0, planta);
     }
 }

@@ -26,6 +26,7 @@
 #include "mv2des.h"
 #include "obra.h"
 #include "obramat.h"
+#include "ope.h"
 #include "opcentor.h"
 #include "planta.h"
 #include "plantesp.h"
@@ -48,6 +49,7 @@
 #define MODULO_FUENTE "omaj"
 #define TIPO_PLANTA "struct planta_uni_t *"
 #define TOL 0.00005
+#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 static aliviga_t *s_aliviga_marcada = NULL;
 static uint16_t s_id_muro_marcado = USHRT_MAX;
@@ -158,7 +160,7 @@ static void dibuja_portico(aliviga_t *al, uint16_t jacena, planta_uni_t *planta)
     if (!alvitram_tramo(&primera, &ultima, jacena, al)) ultima = -1;
     const uint32_t n = arr_GetNumElementos(alvi_vigas(al));
     for (uint32_t i = 1; i <= n; i++) {
-        viga_t *vi = alvi_viga((uint16_t)i, al, planta);
+        viga_t *vi = alvi_viga((uint16_t)(i - 1), al, planta);   // entries from 0
         if (vi == NULL) continue;
         const BOOL enTramo = (int)i >= primera && (int)i <= ultima;
         dv_dibuja_viga(vi, enTramo ? 12 : 10, 1, planta);
@@ -186,8 +188,10 @@ BOOL omaj_empaqueta_flecha(double a, double c, double *valor)
     return CIERTO;
 }
 
+// The floor of a group: the current one, else the one the group selector holds.
 static planta_uni_t *planta_de_grupo(uint16_t grupo)
 {
+    if (ope_GrupoActual != NULL && pl_nGrupo_planta(ope_GrupoActual) == grupo) return ope_GrupoActual;
     return ple_grupo_numero_bas(grupo);
 }
 
@@ -211,7 +215,7 @@ void omaj_graba_flecha_viga(obra_t *, uint16_t grupo, uint16_t portico, uint16_t
         int primera = 0, ultima = 0;
         if (!alvitram_tramo(&primera, &ultima, (uint16_t)r, al)) continue;
         for (int k = primera; k <= ultima; k++) {
-            viga_t *vi = alvi_viga((uint16_t)k, al, planta);
+            viga_t *vi = alvi_viga((uint16_t)(k - 1), al, planta);
             if (vi == NULL) continue;
             double va = a[r - 1], vb = b[r - 1], vc = c[r - 1];
             int t0 = 0, t1 = 0;
@@ -245,10 +249,9 @@ void omaj_graba_tramo_pretensado(obra_t *, uint16_t grupo, uint16_t portico, uin
     int primera = 0, ultima = 0;
     if (al == NULL || !alvitram_tramo(&primera, &ultima, tramo, al)) return;
     for (int k = primera; k <= ultima; k++) {
-        viga_t *vi = alvi_viga((uint16_t)k, al, planta);
+        viga_t *vi = alvi_viga((uint16_t)(k - 1), al, planta);
         if (vi == NULL) continue;
-        ASERTO_TEXTO(vi_tipo(vi) == VPRETENSADA, "vi_tipo(vi) == VPRETENSADA");
-        if (vi_tipo(vi) != VPRETENSADA) continue;
+        if (vi_tipo(vi) != VPRETENSADA) continue;   // no family for another kind of beam
         if (vi_indice_pretensada(vi) != familia) {
             if (s_vigas_pretensadas == NULL) s_vigas_pretensadas = l_crear();
             if (l_buscar(l_condicion_igual, vi, s_vigas_pretensadas) == NULL) l_insertar_cola(vi, s_vigas_pretensadas);
@@ -311,26 +314,34 @@ static void edita_portico(aliviga_t *al, planta_uni_t *planta)
     met_fin_mensaje();
     const uint16_t grupo = pl_nGrupo_planta(planta);
     omaj_marca_portico(planta, (uint16_t)s_num_portico, (uint16_t)s_num_jacena);
-    if (!s->abre_fichero_porticos(obra->nombre)) {
+    if (s->edita_portico == NULL) {   // the frame editor is not in this version
+        di_DlogInfo("%s", NO_DISPONIBLE);
+        s_num_portico = 0;
+        omaj_marca_portico(planta, 0, 0);
+        return;
+    }
+    if (!vig_abre_fichero_porticos(obra->nombre)) {
+        s_num_portico = 0;
         omaj_marca_portico(planta, 0, 0);
         di_DlogError("#1438#", 0);
         return;
     }
-    BOOL hay = FALSO;
-    uint16_t nGrupos = s->lee_num_grupos(&hay);
-    if (!hay) {
+    uint16_t nGrupos = 0;
+    if (vig_existe_num_grupos(NULL)) {
+        nGrupos = vig_num_grupos();
+    } else {
         nGrupos = obra->numGrupos;
-        if (s->graba_num_grupos != NULL) s->graba_num_grupos(nGrupos);
+        vig_graba_num_grupos(nGrupos);
     }
     nGrupos = std::min<uint16_t>(nGrupos, obra->numGrupos);   // no floors past the job's groups
     std::vector<uint16_t *> listas(obra->numGrupos + 1u, NULL);
     for (uint16_t g = 0; g <= nGrupos; g++) {
-        const uint16_t np = s->num_porticos_grupo(g);
+        const uint16_t np = vig_existe_grupo(NULL, g) ? vig_num_porticos_grupo(g) : 0;
         listas[g] = (uint16_t *)mem_malloc((np + 1u) * sizeof(uint16_t));
-        planta_uni_t *pg = g == grupo ? planta : ple_grupo_numero_bas(g);
+        planta_uni_t *pg = g == grupo ? planta : planta_de_grupo(g);
         for (uint16_t k = 1; k <= np; k++) {
             aliviga_t *a = alineacion_de_portico(k, pg);
-            viga_t *v0 = a != NULL ? alvi_viga(1, a, pg) : NULL;
+            viga_t *v0 = a != NULL ? alvi_viga(0, a, pg) : NULL;
             const BOOL zapata = v0 != NULL && vi_es_viga_de_zapata_corrida(v0, obra);
             listas[g][k - 1] = a != NULL && !zapata ? a->ntramos_calc : 0;
         }
@@ -339,7 +350,7 @@ static void edita_portico(aliviga_t *al, planta_uni_t *planta)
     (void)al;
     s->edita_portico(obra, grupo, (uint16_t)s_num_portico, listas.data(), omaj_graba_flecha_viga, siempre,
                      omaj_graba_tramo_pretensado);
-    s->cierra_fichero_porticos();
+    vig_cierra_fichero_porticos();
     for (uint16_t *l : listas)
         if (l != NULL) mem_free(l);
     s_num_portico = 0;
@@ -393,7 +404,7 @@ void omaj_edita(aliviga_t *alvi, const punto_t *punto, planta_uni_t **pplanta)
             s_num_jacena = alvi != NULL ? (int16_t)alvitram_tramo_de_viga(vi, alvi, planta) : 0;
         }
     } else {
-        vi = alvi_viga(1, alvi, planta);   // a typed number: the frame at span 1
+        vi = alvi_viga(0, alvi, planta);   // a typed number: the frame at span 1
     }
     if (vi != NULL && obra != NULL && vi_tipo(vi) == VMURO_OBRA && !vi_es_viga_base_de_muro(vi, obra)) {
         edita_muro(vi, pplanta);
@@ -403,7 +414,7 @@ void omaj_edita(aliviga_t *alvi, const punto_t *punto, planta_uni_t **pplanta)
         edita_zapata(vi, planta);
         return;
     }
-    if (obra == NULL || !vig_hay_porticos_obra(obra) || !rvserv_hay_editor_porticos()) {
+    if (obra == NULL || !vig_hay_porticos_obra(obra)) {
         di_DlogError("#1438#", 0);
         return;
     }

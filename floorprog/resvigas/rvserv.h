@@ -1,11 +1,15 @@
 // rvserv.h - what the beam review of the floor plan uses of later pieces:
-// the job's frame file and the frame editor, and the slab-error dialog of
-// the slab results.  Each owner fills its slots when the program starts
-// (rvserv_registra with the table changed); an empty slot means the piece
-// is not there, and every caller goes on as if it had nothing to offer:
-//   - no frame file or editor: a pick that would open a frame says "#1438#";
+// the frame editor, and the slab-error dialog of the slab results.  Each
+// owner fills its slots when the program starts (rvserv_registra with the
+// table changed); an empty slot means the piece is not there, and every
+// caller goes on as if it had nothing to offer:
+//   - no frame editor: a pick that would open a frame says that the editor
+//     is not available, and the operation goes on;
 //   - no slab-error dialog: the beam errors walk never moves to panels, as
 //     when no panel has a slab error.
+// The frame editor's filler brings the editor's drawing options (the beam
+// plan settings and the default beam drawing options) and the job's frame
+// numbering with it; the job's frame file itself is opened by the caller.
 #pragma once
 
 #include <cstdint>
@@ -27,14 +31,9 @@ typedef void (*rv_graba_pretensado_t)(struct obra_t *obra, uint16_t grupo, uint1
                                       uint16_t familia, uint16_t tipo);
 
 typedef struct rv_servicios_t {
-    // ---- the job's frame file
-    BOOL (*abre_fichero_porticos)(const char *nombreObra);
-    uint16_t (*lee_num_grupos)(BOOL *hay);          // *hay FALSO: the file has no count
-    void (*graba_num_grupos)(uint16_t numGrupos);
-    uint16_t (*num_porticos_grupo)(uint16_t grupo);
-    void (*cierra_fichero_porticos)(void);
     // ---- the frame editor: the frame of group grupo, one list of
-    // calculated spans a group (numGrupos + 1 lists)
+    // calculated spans a group (numGrupos + 1 lists, NULL for a group the
+    // frame file does not reach)
     void (*edita_portico)(struct obra_t *obra, uint16_t grupo, uint16_t portico, uint16_t **tramosCalculados,
                           rv_graba_flecha_t grabaFlecha, rv_siempre_t siempre, rv_graba_pretensado_t grabaPretensado);
     // ---- the slab errors dialog and its search of panels with an error
@@ -45,4 +44,3 @@ typedef struct rv_servicios_t {
 
 void rvserv_registra(const rv_servicios_t *servicios);   // copied; NULL empties every slot
 const rv_servicios_t *rvserv_servicios(void);
-BOOL rvserv_hay_editor_porticos(void);                    // file and editor slots all filled
