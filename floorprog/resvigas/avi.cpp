@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "aliviga.h"
+#include "avimod.h"
 #include "alivigas.h"
 #include "alviact.h"
 #include "array.h"
@@ -37,6 +38,7 @@
 static int s_opAliAct = 0;
 static aliviga_t *aliSel = NULL;
 static aliviga_t *s_aliviga_capturada = NULL;
+static BOOL s_rotulos_guardados = FALSO;   // the label table kept aside in this option run
 
 static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
 
@@ -44,6 +46,18 @@ void avi_reinicia(void)
 {
     s_opAliAct = 0;
     aliSel = s_aliviga_capturada = NULL;
+    s_rotulos_guardados = FALSO;
+    avimod_reinicia();
+}
+
+aliviga_t **avi_ref_seleccion(void) { return &aliSel; }
+aliviga_t **avi_ref_capturada(void) { return &s_aliviga_capturada; }
+
+void avi_guarda_rotulos(planta_uni_t *planta)
+{
+    if (s_rotulos_guardados || planta == NULL) return;
+    ope_guarda_rotulos_grupo(pl_nGrupo_planta(planta));
+    s_rotulos_guardados = CIERTO;
 }
 
 aliviga_t *avi_seleccionada(void) { return aliSel; }
@@ -156,6 +170,7 @@ void avi_termina_opcion(planta_uni_t *planta)
 {
     met_fin_mensaje();
     suelta_alineaciones(planta);
+    s_rotulos_guardados = FALSO;
 }
 
 /* ---------------------------------------------------------------- the consult option */
@@ -263,7 +278,7 @@ int avi_opciones_alineaciones(char tecla, int opcion, void *p)
         for (int i = 0; i < 6; i++) {
             snprintf(textos[i], sizeof textos[i], "#%d#", 453 + i);
             t[i] = textos[i];
-            visibles[i] = i == ALIVIS_REGENERAR || (i == ALIVIS_CONSULTAR && pl_alivigas(planta) != NULL);
+            visibles[i] = i == ALIVIS_REGENERAR || (i != IGUALAR_ALIVIS && pl_alivigas(planta) != NULL);
         }
         s_opAliAct = di_DlogOpcionesVisibles("#15#", 6, t, visibles) - 1;
     }
@@ -274,6 +289,9 @@ int avi_opciones_alineaciones(char tecla, int opcion, void *p)
     case -1: r = -1; break;
     case ALIVIS_REGENERAR: r = regenera(opcion, planta); break;
     case ALIVIS_CONSULTAR: r = consulta(tecla, opcion, planta); break;
+    case ALIVIS_UNIR: r = avi_opcion_unir(tecla, opcion, planta); break;
+    case ALIVIS_DIVIDIR: r = avi_opcion_dividir(tecla, opcion, planta); break;
+    case ALIVIS_NUMERAR: r = avi_opcion_numerar(tecla, opcion, planta); break;
     default: ERROR_INTERNO(); s_opAliAct = -1; r = -1; break;   // not offered
     }
     if (r == -1 && corriendo >= 1 && opcion != -1) {

@@ -10,8 +10,9 @@
 // highlight or pointer outlives the alignments it names.
 //
 // Options: 0 rebuild from scratch, 1 consult (pick an alignment, see its
-// number).  Renumbering, joining, dividing and the equal-reinforcement
-// groups (options 2 to 5) are not built yet: the dialog does not offer them.
+// number), 2 join, 3 divide and 4 renumber (avimod.h).  The
+// equal-reinforcement groups (option 5) are not built yet: the dialog does
+// not offer them.
 // A highlight draws each beam of the alignment in full in the highlight
 // colour (exclusive-or).
 //
@@ -57,3 +58,10 @@ void avi_mensaje(const char *texto);
 int avi_numero_alineacion(const struct aliviga_t *alvi, const struct planta_uni_t *planta);   // 1-based, 0 none
 struct aliviga_t *avi_seleccionada(void);
 void avi_reinicia(void);   // module state cleared (program end, tests)
+
+// ---- the options' shared state (avimod): the selection and the capture
+struct aliviga_t **avi_ref_seleccion(void);
+struct aliviga_t **avi_ref_capturada(void);
+// The group's label table kept aside before the option's first change
+// (once an option run; avi_termina_opcion starts the next run afresh).
+void avi_guarda_rotulos(struct planta_uni_t *planta);

@@ -1,0 +1,217 @@
+// Tests of the beam alignments on the test job (group 2: P1-A-P2, P2-D-P3,
+// P3-B-P4, P4-P1, A-C-B, C-D, meeting at columns and at beams): the
+// rebuild from scratch and the update, a highlight drawn twice leaving the
+// screen as it was, the renumbering swapping alignments with their
+// label-table entries (from a stale number too), joining P1-A-P2 and
+// P2-D-P3 at P2 and dividing them there again, the refusals (a foundation
+// beam with another, an end of the alignment, a support inside a beam),
+// and the test of a junction changing nothing on the floor.
+#include "avi.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../tests/cajas_dialogo.h"
+#include "../../vigas/tests/prueba_obra_vigas.h"
+#include "aliviga.h"
+#include "apoyo.h"
+#include "avimod.h"
+#include "bucledlg.h"
+#include "desrot.h"
+#include "escalas.h"
+#include "vplpanta.h"
+#include "prueba_pantalla_planta.h"
+#include "velkmsg.h"
+
+namespace {
+
+int16_t acepta(qdlog, qevt)
+{
+    dlg_TerminaDlog(1);
+    return 1;
+}
+
+class Alineaciones : public ObraVigas {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        ObraVigas::SetUp();
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        avi_reinicia();
+        avi_rehacer_alineaciones(ope_GrupoActual, 1);   // from scratch
+    }
+    void TearDown() override
+    {
+        avi_reinicia();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
+        ObraVigas::TearDown();
+    }
+    static aliviga_t *de(double x, double y) { return (aliviga_t *)vi_aliviga(viga_en(x, y)); }
+    static int numero(aliviga_t *al) { return avi_numero_alineacion(al, ope_GrupoActual); }
+    static uint32_t cuantas() { return arr_GetNumElementos(pl_alivigas(ope_GrupoActual)); }
+    static uint16_t grupo() { return pl_nGrupo_planta(ope_GrupoActual); }
+    // Each armable beam in exactly one alignment, and each alignment's beams
+    // pointing back to it.
+    static std::string coherentes()
+    {
+        std::string e;
+        array_t *a = pl_alivigas(ope_GrupoActual);
+        lista_t *vigas = pl_vigas(ope_GrupoActual);
+        for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            aliviga_t *al = (aliviga_t *)vi_aliviga(vi);
+            if (vi_es_armable(vi) && (al == NULL || avi_numero_alineacion(al, ope_GrupoActual) == 0))
+                e += "viga sin alineacion\n";
+        }
+        for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+            aliviga_t *al = (aliviga_t *)arr_GetPuntero(a, i);
+            for (uint32_t k = 0; k < arr_GetNumElementos(alvi_vigas(al)); k++) {
+                viga_t *vi = alvi_viga((uint16_t)k, al, ope_GrupoActual);
+                if (vi == NULL || vi_aliviga(vi) != al) e += "alineacion " + std::to_string(i + 1) + " mal\n";
+            }
+        }
+        return e;
+    }
+};
+
+TEST_F(Alineaciones, ReconstruirYActualizar)
+{
+    ASSERT_NE(pl_alivigas(ope_GrupoActual), nullptr);
+    const uint32_t n = cuantas();
+    EXPECT_GE(n, 5u);
+    EXPECT_EQ(coherentes(), "");
+    EXPECT_EQ(pl_rehacer_alivigas(ope_GrupoActual), 0);
+    // an update keeps them
+    avi_rehacer_alineaciones(ope_GrupoActual, 0);
+    EXPECT_EQ(cuantas(), n);
+    EXPECT_EQ(coherentes(), "");
+    EXPECT_EQ(desrot_num_porticos(&vdefObra, grupo()), n);   // one label entry a frame
+}
+
+TEST_F(Alineaciones, UnResaltadoDibujadoDosVecesDejaLaPantallaComoEstaba)
+{
+    punto_t o{-1, -1}, e{7, 6};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    aliviga_t *al = de(4.5, 2.5);
+    pantalla_planta_blanco();
+    EXPECT_EQ(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+    avi_dibuja(al, ope_GrupoActual);
+    EXPECT_GT(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+    avi_dibuja(al, ope_GrupoActual);
+    EXPECT_EQ(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+}
+
+TEST_F(Alineaciones, NumerarIntercambiaAlineacionesYSusRotulos)
+{
+    const uint32_t n = cuantas();
+    ASSERT_GE(n, 3u);
+    obra_t *obra = &vdefObra;
+    // the frames' label entries told apart by their span counts
+    for (uint16_t p = 0; p < n; p++) desrot_asigna_num_tramos(obra, grupo(), p, (uint16_t)(p + 1));
+    auto tramos = [&](uint16_t p) { return desrot_de_grupo(obra, grupo())->portico[p].numTramos; };
+    aliviga_t *cd = de(4.5, 2.5);
+    const int k = numero(cd);
+    ASSERT_GT(k, 1);
+    aliviga_t *primera = (aliviga_t *)arr_GetPuntero(pl_alivigas(ope_GrupoActual), 0);
+    unre_antes_de_accion(ope_GrupoActual, UNRECE_PLANTA, "#40#");
+    unre_despues_de_accion(ope_GrupoActual, UNRECE_PLANTA, "#40#");
+    ASSERT_TRUE(unre_posible_UNDO());
+    // a stale number from an earlier run on a floor with more alignments starts at 1
+    vdefNAli = (int16_t)(n + 3);
+    qdlog d = avi_prepara_dialogo_numero();
+    ASSERT_NE(d, nullptr);
+    dlg_SetFuncDlog(d, acepta);
+    ASSERT_TRUE(avi_pide_numero_alineacion(pl_alivigas(ope_GrupoActual), NULL));
+    EXPECT_EQ(vdefNAli, 1);
+    *avi_ref_seleccion() = primera;
+    EXPECT_TRUE(avi_asigna_numero(cd, ope_GrupoActual));
+    EXPECT_EQ(numero(cd), 1);
+    EXPECT_EQ(numero(primera), k);
+    EXPECT_EQ(tramos(0), k);   // the entries went with their alignments
+    EXPECT_EQ(tramos((uint16_t)(k - 1)), 1);
+    EXPECT_FALSE(unre_posible_UNDO());
+    EXPECT_EQ(vdefNAli, 2);
+    // picking the one that already has the number only advances it
+    aliviga_t *segunda = (aliviga_t *)arr_GetPuntero(pl_alivigas(ope_GrupoActual), 1);
+    const uint16_t suyos = tramos(1);
+    EXPECT_TRUE(avi_asigna_numero(segunda, ope_GrupoActual));
+    EXPECT_EQ(numero(segunda), 2);
+    EXPECT_EQ(tramos(1), suyos);
+    EXPECT_EQ(vdefNAli, 3);
+    EXPECT_TRUE(pl_hayCambios(ope_GrupoActual));
+    EXPECT_EQ(coherentes(), "");
+    *avi_ref_seleccion() = NULL;
+}
+
+// P1-A-P2 and P2-D-P3 meet at the column P2: joined, the first picked keeps
+// its number, the second's goes and the later ones move down with their
+// label entries; divided at P2 again, the new one comes last.
+TEST_F(Alineaciones, UnirYDividirEnUnPilar)
+{
+    aliviga_t *ab = de(1.5, 0), *pd = de(6, 1.5);
+    ASSERT_NE(ab, pd);
+    const uint32_t n = cuantas();
+    const int nAb = numero(ab), nPd = numero(pd);
+    aliviga_t *O = NULL, *E = NULL;
+    BOOL o = FALSO, e = FALSO;
+    ASSERT_TRUE(avi_se_pueden_unir(&O, &E, &o, &e, ab, pd, ope_GrupoActual));
+    EXPECT_EQ(O, ab);   // ab forward, then pd forward: ab's end at P2 meets pd's origin
+    EXPECT_EQ(E, pd);
+    EXPECT_TRUE(o);
+    EXPECT_TRUE(e);
+    const std::vector<uint8_t> antes = prueba_bytes_planta(ope_GrupoActual);
+    EXPECT_TRUE(avi_se_pueden_unir(NULL, NULL, NULL, NULL, ab, pd, ope_GrupoActual));
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), antes) << "the test changes nothing";
+    // not meeting: C-D and P3-B-P4
+    EXPECT_FALSE(avi_se_pueden_unir(NULL, NULL, NULL, NULL, de(4.5, 2.5), de(4.5, 5), ope_GrupoActual));
+    EXPECT_EQ(avi_unir(de(4.5, 2.5), de(4.5, 5), ope_GrupoActual), 0);
+
+    ASSERT_EQ(avi_unir(ab, pd, ope_GrupoActual), 1);
+    arr_BorrarPuntero(pl_alivigas(ope_GrupoActual), (uint32_t)(nPd - 1));
+    EXPECT_EQ(cuantas(), n - 1);
+    EXPECT_EQ(de(6, 1.5), ab);
+    EXPECT_EQ(de(1.5, 0), ab);
+    EXPECT_EQ(numero(ab), nAb < nPd ? nAb : nAb - 1);
+    ASSERT_EQ(arr_GetNumElementos(alvi_vigas(ab)), 2u);
+    EXPECT_EQ(alvi_viga(0, ab, ope_GrupoActual), viga_en(1.5, 0));
+    EXPECT_EQ(alvi_viga(1, ab, ope_GrupoActual), viga_en(6, 1.5));
+    EXPECT_EQ(coherentes(), "");
+
+    // divided at P2 (the end of the first beam): the second beam goes to a new last one
+    const punto_t p2{6, 0};
+    apoyo_t *ap = NULL, *apO = NULL;
+    viga_t *viO = NULL;
+    EXPECT_TRUE(avi_apoyo_division(&ap, &apO, &viO, &p2, viga_en(1.5, 0), ope_GrupoActual));
+    // refused at the alignment's free end P1, and inside P1-A-P2 at A
+    const punto_t p1{0, 0}, a{3, 0};
+    EXPECT_FALSE(avi_apoyo_division(&ap, &apO, &viO, &p1, viga_en(1.5, 0), ope_GrupoActual));
+    EXPECT_FALSE(avi_apoyo_division(&ap, &apO, &viO, &a, viga_en(1.5, 0), ope_GrupoActual));
+    EXPECT_EQ(avi_dividir(&a, viga_en(1.5, 0), ope_GrupoActual), nullptr);
+    aliviga_t *nueva = avi_dividir(&p2, viga_en(1.5, 0), ope_GrupoActual);
+    ASSERT_NE(nueva, nullptr);
+    arr_AnyadirPuntero(pl_alivigas(ope_GrupoActual), nueva);
+    EXPECT_EQ(de(6, 1.5), nueva);
+    EXPECT_EQ(de(1.5, 0), ab);
+    EXPECT_EQ(numero(nueva), (int)n);
+    EXPECT_FALSE(alvi_tiene_datos(nueva));
+    EXPECT_EQ(coherentes(), "");
+}
+
+TEST_F(Alineaciones, UnaDeCimentacionNoSeUneConOtraQueNoLoEs)
+{
+    aliviga_t *ab = de(1.5, 0), *pd = de(6, 1.5);
+    vi_seccion(viga_en(6, 1.5))->tipoViga = VCIMENTACION;
+    EXPECT_FALSE(avi_se_pueden_unir(NULL, NULL, NULL, NULL, ab, pd, ope_GrupoActual));
+    EXPECT_EQ(avi_unir(ab, pd, ope_GrupoActual), 0);
+    vi_seccion(viga_en(6, 1.5))->tipoViga = VPLANA;
+}
+
+}   // namespace
