@@ -100,6 +100,27 @@ TEST_P(TrabexErroresVigas, CancelarElDialogoNoCambiaNada)
     EXPECT_NEAR(ancho(8.25, 0.0), 0.30, 1e-9);
 }
 
+// The alignments row: its option box gives the rebuild, comes up again and
+// gives the renumbering; the number dialog's 1 is given to the alignment of
+// the beam clicked, and the run ends as usual.  (The group file keeps the
+// alignments only where the shell marks the floor-entry mode, which it does
+// not yet: what the renumbering does is checked by the floor program's
+// tests.)
+TEST_P(TrabexErroresVigas, LasAlineacionesSeRehacenYSeNumeran)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(21, 15).clic_item(-1, 0);   // rebuild
+    g.puntero_en_planta(2.75, 2.5).clic_item(-1, 4);        // the box again: renumber
+    g.clic_aceptar(245);                                    // from number 1
+    g.clic_en_planta(11.0, 7.5);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam(), SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexErroresVigas, ::testing::Values("headless", "x11"));
 
 }  // namespace
