@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "../../vigas/tests/prueba_obra_vigas.h"
 #include "aliviga.h"
 #include "apoyo.h"
+#include "avibord.h"
 #include "avimod.h"
 #include "bucledlg.h"
 #include "desrot.h"
@@ -212,6 +214,39 @@ TEST_F(Alineaciones, UnaDeCimentacionNoSeUneConOtraQueNoLoEs)
     EXPECT_FALSE(avi_se_pueden_unir(NULL, NULL, NULL, NULL, ab, pd, ope_GrupoActual));
     EXPECT_EQ(avi_unir(ab, pd, ope_GrupoActual), 0);
     vi_seccion(viga_en(6, 1.5))->tipoViga = VPLANA;
+}
+
+// The edges: four points a run; P1-A-P2 (two pieces, one beam) gives one
+// run along y = -0.15 and y = 0.15 from column to column; C-D widened no
+// longer continues anything and keeps its own run.
+TEST_F(Alineaciones, LosBordesDeLasVigas)
+{
+    lista_t *b = avi_bordes_vigas(ope_GrupoActual);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(l_longitud(b) % 4, 0);
+    EXPECT_GE(l_longitud(b), 4 * 6);
+    int abajo = 0;
+    std::vector<punto_t> pts;
+    for (nodo_lista_t *n = l_primero(b); n != NULL; n = l_siguiente(n, b)) pts.push_back(*(punto_t *)l_dato(n));
+    for (size_t i = 0; i + 3 < pts.size(); i += 4) {
+        // the two edges of a run are parallel and as long as each other
+        const double l1 = std::hypot(pts[i + 1].x - pts[i].x, pts[i + 1].y - pts[i].y);
+        const double l2 = std::hypot(pts[i + 3].x - pts[i + 2].x, pts[i + 3].y - pts[i + 2].y);
+        EXPECT_GT(l1, 0.5);
+        EXPECT_NEAR(l1, l2, 0.35);
+        if (std::fabs(pts[i].y - pts[i + 1].y) < 1e-6 && std::fabs(std::fabs(pts[i].y) - 0.15) < 1e-6 &&
+            std::fabs(pts[i + 2].y + pts[i].y) < 1e-6)
+            abajo++;
+    }
+    EXPECT_EQ(abajo, 1) << "P1-A-P2's run";
+    l_liberar(b);
+    // a floor without alignments gets them first
+    pl_asigna_rehacer_alivigas(ope_GrupoActual, 1);
+    b = avi_bordes_vigas(ope_GrupoActual);
+    EXPECT_EQ(l_longitud(b) % 4, 0);
+    EXPECT_EQ(pl_rehacer_alivigas(ope_GrupoActual), 0);
+    l_liberar(b);
+    avi_dibuja_bordes_vigas(ope_GrupoActual);   // drawn and freed
 }
 
 }   // namespace
