@@ -648,6 +648,7 @@ int uni_main(int argc, char **argv)
     optrm_registra_en_planos();   // panel labels in them
     dibcaset_registra();          // the waffle domes, on the plan and in them
     selport_registra();           // the beam lines being picked for envelope and label sheets
+    avi_registra_en_hojas();      // and how they are picked and highlighted
     rpb_registra_capa();          // the references shown on the plan while their operation runs
     ligulos_registra_capa();      // the equalization lines of the operation's state
     ds_registra();                // the section lines: floor drawing, floor plan drawings, references

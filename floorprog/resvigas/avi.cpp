@@ -7,6 +7,9 @@
 
 #include "aliviga.h"
 #include "avimod.h"
+#include "calc2.h"
+#include "ctrlmenu.h"
+#include "selport.h"
 #include "alivigas.h"
 #include "alviact.h"
 #include "array.h"
@@ -39,6 +42,7 @@ static int s_opAliAct = 0;
 static aliviga_t *aliSel = NULL;
 static aliviga_t *s_aliviga_capturada = NULL;
 static BOOL s_rotulos_guardados = FALSO;   // the label table kept aside in this option run
+static BOOL s_prompt_lista = CIERTO;       // "#1360#" to be written before the next pick event
 
 static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
 
@@ -47,6 +51,7 @@ void avi_reinicia(void)
     s_opAliAct = 0;
     aliSel = s_aliviga_capturada = NULL;
     s_rotulos_guardados = FALSO;
+    s_prompt_lista = CIERTO;
     avimod_reinicia();
 }
 
@@ -243,6 +248,82 @@ static int consulta(char tecla, int opcion, planta_uni_t *planta)
                                           NULL);
     dgen_libera(&d);
     return r;
+}
+
+/* ---------------------------------------------------------------- picking into a list */
+
+// Inserted before the first member numbered after it, so the list stays in
+// number order; removed when it is there.
+void avi_alterna_en_lista(aliviga_t *al, array_t *lista, planta_uni_t *planta)
+{
+    avi_dibuja(al, planta);
+    const uint32_t n = arr_GetNumElementos(lista);
+    for (uint32_t i = 0; i < n; i++)
+        if (arr_GetPuntero(lista, i) == al) {
+            arr_BorrarPuntero(lista, i);
+            return;
+        }
+    const int suyo = avi_numero_alineacion(al, planta);
+    for (uint32_t i = 0; i < n; i++)
+        if (avi_numero_alineacion((aliviga_t *)arr_GetPuntero(lista, i), planta) > suyo) {
+            arr_InsertarPuntero(lista, i, al);
+            return;
+        }
+    arr_AnyadirPuntero(lista, al);
+}
+
+int avi_evento_lista_alineaciones(avi_evento_lista_t e)
+{
+    planta_uni_t *planta = e.planta;
+    if (planta == NULL || e.lista == NULL) return 0;
+    if (s_prompt_lista) {
+        met_fin_mensaje();
+        avi_mensaje("#1360#");
+        s_prompt_lista = FALSO;
+    }
+    char evento = e.evento;
+    aliviga_t *numerada = NULL;
+    double v = 0;
+    if (c2_valor_tecleado(&v)) {
+        evento = '0';
+        array_t *a = pl_alivigas(planta);
+        if (v > -1e9 && v < 1e9 && (int)v >= 1 && (uint32_t)(int)v <= arr_GetNumElementos(a)) {
+            evento = '1';
+            numerada = (aliviga_t *)arr_GetPuntero(a, (uint32_t)(int)v - 1);
+        }
+    }
+    punto_t p{0, 0};
+    char tecla = 0;
+    const int16_t zona = lee_evento_operacion(&p, &tecla);
+    const BOOL enDibujo = zona == 1 || menu_zona_pulsacion() == 1;
+    if (evento == '1' && (numerada != NULL || enDibujo || zona == 8)) {
+        sonido_pitido(0);
+        aliviga_t *al = numerada;
+        if (al == NULL) {
+            viga_t *vi = vi_viga_mas_cercana(&p, pl_vigas(planta), 0);
+            al = vi != NULL ? (aliviga_t *)vi_aliviga(vi) : NULL;
+        }
+        if (al != NULL) avi_alterna_en_lista(al, e.lista, planta);
+    }
+    if (evento == '2' && enDibujo) {
+        met_fin_mensaje();
+        s_prompt_lista = CIERTO;
+        return 1;
+    }
+    return 0;
+}
+
+static int16_t elige_en_hojas(int16_t tecla, array_t *lista, planta_uni_t *planta)
+{
+    return (int16_t)avi_evento_lista_alineaciones(avi_evento_lista_t{(char)tecla, lista, planta});
+}
+
+void avi_registra_en_hojas(void)
+{
+    selport_servicios_t s = *selport_servicios();
+    s.alvi_marca_alineacion = avi_dibuja;
+    s.alvi_elige_alineaciones = elige_en_hojas;
+    selport_registra_servicios(&s);
 }
 
 /* ---------------------------------------------------------------- the row */

@@ -30,6 +30,7 @@
 struct planta_uni_t;
 struct aliviga_t;
 struct vplan_salida_t;
+struct array_t;
 
 enum { ALIVIS_REGENERAR = 0, ALIVIS_CONSULTAR = 1, ALIVIS_UNIR = 2, ALIVIS_DIVIDIR = 3, ALIVIS_NUMERAR = 4,
        IGUALAR_ALIVIS = 5 };
@@ -49,6 +50,22 @@ void avi_redibuja_opcion(struct vplan_salida_t *salida, struct planta_uni_t *pla
 // label displacements emptied), else an update of the existing ones.
 void avi_rehacer_alineaciones(struct planta_uni_t *planta, int16_t redibujar);
 void avi_rehacer_alineaciones_grupo(struct planta_uni_t *planta, int16_t redibujar, uint16_t nGrupo);
+
+// ---- picking alignments into a list (the listings, the sheets' frames)
+typedef struct avi_evento_lista_t {
+    char evento;            // '1' pick, '2' end, '0' nothing
+    struct array_t *lista;  // the picked alignments, in number order; the caller's
+    struct planta_uni_t *planta;
+} avi_evento_lista_t;
+// One event of the picking: a pick (or a typed number) toggles the
+// alignment in the list and its highlight; 1 when the end event came in
+// the drawing area, else 0.
+int avi_evento_lista_alineaciones(avi_evento_lista_t evento);
+// What a pick does to the list: alvi in (in number order) or out, its
+// highlight toggled.
+void avi_alterna_en_lista(struct aliviga_t *alvi, struct array_t *lista, struct planta_uni_t *planta);
+// The picking and the highlight given to the beam-sheet frame selection.
+void avi_registra_en_hojas(void);
 
 // ---- shared small functions
 void avi_termina_opcion(struct planta_uni_t *planta);

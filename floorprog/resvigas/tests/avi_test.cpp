@@ -216,6 +216,22 @@ TEST_F(Alineaciones, UnaDeCimentacionNoSeUneConOtraQueNoLoEs)
     vi_seccion(viga_en(6, 1.5))->tipoViga = VPLANA;
 }
 
+// Picked alignments keep the list in number order whatever the order of
+// the picks; a second pick takes one out.
+TEST_F(Alineaciones, LaListaDeElegidasVaEnOrdenDeNumero)
+{
+    ASSERT_GE(cuantas(), 4u);
+    auto al = [](uint32_t n) { return (aliviga_t *)arr_GetPuntero(pl_alivigas(ope_GrupoActual), n - 1); };
+    array_t *lista = arr_CrearPunteros();
+    for (uint32_t n : {3u, 1u, 4u, 2u}) avi_alterna_en_lista(al(n), lista, ope_GrupoActual);
+    ASSERT_EQ(arr_GetNumElementos(lista), 4u);
+    for (uint32_t i = 0; i < 4; i++) EXPECT_EQ(arr_GetPuntero(lista, i), al(i + 1));
+    avi_alterna_en_lista(al(2), lista, ope_GrupoActual);
+    ASSERT_EQ(arr_GetNumElementos(lista), 3u);
+    EXPECT_EQ(arr_GetPuntero(lista, 1), al(3));
+    arr_DestruirPunteros(lista, NULL);
+}
+
 // The edges: four points a run; P1-A-P2 (two pieces, one beam) gives one
 // run along y = -0.15 and y = 0.15 from column to column; C-D widened no
 // longer continues anything and keeps its own run.
