@@ -9,9 +9,12 @@
 //   - a beam under a strip footing: the strip-footing dialog, or "#1551#"
 //     when the footing has not been calculated;
 //   - any other beam: its alignment's stored frame in the frame editor
-//     (rvserv.h), at the span the beam lies in.  "#1438#": the job has no
-//     stored frames, the frame editor is not there, or the alignment has no
-//     frame; "#1526#": no beam or a beam that is not armable.
+//     (its slot in rvserv.h), at the span the beam lies in, with the job's
+//     frame file open around it and the calculated spans of every group's
+//     frames.  "#1438#": the job has no stored frames or the alignment has
+//     no frame; "#1526#": no beam or a beam that is not armable.  While the
+//     editor's slot is empty the pick says the editor is not available in
+//     this version and the operation goes on.
 // The editor hands back, per span, the deflections (a, b, c) and the
 // prestressed types; prestressed beams whose family changed get the
 // family's section after the editor closes.
@@ -45,6 +48,10 @@
 //     alignments are rebuilt, so no freed alignment is drawn;
 //   - a typed alignment number always ended in "#1526#"; it opens that
 //     alignment's frame at span 1.
+//
+// Not built yet: the exchange of the floor's alignments for its joists when
+// the operation ends for a row that does not work on alignments (the
+// exchange of the floor model is not in this version).
 #pragma once
 
 #include <cstdint>

@@ -19,6 +19,7 @@
 #include "dialogos.h"
 #include "eav.h"
 #include "mv.h"
+#include "murobra.h"
 #include "listaitm.h"
 #include "prueba_pantalla_planta.h"
 #include "rvserv.h"
@@ -396,6 +397,39 @@ TEST_F(ErroresVigas, UnAnchoQueNoCabeSeRehusa)
     EXPECT_EQ(pila->ultimo, antes);
     EXPECT_EQ(pila->ultimo_texto, nullptr);
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+}
+
+// A wall beam's width stands for its footing: refused when the footing has
+// two different overhangs (text 1468), or when it would be narrower than
+// the wall's part of the beam (text 1469, the least width given).
+TEST_F(ErroresVigas, ElAnchoDeUnaVigaDeMuroSeComprueba)
+{
+    const uint16_t id = muro();   // group 1 current, with the wall's beam at x = 1
+    muro_t *m = mur_busca_muro(id, obra_muros(&vdefObra));
+    ASSERT_NE(m, nullptr);
+    mur_asigna_tipo_cimentacion(MURO_VIGA_CIMENTACION, m);
+    viga_t *vm = viga_en(1, 2.5);
+    ASSERT_EQ(vi_tipo(vm), VMURO_OBRA);
+    const int w = (int)std::lround(vi_ancho(vm) * 100);
+    struct C {
+        double izq, der;
+        int ancho, texto, minimo;
+    } casos[] = {
+        {0.2, 0.3, w + 50, 1468, -1},
+        {0.0, 0.0, w - 5, 1469, w},
+        {0.0, 0.0, w, 0, -1},
+        {0.0, 0.2, w - 5, 0, -1},        // one overhang: the footing covers it
+        {0.1, 0.1, w - 30, 1469, w - 20},
+    };
+    for (const C &c : casos) {
+        SCOPED_TRACE(c.ancho);
+        double i = c.izq, d = c.der;
+        mur_asigna_datos_cimentacion(m, &i, &d, NULL, NULL, NULL);
+        int minimo = -1;
+        EXPECT_EQ(oeav_comprueba_ancho_muro(vm, c.ancho, &minimo, ope_GrupoActual), c.texto);
+        EXPECT_EQ(minimo, c.minimo);
+    }
+    mur_libera_muros_obra(&vdefObra);
 }
 
 // The panels of the slab results join the walk when their slot is filled:
