@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "aliviga.h"
+#include "aviigu.h"
 #include "avimod.h"
 #include "calc2.h"
 #include "ctrlmenu.h"
@@ -52,6 +53,7 @@ void avi_reinicia(void)
     aliSel = s_aliviga_capturada = NULL;
     s_rotulos_guardados = FALSO;
     s_prompt_lista = CIERTO;
+    avi_destruye_lista_igualacion();
     avimod_reinicia();
 }
 
@@ -95,8 +97,30 @@ void avi_dibuja_lista(lista_t *lista, planta_uni_t *planta)
         avi_dibuja((aliviga_t *)l_dato(n), planta);
 }
 
+void avi_dibuja_igualaciones(int16_t igual, uint16_t numero, planta_uni_t *planta, int16_t colorSel)
+{
+    array_t *a = planta != NULL ? pl_alivigas(planta) : NULL;
+    ASERTO_TEXTO(a != NULL, "alivigas");
+    if (igual && numero == 0) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+        aliviga_t *al = (aliviga_t *)arr_GetPuntero(a, i);
+        const uint16_t n = alvi_id(al);
+        if (n != 0 && (igual ? n == numero : n != numero)) avi_dibuja_color(al, colorSel ? 12 : 10, planta);
+    }
+}
+
 void avi_redibuja_opcion(vplan_salida_t *, planta_uni_t *planta)
 {
+    array_t *lista = avi_lista_igualacion();
+    if (lista != NULL) {
+        if (planta != NULL && pl_alivigas(planta) != NULL)
+            avi_dibuja_igualaciones(0, aliSel != NULL ? alvi_id(aliSel) : 0, planta, 0);
+        if (arr_GetNumElementos(lista) > 0)
+            for (uint32_t i = 0; i < arr_GetNumElementos(lista); i++)
+                avi_dibuja((aliviga_t *)arr_GetPuntero(lista, i), planta);
+        else avi_dibuja(aliSel, planta);
+        return;
+    }
     avi_dibuja(aliSel, planta);
     avi_dibuja(s_aliviga_capturada, planta);
 }
@@ -108,6 +132,7 @@ static void suelta_alineaciones(planta_uni_t *planta)
 {
     avi_redibuja_opcion(NULL, planta);
     aliSel = s_aliviga_capturada = NULL;
+    if (avi_lista_igualacion() != NULL) arr_ReducirPunteros(avi_lista_igualacion(), 0, NULL);
 }
 
 void avi_rehacer_alineaciones_grupo(planta_uni_t *planta, int16_t redibujar, uint16_t nGrupo)
@@ -175,6 +200,7 @@ void avi_termina_opcion(planta_uni_t *planta)
 {
     met_fin_mensaje();
     suelta_alineaciones(planta);
+    avi_destruye_lista_igualacion();
     s_rotulos_guardados = FALSO;
 }
 
@@ -359,7 +385,8 @@ int avi_opciones_alineaciones(char tecla, int opcion, void *p)
         for (int i = 0; i < 6; i++) {
             snprintf(textos[i], sizeof textos[i], "#%d#", 453 + i);
             t[i] = textos[i];
-            visibles[i] = i == ALIVIS_REGENERAR || (i != IGUALAR_ALIVIS && pl_alivigas(planta) != NULL);
+            visibles[i] = i == ALIVIS_REGENERAR ||
+                          (pl_alivigas(planta) != NULL && (i != IGUALAR_ALIVIS || getenv("IGU_PORT") == NULL));
         }
         s_opAliAct = di_DlogOpcionesVisibles("#15#", 6, t, visibles) - 1;
     }
@@ -373,7 +400,8 @@ int avi_opciones_alineaciones(char tecla, int opcion, void *p)
     case ALIVIS_UNIR: r = avi_opcion_unir(tecla, opcion, planta); break;
     case ALIVIS_DIVIDIR: r = avi_opcion_dividir(tecla, opcion, planta); break;
     case ALIVIS_NUMERAR: r = avi_opcion_numerar(tecla, opcion, planta); break;
-    default: ERROR_INTERNO(); s_opAliAct = -1; r = -1; break;   // not offered
+    case IGUALAR_ALIVIS: r = avi_opcion_igualar(tecla, opcion, planta); break;
+    default: ERROR_INTERNO(); s_opAliAct = -1; r = -1; break;
     }
     if (r == -1 && corriendo >= 1 && opcion != -1) {
         s_opAliAct = -1;   // the dialog again at the next event

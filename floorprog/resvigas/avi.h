@@ -5,16 +5,22 @@
 //
 // Module state: the running option (s_opAliAct, -1 none; 0 at start, so the
 // dialog comes up), the selected alignment aliSel and the alignment under
-// the cursor s_aliviga_capturada.  Both point into the floor's alignments:
-// every rebuild takes their highlights off and clears them first, so no
-// highlight or pointer outlives the alignments it names.
+// the cursor s_aliviga_capturada.  Both point into the floor's alignments,
+// as does the grouping list of option 5 (aviigu.h): every rebuild takes
+// their highlights off and clears them first, so no highlight or pointer
+// outlives the alignments it names.
 //
 // Options: 0 rebuild from scratch, 1 consult (pick an alignment, see its
-// number), 2 join, 3 divide and 4 renumber (avimod.h).  The
-// equal-reinforcement groups (option 5) are not built yet: the dialog does
-// not offer them.
+// number), 2 join, 3 divide and 4 renumber (avimod.h), 5 equal-reinforcement
+// groups (aviigu.h, offered only while IGU_PORT is not set).
 // A highlight draws each beam of the alignment in full in the highlight
-// colour (exclusive-or).
+// colour (exclusive-or): 12 the selection, the capture and the list, 10 the
+// alignments of equal-reinforcement groups.
+//
+// Not built yet: the markers of the calculation sections and the
+// DIB_EXT_ALI end squares of a highlight, and the exchange of the floor's
+// alignments with its joists when the row is entered and left (the floor
+// model's exchange is not in this version).
 //
 // Departure, a fault mended: the rebuild option emptied the group's label
 // displacements inside an undo step that does not hold them, so an undo
@@ -42,6 +48,10 @@ int avi_opciones_alineaciones(char tecla, int opcion, void *planta);
 void avi_dibuja(struct aliviga_t *alvi, struct planta_uni_t *planta);            // colour 12
 void avi_dibuja_color(struct aliviga_t *alvi, int16_t color, struct planta_uni_t *planta);
 void avi_dibuja_lista(lista_t *lista, struct planta_uni_t *planta);
+// The alignments of equal-reinforcement groups (number not 0): with igual,
+// those numbered numero (none for 0), else those numbered otherwise; in
+// colour 12 with colorSel, else 10.  The floor has its alignments.
+void avi_dibuja_igualaciones(int16_t igual, uint16_t numero, struct planta_uni_t *planta, int16_t colorSel);
 // The floor drawing's call after a full redraw while the row runs.
 void avi_redibuja_opcion(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 

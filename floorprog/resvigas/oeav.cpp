@@ -814,8 +814,7 @@ void oeav_dialogo_colores(planta_uni_t *planta)
         if (s_colores[0] != eavColorVigaError || s_colores[1] != eavColorVigaTocada) {
             const BOOL dibuja = planta != NULL && hay_pantalla();
             if (dibuja) dibuja_vigas(planta);
-            eavColorVigaError = s_colores[0];
-            eavColorVigaTocada = s_colores[1];
+            def_asigna_colores_vigas(s_colores[0], s_colores[1]);
             if (dibuja) dibuja_vigas(planta);
         }
     }

@@ -44,8 +44,8 @@
 //     or resize, and the walk finds the beam again by the middle of its old
 //     axis (the walk ends when no beam is there).
 //
-// Not built here: the two colours are kept for the run but not written to
-// the defaults file, whose table (floor/defectos) has no lines for them yet.
+// The two colours are the defaults file's lines 97 and 98 (defectos.h):
+// accepted, they are stored there and written when the program ends.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -263,6 +264,53 @@ TEST_F(Alineaciones, LosBordesDeLasVigas)
     EXPECT_EQ(pl_rehacer_alivigas(ope_GrupoActual), 0);
     l_liberar(b);
     avi_dibuja_bordes_vigas(ope_GrupoActual);   // drawn and freed
+}
+
+}   // namespace
+
+namespace {
+
+// The runs along a line of the floor: the x or y ranges of the runs whose
+// four points lie within 0.4 of x = c (along y) or y = c (along x), their
+// edges parallel to it and on its two sides.
+std::vector<std::pair<double, double>> tramos_en_linea(bool enX, double c, double desde, double hasta)
+{
+    lista_t *b = avi_bordes_vigas(ope_GrupoActual);
+    EXPECT_EQ(l_longitud(b) % 4, 0);
+    std::vector<punto_t> p;
+    for (nodo_lista_t *n = l_primero(b); n != NULL; n = l_siguiente(n, b)) p.push_back(*(punto_t *)l_dato(n));
+    l_liberar(b);
+    auto a = [enX](const punto_t &q) { return enX ? q.x : q.y; };   // across the line
+    auto l = [enX](const punto_t &q) { return enX ? q.y : q.x; };   // along it
+    std::vector<std::pair<double, double>> r;
+    for (size_t i = 0; i + 3 < p.size(); i += 4) {
+        bool en = true;
+        for (size_t k = i; k < i + 4; k++) en = en && std::fabs(a(p[k]) - c) < 0.4 && l(p[k]) > desde && l(p[k]) < hasta;
+        if (!en) continue;
+        EXPECT_NEAR(a(p[i]), a(p[i + 1]), 1e-9);
+        EXPECT_NEAR(a(p[i + 2]), a(p[i + 3]), 1e-9);
+        EXPECT_LT((a(p[i]) - c) * (a(p[i + 2]) - c), 0) << "the two sides of the line";
+        r.push_back({std::min(l(p[i]), l(p[i + 1])), std::max(l(p[i]), l(p[i + 1]))});
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// P1-A-P2 joined with P2-D-P3 turns at P2: the alignment gives a run on
+// each side of the bend, none across it.
+TEST_F(Alineaciones, UnQuiebroEmpiezaOtroTramo)
+{
+    aliviga_t *ab = de(1.5, 0), *pd = de(6, 1.5);
+    const int nPd = numero(pd);
+    ASSERT_EQ(avi_unir(ab, pd, ope_GrupoActual), 1);
+    arr_BorrarPuntero(pl_alivigas(ope_GrupoActual), (uint32_t)(nPd - 1));
+    ASSERT_EQ(arr_GetNumElementos(alvi_vigas(ab)), 2u);
+    const std::vector<std::pair<double, double>> y0 = tramos_en_linea(false, 0, -0.5, 6.5);
+    const std::vector<std::pair<double, double>> x6 = tramos_en_linea(true, 6, -0.5, 5.5);
+    ASSERT_EQ(y0.size(), 1u);
+    ASSERT_EQ(x6.size(), 1u);
+    EXPECT_GT(y0[0].second - y0[0].first, 5);   // from P1 to P2
+    EXPECT_GT(x6[0].second - x6[0].first, 4);   // from P2 to P3
 }
 
 }   // namespace

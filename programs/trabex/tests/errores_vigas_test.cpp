@@ -121,6 +121,28 @@ TEST_P(TrabexErroresVigas, LasAlineacionesSeRehacenYSeNumeran)
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
 }
 
+// The equal-reinforcement option of the alignments row: after the rebuild
+// the line y = 0 (two beams) is picked, then the line x = 0 (three beams),
+// which is refused with its box (logged in a test run); the line y = 5 (two beams) joins it and
+// the end button closes the group.  The run ends as usual.
+TEST_P(TrabexErroresVigas, LasAlineacionesDistintasNoSeIgualan)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(21, 15).clic_item(-1, 0);   // rebuild
+    g.puntero_en_planta(2.75, 2.5).clic_item(-1, 5);        // the box again: equal reinforcement
+    g.clic_en_planta(2.75, 0.0);
+    g.clic_en_planta(0.0, 7.5);                             // refused: the box is logged
+    g.clic_en_planta(2.75, 5.0);
+    g.puntero_en_planta(2.75, 2.5).pulsa_aqui('2');         // the group closed
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam(), SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_NE(r.ficheros[MENSAJES].find("no es igual a la primera"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexErroresVigas, ::testing::Values("headless", "x11"));
 
 }  // namespace
