@@ -6,11 +6,13 @@
 #include <cstdlib>
 
 #include "aliviga.h"
+#include "avibord.h"
 #include "aviigu.h"
 #include "avimod.h"
 #include "calc2.h"
 #include "ctrlmenu.h"
 #include "selport.h"
+#include "servplan.h"
 #include "alivigas.h"
 #include "alviact.h"
 #include "array.h"
@@ -350,6 +352,9 @@ void avi_registra_en_hojas(void)
     s.alvi_marca_alineacion = avi_dibuja;
     s.alvi_elige_alineaciones = elige_en_hojas;
     selport_registra_servicios(&s);
+    sp_servicios_t p = *sp_servicios();
+    p.muestra_filos = avi_dibuja_bordes_vigas;   // the sections drawing under DEBUG_FILOS
+    sp_registra_servicios(&p);
 }
 
 /* ---------------------------------------------------------------- the row */

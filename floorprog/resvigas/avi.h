@@ -74,7 +74,8 @@ int avi_evento_lista_alineaciones(avi_evento_lista_t evento);
 // What a pick does to the list: alvi in (in number order) or out, its
 // highlight toggled.
 void avi_alterna_en_lista(struct aliviga_t *alvi, struct array_t *lista, struct planta_uni_t *planta);
-// The picking and the highlight given to the beam-sheet frame selection.
+// The picking and the highlight given to the beam-sheet frame selection,
+// and the beam edges to the sections drawing (shown under DEBUG_FILOS).
 void avi_registra_en_hojas(void);
 
 // ---- shared small functions

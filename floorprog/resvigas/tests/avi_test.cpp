@@ -26,6 +26,8 @@
 #include "escalas.h"
 #include "vplpanta.h"
 #include "prueba_pantalla_planta.h"
+#include "selport.h"
+#include "servplan.h"
 #include "velkmsg.h"
 
 namespace {
@@ -231,6 +233,31 @@ TEST_F(Alineaciones, LaListaDeElegidasVaEnOrdenDeNumero)
     ASSERT_EQ(arr_GetNumElementos(lista), 3u);
     EXPECT_EQ(arr_GetPuntero(lista, 1), al(3));
     arr_DestruirPunteros(lista, NULL);
+}
+
+// Registered at start, the beam sheets' frame selection lights an
+// alignment through avi, and the sections drawing's edge slot draws the
+// floor's beam edges.
+TEST_F(Alineaciones, LasHojasYElDibujoDeSeccionesLasUsan)
+{
+    const selport_servicios_t hojas = *selport_servicios();
+    const sp_servicios_t planos = *sp_servicios();
+    avi_registra_en_hojas();
+    ASSERT_NE(selport_servicios()->alvi_marca_alineacion, nullptr);
+    ASSERT_NE(sp_servicios()->muestra_filos, nullptr);
+    punto_t o{-1, -1}, e{7, 6};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    pantalla_planta_blanco();
+    selport_servicios()->alvi_marca_alineacion(de(4.5, 2.5), ope_GrupoActual);
+    EXPECT_GT(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+    selport_servicios()->alvi_marca_alineacion(de(4.5, 2.5), ope_GrupoActual);
+    EXPECT_EQ(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+    pantalla_planta_blanco();
+    sp_servicios()->muestra_filos(ope_GrupoActual);
+    EXPECT_GT(pantalla_planta_tinta(1, 0.1, 2, 0.2), 0) << "the edge of P1-A-P2";
+    selport_registra_servicios(&hojas);
+    sp_registra_servicios(&planos);
 }
 
 // The edges: four points a run; P1-A-P2 (two pieces, one beam) gives one

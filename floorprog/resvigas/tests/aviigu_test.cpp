@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,37 @@ TEST_F(Igualaciones, UnaAlineacionDistintaSeRehusa)
     EXPECT_EQ(avi_seleccionada(), cd);
     avi_termina_opcion(ope_GrupoActual);
     EXPECT_EQ(pantalla_planta_tinta(-1, -1, 7, 6), 0) << "highlights back as they were";
+}
+
+// The option box of the alignments row offers the grouping only while
+// IGU_PORT is not set; cancelled, it releases the row.
+std::string s_opciones;
+int16_t lee_opciones(qdlog d, qevt)
+{
+    dlg_SetFuncDlog(d, cajas_respondida);
+    s_opciones.clear();
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+        const char *t = dlg_GetTextoItem(it);
+        if (t != nullptr) s_opciones += std::string(t) + "\n";
+    }
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    return 1;
+}
+
+TEST_F(Igualaciones, LaOpcionSeOfreceSinIguPort)
+{
+    di_PonObservador(lee_opciones, nullptr);
+    for (bool igu : {false, true}) {
+        SCOPED_TRACE(igu);
+        if (igu) setenv("IGU_PORT", "1", 1);
+        avi_reinicia();
+        s_opciones.clear();
+        EXPECT_EQ(avi_opciones_alineaciones('0', 21, ope_GrupoActual), -1);
+        EXPECT_NE(s_opciones.find("Numerar"), std::string::npos) << s_opciones;
+        EXPECT_EQ(s_opciones.find("Igualar") != std::string::npos, !igu) << s_opciones;
+    }
+    unsetenv("IGU_PORT");
+    di_PonObservador(cajas_responde, nullptr);
 }
 
 // A rebuild while the option runs leaves no member of the list pointing
