@@ -28,8 +28,9 @@
 //     aside before its first change.
 //
 // Not built yet: the scissors icon that follows the cursor while dividing
-// (its picture file is not among the installed resources); the division
-// point is shown by the capture highlight of the alignment alone.
+// (the resource pictures are square icons drawn opaque, and an icon that
+// follows the cursor must toggle in exclusive-or); the division point is
+// shown by the capture highlight of the alignment alone.
 #pragma once
 
 #include <cstdint>

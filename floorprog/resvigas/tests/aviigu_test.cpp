@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/cajas_dialogo.h"
-#include "../../vigas/tests/prueba_obra_vigas.h"
+#include "prueba_alineaciones.h"
 #include "aliviga.h"
 #include "avi.h"
 #include "avimod.h"
@@ -27,32 +26,14 @@
 
 namespace {
 
-class Igualaciones : public ObraVigas {
+class Igualaciones : public Alineaciones {
 protected:
-    pantalla_planta_t pantalla_;
     void SetUp() override
     {
-        ObraVigas::SetUp();
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
-        pantalla_planta_abre(&pantalla_);
-        cajas_abre();
+        Alineaciones::SetUp();
         cajas_mostradas.clear();
-        avi_reinicia();
-        avi_rehacer_alineaciones(ope_GrupoActual, 1);
-        punto_t o{-1, -1}, e{7, 6};
-        esc_CambiaVentanaPantalla(&o, &e);
-        vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
         unre_vacia_pila();
     }
-    void TearDown() override
-    {
-        avi_reinicia();
-        cajas_cierra();
-        pantalla_planta_cierra(&pantalla_);
-        msg_selecciona_catalogo(NULL, -1);
-        ObraVigas::TearDown();
-    }
-    static aliviga_t *de(double x, double y) { return (aliviga_t *)vi_aliviga(viga_en(x, y)); }
     static void pulsa(double x, double y)
     {
         const punto_t p{x, y};
