@@ -137,6 +137,28 @@ TEST_F(Igualaciones, ElGrupoEditadoConservaSuNumero)
         EXPECT_EQ(cajas_mostradas[i].find("iguales"), std::string::npos) << cajas_mostradas[i];
 }
 
+// The last alignment carrying a number is picked as any alignment alone:
+// lit in colour 12, taken out of its number by the end button, and the
+// screen as it was when the option ends.
+TEST_F(Igualaciones, LaUltimaConUnNumeroSeEligeSola)
+{
+    aliviga_t *cd = de(P_CD[0], P_CD[1]);
+    alvi_asigna_id(5, cd);
+    pantalla_planta_blanco();
+    avi_igualacion_inicio(ope_GrupoActual);
+    const int antes = pantalla_planta_tinta(4, 2.3, 5, 2.7);
+    EXPECT_GT(antes, 0);
+    pulsa(P_CD[0], P_CD[1]);
+    EXPECT_EQ(avi_seleccionada(), cd);
+    EXPECT_EQ(en_lista(), 0u);
+    EXPECT_GT(pantalla_planta_tinta(4, 2.3, 5, 2.7), 0) << "lit as the selection";
+    EXPECT_EQ(avi_igualacion_boton2(ope_GrupoActual), 0);
+    EXPECT_EQ(alvi_id(cd), 0);
+    EXPECT_EQ(pantalla_planta_tinta(4, 2.3, 5, 2.7), 0);
+    avi_termina_opcion(ope_GrupoActual);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -1, 7, 6), 0);
+}
+
 // An alignment of two beams is not alike a one-beam one: refused with the
 // box, it stays out of the list with its number and its highlights.
 TEST_F(Igualaciones, UnaAlineacionDistintaSeRehusa)
