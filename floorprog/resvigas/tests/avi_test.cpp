@@ -27,7 +27,7 @@
 #include "selport.h"
 #include "servplan.h"
 #include "velkmsg.h"
-#include "prueba_alineaciones.h"
+#include "prueba_revision_vigas.h"
 
 namespace {
 

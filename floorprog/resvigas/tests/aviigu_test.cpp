@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "prueba_alineaciones.h"
+#include "prueba_revision_vigas.h"
 #include "aliviga.h"
 #include "avi.h"
 #include "avimod.h"

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/cajas_dialogo.h"
-#include "../../vigas/tests/prueba_obra_vigas.h"
+#include "prueba_revision_vigas.h"
 #include "convers.h"
 #include "dialogos.h"
 #include "eav.h"
@@ -155,15 +154,11 @@ int16_t responde(qdlog d, qevt)
     return 1;
 }
 
-class ErroresVigas : public ObraVigas {
+class ErroresVigas : public RevisionVigas {
 protected:
-    pantalla_planta_t pantalla_;
     void SetUp() override
     {
-        ObraVigas::SetUp();
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
-        pantalla_planta_abre(&pantalla_);
-        cajas_abre();
+        RevisionVigas::SetUp();
         conv_carga_textos();
         vdef_calcula_recubrimientos();
         oeav_reinicia();
@@ -178,10 +173,7 @@ protected:
         oeav_reinicia();
         rvserv_registra(NULL);
         conv_libera_textos();
-        cajas_cierra();
-        pantalla_planta_cierra(&pantalla_);
-        msg_selecciona_catalogo(NULL, -1);
-        ObraVigas::TearDown();
+        RevisionVigas::TearDown();
     }
     // The dialog runs with the responder from its first use on.
     void responde_dialogo()

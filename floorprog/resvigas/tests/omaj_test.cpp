@@ -14,11 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/cajas_dialogo.h"
-#include "../../vigas/tests/prueba_obra_vigas.h"
 #include "aliviga.h"
 #include "avi.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_revision_vigas.h"
 #include "rvserv.h"
 #include "velkmsg.h"
 #include "vigfich.h"
@@ -27,30 +26,21 @@
 
 namespace {
 
-class ModificaArmado : public ObraVigas {
+class ModificaArmado : public RevisionVigas {
 protected:
-    pantalla_planta_t pantalla_;
     void SetUp() override
     {
-        ObraVigas::SetUp();
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
-        pantalla_planta_abre(&pantalla_);
-        cajas_abre();
+        RevisionVigas::SetUp();
         omaj_reinicia();
-        avi_reinicia();
         rvserv_registra(NULL);
     }
     void TearDown() override
     {
         omaj_reinicia();
-        avi_reinicia();
         rvserv_registra(NULL);
         vig_borra_fichero_porticos(vdefObra.nombre);
         mur_libera_muros_obra(&vdefObra);
-        cajas_cierra();
-        pantalla_planta_cierra(&pantalla_);
-        msg_selecciona_catalogo(NULL, -1);
-        ObraVigas::TearDown();
+        RevisionVigas::TearDown();
     }
     // The texts of the boxes a pick at (x, y) shows.
     std::string pulsa(double x, double y)

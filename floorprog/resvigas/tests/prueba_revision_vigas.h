@@ -1,8 +1,9 @@
-// prueba_alineaciones.h - the beam alignment tests' floor: the test job
+// prueba_revision_vigas.h - the beam review tests' floor: the test job
 // (group 2: P1-A-P2, P2-D-P3, P3-B-P4, P4-P1, A-C-B, C-D) with a laid-out
-// plan screen on the window (-1, -1) to (7, 6), the floor catalog, the
-// boxes answered by key, and its alignments built from scratch.  Header
-// only.
+// plan screen, the floor catalog and the boxes answered by key
+// (RevisionVigas); for the alignment tests its alignments built from
+// scratch and the screen's window on (-1, -1) to (7, 6) (Alineaciones).
+// Header only.
 #pragma once
 
 #include <string>
@@ -16,7 +17,7 @@
 #include "velkmsg.h"
 #include "vplpanta.h"
 
-class Alineaciones : public ObraVigas {
+class RevisionVigas : public ObraVigas {
 protected:
     pantalla_planta_t pantalla_;
     void SetUp() override
@@ -26,10 +27,6 @@ protected:
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
         avi_reinicia();
-        avi_rehacer_alineaciones(ope_GrupoActual, 1);   // from scratch
-        punto_t o{-1, -1}, e{7, 6};
-        esc_CambiaVentanaPantalla(&o, &e);
-        vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
     }
     void TearDown() override
     {
@@ -38,6 +35,18 @@ protected:
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
         ObraVigas::TearDown();
+    }
+};
+
+class Alineaciones : public RevisionVigas {
+protected:
+    void SetUp() override
+    {
+        RevisionVigas::SetUp();
+        avi_rehacer_alineaciones(ope_GrupoActual, 1);   // from scratch
+        punto_t o{-1, -1}, e{7, 6};
+        esc_CambiaVentanaPantalla(&o, &e);
+        vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
     }
     static aliviga_t *de(double x, double y) { return (aliviga_t *)vi_aliviga(viga_en(x, y)); }
     static int numero(aliviga_t *al) { return avi_numero_alineacion(al, ope_GrupoActual); }
