@@ -18,6 +18,7 @@
 #include "avibord.h"
 #include "avimod.h"
 #include "banco_obra_vigas.h"
+#include "banco_tinta.h"
 #include "desrot.h"
 #include "eav.h"
 #include "feav.h"
@@ -61,17 +62,6 @@ void errores(planta_uni_t *pl)
         vi_asigna_estado(VERROR, vi);
     }
     eav_asigna_errores(a, pl);
-}
-
-// Pixels of the main window other than its first one's colour.
-long tinta(void)
-{
-    long n = 0;
-    if (plat_imagen_t *img = plat_ventana_imagen(bucle_GetVentanaPrincipal())) {
-        for (int k = 0; k < img->ancho * img->alto; k++) n += img->pixeles[k] != img->pixeles[0];
-        plat_imagen_libera(img);
-    }
-    return n;
 }
 
 aliviga_t *mas_larga(planta_uni_t *pl)
@@ -143,14 +133,14 @@ int main()
     {
         aliviga_t *al = mas_larga(pl);
         tiempos_t t;
-        const long antes = tinta();
+        const long antes = banco_tinta();
         for (int k = 0; k < 20; k++) {
             t0 = reloj::now();
             avi_dibuja(al, pl);
             t.t.push_back(ms(t0, reloj::now()));
-            if (k == 0 && tinta() == antes) fallos++;   // nothing drawn
+            if (k == 0 && banco_tinta() == antes) fallos++;   // nothing drawn
         }
-        if (tinta() != antes) fallos++;   // an even number of toggles leaves the screen
+        if (banco_tinta() != antes) fallos++;   // an even number of toggles leaves the screen
         printf("  longest alignment: %u beams\n", arr_GetNumElementos(alvi_vigas(al)));
         imprime("highlight toggle (median of 20)", t.mediana(), 2);
     }
