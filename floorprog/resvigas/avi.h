@@ -18,9 +18,10 @@
 // alignments of equal-reinforcement groups.
 //
 // Not built yet: the markers of the calculation sections and the
-// DIB_EXT_ALI end squares of a highlight, and the exchange of the floor's
-// alignments with its joists when the row is entered and left (the floor
-// model's exchange is not in this version).
+// DIB_EXT_ALI end squares of a highlight (the alignment model has no
+// accessors of the calculated sections' origins and distances yet), and
+// the exchange of the floor's alignments with its joists when the row is
+// entered and left (the floor model's exchange is not in this version).
 //
 // Departure, a fault mended: the rebuild option emptied the group's label
 // displacements inside an undo step that does not hold them, so an undo
