@@ -14,6 +14,7 @@
 #include "alvplapa.h"
 #include "banco_planta.h"
 #include "banco_planta_planos.h"
+#include "banco_tinta.h"
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
 #include "bucledlg.h"
@@ -40,17 +41,6 @@ void ventana(double x0, double y0, double x1, double y1)
 banco_tiempos_t dibuja(planta_uni_t *pl, int16_t modo)
 {
     return banco_mide(VECES, [pl, modo] { dp_dibuja_planta(NULL, pl, modo); });
-}
-
-// Pixels of the main window other than its first one's colour.
-long tinta(void)
-{
-    long n = 0;
-    if (plat_imagen_t *img = plat_ventana_imagen(bucle_GetVentanaPrincipal())) {
-        for (int k = 0; k < img->ancho * img->alto; k++) n += img->pixeles[k] != img->pixeles[0];
-        plat_imagen_libera(img);
-    }
-    return n;
 }
 
 double exponente(double t, double t0, double n, double n0) { return std::log(t / t0) / std::log(n / n0); }
@@ -94,7 +84,7 @@ int main()
         mm_pon_vista_ampliada(0);
         ventana(o.x, o.y, e.x, e.y);
         const banco_tiempos_t todo = dibuja(pl, PANTALLA);
-        const long pixeles = tinta();
+        const long pixeles = banco_tinta();
         if (pixeles == 0) fallos++;
         esc_VentanaMapa(&o, &e);
         const banco_tiempos_t mapa = dibuja(pl, MAPA);

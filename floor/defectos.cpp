@@ -22,6 +22,7 @@
 #include "array.h"
 #include "cargas.h"
 #include "defmath.h"
+#include "eav.h"
 #include "obrafich.h"
 #include "plat_proceso.h"
 #include "textuni.h"
@@ -504,6 +505,8 @@ static void comprueba(void)
     if (s_valor[85] < 0 || s_valor[85] > 1) s_valor[85] = 0;
     if (s_valor[97] > 15 || s_valor[97] < 0) s_valor[97] = 12;
     if (s_valor[98] > 15 || s_valor[98] < 0) s_valor[98] = 5;
+    eavColorVigaError = s_valor[97];   // the floor drawing's colours of beams with errors
+    eavColorVigaTocada = s_valor[98];
     s_noAgrupar = plat_entorno_definido("NOAGRUDE1") ? CIERTO : FALSO;
     s_noDesplazarBarras = plat_entorno_definido("NODESPBARRAS") ? CIERTO : FALSO;
 }
@@ -746,6 +749,16 @@ BOOL def_asigna_texto_linea(int n, const char *texto)
     pon_texto(n, texto, s_lineas[n].ancho);
     s_cambiado = 1;
     return CIERTO;
+}
+
+void def_asigna_colores_vigas(int16_t error, int16_t tocadas)
+{
+    tabla();
+    s_valor[97] = error >= 0 && error <= 15 ? error : 12;
+    s_valor[98] = tocadas >= 0 && tocadas <= 15 ? tocadas : 5;
+    eavColorVigaError = s_valor[97];
+    eavColorVigaTocada = s_valor[98];
+    s_cambiado = 1;
 }
 
 BOOL def_cambiado(void) { return s_cambiado ? CIERTO : FALSO; }

@@ -112,6 +112,11 @@ BOOL def_asigna_texto_linea(int n, const char *texto);
 // --- module state ---
 BOOL def_cambiado(void);
 void def_marca_cambiado(void);          // the file is written at the end
+// The colours of beams with errors and of touched beams (lines 97, 98,
+// palette indices 0 to 15, 12 and 5 for a value outside): read from the
+// file they become the floor drawing's (eav.h); set here, both, and the
+// settings are marked changed.
+void def_asigna_colores_vigas(int16_t error, int16_t tocadas);
 void def_borra_cambiado(void);          // the batch end: the file is left as it is
 extern char vdefRefBase[4];              // base of trimmer references of new floors
 const char *def_ref_base_copia(void);    // the copy made at initialisation

@@ -11,7 +11,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "avibord.h"
 #include "dibcaset.h"
+#include "oeav.h"
 #include "etiqvig.h"
 #include "array.h"
 #include "bv.h"
@@ -327,9 +329,8 @@ BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial)
     }
     if (alguna_entre(0, 7) && planta != NULL && *planta != NULL) {
         const uint16_t inicial = (uint16_t)pl_nGrupo_planta(*planta);
-        // The edge segments of the beam alignments (FILOS) and the waffle
-        // generation of ABACOS belong to parts still to come.
-        if (s_opciones[0] || s_opciones[1]) no_disponible("filos y reticulares");
+        // The waffle generation of ABACOS belongs to a part still to come.
+        if (s_opciones[0]) no_disponible("reticulares");
         for (uint16_t g = grupoInicial; g <= vdefObra.numGrupos; g++) {
             planta_uni_t *pl = ope_cambia_grupo(g, *planta, FALSO, 0);
             if (pl == NULL) continue;
@@ -352,6 +353,7 @@ BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial)
                 if (s_opciones[6]) testce_comprueba_lados_trozos(pl);
                 graba_si("BORRAR3", pl);
             }
+            if (s_opciones[1]) avi_dibuja_bordes_vigas(pl);
             if (s_opciones[2]) dibuja_casetones(pl);
             if (s_opciones[4]) testce_comprueba_contornos_panyos(pl);
             if (s_opciones[5]) dibuja_referencias(pl);
@@ -662,6 +664,17 @@ static void dialogos_tablas(void)
     }
 }
 
+// The beam errors dialog on the floor's first beam, and the colours of
+// beams with errors.
+static void dialogos_errores_vigas(planta_uni_t *pl)
+{
+    lista_t *vigas = pl_vigas(pl);
+    viga_t *vi = vigas != NULL && l_longitud(vigas) > 0 ? (viga_t *)l_dato(l_primero(vigas)) : NULL;
+    if (vi == NULL) di_DlogInfo("La obra no tiene VIGAS");
+    else (void)oeav_dialogo_errores_viga(1, &vi, &pl);
+    if (pl != NULL) oeav_dialogo_colores(pl);
+}
+
 BOOL testce_dialogos(planta_uni_t *planta)
 {
     if (!s_opciones[30]) return FALSO;
@@ -677,6 +690,7 @@ BOOL testce_dialogos(planta_uni_t *planta)
     dialogos_panyos(planta);
     dialogos_tablas();
     ds_dialogo(planta);   // the sections' options
+    dialogos_errores_vigas(planta);
     // The beam data and alignment dialogs, the other option, listing and
     // drawing dialogs and the joist-floor reinforcement mode come with the
     // parts that own them.

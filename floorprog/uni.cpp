@@ -7,6 +7,9 @@
 // "Nueva" at hand, as a fresh install needs (a cancelled choice leaves the
 // program with the menus of no job).
 #include "uni.h"
+#include "avi.h"
+#include "oeav.h"
+#include "omaj.h"
 #include "dibcaset.h"
 #include "selport.h"
 #include "ligulos.h"
@@ -466,6 +469,8 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     dgcoemp_marca_panyos(planta);
     bv_redibuja_panyo_marcado(FALSO, planta);   // the deletion's candidate panel and its choice
     bv_marca_panyos_a_elegir(planta);
+    oeav_redibuja_marca(planta);   // the beam errors' marked beam
+    omaj_redibuja_marca(planta);   // the beam line under the pointer of the reinforcement row
 }
 
 // The floor's hollow-core alignments with the screen's hollow-core view
@@ -487,6 +492,7 @@ void uni_registra_capas_planta(void)
     capas.viga_inclinada = dbvi_dibuja_en_planta;
     capas.vigas_inclinadas = ovi_dibuja_en_planta;
     capas.operaciones = marcas_operaciones;
+    capas.alineaciones_vigas = avi_redibuja_opcion;
     capas.contornos_obra = contornos_obra;
     capas.alveoplacas = alineaciones_alveoplacas;
     dp_registra_capas(&capas);
@@ -642,6 +648,7 @@ int uni_main(int argc, char **argv)
     optrm_registra_en_planos();   // panel labels in them
     dibcaset_registra();          // the waffle domes, on the plan and in them
     selport_registra();           // the beam lines being picked for envelope and label sheets
+    avi_registra_en_hojas();      // and how they are picked and highlighted
     rpb_registra_capa();          // the references shown on the plan while their operation runs
     ligulos_registra_capa();      // the equalization lines of the operation's state
     ds_registra();                // the section lines: floor drawing, floor plan drawings, references

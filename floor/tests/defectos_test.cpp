@@ -1,5 +1,6 @@
 // Tests of the floor program's settings and the defaults file paramvar.uni.
 #include "defectos.h"
+#include "eav.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +325,30 @@ TEST_F(Defectos, SettersYFicheroCambiado)
     def_inicializa();
     EXPECT_EQ(def_termina(), 1);
     EXPECT_FALSE(std::filesystem::exists(DEF_FICHERO));
+}
+
+// The colours of beams with errors and of touched beams: read from lines 97
+// and 98 they are the floor drawing's; set, they are written there and read
+// back; a colour outside the palette gives the default.
+TEST_F(Defectos, ColoresDeLasVigasConErrores)
+{
+    escribe(con({{97, "3\t"}, {98, "9\t"}}));
+    def_inicializa();
+    EXPECT_EQ(eavColorVigaError, 3);
+    EXPECT_EQ(eavColorVigaTocada, 9);
+    EXPECT_FALSE(def_cambiado());
+    def_asigna_colores_vigas(7, 16);
+    EXPECT_TRUE(def_cambiado());
+    EXPECT_EQ(eavColorVigaError, 7);
+    EXPECT_EQ(eavColorVigaTocada, 5);
+    EXPECT_EQ(def_termina(), 1);
+    def_libera();
+    def_inicializa();
+    EXPECT_EQ(def_entero_linea(97), 7);
+    EXPECT_EQ(def_entero_linea(98), 5);
+    EXPECT_EQ(eavColorVigaError, 7);
+    def_asigna_colores_vigas(12, 5);
+    def_borra_cambiado();
 }
 
 // The joist moment settings: each on its line of the file, kept within its

@@ -20,6 +20,8 @@
 #include "dgtvest.h"
 #include "dgtviga.h"
 #include "dgtreti.h"
+#include "eav.h"
+#include "oeav.h"
 #include "dgtuni.h"
 #include "limflech.h"
 #include "opcpanyo.h"
@@ -47,6 +49,7 @@ protected:
     void TearDown() override
     {
         vdefObra.calculada = FALSO;
+        oeav_reinicia();   // the errors dialog is kept loaded between runs
         testce_inicia();
         PanyosObra::TearDown();
     }
@@ -66,7 +69,7 @@ protected:
             guion.paso([tecla] { plat_entrada_tecla(tecla); });
             // Every dialog the pass opens is noted and left.
             s_dialogos.clear();
-            for (int i = 0; i < 60; i++)
+            for (int i = 0; i < 90; i++)
                 guion.paso([] {
                     qdlog q = dlg_GetDlogPtr();
                     if (q == nullptr) return;
@@ -136,6 +139,7 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     }
     const std::string opciones = opciones_obra();
     const std::vector<double> divisores = divisores_y_flechas();
+    const int colorError = eavColorVigaError, colorTocada = eavColorVigaTocada;
     std::vector<std::string> cajas = corre(PLAT_VK_RETURN, &corrida);
     EXPECT_TRUE(corrida);
     EXPECT_TRUE(hay(cajas, "La obra no tiene CARGAS"));
@@ -175,6 +179,12 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
         ASSERT_NE(desde, s_dialogos.end()) << "dialog " << id << " not opened in order";
         ++desde;
     }
+    // The beam errors dialog on the floor's first beam, then the colours.
+    const auto errores = std::find(s_dialogos.begin(), s_dialogos.end(), OEAV_DIALOGO_ERRORES);
+    ASSERT_NE(errores, s_dialogos.end());
+    EXPECT_NE(std::find(errores, s_dialogos.end(), OEAV_DIALOGO_COLORES), s_dialogos.end());
+    EXPECT_EQ(eavColorVigaError, colorError);
+    EXPECT_EQ(eavColorVigaTocada, colorTocada);
     // Each left by its cancel: nothing of the job changed.
     EXPECT_EQ(opciones_obra(), opciones);
     EXPECT_EQ(divisores_y_flechas(), divisores);

@@ -31,6 +31,7 @@
 #include "prueba_pantalla_planta.h"
 #include "trozovig.h"
 #include "undoredo.h"
+#include "vplpanta.h"
 
 namespace {
 
@@ -87,6 +88,25 @@ TEST_F(PasoDeGrupos, ReferenciasYCasetonesSeDibujan)
     EXPECT_TRUE(informes.empty()) << informes.front();
     EXPECT_EQ(planta, ope_GrupoActual);
     EXPECT_EQ(pl_nGrupo_planta(planta), 2);
+}
+
+// FILOS draws the floor's beams with their continuous edges: the floor's
+// alignments are built for it, and the edge of P1-A-P2 along y = 0.15 is
+// on the screen, with no word of a step not available.
+TEST_F(PasoDeGrupos, LosFilosDeLasVigasSeDibujan)
+{
+    ASSERT_TRUE(testce_lee_opcion("M:FILOS"));
+    punto_t o{-1, -1}, e{7, 6};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    pantalla_planta_blanco();
+    ASSERT_EQ(pantalla_planta_tinta(1, 0.1, 2, 0.2), 0);
+    planta_uni_t *planta = ope_GrupoActual;
+    const std::vector<std::string> informes = prueba_informes([&] { EXPECT_TRUE(testce_pruebas_grupos(&planta, 2)); });
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    EXPECT_GT(pantalla_planta_tinta(1, 0.1, 2, 0.2), 0);
+    ASSERT_NE(pl_alivigas(ope_GrupoActual), nullptr);
+    EXPECT_GT(arr_GetNumElementos(pl_alivigas(ope_GrupoActual)), 0u);
 }
 
 // DIBCAS draws the domes of the waffle panels of every group on the
@@ -196,16 +216,18 @@ protected:
     }
 };
 
-// The edge segments of the beam alignments are not in this version: the
-// pass says so once; the domes without a screen draw nothing.
+// The waffle generation is not in this version: the pass says so once;
+// without a screen the beam edges and the domes draw nothing.
 TEST_F(PasoDeGruposSinPantalla, PasosDeDibujoNoDisponibles)
 {
+    ASSERT_TRUE(testce_lee_opcion("M:ABACOS"));
     ASSERT_TRUE(testce_lee_opcion("M:FILOS"));
     ASSERT_TRUE(testce_lee_opcion("M:DIBCAS"));
     planta_uni_t *planta = ope_GrupoActual;
     const std::vector<std::string> informes = prueba_informes([&] { EXPECT_TRUE(testce_pruebas_grupos(&planta, 2)); });
     ASSERT_EQ(informes.size(), 1u);
     EXPECT_NE(informes[0].find("no disponibles"), std::string::npos) << informes[0];
+    EXPECT_NE(informes[0].find("reticulares"), std::string::npos) << informes[0];
 }
 
 class LadosDeTrozos : public PruebaPlanta {};

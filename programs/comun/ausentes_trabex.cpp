@@ -43,10 +43,7 @@ static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
 // ---- menu rows of parts still to come
 OPCION_AUSENTE(rvi_op_resultados_vigas)
 OPCION_AUSENTE(rvi_op_servicio_vigas)
-OPCION_AUSENTE(rvi_op_alineaciones)
 OPCION_AUSENTE(rvi_op_envolventes)
-OPCION_AUSENTE(rvi_op_modifica_armado)
-OPCION_AUSENTE(rvi_op_errores_vigas)
 OPCION_AUSENTE(rvi_op_listados)
 OPCION_AUSENTE(rvi_op_pesos)
 OPCION_AUSENTE(rlo_op_resultados_losas)

@@ -76,7 +76,7 @@ const Fila FILAS[] = {
     {"A0", 18, 244, nullptr, SIN_CAMBIO},
     {"A0", 19, 13, nullptr, SIN_CAMBIO},
     {"A0", 20, 14, cancela(334), SIN_CAMBIO},
-    {"A0", 21, 15, nullptr, AUSENTE},
+    {"A0", 21, 15, CAJA, SIN_CAMBIO},   // the options box of the alignments
     {"A0", 22, 16, nullptr, SIN_CAMBIO},
     // the panel dialog has no cancel button: its assign button, nothing assigned
     {"A0", 23, 17, [](GuionSesion &g) { g.clic_aceptar(4000); }, SIN_CAMBIO},
@@ -99,7 +99,7 @@ const Fila FILAS[] = {
     {"A1", 7, 1517, nullptr, SIN_CAMBIO},
     {"A1", 8, 39, nullptr, AUSENTE},
     {"A1", 9, 582, nullptr, AUSENTE},
-    {"A1", 10, 40, nullptr, AUSENTE},
+    {"A1", 10, 40, nullptr, SIN_CAMBIO},
     {"A1", 11, 41, nullptr, AUSENTE},
     {"A1", 12, 42, nullptr, SIN_CAMBIO},
     {"A1", 13, 43, nullptr, SIN_CAMBIO},

@@ -1,0 +1,295 @@
+// Tests of the beam alignments on the test job (group 2: P1-A-P2, P2-D-P3,
+// P3-B-P4, P4-P1, A-C-B, C-D, meeting at columns and at beams): the
+// rebuild from scratch and the update, a highlight drawn twice leaving the
+// screen as it was, the renumbering swapping alignments with their
+// label-table entries (from a stale number too), joining P1-A-P2 and
+// P2-D-P3 at P2 and dividing them there again, the refusals (a foundation
+// beam with another, an end of the alignment, a support inside a beam),
+// and the test of a junction changing nothing on the floor.
+#include "avi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "aliviga.h"
+#include "apoyo.h"
+#include "avibord.h"
+#include "avimod.h"
+#include "bucledlg.h"
+#include "desrot.h"
+#include "escalas.h"
+#include "vplpanta.h"
+#include "prueba_pantalla_planta.h"
+#include "selport.h"
+#include "servplan.h"
+#include "velkmsg.h"
+#include "prueba_revision_vigas.h"
+
+namespace {
+
+int16_t acepta(qdlog, qevt)
+{
+    dlg_TerminaDlog(1);
+    return 1;
+}
+
+
+TEST_F(Alineaciones, ReconstruirYActualizar)
+{
+    ASSERT_NE(pl_alivigas(ope_GrupoActual), nullptr);
+    const uint32_t n = cuantas();
+    EXPECT_GE(n, 5u);
+    EXPECT_EQ(coherentes(), "");
+    EXPECT_EQ(pl_rehacer_alivigas(ope_GrupoActual), 0);
+    // an update keeps them
+    avi_rehacer_alineaciones(ope_GrupoActual, 0);
+    EXPECT_EQ(cuantas(), n);
+    EXPECT_EQ(coherentes(), "");
+    EXPECT_EQ(desrot_num_porticos(&vdefObra, grupo()), n);   // one label entry a frame
+}
+
+TEST_F(Alineaciones, UnResaltadoDibujadoDosVecesDejaLaPantallaComoEstaba)
+{
+    punto_t o{-1, -1}, e{7, 6};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    aliviga_t *al = de(4.5, 2.5);
+    pantalla_planta_blanco();
+    EXPECT_EQ(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+    avi_dibuja(al, ope_GrupoActual);
+    EXPECT_GT(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+    avi_dibuja(al, ope_GrupoActual);
+    EXPECT_EQ(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+}
+
+TEST_F(Alineaciones, NumerarIntercambiaAlineacionesYSusRotulos)
+{
+    const uint32_t n = cuantas();
+    ASSERT_GE(n, 3u);
+    obra_t *obra = &vdefObra;
+    // the frames' label entries told apart by their span counts
+    for (uint16_t p = 0; p < n; p++) desrot_asigna_num_tramos(obra, grupo(), p, (uint16_t)(p + 1));
+    auto tramos = [&](uint16_t p) { return desrot_de_grupo(obra, grupo())->portico[p].numTramos; };
+    aliviga_t *cd = de(4.5, 2.5);
+    const int k = numero(cd);
+    ASSERT_GT(k, 1);
+    aliviga_t *primera = (aliviga_t *)arr_GetPuntero(pl_alivigas(ope_GrupoActual), 0);
+    unre_antes_de_accion(ope_GrupoActual, UNRECE_PLANTA, "#40#");
+    unre_despues_de_accion(ope_GrupoActual, UNRECE_PLANTA, "#40#");
+    ASSERT_TRUE(unre_posible_UNDO());
+    // a stale number from an earlier run on a floor with more alignments starts at 1
+    vdefNAli = (int16_t)(n + 3);
+    qdlog d = avi_prepara_dialogo_numero();
+    ASSERT_NE(d, nullptr);
+    dlg_SetFuncDlog(d, acepta);
+    ASSERT_TRUE(avi_pide_numero_alineacion(pl_alivigas(ope_GrupoActual), NULL));
+    EXPECT_EQ(vdefNAli, 1);
+    *avi_ref_seleccion() = primera;
+    EXPECT_TRUE(avi_asigna_numero(cd, ope_GrupoActual));
+    EXPECT_EQ(numero(cd), 1);
+    EXPECT_EQ(numero(primera), k);
+    EXPECT_EQ(tramos(0), k);   // the entries went with their alignments
+    EXPECT_EQ(tramos((uint16_t)(k - 1)), 1);
+    EXPECT_FALSE(unre_posible_UNDO());
+    EXPECT_EQ(vdefNAli, 2);
+    // picking the one that already has the number only advances it
+    aliviga_t *segunda = (aliviga_t *)arr_GetPuntero(pl_alivigas(ope_GrupoActual), 1);
+    const uint16_t suyos = tramos(1);
+    EXPECT_TRUE(avi_asigna_numero(segunda, ope_GrupoActual));
+    EXPECT_EQ(numero(segunda), 2);
+    EXPECT_EQ(tramos(1), suyos);
+    EXPECT_EQ(vdefNAli, 3);
+    EXPECT_TRUE(pl_hayCambios(ope_GrupoActual));
+    EXPECT_EQ(coherentes(), "");
+    *avi_ref_seleccion() = NULL;
+}
+
+// P1-A-P2 and P2-D-P3 meet at the column P2: joined, the first picked keeps
+// its number, the second's goes and the later ones move down with their
+// label entries; divided at P2 again, the new one comes last.
+TEST_F(Alineaciones, UnirYDividirEnUnPilar)
+{
+    aliviga_t *ab = de(1.5, 0), *pd = de(6, 1.5);
+    ASSERT_NE(ab, pd);
+    const uint32_t n = cuantas();
+    const int nAb = numero(ab), nPd = numero(pd);
+    aliviga_t *O = NULL, *E = NULL;
+    BOOL o = FALSO, e = FALSO;
+    ASSERT_TRUE(avi_se_pueden_unir(&O, &E, &o, &e, ab, pd, ope_GrupoActual));
+    EXPECT_EQ(O, ab);   // ab forward, then pd forward: ab's end at P2 meets pd's origin
+    EXPECT_EQ(E, pd);
+    EXPECT_TRUE(o);
+    EXPECT_TRUE(e);
+    const std::vector<uint8_t> antes = prueba_bytes_planta(ope_GrupoActual);
+    EXPECT_TRUE(avi_se_pueden_unir(NULL, NULL, NULL, NULL, ab, pd, ope_GrupoActual));
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), antes) << "the test changes nothing";
+    // not meeting: C-D and P3-B-P4
+    EXPECT_FALSE(avi_se_pueden_unir(NULL, NULL, NULL, NULL, de(4.5, 2.5), de(4.5, 5), ope_GrupoActual));
+    EXPECT_EQ(avi_unir(de(4.5, 2.5), de(4.5, 5), ope_GrupoActual), 0);
+
+    ASSERT_EQ(avi_unir(ab, pd, ope_GrupoActual), 1);
+    arr_BorrarPuntero(pl_alivigas(ope_GrupoActual), (uint32_t)(nPd - 1));
+    EXPECT_EQ(cuantas(), n - 1);
+    EXPECT_EQ(de(6, 1.5), ab);
+    EXPECT_EQ(de(1.5, 0), ab);
+    EXPECT_EQ(numero(ab), nAb < nPd ? nAb : nAb - 1);
+    ASSERT_EQ(arr_GetNumElementos(alvi_vigas(ab)), 2u);
+    EXPECT_EQ(alvi_viga(0, ab, ope_GrupoActual), viga_en(1.5, 0));
+    EXPECT_EQ(alvi_viga(1, ab, ope_GrupoActual), viga_en(6, 1.5));
+    EXPECT_EQ(coherentes(), "");
+
+    // divided at P2 (the end of the first beam): the second beam goes to a new last one
+    const punto_t p2{6, 0};
+    apoyo_t *ap = NULL, *apO = NULL;
+    viga_t *viO = NULL;
+    EXPECT_TRUE(avi_apoyo_division(&ap, &apO, &viO, &p2, viga_en(1.5, 0), ope_GrupoActual));
+    // refused at the alignment's free end P1, and inside P1-A-P2 at A
+    const punto_t p1{0, 0}, a{3, 0};
+    EXPECT_FALSE(avi_apoyo_division(&ap, &apO, &viO, &p1, viga_en(1.5, 0), ope_GrupoActual));
+    EXPECT_FALSE(avi_apoyo_division(&ap, &apO, &viO, &a, viga_en(1.5, 0), ope_GrupoActual));
+    EXPECT_EQ(avi_dividir(&a, viga_en(1.5, 0), ope_GrupoActual), nullptr);
+    aliviga_t *nueva = avi_dividir(&p2, viga_en(1.5, 0), ope_GrupoActual);
+    ASSERT_NE(nueva, nullptr);
+    arr_AnyadirPuntero(pl_alivigas(ope_GrupoActual), nueva);
+    EXPECT_EQ(de(6, 1.5), nueva);
+    EXPECT_EQ(de(1.5, 0), ab);
+    EXPECT_EQ(numero(nueva), (int)n);
+    EXPECT_FALSE(alvi_tiene_datos(nueva));
+    EXPECT_EQ(coherentes(), "");
+}
+
+TEST_F(Alineaciones, UnaDeCimentacionNoSeUneConOtraQueNoLoEs)
+{
+    aliviga_t *ab = de(1.5, 0), *pd = de(6, 1.5);
+    vi_seccion(viga_en(6, 1.5))->tipoViga = VCIMENTACION;
+    EXPECT_FALSE(avi_se_pueden_unir(NULL, NULL, NULL, NULL, ab, pd, ope_GrupoActual));
+    EXPECT_EQ(avi_unir(ab, pd, ope_GrupoActual), 0);
+    vi_seccion(viga_en(6, 1.5))->tipoViga = VPLANA;
+}
+
+// Picked alignments keep the list in number order whatever the order of
+// the picks; a second pick takes one out.
+TEST_F(Alineaciones, LaListaDeElegidasVaEnOrdenDeNumero)
+{
+    ASSERT_GE(cuantas(), 4u);
+    auto al = [](uint32_t n) { return (aliviga_t *)arr_GetPuntero(pl_alivigas(ope_GrupoActual), n - 1); };
+    array_t *lista = arr_CrearPunteros();
+    for (uint32_t n : {3u, 1u, 4u, 2u}) avi_alterna_en_lista(al(n), lista, ope_GrupoActual);
+    ASSERT_EQ(arr_GetNumElementos(lista), 4u);
+    for (uint32_t i = 0; i < 4; i++) EXPECT_EQ(arr_GetPuntero(lista, i), al(i + 1));
+    avi_alterna_en_lista(al(2), lista, ope_GrupoActual);
+    ASSERT_EQ(arr_GetNumElementos(lista), 3u);
+    EXPECT_EQ(arr_GetPuntero(lista, 1), al(3));
+    arr_DestruirPunteros(lista, NULL);
+}
+
+// Registered at start, the beam sheets' frame selection lights an
+// alignment through avi, and the sections drawing's edge slot draws the
+// floor's beam edges.
+TEST_F(Alineaciones, LasHojasYElDibujoDeSeccionesLasUsan)
+{
+    const selport_servicios_t hojas = *selport_servicios();
+    const sp_servicios_t planos = *sp_servicios();
+    avi_registra_en_hojas();
+    ASSERT_NE(selport_servicios()->alvi_marca_alineacion, nullptr);
+    ASSERT_NE(sp_servicios()->muestra_filos, nullptr);
+    punto_t o{-1, -1}, e{7, 6};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    pantalla_planta_blanco();
+    selport_servicios()->alvi_marca_alineacion(de(4.5, 2.5), ope_GrupoActual);
+    EXPECT_GT(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+    selport_servicios()->alvi_marca_alineacion(de(4.5, 2.5), ope_GrupoActual);
+    EXPECT_EQ(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+    pantalla_planta_blanco();
+    sp_servicios()->muestra_filos(ope_GrupoActual);
+    EXPECT_GT(pantalla_planta_tinta(1, 0.1, 2, 0.2), 0) << "the edge of P1-A-P2";
+    selport_registra_servicios(&hojas);
+    sp_registra_servicios(&planos);
+}
+
+// The edges: four points a run; P1-A-P2 (two pieces, one beam) gives one
+// run along y = -0.15 and y = 0.15 from column to column; C-D widened no
+// longer continues anything and keeps its own run.
+TEST_F(Alineaciones, LosBordesDeLasVigas)
+{
+    lista_t *b = avi_bordes_vigas(ope_GrupoActual);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(l_longitud(b) % 4, 0);
+    EXPECT_GE(l_longitud(b), 4 * 6);
+    int abajo = 0;
+    std::vector<punto_t> pts;
+    for (nodo_lista_t *n = l_primero(b); n != NULL; n = l_siguiente(n, b)) pts.push_back(*(punto_t *)l_dato(n));
+    for (size_t i = 0; i + 3 < pts.size(); i += 4) {
+        // the two edges of a run are parallel and as long as each other
+        const double l1 = std::hypot(pts[i + 1].x - pts[i].x, pts[i + 1].y - pts[i].y);
+        const double l2 = std::hypot(pts[i + 3].x - pts[i + 2].x, pts[i + 3].y - pts[i + 2].y);
+        EXPECT_GT(l1, 0.5);
+        EXPECT_NEAR(l1, l2, 0.35);
+        if (std::fabs(pts[i].y - pts[i + 1].y) < 1e-6 && std::fabs(std::fabs(pts[i].y) - 0.15) < 1e-6 &&
+            std::fabs(pts[i + 2].y + pts[i].y) < 1e-6)
+            abajo++;
+    }
+    EXPECT_EQ(abajo, 1) << "P1-A-P2's run";
+    l_liberar(b);
+    // a floor without alignments gets them first
+    pl_asigna_rehacer_alivigas(ope_GrupoActual, 1);
+    b = avi_bordes_vigas(ope_GrupoActual);
+    EXPECT_EQ(l_longitud(b) % 4, 0);
+    EXPECT_EQ(pl_rehacer_alivigas(ope_GrupoActual), 0);
+    l_liberar(b);
+    avi_dibuja_bordes_vigas(ope_GrupoActual);   // drawn and freed
+}
+
+}   // namespace
+
+namespace {
+
+// The runs along a line of the floor: the x or y ranges of the runs whose
+// four points lie within 0.4 of x = c (along y) or y = c (along x), their
+// edges parallel to it and on its two sides.
+std::vector<std::pair<double, double>> tramos_en_linea(bool enX, double c, double desde, double hasta)
+{
+    lista_t *b = avi_bordes_vigas(ope_GrupoActual);
+    EXPECT_EQ(l_longitud(b) % 4, 0);
+    std::vector<punto_t> p;
+    for (nodo_lista_t *n = l_primero(b); n != NULL; n = l_siguiente(n, b)) p.push_back(*(punto_t *)l_dato(n));
+    l_liberar(b);
+    auto a = [enX](const punto_t &q) { return enX ? q.x : q.y; };   // across the line
+    auto l = [enX](const punto_t &q) { return enX ? q.y : q.x; };   // along it
+    std::vector<std::pair<double, double>> r;
+    for (size_t i = 0; i + 3 < p.size(); i += 4) {
+        bool en = true;
+        for (size_t k = i; k < i + 4; k++) en = en && std::fabs(a(p[k]) - c) < 0.4 && l(p[k]) > desde && l(p[k]) < hasta;
+        if (!en) continue;
+        EXPECT_NEAR(a(p[i]), a(p[i + 1]), 1e-9);
+        EXPECT_NEAR(a(p[i + 2]), a(p[i + 3]), 1e-9);
+        EXPECT_LT((a(p[i]) - c) * (a(p[i + 2]) - c), 0) << "the two sides of the line";
+        r.push_back({std::min(l(p[i]), l(p[i + 1])), std::max(l(p[i]), l(p[i + 1]))});
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// P1-A-P2 joined with P2-D-P3 turns at P2: the alignment gives a run on
+// each side of the bend, none across it.
+TEST_F(Alineaciones, UnQuiebroEmpiezaOtroTramo)
+{
+    aliviga_t *ab = de(1.5, 0), *pd = de(6, 1.5);
+    const int nPd = numero(pd);
+    ASSERT_EQ(avi_unir(ab, pd, ope_GrupoActual), 1);
+    arr_BorrarPuntero(pl_alivigas(ope_GrupoActual), (uint32_t)(nPd - 1));
+    ASSERT_EQ(arr_GetNumElementos(alvi_vigas(ab)), 2u);
+    const std::vector<std::pair<double, double>> y0 = tramos_en_linea(false, 0, -0.5, 6.5);
+    const std::vector<std::pair<double, double>> x6 = tramos_en_linea(true, 6, -0.5, 5.5);
+    ASSERT_EQ(y0.size(), 1u);
+    ASSERT_EQ(x6.size(), 1u);
+    EXPECT_GT(y0[0].second - y0[0].first, 5);   // from P1 to P2
+    EXPECT_GT(x6[0].second - x6[0].first, 4);   // from P2 to P3
+}
+
+}   // namespace
