@@ -358,6 +358,14 @@ static int32_t alto_de(qitem it, int32_t alto)
 
 static BOOL es_raton(uint32_t m) { return m >= PLAT_WM_MOUSEMOVE && m <= PLAT_WM_MBUTTONDBLCLK; }
 static BOOL es_pulsacion(uint32_t m) { return m > PLAT_WM_MOUSEMOVE && m <= PLAT_WM_MBUTTONDBLCLK; }
+// The control, or a window between it and the dialog, is hidden (whether
+// the dialog's own window is shown is not asked).
+static BOOL oculta_en_dialogo(plat_hwnd_t h, plat_hwnd_t hdlg)
+{
+    for (; h != NULL && h != hdlg; h = plat_ventana_padre(h))
+        if ((plat_ventana_estilo(h) & PLAT_WS_VISIBLE) == 0) return CIERTO;
+    return FALSO;
+}
 static BOOL es_desplazamiento(uint32_t m) { return m == PLAT_WM_HSCROLL || m == PLAT_WM_VSCROLL; }
 
 static BOOL se_graba(const plat_msg_t *m, plat_hwnd_t hdlg)
@@ -652,7 +660,7 @@ static void reproduce_dialogo(qdlog q)
     // with the program, waited for a dialog that never ends.  Said at once,
     // naming the record, and the replay ends as a stalled one does.
     if ((es_pulsacion(mensaje) || mensaje == PLAT_WM_KEYDOWN || mensaje == PLAT_WM_KEYUP) &&
-        !plat_ventana_visible(destino)) {
+        oculta_en_dialogo(destino, q->hdlg)) {
         const int32_t control = plat_ventana_id(destino);
         ses_FinSesion();
         aviso_interno_y_salir(1, "La sesi\xA2n pulsa el control %ld del di\xA0logo %d, que est\xA0 oculto: se termina",
