@@ -289,7 +289,9 @@ TEST_P(TrabexDialogosPantallas, LaListaDePesimosMarcaLasFilasDeLaTernaQueGobiern
         SCOPED_TRACE("row " + std::to_string(i));
         const bool marcada = i != 1;
         EXPECT_EQ(color(fondo_banda(l, b[(size_t)i])) == rojo, marcada);
-        if (!marcada) EXPECT_EQ(fondo_banda(l, b[(size_t)i]), suelo) << "an unmarked row on the list's ground";
+        if (!marcada) {
+            EXPECT_EQ(fondo_banda(l, b[(size_t)i]), suelo) << "an unmarked row on the list's ground";
+        }
         EXPECT_GT(tinta_banda(l, b[(size_t)i], vacia), 20) << "its figures to be read";
     }
 }
