@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -50,6 +51,8 @@
 #include "dgedarm_dlg.h"
 #include "dgarmpan.h"
 #include "dgedpant.h"
+#include "dgempmur.h"
+#include "dgleypre.h"
 #include "dgedpl.h"
 #include "dimpanta.h"
 #include "dlginfo.h"
@@ -549,6 +552,22 @@ static void foto_completa(foto_t *f, const char *fichero, qdlog d, std::initiali
     anyade(f, fichero, t + "fin\n");
 }
 
+// The same with the colours of each drawing's letters after it.
+static void foto_con_colores(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> dibujos)
+{
+    std::string t = "captura\n" + etiquetas(d);
+    for (int16_t id : dibujos) {
+        const std::string item = foto_item(d, id);
+        t += item;
+        std::set<char> usadas;
+        for (size_t p = item.find('\n'); p != std::string::npos && p + 1 < item.size(); p++)
+            if (item[p] >= 'a' && item[p] <= 'z') usadas.insert(item[p]);
+        for (auto [col, letra] : s_letras)
+            if (usadas.count(letra)) t += std::string("color ") + letra + " " + hex(col) + "\n";
+    }
+    anyade(f, fichero, t + "fin\n");
+}
+
 static void foto_dialogo(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> rects,
                          std::initializer_list<int16_t> textos, int16_t dibujo)
 {
@@ -630,6 +649,20 @@ static int16_t observa_armado_pantalla(qdlog d, qevt)
     return 1;
 }
 
+static int16_t observa_empujes_muro(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGEMPMUR_DIALOGO) foto_con_colores(&f, PRUEBA_CAPTURA_EMPUJES_MURO, d, {3, 4, 5});
+    return 1;
+}
+
+static int16_t observa_ley_empujes(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGLEYPRE_DIALOGO) foto_con_colores(&f, PRUEBA_CAPTURA_LEY_EMPUJES, d, {1, 2, 3});
+    return 1;
+}
+
 // the worst-case list of the column reinforcement dialog
 static void foto_pesimos(qdlog d)
 {
@@ -698,6 +731,8 @@ int main(int argc, char **argv)
     entpant_pon_observador(observa_tipos_pantalla);
     dimpanta_pon_observador(observa_espesores_pantalla);
     dgarmpan_pon_observador(observa_armado_pantalla);
+    dgempmur_pon_observador(observa_empujes_muro);
+    dgleypre_pon_observador(observa_ley_empujes);
     di_PonObservador(observa_caja, NULL);
     atexit(mira_cajas_sistema);
     return win_main(argc, argv, uni_main);

@@ -75,6 +75,13 @@
 // The column reinforcement dialog's worst-case list (item 5): rect and
 // text of 5, the list.
 #define PRUEBA_CAPTURA_PESIMOS "\\SESIONES\\DATOS\\PESIMOS.TXT"
+// The earth-pressure dialog of a wall: the labels; items 3, 4 and 5 (the
+// sketches), each followed by the colours of its letters:
+//     color <letter> <rrggbb>
+#define PRUEBA_CAPTURA_EMPUJES_MURO "\\SESIONES\\DATOS\\EMPMUR.TXT"
+// The preview of the wall's earth-pressure law: items 1, 2 and 3, each
+// with the colours of its letters.
+#define PRUEBA_CAPTURA_LEY_EMPUJES "\\SESIONES\\DATOS\\LEYEMP.TXT"
 // The message boxes of the dialog engine (information, errors,
 // questions), one picture a state of each:
 //     captura

@@ -1,0 +1,272 @@
+// The earth-pressure dialogs of a wall as the screen shows them (the build
+// of TRABEX that pictures them, prueba_sesion_captura.h): the example
+// job's ground floor given a wall from P5 to P9, and one definition with
+// its fill halfway up the wall (1.8 t/m3, 30 degrees, drained).  From the
+// floor menu's wall data dialog (item 76) the wall's earth-pressure dialog
+// opens; its left face is given the definition and its law previewed.
+//   - The wall's dialog, as it opens and with the face given: its labels
+//     whole and apart.  Its sketch shows the wall in the light ink (colour
+//     0: the dialog's ground is black, colour 7, which once hid the wall)
+//     with the fill's level line (colour 6) halfway up its left face.
+//   - The preview, one drawing unit per unit of pressure, the wall in the
+//     light ink too, and situation 1 in colour 4 (once also the colour of
+//     the item's frame, the last drawn): along the axis over the upper
+//     half of the wall, where there is no fill, then opening to K 1.8 h/2
+//     at the bottom of the wall of height h, with K
+//     the active coefficient (1 - sin 30) / (1 + sin 30) = 1/3 or the
+//     at-rest one 1 - sin 30 = 1/2: the law's box is 0.9 K as wide as it
+//     is high, and at three quarters of the height the law stands half its
+//     width off the axis.
+// Headless and on X11.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dxcolor.h"
+#include "empujter.h"
+#include "murobra.h"
+#include "obra.h"
+#include "prueba_sesion.h"
+#include "prueba_sesion_captura.h"
+#include "sesion_ejemplo.h"
+#include "unidad_trabex.h"
+#include "velkstr.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+constexpr int16_t MURO = 2002, MURO_EMPUJES = 76, EMPUJE_MURO = 3, CARA_IZQUIERDA = 6, LEY = 11, PREVISTA = 4;
+
+struct Etiqueta {
+    int id = 0, tipo = 0, izq = 0, arr = 0, der = 0, abj = 0, ancho = 0;
+    std::string texto;
+};
+struct Dibujo {
+    int ancho = 0, alto = 0;
+    std::vector<std::string> filas;
+    std::map<char, unsigned> colores;
+};
+struct Foto {
+    std::vector<Etiqueta> etiquetas;
+    std::map<int, Dibujo> dibujos;
+};
+
+std::vector<Foto> lee_fotos(const std::string &t)
+{
+    std::vector<Foto> v;
+    std::istringstream in(t);
+    std::string linea;
+    Dibujo *ultimo = nullptr;
+    while (std::getline(in, linea)) {
+        if (linea == "captura") {
+            v.emplace_back();
+            ultimo = nullptr;
+            continue;
+        }
+        if (v.empty()) continue;
+        std::istringstream l(linea);
+        std::string clase;
+        l >> clase;
+        if (clase == "etiqueta") {
+            Etiqueta e;
+            l >> e.id >> e.tipo >> e.izq >> e.arr >> e.der >> e.abj >> e.ancho;
+            if (l.peek() == ' ') l.get();
+            std::getline(l, e.texto);
+            v.back().etiquetas.push_back(e);
+        } else if (clase == "item") {
+            int id = 0;
+            Dibujo d;
+            l >> id >> d.ancho >> d.alto;
+            for (int j = 0; j < d.alto && std::getline(in, linea); j++) d.filas.push_back(linea);
+            ultimo = &(v.back().dibujos[id] = d);
+        } else if (clase == "color" && ultimo != nullptr) {
+            char letra = 0;
+            std::string rgb;
+            l >> letra >> rgb;
+            ultimo->colores[letra] = (unsigned)std::stoul(rgb, nullptr, 16);
+        }
+    }
+    return v;
+}
+
+// The box of a drawing's pixels of one colour (x0 > x1 when none), or of
+// every ink with color 0xFFFFFFFF, inside the item's frame (its lines run
+// along the edges, some pixels thick).
+constexpr int MARCO = 10;
+std::vector<int> caja(const Dibujo &d, unsigned color)
+{
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    for (int y = MARCO; y < (int)d.filas.size() - MARCO; y++)
+        for (int x = MARCO; x < (int)d.filas[(size_t)y].size() - MARCO; x++) {
+            const char c = d.filas[(size_t)y][(size_t)x];
+            if (c == '.') continue;
+            if (color != 0xFFFFFFFFu && (!d.colores.count(c) || d.colores.at(c) != color)) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    return {x0, y0, x1, y1};
+}
+
+std::string muestra(const Dibujo &d)
+{
+    std::string s;
+    for (const std::string &f : d.filas) s += f + "\n";
+    for (auto [c, rgb] : d.colores) s += std::string("color ") + c + " " + std::to_string(rgb) + "\n";
+    return s;
+}
+
+// Every label whole inside its window and none over another.
+void etiquetas_legibles(const Foto &f)
+{
+    ASSERT_FALSE(f.etiquetas.empty());
+    for (const Etiqueta &e : f.etiquetas) {
+        const int sitio = e.tipo <= 2 ? e.der - e.izq - 4 : e.tipo <= 4 ? e.der - e.izq - 17 : e.der - e.izq;
+        EXPECT_LE(e.ancho, sitio) << "item " << e.id << " \"" << e.texto << "\" is cut";
+    }
+    for (size_t a = 0; a < f.etiquetas.size(); a++)
+        for (size_t b = a + 1; b < f.etiquetas.size(); b++) {
+            const Etiqueta &x = f.etiquetas[a], &y = f.etiquetas[b];
+            EXPECT_FALSE(x.izq < y.der && y.izq < x.der && x.arr < y.abj && y.arr < x.abj)
+                << "items " << x.id << " \"" << x.texto << "\" and " << y.id << " \"" << y.texto << "\" overlap";
+        }
+}
+
+class TrabexEmpujesPixeles : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    void TearDown() override
+    {
+        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
+        UnidadEjemplo::TearDown();
+    }
+    ResultadoSesion corre_en_planta_baja(const GuionSesion &g, const char *programa, const char *ventanas,
+                                         std::vector<std::string> ficheros)
+    {
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        ficheros.push_back(ERRORES);
+        ficheros.push_back(MENSAJES);
+        return prueba_ejecuta_programa(unidad, programa, {"EJEMPLO", "/G:1"}, ficheros, ventanas);
+    }
+    // A wall over the foundation and the ground floor from column P5 to P9.
+    void pon_muro()
+    {
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(5, 1278).clic_item(MURO, 51).clic_aceptar(MURO);
+        g.clic_en_planta(5.5, 5.0).clic_en_planta(11.0, 10.0);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre_en_planta_baja(g, TRABEX_PROGRAMA, "headless", {});
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    }
+    // One definition, its fill halfway up the wall.
+    bool pon_empuje()
+    {
+        bool hecho = false;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
+        if (obra_lee(&vdefObra, NULL) != FALSO && vdefObra.muros != nullptr && arr_GetNumElementos(vdefObra.muros) == 1) {
+            muro_t *m = mur_muro(vdefObra.muros, 0);
+            const double abajo = obra_cota_planta(&vdefObra, m->primeraPlanta),
+                         arriba = obra_cota_planta(&vdefObra, (uint16_t)(m->primeraPlanta + m->numPlantas));
+            empuje_terreno_t *e = empter_crea((uint16_t)vdefObra.asigCCE->numCCE);
+            cad_libera(e->nombre);
+            e->nombre = cad_duplica("UNO");
+            situacion_t *s = e->situacion1;
+            s->conRelleno = CIERTO;
+            s->cotaRelleno = (abajo + arriba) / 2;
+            s->porcentajeEvacuacionDrenaje = 100.;
+            s->densidadAparente = 1.8;
+            s->densidadSumergida = 1.1;
+            s->anguloRozamientoInternoGrados = 30.;
+            arr_AnyadirPuntero(vdefObra.empujes_terreno, e);
+            obra_graba(&vdefObra);
+            hecho = true;
+        }
+        obra_libera(&vdefObra);
+        return hecho;
+    }
+};
+
+TEST_P(TrabexEmpujesPixeles, ElDialogoYLaLeyDelMuroSeVenComoSonLosEmpujes)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_NO_FATAL_FAILURE(pon_muro());
+    ASSERT_TRUE(pon_empuje());
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(5, 1278).clic_item(MURO, MURO_EMPUJES);
+    g.clic_item(EMPUJE_MURO, CARA_IZQUIERDA).clic_item(EMPUJE_MURO, LEY).clic_aceptar(PREVISTA);
+    g.clic_cancelar(EMPUJE_MURO).clic_cancelar(MURO);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre_en_planta_baja(g, TRABEX_CAPTURAS, GetParam(),
+                                             {PRUEBA_CAPTURA_EMPUJES_MURO, PRUEBA_CAPTURA_LEY_EMPUJES});
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+
+    const std::vector<Foto> muro = lee_fotos(r.ficheros[PRUEBA_CAPTURA_EMPUJES_MURO]);
+    ASSERT_GE(muro.size(), 2u) << "the dialog as it opened and with the left face given";
+    for (size_t k = 0; k < muro.size(); k++) {
+        SCOPED_TRACE("picture " + std::to_string(k));
+        etiquetas_legibles(muro[k]);
+    }
+    {
+        const Foto &f = muro.back();
+        ASSERT_TRUE(f.dibujos.count(3)) << "one situation: item 3";
+        const Dibujo &d = f.dibujos.at(3);
+        SCOPED_TRACE(muestra(d));
+        const std::vector<int> pared = caja(d, pal_Color(0) & 0xFFFFFF), relleno = caja(d, pal_Color(6) & 0xFFFFFF);
+        ASSERT_LE(pared[1], pared[3]) << "the wall drawn in the light ink on the dialog's black ground";
+        ASSERT_LE(relleno[1], relleno[3]) << "the fill's level line";
+        EXPECT_GT(pared[3] - pared[1], (int)d.filas.size() / 2) << "the wall along its height";
+        EXPECT_NEAR((relleno[1] + relleno[3]) / 2.0, (pared[1] + pared[3]) / 2.0, 12) << "the fill halfway up";
+        EXPECT_LT(relleno[0] + relleno[2], pared[0] + pared[2]) << "the fill on the left face";
+    }
+
+    const std::vector<Foto> ley = lee_fotos(r.ficheros[PRUEBA_CAPTURA_LEY_EMPUJES]);
+    ASSERT_FALSE(ley.empty());
+    const Foto &f = ley.back();
+    ASSERT_TRUE(f.dibujos.count(3)) << "one situation: item 3";
+    const Dibujo &d = f.dibujos.at(3);
+    SCOPED_TRACE(muestra(d));
+    const std::vector<int> s1 = caja(d, pal_Color(4) & 0xFFFFFF), pared = caja(d, pal_Color(0) & 0xFFFFFF);
+    ASSERT_LE(s1[1], s1[3]) << "no law in colour 4";
+    ASSERT_LE(pared[1], pared[3]) << "the wall drawn in the light ink on the dialog's black ground";
+    EXPECT_NEAR(s1[1], pared[1], 2) << "the law from the wall's top";
+    const int alto = s1[3] - s1[1], ancho = s1[2] - s1[0];
+    ASSERT_GT(alto, 40) << "the law along the wall's height";
+    // The columns of colour 4 in row y, as offsets from the axis (the
+    // law's column at its top, where there is no fill).
+    auto en_fila = [&](int y, int eje) {
+        std::vector<int> v;
+        for (int x = MARCO; x < (int)d.filas[(size_t)y].size() - MARCO; x++) {
+            const char c = d.filas[(size_t)y][(size_t)x];
+            if (d.colores.count(c) && d.colores.at(c) == (pal_Color(4) & 0xFFFFFF)) v.push_back(std::abs(x - eje));
+        }
+        return v;
+    };
+    const std::vector<int> arriba = en_fila(s1[1] + 1, 0);
+    ASSERT_FALSE(arriba.empty());
+    const int eje = arriba.front();
+    const double forma = (double)ancho / alto;
+    EXPECT_TRUE(std::fabs(forma - 0.9 / 3) < 0.03 || std::fabs(forma - 0.9 / 2) < 0.03) << forma;
+    for (const std::vector<int> &fila : {en_fila(s1[1] + alto / 4, eje), en_fila(s1[1] + alto * 3 / 8, eje)}) {
+        ASSERT_FALSE(fila.empty());
+        EXPECT_LE(*std::max_element(fila.begin(), fila.end()), 2) << "no pressure above the fill";
+    }
+    const std::vector<int> tres_cuartos = en_fila(s1[1] + alto * 3 / 4, eje);
+    ASSERT_FALSE(tres_cuartos.empty());
+    EXPECT_NEAR(*std::max_element(tres_cuartos.begin(), tres_cuartos.end()), ancho / 2.0, 3)
+        << "half the bottom's pressure halfway down the fill";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEmpujesPixeles, ::testing::Values("headless", "x11"));
+
+}   // namespace
