@@ -51,11 +51,13 @@
 #include "dgedarm_dlg.h"
 #include "dgarmpan.h"
 #include "dgedpant.h"
+#include "dgedsit.h"
 #include "dgempmur.h"
 #include "dgleypre.h"
 #include "dgedpl.h"
 #include "dimpanta.h"
 #include "dlginfo.h"
+#include "empterdg.h"
 #include "dxcolor.h"
 #include "../columnentry/murosdlg/entpant.h"   // the environment has an entpant.h of its own
 #include "listaitm.h"
@@ -656,6 +658,20 @@ static int16_t observa_empujes_muro(qdlog d, qevt)
     return 1;
 }
 
+static int16_t observa_definiciones_empuje(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == EMPTERDG_DIALOGO) foto_con_colores(&f, PRUEBA_CAPTURA_DEFINICIONES_EMPUJE, d, {8, 9});
+    return 1;
+}
+
+static int16_t observa_situacion_empuje(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGEDSIT_DIALOGO) foto_con_colores(&f, PRUEBA_CAPTURA_SITUACION_EMPUJE, d, {2});
+    return 1;
+}
+
 static int16_t observa_ley_empujes(qdlog d, qevt)
 {
     static foto_t f;
@@ -733,6 +749,8 @@ int main(int argc, char **argv)
     dgarmpan_pon_observador(observa_armado_pantalla);
     dgempmur_pon_observador(observa_empujes_muro);
     dgleypre_pon_observador(observa_ley_empujes);
+    empterdg_pon_observador(observa_definiciones_empuje);
+    dgedsit_pon_observador(observa_situacion_empuje);
     di_PonObservador(observa_caja, NULL);
     atexit(mira_cajas_sistema);
     return win_main(argc, argv, uni_main);

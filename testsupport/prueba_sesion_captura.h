@@ -82,6 +82,11 @@
 // The preview of the wall's earth-pressure law: items 1, 2 and 3, each
 // with the colours of its letters.
 #define PRUEBA_CAPTURA_LEY_EMPUJES "\\SESIONES\\DATOS\\LEYEMP.TXT"
+// The job's earth-pressure definitions: items 8 and 9 (the sketches of the
+// current definition's situations), with their colours.
+#define PRUEBA_CAPTURA_DEFINICIONES_EMPUJE "\\SESIONES\\DATOS\\DEFEMP.TXT"
+// The situation editor: item 2 (its sketch), with its colours.
+#define PRUEBA_CAPTURA_SITUACION_EMPUJE "\\SESIONES\\DATOS\\SITEMP.TXT"
 // The message boxes of the dialog engine (information, errors,
 // questions), one picture a state of each:
 //     captura

@@ -17,6 +17,12 @@
 //     at-rest one 1 - sin 30 = 1/2: the law's box is 0.9 K as wide as it
 //     is high, and at three quarters of the height the law stands half its
 //     width off the axis.
+//   - From the wall's dialog the definitions dialog, and from its sketch of
+//     situation 1 the situation editor: labels whole and apart (the two
+//     radio buttons of the list once overlapped), the wall in the light
+//     ink with the fill's line on the right face in the list's sketch and
+//     on the left in the editor's; with the focus on the fill's level the
+//     editor's sketch marks it in colour 4.
 // Headless and on X11.
 #include <gtest/gtest.h>
 
@@ -42,6 +48,7 @@
 namespace {
 
 constexpr int16_t MURO = 2002, MURO_EMPUJES = 76, EMPUJE_MURO = 3, CARA_IZQUIERDA = 6, LEY = 11, PREVISTA = 4;
+constexpr int16_t DEFINICIONES = 1, BOTON_DEFINICIONES = 1, SITUACION1 = 8, SITUACION = 2, COTA_RELLENO = 16;
 
 struct Etiqueta {
     int id = 0, tipo = 0, izq = 0, arr = 0, der = 0, abj = 0, ancho = 0;
@@ -203,11 +210,14 @@ TEST_P(TrabexEmpujesPixeles, ElDialogoYLaLeyDelMuroSeVenComoSonLosEmpujes)
     g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(5, 1278).clic_item(MURO, MURO_EMPUJES);
     g.clic_item(EMPUJE_MURO, CARA_IZQUIERDA).clic_item(EMPUJE_MURO, LEY).clic_aceptar(PREVISTA);
+    g.clic_item(EMPUJE_MURO, BOTON_DEFINICIONES).clic_item(DEFINICIONES, SITUACION1);
+    g.clic_item(SITUACION, COTA_RELLENO).clic_cancelar(SITUACION).clic_cancelar(DEFINICIONES);
     g.clic_cancelar(EMPUJE_MURO).clic_cancelar(MURO);
     g.registro(en_menu(1)).menu(3, 34);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre_en_planta_baja(g, TRABEX_CAPTURAS, GetParam(),
-                                             {PRUEBA_CAPTURA_EMPUJES_MURO, PRUEBA_CAPTURA_LEY_EMPUJES});
+                                             {PRUEBA_CAPTURA_EMPUJES_MURO, PRUEBA_CAPTURA_LEY_EMPUJES,
+                                              PRUEBA_CAPTURA_DEFINICIONES_EMPUJE, PRUEBA_CAPTURA_SITUACION_EMPUJE});
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
 
@@ -265,6 +275,37 @@ TEST_P(TrabexEmpujesPixeles, ElDialogoYLaLeyDelMuroSeVenComoSonLosEmpujes)
     ASSERT_FALSE(tres_cuartos.empty());
     EXPECT_NEAR(*std::max_element(tres_cuartos.begin(), tres_cuartos.end()), ancho / 2.0, 3)
         << "half the bottom's pressure halfway down the fill";
+
+    // The definitions dialog and the situation editor: labels legible, the
+    // wall in the light ink with the fill's line, on the right face in the
+    // list's sketch and on the left in the editor's; with the focus on the
+    // fill's level the editor marks it in colour 4.
+    const std::vector<Foto> lista = lee_fotos(r.ficheros[PRUEBA_CAPTURA_DEFINICIONES_EMPUJE]),
+                            situacion = lee_fotos(r.ficheros[PRUEBA_CAPTURA_SITUACION_EMPUJE]);
+    ASSERT_FALSE(lista.empty());
+    ASSERT_FALSE(situacion.empty());
+    struct Esquema {
+        const char *nombre;
+        const Foto &foto;
+        int item;
+        bool izquierda;
+    };
+    for (const Esquema &e : {Esquema{"list", lista.back(), SITUACION1, false},
+                             Esquema{"situation", situacion.back(), 2, true}}) {
+        SCOPED_TRACE(e.nombre);
+        etiquetas_legibles(e.foto);
+        ASSERT_TRUE(e.foto.dibujos.count(e.item));
+        const Dibujo &d = e.foto.dibujos.at(e.item);
+        SCOPED_TRACE(muestra(d));
+        const std::vector<int> pared = caja(d, pal_Color(0) & 0xFFFFFF), relleno = caja(d, pal_Color(6) & 0xFFFFFF);
+        ASSERT_LE(pared[1], pared[3]) << "the wall in the light ink";
+        ASSERT_LE(relleno[1], relleno[3]) << "the fill's level line";
+        EXPECT_EQ(relleno[0] + relleno[2] < pared[0] + pared[2], e.izquierda) << "the fill's face";
+    }
+    bool marcada = false;
+    for (const Foto &f : situacion)
+        if (f.dibujos.count(2)) marcada = marcada || caja(f.dibujos.at(2), pal_Color(4) & 0xFFFFFF)[1] <= caja(f.dibujos.at(2), pal_Color(4) & 0xFFFFFF)[3];
+    EXPECT_TRUE(marcada) << "the fill's level marked in colour 4 while its edit has the focus";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEmpujesPixeles, ::testing::Values("headless", "x11"));
