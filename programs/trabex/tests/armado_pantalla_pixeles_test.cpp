@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "param.h"
 #include "plat_proceso.h"
 #include "prueba_ejemplo_unidir.h"
+#include "prueba_fotos_dialogo.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
 #include "sesion_obra_nueva.h"
@@ -36,50 +35,7 @@ namespace {
 const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const int16_t D = 4190;
 
-struct Etiqueta {
-    int id = 0, tipo = 0, izq = 0, arr = 0, der = 0, abj = 0, ancho = 0;
-    std::string texto;
-};
-struct Foto {
-    std::vector<Etiqueta> etiquetas;
-    std::vector<int> croquis_rect;   // visible, left, top, right, bottom
-    int ancho = 0, alto = 0;
-    std::vector<std::string> filas;
-};
-
-std::vector<Foto> lee_fotos(const std::string &t)
-{
-    std::vector<Foto> v;
-    std::istringstream in(t);
-    std::string linea;
-    while (std::getline(in, linea)) {
-        if (linea == "captura") {
-            v.emplace_back();
-            continue;
-        }
-        if (v.empty()) continue;
-        std::istringstream l(linea);
-        std::string clase;
-        l >> clase;
-        if (clase == "etiqueta") {
-            Etiqueta e;
-            l >> e.id >> e.tipo >> e.izq >> e.arr >> e.der >> e.abj >> e.ancho;
-            if (l.peek() == ' ') l.get();
-            std::getline(l, e.texto);
-            v.back().etiquetas.push_back(e);
-        } else if (clase == "rect") {
-            int id = 0;
-            std::vector<int> r(5);
-            l >> id >> r[0] >> r[1] >> r[2] >> r[3] >> r[4];
-            if (id == 7) v.back().croquis_rect = r;
-        } else if (clase == "item") {
-            int id = 0;
-            l >> id >> v.back().ancho >> v.back().alto;
-            for (int j = 0; j < v.back().alto && std::getline(in, linea); j++) v.back().filas.push_back(linea);
-        }
-    }
-    return v;
-}
+using namespace fotos_dialogo;
 
 class ArmadoPantallaPixeles : public UnidadTrabex, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -127,36 +83,20 @@ TEST_P(ArmadoPantallaPixeles, ElDialogoSeLeeYElCroquisEsElDelLado)
     const std::vector<Foto> fotos = lee_fotos(r.ficheros[PRUEBA_CAPTURA_ARMADO_PANTALLA]);
     ASSERT_FALSE(fotos.empty()) << r.ficheros[MENSAJES];
     const Foto &f = fotos.front();
-    SCOPED_TRACE([&] {
-        std::string t;
-        for (const Etiqueta &e : f.etiquetas)
-            t += "etiqueta " + std::to_string(e.id) + " [" + std::to_string(e.izq) + "," + std::to_string(e.der) + "] " +
-                 std::to_string(e.ancho) + " " + e.texto + "\n";
-        for (const std::string &fi : f.filas) t += fi + "\n";
-        return t;
-    }());
+    ASSERT_TRUE(f.dibujos.count(7)) << "the side's sketch";
+    const Dibujo &croquis = f.dibujos.at(7);
+    SCOPED_TRACE(muestra(f) + muestra(croquis));
 
     // the labels: whole, and apart
-    ASSERT_FALSE(f.etiquetas.empty());
-    for (const Etiqueta &e : f.etiquetas) {
-        const int sitio = e.tipo <= 2 ? e.der - e.izq - 4 : e.tipo <= 4 ? e.der - e.izq - 17 : e.der - e.izq;
-        EXPECT_GT(e.ancho, 0) << e.texto;
-        EXPECT_LE(e.ancho, sitio) << "item " << e.id << " \"" << e.texto << "\" is cut";
-    }
-    for (size_t a = 0; a < f.etiquetas.size(); a++)
-        for (size_t b = a + 1; b < f.etiquetas.size(); b++) {
-            const Etiqueta &x = f.etiquetas[a], &y = f.etiquetas[b];
-            EXPECT_FALSE(x.izq < y.der && y.izq < x.der && x.arr < y.abj && y.arr < x.abj)
-                << "items " << x.id << " \"" << x.texto << "\" and " << y.id << " \"" << y.texto << "\" overlap";
-        }
+    etiquetas_legibles(f);
 
     // the sketch: the rows holding one long level run (the faces and the
     // bar lines, a line of one or more rows), and the dashed axis
-    ASSERT_EQ((int)f.filas.size(), f.alto);
+    ASSERT_EQ((int)croquis.filas.size(), croquis.alto);
     std::vector<int> llenas;
-    int x0 = f.ancho, x1 = -1, eje = -1;
-    for (int y = 0; y < f.alto; y++) {
-        const std::string &fi = f.filas[(size_t)y];
+    int x0 = croquis.ancho, x1 = -1, eje = -1;
+    for (int y = 0; y < croquis.alto; y++) {
+        const std::string &fi = croquis.filas[(size_t)y];
         int tramos = 0, largo = 0, mejor = 0, desde = 0, mejor_desde = 0;
         for (int x = 0; x < (int)fi.size(); x++) {
             if (fi[(size_t)x] != '.') {
@@ -167,7 +107,7 @@ TEST_P(ArmadoPantallaPixeles, ElDialogoSeLeeYElCroquisEsElDelLado)
                 largo = 0;
             }
         }
-        if (mejor >= f.ancho / 2) {
+        if (mejor >= croquis.ancho / 2) {
             llenas.push_back(y);
             x0 = std::min(x0, mejor_desde), x1 = std::max(x1, mejor_desde + mejor - 1);
         } else if (tramos >= 8) {

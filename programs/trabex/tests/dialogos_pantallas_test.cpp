@@ -14,16 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <map>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dxcolor.h"
 #include "obra.h"
 #include "prueba_ejemplo_calculado.h"
+#include "prueba_fotos_dialogo.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
 #include "sesion_ejemplo.h"
@@ -32,139 +30,7 @@
 
 namespace {
 
-struct Etiqueta {
-    int id = 0, tipo = 0, izq = 0, arr = 0, der = 0, abj = 0, ancho_texto = 0;
-    std::string texto;
-};
-struct Dibujo {
-    int id = 0, ancho = 0, alto = 0;
-    std::vector<std::string> filas;
-};
-struct Lista {
-    int id = 0, lineas = 0, primera = 0, mostradas = 0, actual = 0;
-    std::vector<std::vector<std::string>> celdas;   // each line shown: its cells' texts
-    int ancho = 0, alto = 0;
-    std::vector<std::string> filas;
-    std::map<char, unsigned> colores;
-};
-struct Foto {
-    std::map<int, std::vector<int>> rects;
-    std::map<int, std::pair<bool, std::string>> textos;
-    std::vector<Etiqueta> etiquetas;
-    std::map<int, Dibujo> dibujos;
-    std::vector<Lista> listas;
-};
-
-std::vector<Foto> lee_fotos(const std::string &texto)
-{
-    std::vector<Foto> v;
-    std::istringstream in(texto);
-    std::string linea;
-    while (std::getline(in, linea)) {
-        if (linea == "captura") {
-            v.emplace_back();
-            continue;
-        }
-        if (v.empty() || linea == "fin") continue;
-        Foto &f = v.back();
-        std::istringstream l(linea);
-        std::string clase;
-        l >> clase;
-        if (clase == "rect") {
-            int id = 0;
-            std::vector<int> r(5);
-            l >> id >> r[0] >> r[1] >> r[2] >> r[3] >> r[4];
-            f.rects[id] = r;
-        } else if (clase == "texto") {
-            int id = 0, vis = 0;
-            l >> id >> vis;
-            std::string t;
-            if (l.peek() == ' ') l.get();
-            std::getline(l, t);
-            f.textos[id] = {vis != 0, t};
-        } else if (clase == "etiqueta") {
-            Etiqueta e;
-            l >> e.id >> e.tipo >> e.izq >> e.arr >> e.der >> e.abj >> e.ancho_texto;
-            if (l.peek() == ' ') l.get();
-            std::getline(l, e.texto);
-            f.etiquetas.push_back(e);
-        } else if (clase == "item") {
-            Dibujo d;
-            l >> d.id >> d.ancho >> d.alto;
-            for (int j = 0; j < d.alto && std::getline(in, linea); j++) d.filas.push_back(linea);
-            f.dibujos[d.id] = d;
-        } else if (clase == "lista") {
-            Lista li;
-            l >> li.id >> li.lineas >> li.primera >> li.mostradas >> li.actual;
-            f.listas.push_back(li);
-        } else if (clase == "linea" && !f.listas.empty()) {
-            std::vector<std::string> c;
-            std::string resto;
-            std::getline(l, resto);
-            std::istringstream t(resto);
-            std::string celda;
-            std::getline(t, celda, '\t');   // the line's number
-            while (std::getline(t, celda, '\t')) c.push_back(celda);
-            f.listas.back().celdas.push_back(c);
-        } else if (clase == "celdas" && !f.listas.empty()) {
-            Lista &li = f.listas.back();
-            l >> li.ancho >> li.alto;
-            for (int j = 0; j < li.alto && std::getline(in, linea); j++) li.filas.push_back(linea);
-        } else if (clase == "color" && !f.listas.empty()) {
-            char letra = 0;
-            std::string rgb;
-            l >> letra >> rgb;
-            f.listas.back().colores[letra] = (unsigned)std::stoul(rgb, nullptr, 16);
-        }
-    }
-    return v;
-}
-
-std::string muestra(const Foto &f)
-{
-    std::string s;
-    for (const Etiqueta &e : f.etiquetas)
-        s += "etiqueta " + std::to_string(e.id) + " [" + std::to_string(e.izq) + "," + std::to_string(e.arr) + "," +
-             std::to_string(e.der) + "," + std::to_string(e.abj) + "] " + std::to_string(e.ancho_texto) + " " + e.texto + "\n";
-    return s;
-}
-
-// The room a label's window leaves its text: a check box or radio button
-// draws its box and a gap before it, a button its edges.
-int sitio(const Etiqueta &e)
-{
-    const int ancho = e.der - e.izq;
-    if (e.tipo == 3 || e.tipo == 4) return ancho - 13 - 4;
-    if (e.tipo <= 2 || e.tipo == 12) return ancho - 4;
-    return ancho;
-}
-
-// Every label whole in its window and none over another.
-void labels_legibles(const Foto &f)
-{
-    ASSERT_FALSE(f.etiquetas.empty());
-    for (const Etiqueta &e : f.etiquetas) {
-        EXPECT_GT(e.ancho_texto, 0) << e.id << " " << e.texto;
-        EXPECT_LE(e.ancho_texto, sitio(e)) << "item " << e.id << " \"" << e.texto << "\" is cut";
-    }
-    for (size_t i = 0; i < f.etiquetas.size(); i++)
-        for (size_t j = i + 1; j < f.etiquetas.size(); j++) {
-            const Etiqueta &a = f.etiquetas[i], &b = f.etiquetas[j];
-            const bool encima = a.izq < b.der && b.izq < a.der && a.arr < b.abj && b.arr < a.abj;
-            EXPECT_FALSE(encima) << "items " << a.id << " \"" << a.texto << "\" and " << b.id << " \"" << b.texto
-                                 << "\" overlap";
-        }
-}
-
-// The ink box of a drawing: x0, y0, x1, y1 (x0 > x1 when none).
-std::vector<int> tinta(const Dibujo &d)
-{
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    for (int j = 0; j < (int)d.filas.size(); j++)
-        for (int i = 0; i < (int)d.filas[j].size(); i++)
-            if (d.filas[j][i] != '.') x0 = std::min(x0, i), x1 = std::max(x1, i), y0 = std::min(y0, j), y1 = std::max(y1, j);
-    return {x0, y0, x1, y1};
-}
+using namespace fotos_dialogo;
 
 class TrabexDialogosPantallas : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -276,7 +142,7 @@ TEST_P(TrabexDialogosPantallas, LaListaDePesimosMarcaLasFilasDeLaTernaQueGobiern
     const std::vector<std::vector<std::string>> celdas = {
         {"60.00", "3.00", "2.00"}, {"20.00", "0.50", "0.20"}, {"60.00", "3.00", "2.00"}};
     EXPECT_EQ(l.celdas, celdas);
-    labels_legibles(f);
+    etiquetas_legibles(f);
 
     const std::vector<std::pair<int, int>> b = bandas(l);
     ASSERT_GT(b.size(), 3u) << "three rows and an empty one shown";
@@ -332,11 +198,11 @@ TEST_P(TrabexDialogosPantallas, DialogosDeLaPantallaNuevaSeLeenYDibujan)
     {
         SCOPED_TRACE("placed wall\n" + muestra(pantalla.front()));
         const Foto &f = pantalla.front();
-        labels_legibles(f);
+        etiquetas_legibles(f);
         ASSERT_TRUE(f.dibujos.count(5) && f.dibujos.count(16));
-        EXPECT_LE(tinta(f.dibujos.at(5))[0], tinta(f.dibujos.at(5))[2]) << "the elevation drawn";
+        EXPECT_LE(caja_tinta(f.dibujos.at(5))[0], caja_tinta(f.dibujos.at(5))[2]) << "the elevation drawn";
         const Dibujo &plano = f.dibujos.at(16);
-        const std::vector<int> t = tinta(plano);
+        const std::vector<int> t = caja_tinta(plano);
         ASSERT_LE(t[0], t[2]) << "the type's plan drawn";
         EXPECT_LE(std::abs(t[0] - (plano.ancho - 1 - t[2])), 3) << "centred across";
         EXPECT_LE(std::abs(t[1] - (plano.alto - 1 - t[3])), 3) << "centred up and down";
@@ -347,7 +213,7 @@ TEST_P(TrabexDialogosPantallas, DialogosDeLaPantallaNuevaSeLeenYDibujan)
     {
         const Foto &f = espesores.front();
         SCOPED_TRACE("thicknesses\n" + muestra(f));
-        labels_legibles(f);
+        etiquetas_legibles(f);
         ASSERT_EQ(f.listas.size(), 1u);
         std::vector<std::vector<std::string>> filas;
         for (int k = plantas; k >= 1; k--) filas.push_back({std::to_string(k), "0.100", "0.100"});
@@ -358,7 +224,7 @@ TEST_P(TrabexDialogosPantallas, DialogosDeLaPantallaNuevaSeLeenYDibujan)
     ASSERT_GE(tipos.size(), 2u);
     {
         SCOPED_TRACE("type editor\n" + muestra(tipos.back()));
-        labels_legibles(tipos.back());
+        etiquetas_legibles(tipos.back());
         // the plan of the new type, empty as it opened, drawn anew with its segment
         const Foto *vacio = nullptr;
         for (const Foto &f : tipos)

@@ -27,10 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +35,7 @@
 #include "empujter.h"
 #include "murobra.h"
 #include "obra.h"
+#include "prueba_fotos_dialogo.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
 #include "sesion_ejemplo.h"
@@ -50,98 +48,11 @@ namespace {
 constexpr int16_t MURO = 2002, MURO_EMPUJES = 76, EMPUJE_MURO = 3, CARA_IZQUIERDA = 6, LEY = 11, PREVISTA = 4;
 constexpr int16_t DEFINICIONES = 1, BOTON_DEFINICIONES = 1, SITUACION1 = 8, SITUACION = 2, COTA_RELLENO = 16;
 
-struct Etiqueta {
-    int id = 0, tipo = 0, izq = 0, arr = 0, der = 0, abj = 0, ancho = 0;
-    std::string texto;
-};
-struct Dibujo {
-    int ancho = 0, alto = 0;
-    std::vector<std::string> filas;
-    std::map<char, unsigned> colores;
-};
-struct Foto {
-    std::vector<Etiqueta> etiquetas;
-    std::map<int, Dibujo> dibujos;
-};
+using namespace fotos_dialogo;
 
-std::vector<Foto> lee_fotos(const std::string &t)
-{
-    std::vector<Foto> v;
-    std::istringstream in(t);
-    std::string linea;
-    Dibujo *ultimo = nullptr;
-    while (std::getline(in, linea)) {
-        if (linea == "captura") {
-            v.emplace_back();
-            ultimo = nullptr;
-            continue;
-        }
-        if (v.empty()) continue;
-        std::istringstream l(linea);
-        std::string clase;
-        l >> clase;
-        if (clase == "etiqueta") {
-            Etiqueta e;
-            l >> e.id >> e.tipo >> e.izq >> e.arr >> e.der >> e.abj >> e.ancho;
-            if (l.peek() == ' ') l.get();
-            std::getline(l, e.texto);
-            v.back().etiquetas.push_back(e);
-        } else if (clase == "item") {
-            int id = 0;
-            Dibujo d;
-            l >> id >> d.ancho >> d.alto;
-            for (int j = 0; j < d.alto && std::getline(in, linea); j++) d.filas.push_back(linea);
-            ultimo = &(v.back().dibujos[id] = d);
-        } else if (clase == "color" && ultimo != nullptr) {
-            char letra = 0;
-            std::string rgb;
-            l >> letra >> rgb;
-            ultimo->colores[letra] = (unsigned)std::stoul(rgb, nullptr, 16);
-        }
-    }
-    return v;
-}
-
-// The box of a drawing's pixels of one colour (x0 > x1 when none), or of
-// every ink with color 0xFFFFFFFF, inside the item's frame (its lines run
-// along the edges, some pixels thick).
+// The frame's lines run along a drawing's edges, some pixels thick.
 constexpr int MARCO = 10;
-std::vector<int> caja(const Dibujo &d, unsigned color)
-{
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    for (int y = MARCO; y < (int)d.filas.size() - MARCO; y++)
-        for (int x = MARCO; x < (int)d.filas[(size_t)y].size() - MARCO; x++) {
-            const char c = d.filas[(size_t)y][(size_t)x];
-            if (c == '.') continue;
-            if (color != 0xFFFFFFFFu && (!d.colores.count(c) || d.colores.at(c) != color)) continue;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
-    return {x0, y0, x1, y1};
-}
-
-std::string muestra(const Dibujo &d)
-{
-    std::string s;
-    for (const std::string &f : d.filas) s += f + "\n";
-    for (auto [c, rgb] : d.colores) s += std::string("color ") + c + " " + std::to_string(rgb) + "\n";
-    return s;
-}
-
-// Every label whole inside its window and none over another.
-void etiquetas_legibles(const Foto &f)
-{
-    ASSERT_FALSE(f.etiquetas.empty());
-    for (const Etiqueta &e : f.etiquetas) {
-        const int sitio = e.tipo <= 2 ? e.der - e.izq - 4 : e.tipo <= 4 ? e.der - e.izq - 17 : e.der - e.izq;
-        EXPECT_LE(e.ancho, sitio) << "item " << e.id << " \"" << e.texto << "\" is cut";
-    }
-    for (size_t a = 0; a < f.etiquetas.size(); a++)
-        for (size_t b = a + 1; b < f.etiquetas.size(); b++) {
-            const Etiqueta &x = f.etiquetas[a], &y = f.etiquetas[b];
-            EXPECT_FALSE(x.izq < y.der && y.izq < x.der && x.arr < y.abj && y.arr < x.abj)
-                << "items " << x.id << " \"" << x.texto << "\" and " << y.id << " \"" << y.texto << "\" overlap";
-        }
-}
+std::vector<int> caja(const Dibujo &d, unsigned color) { return caja_tinta(d, color, MARCO); }
 
 class TrabexEmpujesPixeles : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
