@@ -528,12 +528,10 @@ static void anyade(foto_t *f, const char *fichero, const std::string &t)
     fclose(o);
 }
 
-// One picture of a dialog with its labels, its lists and its drawings.
-static void foto_completa(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> rects,
-                          std::initializer_list<int16_t> textos, std::initializer_list<int16_t> listas,
-                          std::initializer_list<int16_t> dibujos)
+// The rectangles and the texts of some items of a dialog.
+static std::string rects_y_textos(qdlog d, std::initializer_list<int16_t> rects, std::initializer_list<int16_t> textos)
 {
-    std::string t = "captura\n";
+    std::string t;
     for (int16_t id : rects) {
         qitem it = dlg_GetItem(d, id);
         if (it == NULL) continue;
@@ -548,6 +546,15 @@ static void foto_completa(foto_t *f, const char *fichero, qdlog d, std::initiali
         const char *x = dlg_GetTextoItem(it);
         t += "texto " + std::to_string(id) + " " + ((it->flags & ITEM_OCULTO) ? "0" : "1") + " " + (x != NULL ? x : "") + "\n";
     }
+    return t;
+}
+
+// One picture of a dialog with its labels, its lists and its drawings.
+static void foto_completa(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> rects,
+                          std::initializer_list<int16_t> textos, std::initializer_list<int16_t> listas,
+                          std::initializer_list<int16_t> dibujos)
+{
+    std::string t = "captura\n" + rects_y_textos(d, rects, textos);
     t += etiquetas(d);
     for (int16_t id : listas) t += foto_lista(d, id);
     for (int16_t id : dibujos) t += foto_item(d, id);
@@ -573,30 +580,7 @@ static void foto_con_colores(foto_t *f, const char *fichero, qdlog d, std::initi
 static void foto_dialogo(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> rects,
                          std::initializer_list<int16_t> textos, int16_t dibujo)
 {
-    std::string t = "captura\n";
-    for (int16_t id : rects) {
-        qitem it = dlg_GetItem(d, id);
-        if (it == NULL) continue;
-        char b[96];
-        snprintf(b, sizeof b, "rect %d %d %d %d %d %d\n", id, (it->flags & ITEM_OCULTO) ? 0 : 1, it->ritem.left,
-                 it->ritem.top, it->ritem.right, it->ritem.bottom);
-        t += b;
-    }
-    for (int16_t id : textos) {
-        qitem it = dlg_GetItem(d, id);
-        if (it == NULL) continue;
-        const char *x = dlg_GetTextoItem(it);
-        t += "texto " + std::to_string(id) + " " + ((it->flags & ITEM_OCULTO) ? "0" : "1") + " " + (x != NULL ? x : "") + "\n";
-    }
-    t += foto_item(d, dibujo) + "fin\n";
-    if (t == f->ultima) return;
-    f->ultima = t;
-    char ruta[1024];
-    if (plat_ruta_sistema(fichero, ruta, sizeof ruta) != 0) return;
-    FILE *o = fopen(ruta, "a");
-    if (o == NULL) return;
-    fputs(t.c_str(), o);
-    fclose(o);
+    anyade(f, fichero, "captura\n" + rects_y_textos(d, rects, textos) + foto_item(d, dibujo) + "fin\n");
 }
 
 static int16_t observa_coeficientes(qdlog d, qevt)

@@ -32,20 +32,17 @@
 #include <vector>
 
 #include "dxcolor.h"
-#include "empujter.h"
-#include "murobra.h"
-#include "obra.h"
+#include "empmu.h"
 #include "prueba_fotos_dialogo.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
-#include "sesion_ejemplo.h"
+#include "sesion_muros.h"
 #include "unidad_trabex.h"
-#include "velkstr.h"
 #include "ventanas_sesion.h"
 
 namespace {
 
-constexpr int16_t MURO = 2002, MURO_EMPUJES = 76, EMPUJE_MURO = 3, CARA_IZQUIERDA = 6, LEY = 11, PREVISTA = 4;
+constexpr int16_t EMPUJE_MURO = 3, CARA_IZQUIERDA = 6, LEY = 11, PREVISTA = 4;
 constexpr int16_t DEFINICIONES = 1, BOTON_DEFINICIONES = 1, SITUACION1 = 8, SITUACION = 2, COTA_RELLENO = 16;
 
 using namespace fotos_dialogo;
@@ -54,69 +51,13 @@ using namespace fotos_dialogo;
 constexpr int MARCO = 10;
 std::vector<int> caja(const Dibujo &d, unsigned color) { return caja_tinta(d, color, MARCO); }
 
-class TrabexEmpujesPixeles : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
-protected:
-    void TearDown() override
-    {
-        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
-        UnidadEjemplo::TearDown();
-    }
-    ResultadoSesion corre_en_planta_baja(const GuionSesion &g, const char *programa, const char *ventanas,
-                                         std::vector<std::string> ficheros)
-    {
-        prepara_sesion(unidad, g);
-        EntornoPrueba entorno("VELKTEST", "1");
-        ficheros.push_back(ERRORES);
-        ficheros.push_back(MENSAJES);
-        return prueba_ejecuta_programa(unidad, programa, {"EJEMPLO", "/G:1"}, ficheros, ventanas);
-    }
-    // A wall over the foundation and the ground floor from column P5 to P9.
-    void pon_muro()
-    {
-        GuionSesion g;
-        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
-        g.registro(en_menu(0)).menu(5, 1278).clic_item(MURO, 51).clic_aceptar(MURO);
-        g.clic_en_planta(5.5, 5.0).clic_en_planta(11.0, 10.0);
-        g.registro(en_menu(1)).menu(3, 34);
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre_en_planta_baja(g, TRABEX_PROGRAMA, "headless", {});
-        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    }
-    // One definition, its fill halfway up the wall.
-    bool pon_empuje()
-    {
-        bool hecho = false;
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
-        if (obra_lee(&vdefObra, NULL) != FALSO && vdefObra.muros != nullptr && arr_GetNumElementos(vdefObra.muros) == 1) {
-            muro_t *m = mur_muro(vdefObra.muros, 0);
-            const double abajo = obra_cota_planta(&vdefObra, m->primeraPlanta),
-                         arriba = obra_cota_planta(&vdefObra, (uint16_t)(m->primeraPlanta + m->numPlantas));
-            empuje_terreno_t *e = empter_crea((uint16_t)vdefObra.asigCCE->numCCE);
-            cad_libera(e->nombre);
-            e->nombre = cad_duplica("UNO");
-            situacion_t *s = e->situacion1;
-            s->conRelleno = CIERTO;
-            s->cotaRelleno = (abajo + arriba) / 2;
-            s->porcentajeEvacuacionDrenaje = 100.;
-            s->densidadAparente = 1.8;
-            s->densidadSumergida = 1.1;
-            s->anguloRozamientoInternoGrados = 30.;
-            arr_AnyadirPuntero(vdefObra.empujes_terreno, e);
-            obra_graba(&vdefObra);
-            hecho = true;
-        }
-        obra_libera(&vdefObra);
-        return hecho;
-    }
-};
+class TrabexEmpujesPixeles : public SesionMuros, public ::testing::WithParamInterface<const char *> {};
 
 TEST_P(TrabexEmpujesPixeles, ElDialogoYLaLeyDelMuroSeVenComoSonLosEmpujes)
 {
     VENTANAS_DE_SESION(GetParam());
     ASSERT_NO_FATAL_FAILURE(pon_muro());
-    ASSERT_TRUE(pon_empuje());
+    ASSERT_TRUE(pon_definiciones_muro({"UNO"}, EMPMU_NINGUNO, EMPMU_NINGUNO));
     GuionSesion g;
     g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(5, 1278).clic_item(MURO, MURO_EMPUJES);
@@ -126,7 +67,7 @@ TEST_P(TrabexEmpujesPixeles, ElDialogoYLaLeyDelMuroSeVenComoSonLosEmpujes)
     g.clic_cancelar(EMPUJE_MURO).clic_cancelar(MURO);
     g.registro(en_menu(1)).menu(3, 34);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre_en_planta_baja(g, TRABEX_CAPTURAS, GetParam(),
+    ResultadoSesion r = corre_en_planta_baja(g, GetParam(), TRABEX_CAPTURAS,
                                              {PRUEBA_CAPTURA_EMPUJES_MURO, PRUEBA_CAPTURA_LEY_EMPUJES,
                                               PRUEBA_CAPTURA_DEFINICIONES_EMPUJE, PRUEBA_CAPTURA_SITUACION_EMPUJE});
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
