@@ -16,6 +16,11 @@
 // takes a record for a dialog not running.  The pacing call drops a pending
 // key release for a dialog not running; every other record waits as before.
 //
+// A press, a release or a key for a control that is hidden (no user could
+// give it; a session recorded on another state of the dialog) did nothing
+// and the replay stalled later with the bare "#628#"; here it ends at
+// once, exit code 1, with a message naming the dialog and the control.
+//
 // Module state: one session per program.  s_FSESION is open exactly while
 // s_tipoSesion is not SES_NINGUNA.
 #define MODULO_FUENTE "sesion (SESIONES)"
@@ -352,6 +357,15 @@ static int32_t alto_de(qitem it, int32_t alto)
 }
 
 static BOOL es_raton(uint32_t m) { return m >= PLAT_WM_MOUSEMOVE && m <= PLAT_WM_MBUTTONDBLCLK; }
+static BOOL es_pulsacion(uint32_t m) { return m > PLAT_WM_MOUSEMOVE && m <= PLAT_WM_MBUTTONDBLCLK; }
+// The control, or a window between it and the dialog, is hidden (whether
+// the dialog's own window is shown is not asked).
+static BOOL oculta_en_dialogo(plat_hwnd_t h, plat_hwnd_t hdlg)
+{
+    for (; h != NULL && h != hdlg; h = plat_ventana_padre(h))
+        if ((plat_ventana_estilo(h) & PLAT_WS_VISIBLE) == 0) return CIERTO;
+    return FALSO;
+}
 static BOOL es_desplazamiento(uint32_t m) { return m == PLAT_WM_HSCROLL || m == PLAT_WM_VSCROLL; }
 
 static BOOL se_graba(const plat_msg_t *m, plat_hwnd_t hdlg)
@@ -641,6 +655,17 @@ static void reproduce_dialogo(qdlog q)
     int32_t alto_g = txt_lee_long(s_FSESION);
     consume();
     if (!bien) return;
+    // A press, a release or a key that no user could give: the control is
+    // hidden, and posted there it did nothing, so the session, out of step
+    // with the program, waited for a dialog that never ends.  Said at once,
+    // naming the record, and the replay ends as a stalled one does.
+    if ((es_pulsacion(mensaje) || mensaje == PLAT_WM_KEYDOWN || mensaje == PLAT_WM_KEYUP) &&
+        oculta_en_dialogo(destino, q->hdlg)) {
+        const int32_t control = plat_ventana_id(destino);
+        ses_FinSesion();
+        aviso_interno_y_salir(1, "La sesi\xA2n pulsa el control %ld del di\xA0logo %d, que est\xA0 oculto: se termina",
+                              FALSO, static_cast<long>(control), static_cast<int>(q->id));
+    }
 
     qitem it = plat_ventana_padre(destino) == q->hdlg ? item_de(destino) : NULL;
     if (es_raton(mensaje)) {

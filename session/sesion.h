@@ -60,7 +60,10 @@
 // session of its kind runs.  Delays are measured and waited out on the
 // platform's millisecond clock (virtual in tests: no real waiting).  Escape
 // pressed during a replay ends the program with exit code 27; a replay that
-// makes no progress for 1000 pacing calls ends with "#628#" and exit code 1.
+// makes no progress for 1000 pacing calls ends with "#628#" and exit code 1;
+// one that presses, releases or types into a hidden control of a dialog
+// (which no user could do) ends there, exit code 1, with a message naming
+// the dialog and the control.
 // A key release (t record of WM_KEYUP) for a dialog that is not running is
 // dropped by the pacing call: the press of that key ended the dialog.
 // The session file is open only while a session runs and belongs to this

@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -48,7 +49,18 @@
 #include "dgcarvpi.h"
 #include "dgcfemp.h"
 #include "dgedarm_dlg.h"
+#include "dgarmpan.h"
+#include "dgedpant.h"
+#include "dgedsit.h"
+#include "dgempmur.h"
+#include "dgleypre.h"
 #include "dgedpl.h"
+#include "dimpanta.h"
+#include "dlginfo.h"
+#include "empterdg.h"
+#include "dxcolor.h"
+#include "../columnentry/murosdlg/entpant.h"   // the environment has an entpant.h of its own
+#include "listaitm.h"
 #include "dialogos.h"
 #include "buscapil_marcas.h"
 #include "dlginspl.h"
@@ -60,6 +72,7 @@
 #include "opp.h"
 #include "prueba_pixel_dialogo.h"
 #include "plat_dibujo.h"
+#include "plat_fuente.h"
 #include "plat_png.h"
 #include "plat_reloj.h"
 #include "plat_unidad.h"
@@ -307,9 +320,12 @@ static void captura_marcados(void)
     renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_MARCADOS_ZONAS);
 }
 
+static void mira_cajas_sistema(void);
+
 static void gancho(void **, void **)
 {
     s_pasada++;
+    mira_cajas_sistema();
     captura_casetones();
     captura_marcas();
     captura_marcados();
@@ -357,11 +373,14 @@ static void escribe_items(const char *fichero, qdlog d, const int16_t *ids, int 
     fclose(f);
 }
 
+static void foto_pesimos(qdlog d);
+
 static int16_t observa_armado(qdlog d, qevt)
 {
     if (d == NULL || d->id != DGEDARM_DIALOGO) return 1;
     static const int16_t filas[] = {10, 12, 14, 16, 18, 20, 22, 24};   // the drawings of the eight floor rows
     escribe_items(PRUEBA_CAPTURA_SECCIONES_ARMADO, d, filas, 8, 2);
+    foto_pesimos(d);
     return 1;
 }
 
@@ -407,10 +426,112 @@ struct foto_t {
     std::string ultima;
 };
 
-static void foto_dialogo(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> rects,
-                         std::initializer_list<int16_t> textos, int16_t dibujo)
+// The labels of the dialog's items shown, as the user reads them.
+static std::string etiquetas(qdlog d)
 {
-    std::string t = "captura\n";
+    std::string t;
+    plat_punto_t origen = {0, 0};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &origen);
+    for (qitem it = d->primerItem; it != NULL; it = it->siguiente) {
+        if (it->hWControl == NULL || !plat_ventana_visible(it->hWControl)) continue;
+        if (it->tipo > _TextoEstatico && it->tipo != _BotonTecla) continue;
+        char w[512] = "";
+        plat_ventana_texto(it->hWControl, w, sizeof w);
+        std::string limpio;   // '&' marks the next letter; "&&" is one '&'
+        for (const char *p = w; *p; p++) {
+            if (*p == '&' && p[1] != '\0') p++;
+            limpio += *p;
+        }
+        if (limpio.find_first_not_of(' ') == std::string::npos) continue;
+        plat_rect_t r;
+        plat_ventana_rect(it->hWControl, &r);
+        int32_t ancho = -1, alto = 0;
+        const plat_fuente_t *fuente =
+            (const plat_fuente_t *)(intptr_t)plat_mensaje_envia(it->hWControl, PLAT_WM_GETFONT, 0, 0);
+        plat_dc_t *dc = plat_ventana_dc(it->hWControl);
+        if (dc != NULL) {
+            const plat_fuente_t *antes = fuente != NULL ? plat_dc_pon_fuente(dc, fuente) : NULL;
+            if (!plat_dc_tamanyo_texto(dc, limpio.c_str(), -1, &ancho, &alto)) ancho = -1;
+            if (fuente != NULL) plat_dc_pon_fuente(dc, antes);
+            plat_ventana_libera_dc(it->hWControl, dc);
+        }
+        char b[128];
+        snprintf(b, sizeof b, "etiqueta %d %d %d %d %d %d %d ", it->id, it->tipo, r.izq - origen.x, r.arr - origen.y,
+                 r.der - origen.x, r.abj - origen.y, (int)ancho);
+        t += b + limpio + "\n";
+    }
+    return t;
+}
+
+static std::string hex(plat_color_t c)
+{
+    char b[16];
+    snprintf(b, sizeof b, "%06x", (unsigned)(c & 0xFFFFFF));
+    return b;
+}
+
+// A list item: its lines shown with their cells' texts, and its cells
+// window as the screen shows it.
+static std::string foto_lista(qdlog d, int16_t id)
+{
+    qitem it = dlg_GetItem(d, id);
+    if (it == NULL || it->tipo != _ListaItem || (it->flags & ITEM_OCULTO) != 0) return "";
+    qlista l = li_Lista(it);
+    if (l == NULL || l->hceldas == NULL) return "";
+    char b[128];
+    snprintf(b, sizeof b, "lista %d %d %d %d %d\n", id, l->nlineas, l->lsup, l->nvisibles, l->edlin);
+    std::string t = b;
+    for (int16_t f = l->lsup; f < l->nlineas && f < l->lsup + l->nvisibles && l->funcDato != NULL; f++) {
+        t += "linea " + std::to_string(f);
+        for (int16_t c = 0; c < l->ncols; c++) {
+            char s[LI_MAX_TEXTO + 1] = "";
+            void *dato = l->funcDato(id, f, c);
+            if (dato != NULL && l->col[c].aTexto != NULL)
+                l->col[c].aTexto(dato, s, l->col[c].formato, (int16_t)l->col[c].ancho);
+            t += std::string("\t") + s;
+        }
+        t += "\n";
+    }
+    plat_imagen_t *img = plat_ventana_imagen(d->hdlg);
+    if (img == NULL) return t;
+    plat_rect_t v, c;
+    plat_ventana_rect(d->hdlg, &v);
+    plat_ventana_rect(l->hceldas, &c);
+    const int32_t w = c.der - c.izq, h = c.abj - c.arr;
+    std::map<char, plat_color_t> usados;
+    std::string filas;
+    for (int32_t y = 0; y < h; y++) {
+        for (int32_t x = 0; x < w; x++) {
+            const plat_color_t col = plat_imagen_color(img, c.izq - v.izq + x, c.arr - v.arr + y) & 0xFFFFFF;
+            auto i = s_letras.find(col);
+            if (i == s_letras.end()) i = s_letras.emplace(col, (char)('a' + s_letras.size() % 26)).first;
+            usados[i->second] = col;
+            filas += i->second;
+        }
+        filas += '\n';
+    }
+    plat_imagen_libera(img);
+    t += "celdas " + std::to_string(w) + " " + std::to_string(h) + "\n" + filas;
+    for (auto [letra, col] : usados) t += std::string("color ") + letra + " " + hex(col) + "\n";
+    return t;
+}
+
+static void anyade(foto_t *f, const char *fichero, const std::string &t)
+{
+    if (t == f->ultima) return;
+    f->ultima = t;
+    char ruta[1024];
+    if (plat_ruta_sistema(fichero, ruta, sizeof ruta) != 0) return;
+    FILE *o = fopen(ruta, "a");
+    if (o == NULL) return;
+    fputs(t.c_str(), o);
+    fclose(o);
+}
+
+// The rectangles and the texts of some items of a dialog.
+static std::string rects_y_textos(qdlog d, std::initializer_list<int16_t> rects, std::initializer_list<int16_t> textos)
+{
+    std::string t;
     for (int16_t id : rects) {
         qitem it = dlg_GetItem(d, id);
         if (it == NULL) continue;
@@ -425,15 +546,41 @@ static void foto_dialogo(foto_t *f, const char *fichero, qdlog d, std::initializ
         const char *x = dlg_GetTextoItem(it);
         t += "texto " + std::to_string(id) + " " + ((it->flags & ITEM_OCULTO) ? "0" : "1") + " " + (x != NULL ? x : "") + "\n";
     }
-    t += foto_item(d, dibujo) + "fin\n";
-    if (t == f->ultima) return;
-    f->ultima = t;
-    char ruta[1024];
-    if (plat_ruta_sistema(fichero, ruta, sizeof ruta) != 0) return;
-    FILE *o = fopen(ruta, "a");
-    if (o == NULL) return;
-    fputs(t.c_str(), o);
-    fclose(o);
+    return t;
+}
+
+// One picture of a dialog with its labels, its lists and its drawings.
+static void foto_completa(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> rects,
+                          std::initializer_list<int16_t> textos, std::initializer_list<int16_t> listas,
+                          std::initializer_list<int16_t> dibujos)
+{
+    std::string t = "captura\n" + rects_y_textos(d, rects, textos);
+    t += etiquetas(d);
+    for (int16_t id : listas) t += foto_lista(d, id);
+    for (int16_t id : dibujos) t += foto_item(d, id);
+    anyade(f, fichero, t + "fin\n");
+}
+
+// The same with the colours of each drawing's letters after it.
+static void foto_con_colores(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> dibujos)
+{
+    std::string t = "captura\n" + etiquetas(d);
+    for (int16_t id : dibujos) {
+        const std::string item = foto_item(d, id);
+        t += item;
+        std::set<char> usadas;
+        for (size_t p = item.find('\n'); p != std::string::npos && p + 1 < item.size(); p++)
+            if (item[p] >= 'a' && item[p] <= 'z') usadas.insert(item[p]);
+        for (auto [col, letra] : s_letras)
+            if (usadas.count(letra)) t += std::string("color ") + letra + " " + hex(col) + "\n";
+    }
+    anyade(f, fichero, t + "fin\n");
+}
+
+static void foto_dialogo(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> rects,
+                         std::initializer_list<int16_t> textos, int16_t dibujo)
+{
+    anyade(f, fichero, "captura\n" + rects_y_textos(d, rects, textos) + foto_item(d, dibujo) + "fin\n");
 }
 
 static int16_t observa_coeficientes(qdlog d, qevt)
@@ -458,6 +605,114 @@ static int16_t observa_alturas(qdlog d, qevt)
     return 1;
 }
 
+// ---- The shear-wall dialogs and the worst-case list ----
+
+static int16_t observa_pantalla(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGEDPANT_DIALOGO) foto_completa(&f, PRUEBA_CAPTURA_PANTALLA, d, {5, 16}, {7, 9, 14, 15}, {}, {5, 16});
+    return 1;
+}
+
+static int16_t observa_tipos_pantalla(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == ENTPANT_DIALOGO) foto_completa(&f, PRUEBA_CAPTURA_TIPOS_PANTALLA, d, {2}, {15}, {}, {2});
+    return 1;
+}
+
+static int16_t observa_espesores_pantalla(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DIMPANTA_DIALOGO) foto_completa(&f, PRUEBA_CAPTURA_ESPESORES_PANTALLA, d, {1}, {}, {1}, {});
+    return 1;
+}
+
+static int16_t observa_armado_pantalla(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGARMPAN_DIALOGO) foto_completa(&f, PRUEBA_CAPTURA_ARMADO_PANTALLA, d, {7}, {}, {}, {7});
+    return 1;
+}
+
+static int16_t observa_empujes_muro(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGEMPMUR_DIALOGO) foto_con_colores(&f, PRUEBA_CAPTURA_EMPUJES_MURO, d, {3, 4, 5});
+    return 1;
+}
+
+static int16_t observa_definiciones_empuje(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == EMPTERDG_DIALOGO) foto_con_colores(&f, PRUEBA_CAPTURA_DEFINICIONES_EMPUJE, d, {8, 9});
+    return 1;
+}
+
+static int16_t observa_situacion_empuje(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGEDSIT_DIALOGO) foto_con_colores(&f, PRUEBA_CAPTURA_SITUACION_EMPUJE, d, {2});
+    return 1;
+}
+
+static int16_t observa_ley_empujes(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGLEYPRE_DIALOGO) foto_con_colores(&f, PRUEBA_CAPTURA_LEY_EMPUJES, d, {1, 2, 3});
+    return 1;
+}
+
+// the worst-case list of the column reinforcement dialog
+static void foto_pesimos(qdlog d)
+{
+    static foto_t f;
+    foto_completa(&f, PRUEBA_CAPTURA_PESIMOS, d, {5}, {5}, {5}, {});
+}
+
+// ---- The message boxes ----
+
+static std::string una_linea(const char *x)
+{
+    std::string t;
+    for (const char *p = x != NULL ? x : ""; *p; p++) t += *p == '\n' ? std::string("\\n") : *p == '\r' ? std::string() : std::string(1, *p);
+    return t;
+}
+
+static int16_t observa_caja(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d == NULL) return 1;
+    std::string t = "captura\ncaja " + una_linea(d->titulo) + "\n";
+    qitem texto = NULL;
+    for (qitem it = d->primerItem; it != NULL && texto == NULL; it = it->siguiente)
+        if (di_InfoTexto(it) != NULL) texto = it;
+    t += "texto " + una_linea(texto != NULL ? di_TextoDeItem(texto) : "") + "\n";
+    t += etiquetas(d);
+    if (texto != NULL) t += foto_item(d, texto->id);
+    anyade(&f, PRUEBA_CAPTURA_CAJAS, t + "fin\n");
+    return 1;
+}
+
+// The platform's boxes shown since the last look.
+static void mira_cajas_sistema(void)
+{
+    static int vistas = 0;
+    const int n = plat_caja_num_mostradas();
+    if (n <= vistas) return;
+    char ruta[1024];
+    if (plat_ruta_sistema(PRUEBA_CAPTURA_CAJAS, ruta, sizeof ruta) != 0) return;
+    FILE *o = fopen(ruta, "a");
+    if (o == NULL) return;
+    for (; vistas < n; vistas++) {
+        const plat_caja_registro_t *c = plat_caja_mostrada(vistas);
+        if (c == NULL) continue;
+        fprintf(o, "sistema %d %d %d %s\ntexto %s\nfin\n", c->botones, c->icono, c->respuesta,
+                una_linea(c->titulo).c_str(), una_linea(c->texto).c_str());
+    }
+    fclose(o);
+}
+
 int main(int argc, char **argv)
 {
     const char *sistema = plat_ventanas_inicia();
@@ -472,5 +727,15 @@ int main(int argc, char **argv)
     dgcfemp_pon_observador(observa_coeficientes);
     dgcarvpi_pon_observador(observa_cargas_verticales);
     dgedpl_pon_observador(observa_alturas);
+    dgedpant_pon_observador(observa_pantalla);
+    entpant_pon_observador(observa_tipos_pantalla);
+    dimpanta_pon_observador(observa_espesores_pantalla);
+    dgarmpan_pon_observador(observa_armado_pantalla);
+    dgempmur_pon_observador(observa_empujes_muro);
+    dgleypre_pon_observador(observa_ley_empujes);
+    empterdg_pon_observador(observa_definiciones_empuje);
+    dgedsit_pon_observador(observa_situacion_empuje);
+    di_PonObservador(observa_caja, NULL);
+    atexit(mira_cajas_sistema);
     return win_main(argc, argv, uni_main);
 }

@@ -48,6 +48,60 @@
 // The floors dialog: item 2 (the elevation).
 #define PRUEBA_CAPTURA_ALTURAS "\\SESIONES\\DATOS\\ALTURAS.TXT"
 
+// The same form, with two more kinds of line:
+//     etiqueta <id> <kind> <left> <top> <right> <bottom> <text width> <text>
+//         each visible item with a window and a label (kinds 0 to 5 and 12):
+//         its window in the dialog's client pixels (right and bottom
+//         excluded) and the width in pixels of its text (mnemonic marks
+//         left out) in the font the window draws it with
+//     lista <id> <lines> <first shown> <lines shown> <current line>
+//     linea <line> <the cells' texts, each after a tab>     (each line shown)
+//     celdas <width> <height>
+//         then <height> lines over the list's cells window, every colour
+//         a letter of the run's own ('.' is not used)
+//     color <letter> <rrggbb>     (each letter of the cells picture)
+//     and several "item" pictures a capture.
+// The placed shear-wall dialog: rects of 5 and 16, texts 7, 9, 14, 15,
+// the labels; items 5 (the wall on the job's elevation) and 16 (the type's
+// plan).
+#define PRUEBA_CAPTURA_PANTALLA "\\SESIONES\\DATOS\\PANTALLA.TXT"
+// The shear-wall type editor: rect of 2, text 15, the labels; item 2.
+#define PRUEBA_CAPTURA_TIPOS_PANTALLA "\\SESIONES\\DATOS\\TIPOSPAN.TXT"
+// The segment thickness dialog: the labels; its list 1.
+#define PRUEBA_CAPTURA_ESPESORES_PANTALLA "\\SESIONES\\DATOS\\ESPPAN.TXT"
+// The shear-wall side's reinforcement dialog: rect of 7, the labels; item 7
+// (the sketch of the side).
+#define PRUEBA_CAPTURA_ARMADO_PANTALLA "\\SESIONES\\DATOS\\ARMPAN.TXT"
+// The column reinforcement dialog's worst-case list (item 5): rect and
+// text of 5, the list.
+#define PRUEBA_CAPTURA_PESIMOS "\\SESIONES\\DATOS\\PESIMOS.TXT"
+// The earth-pressure dialog of a wall: the labels; items 3, 4 and 5 (the
+// sketches), each followed by the colours of its letters:
+//     color <letter> <rrggbb>
+#define PRUEBA_CAPTURA_EMPUJES_MURO "\\SESIONES\\DATOS\\EMPMUR.TXT"
+// The preview of the wall's earth-pressure law: items 1, 2 and 3, each
+// with the colours of its letters.
+#define PRUEBA_CAPTURA_LEY_EMPUJES "\\SESIONES\\DATOS\\LEYEMP.TXT"
+// The job's earth-pressure definitions: items 8 and 9 (the sketches of the
+// current definition's situations), with their colours.
+#define PRUEBA_CAPTURA_DEFINICIONES_EMPUJE "\\SESIONES\\DATOS\\DEFEMP.TXT"
+// The situation editor: item 2 (its sketch), with its colours.
+#define PRUEBA_CAPTURA_SITUACION_EMPUJE "\\SESIONES\\DATOS\\SITEMP.TXT"
+// The message boxes of the dialog engine (information, errors,
+// questions), one picture a state of each:
+//     captura
+//     caja <title>
+//     texto <the box's text, its line breaks as "\n">
+//     etiqueta ...                    (its buttons)
+//     item <id> ...                   (the text's item, as above)
+//     fin
+// and every box of the platform (a system message box), once, as it has
+// been answered:
+//     sistema <buttons> <icon> <answer> <title>
+//     texto <its text, line breaks as "\n">
+//     fin
+#define PRUEBA_CAPTURA_CAJAS "\\SESIONES\\DATOS\\CAJAS.TXT"
+
 // Set (to any value) in the driver's environment, on an X11 screen: after
 // each pass of the environment's loop, once what it drew has gone to the
 // screen, the X window as the server holds it is compared with the screen

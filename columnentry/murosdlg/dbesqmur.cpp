@@ -16,6 +16,10 @@
 
 #define TOLERANCIA 0.0001
 
+BYTE dbesqmur_tinta(BYTE fondo) { return fondo == 7 ? 0 : 7; }
+
+BYTE dbesqmur_capa(vplan_salida_t *s, BYTE fondo) { return vplan_define_capa(s, 255, "MURO", 1, dbesqmur_tinta(fondo), 0, 0); }
+
 static double vuelo(const dbesqmur_muro_t *m) { return m->cantoZapata != 0.0 ? 0.5 : 0.0; }
 
 double dbesqmur_alcance(const dbesqmur_muro_t *m)
@@ -49,7 +53,7 @@ void dbesqmur_dibuja_muro(vplan_salida_t *s, BYTE capa, const dbesqmur_muro_t *m
     for (const auto &v : p) vplan_vertice(s, v[0], v[1]);
     vplan_termina_polilinea(s);
     if (m->conVinculacionExterior) {
-        vplan_pon_color(s, 7);
+        vplan_pon_color(s, dbesqmur_tinta(m->fondo));
         vplan_linea_con_trazos(s, 0.0, ab, e, ab, 0.1, 0.2);
     }
     vplan_repone_atributos(s, capa);

@@ -12,6 +12,12 @@
 // Everything is drawn on the channel given, on the layer the caller names;
 // colours set here go back to the layer's afterwards.  Nothing is kept.
 // A footing together with a bottom restrained from outside is an assertion.
+//
+// The dialogs draw on the layer dbesqmur_capa gives: layer 255 "MURO", pen
+// 1, colour 7; on a dialog whose ground is 7 (black) the layer takes colour
+// 0, the light grey; so does the ground under a restrained bottom, drawn in
+// colour 7 elsewhere.  Mended on purpose: the sketches were drawn in black
+// on the dialogs' black ground, so that of the wall only its levels showed.
 #pragma once
 
 #include "empujter.h"
@@ -25,7 +31,13 @@ typedef struct {
     double cotaAbajo, cotaArriba;   // the wall's bottom and top
     double cantoZapata;             // depth of the footing, 0 without one
     BOOL conVinculacionExterior;    // the bottom restrained from outside
+    BYTE fondo;                     // the ground colour drawn on (0 when not a dialog's)
 } dbesqmur_muro_t;
+
+// The layer the dialogs' sketches are drawn on, for a dialog of ground
+// colour fondo, and the ink of that layer.
+BYTE dbesqmur_capa(vplan_salida_t *salida, BYTE fondo);
+BYTE dbesqmur_tinta(BYTE fondo);
 
 // The outline (pen 2) and, when restrained, the ground under the stem.
 void dbesqmur_dibuja_muro(vplan_salida_t *salida, BYTE capa, const dbesqmur_muro_t *muro);

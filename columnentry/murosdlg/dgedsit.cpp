@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "atrib.h"
 #include "bucledlg.h"
 #include "control.h"
 #include "convers.h"
@@ -179,11 +180,12 @@ static void muro_esquema(void)
     s_e.muro.conVinculacionExterior = s_e.ent->conVinculacionExterior;
 }
 
-static void dibuja(double marcada)
+static void dibuja(double marcada, BYTE fondo)
 {
     vplan_salida_t *s = vplan_salida_actual();
     if (s == NULL) return;
-    const BYTE capa = vplan_define_capa(s, 255, "MURO", 1, 7, 0, 0);
+    const BYTE capa = dbesqmur_capa(s, fondo);
+    s_e.muro.fondo = fondo;
     dbesqmur_dibuja_situacion(s, capa, &s_e.muro, s_e.sit, CIERTO, marcada);
 }
 
@@ -191,17 +193,18 @@ static int16_t limites(qdlog, qitem, void *, double *xmin, double *ymin, double 
 {
     muro_esquema();
     vplan_salida_t *l = vplan_crea_salida_limites();
-    dibuja(DBESQMUR_NO_COTA);
+    dibuja(DBESQMUR_NO_COTA, 0);
     vplan_limites_salida(l, xmin, ymin, xmax, ymax);
     vplan_destruye_salida(l);
     return *xmin <= *xmax && *ymin <= *ymax ? 1 : 0;
 }
 
-static void dibujo(qdlog, qitem, void *) { dibuja(s_e.marcada); }
+static void dibujo(qdlog d, qitem, void *) { dibuja(s_e.marcada, d->colfondo); }
 
 static void pinta(qdlog d, qitem it)
 {
     ctl_DibujaUserItemEscala(d, it);
+    gcolor(dbesqmur_tinta(d->colfondo));   // the frame's outline, not the last colour drawn
     dlg_DibujaMarco3D(&it->ritem);
 }
 

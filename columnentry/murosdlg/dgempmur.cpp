@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "atrib.h"
 #include "bucledlg.h"
 #include "ctlcompu.h"
 #include "dbesqmur.h"
@@ -113,11 +114,12 @@ static const situacion_t *situacion(uint32_t ind, int n)
     return n == 2 && e->dosSituaciones ? e->situacion2 : e->situacion1;
 }
 
-static void dibuja(int16_t id)
+static void dibuja(int16_t id, BYTE fondo)
 {
     vplan_salida_t *s = vplan_salida_actual();
     if (s == NULL) return;
-    const BYTE capa = vplan_define_capa(s, 255, "MURO", 1, 7, 0, 0);
+    const BYTE capa = dbesqmur_capa(s, fondo);
+    s_e.esquema.fondo = fondo;
     const int n = id == USR_SIT2 ? 2 : 1;
     const situacion_t *izq = situacion(s_e.copia->indEmpujeIzq, n), *der = situacion(s_e.copia->indEmpujeDer, n);
     dbesqmur_dibuja_muro(s, capa, &s_e.esquema);
@@ -128,17 +130,18 @@ static void dibuja(int16_t id)
 static int16_t limites(qdlog, qitem it, void *, double *xmin, double *ymin, double *xmax, double *ymax)
 {
     vplan_salida_t *l = vplan_crea_salida_limites();
-    dibuja(dlg_GetIdItem(it));
+    dibuja(dlg_GetIdItem(it), 0);
     vplan_limites_salida(l, xmin, ymin, xmax, ymax);
     vplan_destruye_salida(l);
     return *xmin <= *xmax && *ymin <= *ymax ? 1 : 0;
 }
 
-static void dibujo(qdlog, qitem it, void *) { dibuja(dlg_GetIdItem(it)); }
+static void dibujo(qdlog d, qitem it, void *) { dibuja(dlg_GetIdItem(it), d->colfondo); }
 
 static void pinta(qdlog d, qitem it)
 {
     ctl_DibujaUserItemEscala(d, it);
+    gcolor(dbesqmur_tinta(d->colfondo));   // the frame's outline, not the last colour drawn
     dlg_DibujaMarco3D(&it->ritem);
 }
 
@@ -272,7 +275,7 @@ int16_t dgempmur_dialogo(empujes_muro *empujes, const dgempmur_muro_t *muro, arr
     s_e.lista = empujes_terreno;
     s_e.copia = NULL;
     s_e.propio = empujes;
-    s_e.esquema = {muro->cotaAbajo, muro->cotaArriba, muro->entorno.cantoZapata, muro->entorno.conVinculacionExterior};
+    s_e.esquema = {muro->cotaAbajo, muro->cotaArriba, muro->entorno.cantoZapata, muro->entorno.conVinculacionExterior, 0};
     if (*empujes_terreno == NULL) *empujes_terreno = arr_Crear(0, elem_PUNTERO, 0);
     int16_t r = 0;
     if (hasta_que_quepa()) {

@@ -14,8 +14,6 @@
 // silently named other ground.  After an accepted definitions dialog every
 // deletion, in order, renumbers the job's walls (the renumera callback,
 // mur_renumera_empujes), the wall's own record and the copy being edited.
-// Not built: the arrow image of button 8 (FLECHAMB.MMN); the button shows
-// the text "<->" until the image joins the suite's images.
 #pragma once
 
 #include <cstdint>

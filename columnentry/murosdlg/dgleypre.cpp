@@ -1,6 +1,7 @@
 // dgleypre.cpp - the law preview (dgleypre.h).
 #include "dgleypre.h"
 
+#include "atrib.h"
 #include "bucledlg.h"
 #include "ctlcompu.h"
 #include "dgedsit.h"
@@ -30,7 +31,7 @@ void dgleypre_dibuja(vplan_salida_t *s, const empujes_muro *e, const array_t *li
     ASERTO_PUNTERO(s);
     ASERTO_PUNTERO(m);
     if (s == NULL || m == NULL) return;
-    const BYTE capa = vplan_define_capa(s, 255, "MURO", 1, 7, 0, 0);
+    const BYTE capa = dbesqmur_capa(s, m->fondo);
     dbesqmur_dibuja_muro(s, capa, m);
     const double eje = (dbesqmur_cara(m, CIERTO) + dbesqmur_cara(m, FALSO)) / 2;
     vplan_pon_capa(s, capa);
@@ -55,22 +56,30 @@ void dgleypre_dibuja(vplan_salida_t *s, const empujes_muro *e, const array_t *li
     vplan_repone_atributos(s, capa);
 }
 
-static void dibuja(void) { dgleypre_dibuja(vplan_salida_actual(), s_e.empujes, s_e.lista, s_e.muro); }
+// Drawn for the ground of the dialog drawn on (0 for the limits).
+static void dibuja(BYTE fondo)
+{
+    if (s_e.muro == NULL) return;
+    dbesqmur_muro_t m = *s_e.muro;
+    m.fondo = fondo;
+    dgleypre_dibuja(vplan_salida_actual(), s_e.empujes, s_e.lista, &m);
+}
 
 static int16_t limites(qdlog, qitem, void *, double *xmin, double *ymin, double *xmax, double *ymax)
 {
     vplan_salida_t *l = vplan_crea_salida_limites();
-    dibuja();
+    dibuja(0);
     vplan_limites_salida(l, xmin, ymin, xmax, ymax);
     vplan_destruye_salida(l);
     return *xmin <= *xmax && *ymin <= *ymax ? 1 : 0;
 }
 
-static void dibujo(qdlog, qitem, void *) { dibuja(); }
+static void dibujo(qdlog d, qitem, void *) { dibuja(d->colfondo); }
 
 static void pinta(qdlog d, qitem it)
 {
     ctl_DibujaUserItemEscala(d, it);
+    gcolor(dbesqmur_tinta(d->colfondo));   // the frame's outline, not the last colour drawn
     dlg_DibujaMarco3D(&it->ritem);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "atrib.h"
 #include "bucledlg.h"
 #include "ctlcompu.h"
 #include "dbesqmur.h"
@@ -137,31 +138,33 @@ static void muro_de(const empuje_terreno_t *e, dbesqmur_muro_t *m)
     m->conVinculacionExterior = s_e.ent->conVinculacionExterior;
 }
 
-static void dibuja(qitem it)
+static void dibuja(qitem it, BYTE fondo)
 {
     vplan_salida_t *s = vplan_salida_actual();
     const empuje_terreno_t *e = s_dlg != NULL ? actual(s_dlg) : NULL;
     if (s == NULL || e == NULL) return;
     dbesqmur_muro_t m;
     muro_de(e, &m);
-    const BYTE capa = vplan_define_capa(s, 255, "MURO", 1, 7, 0, 0);
+    m.fondo = fondo;
+    const BYTE capa = dbesqmur_capa(s, fondo);
     dbesqmur_dibuja_situacion(s, capa, &m, situacion_de(e, dlg_GetIdItem(it)), FALSO, DBESQMUR_NO_COTA);
 }
 
 static int16_t limites(qdlog, qitem it, void *, double *xmin, double *ymin, double *xmax, double *ymax)
 {
     vplan_salida_t *l = vplan_crea_salida_limites();
-    dibuja(it);
+    dibuja(it, 0);
     vplan_limites_salida(l, xmin, ymin, xmax, ymax);
     vplan_destruye_salida(l);
     return *xmin <= *xmax && *ymin <= *ymax ? 1 : 0;
 }
 
-static void dibujo(qdlog, qitem it, void *) { dibuja(it); }
+static void dibujo(qdlog d, qitem it, void *) { dibuja(it, d->colfondo); }
 
 static void pinta(qdlog d, qitem it)
 {
     ctl_DibujaUserItemEscala(d, it);
+    gcolor(dbesqmur_tinta(d->colfondo));   // the frame's outline, not the last colour drawn
     dlg_DibujaMarco3D(&it->ritem);
 }
 

@@ -268,18 +268,18 @@ void hpesimo_dibuja_celda(qlista lista, int16_t x, int16_t y, int16_t fila, int1
     r.top = (int16_t)(r.top + 1);
     r.right = (int16_t)(r.right - 1);
     r.bottom = (int16_t)(r.bottom - 1);
-    BYTE titulo = 0, fondo = 7;
-    dlg_GetColoresDlog(dlg, &titulo, &fondo);
     double v[3];
     const BOOL marcada = fila_mostrada(fila, v) && es_referencia(v[0], v[1], v[2]);
-    // the cells live in the list's own window: fill through its context, not
-    // the dialog's, which lies under it
+    // Only the reference's rows are filled: the others keep the ground the
+    // list has laid (the dialog's ground colour, black in the column
+    // dialogs, hid their black figures).  The cells live in the list's own
+    // window: fill through its context, not the dialog's, which lies under it.
     plat_dc_t *dc = lista->hdcAux;
-    if (dc != NULL) {
+    if (marcada && dc != NULL) {
         plat_rect_t m = {r.left, r.top, r.right, r.bottom};
-        plat_dc_rellena_rect(dc, &m, pal_Brocha(dc, marcada ? 12 : fondo));
-    } else {
-        dlg_RellenaRect(&r, marcada ? 12 : fondo);
+        plat_dc_rellena_rect(dc, &m, pal_Brocha(dc, 12));
+    } else if (marcada) {
+        dlg_RellenaRect(&r, 12);
     }
     li_DibujaCeldaNormal(m_listaActiva, lista, x, y, fila, columna);
 }

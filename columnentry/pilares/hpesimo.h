@@ -26,7 +26,9 @@
 // index is checked against the list shown and such a row reads as zeros.
 // The marked row was filled on the dialog's context, under the list's own
 // cell window, so no mark was ever seen; here it is filled on the cells'
-// context.
+// context.  The other rows were filled with the dialog's ground colour,
+// black in the column dialogs, under black figures, so that only the
+// marked rows could be read; here they keep the list's own cell ground.
 #pragma once
 
 #include <cstdint>

@@ -64,7 +64,7 @@ protected:
                 n += plat_dc_lee_pixel(bucle_GetHDC(), x, y) == buscado;
         return n;
     }
-    dbesqmur_muro_t muro{0.0, 4.0, 0.0, FALSO};
+    dbesqmur_muro_t muro{0.0, 4.0, 0.0, FALSO, 0};
 };
 
 // Without a footing the stem runs from x = 0 to 0.5; restrained, ground
@@ -86,6 +86,28 @@ TEST_F(Esquemas, ElMuroSuZapataYSuVinculacion)
     EXPECT_GT(tinta(-0.02, -0.4, 0.02, -0.2), 0);  // the footing's left side
     EXPECT_GT(tinta(1.48, -0.4, 1.52, -0.2), 0);   // its right side
     EXPECT_EQ(tinta(0.1, -0.2, 0.4, -0.1), 0);     // no ticks without restraint
+}
+
+// On a dialog's black ground (colour 7) the sketches' layer and the ground
+// ticks take the light grey (colour 0), where black would not show; on any
+// other ground they are black.
+TEST_F(Esquemas, SobreFondoNegroLaTintaEsLaClara)
+{
+    struct Caso {
+        BYTE fondo, tinta;
+    };
+    for (const Caso &c : {Caso{7, 0}, Caso{0, 7}, Caso{15, 7}}) {
+        SCOPED_TRACE(c.fondo);
+        EXPECT_EQ(dbesqmur_tinta(c.fondo), c.tinta);
+        pantalla_planta_blanco();
+        muro.conVinculacionExterior = CIERTO;
+        muro.fondo = c.fondo;
+        const BYTE suya = dbesqmur_capa(pant, c.fondo);
+        vplan_pon_capa(pant, suya);
+        dbesqmur_dibuja_muro(pant, suya, &muro);
+        EXPECT_GT(de_color(c.tinta, 0.05, -0.2, 0.45, -0.02), 0);   // the ticks
+        EXPECT_GT(de_color(c.tinta, -0.02, 2.0, 0.02, 2.1), 0);     // the outline, in the layer's colour
+    }
 }
 
 // Fill at 3 and water at 1.5 on the right face: the level lines run from

@@ -18,13 +18,13 @@
 #include "obra.h"
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
+#include "sesion_muros.h"
 #include "unidad_trabex.h"
 #include "velkstr.h"
 #include "ventanas_sesion.h"
 
 namespace {
 
-constexpr int16_t MURO = 2002, MURO_EMPUJES = 76;
 constexpr int16_t EMPUJE_MURO = 3, EMPUJE_LISTA = 1, LISTA_BORRA = 3;
 
 struct Estado {
@@ -48,31 +48,8 @@ Estado estado(const obra_t &o)
 Estado completa_obra()
 {
     Estado r;
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
-    if (obra_lee(&vdefObra, NULL) != FALSO && vdefObra.muros != nullptr && arr_GetNumElementos(vdefObra.muros) == 1) {
-        muro_t *m = mur_muro(vdefObra.muros, 0);
-        const double abajo = obra_cota_planta(&vdefObra, m->primeraPlanta),
-                     arriba = obra_cota_planta(&vdefObra, (uint16_t)(m->primeraPlanta + m->numPlantas));
-        for (const char *n : {"UNO", "DOS", "TRES", "CUATRO"}) {
-            empuje_terreno_t *e = empter_crea((uint16_t)vdefObra.asigCCE->numCCE);
-            cad_libera(e->nombre);
-            e->nombre = cad_duplica(n);
-            situacion_t *s = e->situacion1;
-            s->conRelleno = CIERTO;
-            s->cotaRelleno = (abajo + arriba) / 2;
-            s->porcentajeEvacuacionDrenaje = 100.;
-            s->densidadAparente = 1.8;
-            s->densidadSumergida = 1.1;
-            s->anguloRozamientoInternoGrados = 30.;
-            arr_AnyadirPuntero(vdefObra.empujes_terreno, e);
-        }
-        empmu_pon_indices(m->empujes, 0, 2);
-        obra_graba(&vdefObra);
-    }
-    obra_libera(&vdefObra);
-    con_obra_ejemplo([&](const obra_t &o) { r = estado(o); });
+    if (pon_definiciones_muro({"UNO", "DOS", "TRES", "CUATRO"}, 0, 2))
+        con_obra_ejemplo([&](const obra_t &o) { r = estado(o); });
     return r;
 }
 
@@ -82,27 +59,7 @@ struct Caso {
     const char *ventanas;
 };
 
-class TrabexEmpujesMuro : public SesionEjemplo, public ::testing::WithParamInterface<Caso> {
-protected:
-    ResultadoSesion corre_en_planta_baja(const GuionSesion &g, const char *ventanas)
-    {
-        prepara_sesion(unidad, g);
-        EntornoPrueba entorno("VELKTEST", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {ERRORES, MENSAJES}, ventanas);
-    }
-    // A wall over the foundation and the ground floor from column P5 to P9.
-    void pon_muro()
-    {
-        GuionSesion g;
-        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
-        g.registro(en_menu(0)).menu(5, 1278).clic_item(MURO, 51).clic_aceptar(MURO);
-        g.clic_en_planta(5.5, 5.0).clic_en_planta(11.0, 10.0);
-        g.registro(en_menu(1)).menu(3, 34);
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre_en_planta_baja(g, "headless");
-        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    }
-};
+class TrabexEmpujesMuro : public SesionMuros, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(TrabexEmpujesMuro, BorrarUnaDefinicionRenumeraLosMurosDeLaObra)
 {

@@ -236,6 +236,11 @@ TEST_F(TrabexEntradaPilares, LosTiposDeAceroDeLosDatosGenerales)
         });
         return v;
     };
+    // Each run on the job as installed: after the first its steels differ,
+    // and the dialog then shows their range with the types button hidden,
+    // which no user (and no replay) can press.
+    const std::filesystem::path datos = unidad.en("usr/VELK/Q8W/DATOS"), copia = unidad.en("DATOS_INSTALADOS");
+    std::filesystem::copy(datos, copia, std::filesystem::copy_options::recursive);
     for (const char *ventanas : {"headless", "x11"}) {
         SCOPED_TRACE(ventanas);
         ServidorX x;
@@ -243,10 +248,12 @@ TEST_F(TrabexEntradaPilares, LosTiposDeAceroDeLosDatosGenerales)
         if (std::string(ventanas) == "x11") {
             ASSERT_TRUE(x.arranca()) << x.error();
             pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+            std::filesystem::remove_all(datos);
+            std::filesystem::copy(copia, datos, std::filesystem::copy_options::recursive);
         }
         const std::vector<int> antes = lee();
         ASSERT_EQ(antes.size(), 5u);
-        const int nuevo = antes[0] == 0 ? 1 : 0;   // the second run puts it back
+        const int nuevo = antes[0] == 0 ? 1 : 0;
         GuionSesion g;
         g.registro(en_menu(0)).menu(3, 312);
         g.registro(en_menu(0)).menu(3, 726).clic_item(4113, 44);
