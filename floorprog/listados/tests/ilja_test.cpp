@@ -18,6 +18,8 @@
 
 #include "array.h"
 #include "datmater.h"
+#include "dibetivi.h"
+#include "etiqlis.h"
 #include "defectos.h"
 #include "etv.h"
 #include "favl.h"
@@ -509,6 +511,44 @@ TEST_F(ListadoBasico, ModoAreaYResistenciaNula)
     EXPECT_EQ(l.find("Tramo  2"), std::string::npos);
     ASSERT_EQ(inf.size(), 1u);
     EXPECT_NE(inf[0].find("resistencia de c"), std::string::npos) << inf[0];
+}
+
+// The beam-label sheets' record: beam 1 of the stored frame, and of the
+// older file under SI_BASIC; a beam beyond the frame is not there.
+TEST_F(ListadoBasico, RegistroDeLaEtiquetaDeViga)
+{
+    porticos();
+    etv_t e{};
+    ASSERT_TRUE(ilj_rellena_etiqueta(&e, 1, 1, 1));
+    EXPECT_STREQ(e.nombreOrigen, "P1");
+    EXPECT_STREQ(e.nombreExtremo, "P2");
+    EXPECT_EQ(e.ancho, 30);
+    EXPECT_EQ(e.canto, 60);
+    EXPECT_EQ(e.longitud, 400);
+    EXPECT_EQ(e.inferiores[0].numero, 1);
+    EXPECT_EQ(e.inferiores[0].diametro, 3);
+    EXPECT_EQ(e.inferiores[0].longitud, 370);
+    EXPECT_EQ(e.estribos[0].ramas[1], 7);
+    EXPECT_EQ(e.estribos[0].separacion, 15);
+    EXPECT_EQ(e.estribos[0].longitud, 105);
+    EXPECT_FALSE(ilj_rellena_etiqueta(&e, 1, 1, 3));
+    EXPECT_FALSE(ilj_rellena_etiqueta(&e, 2, 1, 1));
+    unidad.pon("SI_BASIC", "1");
+    etv_t b{};
+    ASSERT_TRUE(ilj_rellena_etiqueta(&b, 1, 0, 1));
+    EXPECT_STREQ(b.nombreOrigen, "N1");
+    EXPECT_EQ(b.negativosIzq[0].numero, 2);
+    EXPECT_EQ(b.negativosIzq[0].diametro, 1);
+    EXPECT_EQ(b.negativosIzq[0].longitud, 150);
+    EXPECT_EQ(b.inferiores[0].numero, 3);
+    EXPECT_EQ(b.inferiores[0].longitud, 500);
+    EXPECT_EQ(b.estribos[0].ramas[1], 10);
+    EXPECT_EQ(b.aviso, 0);
+    etv_t c{};
+    ASSERT_TRUE(ilj_rellena_etiqueta(&c, 1, 0, 2));
+    EXPECT_EQ(c.aviso, 1);   // its stirrup zones do not fit the span
+    EXPECT_FALSE(ilj_rellena_etiqueta(&c, 1, 0, 3));
+    unidad.quita("SI_BASIC");
 }
 
 /* ---------------------------------------------------------------- the reduced form's lines */
