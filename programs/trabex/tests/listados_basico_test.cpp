@@ -1,11 +1,16 @@
-// The floor program's test option "/L:INTERCAMBIO" under SI_BASIC: the
-// example job given one beam alignment in group 1 (its frame 1) and an
-// older reinforcement file ARMVIGAS.DAT built byte by byte (big-endian
-// sectors) with that frame of two spans; TRABEX writes the job's LIN file
-// with the label codes of both spans, compared with the reviewed text.
+// The floor program's listing test options under SI_BASIC on the example
+// job (its shear wall taken away, calculated) given one beam alignment in
+// group 1 (its frame 1, with its calculated data and its place in the beam
+// results file), an older reinforcement file ARMVIGAS.DAT built byte by
+// byte (big-endian sectors) with that frame of two spans, and the beam
+// results of the frame written by the test writer: "/L:INTERCAMBIO" writes
+// the job's LIN file with the label codes of both spans (the reviewed
+// text); "/L:ARMVIG" and "/L:ARMVIGRED" list the frame's beams in full and
+// reduced into the job's LJA and LJR files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "aliviga.h"
@@ -15,9 +20,11 @@
 #include "fichplan.h"
 #include "leeplant.h"
 #include "obra.h"
+#include "obrapath.h"
 #include "planta.h"
 #include "progvar.h"
 #include "prueba_ejemplo_calculado.h"
+#include "prueba_laj.h"
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
 #include "uni.h"
@@ -29,7 +36,7 @@
 
 namespace {
 
-class TrabexIntercambioBasico : public SesionEjemplo {
+class TrabexListadosBasico : public SesionEjemplo {
 protected:
     static void pon16(std::string &s, int sector, int offset, int v)
     {
@@ -95,7 +102,9 @@ protected:
             if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
             aliviga_t *a = alvi_crea(CIERTO);
             a->numero_portico = 1;
-            alvi_anyade_posicion(1, a, CIERTO);   // the floor's first beam
+            alvi_anyade_posicion(1, a, CIERTO);          // the floor's first beam
+            alvi_asigna_datos_viga(0, 0, NULL, NULL, a);  // its calculated data
+            a->valor_a = resultados();                   // its frame's place in the beam results
             arr_AnyadirPuntero(pl_alivigas(pl), a);
             bien = fpl_graba_planta(1, pl) != FALSO;
             pl_borra(pl);
@@ -113,32 +122,61 @@ protected:
         obra_libera(&vdefObra);
         return bien;
     }
-    // The job's LIN file, "" when none was written.
-    std::string lin()
+    // The beam results of the frame's two spans of 5 m (the second a
+    // flanged one); answers the frame's place in the file.
+    static int32_t resultados()
+    {
+        prueba_tramo_laj_t t;
+        t.long_cm = 500;
+        for (int i = 0; i < 7; i++) t.filas[0][i] = 1000.0f * i, t.cortantes[0][i] = 9000.0f - 3000.0f * i;
+        t.pares[2][0] = 1500000, t.pares[2][1] = 2.5f;
+        prueba_tramo_laj_t t2 = t;
+        t2.dim[1] = 100, t2.dim[3] = 25;
+        PruebaLaj f(7);
+        const int32_t pos = f.portico({t, t2});
+        char *ruta = opath_fichero_obra_res(OBRA_EJEMPLO, ".LAJ");
+        char sis[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, sis, sizeof sis);
+        cad_libera(ruta);
+        std::filesystem::create_directories(std::filesystem::path(sis).parent_path());
+        UnidadPrueba::escribe(sis, f.bytes());
+        return pos;
+    }
+    // The job's file of that extension, "" when none was written.
+    std::string fichero(const std::string &extension)
     {
         for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK/Q8W/DATOS"))) {
             std::string ext = e.path().extension().string();
             for (char &c : ext) c = (char)toupper((unsigned char)c);
-            if (ext == ".LIN") return UnidadPrueba::lee(e.path());
+            if (ext == extension) return UnidadPrueba::lee(e.path());
         }
         return "";
     }
+    std::string lin() { return fichero(".LIN"); }
+    void prepara()
+    {
+        ASSERT_TRUE(prueba_quita_pantallas_ejemplo(OBRA_EJEMPLO));   // its wall would take the start to the column entry
+        ASSERT_TRUE(prueba_calcula_ejemplo(OBRA_EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+            return prueba_conjunto_t{{5.0, 0.1, 0.1}};
+        }));
+        ASSERT_TRUE(alineacion());
+    }
+    // TRABEX on the example job with the option, under SI_BASIC, to its end.
+    ResultadoSesion ejecuta(const char *opcion, const char *ventanas = "headless")
+    {
+        GuionSesion g;
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("SI_BASIC", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", opcion}, {ERRORES, MENSAJES}, ventanas);
+    }
 };
 
-TEST_F(TrabexIntercambioBasico, CodigosDeLosVanosDelFicheroAntiguo)
+TEST_F(TrabexListadosBasico, CodigosDeLosVanosDelFicheroAntiguo)
 {
-    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(OBRA_EJEMPLO));   // its wall would take the start to the column entry
-    ASSERT_TRUE(prueba_calcula_ejemplo(OBRA_EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
-        return prueba_conjunto_t{{5.0, 0.1, 0.1}};
-    }));
-    ASSERT_TRUE(alineacion());
-    GuionSesion g;
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    prepara_sesion(unidad, g);
-    EntornoPrueba entorno("VELKTEST", "1");
-    entorno.pon("SI_BASIC", "1");
-    ResultadoSesion r =
-        prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/L:INTERCAMBIO"}, {ERRORES, MENSAJES}, "headless");
+    prepara();
+    ResultadoSesion r = ejecuta("/L:INTERCAMBIO");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const std::string t = lin();
     // Reviewed: the job's diameters (series of the job: codes 1, 3, 2, 0
@@ -163,6 +201,32 @@ TEST_F(TrabexIntercambioBasico, CodigosDeLosVanosDelFicheroAntiguo)
         "FINV\r\n"
         "\r\n";
     EXPECT_EQ(t, ESPERADO) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+}
+
+// The listing options write the frame's listing, full and reduced, of the
+// groups with alignments: the reviewed texts.
+TEST_F(TrabexListadosBasico, ListadosDeArmadoDeLasVigas)
+{
+    prepara();
+    for (const char *opcion : {"/L:ARMVIG", "/L:ARMVIGRED"}) {
+        SCOPED_TRACE(opcion);
+        ResultadoSesion r = ejecuta(opcion);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ((r.ficheros[ERRORES] + r.ficheros[MENSAJES]).find("no disponibles"), std::string::npos);
+    }
+    // Reviewed: with no listing dialog run the six marks are clear, so each
+    // span shows its header only (the reduced one with its supports and
+    // the deflection ratio of a deflection 0); the title not in bold takes
+    // the definition's alternative underline; group 0's floor is empty and
+    // left out, groups 2 and 3 have no alignment.
+    for (const char *ext : {".LJA", ".LJR"}) {
+        const std::string t = fichero(ext);
+        EXPECT_EQ(t, UnidadPrueba::lee(std::filesystem::path(VELK_FUENTE) / "programs/trabex/tests/datos" /
+                                       (std::string("listado_basico") + ext)))
+            << ext;
+    }
+    EXPECT_NE(fichero(".LJA").find("Tramo  2   Luz   5.00 m   Rectangular             30x50 cm  alas 100x25 cm"),
+              std::string::npos);
 }
 
 }  // namespace
