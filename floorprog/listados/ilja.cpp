@@ -159,9 +159,9 @@ BOOL ilja_reserva_bloque(int32_t lineas, int16_t nPortico, int16_t nG, int16_t j
 {
     const int32_t pagina = fdl_lineas_pagina();
     if (pagina > 0 && lineas > pagina) {
-        aviso_interno("El tramo %d del portico %d (grupo %d) necesita %d lineas y la pagina tiene %d: "
-                      "el listado se detiene en ese tramo",
-                      FALSO, (int)j, (int)nPortico, (int)nG, (int)lineas, (int)pagina);
+        di_DlogInfo("El tramo %d del portico %d (grupo %d) necesita %d lineas y la pagina tiene %d: "
+                    "el listado se detiene en ese tramo",
+                    (int)j, (int)nPortico, (int)nG, (int)lineas, (int)pagina);
         return FALSO;
     }
     BOOL saltado = FALSO;
@@ -198,9 +198,9 @@ BOOL ilja_empieza_portico(ilja_portico_t *p, int16_t nPortico, int16_t nG, int32
     }
     p->numTramos = n < enFuente ? n : enFuente;
     if (n != enFuente)
-        aviso_interno("El portico %d (grupo %d) tiene %d tramos en los resultados y %d en su armado: "
-                      "se listan %d",
-                      FALSO, (int)nPortico, (int)nG, (int)n, (int)enFuente, (int)(p->numTramos > 0 ? p->numTramos : 0));
+        di_DlogInfo("El portico %d (grupo %d) tiene %d tramos en los resultados y %d en su armado: "
+                    "se listan %d",
+                    (int)nPortico, (int)nG, (int)n, (int)enFuente, (int)(p->numTramos > 0 ? p->numTramos : 0));
     if (p->numTramos < 0) p->numTramos = 0;
     return CIERTO;
 }
@@ -269,8 +269,8 @@ int ilja_abre_definicion(vimpr_salida_t *salida, BOOL sin_negrita, const char *e
     if (nLineas > ILJA_SECCIONES || !fdl_abre(salida, sin_negrita, "UNI", ext, nLineas, tipos)) return 0;
     s_resultados_abiertos = FALSO;
     if (!laj_existe())   // the frames then list nothing and the run ends
-        aviso_interno("La obra %s no tiene resultados de vigas: no hay nada que listar", FALSO,
-                      vdefObra.nombre != NULL ? vdefObra.nombre : "");
+        di_DlogInfo("La obra %s no tiene resultados de vigas: no hay nada que listar",
+                    vdefObra.nombre != NULL ? vdefObra.nombre : "");
     else
         s_resultados_abiertos = laj_abre() && laj_version() >= 0 ? CIERTO : FALSO;
     return 1;

@@ -10,6 +10,7 @@
 #include "aliviga.h"
 #include "array.h"
 #include "defectos.h"
+#include "dlginfo.h"
 #include "favl.h"
 #include "fdl.h"
 #include "ilja.h"
@@ -133,6 +134,12 @@ void opl_escribe_listado_armado(const uint8_t *grupos, vimpr_salida_t *salida, s
 
 void opl_lote_armado(BOOL reducido, struct planta_uni_t *planta)
 {
+    // a job without stored frames has no beam reinforcement to list (and
+    // opening its frame file would make an empty one)
+    if (!basico() && !vig_hay_porticos_obra(&vdefObra)) {
+        di_DlogInfo("La obra no tiene porticos almacenados: no hay armado de vigas que listar");
+        return;
+    }
     char *ruta = uni_fichero_de_obra(reducido ? ".LJR" : ".LJA");
     if (ruta == NULL) return;
     lst_asigna_lineas_pagina(100);

@@ -50,5 +50,6 @@ void opl_escribe_listado_armado(const uint8_t *grupos, vimpr_salida_t *salida, s
 // The batch listing of every group into the job's ".LJA" (full) or ".LJR"
 // (reduced): 100 lines a page, every option bit but the reduced one as
 // asked, every force kind, titles not in bold.  Group 0 only when the
-// foundation group is on and its floor is not empty.
+// foundation group is on and its floor is not empty.  A job without stored
+// frames (and not SI_BASIC) is told so and nothing is written.
 void opl_lote_armado(BOOL reducido, struct planta_uni_t *planta);

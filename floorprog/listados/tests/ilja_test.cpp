@@ -293,19 +293,6 @@ TEST_F(ListadoVigas, DefinicionesInstaladas)
     }
 }
 
-// A job without its results file: reported when the listing opens, and
-// the frame lists nothing and answers that the run ends.
-TEST_F(ListadoVigas, SinFicheroDeResultados)
-{
-    porticos();
-    std::string l;
-    const auto inf = informes([&] { l = lista(FALSO, 2); }, "resultados de vigas");
-    ASSERT_EQ(inf.size(), 1u);
-    EXPECT_NE(inf[0].find("CASA.Q8E"), std::string::npos) << inf[0];
-    EXPECT_FALSE(resultado_);
-    EXPECT_EQ(l.find("PORTICO"), std::string::npos);
-}
-
 // Unit system 2 multiplies every force by 9.81 (t to kN); a code 5 job
 // takes its deflection line from entry 65; without the option no line.
 TEST_F(ListadoVigas, FactorDeFuerzasYLineaDeFlechas)
@@ -324,36 +311,6 @@ TEST_F(ListadoVigas, FactorDeFuerzasYLineaDeFlechas)
     l = lista(FALSO, pos, FALSO);
     EXPECT_EQ(l.find("Flechas"), std::string::npos);
     EXPECT_NE(linea(l, "V1 (t)").find("   12.00"), std::string::npos);
-}
-
-// A results file that counts a span more than the stored frame: reported
-// once, the two spans both hold printed, the listing goes on.
-TEST_F(ListadoVigas, ResultadosConUnTramoMasQueElPortico)
-{
-    porticos();
-    const int32_t pos = resultados({tramo1(), tramo2(), tramo1()});
-    std::string l;
-    const auto inf = informes([&] { l = lista(FALSO, pos); }, "tramos en los resultados");
-    EXPECT_TRUE(resultado_);
-    ASSERT_EQ(inf.size(), 1u);
-    EXPECT_NE(inf[0].find("3 tramos en los resultados y 2 en su armado"), std::string::npos) << inf[0];
-    EXPECT_NE(l.find("Tramo  2"), std::string::npos);
-    EXPECT_EQ(l.find("Tramo  3"), std::string::npos);
-}
-
-// A span block higher than the page: the user is told which span did not
-// fit and that the listing stopped; the frame answers that it stopped.
-TEST_F(ListadoVigas, PaginaCortaParaElTramo)
-{
-    porticos();
-    const int32_t pos = resultados({tramo1(), tramo2()});
-    std::string l;
-    const auto inf = informes([&] { l = lista(FALSO, pos, CIERTO, 20); }, "El tramo");
-    EXPECT_FALSE(resultado_);
-    ASSERT_EQ(inf.size(), 1u);
-    EXPECT_NE(inf[0].find("El tramo 1 del portico 1 (grupo 1)"), std::string::npos) << inf[0];
-    EXPECT_NE(inf[0].find("se detiene"), std::string::npos);
-    EXPECT_EQ(l.find("Tramo  1"), std::string::npos);
 }
 
 // A prestressed span prints its prestressed line in place of its bottom
@@ -400,8 +357,9 @@ protected:
     // Version 10, group 0 with one frame of two spans of 5 m between N1,
     // N2, N3 (columns of 30 cm): span 1 with 2 top bars 12 of 1.50 m at its
     // left, 3 bottom bars 20 and 10 hoops of 8 every 15 cm over 1.50 m at
-    // its left; span 2 with its central stirrup zone longer than the span.
-    static std::string fichero()
+    // its left; span 2, when `compleja`, with stirrup zones longer than the
+    // span.
+    static std::string fichero(bool compleja = false)
     {
         std::string s(256 * 8, '\0');
         pon16(s, 1, 1, 10);
@@ -427,25 +385,32 @@ protected:
         pon8(s, 7, 16, 2), pon8(s, 7, 17, 0x01), pon16(s, 7, 18, 150);   // top left entry 0
         pon8(s, 7, 58, 3), pon8(s, 7, 59, 0x03);                       // bottom entry 0
         pon8(s, 7, 68, 10), pon8(s, 7, 69, 0x00), pon8(s, 7, 70, 15), pon16(s, 7, 71, 150);
-        pon8(s, 8, 68, 4), pon16(s, 8, 71, 300), pon8(s, 8, 73, 4), pon16(s, 8, 76, 300);
+        if (compleja) pon8(s, 8, 68, 4), pon16(s, 8, 71, 300), pon8(s, 8, 73, 4), pon16(s, 8, 76, 300);
         return s;
     }
     void SetUp() override
     {
         ListadoVigas::SetUp();
-        UnidadPrueba::escribe(unidad.en("ARMVIGAS.DAT"), fichero());
+        abre(false);
+    }
+    void abre(bool compleja)
+    {
+        favl_cierra_fichero();
+        UnidadPrueba::escribe(unidad.en("ARMVIGAS.DAT"), fichero(compleja));
         ASSERT_EQ(favl_abre_ruta("\\ARMVIGAS.DAT"), 1);
     }
     // Frame 1 of group 0 listed in full from the older file: bars only, or
     // the required reinforcement too.
-    BOOL listado(int32_t pos, BOOL armado_solo = FALSO)
+    BOOL listado(int32_t pos, BOOL armado_solo = FALSO, uint16_t lineas = 66)
     {
         unidad.pon("SI_BASIC", "1");
         datos_ = vimpr_datos_t{};
         vimpr_salida_t *salida = vimpr_abre_salida("\\LISTADO.TXT", &datos_);
+        datos_.lineasPag = lineas;
         fdl_asigna_datos_impresion(&datos_);
         EXPECT_EQ(ilja_abre(salida, FALSO), 1);
-        const BOOL r = ilja_imprime_portico(1, 0, pos, CIERTO, FALSO, !armado_solo, FALSO, FALSO, FALSO, FALSO, 1);
+        const BOOL r = ilja_imprime_portico(1, 0, pos, CIERTO, !armado_solo, !armado_solo, !armado_solo, !armado_solo,
+                                            FALSO, FALSO, 1);
         ilja_cierra();
         unidad.quita("SI_BASIC");
         return r;
@@ -467,6 +432,7 @@ protected:
 
 TEST_F(ListadoBasico, VanosDelFicheroAntiguo)
 {
+    abre(true);
     prueba_tramo_laj_t t1 = tramo1(), t2 = tramo1();
     t1.long_cm = t2.long_cm = 500;
     EXPECT_TRUE(listado(resultados({t1, t2}), CIERTO));
@@ -544,11 +510,47 @@ TEST_F(ListadoBasico, RegistroDeLaEtiquetaDeViga)
     EXPECT_EQ(b.inferiores[0].longitud, 500);
     EXPECT_EQ(b.estribos[0].ramas[1], 10);
     EXPECT_EQ(b.aviso, 0);
+    abre(true);
     etv_t c{};
     ASSERT_TRUE(ilj_rellena_etiqueta(&c, 1, 0, 2));
     EXPECT_EQ(c.aviso, 1);   // its stirrup zones do not fit the span
     EXPECT_FALSE(ilj_rellena_etiqueta(&c, 1, 0, 3));
     unidad.quita("SI_BASIC");
+}
+
+// A job without its results file: reported when the listing opens, and
+// the frame lists nothing and answers that the run ends.
+TEST_F(ListadoBasico, SinFicheroDeResultados)
+{
+    const auto inf = registro([&] { EXPECT_FALSE(listado(2)); });
+    ASSERT_EQ(inf.size(), 1u);
+    EXPECT_NE(inf[0].find("CASA.Q8E no tiene resultados de vigas"), std::string::npos) << inf[0];
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("LISTADO.TXT")).find("PORTICO"), std::string::npos);
+}
+
+// A results file that counts a span more than the frame: reported once,
+// the two spans both hold printed, the listing goes on.
+TEST_F(ListadoBasico, ResultadosConUnTramoMasQueElPortico)
+{
+    const int32_t pos = resultados({tramo1(), tramo1(), tramo1()});
+    const auto inf = registro([&] { EXPECT_TRUE(listado(pos)); });
+    ASSERT_EQ(inf.size(), 1u);
+    EXPECT_NE(inf[0].find("3 tramos en los resultados y 2 en su armado"), std::string::npos) << inf[0];
+    const std::string l = UnidadPrueba::lee(unidad.en("LISTADO.TXT"));
+    EXPECT_NE(l.find("Tramo  2"), std::string::npos);
+    EXPECT_EQ(l.find("Tramo  3"), std::string::npos);
+}
+
+// A span block higher than the page: the user is told which span did not
+// fit and that the listing stopped; the frame answers that it stopped.
+TEST_F(ListadoBasico, PaginaCortaParaElTramo)
+{
+    const int32_t pos = resultados({tramo1(), tramo1()});
+    const auto inf = registro([&] { EXPECT_FALSE(listado(pos, FALSO, 20)); });
+    ASSERT_EQ(inf.size(), 1u);
+    EXPECT_NE(inf[0].find("El tramo 1 del portico 1 (grupo 0)"), std::string::npos) << inf[0];
+    EXPECT_NE(inf[0].find("se detiene"), std::string::npos);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("LISTADO.TXT")).find("Tramo  1"), std::string::npos);
 }
 
 /* ---------------------------------------------------------------- the reduced form's lines */
