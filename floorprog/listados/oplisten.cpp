@@ -27,33 +27,6 @@
 #include "velkstr.h"
 #include "vigfich.h"
 
-static std::vector<uint8_t> s_selec_grupos;   // s_opl_selec_grupos
-static BOOL s_opciones[OPL_NUM_OPCIONES];      // s_opl_opciones
-static BOOL s_sin_negrita = FALSO;             // s_opl_sin_negrita
-static vimpr_datos_t s_datos;                  // the operation's print data
-
-uint8_t *oplisten_seleccion_grupos(void)
-{
-    const size_t n = (size_t)vdefObra.numGrupos + 1;
-    if (s_selec_grupos.size() != n) s_selec_grupos.assign(n, 0);
-    return s_selec_grupos.data();
-}
-
-void oplisten_libera_seleccion_grupos(void) { std::vector<uint8_t>().swap(s_selec_grupos); }
-BOOL *oplisten_opciones(void) { return s_opciones; }
-BOOL oplisten_sin_negrita(void) { return s_sin_negrita; }
-
-vimpr_salida_t *opl_abre_salida(BOOL a_fichero, const char *nombre)
-{
-    ASERTO(!a_fichero || nombre != NULL);
-    if (a_fichero && nombre == NULL) return NULL;
-    vimpr_datos_defecto(&s_datos);
-    const int16_t lineas = lst_lineas_pagina();
-    if (lineas >= 10) s_datos.lineasPag = (uint16_t)lineas;
-    fdl_asigna_datos_impresion(&s_datos);
-    return vimpr_abre_salida(a_fichero ? nombre : NULL, &s_datos);
-}
-
 BOOL opl_cabecera_grupo(BOOL reducido, struct planta_uni_t *planta)
 {
     if (planta == NULL) return FALSO;
@@ -87,7 +60,7 @@ static BOOL lista_grupo(planta_uni_t *pl, uint16_t g, BOOL reducido)
     for (uint32_t k = 1; k <= n && sigue; k++) {
         const aliviga_t *alvi = (const aliviga_t *)arr_GetPuntero(alineaciones, k - 1);
         if (alvi == NULL || !alvi_tiene_datos(alvi) || alvi_de_zapata_corrida(alvi, pl)) continue;
-        sigue = opl_listado_alineacion((int16_t)k, (int16_t)g, alvi_valor_a(alvi), s_opciones, s_sin_negrita, reducido,
+        sigue = opl_listado_alineacion((int16_t)k, (int16_t)g, alvi_valor_a(alvi), oplisten_opciones(), oplisten_sin_negrita(), reducido,
                                        (int16_t)alvi_numero_portico(alvi));
     }
     return sigue;
@@ -103,7 +76,7 @@ static void escribe(const uint8_t *grupos, vimpr_salida_t *salida, planta_uni_t 
         if (salida != NULL) vimpr_cierra_salida(salida);
         return;
     }
-    if (reducido ? ilja_abre_reducido(salida, s_sin_negrita) : ilja_abre(salida, s_sin_negrita)) {
+    if (reducido ? ilja_abre_reducido(salida, oplisten_sin_negrita()) : ilja_abre(salida, oplisten_sin_negrita())) {
         uint16_t inicial = 0;
         planta_uni_t *actual = ope_grupo_actual(&inicial);
         if (actual != NULL) ope_graba_planta(actual, CIERTO, CIERTO);
@@ -146,7 +119,7 @@ void opl_lote_armado(BOOL reducido, struct planta_uni_t *planta)
     lst_asigna_bits_armado((uint8_t)(0x3F | (reducido ? 0x40 : 0)));
     lst_asigna_opc_fuerzas(1, 1, 1);
     lst_asigna_negrita(0);
-    s_sin_negrita = CIERTO;
+    oplisten_pon_sin_negrita(CIERTO);
     vimpr_salida_t *salida = opl_abre_salida(CIERTO, ruta);
     cad_libera(ruta);
     if (salida == NULL) return;

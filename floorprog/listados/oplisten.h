@@ -11,34 +11,20 @@
 // in the beam results file).  The floor the user was on is saved before and
 // is the current floor again afterwards.
 //
-// The selection flags of the groups are the module's: one byte a group
-// (0 the foundation's), kept from one listing to the next until
-// oplisten_libera_seleccion_grupos.
+// The selection flags of the groups and the six marks are the listing
+// dialogs' (opldlg.h).
 //
-// Not built yet: the listing dialogs of the operation (its row shows the
-// box of listing kinds), the listing by alignments picked on the floor and
+// Not built yet: the operation's row (it shows the box of listing kinds),
+// the listing by alignments picked on the floor and
 // the reinforcement information listing that the dialog's last mark adds.
 #pragma once
 
 #include <cstdint>
 #include "plat_base.h"
+#include "opldlg.h"
 #include "vimpr.h"
 
 struct planta_uni_t;
-
-// The six marks of the beam reinforcement listing handed to every frame:
-// placed bars, envelopes, required reinforcement, extremes, three points,
-// deflections.
-enum { OPL_ARMADO, OPL_PUNTOS, OPL_CUANTIAS, OPL_MAXIMOS, OPL_TRES_PUNTOS, OPL_FLECHAS, OPL_NUM_OPCIONES };
-
-// The operation's print data made the listing definitions' and the output
-// opened: the named file when a_fichero (a name is then needed), else the
-// printer.  NULL when it cannot be opened.
-vimpr_salida_t *opl_abre_salida(BOOL a_fichero, const char *nombre);
-void oplisten_libera_seleccion_grupos(void);
-uint8_t *oplisten_seleccion_grupos(void);   // numGrupos + 1 flags, made on first use
-BOOL *oplisten_opciones(void);              // the six marks
-BOOL oplisten_sin_negrita(void);
 
 // The group heading of the listing for the floor's group; FALSO: stop.
 BOOL opl_cabecera_grupo(BOOL reducido, struct planta_uni_t *planta);
