@@ -262,6 +262,15 @@ static void termina(qdlog dlg)
     dlg_LiberaDlog(dlg);
 }
 
+// The dialog run; CIERTO when accepted (its items still to be read), else
+// it is freed.
+static BOOL ejecuta(qdlog dlg)
+{
+    if (dlg_EjecutaDlog(dlg) == 1) return CIERTO;
+    termina(dlg);
+    return FALSO;
+}
+
 /* ---------------------------------------------------------------- beam reinforcement listing */
 
 int16_t opl_dialogo_armado_vigas(vimpr_salida_t **salida)
@@ -283,11 +292,7 @@ int16_t opl_dialogo_armado_vigas(vimpr_salida_t **salida)
     marca(dlg, 19, lst_opcion_19() != 0);
     muestra(dlg, 15, FALSO);
     muestra(dlg, 25, FALSO);
-    const int16_t r = dlg_EjecutaDlog(dlg);
-    if (r != 1) {
-        termina(dlg);
-        return 0;
-    }
+    if (!ejecuta(dlg)) return 0;
     s_hay_grupos_selec = alguno_seleccionado();
     lst_asigna_lineas_pagina(lineas_validas(dlg_GetTextoItem(dlg_GetItem(dlg, 15))));
     uint8_t nuevos = 0;
@@ -371,12 +376,9 @@ int16_t opl_dialogo_listado(BOOL *sinNegrita, int16_t *opcion, uint8_t **grupos,
     } else {
         muestra(dlg, 13, FALSO);
     }
-    const int16_t r = dlg_EjecutaDlog(dlg);
+    const BOOL aceptado = ejecuta(dlg);
     s_selec_grupo0 = CIERTO;
-    if (r != 1) {
-        termina(dlg);
-        return 0;
-    }
+    if (!aceptado) return 0;
     s_hay_grupos_selec = FALSO;
     if (tipo == 4) {
         s_resumen = marcado(dlg, 8);
@@ -432,11 +434,7 @@ int16_t opl_dialogo_etiquetas(BOOL *soloEtiquetas, FILE **fichero)
     if (dlg == NULL) return 0;
     prepara_comunes(dlg, 3, 4, 5, -1, 9, 3);
     marca(dlg, 6, FALSO);
-    const int16_t r = dlg_EjecutaDlog(dlg);
-    if (r != 1) {
-        termina(dlg);
-        return 0;
-    }
+    if (!ejecuta(dlg)) return 0;
     s_hay_grupos_selec = alguno_seleccionado();
     const std::string ruta = ruta_fichero(dlg, 4);
     const BOOL solo = marcado(dlg, 6);
