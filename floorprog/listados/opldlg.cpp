@@ -383,7 +383,7 @@ int16_t opl_dialogo_listado(BOOL *sinNegrita, int16_t *opcion, uint8_t **grupos,
     if (tipo == 4) {
         s_resumen = marcado(dlg, 8);
         if (s_resumen) s_hay_grupos_selec = CIERTO;
-        *lcuResumen = s_resumen;
+        if (lcuResumen != NULL) *lcuResumen = s_resumen;
     }
     if (alguno_seleccionado()) {
         s_hay_grupos_selec = CIERTO;

@@ -24,7 +24,8 @@
 //     end is dropped;
 //   - the name filter set the high bit of characters not allowed in file
 //     names and kept them in the extension; here such an extension is
-//     refused and the kind keeps its default;
+//     refused and the kind keeps its default (in the settings dialog, the
+//     value it had);
 //   - the file was rewritten in place; here it is written to a temporary
 //     file of the same folder and renamed over the old one.
 #pragma once
