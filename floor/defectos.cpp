@@ -761,6 +761,46 @@ void def_asigna_colores_vigas(int16_t error, int16_t tocadas)
     s_cambiado = 1;
 }
 
+/* ---------------------------------------------------------------- the listing defaults */
+
+enum { L_LST_LINEAS = 52, L_LST_FICHERO = 53, L_LST_NEGRITA = 54, L_LST_TIPO1 = 59, L_LST_BITS = 68,
+       L_LST_MOMENTOS = 124, L_LST_CORTANTES = 125, L_LST_TORSIONES = 126, L_LST_OPCION_19 = 170 };
+
+static int32_t valor_lst(int n)
+{
+    tabla();
+    return s_valor[n];
+}
+
+// The line takes v when it fits it; unchanged otherwise.
+static void pon_lst(int n, long v)
+{
+    tabla();
+    if (cabe(v, s_lineas[n].ancho)) s_valor[n] = (int32_t)v;
+}
+
+int16_t lst_lineas_pagina(void) { return (int16_t)valor_lst(L_LST_LINEAS); }
+void lst_asigna_lineas_pagina(int16_t valor) { pon_lst(L_LST_LINEAS, valor); }
+uint8_t lst_a_fichero(void) { return (uint8_t)valor_lst(L_LST_FICHERO); }
+void lst_asigna_a_fichero(uint8_t valor) { pon_lst(L_LST_FICHERO, valor != 0); }
+uint8_t lst_negrita(void) { return (uint8_t)valor_lst(L_LST_NEGRITA); }
+void lst_asigna_negrita(uint8_t valor) { pon_lst(L_LST_NEGRITA, valor != 0); }
+uint8_t lst_marca_tipo1(void) { return (uint8_t)valor_lst(L_LST_TIPO1); }
+void lst_asigna_marca_tipo1(uint8_t valor) { pon_lst(L_LST_TIPO1, valor != 0); }
+uint8_t lst_bits_armado(void) { return (uint8_t)(valor_lst(L_LST_BITS) & 0x7F); }
+void lst_asigna_bits_armado(uint8_t valor) { pon_lst(L_LST_BITS, valor & 0x7F); }
+uint8_t lst_opc_momentos(void) { return (uint8_t)valor_lst(L_LST_MOMENTOS); }
+uint8_t lst_opc_cortantes(void) { return (uint8_t)valor_lst(L_LST_CORTANTES); }
+uint8_t lst_opc_torsiones(void) { return (uint8_t)valor_lst(L_LST_TORSIONES); }
+void lst_asigna_opc_fuerzas(uint8_t momentos, uint8_t cortantes, uint8_t torsiones)
+{
+    pon_lst(L_LST_MOMENTOS, momentos != 0);
+    pon_lst(L_LST_CORTANTES, cortantes != 0);
+    pon_lst(L_LST_TORSIONES, torsiones != 0);
+}
+int16_t lst_opcion_19(void) { return (int16_t)valor_lst(L_LST_OPCION_19); }
+void lst_asigna_opcion_19(int16_t valor) { pon_lst(L_LST_OPCION_19, valor); }
+
 BOOL def_cambiado(void) { return s_cambiado ? CIERTO : FALSO; }
 void def_marca_cambiado(void) { s_cambiado = 1; }
 void def_borra_cambiado(void) { s_cambiado = 0; }

@@ -93,6 +93,29 @@ void def_asigna_estilo_etiqueta_2(uint8_t estilo);
 uint8_t def_estilo_etiqueta_3(void);
 void def_asigna_estilo_etiqueta_3(uint8_t estilo);
 
+// --- the listing defaults ---
+// Held in their lines (52 lines a page, 53 to a file, 54 bold titles, 59
+// the mark of the shared listing dialog, 68 the option bits of the beam
+// reinforcement listing, 124..126 the force kinds it lists, 170 its last
+// mark).  The setters keep the value in its line's range and do not mark
+// the settings changed: the dialog that sets them does.
+int16_t lst_lineas_pagina(void);
+void lst_asigna_lineas_pagina(int16_t valor);
+uint8_t lst_a_fichero(void);
+void lst_asigna_a_fichero(uint8_t valor);
+uint8_t lst_negrita(void);
+void lst_asigna_negrita(uint8_t valor);
+uint8_t lst_marca_tipo1(void);
+void lst_asigna_marca_tipo1(uint8_t valor);
+uint8_t lst_bits_armado(void);            // bits 0..6; bit 6 the reduced listing
+void lst_asigna_bits_armado(uint8_t valor);
+uint8_t lst_opc_momentos(void);
+uint8_t lst_opc_cortantes(void);
+uint8_t lst_opc_torsiones(void);
+void lst_asigna_opc_fuerzas(uint8_t momentos, uint8_t cortantes, uint8_t torsiones);
+int16_t lst_opcion_19(void);
+void lst_asigna_opcion_19(int16_t valor);
+
 // --- any line, for the modules that read one setting ---
 // The value of line n as it is held (integers, reals, the character or the
 // text of the line); 0, "" for a line of another kind.

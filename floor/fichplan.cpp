@@ -117,6 +117,18 @@ BOOL fpl_existe_fichero_planta(uint16_t ngr)
     return existe;
 }
 
+void fpl_filtra_nombre_fichero(const char *texto, char *destino, size_t tamanyo)
+{
+    static const char validos[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789$&#~%'()-_@^{}!";
+    if (texto == NULL || texto[0] == '\0' || destino == NULL || tamanyo == 0) return;
+    size_t n = 0;
+    for (; texto[n] != '\0' && n < 8 && n + 1 < tamanyo; n++) {
+        const char c = texto[n];
+        destino[n] = strchr(validos, c) != NULL ? c : (char)((unsigned char)c | 0x80);
+    }
+    destino[n] = '\0';
+}
+
 // The ".PL$" name of a ".PLN" name: its last character replaced.
 static char *nombre_anterior(const char *pln)
 {

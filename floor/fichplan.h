@@ -53,6 +53,7 @@
 //     once, where the design goes on using it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -107,6 +108,11 @@ char *fpl_nombre_fichero_planta(const char *obra, uint16_t ngr, BOOL temporal);
 char *fpl_nombre_fichero_fus(uint16_t ngr);
 // The group's .PLN exists and is longer than 0 bytes.
 BOOL fpl_existe_fichero_planta(uint16_t ngr);
+// At most 8 characters of texto into destino (tamanyo bytes, cut there and
+// always terminated), the high bit set on every character that may not
+// stand in a file name (letters, digits and $&#~%'()-_@^{}! may); an empty
+// text leaves destino as it was.
+void fpl_filtra_nombre_fichero(const char *texto, char *destino, size_t tamanyo);
 
 /* ---------------------------------------------------------------- loading */
 

@@ -1,4 +1,4 @@
-// laj.cpp - the joist-floor reinforcement listing file (see laj.h).
+// laj.cpp - the beam results file of the job (see laj.h).
 #include "laj.h"
 
 #include <sys/stat.h>
@@ -175,5 +175,81 @@ int laj_lee_registro(void)
     }
     lc_fread(r, 1, tam, s_fichero, MODULO_FUENTE, __LINE__);
     completa(r, s_version);
+    return 1;
+}
+
+int laj_lee_portico(int16_t *numTramos, int32_t posicion)
+{
+    ASERTO(numTramos != NULL);
+    if (numTramos == NULL) return 0;
+    *numTramos = 0;
+    uint16_t n = 0;
+    uint8_t campo[4];
+    if (!laj_lee_entrada(&n, campo, posicion)) return 0;
+    *numTramos = (int16_t)n;
+    return 1;
+}
+
+static float f32(const uint8_t *r, int o)
+{
+    const uint32_t u = (uint32_t)r[o] | ((uint32_t)r[o + 1] << 8) | ((uint32_t)r[o + 2] << 16) | ((uint32_t)r[o + 3] << 24);
+    float f;
+    memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+static void f32s(const uint8_t *r, int o, float *v, int n)
+{
+    for (int i = 0; i < n; i++) v[i] = f32(r, o + 4 * i);
+}
+
+static laj_par_t par(const uint8_t *r, int o) { return laj_par_t{f32(r, o), f32(r, o + 4)}; }
+
+void laj_decodifica(const uint8_t *r, struct tramo_laj_t *t)
+{
+    if (r == NULL || t == NULL) return;
+    memset(t, 0, sizeof *t);
+    t->long_cm = i16(r, 0);
+    t->dim_a = i16(r, 2);
+    t->dim_b = i16(r, 4);
+    t->dim_c = i16(r, 6);
+    t->dim_d = i16(r, 8);
+    t->tipo_seccion = (int8_t)r[56];
+    f32s(r, 112, t->fila_a1, 7);
+    f32s(r, 140, t->fila_a2, 7);
+    f32s(r, 168, t->fila_b1, 7);
+    f32s(r, 196, t->fila_b2, 7);
+    f32s(r, 224, t->momento1, 7);
+    f32s(r, 252, t->momento2, 7);
+    f32s(r, 280, t->cortante1, 7);
+    f32s(r, 308, t->cortante2, 7);
+    t->m_neg_org = par(r, 336);
+    t->v_org = par(r, 344);
+    t->m_vano = par(r, 352);
+    t->v_ext = par(r, 360);
+    t->m_neg_ext = par(r, 368);
+    f32s(r, 376, t->grupo_a, 3);
+    f32s(r, 388, t->grupo_b, 3);
+    f32s(r, 400, t->grupo_c, 3);
+    f32s(r, 412, t->grupo_d, 3);
+    f32s(r, 424, t->pos_a, 3);
+    f32s(r, 436, t->pos_b, 3);
+    f32s(r, 448, t->pos_c, 3);
+    f32s(r, 460, t->pos_d, 3);
+    t->m_pos_org = par(r, 482);
+    t->m_pos_ext = par(r, 490);
+    f32s(r, 512, t->torsion, 7);
+    t->t_3 = f32(r, 540);
+    t->t_max1 = laj_par_t{f32(r, 544), f32(r, 552)};
+    t->t_max2 = laj_par_t{f32(r, 548), f32(r, 556)};
+    t->fydB = f32(r, 560);
+    t->fydA = f32(r, 564);
+}
+
+int laj_lee_tramo(struct tramo_laj_t *tramo)
+{
+    if (tramo != NULL) memset(tramo, 0, sizeof *tramo);
+    if (!laj_lee_registro()) return 0;
+    laj_decodifica(s_registro, tramo);
     return 1;
 }

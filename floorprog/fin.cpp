@@ -27,6 +27,7 @@
 #include "planta.h"
 #include "progvar.h"
 #include "undoredo.h"
+#include "opldlg.h"
 #include "uni.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -70,6 +71,7 @@ void fin_fin_modo_unidir(void)
     eab_libera_punto_guardado();
     confgce_libera();
     unre_vacia_pila();
+    oplisten_libera_seleccion_grupos();   // the groups may change before the floor mode is back
     if (vdefObra.nombre != NULL && strcmp(vdefObra.nombre, FIN_NO_INI) == 0) return;
     if (vdefObra.nombre == NULL) return;
     obra_graba(&vdefObra);

@@ -74,6 +74,7 @@
 #include "obrapath.h"
 #include "obtalvpl.h"
 #include "opc.h"
+#include "oplisten.h"
 #include "velkfile.h"
 
 typedef struct {
@@ -524,8 +525,14 @@ BOOL testce_listados(planta_uni_t **planta)
         cad_libera(ruta);
         if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
     }
+    // the beam reinforcement listing of every group, full and reduced
+    for (int i = 10; i <= 11; i++)
+        if (s_opciones[i]) {
+            opl_lote_armado(i == 11 ? CIERTO : FALSO, planta != NULL ? *planta : NULL);
+            if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
+        }
     BOOL otras = FALSO;
-    for (int i = 10; i <= 23; i++) otras = otras || (i != 13 && s_opciones[i]);
+    for (int i = 12; i <= 23; i++) otras = otras || (i != 13 && s_opciones[i]);
     if (otras || !compuestas) no_disponible("listados");
     return FALSO;
 }

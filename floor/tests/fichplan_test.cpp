@@ -192,6 +192,28 @@ TEST_F(CargaPlanta, NombresDeLosFicheros)
     EXPECT_THAT(cajas, ::testing::ElementsAre(Informe("(obra) != NULL")));
 }
 
+// The name filter of typed file names: eight characters at most, never past
+// the buffer, the characters a name may not hold marked by their high bit.
+TEST_F(CargaPlanta, FiltroDeNombresDeFichero)
+{
+    struct Caso {
+        const char *texto;
+        size_t tamanyo;
+        const char *resultado;
+    } casos[] = {
+        {"OBRA_1", 9, "OBRA_1"},
+        {"LARGUISIMO", 9, "LARGUISI"},
+        {"L J.A", 9, "L\xA0J\xAE" "A"},
+        {"LJA", 3, "LJ"},         // cut at the buffer
+        {"", 9, "previo"},         // nothing typed: left as it was
+    };
+    for (const Caso &c : casos) {
+        char destino[16] = "previo";
+        fpl_filtra_nombre_fichero(c.texto, destino, c.tamanyo);
+        EXPECT_STREQ(destino, c.resultado) << c.texto;
+    }
+}
+
 TEST_F(CargaPlanta, ExisteSoloConBytes)
 {
     EXPECT_FALSE(fpl_existe_fichero_planta(1));

@@ -1,4 +1,5 @@
-// Tests of the joist-floor listing file and of the next-program record.
+// Tests of the beam results file (records, frames, the decoded fields of
+// each version) and of the next-program record.
 #include "laj.h"
 #include "nexttmp.h"
 
@@ -11,6 +12,7 @@
 #include "obra.h"
 #include "obrapath.h"
 #include "prueba_informes.h"
+#include "prueba_laj.h"
 #include "textuni.h"
 #include "velkdir.h"
 #include "velkmsg.h"
@@ -169,6 +171,103 @@ TEST_F(Listados, EntradasRegistroCortoYVersionNueva)
     EXPECT_EQ(laj_abre(), 0);
     EXPECT_FALSE(laj_existe());
     vdefObra.nombre = nombre_;
+}
+
+// A span whose every field the listings read holds a value of its own.
+static prueba_tramo_laj_t tramo_marcado()
+{
+    prueba_tramo_laj_t t;
+    t.long_cm = 615;
+    t.dim[0] = 30, t.dim[1] = 12, t.dim[2] = 55, t.dim[3] = 70;
+    t.tipo_seccion = -41;
+    for (int k = 0; k < 4; k++)
+        for (int i = 0; i < 7; i++) t.filas[k][i] = 100.0f * k + i;
+    for (int i = 0; i < 7; i++) {
+        t.momentos[0][i] = 1000.0f + i, t.momentos[1][i] = -2000.0f - i;
+        t.cortantes[0][i] = 30.0f + i, t.cortantes[1][i] = -40.0f - i;
+        t.torsion[i] = 7.0f * i;
+    }
+    for (int k = 0; k < 5; k++) t.pares[k][0] = 500.0f + k, t.pares[k][1] = 0.5f * k;
+    for (int k = 0; k < 4; k++)
+        for (int i = 0; i < 3; i++) t.grupos[k][i] = 10.0f * k + i, t.posiciones[k][i] = 1.0f + k + 0.25f * i;
+    t.m_pos_org[0] = 61, t.m_pos_org[1] = 0.4f;
+    t.m_pos_ext[0] = 62, t.m_pos_ext[1] = 5.8f;
+    t.t_3 = 3.5f, t.t_max[0] = 11, t.t_max[1] = 12, t.pos_t_max[0] = 0.1f, t.pos_t_max[1] = 6.0f;
+    t.fydB = 3650, t.fydA = 4348;
+    return t;
+}
+
+// The frames of a file read back: the header's count, then each field at
+// its offset; an older record gets the torsions of -1 and strengths of 0.
+TEST_F(Listados, PorticosYCamposDeCadaRegistro)
+{
+    for (uint16_t version : {7, 5}) {
+        SCOPED_TRACE(version);
+        PruebaLaj f(version);
+        f.portico({prueba_tramo_laj_t{}});
+        const int32_t pos = f.portico({prueba_tramo_laj_t{}, tramo_marcado()});
+        UnidadPrueba::escribe(ruta_, f.bytes());
+        ASSERT_EQ(laj_abre(), 1);
+        int16_t n = -1;
+        ASSERT_EQ(laj_lee_portico(&n, pos), 1);
+        EXPECT_EQ(n, 2);
+        tramo_laj_t t;
+        ASSERT_EQ(laj_lee_tramo(&t), 1);
+        EXPECT_EQ(t.long_cm, 500);
+        ASSERT_EQ(laj_lee_tramo(&t), 1);
+        EXPECT_EQ(t.long_cm, 615);
+        EXPECT_EQ(t.dim_a, 30);
+        EXPECT_EQ(t.dim_b, 12);
+        EXPECT_EQ(t.dim_c, 55);
+        EXPECT_EQ(t.dim_d, 70);
+        EXPECT_EQ(t.tipo_seccion, -41);
+        EXPECT_EQ(t.fila_a1[6], 6.0f);
+        EXPECT_EQ(t.fila_a2[0], 100.0f);
+        EXPECT_EQ(t.fila_b1[3], 203.0f);
+        EXPECT_EQ(t.fila_b2[6], 306.0f);
+        EXPECT_EQ(t.momento1[6], 1006.0f);
+        EXPECT_EQ(t.momento2[0], -2000.0f);
+        EXPECT_EQ(t.cortante1[1], 31.0f);
+        EXPECT_EQ(t.cortante2[6], -46.0f);
+        const laj_par_t pares[5] = {t.m_neg_org, t.v_org, t.m_vano, t.v_ext, t.m_neg_ext};
+        for (int k = 0; k < 5; k++) {
+            EXPECT_EQ(pares[k].valor, 500.0f + k) << k;
+            EXPECT_EQ(pares[k].posicion, 0.5f * k) << k;
+        }
+        EXPECT_EQ(t.grupo_a[0], 0.0f);
+        EXPECT_EQ(t.grupo_b[1], 11.0f);
+        EXPECT_EQ(t.grupo_c[2], 22.0f);
+        EXPECT_EQ(t.grupo_d[0], 30.0f);
+        EXPECT_EQ(t.pos_a[2], 1.5f);
+        EXPECT_EQ(t.pos_d[1], 4.25f);
+        EXPECT_EQ(t.m_pos_org.valor, 61.0f);
+        EXPECT_EQ(t.m_pos_org.posicion, 0.4f);
+        EXPECT_EQ(t.m_pos_ext.valor, 62.0f);
+        EXPECT_EQ(t.m_pos_ext.posicion, 5.8f);
+        if (version == 7) {
+            EXPECT_EQ(t.torsion[6], 42.0f);
+            EXPECT_EQ(t.t_3, 3.5f);
+            EXPECT_EQ(t.t_max1.valor, 11.0f);
+            EXPECT_EQ(t.t_max2.valor, 12.0f);
+            EXPECT_EQ(t.t_max1.posicion, 0.1f);
+            EXPECT_EQ(t.t_max2.posicion, 6.0f);
+            EXPECT_EQ(t.fydA, 4348.0f);
+            EXPECT_EQ(t.fydB, 3650.0f);
+        } else {
+            for (int i = 0; i < 7; i++) EXPECT_EQ(t.torsion[i], -1.0f) << i;
+            EXPECT_EQ(t.t_3, -1.0f);
+            EXPECT_EQ(t.t_max2.posicion, -1.0f);
+            EXPECT_EQ(t.fydA, 0.0f);
+            EXPECT_EQ(t.fydB, 0.0f);
+        }
+        EXPECT_EQ(laj_lee_tramo(&t), 0);   // the end of the file
+        EXPECT_EQ(t.long_cm, 0);
+        // A frame position beyond the file is refused, reported.
+        auto inf = prueba_informes([&] { EXPECT_EQ(laj_lee_portico(&n, (int32_t)f.bytes().size()), 0); });
+        EXPECT_EQ(inf.size(), 1u);
+        EXPECT_EQ(n, 0);
+        laj_cierra();
+    }
 }
 
 TEST_F(Listados, RegistroDelProgramaSiguiente)

@@ -123,6 +123,7 @@ void fdl_asigna_datos_impresion(vimpr_datos_t *datosImpr) { s_datosImpr = datosI
 BOOL fdl_abierto(void) { return s_abierto; }
 
 int32_t fdl_lineas_pagina(void) { return s_lineasPagina; }
+vimpr_salida_t *fdl_salida(void) { return s_salida; }
 
 int fdl_abre(vimpr_salida_t *salida, BOOL alternativa, const char *nombre, const char *ext, int16_t nLineas,
              const char *const *tipos)
@@ -194,6 +195,7 @@ int fdl_abre(vimpr_salida_t *salida, BOOL alternativa, const char *nombre, const
     }
     s_abierto = true;
     s_lineasPagina = im_LineasPagina();
+    lst_asigna_lineas_pagina((int16_t)(s_lineasPagina > INT16_MAX ? INT16_MAX : s_lineasPagina));
     im_ColumnasMinimas(s_salida, strcmp(ext, "LIR") == 0 ? 120 : 80);
     return 1;
 }
@@ -272,18 +274,36 @@ BOOL fdl_formatea(char *texto, size_t tamanyo, int16_t n, int16_t i, ...)
     return r;
 }
 
-BOOL fdl_imprime_entrada(int16_t n, ...)
+static BOOL imprime_entrada(const char *prefijo, int16_t n, va_list ap)
 {
     BOOL bien = CIERTO;
     const int16_t lineas = fdl_num_lineas(n);
     for (int16_t i = 0; i < lineas && bien; i++) {
         char texto[FDL_MAX_LINEA + 1];
-        va_list ap;
-        va_start(ap, n);
-        const BOOL hay = vformatea(texto, sizeof texto, n, i, ap);
-        va_end(ap);
-        if (hay) bien = im_Imprime(NULL, s_salida, "%s\r\n", texto);
+        va_list copia;
+        va_copy(copia, ap);
+        const BOOL hay = vformatea(texto, sizeof texto, n, i, copia);
+        va_end(copia);
+        if (hay) bien = im_Imprime(NULL, s_salida, "%s%s\r\n", prefijo, texto);
     }
+    return bien;
+}
+
+BOOL fdl_imprime_entrada(int16_t n, ...)
+{
+    va_list ap;
+    va_start(ap, n);
+    const BOOL bien = imprime_entrada("", n, ap);
+    va_end(ap);
+    return bien;
+}
+
+BOOL fdl_imprime_entrada_prefijo(const char *prefijo, int16_t n, ...)
+{
+    va_list ap;
+    va_start(ap, n);
+    const BOOL bien = imprime_entrada(prefijo != NULL ? prefijo : "", n, ap);
+    va_end(ap);
     return bien;
 }
 

@@ -73,6 +73,7 @@ int fdl_abre(vimpr_salida_t *salida, BOOL alternativa, const char *nombre, const
 void fdl_cierra(void);
 BOOL fdl_abierto(void);
 int32_t fdl_lineas_pagina(void);   // usable lines a page of the job started last
+vimpr_salida_t *fdl_salida(void); // the output of the open definition's job
 
 /* ---------------------------------------------------------------- the entries */
 
@@ -90,6 +91,8 @@ BOOL fdl_formatea(char *texto, size_t tamanyo, int16_t n, int16_t i, ...);
 // Prints every line of entry n with the entry's arguments on the job's
 // output; refused lines print nothing.  FALSO when the job failed.
 BOOL fdl_imprime_entrada(int16_t n, ...);
+// The same with `prefijo` before every line.
+BOOL fdl_imprime_entrada_prefijo(const char *prefijo, int16_t n, ...);
 // One line already formatted, with its line end, on the job's output.
 BOOL fdl_imprime_texto(const char *texto);
 

@@ -237,17 +237,10 @@ int ilja_separacion_piel(const struct etv_tramo_t *etv, double rec_sup_cm, doubl
 
 /* ---------------------------------------------------------------- rows of the full listing */
 
-namespace {
-struct entrada_lista_t {
-    const etv_grupo_t *grupo;
-    int16_t extra;   // hook length, cm
-};
-}   // namespace
+typedef ilja_entrada_superior_t entrada_lista_t;
 
-// The six-entry list of one end: the bars over the support, then those of
-// the span right after the last one used; the index of its last bar.
-static int lista_superior(const etv_grupo_t *apoyo, const etv_grupo_t *propias, const int16_t *ganchos,
-                          entrada_lista_t lista[6])
+int ilja_lista_superior(const etv_grupo_t *apoyo, const etv_grupo_t *propias, const int16_t *ganchos,
+                        entrada_lista_t lista[6])
 {
     for (int i = 0; i < 6; i++) lista[i] = {NULL, 0};
     int q = -1;
@@ -268,8 +261,8 @@ void ilja_barras_superiores(const struct etv_tramo_t *etv, char signo, double ar
 {
     if (etv == NULL || arrastre == NULL) return;
     entrada_lista_t izq[6], der[6];
-    const int q = lista_superior(etv->negPasaIzq, etv->negIzq, etv->negIzqFuera, izq);
-    const int r = lista_superior(etv->negPasaDer, etv->negDer, etv->negDerFuera, der);
+    const int q = ilja_lista_superior(etv->negPasaIzq, etv->negIzq, etv->negIzqFuera, izq);
+    const int r = ilja_lista_superior(etv->negPasaDer, etv->negDer, etv->negDerFuera, der);
     const std::string letra_s = seccion(ILJA_S_LETRA_GANCHO, 1);
     const char letra = letra_s.empty() ? 'P' : letra_s[0];
     const int f = q > r ? q : (r > 0 ? r : 0);

@@ -97,6 +97,15 @@ int ilja_separacion_piel(const struct etv_tramo_t *etv, double rec_sup_cm, doubl
 // Top bar rows of the span, printed on the job's output; arrastre holds the
 // six lengths (m) carried over the support from the span before.
 void ilja_barras_superiores(const struct etv_tramo_t *etv, char signo, double arrastre[6]);
+// The six-entry list of one end of the top bars: the bars over the
+// support (extra 0), then the span's own from right after the last one
+// used (extra: their hooks, cm).  Answers the index of the last bar, -1.
+typedef struct {
+    const struct etv_grupo_t *grupo;   // NULL: an empty entry
+    int16_t extra;
+} ilja_entrada_superior_t;
+int ilja_lista_superior(const struct etv_grupo_t *apoyo, const struct etv_grupo_t *propias, const int16_t *ganchos,
+                        ilja_entrada_superior_t lista[6]);
 // Bottom bar rows, each length rounded up to 0.05 m.
 void ilja_barras_inferiores(const struct etv_tramo_t *etv, char signo);
 // The total length (m) a bottom bar group prints.

@@ -24,7 +24,8 @@
 //     end is dropped;
 //   - the name filter set the high bit of characters not allowed in file
 //     names and kept them in the extension; here such an extension is
-//     refused and the kind keeps its default;
+//     refused and the kind keeps its default (in the settings dialog, the
+//     value it had);
 //   - the file was rewritten in place; here it is written to a temporary
 //     file of the same folder and renamed over the old one.
 #pragma once
@@ -36,6 +37,7 @@
 #define OPL_NUM_TIPOS 8
 #define OPL_MAX_DIRECTORIO 34
 #define OPL_MAX_EXTENSION 3
+#define OPL_DIALOGO_FICHEROS 254
 
 typedef struct {
     char directorio[OPL_NUM_TIPOS][OPL_MAX_DIRECTORIO + 1];
@@ -50,5 +52,12 @@ BOOL opl_graba_ficheros_listados(const opl_ficheros_listados_t *registro);
 BOOL opl_extension_valida(const char *ext);
 // "directory\name.ext" of kind `tipo` into destino (tamanyo bytes); FALSO
 // when it does not fit.
+// The settings dialog (254) over the record the caller has just read: the
+// directory and extension of kinds 0 to 4, 6 and 7 (kind 5 keeps what it
+// holds); accepted, the items are copied back, the file written and 1
+// answered; 0 when cancelled.  A directory that does not exist is cut back
+// to one that does (the current one when nothing is left); an extension
+// that may not stand in a file name keeps the kind's value.
+int16_t opl_dialogo_ficheros_listados(opl_ficheros_listados_t *registro);
 BOOL opl_nombre_fichero_listado(const opl_ficheros_listados_t *registro, int tipo, const char *nombre,
                                 char *destino, size_t tamanyo);

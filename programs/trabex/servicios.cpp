@@ -393,8 +393,14 @@ static void registra_dialogos_pantallas(void)
     oppilar_registra_armado_pantalla(armado_pantalla);   // option 18 on a shear wall
 }
 
+#include "etiqlis.h"
 #include "favl.h"
 
 // The beam label codes under SI_BASIC read the spans of the older
-// reinforcement file.
-static void registra_listados(void) { favl_registra_etiquetas(); }
+// reinforcement file; the beam-label sheets fill their labels from the
+// span records (frame file or, under SI_BASIC, the older file).
+static void registra_listados(void)
+{
+    favl_registra_etiquetas();
+    ilj_registra_etiquetas();
+}

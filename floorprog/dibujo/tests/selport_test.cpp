@@ -9,6 +9,7 @@
 // answers "not available" and changes nothing.
 #include "selport.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -631,7 +632,7 @@ TEST_F(Selport, OpcionesDePruebaDelPrograma)
         {"LIST_ETIQ_ENV:LIST_ENVOLVENTES", true, {"lanza ENVOL 12"}, false},
         {"LIST_ETIQ_ENV", true, {"lanza ETIQ 13", "dibujos 7", "lanza ENVOL 12"}, false},
         {"LIST_ETIQ_ENV", false, {}, true},
-        {"L:ARMVIG", true, {}, true},
+        {"L:ARMVIG", true, {}, false},   // a job without stored frames: told in the run's log
     };
     for (const caso &c : casos) {
         prueba_pv_reinicia();
@@ -639,7 +640,17 @@ TEST_F(Selport, OpcionesDePruebaDelPrograma)
         s_log.clear();
         testce_inicia();
         ASSERT_TRUE(testce_lee_opcion(c.opcion)) << c.opcion;
+        const bool lote = c.opcion == std::string("L:ARMVIG");
+        const std::filesystem::path log = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+        if (lote) {
+            unidad.pon("VELKTEST", "1");   // information boxes go to the log
+            std::filesystem::remove(log);
+        }
         std::vector<std::string> cajas = prueba_informes([&] { testce_listados(&pl); });
+        if (lote) {
+            unidad.quita("VELKTEST");
+            EXPECT_NE(UnidadPrueba::lee(log).find("no tiene porticos"), std::string::npos);
+        }
         std::vector<std::string> lanzados;
         for (const std::string &l : prueba_pv_registro)
             if (l.rfind("lanza", 0) == 0 || l.rfind("dibujos", 0) == 0) lanzados.push_back(l);

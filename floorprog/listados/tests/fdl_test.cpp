@@ -174,10 +174,10 @@ TEST_F(Definicion, FicheroAusenteInformadoSinTrabajo)
 {
     std::vector<std::string> textos = informes([&] {
         fdl_asigna_datos_impresion(&datos_);
-        EXPECT_EQ(fdl_abre(nullptr, FALSO, "UNI", "LIR", 10, nullptr), 0);
+        EXPECT_EQ(fdl_abre(nullptr, FALSO, "NOHAY", "LIR", 10, nullptr), 0);
     });
     ASSERT_EQ(textos.size(), 1u);
-    EXPECT_NE(textos[0].find("UNISP.LIR"), std::string::npos);
+    EXPECT_NE(textos[0].find("NOHAYSP.LIR"), std::string::npos);
     EXPECT_FALSE(fdl_abierto());
     EXPECT_FALSE(im_HayTrabajo());
     fdl_asigna_datos_impresion(nullptr);

@@ -1,0 +1,232 @@
+// The floor program's listing test options under SI_BASIC on the example
+// job (its shear wall taken away, calculated) given one beam alignment in
+// group 1 (its frame 1, with its calculated data and its place in the beam
+// results file), an older reinforcement file ARMVIGAS.DAT built byte by
+// byte (big-endian sectors) with that frame of two spans, and the beam
+// results of the frame written by the test writer: "/L:INTERCAMBIO" writes
+// the job's LIN file with the label codes of both spans (the reviewed
+// text); "/L:ARMVIG" and "/L:ARMVIGRED" list the frame's beams in full and
+// reduced into the job's LJA and LJR files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "aliviga.h"
+#include "alivigas.h"
+#include "array.h"
+#include "farmvig.h"
+#include "fichplan.h"
+#include "leeplant.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "planta.h"
+#include "progvar.h"
+#include "prueba_ejemplo_calculado.h"
+#include "prueba_laj.h"
+#include "prueba_sesion.h"
+#include "sesion_ejemplo.h"
+#include "uni.h"
+#include "unidad_trabex.h"
+#include "vdefobra.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkstr.h"
+
+namespace {
+
+class TrabexListadosBasico : public SesionEjemplo {
+protected:
+    static void pon16(std::string &s, int sector, int offset, int v)
+    {
+        s[(size_t)((sector - 1) * 256 + offset - 1)] = (char)((v >> 8) & 0xFF);
+        s[(size_t)((sector - 1) * 256 + offset)] = (char)(v & 0xFF);
+    }
+    static void pon8(std::string &s, int sector, int offset, int v) { s[(size_t)((sector - 1) * 256 + offset - 1)] = (char)v; }
+    // Version 10, groups 0 and 1; group 1 holds frame 1 of two spans of
+    // 5 m between the columns N1, N2, N3 (30 cm): the frame at sector 10,
+    // its spans at 11 and 12.  Span 1: 2 top bars (steel 0, diameter 1) of
+    // 1.50 m at its left, 3 bottom bars (diameter 3), 10 hoops (diameter 0)
+    // every 15 cm over 1.50 m at its left; span 2: 4 bottom bars.
+    static std::string armvigas()
+    {
+        std::string s(256 * 12, '\0');
+        pon16(s, 1, 1, 10);
+        pon16(s, 1, 3, 2);
+        pon16(s, 6, 1, 1);   // group 1: one frame
+        pon8(s, 6, 3, 2);    // of two spans
+        pon8(s, 10, 1, 2);
+        const char *nombres[] = {"N1 ", "N2 ", "N3 "};
+        for (int k = 0; k < 3; k++) {
+            for (int i = 0; i < 3; i++) pon8(s, 10, 25 + 8 * k + i, nombres[k][i]);
+            pon8(s, 10, 28 + 8 * k, 8);
+            pon16(s, 10, 29 + 8 * k, 30);
+            pon16(s, 10, 31 + 8 * k, 30);
+        }
+        for (int v = 0; v < 2; v++) {
+            const int S = 11 + v;
+            pon16(s, S, 1, 500);
+            pon8(s, S, 4, 5);
+            pon8(s, S, 6, v);
+            pon8(s, S, 7, v + 1);
+            pon8(s, S, 120, 30);
+            pon8(s, S, 121, 60);
+            const char *n = v == 0 ? "N1   N2   " : "N2   N3   ";
+            for (int i = 0; i < 10; i++) pon8(s, S, 213 + i, n[i]);
+        }
+        pon8(s, 11, 16, 2), pon8(s, 11, 17, 0x01), pon16(s, 11, 18, 150);
+        pon8(s, 11, 58, 3), pon8(s, 11, 59, 0x03);
+        pon8(s, 11, 68, 10), pon8(s, 11, 70, 15), pon16(s, 11, 71, 150);
+        pon8(s, 12, 58, 4), pon8(s, 12, 59, 0x02);
+        return s;
+    }
+    // Group 1's floor of the example job given one alignment, frame 1.
+    static bool alineacion()
+    {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
+        if (!obra_lee(&vdefObra, NULL)) {
+            obra_libera(&vdefObra);
+            return false;
+        }
+        uni_registra_funciones_planta();
+        progEje = PUNIDIR;
+        vdefEntradaPlanta = 1;   // the floor file keeps its beam alignments
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        planta_uni_t *pl = fpl_lee_grupo(1, 0);
+        vdefLectPlanta = 0;
+        bool bien = pl != NULL;
+        if (bien) {
+            if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
+            aliviga_t *a = alvi_crea(CIERTO);
+            a->numero_portico = 1;
+            alvi_anyade_posicion(1, a, CIERTO);          // the floor's first beam
+            alvi_asigna_datos_viga(0, 0, NULL, NULL, a);  // its calculated data
+            a->valor_a = resultados();                   // its frame's place in the beam results
+            arr_AnyadirPuntero(pl_alivigas(pl), a);
+            bien = fpl_graba_planta(1, pl) != FALSO;
+            pl_borra(pl);
+        }
+        char *ruta = fav_nombre_fichero(OBRA_EJEMPLO);
+        char sis[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, sis, sizeof sis);
+        cad_libera(ruta);
+        std::filesystem::create_directories(std::filesystem::path(sis).parent_path());
+        UnidadPrueba::escribe(sis, armvigas());
+        progEje = 0;
+        vdefEntradaPlanta = 0;
+        fpl_libera_funciones_cambios_carga_planta();
+        lpl_libera_funciones_cambios_lectura_planta();
+        obra_libera(&vdefObra);
+        return bien;
+    }
+    // The beam results of the frame's two spans of 5 m (the second a
+    // flanged one); answers the frame's place in the file.
+    static int32_t resultados()
+    {
+        prueba_tramo_laj_t t;
+        t.long_cm = 500;
+        for (int i = 0; i < 7; i++) t.filas[0][i] = 1000.0f * i, t.cortantes[0][i] = 9000.0f - 3000.0f * i;
+        t.pares[2][0] = 1500000, t.pares[2][1] = 2.5f;
+        prueba_tramo_laj_t t2 = t;
+        t2.dim[1] = 100, t2.dim[3] = 25;
+        PruebaLaj f(7);
+        const int32_t pos = f.portico({t, t2});
+        char *ruta = opath_fichero_obra_res(OBRA_EJEMPLO, ".LAJ");
+        char sis[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, sis, sizeof sis);
+        cad_libera(ruta);
+        std::filesystem::create_directories(std::filesystem::path(sis).parent_path());
+        UnidadPrueba::escribe(sis, f.bytes());
+        return pos;
+    }
+    // The job's file of that extension, "" when none was written.
+    std::string fichero(const std::string &extension)
+    {
+        for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK/Q8W/DATOS"))) {
+            std::string ext = e.path().extension().string();
+            for (char &c : ext) c = (char)toupper((unsigned char)c);
+            if (ext == extension) return UnidadPrueba::lee(e.path());
+        }
+        return "";
+    }
+    std::string lin() { return fichero(".LIN"); }
+    void prepara()
+    {
+        ASSERT_TRUE(prueba_quita_pantallas_ejemplo(OBRA_EJEMPLO));   // its wall would take the start to the column entry
+        ASSERT_TRUE(prueba_calcula_ejemplo(OBRA_EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+            return prueba_conjunto_t{{5.0, 0.1, 0.1}};
+        }));
+        ASSERT_TRUE(alineacion());
+    }
+    // TRABEX on the example job with the option, under SI_BASIC, to its end.
+    ResultadoSesion ejecuta(const char *opcion, const char *ventanas = "headless")
+    {
+        GuionSesion g;
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("SI_BASIC", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", opcion}, {ERRORES, MENSAJES}, ventanas);
+    }
+};
+
+TEST_F(TrabexListadosBasico, CodigosDeLosVanosDelFicheroAntiguo)
+{
+    prepara();
+    ResultadoSesion r = ejecuta("/L:INTERCAMBIO");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::string t = lin();
+    // Reviewed: the job's diameters (series of the job: codes 1, 3, 2, 0
+    // are 8, 12, 10 and 6 mm), the bottom bars over the span and its half
+    // columns (5.00 + 0.15 + 0.15, to 0.05 m: 525 cm as the codes count),
+    // the left top bars and the left stirrup zone of span 1.
+    const char *const ESPERADO =
+        "GENE:NG  1/PL  1- 1/NP  1/NT  1/L1   30/L2    0/L3  -30\r\n"
+        "EXT.:TO 8/TE 8/RO  N1/RE  N2/DO   0/DE   0/SO  0/SE  0\r\n"
+        "TIPO:TI 1/SE  0/A1  30/C1  60/A2   0/C2   0\r\n"
+        "NRI.:N1 2/F1  8/P1  0/R1  150/N2 0/F2  6/P2  0/R2    0/N3 0/F3  6/P3  0/R3    0\r\n"
+        "POS.:N1 3/F1 12/L1  525/N2 0/F2  0/L2    0/N3 0/F3  0/L3    0\r\n"
+        "POS1:PI  0/PD  0/RI  0/RD  0\r\n"
+        "ESTI:NE 1/CE 10/NR 0/CR 0/FI  6/SE 15/LC  150\r\n"
+        "FINV\r\n"
+        "\r\n"
+        "GENE:NG  1/PL  1- 1/NP  1/NT  2/L1   30/L2    0/L3  -30\r\n"
+        "EXT.:TO 8/TE 8/RO  N2/RE  N3/DO   0/DE   0/SO  0/SE  0\r\n"
+        "TIPO:TI 1/SE  0/A1  30/C1  60/A2   0/C2   0\r\n"
+        "POS.:N1 4/F1 10/L1  525/N2 0/F2  0/L2    0/N3 0/F3  0/L3    0\r\n"
+        "POS1:PI  0/PD  0/RI  0/RD  0\r\n"
+        "FINV\r\n"
+        "\r\n";
+    EXPECT_EQ(t, ESPERADO) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+}
+
+// The listing options write the frame's listing, full and reduced, of the
+// groups with alignments: the reviewed texts.
+TEST_F(TrabexListadosBasico, ListadosDeArmadoDeLasVigas)
+{
+    prepara();
+    for (const char *opcion : {"/L:ARMVIG", "/L:ARMVIGRED"}) {
+        SCOPED_TRACE(opcion);
+        ResultadoSesion r = ejecuta(opcion);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ((r.ficheros[ERRORES] + r.ficheros[MENSAJES]).find("no disponibles"), std::string::npos);
+    }
+    // Reviewed: with no listing dialog run the six marks are clear, so each
+    // span shows its header only (the reduced one with its supports and
+    // the deflection ratio of a deflection 0); the title not in bold takes
+    // the definition's alternative underline; group 0's floor is empty and
+    // left out, groups 2 and 3 have no alignment.
+    for (const char *ext : {".LJA", ".LJR"}) {
+        const std::string t = fichero(ext);
+        EXPECT_EQ(t, UnidadPrueba::lee(std::filesystem::path(VELK_FUENTE) / "programs/trabex/tests/datos" /
+                                       (std::string("listado_basico") + ext)))
+            << ext;
+    }
+    EXPECT_NE(fichero(".LJA").find("Tramo  2   Luz   5.00 m   Rectangular             30x50 cm  alas 100x25 cm"),
+              std::string::npos);
+}
+
+}  // namespace
