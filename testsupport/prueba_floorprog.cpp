@@ -125,7 +125,6 @@ OPCION(rvi_op_errores_vigas)
 OPCION(rvi_op_listados)
 OPCION(rvi_op_pesos)
 OPCION(rlo_op_resultados_losas)
-OPCION(rlo_op_vistas_armado)
 OPCION(rlo_op_modifica_armado)
 OPCION(rlo_op_refuerzos_forjado)
 

@@ -1,0 +1,174 @@
+// Tests of the slab reinforcement drawing of a floor: a slab panel with
+// mesh 1 and its MA001.ALO drawn into a floor sheet (bars on the bar layer
+// of their face and direction, labels on the text layer, the measured bars
+// handed back), the lanes of overlapping bars, every view off reading no
+// bar, a damaged file left out with a report.
+#include "dalmalla.h"
+
+#include <gtest/gtest.h>
+
+#include "confgce.h"
+#include "dalbarra.h"
+#include "diarlopu.h"
+#include "fal.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "panyo.h"
+#include "planta.h"
+#include "planuni.h"
+#include "prueba_informes.h"
+#include "prueba_planos.h"
+#include "prueba_planta.h"
+#include "prueba_trabex.h"
+#include "velkdir.h"
+#include "velkio.h"
+
+namespace {
+
+class ArmadoLosas : public PruebaPlanta {
+protected:
+    planta_uni_t *pl_ = nullptr;
+    panyo_t *pa_ = nullptr;
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        obra_libera(&vdefObra);
+        prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
+        prueba_instala_fuentes(unidad.actual());
+        pl_ = prueba_planta_dibujable(1, CIERTO);
+        // the fixture's panel made a solid slab with mesh 1
+        pa_ = static_cast<panyo_t *>(l_dato(l_primero(pl_panyos(pl_))));
+        pa_->tipo_panyo = PANYO_LOSA;
+        pa_asigna_lo_malla(1, pa_);
+        confgce_crea(vdefObra.normaHorm);
+        vdir_crea_directorios_de_fichero("/PLANOS/ARML.FPL");
+        graba_malla();
+    }
+    void TearDown() override
+    {
+        confgce_libera();
+        pa_->tipo_panyo = PANYO_UNIDIR;
+        pl_borra(pl_);
+        PruebaPlanta::TearDown();
+    }
+    std::string ruta_malla()
+    {
+        char *r = opath_ruta_fichero(vdefObra.nombre, "RES", "MA001.ALO", FALSO);
+        std::string s = r;
+        free(r);
+        return s;
+    }
+    // Alignment H 0: two overlapping bottom bars (two lanes) and one top bar.
+    void graba_malla()
+    {
+        const std::string r = ruta_malla();
+        vdir_crea_directorios_de_fichero("/OBRAS/PRUEBA.Q8A");
+        vdir_crea_directorios_de_fichero(r.c_str());
+        int nl = 1, nh = 1, nv = 0;
+        ASSERT_TRUE(fal_abre_ruta(r.c_str(), 'E', &nl, &nh, &nv, nullptr));
+        ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 0, 150, 0.2, 0, 0, 1, 4, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
+                                    0, 0, 1));
+        ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 0, 150, 0, 0, 3, 1, 6, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1, 0,
+                                    0, 1));
+        ASSERT_TRUE(fal_graba_barra(0, 'H', 'S', 1, 200, 0, 0, 1, 1, 5, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1, 0,
+                                    0, 1));
+        fal_cierra_fichero();
+    }
+};
+
+// A floor sheet with the bottom and top bars of the H direction on: the
+// bars on the bar layer of their face, labels on its text layer; the top
+// layer off leaves the top bar out; the measured bars hand back every bar.
+TEST_F(ArmadoLosas, HojaConBarrasEnSusCapas)
+{
+    dap_registra();
+    plano_t p = prueba_plano_planta();
+    p.armadura.con = 1;
+    p.aref_diam.con = 1;
+    p.aref_long_inf.con = 1;
+    p.aref_long_sup.con = 1;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/ARML.FPL", pl_, &p, 50), 1);
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/ARML.FPL");
+    EXPECT_EQ(f.lineas_de(EL_ARMLOS_HI), 3);   // two bars and one hook
+    EXPECT_EQ(f.lineas_de(dap_capa('S', 'H', FALSO, EL_ARMLOS_HI)), 1);
+    EXPECT_GE(f.textos_de(EL_TARMLOS_HI), 2);
+    p.aref_long_sup.con = 0;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/ARML2.FPL", pl_, &p, 50), 1);
+    const prueba_fpl_t g = prueba_lee_fpl("/PLANOS/ARML2.FPL");
+    EXPECT_EQ(g.lineas_de(EL_ARMLOS_HI), 3);
+    EXPECT_EQ(g.lineas_de(dap_capa('S', 'H', FALSO, EL_ARMLOS_HI)), 0);
+
+    int16_t n = -1;
+    sp_barra_medicion_t *barras = nullptr;
+    sp_barras_medicion(&n, &barras, pl_);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(barras[0].diametro, 0);
+    EXPECT_NEAR(barras[0].longitud, 4.2, 1e-9);   // 4 m and a 20 cm hook
+    EXPECT_EQ(barras[2].diametro, 1);
+    mem_free(barras);
+}
+
+// Overlapping bars go to different lanes; a gap above 0.05 m shares one.
+TEST_F(ArmadoLosas, Carriles)
+{
+    fal_t b[3] = {};
+    b[0].xgd = 4, b[0].numero_en_paquete = 1;
+    b[1].xgi = 3.96, b[1].xgd = 6, b[1].numero_en_paquete = 1;
+    b[2].xgi = 6.06, b[2].xgd = 8, b[2].numero_en_paquete = 1;
+    b[0].sig = &b[1], b[1].sig = &b[2];
+    dal_parametros_t p = {};
+    p.modo = DAL_CONTAR, p.coseno = 1, p.HoV = 'H', p.IoS = 'I', p.separacion = 0.01, p.nPaquetes = 1;
+    dal_resultado_t r;
+    dal_dibuja_barras_alineacion(b, &p, &r);
+    EXPECT_EQ(r.distancia, 2);
+    b[1].xgi = 4.06;
+    dal_dibuja_barras_alineacion(b, &p, &r);
+    EXPECT_EQ(r.distancia, 1);
+    // nine overlapping bars: the ninth stays in lane 8
+    fal_t n[9] = {};
+    for (int i = 0; i < 9; i++) n[i].xgd = 4, n[i].numero_en_paquete = 1, n[i].sig = i < 8 ? &n[i + 1] : nullptr;
+    dal_dibuja_barras_alineacion(n, &p, &r);
+    EXPECT_EQ(r.distancia, 8);
+    // pick: the nearest bar and its ends
+    p.modo = DAL_ELEGIR;
+    p.punto = {5, -0.02};
+    b[1].xgi = 3.96;
+    dal_dibuja_barras_alineacion(b, &p, &r);
+    EXPECT_EQ(r.elegida, &b[1]);
+    EXPECT_DOUBLE_EQ(r.extremos[2].x, 6.0);
+}
+
+TEST_F(ArmadoLosas, VistasApagadasNoLeenBarras)
+{
+    opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
+    o->ver_inferiores = o->ver_superiores = FALSO;
+    dap_reinicia_barras_leidas();
+    vplan_salida_t *s = vplan_crea_salida_fpl("/PLANOS/PANTALLA.FPL");
+    dap_dibuja_armado_losas(s, pl_, nullptr, 1);
+    EXPECT_EQ(dap_barras_leidas(), 0);
+    o->ver_inferiores = CIERTO;
+    dap_dibuja_armado_losas(s, pl_, nullptr, 1);
+    EXPECT_EQ(dap_barras_leidas(), 2);
+    vplan_cierra_salida(s);
+}
+
+TEST_F(ArmadoLosas, FicheroDanyadoSeDejaFuera)
+{
+    const std::string r = ruta_malla();
+    FILE *f = lc_fopen_sin_control(r.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    fseek(f, 16, SEEK_SET);   // the count of H 0 bottom
+    fputc(200, f);
+    fclose(f);
+    BOOL bien = CIERTO;
+    vplan_salida_t *s = vplan_crea_salida_fpl("/PLANOS/PANTALLA.FPL");
+    const std::vector<std::string> cajas = prueba_informes([&] {
+        bien = dap_dibuja_malla(s, 1, 0, 0, 1, nullptr, ARM_LOSA_MACIZA, 1, pl_);
+    });
+    vplan_cierra_salida(s);
+    EXPECT_FALSE(bien);
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_NE(cajas[0].find("MA001.ALO"), std::string::npos) << cajas[0];
+}
+
+}  // namespace
