@@ -275,11 +275,9 @@ BOOL visarml_dialogo(int32_t norma)
     const std::vector<uint16_t> copia(o->colores_diametros, o->colores_diametros + o->numero_diametros);
     dlg_HabilitaItem(dlg_GetItem(d, IT_CAPTION_VISTAS), FALSO);
     dlg_HabilitaItem(dlg_GetItem(d, IT_CAPTION_COLORES), FALSO);
-    for (const casilla_t &c : CASILLAS) {
-        qitem it = dlg_GetItem(d, c.item);
-        dlg_MarcaItem(it, campo(o, c.desplazamiento));
-        if (c.item >= 4 && c.item <= 9) dlg_SetFuncItem(it, i_FuncItemVacia);
-    }
+    // Items 4 to 9 keep no callback: a click only marks them (this dialog
+    // engine keeps i_FuncItemVacia for a callback that is running).
+    for (const casilla_t &c : CASILLAS) dlg_MarcaItem(dlg_GetItem(d, c.item), campo(o, c.desplazamiento));
     s_opciones = o;
     qitem lista = dlg_GetItem(d, IT_LISTA);
     li_DefineLineas(lista, (int16_t)o->numero_diametros, visarml_dato_celda, NULL);

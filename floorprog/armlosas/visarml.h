@@ -20,6 +20,9 @@
 //   - a block of a newer version ended the program (exit code 4); here the
 //     defaults stay, "#1699#" is shown once and the program goes on (the
 //     block is written in version 1 when the configuration is saved);
+//   - the check boxes 4 to 9 are given no callback in place of the empty
+//     item callback, which this dialog engine reserves for a callback that
+//     is running (clicking one would be a failed check); a click marks them;
 //   - the colour of a diameter past the table (after an Ignore, or a table
 //     sized for other materials) is the diameter's default colour, never a
 //     read past the table.
