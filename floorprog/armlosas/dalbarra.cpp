@@ -10,6 +10,7 @@
 #include "atrib.h"
 #include "confgce.h"
 #include "dalrotul.h"
+#include "dibplant.h"
 #include "diarlopu.h"
 #include "obra.h"
 #include "panyo.h"
@@ -65,8 +66,8 @@ BOOL capa_activa(const BYTE *capas, int capa) { return capas == NULL || (capa >=
 
 void linea(const dal_parametros_t *p, punto_t a, punto_t b, dal_resultado_t *r)
 {
-    const double d = p->capas != NULL ? p->divEscala : 1;
-    vplan_linea(p->salida, a.x / d, a.y / d, b.x / d, b.y / d);
+    if (p->capas == NULL) dp_linea_pantalla(p->salida, a.x, a.y, b.x, b.y);   // the display layer's line
+    else vplan_linea(p->salida, a.x / p->divEscala, a.y / p->divEscala, b.x / p->divEscala, b.y / p->divEscala);
     if (r) r->lineas++;
 }
 

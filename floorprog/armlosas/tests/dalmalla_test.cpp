@@ -9,6 +9,8 @@
 
 #include "confgce.h"
 #include "dalbarra.h"
+#include "dibplant.h"
+#include "visarml.h"
 #include "diarlopu.h"
 #include "fal.h"
 #include "obra.h"
@@ -16,7 +18,9 @@
 #include "panyo.h"
 #include "planta.h"
 #include "planuni.h"
+#include "escalas.h"
 #include "prueba_informes.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
@@ -138,18 +142,46 @@ TEST_F(ArmadoLosas, Carriles)
     EXPECT_DOUBLE_EQ(r.extremos[2].x, 6.0);
 }
 
+// On screen: the bottom bars of H 0 at y = 1 ink the plan beside the axis
+// (two lanes below it, moved 0.08 m up by the one-face shift, as only
+// bottom bars are shown); with the faces switched off nothing is drawn.
+TEST_F(ArmadoLosas, BarrasEnPantalla)
+{
+    dap_registra();
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    punto_t o = {-1, -1}, e = {9, 6};
+    esc_CambiaVentanaPantalla(&o, &e);
+    pantalla_planta_blanco();
+    // every diameter in colour 1 (a thin bar's default, 15, is the white of this background)
+    opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
+    visarml_ajusta_diametros(v, vdefObra.normaHorm);
+    for (int i = 0; i < v->numero_diametros; i++) v->colores_diametros[i] = 1;
+    dp_capas()->armado_losas(vplan_salida_actual(), pl_);
+    EXPECT_GT(pantalla_planta_tinta(0.5, 1.03, 2.5, 1.12), 0);   // the first bar
+    EXPECT_GT(pantalla_planta_tinta(4.5, 1.03, 5.5, 1.12), 0);   // the second, in the next lane
+    EXPECT_EQ(pantalla_planta_tinta(0.5, 0.80, 2.5, 0.95), 0);   // not on the unshifted lanes
+    EXPECT_EQ(pantalla_planta_tinta(7.5, -0.5, 8.5, 0.5), 0);    // nothing beyond the bars
+    pantalla_planta_blanco();
+    v->ver_inferiores = FALSO;
+    dp_capas()->armado_losas(vplan_salida_actual(), pl_);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -1, 9, 6), 0);
+    pantalla_planta_cierra(&pantalla);
+}
+
 TEST_F(ArmadoLosas, VistasApagadasNoLeenBarras)
 {
     opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
     o->ver_inferiores = o->ver_superiores = FALSO;
     dap_reinicia_barras_leidas();
-    vplan_salida_t *s = vplan_crea_salida_fpl("/PLANOS/PANTALLA.FPL");
-    dap_dibuja_armado_losas(s, pl_, nullptr, 1);
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    dap_dibuja_armado_losas(vplan_salida_actual(), pl_, nullptr, 1);
     EXPECT_EQ(dap_barras_leidas(), 0);
     o->ver_inferiores = CIERTO;
-    dap_dibuja_armado_losas(s, pl_, nullptr, 1);
+    dap_dibuja_armado_losas(vplan_salida_actual(), pl_, nullptr, 1);
     EXPECT_EQ(dap_barras_leidas(), 2);
-    vplan_cierra_salida(s);
+    pantalla_planta_cierra(&pantalla);
 }
 
 TEST_F(ArmadoLosas, FicheroDanyadoSeDejaFuera)
@@ -161,11 +193,12 @@ TEST_F(ArmadoLosas, FicheroDanyadoSeDejaFuera)
     fputc(200, f);
     fclose(f);
     BOOL bien = CIERTO;
-    vplan_salida_t *s = vplan_crea_salida_fpl("/PLANOS/PANTALLA.FPL");
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
     const std::vector<std::string> cajas = prueba_informes([&] {
-        bien = dap_dibuja_malla(s, 1, 0, 0, 1, nullptr, ARM_LOSA_MACIZA, 1, pl_);
+        bien = dap_dibuja_malla(vplan_salida_actual(), 1, 0, 0, 1, nullptr, ARM_LOSA_MACIZA, 1, pl_);
     });
-    vplan_cierra_salida(s);
+    pantalla_planta_cierra(&pantalla);
     EXPECT_FALSE(bien);
     ASSERT_FALSE(cajas.empty());
     EXPECT_NE(cajas[0].find("MA001.ALO"), std::string::npos) << cajas[0];
