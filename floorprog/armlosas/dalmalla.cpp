@@ -48,8 +48,11 @@ BOOL dap_dibuja_malla(vplan_salida_t *salida, int nMalla, double angulo, double 
     p.capas = capas, p.tipoMalla = tipoMalla, p.nPaquetes = 1, p.nMalla = nMalla, p.planta = planta;
     p.divEscala = divEscala > 0 ? divEscala : 1;
     if (pantalla) {
+        // XOR in colour 10, as the floor program's marks; the plan drawing
+        // has already clipped the screen to its drawing zone
         gguardar();
-        gmodo_normal();
+        gmodo_xor();
+        gcolor(10);
         p.separacion = dal_separacion_pantalla(tipoMalla), p.desplazamiento = 0;
         p.marcas = dap_hay_marcas() ? 2 : 0;
     } else {
