@@ -178,13 +178,13 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
             }
             continue;
         }
-        if (p->marcas != 2 && p->salida != NULL) {
+        if (p->marcas != 2 && (pantalla || p->salida != NULL)) {
             if (pantalla) gcolor(dap_color_diametro(p->acero, b->indDiam));
             else fpx_activa_elemento(p->salida, (int16_t)p->capa_barras, (int16_t)p->capa_barras, p->capas);
             linea(p, p1, p2, r);
             if (pI != 0) linea(p, q1, p1, r);
             if (pD != 0) linea(p, p2, q2, r);
-            if (acotar_patillas) {
+            if (acotar_patillas && p->salida != NULL) {
                 if (!pantalla) fpx_activa_elemento(p->salida, (int16_t)p->capa_textos, (int16_t)p->capa_textos, p->capas);
                 char t[16];
                 const int dv = pantalla ? 1 : p->divEscala;

@@ -17,6 +17,7 @@
 #include "planta.h"
 #include "servplan.h"
 #include "veassert.h"
+#include "vplan.h"
 
 static long s_leidas = 0;
 
@@ -90,7 +91,8 @@ BOOL dap_dibuja_malla(vplan_salida_t *salida, int nMalla, double angulo, double 
 
 void dap_dibuja_armado_losas(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *capas, int32_t divEscala)
 {
-    if (planta == NULL || (salida == NULL && !sp_midiendo_barras())) return;   // no channel: only measuring
+    if (planta == NULL) return;
+    if (salida == NULL && capas == NULL) salida = vplan_salida_actual();   // the screen's channel for the labels
     const opciones_vistas_armados_t *o = confgce_existe() ? confgce_opciones_vistas_armados() : NULL;
     if (capas == NULL && o != NULL &&
         ((!o->ver_armaduras_base && !o->ver_armaduras_refuerzo) || (!o->ver_longitudinales && !o->ver_transversales) ||
