@@ -20,6 +20,7 @@
 #include "vplan.h"
 
 static long s_leidas = 0;
+static BOOL s_solo_medir = FALSO;   // the measured bars collected, nothing drawn
 
 long dap_barras_leidas(void) { return s_leidas; }
 void dap_reinicia_barras_leidas(void) { s_leidas = 0; }
@@ -55,7 +56,7 @@ BOOL dap_dibuja_malla(vplan_salida_t *salida, int nMalla, double angulo, double 
         gmodo_xor();
         gcolor(10);
         p.separacion = dal_separacion_pantalla(tipoMalla), p.desplazamiento = 0;
-        p.marcas = dap_hay_marcas() ? 2 : 0;
+        p.marcas = dap_hay_marcas() || s_solo_medir ? 2 : 0;
     } else {
         p.separacion = tipoMalla == ARM_RETI ? 0.05 : 0.01, p.desplazamiento = 0.05;
         p.marcas = dap_hay_marcas() ? 1 : 0;
@@ -117,10 +118,14 @@ void dap_dibuja_armado_losas(vplan_salida_t *salida, planta_uni_t *planta, const
 
 static void en_pantalla(vplan_salida_t *salida, planta_uni_t *planta) { dap_dibuja_armado_losas(salida, planta, NULL, 1); }
 
+// A sheet's slab reinforcement; without pens, the measured bars of the
+// floor collected with the screen's views and nothing drawn.
 static void en_hoja(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *plumas, const plano_t *, int16_t,
                     int32_t divEscala)
 {
+    s_solo_medir = plumas == NULL;
     dap_dibuja_armado_losas(salida, planta, plumas, divEscala);
+    s_solo_medir = FALSO;
 }
 
 void dap_registra(void)

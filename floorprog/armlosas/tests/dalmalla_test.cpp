@@ -19,6 +19,7 @@
 #include "planta.h"
 #include "planuni.h"
 #include "escalas.h"
+#include "genusfon.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
@@ -53,6 +54,7 @@ protected:
         confgce_libera();
         pa_->tipo_panyo = PANYO_UNIDIR;
         pl_borra(pl_);
+        gen_Termina();   // the label glyph files are on this test's drive
         PruebaPlanta::TearDown();
     }
     std::string ruta_malla()
