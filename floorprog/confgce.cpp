@@ -30,6 +30,7 @@
 #include "velkstr.h"
 #include "velktxt.h"
 #include "vigsec.h"
+#include "visarml.h"
 
 static opciones_trabex_t *s_opciones_trabex = NULL;
 
@@ -37,33 +38,9 @@ static opciones_trabex_t *s_opciones_trabex = NULL;
 
 namespace {
 
-const char *const COMENTARIOS_OVA[OVA_NUM_OPCIONES] = {
-    "Activa opcion ver longitudinales",
-    "Activa opcion ver transversales",
-    "Activa opcion ver superiores",
-    "Activa opcion ver inferiores",
-    "Activa Ver Longitud Armado",
-    "Activa Ver Diametro Armado",
-    "Activa Acotar Posicion",
-    "Activa Acotar Patillas",
-    "Activa Longitud de Reparto de Armado de Losas",
-    "Ver Armaduras Base",
-    "Ver Armaduras Refuerzo",
-    "Ver Armaduras Predeterminadas",
-    "Ver Armaduras Punzonamiento y Cortante",
-    "Ver Diametro Punzonamiento",
-    "Ver Armaduras de Reticular Agrupadas (Planos)",
-    "Ver Armaduras de Reticular Agrupadas (Pantalla)",
-    "Ver Armaduras de Reticular de Distinta Longitud (Planos)",
-    "Ver Armaduras de Reticular de Distinta Longitud (Pantalla)",
-    "Ver Linea de Agrupacion de Armado de Losas (Plano)",
-    "Ver Linea de Agrupacion de Armado de Losas (Pantalla)",
-    "Ver Numero de Barras en Paquetes (Plano)",
-    "Ver Numero de Barras en Paquetes (Pantalla)",
-};
-
 // "Tamaño" in the suite's code page.
 #define TAMANYO "Tama\xA4o"
+#define TITULO_ALVEOPLACAS "VISTAS ALVEOPLACAS"
 
 /* ---------------------------------------------------------------- the tolerant reader */
 
@@ -115,6 +92,15 @@ public:
         i_ = j;
         salta_linea();
         return valor;
+    }
+    // To the start of the next line that holds texto (the end when none).
+    void salta_hasta(const char *texto)
+    {
+        if (mal_) return;
+        const size_t j = t_.find(texto, i_);
+        const size_t fin_t = j == std::string::npos ? t_.size() : t_.rfind('\n', j);
+        const size_t destino = j == std::string::npos ? t_.size() : (fin_t == std::string::npos || fin_t < i_ ? i_ : fin_t + 1);
+        while (i_ < destino && !fin()) avanza();
     }
     // Damaged here, for a reason the reader cannot see (a count, a version).
     unsigned long falla()
@@ -177,15 +163,6 @@ void graba_bool(BOOL v, const char *comentario, FILE *f)
     txt_comentario(comentario, f, CIERTO);
 }
 
-void graba_vistas_armados(const opciones_vistas_armados_t *o, FILE *f)
-{
-    graba_ushort(OVA_VERSION, "Version", f);
-    for (int i = 0; i < OVA_NUM_OPCIONES; i++) graba_bool(o->ver[i], COMENTARIOS_OVA[i], f);
-    graba_ushort(o->numDiametros, "Numero de diametros", f);
-    for (uint16_t i = 0; i < o->numDiametros && o->colores_diametros != NULL; i++)
-        graba_ushort(o->colores_diametros[i], "Color", f);
-}
-
 void graba_vistas_alveoplacas(const vistas_alveoplacas_t *v, FILE *f)
 {
     graba_ushort(VALV_VERSION, "Version", f);
@@ -222,8 +199,8 @@ void graba(opciones_trabex_t *o, FILE *f)
     graba_ushort(CONFGCE_VERSION, "Version", f);
     txt_comentario("OPCIONES_VISTAS_ARMADOS", f, CIERTO);
     txt_comentario(std::string(23, '-').c_str(), f, CIERTO);
-    graba_vistas_armados(o->opciones_vistas_armados, f);
-    txt_comentario("VISTAS ALVEOPLACAS", f, CIERTO);
+    visarml_lee_graba(o->opciones_vistas_armados, f, CIERTO);
+    txt_comentario(TITULO_ALVEOPLACAS, f, CIERTO);
     txt_comentario(std::string(20, '-').c_str(), f, CIERTO);
     graba_vistas_alveoplacas(o->vistas_alveoplacas, f);
     txt_comentario("DATOS VIGA ACTUAL", f, CIERTO);
@@ -268,12 +245,12 @@ void lee_vistas_armados(Lector &l, opciones_vistas_armados_t *o, std::vector<uin
 {
     const uint16_t version = lee_ushort(l);
     if (l.mal()) return;
-    if (version > OVA_VERSION) di_DlogError("#1699#", 4, (int)version, (int)OVA_VERSION);
-    if (version > OVA_VERSION) {
-        l.falla();
+    if (version > OVA_VERSION) {   // a later release's block: the defaults stay
+        visarml_version_nueva(version);
+        l.salta_hasta(TITULO_ALVEOPLACAS);
         return;
     }
-    for (int i = 0; i < OVA_NUM_OPCIONES; i++) o->ver[i] = lee_bool(l);
+    for (int i = 0; i < OVA_NUM_OPCIONES; i++) *visarml_bandera(o, i) = lee_bool(l);
     const uint16_t n = lee_ushort(l);
     if (l.mal()) return;
     if (n > diametros_materiales()) {
@@ -285,7 +262,7 @@ void lee_vistas_armados(Lector &l, opciones_vistas_armados_t *o, std::vector<uin
         colores.push_back((uint16_t)l.entero(USHRT_MAX, true));
         l.comentario();
     }
-    o->numDiametros = n;
+    o->numero_diametros = n;
 }
 
 void lee_vistas_alveoplacas(Lector &l, vistas_alveoplacas_t *v)
@@ -420,9 +397,9 @@ void lee(opciones_trabex_t *o, FILE *f)
     mem_free(d->colores_diametros);
     *d = ova;
     d->colores_diametros = NULL;
-    if (d->numDiametros > 0) {
-        d->colores_diametros = (uint16_t *)mem_malloc(d->numDiametros * sizeof(uint16_t));
-        memcpy(d->colores_diametros, colores.data(), d->numDiametros * sizeof(uint16_t));
+    if (d->numero_diametros > 0) {
+        d->colores_diametros = (uint16_t *)mem_malloc(d->numero_diametros * sizeof(uint16_t));
+        memcpy(d->colores_diametros, colores.data(), d->numero_diametros * sizeof(uint16_t));
     }
     *o->vistas_alveoplacas = va;
     vsec_libera_datos(o->datosVigaActual);
@@ -432,21 +409,6 @@ void lee(opciones_trabex_t *o, FILE *f)
 }  // namespace
 
 /* ---------------------------------------------------------------- defaults */
-
-void confgce_vistas_armados_defecto(opciones_vistas_armados_t *o, int32_t norma)
-{
-    ASERTO_PUNTERO(o);
-    if (o == NULL) return;
-    static const BOOL defecto[OVA_NUM_OPCIONES] = {1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 1, 0, 0};
-    memcpy(o->ver, defecto, sizeof defecto);
-    if (norma == 5) {
-        o->ver[OVA_LONGITUD_REPARTO_LOSAS] = CIERTO;
-        o->ver[OVA_RETICULAR_DISTINTA_PLANOS] = FALSO;
-        o->ver[OVA_BARRAS_PAQUETES_PLANO] = CIERTO;
-    }
-    o->numDiametros = 0;
-    o->colores_diametros = NULL;
-}
 
 void confgce_vistas_alveoplacas_defecto(vistas_alveoplacas_t *v)
 {
@@ -483,8 +445,7 @@ void confgce_crea(int32_t norma)
     ASERTO_TEXTO(s_opciones_trabex == NULL, "s_opciones_trabex == NULL");
     if (s_opciones_trabex != NULL) return;
     opciones_trabex_t *o = (opciones_trabex_t *)mem_calloc(1, sizeof(opciones_trabex_t));
-    o->opciones_vistas_armados = (opciones_vistas_armados_t *)mem_calloc(1, sizeof(opciones_vistas_armados_t));
-    confgce_vistas_armados_defecto(o->opciones_vistas_armados, norma);
+    o->opciones_vistas_armados = visarml_crea(norma);
     o->vistas_alveoplacas = (vistas_alveoplacas_t *)mem_calloc(1, sizeof(vistas_alveoplacas_t));
     confgce_vistas_alveoplacas_defecto(o->vistas_alveoplacas);
     o->datosVigaActual = va_crea_viga_actual();
@@ -500,8 +461,7 @@ void confgce_libera(void)
     opciones_trabex_t *o = s_opciones_trabex;
     if (o == NULL) return;
     confgce_graba(o);
-    mem_free(o->opciones_vistas_armados->colores_diametros);
-    mem_free(o->opciones_vistas_armados);
+    visarml_libera(o->opciones_vistas_armados);
     mem_free(o->vistas_alveoplacas);
     va_libera_viga_actual(o->datosVigaActual);
     liglodlg_libera_opciones(o->opciones_lineas_igualacion);

@@ -33,7 +33,8 @@
 //
 // Versions 1 and 2 of the file hold only the first one or two sections; the
 // rest keeps its defaults.  A file, record or section version newer than this
-// program's ends the program (#1698#, #1699#, #1729#, #1775#; exit code 4).
+// program's ends the program (#1698#, #1729#, #1775#; exit code 4), but for
+// the reinforcement views, whose newer block keeps its defaults (visarml.h).
 // A missing file leaves the defaults silently.
 //
 // Departures, each a fault mended:
@@ -67,20 +68,17 @@
 #define VALV_VERSION 2
 #define OVA_NUM_OPCIONES 22
 
-// The reinforcement views; the flags in file order (OVA_*).
-enum {
-    OVA_LONGITUDINALES, OVA_TRANSVERSALES, OVA_SUPERIORES, OVA_INFERIORES, OVA_LONGITUD_ARMADO,
-    OVA_DIAMETRO_ARMADO, OVA_ACOTAR_POSICION, OVA_ACOTAR_PATILLAS, OVA_LONGITUD_REPARTO_LOSAS, OVA_BASE,
-    OVA_REFUERZO, OVA_PREDETERMINADAS, OVA_PUNZONAMIENTO_CORTANTE, OVA_DIAMETRO_PUNZONAMIENTO,
-    OVA_RETICULAR_AGRUPADAS_PLANOS, OVA_RETICULAR_AGRUPADAS_PANTALLA, OVA_RETICULAR_DISTINTA_PLANOS,
-    OVA_RETICULAR_DISTINTA_PANTALLA, OVA_LINEA_AGRUPACION_PLANO, OVA_LINEA_AGRUPACION_PANTALLA,
-    OVA_BARRAS_PAQUETES_PLANO, OVA_BARRAS_PAQUETES_PANTALLA
-};
-
+// The reinforcement views (floorprog/armlosas/visarml.h owns the record's
+// defaults, stored form, colour table and dialog).  The 22 flags are in file
+// order; index 0 of a pair is the drawings' value, 1 the screen's.
 typedef struct opciones_vistas_armados_t {
-    BOOL ver[OVA_NUM_OPCIONES];
-    uint16_t numDiametros;
-    uint16_t *colores_diametros;   // [numDiametros], owned; NULL when 0
+    BOOL ver_longitudinales, ver_transversales, ver_superiores, ver_inferiores;
+    BOOL ver_longitud, ver_diametro, acotar_posicion, acotar_patillas, longitud_reparto;
+    BOOL ver_armaduras_base, ver_armaduras_refuerzo, ver_armaduras_predeterminadas;
+    BOOL ver_armaduras_punzonamiento, ver_diametro_punzonamiento;
+    BOOL reticular_agrupadas[2], reticular_distinta_longitud[2], linea_agrupacion[2], numero_barras_paquete[2];
+    uint16_t numero_diametros;
+    uint16_t *colores_diametros;   // [numero_diametros] by absolute diameter, owned; NULL when 0
 } opciones_vistas_armados_t;
 
 typedef struct vistas_alveoplacas_t {
@@ -148,7 +146,6 @@ void confgce_selecciona_VigaActual(void);
 int16_t confgce_cambio_internacional(internacional_t *internac);
 
 // ---- defaults of the view records
-void confgce_vistas_armados_defecto(opciones_vistas_armados_t *ova, int32_t norma);
 void confgce_vistas_alveoplacas_defecto(vistas_alveoplacas_t *va);
 // The hollow-core views' section alone on an open stream, from its version
 // line to its last value (the rest of that line is left to the next

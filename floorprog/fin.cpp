@@ -1,4 +1,5 @@
 // fin.cpp - the end of the floor program (fin.h).
+#include "modarml.h"
 #include "fin.h"
 #include "ep2menu.h"
 
@@ -145,7 +146,7 @@ void fin_salir_unidir(planta_uni_t *planta)
     ASERTO(progEje == PUNIDIR);
     if (mainobra != NULL && planta == NULL) return;
     ASERTO(ope_GrupoActual == planta);
-    int16_t grabar = planta != NULL && pl_hayCambios(planta);
+    int16_t grabar = planta != NULL && (pl_hayCambios(planta) || vdefCambiosArmLos == 2);
     if (!final_confirma(&grabar)) return;
     if (grabar && planta != NULL) {
         // A floor that could not be written is asked about as such, not as one that failed its check.
@@ -153,6 +154,7 @@ void fin_salir_unidir(planta_uni_t *planta)
             return;
     } else if (planta != NULL) {
         ope_guarda_rotulos_grupo(ope_nGrupoActual);
+        mal_restaura_copias(planta);   // left without saving: the slab reinforcement as saved
     }
     if (planta != NULL) {
         pl_asigna_hayCambios(planta, 0);

@@ -61,6 +61,7 @@
 #include "velkmsg.h"
 #include "viga.h"
 #include "vigfich.h"
+#include "visarml.h"
 
 #define MODULO_FUENTE "iniu.cpp (UNIDIR)"
 
@@ -109,7 +110,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 90, OFF, rlo_op_resultados_losas),
     F(-1, 22, OFF, rlo_op_resultados_losas),
     F(1459, 23, OFF, ligulos_operacion),
-    F(1460, 24, OFF, rlo_op_vistas_armado),
+    F(1460, 24, OFF, visarml_opcion_menu),
     F(1730, 1664, OFF, opsalveo_opciones),
     F(-1, 25, ON, vkc_op_cargas),
     FINAL,

@@ -8,6 +8,7 @@
 // Fault mended: a one-shot row (saving, another group) started the load
 // operation it had ended again at its dialog, which opened by itself; the
 // operation resumes the entry the user was in (mc_reanuda_operacion).
+#include "modarml.h"
 #include "ope.h"
 
 #include <climits>
@@ -310,6 +311,7 @@ planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendie
         return ope_GrupoActual;
     }
     ope_fija_grupo_actual(nGrupo, pl);
+    mal_al_cargar_grupo(pl);   // slab reinforcement changes an interrupted run left
     odib_vista_grupo(&vdefObra, nGrupo);   // the job's plan follows the group shown
     vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);   // its inclined-beam supports against the job's beams
     feav_lee_errores_grupo(nGrupo, &pl->errAV);    // the beam errors the calculation left for the group
@@ -366,7 +368,7 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     if (!pln_dibujando_plantas()) recoge_cambios_cosmetica(planta);
     if (soloSiCambios) {
         ASERTO(ope_GrupoActual == planta);
-        if (!pl_hayCambios(planta)) return 1;
+        if (!pl_hayCambios(planta) && vdefCambiosArmLos != 2) return 1;
     }
     if (pln_dibujando_plantas()) return 1;
     cur_Espera();
@@ -407,6 +409,7 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     met_info2(exportando, grupo);
     // A floor whose export file could not be written was saved, but the save
     // says it failed: the reinforcement mode would draw an old floor.
+    if (escrito) mal_borra_copias(planta);   // the slab reinforcement's changes kept with the group
     if (escrito && !fus_graba_grupo(ngr, planta)) {
         resultado = 0;
         s_noEscrito = CIERTO;
@@ -696,6 +699,7 @@ int ope_op_recarga_grupo(char tecla, int opcion, void *planta)
         uint16_t g = ope_nGrupoActual;
         unre_vacia_pila();
         ope_guarda_rotulos_grupo(g);
+        mal_restaura_copias(static_cast<planta_uni_t *>(planta));   // its slab reinforcement as saved
         ope_libera_grupo_actual(FALSO);
         ple_recarga_grupo(g);
         ope_activa_grupo(g, 1, CIERTO);

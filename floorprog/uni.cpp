@@ -10,6 +10,7 @@
 #include "avi.h"
 #include "oeav.h"
 #include "omaj.h"
+#include "dalmalla.h"
 #include "dibcaset.h"
 #include "selport.h"
 #include "ligulos.h"
@@ -652,6 +653,7 @@ int uni_main(int argc, char **argv)
     rpb_registra_capa();          // the references shown on the plan while their operation runs
     ligulos_registra_capa();      // the equalization lines of the operation's state
     ds_registra();                // the section lines: floor drawing, floor plan drawings, references
+    dap_registra();               // the slab reinforcement: on the plan and in the floor drawings
     // 11. several groups held at once
     ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
     // 12, 13. options

@@ -122,7 +122,6 @@ OPCION(rvi_op_envolventes)
 OPCION(rvi_op_listados)
 OPCION(rvi_op_pesos)
 OPCION(rlo_op_resultados_losas)
-OPCION(rlo_op_vistas_armado)
 OPCION(rlo_op_modifica_armado)
 OPCION(rlo_op_refuerzos_forjado)
 

@@ -847,7 +847,7 @@ static void al_salir(void) { dv_libera_limites(); }
 BOOL dv_limites_refuerzos(array_t *refuerzos, punto_t **min, punto_t **max)
 {
     if (refuerzos == NULL || min == NULL || max == NULL) return FALSO;
-    if (!confgce_existe() || !confgce_opciones_vistas_armados()->ver[OVA_PREDETERMINADAS]) return FALSO;
+    if (!confgce_existe() || !confgce_opciones_vistas_armados()->ver_armaduras_predeterminadas) return FALSO;
     double xmax = -DBL_MAX, ymax = -DBL_MAX, xmin = DBL_MAX, ymin = DBL_MAX;
     for (uint32_t i = 0; i < arr_GetNumElementos(refuerzos); i++) {
         const refuerzo_arm_forjado_t *raf = static_cast<const refuerzo_arm_forjado_t *>(arr_GetPuntero(refuerzos, i));

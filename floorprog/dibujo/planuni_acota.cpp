@@ -22,6 +22,7 @@
 #include "velkspy.h"
 #include "vigageo.h"
 #include "vplan.h"
+#include "visarml.h"
 
 #define MODULO_FUENTE "planuni (DIBUJO)"
 
@@ -268,8 +269,8 @@ void sp_barras_medicion(int16_t *numBarrasMedi, sp_barra_medicion_t **barrasMedi
     opciones_vistas_armados_t *o = confgce_existe() ? confgce_opciones_vistas_armados() : NULL;
     BOOL antes[10] = {0};
     for (int i = 0; o != NULL && i < 10; i++) {
-        antes[i] = o->ver[vistas[i].campo];
-        o->ver[vistas[i].campo] = vistas[i].valor;
+        antes[i] = *visarml_bandera(o, vistas[i].campo);
+        *visarml_bandera(o, vistas[i].campo) = vistas[i].valor;
     }
     *numBarrasMedi = 0;
     *barrasMedi2 = NULL;
@@ -284,5 +285,5 @@ void sp_barras_medicion(int16_t *numBarrasMedi, sp_barra_medicion_t **barrasMedi
     sp_entrega_barras_medicion(numBarrasMedi, barrasMedi2);
     s_barrasMedi = deLaHoja;
     s_modoMedicion = modo;
-    for (int i = 0; o != NULL && i < 10; i++) o->ver[vistas[i].campo] = antes[i];
+    for (int i = 0; o != NULL && i < 10; i++) *visarml_bandera(o, vistas[i].campo) = antes[i];
 }

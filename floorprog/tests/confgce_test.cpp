@@ -14,6 +14,7 @@
 #include "prueba_planta.h"
 #include "velkfile.h"
 #include "velkmsg.h"
+#include "visarml.h"
 
 namespace {
 
@@ -160,11 +161,11 @@ protected:
     }
     static void espera_defecto()
     {
-        opciones_vistas_armados_t d;
-        confgce_vistas_armados_defecto(&d, 1);
-        const opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
-        for (int i = 0; i < OVA_NUM_OPCIONES; i++) EXPECT_EQ(o->ver[i], d.ver[i]) << i;
-        EXPECT_EQ(o->numDiametros, 0);
+        opciones_vistas_armados_t *d = visarml_crea(1);
+        opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
+        for (int i = 0; i < OVA_NUM_OPCIONES; i++) EXPECT_EQ(*visarml_bandera(o, i), *visarml_bandera(d, i)) << i;
+        visarml_libera(d);
+        EXPECT_EQ(o->numero_diametros, 0);
         EXPECT_EQ(o->colores_diametros, nullptr);
         EXPECT_EQ(confgce_vistas_alveoplacas()->capa_bordes, 1);
         EXPECT_EQ(confgce_vistas_alveoplacas()->tam_patillas, 0.1);
@@ -193,15 +194,17 @@ TEST_F(Confgce, LosValoresPorDefectoSeGrabanConElTextoDeSiempre)
 
 TEST_F(Confgce, LaNorma5CambiaTresVistasPorDefecto)
 {
-    opciones_vistas_armados_t o;
-    confgce_vistas_armados_defecto(&o, 5);
-    EXPECT_TRUE(o.ver[OVA_LONGITUD_REPARTO_LOSAS]);
-    EXPECT_FALSE(o.ver[OVA_RETICULAR_DISTINTA_PLANOS]);
-    EXPECT_TRUE(o.ver[OVA_BARRAS_PAQUETES_PLANO]);
-    confgce_vistas_armados_defecto(&o, 2);
-    EXPECT_FALSE(o.ver[OVA_LONGITUD_REPARTO_LOSAS]);
-    EXPECT_TRUE(o.ver[OVA_RETICULAR_DISTINTA_PLANOS]);
-    EXPECT_FALSE(o.ver[OVA_BARRAS_PAQUETES_PLANO]);
+    // exactly three fields differ
+    opciones_vistas_armados_t *n5 = visarml_crea(5), *n2 = visarml_crea(2);
+    std::vector<int> distintos;
+    for (int i = 0; i < OVA_NUM_OPCIONES; i++)
+        if (*visarml_bandera(n5, i) != *visarml_bandera(n2, i)) distintos.push_back(i);
+    EXPECT_EQ(distintos, (std::vector<int>{8, 16, 20}));
+    EXPECT_TRUE(n5->longitud_reparto);
+    EXPECT_FALSE(n5->reticular_distinta_longitud[0]);
+    EXPECT_TRUE(n5->numero_barras_paquete[0]);
+    visarml_libera(n5);
+    visarml_libera(n2);
 }
 
 // Every member changed, written, read by a new record: the same values and,
@@ -212,9 +215,9 @@ TEST_F(Confgce, LoGrabadoSeLeeIgual)
     ASSERT_GE(DatMater.numDiamsAbs, 3);
     confgce_crea(1);
     opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
-    o->ver[OVA_TRANSVERSALES] = CIERTO;
-    o->ver[OVA_BARRAS_PAQUETES_PANTALLA] = CIERTO;
-    o->numDiametros = 3;
+    o->ver_transversales = CIERTO;
+    o->numero_barras_paquete[1] = CIERTO;
+    o->numero_diametros = 3;
     o->colores_diametros = (uint16_t *)mem_malloc(3 * sizeof(uint16_t));
     o->colores_diametros[0] = 4, o->colores_diametros[1] = 12, o->colores_diametros[2] = 65535;
     vistas_alveoplacas_t *va = confgce_vistas_alveoplacas();
@@ -234,9 +237,9 @@ TEST_F(Confgce, LoGrabadoSeLeeIgual)
     confgce_crea(1);
     EXPECT_EQ(confgce_esta_seleccionada_VigaActual(), 0);
     o = confgce_opciones_vistas_armados();
-    EXPECT_TRUE(o->ver[OVA_TRANSVERSALES]);
-    EXPECT_TRUE(o->ver[OVA_BARRAS_PAQUETES_PANTALLA]);
-    ASSERT_EQ(o->numDiametros, 3);
+    EXPECT_TRUE(o->ver_transversales);
+    EXPECT_TRUE(o->numero_barras_paquete[1]);
+    ASSERT_EQ(o->numero_diametros, 3);
     EXPECT_EQ(o->colores_diametros[2], 65535);
     va = confgce_vistas_alveoplacas();
     EXPECT_EQ(va->capa_bordes, 0);
@@ -264,7 +267,7 @@ TEST_F(Confgce, LasVersionesAnterioresDejanLoQueNoTienen)
     const std::string v1 = cambia(cambia(hasta(t, "; VISTAS ALVEOPLACAS"), "3\t; Version", "1\t; Version"),
                                   "FALSO\n; Activa opcion ver transversales", "CIERTO\n; Activa opcion ver transversales");
     EXPECT_THAT(crea_con(v1), testing::IsEmpty());
-    EXPECT_TRUE(confgce_opciones_vistas_armados()->ver[OVA_TRANSVERSALES]);
+    EXPECT_TRUE(confgce_opciones_vistas_armados()->ver_transversales);
     EXPECT_EQ(confgce_vistas_alveoplacas()->tam_datos_placas, 0.2);
     espera_viga_defecto();
     confgce_libera();
@@ -364,7 +367,7 @@ TEST_F(Confgce, LeerDosVecesNoPierdeNada)
     o.datosVigaActual = va_crea_viga_actual();
     confgce_lee(&o);
     confgce_lee(&o);
-    ASSERT_EQ(ova.numDiametros, 2);
+    ASSERT_EQ(ova.numero_diametros, 2);
     EXPECT_EQ(ova.colores_diametros[1], 9);
     mem_free(ova.colores_diametros);
     va_libera_viga_actual(o.datosVigaActual);
@@ -382,7 +385,7 @@ TEST_F(Confgce, SeSustituyeSinDejarUnFicheroAMedias)
     s_ruta = unidad.en(RUTA);
     fich_pon_gancho_sustitucion([](const char *, const char *) { s_durante = UnidadPrueba::lee(s_ruta); });
     confgce_crea(1);
-    confgce_opciones_vistas_armados()->ver[OVA_SUPERIORES] = CIERTO;
+    confgce_opciones_vistas_armados()->ver_superiores = CIERTO;
     confgce_libera();
     fich_pon_gancho_sustitucion(nullptr);
     EXPECT_EQ(s_durante, s_antes);
@@ -421,6 +424,24 @@ TEST_F(Confgce, ElCambioDeInternacionalSeAplica)
     EXPECT_EQ(Internacional.sistema_unidades, 2);
 }
 
+// A reinforcement view block of a later release keeps the views' defaults,
+// warns once and goes on: the sections after it are read, and saving
+// writes the block again in version 1.
+TEST_F(Confgce, VistasDeUnaVersionPosteriorQuedanPorDefecto)
+{
+    const std::string t = texto_defecto();
+    std::string v = cambia(t, "\n1\t; Version", "\n2\t; Version");
+    v = cambia(v, "FALSO\n; Activa opcion ver transversales", "CIERTO\n; Activa opcion ver transversales");
+    v = cambia(v, "1\t; Capa de bordes", "0\t; Capa de bordes");
+    const std::vector<std::string> cajas = crea_con(crlf(v));
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_THAT(cajas[0], testing::HasSubstr("armados son de la version 2, posterior a la 1"));
+    EXPECT_FALSE(confgce_opciones_vistas_armados()->ver_transversales);
+    EXPECT_EQ(confgce_vistas_alveoplacas()->capa_bordes, 0);
+    confgce_libera();
+    EXPECT_NE(lee().find("\r\n1\t; Version\r\nCIERTO"), std::string::npos);
+}
+
 using ConfgceMuerte = Confgce;
 
 // Versions newer than this program's end it with exit code 4.
@@ -431,7 +452,6 @@ TEST_F(ConfgceMuerte, LasVersionesPosterioresTerminan)
     const std::string t = texto_defecto();
     const std::pair<std::string, std::string> casos[] = {
         {cambia(t, "3\t; Version", "4\t; Version"), "configuracion es de la version 4, posterior a la 3"},
-        {cambia(t, "\n1\t; Version", "\n2\t; Version"), "armados son de la version 2, posterior a la 1"},
         {cambia(t, "\n2\t; Version", "\n3\t; Version"), "alveoplacas son de la version 3, posterior a la 2"},
         {cambia(t, "1\t\n0\t; Tipo de Viga", "2\t\n0\t; Tipo de Viga"), "viga es de la version 2, posterior a la 1"},
     };

@@ -47,7 +47,6 @@ OPCION_AUSENTE(rvi_op_envolventes)
 OPCION_AUSENTE(rvi_op_listados)
 OPCION_AUSENTE(rvi_op_pesos)
 OPCION_AUSENTE(rlo_op_resultados_losas)
-OPCION_AUSENTE(rlo_op_vistas_armado)
 OPCION_AUSENTE(rlo_op_modifica_armado)
 OPCION_AUSENTE(rlo_op_refuerzos_forjado)
 

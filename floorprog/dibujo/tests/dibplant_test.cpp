@@ -930,7 +930,7 @@ TEST_F(DibujoPlanta, Limites)
     pl_anyade_refuerzoArmForjado(raf_crea(REF_ARM_BARRAS, rb_crea(&datos, &ro, &re, &rl)), pl);
     confgce_crea(1);
     for (BOOL ver : {FALSO, CIERTO}) {
-        confgce_opciones_vistas_armados()->ver[OVA_PREDETERMINADAS] = ver;
+        confgce_opciones_vistas_armados()->ver_armaduras_predeterminadas = ver;
         dv_limites_planta(pl, &vacia);
         dv_limites_guardados(&o, &e);
         EXPECT_DOUBLE_EQ(e->y, ver ? 12.0 : 7.0) << ver;

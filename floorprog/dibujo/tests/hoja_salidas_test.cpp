@@ -30,6 +30,7 @@
 #include "rpa.h"
 #include "vdefobra.h"
 #include "velkmsg.h"
+#include "visarml.h"
 
 namespace {
 
@@ -400,6 +401,14 @@ struct medicion_t {
 };
 medicion_t s_med;
 
+// The first 14 view flags in file order.
+std::vector<BOOL> banderas(opciones_vistas_armados_t *o)
+{
+    std::vector<BOOL> v;
+    for (int i = 0; i < 14; i++) v.push_back(*visarml_bandera(o, i));
+    return v;
+}
+
 // The slab reinforcement drawing as the slab results give it: three bars,
 // and what it saw.
 void armados(vplan_salida_t *, planta_uni_t *, const BYTE *, const plano_t *, int16_t, int32_t)
@@ -408,7 +417,7 @@ void armados(vplan_salida_t *, planta_uni_t *, const BYTE *, const plano_t *, in
     s_med.midiendo = sp_midiendo_barras();
     s_med.modo = sp_modo_medicion();
     if (confgce_existe())
-        s_med.vistas.assign(confgce_opciones_vistas_armados()->ver, confgce_opciones_vistas_armados()->ver + 14);
+        s_med.vistas = banderas(confgce_opciones_vistas_armados());
     for (int16_t d : {12, 8, 16}) {
         const sp_barra_medicion_t b = {d, d / 4.0, d / 2};
         sp_anyade_barra_medicion(&b);
@@ -459,8 +468,8 @@ TEST_F(HojaSalidas, BarrasMedidasEntregadasEnOrden)
     // the beam measurements' collection, inside a sheet's own list
     confgce_crea(vdefObra.normaHorm);
     opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
-    for (int i = 0; i < OVA_NUM_OPCIONES; i++) v->ver[i] = i % 2;
-    const std::vector<BOOL> antes(v->ver, v->ver + 14);
+    for (int i = 0; i < OVA_NUM_OPCIONES; i++) *visarml_bandera(v, i) = i % 2;
+    const std::vector<BOOL> antes = banderas(v);
     sp_inicia_barras_medicion(5);
     const sp_barra_medicion_t propia = {20, 1.0, 1};
     sp_anyade_barra_medicion(&propia);
@@ -469,7 +478,7 @@ TEST_F(HojaSalidas, BarrasMedidasEntregadasEnOrden)
     barras = nullptr;
     sp_barras_medicion(&n, &barras, pl_);
     EXPECT_EQ(s_med.vistas, (std::vector<BOOL>{1, 1, 1, 1, 0, 1, antes[6], antes[7], antes[8], 0, 1, antes[11], 1, 0}));
-    EXPECT_EQ(std::vector<BOOL>(v->ver, v->ver + 14), antes);
+    EXPECT_EQ(banderas(v), antes);
     ASSERT_EQ(n, 3);
     EXPECT_EQ(barras[0].diametro, 12);
     mem_free(barras);

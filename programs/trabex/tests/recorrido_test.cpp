@@ -84,7 +84,7 @@ const Fila FILAS[] = {
     {"A0", 25, 90, nullptr, SIN_CAMBIO},
     {"A0", 26, 22, nullptr, AUSENTE},
     {"A0", 27, 23, cancela(272), SIN_CAMBIO},
-    {"A0", 28, 24, nullptr, AUSENTE},
+    {"A0", 28, 24, cancela(267), SIN_CAMBIO},   // the reinforcement view options
     {"A0", 29, 1664, nullptr, SIN_CAMBIO},
     // the loads dialog is left through its exit button
     {"A0", 30, 25, [](GuionSesion &g) { g.clic_item(2004, 6); }, SIN_CAMBIO},

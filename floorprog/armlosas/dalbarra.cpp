@@ -1,0 +1,249 @@
+// dalbarra.cpp - the bar lines of one alignment (dalbarra.h).
+#define MODULO_FUENTE "dalbarra (UNIDIR)"
+#include "dalbarra.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "atrib.h"
+#include "confgce.h"
+#include "dalrotul.h"
+#include "dibplant.h"
+#include "diarlopu.h"
+#include "obra.h"
+#include "panyo.h"
+#include "planfpx.h"
+#include "planta.h"
+#include "planuni.h"
+#include "veassert.h"
+#include "vplan_primitivas.h"
+
+#define FIN_LIBRE 999999999.0
+#define HOLGURA_CARRIL 0.05
+#define ALTURA_TEXTO 0.1   // letter height of the bar labels (m)
+#define ALTURA_PATILLA 0.08
+
+static BOOL s_desplazadas = FALSO;
+
+BOOL dal_hubo_desplazamiento(void) { return s_desplazadas; }
+void dal_reinicia_desplazamiento(void) { s_desplazadas = FALSO; }
+
+void dal_patillas(const fal_t *b, double *pataI, double *pataD)
+{
+    *pataI = b->pataI, *pataD = b->pataD;
+    const int o = dap_patalos();
+    if (o < 0) return;
+    if (*pataI != 0) *pataI = o / 100.0;
+    if (*pataD != 0) *pataD = o / 100.0;
+}
+
+static int redondea_cm(double m) { return (int)std::lround(m * 100.0); }
+
+int dal_longitud_barra(const fal_t *b, double seno, double coseno)
+{
+    double pI, pD;
+    dal_patillas(b, &pI, &pD);
+    const double proy = (b->xgd - b->xgi) * coseno + (b->ygd - b->ygi) * seno;
+    const int hI = redondea_cm(pI), hD = redondea_cm(pD);
+    const int recta = redondea_cm(std::fabs(proy + pI + pD - (hI + hD) / 100.0));
+    return recta + hI + hD;
+}
+
+double dal_separacion_pantalla(int tipoMalla) { return tipoMalla == 0 || tipoMalla == 1 ? 0.01 : 0.02; }
+
+namespace {
+
+struct marco_t {
+    double nx, ny;          // normal of the reading direction, towards the bars' side
+    double cx, cy;          // reading direction
+    double gx, gy;          // hook direction
+    double despx, despy;    // one-face shift
+};
+
+BOOL capa_activa(const BYTE *capas, int capa) { return capas == NULL || (capa >= 0 && capa < 256 && capas[capa] != 0); }
+
+void linea(const dal_parametros_t *p, punto_t a, punto_t b, dal_resultado_t *r)
+{
+    if (p->capas == NULL) dp_linea_pantalla(p->salida, a.x, a.y, b.x, b.y);   // the display layer's line
+    else vplan_linea(p->salida, a.x / p->divEscala, a.y / p->divEscala, b.x / p->divEscala, b.y / p->divEscala);
+    if (r) r->lineas++;
+}
+
+double distancia_segmento(punto_t q, punto_t a, punto_t b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2 : 0;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
+}
+
+}  // namespace
+
+void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p, dal_resultado_t *r)
+{
+    if (r != NULL) {
+        r->elegida = NULL, r->distancia = p->modo == DAL_CONTAR ? 0 : -1, r->lineas = r->textos = 0;
+        for (punto_t &e : r->extremos) e = punto_t{0, 0};
+    }
+    if (barras == NULL) return;
+    ASERTO_TEXTO(p->tipoMalla == ARM_LOSA_MACIZA || p->tipoMalla == ARM_LOSA_CIM || p->tipoMalla == ARM_RETI ||
+                     p->tipoMalla == ARM_PREDETERMINADA,
+                 "tipoMalla == ARM_LOSA_MACIZA || tipoMalla == ARM_LOSA_CIM || tipoMalla == ARM_RETI || "
+                 "tipoMalla == ARM_PREDETERMINADA");
+    const opciones_vistas_armados_t *o = confgce_existe() ? confgce_opciones_vistas_armados() : NULL;
+    const BOOL pantalla = p->capas == NULL;
+    const BOOL reticular = p->tipoMalla == ARM_RETI || p->tipoMalla == ARM_PREDETERMINADA;
+    if (!pantalla && !capa_activa(p->capas, p->capa_barras)) return;
+    BOOL textos_long = FALSO, textos_diam = FALSO, acotar_patillas = FALSO;
+    if (pantalla && p->modo == DAL_DIBUJAR && o != NULL)
+        textos_long = o->ver_longitud, textos_diam = o->ver_diametro, acotar_patillas = o->acotar_patillas;
+    if (!pantalla) textos_long = textos_diam = acotar_patillas = capa_activa(p->capas, p->capa_textos);
+    if (p->marcas == 2) textos_long = textos_diam = acotar_patillas = FALSO;
+    const BOOL agrupadas = o != NULL && o->reticular_agrupadas[pantalla ? 1 : 0];
+
+    // axis of the alignment from its first bar
+    const double dx0 = barras->xgd - barras->xgi, dy0 = barras->ygd - barras->ygi;
+    const BOOL ejeX = std::fabs(dx0) >= std::fabs(dy0);
+    const BOOL negativo = ejeX ? dx0 < 0 : dy0 < 0;
+    double fin[DAL_CARRILES + 1];
+    for (double &f : fin) f = negativo ? FIN_LIBRE : -FIN_LIBRE;
+
+    // text frame and the vectors on the normal of the reading direction
+    double s = p->seno, c = p->coseno;
+    int lado = 1;
+    const double angulo_texto = dap_angulo_texto(p->HoV, p->angulo, &s, &c, &lado);
+    marco_t m = {s, -c, c, s, -s, c, 0, 0};
+    if (p->IoS == 'S') m.nx = -m.nx, m.ny = -m.ny;
+    m.gx = -m.nx, m.gy = -m.ny;   // hooks point away from the bars' side
+    if (!dap_sin_desplazamiento() && !reticular) {
+        const BOOL inferior = p->IoS == 'I';
+        BOOL otra_oculta;
+        if (pantalla) otra_oculta = o != NULL && (inferior ? o->ver_inferiores && !o->ver_superiores
+                                                           : o->ver_superiores && !o->ver_inferiores);
+        else otra_oculta = !capa_activa(p->capas, dap_capa(inferior ? 'S' : 'I', p->HoV, FALSO, EL_ARMLOS_HI));
+        if (otra_oculta) {
+            const double d = pantalla ? 0.08 : 0.12;
+            m.despx = (inferior ? -s : s) * d, m.despy = (inferior ? c : -c) * d;
+            s_desplazadas = CIERTO;
+        }
+    }
+
+    std::string rotulo;
+    int carril = 0, max_carril = 0;
+    punto_t ultimo_p1 = {0, 0}, ultimo_p2 = {0, 0};
+    double mejor = -1;
+    for (const fal_t *b = barras; b != NULL; b = b->sig) {
+        const int lugar = std::abs((int)b->numero_en_paquete);
+        if (b->numero_en_paquete < 1 && !(agrupadas && reticular)) continue;
+        // lane
+        const double ref = ejeX ? b->xgi : b->ygi, extremo = ejeX ? b->xgd : b->ygd;
+        carril = lugar <= 1 ? 1 : carril + 1;
+        if (carril > DAL_CARRILES) carril = DAL_CARRILES;
+        while (carril < DAL_CARRILES + 1 &&
+               (negativo ? ref + HOLGURA_CARRIL >= fin[carril] : ref - HOLGURA_CARRIL <= fin[carril]))
+            carril++;
+        if (carril > DAL_CARRILES) carril = DAL_CARRILES;   // every lane taken: drawn over lane 8
+        fin[carril] = extremo;
+        if (carril > max_carril) max_carril = carril;
+
+        const BOOL pertenece = b->nAgrupacion == p->nAgrupacion || (p->nAgrupacion == 0 && agrupadas && reticular);
+        if (!pertenece || p->modo == DAL_CONTAR) continue;
+        const double off = carril * p->separacion + p->desplazamiento;
+        const double ox = m.nx * off + m.despx, oy = m.ny * off + m.despy;
+        punto_t p1 = {b->xgi + ox, b->ygi + oy}, p2 = {b->xgd + ox, b->ygd + oy};
+        double pI, pD;
+        dal_patillas(b, &pI, &pD);
+        // merged waffle bars of one bundle
+        int cuenta = b->cada;
+        const int longitud = dal_longitud_barra(b, s, c);
+        if (reticular)
+            while (b->sig != NULL && std::abs((int)b->sig->numero_en_paquete) > 1 && b->sig->indDiam == b->indDiam &&
+                   dal_longitud_barra(b->sig, s, c) == longitud && b->sig->pataI == b->pataI &&
+                   b->sig->pataD == b->pataD) {
+                b = b->sig;
+                cuenta += b->cada;
+            }
+        const punto_t q1 = {p1.x + pI * m.gx, p1.y + pI * m.gy}, q2 = {p2.x + pD * m.gx, p2.y + pD * m.gy};
+        if (p->modo == DAL_ELEGIR) {
+            const double d = distancia_segmento(p->punto, p1, p2);
+            if (mejor < 0 || d < mejor) {
+                mejor = d;
+                if (r != NULL) {
+                    r->elegida = const_cast<fal_t *>(b), r->distancia = d;
+                    r->extremos[0] = pI != 0 ? q1 : p1, r->extremos[1] = p1, r->extremos[2] = p2;
+                    r->extremos[3] = pD != 0 ? q2 : p2;
+                }
+            }
+            continue;
+        }
+        if (p->marcas != 2 && (pantalla || p->salida != NULL)) {
+            if (pantalla) gcolor(dap_color_diametro(p->acero, b->indDiam));
+            else fpx_activa_elemento(p->salida, (int16_t)p->capa_barras, (int16_t)p->capa_barras, p->capas);
+            linea(p, p1, p2, r);
+            if (pI != 0) linea(p, q1, p1, r);
+            if (pD != 0) linea(p, p2, q2, r);
+            if (acotar_patillas && p->salida != NULL) {
+                if (!pantalla) fpx_activa_elemento(p->salida, (int16_t)p->capa_textos, (int16_t)p->capa_textos, p->capas);
+                char t[16];
+                const int dv = pantalla ? 1 : p->divEscala;
+                for (int k = 0; k < 2; k++) {
+                    const double h = k == 0 ? pI : pD;
+                    if (h == 0) continue;
+                    const punto_t base = k == 0 ? p1 : p2;
+                    snprintf(t, sizeof t, "%d", redondea_cm(h));
+                    vplan_texto(p->salida, t, (base.x + m.gx * h / 2) / dv, (base.y + m.gy * h / 2) / dv, 5,
+                                ALTURA_PATILLA / dv, 0.8 * ALTURA_PATILLA / dv, c, s, 0);
+                    if (r) r->textos++;
+                }
+            }
+        }
+        // the bars a drawing measures
+        const int barras_n = reticular ? cuenta * p->nPaquetes
+                                       : (int)std::ceil(p->nPaquetes * 25.0 / (b->cada > 0 ? b->cada * 0.5 : 25.0) - 5e-05);
+        if (sp_midiendo_barras()) {
+            const sp_barra_medicion_t med = {(int16_t)b->indDiam, longitud / 100.0, barras_n};
+            sp_anyade_barra_medicion(&med);
+        }
+        int marca = 0;
+        if (p->marcas != 0)
+            marca = dap_posicion_barra(barras_n, b->indDiam, longitud - redondea_cm(pI) - redondea_cm(pD),
+                                       redondea_cm(pI), redondea_cm(pD), FALSO, p->acero);
+        // label: one a bundle, its parts joined by "+"
+        if (textos_long || textos_diam) {
+            if (lugar <= 1) rotulo.clear();
+            else if (!rotulo.empty()) rotulo += "+";
+            char parte[128] = "", sep[30] = "";
+            const obra_t *obra = p->planta != NULL ? pl_obra(p->planta) : NULL;
+            const char *nombre = textos_diam ? dap_nombre_diametro(obra, b->indDiam, p->IoS, p->tipoMalla) : "";
+            if (reticular) snprintf(parte, sizeof parte, "%d%s", cuenta, nombre);
+            else {
+                dap_texto_separacion(b->cada * 5, sep, sizeof sep);
+                snprintf(parte, sizeof parte, "%s%s%s", nombre, textos_diam ? "c/" : "", textos_diam ? sep : "");
+            }
+            std::string t = parte;
+            if (marca > 0 && p->marcas == 1) t = "[" + std::to_string(marca) + "]" + t;
+            if (textos_long) {
+                char l[32];
+                snprintf(l, sizeof l, "%s%.2f", t.empty() ? "" : " ", longitud / 100.0);
+                t += l;
+            }
+            rotulo += t;
+        }
+        ultimo_p1 = p1, ultimo_p2 = p2;
+        const BOOL ultima_del_paquete = b->sig == NULL || std::abs((int)b->sig->numero_en_paquete) <= 1;
+        if (ultima_del_paquete && !rotulo.empty() && p->marcas != 2 && p->salida != NULL) {
+            const double extra = p->separacion / 3;
+            const double x = (ultimo_p1.x + ultimo_p2.x) / 2 + m.nx * extra, y = (ultimo_p1.y + ultimo_p2.y) / 2 + m.ny * extra;
+            if (!pantalla) fpx_activa_elemento(p->salida, (int16_t)p->capa_textos, (int16_t)p->capa_textos, p->capas);
+            if (dap_texto_armado(p->salida, rotulo.c_str(), p->IoS == 'I', x, y, FALSO, angulo_texto, s, c,
+                                 ALTURA_TEXTO, pantalla ? 1 : p->divEscala) &&
+                r != NULL)
+                r->textos++;
+            rotulo.clear();
+        }
+    }
+    if (r != NULL && p->modo == DAL_CONTAR) r->distancia = max_carril;
+    (void)lado;
+}

@@ -1,0 +1,68 @@
+// dalbarra.h - the bar lines of one alignment of a slab mesh, drawn on
+// screen or into a drawing sheet, picked, or only counted in lanes.
+//
+// A chain of fal_t records (the alignment's bars in file order, bundles as
+// consecutive records numbered 1, 2, 3) is laid in lanes beside the
+// alignment axis: lane k (1..8) lies k lane steps from the base offset, on
+// the normal of the reading direction, below the axis for bottom bars and
+// above it for top bars.  A bar goes to the first lane whose last bar ends
+// more than 0.05 m before its start.
+//
+// Departure, a fault mended: a bar that finds lanes 1 to 8 all occupied goes
+// to lane 8 (drawn over what is there); the lane table is never indexed past 8.
+//
+// Not built yet: position dimensions of bars and the distribution line of
+// solid slabs (they come with the grouping drawing), the
+// rounding of bar lengths by the slab options' tables.
+#pragma once
+
+#include <cstdint>
+
+#include "fal.h"
+#include "plat_base.h"
+#include "punto.h"
+
+struct vplan_salida_t;
+struct planta_uni_t;
+
+#define ARM_PREDETERMINADA 6
+#define DAL_CARRILES 8
+
+enum { DAL_DIBUJAR = 0, DAL_ELEGIR = 1, DAL_CONTAR = 2 };
+
+typedef struct dal_parametros_t {
+    struct vplan_salida_t *salida;
+    int modo;                        // DAL_*
+    double angulo, seno, coseno;     // the mesh direction
+    double separacion, desplazamiento;
+    char HoV, IoS;
+    int nAgrupacion;                 // 0: the bars outside groupings
+    const BYTE *capas;               // pens a layer of the sheet; NULL on screen
+    int capa_barras, capa_textos;
+    int tipoMalla;
+    int acero;                       // steel of the bars (colours, marks)
+    punto_t punto;                   // DAL_ELEGIR
+    int marcas;                      // 0 none, 1 marks in a drawing, 2 marks only
+    int nPaquetes;
+    int nMalla, nAlin;
+    int divEscala;
+    struct planta_uni_t *planta;
+} dal_parametros_t;
+
+typedef struct dal_resultado_t {
+    fal_t *elegida;       // DAL_ELEGIR: the nearest bar, NULL none
+    double distancia;     // its distance; DAL_CONTAR: lanes used
+    punto_t extremos[4];  // hook tip, start, end, hook tip of the bar picked
+    int lineas, textos;   // drawn
+} dal_resultado_t;
+
+// Draws, picks or counts; r may be NULL when drawing.
+void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p, dal_resultado_t *r);
+// Hook lengths for drawing: PATALOS replaces every non-zero hook.
+void dal_patillas(const fal_t *barra, double *pataI, double *pataD);
+// Length in whole cm, hooks included (each hook rounded to cm).
+int dal_longitud_barra(const fal_t *barra, double seno, double coseno);
+// Lane spacing on screen of a mesh kind (m).
+double dal_separacion_pantalla(int tipoMalla);
+BOOL dal_hubo_desplazamiento(void);   // a one-face shift applied since the last reset
+void dal_reinicia_desplazamiento(void);

@@ -1,0 +1,32 @@
+// dalrotul.h - labels of the slab reinforcement drawing: the reading
+// direction of an alignment's texts, diameter names, spacing texts, bracket
+// removal and the writing of one label on a channel.
+//
+// A label reads left to right or bottom to top; `lado` (+1 or -1) tells on
+// which side of the reading direction the family's bars lie.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct obra_t;
+struct vplan_salida_t;
+
+// Reading direction of family HoV for a mesh at angulo (seno, coseno in and
+// out); the text angle.
+double dap_angulo_texto(char HoV, double angulo, double *seno, double *coseno, int *lado);
+// Name of diameter indDiam of the list of a mesh kind (0, 1 solid and
+// foundation, 2 waffle) and face.
+const char *dap_nombre_diametro(const struct obra_t *obra, int indDiam, char IoS, int tipoMalla);
+// Spacing in mm as cm: 150 -> "15", 125 -> "12.5" (texto of 30 characters).
+void dap_texto_separacion(int mm, char *texto, size_t tam);
+// The text without '[' and ']'; the place of ']' in the copy, -1 none.
+int dap_quita_corchetes(const char *origen, char *destino, size_t tam);
+// Writes a label beside punto along (coseno, seno): centred when a_lo_largo
+// (forced at 15 degrees or less), else starting 0.03 m from it, below the
+// direction for bottom labels.  Coordinates, height and width divided by
+// divEscala.  1 when written.
+int dap_texto_armado(struct vplan_salida_t *salida, const char *texto, BOOL abajo, double x, double y,
+                     BOOL a_lo_largo, double angulo_texto, double seno, double coseno, double altura,
+                     int divEscala);

@@ -1,0 +1,199 @@
+// Tests of the slab reinforcement file: bars written and read back with
+// every field, the file's golden head, bundles and groupings, and damaged
+// files (every prefix, single-byte changes, a looping chain) refused with a
+// report instead of a crash.
+#include "fal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "prueba_informes.h"
+#include "velkdir.h"
+#include "velkio.h"
+
+namespace {
+
+const char *const RUTA = "\\TMP\\MA001.ALO";
+
+std::vector<uint8_t> lee_bytes(const char *ruta)
+{
+    std::vector<uint8_t> b;
+    FILE *f = lc_fopen_sin_control(ruta, "rb");
+    if (f == nullptr) return b;
+    int c;
+    while ((c = fgetc(f)) != EOF) b.push_back((uint8_t)c);
+    fclose(f);
+    return b;
+}
+
+void graba_bytes(const char *ruta, const std::vector<uint8_t> &b)
+{
+    FILE *f = lc_fopen_sin_control(ruta, "wb");
+    ASSERT_NE(f, nullptr);
+    if (!b.empty()) fwrite(b.data(), 1, b.size(), f);
+    fclose(f);
+}
+
+// Two H alignments and one V over one slab: a bundle of two bars in H 0
+// bottom, a grouped bar in H 0 and H 1 top, one bar in V 0 bottom.
+void graba_fixture(void)
+{
+    vdir_crea_directorios_de_fichero(RUTA);
+    int nl = 1, nh = 2, nv = 1;
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'E', &nl, &nh, &nv, nullptr));
+    ASSERT_TRUE(fal_graba_armadura_base('H', 'I', 1, 2, 200, 'L'));
+    ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 1, 150, 0.2, 0.0, 0, 0, 4, 0, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
+                                0, 0, 1));
+    ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 2, 150, 0.0, 0.15, 1, 0, 5, 0, -1, -1, 2, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
+                                0, 1, 0));
+    for (int a = 0; a < 2; a++)
+        ASSERT_TRUE(fal_graba_barra(a, 'H', 'S', 3, 200, 0, 0, 0, a * 0.2, 3, a * 0.2, 7, 7, 1, 'L', 0.5, 0, 0.5, 0.2,
+                                    0, 0, -1, -1, 0, 0, a == 0));
+    ASSERT_TRUE(fal_graba_barra(0, 'V', 'I', 0, 4, 0, 0, 1, 0, 1, 3, -1, -1, 1, 'R', 0, 0, 0, 0, 1, 0, 5, 20, 0, 0, 0));
+    fal_cierra_fichero();
+}
+
+class Fal : public PruebaCajas {};
+
+TEST_F(Fal, BarrasGrabadasSeLeenIguales)
+{
+    graba_fixture();
+    int nl = 0, nh = 0, nv = 0, agru[4] = {-1, -1, -1, -1};
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, agru));
+    EXPECT_EQ(nl, 1);
+    EXPECT_EQ(nh, 2);
+    EXPECT_EQ(nv, 1);
+    EXPECT_EQ(agru[0], 0);   // HI
+    EXPECT_EQ(agru[1], 1);   // HS: the two top bars share keys (7, 7)
+    fal_t *l = nullptr;
+    int n = 0;
+    ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
+    ASSERT_EQ(n, 2);
+    ASSERT_NE(l, nullptr);
+    ASSERT_NE(l->sig, nullptr);
+    EXPECT_EQ(l->indDiam, 1);
+    EXPECT_EQ(l->cada, 30);   // 150 mm / 5
+    EXPECT_FLOAT_EQ((float)l->pataI, 0.2f);
+    EXPECT_EQ(l->numero_en_paquete, 1);
+    EXPECT_EQ(l->con_texto, 1);
+    EXPECT_EQ(l->sig->numero_en_paquete, 2);
+    EXPECT_FLOAT_EQ((float)l->sig->xgd, 5.0f);
+    EXPECT_EQ(l->sig->patD_desnivel, 1);
+    EXPECT_EQ(l->dat_aux1, -1);
+    fal_libera_barras(l);
+    ASSERT_TRUE(fal_lee_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr));
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(l->cada, 4);   // bars a rib
+    EXPECT_EQ(l->dat_aux1, 5);
+    EXPECT_EQ(l->dat_aux2, 20);
+    fal_libera_barras(l);
+    int ind = -1, cada = -1;
+    ASSERT_TRUE(fal_lee_armadura_base('H', 'I', 1, &ind, &cada, 'L'));
+    EXPECT_EQ(ind, 2);
+    EXPECT_EQ(cada, 200);
+    int miembros = 0, c1 = 0, c2 = 0;
+    ASSERT_TRUE(fal_lee_agrupacion(1, 'H', 'S', &l, &miembros, &c1, &c2));
+    EXPECT_EQ(miembros, 2);
+    EXPECT_EQ(c1, 7);
+    EXPECT_EQ(c2, 7);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->nAgrupacion, 0);        // alignment numbers in place of the grouping
+    ASSERT_NE(l->sig, nullptr);
+    EXPECT_EQ(l->sig->nAgrupacion, 1);
+    fal_libera_barras(l);
+    EXPECT_EQ(fal_nuevo_grupo('H', 'S', nullptr), 8);
+    // emptied, the alignment reads empty and its grouping loses the member
+    ASSERT_TRUE(fal_vacia_alineacion(0, 'H', 'I'));
+    ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(l, nullptr);
+    fal_cierra_fichero();
+    EXPECT_FALSE(fal_fichero_abierto());
+}
+
+// The fixed areas as the layout draws them: counts, base cells, alignment
+// heads, then the first bar record at A + 60.
+TEST_F(Fal, CabeceraDelFichero)
+{
+    graba_fixture();
+    const std::vector<uint8_t> b = lee_bytes(RUTA);
+    ASSERT_GE(b.size(), 8u + 8u + 60u + 60u + 60u);
+    EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 8), (std::vector<uint8_t>{3, 0, 1, 0, 2, 0, 1, 0}));
+    EXPECT_EQ(b[8], 2);       // HI cell of slab 1
+    EXPECT_EQ(b[9], 40);      // 200 mm / 5
+    const size_t B = 16, A = B + 20 * 3, datos = A + 60;
+    EXPECT_EQ(b[B], 2);       // HI of alignment 0: two bars
+    const uint32_t primero = b[B + 2] | b[B + 3] << 8 | b[B + 4] << 16 | (uint32_t)b[B + 5] << 24;
+    EXPECT_EQ(primero, datos);
+    EXPECT_EQ(b[datos], 1);   // its indDiam
+    EXPECT_EQ(b[datos + 1], 30);
+}
+
+// Every prefix and every single-byte change of the fixed areas and of the
+// first records: opening and reading every alignment never crashes and never
+// gives more bars than the file can hold.
+TEST_F(Fal, FicheroDanyadoNoRompe)
+{
+    graba_fixture();
+    const std::vector<uint8_t> bueno = lee_bytes(RUTA);
+    auto lee_todo = [&](const std::vector<uint8_t> &b) {
+        graba_bytes(RUTA, b);
+        prueba_informes([&] {
+            int nl = 0, nh = 0, nv = 0, agru[4] = {};
+            if (!fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, agru)) return;
+            for (char hov : {'H', 'V'})
+                for (char ios : {'I', 'S'})
+                    for (int a = 0; a < (hov == 'H' ? nh : nv); a++) {
+                        fal_t *l = nullptr;
+                        int n = 0;
+                        if (fal_lee_alineacion(a, hov, ios, &l, &n, FALSO, nullptr)) {
+                            EXPECT_LE((size_t)n * 50, b.size());
+                        }
+                        fal_libera_barras(l);
+                    }
+            for (int k = 1; k <= agru[1]; k++) {
+                fal_t *l = nullptr;
+                fal_lee_agrupacion(k, 'H', 'S', &l, nullptr, nullptr, nullptr);
+                fal_libera_barras(l);
+            }
+            fal_cierra_fichero();
+        }, 64);
+    };
+    for (size_t n = 1; n < bueno.size(); n += 7) lee_todo(std::vector<uint8_t>(bueno.begin(), bueno.begin() + n));
+    for (size_t i = 0; i < bueno.size(); i++)
+        for (uint8_t v : {(uint8_t)0xFF, (uint8_t)0x00, (uint8_t)(bueno[i] + 1)}) {
+            std::vector<uint8_t> b = bueno;
+            b[i] = v;
+            lee_todo(b);
+        }
+}
+
+// A chain whose last record points back at its first is stopped with a
+// report naming the file.
+TEST_F(Fal, CadenaEnBucleSeRechaza)
+{
+    graba_fixture();
+    std::vector<uint8_t> b = lee_bytes(RUTA);
+    const size_t datos = 16 + 60 + 60;
+    const size_t segundo = datos + 60;   // the second bar of H 0 bottom
+    for (int i = 0; i < 4; i++) b[segundo + 46 + i] = (uint8_t)(datos >> (8 * i));
+    graba_bytes(RUTA, b);
+    BOOL ok = CIERTO;
+    fal_t *l = nullptr;
+    const std::vector<std::string> cajas = prueba_informes([&] {
+        int nl = 0, nh = 0, nv = 0;
+        ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
+        int n = 0;
+        ok = fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr);
+        fal_cierra_fichero();
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(l, nullptr);
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_NE(cajas[0].find("MA001.ALO"), std::string::npos) << cajas[0];
+}
+
+}  // namespace
