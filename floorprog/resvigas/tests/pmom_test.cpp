@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "convers.h"
+#include "listas.h"
+#include "momento.h"
+#include "panyo.h"
+#include "punto.h"
+#include "velkmsg.h"
 #include "velkconf.h"
 
 namespace {
@@ -55,6 +60,74 @@ TEST_F(Momentos, FueraDeRangoSeQuedaEn32767)
             EXPECT_EQ(pmom_convierte_momento(interno(40000.0 * (sistema == 2 ? 10 : 1)), CIERTO),
                       PMOM_FUERA_DE_RANGO);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class Textos : public Momentos {
+protected:
+    void SetUp() override
+    {
+        Momentos::SetUp();
+        msg_selecciona_catalogo("/usr/VELK/BRALDEN/UNIDIR", 1);
+    }
+    void TearDown() override
+    {
+        msg_selecciona_catalogo(NULL, 1);
+        Momentos::TearDown();
+    }
+    // The stored value whose label shows `usuario`.
+    static int guardado(int usuario) { return pmom_convierte_momento(usuario, FALSO); }
+};
+
+TEST_F(Textos, MomentoYCortanteDeViguetasSimplesYMultiples)
+{
+    Internacional.sistema_unidades = 1;
+    struct caso {
+        int valor, extra;
+        const char *momento, *cortante;
+    };
+    for (caso c : {caso{0, 0, "", ""}, caso{0, 1, "", ""}, caso{PMOM_FUERA_DE_RANGO, 0, "MF = >>>>", "V=>>>>"},
+                   caso{PMOM_FUERA_DE_RANGO, 1, "MF = >>>>", "V=>>>>"}, caso{guardado(12), 0, "MF = 12", "V=12"},
+                   // a double joist: the joists and the share of each, integer division
+                   caso{guardado(30), 1, "MF = 2X15", "V=2X15"}, caso{guardado(31), 1, "MF = 2X15", "V=2X15"},
+                   caso{guardado(31), 2, "MF = 3X10", "V=3X10"}}) {
+        char m[32], v[32];
+        pmom_texto_momento(c.valor, c.extra, m, sizeof m);
+        pmom_texto_cortante(c.valor, c.extra, v, sizeof v);
+        EXPECT_STREQ(m, c.momento) << c.valor << " " << c.extra;
+        EXPECT_STREQ(v, c.cortante) << c.valor << " " << c.extra;
+    }
+    // The out-of-range value whatever the unit system; a short buffer is cut.
+    Internacional.sistema_unidades = 2;
+    char m[6];
+    pmom_texto_momento(PMOM_FUERA_DE_RANGO, 0, m, sizeof m);
+    EXPECT_STREQ(m, "MF = ");
+}
+
+TEST(Grupos, UnGrupoMasAllaDeLasViguetasLosQuitaTodos)
+{
+    struct caso {
+        int16_t ultima;
+        uint16_t quedan;
+    };
+    for (caso c : {caso{3, 2}, caso{4, 0}}) {
+        // Static: the panel model remembers the last panel whose joists were read.
+        static panyo_t pa;
+        pa = panyo_t{};
+        pa.tipo_panyo = PANYO_UNIDIR;
+        pa.viguetas = l_crear();
+        for (int k = 0; k < 3; k++) l_insertar_cola(p_crea(k, 0), pa.viguetas);
+        pa_crea_momentos(&pa, 2);
+        pa_asigna_momento(mom_crea(5, 1, 0), 0, &pa);
+        pa_asigna_momento(mom_crea(7, c.ultima, 0), 1, &pa);
+        pmom_valida_grupos(&pa);
+        EXPECT_EQ(pa_num_momentos(&pa), c.quedan) << c.ultima;
+        pa_libera_momentos(&pa);
+        l_destruir_con_datos([](void *p) { p_libera((punto_t *)p); }, pa.viguetas);
     }
 }
 
