@@ -457,7 +457,7 @@ void mvt_resalta_viguetas(int16_t primera, int16_t ultima, struct panyo_t *pa, i
     if (pa == NULL || primera < 1 || ultima < primera) return;
     const BOOL pantalla = d_XSIZE() > 0;   // without a screen only the values change
     int16_t interno = 0;
-    if (valor >= 0) interno = satura16(std::round(pm_convierte_momento(valor, FALSO)));
+    if (valor >= 0) interno = (int16_t)pmom_convierte_momento(valor, FALSO);
     int16_t j = 0;
     if (pantalla) dp_color_viguetas(0, pa_error_losa(pa));
     lista_t *l = pa_viguetas(pa);
@@ -658,8 +658,7 @@ static int toma_valor(const punto_t *p, struct panyo_t *pa)
         sonido_pitido(SONIDO_INFORMACION);
         return 0;
     }
-    const double v = std::round(pm_convierte_momento(vt_momento(vt), CIERTO));
-    def_asigna_momento_vigueta(satura16(v));
+    def_asigna_momento_vigueta((int16_t)pmom_convierte_momento(vt_momento(vt), CIERTO));
     s_tomar_valor = FALSO;
     s_prompt_pendiente = CIERTO;
     return 0;
