@@ -470,10 +470,15 @@ TEST_F(TrabexArranque, ObraConPilarMetalicoSeRehusaYElProgramaSigue)
 TEST_F(TrabexArranque, ProgramaCfgSustituyeLaLineaDeOrden)
 {
     UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/programa.cfg"), "\\usr\\velk\\win32\\halvet.exe\n3\t\ntrabex\nPRUEBA\n/T\n");
+    // the program's current folder is this test's drive, never a folder
+    // another test shares (another run moves its own programa.cfg aside)
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(unidad.en(""));
     ResultadoSesion r = ejecuta({"NOESTA"});
+    std::filesystem::current_path(antes);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/programa.cfg")));
-    EXPECT_TRUE(std::filesystem::remove(PAR_PROGRAMA_BK));   // moved to the program's folder
+    EXPECT_TRUE(std::filesystem::remove(unidad.en(PAR_PROGRAMA_BK)));   // moved to the program's folder
     EXPECT_TRUE(std::filesystem::exists(grupo(1, "PL$")));
     // the screen is written only when the run asks for it
     EXPECT_FALSE(std::filesystem::exists(unidad.en("SESIONES/DATOS/CAPTURA1.PNG")));

@@ -645,10 +645,15 @@ TEST_F(TrabexSesion, CalculoEntregaAlConductorDelCalculo)
     UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), sale.texto());
     UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
     std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    // the program's current folder is this test's drive, where the moved
+    // file lands, never a folder another test shares
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(unidad.en(""));
     r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {PAR_FIRMA_LANZADOR, "3"}, {ERRORES, MENSAJES}, "headless");
+    std::filesystem::current_path(antes);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG)));
-    std::filesystem::remove(PAR_PROGRAMA_BK);
+    EXPECT_TRUE(std::filesystem::exists(unidad.en(PAR_PROGRAMA_BK)));
 }
 
 TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleSinPantalla)
