@@ -55,16 +55,7 @@ const std::string NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
 // address stands for one.  The member is a real one, a flat bar of its own.
 char s_placa;
 
-miembro_metalico_t *miembro_pletina()
-{
-    array_t *d = arr_Crear(0, elem_DOUBLE, 0);
-    arr_AnyadirDouble(d, 0.2);
-    arr_AnyadirDouble(d, 0.01);
-    miembro_metalico_t *m = pzmetstr_crea_independiente(DEFPERF_PLETINA_LAMINADA, PIEZAMET_SIMPLE, d, NULL, NULL, NULL,
-                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
-    arr_Destruir(d);
-    return m;
-}
+miembro_metalico_t *miembro_pletina() { return prueba_miembro_crea(10); }   // 0.20 x 0.005
 
 pilar_t pilar_metalico()
 {
@@ -132,7 +123,7 @@ TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
     });
     EXPECT_TRUE(cajas.empty());   // the extent is the member's own
     EXPECT_EQ(iguales, CIERTO);
-    EXPECT_NEAR(L + R + B + T, 0.2 + 0.01, 1e-12);   // the flat bar 0.2 x 0.01
+    EXPECT_NEAR(L + R + B + T, 0.2 + 0.005, 1e-12);   // the flat bar 0.2 x 0.005
     cajas = cajas_de([&] { descpiez_distancias_bordes(copia.planta[0].pieza, NULL, &R, &L, &T, &B); });
     EXPECT_TRUE(cajas.empty());
 

@@ -17,6 +17,7 @@
 #include "descpiez.h"
 #include "obra.h"
 #include "obrafich.h"
+#include "prueba_miembro.h"
 #include "prueba_obraver.h"
 #include "prueba_pantalla_planta.h"
 #include "pzmetstr.h"
@@ -28,16 +29,7 @@ namespace {
 
 // The piece the old file stores: any steel member stands for the old
 // reference the writer gives it.
-miembro_metalico_t *pletina()
-{
-    array_t *d = arr_Crear(0, elem_DOUBLE, 0);
-    arr_AnyadirDouble(d, 0.2);
-    arr_AnyadirDouble(d, 0.01);
-    miembro_metalico_t *m = pzmetstr_crea_independiente(DEFPERF_PLETINA_LAMINADA, PIEZAMET_SIMPLE, d, NULL, NULL, NULL,
-                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
-    arr_Destruir(d);
-    return m;
-}
+miembro_metalico_t *pletina() { return prueba_miembro_crea(10); }   // 0.20 x 0.005
 
 descr_perfil_t *perfil_de_pieza(const descpiez_t *p) { return descperf_copia(descpiez_piezamet(p)->perfil, NULL); }
 void referencia_antigua(const descr_perfil_t *, uint16_t *serie, uint16_t *indice)

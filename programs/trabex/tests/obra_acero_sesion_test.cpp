@@ -24,6 +24,7 @@
 #include "defperf.h"
 #include "descpiez.h"
 #include "obra.h"
+#include "prueba_miembro.h"
 #include "prueba_obraver.h"
 #include "prueba_sesion.h"
 #include "pzmetstr.h"
@@ -43,16 +44,7 @@ const char *const OTRA = "\\SESIONES\\DATOS\\OTRA.Q8E";
 // The piece the old file is written with: any steel member stands for the
 // old reference the writer gives it (old series 0, two channels in a welded
 // box, profile 1, UPN120).
-miembro_metalico_t *pletina()
-{
-    array_t *d = arr_Crear(0, elem_DOUBLE, 0);
-    arr_AnyadirDouble(d, 0.2);
-    arr_AnyadirDouble(d, 0.01);
-    miembro_metalico_t *m = pzmetstr_crea_independiente(DEFPERF_PLETINA_LAMINADA, PIEZAMET_SIMPLE, d, NULL, NULL, NULL,
-                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
-    arr_Destruir(d);
-    return m;
-}
+miembro_metalico_t *pletina() { return prueba_miembro_crea(10); }   // 0.20 x 0.005
 // The job's series, for the profile of a member of a series.
 array_t *s_series = NULL;
 descr_perfil_t *perfil_de_pieza(const descpiez_t *p) { return descperf_copia(descpiez_piezamet(p)->perfil, s_series); }
