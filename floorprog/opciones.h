@@ -45,7 +45,6 @@ int rvi_op_alineaciones(char tecla, int opcion, void *planta);
 int rvi_op_envolventes(char tecla, int opcion, void *planta);
 int rvi_op_modifica_armado(char tecla, int opcion, void *planta);
 int rvi_op_errores_vigas(char tecla, int opcion, void *planta);
-int rvi_op_listados(char tecla, int opcion, void *planta);
 int rvi_op_pesos(char tecla, int opcion, void *planta);
 BOOL rvi_hay_envolventes(const struct planta_uni_t *planta);   // the envelopes have something to show
 // equalization lines (panyos/ligulos.h)
