@@ -31,6 +31,7 @@
 #include "ope.h"
 #include "opcflo.h"
 #include "opciones.h"
+#include "oplistad.h"
 #include "armactun.h"
 #include "cambdiam.h"
 #include "entrarm.h"
@@ -128,7 +129,7 @@ static const opcion_menu_t s_A1[NUMOPS] = {
     F(-1, 39, ON, rlo_op_modifica_armado),
     F(-1, 582, ON, rlo_op_refuerzos_forjado),
     F(-1, 40, ON, oeav_errores_vigas),
-    F(-1, 41, OFF, rvi_op_listados),
+    F(-1, 41, OFF, opl_operacion_listados),
     F(-1, 42, OFF, NULL),
     F(-1, 43, OFF, mvt_mueve_etiqueta),
     F(-1, 44, OFF, mvt_asigna_momento),

@@ -44,7 +44,6 @@ static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
 OPCION_AUSENTE(rvi_op_resultados_vigas)
 OPCION_AUSENTE(rvi_op_servicio_vigas)
 OPCION_AUSENTE(rvi_op_envolventes)
-OPCION_AUSENTE(rvi_op_listados)
 OPCION_AUSENTE(rvi_op_pesos)
 OPCION_AUSENTE(rlo_op_resultados_losas)
 OPCION_AUSENTE(rlo_op_modifica_armado)

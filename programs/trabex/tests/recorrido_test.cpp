@@ -100,7 +100,7 @@ const Fila FILAS[] = {
     {"A1", 8, 39, nullptr, AUSENTE},
     {"A1", 9, 582, nullptr, AUSENTE},
     {"A1", 10, 40, nullptr, SIN_CAMBIO},
-    {"A1", 11, 41, nullptr, AUSENTE},
+    {"A1", 11, 41, CAJA, SIN_CAMBIO},   // the listings box, cancelled
     {"A1", 12, 42, nullptr, SIN_CAMBIO},
     {"A1", 13, 43, nullptr, SIN_CAMBIO},
     {"A1", 14, 44, nullptr, SIN_CAMBIO},

@@ -1,0 +1,51 @@
+// The floor mode's listings row (second menu, row 11) on the example job,
+// driven by recorded sessions headless and on X11: its box shows the
+// listings the job allows, the job data is chosen, its chapters accepted
+// as they come, its listing box closed and then the listings box
+// cancelled.  The listing was built in a work file of the run in the job's
+// temporary folder, deleted once shown.  A session that names a dialog
+// or a menu row that does not open ends the run with an error, so a run
+// ending with 0 shows each step reached.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "sesion_ejemplo.h"
+#include "unidad_trabex.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+const char *const NO_DISPONIBLE = "no disponible";
+
+class TrabexListadosPlanta : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TrabexListadosPlanta, LosDatosDeObraSeListanDesdeLaCajaDeListados)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 0).clic_aceptar(1115).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    // printed from the listing box on the file it offers, the job's ".tst"
+    const std::string t = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.tst"));
+    for (const char *capitulo : {"1.Datos generales", "2.Grupos y plantas", "3.Pilares, pantallas y muros",
+                                 "Acciones consideradas", " Viento", "Materiales utilizados"})
+        EXPECT_NE(t.find(capitulo), std::string::npos) << capitulo << "\n" << t;
+    // no work file of the listing is left behind
+    const std::filesystem::path temporal = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.TMP");
+    if (std::filesystem::exists(temporal)) {
+        for (auto &e : std::filesystem::directory_iterator(temporal))
+            EXPECT_NE(e.path().filename().string().rfind("LD", 0), 0u) << e.path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexListadosPlanta, ::testing::Values("headless", "x11"));
+
+}  // namespace
