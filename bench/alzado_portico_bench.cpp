@@ -107,6 +107,9 @@ datos_t &datos()
 {
     static datos_t *s = nullptr;
     if (s != nullptr) return *s;
+    banco_bralden();   // the cuts and nodes name their texts in the build's catalogs
+    Internacional.idioma = 1;
+    banco_fuente_trazado(banco_unidad().en("usr/VELK/PLANOS"));   // and measure them in a plot font
     s = new datos_t{portico_grande(), arr_Crear(0, elem_PUNTO2D, 0), opciones(), {}};
     vig_eje_desarrollado(s->p, s->v);
     for (int i = 0; i < CORTES; i++) {
