@@ -503,7 +503,7 @@ BOOL fal_lee_alineacion(int nAlin, char HoV, char IoS, fal_t **lista, int *num, 
     }
     if (tabla) {
         *tabla = (fal_t **)malloc(sizeof(fal_t *) * (leidas.empty() ? 1 : leidas.size()));
-        if (*tabla) memcpy(*tabla, leidas.data(), sizeof(fal_t *) * leidas.size());
+        if (*tabla && !leidas.empty()) memcpy(*tabla, leidas.data(), sizeof(fal_t *) * leidas.size());
     }
     if (num) *num = (int)leidas.size();
     if (lista)

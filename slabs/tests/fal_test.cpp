@@ -110,6 +110,12 @@ TEST_F(Fal, BarrasGrabadasSeLeenIguales)
     ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
     EXPECT_EQ(n, 0);
     EXPECT_EQ(l, nullptr);
+    // and with its table: a table of none (nothing copied from no records)
+    fal_t **tabla = nullptr;
+    ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, &tabla));
+    EXPECT_EQ(n, 0);
+    EXPECT_NE(tabla, nullptr);
+    free(tabla);
     fal_cierra_fichero();
     EXPECT_FALSE(fal_fichero_abierto());
 }
