@@ -43,6 +43,7 @@
 #include "prueba_sesion.h"
 #include "servidor_x_prueba.h"
 #include "sesion_obra_nueva.h"
+#include "camino_trabex.h"
 #include "unidad_trabex.h"
 #include "vdefobra.h"
 #include "velkio.h"
@@ -77,36 +78,12 @@ std::map<std::tuple<int, int, int>, std::string> celdas(const std::string &lista
     return c;
 }
 
-class CaminoCalculo : public UnidadTrabex {
+class CaminoCalculo : public CaminoTrabex {
 protected:
-    const std::filesystem::path datos = unidad.en("usr/VELK/Q8W/DATOS");
-
-    void SetUp() override
-    {
-        UnidadTrabex::SetUp();
-        obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
-        // the suite's programs on the drive, as the build lays them
-        for (const char *p : {"trabex", "ostrum", "drumel", "takra", "noltra", "galend", "kirvo", "kondra"})
-            ASSERT_TRUE(std::filesystem::exists(unidad.en(std::string("usr/VELK/win32/") + p))) << p;
-    }
-    void TearDown() override
-    {
-        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
-        UnidadTrabex::TearDown();
-    }
-
     // The calculation row and its first option; the panel check runs on
     // the next event, a move of the pointer over the plan after a click on
     // it, and TRABEX hands over.
-    static GuionSesion calcula()
-    {
-        GuionSesion g;
-        g.registro(en_menu(1)).menu(24, 55);
-        g.clic_item(-1, 0);
-        g.clic_punto(1.5, 1.25);
-        g.registro(fuera_de_menus());
-        return g;
-    }
+    static GuionSesion calcula() { return guion_calcula(); }
     // The calculation, then, back on the calculated job (whose column
     // results the floor program drops at its start), the calculation row's
     // re-reinforcement, which designs the columns again from the solver's
@@ -138,40 +115,7 @@ protected:
     // unless ventanas names another window system.
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
-        prepara_sesion(unidad, g);
-        EntornoPrueba entorno("VELKTEST", "1");
-        entorno.pon("MENUPRUEBA", "1");   // the column-entry mode's listings row
-        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
-                                       {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
-                                        "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
-                                       {ERRORES, MENSAJES}, ventanas);
-    }
-
-    // The driver's run record, its lines joined by "/" and its fields by ",".
-    std::string registro() const
-    {
-        std::string r;
-        for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
-            if (c != '\r') r += c == '\n' ? '/' : c == '\t' ? ',' : c;
-        return r;
-    }
-
-    // Every file of the job (its main file and its data folder) by name.
-    std::map<std::string, std::string> ficheros_obra() const
-    {
-        std::map<std::string, std::string> f;
-        f["EJEMPLO.Q8E"] = UnidadPrueba::lee(datos / "EJEMPLO.Q8E");
-        for (auto &e : std::filesystem::recursive_directory_iterator(datos / "EJEMPLO.DAT"))
-            if (e.is_regular_file()) f[e.path().lexically_relative(datos).string()] = UnidadPrueba::lee(e.path());
-        return f;
-    }
-
-    std::vector<std::string> resultados_en_disco() const
-    {
-        std::vector<std::string> v;
-        for (const char *e : {"EHP", "EPP", "DEP", "DPP", "EPG", "DES"})
-            if (std::filesystem::exists(datos / "EJEMPLO.TMP" / (std::string("EJEMPLO.") + e))) v.push_back(e);
-        return v;
+        return corre_lanzador(g, ventanas, true);   // the column-entry mode's listings row
     }
     // The files of the job's results folder, by name, with their contents.
     std::map<std::string, std::string> carpeta_de_resultados() const

@@ -22,6 +22,7 @@
 #include "prueba_ejemplo_mecanismo.h"
 #include "prueba_sesion.h"
 #include "servidor_x_prueba.h"
+#include "camino_trabex.h"
 #include "unidad_trabex.h"
 #include "vdefobra.h"
 #include "velkio.h"
@@ -35,74 +36,20 @@ const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
 // meet away from any column
 const char *const LUGAR = "Mecanismo: desplazamiento Z libre (grado 79) en el nudo 27, cota 4.00, (6.00, 15.00)";
 
-class CaminoMecanismo : public UnidadTrabex {
+class CaminoMecanismo : public CaminoTrabex {
 protected:
-    const std::filesystem::path datos = unidad.en("usr/VELK/Q8W/DATOS");
-
-    void SetUp() override
-    {
-        UnidadTrabex::SetUp();
-        obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
-        for (const char *p : {"trabex", "ostrum", "drumel", "takra", "noltra", "galend", "kirvo", "kondra"})
-            ASSERT_TRUE(std::filesystem::exists(unidad.en(std::string("usr/VELK/win32/") + p))) << p;
-    }
-    void TearDown() override
-    {
-        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
-        UnidadTrabex::TearDown();
-    }
-
     // The calculation row and its first option (the panel check runs on
     // the next event, a click on the plan), TRABEX hands over; back on the
     // job, the box that says why the road stopped, the window closed and
     // the job saved.
     static GuionSesion calcula_y_sale()
     {
-        GuionSesion g;
-        g.registro(en_menu(1)).menu(24, 55);
-        g.clic_item(-1, 0);
-        g.clic_punto(1.5, 1.25);
-        g.registro(fuera_de_menus());
+        GuionSesion g = guion_calcula();
         g.cierra().clic_aceptar(-1);
         return g;
     }
 
-    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
-    {
-        prepara_sesion(unidad, g);
-        EntornoPrueba entorno("VELKTEST", "1");
-        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
-                                       {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
-                                        "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
-                                       {ERRORES, MENSAJES}, ventanas);
-    }
-
-    // The driver's run record, its lines joined by "/" and its fields by ",".
-    std::string registro() const
-    {
-        std::string r;
-        for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
-            if (c != '\r') r += c == '\n' ? '/' : c == '\t' ? ',' : c;
-        return r;
-    }
-
-    // Every file of the job (its main file and its data folder) by name.
-    std::map<std::string, std::string> ficheros_obra() const
-    {
-        std::map<std::string, std::string> f;
-        f["EJEMPLO.Q8E"] = UnidadPrueba::lee(datos / "EJEMPLO.Q8E");
-        for (auto &e : std::filesystem::recursive_directory_iterator(datos / "EJEMPLO.DAT"))
-            if (e.is_regular_file()) f[e.path().lexically_relative(datos).string()] = UnidadPrueba::lee(e.path());
-        return f;
-    }
-
-    std::vector<std::string> resultados_en_disco() const
-    {
-        std::vector<std::string> v;
-        for (const char *e : {"EHP", "EPP", "DEP", "DPP", "EPG", "DES"})
-            if (std::filesystem::exists(datos / "EJEMPLO.TMP" / (std::string("EJEMPLO.") + e))) v.push_back(e);
-        return v;
-    }
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas) { return corre_lanzador(g, ventanas, false); }
 
     // The same session once with the test tree's stand-in as the driver,
     // which runs no step: the job as the floor program saves it when it
