@@ -21,6 +21,7 @@
 #include "armado2d.h"
 #include "banco_dialogo.h"
 #include "banco_materiales_muros.h"
+#include "banco_obra_pantallas.h"
 #include "bucledlg.h"
 #include "cotas.h"
 #include "cotpant.h"
@@ -73,38 +74,9 @@ void reinforcement(void)
 {
     BancoMaterialesMuros mat(4200., 1., false);
     const uint16_t PLANTAS = 50, NTX = 20, NTY = 6, H = 20;
-    std::vector<tab_ent_losas_t> ev = {{{200, 1}, {200, 1}, 0.1, 1.0}, {{200, 2}, {200, 1}, 0.1, 1.0},
-                                       {{200, 2}, {200, 2}, 0.1, 1.0}, {{200, 3}, {200, 3}, 0.1, 1.0},
-                                       {{150, 3}, {150, 3}, 0.1, 1.0}};
-    std::vector<tab_ent_losas_t> eh = {{{200, 0}, {200, 0}, 0.1, 1.0}, {{200, 1}, {200, 1}, 0.1, 1.0},
-                                       {{200, 2}, {200, 2}, 0.1, 1.0}};
-    tabla_armado_t V{}, Ht{}, pil{};
-    V.clase = Ht.clase = TABLA_PANTALLA;
-    V.numEntradas = (uint16_t)ev.size(), V.lista.losas = ev.data();
-    Ht.numEntradas = (uint16_t)eh.size(), Ht.lista.losas = eh.data();
-    uint16_t estr[3] = {0, 1, 2};
-    pil.clase = TABLA_PILARES;
-    pil.diamPil.numDiamsEstr = 3, pil.diamPil.indDiamEstr = estr;
-    opcPil_t opc{};
-    opc.recubrimiento_geometrico_estribos = 3.0;
-    opc.longitud_maxima_unir = 100.0;
-    opc.porcentaje_armado_no_simetrico = 10.0;
-    std::vector<planta_t> plantas(PLANTAS);
-    for (planta_t &p : plantas) p.horm_pilares_y_pantallas = material_t{MAT_HORMIGON, 0, nullptr, 0};
-    datosCalc_t dc{};
-    dc.numHipotesisFrontEstaticas = H;
-    obra_t o{};
-    o.calculada = CIERTO;
-    o.numPlantas = PLANTAS;
-    o.planta = plantas.data();
-    o.acero_barras_pilares = o.acero_estr_pilares = material_t{MAT_ACERO, 0, nullptr, 0};
-    o.datosRes.numSeries = 1;
-    o.datosRes.serie = &mat.serie;
-    o.datosRes.opcPil = &opc;
-    o.datosRes.tablaPantV = &V;
-    o.datosRes.tablaPantH = &Ht;
-    o.datosRes.tablaPil = &pil;
-    o.datosCalc = &dc;
+    BancoObraPantallas ob(mat, PLANTAS, H, 0);
+    obra_t &o = ob.o;
+    tabla_armado_t &V = ob.V, &Ht = ob.Ht;
     std::vector<double> coef((size_t)H * H, 0.0);
     for (uint16_t c = 0; c < H; c++) coef[(size_t)c * H + c] = 1.35;
     CoefsComb coefs{};
