@@ -470,6 +470,8 @@ void fr_abre_param_sst(BOOL existente)
     s_fileParamSST = lc_fopen(FR_FICH_PARAMETR_SST, existente ? "r+b" : "w+b", MODULO_FUENTE, __LINE__);
 }
 
+BOOL fr_param_sst_abierto(void) { return s_fileParamSST != NULL ? CIERTO : FALSO; }
+
 void fr_cierra_param_sst(void)
 {
     FR_ASERTO(s_fileParamSST != NULL);

@@ -158,6 +158,8 @@ void fr_toma_contadores_esf(uint16_t es_SST, uint32_t *total, uint16_t *maximo);
 void fr_abre_param_sst(BOOL existente);
 void fr_lee_front_sst(uint16_t sst, front_t *front_sst);   // record sst (0-based)
 void fr_cierra_param_sst(void);
+// Whether PARAMETR.SST is open (a read refused half way leaves it so).
+BOOL fr_param_sst_abierto(void);
 // A substructure record with its defaults (the byte fields 8 and 1, numUsos
 // 1, campo_final[0] 1, the rest 0, no paths).
 void fr_inic_param_sst(front_t *registro, uint16_t version, uint16_t es_SST);

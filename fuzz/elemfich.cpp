@@ -79,6 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
             }
             elemento_cierra_ficheros();
         },
-        [] { elemento_cierra_ficheros(); });
+        [] {
+            // a read refused inside the super-elements' records leaves
+            // PARAMETR.SST open (first: the elements' own close may be
+            // refused too); the streams are closed after this
+            if (fr_param_sst_abierto()) fr_cierra_param_sst();
+            elemento_cierra_ficheros();
+        });
     return 0;
 }
