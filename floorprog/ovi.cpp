@@ -356,7 +356,8 @@ const std::vector<viga_incl_t *> &ovi_seleccion(void) { return s_seleccion; }
 BOOL ovi_confirma(const char *texto, const char *etiqueta)
 {
     const char *botones[2] = {etiqueta != NULL ? etiqueta : "#100#", "#101#"};
-    return di_DlogBotones(NULL, 1, texto, 2, botones, FALSO) == 1 ? CIERTO : FALSO;
+    // the box answers the index of the button pressed: 0 is the first, "yes"
+    return di_DlogBotones(NULL, 1, texto, 2, botones, FALSO) == 0 ? CIERTO : FALSO;
 }
 
 int16_t ovi_operacion(void) { return s_operacion; }

@@ -259,6 +259,33 @@ TEST_F(EntradaInclinadas, BorrarLaVigaBajoUnExtremo)
     EXPECT_TRUE(cajas_mostradas.empty()) << cajas_mostradas.front();
 }
 
+// Deleting selected beams asks first: the first button ("Sí", the default
+// that Return takes) deletes them, Escape keeps them.
+TEST_F(EntradaInclinadas, BorrarSeleccionadasPreguntaAntes)
+{
+    lin_registra_ganchos();
+    uni_registra_capas_planta();
+    EXPECT_EQ(ovi_opcion_vigas_inclinadas('1', 20, ope_GrupoActual), 0);
+    EXPECT_EQ(clic(0.0, 5.0), 0);
+    EXPECT_EQ(clic(4.5, 2.5), 2);
+    ASSERT_EQ(vigas(), 1u);
+    EXPECT_EQ(ovi_opcion_vigas_inclinadas('0', -1, ope_GrupoActual), -1);
+    ovi_pon_dialogo([]() -> int16_t { return 3; });   // delete selected beams
+    for (const uint16_t tecla : {static_cast<uint16_t>(PLAT_VK_ESCAPE), static_cast<uint16_t>(PLAT_VK_RETURN)}) {
+        SCOPED_TRACE(tecla);
+        cajas_mostradas.clear();
+        cajas_teclas = {tecla};
+        EXPECT_EQ(ovi_opcion_vigas_inclinadas('1', 20, ope_GrupoActual), 0);
+        EXPECT_EQ(clic(3.6, 3.0), 0);
+        ASSERT_EQ(ovi_seleccion().size(), 1u);
+        pulsa(3.6, 3.0);
+        EXPECT_EQ(ovi_opcion_vigas_inclinadas('2', 20, ope_GrupoActual), 2);
+        ASSERT_EQ(cajas_mostradas.size(), 1u);   // the question was asked
+        EXPECT_EQ(vigas(), tecla == PLAT_VK_RETURN ? 0u : 1u);
+        ovi_opcion_vigas_inclinadas('0', -1, ope_GrupoActual);
+    }
+}
+
 // A beam selected for an operation keeps its highlight through a redraw of
 // the floor, and leaving the option turns it back to normal.
 TEST_F(EntradaInclinadas, SeleccionResaltadaTrasRedibujar)
