@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "dlgscrol.h"
+#include "lsttrab.h"
 #include "estab.h"
 #include "obcmbtab.h"
 #include "veassert.h"
@@ -330,10 +331,15 @@ void gammaz_listado(const datosCalc_t *d, const datsismo_t *sismo, const char *e
 {
     ASERTO_PUNTERO(d);
     if (d == NULL) return;
-    listado_t *l = vlist_abre_listado(GAMMAZ_FICHERO, 0);
-    if (l == NULL) return;
+    char *fichero = lsttrab_crea(NULL, GAMMAZ_PREFIJO);
+    listado_t *l = fichero != NULL ? vlist_abre_listado(fichero, 0) : NULL;
+    if (l == NULL) {
+        cad_libera(fichero);
+        return;
+    }
     gammaz_escribe(l, d, sismo);
     vlist_cierra_listado(l);
-    di_DlogEditScroll(GAMMAZ_TITULO, NULL, GAMMAZ_FICHERO, extra);
-    vdir_borra_fichero_avisa(GAMMAZ_FICHERO);
+    di_DlogEditScroll(GAMMAZ_TITULO, NULL, fichero, extra);
+    vdir_borra_fichero_avisa(fichero);
+    cad_libera(fichero);
 }

@@ -11,12 +11,12 @@
 #include "datsismo.h"
 #include "velklist.h"
 
-#define GAMMAZ_FICHERO "\\usr\\VELK\\TEMPORAL\\LISTADO.TMP"
+#define GAMMAZ_PREFIJO "GZ"   // the listing's work file (lsttrab.h)
 #define GAMMAZ_TITULO "GAMMA Z"
 
 // Writes the page header, footer and body into an open listing (the
 // combination module open on the job's set for the largest factors).
 void gammaz_escribe(listado_t *listado, const datosCalc_t *datosCalc, const datsismo_t *sismo);
-// Writes the listing into GAMMAZ_FICHERO uncompressed, shows it (extra
+// Writes the listing into a work file of its own uncompressed, shows it (extra
 // handed on to the listing box) and deletes the file.
 void gammaz_listado(const datosCalc_t *datosCalc, const datsismo_t *sismo, const char *extra);

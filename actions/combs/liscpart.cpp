@@ -10,9 +10,11 @@
 
 #include "convers.h"
 #include "dlgscrol.h"
+#include "lsttrab.h"
 #include "sismocal.h"
 #include "veassert.h"
 #include "velkdir.h"
+#include "velkstr.h"
 #include "velkmsg.h"
 
 #define CATALOGO_COMBS "/usr/VELK/BRALDEN/COMBS"
@@ -128,12 +130,17 @@ void liscpart_listado(const coefParticipacion_t *cp, const datsismo_t *sismo, BO
     ASERTO_PUNTERO(cp);
     ASERTO_PUNTERO(sismo);
     if (cp == NULL || sismo == NULL) return;
-    listado_t *l = vlist_abre_listado(LISCPART_FICHERO, 2);
-    if (l == NULL) return;
+    char *fichero = lsttrab_crea(NULL, LISCPART_PREFIJO);
+    listado_t *l = fichero != NULL ? vlist_abre_listado(fichero, 2) : NULL;
+    if (l == NULL) {
+        cad_libera(fichero);
+        return;
+    }
     const std::string titulo = texto(0);
     vlist_cabecera(l, titulo.c_str(), NULL, cabecera1, cabecera2, FALSO);
     liscpart_escribe(l, cp, sismo, conGiro);
     vlist_cierra_listado(l);
-    di_DlogEditScroll(titulo.c_str(), NULL, LISCPART_FICHERO, extra);
-    vdir_borra_fichero_avisa(LISCPART_FICHERO);
+    di_DlogEditScroll(titulo.c_str(), NULL, fichero, extra);
+    vdir_borra_fichero_avisa(fichero);
+    cad_libera(fichero);
 }

@@ -12,11 +12,11 @@
 #include "datsismo.h"
 #include "velklist.h"
 
-#define LISCPART_FICHERO "\\usr\\VELK\\TEMPORAL\\LISTADO.TMP"
+#define LISCPART_PREFIJO "CP"   // the listing's work file (lsttrab.h)
 // Writes the body into an open listing.
 void liscpart_escribe(listado_t *listado, const coefParticipacion_t *coefParticipacion, const datsismo_t *sismo,
                       BOOL conGiro);
-// Writes the listing into LISCPART_FICHERO, shows it (extra handed on to
+// Writes the listing into a work file of its own, shows it (extra handed on to
 // the listing box) and deletes the file.
 void liscpart_listado(const coefParticipacion_t *coefParticipacion, const datsismo_t *sismo, BOOL conGiro,
                       const char *cabecera1, const char *cabecera2, const char *extra);

@@ -6,7 +6,9 @@
 // without any amplified combination.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,10 +20,12 @@
 #include "dgsisnsr.h"
 #include "dlgextns.h"
 #include "dlgscrol.h"
+#include "gammaz.h"
 #include "liscpart.h"
 #include "prueba_coefcomb.h"
 #include "prueba_dialogos_sismo.h"
 #include "recurgen.h"
+#include "velkdir.h"
 
 namespace {
 
@@ -305,21 +309,40 @@ TEST_F(EfectosSegundoOrden, UnaCombinacionInestableAvisaYNoDaValores)
 // The listing button writes the gamma-Z listing into the temporary file,
 // shows it in the listing box and deletes the file.
 static std::string s_listado_visto;
+static std::string s_fichero_visto;   // the work file the listing box showed (system path)
+
+// The work files of prefix in the suite's temporary folder (system paths).
+static std::vector<std::string> ficheros_trabajo(const char *prefijo)
+{
+    std::vector<std::string> v;
+    char sis[1024];
+    vdir_ruta_sistema("\\usr\\VELK\\TEMPORAL\\X", sis, sizeof sis);
+    std::error_code e;
+    for (const auto &f : std::filesystem::directory_iterator(std::filesystem::path(sis).parent_path(), e))
+        if (f.path().filename().string().rfind(prefijo, 0) == 0) v.push_back(f.path().string());
+    return v;
+}
+// The listing box's observer: the one work file of prefix there, read.
+static void lee_listado_visto(const char *prefijo)
+{
+    if (!s_listado_visto.empty()) return;
+    const std::vector<std::string> v = ficheros_trabajo(prefijo);
+    if (v.size() != 1) return;
+    s_fichero_visto = v[0];
+    FILE *f = fopen(v[0].c_str(), "rb");
+    if (f == NULL) return;
+    for (int c; (c = fgetc(f)) != EOF;) s_listado_visto.push_back((char)c);
+    fclose(f);
+}
 
 TEST_F(EfectosSegundoOrden, ElBotonDeListadoMuestraElListadoGammaZ)
 {
     datosCalc_t *d = trabajo_viento(0.1, 0.2);
     d->estab_global->momentos.viento[0] = 100.;
-    vdir_crea_ruta("\\usr\\VELK\\TEMPORAL\\LISTADO.TMP", FALSO);
     s_listado_visto.clear();
+    s_fichero_visto.clear();
     di_PonObservadorListado([](qdlog, qevt) -> int16_t {
-        if (s_listado_visto.empty()) {
-            FILE *f = lc_fopen_si_existe("\\usr\\VELK\\TEMPORAL\\LISTADO.TMP", "rb");
-            if (f != NULL) {
-                for (int c; (c = fgetc(f)) != EOF;) s_listado_visto.push_back((char)c);
-                lc_fclose(f);
-            }
-        }
+        lee_listado_visto(GAMMAZ_PREFIJO);
         return 1;
     });
     corre({[&] {
@@ -333,7 +356,8 @@ TEST_F(EfectosSegundoOrden, ElBotonDeListadoMuestraElListadoGammaZ)
     di_PonObservadorListado(NULL);
     EXPECT_NE(s_listado_visto.find("COEFICIENTE GAMMA Z"), std::string::npos) << s_listado_visto;
     EXPECT_NE(s_listado_visto.find("1.770"), std::string::npos) << s_listado_visto;
-    EXPECT_FALSE(vdir_existe_fichero("\\usr\\VELK\\TEMPORAL\\LISTADO.TMP"));
+    EXPECT_FALSE(s_fichero_visto.empty());
+    EXPECT_TRUE(ficheros_trabajo(GAMMAZ_PREFIJO).empty());   // its own work file, deleted
     datcalc_libera(d);
 }
 
@@ -346,23 +370,18 @@ TEST_F(EfectosSegundoOrden, ElListadoDeParticipacionSeMuestraYSuFicheroSeBorra)
     const auto unidades = Internacional.sistema_unidades;
     Internacional.sistema_unidades = 1;
     conv_carga_textos();
-    vdir_crea_ruta(LISCPART_FICHERO, FALSO);
     s_listado_visto.clear();
+    s_fichero_visto.clear();
     di_PonObservadorListado([](qdlog, qevt) -> int16_t {
-        if (s_listado_visto.empty()) {
-            FILE *f = lc_fopen_si_existe(LISCPART_FICHERO, "rb");
-            if (f != NULL) {
-                for (int c; (c = fgetc(f)) != EOF;) s_listado_visto.push_back((char)c);
-                lc_fclose(f);
-            }
-        }
+        lee_listado_visto(LISCPART_PREFIJO);
         return 1;
     });
     liscpart_listado(d->coefParticipacion, s, FALSO, "Obra de prueba", NULL, "/LISTADO.TXT");
     di_PonObservadorListado(NULL);
     EXPECT_NE(s_listado_visto.find("Obra de prueba"), std::string::npos) << s_listado_visto;
     EXPECT_NE(s_listado_visto.find("COEFICIENTES DE PARTICIPACION"), std::string::npos) << s_listado_visto;
-    EXPECT_FALSE(vdir_existe_fichero(LISCPART_FICHERO));
+    EXPECT_FALSE(s_fichero_visto.empty());
+    EXPECT_TRUE(ficheros_trabajo(LISCPART_PREFIJO).empty());
     conv_libera_textos();
     Internacional.sistema_unidades = unidades;
     datcalc_libera(d);

@@ -14,6 +14,7 @@
 #include "datmater.h"
 #include "fila.h"
 #include "lectarm.h"
+#include "lsttrab.h"
 #include "obra.h"
 #include "obramat.h"
 #include "opfichar.h"
@@ -383,8 +384,12 @@ BOOL lstarfce_lista_forjados(BOOL solo_resumen, const plantarm_t *pla, uint16_t 
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL || serie == NULL) return FALSO;
-    listado_t *l = vlist_abre_listado(LSTARFCE_GENERADO, VELKLIST_COMPRIMIDO_SEGUN_ANCHO);
-    if (l == NULL) return FALSO;
+    char *generado = lsttrab_crea(obra->nombre, LSTARFCE_PREFIJO);
+    listado_t *l = generado != NULL ? vlist_abre_listado(generado, VELKLIST_COMPRIMIDO_SEGUN_ANCHO) : NULL;
+    if (l == NULL) {
+        cad_libera(generado);
+        return FALSO;
+    }
     char *acero = obra_nombre_material(&obra->acero_sup_forjados);
     vlist_cabecera(l, texto(T_TITULO), NULL, obra->titulo_1, acero, FALSO);
     vlist_linea_justificada(l, VELKLIST_CENTRO, texto(T_SUBTITULO));
@@ -423,7 +428,9 @@ BOOL lstarfce_lista_forjados(BOOL solo_resumen, const plantarm_t *pla, uint16_t 
     char salida[VELK_MAX_PATH];
     snprintf(salida, sizeof salida, "\\USR\\VELK\\BRALDEN\\%s.laf", base != NULL ? base : "");
     cad_libera(base);
-    return armserv_salida_listado(texto(T_TITULO), LSTARFCE_GENERADO, salida, imprimir);
+    const BOOL hecho = armserv_salida_listado(texto(T_TITULO), generado, salida, imprimir);
+    lsttrab_borra(generado);
+    return hecho;
 }
 
 int lstarfce_opciones(BOOL *solo_resumen, BOOL *todos_diametros, uint16_t *primero, uint16_t *ultimo,
@@ -513,8 +520,10 @@ BOOL lstarfce_lista_alveoplacas(BOOL solo_resumen, BOOL todos_diametros, uint16_
         armserv_activa_grupo(antes);
         return FALSO;
     }
-    listado_t *l = vlist_abre_listado(LSTARFCE_GENERADO, VELKLIST_COMPRIMIDO_SEGUN_ANCHO);
+    char *generado = lsttrab_crea(obra->nombre, LSTARFCE_PREFIJO);
+    listado_t *l = generado != NULL ? vlist_abre_listado(generado, VELKLIST_COMPRIMIDO_SEGUN_ANCHO) : NULL;
     if (l == NULL) {
+        cad_libera(generado);
         armserv_activa_grupo(antes);
         return FALSO;
     }
@@ -559,8 +568,8 @@ BOOL lstarfce_lista_alveoplacas(BOOL solo_resumen, BOOL todos_diametros, uint16_
     char salida[VELK_MAX_PATH];
     snprintf(salida, sizeof salida, "\\USR\\VELK\\BRALDEN\\%s.laa", base != NULL ? base : "");
     cad_libera(base);
-    const BOOL hecho = armserv_salida_listado(texto(T_TITULO_ALVEOPLACAS), LSTARFCE_GENERADO, salida, imprimir);
-    vdir_borra_fichero(LSTARFCE_GENERADO);
+    const BOOL hecho = armserv_salida_listado(texto(T_TITULO_ALVEOPLACAS), generado, salida, imprimir);
+    lsttrab_borra(generado);
     return hecho;
 }
 

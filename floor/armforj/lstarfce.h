@@ -45,7 +45,7 @@ struct serie_diametros_t;
 
 #define LSTARFCE_CATALOGO "/usr/VELK/BRALDEN/INFO_LIS"
 #define LSTARFCE_CATALOGO_UNIDIR "/usr/VELK/BRALDEN/UNIDIR"   // the options' titles
-#define LSTARFCE_GENERADO "\\usr\\VELK\\BRALDEN\\listados.tmp"
+#define LSTARFCE_PREFIJO "AF"   // the listings' work files (lsttrab.h)
 
 typedef struct longdiamcant_t {
     int16_t longitud_cm;      // with hooks, rounded up to 5 cm

@@ -263,7 +263,8 @@ alivta_t *alineacion(const std::vector<B> &barras)
 
 struct Registro {
     std::vector<uint16_t> titulos;
-    std::string titulo, salida, listado;
+    std::string titulo, salida, listado;   // listado: a copy of the work file handed over
+    std::string generado;                  // the work file itself (system path)
     BOOL imprimir = FALSO;
 };
 Registro g;
@@ -286,7 +287,9 @@ protected:
             g.imprimir = imprimir;
             char b[VELK_MAX_PATH];
             vdir_ruta_sistema(generado, b, sizeof b);
-            g.listado = b;
+            g.generado = b;
+            g.listado = std::string(b) + ".copia";
+            std::filesystem::copy_file(b, g.listado, std::filesystem::copy_options::overwrite_existing);
         };
         t.densidad_acero = [] { return 8.0; };
         t.merma_negativos = [] { return 25.0; };
@@ -328,6 +331,10 @@ TEST_F(ListadoGrupos, DosGruposConTotalesDeLaObra)
     uint8_t s = 0;
     escrarm_dato_tabla(1, &a, &s);
     EXPECT_EQ(a, 7);
+    // built in a work file of the job's own, deleted once handed over
+    EXPECT_FALSE(std::filesystem::exists(g.generado)) << g.generado;
+    EXPECT_EQ(std::filesystem::path(g.generado).extension(), ".TMP");
+    EXPECT_EQ(std::filesystem::path(g.generado).filename().string().substr(0, 2), LSTARFCE_PREFIJO);
     std::vector<tabla_t> t = tablas(g.listado);
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(fila_texto(t[0], 1, 3), "|   5|2.00|");
@@ -406,8 +413,7 @@ TEST_F(ListadoGrupos, AlveoplacasPorGruposYPlantaActualRestituida)
     EXPECT_EQ(g.salida.substr(g.salida.size() - 4), ".laa");
     EXPECT_EQ(g.titulo, msg_texto(LSTARFCE_CATALOGO, 102));
     EXPECT_EQ(g.titulos, (std::vector<uint16_t>{1, 2}));
-    std::ifstream f(g.listado, std::ios::binary);
-    EXPECT_FALSE(f.good());   // the listing's work file is deleted once handed over
+    EXPECT_FALSE(std::filesystem::exists(g.generado));   // the listing's work file is deleted once handed over
     for (planta_uni_t *pl : s_plantas) pl_borra(pl);
 }
 

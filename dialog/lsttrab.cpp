@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 #include "dlginfo.h"
@@ -24,13 +25,16 @@ char *lsttrab_crea(const char *obra, const char *prefijo)
         char nombre[16];
         const unsigned n = (proceso * 16u + s_contador++) & 0xFFFFFFu;
         snprintf(nombre, sizeof nombre, "%.2s%06X.TMP", prefijo, n);
-        char *ruta = opath_fichero_tmp(obra, nombre);
+        char *ruta = obra != NULL ? opath_fichero_tmp(obra, nombre)
+                                  : cad_duplica((std::string("\\usr\\VELK\\TEMPORAL\\") + nombre).c_str());
         char sistema[1024];
         if (ruta == NULL || plat_ruta_sistema(ruta, sistema, sizeof sistema) != 0) {
             cad_libera(ruta);
             break;
         }
-        const int fd = ::open(sistema, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        int fd = ::open(sistema, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == ENOENT && vdir_crea_ruta(ruta, FALSO))   // the folder made once
+            fd = ::open(sistema, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::close(fd);
             return ruta;
