@@ -43,6 +43,7 @@
 #include "herram.h"
 #include "listaitm.h"
 #include "dlgrect.h"
+#include "dxcolor.h"
 #include <climits>
 #include "menures.h"
 #include "popupitm.h"
@@ -327,9 +328,17 @@ static void pinta_celda(qlista l, int16_t x, int16_t y, int16_t lin, int16_t col
     const int16_t id = dlg_GetIdItem(l->qitem);
     const uint16_t elegida = id == 3 ? *s_seleccion->marco->provincia(s_seleccion->sismo)
                                      : *s_seleccion->marco->termino(s_seleccion->sismo);
-    BYTE titulo = 0, fondo = 7;
-    dlg_GetColoresDlog(dlg_GetDlogPtr(), &titulo, &fondo);
-    dlg_RellenaRect(rect, lin == (int16_t)elegida ? 3 : fondo);
+    // Only the chosen line is filled, in the list's own window (the dialog's
+    // context lies under it, and the dialog's black ground would hide the
+    // black figures of the other lines): the others keep the list's ground.
+    if (lin == (int16_t)elegida && rect != NULL) {
+        if (l->hdcAux != NULL) {
+            plat_rect_t m = {rect->left, rect->top, rect->right, rect->bottom};
+            plat_dc_rellena_rect(l->hdcAux, &m, pal_Brocha(l->hdcAux, 3));
+        } else {
+            dlg_RellenaRect(rect, 3);
+        }
+    }
     li_DibujaCeldaNormal(l->qitem, l, x, y, lin, col);
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "dgsis94.h"
+#include "dxcolor.h"
 #include "listaitm.h"
+#include "plat_dibujo.h"
 #include "prueba_dialogos_sismo.h"
 
 namespace {
@@ -120,6 +122,43 @@ TEST_F(Ncse94, EligeTermino)
     EXPECT_EQ(vistos, (std::vector<std::string>{"0.24", "0.24", "0.14|" + sismo_texto(36) + ": Adra (Almeria)"}));
     EXPECT_EQ(sismo()->sismo_NCSE.provincia_ncse, 0);
     EXPECT_EQ(sismo()->sismo_NCSE.termino, 0);
+}
+
+// The selection's lines drawn in the list's own window: the chosen term's
+// line filled with colour 3, the others left on the ground the list laid
+// (the dialog's black ground would hide their black figures).
+TEST_F(Ncse94, LaLineaElegidaSeResaltaYLasDemasConservanElFondo)
+{
+    sismo()->sismo_NCSE.datos_por_localidad = CIERTO;
+    sismo()->sismo_NCSE.provincia_ncse = 1;
+    sismo()->sismo_NCSE.termino = 1;
+    static std::vector<plat_color_t> elegida, otra;
+    elegida.clear();
+    otra.clear();
+    const plat_color_t suelo = PLAT_RGB(250, 251, 252);
+    abre({[] { pulsa(9); },
+          [suelo] {
+              qlista l = li_Lista(it(2));
+              plat_imagen_t *img = plat_imagen_crea(60, 40, 32);
+              plat_dc_t *dc = plat_dc_crea(img);
+              plat_rect_t todo = {0, 0, 60, 40};
+              plat_brocha_t b = plat_brocha_solida(suelo);
+              plat_dc_rellena_rect(dc, &todo, &b);
+              plat_dc_t *antes = l->hdcAux;
+              l->hdcAux = dc;
+              const rect16_t r0 = {0, 0, 60, 20}, r1 = {0, 20, 60, 40};
+              l->col[0].funcDibujo(l, 0, 0, 0, 0, 1, FALSO, &r0);    // line 0: another term
+              l->col[0].funcDibujo(l, 0, 20, 1, 0, 1, FALSO, &r1);   // line 1: the chosen one
+              l->hdcAux = antes;
+              otra = {plat_dc_lee_pixel(dc, 58, 1), plat_dc_lee_pixel(dc, 58, 18)};
+              elegida = {plat_dc_lee_pixel(dc, 58, 21), plat_dc_lee_pixel(dc, 58, 38)};
+              plat_dc_libera(dc);
+              plat_imagen_libera(img);
+              dlg_TerminaDlog(0);
+          },
+          [] { dlg_TerminaDlog(0); }});
+    EXPECT_EQ(otra, (std::vector<plat_color_t>{suelo, suelo}));
+    EXPECT_EQ(elegida, (std::vector<plat_color_t>{pal_Color(3), pal_Color(3)}));
 }
 
 }  // namespace
