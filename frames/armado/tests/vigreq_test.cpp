@@ -22,6 +22,7 @@
 #include "portdef.h"
 #include "portico.h"
 #include "prueba_informes.h"
+#include "solapes.h"
 #include "tramo.h"
 #include "brochal.h"
 #include "velknomb.h"
@@ -278,6 +279,24 @@ Traza traza(const struct portico *p, const struct barra *b)
     return t;
 }
 
+// The overlaps of bar bodies in the sections every centimetre from x0 to x1
+// (the first five).
+std::vector<std::string> solapes_a_lo_largo(const struct portico *p, double x0, double x1)
+{
+    std::vector<std::string> mal;
+    for (int k = 0; x0 + 0.01 * k <= x1 + 1e-9 && mal.size() < 5; k++) {
+        const double x = x0 + 0.01 * k;
+        const std::vector<solape_cuerpo_t> c = solapes_cuerpos_en_x(p, x);
+        for (size_t i = 0; i < c.size(); i++)
+            for (size_t j = i + 1; j < c.size(); j++)
+                if (std::hypot(c[i].dt - c[j].dt, c[i].dz - c[j].dz) < (c[i].fi + c[j].fi) / 2 - 1e-6)
+                    mal.push_back(testing::PrintToString(x) + ": (" + testing::PrintToString(c[i].dt) + ", " +
+                                  testing::PrintToString(c[i].dz) + ") y (" + testing::PrintToString(c[j].dt) +
+                                  ", " + testing::PrintToString(c[j].dz) + ")");
+    }
+    return mal;
+}
+
 double longitud(const Traza &t)
 {
     double l = 0;
@@ -386,6 +405,11 @@ TEST_F(VigReq, PorticoDeTresTramosDetalladoDeSusAreas)
             EXPECT_NEAR(t2.x[2] - t2.x[3], c.vuelta, 1e-9);   // back into the beam
             EXPECT_NEAR(t2.z[3], t2.z[2], 1e-12);
         }
+        // No two bar bodies meet anywhere between the columns' faces (inside
+        // a support bars of one kind may share a lane where they anchor).
+        for (uint16_t v = 0; v < 3; v++)
+            for (const std::string &mal : solapes_a_lo_largo(p, m.xs[v] + 0.16, m.xs[v + 1] - 0.16))
+                ADD_FAILURE() << mal;
         vig_libera_portico(p);
         arr_DestruirPunteros(errores, err_libera);
     }
