@@ -104,11 +104,13 @@ void vig_barras_requeridas(const array_t *tramos, const array_t *pilares, const 
     auto pata_org = [&](const struct vig_diseno_tipo_t *k) { return v[0].apoyo ? pata(k, v[0].der - inicio(0)) : 0.0; };
     auto pata_ext = [&](const struct vig_diseno_tipo_t *k) { return v[n].apoyo ? pata(k, fin(n) - v[n].izq) : 0.0; };
 
+    // The area groups (0 top, 1 bottom) of the span and the support bars.
+    const int cara_pos = d->cimentacion ? 0 : 1, cara_neg = 1 - cara_pos;
     for (uint32_t i = 0; i < n; i++) {
         const struct tr_tramo_t *t = tramo_de(tramos, i);
         const uint16_t u = (uint16_t)i;
         const double a = inicio(i), b = fin(i + 1);
-        const uint16_t np = vig_num_barras_area(area_nec(t, 1, 0, 2), d->positivos.diametro, d->min_barras);
+        const uint16_t np = vig_num_barras_area(area_nec(t, cara_pos, 0, 2), d->positivos.diametro, d->min_barras);
         anyade(positivos, BARRA_POS, u, u, u, np, a, b, &d->positivos, i == 0 ? pata_org(&d->positivos) : 0.0,
                i + 1 == n ? pata_ext(&d->positivos) : 0.0);
         anyade(montaje, BARRA_MONTAJE, u, u, u, d->num_montaje, a, b, &d->montaje, 0.0, 0.0);
@@ -116,8 +118,8 @@ void vig_barras_requeridas(const array_t *tramos, const array_t *pilares, const 
 
     const struct vig_diseno_tipo_t *k = &d->negativos;
     for (uint32_t j = 0; j <= n; j++) {
-        const double a_izq = j > 0 ? area_nec(tramo_de(tramos, j - 1), 0, 2, 2) : 0.0;
-        const double a_der = j < n ? area_nec(tramo_de(tramos, j), 0, 0, 0) : 0.0;
+        const double a_izq = j > 0 ? area_nec(tramo_de(tramos, j - 1), cara_neg, 2, 2) : 0.0;
+        const double a_der = j < n ? area_nec(tramo_de(tramos, j), cara_neg, 0, 0) : 0.0;
         const uint16_t nn = vig_num_barras_area(std::max(a_izq, a_der), k->diametro, d->min_barras);
         if (nn == 0) continue;
         double xizq, xder;

@@ -3,26 +3,30 @@
 // its design instead of from a stored frame.
 //
 // The design leaves its required areas (cm2) in the working spans
-// (tramo.h): area_inf the bottom steel, area_sup[0] and area_sup[2] the top
-// steel at the span's origin and at its end.  From them, with one diameter
+// (tramo.h): area_inf the bottom steel, area_sup the top steel, each at the
+// span's origin [0], middle [1] and end [2].  From them, with one diameter
 // a kind, this module makes the bar lists that the frame driver takes
 // (vigcrea.h: positivos, montaje, negativos), in barra_t records owned by
-// the lists (bar_libera).
+// the lists (bar_libera).  The span bars (BARRA_POS) take the largest area
+// of their face over the span, the support bars (BARRA_NEG) the end areas
+// of theirs: the bottom and the top face in an ordinary frame, the other
+// way round in a foundation frame, where positive bars lie on top (the
+// faces the span calculation checks the bars against, vigtramo.h).
 //
 //   count      n = ceil(A / (pi d^2 / 4)), at least min_barras; a face
 //              without required steel gets no bars of its kind
-//   bottom     one bar a span, from the left face of the run of supports at
+//   span       one bar a span, from the left face of the run of supports at
 //              its origin to the right face of the run at its end, each end
-//              `rec` inside that face (a support's far side: the bottom bars
+//              `rec` inside that face (a support's far side: the span bars
 //              of two spans overlap inside the support between them); a
 //              vertex without support: the vertex itself, `rec` inside the
 //              span at the frame's two ends
-//   top        one bar a vertex with top steel on either side (the larger of
-//              the two areas), reaching past the faces of its run of
+//   support    one bar a vertex with steel on either side (the larger of the
+//              two areas), reaching past the faces of its run of
 //              supports by max(fraccion_negativos L, anchorage) into each
 //              span of length L (never beyond that span), and at the frame's
 //              two ends to the outer face, `rec` inside it
-//   assembly   num_montaje bars a span, over the bottom bars' extent
+//   assembly   num_montaje bars a span, over the span bars' extent
 //   hooks      only at the frame's two ends and only into a support: the
 //              anchorage length less the straight length the bar has inside
 //              the support (from its inner face to the bar's end), at least
@@ -31,7 +35,7 @@
 //              and records the shortfall; assembly bars take none
 //
 // Each list's records are numbered (orden) after those it already holds;
-// the span of a top bar is the side with the larger area (the earlier span
+// the span of a support bar is the side with the larger area (the earlier span
 // on a tie); nothing else of the lists is read or changed.
 #pragma once
 
@@ -52,8 +56,9 @@ struct vig_diseno_barras_t {
     struct vig_diseno_tipo_t positivos, negativos, montaje;
     uint16_t min_barras;         // bars of a face that needs steel (>= 1)
     uint16_t num_montaje;        // assembly bars a span, 0: none
-    double fraccion_negativos;   // reach of the top bars past the faces, over the span
+    double fraccion_negativos;   // reach of the support bars past the faces, over the span
     double rec;                  // cover at the bars' ends, m
+    BOOL cimentacion;            // a foundation frame
 };
 
 // Bars of diameter d (m) for area cm2, at least minimo; 0 without area.

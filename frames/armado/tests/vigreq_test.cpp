@@ -147,9 +147,10 @@ struct Marco {
         d.rec = 0.03;
         return d;
     }
-    void requeridas()
+    void requeridas(BOOL cimentacion = FALSO)
     {
-        const struct vig_diseno_barras_t d = diseno();
+        struct vig_diseno_barras_t d = diseno();
+        d.cimentacion = cimentacion;
         vig_barras_requeridas(tramos, pilares, brochales, &d, positivos, montaje, negativos);
     }
 };
@@ -233,6 +234,18 @@ TEST_F(VigReq, SinApoyosNiAcerosNoHayPatasNiNegativos)
         EXPECT_NEAR(bar(m.positivos, i)->xder, ends[i][1], 1e-9) << i;
         EXPECT_EQ(bar(m.positivos, i)->pat_izq + bar(m.positivos, i)->pat_der, 0.0) << i;
     }
+}
+
+TEST_F(VigReq, EnCimentacionLosPositivosSonLaCaraSuperior)
+{
+    // A foundation frame's positive bars lie on top: they take the top
+    // steel over each span (7.0, 6.5, 7.2 -> 3 of 20 mm), the bottom face's
+    // end areas (none here) give no support bars.
+    Marco m(0.50);
+    m.requeridas(CIERTO);
+    ASSERT_EQ(arr_GetNumElementos(m.positivos), 3u);
+    for (uint32_t i = 0; i < 3; i++) EXPECT_EQ(bar(m.positivos, i)->numero, 3) << i;
+    EXPECT_EQ(arr_GetNumElementos(m.negativos), 0u);
 }
 
 // The driver over the required bars, hooks as required.
@@ -404,6 +417,20 @@ TEST_F(VigReq, PorticoDeTresTramosDetalladoDeSusAreas)
         if (c.vuelta > 0) {
             EXPECT_NEAR(t2.x[2] - t2.x[3], c.vuelta, 1e-9);   // back into the beam
             EXPECT_NEAR(t2.z[3], t2.z[2], 1e-12);
+        }
+        // The spans calculated on the bars laid: every required area is
+        // provided; at mid-span only the span's own bottom bars act
+        // (2, 2 and 3 of 20 mm).
+        const double fi20 = M_PI * 0.02 * 0.02 / 4 * 1e4;
+        const unsigned inferiores[3] = {2, 2, 3};
+        for (uint16_t v = 0; v < 3; v++) {
+            const struct tramo &t = p->tramo[v];
+            for (const struct area *a : {t.area_sup, t.area_inf})
+                for (int k = 0; k < 3; k++)
+                    if (a[k].val_nec > 0) {
+                        EXPECT_GE(a[k].val_real, a[k].val_nec) << v << " " << k;
+                    }
+            EXPECT_NEAR(t.area_inf[1].val_real, inferiores[v] * fi20, 1e-6) << v;
         }
         // No two bar bodies meet anywhere between the columns' faces (inside
         // a support bars of one kind may share a lane where they anchor).
