@@ -21,6 +21,7 @@
 #include "pilport.h"
 #include "portdef.h"
 #include "portico.h"
+#include "materiales_portico.h"
 #include "prueba_informes.h"
 #include "solapes.h"
 #include "tramo.h"
@@ -32,28 +33,7 @@
 
 namespace {
 
-class VigReq : public PruebaCajas {
-protected:
-    void SetUp() override
-    {
-        PruebaCajas::SetUp();
-        std::error_code ec;
-        const std::filesystem::path config =
-            std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
-        std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"), ec);
-        std::filesystem::copy(config, unidad.en("usr/VELK/CONFIG"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        dmater_libera();
-        dmater_lee_datmater(1, 1);
-    }
-    void TearDown() override
-    {
-        dmater_libera();
-        PruebaCajas::TearDown();
-    }
-};
+class VigReq : public PruebaMaterialesPortico {};
 
 // The code's anchorage of a bar in good bond, B 500 S on a 25 MPa
 // concrete (m = 1.5): lb = max(m phi^2, fyk / 20 phi), phi in mm.
