@@ -422,4 +422,43 @@ TEST_F(VigReq, PorticoDeTresTramosDetalladoDeSusAreas)
     }
 }
 
+TEST_F(VigReq, PorticoSinPilaresComoLoDaElCalculo)
+{
+    // The calculation's frames carry their spans only: the bars end at the
+    // vertices, straight, and every required area is provided but at the
+    // frame's two free ends, where the bars stop a cover short of the end
+    // face and the sections there hold none.
+    obra_t obra = {};
+    Marco m(0.50);
+    arr_DestruirPunteros(m.pilares, pil_libera);
+    m.pilares = arr_CrearPunteros();
+    array_t *errores = arr_CrearPunteros();
+    struct portico *p = nullptr;
+    prueba_informes([&] { p = detalla(m, &obra, errores); });
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(errores), 0u);
+    EXPECT_EQ(p->numNudos, 0);
+    ASSERT_NE(p->barras, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(p->barras), 3u + 3u + 4u);
+    for (uint32_t i = 0; i < arr_GetNumElementos(p->barras); i++) {
+        const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, i);
+        EXPECT_EQ(b->barra.numPuntos, 2) << i;
+        EXPECT_GE(b->xorg, 0.03 - 1e-9) << i;
+        EXPECT_LE(b->xext, 13.97 + 1e-9) << i;
+    }
+    for (uint16_t v = 0; v < 3; v++)
+        for (const struct area *a : {p->tramo[v].area_sup, p->tramo[v].area_inf})
+            for (int k = 0; k < 3; k++)
+                if (a[k].val_nec > 0) {
+                    const bool extremo = a == p->tramo[v].area_sup && ((v == 0 && k == 0) || (v == 2 && k == 2));
+                    if (extremo) {
+                        EXPECT_EQ(a[k].val_real, 0.0) << v << " " << k;
+                    } else {
+                        EXPECT_GE(a[k].val_real, a[k].val_nec) << v << " " << k;
+                    }
+                }
+    vig_libera_portico(p);
+    arr_DestruirPunteros(errores, err_libera);
+}
+
 }  // namespace
