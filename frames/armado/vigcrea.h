@@ -27,6 +27,9 @@
 // missing from a registered table is reported once and the driver goes on
 // with the frame as the passes before it left it.
 //
+// The kept bars come from a stored frame (vigconv.h) or, for a frame
+// detailed from its design, from the spans' required areas (vigreq.h).
+//
 // What the bar placement receives: the options' double is the lateral
 // distance of the hairpins; the job's six values are two triples, the
 // positive bars' and the other bars', each (hook mode, largest hook length,

@@ -22,6 +22,7 @@
 #include "obra.h"
 #include "pilport.h"
 #include "portico.h"
+#include "materiales_portico.h"
 #include "prueba_informes.h"
 #include "prueba_portico.h"
 #include "solapes.h"
@@ -38,28 +39,7 @@ namespace {
 
 // The suite's materials on the test drive: the stored bars' diameters
 // and anchorage minima.
-class Recalculo : public PruebaCajas {
-protected:
-    void SetUp() override
-    {
-        PruebaCajas::SetUp();
-        std::error_code ec;
-        const std::filesystem::path config =
-            std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
-        std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"), ec);
-        std::filesystem::copy(config, unidad.en("usr/VELK/CONFIG"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        dmater_libera();
-        dmater_lee_datmater(1, 1);
-    }
-    void TearDown() override
-    {
-        dmater_libera();
-        PruebaCajas::TearDown();
-    }
-};
+class Recalculo : public PruebaMaterialesPortico {};
 
 const double kRec = 0.03, kSep = 0.02;
 
