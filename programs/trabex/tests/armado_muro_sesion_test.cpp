@@ -93,29 +93,7 @@ protected:
         fuerzas += prueba_mur::doubles(std::vector<double>(24u * H, 0.0));
         UnidadPrueba::escribe(ehp, fuerzas);
         prueba_mur::modelo mo;
-        prueba_mur::contenedor k;
-        k.id = id;
-        k.nombre = referencia_;
-        const double alto = 3.0 * plantas_;
-        k.contornos2d = {{{0, 0}, {L, 0}, {L, alto}, {0, alto}}};
-        k.contornos3d = {{0, 0, 0, L, 0, 0, L, 0, alto, 0, 0, alto}};
-        for (uint16_t j = 0; j < plantas_; j++) {
-            prueba_mur::muro mu;
-            mu.planta = (uint16_t)(primera_ + j + 1);
-            prueba_mur::contorno c;
-            const double y = 3.0 * j;
-            for (auto pt : std::vector<std::pair<double, double>>{{0, y}, {L, y}, {L, y + 3}, {0, y + 3}}) {
-                prueba_mur::vertice v;
-                v.x = pt.first;
-                v.y = pt.second;
-                c.vertices.push_back(v);
-                c.puntos.push_back(pt);
-            }
-            mu.contornos.push_back(c);
-            mu.triangulos = {prueba_mur::tri(0, y, L, y, L, y + 3, pos), prueba_mur::tri(0, y, L, y + 3, 0, y + 3, pos)};
-            k.muros.push_back(mu);
-        }
-        mo.contenedores.push_back(k);
+        mo.contenedores.push_back(prueba_mur::contenedor_por_plantas(id, referencia_, L, primera_, plantas_, pos));
         UnidadPrueba::escribe(ruta_tmp(".MUR"), prueba_mur::mur(mo));
         obra_libera(&vdefObra);
     }
