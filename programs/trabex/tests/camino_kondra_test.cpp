@@ -20,13 +20,13 @@
 // is one of the hand combinations (within the envelope's own near-edge
 // band, which lays a point by a border on it), or one pushed out along its
 // direction where the envelope raised a thin face's vertex to hold a point
-// (a span's set shows one); and the column's foot is designed with bars.  Two spans are designed by hand from those forces:
-// one in compression with small moments, whose bars and ties are the
-// code's minimum, and one in biaxial bending, whose bars carry every
-// combination by the section check and the next smaller ones do not.
-// With the job's shear wall kept, KONDRA's panel
-// results and the wall's design are read against the wind by hand and
-// against the floor program's own design of the wall.
+// (a span's set shows one); and the column's foot is designed with bars.
+// Two spans are designed by hand from those forces: one in compression
+// with small moments, whose bars and ties are the code's minimum, and one
+// in biaxial bending, whose bars carry every combination by the section
+// check and the next smaller ones do not.  With the job's shear wall kept,
+// KONDRA's panel results and the wall's design are read against the wind
+// by hand and against the floor program's own design of the wall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -254,13 +254,11 @@ combinacion_t comprueba_conjunto(const std::vector<punto_t> &set, const std::vec
     EXPECT_NEAR(vmayor[1], std::fabs(mayor.Mx), 6e-4 * r) << mayor.nombre;
     EXPECT_NEAR(vmayor[2], std::fabs(mayor.My), 6e-4 * r) << mayor.nombre;
     // every vertex is a combination of the code
+    double rmax = 0;
+    for (const combinacion_t &c : mano) rmax = std::max(rmax, std::sqrt(c.N * c.N + 100 * (c.Mx * c.Mx + c.My * c.My)));
     for (const punto_t &v : set) {
         bool hallado = false;
-        for (const combinacion_t &c : mano) hallado = hallado || es_vertice(v, c);
-        double rmax = 0;
-        for (const combinacion_t &c : mano)
-            rmax = std::max(rmax, std::sqrt(c.N * c.N + 100 * (c.Mx * c.Mx + c.My * c.My)));
-        for (const combinacion_t &c : mano) hallado = hallado || en_su_direccion(v, c, rmax);
+        for (const combinacion_t &c : mano) hallado = hallado || es_vertice(v, c) || en_su_direccion(v, c, rmax);
         EXPECT_TRUE(hallado) << "vertice N " << v[0] << " Mx " << v[1] << " My " << v[2] << " de ninguna combinacion";
     }
     return mayor;
