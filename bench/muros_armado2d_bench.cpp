@@ -64,15 +64,7 @@ prueba_mur::modelo modelo()
             prueba_mur::muro mu;
             mu.planta = (uint16_t)(p + 1);
             const double y0 = 3.0 * p;
-            prueba_mur::contorno c;
-            for (auto pt : std::vector<std::pair<double, double>>{{0, y0}, {5, y0}, {5, y0 + 3}, {0, y0 + 3}}) {
-                prueba_mur::vertice v;
-                v.x = pt.first;
-                v.y = pt.second;
-                c.vertices.push_back(v);
-                c.puntos.push_back(pt);
-            }
-            mu.contornos.push_back(c);
+            mu.contornos.push_back(prueba_mur::rectangulo(0, y0, 5, y0 + 3));
             const double dx = 5.0 / NX, dy = 3.0 / NY;
             int t = 0;
             for (int j = 0; j < NY; j++)

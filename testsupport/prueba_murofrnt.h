@@ -212,6 +212,21 @@ inline triangulo tri(double ax, double ay, double bx, double by, double cx, doub
     return t;
 }
 
+// The outline of the rectangle x0..x1 x y0..y1, counter-clockwise from
+// (x0, y0), its vertices at the same places in the plane z = 0.
+inline contorno rectangulo(double x0, double y0, double x1, double y1)
+{
+    contorno c;
+    for (auto pt : std::vector<std::pair<double, double>>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}) {
+        vertice v;
+        v.x = pt.first;
+        v.y = pt.second;
+        c.vertices.push_back(v);
+        c.puntos.push_back(pt);
+    }
+    return c;
+}
+
 // One container of one square piece 0..1 x 0..1 (on floor `planta`), its
 // outline in the plane z = 0, and two triangles.
 inline contenedor contenedor_cuadrado(uint16_t id, uint16_t planta = 0)
@@ -223,17 +238,32 @@ inline contenedor contenedor_cuadrado(uint16_t id, uint16_t planta = 0)
     k.contornos3d = {{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}};
     muro mu;
     mu.planta = planta;
-    contorno c;
-    for (auto pt : k.contornos2d[0]) {
-        vertice v;
-        v.x = pt.first;
-        v.y = pt.second;
-        c.vertices.push_back(v);
-        c.puntos.push_back(pt);
-    }
-    mu.contornos.push_back(c);
+    mu.contornos.push_back(rectangulo(0, 0, 1, 1));
     mu.triangulos = {tri(0, 0, 1, 0, 1, 1, 0), tri(0, 0, 1, 1, 0, 1, 24)};
     k.muros.push_back(mu);
+    return k;
+}
+
+// A wall of `plantas` pieces ancho wide and 3 high one above the other,
+// piece j on floor primera + j + 1, each two triangles whose forces are at
+// pos; its outer outline the whole rectangle.
+inline contenedor contenedor_por_plantas(uint16_t id, const std::string &nombre, double ancho, uint16_t primera,
+                                         uint16_t plantas, int32_t pos = 0)
+{
+    contenedor k;
+    k.id = id;
+    k.nombre = nombre;
+    const double alto = 3.0 * plantas;
+    k.contornos2d = {{{0, 0}, {ancho, 0}, {ancho, alto}, {0, alto}}};
+    k.contornos3d = {{0, 0, 0, ancho, 0, 0, ancho, 0, alto, 0, 0, alto}};
+    for (uint16_t j = 0; j < plantas; j++) {
+        muro mu;
+        mu.planta = (uint16_t)(primera + j + 1);
+        const double y = 3.0 * j;
+        mu.contornos.push_back(rectangulo(0, y, ancho, y + 3));
+        mu.triangulos = {tri(0, y, ancho, y, ancho, y + 3, pos), tri(0, y, ancho, y + 3, 0, y + 3, pos)};
+        k.muros.push_back(mu);
+    }
     return k;
 }
 

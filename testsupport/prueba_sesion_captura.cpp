@@ -50,6 +50,7 @@
 #include "dgcfemp.h"
 #include "dgedarm_dlg.h"
 #include "dgarmpan.h"
+#include "dgarmur.h"
 #include "dgedpant.h"
 #include "dgedsit.h"
 #include "dgempmur.h"
@@ -543,8 +544,20 @@ static std::string rects_y_textos(qdlog d, std::initializer_list<int16_t> rects,
     for (int16_t id : textos) {
         qitem it = dlg_GetItem(d, id);
         if (it == NULL) continue;
-        const char *x = dlg_GetTextoItem(it);
-        t += "texto " + std::to_string(id) + " " + ((it->flags & ITEM_OCULTO) ? "0" : "1") + " " + (x != NULL ? x : "") + "\n";
+        // an edit item's window read as it stands: dlg_GetTextoItem would
+        // take its text as the item's accepted one, and the dialog would
+        // then see no change to accept
+        std::string x;
+        if (it->tipo == _EditText && it->hWControl != NULL) {
+            char w[512] = "";
+            plat_ventana_texto(it->hWControl, w, sizeof w);
+            dlg_VentanaAEdicion(w);
+            x = w;
+            while (!x.empty() && x.back() == ' ') x.pop_back();
+        } else if (const char *y = dlg_GetTextoItem(it)) {
+            x = y;
+        }
+        t += "texto " + std::to_string(id) + " " + ((it->flags & ITEM_OCULTO) ? "0" : "1") + " " + x + "\n";
     }
     return t;
 }
@@ -694,6 +707,17 @@ static int16_t observa_caja(qdlog d, qevt)
     return 1;
 }
 
+// The wall reinforcement dialog: its title, the plan of the pieces (item
+// 6), the left vertical spacing and the compliance shown, the labels.
+static int16_t observa_armado_muro(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d == NULL || d->id != DGARMUR_DIALOGO) return 1;
+    std::string t = "captura\ntexto -1 1 " + una_linea(d->titulo) + "\n" + rects_y_textos(d, {6}, {17, 55});
+    anyade(&f, PRUEBA_CAPTURA_ARMADO_MURO, t + etiquetas(d) + foto_item(d, 6) + "fin\n");
+    return 1;
+}
+
 // The platform's boxes shown since the last look.
 static void mira_cajas_sistema(void)
 {
@@ -735,6 +759,7 @@ int main(int argc, char **argv)
     dgleypre_pon_observador(observa_ley_empujes);
     empterdg_pon_observador(observa_definiciones_empuje);
     dgedsit_pon_observador(observa_situacion_empuje);
+    dgarmur_pon_observador(observa_armado_muro);
     di_PonObservador(observa_caja, NULL);
     atexit(mira_cajas_sistema);
     return win_main(argc, argv, uni_main);

@@ -87,6 +87,10 @@
 #define PRUEBA_CAPTURA_DEFINICIONES_EMPUJE "\\SESIONES\\DATOS\\DEFEMP.TXT"
 // The situation editor: item 2 (its sketch), with its colours.
 #define PRUEBA_CAPTURA_SITUACION_EMPUJE "\\SESIONES\\DATOS\\SITEMP.TXT"
+// The wall reinforcement dialog of a basement wall: its title as text -1,
+// rect and item 6 (the plan of the pieces), texts 17 (the left face's
+// vertical spacing) and 55 (the compliance of the piece shown), the labels.
+#define PRUEBA_CAPTURA_ARMADO_MURO "\\SESIONES\\DATOS\\ARMMUR.TXT"
 // The message boxes of the dialog engine (information, errors,
 // questions), one picture a state of each:
 //     captura

@@ -180,28 +180,7 @@ protected:
         mur_lee_graba_fichero(&vdefObra, CIERTO);
         // the model: one square piece a floor, two triangles of forces 0
         prueba_mur::modelo mo;
-        prueba_mur::contenedor k;
-        k.id = id_;
-        k.nombre = "M";
-        k.contornos2d = {{{0, 0}, {3, 0}, {3, 3.0 * w->numPlantas}, {0, 3.0 * w->numPlantas}}};
-        k.contornos3d = {{0, 0, 0, 3, 0, 0, 3, 0, 3.0 * w->numPlantas, 0, 0, 3.0 * w->numPlantas}};
-        for (uint16_t j = 0; j < w->numPlantas; j++) {
-            prueba_mur::muro mu;
-            mu.planta = (uint16_t)(w->primeraPlanta + j + 1);
-            prueba_mur::contorno c;
-            const double y = 3.0 * j;
-            for (auto pt : std::vector<std::pair<double, double>>{{0, y}, {3, y}, {3, y + 3}, {0, y + 3}}) {
-                prueba_mur::vertice v;
-                v.x = pt.first;
-                v.y = pt.second;
-                c.vertices.push_back(v);
-                c.puntos.push_back(pt);
-            }
-            mu.contornos.push_back(c);
-            mu.triangulos = {prueba_mur::tri(0, y, 3, y, 3, y + 3, 0), prueba_mur::tri(0, y, 3, y + 3, 0, y + 3, 0)};
-            k.muros.push_back(mu);
-        }
-        mo.contenedores.push_back(k);
+        mo.contenedores.push_back(prueba_mur::contenedor_por_plantas(id_, "M", 3.0, w->primeraPlanta, w->numPlantas));
         H_ = obcmb_numHipFrontTotal(vdefObra.datosCalc);
         escribe(".MUR", prueba_mur::mur(mo));
         escribe(".EHP", prueba_mur::doubles(std::vector<double>(24u * (H_ > 0 ? H_ : 1), 0.0)));

@@ -18,10 +18,15 @@
 // The start set's largest axial force is the hand combination's largest,
 // its moments those of the same combination; every vertex of the start set
 // is one of the hand combinations (within the envelope's own near-edge
-// band, which lays a point by a border on it); and the column's foot is
-// designed with bars.  With the job's shear wall kept, KONDRA's panel
-// results and the wall's design are read against the wind by hand and
-// against the floor program's own design of the wall.
+// band, which lays a point by a border on it), or one pushed out along its
+// direction where the envelope raised a thin face's vertex to hold a point
+// (a span's set shows one); and the column's foot is designed with bars.
+// Two spans are designed by hand from those forces: one in compression
+// with small moments, whose bars and ties are the code's minimum, and one
+// in biaxial bending, whose bars carry every combination by the section
+// check and the next smaller ones do not.  With the job's shear wall kept,
+// KONDRA's panel results and the wall's design are read against the wind
+// by hand and against the floor program's own design of the wall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +38,11 @@
 #include <vector>
 
 #include "datcalc.h"
+#include "datmater.h"
+#include "obramat.h"
+#include "piezas.h"
+#include "armpilar.h"
+#include "dimenpil.h"
 #include "armado2d.h"
 #include "armapan.h"
 #include "cpant.h"
@@ -143,10 +153,17 @@ protected:
         return v;
     }
     // The column's start set as KONDRA wrote it.
-    std::vector<punto_t> arranque(const pilar_t *p) const
+    std::vector<punto_t> arranque(const pilar_t *p) const { return conjunto(p->calc->posArranques); }
+    // The worst-case set of span t over all its force points.
+    std::vector<punto_t> conjunto_tramo(const pilar_t *p, uint16_t t) const
+    {
+        return conjunto(obtramo_calculo(p, t)->posEnvolventes);
+    }
+    // The set at byte offset pos of EPP.
+    std::vector<punto_t> conjunto(int32_t pos) const
     {
         FILE *f = lc_fopen(EPP, "rb", "camino_kondra", __LINE__);
-        lc_fseek(f, p->calc->posArranques, SEEK_SET);
+        lc_fseek(f, pos, SEEK_SET);
         pesimos_t s{};
         EXPECT_TRUE(pilpesim_lee(&s, f));
         lc_fclose(f);
@@ -193,9 +210,37 @@ std::vector<combinacion_t> persistentes(const std::vector<double> &h, bool con_v
     return c;
 }
 
-// Checks the start set of column ref against the hand combinations of its
-// foot point; returns the governing combination of the largest axial force.
-combinacion_t comprueba_arranque(const std::vector<punto_t> &set, const std::vector<combinacion_t> &mano)
+// Whether vertex v of a worst-case set is combination c (the envelope's
+// near-edge band moves a moment by up to 0.005 of the point's radius in
+// its scale, the moments times 10).
+bool es_vertice(const punto_t &v, const combinacion_t &c)
+{
+    const double rc = std::sqrt(c.N * c.N + 100 * (c.Mx * c.Mx + c.My * c.My));
+    return std::fabs(v[0] - c.N) <= 6e-3 * rc && std::fabs(v[1] - std::fabs(c.Mx)) <= 6e-4 * rc &&
+           std::fabs(v[2] - std::fabs(c.My)) <= 6e-4 * rc;
+}
+
+// Whether vertex v lies along the direction of combination c in the
+// envelope's scale (within the near-edge band), at a radius from c's own
+// up to rmax.
+bool en_su_direccion(const punto_t &v, const combinacion_t &c, double rmax)
+{
+    const double a[3] = {v[0], 10 * v[1], 10 * v[2]}, b[3] = {c.N, 10 * std::fabs(c.Mx), 10 * std::fabs(c.My)};
+    const double ra = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]), rb = std::sqrt(b[0] * b[0] + b[1] * b[1] + b[2] * b[2]);
+    if (rb <= 0 || ra < rb * (1 - 1e-9) || ra > rmax * (1 + 1e-6)) return false;
+    for (int i = 0; i < 3; i++)
+        if (std::fabs(a[i] / ra - b[i] / rb) > 6e-3) return false;
+    return true;
+}
+
+// Checks a worst-case set against the hand combinations of its force
+// points: the largest axial force is the hand one's, with its moments, and
+// every vertex is a hand combination or, where the envelope could not hold
+// a point on a thin face and raised the radius of the face's vertex until
+// it did, such a vertex pushed out along its combination's direction, never
+// past the largest radius of the combinations; returns that of the largest
+// axial force.
+combinacion_t comprueba_conjunto(const std::vector<punto_t> &set, const std::vector<combinacion_t> &mano)
 {
     EXPECT_FALSE(set.empty());
     combinacion_t mayor = mano[0];
@@ -208,17 +253,12 @@ combinacion_t comprueba_arranque(const std::vector<punto_t> &set, const std::vec
     const double r = std::sqrt(mayor.N * mayor.N + 100 * (mayor.Mx * mayor.Mx + mayor.My * mayor.My));
     EXPECT_NEAR(vmayor[1], std::fabs(mayor.Mx), 6e-4 * r) << mayor.nombre;
     EXPECT_NEAR(vmayor[2], std::fabs(mayor.My), 6e-4 * r) << mayor.nombre;
-    // every vertex is a combination of the code (the near-edge band moves
-    // a moment by up to 0.005 of the point's radius in the envelope's
-    // scale, the moments times 10)
+    // every vertex is a combination of the code
+    double rmax = 0;
+    for (const combinacion_t &c : mano) rmax = std::max(rmax, std::sqrt(c.N * c.N + 100 * (c.Mx * c.Mx + c.My * c.My)));
     for (const punto_t &v : set) {
         bool hallado = false;
-        for (const combinacion_t &c : mano) {
-            const double rc = std::sqrt(c.N * c.N + 100 * (c.Mx * c.Mx + c.My * c.My));
-            if (std::fabs(v[0] - c.N) <= 6e-3 * rc && std::fabs(v[1] - std::fabs(c.Mx)) <= 6e-4 * rc &&
-                std::fabs(v[2] - std::fabs(c.My)) <= 6e-4 * rc)
-                hallado = true;
-        }
+        for (const combinacion_t &c : mano) hallado = hallado || es_vertice(v, c) || en_su_direccion(v, c, rmax);
         EXPECT_TRUE(hallado) << "vertice N " << v[0] << " Mx " << v[1] << " My " << v[2] << " de ninguna combinacion";
     }
     return mayor;
@@ -234,7 +274,7 @@ TEST_F(CaminoKondra, SinSismoElArranqueEsLaCombinacionAManoDeLosEsfuerzosDeGalen
         const pilar_t *p = pilar(ref);
         ASSERT_NE(p, nullptr);
         const std::vector<combinacion_t> mano = persistentes(esfuerzos(p, 0, 0));
-        const combinacion_t mayor = comprueba_arranque(arranque(p), mano);
+        const combinacion_t mayor = comprueba_conjunto(arranque(p), mano);
         // the largest axial force: the dead load at its full factor, the
         // wind that presses the column down leading and the live load
         // accompanying it
@@ -427,6 +467,144 @@ TEST_F(CaminoKondra, LaPantallaSeDimensionaDesdeSusPanelesYTrabexLosLee)
             EXPECT_TRUE(armado2d_iguales(a, de_kondra[n])) << "planta " << k;
         }
     for (armado2d_t *a : de_kondra) armado2d_Libera(a);
+}
+
+// Two columns of the calculated one-way variant (no seismic action)
+// designed by hand from GALEND's forces: the top span of P5, an inner
+// column, in compression with small moments, and the top span of P12, a
+// corner, in biaxial bending.  Both 0.30 x 0.30 of HA-25 and B 400 S:
+// fcd = 0.9 x 254.84 / 1.5 = 152.9 kp/cm2 (the column reduction),
+// fyd = 4077.47 / 1.15 = 3545.6 kp/cm2.  By hand, for each:
+//   - the persistent combinations at each of the span's force points from
+//     EHP, and the span's worst-case set in EPP holds them (its largest
+//     axial force is the hand one's, and every vertex is one of them);
+//   - the design forces: buckling length the storey's clear height, 2.5 m
+//     (2.7 m on P5's line), slenderness L / (0.30 / sqrt 12) below 35, so
+//     no second-order moment; the minimum eccentricity e = max(h / 20,
+//     0.02) = 0.02 m raises the larger moment to N e when both lie below;
+//   - the code's minimum reinforcement, the largest of 0.004 Ac, 2 x 0.05
+//     Ac fcd / fyd and 0.1 N / fyd;
+//   - ties of at least 6 mm and a quarter of the bar, spaced at most 15
+//     bar diameters, the section's side and 0.30 m.
+// P5: the minimum, 3.88 cm2, governs: four bars of 10 mm (3.14 cm2) carry
+// every design force but fall short of it, so four of 12 mm (4.52 cm2),
+// ties of 6 mm at 0.18 m.  P12: four bars of 12 mm meet the minimum but
+// do not carry the combinations of the live load with the wind along X at
+// the span's top, which bend the column about both axes (the smaller
+// moment at least 0.4 of the larger); four of 16 mm carry every design
+// force (armpilar_seccion_resiste), ties of 6 mm at 0.24 m.  Those
+// combinations are vertices of the span's worst-case set.
+TEST_F(CaminoKondra, DosPilaresSeDisenanComoAMano)
+{
+    calcula(PRUEBA_UNIDIR_SIN_SISMO);
+    dmater_lee_datmater(vdefObra.normaHorm, 1);
+    const serie_diametros_t *barras = dmater_serie_diametros_acero(obra_indice_acero_barras_pilares(&vdefObra));
+    const serie_diametros_t *estribos = dmater_serie_diametros_acero(obra_indice_acero_estr_pilares(&vdefObra));
+    ASSERT_TRUE(barras != nullptr && estribos != nullptr);
+    auto mm = [](const serie_diametros_t *s, BYTE i) { return i < s->numDiams ? s->diam[i].diametro_mm : -1.0; };
+    auto indice = [&](double d) {
+        for (BYTE i = 0; i < barras->numDiams; i++)
+            if (barras->diam[i].diametro_mm == d) return i;
+        return (BYTE)255;
+    };
+    const double Ac = 900.0, fcd = 0.9 * 254.84 / 1.5, fyd = 4077.47 / 1.15;   // cm2, kp/cm2
+    auto area = [](int n, double d) { return n * M_PI * d * d / 400.0; };       // cm2 of n bars of d mm
+
+    struct {
+        const char *ref;
+        uint16_t tramo;
+        double L;
+        bool flexion;     // biaxial bending governs
+        double esquina;   // bar diameter, mm
+    } casos[] = {
+        {"P5", 3, 2.7, false, 12},
+        {"P12", 3, 2.5, true, 16},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.ref);
+        const pilar_t *p = pilar(k.ref);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(obtramo_num_tramos(p), k.tramo + 1);   // the top span
+        const planta_pilar_t *pl = obtramo_planta_pilar(p, k.tramo);
+        ASSERT_NEAR(descpiez_hdim_x(pl->pieza), 0.30, 1e-9);
+        ASSERT_NEAR(descpiez_hdim_y(pl->pieza), 0.30, 1e-9);
+        uint16_t indHorm = 0, indAcero = 0, indHorSup = 0;
+        dimenpil_materiales_tramo(&vdefObra, p, k.tramo, &indHorm, &indAcero, &indHorSup);
+        ASSERT_NEAR(DatMater.hormigon[indHorm].fck, 254.84, 0.01);
+        ASSERT_NEAR(DatMater.acero[indAcero].fyk, 4077.47, 0.01);
+        double Lx, Ly, L;
+        obtramo_longitudes_pandeo(&vdefObra, p, k.tramo, &Lx, &Ly, &L);
+        EXPECT_NEAR(Lx, k.L, 1e-9);
+        EXPECT_NEAR(Ly, k.L, 1e-9);
+        EXPECT_LT(k.L * std::sqrt(12.0) / 0.30, 35.0);
+
+        // the hand combinations at every force point, and the set
+        std::vector<combinacion_t> mano;
+        for (uint16_t e = 0; e < obtramo_calculo(p, k.tramo)->numPuntosEsf; e++)
+            for (const combinacion_t &c : persistentes(esfuerzos(p, k.tramo, e))) mano.push_back(c);
+        const std::vector<punto_t> set = conjunto_tramo(p, k.tramo);
+        const combinacion_t mayor = comprueba_conjunto(set, mano);
+
+        // the design forces, the minimum eccentricity applied
+        auto de_calculo = [](const combinacion_t &c) {
+            combinacion_t d{c.nombre, c.N, std::fabs(c.Mx), std::fabs(c.My)};
+            const double m = 0.02 * std::fabs(c.N);
+            if (d.Mx < m && d.My < m) (d.Mx <= d.My ? d.My : d.Mx) = m;
+            return d;
+        };
+        auto resiste = [&](double d, const combinacion_t &c) {
+            tramo_result_t tr = *obtramo_resultado(p, k.tramo);
+            tr.rr.esq.numBarras = 4;
+            tr.rr.esq.indDiam = indice(d);
+            tr.rr.caraX.numBarras = tr.rr.caraY.numBarras = 0;
+            pos_barras_t pos{};
+            armpilar_posicion_barras(pl, &tr, barras, estribos, NULL,
+                                     vdefObra.datosRes.opcPil->recubrimiento_geometrico_estribos, FALSO, &pos);
+            const combinacion_t f = de_calculo(c);
+            const int r = armpilar_seccion_resiste(f.N, f.Mx, f.My, indHorm, indAcero, pl, &pos, NULL, NULL, NULL,
+                                                   NULL, NULL, NULL, NULL);
+            sechorm_libera_pos_barras(&pos);
+            return r != 0;
+        };
+
+        // the code's minimum
+        const double minimo =
+            std::max({0.004 * Ac, 2 * 0.05 * Ac * fcd / fyd, 0.1 * mayor.N * 1000 / fyd});
+        EXPECT_NEAR(minimo, 3.88, 0.01);
+        EXPECT_LT(area(4, 10), minimo);
+        EXPECT_GT(area(4, 12), minimo);
+
+        if (!k.flexion) {
+            for (const combinacion_t &c : mano) EXPECT_TRUE(resiste(10, c)) << c.nombre;
+        } else {
+            std::vector<combinacion_t> fallan;
+            for (const combinacion_t &c : mano)
+                if (!resiste(12, c)) fallan.push_back(de_calculo(c));
+            ASSERT_FALSE(fallan.empty());
+            for (const combinacion_t &c : fallan) {
+                SCOPED_TRACE(c.nombre);
+                EXPECT_NE(c.nombre.find("Q"), std::string::npos);
+                EXPECT_NE(c.nombre.find("Wx"), std::string::npos);
+                EXPECT_GE(std::min(c.Mx, c.My), 0.4 * std::max(c.Mx, c.My));
+                bool en_el_conjunto = false;
+                for (const punto_t &v : set) en_el_conjunto = en_el_conjunto || es_vertice(v, c);
+                EXPECT_TRUE(en_el_conjunto);
+            }
+            for (const combinacion_t &c : mano) EXPECT_TRUE(resiste(16, c)) << c.nombre;
+        }
+
+        // the design KONDRA gave the span
+        const tramo_result_t *r = obtramo_resultado(p, k.tramo);
+        ASSERT_NE(r, nullptr);
+        EXPECT_FALSE(r->insuficiente);
+        EXPECT_EQ(r->tipoPil, DESCPIEZ_HORMIGON_RECTANGULAR);
+        EXPECT_EQ(r->rr.esq.numBarras, 4);
+        EXPECT_EQ(mm(barras, r->rr.esq.indDiam), k.esquina);
+        EXPECT_EQ(r->rr.caraX.numBarras + r->rr.caraY.numBarras, 0);
+        const double estribo = mm(estribos, r->rr.estrR.indDiam);
+        EXPECT_EQ(estribo, std::max(6.0, std::ceil(k.esquina / 4)));
+        EXPECT_NEAR(r->rr.estrR.separacion, std::min({15 * k.esquina / 1000, 0.30, 0.30}), 1e-9);
+    }
 }
 
 }  // namespace

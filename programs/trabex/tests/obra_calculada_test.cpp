@@ -39,6 +39,7 @@
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -61,14 +62,15 @@ const double N_FLEXION = 10.0, M_FLEXION = 4.0;
 
 class TrabexObraCalculada : public UnidadEjemplo {
 protected:
-    ResultadoSesion corre(const GuionSesion &g)
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas = "headless")
     {
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("MENUPRUEBA", "1");
         return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
-                                       {ERRORES, MENSAJES});
+                                       {ERRORES, MENSAJES}, ventanas);
     }
+    void abre_vista_de_pantalla(const char *ventanas);
     void TearDown() override
     {
         if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
@@ -411,8 +413,19 @@ TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaEligeLaPantalla)
 // 2 x 2 divisions a leg, as the column design program writes it), after
 // the calculation row's re-reinforcement has designed the job: the pick
 // opens the leg's 2D results view, its close button closes it, and the row
-// goes on with nothing said.
+// goes on with nothing said; headless and on X11.
 TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaAbreLaVista)
+{
+    abre_vista_de_pantalla("headless");
+}
+
+TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaAbreLaVistaEnX11)
+{
+    VENTANAS_DE_SESION("x11");
+    abre_vista_de_pantalla("x11");
+}
+
+void TrabexObraCalculada::abre_vista_de_pantalla(const char *ventanas)
 {
     ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
         return prueba_conjunto_t{{N_LIGERO, M_PEQUENYO, M_PEQUENYO}};
@@ -451,7 +464,7 @@ TEST_F(TrabexObraCalculada, LaFilaDeResultadosDePantallaAbreLaVista)
     g.clic_en_planta(x, y).clic_aceptar(0);
     g.registro(en_menu(0)).menu(30, 745);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g);
+    ResultadoSesion r = corre(g, ventanas);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 0) << r.ficheros[MENSAJES];
