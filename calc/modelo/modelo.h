@@ -230,15 +230,24 @@ struct planta_uni_t;
 #define MOD_MAX_HIP_FRONT 40             // front hypotheses of the files
 #define MOD_MAX_GDL_FIJOS 65535u         // the fixed-DOF count is 16-bit
 #define MOD_ANCHO_NERVIO 0.12            // a joist rib of a panel that gives none (m)
+#define MOD_VIGUETAS_BANDA 0.5           // joists closer than this are one bar, a band (m)
+#define MOD_ANCHO_BANDA 1.0              // the widest band (m)
 
 // Load codes held by the model (those of the element files).
 #define MOD_CARGA_PILAR_PESO 0x208
+#define MOD_CARGA_PILAR_P_PIE 0x202      // Fz (up positive) ex ey at the foot
 #define MOD_CARGA_PILAR_P_CABEZA 0x203   // Fz (up positive) ex ey at the head
 #define MOD_CARGA_PILAR_X_CABEZA 0x205   // F ey ez along X at the head
 #define MOD_CARGA_PILAR_Y_CABEZA 0x207   // F ex ez along Y at the head
 #define MOD_CARGA_BARRA_UNIFORME 0x101
 #define MOD_CARGA_BARRA_FAJA 0x102
 #define MOD_CARGA_BARRA_PUNTUAL 0x105
+#define MOD_CARGA_NUDO_ORIGEN 0x106      // P (down positive) mx my on the bar's origin node
+#define MOD_CARGA_NUDO_EXTREMO 0x107     // the same on its end node
+#define MOD_CARGA_PILAR_SISMO_X_PIE 0x209     // coefficient ey: the foot's seismic weight along X
+#define MOD_CARGA_PILAR_SISMO_X_CABEZA 0x20A  // the same at the head
+#define MOD_CARGA_PILAR_SISMO_Y_PIE 0x20B     // coefficient ex, along Y
+#define MOD_CARGA_PILAR_SISMO_Y_CABEZA 0x20C
 #define MOD_CARGA_PARTE_X 0x401
 #define MOD_CARGA_PARTE_Y 0x402
 #define MOD_CARGA_PARTE_MZ 0x403
@@ -366,6 +375,17 @@ typedef struct {
     BOOL sobreVigas;                  // the wall stands on beams, not on the foundation
 } mod_panel_t;
 
+// The seismic block of a bar load, one group a direction (0 X, 1 Y): its
+// vertical end forces times coef become a floor force in hypothesis hip1
+// with eccentricity e1 and, when hip2 is not MOD_SIN_HIP, in hip2 with e2
+// (e1 e2 < 0).  coef 0: no group.
+#define MOD_SIN_HIP 0xFFFFu
+typedef struct {
+    double coef[2];
+    uint16_t hip1[2], hip2[2];
+    double e1[2], e2[2];
+} mod_sismo_carga_t;
+
 typedef struct {
     mod_destino_t destino;
     uint32_t elemento;          // index in pilares, barras, or the part's number
@@ -373,6 +393,7 @@ typedef struct {
     uint16_t hip;               // front hypothesis
     int8_t permanencia;         // 0..100
     double v[3];
+    mod_sismo_carga_t sismo;    // a bar load's seismic block (static seismic codes)
 } mod_carga_t;
 
 // A floor load left to the slab model (it lies in a mesh slab and on no
@@ -432,6 +453,10 @@ typedef struct {
     // n p + b - 1), so a hypothesis' block of its results holds three
     // times this many values (PARAMETR's block length).
     uint32_t nudosBarraLosa;
+    // What the model made in a way of its own and the user should know
+    // (a one-way panel without laid joists taken down to its beams), one
+    // line each; listed with the model.
+    std::vector<std::string> avisos;
 } modelo_t;
 
 // Resultant of a hypothesis' loads in global axes (t); gravity is -Z.
