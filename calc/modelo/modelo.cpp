@@ -2033,11 +2033,11 @@ void viento(generador_t &g)
 
 // The vertical loads an element's load puts at each level, weighed by its
 // permanence, with their plan point (callback per piece).
-template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
+template <typename F> void peso_carga(const modelo_t *m, const mod_carga_t &c, bool permanente, F f)
 {
-    for (const mod_carga_t &c : m->cargas) {
+    {
         const double w = permanente ? c.permanencia / 100.0 : 1.0;
-        if (w == 0.0) continue;
+        if (w == 0.0) return;
         if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_PESO) {
             const mod_pilar_t &p = m->pilares[c.elemento];
             const double P = area_pilar(p) * p.PE * (p.zext - p.zorg) * w;
@@ -2088,6 +2088,11 @@ template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
     }
 }
 
+template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
+{
+    for (const mod_carga_t &c : m->cargas) peso_carga(m, c, permanente, f);
+}
+
 // The Italian code's seismic intensity C of a category (0..2: S = 12, 9, 6).
 double italia_C(int32_t categoria)
 {
@@ -2115,8 +2120,9 @@ void sismo_estatico(generador_t &g)
     const datsismo_t *s = o->sismo;
     if (s == NULL || (s->sismo != SIS_COEF_PL && s->sismo != SIS_ITALIA)) return;
     const uint16_t N = o->numPlantas;
+    modelo_t *m = g.m;
     std::vector<double> W(N + 1u, 0.0), Wx(N + 1u, 0.0), Wy(N + 1u, 0.0);
-    pesos(g.m, true, [&](uint16_t nivel, double P, double x, double y) {
+    pesos(m, true, [&](uint16_t nivel, double P, double x, double y) {
         W[nivel] += P;
         Wx[nivel] += P * x;
         Wy[nivel] += P * y;
@@ -2145,35 +2151,101 @@ void sismo_estatico(generador_t &g)
             for (uint16_t n = 1; n <= N && sWh > 0; n++) coef[d][n] = c * (g.z[n] - o->cotaCim) * sW / sWh;
         }
     }
-    uint16_t hip = 0;   // the seismic front hypotheses in order: X then Y
+    // the seismic front hypotheses in order: X then Y
+    uint16_t hs[2][2] = {{USHRT_MAX, USHRT_MAX}, {USHRT_MAX, USHRT_MAX}};
+    uint16_t cuenta = 0;
     for (int d = 0; d < 2; d++) {
-        for (uint16_t k = 0; k < nh[d]; k++, hip++) {
-            const uint16_t h = hip_front_naturaleza(o->datosCalc, 4, hip);
-            if (h == USHRT_MAX) continue;
-            for (uint16_t n = 1; n <= N; n++) {
-                if (W[n] == 0.0) continue;
-                const double xc = Wx[n] / W[n], yc = Wy[n] / W[n];
-                double c = 0, e = 0;
-                if (s->sismo == SIS_COEF_PL) {
-                    const datsismo_planta_t *sp = o->planta[n - 1].sismo;
-                    if (sp == NULL) continue;
-                    c = d == 0 ? sp->coef_x : sp->coef_y;
-                    e = d == 0 ? (k == 0 ? sp->excent1_x : sp->excent2_x) : (k == 0 ? sp->excent1_y : sp->excent2_y);
-                } else {
-                    c = coef[d][n];
-                    if (nh[d] == 2) {
-                        const extension_t x = extension_nivel(g.m, n);
-                        const double ancho = d == 0 ? x.ymax - x.ymin : x.xmax - x.xmin;
-                        e = (k == 0 ? 0.05 : -0.05) * ancho;
-                    }
+        nh[d] = std::min<uint16_t>(nh[d], 2);
+        for (uint16_t k = 0; k < nh[d]; k++) hs[d][k] = hip_front_naturaleza(o->datosCalc, 4, cuenta++);
+    }
+    // the coefficient of level n along d, and the eccentricity of its k-th hypothesis
+    auto coeficiente = [&](int d, uint16_t n) {
+        if (n == 0 || n > N) return 0.0;
+        if (s->sismo == SIS_ITALIA) return coef[d][n];
+        const datsismo_planta_t *sp = o->planta[n - 1].sismo;
+        return sp == NULL ? 0.0 : d == 0 ? sp->coef_x : sp->coef_y;
+    };
+    auto excentricidad = [&](int d, uint16_t k, uint16_t n) {
+        if (s->sismo == SIS_COEF_PL) {
+            const datsismo_planta_t *sp = o->planta[n - 1].sismo;
+            if (sp == NULL) return 0.0;
+            return d == 0 ? (k == 0 ? sp->excent1_x : sp->excent2_x) : (k == 0 ? sp->excent1_y : sp->excent2_y);
+        }
+        if (nh[d] != 2) return 0.0;
+        const extension_t x = extension_nivel(m, n);
+        const double ancho = d == 0 ? x.ymax - x.ymin : x.xmax - x.xmin;
+        return (k == 0 ? 0.05 : -0.05) * ancho;
+    };
+    // Where the element loads carry the forces themselves: a bar load's
+    // seismic block holds one or two hypotheses of a direction, the second
+    // the next one with an eccentricity of the other sign, and the Y
+    // hypotheses next after the X ones; a column's ends take one load a
+    // hypothesis.  Whatever no element carries (column head loads, walls,
+    // shear walls) goes on the floor part through its centre.
+    std::vector<std::array<bool, 2>> bloque(N + 1u, {false, false});
+    for (uint16_t n = 1; n <= N; n++) {
+        for (int d = 0; d < 2; d++) {
+            if (nh[d] == 0 || hs[d][0] == USHRT_MAX || coeficiente(d, n) <= 0.0) continue;
+            if (nh[d] == 1) bloque[n][d] = excentricidad(d, 0, n) == 0.0;
+            else
+                bloque[n][d] = hs[d][1] == hs[d][0] + 1 && excentricidad(d, 0, n) * excentricidad(d, 1, n) < 0.0;
+        }
+        // a load's Y group follows its X one
+        if (bloque[n][0] && bloque[n][1] && hs[1][0] != hs[0][nh[0] - 1] + 1) bloque[n][1] = false;
+    }
+    std::vector<std::array<double, 2>> Wc(N + 1u, {0.0, 0.0}), Wcx(N + 1u, {0.0, 0.0}), Wcy(N + 1u, {0.0, 0.0});
+    std::vector<mod_carga_t> nuevas;
+    for (mod_carga_t &c : m->cargas) {
+        if (c.destino == MOD_EN_BARRA && c.codigo >= MOD_CARGA_BARRA_UNIFORME && c.codigo <= MOD_CARGA_NUDO_EXTREMO &&
+            c.permanencia > 0) {
+            peso_carga(m, c, true, [&](uint16_t n, double P, double x, double y) {
+                if (n == 0 || n > N || P == 0.0) return;
+                for (int d = 0; d < 2; d++) {
+                    if (!bloque[n][d]) continue;
+                    c.sismo.coef[d] = coeficiente(d, n) * c.permanencia / 100.0;
+                    c.sismo.hip1[d] = hs[d][0];
+                    c.sismo.hip2[d] = nh[d] == 2 ? hs[d][1] : MOD_SIN_HIP;
+                    c.sismo.e1[d] = nh[d] == 2 ? excentricidad(d, 0, n) : 0.0;
+                    c.sismo.e2[d] = nh[d] == 2 ? excentricidad(d, 1, n) : 0.0;
+                    Wc[n][d] += P, Wcx[n][d] += P * x, Wcy[n][d] += P * y;
                 }
-                if (c == 0.0) continue;
-                const uint32_t parte = g.m->partesNivel[n];
-                if (d == 0) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, h, 0, c * W[n], yc + e);
-                else anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, h, 0, c * W[n], xc + e);
+            });
+        } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_PESO) {
+            const mod_pilar_t &p = m->pilares[c.elemento];
+            const double P = area_pilar(p) * p.PE * (p.zext - p.zorg) / 2;
+            for (int extremo = 0; extremo < 2; extremo++) {
+                const uint16_t n = m->numeros[(extremo == 0 ? p.nudoOrg : p.nudoExt) - 1].nivel;
+                const double x = extremo == 0 ? p.xorg : p.xext, y = extremo == 0 ? p.yorg : p.yext;
+                for (int d = 0; d < 2; d++) {
+                    const double cf = coeficiente(d, n);
+                    if (cf <= 0.0) continue;
+                    for (uint16_t k = 0; k < nh[d]; k++) {
+                        if (hs[d][k] == USHRT_MAX) continue;
+                        const uint16_t codigo = d == 0 ? (extremo == 0 ? MOD_CARGA_PILAR_SISMO_X_PIE : MOD_CARGA_PILAR_SISMO_X_CABEZA)
+                                                       : (extremo == 0 ? MOD_CARGA_PILAR_SISMO_Y_PIE : MOD_CARGA_PILAR_SISMO_Y_CABEZA);
+                        nuevas.push_back(mod_carga_t{MOD_EN_PILAR, c.elemento, codigo, hs[d][k], 0, {cf, excentricidad(d, k, n), 0.0}, {}});
+                    }
+                    Wc[n][d] += P, Wcx[n][d] += P * x, Wcy[n][d] += P * y;
+                }
             }
         }
     }
+    m->cargas.insert(m->cargas.end(), nuevas.begin(), nuevas.end());
+    // the rest, on the floor parts
+    for (int d = 0; d < 2; d++)
+        for (uint16_t k = 0; k < nh[d]; k++) {
+            const uint16_t h = hs[d][k];
+            if (h == USHRT_MAX) continue;
+            for (uint16_t n = 1; n <= N; n++) {
+                const double c = coeficiente(d, n), Wr = W[n] - Wc[n][d];
+                if (c == 0.0 || std::fabs(Wr) <= 1e-9 * (1.0 + W[n])) continue;
+                const double xc = (Wx[n] - Wcx[n][d]) / Wr, yc = (Wy[n] - Wcy[n][d]) / Wr;
+                const double e = excentricidad(d, k, n);
+                const uint32_t parte = m->partesNivel[n];
+                if (d == 0) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, h, 0, c * Wr, yc + e);
+                else anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, h, 0, c * Wr, xc + e);
+            }
+        }
 }
 
 }   // namespace
@@ -2484,7 +2556,21 @@ mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip)
     modelo_t solo = *m;
     solo.cargas.clear();
     for (const mod_carga_t &c : m->cargas) {
+        // a bar load's seismic block: its vertical load times the coefficient
+        for (int d = 0; d < 2 && c.destino == MOD_EN_BARRA; d++) {
+            if (c.sismo.coef[d] <= 0.0 || (c.sismo.hip1[d] != hip && c.sismo.hip2[d] != hip)) continue;
+            double P = 0;
+            peso_carga(m, c, false, [&](uint16_t, double p, double, double) { P += p; });
+            (d == 0 ? s.fx : s.fy) += c.sismo.coef[d] * P;
+        }
         if (c.hip != hip) continue;
+        if (c.destino == MOD_EN_PILAR && c.codigo >= MOD_CARGA_PILAR_SISMO_X_PIE && c.codigo <= MOD_CARGA_PILAR_SISMO_Y_CABEZA) {
+            // the end's share of the span's own weight times the coefficient
+            const mod_pilar_t &p = m->pilares[c.elemento];
+            const double P = area_pilar(p) * p.PE * (p.zext - p.zorg) / 2;
+            (c.codigo <= MOD_CARGA_PILAR_SISMO_X_CABEZA ? s.fx : s.fy) += c.v[0] * P;
+            continue;
+        }
         if (c.destino == MOD_EN_PARTE) {
             if (c.codigo == MOD_CARGA_PARTE_X) s.fx += c.v[0];
             else if (c.codigo == MOD_CARGA_PARTE_Y) s.fy += c.v[0];
@@ -2586,6 +2672,11 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
                         : c.destino == MOD_EN_MURO  ? "muro "
                                                     : "parte",
                         c.elemento + (c.destino == MOD_EN_PARTE ? 0u : 1u), c.codigo, c.permanencia, c.v[0], c.v[1], c.v[2]);
+        for (const mod_carga_t &c : m->cargas)
+            for (int d = 0; d < 2; d++)
+                if (c.destino == MOD_EN_BARRA && c.sismo.coef[d] > 0.0 && (c.sismo.hip1[d] == h || c.sismo.hip2[d] == h))
+                    fprintf(f, "  barra %u codigo 0x%04X sismo %c coef %.6f excent %.4f\r\n", c.elemento + 1u, c.codigo,
+                            d == 0 ? 'X' : 'Y', c.sismo.coef[d], c.sismo.hip1[d] == h ? c.sismo.e1[d] : c.sismo.e2[d]);
         const mod_suma_t s = mod_suma_cargas(m, h);
         fprintf(f, "  SUMA X %.4f Y %.4f Z %.4f\r\n", s.fx, s.fy, s.fz);
     }

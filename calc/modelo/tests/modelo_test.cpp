@@ -252,6 +252,51 @@ TEST_F(Modelo, ElVientoEntraUnaVezEnLaHipotesisDeSuDireccion)
     mod_libera(m);
 }
 
+// The static seismic forces of front hypothesis hip along X (d 0) or Y (d
+// 1), level by level, wherever the model holds them: the floor parts'
+// loads, the seismic blocks of the bar loads (the coefficient times the
+// load) and the columns' end loads (the coefficient times the end's share
+// of the span's weight); with each force's line of action across (y for X,
+// x for Y: a bar's load at its middle, a column's at its node).
+struct sismo_nivel_t {
+    double F = 0, Fl = 0;   // force, and force times its line
+};
+std::map<uint16_t, sismo_nivel_t> sismo_de(const modelo_t *m, uint16_t hip, int d)
+{
+    std::map<uint16_t, sismo_nivel_t> r;
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.destino == MOD_EN_PARTE && c.hip == hip && c.codigo == (d == 0 ? MOD_CARGA_PARTE_X : MOD_CARGA_PARTE_Y)) {
+            sismo_nivel_t &n = r[m->numeros[c.elemento - 1].nivel];
+            n.F += c.v[0], n.Fl += c.v[0] * c.v[1];
+        } else if (c.destino == MOD_EN_BARRA && c.sismo.coef[d] > 0 && (c.sismo.hip1[d] == hip || c.sismo.hip2[d] == hip)) {
+            const mod_barra_t &b = m->barras[c.elemento];
+            const double L = std::hypot(b.xext + b.dxext - b.xorg - b.dxorg, b.yext + b.dyext - b.yorg - b.dyorg);
+            const double P = c.codigo == MOD_CARGA_BARRA_UNIFORME ? c.v[0] * L
+                             : c.codigo == MOD_CARGA_BARRA_FAJA   ? c.v[0] * (c.v[2] - c.v[1])
+                                                                  : c.v[0];
+            const double medio = d == 0 ? (b.yorg + b.dyorg + b.yext + b.dyext) / 2 : (b.xorg + b.dxorg + b.xext + b.dxext) / 2;
+            const double e = c.sismo.hip1[d] == hip ? c.sismo.e1[d] : c.sismo.e2[d];
+            sismo_nivel_t &n = r[b.nivel];
+            n.F += c.sismo.coef[d] * P, n.Fl += c.sismo.coef[d] * P * (medio + e);
+        } else if (c.destino == MOD_EN_PILAR && c.hip == hip &&
+                   (c.codigo == (d == 0 ? MOD_CARGA_PILAR_SISMO_X_PIE : MOD_CARGA_PILAR_SISMO_Y_PIE) ||
+                    c.codigo == (d == 0 ? MOD_CARGA_PILAR_SISMO_X_CABEZA : MOD_CARGA_PILAR_SISMO_Y_CABEZA))) {
+            const mod_pilar_t &p = m->pilares[c.elemento];
+            const bool pie = c.codigo == MOD_CARGA_PILAR_SISMO_X_PIE || c.codigo == MOD_CARGA_PILAR_SISMO_Y_PIE;
+            const double W = p.b * p.h * p.PE * (p.zext - p.zorg) / 2;
+            const double linea = d == 0 ? (pie ? p.yorg + p.dyorg : p.yext + p.dyext) : (pie ? p.xorg + p.dxorg : p.xext + p.dxext);
+            sismo_nivel_t &n = r[m->numeros[(pie ? p.nudoOrg : p.nudoExt) - 1].nivel];
+            n.F += c.v[0] * W, n.Fl += c.v[0] * W * (linea + c.v[1]);
+        }
+    }
+    return r;
+}
+
+// Code 3 on the portal, two X hypotheses at +-0.2 m and one Y: the bars'
+// loads carry the forces in their seismic blocks (the Y group after the
+// X's), the columns' weights in their end loads, one a hypothesis; the
+// forces add up to the floor's weight times its coefficient, the two X
+// hypotheses on lines 0.4 m apart.
 TEST_F(Modelo, ElSismoDeCoeficientesPorPlantaEsElPesoPorElCoeficiente)
 {
     datsismo_t *s = obra()->sismo;
@@ -276,15 +321,32 @@ TEST_F(Modelo, ElSismoDeCoeficientesPorPlantaEsElPesoPorElCoeficiente)
     EXPECT_NEAR(mod_suma_cargas(m, 3).fx, 0.10 * W, 1e-9);
     EXPECT_NEAR(mod_suma_cargas(m, 4).fy, 0.05 * W, 1e-9);
     // the two X hypotheses act on lines 0.4 m apart
-    double d[2] = {0, 0};
-    for (const mod_carga_t &c : m->cargas)
-        if (c.destino == MOD_EN_PARTE && (c.hip == 2 || c.hip == 3)) d[c.hip - 2] = c.v[1];
-    EXPECT_NEAR(d[0] - d[1], 0.4, 1e-9);
+    const sismo_nivel_t x2 = sismo_de(m, 2, 0)[1], x3 = sismo_de(m, 3, 0)[1], y4 = sismo_de(m, 4, 1)[1];
+    EXPECT_NEAR(x2.F, 0.10 * W, 1e-9);
+    EXPECT_NEAR(y4.F, 0.05 * W, 1e-9);
+    EXPECT_NEAR(x2.Fl / x2.F - x3.Fl / x3.F, 0.4, 1e-9);
+    size_t bloques = 0, pilares = 0;
     for (const mod_carga_t &c : m->cargas) {
         if (c.hip == 1) {
             EXPECT_EQ(c.permanencia, 60);
         }
+        if (c.destino == MOD_EN_BARRA && c.sismo.coef[0] > 0) {
+            bloques++;
+            // the live load's share is its permanence
+            EXPECT_NEAR(c.sismo.coef[0], c.hip == 1 ? 0.06 : 0.10, 1e-12);
+            EXPECT_EQ(c.sismo.hip1[0], 2);
+            EXPECT_EQ(c.sismo.hip2[0], 3);
+            EXPECT_LT(c.sismo.e1[0] * c.sismo.e2[0], 0.0);
+            EXPECT_EQ(c.sismo.hip1[1], 4);
+            EXPECT_EQ(c.sismo.hip2[1], MOD_SIN_HIP);
+        }
+        if (c.destino == MOD_EN_PILAR && c.codigo >= MOD_CARGA_PILAR_SISMO_X_PIE && c.codigo <= MOD_CARGA_PILAR_SISMO_Y_CABEZA)
+            pilares++;
+        // nothing is left for the floor part
+        EXPECT_FALSE(c.destino == MOD_EN_PARTE && c.hip >= 2) << c.codigo;
     }
+    EXPECT_EQ(bloques, 2u);   // the beam's own weight and its live load
+    EXPECT_EQ(pilares, 2u * 3u);   // the two heads, in the three seismic hypotheses (the feet stand on the foundation)
     EXPECT_EQ(m->numVarDinam, 0u);
     mod_libera(m);
 }
@@ -322,14 +384,12 @@ TEST_F(Modelo, ElSismoItalianoRepartePesoPorAltura)
         modelo_t *m = genera();
         ASSERT_NE(m, nullptr);
         const double base = 0.10 * c.R * 1.2 * 1.3;
-        std::map<uint16_t, double> porNivel;
         uint16_t hip = USHRT_MAX;
         for (const mod_carga_t &k : m->cargas)
-            if (k.destino == MOD_EN_PARTE && k.codigo == MOD_CARGA_PARTE_X) {
-                porNivel[m->numeros[k.elemento - 1].nivel] += k.v[0];
-                hip = k.hip;
-            }
-        for (uint16_t n = 1; n <= 3; n++) EXPECT_NEAR(porNivel[n], base * W[n - 1] * 3.0 * n * sW / sWh, 1e-9) << n;
+            if (k.destino == MOD_EN_BARRA && k.sismo.coef[0] > 0) hip = k.sismo.hip1[0];
+        ASSERT_NE(hip, USHRT_MAX);
+        std::map<uint16_t, sismo_nivel_t> porNivel = sismo_de(m, hip, 0);
+        for (uint16_t n = 1; n <= 3; n++) EXPECT_NEAR(porNivel[n].F, base * W[n - 1] * 3.0 * n * sW / sWh, 1e-9) << n;
         ASSERT_NE(hip, USHRT_MAX);
         EXPECT_NEAR(mod_suma_cargas(m, hip).fx, base * sW, 1e-9);
         mod_libera(m);
