@@ -1503,19 +1503,19 @@ double lineal_en_franjas(generador_t &g, uint16_t nivel, const punto_t &A, const
         const double a0 = (A.x - f.A.x) * ux + (A.y - f.A.y) * uy, a1 = (B.x - f.A.x) * ux + (B.y - f.A.y) * uy;
         const double d0 = -(A.x - f.A.x) * uy + (A.y - f.A.y) * ux, d1 = -(B.x - f.A.x) * uy + (B.y - f.A.y) * ux;
         double t0 = 0.0, t1 = 1.0;
-        auto recorta = [&](double v0, double v1, double lo, double hi) {
+        // (a line along the edge between two strips belongs to the one on its left)
+        auto recorta = [&](double v0, double v1, double lo, double hi, bool abierto) {
             const double dv = v1 - v0;
             if (std::fabs(dv) < 1e-12) {
-                if (v0 < lo || v0 > hi) t1 = -1.0;
+                if (v0 < lo || v0 > hi || (abierto && v0 >= hi - 1e-9)) t1 = -1.0;
                 return;
             }
             double ta = (lo - v0) / dv, tb = (hi - v0) / dv;
             if (ta > tb) std::swap(ta, tb);
             t0 = std::fmax(t0, ta), t1 = std::fmin(t1, tb);
         };
-        // a line along a strip's edge belongs to the strip on its left
-        recorta(d0, d1, -f.ancho / 2.0, f.ancho / 2.0 - 1e-9);
-        recorta(a0, a1, 0.0, L);
+        recorta(d0, d1, -f.ancho / 2.0, f.ancho / 2.0, true);
+        recorta(a0, a1, 0.0, L, false);
         if (t1 - t0 <= 1e-12) continue;
         const double l = (t1 - t0) * largo;
         reparte_franja(g, f, q * l, a0 + (t0 + t1) / 2.0 * (a1 - a0), hip, perm);
