@@ -685,3 +685,37 @@ TEST_F(Muros, UnaLosaSobreElMuroTieneLosNudosDeSuFila)
     murofrnt_libera(lm);
     mod_libera(m);
 }
+
+// The wall's support kind at a floor (how its own beam meets it) is the
+// floor model's, for its flange rule: the calculation takes every kind as
+// a floor bearing on its wall, so two kinds give the same model, node for
+// node and load for load.
+TEST_F(Muros, ElTipoDeApoyoEnElMuroNoCambiaElModelo)
+{
+    std::vector<std::string> listados;
+    for (tipoApoyoEnMuro_t tipo : {MURO_APOYADO, MURO_APOYO_1}) {
+        SCOPED_TRACE((int)tipo);
+        TearDown();
+        SetUp();
+        grupos_[1] = planta_de_grupo(1);
+        datosSeccionViga s = seccion(VMURO_OBRA, 0.30);
+        s.datos = (datosMuro *)mem_calloc(1, sizeof(datosMuro));
+        s.datos->idMuro = muro_->id;
+        s.datos->tipoApoyoEnMuroIzq = s.datos->tipoApoyoEnMuroDer = tipo;
+        s.datos->anchoIzq = s.datos->anchoDer = 0.15;
+        viga(s, {apoyo(APO_VIGA, 0, 0), apoyo(APO_VIGA, 5, 0)});
+        l_insertar_cola(carl_crea(p_crea(1, 0), p_crea(4, 0), 2.0, 1), grupos_[1]->cargasl);
+        modelo_t *m = genera();
+        ASSERT_NE(m, nullptr);
+        EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -(22.5 + 6.0), 1e-9);
+        char *buf = nullptr;
+        size_t len = 0;
+        FILE *f = open_memstream(&buf, &len);
+        EXPECT_TRUE(mod_listado(m, f));
+        fclose(f);
+        listados.emplace_back(buf, len);
+        free(buf);
+        mod_libera(m);
+    }
+    EXPECT_EQ(listados[0], listados[1]);
+}
