@@ -83,6 +83,19 @@ public:
 };
 
 const double PESO_PILAR = 0.30 * 0.30 * 3.0 * 2.5;   // one storey
+
+// The model's listing as text.
+std::string listado_de(const modelo_t *m)
+{
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_TRUE(mod_listado(m, f));
+    fclose(f);
+    const std::string s(buf, len);
+    free(buf);
+    return s;
+}
 const double PESO_VIGA_5 = 0.30 * 0.50 * 4.70 * 2.5; // between the faces of columns 5 m apart
 
 struct caso_t {
@@ -527,13 +540,7 @@ TEST_F(Modelo, ElListadoDaLasSumasPorHipotesis)
     hipotesis();
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    EXPECT_TRUE(mod_listado(m, f));
-    fclose(f);
-    const std::string s(buf, len);
-    free(buf);
+    const std::string s = listado_de(m);
     EXPECT_NE(s.find("MODELO: 6 numeros, 18 variables, 2 pilares, 1 barras, 9 gdl fijos\r\n"), std::string::npos) << s;
     char z[64];
     snprintf(z, sizeof z, "SUMA X 0.0000 Y 0.0000 Z %.4f\r\n", -(2 * PESO_PILAR + PESO_VIGA_5));
@@ -1205,13 +1212,7 @@ TEST_F(Modelo, UnPanyoSinViguetasBajaASusVigasPorFranjas)
     EXPECT_NEAR(viga[1][1], 3.0 * 0.85 / 3.70 + 4.2 / 2 + S / 2, 1e-9);
     EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -(3.0 + 4.2 + S), 1e-9);
     ASSERT_EQ(m->avisos.size(), 1u);
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    EXPECT_TRUE(mod_listado(m, f));
-    fclose(f);
-    const std::string s(buf, len);
-    free(buf);
+    const std::string s = listado_de(m);
     EXPECT_NE(s.find("AVISO El paño 1 de la planta 1 en (0.150, 0.150) no tiene viguetas colocadas"), std::string::npos) << s;
     mod_libera(m);
 

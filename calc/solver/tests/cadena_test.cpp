@@ -25,6 +25,21 @@
 
 namespace {
 
+// The model written (with the result paths, or none), renumbered and
+// solved; false with the reason in *e.
+bool calcula(const modelo_t *m, const mod_rutas_t *rutas, gal_solucion_t *s, std::string *e)
+{
+    if (!mod_graba(m, rutas, e)) return false;
+    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
+                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
+    if (!nol_convierte(&sal, e, NULL)) return false;
+    gal_opciones_t op{};
+    op.memoria = 0.5;
+    op.lee_sismo = mod_lee_sismo;
+    op.destruye_sismo = mod_destruye_sismo;
+    return gal_calcula(&op, s, e);
+}
+
 // A wall 4 m long along X on the foundation and two floors of 3 m, the
 // wind along X and Y on 10 m wide floors.
 class Cadena : public PruebaModelo {
@@ -59,17 +74,8 @@ TEST_F(Cadena, ElMuroComoSubestructurasEquilibraElVientoYSuPeso)
     modelo_t *m = mod_genera(obra(), grupos_.data(), &e);
     ASSERT_NE(m, nullptr) << e;
     const mod_rutas_t rutas = {"C:\\OBRAS\\MURO.TMP\\MURO.EHP", "C:\\OBRAS\\MURO.TMP\\MURO.EPG", NULL, NULL, NULL};
-    ASSERT_TRUE(mod_graba(m, &rutas, &e)) << e;
-    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-
-    gal_opciones_t op{};
-    op.memoria = 0.5;
-    op.lee_sismo = mod_lee_sismo;
-    op.destruye_sismo = mod_destruye_sismo;
     gal_solucion_t s{};
-    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    ASSERT_TRUE(calcula(m, &rutas, &s, &e)) << e;
     ASSERT_EQ(s.subestructuras.size(), 2u);
     ASSERT_EQ(s.usos.size(), 2u);
     ASSERT_GE(s.F, 4);
@@ -128,16 +134,8 @@ TEST_F(PruebaModelo, ElMuroDeSotanoEquilibraSuPesoYElEmpujeDelTerreno)
     std::string e;
     modelo_t *m = mod_genera(obra(), grupos.data(), &e);
     ASSERT_NE(m, nullptr) << e;
-    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
-    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-    gal_opciones_t op{};
-    op.memoria = 0.5;
-    op.lee_sismo = mod_lee_sismo;
-    op.destruye_sismo = mod_destruye_sismo;
     gal_solucion_t s{};
-    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    ASSERT_TRUE(calcula(m, NULL, &s, &e)) << e;
     const uint32_t base = m->partesNivel[0];
     const double esperado[2][3] = {{0.0, 0.0, 22.5}, {0.0, 50.625, 0.0}};   // Rx, Ry, vertical
     for (uint16_t h = 0; h < 2; h++) {
@@ -172,16 +170,8 @@ TEST_F(PruebaModelo, LaPantallaSobreUnaVigaLlegaALosPilaresPorLaViga)
     std::string e;
     modelo_t *m = mod_genera(obra(), grupos.data(), &e);
     ASSERT_NE(m, nullptr) << e;
-    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
-    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-    gal_opciones_t op{};
-    op.memoria = 0.5;
-    op.lee_sismo = mod_lee_sismo;
-    op.destruye_sismo = mod_destruye_sismo;
     gal_solucion_t s{};
-    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    ASSERT_TRUE(calcula(m, NULL, &s, &e)) << e;
     // the columns' feet are nodes 2 and 3: their vertical reactions
     const double R = gal_reaccion(&s, 0, 3 * (2 - 1) + 1) + gal_reaccion(&s, 0, 3 * (3 - 1) + 1);
     EXPECT_NEAR(R, 9.0 + 3.7 * 0.30 * 0.50 * 2.5 + 2 * 0.09 * 6.0 * 2.5, 1e-8);
@@ -231,16 +221,8 @@ TEST_F(PruebaModelo, UnMuroQueNoNaceEnLaCimentacionLlegaAEllaPorLoQueLoLleva)
         std::string e;
         modelo_t *m = mod_genera(obra(), grupos.data(), &e);
         ASSERT_NE(m, nullptr) << e;
-        ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
-        const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                                   "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-        ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-        gal_opciones_t op{};
-        op.memoria = 0.5;
-        op.lee_sismo = mod_lee_sismo;
-        op.destruye_sismo = mod_destruye_sismo;
         gal_solucion_t s{};
-        ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+        ASSERT_TRUE(calcula(m, NULL, &s, &e)) << e;
         const uint32_t base = m->partesNivel[0];
         double Rz = 0;
         for (uint32_t g : s.fijos)
@@ -276,16 +258,8 @@ TEST_F(PruebaModelo, LasCargasSobreLaVigaDelMuroLleganASuPie)
     modelo_t *m = mod_genera(obra(), grupos.data(), &e);
     ASSERT_NE(m, nullptr) << e;
     ASSERT_FALSE(m->barras.empty());
-    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
-    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-    gal_opciones_t op{};
-    op.memoria = 0.5;
-    op.lee_sismo = mod_lee_sismo;
-    op.destruye_sismo = mod_destruye_sismo;
     gal_solucion_t s{};
-    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    ASSERT_TRUE(calcula(m, NULL, &s, &e)) << e;
     const uint32_t base = m->partesNivel[0];
     double Rz = 0;
     for (uint32_t g : s.fijos)
@@ -304,19 +278,8 @@ namespace {
 // centre in the moments at its foot, a panel's weight at its beams, the
 // seismic forces with their eccentricities at the foundation part).
 class Equilibrio : public PruebaModelo {
-protected:
-    void SetUp() override
-    {
-        PruebaModelo::SetUp();
-        elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
-    }
-    void TearDown() override
-    {
-        elemento_registra_sismo(NULL, NULL);
-        PruebaModelo::TearDown();
-    }
-
 public:
+    ~Equilibrio() override { elemento_registra_sismo(NULL, NULL); }
     std::vector<planta_uni_t *> grupos_;
     modelo_t *m_ = nullptr;
     gal_solucion_t s_{};
@@ -342,15 +305,8 @@ public:
         std::string e;
         m_ = mod_genera(obra(), grupos_.data(), &e);
         ASSERT_NE(m_, nullptr) << e;
-        ASSERT_TRUE(mod_graba(m_, NULL, &e)) << e;
-        const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                                   "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-        ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-        gal_opciones_t op{};
-        op.memoria = 0.5;
-        op.lee_sismo = mod_lee_sismo;
-        op.destruye_sismo = mod_destruye_sismo;
-        ASSERT_TRUE(gal_calcula(&op, &s_, &e)) << e;
+        elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+        ASSERT_TRUE(calcula(m_, NULL, &s_, &e)) << e;
     }
     // The reactions of hypothesis h at the fixed freedom k (1 w, 2 rx, 3 ry)
     // of every node, and at the foundation part's k (1 ux, 2 uy, 3 rz).
