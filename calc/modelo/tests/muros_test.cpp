@@ -18,6 +18,7 @@
 #include "frtrian6.h"
 #include "grabamod.h"
 #include "grabamur.h"
+#include "calcobra.h"
 #include "modelo.h"
 #include "murofrnt.h"
 #include "panelsst.h"
@@ -718,4 +719,28 @@ TEST_F(Muros, ElTipoDeApoyoEnElMuroNoCambiaElModelo)
         mod_libera(m);
     }
     EXPECT_EQ(listados[0], listados[1]);
+}
+
+// The per-level summary of a job with a wall counts each storey's weight
+// at the storey's top (it read a floor part's number from the wall's index
+// before, past the end of the numbers for the first storey).
+TEST_F(Muros, ElResumenPorNivelesCuentaLasCargasDelMuroEnSuPlanta)
+{
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_TRUE(mod_resumen_niveles(m, 0, 2, f));
+    fclose(f);
+    const std::string s(buf, len);
+    free(buf);
+    for (const char *nivel : {"NIVEL 0: ", "NIVEL 1: ", "NIVEL 2: "}) {
+        SCOPED_TRACE(nivel);
+        const size_t i = s.find(nivel);
+        ASSERT_NE(i, std::string::npos) << s;
+        const std::string linea = s.substr(i, s.find("\r\n", i) - i);
+        EXPECT_NE(linea.find(std::string(nivel) == "NIVEL 0: " ? ", 0 cargas" : ", 1 cargas"), std::string::npos) << linea;
+    }
+    mod_libera(m);
 }
