@@ -2165,17 +2165,23 @@ void sismo_estatico(generador_t &g)
         const datsismo_planta_t *sp = o->planta[n - 1].sismo;
         return sp == NULL ? 0.0 : d == 0 ? sp->coef_x : sp->coef_y;
     };
-    auto excentricidad = [&](int d, uint16_t k, uint16_t n) {
-        if (s->sismo == SIS_COEF_PL) {
-            const datsismo_planta_t *sp = o->planta[n - 1].sismo;
-            if (sp == NULL) return 0.0;
-            return d == 0 ? (k == 0 ? sp->excent1_x : sp->excent2_x) : (k == 0 ? sp->excent1_y : sp->excent2_y);
-        }
-        if (nh[d] != 2) return 0.0;
+    std::vector<std::array<double, 4>> excent(N + 1u, {0.0, 0.0, 0.0, 0.0});   // [n][2 d + k]
+    for (uint16_t n = 1; n <= N; n++) {
         const extension_t x = extension_nivel(m, n);
-        const double ancho = d == 0 ? x.ymax - x.ymin : x.xmax - x.xmin;
-        return (k == 0 ? 0.05 : -0.05) * ancho;
-    };
+        for (int d = 0; d < 2; d++)
+            for (uint16_t k = 0; k < 2; k++) {
+                double e = 0.0;
+                if (s->sismo == SIS_COEF_PL) {
+                    const datsismo_planta_t *sp = o->planta[n - 1].sismo;
+                    if (sp != NULL)
+                        e = d == 0 ? (k == 0 ? sp->excent1_x : sp->excent2_x) : (k == 0 ? sp->excent1_y : sp->excent2_y);
+                } else if (nh[d] == 2) {
+                    e = (k == 0 ? 0.05 : -0.05) * (d == 0 ? x.ymax - x.ymin : x.xmax - x.xmin);
+                }
+                excent[n][2 * d + k] = e;
+            }
+    }
+    auto excentricidad = [&](int d, uint16_t k, uint16_t n) { return n >= 1 && n <= N ? excent[n][2 * d + k] : 0.0; };
     // Where the element loads carry the forces themselves: a bar load's
     // seismic block holds one or two hypotheses of a direction, the second
     // the next one with an eccentricity of the other sign, and the Y
