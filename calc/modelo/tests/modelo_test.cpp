@@ -65,6 +65,20 @@ public:
         else EXPECT_EQ(e, "");
         return m;
     }
+    // Two floors of a beam from x = 0 to 6 through column P3 at x = 3, which
+    // starts on it at the first floor; P t (dead case) at P3 on that floor.
+    void pilar_en_viga(double P = 0.0)
+    {
+        grupos({1, 1});
+        const uint16_t a = columna(0, 0, 2), b = columna(6, 0, 2);
+        const uint16_t c = columna_en_grupos("P3", 1, 2, 3, 0);
+        preparar_grupos();
+        for (uint16_t g = 1; g <= 2; g++) {
+            grupo(g);
+            viga_entre({{a, {0, 0}}, {c, {3, 0}}, {b, {6, 0}}});
+            if (g == 1 && P != 0.0) l_insertar_cola(car_crea(p_crea(3.0, 0.0), P, 1), pl_->cargasp);
+        }
+    }
     // A portal of two columns at x = 0 and x = 5 with a beam between them
     // on every floor: one floor, or a group of n floors under a top floor
     // (a column line ends on a group of one floor).
@@ -139,16 +153,7 @@ std::vector<caso_t> casos()
          [](Modelo &t) { t.portico(2); },
          6, 3, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {{0, {0, 0, -(6 * PESO_PILAR + 3 * PESO_VIGA_5)}}}},
         {"pilar que arranca en una viga",
-         [](Modelo &t) {
-             t.grupos({1, 1});
-             const uint16_t a = t.columna(0, 0, 2), b = t.columna(6, 0, 2);
-             const uint16_t c = t.columna_en_grupos("P3", 1, 2, 3, 0);
-             t.preparar_grupos();
-             for (uint16_t g = 1; g <= 2; g++) {
-                 t.grupo(g);
-                 t.viga_entre({{a, {0, 0}}, {c, {3, 0}}, {b, {6, 0}}});
-             }
-         },
+         [](Modelo &t) { t.pilar_en_viga(); },
          5, 4, 3 + 4 + 4, {1, 2, 3, 4, 5, 6, 7, 8, 9},
          // bars of 3 - 0.15 - 0.15 m between the faces
          {{0, {0, 0, -(5 * PESO_PILAR + 4 * 0.30 * 0.50 * 2.70 * 2.5)}}}},
@@ -867,17 +872,7 @@ TEST_F(Modelo, LasCargasDePilarYDeNudoVanASuNudo)
          },
          {MOD_EN_PILAR, MOD_CARGA_PILAR_P_CABEZA, 1, {-2.0, 0.05, 0.10}}, -2.0},
         {"puntual en el pilar que arranca en una viga",
-         [&](Modelo &t) {
-             t.grupos({1, 1});
-             const uint16_t a = t.columna(0, 0, 2), b = t.columna(6, 0, 2);
-             const uint16_t c = t.columna_en_grupos("P3", 1, 2, 3, 0);
-             t.preparar_grupos();
-             for (uint16_t g = 1; g <= 2; g++) {
-                 t.grupo(g);
-                 t.viga_entre({{a, {0, 0}}, {c, {3, 0}}, {b, {6, 0}}});
-                 if (g == 1) l_insertar_cola(car_crea(p_crea(3.0, 0.0), 4.0, 1), t.pl_->cargasp);
-             }
-         },
+         [&](Modelo &t) { t.pilar_en_viga(4.0); },
          {MOD_EN_PILAR, MOD_CARGA_PILAR_P_PIE, 0, {-4.0, 0.0, 0.0}}, -4.0},
         {"puntual en la punta de un voladizo",
          [&](Modelo &t) {
