@@ -65,6 +65,14 @@ public:
         else EXPECT_EQ(e, "");
         return m;
     }
+    // A fresh job built by construye, with the hypotheses.
+    void de_nuevo(const std::function<void(Modelo &)> &construye)
+    {
+        TearDown();
+        SetUp();
+        construye(*this);
+        hipotesis();
+    }
     // Two floors of a beam from x = 0 to 6 through column P3 at x = 3, which
     // starts on it at the first floor; P t (dead case) at P3 on that floor.
     void pilar_en_viga(double P = 0.0)
@@ -529,10 +537,7 @@ TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
     };
     for (const negativa_t &n : tabla) {
         SCOPED_TRACE(n.nombre);
-        TearDown();
-        SetUp();
-        n.construye(*this);
-        hipotesis();
+        de_nuevo(n.construye);
         std::string e;
         EXPECT_EQ(genera(&e), nullptr);
         EXPECT_NE(e.find(n.texto), std::string::npos) << e;
@@ -884,10 +889,7 @@ TEST_F(Modelo, LasCargasDePilarYDeNudoVanASuNudo)
     };
     for (const caso_t &c : casos) {
         SCOPED_TRACE(c.que);
-        TearDown();
-        SetUp();
-        c.construye(*this);
-        hipotesis();
+        de_nuevo(c.construye);
         modelo_t *m = genera();
         ASSERT_NE(m, nullptr);
         std::vector<const mod_carga_t *> halladas;
