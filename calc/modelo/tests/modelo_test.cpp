@@ -970,6 +970,14 @@ void panyo_de_viguetas(Modelo &t, std::vector<double> xs = {0.75, 1.45, 2.15, 2.
     for (double x : xs) l_insertar_cola(vt_crea(p_crea(x, 0.15), p_crea(x, 3.85), '0'), pa->viguetas);
 }
 
+// 0.5 t/m2 of live load on the square 1..3 x 1..3.
+void carga_en_cuadrado(planta_uni_t *pl)
+{
+    lista_t *ext = l_crear();
+    for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{3, 3}, punto_t{3, 1}}) l_insertar_cola(p_crea(q.x, q.y), ext);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), pl->cargass);
+}
+
 // The panel's outline from face to face of its beams, its joists along Y.
 void contorno_panyo(panyo_t *pa)
 {
@@ -1020,9 +1028,7 @@ TEST_F(Modelo, UnaCargaPuntualEnElForjadoBajaPorLaViguetaMasProxima)
 TEST_F(Modelo, UnaCargaSuperficialBajaPorLasViguetasQueCubre)
 {
     panyo_de_viguetas(*this);
-    lista_t *ext = l_crear();
-    for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{3, 3}, punto_t{3, 1}}) l_insertar_cola(p_crea(q.x, q.y), ext);
-    l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), pl_->cargass);
+    carga_en_cuadrado(pl_);
     hipotesis();
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
@@ -1188,9 +1194,7 @@ TEST_F(Modelo, UnPanyoSinViguetasBajaASusVigasPorFranjas)
     contorno_panyo(pa);
     l_insertar_cola(car_crea(p_crea(2.5, 1.0), 3.0, 2), pl_->cargasp);
     l_insertar_cola(carl_crea(p_crea(0.40, 2.0), p_crea(4.60, 2.0), 1.0, 2), pl_->cargasl);
-    lista_t *ext = l_crear();
-    for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{3, 3}, punto_t{3, 1}}) l_insertar_cola(p_crea(q.x, q.y), ext);
-    l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), pl_->cargass);
+    carga_en_cuadrado(pl_);
     hipotesis();
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
