@@ -219,9 +219,17 @@ BOOL mod_resumen_niveles(const modelo_t *m, uint16_t desde, uint16_t hasta, FILE
         for (const mod_barra_t &b : m->barras)
             if (b.nivel == nivel) barras++;
         for (const mod_carga_t &c : m->cargas) {
+            // the level the load acts at: a column's end, a bar's level, a
+            // shear-wall panel's or wall storey's top, a floor part's level
             unsigned n = 0;
-            if (c.destino == MOD_EN_PILAR) n = m->numeros[m->pilares[c.elemento].nudoExt - 1].nivel;
-            else if (c.destino == MOD_EN_BARRA) n = m->barras[c.elemento].nivel;
+            if (c.destino == MOD_EN_PILAR) {
+                const mod_pilar_t &p = m->pilares[c.elemento];
+                const bool pie = c.codigo == MOD_CARGA_PILAR_P_PIE || c.codigo == MOD_CARGA_PILAR_SISMO_X_PIE ||
+                                 c.codigo == MOD_CARGA_PILAR_SISMO_Y_PIE;
+                n = m->numeros[(pie ? p.nudoOrg : p.nudoExt) - 1].nivel;
+            } else if (c.destino == MOD_EN_BARRA) n = m->barras[c.elemento].nivel;
+            else if (c.destino == MOD_EN_PANEL) n = m->paneles[c.elemento].planta + 1u;
+            else if (c.destino == MOD_EN_MURO) n = m->muros[c.elemento].planta;
             else n = m->numeros[c.elemento - 1].nivel;
             if (n == nivel) cargas++;
         }

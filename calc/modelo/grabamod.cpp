@@ -57,6 +57,13 @@ fr_carga_t carga_de(const mod_carga_t &c)
     case MOD_CARGA_PARTE_X:
     case MOD_CARGA_PARTE_Y: f.num_valores = 2; break;
     case MOD_CARGA_PARTE_MZ: f.num_valores = 1; break;
+    case MOD_CARGA_PILAR_SISMO_X_PIE:
+    case MOD_CARGA_PILAR_SISMO_X_CABEZA:
+    case MOD_CARGA_PILAR_SISMO_Y_PIE:
+    case MOD_CARGA_PILAR_SISMO_Y_CABEZA: f.num_valores = 2; break;
+    case MOD_CARGA_NUDO_ORIGEN:
+    case MOD_CARGA_NUDO_EXTREMO:
+    case MOD_CARGA_PILAR_P_PIE:
     case MOD_CARGA_PILAR_P_CABEZA:
     case MOD_CARGA_PILAR_X_CABEZA:
     case MOD_CARGA_PILAR_Y_CABEZA: f.num_valores = 3; break;
@@ -67,11 +74,23 @@ fr_carga_t carga_de(const mod_carga_t &c)
         // the model holds a bar's gravity load downward positive, the bar
         // element takes its force along Z (upward positive)
         f.valores[0] = -f.valores[0];
-        // no seismic block: coefRedistribucion and the two directions' data 0
-        for (int i = 0; i < 7; i++) f.valores[f.num_valores + i] = 0.0;
+        // the seismic block: coefRedistribucion 0, then each direction's
+        // group (none while its coefficient is 0)
+        double *s = f.valores + f.num_valores;
+        for (int i = 0; i < 7; i++) s[i] = 0.0;
+        for (int i = 0; i < 4; i++) f.enteros[i] = FRBAH_SIN_HIP;
+        for (int d = 0; d < 2; d++) {
+            if (c.sismo.coef[d] <= 0.0) continue;
+            s[d == 0 ? FRBAH_COEF_SISMO_X : FRBAH_COEF_SISMO_Y] = c.sismo.coef[d];
+            f.enteros[2 * d] = c.sismo.hip1[d];
+            f.enteros[2 * d + 1] = c.sismo.hip2[d];
+            if (c.sismo.hip2[d] != MOD_SIN_HIP) {
+                s[d == 0 ? FRBAH_EXCENT1_X : FRBAH_EXCENT1_Y] = c.sismo.e1[d];
+                s[d == 0 ? FRBAH_EXCENT2_X : FRBAH_EXCENT2_Y] = c.sismo.e2[d];
+            }
+        }
         f.num_valores = (uint16_t)(f.num_valores + 7);
         f.num_enteros = 4;
-        for (int i = 0; i < 4; i++) f.enteros[i] = FRBAH_SIN_HIP;
     }
     return f;
 }

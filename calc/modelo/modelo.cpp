@@ -59,6 +59,31 @@ struct hash_celda {
     size_t operator()(const celda_t &c) const { return (size_t)(c.ix * 73856093) ^ (size_t)(c.iy * 19349663); }
 };
 
+// A floor's point load on a column's section at a level.
+struct puntual_pilar_t {
+    uint16_t pilar, nivel;
+    double P, x, y;
+    uint16_t hip;
+    int8_t perm;
+};
+
+// A joist bar: how many laid joists it gathers, and the width of floor it
+// carries (their spacings).
+struct banda_t {
+    uint16_t cuantas;
+    double ancho;
+};
+
+// A strip of a one-way panel whose joists are not laid, from A to B along
+// the joists' direction: the beams (bars and abscissas) that carry its ends.
+struct franja_t {
+    uint16_t nivel, panyo;
+    punto_t A, B;
+    double ancho;
+    long barraA, barraB;
+    double xA, xB;
+};
+
 struct generador_t {
     const obra_t *obra;
     planta_uni_t *const *plantas;
@@ -74,6 +99,9 @@ struct generador_t {
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> barrasMuro;   // connection bars along walls' rows, by their nodes
     uint16_t hipPeso = 0, hipSobrecarga = 0;
     int8_t permSobrecarga = 100;
+    std::vector<puntual_pilar_t> puntualesPilar;          // placed once the spans are made
+    std::unordered_map<size_t, banda_t> bandas;           // joist bars: their joists and width
+    std::vector<franja_t> franjas;                        // strips of one-way panels without joists
 };
 
 void refusa(generador_t &g, const std::string &texto) { g.errores += texto + "\n"; }
@@ -162,10 +190,45 @@ double hasta_la_cara(const obra_t *o, const pilar_t *p, uint16_t planta, double 
     return std::isfinite(t) ? t : 0.0;
 }
 
+// A plan offset (dx, dy) in the section axes of a column turned giro, and back.
+void a_ejes_seccion(double giro, double dx, double dy, double *ex, double *ey)
+{
+    const double c = std::cos(giro), s = std::sin(giro);
+    *ex = dx * c + dy * s;
+    *ey = -dx * s + dy * c;
+}
+
+void de_ejes_seccion(double giro, double ex, double ey, double *dx, double *dy)
+{
+    const double c = std::cos(giro), s = std::sin(giro);
+    *dx = ex * c - ey * s;
+    *dy = ex * s + ey * c;
+}
+
+// The job column whose section at level nivel holds r, -1 when none.
+long pilar_en_punto(const generador_t &g, uint16_t nivel, const punto_t &r)
+{
+    const obra_t *o = g.obra;
+    for (uint16_t i = 0; i < o->numPilares; i++) {
+        if (g.nudoPilar[i][nivel] == 0) continue;
+        const pilar_t *p = &o->pilar[i];
+        const uint16_t planta = planta_del_nivel(p, nivel);
+        double xc, yc, ex, ey, b, h;
+        char tipo;
+        obra_centro_pilar_planta(o, i, planta, &xc, &yc);
+        seccion_pilar(o, &p->planta[planta - p->primeraPlanta], &tipo, &b, &h);
+        a_ejes_seccion(p->giro, r.x - xc, r.y - yc, &ex, &ey);
+        const double t = MOD_TOLERANCIA_NUDO;
+        if (tipo == 'C' ? std::hypot(ex, ey) <= b / 2 + t : std::fabs(ex) <= b / 2 + t && std::fabs(ey) <= h / 2 + t)
+            return i;
+    }
+    return -1;
+}
+
 void anyade_carga(generador_t &g, mod_destino_t d, uint32_t elem, uint16_t codigo, uint16_t hip, int8_t perm, double a,
                   double b = 0.0, double c = 0.0)
 {
-    g.m->cargas.push_back(mod_carga_t{d, elem, codigo, hip, perm, {a, b, c}});
+    g.m->cargas.push_back(mod_carga_t{d, elem, codigo, hip, perm, {a, b, c}, {}});
 }
 
 /* ---------------------------------------------------------------- hypotheses */
@@ -891,15 +954,20 @@ uint32_t nudo_extremo(generador_t &g, uint16_t nivel, apoyo_t *ap, double ux, do
     return n;
 }
 
-// The two ends of every joist laid in the one-way panels of a floor group,
+// The two ends of every joist bar of the one-way panels of a floor group,
 // with the node each meets on a beam piece (0 until one is found) and the
-// offset from that node to the joist's end.
+// offset from that node to the bar's end.  Joists laid closer than
+// MOD_VIGUETAS_BANDA to the one before are one bar, a band, while the band
+// stays within MOD_ANCHO_BANDA (its joists' axes apart plus one spacing):
+// its ends the mean of its joists' ends, primera its first joist and
+// cuantas how many it gathers.
 struct extremo_vigueta_t {
     panyo_t *pa;
     uint16_t panyo, vigueta;
     punto_t q;
     uint32_t nudo;
     double dx, dy;
+    uint16_t cuantas;
 };
 
 std::vector<extremo_vigueta_t> extremos_viguetas(planta_uni_t *pl)
@@ -910,22 +978,50 @@ std::vector<extremo_vigueta_t> extremos_viguetas(planta_uni_t *pl)
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos), ip++) {
         panyo_t *pa = (panyo_t *)l_dato(n);
         if (!pa_unidir(pa) || pa_viguetas(pa) == NULL) continue;
+        const double entre = pa_entre(pa);
         uint16_t iv = 0;
+        size_t banda = SIZE_MAX;   // the band's origin in r
+        const vigueta_t *primera = NULL, *anterior = NULL;
+        // the distance of (x, y) from a joist's line
+        auto a_linea = [](const vigueta_t *t, double x, double y) {
+            const double L = std::hypot(t->ext.x - t->org.x, t->ext.y - t->org.y);
+            if (L <= 0) return HUGE_VAL;
+            const double ux = (t->ext.x - t->org.x) / L, uy = (t->ext.y - t->org.y) / L;
+            return std::fabs(-(x - t->org.x) * uy + (y - t->org.y) * ux);
+        };
         for (nodo_lista_t *v = l_primero(pa_viguetas(pa)); v != NULL; v = l_siguiente(v, pa_viguetas(pa)), iv++) {
             const vigueta_t *vt = (const vigueta_t *)l_dato(v);
-            for (int k = 0; k < 2; k++) {
-                extremo_vigueta_t x{pa, ip, iv, k == 0 ? vt->org : vt->ext, 0, 0.0, 0.0};
-                p_redondea_4_decimales(&x.q);
-                r.push_back(x);
+            punto_t o = vt->org, e = vt->ext;
+            p_redondea_4_decimales(&o);
+            p_redondea_4_decimales(&e);
+            const double mx = (o.x + e.x) / 2, my = (o.y + e.y) / 2;
+            const bool junta = anterior != NULL && a_linea(anterior, mx, my) < MOD_VIGUETAS_BANDA &&
+                               a_linea(primera, mx, my) + entre <= MOD_ANCHO_BANDA + 1e-9;
+            anterior = vt;
+            if (junta) {
+                extremo_vigueta_t &a = r[banda], &b = r[banda + 1];
+                const double k = a.cuantas;
+                a.q = punto_t{(a.q.x * k + o.x) / (k + 1), (a.q.y * k + o.y) / (k + 1)};
+                b.q = punto_t{(b.q.x * k + e.x) / (k + 1), (b.q.y * k + e.y) / (k + 1)};
+                a.cuantas = b.cuantas = (uint16_t)(a.cuantas + 1);
+                continue;
             }
+            primera = vt;
+            banda = r.size();
+            r.push_back(extremo_vigueta_t{pa, ip, iv, o, 0, 0.0, 0.0, 1});
+            r.push_back(extremo_vigueta_t{pa, ip, iv, e, 0, 0.0, 0.0, 1});
         }
     }
+    // a band's ends rounded as the floor model rounds
+    for (extremo_vigueta_t &x : r)
+        if (x.cuantas > 1) p_redondea_4_decimales(&x.q);
     return r;
 }
 
-// One bar a joist, from the node of its origin's beam to that of its end's,
-// offsets to the joist's ends (the part inside the beam rigid), its rib's
-// section, its floor type's own weight over the joist spacing.
+// One bar a joist or band, from the node of its origin's beam to that of its
+// end's, offsets to its ends (the part inside the beam rigid), its ribs'
+// section, its floor type's own weight over its joists' spacing, fixed at
+// both ends as the panel's fixity coefficient says.
 void viguetas_planta(generador_t &g, uint16_t nivel, const std::vector<extremo_vigueta_t> &ext)
 {
     modelo_t *m = g.m;
@@ -957,13 +1053,14 @@ void viguetas_planta(generador_t &g, uint16_t nivel, const std::vector<extremo_v
         e.nu = 0.2;
         e.factRigidez = e.factTor = 1.0;
         e.def_a_cort = 'S';
-        e.EmpOrg = e.EmpExt = 1.0;
-        e.b = ancho > 0 ? ancho : MOD_ANCHO_NERVIO;
+        e.EmpOrg = e.EmpExt = pa_coef_empotramiento(o.pa);
+        e.b = (ancho > 0 ? ancho : MOD_ANCHO_NERVIO) * o.cuantas;
         e.h = canto;
         e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = e.b / 2.0;
         m->barras.push_back(e);
+        g.bandas[m->barras.size() - 1] = banda_t{o.cuantas, entre * o.cuantas};
         anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
-                     pa_peso_propio_unidir(entre, canto, ancho, capa) * entre);
+                     pa_peso_propio_unidir(entre, canto, ancho, capa) * entre * o.cuantas);
     }
 }
 
@@ -1118,6 +1215,13 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
     viguetas_planta(g, nivel, extremos);
 }
 
+// The width of floor joist bar k carries: its joists' spacings.
+double ancho_banda(const generador_t &g, size_t k, panyo_t *pa)
+{
+    auto b = g.bandas.find(k);
+    return b != g.bandas.end() ? b->second.ancho : pa_entre(pa);
+}
+
 // The length of a bar between the ends its offsets give.
 double largo_barra(const mod_barra_t &b)
 {
@@ -1225,6 +1329,221 @@ bool puntual_en_muro(generador_t &g, uint16_t nivel, const punto_t &r, double P,
     return true;
 }
 
+// The stretches [a, b] (fractions 0..1) of segment p-q inside a load's
+// outline and outside its holes.
+std::vector<std::pair<double, double>> tramos_dentro_de(const punto_t &p, const punto_t &q, std::vector<lista_t *> recs)
+{
+    std::vector<double> t = {0.0, 1.0};
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    for (lista_t *rec : recs) {
+        if (rec == NULL || l_longitud(rec) < 3) continue;
+        nodo_lista_t *n = l_primero(rec);
+        const punto_t *a0 = (const punto_t *)l_dato(n);
+        const punto_t *a = a0;
+        for (n = l_siguiente(n, rec);; n = l_siguiente(n, rec)) {
+            const punto_t *b = n != NULL ? (const punto_t *)l_dato(n) : a0;
+            const double ex = b->x - a->x, ey = b->y - a->y;
+            const double den = dx * ey - dy * ex;
+            if (std::fabs(den) > 1e-12) {
+                const double u = ((a->x - p.x) * ey - (a->y - p.y) * ex) / den;
+                const double v = ((a->x - p.x) * dy - (a->y - p.y) * dx) / den;
+                if (u > 0 && u < 1 && v >= -1e-9 && v <= 1 + 1e-9) t.push_back(u);
+            }
+            if (n == NULL) break;
+            a = b;
+        }
+    }
+    std::sort(t.begin(), t.end());
+    std::vector<std::pair<double, double>> r2;
+    for (size_t i = 0; i + 1 < t.size(); i++) {
+        if (t[i + 1] - t[i] < 1e-9) continue;
+        const double m = (t[i] + t[i + 1]) / 2;
+        const punto_t c{p.x + m * dx, p.y + m * dy};
+        if (r_punto_dentro_con_huecos(&c, (int)recs.size(), recs.data(), FALSO) == 0) continue;
+        if (!r2.empty() && std::fabs(r2.back().second - t[i]) < 1e-9) r2.back().second = t[i + 1];
+        else r2.push_back({t[i], t[i + 1]});
+    }
+    return r2;
+}
+
+std::vector<std::pair<double, double>> tramos_dentro(const punto_t &p, const punto_t &q, const recinto_huecos_t *r)
+{
+    std::vector<lista_t *> recs;
+    recs.push_back(r->exterior);
+    if (r->huecos != NULL)
+        for (nodo_lista_t *n = l_primero(r->huecos); n != NULL; n = l_siguiente(n, r->huecos))
+            recs.push_back((lista_t *)l_dato(n));
+    return tramos_dentro_de(p, q, recs);
+}
+
+/* ---------------------------------------------------------------- one-way panels without joists */
+
+// The bar of level nivel's beams (from primera_barra) that carries point
+// r, the edge of a panel: r within half the beam's width of its axis,
+// between its ends; the abscissa of r's foot on the bar from its start
+// face.  -1 when none.
+long viga_bajo_borde(const generador_t &g, size_t primera_barra, const punto_t &r, double *x)
+{
+    long mejor = -1;
+    double dmin = HUGE_VAL;
+    for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+        const mod_barra_t &b = g.m->barras[k];
+        if (b.vigueta || b.ficticia) continue;
+        const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
+        if (Ln <= 0) continue;
+        const double ux = (b.xext - b.xorg) / Ln, uy = (b.yext - b.yorg) / Ln;
+        const double rx = r.x - b.xorg, ry = r.y - b.yorg;
+        const double sa = rx * ux + ry * uy, d = std::fabs(-rx * uy + ry * ux);
+        if (d > b.b / 2.0 + MOD_TOLERANCIA_NUDO || sa < -MOD_TOLERANCIA_NUDO || sa > Ln + MOD_TOLERANCIA_NUDO || d >= dmin)
+            continue;
+        const double f0 = b.dxorg * ux + b.dyorg * uy;
+        dmin = d;
+        mejor = (long)k;
+        *x = std::fmin(std::fmax(sa - f0, 0.0), largo_barra(b));
+    }
+    return mejor;
+}
+
+// Hands a load P at abscissa s of strip f to the beams at its ends, as a
+// simply supported strip: P (L - s) / L to its origin's, P s / L to its end's.
+void reparte_franja(generador_t &g, const franja_t &f, double P, double s, uint16_t hip, int8_t perm)
+{
+    const double L = std::hypot(f.B.x - f.A.x, f.B.y - f.A.y);
+    if (L <= 0 || P == 0.0) return;
+    s = std::fmin(std::fmax(s, 0.0), L);
+    if (s < L) anyade_carga(g, MOD_EN_BARRA, (uint32_t)f.barraA, MOD_CARGA_BARRA_PUNTUAL, hip, perm, P * (L - s) / L, f.xA);
+    if (s > 0) anyade_carga(g, MOD_EN_BARRA, (uint32_t)f.barraB, MOD_CARGA_BARRA_PUNTUAL, hip, perm, P * s / L, f.xB);
+}
+
+// A one-way panel whose joists are not laid is taken down to the beams it
+// rests on: cut along its joists' direction into strips about its joist
+// spacing wide, each strip carrying its share of the panel's own weight
+// (and later of the loads on it) to the beams at its two ends.  Its
+// stiffness is left out.  Each such panel is a line of the model's notes;
+// one whose strips do not end on beams is refused.
+void franjas_panyos(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
+{
+    if (pl->panyos == NULL) return;
+    uint16_t ip = 0;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos), ip++) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (!pa_unidir(pa) || (pa_viguetas(pa) != NULL && l_longitud(pa_viguetas(pa)) > 0)) continue;
+        punto_t c0{0, 0}, c1{0, 0};
+        pa_caja(pa, &c0, &c1);
+        const double entre = pa_entre(pa);
+        std::vector<lista_t *> recs;
+        for (uint16_t r = 0; r < pa->num_recs && pa->rec_panyo != NULL; r++)
+            if (pa->rec_panyo[r] != NULL && l_longitud(pa->rec_panyo[r]) >= 3) recs.push_back(pa->rec_panyo[r]);
+        if (recs.empty() || entre <= 0) {
+            refusa(g, cad_formato_texto("El paño %u de la planta %u en (%.3f, %.3f) no tiene viguetas colocadas ni %s.", ip + 1u,
+                                        (unsigned)nivel, c0.x, c0.y, recs.empty() ? "contorno" : "separación de viguetas"));
+            continue;
+        }
+        const double a = pa_angulo(pa), ux = std::cos(a), uy = std::sin(a), vx = -uy, vy = ux;
+        double umin = HUGE_VAL, umax = -HUGE_VAL, vmin = HUGE_VAL, vmax = -HUGE_VAL;
+        for (nodo_lista_t *q = l_primero(recs[0]); q != NULL; q = l_siguiente(q, recs[0])) {
+            const punto_t *p = (const punto_t *)l_dato(q);
+            umin = std::fmin(umin, p->x * ux + p->y * uy), umax = std::fmax(umax, p->x * ux + p->y * uy);
+            vmin = std::fmin(vmin, p->x * vx + p->y * vy), vmax = std::fmax(vmax, p->x * vx + p->y * vy);
+        }
+        const uint32_t nf = (uint32_t)std::max(1.0, std::ceil((vmax - vmin) / entre - 1e-9));
+        const double w = (vmax - vmin) / nf;
+        const double ppu = pa_peso_propio_unidir(entre, pa_canto(NULL, pa), pa_ancho(pa), pa->capaComp / 100.0);
+        bool bien = true;
+        std::vector<franja_t> hechas;
+        for (uint32_t k = 0; k < nf && bien; k++) {
+            const double c = vmin + (k + 0.5) * w;
+            const punto_t P{c * vx + (umin - 1.0) * ux, c * vy + (umin - 1.0) * uy};
+            const punto_t Q{c * vx + (umax + 1.0) * ux, c * vy + (umax + 1.0) * uy};
+            for (const auto &[t0, t1] : tramos_dentro_de(P, Q, recs)) {
+                franja_t f{};
+                f.nivel = nivel;
+                f.panyo = ip;
+                f.ancho = w;
+                f.A = punto_t{P.x + t0 * (Q.x - P.x), P.y + t0 * (Q.y - P.y)};
+                f.B = punto_t{P.x + t1 * (Q.x - P.x), P.y + t1 * (Q.y - P.y)};
+                f.barraA = viga_bajo_borde(g, primera_barra, f.A, &f.xA);
+                f.barraB = viga_bajo_borde(g, primera_barra, f.B, &f.xB);
+                if (f.barraA < 0 || f.barraB < 0) {
+                    const punto_t &x = f.barraA < 0 ? f.A : f.B;
+                    refusa(g, cad_formato_texto("El paño %u de la planta %u, sin viguetas colocadas, no apoya en ninguna viga en "
+                                                "(%.3f, %.3f).",
+                                                ip + 1u, (unsigned)nivel, x.x, x.y));
+                    bien = false;
+                    break;
+                }
+                hechas.push_back(f);
+            }
+        }
+        if (!bien) continue;
+        for (const franja_t &f : hechas) {
+            const double L = std::hypot(f.B.x - f.A.x, f.B.y - f.A.y);
+            reparte_franja(g, f, ppu * f.ancho * L, L / 2.0, g.hipPeso, 100);
+            g.franjas.push_back(f);
+        }
+        g.m->avisos.push_back(cad_formato_texto("El paño %u de la planta %u en (%.3f, %.3f) no tiene viguetas colocadas: su peso "
+                                                "y sus cargas bajan a las vigas en que apoya por franjas de %.3f m.",
+                                                ip + 1u, (unsigned)nivel, c0.x, c0.y, w));
+    }
+}
+
+// A line load on the strips of the one-way panels without joists: each
+// strip takes the part of the line inside it, at the middle of that part's
+// projection on its axis; the length placed.
+double lineal_en_franjas(generador_t &g, uint16_t nivel, const punto_t &A, const punto_t &B, double q, uint16_t hip, int8_t perm)
+{
+    const double largo = std::hypot(B.x - A.x, B.y - A.y);
+    double puesta = 0.0;
+    if (largo <= 0) return 0.0;
+    for (const franja_t &f : g.franjas) {
+        if (f.nivel != nivel) continue;
+        const double L = std::hypot(f.B.x - f.A.x, f.B.y - f.A.y);
+        if (L <= 0) continue;
+        const double ux = (f.B.x - f.A.x) / L, uy = (f.B.y - f.A.y) / L;
+        const double a0 = (A.x - f.A.x) * ux + (A.y - f.A.y) * uy, a1 = (B.x - f.A.x) * ux + (B.y - f.A.y) * uy;
+        const double d0 = -(A.x - f.A.x) * uy + (A.y - f.A.y) * ux, d1 = -(B.x - f.A.x) * uy + (B.y - f.A.y) * ux;
+        double t0 = 0.0, t1 = 1.0;
+        // (a line along the edge between two strips belongs to the one on its left)
+        auto recorta = [&](double v0, double v1, double lo, double hi, bool abierto) {
+            const double dv = v1 - v0;
+            if (std::fabs(dv) < 1e-12) {
+                if (v0 < lo || v0 > hi || (abierto && v0 >= hi - 1e-9)) t1 = -1.0;
+                return;
+            }
+            double ta = (lo - v0) / dv, tb = (hi - v0) / dv;
+            if (ta > tb) std::swap(ta, tb);
+            t0 = std::fmax(t0, ta), t1 = std::fmin(t1, tb);
+        };
+        recorta(d0, d1, -f.ancho / 2.0, f.ancho / 2.0, true);
+        recorta(a0, a1, 0.0, L, false);
+        if (t1 - t0 <= 1e-12) continue;
+        const double l = (t1 - t0) * largo;
+        reparte_franja(g, f, q * l, a0 + (t0 + t1) / 2.0 * (a1 - a0), hip, perm);
+        puesta += l;
+    }
+    return puesta;
+}
+
+// A point load on a strip of panel ip: onto the beams at its ends; false
+// when it falls on none of the panel's strips.
+bool puntual_en_franja(generador_t &g, uint16_t nivel, uint16_t ip, const punto_t &r, double P, uint16_t hip, int8_t perm)
+{
+    const franja_t *mejor = NULL;
+    double dmin = HUGE_VAL, s = 0.0;
+    for (const franja_t &f : g.franjas) {
+        if (f.nivel != nivel || f.panyo != ip) continue;
+        const double L = std::hypot(f.B.x - f.A.x, f.B.y - f.A.y);
+        if (L <= 0) continue;
+        const double ux = (f.B.x - f.A.x) / L, uy = (f.B.y - f.A.y) / L;
+        const double a = (r.x - f.A.x) * ux + (r.y - f.A.y) * uy, d = std::fabs(-(r.x - f.A.x) * uy + (r.y - f.A.y) * ux);
+        if (a < -MOD_TOLERANCIA_NUDO || a > L + MOD_TOLERANCIA_NUDO || d >= dmin) continue;
+        dmin = d, mejor = &f, s = a;
+    }
+    if (mejor == NULL) return false;
+    reparte_franja(g, *mejor, P, s, hip, perm);
+    return true;
+}
+
 // Line loads of the floor group onto the bars of the level they lie along
 // (both ends on the axis from node to node within the tolerance): the part
 // between the column faces as a partial load, the part inside a column as
@@ -1251,7 +1570,7 @@ double lineal_en_viguetas(generador_t &g, planta_uni_t *pl, size_t primera_barra
         if (pa == NULL || L <= 0) continue;
         const double xo = b.xorg + b.dxorg, yo = b.yorg + b.dyorg;
         const double ux = (b.xext + b.dxext - xo) / L, uy = (b.yext + b.dyext - yo) / L;
-        const double medio = pa_entre(pa) / 2.0;
+        const double medio = ancho_banda(g, k, pa) / 2.0;
         // the segment's abscissa along the joist (a) and distance across (d), linear in t
         const double a0 = (A.x - xo) * ux + (A.y - yo) * uy, a1 = (B.x - xo) * ux + (B.y - yo) * uy;
         const double d0 = -(A.x - xo) * uy + (A.y - yo) * ux, d1 = -(B.x - xo) * uy + (B.y - yo) * ux;
@@ -1333,6 +1652,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             }
         }
         if (puesta == 0.0) puesta = lineal_en_viguetas(g, pl, primera_barra, *c->origen, *c->extremo, c->valor, hip, perm);
+        if (puesta == 0.0) puesta = lineal_en_franjas(g, nivel, *c->origen, *c->extremo, c->valor, hip, perm);
         if (std::fabs(puesta - largo) > 2 * MOD_TOLERANCIA_NUDO)
             refusa(g, cad_formato_texto("La carga lineal de (%.3f, %.3f) a (%.3f, %.3f) de la planta %u no está sobre vigas.",
                               c->origen->x, c->origen->y, c->extremo->x, c->extremo->y, (unsigned)nivel));
@@ -1370,7 +1690,11 @@ long vigueta_en_punto(const generador_t &g, size_t primera_barra, panyo_t *pa, u
     if (pa_vigueta_mas_proxima(&r, pa, NULL, &pos, 0) == NULL || pos < 1) return -1;
     for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
         const mod_barra_t &b = g.m->barras[k];
-        if (!b.vigueta || b.viga != ip || b.trozo != pos - 1) continue;
+        if (!b.vigueta || b.viga != ip) continue;
+        // the band that gathers the nearest joist
+        auto bd = g.bandas.find(k);
+        const uint16_t cuantas = bd != g.bandas.end() ? bd->second.cuantas : 1;
+        if (pos - 1 < b.trozo || pos - 1 >= b.trozo + cuantas) continue;
         const double xo = b.xorg + b.dxorg, yo = b.yorg + b.dyorg;
         const double L = largo_barra(b);
         if (L <= 0) return -1;
@@ -1400,6 +1724,26 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         }
         punto_t r = *q;
         p_redondea_4_decimales(&r);
+        // on a column's section: the column's (placed once its spans are made)
+        const long enPilar = pilar_en_punto(g, nivel, r);
+        if (enPilar >= 0) {
+            g.puntualesPilar.push_back(puntual_pilar_t{(uint16_t)enPilar, nivel, c->valor, r.x, r.y, hip, perm});
+            continue;
+        }
+        // on a node where bars meet: a load on the node
+        bool enNudo = false;
+        for (size_t k = primera_barra; k < g.m->barras.size() && !enNudo; k++) {
+            const mod_barra_t &b = g.m->barras[k];
+            if (b.ficticia) continue;
+            for (int e = 0; e < 2 && !enNudo; e++) {
+                const mod_numero_t &n = g.m->numeros[(e == 0 ? b.nudoOrg : b.nudoExt) - 1];
+                if (std::hypot(n.x - r.x, n.y - r.y) >= MOD_TOLERANCIA_NUDO) continue;
+                anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, e == 0 ? MOD_CARGA_NUDO_ORIGEN : MOD_CARGA_NUDO_EXTREMO, hip, perm,
+                             c->valor, 0.0, 0.0);
+                enNudo = true;
+            }
+        }
+        if (enNudo) continue;
         double x = 0;
         long k = barra_en_punto(g, primera_barra, r, &x, true);
         if (k < 0 && puntual_en_muro(g, nivel, r, c->valor, hip, perm)) continue;
@@ -1413,6 +1757,7 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
             for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL && l_dato(n) != pa; n = l_siguiente(n, pl->panyos))
                 ip++;
             if (pa != NULL && pa_unidir(pa)) k = vigueta_en_punto(g, primera_barra, pa, ip, r, &x);
+            if (k < 0 && pa != NULL && pa_unidir(pa) && puntual_en_franja(g, nivel, ip, r, c->valor, hip, perm)) continue;
         }
         if (k < 0) {
             refusa(g, cad_formato_texto("La carga puntual en (%.3f, %.3f) de la planta %u no está sobre vigas ni viguetas.", r.x,
@@ -1421,48 +1766,6 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         }
         anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_PUNTUAL, hip, perm, c->valor, x);
     }
-}
-
-// The stretches [a, b] (fractions 0..1) of segment p-q inside a load's
-// outline and outside its holes.
-std::vector<std::pair<double, double>> tramos_dentro(const punto_t &p, const punto_t &q, const recinto_huecos_t *r)
-{
-    std::vector<lista_t *> recs;
-    recs.push_back(r->exterior);
-    if (r->huecos != NULL)
-        for (nodo_lista_t *n = l_primero(r->huecos); n != NULL; n = l_siguiente(n, r->huecos))
-            recs.push_back((lista_t *)l_dato(n));
-    std::vector<double> t = {0.0, 1.0};
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    for (lista_t *rec : recs) {
-        if (rec == NULL || l_longitud(rec) < 3) continue;
-        nodo_lista_t *n = l_primero(rec);
-        const punto_t *a0 = (const punto_t *)l_dato(n);
-        const punto_t *a = a0;
-        for (n = l_siguiente(n, rec);; n = l_siguiente(n, rec)) {
-            const punto_t *b = n != NULL ? (const punto_t *)l_dato(n) : a0;
-            const double ex = b->x - a->x, ey = b->y - a->y;
-            const double den = dx * ey - dy * ex;
-            if (std::fabs(den) > 1e-12) {
-                const double u = ((a->x - p.x) * ey - (a->y - p.y) * ex) / den;
-                const double v = ((a->x - p.x) * dy - (a->y - p.y) * dx) / den;
-                if (u > 0 && u < 1 && v >= -1e-9 && v <= 1 + 1e-9) t.push_back(u);
-            }
-            if (n == NULL) break;
-            a = b;
-        }
-    }
-    std::sort(t.begin(), t.end());
-    std::vector<std::pair<double, double>> r2;
-    for (size_t i = 0; i + 1 < t.size(); i++) {
-        if (t[i + 1] - t[i] < 1e-9) continue;
-        const double m = (t[i] + t[i + 1]) / 2;
-        const punto_t c{p.x + m * dx, p.y + m * dy};
-        if (r_punto_dentro_con_huecos(&c, (int)recs.size(), recs.data(), FALSO) == 0) continue;
-        if (!r2.empty() && std::fabs(r2.back().second - t[i]) < 1e-9) r2.back().second = t[i + 1];
-        else r2.push_back({t[i], t[i + 1]});
-    }
-    return r2;
 }
 
 // The area a closed outline encloses (either way round).
@@ -1515,8 +1818,17 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
             const double L = largo_barra(b);
             const punto_t o{b.xorg + b.dxorg, b.yorg + b.dyorg}, e{b.xext + b.dxext, b.yext + b.dyext};
             for (const auto &[a, z] : tramos_dentro(o, e, co->recinto)) {
-                anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_FAJA, hip, perm, c->valor * pa_entre(pa), a * L,
+                anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_FAJA, hip, perm, c->valor * ancho_banda(g, k, pa), a * L,
                              z * L);
+                puesta = true;
+            }
+        }
+        // the strips of the one-way panels without joists under it
+        for (const franja_t &f : g.franjas) {
+            if (f.nivel != nivel) continue;
+            const double L = std::hypot(f.B.x - f.A.x, f.B.y - f.A.y);
+            for (const auto &[a, z] : tramos_dentro(f.A, f.B, co->recinto)) {
+                reparte_franja(g, f, c->valor * f.ancho * (z - a) * L, (a + z) / 2.0 * L, hip, perm);
                 puesta = true;
             }
         }
@@ -1549,8 +1861,7 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
 }
 
 // Panels whose weight and loads nothing in the model would carry: a
-// one-way panel without laid joists and a hollow-core panel are refused
-// rather than left out of the model.
+// hollow-core panel is refused rather than left out of the model.
 void panyos_sin_modelo(generador_t &g, uint16_t nivel, planta_uni_t *pl)
 {
     if (pl->panyos == NULL) return;
@@ -1559,9 +1870,7 @@ void panyos_sin_modelo(generador_t &g, uint16_t nivel, planta_uni_t *pl)
         panyo_t *pa = (panyo_t *)l_dato(n);
         punto_t a{0, 0}, b{0, 0};
         const char *que = NULL;
-        if (pa_unidir(pa) && (pa_viguetas(pa) == NULL || l_longitud(pa_viguetas(pa)) == 0))
-            que = "no tiene viguetas colocadas";
-        else if (pa_es_alveoplaca(pa))
+        if (pa_es_alveoplaca(pa))
             que = "es de placas alveolares, que no se modelan en esta versión";
         if (que == NULL) continue;
         pa_caja(pa, &a, &b);
@@ -1569,8 +1878,64 @@ void panyos_sin_modelo(generador_t &g, uint16_t nivel, planta_uni_t *pl)
     }
 }
 
-// The loads the job's columns carry: the components at the head of each
-// column onto its last span; the rest refused by the column's reference.
+// A bar of the model ending at node n (one with no offset there first), and
+// which of its ends: 0 origin, 1 end; -1 when none.
+long barra_en_nudo(const generador_t &g, uint32_t n, int *extremo)
+{
+    long otra = -1;
+    int otroExtremo = 0;
+    for (size_t k = 0; k < g.m->barras.size(); k++) {
+        const mod_barra_t &b = g.m->barras[k];
+        if (b.ficticia) continue;
+        for (int e = 0; e < 2; e++) {
+            if ((e == 0 ? b.nudoOrg : b.nudoExt) != n) continue;
+            const double d = e == 0 ? std::hypot(b.dxorg, b.dyorg) : std::hypot(b.dxext, b.dyext);
+            if (d < 1e-9) {
+                *extremo = e;
+                return (long)k;
+            }
+            if (otra < 0) otra = (long)k, otroExtremo = e;
+        }
+    }
+    *extremo = otroExtremo;
+    return otra;
+}
+
+// A floor's point load on a column's section, placed once the spans are
+// made: on the head of the span arriving at its level, or on the foot of the
+// one leaving it where none arrives, with its offset from the span's centre.
+void puntuales_en_pilares(generador_t &g)
+{
+    for (const puntual_pilar_t &c : g.puntualesPilar) {
+        const uint32_t n = g.nudoPilar[c.pilar][c.nivel];
+        long llega = -1, sale = -1;
+        for (size_t k = 0; k < g.m->pilares.size(); k++) {
+            const mod_pilar_t &p = g.m->pilares[k];
+            if (p.pilar != c.pilar) continue;
+            if (p.nudoExt == n) llega = (long)k;
+            if (p.nudoOrg == n && sale < 0) sale = (long)k;
+        }
+        const long k = llega >= 0 ? llega : sale;
+        if (k < 0) {
+            refusa(g, cad_formato_texto("La carga puntual en (%.3f, %.3f) de la planta %u está en un pilar sin tramos.", c.x, c.y,
+                                        (unsigned)c.nivel));
+            continue;
+        }
+        const mod_pilar_t &p = g.m->pilares[(size_t)k];
+        const double xc = llega >= 0 ? p.xext + p.dxext : p.xorg + p.dxorg, yc = llega >= 0 ? p.yext + p.dyext : p.yorg + p.dyorg;
+        double ex, ey;
+        a_ejes_seccion(p.giro, c.x - xc, c.y - yc, &ex, &ey);
+        anyade_carga(g, MOD_EN_PILAR, (uint32_t)k, llega >= 0 ? MOD_CARGA_PILAR_P_CABEZA : MOD_CARGA_PILAR_P_PIE, c.hip, c.perm,
+                     -c.P, ex, ey);
+    }
+}
+
+// The loads the job's columns carry, case by case, at the head of each
+// column's last span: N downward with the moments Mx, My as its offset in
+// the section axes (0x203), or, without N, the moments as a node load on a
+// bar at the head's node; Qx and Qy as forces at the head; the torque on
+// the head's floor part.  Loads along a column are refused by the
+// column's reference.
 void cargas_pilares(generador_t &g)
 {
     const obra_t *o = g.obra;
@@ -1582,25 +1947,46 @@ void cargas_pilares(generador_t &g)
         if (p->numCargasHorz > 0)
             refusa(g, cad_formato_texto("Las cargas horizontales del pilar %s no se modelan en esta versión.", ref));
         const carga_vert_pilar_t *cv = (const carga_vert_pilar_t *)p->cargaVert;
+        // the components of each case: N, Mx, My, Qx, Qy, T
+        std::map<uint16_t, std::array<double, 6>> casos;
         for (uint16_t j = 0; j < p->numCargasVert && cv != NULL; j++) {
             const carga_vert_pilar_t &c = cv[j];
+            if (c.tipo < CARGA_N || c.tipo > CARGA_T) {
+                refusa(g, cad_formato_texto("La carga del pilar %s es de un tipo %d desconocido.", ref, (int)c.tipo));
+                continue;
+            }
+            casos.try_emplace(c.cce, std::array<double, 6>{0, 0, 0, 0, 0, 0}).first->second[(size_t)(c.tipo - CARGA_N)] += c.valor;
+        }
+        for (const auto &[cce, v] : casos) {
             uint16_t hip;
             int8_t perm;
-            if (!hip_de_carga(g, c.cce + 1, &hip, &perm)) {
-                refusa(g, cad_formato_texto("La carga del pilar %s tiene un caso de carga %u no válido.", ref, c.cce + 1u));
+            if (!hip_de_carga(g, cce + 1, &hip, &perm)) {
+                refusa(g, cad_formato_texto("La carga del pilar %s tiene un caso de carga %u no válido.", ref, cce + 1u));
                 continue;
             }
             if (ultimo[i] < 0) continue;   // a column with no span carries nothing (refused elsewhere)
             const uint32_t e = (uint32_t)ultimo[i];
-            switch (c.tipo) {
-            case CARGA_N: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_P_CABEZA, hip, perm, -c.valor, 0.0, 0.0); break;
-            case CARGA_QX: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_X_CABEZA, hip, perm, c.valor, 0.0, 0.0); break;
-            case CARGA_QY: anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_Y_CABEZA, hip, perm, c.valor, 0.0, 0.0); break;
-            default:
-                refusa(g, cad_formato_texto("El momento %s en la cabeza del pilar %s no se modela en esta versión.",
-                                  obcarpil_texto_componente(c.tipo), ref));
-                break;
+            const mod_pilar_t &sp = g.m->pilares[e];
+            const double N = v[0], Mx = v[1], My = v[2];
+            if (N != 0.0) {
+                // the moments of Fz = -N at (gx, gy) from the centre: Mx = -N gy, My = N gx
+                double ex, ey;
+                a_ejes_seccion(sp.giro, My / N, -Mx / N, &ex, &ey);
+                anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_P_CABEZA, hip, perm, -N, ex, ey);
+            } else if (Mx != 0.0 || My != 0.0) {
+                int extremo = 0;
+                const long b = barra_en_nudo(g, sp.nudoExt, &extremo);
+                if (b < 0)
+                    refusa(g, cad_formato_texto("El momento en la cabeza del pilar %s, sin axil, no tiene ninguna viga en la que "
+                                                "apoyarse.",
+                                                ref));
+                else
+                    anyade_carga(g, MOD_EN_BARRA, (uint32_t)b, extremo == 0 ? MOD_CARGA_NUDO_ORIGEN : MOD_CARGA_NUDO_EXTREMO, hip,
+                                 perm, 0.0, Mx, My);
             }
+            if (v[3] != 0.0) anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_X_CABEZA, hip, perm, v[3], 0.0, 0.0);
+            if (v[4] != 0.0) anyade_carga(g, MOD_EN_PILAR, e, MOD_CARGA_PILAR_Y_CABEZA, hip, perm, v[4], 0.0, 0.0);
+            if (v[5] != 0.0) anyade_carga(g, MOD_EN_PARTE, sp.parteExt, MOD_CARGA_PARTE_MZ, hip, perm, v[5]);
         }
     }
 }
@@ -1647,19 +2033,28 @@ void viento(generador_t &g)
 
 // The vertical loads an element's load puts at each level, weighed by its
 // permanence, with their plan point (callback per piece).
-template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
+template <typename F> void peso_carga(const modelo_t *m, const mod_carga_t &c, bool permanente, F f)
 {
-    for (const mod_carga_t &c : m->cargas) {
+    {
         const double w = permanente ? c.permanencia / 100.0 : 1.0;
-        if (w == 0.0) continue;
+        if (w == 0.0) return;
         if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_PESO) {
             const mod_pilar_t &p = m->pilares[c.elemento];
             const double P = area_pilar(p) * p.PE * (p.zext - p.zorg) * w;
             f(m->numeros[p.nudoOrg - 1].nivel, P / 2, p.xorg, p.yorg);
             f(m->numeros[p.nudoExt - 1].nivel, P / 2, p.xext, p.yext);
-        } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_P_CABEZA) {
+        } else if (c.destino == MOD_EN_PILAR && (c.codigo == MOD_CARGA_PILAR_P_CABEZA || c.codigo == MOD_CARGA_PILAR_P_PIE)) {
+            // at the span's centre moved by its offset in the section axes
             const mod_pilar_t &p = m->pilares[c.elemento];
-            f(m->numeros[p.nudoExt - 1].nivel, -c.v[0] * w, p.xext + p.dxext, p.yext + p.dyext);
+            const bool cabeza = c.codigo == MOD_CARGA_PILAR_P_CABEZA;
+            double dx, dy;
+            de_ejes_seccion(p.giro, c.v[1], c.v[2], &dx, &dy);
+            f(m->numeros[(cabeza ? p.nudoExt : p.nudoOrg) - 1].nivel, -c.v[0] * w,
+              (cabeza ? p.xext + p.dxext : p.xorg + p.dxorg) + dx, (cabeza ? p.yext + p.dyext : p.yorg + p.dyorg) + dy);
+        } else if (c.destino == MOD_EN_BARRA && (c.codigo == MOD_CARGA_NUDO_ORIGEN || c.codigo == MOD_CARGA_NUDO_EXTREMO)) {
+            const mod_barra_t &b = m->barras[c.elemento];
+            const mod_numero_t &n = m->numeros[(c.codigo == MOD_CARGA_NUDO_ORIGEN ? b.nudoOrg : b.nudoExt) - 1];
+            if (c.v[0] != 0.0) f(b.nivel, c.v[0] * w, n.x, n.y);
         } else if (c.destino == MOD_EN_BARRA) {
             const mod_barra_t &b = m->barras[c.elemento];
             const double L = largo_barra(b);
@@ -1693,6 +2088,11 @@ template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
     }
 }
 
+template <typename F> void pesos(const modelo_t *m, bool permanente, F f)
+{
+    for (const mod_carga_t &c : m->cargas) peso_carga(m, c, permanente, f);
+}
+
 // The Italian code's seismic intensity C of a category (0..2: S = 12, 9, 6).
 double italia_C(int32_t categoria)
 {
@@ -1720,8 +2120,9 @@ void sismo_estatico(generador_t &g)
     const datsismo_t *s = o->sismo;
     if (s == NULL || (s->sismo != SIS_COEF_PL && s->sismo != SIS_ITALIA)) return;
     const uint16_t N = o->numPlantas;
+    modelo_t *m = g.m;
     std::vector<double> W(N + 1u, 0.0), Wx(N + 1u, 0.0), Wy(N + 1u, 0.0);
-    pesos(g.m, true, [&](uint16_t nivel, double P, double x, double y) {
+    pesos(m, true, [&](uint16_t nivel, double P, double x, double y) {
         W[nivel] += P;
         Wx[nivel] += P * x;
         Wy[nivel] += P * y;
@@ -1750,35 +2151,107 @@ void sismo_estatico(generador_t &g)
             for (uint16_t n = 1; n <= N && sWh > 0; n++) coef[d][n] = c * (g.z[n] - o->cotaCim) * sW / sWh;
         }
     }
-    uint16_t hip = 0;   // the seismic front hypotheses in order: X then Y
+    // the seismic front hypotheses in order: X then Y
+    uint16_t hs[2][2] = {{USHRT_MAX, USHRT_MAX}, {USHRT_MAX, USHRT_MAX}};
+    uint16_t cuenta = 0;
     for (int d = 0; d < 2; d++) {
-        for (uint16_t k = 0; k < nh[d]; k++, hip++) {
-            const uint16_t h = hip_front_naturaleza(o->datosCalc, 4, hip);
-            if (h == USHRT_MAX) continue;
-            for (uint16_t n = 1; n <= N; n++) {
-                if (W[n] == 0.0) continue;
-                const double xc = Wx[n] / W[n], yc = Wy[n] / W[n];
-                double c = 0, e = 0;
+        nh[d] = std::min<uint16_t>(nh[d], 2);
+        for (uint16_t k = 0; k < nh[d]; k++) hs[d][k] = hip_front_naturaleza(o->datosCalc, 4, cuenta++);
+    }
+    // the coefficient of level n along d, and the eccentricity of its k-th hypothesis
+    auto coeficiente = [&](int d, uint16_t n) {
+        if (n == 0 || n > N) return 0.0;
+        if (s->sismo == SIS_ITALIA) return coef[d][n];
+        const datsismo_planta_t *sp = o->planta[n - 1].sismo;
+        return sp == NULL ? 0.0 : d == 0 ? sp->coef_x : sp->coef_y;
+    };
+    std::vector<std::array<double, 4>> excent(N + 1u, {0.0, 0.0, 0.0, 0.0});   // [n][2 d + k]
+    for (uint16_t n = 1; n <= N; n++) {
+        const extension_t x = extension_nivel(m, n);
+        for (int d = 0; d < 2; d++)
+            for (uint16_t k = 0; k < 2; k++) {
+                double e = 0.0;
                 if (s->sismo == SIS_COEF_PL) {
                     const datsismo_planta_t *sp = o->planta[n - 1].sismo;
-                    if (sp == NULL) continue;
-                    c = d == 0 ? sp->coef_x : sp->coef_y;
-                    e = d == 0 ? (k == 0 ? sp->excent1_x : sp->excent2_x) : (k == 0 ? sp->excent1_y : sp->excent2_y);
-                } else {
-                    c = coef[d][n];
-                    if (nh[d] == 2) {
-                        const extension_t x = extension_nivel(g.m, n);
-                        const double ancho = d == 0 ? x.ymax - x.ymin : x.xmax - x.xmin;
-                        e = (k == 0 ? 0.05 : -0.05) * ancho;
-                    }
+                    if (sp != NULL)
+                        e = d == 0 ? (k == 0 ? sp->excent1_x : sp->excent2_x) : (k == 0 ? sp->excent1_y : sp->excent2_y);
+                } else if (nh[d] == 2) {
+                    e = (k == 0 ? 0.05 : -0.05) * (d == 0 ? x.ymax - x.ymin : x.xmax - x.xmin);
                 }
-                if (c == 0.0) continue;
-                const uint32_t parte = g.m->partesNivel[n];
-                if (d == 0) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, h, 0, c * W[n], yc + e);
-                else anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, h, 0, c * W[n], xc + e);
+                excent[n][2 * d + k] = e;
+            }
+    }
+    auto excentricidad = [&](int d, uint16_t k, uint16_t n) { return n >= 1 && n <= N ? excent[n][2 * d + k] : 0.0; };
+    // Where the element loads carry the forces themselves: a bar load's
+    // seismic block holds one or two hypotheses of a direction, the second
+    // the next one with an eccentricity of the other sign, and the Y
+    // hypotheses next after the X ones; a column's ends take one load a
+    // hypothesis.  Whatever no element carries (column head loads, walls,
+    // shear walls) goes on the floor part through its centre.
+    std::vector<std::array<bool, 2>> bloque(N + 1u, {false, false});
+    for (uint16_t n = 1; n <= N; n++) {
+        for (int d = 0; d < 2; d++) {
+            if (nh[d] == 0 || hs[d][0] == USHRT_MAX || coeficiente(d, n) <= 0.0) continue;
+            if (nh[d] == 1) bloque[n][d] = excentricidad(d, 0, n) == 0.0;
+            else
+                bloque[n][d] = hs[d][1] == hs[d][0] + 1 && excentricidad(d, 0, n) * excentricidad(d, 1, n) < 0.0;
+        }
+        // a load's Y group follows its X one
+        if (bloque[n][0] && bloque[n][1] && hs[1][0] != hs[0][nh[0] - 1] + 1) bloque[n][1] = false;
+    }
+    std::vector<std::array<double, 2>> Wc(N + 1u, {0.0, 0.0}), Wcx(N + 1u, {0.0, 0.0}), Wcy(N + 1u, {0.0, 0.0});
+    std::vector<mod_carga_t> nuevas;
+    for (mod_carga_t &c : m->cargas) {
+        if (c.destino == MOD_EN_BARRA && c.codigo >= MOD_CARGA_BARRA_UNIFORME && c.codigo <= MOD_CARGA_NUDO_EXTREMO &&
+            c.permanencia > 0) {
+            peso_carga(m, c, true, [&](uint16_t n, double P, double x, double y) {
+                if (n == 0 || n > N || P == 0.0) return;
+                for (int d = 0; d < 2; d++) {
+                    if (!bloque[n][d]) continue;
+                    c.sismo.coef[d] = coeficiente(d, n) * c.permanencia / 100.0;
+                    c.sismo.hip1[d] = hs[d][0];
+                    c.sismo.hip2[d] = nh[d] == 2 ? hs[d][1] : MOD_SIN_HIP;
+                    c.sismo.e1[d] = nh[d] == 2 ? excentricidad(d, 0, n) : 0.0;
+                    c.sismo.e2[d] = nh[d] == 2 ? excentricidad(d, 1, n) : 0.0;
+                    Wc[n][d] += P, Wcx[n][d] += P * x, Wcy[n][d] += P * y;
+                }
+            });
+        } else if (c.destino == MOD_EN_PILAR && c.codigo == MOD_CARGA_PILAR_PESO) {
+            const mod_pilar_t &p = m->pilares[c.elemento];
+            const double P = area_pilar(p) * p.PE * (p.zext - p.zorg) / 2;
+            for (int extremo = 0; extremo < 2; extremo++) {
+                const uint16_t n = m->numeros[(extremo == 0 ? p.nudoOrg : p.nudoExt) - 1].nivel;
+                const double x = extremo == 0 ? p.xorg : p.xext, y = extremo == 0 ? p.yorg : p.yext;
+                for (int d = 0; d < 2; d++) {
+                    const double cf = coeficiente(d, n);
+                    if (cf <= 0.0) continue;
+                    for (uint16_t k = 0; k < nh[d]; k++) {
+                        if (hs[d][k] == USHRT_MAX) continue;
+                        const uint16_t codigo = d == 0 ? (extremo == 0 ? MOD_CARGA_PILAR_SISMO_X_PIE : MOD_CARGA_PILAR_SISMO_X_CABEZA)
+                                                       : (extremo == 0 ? MOD_CARGA_PILAR_SISMO_Y_PIE : MOD_CARGA_PILAR_SISMO_Y_CABEZA);
+                        nuevas.push_back(mod_carga_t{MOD_EN_PILAR, c.elemento, codigo, hs[d][k], 0, {cf, excentricidad(d, k, n), 0.0}, {}});
+                    }
+                    Wc[n][d] += P, Wcx[n][d] += P * x, Wcy[n][d] += P * y;
+                }
             }
         }
     }
+    m->cargas.insert(m->cargas.end(), nuevas.begin(), nuevas.end());
+    // the rest, on the floor parts
+    for (int d = 0; d < 2; d++)
+        for (uint16_t k = 0; k < nh[d]; k++) {
+            const uint16_t h = hs[d][k];
+            if (h == USHRT_MAX) continue;
+            for (uint16_t n = 1; n <= N; n++) {
+                const double c = coeficiente(d, n), Wr = W[n] - Wc[n][d];
+                if (c == 0.0 || std::fabs(Wr) <= 1e-9 * (1.0 + W[n])) continue;
+                const double xc = (Wx[n] - Wcx[n][d]) / Wr, yc = (Wy[n] - Wcy[n][d]) / Wr;
+                const double e = excentricidad(d, k, n);
+                const uint32_t parte = m->partesNivel[n];
+                if (d == 0) anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_X, h, 0, c * Wr, yc + e);
+                else anyade_carga(g, MOD_EN_PARTE, parte, MOD_CARGA_PARTE_Y, h, 0, c * Wr, xc + e);
+            }
+        }
 }
 
 }   // namespace
@@ -1850,6 +2323,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         planta_uni_t *pl = plantas != NULL ? plantas[grupo_del_nivel(obra, nivel)] : NULL;
         const size_t primera = m->barras.size();
         if (pl != NULL && pl->vigas != NULL) barras_planta(g, nivel, pl);
+        if (pl != NULL && nivel > 0) franjas_panyos(g, nivel, pl, primera);
         if (pl != NULL) cargas_lineales(g, nivel, pl, primera);
         if (pl != NULL) cargas_puntuales(g, nivel, pl, primera);
         if (pl != NULL) cargas_superficiales(g, nivel, pl, primera);
@@ -1946,6 +2420,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     std::sort(m->gdlFijos.begin(), m->gdlFijos.end());
     m->gdlFijos.erase(std::unique(m->gdlFijos.begin(), m->gdlFijos.end()), m->gdlFijos.end());
 
+    puntuales_en_pilares(g);
     cargas_pilares(g);
     viento(g);
     sismo_estatico(g);
@@ -2087,7 +2562,21 @@ mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip)
     modelo_t solo = *m;
     solo.cargas.clear();
     for (const mod_carga_t &c : m->cargas) {
+        // a bar load's seismic block: its vertical load times the coefficient
+        for (int d = 0; d < 2 && c.destino == MOD_EN_BARRA; d++) {
+            if (c.sismo.coef[d] <= 0.0 || (c.sismo.hip1[d] != hip && c.sismo.hip2[d] != hip)) continue;
+            double P = 0;
+            peso_carga(m, c, false, [&](uint16_t, double p, double, double) { P += p; });
+            (d == 0 ? s.fx : s.fy) += c.sismo.coef[d] * P;
+        }
         if (c.hip != hip) continue;
+        if (c.destino == MOD_EN_PILAR && c.codigo >= MOD_CARGA_PILAR_SISMO_X_PIE && c.codigo <= MOD_CARGA_PILAR_SISMO_Y_CABEZA) {
+            // the end's share of the span's own weight times the coefficient
+            const mod_pilar_t &p = m->pilares[c.elemento];
+            const double P = area_pilar(p) * p.PE * (p.zext - p.zorg) / 2;
+            (c.codigo <= MOD_CARGA_PILAR_SISMO_X_CABEZA ? s.fx : s.fy) += c.v[0] * P;
+            continue;
+        }
         if (c.destino == MOD_EN_PARTE) {
             if (c.codigo == MOD_CARGA_PARTE_X) s.fx += c.v[0];
             else if (c.codigo == MOD_CARGA_PARTE_Y) s.fy += c.v[0];
@@ -2175,6 +2664,7 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
                 e.z.empty() ? 0.0 : e.z.back(), e.espesorIzq, e.espesorDer, (unsigned)e.nx, (unsigned)e.ny, e.zLey.size(),
                 mod_peso_muro(&e));
     }
+    for (const std::string &a : m->avisos) fprintf(f, "AVISO %s\r\n", a.c_str());
     fprintf(f, "GDL FIJOS\r\n");
     for (uint32_t v : m->gdlFijos) fprintf(f, "%u\r\n", v);
     for (uint16_t h = 0; h < m->F; h++) {
@@ -2188,6 +2678,11 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
                         : c.destino == MOD_EN_MURO  ? "muro "
                                                     : "parte",
                         c.elemento + (c.destino == MOD_EN_PARTE ? 0u : 1u), c.codigo, c.permanencia, c.v[0], c.v[1], c.v[2]);
+        for (const mod_carga_t &c : m->cargas)
+            for (int d = 0; d < 2; d++)
+                if (c.destino == MOD_EN_BARRA && c.sismo.coef[d] > 0.0 && (c.sismo.hip1[d] == h || c.sismo.hip2[d] == h))
+                    fprintf(f, "  barra %u codigo 0x%04X sismo %c coef %.6f excent %.4f\r\n", c.elemento + 1u, c.codigo,
+                            d == 0 ? 'X' : 'Y', c.sismo.coef[d], c.sismo.hip1[d] == h ? c.sismo.e1[d] : c.sismo.e2[d]);
         const mod_suma_t s = mod_suma_cargas(m, h);
         fprintf(f, "  SUMA X %.4f Y %.4f Z %.4f\r\n", s.fx, s.fy, s.fz);
     }

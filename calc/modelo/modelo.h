@@ -38,20 +38,36 @@
 //     that of its end (an end within half the beam's width of the piece's
 //     axis, between the column faces), offsets from the nodes to the
 //     joist's ends, the rib's width (MOD_ANCHO_NERVIO when the panel gives
-//     none) and the panel's depth, fixities 1; a beam piece is split into
-//     bars at the nodes of the joists bearing on it; a joist end on no beam
-//     is refused.  Its load: the floor type's own weight times the joist
-//     spacing, uniform, in the dead-load hypothesis.
+//     none) and the panel's depth, both ends fixed by the panel's fixity
+//     coefficient; joists laid closer than MOD_VIGUETAS_BANDA to the one
+//     before are one bar, a band, on their mean axis, while the band stays
+//     within MOD_ANCHO_BANDA (its joists' axes apart plus one spacing), as
+//     wide as its ribs together and carrying its joists' spacings of floor;
+//     a beam piece is split into bars at the nodes of the joist bars
+//     bearing on it; a joist end on no beam is refused.  Its load: the
+//     floor type's own weight times the floor width it carries, uniform, in
+//     the dead-load hypothesis.
+//   one-way panel whose joists are not laid: no bars; its weight and loads
+//     are taken down to the beams it rests on by strips along the joists'
+//     direction about one joist spacing wide, each a simply supported span
+//     whose end shares go to the beam under each end as point loads (a
+//     note in avisos and the listing); a strip ending on no beam is
+//     refused.
 // Supports: a column founded on the foundation fixes its foot node's w, rx,
 // ry (kept free on an elastic base, where the springs carry it) and the
 // foundation part's ux, uy, rz.
 //
 // Loads (all downward vertical loads as positive values of their codes):
 //   0x208 column self weight (A.PE.L), 0x101 uniform beam load q (t/m),
-//   (a floor's point load goes to the beam bar whose axis it lies on, at
-//   its abscissa, or at the column face when it falls inside the column;
-//   else to the nearest joist of the one-way panel it falls in; one in a
-//   mesh slab is the slab model's; one anywhere else is refused),
+//   (a floor's point load inside a column's section goes to the column:
+//   0x203 on the head of the span arriving at its level, or 0x202 on the
+//   foot of the one leaving it where none arrives, P ex ey with its offset
+//   from the span's centre in the section axes; one on a node where bars
+//   meet is a node load 0x106 / 0x107 on a bar ending there; else to the
+//   beam bar whose axis it lies on, at its abscissa; else to the nearest
+//   joist bar of the one-way panel it falls in, or the strip of a panel
+//   without joists; one in a mesh slab is the slab model's; one anywhere
+//   else is refused),
 //   0x102 partial q x1 x2, 0x105 point load P x, 0x401 / 0x402 a force on
 //   a floor part along X / Y with the offset of its line of action, 0x403 a
 //   torque.  Self weight goes to the dead-load front hypothesis, a floor
@@ -59,7 +75,8 @@
 //   one front hypothesis of its direction through the centre of the floor's
 //   plan extent, the static seismic forces in the seismic front
 //   hypotheses: code 3 each floor's weight times its coefficient, at its
-//   centre of weight moved by each of its eccentricities; code 4 (Italian)
+//   centre of weight moved by each of its eccentricities (see "Seismic
+//   forces" below for where the model holds them); code 4 (Italian)
 //   the base coefficient C R a b c of each direction (C = (S - 2) / 100
 //   with S 12, 9, 6 by category; R from the building's period, as typed,
 //   or 1 by the record's option) over the floors in proportion to weight x
@@ -74,18 +91,36 @@
 //   the file when NumVarDinam > 0.
 //
 // Column loads (the job's cargaVert, at the head of the column's last
-// storey, in the front hypothesis of their load case): N downward as
-// 0x203 with Fz = -N, Qx and Qy as 0x205 and 0x207 at the head.  Moments
-// and torques at the head and the loads along a column (cargaHorz) are
-// refused: they are not taken down yet.
+// storey, in the front hypothesis of their load case, summed case by
+// case): N downward as 0x203 with Fz = -N and the head's moments as its
+// offset in the section axes (Mx = -N gy, My = N gx for the plan offset
+// gx, gy); moments without N as a node load 0x106 / 0x107 (P 0, mx my) on
+// a bar ending at the head's node, refused when none does; Qx and Qy as
+// 0x205 and 0x207 at the head; the torque T as 0x403 on the head's floor
+// part.  Our reading: Mx and My are moments about the global X and Y axes.
+// The loads along a column (cargaHorz) are refused: they are not taken
+// down yet.
+//
+// Seismic forces (static codes): a bar load of permanent share carries
+// them in its seismic block (its vertical load times the floor's
+// coefficient, times its permanence, with the eccentricities) where the
+// block can hold them: one hypothesis a direction with no eccentricity,
+// or two consecutive ones with eccentricities of opposite signs, the Y
+// hypotheses after the X ones; a column span's self weight in its end
+// loads 0x209 to 0x20C, one a hypothesis, each end with the coefficient of
+// its level.  What no element load holds (column head and node loads,
+// walls, shear walls, and the bars where the block cannot) goes on the
+// floor part through its centre of weight, so each floor still receives
+// its weight times its coefficient.
 //
 // The seismic record: the model keeps a copy of the job's (written into
 // PARAMETR.PRV), and tipoFront 1 with NumVarDinam > 0 for a dynamic code.
 //
 // Refusals (mod_genera answers NULL, nothing is made, the messages name the
 // element and where it is): a point load on no bar, a one-way panel
-// without laid joists or a hollow-core panel (their weight and loads would
-// be lost), a column without a foot support and not started on a beam, a
+// without laid joists whose strips do not end on beams (or with no outline
+// or spacing), a hollow-core panel (their weight and loads would be lost),
+// a column without a foot support and not started on a beam, a
 // floor with no column, shear wall or wall (its part would have no
 // stiffness), a
 // beam end on no node, front hypotheses beyond MOD_MAX_HIP_FRONT, counts
@@ -201,17 +236,14 @@
 // floor, a pressure in a load case the job lacks, a masonry wall without
 // the job's masonry options, a grid too large.
 //
-// Not built here yet: the gathering of joists closer than 0.5 m into bands,
-// the joists' fixities from the panel's edge fixity, the tributary
-// take-down of a one-way panel whose joists are not laid, node and column
-// loads (0x106, 0x107, 0x202, 0x203); the walls' support kinds at each floor
-// (tipoApoyoEnMuro: every floor row follows its floor part; what each kind
-// means to the structure is drawn in pictures the suite's files do not
-// hold);
-// the seismic blocks of the element loads
-// (the floors' forces are held as floor-part loads until the writers take
-// them).  The files are written by mod_graba (grabamod.h), the job's
-// calculation records set by mod_asigna_calculo (calcobra.h).
+// The walls' support kinds at each floor (tipoApoyoEnMuro, on a wall's own
+// beam): every kind is a floor bearing on its wall (the wall's floor row and
+// the slab's edge share the wall's nodes); the kinds are kept as entered
+// and read by the floor model's flange rule only.
+//
+// Not built here yet: the loads along a column (cargaHorz).  The files are
+// written by mod_graba (grabamod.h), the job's calculation records set by
+// mod_asigna_calculo (calcobra.h).
 #pragma once
 
 #include <cstdint>
@@ -230,15 +262,24 @@ struct planta_uni_t;
 #define MOD_MAX_HIP_FRONT 40             // front hypotheses of the files
 #define MOD_MAX_GDL_FIJOS 65535u         // the fixed-DOF count is 16-bit
 #define MOD_ANCHO_NERVIO 0.12            // a joist rib of a panel that gives none (m)
+#define MOD_VIGUETAS_BANDA 0.5           // joists closer than this are one bar, a band (m)
+#define MOD_ANCHO_BANDA 1.0              // the widest band (m)
 
 // Load codes held by the model (those of the element files).
 #define MOD_CARGA_PILAR_PESO 0x208
+#define MOD_CARGA_PILAR_P_PIE 0x202      // Fz (up positive) ex ey at the foot
 #define MOD_CARGA_PILAR_P_CABEZA 0x203   // Fz (up positive) ex ey at the head
 #define MOD_CARGA_PILAR_X_CABEZA 0x205   // F ey ez along X at the head
 #define MOD_CARGA_PILAR_Y_CABEZA 0x207   // F ex ez along Y at the head
 #define MOD_CARGA_BARRA_UNIFORME 0x101
 #define MOD_CARGA_BARRA_FAJA 0x102
 #define MOD_CARGA_BARRA_PUNTUAL 0x105
+#define MOD_CARGA_NUDO_ORIGEN 0x106      // P (down positive) mx my on the bar's origin node
+#define MOD_CARGA_NUDO_EXTREMO 0x107     // the same on its end node
+#define MOD_CARGA_PILAR_SISMO_X_PIE 0x209     // coefficient ey: the foot's seismic weight along X
+#define MOD_CARGA_PILAR_SISMO_X_CABEZA 0x20A  // the same at the head
+#define MOD_CARGA_PILAR_SISMO_Y_PIE 0x20B     // coefficient ex, along Y
+#define MOD_CARGA_PILAR_SISMO_Y_CABEZA 0x20C
 #define MOD_CARGA_PARTE_X 0x401
 #define MOD_CARGA_PARTE_Y 0x402
 #define MOD_CARGA_PARTE_MZ 0x403
@@ -366,6 +407,17 @@ typedef struct {
     BOOL sobreVigas;                  // the wall stands on beams, not on the foundation
 } mod_panel_t;
 
+// The seismic block of a bar load, one group a direction (0 X, 1 Y): its
+// vertical end forces times coef become a floor force in hypothesis hip1
+// with eccentricity e1 and, when hip2 is not MOD_SIN_HIP, in hip2 with e2
+// (e1 e2 < 0).  coef 0: no group.
+#define MOD_SIN_HIP 0xFFFFu
+typedef struct {
+    double coef[2];
+    uint16_t hip1[2], hip2[2];
+    double e1[2], e2[2];
+} mod_sismo_carga_t;
+
 typedef struct {
     mod_destino_t destino;
     uint32_t elemento;          // index in pilares, barras, or the part's number
@@ -373,6 +425,7 @@ typedef struct {
     uint16_t hip;               // front hypothesis
     int8_t permanencia;         // 0..100
     double v[3];
+    mod_sismo_carga_t sismo;    // a bar load's seismic block (static seismic codes)
 } mod_carga_t;
 
 // A floor load left to the slab model (it lies in a mesh slab and on no
@@ -432,6 +485,10 @@ typedef struct {
     // n p + b - 1), so a hypothesis' block of its results holds three
     // times this many values (PARAMETR's block length).
     uint32_t nudosBarraLosa;
+    // What the model made in a way of its own and the user should know
+    // (a one-way panel without laid joists taken down to its beams), one
+    // line each; listed with the model.
+    std::vector<std::string> avisos;
 } modelo_t;
 
 // Resultant of a hypothesis' loads in global axes (t); gravity is -Z.

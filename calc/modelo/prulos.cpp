@@ -659,7 +659,8 @@ std::vector<pieza_t> corta_barra(const modelo_t *m, const mod_barra_t &b, const 
 }
 
 // The loads of a bar onto its pieces: a uniform load onto every one, a
-// partial load onto those it covers, a point load onto the one it falls in.
+// partial load onto those it covers, a point load onto the one it falls in,
+// a load on an end node onto the piece at that end.
 void reparte_cargas(const mod_carga_t &c, const std::vector<pieza_t> &piezas, uint32_t primera, std::vector<mod_carga_t> *r)
 {
     for (size_t j = 0; j < piezas.size(); j++) {
@@ -670,6 +671,9 @@ void reparte_cargas(const mod_carga_t &c, const std::vector<pieza_t> &piezas, ui
             const double a = std::max(c.v[1], t0), b = std::min(c.v[2], t1);
             if (b - a <= 1e-9) continue;
             x.v[1] = a - t0, x.v[2] = b - t0;
+        } else if (c.codigo == MOD_CARGA_NUDO_ORIGEN || c.codigo == MOD_CARGA_NUDO_EXTREMO) {
+            // on the bar's own end node: its first or last piece
+            if (j != (c.codigo == MOD_CARGA_NUDO_ORIGEN ? 0u : piezas.size() - 1u)) continue;
         } else if (c.codigo == MOD_CARGA_BARRA_PUNTUAL) {
             const bool ultima = j + 1 == piezas.size();
             if (c.v[1] < t0 - 1e-9 || (c.v[1] >= t1 && !ultima) || (ultima && c.v[1] > t1 + 1e-9)) continue;

@@ -272,6 +272,7 @@ int trabajo(paso_t *paso)
     }
     paso_mensaje(paso, "Modelo: %zu numeros, %zu pilares, %zu barras", m->numeros.size(), m->pilares.size(),
                  m->barras.size());
+    for (const std::string &a : m->avisos) paso_mensaje(paso, "%s", a.c_str());
 
     const std::string ehp = ruta_tmp(nombre, ".EHP"), epg = ruta_tmp(nombre, ".EPG"), mur = ruta_tmp(nombre, ".MUR"),
                       des = ruta_tmp(nombre, ".DES"), dss = ruta_tmp(nombre, ".DSS");

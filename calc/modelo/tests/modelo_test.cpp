@@ -65,6 +65,28 @@ public:
         else EXPECT_EQ(e, "");
         return m;
     }
+    // A fresh job built by construye, with the hypotheses.
+    void de_nuevo(const std::function<void(Modelo &)> &construye)
+    {
+        TearDown();
+        SetUp();
+        construye(*this);
+        hipotesis();
+    }
+    // Two floors of a beam from x = 0 to 6 through column P3 at x = 3, which
+    // starts on it at the first floor; P t (dead case) at P3 on that floor.
+    void pilar_en_viga(double P = 0.0)
+    {
+        grupos({1, 1});
+        const uint16_t a = columna(0, 0, 2), b = columna(6, 0, 2);
+        const uint16_t c = columna_en_grupos("P3", 1, 2, 3, 0);
+        preparar_grupos();
+        for (uint16_t g = 1; g <= 2; g++) {
+            grupo(g);
+            viga_entre({{a, {0, 0}}, {c, {3, 0}}, {b, {6, 0}}});
+            if (g == 1 && P != 0.0) l_insertar_cola(car_crea(p_crea(3.0, 0.0), P, 1), pl_->cargasp);
+        }
+    }
     // A portal of two columns at x = 0 and x = 5 with a beam between them
     // on every floor: one floor, or a group of n floors under a top floor
     // (a column line ends on a group of one floor).
@@ -83,6 +105,19 @@ public:
 };
 
 const double PESO_PILAR = 0.30 * 0.30 * 3.0 * 2.5;   // one storey
+
+// The model's listing as text.
+std::string listado_de(const modelo_t *m)
+{
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_TRUE(mod_listado(m, f));
+    fclose(f);
+    const std::string s(buf, len);
+    free(buf);
+    return s;
+}
 const double PESO_VIGA_5 = 0.30 * 0.50 * 4.70 * 2.5; // between the faces of columns 5 m apart
 
 struct caso_t {
@@ -126,16 +161,7 @@ std::vector<caso_t> casos()
          [](Modelo &t) { t.portico(2); },
          6, 3, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {{0, {0, 0, -(6 * PESO_PILAR + 3 * PESO_VIGA_5)}}}},
         {"pilar que arranca en una viga",
-         [](Modelo &t) {
-             t.grupos({1, 1});
-             const uint16_t a = t.columna(0, 0, 2), b = t.columna(6, 0, 2);
-             const uint16_t c = t.columna_en_grupos("P3", 1, 2, 3, 0);
-             t.preparar_grupos();
-             for (uint16_t g = 1; g <= 2; g++) {
-                 t.grupo(g);
-                 t.viga_entre({{a, {0, 0}}, {c, {3, 0}}, {b, {6, 0}}});
-             }
-         },
+         [](Modelo &t) { t.pilar_en_viga(); },
          5, 4, 3 + 4 + 4, {1, 2, 3, 4, 5, 6, 7, 8, 9},
          // bars of 3 - 0.15 - 0.15 m between the faces
          {{0, {0, 0, -(5 * PESO_PILAR + 4 * 0.30 * 0.50 * 2.70 * 2.5)}}}},
@@ -252,6 +278,51 @@ TEST_F(Modelo, ElVientoEntraUnaVezEnLaHipotesisDeSuDireccion)
     mod_libera(m);
 }
 
+// The static seismic forces of front hypothesis hip along X (d 0) or Y (d
+// 1), level by level, wherever the model holds them: the floor parts'
+// loads, the seismic blocks of the bar loads (the coefficient times the
+// load) and the columns' end loads (the coefficient times the end's share
+// of the span's weight); with each force's line of action across (y for X,
+// x for Y: a bar's load at its middle, a column's at its node).
+struct sismo_nivel_t {
+    double F = 0, Fl = 0;   // force, and force times its line
+};
+std::map<uint16_t, sismo_nivel_t> sismo_de(const modelo_t *m, uint16_t hip, int d)
+{
+    std::map<uint16_t, sismo_nivel_t> r;
+    for (const mod_carga_t &c : m->cargas) {
+        if (c.destino == MOD_EN_PARTE && c.hip == hip && c.codigo == (d == 0 ? MOD_CARGA_PARTE_X : MOD_CARGA_PARTE_Y)) {
+            sismo_nivel_t &n = r[m->numeros[c.elemento - 1].nivel];
+            n.F += c.v[0], n.Fl += c.v[0] * c.v[1];
+        } else if (c.destino == MOD_EN_BARRA && c.sismo.coef[d] > 0 && (c.sismo.hip1[d] == hip || c.sismo.hip2[d] == hip)) {
+            const mod_barra_t &b = m->barras[c.elemento];
+            const double L = std::hypot(b.xext + b.dxext - b.xorg - b.dxorg, b.yext + b.dyext - b.yorg - b.dyorg);
+            const double P = c.codigo == MOD_CARGA_BARRA_UNIFORME ? c.v[0] * L
+                             : c.codigo == MOD_CARGA_BARRA_FAJA   ? c.v[0] * (c.v[2] - c.v[1])
+                                                                  : c.v[0];
+            const double medio = d == 0 ? (b.yorg + b.dyorg + b.yext + b.dyext) / 2 : (b.xorg + b.dxorg + b.xext + b.dxext) / 2;
+            const double e = c.sismo.hip1[d] == hip ? c.sismo.e1[d] : c.sismo.e2[d];
+            sismo_nivel_t &n = r[b.nivel];
+            n.F += c.sismo.coef[d] * P, n.Fl += c.sismo.coef[d] * P * (medio + e);
+        } else if (c.destino == MOD_EN_PILAR && c.hip == hip &&
+                   (c.codigo == (d == 0 ? MOD_CARGA_PILAR_SISMO_X_PIE : MOD_CARGA_PILAR_SISMO_Y_PIE) ||
+                    c.codigo == (d == 0 ? MOD_CARGA_PILAR_SISMO_X_CABEZA : MOD_CARGA_PILAR_SISMO_Y_CABEZA))) {
+            const mod_pilar_t &p = m->pilares[c.elemento];
+            const bool pie = c.codigo == MOD_CARGA_PILAR_SISMO_X_PIE || c.codigo == MOD_CARGA_PILAR_SISMO_Y_PIE;
+            const double W = p.b * p.h * p.PE * (p.zext - p.zorg) / 2;
+            const double linea = d == 0 ? (pie ? p.yorg + p.dyorg : p.yext + p.dyext) : (pie ? p.xorg + p.dxorg : p.xext + p.dxext);
+            sismo_nivel_t &n = r[m->numeros[(pie ? p.nudoOrg : p.nudoExt) - 1].nivel];
+            n.F += c.v[0] * W, n.Fl += c.v[0] * W * (linea + c.v[1]);
+        }
+    }
+    return r;
+}
+
+// Code 3 on the portal, two X hypotheses at +-0.2 m and one Y: the bars'
+// loads carry the forces in their seismic blocks (the Y group after the
+// X's), the columns' weights in their end loads, one a hypothesis; the
+// forces add up to the floor's weight times its coefficient, the two X
+// hypotheses on lines 0.4 m apart.
 TEST_F(Modelo, ElSismoDeCoeficientesPorPlantaEsElPesoPorElCoeficiente)
 {
     datsismo_t *s = obra()->sismo;
@@ -276,15 +347,32 @@ TEST_F(Modelo, ElSismoDeCoeficientesPorPlantaEsElPesoPorElCoeficiente)
     EXPECT_NEAR(mod_suma_cargas(m, 3).fx, 0.10 * W, 1e-9);
     EXPECT_NEAR(mod_suma_cargas(m, 4).fy, 0.05 * W, 1e-9);
     // the two X hypotheses act on lines 0.4 m apart
-    double d[2] = {0, 0};
-    for (const mod_carga_t &c : m->cargas)
-        if (c.destino == MOD_EN_PARTE && (c.hip == 2 || c.hip == 3)) d[c.hip - 2] = c.v[1];
-    EXPECT_NEAR(d[0] - d[1], 0.4, 1e-9);
+    const sismo_nivel_t x2 = sismo_de(m, 2, 0)[1], x3 = sismo_de(m, 3, 0)[1], y4 = sismo_de(m, 4, 1)[1];
+    EXPECT_NEAR(x2.F, 0.10 * W, 1e-9);
+    EXPECT_NEAR(y4.F, 0.05 * W, 1e-9);
+    EXPECT_NEAR(x2.Fl / x2.F - x3.Fl / x3.F, 0.4, 1e-9);
+    size_t bloques = 0, pilares = 0;
     for (const mod_carga_t &c : m->cargas) {
         if (c.hip == 1) {
             EXPECT_EQ(c.permanencia, 60);
         }
+        if (c.destino == MOD_EN_BARRA && c.sismo.coef[0] > 0) {
+            bloques++;
+            // the live load's share is its permanence
+            EXPECT_NEAR(c.sismo.coef[0], c.hip == 1 ? 0.06 : 0.10, 1e-12);
+            EXPECT_EQ(c.sismo.hip1[0], 2);
+            EXPECT_EQ(c.sismo.hip2[0], 3);
+            EXPECT_LT(c.sismo.e1[0] * c.sismo.e2[0], 0.0);
+            EXPECT_EQ(c.sismo.hip1[1], 4);
+            EXPECT_EQ(c.sismo.hip2[1], MOD_SIN_HIP);
+        }
+        if (c.destino == MOD_EN_PILAR && c.codigo >= MOD_CARGA_PILAR_SISMO_X_PIE && c.codigo <= MOD_CARGA_PILAR_SISMO_Y_CABEZA)
+            pilares++;
+        // nothing is left for the floor part
+        EXPECT_FALSE(c.destino == MOD_EN_PARTE && c.hip >= 2) << c.codigo;
     }
+    EXPECT_EQ(bloques, 2u);   // the beam's own weight and its live load
+    EXPECT_EQ(pilares, 2u * 3u);   // the two heads, in the three seismic hypotheses (the feet stand on the foundation)
     EXPECT_EQ(m->numVarDinam, 0u);
     mod_libera(m);
 }
@@ -322,14 +410,12 @@ TEST_F(Modelo, ElSismoItalianoRepartePesoPorAltura)
         modelo_t *m = genera();
         ASSERT_NE(m, nullptr);
         const double base = 0.10 * c.R * 1.2 * 1.3;
-        std::map<uint16_t, double> porNivel;
         uint16_t hip = USHRT_MAX;
         for (const mod_carga_t &k : m->cargas)
-            if (k.destino == MOD_EN_PARTE && k.codigo == MOD_CARGA_PARTE_X) {
-                porNivel[m->numeros[k.elemento - 1].nivel] += k.v[0];
-                hip = k.hip;
-            }
-        for (uint16_t n = 1; n <= 3; n++) EXPECT_NEAR(porNivel[n], base * W[n - 1] * 3.0 * n * sW / sWh, 1e-9) << n;
+            if (k.destino == MOD_EN_BARRA && k.sismo.coef[0] > 0) hip = k.sismo.hip1[0];
+        ASSERT_NE(hip, USHRT_MAX);
+        std::map<uint16_t, sismo_nivel_t> porNivel = sismo_de(m, hip, 0);
+        for (uint16_t n = 1; n <= 3; n++) EXPECT_NEAR(porNivel[n].F, base * W[n - 1] * 3.0 * n * sW / sWh, 1e-9) << n;
         ASSERT_NE(hip, USHRT_MAX);
         EXPECT_NEAR(mod_suma_cargas(m, hip).fx, base * sW, 1e-9);
         mod_libera(m);
@@ -451,10 +537,7 @@ TEST_F(Modelo, LasNegativasNombranElElementoYSuPosicion)
     };
     for (const negativa_t &n : tabla) {
         SCOPED_TRACE(n.nombre);
-        TearDown();
-        SetUp();
-        n.construye(*this);
-        hipotesis();
+        de_nuevo(n.construye);
         std::string e;
         EXPECT_EQ(genera(&e), nullptr);
         EXPECT_NE(e.find(n.texto), std::string::npos) << e;
@@ -467,13 +550,7 @@ TEST_F(Modelo, ElListadoDaLasSumasPorHipotesis)
     hipotesis();
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
-    char *buf = nullptr;
-    size_t len = 0;
-    FILE *f = open_memstream(&buf, &len);
-    EXPECT_TRUE(mod_listado(m, f));
-    fclose(f);
-    const std::string s(buf, len);
-    free(buf);
+    const std::string s = listado_de(m);
     EXPECT_NE(s.find("MODELO: 6 numeros, 18 variables, 2 pilares, 1 barras, 9 gdl fijos\r\n"), std::string::npos) << s;
     char z[64];
     snprintf(z, sizeof z, "SUMA X 0.0000 Y 0.0000 Z %.4f\r\n", -(2 * PESO_PILAR + PESO_VIGA_5));
@@ -688,8 +765,9 @@ INSTANTIATE_TEST_SUITE_P(Codigos, GrabadoSismo, ::testing::Values(SIS_COEF_PL, S
 
 // The loads at a column's head, in the hypotheses of their load cases: 10 t
 // downward (dead case) and 2 t along X (live case) on column A of the
-// portal, written and read back by the element reader; a moment at the
-// head and a load along the column are refused by the column's name.
+// portal, written and read back by the element reader; a moment without an
+// axial load on a column no beam meets, and a load along the column, are
+// refused by the column's name.
 TEST_F(Grabado, LasCargasEnCabezaDePilar)
 {
     portico(1);
@@ -697,7 +775,9 @@ TEST_F(Grabado, LasCargasEnCabezaDePilar)
     pilar_t *p = &obra()->pilar[0];
     carga_vert_pilar_t **cv = (carga_vert_pilar_t **)&p->cargaVert;
     obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 10.0, CARGA_N);
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 1.5, CARGA_MX);
     obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 1, 2, 2.0, CARGA_QX);
+    obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 1, 2, 0.5, CARGA_MY);
     hipotesis();
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
@@ -707,16 +787,28 @@ TEST_F(Grabado, LasCargasEnCabezaDePilar)
     ASSERT_TRUE(mod_graba(m, &rutas, nullptr));
     como_renumerado();
     ASSERT_EQ(elemento_abre_ficheros(), 3u);
-    elemento_t e{};
-    EXPECT_TRUE(elemento_lee(0, &e));
-    elemento_libera(&e);
+    for (uint32_t i = 0; i < 3; i++) {
+        elemento_t e{};
+        EXPECT_TRUE(elemento_lee(i, &e)) << i;
+        elemento_libera(&e);
+    }
     elemento_cierra_ficheros();
     mod_libera(m);
 
+    TearDown();
+    SetUp();
+    grupos({1});
+    columna(0, 0, 1);
+    preparar_grupos();
+    p = &obra()->pilar[0];
+    cv = (carga_vert_pilar_t **)&p->cargaVert;
     obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 1.5, CARGA_MX);
+    hipotesis();
     std::string err;
     EXPECT_EQ(genera(&err), nullptr);
-    EXPECT_NE(err.find("en la cabeza del pilar"), std::string::npos) << err;
+    EXPECT_NE(err.find("El momento en la cabeza del pilar " + std::string(p->ref) + ", sin axil, no tiene ninguna viga"),
+              std::string::npos)
+        << err;
     obcarpil_asigna_carga_vert(&p->numCargasVert, cv, 0, 2, 0.0, CARGA_MX);
     carga_horz_pilar_t *ch = (carga_horz_pilar_t *)mem_calloc(1, sizeof(carga_horz_pilar_t));
     *ch = carga_horz_pilar_t{1, CARGA_PUNTUAL, 0, 1.0, 1.5, 0.0};
@@ -724,6 +816,110 @@ TEST_F(Grabado, LasCargasEnCabezaDePilar)
     p->numCargasHorz = 1;
     EXPECT_EQ(genera(&err), nullptr);
     EXPECT_NE(err.find("Las cargas horizontales del pilar"), std::string::npos) << err;
+}
+
+// Loads on columns and on nodes, each where it acts: a column's N with its
+// moments as an offset of N in the section axes (Mx = -N gy, My = N gx, gy
+// and gx the offset in plan, turned into the column's axes), a moment
+// without N as a load on the node of a beam at the head, the torque on the
+// floor part; a floor's point load inside a column's section on the head of
+// the span arriving there with its offset from the centre, or on the foot
+// of the span leaving where none arrives (a column started on a beam); one
+// at the free end of a cantilever as a load on that node.
+TEST_F(Modelo, LasCargasDePilarYDeNudoVanASuNudo)
+{
+    struct esperada_t {
+        mod_destino_t destino;
+        uint16_t codigo, hip;
+        double v[3];
+    };
+    struct caso_t {
+        const char *que;
+        std::function<void(Modelo &)> construye;
+        esperada_t e;
+        double fz;   // the load's own vertical resultant (t, up positive)
+    };
+    auto carga_pilar = [](Modelo &t, uint16_t i, uint16_t cce, std::initializer_list<std::pair<int32_t, double>> v) {
+        pilar_t *p = &t.obra()->pilar[i];
+        for (auto &[tipo, valor] : v)
+            obcarpil_asigna_carga_vert(&p->numCargasVert, (carga_vert_pilar_t **)&p->cargaVert, cce, 2, valor, tipo);
+    };
+    const caso_t casos[] = {
+        {"axil con momentos",
+         [&](Modelo &t) {
+             t.portico(1);
+             carga_pilar(t, 0, 0, {{CARGA_N, 10.0}, {CARGA_MX, 1.5}, {CARGA_MY, -0.8}});
+         },
+         {MOD_EN_PILAR, MOD_CARGA_PILAR_P_CABEZA, 0, {-10.0, -0.08, -0.15}}, -10.0},
+        {"axil con momentos en un pilar girado",
+         [&](Modelo &t) {
+             t.portico(1);
+             t.obra()->pilar[0].giro = M_PI / 2;
+             carga_pilar(t, 0, 0, {{CARGA_N, 10.0}, {CARGA_MX, 1.5}, {CARGA_MY, -0.8}});
+         },
+         {MOD_EN_PILAR, MOD_CARGA_PILAR_P_CABEZA, 0, {-10.0, -0.15, 0.08}}, -10.0},
+        {"momento sin axil",
+         [&](Modelo &t) {
+             t.portico(1);
+             carga_pilar(t, 0, 1, {{CARGA_MX, 2.0}});
+         },
+         {MOD_EN_BARRA, MOD_CARGA_NUDO_ORIGEN, 1, {0.0, 2.0, 0.0}}, 0.0},
+        {"torsor",
+         [&](Modelo &t) {
+             t.portico(1);
+             carga_pilar(t, 1, 1, {{CARGA_T, 0.5}});
+         },
+         {MOD_EN_PARTE, MOD_CARGA_PARTE_MZ, 1, {0.5, 0.0, 0.0}}, 0.0},
+        {"puntual dentro del pilar",
+         [&](Modelo &t) {
+             t.portico(1);
+             l_insertar_cola(car_crea(p_crea(5.05, 0.10), 2.0, 2), t.pl_->cargasp);
+         },
+         {MOD_EN_PILAR, MOD_CARGA_PILAR_P_CABEZA, 1, {-2.0, 0.05, 0.10}}, -2.0},
+        {"puntual en el pilar que arranca en una viga",
+         [&](Modelo &t) { t.pilar_en_viga(4.0); },
+         {MOD_EN_PILAR, MOD_CARGA_PILAR_P_PIE, 0, {-4.0, 0.0, 0.0}}, -4.0},
+        {"puntual en la punta de un voladizo",
+         [&](Modelo &t) {
+             t.portico(1);
+             t.viga(Modelo::seccion(VPLANA, 0.30, 0.50), {t.en_planta(0, 0, 0), t.apoyo(APO_VIGA, 0, 2)});
+             l_insertar_cola(car_crea(p_crea(0.0, 2.0), 1.5, 2), t.pl_->cargasp);
+         },
+         {MOD_EN_BARRA, MOD_CARGA_NUDO_EXTREMO, 1, {1.5, 0.0, 0.0}}, -1.5},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        de_nuevo(c.construye);
+        modelo_t *m = genera();
+        ASSERT_NE(m, nullptr);
+        std::vector<const mod_carga_t *> halladas;
+        for (const mod_carga_t &k : m->cargas)
+            if (k.codigo == c.e.codigo && k.hip == c.e.hip && k.destino == c.e.destino) halladas.push_back(&k);
+        ASSERT_EQ(halladas.size(), 1u);
+        const mod_carga_t &k = *halladas[0];
+        for (int i = 0; i < 3; i++) EXPECT_NEAR(k.v[i], c.e.v[i], 1e-12) << i;
+        if (k.destino == MOD_EN_PILAR) {
+            // at the head of the span arriving at the load's level, or the
+            // foot of the one leaving it
+            const mod_pilar_t &p = m->pilares[k.elemento];
+            EXPECT_EQ(m->numeros[(k.codigo == MOD_CARGA_PILAR_P_PIE ? p.nudoOrg : p.nudoExt) - 1].nivel, 1u);
+        } else if (k.destino == MOD_EN_BARRA) {
+            // on the node where it acts: column A's, or the cantilever's tip
+            const mod_barra_t &b = m->barras[k.elemento];
+            const mod_numero_t &n = m->numeros[(k.codigo == MOD_CARGA_NUDO_ORIGEN ? b.nudoOrg : b.nudoExt) - 1];
+            EXPECT_NEAR(n.x, 0.0, 1e-12);
+            EXPECT_NEAR(n.y, k.codigo == MOD_CARGA_NUDO_ORIGEN ? 0.0 : 2.0, 1e-12);
+            EXPECT_EQ(n.nivel, 1u);
+        } else {
+            EXPECT_EQ(k.elemento, m->partesNivel[1]);
+        }
+        // the hypothesis' sum holds it once
+        modelo_t sin = *m;
+        sin.sismo = nullptr;
+        sin.cargas.erase(sin.cargas.begin() + (halladas[0] - m->cargas.data()));
+        EXPECT_NEAR(mod_suma_cargas(m, k.hip).fz - mod_suma_cargas(&sin, k.hip).fz, c.fz, 1e-9);
+        mod_libera(m);
+    }
 }
 
 TEST_F(Grabado, ConMasasCadaCargaLlevaSuPermanencia)
@@ -758,7 +954,7 @@ namespace {
 
 // A one-way panel between two beams 4 m apart, its joists every 0.70 m
 // from face to face (0.30 x 0.30 columns, 0.30 wide beams).
-void panyo_de_viguetas(Modelo &t)
+void panyo_de_viguetas(Modelo &t, std::vector<double> xs = {0.75, 1.45, 2.15, 2.85, 3.55, 4.25}, uint8_t entre = 70)
 {
     t.grupos({1});
     const uint16_t a = t.columna(0, 0, 1), b = t.columna(5, 0, 1), c = t.columna(0, 4, 1), d = t.columna(5, 4, 1);
@@ -767,12 +963,30 @@ void panyo_de_viguetas(Modelo &t)
     t.viga_entre({{a, {0, 0}}, {b, {5, 0}}});
     t.viga_entre({{c, {0, 4}}, {d, {5, 4}}});
     panyo_t *pa = t.panyo(PANYO_UNIDIR, {}, 0.30);
-    pa->entre = 70;
+    pa->entre = entre;
     pa->ancho = 12;
     pa->capaComp = 5;
     if (pa->viguetas == NULL) pa->viguetas = l_crear();
-    for (double x : {0.75, 1.45, 2.15, 2.85, 3.55, 4.25})
-        l_insertar_cola(vt_crea(p_crea(x, 0.15), p_crea(x, 3.85), '0'), pa->viguetas);
+    for (double x : xs) l_insertar_cola(vt_crea(p_crea(x, 0.15), p_crea(x, 3.85), '0'), pa->viguetas);
+}
+
+// 0.5 t/m2 of live load on the square 1..3 x 1..3.
+void carga_en_cuadrado(planta_uni_t *pl)
+{
+    lista_t *ext = l_crear();
+    for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{3, 3}, punto_t{3, 1}}) l_insertar_cola(p_crea(q.x, q.y), ext);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), pl->cargass);
+}
+
+// The panel's outline from face to face of its beams, its joists along Y.
+void contorno_panyo(panyo_t *pa)
+{
+    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+    recs[0] = l_crear();
+    for (const punto_t &q : {punto_t{0.15, 0.15}, punto_t{0.15, 3.85}, punto_t{4.85, 3.85}, punto_t{4.85, 0.15}})
+        l_insertar_cola(p_crea(q.x, q.y), recs[0]);
+    pa_asigna_recs(recs, 1, pa, CIERTO);
+    pa->angulo = M_PI / 2;
 }
 
 }   // namespace
@@ -814,9 +1028,7 @@ TEST_F(Modelo, UnaCargaPuntualEnElForjadoBajaPorLaViguetaMasProxima)
 TEST_F(Modelo, UnaCargaSuperficialBajaPorLasViguetasQueCubre)
 {
     panyo_de_viguetas(*this);
-    lista_t *ext = l_crear();
-    for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{3, 3}, punto_t{3, 1}}) l_insertar_cola(p_crea(q.x, q.y), ext);
-    l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), NULL, NULL), 0.5, 2), pl_->cargass);
+    carga_en_cuadrado(pl_);
     hipotesis();
     modelo_t *m = genera();
     ASSERT_NE(m, nullptr);
@@ -902,6 +1114,125 @@ TEST_F(Modelo, CadaViguetaColocadaEsUnaBarraQueLlevaElPesoDelForjado)
     const mod_suma_t s = mod_suma_cargas(m, 0);
     EXPECT_NEAR(s.fz, -(4 * PESO_PILAR + 2 * PESO_VIGA_5 + forjado), 1e-9);
     mod_libera(m);
+}
+
+// Joists laid closer than 0.5 m to the one before are one bar, a band of
+// at most 1 m (its joists' axes apart plus one spacing), on their mean axis:
+// its ribs' width, its joists' spacings of floor weight (0.1625 t/m a joist
+// of the 0.70 floor type; (0.40 x 0.30 - 0.28 x 0.25) 2.5 = 0.125 t/m of
+// the 0.40 one) and loads; every joist bar fixed at its ends as the panel's
+// coefficient says.
+TEST_F(Modelo, LasViguetasJuntasSonUnaBandaConElEmpotramientoDelPanyo)
+{
+    struct caso_t {
+        const char *que;
+        std::vector<double> xs;
+        uint8_t entre;
+        std::vector<double> ejes;   // the bars' axes
+        uint16_t cuantas;
+        double peso;                // t/m a bar
+    };
+    const caso_t casos[] = {
+        {"viguetas dobles", {0.75, 0.87, 2.15, 2.27, 3.55, 3.67}, 70, {0.81, 2.21, 3.61}, 2, 2 * 0.1625},
+        {"cada 0.40 de dos en dos", {0.55, 0.95, 1.35, 1.75, 2.15, 2.55}, 40, {0.75, 1.55, 2.35}, 2, 2 * 0.125},
+        {"cada 0.70 sueltas", {0.75, 1.45, 2.15}, 70, {0.75, 1.45, 2.15}, 1, 0.1625},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        TearDown();
+        SetUp();
+        panyo_de_viguetas(*this, c.xs, c.entre);
+        panyo_t *pa = (panyo_t *)l_dato(l_primero(pl_->panyos));
+        contorno_panyo(pa);
+        pa->coefEmpotramiento = 50;
+        // on the second joist of the first band
+        l_insertar_cola(car_crea(p_crea(c.xs[1] + 0.01, 2.0), 1.0, 2), pl_->cargasp);
+        hipotesis();
+        modelo_t *m = genera();
+        ASSERT_NE(m, nullptr);
+        std::vector<double> ejes;
+        for (size_t k = 0; k < m->barras.size(); k++) {
+            const mod_barra_t &b = m->barras[k];
+            if (!b.vigueta) continue;
+            ejes.push_back(b.xorg + b.dxorg);
+            EXPECT_NEAR(b.xext + b.dxext, b.xorg + b.dxorg, 1e-9);
+            EXPECT_NEAR(b.b, 0.12 * c.cuantas, 1e-12);
+            EXPECT_DOUBLE_EQ(b.EmpOrg, 0.5);
+            EXPECT_DOUBLE_EQ(b.EmpExt, 0.5);
+            for (const mod_carga_t &k2 : m->cargas)
+                if (k2.destino == MOD_EN_BARRA && k2.elemento == k && k2.hip == 0) {
+                    EXPECT_NEAR(k2.v[0], c.peso, 1e-9);
+                }
+        }
+        ASSERT_EQ(ejes.size(), c.ejes.size());
+        for (size_t i = 0; i < ejes.size(); i++) EXPECT_NEAR(ejes[i], c.ejes[i], 1e-9) << i;
+        size_t enLaPrimera = 0;
+        for (const mod_carga_t &k : m->cargas)
+            if (k.hip == 1 && k.codigo == MOD_CARGA_BARRA_PUNTUAL) {
+                const mod_barra_t &b = m->barras[k.elemento];
+                EXPECT_TRUE(b.vigueta);
+                EXPECT_NEAR(b.xorg + b.dxorg, c.cuantas > 1 ? c.ejes[0] : c.ejes[1], 1e-9);
+                enLaPrimera++;
+            }
+        EXPECT_EQ(enLaPrimera, 1u);
+        mod_libera(m);
+    }
+}
+
+// A one-way panel whose joists are not laid goes down to the beams it rests
+// on by strips along its joists (0.70 m spacing: 7 strips of 4.70 / 7 m
+// across the 4.70 m panel), each a simply supported 3.70 m span: its own
+// weight 0.1625 / 0.70 t/m2 half to each beam; 3 t at y = 1.0 (0.85 m from
+// the strip's end at 0.15) 2.85 / 3.70 to the beam at y = 0 and 0.85 / 3.70
+// to the one at y = 4; 1 t/m across at y = 2 and 0.5 t/m2 on the three
+// strips whose axes cross 1 < x < 3 over 2 m from y = 1 to 3, half each.
+// It is noted in the listing; one whose strips end on no beam is refused.
+TEST_F(Modelo, UnPanyoSinViguetasBajaASusVigasPorFranjas)
+{
+    panyo_de_viguetas(*this, {});
+    panyo_t *pa = (panyo_t *)l_dato(l_primero(pl_->panyos));
+    contorno_panyo(pa);
+    l_insertar_cola(car_crea(p_crea(2.5, 1.0), 3.0, 2), pl_->cargasp);
+    l_insertar_cola(carl_crea(p_crea(0.40, 2.0), p_crea(4.60, 2.0), 1.0, 2), pl_->cargasl);
+    carga_en_cuadrado(pl_);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    // what each beam gets, per hypothesis, as point loads
+    double viga[2][2] = {{0, 0}, {0, 0}};   // [hip][beam at y = 0, y = 4]
+    for (const mod_carga_t &k : m->cargas) {
+        if (k.codigo != MOD_CARGA_BARRA_PUNTUAL) continue;
+        const mod_barra_t &b = m->barras[k.elemento];
+        EXPECT_FALSE(b.vigueta);
+        viga[k.hip][b.yorg > 2.0 ? 1 : 0] += k.v[0];
+    }
+    const double peso = 0.1625 / 0.70 * 4.70 * 3.70, w = 4.70 / 7, S = 3 * w * 2.0 * 0.5;
+    EXPECT_NEAR(viga[0][0], peso / 2, 1e-9);
+    EXPECT_NEAR(viga[0][1], peso / 2, 1e-9);
+    EXPECT_NEAR(viga[1][0], 3.0 * 2.85 / 3.70 + 4.2 / 2 + S / 2, 1e-9);
+    EXPECT_NEAR(viga[1][1], 3.0 * 0.85 / 3.70 + 4.2 / 2 + S / 2, 1e-9);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -(3.0 + 4.2 + S), 1e-9);
+    ASSERT_EQ(m->avisos.size(), 1u);
+    const std::string s = listado_de(m);
+    EXPECT_NE(s.find("AVISO El paño 1 de la planta 1 en (0.150, 0.150) no tiene viguetas colocadas"), std::string::npos) << s;
+    mod_libera(m);
+
+    // without the beam at y = 4
+    TearDown();
+    SetUp();
+    grupos({1});
+    const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1);
+    preparar_grupos();
+    grupo(1);
+    viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+    pa = panyo(PANYO_UNIDIR, {}, 0.30);
+    pa->entre = 70;
+    pa->ancho = 12;
+    contorno_panyo(pa);
+    hipotesis();
+    std::string err;
+    EXPECT_EQ(genera(&err), nullptr);
+    EXPECT_NE(err.find("El paño 1 de la planta 1, sin viguetas colocadas, no apoya en ninguna viga en ("), std::string::npos) << err;
 }
 
 TEST_F(Modelo, UnaViguetaQueNoApoyaEnUnaVigaSeNiega)

@@ -18,6 +18,7 @@
 #include "frtrian6.h"
 #include "grabamod.h"
 #include "grabamur.h"
+#include "calcobra.h"
 #include "modelo.h"
 #include "murofrnt.h"
 #include "panelsst.h"
@@ -683,5 +684,63 @@ TEST_F(Muros, UnaLosaSobreElMuroTieneLosNudosDeSuFila)
     EXPECT_EQ(murofrnt_num_contenedores(lm), 1u);   // the one wall
     EXPECT_TRUE(murofrnt_comprueba(lm));
     murofrnt_libera(lm);
+    mod_libera(m);
+}
+
+// The wall's support kind at a floor (how its own beam meets it) is the
+// floor model's, for its flange rule: the calculation takes every kind as
+// a floor bearing on its wall, so two kinds give the same model, node for
+// node and load for load.
+TEST_F(Muros, ElTipoDeApoyoEnElMuroNoCambiaElModelo)
+{
+    std::vector<std::string> listados;
+    for (tipoApoyoEnMuro_t tipo : {MURO_APOYADO, MURO_APOYO_1}) {
+        SCOPED_TRACE((int)tipo);
+        TearDown();
+        SetUp();
+        grupos_[1] = planta_de_grupo(1);
+        datosSeccionViga s = seccion(VMURO_OBRA, 0.30);
+        s.datos = (datosMuro *)mem_calloc(1, sizeof(datosMuro));
+        s.datos->idMuro = muro_->id;
+        s.datos->tipoApoyoEnMuroIzq = s.datos->tipoApoyoEnMuroDer = tipo;
+        s.datos->anchoIzq = s.datos->anchoDer = 0.15;
+        viga(s, {apoyo(APO_VIGA, 0, 0), apoyo(APO_VIGA, 5, 0)});
+        l_insertar_cola(carl_crea(p_crea(1, 0), p_crea(4, 0), 2.0, 1), grupos_[1]->cargasl);
+        modelo_t *m = genera();
+        ASSERT_NE(m, nullptr);
+        EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -(22.5 + 6.0), 1e-9);
+        char *buf = nullptr;
+        size_t len = 0;
+        FILE *f = open_memstream(&buf, &len);
+        EXPECT_TRUE(mod_listado(m, f));
+        fclose(f);
+        listados.emplace_back(buf, len);
+        free(buf);
+        mod_libera(m);
+    }
+    EXPECT_EQ(listados[0], listados[1]);
+}
+
+// The per-level summary of a job with a wall counts each storey's weight
+// at the storey's top (it read a floor part's number from the wall's index
+// before, past the end of the numbers for the first storey).
+TEST_F(Muros, ElResumenPorNivelesCuentaLasCargasDelMuroEnSuPlanta)
+{
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    EXPECT_TRUE(mod_resumen_niveles(m, 0, 2, f));
+    fclose(f);
+    const std::string s(buf, len);
+    free(buf);
+    for (const char *nivel : {"NIVEL 0: ", "NIVEL 1: ", "NIVEL 2: "}) {
+        SCOPED_TRACE(nivel);
+        const size_t i = s.find(nivel);
+        ASSERT_NE(i, std::string::npos) << s;
+        const std::string linea = s.substr(i, s.find("\r\n", i) - i);
+        EXPECT_NE(linea.find(std::string(nivel) == "NIVEL 0: " ? ", 0 cargas" : ", 1 cargas"), std::string::npos) << linea;
+    }
     mod_libera(m);
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cargas.h"
 #include "elemento.h"
@@ -15,6 +16,7 @@
 #include "grabamod.h"
 #include "modelo.h"
 #include "noltra.h"
+#include "obcarpil.h"
 #include "prueba_modelo.h"
 #include "prueba_muro_sotano.h"
 #include "prueba_obra.h"
@@ -22,6 +24,21 @@
 #include "vientop.h"
 
 namespace {
+
+// The model written (with the result paths, or none), renumbered and
+// solved; false with the reason in *e.
+bool calcula(const modelo_t *m, const mod_rutas_t *rutas, gal_solucion_t *s, std::string *e)
+{
+    if (!mod_graba(m, rutas, e)) return false;
+    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
+                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
+    if (!nol_convierte(&sal, e, NULL)) return false;
+    gal_opciones_t op{};
+    op.memoria = 0.5;
+    op.lee_sismo = mod_lee_sismo;
+    op.destruye_sismo = mod_destruye_sismo;
+    return gal_calcula(&op, s, e);
+}
 
 // A wall 4 m long along X on the foundation and two floors of 3 m, the
 // wind along X and Y on 10 m wide floors.
@@ -57,17 +74,8 @@ TEST_F(Cadena, ElMuroComoSubestructurasEquilibraElVientoYSuPeso)
     modelo_t *m = mod_genera(obra(), grupos_.data(), &e);
     ASSERT_NE(m, nullptr) << e;
     const mod_rutas_t rutas = {"C:\\OBRAS\\MURO.TMP\\MURO.EHP", "C:\\OBRAS\\MURO.TMP\\MURO.EPG", NULL, NULL, NULL};
-    ASSERT_TRUE(mod_graba(m, &rutas, &e)) << e;
-    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-
-    gal_opciones_t op{};
-    op.memoria = 0.5;
-    op.lee_sismo = mod_lee_sismo;
-    op.destruye_sismo = mod_destruye_sismo;
     gal_solucion_t s{};
-    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    ASSERT_TRUE(calcula(m, &rutas, &s, &e)) << e;
     ASSERT_EQ(s.subestructuras.size(), 2u);
     ASSERT_EQ(s.usos.size(), 2u);
     ASSERT_GE(s.F, 4);
@@ -126,16 +134,8 @@ TEST_F(PruebaModelo, ElMuroDeSotanoEquilibraSuPesoYElEmpujeDelTerreno)
     std::string e;
     modelo_t *m = mod_genera(obra(), grupos.data(), &e);
     ASSERT_NE(m, nullptr) << e;
-    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
-    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-    gal_opciones_t op{};
-    op.memoria = 0.5;
-    op.lee_sismo = mod_lee_sismo;
-    op.destruye_sismo = mod_destruye_sismo;
     gal_solucion_t s{};
-    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    ASSERT_TRUE(calcula(m, NULL, &s, &e)) << e;
     const uint32_t base = m->partesNivel[0];
     const double esperado[2][3] = {{0.0, 0.0, 22.5}, {0.0, 50.625, 0.0}};   // Rx, Ry, vertical
     for (uint16_t h = 0; h < 2; h++) {
@@ -170,16 +170,8 @@ TEST_F(PruebaModelo, LaPantallaSobreUnaVigaLlegaALosPilaresPorLaViga)
     std::string e;
     modelo_t *m = mod_genera(obra(), grupos.data(), &e);
     ASSERT_NE(m, nullptr) << e;
-    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
-    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-    gal_opciones_t op{};
-    op.memoria = 0.5;
-    op.lee_sismo = mod_lee_sismo;
-    op.destruye_sismo = mod_destruye_sismo;
     gal_solucion_t s{};
-    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    ASSERT_TRUE(calcula(m, NULL, &s, &e)) << e;
     // the columns' feet are nodes 2 and 3: their vertical reactions
     const double R = gal_reaccion(&s, 0, 3 * (2 - 1) + 1) + gal_reaccion(&s, 0, 3 * (3 - 1) + 1);
     EXPECT_NEAR(R, 9.0 + 3.7 * 0.30 * 0.50 * 2.5 + 2 * 0.09 * 6.0 * 2.5, 1e-8);
@@ -229,16 +221,8 @@ TEST_F(PruebaModelo, UnMuroQueNoNaceEnLaCimentacionLlegaAEllaPorLoQueLoLleva)
         std::string e;
         modelo_t *m = mod_genera(obra(), grupos.data(), &e);
         ASSERT_NE(m, nullptr) << e;
-        ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
-        const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                                   "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-        ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-        gal_opciones_t op{};
-        op.memoria = 0.5;
-        op.lee_sismo = mod_lee_sismo;
-        op.destruye_sismo = mod_destruye_sismo;
         gal_solucion_t s{};
-        ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+        ASSERT_TRUE(calcula(m, NULL, &s, &e)) << e;
         const uint32_t base = m->partesNivel[0];
         double Rz = 0;
         for (uint32_t g : s.fijos)
@@ -274,16 +258,8 @@ TEST_F(PruebaModelo, LasCargasSobreLaVigaDelMuroLleganASuPie)
     modelo_t *m = mod_genera(obra(), grupos.data(), &e);
     ASSERT_NE(m, nullptr) << e;
     ASSERT_FALSE(m->barras.empty());
-    ASSERT_TRUE(mod_graba(m, NULL, &e)) << e;
-    const nol_salidas_t sal = {ELEM_FICH_DAT,       "/usr/VELK/FRONT/POS.V3D", "/usr/VELK/FRONT/NELEM.V3D",
-                               "/usr/VELK/FRONT/USOS.V3D", "/usr/VELK/FRONT/LIM.V3D", "/usr/VELK/FRONT/PARAMETR.FRT"};
-    ASSERT_TRUE(nol_convierte(&sal, &e, NULL)) << e;
-    gal_opciones_t op{};
-    op.memoria = 0.5;
-    op.lee_sismo = mod_lee_sismo;
-    op.destruye_sismo = mod_destruye_sismo;
     gal_solucion_t s{};
-    ASSERT_TRUE(gal_calcula(&op, &s, &e)) << e;
+    ASSERT_TRUE(calcula(m, NULL, &s, &e)) << e;
     const uint32_t base = m->partesNivel[0];
     double Rz = 0;
     for (uint32_t g : s.fijos)
@@ -292,4 +268,140 @@ TEST_F(PruebaModelo, LasCargasSobreLaVigaDelMuroLleganASuPie)
     gal_libera(&s);
     mod_libera(m);
     elemento_registra_sismo(NULL, NULL);
+}
+
+namespace {
+
+// Small jobs through the whole chain, each load read back by the solver
+// from the element files: the reactions stand against the loads where
+// they were put (a node's moment in its rotations, a load off a column's
+// centre in the moments at its foot, a panel's weight at its beams, the
+// seismic forces with their eccentricities at the foundation part).
+class Equilibrio : public PruebaModelo {
+public:
+    ~Equilibrio() override { elemento_registra_sismo(NULL, NULL); }
+    std::vector<planta_uni_t *> grupos_;
+    modelo_t *m_ = nullptr;
+    gal_solucion_t s_{};
+    // A portal: columns at x = 0 and 5 with a 0.30 x 0.50 beam between them.
+    void portico()
+    {
+        grupos({1});
+        const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1);
+        grupos_.assign(obra()->numGrupos + 1u, nullptr);
+        grupos_[1] = planta_de_grupo(1);
+        viga(seccion(VPLANA, 0.30, 0.50), {en_planta(a, 0, 0), en_planta(b, 5, 0)});
+    }
+    void pilar_solo()
+    {
+        grupos({1});
+        columna(0, 0, 1);
+        grupos_.assign(obra()->numGrupos + 1u, nullptr);
+        grupos_[1] = planta_de_grupo(1);
+    }
+    void resuelve()
+    {
+        hipotesis();
+        std::string e;
+        m_ = mod_genera(obra(), grupos_.data(), &e);
+        ASSERT_NE(m_, nullptr) << e;
+        elemento_registra_sismo(mod_lee_sismo, mod_destruye_sismo);
+        ASSERT_TRUE(calcula(m_, NULL, &s_, &e)) << e;
+    }
+    // The reactions of hypothesis h at the fixed freedom k (1 w, 2 rx, 3 ry)
+    // of every node, and at the foundation part's k (1 ux, 2 uy, 3 rz).
+    double reaccion_nudos(uint16_t h, unsigned k)
+    {
+        const uint32_t base = m_->partesNivel[0];
+        double r = 0;
+        for (uint32_t g : s_.fijos)
+            if ((g - 1) / 3 != base - 1 && (g - 1) % 3 == k - 1) r += gal_reaccion(&s_, h, g);
+        return r;
+    }
+    double reaccion_base(uint16_t h, unsigned k) { return gal_reaccion(&s_, h, 3 * (m_->partesNivel[0] - 1) + k); }
+    void libera()
+    {
+        gal_libera(&s_);
+        mod_libera(m_);
+        m_ = nullptr;
+        s_ = gal_solucion_t{};
+    }
+};
+
+const double PESO_PILAR = 0.30 * 0.30 * 3.0 * 2.5;
+
+void carga_pilar(obra_t *o, uint16_t i, uint16_t cce, int32_t tipo, double valor)
+{
+    pilar_t *p = &o->pilar[i];
+    obcarpil_asigna_carga_vert(&p->numCargasVert, (carga_vert_pilar_t **)&p->cargaVert, cce, 2, valor, tipo);
+}
+
+}   // namespace
+
+// A lone column, turned 30 degrees, with 10 t, Mx 1.5 and My -0.8 t m at
+// its head: its foot takes them back, -Mx and -My in its rotations.  4 t in
+// the live case at (0.05, 0.10) inside its section: Mx = 0.10 (-4), My =
+// -0.05 (-4).
+TEST_F(Equilibrio, LasCargasDelPilarLleganASuPieConSusMomentos)
+{
+    pilar_solo();
+    obra()->pilar[0].giro = M_PI / 6;
+    carga_pilar(obra(), 0, 0, CARGA_N, 10.0);
+    carga_pilar(obra(), 0, 0, CARGA_MX, 1.5);
+    carga_pilar(obra(), 0, 0, CARGA_MY, -0.8);
+    l_insertar_cola(car_crea(p_crea(0.05, 0.10), 4.0, 2), grupos_[1]->cargasp);
+    resuelve();
+    ASSERT_NE(m_, nullptr);
+    EXPECT_NEAR(reaccion_nudos(0, 1), 10.0 + PESO_PILAR, 1e-8);
+    EXPECT_NEAR(reaccion_nudos(0, 2), -1.5, 1e-8);
+    EXPECT_NEAR(reaccion_nudos(0, 3), 0.8, 1e-8);
+    EXPECT_NEAR(reaccion_nudos(1, 1), 4.0, 1e-8);
+    EXPECT_NEAR(reaccion_nudos(1, 2), 0.4, 1e-8);
+    EXPECT_NEAR(reaccion_nudos(1, 3), -0.2, 1e-8);
+    libera();
+}
+
+// The portal with a moment Mx 2 t m and no axial load at column A's head
+// (a load on the beam's node there) and a torque of 0.5 t m at B's: all at
+// y = 0, so the feet's rotations about X take -2 and the foundation part
+// the torque.
+TEST_F(Equilibrio, UnMomentoSinAxilYUnTorsorLleganALaCimentacion)
+{
+    portico();
+    carga_pilar(obra(), 0, 1, CARGA_MX, 2.0);
+    carga_pilar(obra(), 1, 1, CARGA_T, 0.5);
+    resuelve();
+    ASSERT_NE(m_, nullptr);
+    EXPECT_NEAR(reaccion_nudos(1, 1), 0.0, 1e-8);
+    EXPECT_NEAR(reaccion_nudos(1, 2), -2.0, 1e-8);
+    EXPECT_NEAR(reaccion_base(1, 3), -0.5, 1e-8);
+    libera();
+}
+
+// Code 3, two X hypotheses at +-0.2 m, 0.10 on the portal's floor: the
+// beam's blocks and the columns' end loads push 0.10 W along X (W the beam
+// and the columns' upper halves), and the foundation part takes the torque
+// 0.10 W (0 + e) of each line of action.
+TEST_F(Equilibrio, ElSismoDeLosBloquesLlegaALaCimentacionConSuExcentricidad)
+{
+    datsismo_t *sis = obra()->sismo;
+    sis->sismo = SIS_COEF_PL;
+    sis->sismo_x = CIERTO;
+    sis->sismo_y = FALSO;
+    sis->sismo_coef.dos_hipotesis_x = CIERTO;
+    portico();
+    obra()->planta[0].sismo->coef_x = 0.10;
+    obra()->planta[0].sismo->excent1_x = 0.2;
+    obra()->planta[0].sismo->excent2_x = -0.2;
+    resuelve();
+    ASSERT_NE(m_, nullptr);
+    const double W = 0.30 * 0.50 * 4.70 * 2.5 + PESO_PILAR;
+    for (uint16_t h : {(uint16_t)2, (uint16_t)3}) {
+        SCOPED_TRACE(h);
+        const double e = h == 2 ? 0.2 : -0.2;
+        EXPECT_NEAR(mod_suma_cargas(m_, h).fx, 0.10 * W, 1e-9);
+        EXPECT_NEAR(reaccion_base(h, 1), -0.10 * W, 1e-8);
+        EXPECT_NEAR(reaccion_base(h, 3), 0.10 * W * e, 1e-8);
+    }
+    libera();
 }
