@@ -48,6 +48,7 @@ static std::vector<linea_t> lineas(const kir_calculo_t *c, kir_barra_modelo_t *b
 {
     std::map<std::tuple<int, long, long>, linea_t> m;
     for (int32_t i = 0; i < num; i++) {
+        if (b[i].vigueta) continue;   // a joist: its envelope alone
         const int nivel = nivel_de(c, b[i].zorg);
         if (nivel < 0) {
             res->sinPlanta.push_back(b[i].ielem);

@@ -3,6 +3,10 @@
 // (or the check of the stored reinforcement) of every span and the files
 // the floor program reads (kir_).
 //
+// The bars handed in may include joists (vigueta set, kirmod.h): their
+// envelopes go into the bar files and esfbar with the beams', under their
+// own numbers, and they belong to no beam line.
+//
 // Beam lines (ours): the bars of a group's floors (a bar belongs to the
 // floor whose level is within 1 mm of its axis, and to that floor's group)
 // that lie on one straight line in plan form one line; its bars in order

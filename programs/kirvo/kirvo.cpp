@@ -22,7 +22,10 @@
 // its joist alignments and their nodes (GR%03u.ARU, GR%03u.CAR of the
 // job's results, kirvta.h; the panels under the joists from the job's
 // floor groups; a group without joists loses an earlier calculation's two
-// files once the set is committed).  Before the set is committed the
+// files once the set is committed).  The joists' envelopes go into
+// barra.pes and esfbar after the beam bars', and their alignments' node
+// zones into entrebar.pes after the beams' support pieces, where the
+// alignments of GR%03u.ARU name them.  Before the set is committed the
 // calculated data of every group's beam alignments are made (kiralv.h; a
 // floor without alignments gets them from its beams first, as the floor
 // program makes them), and the support pieces between their beams go into
@@ -107,6 +110,8 @@
 #include "velkstr.h"
 
 #define MODULO_FUENTE "kirvo (KIRVO)"
+
+static_assert(KIR_PUNTOS_VIGUETA == MOD_PUNTOS_VIGUETA, "a joist's force points as the model writes them");
 
 static const paso_programa_t s_programa = {"kirvo", 0};
 
@@ -225,10 +230,12 @@ static int16_t panyo_en_punto(void *ctx, double x, double y)
 
 // The joists of each group's first level into the group's reinforcement and
 // node files (GR%03u.ARU, GR%03u.CAR of the job's results, in the output
-// set); the groups without joists in *sinViguetas, whose earlier files go
-// once the set is committed.
-static void viguetas_grupos(paso_t *paso, const obra_t *obra, const std::vector<kir_vigueta_t> &vs, uint32_t saltar,
-                            const std::vector<planta_uni_t *> &plantas, std::vector<uint16_t> *sinViguetas)
+// set), the node zones of their alignments appended to *piezas; the groups
+// without joists in *sinViguetas, whose earlier files go once the set is
+// committed.
+static void viguetas_grupos(paso_t *paso, const obra_t *obra, const std::vector<kir_vigueta_t> &vs,
+                            const std::vector<planta_uni_t *> &plantas, std::vector<kir_entrebarra_t> *piezas,
+                            std::vector<uint16_t> *sinViguetas)
 {
     for (uint16_t g = 1; g <= obra->numGrupos; g++) {
         double cota = 0.;
@@ -249,7 +256,7 @@ static void viguetas_grupos(paso_t *paso, const obra_t *obra, const std::vector<
         const char *car = salida(paso, opath_fichero_res(obra->nombre, fich));
         std::vector<uint32_t> sinPanyo;
         planta_uni_t *pl = g < plantas.size() ? plantas[g] : NULL;
-        if (!kir_graba_viguetas_grupo(aru, car, suyas, saltar, panyo_en_punto, pl, &sinPanyo))
+        if (!kir_graba_viguetas_grupo(aru, car, suyas, panyo_en_punto, pl, piezas, &sinPanyo))
             paso_fracasa(paso, "No se pueden escribir las alineaciones de viguetas del grupo %u", (unsigned)g);
         for (uint32_t e : sinPanyo)
             paso_mensaje(paso, "La vigueta del elemento %lu del grupo %u no esta en ningun panyo: su alineacion no se arma",
@@ -385,11 +392,18 @@ static int trabajo(paso_t *paso)
     op.masas = front.NumVarDinam > 0;
     op.rotacion_coplanar = CIERTO;
     fr_libera_front(&front, mod_destruye_sismo);
-    kir_barra_modelo_t *barras = NULL;
+    kir_barra_modelo_t *leidas = NULL;
     std::vector<kir_vigueta_t> viguetas;
-    const int32_t num = kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras, &viguetas);
+    const int32_t num = kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &leidas, &viguetas);
     if (num < 0) paso_fracasa(paso, "No se pueden leer las barras del modelo");
     paso_mensaje(paso, "%ld barras de vigas, %lu viguetas", (long)num, (unsigned long)viguetas.size());
+    // the beam bars, then the joists' with their envelopes' numbers after them
+    std::vector<kir_barra_modelo_t> todas(leidas, leidas + num);
+    mem_free(leidas);
+    kir_barras_viguetas(&viguetas, &todas);
+    kir_fija_posiciones(todas.data(), (int32_t)todas.size());
+    kir_barra_modelo_t *barras = todas.data();
+    const int32_t numTodas = (int32_t)todas.size();
 
     // the calculation
     if (obcmb_numHipRealDinamicas(obra->datosCalc) > 0 && obra->datosCalc->coefParticipacion == NULL)
@@ -444,10 +458,8 @@ static int trabajo(paso_t *paso)
     const char *flj = salida(paso, opath_fichero_obra_res(obra->nombre, ".FLJ"));
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, obra);
     series_de_barras(obra, plantas, barras, num);
-    std::vector<uint16_t> sinViguetas;
-    viguetas_grupos(paso, obra, viguetas, saltar, plantas, &sinViguetas);
     kir_resumen_t res;
-    if (!kir_postprocesa(&c, barras, num, &r, &res)) paso_fracasa(paso, "No se pueden postprocesar las vigas");
+    if (!kir_postprocesa(&c, barras, numTodas, &r, &res)) paso_fracasa(paso, "No se pueden postprocesar las vigas");
     for (uint32_t e : res.sinEsfuerzos) paso_mensaje(paso, "La viga del elemento %lu no tiene esfuerzos", (unsigned long)e);
     for (uint32_t e : res.sinPlanta) paso_mensaje(paso, "La viga del elemento %lu no esta en ninguna planta", (unsigned long)e);
     if (!kir_graba_flj(flj, res.porticos)) paso_fracasa(paso, "No se puede escribir el fichero de flechas");
@@ -473,6 +485,9 @@ static int trabajo(paso_t *paso)
     // into the pieces' envelope file before the outputs are confirmed
     std::vector<kir_entrebarra_t> piezas;
     alineaciones_grupos(paso, obra, plantas, barras, num, &res, &piezas);
+    // the joist alignments, their node zones after the beams' pieces
+    std::vector<uint16_t> sinViguetas;
+    viguetas_grupos(paso, obra, viguetas, plantas, &piezas, &sinViguetas);
     int piezasSin = 0;
     if (!kir_graba_entrebarras(r.pes[FPE_ENTRE_BARRAS], r.esfbarDat, r.esfbarInd, barras, piezas, &piezasSin))
         paso_fracasa(paso, "No se pueden escribir los tramos entre barras");
@@ -504,7 +519,6 @@ static int trabajo(paso_t *paso)
     obcmb_libera_coefs_comb(&coefs);
     obcmb_cierra_grupos();
     libera_grupos(plantas);
-    mem_free(barras);
     return PASO_FIN_BIEN;
 }
 
