@@ -10,6 +10,7 @@
 #include "array.h"
 #include "fpe.h"
 #include "kirfich.h"
+#include "kirpost.h"
 #include "planta.h"
 #include "trozovig.h"
 #include "veassert.h"
@@ -227,6 +228,30 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
     }
     a->valores_tramos[s] = x;
     a->numero_portico = portico_de(grupo, tramos, porticos);
+    return CIERTO;
+}
+
+BOOL kir_sentido_alineacion(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, kir_sentido_t *s)
+{
+    const uint16_t n = alvi_num_vigas(a);
+    if (n == 0) return FALSO;
+    punto_t p0[2], p1[2];   // the ends of the first beam and of the last
+    for (int k = 0; k < 2; k++) {
+        const viga_t *vi = alvi_viga(k == 0 ? 0 : (uint16_t)(n - 1), a, pl);
+        const uint16_t nt = vi != NULL ? vi_num_trozos_viga(vi) : 0;
+        if (nt == 0) return FALSO;
+        const punto_t *o = trv_punto_origen(vi_trozo_viga(0, vi)), *e = trv_punto_extremo(vi_trozo_viga(nt - 1, vi));
+        if (o == NULL || e == NULL) return FALSO;
+        p0[k] = *o, p1[k] = *e;
+    }
+    punto_t ini = p0[0], fin = p1[0];
+    if (n > 1) {
+        // the first beam's end nearer the second is where the walk leaves it
+        const double d0 = fmin(dist(p0[0], p0[1]), dist(p0[0], p1[1])), d1 = fmin(dist(p1[0], p0[1]), dist(p1[0], p1[1]));
+        ini = d1 <= d0 ? p0[0] : p1[0];
+        fin = dist(p0[1], ini) >= dist(p1[1], ini) ? p0[1] : p1[1];
+    }
+    *s = kir_sentido_t{grupo, ini.x, ini.y, fin.x, fin.y};
     return CIERTO;
 }
 

@@ -54,7 +54,9 @@
 #include "kirport.h"
 #include "plat_base.h"
 
+struct aliviga_t;
 struct planta_uni_t;
+struct kir_sentido_t;
 
 // A support piece: the stretch inside a support from the bar before it to
 // the bar after it along the walk.
@@ -73,6 +75,12 @@ int kir_datos_alineaciones(struct planta_uni_t *pl, uint16_t grupo, const kir_ba
                            const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
                            uint16_t *numeroTotal, std::vector<kir_entrebarra_t> *piezas,
                            std::vector<uint16_t> *sinDatos);
+// The walk of alignment a of floor pl, group `grupo` (kirpost.h): from
+// the end of its first beam away from the second (a beam alone: its
+// origin) towards the far end of its last.  FALSO for an alignment
+// without beams or points.
+BOOL kir_sentido_alineacion(struct aliviga_t *a, struct planta_uni_t *pl, uint16_t grupo, struct kir_sentido_t *s);
+
 // Writes the support pieces into the envelope file of the pieces at ruta
 // (which holds its format word), piece k as record k + 1, from the section
 // forces of esfbar: per combination the forces run straight from those of

@@ -299,6 +299,42 @@ static void series_de_barras(const obra_t *obra, const std::vector<planta_uni_t 
     }
 }
 
+// The beam alignments of a floor with beams (NULL without): a floor without
+// its alignments, or marked for rebuilding them, gets them from its beams
+// as the floor program makes them.
+static array_t *alineaciones_de(planta_uni_t *pl)
+{
+    if (pl == NULL || pl_vigas(pl) == NULL || l_vacia(pl_vigas(pl))) return NULL;
+    if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
+    array_t *als = pl_alivigas(pl);
+    if (arr_GetNumElementos(als) == 0 || pl_rehacer_alivigas(pl)) {
+        for (uint32_t i = 0; i < arr_GetNumElementos(als); i++) {
+            aliviga_t *al = (aliviga_t *)arr_GetPuntero(als, i);
+            if (alvi_punteros_vigas(al) == NULL) arr_DestruirPunteros(alvi_resuelve_vigas(al, pl_vigas(pl), CIERTO), NULL);
+        }
+        alvi_actualiza(pl_vigas(pl), als, NULL, pl);
+        pl_asigna_rehacer_alivigas(pl, 0);
+    }
+    return arr_GetNumElementos(als) > 0 ? als : NULL;
+}
+
+// The walks of every group's beam alignments, which the beam lines follow
+// (kirpost.h), so that an alignment walked against +x or +y still has its
+// frame.
+static std::vector<kir_sentido_t> sentidos_grupos(const obra_t *obra, std::vector<planta_uni_t *> &plantas)
+{
+    std::vector<kir_sentido_t> r;
+    for (uint16_t g = 0; g <= obra->numGrupos && g < plantas.size(); g++) {
+        array_t *als = alineaciones_de(plantas[g]);
+        for (uint32_t k = 0; als != NULL && k < arr_GetNumElementos(als); k++) {
+            kir_sentido_t w{};
+            aliviga_t *a = (aliviga_t *)arr_GetPuntero(als, k);
+            if (a != NULL && kir_sentido_alineacion(a, plantas[g], g, &w)) r.push_back(w);
+        }
+    }
+    return r;
+}
+
 // The calculated data of every group's beam alignments, and their support
 // pieces in *piezas.  Groups whose alignments could not all be given data
 // are said.
@@ -309,21 +345,7 @@ static void alineaciones_grupos(paso_t *paso, const obra_t *obra, std::vector<pl
     uint16_t total = 0;
     for (uint16_t g = 0; g <= obra->numGrupos && g < plantas.size(); g++) {
         planta_uni_t *pl = plantas[g];
-        if (pl == NULL || pl_vigas(pl) == NULL || l_vacia(pl_vigas(pl))) continue;
-        if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
-        // a floor without its alignments, or marked for rebuilding them,
-        // gets them from its beams as the floor program makes them
-        array_t *als = pl_alivigas(pl);
-        if (arr_GetNumElementos(als) == 0 || pl_rehacer_alivigas(pl)) {
-            for (uint32_t i = 0; i < arr_GetNumElementos(als); i++) {
-                aliviga_t *al = (aliviga_t *)arr_GetPuntero(als, i);
-                if (alvi_punteros_vigas(al) == NULL)
-                    arr_DestruirPunteros(alvi_resuelve_vigas(al, pl_vigas(pl), CIERTO), NULL);
-            }
-            alvi_actualiza(pl_vigas(pl), als, NULL, pl);
-            pl_asigna_rehacer_alivigas(pl, 0);
-        }
-        if (arr_GetNumElementos(als) == 0) continue;
+        if (alineaciones_de(pl) == NULL) continue;
         double cota = 0.;
         BOOL hay = FALSO;
         for (uint16_t p = 0; p <= obra->numPlantas && !hay; p++)
@@ -458,6 +480,9 @@ static int trabajo(paso_t *paso)
     const char *flj = salida(paso, opath_fichero_obra_res(obra->nombre, ".FLJ"));
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, obra);
     series_de_barras(obra, plantas, barras, num);
+    const std::vector<kir_sentido_t> sentidos = sentidos_grupos(obra, plantas);
+    c.sentidos = sentidos.data();
+    c.numSentidos = sentidos.size();
     kir_resumen_t res;
     if (!kir_postprocesa(&c, barras, numTodas, &r, &res)) paso_fracasa(paso, "No se pueden postprocesar las vigas");
     for (uint32_t e : res.sinEsfuerzos) paso_mensaje(paso, "La viga del elemento %lu no tiene esfuerzos", (unsigned long)e);
