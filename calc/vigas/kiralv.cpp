@@ -177,32 +177,44 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
     }
     a->tipos_nudo[0] = a->tipos_nudo[n + 1] = 0;
     a->nudo_inicial = 0;
-    // the support pieces: a gap between the bars of two beams, the records
-    // after those of the alignments before
+    // the walk's ends: the first beam's end it starts from, the last's it
+    // ends at (a column's or a beam's point, beyond the bars' ends)
+    const punto_t inicio = directa[0] ? p0[0] : p1[0], final = directa[n - 1] ? p1[n - 1] : p0[n - 1];
+    const paso_t &primero = pasos.front(), &ultimo = pasos.back();
+    const BOOL piezaInicio = dist(inicio, primero.ini) > TOL, piezaFinal = dist(ultimo.fin, final) > TOL;
+    // the support pieces in the walk's order, the records after those of
+    // the alignments before: the stretch from the walk's start to the first
+    // bar (its forces there held), a gap between the bars of two beams, the
+    // stretch from the last bar to the walk's end
     std::vector<kir_entrebarra_t> propias;
+    if (piezaInicio) propias.push_back({primero.barra, primero.barra, primero.entrada, primero.entrada});
     for (uint16_t j = 1; j < n; j++) {
         const paso_t &x = pasos[primerPaso[j] - 1], &y = pasos[primerPaso[j]];
         if (dist(x.fin, y.ini) > TOL) propias.push_back({x.barra, y.barra, x.salida, y.entrada});
     }
-    if (!propias.empty() && piezas->size() + propias.size() <= UINT16_MAX) {
+    if (piezaFinal) propias.push_back({ultimo.barra, ultimo.barra, ultimo.salida, ultimo.salida});
+    const BOOL conPiezas = !propias.empty() && piezas->size() + propias.size() <= UINT16_MAX;
+    if (conPiezas) {
         a->nudo_inicial = (uint16_t)(piezas->size() + 1);
         for (uint16_t j = 1; j < n; j++) {
             const paso_t &x = pasos[primerPaso[j] - 1], &y = pasos[primerPaso[j]];
             if (dist(x.fin, y.ini) > TOL) a->tipos_nudo[j + 1] = (int8_t)(2 * a->tipos_nudo[j + 1]);
         }
+        if (piezaInicio) a->tipos_nudo[0] = 1;
+        if (piezaFinal) a->tipos_nudo[n + 1] = 1;
         piezas->insert(piezas->end(), propias.begin(), propias.end());
     }
     a->num_tramos = n;
     a->tramos = (int8_t *)mem_calloc(2u * n, 1);
     for (uint16_t j = 0; j < n; j++) a->tramos[2 * j] = a->tramos[2 * j + 1] = (int8_t)(j + 1);
-    a->origen = a->origen_ext = pasos.front().ini;
-    a->extremo = a->extremo_ext = pasos.back().fin;
+    a->origen = a->origen_ext = conPiezas && piezaInicio ? inicio : primero.ini;
+    a->extremo = a->extremo_ext = conPiezas && piezaFinal ? final : ultimo.fin;
 
     // the calculation spans: the bars in the walk's order joined while the
     // beam goes on across their joint, as KIRVO designs them
     std::vector<tramo_calc_t> tramos;
     std::vector<double> inicios;   // where each starts along the walk
-    double x = 0.;
+    double x = dist(a->origen, primero.ini);   // the piece before the first bar
     for (size_t k = 0; k < pasos.size(); k++) {
         if (k > 0) x += dist(pasos[k - 1].fin, pasos[k].ini);   // the gap inside a column
         if (k == 0 || !sigue(barras, pasos[k - 1], pasos[k])) {
