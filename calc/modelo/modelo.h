@@ -41,7 +41,8 @@
 //     none) and the panel's depth, fixities 1; a beam piece is split into
 //     bars at the nodes of the joists bearing on it; a joist end on no beam
 //     is refused.  Its load: the floor type's own weight times the joist
-//     spacing, uniform, in the dead-load hypothesis.
+//     spacing, uniform, in the dead-load hypothesis.  In the element file
+//     it carries five force points, a beam bar three (grabamod.h).
 // Supports: a column founded on the foundation fixes its foot node's w, rx,
 // ry (kept free on an elastic base, where the springs carry it) and the
 // foundation part's ux, uy, rz.
