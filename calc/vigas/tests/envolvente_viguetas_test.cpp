@@ -16,8 +16,7 @@
 #include "kirmod.h"
 #include "kirpost.h"
 #include "kirvta.h"
-#include "obcmb.h"
-#include "velkspy.h"
+#include "prueba_calculo.h"
 
 namespace {
 
@@ -57,18 +56,7 @@ protected:
         ASSERT_TRUE(gal_graba_resultados(&s, NULL, "\\PRUEBA.EHP", NULL, &error)) << error;
         gal_libera(&s);
 
-        d = datcalc_crea();
-        datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
-        coefs.numero = 1;
-        coefs.numHipTotal = 1;
-        coefs.coef = (double *)mem_calloc(1, sizeof(double));
-        coefs.coef[0] = FACTOR;
-        coefs.numHipTipo[0] = 1;
-        c.datosCalc = d;
-        c.coefs = &coefs;
-        c.numHip = 1;
-        c.ehp = "\\PRUEBA.EHP";
-        c.material = {2500., 1.5, 50000., 1.15};
+        prueba_calculo_una_hipotesis(&c, &d, &coefs, FACTOR, "\\PRUEBA.EHP");
         c.tablas = &TABLAS;
         c.recubrimiento = 0.03;
         c.numGrupos = 2;

@@ -18,6 +18,7 @@
 #include "vigfich.h"
 #include "velkstr.h"
 #include "kirpost.h"
+#include "prueba_calculo.h"
 #include "prueba_datos.h"
 #include "prueba_informes.h"
 #include "velkio.h"
@@ -35,18 +36,7 @@ protected:
     void SetUp() override
     {
         PruebaRegistro::SetUp();
-        d = datcalc_crea();
-        datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
-        coefs.numero = 1;
-        coefs.numHipTotal = 1;
-        coefs.coef = (double *)mem_calloc(1, sizeof(double));
-        coefs.coef[0] = 1.5;
-        coefs.numHipTipo[0] = 1;   // the one hypothesis is permanent
-        c.datosCalc = d;
-        c.coefs = &coefs;
-        c.numHip = 1;
-        c.ehp = "\\CASA.EHP";
-        c.material = {2500., 1.5, 50000., 1.15};
+        prueba_calculo_una_hipotesis(&c, &d, &coefs, 1.5, "\\CASA.EHP");
         c.tablas = &TABLAS;
         c.recubrimiento = 0.04;
         c.numGrupos = 2;
