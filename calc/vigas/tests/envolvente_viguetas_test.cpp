@@ -63,13 +63,11 @@ protected:
         c.numNiveles = 2;
         c.cotas = cotas;
         c.grupos = grupos;
-        rutas = {{"\\barra.pes", "\\entrebar.pes", NULL, "\\atrancim.pes"},
-                 "\\esfbar.dat", "\\esfbar.ind", "\\ARMVIGAS.DAT", "\\PRUEBA.EAV"};
+        rutas = prueba_rutas_salida("\\PRUEBA.EAV");
     }
     void TearDown() override
     {
-        obcmb_libera_coefs_comb(&coefs);
-        datcalc_libera(d);
+        prueba_libera_calculo(&d, &coefs);
         Modelo::TearDown();
     }
     // The joists read back from the model, post-processed, and their

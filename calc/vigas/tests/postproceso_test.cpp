@@ -51,13 +51,11 @@ protected:
         barra(2, 0., 5., 6., 5., 1000);
         barra(3, 0., 8., 6., 8., 0);
         barras[3].zorg = barras[3].zext = 4.5;   // on no floor
-        rutas = {{"\\barra.pes", "\\entrebar.pes", NULL, "\\atrancim.pes"},
-                 "\\esfbar.dat", "\\esfbar.ind", "\\ARMVIGAS.DAT", "\\CASA.EAV"};
+        rutas = prueba_rutas_salida("\\CASA.EAV");
     }
     void TearDown() override
     {
-        obcmb_libera_coefs_comb(&coefs);
-        datcalc_libera(d);
+        prueba_libera_calculo(&d, &coefs);
         PruebaRegistro::TearDown();
     }
     void barra(int i, double x0, double y0, double x1, double y1, int32_t pos)

@@ -26,3 +26,17 @@ inline void prueba_calculo_una_hipotesis(kir_calculo_t *c, datosCalc_t **d, Coef
     c->ehp = ehp;
     c->material = {2500., 1.5, 50000., 1.15};
 }
+
+inline void prueba_libera_calculo(datosCalc_t **d, CoefsComb *coefs)
+{
+    obcmb_libera_coefs_comb(coefs);
+    datcalc_libera(*d);
+    *d = nullptr;
+}
+
+// The output files at the drive's root, the error file named eav.
+inline kir_rutas_t prueba_rutas_salida(const char *eav)
+{
+    return kir_rutas_t{{"\\barra.pes", "\\entrebar.pes", NULL, "\\atrancim.pes"},
+                       "\\esfbar.dat", "\\esfbar.ind", "\\ARMVIGAS.DAT", eav};
+}
