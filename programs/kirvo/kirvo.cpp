@@ -28,7 +28,9 @@
 // alignments of GR%03u.ARU name them.  Before the set is committed the
 // calculated data of every group's beam alignments are made (kiralv.h; a
 // floor without alignments gets them from its beams first, as the floor
-// program makes them), and the support pieces between their beams go into
+// program makes them; the beam lines follow their walks, so that an
+// alignment walked against +x or +y still finds its frame), and the
+// support pieces between their beams and at their ends go into
 // entrebar.pes; after the frames, each floor group with beams is written
 // again with those data, as the floor program saves a group.  An earlier
 // calculation's
