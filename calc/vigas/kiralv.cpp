@@ -296,12 +296,11 @@ int kir_datos_alineaciones(planta_uni_t *pl, uint16_t grupo, const kir_barra_mod
 
 // The forces of bar b at its station by the piece (its end `extremo`), one
 // block of 3 a combination entry; FALSO when esfbar does not hold it.
-static BOOL esfuerzos_en(const char *dat, const char *ind, const kir_barra_modelo_t &b, int extremo,
-                         std::vector<double> *v)
+static BOOL esfuerzos_en(kir_esfbar_t *esf, const kir_barra_modelo_t &b, int extremo, std::vector<double> *v)
 {
     uint16_t n = 0;
     double *valores = NULL;
-    if (!kir_lee_esfbar(dat, ind, b.barra.numero, FPE_BARRAS, &n, &valores)) return FALSO;
+    if (!kir_lee_esfbar_de(esf, b.barra.numero, FPE_BARRAS, &n, &valores)) return FALSO;
     const int i = extremo == 1 ? KIR_SECCIONES - 1 : 0;
     v->assign((size_t)n * KIR_ESF_SECCION, 0.);
     for (uint16_t e = 0; e < n; e++)
@@ -322,11 +321,12 @@ BOOL kir_graba_entrebarras(const char *ruta, const char *esfbarDat, const char *
         return FALSO;
     }
     std::vector<double> va, vb;
+    kir_esfbar_t *esf = kir_abre_esfbar(esfbarDat, esfbarInd);
     for (size_t k = 0; k < piezas.size(); k++) {
         const kir_entrebarra_t &p = piezas[k];
         double mx[FPE_MAX_VALORES] = {}, mn[FPE_MAX_VALORES] = {};
-        if (esfuerzos_en(esfbarDat, esfbarInd, barras[p.antes], p.salida, &va) &&
-            esfuerzos_en(esfbarDat, esfbarInd, barras[p.despues], p.entrada, &vb) && va.size() == vb.size()) {
+        if (esfuerzos_en(esf, barras[p.antes], p.salida, &va) && esfuerzos_en(esf, barras[p.despues], p.entrada, &vb) &&
+            va.size() == vb.size()) {
             const size_t n = va.size() / KIR_ESF_SECCION;
             for (int s = 0; s < KIR_SECCIONES; s++) {
                 const double t = (double)s / (KIR_SECCIONES - 1);
@@ -351,6 +351,7 @@ BOOL kir_graba_entrebarras(const char *ruta, const char *esfbarDat, const char *
         }
         fpe_lee_o_graba((int)k + 1, CIERTO, f, FPE_ENTRE_BARRAS, mx, mn, CIERTO);
     }
+    kir_cierra_esfbar(esf);
     lc_fclose(f);
     return CIERTO;
 }
