@@ -19,8 +19,8 @@
 //                over an end support ends in a hook) and the two lengths
 //                0.5 and 0.5; element i: indices_elementos_calculo its
 //                element among the general ones (from 0), ..._globales its
-//                record in the index (the substructures' records first),
-//                sentido_correcto whether the joist is drawn along the
+//                envelope's record (below), sentido_correcto whether the
+//                joist is drawn along the
 //                alignment, its length between its ends; node zone i: from
 //                the end of element i - 1 (origen for i = 0) to the start
 //                of element i (extremo for i = n), its axis the abscissa of
