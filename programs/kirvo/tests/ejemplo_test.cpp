@@ -40,6 +40,7 @@
 #include "denvest.h"
 #include "datmater.h"
 #include "prueba_ejemplo_unidir.h"
+#include "prueba_envolventes_viguetas.h"
 #include "prueba_informes.h"
 #include "sepnegfo.h"
 #include "uni.h"
@@ -370,44 +371,15 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
     fav_terminar_lectura();
 }
 
-// The joists' envelopes as the floor program's envelope view reads them:
-// every joist alignment of every group finds its joists in barra.pes and
-// its node zones in entrebar.pes (2 n + 1 pieces), each joist sags at
-// mid-span under the floor's weight, and where a joist goes on across a
-// beam into the next the zone over that beam hogs.
+// The joists' envelopes as the floor program's envelope view reads them
+// (prueba_envolventes_viguetas.h), the example's joists going on across
+// its middle beams.
 TEST_F(EjemploUnidir, LasAlineacionesDeViguetasLeenSusEnvolventes)
 {
-    fpe_abre(&vdefObra, "rb", FALSO, FALSO);
     int alineaciones = 0, continuas = 0;
-    for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
-        if (!pla_existe_aru(g)) continue;
-        array_t *als = lectarm_lee_aru(g, CIERTO);
-        ASSERT_NE(als, nullptr) << g;
-        for (int a = 1; a <= fil_componentes(als); a++) {
-            const ali_forj_t *f = alivta_ali_forjado((const alivta_t *)fil_componente(als, a));
-            SCOPED_TRACE(testing::Message() << "group " << g << " alignment " << a);
-            ASSERT_TRUE(denv_calcula_estaciones(NULL, f));
-            alineaciones++;
-            const int n = f->num_elementos;
-            ASSERT_EQ(denv_estaciones()->numInt, 2 * n + 1);
-            for (int i = 0; i < n; i++) {
-                // station 7 of piece 2 i + 2, the joist's middle: the largest moment sags
-                const int32_t centro = (2 * i + 1) * DENV_ESTACIONES_TRAMO + 8;
-                EXPECT_LT(denv_valor(centro, DENV_M_MAS), 0.f) << "joist " << i;
-            }
-            for (int k = 1; k < n; k++) {
-                const int32_t zona = 2 * k * DENV_ESTACIONES_TRAMO + 8;
-                EXPECT_GT(denv_valor(zona, DENV_M_MENOS), 0.f) << "zone " << k;
-                continuas++;
-            }
-        }
-        pla_libera_alivtas(als);
-        snf_libera();
-    }
-    denv_libera_estaciones();
-    fpe_cierra(FALSO);
+    prueba_envolventes_viguetas(&vdefObra, &alineaciones, &continuas);
     EXPECT_GT(alineaciones, 0);
-    EXPECT_GT(continuas, 0);   // the example's joists go on across its middle beams
+    EXPECT_GT(continuas, 0);
 }
 
 }  // namespace

@@ -29,13 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "aliforj.h"
 #include "convers.h"
-#include "denvest.h"
 #include "esfpil.h"
-#include "fila.h"
-#include "fpe.h"
-#include "lectarm.h"
 #include "formato.h"
 #include "lstarm.h"
 #include "velkmsg.h"
@@ -43,11 +38,10 @@
 #include "obrafich.h"
 #include "obtramo.h"
 #include "param.h"
-#include "plantarm.h"
 #include "plat_proceso.h"
 #include "prueba_ejemplo_unidir.h"
+#include "prueba_envolventes_viguetas.h"
 #include "prueba_sesion.h"
-#include "sepnegfo.h"
 #include "servidor_x_prueba.h"
 #include "sesion_obra_nueva.h"
 #include "camino_trabex.h"
@@ -170,35 +164,6 @@ protected:
     }
 };
 
-// The joists' envelopes of the calculated job as the floor program's
-// envelope view reads them: every joist alignment finds its joists and its
-// node zones in the bar files (2 n + 1 pieces), each joist sagging at
-// mid-span.
-void envolventes_de_viguetas(obra_t *obra)
-{
-    fpe_abre(obra, "rb", FALSO, FALSO);
-    int alineaciones = 0;
-    for (uint16_t g = 1; g <= obra->numGrupos; g++) {
-        if (!pla_existe_aru(g)) continue;
-        array_t *als = lectarm_lee_aru(g, CIERTO);
-        ASSERT_NE(als, nullptr) << g;
-        for (int a = 1; a <= fil_componentes(als); a++) {
-            const ali_forj_t *f = alivta_ali_forjado((const alivta_t *)fil_componente(als, a));
-            SCOPED_TRACE(testing::Message() << "group " << g << " joist alignment " << a);
-            ASSERT_TRUE(denv_calcula_estaciones(NULL, f));
-            EXPECT_EQ(denv_estaciones()->numInt, 2 * f->num_elementos + 1);
-            for (int i = 0; i < f->num_elementos; i++)
-                EXPECT_LT(denv_valor((2 * i + 1) * DENV_ESTACIONES_TRAMO + 8, DENV_M_MAS), 0.f) << "joist " << i;
-            alineaciones++;
-        }
-        pla_libera_alivtas(als);
-        snf_libera();
-    }
-    denv_libera_estaciones();
-    fpe_cierra(FALSO);
-    EXPECT_GT(alineaciones, 0);
-}
-
 // The one-way variant with the seismic action given, calculated from
 // TRABEX, designed again and listed.
 void CaminoCalculo::calcula_variante(prueba_sismo_unidir_t sismo)
@@ -222,7 +187,10 @@ void CaminoCalculo::calcula_variante(prueba_sismo_unidir_t sismo)
     lee_obra();
     EXPECT_TRUE(vdefObra.calculada);
     EXPECT_TRUE(vdefObra.con_resultados);
-    envolventes_de_viguetas(&vdefObra);
+    // the joists' envelopes as the floor program's envelope view reads them
+    int alineaciones = 0, continuas = 0;
+    prueba_envolventes_viguetas(&vdefObra, &alineaciones, &continuas);
+    EXPECT_GT(alineaciones, 0);
     ASSERT_EQ(vdefObra.numPilares, 12);
     // The solver's forces at the foot of every column under the dead load:
     // compression, and the twelve together carry the building's weight.
