@@ -26,10 +26,17 @@
 
 #define MODULO_FUENTE "grabamod"
 #define MOD_PUNTOS_BARRA 3   // force points of a beam piece: its ends and its middle
+static_assert(MOD_PUNTOS_VIGUETA != MOD_PUNTOS_BARRA, "the post-processing tells joists from beams by their points");
 
 namespace {
 
 const int32_t VALORES_PUNTO_PILAR = 6;   // N, Qy, -Qx, T, Mx, My
+
+// The force points of a bar of the element file (none for a connection bar).
+uint16_t puntos_barra(const mod_barra_t &b)
+{
+    return b.ficticia ? 0 : b.vigueta ? MOD_PUNTOS_VIGUETA : MOD_PUNTOS_BARRA;
+}
 
 std::string temporal_de(const char *nombre, const char *ext = "TM$")
 {
@@ -303,16 +310,17 @@ BOOL graba_elementos(const modelo_t *m, escritor_t *w, int32_t *numEsf)
         d.tipo = FR_CODIGO_TIPO(FR_BAHORZINC);
         d.registro = &r;
         // a beam's piece has its force points (ends and middle) for the
-        // beams' envelopes; joists and connection bars have none
-        if (!b.vigueta && !r.ficticia) {
+        // beams' envelopes, a joist its own (ends, quarters and middle) for
+        // the joists'; connection bars have none
+        if (!r.ficticia) {
             if (esf > INT32_MAX) {
                 error(w->errores, "ELEMENTO.PRV: force position beyond 2^31 - 1 at " + que);
                 locel_libera(v);
                 return FALSO;
             }
-            d.num_puntos_esf = MOD_PUNTOS_BARRA;
+            d.num_puntos_esf = puntos_barra(b);
             d.pos_primer_esf = (int32_t)esf;
-            esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
+            esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * puntos_barra(b);
         }
         d.num_cargas = (uint16_t)cb[i].size();
         d.datosCargas = cb[i].empty() ? nullptr : cb[i].data();
@@ -485,8 +493,8 @@ int64_t mod_primer_esfuerzo_muros(const modelo_t *m)
     int64_t esf = 0;
     for (const mod_pilar_t &p : m->pilares) esf += (int64_t)VALORES_PUNTO_PILAR * p.numPuntosEsf;
     for (const mod_barra_t &b : m->barras)
-        if (!b.vigueta && !b.ficticia && b.enLosa == MOD_BARRA_EN_MODELO)
-            esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * MOD_PUNTOS_BARRA;
+        if (!b.ficticia && b.enLosa == MOD_BARRA_EN_MODELO)
+            esf += (int64_t)fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * puntos_barra(b);
     return esf;
 }
 
@@ -680,6 +688,10 @@ BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores
     uint16_t maxPuntos = 0;
     for (const mod_pilar_t &pi : m->pilares) maxPuntos = std::max(maxPuntos, pi.numPuntosEsf);
     p.MaxEsfuerzos = (uint16_t)(VALORES_PUNTO_PILAR * maxPuntos);
+    for (const mod_barra_t &b : m->barras)
+        if (b.enLosa == MOD_BARRA_EN_MODELO)
+            p.MaxEsfuerzos = std::max<uint16_t>(
+                p.MaxEsfuerzos, (uint16_t)(fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(FR_BAHORZINC)) * puntos_barra(b)));
     if (!m->muros.empty()) p.MaxEsfuerzos = std::max<uint16_t>(p.MaxEsfuerzos, 3 * MOD_VALORES_PUNTO_TRIANG);
     auto copia = [](const char *s) { return s != nullptr ? cad_duplica(s) : nullptr; };
     if (rutas != nullptr) {

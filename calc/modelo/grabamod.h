@@ -41,7 +41,9 @@
 // each end node, then ux, uy, rz of its floor part; a floor part its three.
 // Force points: a span's numPuntosEsf equally spaced points of six values,
 // the first at the running count of values (pos_primer_esf), which becomes
-// NumEsfuerzos; bars and parts carry none.  A bar load takes no seismic
+// NumEsfuerzos; then a beam bar's three and a joist bar's five (equally
+// spaced, five values each) in the bars' order; connection bars and parts
+// carry none.  MaxEsfuerzos is the largest count of one element's values.  A bar load takes no seismic
 // block (the static seismic forces are floor-part loads); its force is
 // written along Z, upward positive, as the bar element takes it (the model
 // holds bar loads downward positive: written as held, every floor load
@@ -96,6 +98,12 @@ void *mod_lee_sismo(const uint16_t *version, FILE *f);
 void mod_destruye_sismo(void **sismo);
 
 BOOL mod_graba(const modelo_t *m, const mod_rutas_t *rutas, std::string *errores);
+
+// The force points of a joist bar in ELEMENTO.PRV: its ends, its quarters
+// and its middle, equally spaced.  A beam piece has three (ends and
+// middle), a connection bar none: the post-processing tells a joist from a
+// beam by this count (kirmod.h).
+#define MOD_PUNTOS_VIGUETA 5
 
 // The beam pieces of the slab model (MOD_BARRA_EN_BARRLOSA, modelo.h) into
 // the open BARRLOSA.DAT, in model order (group after group), each as its

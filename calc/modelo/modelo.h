@@ -46,7 +46,8 @@
 //     a beam piece is split into bars at the nodes of the joist bars
 //     bearing on it; a joist end on no beam is refused.  Its load: the
 //     floor type's own weight times the floor width it carries, uniform, in
-//     the dead-load hypothesis.
+//     the dead-load hypothesis.  In the element file it carries five force
+//     points, a beam bar three (grabamod.h).
 //   one-way panel whose joists are not laid: no bars; its weight and loads
 //     are taken down to the beams it rests on by strips along the joists'
 //     direction about one joist spacing wide, each a simply supported span

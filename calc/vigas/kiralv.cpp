@@ -10,6 +10,7 @@
 #include "array.h"
 #include "fpe.h"
 #include "kirfich.h"
+#include "kirpost.h"
 #include "planta.h"
 #include "trozovig.h"
 #include "veassert.h"
@@ -176,32 +177,44 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
     }
     a->tipos_nudo[0] = a->tipos_nudo[n + 1] = 0;
     a->nudo_inicial = 0;
-    // the support pieces: a gap between the bars of two beams, the records
-    // after those of the alignments before
+    // the walk's ends: the first beam's end it starts from, the last's it
+    // ends at (a column's or a beam's point, beyond the bars' ends)
+    const punto_t inicio = directa[0] ? p0[0] : p1[0], final = directa[n - 1] ? p1[n - 1] : p0[n - 1];
+    const paso_t &primero = pasos.front(), &ultimo = pasos.back();
+    const BOOL piezaInicio = dist(inicio, primero.ini) > TOL, piezaFinal = dist(ultimo.fin, final) > TOL;
+    // the support pieces in the walk's order, the records after those of
+    // the alignments before: the stretch from the walk's start to the first
+    // bar (its forces there held), a gap between the bars of two beams, the
+    // stretch from the last bar to the walk's end
     std::vector<kir_entrebarra_t> propias;
+    if (piezaInicio) propias.push_back({primero.barra, primero.barra, primero.entrada, primero.entrada});
     for (uint16_t j = 1; j < n; j++) {
         const paso_t &x = pasos[primerPaso[j] - 1], &y = pasos[primerPaso[j]];
         if (dist(x.fin, y.ini) > TOL) propias.push_back({x.barra, y.barra, x.salida, y.entrada});
     }
-    if (!propias.empty() && piezas->size() + propias.size() <= UINT16_MAX) {
+    if (piezaFinal) propias.push_back({ultimo.barra, ultimo.barra, ultimo.salida, ultimo.salida});
+    const BOOL conPiezas = !propias.empty() && piezas->size() + propias.size() <= UINT16_MAX;
+    if (conPiezas) {
         a->nudo_inicial = (uint16_t)(piezas->size() + 1);
         for (uint16_t j = 1; j < n; j++) {
             const paso_t &x = pasos[primerPaso[j] - 1], &y = pasos[primerPaso[j]];
             if (dist(x.fin, y.ini) > TOL) a->tipos_nudo[j + 1] = (int8_t)(2 * a->tipos_nudo[j + 1]);
         }
+        if (piezaInicio) a->tipos_nudo[0] = 1;
+        if (piezaFinal) a->tipos_nudo[n + 1] = 1;
         piezas->insert(piezas->end(), propias.begin(), propias.end());
     }
     a->num_tramos = n;
     a->tramos = (int8_t *)mem_calloc(2u * n, 1);
     for (uint16_t j = 0; j < n; j++) a->tramos[2 * j] = a->tramos[2 * j + 1] = (int8_t)(j + 1);
-    a->origen = a->origen_ext = pasos.front().ini;
-    a->extremo = a->extremo_ext = pasos.back().fin;
+    a->origen = a->origen_ext = conPiezas && piezaInicio ? inicio : primero.ini;
+    a->extremo = a->extremo_ext = conPiezas && piezaFinal ? final : ultimo.fin;
 
     // the calculation spans: the bars in the walk's order joined while the
     // beam goes on across their joint, as KIRVO designs them
     std::vector<tramo_calc_t> tramos;
     std::vector<double> inicios;   // where each starts along the walk
-    double x = 0.;
+    double x = dist(a->origen, primero.ini);   // the piece before the first bar
     for (size_t k = 0; k < pasos.size(); k++) {
         if (k > 0) x += dist(pasos[k - 1].fin, pasos[k].ini);   // the gap inside a column
         if (k == 0 || !sigue(barras, pasos[k - 1], pasos[k])) {
@@ -227,6 +240,30 @@ static BOOL datos(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, const kir_barr
     }
     a->valores_tramos[s] = x;
     a->numero_portico = portico_de(grupo, tramos, porticos);
+    return CIERTO;
+}
+
+BOOL kir_sentido_alineacion(aliviga_t *a, planta_uni_t *pl, uint16_t grupo, kir_sentido_t *s)
+{
+    const uint16_t n = alvi_num_vigas(a);
+    if (n == 0) return FALSO;
+    punto_t p0[2], p1[2];   // the ends of the first beam and of the last
+    for (int k = 0; k < 2; k++) {
+        const viga_t *vi = alvi_viga(k == 0 ? 0 : (uint16_t)(n - 1), a, pl);
+        const uint16_t nt = vi != NULL ? vi_num_trozos_viga(vi) : 0;
+        if (nt == 0) return FALSO;
+        const punto_t *o = trv_punto_origen(vi_trozo_viga(0, vi)), *e = trv_punto_extremo(vi_trozo_viga(nt - 1, vi));
+        if (o == NULL || e == NULL) return FALSO;
+        p0[k] = *o, p1[k] = *e;
+    }
+    punto_t ini = p0[0], fin = p1[0];
+    if (n > 1) {
+        // the first beam's end nearer the second is where the walk leaves it
+        const double d0 = fmin(dist(p0[0], p0[1]), dist(p0[0], p1[1])), d1 = fmin(dist(p1[0], p0[1]), dist(p1[0], p1[1]));
+        ini = d1 <= d0 ? p0[0] : p1[0];
+        fin = dist(p0[1], ini) >= dist(p1[1], ini) ? p0[1] : p1[1];
+    }
+    *s = kir_sentido_t{grupo, ini.x, ini.y, fin.x, fin.y};
     return CIERTO;
 }
 
@@ -259,12 +296,11 @@ int kir_datos_alineaciones(planta_uni_t *pl, uint16_t grupo, const kir_barra_mod
 
 // The forces of bar b at its station by the piece (its end `extremo`), one
 // block of 3 a combination entry; FALSO when esfbar does not hold it.
-static BOOL esfuerzos_en(const char *dat, const char *ind, const kir_barra_modelo_t &b, int extremo,
-                         std::vector<double> *v)
+static BOOL esfuerzos_en(kir_esfbar_t *esf, const kir_barra_modelo_t &b, int extremo, std::vector<double> *v)
 {
     uint16_t n = 0;
     double *valores = NULL;
-    if (!kir_lee_esfbar(dat, ind, b.barra.numero, FPE_BARRAS, &n, &valores)) return FALSO;
+    if (!kir_lee_esfbar_de(esf, b.barra.numero, FPE_BARRAS, &n, &valores)) return FALSO;
     const int i = extremo == 1 ? KIR_SECCIONES - 1 : 0;
     v->assign((size_t)n * KIR_ESF_SECCION, 0.);
     for (uint16_t e = 0; e < n; e++)
@@ -285,11 +321,12 @@ BOOL kir_graba_entrebarras(const char *ruta, const char *esfbarDat, const char *
         return FALSO;
     }
     std::vector<double> va, vb;
+    kir_esfbar_t *esf = kir_abre_esfbar(esfbarDat, esfbarInd);
     for (size_t k = 0; k < piezas.size(); k++) {
         const kir_entrebarra_t &p = piezas[k];
         double mx[FPE_MAX_VALORES] = {}, mn[FPE_MAX_VALORES] = {};
-        if (esfuerzos_en(esfbarDat, esfbarInd, barras[p.antes], p.salida, &va) &&
-            esfuerzos_en(esfbarDat, esfbarInd, barras[p.despues], p.entrada, &vb) && va.size() == vb.size()) {
+        if (esfuerzos_en(esf, barras[p.antes], p.salida, &va) && esfuerzos_en(esf, barras[p.despues], p.entrada, &vb) &&
+            va.size() == vb.size()) {
             const size_t n = va.size() / KIR_ESF_SECCION;
             for (int s = 0; s < KIR_SECCIONES; s++) {
                 const double t = (double)s / (KIR_SECCIONES - 1);
@@ -314,6 +351,7 @@ BOOL kir_graba_entrebarras(const char *ruta, const char *esfbarDat, const char *
         }
         fpe_lee_o_graba((int)k + 1, CIERTO, f, FPE_ENTRE_BARRAS, mx, mn, CIERTO);
     }
+    kir_cierra_esfbar(esf);
     lc_fclose(f);
     return CIERTO;
 }

@@ -18,12 +18,17 @@
 //   direction    from the start of its first bar to the end of its last
 //                along the walk (senos, cosenos), orgs that start;
 //   tipos_nudo   1 along the walk, -1 against it, twice that for a beam
-//                with a support piece before it; the two ends 0 (the walk
-//                starts and ends at the bars' ends: no end pieces);
-//   pieces       between two beams whose bars leave a gap (the width of the
-//                support between them) a support piece, the gap's forces in
-//                entrebar.pes: the alignment's pieces in the walk's order
-//                are the records nudo_inicial, nudo_inicial + 1, ... (0 when
+//                with a support piece before it; the two ends 1 when the
+//                walk's start (the first beam's end it leaves from) lies
+//                beyond the first bar's start, and its end beyond the last
+//                bar's (an end piece there), else 0;
+//   pieces       an end piece from the walk's start to the first bar (the
+//                bar's forces at its start held along it); between two
+//                beams whose bars leave a gap (the width of the support
+//                between them) a support piece, the gap's forces; an end
+//                piece from the last bar to the walk's end: all in
+//                entrebar.pes, the alignment's pieces in the walk's order
+//                the records nudo_inicial, nudo_inicial + 1, ... (0 when
 //                it has none), numbered one after another over the
 //                alignments and groups in order (kir_graba_entrebarras);
 //   trimmers     none marked (acBroch 0);
@@ -31,14 +36,15 @@
 // The calculation spans are KIRVO's design spans: the bars in the walk's
 // order, joined across every joint where the beam goes on (kirmod.h: no
 // support there), valores_tramos their boundaries along the walk (from
-// 0 at the start of the first, the gaps inside the columns counted),
+// origen, the gaps inside the columns counted),
 // orgsTramos and extsTramos their ends, numeroEnGrupoTramos and
 // numeroTotalTramos their places in the group and in the job (running
 // counts the caller carries over the alignments and groups in order).
 // numero_portico: the job's frame (kirport.h) whose spans are exactly the
 // alignment's, in the same order; 0 when none is (the floor program then
 // takes the alignment for one without a frame).  origen and extremo (and
-// their second pair): the walk's first and last points.
+// their second pair): the walk's first and last points (the bars' ends
+// where no end piece lies beyond them).
 //
 // The earlier calculated data go first (the equal-frame id, valor_a,
 // valor_b and the 16-bit field, which the floor keeps, stay).  An
@@ -54,7 +60,9 @@
 #include "kirport.h"
 #include "plat_base.h"
 
+struct aliviga_t;
 struct planta_uni_t;
+struct kir_sentido_t;
 
 // A support piece: the stretch inside a support from the bar before it to
 // the bar after it along the walk.
@@ -73,6 +81,12 @@ int kir_datos_alineaciones(struct planta_uni_t *pl, uint16_t grupo, const kir_ba
                            const std::vector<int32_t> &delGrupo, const std::vector<kir_linea_portico_t> &porticos,
                            uint16_t *numeroTotal, std::vector<kir_entrebarra_t> *piezas,
                            std::vector<uint16_t> *sinDatos);
+// The walk of alignment a of floor pl, group `grupo` (kirpost.h): from
+// the end of its first beam away from the second (a beam alone: its
+// origin) towards the far end of its last.  FALSO for an alignment
+// without beams or points.
+BOOL kir_sentido_alineacion(struct aliviga_t *a, struct planta_uni_t *pl, uint16_t grupo, struct kir_sentido_t *s);
+
 // Writes the support pieces into the envelope file of the pieces at ruta
 // (which holds its format word), piece k as record k + 1, from the section
 // forces of esfbar: per combination the forces run straight from those of

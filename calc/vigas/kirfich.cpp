@@ -2,6 +2,8 @@
 #include "kirfich.h"
 
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "fpe.h"
@@ -57,9 +59,20 @@ static void graba_dobles(const double *v, size_t n, std::vector<unsigned char> &
     if (n > 0) lc_fwrite(b.data(), 1, b.size(), f, MODULO_FUENTE, __LINE__);
 }
 
-void kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
-                      const kir_envolvente_t *envs, int num)
+int kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
+                     const kir_envolvente_t *envs, int num, int64_t limite)
 {
+    // the bars whose blocks end within the limit: the file's offsets are
+    // 32-bit and read through 32-bit seeks
+    int caben = 0;
+    for (int64_t fin = 4; caben < num; caben++) {
+        fin += (int64_t)envs[caben].numEntradas * DOBLES_ENTRADA * 8;
+        if (fin > limite) break;
+    }
+    if (caben < num)
+        aviso_interno("Fichero %s: los esfuerzos de %d de sus %d barras pasan de %lld bytes y no se guardan", FALSO,
+                      ruta_dat, num - caben, num, (long long)limite);
+    num = caben;
     FILE *d = lc_fopen(ruta_dat, "wb", MODULO_FUENTE, __LINE__);
     FILE *x = lc_fopen(ruta_ind, "wb", MODULO_FUENTE, __LINE__);
     lc_fwrite("KD", 1, 2, d, MODULO_FUENTE, __LINE__);
@@ -80,6 +93,7 @@ void kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barr
     }
     lc_fclose(d);
     lc_fclose(x);
+    return num;
 }
 
 static long tamanyo(FILE *f)
@@ -108,45 +122,76 @@ static BOOL cabecera(FILE *f, const char *ruta, const char *firma, long tam)
     return CIERTO;
 }
 
-BOOL kir_lee_esfbar(const char *ruta_dat, const char *ruta_ind, int32_t numero, int tipo, uint16_t *numEntradas,
-                    double **valores)
+struct kir_esfbar_t {
+    FILE *d;
+    const char *ruta_dat;
+    long td;
+    std::map<std::pair<int32_t, uint16_t>, std::pair<uint16_t, uint32_t>> bloques;   // (bar, kind): entries, offset
+};
+
+kir_esfbar_t *kir_abre_esfbar(const char *ruta_dat, const char *ruta_ind)
 {
     FILE *x = lc_fopen_si_existe(ruta_ind, "rb");
-    if (x == NULL) return FALSO;
+    if (x == NULL) return NULL;
     FILE *d = lc_fopen_si_existe(ruta_dat, "rb");
     if (d == NULL) {
         lc_fclose(x);
-        return FALSO;
+        return NULL;
     }
-    BOOL ret = FALSO;
+    kir_esfbar_t *r = NULL;
     const long tx = tamanyo(x), td = tamanyo(d);
     if (cabecera(x, ruta_ind, "KE", tx) && cabecera(d, ruta_dat, "KD", td)) {
         const uint32_t n = tx >= TAM_CABECERA ? bin_lee_ulong(x) : 0;
         if (tx < TAM_CABECERA || (uint64_t)n * TAM_ENTRADA > (uint64_t)(tx - TAM_CABECERA)) {
             aviso_interno("Fichero %s: %u barras no caben en el fichero", FALSO, ruta_ind, (unsigned)n);
         } else {
+            r = new kir_esfbar_t{d, ruta_dat, td, {}};
             for (uint32_t b = 0; b < n; b++) {
                 const int32_t num = bin_lee_long(x);
                 const uint16_t t = bin_lee_ushort(x);
                 const uint16_t e = bin_lee_ushort(x);
                 const uint32_t pos = bin_lee_ulong(x);
-                if (num != numero || t != (uint16_t)tipo) continue;
-                const uint64_t bytes = (uint64_t)e * DOBLES_ENTRADA * 8;
-                if (pos < 4 || (uint64_t)pos + bytes > (uint64_t)td) {
-                    aviso_interno("Fichero %s: la barra %ld queda fuera del fichero", FALSO, ruta_dat, (long)num);
-                    break;
-                }
-                double *v = (double *)mem_calloc(e > 0 ? (size_t)e * DOBLES_ENTRADA : 1, sizeof(double));
-                lc_fseek(d, (int32_t)pos, SEEK_SET);
-                for (size_t k = 0; k < (size_t)e * DOBLES_ENTRADA; k++) v[k] = bin_lee_double(d);
-                *numEntradas = e;
-                *valores = v;
-                ret = CIERTO;
-                break;
+                r->bloques.emplace(std::make_pair(num, t), std::make_pair(e, pos));   // the first of a number kept
             }
         }
     }
-    lc_fclose(d);
     lc_fclose(x);
+    if (r == NULL) lc_fclose(d);
+    return r;
+}
+
+BOOL kir_lee_esfbar_de(kir_esfbar_t *f, int32_t numero, int tipo, uint16_t *numEntradas, double **valores)
+{
+    if (f == NULL) return FALSO;
+    const auto it = f->bloques.find(std::make_pair(numero, (uint16_t)tipo));
+    if (it == f->bloques.end()) return FALSO;
+    const uint16_t e = it->second.first;
+    const uint32_t pos = it->second.second;
+    const uint64_t bytes = (uint64_t)e * DOBLES_ENTRADA * 8;
+    if (pos < 4 || (uint64_t)pos + bytes > (uint64_t)f->td) {
+        aviso_interno("Fichero %s: la barra %ld queda fuera del fichero", FALSO, f->ruta_dat, (long)numero);
+        return FALSO;
+    }
+    double *v = (double *)mem_calloc(e > 0 ? (size_t)e * DOBLES_ENTRADA : 1, sizeof(double));
+    lc_fseek(f->d, (int32_t)pos, SEEK_SET);
+    for (size_t k = 0; k < (size_t)e * DOBLES_ENTRADA; k++) v[k] = bin_lee_double(f->d);
+    *numEntradas = e;
+    *valores = v;
+    return CIERTO;
+}
+
+void kir_cierra_esfbar(kir_esfbar_t *f)
+{
+    if (f == NULL) return;
+    lc_fclose(f->d);
+    delete f;
+}
+
+BOOL kir_lee_esfbar(const char *ruta_dat, const char *ruta_ind, int32_t numero, int tipo, uint16_t *numEntradas,
+                    double **valores)
+{
+    kir_esfbar_t *f = kir_abre_esfbar(ruta_dat, ruta_ind);
+    const BOOL ret = kir_lee_esfbar_de(f, numero, tipo, numEntradas, valores);
+    kir_cierra_esfbar(f);
     return ret;
 }

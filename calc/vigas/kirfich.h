@@ -20,6 +20,9 @@
 //                          (shear, moment, torsion) the double at
 //                          block + ((e*15 + i)*3 + c)*8
 //
+// esfbar.dat never passes 2 GB (its offsets are 32-bit, read through
+// 32-bit seeks): the bars beyond are left out and reported.
+//
 // A bar is found by its number and kind.  The reader checks the signatures,
 // the version, the count against the index's size and each block against
 // the data file's size before it reads, and names the file it refuses.
@@ -47,11 +50,22 @@
 void kir_graba_envolventes(const char *const rutas[4], const kir_barra_t *barras, const kir_envolvente_t *envs,
                            int num);
 
-// Writes esfbar.dat and esfbar.ind for the bars.
-void kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
-                      const kir_envolvente_t *envs, int num);
+// Writes esfbar.dat and esfbar.ind for the bars, in their order, as many
+// as end within `limite` bytes of esfbar.dat (its offsets are read through
+// 32-bit seeks); the bars beyond are reported once and left out, so that
+// the support pieces they bound go without forces (kiralv.h) and the file
+// never holds an offset its reader cannot reach.  The bars written.
+int kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
+                     const kir_envolvente_t *envs, int num, int64_t limite = INT32_MAX);
 // The section forces of bar `numero` of `tipo`: *valores a new block of
 // *numEntradas x 15 x 3 doubles.  FALSO (outputs untouched) when a file is
 // missing or refused, or the bar is not in it.
 BOOL kir_lee_esfbar(const char *ruta_dat, const char *ruta_ind, int32_t numero, int tipo, uint16_t *numEntradas,
                     double **valores);
+// The same for many bars: the index read once (kir_abre_esfbar: NULL when
+// a file is missing, or after the report when one is refused), each bar
+// then found at once (kir_lee_esfbar_de, FALSO for a NULL handle).
+typedef struct kir_esfbar_t kir_esfbar_t;
+kir_esfbar_t *kir_abre_esfbar(const char *ruta_dat, const char *ruta_ind);
+BOOL kir_lee_esfbar_de(kir_esfbar_t *f, int32_t numero, int tipo, uint16_t *numEntradas, double **valores);
+void kir_cierra_esfbar(kir_esfbar_t *f);

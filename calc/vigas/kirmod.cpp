@@ -117,6 +117,29 @@ void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num)
     for (int32_t i = 0; i < num; i++) barras[i].barra.pos_rel = barras[i].conPosiciones ? barras[i].posiciones : NULL;
 }
 
+void kir_barras_viguetas(std::vector<kir_vigueta_t> *viguetas, std::vector<kir_barra_modelo_t> *barras)
+{
+    int32_t numero = barras->empty() ? 0 : barras->back().barra.numero;
+    for (kir_vigueta_t &j : *viguetas) {
+        j.numero = 0, j.barra = -1;
+        if (j.numPuntos < 2 || j.posEsfuerzos < 0) continue;
+        kir_barra_modelo_t b{};
+        b.barra.numero = ++numero;
+        b.barra.tipo = FPE_BARRAS;
+        b.barra.numPuntos = j.numPuntos;
+        b.barra.posEsfuerzos = j.posEsfuerzos;
+        b.ielem = j.ielem;
+        b.xorg = j.xorg, b.yorg = j.yorg, b.zorg = j.z;
+        b.xext = j.xext, b.yext = j.yext, b.zext = j.z;
+        b.b = j.b, b.h = j.h;
+        b.nudo[0] = j.nudo[0], b.nudo[1] = j.nudo[1];
+        b.vigueta = CIERTO;
+        j.numero = b.barra.numero;
+        j.barra = (int32_t)barras->size();
+        barras->push_back(b);
+    }
+}
+
 int32_t kir_lee_barras_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t saltar, uint32_t numGenerales,
                               const fr_opciones_lectura_t *op, kir_barra_modelo_t **barras)
 {
@@ -180,8 +203,10 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
             fr_pon_elemento_actual(e);
             vars_locel_t *vars = fr_lee_elemento(&buf, op, &de);
             const bahorzinc_t *r = (const bahorzinc_t *)de.registro;
-            if (de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia && de.num_puntos_esf >= 2 &&
-                de.num_puntos_esf <= KIR_MAX_PUNTOS) {
+            const BOOL esVigueta = de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia &&
+                                   (de.num_puntos_esf == 0 || de.num_puntos_esf == KIR_PUNTOS_VIGUETA);
+            if (de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia && !esVigueta &&
+                de.num_puntos_esf >= 2 && de.num_puntos_esf <= KIR_MAX_PUNTOS) {
                 kir_barra_modelo_t b{};
                 b.barra.numero = (int32_t)v.size() + 1;
                 b.barra.tipo = FPE_BARRAS;
@@ -198,8 +223,7 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                     b.nudo[1] = vars->locel[3] > 0 ? (uint32_t)(vars->locel[3] + 2) / 3u : 0u;
                 }
                 v.push_back(b);
-            } else if (viguetas != NULL && de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia &&
-                       de.num_puntos_esf == 0 && vars != NULL && vars->nevab >= 6 && vars->locel != NULL) {
+            } else if (viguetas != NULL && esVigueta && vars != NULL && vars->nevab >= 6 && vars->locel != NULL) {
                 kir_vigueta_t j{};
                 j.ielem = e;
                 j.nudo[0] = (uint32_t)(vars->locel[0] + 2) / 3u;
@@ -208,10 +232,12 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                 j.xorg = r->xorg + r->dxorg, j.yorg = r->yorg + r->dyorg;
                 j.xext = r->xext + r->dxext, j.yext = r->yext + r->dyext;
                 j.z = r->zorg + r->dzorg;
+                if (r->tipo != 'G') j.b = r->b, j.h = r->h;
+                j.numPuntos = de.num_puntos_esf;
+                j.posEsfuerzos = de.num_puntos_esf > 0 ? de.pos_primer_esf : -1;
+                j.barra = -1;
                 viguetas->push_back(j);
-            } else if (vars != NULL && vars->locel != NULL &&
-                       !(de.tipo == FR_CODIGO_TIPO(FR_BAHORZINC) && r != NULL && !r->ficticia &&
-                         de.num_puntos_esf == 0)) {
+            } else if (vars != NULL && vars->locel != NULL && !esVigueta) {
                 // a column, a wall, a fictitious connection, anything but a joist: its nodes bear
                 for (int k = 0; k < vars->nevab; k++)
                     if (vars->locel[k] > 0) apoyos.push_back((uint32_t)(vars->locel[k] + 2) / 3u);

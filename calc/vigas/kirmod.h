@@ -8,18 +8,21 @@
 // header, 8-byte records position, length) from ELEMENTO.DAT, after the
 // records of the substructures, and decoded by the element library.  A
 // horizontal bar with two force points or more that is not a fictitious
-// connection is a beam bar; it is numbered 1, 2, ... in the order of the
+// connection nor a joist (below) is a beam bar; it is numbered 1, 2, ... in the order of the
 // file, the number of its envelope in barra.pes.
 //
 // The index and every record are checked against what the files hold
 // before anything is read: a file that does not hold them is reported
 // naming it, and no bar is handed back.
 //
-// A horizontal bar without force points that is not a fictitious
-// connection is a joist bar (the model lays one a joist of a one-way panel,
-// from the node where it bears on a beam to the node at its other end): it
-// comes back with its two node numbers (3 n - 2 the first number of node n
-// in its location vector), its node points and its ends.
+// A horizontal bar of KIR_PUNTOS_VIGUETA force points (the model's count for
+// a joist, grabamod.h), or of none, that is not a fictitious connection is
+// a joist bar (the model lays one a joist of a one-way panel, from the node
+// where it bears on a beam to the node at its other end): it comes back
+// with its two node numbers (3 n - 2 the first number of node n in its
+// location vector), its node points, its ends, its section and its force
+// points (none in a model written before joists carried them).  Any other
+// count of two points or more makes a beam bar.
 //
 // Supports: a beam bar's end is no support of its beam, and the beam goes
 // on across it (continua), when the node there joins it to exactly one
@@ -46,6 +49,8 @@
 #include "kirenv.h"
 #include "plat_base.h"
 
+#define KIR_PUNTOS_VIGUETA 5   // force points of a joist bar in the model
+
 typedef struct kir_barra_modelo_t {
     kir_barra_t barra;
     double posiciones[KIR_MAX_PUNTOS];   // relative positions of its force points
@@ -59,6 +64,7 @@ typedef struct kir_barra_modelo_t {
                                          // no support there (0 for a bar whose caller does not say)
     uint16_t muro[2];                    // the shear wall's use joining its origin / end node (from 1,
                                          // in the file's order), 0 none
+    BOOL vigueta;                        // a joist's bar: its envelope only, on no beam line
 } kir_barra_modelo_t;
 
 typedef struct kir_vigueta_t {
@@ -67,6 +73,11 @@ typedef struct kir_vigueta_t {
     double xn[2], yn[2];             // the nodes' points
     double xorg, yorg, xext, yext;   // the bar's ends: node points moved by the offsets
     double z;                        // level of its origin
+    double b, h;                     // its rib's section
+    uint16_t numPuntos;              // its force points (0: none in the model)
+    int32_t posEsfuerzos;            // first value of its first point in the forces file, -1 none
+    int32_t numero;                  // its record in barra.pes, 0 none (kir_barras_viguetas)
+    int32_t barra;                   // its index among the bars its envelope was made with, -1 none
 } kir_vigueta_t;
 
 // The beam bars of the numGenerales general elements after `saltar`
@@ -80,6 +91,12 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                        const fr_opciones_lectura_t *op, kir_barra_modelo_t **barras,
                        std::vector<kir_vigueta_t> *viguetas);
 void kir_fija_posiciones(kir_barra_modelo_t *barras, int32_t num);
+// The joists that carry force points as bars of their own (vigueta set,
+// equally spaced points), appended to *barras after the beam bars: their
+// numbers in barra.pes follow the last bar's, and each joist learns its
+// number and its index there (numero, barra).  Call kir_fija_posiciones
+// on the whole array afterwards.
+void kir_barras_viguetas(std::vector<kir_vigueta_t> *viguetas, std::vector<kir_barra_modelo_t> *barras);
 // From the counts file NELEM.V3D (u32 elements of each of the numSST
 // substructures, u32 general elements, u32 uses): the records before the
 // general ones and the general count.  FALSO after a report naming the file

@@ -43,11 +43,28 @@ static int nivel_de(const kir_calculo_t *c, double z)
     return -1;
 }
 
+// Whether the floor walks the line of group g along (dx, dy) at offset
+// `normal` the other way: the first walk of the group lying on it decides.
+static BOOL contraria(const kir_calculo_t *c, int g, double dx, double dy, double normal)
+{
+    for (size_t k = 0; c->sentidos != NULL && k < c->numSentidos; k++) {
+        const kir_sentido_t &w = c->sentidos[k];
+        if (w.grupo != g) continue;
+        if (fabs(dx * w.ya - dy * w.xa - normal) > KIR_TOL_SENTIDO || fabs(dx * w.yb - dy * w.xb - normal) > KIR_TOL_SENTIDO)
+            continue;
+        const double a = (w.xb - w.xa) * dx + (w.yb - w.ya) * dy;
+        if (fabs(a) > 1e-9) return a < 0.;
+    }
+    return FALSO;
+}
+
 // The lines of the bars, group by group; bars of no floor are left out.
 static std::vector<linea_t> lineas(const kir_calculo_t *c, kir_barra_modelo_t *b, int32_t num, kir_resumen_t *res)
 {
     std::map<std::tuple<int, long, long>, linea_t> m;
+    std::map<std::tuple<int, long, long>, std::tuple<double, double, double>> ejes;   // direction and offset
     for (int32_t i = 0; i < num; i++) {
+        if (b[i].vigueta) continue;   // a joist: its envelope alone
         const int nivel = nivel_de(c, b[i].zorg);
         if (nivel < 0) {
             res->sinPlanta.push_back(b[i].ielem);
@@ -64,6 +81,7 @@ static std::vector<linea_t> lineas(const kir_calculo_t *c, kir_barra_modelo_t *b
         if (inversa) dx = -dx, dy = -dy;
         const double normal = dx * b[i].yorg - dy * b[i].xorg;
         const auto clave = std::make_tuple(g, lround(atan2(dy, dx) * 1e4), lround(normal * 1e3));
+        if (ejes.find(clave) == ejes.end()) ejes[clave] = std::make_tuple(dx, dy, normal);
         linea_t &ln = m[clave];
         ln.grupo = (uint16_t)g;
         const double t0 = dx * b[i].xorg + dy * b[i].yorg, t1 = dx * b[i].xext + dy * b[i].yext;
@@ -71,6 +89,14 @@ static std::vector<linea_t> lineas(const kir_calculo_t *c, kir_barra_modelo_t *b
     }
     std::vector<linea_t> v;
     for (auto &par : m) {
+        // a line the floor's alignment walks the other way runs as it walks
+        const auto [dx, dy, normal] = ejes[par.first];
+        if (contraria(c, par.second.grupo, dx, dy, normal))
+            for (vano_t &x : par.second.vanos) {
+                kir_barra_modelo_t &bi = b[x.barra];
+                bi.barra.invertida = !bi.barra.invertida;
+                x.t = -fmax(dx * bi.xorg + dy * bi.yorg, dx * bi.xext + dy * bi.yext);
+            }
         std::sort(par.second.vanos.begin(), par.second.vanos.end(),
                   [](const vano_t &a, const vano_t &x) { return a.t < x.t; });
         v.push_back(par.second);

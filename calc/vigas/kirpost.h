@@ -3,6 +3,10 @@
 // (or the check of the stored reinforcement) of every span and the files
 // the floor program reads (kir_).
 //
+// The bars handed in may include joists (vigueta set, kirmod.h): their
+// envelopes go into the bar files and esfbar with the beams', under their
+// own numbers, and they belong to no beam line.
+//
 // Beam lines (ours): the bars of a group's floors (a bar belongs to the
 // floor whose level is within 1 mm of its axis, and to that floor's group)
 // that lie on one straight line in plan form one line; its bars in order
@@ -18,8 +22,12 @@
 // that holds their mid-points.  The envelope of a span is taken at its own
 // 15 sections from the forces of the bars inside it, each at its true
 // abscissa along the span, and the widest over the group's floors.  A
-// line runs along +x, or +y for a line across x; a bar drawn the other way
-// is reversed along it (its frame's moments mirrored).  The bar files hold
+// line runs along +x, or +y for a line across x, unless the floor walks it
+// the other way: the first of the caller's walks (sentidos: the floor's
+// beam alignments of the group, each from the start of its walk towards
+// its end, kiralv.h) whose two points lie on the line decides, so that an
+// alignment and its frame have their spans in one order; a bar drawn
+// against its line is reversed along it (its frame's moments mirrored).  The bar files hold
 // every bar as it runs: the floor program mirrors the bars of a beam that
 // runs against its alignment when it reads them (kiralv.h), so a bar
 // mirrored here would read back the wrong way round.  Span kinds: a line
@@ -83,6 +91,15 @@ typedef struct kir_rutas_t {
     const char *esfbarDat, *esfbarInd, *armvigas, *eav;
 } kir_rutas_t;
 
+#define KIR_TOL_SENTIDO 0.01   // m: a walk's points on a line
+
+// A floor alignment's walk: the line of group `grupo` through both points
+// runs from a towards b.
+typedef struct kir_sentido_t {
+    uint16_t grupo;
+    double xa, ya, xb, yb;
+} kir_sentido_t;
+
 typedef struct kir_calculo_t {
     const datosCalc_t *datosCalc;
     const datsismo_t *sismo;
@@ -102,6 +119,8 @@ typedef struct kir_calculo_t {
     uint8_t criterio;            // the job's beam numbering criterion
     BOOL montaje;                // the job's beams carry montage bars (else stirrup holders)
     uint16_t hilos;              // threads of the envelopes and the design (0: one a core)
+    const kir_sentido_t *sentidos;   // the floors' walks of their lines (NULL: every line +x or +y)
+    size_t numSentidos;
 } kir_calculo_t;
 
 typedef struct kir_resumen_t {

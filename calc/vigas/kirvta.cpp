@@ -111,10 +111,30 @@ static double abscisa(const punto_t &o, double c, double s, double x, double y)
     return o.x + (x - o.x) * c + (y - o.y) * s;
 }
 
-// The joist alignment record of a, its nodes numbered from primerNudo;
-// NULL when a joist lies in no panel (its element in *sinPanyo).
-static alivta_t *registro(const kir_alivta_t &a, const std::vector<kir_vigueta_t> &vs, uint32_t saltar,
-                          uint16_t primerNudo, kir_panyo_en_punto_t panyo, void *ctx, uint32_t *sinPanyo)
+// The node zones of a into *piezas (kirvta.h); FALSO, nothing appended,
+// when one of its joists has no envelope.
+static BOOL zonas_de_nudos(const kir_alivta_t &a, const std::vector<kir_vigueta_t> &vs,
+                           std::vector<kir_entrebarra_t> *piezas)
+{
+    const size_t n = a.viguetas.size();
+    for (size_t i = 0; i < n; i++)
+        if (vs[a.viguetas[i]].barra < 0) return FALSO;
+    // the end of joist i at node k of the walk: its first node along it is its origin when drawn along
+    auto extremo = [&](size_t i, size_t k) { return (k == i) == (a.directa[i] != FALSO) ? 0 : 1; };
+    for (size_t k = 0; k <= n; k++) {
+        const size_t antes = k > 0 ? k - 1 : 0, despues = k < n ? k : n - 1;
+        piezas->push_back(kir_entrebarra_t{vs[a.viguetas[antes]].barra, vs[a.viguetas[despues]].barra,
+                                           extremo(antes, k), extremo(despues, k)});
+    }
+    return CIERTO;
+}
+
+// The joist alignment record of a, its nodes numbered from primerNudo, its
+// node zones appended to *piezas; NULL when a joist lies in no panel (its
+// element in *sinPanyo).
+static alivta_t *registro(const kir_alivta_t &a, const std::vector<kir_vigueta_t> &vs, uint16_t primerNudo,
+                          kir_panyo_en_punto_t panyo, void *ctx, std::vector<kir_entrebarra_t> *piezas,
+                          uint32_t *sinPanyo)
 {
     const uint16_t n = (uint16_t)a.viguetas.size();
     std::vector<int16_t> panyos(n);
@@ -137,7 +157,9 @@ static alivta_t *registro(const kir_alivta_t &a, const std::vector<kir_vigueta_t
     aliforj_asigna(VIGUETA_PANYO, &o, &e, &o, &e, 0.5, 0.5, f);
     array_t *barras = aliforj_crea_elementos(n, f);
     (void)barras;
-    f->indice_primer_nudo = primerNudo;
+    const uint32_t primeraZona = (uint32_t)piezas->size() + 1;
+    const BOOL conEnvolventes = zonas_de_nudos(a, vs, piezas);
+    f->indice_primer_nudo = conEnvolventes ? primeraZona : 0;
     const double c = f->cose, s = f->seno;
     double anterior = abscisa(o, c, s, o.x, o.y);   // the end of the element before
     for (uint16_t i = 0; i < n; i++) {
@@ -146,7 +168,7 @@ static alivta_t *registro(const kir_alivta_t &a, const std::vector<kir_vigueta_t
         avt->panyos[i] = panyos[i];
         f->indices_panyos[i] = panyos[i];
         f->indices_elementos_calculo[i] = j.ielem;
-        f->indices_elementos_calculo_globales[i] = saltar + j.ielem;
+        f->indices_elementos_calculo_globales[i] = conEnvolventes ? (uint32_t)j.numero : 0u;
         f->sentido_correcto[i] = a.directa[i];
         f->longitud_elementos_m[i] = hypot(j.xext - j.xorg, j.yext - j.yorg);
         const double ta = abscisa(o, c, s, j.xorg, j.yorg), tb = abscisa(o, c, s, j.xext, j.yext);
@@ -185,8 +207,9 @@ static BOOL graba_car(const char *ruta, const std::vector<punto_t> &nudos)
     return bien;
 }
 
-BOOL kir_graba_viguetas_grupo(const char *aru, const char *car, const std::vector<kir_vigueta_t> &vs, uint32_t saltar,
-                              kir_panyo_en_punto_t panyo, void *ctx, std::vector<uint32_t> *sinPanyo)
+BOOL kir_graba_viguetas_grupo(const char *aru, const char *car, const std::vector<kir_vigueta_t> &vs,
+                              kir_panyo_en_punto_t panyo, void *ctx, std::vector<kir_entrebarra_t> *piezas,
+                              std::vector<uint32_t> *sinPanyo)
 {
     const std::vector<kir_alivta_t> als = kir_alineaciones_viguetas(vs);
     // the node file's numbers and the alignment count are 16-bit
@@ -201,7 +224,7 @@ BOOL kir_graba_viguetas_grupo(const char *aru, const char *car, const std::vecto
     std::vector<punto_t> puntos;
     for (const kir_alivta_t &a : als) {
         uint32_t sin = 0;
-        alivta_t *avt = registro(a, vs, saltar, (uint16_t)(puntos.size() + 1), panyo, ctx, &sin);
+        alivta_t *avt = registro(a, vs, (uint16_t)(puntos.size() + 1), panyo, ctx, piezas, &sin);
         if (avt == NULL) {
             if (sinPanyo != NULL) sinPanyo->push_back(sin);
             continue;

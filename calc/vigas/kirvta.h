@@ -19,19 +19,25 @@
 //                over an end support ends in a hook) and the two lengths
 //                0.5 and 0.5; element i: indices_elementos_calculo its
 //                element among the general ones (from 0), ..._globales its
-//                record in the index (the substructures' records first),
-//                sentido_correcto whether the joist is drawn along the
+//                envelope's record (below), sentido_correcto whether the
+//                joist is drawn along the
 //                alignment, its length between its ends; node zone i: from
 //                the end of element i - 1 (origen for i = 0) to the start
 //                of element i (extremo for i = n), its axis the abscissa of
-//                the support's node; indice_primer_nudo the number of node 0
-//                in the node file (the alignment's nodes follow one another
-//                there); no negative bars;
+//                the support's node; no negative bars;
+//   envelopes    element i names its joist's record in barra.pes
+//                (..._globales, kirmod.h kir_barras_viguetas), and node
+//                zone i is record indice_primer_nudo + i of entrebar.pes:
+//                the alignment's n + 1 zones are appended to the caller's
+//                support pieces (kiralv.h), zone i from the joist before to
+//                the joist after, the first and the last holding the forces
+//                of their joist's end there; an alignment one of whose
+//                joists has no envelope names none (0 and 0, which the
+//                floor program's envelope view shows as no results);
 //   panels       the one-way panel under each joist's mid-point, from the
 //                caller (1-based in the floor's panel list);
-//   the rest     span entries 0 and 0 (the joists carry no force points in
-//                the model yet, so no joist envelope is named), the 16-byte
-//                block and the 16-bit value 0, bordes both ends;
+//   the rest     span entries 0 and 0, the 16-byte block and the 16-bit
+//                value 0, bordes both ends;
 //   trailer      no separation marks (s = 0), no equalization table.
 // An alignment one of whose joists lies in no panel is left out of the file
 // and its first element named in `sinPanyo`: the file holds no element
@@ -47,6 +53,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kiralv.h"
 #include "kirmod.h"
 #include "plat_base.h"
 
@@ -69,9 +76,10 @@ typedef struct kir_alivta_t {
 std::vector<kir_alivta_t> kir_alineaciones_viguetas(const std::vector<kir_vigueta_t> &viguetas);
 
 // Writes GR%03d.ARU at `aru` and GR%03d.CAR at `car` from the joists of
-// one group's first level; `saltar` the substructures' records before the
-// general ones.  FALSO (reported) when a file cannot be written or the
-// group holds more nodes or elements than the files' 16-bit counts.
+// one group's first level, the node zones of their alignments appended to
+// *piezas (piece k record k + 1 of entrebar.pes).  FALSO (reported) when a
+// file cannot be written or the group holds more nodes or elements than
+// the files' 16-bit counts.
 BOOL kir_graba_viguetas_grupo(const char *aru, const char *car, const std::vector<kir_vigueta_t> &viguetas,
-                              uint32_t saltar, kir_panyo_en_punto_t panyo, void *ctx,
+                              kir_panyo_en_punto_t panyo, void *ctx, std::vector<kir_entrebarra_t> *piezas,
                               std::vector<uint32_t> *sinPanyo);

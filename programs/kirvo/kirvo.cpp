@@ -22,10 +22,15 @@
 // its joist alignments and their nodes (GR%03u.ARU, GR%03u.CAR of the
 // job's results, kirvta.h; the panels under the joists from the job's
 // floor groups; a group without joists loses an earlier calculation's two
-// files once the set is committed).  Before the set is committed the
+// files once the set is committed).  The joists' envelopes go into
+// barra.pes and esfbar after the beam bars', and their alignments' node
+// zones into entrebar.pes after the beams' support pieces, where the
+// alignments of GR%03u.ARU name them.  Before the set is committed the
 // calculated data of every group's beam alignments are made (kiralv.h; a
 // floor without alignments gets them from its beams first, as the floor
-// program makes them), and the support pieces between their beams go into
+// program makes them; the beam lines follow their walks, so that an
+// alignment walked against +x or +y still finds its frame), and the
+// support pieces between their beams and at their ends go into
 // entrebar.pes; after the frames, each floor group with beams is written
 // again with those data, as the floor program saves a group.  An earlier
 // calculation's
@@ -107,6 +112,8 @@
 #include "velkstr.h"
 
 #define MODULO_FUENTE "kirvo (KIRVO)"
+
+static_assert(KIR_PUNTOS_VIGUETA == MOD_PUNTOS_VIGUETA, "a joist's force points as the model writes them");
 
 static const paso_programa_t s_programa = {"kirvo", 0};
 
@@ -225,10 +232,12 @@ static int16_t panyo_en_punto(void *ctx, double x, double y)
 
 // The joists of each group's first level into the group's reinforcement and
 // node files (GR%03u.ARU, GR%03u.CAR of the job's results, in the output
-// set); the groups without joists in *sinViguetas, whose earlier files go
-// once the set is committed.
-static void viguetas_grupos(paso_t *paso, const obra_t *obra, const std::vector<kir_vigueta_t> &vs, uint32_t saltar,
-                            const std::vector<planta_uni_t *> &plantas, std::vector<uint16_t> *sinViguetas)
+// set), the node zones of their alignments appended to *piezas; the groups
+// without joists in *sinViguetas, whose earlier files go once the set is
+// committed.
+static void viguetas_grupos(paso_t *paso, const obra_t *obra, const std::vector<kir_vigueta_t> &vs,
+                            const std::vector<planta_uni_t *> &plantas, std::vector<kir_entrebarra_t> *piezas,
+                            std::vector<uint16_t> *sinViguetas)
 {
     for (uint16_t g = 1; g <= obra->numGrupos; g++) {
         double cota = 0.;
@@ -249,7 +258,7 @@ static void viguetas_grupos(paso_t *paso, const obra_t *obra, const std::vector<
         const char *car = salida(paso, opath_fichero_res(obra->nombre, fich));
         std::vector<uint32_t> sinPanyo;
         planta_uni_t *pl = g < plantas.size() ? plantas[g] : NULL;
-        if (!kir_graba_viguetas_grupo(aru, car, suyas, saltar, panyo_en_punto, pl, &sinPanyo))
+        if (!kir_graba_viguetas_grupo(aru, car, suyas, panyo_en_punto, pl, piezas, &sinPanyo))
             paso_fracasa(paso, "No se pueden escribir las alineaciones de viguetas del grupo %u", (unsigned)g);
         for (uint32_t e : sinPanyo)
             paso_mensaje(paso, "La vigueta del elemento %lu del grupo %u no esta en ningun panyo: su alineacion no se arma",
@@ -292,6 +301,42 @@ static void series_de_barras(const obra_t *obra, const std::vector<planta_uni_t 
     }
 }
 
+// The beam alignments of a floor with beams (NULL without): a floor without
+// its alignments, or marked for rebuilding them, gets them from its beams
+// as the floor program makes them.
+static array_t *alineaciones_de(planta_uni_t *pl)
+{
+    if (pl == NULL || pl_vigas(pl) == NULL || l_vacia(pl_vigas(pl))) return NULL;
+    if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
+    array_t *als = pl_alivigas(pl);
+    if (arr_GetNumElementos(als) == 0 || pl_rehacer_alivigas(pl)) {
+        for (uint32_t i = 0; i < arr_GetNumElementos(als); i++) {
+            aliviga_t *al = (aliviga_t *)arr_GetPuntero(als, i);
+            if (alvi_punteros_vigas(al) == NULL) arr_DestruirPunteros(alvi_resuelve_vigas(al, pl_vigas(pl), CIERTO), NULL);
+        }
+        alvi_actualiza(pl_vigas(pl), als, NULL, pl);
+        pl_asigna_rehacer_alivigas(pl, 0);
+    }
+    return arr_GetNumElementos(als) > 0 ? als : NULL;
+}
+
+// The walks of every group's beam alignments, which the beam lines follow
+// (kirpost.h), so that an alignment walked against +x or +y still has its
+// frame.
+static std::vector<kir_sentido_t> sentidos_grupos(const obra_t *obra, std::vector<planta_uni_t *> &plantas)
+{
+    std::vector<kir_sentido_t> r;
+    for (uint16_t g = 0; g <= obra->numGrupos && g < plantas.size(); g++) {
+        array_t *als = alineaciones_de(plantas[g]);
+        for (uint32_t k = 0; als != NULL && k < arr_GetNumElementos(als); k++) {
+            kir_sentido_t w{};
+            aliviga_t *a = (aliviga_t *)arr_GetPuntero(als, k);
+            if (a != NULL && kir_sentido_alineacion(a, plantas[g], g, &w)) r.push_back(w);
+        }
+    }
+    return r;
+}
+
 // The calculated data of every group's beam alignments, and their support
 // pieces in *piezas.  Groups whose alignments could not all be given data
 // are said.
@@ -302,21 +347,7 @@ static void alineaciones_grupos(paso_t *paso, const obra_t *obra, std::vector<pl
     uint16_t total = 0;
     for (uint16_t g = 0; g <= obra->numGrupos && g < plantas.size(); g++) {
         planta_uni_t *pl = plantas[g];
-        if (pl == NULL || pl_vigas(pl) == NULL || l_vacia(pl_vigas(pl))) continue;
-        if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
-        // a floor without its alignments, or marked for rebuilding them,
-        // gets them from its beams as the floor program makes them
-        array_t *als = pl_alivigas(pl);
-        if (arr_GetNumElementos(als) == 0 || pl_rehacer_alivigas(pl)) {
-            for (uint32_t i = 0; i < arr_GetNumElementos(als); i++) {
-                aliviga_t *al = (aliviga_t *)arr_GetPuntero(als, i);
-                if (alvi_punteros_vigas(al) == NULL)
-                    arr_DestruirPunteros(alvi_resuelve_vigas(al, pl_vigas(pl), CIERTO), NULL);
-            }
-            alvi_actualiza(pl_vigas(pl), als, NULL, pl);
-            pl_asigna_rehacer_alivigas(pl, 0);
-        }
-        if (arr_GetNumElementos(als) == 0) continue;
+        if (alineaciones_de(pl) == NULL) continue;
         double cota = 0.;
         BOOL hay = FALSO;
         for (uint16_t p = 0; p <= obra->numPlantas && !hay; p++)
@@ -385,11 +416,18 @@ static int trabajo(paso_t *paso)
     op.masas = front.NumVarDinam > 0;
     op.rotacion_coplanar = CIERTO;
     fr_libera_front(&front, mod_destruye_sismo);
-    kir_barra_modelo_t *barras = NULL;
+    kir_barra_modelo_t *leidas = NULL;
     std::vector<kir_vigueta_t> viguetas;
-    const int32_t num = kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &barras, &viguetas);
+    const int32_t num = kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, saltar, generales, &op, &leidas, &viguetas);
     if (num < 0) paso_fracasa(paso, "No se pueden leer las barras del modelo");
     paso_mensaje(paso, "%ld barras de vigas, %lu viguetas", (long)num, (unsigned long)viguetas.size());
+    // the beam bars, then the joists' with their envelopes' numbers after them
+    std::vector<kir_barra_modelo_t> todas(leidas, leidas + num);
+    mem_free(leidas);
+    kir_barras_viguetas(&viguetas, &todas);
+    kir_fija_posiciones(todas.data(), (int32_t)todas.size());
+    kir_barra_modelo_t *barras = todas.data();
+    const int32_t numTodas = (int32_t)todas.size();
 
     // the calculation
     if (obcmb_numHipRealDinamicas(obra->datosCalc) > 0 && obra->datosCalc->coefParticipacion == NULL)
@@ -444,10 +482,11 @@ static int trabajo(paso_t *paso)
     const char *flj = salida(paso, opath_fichero_obra_res(obra->nombre, ".FLJ"));
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, obra);
     series_de_barras(obra, plantas, barras, num);
-    std::vector<uint16_t> sinViguetas;
-    viguetas_grupos(paso, obra, viguetas, saltar, plantas, &sinViguetas);
+    const std::vector<kir_sentido_t> sentidos = sentidos_grupos(obra, plantas);
+    c.sentidos = sentidos.data();
+    c.numSentidos = sentidos.size();
     kir_resumen_t res;
-    if (!kir_postprocesa(&c, barras, num, &r, &res)) paso_fracasa(paso, "No se pueden postprocesar las vigas");
+    if (!kir_postprocesa(&c, barras, numTodas, &r, &res)) paso_fracasa(paso, "No se pueden postprocesar las vigas");
     for (uint32_t e : res.sinEsfuerzos) paso_mensaje(paso, "La viga del elemento %lu no tiene esfuerzos", (unsigned long)e);
     for (uint32_t e : res.sinPlanta) paso_mensaje(paso, "La viga del elemento %lu no esta en ninguna planta", (unsigned long)e);
     if (!kir_graba_flj(flj, res.porticos)) paso_fracasa(paso, "No se puede escribir el fichero de flechas");
@@ -473,6 +512,9 @@ static int trabajo(paso_t *paso)
     // into the pieces' envelope file before the outputs are confirmed
     std::vector<kir_entrebarra_t> piezas;
     alineaciones_grupos(paso, obra, plantas, barras, num, &res, &piezas);
+    // the joist alignments, their node zones after the beams' pieces
+    std::vector<uint16_t> sinViguetas;
+    viguetas_grupos(paso, obra, viguetas, plantas, &piezas, &sinViguetas);
     int piezasSin = 0;
     if (!kir_graba_entrebarras(r.pes[FPE_ENTRE_BARRAS], r.esfbarDat, r.esfbarInd, barras, piezas, &piezasSin))
         paso_fracasa(paso, "No se pueden escribir los tramos entre barras");
@@ -504,7 +546,6 @@ static int trabajo(paso_t *paso)
     obcmb_libera_coefs_comb(&coefs);
     obcmb_cierra_grupos();
     libera_grupos(plantas);
-    mem_free(barras);
     return PASO_FIN_BIEN;
 }
 

@@ -1303,6 +1303,21 @@ TEST_F(Grabado, LasViguetasSeLeenDeLosFicherosComoSonEnElModelo)
         elemento_libera(&e);
     }
     elemento_cierra_ficheros();
+    // the force values: the columns', then three points of five values a
+    // beam bar and five a joist bar, in the bars' order; the walls' follow
+    int64_t pilares = 0;
+    uint16_t maxPilar = 0;
+    for (const mod_pilar_t &p : m->pilares) {
+        pilares += 6 * p.numPuntosEsf;
+        maxPilar = std::max<uint16_t>(maxPilar, (uint16_t)(6 * p.numPuntosEsf));
+    }
+    const int64_t esperadas = pilares + 14 * 3 * 5 + 6 * MOD_PUNTOS_VIGUETA * 5;
+    EXPECT_EQ(mod_primer_esfuerzo_muros(m), esperadas);
+    front_t f{};
+    fr_lee_front(&f, CIERTO, mod_lee_sismo);
+    EXPECT_EQ((int64_t)f.NumEsfuerzos, esperadas);
+    EXPECT_EQ(f.MaxEsfuerzos, std::max<uint16_t>(maxPilar, 5 * MOD_PUNTOS_VIGUETA));
+    fr_libera_front(&f, mod_destruye_sismo);
     mod_libera(m);
 }
 

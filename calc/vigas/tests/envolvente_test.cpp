@@ -285,6 +285,22 @@ TEST_F(Envolventes, UnaSegundaPasadaConMenosCargaDaEnvolventesMenores)
     EXPECT_NEAR(v[7 * 3 + 1], 1.5 * 6. * 36. / 8., 1e-9);
     mem_free(v);
     EXPECT_FALSE(kir_lee_esfbar("\\esfbar.dat", "\\esfbar.ind", 3, FPE_BARRAS, &n, &v));
+
+    // a limit the third bar's block would pass (2 GB in a calculation): the
+    // first two kept, the third reported and left out, no offset past it
+    const int64_t dos = 4 + (int64_t)(envs[0].numEntradas + envs[1].numEntradas) * KIR_SECCIONES * KIR_ESF_SECCION * 8;
+    int escritas = -1;
+    std::vector<std::string> avisos =
+        prueba_informes([&] { escritas = kir_graba_esfbar("\\esfbar.dat", "\\esfbar.ind", barras, envs, 3, dos + 8); });
+    EXPECT_EQ(escritas, 2);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("esfbar.dat"), std::string::npos) << avisos[0];
+    EXPECT_EQ((int64_t)UnidadPrueba::lee(unidad.en("esfbar.dat")).size(), dos);
+    for (int b = 0; b < 3; b++) {
+        v = nullptr;
+        EXPECT_EQ(kir_lee_esfbar("\\esfbar.dat", "\\esfbar.ind", barras[b].numero, barras[b].tipo, &n, &v), b < 2) << b;
+        mem_free(v);
+    }
     for (kir_envolvente_t &e : envs) kir_libera_envolvente(&e);
 }
 

@@ -116,14 +116,38 @@ TEST_F(BarrasModelo, LasBarrasDeVigaConPuntosDeEsfuerzoEnElOrdenDelFichero)
     barra(f, 6., 7., 2, NULL, 15, CIERTO);     // a fictitious connection
     parte(f);                                 // no bar
     barra(f, 6., 11., 4, irregular, 15, FALSO);
-    barra(f, 11., 12., 0, NULL, 0, FALSO, 7, 5);   // no force points: a joist
+    barra(f, 11., 12., 0, NULL, 0, FALSO, 7, 5);   // no force points: a joist of an older model
+    barra(f, 12., 16., 5, NULL, 35, FALSO, 5, 9);   // five: a joist with its forces
     lc_fclose(f);
     elemento_graba_pos((uint32_t)pos_.size(), pos_.data());
     kir_barra_modelo_t *b = nullptr;
     std::vector<kir_vigueta_t> vs;
-    ASSERT_EQ(kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, 5, &op, &b, &vs), 2);
+    ASSERT_EQ(kir_lee_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, 6, &op, &b, &vs), 2);
+    ASSERT_EQ(vs.size(), 2u);   // the joists, with their nodes, their ends and their force points
+    EXPECT_EQ(vs[0].numPuntos, 0);
+    EXPECT_EQ(vs[0].posEsfuerzos, -1);
+    EXPECT_EQ(vs[1].ielem, 5u);
+    EXPECT_EQ(vs[1].numPuntos, 5);
+    EXPECT_EQ(vs[1].posEsfuerzos, 35);
+    EXPECT_DOUBLE_EQ(vs[1].b, 0.3);
+    EXPECT_DOUBLE_EQ(vs[1].h, 0.5);
+    // the joist with forces a bar of its own after the beam bars
+    std::vector<kir_barra_modelo_t> todas(b, b + 2);
     mem_free(b);
-    ASSERT_EQ(vs.size(), 1u);   // the joist, with its nodes and its ends
+    kir_barras_viguetas(&vs, &todas);
+    ASSERT_EQ(todas.size(), 3u);
+    EXPECT_EQ(vs[0].numero, 0);
+    EXPECT_EQ(vs[0].barra, -1);
+    EXPECT_EQ(vs[1].numero, 3);
+    EXPECT_EQ(vs[1].barra, 2);
+    EXPECT_TRUE(todas[2].vigueta);
+    EXPECT_EQ(todas[2].barra.numero, 3);
+    EXPECT_EQ(todas[2].barra.numPuntos, 5);
+    EXPECT_EQ(todas[2].barra.posEsfuerzos, 35);
+    EXPECT_DOUBLE_EQ(todas[2].xorg, 12.15);
+    EXPECT_DOUBLE_EQ(todas[2].xext, 15.85);
+    EXPECT_EQ(todas[2].nudo[0], 5u);
+    EXPECT_EQ(todas[2].nudo[1], 9u);
     EXPECT_EQ(vs[0].ielem, 4u);
     EXPECT_EQ(vs[0].nudo[0], 7u);
     EXPECT_EQ(vs[0].nudo[1], 5u);
@@ -131,7 +155,7 @@ TEST_F(BarrasModelo, LasBarrasDeVigaConPuntosDeEsfuerzoEnElOrdenDelFichero)
     EXPECT_DOUBLE_EQ(vs[0].xorg, 11.15);
     EXPECT_DOUBLE_EQ(vs[0].xext, 11.85);
     EXPECT_DOUBLE_EQ(vs[0].z, 3.);
-    ASSERT_EQ(kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, 5, &op, &b), 2);
+    ASSERT_EQ(kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, 6, &op, &b), 2);
     EXPECT_EQ(b[0].barra.numero, 1);
     EXPECT_EQ(b[0].barra.numPuntos, 3);
     EXPECT_EQ(b[0].barra.posEsfuerzos, 0);
@@ -164,13 +188,14 @@ TEST_F(BarrasModelo, LasBarrasDeVigaConPuntosDeEsfuerzoEnElOrdenDelFichero)
 // never crossed.
 TEST_F(BarrasModelo, LaVigaSigueSobreViguetasYVigasQueApoyanYSeApoyaEnLoDemas)
 {
-    enum que_t { NADA, VIGUETA, PILAR, FICTICIA, VIGA_APOYADA, VIGA_CRUZA, B_AL_REVES, VIGA_ENCIMA, MURO, LOSA };
+    enum que_t { NADA, VIGUETA, VIGUETA_ESF, PILAR, FICTICIA, VIGA_APOYADA, VIGA_CRUZA, B_AL_REVES, VIGA_ENCIMA, MURO, LOSA };
     const struct {
         que_t que;
         bool sigue;
     } casos[] = {
         {NADA, true},           // two bars of one beam
         {VIGUETA, true},        // a joist bears on the beam
+        {VIGUETA_ESF, true},    // a joist with its force points
         {PILAR, false},         // another element at the node (a column's) bears the beam
         {FICTICIA, false},      // a fictitious connection
         {VIGA_APOYADA, true},   // a beam across ends there: it bears on this one
@@ -188,6 +213,7 @@ TEST_F(BarrasModelo, LaVigaSigueSobreViguetasYVigasQueApoyanYSeApoyaEnLoDemas)
         else barra_xy(f, 4., 0., 8., 0., 2, NULL, 10, FALSO, 12, 13);
         switch (k.que) {
         case VIGUETA: barra_xy(f, 4., 0., 4., 3., 0, NULL, 0, FALSO, 12, 20); break;
+        case VIGUETA_ESF: barra_xy(f, 4., 0., 4., 3., KIR_PUNTOS_VIGUETA, NULL, 20, FALSO, 12, 20); break;
         case PILAR: parte(f, 12); break;
         case FICTICIA: barra_xy(f, 4., 0., 4., 1., 2, NULL, 20, CIERTO, 12, 20); break;
         case VIGA_APOYADA: barra_xy(f, 4., 0., 4., 5., 2, NULL, 20, FALSO, 12, 20); break;
@@ -207,7 +233,11 @@ TEST_F(BarrasModelo, LaVigaSigueSobreViguetasYVigasQueApoyanYSeApoyaEnLoDemas)
         lc_fclose(f);
         elemento_graba_pos((uint32_t)pos_.size(), pos_.data());
         kir_barra_modelo_t *b = nullptr;
-        ASSERT_GE(kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, (uint32_t)pos_.size(), &op, &b), 2) << k.que;
+        const int32_t num = kir_lee_barras_modelo(ELEM_FICH_POS, ELEM_FICH_DAT, 0, (uint32_t)pos_.size(), &op, &b);
+        ASSERT_GE(num, 2) << k.que;
+        if (k.que == VIGUETA || k.que == VIGUETA_ESF) {
+            EXPECT_EQ(num, 2) << "a joist is no beam bar";
+        }
         const int finB = k.que == B_AL_REVES ? 1 : 0;   // B's end at the joint
         EXPECT_EQ(b[0].nudo[1], 12u) << k.que;
         EXPECT_EQ(b[1].nudo[finB], 12u) << k.que;

@@ -18,6 +18,7 @@
 #include "vigfich.h"
 #include "velkstr.h"
 #include "kirpost.h"
+#include "prueba_calculo.h"
 #include "prueba_datos.h"
 #include "prueba_informes.h"
 #include "velkio.h"
@@ -35,18 +36,7 @@ protected:
     void SetUp() override
     {
         PruebaRegistro::SetUp();
-        d = datcalc_crea();
-        datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
-        coefs.numero = 1;
-        coefs.numHipTotal = 1;
-        coefs.coef = (double *)mem_calloc(1, sizeof(double));
-        coefs.coef[0] = 1.5;
-        coefs.numHipTipo[0] = 1;   // the one hypothesis is permanent
-        c.datosCalc = d;
-        c.coefs = &coefs;
-        c.numHip = 1;
-        c.ehp = "\\CASA.EHP";
-        c.material = {2500., 1.5, 50000., 1.15};
+        prueba_calculo_una_hipotesis(&c, &d, &coefs, 1.5, "\\CASA.EHP");
         c.tablas = &TABLAS;
         c.recubrimiento = 0.04;
         c.numGrupos = 2;
@@ -61,13 +51,11 @@ protected:
         barra(2, 0., 5., 6., 5., 1000);
         barra(3, 0., 8., 6., 8., 0);
         barras[3].zorg = barras[3].zext = 4.5;   // on no floor
-        rutas = {{"\\barra.pes", "\\entrebar.pes", NULL, "\\atrancim.pes"},
-                 "\\esfbar.dat", "\\esfbar.ind", "\\ARMVIGAS.DAT", "\\CASA.EAV"};
+        rutas = prueba_rutas_salida("\\CASA.EAV");
     }
     void TearDown() override
     {
-        obcmb_libera_coefs_comb(&coefs);
-        datcalc_libera(d);
+        prueba_libera_calculo(&d, &coefs);
         PruebaRegistro::TearDown();
     }
     void barra(int i, double x0, double y0, double x1, double y1, int32_t pos)
@@ -399,6 +387,47 @@ TEST_F(Postproceso, LasLineasSonLosPorticosDeLaObraConSusFlechas)
     flj_cierra();
     kir_libera_resumen(&r);
     cad_libera(o.nombre);
+}
+
+// A line the floor's alignment walks against +x runs as the walk, so that
+// the alignment finds its frame with the spans in its own order; a walk of
+// another group or off the line changes nothing.
+TEST_F(Postproceso, UnaLineaRecorridaAlRevesSigueElSentidoDeSuAlineacion)
+{
+    esfuerzos(2.);
+    const struct {
+        const char *nombre;
+        std::vector<kir_sentido_t> sentidos;
+        double org0, ext0, org1;   // the frame's spans along x
+    } casos[] = {
+        {"no walk", {}, 0., 6., 6.},
+        {"walked along +x", {{1, 0., 0., 12., 0.}}, 0., 6., 6.},
+        {"walked against +x", {{1, 12., 0., 0., 0.}}, 12., 6., 6.},
+        {"another group's walk", {{0, 12., 0., 0., 0.}}, 0., 6., 6.},
+        {"a walk off the line", {{1, 12., 0.5, 0., 0.5}}, 0., 6., 6.},
+        {"the first walk on the line decides", {{1, 12., 0., 0., 0.}, {1, 0., 0., 12., 0.}}, 12., 6., 6.},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        c.sentidos = k.sentidos.empty() ? NULL : k.sentidos.data();
+        c.numSentidos = k.sentidos.size();
+        kir_resumen_t r;
+        ASSERT_TRUE(corre(&r));
+        ASSERT_EQ(r.porticos.size(), 1u);
+        const kir_linea_portico_t &l = r.porticos[0];
+        ASSERT_EQ(l.tramos.size(), 2u);
+        EXPECT_EQ(l.tramos[0].org[0], k.org0);
+        EXPECT_EQ(l.tramos[0].ext[0], k.ext0);
+        EXPECT_EQ(l.tramos[1].org[0], k.org1);
+        EXPECT_EQ(l.tramos[1].ext[0], 12. - k.org0);
+        for (const kir_tramo_linea_t &t : l.tramos) {
+            EXPECT_NEAR(t.mPerm[7], 9., 1e-9);   // each span's sagging at its middle
+            EXPECT_NEAR(t.envolvente.vmax[0], 1.5 * 6., 1e-9);   // shear 1.5 x 2 x 6 / 2 at its start
+        }
+        EXPECT_STREQ(l.tramos[0].nombre, "V1.1.1");
+        kir_libera_resumen(&r);
+    }
+    c.sentidos = NULL, c.numSentidos = 0;
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ namespace {
 //   x = 1.7: joists 0-5 (nodes 14, 15) and 6-9 (nodes 20, 21): not one line
 //            of joists, two alignments;
 //   x = 3.0: a joist in no panel.
+// Every joist carries its five force points but the one at x = 1.7 from 6
+// to 9, which has none (a model written before joists carried them).
 kir_vigueta_t vigueta(uint32_t ielem, uint32_t n0, uint32_t n1, double x, double y0, double y1, double o0,
                       double o1)
 {
@@ -44,6 +46,9 @@ kir_vigueta_t vigueta(uint32_t ielem, uint32_t n0, uint32_t n1, double x, double
     j.xorg = j.xext = x;
     j.yorg = y0 + o0, j.yext = y1 + o1;
     j.z = 3.;
+    j.numPuntos = 5;
+    j.posEsfuerzos = (int32_t)ielem * 25;
+    j.barra = -1;
     return j;
 }
 
@@ -84,8 +89,27 @@ protected:
 
 TEST_F(Viguetas, LasAlineacionesSeLeenConSusNudosLongitudesYPanyos)
 {
+    // the joists' envelopes after ten beam bars, their node zones after two support pieces of beams
+    vs[3].numPuntos = 0, vs[3].posEsfuerzos = -1;
+    std::vector<kir_barra_modelo_t> barras(10);
+    for (int i = 0; i < 10; i++) barras[i].barra.numero = i + 1;
+    kir_barras_viguetas(&vs, &barras);
+    ASSERT_EQ(barras.size(), 14u);
+    const int32_t numeros[] = {11, 12, 13, 0, 14}, indices[] = {10, 11, 12, -1, 13};
+    for (size_t i = 0; i < vs.size(); i++) {
+        EXPECT_EQ(vs[i].numero, numeros[i]) << i;
+        EXPECT_EQ(vs[i].barra, indices[i]) << i;
+        if (indices[i] < 0) continue;
+        const kir_barra_modelo_t &b = barras[(size_t)indices[i]];
+        EXPECT_TRUE(b.vigueta) << i;
+        EXPECT_EQ(b.barra.numero, numeros[i]) << i;
+        EXPECT_EQ(b.barra.numPuntos, 5) << i;
+        EXPECT_EQ(b.barra.posEsfuerzos, vs[i].posEsfuerzos) << i;
+        EXPECT_EQ(b.ielem, vs[i].ielem) << i;
+    }
+    std::vector<kir_entrebarra_t> piezas(2);
     std::vector<uint32_t> sin;
-    ASSERT_TRUE(kir_graba_viguetas_grupo("\\GR001.ARU", res, vs, 100, panyo, nullptr, &sin));
+    ASSERT_TRUE(kir_graba_viguetas_grupo("\\GR001.ARU", res, vs, panyo, nullptr, &piezas, &sin));
     ASSERT_EQ(sin.size(), 1u);   // the joist in no panel is named, its line left out
     EXPECT_EQ(sin[0], 44u);
 
@@ -105,7 +129,7 @@ TEST_F(Viguetas, LasAlineacionesSeLeenConSusNudosLongitudesYPanyos)
     EXPECT_NEAR(fj->seno, 1., 1e-12);
     EXPECT_DOUBLE_EQ(fj->origen.y, 0.);
     EXPECT_DOUBLE_EQ(fj->extremo.y, 9.);
-    EXPECT_EQ(fj->indice_primer_nudo, 1u);
+    EXPECT_EQ(fj->indice_primer_nudo, 3u);   // its node zones: records 3 to 5 of entrebar.pes
     const int16_t nudos[] = {1, 2, 3};
     const double ejes[] = {1.0, 6.0, 10.0};   // abscissae: x of the origin plus the distance along
     const double zonas[] = {0.15, 0.30, 0.15};
@@ -118,7 +142,8 @@ TEST_F(Viguetas, LasAlineacionesSeLeenConSusNudosLongitudesYPanyos)
     EXPECT_NEAR(fj->longitud_elementos_m[0], 4.70, 1e-12);
     EXPECT_NEAR(fj->longitud_elementos_m[1], 3.70, 1e-12);
     EXPECT_EQ(fj->indices_elementos_calculo[0], 40u);
-    EXPECT_EQ(fj->indices_elementos_calculo_globales[1], 141u);
+    EXPECT_EQ(fj->indices_elementos_calculo_globales[0], 11u);   // its joists' records in barra.pes
+    EXPECT_EQ(fj->indices_elementos_calculo_globales[1], 12u);
     EXPECT_TRUE(fj->sentido_correcto[0]);
     EXPECT_FALSE(fj->sentido_correcto[1]);   // drawn from 9 to 5
     EXPECT_EQ(fj->indices_panyos[0], 1);
@@ -134,12 +159,32 @@ TEST_F(Viguetas, LasAlineacionesSeLeenConSusNudosLongitudesYPanyos)
         ASSERT_EQ(g->num_elementos, 1) << i;
         EXPECT_DOUBLE_EQ(g->origen.x, 1.7) << i;
     }
+    EXPECT_EQ(alivta_ali_forjado((const alivta_t *)fil_componente(als, 2))->indice_primer_nudo, 6u);
+    EXPECT_EQ(alivta_ali_forjado((const alivta_t *)fil_componente(als, 2))->indices_elementos_calculo_globales[0], 13u);
+    // the joist without envelope names none
     const ali_forj_t *g = alivta_ali_forjado((const alivta_t *)fil_componente(als, 3));
-    EXPECT_EQ(g->indice_primer_nudo, 6u);
+    EXPECT_EQ(g->indice_primer_nudo, 0u);
+    EXPECT_EQ(g->indices_elementos_calculo_globales[0], 0u);
     EXPECT_NEAR(g->longitud_entrebarras_m[0], 0.075, 1e-12);
     EXPECT_NEAR(g->longitud_elementos_m[0], 2.775, 1e-12);
     pla_libera_alivtas(als);
     snf_libera();
+
+    // the node zones: the first and the last at their joist's end, each
+    // other from the joist before to the one after, at the ends on that
+    // node (the second joist of x = 1.0 drawn backwards)
+    struct zona_t {
+        int32_t antes, despues;
+        int salida, entrada;
+    };
+    const zona_t zs[] = {{10, 10, 0, 0}, {10, 11, 1, 1}, {11, 11, 0, 0}, {12, 12, 0, 0}, {12, 12, 1, 1}};
+    ASSERT_EQ(piezas.size(), 7u);
+    for (size_t k = 0; k < 5; k++) {
+        EXPECT_EQ(piezas[2 + k].antes, zs[k].antes) << k;
+        EXPECT_EQ(piezas[2 + k].despues, zs[k].despues) << k;
+        EXPECT_EQ(piezas[2 + k].salida, zs[k].salida) << k;
+        EXPECT_EQ(piezas[2 + k].entrada, zs[k].entrada) << k;
+    }
 
     // the node file: one node a support, in the alignments' order
     progEje = PARMADOS;
@@ -156,7 +201,9 @@ TEST_F(Viguetas, LasAlineacionesSeLeenConSusNudosLongitudesYPanyos)
 
 TEST_F(Viguetas, UnGrupoSinViguetasDaUnFicheroSinAlineaciones)
 {
-    ASSERT_TRUE(kir_graba_viguetas_grupo("\\GR001.ARU", res, {}, 0, panyo, nullptr, nullptr));
+    std::vector<kir_entrebarra_t> piezas;
+    ASSERT_TRUE(kir_graba_viguetas_grupo("\\GR001.ARU", res, {}, panyo, nullptr, &piezas, nullptr));
+    EXPECT_TRUE(piezas.empty());
     FILE *f = lc_fopen("\\GR001.ARU", "rb", "prueba", __LINE__);
     EXPECT_EQ(lectarm_lee_aru_fichero(f, CIERTO), nullptr);
     lc_fclose(f);

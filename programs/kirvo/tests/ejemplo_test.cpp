@@ -37,8 +37,10 @@
 #include "plat_proceso.h"
 #include "progvar.h"
 #include "confgce.h"
+#include "denvest.h"
 #include "datmater.h"
 #include "prueba_ejemplo_unidir.h"
+#include "prueba_envolventes_viguetas.h"
 #include "prueba_informes.h"
 #include "sepnegfo.h"
 #include "uni.h"
@@ -202,6 +204,8 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
     FILE *entre = lc_fopen(entrebar, "rb", "prueba", __LINE__);
     cad_libera(entrebar);
     int piezas = 0;   // support pieces met
+    int finales = 0;  // end pieces among them
+    fpe_abre(&vdefObra, "rb", FALSO, FALSO);
     ASSERT_TRUE(vig_abre_fichero_porticos(vdefObra.nombre));
     int conDatos = 0, conPortico = 0;
     uint16_t total = 0;
@@ -260,9 +264,32 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
                     s++;
                 }
             }
+            // the end pieces, from the walk's start to the first bar and from the
+            // last bar to its end (where the beam goes on into a column): the
+            // forces of the bar where the walk enters it, and where it leaves
+            // the last, held along them
+            const int piezasAntes = piezas;
+            BOOL apIni = FALSO, apFin = FALSO;
+            alvi_extremos_con_datos(&apIni, &apFin, a);
+            finales += (apIni ? 1 : 0) + (apFin ? 1 : 0);
+            auto extremo = [&](int registro, int barra, int estacion) {
+                double ex[FPE_MAX_VALORES], en[FPE_MAX_VALORES], bx[FPE_MAX_VALORES], bn[FPE_MAX_VALORES];
+                ASSERT_EQ(fpe_lee_o_graba(registro, FALSO, entre, FPE_ENTRE_BARRAS, ex, en, FALSO), 31);
+                ASSERT_EQ(fpe_lee_o_graba(barra, FALSO, pes, FPE_BARRAS, bx, bn, FALSO), 31);
+                for (int e = 0; e < 15; e++)
+                    for (int c : {0, 15}) {
+                        EXPECT_NEAR(ex[c + e], bx[c + estacion], 1e-9) << g << " " << k << " " << registro;
+                        EXPECT_NEAR(en[c + e], bn[c + estacion], 1e-9) << g << " " << k << " " << registro;
+                    }
+                piezas++;
+            };
+            if (apIni) {
+                ASSERT_GT(alvi_nudo_inicial(a), 0);
+                extremo(alvi_nudo_inicial(a), alvi_primera_barra(0, a), alvi_sentido_directo(1, a) ? 0 : 14);
+            }
             // the support pieces between the beams: each runs from the bar before
             // to the bar after, as the floor program shows them
-            int pieza = 0;
+            int pieza = apIni ? 1 : 0;
             for (uint16_t j = 1; j < n; j++) {
                 if (!alvi_nudo_con_datos(j, a)) continue;
                 ASSERT_GT(alvi_nudo_inicial(a), 0);
@@ -282,6 +309,16 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
                 }
                 piezas++;
             }
+            if (apFin) {
+                const uint16_t u = (uint16_t)(n - 1);
+                const BOOL d = alvi_sentido_directo((uint16_t)n, a);
+                const int c = alvi_num_barras_viga(u, a), p = alvi_primera_barra(u, a);
+                extremo(alvi_nudo_inicial(a) + pieza, d ? p + c - 1 : p - (c - 1), d ? 14 : 0);
+            }
+            // the floor program's envelope view walks it: every bar and piece in the files
+            const int enAlineacion = piezas - piezasAntes;
+            ASSERT_TRUE(denv_calcula_estaciones(a, NULL)) << g << " " << k;
+            EXPECT_EQ(denv_estaciones()->numInt, s + enAlineacion) << g << " " << k;
             // the calculation spans: the bars joined between supports (over the
             // joists), one a beam of the floor, numbered in the group and in the job
             ASSERT_EQ(a->ntramos_calc, n) << "group " << g << " alignment " << k + 1 << ", " << s << " bars";
@@ -302,10 +339,13 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
         pl_borra(pl);
     }
     vig_cierra_fichero_porticos();
+    denv_libera_estaciones();
+    fpe_cierra(FALSO);
     lc_fclose(pes);
     lc_fclose(entre);
     mem_free(barras);
     EXPECT_GT(piezas, 0);   // the columns between the beams
+    EXPECT_GT(finales, 0);  // and at the alignments' ends
     EXPECT_GT(conDatos, 0);
     EXPECT_GT(conPortico, 0);
     // KIRVO designed, group by group, the spans of the floor's beams: not the
@@ -329,6 +369,17 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
         EXPECT_EQ(vanos, vigasGrupo[g]) << "group " << g;
     }
     fav_terminar_lectura();
+}
+
+// The joists' envelopes as the floor program's envelope view reads them
+// (prueba_envolventes_viguetas.h), the example's joists going on across
+// its middle beams.
+TEST_F(EjemploUnidir, LasAlineacionesDeViguetasLeenSusEnvolventes)
+{
+    int alineaciones = 0, continuas = 0;
+    prueba_envolventes_viguetas(&vdefObra, &alineaciones, &continuas);
+    EXPECT_GT(alineaciones, 0);
+    EXPECT_GT(continuas, 0);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "param.h"
 #include "plat_proceso.h"
 #include "prueba_ejemplo_unidir.h"
+#include "prueba_envolventes_viguetas.h"
 #include "prueba_sesion.h"
 #include "servidor_x_prueba.h"
 #include "sesion_obra_nueva.h"
@@ -186,6 +187,10 @@ void CaminoCalculo::calcula_variante(prueba_sismo_unidir_t sismo)
     lee_obra();
     EXPECT_TRUE(vdefObra.calculada);
     EXPECT_TRUE(vdefObra.con_resultados);
+    // the joists' envelopes as the floor program's envelope view reads them
+    int alineaciones = 0, continuas = 0;
+    prueba_envolventes_viguetas(&vdefObra, &alineaciones, &continuas);
+    EXPECT_GT(alineaciones, 0);
     ASSERT_EQ(vdefObra.numPilares, 12);
     // The solver's forces at the foot of every column under the dead load:
     // compression, and the twelve together carry the building's weight.
