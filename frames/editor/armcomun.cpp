@@ -6,6 +6,9 @@
 #include "control.h"
 #include "dlginfo.h"
 #include "herram.h"
+#include "popupitm.h"
+#include "barra.h"
+#include "portdef.h"
 #include "p_restri.h"
 #include "utilbmp.h"
 #include "bmpmmn.h"
@@ -150,4 +153,89 @@ BOOL armcom_lee_separacion(qdlog dlg, qitem item, int32_t min, int32_t max, uint
     if (!cambiado) return FALSO;
     *valor = (uint16_t)std::lround(v);
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- hooks and diameter */
+
+static BOOL es_piel(const armcom_barra_t *b) { return b->tipo == BARRA_ALMA ? CIERTO : FALSO; }
+
+void armcom_edita_pata(qdlog dlg, qitem item, const armcom_limites_t *lim, const armcom_barra_t *b, BOOL origen)
+{
+    uint16_t *pata = origen ? b->pata_org : b->pata_ext;
+    if (es_piel(b)) {
+        if (b->tipo_extendido != vig_PIEL_NORMAL) ERROR_INTERNO();
+        armcom_aviso(ARMCOM_TXT_PIEL_SIN_PATAS, NULL);
+        h_SetValorItem(dlg, item, *pata, 0);
+        return;
+    }
+    uint16_t ancl = 0, lmin = 0;
+    armcom_anclaje(lim, b->tipo, *b->indDiam, &ancl, &lmin);
+    const int32_t otra = origen ? *b->pata_ext : *b->pata_org;
+    const BOOL cuenta = origen ? b->cuenta_ext : b->cuenta_org, igualada = origen ? b->igualada_ext : b->igualada_org;
+    const int32_t maximo = (int32_t)lim->longMaxBarras_cm - lmin - (cuenta ? otra : 0);
+    const int32_t recomendado = (int32_t)lim->longMaxBarras_cm - lmin - (igualada ? otra : 0);
+    armcom_lee_pata(dlg, item, ancl, maximo, recomendado, origen ? ARMCOM_TXT_PATA_ORG : ARMCOM_TXT_PATA_EXT, pata);
+}
+
+BOOL armcom_marca_pata(qdlog, qitem item, const armcom_limites_t *lim, const armcom_barra_t *b, BOOL origen)
+{
+    const BOOL marcada = dlg_ItemMarcado(item);
+    uint16_t *deseo = origen ? b->deseo_org : b->deseo_ext;
+    if (es_piel(b)) {
+        ASERTO(marcada);
+        armcom_aviso(ARMCOM_TXT_PIEL_SIN_PATAS, NULL);
+        dlg_MarcaItem(item, FALSO);
+        return FALSO;
+    }
+    if (!marcada) {
+        *deseo = FALSO;
+        return CIERTO;
+    }
+    uint16_t ancl = 0, lmin = 0;
+    armcom_anclaje(lim, b->tipo, *b->indDiam, &ancl, &lmin);
+    // the bar with the other end's hook when it counts, and this one
+    const int32_t otra = origen ? (b->cuenta_ext ? *b->pata_ext : 0) : (b->cuenta_org ? *b->pata_org : 0);
+    const int32_t largo = lmin + otra + (origen ? *b->pata_org : *b->pata_ext);
+    if (largo > lim->longMaxBarras_cm) {
+        armcom_aviso(ARMCOM_TXT_PATA_LARGA, NULL);
+        dlg_MarcaItem(item, FALSO);
+        *deseo = FALSO;
+    } else {
+        *deseo = CIERTO;
+    }
+    return CIERTO;
+}
+
+void armcom_cambia_diametro(qdlog dlg, int16_t id_popup, int16_t id_org, int16_t id_ext, const armcom_limites_t *lim,
+                            const armcom_barra_t *b)
+{
+    const int16_t sel = pop_GetSeleccion(dlg, id_popup);
+    ASERTO(sel >= 0);
+    if (sel < 0 || sel == *b->indDiam) return;
+    if (b->tipo == BARRA_ALMA && b->tipo_extendido == vig_PIEL_GRAMPO) {
+        *b->indDiam = (uint16_t)sel;
+        return;
+    }
+    uint16_t ancl = 0, lmin = 0;
+    armcom_anclaje(lim, b->tipo, (uint16_t)sel, &ancl, &lmin);
+    uint16_t org = 0, ext = 0;
+    if (es_piel(b)) {
+        ASERTO(*b->pata_org == 0 && *b->pata_ext == 0);
+    } else {
+        org = *b->pata_org < ancl ? ancl : *b->pata_org;
+        ext = *b->pata_ext < ancl ? ancl : *b->pata_ext;
+    }
+    const int32_t largo = lmin + (b->cuenta_org ? org : 0) + (b->cuenta_ext ? ext : 0);
+    if (largo > lim->longMaxBarras_cm) {
+        armcom_aviso(ARMCOM_TXT_DIAM_LARGA, armcom_texto(ARMCOM_TXT_DIAM_LARGA_ARG));
+        pop_SetSeleccion(dlg, id_popup, (int16_t)*b->indDiam);
+        return;
+    }
+    *b->pata_org = org;
+    *b->pata_ext = ext;
+    *b->indDiam = (uint16_t)sel;
+    if (!es_piel(b)) {
+        armcom_muestra_valor(dlg, id_org, org);
+        armcom_muestra_valor(dlg, id_ext, ext);
+    }
 }

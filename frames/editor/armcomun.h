@@ -76,6 +76,29 @@ BOOL armcom_lee_numero(qdlog dlg, qitem item, int32_t tipo, int32_t tipo_extendi
 // long_max below ancl_min nothing is left: the hook keeps its length.
 void armcom_lee_pata(qdlog dlg, qitem item, int32_t ancl_min_cm, int32_t long_max_cm, int32_t long_max_rec_cm,
                      uint16_t etiqueta, uint16_t *pata);
+// The bar being edited, as the hook and diameter items see it: its kind,
+// its diameter, its hooks and whether each counts (its flag and its wish).
+typedef struct {
+    int32_t tipo, tipo_extendido;
+    uint16_t *indDiam;
+    uint16_t *pata_org, *pata_ext;        // hook lengths
+    uint16_t *deseo_org, *deseo_ext;      // a hook is wished
+    BOOL cuenta_org, cuenta_ext;          // the hook counts in the bar's length
+    BOOL igualada_org, igualada_ext;      // the hook is copied (the recommended range)
+} armcom_barra_t;
+// The hook length item of one end: a skin bar has none (135); otherwise
+// the hook may take what the maximum leaves with the other end's hook.
+void armcom_edita_pata(qdlog dlg, qitem item, const armcom_limites_t *lim, const armcom_barra_t *b, BOOL origen);
+// The hook wish box of one end: a skin bar refuses it (135); marked, it is
+// refused (131) when the bar would pass the maximum; CIERTO when the wish
+// may have changed (the picture follows).
+BOOL armcom_marca_pata(qdlog dlg, qitem item, const armcom_limites_t *lim, const armcom_barra_t *b, BOOL origen);
+// The diameter pop-up: a clip only takes the index; another bar gets its
+// hooks raised to the new anchorage (a skin bar keeps none) unless the bar
+// would pass the maximum (126 with 127, the old diameter shown again); the
+// hook items ids show the new lengths.
+void armcom_cambia_diametro(qdlog dlg, int16_t id_popup, int16_t id_org, int16_t id_ext, const armcom_limites_t *lim,
+                            const armcom_barra_t *b);
 // Reads a spacing within [min, max]; CIERTO when it changed.  An empty or
 // single-valued range is not offered (the item is disabled, see below).
 BOOL armcom_lee_separacion(qdlog dlg, qitem item, int32_t min, int32_t max, uint16_t etiqueta, uint16_t *valor);

@@ -274,88 +274,37 @@ static void armdef_numero(qdlog d, qitem it)
     if (e != NULL) armcom_lee_numero(d, it, e->tipo, e->tipo_extendido, &e->numero);
 }
 
+// The entry as the hook and diameter items see it: a hook counts when wished.
+static armcom_barra_t barra_de(armado_defecto_t *e)
+{
+    armcom_barra_t b = {e->tipo, e->tipo_extendido, &e->indDiam, &e->long_pata_org_cm, &e->long_pata_ext_cm,
+                        &e->pata_org, &e->pata_ext, (BOOL)(e->pata_org != 0), (BOOL)(e->pata_ext != 0),
+                        (BOOL)CIERTO, (BOOL)CIERTO};
+    return b;
+}
+
 static void armdef_long_pata(qdlog d, qitem it, BOOL origen)
 {
     armado_defecto_t *e = actual();
     if (e == NULL) return;
-    uint16_t *pata = origen ? &e->long_pata_org_cm : &e->long_pata_ext_cm;
-    if (es_piel(e)) {
-        if (e->tipo_extendido != vig_PIEL_NORMAL) ERROR_INTERNO();
-        armcom_aviso(ARMCOM_TXT_PIEL_SIN_PATAS, NULL);
-        h_SetValorItem(d, it, *pata, 0);
-        return;
-    }
-    uint16_t ancl = 0, lmin = 0;
-    armcom_anclaje(&s_d.lim, e->tipo, e->indDiam, &ancl, &lmin);
-    const int32_t otra = origen ? e->long_pata_ext_cm : e->long_pata_org_cm;
-    const BOOL otra_puesta = origen ? e->pata_ext : e->pata_org;
-    const int32_t maximo = (int32_t)s_d.lim.longMaxBarras_cm - lmin - (otra_puesta ? otra : 0);
-    const int32_t recomendado = (int32_t)s_d.lim.longMaxBarras_cm - lmin - otra;
-    armcom_lee_pata(d, it, ancl, maximo, recomendado, origen ? ARMCOM_TXT_PATA_ORG : ARMCOM_TXT_PATA_EXT, pata);
+    const armcom_barra_t b = barra_de(e);
+    armcom_edita_pata(d, it, &s_d.lim, &b, origen);
 }
 
 static void armdef_pata(qdlog d, qitem it, BOOL origen)
 {
     armado_defecto_t *e = actual();
     if (e == NULL) return;
-    const BOOL marcada = dlg_ItemMarcado(it);
-    uint16_t *deseo = origen ? &e->pata_org : &e->pata_ext;
-    if (es_piel(e)) {
-        ASERTO(marcada);
-        armcom_aviso(ARMCOM_TXT_PIEL_SIN_PATAS, NULL);
-        dlg_MarcaItem(it, FALSO);
-        return;
-    }
-    if (marcada) {
-        uint16_t ancl = 0, lmin = 0;
-        armcom_anclaje(&s_d.lim, e->tipo, e->indDiam, &ancl, &lmin);
-        int32_t largo = lmin + (e->pata_org ? e->long_pata_org_cm : 0) + (e->pata_ext ? e->long_pata_ext_cm : 0);
-        if (*deseo) largo -= origen ? e->long_pata_org_cm : e->long_pata_ext_cm;
-        if (largo + (origen ? e->long_pata_org_cm : e->long_pata_ext_cm) > s_d.lim.longMaxBarras_cm) {
-            armcom_aviso(ARMCOM_TXT_PATA_LARGA, NULL);
-            dlg_MarcaItem(it, FALSO);
-            *deseo = FALSO;
-        } else {
-            *deseo = CIERTO;
-        }
-    } else {
-        *deseo = FALSO;
-    }
-    armcom_pon_imagen(d, item(d, IT_IMAGEN), armdef_imagen(e));
+    const armcom_barra_t b = barra_de(e);
+    if (armcom_marca_pata(d, it, &s_d.lim, &b, origen)) armcom_pon_imagen(d, item(d, IT_IMAGEN), armdef_imagen(e));
 }
 
 static void armdef_diametro(qdlog d)
 {
     armado_defecto_t *e = actual();
-    const int16_t sel = pop_GetSeleccion(d, POP_DIAMETRO);
-    ASERTO(sel >= 0);
-    if (e == NULL || sel < 0 || sel == e->indDiam) return;
-    if (es_grampo(e)) {
-        e->indDiam = (uint16_t)sel;
-        return;
-    }
-    uint16_t ancl = 0, lmin = 0;
-    armcom_anclaje(&s_d.lim, e->tipo, (uint16_t)sel, &ancl, &lmin);
-    uint16_t org = 0, ext = 0;
-    if (es_piel(e)) {
-        ASERTO(e->long_pata_org_cm == 0 && e->long_pata_ext_cm == 0);
-    } else {
-        org = e->long_pata_org_cm < ancl ? ancl : e->long_pata_org_cm;
-        ext = e->long_pata_ext_cm < ancl ? ancl : e->long_pata_ext_cm;
-    }
-    const int32_t largo = lmin + (e->pata_org ? org : 0) + (e->pata_ext ? ext : 0);
-    if (largo > s_d.lim.longMaxBarras_cm) {
-        armcom_aviso(ARMCOM_TXT_DIAM_LARGA, armcom_texto(ARMCOM_TXT_DIAM_LARGA_ARG));
-        pop_SetSeleccion(d, POP_DIAMETRO, (int16_t)e->indDiam);
-        return;
-    }
-    e->long_pata_org_cm = org;
-    e->long_pata_ext_cm = ext;
-    e->indDiam = (uint16_t)sel;
-    if (!es_piel(e)) {
-        armcom_muestra_valor(d, IT_PATA_ORG, org);
-        armcom_muestra_valor(d, IT_PATA_EXT, ext);
-    }
+    if (e == NULL) return;
+    const armcom_barra_t b = barra_de(e);
+    armcom_cambia_diametro(d, POP_DIAMETRO, IT_PATA_ORG, IT_PATA_EXT, &s_d.lim, &b);
 }
 
 static void armdef_separacion(qdlog d, qitem it, BOOL inferior)

@@ -116,7 +116,6 @@ static armigu_datos_t s_d;
 
 static qitem item(qdlog d, int16_t id) { return dlg_GetItem(d, id); }
 static BOOL grampo(void) { return es_grampo(s_d.tipo, s_d.tipo_extendido); }
-static BOOL piel(void) { return s_d.tipo == BARRA_ALMA ? CIERTO : FALSO; }
 // Whether a hook counts: its flag and its wish set.
 static BOOL cuenta_org(const armado_igual_t *a) { return a->igualar_pata_org && a->pata_org ? CIERTO : FALSO; }
 static BOOL cuenta_ext(const armado_igual_t *a) { return a->igualar_pata_ext && a->pata_ext ? CIERTO : FALSO; }
@@ -182,89 +181,37 @@ static void armigu_numero(qdlog d, qitem it)
     armcom_lee_numero(d, it, s_d.tipo, s_d.tipo_extendido, &s_d.armado_igual->numero);
 }
 
+// The record as the hook and diameter items see it.
+static armcom_barra_t barra_de(armado_igual_t *a)
+{
+    armcom_barra_t b = {s_d.tipo, s_d.tipo_extendido, &a->indDiam, &a->long_pata_org_cm, &a->long_pata_ext_cm,
+                        &a->pata_org, &a->pata_ext, cuenta_org(a), cuenta_ext(a),
+                        (BOOL)(a->igualar_pata_org != 0), (BOOL)(a->igualar_pata_ext != 0)};
+    return b;
+}
+
 static void armigu_long_pata(qdlog d, qitem it, BOOL origen)
 {
     armado_igual_t *a = s_d.armado_igual;
     ASERTO(origen ? a->igualar_pata_org : a->igualar_pata_ext);
-    uint16_t *pata = origen ? &a->long_pata_org_cm : &a->long_pata_ext_cm;
-    if (piel()) {
-        if (s_d.tipo_extendido != vig_PIEL_NORMAL) ERROR_INTERNO();
-        armcom_aviso(ARMCOM_TXT_PIEL_SIN_PATAS, NULL);
-        h_SetValorItem(d, it, *pata, 0);
-        return;
-    }
-    uint16_t ancl = 0, lmin = 0;
-    armcom_anclaje(&s_d.lim, s_d.tipo, a->indDiam, &ancl, &lmin);
-    const int32_t otra = origen ? a->long_pata_ext_cm : a->long_pata_org_cm;
-    const BOOL otra_igualada = origen ? a->igualar_pata_ext : a->igualar_pata_org;
-    const BOOL otra_cuenta = origen ? cuenta_ext(a) : cuenta_org(a);
-    const int32_t maximo = (int32_t)s_d.lim.longMaxBarras_cm - lmin - (otra_cuenta ? otra : 0);
-    const int32_t recomendado = (int32_t)s_d.lim.longMaxBarras_cm - lmin - (otra_igualada ? otra : 0);
-    armcom_lee_pata(d, it, ancl, maximo, recomendado, origen ? ARMCOM_TXT_PATA_ORG : ARMCOM_TXT_PATA_EXT, pata);
+    const armcom_barra_t b = barra_de(a);
+    armcom_edita_pata(d, it, &s_d.lim, &b, origen);
 }
 
 static void armigu_pata(qdlog d, qitem it, BOOL origen)
 {
     armado_igual_t *a = s_d.armado_igual;
     ASERTO(origen ? a->igualar_pata_org : a->igualar_pata_ext);
-    const BOOL marcada = dlg_ItemMarcado(it);
-    uint16_t *deseo = origen ? &a->pata_org : &a->pata_ext;
-    if (piel()) {
-        ASERTO(marcada);
-        armcom_aviso(ARMCOM_TXT_PIEL_SIN_PATAS, NULL);
-        dlg_MarcaItem(it, FALSO);
-        return;
-    }
-    if (marcada) {
-        uint16_t ancl = 0, lmin = 0;
-        armcom_anclaje(&s_d.lim, s_d.tipo, a->indDiam, &ancl, &lmin);
-        // the bar with the other end's hook when it counts
-        const int32_t otra = origen ? (cuenta_ext(a) ? a->long_pata_ext_cm : 0) : (cuenta_org(a) ? a->long_pata_org_cm : 0);
-        const int32_t largo = lmin + otra;
-        if (largo + (origen ? a->long_pata_org_cm : a->long_pata_ext_cm) > s_d.lim.longMaxBarras_cm) {
-            armcom_aviso(ARMCOM_TXT_PATA_LARGA, NULL);
-            dlg_MarcaItem(it, FALSO);
-            *deseo = FALSO;
-        } else {
-            *deseo = CIERTO;
-        }
-    } else {
-        *deseo = FALSO;
-    }
-    pon_imagen(d);
+    const armcom_barra_t b = barra_de(a);
+    if (armcom_marca_pata(d, it, &s_d.lim, &b, origen)) pon_imagen(d);
 }
 
 static void armigu_diametro(qdlog d)
 {
     armado_igual_t *a = s_d.armado_igual;
     ASERTO(a->igualar_diametro);
-    const int16_t sel = pop_GetSeleccion(d, POP_DIAMETRO);
-    ASERTO(sel >= 0);
-    if (sel < 0 || sel == a->indDiam) return;
-    if (grampo()) {
-        a->indDiam = (uint16_t)sel;
-        return;
-    }
-    uint16_t ancl = 0, lmin = 0;
-    armcom_anclaje(&s_d.lim, s_d.tipo, (uint16_t)sel, &ancl, &lmin);
-    uint16_t org = 0, ext = 0;
-    if (piel()) {
-        ASERTO(a->long_pata_org_cm == 0 && a->long_pata_ext_cm == 0);
-    } else {
-        org = a->long_pata_org_cm < ancl ? ancl : a->long_pata_org_cm;
-        ext = a->long_pata_ext_cm < ancl ? ancl : a->long_pata_ext_cm;
-    }
-    const int32_t largo = lmin + (cuenta_org(a) ? org : 0) + (cuenta_ext(a) ? ext : 0);
-    if (largo > s_d.lim.longMaxBarras_cm) {
-        armcom_aviso(ARMCOM_TXT_DIAM_LARGA, armcom_texto(ARMCOM_TXT_DIAM_LARGA_ARG));
-        pop_SetSeleccion(d, POP_DIAMETRO, (int16_t)a->indDiam);
-        return;
-    }
-    a->long_pata_org_cm = org;
-    a->long_pata_ext_cm = ext;
-    a->indDiam = (uint16_t)sel;
-    armcom_muestra_valor(d, IT_PATA_ORG, org);
-    armcom_muestra_valor(d, IT_PATA_EXT, ext);
+    const armcom_barra_t b = barra_de(a);
+    armcom_cambia_diametro(d, POP_DIAMETRO, IT_PATA_ORG, IT_PATA_EXT, &s_d.lim, &b);
 }
 
 static void armigu_separacion(qdlog d, qitem it, BOOL inferior)

@@ -5,7 +5,6 @@
 #include "rectng.h"
 #include "veassert.h"
 #include "velkdgen.h"
-#include "velkspy.h"
 
 #define MODULO_FUENTE "opcomarm.cpp (PORTICO)"
 
@@ -155,12 +154,4 @@ int16_t opcoma_fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
     return CIERTO;
 }
 
-void opcoma_libera(void **datos)
-{
-    if (datos == NULL || *datos == NULL) return;
-    dgen_t *g = (dgen_t *)*datos;
-    opcoma_datos_t *d = (opcoma_datos_t *)dgen_datos(g, OPCOMA_TIPO);
-    if (d != NULL) mem_free(d);
-    dgen_libera(&g);
-    *datos = NULL;
-}
+void opcoma_libera(void **datos) { opcom_libera_datos(datos, OPCOMA_TIPO); }

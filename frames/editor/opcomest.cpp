@@ -4,7 +4,6 @@
 #include "rectng.h"
 #include "veassert.h"
 #include "velkdgen.h"
-#include "velkspy.h"
 
 #define MODULO_FUENTE "opcomest.cpp (PORTICO)"
 
@@ -127,12 +126,4 @@ int16_t opcome_fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
 
 int16_t opcome_no_terminar(rcpOpc *, vplan_salida_t *, void *, void *) { return FALSO; }
 
-void opcome_libera(void **datos)
-{
-    if (datos == NULL || *datos == NULL) return;
-    dgen_t *g = (dgen_t *)*datos;
-    opcome_datos_t *d = (opcome_datos_t *)dgen_datos(g, OPCOME_TIPO);
-    if (d != NULL) mem_free(d);
-    dgen_libera(&g);
-    *datos = NULL;
-}
+void opcome_libera(void **datos) { opcom_libera_datos(datos, OPCOME_TIPO); }

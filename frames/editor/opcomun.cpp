@@ -5,7 +5,9 @@
 #include "punto.h"
 #include "rectng.h"
 #include "veassert.h"
+#include "velkdgen.h"
 #include "velkmsg.h"
+#include "velkspy.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
 
@@ -107,4 +109,14 @@ const char *opcom_texto_opcion(const int16_t (*tabla)[2], int n, int16_t opcion)
         if (tabla[i][0] == opcion) return msg_texto(CATALOGO_PORTICO, (uint16_t)tabla[i][1]);
     ERROR_INTERNO();
     return NULL;
+}
+
+void opcom_libera_datos(void **datos, const char *tipo)
+{
+    if (datos == NULL || *datos == NULL) return;
+    dgen_t *g = (dgen_t *)*datos;
+    void *d = dgen_datos(g, tipo);
+    if (d != NULL) mem_free(d);
+    dgen_libera(&g);
+    *datos = NULL;
 }

@@ -74,6 +74,9 @@ void opcom_mensaje_inicial(struct dlg_portico_t *dlg);
 void opcom_resalta(struct dlg_portico_t *dlg, vplan_salida_t *salida, const struct limites_t *rec);
 // A new point: the centre of rec when there is one, else a copy of punto.
 struct punto_t *opcom_punto(const struct limites_t *rec, const struct punto_t *punto);
+// Frees an option's record and its typed pointer (tagged tipo); *datos
+// becomes NULL.
+void opcom_libera_datos(void **datos, const char *tipo);
 // The prompt text of the frame catalog for an option, NULL (an internal
 // error) when the option has none in the table given.
 const char *opcom_texto_opcion(const int16_t (*tabla)[2], int n, int16_t opcion);

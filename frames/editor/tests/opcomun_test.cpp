@@ -147,22 +147,17 @@ protected:
             opcome_inicio(r, nullptr, nullptr, gest);
         rcpopc_Libera(&r);
     }
-    punto_t captura_est(double x, double y)
+    // The point a capture answers at (x, y).
+    template <class F> static punto_t captura(F f, dgen_t *g, double x, double y)
     {
         punto_t p = {x, y};
-        punto_t *q = opcome_captura(nullptr, gest, &p, 0);
+        punto_t *q = f(nullptr, g, &p, 0);
         punto_t r = *q;
         p_libera(q);
         return r;
     }
-    punto_t captura_arm(double x, double y)
-    {
-        punto_t p = {x, y};
-        punto_t *q = opcoma_captura(nullptr, garm, &p, 0);
-        punto_t r = *q;
-        p_libera(q);
-        return r;
-    }
+    punto_t captura_est(double x, double y) { return captura(opcome_captura, gest, x, y); }
+    punto_t captura_arm(double x, double y) { return captura(opcoma_captura, garm, x, y); }
     Objeto *estribo(int i) { return dibujo->estribos.hijos[(size_t)i].get(); }
     Objeto *barra(int k, int i) { return dibujo->despieces[(size_t)k]->hijos[(size_t)i].get(); }
 };
