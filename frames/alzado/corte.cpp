@@ -546,10 +546,13 @@ static palabra_t *texto_titulo(const char *texto, double x, double y, const opc_
 // hanging from (x, y); texts longer than their buffers are cut.
 static void corte_Titulo(corte_t *corte, double x, double y, const char *nombre, const opc_portico_t *opc)
 {
-    ASERTO((nombre) != NULL);
+    // A section without a name (a blank one reads back as none) is titled
+    // by the word alone.
     char buf[CORTE_MAX_TITULO];
-    snprintf(buf, sizeof buf, "%s %s", texto_catalogo(CORTE_CATALOGO, CORTE_TEXTO_SECCION),
-             nombre != NULL ? nombre : "");
+    if (nombre != NULL && *nombre != '\0')
+        snprintf(buf, sizeof buf, "%s %s", texto_catalogo(CORTE_CATALOGO, CORTE_TEXTO_SECCION), nombre);
+    else
+        snprintf(buf, sizeof buf, "%s", texto_catalogo(CORTE_CATALOGO, CORTE_TEXTO_SECCION));
     corte->titulo = texto_titulo(buf, x, y, opc, corte->zona);
     if (corte->titulo != NULL && corte->titulo->indice != PAL_SIN_INDICE)
         amplia_plg(corte->limites, Zona2D_GetPoligono(corte->zona, corte->titulo->indice));

@@ -23,6 +23,8 @@
 //   - the title and the scale texts were formatted into fixed buffers
 //     without bounds; here they are formatted with bounds and a longer text
 //     is cut at the buffer's end.
+//   - the title asserted a section name, which the frame record leaves
+//     out for a blank one; here such a cut is titled by the word alone.
 //
 // Not built yet: the descriptions under the stirrup detail, which need the
 // frame's stirrup description records and diameter names (not in the frame
