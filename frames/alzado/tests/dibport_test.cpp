@@ -20,6 +20,10 @@
 #include "prueba_despiece.h"
 #include "prueba_dispositivo.h"
 #include "prueba_fpl.h"
+#include "prueba_pantalla_planta.h"
+#include "genusfon.h"
+#include "prueba_fuentes.h"
+#include "punto.h"
 #include "prueba_porticos_obra.h"
 #include "rectng.h"
 #include "velkspy.h"
@@ -365,6 +369,34 @@ TEST_F(AlzadoPortico, RestackingChangesNothingAndTheMarksDoNotDrift)
     igual(copia(dibp_limites(d)), total, "total");
     // The cuts stand right of the elevation's beams with their tops at its top.
     EXPECT_GT(cortes[0], obj_GetLimites(d->objetos)->xmax);
+}
+
+/* ---------------------------------------------------------------- on the screen */
+
+TEST_F(AlzadoPortico, OnTheScreenTheBeamsAndTheNodeAxesShowAtTheirPlaces)
+{
+    dib_portico_t *d = crea();
+    const double arriba = obj_GetLimites(d->objetos)->ymax, cotas = cts_GetY(d->cotas);
+    ASSERT_LT(arriba, cotas);
+    prueba_instala_fuentes(unidad.actual());   // the screen's glyphs
+    pantalla_planta_t pantalla{};
+    pantalla_planta_abre(&pantalla);
+    vplan_salida_t *s = vplpanta_pantalla_entorno();
+    punto_t a = {-1.0, -3.0}, b = {9.0, 3.0};
+    esc_CambiaVentanaPantalla(&a, &b);
+    vplpanta_cambia_ventana_pant(s, ZONA_PANTALLA);
+    pantalla_planta_blanco();
+    dibp_dibuja(d, nullptr, s);
+    const double m = 0.02, medio = (arriba + cotas) / 2;
+    // The top and bottom faces of the two spans, and nothing inside them.
+    EXPECT_GT(pantalla_planta_tinta(1.0, -m, 1.1, m), 0);
+    EXPECT_GT(pantalla_planta_tinta(6.0, -0.6 - m, 6.1, -0.6 + m), 0);
+    EXPECT_EQ(pantalla_planta_tinta(1.0, -0.4, 1.1, -0.2), 0);
+    // Above the beams the axis lines of the three nodes, and none between them.
+    for (double x : {0.0, 4.0, 8.0}) EXPECT_GT(pantalla_planta_tinta(x - m, medio - m, x + m, medio + m), 0) << x;
+    EXPECT_EQ(pantalla_planta_tinta(1.0 - m, medio - m, 1.0 + m, medio + m), 0);
+    pantalla_planta_cierra(&pantalla);
+    gen_Termina();   // the glyph files are on this test's drive
 }
 
 /* ---------------------------------------------------------------- a group to plot files */
