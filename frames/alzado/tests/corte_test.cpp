@@ -12,13 +12,12 @@
 #include <vector>
 
 #include "barra.h"
-#include "datmater.h"
-#include "obra.h"
 #include "portdef.h"
 #include "portico.h"
 #include "prueba_catalogos.h"
 #include "prueba_dispositivo.h"
 #include "prueba_informes.h"
+#include "prueba_obra_estribos.h"
 #include "prueba_portico.h"
 #include "prueba_salidas.h"
 #include "rectng.h"
@@ -386,26 +385,17 @@ TEST_F(CortesAlzado, UnderTheDetailALineDescribesEachStirrupShapeOfTheSection)
     arr_AnyadirPunto2D(sec.intervalos, 0.1, 3.9);
     array_t *e = arr_Crear(0, elem_PUNTERO, 0);
     arr_AnyadirPuntero(e, polilinea(-0.01, 0.01, -0.005, -0.055, 9));
-    // The job's stirrup diameters.
-    diametro_t diams[1] = {};
-    diams[0].nombre = (char *)"8";
-    serie_diametros_t serie = {1, diams};
-    serie_vigas_t serie_vigas = {};
-    obra_t obra = {};
-    obra.normaHorm = 1;
-    obra.datosRes.numSeries = 1;
-    obra.datosRes.serie = &serie;
-    obra.datosRes.VigasNormales = {1, &serie_vigas};
+    PruebaObraEstribos job;   // the hoops are of diameter 0, "6"
     for (int16_t agrupar : {0, 1}) {
         SCOPED_TRACE(agrupar);
         opc.acumulado_estribos_en_detalle_corte = agrupar;
-        detalle_estribos_t *d = corte_CreaDetalle(p, &sec, e, -1.0, -10.0, 5.0, zona, &obra, &opc);
+        detalle_estribos_t *d = corte_CreaDetalle(p, &sec, e, -1.0, -10.0, 5.0, zona, &job.obra, &opc);
         // A line a hoop of each set, or one for the four shapes of one position.
         ASSERT_EQ(arr_GetNumElementos(d->textos), agrupar ? 1u : 4u);
         const palabra_t *w = (const palabra_t *)arr_GetPuntero(d->textos, 0);
         const std::string texto = w->texto;
         // The count in the stretch, the diameter and the hoop's developed length in cm.
-        EXPECT_EQ(texto, agrupar ? "408150" : "108150");
+        EXPECT_EQ(texto, agrupar ? "406150" : "106150");
         // Centred under the hoop, below it, inside the detail's limits.
         const array_t *c = (const array_t *)arr_GetPuntero(d->polilineas, 0);
         double xmin, ymin, xmax, ymax;

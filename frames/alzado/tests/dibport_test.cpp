@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "obra.h"
+#include "prueba_obra_estribos.h"
 #include "p_dibuja.h"
 #include "prueba_catalogos.h"
 #include "prueba_despiece.h"
@@ -37,22 +37,12 @@ class AlzadoPortico : public PruebaDespiece {
 protected:
     dib_bandas_t bandas = {};
     std::vector<dib_portico_t *> dibujos;
-    obra_t obra = {};
-    diametro_t diams_estribos[2] = {};
-    serie_diametros_t serie_estribos = {};
-    serie_vigas_t serie_vigas = {};
+    PruebaObraEstribos job;
+    obra_t &obra = job.obra;
 
     void SetUp() override
     {
         PruebaDespiece::SetUp();
-        // The job's design code and its stirrup diameters, as the stirrup texts read them.
-        diams_estribos[0].nombre = (char *)"6";
-        diams_estribos[1].nombre = (char *)"8";
-        serie_estribos = {2, diams_estribos};
-        obra.normaHorm = 1;
-        obra.datosRes.numSeries = 1;
-        obra.datosRes.serie = &serie_estribos;
-        obra.datosRes.VigasNormales = {1, &serie_vigas};
         escribe_catalogo(unidad, "BRALDEN", "ENTORNO",
                          {{79, "ESCALA"}, {1660, "ESTRIBOS"}, {1951, "Apeados:"}, {1952, "Nota"}, {1996, "msg1996"},
                           {1997, "msg1997"}, {1998, "msg1998"}, {1999, "msg1999"}, {2021, "msg2021"}});
