@@ -363,8 +363,9 @@ TEST_F(AlzadoPortico, RestackingChangesNothingAndTheMarksDoNotDrift)
 
 /* ---------------------------------------------------------------- on the screen */
 
-TEST_F(AlzadoPortico, OnTheScreenTheBeamsAndTheNodeAxesShowAtTheirPlaces)
+TEST_F(AlzadoPortico, OnTheScreenTheBeamsTheNodeAxesAndTheScheduleShowAtTheirPlaces)
 {
+    anyade(BARRA_POS, 0, {{0.3, 0., -0.55}, {3.7, 0., -0.55}});
     dib_portico_t *d = crea();
     const double arriba = obj_GetLimites(d->objetos)->ymax, cotas = cts_GetY(d->cotas);
     ASSERT_LT(arriba, cotas);
@@ -385,6 +386,21 @@ TEST_F(AlzadoPortico, OnTheScreenTheBeamsAndTheNodeAxesShowAtTheirPlaces)
     // Above the beams the axis lines of the three nodes, and none between them.
     for (double x : {0.0, 4.0, 8.0}) EXPECT_GT(pantalla_planta_tinta(x - m, medio - m, x + m, medio + m), 0) << x;
     EXPECT_EQ(pantalla_planta_tinta(1.0 - m, medio - m, 1.0 + m, medio + m), 0);
+    // The bottom bar's copy in its schedule (above the beams: placement mode
+    // 1 of modo_despiece 0), and its text.
+    const despiece_t *inf = arm_GetDespiece(d->armado, ARM_POS_INFERIOR);
+    ASSERT_EQ(desp_GetNumBarras(inf), 1u);
+    barra_dib_t *barra = desp_GetBarra(inf, 0);
+    const array_t *pl = ba_GetPoligonal(barra, CIERTO);
+    double x0, y0, x1, y1;
+    arr_GetPunto2D(pl, 0, &x0, &y0);
+    arr_GetPunto2D(pl, arr_GetNumElementos(pl) - 1, &x1, &y1);
+    const double yb = y0 + ba_GetDesplVertical(barra), xm = x0 + (x1 - x0) / 4;   // clear of its text
+    EXPECT_GT(yb, arriba);
+    EXPECT_GT(pantalla_planta_tinta(xm - m, yb - m, xm + m, yb + m), 0);
+    const struct limites_t *lt = ba_GetLimites(barra, 1);   // its texts
+    ASSERT_TRUE(rec_Inicializado(lt));
+    EXPECT_GT(pantalla_planta_tinta(lt->xmin, lt->ymin, lt->xmax, lt->ymax), 0);
     pantalla_planta_cierra(&pantalla);
     gen_Termina();   // the glyph files are on this test's drive
 }
