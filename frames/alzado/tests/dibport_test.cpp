@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "prueba_fuentes.h"
 #include "punto.h"
 #include "prueba_porticos_obra.h"
+#include "prueba_rutas.h"
 #include "rectng.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -359,6 +362,62 @@ TEST_F(AlzadoPortico, RestackingChangesNothingAndTheMarksDoNotDrift)
     igual(copia(dibp_limites(d)), total, "total");
     // The cuts stand right of the elevation's beams with their tops at its top.
     EXPECT_GT(cortes[0], obj_GetLimites(d->objetos)->xmax);
+}
+
+/* ---------------------------------------------------------------- recorded drawings */
+
+std::string lee_datos(const char *nombre)
+{
+    std::ifstream f(std::filesystem::path(prueba_rutas::fuentes()) / "frames/alzado/tests/datos" / nombre, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// Three spans with a column at each end, a column standing on span 0, a
+// trimmer at the second inner node, top, bottom, skin and clip bars, a
+// stirrup zone and a lattice piece; drawn in the editor and in a plan with
+// its sections at the right.
+TEST_F(AlzadoPortico, ThreeSpanFrameDrawsToTheRecordedDrawingsInBothModes)
+{
+    vig_libera_portico(p);
+    p = prueba_portico_crea(3, 4., 0., "PORTICO 1");
+    prueba_portico_pilar(p, 0, 0.0, 0.3, "P1");
+    prueba_portico_pilar(p, 0, 2.0, 0.3, "P7");
+    p->nudo[1].datosPilar.apeado = CIERTO;
+    prueba_portico_brochal(p, 2, 0.0, 0.25, 0.45, "B1");
+    prueba_portico_pilar(p, 3, 0.0, 0.3, "P2");
+    anyade(BARRA_NEG, 0, {{0.1, 0., -0.35}, {0.1, 0., -0.05}, {7.9, 0., -0.05}, {7.9, 0., -0.35}});
+    anyade(BARRA_POS, 0, {{0.1, 0., -0.55}, {3.9, 0., -0.55}});
+    anyade(BARRA_POS, 0, {{0.2, 0., -0.55}, {3.8, 0., -0.55}}, 1, 1);
+    anyade(BARRA_ALMA, vig_PIEL_NORMAL, {{0.2, 0.1, -0.3}, {3.8, 0.1, -0.3}}, 2, 0, 2);
+    anyade(BARRA_ALMA, vig_PIEL_GRAMPO, {{1.0, -0.1, -0.3}, {1.0, 0.1, -0.3}}, 2);
+    estribo(0.2, 1.2);
+    prueba_portico_celosia(p, 0.12, 0.20);
+    secciones(false, {{0, 2.0, 0, 2.0, "A"}, {1, 2.0, 1, 2.0, "B"}});
+    struct Modo {
+        int16_t editando;
+        const char *fichero;
+    };
+    for (const Modo &m : {Modo{1, "alzado_editor.txt"}, Modo{0, "alzado_plano.txt"}}) {
+        SCOPED_TRACE(m.fichero);
+        plano(m.editando ? 1 : 50, m.editando, m.editando ? 0 : 1);
+        DispositivoPrueba disp;
+        vplan_salida_t *s = disp.abre(SALIDA_PANTALLA);
+        disp.olvida();
+        array_t *errores = arr_Crear(0, elem_CADENA, 0);
+        port_dibuja_portico(&obra, p, &opc, 1, 1, errores);
+        const std::string obtenido = disp.todas();
+        vplan_cierra_salida(s);
+        arr_Destruir(errores);
+        // The editor has no names, no notes and plain axes; the plan its
+        // name, scale, the note on the supported column and the marks' names.
+        for (const char *t : {"texto 'PORTICO 1'", "texto 'ESCALA 1:50'", "texto 'Apeados: P7'", "texto 'A'"})
+            EXPECT_EQ(obtenido.find(t) != std::string::npos, !m.editando) << t;
+        if (obtenido != lee_datos(m.fichero)) {
+            std::ofstream(std::string(m.fichero) + ".obtenido", std::ios::binary) << obtenido;
+            ADD_FAILURE() << "the drawing differs from " << m.fichero << "; what came out is in " << m.fichero
+                          << ".obtenido";
+        }
+    }
 }
 
 /* ---------------------------------------------------------------- on the screen */
