@@ -175,7 +175,7 @@ void BM_GrupoDeDoscientos(benchmark::State &state)
     array_t *errores = arr_Crear(0, elem_CADENA, 0);
     s_planos = 0;
     for (auto _ : state)
-        port_dibuja_porticos_grupo("/usr/VELK", "EDIF", &s_obra, 1, 1, &opc, agrupados, errores, ruta_plano);
+        port_dibuja_porticos_grupo("VIGAS", "EDIF", &s_obra, 1, 1, &opc, agrupados, errores, ruta_plano);
     state.counters["planos"] = s_planos;
     state.counters["bytes_primero"] = (double)std::filesystem::file_size(banco_unidad().en("usr/VELK/PLANOS/OBRA/N0101001.FPL"));
     vig_cierra_fichero_porticos();

@@ -492,8 +492,16 @@ TEST_F(AlzadoPortico, AGroupWritesOnePlotFileADrawnFrameWithTheNamesOfItsEquals)
     for (uint16_t r : {1, 2, 1, 4}) arr_AnyadirUShort(agrupados, r);
     array_t *errores = arr_Crear(0, elem_CADENA, 0);
     s_rutas.clear();
-    port_dibuja_porticos_grupo("/usr/VELK", "EDIF", &obra, 1, 3, &opc, agrupados, errores, ruta_de_prueba);
+    port_dibuja_porticos_grupo("VIGAS", "EDIF", &obra, 1, 3, &opc, agrupados, errores, ruta_de_prueba);
+    // Without the callback (and without a job) the plot path of the suite.
+    vplan_crea_directorios_planos("VIGAS", "EDIF");
+    port_dibuja_porticos_grupo("VIGAS", "EDIF", nullptr, 1, 4, &opc, agrupados, errores, nullptr);
     vig_cierra_fichero_porticos();
+    for (const char *n : {"N0401001", "N0401002", "N0401004"}) {
+        char ruta[VELK_MAX_PATH];
+        vplan_nombre_fichero_plano("VIGAS", "EDIF", n, ruta);
+        EXPECT_TRUE(prueba_lee_fpl(ruta).completo) << ruta;
+    }
     arr_Destruir(agrupados);
     arr_Destruir(errores);
     EXPECT_EQ(s_rutas, (std::vector<std::string>{"/usr/VELK/PLANOS/OBRA/N0301001.FPL", "/usr/VELK/PLANOS/OBRA/N0301002.FPL",
