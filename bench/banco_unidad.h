@@ -78,3 +78,13 @@ inline void banco_fuente_trazado(const std::filesystem::path &planos)
     for (int c = 0; c <= 95; c++) f += std::string{char((c * 5) & 0xFF), char((c * 5) >> 8)};
     std::ofstream(planos / "bnc10.gft", std::ios::binary) << f;
 }
+
+// The drive of the benchmarks that draw: the build's catalogs (BRALDEN) and
+// a plot folder with the font above; the plot folder's path.
+inline std::filesystem::path banco_unidad_de_planos(const std::filesystem::path &construida)
+{
+    banco_unidad().copia_de_la_construida(construida, {"BRALDEN"});
+    const std::filesystem::path planos = banco_unidad().en("usr/VELK/PLANOS");
+    banco_fuente_trazado(planos);
+    return planos;
+}

@@ -74,11 +74,8 @@ void prepara_unidad()
     static bool hecho = false;
     if (hecho) return;
     hecho = true;
-    banco_unidad().copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"BRALDEN"});
+    banco_unidad_de_planos(VELK_UNIDAD_CONSTRUIDA);
     Internacional.idioma = 1;   // the Spanish catalogs the build compiled
-    std::filesystem::path planos = banco_unidad().en("usr/VELK/PLANOS");
-    std::filesystem::create_directories(planos);
-    banco_fuente_trazado(planos);
 }
 
 Marco *crea_marco()

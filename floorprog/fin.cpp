@@ -23,6 +23,7 @@
 #include "fobra.h"
 #include "ope.h"
 #include "opfichar.h"
+#include "p_errores.h"
 #include "param.h"
 #include "plantesp.h"
 #include "planta.h"
@@ -56,6 +57,7 @@ void pln_fin_destruir_y_salir(int16_t codigo)
     else
         ASERTO(progEje == PPILARES);
     unre_libera();
+    port_cierra_errores();   // an empty beam-plan errors file goes with its copies
     win_ejecuta_salidas();
     exit(codigo);
 }

@@ -6,6 +6,7 @@
 // The program now starts with no job and opens the job choice at once, its
 // "Nueva" at hand, as a fresh install needs (a cancelled choice leaves the
 // program with the menus of no job).
+#include "p_errores.h"
 #include "uni.h"
 #include "avi.h"
 #include "oeav.h"
@@ -737,7 +738,9 @@ int uni_main(int argc, char **argv)
     if (hayObra && deCalculo) ope_vuelta_de_calculo(planta);
     // 23
     met_fin_mensaje();
-    // 24. batch phase
+    // 24. batch phase; the beam-plan messages of the run go to the errors
+    // file of "/F_MOSERR:", open for the batch options only
+    if (hayObra && !pasarAEntradaPilares && planta != NULL) port_abre_errores(uni_nombreObra, o.ficheroErrores);
     if (hayObra && !pasarAEntradaPilares && planta != NULL) {
         if (o.todos || dosPuntos || uni_hay_cantos_pendientes() || o.cargaPlantas) {
             uni_graba_grupos(planta, o.cargaPlantas);
@@ -787,6 +790,7 @@ int uni_main(int argc, char **argv)
             }
         }
     }
+    port_cierra_errores();
     uni_libera_opciones(&o);
     // 25. the loader asked for the column-entry mode
     if (hayObra && pasarAEntradaPilares) {

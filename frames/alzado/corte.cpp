@@ -20,6 +20,10 @@
 #include "vigdatos.h"
 #include "vigestr.h"
 #include "vigpasos.h"
+#include "vigsecc.h"
+#include "vigdib.h"
+#include "opcdib.h"
+#include "velkspy.h"
 #include "vigtramo.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
@@ -171,7 +175,7 @@ static void punto_absoluto(const struct portico *portico, const struct punto *p,
 static void corte_PuntoBarra(array_t *r, double x, double y, double d, double l1, double t1, double z1, double l2,
                              double t2, double z2, int tipo, double l0, double zref, double zc, double fi)
 {
-    barra_sec_t b = {};
+    barra_corte_t b = {};
     b.diametro = fi;
     if (SON_IGUALES(l1, l0) && SON_IGUALES(l2, l0)) {
         b = {x + t1 / d, y + (z1 - zref) / d, x + t2 / d, y + (z2 - zref) / d, fi};
@@ -184,7 +188,7 @@ static void corte_PuntoBarra(array_t *r, double x, double y, double d, double l1
         if (!vale) return;
         b = {x + t / d, y + (z - zref) / d, x + t / d, y + (z - zref) / d, fi};
     }
-    arr_AnyadirPuntero(r, new barra_sec_t(b));
+    arr_AnyadirPuntero(r, new barra_corte_t(b));
 }
 
 static void corte_BarrasDeBarra(array_t *r, const struct portico *portico, const struct barra *barra, double x,
@@ -248,7 +252,7 @@ array_t *corte_Barras(double x, double y, const struct portico *portico, uint16_
     return r;
 }
 
-void corte_DibujaBarraSec(const barra_sec_t *b, vplan_salida_t *salida)
+void corte_DibujaBarraSec(const barra_corte_t *b, vplan_salida_t *salida)
 {
     ASERTO((b) != NULL);
     if (b == NULL || salida == NULL) return;
@@ -260,7 +264,7 @@ void corte_DibujaBarraSec(const barra_sec_t *b, vplan_salida_t *salida)
     }
 }
 
-void corte_libera_barra_sec(void *barra_sec) { delete (barra_sec_t *)barra_sec; }
+void corte_libera_barra_sec(void *barra_sec) { delete (barra_corte_t *)barra_sec; }
 
 static void libera_barras(array_t *a)
 {
@@ -419,13 +423,44 @@ static array_t *copia_movida(const array_t *pl, double dx, double dy)
     return r;
 }
 
+// One line a stirrup shape of the section under the detail, from (x, y)
+// down: count, diameter, position and developed length.
+static void corte_TextosEstribos(detalle_estribos_t *det, double x, double y, const struct portico *portico,
+                                 const struct seccion_portico *seccion, const struct obra_t *obra,
+                                 const opc_portico_t *opc)
+{
+    if (portico == NULL || seccion == NULL) return;
+    array_t *lista = arr_Crear(0, elem_PUNTERO, 0);
+    vig_estribos_seccion(portico, seccion, opc->acumulado_estribos_en_detalle_corte ? CIERTO : FALSO, lista);
+    const double alto = opc->texto_s9.alto, ancho = opc->texto_s9.alto_08;
+    for (uint32_t i = 0; i < arr_GetNumElementos(lista); i++) {
+        struct est_secc *e = (struct est_secc *)arr_GetPuntero(lista, i);
+        ASERTO(e->numero > 0 && e->numero < USHRT_MAX);
+        if (e->numero == 0 || e->numero >= USHRT_MAX) continue;
+        const char *diam = vig_nombre_diametro(obra, e->indSerieVigas, portico->esCimentacion, BARRA_ESTR, e->indAcero,
+                                               e->indDiam);
+        char texto[CORTE_MAX_TITULO];
+        vplan_rotulo_estribo(texto, sizeof texto, (uint16_t)e->numero, diam != NULL ? diam : "",
+                             opc->escribir_posicion ? (int32_t)e->posicion : -1, (BOOL)(opc->marca_llamador == 0),
+                             e->longitud, (int16_t)opc->formato2.unidad, (int16_t)opc->formato2.decimales);
+        palabra_t *w = pal_Crear(texto, x, y, 8, alto, ancho, FALSO, NULL);
+        Plg2D *caja = com_PoligonoTexto(w->x, w->y, w->justi, w->alto, w->longitud > 0.0 ? w->longitud : w->alto, 1.0, 0.0);
+        amplia_plg(det->limites, caja);
+        Plg2D_Libera(caja);
+        arr_AnyadirPuntero(det->textos, w);
+        y -= alto;
+    }
+    for (uint32_t i = 0; i < arr_GetNumElementos(lista); i++) mem_free(arr_GetPuntero(lista, i));
+    arr_DestruirPunteros(lista, NULL);
+}
+
 detalle_estribos_t *corte_CreaDetalle(const struct portico *portico, const struct seccion_portico *seccion,
                                       const array_t *estribos, double y0, double ynivel_min, double x0,
                                       Zona2D *zona, const struct obra_t *obra, const opc_portico_t *opc)
 {
     ASERTO((opc) != NULL);
     if (opc == NULL) return NULL;
-    (void)portico, (void)seccion, (void)zona, (void)obra;   // for the descriptions, not built yet
+    (void)zona;   // the detail keeps nothing in the zone
     detalle_estribos_t *det = new detalle_estribos_t{};
     det->polilineas = arr_Crear(0, elem_PUNTERO, 0);
     det->cotas_det = arr_Crear(0, elem_PUNTERO, 0);
@@ -475,6 +510,8 @@ detalle_estribos_t *corte_CreaDetalle(const struct portico *portico, const struc
     rec_Libera(l);
     if (arr_GetNumElementos(det->polilineas) == 0) return det;
     corte_DesplazaDetalle(det, 0.0, y0 - det->limites->ymax);
+    corte_TextosEstribos(det, (det->limites->xmin + det->limites->xmax) / 2.0, det->limites->ymin - g, portico,
+                         seccion, obra, opc);
     if (ES_MENOR(det->limites->ymin, ynivel_min))   // beside the cut instead of under it
         corte_DesplazaDetalle(det, x0 - det->limites->xmin, ynivel_min - det->limites->ymin);
     return det;
@@ -546,10 +583,13 @@ static palabra_t *texto_titulo(const char *texto, double x, double y, const opc_
 // hanging from (x, y); texts longer than their buffers are cut.
 static void corte_Titulo(corte_t *corte, double x, double y, const char *nombre, const opc_portico_t *opc)
 {
-    ASERTO((nombre) != NULL);
+    // A section without a name (a blank one reads back as none) is titled
+    // by the word alone.
     char buf[CORTE_MAX_TITULO];
-    snprintf(buf, sizeof buf, "%s %s", texto_catalogo(CORTE_CATALOGO, CORTE_TEXTO_SECCION),
-             nombre != NULL ? nombre : "");
+    if (nombre != NULL && *nombre != '\0')
+        snprintf(buf, sizeof buf, "%s %s", texto_catalogo(CORTE_CATALOGO, CORTE_TEXTO_SECCION), nombre);
+    else
+        snprintf(buf, sizeof buf, "%s", texto_catalogo(CORTE_CATALOGO, CORTE_TEXTO_SECCION));
     corte->titulo = texto_titulo(buf, x, y, opc, corte->zona);
     if (corte->titulo != NULL && corte->titulo->indice != PAL_SIN_INDICE)
         amplia_plg(corte->limites, Zona2D_GetPoligono(corte->zona, corte->titulo->indice));
@@ -668,7 +708,7 @@ void corte_Desplaza(corte_t *corte, double dx, double dy)
         if (p != NULL) Plg2D_Traslada(p, dx, dy);
     if (corte->grupo_cotas != NULL) lcota_DesplazaGrupo(corte->grupo_cotas, dx, dy);
     for (uint32_t i = 0; i < arr_GetNumElementos(corte->barras); i++) {
-        barra_sec_t *b = (barra_sec_t *)arr_GetPuntero(corte->barras, i);
+        barra_corte_t *b = (barra_corte_t *)arr_GetPuntero(corte->barras, i);
         b->x1 += dx, b->y1 += dy, b->x2 += dx, b->y2 += dy;
     }
     for (array_t *a : {corte->estribos, corte->celosias})
@@ -718,7 +758,7 @@ void corte_Dibuja(const corte_t *corte, const struct limites_t *ventana, vplan_s
     lcota_DibujaGrupo(corte->grupo_cotas, ventana, salida);
     dcpcapa_activa_capa(salida, capa(opc, CAPA_SECCIONES));
     for (uint32_t i = 0; i < arr_GetNumElementos(corte->barras); i++)
-        corte_DibujaBarraSec((const barra_sec_t *)arr_GetPuntero(corte->barras, i), salida);
+        corte_DibujaBarraSec((const barra_corte_t *)arr_GetPuntero(corte->barras, i), salida);
     for (uint32_t i = 0; i < arr_GetNumElementos(corte->estribos); i++)
         vplan_polilinea(salida, (const array_t *)arr_GetPuntero(corte->estribos, i));
     for (uint32_t i = 0; i < arr_GetNumElementos(corte->celosias); i++) {

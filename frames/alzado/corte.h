@@ -23,10 +23,14 @@
 //   - the title and the scale texts were formatted into fixed buffers
 //     without bounds; here they are formatted with bounds and a longer text
 //     is cut at the buffer's end.
+//   - the title asserted a section name, which the frame record leaves
+//     out for a blank one; here such a cut is titled by the word alone.
 //
-// Not built yet: the descriptions under the stirrup detail, which need the
-// frame's stirrup description records and diameter names (not in the frame
-// layer yet); the detail holds its hoops, its leg and their dimensions.
+// Under the stirrup detail a line a stirrup shape of the section (count,
+// diameter, position when positions are written, developed length); with
+// acumulado_estribos_en_detalle_corte equal shapes of the section's
+// stretches make one line.
+//
 // The frame's bars, stirrup sets and lattice girders carry no exclusion
 // marks, so every one is shown.
 #pragma once
@@ -51,11 +55,12 @@ struct obra_t;
 #define CORTE_MAX_TITULO 256   // title and scale texts, the final zero included
 
 // A bar met by the cut: one point for a bar crossing the plane, two for a
-// bar lying in it.
-typedef struct barra_sec_t {
+// bar lying in it.  (Not barra_sec_t: the section design's record of that
+// name is linked into the same programs.)
+typedef struct barra_corte_t {
     double x1, y1, x2, y2;
     double diametro;
-} barra_sec_t;
+} barra_corte_t;
 
 // A dimension of the stirrup detail: its segment, the side of its text (1
 // left of 1 -> 2) and the box of its text.
@@ -84,7 +89,7 @@ typedef struct corte_t {
     palabra_t *titulo;                // or NULL; its box in the zone
     palabra_t *escala;                // or NULL; only with a title
     grupo_lineas_cota_t *grupo_cotas; // always present
-    array_t *barras;                  // barra_sec_t *
+    array_t *barras;                  // barra_corte_t *
     array_t *estribos;                // elem_PUNTO2D arrays, open polylines
     array_t *celosias;                // elem_PUNTO2D arrays, closed triangles
     detalle_estribos_t *detalle;      // or NULL
@@ -117,7 +122,7 @@ array_t *corte_Barras(double x, double y, const struct portico *portico, uint16_
 // The lattice triangles met at the top point; each enlarges limites.
 array_t *corte_Celosias(double x, double y, const struct portico *portico, uint16_t viga_sup, double dl_sup,
                         int32_t div_escala, struct limites_t *limites);
-void corte_DibujaBarraSec(const barra_sec_t *barra_sec, vplan_salida_t *salida);
+void corte_DibujaBarraSec(const barra_corte_t *barra_sec, vplan_salida_t *salida);
 /* --- stirrup detail --- */
 // The stirrup polylines of a cut drawn apart, the top at y0; beside the cut
 // (left edge x0, bottom ynivel_min) when it would reach below ynivel_min.

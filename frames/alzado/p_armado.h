@@ -28,8 +28,8 @@
 // the caller's and must outlive it.
 //
 // The typified spans' labels are one row of framed labels (p_refere.h),
-// placed with the schedules.  The elevation drawing that owns the object
-// comes later; the object takes the frame, its node points, the options and
+// placed with the schedules.  The elevation (dibport) owns the object; the
+// object takes the frame, its node points, the options and
 // the job directly, and hands them to its label row as its bands' record.
 #pragma once
 

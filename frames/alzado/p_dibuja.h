@@ -1,10 +1,11 @@
-// p_dibuja.h - the door to the drawing of one frame: the current output
-// channel takes the frame's elevation, built and drawn by the elevation
-// module through its slot, which that module registers at start-up
-// (port_registra_alzado).
+// p_dibuja.h - the door to the drawing of frames: one frame drawn on the
+// current output channel, or every drawn frame of a floor group written to
+// a plot file of its own.  The elevation itself is dibport.h.
 //
-// While the slot is empty the elevation is not there: nothing is drawn, the
-// error list gets one line saying so, and the caller goes on.
+// A group's frames that equal an earlier one (ind_porticos_agrupados, see
+// p_grupo.h) are not drawn again: the frame that stands for them carries
+// their names.  Plot names are "N" + the plan number (2 digits), the group
+// (2 digits) and the frame number (3 digits).
 #pragma once
 
 #include <cstdint>
@@ -17,14 +18,24 @@
 struct obra_t;
 struct portico;
 
-// Builds the elevation of the frame and draws it whole on salida; appends
-// the frame's warnings and the drawing's messages to errores (elem_CADENA).
-typedef void (*port_alzado_t)(const struct obra_t *obra, struct portico *portico, opc_portico_t *opc,
-                              uint16_t grupo, uint16_t num_portico, array_t *errores, vplan_salida_t *salida);
+// Fills ruta (VELK_MAX_PATH bytes) with the path of the plot file named
+// nombre_plano of the job.
+typedef void (*port_ruta_plano_t)(const char *dir_base, const char *nombre_obra, const char *nombre_plano,
+                                  const struct obra_t *obra, char *ruta);
 
-port_alzado_t *port_slot_alzado(void);
-void port_registra_alzado(port_alzado_t alzado);
-
-// Draws the frame on the current output channel, its layers defined anew.
+// Draws the frame's elevation whole on the current output channel, its
+// layers defined anew; appends the frame's warnings and the drawing's
+// messages to errores (elem_CADENA, may be NULL).
 void port_dibuja_portico(const struct obra_t *obra, struct portico *portico, opc_portico_t *opc, uint16_t grupo,
                          uint16_t num_portico, array_t *errores);
+
+// Writes one plot file a drawn frame of the group, read from the open frame
+// file.  Without ruta_plano the job must be NULL and the path is the
+// suite's plot path of dir_base and nombre_obra.
+void port_dibuja_porticos_grupo(const char *dir_base, const char *nombre_obra, const struct obra_t *obra,
+                                uint16_t grupo, uint16_t num_plano, opc_portico_t *opc,
+                                const array_t *ind_porticos_agrupados, array_t *errores,
+                                port_ruta_plano_t ruta_plano);
+
+// The plot name of a frame: "N%02d%02d%03d" of plan, group and frame.
+void port_nombre_plano(uint16_t num_plano, uint16_t grupo, uint16_t num_portico, char *nombre, size_t tam);

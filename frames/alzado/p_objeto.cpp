@@ -9,12 +9,14 @@
 #include "nudbro.h"
 #include "nudpil.h"
 #include "p_armado.h"
+#include "p_viga.h"
 #include "portdef.h"
 #include "portico.h"
 #include "rectng.h"
 #include "tramo.h"
 #include "veassert.h"
 #include "vigtramo.h"
+#include "vplan_primitivas.h"
 
 #define MODULO_FUENTE "p_objeto (PORTICO)"
 
@@ -39,6 +41,7 @@ objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *verti
     o->zona = Zona2D_Crea(0);
     o->zona_brochales = Zona2D_Crea(0);
     o->zona_cotas = Zona2D_Crea(0);
+    o->tramos = arr_Crear(0, elem_PUNTERO, 0);
 
     // Beams: the outline between the top and the bottom face of each span.
     tablavigas_t *tabla = vertices != NULL ? arm_CreaTablaVigas(portico, vertices, div_escala) : NULL;
@@ -85,6 +88,11 @@ void obj_Destruir(objetos_portico_t *o)
 {
     ASERTO_PUNTERO(o);
     if (o == NULL) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->tramos); i++) {
+        tramo_dib_t *t = static_cast<tramo_dib_t *>(arr_GetPuntero(o->tramos, i));
+        if (t != NULL) trn_Destruir(t);
+    }
+    arr_DestruirPunteros(o->tramos, NULL);
     for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++)
         nudpil_Libera(static_cast<nudo_pilar_t *>(arr_GetPuntero(o->pilares, i)));
     for (uint32_t i = 0; i < arr_GetNumElementos(o->brochales); i++)
@@ -147,7 +155,46 @@ void obj_CalculaLimites(objetos_portico_t *o)
     }
 }
 
+void obj_CreaTramos(objetos_portico_t *o, const struct dib_bandas_t *bandas)
+{
+    ASERTO_PUNTERO(o);
+    ASERTO_PUNTERO(bandas);
+    if (o == NULL || bandas == NULL) return;
+    ASERTO(arr_GetNumElementos(o->tramos) == 0);
+    if (arr_GetNumElementos(o->tramos) > 0) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->vigas); i++) {
+        const uint32_t slot = arr_GetULong(o->vigas, i);
+        if (slot == OBJ_SIN_VIGA) {
+            arr_AnyadirPuntero(o->tramos, NULL);
+            continue;
+        }
+        Zona2D_BorraPoligono(o->zona, slot);
+        tramo_dib_t *t = trn_Crear(o, bandas, static_cast<uint16_t>(i));
+        arr_SetULong(o->vigas, i, t != NULL ? t->ind_poligono : OBJ_SIN_VIGA);
+        arr_AnyadirPuntero(o->tramos, t);
+    }
+    obj_CalculaLimites(o);
+}
+
 /* ---------------------------------------------------------------- access */
+
+struct tramo_dib_t *obj_GetTramo(const objetos_portico_t *o, uint32_t i)
+{
+    if (o == NULL || i >= arr_GetNumElementos(o->tramos)) return NULL;
+    return static_cast<tramo_dib_t *>(arr_GetPuntero(o->tramos, i));
+}
+
+Zona2D *obj_GetZona(const objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    return o != NULL ? o->zona : NULL;
+}
+
+Zona2D *obj_GetZonaCotas(const objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    return o != NULL ? o->zona_cotas : NULL;
+}
 
 uint32_t obj_GetNumVigas(const objetos_portico_t *o)
 {
@@ -376,4 +423,33 @@ BOOL obj_LimitesApoyos(objetos_portico_t *o, double x, double *xizq, double *xde
     *xizq = std::fmax(pizq, bizq);
     *xder = std::fmin(pder, bder);
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- drawing */
+
+static void linea_salida(void *s, double x1, double y1, double x2, double y2)
+{
+    vplan_linea(static_cast<vplan_salida_t *>(s), x1, y1, x2, y2);
+}
+
+void obj_Dibuja(objetos_portico_t *o, const struct limites_t *clip, vplan_salida_t *salida)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL || salida == NULL || !rec_Inicializado(o->limites)) return;
+    if (clip != NULL && !rec_SeSolapan(clip, o->limites)) return;
+    if (o->opciones != NULL) dcpcapa_activa_capa(salida, const_cast<opcCapa_t *>(&o->opciones->capas[3]));
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->vigas); i++) {
+        tramo_dib_t *t = obj_GetTramo(o, i);
+        if (t != NULL) {
+            trn_Dibujar(t, clip, salida);
+            continue;
+        }
+        Plg2D *plg = obj_GetViga(o, i);
+        if (plg != NULL && (clip == NULL || rec_SeSolapan(clip, Plg2D_GetLimites(plg))))
+            Plg2D_Dibuja(salida, plg, linea_salida);
+    }
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++)
+        nudpil_Dibuja(static_cast<const nudo_pilar_t *>(arr_GetPuntero(o->pilares, i)), clip, salida);
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->brochales); i++)
+        nudbro_Dibuja(static_cast<const nudo_brochal_t *>(arr_GetPuntero(o->brochales, i)), clip, salida);
 }

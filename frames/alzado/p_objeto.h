@@ -6,9 +6,11 @@
 //
 // Units: drawing units of the elevation.  Records: objetos_portico_t, made
 // by obj_Crear and freed by obj_Destruir; it owns its zones, its limits and
-// its node objects (nudpil.h, nudbro.h) and its copy of the vertices.  A beam object
-// is, for now, its outline polygon, held by `zona` (slot `vigas`[i] of span
-// i); the span drawing objects replace it when they come.
+// its node objects (nudpil.h, nudbro.h) and its copy of the vertices.  A beam
+// object starts as its outline polygon, held by `zona` (slot `vigas`[i] of
+// span i); obj_CreaTramos, which the elevation calls once its bands record
+// is filled, replaces each outline by the span drawing object (p_viga.h),
+// whose outline takes the same slot role, and the set owns those objects.
 //
 // Departures:
 //   - the free interval asserted two supports at least and the end supports
@@ -16,8 +18,8 @@
 //     one support, so with fewer than two the answer is CIERTO and the
 //     interval stays unbounded, one support bounding one side.
 //
-// Not built yet: drawing (obj_Dibuja) and rebuilding one beam, which need
-// the span drawing objects and the elevation.
+// Not built yet: rebuilding one beam (obj_RehaceViga), which the editor's
+// solid-zone edits call.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,7 @@
 #include "p_portico.h"
 #include "plat_base.h"
 #include "velklim.h"
+#include "vplan.h"
 #include "zona2d.h"
 
 struct portico;
@@ -42,7 +45,11 @@ typedef struct objetos_portico_t {
     Zona2D *zona;                   // outlines of beams (and node objects)
     Zona2D *zona_brochales;         // cross polygons of the trimmers
     Zona2D *zona_cotas;             // solid-end dimensions of the beams
+    array_t *tramos;                // elem_PUNTERO: struct tramo_dib_t *, one a span, after obj_CreaTramos
 } objetos_portico_t;
+
+struct dib_bandas_t;
+struct tramo_dib_t;
 
 // Modes of a support coordinate.
 #define OBJ_APOYO_CARA 0    // the face turned to the point
@@ -56,6 +63,9 @@ objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *verti
                              const opc_portico_t *opciones);
 void obj_Destruir(objetos_portico_t *objetos);
 void obj_CalculaLimites(objetos_portico_t *objetos);
+// The span drawing objects in place of the plain outlines (once; bandas
+// must outlive the set).
+void obj_CreaTramos(objetos_portico_t *objetos, const struct dib_bandas_t *bandas);
 
 /* --- access --- */
 // The elevation point a node's dl is measured from: the origin point of span
@@ -65,6 +75,10 @@ uint32_t obj_GetNumVigas(const objetos_portico_t *objetos);
 const struct limites_t *obj_GetLimites(const objetos_portico_t *objetos);
 // Span i's outline; NULL out of range.
 Plg2D *obj_GetViga(const objetos_portico_t *objetos, uint32_t i);
+// Span i's drawing object; NULL before obj_CreaTramos or out of range.
+struct tramo_dib_t *obj_GetTramo(const objetos_portico_t *objetos, uint32_t i);
+Zona2D *obj_GetZona(const objetos_portico_t *objetos);
+Zona2D *obj_GetZonaCotas(const objetos_portico_t *objetos);
 
 /* --- queries --- */
 // The span under x, or the nearer one of a gap (the left one half-way); -1
@@ -83,3 +97,8 @@ BOOL obj_LimitesPilares(const objetos_portico_t *objetos, double x, double *xizq
                         int32_t ind_izq, int32_t ind_der);
 BOOL obj_LimitesBrochales(const objetos_portico_t *objetos, double x, double *xizq, double *xder, int16_t modo,
                           int32_t ind_izq, int32_t ind_der);
+
+/* --- drawing --- */
+// The beams (their span objects, or the plain outlines before them), the
+// columns and the trimmers, on the outlines' layer.
+void obj_Dibuja(objetos_portico_t *objetos, const struct limites_t *clip, vplan_salida_t *salida);

@@ -29,9 +29,8 @@
 //     job numbers the types from 1, so that bound is the right one, and a
 //     type 0 is refused as well (the family table is never read for it).
 //
-// Not built yet: the set of frame objects (p_objeto) still makes its own
-// outline a span and does not hold these objects; the elevation builder
-// that brings them together comes with the frame elevation drawing.
+// The set of frame objects (p_objeto) makes one of these a span once the
+// elevation (dibport) has filled its bands record.
 #pragma once
 
 #include <cstdint>

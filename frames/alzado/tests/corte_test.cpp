@@ -17,11 +17,13 @@
 #include "prueba_catalogos.h"
 #include "prueba_dispositivo.h"
 #include "prueba_informes.h"
+#include "prueba_obra_estribos.h"
 #include "prueba_portico.h"
 #include "prueba_salidas.h"
 #include "rectng.h"
 #include "tramo.h"
 #include "vigdatos.h"
+#include "vigestr.h"
 #include "velkspy.h"
 
 namespace {
@@ -156,7 +158,7 @@ TEST_F(CortesAlzado, BarsAreMetByFaceKindAndLeaveTheLimitsAlone)
         ASSERT_EQ(arr_GetNumElementos(b), k.barras);
         std::vector<double> xs;
         for (uint32_t i = 0; i < arr_GetNumElementos(b); i++) {
-            const barra_sec_t *s = (const barra_sec_t *)arr_GetPuntero(b, i);
+            const barra_corte_t *s = (const barra_corte_t *)arr_GetPuntero(b, i);
             EXPECT_EQ(s->x1, s->x2);   // dots
             xs.push_back(std::round(s->x1 * 1e6) / 1e6);
         }
@@ -178,7 +180,7 @@ TEST_F(CortesAlzado, BarsAreMetByFaceKindAndLeaveTheLimitsAlone)
     b = corte_Barras(0.0, 0.0, p, 0, 2.0, 0, 2.0, 10);
     bool banda = false;
     for (uint32_t i = 0; i < arr_GetNumElementos(b); i++) {
-        const barra_sec_t *s = (const barra_sec_t *)arr_GetPuntero(b, i);
+        const barra_corte_t *s = (const barra_corte_t *)arr_GetPuntero(b, i);
         banda |= std::fabs(s->y1 - s->y2) > 0.03;
     }
     arr_DestruirPunteros(b, corte_libera_barra_sec);
@@ -199,7 +201,7 @@ TEST_F(CortesAlzado, StirrupsComeFromTheSetAtTheCutAndCountInTheLimits)
     EXPECT_NEAR(x, 0.01, 1e-12);
     EXPECT_NEAR(y, -0.055, 1e-12);
     ASSERT_EQ(arr_GetNumElementos(c->barras), 1u);
-    EXPECT_NEAR(((const barra_sec_t *)arr_GetPuntero(c->barras, 0))->x1, 0.05, 1e-12);
+    EXPECT_NEAR(((const barra_corte_t *)arr_GetPuntero(c->barras, 0))->x1, 0.05, 1e-12);
     EXPECT_LT(corte_GetLimites(c)->xmax, 0.05);
     // No set at the cut: no stirrups.
     sec.dl_sup = sec.dl_inf = 3.5;
@@ -366,6 +368,51 @@ TEST_F(CortesAlzado, TheStirrupDetailSeparatesTheHoopsAndDimensionsEachOnItsSide
     EXPECT_EQ(Zona2D_GetNumPoligonos(zona), 0u);   // the detail keeps nothing in the zone
 }
 
+TEST_F(CortesAlzado, UnderTheDetailALineDescribesEachStirrupShapeOfTheSection)
+{
+    opc.desfase_cercos = 0.002;
+    opc.formato2 = {1, 0};
+    // Two sets of span 0 at 0.15 of two equal hoops each, the section's
+    // stretch over both (10 stirrups of each set in it).
+    for (double a : {0.2, 2.2}) {
+        prueba_portico_estribo(p, 0, a, a + 1.5);
+        struct estribo *s = (struct estribo *)arr_GetPuntero(p->estribos, arr_GetNumElementos(p->estribos) - 1);
+        s->desplEstribosIguales.dl = 0.15;
+        s->numEstribosIguales = (uint16_t)vig_num_estribos_intervalo(s, a, a + 1.5);
+        cerco(s);
+    }
+    sec.intervalos = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_AnyadirPunto2D(sec.intervalos, 0.1, 3.9);
+    array_t *e = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(e, polilinea(-0.01, 0.01, -0.005, -0.055, 9));
+    PruebaObraEstribos job;   // the hoops are of diameter 0, "6"
+    for (int16_t agrupar : {0, 1}) {
+        SCOPED_TRACE(agrupar);
+        opc.acumulado_estribos_en_detalle_corte = agrupar;
+        detalle_estribos_t *d = corte_CreaDetalle(p, &sec, e, -1.0, -10.0, 5.0, zona, &job.obra, &opc);
+        // A line a hoop of each set, or one for the four shapes of one position.
+        ASSERT_EQ(arr_GetNumElementos(d->textos), agrupar ? 1u : 4u);
+        const palabra_t *w = (const palabra_t *)arr_GetPuntero(d->textos, 0);
+        const std::string texto = w->texto;
+        // The count in the stretch, the diameter and the hoop's developed length in cm.
+        EXPECT_EQ(texto, agrupar ? "406150" : "106150");
+        // Centred under the hoop, below it, inside the detail's limits.
+        const array_t *c = (const array_t *)arr_GetPuntero(d->polilineas, 0);
+        double xmin, ymin, xmax, ymax;
+        arr_LimitesPuntos(c, &xmin, &ymin, &xmax, &ymax);
+        EXPECT_LT(w->y, ymin);
+        EXPECT_GE(w->y - w->alto, d->limites->ymin - 1e-12);
+        if (!agrupar) {
+            const palabra_t *w2 = (const palabra_t *)arr_GetPuntero(d->textos, 1);
+            EXPECT_NEAR(w2->y, w->y - opc.texto_s9.alto, 1e-12);
+        }
+        corte_LiberaDetalle(d);
+    }
+    arr_DestruirPunteros(e, corte_libera_polilinea);
+    arr_Destruir(sec.intervalos);
+    sec.intervalos = nullptr;
+}
+
 TEST_F(CortesAlzado, ACutWithItsDetailHoldsItUnderItOrBesideItAndMovesIt)
 {
     opc.desfase_cercos = 0.002;
@@ -410,7 +457,7 @@ TEST_F(CortesAlzado, MovesCarryEveryPart)
     double cx, cy, ex, ey, tx = c->titulo->x, sy = c->escala->y;
     Plg2D_GetPunto(c->contorno_viga, 1, &cx, &cy);
     arr_GetPunto2D((const array_t *)arr_GetPuntero(c->estribos, 0), 0, &ex, &ey);
-    const barra_sec_t b0 = *(const barra_sec_t *)arr_GetPuntero(c->barras, 0);
+    const barra_corte_t b0 = *(const barra_corte_t *)arr_GetPuntero(c->barras, 0);
     const double cota0 = lcota_GetLinea(c->grupo_cotas, 0)->pos;
     const limites_t caja0 = *Plg2D_GetLimites(Zona2D_GetPoligono(zona, c->titulo->indice));
     corte_Desplaza(c, 2.0, -1.0);
@@ -422,7 +469,7 @@ TEST_F(CortesAlzado, MovesCarryEveryPart)
     EXPECT_NEAR(y, cy - 1, 1e-12);
     arr_GetPunto2D((const array_t *)arr_GetPuntero(c->estribos, 0), 0, &x, &y);
     EXPECT_NEAR(x, ex + 2, 1e-12);
-    const barra_sec_t *b = (const barra_sec_t *)arr_GetPuntero(c->barras, 0);
+    const barra_corte_t *b = (const barra_corte_t *)arr_GetPuntero(c->barras, 0);
     EXPECT_NEAR(b->y2, b0.y2 - 1, 1e-12);
     EXPECT_NEAR(lcota_GetLinea(c->grupo_cotas, 0)->pos, cota0 + 2, 1e-12);
     EXPECT_NEAR(c->titulo->x, tx + 2, 1e-12);

@@ -3,6 +3,7 @@
 // typified labels, the layouts by position and foundation flag, the steps
 // that clear a bar, the axis dimensions and the moves.
 #include "p_despba.h"
+#include "p_dibuja.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 
 #include "barra.h"
 #include "prueba_cotapo.h"
-#include "prueba_alzado.h"
 #include "prueba_despiece.h"
 #include "p_refere.h"
 #include "prueba_dispositivo.h"
@@ -324,7 +324,6 @@ std::string lee_fichero(const std::filesystem::path &ruta)
 TEST_F(DespieceAlzado, TwoSpanFrameDrawsToTheRecordedPlot)
 {
     PruebaCotas::registra();
-    PruebaAlzado::registra();
     frame_completo();
     opciones(50, 0, 1);   // everything below the elevation
     DispositivoPrueba disp;
@@ -332,7 +331,6 @@ TEST_F(DespieceAlzado, TwoSpanFrameDrawsToTheRecordedPlot)
     disp.olvida();
     array_t *errores = arr_Crear(0, elem_CADENA, 0);
     port_dibuja_portico(nullptr, p, &opc, 1, 1, errores);
-    PruebaAlzado::vacia();
     const std::string obtenido = disp.todas();
     vplan_cierra_salida(s);
     EXPECT_EQ(arr_GetNumElementos(errores), 0u);
@@ -363,18 +361,30 @@ TEST_F(DespieceAlzado, TwoSpanFrameDrawsToTheRecordedPlot)
     }
 }
 
-TEST_F(DespieceAlzado, WithoutTheElevationNothingIsDrawnAndTheListSaysSo)
+TEST_F(DespieceAlzado, APlanDrawingListsTheFramesWarningsAndTheEditorDoesNot)
 {
     frame_completo();
-    DispositivoPrueba disp;
-    vplan_salida_t *s = disp.abre(SALIDA_PANTALLA);
-    disp.olvida();
-    array_t *errores = arr_Crear(0, elem_CADENA, 0);
-    port_dibuja_portico(nullptr, p, &opc, 2, 3, errores);
-    EXPECT_EQ(disp.todas(), "");
-    ASSERT_EQ(arr_GetNumElementos(errores), 1u);
-    vplan_cierra_salida(s);
-    arr_Destruir(errores);
+    ((struct barra *)arr_GetPuntero(p->barras, 0))->sin_ajuste = CIERTO;   // its hook did not fit
+    for (int16_t editando : {0, 1}) {
+        opciones(editando ? 1 : 50, editando);
+        DispositivoPrueba disp;
+        vplan_salida_t *s = disp.abre(SALIDA_PANTALLA);
+        disp.olvida();
+        array_t *errores = arr_Crear(0, elem_CADENA, 0);
+        port_dibuja_portico(nullptr, p, &opc, 2, 3, errores);
+        EXPECT_NE(disp.todas(), "") << editando;
+        vplan_cierra_salida(s);
+        if (editando) {
+            EXPECT_EQ(arr_GetNumElementos(errores), 0u);
+        } else {
+            // Heading, the bar's line and an empty line.
+            EXPECT_EQ(arr_GetNumElementos(errores), 3u);
+            if (arr_GetNumElementos(errores) >= 3) {
+                EXPECT_STREQ(arr_GetCADENA(errores, 2), "");
+            }
+        }
+        arr_Destruir(errores);
+    }
 }
 
 }  // namespace

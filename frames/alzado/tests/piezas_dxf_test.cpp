@@ -1,6 +1,6 @@
 // The pieces of a frame elevation drawn to a DXF channel: a section cut with
 // its stirrup detail, the column and trimmer nodes and the beams' objects
-// of a small frame.  The file's entities are counted here and, when
+// of a small frame; and a whole elevation with its sections at the right.  The file's entities are counted here and, when
 // PRUEBA_AUDITORIA_DXF names a folder, the file and those counts are left
 // there for the independent audit (output/tests/audita_dxf.py), which reads
 // it back with another DXF reader.
@@ -16,6 +16,7 @@
 #include "corte.h"
 #include "nudbro.h"
 #include "nudpil.h"
+#include "p_dibuja.h"
 #include "p_objeto.h"
 #include "portdef.h"
 #include "portico.h"
@@ -25,6 +26,7 @@
 #include "prueba_salidas.h"
 #include "vplan_atributos.h"
 #include "velkspy.h"
+#include "velkstr.h"
 #include "vplan_primitivas.h"
 
 namespace {
@@ -57,11 +59,12 @@ protected:
                 (*tipos)[v]++;
         }
     }
-    void exporta(const std::map<std::string, int> &tipos, const std::vector<std::string> &capas)
+    void exporta(const std::map<std::string, int> &tipos, const std::vector<std::string> &capas,
+                 const char *nombre = "AlzadoDeUnPortico")
     {
         const char *carpeta = std::getenv("PRUEBA_AUDITORIA_DXF");
         if (carpeta == nullptr || carpeta[0] == 0) return;
-        const std::string base = std::string(carpeta) + "/PiezasDxf.AlzadoDeUnPortico";
+        const std::string base = std::string(carpeta) + "/PiezasDxf." + nombre;
         std::filesystem::copy_file(unidad.en(DXF_LINUX), base + ".dxf",
                                    std::filesystem::copy_options::overwrite_existing);
         std::string j = "{\"cuentas\": {";
@@ -145,6 +148,46 @@ TEST_F(PiezasDxf, AlzadoDeUnPortico)
     Zona2D_Libera(zona);
     obj_Destruir(o);
     arr_Destruir(v);
+    vig_libera_portico(p);
+}
+
+// The whole elevation of a plan, sections at the right with their marks,
+// frame names and scale, drawn through the drawing door onto a DXF channel.
+TEST_F(PiezasDxf, AlzadoCompletoConSeccionesALaDerecha)
+{
+    escribe_catalogo(unidad, "BRALDEN", "ENTORNO", {{79, "ESCALA"}});
+    struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P-1");
+    prueba_portico_pilar(p, 0, 0.0, 0.3, "P1");
+    prueba_portico_pilar(p, 2, 0.0, 0.3, "P2");
+    prueba_portico_brochal(p, 1, 0.0, 0.25, 0.45, "B1");
+    p->numSeccionesDerecha = 1;
+    p->seccionDerecha = (struct seccion_portico *)mem_calloc(1, sizeof(struct seccion_portico));
+    *p->seccionDerecha = {0, 1, 2.0, 1.0, nullptr, cad_duplica("A")};
+    port_entrada_opciones_t e = {};
+    e.lado_acotar = 'A';
+    e.dibujar_secciones_derecha = 1;
+    e.rotular_escala_en_portico_y_secciones = 1;
+    for (auto &f : e.formato_cota) f = {1, 0};
+    e.div_escala = 50;
+    e.div_escala_secciones = 20;
+    opc_portico_t opc = {};
+    port_inicia_opciones_plano(&opc, &e);
+
+    vplan_salida_t *s = vplan_crea_salida_dxf(DXF, 50, "%%c", "txt", CIERTO, CIERTO);
+    ASSERT_NE(s, nullptr);
+    array_t *errores = arr_Crear(0, elem_CADENA, 0);
+    port_dibuja_portico(nullptr, p, &opc, 1, 1, errores);
+    vplan_cierra_salida(s);
+    EXPECT_EQ(arr_GetNumElementos(errores), 0u);
+    arr_Destruir(errores);
+
+    std::map<std::string, int> tipos;
+    std::vector<std::string> capas;
+    cuenta(&tipos, &capas);
+    EXPECT_GT(tipos["LINE"], 20);
+    EXPECT_GE(tipos["TEXT"], 5);   // name, scale, the cut's title and scale, the marks' names
+    exporta(tipos, capas, "AlzadoCompletoConSeccionesALaDerecha");
+    port_libera_opciones(&opc);
     vig_libera_portico(p);
 }
 

@@ -13,6 +13,7 @@
 
 #include "datmater.h"
 #include "obra.h"
+#include "prueba_obra_estribos.h"
 #include "p_estrib.h"
 #include "portdef.h"
 #include "portico.h"
@@ -28,10 +29,8 @@ protected:
     array_t *v = arr_Crear(0, elem_PUNTO2D, 0);
     opc_portico_t opc = {};
     dib_bandas_t bandas = {};
-    obra_t obra = {};
-    diametro_t diams[2] = {};
-    serie_diametros_t serie = {};
-    serie_vigas_t serie_vigas = {};
+    PruebaObraEstribos job;
+    obra_t &obra = job.obra;
     estribos_t *e = nullptr;
 
     void SetUp() override
@@ -47,13 +46,6 @@ protected:
         opc.acotar_intervalo_estribos = 1;
         p = prueba_portico_crea(3, 4.0, 3.0, "P");
         vig_eje_desarrollado(p, v);
-        diams[0].nombre = (char *)"6";
-        diams[1].nombre = (char *)"8";
-        serie = {2, diams};
-        obra.normaHorm = 1;
-        obra.datosRes.numSeries = 1;
-        obra.datosRes.serie = &serie;
-        obra.datosRes.VigasNormales = {1, &serie_vigas};
         bandas = {p, &obra, &opc, v};
     }
     void TearDown() override

@@ -124,6 +124,28 @@ TEST_F(TrabexOpciones, CopiaDeLosErroresDelCalculo)
     }
 }
 
+// "/F_MOSERR:" also names the beam-plan errors file of the batch run (the
+// path with extension "EPV", beside it the "FLJ" copy of the deflections):
+// it is made anew for the batch options, and a run that wrote no beam-plan
+// message leaves neither of them; without the option nothing is touched.
+TEST_F(TrabexOpciones, FicheroDeErroresDeLosPlanosDeVigas)
+{
+    const std::filesystem::path epv = unidad.en("usr/VELK/BRALDEN/COPIA.EPV"),
+                                flj = unidad.en("usr/VELK/BRALDEN/COPIA.FLJ");
+    EntornoPrueba sinCaja("EJEC_TEST_42", "1");
+    for (bool con_opcion : {false, true}) {
+        SCOPED_TRACE(con_opcion ? "/F_MOSERR:" : "(none)");
+        UnidadPrueba::escribe(epv, "mensaje de una ejecucion anterior\r\n");
+        UnidadPrueba::escribe(flj, "flechas anteriores");
+        ResultadoSesion r = ejecuta(con_opcion ? std::vector<std::string>{"/F_MOSERR:\\USR\\VELK\\BRALDEN\\COPIA.TXT"}
+                                               : std::vector<std::string>{},
+                                    sale());
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(std::filesystem::exists(epv), !con_opcion);
+        EXPECT_EQ(std::filesystem::exists(flj), !con_opcion);
+    }
+}
+
 // The floor program's own test passes of listings and results need parts
 // this version does not have: each says so once,
 // counts as not run, and the program goes on to its ordinary end.
