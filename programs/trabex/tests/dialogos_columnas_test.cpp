@@ -31,12 +31,12 @@
 #include "opccalc.h"
 #include "piezas.h"
 #include "plat_entrada.h"
+#include "prueba_bytes.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
 #include "pzmetstr.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
-#include "velkio.h"
 #include "ventanas_sesion.h"
 
 namespace {
@@ -303,17 +303,7 @@ TEST_P(TrabexDialogosColumnas, AlturaDePlantaConSuCotaEnElAlzado)
 // The record of a steel member as the member writer writes it.
 std::string registro_miembro(const miembro_metalico_t *m, array_t *series)
 {
-    const char *ruta = "\\USR\\VELK\\MIEMBRO.BIN";
-    FILE *f = lc_fopen(ruta, "wb", "dialogos_columnas_test", __LINE__);
-    pzmetstr_graba(m, series, NULL, f);
-    lc_fclose(f);
-    f = lc_fopen(ruta, "rb", "dialogos_columnas_test", __LINE__);
-    std::string b;
-    char c[512];
-    size_t n;
-    while ((n = fread(c, 1, sizeof c, f)) > 0) b.append(c, n);
-    lc_fclose(f);
-    return b;
+    return escribe([&](FILE *f) { pzmetstr_graba(m, series, NULL, f); });
 }
 
 // The edit row (option 3) on a column from the foundation to the top: a

@@ -55,6 +55,16 @@ protected:
         g.registro(en_menu(0)).menu(3, 312);
         g.registro(en_menu(0)).menu(5, 728).clic_item(-1, (int16_t)(opcion - 1));
     }
+    // The column row's new shear wall, its types button, a new type named
+    // nombre and the segment tool.
+    static void tramo_de_tipo_nuevo(GuionSesion &g, const char *nombre)
+    {
+        entra(g, 2);
+        g.clic_item(4111, 17);
+        g.clic_item(10001, 13);
+        g.teclas_item(10001, 15, nombre);
+        g.clic_item(10001, 3);
+    }
     static void sale(GuionSesion &g)
     {
         g.clic_aceptar(-1);
@@ -177,11 +187,7 @@ TEST_P(TrabexDialogosPantallas, DialogosDeLaPantallaNuevaSeLeenYDibujan)
     int plantas = 0;
     ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) { plantas = o.numPlantas; }));
     GuionSesion g;
-    entra(g, 2);
-    g.clic_item(4111, 17);
-    g.clic_item(10001, 13);
-    g.teclas_item(10001, 15, "tn");
-    g.clic_item(10001, 3);
+    tramo_de_tipo_nuevo(g, "tn");
     g.puntero_en_item(10001, 2, 30, 50, 100, 100).pulsa_aqui();
     g.puntero_en_item(10001, 2, 70, 50, 100, 100).pulsa_aqui();
     g.clic_aceptar(304);
@@ -258,11 +264,7 @@ TEST_P(TrabexDialogosPantallas, LaBandaDelTramoSigueAlPunteroYSeBorraAlSalir)
 {
     VENTANAS_DE_SESION(GetParam());
     GuionSesion g;
-    entra(g, 2);
-    g.clic_item(4111, 17);
-    g.clic_item(10001, 13);
-    g.teclas_item(10001, 15, "tb");
-    g.clic_item(10001, 3);
+    tramo_de_tipo_nuevo(g, "tb");
     g.puntero_en_item(10001, 2, 30, 50, 100, 100).pulsa_aqui();
     g.puntero_en_item(10001, 2, 70, 50, 100, 100);
     g.puntero_en_item(10001, 13, 50, 50, 100, 100);   // out of the plan
