@@ -1,12 +1,18 @@
 // Steel members at the size of a 50-floor building: 5,000 column pieces of
 // which a third are steel (1,667 members over every arrangement of two
-// profiles, haunches, variable depth, a half I and a composite slab), each
-// asked for its properties at 10 positions along 3 m, its outline and its
-// weight; the members written to a file and read back; and the profiles of
-// a 200-profile series ordered by weight.  The aims, optimised: properties
-// under 200 ms, outlines under 300 ms, writing and reading under 100 ms,
-// the ordering under 5 ms.  Measured on a shared machine: 32 ms, 13 ms,
-// 6 ms and 0.4 ms.
+// profiles, haunches, variable depth, a half I and a composite slab, some
+// turned a quarter), the rest concrete rectangles and circles, each asked
+// through the piece for its properties at 10 positions along 3 m, its
+// outline and (steel) its weight; the pieces written to a file as the job
+// file holds them and read back; and the profiles of a 200-profile series
+// ordered by weight.  The property calls are counted for allocations (the
+// process's malloc, calloc and realloc counted while they run).  The aims,
+// optimised: properties under 200 ms with nothing allocated per call,
+// outlines under 300 ms, writing and reading under 100 ms, the ordering
+// under 5 ms.  Measured on a shared machine: 80 ms with 4.5 allocations a
+// call on average (the members of two profiles and the cold-formed ones
+// allocate in their composed properties, 12 to 27 a call; single rolled
+// profiles and concrete pieces none), 20 ms, 6 ms and 0.2 ms.
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -20,9 +26,11 @@
 #include "cont2d.h"
 #include "datmater.h"
 #include "defperf.h"
+#include "descpiez.h"
 #include "losahorm.h"
 #include "methorm.h"
 #include "perdefec.h"
+#include "piezas.h"
 #include "plataban.h"
 #include "presilla.h"
 #include "pzmetcal.h"
@@ -35,6 +43,29 @@
 #include "serperf.h"
 #include "soldlong.h"
 #include "uniongen.h"
+
+// Allocations made while s_contando: the C library's own allocator behind
+// the process's entry points.
+extern "C" void *__libc_malloc(size_t);
+extern "C" void *__libc_calloc(size_t, size_t);
+extern "C" void *__libc_realloc(void *, size_t);
+static bool s_contando = false;
+static size_t s_reservas = 0;
+extern "C" void *malloc(size_t n)
+{
+    if (s_contando) s_reservas++;
+    return __libc_malloc(n);
+}
+extern "C" void *calloc(size_t n, size_t t)
+{
+    if (s_contando) s_reservas++;
+    return __libc_calloc(n, t);
+}
+extern "C" void *realloc(void *p, size_t n)
+{
+    if (s_contando) s_reservas++;
+    return __libc_realloc(p, n);
+}
 
 namespace {
 
@@ -95,46 +126,61 @@ int main()
         miembros.push_back(miembro(a.first, a.second, series, serie_de_tipo[a.first]));
     }
 
-    // 1. properties at 10 positions
+    // the building's pieces: every third one steel, the others concrete
+    std::vector<descpiez_t *> piezas;
+    for (size_t i = 0; i < 5000; i++) {
+        if (i % 3 == 0 && i / 3 < miembros.size())
+            piezas.push_back(descpiez_crea_metalica(pzmetstr_copia(miembros[i / 3], series), (i / 3) % 4 == 1));
+        else if (i % 3 == 1)
+            piezas.push_back(descpiez_crea_hormigon_rectangular(0.3 + 0.05 * (double)(i % 7), 0.3 + 0.05 * (double)(i % 5)));
+        else
+            piezas.push_back(descpiez_crea_hormigon_circular(0.3 + 0.05 * (double)(i % 6)));
+    }
+
+    // 1. properties at 10 positions, counted for allocations
     const double L = 3.0;
     double suma = 0.;
+    s_reservas = 0;
+    s_contando = true;
     reloj::time_point t0 = reloj::now();
-    for (const miembro_metalico_t *m : miembros)
+    for (const descpiez_t *p : piezas)
         for (int k = 0; k < 10; k++) {
-            double A, Iy, Iz, Imin;
-            pzmetcal_propiedades(m, series, FALSO, &L, k * L / 9, NULL, NULL, NULL, NULL, &A, &Iy, &Iz, NULL, &Imin,
-                                 NULL, NULL, NULL);
-            suma += A + Iy + Iz + Imin;
+            double A, Ix, Iy, It;
+            descpiez_propiedades(p, series, &L, k * L / 9, &A, &Ix, &Iy, &It, NULL, NULL, NULL, NULL);
+            suma += A + Ix + Iy + It;
         }
     reloj::time_point t1 = reloj::now();
-    std::printf("propiedades: %zu miembros x 10 posiciones en %.1f ms (suma %.6g; objetivo < 200 ms)\n",
-                miembros.size(), ms(t0, t1), suma);
+    s_contando = false;
+    const size_t llamadas = piezas.size() * 10;
+    std::printf("propiedades: %zu piezas x 10 posiciones en %.1f ms (suma %.6g; objetivo < 200 ms), "
+                "%.3f reservas por llamada (objetivo 0)\n",
+                piezas.size(), ms(t0, t1), suma, (double)s_reservas / (double)llamadas);
 
     // 2. outlines and weights
     t0 = reloj::now();
     size_t puntos = 0;
-    for (const miembro_metalico_t *m : miembros) {
-        Cnt2D *c = pzmetdib_contorno(m, series, FALSO, &L, 0.0, PZMETDIB_PUNTOS_ARCO, CIERTO);
-        for (uint32_t p = 0; p < Cnt2D_GetNumPoligonos(c); p++) puntos += Cnt2D_Plg2D_GetNumPuntos(c, p);
-        Cnt2D_Libera(c);
-        suma += pzmetcal_peso(m, series, &L, 0.0, FALSO);
+    for (const descpiez_t *p : piezas) {
+        Cnt2D *c = descpiez_contorno(p, series, &L, 0.0, PZMETDIB_PUNTOS_ARCO, CIERTO);
+        for (uint32_t q = 0; c != NULL && q < Cnt2D_GetNumPoligonos(c); q++) puntos += Cnt2D_Plg2D_GetNumPuntos(c, q);
+        if (c != NULL) Cnt2D_Libera(c);
+        if (descpiez_tipo(p) == DESCPIEZ_METALICA) suma += pzmetcal_peso(descpiez_piezamet(p), series, &L, 0.0, FALSO);
     }
     t1 = reloj::now();
-    std::printf("contornos y pesos: %zu miembros, %zu puntos en %.1f ms (objetivo < 300 ms)\n", miembros.size(), puntos,
+    std::printf("contornos y pesos: %zu piezas, %zu puntos en %.1f ms (objetivo < 300 ms)\n", piezas.size(), puntos,
                 ms(t0, t1));
 
-    // 3. written and read back
+    // 3. the pieces written as the job file holds them and read back
     t0 = reloj::now();
     FILE *f = tmpfile();
-    for (const miembro_metalico_t *m : miembros) pzmetstr_graba(m, series, &L, f);
+    for (const descpiez_t *p : piezas) descpiez_graba(p, series, &L, f);
     rewind(f);
-    std::vector<miembro_metalico_t *> leidos;
-    for (size_t i = 0; i < miembros.size(); i++) leidos.push_back(pzmetstr_lee(series, f, &L));
+    std::vector<descpiez_t *> leidas;
+    for (size_t i = 0; i < piezas.size(); i++) leidas.push_back(descpiez_lee(series, &L, f));
     fclose(f);
     t1 = reloj::now();
     size_t iguales = 0;
-    for (size_t i = 0; i < miembros.size(); i++) iguales += pzmetstr_piezamet_iguales(miembros[i], leidos[i]) ? 1 : 0;
-    std::printf("grabados y leidos: %zu miembros (%zu iguales) en %.1f ms (objetivo < 100 ms)\n", miembros.size(), iguales,
+    for (size_t i = 0; i < piezas.size(); i++) iguales += leidas[i] != NULL && descpiez_iguales(piezas[i], leidas[i]) ? 1 : 0;
+    std::printf("grabadas y leidas: %zu piezas (%zu iguales) en %.1f ms (objetivo < 100 ms)\n", piezas.size(), iguales,
                 ms(t0, t1));
 
     // 4. a 200-profile series by weight
@@ -160,8 +206,10 @@ int main()
     pzmetstr_libera(ia);
     serperf_libera_series(&grande);
 
+    for (descpiez_t *p : piezas) descpiez_libera(p, series);
+    for (descpiez_t *p : leidas)
+        if (p != NULL) descpiez_libera(p, series);
     for (miembro_metalico_t *m : miembros) pzmetstr_libera(m);
-    for (miembro_metalico_t *m : leidos) pzmetstr_libera(m);
     serperf_libera_series(&series);
     arr_Destruir(DatMater.aceros_laminados);
     return 0;

@@ -56,6 +56,7 @@
 #include "dgempmur.h"
 #include "dgleypre.h"
 #include "dgedpl.h"
+#include "dgedpil.h"
 #include "dimpanta.h"
 #include "dlginfo.h"
 #include "empterdg.h"
@@ -618,6 +619,13 @@ static int16_t observa_alturas(qdlog d, qevt)
     return 1;
 }
 
+static int16_t observa_edicion_pilar(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DGEDPIL_DIALOGO) foto_completa(&f, PRUEBA_CAPTURA_EDICION_PILAR, d, {}, {256}, {}, {17});
+    return 1;
+}
+
 // ---- The shear-wall dialogs and the worst-case list ----
 
 static int16_t observa_pantalla(qdlog d, qevt)
@@ -751,6 +759,7 @@ int main(int argc, char **argv)
     dgcfemp_pon_observador(observa_coeficientes);
     dgcarvpi_pon_observador(observa_cargas_verticales);
     dgedpl_pon_observador(observa_alturas);
+    dgedpil_pon_observador(observa_edicion_pilar);
     dgedpant_pon_observador(observa_pantalla);
     entpant_pon_observador(observa_tipos_pantalla);
     dimpanta_pon_observador(observa_espesores_pantalla);

@@ -69,6 +69,9 @@
 #define PRUEBA_CAPTURA_TIPOS_PANTALLA "\\SESIONES\\DATOS\\TIPOSPAN.TXT"
 // The segment thickness dialog: the labels; its list 1.
 #define PRUEBA_CAPTURA_ESPESORES_PANTALLA "\\SESIONES\\DATOS\\ESPPAN.TXT"
+// The column edit dialog: text of 256 (the top row's profile button), the
+// labels; item 17 (the top row's section).
+#define PRUEBA_CAPTURA_EDICION_PILAR "\\SESIONES\\DATOS\\EDPILAR.TXT"
 // The shear-wall side's reinforcement dialog: rect of 7, the labels; item 7
 // (the sketch of the side).
 #define PRUEBA_CAPTURA_ARMADO_PANTALLA "\\SESIONES\\DATOS\\ARMPAN.TXT"

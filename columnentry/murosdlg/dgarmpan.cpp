@@ -24,6 +24,7 @@
 #include "dialogos.h"
 #include "dlgextns.h"
 #include "dlginfo.h"
+#include "escalas.h"
 #include "geoobra.h"
 #include "herram.h"
 #include "herrplan.h"
@@ -41,6 +42,7 @@
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "zonas.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
 
@@ -63,6 +65,10 @@ enum {
     K_DIAM_H_DER, K_SEP_H_DER, K_RAMAS, K_DIAM_TRANS, K_SEP_H_TRANS, K_SEP_V_TRANS, K_ERRORES, K_MARCA, K_PLANTA,
     K_TEXTO_ERROR, K_BORRA_ERROR
 };
+
+// The marks' images by screen size.
+static const char *const s_imagenes_marca[3] = {"/usr/VELK/BRALDEN/MARCA.MMN", "/usr/VELK/BRALDEN/MARCA.MMN",
+                                                "/usr/VELK/BRALDEN/MARCAA.MMN"};
 
 // The texts of the dialog, by position.
 static const uint16_t TEXTOS[8] = {1303, 1396, 1397, 1453, 1454, 1557, 1168, 1619};
@@ -186,7 +192,7 @@ static void pon_marcas(int16_t fila, uint16_t f)
         dlg_OcultaItem(s_e.dlg, m);
         return;
     }
-    m->color = todo ? 14 : 4;   // criteria only, or a part that does not comply
+    h_ImagenResolucion(s_e.dlg, m, -1, todo ? 0 : 1);   // criteria only, or a part that does not comply
     dlg_MuestraItem(s_e.dlg, m);
     dlg_RedibujaItem(s_e.dlg, m);
 }
@@ -210,7 +216,7 @@ static void llena_fila(int16_t fila)
         item(fila, K_TEXTO_ERROR)->color = 4;
         muestra(fila, K_TEXTO_ERROR, CIERTO);
         muestra(fila, K_BORRA_ERROR, CIERTO);
-        item(fila, K_MARCA)->color = 4;
+        h_ImagenResolucion(s_e.dlg, item(fila, K_MARCA), -1, 1);
         muestra(fila, K_MARCA, CIERTO);
         return;
     }
@@ -501,6 +507,13 @@ static void linea_desplazada(vplan_salida_t *s, double d, double ux, double uy)
     vplan_linea(s, p->x1 + nx, p->y1 + ny, p->x2 + nx, p->y2 + ny);
 }
 
+// The point at t along the side and d across it (d > 0 to the left).
+static void punto_lado(double t, double d, double ux, double uy, double *x, double *y)
+{
+    *x = s_e.m_pantalla.x1 + ux * t - uy * d;
+    *y = s_e.m_pantalla.y1 + uy * t + ux * d;
+}
+
 // The ink of the elements not highlighted: colour 7, or 0 on a dialog
 // whose background is 7 (where 7 would not show).
 static BYTE tinta(void) { return s_e.dlg != NULL && s_e.dlg->colfondo == 7 ? 0 : 7; }
@@ -511,6 +524,55 @@ static void elemento(vplan_salida_t *s, int16_t clase)
     vplan_pon_pluma(s, s_e.clase == clase ? 2 : 1);
 }
 
+// Metres a pixel of the sketch measures, on the item's scale.
+static double metros_pixel(void) { return e0_PixelsAMetros(1.0); }
+
+// A head of `lado` metres at (x, y) pointing along (dx, dy).
+static void punta(vplan_salida_t *s, double x, double y, double dx, double dy, double lado)
+{
+    const double l = std::hypot(dx, dy);
+    if (!(l > 0.0) || !(lado > 0.0)) return;
+    const double cx = dx / l * lado, cy = dy / l * lado;
+    vplan_linea(s, x, y, x - cx - cy, y - cy + cx);
+    vplan_linea(s, x, y, x - cx + cy, y - cy - cx);
+}
+
+// Points along the side from the cover at one end to the cover at the
+// other, about `paso` apart (at least the two ends).
+static std::vector<double> posiciones(double L, double paso)
+{
+    const double a = std::min(0.05, L / 4), b = L - a;
+    std::vector<double> t;
+    if (!(b > a)) return t;
+    const int n = paso > 0.0 ? std::max(1, std::min(200, (int)std::lround((b - a) / paso))) : 1;
+    for (int k = 0; k <= n; k++) t.push_back(a + (b - a) * k / n);
+    return t;
+}
+
+// One face's bars at d across the side (d > 0 the left face): the
+// horizontal bars as the bar line, the vertical bars as small circles just
+// inside it, one at each spacing.
+static void barras_cara(vplan_salida_t *s, const cara2d_t &c, double d, double signo, int16_t clase_v,
+                        int16_t clase_h, double ux, double uy, double L, double pixel)
+{
+    elemento(s, clase_h);
+    linea_desplazada(s, d, ux, uy);
+    const serie_diametros_t *serie = barras();
+    const double diam = serie != NULL && c.indDiamV < serie->numDiams ? dmater_diam_mm_diametro(serie, c.indDiamV) / 1000.0 : 0.0;
+    const double r = std::max(diam / 2.0, 2.0 * pixel);
+    elemento(s, clase_v);
+    for (double t : posiciones(L, c.separacionV)) {
+        double x, y;
+        punto_lado(t, d - signo * r, ux, uy, &x, &y);
+        vplan_circulo(s, x, y, r);
+    }
+}
+
+// The leaf of the highest floor shown, as the plan sees it: the side's
+// axis (dashed, its head at the far end), the leaf's outline, each face's
+// bars 0.05 m inside it, the ties across when there are, and for a
+// thickness in focus the arrow across it.  What the focused item edits is
+// drawn in colour 4 with the thicker pen.
 static void dibuja_croquis(qdlog, qitem it, void *)
 {
     vplan_salida_t *s = vplan_salida_actual();
@@ -518,18 +580,44 @@ static void dibuja_croquis(qdlog, qitem it, void *)
         double ux, uy, L, izq, der;
         geometria(&ux, &uy, &L, &izq, &der);
         const datosPant_t *p = &s_e.m_pantalla;
+        const armado2d_t *a = armado(planta_de_fila(0));
+        const double pixel = metros_pixel();
         vplan_pon_color(s, tinta());
+        vplan_pon_pluma(s, 1);
         vplan_pon_tipo_linea(s, 6);
         vplan_linea(s, p->x1, p->y1, p->x2, p->y2);   // the axis
         vplan_pon_tipo_linea(s, 0);
-        elemento(s, 6);
-        linea_desplazada(s, izq, ux, uy);
-        elemento(s, 7);
-        linea_desplazada(s, -der, ux, uy);
-        elemento(s, 1);
-        if (izq > 0.05) linea_desplazada(s, izq - 0.05, ux, uy);   // the left face's bars
-        elemento(s, 2);
-        if (der > 0.05) linea_desplazada(s, -(der - 0.05), ux, uy);
+        punta(s, p->x2, p->y2, ux, uy, 3.0 * pixel);
+        double x[4], y[4];   // the outline
+        punto_lado(0, izq, ux, uy, &x[0], &y[0]);
+        punto_lado(L, izq, ux, uy, &x[1], &y[1]);
+        punto_lado(L, -der, ux, uy, &x[2], &y[2]);
+        punto_lado(0, -der, ux, uy, &x[3], &y[3]);
+        for (int k = 0; k < 4; k++) vplan_linea(s, x[k], y[k], x[(k + 1) % 4], y[(k + 1) % 4]);
+        const BOOL con_izq = izq > 0.05 - 1e-9, con_der = der > 0.05 - 1e-9;
+        if (a != NULL && a->error == PANT_NO_ERROR) {
+            if (con_izq) barras_cara(s, a->caraIzq, izq - 0.05, 1.0, 1, 3, ux, uy, L, pixel);
+            if (con_der) barras_cara(s, a->caraDer, -(der - 0.05), -1.0, 2, 4, ux, uy, L, pixel);
+            if (a->numRamas != 0 && con_izq && con_der) {
+                elemento(s, 5);
+                for (double t : posiciones(L, a->sepHTrans)) {
+                    double xa, ya, xb, yb;
+                    punto_lado(t, izq - 0.05, ux, uy, &xa, &ya);
+                    punto_lado(t, -(der - 0.05), ux, uy, &xb, &yb);
+                    vplan_linea(s, xa, ya, xb, yb);
+                }
+            }
+        }
+        // the thickness in focus: an arrow from the axis across it
+        const double grueso = s_e.clase == 6 ? izq : s_e.clase == 7 ? -der : 0.0;
+        if (grueso != 0.0) {
+            elemento(s, s_e.clase);
+            double xa, ya, xb, yb;
+            punto_lado(L / 2, 0.0, ux, uy, &xa, &ya);
+            punto_lado(L / 2, grueso, ux, uy, &xb, &yb);
+            vplan_linea(s, xa, ya, xb, yb);
+            punta(s, xb, yb, xb - xa, yb - ya, 3.0 * pixel);
+        }
         vplan_pon_color(s, tinta());
         vplan_pon_pluma(s, 1);
     }
@@ -697,8 +785,15 @@ int16_t dgarmpan_edita_lado(vplan_salida_t *salida, obra_t *obra, uint16_t panta
     qitem barra = dlg_GetItem(d, IT_BARRA);
     if (num_plantas() > DGARMPAN_FILAS) scr_CreaBarraScroll(d, barra, (int16_t)(num_plantas() - DGARMPAN_FILAS + 1), 1);
     else dlg_OcultaItem(d, barra);
+    // the rows' user items: the marks' image buttons, unframed, disabled and hidden
+    for (qitem it = d->primerItem; it != NULL; it = it->siguiente) {
+        const int16_t id = dlg_GetIdItem(it);
+        if (it->tipo != _UserItem || id < DGARMPAN_PRIMER_ITEM || id >= id_item(DGARMPAN_FILAS, 0)) continue;
+        h_BotonImagenResolucion(d, it, (const char **)s_imagenes_marca, NULL, 0, -1, 1, 0);
+        dlg_HabilitaItem(it, FALSO);
+        dlg_OcultaItem(d, it);
+    }
     for (int16_t r = 0; r < DGARMPAN_FILAS; r++) {
-        h_MarcoUserItem(item(r, K_MARCA), H_MARCO_NINGUNO, 1);
         if (r >= (int16_t)filas())
             for (int16_t k = 0; k < DGARMPAN_ITEMS_FILA; k++) dlg_OcultaItem(d, item(r, k));
     }

@@ -26,12 +26,17 @@
 // thickness dialog of the type then showed as another value; they are
 // rounded to the nearest millimetre, as that dialog rounds.
 //
+// The sketch (item 7) is the leaf of the highest floor shown: its outline,
+// the dashed axis with its head, each face's horizontal bars as the bar
+// line 0.05 m inside it and its vertical bars as small circles at their
+// spacing (never under two pixels across), the ties across the leaf; what
+// the focused item edits in colour 4, with an arrow across a thickness in
+// focus.  A row's mark is image 0 of MARCA.MMN (MARCAA.MMN on the largest
+// screens) where only criteria fail, image 1 where a part does not comply.
+//
 // Not built: the question about a current diameter outside the bar series
 // (the popups list the job's whole series, so every diameter the design
-// gives is in it); the bars and ties drawn in the sketch (it shows the
-// leaf, its axis and the faces' bar lines); the mark images of MARCA.MMN
-// (the mark is a user item coloured 4 where a part does not comply, 14
-// where only criteria fail).
+// gives is in it).
 #pragma once
 
 #include <cstdint>

@@ -74,7 +74,16 @@ static struct {
     double xPrimero, yPrimero;
     // the placed walls' base kinds when the working copy was taken
     std::vector<char> bases;
-} s_e = {NULL, NULL, NULL, USHRT_MAX, -1, NULL, 0.05, {USHRT_MAX, CIERTO}, FALSO, 0.0, 0.0, {}};
+    // the rubber band from the first point: on screen, to (xBanda, yBanda)
+    BOOL bandaDibujada;
+    double xBanda, yBanda;
+    // the pointer over the view; the view's channel while an event of the
+    // view runs on its scale (NULL otherwise); the action it carries
+    BOOL dentro;
+    vplan_salida_t *salidaEvento;
+    int16_t accionEvento;
+} s_e = {NULL, NULL, NULL, USHRT_MAX, -1, NULL, 0.05, {USHRT_MAX, CIERTO}, FALSO, 0.0, 0.0, {}, FALSO, 0.0, 0.0,
+         FALSO, NULL, 0};
 static int16_t (*s_observador)(qdlog, qevt) = NULL;
 
 void entpant_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador = func; }
@@ -290,20 +299,58 @@ static void quita_repetidos_y_corta(void)
     if (cota_corta_segs(CIERTO, BASE, s_e.geoEnEdicion)) cota_quita_segs_repetidos(CIERTO, 0, s);
 }
 
+// The rubber band drawn (or, drawn again, erased) in exclusive-or on the
+// view, from the first point to (xBanda, yBanda); only while an event of
+// the view runs on its scale.
+static void traza_banda(void)
+{
+    vplan_salida_t *v = s_e.salidaEvento;
+    if (v == NULL) return;
+    vplan_modo_xor(v, CIERTO);
+    vplan_pon_color(v, COLOR_ACTIVO);
+    vplan_pon_pluma(v, 1);
+    vplan_pon_tipo_linea(v, 0);
+    vplan_linea(v, s_e.xPrimero, s_e.yPrimero, s_e.xBanda, s_e.yBanda);
+    vplan_modo_xor(v, FALSO);
+}
+
+// The rubber band off the screen: erased in place on the view's scale, or
+// by drawing the view again.
+static void quita_banda(void)
+{
+    if (!s_e.bandaDibujada) return;
+    if (s_e.salidaEvento != NULL) traza_banda();
+    else redibuja();
+    s_e.bandaDibujada = FALSO;
+}
+
 static int16_t tramo(int16_t accion, int16_t clase, double x, double y)
 {
     const BOOL pendiente = s_e.primerPunto.ind != USHRT_MAX;
     if (accion == ENTPANT_FINALIZA) {
+        quita_banda();
         if (!pendiente) return FINALIZAR;
         suelta_primer_punto();
         return 1;
     }
+    if (accion == ENTPANT_SALE) quita_banda();   // leaving the view erases it
     if (accion != ENTPANT_EVENTO) return 0;
     if (clase == ENTPANT_CANCELA) {
+        quita_banda();
         suelta_primer_punto();
         return 0;
     }
+    if (clase == ENTPANT_OTRO) {   // a move: the band follows the pointer
+        if (!pendiente || s_e.salidaEvento == NULL) return 0;
+        quita_banda();
+        s_e.xBanda = x;
+        s_e.yBanda = y;
+        traza_banda();
+        s_e.bandaDibujada = CIERTO;
+        return 0;
+    }
     if (clase != ENTPANT_SELECCION) return 0;
+    quita_banda();
     BOOL nuevo = FALSO;
     const cota_ref_t r = entra_punto(x, y, &nuevo);
     if (r.ind == USHRT_MAX) return 0;   // a full set made nothing
@@ -686,6 +733,7 @@ static int16_t limites(qdlog, qitem, void *, double *xmin, double *ymin, double 
 static void dibuja(qdlog dlg, qitem it, void *)
 {
     const geo_t *g = s_e.geoEnEdicion;
+    s_e.bandaDibujada = FALSO;   // the view drawn anew holds no band
     // cleared first: the outline is drawn in exclusive-or
     d_RellenaRectangulo(dlg->colfondo, it->ritem.left, it->ritem.top, (int16_t)(it->ritem.right - it->ritem.left),
                         (int16_t)(it->ritem.bottom - it->ritem.top));
@@ -721,11 +769,16 @@ static void dibuja(qdlog dlg, qitem it, void *)
     h_DibujaMarco3D(&it->ritem, 1, 2);
 }
 
-static void pulsacion(qdlog, qitem, qevt ev, vplan_salida_t *, void *, double x, double y)
+static void pulsacion(qdlog, qitem, qevt ev, vplan_salida_t *salida, void *, double x, double y)
 {
     s_e.tolerancia = esc_PixelsAMetros(PIXELS_CAPTURA);
-    const int16_t clase = evt_EsClic(ev) ? ENTPANT_SELECCION : evt_EsClicSecundario(ev) ? ENTPANT_CANCELA : ENTPANT_OTRO;
-    entpant_evento_vista(ENTPANT_EVENTO, clase, x, y);
+    const int16_t clase = s_e.accionEvento != ENTPANT_EVENTO ? ENTPANT_OTRO
+                          : evt_EsClic(ev)                   ? ENTPANT_SELECCION
+                          : evt_EsClicSecundario(ev)         ? ENTPANT_CANCELA
+                                                             : ENTPANT_OTRO;
+    s_e.salidaEvento = salida;
+    entpant_evento_vista(s_e.accionEvento, clase, x, y);
+    s_e.salidaEvento = NULL;
 }
 
 /* ---------------------------------------------------------------- the dialog */
@@ -741,18 +794,39 @@ static int16_t item_dlg(qdlog, qitem it, qevt)
     return 1;
 }
 
-// The dialog's events: a press of either button inside the plan view goes
-// to the current tool at its world position (the view's own item callback
-// passes nothing on, so that no press is taken twice).
+// An action of the view handed to the current tool on the view's scale.
+static void a_la_vista(qdlog d, qitem v, qevt e, int16_t accion)
+{
+    s_e.accionEvento = accion;
+    ctl_PulsaUserItemEscala(d, v, e);
+    s_e.accionEvento = ENTPANT_EVENTO;
+}
+
+// The dialog's events: the pointer watched against the plan view, the
+// tool told once when it leaves and once when it comes in; a move or a
+// press of either button inside goes to the current tool at its world
+// position (the view's own item callback passes nothing on, so that no
+// press is taken twice).
 static int16_t evento(qdlog d, qevt e)
 {
     if (s_observador != NULL && s_observador(d, e) == 0) return 0;
-    if (e == NULL || e->tipo != _EVT_MOUSE || (e->boton != '1' && e->boton != '2')) return 1;
+    if (e == NULL || e->tipo != _EVT_MOUSE) return 1;
     qitem v = dlg_GetItem(d, IT_PLANTA);
     const int16_t x = (int16_t)(e->posicion & 0xFFFF), y = (int16_t)(e->posicion >> 16);
-    if (x < v->ritem.left || x > v->ritem.right || y < v->ritem.top || y > v->ritem.bottom) return 1;
-    ctl_PulsaUserItemEscala(d, v, e);
-    return 0;
+    const BOOL dentro = x >= v->ritem.left && x <= v->ritem.right && y >= v->ritem.top && y <= v->ritem.bottom;
+    if (!dentro) {
+        if (s_e.dentro) {
+            s_e.dentro = FALSO;
+            a_la_vista(d, v, e, ENTPANT_SALE);
+        }
+        return 1;
+    }
+    if (!s_e.dentro) {
+        s_e.dentro = CIERTO;
+        a_la_vista(d, v, e, ENTPANT_ENTRA);
+    }
+    a_la_vista(d, v, e, ENTPANT_EVENTO);
+    return e->boton == '1' || e->boton == '2' ? 0 : 1;
 }
 
 static int16_t vista_sin_pulsacion(qdlog, qitem, qevt) { return 1; }
@@ -816,6 +890,10 @@ int16_t entpant_edita_tipos(obra_t *obra, uint16_t geoTipo)
     s_e.opcionActual = -1;
     s_e.primerPunto = cota_punto_nulo();
     s_e.primerPuntoCreado = FALSO;
+    s_e.bandaDibujada = FALSO;
+    s_e.dentro = FALSO;
+    s_e.salidaEvento = NULL;
+    s_e.accionEvento = ENTPANT_EVENTO;
     s_e.tolerancia = 0.05;
     const int16_t idioma = Internacional.idioma > 0 ? (int16_t)Internacional.idioma : 1;
     qdlog d = res_LeeDialogo(ENTPANT_RECURSOS, ENTPANT_DIALOGO, idioma);

@@ -13,9 +13,13 @@
 // stored yet, USHRT_MAX once the editor closed), the current tool (-1
 // none), the segment tool's first point.
 //
-// The plan view (item 2) hands each click to the current tool as an
-// action: 0 an event inside the view (kind 1 select, 2 cancel, 0 other),
-// 3 finish (the tool is switched off or the dialog closes).  An idle tool
+// The plan view (item 2) hands the pointer's moves and presses to the
+// current tool as actions: 0 an event inside the view (kind 1 select, 2
+// cancel, 0 other: a move), 1 the pointer left the view, 2 it came in (each
+// once), 3 finish (the tool is switched off or the dialog closes).  With
+// its first point entered, the segment tool draws a rubber band in
+// exclusive-or from it to the pointer as the pointer moves, and erases it
+// when the pointer leaves the view, at a cancel and before it ends.  An idle tool
 // answers FINALIZAR to 3; a tool half-way through drops what it holds and
 // answers 1, and the dialog then stays open once with a warning beep.
 //
@@ -33,9 +37,6 @@
 //
 // The view draws the type as the plan does (outline at the lowest and top
 // floors, free points allowed while the type is drawn) with its points.
-//
-// Not built: the rubber band of the segment tool and the cursor's leaving
-// and entering the view (the view passes clicks only).
 #pragma once
 
 #include <cstdint>

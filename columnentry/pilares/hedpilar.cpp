@@ -455,6 +455,13 @@ void hedpilar_registra_carga_series(void (*carga)(obra_t *))
     s_servicios.carga_series = carga;
 }
 
+void hedpilar_registra_miembros(char *(*texto_pieza)(const obra_t *, const descpiez_t *, uint16_t),
+                                miembro_metalico_t *(*miembro_defecto)(obra_t *))
+{
+    s_servicios.texto_pieza = texto_pieza;
+    s_servicios.miembro_defecto = miembro_defecto;
+}
+
 void hedpilar_registra_dibujo(void (*dibuja)(void *, qdlog, const rect16_t *, const obra_t *, const pilar_t *, uint16_t,
                                              BYTE))
 {

@@ -100,6 +100,10 @@ void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog dlg, qitem item, int tipo,
                                                 int *nuevo_tipo, BOOL *nueva_traspuesta));
 // The series loader's slot alone, the same way.
 void hedpilar_registra_carga_series(void (*carga)(obra_t *obra));
+// The steel member's slots alone, the same way: the listing name of a
+// steel piece and the default member a floor made steel gets.
+void hedpilar_registra_miembros(char *(*texto_pieza)(const obra_t *obra, const descpiez_t *pieza, uint16_t ancho),
+                                miembro_metalico_t *(*miembro_defecto)(obra_t *obra));
 
 // The section drawer the product puts in the slot above: the piece of the
 // column at story `planta`, fitted with a tenth's margin and centred in

@@ -374,10 +374,13 @@ void odib_dibuja_pieza_origen(vplan_salida_t *salida, const obra_t *obra, const 
 {
     ASERTO_PUNTERO(registro);
     if (!en_pantalla(salida) || registro == NULL) return;
-    pon_capa(salida, ODIB_CAPA_PILARES);
-    vplan_modo_xor(salida, CIERTO);
+    // A preview on its item's cleared ground, in the caller's colour and
+    // drawn plainly: in exclusive-or the lines a small profile draws on the
+    // same pixels (an I's two web faces, a flange's two edges) put each
+    // other out, and the section showed as scattered dots.
+    vplan_pon_pluma(salida, s_defs[ODIB_CAPA_PILARES].pluma);
+    vplan_pon_tipo_linea(salida, s_defs[ODIB_CAPA_PILARES].tipo_linea);
     pieza(salida, obra, registro, NULL, 0.0, 0.0, 0.0, NULL, "");
-    vplan_modo_xor(salida, FALSO);
 }
 
 // Column i's piece at storey `planta` in colour `color` (and its reference

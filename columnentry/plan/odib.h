@@ -129,7 +129,8 @@ struct descr_perfil_t;
 
 // ENTPIL2 text of the prompt line for a setting-out line without direction.
 #define ODIB_MSG_LINEA_SIN_DIRECCION 2571
-// The same for a steel column, drawn by its outline.
+// The same for a steel column drawn by its bounding rectangle, said where
+// the profile drawing's slot is empty.
 #define ODIB_MSG_PERFIL_NO_DISPONIBLE 9950
 
 // The plan output with its six layers (closed with odib_cierra_salida or
@@ -160,7 +161,8 @@ void odib_dibuja_pilar_planta(struct vplan_salida_t *salida, const struct obra_t
 // The piece of column pilar at its storey planta in the current view's
 // attributes (PILARES, exclusive-or): with the base plate at a steel
 // column's first storey, or without it; a storey record's piece at the
-// origin, unturned (dialog previews).
+// origin, unturned (dialog previews: in the current colour, not in
+// exclusive-or, on the item's cleared ground).
 void odib_dibuja_pieza_pilar(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar, uint16_t planta,
                              int16_t zona);
 void odib_dibuja_pieza_sin_placa(struct vplan_salida_t *salida, const struct obra_t *obra, uint16_t pilar,

@@ -38,7 +38,9 @@
 #include "oppilar.h"
 #include "pzmetdef.h"
 #include "pzmetdib.h"
+#include "piezas.h"
 #include "pzmetopr.h"
+#include "pzmetstr.h"
 #include "rearmpil.h"
 #include "rigalma.h"
 #include "sismotab.h"
@@ -255,6 +257,17 @@ static void registra_porticos(void)
 // row first needs one.
 static void carga_series_obra(obra_t *obra) { bibperf_series_obra(&obra->datosRes.series_perfiles, NULL, NULL, NULL); }
 
+// The column rows' steel pieces: the profile button's listing name, and the
+// member a floor made steel gets (of the job's series, loaded first).
+static char *texto_pieza(const obra_t *obra, const descpiez_t *pieza, uint16_t ancho)
+{
+    return piezalst_nombre(pieza, obra->datosRes.series_perfiles, ancho);
+}
+static miembro_metalico_t *miembro_defecto(obra_t *obra)
+{
+    return pzmetstr_crea_por_defecto(obra->datosRes.series_perfiles);
+}
+
 static void registra_dialogos_pantallas(void);
 static void registra_listados(void);
 // ---- the steel member's services of the column design and the plan
@@ -361,6 +374,7 @@ void trabex_registra_servicios(void)
     // the beam type dialog's axes, drawn as the walls' orientation symbol
     dsv_registra_simbolo_ejes(utldgmur_dibuja_simbolo_ejes);
     hedpilar_registra_carga_series(carga_series_obra);
+    hedpilar_registra_miembros(texto_pieza, miembro_defecto);
     registra_porticos();
     registra_dialogos_pantallas();
     registra_listados();

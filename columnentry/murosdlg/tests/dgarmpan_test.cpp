@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "bmpmmn.h"
+#include "utilbmp.h"
 #include "cotpant.h"
 #include "cpant.h"
+#include "bucledlg.h"
 #include "dialogos_prueba.h"
 #include "geoobra.h"
 #include "pantalla_prueba.h"
 #include "dlginfo.h"
+#include "dxcolor.h"
 #include "plat_caja.h"
 #include "plat_entrada.h"
 #include "prueba_bytes.h"
@@ -111,6 +116,61 @@ TEST_F(ArmadoPantalla, ElCroquisDeLaPlanta)
     });
     EXPECT_EQ(corre(), 0);
     EXPECT_GT(tinta, 0);
+}
+
+// The sketch with the focus on an item of the top row: what that item
+// edits is drawn in colour 4.  The left face's vertical bars, 16 at 0.20
+// over the 3 m side, are 16 circles apart along the face; its horizontal
+// bars are the bar line along the whole side; the left thickness is the
+// arrow across it at mid-length, standing alone.
+TEST_F(ArmadoPantalla, ElCroquisMarcaLoQueSeEdita)
+{
+    tres_plantas();
+    // per item in focus: the columns and rows of the sketch holding colour 4
+    std::map<int16_t, std::pair<std::vector<int>, std::vector<int>>> marcado;
+    int ancho = 0;
+    for (int16_t k : {2, 6, 0}) {
+        guion_prueba().pasos.push_back([k](qdlog d) { dlg_SetFoco(d, dlg_GetItem(d, id(0, k)), 0); });
+        guion_prueba().pasos.push_back([k, &marcado, &ancho](qdlog d) {
+            qitem it = dlg_GetItem(d, 7);
+            const rect16_t r = it->ritem;
+            ancho = r.right - r.left - 8;
+            std::vector<int> columnas(r.right - r.left, 0), filas(r.bottom - r.top, 0);
+            for (int y = r.top + 4; y < r.bottom - 4; y++)
+                for (int x = r.left + 4; x < r.right - 4; x++)
+                    if (prueba_pixel_dialogo(d, x, y) == pal_Color(4)) columnas[x - r.left]++, filas[y - r.top]++;
+            marcado[k] = {columnas, filas};
+        });
+    }
+    guion_prueba().pasos.push_back([](qdlog) { dlg_TerminaDlog(0); });
+    EXPECT_EQ(corre(), 0);
+    ASSERT_EQ(marcado.size(), 3u);
+    // runs of marked columns
+    auto grupos = [](const std::vector<int> &v) {
+        std::vector<std::pair<int, int>> g;
+        for (int i = 0; i < (int)v.size(); i++)
+            if (v[i] > 0) {
+                if (g.empty() || g.back().second != i - 1) g.push_back({i, i});
+                else g.back().second = i;
+            }
+        return g;
+    };
+    const auto circulos = grupos(marcado[2].first);
+    EXPECT_EQ(circulos.size(), 16u) << "the left face's vertical bars";
+    const auto banda = grupos(marcado[2].second);   // circles: as high as wide
+    ASSERT_EQ(banda.size(), 1u);
+    EXPECT_GE(banda[0].second - banda[0].first + 1, 4);
+    if (!circulos.empty()) {
+        EXPECT_NEAR(banda[0].second - banda[0].first, circulos[0].second - circulos[0].first, 2);
+    }
+    const auto linea = grupos(marcado[6].first);
+    ASSERT_EQ(linea.size(), 1u) << "the left face's horizontal bars";
+    EXPECT_GT(linea[0].second - linea[0].first, ancho / 2);
+    EXPECT_LE(grupos(marcado[6].second).size(), 1u) << "one bar line";
+    const auto flecha = grupos(marcado[0].first);
+    ASSERT_EQ(flecha.size(), 1u) << "the left thickness's arrow";
+    EXPECT_LT(flecha[0].second - flecha[0].first, ancho / 10);
+    EXPECT_NEAR((flecha[0].first + flecha[0].second) / 2.0, (double)marcado[0].first.size() / 2, 4.0);
 }
 
 // The thickness rules: a left 0.45 on a right 0.1 is refused (0.55); 0.4
@@ -225,7 +285,7 @@ TEST_F(ArmadoPantalla, ElCierreCompruebaLasSeparacionesDeLosEstribos)
 }
 
 // The top floor under a bending moment its 10 mm bars cannot take does
-// not comply: its mark shows in colour 4, and OK asks once; "no" keeps
+// not comply: its mark shows image 1 of the marks, and OK asks once; "no" keeps
 // the dialog open, "yes" closes it.
 TEST_F(ArmadoPantalla, UnaPlantaQueNoCumplePregunta)
 {
@@ -233,11 +293,12 @@ TEST_F(ArmadoPantalla, UnaPlantaQueNoCumplePregunta)
         return k == 4 && planta == 2 ? 20.0 : 0.0;
     });
     pon_mallas(0, 0);
-    int16_t color = -1, con_no = -1, con_si = -1;
+    int16_t imagen = -1, con_no = -1, con_si = -1;
     bool marca = false;
     guion_prueba().pasos.push_back([&](qdlog d) {
         marca = !oculto(d, id(0, 15));
-        color = dlg_GetItem(d, id(0, 15))->color;
+        const mmn_t *m = bmc_ImagenDeItem(dlg_GetItem(d, id(0, 15)));
+        imagen = m != nullptr ? (int16_t)m->nivel : -1;
         con_no = dlg_TerminaDlog(1);
         if (con_no != 0) return;   // closed: the check asked nothing
         con_si = dlg_TerminaDlog(1);
@@ -250,7 +311,7 @@ TEST_F(ArmadoPantalla, UnaPlantaQueNoCumplePregunta)
     const int16_t r = corre();
     di_PonObservador(nullptr, nullptr);
     EXPECT_EQ(r, 1);
-    EXPECT_EQ(color, 4);
+    EXPECT_EQ(imagen, 1);
     EXPECT_EQ(con_no, 0);
     EXPECT_EQ(con_si, 1);
     EXPECT_EQ(s_cajas, 2);   // one question each OK

@@ -868,7 +868,7 @@ TEST_F(PlanoAcero, SinPerfilesSuContornoConLaPlacaEnElArranque)
     EXPECT_GT(placa(), 0);
     const std::string m = aviso();
     EXPECT_NE(m.find("HEB"), std::string::npos) << m;
-    EXPECT_NE(m.find("no est"), std::string::npos) << m;
+    EXPECT_NE(m.find("Sin el dibujo de perfiles"), std::string::npos) << m;
     odib_dibuja_pilar(salida_, &o, 0, ODIB_ZONA_DIBUJO);
     EXPECT_EQ(tinta(5, 5, 15, 15), 0);
     EXPECT_EQ(aviso(), "");

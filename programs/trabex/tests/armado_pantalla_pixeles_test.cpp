@@ -5,7 +5,8 @@
 // in the drive's program folder.  Every label of the dialog whole inside
 // its window and none over another; the side's sketch (item 7) drawn as
 // the leg seen in plan: its two faces and the two bar lines inside them as
-// level runs of the same length, the faces as far apart, against the leg's
+// level runs of the same length, the vertical bars as rows of small
+// circles between them, the faces as far apart, against the leg's
 // length, as the type's thicknesses on the top floor (the row in focus)
 // are against the leg's length.  Headless and on a private X server.
 #include <gtest/gtest.h>
@@ -119,6 +120,17 @@ TEST_P(ArmadoPantallaPixeles, ElDialogoSeLeeYElCroquisEsElDelLado)
     const int arriba = llenas.front(), abajo = llenas.back();
     EXPECT_LT(arriba, eje);
     EXPECT_GT(abajo, eje);
+    // the vertical bars: rows of small circles between the faces, more rows
+    // of many short runs than the dashed axis alone makes
+    int circulos = 0;
+    for (int y = arriba + 1; y < abajo; y++) {
+        const std::string &fi = croquis.filas[(size_t)y];
+        int tramos = 0;
+        for (size_t x = 0; x < fi.size(); x++)
+            if (fi[x] != '.' && (x == 0 || fi[x - 1] == '.')) tramos++;
+        if (tramos >= 10) circulos++;
+    }
+    EXPECT_GE(circulos, 3) << "the vertical bars' circles";
     const double largo = x1 - x0, separacion = abajo - arriba;
     // the type's legs: length and top-floor thicknesses
     bool hallado = false;

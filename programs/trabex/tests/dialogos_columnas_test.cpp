@@ -10,6 +10,9 @@
 //   - the floors-and-groups row's floor edit: the height column draws the
 //     storey's dimension line right of the floors; Enter in the foundation
 //     level goes back to the list's top line, marked in the elevation.
+//   - the edit row's column dialog: a floor made steel through the
+//     piece-kind picker gets the default member, named on its profile
+//     button and drawn in its row, and is saved with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,14 +23,18 @@
 #include <vector>
 
 #include "cotas.h"
+#include "descpiez.h"
 #include "dgcarvpi.h"
 #include "dgcfemp.h"
 #include "dgedpl.h"
 #include "obra.h"
 #include "opccalc.h"
+#include "piezas.h"
 #include "plat_entrada.h"
+#include "prueba_bytes.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
+#include "pzmetstr.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "ventanas_sesion.h"
@@ -291,6 +298,99 @@ TEST_P(TrabexDialogosColumnas, AlturaDePlantaConSuCotaEnElAlzado)
     // after Enter in the level: the top line current again, its mark as on opening
     const Foto &ultima = fotos.back();
     EXPECT_TRUE(cambios(nombre, ultima).empty()) << "the top line's mark as when the dialog opened";
+}
+
+// The record of a steel member as the member writer writes it.
+std::string registro_miembro(const miembro_metalico_t *m, array_t *series)
+{
+    return escribe([&](FILE *f) { pzmetstr_graba(m, series, NULL, f); });
+}
+
+// The edit row (option 3) on a column from the foundation to the top: a
+// click on the top row's section opens the piece-kind picker, whose steel
+// button makes that floor steel.  The row's profile button then names the
+// member (its listing name cut to ten characters) and its section shows the
+// member's outline, an I: two flanges wider than the web between them.
+// Accepted and saved, the job read back holds on that floor the default
+// member of the job's series, byte for byte, and concrete on the floors
+// below.
+TEST_P(TrabexDialogosColumnas, PlantaDeAceroConElMiembroPorDefecto)
+{
+    VENTANAS_DE_SESION(GetParam());
+    double x = 0, y = 0;
+    uint16_t indice = 0;
+    bool hallado = false;
+    ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) {
+        for (uint16_t i = 0; i < o.numPilares && !hallado; i++) {
+            const pilar_t &p = o.pilar[i];
+            if (p.primeraPlanta != 0 || p.numPlantas < 2 || p.primeraPlanta + p.numPlantas != o.numPlantas) continue;
+            cota_xy_punto(p.punto, &o.puntos->PunBase, &x, &y);
+            indice = i;
+            hallado = true;
+        }
+    }));
+    ASSERT_TRUE(hallado) << "the example job has no column from the foundation to the top";
+    const int16_t D = 4109, TIPO = 4110;
+    GuionSesion g;
+    columna(g, 2, x, y);
+    g.clic_item(D, 17);     // the top row's section
+    g.clic_item(TIPO, 2);   // steel
+    g.clic_aceptar(D);
+    sale_de_columna(g);
+    g.clic_aceptar(-1);   // the group shown saved: its column's outline changed
+    ResultadoSesion r = corre_captura(g, PRUEBA_CAPTURA_EDICION_PILAR);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+
+    std::string leido, esperado, nombre;
+    std::vector<int> tipos;
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) {
+        ASSERT_LT(indice, o.numPilares);
+        const pilar_t &p = o.pilar[indice];
+        for (uint16_t f = 0; f < p.numPlantas; f++) tipos.push_back(descpiez_tipo(p.planta[f].pieza));
+        const descpiez_t *pz = p.planta[p.numPlantas - 1].pieza;
+        if (descpiez_tipo(pz) != DESCPIEZ_METALICA) return;
+        leido = registro_miembro(descpiez_piezamet(pz), o.datosRes.series_perfiles);
+        miembro_metalico_t *m = pzmetstr_crea_por_defecto(o.datosRes.series_perfiles);
+        esperado = registro_miembro(m, o.datosRes.series_perfiles);
+        pzmetstr_libera(m);
+        char *n = piezalst_nombre(pz, o.datosRes.series_perfiles, 10);
+        nombre = n;
+        cad_libera(n);
+    }));
+    ASSERT_FALSE(tipos.empty());
+    EXPECT_EQ(tipos.back(), DESCPIEZ_METALICA);
+    for (size_t f = 0; f + 1 < tipos.size(); f++) EXPECT_NE(tipos[f], DESCPIEZ_METALICA) << f;
+    ASSERT_NE(leido, "");
+    EXPECT_TRUE(leido == esperado) << "the member saved is not the default one";
+
+    const std::vector<Foto> fotos = lee_fotos(r.ficheros[PRUEBA_CAPTURA_EDICION_PILAR]);
+    ASSERT_GE(fotos.size(), 2u) << r.ficheros[PRUEBA_CAPTURA_EDICION_PILAR];
+    const Foto &f = fotos.back();
+    ASSERT_TRUE(f.textos.count(256));
+    EXPECT_TRUE(f.textos.at(256).first) << "the profile button shown";
+    EXPECT_EQ(f.textos.at(256).second, nombre);
+    EXPECT_FALSE(nombre.empty());
+    // the outline: the widest inked rows (the flanges) at top and bottom,
+    // narrower rows (the web) between them
+    ASSERT_EQ((int)f.filas.size(), f.alto);
+    std::vector<int> ancho(f.filas.size(), 0);
+    for (size_t j = 0; j < f.filas.size(); j++) {
+        const size_t a = f.filas[j].find_first_not_of('.'), b = f.filas[j].find_last_not_of('.');
+        if (a != std::string::npos) ancho[j] = (int)(b - a + 1);
+    }
+    const int mas = *std::max_element(ancho.begin(), ancho.end());
+    ASSERT_GT(mas, 4) << "no section drawn";
+    std::vector<int> alas;
+    for (size_t j = 0; j < ancho.size(); j++)
+        if (ancho[j] >= mas - 1) alas.push_back((int)j);
+    ASSERT_GE(alas.size(), 2u);
+    int alma = 0;
+    for (int j = alas.front() + 1; j < alas.back(); j++)
+        if (ancho[(size_t)j] > 0 && ancho[(size_t)j] < mas / 2) alma++;
+    std::string dibujo;
+    for (const std::string &l : f.filas) dibujo += l + "\n";
+    EXPECT_GT(alma, 0) << "no web between the flanges\n" << dibujo;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDialogosColumnas, ::testing::Values("headless", "x11"));

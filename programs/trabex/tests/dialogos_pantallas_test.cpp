@@ -7,7 +7,8 @@
 //     item;
 //   - the type editor and the segment thickness dialog of a new type: the
 //     segment drawn where the presses were, the thickness list showing the
-//     job's floors;
+//     job's floors; the segment tool's rubber band following the pointer,
+//     erased as it leaves the plan and drawn again as it comes back;
 //   - the column reinforcement dialog's worst-case list on the calculated
 //     example job: the rows of the governing triple filled in colour 12,
 //     two equal rows both, the other rows on the dialog's ground.
@@ -53,6 +54,16 @@ protected:
     {
         g.registro(en_menu(0)).menu(3, 312);
         g.registro(en_menu(0)).menu(5, 728).clic_item(-1, (int16_t)(opcion - 1));
+    }
+    // The column row's new shear wall, its types button, a new type named
+    // nombre and the segment tool.
+    static void tramo_de_tipo_nuevo(GuionSesion &g, const char *nombre)
+    {
+        entra(g, 2);
+        g.clic_item(4111, 17);
+        g.clic_item(10001, 13);
+        g.teclas_item(10001, 15, nombre);
+        g.clic_item(10001, 3);
     }
     static void sale(GuionSesion &g)
     {
@@ -176,11 +187,7 @@ TEST_P(TrabexDialogosPantallas, DialogosDeLaPantallaNuevaSeLeenYDibujan)
     int plantas = 0;
     ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) { plantas = o.numPlantas; }));
     GuionSesion g;
-    entra(g, 2);
-    g.clic_item(4111, 17);
-    g.clic_item(10001, 13);
-    g.teclas_item(10001, 15, "tn");
-    g.clic_item(10001, 3);
+    tramo_de_tipo_nuevo(g, "tn");
     g.puntero_en_item(10001, 2, 30, 50, 100, 100).pulsa_aqui();
     g.puntero_en_item(10001, 2, 70, 50, 100, 100).pulsa_aqui();
     g.clic_aceptar(304);
@@ -233,6 +240,81 @@ TEST_P(TrabexDialogosPantallas, DialogosDeLaPantallaNuevaSeLeenYDibujan)
         ASSERT_TRUE(tipos.back().dibujos.count(2));
         EXPECT_NE(vacio->dibujos.at(2).filas, tipos.back().dibujos.at(2).filas) << "the segment drawn";
     }
+}
+
+// The pixels where two pictures of one drawing differ: (x, y).
+std::vector<std::pair<int, int>> diferencias(const Dibujo &a, const Dibujo &b)
+{
+    std::vector<std::pair<int, int>> d;
+    if (a.ancho != b.ancho || a.alto != b.alto || a.filas.size() != b.filas.size()) return d;
+    for (int y = 0; y < (int)a.filas.size(); y++)
+        for (int x = 0; x < (int)a.filas[(size_t)y].size() && x < (int)b.filas[(size_t)y].size(); x++)
+            if (a.filas[(size_t)y][(size_t)x] != b.filas[(size_t)y][(size_t)x]) d.push_back({x, y});
+    return d;
+}
+
+// The type editor's segment tool with its first point entered at the left
+// of the plan: moved to the right, the rubber band runs from the point to
+// the pointer (a level run of changed pixels between them; the first point
+// is where the plan, refitted to it, shows it); the pointer
+// taken out of the plan, over the new-type button, erases it (the plan as
+// it was); brought back, the band is there again; the second press ends
+// the segment.
+TEST_P(TrabexDialogosPantallas, LaBandaDelTramoSigueAlPunteroYSeBorraAlSalir)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g;
+    tramo_de_tipo_nuevo(g, "tb");
+    g.puntero_en_item(10001, 2, 30, 50, 100, 100).pulsa_aqui();
+    g.puntero_en_item(10001, 2, 70, 50, 100, 100);
+    g.puntero_en_item(10001, 13, 50, 50, 100, 100);   // out of the plan
+    g.puntero_en_item(10001, 2, 70, 50, 100, 100);    // and back
+    g.puntero_en_item(10001, 2, 60, 50, 100, 100);
+    g.pulsa_aqui();
+    g.clic_aceptar(304);
+    g.clic_cancelar(10001);
+    g.clic_cancelar(4111);
+    g.clic_en_planta(5.0, 6.0);
+    sale(g);
+    ResultadoSesion r = corre_captura(g, {PRUEBA_CAPTURA_TIPOS_PANTALLA});
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::vector<Foto> fotos = lee_fotos(r.ficheros[PRUEBA_CAPTURA_TIPOS_PANTALLA]);
+    std::vector<const Dibujo *> planos;   // the plan's pictures, one a change
+    for (const Foto &f : fotos)
+        if (f.dibujos.count(2) && (planos.empty() || planos.back()->filas != f.dibujos.at(2).filas))
+            planos.push_back(&f.dibujos.at(2));
+    std::string todas;   // each picture against the one before: how many pixels changed, and where
+    for (size_t i = 1; i < planos.size(); i++) {
+        const auto d = diferencias(*planos[i - 1], *planos[i]);
+        int x0 = 9999, x1 = -1, y0 = 9999, y1 = -1;
+        for (auto [x, y] : d) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        todas += std::to_string(i) + ": " + std::to_string(d.size()) + " in x " + std::to_string(x0) + ".." +
+                 std::to_string(x1) + ", y " + std::to_string(y0) + ".." + std::to_string(y1) + "\n";
+    }
+    SCOPED_TRACE(todas);
+    // the band: a picture that adds to the one before a level run across
+    // the middle of the plan
+    size_t banda = 0;
+    for (size_t i = 1; i < planos.size() && banda == 0; i++) {
+        const auto d = diferencias(*planos[i - 1], *planos[i]);
+        if (d.empty()) continue;
+        int x0 = d.front().first, x1 = x0, y0 = d.front().second, y1 = y0;
+        for (auto [x, y] : d) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        const int w = planos[i]->ancho;
+        if (y1 - y0 <= 2 && x1 - x0 >= w / 6 && x1 - x0 <= w / 2 && (int)d.size() >= (x1 - x0) * 3 / 4) banda = i;
+    }
+    ASSERT_GT(banda, 0u) << "no rubber band drawn";
+    // out of the plan: the plan as it was before the band
+    size_t fuera = 0;
+    for (size_t i = banda + 1; i < planos.size() && fuera == 0; i++)
+        if (planos[i]->filas == planos[banda - 1]->filas) fuera = i;
+    ASSERT_GT(fuera, 0u) << "the band not erased on leaving";
+    // back in: the band where it was as the pointer left, then following it
+    size_t vuelta = 0;
+    for (size_t i = fuera + 1; i < planos.size() && vuelta == 0; i++)
+        if (planos[i]->filas == planos[fuera - 1]->filas) vuelta = i;
+    ASSERT_GT(vuelta, 0u) << "the band not back on coming in";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDialogosPantallas, ::testing::Values("headless", "x11"));

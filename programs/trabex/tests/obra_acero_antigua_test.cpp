@@ -17,6 +17,7 @@
 #include "descpiez.h"
 #include "obra.h"
 #include "obrafich.h"
+#include "prueba_bytes.h"
 #include "prueba_miembro.h"
 #include "prueba_obraver.h"
 #include "prueba_pantalla_planta.h"
@@ -49,17 +50,7 @@ std::string registro_miembro(obra_t &o, uint16_t *tipo_pieza, uint16_t *serie, u
     *tipo_pieza = m->tipo_pieza;
     *serie = m->perfil->indice_serie;
     *perfil = m->perfil->indice_perfil;
-    const char *ruta = "\\USR\\VELK\\MIEMBRO.BIN";
-    FILE *f = lc_fopen(ruta, "wb", "obra_acero_antigua_test", __LINE__);
-    pzmetstr_graba(m, o.datosRes.series_perfiles, NULL, f);
-    lc_fclose(f);
-    f = lc_fopen(ruta, "rb", "obra_acero_antigua_test", __LINE__);
-    std::string b;
-    char c[512];
-    size_t n;
-    while ((n = fread(c, 1, sizeof c, f)) > 0) b.append(c, n);
-    lc_fclose(f);
-    return b;
+    return escribe([&](FILE *f) { pzmetstr_graba(m, o.datosRes.series_perfiles, NULL, f); });
 }
 
 class TrabexObraAceroAntigua : public SesionEjemplo {

@@ -24,6 +24,7 @@
 #include "defperf.h"
 #include "descpiez.h"
 #include "obra.h"
+#include "prueba_bytes.h"
 #include "prueba_miembro.h"
 #include "prueba_obraver.h"
 #include "prueba_sesion.h"
@@ -75,17 +76,7 @@ std::string registro_miembro(obra_t &o)
     const pilar_t &p = o.pilar[0];
     const descpiez_t *pz = p.planta[p.numPlantas - 1].pieza;
     if (descpiez_tipo(pz) != DESCPIEZ_METALICA) return "";
-    const char *ruta = "\\USR\\VELK\\MIEMBRO.BIN";
-    FILE *f = lc_fopen(ruta, "wb", "obra_acero_sesion_test", __LINE__);
-    pzmetstr_graba(descpiez_piezamet(pz), o.datosRes.series_perfiles, NULL, f);
-    lc_fclose(f);
-    f = lc_fopen(ruta, "rb", "obra_acero_sesion_test", __LINE__);
-    std::string b;
-    char c[512];
-    size_t n;
-    while ((n = fread(c, 1, sizeof c, f)) > 0) b.append(c, n);
-    lc_fclose(f);
-    return b;
+    return escribe([&](FILE *f) { pzmetstr_graba(descpiez_piezamet(pz), o.datosRes.series_perfiles, NULL, f); });
 }
 
 class TrabexObraAceroSesion : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
