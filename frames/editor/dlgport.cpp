@@ -62,7 +62,7 @@
 #define TXT_TRAMOS_DISTINTOS 59   // frame %u of group %u: span count
 #define TXT_ERROR_EN 70
 #define TXT_CABECERA_ERRORES 71
-#define TXT_NO_GRABADO 74         // the frame file could not be written
+#define TXT_NO_GRABADO 196        // the frame file could not be written
 #define TXT_NO_DISPONIBLE 191
 #define TXT_GRUPO_SIN_PORTICOS 159
 #define TXT_MENSAJE_DEFECTO 1144
@@ -406,16 +406,27 @@ struct dlgp_opcion_t {
     int16_t opcion;
 };
 
-static void opcion_no_disponible(rcpOpc *, vplan_salida_t *, void *datos, void *)
+static void opcion_no_disponible(rcpOpc *, vplan_salida_t *, void *, void *datos)
 {
     qdlog d = dlg_GetDlogPtr();
     dgen_t *g = (dgen_t *)datos;
     const dlgp_opcion_t *o = g != NULL ? (const dlgp_opcion_t *)dgen_datos(g, TIPO_OPCION) : NULL;
-    static const uint16_t mensajes[NUM_OPCIONES] = {112, 125, 132, 127, 133, 148, 160, 161, 161, 49,  51, 80,
-                                                    86,  45,  16,  86,  86,  86,  16,  16,  12, 13, 14};
-    if (o != NULL && o->opcion >= 0 && o->opcion < NUM_OPCIONES) dlgp_mensaje(d, texto(mensajes[o->opcion]));
+    // The prompt: the help text of the option's action button.
+    static const int16_t acciones[NUM_OPCIONES] = {acc_ANYADIR, acc_BORRAR, acc_IGUALAR, acc_MODIFICAR, acc_UNIR,
+                                                  acc_DIVIDIR, acc_ANYADIR, acc_BORRAR, acc_IGUALAR, acc_MODIFICAR,
+                                                  acc_UNIR,    acc_DIVIDIR, acc_ANYADIR, acc_BORRAR, acc_MODIFICAR,
+                                                  acc_UNIR,    acc_DIVIDIR, acc_ANYADIR, acc_BORRAR, acc_MODIFICAR,
+                                                  acc_AREAS,   acc_FLECHA,  acc_PRETENSADO};
+    if (o != NULL && o->opcion >= 0 && o->opcion < NUM_OPCIONES) {
+        const int16_t id = item_de_accion(acciones[o->opcion]);
+        for (const hlp_par_t &a : s_ayudas)
+            if (a.id == id) dlgp_mensaje(d, texto((uint16_t)a.numTexto));
+    }
     di_DlogError("%s", 0, texto(TXT_NO_DISPONIBLE));
 }
+
+// Its clicks change nothing.
+static void sin_seleccion(rcpOpc *, vplan_salida_t *, void *, void *, const punto_t *) {}
 
 static void libera_opcion(void **datos)
 {
@@ -435,7 +446,7 @@ static rcpOpc *opcion_pendiente(int16_t n, BOOL linea)
     if (linea)
         return rcplinea_Crear(n, g, opcion_no_disponible, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
                               libera_opcion);
-    return rcpselec_Crear(n, g, opcion_no_disponible, NULL, NULL, NULL, NULL, NULL, NULL, libera_opcion);
+    return rcpselec_Crear(n, g, opcion_no_disponible, NULL, sin_seleccion, NULL, NULL, NULL, NULL, libera_opcion);
 }
 
 rcpOpc **dlgp_crea_menu_opciones(dlg_portico_t *d)
@@ -1049,9 +1060,8 @@ static int16_t dlgp_evento(qdlog dialogo, qitem it, qevt evt)
         return 1;
     }
     case DLGP_UN_TRAMO: {
-        if (!evt_EsClic(evt)) return 1;
-        dlg_MarcaItem(it, !dlg_ItemMarcado(it));
-        dlg_RedibujaItem(dialogo, it);
+        // the engine has turned the box already
+        if (dlg_ItemMarcado(it) == d->mostrar_tramo) return 1;
         d->mostrar_tramo = dlg_ItemMarcado(it);
         const uint16_t n = d->vig_port != NULL ? d->vig_port->numVigas : 0;
         muestra(dialogo, DLGP_CAJA_TRAMO, d->mostrar_tramo);
@@ -1128,6 +1138,7 @@ void port_dialogo_portico(const struct obra_t *obra, uint16_t grupo, uint16_t po
     // A frame the frame file refuses at the first load: no dialog.
     if (!dlgp_carga_portico(q, d, grupo, portico)) {
         dlgp_destruye(d);
+        hlp_LiberaAyuda(q);
         dlg_LiberaDlog(q);
         return;
     }
@@ -1138,6 +1149,7 @@ void port_dialogo_portico(const struct obra_t *obra, uint16_t grupo, uint16_t po
     mem_free(menu);   // the zone keeps its own copy
     dlgp_cambia_opcion(q, d, d->objeto, d->accion);
     itm_EjecutaDlog(q, item(q, DLGP_ZONA), 0, dlgp_puede_cerrar);
+    hlp_LiberaAyuda(q);
     dlg_LiberaDlog(q);
 }
 
