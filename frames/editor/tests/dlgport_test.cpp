@@ -4,7 +4,7 @@
 // questions on leaving, recalculation and the navigation.
 #include "dlgport.h"
 
-#include "prueba_editor.h"
+#include "prueba_dlgport.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-// prueba_editor.h - the fixture of the frame editor's tests: the suite's
+// prueba_dlgport.h - the fixture of the frame editor's tests: the suite's
 // materials on the test drive, a job whose frame file holds the small frames
 // of prueba_porticos_obra.h (groups 0 to 2 with 0, 2 and 1 frames) and a
 // detailing options record, a laid-out main window, the boxes answered by
