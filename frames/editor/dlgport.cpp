@@ -22,6 +22,7 @@
 #include "itmpant.h"
 #include "obra.h"
 #include "obrapath.h"
+#include "opmodarm.h"
 #include "pilport.h"
 #include "portdef.h"
 #include "portico.h"
@@ -449,7 +450,7 @@ static rcpOpc *opcion_pendiente(int16_t n, BOOL linea)
     return rcpselec_Crear(n, g, opcion_no_disponible, NULL, sin_seleccion, NULL, NULL, NULL, NULL, libera_opcion);
 }
 
-rcpOpc **dlgp_crea_menu_opciones(dlg_portico_t *d)
+rcpOpc **dlgp_crea_menu_opciones(qdlog dialogo, dlg_portico_t *d)
 {
     ASERTO_PUNTERO(d);
     // The receivers' kinds: line for add, equalise and modify bars, join
@@ -458,7 +459,8 @@ rcpOpc **dlgp_crea_menu_opciones(dlg_portico_t *d)
                                              FALSO,  CIERTO, CIERTO, FALSO, FALSO, FALSO, FALSO, FALSO,
                                              FALSO,  FALSO, FALSO, FALSO, FALSO, FALSO, FALSO};
     rcpOpc **menu = (rcpOpc **)mem_calloc(NUM_OPCIONES + 1, sizeof *menu);
-    for (int16_t i = 0; i < NUM_OPCIONES; i++) menu[i] = opcion_pendiente(i, linea[i]);
+    for (int16_t i = 0; i < NUM_OPCIONES; i++)
+        menu[i] = i == opc_MOD_ARM ? opmoda_Crear(i, dialogo) : opcion_pendiente(i, linea[i]);
     return menu;
 }
 
@@ -1142,7 +1144,7 @@ void port_dialogo_portico(const struct obra_t *obra, uint16_t grupo, uint16_t po
         dlg_LiberaDlog(q);
         return;
     }
-    rcpOpc **menu = dlgp_crea_menu_opciones(d);
+    rcpOpc **menu = dlgp_crea_menu_opciones(q, d);
     dgen_t *g = dgen_crea(d, TIPO_DLGP);
     itm_CreaPantalla(q, item(q, DLGP_ZONA), dlgp_limites, dlgp_dibuja, dlgp_libera, dlgp_crea_salida, NULL, menu, 1,
                      g, 0);

@@ -16,8 +16,9 @@
 // the navigation work on the frame record, the zone draws nothing and the
 // options that edit drawing objects say "not available".
 //
-// Options (the receivers' identifiers): see dlgp_opcion; the options of the
-// pieces not built yet show their prompt and a "not available" box.
+// Options (the receivers' identifiers): see dlgp_opcion; modify bars is
+// opmodarm.h's; the options of the pieces not built yet show their prompt
+// and a "not available" box.
 //
 // States of a frame: clean -> changed (guardar) -> to recalculate
 // (calcular, always with guardar); a recalculation goes back to changed, a
@@ -118,6 +119,7 @@ typedef struct dlgp_alzado_t {
     void (*limites_tramo)(const struct dib_portico_t *dib, uint16_t tramo, struct limites_t *lim);
     void (*dibuja)(struct dib_portico_t *dib, const struct limites_t *clip, vplan_salida_t *salida);
     struct armado_portico_t *(*armado)(const struct dib_portico_t *dib);
+    void (*recoloca)(struct dib_portico_t *dib);   // re-stacks the bands after an edit
 } dlgp_alzado_t;
 
 void dlgp_registra_alzado(const dlgp_alzado_t *alzado);   // copied; NULL empties it
@@ -172,7 +174,7 @@ void dlgp_marca_objeto_accion(qdlog dialogo, dlg_portico_t *dlgp, int16_t objeto
 void dlgp_cambia_opcion(qdlog dialogo, dlg_portico_t *dlgp, int16_t objeto, int16_t accion);
 void dlgp_habilita_objetos(qdlog dialogo, dlg_portico_t *dlgp);
 // The 23 receivers, in option order (NULL-terminated array of 24).
-struct rcpOpc **dlgp_crea_menu_opciones(dlg_portico_t *dlgp);
+struct rcpOpc **dlgp_crea_menu_opciones(qdlog dialogo, dlg_portico_t *dlgp);
 
 /* --- services for the operations --- */
 void dlgp_redibuja(qdlog dialogo);
