@@ -22,6 +22,7 @@
 #include "itmpant.h"
 #include "obra.h"
 #include "obrapath.h"
+#include "opaddarm.h"
 #include "opmodarm.h"
 #include "pilport.h"
 #include "portdef.h"
@@ -460,7 +461,9 @@ rcpOpc **dlgp_crea_menu_opciones(qdlog dialogo, dlg_portico_t *d)
                                              FALSO,  FALSO, FALSO, FALSO, FALSO, FALSO, FALSO};
     rcpOpc **menu = (rcpOpc **)mem_calloc(NUM_OPCIONES + 1, sizeof *menu);
     for (int16_t i = 0; i < NUM_OPCIONES; i++)
-        menu[i] = i == opc_MOD_ARM ? opmoda_Crear(i, dialogo) : opcion_pendiente(i, linea[i]);
+        menu[i] = i == opc_MOD_ARM   ? opmoda_Crear(i, dialogo)
+                  : i == opc_ADD_ARM ? opadda_Crear(i, dialogo)
+                                     : opcion_pendiente(i, linea[i]);
     return menu;
 }
 
