@@ -23,6 +23,7 @@
 #include "obra.h"
 #include "obrapath.h"
 #include "opaddarm.h"
+#include "opcomun.h"
 #include "opmodarm.h"
 #include "pilport.h"
 #include "portdef.h"
@@ -1123,6 +1124,21 @@ static void inicia_dialogo(qdlog q)
     hlp_AyudaDlog(q, s_ayudas, (int16_t)(sizeof s_ayudas / sizeof s_ayudas[0]), DLGP_CATALOGO);
 }
 
+// The selection commons of the options reach the dialog through their table.
+static void mensaje_comun(dlg_portico_t *, const char *t) { dlgp_mensaje(dlg_GetDlogPtr(), t); }
+static void mensaje_inicial_comun(dlg_portico_t *) { dlgp_mensaje_defecto(dlg_GetDlogPtr()); }
+
+static void registra_arbol(void)
+{
+    opcom_arbol_t a = *opcom_arbol();
+    a.portico = dlgp_portico;
+    a.capa_seleccion = dlgp_capa_opcion;
+    a.mensaje = mensaje_comun;
+    a.mensaje_inicial = mensaje_inicial_comun;
+    if (s_hay_alzado && s_alzado.armado != NULL) a.armado = s_alzado.armado;
+    opcom_registra_arbol(&a);
+}
+
 void port_dialogo_portico(const struct obra_t *obra, uint16_t grupo, uint16_t portico, array_t *porticos_grupo,
                           opc_portico_t *opciones_dibujo, port_graba_flecha_viga_t graba_flecha,
                           port_edita_pretensado_t edita_pretensado,
@@ -1152,10 +1168,12 @@ void port_dialogo_portico(const struct obra_t *obra, uint16_t grupo, uint16_t po
     itm_CreaPantalla(q, item(q, DLGP_ZONA), dlgp_limites, dlgp_dibuja, dlgp_libera, dlgp_crea_salida, NULL, menu, 1,
                      g, 0);
     mem_free(menu);   // the zone keeps its own copy
+    registra_arbol();
     dlgp_cambia_opcion(q, d, d->objeto, d->accion);
     itm_EjecutaDlog(q, item(q, DLGP_ZONA), 0, dlgp_puede_cerrar);
     hlp_LiberaAyuda(q);
     dlg_LiberaDlog(q);
+    opcom_registra_arbol(NULL);
 }
 
 void dlgp_registra_editor(void) { port_registra_servicios(port_dialogo_portico); }

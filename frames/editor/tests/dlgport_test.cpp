@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "barra.h"
+#include "opcomun.h"
 #include "p_edita.h"
 #include "vigdatos.h"
 #include "vigedbar.h"
@@ -97,6 +98,9 @@ TEST_F(Editor, BotonesYOpciones)
                EXPECT_FALSE(visible(DLGP_TRAMO_ANT));
                EXPECT_FALSE(habilitado(DLGP_GUARDAR));
                EXPECT_FALSE(habilitado(DLGP_CALCULAR));
+               // the options' selection commons write on the dialog's prompt line
+               opcom_mensaje(registro(), "prueba");
+               EXPECT_STREQ(dlg_GetTextoItem(item(DLGP_MENSAJE)), "prueba");
                pulsa(DLGP_PRIMERA_ACCION + 2);   // equalise
            },
            caja,
