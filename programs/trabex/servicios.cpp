@@ -13,7 +13,6 @@
 #include "dgedpil.h"
 #include "dgnormv.h"
 #include "dgopmufa.h"
-#include "dlgport.h"
 #include "dsvdlg.h"
 #include "dgsismo.h"
 #include "dimpan.h"
@@ -336,7 +335,6 @@ void trabex_registra_servicios(void)
                                     dgsismo_nombre_tipo, dgsismo_asigna_tipo, dgsismo_dialogo};
     dgdatgen_registra_sismo(&sismo);
     oppilar_registra_servicios();
-    dlgp_registra_editor();         // the frame editor behind the beam results' edit
     oppilar_registra_armado(dgedarm_edita_armado_pilar);   // the mode's column reinforcement
     lstpil_registra_opciones();     // the column listings of the column-entry mode
     // the column listing's basement walls: the walls subsystem's 2D listing
