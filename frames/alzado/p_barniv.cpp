@@ -1242,14 +1242,22 @@ BOOL ba_CambiaLongSegLong(barra_dib_t *ba, BOOL al_final, int32_t long_cm, doubl
     return CIERTO;
 }
 
-BOOL ba_CambiaPata(barra_dib_t *ba, BOOL origen, int32_t long_cm)
+// The frame bar and its frame for a hook of long_cm (> 0); FALSO when the
+// object or the length is not one to change.
+static BOOL para_pata(barra_dib_t *ba, int32_t long_cm, struct barra **b, struct portico **p)
 {
     NIVEL_3(ba, FALSO);
-    struct barra *b = ba->barra_port;
-    struct portico *p = portico_de(ba);
-    if (b == NULL || p == NULL) return FALSO;
+    *b = ba->barra_port;
+    *p = portico_de(ba);
     ASERTO(long_cm > 0);
-    if (long_cm <= 0) return FALSO;
+    return *b != NULL && *p != NULL && long_cm > 0;
+}
+
+BOOL ba_CambiaPata(barra_dib_t *ba, BOOL origen, int32_t long_cm)
+{
+    struct barra *b = NULL;
+    struct portico *p = NULL;
+    if (!para_pata(ba, long_cm, &b, &p)) return FALSO;
     const double h = long_cm / 100.0;
     BOOL hecho = vig_quita_pata_barra(b, origen) && vig_anyade_pata_barra(p, b, origen, h);
     if (hecho && ba->es_grampo && vig_existe_pata_barra(b, !origen))
@@ -1260,12 +1268,9 @@ BOOL ba_CambiaPata(barra_dib_t *ba, BOOL origen, int32_t long_cm)
 
 BOOL ba_AnyadePata(barra_dib_t *ba, BOOL origen, int32_t long_cm)
 {
-    NIVEL_3(ba, FALSO);
-    struct barra *b = ba->barra_port;
-    struct portico *p = portico_de(ba);
-    if (b == NULL || p == NULL) return FALSO;
-    ASERTO(long_cm > 0);
-    if (long_cm <= 0) return FALSO;
+    struct barra *b = NULL;
+    struct portico *p = NULL;
+    if (!para_pata(ba, long_cm, &b, &p)) return FALSO;
     const double h = long_cm / 100.0;
     if (!vig_anyade_pata_barra(p, b, origen, h)) return FALSO;
     if (ba->es_grampo && !vig_existe_pata_barra(b, !origen)) vig_anyade_pata_barra(p, b, !origen, h);

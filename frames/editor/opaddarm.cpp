@@ -128,21 +128,24 @@ BOOL opadda_ExtremosBarra(const opadda_datos_t *o, BOOL pata_org, BOOL pata_ext,
     BOOL dentro = CIERTO;
     if (e->org < o->xmin - PORT_TOL) e->org = o->xmin, dentro = FALSO;
     if (e->ext > o->xmax + PORT_TOL) e->ext = o->xmax, dentro = FALSO;
-    BOOL solo_org = FALSO, solo_ext = FALSO;   // hooks of a placement on a limit only
-    if (cerca(e->org, o->xDesnivelIzq) && o->xmin <= o->xDesnivelIzq + PORT_TOL) {
-        e->org = o->xDesnivelIzq;
-        e->pata_org = long_pata_org;
-        e->org_en_limite = CIERTO;
-        solo_org = !pata_org;
-    } else
-        e->pata_org = pata_org ? long_pata_org : 0;
-    if (cerca(e->ext, o->xDesnivelDer) && o->xmax >= o->xDesnivelDer - PORT_TOL) {
-        e->ext = o->xDesnivelDer;
-        e->pata_ext = long_pata_ext;
-        e->ext_en_limite = CIERTO;
-        solo_ext = !pata_ext;
-    } else
-        e->pata_ext = pata_ext ? long_pata_ext : 0;
+    // An end within reach of its limit goes onto it and gets its hook; solo:
+    // the hook comes from that placement only.
+    auto en_limite = [](double &x, double limite, BOOL alcanza, BOOL pata, double largo, double &hook, BOOL &en,
+                        BOOL &solo) {
+        solo = FALSO;
+        if (cerca(x, limite) && alcanza) {
+            x = limite;
+            hook = largo;
+            en = CIERTO;
+            solo = !pata;
+        } else
+            hook = pata ? largo : 0;
+    };
+    BOOL solo_org = FALSO, solo_ext = FALSO;
+    en_limite(e->org, o->xDesnivelIzq, o->xmin <= o->xDesnivelIzq + PORT_TOL, pata_org, long_pata_org, e->pata_org,
+              e->org_en_limite, solo_org);
+    en_limite(e->ext, o->xDesnivelDer, o->xmax >= o->xDesnivelDer - PORT_TOL, pata_ext, long_pata_ext, e->pata_ext,
+              e->ext_en_limite, solo_ext);
     double total = e->ext - e->org + (pata_org ? long_pata_org : 0) + (pata_ext ? long_pata_ext : 0);
     ASERTO_TEXTO(total <= d_max + PORT_TOL, "longitud <= LongMaxBarras");
     if (solo_org) {

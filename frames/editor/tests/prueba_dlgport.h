@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../dialog/tests/prueba_cajas_boton.h"
 #include "../../../dialog/tests/prueba_guion.h"
 #include "../../../floorprog/tests/cajas_dialogo.h"
 #include "datmater.h"
@@ -52,30 +53,6 @@ inline void prueba_graba_flecha(const struct obra_t *, uint16_t, uint16_t, uint1
 inline void prueba_graba_pretensado(const struct obra_t *, uint16_t, uint16_t, uint16_t, int16_t, int16_t)
 {
     llamadas_editor.pretensados++;
-}
-
-// The boxes of the dialog engine answered by a click on their button of
-// the next index queued (0, the first, when none is queued: yes, accept).
-inline std::vector<int> cajas_botones;
-inline int16_t caja_respondida(qdlog, qevt) { return 1; }
-inline int16_t caja_responde(qdlog d, qevt)
-{
-    dlg_SetFuncDlog(d, caja_respondida);
-    std::string texto;
-    std::vector<qitem> botones;
-    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
-        const char *t = di_TextoDeItem(it);
-        if (t != nullptr) texto += std::string(t) + "\n";
-        if (it->tipo == _BotonOK || it->tipo == _BotonCancel || it->tipo == _Boton) botones.push_back(it);
-    }
-    cajas_mostradas.push_back(texto);
-    size_t k = 0;
-    if (!cajas_botones.empty()) {
-        k = (size_t)cajas_botones.front();
-        cajas_botones.erase(cajas_botones.begin());
-    }
-    if (k < botones.size()) GuionPrueba::clic_item(botones[k]);
-    return 1;
 }
 
 class PruebaEditor : public PruebaCajas {
@@ -142,7 +119,7 @@ protected:
         ASSERT_TRUE(vig_guarda_fichero_porticos());
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
-        di_PonObservador(caja_responde, nullptr);
+        di_PonObservador(cajas_boton_responde, nullptr);
         cajas_botones.clear();
         itm_RegistraReceptores(entc_receptores());   // as the environment shell does
         llamadas_editor = {};
