@@ -1033,15 +1033,13 @@ static int16_t dlgp_evento(qdlog dialogo, qitem it, qevt evt)
         if (!evt_EsIntro(evt)) return 1;
         uint16_t prim = 0, ult = 0;
         vig_primer_ultimo_grupo(&prim, &ult);
-        double v = d->ind_grupo;
-        int resultado = 0;
-        ctl_LeeValorRango(dialogo, it, prim, ult, &v, 0, 0, NULL, prim, ult, NULL, NULL, &resultado);
-        const uint16_t g = (uint16_t)v;
-        if (v >= prim && v <= ult && vig_existe_grupo(NULL, g) && vig_num_porticos_grupo(g) >= 1) {
-            dlgp_cambia_portico(dialogo, d, g, 1);
-        } else {
+        const char *t = dlg_GetTextoItem(it);
+        int g = -1;
+        if (t == NULL || sscanf(t, "%d", &g) != 1) g = -1;
+        if (g >= prim && g <= ult && vig_existe_grupo(NULL, (uint16_t)g) && vig_num_porticos_grupo((uint16_t)g) >= 1)
+            dlgp_cambia_portico(dialogo, d, (uint16_t)g, 1);
+        else
             di_DlogError("%s", 0, texto(TXT_GRUPO_SIN_PORTICOS));
-        }
         pon_numero(dialogo, DLGP_GRUPO, d->ind_grupo);
         return 1;
     }

@@ -296,6 +296,42 @@ TEST_F(Editor, NavegacionEntrePorticosYGrupos)
                  }});
 }
 
+// Return typed in edit item id of the running editor.
+void intro(int16_t id, const char *texto)
+{
+    qitem it = PruebaEditor::item(id);
+    dlg_SetTextoItem(PruebaEditor::dialogo(), it, texto);
+    evento_t e{};
+    e.tipo = _EVT_KEYB;
+    e.tecla = 13;
+    it->func(PruebaEditor::dialogo(), it, &e);
+}
+
+TEST_F(Editor, GrupoTecleado)
+{
+    struct caso_t {
+        const char *texto;
+        uint16_t grupo;
+        int avisos;   // text 159
+    };
+    const caso_t casos[] = {{"2", 2, 0}, {"0", 1, 1}, {"7", 1, 1}, {"x", 1, 1}};
+    for (const caso_t &c : casos) {
+        cajas_mostradas.clear();
+        uint16_t grupo = USHRT_MAX;
+        std::string mostrado;
+        edita(1, 1, {[&] { intro(DLGP_GRUPO, c.texto); },
+                     caja,
+                     [&] {
+                         grupo = registro()->ind_grupo;
+                         mostrado = dlg_GetTextoItem(item(DLGP_GRUPO));
+                         dlg_TerminaDlog(0);
+                     }});
+        EXPECT_EQ(grupo, c.grupo) << c.texto;
+        EXPECT_EQ(mostrado, std::to_string(c.grupo)) << c.texto;   // the item shows the group shown
+        EXPECT_EQ(cajas_con(159), c.avisos) << c.texto;
+    }
+}
+
 TEST_F(Editor, CuentasDeTramosEsperadas)
 {
     // group 1: frame 1 has 2 spans, frame 2 has 3
