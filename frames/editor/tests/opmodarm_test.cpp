@@ -21,6 +21,7 @@
 #include "velknomb.h"
 #include "vigbarra.h"
 #include "vigopc.h"
+#include "vigserie.h"
 
 namespace {
 
@@ -132,6 +133,51 @@ TEST_F(ModificaBarra, CuentaTecleada)
         EXPECT_EQ(dlgp_.calcular != FALSO, c.cambia);
         EXPECT_EQ(o_.barra == nullptr, c.cambia);
     }
+}
+
+TEST_F(ModificaBarra, DiametroMayorAlargaLasPatillasCortas)
+{
+    // a job with its installed tables and beam series
+    obra_t obra{};
+    obra_crea(&obra, CIERTO, CIERTO);
+    dlgp_.obra = &obra;
+    struct caso_t {
+        const char *que;
+        double long_max;    // the options' largest bar length (m)
+        bool cambia;
+        int cajas;          // text 126
+    };
+    const caso_t casos[] = {{"con holgura", 12, true, 0}, {"pasaria de la longitud maxima", 3.9, false, 1}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        prepara(BARRA_NEG, 0, 1);
+        struct barra *b = ba_GetBarraPort(o_.barra);
+        // a short hook at the origin, none at the end
+        ASSERT_TRUE(ba_AnyadePata(o_.barra, CIERTO, 5));
+        oc_.LongMaxBarras = c.long_max;
+        dlgp_.guardar = dlgp_.calcular = FALSO;
+        cajas_mostradas.clear();
+        char **nombres = nullptr;
+        const uint16_t n = vig_diametros_tipo_barra(&obra, 0, FALSO, b->barra.indAcero, b->tipo, &nombres);
+        vig_libera_nombres_diametros(nombres, n);
+        ASSERT_GE(n, 2);
+        const BOOL r = opmoda_ModificaDiametro(&o_, (uint16_t)(n - 1));
+        EXPECT_EQ(r != FALSO, c.cambia);
+        EXPECT_EQ((int)cajas_mostradas.size(), c.cajas);
+        double largo = 0, po = 0, pe = 0;
+        vig_longitudes_barra(b, &largo, &po, &pe);
+        if (c.cambia) {
+            EXPECT_EQ(b->barra.indDiam, n - 1);
+            EXPECT_GT(po, 0.05 + 1e-9);      // the short hook grew to the anchorage minimum
+            EXPECT_NEAR(pe, 0.0, 1e-12);     // no hook where there was none
+            EXPECT_TRUE(dlgp_.guardar && dlgp_.calcular);
+        } else {
+            EXPECT_EQ(b->barra.indDiam, 0);
+            EXPECT_NEAR(po, 0.05, 1e-9);
+            EXPECT_FALSE(dlgp_.guardar);
+        }
+    }
+    obra_libera(&obra);
 }
 
 TEST(RangosModificaBarra, LongitudDeSegmento)
