@@ -29,9 +29,9 @@
 //   only when inside it.
 //
 // Not built yet: the capture of a field under the cursor, the edit fields in
-// place and the stretch, which need the elevation (issue of the frame
-// elevation) and the in-place edit fields of the dialog engine; until then
-// the option shows its prompt and captures nothing.
+// place and the stretch, which need the frame elevation drawing and the
+// in-place edit fields of the dialog engine; until then the option shows its
+// prompt and captures nothing.
 #pragma once
 
 #include <cstdint>
