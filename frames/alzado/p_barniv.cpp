@@ -30,6 +30,7 @@
 #include "vigbarra.h"
 #include "vigdatos.h"
 #include "vigdib.h"
+#include "vigedbar.h"
 #include "vigpasos.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
@@ -1093,4 +1094,187 @@ BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind, const char *texto, BOOL modifi
         }
     }
     return FALSO;
+}
+
+// --- the editor's changes of the frame bar ------------------------------------------
+
+static struct portico *portico_de(const barra_dib_t *ba)
+{
+    const armado_portico_t *arm = ba->despiece != NULL ? desp_GetArmado(ba->despiece) : NULL;
+    return arm != NULL ? arm_GetPortico(arm) : NULL;
+}
+
+static void marca_tramos(const barra_dib_t *ba)
+{
+    struct portico *p = portico_de(ba);
+    if (p != NULL) vig_marca_tramos_barra(p, ba->barra_port);
+}
+
+// The text of slot ind for the frame bar as it now stands, handed to
+// ba_CambiaTexto with the flags the bar had before the change.
+static BOOL cambia_texto_slot(barra_dib_t *ba, int32_t ind, BOOL modificada, BOOL sin_ajuste, BOOL redibujar,
+                              vplan_salida_t *salida)
+{
+    palabra_t w = {};
+    w.texto = cad_duplica("");
+    w.indice = PAL_SIN_INDICE;
+    ba_ComponeTexto(&w, ind, ba->barra_port, ba->longitud * ba->div_escala, ba->obra, ba->cimentacion, ba->opc);
+    const BOOL todo = ba_CambiaTexto(ba, ind, w.texto, modificada, sin_ajuste, redibujar, salida);
+    cad_libera(w.texto);
+    return todo;
+}
+
+static BOOL listo_para_texto(const barra_dib_t *ba)
+{
+    if (ba->opc == NULL || ba->barra_port == NULL) return FALSO;
+    ASERTO_TEXTO(!ba->opc->escribir_posicion, "!opc->escribir_posicion");
+    return !ba->opc->escribir_posicion;
+}
+
+BOOL ba_CambiaNumBarras(barra_dib_t *ba, uint16_t num, int32_t sep_cm, BOOL redibujar, vplan_salida_t *salida)
+{
+    NIVEL_3(ba, FALSO);
+    if (!listo_para_texto(ba)) return FALSO;
+    struct barra *b = ba->barra_port;
+    ASERTO(num > 0 && num != b->numBarrasIguales);
+    const BOOL modificada = b->modificada, sin_ajuste = b->sin_ajuste;
+    if (num == 0 || num == b->numBarrasIguales || !vig_cambia_num_barras(b, num, sep_cm / 100.0)) return FALSO;
+    marca_tramos(ba);
+    return cambia_texto_slot(ba, txt_NUM_BARRAS, modificada, sin_ajuste, redibujar, salida);
+}
+
+BOOL ba_CambiaDiametro(barra_dib_t *ba, uint16_t ind_diam, BOOL redibujar, vplan_salida_t *salida)
+{
+    NIVEL_3(ba, FALSO);
+    if (!listo_para_texto(ba)) return FALSO;
+    struct barra *b = ba->barra_port;
+    ASERTO(ind_diam != b->barra.indDiam);
+    if (ind_diam == b->barra.indDiam) return FALSO;
+    const BOOL modificada = b->modificada, sin_ajuste = b->sin_ajuste;
+    vig_cambia_diametro_barra(b, ind_diam);
+    marca_tramos(ba);
+    return cambia_texto_slot(ba, txt_IND_DIAM, modificada, sin_ajuste, redibujar, salida);
+}
+
+BOOL ba_CambiaSeparacionGrampo(barra_dib_t *ba, int32_t sep_cm, BOOL redibujar, vplan_salida_t *salida)
+{
+    NIVEL_3(ba, FALSO);
+    if (!listo_para_texto(ba)) return FALSO;
+    struct barra *b = ba->barra_port;
+    const BOOL modificada = b->modificada, sin_ajuste = b->sin_ajuste;
+    const BOOL valido = ba->es_grampo && b->numBarrasIguales > 1 && b->desplBarrasIguales != NULL && sep_cm >= 0;
+    ASERTO(valido);
+    if (!valido) return FALSO;
+    vig_cambia_separacion_grampos(b, sep_cm / 100.0);
+    marca_tramos(ba);
+    return cambia_texto_slot(ba, txt_DESCRIPCION, modificada, sin_ajuste, redibujar, salida);
+}
+
+void ba_CambiaCota(barra_dib_t *ba, int32_t altura_cm, BOOL redibujar, vplan_salida_t *salida)
+{
+    NIVEL_3(ba, );
+    struct barra *b = ba->barra_port;
+    struct portico *p = portico_de(ba);
+    if (b == NULL || p == NULL || ba->opc == NULL) return;
+    const double mover = altura_cm / 100.0 - vig_altura_grampo(p, b);
+    ASERTO_TEXTO(!ES_CERO(mover), "!ES_CERO(desplz)");
+    if (ES_CERO(mover) || b->barra.numPuntos == 0) return;
+    if (redibujar && salida == NULL) redibujar = FALSO;
+    const BOOL limpia = !b->modificada && !b->sin_ajuste;
+    const opc_portico_t *opc = ba->opc;
+    if (redibujar && limpia) {
+        fncCotas_t *f = fnccot_tabla();
+        if (ba->cota_grampo != NULL && f->cota_Dibujar != NULL) {
+            dcpcapa_activa_capa(salida, capa(opc, CAPA_COTAS));
+            com_PonColorEstado(opc->editando, CIERTO, FALSO, FALSO, salida);
+            f->cota_Dibujar(ba->cota_grampo, salida, &opc->formato2, opc, ba->div_escala);
+        }
+        const armado_portico_t *arm = desp_GetArmado(ba->despiece);
+        const BOOL en_viga = arm != NULL ? arm_DibujarBarras(arm) : (BOOL)(opc->dibujar_barras_en_viga != 0);
+        ba_DibujaLinea(ba, en_viga, opc->editando, CIERTO, capa(opc, CAPA_LINEAS), NULL, salida);
+    }
+    vig_desplaza_puntos_barra(b, 0, (uint16_t)(b->barra.numPuntos - 1), 0, 0, mover);
+    if (redibujar && limpia) {
+        dcpcapa_activa_capa(salida, capa(opc, CAPA_LINEAS));
+        color_estado(ba, FALSO, salida);
+        dibuja_copia(ba, salida);
+    }
+}
+
+BOOL ba_CambiaLongSegmento(barra_dib_t *ba, uint16_t seg, int32_t long_cm, int32_t crec_izq_cm, int32_t crec_der_cm)
+{
+    NIVEL_3(ba, FALSO);
+    struct barra *b = ba->barra_port;
+    struct portico *p = portico_de(ba);
+    if (b == NULL || p == NULL) return FALSO;
+    ASERTO(seg < BA_SIN_SEG_LONG && (uint32_t)seg + 1 < b->barra.numPuntos);
+    if (seg >= BA_SIN_SEG_LONG || (uint32_t)seg + 1 >= b->barra.numPuntos) return FALSO;
+    const double actual = vig_segmento_barra(&b->barra, seg, NULL, NULL, NULL);
+    const int32_t actual_cm = (int32_t)std::lround(actual * 100);
+    ASERTO(long_cm != actual_cm);
+    if (long_cm == actual_cm) return FALSO;
+    const uint16_t larga = b->barra.indSegLong;
+    const BOOL simetrica = ba->es_grampo && b->barra.numPuntos == 4 && seg != larga;
+    const double gi = crec_izq_cm / 100.0, ge = crec_der_cm / 100.0;
+    if (!vig_cambia_longitud_segmento(p, b, seg, long_cm / 100.0, gi, ge)) return FALSO;
+    if (simetrica) {
+        // The clip's other leg: segment 0 when the changed one was the end's.
+        const uint16_t otra = larga < seg ? 0 : 2;
+        if ((uint32_t)otra + 1 < b->barra.numPuntos && otra != b->barra.indSegLong)
+            vig_cambia_longitud_segmento(p, b, otra, long_cm / 100.0, gi, ge);
+    }
+    vig_marca_tramos_barra(p, b);
+    ba_Regenera(ba);
+    return CIERTO;
+}
+
+BOOL ba_CambiaLongSegLong(barra_dib_t *ba, BOOL al_final, int32_t long_cm, double margen)
+{
+    NIVEL_3(ba, FALSO);
+    struct barra *b = ba->barra_port;
+    struct portico *p = portico_de(ba);
+    if (b == NULL || p == NULL) return FALSO;
+    if (!vig_fija_longitud_recta(b, al_final, long_cm / 100.0)) return FALSO;
+    const uint16_t viga = vig_viga_defecto_barra(p, b, margen);
+    if (b->barra.numPuntos > 0 && viga != b->barra.punto[0].viga) vig_cambia_viga_barra(p, b, viga);
+    vig_marca_tramos_barra(p, b);
+    ba_Regenera(ba);
+    return CIERTO;
+}
+
+// The frame bar and its frame for a hook of long_cm (> 0); FALSO when the
+// object or the length is not one to change.
+static BOOL para_pata(barra_dib_t *ba, int32_t long_cm, struct barra **b, struct portico **p)
+{
+    NIVEL_3(ba, FALSO);
+    *b = ba->barra_port;
+    *p = portico_de(ba);
+    ASERTO(long_cm > 0);
+    return *b != NULL && *p != NULL && long_cm > 0;
+}
+
+BOOL ba_CambiaPata(barra_dib_t *ba, BOOL origen, int32_t long_cm)
+{
+    struct barra *b = NULL;
+    struct portico *p = NULL;
+    if (!para_pata(ba, long_cm, &b, &p)) return FALSO;
+    const double h = long_cm / 100.0;
+    BOOL hecho = vig_quita_pata_barra(b, origen) && vig_anyade_pata_barra(p, b, origen, h);
+    if (hecho && ba->es_grampo && vig_existe_pata_barra(b, !origen))
+        hecho = vig_quita_pata_barra(b, !origen) && vig_anyade_pata_barra(p, b, !origen, h);
+    if (hecho) ba_Regenera(ba);
+    return hecho;
+}
+
+BOOL ba_AnyadePata(barra_dib_t *ba, BOOL origen, int32_t long_cm)
+{
+    struct barra *b = NULL;
+    struct portico *p = NULL;
+    if (!para_pata(ba, long_cm, &b, &p)) return FALSO;
+    const double h = long_cm / 100.0;
+    if (!vig_anyade_pata_barra(p, b, origen, h)) return FALSO;
+    if (ba->es_grampo && !vig_existe_pata_barra(b, !origen)) vig_anyade_pata_barra(p, b, !origen, h);
+    vig_marca_tramos_barra(p, b);
+    ba_Regenera(ba);
+    return CIERTO;
 }

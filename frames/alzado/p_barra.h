@@ -268,6 +268,33 @@ BOOL ba_ActualizaTextos(barra_dib_t *ba, int32_t salvo);
 BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind_texto, const char *texto, BOOL modificada_antes,
                     BOOL sin_ajuste_antes, BOOL redibujar, vplan_salida_t *salida);
 
+// The editor's changes of the frame bar, each through the frame-bar edits
+// (vigedbar.h), the spans the bar reaches marked for a new deflection where
+// the count, the diameter, the spacing, a segment or an added hook change.
+// Lengths in whole centimetres.  A refused change leaves the frame bar and
+// the object as they were and answers FALSO.
+// The count (spacing of a clip's copies), the diameter and a clip's spacing
+// replace their text: CIERTO when the caller must draw everything again.
+BOOL ba_CambiaNumBarras(barra_dib_t *ba, uint16_t num, int32_t sep_cm, BOOL redibujar, vplan_salida_t *salida);
+BOOL ba_CambiaDiametro(barra_dib_t *ba, uint16_t ind_diam, BOOL redibujar, vplan_salida_t *salida);
+BOOL ba_CambiaSeparacionGrampo(barra_dib_t *ba, int32_t sep_cm, BOOL redibujar, vplan_salida_t *salida);
+// A clip to the height altura_cm above its span's bottom face; with redibujar
+// an unchanged clip's dimension and line are wiped first and its schedule
+// copy drawn after.  The spans are not marked.
+void ba_CambiaCota(barra_dib_t *ba, int32_t altura_cm, BOOL redibujar, vplan_salida_t *salida);
+// Segment seg to long_cm with the largest growths at the left and right; a
+// four-point clip's symmetric leg changes with it.  Rebuilds the object.
+BOOL ba_CambiaLongSegmento(barra_dib_t *ba, uint16_t seg, int32_t long_cm, int32_t crec_izq_cm, int32_t crec_der_cm);
+// The long segment to long_cm moving the points after it (al_final) or up to
+// it; the bar goes to its default span with the margin (m).  FALSO when
+// nothing moved.
+BOOL ba_CambiaLongSegLong(barra_dib_t *ba, BOOL al_final, int32_t long_cm, double margen);
+// The hook at that end replaced by one of long_cm (a clip's both legs); the
+// spans are not marked.
+BOOL ba_CambiaPata(barra_dib_t *ba, BOOL origen, int32_t long_cm);
+// A hook of long_cm at that end, which has none (a clip gets both legs).
+BOOL ba_AnyadePata(barra_dib_t *ba, BOOL origen, int32_t long_cm);
+
 /* --- axis dimensions (level 4) --- */
 // Whether the bar is dimensioned against the node axes.
 BOOL ba_GetAcotar(const barra_dib_t *ba);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../dialog/tests/prueba_cajas_boton.h"
 #include "../../../dialog/tests/prueba_guion.h"
 #include "cajas_dialogo.h"
 #include "dgt.h"
@@ -26,30 +27,6 @@
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
-
-// The boxes shown (their texts), each answered by a click on its button of
-// the next index queued (0, the first, when none is queued).
-inline std::vector<int> cajas_botones;
-inline int16_t cajas_boton_respondida(qdlog, qevt) { return 1; }
-inline int16_t cajas_boton_responde(qdlog d, qevt)
-{
-    dlg_SetFuncDlog(d, cajas_boton_respondida);
-    std::string texto;
-    std::vector<qitem> botones;
-    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
-        const char *t = di_TextoDeItem(it);
-        if (t != nullptr) texto += std::string(t) + "\n";
-        if (it->tipo == _BotonOK || it->tipo == _BotonCancel || it->tipo == _Boton) botones.push_back(it);
-    }
-    cajas_mostradas.push_back(texto);
-    size_t k = 0;
-    if (!cajas_botones.empty()) {
-        k = (size_t)cajas_botones.front();
-        cajas_botones.erase(cajas_botones.begin());
-    }
-    if (k < botones.size()) GuionPrueba::clic_item(botones[k]);
-    return 1;
-}
 
 // Catalog text n with its numbers put in, as a box shows it.
 template <class... A>
