@@ -171,6 +171,16 @@ public:
         return ec;
     }
 
+    // Copies the CONFIG folder of the drive a build made (`hecha`, as above)
+    // over this drive's: the materials, tables and settings the programs read.
+    std::error_code copia_config(const std::filesystem::path &hecha) const {
+        std::error_code ec;
+        std::filesystem::create_directories(en("usr/VELK/CONFIG"), ec);
+        std::filesystem::copy(hecha / "C" / "usr" / "VELK" / "CONFIG", en("usr/VELK/CONFIG"),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        return ec;
+    }
+
     // Folder that holds one sub-folder per drive letter.
     const std::filesystem::path &raiz() const { return raiz_; }
     // Folder of the current drive (C unless VELK_UNIDAD says otherwise).

@@ -83,6 +83,16 @@ protected:
     {
         return ope_GrupoActual->apoyosInc != nullptr ? arr_GetNumElementos(ope_GrupoActual->apoyosInc) : 0;
     }
+    // The floor's redraw hooks, and the inclined beam from P4 (group 1) to
+    // the middle of C-D (group 2) entered.
+    static void entra_p4_cd()
+    {
+        lin_registra_ganchos();
+        uni_registra_capas_planta();
+        EXPECT_EQ(ovi_opcion_vigas_inclinadas('1', 20, ope_GrupoActual), 0);
+        EXPECT_EQ(clic(0.0, 5.0), 0);
+        EXPECT_EQ(clic(4.5, 2.5), 2);
+    }
     static uint32_t vigas()
     {
         array_t *l = vinc_lista();
@@ -263,11 +273,7 @@ TEST_F(EntradaInclinadas, BorrarLaVigaBajoUnExtremo)
 // that Return takes) deletes them, Escape keeps them.
 TEST_F(EntradaInclinadas, BorrarSeleccionadasPreguntaAntes)
 {
-    lin_registra_ganchos();
-    uni_registra_capas_planta();
-    EXPECT_EQ(ovi_opcion_vigas_inclinadas('1', 20, ope_GrupoActual), 0);
-    EXPECT_EQ(clic(0.0, 5.0), 0);
-    EXPECT_EQ(clic(4.5, 2.5), 2);
+    entra_p4_cd();
     ASSERT_EQ(vigas(), 1u);
     EXPECT_EQ(ovi_opcion_vigas_inclinadas('0', -1, ope_GrupoActual), -1);
     ovi_pon_dialogo([]() -> int16_t { return 3; });   // delete selected beams
@@ -290,11 +296,7 @@ TEST_F(EntradaInclinadas, BorrarSeleccionadasPreguntaAntes)
 // the floor, and leaving the option turns it back to normal.
 TEST_F(EntradaInclinadas, SeleccionResaltadaTrasRedibujar)
 {
-    lin_registra_ganchos();
-    uni_registra_capas_planta();
-    EXPECT_EQ(ovi_opcion_vigas_inclinadas('1', 20, ope_GrupoActual), 0);
-    EXPECT_EQ(clic(0.0, 5.0), 0);
-    EXPECT_EQ(clic(4.5, 2.5), 2);
+    entra_p4_cd();
     ASSERT_EQ(vigas(), 1u);
     ls_dibuja_zona();
     const std::vector<uint32_t> normal = pixeles(3.4, 2.8, 3.8, 3.2);

@@ -65,14 +65,8 @@ protected:
     void SetUp() override
     {
         PruebaCajas::SetUp();
+        unidad.copia_config(VELK_UNIDAD_CONSTRUIDA);
         std::error_code ec;
-        const std::filesystem::path config =
-            std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
-        std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"), ec);
-        std::filesystem::copy(config, unidad.en("usr/VELK/CONFIG"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
         conf_lee_internacional(NULL);
         internacional_ = Internacional;
         Internacional.idioma = 1;

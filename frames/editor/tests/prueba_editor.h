@@ -61,14 +61,7 @@ protected:
 
     void SetUp() override
     {
-        std::error_code ec;
-        const std::filesystem::path config =
-            std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
-        std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"), ec);
-        std::filesystem::copy(config, unidad.en("usr/VELK/CONFIG"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        unidad.copia_config(VELK_UNIDAD_CONSTRUIDA);
         msg_selecciona_catalogo(nullptr, -1);
         pantalla_planta_abre(&pantalla);
         Internacional.idioma = 1;
