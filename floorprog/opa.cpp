@@ -4,6 +4,7 @@
 #include "opa.h"
 
 #include "cuanmin.h"
+#include "dgflecha.h"
 #include "dgmomin.h"
 #include "dlginfo.h"
 #include "dopj.h"
@@ -124,6 +125,10 @@ void opa_abre_grupo(int16_t g, obra_t *obra, planta_uni_t *planta)
         if (opclosas_opciones_losas(obra, def) && di_DlogSiNo("%s", msg_texto(OBRAMSG_BASE, OPA_PREGUNTA_DEFECTO)) == 1)
             opccalc_graba_opcvigas(norma, def);
         opccalc_libera_opcvigas(def);
+        return;
+    }
+    if (g == 13) {
+        dgflecha_dialogo();
         return;
     }
     if (es_de_vigas(g)) {

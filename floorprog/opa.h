@@ -17,10 +17,10 @@
 // options file.  Groups 5, 11 and 12 edit the job's beam options (the two
 // redistribution values, the torsion coefficients, the torsion factor)
 // against the beam options of its code, with the same question; yes writes
-// the code's beam options file.
+// the code's beam options file.  Group 13 is the deflection coefficients
+// dialog (dgflecha), kept with the program's defaults.
 //
-// Not built yet: the beam reinforcement dialogs of groups 7 to 10 and the
-// deflection coefficients of group 13; each opens the box "Opción no
+// Not built yet: the beam reinforcement dialogs of groups 7 to 10; each opens the box "Opción no
 // disponible en esta versión" and leaves the job's options and files as
 // they are.
 //

@@ -261,7 +261,7 @@ std::string bytes_de(opcPanyos_t *o)
 
 const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
 // The groups whose beam dialogs are not in this version.
-const int16_t AUSENTES[] = {7, 8, 9, 10, 13};
+const int16_t AUSENTES[] = {7, 8, 9, 10};
 
 // Each of them opens the box that says so, and only it; the box is answered
 // and nothing is written or changed.
@@ -289,7 +289,7 @@ TEST_F(Opciones, GruposDeOtrasPartesAbrenLaCajaYNoCambianNada)
 TEST_F(Opciones, FilaConGruposDeOtrasPartesUnaCajaCadaVez)
 {
     vdefObra.normaHorm = 5;
-    s_respuestas = {8, 9, 14};   // groups 7, 8 and 13
+    s_respuestas = {8, 9, 11};   // groups 7, 8 and 10
     cajas_mostradas.clear();
     EXPECT_EQ(opa_opciones('1', 23, planta()), -1);
     EXPECT_EQ(s_ofrecidas, (std::vector<int16_t>{15, 15, 15}));

@@ -8,6 +8,7 @@
 
 #include "cuanmin.h"
 #include "datosobr.h"
+#include "dgflecha.h"
 #include "dibsec.h"
 #include "dopj.h"
 #include "dgdatuni.h"
@@ -183,6 +184,7 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
                                         DGMOMIN_DIALOGO,
                                         DOPJ_DIALOGO_TORSION,
                                         DOPJ_DIALOGO_ARMADO_TORSION,
+                                        DGFLECHA_DIALOGO,
                                         PL2DLG_DIALOGO,
                                         DLF_DIALOGO,
                                         DGDATUNI_DIALOGO};
