@@ -4,13 +4,14 @@
 // coefficients, the torsion factor), a value is typed anew, the dialog
 // accepted and the question on keeping it as the code's default answered
 // yes.  Checked on the job file the program leaves and on the installed beam
-// options of the job's code; no "not available" box.  Headless and, where
-// Xvfb is installed, on X11.
+// options of the job's code; no "not available" box.  The deflection
+// coefficients group, a share typed anew and accepted.  Headless and, where Xvfb is installed, on X11.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "dgflecha.h"
 #include "dopj.h"
 #include "obra.h"
 #include "opccalc.h"
@@ -99,5 +100,29 @@ INSTANTIATE_TEST_SUITE_P(Grupos, TrabexOpcionesVigas,
                          [](const auto &i) {
                              return std::string(std::get<0>(i.param)) + "_" + std::get<1>(i.param).nombre;
                          });
+
+class TrabexFlechas : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {};
+
+// Share 1 of the first formula typed as 60 and the dialog accepted: the
+// run reaches every step and ends with 0.  (The values go to the program's
+// defaults, which the floor program does not write back at its end yet.)
+TEST_P(TrabexFlechas, CoeficientesDeFlechaAceptados)
+{
+    VENTANAS_DE_SESION(GetParam());
+    const int16_t D = DGFLECHA_DIALOGO;
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(1)).menu(23, 54).clic_item(-1, 13);
+    g.clic_item(D, 39).tecla_item(D, 39, PLAT_VK_END);
+    for (int i = 0; i < 6; i++) g.tecla_item(D, 39, PLAT_VK_BACK);
+    g.teclas_item(D, 39, "60").clic_item(D, 40);
+    g.clic_aceptar(D);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexFlechas, ::testing::Values("headless", "x11"));
 
 }  // namespace
