@@ -18,6 +18,7 @@
 #include "defectos.h"
 #include "dlgevt.h"
 #include "helpflec.h"
+#include "pasos_dialogo.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
 #include "textuni.h"
@@ -30,13 +31,10 @@ const double INICIALES[DGFLECHA_NUM_VALORES] = {50, 20, 30, 0, 1, 1, 1, 2, 2, 50
 std::vector<int16_t> s_botones;       // the button each box is answered with, in order
 std::vector<std::string> s_cajas;     // the texts of the boxes shown
 
-int16_t hecho(qdlog, qevt) { return 1; }
-
 // A box answered once with the next button queued (none: the first).
 int16_t observa(qdlog d, qevt)
 {
-    if (d->func == hecho) return 1;
-    dlg_SetFuncDlog(d, hecho);
+    if (!pasos_primera_vez(d)) return 1;
     std::string t;
     for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
         if (di_TextoDeItem(it) != nullptr) t += di_TextoDeItem(it);
@@ -56,13 +54,6 @@ int16_t observa(qdlog d, qevt)
     return 1;
 }
 
-std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
-void teclea(qdlog d, int16_t id, const char *t)
-{
-    qitem it = dlg_GetItem(d, id);
-    dlg_SetTextoItem(d, it, t);
-    it->func(d, it, nullptr);
-}
 // A click of the select button on an item.
 void pulsa(qdlog d, int16_t id)
 {

@@ -15,6 +15,7 @@
 
 #include "../../tests/cajas_dialogo.h"
 #include "../../dialog/tests/prueba_guion.h"
+#include "pasos_dialogo.h"
 #include "convers.h"
 #include "obra.h"
 #include "opa.h"
@@ -34,13 +35,10 @@ using accion_t = std::function<void(qdlog)>;
 std::vector<accion_t> s_acciones;   // one for each box shown after the dialog, in order
 std::vector<int16_t> s_vistos;      // the dialog and the boxes shown, by record number
 
-int16_t hecho(qdlog, qevt) { return 1; }
-
 // Each box gets the next action once (none: it is cancelled).
 int16_t observa(qdlog d, qevt)
 {
-    if (d->func == hecho) return 1;
-    dlg_SetFuncDlog(d, hecho);
+    if (!pasos_primera_vez(d)) return 1;
     s_vistos.push_back(d->id);
     if (s_acciones.empty()) {
         dlg_TerminaDlog(0);
@@ -50,16 +48,6 @@ int16_t observa(qdlog d, qevt)
     s_acciones.erase(s_acciones.begin());
     a(d);
     return 1;
-}
-
-std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
-
-// What the user types into an item, its rule run as the item is left.
-void teclea(qdlog d, int16_t id, const char *t)
-{
-    qitem it = dlg_GetItem(d, id);
-    dlg_SetTextoItem(d, it, t);
-    it->func(d, it, nullptr);
 }
 
 void acepta(qdlog) { dlg_TerminaDlog(1); }
@@ -126,32 +114,23 @@ protected:
     }
 };
 
-struct tecleo_t {
-    int16_t item;
-    const char *tecleado, *mostrado;
-};
-
 // Dialog 243: a value outside 0..0.3 becomes the item's default, not the
 // nearer limit; 0.30 stays.  Accepted values differing from the code's
 // defaults raise the question, and yes writes them as the defaults.
 TEST_F(OpcionesVigas, LongitudesFueraDeRangoTomanSuValorPorDefecto)
 {
-    const tecleo_t casos[] = {{0, "0.31", "0.15"}, {1, "0.31", "0.25"}, {0, "-0.01", "0.15"},
+    const std::vector<tecleo_t> casos = {{0, "0.31", "0.15"}, {1, "0.31", "0.25"}, {0, "-0.01", "0.15"},
                               {1, "7", "0.25"},    {0, "0.30", "0.30"}, {1, "0.1", "0.10"}};
     std::vector<std::string> vistos;
     abre(5, {[&](qdlog d) {
                  EXPECT_EQ(texto(d, 0), "0.15");
                  EXPECT_EQ(texto(d, 1), "0.25");
                  EXPECT_FALSE(dlg_ItemHabilitado(dlg_GetItem(d, 4)));
-                 for (const tecleo_t &c : casos) {
-                     teclea(d, c.item, c.tecleado);
-                     vistos.push_back(texto(d, c.item));
-                 }
+                 vistos = teclea_casos(d, casos);
                  acepta(d);
              },
              acepta});
-    ASSERT_EQ(vistos.size(), std::size(casos));
-    for (size_t k = 0; k < vistos.size(); k++) EXPECT_EQ(vistos[k], casos[k].mostrado) << casos[k].tecleado;
+    comprueba_tecleos(vistos, casos);
     ASSERT_EQ(s_vistos.size(), 2u);   // the dialog and the question
     EXPECT_EQ(s_vistos[0], OPA_DIALOGO_LONGITUDES);
     EXPECT_DOUBLE_EQ(vigas()->coefs_redistribucion_de_negativos.coef_RedistribucionNegativosVigas, 0.30);
@@ -199,23 +178,18 @@ TEST_F(OpcionesVigas, IgualesALosDefectosOCanceladoNoPregunta)
 TEST_F(OpcionesVigas, CoeficientesDeTorsionEnSusRangos)
 {
     opccalc_torsion_defecto(1, vigas());
-    const tecleo_t casos[] = {{10, "1.5", "0.001"},  {10, "0", "0.001"},     {10, "0.25", "0.25"},
+    const std::vector<tecleo_t> casos = {{10, "1.5", "0.001"},  {10, "0", "0.001"},     {10, "0.25", "0.25"},
                               {13, "2.5", "2.5"},    {13, "10", "2.5"},      {14, "1", "1"},
                               {12, "0.000001", "0.000001"}, {8, "abc", "0.001"}};
     std::vector<std::string> vistos;
     abre(11, {[&](qdlog d) {
                   EXPECT_EQ(texto(d, 14), "0.2");   // short bars, code 1
                   EXPECT_FALSE(dlg_ItemHabilitado(dlg_GetItem(d, 1)));
-                  for (const tecleo_t &c : casos) {
-                      teclea(d, c.item, c.tecleado);
-                      vistos.push_back(texto(d, c.item));
-                  }
+                  vistos = teclea_casos(d, casos);
                   acepta(d);
               },
               acepta});
-    ASSERT_EQ(vistos.size(), std::size(casos));
-    for (size_t k = 0; k < vistos.size(); k++)
-        EXPECT_EQ(vistos[k], casos[k].mostrado) << casos[k].item << " " << casos[k].tecleado;
+    comprueba_tecleos(vistos, casos);
     EXPECT_EQ(s_vistos.size(), 2u);
     EXPECT_DOUBLE_EQ(vigas()->torsion_largas, 0.25);
     EXPECT_DOUBLE_EQ(vigas()->longitudBarraTorsion, 2.5);
@@ -285,19 +259,15 @@ TEST_F(OpcionesVigas, TorsionDevuelveLaPrecisionGlobal)
 TEST_F(OpcionesVigas, ArmadoATorsion)
 {
     vigas()->consideracion_torsion = 0.0;
-    const tecleo_t casos[] = {{2, "1.5", "0"}, {2, "0.456", "0.46"}, {2, "-1", "0.46"}, {2, "0.75", "0.75"}};
+    const std::vector<tecleo_t> casos = {{2, "1.5", "0"}, {2, "0.456", "0.46"}, {2, "-1", "0.46"}, {2, "0.75", "0.75"}};
     std::vector<std::string> vistos;
     abre(12, {[&](qdlog d) {
                   EXPECT_FALSE(dlg_ItemHabilitado(dlg_GetItem(d, 1)));
-                  for (const tecleo_t &c : casos) {
-                      teclea(d, c.item, c.tecleado);
-                      vistos.push_back(texto(d, c.item));
-                  }
+                  vistos = teclea_casos(d, casos);
                   acepta(d);
               },
               acepta});
-    ASSERT_EQ(vistos.size(), std::size(casos));
-    for (size_t k = 0; k < vistos.size(); k++) EXPECT_EQ(vistos[k], casos[k].mostrado) << casos[k].tecleado;
+    comprueba_tecleos(vistos, casos);
     EXPECT_DOUBLE_EQ(vigas()->consideracion_torsion, 0.75);
     EXPECT_EQ(s_vistos.size(), 2u);
     opcVigas_t *def = opccalc_lee_opcvigas(1, NULL);
