@@ -1,6 +1,7 @@
 // The floor program's small handlers at size: the floor types of a floor of
 // 5,000 one-way panels of 40 types (aim: under 5 ms) and 100,000 tests of a
-// point against the capture box (aim: under 2 ms).
+// point against the capture box (aim: under 2 ms), and each job option
+// dialog loaded from the resource file and freed (aim: under 20 ms).
 #include <cstdio>
 #include <vector>
 
@@ -8,7 +9,13 @@
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
 #include "cap.h"
+#include "dgflecha.h"
+#include "dopj.h"
+#include "helpflec.h"
+#include "opcflo.h"
 #include "panyo.h"
+#include "prueba_pantalla_planta.h"
+#include "recurgen.h"
 #include "tfor.h"
 #include "vigueta.h"
 
@@ -49,6 +56,24 @@ int main()
     });
     printf("cap_punto_en_caja, 100000 points (%d in): best %.3f ms, mean %.3f ms (aim < 2 ms)\n", dentro, c.mejor,
            c.suma / 20);
+
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    res_InicRecursos("/usr/VELK/BRALDEN/UNIDIR", 1);
+    const int16_t dialogos[] = {OPA_DIALOGO_LONGITUDES, DOPJ_DIALOGO_TORSION, DOPJ_DIALOGO_ARMADO_TORSION,
+                                DGFLECHA_DIALOGO, HELPFLEC_DIALOGO};
+    for (int16_t id : dialogos) {
+        bool leido = true;
+        const banco_tiempos_t d = banco_mide(20, [&] {
+            qdlog dlg = res_LeeDialogo("/usr/VELK/BRALDEN/UNIDIR", id, -2);
+            leido = leido && dlg != NULL;
+            dlg_LiberaDlog(dlg);
+        });
+        printf("dialog %d loaded and freed%s: best %.3f ms, mean %.3f ms (aim < 20 ms)\n", id,
+               leido ? "" : " (NOT FOUND)", d.mejor, d.suma / 20);
+    }
+    res_ReiniciaModulo();
+    pantalla_planta_cierra(&pantalla);
 
     for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) pa_libera((panyo_t *)l_dato(n));
     l_destruir(panyos);

@@ -4,12 +4,15 @@
 #include "opa.h"
 
 #include "cuanmin.h"
+#include "dgflecha.h"
 #include "dgmomin.h"
 #include "dlginfo.h"
+#include "dopj.h"
 #include "entestad.h"
 #include "obra.h"
 #include "obramsg.h"
 #include "opccalc.h"
+#include "opcflo.h"
 #include "opclosas.h"
 #include "opcpanyo.h"
 #include "opv.h"
@@ -90,6 +93,23 @@ static void dialogo_panyos(int16_t g, opcPanyos_t *opc, opcPanyos_t *def, planta
 
 static BOOL es_de_panyos(int16_t g) { return (g >= 1 && g <= 4) || g == 6; }
 
+// The groups that edit the job's beam options: the two redistribution
+// values, the torsion coefficients and the torsion factor.
+static BOOL es_de_vigas(int16_t g) { return g == 5 || g == 11 || g == 12; }
+
+// The dialog of a beam-options group on the job's options and the copy of
+// its code's defaults; *cambiado when a value stored differs from them.
+static void dialogo_vigas(int16_t g, obra_t *obra, opcVigas_t *def, BOOL *cambiado)
+{
+    opcVigas_t *opc = obra->datosRes.opcVigas;
+    switch (g) {
+    case 5: opa_dialogo_longitudes_vigas(opc, def, cambiado); break;
+    case 11: dopj_coeficientes_torsion(opc, def, cambiado, obra); break;
+    case 12: dopj_armado_torsion(opc, def, cambiado); break;
+    default: ASERTO(FALSO); break;
+    }
+}
+
 void opa_abre_grupo(int16_t g, obra_t *obra, planta_uni_t *planta)
 {
     ASERTO(g >= 0 && g < OPA_NUM_GRUPOS);
@@ -107,8 +127,25 @@ void opa_abre_grupo(int16_t g, obra_t *obra, planta_uni_t *planta)
         opccalc_libera_opcvigas(def);
         return;
     }
+    if (g == 13) {
+        dgflecha_dialogo();
+        return;
+    }
+    if (es_de_vigas(g)) {
+        ASERTO_PUNTERO(obra != NULL ? obra->datosRes.opcVigas : NULL);
+        if (obra == NULL || obra->datosRes.opcVigas == NULL) return;
+        const int norma = obra->normaHorm;
+        opcVigas_t *def = opccalc_lee_opcvigas(norma, NULL);
+        if (def == NULL) return;
+        BOOL cambiado = FALSO;
+        dialogo_vigas(g, obra, def, &cambiado);
+        if (cambiado && di_DlogSiNo("%s", msg_texto(OBRAMSG_BASE, OPA_PREGUNTA_DEFECTO)) == 1)
+            opccalc_graba_opcvigas(norma, def);
+        opccalc_libera_opcvigas(def);
+        return;
+    }
     if (!es_de_panyos(g)) {
-        // The beam results' dialogs are not in this version: a box says so
+        // The other beam dialogs are not in this version: a box says so
         // and nothing changes.
         di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
         return;

@@ -3,8 +3,12 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "atrib.h"
+#include "bucledlg.h"
+#include "compasig.h"
 #include "dgdatgen.h"
 #include "iniu.h"
 #include "obra.h"
@@ -12,6 +16,7 @@
 #include "ope.h"
 #include "panyo.h"
 #include "planta.h"
+#include "recurgen.h"
 #include "rv.h"
 #include "vdefobra.h"
 
@@ -59,4 +64,63 @@ int opl_pasa_a_entrada_pilares(char, int opcion, void *)
     armbasbi_libera_tablas();
     iniu_pasa_a_pilares(2, NULL, NULL, FALSO);
     return -1;
+}
+
+/* ---------------------------------------------------------------- beam lengths */
+
+#define LONGITUD_MAXIMA 0.3
+
+static double *longitud(opcVigas_t *o, int16_t id)
+{
+    coefs_redistribucion_t *r = &o->coefs_redistribucion_de_negativos;
+    return id == 0 ? &r->coef_RedistribucionNegativosVigas : &r->coef_RedistribucionNegativosForjado;
+}
+
+static void pon_longitud(qdlog dlg, qitem it, double v)
+{
+    char t[32];
+    snprintf(t, sizeof t, "%.2f", v);
+    dlg_SetTextoItem(dlg, it, t);
+}
+
+// The item's value inside 0..0.3, else the item's default.
+static double lee_longitud(qitem it)
+{
+    const char *t = dlg_GetTextoItem(it);
+    const double v = t != NULL ? strtod(t, NULL) : 0.0;
+    if (v >= 0.0 && v <= LONGITUD_MAXIMA) return v;
+    return dlg_GetIdItem(it) == 0 ? 0.15 : 0.25;
+}
+
+int16_t opa_regla_longitud(qdlog dlg, qitem it, qevt)
+{
+    if (it == NULL) return 1;
+    const int16_t id = dlg_GetIdItem(it);
+    if (id == 0 || id == 1) pon_longitud(dlg, it, lee_longitud(it));
+    return 1;
+}
+
+int16_t opa_dialogo_longitudes_vigas(opcVigas_t *opciones, opcVigas_t *copia, BOOL *cambios)
+{
+    if (opciones == NULL) return 0;
+    qdlog dlg = res_LeeDialogo("/usr/VELK/BRALDEN/UNIDIR", OPA_DIALOGO_LONGITUDES, -2);
+    if (dlg == NULL) return 0;
+    for (int16_t id = 0; id <= 1; id++) {
+        qitem it = dlg_GetItem(dlg, id);
+        dlg_SetFuncItem(it, opa_regla_longitud);
+        pon_longitud(dlg, it, *longitud(opciones, id));
+    }
+    dlg_HabilitaItem(dlg_GetItem(dlg, 4), FALSO);
+    const int16_t r = dlg_EjecutaDlog(dlg) == 1 ? 1 : 0;
+    if (r == 1) {
+        BOOL cambiado = FALSO;
+        for (int16_t id = 0; id <= 1; id++) {
+            const double v = lee_longitud(dlg_GetItem(dlg, id));
+            *longitud(opciones, id) = v;
+            if (copia != NULL) casig_double(v, longitud(copia, id), &cambiado);
+        }
+        if (cambiado && cambios != NULL) *cambios = CIERTO;
+    }
+    dlg_LiberaDlog(dlg);
+    return r;
 }

@@ -16,9 +16,13 @@
 // column-entry mode, where they are mended, until another way in exists).
 #pragma once
 
+#include "dialogos.h"
+#include "opccalc.h"
 #include "plat_base.h"
 
 struct planta_uni_t;
+
+#define OPA_DIALOGO_LONGITUDES 243
 
 /* ---------------------------------------------------------------- menu rows */
 
@@ -27,6 +31,17 @@ struct planta_uni_t;
 int opl_datos_generales(char tecla, int opcion, void *planta);
 // The loaded reinforcement tables freed, then the column-entry mode ("/E").
 int opl_pasa_a_entrada_pilares(char tecla, int opcion, void *planta);
+
+/* ---------------------------------------------------------------- beam lengths */
+
+// Dialog 243: the beams' and the floors' negative-redistribution values of
+// the beam options (items 0 and 1, "%.2f").  Accepted, both are stored and
+// compared with copia (may be NULL), *cambios raised when one differs.
+// 1 when accepted, 0 otherwise.
+int16_t opa_dialogo_longitudes_vigas(opcVigas_t *opciones, opcVigas_t *copia, BOOL *cambios);
+// Item rule of dialog 243: a value below 0 or above 0.3 becomes 0.15 in
+// item 0 and 0.25 in item 1 (the defaults), not the nearer limit.
+int16_t opa_regla_longitud(qdlog dlg, qitem item, qevt evt);
 
 /* ---------------------------------------------------------------- helpers */
 

@@ -2,7 +2,7 @@
 // box offered again while the pointer stays over the drawing zone, the row
 // ending after a cancel, the slab-panel groups' dialogs on the job's
 // options with the question whether they become the code's defaults, and
-// the groups of the beam results answering with the "not available" box,
+// the beam groups not in this version answering with the "not available" box,
 // one box each, nothing changed, and group 14 opening the slab options page.
 #include "opa.h"
 
@@ -260,8 +260,8 @@ std::string bytes_de(opcPanyos_t *o)
 }
 
 const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
-// The groups whose dialogs belong to the beam results and the slab options.
-const int16_t AUSENTES[] = {5, 7, 8, 9, 10, 11, 12, 13};
+// The groups whose beam dialogs are not in this version.
+const int16_t AUSENTES[] = {7, 8, 9, 10};
 
 // Each of them opens the box that says so, and only it; the box is answered
 // and nothing is written or changed.
@@ -289,7 +289,7 @@ TEST_F(Opciones, GruposDeOtrasPartesAbrenLaCajaYNoCambianNada)
 TEST_F(Opciones, FilaConGruposDeOtrasPartesUnaCajaCadaVez)
 {
     vdefObra.normaHorm = 5;
-    s_respuestas = {6, 8, 14};   // groups 5, 7 and 13
+    s_respuestas = {8, 9, 11};   // groups 7, 8 and 10
     cajas_mostradas.clear();
     EXPECT_EQ(opa_opciones('1', 23, planta()), -1);
     EXPECT_EQ(s_ofrecidas, (std::vector<int16_t>{15, 15, 15}));

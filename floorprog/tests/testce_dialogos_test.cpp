@@ -8,7 +8,9 @@
 
 #include "cuanmin.h"
 #include "datosobr.h"
+#include "dgflecha.h"
 #include "dibsec.h"
+#include "dopj.h"
 #include "dgdatuni.h"
 #include "dgmomin.h"
 #include "dglimfle.h"
@@ -24,6 +26,7 @@
 #include "oeav.h"
 #include "dgtuni.h"
 #include "limflech.h"
+#include "opcflo.h"
 #include "opcpanyo.h"
 #include "pl2dlg.h"
 
@@ -138,6 +141,8 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
         limflech_libera(l);
     }
     const std::string opciones = opciones_obra();
+    ASSERT_NE(vdefObra.datosRes.opcVigas, nullptr);
+    const double torsion = vdefObra.datosRes.opcVigas->torsion_largas;
     const std::vector<double> divisores = divisores_y_flechas();
     const int colorError = eavColorVigaError, colorTocada = eavColorVigaTocada;
     std::vector<std::string> cajas = corre(PLAT_VK_RETURN, &corrida);
@@ -171,8 +176,18 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     EXPECT_NE(std::find(s_dialogos.begin(), s_dialogos.end(), DGDATUNI_DIALOGO), s_dialogos.end());
     // The options menu's dialogs, the compact minimum moments and the
     // deflection limits, in this order, before the panels' dialogs.
-    const std::vector<int16_t> orden = {CUANMIN_DIALOGO, CUANMIN_DIALOGO_ALVEOPLACA, FORUSUAL_DIALOGO, FORUSUAL_DIALOGO,
-                                        DGMOMIN_DIALOGO, PL2DLG_DIALOGO,             DLF_DIALOGO,      DGDATUNI_DIALOGO};
+    const std::vector<int16_t> orden = {CUANMIN_DIALOGO,
+                                        CUANMIN_DIALOGO_ALVEOPLACA,
+                                        FORUSUAL_DIALOGO,
+                                        FORUSUAL_DIALOGO,
+                                        OPA_DIALOGO_LONGITUDES,
+                                        DGMOMIN_DIALOGO,
+                                        DOPJ_DIALOGO_TORSION,
+                                        DOPJ_DIALOGO_ARMADO_TORSION,
+                                        DGFLECHA_DIALOGO,
+                                        PL2DLG_DIALOGO,
+                                        DLF_DIALOGO,
+                                        DGDATUNI_DIALOGO};
     auto desde = s_dialogos.begin();
     for (int16_t id : orden) {
         desde = std::find(desde, s_dialogos.end(), id);
@@ -187,6 +202,7 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     EXPECT_EQ(eavColorVigaTocada, colorTocada);
     // Each left by its cancel: nothing of the job changed.
     EXPECT_EQ(opciones_obra(), opciones);
+    EXPECT_DOUBLE_EQ(vdefObra.datosRes.opcVigas->torsion_largas, torsion);
     EXPECT_EQ(divisores_y_flechas(), divisores);
 
     prueba_pa_llamadas.clear();

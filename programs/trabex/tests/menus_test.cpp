@@ -382,9 +382,10 @@ TEST_F(TrabexMenus, LasFilasDeVigasCambianLaVigaElegida)
 }
 
 // The job options row: its box of option groups, the group chosen opening
-// its own dialog: the variable parameters (dialog 226, cancelled here), or
-// for a group this version does not have a box that says so.  Neither
-// changes a file of the job.
+// its own dialog: the variable parameters (dialog 226, cancelled here), the
+// negative redistribution of the job's beams (dialog 243, cancelled), or
+// for a group this version does not have a box that says so.  None changes
+// a file of the job.
 TEST_F(TrabexMenus, LaFilaDeOpcionesAbreElGrupoElegido)
 {
     ASSERT_EQ(ejecuta(guion(nullptr)).codigo, 0);
@@ -396,7 +397,8 @@ TEST_F(TrabexMenus, LaFilaDeOpcionesAbreElGrupoElegido)
     };
     const Caso CASOS[] = {
         {0, [](GuionSesion &g) { g.clic_cancelar(226); }, 0},
-        {5, nullptr, 1},
+        {5, [](GuionSesion &g) { g.clic_cancelar(243); }, 0},
+        {7, nullptr, 1},
     };
     const Fila f{'A', 1, 23, 54};
     for (const Caso &c : CASOS) {
