@@ -483,7 +483,8 @@ TEST_F(ArmadoPilar, ElPerfilDeUnTramoMetalicoSeEligeDeSuSerie)
     descpiez_t *hormigon = p->planta[1].pieza;
     p->planta[1].pieza = descpiez_crea_metalica_por_defecto(&o.datosRes.series_perfiles, [] {});
     tramo_result_t *r = arriba();
-    const tramo_result_t antes = *r;
+    const int32_t tipo_antes = r->tipoPil;
+    pires_libera_armado(r, NULL);   // the record's bars and ties go: a steel record has none
     r->tipoPil = DESCPIEZ_METALICA;
     r->insuficiente = FALSO;
     r->rm.perfil = descperf_crea_de_serie(0, 0, o.datosRes.series_perfiles);
@@ -511,9 +512,9 @@ TEST_F(ArmadoPilar, ElPerfilDeUnTramoMetalicoSeEligeDeSuSerie)
     r = arriba();
     ASSERT_NE(r->rm.perfil, nullptr);
     EXPECT_EQ(r->rm.perfil->indice_perfil, 0);   // Cancel
-    descperf_libera(&r->rm.perfil);
-    r->tipoPil = antes.tipoPil;
-    r->insuficiente = antes.insuficiente;
+    pires_libera_armado(r, NULL);
+    r->tipoPil = tipo_antes;
+    r->insuficiente = CIERTO;   // nothing kept
     descpiez_libera(p->planta[1].pieza, o.datosRes.series_perfiles);
     p->planta[1].pieza = hormigon;
     serperf_libera_series(&o.datosRes.series_perfiles);
