@@ -39,6 +39,9 @@
 #include "dlgextns.h"
 #include "hedpilar.h"
 #include "pzmetstr.h"
+#include "descperf.h"
+#include "rsprf2.h"
+#include "serperf.h"
 #include "utilbmp.h"
 #include "zonas.h"
 #include "listaitm.h"
@@ -451,6 +454,10 @@ void llena_fila(qdlog dlg, int fila)
             dlg_HabilitaItem(item_de(dlg, fila, 12), CIERTO);
         } else if (r->insuficiente) {
             dlg_MuestraItem(dlg, item_de(dlg, fila, 16));
+        } else if (r->rm.perfil != NULL && r->rm.perfil->tipo_datos_perfil == DESCPERF_DE_SERIES) {
+            // the profiles of the record's series, its own selected
+            rsprf2_popup_perfiles(dlg, item_de(dlg, fila, 13), r->rm.perfil->indice_perfil,
+                                  m_obra->datosRes.series_perfiles, r->rm.perfil->indice_serie);
         }
         return;
     }
@@ -709,6 +716,26 @@ void cambio_significativo(qdlog dlg, int fila, uint16_t t)
 
 void llena_tipo(qdlog dlg);
 
+// The profile chosen at offset 13 replaces the record's own (the same
+// series), and the span is checked at once as after any significant change.
+void cambia_perfil(qdlog dlg, int fila, uint16_t t, tramo_result_t *r)
+{
+    if (r->tipoPil != DESCPIEZ_METALICA || r->insuficiente || r->rm.perfil == NULL ||
+        r->rm.perfil->tipo_datos_perfil != DESCPERF_DE_SERIES)
+        return;
+    const array_t *series = m_obra->datosRes.series_perfiles;
+    const uint16_t s = r->rm.perfil->indice_serie;
+    if (series == NULL || s >= arr_GetNumElementos(series)) return;
+    const int16_t sel = pop_GetSeleccion(dlg, id_de(fila, 13));
+    const serie_t *serie = (const serie_t *)arr_GetPuntero(series, s);
+    if (sel < 0 || sel >= serperf_num_perfiles(serie) || sel == r->rm.perfil->indice_perfil) return;
+    descr_perfil_t *nuevo = descperf_crea_de_serie(s, (uint16_t)sel, series);
+    if (nuevo == NULL) return;
+    descperf_libera(&r->rm.perfil);
+    r->rm.perfil = nuevo;
+    cambio_significativo(dlg, fila, t);
+}
+
 // A steel start's base plate: in design mode the plate library's dialog,
 // whose change spreads as a significant one; its slot empty, and in view
 // mode (the plate drawing and its viewer are not there yet), "not
@@ -776,6 +803,10 @@ void edita_fila(qdlog dlg, int16_t id, qevt evt)
         dimenpil_arma_con_primera_entrada(pieza, r, m_obra, m_pilarEd, t == OBTRAMO2_ARRANQUE ? 0 : t, FALSO);
         if (r->insuficiente) return;
         cambio_significativo(dlg, fila, t);
+        return;
+    }
+    if (desp == 13) {   // another profile of a steel record's series
+        cambia_perfil(dlg, fila, t, r);
         return;
     }
     if (r->insuficiente || r->tipoPil == DESCPIEZ_METALICA) return;

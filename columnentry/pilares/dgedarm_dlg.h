@@ -111,11 +111,14 @@
 // type copied with checks, the column checked and placed again).  An
 // empty slot says "not available" and changes nothing.
 //
-// Not built yet: the steel profile pop-up (offset 13: the member record
-// and its profile services belong to the steel member library, which is
-// not in the tree), the base-plate drawing of view mode (12 says "not
+// Offset 13 of a steel floor whose record's profile comes from a series
+// lists the profiles of that series, the record's own selected; another
+// choice replaces the record's profile and checks the span at once, as a
+// significant change does.
+//
+// Not built yet: the base-plate drawing of view mode (12 says "not
 // available": the plate drawing and the drawing viewer it shows in are not
-// in the tree either).
+// in the tree).
 #pragma once
 
 #include <cstdint>

@@ -36,7 +36,12 @@
 #include "plat_dibujo.h"
 #include "plat_entrada.h"
 #include "plat_ventana.h"
+#include "descpiez.h"
+#include "perdefec.h"
 #include "popupitm.h"
+#include "serperf.h"
+#include "descperf.h"
+#include "defperf.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
 #include "recurgen.h"
@@ -458,6 +463,61 @@ TEST_F(ArmadoPilar, LaPlacaDeUnArranqueMetalicoNoEstaDisponible)
     EXPECT_TRUE(sin_barras);
     EXPECT_NE(cajas.find("no disponible"), std::string::npos) << cajas;
     EXPECT_EQ(s_preguntas, 0);
+}
+
+// A steel floor whose record takes a profile of a series: offset 13 lists
+// that series' profiles with the record's selected, and another choice
+// becomes the record's profile, checked at once; Cancel gives the first
+// profile back.
+TEST_F(ArmadoPilar, ElPerfilDeUnTramoMetalicoSeEligeDeSuSerie)
+{
+    serie_t *heb = serperf_crea("HEB", "", DEFPERF_DOBLETE_LAMINADA);
+    array_t *datos = NULL, *def = NULL;
+    perdefec_perfil_por_defecto(DEFPERF_DOBLETE_LAMINADA, &datos, &def);
+    serperf_anyade_perfil(heb, "HEB 100", datos, def);
+    arr_Destruir(datos);
+    arr_Destruir(def);
+    ASSERT_TRUE(serperf_duplica_perfil(heb, 0, 1, "HEB 120"));
+    o.datosRes.series_perfiles = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(o.datosRes.series_perfiles, heb);
+    descpiez_t *hormigon = p->planta[1].pieza;
+    p->planta[1].pieza = descpiez_crea_metalica_por_defecto(&o.datosRes.series_perfiles, [] {});
+    tramo_result_t *r = arriba();
+    const int32_t tipo_antes = r->tipoPil;
+    pires_libera_armado(r, NULL);   // the record's bars and ties go: a steel record has none
+    r->tipoPil = DESCPIEZ_METALICA;
+    r->insuficiente = FALSO;
+    r->rm.perfil = descperf_crea_de_serie(0, 0, o.datosRes.series_perfiles);
+    std::vector<std::string> entradas;
+    int seleccion = -1, elegido = -1;
+    s_pasos = {[&](qdlog d) {
+                   qitem it = dlg_GetItem(d, fila0(13));
+                   qmenu m = static_cast<qmenu>(dlg_GetDatosItem(it));
+                   for (int16_t i = 0; m != NULL && i < m->nitems; i++) {
+                       std::string t = mnu_GetTextoOpcion(m, i);
+                       while (!t.empty() && t.back() == ' ') t.pop_back();
+                       entradas.push_back(t);
+                   }
+                   seleccion = pop_GetSeleccion(d, fila0(13));
+                   EXPECT_FALSE(oculto(d, fila0(13)));
+                   pop_SetSeleccion(d, fila0(13), 1);
+                   it->func(d, it, NULL);
+                   elegido = arriba()->rm.perfil != NULL ? arriba()->rm.perfil->indice_perfil : -1;
+               },
+               [](qdlog) { dlg_TerminaDlog(0); }};
+    mensajes([&] { EXPECT_EQ(ejecuta(), 0); });
+    EXPECT_EQ(entradas, (std::vector<std::string>{"HEB 100", "HEB 120"}));
+    EXPECT_EQ(seleccion, 0);
+    EXPECT_EQ(elegido, 1);
+    r = arriba();
+    ASSERT_NE(r->rm.perfil, nullptr);
+    EXPECT_EQ(r->rm.perfil->indice_perfil, 0);   // Cancel
+    pires_libera_armado(r, NULL);
+    r->tipoPil = tipo_antes;
+    r->insuficiente = CIERTO;   // nothing kept
+    descpiez_libera(p->planta[1].pieza, o.datosRes.series_perfiles);
+    p->planta[1].pieza = hormigon;
+    serperf_libera_series(&o.datosRes.series_perfiles);
 }
 
 inline plat_color_t pixel(qdlog d, int x, int y) { return prueba_pixel_dialogo(d, x, y); }
