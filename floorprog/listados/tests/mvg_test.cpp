@@ -22,11 +22,7 @@
 #include "prueba_pantalla_planta.h"
 #include "recurgen.h"
 #include "prueba_planta.h"
-#include "portdef.h"
-#include "portico.h"
-#include "prueba_portico.h"
-#include "vigdatos.h"
-#include "../../../frames/armado/vigopc.h"
+#include "prueba_porticos_obra.h"
 #include "velkmsg.h"
 #include "velkstr.h"
 #include "vigfich.h"
@@ -140,42 +136,6 @@ protected:
             i = f + 2;
         }
         return "";
-    }
-    // The job's frame file: frames[g] calculated frames of two spans of 4 m
-    // in group g, a bottom bar of 3 Ø12 and stirrups in span 1.
-    static void porticos(const std::vector<uint16_t> &frames)
-    {
-        vig_borra_fichero_porticos(OBRA);
-        ASSERT_TRUE(vig_abre_fichero_porticos(OBRA));
-        vig_graba_num_grupos((uint16_t)(frames.size() - 1));
-        struct opciones o{};
-        o.recLat = o.recSup = o.recInf = o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.03;
-        o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
-        o.sepHorMin = o.sepVerMin = 0.02;
-        o.LongMaxBarras = 12;
-        o.DiamMaxVib = 0.05;
-        o.fck = 250, o.Ec = 300000, o.fck_cim = 250, o.Ec_cim = 300000;
-        o.modo_union_barras = 1;
-        EXPECT_TRUE(vig_graba_opciones(&o));
-        for (uint16_t g = 0; g < frames.size(); g++) {
-            for (uint16_t j = 1; j <= frames[g]; j++) {
-                struct portico *p = prueba_portico_crea(2, 4.0, 3.0 * g, "V1");
-                for (uint16_t i = 0; i < p->numVigas; i++) p->tramo[i].calculado = CIERTO;
-                prueba_portico_pilar(p, 0, 0.0, 0.30, "P1");
-                prueba_portico_pilar(p, 1, 0.0, 0.30, "P2");
-                prueba_portico_pilar(p, 1, 4.0, 0.30, "P3");
-                prueba_portico_barra(p, BARRA_POS, 0.15, 3.85, 3);
-                prueba_portico_estribo(p, 0, 0.15, 1.20);
-                struct estribo *e = (struct estribo *)arr_GetPuntero(p->estribos, 0);
-                e->num_cercos = 1, e->cant_cercos = 7, e->desplEstribosIguales.dl = 0.15;
-                p->tramo[0].indNudoOrg = 0, p->tramo[0].indNudoExt = 1;
-                p->tramo[1].indNudoOrg = 1, p->tramo[1].indNudoExt = 2;
-                EXPECT_TRUE(vig_graba_portico(p, g, j));
-                vig_libera_portico(p);
-            }
-            if (frames[g] > 0) vig_graba_num_porticos_grupo(g, frames[g]);
-        }
-        vig_cierra_fichero_porticos();
     }
     static double r2(double x) { return std::floor(x * 100 + 0.5) / 100; }
     // A value as the listing prints it.
@@ -388,7 +348,7 @@ TEST_F(MedicionVigas, BarrasInferioresUnidasConLaNorma5)
 // A job with a frame file: the frames of each group are measured.
 TEST_F(MedicionVigas, PorticosDelFicheroDeLaObra)
 {
-    porticos({0, 2, 1});
+    ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA, {0, 2, 1}));
     const uint16_t grupos = vdefObra.numGrupos;
     ASSERT_EQ(grupos, 2);
     ASSERT_EQ(mvg_CargarDatosVigas(&vdefObra), 1);
@@ -420,7 +380,7 @@ TEST_F(MedicionVigas, DesdeLaCajaDeListados)
     opl_filas_t f;
     opl_filas_listados(&vdefObra, &f);
     EXPECT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8}));
-    porticos({0, 1, 1});
+    ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA, {0, 1, 1}));
     opl_filas_listados(&vdefObra, &f);
     ASSERT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8, 11}));
     EXPECT_STREQ(f.texto[1], msg_texto(MVG_CATALOGO_U, 308));
