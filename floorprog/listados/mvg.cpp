@@ -20,6 +20,7 @@
 #include "opdvigas.h"
 #include "portico.h"
 #include "veassert.h"
+#include "velkb2c.h"
 #include "velkdir.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -470,8 +471,11 @@ void mvg_IniciaCarga(obra_t *obra)
     m_AcerosUsados.clear();
     s_porArea.clear();
     m_OrdenAceros.clear();
+    // the hook in bar diameters: the drawing options, their defaults when
+    // the options archive is not installed (reading it would end the program)
     opciones_dibujo_vigas od{};
-    opd_lee(&od);
+    opd_valores_defecto(&od);
+    if (vdir_existe_fichero(B2C_FICHERO_AREA)) opd_lee(&od);
     s_factorGancho = od.op_archivo_81 > 0 ? od.op_archivo_81 : 10;
     s_c0[0] = s_c0[1] = 30, s_c12[0] = s_c12[1] = 60;
     s_longMaxBarra = 1200;

@@ -38,7 +38,9 @@
 //   - a hoop over a section smaller than its covers, a zone of length 0
 //     (counted as one set) or of negative length, a non-positive bar length
 //     gave a negative or spurious weight that was added anyway: they weigh
-//     0, and the span is marked incomplete.
+//     0, and the span is marked incomplete;
+//   - without the options archive ARCHIVO.DAT reading the drawing options
+//     ends the program: the hook then takes the options' defaults.
 //
 // Not built yet: the listing selection dialog (the listing and its span
 // detail option are both printed, as that dialog starts them marked) and
