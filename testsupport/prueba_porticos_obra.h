@@ -21,6 +21,8 @@
 #include "velkstr.h"
 #include "vigdatos.h"
 #include "vigfich.h"
+#include "portdef.h"
+#include "../frames/armado/vigopc.h"
 
 // Frame j (from 1) of group g of the fixture.
 inline struct portico *prueba_portico_de_obra(uint16_t g, uint16_t j)
@@ -75,5 +77,47 @@ inline bool prueba_porticos_obra(const char *nombre_obra, const std::vector<uint
         cad_libera(clave);
     }
     idx_cierra_abierto(f);
+    return bien;
+}
+
+// Writes the frame file of the job named nombre_obra as the beam design
+// leaves it, for the measurement and the labels that read each span:
+// the detailing options (covers 3 cm, bars up to 12 m) and frames[g]
+// calculated frames in group g of two spans of 4 m between columns P1, P2
+// and P3, with a bottom bar of diameter index 3 and stirrups in span 1;
+// false when a record cannot be written.
+inline bool prueba_porticos_calculados_obra(const char *nombre_obra, const std::vector<uint16_t> &frames)
+{
+    vig_borra_fichero_porticos(nombre_obra);
+    if (!vig_abre_fichero_porticos(nombre_obra)) return false;
+    vig_graba_num_grupos((uint16_t)(frames.size() - 1));
+    struct opciones o{};
+    o.recLat = o.recSup = o.recInf = o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.03;
+    o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
+    o.sepHorMin = o.sepVerMin = 0.02;
+    o.LongMaxBarras = 12;
+    o.DiamMaxVib = 0.05;
+    o.fck = 250, o.Ec = 300000, o.fck_cim = 250, o.Ec_cim = 300000;
+    o.modo_union_barras = 1;
+    bool bien = vig_graba_opciones(&o);
+    for (uint16_t g = 0; g < frames.size(); g++) {
+        for (uint16_t j = 1; j <= frames[g]; j++) {
+            struct portico *p = prueba_portico_crea(2, 4.0, 3.0 * g, "V1");
+            for (uint16_t i = 0; i < p->numVigas; i++) p->tramo[i].calculado = CIERTO;
+            prueba_portico_pilar(p, 0, 0.0, 0.30, "P1");
+            prueba_portico_pilar(p, 1, 0.0, 0.30, "P2");
+            prueba_portico_pilar(p, 1, 4.0, 0.30, "P3");
+            prueba_portico_barra(p, BARRA_POS, 0.15, 3.85, 3);
+            prueba_portico_estribo(p, 0, 0.15, 1.20);
+            struct estribo *e = (struct estribo *)arr_GetPuntero(p->estribos, 0);
+            e->num_cercos = 1, e->cant_cercos = 7, e->desplEstribosIguales.dl = 0.15;
+            p->tramo[0].indNudoOrg = 0, p->tramo[0].indNudoExt = 1;
+            p->tramo[1].indNudoOrg = 1, p->tramo[1].indNudoExt = 2;
+            bien = vig_graba_portico(p, g, j) && bien;
+            vig_libera_portico(p);
+        }
+        if (frames[g] > 0) vig_graba_num_porticos_grupo(g, frames[g]);
+    }
+    vig_cierra_fichero_porticos();
     return bien;
 }

@@ -9,8 +9,10 @@
 #include "listchor.h"
 #include "lstdatos.h"
 #include "lstpil.h"
+#include "mvg.h"
 #include "veassert.h"
 #include "velkmsg.h"
+#include "vigfich.h"
 
 #define OPL_CATALOGO_U "/usr/VELK/BRALDEN/UNIDIR"
 #define OPL_CATALOGO_E "/usr/VELK/Q8W/ENTPIL2"
@@ -41,6 +43,7 @@ void opl_filas_listados(obra_t *obra, opl_filas_t *filas)
 {
     *filas = opl_filas_t{};
     anyade(filas, OPL_CATALOGO_U, 289, 8);
+    if (vig_hay_porticos_obra(obra)) anyade(filas, OPL_CATALOGO_U, 308, 11);
     if (oplistad_hay_listados_pilares(obra)) anyade(filas, OPL_CATALOGO_E, 462, 10);
     if (oplistad_hay_viento(obra)) anyade(filas, OPL_CATALOGO_E, 1250, 14);
 }
@@ -65,6 +68,7 @@ void opl_ejecuta_listado(int codigo, obra_t *obra)
     switch (codigo) {
     case 8: lstdatos_listado(obra); break;
     case 10: lstpil_listados(obra); break;
+    case 11: mvg_ListadoMedicionVigas(obra); break;
     case 14: listchor_listado_viento(obra, &obra->viento, obra->planta); break;
     default:   // a code the box does not offer
         ERROR_INTERNO();

@@ -6,16 +6,17 @@
 // job (oplistad_*), in a fixed order, each row a text of the floor
 // catalog UNIDIR (U) or of ENTPIL2 (E) and the code of the listing:
 //     U 289   8  the job data (always)
+//     U 308  11  the beam measurement (mvg.h): the job has stored frames
 //     E 462  10  the column listings: the job is calculated with results and
 //                has columns, shear walls or walls
 //     E 1250 14  the wind forces per floor: the job has wind data
 // Module state: s_opl_estado, 0 while the next call shows the box (the only
 // state of the kinds listed here, which all end at once).
 //
-// Not built yet (their writers belong to the beam measurement, the floor
+// Not built yet (their writers belong to the floor
 // quantities, the beam reinforcement run, the slab mesh and joist-floor
 // listings and the frame selection of the sheets, still to come): codes 1
-// to 7, 11 to 13 and 15 to 22 are neither offered nor dispatched.
+// to 7, 12, 13 and 15 to 22 are neither offered nor dispatched.
 #pragma once
 
 #include "obra.h"

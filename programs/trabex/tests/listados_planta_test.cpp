@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "prueba_porticos_obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "sesion_ejemplo.h"
@@ -44,6 +45,23 @@ TEST_P(TrabexListadosPlanta, LosDatosDeObraSeListanDesdeLaCajaDeListados)
         for (auto &e : std::filesystem::directory_iterator(temporal))
             EXPECT_NE(e.path().filename().string().rfind("LD", 0), 0u) << e.path();
     }
+}
+
+// With stored frames the box offers the beam measurement second; chosen, it
+// is written to the job's ".mvg" file and the box comes back.
+TEST_P(TrabexListadosPlanta, LaMedicionDeVigasSeEscribeDesdeLaCajaDeListados)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 2, 1}));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1).clic_aceptar(-1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string t = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.mvg"));
+    for (const char *texto : {"MEDICI", "Total grupo  1", "Total obra", "Resumen de medici"})
+        EXPECT_NE(t.find(texto), std::string::npos) << texto << "\n" << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexListadosPlanta, ::testing::Values("headless", "x11"));
