@@ -101,7 +101,8 @@ static vig_diseno_tipo_t tipo_barra(double diametro, uint16_t acero, double ancl
     k.diametro = diametro;
     k.ind_diam = 0;
     k.ind_acero = (int16_t)acero;
-    const serie_diametros_t *s = dmater_serie_diametros_acero(acero);
+    // a job without its materials read keeps index 0
+    const serie_diametros_t *s = acero < DatMater.numAceros ? dmater_serie_diametros_acero(acero) : NULL;
     for (uint16_t i = 0; s != NULL && i < s->numDiams && i < 32767; i++)
         if (fabs(dmater_diam_mm_diametro(s, i) / 1000. - diametro) < 1e-6) k.ind_diam = (int16_t)i;
     k.anclaje = anclaje;

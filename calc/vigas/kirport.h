@@ -8,14 +8,16 @@
 // required areas of the design as the span's areas: bottom at mid-span,
 // top at each end (cm2, at check sections), stirrups over each third of
 // the span (cm2/m).  A node whose bars reach it through offsets gets a
-// column from face to face of the offsets down to the beam's soffit (at the frame's ends the inner
-// offset on both sides), as wide across as the beam; a node without
-// offsets is a point support (no column).  The bars come from the required
-// areas (vigreq.h) with one diameter a kind over the frame: the largest
-// bottom and top diameters the design chose for its spans with their
-// anchorage lengths, at least KIR_MIN_BARRAS bars a face, the top bars
-// reaching KIR_FRACCION_NEGATIVOS of the span past the faces, hooks of at
-// least KIR_PATA_DIAMETROS diameters, no assembly bars.
+// column from face to face of the offsets (at the frame's ends the inner
+// offset on both sides), as wide across as the beam, down to the beam's
+// soffit; a node without offsets is a point support (no column).  The
+// bars come from the required areas (vigreq.h) with one diameter a kind
+// over the frame: the largest bottom and top diameters the design chose
+// for its spans (by their index in the series of the job's bar steel) with
+// their anchorage lengths, at least KIR_MIN_BARRAS bars a face, the top
+// bars reaching KIR_FRACCION_NEGATIVOS of the span past the faces, hooks of
+// at least KIR_PATA_DIAMETROS diameters, no assembly bars.  The detailing's
+// error records are the driver's (the frame keeps its bars' flags).
 // The frames of group 0 are foundation frames.  The frame file gets
 // "NUMGRPOS" (the job's groups), each frame under its key and the frame
 // count of every group with frames ("GRUPO%03u", vig_graba_num_porticos_grupo),
