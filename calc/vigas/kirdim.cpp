@@ -94,14 +94,19 @@ static BOOL cortante_torsion(double vd, double td, double asInf, const kir_secci
     return vd / vu1 + td / tu1 <= 1. + 1e-12;
 }
 
-static void anclaje(const kir_entrada_barras_t *e, const kir_material_t *m, kir_armado_t *a)
+double kir_anclaje(double diam, const kir_material_t *m)
 {
     const double fckMpa = m->fck / T_M2_POR_MPA, fykMpa = m->fyk / T_M2_POR_MPA;
     static const double mB500[] = {1.5, 1.3, 1.2, 1.1, 1.0}, mB400[] = {1.2, 1.0, 0.9, 0.8, 0.7};
     const int k = fckMpa <= 25.5 ? 0 : fckMpa <= 30.5 ? 1 : fckMpa <= 35.5 ? 2 : fckMpa <= 40.5 ? 3 : 4;
     const double mm = (fykMpa >= 450. ? mB500 : mB400)[k];
-    const double phi = e->diam * 1000.;
-    a->lb = fmax(mm * phi * phi, fykMpa / 20. * phi) / 1000.;
+    const double phi = diam * 1000.;
+    return fmax(mm * phi * phi, fykMpa / 20. * phi) / 1000.;
+}
+
+static void anclaje(const kir_entrada_barras_t *e, const kir_material_t *m, kir_armado_t *a)
+{
+    a->lb = kir_anclaje(e->diam, m);
     a->solape = 1.4 * a->lb;
 }
 

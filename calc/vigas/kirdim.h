@@ -111,6 +111,8 @@ void kir_dimensiona(const kir_envolvente_t *env, double longitud, int tipoVano, 
 // fails.
 BOOL kir_comprueba(const kir_envolvente_t *env, double longitud, int tipoVano, const kir_seccion_t *s,
                    const kir_material_t *m, const kir_tablas_t *t, kir_armado_t *a);
+// The anchorage length (m) of a bar of diameter diam (m).
+double kir_anclaje(double diam, const kir_material_t *m);
 // Areas of a table entry.
 double kir_area_barras(const kir_entrada_barras_t *e);
 double kir_area_estribos(const kir_entrada_estribos_t *e);   // per length, all legs

@@ -217,6 +217,7 @@ int32_t kir_lee_modelo(const char *ruta_pos, const char *ruta_dat, uint32_t salt
                 b.ielem = e;
                 b.xorg = r->xorg + r->dxorg, b.yorg = r->yorg + r->dyorg, b.zorg = r->zorg + r->dzorg;
                 b.xext = r->xext + r->dxext, b.yext = r->yext + r->dyext, b.zext = r->zext + r->dzext;
+                b.desvio[0] = hypot(r->dxorg, r->dyorg), b.desvio[1] = hypot(r->dxext, r->dyext);
                 if (r->tipo != 'G') b.b = r->b, b.h = r->h;
                 if (vars != NULL && vars->nevab >= 6 && vars->locel != NULL) {
                     b.nudo[0] = vars->locel[0] > 0 ? (uint32_t)(vars->locel[0] + 2) / 3u : 0u;

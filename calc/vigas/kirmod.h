@@ -64,6 +64,8 @@ typedef struct kir_barra_modelo_t {
                                          // no support there (0 for a bar whose caller does not say)
     uint16_t muro[2];                    // the shear wall's use joining its origin / end node (from 1,
                                          // in the file's order), 0 none
+    double desvio[2];                    // plan length of the offset at its origin / end (m): from the
+                                         // node to the support's face the bar starts at
     BOOL vigueta;                        // a joist's bar: its envelope only, on no beam line
 } kir_barra_modelo_t;
 

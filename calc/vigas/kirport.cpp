@@ -9,7 +9,10 @@
 
 #include "array.h"
 #include "barra.h"
+#include "datmater.h"
 #include "obra.h"
+#include "obramat.h"
+#include "pilport.h"
 #include "portico.h"
 #include "tramo.h"
 #include "veassert.h"
@@ -19,6 +22,7 @@
 #include "velkstr.h"
 #include "vigcrea.h"
 #include "vigfich.h"
+#include "vigreq.h"
 
 /* ---------------------------------------------------------------- FLJ */
 
@@ -53,8 +57,10 @@ BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lin
         for (const kir_tramo_linea_t &t : l.tramos) {
             const int32_t pos = (int32_t)v.size();
             memcpy(&v[2 + 4 * k++], &pos, 4);
-            const float ini = (float)hypot(t.org[0] - o[0], t.org[1] - o[1]);
-            const float fin = (float)hypot(t.ext[0] - o[0], t.ext[1] - o[1]);
+            // from the frame's first vertex: the node before the first span's offset
+            const double d0 = l.tramos[0].apoyoOrg;
+            const float ini = (float)(hypot(t.org[0] - o[0], t.org[1] - o[1]) + d0);
+            const float fin = (float)(hypot(t.ext[0] - o[0], t.ext[1] - o[1]) + d0);
             pon(v, ini);
             pon(v, fin);
             pon<int16_t>(v, KIR_SECCIONES);
@@ -87,24 +93,44 @@ BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lin
 
 /* ---------------------------------------------------------------- frames */
 
+// One kind of bar of a frame: the largest diameter the design chose for it
+// over the frame's spans, with its anchorage.
+static vig_diseno_tipo_t tipo_barra(double diametro, uint16_t acero, double anclaje)
+{
+    vig_diseno_tipo_t k{};
+    k.diametro = diametro;
+    k.ind_diam = 0;
+    k.ind_acero = (int16_t)acero;
+    // a job without its materials read keeps index 0
+    const serie_diametros_t *s = acero < DatMater.numAceros ? dmater_serie_diametros_acero(acero) : NULL;
+    for (uint16_t i = 0; s != NULL && i < s->numDiams && i < 32767; i++)
+        if (fabs(dmater_diam_mm_diametro(s, i) / 1000. - diametro) < 1e-6) k.ind_diam = (int16_t)i;
+    k.anclaje = anclaje;
+    k.long_min_seg_pata = KIR_PATA_DIAMETROS * diametro;
+    return k;
+}
+
 static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t base)
 {
     // the line unfolded into the frame's plane: x the first vertex's x plus
-    // the distance along the line, y the first vertex's y
+    // the distance along the line, y the first vertex's y; the vertices at
+    // the nodes, the spans' ends moved to the supports' faces by the offsets
     array_t *vertices = arr_Crear(0, elem_PUNTO3D, 0);
     array_t *tramos = arr_CrearPunteros();
+    array_t *pilares = arr_CrearPunteros();
     const kir_tramo_linea_t &t0 = l.tramos.front();
     const double x0 = t0.org[0], y0 = t0.org[1];
-    std::vector<double> xs(l.tramos.size() + 1, x0);
-    for (size_t i = 0; i < l.tramos.size(); i++) {
+    const size_t n = l.tramos.size();
+    std::vector<double> xs(n + 1, x0), zs(n + 1, t0.org[2]);
+    for (size_t i = 0; i < n; i++) {
         const kir_tramo_linea_t &t = l.tramos[i];
-        xs[i] = x0 + hypot(t.org[0] - x0, t.org[1] - y0);
-        xs[i + 1] = x0 + hypot(t.ext[0] - x0, t.ext[1] - y0);
-        arr_AnyadirPunto3D(vertices, xs[i], y0, t.org[2]);
+        xs[i] = x0 + hypot(t.org[0] - x0, t.org[1] - y0) - t.apoyoOrg;
+        xs[i + 1] = x0 + hypot(t.ext[0] - x0, t.ext[1] - y0) + t.apoyoExt;
+        zs[i] = t.org[2], zs[i + 1] = t.ext[2];
     }
-    const kir_tramo_linea_t &u = l.tramos.back();
-    arr_AnyadirPunto3D(vertices, xs.back(), y0, u.ext[2]);
-    for (size_t i = 0; i < l.tramos.size(); i++) {
+    for (size_t j = 0; j <= n; j++) arr_AnyadirPunto3D(vertices, xs[j], y0, zs[j]);
+    double diamInf = 0., diamSup = 0., lbInf = 0., lbSup = 0.;
+    for (size_t i = 0; i < n; i++) {
         const kir_tramo_linea_t &t = l.tramos[i];
         const double lon = xs[i + 1] - xs[i];
         // bars at the check sections of the ends and of mid-span, stirrups
@@ -114,10 +140,52 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
         const struct area sup[3] = {{0, 0, t.areaSupIzq, 0}, {m, m, 0, 0}, {lon, lon, t.areaSupDer, 0}};
         const struct area est[3] = {
             {0, lon / 3., t.areaEst, 0}, {lon / 3., 2. * lon / 3., t.areaEst, 0}, {2. * lon / 3., lon, t.areaEst, 0}};
-        arr_AnyadirPuntero(tramos, tr_crea_tramo((uint16_t)i, vig_TRAMO_0, t.nombre, xs[i], y0, t.org[2],
-                                                 xs[i + 1], y0, t.ext[2], t.b, t.h, 0, 0, 0, 0, 0, 0,
+        arr_AnyadirPuntero(tramos, tr_crea_tramo((uint16_t)i, vig_TRAMO_0, t.nombre, xs[i], y0, zs[i],
+                                                 xs[i + 1], y0, zs[i + 1], t.b, t.h, 0, 0, 0, 0, 0, 0,
                                                  USHRT_MAX, USHRT_MAX, 0, 0, 0, 0, 0.03, 0.03, 0.03, lon, lon, 0,
                                                  0, sup, inf, est, FALSO));
+        diamInf = fmax(diamInf, t.diamInf), diamSup = fmax(diamSup, t.diamSup);
+        lbInf = fmax(lbInf, t.lbInf), lbSup = fmax(lbSup, t.lbSup);
+    }
+    // a column at each node whose bars stop at the faces of a support, as
+    // wide as the offsets on its two sides (at the frame's ends the inner
+    // side's offset on both), the beam's width across
+    for (size_t j = 0; j <= n; j++) {
+        double izq = j > 0 ? l.tramos[j - 1].apoyoExt : l.tramos[0].apoyoOrg;
+        double der = j < n ? l.tramos[j].apoyoOrg : l.tramos[n - 1].apoyoExt;
+        if (j == 0) izq = der;
+        if (j == n) der = izq;
+        if (!(izq + der > KIR_APOYO_MIN)) continue;
+        const double b = l.tramos[j < n ? j : n - 1].b / 2.;
+        array_t *idx = arr_Crear(0, elem_U_LONG, 0);
+        if (j > 0) arr_AnyadirULong(idx, (uint32_t)(j - 1));
+        if (j < n) arr_AnyadirULong(idx, (uint32_t)j);
+        // the piece below reaching the beam's soffit: the frame details the beam, not the column
+        const double x = xs[j], z = zs[j], zInf = z - l.tramos[j < n ? j : n - 1].h;
+        arr_AnyadirPuntero(pilares, pil_crea((int16_t)arr_GetNumElementos(pilares), (int16_t)(j < n ? j : n - 1),
+                                             j < n ? (uint16_t)j : USHRT_MAX, j > 0 ? (uint16_t)(j - 1) : USHRT_MAX,
+                                             idx, pil_MUERE, FALSO, NULL, z, zInf, z, x - izq, x + der, y0 - b, y0 + b, x,
+                                             x, y0 - b, y0 + b));
+        arr_Destruir(idx);
+    }
+    // the bars of the required areas, one diameter a kind (a kind the design
+    // chose none for takes the other's)
+    array_t *positivos = arr_CrearPunteros(), *montaje = arr_CrearPunteros(), *negativos = arr_CrearPunteros();
+    if (!(diamInf > 0.)) diamInf = diamSup, lbInf = lbSup;
+    if (!(diamSup > 0.)) diamSup = diamInf, lbSup = lbInf;
+    if (diamInf > 0.) {
+        vig_diseno_barras_t d{};
+        // the job's bar steel, the design's (its diameters by their index in the steel's series)
+        const uint16_t acero = obra_indice_acero_barras_pilares(obra);
+        d.positivos = tipo_barra(diamInf, acero, lbInf);
+        d.negativos = tipo_barra(diamSup, acero, lbSup);
+        d.montaje = d.negativos;
+        d.min_barras = KIR_MIN_BARRAS;
+        d.num_montaje = 0;
+        d.fraccion_negativos = KIR_FRACCION_NEGATIVOS;
+        d.rec = KIR_REC_EXTREMOS;
+        d.cimentacion = l.grupo == 0 ? CIERTO : FALSO;
+        vig_barras_requeridas(tramos, pilares, NULL, &d, positivos, montaje, negativos);
     }
     char nombre[32];
     snprintf(nombre, sizeof nombre, "P%u.%u", (unsigned)l.grupo, (unsigned)l.portico);
@@ -128,6 +196,10 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
     e.nombres = nombres;
     e.vertices = vertices;
     e.tramos = tramos;
+    e.pilares = pilares;
+    e.positivos = positivos;
+    e.montaje = montaje;
+    e.negativos = negativos;
     e.recLat = e.recSup = e.recInf = 0.03;
     e.sepHorMin = e.sepVerMin = 0.02;
     e.diams_anclaje = 10;
@@ -139,6 +211,10 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
     struct portico *p = vig_crea_portico(&e);
     arr_Destruir(vertices);
     arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+    arr_DestruirPunteros(pilares, pil_libera);
+    arr_DestruirPunteros(positivos, bar_libera);
+    arr_DestruirPunteros(montaje, bar_libera);
+    arr_DestruirPunteros(negativos, bar_libera);
     arr_DestruirPunteros(e.errores, err_libera);
     return p;
 }

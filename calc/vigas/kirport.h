@@ -3,11 +3,21 @@
 // the job's frame file, and the job's deflection file FLJ (kir_).
 //
 // A beam line (kirpost.h) becomes frame p (from 1) of its group: vertex i
-// the start of span i, the last vertex the end of the last span, each span
-// with its own ends, width and depth and its name; no columns or trimmers
-// (the model's bars carry none), the required areas of the design as the
-// span's areas: bottom at mid-span, top at each end (cm2, at check
-// sections), stirrups over each third of the span (cm2/m).
+// the node at the start of span i, the last vertex the node at the end of
+// the last span, each span with its width and depth and its name; the
+// required areas of the design as the span's areas: bottom at mid-span,
+// top at each end (cm2, at check sections), stirrups over each third of
+// the span (cm2/m).  A node whose bars reach it through offsets gets a
+// column from face to face of the offsets (at the frame's ends the inner
+// offset on both sides), as wide across as the beam, down to the beam's
+// soffit; a node without offsets is a point support (no column).  The
+// bars come from the required areas (vigreq.h) with one diameter a kind
+// over the frame: the largest bottom and top diameters the design chose
+// for its spans (by their index in the series of the job's bar steel) with
+// their anchorage lengths, at least KIR_MIN_BARRAS bars a face, the top
+// bars reaching KIR_FRACCION_NEGATIVOS of the span past the faces, hooks of
+// at least KIR_PATA_DIAMETROS diameters, no assembly bars.  The detailing's
+// error records are the driver's (the frame keeps its bars' flags).
 // The frames of group 0 are foundation frames.  The frame file gets
 // "NUMGRPOS" (the job's groups), each frame under its key and the frame
 // count of every group with frames ("GRUPO%03u", vig_graba_num_porticos_grupo),
@@ -28,9 +38,6 @@
 // The scale is 30000 over the largest moment of the span (1 for a span
 // without moments), so every value fits its 16 bits.
 //
-// The bars of the spans come from the bar-placement passes of the frame
-// detailing; until they land the frames hold their spans, stirrups and
-// required areas only (the driver says the passes are not available).
 #pragma once
 
 #include <cstdint>
@@ -41,11 +48,20 @@
 
 struct obra_t;
 
+#define KIR_MIN_BARRAS 2             // bars of a face that needs steel
+#define KIR_FRACCION_NEGATIVOS 0.25  // reach of the top bars past a support, over the span
+#define KIR_PATA_DIAMETROS 10.       // the shortest hook, in diameters
+#define KIR_REC_EXTREMOS 0.03        // cover at the bars' ends, m
+#define KIR_APOYO_MIN 1e-4           // m: narrower offsets make no column
+
 typedef struct kir_tramo_linea_t {
     double org[3], ext[3];          // the span's ends (m)
     double b, h;                    // width and depth (m)
     char nombre[31];
     double areaInf, areaSupIzq, areaSupDer, areaEst;   // required: cm2 (mid-span, the ends), cm2/m
+    double diamInf, diamSup;        // the design's bottom and top bar diameters (m, 0: none chosen)
+    double lbInf, lbSup;            // their anchorage lengths (m)
+    double apoyoOrg, apoyoExt;      // from the node to the support's face at the start, the end (m)
     double mPerm[KIR_SECCIONES], mSobre[KIR_SECCIONES];   // along the line
     kir_envolvente_t envolvente;    // at its sections along the line (no combinations kept)
 } kir_tramo_linea_t;

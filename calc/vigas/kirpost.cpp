@@ -562,6 +562,12 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             tl.areaInf = a.asInf * 1e4, tl.areaSupIzq = a.asSupIzq * 1e4;
             tl.areaSupDer = a.asSupDer * 1e4;
             tl.areaEst = a.aswS * 1e4;
+            tl.diamInf = tv.va.inf.num > 0 ? tv.va.inf.diam : 0.;
+            tl.diamSup = fmax(tv.va.supIzq.num > 0 ? tv.va.supIzq.diam : 0., tv.va.supDer.num > 0 ? tv.va.supDer.diam : 0.);
+            tl.lbInf = tl.diamInf > 0. ? kir_anclaje(tl.diamInf, &c->material) : 0.;
+            tl.lbSup = tl.diamSup > 0. ? kir_anclaje(tl.diamSup, &c->material) : 0.;
+            tl.apoyoOrg = bm.desvio[bm.barra.invertida ? 1 : 0];
+            tl.apoyoExt = bu.desvio[bu.barra.invertida ? 0 : 1];
             for (int q = 0; q < KIR_SECCIONES; q++) tl.mPerm[q] = tv.mPerm[q], tl.mSobre[q] = tv.mSobre[q];
             tl.envolvente = tv.en;
             fr.tramos.push_back(tl);

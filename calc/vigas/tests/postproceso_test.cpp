@@ -2,6 +2,7 @@
 // the floor program reads: redesign, a second redesign, the check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "obrapath.h"
 #include "portico.h"
 #include "tabrec.h"
+#include "vigdatos.h"
 #include "vigfich.h"
 #include "velkstr.h"
 #include "kirpost.h"
@@ -386,6 +388,82 @@ TEST_F(Postproceso, LasLineasSonLosPorticosDeLaObraConSusFlechas)
     flj_libera();
     flj_cierra();
     kir_libera_resumen(&r);
+    cad_libera(o.nombre);
+}
+
+// A hand-made line of two 6 m spans between nodes at x = 0, 6 and 12, its
+// bars reaching the nodes through offsets of 0.15 (columns 0.30 wide),
+// 16 mm bars anchored over 0.40, written as the job's frame and read back.
+// Required (cm2, 2.01 a bar): bottom 5.5 -> 3 and 3.0 -> 2; top 2.0 at the
+// first column -> 2 (the minimum), 7.0 | 6.0 at the middle one -> 4, 1.0 at
+// the last -> 2.  The bars run from 0.03 inside the columns' outer faces;
+// the top bars past the middle column's faces by a quarter span (1.5 m);
+// hooks at the frame's ends only: 0.40 less the 0.27 inside the column,
+// at least ten diameters (0.16).
+TEST_F(Postproceso, UnPorticoHechoAManoLlevaLasBarrasDeSusAreas)
+{
+    kir_linea_portico_t l{1, 1, {}};
+    const double inf[2] = {5.5, 3.0}, sup[2][2] = {{2.0, 7.0}, {6.0, 1.0}};
+    for (int i = 0; i < 2; i++) {
+        kir_tramo_linea_t t{};
+        t.org[0] = 6. * i + 0.15, t.ext[0] = 6. * i + 5.85;
+        t.org[2] = t.ext[2] = 3.;
+        t.b = 0.30, t.h = 0.50;
+        snprintf(t.nombre, sizeof t.nombre, "V1.1.%d", i + 1);
+        t.areaInf = inf[i], t.areaSupIzq = sup[i][0], t.areaSupDer = sup[i][1];
+        t.diamInf = t.diamSup = 0.016;
+        t.lbInf = t.lbSup = 0.40;
+        t.apoyoOrg = t.apoyoExt = 0.15;
+        l.tramos.push_back(t);
+    }
+    obra_t o{};
+    o.nombre = cad_duplica("\\CASA");
+    BOOL grabado = FALSO;
+    const std::vector<std::string> avisos = prueba_informes([&] { grabado = kir_graba_porticos(&o, 2, {l}); });
+    ASSERT_TRUE(grabado);
+    for (const std::string &a : avisos) EXPECT_NE(a.find("disponible"), std::string::npos) << a;
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    struct portico *p = vig_lee_portico(1, 1);
+    vig_cierra_fichero_porticos();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->numVigas, 2);
+    EXPECT_EQ(p->vertices[0].x, 0.);
+    EXPECT_EQ(p->vertices[1].x, 6.);
+    EXPECT_EQ(p->vertices[2].x, 12.);
+    EXPECT_EQ(p->numNudos, 3);   // the three columns
+    struct esperada_t {
+        int32_t tipo;
+        uint16_t n;
+        double xorg, xext;
+        uint16_t puntos;    // 2 straight, 3 with one hook
+    };
+    const esperada_t esperadas[] = {
+        {BARRA_POS, 3, -0.12, 6.12, 3}, {BARRA_POS, 2, 5.88, 12.12, 3},
+        {BARRA_NEG, 2, -0.12, 1.65, 3}, {BARRA_NEG, 4, 4.35, 7.65, 2}, {BARRA_NEG, 2, 10.35, 12.12, 3},
+    };
+    std::vector<const struct barra *> barras;
+    for (uint32_t i = 0; i < arr_GetNumElementos(p->barras); i++)
+        barras.push_back((const struct barra *)arr_GetPuntero(p->barras, i));
+    ASSERT_EQ(barras.size(), std::size(esperadas));
+    std::sort(barras.begin(), barras.end(), [](const struct barra *a, const struct barra *b) {
+        return a->tipo != b->tipo ? a->tipo == BARRA_POS : a->xorg < b->xorg;
+    });
+    for (size_t i = 0; i < barras.size(); i++) {
+        const esperada_t &e = esperadas[i];
+        const struct barra *b = barras[i];
+        SCOPED_TRACE(testing::Message() << "bar " << i);
+        EXPECT_EQ(b->tipo, e.tipo);
+        EXPECT_EQ(b->numBarrasIguales, e.n);
+        EXPECT_NEAR(b->xorg, e.xorg, 1e-6);
+        EXPECT_NEAR(b->xext, e.xext, 1e-6);
+        ASSERT_EQ(b->barra.numPuntos, e.puntos);
+        if (e.puntos == 3) {   // the hook's leg: the segment off the long one
+            const struct punto *q = b->barra.punto;
+            const int k = b->barra.indSegLong == 0 ? 2 : 0, m = 1;
+            EXPECT_NEAR(std::fabs(q[k].despl.dz - q[m].despl.dz) + std::fabs(q[k].despl.dl - q[m].despl.dl), 0.16, 1e-6);
+        }
+    }
+    vig_libera_portico(p);
     cad_libera(o.nombre);
 }
 

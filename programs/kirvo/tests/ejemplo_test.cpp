@@ -371,6 +371,39 @@ TEST_F(EjemploUnidir, LasAlineacionesDeVigasLlevanSusBarrasDelModelo)
     fav_terminar_lectura();
 }
 
+// Every beam line's frame read back from the job's frame file is detailed:
+// it has bars, and the bars over each check section give at least the
+// area the design asked there, on the bottom face at mid-span and on the
+// top face at the ends, over the columns the frames were given.
+TEST_F(EjemploUnidir, LosPorticosLlevanLasBarrasDeSusAreas)
+{
+    ASSERT_TRUE(vig_abre_fichero_porticos(vdefObra.nombre));
+    int porticos = 0, secciones = 0, nudos = 0, extremos = 0;
+    for (uint16_t g = 0; g <= vig_num_grupos(); g++)
+        for (uint16_t p = 1; p <= vig_num_porticos_grupo(g); p++) {
+            struct portico *f = vig_lee_portico(g, p);
+            ASSERT_NE(f, nullptr) << g << " " << p;
+            porticos++;
+            EXPECT_GT(arr_GetNumElementos(f->barras), 0u) << g << " " << p;
+            nudos += f->numNudos;
+            for (uint16_t t = 0; t < f->numVigas; t++)
+                for (const struct area *caras : {f->tramo[t].area_inf, f->tramo[t].area_sup})
+                    for (int k = 0; k < 3; k++) {
+                        if (!(caras[k].val_nec > 0.)) continue;
+                        secciones++;
+                        if (caras == f->tramo[t].area_sup && k != 1) extremos++;
+                        EXPECT_GE(caras[k].val_real, caras[k].val_nec - 1e-6)
+                            << "group " << g << " frame " << p << " span " << t + 1 << " section " << k;
+                    }
+            vig_libera_portico(f);
+        }
+    vig_cierra_fichero_porticos();
+    EXPECT_GT(porticos, 0);
+    EXPECT_GT(secciones, 0);
+    EXPECT_GT(nudos, 0);      // the columns the beams' offsets reach
+    EXPECT_GT(extremos, 0);   // the top faces at the span ends over them
+}
+
 // The joists' envelopes as the floor program's envelope view reads them
 // (prueba_envolventes_viguetas.h), the example's joists going on across
 // its middle beams.
