@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "barra.h"
+#include "dibport.h"
 #include "opcomun.h"
 #include "p_edita.h"
 #include "vigdatos.h"
@@ -400,6 +401,13 @@ TEST_F(Editor, ElEditorSeRegistraEnSuRanura)
 {
     dlgp_registra_editor();
     EXPECT_EQ(*port_slot_editor(), port_dialogo_portico);
+    // the registration brings the elevation's services (this fixture's job
+    // has no beam series to draw with: the dialog below runs without them)
+    ASSERT_NE(dlgp_alzado(), nullptr);
+    EXPECT_EQ(dlgp_alzado()->crea, dibp_crea);
+    EXPECT_EQ(dlgp_alzado()->dibuja, dibp_dibuja);
+    EXPECT_EQ(dlgp_alzado()->armado, dibp_armado);
+    dlgp_registra_alzado(nullptr);
     bool abierto = false;
     GuionPrueba guion;
     guion.instala(bucle_GetVentanaPrincipal());
