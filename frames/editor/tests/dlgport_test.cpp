@@ -397,6 +397,23 @@ TEST_F(Editor, PrimeraCargaRehusadaNoAbreElDialogo)
     EXPECT_FALSE(abierto);
 }
 
+// A frame file without the detailing options (as a beam design step that
+// stopped halfway leaves it): the read says so and the editor does not
+// open; the program goes on.
+TEST_F(Editor, SinOpcionesDeArmadoNoAbreElDialogo)
+{
+    vig_cierra_fichero_porticos();
+    ASSERT_TRUE(prueba_porticos_obra(OBRA_EDITOR, {0, 2, 1}, 3));
+    ASSERT_TRUE(vig_abre_fichero_porticos(OBRA_EDITOR));
+    bool abierto = false;
+    edita(1, 1, {[&] {
+                     abierto = registro() != nullptr;
+                     dlg_TerminaDlog(0);
+                 }});
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(registro(), nullptr);
+}
+
 TEST_F(Editor, ElEditorSeRegistraEnSuRanura)
 {
     dlgp_registra_editor();

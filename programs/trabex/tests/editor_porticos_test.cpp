@@ -166,6 +166,8 @@ TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
                            << r.ficheros[PRUEBA_CAPTURA_EDITOR_PORTICO].substr(0, 400);
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    // what the elevation found in the stored frame is shown, the editor goes on
+    EXPECT_NE(r.ficheros[MENSAJES].find("estribos sin forma"), std::string::npos) << r.ficheros[MENSAJES];
 
     // the editor opened and drew the frame's elevation in its zone
     const std::vector<Foto> fotos = lee_fotos(r.ficheros[PRUEBA_CAPTURA_EDITOR_PORTICO]);
