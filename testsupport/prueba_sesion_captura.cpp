@@ -51,6 +51,7 @@
 #include "dgedarm_dlg.h"
 #include "dgarmpan.h"
 #include "dgarmur.h"
+#include "dlgport.h"
 #include "dgedpant.h"
 #include "dgedsit.h"
 #include "dgempmur.h"
@@ -726,6 +727,16 @@ static int16_t observa_armado_muro(qdlog d, qevt)
     return 1;
 }
 
+// The frame editor: its elevation zone (item 0) and its message line.
+static int16_t observa_editor_portico(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d == NULL || d->id != DLGP_DIALOGO) return 1;
+    const std::string t = "captura\n" + rects_y_textos(d, {DLGP_ZONA}, {DLGP_MENSAJE});
+    anyade(&f, PRUEBA_CAPTURA_EDITOR_PORTICO, t + etiquetas(d) + foto_item(d, DLGP_ZONA) + "fin\n");
+    return 1;
+}
+
 // The platform's boxes shown since the last look.
 static void mira_cajas_sistema(void)
 {
@@ -769,6 +780,7 @@ int main(int argc, char **argv)
     empterdg_pon_observador(observa_definiciones_empuje);
     dgedsit_pon_observador(observa_situacion_empuje);
     dgarmur_pon_observador(observa_armado_muro);
+    dlgp_pon_observador(observa_editor_portico);
     di_PonObservador(observa_caja, NULL);
     atexit(mira_cajas_sistema);
     return win_main(argc, argv, uni_main);

@@ -94,6 +94,9 @@
 // rect and item 6 (the plan of the pieces), texts 17 (the left face's
 // vertical spacing) and 55 (the compliance of the piece shown), the labels.
 #define PRUEBA_CAPTURA_ARMADO_MURO "\\SESIONES\\DATOS\\ARMMUR.TXT"
+// The frame editor's dialog: rect and item 0 (the elevation zone), text
+// 31 (the message line), the labels.
+#define PRUEBA_CAPTURA_EDITOR_PORTICO "\\SESIONES\\DATOS\\EDPORT.TXT"
 // The message boxes of the dialog engine (information, errors,
 // questions), one picture a state of each:
 //     captura

@@ -14,6 +14,7 @@
 #include "brochal.h"
 #include "celosia.h"
 #include "control.h"
+#include "dibport.h"
 #include "dlginfo.h"
 #include "errvig.h"
 #include "estribo.h"
@@ -93,6 +94,12 @@ static const hlp_par_t s_ayudas[] = {{2, 7},   {3, 8},   {4, 9},   {5, 10},  {6,
                                      {14, 115}, {15, 4}, {16, 38}, {17, 139}, {24, 12}, {25, 13},
                                      {26, 14}, {27, 90}, {28, 92}, {29, 91}};
 
+static dlg_func_t s_observador = NULL;
+
+void dlgp_pon_observador(dlg_func_t func) { s_observador = func; }
+
+static int16_t observa(qdlog q, qevt ev) { return s_observador != NULL ? s_observador(q, ev) : 1; }
+
 static dlgp_alzado_t s_alzado = {};
 static BOOL s_hay_alzado = FALSO;
 
@@ -170,8 +177,9 @@ dlg_portico_t *dlgp_crea(struct obra_t *obra, array_t *porticos_grupo, opc_porti
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL) return NULL;
+    // A frame file without its detailing options: the read has said so,
+    // and no record is made (the editor does not open).
     struct opciones *opc = vig_lee_opciones();
-    ASERTO_PUNTERO(opc);
     if (opc == NULL) return NULL;
     dlg_portico_t *d = (dlg_portico_t *)mem_calloc(1, sizeof *d);
     d->obra = obra;
@@ -497,7 +505,16 @@ static void crea_alzado(dlg_portico_t *d)
     if (!s_hay_alzado || s_alzado.crea == NULL) return;
     array_t *errores = arr_Crear(0, elem_CADENA, 0);
     d->portico = s_alzado.crea(d->obra, d->vig_port, d->opciones_dibujo, d->ind_grupo, d->ind_port, errores);
-    ASERTO_TEXTO(arr_GetNumElementos(errores) == 0, "arr_GetNumElementos(errores) == 0");
+    // What the elevation found in the stored frame (a stirrup set without
+    // shapes, ...) is shown once, in one box; the frame is shown as built.
+    std::string t;
+    for (uint32_t i = 0; i < arr_GetNumElementos(errores); i++) {
+        const char *m = arr_GetCADENA(errores, i);
+        if (m == NULL || *m == '\0') continue;
+        if (!t.empty()) t += '\n';
+        t += m;
+    }
+    if (!t.empty()) di_DlogError("%s", 0, t.c_str());
     arr_Destruir(errores);
 }
 
@@ -1168,10 +1185,33 @@ void port_dialogo_portico(const struct obra_t *obra, uint16_t grupo, uint16_t po
     mem_free(menu);   // the zone keeps its own copy
     registra_arbol();
     dlgp_cambia_opcion(q, d, d->objeto, d->accion);
+    dlg_SetFuncDlog(q, observa);
     itm_EjecutaDlog(q, item(q, DLGP_ZONA), 0, dlgp_puede_cerrar);
     hlp_LiberaAyuda(q);
     dlg_LiberaDlog(q);
     opcom_registra_arbol(NULL);
 }
 
-void dlgp_registra_editor(void) { port_registra_servicios(port_dialogo_portico); }
+void dlgp_opciones_editor(opc_portico_t *opc)
+{
+    ASERTO_PUNTERO(opc);
+    if (opc == NULL) return;
+    port_entrada_opciones_t e = {};
+    e.lado_acotar = 'A';
+    e.dibujar_barras_en_viga = 1;
+    e.dibujar_estribos_en_viga = 1;
+    for (int i = 0; i < 5; i++) e.grosor[i] = (int16_t)i;
+    for (int i = 0; i < 11; i++) e.tamanyo[i] = (int16_t)(i % 5);
+    for (port_formato_cota_t &f : e.formato_cota) f = {1, 0};
+    e.div_escala = e.div_escala_secciones = 1;
+    e.editando = 1;
+    port_inicia_opciones_plano(opc, &e);
+}
+
+void dlgp_registra_editor(void)
+{
+    const dlgp_alzado_t alzado = {dibp_crea,  dibp_libera,  dibp_limites, dibp_limites_tramo,
+                                  dibp_dibuja, dibp_armado, dibp_recoloca};
+    dlgp_registra_alzado(&alzado);
+    port_registra_servicios(port_dialogo_portico);
+}

@@ -11,7 +11,8 @@
 // caller's.  The frame file is the caller's, open for the whole edit.
 //
 // The elevation is reached through the table dlgp_registra_alzado fills
-// (the elevation module registers it at start-up).  While it is empty a
+// (dlgp_registra_editor fills it with the elevation's dibp_* services at
+// the program's start-up).  While it is empty a
 // frame is shown without its elevation: loading, saving, recalculation and
 // the navigation work on the frame record, the zone draws nothing and the
 // options that edit drawing objects say "not available".
@@ -160,10 +161,17 @@ void port_dialogo_portico(const struct obra_t *obra, uint16_t grupo, uint16_t po
                           opc_portico_t *opciones_dibujo, port_graba_flecha_viga_t graba_flecha,
                           port_edita_pretensado_t edita_pretensado,
                           port_graba_tramo_pretensado_t graba_tramo_pretensado);
-// Registers port_dialogo_portico in the frame module's editor slot.
+// Registers port_dialogo_portico in the frame module's editor slot and
+// fills the elevation's table with the elevation module's services.
 void dlgp_registra_editor(void);
 // The record of the dialog running (NULL when it is not the editor's).
 dlg_portico_t *dlgp_de_dialogo(qdlog dialogo);
+// The drawing options of the editor's elevation: the editing divisors and
+// the grades of a beam plan (the beam plan settings file is not there yet:
+// its defaults).  Freed with port_libera_opciones.
+void dlgp_opciones_editor(opc_portico_t *opc);
+// Watches every event of the editor's dialog (tests); NULL stops it.
+void dlgp_pon_observador(dlg_func_t func);
 
 /* --- options --- */
 // The option of an object and an action; for the pairs without an option

@@ -15,6 +15,10 @@
 #include "dgopmufa.h"
 #include "dsvdlg.h"
 #include "dgsismo.h"
+#include "dlgport.h"
+#include "p_edita.h"
+#include "rvserv.h"
+#include "vigfich.h"
 #include "dimpan.h"
 #include "ep2menu.h"
 #include "epobra.h"
@@ -268,6 +272,75 @@ static miembro_metalico_t *miembro_defecto(obra_t *obra)
     return pzmetstr_crea_por_defecto(obra->datosRes.series_perfiles);
 }
 
+// ---- the frame editor behind the floor plan's beam review
+
+// The review's save callbacks for the editor's run that is open.
+static rv_graba_flecha_t s_graba_flecha = NULL;
+static rv_siempre_t s_edita_pretensado = NULL;
+static rv_graba_pretensado_t s_graba_pretensado = NULL;
+
+static void graba_flecha_editor(const obra_t *obra, uint16_t grupo, uint16_t portico, uint16_t num_tramos,
+                                const double *a, const double *b, const double *c)
+{
+    if (s_graba_flecha != NULL) s_graba_flecha(const_cast<obra_t *>(obra), grupo, portico, num_tramos, a, b, c);
+}
+
+static int16_t edita_pretensado_editor(const obra_t *, uint16_t, uint16_t, uint16_t)
+{
+    return s_edita_pretensado != NULL ? s_edita_pretensado() : 0;
+}
+
+static void graba_pretensado_editor(const obra_t *obra, uint16_t grupo, uint16_t portico, uint16_t tramo,
+                                    int16_t familia, int16_t tipo)
+{
+    if (s_graba_pretensado != NULL)
+        s_graba_pretensado(const_cast<obra_t *>(obra), grupo, portico, tramo, (uint16_t)familia, (uint16_t)tipo);
+}
+
+// The review's lists of calculated spans (one a group, a count a frame of
+// the frame file, which the caller holds open) as the editor's expected
+// span counts.
+static void edita_portico(obra_t *obra, uint16_t grupo, uint16_t portico, uint16_t **tramos_calculados,
+                          rv_graba_flecha_t graba_flecha, rv_siempre_t siempre, rv_graba_pretensado_t graba_pretensado)
+{
+    if (obra == NULL) return;
+    array_t *porticos_grupo = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint16_t g = 0; g <= obra->numGrupos; g++) {
+        array_t *l = NULL;
+        if (tramos_calculados != NULL && tramos_calculados[g] != NULL) {
+            const uint16_t n = vig_existe_grupo(NULL, g) ? vig_num_porticos_grupo(g) : 0;
+            l = arr_Crear(0, elem_U_SHORT, 0);
+            for (uint16_t k = 0; k < n; k++) arr_AnyadirUShort(l, tramos_calculados[g][k]);
+        }
+        arr_AnyadirPuntero(porticos_grupo, l);
+    }
+    s_graba_flecha = graba_flecha;
+    s_edita_pretensado = siempre;
+    s_graba_pretensado = graba_pretensado;
+    opc_portico_t opc = {};
+    dlgp_opciones_editor(&opc);
+    port_edita_portico(obra, grupo, portico, porticos_grupo, &opc, graba_flecha_editor, edita_pretensado_editor,
+                       graba_pretensado_editor);
+    port_libera_opciones(&opc);
+    s_graba_flecha = NULL;
+    s_edita_pretensado = NULL;
+    s_graba_pretensado = NULL;
+    for (uint32_t g = 0; g < arr_GetNumElementos(porticos_grupo); g++) {
+        array_t *l = (array_t *)arr_GetPuntero(porticos_grupo, g);
+        if (l != NULL) arr_Destruir(l);
+        arr_SetPuntero(porticos_grupo, g, NULL);
+    }
+    arr_Destruir(porticos_grupo);
+}
+
+static void registra_editor_porticos(void)
+{
+    dlgp_registra_editor();
+    rv_servicios_t s = *rvserv_servicios();
+    s.edita_portico = edita_portico;
+    rvserv_registra(&s);
+}
+
 static void registra_dialogos_pantallas(void);
 static void registra_listados(void);
 // ---- the steel member's services of the column design and the plan
@@ -376,6 +449,7 @@ void trabex_registra_servicios(void)
     hedpilar_registra_carga_series(carga_series_obra);
     hedpilar_registra_miembros(texto_pieza, miembro_defecto);
     registra_porticos();
+    registra_editor_porticos();   // the frame editor, with its elevation, behind the beam review
     registra_dialogos_pantallas();
     registra_listados();
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,

@@ -9,6 +9,7 @@
 #include <climits>
 
 #include "barra.h"
+#include "dibport.h"
 #include "opcomun.h"
 #include "p_edita.h"
 #include "vigdatos.h"
@@ -396,10 +397,34 @@ TEST_F(Editor, PrimeraCargaRehusadaNoAbreElDialogo)
     EXPECT_FALSE(abierto);
 }
 
+// A frame file without the detailing options (as a beam design step that
+// stopped halfway leaves it): the read says so and the editor does not
+// open; the program goes on.
+TEST_F(Editor, SinOpcionesDeArmadoNoAbreElDialogo)
+{
+    vig_cierra_fichero_porticos();
+    ASSERT_TRUE(prueba_porticos_obra(OBRA_EDITOR, {0, 2, 1}, 3));
+    ASSERT_TRUE(vig_abre_fichero_porticos(OBRA_EDITOR));
+    bool abierto = false;
+    edita(1, 1, {[&] {
+                     abierto = registro() != nullptr;
+                     dlg_TerminaDlog(0);
+                 }});
+    EXPECT_FALSE(abierto);
+    EXPECT_EQ(registro(), nullptr);
+}
+
 TEST_F(Editor, ElEditorSeRegistraEnSuRanura)
 {
     dlgp_registra_editor();
     EXPECT_EQ(*port_slot_editor(), port_dialogo_portico);
+    // the registration brings the elevation's services (this fixture's job
+    // has no beam series to draw with: the dialog below runs without them)
+    ASSERT_NE(dlgp_alzado(), nullptr);
+    EXPECT_EQ(dlgp_alzado()->crea, dibp_crea);
+    EXPECT_EQ(dlgp_alzado()->dibuja, dibp_dibuja);
+    EXPECT_EQ(dlgp_alzado()->armado, dibp_armado);
+    dlgp_registra_alzado(nullptr);
     bool abierto = false;
     GuionPrueba guion;
     guion.instala(bucle_GetVentanaPrincipal());

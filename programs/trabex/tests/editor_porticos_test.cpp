@@ -1,0 +1,196 @@
+// The frame editor reached from TRABEX as a user reaches it: the example
+// job made calculated, given a frame file (frame 1 of group 1 the small
+// two-span frame of the fixture) and, on the ground floor, one beam
+// alignment of frame 1 over the floor's first beam.  In the build of
+// TRABEX that pictures the editor (prueba_sesion_captura.h), the floor
+// menu's beam reinforcement row and a click on that beam open the frame
+// editor on the frame with its elevation drawn in the zone; the editor is
+// left without changes and the program ended.  Headless and on X11.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "aliviga.h"
+#include "alivigas.h"
+#include "array.h"
+#include "dlgport.h"
+#include "estribo.h"
+#include "celosia.h"
+#include "fichplan.h"
+#include "leeplant.h"
+#include "obra.h"
+#include "planta.h"
+#include "plat_entrada.h"
+#include "portico.h"
+#include "progvar.h"
+#include "prueba_ejemplo_calculado.h"
+#include "prueba_fotos_dialogo.h"
+#include "prueba_porticos_obra.h"
+#include "prueba_sesion.h"
+#include "prueba_sesion_captura.h"
+#include "sesion_ejemplo.h"
+#include "uni.h"
+#include "unidad_trabex.h"
+#include "vdefobra.h"
+#include "velkconf.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "ventanas_sesion.h"
+#include "viga.h"
+#include "vigfich.h"
+#include "../../../frames/armado/vigopc.h"   // the detailing options (floor/ has a vigopc.h of its own)
+
+namespace {
+
+using namespace fotos_dialogo;
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+
+class TrabexEditorPorticos : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    // Group 1's floor given one alignment of frame 1 over its first beam;
+    // the middle of that beam in the plan.
+    static bool alineacion(punto_t *medio)
+    {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        if (!obra_lee(&vdefObra, NULL)) {
+            obra_libera(&vdefObra);
+            return false;
+        }
+        uni_registra_funciones_planta();
+        progEje = PUNIDIR;
+        vdefEntradaPlanta = 1;   // the floor file keeps its beam alignments
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        planta_uni_t *pl = fpl_lee_grupo(1, 0);
+        vdefLectPlanta = 0;
+        bool bien = pl != NULL;
+        if (bien) {
+            if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
+            aliviga_t *a = alvi_crea(CIERTO);
+            a->numero_portico = 1;
+            alvi_anyade_posicion(1, a, CIERTO);          // the floor's first beam
+            alvi_asigna_datos_viga(0, 0, NULL, NULL, a);  // its calculated data
+            a->num_tramos = 1;                            // one span over that beam
+            a->tramos = (int8_t *)mem_malloc(2);
+            a->tramos[0] = a->tramos[1] = 1;
+            arr_AnyadirPuntero(pl_alivigas(pl), a);
+            const viga_t *v = alvi_viga(0, a, pl);
+            bien = v != NULL && v->num_puntos_org > 0 && v->num_puntos_ext > 0;
+            if (bien) {
+                medio->x = (v->puntos_org[0].x + v->puntos_ext[0].x) / 2;
+                medio->y = (v->puntos_org[0].y + v->puntos_ext[0].y) / 2;
+            }
+            bien = bien && fpl_graba_planta(1, pl) != FALSO;
+            pl_borra(pl);
+        }
+        progEje = 0;
+        vdefEntradaPlanta = 0;
+        fpl_libera_funciones_cambios_carga_planta();
+        lpl_libera_funciones_cambios_lectura_planta();
+        obra_libera(&vdefObra);
+        return bien;
+    }
+    static void de_calculo(struct portico *p)
+    {
+        for (uint16_t i = 0; i < p->numVigas; i++) {
+            p->tramo[i].calculado = CIERTO;
+            p->tramo[i].longitudes[0] = 3.7;
+        }
+        for (uint32_t k = 0; p->estribos != nullptr && k < arr_GetNumElementos(p->estribos); k++) {
+            struct estribo *e = (struct estribo *)arr_GetPuntero(p->estribos, k);
+            e->desplEstribosIguales.dl = 0.20;
+            e->num_cercos = e->cant_cercos = 1;
+            e->numEstribosIguales = (uint16_t)(std::lround((e->dl_ext - e->dl_org) / 0.20) + 1);
+        }
+        if (p->celosias != nullptr) arr_DestruirPunteros(p->celosias, vig_libera_celosia);
+        p->celosias = nullptr;
+    }
+    void prepara(punto_t *medio)
+    {
+        ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));   // its wall would take the start to the column entry
+        ASSERT_TRUE(prueba_calcula_ejemplo(EJEMPLO, [](uint16_t, uint16_t, uint16_t) {
+            return prueba_conjunto_t{{5.0, 0.1, 0.1}};
+        }));
+        ASSERT_TRUE(prueba_porticos_obra(EJEMPLO, {0, 1}, 2));
+        // the frame as the beam design leaves it (spans calculated, stirrups
+        // at 0.20, no lattice pieces) and the detailing options beside it
+        ASSERT_TRUE(vig_abre_fichero_porticos(EJEMPLO));
+        struct portico *p = vig_lee_portico(1, 1);
+        ASSERT_NE(p, nullptr);
+        de_calculo(p);
+        ASSERT_TRUE(vig_graba_portico(p, 1, 1));
+        vig_libera_portico(p);
+        struct opciones o = {};
+        o.DiamMaxVib = 0.05;
+        o.recLat = o.recSup = o.recInf = 0.03;
+        o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.05;
+        o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
+        o.sepHorMin = o.sepVerMin = 0.02;
+        o.LongMaxBarras = 12;
+        o.modo_union_barras = 1;
+        o.dist_grampos = o.dist_grampos_cim = 0.06;
+        ASSERT_TRUE(vig_graba_opciones(&o));
+        ASSERT_TRUE(vig_guarda_fichero_porticos());
+        vig_cierra_fichero_porticos();
+        ASSERT_TRUE(alineacion(medio));
+    }
+    ResultadoSesion corre_en_planta_baja(const GuionSesion &g, const char *ventanas)
+    {
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_CAPTURAS, {"EJEMPLO", "/G:1"},
+                                       {PRUEBA_CAPTURA_EDITOR_PORTICO, PRUEBA_CAPTURA_CAJAS, ERRORES, MENSAJES},
+                                       ventanas);
+    }
+};
+
+TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
+{
+    VENTANAS_DE_SESION(GetParam());
+    punto_t medio{};
+    ASSERT_NO_FATAL_FAILURE(prepara(&medio));
+
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
+    // the bars button (marked already), then Escape: the editor left, nothing changed
+    g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
+    g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre_en_planta_baja(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES]
+                           << r.ficheros[PRUEBA_CAPTURA_EDITOR_PORTICO].substr(0, 400);
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    // what the elevation found in the stored frame is shown, the editor goes on
+    EXPECT_NE(r.ficheros[MENSAJES].find("estribos sin forma"), std::string::npos) << r.ficheros[MENSAJES];
+
+    // the editor opened and drew the frame's elevation in its zone
+    const std::vector<Foto> fotos = lee_fotos(r.ficheros[PRUEBA_CAPTURA_EDITOR_PORTICO]);
+    ASSERT_GE(fotos.size(), 1u) << r.ficheros[PRUEBA_CAPTURA_CAJAS];
+    const Foto &abierto = fotos.front();
+    ASSERT_TRUE(abierto.dibujos.count(DLGP_ZONA));
+    size_t tinta = 0;
+    for (const std::string &fila : abierto.dibujos.at(DLGP_ZONA).filas)
+        for (char c : fila) tinta += c != '.';
+    EXPECT_GT(tinta, 100u) << muestra(abierto.dibujos.at(DLGP_ZONA));
+
+    // left unchanged: the frame file holds the fixture's frame
+    ASSERT_TRUE(vig_abre_fichero_porticos(EJEMPLO));
+    struct portico *leido = vig_lee_portico(1, 1);
+    ASSERT_NE(leido, nullptr);
+    struct portico *antes = prueba_portico_de_obra(1, 1);
+    de_calculo(antes);
+    EXPECT_EQ(prueba_flujo_portico(leido), prueba_flujo_portico(antes));
+    vig_libera_portico(antes);
+    vig_libera_portico(leido);
+    vig_cierra_fichero_porticos();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEditorPorticos, ::testing::Values("headless", "x11"));
+
+}  // namespace
