@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "alineacion_ejemplo.h"
 #include "aliviga.h"
 #include "alivigas.h"
 #include "array.h"
@@ -54,45 +55,16 @@ protected:
     // the middle of that beam in the plan.
     static bool alineacion(punto_t *medio)
     {
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        if (!obra_lee(&vdefObra, NULL)) {
-            obra_libera(&vdefObra);
-            return false;
-        }
-        uni_registra_funciones_planta();
-        progEje = PUNIDIR;
-        vdefEntradaPlanta = 1;   // the floor file keeps its beam alignments
-        vdefLectPlanta = CARGA_PLANTA_PROPIA;
-        planta_uni_t *pl = fpl_lee_grupo(1, 0);
-        vdefLectPlanta = 0;
-        bool bien = pl != NULL;
-        if (bien) {
-            if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
-            aliviga_t *a = alvi_crea(CIERTO);
-            a->numero_portico = 1;
-            alvi_anyade_posicion(1, a, CIERTO);          // the floor's first beam
-            alvi_asigna_datos_viga(0, 0, NULL, NULL, a);  // its calculated data
-            a->num_tramos = 1;                            // one span over that beam
+        return prueba_alineacion_grupo1(EJEMPLO, [medio](aliviga_t *a, planta_uni_t *pl) {
+            a->num_tramos = 1;   // one span over that beam
             a->tramos = (int8_t *)mem_malloc(2);
             a->tramos[0] = a->tramos[1] = 1;
-            arr_AnyadirPuntero(pl_alivigas(pl), a);
             const viga_t *v = alvi_viga(0, a, pl);
-            bien = v != NULL && v->num_puntos_org > 0 && v->num_puntos_ext > 0;
-            if (bien) {
-                medio->x = (v->puntos_org[0].x + v->puntos_ext[0].x) / 2;
-                medio->y = (v->puntos_org[0].y + v->puntos_ext[0].y) / 2;
-            }
-            bien = bien && fpl_graba_planta(1, pl) != FALSO;
-            pl_borra(pl);
-        }
-        progEje = 0;
-        vdefEntradaPlanta = 0;
-        fpl_libera_funciones_cambios_carga_planta();
-        lpl_libera_funciones_cambios_lectura_planta();
-        obra_libera(&vdefObra);
-        return bien;
+            if (v == NULL || v->num_puntos_org == 0 || v->num_puntos_ext == 0) return false;
+            medio->x = (v->puntos_org[0].x + v->puntos_ext[0].x) / 2;
+            medio->y = (v->puntos_org[0].y + v->puntos_ext[0].y) / 2;
+            return true;
+        });
     }
     static void de_calculo(struct portico *p)
     {

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "alineacion_ejemplo.h"
 #include "aliviga.h"
 #include "alivigas.h"
 #include "array.h"
@@ -84,43 +85,18 @@ protected:
     // Group 1's floor of the example job given one alignment, frame 1.
     static bool alineacion()
     {
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
-        if (!obra_lee(&vdefObra, NULL)) {
-            obra_libera(&vdefObra);
+        if (!prueba_alineacion_grupo1(OBRA_EJEMPLO, [](aliviga_t *a, planta_uni_t *) {
+                a->valor_a = resultados();   // its frame's place in the beam results
+                return true;
+            }))
             return false;
-        }
-        uni_registra_funciones_planta();
-        progEje = PUNIDIR;
-        vdefEntradaPlanta = 1;   // the floor file keeps its beam alignments
-        vdefLectPlanta = CARGA_PLANTA_PROPIA;
-        planta_uni_t *pl = fpl_lee_grupo(1, 0);
-        vdefLectPlanta = 0;
-        bool bien = pl != NULL;
-        if (bien) {
-            if (pl_alivigas(pl) == NULL) pl_asigna_alivigas(arr_Crear(0, elem_PUNTERO, 0), pl);
-            aliviga_t *a = alvi_crea(CIERTO);
-            a->numero_portico = 1;
-            alvi_anyade_posicion(1, a, CIERTO);          // the floor's first beam
-            alvi_asigna_datos_viga(0, 0, NULL, NULL, a);  // its calculated data
-            a->valor_a = resultados();                   // its frame's place in the beam results
-            arr_AnyadirPuntero(pl_alivigas(pl), a);
-            bien = fpl_graba_planta(1, pl) != FALSO;
-            pl_borra(pl);
-        }
         char *ruta = fav_nombre_fichero(OBRA_EJEMPLO);
         char sis[VELK_MAX_PATH];
         vdir_ruta_sistema(ruta, sis, sizeof sis);
         cad_libera(ruta);
         std::filesystem::create_directories(std::filesystem::path(sis).parent_path());
         UnidadPrueba::escribe(sis, armvigas());
-        progEje = 0;
-        vdefEntradaPlanta = 0;
-        fpl_libera_funciones_cambios_carga_planta();
-        lpl_libera_funciones_cambios_lectura_planta();
-        obra_libera(&vdefObra);
-        return bien;
+        return true;
     }
     // The beam results of the frame's two spans of 5 m (the second a
     // flanged one); answers the frame's place in the file.
