@@ -11,30 +11,18 @@
 
 #include "fpe.h"
 #include "fz_gancho.h"
+#include "obra_fuzz.h"
 #include "obra.h"
 #include "obrapath.h"
 #include "velkstr.h"
 
-static std::string ruta_de(int tipo)
-{
-    char *n = fpe_nombre(&vdefObra, tipo);
-    std::string r = n != NULL ? n : "";
-    if (n != NULL) cad_libera(n);
-    for (char &c : r)
-        if (c == '\\') c = '/';
-    while (!r.empty() && r[0] == '/') r.erase(0, 1);
-    return r;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     static std::string rutas[4];
     if (rutas[0].empty()) {
-        fz_inicia();
-        if (chdir(fz_unidad_c().c_str()) != 0) std::abort();
-        fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);   // the job's folder, where its own folders go
-        vdefObra.nombre = cad_duplica("\\usr\\VELK\\FUZZ\\FZ.Q8E");
-        for (int t = 0; t < 4; t++) rutas[t] = ruta_de(t);
+        fz_obra_fuzz_inicia();
+        for (int t = 0; t < 4; t++) rutas[t] = fz_ruta_relativa(fpe_nombre(&vdefObra, t));
     }
     if (tam < 6) return 0;
     size_t resto = tam - 6, desde = 6;

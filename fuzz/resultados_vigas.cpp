@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "fz_gancho.h"
+#include "obra_fuzz.h"
 #include "laj.h"
 #include "obra.h"
 #include "obrapath.h"
@@ -18,16 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     static std::string ruta;
     if (ruta.empty()) {
-        fz_inicia();
-        if (chdir(fz_unidad_c().c_str()) != 0) std::abort();
-        fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);   // the job's folder, where its own folders go
-        vdefObra.nombre = cad_duplica("\\usr\\VELK\\FUZZ\\FZ.Q8E");
-        char *r = opath_fichero_obra_res(vdefObra.nombre, ".LAJ");
-        ruta = r != NULL ? r : "";
-        if (r != NULL) cad_libera(r);
-        for (char &c : ruta)
-            if (c == '\\') c = '/';
-        while (!ruta.empty() && ruta[0] == '/') ruta.erase(0, 1);
+        fz_obra_fuzz_inicia();
+        ruta = fz_ruta_relativa(opath_fichero_obra_res(vdefObra.nombre, ".LAJ"));
     }
     if (tam < 4) return 0;
     const int32_t posiciones[2] = {(int32_t)(datos[0] | datos[1] << 8), (int32_t)(datos[2] | datos[3] << 8)};

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "fz_gancho.h"
+#include "obra_fuzz.h"
 #include "listas.h"
 #include "ltf.h"
 #include "obra.h"
@@ -18,16 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     static std::string ruta;
     if (ruta.empty()) {
-        fz_inicia();
-        if (chdir(fz_unidad_c().c_str()) != 0) std::abort();
-        fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);   // the job's folder, where its own folders go
-        vdefObra.nombre = cad_duplica("\\usr\\VELK\\FUZZ\\FZ.Q8E");
-        char *n = opath_fichero_obra_dat(vdefObra.nombre, ".LTF");
-        ruta = n != NULL ? n : "";
-        if (n != NULL) cad_libera(n);
-        for (char &c : ruta)
-            if (c == '\\') c = '/';
-        while (!ruta.empty() && ruta[0] == '/') ruta.erase(0, 1);
+        fz_obra_fuzz_inicia();
+        ruta = fz_ruta_relativa(opath_fichero_obra_dat(vdefObra.nombre, ".LTF"));
     }
     if (!fz_escribe(ruta.c_str(), datos, tam)) return 0;
     fz_lee([] {
