@@ -42,6 +42,7 @@
 #include "planta.h"
 #include "progvar.h"
 #include "prueba_ejemplo_calculado.h"
+#include "prueba_cambia_grupos.h"
 #include "pvt.h"
 #include "trozovig.h"
 #include "uni.h"
@@ -142,49 +143,22 @@ inline void prueba_sismo_unidir(prueba_sismo_unidir_t sismo)
 inline bool prueba_unidir_ejemplo(const char *nombre, prueba_sismo_unidir_t sismo, bool sin_pantalla = false)
 {
     if (sin_pantalla && !prueba_quita_pantallas_ejemplo(nombre)) return false;
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(nombre);
-    if (!obra_lee(&vdefObra, NULL)) {
-        obra_libera(&vdefObra);
-        return false;
-    }
-    prueba_sismo_unidir(sismo);
-    obra_graba(&vdefObra);
-    // as opening the job counts its shear walls: without the count the
-    // floors' reader makes no wall screens, and a wall's stored beams are
-    // read, and saved, as plain floor beams under the wall
-    vdef_actualiza_num_pantallas();
-    // and the program's current-beam options, which the screens take
-    const bool opciones = !confgce_existe();
-    if (opciones) confgce_crea(Internacional.norma);
-    uni_registra_funciones_planta();
-    progEje = PUNIDIR;
-    bool bien = true;
-    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
-        vdefLectPlanta = CARGA_PLANTA_PROPIA;
-        planta_uni_t *pl = fpl_lee_grupo(g, 0);
-        vdefLectPlanta = 0;
-        if (pl == NULL) {
-            bien = false;
-            continue;
-        }
-        // every shear wall of the group read as one
-        int pantallas = 0;
-        for (uint16_t i = 0; vdefObra.pantallas != NULL && i < obra_num_pantallas(&vdefObra); i++)
-            if (ip_num_pantalla_esta_en_grupo(&vdefObra, i, g) != PANT_NO_EXISTE) pantallas++;
-        if (l_longitud(pl->pantallas) != pantallas) bien = false;
-        const int cambiados = prueba_planta_a_unidir(pl);
-        if (cambiados != (g == 2 || g == 3 ? 1 : 0)) bien = false;
-        if (cambiados > 0 && !fpl_graba_planta(g, pl)) bien = false;
-        pl_borra(pl);
-    }
-    progEje = 0;
-    fpl_libera_funciones_cambios_carga_planta();
-    lpl_libera_funciones_cambios_lectura_planta();
-    if (opciones) confgce_libera();
-    obra_libera(&vdefObra);
-    return bien;
+    return prueba_cambia_grupos_obra(
+        nombre,
+        [sismo](obra_t *) {
+            prueba_sismo_unidir(sismo);
+            return true;
+        },
+        [](uint16_t g, planta_uni_t *pl) {
+            // every shear wall of the group read as one
+            int pantallas = 0;
+            for (uint16_t i = 0; vdefObra.pantallas != NULL && i < obra_num_pantallas(&vdefObra); i++)
+                if (ip_num_pantalla_esta_en_grupo(&vdefObra, i, g) != PANT_NO_EXISTE) pantallas++;
+            if (l_longitud(pl->pantallas) != pantallas) return PRUEBA_GRUPO_FALLA;
+            const int cambiados = prueba_planta_a_unidir(pl);
+            if (cambiados != (g == 2 || g == 3 ? 1 : 0)) return PRUEBA_GRUPO_FALLA;
+            return cambiados > 0 ? PRUEBA_GRUPO_CAMBIADO : PRUEBA_GRUPO_IGUAL;
+        });
 }
 
 // The four variants of the road.

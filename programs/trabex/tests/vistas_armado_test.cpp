@@ -1,10 +1,18 @@
 // The slab reinforcement view options (first menu, row 28) on the example
 // job, driven by recorded sessions: the dialog opens, a family switched on
 // is in the configuration file the program leaves; cancel changes nothing.
+// The example's solid slab panel (group 2) given a mesh and that mesh's
+// reinforcement file a bottom bar line, as the slab step leaves them: the
+// floor plan shows the bar where it lies, and hides it once its direction
+// is switched off.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "fal.h"
+#include "panyo.h"
+#include "prueba_cambia_grupos.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "sesion_ejemplo.h"
@@ -19,6 +27,38 @@ const int16_t VISTAS = 267;
 class TrabexVistasArmado : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     std::string configuracion() { return UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/confgce.cfg")); }
+    // The solid panel of group 2 given mesh 1, and MA001.ALO one bottom bar
+    // line of direction H, 4 m long, 0.6 m above the panel's point (clear of
+    // its label); the bar's middle and one end, false when the job has no
+    // such panel.
+    bool pon_malla(std::pair<double, double> *medio, std::pair<double, double> *fin)
+    {
+        bool hay = false;
+        const bool bien = prueba_cambia_grupos_obra(
+            OBRA_EJEMPLO, [](obra_t *) { return false; },
+            [&](uint16_t g, planta_uni_t *pl) {
+                if (g != 2) return PRUEBA_GRUPO_IGUAL;
+                for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+                    panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
+                    if (pa_tipo_panyo(pa) != PANYO_LOSA) continue;
+                    pa_asigna_lo_malla(1, pa);
+                    const punto_t *c = pa_punto(pa);
+                    const double y = c->y + 0.6;
+                    *medio = {c->x, y};
+                    *fin = {c->x + 2.0, y};
+                    int nl = 1, nh = 1, nv = 0;
+                    if (!fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr)) return PRUEBA_GRUPO_FALLA;
+                    const BOOL barra = fal_graba_barra(0, 'H', 'I', 2, 150, 0, 0, c->x - 2.0, y, c->x + 2.0, y, -1, -1, 1,
+                                                       'L', 0, 0, 0, 0, 1, 0, -1, -1, 0, 0, 1);
+                    fal_cierra_fichero();
+                    if (!barra) return PRUEBA_GRUPO_FALLA;
+                    hay = true;
+                    return PRUEBA_GRUPO_CAMBIADO;
+                }
+                return PRUEBA_GRUPO_IGUAL;
+            });
+        return bien && hay;
+    }
 };
 
 TEST_P(TrabexVistasArmado, FamiliaQuedaEnLaConfiguracion)
@@ -54,6 +94,44 @@ TEST_P(TrabexVistasArmado, CancelarNoCambiaNada)
     const std::string c = configuracion();
     EXPECT_NE(c.find("FALSO\r\n; Activa opcion ver transversales"), std::string::npos) << c;
     EXPECT_NE(c.find("CIERTO\r\n; Ver Armaduras Base"), std::string::npos) << c;
+}
+
+// The bar is drawn on the plan along its line; with the longitudinal
+// direction switched off in the dialog the next picture leaves it out,
+// and the configuration keeps the switch.
+TEST_P(TrabexVistasArmado, LaBarraDeLaMallaSeVeEnLaPlanta)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::pair<double, double> medio, fin;
+    ASSERT_TRUE(pon_malla(&medio, &fin));
+    GuionSesion g;
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam(), SESION_CAPTURA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    CapturaPlano vista(r);
+    ASSERT_TRUE(vista.leida());
+    ASSERT_TRUE(vista.dentro(medio.first, medio.second));
+    // halfway between the bar's middle and its end, where nothing else of
+    // the plan lies (the plan's ground is black)
+    const double x1 = (medio.first + fin.first) / 2;
+    const auto tinta = [&](const CapturaPlano &c) {
+        for (uint32_t v : c.zona(x1, medio.second, 0.05))
+            if (v != 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(tinta(vista));
+
+    GuionSesion h;
+    h.registro(en_menu(0)).menu(28, 24);
+    h.clic_item(VISTAS, 4);   // longitudinal bars off
+    h.clic_aceptar(VISTAS);
+    h.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s = corre(h, GetParam(), SESION_CAPTURA);
+    ASSERT_EQ(s.codigo, 0) << s.ficheros[ERRORES] << s.ficheros[MENSAJES];
+    EXPECT_NE(configuracion().find("FALSO\r\n; Activa opcion ver longitudinales"), std::string::npos);
+    CapturaPlano oculta(s);
+    ASSERT_TRUE(oculta.leida());
+    EXPECT_FALSE(tinta(oculta));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexVistasArmado, ::testing::Values("headless", "x11"));
