@@ -7,6 +7,7 @@
 #include "atrib.h"
 #include "confgce.h"
 #include "dalbarra.h"
+#include "dalbase.h"
 #include "dalpunz.h"
 #include "dibplant.h"
 #include "diarlopu.h"
@@ -66,6 +67,14 @@ BOOL dap_dibuja_malla(vplan_salida_t *salida, int nMalla, double angulo, double 
     for (char HoV : {'H', 'V'}) {
         if (pantalla && o != NULL && !(HoV == 'H' ? o->ver_longitudinales : o->ver_transversales)) continue;
         const int n = HoV == 'H' ? nH : nV;
+        // the slabs' base reinforcement labels of each face
+        for (char IoS : {'I', 'S'}) {
+            if (s_solo_medir || (pantalla && o != NULL && !(IoS == 'I' ? o->ver_inferiores : o->ver_superiores)))
+                continue;
+            if (pantalla ? o != NULL && !o->ver_armaduras_base : capas[dap_capa_base(IoS, HoV)] == 0) continue;
+            dap_texto_armadura_base(salida, angulo, seno, coseno, p.separacion, HoV, IoS, pl_panyos(planta), nMalla,
+                                    capas, pantalla ? -1 : dap_capa_base(IoS, HoV), tipoMalla, p.divEscala);
+        }
         for (int a = 0; a < n && bien; a++)
             for (char IoS : {'I', 'S'}) {
                 if (pantalla && o != NULL && !(IoS == 'I' ? o->ver_inferiores : o->ver_superiores)) continue;

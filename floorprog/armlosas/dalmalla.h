@@ -13,8 +13,10 @@
 // After the bars, the punching reinforcement of the floor's slabs
 // (dalpunz.h), on its own view switch.
 //
-// Not built yet: the groupings and base reinforcement labels of a mesh
-// (drawn by the parts that own them), position dimensions.
+// Each slab's base reinforcement labels (dalbase.h), on the base view
+// switch or the base labels' layers.
+//
+// Not built yet: the groupings of a mesh, position dimensions.
 #pragma once
 
 #include <cstdint>

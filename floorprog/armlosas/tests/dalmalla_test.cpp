@@ -45,6 +45,7 @@
 #include "textuni.h"
 #include "obramat.h"
 #include "tabarmlo.h"
+#include "vigueta.h"
 #include "opcdib.h"
 #include "dalrotul.h"
 
@@ -224,6 +225,41 @@ TEST_F(ArmadoLosas, FicheroDanyadoSeDejaFuera)
     EXPECT_FALSE(bien);
     ASSERT_FALSE(cajas.empty());
     EXPECT_NE(cajas[0].find("MA001.ALO"), std::string::npos) << cajas[0];
+}
+
+/* ---------------------------------------------------------------- base reinforcement */
+
+// The slab's base reinforcement of H bottom (12 at 20 cm) and V bottom (10
+// at 15) with the panel's joist line of H only: one label, beside that
+// line, on the H bottom base layer; none for V (no line of its own) nor for
+// H top (no base reinforcement).
+TEST_F(ArmadoLosas, EtiquetasDeArmaduraBase)
+{
+    int nl = 0, nh = 0, nv = 0;
+    ASSERT_TRUE(fal_abre_fichero(vdefObra.nombre, 1, 'L', &nl, &nh, &nv, nullptr));
+    ASSERT_TRUE(fal_graba_armadura_base('H', 'I', 1, 2, 200, 'L'));
+    ASSERT_TRUE(fal_graba_armadura_base('V', 'I', 1, 1, 150, 'L'));
+    fal_cierra_fichero();
+    vigueta_t v = {};
+    v.org = {1.0, 2.0}, v.ext = {5.0, 2.0}, v.vt_id = '2';
+    if (pa_viguetas(pa_) == nullptr) pa_->viguetas = l_crear();
+    l_insertar_cola(vt_crea(&v), pa_viguetas(pa_));
+    dap_registra();
+    plano_t p = prueba_plano_planta();
+    p.abase_dibujo = ABASE_PLANO;
+    p.abase_long_inf.con = p.abase_long_sup.con = p.abase_trans_inf.con = 1;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/BASE.FPL", pl_, &p, 50), 1);
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/BASE.FPL");
+    const std::string nombre = dap_nombre_diametro(&vdefObra, 2, 'I', ARM_LOSA_MACIZA);
+    std::vector<prueba_texto_fpl_t> h;
+    for (const prueba_texto_fpl_t &t : f.textos)
+        if (t.capa == dap_capa_base('I', 'H')) h.push_back(t);
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].texto, "A.B.:  " + nombre + " 20");
+    EXPECT_NEAR(h[0].coseno, 1.0, 1e-9);
+    EXPECT_NEAR(h[0].y * 50, 2.0, 0.5);   // beside the line, across it by a few lanes
+    EXPECT_EQ(f.textos_de(dap_capa_base('I', 'V')), 0);
+    EXPECT_EQ(f.textos_de(dap_capa_base('S', 'H')), 0);
 }
 
 /* ---------------------------------------------------------------- punching */
