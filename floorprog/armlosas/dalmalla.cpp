@@ -7,6 +7,8 @@
 #include "atrib.h"
 #include "confgce.h"
 #include "dalbarra.h"
+#include "dalbase.h"
+#include "dalpunz.h"
 #include "dibplant.h"
 #include "diarlopu.h"
 #include "fal.h"
@@ -65,6 +67,14 @@ BOOL dap_dibuja_malla(vplan_salida_t *salida, int nMalla, double angulo, double 
     for (char HoV : {'H', 'V'}) {
         if (pantalla && o != NULL && !(HoV == 'H' ? o->ver_longitudinales : o->ver_transversales)) continue;
         const int n = HoV == 'H' ? nH : nV;
+        // the slabs' base reinforcement labels of each face
+        for (char IoS : {'I', 'S'}) {
+            if (s_solo_medir || (pantalla && o != NULL && !(IoS == 'I' ? o->ver_inferiores : o->ver_superiores)))
+                continue;
+            if (pantalla ? o != NULL && !o->ver_armaduras_base : capas[dap_capa_base(IoS, HoV)] == 0) continue;
+            dap_texto_armadura_base(salida, angulo, seno, coseno, p.separacion, HoV, IoS, pl_panyos(planta), nMalla,
+                                    capas, pantalla ? -1 : dap_capa_base(IoS, HoV), tipoMalla, p.divEscala);
+        }
         for (int a = 0; a < n && bien; a++)
             for (char IoS : {'I', 'S'}) {
                 if (pantalla && o != NULL && !(IoS == 'I' ? o->ver_inferiores : o->ver_superiores)) continue;
@@ -95,25 +105,29 @@ void dap_dibuja_armado_losas(vplan_salida_t *salida, planta_uni_t *planta, const
     if (planta == NULL) return;
     if (salida == NULL && capas == NULL) salida = vplan_salida_actual();   // the screen's channel for the labels
     const opciones_vistas_armados_t *o = confgce_existe() ? confgce_opciones_vistas_armados() : NULL;
-    if (capas == NULL && o != NULL &&
-        ((!o->ver_armaduras_base && !o->ver_armaduras_refuerzo) || (!o->ver_longitudinales && !o->ver_transversales) ||
-         (!o->ver_superiores && !o->ver_inferiores)))
-        return;   // punching reinforcement, drawn even then, is not built yet
-    dap_lee_patalos();
     lista_t *panyos = pl_panyos(planta);
-    const std::vector<uint32_t> mallas = dap_lista_mallas(panyos, CIERTO);
-    std::vector<panyo_t *> lugares;
-    for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos))
-        lugares.push_back(static_cast<panyo_t *>(l_dato(n)));
-    for (uint32_t e : mallas) {
-        const uint32_t lugar = e >> 16;
-        if (lugar == 0 || lugar > lugares.size()) continue;
-        panyo_t *pa = lugares[lugar - 1];
-        int tipo = pa_lo_tipo_armado(pa);
-        if (tipo != ARM_LOSA_MACIZA && tipo != ARM_LOSA_CIM && tipo != ARM_RETI) tipo = ARM_LOSA_MACIZA;
-        dap_dibuja_malla(salida, (int)(e & 0xFFFF), pa_angulo(pa), pa_seno(pa), pa_coseno(pa), capas, tipo, divEscala,
-                         planta);
+    // with every bar view off on screen no mesh is read; the punching
+    // reinforcement has its own switch
+    const BOOL barras = capas != NULL || o == NULL ||
+                        ((o->ver_armaduras_base || o->ver_armaduras_refuerzo) &&
+                         (o->ver_longitudinales || o->ver_transversales) && (o->ver_superiores || o->ver_inferiores));
+    if (barras) {
+        dap_lee_patalos();
+        const std::vector<uint32_t> mallas = dap_lista_mallas(panyos, CIERTO);
+        std::vector<panyo_t *> lugares;
+        for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos))
+            lugares.push_back(static_cast<panyo_t *>(l_dato(n)));
+        for (uint32_t e : mallas) {
+            const uint32_t lugar = e >> 16;
+            if (lugar == 0 || lugar > lugares.size()) continue;
+            panyo_t *pa = lugares[lugar - 1];
+            int tipo = pa_lo_tipo_armado(pa);
+            if (tipo != ARM_LOSA_MACIZA && tipo != ARM_LOSA_CIM && tipo != ARM_RETI) tipo = ARM_LOSA_MACIZA;
+            dap_dibuja_malla(salida, (int)(e & 0xFFFF), pa_angulo(pa), pa_seno(pa), pa_coseno(pa), capas, tipo,
+                             divEscala, planta);
+        }
     }
+    if (!s_solo_medir) dap_dibuja_punzonamiento(salida, panyos, capas, 0, FALSO, divEscala, planta);
 }
 
 static void en_pantalla(vplan_salida_t *salida, planta_uni_t *planta) { dap_dibuja_armado_losas(salida, planta, NULL, 1); }

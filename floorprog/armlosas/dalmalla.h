@@ -10,9 +10,13 @@
 // out, and the other meshes are drawn.  While the sheet's measured-bar list
 // exists every drawn bar is handed to it.
 //
-// Not built yet: the groupings, base reinforcement labels and punching
-// reinforcement of a mesh (drawn by the parts that own them), position
-// dimensions.
+// After the bars, the punching reinforcement of the floor's slabs
+// (dalpunz.h), on its own view switch.
+//
+// Each slab's base reinforcement labels (dalbase.h), on the base view
+// switch or the base labels' layers.
+//
+// Not built yet: the groupings of a mesh, position dimensions.
 #pragma once
 
 #include <cstdint>

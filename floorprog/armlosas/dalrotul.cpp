@@ -52,6 +52,8 @@ const char *dap_nombre_diametro(const obra_t *obra, int indDiam, char IoS, int t
     const BOOL cim = tipoMalla == 1;
     if (tipoMalla == 0 || tipoMalla == 1 || tipoMalla == 2)
         lista = IoS == 'S' ? obra_diametros_sup_losas(obra, cim) : obra_diametros_inf_losas(obra, cim);
+    else if (tipoMalla == DAP_PUNZONAMIENTO || tipoMalla == DAP_PUNZONAMIENTO_TERRENO)
+        lista = obra_diametros_punzonamiento(obra, tipoMalla == DAP_PUNZONAMIENTO_TERRENO);
     else
         aviso_interno("tipoMalla %d sin lista de diametros", FALSO, tipoMalla);
     return lista != NULL ? obra_nombre_diametro(lista, (uint16_t)indDiam) : "";

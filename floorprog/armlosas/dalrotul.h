@@ -17,7 +17,10 @@ struct vplan_salida_t;
 // out); the text angle.
 double dap_angulo_texto(char HoV, double angulo, double *seno, double *coseno, int *lado);
 // Name of diameter indDiam of the list of a mesh kind (0, 1 solid and
-// foundation, 2 waffle) and face.
+// foundation, 2 waffle) and face, or of the punching bars of slabs (4) and
+// of slabs on the ground (5).
+#define DAP_PUNZONAMIENTO 4
+#define DAP_PUNZONAMIENTO_TERRENO 5
 const char *dap_nombre_diametro(const struct obra_t *obra, int indDiam, char IoS, int tipoMalla);
 // Spacing in mm as cm: 150 -> "15", 125 -> "12.5" (texto of 30 characters).
 void dap_texto_separacion(int mm, char *texto, size_t tam);

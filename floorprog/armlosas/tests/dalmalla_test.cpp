@@ -2,10 +2,24 @@
 // mesh 1 and its MA001.ALO drawn into a floor sheet (bars on the bar layer
 // of their face and direction, labels on the text layer, the measured bars
 // handed back), the lanes of overlapping bars, every view off reading no
-// bar, a damaged file left out with a report.
+// bar, a damaged file left out with a report; the punching reinforcement
+// of the slab from the job's punching file: runs, labels read left to
+// right, bar marks, the view switch, an unreadable item told once a job.
 #include "dalmalla.h"
 
+#include "dalpunz.h"
+#include "dibpunz.h"
+#include "fpunz.h"
+
 #include <gtest/gtest.h>
+
+#include <utility>
+
+#include <vector>
+
+#include <cmath>
+
+#include <algorithm>
 
 #include "confgce.h"
 #include "dalbarra.h"
@@ -27,6 +41,13 @@
 #include "prueba_trabex.h"
 #include "velkdir.h"
 #include "velkio.h"
+#include "velkmsg.h"
+#include "textuni.h"
+#include "obramat.h"
+#include "tabarmlo.h"
+#include "vigueta.h"
+#include "opcdib.h"
+#include "dalrotul.h"
 
 namespace {
 
@@ -204,6 +225,209 @@ TEST_F(ArmadoLosas, FicheroDanyadoSeDejaFuera)
     EXPECT_FALSE(bien);
     ASSERT_FALSE(cajas.empty());
     EXPECT_NE(cajas[0].find("MA001.ALO"), std::string::npos) << cajas[0];
+}
+
+/* ---------------------------------------------------------------- base reinforcement */
+
+// The slab's base reinforcement of H bottom (12 at 20 cm) and V bottom (10
+// at 15) with the panel's joist line of H only: one label, beside that
+// line, on the H bottom base layer; none for V (no line of its own) nor for
+// H top (no base reinforcement).
+TEST_F(ArmadoLosas, EtiquetasDeArmaduraBase)
+{
+    int nl = 0, nh = 0, nv = 0;
+    ASSERT_TRUE(fal_abre_fichero(vdefObra.nombre, 1, 'L', &nl, &nh, &nv, nullptr));
+    ASSERT_TRUE(fal_graba_armadura_base('H', 'I', 1, 2, 200, 'L'));
+    ASSERT_TRUE(fal_graba_armadura_base('V', 'I', 1, 1, 150, 'L'));
+    fal_cierra_fichero();
+    vigueta_t v = {};
+    v.org = {1.0, 2.0}, v.ext = {5.0, 2.0}, v.vt_id = '2';
+    if (pa_viguetas(pa_) == nullptr) pa_->viguetas = l_crear();
+    l_insertar_cola(vt_crea(&v), pa_viguetas(pa_));
+    dap_registra();
+    plano_t p = prueba_plano_planta();
+    p.abase_dibujo = ABASE_PLANO;
+    p.abase_long_inf.con = p.abase_long_sup.con = p.abase_trans_inf.con = 1;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/BASE.FPL", pl_, &p, 50), 1);
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/BASE.FPL");
+    const std::string nombre = dap_nombre_diametro(&vdefObra, 2, 'I', ARM_LOSA_MACIZA);
+    std::vector<prueba_texto_fpl_t> h;
+    for (const prueba_texto_fpl_t &t : f.textos)
+        if (t.capa == dap_capa_base('I', 'H')) h.push_back(t);
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].texto, "A.B.:  " + nombre + " 20");
+    EXPECT_NEAR(h[0].coseno, 1.0, 1e-9);
+    EXPECT_NEAR(h[0].y * 50, 2.0, 0.5);   // beside the line, across it by a few lanes
+    EXPECT_EQ(f.textos_de(dap_capa_base('I', 'V')), 0);
+    EXPECT_EQ(f.textos_de(dap_capa_base('S', 'H')), 0);
+}
+
+/* ---------------------------------------------------------------- punching */
+
+// The fixture's panel made slab 1; the job's punching file with the items
+// given (diameter codes and points), slab 1.
+struct Item {
+    std::vector<std::pair<int, punto_t>> barras;
+};
+void graba_punzonamiento(const std::vector<Item> &items)
+{
+    int nl = 1;
+    ASSERT_TRUE(fpunz_abre_fichero(vdefObra.nombre, &nl, 'E'));
+    int n = 0;
+    ASSERT_TRUE(fpunz_selecciona_losa(1, 'E', &n));
+    for (size_t g = 0; g < items.size(); g++) {
+        ASSERT_TRUE(fpunz_nuevo_grupo((int)g + 1));
+        for (const auto &[d, p] : items[g].barras) ASSERT_TRUE(fpunz_anyade_elemento((int)g + 1, d, p.x, p.y));
+    }
+    fpunz_cierra_fichero();
+}
+
+// A chain of codes along y = 0 from x = 0, 0.2 m apart.
+fpunz_elemento_t *cadena(std::initializer_list<int> codigos, std::vector<fpunz_elemento_t> &v)
+{
+    v.assign(codigos.size(), fpunz_elemento_t{});
+    size_t i = 0;
+    for (int c : codigos) {
+        v[i].x = (float)(0.2 * (double)i), v[i].indDiam = (uint8_t)c;
+        v[i].sig = i + 1 < v.size() ? &v[i + 1] : nullptr;
+        i++;
+    }
+    return v.data();
+}
+
+// Runs skip the empty positions and do not count them; a point is found in
+// its run, an empty position in none.
+TEST(Punzonamiento, TramosDeUnaCadena)
+{
+    std::vector<fpunz_elemento_t> v;
+    fpunz_elemento_t *b = cadena({12, 12, DPZ_VACIO, 12, 16, 16}, v);
+    BOOL visible = FALSO;
+    dpz_tramo_t *t = dpz_agrupa_barras(b, FALSO, &visible);
+    EXPECT_TRUE(visible);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->indDiam, 12);
+    EXPECT_EQ(t->numero, 3);
+    ASSERT_NE(t->sig, nullptr);
+    EXPECT_EQ(t->sig->indDiam, 16);
+    EXPECT_EQ(t->sig->numero, 2);
+    EXPECT_EQ(t->sig->sig, nullptr);
+    EXPECT_EQ(dpz_busca_tramo(t, &v[3]), t);
+    EXPECT_EQ(dpz_busca_tramo(t, &v[5]), t->sig);
+    EXPECT_EQ(dpz_busca_tramo(t, &v[2]), nullptr);
+    dpz_libera_tramos(t);
+}
+
+class ArmadoPunzonamiento : public ArmadoLosas {
+protected:
+    void SetUp() override
+    {
+        ArmadoLosas::SetUp();
+        pa_asigna_lo_id_losa(1, pa_);
+        confgce_opciones_vistas_armados()->ver_armaduras_punzonamiento = CIERTO;
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);   // the floor program's texts
+    }
+    void TearDown() override
+    {
+        pa_asigna_lo_id_losa(0, pa_);   // the slot holds the joists again once the panel is one-way
+        ArmadoLosas::TearDown();
+    }
+    prueba_fpl_t hoja(const char *ruta)
+    {
+        dap_registra();
+        plano_t p = prueba_plano_planta();
+        p.armadura.con = 1;
+        p.punzonamiento.con = 1;
+        EXPECT_EQ(prueba_hoja_fpl(ruta, pl_, &p, 50), 1);
+        return prueba_lee_fpl(ruta);
+    }
+};
+
+// A floor sheet: every bar a circle on the punching layer, the joining
+// lines and one label a run there too, at the run's middle (between the second
+// and third of four bars; the second of three).  A run drawn right to left
+// is labelled reading left to right; a line that is not reinforcement gets
+// no circles and its own label.
+TEST_F(ArmadoPunzonamiento, HojaConCirculosLineasYRotulos)
+{
+    graba_punzonamiento({{{{1, {1.0, 1.0}}, {1, {1.2, 1.0}}, {1, {1.4, 1.0}}, {1, {1.6, 1.0}}}},
+                         {{{2, {3.4, 2.0}}, {2, {3.2, 2.0}}, {2, {3.0, 2.0}}}},
+                         {{{DPZ_LINEA, {5.0, 0.5}}, {DPZ_LINEA, {5.0, 1.5}}}}});
+    const prueba_fpl_t f = hoja("/PLANOS/PUNZ.FPL");
+    EXPECT_EQ(f.circulos_de(17), 7);
+    EXPECT_EQ(f.lineas_de(17), 3 + 2 + 1);
+    ASSERT_EQ(f.textos_de(17), 3);
+    std::vector<prueba_texto_fpl_t> t;
+    for (const prueba_texto_fpl_t &x : f.textos)
+        if (x.capa == 17) t.push_back(x);
+    const double e = 1.0 / 50;   // the sheet at 1:50, in metres of paper
+    EXPECT_NE(t[0].texto.find('4'), std::string::npos) << t[0].texto;
+    EXPECT_NEAR(t[0].x, 1.3 * e, 0.2 * e);
+    EXPECT_NE(t[1].texto.find('3'), std::string::npos) << t[1].texto;
+    EXPECT_NEAR(t[1].coseno, 1.0, 1e-9);   // turned: reads left to right
+    EXPECT_NEAR(t[1].x, 3.2 * e, 0.2 * e);
+    EXPECT_EQ(t[2].texto, "L\xA1nea");
+    for (const auto &c : f.circulos) EXPECT_EQ(c[3], 17);
+}
+
+// With the bar mark list the labels carry the marks: one bar is the slab's
+// depth less its covers long with hooks of its diameter (at least 15); a
+// run of three, two hooks, three such lengths and the length joining them.
+TEST_F(ArmadoPunzonamiento, MarcasDeBarras)
+{
+    graba_punzonamiento({{{{1, {1.0, 1.0}}}}, {{{1, {2.0, 1.0}}, {1, {2.5, 1.0}}, {1, {3.0, 1.0}}}}});
+    tablaArm_t t = {};
+    tabarmlo_lee_opciones(&t, vdefObra.normaHorm);
+    const double canto = std::round(pa_canto(NULL, pa_) * 1000) / 10;
+    const double lv = canto - (t.recub_losas[0] + t.recub_losas[1]);
+    ASSERT_GT(lv, 0);
+    const double d = obra_diam_mm_diametro(obra_diametros_punzonamiento(&vdefObra, FALSO), 1);
+    const int h = d >= 15 ? (int)std::lround(d) : 15;
+    dap_inicia_marcas();
+    const prueba_fpl_t f = hoja("/PLANOS/MARCAS.FPL");
+    const std::vector<dap_marca_t> m = dap_marcas();
+    dap_libera_marcas();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].longitud, (int)std::lround(lv));
+    EXPECT_EQ(m[0].pata1, h);
+    EXPECT_EQ(m[0].pata2, h);
+    EXPECT_EQ(m[1].longitud, (int)std::lround(2.0 * h + 3 * lv + 100.0));
+    // each label is the drawing options' label of one bar with its mark
+    std::vector<std::string> rotulos;
+    for (const prueba_texto_fpl_t &x : f.textos)
+        if (x.capa == 17) rotulos.push_back(x.texto);
+    const char *nombre = dap_nombre_diametro(&vdefObra, 1, 'I', DAP_PUNZONAMIENTO);
+    std::vector<std::string> esperados;
+    for (uint16_t k = 1; k <= 2; k++) {
+        char t[20];
+        opcdib_rotulo_barras_posicion(t, sizeof t, 1, nombre, k, CIERTO);
+        esperados.push_back(t);
+    }
+    EXPECT_EQ(rotulos, esperados);
+}
+
+// On screen the item inks the plan at its bars with the switch on, and
+// nothing is read with it off.
+TEST_F(ArmadoPunzonamiento, InterruptorDeLaVista)
+{
+    graba_punzonamiento({{{{1, {2.0, 3.0}}, {1, {2.6, 3.0}}}}});
+    dap_registra();
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    punto_t o = {-1, -1}, e = {9, 6};
+    esc_CambiaVentanaPantalla(&o, &e);
+    opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
+    visarml_ajusta_diametros(v, vdefObra.normaHorm);
+    for (int i = 0; i < v->numero_diametros; i++) v->colores_diametros[i] = 1;
+    v->ver_inferiores = v->ver_superiores = FALSO;   // the bars of the mesh out of the picture
+    pantalla_planta_blanco();
+    dp_capas()->armado_losas(vplan_salida_actual(), pl_);
+    EXPECT_GT(pantalla_planta_tinta(1.95, 2.95, 2.05, 3.05), 0);
+    EXPECT_GT(pantalla_planta_tinta(2.2, 2.97, 2.4, 3.03), 0);   // the dashed line between them
+    pantalla_planta_blanco();
+    v->ver_armaduras_punzonamiento = FALSO;
+    dp_capas()->armado_losas(vplan_salida_actual(), pl_);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -1, 9, 6), 0);
+    pantalla_planta_cierra(&pantalla);
 }
 
 }  // namespace
