@@ -62,7 +62,10 @@
 //   - alvi_viga past the beam list gives NULL instead of asserting on;
 //   - span names are formatted with bounds and a name of 20 characters or
 //     more gives no name (FALSO), where the asserted copy would overrun;
-//   - alvi_nombre cuts every name to its 31 characters.
+//   - alvi_nombre cuts every name to its 31 characters;
+//   - freeing the calculated data of an alignment that has none (or has
+//     only part) frees only the blocks it holds: each NULL given to the
+//     release was an internal warning of test runs, one for every field.
 #pragma once
 
 #include <cstdint>
