@@ -5,6 +5,7 @@
 
 #include "aliviga.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -650,6 +651,13 @@ uint16_t alvi_mms(uint16_t col, uint16_t i, const aliviga_t *a)
     const uint16_t b = alvi_num_barras_viga(i, a);
     if (col >= b) return 0;
     return b == 1 ? (uint16_t)a->mmsViga[i] : ((const uint16_t *)a->mmsViga[i])[col];
+}
+uint16_t alvi_mm_seccion(uint16_t j, uint16_t i, const aliviga_t *a)
+{
+    if (!alvi_tiene_datos(a) || j == 0 || j > alvi_num_barras_viga(i, a)) return 0;
+    uint32_t d = 0;
+    for (uint16_t k = 0; k < j; k++) d += alvi_mms(k, i, a);
+    return (uint16_t)std::min<uint32_t>(d, UINT16_MAX);
 }
 int alvi_brochal(uint16_t k, uint16_t i, const aliviga_t *a)
 {

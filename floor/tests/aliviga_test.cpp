@@ -421,7 +421,7 @@ TEST_F(Alivigas, EmpateEntreDosContinuacionesTomaLaPrimera)
         lista_t *libres = l_crear();
         for (viga_t *v : orden) l_insertar_cola(v, libres);
         BOOL enOrg = FALSO;
-        EXPECT_EQ(alvi_siguiente_viga(vi_apoyo_origen(a), libres, a, 0.0, &enOrg, pl_), orden[0]);
+        EXPECT_EQ(alvi_siguiente_viga(vi_apoyo_origen(a), libres, a, 0.0, &enOrg, FALSO, pl_), orden[0]);
         EXPECT_TRUE(enOrg);
         EXPECT_EQ(l_longitud(libres), 1);   // taken out of the free beams
         l_destruir(libres);
@@ -431,7 +431,7 @@ TEST_F(Alivigas, EmpateEntreDosContinuacionesTomaLaPrimera)
     lista_t *libres = l_crear();
     for (viga_t *v : {b, d, c}) l_insertar_cola(v, libres);
     BOOL enOrg = FALSO;
-    EXPECT_EQ(alvi_siguiente_viga(vi_apoyo_origen(a), libres, a, 0.0, &enOrg, pl_), d);
+    EXPECT_EQ(alvi_siguiente_viga(vi_apoyo_origen(a), libres, a, 0.0, &enOrg, FALSO, pl_), d);
     l_destruir(libres);
 }
 

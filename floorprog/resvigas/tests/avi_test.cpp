@@ -21,6 +21,8 @@
 #include "avimod.h"
 #include "bucledlg.h"
 #include "desrot.h"
+#include "dibujo.h"
+#include "prueba_unidad.h"
 #include "escalas.h"
 #include "vplpanta.h"
 #include "prueba_pantalla_planta.h"
@@ -64,6 +66,43 @@ TEST_F(Alineaciones, UnResaltadoDibujadoDosVecesDejaLaPantallaComoEstaba)
     EXPECT_GT(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
     avi_dibuja(al, ope_GrupoActual);
     EXPECT_EQ(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+}
+
+// An alignment with calculated data shows each beam's data origin and its
+// sections (bars of 1 m and 0.5 m from the origin), and under DIB_EXT_ALI
+// its two data ends; drawn twice, nothing is left.
+TEST_F(Alineaciones, ResaltadoMarcaSeccionesYExtremosDeDatos)
+{
+    EntornoPrueba entorno("DIB_EXT_ALI", "1");
+    aliviga_t *al = de(4.5, 2.5);
+    const uint16_t n = alvi_num_vigas(al);
+    ASSERT_GE(n, 1);
+    const uint16_t mms[] = {1000, 500};
+    for (uint16_t i = 0; i < n; i++) alvi_asigna_datos_viga(i, i == 0 ? 2 : 0, mms, NULL, al);
+    al->orgs[0] = punto_t{0.5, 4.0};   // away from every beam
+    al->senos[0] = 0.0f, al->cosenos[0] = 1.0f;
+    al->origen_ext = punto_t{3.0, 4.6};
+    al->extremo_ext = punto_t{3.0, 4.0};
+    EXPECT_EQ(alvi_mm_seccion(1, 0, al), 1000);
+    EXPECT_EQ(alvi_mm_seccion(2, 0, al), 1500);
+    EXPECT_EQ(alvi_mm_seccion(3, 0, al), 0);
+    struct marca_t {
+        double x, y;
+        const char *que;
+    } marcas[] = {{0.5, 4.0, "origen"}, {1.5, 4.0, "seccion 1"}, {2.0, 4.0, "seccion 2"},
+                  {3.0, 4.6, "extremo 1"}, {3.0, 4.0, "extremo 2"}};
+    auto tinta = [](const marca_t &m) { return pantalla_planta_tinta(m.x - 0.04, m.y - 0.04, m.x + 0.04, m.y + 0.04); };
+    pantalla_planta_blanco();
+    for (const marca_t &m : marcas) ASSERT_EQ(tinta(m), 0) << m.que;
+    avi_dibuja(al, ope_GrupoActual);
+    for (const marca_t &m : marcas) EXPECT_GT(tinta(m), 0) << m.que;
+    EXPECT_EQ(pantalla_planta_tinta(1.1, 3.9, 1.3, 4.1), 0) << "between the sections";
+    avi_dibuja(al, ope_GrupoActual);
+    for (const marca_t &m : marcas) EXPECT_EQ(tinta(m), 0) << m.que;
+    alvi_libera_datos(al);
+    avi_dibuja(al, ope_GrupoActual);   // without data: no markers
+    EXPECT_EQ(tinta(marcas[1]), 0);
+    avi_dibuja(al, ope_GrupoActual);
 }
 
 TEST_F(Alineaciones, NumerarIntercambiaAlineacionesYSusRotulos)
@@ -242,7 +281,15 @@ TEST_F(Alineaciones, LosBordesDeLasVigas)
     EXPECT_EQ(l_longitud(b) % 4, 0);
     EXPECT_EQ(pl_rehacer_alivigas(ope_GrupoActual), 0);
     l_liberar(b);
+    // drawn where the beams are (model points turned into pixels), over
+    // the beams drawn first
+    pantalla_planta_blanco();
+    dv_dibuja_vigas(pl_vigas(ope_GrupoActual), 2, 1, ope_GrupoActual);
+    const int soloVigas = pantalla_planta_tinta(-1, -1, 7, 6);
+    pantalla_planta_blanco();
     avi_dibuja_bordes_vigas(ope_GrupoActual);   // drawn and freed
+    EXPECT_NE(pantalla_planta_tinta(-1, -1, 7, 6), soloVigas);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -1, -0.9, -0.9), 0) << "edges drawn at model coordinates taken as pixels";
 }
 
 }   // namespace
@@ -290,6 +337,29 @@ TEST_F(Alineaciones, UnQuiebroEmpiezaOtroTramo)
     ASSERT_EQ(x6.size(), 1u);
     EXPECT_GT(y0[0].second - y0[0].first, 5);   // from P1 to P2
     EXPECT_GT(x6[0].second - x6[0].first, 4);   // from P2 to P3
+}
+
+// Beams outside the alignments chain into runs alike: P1-A-P2 and a beam
+// entered on from P1 along the same line, both made non-reinforceable,
+// leave the alignments and give one run; the floor's alignments and label
+// entries stay as they were.
+TEST_F(Alineaciones, VigasFueraDeAlineacionesFormanSusTramos)
+{
+    entra_viga(0, 0, -0.8, 0);
+    std::vector<viga_t *> vigas = {viga_en(1.5, 0), viga_en(-0.5, 0)};
+    ASSERT_NE(vigas[0], vigas[1]);
+    for (viga_t *vi : vigas) vi_seccion(vi)->tipoViga = VTIPO_6;
+    avi_rehacer_alineaciones(ope_GrupoActual, 1);   // they leave the alignments
+    for (viga_t *vi : vigas) ASSERT_EQ(vi_aliviga(vi), nullptr);
+    const uint32_t antes = cuantas();
+    const uint32_t rotulos = desrot_num_porticos(&vdefObra, grupo());
+    const std::vector<std::pair<double, double>> y0 = tramos_en_linea(false, 0, -1, 6.5);
+    ASSERT_EQ(y0.size(), 1u);
+    EXPECT_GT(y0[0].second - y0[0].first, 6.5);   // from the new end to P2
+    for (viga_t *vi : vigas) EXPECT_EQ(vi_aliviga(vi), nullptr);   // the walk's alignments are gone
+    EXPECT_EQ(cuantas(), antes);
+    EXPECT_EQ(desrot_num_porticos(&vdefObra, grupo()), rotulos);
+    EXPECT_EQ(coherentes(), "");
 }
 
 }   // namespace
