@@ -163,6 +163,7 @@ void avi_redibuja_opcion(vplan_salida_t *, planta_uni_t *planta)
     }
     avi_dibuja(aliSel, planta);
     avi_dibuja(s_aliviga_capturada, planta);
+    avi_conmuta_tijeras();
 }
 
 /* ---------------------------------------------------------------- rebuilding */
@@ -171,6 +172,7 @@ void avi_redibuja_opcion(vplan_salida_t *, planta_uni_t *planta)
 static void suelta_alineaciones(planta_uni_t *planta)
 {
     avi_redibuja_opcion(NULL, planta);
+    avi_olvida_tijeras();   // taken off with the highlights
     aliSel = s_aliviga_capturada = NULL;
     if (avi_lista_igualacion() != NULL) arr_ReducirPunteros(avi_lista_igualacion(), 0, NULL);
 }

@@ -20,6 +20,11 @@
 #include "avibord.h"
 #include "avimod.h"
 #include "bucledlg.h"
+#include "cursores.h"
+#include "menutext.h"
+#include "raton.h"
+#include "entestad.h"
+#include "tableta.h"
 #include "desrot.h"
 #include "dibujo.h"
 #include "prueba_unidad.h"
@@ -199,6 +204,92 @@ TEST_F(Alineaciones, UnirYDividirEnUnPilar)
     EXPECT_EQ(numero(nueva), (int)n);
     EXPECT_FALSE(alvi_tiene_datos(nueva));
     EXPECT_EQ(coherentes(), "");
+}
+
+// The divide option driven by pointer events: over the joined P1-A-P2 and
+// P2-D-P3 near P2 the scissors stand on P2 (pixel cursor), drawn in
+// exclusive-or over the highlight inside their 22 x 43 box; a redraw of
+// the option's highlights takes them and the highlight off and on again;
+// leaving the drawing zone takes them away, and the screen is as it was.
+TEST_F(Alineaciones, DividirMuestraLasTijerasEnElApoyo)
+{
+    aliviga_t *ab = de(1.5, 0), *pd = de(6, 1.5);
+    const int nPd = numero(pd);
+    ASSERT_EQ(avi_unir(ab, pd, ope_GrupoActual), 1);
+    arr_BorrarPuntero(pl_alivigas(ope_GrupoActual), (uint32_t)(nPd - 1));
+    td_modo_raton();
+    ente_shell_t sh = {};   // the pointer read as the main loop reads it
+    sh.zona_pulsacion = [] { return (int16_t)menu_zona_pulsacion(); };
+    sh.punto_pulsacion = [](punto_t *p) { *p = *menu_punto_pulsacion(); };
+    ente_registra(&sh);
+    auto raton = [](uint32_t msg, int px, int py) {
+        rat_Mensaje(msg, 0, (plat_lparam_t)(((uint32_t)py << 16) | (uint32_t)px));
+        cur_LeePuntero();
+        menu_lee_pulsacion(1);
+        return avi_opcion_dividir(cur_BotonPuntero(), 21, ope_GrupoActual);
+    };
+    auto pixel = [](double x, double y) {
+        esc_PuntoAPixels(&x, &y);
+        return std::pair<int, int>{(int)std::lround(x), d_YSIZE() - 1 - (int)std::lround(y)};
+    };
+    // the pixels of the plan's window (the prompt lines apart), row by row
+    const auto [x0, y1] = pixel(-1, -1);
+    const auto [x1, y0] = pixel(7, 6);
+    auto captura = [&] {
+        std::vector<plat_color_t> v;
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        for (int y = std::max(y0, 0); y <= std::min(y1, d_YSIZE() - 1); y++)
+            for (int x = std::max(x0, 0); x <= std::min(x1, d_XSIZE() - 1); x++)
+                v.push_back(plat_dc_lee_pixel(bucle_GetHDC(), x, y));
+        return v;
+    };
+    auto fila_col = [&](size_t k) {
+        const int ancho = std::min(x1, d_XSIZE() - 1) - std::max(x0, 0) + 1;
+        return std::pair<int, int>{std::max(x0, 0) + (int)(k % (size_t)ancho), std::max(y0, 0) + (int)(k / (size_t)ancho)};
+    };
+    pantalla_planta_blanco();
+    const std::vector<plat_color_t> blanco = captura();
+    const auto [cx, cy] = pixel(6.2, 0.1);
+    EXPECT_EQ(raton(PLAT_WM_MOUSEMOVE, cx, cy), 0);   // the command starts
+    EXPECT_EQ(raton(PLAT_WM_MOUSEMOVE, cx, cy), 0);
+    ASSERT_NE(avi_punto_division(), nullptr);
+    EXPECT_NEAR(avi_punto_division()->x, 6, 0.2);
+    EXPECT_NEAR(avi_punto_division()->y, 0, 0.2);
+    EXPECT_EQ(cur_Actual(), CUR_PIXEL);
+    EXPECT_EQ(*avi_ref_capturada(), ab);
+    const std::vector<plat_color_t> con = captura();
+    // the scissors alone: what toggling them changes
+    avi_conmuta_tijeras();
+    const std::vector<plat_color_t> sin = captura();
+    const auto [px, py] = pixel(avi_punto_division()->x, avi_punto_division()->y);
+    int distintos = 0, fuera = 0;
+    for (size_t k = 0; k < con.size(); k++) {
+        if (con[k] == sin[k]) continue;
+        distintos++;
+        const auto [x, y] = fila_col(k);
+        if (std::abs(x - px) > 11 || std::abs(y - py) > 22) fuera++;
+    }
+    EXPECT_GT(distintos, 60) << "the scissors drawn";
+    EXPECT_EQ(fuera, 0) << "inside their box, centred on the support";
+    avi_conmuta_tijeras();
+    EXPECT_EQ(captura(), con);
+    // the option's redraw: highlight and scissors off, then on again
+    avi_redibuja_opcion(NULL, ope_GrupoActual);
+    EXPECT_EQ(captura(), blanco);
+    avi_redibuja_opcion(NULL, ope_GrupoActual);
+    EXPECT_EQ(captura(), con);
+    // out of the drawing zone: nothing left
+    raton(PLAT_WM_MOUSEMOVE, d_MENUX() + d_MENUXSIZE() / 2, d_MENUY() + d_MENUYSIZE() / 2);
+    EXPECT_EQ(avi_punto_division(), nullptr);
+    EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+    EXPECT_EQ(captura(), blanco);
+    // back over P2 and the option ended: the scissors go with it
+    raton(PLAT_WM_MOUSEMOVE, cx, cy);
+    ASSERT_NE(avi_punto_division(), nullptr);
+    EXPECT_EQ(avi_opcion_dividir('0', -1, ope_GrupoActual), -1);
+    EXPECT_EQ(avi_punto_division(), nullptr);
+    EXPECT_EQ(captura(), blanco);
+    ente_reinicia();
 }
 
 TEST_F(Alineaciones, UnaDeCimentacionNoSeUneConOtraQueNoLoEs)
