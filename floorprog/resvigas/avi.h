@@ -54,7 +54,8 @@ void avi_dibuja_lista(lista_t *lista, struct planta_uni_t *planta);
 // those numbered numero (none for 0), else those numbered otherwise; in
 // colour 12 with colorSel, else 10.  The floor has its alignments.
 void avi_dibuja_igualaciones(int16_t igual, uint16_t numero, struct planta_uni_t *planta, int16_t colorSel);
-// The floor drawing's call after a full redraw while the row runs.
+// The floor drawing's call after a full redraw while the row runs: the
+// running option's highlights (and the divide option's scissors) toggled.
 void avi_redibuja_opcion(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 
 // ---- rebuilding
