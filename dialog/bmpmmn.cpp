@@ -161,12 +161,15 @@ uint16_t bmc_NivelMaximo(const char *ruta, const rect16_t *rect)
     return nivelMaximo == USHRT_MAX ? 0 : nivelMaximo;
 }
 
-void bmc_Dibuja(const mmn_t *m, int16_t x, int16_t y)
+static void copia(const mmn_t *m, int16_t x, int16_t y, int rop)
 {
     ASERTO_PUNTERO(m);
     plat_dc_t *dc = bucle_GetHDC();
     if (m == NULL || m->hbmp == NULL || dc == NULL) return;
     plat_dc_t *src = plat_dc_crea(m->hbmp);
-    plat_dc_copia(dc, x, y, m->hbmp->ancho, m->hbmp->alto, src, 0, 0, PLAT_ROP_SRCCOPY);
+    plat_dc_copia(dc, x, y, m->hbmp->ancho, m->hbmp->alto, src, 0, 0, rop);
     plat_dc_libera(src);
 }
+
+void bmc_Dibuja(const mmn_t *m, int16_t x, int16_t y) { copia(m, x, y, PLAT_ROP_SRCCOPY); }
+void bmc_DibujaXor(const mmn_t *m, int16_t x, int16_t y) { copia(m, x, y, PLAT_ROP_SRCINVERT); }

@@ -46,3 +46,6 @@ void bmc_LiberaMMN(mmn_t *lpmmn);
 uint16_t bmc_NivelMaximo(const char *szFichMMN, const rect16_t *rect);
 // Copies the loaded level to the active drawing target at (x, y).
 void bmc_Dibuja(const mmn_t *lpmmn, int16_t x, int16_t y);
+// The same in exclusive-or: black leaves the target as it is, and drawing
+// the level again at the same place takes it away.
+void bmc_DibujaXor(const mmn_t *lpmmn, int16_t x, int16_t y);

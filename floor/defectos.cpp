@@ -848,6 +848,7 @@ int16_t def_tolerancia_momentos(void) { return (int16_t)s_valor[2]; }
 void def_asigna_tolerancia_momentos(int16_t porcentaje) { pon_entero(2, porcentaje, 0, 100); }
 uint8_t def_momentos_por_tipo(void) { return s_valor[26] != 0 ? 1 : 0; }
 void def_asigna_momentos_por_tipo(uint8_t si) { pon_entero(26, si != 0, 0, 1); }
+uint8_t def_usar_tramadas(void) { return s_valor[65] != 0 ? 1 : 0; }
 uint8_t def_momento_medio(void) { return s_valor[25] != 0 ? 1 : 0; }
 void def_asigna_momento_medio(uint8_t si) { pon_entero(25, si != 0, 0, 1); }
 uint8_t def_ver_momentos(void) { return s_valor[24] != 0 ? 1 : 0; }

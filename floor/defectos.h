@@ -115,6 +115,9 @@ uint8_t lst_opc_torsiones(void);
 void lst_asigna_opc_fuerzas(uint8_t momentos, uint8_t cortantes, uint8_t torsiones);
 int16_t lst_opcion_19(void);
 void lst_asigna_opcion_19(int16_t valor);
+// Line 65: the floor's tramadas (named panel groups) group the panels in
+// the joist listings and give the shared listing dialog its tramada caption.
+uint8_t def_usar_tramadas(void);
 
 // --- any line, for the modules that read one setting ---
 // The value of line n as it is held (integers, reals, the character or the

@@ -35,11 +35,12 @@ static void oav_anyade(viga_t *vi, aliviga_t *alvi, BOOL al_final, const lista_t
 // Extends the alignment from support ap in direction angulo, each beam
 // found at its front (al_final FALSO) or its end.
 static void oav_prolonga(viga_t *vi, apoyo_t *ap, double angulo, BOOL al_final, aliviga_t *alvi, lista_t *libres,
-                         const lista_t *vigasPlanta, oav_aviso_t aviso, planta_uni_t *pl)
+                         const lista_t *vigasPlanta, oav_aviso_t aviso, BOOL todas, planta_uni_t *pl)
 {
     BOOL enOrg = FALSO;
     viga_t *anterior = vi;
-    for (viga_t *sig; ap != NULL && (sig = alvi_siguiente_viga(ap, libres, anterior, angulo, &enOrg, pl)) != NULL;) {
+    for (viga_t *sig;
+         ap != NULL && (sig = alvi_siguiente_viga(ap, libres, anterior, angulo, &enOrg, todas, pl)) != NULL;) {
         // A beam of no width, or one already in an alignment, ends the chain.
         if (!(vi_ancho(sig) > 0.0) || vi_aliviga(sig) != NULL) break;
         oav_anyade(sig, alvi, al_final, vigasPlanta, aviso, pl);
@@ -54,8 +55,9 @@ static void oav_prolonga(viga_t *vi, apoyo_t *ap, double angulo, BOOL al_final, 
     }
 }
 
-void oav_forma_alineaciones(const lista_t *vigasPlanta, const lista_t *vigas, array_t *destino, oav_aviso_t aviso,
-                            BOOL todas, planta_uni_t *pl)
+// The new alignments of the beams of vigas, in the order they were formed.
+static array_t *forma(const lista_t *vigasPlanta, const lista_t *vigas, oav_aviso_t aviso, BOOL todas,
+                      planta_uni_t *pl)
 {
     array_t *nuevas = arr_Crear(0, elem_PUNTERO, 0);
     lista_t *libres = vigas != NULL ? l_copiar(vigas) : l_crear();
@@ -66,9 +68,20 @@ void oav_forma_alineaciones(const lista_t *vigasPlanta, const lista_t *vigas, ar
         oav_anyade(vi, alvi, CIERTO, vigasPlanta, aviso, pl);
         arr_AnyadirPuntero(nuevas, alvi);
         oav_prolonga(vi, vi_apoyo_origen(vi), p_normaliza_angulo(vi_angulo(vi) - M_PI), FALSO, alvi, libres,
-                     vigasPlanta, aviso, pl);
-        oav_prolonga(vi, vi_apoyo_extremo(vi), vi_angulo(vi), CIERTO, alvi, libres, vigasPlanta, aviso, pl);
+                     vigasPlanta, aviso, todas, pl);
+        oav_prolonga(vi, vi_apoyo_extremo(vi), vi_angulo(vi), CIERTO, alvi, libres, vigasPlanta, aviso, todas, pl);
     }
     l_destruir(libres);
-    alvi_inserta_ordenadas(nuevas, destino, pl);
+    return nuevas;
+}
+
+void oav_forma_alineaciones(const lista_t *vigasPlanta, const lista_t *vigas, array_t *destino, oav_aviso_t aviso,
+                            BOOL todas, planta_uni_t *pl)
+{
+    alvi_inserta_ordenadas(forma(vigasPlanta, vigas, aviso, todas, pl), destino, pl);
+}
+
+array_t *oav_alineaciones_sueltas(const lista_t *vigasPlanta, const lista_t *vigas, planta_uni_t *pl)
+{
+    return forma(vigasPlanta, vigas, NULL, CIERTO, pl);
 }

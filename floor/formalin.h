@@ -20,6 +20,12 @@ typedef void (*oav_aviso_t)(struct viga_t *vi, int modo, struct planta_uni_t *pl
 // Groups the beams of vigas (not changed) into new alignments, placed in
 // destino by the slab model.  Positions stored in an alignment are 1-based
 // positions in vigasPlanta.  With todas 0 only beams to be reinforced start
-// alignments; beams already in one and beams of no width never do.
+// and continue alignments; beams already in one and beams of no width
+// never do.
 void oav_forma_alineaciones(const lista_t *vigasPlanta, const lista_t *vigas, array_t *destino, oav_aviso_t aviso,
                             BOOL todas, struct planta_uni_t *pl);
+// The beams of vigas, reinforceable or not, chained the same way into new
+// alignments that are not the floor's: neither placed in its numbering nor
+// given entries of the job's label table.  The caller detaches their beams
+// (vi_asigna_aliviga(NULL, ...)) and frees them (alvi_libera, then the row).
+array_t *oav_alineaciones_sueltas(const lista_t *vigasPlanta, const lista_t *vigas, struct planta_uni_t *pl);

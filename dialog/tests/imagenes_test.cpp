@@ -387,4 +387,20 @@ TEST_F(Iconos, DibujadoYBorradoDevuelveElFondo)
     dic_LiberaIcono(ic);
 }
 
+// In exclusive-or a picture inverts the target under its colours and
+// leaves it under its black; the same drawing again gives the target back.
+TEST_F(Iconos, DibujadoEnXorSeQuitaAlRepetirlo)
+{
+    bytes("ICO.MMN", mmn({bmp(10, 10, 24)}));
+    mmn_t *m = nullptr;
+    ASSERT_TRUE(bmc_CreaMMN("/usr/VELK/ICO.MMN", &m));
+    bmc_DibujaXor(m, 40, 30);
+    EXPECT_EQ(px(40, 30), 0xFFFFFFu);                                          // black (pixel 0, 0)
+    EXPECT_EQ(px(42, 31), 0xFFFFFFu ^ static_cast<plat_color_t>(2 * 16 | 1));   // blue 0x21 inverted
+    EXPECT_EQ(px(50, 30), 0xFFFFFFu);                                          // past the picture
+    bmc_DibujaXor(m, 40, 30);
+    EXPECT_EQ(px(42, 31), 0xFFFFFFu);
+    bmc_LiberaMMN(m);
+}
+
 }   // namespace

@@ -5,6 +5,7 @@
 
 #include "aliviga.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -84,13 +85,20 @@ aliviga_t *alvi_crea(BOOL con_vigas)
     return a;
 }
 
+// Frees a block the record may not hold: an alignment without calculated
+// data has none, and freeing NULL is reported in test runs.
+static void libera_si_hay(void *p)
+{
+    if (p != NULL) mem_free(p);
+}
+
 void alvi_libera_tramos_calc(aliviga_t *a)
 {
-    mem_free(a->valores_tramos);
-    mem_free(a->orgsTramos);
-    mem_free(a->extsTramos);
-    mem_free(a->numeroEnGrupoTramos);
-    mem_free(a->numeroTotalTramos);
+    libera_si_hay(a->valores_tramos);
+    libera_si_hay(a->orgsTramos);
+    libera_si_hay(a->extsTramos);
+    libera_si_hay(a->numeroEnGrupoTramos);
+    libera_si_hay(a->numeroTotalTramos);
     a->valores_tramos = NULL;
     a->orgsTramos = a->extsTramos = NULL;
     a->numeroEnGrupoTramos = a->numeroTotalTramos = NULL;
@@ -110,17 +118,17 @@ void alvi_libera_datos(aliviga_t *a)
     if (a->mmsViga != NULL || a->acBroch != NULL)
         for (uint16_t i = 0; i < n; i++) {
             const uint16_t b = alvi_num_barras_viga(i, a);
-            if (a->mmsViga != NULL && b >= 2) mem_free((void *)a->mmsViga[i]);
-            if (a->acBroch != NULL && b >= ALVI_BARRAS_BITS) mem_free((void *)a->acBroch[i]);
+            if (a->mmsViga != NULL && b >= 2) libera_si_hay((void *)a->mmsViga[i]);
+            if (a->acBroch != NULL && b >= ALVI_BARRAS_BITS) libera_si_hay((void *)a->acBroch[i]);
         }
-    mem_free(a->senos);
-    mem_free(a->cosenos);
-    mem_free(a->tipos_nudo);
-    mem_free(a->orgs);
-    mem_free(a->mmsViga);
-    mem_free(a->nBarras);
-    mem_free(a->acBroch);
-    mem_free(a->tramos);
+    libera_si_hay(a->senos);
+    libera_si_hay(a->cosenos);
+    libera_si_hay(a->tipos_nudo);
+    libera_si_hay(a->orgs);
+    libera_si_hay(a->mmsViga);
+    libera_si_hay(a->nBarras);
+    libera_si_hay(a->acBroch);
+    libera_si_hay(a->tramos);
     alvi_libera_armado(a);
     alvi_libera_tramos_calc(a);
     alvi_limpia(a);
@@ -247,8 +255,8 @@ void alvi_asigna_datos_viga(uint16_t i, uint16_t barras, const uint16_t *mms, co
     if (i >= alvi_num_vigas(a)) return;
     if (!alvi_tiene_datos(a)) crea_datos(a);
     const uint16_t viejas = alvi_num_barras_viga(i, a);
-    if (viejas >= 2) mem_free((void *)a->mmsViga[i]);
-    if (viejas >= ALVI_BARRAS_BITS) mem_free((void *)a->acBroch[i]);
+    if (viejas >= 2) libera_si_hay((void *)a->mmsViga[i]);
+    if (viejas >= ALVI_BARRAS_BITS) libera_si_hay((void *)a->acBroch[i]);
     a->mmsViga[i] = a->acBroch[i] = 0;
     alvi_asigna_num_barras_viga(barras, i, a);
     if (barras == 1) a->mmsViga[i] = mms != NULL ? mms[0] : 0;
@@ -643,6 +651,13 @@ uint16_t alvi_mms(uint16_t col, uint16_t i, const aliviga_t *a)
     const uint16_t b = alvi_num_barras_viga(i, a);
     if (col >= b) return 0;
     return b == 1 ? (uint16_t)a->mmsViga[i] : ((const uint16_t *)a->mmsViga[i])[col];
+}
+uint16_t alvi_mm_seccion(uint16_t j, uint16_t i, const aliviga_t *a)
+{
+    if (!alvi_tiene_datos(a) || j == 0 || j > alvi_num_barras_viga(i, a)) return 0;
+    uint32_t d = 0;
+    for (uint16_t k = 0; k < j; k++) d += alvi_mms(k, i, a);
+    return (uint16_t)std::min<uint32_t>(d, UINT16_MAX);
 }
 int alvi_brochal(uint16_t k, uint16_t i, const aliviga_t *a)
 {

@@ -62,7 +62,10 @@
 //   - alvi_viga past the beam list gives NULL instead of asserting on;
 //   - span names are formatted with bounds and a name of 20 characters or
 //     more gives no name (FALSO), where the asserted copy would overrun;
-//   - alvi_nombre cuts every name to its 31 characters.
+//   - alvi_nombre cuts every name to its 31 characters;
+//   - freeing the calculated data of an alignment that has none (or has
+//     only part) frees only the blocks it holds: each NULL given to the
+//     release was an internal warning of test runs, one for every field.
 #pragma once
 
 #include <cstdint>
@@ -157,6 +160,10 @@ void alvi_extremos_con_datos(BOOL *ini, BOOL *fin, const aliviga_t *alvi);
 uint16_t alvi_primera_barra(uint16_t i, const aliviga_t *alvi);   // 0-based beam
 punto_t *alvi_org_viga(uint16_t i, const aliviga_t *alvi);
 uint16_t alvi_mms(uint16_t col, uint16_t i, const aliviga_t *alvi);   // bar col (0-based) of beam i
+// Distance (mm) from beam i's data origin of its calculation section j
+// (1 .. its bar count): the lengths of bars 1 .. j added, at most
+// UINT16_MAX; 0 for j 0, past the bars or without calculated data.
+uint16_t alvi_mm_seccion(uint16_t j, uint16_t i, const aliviga_t *alvi);
 int alvi_brochal(uint16_t k, uint16_t i, const aliviga_t *alvi);       // mark k (1 .. bars - 1)
 void alvi_origen_extremo(punto_t **o, punto_t **e, aliviga_t *alvi);
 void alvi_origen_extremo_ext(punto_t **o, punto_t **e, aliviga_t *alvi);

@@ -66,9 +66,9 @@ void grb_asigna_alineacion(alineacion_alveoplaca_t *alineacion, grupo_barras_alv
 void alvi_anyade_posicion(uint16_t posicion, aliviga_t *alvi, BOOL al_final);
 // The beam of libres that continues viNo through support ap in direction
 // angulo (radians), taken out of libres; *enOrg tells whether it starts at
-// ap.  NULL when none does.
+// ap.  NULL when none does.  Only reinforced beams continue, unless todas.
 struct viga_t *alvi_siguiente_viga(struct apoyo_t *ap, lista_t *libres, struct viga_t *viNo, double angulo,
-                                   BOOL *enOrg, struct planta_uni_t *planta);
+                                   BOOL *enOrg, BOOL todas, struct planta_uni_t *planta);
 // Inserts each new alignment of the row nuevas at its place in the
 // numbering order of alineaciones and frees the row.
 void alvi_inserta_ordenadas(array_t *nuevas, array_t *alineaciones, struct planta_uni_t *planta);

@@ -60,7 +60,7 @@ void alvi_anyade_posicion(uint16_t posicion, aliviga_t *alvi, BOOL al_final)
     else fil_insertar(alvi->vigas, 1, e);
 }
 
-viga_t *alvi_siguiente_viga(apoyo_t *ap, lista_t *libres, viga_t *viNo, double angulo, BOOL *enOrg,
+viga_t *alvi_siguiente_viga(apoyo_t *ap, lista_t *libres, viga_t *viNo, double angulo, BOOL *enOrg, BOOL todas,
                             planta_uni_t *planta)
 {
     if (ap == NULL || libres == NULL) return NULL;
@@ -69,7 +69,8 @@ viga_t *alvi_siguiente_viga(apoyo_t *ap, lista_t *libres, viga_t *viNo, double a
     const BOOL cimNo = viNo != NULL && vi_es_viga_cimentacion(viNo, obra);
     const uint16_t muroNo = viNo != NULL ? muro_de(viNo, obra) : 0;
     auto candidata = [&](viga_t *p) {
-        return p != viNo && vi_es_armable(p) && vi_es_viga_cimentacion(p, obra) == cimNo && muro_de(p, obra) == muroNo;
+        return p != viNo && (todas || vi_es_armable(p)) && vi_es_viga_cimentacion(p, obra) == cimNo &&
+               muro_de(p, obra) == muroNo;
     };
     nodo_lista_t *mejor = NULL;
     double dirMejor = 0.0;
@@ -153,7 +154,7 @@ static void prolonga_extremo(aliviga_t *a, uint32_t indice, BOOL alFinal, viga_t
     if (vi == NULL || ap == NULL) return;
     double ang = direccion_fuera(vi, ap);
     BOOL anyadida = FALSO, enOrg = FALSO;
-    for (viga_t *sig, *ant = vi; (sig = alvi_siguiente_viga(ap, libres, ant, ang, &enOrg, planta)) != NULL; ant = sig) {
+    for (viga_t *sig, *ant = vi; (sig = alvi_siguiente_viga(ap, libres, ant, ang, &enOrg, FALSO, planta)) != NULL; ant = sig) {
         alvi_libera_datos(a);
         if (aviso != NULL) aviso(sig, 2, planta);
         auto it = pos.find(sig);

@@ -18,6 +18,7 @@
 #include "igenvpor.h"
 #include "losas.h"
 #include "opccalc.h"
+#include "plat_caja.h"
 #include "prueba_bytes.h"
 #include "prueba_ficheros_obra.h"
 #include "progvar.h"
@@ -137,6 +138,28 @@ TEST_F(Alivigas, EntradasYHuecosDeBarrasSeguidosAlCopiar)
     alvi_libera(a);
     EXPECT_EQ(alvi_mms(20, 2, c), 120);               // the copy stands on its own
     alvi_libera(c);
+}
+
+// Freeing the calculated data of an alignment that has none, or only the
+// slots of some beams, frees what it holds and nothing else: in a test run
+// every NULL handed to the release was an internal warning box.
+TEST_F(Alivigas, LiberarDatosSinDatosNoAvisa)
+{
+    EntornoPrueba entorno("ENPRUEBA", "1");
+    aliviga_t *sin = con_posiciones({1, 2});
+    aliviga_t *parte = con_posiciones({1, 2, 3});
+    const uint16_t mms[] = {1000, 2000};
+    alvi_asigna_datos_viga(1, 2, mms, NULL, parte);   // beam 1 only: slots 0 and 2 stay empty
+    alvi_asigna_num_barras_viga(2, 2, parte);         // a count with no block behind it
+    plat_caja_reinicia();
+    alvi_libera_datos(sin);
+    alvi_libera_datos(parte);
+    alvi_libera_datos(parte);                         // twice: the second finds nothing
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    EXPECT_FALSE(alvi_tiene_datos(parte));
+    alvi_libera(sin);
+    alvi_libera(parte);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
 TEST_F(Alivigas, VigaFueraDeLaListaDaNull)
@@ -398,7 +421,7 @@ TEST_F(Alivigas, EmpateEntreDosContinuacionesTomaLaPrimera)
         lista_t *libres = l_crear();
         for (viga_t *v : orden) l_insertar_cola(v, libres);
         BOOL enOrg = FALSO;
-        EXPECT_EQ(alvi_siguiente_viga(vi_apoyo_origen(a), libres, a, 0.0, &enOrg, pl_), orden[0]);
+        EXPECT_EQ(alvi_siguiente_viga(vi_apoyo_origen(a), libres, a, 0.0, &enOrg, FALSO, pl_), orden[0]);
         EXPECT_TRUE(enOrg);
         EXPECT_EQ(l_longitud(libres), 1);   // taken out of the free beams
         l_destruir(libres);
@@ -408,7 +431,7 @@ TEST_F(Alivigas, EmpateEntreDosContinuacionesTomaLaPrimera)
     lista_t *libres = l_crear();
     for (viga_t *v : {b, d, c}) l_insertar_cola(v, libres);
     BOOL enOrg = FALSO;
-    EXPECT_EQ(alvi_siguiente_viga(vi_apoyo_origen(a), libres, a, 0.0, &enOrg, pl_), d);
+    EXPECT_EQ(alvi_siguiente_viga(vi_apoyo_origen(a), libres, a, 0.0, &enOrg, FALSO, pl_), d);
     l_destruir(libres);
 }
 

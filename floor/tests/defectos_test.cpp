@@ -351,6 +351,17 @@ TEST_F(Defectos, ColoresDeLasVigasConErrores)
     def_borra_cambiado();
 }
 
+// The tramada switch is line 65: off without a file, on as the file says.
+TEST_F(Defectos, TramadasEnLaLinea65)
+{
+    def_inicializa();
+    EXPECT_EQ(def_usar_tramadas(), 0);
+    def_libera();
+    escribe(con({{65, "1\t"}}));
+    def_inicializa();
+    EXPECT_EQ(def_usar_tramadas(), 1);
+}
+
 // The joist moment settings: each on its line of the file, kept within its
 // range, read back as written.
 TEST_F(Defectos, AjustesDeMomentosDeViguetas)

@@ -92,6 +92,12 @@ void dv_atributos_viga(int16_t pluma, int16_t trama)
     d_ClipPantalla();
 }
 
+void dv_modo_resaltado(int16_t color, uint16_t trama)
+{
+    dv_atributos_viga(color, (int16_t)trama);
+    gtrama(NULL);
+}
+
 int16_t dv_color_viga(struct viga_t *viga, struct planta_uni_t *planta, struct obra_t *obra)
 {
     const int tipo = vi_tipo(viga);

@@ -52,6 +52,10 @@ void dv_dibuja_viga_segun_modo(struct viga_t *viga, int16_t modo, struct planta_
 void dv_dibuja_viga(struct viga_t *viga, int16_t pluma, int16_t con_eje, struct planta_uni_t *planta);
 void dv_dibuja_viga_bas(struct viga_t *viga, struct planta_uni_t *planta);
 void dv_atributos_viga(int16_t pluma, int16_t trama);   // saves; the caller restores
+// The attributes of a highlight: saved, exclusive-or, thickness 0, clipped
+// to the drawing zone, the colour with no fill (colour 7 dashed trama on a
+// two-colour display); the caller restores them (greponer).
+void dv_modo_resaltado(int16_t color, uint16_t trama);
 int16_t dv_color_viga(struct viga_t *viga, struct planta_uni_t *planta, struct obra_t *obra);
 // Outline of a beam or one of its pieces in pluma, dashed 0xCCCC; attributes left set.
 void dv_dibuja_contorno(struct viga_t *viga, struct trozo_viga_t *trozo, struct planta_uni_t *planta, BOOL repasar,

@@ -375,6 +375,10 @@ int16_t opl_dialogo_listado(BOOL *sinNegrita, int16_t *opcion, uint8_t **grupos,
         muestra(dlg, 13, tipo == 1);
     } else {
         muestra(dlg, 13, FALSO);
+        // the floor's joists listed by tramada: item 6 says so
+        array_t *t = planta != NULL ? pl_tramadas(planta) : NULL;
+        if (def_usar_tramadas() && t != NULL && arr_GetNumElementos(t) > 0)
+            dlg_SetTextoItem(dlg, dlg_GetItem(dlg, 6), dlg_GetTextoItem(dlg_GetItem(dlg, 21)));
     }
     const BOOL aceptado = ejecuta(dlg);
     s_selec_grupo0 = CIERTO;

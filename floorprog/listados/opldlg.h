@@ -24,9 +24,9 @@
 // The listing defaults (lst_*) are read when a dialog opens and stored when
 // it is accepted; the page length shown is never below 10 lines.
 //
-// Not built yet: the joist-alignment (tramada) caption of the shared
-// dialog's item 6, since the floor program's tramada switch is not among
-// the settings yet (the floor mode's settings will bring it).
+// With the tramada switch of the settings on (def_usar_tramadas) and a
+// floor that has tramadas, the shared dialog's item 6 of tipo 0 takes the
+// caption of item 21: the joists are listed by tramada.
 #pragma once
 
 #include <cstdint>

@@ -18,7 +18,9 @@
 #include "array.h"
 #include "velknomb.h"
 #include "desrot.h"
+#include "atrib.h"
 #include "dibplant.h"
+#include "dibvigas.h"
 #include "dibujo.h"
 #include "dlginfo.h"
 #include "mensajes.h"
@@ -35,7 +37,9 @@
 #include "velkmsg.h"
 #include "viga.h"
 #include "vigageo.h"
+#include "vikpixel.h"
 #include "vplan.h"
+#include "primitiv.h"
 #include "zonas.h"
 
 #define MODULO_FUENTE "avi"
@@ -81,14 +85,48 @@ int avi_numero_alineacion(const aliviga_t *alvi, const planta_uni_t *planta)
 
 /* ---------------------------------------------------------------- highlights */
 
+// The markers of an alignment's calculated data: each beam's data origin
+// and its sections along the beam's direction, 3 x 3 squares.
+static void marca_secciones(aliviga_t *alvi)
+{
+    const uint16_t n = alvi_num_vigas(alvi);
+    for (uint16_t i = 0; i < n; i++) {
+        const punto_t *o = alvi_org_viga(i, alvi);
+        if (o == NULL) continue;
+        d_DibujaPuntoEnPantalla(vikp_marca_punto, o);
+        double seno, coseno;
+        alvi_seno_coseno_tramo(&seno, &coseno, i, alvi);
+        const uint16_t secciones = alvi_num_barras_viga(i, alvi);
+        for (uint16_t j = 1; j <= secciones; j++) {
+            const double d = alvi_mm_seccion(j, i, alvi) / 1000.0;
+            const punto_t p{o->x + d * coseno, o->y + d * seno};
+            d_DibujaPuntoEnPantalla(vikp_marca_punto, &p);
+        }
+    }
+}
+
 void avi_dibuja_color(aliviga_t *alvi, int16_t color, planta_uni_t *planta)
 {
     if (alvi == NULL || planta == NULL || !hay_pantalla()) return;
+    const BOOL datos = alvi_tiene_datos(alvi);
+    dv_modo_resaltado(color, 0xCCCC);
+    if (datos && alvi_dibuja_extremos_ext()) {
+        punto_t *o = NULL, *e = NULL;
+        alvi_origen_extremo_ext(&o, &e, alvi);
+        gcolor(12);
+        d_DibujaPuntoEnPantalla(vikp_marca_punto, o);
+        d_DibujaPuntoEnPantalla(vikp_marca_punto, e);
+    }
     const array_t *v = alvi_vigas(alvi);
     for (uint32_t i = 0; i < arr_GetNumElementos(v); i++) {
         viga_t *vi = alvi_viga((uint16_t)i, alvi, planta);
         if (vi != NULL) dv_dibuja_viga(vi, color, 0, planta);
     }
+    if (datos) {
+        gcolor(7);
+        marca_secciones(alvi);
+    }
+    greponer();
 }
 
 void avi_dibuja(aliviga_t *alvi, planta_uni_t *planta) { avi_dibuja_color(alvi, 12, planta); }
@@ -125,6 +163,7 @@ void avi_redibuja_opcion(vplan_salida_t *, planta_uni_t *planta)
     }
     avi_dibuja(aliSel, planta);
     avi_dibuja(s_aliviga_capturada, planta);
+    avi_conmuta_tijeras();
 }
 
 /* ---------------------------------------------------------------- rebuilding */
@@ -133,6 +172,7 @@ void avi_redibuja_opcion(vplan_salida_t *, planta_uni_t *planta)
 static void suelta_alineaciones(planta_uni_t *planta)
 {
     avi_redibuja_opcion(NULL, planta);
+    avi_olvida_tijeras();   // taken off with the highlights
     aliSel = s_aliviga_capturada = NULL;
     if (avi_lista_igualacion() != NULL) arr_ReducirPunteros(avi_lista_igualacion(), 0, NULL);
 }

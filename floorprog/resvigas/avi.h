@@ -15,13 +15,14 @@
 // groups (aviigu.h, offered only while IGU_PORT is not set).
 // A highlight draws each beam of the alignment in full in the highlight
 // colour (exclusive-or): 12 the selection, the capture and the list, 10 the
-// alignments of equal-reinforcement groups.
+// alignments of equal-reinforcement groups.  An alignment with calculated
+// data also shows, in colour 7, each beam's data origin and calculation
+// sections, and under DIB_EXT_ALI its two data ends in colour 12, all as
+// 3 x 3 squares.
 //
-// Not built yet: the markers of the calculation sections and the
-// DIB_EXT_ALI end squares of a highlight (the alignment model has no
-// accessors of the calculated sections' origins and distances yet), and
-// the exchange of the floor's alignments with its joists when the row is
-// entered and left (the floor model's exchange is not in this version).
+// Not built yet: the exchange of the floor's alignments with its joists
+// when the row is entered and left (the floor model keeps both in memory;
+// its exchange through ALIVIGAS.TMP is not in this version).
 //
 // Departure, a fault mended: the rebuild option emptied the group's label
 // displacements inside an undo step that does not hold them, so an undo
@@ -53,7 +54,8 @@ void avi_dibuja_lista(lista_t *lista, struct planta_uni_t *planta);
 // those numbered numero (none for 0), else those numbered otherwise; in
 // colour 12 with colorSel, else 10.  The floor has its alignments.
 void avi_dibuja_igualaciones(int16_t igual, uint16_t numero, struct planta_uni_t *planta, int16_t colorSel);
-// The floor drawing's call after a full redraw while the row runs.
+// The floor drawing's call after a full redraw while the row runs: the
+// running option's highlights (and the divide option's scissors) toggled.
 void avi_redibuja_opcion(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 
 // ---- rebuilding

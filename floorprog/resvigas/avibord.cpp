@@ -9,8 +9,10 @@
 #include "array.h"
 #include "avi.h"
 #include "dibujo.h"
+#include "formalin.h"
 #include "ope.h"
 #include "planta.h"
+#include "primitiv.h"
 #include "punto.h"
 #include "veassert.h"
 #include "vikpixel.h"
@@ -102,15 +104,26 @@ lista_t *avi_bordes_vigas(planta_uni_t *planta)
     }
     array_t *a = pl_alivigas(planta);
     for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) bordes_alineacion((aliviga_t *)arr_GetPuntero(a, i), bordes, planta);
-    lista_t *vigas = pl_vigas(planta);
+    // the beams outside the alignments, chained into alignments of their own
+    // for the time of their edges
+    lista_t *vigas = pl_vigas(planta), *fuera = l_crear();
     for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas)) {
         viga_t *vi = (viga_t *)l_dato(n);
-        if (vi_es_armable(vi) || !(vi_ancho(vi) > 0.0) || vi_tipo(vi) == VPIL_PANTALLA || !con_contorno(vi)) continue;
-        punto_t o[2], e[2];
-        apoyo_t *sig = NULL;
-        puntos_tramo(vi_apoyo_origen(vi), NULL, vi, &sig, o, e, planta);
-        anade_bordes(o, e, bordes);
+        if (!vi_es_armable(vi) && vi_ancho(vi) > 0.0 && vi_tipo(vi) != VPIL_PANTALLA && vi_aliviga(vi) == NULL)
+            l_insertar_cola(vi, fuera);
     }
+    array_t *sueltas = oav_alineaciones_sueltas(vigas, fuera, planta);
+    for (uint32_t i = 0; i < arr_GetNumElementos(sueltas); i++) {
+        aliviga_t *al = (aliviga_t *)arr_GetPuntero(sueltas, i);
+        bordes_alineacion(al, bordes, planta);
+        for (uint32_t k = 0; k < arr_GetNumElementos(alvi_vigas(al)); k++) {
+            viga_t *vi = alvi_viga((uint16_t)k, al, planta);
+            if (vi != NULL) vi_asigna_aliviga(NULL, vi);
+        }
+        alvi_libera(al);
+    }
+    arr_DestruirPunteros(sueltas, NULL);
+    l_destruir(fuera);
     ASERTO_TEXTO(l_longitud(bordes) % 4 == 0, "l_longitud(bordes) % 4 == 0");
     return bordes;
 }
@@ -123,7 +136,7 @@ void avi_dibuja_bordes_vigas(planta_uni_t *planta)
     for (nodo_lista_t *n = l_primero(b); n != NULL; n = l_siguiente(n, b)) {
         nodo_lista_t *m = l_siguiente(n, b);
         if (m == NULL) break;
-        vikp_linea_doble_xor((punto_t *)l_dato(n), (punto_t *)l_dato(m));
+        d_DibujaEnPantalla(vikp_linea_doble_xor, (punto_t *)l_dato(n), (punto_t *)l_dato(m));
         n = m;
     }
     l_liberar(b);

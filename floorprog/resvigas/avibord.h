@@ -9,11 +9,9 @@
 // alignment gives the same edges (its outline pairs are taken swapped).
 // Two beams continue one another when their widths differ by less than
 // 0.0001 m and both support points of one lie on the line of the other's.
-//
-// Not built yet: the beams outside the alignments (not reinforceable, with
-// a width, not shear-wall column beams) are not chained into temporary
-// alignments, which needs the alignment builder's admission of such beams;
-// each of them gives the edges of its own run.
+// The beams outside the alignments (not reinforceable, with a width, not
+// shear-wall column beams) are chained into alignments of their own for the
+// time of the walk, which the floor never sees, and cut into runs alike.
 #pragma once
 
 #include "listas.h"

@@ -14,6 +14,9 @@
 #include "avi.h"
 #include "desrot.h"
 #include "bucledlg.h"
+#include "bmpmmn.h"
+#include "cursores.h"
+#include "dibicon.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "listas.h"
@@ -21,6 +24,7 @@
 #include "menutext.h"
 #include "opcentor.h"
 #include "planta.h"
+#include "primitiv.h"
 #include "rcpmueve.h"
 #include "rcpopc.h"
 #include "recurgen.h"
@@ -46,6 +50,7 @@ static const punto_t *s_punto_division = NULL;
 static punto_t s_punto;
 
 static qdlog s_dlg_numero = NULL;   // the number dialog, loaded once and kept
+static icono_mmn_t *s_manejador_icono = NULL;   // the scissors while the divide option runs
 
 static int16_t func_numero(qdlog d, qitem it, qevt);
 
@@ -56,6 +61,44 @@ void avimod_reinicia(void)
     vdefNAli = 1;
     s_numero_alineaciones_planta = INT_MAX;
     s_punto_division = NULL;
+    if (s_manejador_icono != NULL) dic_LiberaIcono(s_manejador_icono);
+    s_manejador_icono = NULL;
+}
+
+/* ---------------------------------------------------------------- the scissors */
+
+const punto_t *avi_punto_division(void) { return s_punto_division; }
+
+void avi_conmuta_tijeras(void)
+{
+    if (s_punto_division == NULL) return;
+    cur_PonCursor(CUR_PIXEL);
+    if (s_manejador_icono == NULL || s_manejador_icono->lpmmn == NULL || d_XSIZE() <= 0) return;
+    double x, y;
+    if (!dic_PosicionIcono(&x, &y, s_punto_division->x, s_punto_division->y, AVI_ANCHO_TIJERAS, AVI_ALTO_TIJERAS))
+        return;
+    d_ClipPantalla();
+    bmc_DibujaXor(s_manejador_icono->lpmmn, (int16_t)x, (int16_t)y);
+}
+
+void avi_olvida_tijeras(void)
+{
+    if (s_punto_division == NULL) return;
+    s_punto_division = NULL;
+    cur_PonCursor(CUR_CRUZ);
+}
+
+static void quita_tijeras(void)
+{
+    avi_conmuta_tijeras();
+    avi_olvida_tijeras();
+}
+
+static void pon_tijeras(const punto_t *p)
+{
+    s_punto = *p;
+    s_punto_division = &s_punto;
+    avi_conmuta_tijeras();
 }
 
 static planta_uni_t *planta_de(void *datos)
@@ -512,9 +555,9 @@ aliviga_t *avi_dividir(const punto_t *punto, viga_t *vi, planta_uni_t *planta)
     viga_t *viO = NULL;
     if (!avi_apoyo_division(&ap, &apO, &viO, punto, vi, planta)) return NULL;
     aliviga_t **cap = avi_ref_capturada();
+    quita_tijeras();
     avi_dibuja(*cap, planta);
     *cap = NULL;
-    s_punto_division = NULL;
     aliviga_t *al = (aliviga_t *)vi_aliviga(vi);
     const uint32_t n = num_vigas(al);
     apoyo_t *prev = apO;
@@ -558,13 +601,17 @@ aliviga_t *avi_dividir(const punto_t *punto, viga_t *vi, planta_uni_t *planta)
 
 static void dividir_inicio(rcpOpc *, vplan_salida_t *, void *, void *)
 {
-    s_punto_division = NULL;
     avi_mensaje("#1364#");
+    ASERTO_TEXTO(s_manejador_icono == NULL, "s_manejador_icono == NULL");
+    if (s_manejador_icono != NULL) dic_LiberaIcono(s_manejador_icono);
+    s_manejador_icono = dic_CreaIcono(AVI_ICONO_TIJERAS);
 }
 
 static int16_t dividir_fin(rcpOpc *, vplan_salida_t *, void *datos, void *)
 {
-    s_punto_division = NULL;
+    quita_tijeras();
+    if (s_manejador_icono != NULL) dic_LiberaIcono(s_manejador_icono);
+    s_manejador_icono = NULL;
     avi_termina_opcion(planta_de(datos));
     return 1;
 }
@@ -575,7 +622,7 @@ static void dividir_cursor(void *datos, void *, vplan_salida_t *, const punto_t 
     aliviga_t **cap = avi_ref_capturada();
     if (planta == NULL) return;
     if (menu_zona_pulsacion() != 1 || punto == NULL) {
-        s_punto_division = NULL;
+        quita_tijeras();
         avi_dibuja(*cap, planta);
         *cap = NULL;
         return;
@@ -587,13 +634,13 @@ static void dividir_cursor(void *datos, void *, vplan_salida_t *, const punto_t 
     aliviga_t *r = (aliviga_t *)vi_aliviga(vi);
     if (avi_apoyo_division(&ap, &apO, &viO, punto, vi, planta)) {
         if (r == *cap && s_punto_division != NULL && p_igual(s_punto_division, ap_punto(ap))) return;
+        quita_tijeras();
         avi_dibuja(*cap, planta);
         *cap = r;
         avi_dibuja(r, planta);
-        s_punto = *ap_punto(ap);
-        s_punto_division = &s_punto;
+        pon_tijeras(ap_punto(ap));
     } else {
-        s_punto_division = NULL;
+        quita_tijeras();
         avi_dibuja(*cap, planta);
         *cap = NULL;
     }

@@ -11,9 +11,14 @@
 //
 // Module state: vdefNAli, the next number the renumbering gives (1 at
 // start, kept between runs, the number dialog's default), the number
-// dialog (loaded on first use and kept), and the support
-// point where a division would cut (s_punto_division, set while the cursor
-// shows one).  The selection and the capture are avi's.
+// dialog (loaded on first use and kept), the scissors picture of the
+// divide option (s_manejador_icono, loaded at its start and freed at its
+// end) and the support point where a division would cut
+// (s_punto_division, set exactly while the scissors stand on it, with the
+// pixel cursor).  The scissors are drawn in exclusive-or, like the
+// highlights under them, so that the option's redraw after a full floor
+// redraw (avi_redibuja_opcion) puts them back and a second toggle takes
+// them away.  The selection and the capture are avi's.
 //
 // Departures, each a fault mended:
 //   - the test whether two alignments meet made the trimmer references of
@@ -26,11 +31,6 @@
 //   - renumbering swapped label-table entries without keeping the group's
 //     table aside first, as joining and dividing do; every option keeps it
 //     aside before its first change.
-//
-// Not built yet: the scissors icon that follows the cursor while dividing
-// (the resource pictures are square icons drawn opaque, and an icon that
-// follows the cursor must toggle in exclusive-or); the division point is
-// shown by the capture highlight of the alignment alone.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,9 @@ struct viga_t;
 struct array_t;
 
 #define AVI_DIALOGO_NUMERO 245
+#define AVI_ICONO_TIJERAS "\\usr\\velk\\bralden\\tijeras.mmn"
+#define AVI_ANCHO_TIJERAS 22
+#define AVI_ALTO_TIJERAS 43
 
 extern int16_t vdefNAli;
 
@@ -52,6 +55,14 @@ int avi_opcion_numerar(char tecla, int opcion, struct planta_uni_t *planta);
 int avi_opcion_unir(char tecla, int opcion, struct planta_uni_t *planta);
 int avi_opcion_dividir(char tecla, int opcion, struct planta_uni_t *planta);
 void avimod_reinicia(void);
+// The scissors toggled at the division point (the pixel cursor set);
+// nothing while none is shown.
+void avi_conmuta_tijeras(void);
+// The division point forgotten once the scissors are off the screen: the
+// cross cursor again.
+void avi_olvida_tijeras(void);
+// The point the scissors stand on, NULL while they are not shown.
+const punto_t *avi_punto_division(void);
 
 // Dialog 245: the number to give next; non-zero when accepted (vdefNAli
 // then holds it, within 1 .. the floor's alignments).  texto, when given,

@@ -24,7 +24,9 @@
 #include "plantesp.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
+#include "prueba_tinta.h"
 #include "textuni.h"
+#include "tramada.h"
 #include "vdefobra.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -236,6 +238,44 @@ TEST_F(DialogosListado, CompartidoTipo1SinGrupo0YGrupoActual)
     // Group 0 through select-all again once the dialog is over.
     opl_selecciona_grupos(CIERTO);
     EXPECT_EQ(seleccion(), "111");
+}
+
+// Tipo 0 (the joists): item 6 reads "by tramadas" only when the settings'
+// switch is on and the floor has tramadas; cancelled, nothing opens.
+TEST_F(DialogosListado, CompartidoTipo0TextoDeTramadas)
+{
+    planta_uni_t *p = planta();
+    array_t *t = arr_Crear(0, elem_PUNTERO, 0);
+    tram_anyade("A", 1, t);
+    struct caso_t {
+        BOOL interruptor, conTramadas;
+        const char *texto6;
+    } casos[] = {
+        {FALSO, CIERTO, "Detallado por paños"},
+        {CIERTO, FALSO, "Detallado por paños"},
+        {CIERTO, CIERTO, "Detallado por tramadas"},
+    };
+    for (const caso_t &c : casos) {
+        ASSERT_TRUE(def_asigna_entero_linea(65, c.interruptor ? 1 : 0));
+        pl_asigna_tramadas(c.conTramadas ? t : NULL, p);
+        std::string texto6;
+        BOOL sinNegrita = FALSO;
+        int16_t opcion = -1;
+        uint8_t *grupos = nullptr;
+        vimpr_salida_t *salida = nullptr;
+        const int16_t r = corre({[&] {
+                                     qdlog d = dlg_GetDlogPtr();
+                                     texto6 = dlg_GetTextoItem(dlg_GetItem(d, 6));
+                                 },
+                                 clic(15)},
+                                [&] { return opl_dialogo_listado(&sinNegrita, &opcion, &grupos, &salida, 0, nullptr, p, 1); });
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(salida, nullptr);
+        EXPECT_EQ(texto6, texto_oem(c.texto6)) << c.interruptor << c.conTramadas;
+    }
+    pl_asigna_tramadas(t, p);   // the floor frees it
+    def_asigna_entero_linea(65, 0);
+    def_borra_cambiado();
 }
 
 TEST_F(DialogosListado, CompartidoConfirmacionRehusadaCierraLaSalida)

@@ -20,7 +20,14 @@
 #include "avibord.h"
 #include "avimod.h"
 #include "bucledlg.h"
+#include "cursores.h"
+#include "menutext.h"
+#include "raton.h"
+#include "entestad.h"
+#include "tableta.h"
 #include "desrot.h"
+#include "dibujo.h"
+#include "prueba_unidad.h"
 #include "escalas.h"
 #include "vplpanta.h"
 #include "prueba_pantalla_planta.h"
@@ -64,6 +71,43 @@ TEST_F(Alineaciones, UnResaltadoDibujadoDosVecesDejaLaPantallaComoEstaba)
     EXPECT_GT(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
     avi_dibuja(al, ope_GrupoActual);
     EXPECT_EQ(pantalla_planta_tinta(3.5, 2, 5.5, 3), 0);
+}
+
+// An alignment with calculated data shows each beam's data origin and its
+// sections (bars of 1 m and 0.5 m from the origin), and under DIB_EXT_ALI
+// its two data ends; drawn twice, nothing is left.
+TEST_F(Alineaciones, ResaltadoMarcaSeccionesYExtremosDeDatos)
+{
+    EntornoPrueba entorno("DIB_EXT_ALI", "1");
+    aliviga_t *al = de(4.5, 2.5);
+    const uint16_t n = alvi_num_vigas(al);
+    ASSERT_GE(n, 1);
+    const uint16_t mms[] = {1000, 500};
+    for (uint16_t i = 0; i < n; i++) alvi_asigna_datos_viga(i, i == 0 ? 2 : 0, mms, NULL, al);
+    al->orgs[0] = punto_t{0.5, 4.0};   // away from every beam
+    al->senos[0] = 0.0f, al->cosenos[0] = 1.0f;
+    al->origen_ext = punto_t{3.0, 4.6};
+    al->extremo_ext = punto_t{3.0, 4.0};
+    EXPECT_EQ(alvi_mm_seccion(1, 0, al), 1000);
+    EXPECT_EQ(alvi_mm_seccion(2, 0, al), 1500);
+    EXPECT_EQ(alvi_mm_seccion(3, 0, al), 0);
+    struct marca_t {
+        double x, y;
+        const char *que;
+    } marcas[] = {{0.5, 4.0, "origen"}, {1.5, 4.0, "seccion 1"}, {2.0, 4.0, "seccion 2"},
+                  {3.0, 4.6, "extremo 1"}, {3.0, 4.0, "extremo 2"}};
+    auto tinta = [](const marca_t &m) { return pantalla_planta_tinta(m.x - 0.04, m.y - 0.04, m.x + 0.04, m.y + 0.04); };
+    pantalla_planta_blanco();
+    for (const marca_t &m : marcas) ASSERT_EQ(tinta(m), 0) << m.que;
+    avi_dibuja(al, ope_GrupoActual);
+    for (const marca_t &m : marcas) EXPECT_GT(tinta(m), 0) << m.que;
+    EXPECT_EQ(pantalla_planta_tinta(1.1, 3.9, 1.3, 4.1), 0) << "between the sections";
+    avi_dibuja(al, ope_GrupoActual);
+    for (const marca_t &m : marcas) EXPECT_EQ(tinta(m), 0) << m.que;
+    alvi_libera_datos(al);
+    avi_dibuja(al, ope_GrupoActual);   // without data: no markers
+    EXPECT_EQ(tinta(marcas[1]), 0);
+    avi_dibuja(al, ope_GrupoActual);
 }
 
 TEST_F(Alineaciones, NumerarIntercambiaAlineacionesYSusRotulos)
@@ -162,6 +206,92 @@ TEST_F(Alineaciones, UnirYDividirEnUnPilar)
     EXPECT_EQ(coherentes(), "");
 }
 
+// The divide option driven by pointer events: over the joined P1-A-P2 and
+// P2-D-P3 near P2 the scissors stand on P2 (pixel cursor), drawn in
+// exclusive-or over the highlight inside their 22 x 43 box; a redraw of
+// the option's highlights takes them and the highlight off and on again;
+// leaving the drawing zone takes them away, and the screen is as it was.
+TEST_F(Alineaciones, DividirMuestraLasTijerasEnElApoyo)
+{
+    aliviga_t *ab = de(1.5, 0), *pd = de(6, 1.5);
+    const int nPd = numero(pd);
+    ASSERT_EQ(avi_unir(ab, pd, ope_GrupoActual), 1);
+    arr_BorrarPuntero(pl_alivigas(ope_GrupoActual), (uint32_t)(nPd - 1));
+    td_modo_raton();
+    ente_shell_t sh = {};   // the pointer read as the main loop reads it
+    sh.zona_pulsacion = [] { return (int16_t)menu_zona_pulsacion(); };
+    sh.punto_pulsacion = [](punto_t *p) { *p = *menu_punto_pulsacion(); };
+    ente_registra(&sh);
+    auto raton = [](uint32_t msg, int px, int py) {
+        rat_Mensaje(msg, 0, (plat_lparam_t)(((uint32_t)py << 16) | (uint32_t)px));
+        cur_LeePuntero();
+        menu_lee_pulsacion(1);
+        return avi_opcion_dividir(cur_BotonPuntero(), 21, ope_GrupoActual);
+    };
+    auto pixel = [](double x, double y) {
+        esc_PuntoAPixels(&x, &y);
+        return std::pair<int, int>{(int)std::lround(x), d_YSIZE() - 1 - (int)std::lround(y)};
+    };
+    // the pixels of the plan's window (the prompt lines apart), row by row
+    const auto [x0, y1] = pixel(-1, -1);
+    const auto [x1, y0] = pixel(7, 6);
+    auto captura = [&] {
+        std::vector<plat_color_t> v;
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        for (int y = std::max(y0, 0); y <= std::min(y1, d_YSIZE() - 1); y++)
+            for (int x = std::max(x0, 0); x <= std::min(x1, d_XSIZE() - 1); x++)
+                v.push_back(plat_dc_lee_pixel(bucle_GetHDC(), x, y));
+        return v;
+    };
+    auto fila_col = [&](size_t k) {
+        const int ancho = std::min(x1, d_XSIZE() - 1) - std::max(x0, 0) + 1;
+        return std::pair<int, int>{std::max(x0, 0) + (int)(k % (size_t)ancho), std::max(y0, 0) + (int)(k / (size_t)ancho)};
+    };
+    pantalla_planta_blanco();
+    const std::vector<plat_color_t> blanco = captura();
+    const auto [cx, cy] = pixel(6.2, 0.1);
+    EXPECT_EQ(raton(PLAT_WM_MOUSEMOVE, cx, cy), 0);   // the command starts
+    EXPECT_EQ(raton(PLAT_WM_MOUSEMOVE, cx, cy), 0);
+    ASSERT_NE(avi_punto_division(), nullptr);
+    EXPECT_NEAR(avi_punto_division()->x, 6, 0.2);
+    EXPECT_NEAR(avi_punto_division()->y, 0, 0.2);
+    EXPECT_EQ(cur_Actual(), CUR_PIXEL);
+    EXPECT_EQ(*avi_ref_capturada(), ab);
+    const std::vector<plat_color_t> con = captura();
+    // the scissors alone: what toggling them changes
+    avi_conmuta_tijeras();
+    const std::vector<plat_color_t> sin = captura();
+    const auto [px, py] = pixel(avi_punto_division()->x, avi_punto_division()->y);
+    int distintos = 0, fuera = 0;
+    for (size_t k = 0; k < con.size(); k++) {
+        if (con[k] == sin[k]) continue;
+        distintos++;
+        const auto [x, y] = fila_col(k);
+        if (std::abs(x - px) > 11 || std::abs(y - py) > 22) fuera++;
+    }
+    EXPECT_GT(distintos, 60) << "the scissors drawn";
+    EXPECT_EQ(fuera, 0) << "inside their box, centred on the support";
+    avi_conmuta_tijeras();
+    EXPECT_EQ(captura(), con);
+    // the option's redraw: highlight and scissors off, then on again
+    avi_redibuja_opcion(NULL, ope_GrupoActual);
+    EXPECT_EQ(captura(), blanco);
+    avi_redibuja_opcion(NULL, ope_GrupoActual);
+    EXPECT_EQ(captura(), con);
+    // out of the drawing zone: nothing left
+    raton(PLAT_WM_MOUSEMOVE, d_MENUX() + d_MENUXSIZE() / 2, d_MENUY() + d_MENUYSIZE() / 2);
+    EXPECT_EQ(avi_punto_division(), nullptr);
+    EXPECT_EQ(cur_Actual(), CUR_CRUZ);
+    EXPECT_EQ(captura(), blanco);
+    // back over P2 and the option ended: the scissors go with it
+    raton(PLAT_WM_MOUSEMOVE, cx, cy);
+    ASSERT_NE(avi_punto_division(), nullptr);
+    EXPECT_EQ(avi_opcion_dividir('0', -1, ope_GrupoActual), -1);
+    EXPECT_EQ(avi_punto_division(), nullptr);
+    EXPECT_EQ(captura(), blanco);
+    ente_reinicia();
+}
+
 TEST_F(Alineaciones, UnaDeCimentacionNoSeUneConOtraQueNoLoEs)
 {
     aliviga_t *ab = de(1.5, 0), *pd = de(6, 1.5);
@@ -242,7 +372,15 @@ TEST_F(Alineaciones, LosBordesDeLasVigas)
     EXPECT_EQ(l_longitud(b) % 4, 0);
     EXPECT_EQ(pl_rehacer_alivigas(ope_GrupoActual), 0);
     l_liberar(b);
+    // drawn where the beams are (model points turned into pixels), over
+    // the beams drawn first
+    pantalla_planta_blanco();
+    dv_dibuja_vigas(pl_vigas(ope_GrupoActual), 2, 1, ope_GrupoActual);
+    const int soloVigas = pantalla_planta_tinta(-1, -1, 7, 6);
+    pantalla_planta_blanco();
     avi_dibuja_bordes_vigas(ope_GrupoActual);   // drawn and freed
+    EXPECT_NE(pantalla_planta_tinta(-1, -1, 7, 6), soloVigas);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -1, -0.9, -0.9), 0) << "edges drawn at model coordinates taken as pixels";
 }
 
 }   // namespace
@@ -290,6 +428,29 @@ TEST_F(Alineaciones, UnQuiebroEmpiezaOtroTramo)
     ASSERT_EQ(x6.size(), 1u);
     EXPECT_GT(y0[0].second - y0[0].first, 5);   // from P1 to P2
     EXPECT_GT(x6[0].second - x6[0].first, 4);   // from P2 to P3
+}
+
+// Beams outside the alignments chain into runs alike: P1-A-P2 and a beam
+// entered on from P1 along the same line, both made non-reinforceable,
+// leave the alignments and give one run; the floor's alignments and label
+// entries stay as they were.
+TEST_F(Alineaciones, VigasFueraDeAlineacionesFormanSusTramos)
+{
+    entra_viga(0, 0, -0.8, 0);
+    std::vector<viga_t *> vigas = {viga_en(1.5, 0), viga_en(-0.5, 0)};
+    ASSERT_NE(vigas[0], vigas[1]);
+    for (viga_t *vi : vigas) vi_seccion(vi)->tipoViga = VTIPO_6;
+    avi_rehacer_alineaciones(ope_GrupoActual, 1);   // they leave the alignments
+    for (viga_t *vi : vigas) ASSERT_EQ(vi_aliviga(vi), nullptr);
+    const uint32_t antes = cuantas();
+    const uint32_t rotulos = desrot_num_porticos(&vdefObra, grupo());
+    const std::vector<std::pair<double, double>> y0 = tramos_en_linea(false, 0, -1, 6.5);
+    ASSERT_EQ(y0.size(), 1u);
+    EXPECT_GT(y0[0].second - y0[0].first, 6.5);   // from the new end to P2
+    for (viga_t *vi : vigas) EXPECT_EQ(vi_aliviga(vi), nullptr);   // the walk's alignments are gone
+    EXPECT_EQ(cuantas(), antes);
+    EXPECT_EQ(desrot_num_porticos(&vdefObra, grupo()), rotulos);
+    EXPECT_EQ(coherentes(), "");
 }
 
 }   // namespace
