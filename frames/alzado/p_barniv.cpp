@@ -469,12 +469,17 @@ const struct limites_t *ba_GetLimites(barra_dib_t *ba, int16_t tipo)
 
 /* ---------------------------------------------------------------- moves and overlaps */
 
+static struct portico *portico_de(const barra_dib_t *ba);
+
 void ba_Desplaza(barra_dib_t *ba, double dx, double dy, BOOL solo_dibujo)
 {
     NIVEL_3(ba, );
     if (dx == 0. && dy == 0.) return;
-    ASERTO(solo_dibujo);   // moving the frame bar comes with the editor's bar operations
-    if (!solo_dibujo) return;
+    // Moving the frame bar needs its frame, which the schedule's
+    // reinforcement object holds.
+    struct portico *p = solo_dibujo ? NULL : portico_de(ba);
+    ASERTO(solo_dibujo || (p != NULL && ba->barra_port != NULL));
+    if (!solo_dibujo && (p == NULL || ba->barra_port == NULL)) return;
     Zona2D *zona = zona_de(ba);
     ba->despl_vertical += dy;
     rec_Desplaza(ba->lim_total, dx, dy);
@@ -486,18 +491,28 @@ void ba_Desplaza(barra_dib_t *ba, double dx, double dy, BOOL solo_dibujo)
         if (w == NULL || opc == NULL || !ba_ExisteTexto(i, opc, ba->barra_port)) continue;
         pal_Desplaza(w, w->indice != PAL_SIN_INDICE ? zona : NULL, dx, dy);
     }
-    if (zona == NULL) return;
-    auto mueve = [&](uint32_t ind) {
-        if (ind == COTA_NINGUNA) return;
-        Plg2D *p = Zona2D_ModificaPoligono(zona, ind);
-        if (p != NULL) Plg2D_Traslada(p, dx, dy);
-    };
-    if (ba->acotar_segmentos)
-        for (const inf_cota_t &c : ba->inf_cota) {
-            mueve(c.ind_texto);
-            mueve(c.ind_linea);
-        }
-    for (uint32_t i : ba->ind_linea) mueve(i);
+    if (zona != NULL) {
+        auto mueve = [&](uint32_t ind) {
+            if (ind == COTA_NINGUNA) return;
+            Plg2D *r = Zona2D_ModificaPoligono(zona, ind);
+            if (r != NULL) Plg2D_Traslada(r, dx, dy);
+        };
+        if (ba->acotar_segmentos)
+            for (const inf_cota_t &c : ba->inf_cota) {
+                mueve(c.ind_texto);
+                mueve(c.ind_linea);
+            }
+        for (uint32_t i : ba->ind_linea) mueve(i);
+    }
+    if (solo_dibujo) return;
+    // The frame bar along the frame (metres), seated in a span of its new
+    // extent; the object is built again when that span is another.
+    struct barra *b = ba->barra_port;
+    const uint16_t viga = vig_get_viga_barra(b);
+    vig_desplaza_barra(p, b, dx * ba->div_escala);
+    polin2d_traslada(ba->poli_desp, dx, dy);
+    polin2d_traslada(ba->poli_dib, dx, dy);
+    if (vig_get_viga_barra(b) != viga) ba_Regenera(ba);
 }
 
 static BOOL solapa_indice(Zona2D *zona, uint32_t ind, Plg2D *poligono)
