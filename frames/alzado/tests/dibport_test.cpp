@@ -393,6 +393,22 @@ TEST_F(AlzadoPortico, ThreeSpanFrameDrawsToTheRecordedDrawingsInBothModes)
     estribo(0.2, 1.2);
     prueba_portico_celosia(p, 0.12, 0.20);
     secciones(false, {{0, 2.0, 0, 2.0, "A"}, {1, 2.0, 1, 2.0, "B"}});
+    // Span 1 is a prestressed beam of the job's family F1, type T2, with its
+    // heel from 0.2 to 3.8.
+    tipo_pretensada_t tipos[2] = {{(char *)"T1", 50.0, 300.0, 2}, {(char *)"T2", 70.0, 320.0, 3}};
+    familia_pretensada_t familia = {(char *)"F1", 0.12, 0.05, 0.06, 0.6, 0, 2, tipos};
+    opcVigas_t opc_vigas = {};
+    opc_vigas.pretensadas.num_familias = 1;
+    opc_vigas.pretensadas.familia = &familia;
+    obra.datosRes.opcVigas = &opc_vigas;
+    struct tramo &pretensado = p->tramo[1];
+    pretensado.tipoVigaEx = vig_PRETENSADA;
+    pretensado.numTaconesPretensados = 1;
+    pretensado.taconPretensado = (struct tacon_pretensado *)mem_calloc(1, sizeof(struct tacon_pretensado));
+    pretensado.taconPretensado->familia = 1;
+    pretensado.taconPretensado->tipo = 2;
+    pretensado.taconPretensado->despOrigen.dl = 0.2;
+    pretensado.taconPretensado->despExtremo.dl = -0.2;
     struct Modo {
         int16_t editando;
         const char *fichero;
@@ -412,6 +428,20 @@ TEST_F(AlzadoPortico, ThreeSpanFrameDrawsToTheRecordedDrawingsInBothModes)
         // name, scale, the note on the supported column and the marks' names.
         for (const char *t : {"texto 'PORTICO 1'", "texto 'ESCALA 1:50'", "texto 'Apeados: P7'", "texto 'A'"})
             EXPECT_EQ(obtenido.find(t) != std::string::npos, !m.editando) << t;
+        // Both show the prestressed span's label over it, and its heel: the
+        // heel's top line across its stretch, 0.2 to 3.8 of span 1, 50 mm
+        // over the span's bottom.
+        const size_t etiqueta = obtenido.find("texto 'F1,T2' ");
+        ASSERT_NE(etiqueta, std::string::npos);
+        double xe = 0, ye = 0;
+        ASSERT_EQ(std::sscanf(obtenido.c_str() + etiqueta, "texto 'F1,T2' %lf %lf", &xe, &ye), 2);
+        const double d = m.editando ? 1. : 50.;
+        EXPECT_NEAR(xe, 6. / d, 1e-9);      // the middle of span 1
+        EXPECT_GT(ye, 0.);                   // above the top face
+        char tacon[96];
+        std::snprintf(tacon, sizeof tacon, "linea %.10g %.10g %.10g %.10g", 7.8 / d, -0.55 / d, 4.2 / d,
+                      -0.55 / d);
+        EXPECT_NE(obtenido.find(tacon), std::string::npos) << tacon;
         if (obtenido != lee_datos(m.fichero)) {
             std::ofstream(std::string(m.fichero) + ".obtenido", std::ios::binary) << obtenido;
             ADD_FAILURE() << "the drawing differs from " << m.fichero << "; what came out is in " << m.fichero
