@@ -498,10 +498,10 @@ TEST_F(AlzadoPortico, OnTheScreenTheBeamsTheNodeAxesAndTheScheduleShowAtTheirPla
 
 std::vector<std::string> s_rutas;
 
-void ruta_de_prueba(const char *, const char *, const char *nombre_plano, const struct obra_t *, char *ruta)
+char *ruta_de_prueba(const char *, const char *, const char *nombre_plano, const struct obra_t *)
 {
-    std::snprintf(ruta, VELK_MAX_PATH, "/usr/VELK/PLANOS/OBRA/%s.FPL", nombre_plano);
-    s_rutas.push_back(ruta);
+    s_rutas.push_back(std::string("/usr/VELK/PLANOS/OBRA/") + nombre_plano + ".FPL");
+    return cad_duplica(s_rutas.back().c_str());
 }
 
 TEST_F(AlzadoPortico, AGroupWritesOnePlotFileADrawnFrameWithTheNamesOfItsEquals)
@@ -552,6 +552,42 @@ TEST_F(AlzadoPortico, AGroupWritesOnePlotFileADrawnFrameWithTheNamesOfItsEquals)
     EXPECT_TRUE(tiene(uno, "ESCALA 1:50"));
     const auto dos = textos("/usr/VELK/PLANOS/OBRA/N0301002.FPL");
     EXPECT_TRUE(tiene(dos, "B") && !tiene(dos, "A"));
+}
+
+// A path the callback does not give (NULL, empty) leaves that frame
+// unwritten, and the group goes on with the next frame.
+char *ruta_rara(const char *, const char *, const char *nombre_plano, const struct obra_t *)
+{
+    s_rutas.push_back(nombre_plano);
+    if (s_rutas.size() == 1) return nullptr;
+    if (s_rutas.size() == 2) return cad_duplica("");
+    return cad_duplica((std::string("/usr/VELK/PLANOS/OBRA/") + nombre_plano + ".FPL").c_str());
+}
+
+TEST_F(AlzadoPortico, APlotPathNotGivenLeavesItsFrameUnwritten)
+{
+    plano(50, 0);
+    std::filesystem::create_directories(unidad.en("OBRAS/EDIF.RES"));
+    ASSERT_TRUE(prueba_porticos_obra("\\OBRAS\\EDIF", {0}, 2));
+    ASSERT_TRUE(vig_abre_fichero_porticos("\\OBRAS\\EDIF"));
+    vig_graba_num_porticos_grupo(1, 3);
+    for (uint16_t j = 1; j <= 3; j++) {
+        struct portico *q = prueba_portico_crea(2, 4., 0., "V");
+        ASSERT_TRUE(vig_graba_portico(q, 1, j));
+        vig_libera_portico(q);
+    }
+    s_rutas.clear();
+    array_t *errores = arr_Crear(0, elem_CADENA, 0);
+    array_t *agrupados = arr_Crear(0, elem_U_SHORT, 0);
+    for (uint16_t r : {1, 2, 3}) arr_AnyadirUShort(agrupados, r);
+    port_dibuja_porticos_grupo("VIGAS", "EDIF", &obra, 1, 3, &opc, agrupados, errores, ruta_rara);
+    vig_cierra_fichero_porticos();
+    arr_Destruir(agrupados);
+    arr_Destruir(errores);
+    EXPECT_EQ(s_rutas, (std::vector<std::string>{"N0301001", "N0301002", "N0301003"}));
+    for (const char *n : {"N0301001", "N0301002"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/PLANOS/OBRA/") + n + ".FPL"))) << n;
+    EXPECT_TRUE(prueba_lee_fpl("/usr/VELK/PLANOS/OBRA/N0301003.FPL").completo);
 }
 
 }  // namespace
