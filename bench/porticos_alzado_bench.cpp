@@ -30,6 +30,7 @@
 #include "vigbarra.h"
 #include "vigdatos.h"
 #include "vigestr.h"
+#include "velkstr.h"
 #include "vigfich.h"
 #include "vplan.h"
 #include "vplgen.h"
@@ -144,10 +145,12 @@ BENCHMARK(BM_AlzadoTreintaVanos)->Unit(benchmark::kMillisecond);
 
 int s_planos = 0;   // plot paths asked for
 
-void ruta_plano(const char *, const char *, const char *nombre, const struct obra_t *, char *ruta)
+char *ruta_plano(const char *, const char *, const char *nombre, const struct obra_t *)
 {
     s_planos++;
-    std::snprintf(ruta, VELK_MAX_PATH, "/usr/VELK/PLANOS/OBRA/%s.FPL", nombre);
+    char ruta[VELK_MAX_PATH];
+    std::snprintf(ruta, sizeof ruta, "/usr/VELK/PLANOS/OBRA/%s.FPL", nombre);
+    return cad_duplica(ruta);
 }
 
 void BM_GrupoDeDoscientos(benchmark::State &state)

@@ -31,8 +31,14 @@
 // acumulado_estribos_en_detalle_corte equal shapes of the section's
 // stretches make one line.
 //
-// The frame's bars, stirrup sets and lattice girders carry no exclusion
-// marks, so every one is shown.
+// Every bar, stirrup set and lattice girder of the frame is shown.  The
+// frame record keeps no mark that leaves one out of the cuts: the fields
+// where such marks would be read (a bar's second and third, a stirrup
+// set's first and third, a lattice girder's first two) are its change and
+// detailing flags (modificada and sin_ajuste; sin_solucion and modificado;
+// marca and modificada), which every edit and the bar builder set; read as
+// exclusions they would drop each edited bar, each bar the builder could
+// not round and each redefined set from every cut.
 #pragma once
 
 #include <cstdint>

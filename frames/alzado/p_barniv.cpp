@@ -326,7 +326,7 @@ static void borra_textos(barra_dib_t *ba)
 
 static void crea_cota_grampo(barra_dib_t *ba)
 {
-    if (!ba->es_grampo || ba->barra_port->modificada || !fnccot_objetos_disponibles()) return;
+    if (!ba->es_grampo || ba->barra_port->modificada) return;
     const struct barra *b = ba->barra_port;
     const uint16_t viga = vig_get_viga_barra(b);
     if (viga >= ba->num_tramos) return;
@@ -340,18 +340,25 @@ static void crea_cota_grampo(barra_dib_t *ba)
     const double ymax = std::fmax(e.y0, e.y1), ymin = std::fmin(e.y0 - e.alto0, e.y1 - e.alto1);
     ASERTO(dz_escala < 0.0 && dz_escala > ymin - ymax);
     const double x = vig_grampo_cota_org(b) ? xmin - ba->opc->dist_d : xmax + ba->opc->dist_d;
-    fncCotas_t *f = fnccot_tabla();
-    ba->cota_grampo = f->cota_Crear();
-    f->cota_Calcular(ba->cota_grampo, NULL, x, ymin, x, ymax + dz_escala, CIERTO, &ba->opc->formato2, ba->opc,
-                     ba->div_escala);
+    ba->cota_grampo = cota_Crea();
+    const pcot_estilo_t st = pcot_estilo(&ba->opc->formato2, ba->opc);
+    cota_Inicializa(ba->cota_grampo, NULL, x, ymin, x, ymax + dz_escala, st.alto, st.alto, st.alto, st.ancho, st.unidad,
+                    st.decimales, 0, FALSO, 1, ba->div_escala, ba->cota_grampo->dato);
+}
+
+// The clip's dimension in the options' second format, in the colour set.
+static void dibuja_cota_grampo(const barra_dib_t *ba, vplan_salida_t *salida)
+{
+    const pcot_estilo_t st = pcot_estilo(&ba->opc->formato2, ba->opc);
+    cota_Dibuja(ba->cota_grampo, salida, 0, st.alto, st.ancho, st.unidad, st.decimales, st.alto / 2.0, st.alto / 4.0, 0,
+                ba->div_escala);
 }
 
 static void libera_cota_grampo(barra_dib_t *ba)
 {
     if (ba->cota_grampo == NULL) return;
-    fncCotas_t *f = fnccot_tabla();
-    if (f->cota_Anular != NULL) f->cota_Anular(ba->cota_grampo, NULL);
-    if (f->cota_Destruir != NULL) f->cota_Destruir(ba->cota_grampo);
+    cota_Borra(ba->cota_grampo, NULL);
+    cota_Libera(ba->cota_grampo);
     ba->cota_grampo = NULL;
 }
 
@@ -461,20 +468,25 @@ const struct limites_t *ba_GetLimites(barra_dib_t *ba, int16_t tipo)
     }
     case 4:
         ASERTO(ba->es_grampo);
-        if (ba->cota_grampo == NULL || !fnccot_tabla()->cota_EstaInicializada(ba->cota_grampo)) return NULL;
-        return fnccot_tabla()->cota_GetLimites(ba->cota_grampo);
+        if (ba->cota_grampo == NULL || !cota_EstaInicializada(ba->cota_grampo)) return NULL;
+        return cota_GetLimites(ba->cota_grampo);
     default: ERROR_INTERNO(); return NULL;
     }
 }
 
 /* ---------------------------------------------------------------- moves and overlaps */
 
+static struct portico *portico_de(const barra_dib_t *ba);
+
 void ba_Desplaza(barra_dib_t *ba, double dx, double dy, BOOL solo_dibujo)
 {
     NIVEL_3(ba, );
     if (dx == 0. && dy == 0.) return;
-    ASERTO(solo_dibujo);   // moving the frame bar comes with the editor's bar operations
-    if (!solo_dibujo) return;
+    // Moving the frame bar needs its frame, which the schedule's
+    // reinforcement object holds.
+    struct portico *p = solo_dibujo ? NULL : portico_de(ba);
+    ASERTO(solo_dibujo || (p != NULL && ba->barra_port != NULL));
+    if (!solo_dibujo && (p == NULL || ba->barra_port == NULL)) return;
     Zona2D *zona = zona_de(ba);
     ba->despl_vertical += dy;
     rec_Desplaza(ba->lim_total, dx, dy);
@@ -486,18 +498,28 @@ void ba_Desplaza(barra_dib_t *ba, double dx, double dy, BOOL solo_dibujo)
         if (w == NULL || opc == NULL || !ba_ExisteTexto(i, opc, ba->barra_port)) continue;
         pal_Desplaza(w, w->indice != PAL_SIN_INDICE ? zona : NULL, dx, dy);
     }
-    if (zona == NULL) return;
-    auto mueve = [&](uint32_t ind) {
-        if (ind == COTA_NINGUNA) return;
-        Plg2D *p = Zona2D_ModificaPoligono(zona, ind);
-        if (p != NULL) Plg2D_Traslada(p, dx, dy);
-    };
-    if (ba->acotar_segmentos)
-        for (const inf_cota_t &c : ba->inf_cota) {
-            mueve(c.ind_texto);
-            mueve(c.ind_linea);
-        }
-    for (uint32_t i : ba->ind_linea) mueve(i);
+    if (zona != NULL) {
+        auto mueve = [&](uint32_t ind) {
+            if (ind == COTA_NINGUNA) return;
+            Plg2D *r = Zona2D_ModificaPoligono(zona, ind);
+            if (r != NULL) Plg2D_Traslada(r, dx, dy);
+        };
+        if (ba->acotar_segmentos)
+            for (const inf_cota_t &c : ba->inf_cota) {
+                mueve(c.ind_texto);
+                mueve(c.ind_linea);
+            }
+        for (uint32_t i : ba->ind_linea) mueve(i);
+    }
+    if (solo_dibujo) return;
+    // The frame bar along the frame (metres), seated in a span of its new
+    // extent; the object is built again when that span is another.
+    struct barra *b = ba->barra_port;
+    const uint16_t viga = vig_get_viga_barra(b);
+    vig_desplaza_barra(p, b, dx * ba->div_escala);
+    polin2d_traslada(ba->poli_desp, dx, dy);
+    polin2d_traslada(ba->poli_dib, dx, dy);
+    if (vig_get_viga_barra(b) != viga) ba_Regenera(ba);
 }
 
 static BOOL solapa_indice(Zona2D *zona, uint32_t ind, Plg2D *poligono)
@@ -911,12 +933,12 @@ void ba_Dibujar(barra_dib_t *ba, BOOL borrar, const struct limites_t *clip, vpla
     } else {
         dibuja_textos(ba, salida);
     }
-    if (!cambiada && ba->cota_grampo != NULL && fnccot_tabla()->cota_EstaInicializada(ba->cota_grampo)) {
-        const struct limites_t *l = fnccot_tabla()->cota_GetLimites(ba->cota_grampo);
+    if (!cambiada && ba->cota_grampo != NULL && cota_EstaInicializada(ba->cota_grampo)) {
+        const struct limites_t *l = cota_GetLimites(ba->cota_grampo);
         if (clip == NULL || rec_SeSolapan(clip, l)) {
             dcpcapa_activa_capa(salida, capa(opc, CAPA_COTAS));
             color_estado(ba, borrar, salida);
-            fnccot_tabla()->cota_Dibujar(ba->cota_grampo, salida, &opc->formato2, opc, ba->div_escala);
+            dibuja_cota_grampo(ba, salida);
         }
     }
     if (dibujar_limites() && rec_Inicializado(ba->lim_total)) {
@@ -962,7 +984,7 @@ void ba_Regenera(barra_dib_t *ba)
     ba_ComponeTexto(ba->textos[txt_LONGITUD], txt_LONGITUD, ba->barra_port, ba->longitud * ba->div_escala, ba->obra,
                     ba->cimentacion, ba->opc);
     recoloca_textos(ba);
-    if (ba->cota_grampo != NULL && fnccot_tabla()->cota_Anular != NULL) fnccot_tabla()->cota_Anular(ba->cota_grampo, NULL);
+    if (ba->cota_grampo != NULL) cota_Borra(ba->cota_grampo, NULL);
     crea_ind_linea(ba);
     crea_inf_cota(ba);
     separa_textos(ba);
@@ -1035,14 +1057,13 @@ BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind, const char *texto, BOOL modifi
     vfont_longitud_texto(texto, opc->texto_s3.alto, opc->texto_s3.alto_08, 0, &nueva);
     const BOOL antes_limpia = (BOOL)(!modificada_antes && !sin_ajuste_antes);
     const BOOL estados_iguales = (BOOL)(b->modificada == modificada_antes && b->sin_ajuste == sin_ajuste_antes);
-    fncCotas_t *f = fnccot_tabla();
-    if (ba->cota_grampo != NULL && f->cota_EstaInicializada != NULL && f->cota_EstaInicializada(ba->cota_grampo)) {
+    if (ba->cota_grampo != NULL && cota_EstaInicializada(ba->cota_grampo)) {
         if (redibujar && !aparecen && antes_limpia) {
             dcpcapa_activa_capa(salida, capa(opc, CAPA_COTAS));
             vplan_pon_color(salida, com_ColorBorrado());
-            f->cota_Dibujar(ba->cota_grampo, salida, &opc->formato2, opc, ba->div_escala);
+            dibuja_cota_grampo(ba, salida);
         }
-        f->cota_Anular(ba->cota_grampo, NULL);
+        cota_Borra(ba->cota_grampo, NULL);
     }
     const armado_portico_t *arm = ba->despiece != NULL ? desp_GetArmado(ba->despiece) : NULL;
     const BOOL en_viga = arm != NULL ? arm_DibujarBarras(arm) : (BOOL)(opc->dibujar_barras_en_viga != 0);
@@ -1183,11 +1204,10 @@ void ba_CambiaCota(barra_dib_t *ba, int32_t altura_cm, BOOL redibujar, vplan_sal
     const BOOL limpia = !b->modificada && !b->sin_ajuste;
     const opc_portico_t *opc = ba->opc;
     if (redibujar && limpia) {
-        fncCotas_t *f = fnccot_tabla();
-        if (ba->cota_grampo != NULL && f->cota_Dibujar != NULL) {
+        if (ba->cota_grampo != NULL) {
             dcpcapa_activa_capa(salida, capa(opc, CAPA_COTAS));
             com_PonColorEstado(opc->editando, CIERTO, FALSO, FALSO, salida);
-            f->cota_Dibujar(ba->cota_grampo, salida, &opc->formato2, opc, ba->div_escala);
+            dibuja_cota_grampo(ba, salida);
         }
         const armado_portico_t *arm = desp_GetArmado(ba->despiece);
         const BOOL en_viga = arm != NULL ? arm_DibujarBarras(arm) : (BOOL)(opc->dibujar_barras_en_viga != 0);

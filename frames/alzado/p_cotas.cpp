@@ -32,12 +32,11 @@ cotas_t *cts_Crear(const array_t *vertices, const opc_portico_t *opc, double y)
         arr_GetPunto2D(vertices, i, &x, &yv);
         arr_AnyadirDouble(c->abscisas, x);
     }
-    const fncCotas_t *f = fnccot_tabla();
     const int32_t d = opc->div_escala > 0 ? opc->div_escala : 1;
-    if (f->lincota_CrearGrupo != NULL && f->lincota_AnyadeLinea != NULL) {
-        c->grupo = f->lincota_CrearGrupo(c->zona, &opc->formato1, opc, d);
-        if (c->grupo != NULL) f->lincota_AnyadeLinea(c->grupo, CIERTO, LINCOTA_HORIZONTAL, y, c->abscisas, 0.0);
-    }
+    const pcot_estilo_t e = pcot_estilo(&opc->formato1, opc);
+    c->grupo = lcota_CreaGrupo(c->zona, e.alto / 2.0, e.alto / 4.0, e.unidad, e.decimales, e.alto, e.ancho, d,
+                               pcot_capa_lineas(opc), pcot_capa_textos(opc));
+    if (c->grupo != NULL) lcota_AnyadeLinea(c->grupo, CIERTO, LCOTA_HORIZONTAL, y, c->abscisas, 0.0);
     limites_propios(c);
     return c;
 }
@@ -46,8 +45,7 @@ void cts_Destruir(cotas_t *cotas)
 {
     ASERTO_PUNTERO(cotas);
     if (cotas == NULL) return;
-    const fncCotas_t *f = fnccot_tabla();
-    if (cotas->grupo != NULL && f->lincota_DestruirGrupo != NULL) f->lincota_DestruirGrupo(cotas->grupo);
+    if (cotas->grupo != NULL) lcota_LiberaGrupo(cotas->grupo);
     arr_Destruir(cotas->abscisas);
     Zona2D_Libera(cotas->zona);
     lim_libera(cotas->limites);
@@ -58,8 +56,7 @@ const struct limites_t *cts_GetLimites(cotas_t *cotas)
 {
     ASERTO_PUNTERO(cotas);
     if (cotas == NULL) return NULL;
-    const fncCotas_t *f = fnccot_tabla();
-    if (cotas->grupo != NULL && f->lincota_GetLimites != NULL) return f->lincota_GetLimites(cotas->grupo);
+    if (cotas->grupo != NULL) return lcota_GetLimitesGrupo(cotas->grupo);
     return cotas->limites;
 }
 
@@ -82,8 +79,7 @@ void cts_Desplaza(cotas_t *cotas, double dx, double dy)
     cotas->y += dy;
     for (uint32_t i = 0; i < arr_GetNumElementos(cotas->abscisas); i++)
         arr_SetDouble(cotas->abscisas, i, arr_GetDouble(cotas->abscisas, i) + dx);
-    const fncCotas_t *f = fnccot_tabla();
-    if (cotas->grupo != NULL && f->lincota_Desplaza != NULL) f->lincota_Desplaza(cotas->grupo, dx, dy);
+    if (cotas->grupo != NULL) lcota_DesplazaGrupo(cotas->grupo, dx, dy);
     limites_propios(cotas);
 }
 
@@ -97,6 +93,5 @@ void cts_Dibujar(cotas_t *cotas, const struct limites_t *clip, vplan_salida_t *s
 {
     ASERTO_PUNTERO(cotas);
     if (cotas == NULL) return;
-    const fncCotas_t *f = fnccot_tabla();
-    if (cotas->grupo != NULL && f->lincota_Dibujar != NULL) f->lincota_Dibujar(cotas->grupo, clip, salida);
+    if (cotas->grupo != NULL) lcota_DibujaGrupo(cotas->grupo, clip, salida);
 }

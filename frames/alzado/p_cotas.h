@@ -3,9 +3,8 @@
 // axis, in node order.
 //
 // Records: cotas_t, made by cts_Crear and freed by cts_Destruir; it owns
-// its abscissae, its zone and its group of dimension lines (when the
-// dimension slots are filled, p_lincota.h; without them the line is kept
-// and measured but not drawn).
+// its abscissae, its zone and its group of dimension lines (lincota.h, in
+// the options' first dimension format, p_lincota.h).
 #pragma once
 
 #include "array.h"

@@ -40,9 +40,8 @@ struct en_pila {
     cota_portico_t *cota1, *cota2;
 };
 
-fncCotas_t *cotas() { return fnccot_tabla(); }
 
-BOOL inicializada(const cota_portico_t *c) { return (BOOL)(c != NULL && cotas()->cota_EstaInicializada(c)); }
+BOOL inicializada(const cota_portico_t *c) { return (BOOL)(c != NULL && cota_EstaInicializada(c)); }
 
 }  // namespace
 
@@ -81,8 +80,8 @@ static void libera_cotas(despiece_t *d)
     for (size_t i = 1; i < d->cotas.size(); i++) {
         cota_portico_t *c = d->cotas[i];
         if (c == NULL) continue;
-        if (inicializada(c)) cotas()->cota_Anular(c, d->zona);
-        cotas()->cota_Destruir(c);
+        if (inicializada(c)) cota_Borra(c, d->zona);
+        cota_Libera(c);
     }
     d->cotas.resize(1);
 }
@@ -143,14 +142,14 @@ void desp_CalculaLimites(despiece_t *d)
 static BOOL cota_toca_barra(despiece_t *d, const cota_portico_t *c, barra_dib_t *b)
 {
     if (!inicializada(c)) return FALSO;
-    const struct limites_t *lc = cotas()->cota_GetLimites(c);
+    const struct limites_t *lc = cota_GetLimites(c);
     const struct limites_t *lb = ba_GetLimites(b, 0);
     if (lc == NULL || !rec_Inicializado(lb) || !rec_SeSolapan(lc, lb)) return FALSO;
-    for (uint32_t ind : {cotas()->cota_GetIndTexto1(c), cotas()->cota_GetIndTexto2(c)}) {
-        Plg2D *p = ind != UINT32_MAX ? Zona2D_GetPoligono(d->zona, ind) : NULL;
+    for (int32_t ind : {cota_GetIndCaja(c), cota_GetIndTexto(c)}) {
+        Plg2D *p = ind != COTA_SIN_INDICE ? Zona2D_GetPoligono(d->zona, (uint32_t)ind) : NULL;
         if (p != NULL && ba_SolapaPoligono(b, p)) return CIERTO;
     }
-    Plg2D *enlace = cotas()->cota_GetPoligono(c);
+    Plg2D *enlace = const_cast<Plg2D *>(cota_GetEnlace(c));
     return enlace != NULL && Plg2D_GetNumPuntos(enlace) > 2 && ba_SolapaPoligono(b, enlace);
 }
 
@@ -185,7 +184,7 @@ static BOOL cotas_se_solapan(despiece_t *d, const en_pila &p, const std::vector<
     for (const en_pila &a : antes)
         for (const cota_portico_t *c : {p.cota1, p.cota2})
             for (const cota_portico_t *o : {a.cota1, a.cota2})
-                if (inicializada(c) && inicializada(o) && cotas()->cota_SeSolapan(c, o, d->zona)) return CIERTO;
+                if (inicializada(c) && inicializada(o) && cota_SeSolapan(c, o, d->zona)) return CIERTO;
     return FALSO;
 }
 
@@ -201,7 +200,7 @@ static void calcula_cotas(despiece_t *d, en_pila &p, datos_eje &e, int16_t lado)
         ASERTO(inicializada(p.cota1));
     }
     for (cota_portico_t *c : {p.cota1, p.cota2})
-        if (inicializada(c)) cotas()->cota_Anular(c, d->zona);
+        if (inicializada(c)) cota_Borra(c, d->zona);
     e.hecho = CIERTO;
     if (e.orienta == 0 || ejes == NULL) return;
 
@@ -252,7 +251,9 @@ static void calcula_cotas(despiece_t *d, en_pila &p, datos_eje &e, int16_t lado)
         y1 += dv;
         y2 += dv;
         if (SON_IGUALES(x1, x2) && SON_IGUALES(y1, y2)) x2 += DESP_ALARGA_COTA;
-        cotas()->cota_Calcular(destino[hechas], d->zona, x1, y1, x2, y2, (BOOL)(lado != 0), &opc->formato2, opc, div);
+        const pcot_estilo_t st = pcot_estilo(&opc->formato2, opc);
+        cota_Inicializa(destino[hechas], d->zona, x1, y1, x2, y2, st.alto, st.alto, st.alto, st.ancho, st.unidad,
+                        st.decimales, 0, FALSO, lado != 0 ? 1 : 0, div, destino[hechas]->dato);
         hechas++;
     }
 }
@@ -263,7 +264,7 @@ static void separa_cota(despiece_t *d, cota_portico_t *c, barra_dib_t *b, int16_
     if (!inicializada(c)) return;
     const opc_portico_t *opc = arm_GetOpciones(d->armado);
     double cox, coy, cex, cey, box, boy, bex, bey;
-    rec_GetLimites(cotas()->cota_GetLimites(c), &cox, &coy, &cex, &cey);
+    rec_GetLimites(cota_GetLimites(c), &cox, &coy, &cex, &cey);
     rec_GetLimites(ba_GetLimites(b, 0), &box, &boy, &bex, &bey);
     const double h = cey - coy;
     double r = lado == 0 ? cey - boy : bey - coy;
@@ -272,7 +273,7 @@ static void separa_cota(despiece_t *d, cota_portico_t *c, barra_dib_t *b, int16_
     while (r > 0. && cota_toca_barra(d, c, b)) {
         const double paso = std::fmin(std::fmax(0.15 * h, paso_min), r);
         if (paso <= 0.) break;
-        cotas()->cota_Desplaza(c, d->zona, 0., sentido * paso);
+        cota_Desplaza(c, d->zona, 0., sentido * paso);
         r -= paso;
     }
 }
@@ -296,7 +297,7 @@ static void mueve(despiece_t *d, en_pila &p, double dy, BOOL con_cotas)
     ba_Desplaza(p.barra, 0., dy, CIERTO);
     if (!con_cotas) return;
     for (cota_portico_t *c : {p.cota1, p.cota2})
-        if (inicializada(c)) cotas()->cota_Desplaza(c, d->zona, 0., dy);
+        if (inicializada(c)) cota_Desplaza(c, d->zona, 0., dy);
 }
 
 static limite_pasos pasos_para(despiece_t *d, const en_pila &p, double e)
@@ -307,7 +308,7 @@ static limite_pasos pasos_para(despiece_t *d, const en_pila &p, double e)
     const struct limites_t *lb = ba_GetLimites(p.barra, 0);
     if (rec_Inicializado(lb)) alto += rec_Alto(lb);
     for (const cota_portico_t *c : {p.cota1, p.cota2})
-        if (inicializada(c)) alto += rec_Alto(cotas()->cota_GetLimites(c));
+        if (inicializada(c)) alto += rec_Alto(cota_GetLimites(c));
     return limite_pasos{static_cast<long>(std::ceil(alto / std::fabs(e))) + 2};
 }
 
@@ -353,7 +354,7 @@ static void coloca_con_cotas(despiece_t *d, std::vector<barra_dib_t *> &grupo, s
 {
     const armado_portico_t *arm = d->armado;
     const opc_portico_t *opc = arm_GetOpciones(arm);
-    const BOOL hay_cotas = (BOOL)(fnccot_objetos_disponibles() && arm_GetVertices(arm) != NULL);
+    const BOOL hay_cotas = (BOOL)(arm_GetVertices(arm) != NULL);
     std::vector<datos_eje> datos(grupo.size());
     for (size_t i = 0; i < grupo.size(); i++)
         if (hay_cotas && ba_GetAcotar(grupo[i]))
@@ -373,13 +374,13 @@ static void coloca_con_cotas(despiece_t *d, std::vector<barra_dib_t *> &grupo, s
             colocadas.push_back(p);
             continue;
         }
-        p.cota1 = cotas()->cota_Crear();
-        p.cota2 = cotas()->cota_Crear();
+        p.cota1 = cota_Crea();
+        p.cota2 = cota_Crea();
         calcula_cotas(d, p, datos[i], lado);
         if (!inicializada(p.cota1)) {
             ASERTO(!inicializada(p.cota2));
-            cotas()->cota_Destruir(p.cota1);
-            cotas()->cota_Destruir(p.cota2);
+            cota_Libera(p.cota1);
+            cota_Libera(p.cota2);
             p.cota1 = p.cota2 = NULL;
             colocadas.push_back(p);
             continue;
@@ -398,7 +399,7 @@ static void coloca_con_cotas(despiece_t *d, std::vector<barra_dib_t *> &grupo, s
             const double total = separa_barra(d, p, colocadas, e, FALSO, lim2);
             if (total != 0.) {
                 for (cota_portico_t *c : {p.cota1, p.cota2})
-                    if (inicializada(c)) cotas()->cota_Desplaza(c, d->zona, 0., total);
+                    if (inicializada(c)) cota_Desplaza(c, d->zona, 0., total);
                 if (cotas_tocan_barras(d, p, colocadas) || cotas_se_solapan(d, p, colocadas)) {
                     ba_Desplaza(b, 0., -total, CIERTO);
                     calcula_cotas(d, p, datos[i], lado);
@@ -414,7 +415,7 @@ static void coloca_con_cotas(despiece_t *d, std::vector<barra_dib_t *> &grupo, s
             d->cotas.push_back(p.cota2);
             ba_SetIndCotaEje2(b, static_cast<uint16_t>(d->cotas.size() - 1));
         } else {
-            cotas()->cota_Destruir(p.cota2);
+            cota_Libera(p.cota2);
             p.cota2 = NULL;
         }
         ASERTO(d->cotas.size() < USHRT_MAX);
@@ -526,7 +527,7 @@ void desp_Desplaza(despiece_t *d, double dy)
     }
     for (barra_dib_t *b : d->barras) ba_Desplaza(b, 0., dy, CIERTO);
     for (size_t i = 1; i < d->cotas.size(); i++)
-        if (inicializada(d->cotas[i])) cotas()->cota_Desplaza(d->cotas[i], d->zona, 0., dy);
+        if (inicializada(d->cotas[i])) cota_Desplaza(d->cotas[i], d->zona, 0., dy);
     desp_CalculaLimites(d);
 }
 
@@ -534,12 +535,14 @@ static void dibuja_cota(despiece_t *d, const cota_portico_t *c, const struct lim
 {
     if (!inicializada(c)) return;
     const opc_portico_t *opc = arm_GetOpciones(d->armado);
-    const struct limites_t *l = cotas()->cota_GetLimites(c);
+    const struct limites_t *l = cota_GetLimites(c);
     if (clip != NULL && !rec_SeSolapan(clip, l)) return;
-    cotas()->cota_Dibujar(const_cast<cota_portico_t *>(c), salida, &opc->formato2, opc, opc->div_escala);
+    const pcot_estilo_t st = pcot_estilo(&opc->formato2, opc);
+    cota_Dibuja(c, salida, 0, st.alto, st.ancho, st.unidad, st.decimales, st.alto / 2.0, st.alto / 4.0, 0,
+                opc->div_escala);
     if (std::getenv("DIBUJAR_LIMITES") != NULL)
-        for (uint32_t ind : {cotas()->cota_GetIndTexto1(c), cotas()->cota_GetIndTexto2(c)}) {
-            Plg2D *p = ind != UINT32_MAX ? Zona2D_GetPoligono(d->zona, ind) : NULL;
+        for (int32_t ind : {cota_GetIndCaja(c), cota_GetIndTexto(c)}) {
+            Plg2D *p = ind != COTA_SIN_INDICE ? Zona2D_GetPoligono(d->zona, (uint32_t)ind) : NULL;
             if (p == NULL) continue;
             double ox, oy, ex, ey;
             rec_GetLimites(Plg2D_GetLimites(p), &ox, &oy, &ex, &ey);
@@ -605,7 +608,7 @@ BOOL desp_BorraBarra(despiece_t *d, uint32_t id)
     barra_dib_t *b = *it;
     d->barras.erase(it);
     for (uint16_t ind : {ba_GetIndCotaEje(b), ba_GetIndCotaEje2(b)})
-        if (ind != 0 && ind < d->cotas.size() && inicializada(d->cotas[ind])) cotas()->cota_Anular(d->cotas[ind], d->zona);
+        if (ind != 0 && ind < d->cotas.size() && inicializada(d->cotas[ind])) cota_Borra(d->cotas[ind], d->zona);
     struct barra *fb = ba_GetBarraPort(b);
     struct portico *portico = arm_GetPortico(d->armado);
     uint32_t pos = UINT32_MAX;

@@ -30,9 +30,7 @@
 //     and be left out while the second was made, which the schedule
 //     asserts against; here the dimensions that are made fill the first
 //     place first.
-//
-// Without the dimension objects (p_lincota.h) no axis dimension is made and
-// the schedule is laid out without them.
+
 #pragma once
 
 #include <cstdint>

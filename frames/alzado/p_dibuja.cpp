@@ -77,10 +77,16 @@ void port_dibuja_porticos_grupo(const char *dir_base, const char *nombre_obra, c
         }
         char nombre[16];
         port_nombre_plano(num_plano, grupo, p, nombre, sizeof nombre);
-        char ruta[VELK_MAX_PATH] = "";
-        if (ruta_plano != NULL) ruta_plano(dir_base, nombre_obra, nombre, obra, ruta);
-        else vplan_nombre_fichero_plano(dir_base, nombre_obra, nombre, ruta);
-        vplan_salida_t *salida = ruta[0] != '\0' ? vplan_crea_salida_fpl(ruta) : NULL;
+        char *ruta = NULL;
+        if (ruta_plano != NULL) {
+            ruta = ruta_plano(dir_base, nombre_obra, nombre, obra);
+        } else {
+            char propia[VELK_MAX_PATH] = "";
+            vplan_nombre_fichero_plano(dir_base, nombre_obra, nombre, propia);
+            ruta = cad_duplica(propia);
+        }
+        vplan_salida_t *salida = ruta != NULL && ruta[0] != '\0' ? vplan_crea_salida_fpl(ruta) : NULL;
+        if (ruta != NULL) cad_libera(ruta);
         if (salida != NULL) {
             port_dibuja_portico(obra, portico, opc, grupo, p, errores);
             vplan_cierra_salida(salida);

@@ -6,6 +6,10 @@
 // p_grupo.h) are not drawn again: the frame that stands for them carries
 // their names.  Plot names are "N" + the plan number (2 digits), the group
 // (2 digits) and the frame number (3 digits).
+//
+// Departures:
+//   - the plot-name callback filled a path buffer of a size it was not
+//     told; here it returns a new string of any length.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +22,10 @@
 struct obra_t;
 struct portico;
 
-// Fills ruta (VELK_MAX_PATH bytes) with the path of the plot file named
-// nombre_plano of the job.
-typedef void (*port_ruta_plano_t)(const char *dir_base, const char *nombre_obra, const char *nombre_plano,
-                                  const struct obra_t *obra, char *ruta);
+// The path of the plot file named nombre_plano of the job, a new string
+// (cad_libera) of any length; NULL or empty: the frame is not written.
+typedef char *(*port_ruta_plano_t)(const char *dir_base, const char *nombre_obra, const char *nombre_plano,
+                                   const struct obra_t *obra);
 
 // Draws the frame's elevation whole on the current output channel, its
 // layers defined anew; appends the frame's warnings and the drawing's

@@ -1,8 +1,13 @@
 // p_edita.cpp - the door to the frame editor (see p_edita.h).
 #include "p_edita.h"
 
+#include "flj.h"
+#include "obra.h"
+#include "obrapath.h"
 #include "veassert.h"
+#include "velkdir.h"
 #include "velkmsg.h"
+#include "velkstr.h"
 #include "vigfich.h"
 
 #define MODULO_FUENTE "p_edita (PORTICO)"
@@ -44,5 +49,15 @@ void port_edita_portico(const struct obra_t *obra, uint16_t grupo, uint16_t port
         aviso_interno("%s", FALSO, texto(PORT_TEXTO_NO_DISPONIBLE, "Edici\xa2n de p\xa2rticos no disponible en esta versi\xa2n"));
         return;
     }
+    // The job's deflection file, for the whole edit, when the job has one
+    // (a job whose beams were never calculated has none, and its spans get
+    // no deflections); one the caller holds open is left to it.
+    BOOL abierto = FALSO;
+    if (!flj_abierto() && obra->nombre != NULL) {
+        char *flj = opath_fichero_obra_res(obra->nombre, ".FLJ");
+        if (flj != NULL && vdir_existe_fichero(flj)) abierto = flj_abre(obra->nombre);
+        cad_libera(flj);
+    }
     editor(obra, grupo, portico, porticos_grupo, opc, graba_flecha, edita_pretensado, graba_tramo_pretensado);
+    if (abierto) flj_cierra();
 }

@@ -10,8 +10,8 @@
 //     opened on it anyway; here the call is refused with a message and the
 //     editor is not opened.
 //
-// Not built yet: opening the job's deflection file for the edit, which
-// waits for the deflection-file services of the frame files.
+// The job's deflection file (flj.h) is open for the whole edit when the job
+// has one; without it the editor runs with no deflections.
 #pragma once
 
 #include <cstdint>

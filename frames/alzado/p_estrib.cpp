@@ -49,9 +49,7 @@ static void libera_cadena(estribos_t *e, uint32_t marca)
     if (marca >= arr_GetNumElementos(e->cadenas)) return;
     est_cadena_t *c = (est_cadena_t *)arr_GetPuntero(e->cadenas, marca);
     if (c == NULL) return;
-    const fncCotas_t *f = fnccot_tabla();
-    if (c->linea != UINT32_MAX && e->grupo_cotas != NULL && f->lincota_BorraLinea != NULL)
-        f->lincota_BorraLinea(e->grupo_cotas, c->linea);
+    if (c->linea != UINT32_MAX && e->grupo_cotas != NULL) lcota_BorraLinea(e->grupo_cotas, c->linea);
     arr_Destruir(c->abscisas);
     delete c;
     arr_SetPuntero(e->cadenas, marca, NULL);
@@ -60,9 +58,7 @@ static void libera_cadena(estribos_t *e, uint32_t marca)
 static uint32_t guarda_cadena(estribos_t *e, array_t *abscisas)
 {
     est_cadena_t *c = new est_cadena_t{abscisas, UINT32_MAX};
-    const fncCotas_t *f = fnccot_tabla();
-    if (e->grupo_cotas != NULL && f->lincota_AnyadeLinea != NULL)
-        c->linea = f->lincota_AnyadeLinea(e->grupo_cotas, FALSO, LINCOTA_HORIZONTAL, e->y, abscisas, 0.0);
+    if (e->grupo_cotas != NULL) c->linea = lcota_AnyadeLinea(e->grupo_cotas, FALSO, LCOTA_HORIZONTAL, e->y, abscisas, 0.0);
     const uint32_t n = arr_GetNumElementos(e->cadenas);
     for (uint32_t i = 0; i < n; i++)
         if (arr_GetPuntero(e->cadenas, i) == NULL) {
@@ -137,8 +133,9 @@ estribos_t *est_Crear(const dib_bandas_t *portico, double y, uint16_t grupo, uin
     ASERTO_PUNTERO(opc);
     if (opc == NULL || portico->port == NULL) return e;
     e->acotar_zonas = opc->acotar_intervalo_estribos ? CIERTO : FALSO;
-    const fncCotas_t *f = fnccot_tabla();
-    if (f->lincota_CrearGrupo != NULL) e->grupo_cotas = f->lincota_CrearGrupo(e->zona, &opc->formato3, opc, div_de(e));
+    const pcot_estilo_t estilo = pcot_estilo(&opc->formato3, opc);
+    e->grupo_cotas = lcota_CreaGrupo(e->zona, estilo.alto / 2.0, estilo.alto / 4.0, estilo.unidad, estilo.decimales,
+                                     estilo.alto, estilo.ancho, div_de(e), pcot_capa_lineas(opc), pcot_capa_textos(opc));
     const struct portico *p = portico->port;
     const uint32_t n = p->estribos != NULL ? arr_GetNumElementos(p->estribos) : 0;
     BOOL avisado = FALSO;
@@ -179,8 +176,7 @@ void est_Destruir(estribos_t *estribos)
         arr_SetPuntero(estribos->estribos, i, NULL);
     }
     arr_Destruir(estribos->estribos);
-    const fncCotas_t *f = fnccot_tabla();
-    if (estribos->grupo_cotas != NULL && f->lincota_DestruirGrupo != NULL) f->lincota_DestruirGrupo(estribos->grupo_cotas);
+    if (estribos->grupo_cotas != NULL) lcota_LiberaGrupo(estribos->grupo_cotas);
     Zona2D_Libera(estribos->zona);
     lim_libera(estribos->lim_todo);
     lim_libera(estribos->lim_textos);
@@ -256,11 +252,10 @@ void est_CalculaLimites(estribos_t *estribos)
         const struct limites_t *l = be_GetLimites(en(e, i), BE_LIMITES_TEXTOS);
         if (rec_Inicializado(l)) rec_AmpliaConRectangulo(e->lim_textos, l);
     }
-    // The chains: their lines when the dimension module is there, else the
-    // span of their abscissae at their height.
-    const fncCotas_t *f = fnccot_tabla();
-    if (e->grupo_cotas != NULL && f->lincota_GetLimites != NULL) {
-        const struct limites_t *l = f->lincota_GetLimites(e->grupo_cotas);
+    // The chains: their lines, else (no group) the span of their abscissae
+    // at their height.
+    if (e->grupo_cotas != NULL) {
+        const struct limites_t *l = lcota_GetLimitesGrupo(e->grupo_cotas);
         if (l != NULL && rec_Inicializado(l)) rec_AmpliaConRectangulo(e->lim_textos, l);
     } else {
         for (uint32_t i = 0; i < arr_GetNumElementos(e->cadenas); i++) {
@@ -610,8 +605,7 @@ BOOL est_Coloca(estribos_t *estribos)
     if (rec_Inicializado(e->lim_textos) && !SON_IGUALES(e->lim_textos->ymax, e->y_base)) {
         const double dy = e->y_base - e->lim_textos->ymax;
         for (uint32_t i = 0; i < num(e); i++) be_DesplazaTextos(en(e, i), dy);
-        const fncCotas_t *f = fnccot_tabla();
-        if (e->grupo_cotas != NULL && f->lincota_Desplaza != NULL) f->lincota_Desplaza(e->grupo_cotas, 0.0, dy);
+        if (e->grupo_cotas != NULL) lcota_DesplazaGrupo(e->grupo_cotas, 0.0, dy);
         e->y += dy;
         est_CalculaLimites(e);
         movido = CIERTO;
@@ -626,8 +620,7 @@ void est_Desplaza(estribos_t *estribos, double dy)
     estribos->y_base += dy;
     estribos->y += dy;
     for (uint32_t i = 0; i < num(estribos); i++) be_DesplazaTextos(en(estribos, i), dy);
-    const fncCotas_t *f = fnccot_tabla();
-    if (estribos->grupo_cotas != NULL && f->lincota_Desplaza != NULL) f->lincota_Desplaza(estribos->grupo_cotas, 0.0, dy);
+    if (estribos->grupo_cotas != NULL) lcota_DesplazaGrupo(estribos->grupo_cotas, 0.0, dy);
     est_CalculaLimites(estribos);
 }
 
@@ -637,6 +630,5 @@ void est_Dibujar(estribos_t *estribos, const struct limites_t *clip, vplan_salid
     if (estribos == NULL || num(estribos) == 0) return;
     if (clip != NULL && !rec_SeSolapan(estribos->lim_todo, clip)) return;
     for (uint32_t i = 0; i < num(estribos); i++) be_Dibujar(en(estribos, i), clip, salida);
-    const fncCotas_t *f = fnccot_tabla();
-    if (estribos->grupo_cotas != NULL && f->lincota_Dibujar != NULL) f->lincota_Dibujar(estribos->grupo_cotas, clip, salida);
+    if (estribos->grupo_cotas != NULL) lcota_DibujaGrupo(estribos->grupo_cotas, clip, salida);
 }

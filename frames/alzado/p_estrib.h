@@ -12,7 +12,7 @@
 // Records: estribos_t, made by est_Crear and freed by est_Destruir; it owns
 // its stirrup objects (sorted by be_Compara: span, start, end), its zone
 // (the texts' rectangles), its chains and their group of dimension lines
-// (when the dimension slots are filled, p_lincota.h) and two limits.
+// (lincota.h, in the options' third dimension format) and two limits.
 //
 // Chains: a chain is the list of abscissae of one dimension line: the node
 // axis before its first zone, the starts and ends of its zones, a single
@@ -63,7 +63,7 @@ typedef struct estribos_t {
     double y;
     array_t *estribos;             // elem_PUNTERO: barraest_t *, owned, sorted
     array_t *cadenas;              // elem_PUNTERO: est_cadena_t * or NULL (a free index)
-    struct grupo_lineas_cota_t *grupo_cotas;   // NULL without the dimension slots
+    struct grupo_lineas_cota_t *grupo_cotas;   // NULL when it could not be made
     Zona2D *zona;
     struct limites_t *lim_todo, *lim_textos;
     BOOL acotar_zonas;             // the chains run through zone ends (creation)

@@ -96,33 +96,29 @@ static void cota_fija(Zona2D *zona, trn_cota_t *c, double x1, double x2, double 
     c->x1 = x1;
     c->x2 = x2;
     c->y = y;
-    const fncCotas_t *f = fnccot_tabla();
-    if (f->cota_Crear == NULL || f->cota_Calcular == NULL) return;
-    if (c->cota == NULL) c->cota = f->cota_Crear();
-    f->cota_Calcular(c->cota, zona, x1, y, x2, y, FALSO, &opc->formato1, opc, opc->div_escala);
+    if (c->cota == NULL) c->cota = cota_Crea();
+    const pcot_estilo_t e = pcot_estilo(&opc->formato1, opc);
+    cota_Inicializa(c->cota, zona, x1, y, x2, y, e.alto, e.alto, e.alto, e.ancho, e.unidad, e.decimales, 0, FALSO, 0,
+                    opc->div_escala, c->cota->dato);
 }
 
 static void cota_anula(Zona2D *zona, trn_cota_t *c)
 {
     c->existe = FALSO;
-    const fncCotas_t *f = fnccot_tabla();
-    if (c->cota != NULL && f->cota_Anular != NULL) f->cota_Anular(c->cota, zona);
+    if (c->cota != NULL) cota_Borra(c->cota, zona);
 }
 
 static void cota_libera(Zona2D *zona, trn_cota_t *c)
 {
     cota_anula(zona, c);
-    const fncCotas_t *f = fnccot_tabla();
-    if (c->cota != NULL && f->cota_Destruir != NULL) f->cota_Destruir(c->cota);
+    if (c->cota != NULL) cota_Libera(c->cota);
     c->cota = NULL;
 }
 
 static const struct limites_t *cota_limites(const trn_cota_t *c)
 {
-    const fncCotas_t *f = fnccot_tabla();
-    if (!c->existe || c->cota == NULL || f->cota_GetLimites == NULL) return NULL;
-    if (f->cota_EstaInicializada != NULL && !f->cota_EstaInicializada(c->cota)) return NULL;
-    return f->cota_GetLimites(c->cota);
+    if (!c->existe || c->cota == NULL || !cota_EstaInicializada(c->cota)) return NULL;
+    return cota_GetLimites(c->cota);
 }
 
 void trn_CotasMacizado(Zona2D *zona_cotas, double xizq, double xder, double yinf, trn_cota_t *cota_org,
@@ -410,9 +406,11 @@ void trn_DibujarMacizado(tramo_dib_t *tramo, const struct limites_t *clip, vplan
     if (tramo == NULL) return;
     if (clip != NULL && !rec_SeSolapan(tramo->limites, clip)) return;
     if (tramo->macizado != NULL) Plg2D_Dibuja(salida, tramo->macizado, linea);
-    const fncCotas_t *f = fnccot_tabla();
     opc_portico_t *opc = tramo->bandas->opc;
-    if (f->cota_Dibujar == NULL || opc == NULL) return;
+    if (opc == NULL) return;
+    const pcot_estilo_t e = pcot_estilo(&opc->formato1, opc);
     for (trn_cota_t *c : {&tramo->cota_maciz_org, &tramo->cota_maciz_ext})
-        if (cota_limites(c) != NULL) f->cota_Dibujar(c->cota, salida, &opc->formato1, opc, div_de(tramo));
+        if (cota_limites(c) != NULL)
+            cota_Dibuja(c->cota, salida, 0, e.alto, e.ancho, e.unidad, e.decimales, e.alto / 2.0, e.alto / 4.0, 0,
+                        div_de(tramo));
 }

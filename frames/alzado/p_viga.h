@@ -16,8 +16,8 @@
 // elevation's; the span is read through vig_tramo_portico.
 //
 // Solid-end dimensions: each end that is solid keeps the segment it
-// measures (trn_cota_t), and a dimension object when the dimension slots
-// are filled (p_lincota.h); without them nothing is registered or drawn.
+// measures (trn_cota_t) and its dimension object (cotaport.h) in the
+// options' first dimension format (p_lincota.h).
 //
 // Departures:
 //   - the outline asserted a width and a depth above 0 while the frame
@@ -53,7 +53,7 @@ struct area;
 typedef struct trn_cota_t {
     BOOL existe;
     double x1, x2, y;
-    struct cota_portico_t *cota;   // NULL without the dimension slots
+    struct cota_portico_t *cota;   // NULL until the end is first dimensioned
 } trn_cota_t;
 
 typedef struct tramo_dib_t {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "prueba_obra_estribos.h"
+#include "nudpil.h"
 #include "p_dibuja.h"
 #include "prueba_catalogos.h"
 #include "prueba_despiece.h"
@@ -111,6 +112,46 @@ protected:
         s->cant_ramas = 1;
     }
     static double centro_x(const corte_t *c) { return (corte_GetLimites(c)->xmin + corte_GetLimites(c)->xmax) / 2; }
+
+    // The recorded frame: three spans, a column supported on span 0 (P7), a
+    // trimmer (B1), top, bottom and skin bars, a clip, stirrups, a lattice
+    // piece, two sections at the right, and span 1 a prestressed beam of the
+    // job's family F1, type T2, with its heel from 0.2 to 3.8.
+    tipo_pretensada_t tipos[2] = {};
+    familia_pretensada_t familia = {};
+    opcVigas_t opc_vigas = {};
+    void tres_vanos()
+    {
+        vig_libera_portico(p);
+        p = prueba_portico_crea(3, 4., 0., "PORTICO 1");
+        prueba_portico_pilar(p, 0, 0.0, 0.3, "P1");
+        prueba_portico_pilar(p, 0, 2.0, 0.3, "P7");
+        p->nudo[1].datosPilar.apeado = CIERTO;
+        prueba_portico_brochal(p, 2, 0.0, 0.25, 0.45, "B1");
+        prueba_portico_pilar(p, 3, 0.0, 0.3, "P2");
+        anyade(BARRA_NEG, 0, {{0.1, 0., -0.35}, {0.1, 0., -0.05}, {7.9, 0., -0.05}, {7.9, 0., -0.35}});
+        anyade(BARRA_POS, 0, {{0.1, 0., -0.55}, {3.9, 0., -0.55}});
+        anyade(BARRA_POS, 0, {{0.2, 0., -0.55}, {3.8, 0., -0.55}}, 1, 1);
+        anyade(BARRA_ALMA, vig_PIEL_NORMAL, {{0.2, 0.1, -0.3}, {3.8, 0.1, -0.3}}, 2, 0, 2);
+        anyade(BARRA_ALMA, vig_PIEL_GRAMPO, {{1.0, -0.1, -0.3}, {1.0, 0.1, -0.3}}, 2);
+        estribo(0.2, 1.2);
+        prueba_portico_celosia(p, 0.12, 0.20);
+        secciones(false, {{0, 2.0, 0, 2.0, "A"}, {1, 2.0, 1, 2.0, "B"}});
+        tipos[0] = {(char *)"T1", 50.0, 300.0, 2};
+        tipos[1] = {(char *)"T2", 70.0, 320.0, 3};
+        familia = {(char *)"F1", 0.12, 0.05, 0.06, 0.6, 0, 2, tipos};
+        opc_vigas.pretensadas.num_familias = 1;
+        opc_vigas.pretensadas.familia = &familia;
+        obra.datosRes.opcVigas = &opc_vigas;
+        struct tramo &pretensado = p->tramo[1];
+        pretensado.tipoVigaEx = vig_PRETENSADA;
+        pretensado.numTaconesPretensados = 1;
+        pretensado.taconPretensado = (struct tacon_pretensado *)mem_calloc(1, sizeof(struct tacon_pretensado));
+        pretensado.taconPretensado->familia = 1;
+        pretensado.taconPretensado->tipo = 2;
+        pretensado.taconPretensado->despOrigen.dl = 0.2;
+        pretensado.taconPretensado->despExtremo.dl = -0.2;
+    }
 };
 
 /* ---------------------------------------------------------------- sections over the beam */
@@ -378,21 +419,7 @@ std::string lee_datos(const char *nombre)
 // its sections at the right.
 TEST_F(AlzadoPortico, ThreeSpanFrameDrawsToTheRecordedDrawingsInBothModes)
 {
-    vig_libera_portico(p);
-    p = prueba_portico_crea(3, 4., 0., "PORTICO 1");
-    prueba_portico_pilar(p, 0, 0.0, 0.3, "P1");
-    prueba_portico_pilar(p, 0, 2.0, 0.3, "P7");
-    p->nudo[1].datosPilar.apeado = CIERTO;
-    prueba_portico_brochal(p, 2, 0.0, 0.25, 0.45, "B1");
-    prueba_portico_pilar(p, 3, 0.0, 0.3, "P2");
-    anyade(BARRA_NEG, 0, {{0.1, 0., -0.35}, {0.1, 0., -0.05}, {7.9, 0., -0.05}, {7.9, 0., -0.35}});
-    anyade(BARRA_POS, 0, {{0.1, 0., -0.55}, {3.9, 0., -0.55}});
-    anyade(BARRA_POS, 0, {{0.2, 0., -0.55}, {3.8, 0., -0.55}}, 1, 1);
-    anyade(BARRA_ALMA, vig_PIEL_NORMAL, {{0.2, 0.1, -0.3}, {3.8, 0.1, -0.3}}, 2, 0, 2);
-    anyade(BARRA_ALMA, vig_PIEL_GRAMPO, {{1.0, -0.1, -0.3}, {1.0, 0.1, -0.3}}, 2);
-    estribo(0.2, 1.2);
-    prueba_portico_celosia(p, 0.12, 0.20);
-    secciones(false, {{0, 2.0, 0, 2.0, "A"}, {1, 2.0, 1, 2.0, "B"}});
+    tres_vanos();
     struct Modo {
         int16_t editando;
         const char *fichero;
@@ -412,6 +439,20 @@ TEST_F(AlzadoPortico, ThreeSpanFrameDrawsToTheRecordedDrawingsInBothModes)
         // name, scale, the note on the supported column and the marks' names.
         for (const char *t : {"texto 'PORTICO 1'", "texto 'ESCALA 1:50'", "texto 'Apeados: P7'", "texto 'A'"})
             EXPECT_EQ(obtenido.find(t) != std::string::npos, !m.editando) << t;
+        // Both show the prestressed span's label over it, and its heel: the
+        // heel's top line across its stretch, 0.2 to 3.8 of span 1, 50 mm
+        // over the span's bottom.
+        const size_t etiqueta = obtenido.find("texto 'F1,T2' ");
+        ASSERT_NE(etiqueta, std::string::npos);
+        double xe = 0, ye = 0;
+        ASSERT_EQ(std::sscanf(obtenido.c_str() + etiqueta, "texto 'F1,T2' %lf %lf", &xe, &ye), 2);
+        const double d = m.editando ? 1. : 50.;
+        EXPECT_NEAR(xe, 6. / d, 1e-9);      // the middle of span 1
+        EXPECT_GT(ye, 0.);                   // above the top face
+        char tacon[96];
+        std::snprintf(tacon, sizeof tacon, "linea %.10g %.10g %.10g %.10g", 7.8 / d, -0.55 / d, 4.2 / d,
+                      -0.55 / d);
+        EXPECT_NE(obtenido.find(tacon), std::string::npos) << tacon;
         if (obtenido != lee_datos(m.fichero)) {
             std::ofstream(std::string(m.fichero) + ".obtenido", std::ios::binary) << obtenido;
             ADD_FAILURE() << "the drawing differs from " << m.fichero << "; what came out is in " << m.fichero
@@ -421,6 +462,70 @@ TEST_F(AlzadoPortico, ThreeSpanFrameDrawsToTheRecordedDrawingsInBothModes)
 }
 
 /* ---------------------------------------------------------------- on the screen */
+
+// The recorded frame on the screen, in the editor and in a plan: the heel's
+// hatching inside its stretch of span 1 and none at that height in span 0,
+// the prestressed label, the columns' faces above the beam, and in the plan
+// the cuts at the right, each where the drawing's objects place it.
+TEST_F(AlzadoPortico, OnTheScreenTheRecordedFrameShowsItsHeelLabelColumnsAndCuts)
+{
+    tres_vanos();
+    prueba_instala_fuentes(unidad.actual());   // the screen's glyphs
+    pantalla_planta_t pantalla{};
+    pantalla_planta_abre(&pantalla);
+    vplan_salida_t *s = vplpanta_pantalla_entorno();
+    auto ventana = [&](double x0, double y0, double x1, double y1, dib_portico_t *d) {
+        punto_t a = {x0, y0}, b = {x1, y1};
+        esc_CambiaVentanaPantalla(&a, &b);
+        vplpanta_cambia_ventana_pant(s, ZONA_PANTALLA);
+        pantalla_planta_blanco();
+        dibp_dibuja(d, nullptr, s);
+    };
+    for (int16_t editando : {1, 0}) {
+        SCOPED_TRACE(editando);
+        const double dv = editando ? 1. : 50.;
+        plano(editando ? 1 : 50, editando, editando ? 0 : 1);
+        dib_portico_t *d = crea();
+        // Spans 0 and 1 at 8 mm a pixel: the heel band of span 1 hatched,
+        // the same band of span 0 bare (2 pixels off the bottom face and the
+        // bottom bars).
+        ventana(0., -1.0 / dv, 8.0 / dv, 0.2 / dv, d);
+        EXPECT_GT(pantalla_planta_tinta(5.0 / dv, -0.585 / dv, 7.0 / dv, -0.565 / dv), 0);
+        EXPECT_EQ(pantalla_planta_tinta(2.5 / dv, -0.585 / dv, 3.5 / dv, -0.565 / dv), 0);
+
+        // The whole drawing.
+        const struct limites_t *t = d->lim_total;
+        const double borde = 0.05 * (t->xmax - t->xmin), m = 0.004 * (t->xmax - t->xmin);
+        ventana(t->xmin - borde, t->ymin - borde, t->xmax + borde, t->ymax + borde, d);
+        // The label over span 1.
+        const struct limites_t *lp = pret_GetLimites(d->pretensado);
+        EXPECT_TRUE(rec_Inicializado(lp) && lp->xmin > 4.0 / dv && lp->xmax < 8.0 / dv);
+        EXPECT_GT(pantalla_planta_tinta(lp->xmin, lp->ymin, lp->xmax, lp->ymax), 0);
+        // Each column's faces half way up its piece above the beam.
+        const array_t *pilares = d->objetos->pilares;
+        EXPECT_EQ(arr_GetNumElementos(pilares), 3u);
+        for (uint32_t i = 0; i < arr_GetNumElementos(pilares); i++) {
+            const struct limites_t *l = nudpil_GetLimites((const nudo_pilar_t *)arr_GetPuntero(pilares, i));
+            EXPECT_GT(l->ymax, 0.) << i;
+            const double y = l->ymax / 2;
+            for (double x : {l->xmin, l->xmax}) EXPECT_GT(pantalla_planta_tinta(x - m, y - m, x + m, y + m), 0) << i;
+        }
+        // In the plan the two cuts in a row at the right of the elevation.
+        if (!editando) {
+            const struct limites_t *lc =
+                d->secciones_derecha != nullptr ? secd_GetLimites(d->secciones_derecha, SECD_LIM_CORTES) : nullptr;
+            EXPECT_NE(lc, nullptr);
+            if (lc != nullptr) {
+                EXPECT_GT(lc->xmin, 12.0 / dv);   // past the last node axis
+                const double xm = (lc->xmin + lc->xmax) / 2;
+                EXPECT_GT(pantalla_planta_tinta(lc->xmin, lc->ymin, xm, lc->ymax), 0);   // the first
+                EXPECT_GT(pantalla_planta_tinta(xm, lc->ymin, lc->xmax, lc->ymax), 0);   // the second
+            }
+        }
+    }
+    pantalla_planta_cierra(&pantalla);
+    gen_Termina();   // the glyph files are on this test's drive
+}
 
 TEST_F(AlzadoPortico, OnTheScreenTheBeamsTheNodeAxesAndTheScheduleShowAtTheirPlaces)
 {
@@ -468,10 +573,10 @@ TEST_F(AlzadoPortico, OnTheScreenTheBeamsTheNodeAxesAndTheScheduleShowAtTheirPla
 
 std::vector<std::string> s_rutas;
 
-void ruta_de_prueba(const char *, const char *, const char *nombre_plano, const struct obra_t *, char *ruta)
+char *ruta_de_prueba(const char *, const char *, const char *nombre_plano, const struct obra_t *)
 {
-    std::snprintf(ruta, VELK_MAX_PATH, "/usr/VELK/PLANOS/OBRA/%s.FPL", nombre_plano);
-    s_rutas.push_back(ruta);
+    s_rutas.push_back(std::string("/usr/VELK/PLANOS/OBRA/") + nombre_plano + ".FPL");
+    return cad_duplica(s_rutas.back().c_str());
 }
 
 TEST_F(AlzadoPortico, AGroupWritesOnePlotFileADrawnFrameWithTheNamesOfItsEquals)
@@ -522,6 +627,42 @@ TEST_F(AlzadoPortico, AGroupWritesOnePlotFileADrawnFrameWithTheNamesOfItsEquals)
     EXPECT_TRUE(tiene(uno, "ESCALA 1:50"));
     const auto dos = textos("/usr/VELK/PLANOS/OBRA/N0301002.FPL");
     EXPECT_TRUE(tiene(dos, "B") && !tiene(dos, "A"));
+}
+
+// A path the callback does not give (NULL, empty) leaves that frame
+// unwritten, and the group goes on with the next frame.
+char *ruta_rara(const char *, const char *, const char *nombre_plano, const struct obra_t *)
+{
+    s_rutas.push_back(nombre_plano);
+    if (s_rutas.size() == 1) return nullptr;
+    if (s_rutas.size() == 2) return cad_duplica("");
+    return cad_duplica((std::string("/usr/VELK/PLANOS/OBRA/") + nombre_plano + ".FPL").c_str());
+}
+
+TEST_F(AlzadoPortico, APlotPathNotGivenLeavesItsFrameUnwritten)
+{
+    plano(50, 0);
+    std::filesystem::create_directories(unidad.en("OBRAS/EDIF.RES"));
+    ASSERT_TRUE(prueba_porticos_obra("\\OBRAS\\EDIF", {0}, 2));
+    ASSERT_TRUE(vig_abre_fichero_porticos("\\OBRAS\\EDIF"));
+    vig_graba_num_porticos_grupo(1, 3);
+    for (uint16_t j = 1; j <= 3; j++) {
+        struct portico *q = prueba_portico_crea(2, 4., 0., "V");
+        ASSERT_TRUE(vig_graba_portico(q, 1, j));
+        vig_libera_portico(q);
+    }
+    s_rutas.clear();
+    array_t *errores = arr_Crear(0, elem_CADENA, 0);
+    array_t *agrupados = arr_Crear(0, elem_U_SHORT, 0);
+    for (uint16_t r : {1, 2, 3}) arr_AnyadirUShort(agrupados, r);
+    port_dibuja_porticos_grupo("VIGAS", "EDIF", &obra, 1, 3, &opc, agrupados, errores, ruta_rara);
+    vig_cierra_fichero_porticos();
+    arr_Destruir(agrupados);
+    arr_Destruir(errores);
+    EXPECT_EQ(s_rutas, (std::vector<std::string>{"N0301001", "N0301002", "N0301003"}));
+    for (const char *n : {"N0301001", "N0301002"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/PLANOS/OBRA/") + n + ".FPL"))) << n;
+    EXPECT_TRUE(prueba_lee_fpl("/usr/VELK/PLANOS/OBRA/N0301003.FPL").completo);
 }
 
 }  // namespace

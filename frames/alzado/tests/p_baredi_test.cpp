@@ -12,6 +12,7 @@
 #include "barra.h"
 #include "prueba_despiece.h"
 #include "prueba_dispositivo.h"
+#include "rectng.h"
 #include "vigbarra.h"
 
 namespace {
@@ -152,6 +153,58 @@ TEST_F(BarraEditada, TramoLargoConLongitudFijadaYPataNueva)
     EXPECT_TRUE(ba_AnyadePata(b, CIERTO, 30));
     EXPECT_NEAR(f->barra.punto[0].despl.dz, -0.25, 1e-9);
     EXPECT_NEAR(b->longitud, 3.3, 1e-9);
+}
+
+// A move of the frame bar itself (the axis dimension's edit): the frame bar
+// and both polylines follow along the frame; crossing into the next span
+// seats the bar there and builds the object again.  Run at 1:1 and 1:50,
+// where the move is in drawing units and the frame bar's in metres.
+TEST_F(BarraEditada, MoverLaBarraDelPorticoLaLlevaConSuObjeto)
+{
+    struct Caso {
+        int32_t div;
+        double dx_m;         // the move, metres
+        uint16_t viga;       // the frame bar's span after it
+        double dl0;          // its first point's distance in that span
+    };
+    for (const Caso &c : {Caso{1, 0.5, 0, 0.6}, Caso{50, 0.5, 0, 0.6}, Caso{1, 4.5, 1, 0.6}}) {
+        SCOPED_TRACE(c.div);
+        SCOPED_TRACE(c.dx_m);
+        if (arm != nullptr) arm_Destruir(arm);
+        arm = nullptr;
+        vig_libera_portico(p);
+        p = prueba_portico_crea(2, 4., 0., "P1");
+        struct barra *f = anyade(BARRA_POS, 0, {{0.1, 0., -0.55}, {3.9, 0., -0.55}});
+        opciones(c.div, (int16_t)(c.div == 1));
+        crea();
+        barra_dib_t *b = unica(ARM_POS_INFERIOR);
+        ASSERT_NE(b, nullptr);
+        const double dx = c.dx_m / c.div;
+        double x0, y0;
+        arr_GetPunto2D(ba_GetPoligonal(b, CIERTO), 0, &x0, &y0);
+        const double xtexto = ba_GetTexto(b, txt_NUM_BARRAS)->x;
+        const double dv = ba_GetDesplVertical(b);
+
+        ba_Desplaza(b, dx, 0., FALSO);
+        EXPECT_TRUE(f->modificada);
+        EXPECT_EQ(f->barra.punto[0].viga, c.viga);
+        EXPECT_NEAR(f->barra.punto[0].despl.dl, c.dl0, 1e-9);
+        EXPECT_NEAR(f->barra.punto[1].despl.dl - f->barra.punto[0].despl.dl, 3.8, 1e-9);
+        EXPECT_DOUBLE_EQ(f->barra.punto[0].despl.dz, -0.55);
+        double x1, y1;
+        arr_GetPunto2D(ba_GetPoligonal(b, CIERTO), 0, &x1, &y1);
+        EXPECT_NEAR(x1, x0 + dx, 1e-9);
+        EXPECT_NEAR(y1, y0, 1e-9);
+        EXPECT_NEAR(ba_GetTexto(b, txt_NUM_BARRAS)->x, xtexto + dx, 1e-9);
+        if (c.viga == 0)
+            EXPECT_EQ(ba_GetDesplVertical(b), dv);   // moved in place
+        else
+            EXPECT_EQ(ba_GetDesplVertical(b), 0.);   // built again in its new span
+        double ox, oy, ex, ey;
+        rec_GetLimites(ba_GetLimites(b, 2), &ox, &oy, &ex, &ey);
+        EXPECT_NEAR(ox, x0 + dx, 1e-9);
+        EXPECT_NEAR(ex, x0 + dx + 3.8 / c.div, 1e-9);
+    }
 }
 
 }  // namespace

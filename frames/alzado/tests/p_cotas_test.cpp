@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         PruebaSalidas::SetUp();
-        *fnccot_tabla() = fncCotas_t{};
         opc.div_escala = 1;
         opc.formato1 = {1, 0};
         opc.texto_s1 = {0.25, 0.2};
@@ -31,14 +30,12 @@ protected:
     {
         if (c != nullptr) cts_Destruir(c);
         arr_Destruir(v);
-        *fnccot_tabla() = fncCotas_t{};
         PruebaSalidas::TearDown();
     }
 };
 
 TEST_F(CotasNudos, OneLineThroughEveryNodeAxisThatMovesWithTheObject)
 {
-    *fnccot_tabla() = fnccot_reales();
     c = cts_Crear(v, &opc, 5.0);
     ASSERT_NE(c->grupo, nullptr);
     EXPECT_EQ(c->grupo->num_lineas, 1);
@@ -55,16 +52,6 @@ TEST_F(CotasNudos, OneLineThroughEveryNodeAxisThatMovesWithTheObject)
     cts_PonY(c, 2.0);
     EXPECT_DOUBLE_EQ(cts_GetY(c), 2.0);
     EXPECT_DOUBLE_EQ(lcota_GetLinea(c->grupo, 0)->pos, 2.0);
-}
-
-TEST_F(CotasNudos, WithoutTheDimensionModuleTheLineIsKeptAndMeasured)
-{
-    c = cts_Crear(v, &opc, 5.0);
-    EXPECT_EQ(c->grupo, nullptr);
-    const limites_t *l = cts_GetLimites(c);
-    EXPECT_EQ((std::vector<double>{l->xmin, l->xmax, l->ymin, l->ymax}), (std::vector<double>{0.0, 7.5, 5.0, 5.0}));
-    cts_Desplaza(c, 0.0, -1.0);
-    EXPECT_DOUBLE_EQ(cts_GetLimites(c)->ymin, 4.0);
 }
 
 TEST_F(CotasNudos, FewerThanTwoNodesGiveAnEmptyLine)

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "barra.h"
-#include "prueba_cotapo.h"
+#include "cotaport.h"
 #include "prueba_despiece.h"
 #include "p_refere.h"
 #include "prueba_dispositivo.h"
@@ -32,7 +32,6 @@ protected:
     {
         if (arm != nullptr) arm_Destruir(arm);
         arm = nullptr;
-        PruebaCotas::vacia();
         PruebaDespiece::TearDown();
     }
     // A frame with a top bar over both spans with hooks, a bottom bar in
@@ -213,18 +212,8 @@ TEST_F(DespieceAlzado, MovingBySomethingMovesEverythingAndByZeroNothing)
     rec_Libera(antes);
 }
 
-TEST_F(DespieceAlzado, WithoutDimensionObjectsNoAxisDimensionIsMade)
-{
-    anyade(BARRA_NEG, 0, {{0.1, 0., -0.05}, {3.9, 0., -0.05}});
-    crea();
-    const despiece_t *d = arm_GetDespiece(arm, ARM_POS_SUPERIOR);
-    EXPECT_EQ(desp_GetCotas(d).size(), 1u);   // only the empty element
-    EXPECT_EQ(ba_GetIndCotaEje(desp_GetBarra(d, 0)), 0);
-}
-
 TEST_F(DespieceAlzado, AxisDimensionThatRoundsToNothingIsKeptOnlyWhileEditing)
 {
-    PruebaCotas::registra();
     // 4 mm from the left axis: 0 cm in the dimension unit.
     anyade(BARRA_NEG, 0, {{0.004, 0., -0.05}, {3.0, 0., -0.05}});
     for (int16_t editando : {0, 1}) {
@@ -238,7 +227,6 @@ TEST_F(DespieceAlzado, AxisDimensionThatRoundsToNothingIsKeptOnlyWhileEditing)
 
 TEST_F(DespieceAlzado, DimensionWithCoincidentEndsIsDrawnATenthOfAMillimetreLong)
 {
-    PruebaCotas::registra();
     // A top bar starting on the middle axis: the dimension to it has no length.
     anyade(BARRA_NEG, 0, {{0., 0., -0.05}, {3.0, 0., -0.05}}, 1);
     opciones(1, 1);
@@ -246,15 +234,15 @@ TEST_F(DespieceAlzado, DimensionWithCoincidentEndsIsDrawnATenthOfAMillimetreLong
     const despiece_t *d = arm_GetDespiece(arm, ARM_POS_SUPERIOR);
     const uint16_t ind = ba_GetIndCotaEje(desp_GetBarra(d, 0));
     ASSERT_NE(ind, 0);
-    const cota_portico_t *c = desp_GetCotas(d)[ind];
-    EXPECT_NEAR(c->x2 - c->x1, 0.0001, 1e-12);
-    EXPECT_NEAR(c->y2, c->y1, 1e-12);
-    EXPECT_NEAR(c->x1, 4., 1e-12);
+    double x1, y1, x2, y2;
+    cota_GetPuntos(desp_GetCotas(d)[ind], &x1, &y1, &x2, &y2);
+    EXPECT_NEAR(x2 - x1, 0.0001, 1e-12);
+    EXPECT_NEAR(y2, y1, 1e-12);
+    EXPECT_NEAR(x1, 4., 1e-12);
 }
 
 TEST_F(DespieceAlzado, TopBarAcrossAnAxisGetsBothDimensionsTheShorterFirst)
 {
-    PruebaCotas::registra();
     anyade(BARRA_NEG, 0, {{3.0, 0., -0.05}, {5.5, 0., -0.05}});
     opciones(1, 1);
     crea();
@@ -264,37 +252,38 @@ TEST_F(DespieceAlzado, TopBarAcrossAnAxisGetsBothDimensionsTheShorterFirst)
     ASSERT_NE(ba_GetIndCotaEje2(b), 0);
     const cota_portico_t *c1 = desp_GetCotas(d)[ba_GetIndCotaEje(b)];
     const cota_portico_t *c2 = desp_GetCotas(d)[ba_GetIndCotaEje2(b)];
-    EXPECT_NEAR(c1->x2 - c1->x1, 1.0, 1e-9);   // from the bar's start to the axis
-    EXPECT_NEAR(c2->x2 - c2->x1, 1.5, 1e-9);   // from the axis to the bar's end
+    auto largo = [](const cota_portico_t *c) {
+        double x1, y1, x2, y2;
+        cota_GetPuntos(c, &x1, &y1, &x2, &y2);
+        return x2 - x1;
+    };
+    EXPECT_NEAR(largo(c1), 1.0, 1e-9);   // from the bar's start to the axis
+    EXPECT_NEAR(largo(c2), 1.5, 1e-9);   // from the axis to the bar's end
     // neither dimension meets the bar
     for (const cota_portico_t *c : {c1, c2}) {
         const struct limites_t *lb = ba_GetLimites(const_cast<barra_dib_t *>(b), 0);
-        EXPECT_FALSE(rec_SeSolapan(lb, c->limites) &&
-                     Plg2D_SeCortan(Zona2D_GetPoligono(desp_GetZona(d), c->texto),
+        EXPECT_FALSE(rec_SeSolapan(lb, cota_GetLimites(c)) &&
+                     Plg2D_SeCortan(Zona2D_GetPoligono(desp_GetZona(d), (uint32_t)cota_GetIndTexto(c)),
                                     Zona2D_GetPoligono(desp_GetZona(d), b->textos[txt_NUM_BARRAS]->indice)));
     }
 }
 
-TEST_F(DespieceAlzado, DimensionWithoutHeightStillMovesAwayFromItsBar)
+TEST_F(DespieceAlzado, DimensionWithoutHeightEndsTheLayout)
 {
-    // Dimensions of a degenerate style, without height, measured along the
-    // bar itself: each must still step off it, below the bar (side 0).
-    PruebaCotas::registra();
-    PruebaCotas::plana() = true;
+    // A dimension style of no text height gives dimensions whose limits
+    // have no height: stepping by a share of that height moved nothing, and
+    // the layout never ended.  Its two text boxes are reported, nothing else.
     anyade(BARRA_NEG, 0, {{3.0, 0., -0.05}, {5.5, 0., -0.05}});
     opciones(1, 1);
+    opc.texto_s5 = {0., 0.};
     std::vector<std::string> cajas = prueba_informes([&] { crea(); });
-    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    EXPECT_EQ(cajas.size(), 2u);
+    for (const std::string &c : cajas) EXPECT_NE(c.find("alto > 0.0 && largo > 0.0"), std::string::npos) << c;
     const despiece_t *d = arm_GetDespiece(arm, ARM_POS_SUPERIOR);
     const barra_dib_t *b = desp_GetBarra(d, 0);
-    double x, y;
-    arr_GetPunto2D(ba_GetPoligonal(b, CIERTO), 0, &x, &y);
-    const double y_barra = y + ba_GetDesplVertical(b);
     ASSERT_NE(ba_GetIndCotaEje(b), 0);
-    for (uint16_t ind : {ba_GetIndCotaEje(b), ba_GetIndCotaEje2(b)}) {
-        const cota_portico_t *c = desp_GetCotas(d)[ind];
-        EXPECT_LT(c->y1, y_barra - 1e-9) << ind;
-    }
+    ASSERT_NE(ba_GetIndCotaEje2(b), 0);
+    EXPECT_EQ(rec_Alto(cota_GetLimites(desp_GetCotas(d)[ba_GetIndCotaEje(b)])), 0.);
 }
 
 TEST_F(DespieceAlzado, RemovingABarTakesItOutOfScheduleAndFrame)
@@ -323,7 +312,6 @@ std::string lee_fichero(const std::filesystem::path &ruta)
 
 TEST_F(DespieceAlzado, TwoSpanFrameDrawsToTheRecordedPlot)
 {
-    PruebaCotas::registra();
     frame_completo();
     opciones(50, 0, 1);   // everything below the elevation
     DispositivoPrueba disp;

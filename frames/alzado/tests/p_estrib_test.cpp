@@ -131,7 +131,6 @@ TEST_F(BandaEstribos, AfterASpacingChangeTheChainRunsThroughTheZoneEnds)
 
 TEST_F(BandaEstribos, DeletingTheOnlyZoneOfAChainRemovesItsLine)
 {
-    *fnccot_tabla() = fnccot_reales();
     estribo(0, 2.2, 3.7);
     estribo(2, 0.3, 1.8);
     p->tramo[2].calculado = CIERTO;
@@ -148,7 +147,6 @@ TEST_F(BandaEstribos, DeletingTheOnlyZoneOfAChainRemovesItsLine)
 
 TEST_F(BandaEstribos, EditsRebuildOnlyTheTouchedChains)
 {
-    *fnccot_tabla() = fnccot_reales();
     estribo(0, 0.2, 1.7);
     estribo(0, 1.7, 3.2);
     estribo(2, 0.3, 1.8);

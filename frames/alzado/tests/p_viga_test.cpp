@@ -1,8 +1,7 @@
 // Tests of the span drawing object: outline, solid band and solid-end
-// dimensions (with the dimension slots empty and with the library's own),
-// the heel of a prestressed span, areas, deflections and drawing.  The
-// frames are spans 4 m long at level 3 with a flange 0.25 deep, drawn at
-// scale divisor 1 (heights 3 to 2.4).
+// dimensions, the heel of a prestressed span, areas, deflections and
+// drawing.  The frames are spans 4 m long at level 3 with a flange 0.25
+// deep, drawn at scale divisor 1 (heights 3 to 2.4).
 #include "p_viga.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +42,6 @@ protected:
     void SetUp() override
     {
         PruebaSalidas::SetUp();
-        *fnccot_tabla() = fncCotas_t{};   // each test fills the slots it needs
         opc.editando = 1;
         opc.div_escala = 1;
         opc.dist_c[0] = 0.1;
@@ -70,7 +68,6 @@ protected:
         obj_Destruir(o);
         vig_libera_portico(p);
         arr_Destruir(v);
-        *fnccot_tabla() = fnccot_reales();
         PruebaSalidas::TearDown();
     }
     void crea(uint16_t i = 0)
@@ -155,13 +152,14 @@ TEST_F(TramoDibujo, SolidBandAndDimensionsByTheSolidLengths)
             EXPECT_EQ((std::vector<double>{ce->x1, ce->x2}), (std::vector<double>{4.0 - c.g, 4.0}));
             EXPECT_NEAR(ce->y, 2.2, 1e-12);
         }
-        EXPECT_EQ(co->cota, nullptr);   // no dimension slots: nothing registered
+        // an existing end has its dimension object set, the other none
+        for (const trn_cota_t *k : {co, ce})
+            EXPECT_EQ(k->cota != nullptr && cota_EstaInicializada(k->cota), k->existe != FALSO) << c.f << " " << c.g;
     }
 }
 
 TEST_F(TramoDibujo, ChangingTheSolidEndsRebuildsBandDimensionsAndLimits)
 {
-    *fnccot_tabla() = fnccot_reales();
     crea();
     EXPECT_EQ(Zona2D_GetNumPoligonos(o->zona_cotas), 0u);
     ASSERT_TRUE(trn_SePuedeMacizar(t));
@@ -269,7 +267,6 @@ TEST_F(TramoDibujo, DrawingOutlinesTheSpanHatchesTheHeelAndSkipsOutsideTheClip)
 {
     heel(1);
     p->tramo[0].macizadoOrigen = 1.0;
-    *fnccot_tabla() = fnccot_reales();
     crea();
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre(SALIDA_PANTALLA);

@@ -36,7 +36,6 @@ protected:
     void SetUp() override
     {
         PruebaSalidas::SetUp();
-        *fnccot_tabla() = fncCotas_t{};   // without dimension lines unless a test puts them in
         opc.editando = 1;
         opc.div_escala = 1;
         opc.texto_s7 = {0.1, 0.08};
@@ -53,7 +52,6 @@ protected:
         if (e != nullptr) est_Destruir(e);
         vig_libera_portico(p);
         arr_Destruir(v);
-        *fnccot_tabla() = fncCotas_t{};
         PruebaSalidas::TearDown();
     }
     // A set of span viga over [a, b] at spacing sep, counted by the frame's
