@@ -1,7 +1,9 @@
 // opcomarm.cpp - the selection commons of the bar options (opcomarm.h).
 #include "opcomarm.h"
 
+#include "bucledlg.h"
 #include "cursores.h"
+#include "dlgport.h"
 #include "rectng.h"
 #include "veassert.h"
 #include "velkdgen.h"
@@ -34,6 +36,12 @@ static const struct limites_t *rect_barra(barra_dib_t *b, int16_t tipo)
 
 BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
 {
+    return opcoma_selecciona_filtro(d, x, y, aplicar, NULL, NULL);
+}
+
+BOOL opcoma_selecciona_filtro(opcoma_datos_t *d, double x, double y, BOOL aplicar, opcoma_filtro_t filtro,
+                              const void *datos)
+{
     if (d == NULL) return FALSO;
     const opcom_arbol_t *a = opcom_arbol();
     if (d->armado == NULL) {
@@ -41,7 +49,7 @@ BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
         if (g == NULL || !dentro(a->limites_armado(g), x, y)) return FALSO;
         if (aplicar) {
             d->armado = g;
-            opcoma_selecciona(d, x, y, CIERTO);
+            opcoma_selecciona_filtro(d, x, y, CIERTO, filtro, datos);
         }
         return CIERTO;
     }
@@ -51,7 +59,7 @@ BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
             if (p == NULL || !dentro(a->limites_despiece(p), x, y)) continue;
             if (aplicar) {
                 d->despiece = p;
-                opcoma_selecciona(d, x, y, CIERTO);
+                opcoma_selecciona_filtro(d, x, y, CIERTO, filtro, datos);
             }
             return CIERTO;
         }
@@ -61,7 +69,7 @@ BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
     const uint32_t n = a->num_barras(d->despiece);
     for (uint32_t i = 0; i < n; i++) {
         barra_dib_t *b = a->barra(d->despiece, i);
-        if (!dentro(rect_barra(b, LIMITES_ROTULO), x, y)) continue;
+        if (!dentro(rect_barra(b, LIMITES_ROTULO), x, y) || (filtro != NULL && !filtro(b, datos))) continue;
         if (aplicar) d->barra = b;
         return CIERTO;
     }
@@ -108,6 +116,35 @@ void opcoma_reinicia(opcoma_datos_t *d, struct dib_portico_t *portico)
 {
     if (d == NULL) return;
     d->portico = portico;
+    d->armado = NULL;
+    d->despiece = NULL;
+    d->barra = d->barra_ant = NULL;
+}
+
+/* ---------------------------------------------------------------- after a change */
+
+qdlog opcoma_dialogo(void)
+{
+    qdlog q = dlg_GetDlogPtr();
+    return q != NULL && q->id == DLGP_DIALOGO ? q : NULL;
+}
+
+void opcoma_cambio_hecho(opcoma_datos_t *d, despiece_t *despiece, BOOL recolocar)
+{
+    if (d == NULL) return;
+    qdlog q = opcoma_dialogo();
+    if (recolocar && despiece != NULL) {
+        desp_Coloca(despiece);
+        armado_portico_t *a = desp_GetArmado(despiece);
+        if (a != NULL) arm_Coloca(a);
+        const dlgp_alzado_t *alz = dlgp_alzado();
+        if (alz != NULL && alz->recoloca != NULL && d->portico != NULL) alz->recoloca(d->portico);
+        dlgp_repinta(q);
+    }
+    if (d->dlg != NULL) {
+        dlgp_marca_guardar(q, d->dlg);
+        dlgp_marca_calcular(q, d->dlg);
+    }
     d->armado = NULL;
     d->despiece = NULL;
     d->barra = d->barra_ant = NULL;

@@ -27,6 +27,7 @@
 
 #include <cstdint>
 
+#include "dialogos.h"
 #include "opcomun.h"
 #include "plat_base.h"
 #include "rcpselec.h"
@@ -52,7 +53,19 @@ void opcoma_libera(void **datos);
 // --- the selection -------------------------------------------------------------------
 BOOL opcoma_cambia_seleccion(opcoma_datos_t *d, double x, double y);
 BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar);
+// The same, a bar taken only when the filter accepts it (datos its own).
+typedef BOOL (*opcoma_filtro_t)(const barra_dib_t *barra, const void *datos);
+BOOL opcoma_selecciona_filtro(opcoma_datos_t *d, double x, double y, BOOL aplicar, opcoma_filtro_t filtro,
+                              const void *datos);
 BOOL opcoma_deselecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar);
 BOOL opcoma_actualiza_seleccion(opcoma_datos_t *d, double x, double y);
 // After the frame dialog rebuilt its drawing: only dlg is kept.
 void opcoma_reinicia(opcoma_datos_t *d, struct dib_portico_t *portico);
+
+// --- after a bar option changed the frame ----------------------------------------
+// The frame editor's dialog while it runs (the innermost), else NULL.
+qdlog opcoma_dialogo(void);
+// With recolocar the schedule is laid out again, the reinforcement object
+// re-placed, the elevation re-stacked and repainted; the frame is marked
+// for saving and recalculation and the selection (barra_ant too) dropped.
+void opcoma_cambio_hecho(opcoma_datos_t *d, despiece_t *despiece, BOOL recolocar);
