@@ -19,7 +19,6 @@
 #include "velkmsg.h"
 #include "vigbarra.h"
 #include "vigdatos.h"
-#include "viggeo.h"
 #include "vigopc.h"
 #include "vigtramo.h"
 
@@ -182,7 +181,8 @@ BOOL opunia_UneBarras(opcoma_datos_t *d, vplan_salida_t *salida)
                                          b2->cota_conocida_ext, 1, b1->xorg, b2->xext, b1->ancl_izq_calc,
                                          b2->ancl_der_calc, seg, np, pp, b1->sin_ajuste || b2->sin_ajuste, CIERTO,
                                          FALSO);
-    vig_libera_despl(copias);
+    if (copias->despl != NULL) mem_free(copias->despl);
+    mem_free(copias);
     if (nueva == NULL) return FALSO;
     // the two groups lose the bars joined, the second picked first
     despiece_t *desp = d->despiece;

@@ -98,10 +98,12 @@ protected:
     }
     // Frame 1 of group 1 with these bars (and the options' largest bar
     // length, m), written to the frame file.
-    void barras(const std::vector<barra_prueba_t> &lista, double long_max = 12)
+    void barras(const std::vector<barra_prueba_t> &lista, double long_max = 12,
+                const std::function<void(struct portico *)> &cambia = nullptr)
     {
         struct portico *p = vig_lee_portico(1, 1);
         ASSERT_NE(p, nullptr);
+        if (cambia) cambia(p);
         if (p->barras != nullptr) arr_DestruirPunteros(p->barras, vig_libera_barra);
         p->barras = arr_CrearPunteros();
         for (const barra_prueba_t &b : lista) arr_AnyadirPuntero(p->barras, crea_barra_prueba(b));
@@ -173,6 +175,13 @@ public:
         raton(x, y, '1');
     }
     static void clic_barra(const struct barra *b) { clic_textos(objeto(b)); }
+    // The straight extent of frame bar b along the frame and its hooks (m).
+    static void extension(const struct barra *b, double *xorg, double *xext, double *po, double *pe)
+    {
+        vig_x_barra(registro()->vig_port, b, xorg, xext);
+        double l = 0;
+        vig_longitudes_barra(b, &l, po, pe);
+    }
     // The option of the bars' object and an action, as its buttons choose it.
     static void opcion(int16_t accion) { dlgp_cambia_opcion(dialogo(), registro(), obj_BARRAS, accion); }
     static int16_t opcion_activa()
