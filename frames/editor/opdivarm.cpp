@@ -175,11 +175,14 @@ static void dibuja_seleccion(void *, void *datosK, vplan_salida_t *salida, const
 {
     opdiva_datos_t *d = datos_de(datosK);
     if (d == NULL) return;
-    if (d->barra == NULL) {
+    if (d->barra == NULL || !rec_Inicializado(d->limites_campo)) {
         cur_PonCursor(CUR_CRUZ);
         return;
     }
-    opcom_resalta(d->dialogo, salida, d->limites_campo);
+    // a copy: the cursor change may let the pointer's moves drop the selection
+    struct limites_t *r = rec_Copia(d->limites_campo);
+    opcom_resalta(d->dialogo, salida, r);
+    rec_Libera(r);
     cur_PonCursor(CUR_TIJERAS);
 }
 
@@ -259,7 +262,7 @@ static void principio(rcpOpc *rcp, vplan_salida_t *, void *, void *datosK)
     if (d == NULL) return;
     ASERTO(rcpopc_IdentificadorOpcion(rcp) == opc_DIV_ARM);
     ASERTO(d->limites_campo == NULL);
-    if (d->limites_campo == NULL) d->limites_campo = rec_Crea(0, 0, 0, 0);
+    if (d->limites_campo == NULL) d->limites_campo = lim_crea();
     rec_Vacia(d->limites_campo);
     d->portico = opcom_portico(d->dialogo);
     suelta(d);
@@ -272,7 +275,7 @@ static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
     if (d == NULL) return CIERTO;
     suelta(d);
     d->portico = NULL;
-    if (d->limites_campo != NULL) rec_Libera(d->limites_campo);
+    if (d->limites_campo != NULL) lim_libera(d->limites_campo);
     d->limites_campo = NULL;
     opcom_mensaje_inicial(d->dialogo);
     return CIERTO;
@@ -291,7 +294,7 @@ static void libera(void **datos)
 {
     opdiva_datos_t *d = datos != NULL ? datos_de(*datos) : NULL;
     if (d != NULL && d->limites_campo != NULL) {
-        rec_Libera(d->limites_campo);
+        lim_libera(d->limites_campo);
         d->limites_campo = NULL;
     }
     opcom_libera_datos(datos, OPDIVA_TIPO);

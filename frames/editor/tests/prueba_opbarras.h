@@ -175,6 +175,22 @@ public:
         raton(x, y, '1');
     }
     static void clic_barra(const struct barra *b) { clic_textos(objeto(b)); }
+    // A move onto the middle of the long segment of frame bar b's schedule
+    // copy, then a click there.
+    static void clic_segmento(const struct barra *b)
+    {
+        barra_dib_t *ba = objeto(b);
+        ASSERT_NE(ba, nullptr);
+        const array_t *pl = ba_GetPoligonal(ba, CIERTO);
+        const uint16_t s = ba_GetIndSegLong(ba);
+        ASSERT_LT(s + 1u, arr_GetNumElementos(pl));
+        double x1, y1, x2, y2;
+        arr_GetPunto2D(pl, s, &x1, &y1);
+        arr_GetPunto2D(pl, s + 1u, &x2, &y2);
+        const double x = (x1 + x2) / 2, y = (y1 + y2) / 2 + ba->despl_vertical;
+        raton(x, y, 0);
+        raton(x, y, '1');
+    }
     // The straight extent of frame bar b along the frame and its hooks (m).
     static void extension(const struct barra *b, double *xorg, double *xext, double *po, double *pe)
     {
