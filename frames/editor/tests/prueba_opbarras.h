@@ -23,11 +23,13 @@
 
 // A bar of the fixture: kind, count, diameter, its straight part from xorg
 // to xext (m along the frame, in span 0) at depth dz and its hooks (m, 0
-// none).
+// none), of steel 0 unless acero says.  A clip has its two legs across the
+// web at its ends and its copies 0.10 apart vertically.
 struct barra_prueba_t {
     int32_t tipo, tipo_extendido;
     uint16_t numero, ind_diam;
     double xorg, xext, dz, pata_org, pata_ext;
+    uint16_t acero = 0;
 };
 
 inline struct barra *crea_barra_prueba(const barra_prueba_t &b)
@@ -35,18 +37,22 @@ inline struct barra *crea_barra_prueba(const barra_prueba_t &b)
     BOOL sup = FALSO, inf = FALSO;
     vig_caras_tipo_barra(b.tipo, FALSO, &sup, &inf);
     const double dir = inf && !sup ? 1 : -1;   // hooks into the section
+    const bool grampo = b.tipo == BARRA_ALMA && b.tipo_extendido == vig_PIEL_GRAMPO;
     std::vector<struct punto> p;
-    if (b.pata_org > 0) p.push_back({0, {b.xorg, 0.1, b.dz + dir * b.pata_org}, 0});
+    if (grampo) p.push_back({0, {b.xorg, 0.2, b.dz}, 0});
+    else if (b.pata_org > 0) p.push_back({0, {b.xorg, 0.1, b.dz + dir * b.pata_org}, 0});
     const uint16_t seg = (uint16_t)p.size();
     p.push_back({0, {b.xorg, 0.1, b.dz}, 0});
     p.push_back({0, {b.xext, 0.1, b.dz}, 0});
-    if (b.pata_ext > 0) p.push_back({0, {b.xext, 0.1, b.dz + dir * b.pata_ext}, 0});
+    if (grampo) p.push_back({0, {b.xext, 0.2, b.dz}, 0});
+    else if (b.pata_ext > 0) p.push_back({0, {b.xext, 0.1, b.dz + dir * b.pata_ext}, 0});
     std::vector<const struct punto *> pp;
     for (const struct punto &q : p) pp.push_back(&q);
-    std::vector<struct despl_t> pasos(b.numero - 1u, despl_t{0., b.tipo == BARRA_ALMA ? 0. : -0.05, b.tipo == BARRA_ALMA ? 0.1 : 0.});
+    const bool alma = b.tipo == BARRA_ALMA;
+    std::vector<struct despl_t> pasos(b.numero - 1u, despl_t{0., alma ? 0. : -0.05, alma ? 0.1 : 0.});
     struct desplaz copias = {(uint16_t)pasos.size(), pasos.empty() ? nullptr : pasos.data()};
-    return vig_crea_barra(b.tipo, b.tipo_extendido, b.numero, &copias, b.ind_diam, 0, 0, FALSO, FALSO, 1, b.xorg,
-                          b.xext, 0, 0, seg, (uint16_t)pp.size(), pp.data(), FALSO, FALSO, FALSO);
+    return vig_crea_barra(b.tipo, b.tipo_extendido, b.numero, &copias, b.ind_diam, b.acero, 0, FALSO, FALSO, 1,
+                          b.xorg, b.xext, 0, 0, seg, (uint16_t)pp.size(), pp.data(), FALSO, FALSO, FALSO);
 }
 
 class PruebaBarrasEditor : public PruebaEditor {
