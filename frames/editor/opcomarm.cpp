@@ -32,15 +32,21 @@ static const struct limites_t *rect_barra(barra_dib_t *b, int16_t tipo)
     return b != NULL ? opcom_arbol()->limites_barra(b, tipo) : NULL;
 }
 
+// The rectangle a bar is picked by: the option's, else its label texts.
+static const struct limites_t *campo_barra(barra_dib_t *b, const opcoma_eleccion_t *e)
+{
+    if (b == NULL) return NULL;
+    return e != NULL && e->campo != NULL ? e->campo(b, e->datos) : rect_barra(b, LIMITES_ROTULO);
+}
+
 /* ---------------------------------------------------------------- the selection */
 
 BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
 {
-    return opcoma_selecciona_filtro(d, x, y, aplicar, NULL, NULL);
+    return opcoma_selecciona_con(d, x, y, aplicar, NULL);
 }
 
-BOOL opcoma_selecciona_filtro(opcoma_datos_t *d, double x, double y, BOOL aplicar, opcoma_filtro_t filtro,
-                              const void *datos)
+BOOL opcoma_selecciona_con(opcoma_datos_t *d, double x, double y, BOOL aplicar, const opcoma_eleccion_t *e)
 {
     if (d == NULL) return FALSO;
     const opcom_arbol_t *a = opcom_arbol();
@@ -49,7 +55,7 @@ BOOL opcoma_selecciona_filtro(opcoma_datos_t *d, double x, double y, BOOL aplica
         if (g == NULL || !dentro(a->limites_armado(g), x, y)) return FALSO;
         if (aplicar) {
             d->armado = g;
-            opcoma_selecciona_filtro(d, x, y, CIERTO, filtro, datos);
+            opcoma_selecciona_con(d, x, y, CIERTO, e);
         }
         return CIERTO;
     }
@@ -59,7 +65,7 @@ BOOL opcoma_selecciona_filtro(opcoma_datos_t *d, double x, double y, BOOL aplica
             if (p == NULL || !dentro(a->limites_despiece(p), x, y)) continue;
             if (aplicar) {
                 d->despiece = p;
-                opcoma_selecciona_filtro(d, x, y, CIERTO, filtro, datos);
+                opcoma_selecciona_con(d, x, y, CIERTO, e);
             }
             return CIERTO;
         }
@@ -69,7 +75,7 @@ BOOL opcoma_selecciona_filtro(opcoma_datos_t *d, double x, double y, BOOL aplica
     const uint32_t n = a->num_barras(d->despiece);
     for (uint32_t i = 0; i < n; i++) {
         barra_dib_t *b = a->barra(d->despiece, i);
-        if (!dentro(rect_barra(b, LIMITES_ROTULO), x, y) || (filtro != NULL && !filtro(b, datos))) continue;
+        if (!dentro(campo_barra(b, e), x, y) || (e != NULL && e->filtro != NULL && !e->filtro(b, e->datos))) continue;
         if (aplicar) d->barra = b;
         return CIERTO;
     }
@@ -78,13 +84,18 @@ BOOL opcoma_selecciona_filtro(opcoma_datos_t *d, double x, double y, BOOL aplica
 
 BOOL opcoma_deselecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
 {
+    return opcoma_deselecciona_con(d, x, y, aplicar, NULL);
+}
+
+BOOL opcoma_deselecciona_con(opcoma_datos_t *d, double x, double y, BOOL aplicar, const opcoma_eleccion_t *e)
+{
     if (d == NULL) return FALSO;
     const opcom_arbol_t *a = opcom_arbol();
     if (d->barra != NULL) {
-        if (dentro(rect_barra(d->barra, LIMITES_ROTULO), x, y)) return FALSO;
+        if (dentro(campo_barra(d->barra, e), x, y)) return FALSO;
         if (aplicar) {
             d->barra = NULL;
-            opcoma_deselecciona(d, x, y, CIERTO);
+            opcoma_deselecciona_con(d, x, y, CIERTO, e);
         }
         return CIERTO;
     }
@@ -92,7 +103,7 @@ BOOL opcoma_deselecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
         if (dentro(a->limites_despiece(d->despiece), x, y)) return FALSO;
         if (aplicar) {
             d->despiece = NULL;
-            opcoma_deselecciona(d, x, y, CIERTO);
+            opcoma_deselecciona_con(d, x, y, CIERTO, e);
         }
         return CIERTO;
     }

@@ -11,12 +11,12 @@
 //   barra_ant   a bar the option chose earlier (join keeps its first)
 //   dlg ──────> frame dialog (set by the option's constructor, kept)
 //
-// The equal-reinforcement option's record starts with an opcoma_datos_t, so
-// that opcoma_deselecciona serves it.  The option's constructor allocates
+// The equal-reinforcement and divide options' records start with an
+// opcoma_datos_t, so that the selection serves them.  The option's constructor allocates
 // the record with every pointer NULL but dlg and wraps it in a typed pointer
 // tagged OPCOMA_TIPO; opcoma_libera frees both.  A bar is picked by its
-// label texts (kind 1) while its highlight and the snap use all it draws
-// (kind 0); breakdowns are tried 0, 1, 2 and bars in their order, the first
+// label texts (kind 1), or by what an option's choice gives (opcoma_eleccion_t),
+// while its highlight and the snap use all it draws (kind 0); breakdowns are tried 0, 1, 2 and bars in their order, the first
 // that holds the point wins.  The start callback saves the cursor state on
 // the cursor stack and the end callback restores it.
 //
@@ -53,11 +53,17 @@ void opcoma_libera(void **datos);
 // --- the selection -------------------------------------------------------------------
 BOOL opcoma_cambia_seleccion(opcoma_datos_t *d, double x, double y);
 BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar);
-// The same, a bar taken only when the filter accepts it (datos its own).
-typedef BOOL (*opcoma_filtro_t)(const barra_dib_t *barra, const void *datos);
-BOOL opcoma_selecciona_filtro(opcoma_datos_t *d, double x, double y, BOOL aplicar, opcoma_filtro_t filtro,
-                              const void *datos);
+// How an option picks its bars: a bar is taken only when filtro accepts it
+// and the point lies in the rectangle campo gives (each optional: every
+// bar, by its label texts); datos is the option's.
+typedef struct {
+    BOOL (*filtro)(const barra_dib_t *barra, const void *datos);
+    const struct limites_t *(*campo)(barra_dib_t *barra, void *datos);
+    void *datos;
+} opcoma_eleccion_t;
+BOOL opcoma_selecciona_con(opcoma_datos_t *d, double x, double y, BOOL aplicar, const opcoma_eleccion_t *e);
 BOOL opcoma_deselecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar);
+BOOL opcoma_deselecciona_con(opcoma_datos_t *d, double x, double y, BOOL aplicar, const opcoma_eleccion_t *e);
 BOOL opcoma_actualiza_seleccion(opcoma_datos_t *d, double x, double y);
 // After the frame dialog rebuilt its drawing: only dlg is kept.
 void opcoma_reinicia(opcoma_datos_t *d, struct dib_portico_t *portico);

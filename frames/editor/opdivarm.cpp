@@ -42,11 +42,6 @@ static opdiva_datos_t *datos_de(void *datosK)
     return datosK != NULL ? (opdiva_datos_t *)dgen_datos((const dgen_t *)datosK, OPDIVA_TIPO) : NULL;
 }
 
-static BOOL dentro(const struct limites_t *r, double x, double y)
-{
-    return r != NULL && rec_Inicializado(r) && rec_ClipPunto(r, x, y) ? CIERTO : FALSO;
-}
-
 /* ---------------------------------------------------------------- limits */
 
 BOOL opdiva_Limites(int32_t len, int32_t long_min, int32_t solape, int32_t *lo, int32_t *hi)
@@ -89,74 +84,18 @@ static BOOL rect_segmento(barra_dib_t *b, struct limites_t *r)
 
 /* ---------------------------------------------------------------- tracking the cursor */
 
-static BOOL selecciona(opdiva_datos_t *d, double x, double y, BOOL aplicar)
+// A bar is picked by the rectangle of its long segment.
+static const struct limites_t *campo(barra_dib_t *b, void *datos)
 {
-    const opcom_arbol_t *a = opcom_arbol();
-    if (d->armado == NULL) {
-        armado_portico_t *g = d->portico != NULL && a->armado != NULL ? a->armado(d->portico) : NULL;
-        if (g == NULL || !dentro(a->limites_armado(g), x, y)) return FALSO;
-        if (aplicar) {
-            d->armado = g;
-            selecciona(d, x, y, CIERTO);
-        }
-        return CIERTO;
-    }
-    if (d->despiece == NULL) {
-        for (int32_t k = 0; k < 3; k++) {
-            despiece_t *p = a->despiece(d->armado, k);
-            if (p == NULL || !dentro(a->limites_despiece(p), x, y)) continue;
-            if (aplicar) {
-                d->despiece = p;
-                selecciona(d, x, y, CIERTO);
-            }
-            return CIERTO;
-        }
-        return FALSO;
-    }
-    if (d->barra != NULL) return FALSO;
-    ASERTO(!rec_Inicializado(d->limites_campo));
-    const uint32_t n = a->num_barras(d->despiece);
-    BOOL hallada = FALSO;
-    for (uint32_t i = 0; i < n && !hallada; i++) {
-        barra_dib_t *b = a->barra(d->despiece, i);
-        if (b == NULL || !rect_segmento(b, d->limites_campo) || !dentro(d->limites_campo, x, y)) continue;
-        hallada = CIERTO;
-        if (aplicar) d->barra = b;
-    }
-    if (!hallada || !aplicar) rec_Vacia(d->limites_campo);
-    return hallada;
-}
-
-static BOOL deselecciona(opdiva_datos_t *d, double x, double y, BOOL aplicar)
-{
-    const opcom_arbol_t *a = opcom_arbol();
-    if (d->barra != NULL) {
-        if (dentro(d->limites_campo, x, y)) return FALSO;
-        if (aplicar) {
-            d->barra = NULL;
-            rec_Vacia(d->limites_campo);
-            deselecciona(d, x, y, CIERTO);
-        }
-        return CIERTO;
-    }
-    if (d->despiece != NULL) {
-        if (dentro(a->limites_despiece(d->despiece), x, y)) return FALSO;
-        if (aplicar) {
-            d->despiece = NULL;
-            deselecciona(d, x, y, CIERTO);
-        }
-        return CIERTO;
-    }
-    if (d->armado == NULL || dentro(a->limites_armado(d->armado), x, y)) return FALSO;
-    if (aplicar) d->armado = NULL;
-    return CIERTO;
+    opdiva_datos_t *d = (opdiva_datos_t *)datos;
+    return rect_segmento(b, d->limites_campo) ? d->limites_campo : NULL;
 }
 
 static void suelta(opdiva_datos_t *d)
 {
-    d->armado = NULL;
-    d->despiece = NULL;
-    d->barra = NULL;
+    d->comun.armado = NULL;
+    d->comun.despiece = NULL;
+    d->comun.barra = NULL;
     if (d->limites_campo != NULL) rec_Vacia(d->limites_campo);
 }
 
@@ -165,23 +104,30 @@ static punto_t *captura(void *, void *datosK, const punto_t *punto, int16_t)
     opdiva_datos_t *d = datos_de(datosK);
     if (d == NULL || punto == NULL || d->limites_campo == NULL) return punto != NULL ? p_copia(punto) : NULL;
     const double x = p_x(punto), y = p_y(punto);
-    if (!deselecciona(d, x, y, FALSO) && !selecciona(d, x, y, FALSO)) return p_copia(punto);
-    deselecciona(d, x, y, CIERTO);
-    selecciona(d, x, y, CIERTO);
-    return opcom_punto(d->barra != NULL ? ba_GetLimites(d->barra, 0) : NULL, punto);
+    const opcoma_eleccion_t e = {NULL, campo, d};
+    const BOOL cambia = opcoma_deselecciona_con(&d->comun, x, y, FALSO, &e) ||
+                        opcoma_selecciona_con(&d->comun, x, y, FALSO, &e);
+    if (cambia) {
+        opcoma_deselecciona_con(&d->comun, x, y, CIERTO, &e);
+        opcoma_selecciona_con(&d->comun, x, y, CIERTO, &e);
+    }
+    // the pick rectangle of the bar selected, empty without one
+    if (d->comun.barra == NULL || !rect_segmento(d->comun.barra, d->limites_campo)) rec_Vacia(d->limites_campo);
+    if (!cambia) return p_copia(punto);
+    return opcom_punto(d->comun.barra != NULL ? ba_GetLimites(d->comun.barra, 0) : NULL, punto);
 }
 
 static void dibuja_seleccion(void *, void *datosK, vplan_salida_t *salida, const punto_t *, int16_t)
 {
     opdiva_datos_t *d = datos_de(datosK);
     if (d == NULL) return;
-    if (d->barra == NULL || !rec_Inicializado(d->limites_campo)) {
+    if (d->comun.barra == NULL || !rec_Inicializado(d->limites_campo)) {
         cur_PonCursor(CUR_CRUZ);
         return;
     }
     // a copy: the cursor change may let the pointer's moves drop the selection
     struct limites_t *r = rec_Copia(d->limites_campo);
-    opcom_resalta(d->dialogo, salida, r);
+    opcom_resalta(d->comun.dlg, salida, r);
     rec_Libera(r);
     cur_PonCursor(CUR_TIJERAS);
 }
@@ -190,13 +136,15 @@ static void dibuja_seleccion(void *, void *datosK, vplan_salida_t *salida, const
 
 BOOL opdiva_DivideBarra(struct dlg_portico_t *dlgp, opdiva_datos_t *d, double x, vplan_salida_t *salida)
 {
-    ASERTO(dlgp != NULL && d != NULL && d->barra != NULL && d->despiece != NULL && d->limites_campo != NULL);
-    if (dlgp == NULL || d == NULL || d->barra == NULL || d->despiece == NULL || d->limites_campo == NULL) return FALSO;
+    ASERTO(dlgp != NULL && d != NULL && d->comun.barra != NULL && d->comun.despiece != NULL &&
+           d->limites_campo != NULL);
+    if (dlgp == NULL || d == NULL || d->comun.barra == NULL || d->comun.despiece == NULL || d->limites_campo == NULL)
+        return FALSO;
     if (!rec_ClipX(d->limites_campo, x)) {
         di_DlogError("%s", 0, texto(TXT_FUERA));
         return FALSO;
     }
-    struct barra *b = ba_GetBarraPort(d->barra);
+    struct barra *b = ba_GetBarraPort(d->comun.barra);
     struct portico *p = dlgp->vig_port;
     const struct opciones *oc = dlgp_opc_calc(dlgp);
     if (b == NULL || p == NULL || oc == NULL) return FALSO;
@@ -215,7 +163,10 @@ BOOL opdiva_DivideBarra(struct dlg_portico_t *dlgp, opdiva_datos_t *d, double x,
     double xorg, yo, xe, ye;
     rec_GetLimites(d->limites_campo, &xorg, &yo, &xe, &ye);
     ASERTO(x > xorg);
-    if (!(x > xorg)) return FALSO;
+    if (!(x > xorg)) {
+        suelta(d);
+        return FALSO;
+    }
     const double yc = (yo + ye) / 2;
     double valor = std::clamp<double>((double)std::lround(100 * (x - xorg)), lo, hi);
     edv_cota_valor_t cota = {xorg, yc, x, yc, 0.05, 0, salida, valor, 0, (double)lo, (double)hi, (double)lo,
@@ -228,13 +179,14 @@ BOOL opdiva_DivideBarra(struct dlg_portico_t *dlgp, opdiva_datos_t *d, double x,
     if (!vig_divide_barra(p, b, primera, segunda, valor / 100, s / 100.0, margen)) {
         vig_libera_barra(primera);
         vig_libera_barra(segunda);
+        suelta(d);
         return FALSO;
     }
     primera->modificada = segunda->modificada = CIERTO;
-    despiece_t *desp = d->despiece;
+    despiece_t *desp = d->comun.despiece;
     armado_portico_t *arm = desp_GetArmado(desp);
-    desp_BorraBarra(desp, ba_GetId(d->barra));
-    d->barra = NULL;
+    desp_BorraBarra(desp, ba_GetId(d->comun.barra));
+    d->comun.barra = NULL;
     for (struct barra *nueva : {primera, segunda}) {
         arr_AnyadirPuntero(p->barras, nueva);
         if (arm != NULL)
@@ -245,7 +197,7 @@ BOOL opdiva_DivideBarra(struct dlg_portico_t *dlgp, opdiva_datos_t *d, double x,
     desp_Coloca(desp);
     if (arm != NULL) arm_Coloca(arm);
     const dlgp_alzado_t *alz = dlgp_alzado();
-    if (alz != NULL && alz->recoloca != NULL && d->portico != NULL) alz->recoloca(d->portico);
+    if (alz != NULL && alz->recoloca != NULL && d->comun.portico != NULL) alz->recoloca(d->comun.portico);
     qdlog q = opcoma_dialogo();
     dlgp_redibuja(q);
     dlgp_marca_guardar(q, dlgp);
@@ -264,9 +216,9 @@ static void principio(rcpOpc *rcp, vplan_salida_t *, void *, void *datosK)
     ASERTO(d->limites_campo == NULL);
     if (d->limites_campo == NULL) d->limites_campo = lim_crea();
     rec_Vacia(d->limites_campo);
-    d->portico = opcom_portico(d->dialogo);
+    d->comun.portico = opcom_portico(d->comun.dlg);
     suelta(d);
-    opcom_mensaje(d->dialogo, texto(TXT_PROMPT));
+    opcom_mensaje(d->comun.dlg, texto(TXT_PROMPT));
 }
 
 static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
@@ -274,10 +226,10 @@ static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
     opdiva_datos_t *d = datos_de(datosK);
     if (d == NULL) return CIERTO;
     suelta(d);
-    d->portico = NULL;
+    d->comun.portico = NULL;
     if (d->limites_campo != NULL) lim_libera(d->limites_campo);
     d->limites_campo = NULL;
-    opcom_mensaje_inicial(d->dialogo);
+    opcom_mensaje_inicial(d->comun.dlg);
     return CIERTO;
 }
 
@@ -285,7 +237,7 @@ static void seleccionar(rcpOpc *rcp, vplan_salida_t *salida, void *, void *datos
 {
     opdiva_datos_t *d = datos_de(datosK);
     ASERTO(rcpopc_IdentificadorOpcion(rcp) == opc_DIV_ARM);
-    if (d != NULL && d->barra != NULL && punto != NULL) opdiva_DivideBarra(d->dialogo, d, p_x(punto), salida);
+    if (d != NULL && d->comun.barra != NULL && punto != NULL) opdiva_DivideBarra(d->comun.dlg, d, p_x(punto), salida);
 }
 
 static int16_t sigue(rcpOpc *, vplan_salida_t *, void *, void *) { return FALSO; }   // the option stays on
@@ -303,7 +255,7 @@ static void libera(void **datos)
 rcpOpc *opdiva_Crear(int16_t identificador, struct dlg_portico_t *dialogo)
 {
     opdiva_datos_t *d = (opdiva_datos_t *)mem_calloc(1, sizeof *d);
-    d->dialogo = dialogo;
+    d->comun.dlg = dialogo;
     return rcpselec_Crear(identificador, dgen_crea(d, OPDIVA_TIPO), principio, fin, seleccionar, sigue,
                           dibuja_seleccion, NULL, captura, libera);
 }

@@ -4,10 +4,13 @@
 // the bar is replaced by two bars lapped by the lap length of its diameter.
 //
 // Record: opdiva_datos_t, made by opdiva_Crear (tagged "struct
-// opdiva_datos_t *") and freed with its receiver.  It owns limites_campo,
-// the pick rectangle of the selected bar's long segment (empty while no bar
-// is selected), made at the start and freed at the end; the elevation, the
-// reinforcement object, the schedule and the bar are the dialog's.
+// opdiva_datos_t *") and freed with its receiver.  It starts with the bar
+// options' common record (opcomarm.h: the elevation, the reinforcement
+// object, the schedule and the bar under the cursor, the frame dialog;
+// barra_ant unused), whose selection it shares, a bar being picked by the
+// line of its long segment.  It owns limites_campo, the pick rectangle of
+// the selected bar's long segment (empty while no bar is selected), made at
+// the start and freed at the end.
 //
 // Limits: with len the long segment, s the lap and m the minimum bar length
 // (cm), both bars keep at least m with the lap, and neither may reach past
@@ -17,36 +20,32 @@
 // click off the segment, 89 a segment too short); a cancelled edit changes
 // nothing.  The two new bars end the frame's bar list.
 //
-// Departure, for a fault: with a lap longer than twice the minimum length
-// the range was the whole segment, 0 to len, so dividing at 0 started the
-// second bar s/2 before the divided one and dividing at len ended the first
-// s/2 after it; the range is bounded by ceil(s/2) at both ends, and the
-// empty range replaces the threshold len <= 2m - s/2, which refused bars
-// that can be divided.
+// Departures, each for a fault:
+// - after an Ignore on a broken rule the division went on: it ends with the
+//   frame unchanged and the selection dropped;
+// - with a lap longer than twice the minimum length
+//   the range was the whole segment, 0 to len, so dividing at 0 started the
+//   second bar s/2 before the divided one and dividing at len ended the
+//   first s/2 after it; the range is bounded by ceil(s/2) at both ends, and
+//   the empty range replaces the threshold len <= 2m - s/2, which refused
+//   bars that can be divided.
 #pragma once
 
 #include <cstdint>
 
+#include "opcomarm.h"
 #include "plat_base.h"
 #include "vplan.h"
 
 struct rcpOpc;
-struct dib_portico_t;
-struct armado_portico_t;
-struct despiece_t;
-struct barra_dib_t;
 struct limites_t;
 struct dlg_portico_t;
 
 #define OPDIVA_TIPO "struct opdiva_datos_t *"
 
 typedef struct opdiva_datos_t {
-    struct dib_portico_t *portico;
-    struct armado_portico_t *armado;
-    struct despiece_t *despiece;
-    struct barra_dib_t *barra;
+    opcoma_datos_t comun;              // portico, armado, despiece, barra; dlg the frame dialog
     struct limites_t *limites_campo;   // owned while the option runs
-    struct dlg_portico_t *dialogo;
 } opdiva_datos_t;
 
 // The option's selection receiver over the frame dialog's record.

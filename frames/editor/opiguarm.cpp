@@ -69,11 +69,11 @@ static punto_t *captura(void *, void *datosK, const punto_t *punto, int16_t)
     opigua_datos_t *d = datos_de(datosK);
     if (d == NULL || punto == NULL) return punto != NULL ? p_copia(punto) : NULL;
     const double x = p_x(punto), y = p_y(punto);
-    if (!opcoma_deselecciona(&d->comun, x, y, FALSO) &&
-        !opcoma_selecciona_filtro(&d->comun, x, y, FALSO, opigua_Filtro, d))
+    const opcoma_eleccion_t e = {opigua_Filtro, NULL, d};
+    if (!opcoma_deselecciona(&d->comun, x, y, FALSO) && !opcoma_selecciona_con(&d->comun, x, y, FALSO, &e))
         return p_copia(punto);
     opcoma_deselecciona(&d->comun, x, y, CIERTO);
-    opcoma_selecciona_filtro(&d->comun, x, y, CIERTO, opigua_Filtro, d);
+    opcoma_selecciona_con(&d->comun, x, y, CIERTO, &e);
     return opcom_punto(d->comun.barra != NULL ? ba_GetLimites(d->comun.barra, 0) : NULL, punto);
 }
 

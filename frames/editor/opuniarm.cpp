@@ -97,6 +97,15 @@ static void quita_de_grupo(barra_dib_t *ba, uint16_t n, vplan_salida_t *salida)
         desp_BorraBarra(ba->despiece, ba_GetId(ba));
 }
 
+// After an Ignore on a broken rule: nothing changed, the selection dropped.
+static BOOL abandona(opcoma_datos_t *d)
+{
+    d->armado = NULL;
+    d->despiece = NULL;
+    d->barra = d->barra_ant = NULL;
+    return FALSO;
+}
+
 BOOL opunia_UneBarras(opcoma_datos_t *d, vplan_salida_t *salida)
 {
     ASERTO(d != NULL && d->barra != NULL && d->barra_ant != NULL && d->dlg != NULL);
@@ -107,7 +116,7 @@ BOOL opunia_UneBarras(opcoma_datos_t *d, vplan_salida_t *salida)
     }
     struct portico *p = d->dlg->vig_port;
     const struct opciones *oc = dlgp_opc_calc(d->dlg);
-    if (p == NULL || oc == NULL) return FALSO;
+    if (p == NULL || oc == NULL) return abandona(d);
     struct barra *b1 = ba_GetBarraPort(d->barra_ant), *b2 = ba_GetBarraPort(d->barra);
     if (b1->tipo != b2->tipo || b1->tipo_extendido != b2->tipo_extendido) {
         di_DlogError("%s", 0, texto(TXT_TIPO));
@@ -118,7 +127,7 @@ BOOL opunia_UneBarras(opcoma_datos_t *d, vplan_salida_t *salida)
         return FALSO;
     }
     ASERTO(b1->barra.indAcero == b2->barra.indAcero);
-    if (b1->barra.indAcero != b2->barra.indAcero) return FALSO;
+    if (b1->barra.indAcero != b2->barra.indAcero) return abandona(d);
     double xo1 = 0, xe1 = 0, xo2 = 0, xe2 = 0;
     vig_x_barra(p, b1, &xo1, &xe1);
     vig_x_barra(p, b2, &xo2, &xe2);
@@ -155,7 +164,7 @@ BOOL opunia_UneBarras(opcoma_datos_t *d, vplan_salida_t *salida)
         vig_tramos_barra_margen(p, b2, margen, &o2, &e2);
         const BOOL propios = vig_mismo_nivel_tramos(p, o1, e1, sup) && vig_mismo_nivel_tramos(p, o2, e2, sup);
         ASERTO(propios && o1 <= e2);
-        if (!propios || o1 > e2) return FALSO;
+        if (!propios || o1 > e2) return abandona(d);
         if (e1 < o2 && !vig_mismo_nivel_tramos(p, e1, o2, sup)) {
             const char *k = vig_texto_tipo_barra(b1->tipo, b1->tipo_extendido);
             di_DlogError(texto(TXT_NIVEL), 0, k != NULL ? k : "");
@@ -167,10 +176,11 @@ BOOL opunia_UneBarras(opcoma_datos_t *d, vplan_salida_t *salida)
     if (!di_DlogEditValor(NULL, texto(TXT_NUMERO), &v, 1, maximo, 1, NULL)) return FALSO;
     const long n = std::lround(v);
     ASERTO(n >= 1 && n <= maximo);
-    if (n < 1 || n > maximo) return FALSO;
+    if (n < 1 || n > maximo) return abandona(d);
+    ASERTO(!(sup && inf) || (po1 <= TOL_PATA && pe2 <= TOL_PATA));
+    if (sup && inf && (po1 > TOL_PATA || pe2 > TOL_PATA)) return abandona(d);
     // the joined bar
     const uint16_t t = opunia_TramoBarra(p, b1, b2, xorg, xext, margen);
-    ASERTO(!(sup && inf) || (po1 <= TOL_PATA && pe2 <= TOL_PATA));
     struct punto puntos[4];
     uint16_t np = 0, seg = 0;
     puntos_barra(p, t, b1->tipo, xorg, xext, po1, pe2, puntos, &np, &seg);
@@ -183,7 +193,7 @@ BOOL opunia_UneBarras(opcoma_datos_t *d, vplan_salida_t *salida)
                                          FALSO);
     if (copias->despl != NULL) mem_free(copias->despl);
     mem_free(copias);
-    if (nueva == NULL) return FALSO;
+    if (nueva == NULL) return abandona(d);
     // the two groups lose the bars joined, the second picked first
     despiece_t *desp = d->despiece;
     armado_portico_t *arm = desp != NULL ? desp_GetArmado(desp) : NULL;
@@ -218,7 +228,9 @@ static int16_t segundo_punto(rcpOpc *, vplan_salida_t *salida, void *, void *dat
     if (d == NULL || d->barra == NULL) return 0;
     ASERTO_PUNTERO(d->barra_ant);
     if (d->barra_ant == NULL) return 0;
-    if (!opunia_UneBarras(d, salida)) return 0;
+    const BOOL unidas = opunia_UneBarras(d, salida);
+    // a refusal keeps the first bar; a broken rule ignored has dropped it
+    if (!unidas && d->barra_ant != NULL) return 0;
     opcom_mensaje(d->dlg, texto(TXT_PROMPT));
     return 1;
 }

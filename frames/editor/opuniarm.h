@@ -13,10 +13,14 @@
 // -> a join goes back to the first state; a cancel with the first bar held
 // drops it.
 //
-// Departure, for a fault: the joined length was checked against the
-// largest bar length without the outer hooks that the joined bar keeps, so
-// a bar with two hooks could end longer than the largest length; the
-// left bar's origin hook and the right bar's end hook are counted.
+// Departures, each for a fault:
+// - the joined length was checked against the largest bar length without
+//   the outer hooks that the joined bar keeps, so a bar with two hooks
+//   could end longer than the largest length; the left bar's origin hook
+//   and the right bar's end hook are counted;
+// - after an Ignore on broken data (two steels, spans out of order, a count
+//   outside its range) the join went on: it ends with the frame unchanged
+//   and the selection, the first bar too, dropped.
 #pragma once
 
 #include <cstdint>

@@ -94,4 +94,30 @@ TEST_F(UneBarras, ParejasDeBarras)
     }
 }
 
+// Two bars of one kind and diameter in two steels break a rule of the join:
+// answered with Ignore, the join ends there, nothing joined and the first
+// bar dropped.
+TEST_F(UneBarras, DosAcerosIgnoradoNoCambiaNada)
+{
+    barra_prueba_t otra = sup(3, 7.5);
+    otra.acero = 1;
+    barras({sup(0.5, 2), otra});
+    cajas_mostradas.clear();
+    bool hecho = false;
+    edita_alzado({[&] {
+                      opcion(acc_UNIR);
+                      clic_barra(barra_port(0));
+                      prueba_omite(1);
+                      clic_barra(barra_port(1));
+                  },
+                  [&] {
+                      hecho = true;
+                      EXPECT_EQ(num_barras(), 2u);
+                      EXPECT_FALSE(registro()->guardar);
+                      EXPECT_EQ(cajas_con(82), 0);           // no count asked
+                      EXPECT_EQ(indicacion(), catalogo(50));  // waiting for a first bar again
+                  }});
+    EXPECT_TRUE(hecho);
+}
+
 }  // namespace

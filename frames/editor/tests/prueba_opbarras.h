@@ -13,6 +13,7 @@
 #include "barra.h"
 #include "dibport.h"
 #include "escalas.h"
+#include "genusfon.h"
 #include "p_armado.h"
 #include "p_barra.h"
 #include "p_despba.h"
@@ -67,15 +68,11 @@ protected:
         obra_series_.nombre = cad_duplica(OBRA_EDITOR);
         dlgp_registra_editor();
         dlgp_opciones_editor(&opc_);
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        copia_fuentes_planos();
     }
     void TearDown() override
     {
+        gen_Termina();   // the glyph files are on this test's drive
         port_libera_opciones(&opc_);
         dlgp_registra_alzado(nullptr);
         port_registra_servicios(nullptr);
