@@ -274,13 +274,13 @@ static int16_t armigu_item(qdlog d, qitem it, qevt)
     return 1;
 }
 
-void armigu_dialogo(armado_igual_t *armado, int32_t tipo, int32_t tipo_extendido, struct obra_t *obra,
+BOOL armigu_dialogo(armado_igual_t *armado, int32_t tipo, int32_t tipo_extendido, struct obra_t *obra,
                     uint16_t indSerieViga, BOOL cimentacion, uint16_t ind_anclaje, uint16_t ind_anclaje_cim,
                     BOOL acciones_dinamicas, uint16_t longMaxBarras_cm, uint16_t separacion_min_cm,
                     uint16_t separacion_max_cm)
 {
     ASERTO_PUNTERO(armado);
-    if (armado == NULL) return;
+    if (armado == NULL) return FALSO;
     ASERTO(separacion_min_cm <= separacion_max_cm);
     s_d.lim = armcom_limites_t{obra,          indSerieViga,      cimentacion,       ind_anclaje,       ind_anclaje_cim,
                                acciones_dinamicas, longMaxBarras_cm, separacion_min_cm, separacion_max_cm};
@@ -307,12 +307,14 @@ void armigu_dialogo(armado_igual_t *armado, int32_t tipo, int32_t tipo_extendido
     }
     qdlog d = res_LeeDialogo(ARMIGU_RECURSOS, ARMIGU_DIALOGO, res_IdiomaActual());
     ASERTO_PUNTERO(d);
+    BOOL aceptado = FALSO;
     if (d != NULL) {
         for (qitem it = d->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, armigu_item);
         armigu_crea_dialogo(d);
         armigu_coloca_items(d);
-        dlg_EjecutaDlog(d);
+        aceptado = dlg_EjecutaDlog(d) != 0 ? CIERTO : FALSO;
         dlg_LiberaDlog(d);
     }
     s_d = armigu_datos_t{};
+    return aceptado;
 }

@@ -7,7 +7,8 @@
 // spacings) and the values; the option then applies the record to each bar
 // picked when at least one igualar_ flag is set.  The caller owns the
 // record (armigu_libera).  The dialog edits it in place: every change stays
-// however the dialog ends (the option applies nothing after a cancel).
+// however the dialog ends; it answers whether it was accepted, and the
+// option applies nothing after a cancel.
 //
 // Record invariants kept by the dialog, bar that is not a skin bar: each
 // hook at least the anchorage minimum, each hook plus the minimum length at
@@ -59,8 +60,9 @@ typedef struct {
 armado_igual_t *armigu_crea(const struct portico *portico, const struct barra *barra);
 // Frees *armado and sets it to NULL.
 void armigu_libera(armado_igual_t **armado);
-// Brings the record within the anchorage minimum and runs dialog 3337 on it.
-void armigu_dialogo(armado_igual_t *armado, int32_t tipo, int32_t tipo_extendido, struct obra_t *obra,
+// Brings the record within the anchorage minimum and runs dialog 3337 on
+// it; CIERTO when the user accepted it.
+BOOL armigu_dialogo(armado_igual_t *armado, int32_t tipo, int32_t tipo_extendido, struct obra_t *obra,
                     uint16_t indSerieViga, BOOL cimentacion, uint16_t ind_anclaje, uint16_t ind_anclaje_cim,
                     BOOL acciones_dinamicas, uint16_t longMaxBarras_cm, uint16_t separacion_min_cm,
                     uint16_t separacion_max_cm);

@@ -24,8 +24,12 @@
 #include "obra.h"
 #include "obrapath.h"
 #include "opaddarm.h"
+#include "opborarm.h"
 #include "opcomun.h"
+#include "opdivarm.h"
+#include "opiguarm.h"
 #include "opmodarm.h"
+#include "opuniarm.h"
 #include "pilport.h"
 #include "portdef.h"
 #include "portico.h"
@@ -472,6 +476,10 @@ rcpOpc **dlgp_crea_menu_opciones(qdlog dialogo, dlg_portico_t *d)
     for (int16_t i = 0; i < NUM_OPCIONES; i++)
         menu[i] = i == opc_MOD_ARM   ? opmoda_Crear(i, dialogo)
                   : i == opc_ADD_ARM ? opadda_Crear(i, dialogo)
+                  : i == opc_IGUAL_ARM ? opigua_Crear(i, d)
+                  : i == opc_UNIR_ARM ? opunia_Crear(i, d)
+                  : i == opc_BORRAR_ARM ? opbora_Crear(i, d)
+                  : i == opc_DIV_ARM ? opdiva_Crear(i, d)
                                      : opcion_pendiente(i, linea[i]);
     return menu;
 }

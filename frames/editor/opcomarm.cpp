@@ -1,7 +1,9 @@
 // opcomarm.cpp - the selection commons of the bar options (opcomarm.h).
 #include "opcomarm.h"
 
+#include "bucledlg.h"
 #include "cursores.h"
+#include "dlgport.h"
 #include "rectng.h"
 #include "veassert.h"
 #include "velkdgen.h"
@@ -30,9 +32,21 @@ static const struct limites_t *rect_barra(barra_dib_t *b, int16_t tipo)
     return b != NULL ? opcom_arbol()->limites_barra(b, tipo) : NULL;
 }
 
+// The rectangle a bar is picked by: the option's, else its label texts.
+static const struct limites_t *campo_barra(barra_dib_t *b, const opcoma_eleccion_t *e)
+{
+    if (b == NULL) return NULL;
+    return e != NULL && e->campo != NULL ? e->campo(b, e->datos) : rect_barra(b, LIMITES_ROTULO);
+}
+
 /* ---------------------------------------------------------------- the selection */
 
 BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
+{
+    return opcoma_selecciona_con(d, x, y, aplicar, NULL);
+}
+
+BOOL opcoma_selecciona_con(opcoma_datos_t *d, double x, double y, BOOL aplicar, const opcoma_eleccion_t *e)
 {
     if (d == NULL) return FALSO;
     const opcom_arbol_t *a = opcom_arbol();
@@ -41,7 +55,7 @@ BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
         if (g == NULL || !dentro(a->limites_armado(g), x, y)) return FALSO;
         if (aplicar) {
             d->armado = g;
-            opcoma_selecciona(d, x, y, CIERTO);
+            opcoma_selecciona_con(d, x, y, CIERTO, e);
         }
         return CIERTO;
     }
@@ -51,7 +65,7 @@ BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
             if (p == NULL || !dentro(a->limites_despiece(p), x, y)) continue;
             if (aplicar) {
                 d->despiece = p;
-                opcoma_selecciona(d, x, y, CIERTO);
+                opcoma_selecciona_con(d, x, y, CIERTO, e);
             }
             return CIERTO;
         }
@@ -61,7 +75,7 @@ BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
     const uint32_t n = a->num_barras(d->despiece);
     for (uint32_t i = 0; i < n; i++) {
         barra_dib_t *b = a->barra(d->despiece, i);
-        if (!dentro(rect_barra(b, LIMITES_ROTULO), x, y)) continue;
+        if (!dentro(campo_barra(b, e), x, y) || (e != NULL && e->filtro != NULL && !e->filtro(b, e->datos))) continue;
         if (aplicar) d->barra = b;
         return CIERTO;
     }
@@ -70,13 +84,18 @@ BOOL opcoma_selecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
 
 BOOL opcoma_deselecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
 {
+    return opcoma_deselecciona_con(d, x, y, aplicar, NULL);
+}
+
+BOOL opcoma_deselecciona_con(opcoma_datos_t *d, double x, double y, BOOL aplicar, const opcoma_eleccion_t *e)
+{
     if (d == NULL) return FALSO;
     const opcom_arbol_t *a = opcom_arbol();
     if (d->barra != NULL) {
-        if (dentro(rect_barra(d->barra, LIMITES_ROTULO), x, y)) return FALSO;
+        if (dentro(campo_barra(d->barra, e), x, y)) return FALSO;
         if (aplicar) {
             d->barra = NULL;
-            opcoma_deselecciona(d, x, y, CIERTO);
+            opcoma_deselecciona_con(d, x, y, CIERTO, e);
         }
         return CIERTO;
     }
@@ -84,7 +103,7 @@ BOOL opcoma_deselecciona(opcoma_datos_t *d, double x, double y, BOOL aplicar)
         if (dentro(a->limites_despiece(d->despiece), x, y)) return FALSO;
         if (aplicar) {
             d->despiece = NULL;
-            opcoma_deselecciona(d, x, y, CIERTO);
+            opcoma_deselecciona_con(d, x, y, CIERTO, e);
         }
         return CIERTO;
     }
@@ -108,6 +127,35 @@ void opcoma_reinicia(opcoma_datos_t *d, struct dib_portico_t *portico)
 {
     if (d == NULL) return;
     d->portico = portico;
+    d->armado = NULL;
+    d->despiece = NULL;
+    d->barra = d->barra_ant = NULL;
+}
+
+/* ---------------------------------------------------------------- after a change */
+
+qdlog opcoma_dialogo(void)
+{
+    qdlog q = dlg_GetDlogPtr();
+    return q != NULL && q->id == DLGP_DIALOGO ? q : NULL;
+}
+
+void opcoma_cambio_hecho(opcoma_datos_t *d, despiece_t *despiece, BOOL recolocar)
+{
+    if (d == NULL) return;
+    qdlog q = opcoma_dialogo();
+    if (recolocar && despiece != NULL) {
+        desp_Coloca(despiece);
+        armado_portico_t *a = desp_GetArmado(despiece);
+        if (a != NULL) arm_Coloca(a);
+        const dlgp_alzado_t *alz = dlgp_alzado();
+        if (alz != NULL && alz->recoloca != NULL && d->portico != NULL) alz->recoloca(d->portico);
+        dlgp_repinta(q);
+    }
+    if (d->dlg != NULL) {
+        dlgp_marca_guardar(q, d->dlg);
+        dlgp_marca_calcular(q, d->dlg);
+    }
     d->armado = NULL;
     d->despiece = NULL;
     d->barra = d->barra_ant = NULL;

@@ -186,9 +186,21 @@ BOOL opmoda_ModificaDiametro(opmoda_datos_t *o, uint16_t ind)
     vig_libera_nombres_diametros(nombres, n);
     ASERTO(b->barra.indDiam < n && ind < n);
     if (ind >= n || ind == b->barra.indDiam) return FALSO;
+    if (!opmoda_CambiaDiametroBarra(o->barra, ind, oc, cim, salida_de(o), NULL)) {
+        suelta(o);
+        return FALSO;
+    }
+    completa(o);
+    return CIERTO;
+}
+
+BOOL opmoda_CambiaDiametroBarra(struct barra_dib_t *ba, uint16_t ind, const struct opciones *oc, BOOL cim,
+                                vplan_salida_t *salida, BOOL *recolocar)
+{
+    struct barra *b = ba_GetBarraPort(ba);
     double largo = 0, po = 0, pe = 0;
     vig_longitudes_barra(b, &largo, &po, &pe);
-    const int32_t pata_o = cm(po), pata_e = cm(pe), total = ba_GetLongitudCm(o->barra);
+    const int32_t pata_o = cm(po), pata_e = cm(pe), total = ba_GetLongitudCm(ba);
     int32_t crece_o = 0, crece_e = 0;
     if (ind > b->barra.indDiam) {
         uint8_t ancl = 0, long_min = 0;
@@ -200,15 +212,13 @@ BOOL opmoda_ModificaDiametro(opmoda_datos_t *o, uint16_t ind)
         const int32_t maximo = oc != NULL ? cm(oc->LongMaxBarras) : INT32_MAX;
         if (maximo < total + crece_o + crece_e) {
             di_DlogError(texto(TXT_DIAMETRO_NO), 0, texto(TXT_MAS_LARGA));
-            suelta(o);
             return FALSO;
         }
     }
-    vplan_salida_t *s = salida_de(o);
-    ba_CambiaDiametro(o->barra, ind, s != NULL, s);
-    if (crece_o > 0) ba_CambiaPata(o->barra, CIERTO, pata_o + crece_o);
-    if (crece_e > 0) ba_CambiaPata(o->barra, FALSO, pata_e + crece_e);
-    completa(o);
+    const BOOL todo = ba_CambiaDiametro(ba, ind, salida != NULL && (recolocar == NULL || !*recolocar), salida);
+    if (recolocar != NULL) *recolocar = *recolocar || todo || crece_o > 0 || crece_e > 0;
+    if (crece_o > 0) ba_CambiaPata(ba, CIERTO, pata_o + crece_o);
+    if (crece_e > 0) ba_CambiaPata(ba, FALSO, pata_e + crece_e);
     return CIERTO;
 }
 

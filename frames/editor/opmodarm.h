@@ -38,6 +38,7 @@
 
 #include "dialogos.h"
 #include "plat_base.h"
+#include "vplan.h"
 
 struct rcpOpc;
 struct dib_portico_t;
@@ -45,6 +46,7 @@ struct armado_portico_t;
 struct despiece_t;
 struct barra_dib_t;
 struct dlg_portico_t;
+struct opciones;
 
 #define TIPO_OPMODA "struct opmoda_datos_t *"
 #define OPMODA_MAX_BARRAS 9999   // the largest count a bar group takes
@@ -87,6 +89,13 @@ BOOL opmoda_ValidaNumBarras(const char *texto, double minimo, BOOL par);
 BOOL opmoda_ModificaNumBarras(opmoda_datos_t *o, const char *texto);
 BOOL opmoda_ModificaDiametro(opmoda_datos_t *o, uint16_t ind_diam);
 BOOL opmoda_ModificaSeparacion(opmoda_datos_t *o, int32_t sep_cm);
+// The diameter of a bar object to index ind, a larger one growing the
+// hooks shorter than its anchorage minimum to it; refused with text 126
+// (FALSO, nothing changed) when the bar would pass the largest bar length.
+// With recolocar, redrawn on salida only while *recolocar is FALSO, which
+// becomes CIERTO when the schedule must be laid out again.
+BOOL opmoda_CambiaDiametroBarra(struct barra_dib_t *ba, uint16_t ind, const struct opciones *oc, BOOL cim,
+                                vplan_salida_t *salida, BOOL *recolocar);
 
 // The range of a segment length edit: present segment s, bar length L and
 // largest bar length M (cm); the minimum is long_min for the long segment and

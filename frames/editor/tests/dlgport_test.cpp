@@ -107,6 +107,7 @@ TEST_F(Editor, BotonesYOpciones)
            caja,
            [&] {
                EXPECT_EQ(opcion_activa(), opc_IGUAL_ARM);
+               EXPECT_EQ(dlg_GetTextoItem(item(DLGP_MENSAJE)), std::string(msg_texto(DLGP_CATALOGO, 171)));
                pulsa(DLGP_PRIMER_OBJETO + obj_ESTRIBOS);   // stirrups with equalise: add
            },
            caja,
@@ -120,8 +121,8 @@ TEST_F(Editor, BotonesYOpciones)
                dlg_TerminaDlog(0);
            }});
     EXPECT_TRUE(visto);
-    // an option of a piece not built said so when it started
-    EXPECT_GE(cajas_con(191), 2);
+    // equalise runs its own option; one of a piece not built said so when it started
+    EXPECT_GE(cajas_con(191), 1);
 }
 
 TEST_F(Editor, UnTramoEnElPrimerTramo)

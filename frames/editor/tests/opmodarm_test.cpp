@@ -40,13 +40,7 @@ protected:
     void SetUp() override
     {
         PruebaEditor::SetUp();
-        // the plot fonts the texts of the schedules are measured with
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        copia_fuentes_planos();
         oc_.LongMaxBarras = 12;
         oc_.sepVerMin = 0.02;
         dlgp_.opc_calc = &oc_;

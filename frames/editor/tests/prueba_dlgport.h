@@ -130,6 +130,16 @@ protected:
         PruebaCajas::TearDown();
     }
 
+    // The plot fonts the texts of the schedules are measured with, on the test drive.
+    void copia_fuentes_planos()
+    {
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                              unidad.en("usr/VELK/PLANOS"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              ec);
+    }
     // Runs the editor on frame portico of grupo with the steps scripted.
     void edita(uint16_t grupo, uint16_t portico, const std::vector<std::function<void()>> &pasos,
                array_t *porticos_grupo = nullptr)

@@ -5,10 +5,14 @@
 // TRABEX that pictures the editor (prueba_sesion_captura.h), the floor
 // menu's beam reinforcement row and a click on that beam open the frame
 // editor on the frame with its elevation drawn in the zone; the editor is
-// left without changes and the program ended.  Headless and on X11.
+// left without changes and the program ended.  In a second session the
+// frame's one bar is deleted with the delete-bar option, the frame
+// recalculated and saved, and the frame file read back lacks the bar.
+// Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "aliviga.h"
 #include "alivigas.h"
 #include "array.h"
+#include "barra.h"
 #include "dlgport.h"
 #include "estribo.h"
 #include "celosia.h"
@@ -40,6 +45,7 @@
 #include "velkstr.h"
 #include "ventanas_sesion.h"
 #include "viga.h"
+#include "vigdatos.h"
 #include "vigfich.h"
 #include "../../../frames/armado/vigopc.h"   // the detailing options (floor/ has a vigopc.h of its own)
 
@@ -110,6 +116,28 @@ protected:
         vig_cierra_fichero_porticos();
         ASSERT_TRUE(alineacion(medio));
     }
+    // The session up to the editor opened from the floor menu's row on the beam.
+    static GuionSesion abre_editor(const punto_t &medio)
+    {
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
+        return g;
+    }
+    // The frame file's frame 1 of group 1 and the fixture's frame as
+    // prepara wrote it, handed to f.
+    static void con_portico_grabado(const std::function<void(const struct portico *, const struct portico *)> &f)
+    {
+        ASSERT_TRUE(vig_abre_fichero_porticos(EJEMPLO));
+        struct portico *leido = vig_lee_portico(1, 1);
+        struct portico *antes = prueba_portico_de_obra(1, 1);
+        de_calculo(antes);
+        EXPECT_NE(leido, nullptr);
+        if (leido != nullptr) f(leido, antes);
+        vig_libera_portico(antes);
+        if (leido != nullptr) vig_libera_portico(leido);
+        vig_cierra_fichero_porticos();
+    }
     ResultadoSesion corre_en_planta_baja(const GuionSesion &g, const char *ventanas)
     {
         prepara_sesion(unidad, g);
@@ -126,9 +154,7 @@ TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
     punto_t medio{};
     ASSERT_NO_FATAL_FAILURE(prepara(&medio));
 
-    GuionSesion g;
-    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
-    g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
+    GuionSesion g = abre_editor(medio);
     // the bars button (marked already), then Escape: the editor left, nothing changed
     g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
     g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
@@ -152,15 +178,53 @@ TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
     EXPECT_GT(tinta, 100u) << muestra(abierto.dibujos.at(DLGP_ZONA));
 
     // left unchanged: the frame file holds the fixture's frame
-    ASSERT_TRUE(vig_abre_fichero_porticos(EJEMPLO));
-    struct portico *leido = vig_lee_portico(1, 1);
-    ASSERT_NE(leido, nullptr);
-    struct portico *antes = prueba_portico_de_obra(1, 1);
-    de_calculo(antes);
-    EXPECT_EQ(prueba_flujo_portico(leido), prueba_flujo_portico(antes));
-    vig_libera_portico(antes);
-    vig_libera_portico(leido);
-    vig_cierra_fichero_porticos();
+    con_portico_grabado([](const struct portico *leido, const struct portico *antes) {
+        EXPECT_EQ(prueba_flujo_portico(leido), prueba_flujo_portico(antes));
+    });
+}
+
+// The pointer pressed and released at (x, y) of the editor's drawing zone,
+// in a window recorded 1000 x 1000 pixels that the replay scales to the
+// zone's present window.
+void clic_en_zona(GuionSesion &g, int x, int y)
+{
+    const std::string punto = std::to_string((static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x));
+    for (auto [m, w] : {std::pair{0x200u, 0u}, {0x201u, 1u}, {0x202u, 0u}})
+        g.registro("t\t" + std::to_string(DLGP_DIALOGO) + "\t1\t" + std::to_string(1000 + DLGP_ZONA) + "\t" +
+                   std::to_string(m) + "\t" + std::to_string(w) + "\t" + punto + "\t1000\t1000\t");
+}
+
+TEST_P(TrabexEditorPorticos, UnaBarraBorradaSeGrabaEnElFicheroDePorticos)
+{
+    VENTANAS_DE_SESION(GetParam());
+    punto_t medio{};
+    ASSERT_NO_FATAL_FAILURE(prepara(&medio));
+
+    GuionSesion g = abre_editor(medio);
+    // the delete action on bars, then clicks about the bar's texts in the
+    // top schedule: the first that meets them deletes the bar, the others
+    // meet nothing and change nothing
+    g.clic_item(DLGP_DIALOGO, DLGP_PRIMERA_ACCION + acc_BORRAR);
+    for (int y = 390; y <= 450; y += 15)
+        for (int x = 200; x <= 280; x += 20) clic_en_zona(g, x, y);
+    // recalculated, saved, left
+    g.clic_item(DLGP_DIALOGO, DLGP_CALCULAR);
+    g.clic_item(DLGP_DIALOGO, DLGP_GUARDAR);
+    g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre_en_planta_baja(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES] << r.ficheros[PRUEBA_CAPTURA_CAJAS];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+
+    // the frame file holds the frame without its one top bar
+    con_portico_grabado([&](const struct portico *leido, const struct portico *antes) {
+        ASSERT_EQ(arr_GetNumElementos(antes->barras), 1u);
+        const uint32_t n = leido->barras != nullptr ? arr_GetNumElementos(leido->barras) : 0;
+        for (uint32_t i = 0; i < n; i++)
+            EXPECT_NE(((const struct barra *)arr_GetPuntero(leido->barras, i))->tipo, BARRA_NEG)
+                << r.ficheros[PRUEBA_CAPTURA_CAJAS];
+        EXPECT_NE(prueba_flujo_portico(leido), prueba_flujo_portico(antes));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEditorPorticos, ::testing::Values("headless", "x11"));
