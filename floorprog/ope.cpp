@@ -401,8 +401,9 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     // numbers and equal-reinforcement groups, the calculated alignments):
     // the writer keeps them while the mode's flag is up, which the shell
     // did not raise, so the first save lost them.
+    // (A floor without alignments is written as before, without the block.)
     const BOOL entrada = vdefEntradaPlanta;
-    if (progEje == PUNIDIR) vdefEntradaPlanta = CIERTO;
+    if (progEje == PUNIDIR && conAlineaciones) vdefEntradaPlanta = CIERTO;
     BOOL escrito = fpl_graba_planta(ngr, planta);
     vdefEntradaPlanta = entrada;
     if (mainobra != NULL) uni_graba_datos_obra();
