@@ -397,7 +397,15 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     met_info2(grabando, grupo);
     vinc_actualiza_coordenadas(&vdefObra);   // the inclined beams' ends, for the job data file
     pl_asigna_hayCambios(planta, 0);
+    // A save of the floor-entry mode keeps the floor's beam alignments (their
+    // numbers and equal-reinforcement groups, the calculated alignments):
+    // the writer keeps them while the mode's flag is up, which the shell
+    // did not raise, so the first save lost them.
+    // (A floor without alignments is written as before, without the block.)
+    const BOOL entrada = vdefEntradaPlanta;
+    if (progEje == PUNIDIR && conAlineaciones) vdefEntradaPlanta = CIERTO;
     BOOL escrito = fpl_graba_planta(ngr, planta);
+    vdefEntradaPlanta = entrada;
     if (mainobra != NULL) uni_graba_datos_obra();
     if (!escrito) {
         resultado = 0;

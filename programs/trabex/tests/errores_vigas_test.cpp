@@ -102,10 +102,8 @@ TEST_P(TrabexErroresVigas, CancelarElDialogoNoCambiaNada)
 
 // The alignments row: its option box gives the rebuild, comes up again and
 // gives the renumbering; the number dialog's 1 is given to the alignment of
-// the beam clicked, and the run ends as usual.  (The group file keeps the
-// alignments only where the shell marks the floor-entry mode, which it does
-// not yet: what the renumbering does is checked by the floor program's
-// tests.)
+// the beam clicked, and the run ends as usual.  The saved group keeps the
+// alignments with that number (a save once left them out).
 TEST_P(TrabexErroresVigas, LasAlineacionesSeRehacenYSeNumeran)
 {
     VENTANAS_DE_SESION(GetParam());
@@ -119,6 +117,15 @@ TEST_P(TrabexErroresVigas, LasAlineacionesSeRehacenYSeNumeran)
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    planta_uni_t *pl = lee_grupo_ejemplo(2);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_GT(arr_GetNumElementos(pl_alivigas(pl)), 1u);
+    const punto_t p{11.0, 7.5};
+    viga_t *vi = vi_viga_mas_cercana(&p, pl_vigas(pl), 0);
+    const void *al = vi != nullptr ? vi_aliviga(vi) : nullptr;
+    ASSERT_NE(al, nullptr);
+    EXPECT_EQ(arr_GetPuntero(pl_alivigas(pl), 0), al);   // an alignment's number is its place
+    suelta_grupo_ejemplo(pl);
 }
 
 // The equal-reinforcement option of the alignments row: after the rebuild
