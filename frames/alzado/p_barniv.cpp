@@ -469,12 +469,21 @@ const struct limites_t *ba_GetLimites(barra_dib_t *ba, int16_t tipo)
 
 /* ---------------------------------------------------------------- moves and overlaps */
 
+static struct portico *portico_de(const barra_dib_t *ba);
+
 void ba_Desplaza(barra_dib_t *ba, double dx, double dy, BOOL solo_dibujo)
 {
     NIVEL_3(ba, );
     if (dx == 0. && dy == 0.) return;
-    ASERTO(solo_dibujo);   // moving the frame bar comes with the editor's bar operations
-    if (!solo_dibujo) return;
+    if (!solo_dibujo) {
+        // The frame bar moves along the frame, then the object follows it.
+        struct portico *p = portico_de(ba);
+        if (ba->barra_port == NULL || p == NULL) return;
+        vig_desplaza_barra(p, ba->barra_port, dx * ba->div_escala);
+        vig_marca_tramos_barra(p, ba->barra_port);
+        ba_Regenera(ba);
+        return;
+    }
     Zona2D *zona = zona_de(ba);
     ba->despl_vertical += dy;
     rec_Desplaza(ba->lim_total, dx, dy);

@@ -54,10 +54,6 @@
 // and the zone as arguments; ba_Completar calls them with the object's own.
 // The order takes the options' switch that reverses the lengths as an
 // argument.
-//
-// Not built yet: a move of the frame bar itself (ba_Desplaza without
-// solo_dibujo), which needs the frame bars' move of the bar editing
-// services.
 #pragma once
 
 #include <cstdint>
@@ -243,9 +239,9 @@ void ba_SetIndCotaEje2(barra_dib_t *ba, uint16_t ind);
 const struct limites_t *ba_GetLimites(barra_dib_t *ba, int16_t tipo);
 
 /* --- moves and overlaps (level 3 and above) --- */
-// Moves the schedule copy with its texts, rectangles and limits.  Only the
-// drawing-only move is built: a move of the frame bar itself comes with
-// the editor's bar operations, and is refused meanwhile.
+// Moves the schedule copy with its texts, rectangles and limits; without
+// solo_dibujo the frame bar moves by dx along the frame and the object is
+// rebuilt over it (dy takes no part then).
 void ba_Desplaza(barra_dib_t *ba, double dx, double dy, BOOL solo_dibujo);
 // The polygon overlaps a text, a line rectangle or a segment dimension.
 BOOL ba_SolapaPoligono(barra_dib_t *ba, Plg2D *poligono);

@@ -12,6 +12,7 @@
 #include "dibport.h"
 #include "opcomun.h"
 #include "p_edita.h"
+#include "prueba_archivo.h"
 #include "vigdatos.h"
 #include "vigedbar.h"
 #include "vigtramo.h"
@@ -384,6 +385,48 @@ TEST_F(Editor, RecalculoHabilitaGrabar)
                  },
                  caja});
     EXPECT_EQ(cajas_con(17), 1);
+}
+
+// The stirrup hook length of a recalculation comes from the beam drawing
+// options: the archive's value, 1 for a stored 0, 10 without the archive;
+// a damaged OPCVIGAS.DAT is reported by name and its defaults kept.
+TEST_F(Editor, LongitudDeAnclajeDeEstribosDeLasOpcionesDeDibujo)
+{
+    struct caso_t {
+        const char *nombre;
+        int archivo;          // byte 81 of the archive, -1 no archive
+        const char *texto;    // OPCVIGAS.DAT, NULL none
+        int esperado;
+        size_t cajas;
+    };
+    const caso_t casos[] = {
+        {"sin archivo", -1, nullptr, 10, 0},
+        {"archivo 15", 15, nullptr, 15, 0},
+        {"archivo 0", 0, nullptr, 1, 0},
+        {"texto dañado", 12, "3;\notra_cosa\n", 12, 1},
+    };
+    for (const caso_t &c : casos) {
+        std::error_code ec;
+        std::filesystem::remove(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), ec);
+        std::filesystem::remove(unidad.en("usr/VELK/PLANOS/OPCVIGAS.DAT"), ec);
+        if (c.archivo >= 0) {
+            std::filesystem::create_directories(unidad.en("usr/VELK/ARCHIVO"), ec);
+            std::string a = prueba_archivo_opcion(prueba_pret_archivo_t{});
+            a[(size_t)3 * 256 + 81 - 1] = (char)c.archivo;
+            UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), a);
+        }
+        if (c.texto != nullptr) {
+            std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"), ec);
+            UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/OPCVIGAS.DAT"), c.texto);
+        }
+        int16_t n = 0;
+        const auto cajas = prueba_informes([&] { n = dlgp_long_anclaje_estribos(); });
+        EXPECT_EQ(n, c.esperado) << c.nombre;
+        ASSERT_EQ(cajas.size(), c.cajas) << c.nombre;
+        if (!cajas.empty()) {
+            EXPECT_NE(cajas[0].find("OPCVIGAS.DAT"), std::string::npos) << c.nombre;
+        }
+    }
 }
 
 TEST_F(Editor, PrimeraCargaRehusadaNoAbreElDialogo)
