@@ -10,9 +10,14 @@
 #include "dlgport.h"
 #include "portico.h"
 #include "prueba_dlgport.h"
+#include "cursores.h"
 #include "dgarmdef.h"
+#include "p_armado.h"
+#include "p_despba.h"
 #include "vigbarra.h"
 #include "vigdatos.h"
+#include "prueba_portico.h"
+#include <filesystem>
 
 namespace {
 
@@ -178,6 +183,126 @@ TEST_F(AnyadeBarraEnPortico, LaBarraEntraEnElPortico)
     cad_libera(obra.nombre);   // a job of the test, never named on the drive
     obra.nombre = nullptr;
     obra_libera(&obra);
+}
+
+// The bars added to a stored frame of two 4 m spans, each table row from a
+// first point and a second one: web bars becoming skin bars or clips, a
+// bottom bar over a change of depth, and the new bar's object in its schedule.
+TEST_F(AnyadeBarraEnPortico, PielGrampoNivelYObjetoEnSuDespiece)
+{
+    std::error_code ec;
+    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                          unidad.en("usr/VELK/PLANOS"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                          ec);
+    obra_t obra{};
+    obra_crea(&obra, CIERTO, CIERTO);
+    if (obra.nombre != nullptr) cad_libera(obra.nombre);
+    obra.nombre = cad_duplica(OBRA_EDITOR);
+    opc_portico_t opc = {};
+    dlgp_opciones_editor(&opc);
+    struct caso_t {
+        const char *que;
+        int32_t tipo;
+        double izq, der;   // level-change limits
+        double x1, x2;
+        double canto1;     // depth of span 1 (0: as stored)
+        bool anyade;
+        int32_t ext;       // extended kind added
+        uint16_t puntos;
+        int texto;         // the refusal's text
+    };
+    const caso_t casos[] = {
+        {"piel de eje a eje", BARRA_ALMA, 0.03, 3.97, 0.05, 3.95, 0, true, vig_PIEL_NORMAL, 2, 0},
+        {"piel de un eje a medio tramo: grampo", BARRA_ALMA, 0.03, 3.97, 0.05, 1.5, 0, true, vig_PIEL_GRAMPO, 4, 0},
+        {"grampo que no cuelga de su limite", BARRA_ALMA, -1.0, 3.97, 0.0, 1.5, 0, false, 0, 0, 163},
+        {"inferior sobre un cambio de canto", BARRA_POS, 0.03, 7.97, 1.0, 7.95, 0.9, false, 0, 0, 148},
+        {"inferior en un tramo", BARRA_POS, 0.03, 3.97, 1.0, 3.0, 0.9, true, 0, 2, 0},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        dlg_portico_t *d = dlgp_crea(&obra, nullptr, &opc, nullptr, nullptr, nullptr);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(dlgp_carga_portico(nullptr, d, 1, 1));
+        struct portico *p = d->vig_port;
+        ASSERT_EQ(p->numVigas, 2);
+        if (c.canto1 > 0) p->tramo[1].datosTNormal.origen.alto = p->tramo[1].datosTNormal.extremo.alto = c.canto1;
+        // no web bar yet in span 0
+        for (uint32_t i = arr_GetNumElementos(p->barras); i-- > 0;)
+            if (((const struct barra *)arr_GetPuntero(p->barras, i))->tipo == BARRA_ALMA) {
+                vig_libera_barra((struct barra *)arr_GetPuntero(p->barras, i));
+                arr_BorrarPuntero(p->barras, i);
+            }
+        array_t *vertices = arr_Crear(0, elem_PUNTO2D, 0);
+        for (int i = 0; i <= 2; i++) arr_AnyadirPunto2D(vertices, 4. * i, 0.);
+        armado_portico_t *arm = arm_Crear(p, vertices, &opc, nullptr, -1., 1.);
+        despiece_t *desp = arm_GetDespiece(arm, arm_PosicionBarra(c.tipo, FALSO));
+        const uint32_t en_despiece = desp_GetNumBarras(desp);
+        const uint32_t antes = arr_GetNumElementos(p->barras);
+        opadda_datos_t o = {};
+        o.dlgp = d;
+        o.armado_fijo = arm;
+        o.tipo = c.tipo;
+        o.tipo_extendido = c.tipo == BARRA_ALMA ? vig_PIEL_NORMAL : 0;
+        o.xDesnivelIzq = c.izq;
+        o.xDesnivelDer = c.der;
+        o.xorg_portico = 0;
+        o.xext_portico = 8;
+        ASSERT_TRUE(opadda_LimitesPrimerPunto(&o, c.x1, FALSO, FALSO, 0.3, 0.3, 12));
+        o.xext = c.x2;
+        cajas_mostradas.clear();
+        EXPECT_EQ(opadda_CreaBarra(&o) != FALSO, c.anyade);
+        if (c.texto != 0) {
+            EXPECT_EQ(cajas_con((uint16_t)c.texto), 1);
+        }
+        EXPECT_EQ(arr_GetNumElementos(p->barras), antes + (c.anyade ? 1 : 0));
+        EXPECT_EQ(desp_GetNumBarras(desp), en_despiece + (c.anyade ? 1 : 0));
+        EXPECT_EQ(d->guardar != FALSO, c.anyade);
+        if (c.anyade) {
+            const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, antes);
+            EXPECT_EQ(b->tipo, c.tipo);
+            EXPECT_EQ(b->tipo_extendido, c.ext);
+            EXPECT_EQ(b->barra.numPuntos, c.puntos);
+            EXPECT_EQ(ba_GetBarraPort(desp_GetBarra(desp, en_despiece)), b);
+        }
+        // the rubber band: past xmax the cursor says the end is held back
+        opadda_DibujaBarra(&o, nullptr, 50.0);
+        EXPECT_EQ(cur_Actual(), 21);
+        opadda_DibujaBarra(&o, nullptr, (c.x1 + c.x2) / 2);
+        EXPECT_EQ(cur_Actual(), 20);
+        arm_Destruir(arm);
+        arr_Destruir(vertices);
+        if (o.armados_defecto != nullptr) armdef_libera(o.armados_defecto);
+        dlgp_destruye(d);
+    }
+    port_libera_opciones(&opc);
+    cad_libera(obra.nombre);
+    obra.nombre = nullptr;
+    obra_libera(&obra);
+}
+
+TEST(PuntosGrampo, CuelgaDeSuExtremoConLasPiernasAlolargoDelPortico)
+{
+    struct portico *p = prueba_portico_crea(2, 4.0, 0.0, "P1");
+    ASSERT_NE(p, nullptr);
+    const double canto = p->tramo[0].datosTNormal.origen.alto;
+    struct caso_t {
+        BOOL desde_org;
+        double pie, fin;
+    };
+    // from 0.03 to 1.03, 16 mm bars, 0.2 across
+    const caso_t casos[] = {{CIERTO, 0.038, 1.038}, {FALSO, 1.022, 0.022}};
+    for (const caso_t &c : casos) {
+        struct punto q[4];
+        ASSERT_TRUE(opadda_PuntosGrampo(p, 0, 0.03, 1.03, 0.2, 0.016, c.desde_org, 5, q));
+        const double dl[4] = {c.fin, c.pie, c.pie, c.fin}, dt[4] = {0.1, 0.1, -0.1, -0.1};
+        for (int k = 0; k < 4; k++) {
+            EXPECT_NEAR(q[k].despl.dl, dl[k], 1e-9) << k;
+            EXPECT_NEAR(q[k].despl.dt, dt[k], 1e-9) << k;
+            EXPECT_NEAR(q[k].despl.dz, 0.05 - canto, 1e-9) << k;
+        }
+    }
+    vig_libera_portico(p);
 }
 
 }   // namespace
