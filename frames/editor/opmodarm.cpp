@@ -699,8 +699,10 @@ BOOL opmoda_ModificaCotaBarra(opmoda_datos_t *o)
     if (t == NULL || sscanf(t, "%d", &n) != 1 || n == (int)v) return FALSO;
     double mover = (n - v) / 100;
     if (en_primero) mover = -mover;
-    if (g.xorg_barra + mover < g.xorg_portico - g.recLat - PORT_TOL &&
-        g.xext_barra + mover > g.xext_portico + g.recLat + PORT_TOL) {
+    // The end must stay within the frame; a move that would take it out
+    // leaves the bar as it was.
+    const double fin = g.xext_barra + mover;
+    if (fin < g.xorg_portico - PORT_TOL || fin > g.xext_portico + PORT_TOL) {
         suelta(o);
         return FALSO;
     }

@@ -334,6 +334,32 @@ TEST_F(Editor, GrupoTecleado)
     }
 }
 
+// The pop-up choice of the bar edits: the dialog's hidden list item offers
+// the texts with the present one marked; Down and Enter choose the next,
+// Escape chooses nothing.
+TEST_F(Editor, EleccionEnLaListaDelDialogo)
+{
+    struct caso_t {
+        std::vector<uint16_t> teclas;
+        bool elige;
+        int16_t elegida;
+    };
+    const caso_t casos[] = {{{PLAT_VK_DOWN, PLAT_VK_RETURN}, true, 2}, {{PLAT_VK_ESCAPE}, false, -1}};
+    for (const caso_t &c : casos) {
+        BOOL r = FALSO;
+        int16_t elegida = 7;
+        edita(1, 1, {[&] {
+                  const char *const textos[] = {"8", "10", "12", "16"};
+                  qitem it = item(DLGP_POPUP);
+                  for (uint16_t t : c.teclas) plat_mensaje_publica(it->hWControl, PLAT_WM_KEYDOWN, t, 0);
+                  r = dlgp_elige_opcion(dialogo(), 0, 0, textos, 4, 1, &elegida);
+                  dlg_TerminaDlog(0);
+              }});
+        EXPECT_EQ(r != FALSO, c.elige);
+        EXPECT_EQ(elegida, c.elegida);
+    }
+}
+
 TEST_F(Editor, CuentasDeTramosEsperadas)
 {
     // group 1: frame 1 has 2 spans, frame 2 has 3
