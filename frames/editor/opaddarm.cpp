@@ -213,12 +213,12 @@ static const struct opciones *opciones_de(const opadda_datos_t *o)
     return o->dlgp != NULL ? o->dlgp->opc_calc : NULL;
 }
 
-// The default record of the kind, brought in line for the series.
-static armado_defecto_t *defecto(opadda_datos_t *o, uint16_t serie)
+// The default table brought in line for the series; FALSO without a frame.
+static BOOL tabla_defecto(opadda_datos_t *o, uint16_t serie)
 {
     const struct opciones *oc = opciones_de(o);
     const struct portico *p = o->dlgp != NULL ? o->dlgp->vig_port : NULL;
-    if (oc == NULL || p == NULL) return NULL;
+    if (oc == NULL || p == NULL) return FALSO;
     const uint16_t maximo = (uint16_t)cm(oc->LongMaxBarras);
     const uint16_t sep_min = (uint16_t)std::max(1, cm(oc->sepVerMin));
     if (o->armados_defecto == NULL)
@@ -227,6 +227,13 @@ static armado_defecto_t *defecto(opadda_datos_t *o, uint16_t serie)
     else
         armdef_ajusta(o->armados_defecto, o->dlgp->obra, serie, p->esCimentacion, oc->indHormigon,
                       oc->indHormigon_cim, oc->acciones_dinamicas, maximo, sep_min, maximo);
+    return o->armados_defecto != NULL;
+}
+
+// The default record of the bar's kind, brought in line for the series.
+static armado_defecto_t *defecto(opadda_datos_t *o, uint16_t serie)
+{
+    if (!tabla_defecto(o, serie) || o->tipo == 0) return NULL;
     return armdef_entrada(o->armados_defecto, armdef_indice_tipo(o->tipo, o->tipo_extendido));
 }
 
@@ -414,7 +421,7 @@ void opadda_DibujaBarra(opadda_datos_t *o, vplan_salida_t *salida, double x)
 {
     if (o == NULL || o->dlgp == NULL || o->dlgp->vig_port == NULL || o->dlgp->opc_calc == NULL) return;
     o->xext = x;
-    armado_defecto_t *a = o->armados_defecto != NULL
+    armado_defecto_t *a = o->armados_defecto != NULL && o->tipo != 0
                               ? armdef_entrada(o->armados_defecto, armdef_indice_tipo(o->tipo, o->tipo_extendido))
                               : NULL;
     if (a == NULL) return;
@@ -491,7 +498,7 @@ static int16_t primer_punto(rcpOpc *, vplan_salida_t *, void *, void *datos, con
     const struct opciones *oc = o->dlgp->opc_calc;
     const BOOL cim = p->esCimentacion;
     armado_defecto_t *neg = NULL;
-    if (defecto(o, 0) != NULL) neg = armdef_entrada(o->armados_defecto, armdef_indice_tipo(BARRA_NEG, 0));
+    if (tabla_defecto(o, 0)) neg = armdef_entrada(o->armados_defecto, armdef_indice_tipo(BARRA_NEG, 0));
     double ymin = 0, ymax = 0;
     niveles(p, &ymin, &ymax);
     int32_t tipo = 0, ext = 0;
@@ -531,7 +538,7 @@ static int16_t cancela(rcpOpc *, vplan_salida_t *, void *, void *datos)
     opadda_datos_t *o = datos_de(datos);
     if (o == NULL || o->dlgp == NULL || o->dlgp->vig_port == NULL || o->dlgp->opc_calc == NULL) return 0;
     const struct opciones *oc = o->dlgp->opc_calc;
-    if (defecto(o, 0) == NULL) return 0;
+    if (!tabla_defecto(o, 0)) return 0;
     const uint16_t maximo = (uint16_t)cm(oc->LongMaxBarras);
     armdef_dialogo(o->armados_defecto, o->tipo != 0 ? o->tipo : BARRA_NEG, o->tipo_extendido, o->dlgp->obra, 0,
                    o->dlgp->vig_port->esCimentacion, oc->indHormigon, oc->indHormigon_cim, oc->acciones_dinamicas,
