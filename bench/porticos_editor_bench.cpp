@@ -30,6 +30,7 @@
 #include "p_portico.h"
 #include "portico.h"
 #include "prueba_portico.h"
+#include "prueba_porticos_obra.h"
 #include "velkconf.h"
 #include "velkstr.h"
 #include "vigbarra.h"
@@ -71,17 +72,7 @@ void graba_portico()
     vig_graba_num_grupos(2);
     vig_graba_portico(p, 1, 1);
     vig_libera_portico(p);
-    struct opciones o = {};
-    o.DiamMaxVib = 0.05;
-    o.recLat = o.recSup = o.recInf = 0.03;
-    o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.05;
-    o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
-    o.sepHorMin = o.sepVerMin = 0.02;
-    o.LongMaxBarras = 12;
-    o.modo_union_barras = 1;
-    o.dist_grampos = o.dist_grampos_cim = 0.06;
-    o.ultimos[0] = 0.05;
-    o.ultimos[1] = 0.2;
+    struct opciones o = prueba_opciones_armado();
     vig_graba_opciones(&o);
     vig_guarda_fichero_porticos();
 }

@@ -1,7 +1,7 @@
 // opmodarm.h - the frame editor's modify-bar option (option 3): the record,
-// its receiver and the edits of a captured bar of a schedule: the count of
-// equal bars, the diameter, the spacing of clips, and the ranges of the
-// segment-length and axis-dimension edits.
+// its receiver, the capture of a bar's field, and the edits of the captured
+// bar: the count of equal bars, the diameter, the spacing of clips, a
+// segment length, the axis dimension and the stretch of an end.
 //
 // Record: opmoda_datos_t, made by opmoda_Crear (tagged "struct
 // opmoda_datos_t *") and freed by the receiver's free callback.  It owns
@@ -26,7 +26,11 @@
 //   growth room max(0, M - L), and a minimum above the present value is
 //   capped at it, so the bar can still be shortened;
 // - the axis dimension's range let 0 pass outside the range: 0 is accepted
-//   only when inside it.
+//   only when inside it;
+// - a broken rule after which the edit went on (a move taking the bar's end
+//   out of the frame, a range whose minimum passes its maximum) changed the
+//   bar anyway: the edit returns first, the bar as it was, the capture
+//   dropped or the range closed at the present value.
 //
 // The receiver follows the cursor down three levels (the reinforcement
 // object, a schedule, a bar) and then the field of the bar under it: its

@@ -502,15 +502,9 @@ TEST_F(Editor, SinOpcionesDeArmadoNoAbreElDialogo)
 // frame file read back with the new count.
 TEST_F(Editor, CuentaEditadaEnElAlzadoGrabadaYLeida)
 {
-    std::error_code ec;
-    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                          unidad.en("usr/VELK/PLANOS"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                          ec);
+    copia_planos();
     obra_t obra{};
-    obra_crea(&obra, CIERTO, CIERTO);
-    if (obra.nombre != nullptr) cad_libera(obra.nombre);
-    obra.nombre = cad_duplica(OBRA_EDITOR);
+    obra_con_series(&obra);
     {
         // the stirrup sets as many as their spacing gives, as the beam design leaves them
         struct portico *p = vig_lee_portico(1, 1);
@@ -650,9 +644,7 @@ TEST_F(Editor, CuentaEditadaEnElAlzadoGrabadaYLeida)
     vig_libera_portico(leido);
     dlgp_registra_alzado(nullptr);
     port_registra_servicios(nullptr);
-    cad_libera(obra.nombre);
-    obra.nombre = nullptr;
-    obra_libera(&obra);
+    suelta_obra(&obra);
 }
 
 TEST_F(Editor, ElEditorSeRegistraEnSuRanura)

@@ -147,9 +147,7 @@ TEST_F(AnyadeBarraEnPortico, LaBarraEntraEnElPortico)
 {
     // a job with its installed tables and beam series
     obra_t obra{};
-    obra_crea(&obra, CIERTO, CIERTO);
-    if (obra.nombre != nullptr) cad_libera(obra.nombre);
-    obra.nombre = cad_duplica(OBRA_EDITOR);
+    obra_con_series(&obra);
     dlg_portico_t *d = dlgp_crea(&obra, nullptr, &opc_, nullptr, nullptr, nullptr);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(dlgp_carga_portico(nullptr, d, 1, 1));
@@ -180,9 +178,7 @@ TEST_F(AnyadeBarraEnPortico, LaBarraEntraEnElPortico)
     EXPECT_TRUE(d->guardar && d->calcular);
     if (o_.armados_defecto != nullptr) armdef_libera(o_.armados_defecto);
     dlgp_destruye(d);
-    cad_libera(obra.nombre);   // a job of the test, never named on the drive
-    obra.nombre = nullptr;
-    obra_libera(&obra);
+    suelta_obra(&obra);
 }
 
 // The bars added to a stored frame of two 4 m spans, each table row from a
@@ -190,15 +186,9 @@ TEST_F(AnyadeBarraEnPortico, LaBarraEntraEnElPortico)
 // bottom bar over a change of depth, and the new bar's object in its schedule.
 TEST_F(AnyadeBarraEnPortico, PielGrampoNivelYObjetoEnSuDespiece)
 {
-    std::error_code ec;
-    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                          unidad.en("usr/VELK/PLANOS"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                          ec);
+    copia_planos();
     obra_t obra{};
-    obra_crea(&obra, CIERTO, CIERTO);
-    if (obra.nombre != nullptr) cad_libera(obra.nombre);
-    obra.nombre = cad_duplica(OBRA_EDITOR);
+    obra_con_series(&obra);
     opc_portico_t opc = {};
     dlgp_opciones_editor(&opc);
     struct caso_t {
@@ -276,9 +266,7 @@ TEST_F(AnyadeBarraEnPortico, PielGrampoNivelYObjetoEnSuDespiece)
         dlgp_destruye(d);
     }
     port_libera_opciones(&opc);
-    cad_libera(obra.nombre);
-    obra.nombre = nullptr;
-    obra_libera(&obra);
+    suelta_obra(&obra);
 }
 
 TEST(PuntosGrampo, CuelgaDeSuExtremoConLasPiernasAlolargoDelPortico)

@@ -50,13 +50,7 @@ protected:
     void SetUp() override
     {
         PruebaEditor::SetUp();
-        // the plot fonts the texts of the schedules are measured with
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        copia_planos();
         oc_.LongMaxBarras = 12;
         oc_.sepVerMin = 0.02;
         dlgp_.opc_calc = &oc_;
@@ -171,6 +165,17 @@ protected:
         double x = 0, y = 0;
         arr_GetPunto2D(ba_GetPoligonal(barra(), CIERTO), k, &x, &y);
         return {x, y + ba_GetDesplVertical(barra())};
+    }
+    // A top bar from 0.1 to 3.9 m, its end grip captured and grabbed.
+    void agarra_extremo()
+    {
+        prepara(BARRA_NEG, 0, 1);
+        suelta();
+        const auto v = vertice((uint16_t)(ba_GetIndSegLong(barra()) + 1));
+        double x = 0, y = 0;
+        opmoda_CapturaPunto(&o_, v.first, v.second, &x, &y);
+        ASSERT_EQ(o_.campo, opmoda_ESTIRAR_EXT);
+        ASSERT_TRUE(opmoda_IniciaEstirar(&o_));
     }
     // Runs fn while the steps type into the edit in place.
     BOOL con_guion(const std::vector<std::function<void()>> &pasos, const std::function<BOOL()> &fn)
@@ -456,13 +461,7 @@ TEST(ModoEstirar, PataSoloEnVerticalHaciaSuLado)
 
 TEST_F(ModificaBarra, EstirarPasadoUnVerticePideLaDistanciaAlVertice)
 {
-    prepara(BARRA_NEG, 0, 1);
-    suelta();
-    const auto v = vertice((uint16_t)(ba_GetIndSegLong(barra()) + 1));
-    double x = 0, y = 0;
-    opmoda_CapturaPunto(&o_, v.first, v.second, &x, &y);
-    ASSERT_EQ(o_.campo, opmoda_ESTIRAR_EXT);
-    ASSERT_TRUE(opmoda_IniciaEstirar(&o_));
+    ASSERT_NO_FATAL_FAILURE(agarra_extremo());
     EXPECT_NEAR(o_.xorg, 3.9, 1e-9);
     // dragged along the frame past the axis at 4 m
     o_.xcur = 5.0;
@@ -485,13 +484,7 @@ TEST_F(ModificaBarra, EstirarPasadoUnVerticePideLaDistanciaAlVertice)
 
 TEST_F(ModificaBarra, EstirarEnVerticalAnyadeUnaPatilla)
 {
-    prepara(BARRA_NEG, 0, 1);
-    suelta();
-    const auto v = vertice((uint16_t)(ba_GetIndSegLong(barra()) + 1));
-    double x = 0, y = 0;
-    opmoda_CapturaPunto(&o_, v.first, v.second, &x, &y);
-    ASSERT_EQ(o_.campo, opmoda_ESTIRAR_EXT);
-    ASSERT_TRUE(opmoda_IniciaEstirar(&o_));
+    ASSERT_NO_FATAL_FAILURE(agarra_extremo());
     ASSERT_TRUE(o_.estirar_pata);
     EXPECT_FALSE(o_.pata_superior);   // a top bar's hook points down
     o_.xcur = o_.xorg;

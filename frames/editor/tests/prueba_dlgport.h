@@ -98,17 +98,7 @@ protected:
             ASSERT_TRUE(vig_graba_portico(p, g, j));
             vig_libera_portico(p);
         }
-        struct opciones o = {};
-        o.DiamMaxVib = 0.05;
-        o.recLat = o.recSup = o.recInf = 0.03;
-        o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.05;
-        o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
-        o.sepHorMin = o.sepVerMin = 0.02;
-        o.LongMaxBarras = 12;
-        o.modo_union_barras = 1;
-        o.dist_grampos = o.dist_grampos_cim = 0.06;
-        o.ultimos[0] = 0.05;
-        o.ultimos[1] = 0.2;
+        struct opciones o = prueba_opciones_armado();
         ASSERT_TRUE(vig_graba_opciones(&o));
         ASSERT_TRUE(vig_guarda_fichero_porticos());
         pantalla_planta_abre(&pantalla_);
@@ -140,6 +130,31 @@ protected:
         port_dialogo_portico(&obra_, grupo, portico, porticos_grupo, &opc_, prueba_graba_flecha, nullptr,
                              prueba_graba_pretensado);
         guion.quita();
+    }
+
+    // The plot fonts the texts of the schedules are measured with.
+    void copia_planos()
+    {
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                              unidad.en("usr/VELK/PLANOS"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              ec);
+    }
+    // A job with its installed tables and beam series under the fixture's
+    // job name (the elevation draws with its series); suelta_obra frees it.
+    static void obra_con_series(obra_t *obra)
+    {
+        obra_crea(obra, CIERTO, CIERTO);
+        if (obra->nombre != nullptr) cad_libera(obra->nombre);
+        obra->nombre = cad_duplica(OBRA_EDITOR);
+    }
+    static void suelta_obra(obra_t *obra)
+    {
+        cad_libera(obra->nombre);   // a job of the test, never named on the drive
+        obra->nombre = nullptr;
+        obra_libera(obra);
     }
 
 public:

@@ -96,15 +96,7 @@ protected:
         de_calculo(p);
         ASSERT_TRUE(vig_graba_portico(p, 1, 1));
         vig_libera_portico(p);
-        struct opciones o = {};
-        o.DiamMaxVib = 0.05;
-        o.recLat = o.recSup = o.recInf = 0.03;
-        o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.05;
-        o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
-        o.sepHorMin = o.sepVerMin = 0.02;
-        o.LongMaxBarras = 12;
-        o.modo_union_barras = 1;
-        o.dist_grampos = o.dist_grampos_cim = 0.06;
+        struct opciones o = prueba_opciones_armado();
         ASSERT_TRUE(vig_graba_opciones(&o));
         ASSERT_TRUE(vig_guarda_fichero_porticos());
         vig_cierra_fichero_porticos();
