@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "velkstr.h"
 #include "ventanas_sesion.h"
 #include "viga.h"
+#include "vigdatos.h"
 #include "vigfich.h"
 #include "../../../frames/armado/vigopc.h"   // the detailing options (floor/ has a vigopc.h of its own)
 
@@ -107,9 +109,18 @@ protected:
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         return prueba_ejecuta_programa(unidad, TRABEX_CAPTURAS, {"EJEMPLO", "/G:1"},
-                                       {PRUEBA_CAPTURA_EDITOR_PORTICO, PRUEBA_CAPTURA_CAJAS, ERRORES, MENSAJES},
+                                       {PRUEBA_CAPTURA_EDITOR_PORTICO, PRUEBA_CAPTURA_EDITOR_CUENTA,
+                                        PRUEBA_CAPTURA_CAJAS, ERRORES, MENSAJES},
                                        ventanas);
     }
+    // The beam picked on the ground floor's plan: the editor open on frame 1
+    // of group 1.
+    static void abre_editor(GuionSesion &g, const punto_t &medio)
+    {
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
+    }
+    static void cierra_programa(GuionSesion &g) { g.registro(fuera_de_menus()).cierra().clic_aceptar(-1); }
 };
 
 TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
@@ -119,12 +130,11 @@ TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
     ASSERT_NO_FATAL_FAILURE(prepara(&medio));
 
     GuionSesion g;
-    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
-    g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
+    abre_editor(g, medio);
     // the bars button (marked already), then Escape: the editor left, nothing changed
     g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
     g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    cierra_programa(g);
     ResultadoSesion r = corre_en_planta_baja(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES]
                            << r.ficheros[PRUEBA_CAPTURA_EDITOR_PORTICO].substr(0, 400);
@@ -151,6 +161,56 @@ TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
     de_calculo(antes);
     EXPECT_EQ(prueba_flujo_portico(leido), prueba_flujo_portico(antes));
     vig_libera_portico(antes);
+    vig_libera_portico(leido);
+    vig_cierra_fichero_porticos();
+}
+
+// A count typed in place over the drawn elevation: the first run opens the
+// editor and leaves it, and tells where the zone draws the first bar's
+// count; the second picks the same beam, chooses modify, clicks that count,
+// types 5, recalculates, saves and leaves; the frame file then holds 5.
+TEST_P(TrabexEditorPorticos, UnaCuentaTecleadaEnElAlzadoSeGraba)
+{
+    VENTANAS_DE_SESION(GetParam());
+    punto_t medio{};
+    ASSERT_NO_FATAL_FAILURE(prepara(&medio));
+    GuionSesion mira;
+    abre_editor(mira, medio);
+    mira.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
+    mira.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
+    cierra_programa(mira);
+    ResultadoSesion r = corre_en_planta_baja(mira, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    int x = 0, y = 0, ancho = 0, alto = 0;
+    unsigned antes = 0;
+    ASSERT_EQ(sscanf(r.ficheros[PRUEBA_CAPTURA_EDITOR_CUENTA].c_str(), "cuenta %d %d %d %d %u", &x, &y, &ancho, &alto,
+                     &antes),
+              5)
+        << r.ficheros[PRUEBA_CAPTURA_EDITOR_CUENTA];
+    ASSERT_NE(antes, 5u);
+
+    GuionSesion g;
+    abre_editor(g, medio);
+    g.clic_item(DLGP_DIALOGO, DLGP_PRIMERA_ACCION + 3);   // modify
+    g.puntero_en_item(DLGP_DIALOGO, DLGP_ZONA, x, y, ancho, alto);
+    g.clic_en_item(DLGP_DIALOGO, DLGP_ZONA, x, y, ancho, alto);
+    // the edit in place (a box without a resource, its field 0)
+    g.tecla_item(-1, 0, PLAT_VK_END);
+    for (int i = 0; i < 4; i++) g.tecla_item(-1, 0, PLAT_VK_BACK);
+    g.teclas_item(-1, 0, "5").tecla_item(-1, 0, PLAT_VK_RETURN);
+    g.clic_item(DLGP_DIALOGO, DLGP_CALCULAR);
+    g.clic_item(DLGP_DIALOGO, DLGP_GUARDAR);
+    g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
+    cierra_programa(g);
+    r = corre_en_planta_baja(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    ASSERT_TRUE(vig_abre_fichero_porticos(EJEMPLO));
+    struct portico *leido = vig_lee_portico(1, 1);
+    ASSERT_NE(leido, nullptr);
+    ASSERT_GT(arr_GetNumElementos(leido->barras), 0u);
+    EXPECT_EQ(((const struct barra *)arr_GetPuntero(leido->barras, 0))->numBarrasIguales, 5)
+        << r.ficheros[MENSAJES] << r.ficheros[PRUEBA_CAPTURA_CAJAS];
     vig_libera_portico(leido);
     vig_cierra_fichero_porticos();
 }
