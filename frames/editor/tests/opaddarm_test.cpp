@@ -11,6 +11,7 @@
 #include "portico.h"
 #include "prueba_dlgport.h"
 #include "cursores.h"
+#include "datmater.h"
 #include "dgarmdef.h"
 #include "p_armado.h"
 #include "p_despba.h"
@@ -266,6 +267,45 @@ TEST_F(AnyadeBarraEnPortico, PielGrampoNivelYObjetoEnSuDespiece)
         dlgp_destruye(d);
     }
     port_libera_opciones(&opc);
+    suelta_obra(&obra);
+}
+
+// A frame of beam series 2 whose top bars are of another steel: the bar
+// added takes that series and its steel, not series 0's.
+TEST_F(AnyadeBarraEnPortico, LaSerieDelTramoDaElAcero)
+{
+    ASSERT_GE(DatMater.numAceros, 2);
+    obra_t obra{};
+    obra_con_series(&obra);
+    const lista_series_vigas_t propias = obra.datosRes.VigasNormales;
+    serie_vigas_t series[3] = {propias.serie[0], propias.serie[0], propias.serie[0]};
+    for (serie_vigas_t &sv : series)
+        for (material_t *m : {&sv.acero_pos_vigas, &sv.acero_neg_vigas, &sv.acero_montaje_vigas, &sv.acero_alma_vigas,
+                              &sv.acero_estr_vigas})
+            *m = {MAT_ACERO, 0, NULL, DatMater.acero[0].serie};
+    series[2].acero_neg_vigas = {MAT_ACERO, 1, NULL, DatMater.acero[1].serie};
+    obra.datosRes.VigasNormales = {3, series};
+    opc_portico_t opc = {};
+    dlgp_opciones_editor(&opc);
+    dlg_portico_t *d = dlgp_crea(&obra, nullptr, &opc, nullptr, nullptr, nullptr);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(dlgp_carga_portico(nullptr, d, 1, 1));
+    for (uint16_t i = 0; i < d->vig_port->numVigas; i++) d->vig_port->tramo[i].indSerieViga = 2;
+    const uint32_t antes = arr_GetNumElementos(d->vig_port->barras);
+    o_.dlgp = d;
+    limites(0.15, 7.85);
+    o_.tipo = BARRA_NEG;
+    ASSERT_TRUE(opadda_LimitesPrimerPunto(&o_, 1.0, FALSO, FALSO, 0.3, 0.3, 12));
+    o_.xext = 3.0;
+    EXPECT_TRUE(opadda_CreaBarra(&o_));
+    ASSERT_EQ(arr_GetNumElementos(d->vig_port->barras), antes + 1);
+    const struct barra *b = (const struct barra *)arr_GetPuntero(d->vig_port->barras, antes);
+    EXPECT_EQ(b->indSerieVigas, 2);
+    EXPECT_EQ(b->barra.indAcero, 1);
+    if (o_.armados_defecto != nullptr) armdef_libera(o_.armados_defecto);
+    dlgp_destruye(d);
+    port_libera_opciones(&opc);
+    obra.datosRes.VigasNormales = propias;
     suelta_obra(&obra);
 }
 

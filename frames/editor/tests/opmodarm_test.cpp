@@ -409,6 +409,8 @@ TEST_F(ModificaBarra, LongitudDelTramoLargoEditadaEnSitio)
         {"la presente", {}, 0, "380", false, 3.8, 0, 12},
         // the largest length lowered after detailing: it may still be shortened
         {"mas larga que la maxima", {}, 0, "250", true, 2.5, 0, 3},
+        // starting before the frame: it may grow to the left by up to the largest length
+        {"empieza antes del portico", {{-0.5, 0.1, -0.05}, {3.9, 0.1, -0.05}}, 0, "600", true, 6.0, 0, 12},
         {"con patillas en ambos extremos", {{0.1, 0.1, -0.3}, {0.1, 0.1, -0.05}, {3.9, 0.1, -0.05}, {3.9, 0.1, -0.3}},
          1, nullptr, false, 3.8, 1, 12},
     };
@@ -433,7 +435,7 @@ TEST_F(ModificaBarra, LongitudDelTramoLargoEditadaEnSitio)
         double largo = 0, po = 0, pe = 0;
         vig_longitudes_barra((const struct barra *)arr_GetPuntero(p->barras, 0), &largo, &po, &pe);
         EXPECT_NEAR(largo, c.largo, 1e-6);
-        if (c.cajas == 0) {
+        if (c.cajas == 0 && c.puntos.empty()) {
             EXPECT_EQ(s_inicial, "380");
         }
     }
