@@ -538,11 +538,8 @@ static BOOL edita_separacion(opmoda_datos_t *o)
 {
     if (!hay_barra(o)) return FALSO;
     const struct barra *b = ba_GetBarraPort(o->barra);
-    const struct portico *p = portico_de(o);
     const struct opciones *oc = o->dlgp != NULL ? o->dlgp->opc_calc : NULL;
-    const BOOL cim = p != NULL && p->esCimentacion;
     const int32_t actual = cm(vig_separacion_grampos(b));
-    (void)cim;
     const int32_t minimo = std::max(1, sep_min_grampo(oc, b));
     const int32_t maximo = std::max(actual, oc != NULL ? cm(oc->LongMaxBarras) : actual);
     ASERTO(0 < minimo && actual <= maximo);

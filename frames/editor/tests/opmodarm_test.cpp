@@ -104,7 +104,9 @@ protected:
         for (const auto &c : puntos) q.push_back({0, {c[0], c[1], c[2]}, 0});
         std::vector<const struct punto *> pts;
         for (const struct punto &c : q) pts.push_back(&c);
-        std::vector<struct despl_t> pasos(numero - 1u, despl_t{0., -0.2, 0.});
+        // copies across the web; a clip's stacked 0.2 m apart
+        const despl_t paso = ext == vig_PIEL_GRAMPO ? despl_t{0., 0., 0.2} : despl_t{0., -0.2, 0.};
+        std::vector<struct despl_t> pasos(numero - 1u, paso);
         struct desplaz copias = {(uint16_t)pasos.size(), pasos.empty() ? nullptr : pasos.data()};
         p->barras = arr_CrearPunteros();
         double xo = 1e9, xe = -1e9;
@@ -438,6 +440,31 @@ TEST_F(ModificaBarra, LongitudDelTramoLargoEditadaEnSitio)
         if (c.cajas == 0 && c.puntos.empty()) {
             EXPECT_EQ(s_inicial, "380");
         }
+    }
+}
+
+TEST_F(ModificaBarra, SeparacionDeGramposEditadaEnSitio)
+{
+    const std::vector<std::array<double, 3>> grampo = {{0.5, 0.1, -0.3}, {0.1, 0.1, -0.3}, {0.1, -0.1, -0.3},
+                                                       {0.5, -0.1, -0.3}};
+    struct caso_t {
+        const char *tecleado;   // NULL: cancelled
+        bool cambia;
+        double sep;
+    };
+    const caso_t casos[] = {{"25", true, 0.25}, {nullptr, false, 0.20}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.tecleado != nullptr ? c.tecleado : "cancelada");
+        prepara(BARRA_ALMA, vig_PIEL_GRAMPO, 3, grampo, 1);
+        o_.campo = opmoda_SEPARACION;
+        o_.plg_campo = texto(txt_DESCRIPCION);
+        s_inicial.clear();
+        const BOOL r =
+            con_guion({c.tecleado != nullptr ? teclea(c.tecleado) : escapa()}, [&] { return opmoda_EditaCampo(&o_); });
+        EXPECT_EQ(r != FALSO, c.cambia);
+        EXPECT_EQ(s_inicial, "20");   // the present spacing, no decimals
+        EXPECT_NEAR(vig_separacion_grampos((const struct barra *)arr_GetPuntero(p->barras, 0)), c.sep, 1e-9);
+        EXPECT_EQ(dlgp_.guardar != FALSO, c.cambia);
     }
 }
 

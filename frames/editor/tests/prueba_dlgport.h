@@ -19,6 +19,7 @@
 #include "datmater.h"
 #include "dlgport.h"
 #include "entcable.h"
+#include "genusfon.h"
 #include "estribo.h"
 #include "itmpant.h"
 #include "obra.h"
@@ -61,6 +62,7 @@ protected:
     obra_t obra_{};
     opc_portico_t opc_{};
     internacional_t internacional_{};
+    bool con_planos_ = false;
 
     void SetUp() override
     {
@@ -110,6 +112,7 @@ protected:
     }
     void TearDown() override
     {
+        if (con_planos_) gen_Termina();   // the glyph files are on this test's drive
         itm_RegistraReceptores(nullptr);
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
@@ -135,6 +138,7 @@ protected:
     // The plot fonts the texts of the schedules are measured with.
     void copia_planos()
     {
+        con_planos_ = true;
         std::error_code ec;
         std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
                               unidad.en("usr/VELK/PLANOS"),
