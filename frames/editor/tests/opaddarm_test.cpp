@@ -58,6 +58,23 @@ protected:
         o_.xorg_portico = 0;
         o_.xext_portico = 8;
     }
+    // The editor's record over frame 1 of group 1 of the job, the option's
+    // first point of a top bar at x taken (level changes at 0.15 and 7.85).
+    dlg_portico_t *carga_superior(obra_t *obra, opc_portico_t *opc, double x, uint16_t serie = 0)
+    {
+        dlg_portico_t *d = dlgp_crea(obra, nullptr, opc, nullptr, nullptr, nullptr);
+        if (d == nullptr) return nullptr;
+        if (!dlgp_carga_portico(nullptr, d, 1, 1)) {
+            dlgp_destruye(d);
+            return nullptr;
+        }
+        for (uint16_t i = 0; serie != 0 && i < d->vig_port->numVigas; i++) d->vig_port->tramo[i].indSerieViga = serie;
+        o_.dlgp = d;
+        limites(0.15, 7.85);
+        o_.tipo = BARRA_NEG;
+        EXPECT_TRUE(opadda_LimitesPrimerPunto(&o_, x, FALSO, FALSO, 0.3, 0.3, 12));
+        return d;
+    }
 };
 
 TEST_F(AnyadeBarraEnPortico, PrimerPunto)
@@ -149,14 +166,9 @@ TEST_F(AnyadeBarraEnPortico, LaBarraEntraEnElPortico)
     // a job with its installed tables and beam series
     obra_t obra{};
     obra_con_series(&obra);
-    dlg_portico_t *d = dlgp_crea(&obra, nullptr, &opc_, nullptr, nullptr, nullptr);
+    dlg_portico_t *d = carga_superior(&obra, &opc_, 3.0);
     ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(dlgp_carga_portico(nullptr, d, 1, 1));
     const uint32_t antes = arr_GetNumElementos(d->vig_port->barras);
-    o_.dlgp = d;
-    limites(0.15, 7.85);
-    o_.tipo = BARRA_NEG;
-    ASSERT_TRUE(opadda_LimitesPrimerPunto(&o_, 3.0, FALSO, FALSO, 0.3, 0.3, 12));
     // too short for its minimum length
     o_.xext = 3.02;
     cajas_mostradas.clear();
@@ -287,15 +299,9 @@ TEST_F(AnyadeBarraEnPortico, LaSerieDelTramoDaElAcero)
     obra.datosRes.VigasNormales = {3, series};
     opc_portico_t opc = {};
     dlgp_opciones_editor(&opc);
-    dlg_portico_t *d = dlgp_crea(&obra, nullptr, &opc, nullptr, nullptr, nullptr);
+    dlg_portico_t *d = carga_superior(&obra, &opc, 1.0, 2);
     ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(dlgp_carga_portico(nullptr, d, 1, 1));
-    for (uint16_t i = 0; i < d->vig_port->numVigas; i++) d->vig_port->tramo[i].indSerieViga = 2;
     const uint32_t antes = arr_GetNumElementos(d->vig_port->barras);
-    o_.dlgp = d;
-    limites(0.15, 7.85);
-    o_.tipo = BARRA_NEG;
-    ASSERT_TRUE(opadda_LimitesPrimerPunto(&o_, 1.0, FALSO, FALSO, 0.3, 0.3, 12));
     o_.xext = 3.0;
     EXPECT_TRUE(opadda_CreaBarra(&o_));
     ASSERT_EQ(arr_GetNumElementos(d->vig_port->barras), antes + 1);

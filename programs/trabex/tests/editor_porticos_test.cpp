@@ -121,6 +121,15 @@ protected:
         g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
     }
     static void cierra_programa(GuionSesion &g) { g.registro(fuera_de_menus()).cierra().clic_aceptar(-1); }
+    // The editor opened, the bars button (marked already) clicked, then
+    // Escape: the editor left, nothing changed; the program ended.
+    static void abre_y_deja(GuionSesion &g, const punto_t &medio)
+    {
+        abre_editor(g, medio);
+        g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
+        g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
+        cierra_programa(g);
+    }
 };
 
 TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
@@ -130,11 +139,7 @@ TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
     ASSERT_NO_FATAL_FAILURE(prepara(&medio));
 
     GuionSesion g;
-    abre_editor(g, medio);
-    // the bars button (marked already), then Escape: the editor left, nothing changed
-    g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
-    g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
-    cierra_programa(g);
+    abre_y_deja(g, medio);
     ResultadoSesion r = corre_en_planta_baja(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES]
                            << r.ficheros[PRUEBA_CAPTURA_EDITOR_PORTICO].substr(0, 400);
@@ -175,10 +180,7 @@ TEST_P(TrabexEditorPorticos, UnaCuentaTecleadaEnElAlzadoSeGraba)
     punto_t medio{};
     ASSERT_NO_FATAL_FAILURE(prepara(&medio));
     GuionSesion mira;
-    abre_editor(mira, medio);
-    mira.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
-    mira.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
-    cierra_programa(mira);
+    abre_y_deja(mira, medio);
     ResultadoSesion r = corre_en_planta_baja(mira, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     int x = 0, y = 0, ancho = 0, alto = 0;
