@@ -36,6 +36,23 @@ inline struct portico *prueba_portico_de_obra(uint16_t g, uint16_t j)
     return p;
 }
 
+// The detailing options the beam design leaves beside the fixture's frames.
+inline struct opciones prueba_opciones_armado()
+{
+    struct opciones o = {};
+    o.DiamMaxVib = 0.05;
+    o.recLat = o.recSup = o.recInf = 0.03;
+    o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.05;
+    o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
+    o.sepHorMin = o.sepVerMin = 0.02;
+    o.LongMaxBarras = 12;
+    o.modo_union_barras = 1;
+    o.dist_grampos = o.dist_grampos_cim = 0.06;
+    o.ultimos[0] = 0.05;
+    o.ultimos[1] = 0.2;
+    return o;
+}
+
 // The stream of a frame as the writer lays it ("" when it refuses it).
 inline std::string prueba_flujo_portico(const struct portico *p)
 {

@@ -52,6 +52,15 @@
 #include "dgarmpan.h"
 #include "dgarmur.h"
 #include "dlgport.h"
+#include "dibport.h"
+#include "itmpant.h"
+#include "p_armado.h"
+#include "p_barra.h"
+#include "p_despba.h"
+#include "polig2d.h"
+#include "vigdatos.h"
+#include "zona2d.h"
+#include <cmath>
 #include "dgedpant.h"
 #include "dgedsit.h"
 #include "dgempmur.h"
@@ -727,13 +736,47 @@ static int16_t observa_armado_muro(qdlog d, qevt)
     return 1;
 }
 
+// Where the zone draws the count text of the first bar of the editor's
+// schedules, in pixels of the zone's window ("" while nothing is drawn).
+static std::string cuenta_editor(qdlog d)
+{
+    const dlg_portico_t *p = dlgp_de_dialogo(d);
+    qitem z = dlg_GetItem(d, DLGP_ZONA);
+    if (p == NULL || p->portico == NULL || z == NULL || z->hWControl == NULL || itm_Datos(z) == NULL ||
+        !itm_Datos(z)->hayEscala)
+        return "";
+    armado_portico_t *arm = dibp_armado(p->portico);
+    barra_dib_t *ba = NULL;
+    for (int32_t i = 0; arm != NULL && i < 3 && ba == NULL; i++)
+        if (desp_GetNumBarras(arm_GetDespiece(arm, i)) > 0) ba = desp_GetBarra(arm_GetDespiece(arm, i), 0);
+    if (ba == NULL || ba->textos[txt_NUM_BARRAS] == NULL || ba->textos[txt_NUM_BARRAS]->indice == PAL_SIN_INDICE)
+        return "";
+    const Plg2D *q = Zona2D_GetPoligono(desp_GetZona(ba->despiece), ba->textos[txt_NUM_BARRAS]->indice);
+    if (q == NULL) return "";
+    double x = 0, y = 0;
+    Plg2D_Centro(q, &x, &y);
+    itm_AjustaVista(d, z);   // the zone's scale, as its mouse events use it
+    esc_PuntoAPixels(&x, &y);
+    const double px = x, py = d_YSIZE() - y;
+    plat_rect_t r;
+    plat_ventana_rect(z->hWControl, &r);
+    plat_punto_t o = {0, 0};
+    plat_ventana_cliente_a_pantalla(d->hdlg, &o);
+    char b[128];
+    snprintf(b, sizeof b, "cuenta %ld %ld %d %d %u\n", std::lround(px + o.x - r.izq), std::lround(py + o.y - r.arr),
+             (int)(r.der - r.izq), (int)(r.abj - r.arr), (unsigned)ba_GetBarraPort(ba)->numBarrasIguales);
+    return b;
+}
+
 // The frame editor: its elevation zone (item 0) and its message line.
 static int16_t observa_editor_portico(qdlog d, qevt)
 {
-    static foto_t f;
+    static foto_t f, c;
     if (d == NULL || d->id != DLGP_DIALOGO) return 1;
     const std::string t = "captura\n" + rects_y_textos(d, {DLGP_ZONA}, {DLGP_MENSAJE});
     anyade(&f, PRUEBA_CAPTURA_EDITOR_PORTICO, t + etiquetas(d) + foto_item(d, DLGP_ZONA) + "fin\n");
+    const std::string k = cuenta_editor(d);
+    if (!k.empty()) anyade(&c, PRUEBA_CAPTURA_EDITOR_CUENTA, k);
     return 1;
 }
 

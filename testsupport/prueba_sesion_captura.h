@@ -97,6 +97,12 @@
 // The frame editor's dialog: rect and item 0 (the elevation zone), text
 // 31 (the message line), the labels.
 #define PRUEBA_CAPTURA_EDITOR_PORTICO "\\SESIONES\\DATOS\\EDPORT.TXT"
+// Where the frame editor draws the count text of the first bar of its
+// schedules, each time the dialog's events find it moved, one line:
+//     cuenta <x> <y> <width> <height> <count>
+// (x, y) the text's middle in pixels of the drawing zone's window (item 0),
+// width x height that window's size, count the bar's present count.
+#define PRUEBA_CAPTURA_EDITOR_CUENTA "\\SESIONES\\DATOS\\EDCUENTA.TXT"
 // The message boxes of the dialog engine (information, errors,
 // questions), one picture a state of each:
 //     captura

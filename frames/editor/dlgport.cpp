@@ -14,6 +14,7 @@
 #include "brochal.h"
 #include "celosia.h"
 #include "control.h"
+#include "cursores.h"
 #include "dibport.h"
 #include "dlginfo.h"
 #include "errvig.h"
@@ -23,6 +24,7 @@
 #include "itmpant.h"
 #include "obra.h"
 #include "obrapath.h"
+#include "opdvigas.h"
 #include "opaddarm.h"
 #include "opborarm.h"
 #include "opcomun.h"
@@ -31,6 +33,7 @@
 #include "opmodarm.h"
 #include "opuniarm.h"
 #include "pilport.h"
+#include "popupitm.h"
 #include "portdef.h"
 #include "portico.h"
 #include "rcplinea.h"
@@ -40,7 +43,9 @@
 #include "tramo.h"
 #include "utilbmp.h"
 #include "veassert.h"
+#include "velkb2c.h"
 #include "velkdgen.h"
+#include "velkdir.h"
 #include "velklim.h"
 #include "velkmsg.h"
 #include "velknomb.h"
@@ -252,6 +257,27 @@ void dlgp_repinta(qdlog dialogo)
 {
     qitem z = zona(dialogo);
     if (z != NULL && itm_Datos(z) != NULL) itm_Redibuja(dialogo, z);
+}
+
+BOOL dlgp_elige_opcion(qdlog dialogo, double, double, const char *const *textos, int16_t n, int16_t marcada,
+                       int16_t *elegida)
+{
+    ASERTO_PUNTERO(elegida);
+    if (elegida == NULL) return FALSO;
+    *elegida = -1;
+    qitem it = item(dialogo, DLGP_POPUP);
+    if (it == NULL || textos == NULL || n <= 0) return FALSO;
+    qmenu m = mnu_CreaMenu(n);
+    for (int16_t i = 0; i < n; i++) mnu_SetOpcion(m, i, textos[i] != NULL ? textos[i] : "", 1);
+    mnu_IniciaMenu(m, 8, (int16_t)std::min<int>(n, 20), 0);
+    pop_AsignaMenu(dialogo, it, m);   // the item owns the menu
+    pop_SetSeleccion(dialogo, DLGP_POPUP, marcada);
+    cur_PonCursor(CUR_FLECHA);
+    const BOOL cambio = pop_Despliega(dialogo, it);
+    cur_Cruz();
+    if (!cambio) return FALSO;
+    *elegida = pop_GetSeleccion(dialogo, DLGP_POPUP);
+    return *elegida >= 0;
 }
 
 BYTE dlgp_capa_opcion(const dlg_portico_t *d)
@@ -866,7 +892,18 @@ void dlgp_pulsa_calcular(qdlog dialogo)
     dlg_portico_t *d = dlgp_de_dialogo(dialogo);
     ASERTO(d != NULL && d->calcular);
     if (d == NULL || !d->calcular) return;
-    dlgp_recalcula_portico(dialogo, d, 3, LONG_ANCLAJE_ESTRIBOS);
+    dlgp_recalcula_portico(dialogo, d, 3, dlgp_long_anclaje_estribos());
+}
+
+int16_t dlgp_long_anclaje_estribos(void)
+{
+    opciones_dibujo_vigas od;
+    opd_valores_defecto(&od);
+    od.op_archivo_81 = LONG_ANCLAJE_ESTRIBOS;
+    // Without the installation's archive the drawing options keep their defaults.
+    if (vdir_existe_fichero(B2C_FICHERO_AREA)) opd_lee(&od);
+    ASERTO_TEXTO(od.op_archivo_81 >= 1, "opcPlano.longAnclajeEstribos >= 1");
+    return od.op_archivo_81 >= 1 ? od.op_archivo_81 : 1;
 }
 
 /* ---------------------------------------------------------------- navigation */

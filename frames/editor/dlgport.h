@@ -42,9 +42,9 @@
 // - the expected span counts were indexed by group and frame without a
 //   bound: a group or frame outside them has no expected count (no warning).
 //
-// Not built yet: the beam drawing options file (OPCVIGAS.DAT), of which the
-// recalculation takes the stirrup hook length: the recalculation uses 10
-// diameters, its default, meanwhile.
+// The recalculation takes the stirrup hook length (in diameters) from the
+// beam drawing options (opdvigas.h: the installation's archive and
+// OPCVIGAS.DAT); without the archive it is 10, their default.
 #pragma once
 
 #include <cstdint>
@@ -188,6 +188,10 @@ struct rcpOpc **dlgp_crea_menu_opciones(qdlog dialogo, dlg_portico_t *dlgp);
 void dlgp_redibuja(qdlog dialogo);
 void dlgp_repinta(qdlog dialogo);
 BYTE dlgp_capa_opcion(const dlg_portico_t *dlgp);
+// A choice among n texts in the dialog's pop-up list, marcada marked;
+// FALSO when the user closes it without choosing another one.
+BOOL dlgp_elige_opcion(qdlog dialogo, double x, double y, const char *const *textos, int16_t n, int16_t marcada,
+                       int16_t *elegida);
 struct opciones *dlgp_opc_calc(const dlg_portico_t *dlgp);
 void dlgp_objetos_portico(const dlg_portico_t *dlgp, array_t **tramos, array_t **pilares, array_t **brochales);
 struct dib_portico_t *dlgp_portico(const dlg_portico_t *dlgp);
@@ -209,6 +213,8 @@ BOOL dlgp_cierra_portico(qdlog dialogo, dlg_portico_t *dlgp);
 void dlgp_cambia_portico(qdlog dialogo, dlg_portico_t *dlgp, uint16_t grupo, uint16_t portico);
 void dlgp_cambia_tramo(qdlog dialogo, dlg_portico_t *dlgp, uint16_t tramo);
 void dlgp_pulsa_calcular(qdlog dialogo);
+// The stirrup hook length the recalculation takes (at least 1).
+int16_t dlgp_long_anclaje_estribos(void);
 // Details the frame again; FALSO, the frame and its marks kept, when the
 // builder gives no frame.
 BOOL dlgp_recalcula_portico(qdlog dialogo, dlg_portico_t *dlgp, int16_t valor_barras, int16_t long_anclaje_estribos);

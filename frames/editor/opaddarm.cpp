@@ -7,9 +7,15 @@
 
 #include "barra.h"
 #include "convers.h"
+#include "cursores.h"
+#include "datmater.h"
+#include "dcpcapa.h"
 #include "dgarmdef.h"
 #include "dlginfo.h"
 #include "dlgport.h"
+#include "p_armado.h"
+#include "p_barra.h"
+#include "p_despba.h"
 #include "p_restri.h"
 #include "portico.h"
 #include "punto.h"
@@ -21,10 +27,13 @@
 #include "vigbarra.h"
 #include "vigconv.h"
 #include "vigdatos.h"
+#include "vigestr.h"
 #include "viggeo.h"
 #include "vigopc.h"
 #include "vigserie.h"
 #include "vigtramo.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 
 #define MODULO_FUENTE "opaddarm (PORTICO)"
 
@@ -34,6 +43,14 @@
 #define TXT_NO_ENTRA 133
 #define TXT_CORTA 137
 #define TXT_FUERA 149
+#define TXT_GRAMPO_LARGO 80
+#define TXT_PIEL_OCUPADA 86
+#define TXT_PIEL_SIN_EJE 112
+#define TXT_CAMBIA_NIVEL 148
+#define TXT_GRAMPO_SIN_LIMITE 163
+#define CURSOR_DENTRO 20
+#define CURSOR_TOPE 21
+#define CAPA_LINEAS_BARRA 6   // the drawing options' layer of the bar lines
 #define CERCA 0.1   // a click this close to a level-change limit snaps onto it
 #define PRECISION 0.0005
 
@@ -196,12 +213,12 @@ static const struct opciones *opciones_de(const opadda_datos_t *o)
     return o->dlgp != NULL ? o->dlgp->opc_calc : NULL;
 }
 
-// The default record of the kind, brought in line for the series.
-static armado_defecto_t *defecto(opadda_datos_t *o, uint16_t serie)
+// The default table brought in line for the series; FALSO without a frame.
+static BOOL tabla_defecto(opadda_datos_t *o, uint16_t serie)
 {
     const struct opciones *oc = opciones_de(o);
     const struct portico *p = o->dlgp != NULL ? o->dlgp->vig_port : NULL;
-    if (oc == NULL || p == NULL) return NULL;
+    if (oc == NULL || p == NULL) return FALSO;
     const uint16_t maximo = (uint16_t)cm(oc->LongMaxBarras);
     const uint16_t sep_min = (uint16_t)std::max(1, cm(oc->sepVerMin));
     if (o->armados_defecto == NULL)
@@ -210,7 +227,108 @@ static armado_defecto_t *defecto(opadda_datos_t *o, uint16_t serie)
     else
         armdef_ajusta(o->armados_defecto, o->dlgp->obra, serie, p->esCimentacion, oc->indHormigon,
                       oc->indHormigon_cim, oc->acciones_dinamicas, maximo, sep_min, maximo);
+    return o->armados_defecto != NULL;
+}
+
+// The default record of the bar's kind, brought in line for the series.
+static armado_defecto_t *defecto(opadda_datos_t *o, uint16_t serie)
+{
+    if (!tabla_defecto(o, serie) || o->tipo == 0) return NULL;
     return armdef_entrada(o->armados_defecto, armdef_indice_tipo(o->tipo, o->tipo_extendido));
+}
+
+// The points of a clip standing at the end it hangs from, its legs along
+// the frame (opadda_PuntosGrampo); FALSO when the span's web cannot hold it.
+BOOL opadda_PuntosGrampo(const struct portico *p, uint16_t viga, double org, double ext, double w, double diam,
+                         BOOL desde_org, uint16_t separacion_inf_cm, struct punto puntos[4])
+{
+    ASERTO(p != NULL && viga < p->numVigas);
+    if (p == NULL || viga >= p->numVigas) return FALSO;
+    double ancho = 0, canto = 0, ai = 0, ad = 0, ha = 0, en = 0;
+    vig_datos_seccion_tramo(&p->tramo[viga], &ancho, &canto, &ai, &ad, &ha, &en);
+    const BOOL cabe = ancho >= w - PORT_TOL && canto > separacion_inf_cm / 100.0 + PORT_TOL;
+    ASERTO_TEXTO(cabe, "ancho >= w && canto > separacion_inf");
+    if (!cabe) return FALSO;
+    double x0 = 0;
+    vig_origen_tramo(p, viga, &x0, NULL, NULL);
+    const double pie = desde_org ? org - x0 + diam / 2 : ext - x0 - diam / 2;
+    const double sentido = desde_org ? 1 : -1;
+    const double pierna = prec_redondea(ext - org, PRECISION);
+    const double fin = pie + sentido * pierna, dz = separacion_inf_cm / 100.0 - canto;
+    const double dl[4] = {fin, pie, pie, fin}, dt[4] = {w / 2, w / 2, -w / 2, -w / 2};
+    for (int k = 0; k < 4; k++) puntos[k] = {viga, {dl[k], dt[k], dz}, 0};
+    return CIERTO;
+}
+
+// The web bar over the extent in span viga: a normal skin bar, straight, or
+// a clip hanging from the end placed on its limit; NULL when refused.
+static struct barra *barra_alma(const opadda_datos_t *o, const opadda_extremos_t *e, const armado_defecto_t *a,
+                                int32_t ext, BOOL desde_org, uint16_t viga, uint16_t acero, uint16_t serie)
+{
+    struct portico *p = o->dlgp->vig_port;
+    const struct opciones *oc = o->dlgp->opc_calc;
+    const BOOL cim = p->esCimentacion;
+    const double recLat = cim ? oc->recLat_cim : oc->recLat;
+    double x0 = 0;
+    vig_origen_tramo(p, viga, &x0, NULL, NULL);
+    if (ext == vig_PIEL_NORMAL) {
+        opadda_extremos_t recta = *e;
+        recta.pata_org = recta.pata_ext = 0;
+        return opadda_BarraOrdinaria(&recta, BARRA_ALMA, vig_PIEL_NORMAL, a->numero, a->indDiam, acero, serie, viga,
+                                     x0, cim);
+    }
+    if (ext != vig_PIEL_GRAMPO) {
+        ERROR_INTERNO();
+        return NULL;
+    }
+    if (!(desde_org ? e->org_en_limite : e->ext_en_limite)) {
+        di_DlogError("%s", 0, texto(TXT_GRAMPO_SIN_LIMITE));
+        return NULL;
+    }
+    const diametro_t *dm = dmater_diametro_acero(acero, a->indDiam);
+    const double diam = dm != NULL ? dm->diametro_mm / 1000 : 0;
+    double ancho = 0, canto = 0, ai = 0, ad = 0, ha = 0, en = 0;
+    vig_datos_seccion_tramo(&p->tramo[viga], &ancho, &canto, &ai, &ad, &ha, &en);
+    double est_min = 0, est_max = 0;
+    vig_diametros_estribos_viga(p, viga, &est_min, &est_max);
+    const double w = prec_redondea(ancho - 2 * (recLat + est_max) - diam, PRECISION);
+    const double pierna = prec_redondea(e->ext - e->org, PRECISION);
+    if (2 * pierna + w > oc->LongMaxBarras + PORT_TOL) {
+        di_DlogError(texto(TXT_GRAMPO_LARGO), 0, 2 * pierna + w, oc->LongMaxBarras);
+        return NULL;
+    }
+    struct punto q[4];
+    const uint16_t sep_inf = a->separacion_inf_cm != USHRT_MAX ? a->separacion_inf_cm : 0;
+    if (!opadda_PuntosGrampo(p, viga, e->org, e->ext, w, diam, desde_org, sep_inf, q)) return NULL;
+    const struct punto *pp[4] = {&q[0], &q[1], &q[2], &q[3]};
+    const double sep = a->separacion_cm != USHRT_MAX ? a->separacion_cm / 100.0 : 0;
+    struct desplaz *d = vig_crea_despl_iguales((uint16_t)(a->numero - 1), 0, 0, sep);
+    struct barra *b = vig_crea_barra(BARRA_ALMA, vig_PIEL_GRAMPO, a->numero, d, a->indDiam, acero, serie,
+                                     e->org_en_limite, e->ext_en_limite, 1, e->org, e->ext, 0, 0, 1, 4, pp, FALSO,
+                                     CIERTO, FALSO);
+    if (d->despl != NULL) mem_free(d->despl);
+    mem_free(d);
+    return b;
+}
+
+// The new bar's object joins the schedule of its position, which is laid
+// out again with the reinforcement object and the elevation's bands.
+static void anyade_objeto(opadda_datos_t *o, struct barra *b)
+{
+    const dlgp_alzado_t *alz = dlgp_alzado();
+    struct dib_portico_t *dib = o->dlgp != NULL ? dlgp_portico(o->dlgp) : NULL;
+    armado_portico_t *arm = dib != NULL && alz != NULL && alz->armado != NULL ? alz->armado(dib) : o->armado_fijo;
+    if (arm == NULL) return;   // no elevation: the frame record alone
+    const opc_portico_t *opc = arm_GetOpciones(arm);
+    const struct portico *p = arm_GetPortico(arm);
+    despiece_t *desp = arm_GetDespiece(arm, arm_PosicionBarra(b->tipo, arm_EsCimentacion(arm)));
+    if (opc == NULL || p == NULL || desp == NULL) return;
+    barra_dib_t *ba = ba_Crear(b, opc->div_escala, arm_GetTablaVigas(arm), p->numVigas);
+    if (ba == NULL) return;
+    desp_AnyadeBarra(desp, ba);
+    desp_Coloca(desp);
+    arm_Coloca(arm);
+    if (dib != NULL && alz->recoloca != NULL) alz->recoloca(dib);
 }
 
 BOOL opadda_CreaBarra(opadda_datos_t *o)
@@ -220,10 +338,6 @@ BOOL opadda_CreaBarra(opadda_datos_t *o)
     struct portico *p = o->dlgp->vig_port;
     const struct opciones *oc = o->dlgp->opc_calc;
     const BOOL cim = p->esCimentacion;
-    if (o->tipo == BARRA_ALMA) {
-        di_DlogError("%s", 0, texto(191));   // web bars: not available yet
-        return FALSO;
-    }
     // The defaults as they stand, for the extent.
     armado_defecto_t *a = defecto(o, 0);
     if (a == NULL) return FALSO;
@@ -235,10 +349,12 @@ BOOL opadda_CreaBarra(opadda_datos_t *o)
         return FALSO;
     }
     // The holding span, and its series' defaults and steel.
-    struct barra *b = opadda_BarraOrdinaria(&e, o->tipo, o->tipo_extendido, 1, 0, 0, 0, 0, 0, cim);
+    // (a probe of the extent; a normal skin bar comes in pairs)
+    struct barra *b = opadda_BarraOrdinaria(&e, o->tipo, o->tipo_extendido, o->tipo == BARRA_ALMA ? 2 : 1, 0, 0, 0,
+                                            0, 0, cim);
     if (b == NULL) return FALSO;
     const double recLat = cim ? oc->recLat_cim : oc->recLat;
-    const uint16_t viga = vig_viga_defecto_barra(p, b, recLat);
+    uint16_t viga = vig_viga_defecto_barra(p, b, recLat);
     vig_libera_barra(b);
     const uint16_t serie = viga < p->numVigas ? p->tramo[viga].indSerieViga : 0;
     a = defecto(o, serie);
@@ -253,17 +369,77 @@ BOOL opadda_CreaBarra(opadda_datos_t *o)
         di_DlogError(texto(TXT_CORTA), 0, (unsigned)long_min);
         return FALSO;
     }
-    double x0 = 0;
-    vig_origen_tramo(p, viga, &x0, NULL, NULL);
-    b = opadda_BarraOrdinaria(&e, o->tipo, o->tipo_extendido, a->numero, a->indDiam, acero, serie, viga, x0, cim);
+    // Bottom, assembly and web bars keep their face at one level.
+    if (restringida(o->tipo)) {
+        BOOL sup = FALSO, inf = FALSO;
+        vig_caras_tipo_barra(o->tipo, cim, &sup, &inf);
+        uint16_t primero = 0, ultimo = 0;
+        vig_tramos_intervalo_margen(p, recLat, std::max(e.org, o->xorg_portico), std::min(e.ext, o->xext_portico),
+                                    viga, &primero, &ultimo);
+        if (!vig_mismo_nivel_tramos(p, primero, ultimo, sup)) {
+            const char *nombre = vig_texto_tipo_barra(o->tipo, o->tipo_extendido);
+            di_DlogError(texto(TXT_CAMBIA_NIVEL), 0, nombre != NULL ? nombre : "");
+            return FALSO;
+        }
+    }
+    if (o->tipo == BARRA_ALMA) {
+        uint16_t primero = 0, ultimo = 0, propio = viga;
+        vig_tramos_intervalo(p, e.org, e.ext, &primero, &ultimo);
+        int32_t ext = vig_PIEL_NORMAL;
+        BOOL desde_org = FALSO;
+        if (!rst_TipoPiel(p, e.org, e.ext, primero, ultimo, recLat, &propio, &ext, &desde_org)) {
+            di_DlogError(texto(TXT_PIEL_SIN_EJE), 0, (unsigned)(viga + 1));
+            return FALSO;
+        }
+        if (!rst_PielLibre(p, propio, ext, desde_org, recLat)) {
+            di_DlogError(texto(TXT_PIEL_OCUPADA), 0, (unsigned)(propio + 1));
+            return FALSO;
+        }
+        viga = propio;
+        o->tipo_extendido = ext;
+        a = defecto(o, p->tramo[viga].indSerieViga);
+        if (a == NULL || a->numero == 0) return FALSO;
+        b = barra_alma(o, &e, a, ext, desde_org, viga, acero, p->tramo[viga].indSerieViga);
+    } else {
+        double x0 = 0;
+        vig_origen_tramo(p, viga, &x0, NULL, NULL);
+        b = opadda_BarraOrdinaria(&e, o->tipo, o->tipo_extendido, a->numero, a->indDiam, acero, serie, viga, x0,
+                                  cim);
+    }
     if (b == NULL) return FALSO;
     if (p->barras == NULL) p->barras = arr_Crear(0, elem_PUNTERO, 0);
     arr_AnyadirPuntero(p->barras, b);
     vig_marca_tramos_barra(p, b);
+    anyade_objeto(o, b);
     dlgp_marca_guardar(o->dialogo, o->dlgp);
     dlgp_marca_calcular(o->dialogo, o->dlgp);
     dlgp_redibuja(o->dialogo);
     return CIERTO;
+}
+
+void opadda_DibujaBarra(opadda_datos_t *o, vplan_salida_t *salida, double x)
+{
+    if (o == NULL || o->dlgp == NULL || o->dlgp->vig_port == NULL || o->dlgp->opc_calc == NULL) return;
+    o->xext = x;
+    armado_defecto_t *a = o->armados_defecto != NULL && o->tipo != 0
+                              ? armdef_entrada(o->armados_defecto, armdef_indice_tipo(o->tipo, o->tipo_extendido))
+                              : NULL;
+    if (a == NULL) return;
+    opadda_extremos_t e;
+    const BOOL dentro = opadda_ExtremosBarra(o, a->pata_org != 0, a->pata_ext != 0, a->long_pata_org_cm / 100.0,
+                                             a->long_pata_ext_cm / 100.0, o->dlgp->opc_calc->LongMaxBarras, &e);
+    cur_PonCursor(dentro ? CURSOR_DENTRO : CURSOR_TOPE);
+    BOOL sup = FALSO, inf = FALSO;
+    vig_caras_tipo_barra(o->tipo, o->dlgp->vig_port->esCimentacion, &sup, &inf);
+    const double sentido = sup && inf ? 0 : sup ? -1 : 1;
+    if (salida == NULL) return;
+    vplan_modo_xor(salida, CIERTO);
+    const opc_portico_t *opc = o->dlgp->opciones_dibujo;
+    if (opc != NULL) dcpcapa_activa_capa(salida, const_cast<opcCapa_t *>(&opc->capas[CAPA_LINEAS_BARRA]));
+    if (sentido != 0 && e.pata_org > PORT_TOL) vplan_linea(salida, e.org, o->y, e.org, o->y + sentido * e.pata_org);
+    if (sentido != 0 && e.pata_ext > PORT_TOL) vplan_linea(salida, e.ext, o->y, e.ext, o->y + sentido * e.pata_ext);
+    vplan_linea_horizontal(salida, e.org, o->y, e.ext);
+    vplan_modo_xor(salida, FALSO);
 }
 
 /* ---------------------------------------------------------------- the receiver */
@@ -317,11 +493,12 @@ static int16_t primer_punto(rcpOpc *, vplan_salida_t *, void *, void *datos, con
 {
     opadda_datos_t *o = datos_de(datos);
     if (o == NULL || punto == NULL || o->dlgp == NULL || o->dlgp->vig_port == NULL) return 0;
+    cur_Cruz();
     const struct portico *p = o->dlgp->vig_port;
     const struct opciones *oc = o->dlgp->opc_calc;
     const BOOL cim = p->esCimentacion;
     armado_defecto_t *neg = NULL;
-    if (defecto(o, 0) != NULL) neg = armdef_entrada(o->armados_defecto, armdef_indice_tipo(BARRA_NEG, 0));
+    if (tabla_defecto(o, 0)) neg = armdef_entrada(o->armados_defecto, armdef_indice_tipo(BARRA_NEG, 0));
     double ymin = 0, ymax = 0;
     niveles(p, &ymin, &ymax);
     int32_t tipo = 0, ext = 0;
@@ -350,12 +527,18 @@ static int16_t segundo_punto(rcpOpc *, vplan_salida_t *, void *, void *datos, co
     return 1;
 }
 
+static void dibuja_barra(void *, void *datos, vplan_salida_t *salida, const punto_t *, const punto_t *punto, int16_t)
+{
+    opadda_datos_t *o = datos_de(datos);
+    if (o != NULL && punto != NULL) opadda_DibujaBarra(o, salida, punto->x);
+}
+
 static int16_t cancela(rcpOpc *, vplan_salida_t *, void *, void *datos)
 {
     opadda_datos_t *o = datos_de(datos);
     if (o == NULL || o->dlgp == NULL || o->dlgp->vig_port == NULL || o->dlgp->opc_calc == NULL) return 0;
     const struct opciones *oc = o->dlgp->opc_calc;
-    if (defecto(o, 0) == NULL) return 0;
+    if (!tabla_defecto(o, 0)) return 0;
     const uint16_t maximo = (uint16_t)cm(oc->LongMaxBarras);
     armdef_dialogo(o->armados_defecto, o->tipo != 0 ? o->tipo : BARRA_NEG, o->tipo_extendido, o->dlgp->obra, 0,
                    o->dlgp->vig_port->esCimentacion, oc->indHormigon, oc->indHormigon_cim, oc->acciones_dinamicas,
@@ -391,5 +574,5 @@ rcpOpc *opadda_Crear(int16_t identificador, qdlog dialogo)
     opadda_datos_t *o = (opadda_datos_t *)mem_calloc(1, sizeof *o);
     o->dialogo = dialogo;
     return rcplinea_Crear(identificador, dgen_crea(o, TIPO_OPADDA), principio, finalizar, NULL, primer_punto,
-                          segundo_punto, NULL, NULL, cancela, cancela_punto, libera);
+                          segundo_punto, NULL, dibuja_barra, cancela, cancela_punto, libera);
 }

@@ -18,10 +18,10 @@
 //   0.2 m apart) was an assertion: it snaps to the nearer, to the left one
 //   on a tie.
 //
-// Not built yet: the bar object of the new bar in its schedule and the
-// rubber band, which need the elevation; until it is there the bar enters
-// the frame record and the frame is marked for saving and recalculation.
-// Web bars and clips: not built yet (their placement is the next step).
+// A web bar from an axis to the middle of a span is a clip hanging from the
+// end that snapped onto its level-change limit; one from axis to axis a
+// normal skin bar.  The new bar gets its object in the schedule of its
+// position when the elevation is there.
 #pragma once
 
 #include <cstdint>
@@ -29,12 +29,15 @@
 #include "array.h"
 #include "dialogos.h"
 #include "plat_base.h"
+#include "vplan.h"
 
 struct rcpOpc;
 struct portico;
 struct dlg_portico_t;
 struct obra_t;
 struct barra;
+struct punto;
+struct armado_portico_t;
 
 #define TIPO_OPADDA "struct opadda_datos_t *"
 
@@ -47,6 +50,7 @@ typedef struct opadda_datos_t {
     BOOL en_limite_org, en_limite_ext;   // the first point snapped onto that limit
     qdlog dialogo;
     struct dlg_portico_t *dlgp;
+    struct armado_portico_t *armado_fijo;   // the reinforcement object when no elevation gives one
 } opadda_datos_t;
 
 // The extent of a bar being added (opadda_ExtremosBarra).
@@ -75,5 +79,12 @@ BOOL opadda_ExtremosBarra(const opadda_datos_t *o, BOOL pata_org, BOOL pata_ext,
 struct barra *opadda_BarraOrdinaria(const opadda_extremos_t *e, int32_t tipo, int32_t tipo_extendido,
                                     uint16_t numero, uint16_t ind_diam, uint16_t ind_acero, uint16_t serie,
                                     uint16_t viga, double x0, BOOL cimentacion);
+// The four points of a clip in span viga hanging from its origin (desde_org)
+// or its end, width w across the web, legs from org to ext.
+BOOL opadda_PuntosGrampo(const struct portico *p, uint16_t viga, double org, double ext, double w, double diam,
+                         BOOL desde_org, uint16_t separacion_inf_cm, struct punto puntos[4]);
 // The second click: the bar enters the frame; CIERTO when added.
 BOOL opadda_CreaBarra(opadda_datos_t *o);
+// The rubber band to abscissa x with its hooks; the cursor 20 inside the
+// limits, 21 when clamped.
+void opadda_DibujaBarra(opadda_datos_t *o, vplan_salida_t *salida, double x);

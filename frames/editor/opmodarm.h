@@ -1,7 +1,7 @@
 // opmodarm.h - the frame editor's modify-bar option (option 3): the record,
-// its receiver and the edits of a captured bar of a schedule: the count of
-// equal bars, the diameter, the spacing of clips, and the ranges of the
-// segment-length and axis-dimension edits.
+// its receiver, the capture of a bar's field, and the edits of the captured
+// bar: the count of equal bars, the diameter, the spacing of clips, a
+// segment length, the axis dimension and the stretch of an end.
 //
 // Record: opmoda_datos_t, made by opmoda_Crear (tagged "struct
 // opmoda_datos_t *") and freed by the receiver's free callback.  It owns
@@ -26,12 +26,19 @@
 //   growth room max(0, M - L), and a minimum above the present value is
 //   capped at it, so the bar can still be shortened;
 // - the axis dimension's range let 0 pass outside the range: 0 is accepted
-//   only when inside it.
+//   only when inside it;
+// - a broken rule after which the edit went on (a move taking the bar's end
+//   out of the frame, a range whose minimum passes its maximum) changed the
+//   bar anyway: the edit returns first, the bar as it was, the capture
+//   dropped or the range closed at the present value.
 //
-// Not built yet: the capture of a field under the cursor, the edit fields in
-// place and the stretch, which need the frame elevation drawing and the
-// in-place edit fields of the dialog engine; until then the option shows its
-// prompt and captures nothing.
+// The receiver follows the cursor down three levels (the reinforcement
+// object, a schedule, a bar) and then the field of the bar under it: its
+// count, diameter, length or spacing text, its first or last segment
+// dimension, its axis dimension, or a grip at an end of its long segment.
+// A click edits the field in place (an edit box at the field, a pop-up of
+// diameters) or grabs the grip; a second click ends the stretch with the
+// length typed beside the rubber band.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +54,7 @@ struct despiece_t;
 struct barra_dib_t;
 struct dlg_portico_t;
 struct opciones;
+struct Plg2D_t;
 
 #define TIPO_OPMODA "struct opmoda_datos_t *"
 #define OPMODA_MAX_BARRAS 9999   // the largest count a bar group takes
@@ -68,6 +76,9 @@ typedef struct opmoda_datos_t {
     int32_t ind_cota;   // -1 none
     qdlog dialogo;
     struct dlg_portico_t *dlgp;   // the dialog's record (from dialogo, or given)
+    struct Plg2D_t *plg_estirar;     // owned: the grip square, moved onto a bar end
+    const struct Plg2D_t *plg_campo; // the captured field's polygon
+    struct armado_portico_t *armado_fijo;   // the reinforcement object when no elevation gives one
 } opmoda_datos_t;
 
 // The range of a typed whole number (cm).
@@ -96,6 +107,39 @@ BOOL opmoda_ModificaSeparacion(opmoda_datos_t *o, int32_t sep_cm);
 // becomes CIERTO when the schedule must be laid out again.
 BOOL opmoda_CambiaDiametroBarra(struct barra_dib_t *ba, uint16_t ind, const struct opciones *oc, BOOL cim,
                                 vplan_salida_t *salida, BOOL *recolocar);
+
+/* --- capture --- */
+// The field of bar ba under (x, y) (opmoda_NINGUNO for none), its polygon
+// and the index of its dimension (-1 none).
+int32_t opmoda_CampoBarra(opmoda_datos_t *o, struct barra_dib_t *ba, double x, double y, const struct Plg2D_t **plg,
+                          int32_t *ind_cota);
+// Whether a level would be dropped / added at (x, y); with aplicar it is.
+BOOL opmoda_Deselecciona(opmoda_datos_t *o, double x, double y, BOOL aplicar);
+BOOL opmoda_Selecciona(opmoda_datos_t *o, double x, double y, BOOL aplicar);
+// The capture at (x, y): the levels dropped and added, and the point the
+// cursor snaps to (the middle of a field as it is captured).
+void opmoda_CapturaPunto(opmoda_datos_t *o, double x, double y, double *rx, double *ry);
+// The captured field's outline (nothing captured: the cross cursor).
+void opmoda_DibujaCaptura(opmoda_datos_t *o, vplan_salida_t *salida);
+
+/* --- the edits in place --- */
+// The edit of the captured field (count, diameter, spacing, a segment
+// length, the axis dimension): CIERTO when the frame changed.
+BOOL opmoda_EditaCampo(opmoda_datos_t *o);
+BOOL opmoda_ModificaLongitud(opmoda_datos_t *o);
+BOOL opmoda_ModificaCotaBarra(opmoda_datos_t *o);
+
+/* --- stretching --- */
+// Grabs the captured grip: the end's limits and whether a hook may be drawn.
+BOOL opmoda_IniciaEstirar(opmoda_datos_t *o);
+BOOL opmoda_EsModoPata(double xorg, double x, double yorg, double y, BOOL estirar_pata, BOOL pata_superior);
+// The cursor coordinate clamped (x for a straight end, y for a hook) and
+// the cursor kind: 21 clamped, 20 straight, 19 hook.
+double opmoda_AjustaCoordenada(const opmoda_datos_t *o, double x, double y, BOOL pata, int16_t *cursor);
+// The rubber band from the grabbed grip to the cursor.
+void opmoda_DibujaEstirar(opmoda_datos_t *o, vplan_salida_t *salida, double x, double y);
+// The second click: the length typed beside the band; CIERTO when changed.
+BOOL opmoda_Estirar(opmoda_datos_t *o);
 
 // The range of a segment length edit: present segment s, bar length L and
 // largest bar length M (cm); the minimum is long_min for the long segment and

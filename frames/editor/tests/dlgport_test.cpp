@@ -9,9 +9,22 @@
 #include <climits>
 
 #include "barra.h"
+#include "escalas.h"
+#include "rectng.h"
+#include "vigbarra.h"
+#include "estribo.h"
+#include "opmodarm.h"
+#include "p_armado.h"
+#include "p_barra.h"
+#include "p_despba.h"
+#include "polig2d.h"
+#include "zona2d.h"
+#include <cmath>
+#include <filesystem>
 #include "dibport.h"
 #include "opcomun.h"
 #include "p_edita.h"
+#include "prueba_archivo.h"
 #include "vigdatos.h"
 #include "vigedbar.h"
 #include "vigtramo.h"
@@ -334,6 +347,32 @@ TEST_F(Editor, GrupoTecleado)
     }
 }
 
+// The pop-up choice of the bar edits: the dialog's hidden list item offers
+// the texts with the present one marked; Down and Enter choose the next,
+// Escape chooses nothing.
+TEST_F(Editor, EleccionEnLaListaDelDialogo)
+{
+    struct caso_t {
+        std::vector<uint16_t> teclas;
+        bool elige;
+        int16_t elegida;
+    };
+    const caso_t casos[] = {{{PLAT_VK_DOWN, PLAT_VK_RETURN}, true, 2}, {{PLAT_VK_ESCAPE}, false, -1}};
+    for (const caso_t &c : casos) {
+        BOOL r = FALSO;
+        int16_t elegida = 7;
+        edita(1, 1, {[&] {
+                  const char *const textos[] = {"8", "10", "12", "16"};
+                  qitem it = item(DLGP_POPUP);
+                  for (uint16_t t : c.teclas) plat_mensaje_publica(it->hWControl, PLAT_WM_KEYDOWN, t, 0);
+                  r = dlgp_elige_opcion(dialogo(), 0, 0, textos, 4, 1, &elegida);
+                  dlg_TerminaDlog(0);
+              }});
+        EXPECT_EQ(r != FALSO, c.elige);
+        EXPECT_EQ(elegida, c.elegida);
+    }
+}
+
 TEST_F(Editor, CuentasDeTramosEsperadas)
 {
     // group 1: frame 1 has 2 spans, frame 2 has 3
@@ -387,6 +426,48 @@ TEST_F(Editor, RecalculoHabilitaGrabar)
     EXPECT_EQ(cajas_con(17), 1);
 }
 
+// The stirrup hook length of a recalculation comes from the beam drawing
+// options: the archive's value, 1 for a stored 0, 10 without the archive;
+// a damaged OPCVIGAS.DAT is reported by name and its defaults kept.
+TEST_F(Editor, LongitudDeAnclajeDeEstribosDeLasOpcionesDeDibujo)
+{
+    struct caso_t {
+        const char *nombre;
+        int archivo;          // byte 81 of the archive, -1 no archive
+        const char *texto;    // OPCVIGAS.DAT, NULL none
+        int esperado;
+        size_t cajas;
+    };
+    const caso_t casos[] = {
+        {"sin archivo", -1, nullptr, 10, 0},
+        {"archivo 15", 15, nullptr, 15, 0},
+        {"archivo 0", 0, nullptr, 1, 0},
+        {"texto dañado", 12, "3;\notra_cosa\n", 12, 1},
+    };
+    for (const caso_t &c : casos) {
+        std::error_code ec;
+        std::filesystem::remove(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), ec);
+        std::filesystem::remove(unidad.en("usr/VELK/PLANOS/OPCVIGAS.DAT"), ec);
+        if (c.archivo >= 0) {
+            std::filesystem::create_directories(unidad.en("usr/VELK/ARCHIVO"), ec);
+            std::string a = prueba_archivo_opcion(prueba_pret_archivo_t{});
+            a[(size_t)3 * 256 + 81 - 1] = (char)c.archivo;
+            UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), a);
+        }
+        if (c.texto != nullptr) {
+            std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"), ec);
+            UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/OPCVIGAS.DAT"), c.texto);
+        }
+        int16_t n = 0;
+        const auto cajas = prueba_informes([&] { n = dlgp_long_anclaje_estribos(); });
+        EXPECT_EQ(n, c.esperado) << c.nombre;
+        ASSERT_EQ(cajas.size(), c.cajas) << c.nombre;
+        if (!cajas.empty()) {
+            EXPECT_NE(cajas[0].find("OPCVIGAS.DAT"), std::string::npos) << c.nombre;
+        }
+    }
+}
+
 TEST_F(Editor, PrimeraCargaRehusadaNoAbreElDialogo)
 {
     bool abierto = false;
@@ -413,6 +494,158 @@ TEST_F(Editor, SinOpcionesDeArmadoNoAbreElDialogo)
                  }});
     EXPECT_FALSE(abierto);
     EXPECT_EQ(registro(), nullptr);
+}
+
+// The whole path of a count edit through the running editor with its
+// elevation: the bars and modify buttons, the cursor moved onto a bar's
+// count text in the drawing zone and a click there, the count typed in
+// place, the recalculation asked for before the save, the save, and the
+// frame file read back with the new count.
+TEST_F(Editor, CuentaEditadaEnElAlzadoGrabadaYLeida)
+{
+    copia_planos();
+    obra_t obra{};
+    obra_con_series(&obra);
+    {
+        // the stirrup sets as many as their spacing gives, as the beam design leaves them
+        struct portico *p = vig_lee_portico(1, 1);
+        ASSERT_NE(p, nullptr);
+        for (uint32_t k = 0; p->estribos != nullptr && k < arr_GetNumElementos(p->estribos); k++) {
+            struct estribo *e = (struct estribo *)arr_GetPuntero(p->estribos, k);
+            e->numEstribosIguales = (uint16_t)(std::lround((e->dl_ext - e->dl_org) / 0.20) + 1);
+        }
+        ASSERT_TRUE(vig_graba_portico(p, 1, 1));
+        vig_libera_portico(p);
+    }
+    dlgp_registra_editor();
+    // A pixel event at a model point of the drawing zone, as the zone's
+    // own window would hand it.
+    auto raton = [](double x, double y, char boton) {
+        qitem z = item(DLGP_ZONA);
+        itm_AjustaVista(dialogo(), z);
+        esc_PuntoAPixels(&x, &y);
+        evento_t e{};
+        e.posicion = uint32_t(int16_t(std::lround(x))) | (uint32_t(int16_t(std::lround(d_YSIZE() - y))) << 16);
+        e.boton = BYTE(boton);
+        e.tipo = _EVT_MOUSE;
+        itm_FuncItem(dialogo(), z, &e);
+    };
+    int antes = -1, tras_edicion = -1, campo = -1;
+    std::string inicial;
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    guion.paso(caja);   // what the elevation found in the stored frame
+    guion.paso([&] { pulsa(DLGP_PRIMERA_ACCION + 3); });   // modify
+    guion.paso([&] {
+        dlg_portico_t *d = registro();
+        ASSERT_NE(d->portico, nullptr);
+        ASSERT_EQ(opcion_activa(), opc_MOD_ARM);
+        armado_portico_t *arm = dibp_armado(d->portico);
+        barra_dib_t *ba = nullptr;
+        for (int32_t i = 0; i < 3 && ba == nullptr; i++)
+            if (desp_GetNumBarras(arm_GetDespiece(arm, i)) > 0) ba = desp_GetBarra(arm_GetDespiece(arm, i), 0);
+        ASSERT_NE(ba, nullptr);
+        antes = ba_GetBarraPort(ba)->numBarrasIguales;
+        const Plg2D *q = Zona2D_GetPoligono(desp_GetZona(ba->despiece), ba->textos[txt_NUM_BARRAS]->indice);
+        double cx = 0, cy = 0;
+        Plg2D_Centro(q, &cx, &cy);
+        raton(cx, cy, 0);   // the cursor onto the count: captured
+        raton(cx, cy, '1');   // the click: the edit opens in place (the next step types)
+    });
+    guion.paso([&] {
+        qdlog e = dlg_GetDlogPtr();
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->primerItem->tipo, _EditText);
+        inicial = dlg_GetTextoItem(e->primerItem);
+        dlg_SetTextoItem(e, e->primerItem, "5");
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    });
+    // the end grip of the same bar dragged 0.3 m along the frame
+    double largo_antes = 0, largo_tras = 0;
+    guion.paso([&] {
+        dlg_portico_t *d = registro();
+        campo = d->calcular ? 1 : 0;
+        struct barra *b = (struct barra *)arr_GetPuntero(d->vig_port->barras, 0);
+        tras_edicion = b->numBarrasIguales;
+        double po = 0, pe = 0;
+        vig_longitudes_barra(b, &largo_antes, &po, &pe);
+        barra_dib_t *ba = nullptr;
+        armado_portico_t *arm = dibp_armado(d->portico);
+        for (int32_t i = 0; i < 3 && ba == nullptr; i++)
+            for (uint32_t k = 0; k < desp_GetNumBarras(arm_GetDespiece(arm, i)); k++)
+                if (ba_GetBarraPort(desp_GetBarra(arm_GetDespiece(arm, i), k)) == b)
+                    ba = desp_GetBarra(arm_GetDespiece(arm, i), k);
+        ASSERT_NE(ba, nullptr);
+        double x = 0, y = 0;
+        arr_GetPunto2D(ba_GetPoligonal(ba, CIERTO), (uint32_t)(ba_GetIndSegLong(ba) + 1), &x, &y);
+        y += ba_GetDesplVertical(ba);
+        raton(x, y, 0);
+        raton(x, y, '1');         // grabbed
+        raton(x + 0.3, y, 0);     // the rubber band
+        raton(x + 0.3, y, '1');   // released: the length is asked for beside it
+    });
+    guion.paso([&] {
+        qdlog e = dlg_GetDlogPtr();
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->primerItem->tipo, _EditText);
+        plat_entrada_tecla(PLAT_VK_RETURN);   // the length the drag gave
+    });
+    // a top bar added above the beam, from 1 m to 3 m
+    uint32_t barras_tras = 0;
+    guion.paso([&] {
+        dlg_portico_t *d = registro();
+        const struct barra *b = (const struct barra *)arr_GetPuntero(d->vig_port->barras, 0);
+        double po = 0, pe = 0;
+        vig_longitudes_barra(b, &largo_tras, &po, &pe);
+        pulsa(DLGP_PRIMERA_ACCION + 0);
+    });
+    guion.paso([&] {
+        ASSERT_EQ(opcion_activa(), opc_ADD_ARM);
+        dlg_portico_t *d = registro();
+        double ox = 0, oy = 0, ex = 0, ey = 0;
+        rec_GetLimites(dibp_limites(d->portico), &ox, &oy, &ex, &ey);
+        double sup = 0, inf = 0;
+        vig_cotas_tramo(d->vig_port, 0, &sup, &inf);
+        raton(1.0, sup + 0.3, 0);
+        raton(1.0, sup + 0.3, '1');
+        raton(3.0, sup + 0.3, 0);
+        raton(3.0, sup + 0.3, '1');
+        barras_tras = arr_GetNumElementos(d->vig_port->barras);
+    });
+    guion.paso([&] { pulsa(DLGP_CALCULAR); });
+    guion.paso(caja);
+    guion.paso([&] { pulsa(DLGP_GUARDAR); });
+    guion.paso([&] { dlg_TerminaDlog(0); });
+    opc_portico_t opc = {};
+    dlgp_opciones_editor(&opc);
+    port_dialogo_portico(&obra, 1, 1, nullptr, &opc, prueba_graba_flecha, nullptr, prueba_graba_pretensado);
+    guion.quita();
+    port_libera_opciones(&opc);
+    EXPECT_EQ(inicial, std::to_string(antes));
+    EXPECT_EQ(tras_edicion, 5);
+    EXPECT_EQ(campo, 1);   // the frame to recalculate
+    EXPECT_NEAR(largo_tras, largo_antes + 0.3, 0.011);
+    EXPECT_EQ(barras_tras, 2u);
+    vig_cierra_fichero_porticos();
+    ASSERT_TRUE(vig_abre_fichero_porticos(OBRA_EDITOR));
+    EXPECT_EQ(barras_guardadas(1, 1), 5);
+    // the saved frame holds the stretched bar and the added top bar
+    struct portico *leido = vig_lee_portico(1, 1);
+    ASSERT_NE(leido, nullptr);
+    ASSERT_EQ(arr_GetNumElementos(leido->barras), 2u);
+    double largo = 0, po = 0, pe = 0;
+    vig_longitudes_barra((const struct barra *)arr_GetPuntero(leido->barras, 0), &largo, &po, &pe);
+    EXPECT_NEAR(largo, largo_tras, 1e-6);
+    const struct barra *nueva = (const struct barra *)arr_GetPuntero(leido->barras, 1);
+    EXPECT_EQ(nueva->tipo, BARRA_NEG);
+    double xo = 0, xe = 0;
+    vig_x_barra(leido, nueva, &xo, &xe);
+    EXPECT_NEAR(xo, 1.0, 0.01);   // where the clicks' pixels fall
+    EXPECT_NEAR(xe - xo, 2.0, 0.001);
+    vig_libera_portico(leido);
+    dlgp_registra_alzado(nullptr);
+    port_registra_servicios(nullptr);
+    suelta_obra(&obra);
 }
 
 TEST_F(Editor, ElEditorSeRegistraEnSuRanura)

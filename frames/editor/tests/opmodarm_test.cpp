@@ -6,11 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "barra.h"
+#include "brochal.h"
 #include "dlgport.h"
+#include "pilport.h"
+#include "polig2d.h"
+#include "../../../dialog/tests/prueba_guion.h"
+#include "rectng.h"
+#include "tramo.h"
+#include "vigconv.h"
+#include "zona2d.h"
 #include "p_armado.h"
 #include "p_barra.h"
 #include "p_despba.h"
@@ -40,7 +50,7 @@ protected:
     void SetUp() override
     {
         PruebaEditor::SetUp();
-        copia_fuentes_planos();
+        copia_planos();
         oc_.LongMaxBarras = 12;
         oc_.sepVerMin = 0.02;
         dlgp_.opc_calc = &oc_;
@@ -62,36 +72,148 @@ protected:
     void TearDown() override
     {
         if (arm != nullptr) arm_Destruir(arm);
+        vacia_registros();
+        if (o_.plg_estirar != nullptr) Plg2D_Libera(o_.plg_estirar);
         if (p != nullptr) vig_libera_portico(p);
         port_libera_opciones(&opc);
         arr_Destruir(vertices);
         PruebaEditor::TearDown();
     }
-    // A frame with one bar of numero equal bars, its schedules, the bar captured.
-    void prepara(int32_t tipo, int32_t ext, uint16_t numero)
+    void vacia_registros()
+    {
+        if (dlgp_.tramos != nullptr) arr_DestruirPunteros(dlgp_.tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+        if (dlgp_.pilares != nullptr) arr_DestruirPunteros(dlgp_.pilares, pil_libera);
+        if (dlgp_.brochales != nullptr) arr_DestruirPunteros(dlgp_.brochales, br_libera);
+        dlgp_.tramos = dlgp_.pilares = dlgp_.brochales = nullptr;
+    }
+    // A frame with one bar of numero equal bars, its schedules, the bar
+    // captured; the bar runs over puntos (dl, dt, dz in span 0) with its
+    // long segment larga, by default 0.1 to 3.9 m.
+    void prepara(int32_t tipo, int32_t ext, uint16_t numero, std::vector<std::array<double, 3>> puntos = {},
+                 uint16_t larga = 0)
     {
         if (arm != nullptr) arm_Destruir(arm);
+        arm = nullptr;
+        vacia_registros();
         if (p != nullptr) vig_libera_portico(p);
         p = prueba_portico_crea(2, 4.0, 0.0, "P1");
         dlgp_.vig_port = p;
         const double dz = tipo == BARRA_NEG ? -0.05 : -0.3;
-        struct punto a = {0, {0.1, 0.1, dz}, 0}, b = {0, {3.9, 0.1, dz}, 0};
-        const struct punto *pts[] = {&a, &b};
-        std::vector<struct despl_t> pasos(numero - 1u, despl_t{0., -0.2, 0.});
+        if (puntos.empty()) puntos = {{0.1, 0.1, dz}, {3.9, 0.1, dz}};
+        std::vector<struct punto> q;
+        for (const auto &c : puntos) q.push_back({0, {c[0], c[1], c[2]}, 0});
+        std::vector<const struct punto *> pts;
+        for (const struct punto &c : q) pts.push_back(&c);
+        // copies across the web; a clip's stacked 0.2 m apart
+        const despl_t paso = ext == vig_PIEL_GRAMPO ? despl_t{0., 0., 0.2} : despl_t{0., -0.2, 0.};
+        std::vector<struct despl_t> pasos(numero - 1u, paso);
         struct desplaz copias = {(uint16_t)pasos.size(), pasos.empty() ? nullptr : pasos.data()};
         p->barras = arr_CrearPunteros();
-        arr_AnyadirPuntero(p->barras, vig_crea_barra(tipo, ext, numero, &copias, 0, 0, 0, FALSO, FALSO, 1, 0.1, 3.9,
-                                                     0, 0, 0, 2, pts, FALSO, FALSO, FALSO));
+        double xo = 1e9, xe = -1e9;
+        for (const auto &c : puntos) xo = std::min(xo, c[0]), xe = std::max(xe, c[0]);
+        arr_AnyadirPuntero(p->barras, vig_crea_barra(tipo, ext, numero, &copias, 0, 0, 0, FALSO, FALSO, 1, xo, xe,
+                                                     0, 0, larga, (uint16_t)pts.size(), pts.data(), FALSO, FALSO,
+                                                     FALSO));
+        dlgp_.tramos = arr_CrearPunteros();
+        dlgp_.pilares = arr_CrearPunteros();
+        dlgp_.brochales = arr_CrearPunteros();
+        ASSERT_TRUE(vig_tramos_de_portico(p, dlgp_.tramos, 0.03, 0.03, 0.03, 0.2, &obra_));
+        ASSERT_TRUE(vig_pilares_brochales_de_portico(p, dlgp_.tramos, dlgp_.pilares, dlgp_.brochales));
         arm = arm_Crear(p, vertices, &opc, nullptr, -1., 1.);
-        despiece_t *d = arm_GetDespiece(arm, tipo == BARRA_NEG ? ARM_POS_SUPERIOR : ARM_POS_ALMA);
+        despiece_t *d = despiece();
         ASSERT_EQ(desp_GetNumBarras(d), 1u);
         o_.armado = arm;
         o_.despiece = d;
         o_.barra = desp_GetBarra(d, 0);
         o_.campo = opmoda_NUM_BARRAS;
+        o_.plg_campo = texto(txt_NUM_BARRAS);
+        o_.armado_fijo = arm;
         dlgp_.guardar = dlgp_.calcular = FALSO;
     }
+    // Nothing captured.
+    void suelta()
+    {
+        o_.armado = nullptr;
+        o_.despiece = nullptr;
+        o_.barra = nullptr;
+        o_.campo = opmoda_NINGUNO;
+        o_.plg_campo = nullptr;
+        o_.ind_cota = -1;
+    }
+    barra_dib_t *barra() const { return desp_GetBarra(o_.despiece != nullptr ? o_.despiece : despiece(), 0); }
+    despiece_t *despiece() const
+    {
+        for (int32_t i = 0; i < 3; i++)
+            if (desp_GetNumBarras(arm_GetDespiece(arm, i)) > 0) return arm_GetDespiece(arm, i);
+        return nullptr;
+    }
+    // The polygon a text slot of the bar registered in its schedule's zone.
+    const Plg2D *texto(int32_t slot) const
+    {
+        const barra_dib_t *ba = barra();
+        if (ba == nullptr || ba->textos[slot] == nullptr || ba->textos[slot]->indice == PAL_SIN_INDICE) return nullptr;
+        return Zona2D_GetPoligono(desp_GetZona(ba->despiece), ba->textos[slot]->indice);
+    }
+    // A point inside a polygon, a quarter of the way across its limits.
+    static std::pair<double, double> dentro(const Plg2D *q, double f = 0.25)
+    {
+        double ox = 0, oy = 0, ex = 0, ey = 0;
+        rec_GetLimites(Plg2D_GetLimites(const_cast<Plg2D *>(q)), &ox, &oy, &ex, &ey);
+        return {ox + f * (ex - ox), oy + 0.5 * (ey - oy)};
+    }
+    // Vertex k of the bar's schedule copy, where its grip sits.
+    std::pair<double, double> vertice(uint16_t k) const
+    {
+        double x = 0, y = 0;
+        arr_GetPunto2D(ba_GetPoligonal(barra(), CIERTO), k, &x, &y);
+        return {x, y + ba_GetDesplVertical(barra())};
+    }
+    // A top bar from 0.1 to 3.9 m, its end grip captured and grabbed.
+    void agarra_extremo()
+    {
+        prepara(BARRA_NEG, 0, 1);
+        suelta();
+        const auto v = vertice((uint16_t)(ba_GetIndSegLong(barra()) + 1));
+        double x = 0, y = 0;
+        opmoda_CapturaPunto(&o_, v.first, v.second, &x, &y);
+        ASSERT_EQ(o_.campo, opmoda_ESTIRAR_EXT);
+        ASSERT_TRUE(opmoda_IniciaEstirar(&o_));
+    }
+    // Runs fn while the steps type into the edit in place.
+    BOOL con_guion(const std::vector<std::function<void()>> &pasos, const std::function<BOOL()> &fn)
+    {
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        for (const auto &q : pasos) guion.paso(q);
+        const BOOL r = fn();
+        guion.quita();
+        return r;
+    }
 };
+
+// The edit box in place: its text typed and Return, or Escape.
+std::string s_inicial;
+std::function<void()> teclea(const char *t)
+{
+    return [t] {
+        qdlog d = dlg_GetDlogPtr();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->primerItem->tipo, _EditText);
+        const char *v = dlg_GetTextoItem(d->primerItem);
+        if (s_inicial.empty()) s_inicial = v != nullptr ? v : "";   // the text the edit opened with
+        dlg_SetTextoItem(d, d->primerItem, t);
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    };
+}
+std::function<void()> escapa()
+{
+    return [] {
+        qdlog d = dlg_GetDlogPtr();
+        const char *v = d != nullptr && d->primerItem != nullptr ? dlg_GetTextoItem(d->primerItem) : nullptr;
+        if (s_inicial.empty()) s_inicial = v != nullptr ? v : "";
+        plat_entrada_tecla(PLAT_VK_ESCAPE);
+    };
+}
 
 TEST_F(ModificaBarra, CuentaTecleada)
 {
@@ -172,6 +294,239 @@ TEST_F(ModificaBarra, DiametroMayorAlargaLasPatillasCortas)
         }
     }
     obra_libera(&obra);
+}
+
+TEST_F(ModificaBarra, LaCapturaBajaHastaElCampoDeLaBarra)
+{
+    prepara(BARRA_POS, 0, 2);
+    suelta();
+    for (int32_t slot : {txt_NUM_BARRAS, txt_IND_DIAM, txt_LONGITUD}) ASSERT_NE(texto(slot), nullptr) << slot;
+    struct caso_t {
+        const char *que;
+        std::pair<double, double> punto;
+        int32_t campo;
+        bool al_centro;   // the point returned is the field's centre
+    };
+    const auto cuenta = dentro(texto(txt_NUM_BARRAS)), cuenta2 = dentro(texto(txt_NUM_BARRAS), 0.75);
+    const auto diam = dentro(texto(txt_IND_DIAM)), longitud = dentro(texto(txt_LONGITUD));
+    const uint16_t k = ba_GetIndSegLong(barra());
+    const caso_t casos[] = {
+        {"la cuenta", cuenta, opmoda_NUM_BARRAS, true},
+        {"dentro de la misma cuenta", cuenta2, opmoda_NUM_BARRAS, false},
+        {"de la cuenta al diametro", diam, opmoda_DIAMETRO, true},
+        {"la longitud", longitud, opmoda_LONGITUD, true},
+        {"el agarre del origen", vertice(k), opmoda_ESTIRAR_ORG, true},
+        {"el agarre del extremo", vertice((uint16_t)(k + 1)), opmoda_ESTIRAR_EXT, true},
+        {"fuera de todo", {-50, 50}, opmoda_NINGUNO, false},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        double x = 0, y = 0;
+        opmoda_CapturaPunto(&o_, c.punto.first, c.punto.second, &x, &y);
+        EXPECT_EQ(o_.campo, c.campo);
+        EXPECT_EQ(o_.barra != nullptr, c.campo != opmoda_NINGUNO);
+        if (c.campo == opmoda_NINGUNO) {
+            EXPECT_EQ(o_.armado, nullptr);
+            EXPECT_EQ(o_.despiece, nullptr);
+        }
+        double cx = c.punto.first, cy = c.punto.second;
+        if (c.al_centro) Plg2D_Centro(o_.plg_campo, &cx, &cy);
+        EXPECT_NEAR(x, cx, 1e-9);
+        EXPECT_NEAR(y, cy, 1e-9);
+    }
+}
+
+TEST_F(ModificaBarra, GrampoSinAgarresYSeparacionSoloConVarios)
+{
+    // a clip of legs along the frame from 0.1 to 0.5 across a 0.2 web
+    const std::vector<std::array<double, 3>> grampo = {{0.5, 0.1, -0.3}, {0.1, 0.1, -0.3}, {0.1, -0.1, -0.3},
+                                                       {0.5, -0.1, -0.3}};
+    for (uint16_t n : {1, 3}) {
+        SCOPED_TRACE(n);
+        prepara(BARRA_ALMA, vig_PIEL_GRAMPO, n, grampo, 1);
+        ASSERT_TRUE(ba_EsGrampo(barra()));
+        suelta();
+        const Plg2D *sep = texto(txt_DESCRIPCION);
+        EXPECT_EQ(sep != nullptr, n > 1);
+        double x = 0, y = 0;
+        if (sep != nullptr) {
+            const auto q = dentro(sep);
+            opmoda_CapturaPunto(&o_, q.first, q.second, &x, &y);
+            EXPECT_EQ(o_.campo, opmoda_SEPARACION);
+        }
+        for (uint16_t k : {(uint16_t)1, (uint16_t)2}) {
+            suelta();
+            const auto v = vertice(k);
+            const Plg2D *q = nullptr;
+            int32_t ind = -1;
+            const int32_t campo = opmoda_CampoBarra(&o_, barra(), v.first, v.second, &q, &ind);
+            EXPECT_NE(campo, opmoda_ESTIRAR_ORG);
+            EXPECT_NE(campo, opmoda_ESTIRAR_EXT);
+        }
+    }
+}
+
+TEST_F(ModificaBarra, CuentaEditadaEnSitio)
+{
+    struct caso_t {
+        const char *que;
+        std::vector<std::function<void()>> pasos;
+        bool cambia;
+        uint16_t queda;
+    };
+    const caso_t casos[] = {
+        {"una cuenta nueva", {teclea("4")}, true, 4},
+        {"la cuenta presente", {teclea("2")}, false, 2},
+        {"cancelada", {escapa()}, false, 2},
+        // refused by the range check: the box stays open for another
+        {"fuera de rango y luego valida", {teclea("0"), [] {}, teclea("5")}, true, 5},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        prepara(BARRA_NEG, 0, 2);
+        s_inicial.clear();
+        const BOOL r = con_guion(c.pasos, [&] { return opmoda_EditaCampo(&o_); });
+        EXPECT_EQ(r != FALSO, c.cambia);
+        EXPECT_EQ(s_inicial, "2");   // the edit opens on the present count
+        EXPECT_EQ(((const struct barra *)arr_GetPuntero(p->barras, 0))->numBarrasIguales, c.queda);
+        EXPECT_EQ(o_.barra == nullptr, c.cambia);   // kept captured when nothing changed
+        EXPECT_EQ(dlgp_.guardar != FALSO, c.cambia);
+    }
+}
+
+TEST_F(ModificaBarra, LongitudDelTramoLargoEditadaEnSitio)
+{
+    struct caso_t {
+        const char *que;
+        std::vector<std::array<double, 3>> puntos;
+        uint16_t larga;
+        const char *tecleado;   // NULL: no edit opens
+        bool cambia;
+        double largo;   // the long segment afterwards (m)
+        int cajas;      // text 162
+        double long_max;
+    };
+    const caso_t casos[] = {
+        {"acortada", {}, 0, "300", true, 3.0, 0, 12},
+        {"la presente", {}, 0, "380", false, 3.8, 0, 12},
+        // the largest length lowered after detailing: it may still be shortened
+        {"mas larga que la maxima", {}, 0, "250", true, 2.5, 0, 3},
+        // starting before the frame: it may grow to the left by up to the largest length
+        {"empieza antes del portico", {{-0.5, 0.1, -0.05}, {3.9, 0.1, -0.05}}, 0, "600", true, 6.0, 0, 12},
+        {"con patillas en ambos extremos", {{0.1, 0.1, -0.3}, {0.1, 0.1, -0.05}, {3.9, 0.1, -0.05}, {3.9, 0.1, -0.3}},
+         1, nullptr, false, 3.8, 1, 12},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        prepara(BARRA_NEG, 0, 1, c.puntos, c.larga);
+        oc_.LongMaxBarras = c.long_max;
+        o_.campo = opmoda_LONGITUD;
+        o_.plg_campo = texto(txt_LONGITUD);
+        if (c.larga != 0) {
+            // the long segment's own dimension
+            o_.campo = opmoda_COTA;
+            o_.ind_cota = c.larga;
+        }
+        cajas_mostradas.clear();
+        s_inicial.clear();
+        std::vector<std::function<void()>> pasos;
+        if (c.tecleado != nullptr) pasos.push_back(teclea(c.tecleado));
+        const BOOL r = con_guion(pasos, [&] { return opmoda_ModificaLongitud(&o_); });
+        EXPECT_EQ(r != FALSO, c.cambia);
+        EXPECT_EQ(cajas_con(162), c.cajas);
+        double largo = 0, po = 0, pe = 0;
+        vig_longitudes_barra((const struct barra *)arr_GetPuntero(p->barras, 0), &largo, &po, &pe);
+        EXPECT_NEAR(largo, c.largo, 1e-6);
+        if (c.cajas == 0 && c.puntos.empty()) {
+            EXPECT_EQ(s_inicial, "380");
+        }
+    }
+}
+
+TEST_F(ModificaBarra, SeparacionDeGramposEditadaEnSitio)
+{
+    const std::vector<std::array<double, 3>> grampo = {{0.5, 0.1, -0.3}, {0.1, 0.1, -0.3}, {0.1, -0.1, -0.3},
+                                                       {0.5, -0.1, -0.3}};
+    struct caso_t {
+        const char *tecleado;   // NULL: cancelled
+        bool cambia;
+        double sep;
+    };
+    const caso_t casos[] = {{"25", true, 0.25}, {nullptr, false, 0.20}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.tecleado != nullptr ? c.tecleado : "cancelada");
+        prepara(BARRA_ALMA, vig_PIEL_GRAMPO, 3, grampo, 1);
+        o_.campo = opmoda_SEPARACION;
+        o_.plg_campo = texto(txt_DESCRIPCION);
+        s_inicial.clear();
+        const BOOL r =
+            con_guion({c.tecleado != nullptr ? teclea(c.tecleado) : escapa()}, [&] { return opmoda_EditaCampo(&o_); });
+        EXPECT_EQ(r != FALSO, c.cambia);
+        EXPECT_EQ(s_inicial, "20");   // the present spacing, no decimals
+        EXPECT_NEAR(vig_separacion_grampos((const struct barra *)arr_GetPuntero(p->barras, 0)), c.sep, 1e-9);
+        EXPECT_EQ(dlgp_.guardar != FALSO, c.cambia);
+    }
+}
+
+TEST(ModoEstirar, PataSoloEnVerticalHaciaSuLado)
+{
+    struct caso_t {
+        double x, y;
+        BOOL estirar_pata, superior;
+        bool pata;
+    };
+    const caso_t casos[] = {
+        {0.1, -0.5, CIERTO, FALSO, true},    // down, more vertical than horizontal
+        {0.1, 0.5, CIERTO, FALSO, false},    // the other side
+        {0.1, 0.5, CIERTO, CIERTO, true},    // up for a hook that points up
+        {0.6, -0.5, CIERTO, FALSO, false},   // more horizontal
+        {0.5, -0.5, CIERTO, FALSO, false},   // as much: straight
+        {0.1, -0.5, FALSO, FALSO, false},    // no hook may be drawn
+    };
+    for (const caso_t &c : casos)
+        EXPECT_EQ(opmoda_EsModoPata(0, c.x, 0, c.y, c.estirar_pata, c.superior) != FALSO, c.pata)
+            << c.x << " " << c.y << " " << c.superior;
+}
+
+TEST_F(ModificaBarra, EstirarPasadoUnVerticePideLaDistanciaAlVertice)
+{
+    ASSERT_NO_FATAL_FAILURE(agarra_extremo());
+    EXPECT_NEAR(o_.xorg, 3.9, 1e-9);
+    // dragged along the frame past the axis at 4 m
+    o_.xcur = 5.0;
+    o_.ycur = o_.yorg;
+    int16_t cursor = 0;
+    EXPECT_NEAR(opmoda_AjustaCoordenada(&o_, 5.0, o_.yorg, FALSO, &cursor), 5.0, 1e-9);
+    EXPECT_EQ(cursor, 20);
+    EXPECT_NEAR(opmoda_AjustaCoordenada(&o_, 50.0, o_.yorg, FALSO, &cursor), o_.xmax, 1e-9);
+    EXPECT_EQ(cursor, 21);
+    s_inicial.clear();
+    const BOOL r = con_guion({teclea("150")}, [&] { return opmoda_Estirar(&o_); });
+    EXPECT_TRUE(r);
+    EXPECT_EQ(s_inicial, "100");   // from the axis to the new end
+    double xo = 0, xe = 0;
+    vig_x_barra(p, (const struct barra *)arr_GetPuntero(p->barras, 0), &xo, &xe);
+    EXPECT_NEAR(xo, 0.1, 1e-6);
+    EXPECT_NEAR(xe, 5.5, 1e-6);   // the axis, 3.9 m from the origin, and 1.5 m past it
+    EXPECT_TRUE(dlgp_.guardar && dlgp_.calcular);
+}
+
+TEST_F(ModificaBarra, EstirarEnVerticalAnyadeUnaPatilla)
+{
+    ASSERT_NO_FATAL_FAILURE(agarra_extremo());
+    ASSERT_TRUE(o_.estirar_pata);
+    EXPECT_FALSE(o_.pata_superior);   // a top bar's hook points down
+    o_.xcur = o_.xorg;
+    o_.ycur = o_.yorg - 0.4;
+    s_inicial.clear();
+    const BOOL r = con_guion({teclea("40")}, [&] { return opmoda_Estirar(&o_); });
+    EXPECT_TRUE(r);
+    EXPECT_EQ(s_inicial, "40");
+    double largo = 0, po = 0, pe = 0;
+    vig_longitudes_barra((const struct barra *)arr_GetPuntero(p->barras, 0), &largo, &po, &pe);
+    EXPECT_NEAR(pe, 0.40, 1e-6);
+    EXPECT_NEAR(po, 0.0, 1e-9);
+    EXPECT_NEAR(largo, 3.8, 1e-6);
 }
 
 TEST(RangosModificaBarra, LongitudDeSegmento)

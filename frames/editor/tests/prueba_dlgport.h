@@ -19,6 +19,7 @@
 #include "datmater.h"
 #include "dlgport.h"
 #include "entcable.h"
+#include "genusfon.h"
 #include "estribo.h"
 #include "itmpant.h"
 #include "obra.h"
@@ -61,6 +62,7 @@ protected:
     obra_t obra_{};
     opc_portico_t opc_{};
     internacional_t internacional_{};
+    bool con_planos_ = false;
 
     void SetUp() override
     {
@@ -98,17 +100,7 @@ protected:
             ASSERT_TRUE(vig_graba_portico(p, g, j));
             vig_libera_portico(p);
         }
-        struct opciones o = {};
-        o.DiamMaxVib = 0.05;
-        o.recLat = o.recSup = o.recInf = 0.03;
-        o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.05;
-        o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
-        o.sepHorMin = o.sepVerMin = 0.02;
-        o.LongMaxBarras = 12;
-        o.modo_union_barras = 1;
-        o.dist_grampos = o.dist_grampos_cim = 0.06;
-        o.ultimos[0] = 0.05;
-        o.ultimos[1] = 0.2;
+        struct opciones o = prueba_opciones_armado();
         ASSERT_TRUE(vig_graba_opciones(&o));
         ASSERT_TRUE(vig_guarda_fichero_porticos());
         pantalla_planta_abre(&pantalla_);
@@ -120,6 +112,7 @@ protected:
     }
     void TearDown() override
     {
+        if (con_planos_) gen_Termina();   // the glyph files are on this test's drive
         itm_RegistraReceptores(nullptr);
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
@@ -130,16 +123,6 @@ protected:
         PruebaCajas::TearDown();
     }
 
-    // The plot fonts the texts of the schedules are measured with, on the test drive.
-    void copia_fuentes_planos()
-    {
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
-    }
     // Runs the editor on frame portico of grupo with the steps scripted.
     void edita(uint16_t grupo, uint16_t portico, const std::vector<std::function<void()>> &pasos,
                array_t *porticos_grupo = nullptr)
@@ -150,6 +133,32 @@ protected:
         port_dialogo_portico(&obra_, grupo, portico, porticos_grupo, &opc_, prueba_graba_flecha, nullptr,
                              prueba_graba_pretensado);
         guion.quita();
+    }
+
+    // The plot fonts the texts of the schedules are measured with.
+    void copia_planos()
+    {
+        con_planos_ = true;
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                              unidad.en("usr/VELK/PLANOS"),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing,
+                              ec);
+    }
+    // A job with its installed tables and beam series under the fixture's
+    // job name (the elevation draws with its series); suelta_obra frees it.
+    static void obra_con_series(obra_t *obra)
+    {
+        obra_crea(obra, CIERTO, CIERTO);
+        if (obra->nombre != nullptr) cad_libera(obra->nombre);
+        obra->nombre = cad_duplica(OBRA_EDITOR);
+    }
+    static void suelta_obra(obra_t *obra)
+    {
+        cad_libera(obra->nombre);   // a job of the test, never named on the drive
+        obra->nombre = nullptr;
+        obra_libera(obra);
     }
 
 public:

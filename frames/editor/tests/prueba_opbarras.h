@@ -68,7 +68,7 @@ protected:
         obra_series_.nombre = cad_duplica(OBRA_EDITOR);
         dlgp_registra_editor();
         dlgp_opciones_editor(&opc_);
-        copia_fuentes_planos();
+        copia_planos();
     }
     void TearDown() override
     {

@@ -7,11 +7,13 @@
 // editor on the frame with its elevation drawn in the zone; the editor is
 // left without changes and the program ended.  In a second session the
 // frame's one bar is deleted with the delete-bar option, the frame
-// recalculated and saved, and the frame file read back lacks the bar.
+// recalculated and saved, and the frame file read back lacks the bar; in a
+// third a bar count is typed in place over the elevation and saved.
 // Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,27 +104,11 @@ protected:
         de_calculo(p);
         ASSERT_TRUE(vig_graba_portico(p, 1, 1));
         vig_libera_portico(p);
-        struct opciones o = {};
-        o.DiamMaxVib = 0.05;
-        o.recLat = o.recSup = o.recInf = 0.03;
-        o.recLat_cim = o.recSup_cim = o.recInf_cim = 0.05;
-        o.recMecSup = o.recMecInf = o.recMecSup_cim = o.recMecInf_cim = 0.04;
-        o.sepHorMin = o.sepVerMin = 0.02;
-        o.LongMaxBarras = 12;
-        o.modo_union_barras = 1;
-        o.dist_grampos = o.dist_grampos_cim = 0.06;
+        struct opciones o = prueba_opciones_armado();
         ASSERT_TRUE(vig_graba_opciones(&o));
         ASSERT_TRUE(vig_guarda_fichero_porticos());
         vig_cierra_fichero_porticos();
         ASSERT_TRUE(alineacion(medio));
-    }
-    // The session up to the editor opened from the floor menu's row on the beam.
-    static GuionSesion abre_editor(const punto_t &medio)
-    {
-        GuionSesion g;
-        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
-        g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
-        return g;
     }
     // The frame file's frame 1 of group 1 and the fixture's frame as
     // prepara wrote it, handed to f.
@@ -143,8 +129,26 @@ protected:
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         return prueba_ejecuta_programa(unidad, TRABEX_CAPTURAS, {"EJEMPLO", "/G:1"},
-                                       {PRUEBA_CAPTURA_EDITOR_PORTICO, PRUEBA_CAPTURA_CAJAS, ERRORES, MENSAJES},
+                                       {PRUEBA_CAPTURA_EDITOR_PORTICO, PRUEBA_CAPTURA_EDITOR_CUENTA,
+                                        PRUEBA_CAPTURA_CAJAS, ERRORES, MENSAJES},
                                        ventanas);
+    }
+    // The beam picked on the ground floor's plan: the editor open on frame 1
+    // of group 1.
+    static void abre_editor(GuionSesion &g, const punto_t &medio)
+    {
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
+    }
+    static void cierra_programa(GuionSesion &g) { g.registro(fuera_de_menus()).cierra().clic_aceptar(-1); }
+    // The editor opened, the bars button (marked already) clicked, then
+    // Escape: the editor left, nothing changed; the program ended.
+    static void abre_y_deja(GuionSesion &g, const punto_t &medio)
+    {
+        abre_editor(g, medio);
+        g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
+        g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
+        cierra_programa(g);
     }
 };
 
@@ -154,11 +158,8 @@ TEST_P(TrabexEditorPorticos, LaFilaDeArmadoAbreElPorticoConSuAlzado)
     punto_t medio{};
     ASSERT_NO_FATAL_FAILURE(prepara(&medio));
 
-    GuionSesion g = abre_editor(medio);
-    // the bars button (marked already), then Escape: the editor left, nothing changed
-    g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
-    g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    GuionSesion g;
+    abre_y_deja(g, medio);
     ResultadoSesion r = corre_en_planta_baja(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES]
                            << r.ficheros[PRUEBA_CAPTURA_EDITOR_PORTICO].substr(0, 400);
@@ -200,7 +201,8 @@ TEST_P(TrabexEditorPorticos, UnaBarraBorradaSeGrabaEnElFicheroDePorticos)
     punto_t medio{};
     ASSERT_NO_FATAL_FAILURE(prepara(&medio));
 
-    GuionSesion g = abre_editor(medio);
+    GuionSesion g;
+    abre_editor(g, medio);
     // the delete action on bars, then clicks about the bar's texts in the
     // top schedule: the first that meets them deletes the bar, the others
     // meet nothing and change nothing
@@ -211,7 +213,7 @@ TEST_P(TrabexEditorPorticos, UnaBarraBorradaSeGrabaEnElFicheroDePorticos)
     g.clic_item(DLGP_DIALOGO, DLGP_CALCULAR);
     g.clic_item(DLGP_DIALOGO, DLGP_GUARDAR);
     g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    cierra_programa(g);
     ResultadoSesion r = corre_en_planta_baja(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES] << r.ficheros[PRUEBA_CAPTURA_CAJAS];
     EXPECT_EQ(r.ficheros[ERRORES], "");
@@ -225,6 +227,53 @@ TEST_P(TrabexEditorPorticos, UnaBarraBorradaSeGrabaEnElFicheroDePorticos)
                 << r.ficheros[PRUEBA_CAPTURA_CAJAS];
         EXPECT_NE(prueba_flujo_portico(leido), prueba_flujo_portico(antes));
     });
+}
+
+// A count typed in place over the drawn elevation: the first run opens the
+// editor and leaves it, and tells where the zone draws the first bar's
+// count; the second picks the same beam, chooses modify, clicks that count,
+// types 5, recalculates, saves and leaves; the frame file then holds 5.
+TEST_P(TrabexEditorPorticos, UnaCuentaTecleadaEnElAlzadoSeGraba)
+{
+    VENTANAS_DE_SESION(GetParam());
+    punto_t medio{};
+    ASSERT_NO_FATAL_FAILURE(prepara(&medio));
+    GuionSesion mira;
+    abre_y_deja(mira, medio);
+    ResultadoSesion r = corre_en_planta_baja(mira, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    int x = 0, y = 0, ancho = 0, alto = 0;
+    unsigned antes = 0;
+    ASSERT_EQ(sscanf(r.ficheros[PRUEBA_CAPTURA_EDITOR_CUENTA].c_str(), "cuenta %d %d %d %d %u", &x, &y, &ancho, &alto,
+                     &antes),
+              5)
+        << r.ficheros[PRUEBA_CAPTURA_EDITOR_CUENTA];
+    ASSERT_NE(antes, 5u);
+
+    GuionSesion g;
+    abre_editor(g, medio);
+    g.clic_item(DLGP_DIALOGO, DLGP_PRIMERA_ACCION + 3);   // modify
+    g.puntero_en_item(DLGP_DIALOGO, DLGP_ZONA, x, y, ancho, alto);
+    g.clic_en_item(DLGP_DIALOGO, DLGP_ZONA, x, y, ancho, alto);
+    // the edit in place (a box without a resource, its field 0)
+    g.tecla_item(-1, 0, PLAT_VK_END);
+    for (int i = 0; i < 4; i++) g.tecla_item(-1, 0, PLAT_VK_BACK);
+    g.teclas_item(-1, 0, "5").tecla_item(-1, 0, PLAT_VK_RETURN);
+    g.clic_item(DLGP_DIALOGO, DLGP_CALCULAR);
+    g.clic_item(DLGP_DIALOGO, DLGP_GUARDAR);
+    g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
+    cierra_programa(g);
+    r = corre_en_planta_baja(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    ASSERT_TRUE(vig_abre_fichero_porticos(EJEMPLO));
+    struct portico *leido = vig_lee_portico(1, 1);
+    ASSERT_NE(leido, nullptr);
+    ASSERT_GT(arr_GetNumElementos(leido->barras), 0u);
+    EXPECT_EQ(((const struct barra *)arr_GetPuntero(leido->barras, 0))->numBarrasIguales, 5)
+        << r.ficheros[MENSAJES] << r.ficheros[PRUEBA_CAPTURA_CAJAS];
+    vig_libera_portico(leido);
+    vig_cierra_fichero_porticos();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEditorPorticos, ::testing::Values("headless", "x11"));
