@@ -412,18 +412,16 @@ BOOL opmoda_Selecciona(opmoda_datos_t *o, double x, double y, BOOL aplicar)
     }
     if (o->barra != NULL) return cambio;
     ASERTO(o->campo == opmoda_NINGUNO);
-    const fncCotas_t *fc = fnccot_tabla();
     const std::vector<cota_portico_t *> &cotas = desp_GetCotas(desp);
     for (uint32_t i = 0; i < desp_GetNumBarras(desp); i++) {
         barra_dib_t *ba = desp_GetBarra(desp, i);
         const Plg2D *q = NULL;
         int32_t ind = -1, campo = opmoda_NINGUNO;
         if (en_rec(ba_GetLimites(ba, 0), x, y)) campo = opmoda_CampoBarra(o, ba, x, y, &q, &ind);
-        if (campo == opmoda_NINGUNO && ba_GetAcotar(ba) && ba_GetIndCotaEje(ba) < cotas.size() &&
-            fc->cota_EstaInicializada != NULL && fc->cota_GetIndTexto2 != NULL) {
+        if (campo == opmoda_NINGUNO && ba_GetAcotar(ba) && ba_GetIndCotaEje(ba) < cotas.size()) {
             cota_portico_t *c = cotas[ba_GetIndCotaEje(ba)];
-            if (c != NULL && fc->cota_EstaInicializada(c)) {
-                const Plg2D *t = Zona2D_GetPoligono(desp_GetZona(desp), fc->cota_GetIndTexto2(c));
+            if (c != NULL && cota_EstaInicializada(c)) {
+                const Plg2D *t = Zona2D_GetPoligono(desp_GetZona(desp), cota_GetIndTexto(c));
                 if (en_plg(t, x, y)) {
                     campo = opmoda_COTA_BARRA;
                     q = t;
