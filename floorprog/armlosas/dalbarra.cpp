@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -86,6 +87,9 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
     if (r != NULL) {
         r->elegida = NULL, r->distancia = p->modo == DAL_CONTAR ? 0 : -1, r->lineas = r->textos = 0;
         for (punto_t &e : r->extremos) e = punto_t{0, 0};
+        for (punto_t &e : r->paquete) e = punto_t{0, 0};
+        for (int &l : r->longitud_marca) l = 0;
+        r->rotulo[0] = 0, r->punto_rotulo = punto_t{0, 0}, r->hay_rotulo = FALSO;
     }
     if (barras == NULL) return;
     ASERTO_TEXTO(p->tipoMalla == ARM_LOSA_MACIZA || p->tipoMalla == ARM_LOSA_CIM || p->tipoMalla == ARM_RETI ||
@@ -166,6 +170,8 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
                 cuenta += b->cada;
             }
         const punto_t q1 = {p1.x + pI * m.gx, p1.y + pI * m.gy}, q2 = {p2.x + pD * m.gx, p2.y + pD * m.gy};
+        if (r != NULL)
+            for (int k = std::min(std::max(lugar, 1), 5) - 1; k < 5; k++) r->paquete[2 * k] = p1, r->paquete[2 * k + 1] = p2;
         if (p->modo == DAL_ELEGIR) {
             const double d = distancia_segmento(p->punto, p1, p2);
             if (mejor < 0 || d < mejor) {
@@ -206,10 +212,20 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
             const sp_barra_medicion_t med = {(int16_t)b->indDiam, longitud / 100.0, barras_n};
             sp_anyade_barra_medicion(&med);
         }
+        // a grouping's lengths: a place whose bars differ by less than 6 cm
+        // takes its longest, so that no bar is scheduled shorter than it is;
+        // otherwise the mark is of the mean and the text gives both ends
+        const int i_lugar = std::min(std::max(lugar, 1), 5) - 1;
+        const BOOL tablas = p->nAgrupacion != 0 && p->long_min != NULL && p->long_max != NULL;
+        const int media = p->long_media != NULL ? p->long_media[i_lugar] : 0;
+        int long_marca = longitud;
+        if (media > 0) long_marca = media;
+        else if (tablas && p->long_max[i_lugar] > 0) long_marca = p->long_max[i_lugar];
+        if (r != NULL) r->longitud_marca[i_lugar] = long_marca;
         int marca = 0;
         if (p->marcas != 0)
-            marca = dap_posicion_barra(barras_n, b->indDiam, longitud - redondea_cm(pI) - redondea_cm(pD),
-                                       redondea_cm(pI), redondea_cm(pD), FALSO, p->acero);
+            marca = dap_posicion_barra(barras_n, b->indDiam, long_marca - redondea_cm(pI) - redondea_cm(pD),
+                                       redondea_cm(pI), redondea_cm(pD), media > 0, p->acero);
         // label: one a bundle, its parts joined by "+"
         if (textos_long || textos_diam) {
             if (lugar <= 1) rotulo.clear();
@@ -225,8 +241,11 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
             std::string t = parte;
             if (marca > 0 && p->marcas == 1) t = "[" + std::to_string(marca) + "]" + t;
             if (textos_long) {
-                char l[32];
-                snprintf(l, sizeof l, "%s%.2f", t.empty() ? "" : " ", longitud / 100.0);
+                char l[48];
+                if (tablas && media > 0 && p->long_min[i_lugar] != p->long_max[i_lugar])
+                    snprintf(l, sizeof l, "%s%.2f/%.2f", t.empty() ? "" : " ", p->long_min[i_lugar] / 100.0,
+                             p->long_max[i_lugar] / 100.0);
+                else snprintf(l, sizeof l, "%s%.2f", t.empty() ? "" : " ", long_marca / 100.0);
                 t += l;
             }
             rotulo += t;
@@ -241,6 +260,10 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
                                  ALTURA_TEXTO, pantalla ? 1 : p->divEscala) &&
                 r != NULL)
                 r->textos++;
+            if (r != NULL) {
+                snprintf(r->rotulo, sizeof r->rotulo, "%s", rotulo.c_str());
+                r->punto_rotulo = punto_t{x, y}, r->hay_rotulo = CIERTO;
+            }
             rotulo.clear();
         }
     }
