@@ -37,6 +37,7 @@ struct vplan_salida_t;
 
 #define DAL_LUGARES 5           // bundle places of a grouping
 #define DAL_TAM_MARCA 0.125     // end-mark size of grouping lines (m)
+#define DAL_TAM_MARCA_REPARTO 0.05   // of the distribution line of one bar line
 #define DAL_ALTURA_REPARTO 0.1  // letter height of the distribution length (m)
 
 typedef std::vector<std::pair<punto_t, punto_t>> dal_segmentos_t;

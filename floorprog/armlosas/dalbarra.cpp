@@ -10,6 +10,7 @@
 
 #include "atrib.h"
 #include "confgce.h"
+#include "dalagrup.h"
 #include "dalrotul.h"
 #include "dibplant.h"
 #include "diarlopu.h"
@@ -133,6 +134,14 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
             s_desplazadas = CIERTO;
         }
     }
+
+    // distribution lines of solid-slab bar lines, on screen at once, in a
+    // drawing on the grouping-line layer of the face and direction
+    const int capa_lineas = dap_capa(p->IoS, p->HoV, p->tipoMalla == ARM_PREDETERMINADA, EL_LIN_AGRUP_HI);
+    const BOOL reparto = p->modo == DAL_DIBUJAR && p->marcas != 2 && !dap_sin_agrupacion_1() && p->nPaquetes == 1 &&
+                         !reticular && (pantalla || capa_activa(p->capas, capa_lineas));
+    dal_trazo_t trazo = {};
+    trazo.salida = p->salida, trazo.capas = p->capas, trazo.divEscala = p->divEscala;
 
     std::string rotulo;
     int carril = 0, max_carril = 0;
@@ -264,9 +273,24 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
                 snprintf(r->rotulo, sizeof r->rotulo, "%s", rotulo.c_str());
                 r->punto_rotulo = punto_t{x, y}, r->hay_rotulo = CIERTO;
             }
+            // the distribution line of a solid slab's bar line: from the bar
+            // to where a line across it meets the label
+            if (reparto) {
+                punto_t a = ultimo_p1, e = ultimo_p2, cruce;
+                if (lado < 0) std::swap(a, e);
+                const punto_t across = {m.nx, m.ny};
+                if (dal_punto_cruce_texto(rotulo.c_str(), punto_t{x, y}, ALTURA_TEXTO, s, c, a, e, across, NULL,
+                                          p->HoV, &cruce)) {
+                    // the foot of the crossing on the bar
+                    const double bx = e.x - a.x, by = e.y - a.y, l2 = bx * bx + by * by;
+                    const double t = l2 > 0 ? ((cruce.x - a.x) * bx + (cruce.y - a.y) * by) / l2 : 0;
+                    const punto_t pie = {a.x + t * bx, a.y + t * by};
+                    dal_linea_agrupacion(pie, cruce, s, c, &trazo, p->tipoMalla, 2, CIERTO, DAL_TAM_MARCA_REPARTO);
+                }
+            }
             rotulo.clear();
         }
     }
+    dal_escribe_trazo(&trazo, capa_lineas, -1);
     if (r != NULL && p->modo == DAL_CONTAR) r->distancia = max_carril;
-    (void)lado;
 }

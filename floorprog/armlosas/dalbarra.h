@@ -11,9 +11,12 @@
 // Departure, a fault mended: a bar that finds lanes 1 to 8 all occupied goes
 // to lane 8 (drawn over what is there); the lane table is never indexed past 8.
 //
-// Not built yet: position dimensions of bars and the distribution line of
-// solid slabs (they come with the grouping drawing), the
-// rounding of bar lengths by the slab options' tables.
+// A solid slab's bar line drawn alone (one bundle) gets its distribution
+// line: from the bar to where a line across it meets its label, with end
+// marks, on the grouping-line layer in drawings (off with NOAGRUDE1).
+//
+// Not built yet: position dimensions of bars (they need the slab results
+// reader), the rounding of bar lengths by the slab options' tables.
 #pragma once
 
 #include <cstdint>

@@ -323,7 +323,9 @@ TEST_F(Agrupaciones, CuatroAlineacionesEnHoja)
     EXPECT_EQ(g.textos_de(EL_COTASAGRULOS_HI), 0);
 }
 
-// A grouping of one alignment draws its bar and no grouping line.
+// A grouping of one alignment draws its bar and no grouping line: only the
+// bar line's own distribution line (two end marks and one dash, 0.05 m
+// marks, from the bar to its label), no bar mark circle, no length.
 TEST_F(Agrupaciones, UnaAlineacionSinLinea)
 {
     graba_malla({4});
@@ -332,8 +334,16 @@ TEST_F(Agrupaciones, UnaAlineacionSinLinea)
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/AGRU.FPL", pl_, &p, 50), 1);
     const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/AGRU.FPL");
     EXPECT_EQ(f.lineas_de(EL_ARMLOS_HI), 1);
-    EXPECT_EQ(f.lineas_de(EL_LIN_AGRUP_HI), 0);
+    EXPECT_EQ(f.lineas_de(EL_LIN_AGRUP_HI), 5 + 5 + 1);
+    EXPECT_EQ(f.circulos_de(EL_LIN_AGRUP_HI), 0);
     EXPECT_EQ(f.textos_de(EL_COTASAGRULOS_HI), 0);
+    // the distribution line runs across the bar (x constant) near its middle
+    int a_traves = 0;
+    for (const auto &l : f.lineas)
+        if (l[4] == EL_LIN_AGRUP_HI && std::fabs(l[0] - l[2]) < 1e-9 && std::fabs(l[1] - l[3]) * 50 > 0.03 &&
+            std::fabs(l[0] * 50 - 2) < 0.5)
+            a_traves++;
+    EXPECT_EQ(a_traves, 1);
 }
 
 // Spreads of length: up to 5 cm the place is equal and its mark takes the
