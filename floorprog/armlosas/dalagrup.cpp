@@ -388,6 +388,7 @@ void dibuja_tramo(const contexto_t &x, const fal_t *ini, const fal_t *fin)
     if (r != NULL) {
         r->alineaciones = n, r->rotulada = rotulada, r->iguales = iguales, r->barra_a_barra = barra_a_barra;
         for (int i = 0; i < DAL_LUGARES; i++) r->longitud[i] = rr.longitud_marca[i];
+        if (rr.hay_rotulo) snprintf(r->rotulo, sizeof r->rotulo, "%s", rr.rotulo);
     }
 
     // the grouping line

@@ -67,6 +67,7 @@ typedef struct dal_agrupacion_resultado_t {
     int lineas;              // grouping-line segments (marks included)
     int circulos, nervios;
     BOOL abortada;           // a damaged grouping left undrawn
+    char rotulo[256];        // the last label written, "" none
 } dal_agrupacion_resultado_t;
 
 // Draws the runs of one grouping chain.  p as for the alignment drawing:

@@ -241,8 +241,16 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
             else if (!rotulo.empty()) rotulo += "+";
             char parte[128] = "", sep[30] = "";
             const obra_t *obra = p->planta != NULL ? pl_obra(p->planta) : NULL;
-            const char *nombre = textos_diam ? dap_nombre_diametro(obra, b->indDiam, p->IoS, p->tipoMalla) : "";
-            if (reticular) snprintf(parte, sizeof parte, "%d%s", cuenta, nombre);
+            const BOOL pred = p->tipoMalla == ARM_PREDETERMINADA;
+            const char *nombre =
+                textos_diam ? dap_nombre_diametro(obra, b->indDiam, p->IoS, p->tipoMalla, pred ? b->dat_aux1 : -1) : "";
+            const BOOL por_paquete = o != NULL && o->numero_barras_paquete[pantalla ? 1 : 0];
+            if (pred && p->nPaquetes > 1 && por_paquete) {
+                // bundles X bars, and the spacing of the reinforcement
+                dap_texto_separacion(b->dat_aux2 * 10, sep, sizeof sep);
+                snprintf(parte, sizeof parte, "%huX%hu%s c/%s", (unsigned short)p->nPaquetes, (unsigned short)cuenta,
+                         nombre, sep);
+            } else if (reticular) snprintf(parte, sizeof parte, "%d%s", cuenta, nombre);
             else {
                 dap_texto_separacion(b->cada * 5, sep, sizeof sep);
                 snprintf(parte, sizeof parte, "%s%s%s", nombre, textos_diam ? "c/" : "", textos_diam ? sep : "");
