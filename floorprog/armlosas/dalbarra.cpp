@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "atrib.h"
 #include "confgce.h"
+#include "dalagrup.h"
 #include "dalrotul.h"
 #include "dibplant.h"
 #include "diarlopu.h"
@@ -86,6 +88,9 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
     if (r != NULL) {
         r->elegida = NULL, r->distancia = p->modo == DAL_CONTAR ? 0 : -1, r->lineas = r->textos = 0;
         for (punto_t &e : r->extremos) e = punto_t{0, 0};
+        for (punto_t &e : r->paquete) e = punto_t{0, 0};
+        for (int &l : r->longitud_marca) l = 0;
+        r->rotulo[0] = 0, r->punto_rotulo = punto_t{0, 0}, r->hay_rotulo = FALSO;
     }
     if (barras == NULL) return;
     ASERTO_TEXTO(p->tipoMalla == ARM_LOSA_MACIZA || p->tipoMalla == ARM_LOSA_CIM || p->tipoMalla == ARM_RETI ||
@@ -130,6 +135,14 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
         }
     }
 
+    // distribution lines of solid-slab bar lines, on screen at once, in a
+    // drawing on the grouping-line layer of the face and direction
+    const int capa_lineas = dap_capa(p->IoS, p->HoV, p->tipoMalla == ARM_PREDETERMINADA, EL_LIN_AGRUP_HI);
+    const BOOL reparto = p->modo == DAL_DIBUJAR && p->marcas != 2 && !dap_sin_agrupacion_1() && p->nPaquetes == 1 &&
+                         !reticular && (pantalla || capa_activa(p->capas, capa_lineas));
+    dal_trazo_t trazo = {};
+    trazo.salida = p->salida, trazo.capas = p->capas, trazo.divEscala = p->divEscala;
+
     std::string rotulo;
     int carril = 0, max_carril = 0;
     punto_t ultimo_p1 = {0, 0}, ultimo_p2 = {0, 0};
@@ -166,6 +179,8 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
                 cuenta += b->cada;
             }
         const punto_t q1 = {p1.x + pI * m.gx, p1.y + pI * m.gy}, q2 = {p2.x + pD * m.gx, p2.y + pD * m.gy};
+        if (r != NULL)
+            for (int k = std::min(std::max(lugar, 1), 5) - 1; k < 5; k++) r->paquete[2 * k] = p1, r->paquete[2 * k + 1] = p2;
         if (p->modo == DAL_ELEGIR) {
             const double d = distancia_segmento(p->punto, p1, p2);
             if (mejor < 0 || d < mejor) {
@@ -206,18 +221,36 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
             const sp_barra_medicion_t med = {(int16_t)b->indDiam, longitud / 100.0, barras_n};
             sp_anyade_barra_medicion(&med);
         }
+        // a grouping's lengths: a place whose bars differ by less than 6 cm
+        // takes its longest, so that no bar is scheduled shorter than it is;
+        // otherwise the mark is of the mean and the text gives both ends
+        const int i_lugar = std::min(std::max(lugar, 1), 5) - 1;
+        const BOOL tablas = p->nAgrupacion != 0 && p->long_min != NULL && p->long_max != NULL;
+        const int media = p->long_media != NULL ? p->long_media[i_lugar] : 0;
+        int long_marca = longitud;
+        if (media > 0) long_marca = media;
+        else if (tablas && p->long_max[i_lugar] > 0) long_marca = p->long_max[i_lugar];
+        if (r != NULL) r->longitud_marca[i_lugar] = long_marca;
         int marca = 0;
         if (p->marcas != 0)
-            marca = dap_posicion_barra(barras_n, b->indDiam, longitud - redondea_cm(pI) - redondea_cm(pD),
-                                       redondea_cm(pI), redondea_cm(pD), FALSO, p->acero);
+            marca = dap_posicion_barra(barras_n, b->indDiam, long_marca - redondea_cm(pI) - redondea_cm(pD),
+                                       redondea_cm(pI), redondea_cm(pD), media > 0, p->acero);
         // label: one a bundle, its parts joined by "+"
         if (textos_long || textos_diam) {
             if (lugar <= 1) rotulo.clear();
             else if (!rotulo.empty()) rotulo += "+";
             char parte[128] = "", sep[30] = "";
             const obra_t *obra = p->planta != NULL ? pl_obra(p->planta) : NULL;
-            const char *nombre = textos_diam ? dap_nombre_diametro(obra, b->indDiam, p->IoS, p->tipoMalla) : "";
-            if (reticular) snprintf(parte, sizeof parte, "%d%s", cuenta, nombre);
+            const BOOL pred = p->tipoMalla == ARM_PREDETERMINADA;
+            const char *nombre =
+                textos_diam ? dap_nombre_diametro(obra, b->indDiam, p->IoS, p->tipoMalla, pred ? b->dat_aux1 : -1) : "";
+            const BOOL por_paquete = o != NULL && o->numero_barras_paquete[pantalla ? 1 : 0];
+            if (pred && p->nPaquetes > 1 && por_paquete) {
+                // bundles X bars, and the spacing of the reinforcement
+                dap_texto_separacion(b->dat_aux2 * 10, sep, sizeof sep);
+                snprintf(parte, sizeof parte, "%huX%hu%s c/%s", (unsigned short)p->nPaquetes, (unsigned short)cuenta,
+                         nombre, sep);
+            } else if (reticular) snprintf(parte, sizeof parte, "%d%s", cuenta, nombre);
             else {
                 dap_texto_separacion(b->cada * 5, sep, sizeof sep);
                 snprintf(parte, sizeof parte, "%s%s%s", nombre, textos_diam ? "c/" : "", textos_diam ? sep : "");
@@ -225,8 +258,11 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
             std::string t = parte;
             if (marca > 0 && p->marcas == 1) t = "[" + std::to_string(marca) + "]" + t;
             if (textos_long) {
-                char l[32];
-                snprintf(l, sizeof l, "%s%.2f", t.empty() ? "" : " ", longitud / 100.0);
+                char l[48];
+                if (tablas && media > 0 && p->long_min[i_lugar] != p->long_max[i_lugar])
+                    snprintf(l, sizeof l, "%s%.2f/%.2f", t.empty() ? "" : " ", p->long_min[i_lugar] / 100.0,
+                             p->long_max[i_lugar] / 100.0);
+                else snprintf(l, sizeof l, "%s%.2f", t.empty() ? "" : " ", long_marca / 100.0);
                 t += l;
             }
             rotulo += t;
@@ -241,9 +277,28 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
                                  ALTURA_TEXTO, pantalla ? 1 : p->divEscala) &&
                 r != NULL)
                 r->textos++;
+            if (r != NULL) {
+                snprintf(r->rotulo, sizeof r->rotulo, "%s", rotulo.c_str());
+                r->punto_rotulo = punto_t{x, y}, r->hay_rotulo = CIERTO;
+            }
+            // the distribution line of a solid slab's bar line: from the bar
+            // to where a line across it meets the label
+            if (reparto) {
+                punto_t a = ultimo_p1, e = ultimo_p2, cruce;
+                if (lado < 0) std::swap(a, e);
+                const punto_t across = {m.nx, m.ny};
+                if (dal_punto_cruce_texto(rotulo.c_str(), punto_t{x, y}, ALTURA_TEXTO, s, c, a, e, across, NULL,
+                                          p->HoV, &cruce)) {
+                    // the foot of the crossing on the bar
+                    const double bx = e.x - a.x, by = e.y - a.y, l2 = bx * bx + by * by;
+                    const double t = l2 > 0 ? ((cruce.x - a.x) * bx + (cruce.y - a.y) * by) / l2 : 0;
+                    const punto_t pie = {a.x + t * bx, a.y + t * by};
+                    dal_linea_agrupacion(pie, cruce, s, c, &trazo, p->tipoMalla, 2, CIERTO, DAL_TAM_MARCA_REPARTO);
+                }
+            }
             rotulo.clear();
         }
     }
+    dal_escribe_trazo(&trazo, capa_lineas, -1);
     if (r != NULL && p->modo == DAL_CONTAR) r->distancia = max_carril;
-    (void)lado;
 }

@@ -11,9 +11,12 @@
 // Departure, a fault mended: a bar that finds lanes 1 to 8 all occupied goes
 // to lane 8 (drawn over what is there); the lane table is never indexed past 8.
 //
-// Not built yet: position dimensions of bars and the distribution line of
-// solid slabs (they come with the grouping drawing), the
-// rounding of bar lengths by the slab options' tables.
+// A solid slab's bar line drawn alone (one bundle) gets its distribution
+// line: from the bar to where a line across it meets its label, with end
+// marks, on the grouping-line layer in drawings (off with NOAGRUDE1).
+//
+// Not built yet: position dimensions of bars (they need the slab results
+// reader), the rounding of bar lengths by the slab options' tables.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +50,10 @@ typedef struct dal_parametros_t {
     int nMalla, nAlin;
     int divEscala;
     struct planta_uni_t *planta;
+    // a grouping drawn as one representative: per bundle place the shortest,
+    // longest and mean length (cm; mean 0 when the place counts as equal);
+    // NULL outside groupings
+    const int *long_min, *long_max, *long_media;
 } dal_parametros_t;
 
 typedef struct dal_resultado_t {
@@ -54,6 +61,13 @@ typedef struct dal_resultado_t {
     double distancia;     // its distance; DAL_CONTAR: lanes used
     punto_t extremos[4];  // hook tip, start, end, hook tip of the bar picked
     int lineas, textos;   // drawn
+    // drawing: the bar of each bundle place (start, end) of the last bundle
+    // drawn, the last label written and its point (hay_rotulo)
+    punto_t paquete[2 * 5];
+    char rotulo[256];
+    punto_t punto_rotulo;
+    BOOL hay_rotulo;
+    int longitud_marca[5];   // length of each place's mark or text (cm)
 } dal_resultado_t;
 
 // Draws, picks or counts; r may be NULL when drawing.

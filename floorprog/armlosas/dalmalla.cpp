@@ -6,6 +6,7 @@
 
 #include "atrib.h"
 #include "confgce.h"
+#include "dalagrup.h"
 #include "dalbarra.h"
 #include "dalbase.h"
 #include "dalpunz.h"
@@ -93,6 +94,21 @@ BOOL dap_dibuja_malla(vplan_salida_t *salida, int nMalla, double angulo, double 
                 p.capa_textos = pantalla ? -1 : dap_capa(IoS, HoV, FALSO, EL_TARMLOS_HI);
                 dal_dibuja_barras_alineacion(lista, &p, NULL);
                 fal_libera_barras(lista);
+                // the groupings of this face, with the first alignment; a
+                // waffle mesh whose grouped bars are shown one by one has
+                // them drawn with its alignments
+                const BOOL agrupadas = o != NULL && o->reticular_agrupadas[pantalla ? 1 : 0];
+                if (a != 0 || (agrupadas && tipoMalla == ARM_RETI)) continue;
+                for (int g = 1; g <= agru[(HoV == 'H' ? 0 : 2) + (IoS == 'I' ? 0 : 1)]; g++) {
+                    fal_t *cadena = NULL;
+                    int miembros = 0, grupoI = 0, grupoD = 0;
+                    if (fal_lee_agrupacion(g, HoV, IoS, &cadena, &miembros, &grupoI, &grupoD)) {
+                        p.nAgrupacion = g;
+                        dal_dibuja_agrupaciones(cadena, &p, grupoI, grupoD, NULL);
+                        p.nAgrupacion = 0;
+                    }
+                    fal_libera_barras(cadena);
+                }
             }
     }
     fal_cierra_fichero();

@@ -2,6 +2,8 @@
 #define MODULO_FUENTE "dalrotul (UNIDIR)"
 #include "dalrotul.h"
 
+#include "datmater.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -45,8 +47,18 @@ double dap_angulo_texto(char HoV, double angulo, double *seno, double *coseno, i
     return angulo;
 }
 
-const char *dap_nombre_diametro(const obra_t *obra, int indDiam, char IoS, int tipoMalla)
+const char *dap_nombre_diametro(const obra_t *obra, int indDiam, char IoS, int tipoMalla, int acero)
 {
+    if (tipoMalla == 6) {
+        // predefined bars: the bar series of their own steel
+        ASERTO_TEXTO(acero >= 0, "indAcero != USHRT_MAX");
+        if (acero < 0 || acero >= DatMater.numAceros || DatMater.acero == NULL || indDiam < 0) return "";
+        ASERTO_TEXTO(DatMater.acero[acero].serie < DatMater.numSeries,
+                     "DatMater.acero[indAcero].serie < DatMater.numSeries");
+        if (DatMater.acero[acero].serie >= DatMater.numSeries) return "";
+        const serie_diametros_t *serie = dmater_serie_diametros_acero((uint16_t)acero);
+        return serie != NULL ? obra_nombre_diametro(serie, (uint16_t)indDiam) : "";
+    }
     if (obra == NULL || indDiam < 0) return "";
     const serie_diametros_t *lista = NULL;
     const BOOL cim = tipoMalla == 1;

@@ -21,7 +21,9 @@ double dap_angulo_texto(char HoV, double angulo, double *seno, double *coseno, i
 // of slabs on the ground (5).
 #define DAP_PUNZONAMIENTO 4
 #define DAP_PUNZONAMIENTO_TERRENO 5
-const char *dap_nombre_diametro(const struct obra_t *obra, int indDiam, char IoS, int tipoMalla);
+// Predefined bars (kind 6) take the names of the bar series of their steel
+// acero.
+const char *dap_nombre_diametro(const struct obra_t *obra, int indDiam, char IoS, int tipoMalla, int acero = -1);
 // Spacing in mm as cm: 150 -> "15", 125 -> "12.5" (texto of 30 characters).
 void dap_texto_separacion(int mm, char *texto, size_t tam);
 // The text without '[' and ']'; the place of ']' in the copy, -1 none.

@@ -183,7 +183,9 @@ TEST_F(ArmadoLosas, BarrasEnPantalla)
     dp_capas()->armado_losas(vplan_salida_actual(), pl_);
     EXPECT_GT(pantalla_planta_tinta(0.5, 1.03, 2.5, 1.12), 0);   // the first bar
     EXPECT_GT(pantalla_planta_tinta(4.5, 1.03, 5.5, 1.12), 0);   // the second, in the next lane
-    EXPECT_EQ(pantalla_planta_tinta(0.5, 0.80, 2.5, 0.95), 0);   // not on the unshifted lanes
+    // not on the unshifted lanes (left of the label, whose distribution
+    // line reaches across them at the bar's middle)
+    EXPECT_EQ(pantalla_planta_tinta(0.5, 0.80, 1.5, 0.95), 0);
     EXPECT_EQ(pantalla_planta_tinta(7.5, -0.5, 8.5, 0.5), 0);    // nothing beyond the bars
     pantalla_planta_blanco();
     v->ver_inferiores = FALSO;
