@@ -1,6 +1,8 @@
 // fin.cpp - the end of the floor program (fin.h).
 #include "modarml.h"
 #include "fin.h"
+
+#include "defectos.h"
 #include "ep2menu.h"
 
 #include <cstdio>
@@ -75,6 +77,10 @@ void fin_fin_modo_unidir(void)
     confgce_libera();
     unre_vacia_pila();
     oplisten_libera_seleccion_grupos();   // the groups may change before the floor mode is back
+    // The program's defaults go back to paramvar.uni when changed, at the
+    // end and at the switch to the column-entry mode (read again when the
+    // floor mode comes back).
+    def_termina();
     if (vdefObra.nombre != NULL && strcmp(vdefObra.nombre, FIN_NO_INI) == 0) return;
     if (vdefObra.nombre == NULL) return;
     obra_graba(&vdefObra);
