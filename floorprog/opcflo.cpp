@@ -1,4 +1,6 @@
 // opcflo.cpp - the general data and the switch to column entry (opcflo.h).
+#define MODULO_FUENTE "opcflo (UNIDIR)"
+
 #include "opcflo.h"
 
 #include <climits>
@@ -8,8 +10,11 @@
 
 #include "atrib.h"
 #include "bucledlg.h"
+#include "chkobra.h"
 #include "compasig.h"
+#include "cpimu.h"
 #include "dgdatgen.h"
+#include "dibplant.h"
 #include "iniu.h"
 #include "obra.h"
 #include "obramat.h"
@@ -19,8 +24,22 @@
 #include "recurgen.h"
 #include "rv.h"
 #include "vdefobra.h"
+#include "veassert.h"
+#include "vigincl.h"
 
 void funcion_vacia(void) {}
+
+void opl_dibuja_extremos_inclinadas(const array_t *lista, int16_t extremos, planta_uni_t *planta)
+{
+    ASERTO(extremos >= 0 && extremos <= 2);
+    if (lista == NULL || extremos < 0 || extremos > 2) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(lista); i++) {
+        viga_incl_t *vii = (viga_incl_t *)arr_GetPuntero(lista, i);
+        if (vii == NULL) continue;
+        if (extremos != 2) dp_marca_extremo_inclinada(vii, 1, planta);
+        if (extremos != 1) dp_marca_extremo_inclinada(vii, 2, planta);
+    }
+}
 
 BOOL opl_rehace_grupos(planta_uni_t *planta, planta_uni_t **actual)
 {
@@ -61,6 +80,8 @@ int opl_datos_generales(char, int opcion, void *planta)
 int opl_pasa_a_entrada_pilares(char, int opcion, void *)
 {
     if (opcion == -1) return -1;
+    // a job that fails its checks stays in the floor mode (the check said why)
+    if (obra_comprueba_antes_de_calcular(&vdefObra, 2, cpimu_pilares_y_pantallas_con_muros_correctos)) return -1;
     armbasbi_libera_tablas();
     iniu_pasa_a_pilares(2, NULL, NULL, FALSO);
     return -1;

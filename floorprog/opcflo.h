@@ -11,9 +11,11 @@
 // (its edits lost with the switch); this one stops at that floor, which
 // stays current with its edits, after the save's own message.
 //
-// Not built yet: the job's checks before calculation ahead of the switch to
-// column entry (a job with repeated column references must still reach the
-// column-entry mode, where they are mended, until another way in exists).
+// The switch to column entry runs the job's checks before calculation first
+// (with the check of columns and shear walls against the floors' walls): a
+// job that fails one stays in the floor mode after the check's message, so
+// a job with repeated or blank column references must have them mended
+// before it reaches the column-entry mode this way.
 #pragma once
 
 #include "dialogos.h"
@@ -29,7 +31,8 @@ struct planta_uni_t;
 // The general data dialog on the job; accepted, the values that follow
 // the minimum bar spacing and the reduced filler width are brought up to date.
 int opl_datos_generales(char tecla, int opcion, void *planta);
-// The loaded reinforcement tables freed, then the column-entry mode ("/E").
+// The job's checks; passed, the loaded reinforcement tables freed, then
+// the column-entry mode ("/E").
 int opl_pasa_a_entrada_pilares(char tecla, int opcion, void *planta);
 
 /* ---------------------------------------------------------------- beam lengths */
@@ -42,6 +45,13 @@ int16_t opa_dialogo_longitudes_vigas(opcVigas_t *opciones, opcVigas_t *copia, BO
 // Item rule of dialog 243: a value below 0 or above 0.3 becomes 0.15 in
 // item 0 and 0.25 in item 1 (the defaults), not the nearer limit.
 int16_t opa_regla_longitud(qdlog dlg, qitem item, qevt evt);
+
+/* ---------------------------------------------------------------- inclined beams */
+
+// The end marks of the inclined beams of a pointer array (viga_incl_t *):
+// extremos 0 both ends, 1 the first end only, 2 the second end only, each
+// drawn by the floor drawing where its support is on the floor.
+void opl_dibuja_extremos_inclinadas(const struct array_t *lista, int16_t extremos, struct planta_uni_t *planta);
 
 /* ---------------------------------------------------------------- helpers */
 
