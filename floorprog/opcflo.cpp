@@ -10,9 +10,7 @@
 
 #include "atrib.h"
 #include "bucledlg.h"
-#include "chkobra.h"
 #include "compasig.h"
-#include "cpimu.h"
 #include "dgdatgen.h"
 #include "dibplant.h"
 #include "iniu.h"
@@ -80,8 +78,6 @@ int opl_datos_generales(char, int opcion, void *planta)
 int opl_pasa_a_entrada_pilares(char, int opcion, void *)
 {
     if (opcion == -1) return -1;
-    // a job that fails its checks stays in the floor mode (the check said why)
-    if (obra_comprueba_antes_de_calcular(&vdefObra, 2, cpimu_pilares_y_pantallas_con_muros_correctos)) return -1;
     armbasbi_libera_tablas();
     iniu_pasa_a_pilares(2, NULL, NULL, FALSO);
     return -1;

@@ -11,11 +11,11 @@
 // (its edits lost with the switch); this one stops at that floor, which
 // stays current with its edits, after the save's own message.
 //
-// The switch to column entry runs the job's checks before calculation first
-// (with the check of columns and shear walls against the floors' walls): a
-// job that fails one stays in the floor mode after the check's message, so
-// a job with repeated or blank column references must have them mended
-// before it reaches the column-entry mode this way.
+// Not built yet: the job's checks before calculation ahead of the switch to
+// column entry.  They refuse a job with repeated or blank column
+// references, which only the column-entry mode mends and which this row is
+// the way into; the switch hands over without them until the job has
+// another way into that mode.
 #pragma once
 
 #include "dialogos.h"
@@ -31,8 +31,7 @@ struct planta_uni_t;
 // The general data dialog on the job; accepted, the values that follow
 // the minimum bar spacing and the reduced filler width are brought up to date.
 int opl_datos_generales(char tecla, int opcion, void *planta);
-// The job's checks; passed, the loaded reinforcement tables freed, then
-// the column-entry mode ("/E").
+// The loaded reinforcement tables freed, then the column-entry mode ("/E").
 int opl_pasa_a_entrada_pilares(char tecla, int opcion, void *planta);
 
 /* ---------------------------------------------------------------- beam lengths */

@@ -1,8 +1,8 @@
 // Tests of the walk that rebuilds every group's flanged beams after the
 // general data: the starting group current again, and a group that cannot
 // be saved on the way stops the walk there with its edits kept.  The
-// switch to column entry: refused with the check's message when the job
-// fails its checks, handed over ("/E") when it passes them.
+// switch to column entry hands the job over ("/E"), the floor mode's group
+// let go.
 #include "opcflo.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include "fobra.h"
 #include "obra.h"
 #include "ope.h"
-#include "velkmsg.h"
 #include "velkstr.h"
 #include "planta.h"
 #include "prueba_fp_grupos.h"
@@ -39,25 +38,11 @@ int entrada_pilares(obra_t *, int argc, const char *const *argv, int (*finaliza)
     return 0;
 }
 
-TEST_F(Opcflo, PasoAPilaresSoloSiLaObraPasaSusComprobaciones)
+TEST_F(Opcflo, PasoAPilaresEntregaLaObra)
 {
-    ASSERT_GE(vdefObra.numPilares, 2);
     ASSERT_NE(ope_activa_grupo(1, 0, FALSO), nullptr);
     s_entradas.clear();
     iniu_pon_entrada_pilares(entrada_pilares);
-    // two columns of one name: the check says so and the floor mode stays
-    char *ref = vdefObra.pilar[1].ref;
-    vdefObra.pilar[1].ref = cad_duplica(vdefObra.pilar[0].ref);
-    const std::string m = mensajes([] { EXPECT_EQ(opl_pasa_a_entrada_pilares(0, 3, ope_GrupoActual), -1); });
-    EXPECT_TRUE(s_entradas.empty());
-    const char *repetidos = msg_texto("/usr/VELK/Q8W/ENTPIL2", 1245);
-    ASSERT_NE(repetidos, nullptr);
-    EXPECT_NE(m.find(std::string(repetidos).substr(0, 20)), std::string::npos) << m;
-    EXPECT_NE(ope_GrupoActual, nullptr);
-    EXPECT_EQ(ope_nGrupoActual, 1);
-    cad_libera(vdefObra.pilar[1].ref);
-    vdefObra.pilar[1].ref = ref;
-    // the job as it was: handed over
     EXPECT_EQ(opl_pasa_a_entrada_pilares(0, 3, ope_GrupoActual), -1);
     EXPECT_EQ(s_entradas, (std::vector<std::string>{"/E"}));
     EXPECT_NE(s_vuelta, nullptr);   // the floor mode's return, for the mode's end

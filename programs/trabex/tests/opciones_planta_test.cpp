@@ -18,8 +18,6 @@
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
 #include "ventanas_sesion.h"
-#include "velkmsg.h"
-#include "velkstr.h"
 #include "vigageo.h"
 
 namespace {
@@ -116,37 +114,6 @@ TEST_P(TrabexOpcionesPlanta, MarcaDeExtremoDeVigaQuedaEnElGrupo)
         EXPECT_EQ(despues.ext, antes.ext ? 0 : 1);
         EXPECT_EQ(despues.org, antes.org);
     }
-}
-
-// Row 3 on a copy of the example job whose second column takes the first
-// one's reference: the check before calculation says so (a test run logs
-// the box) and the program stays in the floor mode, whose own row 2 (the
-// general data, dialog 4113) opens after it.
-// Headless only: on X11 a test run of a job that fails its checks does not
-// end at its exit, with or without this row.
-TEST_F(TrabexOpcionesPlanta, PasoAEntradaDePilaresRechazadoPorLasComprobaciones)
-{
-    VENTANAS_DE_SESION("headless");
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(OBRA_EJEMPLO);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    ASSERT_GE(vdefObra.numPilares, 2);
-    cad_libera(vdefObra.pilar[1].ref);
-    vdefObra.pilar[1].ref = cad_duplica(vdefObra.pilar[0].ref);
-    obra_graba(&vdefObra);
-    obra_libera(&vdefObra);
-    GuionSesion g;
-    g.registro(en_menu(0)).menu(3, 312);
-    g.registro(en_menu(0)).menu(2, 0).clic_aceptar(DGDATGEN_DIALOGO);
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion r = corre(g, "headless");
-    EXPECT_EQ(r.ficheros[MENSAJES].find("no avanza"), std::string::npos) << r.ficheros[MENSAJES];
-    const char *repetidos = msg_texto("/usr/VELK/Q8W/ENTPIL2", 1245);
-    ASSERT_NE(repetidos, nullptr);
-    EXPECT_NE(r.ficheros[MENSAJES].find(std::string(repetidos).substr(0, 20)), std::string::npos)
-        << r.ficheros[MENSAJES];
-    EXPECT_NE(r.codigo, 0) << r.ficheros[ERRORES];   // the test run's end: the job still fails its checks
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexOpcionesPlanta, ::testing::Values("headless", "x11"));
