@@ -60,8 +60,10 @@ int main()
     pantalla_planta_t pantalla;
     pantalla_planta_abre(&pantalla);
     res_InicRecursos("/usr/VELK/BRALDEN/UNIDIR", 1);
-    const int16_t dialogos[] = {OPA_DIALOGO_LONGITUDES, DOPJ_DIALOGO_TORSION, DOPJ_DIALOGO_ARMADO_TORSION,
-                                DGFLECHA_DIALOGO, HELPFLEC_DIALOGO};
+    const int16_t dialogos[] = {OPA_DIALOGO_LONGITUDES, DOPJ_DIALOGO_ARMADO,  DOPJ_DIALOGO_MONTAJE,
+                                DOPJ_DIALOGO_UCORT,     DOPJ_DIALOGO_ARMPIEL, DOPJ_DIALOGO_ESTRIBOS,
+                                DOPJ_DIALOGO_TORSION,   DOPJ_DIALOGO_ARMADO_TORSION,
+                                DGFLECHA_DIALOGO,       HELPFLEC_DIALOGO};
     for (int16_t id : dialogos) {
         bool leido = true;
         const banco_tiempos_t d = banco_mide(20, [&] {

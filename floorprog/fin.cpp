@@ -1,6 +1,8 @@
 // fin.cpp - the end of the floor program (fin.h).
 #include "modarml.h"
 #include "fin.h"
+
+#include "defectos.h"
 #include "ep2menu.h"
 
 #include <cstdio>
@@ -56,6 +58,7 @@ void pln_fin_destruir_y_salir(int16_t codigo)
         fin_fin_modo_unidir();
     else
         ASERTO(progEje == PPILARES);
+    def_termina();   // what the floor mode left changed, and the defaults' records
     unre_libera();
     port_cierra_errores();   // an empty beam-plan errors file goes with its copies
     win_ejecuta_salidas();
@@ -75,6 +78,14 @@ void fin_fin_modo_unidir(void)
     confgce_libera();
     unre_vacia_pila();
     oplisten_libera_seleccion_grupos();   // the groups may change before the floor mode is back
+    // The program's defaults go back to paramvar.uni when changed, at the
+    // end and at the switch to the column-entry mode (read again when the
+    // floor mode comes back); the last-job path they hold stays for the
+    // column-entry mode.
+    if (def_cambiado()) {
+        fdu_graba_fichero();
+        def_borra_cambiado();
+    }
     if (vdefObra.nombre != NULL && strcmp(vdefObra.nombre, FIN_NO_INI) == 0) return;
     if (vdefObra.nombre == NULL) return;
     obra_graba(&vdefObra);

@@ -1,7 +1,8 @@
 // fin.h - the end of the floor program.
 //
 // Every ordinary end goes through pln_fin_destruir_y_salir: it frees what
-// the floor modes hold, saves the job and ends the process with an exit
+// the floor modes hold, writes the program's defaults (paramvar.uni) when
+// they were changed, saves the job and ends the process with an exit
 // code (0 ordinary; 4 in a VELKTEST run whose job fails its checks before
 // calculation).  The environment's exit request reaches fin_salir, which
 // asks the exit question of the current mode.  Two exit handlers

@@ -26,6 +26,7 @@
 #include "fila.h"
 #include "fin.h"
 #include "listas.h"
+#include "marext.h"
 #include "mensajes.h"
 #include "obra.h"
 #include "ope.h"
@@ -97,7 +98,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(1431, 1425, OFF, cbv_op_cambia_vigas),
     F(1432, 8, OFF, mv_op_desplaza_vigas),
     F(1442, 9, OFF, vac_op_panel_viga),
-    F(1554, 1553, OFF, rvi_op_resultados_vigas),
+    F(1554, 1553, OFF, marext_opcion),
     F(-1, 11, OFF, rvi_op_servicio_vigas),
     F(-1, 12, OFF, opmminvi_operacion),
     F(-1, 309, OFF, fv_op_empotramientos),

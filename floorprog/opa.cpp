@@ -94,8 +94,9 @@ static void dialogo_panyos(int16_t g, opcPanyos_t *opc, opcPanyos_t *def, planta
 static BOOL es_de_panyos(int16_t g) { return (g >= 1 && g <= 4) || g == 6; }
 
 // The groups that edit the job's beam options: the two redistribution
-// values, the torsion coefficients and the torsion factor.
-static BOOL es_de_vigas(int16_t g) { return g == 5 || g == 11 || g == 12; }
+// values, the reinforcement of beams, the torsion coefficients and the
+// torsion factor.
+static BOOL es_de_vigas(int16_t g) { return g == 5 || g == 7 || g == 11 || g == 12; }
 
 // The dialog of a beam-options group on the job's options and the copy of
 // its code's defaults; *cambiado when a value stored differs from them.
@@ -104,6 +105,7 @@ static void dialogo_vigas(int16_t g, obra_t *obra, opcVigas_t *def, BOOL *cambia
     opcVigas_t *opc = obra->datosRes.opcVigas;
     switch (g) {
     case 5: opa_dialogo_longitudes_vigas(opc, def, cambiado); break;
+    case 7: dopj_opciones_armado(opc, def, cambiado, obra); break;
     case 11: dopj_coeficientes_torsion(opc, def, cambiado, obra); break;
     case 12: dopj_armado_torsion(opc, def, cambiado); break;
     default: ASERTO(FALSO); break;
@@ -127,9 +129,12 @@ void opa_abre_grupo(int16_t g, obra_t *obra, planta_uni_t *planta)
         opccalc_libera_opcvigas(def);
         return;
     }
-    if (g == 13) {
-        dgflecha_dialogo();
-        return;
+    switch (g) {   // the program's default parameters and the deflection coefficients
+    case 8: dopj_dialogo_ucort(); return;
+    case 9: dopj_dialogo_armpiel(obra); return;
+    case 10: dopj_seleccion_estribos(); return;
+    case 13: dgflecha_dialogo(); return;
+    default: break;
     }
     if (es_de_vigas(g)) {
         ASERTO_PUNTERO(obra != NULL ? obra->datosRes.opcVigas : NULL);
@@ -144,12 +149,8 @@ void opa_abre_grupo(int16_t g, obra_t *obra, planta_uni_t *planta)
         opccalc_libera_opcvigas(def);
         return;
     }
-    if (!es_de_panyos(g)) {
-        // The other beam dialogs are not in this version: a box says so
-        // and nothing changes.
-        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
-        return;
-    }
+    ASERTO(es_de_panyos(g));
+    if (!es_de_panyos(g)) return;
     opcPanyos_t *opc = obra != NULL ? obra->datosRes.opcPanyos : NULL;
     ASERTO_PUNTERO(opc);
     if (opc == NULL) return;

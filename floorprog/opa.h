@@ -14,15 +14,14 @@
 // page of the column-entry mode (opclosas_opciones_losas) on the job and the
 // beam options of its code: when its numbering rows leave the job differing
 // from them the same question is asked, and yes writes the code's beam
-// options file.  Groups 5, 11 and 12 edit the job's beam options (the two
-// redistribution values, the torsion coefficients, the torsion factor)
-// against the beam options of its code, with the same question; yes writes
-// the code's beam options file.  Group 13 is the deflection coefficients
-// dialog (dgflecha), kept with the program's defaults.
-//
-// Not built yet: the beam reinforcement dialogs of groups 7 to 10; each opens the box "Opción no
-// disponible en esta versión" and leaves the job's options and files as
-// they are.
+// options file.  Groups 5, 7, 11 and 12 edit the job's beam options (the
+// two redistribution values, the reinforcement of beams, the torsion
+// coefficients, the torsion factor) against the beam options of its code,
+// with the same question; yes writes the code's beam options file.  Groups
+// 8 to 10 edit the program's default parameters (the two-way choice, the
+// skin bars, the stirrup selection: dopj), written at the program's end.
+// Group 13 is the deflection coefficients dialog (dgflecha), kept with the
+// program's defaults.
 //
 // Departure: the minimum-quantity and usual-floor dialogs only flag that
 // the job's values differ from the defaults; a yes carries those values

@@ -1,4 +1,6 @@
 // opcflo.cpp - the general data and the switch to column entry (opcflo.h).
+#define MODULO_FUENTE "opcflo (UNIDIR)"
+
 #include "opcflo.h"
 
 #include <climits>
@@ -10,6 +12,7 @@
 #include "bucledlg.h"
 #include "compasig.h"
 #include "dgdatgen.h"
+#include "dibplant.h"
 #include "iniu.h"
 #include "obra.h"
 #include "obramat.h"
@@ -19,8 +22,22 @@
 #include "recurgen.h"
 #include "rv.h"
 #include "vdefobra.h"
+#include "veassert.h"
+#include "vigincl.h"
 
 void funcion_vacia(void) {}
+
+void opl_dibuja_extremos_inclinadas(const array_t *lista, int16_t extremos, planta_uni_t *planta)
+{
+    ASERTO(extremos >= 0 && extremos <= 2);
+    if (lista == NULL || extremos < 0 || extremos > 2) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(lista); i++) {
+        viga_incl_t *vii = (viga_incl_t *)arr_GetPuntero(lista, i);
+        if (vii == NULL) continue;
+        if (extremos != 2) dp_marca_extremo_inclinada(vii, 1, planta);
+        if (extremos != 1) dp_marca_extremo_inclinada(vii, 2, planta);
+    }
+}
 
 BOOL opl_rehace_grupos(planta_uni_t *planta, planta_uni_t **actual)
 {

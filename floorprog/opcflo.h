@@ -12,8 +12,10 @@
 // stays current with its edits, after the save's own message.
 //
 // Not built yet: the job's checks before calculation ahead of the switch to
-// column entry (a job with repeated column references must still reach the
-// column-entry mode, where they are mended, until another way in exists).
+// column entry.  They refuse a job with repeated or blank column
+// references, which only the column-entry mode mends and which this row is
+// the way into; the switch hands over without them until the job has
+// another way into that mode.
 #pragma once
 
 #include "dialogos.h"
@@ -42,6 +44,13 @@ int16_t opa_dialogo_longitudes_vigas(opcVigas_t *opciones, opcVigas_t *copia, BO
 // Item rule of dialog 243: a value below 0 or above 0.3 becomes 0.15 in
 // item 0 and 0.25 in item 1 (the defaults), not the nearer limit.
 int16_t opa_regla_longitud(qdlog dlg, qitem item, qevt evt);
+
+/* ---------------------------------------------------------------- inclined beams */
+
+// The end marks of the inclined beams of a pointer array (viga_incl_t *):
+// extremos 0 both ends, 1 the first end only, 2 the second end only, each
+// drawn by the floor drawing where its support is on the floor.
+void opl_dibuja_extremos_inclinadas(const struct array_t *lista, int16_t extremos, struct planta_uni_t *planta);
 
 /* ---------------------------------------------------------------- helpers */
 

@@ -599,12 +599,13 @@ static void dialogos_panyos(planta_uni_t *pl)
 }
 
 // The job's option dialogs of the options menu (the slab-panel groups,
-// those of the job's beam options and the deflection coefficients), the
+// those of the job's beam options, the beam design defaults and the
+// deflection coefficients), the
 // compact minimum-moment dialog and the deflection limits, each kept as the
 // dialog keeps it when accepted.
 static void dialogos_opciones(planta_uni_t *pl)
 {
-    static const int16_t grupos[] = {1, 2, 3, 4, 5, 6, 11, 12, 13};
+    static const int16_t grupos[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     opcPanyos_t *opc = vdefObra.datosRes.opcPanyos;
     if (opc != NULL) {
         for (int16_t g : grupos) opa_abre_grupo(g, &vdefObra, pl);

@@ -116,7 +116,6 @@ bool prueba_fp_tiene_contorno_viejo(const panyo_t *pa)
         return -1;                                           \
     }
 
-OPCION(rvi_op_resultados_vigas)
 OPCION(rvi_op_servicio_vigas)
 OPCION(rvi_op_envolventes)
 OPCION(rvi_op_pesos)

@@ -17,6 +17,7 @@
 #include "bigpilar.h"
 #include "confgce.h"
 #include "ctrlmenu.h"
+#include "dbvi.h"
 #include "dibvigas.h"
 #include "escalas.h"
 #include "liglodlg.h"
@@ -484,6 +485,29 @@ void dp_dibuja_viga_inclinada(struct viga_incl_t *vii, int16_t resaltar, struct 
     if (dp_vista_ampliada() && !dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &p, &q)) return;
     if (resaltar) codigo += 3;
     if (s_capas.viga_inclinada != NULL) s_capas.viga_inclinada(ancho, &p, &q, static_cast<int16_t>(codigo), grupo);
+}
+
+void dp_marca_extremo_inclinada(struct viga_incl_t *vii, int16_t extremo, struct planta_uni_t *planta)
+{
+    if (vii == NULL || planta == NULL || (extremo != 1 && extremo != 2) || !dp_hay_pantalla()) return;
+    double ancho = 0;
+    punto_t p = {0, 0}, q = {0, 0};
+    uint16_t grupo = 0;
+    const int en_planta = vinc_datos_dibujo(&ancho, &p, &q, &grupo, vii, planta);
+    if (en_planta != extremo && en_planta != 3) return;   // that end is on another floor
+    const punto_t *c = api_punto(extremo == 1 ? vii->apoyoIni : vii->apoyoFin, planta);
+    if (c == NULL) return;
+    const double d = 0.375 * ancho;
+    const punto_t a1 = {c->x - d, c->y - d}, a2 = {c->x + d, c->y + d};
+    const punto_t b1 = {c->x - d, c->y + d}, b2 = {c->x + d, c->y - d};
+    gguardar();
+    gmodo_xor();
+    ggrosor(1);
+    gcolor(12);
+    d_ClipPantalla();
+    dbvi_segmento(&a1, &a2, 4, NULL);
+    dbvi_segmento(&b1, &b2, 4, NULL);
+    greponer();
 }
 
 void dp_dibuja_vigas_inclinadas(struct viga_incl_t **vigas_inclinadas, int32_t n, struct planta_uni_t *planta)

@@ -153,6 +153,11 @@ void dp_resalta_trozo(struct trozo_viga_t *trozo, int16_t pluma, struct planta_u
 void dp_selecciona_trozo(struct trozo_viga_t *trozo, struct planta_uni_t *planta);
 void dp_dibuja_vigas_inclinadas(struct viga_incl_t **vigas_inclinadas, int32_t n, struct planta_uni_t *planta);
 void dp_dibuja_viga_inclinada(struct viga_incl_t *vii, int16_t resaltar, struct planta_uni_t *planta);
+// The mark of end `extremo` (1 the first, 2 the second) of an inclined
+// beam, when that end's support is on the floor: a cross of 0.75 times the
+// beam's width over the support point, colour 12, in exclusive-or (a
+// second drawing erases it).  Nothing without a screen.
+void dp_marca_extremo_inclinada(struct viga_incl_t *vii, int16_t extremo, struct planta_uni_t *planta);
 void dp_dibuja_contornos_obra(void);
 
 /* ---------------------------------------------------------------- panels and joists */

@@ -2,8 +2,9 @@
 // box offered again while the pointer stays over the drawing zone, the row
 // ending after a cancel, the slab-panel groups' dialogs on the job's
 // options with the question whether they become the code's defaults, and
-// the beam groups not in this version answering with the "not available" box,
-// one box each, nothing changed, and group 14 opening the slab options page.
+// the beam reinforcement groups opening their dialogs (cancelled, nothing
+// changed), and group 14 opening the slab options page.
+#include "dopj.h"
 #include "opa.h"
 
 #include <gtest/gtest.h>
@@ -260,41 +261,52 @@ std::string bytes_de(opcPanyos_t *o)
 }
 
 const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
-// The groups whose beam dialogs are not in this version.
-const int16_t AUSENTES[] = {7, 8, 9, 10};
+// The beam reinforcement groups and the dialogs they open.
+const std::pair<int16_t, int16_t> ARMADO_VIGAS[] = {{7, DOPJ_DIALOGO_ARMADO},
+                                                    {8, DOPJ_DIALOGO_UCORT},
+                                                    {9, DOPJ_DIALOGO_ARMPIEL},
+                                                    {10, DOPJ_DIALOGO_ESTRIBOS}};
 
-// Each of them opens the box that says so, and only it; the box is answered
-// and nothing is written or changed.
-TEST_F(Opciones, GruposDeOtrasPartesAbrenLaCajaYNoCambianNada)
+// Each opens its own dialog and no "not available" box; cancelled, the
+// job's options and the files of the drive stay as they were.
+TEST_F(Opciones, GruposDeArmadoDeVigasAbrenSuDialogoYCanceladosNoCambianNada)
 {
     vdefObra.normaHorm = 5;   // group 14 is offered only for this code
+    vdef_calcula_recubrimientos();   // the skin bars' dialog shows a value less the covers under it
     const std::string opciones_antes = bytes_de(opciones());
     const auto ficheros_antes = ficheros_de(unidad.raiz());
     ASSERT_FALSE(opciones_antes.empty());
-    for (const int16_t g : AUSENTES) {
+    for (const auto &[g, dialogo] : ARMADO_VIGAS) {
         SCOPED_TRACE(::testing::Message() << "grupo " << g);
         s_dialogos.clear();
         cajas_mostradas.clear();
-        opa_abre_grupo(g, &vdefObra, planta());
-        ASSERT_EQ(cajas_mostradas.size(), 1u);
-        EXPECT_NE(cajas_mostradas[0].find(NO_DISPONIBLE), std::string::npos) << cajas_mostradas[0];
-        EXPECT_EQ(s_dialogos.size(), 1u);   // the box, no group dialog
+        abre(g, pasos(nullptr, false));
+        EXPECT_EQ(s_dialogos, (std::vector<int16_t>{dialogo}));
+        for (const std::string &t : cajas_mostradas) EXPECT_EQ(t.find(NO_DISPONIBLE), std::string::npos) << t;
         EXPECT_EQ(bytes_de(opciones()), opciones_antes);
         EXPECT_TRUE(ficheros_de(unidad.raiz()) == ficheros_antes);
     }
 }
 
 // Chosen from the row one after another while the pointer stays over the
-// drawing: a box for each, and the options box offered after each.
-TEST_F(Opciones, FilaConGruposDeOtrasPartesUnaCajaCadaVez)
+// drawing: each group's dialog, and the options box offered after each.
+TEST_F(Opciones, FilaConGruposDeArmadoDeVigasUnDialogoCadaVez)
 {
     vdefObra.normaHorm = 5;
     s_respuestas = {8, 9, 11};   // groups 7, 8 and 10
     cajas_mostradas.clear();
+    s_dialogos.clear();
+    guion_.instala(bucle_GetVentanaPrincipal());
+    for (int k = 0; k < 3; k++) {
+        guion_.paso(anota);
+        guion_.paso([] { dlg_TerminaDlog(0); });
+    }
     EXPECT_EQ(opa_opciones('1', 23, planta()), -1);
+    guion_.quita();
+    plat_entrada_vacia();
     EXPECT_EQ(s_ofrecidas, (std::vector<int16_t>{15, 15, 15}));
-    ASSERT_EQ(cajas_mostradas.size(), 3u);
-    for (const std::string &t : cajas_mostradas) EXPECT_NE(t.find(NO_DISPONIBLE), std::string::npos) << t;
+    EXPECT_EQ(s_dialogos, (std::vector<int16_t>{DOPJ_DIALOGO_ARMADO, DOPJ_DIALOGO_UCORT, DOPJ_DIALOGO_ESTRIBOS}));
+    for (const std::string &t : cajas_mostradas) EXPECT_EQ(t.find(NO_DISPONIBLE), std::string::npos) << t;
 }
 
 // Group 14 on a code-5 job opens the slab options page (no "not available"

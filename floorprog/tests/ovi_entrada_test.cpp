@@ -4,7 +4,8 @@
 // the first in plan and a beam already there are refused, and the beam made
 // holds a support in each group; the 0.1 m least length in plan; the beam
 // deletion of the floor program under an inclined beam's end; the inclined
-// beams and a selection's highlights through a redraw of the floor.
+// beams and a selection's highlights through a redraw of the floor; the
+// end marks of a list of inclined beams, each end on its own floor.
 #include "ovi.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "dibplant.h"
 #include "linestun.h"
 #include "lsdibujo.h"
+#include "opcflo.h"
 #include "opciones.h"
 #include "plat_caja.h"
 #include "prueba_obra_vigas.h"
@@ -318,6 +320,37 @@ TEST_F(EntradaInclinadas, SeleccionResaltadaTrasRedibujar)
     EXPECT_EQ(l, (std::vector<std::string>{" 1           Grupos 1-2", "                  -3.00", "25x25 cm",
                                             "          Armado 1: 2 6"}));
     EXPECT_TRUE(cajas_mostradas.empty()) << cajas_mostradas.front();
+}
+
+// The beam from P1 (group 1) to P2 (group 2): the first end is marked on
+// group 1's floor, the second on group 2's, each only when asked for
+// (extremos 0 both, 1 the first, 2 the second); a second drawing erases.
+TEST_F(EntradaInclinadas, MarcasDeLosExtremosDeUnaLista)
+{
+    EXPECT_EQ(ovi_opcion_vigas_inclinadas('1', 20, ope_GrupoActual), 0);
+    ASSERT_EQ(clic(0.0, 0.0), 0);
+    ASSERT_EQ(clic(6.0, 0.0), 2);
+    ASSERT_EQ(vigas(), 1u);
+    planta_uni_t *g1 = ple_grupo_numero(1), *g2 = ple_grupo_numero(2);
+    ASSERT_NE(g1, nullptr);
+    ASSERT_NE(g2, nullptr);
+    struct caso {
+        int16_t extremos;
+        int grupo;
+        bool en_p1, en_p2;   // ink at the first end (0, 0), at the second (6, 0)
+    } casos[] = {{0, 1, true, false}, {1, 1, true, false}, {2, 1, false, false},
+                 {0, 2, false, true}, {1, 2, false, false}, {2, 2, false, true}};
+    for (const caso &c : casos) {
+        SCOPED_TRACE(::testing::Message() << "extremos " << c.extremos << " grupo " << c.grupo);
+        planta_uni_t *pl = c.grupo == 1 ? g1 : g2;
+        pantalla_planta_blanco();
+        opl_dibuja_extremos_inclinadas(vinc_lista(), c.extremos, pl);
+        EXPECT_EQ(pantalla_planta_tinta(-0.2, -0.2, 0.2, 0.2) > 0, c.en_p1);
+        EXPECT_EQ(pantalla_planta_tinta(5.8, -0.2, 6.2, 0.2) > 0, c.en_p2);
+        EXPECT_EQ(pantalla_planta_tinta(2.0, -0.5, 4.0, 0.5), 0);   // nothing along the beam
+        opl_dibuja_extremos_inclinadas(vinc_lista(), c.extremos, pl);
+        EXPECT_EQ(pantalla_planta_tinta(-0.2, -0.2, 6.2, 0.2), 0);
+    }
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
     }
 
 // ---- menu rows of parts still to come
-OPCION_AUSENTE(rvi_op_resultados_vigas)
 OPCION_AUSENTE(rvi_op_servicio_vigas)
 OPCION_AUSENTE(rvi_op_envolventes)
 OPCION_AUSENTE(rvi_op_pesos)

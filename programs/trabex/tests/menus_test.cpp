@@ -383,9 +383,9 @@ TEST_F(TrabexMenus, LasFilasDeVigasCambianLaVigaElegida)
 
 // The job options row: its box of option groups, the group chosen opening
 // its own dialog: the variable parameters (dialog 226, cancelled here), the
-// negative redistribution of the job's beams (dialog 243, cancelled), or
-// for a group this version does not have a box that says so.  None changes
-// a file of the job.
+// negative redistribution of the job's beams (dialog 243, cancelled), the
+// reinforcement of beams (dialog 257, cancelled); never a box saying a group
+// is not in this version.  None changes a file of the job.
 TEST_F(TrabexMenus, LaFilaDeOpcionesAbreElGrupoElegido)
 {
     ASSERT_EQ(ejecuta(guion(nullptr)).codigo, 0);
@@ -398,7 +398,7 @@ TEST_F(TrabexMenus, LaFilaDeOpcionesAbreElGrupoElegido)
     const Caso CASOS[] = {
         {0, [](GuionSesion &g) { g.clic_cancelar(226); }, 0},
         {5, [](GuionSesion &g) { g.clic_cancelar(243); }, 0},
-        {7, nullptr, 1},
+        {7, [](GuionSesion &g) { g.clic_cancelar(257); }, 0},
     };
     const Fila f{'A', 1, 23, 54};
     for (const Caso &c : CASOS) {

@@ -69,7 +69,7 @@ const Fila FILAS[] = {
     {"A0", 11, 1425, nullptr, SIN_CAMBIO},
     {"A0", 12, 8, nullptr, SIN_CAMBIO},
     {"A0", 13, 9, nullptr, SIN_CAMBIO},
-    {"A0", 14, 1553, nullptr, AUSENTE},
+    {"A0", 14, 1553, nullptr, SIN_CAMBIO},
     {"A0", 15, 11, nullptr, SIN_CAMBIO},
     {"A0", 16, 12, cancela(250), SIN_CAMBIO},
     {"A0", 17, 309, cancela(-1), SIN_CAMBIO},
