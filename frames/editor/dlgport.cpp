@@ -25,7 +25,11 @@
 #include "obrapath.h"
 #include "opaddarm.h"
 #include "opcomun.h"
+#include "opdivest.h"
 #include "opmodarm.h"
+#include "opmodest.h"
+#include "opselest.h"
+#include "opuniest.h"
 #include "pilport.h"
 #include "portdef.h"
 #include "portico.h"
@@ -472,6 +476,10 @@ rcpOpc **dlgp_crea_menu_opciones(qdlog dialogo, dlg_portico_t *d)
     for (int16_t i = 0; i < NUM_OPCIONES; i++)
         menu[i] = i == opc_MOD_ARM   ? opmoda_Crear(i, dialogo)
                   : i == opc_ADD_ARM ? opadda_Crear(i, dialogo)
+                  : i == opc_MOD_EST ? opmode_Crear(i, d)
+                  : i == opc_ADD_EST || i == opc_BORRAR_EST || i == opc_IGUAL_EST ? opsele_Crear(i, d)
+                  : i == opc_DIV_EST ? opdive_Crear(i, d)
+                  : i == opc_UNIR_EST ? opunie_Crear(i, d)
                                      : opcion_pendiente(i, linea[i]);
     return menu;
 }
@@ -1151,6 +1159,7 @@ static void registra_arbol(void)
     a.mensaje = mensaje_comun;
     a.mensaje_inicial = mensaje_inicial_comun;
     if (s_hay_alzado && s_alzado.armado != NULL) a.armado = s_alzado.armado;
+    if (s_hay_alzado && s_alzado.crea == dibp_crea) a.estribos = dibp_estribos;
     opcom_registra_arbol(&a);
 }
 
