@@ -459,22 +459,29 @@ static void dibuja_cursor(void *, void *datosK, vplan_salida_t *salida, const pu
     }
 }
 
+double opmode_Arrastre(opmode_datos_t *o, double x, int16_t *cursor)
+{
+    o->x_actual = x;
+    int16_t c = CUR_EO;
+    if (ES_MENOR(x, o->xmin)) {
+        x = o->xmin;
+        c = CUR_PROHIBIDO;
+    } else if (ES_MAYOR(x, o->xmax)) {
+        x = o->xmax;
+        c = CUR_PROHIBIDO;
+    }
+    if (cursor != NULL) *cursor = c;
+    return x;
+}
+
 static void dibuja_arrastre(void *, void *datosK, vplan_salida_t *salida, const punto_t *, const punto_t *punto,
                             int16_t)
 {
     opmode_datos_t *o = datos_de(datosK);
     if (o == NULL || punto == NULL || o->datos_comunes.estribos == NULL) return;
-    o->x_actual = p_x(punto);
-    double x = o->x_actual;
-    if (ES_MENOR(x, o->xmin)) {
-        x = o->xmin;
-        cur_PonCursor(CUR_PROHIBIDO);
-    } else if (ES_MAYOR(x, o->xmax)) {
-        x = o->xmax;
-        cur_PonCursor(CUR_PROHIBIDO);
-    } else {
-        cur_PonCursor(CUR_EO);
-    }
+    int16_t cursor = CUR_EO;
+    const double x = opmode_Arrastre(o, p_x(punto), &cursor);
+    cur_PonCursor(cursor);
     if (salida == NULL) return;
     const opc_portico_t *op = dibp_opciones(o->datos_comunes.portico);
     vplan_modo_xor(salida, CIERTO);

@@ -89,3 +89,7 @@ void opmode_MarcaCambio(struct dlg_portico_t *dlgp, BOOL con_limites);
 // The leave and enter tests, committed only on a change; answers the
 // point the cursor snaps to (a new point).
 struct punto_t *opmode_Captura(opmode_datos_t *datos, const struct punto_t *punto);
+// The dragged end at cursor abscissa x: x_actual takes x; answers where the
+// marker stands (x held within xmin..xmax) and the cursor kind (20 within,
+// 21 held at a limit).
+double opmode_Arrastre(opmode_datos_t *datos, double x, int16_t *cursor);
