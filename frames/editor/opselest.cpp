@@ -174,11 +174,9 @@ BOOL opsele_BorraIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d)
 
 /* ---------------------------------------------------------------- receiver */
 
-static void selecciona(rcpOpc *rcp, vplan_salida_t *, void *, void *datosK, const punto_t *punto)
+void opsele_Seleccionar(int16_t id, opcome_datos_t *d, const punto_t *punto)
 {
-    opcome_datos_t *d = datos_de(datosK);
     if (d == NULL || punto == NULL) return;
-    const int16_t id = rcpopc_IdentificadorOpcion(rcp);
     if (d->barraest == NULL) {
         if (id != opc_ADD_EST || d->portico == NULL) return;
         double ox = 0, oy = 0, ex = 0, ey = 0;
@@ -195,6 +193,11 @@ static void selecciona(rcpOpc *rcp, vplan_salida_t *, void *, void *datosK, cons
     case opc_IGUAL_EST: aviso_interno("Igualando estribos", 0); break;
     default: ERROR_INTERNO(); break;
     }
+}
+
+static void selecciona(rcpOpc *rcp, vplan_salida_t *, void *, void *datosK, const punto_t *punto)
+{
+    opsele_Seleccionar(rcpopc_IdentificadorOpcion(rcp), datos_de(datosK), punto);
 }
 
 rcpOpc *opsele_Crear(int16_t identificador, dlg_portico_t *dlgp)

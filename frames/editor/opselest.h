@@ -37,6 +37,8 @@ struct dlg_portico_t;
 // The receiver of option 6, 7 or 8.
 struct rcpOpc *opsele_Crear(int16_t identificador, struct dlg_portico_t *dlgp);
 
+// A click of option identificador at punto (the receiver's selection).
+void opsele_Seleccionar(int16_t identificador, opcome_datos_t *datos, const struct punto_t *punto);
 // A new zone at abscissa x (drawing units); CIERTO when added.
 BOOL opsele_AnyadeIntervalo(struct dlg_portico_t *dlgp, opcome_datos_t *datos, double x);
 // Deletes datos->barraest with its stirrup set.
