@@ -17,9 +17,6 @@
 //     one at least; a frame without nodes is allowed and a cantilever has
 //     one support, so with fewer than two the answer is CIERTO and the
 //     interval stays unbounded, one support bounding one side.
-//
-// Not built yet: rebuilding one beam (obj_RehaceViga), which the editor's
-// solid-zone edits call.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +63,10 @@ void obj_CalculaLimites(objetos_portico_t *objetos);
 // The span drawing objects in place of the plain outlines (once; bandas
 // must outlive the set).
 void obj_CreaTramos(objetos_portico_t *objetos, const struct dib_bandas_t *bandas);
+// Span i's drawing object made again from the frame record (its section
+// changed), and every column and trimmer node object with it, since they
+// stand between the beams' top and bottom; FALSO when the span has none.
+BOOL obj_RehaceViga(objetos_portico_t *objetos, const struct dib_bandas_t *bandas, uint32_t i);
 
 /* --- access --- */
 // The elevation point a node's dl is measured from: the origin point of span

@@ -25,10 +25,15 @@
 #include "obrapath.h"
 #include "opaddarm.h"
 #include "opcomun.h"
+#include "oparfle.h"
 #include "opdivest.h"
+#include "opedpret.h"
+#include "opmaciz.h"
 #include "opmodarm.h"
 #include "opmodest.h"
+#include "opselcel.h"
 #include "opselest.h"
+#include "opselmac.h"
 #include "opuniest.h"
 #include "pilport.h"
 #include "portdef.h"
@@ -480,6 +485,11 @@ rcpOpc **dlgp_crea_menu_opciones(qdlog dialogo, dlg_portico_t *d)
                   : i == opc_ADD_EST || i == opc_BORRAR_EST || i == opc_IGUAL_EST ? opsele_Crear(i, d)
                   : i == opc_DIV_EST ? opdive_Crear(i, d)
                   : i == opc_UNIR_EST ? opunie_Crear(i, d)
+                  : i == opc_ADD_MAC || i == opc_UNIR_MAC || i == opc_DIV_MAC ? opselm_Crear(i, d)
+                  : i == opc_BORRAR_MAC || i == opc_MOD_MAC ? opmaciz_Crear(i, d)
+                  : i == opc_ADD_CEL || i == opc_BORRAR_CEL || i == opc_MOD_CEL ? opselcel_Crear(i, d)
+                  : i == opc_INF_ARM || i == opc_FLECHA ? oparfle_Crear(i, d)
+                  : i == opc_MOD_PRET ? opmodp_Crear(i, d, d->func_edita_pretensado)
                                      : opcion_pendiente(i, linea[i]);
     return menu;
 }
