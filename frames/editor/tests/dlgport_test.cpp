@@ -87,6 +87,7 @@ TEST(OpcionesEditor, ObjetoPorAccion)
 TEST_F(Editor, BotonesYOpciones)
 {
     bool visto = false;
+    int no_disponible = -1;
     edita(1, 1,
           {[&] {
                // at start the bars button is marked and no option runs
@@ -107,11 +108,15 @@ TEST_F(Editor, BotonesYOpciones)
            caja,
            [&] {
                EXPECT_EQ(opcion_activa(), opc_IGUAL_ARM);
+               no_disponible = cajas_con(191);
                pulsa(DLGP_PRIMER_OBJETO + obj_ESTRIBOS);   // stirrups with equalise: add
            },
            caja,
            [&] {
                EXPECT_EQ(opcion_activa(), opc_ADD_EST);
+               // adding stirrups is there: its prompt, no "not available" box
+               EXPECT_STREQ(dlg_GetTextoItem(item(DLGP_MENSAJE)), msg_texto(DLGP_CATALOGO, 22));
+               EXPECT_EQ(cajas_con(191), no_disponible);
                EXPECT_EQ(registro()->accion, acc_ANYADIR);
                EXPECT_TRUE(marcado(DLGP_PRIMERA_ACCION));
                EXPECT_FALSE(marcado(DLGP_PRIMERA_ACCION + 2));
@@ -120,8 +125,6 @@ TEST_F(Editor, BotonesYOpciones)
                dlg_TerminaDlog(0);
            }});
     EXPECT_TRUE(visto);
-    // an option of a piece not built said so when it started
-    EXPECT_GE(cajas_con(191), 2);
 }
 
 TEST_F(Editor, UnTramoEnElPrimerTramo)
