@@ -466,3 +466,26 @@ TEST(FlechasEditor, PorCienYTerceraSinCambio)
 }
 
 }   // namespace
+
+namespace {
+
+// Adding lattice pieces (also what join, divide and equalise fall back to
+// on them) has nothing to add: it shows its prompt and no internal error.
+TEST_F(Editor, AnyadirCelosiasMuestraSuIndicacion)
+{
+    bool visto = false;
+    edita(1, 1, {[&] {
+                     dlgp_cambia_opcion(dialogo(), registro(), obj_CELOSIAS, acc_UNIR);
+                 },
+                 caja,
+                 [&] {
+                     EXPECT_EQ(opcion_activa(), opc_ADD_CEL);
+                     EXPECT_STREQ(dlg_GetTextoItem(item(DLGP_MENSAJE)), msg_texto(DLGP_CATALOGO, 287));
+                     visto = true;
+                     dlg_TerminaDlog(0);
+                 }});
+    EXPECT_TRUE(visto);
+    for (const std::string &c : cajas_mostradas) EXPECT_EQ(c.find("INTERNO"), std::string::npos) << c;
+}
+
+}  // namespace

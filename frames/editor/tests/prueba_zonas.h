@@ -29,6 +29,7 @@
 #include "vigdatos.h"
 #include "vigestr.h"
 #include "vigopc.h"
+#include "vplpanta.h"
 
 class PruebaZonas : public PruebaEditor {
 protected:
@@ -37,6 +38,7 @@ protected:
     opc_portico_t opc = {};
     dib_portico_t *dib = nullptr;
     dlg_portico_t dlgp = {};
+    vplan_salida_t *salida = nullptr;   // the screen channel the options draw on
 
     void SetUp() override
     {
@@ -60,10 +62,12 @@ protected:
         a.portico = dlgp_portico;
         a.estribos = dibp_estribos;
         opcom_registra_arbol(&a);
+        salida = vplpanta_abre(1);
     }
     void TearDown() override
     {
         opcom_registra_arbol(nullptr);
+        if (salida != nullptr) vplan_cierra_salida(salida);
         if (dib != nullptr) dibp_libera(dib);
         if (p != nullptr) vig_libera_portico(p);
         port_libera_opciones(&opc);
