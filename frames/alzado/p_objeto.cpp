@@ -213,12 +213,17 @@ BOOL obj_RehaceViga(objetos_portico_t *o, const struct dib_bandas_t *bandas, uin
     tramo_dib_t *t = trn_Crear(o, bandas, static_cast<uint16_t>(i));
     arr_SetPuntero(o->tramos, i, t);
     arr_SetULong(o->vigas, i, t != NULL ? t->ind_poligono : OBJ_SIN_VIGA);
-    // The columns and trimmers stand between the beams' top and bottom: a
-    // beam of another depth changes them.
-    libera_nudos(o, CIERTO);
-    crea_nudos(o);
     obj_CalculaLimites(o);
     return t != NULL;
+}
+
+void obj_RehaceNudos(objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL) return;
+    libera_nudos(o, CIERTO);
+    if (arr_GetNumElementos(o->vigas) > 0) crea_nudos(o);
+    obj_CalculaLimites(o);
 }
 
 /* ---------------------------------------------------------------- access */

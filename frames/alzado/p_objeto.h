@@ -64,9 +64,11 @@ void obj_CalculaLimites(objetos_portico_t *objetos);
 // must outlive the set).
 void obj_CreaTramos(objetos_portico_t *objetos, const struct dib_bandas_t *bandas);
 // Span i's drawing object made again from the frame record (its section
-// changed), and every column and trimmer node object with it, since they
-// stand between the beams' top and bottom; FALSO when the span has none.
+// changed); FALSO when the span has none.
 BOOL obj_RehaceViga(objetos_portico_t *objetos, const struct dib_bandas_t *bandas, uint32_t i);
+// The column and trimmer node objects made again from the frame record and
+// the beams' outlines (they stand between the beams' top and bottom).
+void obj_RehaceNudos(objetos_portico_t *objetos);
 
 /* --- access --- */
 // The elevation point a node's dl is measured from: the origin point of span

@@ -738,7 +738,10 @@ void dlgp_rehace_tramo(dlg_portico_t *d, uint16_t tramo)
         arr_SetPuntero(nuevos, tramo, NULL);
     }
     for (uint32_t i = 0; i < arr_GetNumElementos(nuevos); i++)
-        if (arr_GetPuntero(nuevos, i) != NULL) tr_libera_tramo((struct tr_tramo_t *)arr_GetPuntero(nuevos, i));
+        if (arr_GetPuntero(nuevos, i) != NULL) {
+            tr_libera_tramo((struct tr_tramo_t *)arr_GetPuntero(nuevos, i));
+            arr_SetPuntero(nuevos, i, NULL);   // a pointer array is freed empty
+        }
     arr_Destruir(nuevos);
 }
 

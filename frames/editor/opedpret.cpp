@@ -80,6 +80,8 @@ BOOL opmodp_Seleccionar(opmodp_datos_t *d)
         array_t *tramos = NULL, *pilares = NULL, *brochales = NULL;
         dlgp_objetos_portico(dlgp, &tramos, &pilares, &brochales);
         if (tramos != NULL) vig_ajusta_nudos_a_tramos(vp, tramos);
+        // The columns and trimmers beside the span take the new top and bottom.
+        obj_RehaceNudos(dibp_objetos(dib));
     }
     dibp_rehace_preten(dib);
     if (cambio_seccion) {
@@ -93,7 +95,7 @@ BOOL opmodp_Seleccionar(opmodp_datos_t *d)
         if (dibp_estribos(dib) != NULL) est_EstribosTramo(dibp_estribos(dib), t, zonas);
         for (uint32_t i = 0; i < arr_GetNumElementos(zonas); i++)
             be_MarcaModificado((barraest_t *)arr_GetPuntero(zonas, i));
-        arr_Destruir(zonas);
+        arr_DestruirPunteros(zonas, NULL);   // the zones are the band's
     }
     dibp_recoloca(dib);
     dlgp_marca_guardar(editor(), dlgp);
