@@ -11,6 +11,7 @@
 #include "flj.h"
 #include "obra.h"
 #include "opcomun.h"
+#include "opeditor.h"
 #include "p_viga.h"
 #include "portico.h"
 #include "rcpselec.h"
@@ -23,13 +24,6 @@
 #include "vigtramo.h"
 
 #define MODULO_FUENTE "oparfle (PORTICO)"
-
-static const char *texto(uint16_t n) { return msg_texto(DLGP_CATALOGO, n); }
-
-static oparfle_datos_t *datos_de(void *datosK)
-{
-    return datosK != NULL ? (oparfle_datos_t *)dgen_datos((const dgen_t *)datosK, OPARFLE_TIPO) : NULL;
-}
 
 void oparfle_OpcionesFlecha(const struct opciones *o, BOOL cim, double *v)
 {
@@ -48,11 +42,11 @@ void oparfle_OpcionesFlecha(const struct opciones *o, BOOL cim, double *v)
 void oparfle_TextoFlecha(int32_t norma, double luz, double f1, double r1, double f2, double r2, char *t, size_t tam)
 {
     if (norma == 5)
-        snprintf(t, tam, "%s\n%.3f (m) \n%s\n %.3f (cm) (L / %.0f)\n%s\n %.3f (cm) (L / %.0f)", texto(OPARFLE_TXT_LUZ),
-                 luz, texto(OPARFLE_TXT_FLECHA_TOTAL), f1, r1, texto(OPARFLE_TXT_FLECHA_ACTIVA), f2, r2);
+        snprintf(t, tam, "%s\n%.3f (m) \n%s\n %.3f (cm) (L / %.0f)\n%s\n %.3f (cm) (L / %.0f)", opedit_texto(OPARFLE_TXT_LUZ),
+                 luz, opedit_texto(OPARFLE_TXT_FLECHA_TOTAL), f1, r1, opedit_texto(OPARFLE_TXT_FLECHA_ACTIVA), f2, r2);
     else
-        snprintf(t, tam, "%s\n%.3f (m) \n%s\n %.3f (cm) (L / %.0f)", texto(OPARFLE_TXT_LUZ), luz,
-                 texto(OPARFLE_TXT_FLECHA_TOTAL), f1, r1);
+        snprintf(t, tam, "%s\n%.3f (m) \n%s\n %.3f (cm) (L / %.0f)", opedit_texto(OPARFLE_TXT_LUZ), luz,
+                 opedit_texto(OPARFLE_TXT_FLECHA_TOTAL), f1, r1);
 }
 
 void oparfle_Seleccionar(int16_t id, oparfle_datos_t *d)
@@ -72,7 +66,7 @@ void oparfle_Seleccionar(int16_t id, oparfle_datos_t *d)
         sin_resultados = !t->calculado;
     }
     if (sin_resultados) {
-        di_DlogError("%s", 0, texto(OPARFLE_TXT_SIN_RESULTADOS));
+        di_DlogError("%s", 0, opedit_texto(OPARFLE_TXT_SIN_RESULTADOS));
     } else if (id == opc_INF_ARM) {
         double nS[3], rS[3], xS[3], nI[3], rI[3], xI[3];
         array_t *areas = trn_GetAreas(d->viga, nS, rS, xS, nI, rI, xI);
@@ -96,47 +90,9 @@ void oparfle_Seleccionar(int16_t id, oparfle_datos_t *d)
 
 /* ---------------------------------------------------------------- receiver */
 
-static void inicio(rcpOpc *, vplan_salida_t *, void *, void *datosK)
-{
-    oparfle_datos_t *d = datos_de(datosK);
-    if (d != NULL) opselm_Inicia(d, OPARFLE_TXT_PROMPT);
-}
-
-static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
-{
-    oparfle_datos_t *d = datos_de(datosK);
-    if (d != NULL) opselm_Termina(d);
-    return 1;
-}
-
-static punto_t *captura(void *, void *datosK, const punto_t *punto, int16_t)
-{
-    return opselm_CapturaTramo(datos_de(datosK), punto, NULL);
-}
-
-static void dibuja(void *, void *datosK, vplan_salida_t *salida, const punto_t *, int16_t)
-{
-    opselm_ResaltaTramo(datos_de(datosK), salida);
-}
-
-static void selecciona(rcpOpc *rcp, vplan_salida_t *, void *, void *datosK, const punto_t *)
-{
-    oparfle_Seleccionar(rcpopc_IdentificadorOpcion(rcp), datos_de(datosK));
-}
-
-static int16_t escape(rcpOpc *, vplan_salida_t *, void *, void *datosK)
-{
-    oparfle_datos_t *d = datos_de(datosK);
-    if (d != NULL) d->objetos = NULL, d->viga = NULL;
-    return 0;
-}
-
-static void libera(void **datos) { opcom_libera_datos(datos, OPARFLE_TIPO); }
+static void accion(int16_t identificador, opselm_datos_t *d, vplan_salida_t *) { oparfle_Seleccionar(identificador, d); }
 
 rcpOpc *oparfle_Crear(int16_t identificador, dlg_portico_t *dlgp)
 {
-    oparfle_datos_t *d = (oparfle_datos_t *)mem_calloc(1, sizeof *d);
-    d->dialogo = dlgp;
-    return rcpselec_Crear(identificador, dgen_crea(d, OPARFLE_TIPO), inicio, fin, selecciona, escape, dibuja, NULL,
-                          captura, libera);
+    return opselm_CreaReceptor(identificador, dlgp, OPARFLE_TXT_PROMPT, NULL, accion);
 }

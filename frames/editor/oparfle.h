@@ -4,8 +4,8 @@
 // an information box).  Neither changes the frame; both first bring the
 // span's areas and deflections up to date with the detailing options.
 //
-// Record: oparfle_datos_t, tagged "struct oparfle_datos_t *"; it is the span
-// selection's record (opselmac.h) under its own tag.
+// Record: oparfle_datos_t, the span selection's record (opselmac.h) with its
+// receiver (tagged as that record).
 //
 // Departure, for a fault: the areas were read with the span asserted
 // calculated, and a span that could not be brought up to date (no
@@ -22,7 +22,6 @@ struct rcpOpc;
 struct opciones;
 struct dlg_portico_t;
 
-#define OPARFLE_TIPO "struct oparfle_datos_t *"
 #define OPARFLE_TXT_PROMPT 56
 #define OPARFLE_TXT_FLECHA_TOTAL 61
 #define OPARFLE_TXT_FLECHA_ACTIVA 62

@@ -8,6 +8,7 @@
 #include "dibport.h"
 #include "dlginfo.h"
 #include "dlgport.h"
+#include "opeditor.h"
 #include "editvent.h"
 #include "estribo.h"
 #include "opmodest.h"
@@ -25,17 +26,9 @@
 
 #define MODULO_FUENTE "opdivest (PORTICO)"
 
-static const char *texto(uint16_t n) { return msg_texto(DLGP_CATALOGO, n); }
-
 static opcome_datos_t *datos_de(void *datosK)
 {
     return datosK != NULL ? (opcome_datos_t *)dgen_datos((const dgen_t *)datosK, OPCOME_TIPO) : NULL;
-}
-
-static int32_t divisor(const struct dib_portico_t *p)
-{
-    const opc_portico_t *o = p != NULL ? dibp_opciones(p) : NULL;
-    return o != NULL && o->div_escala > 0 ? o->div_escala : 1;
 }
 
 static void suelta(opcome_datos_t *d)
@@ -65,10 +58,10 @@ BOOL opdive_DivideIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d, double x, vp
     barraest_t *be = d->barraest;
     struct estribo *e = be_GetEstribo(be);
     if (e == NULL || e->numEstribosIguales <= 1) {
-        di_DlogError("%s", 0, texto(OPDIVE_TXT_UNO));
+        di_DlogError("%s", 0, opedit_texto(OPDIVE_TXT_UNO));
         return FALSO;
     }
-    const int32_t div = divisor(d->portico);
+    const int32_t div = opedit_divisor(d->portico);
     const double xo = be_GetXZona(be, BE_X_INICIO), xe = be_GetXZona(be, BE_X_FIN);
     const double sep = be_GetSeparacion(be) * div;
     int32_t dl_min = 0, dl_max = 0;
@@ -78,7 +71,7 @@ BOOL opdive_DivideIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d, double x, vp
     ASERTO(dl_min > 0);
     if (!divisible || dl_min <= 0) {
         // Too short for two zones of at least one spacing each.
-        di_DlogError("%s", 0, texto(OPDIVE_TXT_UNO));
+        di_DlogError("%s", 0, opedit_texto(OPDIVE_TXT_UNO));
         return FALSO;
     }
     const BOOL desde_izq = ES_MENOR_IGUAL(x - xo, xe - x);

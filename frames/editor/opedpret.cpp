@@ -9,6 +9,7 @@
 #include "dlgport.h"
 #include "estribo.h"
 #include "opcomun.h"
+#include "opeditor.h"
 #include "p_barra.h"
 #include "p_viga.h"
 #include "portico.h"
@@ -23,12 +24,6 @@
 #include "vigtramo.h"
 
 #define MODULO_FUENTE "opedpret (PORTICO)"
-
-static qdlog editor(void)
-{
-    qdlog q = dlg_GetDlogPtr();
-    return q != NULL && q->id == DLGP_DIALOGO ? q : NULL;
-}
 
 static opmodp_datos_t *datos_de(void *datosK)
 {
@@ -98,9 +93,9 @@ BOOL opmodp_Seleccionar(opmodp_datos_t *d)
         arr_DestruirPunteros(zonas, NULL);   // the zones are the band's
     }
     dibp_recoloca(dib);
-    dlgp_marca_guardar(editor(), dlgp);
-    dlgp_marca_calcular(editor(), dlgp);
-    dlgp_repinta(editor());
+    dlgp_marca_guardar(opedit_dialogo(), dlgp);
+    dlgp_marca_calcular(opedit_dialogo(), dlgp);
+    dlgp_repinta(opedit_dialogo());
     suelta(d);
     return CIERTO;
 }

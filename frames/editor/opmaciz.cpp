@@ -10,6 +10,7 @@
 #include "dlgport.h"
 #include "editvent.h"
 #include "opcomun.h"
+#include "opeditor.h"
 #include "p_viga.h"
 #include "punto.h"
 #include "rcpselec.h"

@@ -11,6 +11,7 @@
 #include "dibport.h"
 #include "dlginfo.h"
 #include "dlgport.h"
+#include "opeditor.h"
 #include "editvent.h"
 #include "estribo.h"
 #include "p_objeto.h"
@@ -36,25 +37,9 @@
 #define SEP_MAXIMA 0.30
 #define INFINITO_CM 1e50
 
-static const char *texto(uint16_t n) { return msg_texto(DLGP_CATALOGO, n); }
-
-// The editor's dialog while it runs (the boxes and the modal edits of an
-// option come back to it), else none.
-static qdlog editor(void)
-{
-    qdlog q = dlg_GetDlogPtr();
-    return q != NULL && q->id == DLGP_DIALOGO ? q : NULL;
-}
-
 static opmode_datos_t *datos_de(void *datosK)
 {
     return datosK != NULL ? (opmode_datos_t *)dgen_datos((const dgen_t *)datosK, OPMODE_TIPO) : NULL;
-}
-
-static int32_t divisor(const struct dib_portico_t *p)
-{
-    const opc_portico_t *o = p != NULL ? dibp_opciones(p) : NULL;
-    return o != NULL && o->div_escala > 0 ? o->div_escala : 1;
 }
 
 static void suelta(opmode_datos_t *o)
@@ -101,11 +86,11 @@ double opmode_SepMinima(const struct opciones *o)
 
 void opmode_MarcaCambio(dlg_portico_t *dlgp, BOOL con_limites)
 {
-    qdlog q = editor();
+    qdlog q = opedit_dialogo();
     if (dlgp->portico != NULL) dibp_recalcula_limites(dlgp->portico);
     if (!dlgp_calcular(dlgp)) {
         dlgp_marca_calcular(q, dlgp);
-        di_DlogInfo("%s", texto(OPMODE_TXT_RECALCULAR));
+        di_DlogInfo("%s", opedit_texto(OPMODE_TXT_RECALCULAR));
     }
     dlgp_marca_guardar(q, dlgp);
     if (con_limites)
@@ -133,7 +118,7 @@ BOOL opmode_ModificaIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d, vplan_sali
         suelta_comun(d);
         return FALSO;
     }
-    const int32_t div = divisor(d->portico);
+    const int32_t div = opedit_divisor(d->portico);
     double sep = be_GetSeparacion(be) * div;
     uint16_t nc = 0, cc = 0, nr = 0, cr = 0, diam = 0;
     be_GetCercosRamas(be, &nc, &cc, &nr, &cr, &diam);
@@ -147,7 +132,7 @@ BOOL opmode_ModificaIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d, vplan_sali
     const double sep_real_min = std::max(sep_min, dm != NULL ? dm->diametro_mm / 1000. : 0.);
     if (ES_MAYOR(sep_real_min, sep_max)) {
         // A zone shorter than one spacing: no spacing to offer.
-        di_DlogError("%s", 0, texto(OPMODE_TXT_ZONA_CORTA));
+        di_DlogError("%s", 0, opedit_texto(OPMODE_TXT_ZONA_CORTA));
         suelta_comun(d);
         return FALSO;
     }
@@ -184,7 +169,7 @@ BOOL opmode_LimitesExtremo(dlg_portico_t *dlgp, opmode_datos_t *o)
     const struct portico *vp = dibp_vig_port(d->portico);
     const double sep_min = opmode_SepMinima(oc);
     const double xo = be_GetXZona(be, BE_X_INICIO), xe = be_GetXZona(be, BE_X_FIN);
-    const double paso = std::max(be_GetSeparacion(be), sep_min / divisor(d->portico));
+    const double paso = std::max(be_GetSeparacion(be), sep_min / opedit_divisor(d->portico));
     d->barraest_ant = NULL;
     // The free interval between supports and the span's ends.
     double libre_izq = -PORT_INFINITO, libre_der = PORT_INFINITO;
@@ -198,7 +183,7 @@ BOOL opmode_LimitesExtremo(dlg_portico_t *dlgp, opmode_datos_t *o)
     if (o->origen) {
         barraest_t *ant = est_UltimoAntes(d->estribos, xo);
         if (ant != NULL && SON_IGUALES(be_GetXZona(ant, BE_X_FIN), xo)) {
-            o->xmin = be_GetXZona(ant, BE_X_INICIO) + std::max(be_GetSeparacion(ant), sep_min / divisor(d->portico));
+            o->xmin = be_GetXZona(ant, BE_X_INICIO) + std::max(be_GetSeparacion(ant), sep_min / opedit_divisor(d->portico));
             d->barraest_ant = ant;
         } else {
             const BOOL hay = obj_LimitesApoyos(objs, x, &libre_izq, &libre_der, pil, bro);
@@ -215,7 +200,7 @@ BOOL opmode_LimitesExtremo(dlg_portico_t *dlgp, opmode_datos_t *o)
         o->xmin = xo + paso;
         barraest_t *sig = est_PrimeroDespues(d->estribos, xe);
         if (sig != NULL && SON_IGUALES(be_GetXZona(sig, BE_X_INICIO), xe)) {
-            o->xmax = be_GetXZona(sig, BE_X_FIN) - std::max(be_GetSeparacion(sig), sep_min / divisor(d->portico));
+            o->xmax = be_GetXZona(sig, BE_X_FIN) - std::max(be_GetSeparacion(sig), sep_min / opedit_divisor(d->portico));
             d->barraest_ant = sig;
         } else {
             const BOOL hay = obj_LimitesApoyos(objs, x, &libre_izq, &libre_der, pil, bro);
@@ -409,7 +394,7 @@ static void inicio(rcpOpc *rcp, vplan_salida_t *, void *, void *datosK)
     Plg2D_AnyadePunto(o->plg_estirar, u, -u);
     Plg2D_AnyadePunto(o->plg_estirar, -u, -u);
     Plg2D_AnyadePunto(o->plg_estirar, -u, u);
-    dlgp_mensaje(editor(), texto(OPMODE_TXT_PROMPT));
+    dlgp_mensaje(opedit_dialogo(), opedit_texto(OPMODE_TXT_PROMPT));
 }
 
 static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
@@ -420,7 +405,7 @@ static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
     o->datos_comunes.portico = NULL;
     if (o->plg_estirar != NULL) Plg2D_Libera(o->plg_estirar);
     o->plg_estirar = NULL;
-    dlgp_mensaje_defecto(editor());
+    dlgp_mensaje_defecto(opedit_dialogo());
     return 1;
 }
 
@@ -519,7 +504,7 @@ static int16_t primer_punto(rcpOpc *rcp, vplan_salida_t *salida, void *, void *d
             return 0;
         }
         o->x_actual = o->xorg;
-        dlgp_mensaje(editor(), texto(OPMODE_TXT_ARRASTRE));
+        dlgp_mensaje(opedit_dialogo(), opedit_texto(OPMODE_TXT_ARRASTRE));
         sin_captura(rcp);
         return 1;
     default: ERROR_INTERNO(); return 0;
@@ -533,7 +518,7 @@ static int16_t segundo_punto(rcpOpc *rcp, vplan_salida_t *salida, void *, void *
     if (punto != NULL) o->x_actual = p_x(punto);
     opmode_MueveExtremo(o->datos_comunes.dlg, o, salida);
     con_captura(rcp);
-    dlgp_mensaje(editor(), texto(OPMODE_TXT_PROMPT));
+    dlgp_mensaje(opedit_dialogo(), opedit_texto(OPMODE_TXT_PROMPT));
     return 1;
 }
 
@@ -550,7 +535,7 @@ static int16_t escape_arrastre(rcpOpc *rcp, vplan_salida_t *, void *, void *dato
     if (o != NULL) {
         suelta(o);
         con_captura(rcp);
-        dlgp_mensaje(editor(), texto(OPMODE_TXT_PROMPT));
+        dlgp_mensaje(opedit_dialogo(), opedit_texto(OPMODE_TXT_PROMPT));
     }
     return 1;
 }

@@ -12,6 +12,7 @@
 #include "dlginfo.h"
 #include "dlgport.h"
 #include "opcomun.h"
+#include "opeditor.h"
 #include "p_celosi.h"
 #include "portico.h"
 #include "punto.h"
@@ -29,14 +30,6 @@
 #define NUM_MAX 1000
 #define LONG_MIN_CM 5
 #define LONG_MAX_CM 5000
-
-static const char *texto(uint16_t n) { return msg_texto(DLGP_CATALOGO, n); }
-
-static qdlog editor(void)
-{
-    qdlog q = dlg_GetDlogPtr();
-    return q != NULL && q->id == DLGP_DIALOGO ? q : NULL;
-}
 
 static opselcel_datos_t *datos_de(void *datosK)
 {
@@ -108,8 +101,8 @@ punto_t *opselcel_Captura(opselcel_datos_t *d, const punto_t *punto)
 
 static void marca(dlg_portico_t *dlgp)
 {
-    dlgp_marca_guardar(editor(), dlgp);
-    dlgp_marca_calcular(editor(), dlgp);
+    dlgp_marca_guardar(opedit_dialogo(), dlgp);
+    dlgp_marca_calcular(opedit_dialogo(), dlgp);
 }
 
 BOOL opselcel_BorraCelosia(dlg_portico_t *dlgp, opselcel_datos_t *d, vplan_salida_t *salida)
@@ -125,14 +118,14 @@ BOOL opselcel_BorraCelosia(dlg_portico_t *dlgp, opselcel_datos_t *d, vplan_salid
         return FALSO;
     }
     if (!c->refuerzo) {
-        di_DlogError("%s", 0, texto(OPSELCEL_TXT_BASE));
+        di_DlogError("%s", 0, opedit_texto(OPSELCEL_TXT_BASE));
         return FALSO;
     }
     if (salida != NULL) cel_DibujarPieza(d->celosias, d->ind_cel, CIERTO, NULL, salida);
     cel_BorraPieza(d->celosias, d->ind_cel);
     marca(dlgp);
     suelta(d);
-    dlgp_repinta(editor());
+    dlgp_repinta(opedit_dialogo());
     return CIERTO;
 }
 
@@ -169,9 +162,9 @@ BOOL opselcel_ModificaCelosia(dlg_portico_t *dlgp, opselcel_datos_t *d, vplan_sa
     if (cel_CambiaPieza(d->celosias, d->ind_cel, n, a, b, salida)) {
         cel_Coloca(d->celosias);
         dibp_recoloca(d->portico);
-        dlgp_redibuja(editor());
+        dlgp_redibuja(opedit_dialogo());
     } else {
-        dlgp_repinta(editor());
+        dlgp_repinta(opedit_dialogo());
     }
     marca(dlgp);
     suelta(d);
@@ -197,7 +190,7 @@ static void inicio(rcpOpc *rcp, vplan_salida_t *, void *, void *datosK)
     d->portico = d->dialogo != NULL ? dlgp_portico(d->dialogo) : NULL;
     suelta(d);
     const uint16_t n = prompt(rcpopc_IdentificadorOpcion(rcp));
-    if (n != 0) dlgp_mensaje(editor(), texto(n));
+    if (n != 0) dlgp_mensaje(opedit_dialogo(), opedit_texto(n));
 }
 
 static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
@@ -206,7 +199,7 @@ static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
     if (d == NULL) return 1;
     d->portico = NULL;
     suelta(d);
-    dlgp_mensaje_defecto(editor());
+    dlgp_mensaje_defecto(opedit_dialogo());
     return 1;
 }
 

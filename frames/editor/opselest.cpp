@@ -10,6 +10,7 @@
 #include "dibport.h"
 #include "dlginfo.h"
 #include "dlgport.h"
+#include "opeditor.h"
 #include "opmodest.h"
 #include "p_objeto.h"
 #include "p_viga.h"
@@ -32,23 +33,9 @@
 
 #define MODULO_FUENTE "opselest (PORTICO)"
 
-static const char *texto(uint16_t n) { return msg_texto(DLGP_CATALOGO, n); }
-
-static qdlog editor(void)
-{
-    qdlog q = dlg_GetDlogPtr();
-    return q != NULL && q->id == DLGP_DIALOGO ? q : NULL;
-}
-
 static opcome_datos_t *datos_de(void *datosK)
 {
     return datosK != NULL ? (opcome_datos_t *)dgen_datos((const dgen_t *)datosK, OPCOME_TIPO) : NULL;
-}
-
-static int32_t divisor(const struct dib_portico_t *p)
-{
-    const opc_portico_t *o = p != NULL ? dibp_opciones(p) : NULL;
-    return o != NULL && o->div_escala > 0 ? o->div_escala : 1;
 }
 
 static void suelta(opcome_datos_t *d)
@@ -79,7 +66,7 @@ BOOL opsele_AnyadeIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d, double x)
     }
     if (d->estribos == NULL) return FALSO;
     if (est_HayEstriboEnX(d->estribos, x)) {
-        di_DlogError("%s", 0, texto(OPSELE_TXT_HAY_ZONA));
+        di_DlogError("%s", 0, opedit_texto(OPSELE_TXT_HAY_ZONA));
         return FALSO;
     }
     const struct opciones *oc = dlgp_opc_calc(dlgp);
@@ -87,7 +74,7 @@ BOOL opsele_AnyadeIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d, double x)
     objetos_portico_t *objs = dibp_objetos(d->portico);
     double lo = -PORT_INFINITO, hi = PORT_INFINITO, izq = 0, der = 0;
     if (!obj_LimitesApoyos(objs, x, &izq, &der, (int16_t)oc->ajuste[0], (int16_t)oc->ajuste[1])) {
-        di_DlogError("%s", 0, texto(OPSELE_TXT_EN_APOYO));
+        di_DlogError("%s", 0, opedit_texto(OPSELE_TXT_EN_APOYO));
         return FALSO;
     }
     lo = std::max(lo, izq);
@@ -107,7 +94,7 @@ BOOL opsele_AnyadeIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d, double x)
     hi = std::min(hi, x1);
     const uint16_t viga = trn_GetIndPort(tr);
     const struct tramo *t = vig_tramo_portico(vp, viga);
-    const int32_t div = divisor(d->portico);
+    const int32_t div = opedit_divisor(d->portico);
     const BOOL cim = vp->esCimentacion;
     const double sep_min = opmode_SepMinima(oc);
     const double sep_max = std::min(opmode_SepMaxima(t, oc->recInf, oc->recInf_cim, cim), (hi - lo) * div);
@@ -118,7 +105,7 @@ BOOL opsele_AnyadeIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d, double x)
     const double sep_real_min = std::max(sep_min, dm != NULL ? dm->diametro_mm / 1000. : 0.);
     if (!ES_MAYOR_CERO(hi - lo) || ES_MAYOR(sep_real_min, sep_max)) {
         // A gap shorter than one spacing.
-        di_DlogError("%s", 0, texto(OPMODE_TXT_ZONA_CORTA));
+        di_DlogError("%s", 0, opedit_texto(OPMODE_TXT_ZONA_CORTA));
         return FALSO;
     }
     double sep = sep_max;
@@ -152,10 +139,10 @@ BOOL opsele_AnyadeIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d, double x)
     }
     opsele_InsertaEstribo(d, e);
     dibp_recalcula_limites(d->portico);
-    dlgp_marca_guardar(editor(), dlgp);
-    dlgp_marca_calcular(editor(), dlgp);
+    dlgp_marca_guardar(opedit_dialogo(), dlgp);
+    dlgp_marca_calcular(opedit_dialogo(), dlgp);
     suelta(d);
-    dlgp_redibuja(editor());
+    dlgp_redibuja(opedit_dialogo());
     return CIERTO;
 }
 
@@ -165,9 +152,9 @@ BOOL opsele_BorraIntervalo(dlg_portico_t *dlgp, opcome_datos_t *d)
     if (dlgp == NULL || d == NULL || d->estribos == NULL || d->barraest == NULL) return FALSO;
     est_BorraEstribo(d->estribos, be_GetId(d->barraest));
     dibp_recalcula_limites(d->portico);
-    dlgp_repinta(editor());
-    dlgp_marca_guardar(editor(), dlgp);
-    dlgp_marca_calcular(editor(), dlgp);
+    dlgp_repinta(opedit_dialogo());
+    dlgp_marca_guardar(opedit_dialogo(), dlgp);
+    dlgp_marca_calcular(opedit_dialogo(), dlgp);
     suelta(d);
     return CIERTO;
 }
@@ -184,11 +171,11 @@ void opsele_Seleccionar(int16_t id, opcome_datos_t *d, const punto_t *punto)
         if (ES_MAYOR_IGUAL(p_x(punto), ox) && ES_MENOR_IGUAL(p_x(punto), ex))
             opsele_AnyadeIntervalo(d->dlg, d, p_x(punto));
         else
-            di_DlogError("%s", 0, texto(OPSELE_TXT_FUERA));
+            di_DlogError("%s", 0, opedit_texto(OPSELE_TXT_FUERA));
         return;
     }
     switch (id) {
-    case opc_ADD_EST: di_DlogError("%s", 0, texto(OPSELE_TXT_HAY_ZONA)); break;
+    case opc_ADD_EST: di_DlogError("%s", 0, opedit_texto(OPSELE_TXT_HAY_ZONA)); break;
     case opc_BORRAR_EST: opsele_BorraIntervalo(d->dlg, d); break;
     case opc_IGUAL_EST: aviso_interno("Igualando estribos", 0); break;
     default: ERROR_INTERNO(); break;

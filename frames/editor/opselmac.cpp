@@ -11,6 +11,7 @@
 #include "dlgport.h"
 #include "editvent.h"
 #include "opcomun.h"
+#include "opeditor.h"
 #include "p_objeto.h"
 #include "p_viga.h"
 #include "punto.h"
@@ -24,14 +25,6 @@
 #include "vplan_primitivas.h"
 
 #define MODULO_FUENTE "opselmac (PORTICO)"
-
-static const char *texto(uint16_t n) { return msg_texto(DLGP_CATALOGO, n); }
-
-static qdlog editor(void)
-{
-    qdlog q = dlg_GetDlogPtr();
-    return q != NULL && q->id == DLGP_DIALOGO ? q : NULL;
-}
 
 static opselm_datos_t *datos_de(void *datosK)
 {
@@ -131,7 +124,7 @@ void opselm_Inicia(opselm_datos_t *d, uint16_t n)
     d->portico = d->dialogo != NULL ? dlgp_portico(d->dialogo) : NULL;
     d->objetos = NULL;
     d->viga = NULL;
-    if (n > 0) dlgp_mensaje(editor(), texto(n));
+    if (n > 0) dlgp_mensaje(opedit_dialogo(), opedit_texto(n));
 }
 
 void opselm_Termina(opselm_datos_t *d)
@@ -139,7 +132,7 @@ void opselm_Termina(opselm_datos_t *d)
     d->portico = NULL;
     d->objetos = NULL;
     d->viga = NULL;
-    dlgp_mensaje_defecto(editor());
+    dlgp_mensaje_defecto(opedit_dialogo());
 }
 
 /* ---------------------------------------------------------------- the new lengths */
@@ -161,19 +154,19 @@ BOOL opselm_AnyadeMacizado(double x, double y, double x0, double x1, BOOL hay_or
     *no = o;
     *ne = e;
     if (hay_org && hay_ext) {
-        di_DlogError("%s", 0, texto(OPSELM_TXT_DOS));
+        di_DlogError("%s", 0, opedit_texto(OPSELM_TXT_DOS));
         return FALSO;
     }
     if (hay_org) {
         if (ES_MENOR_IGUAL(x, x0 + o)) {
-            di_DlogError("%s", 0, texto(OPSELM_TXT_YA_HAY));
+            di_DlogError("%s", 0, opedit_texto(OPSELM_TXT_YA_HAY));
             return FALSO;
         }
         return teclea_longitud(x, y, L - o, ne);
     }
     if (hay_ext) {
         if (ES_MAYOR_IGUAL(x, x1 - e)) {
-            di_DlogError("%s", 0, texto(OPSELM_TXT_YA_HAY));
+            di_DlogError("%s", 0, opedit_texto(OPSELM_TXT_YA_HAY));
             return FALSO;
         }
         return teclea_longitud(x, y, L - e, no);
@@ -185,7 +178,7 @@ BOOL opselm_AnyadeMacizado(double x, double y, double x0, double x1, BOOL hay_or
 BOOL opselm_UneMacizados(double x0, double x1, BOOL hay_org, BOOL hay_ext, double *no, double *ne)
 {
     if (!(hay_org && hay_ext)) {
-        di_DlogError("%s", 0, texto(OPSELM_TXT_UNIR));
+        di_DlogError("%s", 0, opedit_texto(OPSELM_TXT_UNIR));
         return FALSO;
     }
     *no = x1 - x0;
@@ -200,11 +193,11 @@ BOOL opselm_DivideMacizado(double x, double x0, double x1, double o, BOOL hay_or
     *no = o;
     *ne = e;
     if (ES_MENOR(o + e, L)) {
-        di_DlogError("%s", 0, texto(OPSELM_TXT_NO_ENTERO));
+        di_DlogError("%s", 0, opedit_texto(OPSELM_TXT_NO_ENTERO));
         return FALSO;
     }
     if (hay_org && hay_ext) {
-        di_DlogError("%s", 0, texto(OPSELM_TXT_DIVIDIDO));
+        di_DlogError("%s", 0, opedit_texto(OPSELM_TXT_DIVIDIDO));
         return FALSO;
     }
     const double m = redondea_int(100 * L);
@@ -233,8 +226,8 @@ BOOL opselm_DivideMacizado(double x, double x0, double x1, double o, BOOL hay_or
 
 void opselm_CambiaMacizado(opselm_datos_t *d, double o, double e, vplan_salida_t *salida)
 {
-    dlgp_marca_guardar(editor(), d->dialogo);
-    dlgp_marca_calcular(editor(), d->dialogo);
+    dlgp_marca_guardar(opedit_dialogo(), d->dialogo);
+    dlgp_marca_calcular(opedit_dialogo(), d->dialogo);
     const opc_portico_t *op = dibp_opciones(d->portico);
     // The old zones wiped by exclusive-or, the new ones drawn.
     if (salida != NULL && op != NULL) {
@@ -244,14 +237,14 @@ void opselm_CambiaMacizado(opselm_datos_t *d, double o, double e, vplan_salida_t
     }
     trn_CambiaMacizado(d->viga, o, e);
     if (salida != NULL && op != NULL) trn_DibujarMacizado(d->viga, NULL, salida);
-    dlgp_repinta(editor());
+    dlgp_repinta(opedit_dialogo());
 }
 
 void opselm_Seleccionar(int16_t id, opselm_datos_t *d, vplan_salida_t *salida)
 {
     if (d == NULL || d->viga == NULL) return;
     if (!trn_SePuedeMacizar(d->viga)) {
-        di_DlogError("%s", 0, texto(OPSELM_TXT_NO_MACIZABLE));
+        di_DlogError("%s", 0, opedit_texto(OPSELM_TXT_NO_MACIZABLE));
         return;
     }
     double cx = 0, cy = 0, ox = 0, oy = 0, ex = 0, ey = 0;
@@ -275,16 +268,10 @@ void opselm_Seleccionar(int16_t id, opselm_datos_t *d, vplan_salida_t *salida)
 
 static const int16_t s_prompts[][2] = {{opc_ADD_MAC, 57}, {opc_UNIR_MAC, 155}, {opc_DIV_MAC, 154}};
 
-static void inicio(rcpOpc *rcp, vplan_salida_t *, void *, void *datosK)
+static void inicio(rcpOpc *, vplan_salida_t *, void *, void *datosK)
 {
     opselm_datos_t *d = datos_de(datosK);
-    if (d == NULL) return;
-    const int16_t id = rcpopc_IdentificadorOpcion(rcp);
-    uint16_t n = 0;
-    for (const auto &p : s_prompts)
-        if (p[0] == id) n = (uint16_t)p[1];
-    if (n == 0) ERROR_INTERNO();
-    opselm_Inicia(d, n);
+    if (d != NULL) opselm_Inicia(d, d->texto);
 }
 
 static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
@@ -296,7 +283,8 @@ static int16_t fin(rcpOpc *, vplan_salida_t *, void *, void *datosK)
 
 static punto_t *captura(void *, void *datosK, const punto_t *punto, int16_t)
 {
-    return opselm_CapturaTramo(datos_de(datosK), punto, NULL);
+    opselm_datos_t *d = datos_de(datosK);
+    return opselm_CapturaTramo(d, punto, d != NULL ? d->filtro : NULL);
 }
 
 static void dibuja(void *, void *datosK, vplan_salida_t *salida, const punto_t *, int16_t)
@@ -306,7 +294,8 @@ static void dibuja(void *, void *datosK, vplan_salida_t *salida, const punto_t *
 
 static void selecciona(rcpOpc *rcp, vplan_salida_t *salida, void *, void *datosK, const punto_t *)
 {
-    opselm_Seleccionar(rcpopc_IdentificadorOpcion(rcp), datos_de(datosK), salida);
+    opselm_datos_t *d = datos_de(datosK);
+    if (d != NULL && d->accion != NULL) d->accion(rcpopc_IdentificadorOpcion(rcp), d, salida);
 }
 
 static int16_t escape(rcpOpc *, vplan_salida_t *, void *, void *datosK)
@@ -318,10 +307,23 @@ static int16_t escape(rcpOpc *, vplan_salida_t *, void *, void *datosK)
 
 static void libera(void **datos) { opcom_libera_datos(datos, OPSELM_TIPO); }
 
-rcpOpc *opselm_Crear(int16_t identificador, dlg_portico_t *dlgp)
+rcpOpc *opselm_CreaReceptor(int16_t identificador, dlg_portico_t *dlgp, uint16_t texto, opselm_filtro_t filtro,
+                            opselm_accion_t accion)
 {
     opselm_datos_t *d = (opselm_datos_t *)mem_calloc(1, sizeof *d);
     d->dialogo = dlgp;
+    d->texto = texto;
+    d->filtro = filtro;
+    d->accion = accion;
     return rcpselec_Crear(identificador, dgen_crea(d, OPSELM_TIPO), inicio, fin, selecciona, escape, dibuja, NULL,
                           captura, libera);
+}
+
+rcpOpc *opselm_Crear(int16_t identificador, dlg_portico_t *dlgp)
+{
+    uint16_t n = 0;
+    for (const auto &p : s_prompts)
+        if (p[0] == identificador) n = (uint16_t)p[1];
+    if (n == 0) ERROR_INTERNO();
+    return opselm_CreaReceptor(identificador, dlgp, n, NULL, opselm_Seleccionar);
 }

@@ -43,18 +43,29 @@ struct dlg_portico_t;
 #define OPSELM_TXT_DIVIDIDO 58
 #define OPSELM_TXT_UNIR 72
 
+// A span the selection may take (NULL: any).
+typedef BOOL (*opselm_filtro_t)(const struct tramo_dib_t *tramo);
+struct opselm_datos_t;
+// What a click on the selected span does.
+typedef void (*opselm_accion_t)(int16_t identificador, struct opselm_datos_t *datos, vplan_salida_t *salida);
+
 typedef struct opselm_datos_t {
     struct dib_portico_t *portico;
     struct objetos_portico_t *objetos;   // while the cursor is over the objects set
     struct tramo_dib_t *viga;            // the span under the cursor
     struct dlg_portico_t *dialogo;
+    // the receiver's: its prompt, its filter and its action
+    uint16_t texto;
+    opselm_filtro_t filtro;
+    opselm_accion_t accion;
 } opselm_datos_t;
-
-// A span the selection may take (NULL: any).
-typedef BOOL (*opselm_filtro_t)(const struct tramo_dib_t *tramo);
 
 // The receiver of option 12, 15 or 16.
 struct rcpOpc *opselm_Crear(int16_t identificador, struct dlg_portico_t *dlgp);
+// A selection receiver over the span selection: prompt text at the start,
+// the action on a click with a span selected.
+struct rcpOpc *opselm_CreaReceptor(int16_t identificador, struct dlg_portico_t *dlgp, uint16_t texto,
+                                   opselm_filtro_t filtro, opselm_accion_t accion);
 
 /* --- the span selection (shared) --- */
 // The leave and enter tests at the point, committed only on a change;

@@ -8,6 +8,7 @@
 #include "dibport.h"
 #include "dlginfo.h"
 #include "dlgport.h"
+#include "opeditor.h"
 #include "estribo.h"
 #include "opmodest.h"
 #include "opselest.h"
@@ -24,14 +25,6 @@
 
 #define MODULO_FUENTE "opuniest (PORTICO)"
 
-static const char *texto(uint16_t n) { return msg_texto(DLGP_CATALOGO, n); }
-
-static qdlog editor(void)
-{
-    qdlog q = dlg_GetDlogPtr();
-    return q != NULL && q->id == DLGP_DIALOGO ? q : NULL;
-}
-
 static opcome_datos_t *datos_de(void *datosK)
 {
     return datosK != NULL ? (opcome_datos_t *)dgen_datos((const dgen_t *)datosK, OPCOME_TIPO) : NULL;
@@ -46,18 +39,18 @@ static void suelta(opcome_datos_t *d)
 BOOL opunie_SonUnibles(const estribos_t *, const barraest_t *b, const barraest_t *a)
 {
     if (be_GetId(b) == be_GetId(a)) {
-        di_DlogError("%s", 0, texto(OPUNIE_TXT_MISMO));
+        di_DlogError("%s", 0, opedit_texto(OPUNIE_TXT_MISMO));
         return FALSO;
     }
     if (be_GetViga(b) != be_GetViga(a)) {
-        di_DlogError("%s", 0, texto(OPUNIE_TXT_TRAMOS));
+        di_DlogError("%s", 0, opedit_texto(OPUNIE_TXT_TRAMOS));
         return FALSO;
     }
     const BOOL contiguas = ES_MAYOR_IGUAL(be_GetXZona(b, BE_X_CENTRO), be_GetXZona(a, BE_X_CENTRO))
                                ? SON_IGUALES(be_GetXZona(b, BE_X_INICIO), be_GetXZona(a, BE_X_FIN))
                                : SON_IGUALES(be_GetXZona(b, BE_X_FIN), be_GetXZona(a, BE_X_INICIO));
     if (!contiguas) {
-        di_DlogError("%s", 0, texto(OPUNIE_TXT_SEPARADOS));
+        di_DlogError("%s", 0, opedit_texto(OPUNIE_TXT_SEPARADOS));
         return FALSO;
     }
     return CIERTO;
@@ -106,9 +99,9 @@ BOOL opunie_UneIntervalos(dlg_portico_t *dlgp, opcome_datos_t *d, vplan_salida_t
     d->barraest = d->barraest_ant = NULL;
     opsele_InsertaEstribo(d, u);
     dibp_recalcula_limites(d->portico);
-    dlgp_marca_guardar(editor(), dlgp);
-    dlgp_marca_calcular(editor(), dlgp);
-    dlgp_repinta(editor());
+    dlgp_marca_guardar(opedit_dialogo(), dlgp);
+    dlgp_marca_calcular(opedit_dialogo(), dlgp);
+    dlgp_repinta(opedit_dialogo());
     if (!iguales) {
         // The joined zone is the one whose set is u.
         for (uint32_t i = 0; i < est_GetNumEstribos(d->estribos); i++)
@@ -128,7 +121,7 @@ static int16_t primer_punto(rcpOpc *, vplan_salida_t *, void *, void *datosK, co
     ASERTO(d->barraest_ant == NULL);
     d->barraest_ant = d->barraest;
     d->barraest = NULL;
-    dlgp_mensaje(editor(), texto(OPUNIE_TXT_SEGUNDO));
+    dlgp_mensaje(opedit_dialogo(), opedit_texto(OPUNIE_TXT_SEGUNDO));
     return 1;
 }
 
@@ -137,7 +130,7 @@ static int16_t segundo_punto(rcpOpc *, vplan_salida_t *salida, void *, void *dat
     opcome_datos_t *d = datos_de(datosK);
     if (d == NULL || d->barraest == NULL) return 0;
     opunie_UneIntervalos(d->dlg, d, salida);
-    dlgp_mensaje(editor(), texto(OPUNIE_TXT_PROMPT));
+    dlgp_mensaje(opedit_dialogo(), opedit_texto(OPUNIE_TXT_PROMPT));
     return 1;
 }
 
@@ -151,7 +144,7 @@ static int16_t escape_punto(rcpOpc *, vplan_salida_t *, void *, void *datosK)
 {
     opcome_datos_t *d = datos_de(datosK);
     if (d != NULL) suelta(d);
-    dlgp_mensaje(editor(), texto(OPUNIE_TXT_PROMPT));
+    dlgp_mensaje(opedit_dialogo(), opedit_texto(OPUNIE_TXT_PROMPT));
     return 1;
 }
 

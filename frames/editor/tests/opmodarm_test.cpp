@@ -17,6 +17,7 @@
 #include "p_portico.h"
 #include "prueba_portico.h"
 #include "prueba_dlgport.h"
+#include "prueba_fuentes_planos.h"
 #include "prueba_informes.h"
 #include "velknomb.h"
 #include "vigbarra.h"
@@ -41,12 +42,7 @@ protected:
     {
         PruebaEditor::SetUp();
         // the plot fonts the texts of the schedules are measured with
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        prueba_copia_fuentes_planos(unidad);
         oc_.LongMaxBarras = 12;
         oc_.sepVerMin = 0.02;
         dlgp_.opc_calc = &oc_;

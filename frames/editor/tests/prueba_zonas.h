@@ -23,6 +23,7 @@
 #include "opcomun.h"
 #include "portico.h"
 #include "prueba_editor.h"
+#include "prueba_fuentes_planos.h"
 #include "prueba_portico.h"
 #include "punto.h"
 #include "rectng.h"
@@ -43,12 +44,7 @@ protected:
     void SetUp() override
     {
         PruebaEditor::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        prueba_copia_fuentes_planos(unidad);
         oc.DiamMaxVib = 0.05;
         oc.sepHorMin = oc.sepVerMin = 0.02;
         oc.recLat = oc.recSup = oc.recInf = 0.03;
