@@ -172,6 +172,16 @@ public:
         registros_ += t(dialogo, item + 1000, 0x200, 0, punto, ancho, alto);
         return *this;
     }
+    // A press and a release of the first button at (x, y) of an item window
+    // recorded ancho x alto pixels (the pointer put there first).
+    GuionSesion &clic_en_item(int16_t dialogo, int16_t item, int x, int y, int ancho, int alto)
+    {
+        const uint32_t punto = (static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x);
+        registros_ += t(dialogo, item + 1000, 0x200, 0, punto, ancho, alto);
+        registros_ += t(dialogo, item + 1000, 0x201, 1, punto, ancho, alto);
+        registros_ += t(dialogo, item + 1000, 0x202, 0, punto, ancho, alto);
+        return *this;
+    }
     GuionSesion &pulsa_aqui(char boton = '1')
     {
         const std::string quieto = "-32768\t-32768\t";   // SES_PUNTERO_QUIETO (sesion.h)
