@@ -75,7 +75,6 @@
 #pragma once
 
 #include <cmath>
-#include <filesystem>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -173,11 +172,12 @@ public:
         registros_ += t(dialogo, item + 1000, 0x200, 0, punto, ancho, alto);
         return *this;
     }
-    // A press and release of the first button at (x, y) of an item's window
-    // recorded ancho x alto pixels, scaled by the replay to its present window.
+    // A press and a release of the first button at (x, y) of an item window
+    // recorded ancho x alto pixels (the pointer put there first).
     GuionSesion &clic_en_item(int16_t dialogo, int16_t item, int x, int y, int ancho, int alto)
     {
         const uint32_t punto = (static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x);
+        registros_ += t(dialogo, item + 1000, 0x200, 0, punto, ancho, alto);
         registros_ += t(dialogo, item + 1000, 0x201, 1, punto, ancho, alto);
         registros_ += t(dialogo, item + 1000, 0x202, 0, punto, ancho, alto);
         return *this;
@@ -297,8 +297,8 @@ inline std::filesystem::path prueba_ruta_en_unidad(const UnidadPrueba &unidad, c
 }
 
 // Runs the program with its arguments (nothing written before: a session
-// left running by the program before goes on) in the drive's root folder
-// and collects the files asked for (suite paths on the drive).  The program runs headless unless
+// left running by the program before goes on) and collects the files asked
+// for (suite paths on the drive).  The program runs headless unless
 // ventanas names another window system ("x11", with DISPLAY set).
 inline ResultadoSesion prueba_ejecuta_programa(const UnidadPrueba &unidad, const std::string &programa,
                                                std::vector<std::string> argumentos, std::vector<std::string> ficheros,
@@ -309,12 +309,7 @@ inline ResultadoSesion prueba_ejecuta_programa(const UnidadPrueba &unidad, const
     for (const std::string &a : argumentos) args.push_back(a.c_str());
     args.push_back(nullptr);
     ResultadoSesion r;
-    // The program's current folder (where it keeps paramvar.uni and its work
-    // files) is the test's drive, never the build folder every test shares.
-    const std::filesystem::path antes = std::filesystem::current_path();
-    std::filesystem::current_path(unidad.en(""));
     r.codigo = plat_proceso_ejecuta(programa.c_str(), args.data());
-    std::filesystem::current_path(antes);
     for (const std::string &f : ficheros) {
         std::filesystem::path p = prueba_ruta_en_unidad(unidad, f);
         if (std::filesystem::exists(p)) r.ficheros[f] = UnidadPrueba::lee(p);

@@ -51,8 +51,8 @@
 #include "dgedarm_dlg.h"
 #include "dgarmpan.h"
 #include "dgarmur.h"
-#include "dlgport.h"
 #include "dibport.h"
+#include "dlgport.h"
 #include "itmpant.h"
 #include "p_armado.h"
 #include "p_barra.h"
@@ -61,6 +61,7 @@
 #include "vigdatos.h"
 #include "zona2d.h"
 #include <cmath>
+#include "rectng.h"
 #include "dgedpant.h"
 #include "dgedsit.h"
 #include "dgempmur.h"
@@ -769,11 +770,44 @@ static std::string cuenta_editor(qdlog d)
 }
 
 // The frame editor: its elevation zone (item 0) and its message line.
+// Where the labels of the elevation's stirrup zones lie in the zone item:
+// "estribo i x y ancho alto", the label's centre in pixels of the item
+// (ancho x alto), under the item's view as its drawing sets it.
+static std::string rotulos_estribos(qdlog d)
+{
+    dlg_portico_t *r = dlgp_de_dialogo(d);
+    qitem it = dlg_GetItem(d, DLGP_ZONA);
+    datosUserItem_t *u = it != NULL ? itm_Datos(it) : NULL;
+    estribos_t *e = r != NULL && r->portico != NULL && dlgp_alzado() != NULL ? dibp_estribos(r->portico) : NULL;
+    if (u == NULL || !u->hayEscala || e == NULL) return "";
+    rect_metros_t vm, an;
+    rect_pixels_t vp;
+    double asp = 0, esc = 0;
+    e0_GetEstado(&vm, &vp, &an, &asp, &esc);
+    const int16_t arriba = (int16_t)(it->ritem.top + (u->conBotones ? d_FONTY() + 9 : 0));
+    e0_VentanaPixels(it->ritem.left, it->ritem.bottom, it->ritem.right, arriba, u->colorFondo);
+    e0_VentanaMetros(u->xmin, u->ymin, u->xmax, u->ymax, u->conMargen);
+    std::string t;
+    const int ancho = it->ritem.right - it->ritem.left, alto = it->ritem.bottom - it->ritem.top;
+    for (uint32_t i = 0; i < est_GetNumEstribos(e); i++) {
+        double cx = 0, cy = 0;
+        rec_GetCentro(be_GetLimites(est_GetEstribo(e, i), BE_LIMITES_TEXTOS), &cx, &cy);
+        e0_PuntoAPixels(&cx, &cy);
+        const int x = (int)cx - it->ritem.left, y = (d_YSIZE() - 1 - (int)cy) - it->ritem.top;
+        t += "estribo " + std::to_string(i) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+             std::to_string(ancho) + " " + std::to_string(alto) + "\n";
+    }
+    e0_SetEstado(&vm, &vp, &an, &asp, &esc);
+    return t;
+}
+
+// The frame editor: its elevation zone (item 0), its message line and the
+// stirrup zones' labels.
 static int16_t observa_editor_portico(qdlog d, qevt)
 {
     static foto_t f, c;
     if (d == NULL || d->id != DLGP_DIALOGO) return 1;
-    const std::string t = "captura\n" + rects_y_textos(d, {DLGP_ZONA}, {DLGP_MENSAJE});
+    const std::string t = "captura\n" + rects_y_textos(d, {DLGP_ZONA}, {DLGP_MENSAJE}) + rotulos_estribos(d);
     anyade(&f, PRUEBA_CAPTURA_EDITOR_PORTICO, t + etiquetas(d) + foto_item(d, DLGP_ZONA) + "fin\n");
     const std::string k = cuenta_editor(d);
     if (!k.empty()) anyade(&c, PRUEBA_CAPTURA_EDITOR_CUENTA, k);

@@ -24,6 +24,51 @@
 
 /* ---------------------------------------------------------------- life cycle */
 
+// Nodes: column and trimmer objects between the beams' top and bottom (the
+// zone holds the beams' outlines only when this runs).
+static void crea_nudos(objetos_portico_t *o)
+{
+    const struct portico *portico = o->portico;
+    double ox = 0., oy = 0., ex = 0., ey = 0.;
+    rec_GetLimites(Zona2D_GetLimites(o->zona), &ox, &oy, &ex, &ey);
+    for (uint16_t k = 0; k < portico->numNudos; k++) {
+        const int32_t tipo = portico->nudo[k].tipoNudo;
+        if (tipo == NUD_PILAR) {
+            nudo_pilar_t *p = nudpil_Crea(o, k, ey, oy);
+            if (p != NULL) arr_AnyadirPuntero(o->pilares, p);
+        } else if (tipo == NUD_BROCHAL) {
+            nudo_brochal_t *b = nudbro_Crea(o, k);
+            if (b != NULL) arr_AnyadirPuntero(o->brochales, b);
+        } else {
+            ERROR_INTERNO();
+        }
+    }
+}
+
+// Frees the node objects with their polygons in the zones.
+static void libera_nudos(objetos_portico_t *o, BOOL de_las_zonas)
+{
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++) {
+        nudo_pilar_t *n = static_cast<nudo_pilar_t *>(arr_GetPuntero(o->pilares, i));
+        if (n == NULL) continue;
+        if (de_las_zonas && n->ind_poligono != NUDPIL_SIN_POLIGONO) Zona2D_BorraPoligono(o->zona, n->ind_poligono);
+        if (de_las_zonas && n->cambia_seccion && n->ind_poligono_sup != NUDPIL_SIN_POLIGONO)
+            Zona2D_BorraPoligono(o->zona, n->ind_poligono_sup);
+        nudpil_Libera(n);
+    }
+    for (uint32_t i = 0; i < arr_GetNumElementos(o->brochales); i++) {
+        nudo_brochal_t *b = static_cast<nudo_brochal_t *>(arr_GetPuntero(o->brochales, i));
+        if (b == NULL) continue;
+        if (de_las_zonas && !b->es_fantasma) {
+            Zona2D_BorraPoligono(o->zona, b->ind_poligono);
+            Zona2D_BorraPoligono(o->zona_brochales, b->ind_poligono_brochal);
+        }
+        nudbro_Libera(b);
+    }
+    arr_ReducirPunteros(o->pilares, 0, NULL);
+    arr_ReducirPunteros(o->brochales, 0, NULL);
+}
+
 objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *vertices, int32_t div_escala,
                              const opc_portico_t *opciones)
 {
@@ -65,21 +110,7 @@ objetos_portico_t *obj_Crear(const struct portico *portico, const array_t *verti
     arm_LiberaTablaVigas(tabla);
     ASERTO(num_vigas > 0);
 
-    // Nodes: column and trimmer objects between the beams' top and bottom.
-    double ox = 0., oy = 0., ex = 0., ey = 0.;
-    if (num_vigas > 0) rec_GetLimites(Zona2D_GetLimites(o->zona), &ox, &oy, &ex, &ey);
-    for (uint16_t k = 0; k < portico->numNudos && num_vigas > 0; k++) {
-        const int32_t tipo = portico->nudo[k].tipoNudo;
-        if (tipo == NUD_PILAR) {
-            nudo_pilar_t *p = nudpil_Crea(o, k, ey, oy);
-            if (p != NULL) arr_AnyadirPuntero(o->pilares, p);
-        } else if (tipo == NUD_BROCHAL) {
-            nudo_brochal_t *b = nudbro_Crea(o, k);
-            if (b != NULL) arr_AnyadirPuntero(o->brochales, b);
-        } else {
-            ERROR_INTERNO();
-        }
-    }
+    if (num_vigas > 0) crea_nudos(o);
     obj_CalculaLimites(o);
     return o;
 }
@@ -93,10 +124,7 @@ void obj_Destruir(objetos_portico_t *o)
         if (t != NULL) trn_Destruir(t);
     }
     arr_DestruirPunteros(o->tramos, NULL);
-    for (uint32_t i = 0; i < arr_GetNumElementos(o->pilares); i++)
-        nudpil_Libera(static_cast<nudo_pilar_t *>(arr_GetPuntero(o->pilares, i)));
-    for (uint32_t i = 0; i < arr_GetNumElementos(o->brochales); i++)
-        nudbro_Libera(static_cast<nudo_brochal_t *>(arr_GetPuntero(o->brochales, i)));
+    libera_nudos(o, FALSO);
     arr_DestruirPunteros(o->pilares, NULL);
     arr_DestruirPunteros(o->brochales, NULL);
     arr_Destruir(o->vigas);
@@ -173,6 +201,28 @@ void obj_CreaTramos(objetos_portico_t *o, const struct dib_bandas_t *bandas)
         arr_SetULong(o->vigas, i, t != NULL ? t->ind_poligono : OBJ_SIN_VIGA);
         arr_AnyadirPuntero(o->tramos, t);
     }
+    obj_CalculaLimites(o);
+}
+
+BOOL obj_RehaceViga(objetos_portico_t *o, const struct dib_bandas_t *bandas, uint32_t i)
+{
+    ASERTO(o != NULL && bandas != NULL && i < arr_GetNumElementos(o->tramos));
+    if (o == NULL || bandas == NULL || i >= arr_GetNumElementos(o->tramos)) return FALSO;
+    tramo_dib_t *viejo = static_cast<tramo_dib_t *>(arr_GetPuntero(o->tramos, i));
+    if (viejo != NULL) trn_Destruir(viejo);
+    tramo_dib_t *t = trn_Crear(o, bandas, static_cast<uint16_t>(i));
+    arr_SetPuntero(o->tramos, i, t);
+    arr_SetULong(o->vigas, i, t != NULL ? t->ind_poligono : OBJ_SIN_VIGA);
+    obj_CalculaLimites(o);
+    return t != NULL;
+}
+
+void obj_RehaceNudos(objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL) return;
+    libera_nudos(o, CIERTO);
+    if (arr_GetNumElementos(o->vigas) > 0) crea_nudos(o);
     obj_CalculaLimites(o);
 }
 

@@ -17,9 +17,6 @@
 //     one at least; a frame without nodes is allowed and a cantilever has
 //     one support, so with fewer than two the answer is CIERTO and the
 //     interval stays unbounded, one support bounding one side.
-//
-// Not built yet: rebuilding one beam (obj_RehaceViga), which the editor's
-// solid-zone edits call.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +63,12 @@ void obj_CalculaLimites(objetos_portico_t *objetos);
 // The span drawing objects in place of the plain outlines (once; bandas
 // must outlive the set).
 void obj_CreaTramos(objetos_portico_t *objetos, const struct dib_bandas_t *bandas);
+// Span i's drawing object made again from the frame record (its section
+// changed); FALSO when the span has none.
+BOOL obj_RehaceViga(objetos_portico_t *objetos, const struct dib_bandas_t *bandas, uint32_t i);
+// The column and trimmer node objects made again from the frame record and
+// the beams' outlines (they stand between the beams' top and bottom).
+void obj_RehaceNudos(objetos_portico_t *objetos);
 
 /* --- access --- */
 // The elevation point a node's dl is measured from: the origin point of span

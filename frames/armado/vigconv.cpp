@@ -234,6 +234,16 @@ static array_t *refs_de(const struct nudo &n)
 
 static BOOL iguales_prec(double a, double b) { return std::fabs(a - b) <= PORT_PREC + PORT_TOL; }
 
+// The point a node's offsets are measured from: the origin point of span
+// `vertice`, the last span's end point for the frame's last vertex.
+static void referencia_nudo(const struct portico *p, uint16_t vertice, double *x, double *y, double *z)
+{
+    if (p->numVigas > 0 && vertice == p->numVigas)
+        vig_extremo_tramo(p, (uint16_t)(p->numVigas - 1), x, y, z);
+    else
+        vig_origen_tramo(p, vertice, x, y, z);
+}
+
 BOOL vig_pilares_brochales_de_portico(const struct portico *p, const array_t *tramos, array_t *pilares,
                                       array_t *brochales)
 {
@@ -243,7 +253,7 @@ BOOL vig_pilares_brochales_de_portico(const struct portico *p, const array_t *tr
     for (uint16_t k = 0; ok && k < p->numNudos; k++) {
         const struct nudo &n = p->nudo[k];
         double xr = 0, yr = 0, zr = 0;
-        vig_origen_tramo(p, n.vertice, &xr, &yr, &zr);
+        referencia_nudo(p, n.vertice, &xr, &yr, &zr);
         uint16_t org = USHRT_MAX, ext = USHRT_MAX;
         vig_tramos_nudo(p, k, &org, &ext);
         array_t *refs = refs_de(n);
@@ -310,7 +320,7 @@ void vig_ajusta_nudos_a_tramos(struct portico *p, const array_t *tramos)
     for (uint16_t k = 0; k < p->numNudos; k++) {
         struct nudo &n = p->nudo[k];
         double xr = 0, yr = 0, zr = 0;
-        vig_origen_tramo(p, n.vertice, &xr, &yr, &zr);
+        referencia_nudo(p, n.vertice, &xr, &yr, &zr);
         array_t *idx = arr_Crear(0, elem_U_LONG, 0);
         if (n.tipoNudo == NUD_PILAR) {
             int32_t tipo;

@@ -26,6 +26,9 @@
 //   tested for existence: kind 2 is read from CUELGUE.001 (to confirm);
 // - a line of fewer than seven fields gave a NULL name: it is a bad line
 //   (the warning, and reading that file stops).
+// - a node at the frame's last vertex was referred to the origin of a span
+//   past the last (an assertion, then a point of nothing): it is referred to
+//   the last span's end point, as the elevation refers it.
 //
 // Stirrup sets become intervals span by span, each span's sets in the
 // order of their layout: with two sets the one of more leg area per metre

@@ -32,6 +32,15 @@
 #include "opiguarm.h"
 #include "opmodarm.h"
 #include "opuniarm.h"
+#include "oparfle.h"
+#include "opdivest.h"
+#include "opedpret.h"
+#include "opmaciz.h"
+#include "opmodest.h"
+#include "opselcel.h"
+#include "opselest.h"
+#include "opselmac.h"
+#include "opuniest.h"
 #include "pilport.h"
 #include "popupitm.h"
 #include "portdef.h"
@@ -506,6 +515,15 @@ rcpOpc **dlgp_crea_menu_opciones(qdlog dialogo, dlg_portico_t *d)
                   : i == opc_UNIR_ARM ? opunia_Crear(i, d)
                   : i == opc_BORRAR_ARM ? opbora_Crear(i, d)
                   : i == opc_DIV_ARM ? opdiva_Crear(i, d)
+                  : i == opc_MOD_EST ? opmode_Crear(i, d)
+                  : i == opc_ADD_EST || i == opc_BORRAR_EST || i == opc_IGUAL_EST ? opsele_Crear(i, d)
+                  : i == opc_DIV_EST ? opdive_Crear(i, d)
+                  : i == opc_UNIR_EST ? opunie_Crear(i, d)
+                  : i == opc_ADD_MAC || i == opc_UNIR_MAC || i == opc_DIV_MAC ? opselm_Crear(i, d)
+                  : i == opc_BORRAR_MAC || i == opc_MOD_MAC ? opmaciz_Crear(i, d)
+                  : i == opc_ADD_CEL || i == opc_BORRAR_CEL || i == opc_MOD_CEL ? opselcel_Crear(i, d)
+                  : i == opc_INF_ARM || i == opc_FLECHA ? oparfle_Crear(i, d)
+                  : i == opc_MOD_PRET ? opmodp_Crear(i, d, d->func_edita_pretensado)
                                      : opcion_pendiente(i, linea[i]);
     return menu;
 }
@@ -754,7 +772,10 @@ void dlgp_rehace_tramo(dlg_portico_t *d, uint16_t tramo)
         arr_SetPuntero(nuevos, tramo, NULL);
     }
     for (uint32_t i = 0; i < arr_GetNumElementos(nuevos); i++)
-        if (arr_GetPuntero(nuevos, i) != NULL) tr_libera_tramo((struct tr_tramo_t *)arr_GetPuntero(nuevos, i));
+        if (arr_GetPuntero(nuevos, i) != NULL) {
+            tr_libera_tramo((struct tr_tramo_t *)arr_GetPuntero(nuevos, i));
+            arr_SetPuntero(nuevos, i, NULL);   // a pointer array is freed empty
+        }
     arr_Destruir(nuevos);
 }
 
@@ -1196,6 +1217,7 @@ static void registra_arbol(void)
     a.mensaje = mensaje_comun;
     a.mensaje_inicial = mensaje_inicial_comun;
     if (s_hay_alzado && s_alzado.armado != NULL) a.armado = s_alzado.armado;
+    if (s_hay_alzado && s_alzado.crea == dibp_crea) a.estribos = dibp_estribos;
     opcom_registra_arbol(&a);
 }
 

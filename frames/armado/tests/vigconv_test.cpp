@@ -285,6 +285,27 @@ TEST_F(VigConv, FicherosDePosicionesTipificadas)
     arr_DestruirPunteros(lista, vig_libera_posicion_tipificada);
 }
 
+// A column at the frame's last vertex is measured from the last span's
+// end point, as the elevation measures it: the column at 8 m converts,
+// with no report, and the fitting finds the spans under it.
+TEST_F(VigConv, PilarEnElUltimoVertice)
+{
+    struct portico *p = prueba_portico_crea(2, 4.0, 3.0, "P1");
+    for (uint16_t v = 0; v <= 2; v++) prueba_portico_pilar(p, v, 0.0, 0.30, "C");
+    array_t *tramos = arr_CrearPunteros(), *pilares = arr_CrearPunteros(), *brochales = arr_CrearPunteros();
+    ASSERT_TRUE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL));
+    EXPECT_TRUE(prueba_informes([&] { vig_ajusta_nudos_a_tramos(p, tramos); }).empty());
+    EXPECT_TRUE(prueba_informes([&] { EXPECT_TRUE(vig_pilares_brochales_de_portico(p, tramos, pilares, brochales)); }).empty());
+    ASSERT_EQ(arr_GetNumElementos(pilares), 3u);
+    double xorg = 0, xext = 0, yizq = 0, yder = 0;
+    pil_envolvente((const struct pilar_portico *)arr_GetPuntero(pilares, 2), &xorg, &xext, &yizq, &yder);
+    EXPECT_NEAR((xorg + xext) / 2, 8.0, 1e-9);
+    arr_DestruirPunteros(pilares, pil_libera);
+    arr_DestruirPunteros(brochales, br_libera);
+    arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+    vig_libera_portico(p);
+}
+
 TEST_F(VigConv, NudosAjustadosALosTramos)
 {
     struct portico *p = almacenado();

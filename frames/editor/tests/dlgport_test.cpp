@@ -100,6 +100,7 @@ TEST(OpcionesEditor, ObjetoPorAccion)
 TEST_F(Editor, BotonesYOpciones)
 {
     bool visto = false;
+    int no_disponible = -1;
     edita(1, 1,
           {[&] {
                // at start the bars button is marked and no option runs
@@ -121,11 +122,15 @@ TEST_F(Editor, BotonesYOpciones)
            [&] {
                EXPECT_EQ(opcion_activa(), opc_IGUAL_ARM);
                EXPECT_EQ(dlg_GetTextoItem(item(DLGP_MENSAJE)), std::string(msg_texto(DLGP_CATALOGO, 171)));
+               no_disponible = cajas_con(191);
                pulsa(DLGP_PRIMER_OBJETO + obj_ESTRIBOS);   // stirrups with equalise: add
            },
            caja,
            [&] {
                EXPECT_EQ(opcion_activa(), opc_ADD_EST);
+               // adding stirrups is there: its prompt, no "not available" box
+               EXPECT_STREQ(dlg_GetTextoItem(item(DLGP_MENSAJE)), msg_texto(DLGP_CATALOGO, 22));
+               EXPECT_EQ(cajas_con(191), no_disponible);
                EXPECT_EQ(registro()->accion, acc_ANYADIR);
                EXPECT_TRUE(marcado(DLGP_PRIMERA_ACCION));
                EXPECT_FALSE(marcado(DLGP_PRIMERA_ACCION + 2));
@@ -134,8 +139,6 @@ TEST_F(Editor, BotonesYOpciones)
                dlg_TerminaDlog(0);
            }});
     EXPECT_TRUE(visto);
-    // equalise runs its own option; one of a piece not built said so when it started
-    EXPECT_GE(cajas_con(191), 1);
 }
 
 TEST_F(Editor, UnTramoEnElPrimerTramo)
@@ -697,3 +700,26 @@ TEST(FlechasEditor, PorCienYTerceraSinCambio)
 }
 
 }   // namespace
+
+namespace {
+
+// Adding lattice pieces (also what join, divide and equalise fall back to
+// on them) has nothing to add: it shows its prompt and no internal error.
+TEST_F(Editor, AnyadirCelosiasMuestraSuIndicacion)
+{
+    bool visto = false;
+    edita(1, 1, {[&] {
+                     dlgp_cambia_opcion(dialogo(), registro(), obj_CELOSIAS, acc_UNIR);
+                 },
+                 caja,
+                 [&] {
+                     EXPECT_EQ(opcion_activa(), opc_ADD_CEL);
+                     EXPECT_STREQ(dlg_GetTextoItem(item(DLGP_MENSAJE)), msg_texto(DLGP_CATALOGO, 287));
+                     visto = true;
+                     dlg_TerminaDlog(0);
+                 }});
+    EXPECT_TRUE(visto);
+    for (const std::string &c : cajas_mostradas) EXPECT_EQ(c.find("INTERNO"), std::string::npos) << c;
+}
+
+}  // namespace

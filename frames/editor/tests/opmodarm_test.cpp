@@ -27,6 +27,7 @@
 #include "p_portico.h"
 #include "prueba_portico.h"
 #include "prueba_dlgport.h"
+#include "prueba_fuentes_planos.h"
 #include "prueba_informes.h"
 #include "velknomb.h"
 #include "vigbarra.h"

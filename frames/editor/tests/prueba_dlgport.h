@@ -6,6 +6,8 @@
 // scripted step by step.
 #pragma once
 
+#include "prueba_fuentes_planos.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -139,12 +141,7 @@ protected:
     void copia_planos()
     {
         con_planos_ = true;
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing,
-                              ec);
+        prueba_copia_fuentes_planos(unidad);
     }
     // A job with its installed tables and beam series under the fixture's
     // job name (the elevation draws with its series); suelta_obra frees it.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "alivigas.h"
 #include "array.h"
 #include "barra.h"
+#include "dgedest.h"
 #include "dlgport.h"
 #include "estribo.h"
 #include "celosia.h"
@@ -272,6 +274,85 @@ TEST_P(TrabexEditorPorticos, UnaCuentaTecleadaEnElAlzadoSeGraba)
     ASSERT_GT(arr_GetNumElementos(leido->barras), 0u);
     EXPECT_EQ(((const struct barra *)arr_GetPuntero(leido->barras, 0))->numBarrasIguales, 5)
         << r.ficheros[MENSAJES] << r.ficheros[PRUEBA_CAPTURA_CAJAS];
+    vig_libera_portico(leido);
+    vig_cierra_fichero_porticos();
+}
+
+// Where the stirrup zone labels of the elevation lie in the zone item
+// ("estribo i x y ancho alto" lines of the editor's capture).
+struct Rotulo {
+    int x = 0, y = 0, ancho = 0, alto = 0;
+};
+std::vector<Rotulo> rotulos_estribos(const std::string &captura)
+{
+    std::vector<Rotulo> v;
+    std::istringstream in(captura);
+    std::string linea;
+    while (std::getline(in, linea)) {
+        if (linea == "captura") v.clear();
+        std::istringstream l(linea);
+        std::string clase;
+        int i = 0;
+        Rotulo r;
+        if (l >> clase && clase == "estribo" && l >> i >> r.x >> r.y >> r.ancho >> r.alto) v.push_back(r);
+    }
+    return v;
+}
+
+// The stirrup set edited from the floor plan: the editor opened from the
+// floor menu's beam reinforcement row, the stirrups and modify buttons, a
+// click on the first zone's label opens the stirrups dialog (3334), a new
+// spacing typed and accepted, the frame recalculated keeping the change and
+// saved; the frame file read back holds the new spacing.
+TEST_P(TrabexEditorPorticos, EstribosEditadosYGrabados)
+{
+    VENTANAS_DE_SESION(GetParam());
+    punto_t medio{};
+    ASSERT_NO_FATAL_FAILURE(prepara(&medio));
+
+    // a first look: where the zones' labels are drawn
+    GuionSesion g1;
+    g1.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g1.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
+    g1.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_ESTRIBOS);
+    g1.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_ESTRIBOS, PLAT_VK_ESCAPE);
+    g1.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r1 = corre_en_planta_baja(g1, GetParam());
+    ASSERT_EQ(r1.codigo, 0) << r1.ficheros[ERRORES] << r1.ficheros[MENSAJES];
+    const std::vector<Rotulo> rotulos = rotulos_estribos(r1.ficheros[PRUEBA_CAPTURA_EDITOR_PORTICO]);
+    ASSERT_FALSE(rotulos.empty()) << r1.ficheros[PRUEBA_CAPTURA_EDITOR_PORTICO].substr(0, 400);
+    const Rotulo &z = rotulos.front();
+
+    ASSERT_NO_FATAL_FAILURE(prepara(&medio));
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(medio.x, medio.y);
+    g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_ESTRIBOS);
+    g.clic_item(DLGP_DIALOGO, DLGP_PRIMERA_ACCION + 3);   // modify
+    g.puntero_en_item(DLGP_DIALOGO, DLGP_ZONA, z.x - 1, z.y, z.ancho, z.alto);
+    g.clic_en_item(DLGP_DIALOGO, DLGP_ZONA, z.x, z.y, z.ancho, z.alto);
+    // the stirrups dialog: the spacing 0.15
+    g.clic_item(EDEST_DIALOGO, 4).tecla_item(EDEST_DIALOGO, 4, PLAT_VK_END);
+    for (int i = 0; i < 8; i++) g.tecla_item(EDEST_DIALOGO, 4, PLAT_VK_BACK);
+    g.teclas_item(EDEST_DIALOGO, 4, "0.15").clic_aceptar(EDEST_DIALOGO);
+    g.clic_item(DLGP_DIALOGO, DLGP_CALCULAR);
+    g.clic_item(DLGP_DIALOGO, DLGP_GUARDAR);
+    g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_ESTRIBOS, PLAT_VK_ESCAPE);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre_en_planta_baja(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES] << r.ficheros[PRUEBA_CAPTURA_CAJAS];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+
+    // the frame file holds a stirrup set at the new spacing
+    ASSERT_TRUE(vig_abre_fichero_porticos(EJEMPLO));
+    struct portico *leido = vig_lee_portico(1, 1);
+    ASSERT_NE(leido, nullptr);
+    int a_015 = 0;
+    for (uint32_t k = 0; leido->estribos != nullptr && k < arr_GetNumElementos(leido->estribos); k++) {
+        const struct estribo *e = (const struct estribo *)arr_GetPuntero(leido->estribos, k);
+        if (std::fabs(e->desplEstribosIguales.dl - 0.15) < 1e-6) a_015++;
+    }
+    EXPECT_GE(a_015, 1) << r.ficheros[MENSAJES] << r.ficheros[PRUEBA_CAPTURA_CAJAS];
     vig_libera_portico(leido);
     vig_cierra_fichero_porticos();
 }
