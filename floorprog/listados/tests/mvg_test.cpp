@@ -382,14 +382,14 @@ TEST_F(MedicionVigas, DesdeLaCajaDeListados)
     EXPECT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8}));
     ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA, {0, 1, 1}));
     opl_filas_listados(&vdefObra, &f);
-    ASSERT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8, 11}));
-    EXPECT_STREQ(f.texto[1], msg_texto(MVG_CATALOGO_U, 308));
+    ASSERT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8, 2, 11, 4}));
+    EXPECT_STREQ(f.texto[2], msg_texto(MVG_CATALOGO_U, 308));
     // the output choice on a window of its own; a test run takes the file at once
     pantalla_planta_t pantalla;
     pantalla_planta_abre(&pantalla);
     res_InicRecursos(ENTORNO_RECURSOS, 1);
     unidad.pon("VELKTEST", "1");
-    opl_ejecuta_listado(11, &vdefObra);
+    EXPECT_EQ(opl_ejecuta_listado(11, 0, NULL), 0);
     pantalla_planta_cierra(&pantalla);
     EXPECT_FALSE(mvg_DatosCargados());
     const std::string t = UnidadPrueba::lee(unidad.en("OBRAS/MEDIR.mvg"));
