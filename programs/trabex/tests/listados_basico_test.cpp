@@ -26,6 +26,7 @@
 #include "progvar.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_laj.h"
+#include "prueba_porticos_obra.h"
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
 #include "uni.h"
@@ -129,6 +130,7 @@ protected:
         return "";
     }
     std::string lin() { return fichero(".LIN"); }
+
     void prepara()
     {
         ASSERT_TRUE(prueba_quita_pantallas_ejemplo(OBRA_EJEMPLO));   // its wall would take the start to the column entry
@@ -203,6 +205,32 @@ TEST_F(TrabexListadosBasico, ListadosDeArmadoDeLasVigas)
     }
     EXPECT_NE(fichero(".LJA").find("Tramo  2   Luz   5.00 m   Rectangular             30x50 cm  alas 100x25 cm"),
               std::string::npos);
+}
+
+// From the floor mode's listings box (menu 1 row 11): the beam
+// reinforcement listing, every group chosen in its dialog, to a file; the
+// confirmation accepted.  The frame is listed from the older file, and
+// the option ends after the listing (no box again).
+TEST_F(TrabexListadosBasico, ArmadoDeVigasDesdeLaCajaDeListados)
+{
+    prepara();
+    ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 1, 0, 0}));   // stored frames: the row is offered
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1);
+    g.clic_item(238, 1).clic_item(238, 13).clic_aceptar(238);   // every group, to a file, accepted
+    g.clic_aceptar(-1);                                      // "Listar"
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    EntornoPrueba basico("SI_BASIC", "1");
+    // the listing's folder is the one TRABEX starts in: a folder of the drive
+    const std::filesystem::path antes = std::filesystem::current_path(), trabajo = unidad.en("TRABAJO");
+    std::filesystem::create_directories(trabajo);
+    std::filesystem::current_path(trabajo);
+    ResultadoSesion r = corre(g);
+    std::filesystem::current_path(antes);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string t = UnidadPrueba::lee(trabajo / "EJEMPLO.LJA");
+    EXPECT_NE(t.find("Tramo  2   Luz   5.00 m"), std::string::npos) << t;
 }
 
 }  // namespace
