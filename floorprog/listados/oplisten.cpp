@@ -17,6 +17,7 @@
 #include "defectos.h"
 #include "dlginfo.h"
 #include "favl.h"
+#include "ifav.h"
 #include "fdl.h"
 #include "ilja.h"
 #include "iljr.h"
@@ -133,7 +134,7 @@ static BOOL lista_alineaciones(planta_uni_t *pl, const uint16_t *numeros, int16_
 // groups listed, the listing ended and the source closed.  The floor
 // current at the end is returned.
 static planta_uni_t *escribe(const uint16_t *alineaciones, int16_t numAlineaciones, const uint8_t *grupos,
-                             vimpr_salida_t *salida, planta_uni_t *planta, BOOL sin_cim_vacia)
+                             vimpr_salida_t *salida, BOOL conInfo, planta_uni_t *planta, BOOL sin_cim_vacia)
 {
     def_marca_cambiado();
     const BOOL reducido = (lst_bits_armado() & 0x40) != 0 ? CIERTO : FALSO;
@@ -155,6 +156,7 @@ static planta_uni_t *escribe(const uint16_t *alineaciones, int16_t numAlineacion
     }
     planta_uni_t *final = actual;
     if (reducido ? ilja_abre_reducido(salida, oplisten_sin_negrita()) : ilja_abre(salida, oplisten_sin_negrita())) {
+        if (conInfo && fdl_datos_impresion() != NULL) ifav_imprime_informacion(salida, fdl_datos_impresion(), reducido);
         if (alineaciones != NULL) {
             if (actual != NULL && opl_cabecera_grupo(reducido, actual))
                 lista_alineaciones(actual, alineaciones, numAlineaciones, reducido);
@@ -182,8 +184,7 @@ static planta_uni_t *escribe(const uint16_t *alineaciones, int16_t numAlineacion
 planta_uni_t *opl_escribe_listado_armado(const uint16_t *alineaciones, int16_t numAlineaciones, const uint8_t *grupos,
                                          vimpr_salida_t *salida, BOOL conInfo, struct planta_uni_t *planta)
 {
-    (void)conInfo;   // the reinforcement information note is not built yet
-    return escribe(alineaciones, numAlineaciones, grupos, salida, planta, FALSO);
+    return escribe(alineaciones, numAlineaciones, grupos, salida, conInfo, planta, FALSO);
 }
 
 planta_uni_t *opl_listado_armado_vigas(int16_t numAlineaciones, const uint16_t *alineaciones, const uint8_t *grupos,
@@ -229,5 +230,5 @@ void opl_lote_armado(BOOL reducido, struct planta_uni_t *planta)
     if (salida == NULL) return;
     std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
     if (!def_grupo_cimentacion()) grupos[0] = 0;
-    escribe(NULL, 0, grupos.data(), salida, planta, CIERTO);
+    escribe(NULL, 0, grupos.data(), salida, FALSO, planta, CIERTO);
 }

@@ -26,8 +26,8 @@
 // caller's pointer, which the switch may have freed; here it returns the
 // floor current at the end for the caller to use.
 //
-// Not built yet: the reinforcement information listing that the dialog's
-// last mark adds (conInfo is accepted and not written).
+// With conInfo (the dialog's last mark) the reading note (ifav.h) is
+// printed first, on the same output and print job.
 #pragma once
 
 #include <cstdint>
