@@ -531,8 +531,14 @@ BOOL testce_listados(planta_uni_t **planta)
             opl_lote_armado(i == 11 ? CIERTO : FALSO, planta != NULL ? *planta : NULL);
             if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
         }
+    // the slab meshes of every group
+    if (s_opciones[14]) {
+        opl_lote_mallas(planta != NULL ? *planta : NULL);
+        if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
+    }
     BOOL otras = FALSO;
-    for (int i = 12; i <= 23; i++) otras = otras || (i != 13 && s_opciones[i]);
+    // DATOS_OBRA, LIST_PILARES and PLACAS_ANCLAJE have nothing to write here
+    for (int i = 12; i <= 23; i++) otras = otras || (i != 13 && i != 14 && (i < 18 || i > 20) && s_opciones[i]);
     if (otras || !compuestas) no_disponible("listados");
     return FALSO;
 }

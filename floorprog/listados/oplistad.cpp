@@ -21,6 +21,7 @@
 #include "lisplacp.h"
 #include "listchor.h"
 #include "lstdatos.h"
+#include "lsma.h"
 #include "lstpil.h"
 #include "mvg.h"
 #include "obrapath.h"
@@ -112,6 +113,19 @@ BOOL oplistad_hay_alineaciones(void)
     return hay;
 }
 
+BOOL oplistad_hay_mallas(void)
+{
+    uint16_t actual = 0;
+    planta_uni_t *antes = ope_grupo_actual(&actual);
+    if (antes == NULL) return FALSO;
+    int r = 0;
+    for (uint16_t g = 1; g <= vdefObra.numGrupos && r == 0; g++)
+        r = lsma_hay_resultados_mallas(g == actual ? antes : ope_activa_grupo(g, 1, FALSO));
+    uint16_t ahora = 0;
+    if (ope_grupo_actual(&ahora) != antes || ahora != actual) ope_activa_grupo(actual, 1, FALSO);
+    return r == 1;
+}
+
 BOOL oplistad_hay_participacion(const obra_t *obra)
 {
     return obra->datosCalc != NULL && obra->datosCalc->coefParticipacion_calculados &&
@@ -168,6 +182,7 @@ void opl_filas_listados(obra_t *obra, opl_filas_t *filas)
         if (hay_alineaciones()) anyade(filas, OPL_CATALOGO_U, 284, 3);
         if (obra->numGrupos > 0) anyade(filas, OPL_CATALOGO_U, 285, 4);
     }
+    if (oplistad_hay_mallas()) anyade(filas, OPL_CATALOGO_U, 287, 6);
     if (oplistad_hay_listados_pilares(obra)) anyade(filas, OPL_CATALOGO_E, 462, 10);
     if (oplistad_hay_viento(obra)) anyade(filas, OPL_CATALOGO_E, 1250, 14);
     if (oplistad_hay_participacion(obra)) anyade(filas, OPL_CATALOGO_E, 1447, 15);
@@ -362,6 +377,7 @@ int opl_ejecuta_listado(int codigo, char tecla, struct planta_uni_t *pl)
         return pendiente(tecla, pl);
     }
     case 5: opl_imprime_vigas_inclinadas(obra); return 0;
+    case 6: lsma_opcion_listado(pl); return 0;
     case 8: lstdatos_listado(obra); return 0;
     case 10: lstpil_listados(obra); return 0;
     case 11: mvg_ListadoMedicionVigas(obra); return 0;

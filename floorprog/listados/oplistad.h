@@ -14,6 +14,8 @@
 //     U 284   3  label sheets, frame by frame: stored frames and a group
 //                with a listable alignment
 //     U 285   4  the beam label listing: stored frames and some group
+//     U 287   6  the slab meshes (lsma.h): going through groups 1 on, some
+//                floor's mesh files all open before one floor's do not
 //     E 462  10  the column listings: the job is calculated with results and
 //                has columns, shear walls or walls
 //     E 1250 14  the wind forces per floor: the job has wind data
@@ -46,9 +48,9 @@
 //     caller's; the operation takes the floor current at the end and, when
 //     it is not the one it started on, ends without using the old one.
 //
-// Not built yet (their writers belong to the slab mesh, the floor
-// quantities and the joist-floor and hollow-core listings, still to come):
-// codes 6, 7, 12, 13, 17, 18, 20, 21 and 22 are neither offered nor
+// Not built yet (their writers belong to the floor quantities, the
+// joist-floor and hollow-core listings and the slab results, still to
+// come): codes 7, 12, 13, 17, 18, 20, 21 and 22 are neither offered nor
 // dispatched; the label listing of alignments picked on the floor (the
 // label writer lists whole groups only); the floor drawing's redrawing of
 // the picked alignments after a full redraw.
@@ -96,6 +98,7 @@ BOOL oplistad_hay_listados_pilares(obra_t *obra);
 BOOL oplistad_hay_viento(const obra_t *obra);
 BOOL oplistad_hay_pesos_vigas(const obra_t *obra);       // barra.pes and entrebar.pes
 BOOL oplistad_hay_alineaciones(void);                    // a listable alignment in some group
+BOOL oplistad_hay_mallas(void);                          // slab meshes with their results
 BOOL oplistad_hay_participacion(const obra_t *obra);
 BOOL oplistad_hay_estabilidad(const obra_t *obra);
 BOOL oplistad_hay_pilares_acero(const obra_t *obra);     // of group 0

@@ -20,6 +20,7 @@
 #include "ifav.h"
 #include "fdl.h"
 #include "ilja.h"
+#include "lsma.h"
 #include "iljr.h"
 #include "obra.h"
 #include "obragrup.h"
@@ -231,4 +232,17 @@ void opl_lote_armado(BOOL reducido, struct planta_uni_t *planta)
     std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
     if (!def_grupo_cimentacion()) grupos[0] = 0;
     escribe(NULL, 0, grupos.data(), salida, FALSO, planta, CIERTO);
+}
+
+void opl_lote_mallas(struct planta_uni_t *planta)
+{
+    char *ruta = uni_fichero_de_obra(".LAM");
+    if (ruta == NULL) return;
+    lst_asigna_lineas_pagina(100);
+    vimpr_salida_t *salida = opl_abre_salida(CIERTO, ruta);
+    cad_libera(ruta);
+    if (salida == NULL) return;
+    std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
+    if (!def_grupo_cimentacion()) grupos[0] = 0;
+    lsma_listado_mallas(grupos.data(), salida, planta);
 }

@@ -66,3 +66,6 @@ struct planta_uni_t *opl_escribe_listado_armado(const uint16_t *alineaciones, in
 // foundation group is on and its floor is not empty.  A job without stored
 // frames (and not SI_BASIC) is told so and nothing is written.
 void opl_lote_armado(BOOL reducido, struct planta_uni_t *planta);
+// The batch slab mesh listing of every group into the job's ".LAM": 100
+// lines a page; group 0 when the foundation group is on.
+void opl_lote_mallas(struct planta_uni_t *planta);

@@ -170,6 +170,26 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
     }
 }
 
+// The listing passes that run without a missing part: the job data, the
+// columns and the base plates have no batch form and do nothing, silently;
+// the slab meshes write the job's ".LAM" (the example job has no mesh, so
+// it holds the listing's end only).
+TEST_F(TrabexOpciones, PasosDeListadosDisponibles)
+{
+    const char *const AVISO = "Pruebas de listados no disponibles en esta versi\xA2n";
+    for (const char *opcion : {"/L:DATOS_OBRA", "/L:LIST_PILARES", "/L:PLACAS_ANCLAJE", "/L:ARMLOSAS"}) {
+        SCOPED_TRACE(opcion);
+        ResultadoSesion r = ejecuta({opcion}, sale());
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(veces(r.ficheros[ERRORES] + r.ficheros[MENSAJES], AVISO), 0)
+            << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    }
+    bool lam = false;
+    for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK/Q8W/DATOS")))
+        lam = lam || e.path().extension() == ".LAM";
+    EXPECT_TRUE(lam);
+}
+
 // "/D" writes each joist of a one-way panel into the drawing file of its
 // group as its two edge lines: the reinforcement mode, entered on group 2,
 // writes the groups' drawing files, group 2's (four one-way panels) longer
