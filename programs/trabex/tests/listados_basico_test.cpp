@@ -35,6 +35,7 @@
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkstr.h"
+#include "viga.h"
 
 namespace {
 
@@ -84,10 +85,15 @@ protected:
         return s;
     }
     // Group 1's floor of the example job given one alignment, frame 1.
+    static inline double s_vigaX = 0, s_vigaY = 0;   // a point of its beam
     static bool alineacion()
     {
-        if (!prueba_alineacion_grupo1(OBRA_EJEMPLO, [](aliviga_t *a, planta_uni_t *) {
+        if (!prueba_alineacion_grupo1(OBRA_EJEMPLO, [](aliviga_t *a, planta_uni_t *pl) {
                 a->valor_a = resultados();   // its frame's place in the beam results
+                const viga_t *vi = static_cast<const viga_t *>(l_cabeza(pl_vigas(pl)));
+                if (vi == NULL || vi->num_puntos_org == 0 || vi->num_puntos_ext == 0) return false;
+                s_vigaX = (vi->puntos_org[0].x + vi->puntos_ext[0].x) / 2;
+                s_vigaY = (vi->puntos_org[0].y + vi->puntos_ext[0].y) / 2;
                 return true;
             }))
             return false;
@@ -226,6 +232,36 @@ TEST_F(TrabexListadosBasico, ArmadoDeVigasDesdeLaCajaDeListados)
     std::filesystem::create_directories(trabajo);
     std::filesystem::current_path(trabajo);
     ResultadoSesion r = corre(g);
+    std::filesystem::current_path(antes);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string t = UnidadPrueba::lee(trabajo / "EJEMPLO.LJA");
+    EXPECT_NE(t.find("Tramo  2   Luz   5.00 m"), std::string::npos) << t;
+}
+
+// With no group chosen in the dialog the beam alignments are picked on the
+// floor: the alignment over the first beam of group 1 picked, the picking
+// ended with the second button, the confirmation accepted; the picked
+// alignment is listed into the file and the box comes back (closed then).
+TEST_F(TrabexListadosBasico, ArmadoDeAlineacionesDesignadas)
+{
+    prepara();
+    ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 1, 0, 0}));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1);
+    g.clic_item(238, 2).clic_item(238, 13).clic_aceptar(238);   // no group, to a file: picking
+    g.clic_en_planta(s_vigaX, s_vigaY);
+    g.puntero_en_planta(s_vigaX, s_vigaY).clic(1, 1, '2');     // the picking ends
+    g.clic_aceptar(-1);                                        // "Listar"
+    g.clic_aceptar(-1);                                        // the box again, closed
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    prepara_sesion(unidad, g);
+    EntornoPrueba entorno("VELKTEST", "1");
+    entorno.pon("SI_BASIC", "1");
+    const std::filesystem::path antes = std::filesystem::current_path(), trabajo = unidad.en("TRABAJO");
+    std::filesystem::create_directories(trabajo);
+    std::filesystem::current_path(trabajo);
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {ERRORES, MENSAJES});
     std::filesystem::current_path(antes);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
