@@ -30,6 +30,7 @@
 #include "oplisten.h"
 #include "piezas.h"
 #include "planta.h"
+#include "plantesp.h"
 #include "selport.h"
 #include "vdefobra.h"
 #include "veassert.h"
@@ -97,32 +98,40 @@ static BOOL alineacion_listable(planta_uni_t *pl)
     return FALSO;
 }
 
+// The floor of group g for a question, without making it current (the
+// selector's held floor; in the one-group mode a copy, freed by suelta).
+static planta_uni_t *planta_de(uint16_t g)
+{
+    if (ope_GrupoActual != NULL && ope_nGrupoActual == g) return ope_GrupoActual;
+    return ple_modo() == MODO_PLANTESP_NO_INICIADO ? NULL : ple_grupo_numero(g);
+}
+
+static void suelta(planta_uni_t *pl)
+{
+    if (pl != NULL && pl != ope_GrupoActual && ple_modo() == PLANTESP_PERMITIR_SOLO_UN_GRUPO) pl_borra(pl);
+}
+
 BOOL oplistad_hay_alineaciones(void)
 {
-    uint16_t actual = 0;
-    planta_uni_t *antes = ope_grupo_actual(&actual);
-    if (antes == NULL) return FALSO;
-    if (alineacion_listable(antes)) return CIERTO;
+    if (ope_GrupoActual == NULL) return FALSO;
     BOOL hay = FALSO;
     for (uint16_t g = 0; g <= vdefObra.numGrupos && !hay; g++) {
-        if (g == actual) continue;
-        hay = alineacion_listable(ope_activa_grupo(g, 1, FALSO));
+        planta_uni_t *pl = planta_de(g);
+        hay = alineacion_listable(pl);
+        suelta(pl);
     }
-    uint16_t ahora = 0;
-    if (ope_grupo_actual(&ahora) != antes || ahora != actual) ope_activa_grupo(actual, 1, FALSO);
     return hay;
 }
 
 BOOL oplistad_hay_mallas(void)
 {
-    uint16_t actual = 0;
-    planta_uni_t *antes = ope_grupo_actual(&actual);
-    if (antes == NULL) return FALSO;
+    if (ope_GrupoActual == NULL) return FALSO;
     int r = 0;
-    for (uint16_t g = 1; g <= vdefObra.numGrupos && r == 0; g++)
-        r = lsma_hay_resultados_mallas(g == actual ? antes : ope_activa_grupo(g, 1, FALSO));
-    uint16_t ahora = 0;
-    if (ope_grupo_actual(&ahora) != antes || ahora != actual) ope_activa_grupo(actual, 1, FALSO);
+    for (uint16_t g = 1; g <= vdefObra.numGrupos && r == 0; g++) {
+        planta_uni_t *pl = planta_de(g);
+        if (pl != NULL) r = lsma_hay_resultados_mallas(pl);
+        suelta(pl);
+    }
     return r == 1;
 }
 

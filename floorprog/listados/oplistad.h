@@ -3,7 +3,9 @@
 // the box again until it is cancelled.
 //
 // The box is built anew on each turn from small availability tests of the
-// job (oplistad_*), in a fixed order, each row a text of the floor
+// job (oplistad_*; those about the groups' floors read them from the
+// floor-group selector without making them current), in a fixed order,
+// each row a text of the floor
 // catalog UNIDIR (U) or of ENTPIL2 (E) and the code of the listing:
 //     U 289   8  the job data (always)
 //     U 282   1  envelope sheets, frame by frame: the job's beam weights

@@ -14,7 +14,7 @@
 #include "impresio.h"
 #include "obrapath.h"
 #include "prueba_informes.h"
-#include "prueba_planta.h"
+#include "prueba_obra_casa.h"
 #include "vdefobra.h"
 #include "velkdir.h"
 #include "velkmsg.h"
@@ -22,22 +22,12 @@
 
 namespace {
 
-class NotaArmado : public PruebaPlanta {
+class NotaArmado : public PruebaObraCasa {
 protected:
-    char *nombre_ = nullptr;
-    void SetUp() override
-    {
-        PruebaPlanta::SetUp();
-        std::filesystem::create_directories(unidad.en("OBRAS"));
-        nombre_ = cad_duplica("\\OBRAS\\CASA.Q8E");
-        vdefObra.nombre = nombre_;
-    }
     void TearDown() override
     {
         im_Reinicia();
-        vdefObra.nombre = nullptr;
-        cad_libera(nombre_);
-        PruebaPlanta::TearDown();
+        PruebaObraCasa::TearDown();
     }
     static std::vector<uint16_t> numeros(const array_t *a)
     {

@@ -17,7 +17,7 @@
 #include "impresio.h"
 #include "obramat.h"
 #include "panyo.h"
-#include "prueba_planta.h"
+#include "prueba_obra_casa.h"
 #include "vdefobra.h"
 #include "velkdir.h"
 #include "velklist.h"
@@ -26,17 +26,13 @@
 
 namespace {
 
-class MallasLosas : public PruebaPlanta {
+class MallasLosas : public PruebaObraCasa {
 protected:
-    char *nombre_ = nullptr;
     planta_uni_t *pl = nullptr;
     std::vector<panyo_t *> losas, reticulares;
     void SetUp() override
     {
-        PruebaPlanta::SetUp();
-        std::filesystem::create_directories(unidad.en("OBRAS/CASA.RES"));
-        nombre_ = cad_duplica("\\OBRAS\\CASA.Q8E");
-        vdefObra.nombre = nombre_;
+        PruebaObraCasa::SetUp();
         pl = planta();
         const uint16_t ids[3] = {1, 2, 5};
         for (int i = 0; i < 3; i++) {
@@ -56,9 +52,7 @@ protected:
     {
         fal_cierra_fichero();
         im_Reinicia();
-        vdefObra.nombre = nullptr;
-        cad_libera(nombre_);
-        PruebaPlanta::TearDown();
+        PruebaObraCasa::TearDown();
     }
     // Mesh 1: five slabs in the file (3 and 4 without a panel); in H slab
     // 2 differs from 1 and 5, in V all share one; alignment H 0 bottom

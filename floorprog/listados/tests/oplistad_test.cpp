@@ -17,7 +17,7 @@
 #include "estab.h"
 #include "obrapath.h"
 #include "prueba_pantalla_planta.h"
-#include "prueba_planta.h"
+#include "prueba_obra_casa.h"
 #include "velkdir.h"
 #include "velkmsg.h"
 #include "velkstr.h"
@@ -25,22 +25,8 @@
 
 namespace {
 
-class CajaListados : public PruebaPlanta {
+class CajaListados : public PruebaObraCasa {
 protected:
-    char *nombre_ = nullptr;
-    void SetUp() override
-    {
-        PruebaPlanta::SetUp();
-        std::filesystem::create_directories(unidad.en("OBRAS"));
-        nombre_ = cad_duplica("\\OBRAS\\CASA.Q8E");
-        vdefObra.nombre = nombre_;
-    }
-    void TearDown() override
-    {
-        vdefObra.nombre = nullptr;
-        cad_libera(nombre_);
-        PruebaPlanta::TearDown();
-    }
     std::vector<int> codigos(obra_t *o)
     {
         opl_filas_t f;
