@@ -35,7 +35,11 @@
 // pass writes the beam reinforcement listings of every group (ARMVIG
 // ".LJA", ARMVIGRED ".LJR", oplisten.h), the label codes (INTERCAMBIO,
 // ".LIN") and the slab meshes (ARMLOSAS, ".LAM", lsma.h) into the job's
-// files, composes the label (LIST_ETIQUETAS) and envelope (LIST_ENVOLVENTES)
+// files, the joist-floor negative reinforcement (ARMUNI, when some group
+// has one-way panels, "<job>.laf") and the hollow-core reinforcement
+// (MEDICION_ARMADOS_ALVEOPLACAS, when some group has hollow-core
+// alignments, "<job>.laa") of every group into those listings' files,
+// composes the label (LIST_ETIQUETAS) and envelope (LIST_ENVOLVENTES)
 // sheets of every beam line of every group when the plans environment is
 // there (selport.h), does nothing for DATOS_OBRA, LIST_PILARES and
 // PLACAS_ANCLAJE (their listings have no batch form), and says it is not

@@ -21,6 +21,10 @@
 #include "fdl.h"
 #include "ilja.h"
 #include "lsma.h"
+#include "lstarfce.h"
+#include "obramat.h"
+#include "panyo.h"
+#include "plantesp.h"
 #include "iljr.h"
 #include "obra.h"
 #include "obragrup.h"
@@ -245,4 +249,14 @@ void opl_lote_mallas(struct planta_uni_t *planta)
     std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
     if (!def_grupo_cimentacion()) grupos[0] = 0;
     lsma_listado_mallas(grupos.data(), salida, planta);
+}
+
+BOOL opl_lote_armado_forjados(struct planta_uni_t *)
+{
+    BOOL unidireccionales = FALSO;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos && !unidireccionales; g++)
+        unidireccionales = ple_grupo_tiene_tipo_panyo(g, PANYO_UNIDIR) ? CIERTO : FALSO;
+    if (!unidireccionales) return FALSO;
+    return lstarfce_lista_forjados(FALSO, NULL, 0, vdefObra.numGrupos, FALSO, obra_diametros_barras_forjados(&vdefObra),
+                                   &vdefObra, CIERTO);
 }

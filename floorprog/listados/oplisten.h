@@ -69,3 +69,10 @@ void opl_lote_armado(BOOL reducido, struct planta_uni_t *planta);
 // The batch slab mesh listing of every group into the job's ".LAM": 100
 // lines a page; group 0 when the foundation group is on.
 void opl_lote_mallas(struct planta_uni_t *planta);
+// The batch joist-floor negative reinforcement listing of groups 0 to the
+// last, as each group's reinforcement was saved, into the listing's own
+// file ("\\USR\\VELK\\BRALDEN\\<job>.laf"), when some group has one-way
+// panels; CIERTO when written.  (The floor mode's entry of the joist-floor
+// reinforcement mode is not needed for it: the saved reinforcement is what
+// the listing reads of every group but the one open in that mode.)
+BOOL opl_lote_armado_forjados(struct planta_uni_t *planta);
