@@ -351,6 +351,7 @@ static int pendiente(char tecla, planta_uni_t *pl)
         const int k = avi_numero_alineacion((aliviga_t *)arr_GetPuntero(s_lista_seleccion, i), pl);
         if (k > 0) numeros.push_back((uint16_t)k);
     }
+    if (numeros.empty()) return 0;   // none of them on the floor any more: picking goes on
     quita_lista();   // highlights off before the listing draws its own
     return lista_pendiente(pl, numeros.data(), (int16_t)numeros.size());
 }
