@@ -239,6 +239,31 @@ TEST_F(TrabexListadosBasico, ArmadoDeVigasDesdeLaCajaDeListados)
     EXPECT_NE(t.find("Tramo  2   Luz   5.00 m"), std::string::npos) << t;
 }
 
+// The beam label listing from the box (its fifth row, after the job data,
+// the reinforcement, the measurement and the label sheets): every group
+// chosen in its dialog, the label codes of the frame's two spans written
+// into the dialog's file, and the option ends.
+TEST_F(TrabexListadosBasico, EtiquetasDesdeLaCajaDeListados)
+{
+    prepara();
+    ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 1, 0, 0}));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 4);
+    g.clic_item(259, 1).clic_aceptar(259);   // every group
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    EntornoPrueba basico("SI_BASIC", "1");
+    const std::filesystem::path antes = std::filesystem::current_path(), trabajo = unidad.en("TRABAJO");
+    std::filesystem::create_directories(trabajo);
+    std::filesystem::current_path(trabajo);
+    ResultadoSesion r = corre(g);
+    std::filesystem::current_path(antes);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string t = UnidadPrueba::lee(trabajo / "EJEMPLO.LIV");
+    EXPECT_NE(t.find("EXT.:TO 8/TE 8/RO  N1/RE  N2"), std::string::npos) << t;
+    EXPECT_NE(t.find("EXT.:TO 8/TE 8/RO  N2/RE  N3"), std::string::npos) << t;
+}
+
 // With no group chosen in the dialog the beam alignments are picked on the
 // floor: the alignment over the first beam of group 1 picked, the picking
 // ended with the second button, the confirmation accepted; the picked
