@@ -221,10 +221,14 @@ TEST_F(TrabexListadosBasico, ListadosDeArmadoDeLasVigas)
 // written there.
 class TrabexListadosCaja : public TrabexListadosBasico {
 protected:
+    void SetUp() override
+    {
+        TrabexListadosBasico::SetUp();
+        prepara();
+        ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 1, 0, 0}));   // stored frames: the rows are offered
+    }
     std::string corre_en_trabajo(GuionSesion &g, const char *grupo, const char *fichero)
     {
-        prepara();
-        EXPECT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 1, 0, 0}));   // stored frames: the rows are offered
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
