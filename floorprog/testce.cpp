@@ -75,6 +75,7 @@
 #include "obtalvpl.h"
 #include "opc.h"
 #include "oplisten.h"
+#include "lstarfce.h"
 #include "velkfile.h"
 
 typedef struct {
@@ -531,8 +532,21 @@ BOOL testce_listados(planta_uni_t **planta)
             opl_lote_armado(i == 11 ? CIERTO : FALSO, planta != NULL ? *planta : NULL);
             if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
         }
+    // the slab meshes of every group
+    if (s_opciones[14]) {
+        opl_lote_mallas(planta != NULL ? *planta : NULL);
+        if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
+    }
+    // the joist-floor negative reinforcement, when some group has one-way
+    // panels, and the hollow-core reinforcement, when some group has
+    // hollow-core alignments, of every group
+    if (s_opciones[17]) opl_lote_armado_forjados(planta != NULL ? *planta : NULL);
+    if (s_opciones[22]) lstarfce_lista_alveoplacas(FALSO, FALSO, 0, vdefObra.numGrupos, CIERTO, &vdefObra);
+    if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
     BOOL otras = FALSO;
-    for (int i = 12; i <= 23; i++) otras = otras || (i != 13 && s_opciones[i]);
+    // DATOS_OBRA, LIST_PILARES and PLACAS_ANCLAJE have nothing to write here
+    for (int i = 12; i <= 23; i++)
+        otras = otras || (i != 13 && i != 14 && i != 17 && i != 22 && (i < 18 || i > 20) && s_opciones[i]);
     if (otras || !compuestas) no_disponible("listados");
     return FALSO;
 }

@@ -32,10 +32,18 @@
 // floor's check refuses it, and the floor is saved; then the job is moved
 // to code 1 (results dropped, no seismic action, no wind), and a run in
 // which no floor kept a hollow-core panel ends with code 4.  The listings
-// pass composes the label (LIST_ETIQUETAS) and envelope (LIST_ENVOLVENTES)
+// pass writes the beam reinforcement listings of every group (ARMVIG
+// ".LJA", ARMVIGRED ".LJR", oplisten.h), the label codes (INTERCAMBIO,
+// ".LIN") and the slab meshes (ARMLOSAS, ".LAM", lsma.h) into the job's
+// files, the joist-floor negative reinforcement (ARMUNI, when some group
+// has one-way panels, "<job>.laf") and the hollow-core reinforcement
+// (MEDICION_ARMADOS_ALVEOPLACAS, when some group has hollow-core
+// alignments, "<job>.laa") of every group into those listings' files,
+// composes the label (LIST_ETIQUETAS) and envelope (LIST_ENVOLVENTES)
 // sheets of every beam line of every group when the plans environment is
-// there (selport.h), and says it is not available otherwise and for the
-// other listings.  The dialog pass (VACIO) opens the
+// there (selport.h), does nothing for DATOS_OBRA, LIST_PILARES and
+// PLACAS_ANCLAJE (their listings have no batch form), and says it is not
+// available otherwise and for the other listings.  The dialog pass (VACIO) opens the
 // variable parameters, the slab-panel groups of the options menu (minimum
 // quantities, hollow-core quantity, both usual-floor coefficient sets,
 // minimum moments), the compact minimum-moment dialog, the deflection

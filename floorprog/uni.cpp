@@ -8,6 +8,7 @@
 // program with the menus of no job).
 #include "p_errores.h"
 #include "uni.h"
+#include "mermas.h"
 #include "avi.h"
 #include "oeav.h"
 #include "omaj.h"
@@ -539,6 +540,13 @@ static int dialogo_listado_no_disponible(const obra_t *, const char *, const cha
 }
 
 static planta_uni_t *activa_grupo(uint16_t grupo) { return ope_activa_grupo(grupo, 1, FALSO); }
+// The negative bars of joist floors take the floor slabs' waste.
+static double merma_negativos(void)
+{
+    double forjados = MERMAS_DEFECTO;
+    mermas_lee(NULL, &forjados, NULL, NULL, NULL, NULL, NULL, NULL);
+    return forjados;
+}
 static uint16_t grupo_activo(void) { return ope_nGrupoActual; }
 static void graba_planta(planta_uni_t *pl) { ope_graba_planta(pl, CIERTO, FALSO); }
 
@@ -557,6 +565,7 @@ void uni_registra_servicios_armados(void)
     t.activa_grupo = activa_grupo;
     t.grupo_activo = grupo_activo;
     t.graba_planta = graba_planta;
+    t.merma_negativos = merma_negativos;
     armserv_registra(&t);
 }
 

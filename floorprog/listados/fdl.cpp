@@ -119,6 +119,7 @@ static int32_t numero_entrada(const std::string &linea)
 }
 
 void fdl_asigna_datos_impresion(vimpr_datos_t *datosImpr) { s_datosImpr = datosImpr; }
+vimpr_datos_t *fdl_datos_impresion(void) { return s_datosImpr; }
 
 BOOL fdl_abierto(void) { return s_abierto; }
 

@@ -63,6 +63,7 @@ struct listado_t;
 // The page data of the next job (set by the opener of the output); the
 // definition's close clears it.
 void fdl_asigna_datos_impresion(vimpr_datos_t *datosImpr);
+vimpr_datos_t *fdl_datos_impresion(void);
 // Opens and indexes the definition, starts the print job on salida and
 // fixes the print width (120 columns for "LIR", else 80; compressed when the
 // page is narrower).  tipos holds nLineas kinds texts (or is NULL).  1 when

@@ -16,6 +16,7 @@
 #include "etv.h"
 #include "favl.h"
 #include "impresio.h"
+#include "mermas.h"
 #include "obranom.h"
 #include "opdvigas.h"
 #include "portico.h"
@@ -467,6 +468,9 @@ void mvg_IniciaCarga(obra_t *obra)
     s_basico = getenv("SI_BASIC") != NULL ? CIERTO : FALSO;
     s_normaHorm = obra->normaHorm;
     s_hayCelosias = FALSO;
+    double merma = MERMAS_DEFECTO;   // the beams' waste percentage
+    mermas_lee(NULL, NULL, &merma, NULL, NULL, NULL, NULL, NULL);
+    mvg_PonFactorMermas(1 + merma / 100);
     ASERTO(m_AcerosUsados.empty());
     m_AcerosUsados.clear();
     s_porArea.clear();

@@ -42,10 +42,11 @@
 //   - without the options archive ARCHIVO.DAT reading the drawing options
 //     ends the program: the hook then takes the options' defaults.
 //
+// The weights of the summary carry the beams' waste percentage of the
+// installation (mermas.h), read when the measurement is loaded.
+//
 // Not built yet: the listing selection dialog (the listing and its span
-// detail option are both printed, as that dialog starts them marked) and
-// the waste percentage of beams (the factor stays 1 until the waste
-// settings are read by the program).
+// detail option are both printed, as that dialog starts them marked).
 #pragma once
 
 #include <cstdint>
@@ -135,7 +136,7 @@ double mvg_KilosAceroVigasGrupo(uint16_t g, const obra_t *obra, int redondeoFina
 // Frame p (from 0) of group g, waste included, unrounded.
 double mvg_KilosPortico(uint16_t g, uint16_t p, uint16_t *complejo);
 // The waste factor (1 + percentage / 100) the weights are multiplied by.
-void mvg_PonFactorMermas(double factor);
+void mvg_PonFactorMermas(double factor);   // loading sets it from the beams' waste
 
 /* ---------------------------------------------------------------- the listing */
 

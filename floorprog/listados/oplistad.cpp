@@ -3,24 +3,61 @@
 #include "oplistad.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "acciones.h"
+#include "aliviga.h"
+#include "array.h"
+#include "avi.h"
+#include "datcalc.h"
+#include "defectos.h"
+#include "dlgimpr.h"
 #include "dlginfo.h"
+#include "estab.h"
+#include "etiqvig.h"
+#include "gammaz.h"
+#include "impresio.h"
+#include "liscpart.h"
+#include "lisplacp.h"
 #include "listchor.h"
 #include "lstdatos.h"
+#include "lsma.h"
 #include "lstpil.h"
 #include "mvg.h"
+#include "obrapath.h"
+#include "ope.h"
+#include "opldlg.h"
+#include "oplisten.h"
+#include "piezas.h"
+#include "planta.h"
+#include "plantesp.h"
+#include "selport.h"
+#include "vdefobra.h"
 #include "veassert.h"
+#include "velkdir.h"
 #include "velkmsg.h"
+#include "velkstr.h"
 #include "vigfich.h"
+#include "vigincl.h"
 
 #define OPL_CATALOGO_U "/usr/VELK/BRALDEN/UNIDIR"
 #define OPL_CATALOGO_E "/usr/VELK/Q8W/ENTPIL2"
+#define OPL_CATALOGO_ENTORNO "/usr/VELK/BRALDEN/ENTORNO"
 #define OPL_TITULO 291
 
-static int s_opl_estado;   // 0: the next call shows the box
+static int s_opl_estado = OPL_CAJA;
+static vimpr_salida_t *s_opl_salida;         // state 2: the output of the beam listing
+static FILE *s_opl_fichero_etiquetas;        // state 4: the label file
+static BOOL s_opl_solo_etiquetas;            // state 4: the dialog's labels-only mark
+static BOOL s_opl_con_info;                  // state 2: the information note asked for
+static array_t *s_lista_seleccion;           // the alignments picked (avi's list), NULL when not picking
+static planta_uni_t *s_planta_seleccion;     // the floor they were picked on
+static BOOL s_listando;                      // the listing-in-progress flag
 
-/* ---------------------------------------------------------------- the rows */
+int opl_estado(void) { return s_opl_estado; }
+BOOL opl_listado_en_curso(void) { return s_listando; }
+
+/* ---------------------------------------------------------------- availability */
 
 BOOL oplistad_hay_listados_pilares(obra_t *obra)
 {
@@ -31,6 +68,104 @@ BOOL oplistad_hay_listados_pilares(obra_t *obra)
 }
 
 BOOL oplistad_hay_viento(const obra_t *obra) { return obra->viento.viento != VNT_NINGUNO; }
+
+static BOOL existe_tmp(const obra_t *obra, const char *fichero)
+{
+    char *ruta = opath_fichero_tmp(obra->nombre != NULL ? obra->nombre : "", fichero);
+    const BOOL r = ruta != NULL && vdir_existe_fichero(ruta);
+    cad_libera(ruta);
+    return r;
+}
+
+BOOL oplistad_hay_pesos_vigas(const obra_t *obra)
+{
+    const BOOL barra = existe_tmp(obra, "barra.pes");
+    // the two files are written together: one without the other is a
+    // half-written set, not offered
+    return barra && existe_tmp(obra, "entrebar.pes");
+}
+
+// Some alignment of the floor is listable: its first beam is no wall beam
+// on a strip footing.
+static BOOL alineacion_listable(planta_uni_t *pl)
+{
+    array_t *a = pl != NULL ? pl_alivigas(pl) : NULL;
+    const uint32_t n = a != NULL ? arr_GetNumElementos(a) : 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const aliviga_t *al = (const aliviga_t *)arr_GetPuntero(a, i);
+        if (al != NULL && !alvi_de_zapata_corrida(al, pl)) return CIERTO;
+    }
+    return FALSO;
+}
+
+// The floor of group g for a question, without making it current (the
+// selector's held floor; in the one-group mode a copy, freed by suelta).
+static planta_uni_t *planta_de(uint16_t g)
+{
+    if (ope_GrupoActual != NULL && ope_nGrupoActual == g) return ope_GrupoActual;
+    return ple_modo() == MODO_PLANTESP_NO_INICIADO ? NULL : ple_grupo_numero(g);
+}
+
+static void suelta(planta_uni_t *pl)
+{
+    if (pl != NULL && pl != ope_GrupoActual && ple_modo() == PLANTESP_PERMITIR_SOLO_UN_GRUPO) pl_borra(pl);
+}
+
+BOOL oplistad_hay_alineaciones(void)
+{
+    if (ope_GrupoActual == NULL) return FALSO;
+    BOOL hay = FALSO;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos && !hay; g++) {
+        planta_uni_t *pl = planta_de(g);
+        hay = alineacion_listable(pl);
+        suelta(pl);
+    }
+    return hay;
+}
+
+BOOL oplistad_hay_mallas(void)
+{
+    if (ope_GrupoActual == NULL) return FALSO;
+    int r = 0;
+    for (uint16_t g = 1; g <= vdefObra.numGrupos && r == 0; g++) {
+        planta_uni_t *pl = planta_de(g);
+        if (pl != NULL) r = lsma_hay_resultados_mallas(pl);
+        suelta(pl);
+    }
+    return r == 1;
+}
+
+BOOL oplistad_hay_participacion(const obra_t *obra)
+{
+    return obra->datosCalc != NULL && obra->datosCalc->coefParticipacion_calculados &&
+           obra->datosCalc->coefParticipacion != NULL;
+}
+
+BOOL oplistad_hay_estabilidad(const obra_t *obra)
+{
+    return obra->datosCalc != NULL && obra->datosCalc->estab_global != NULL &&
+           obra->datosCalc->estab_global->hay_resultados;
+}
+
+BOOL oplistad_hay_pilares_acero(const obra_t *obra)
+{
+    for (uint16_t i = 0; obra->pilar != NULL && i < obra->numPilares; i++) {
+        const pilar_t *p = &obra->pilar[i];
+        if (p->cimentacion_o_apeo != 'C' || p->numPlantas == 0 || p->planta == NULL) continue;
+        if (p->planta[0].pieza != NULL && descpiez_tipo(p->planta[0].pieza) == DESCPIEZ_METALICA) return CIERTO;
+    }
+    return FALSO;
+}
+
+BOOL oplistad_hay_vigas_inclinadas(const obra_t *obra)
+{
+    char *ruta = vinc_fichero_texto(obra->nombre != NULL ? obra->nombre : "");
+    const BOOL r = ruta != NULL && vdir_existe_fichero(ruta);
+    cad_libera(ruta);
+    return r;
+}
+
+/* ---------------------------------------------------------------- the rows */
 
 static void anyade(opl_filas_t *f, const char *catalogo, uint16_t texto, int16_t codigo)
 {
@@ -43,9 +178,26 @@ void opl_filas_listados(obra_t *obra, opl_filas_t *filas)
 {
     *filas = opl_filas_t{};
     anyade(filas, OPL_CATALOGO_U, 289, 8);
-    if (vig_hay_porticos_obra(obra)) anyade(filas, OPL_CATALOGO_U, 308, 11);
+    const BOOL porticos = vig_hay_porticos_obra(obra);
+    int alineaciones = -1;   // asked once, and only when a row needs it
+    auto hay_alineaciones = [&] {
+        if (alineaciones < 0) alineaciones = oplistad_hay_alineaciones() ? 1 : 0;
+        return alineaciones == 1;
+    };
+    if (oplistad_hay_pesos_vigas(obra) && hay_alineaciones()) anyade(filas, OPL_CATALOGO_U, 282, 1);
+    if (porticos) {
+        anyade(filas, OPL_CATALOGO_U, 657, 2);
+        anyade(filas, OPL_CATALOGO_U, 308, 11);
+        if (hay_alineaciones()) anyade(filas, OPL_CATALOGO_U, 284, 3);
+        if (obra->numGrupos > 0) anyade(filas, OPL_CATALOGO_U, 285, 4);
+    }
+    if (oplistad_hay_mallas()) anyade(filas, OPL_CATALOGO_U, 287, 6);
     if (oplistad_hay_listados_pilares(obra)) anyade(filas, OPL_CATALOGO_E, 462, 10);
     if (oplistad_hay_viento(obra)) anyade(filas, OPL_CATALOGO_E, 1250, 14);
+    if (oplistad_hay_participacion(obra)) anyade(filas, OPL_CATALOGO_E, 1447, 15);
+    if (oplistad_hay_estabilidad(obra)) anyade(filas, OPL_CATALOGO_E, 839, 16);
+    if (oplistad_hay_pilares_acero(obra)) anyade(filas, OPL_CATALOGO_U, 1433, 19);
+    if (oplistad_hay_vigas_inclinadas(obra)) anyade(filas, OPL_CATALOGO_U, 1560, 5);
 }
 
 /* ---------------------------------------------------------------- the box */
@@ -63,32 +215,218 @@ int opl_elige_listado(void *)
     return f.codigo[r - 1];
 }
 
-void opl_ejecuta_listado(int codigo, obra_t *obra)
+/* ---------------------------------------------------------------- the inclined beams */
+
+BOOL opl_imprime_vigas_inclinadas(const obra_t *obra)
 {
-    switch (codigo) {
-    case 8: lstdatos_listado(obra); break;
-    case 10: lstpil_listados(obra); break;
-    case 11: mvg_ListadoMedicionVigas(obra); break;
-    case 14: listchor_listado_viento(obra, &obra->viento, obra->planta); break;
-    default:   // a code the box does not offer
-        ERROR_INTERNO();
-        break;
+    const char *nombre = obra->nombre != NULL ? obra->nombre : "";
+    char *defecto = opath_fichero_tmp(nombre, "ESFVINC.TXT");
+    char *fichero = vinc_fichero_texto(nombre);
+    BOOL impreso = FALSO;
+    if (defecto != NULL && fichero != NULL) {
+        if (!vdir_existe_fichero(fichero)) {   // gone since the box was built
+            di_DlogInfo("%s %s", msg_texto(OPL_CATALOGO_U, OPL_TEXTO_FALTA_FICHERO), fichero);
+        } else {
+            char nombreDef[DGI_MAX_RUTA + 1];
+            snprintf(nombreDef, sizeof nombreDef, "%s", defecto);
+            vimpr_datos_t datos;
+            vimpr_datos_defecto(&datos);
+            vimpr_salida_t *salida = im_SeleccionaSalida(&datos, FALSO, nombreDef);
+            if (salida != NULL) impreso = im_ImprimeFichero(salida, &datos, fichero, CIERTO);
+        }
     }
+    cad_libera(defecto);
+    cad_libera(fichero);
+    return impreso;
 }
 
-void opl_fin_operacion(void) { s_opl_estado = 0; }
+/* ---------------------------------------------------------------- the codes that end at once */
 
-int opl_operacion_listados(char, int fila, void *planta)
+static void participacion(obra_t *obra)
 {
-    if (fila == -1) {   // the user leaves the option
+    ASERTO(oplistad_hay_participacion(obra));
+    if (!oplistad_hay_participacion(obra)) return;
+    char *nombre = opath_fichero_tmp(obra->nombre, msg_texto(OPL_CATALOGO_ENTORNO, 766));
+    liscpart_listado(obra->datosCalc->coefParticipacion, obra_sismo(obra), FALSO, obra->titulo_1, obra->titulo_2,
+                     nombre);
+    cad_libera(nombre);
+}
+
+static void estabilidad(obra_t *obra)
+{
+    if (!oplistad_hay_estabilidad(obra)) return;
+    char *nombre = opath_fichero_tmp(obra->nombre, msg_texto(OPL_CATALOGO_ENTORNO, 766));
+    gammaz_listado(obra->datosCalc, obra_sismo(obra), nombre);
+    cad_libera(nombre);
+}
+
+/* ---------------------------------------------------------------- picking and listing */
+
+static void quita_lista(void)
+{
+    if (s_lista_seleccion == NULL) return;
+    if (s_planta_seleccion != NULL && s_planta_seleccion == ope_GrupoActual)   // highlights off
+        for (uint32_t i = 0; i < arr_GetNumElementos(s_lista_seleccion); i++)
+            avi_dibuja((aliviga_t *)arr_GetPuntero(s_lista_seleccion, i), s_planta_seleccion);
+    arr_DestruirSiExiste(s_lista_seleccion);
+    s_lista_seleccion = NULL;
+    s_planta_seleccion = NULL;
+}
+
+static void cierra_estado(void)
+{
+    if (s_opl_salida != NULL) vimpr_cierra_salida(s_opl_salida);
+    s_opl_salida = NULL;
+    if (s_opl_fichero_etiquetas != NULL) fclose(s_opl_fichero_etiquetas);
+    s_opl_fichero_etiquetas = NULL;
+}
+
+void opl_fin_operacion(void)
+{
+    quita_lista();
+    cierra_estado();
+    s_listando = FALSO;
+    s_opl_estado = OPL_CAJA;
+}
+
+// The floor the operation is on: the current one.
+static planta_uni_t *planta_actual(void *planta)
+{
+    return ope_GrupoActual != NULL ? ope_GrupoActual : (planta_uni_t *)planta;
+}
+
+// The listing of state 2 or 4 over the groups chosen in the dialog (the
+// option ends) or over the picked alignments (the box comes back).
+static int lista_pendiente(planta_uni_t *pl, const uint16_t *numeros, int16_t n)
+{
+    planta_uni_t *final = pl;
+    if (s_opl_estado == OPL_ARMADO_PENDIENTE) {
+        vimpr_salida_t *salida = s_opl_salida;
+        s_opl_salida = NULL;   // the run closes it
+        final = opl_listado_armado_vigas(n, numeros, numeros == NULL ? oplisten_seleccion_grupos() : NULL, salida,
+                                         s_opl_con_info, pl);
+    } else {
+        etiq_escribe_codigos(oplisten_seleccion_grupos(), FALSO, s_opl_fichero_etiquetas, pl);
+        fclose(s_opl_fichero_etiquetas);
+        s_opl_fichero_etiquetas = NULL;
+    }
+    if (final != pl) di_DlogInfo("%s", msg_texto(OPL_CATALOGO_U, OPL_TEXTO_PLANTA_CAMBIADA));
+    opl_fin_operacion();
+    return numeros == NULL || final != pl ? -1 : 0;
+}
+
+// States 2 and 4: the groups at once, or one event of the picking.
+static int pendiente(char tecla, planta_uni_t *pl)
+{
+    if (pl == NULL) {
         opl_fin_operacion();
         return -1;
     }
-    const int codigo = opl_elige_listado(planta);
+    if (oplisten_hay_grupos_seleccionados()) return lista_pendiente(pl, NULL, 0);
+    if (s_opl_estado == OPL_ETIQUETAS_PENDIENTES) {   // the label writer lists whole groups only
+        di_DlogInfo("%s", msg_texto(OPL_CATALOGO_U, OPL_TEXTO_ETIQUETAS_ALINEACIONES));
+        opl_fin_operacion();
+        return 0;
+    }
+    if (s_lista_seleccion == NULL) {
+        // rebuilt once, before anything is picked: the list holds pointers
+        // into the floor's alignments
+        if (pl_rehacer_alivigas(pl) && pl_alivigas(pl) != NULL && arr_GetNumElementos(pl_alivigas(pl)) > 0) {
+            avi_rehacer_alineaciones(pl, 0);
+            pl_asigna_rehacer_alivigas(pl, 0);
+        }
+        s_lista_seleccion = arr_Crear(0, elem_PUNTERO, 0);
+        s_planta_seleccion = pl;
+    }
+    if (pl != s_planta_seleccion) {   // the floor changed under the picking
+        s_planta_seleccion = NULL;
+        opl_fin_operacion();
+        return -1;
+    }
+    if (avi_evento_lista_alineaciones(avi_evento_lista_t{tecla, s_lista_seleccion, pl}) != 1) return 0;
+    const uint32_t n = arr_GetNumElementos(s_lista_seleccion);
+    if (n == 0) return 0;   // nothing picked: picking goes on
+    std::vector<uint16_t> numeros;
+    for (uint32_t i = 0; i < n; i++) {
+        const int k = avi_numero_alineacion((aliviga_t *)arr_GetPuntero(s_lista_seleccion, i), pl);
+        if (k > 0) numeros.push_back((uint16_t)k);
+    }
+    if (numeros.empty()) return 0;   // none of them on the floor any more: picking goes on
+    quita_lista();   // highlights off before the listing draws its own
+    return lista_pendiente(pl, numeros.data(), (int16_t)numeros.size());
+}
+
+/* ---------------------------------------------------------------- dispatch */
+
+int opl_ejecuta_listado(int codigo, char tecla, struct planta_uni_t *pl)
+{
+    obra_t *obra = &vdefObra;
+    switch (codigo) {
+    case 1:
+    case 3: {
+        s_opl_estado = codigo == 1 ? OPL_SEL_ENVOLVENTES : OPL_SEL_ETIQUETAS;
+        const int16_t r = selport_opcion(tecla, 0, codigo == 1 ? PRG_TRABEX_ENVOLVENTES : PRG_TRABEX_ETIQUETAS);
+        if (r == -1) s_opl_estado = OPL_CAJA;
+        return 0;
+    }
+    case 2: {
+        vimpr_salida_t *salida = NULL;
+        if (!opl_dialogo_armado_vigas(&salida)) return 0;
+        s_opl_salida = salida;
+        s_opl_con_info = lst_opcion_19() != 0;
+        s_opl_estado = OPL_ARMADO_PENDIENTE;
+        return pendiente(tecla, pl);
+    }
+    case 4: {
+        BOOL solo = FALSO;
+        FILE *f = NULL;
+        if (!opl_dialogo_etiquetas(&solo, &f)) return 0;
+        s_opl_fichero_etiquetas = f;
+        s_opl_solo_etiquetas = solo;
+        s_opl_estado = OPL_ETIQUETAS_PENDIENTES;
+        return pendiente(tecla, pl);
+    }
+    case 5: opl_imprime_vigas_inclinadas(obra); return 0;
+    case 6: lsma_opcion_listado(pl); return 0;
+    case 8: lstdatos_listado(obra); return 0;
+    case 10: lstpil_listados(obra); return 0;
+    case 11: mvg_ListadoMedicionVigas(obra); return 0;
+    case 14: listchor_listado_viento(obra, &obra->viento, obra->planta); return 0;
+    case 15: participacion(obra); return 0;
+    case 16: estabilidad(obra); return 0;
+    case 19: lisplacp_listado(obra); return 0;
+    default:   // a code the box does not offer
+        ERROR_INTERNO();
+        lstpil_listados(obra);
+        return 0;
+    }
+}
+
+int opl_operacion_listados(char tecla, int fila, void *planta)
+{
+    planta_uni_t *pl = planta_actual(planta);
+    if (fila == -1) {   // the user leaves the option
+        if (s_opl_estado == OPL_SEL_ENVOLVENTES) selport_opcion(tecla, -1, PRG_TRABEX_ENVOLVENTES);
+        if (s_opl_estado == OPL_SEL_ETIQUETAS) selport_opcion(tecla, -1, PRG_TRABEX_ETIQUETAS);
+        opl_fin_operacion();
+        return -1;
+    }
+    s_listando = CIERTO;
+    switch (s_opl_estado) {
+    case OPL_SEL_ENVOLVENTES:
+    case OPL_SEL_ETIQUETAS:
+        if (selport_opcion(tecla, 0, s_opl_estado == OPL_SEL_ENVOLVENTES ? PRG_TRABEX_ENVOLVENTES
+                                                                         : PRG_TRABEX_ETIQUETAS) == -1)
+            s_opl_estado = OPL_CAJA;
+        return 0;
+    case OPL_ARMADO_PENDIENTE:
+    case OPL_ETIQUETAS_PENDIENTES: return pendiente(tecla, pl);
+    default: break;
+    }
+    const int codigo = opl_elige_listado(pl);
     if (codigo < 0) {
         opl_fin_operacion();
         return -1;
     }
-    opl_ejecuta_listado(codigo, &vdefObra);
-    return 0;   // the box again on the next turn
+    return opl_ejecuta_listado(codigo, tecla, pl);
 }

@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "cargas.h"
+#include "oplisten.h"
+#include "opldlg.h"
+#include "velkmsg.h"
 #include "compplan.h"
 #include "datosobr.h"
 #include "velkspy.h"
@@ -328,6 +331,29 @@ TEST_F(OpeGrupos, UnaGrabacionQueNoEscribeLoDice)
     std::filesystem::remove_all(ruta);
     EXPECT_EQ(ope_graba_planta(pl, FALSO, CIERTO), 1);
     EXPECT_FALSE(ope_grabacion_no_escrita());
+}
+
+// The listings that make other groups current save the floor first: when
+// it cannot be written they list nothing, say so, and the user stays on
+// the floor with its edits (the beam reinforcement by groups, the batch
+// listing of every group).
+TEST_F(OpeGrupos, UnaPlantaQueNoSeGrabaNoSeLista)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.DAT\\GR001.TMP", ruta, sizeof ruta);
+    std::filesystem::create_directories(std::filesystem::path(ruta) / "dentro");
+    pl_asigna_hayCambios(pl, 1);
+    std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
+    planta_uni_t *final = nullptr;
+    const std::string m = mensajes([&] { final = opl_escribe_listado_armado(NULL, 0, grupos.data(), NULL, FALSO, pl); });
+    EXPECT_NE(m.find(msg_texto(OPL_RECURSOS, OPL_TEXTO_NO_GRABADA)), std::string::npos) << m;
+    EXPECT_EQ(final, pl);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(ope_GrupoActual, pl);
+    EXPECT_NE(pl_hayCambios(pl), 0);   // the edits are still there
+    std::filesystem::remove_all(ruta);
 }
 
 // A floor holding a load of a CCE the job no longer has: the activation asks

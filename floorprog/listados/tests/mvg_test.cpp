@@ -3,6 +3,7 @@
 // the codes, the zones and the covers, the job's tolerance left alone,
 // the listing's lines and summary, and the frames of a stored frame file.
 #include "mvg.h"
+#include "mermas.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,10 @@ protected:
         opciones_dibujo_vigas od{};
         opd_lee(&od);
         gancho_ = od.op_archivo_81 > 0 ? od.op_archivo_81 : 10;
-        mvg_PonFactorMermas(1.0);
+        // the installation's waste: none on beams, unless a test says so
+        UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/MERMAS.DAT"),
+                              "1;\tVersion\n10;\tMermas en pilares\n10;\tMermas en forjados\n0;\tMermas en vigas\n");
+        mermas_olvida();
     }
     void TearDown() override
     {
@@ -313,10 +317,12 @@ TEST_F(MedicionVigas, TotalesDeGrupoConPlantasIgualesYResumen)
 
 TEST_F(MedicionVigas, MermasEnElResumen)
 {
+    // no waste file: the beams take the default 10 %
+    std::filesystem::remove(unidad.en("usr/VELK/PLANOS/MERMAS.DAT"));
+    mermas_olvida();
     etv_tramo_t e = vano();
     e.positivos[0] = {4, codigo(0, 5), 400};
     mide({e});
-    mvg_PonFactorMermas(1.10);
     const double kg = r2(16 * kgm(5));
     EXPECT_NEAR(mvg_KilosAceroVigasGrupo(1, &vdefObra, 1), r2(kg * 1.1), 1e-9);
     const std::string t = listado();
@@ -382,14 +388,14 @@ TEST_F(MedicionVigas, DesdeLaCajaDeListados)
     EXPECT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8}));
     ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA, {0, 1, 1}));
     opl_filas_listados(&vdefObra, &f);
-    ASSERT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8, 11}));
-    EXPECT_STREQ(f.texto[1], msg_texto(MVG_CATALOGO_U, 308));
+    ASSERT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8, 2, 11, 4}));
+    EXPECT_STREQ(f.texto[2], msg_texto(MVG_CATALOGO_U, 308));
     // the output choice on a window of its own; a test run takes the file at once
     pantalla_planta_t pantalla;
     pantalla_planta_abre(&pantalla);
     res_InicRecursos(ENTORNO_RECURSOS, 1);
     unidad.pon("VELKTEST", "1");
-    opl_ejecuta_listado(11, &vdefObra);
+    EXPECT_EQ(opl_ejecuta_listado(11, 0, NULL), 0);
     pantalla_planta_cierra(&pantalla);
     EXPECT_FALSE(mvg_DatosCargados());
     const std::string t = UnidadPrueba::lee(unidad.en("OBRAS/MEDIR.mvg"));

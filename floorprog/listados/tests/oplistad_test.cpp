@@ -1,20 +1,31 @@
 // Tests of the floor mode's listings box: the rows offered for a table of
-// job states, in their order and with their codes and texts.  The box
-// itself, a row run from it and its cancelling are the TRABEX session's.
+// job states, in their order and with their codes and texts; the print of
+// the inclined-beam file and that file gone by the time it is printed.
+// The box itself, a row run from it and its states are the TRABEX
+// sessions'.
 #include "oplistad.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../../tests/cajas_dialogo.h"
 #include "acciones.h"
-#include "prueba_planta.h"
+#include "datcalc.h"
+#include "estab.h"
+#include "obrapath.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_obra_casa.h"
+#include "velkdir.h"
 #include "velkmsg.h"
+#include "velkstr.h"
+#include "vigincl.h"
 
 namespace {
 
-class CajaListados : public PruebaPlanta {
+class CajaListados : public PruebaObraCasa {
 protected:
     std::vector<int> codigos(obra_t *o)
     {
@@ -22,24 +33,51 @@ protected:
         opl_filas_listados(o, &f);
         return std::vector<int>(f.codigo, f.codigo + f.numFilas);
     }
+    // A file of the job's folder of that kind, in the system's terms.
+    std::filesystem::path sistema(char *ruta)
+    {
+        char sis[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, sis, sizeof sis);
+        cad_libera(ruta);
+        return sis;
+    }
+    void escribe(std::filesystem::path p, const std::string &texto)
+    {
+        std::filesystem::create_directories(p.parent_path());
+        UnidadPrueba::escribe(p, texto);
+    }
+    std::filesystem::path viginc() { return sistema(vinc_fichero_texto(vdefObra.nombre)); }
+    std::filesystem::path tmp(const char *f) { return sistema(opath_fichero_tmp(vdefObra.nombre, f)); }
 };
 
 TEST_F(CajaListados, FilasSegunElEstadoDeLaObra)
 {
     pilar_t p[1] = {};
+    datosCalc_t sinCoef{}, conCoef{}, conEstab{};
+    coefParticipacion_t cp{};
+    conCoef.coefParticipacion_calculados = CIERTO;
+    conCoef.coefParticipacion = &cp;
+    estab_global_t calculada{}, sinCalcular{};
+    calculada.hay_resultados = CIERTO;
+    conEstab.estab_global = &calculada;
+    sinCoef.estab_global = &sinCalcular;
     struct Caso {
         const char *nombre;
         BOOL calculada, con_resultados;
         uint16_t pilares;
         int viento;
+        datosCalc_t *datosCalc;
         std::vector<int> filas;
     } casos[] = {
-        {"sin calcular", FALSO, FALSO, 1, VNT_NINGUNO, {8}},
-        {"calculada sin pilares", CIERTO, CIERTO, 0, VNT_NINGUNO, {8}},
-        {"calculada sin resultados", CIERTO, FALSO, 1, VNT_NINGUNO, {8}},
-        {"calculada con pilares", CIERTO, CIERTO, 1, VNT_NINGUNO, {8, 10}},
-        {"con viento", FALSO, FALSO, 0, VNT_GENERAL, {8, 14}},
-        {"todo", CIERTO, CIERTO, 1, VNT_GENERAL, {8, 10, 14}},
+        {"sin calcular", FALSO, FALSO, 1, VNT_NINGUNO, nullptr, {8}},
+        {"calculada sin pilares", CIERTO, CIERTO, 0, VNT_NINGUNO, nullptr, {8}},
+        {"calculada sin resultados", CIERTO, FALSO, 1, VNT_NINGUNO, nullptr, {8}},
+        {"calculada con pilares", CIERTO, CIERTO, 1, VNT_NINGUNO, nullptr, {8, 10}},
+        {"con viento", FALSO, FALSO, 0, VNT_GENERAL, nullptr, {8, 14}},
+        {"coeficientes sin calcular", FALSO, FALSO, 0, VNT_NINGUNO, &sinCoef, {8}},
+        {"participacion calculada", FALSO, FALSO, 0, VNT_NINGUNO, &conCoef, {8, 15}},
+        {"estabilidad calculada", FALSO, FALSO, 0, VNT_NINGUNO, &conEstab, {8, 16}},
+        {"todo", CIERTO, CIERTO, 1, VNT_GENERAL, &conCoef, {8, 10, 14, 15}},
     };
     for (const Caso &c : casos) {
         obra_t o = vdefObra;   // a view of the job with the state changed, never freed
@@ -48,8 +86,24 @@ TEST_F(CajaListados, FilasSegunElEstadoDeLaObra)
         o.numPilares = c.pilares;
         o.pilar = c.pilares > 0 ? p : NULL;
         o.viento.viento = c.viento;
+        o.datosCalc = c.datosCalc;
         EXPECT_EQ(codigos(&o), c.filas) << c.nombre;
     }
+}
+
+// The rows that hang on files of the job: the inclined-beam text in the
+// results folder; the beam weights only as a pair, and then only with an
+// alignment to list (this job has no floor open).
+TEST_F(CajaListados, FilasSegunLosFicherosDeLaObra)
+{
+    EXPECT_EQ(codigos(&vdefObra), std::vector<int>({8}));
+    escribe(viginc(), "VIGA 1\r\n");
+    EXPECT_EQ(codigos(&vdefObra), std::vector<int>({8, 5}));
+    escribe(tmp("barra.pes"), "x");
+    EXPECT_FALSE(oplistad_hay_pesos_vigas(&vdefObra));   // its companion missing
+    escribe(tmp("entrebar.pes"), "x");
+    EXPECT_TRUE(oplistad_hay_pesos_vigas(&vdefObra));
+    EXPECT_EQ(codigos(&vdefObra), std::vector<int>({8, 5}));
 }
 
 TEST_F(CajaListados, TextosDeLasFilas)
@@ -61,6 +115,33 @@ TEST_F(CajaListados, TextosDeLasFilas)
     ASSERT_EQ(f.numFilas, 2);
     EXPECT_EQ(std::string(f.texto[0]), msg_texto("/usr/VELK/BRALDEN/UNIDIR", 289));
     EXPECT_EQ(std::string(f.texto[1]), msg_texto("/usr/VELK/Q8W/ENTPIL2", 1250));
+}
+
+// Code 5 prints the inclined-beam text on the output chosen (a test run
+// takes the default file, "ESFVINC.TXT" of the temporary folder); the file
+// gone since the box was built is told and nothing is printed, and the
+// box comes back in both cases.
+TEST_F(CajaListados, ImprimeElFicheroDeVigasInclinadas)
+{
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    cajas_abre();
+    EXPECT_EQ(opl_ejecuta_listado(5, 0, nullptr), 0);
+    ASSERT_EQ(cajas_mostradas.size(), 1u);
+    EXPECT_NE(cajas_mostradas[0].find(msg_texto("/usr/VELK/BRALDEN/UNIDIR", OPL_TEXTO_FALTA_FICHERO)),
+              std::string::npos)
+        << cajas_mostradas[0];
+    EXPECT_NE(cajas_mostradas[0].find("VIGINC.TXT"), std::string::npos) << cajas_mostradas[0];
+    EXPECT_FALSE(std::filesystem::exists(tmp("ESFVINC.TXT")));
+
+    escribe(viginc(), "VIGA INCLINADA 1\r\nAXIL 12.5\r\n");
+    unidad.pon("VELKTEST", "1");   // the output choice takes its default file
+    EXPECT_EQ(opl_ejecuta_listado(5, 0, nullptr), 0);
+    const std::string t = UnidadPrueba::lee(tmp("ESFVINC.TXT"));
+    EXPECT_NE(t.find("VIGA INCLINADA 1"), std::string::npos) << t;
+    EXPECT_NE(t.find("AXIL 12.5"), std::string::npos) << t;
+    cajas_cierra();
+    pantalla_planta_cierra(&pantalla);
 }
 
 }  // namespace

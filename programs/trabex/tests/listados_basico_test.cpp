@@ -6,7 +6,9 @@
 // results of the frame written by the test writer: "/L:INTERCAMBIO" writes
 // the job's LIN file with the label codes of both spans (the reviewed
 // text); "/L:ARMVIG" and "/L:ARMVIGRED" list the frame's beams in full and
-// reduced into the job's LJA and LJR files.
+// reduced into the job's LJA and LJR files.  From the floor mode's listings
+// box, with the frame stored too: the beam reinforcement listing of every
+// group or of an alignment picked on the floor, and the label listing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include "progvar.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_laj.h"
+#include "prueba_porticos_obra.h"
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
 #include "uni.h"
@@ -34,6 +37,7 @@
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkstr.h"
+#include "viga.h"
 
 namespace {
 
@@ -83,10 +87,15 @@ protected:
         return s;
     }
     // Group 1's floor of the example job given one alignment, frame 1.
+    static inline double s_vigaX = 0, s_vigaY = 0;   // a point of its beam
     static bool alineacion()
     {
-        if (!prueba_alineacion_grupo1(OBRA_EJEMPLO, [](aliviga_t *a, planta_uni_t *) {
+        if (!prueba_alineacion_grupo1(OBRA_EJEMPLO, [](aliviga_t *a, planta_uni_t *pl) {
                 a->valor_a = resultados();   // its frame's place in the beam results
+                const viga_t *vi = static_cast<const viga_t *>(l_cabeza(pl_vigas(pl)));
+                if (vi == NULL || vi->num_puntos_org == 0 || vi->num_puntos_ext == 0) return false;
+                s_vigaX = (vi->puntos_org[0].x + vi->puntos_ext[0].x) / 2;
+                s_vigaY = (vi->puntos_org[0].y + vi->puntos_ext[0].y) / 2;
                 return true;
             }))
             return false;
@@ -129,6 +138,7 @@ protected:
         return "";
     }
     std::string lin() { return fichero(".LIN"); }
+
     void prepara()
     {
         ASSERT_TRUE(prueba_quita_pantallas_ejemplo(OBRA_EJEMPLO));   // its wall would take the start to the column entry
@@ -203,6 +213,80 @@ TEST_F(TrabexListadosBasico, ListadosDeArmadoDeLasVigas)
     }
     EXPECT_NE(fichero(".LJA").find("Tramo  2   Luz   5.00 m   Rectangular             30x50 cm  alas 100x25 cm"),
               std::string::npos);
+}
+
+// The sessions of the listings box on the calculated job with its stored
+// frames, under SI_BASIC: TRABEX started in a folder of the drive (the
+// listings' folder) on the group given; the text of the listing file
+// written there.
+class TrabexListadosCaja : public TrabexListadosBasico {
+protected:
+    void SetUp() override
+    {
+        TrabexListadosBasico::SetUp();
+        prepara();
+        ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 1, 0, 0}));   // stored frames: the rows are offered
+    }
+    std::string corre_en_trabajo(GuionSesion &g, const char *grupo, const char *fichero)
+    {
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("SI_BASIC", "1");
+        const std::filesystem::path antes = std::filesystem::current_path(), trabajo = unidad.en("TRABAJO");
+        std::filesystem::create_directories(trabajo);
+        std::filesystem::current_path(trabajo);
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", grupo}, {ERRORES, MENSAJES});
+        std::filesystem::current_path(antes);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        return UnidadPrueba::lee(trabajo / fichero);
+    }
+};
+
+// From the floor mode's listings box (menu 1 row 11): the beam
+// reinforcement listing, every group chosen in its dialog, to a file; the
+// confirmation accepted.  The frame is listed from the older file, and
+// the option ends after the listing (no box again).
+TEST_F(TrabexListadosCaja, ArmadoDeVigasDesdeLaCajaDeListados)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1);
+    g.clic_item(238, 1).clic_item(238, 13).clic_aceptar(238);   // every group, to a file, accepted
+    g.clic_aceptar(-1);                                         // "Listar"
+    const std::string t = corre_en_trabajo(g, "/G:2", "EJEMPLO.LJA");
+    EXPECT_NE(t.find("Tramo  2   Luz   5.00 m"), std::string::npos) << t;
+}
+
+// The beam label listing from the box (its fifth row, after the job data,
+// the reinforcement, the measurement and the label sheets): every group
+// chosen in its dialog, the label codes of the frame's two spans written
+// into the dialog's file, and the option ends.
+TEST_F(TrabexListadosCaja, EtiquetasDesdeLaCajaDeListados)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 4);
+    g.clic_item(259, 1).clic_aceptar(259);   // every group
+    const std::string t = corre_en_trabajo(g, "/G:2", "EJEMPLO.LIV");
+    EXPECT_NE(t.find("EXT.:TO 8/TE 8/RO  N1/RE  N2"), std::string::npos) << t;
+    EXPECT_NE(t.find("EXT.:TO 8/TE 8/RO  N2/RE  N3"), std::string::npos) << t;
+}
+
+// With no group chosen in the dialog the beam alignments are picked on the
+// floor: the alignment over the first beam of group 1 picked, the picking
+// ended with the second button, the confirmation accepted; the picked
+// alignment is listed into the file and the box comes back (closed then).
+TEST_F(TrabexListadosCaja, ArmadoDeAlineacionesDesignadas)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1);
+    g.clic_item(238, 2).clic_item(238, 13).clic_aceptar(238);   // no group, to a file: picking
+    g.clic_en_planta(s_vigaX, s_vigaY);
+    g.puntero_en_planta(s_vigaX, s_vigaY).clic(1, 1, '2');      // the picking ends
+    g.clic_aceptar(-1);                                         // "Listar"
+    g.clic_aceptar(-1);                                         // the box again, closed
+    const std::string t = corre_en_trabajo(g, "/G:1", "EJEMPLO.LJA");
+    EXPECT_NE(t.find("Tramo  2   Luz   5.00 m"), std::string::npos) << t;
 }
 
 }  // namespace

@@ -47,14 +47,15 @@ TEST_P(TrabexListadosPlanta, LosDatosDeObraSeListanDesdeLaCajaDeListados)
     }
 }
 
-// With stored frames the box offers the beam measurement second; chosen, it
+// With stored frames the box offers the beam measurement third (after the
+// beam reinforcement listing); chosen, it
 // is written to the job's ".mvg" file and the box comes back.
 TEST_P(TrabexListadosPlanta, LaMedicionDeVigasSeEscribeDesdeLaCajaDeListados)
 {
     VENTANAS_DE_SESION(GetParam());
     ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 2, 1}));
     GuionSesion g;
-    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1).clic_aceptar(-1);
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 2).clic_aceptar(-1);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];

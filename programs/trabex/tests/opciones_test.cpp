@@ -156,7 +156,7 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
     };
     const Caso CASOS[] = {
         {"/L", "listados"},
-        {"/L:ARMUNI", "listados"},
+        {"/L:SUPVOL", "listados"},
         {"/LIST_ETIQ_ENV", "listados"},
         {"/VERRESULT", "resultados"},
     };
@@ -168,6 +168,33 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
         EXPECT_EQ(veces(r.ficheros[ERRORES] + r.ficheros[MENSAJES], aviso), 1)
             << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     }
+}
+
+// The listing passes that run without a missing part: the job data, the
+// columns and the base plates have no batch form and do nothing, silently;
+// the slab meshes write the job's ".LAM" (the example job has no mesh, so
+// it holds the listing's end only); the joist-floor negative reinforcement
+// of the job's one-way panels goes to its listing's ".laf"; the hollow-core
+// reinforcement, with no hollow-core alignment in the job, writes nothing.
+TEST_F(TrabexOpciones, PasosDeListadosDisponibles)
+{
+    const char *const AVISO = "Pruebas de listados no disponibles en esta versi\xA2n";
+    for (const char *opcion : {"/L:DATOS_OBRA", "/L:LIST_PILARES", "/L:PLACAS_ANCLAJE", "/L:ARMLOSAS", "/L:ARMUNI",
+                               "/L:MEDICION_ARMADOS_ALVEOPLACAS"}) {
+        SCOPED_TRACE(opcion);
+        ResultadoSesion r = ejecuta({opcion}, sale());
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(veces(r.ficheros[ERRORES] + r.ficheros[MENSAJES], AVISO), 0)
+            << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    }
+    bool lam = false;
+    for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en("usr/VELK/Q8W/DATOS")))
+        lam = lam || e.path().extension() == ".LAM";
+    EXPECT_TRUE(lam);
+    const std::string laf = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/EJEMPLO.laf"));
+    for (const char *texto : {"Edificio de ejemplo", "Grupo 0: Cimentacion", "Grupo 3: Planta 4"})
+        EXPECT_NE(laf.find(texto), std::string::npos) << texto << "\n" << laf;
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/EJEMPLO.laa")));
 }
 
 // "/D" writes each joist of a one-way panel into the drawing file of its
