@@ -9,6 +9,7 @@
 #include "p_errores.h"
 #include "uni.h"
 #include "avi.h"
+#include "denv.h"
 #include "oeav.h"
 #include "omaj.h"
 #include "dalmalla.h"
@@ -497,6 +498,7 @@ void uni_registra_capas_planta(void)
     capas.alineaciones_vigas = avi_redibuja_opcion;
     capas.contornos_obra = contornos_obra;
     capas.alveoplacas = alineaciones_alveoplacas;
+    capas.envolventes = denv_dibuja;
     dp_registra_capas(&capas);
 }
 

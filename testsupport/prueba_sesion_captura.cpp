@@ -46,6 +46,8 @@
 #include <unistd.h>
 
 #include "bucledlg.h"
+#include "denv.h"
+#include "denvest.h"
 #include "dgcarvpi.h"
 #include "dgcfemp.h"
 #include "dgedarm_dlg.h"
@@ -323,6 +325,23 @@ static void captura_marcados(void)
     renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_MARCADOS_ZONAS);
 }
 
+// The envelope view with an alignment and its stations on show.
+static void captura_envolventes(void)
+{
+    static bool tomada = false;
+    const bool vista = (denv_aliviga_mostrada() != NULL || denv_ali_forj_mostrada() != NULL) &&
+                       denv_estaciones()->num_estaciones > 0;
+    if (!vista) {
+        tomada = false;
+        return;
+    }
+    if (tomada) return;
+    tomada = true;
+    ent_captura_final();
+    renombra(CONF_CAPTURA_PNG, PRUEBA_CAPTURA_ENVOLVENTES_PNG);
+    renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_ENVOLVENTES_ZONAS);
+}
+
 static void mira_cajas_sistema(void);
 
 static void gancho(void **, void **)
@@ -332,6 +351,7 @@ static void gancho(void **, void **)
     captura_casetones();
     captura_marcas();
     captura_marcados();
+    captura_envolventes();
     static bool tomada = false;
     if (!rpb_referencias_iniciadas()) {
         tomada = false;

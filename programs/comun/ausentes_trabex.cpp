@@ -43,8 +43,6 @@ static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
 // ---- menu rows of parts still to come
 OPCION_AUSENTE(rvi_op_resultados_vigas)
 OPCION_AUSENTE(rvi_op_servicio_vigas)
-OPCION_AUSENTE(rvi_op_envolventes)
-OPCION_AUSENTE(rvi_op_pesos)
 OPCION_AUSENTE(rlo_op_resultados_losas)
 OPCION_AUSENTE(rlo_op_modifica_armado)
 OPCION_AUSENTE(rlo_op_refuerzos_forjado)
@@ -71,9 +69,6 @@ BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *)
                                 : "Composici\xA2n de planos no disponible en esta versi\xA2n");
     return FALSO;
 }
-
-// ---- queries whose answer leaves every row as it is
-BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return FALSO; }
 
 // ---- the panel labels of the group's export file (moments and shears of
 // the panels come with the beam and slab results): that section is empty
