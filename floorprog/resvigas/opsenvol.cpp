@@ -60,7 +60,7 @@ BOOL existe_tmp(const char *obra, const char *ext)
 {
     char *r = opath_fichero_obra_tmp(obra, ext);
     const BOOL hay = r != NULL && vdir_existe_fichero(r);
-    cad_libera(r);
+    if (r != NULL) cad_libera(r);
     return hay;
 }
 
@@ -86,8 +86,8 @@ BOOL modelo_de_esta_obra(void)
     char *modelo = s_serv.modelo_de_parametros();
     char *ehp = opath_fichero_obra_tmp(vdefObra.nombre, "EHP");
     const BOOL si = modelo != NULL && ehp != NULL && vdir_existe_fichero(modelo) && strcasecmp(modelo, ehp) == 0;
-    cad_libera(modelo);
-    cad_libera(ehp);
+    if (modelo != NULL) cad_libera(modelo);
+    if (ehp != NULL) cad_libera(ehp);
     return si;
 }
 
@@ -330,7 +330,8 @@ BOOL opsenvol_esfuerzos_muro(obra_t *obra, uint16_t id)
     char *rutas[3] = {opath_fichero_obra_tmp(obra->nombre, "DES"), opath_fichero_obra_tmp(obra->nombre, "EHP"),
                       opath_fichero_obra_tmp(obra->nombre, "MUR")};
     auto libera = [&]() {
-        for (char *r : rutas) cad_libera(r);
+        for (char *r : rutas)
+            if (r != NULL) cad_libera(r);
     };
     for (char *r : rutas)
         if (r == NULL || !vdir_existe_fichero(r)) {
