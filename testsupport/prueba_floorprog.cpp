@@ -151,7 +151,7 @@ static void referencias_fus(struct planta_uni_t *)
 {
     for (const auto &t : prueba_fp_textos_fus.referencias) fus_anyade_texto(&t.first, 0, 0, t.second.c_str());
 }
-void pm_dibuja_rotulos_panyo(panyo_t *pa, struct planta_uni_t *)
+static void rotulos_panyo_fus(panyo_t *pa, struct planta_uni_t *)
 {
     auto it = prueba_fp_textos_fus.rotulos.find(pa);
     if (it == prueba_fp_textos_fus.rotulos.end()) return;
@@ -167,7 +167,7 @@ static void etiquetas_viguetas_fus(panyo_t *pa, struct planta_uni_t *)
 }
 void prueba_fp_registra_dibujos_fus(void)
 {
-    const fus_dibujos_t d = {referencias_fus, etiquetas_viguetas_fus};
+    const fus_dibujos_t d = {referencias_fus, etiquetas_viguetas_fus, rotulos_panyo_fus};
     fus_registra_dibujos(&d);
 }
 [[maybe_unused]] static const bool s_dibujosFus = (prueba_fp_registra_dibujos_fus(), true);

@@ -9,7 +9,6 @@
 
 #include "datcalc.h"
 #include "denv.h"
-#include "dgcalc.h"
 #include "dlginfo.h"
 #include "fpe.h"
 #include "iniu.h"
@@ -66,9 +65,13 @@ BOOL existe_tmp(const char *obra, const char *ext)
 
 BOOL hay_fuerzas(void) { return vdefObra.nombre != NULL && fpe_existen(&vdefObra, FALSO); }
 
+// The job calculated with its column results' files there.  Only looked
+// at: the column results option checks them itself when it runs, and drops
+// a calculation whose files are gone; a menu refresh must not.
 BOOL calculada_con_pilares(void)
 {
-    return vdefObra.calculada && obra_comprueba_resultados(&vdefObra, FALSO);
+    return vdefObra.calculada && vdefObra.nombre != NULL && existe_tmp(vdefObra.nombre, "EHP") &&
+           existe_tmp(vdefObra.nombre, "EPP");
 }
 
 BOOL tiene_losa_cimentacion(const planta_uni_t *planta)

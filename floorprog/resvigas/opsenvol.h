@@ -10,7 +10,7 @@
 //   2-6 293-297    slab results (below)                         slab results view, kind = id
 //   12  #1220#     slab results and a foundation slab           uplift marks
 //   13  #1221#     as 12                                        ground marks
-//   7   298        the job calculated, its column results       column results
+//   7   298        the job calculated, its column result files  column results
 //   11  #1636#     the job calculated and its DPP file          column listing
 //   10  #513#      the solver's parameter file names this job   3D view of the model
 //   14  #1418#     the wall result files and a wall beam        wall forces
@@ -24,10 +24,16 @@
 // opsenvol_servicios_t, filled by each owner at program start; an empty
 // slot takes its options out of the box.
 //
-// Departure, a fault mended: the wall forces read their files only after
-// checking that each exists and that the picked beam's wall is still in the
-// job; a missing file or a wall deleted since the calculation is reported
-// and the pick goes on, where the tracked open stopped the program.
+// Departures, faults mended:
+//   - the column results count as present when the job is calculated and
+//     their files (EHP, EPP) are there; the test only looks, where the
+//     check of the column-entry mode, run at every menu refresh, dropped the
+//     job's calculation when a file was missing;
+//   - the wall forces read their files only after
+//     checking that each exists and that the picked beam's wall is still in
+//     the job; a missing file or a wall deleted since the calculation is
+//     reported and the pick goes on, where the tracked open stopped the
+//     program.
 #pragma once
 
 #include <cstdint>

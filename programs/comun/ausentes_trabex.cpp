@@ -70,11 +70,6 @@ BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *)
     return FALSO;
 }
 
-// ---- the panel labels of the group's export file (moments and shears of
-// the panels come with the beam and slab results): that section is empty
-void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
-// ---- the moment labels of the joists: none drawn
-void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t *) {}
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn
 // ---- a job wall's test against a group: it cannot run, so a group with

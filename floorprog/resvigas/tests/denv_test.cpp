@@ -14,6 +14,7 @@
 #include "alivigas.h"
 #include "denvest.h"
 #include "escalas.h"
+#include "genusfon.h"
 #include "prueba_envolventes.h"
 #include "prueba_fuentes.h"
 #include "prueba_pantalla_planta.h"
@@ -142,6 +143,7 @@ protected:
         cajas_cierra();
         msg_selecciona_catalogo(NULL, -1);
         pantalla_planta_cierra(&pantalla_);
+        gen_Termina();   // the glyph files are on this test's drive
         VistaEnvolventes::TearDown();
     }
     // The view drawn and removed on a white screen: its pixels left (and

@@ -90,6 +90,22 @@ TEST_F(OpcionesResultados, ElFicheroDppSoloEncenderLaFilaSinObraCalculada)
     vdefObra.calculada = FALSO;
 }
 
+TEST_F(OpcionesResultados, LosResultadosDePilaresSoloSeMiran)
+{
+    // calculated without the worst-case file: no column results, and the
+    // job keeps its calculation (the row's test only looks)
+    vdefObra.calculada = CIERTO;
+    crea_tmp("EHP");
+    std::vector<int32_t> o = ofrecidas();
+    EXPECT_EQ(std::find(o.begin(), o.end(), OPSENVOL_COLUMNAS), o.end());
+    EXPECT_TRUE(opsenvol_disponible(planta_));
+    EXPECT_TRUE(vdefObra.calculada);
+    crea_tmp("EPP");
+    o = ofrecidas();
+    EXPECT_EQ(o, (std::vector<int32_t>{OPSENVOL_ENVOLVENTES_VIGAS, OPSENVOL_COLUMNAS}));
+    vdefObra.calculada = FALSO;
+}
+
 // The solver's parameter file: the 3D view is offered when it names this
 // job's EHP file and the slot is filled.
 char *s_modelo = NULL;
