@@ -33,6 +33,7 @@
 #include "opciones.h"
 #include "denv.h"
 #include "opsenvol.h"
+#include "ser.h"
 #include "oplistad.h"
 #include "armactun.h"
 #include "cambdiam.h"
@@ -100,7 +101,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(1432, 8, OFF, mv_op_desplaza_vigas),
     F(1442, 9, OFF, vac_op_panel_viga),
     F(1554, 1553, OFF, rvi_op_resultados_vigas),
-    F(-1, 11, OFF, rvi_op_servicio_vigas),
+    F(-1, 11, OFF, ser_opcion_series),
     F(-1, 12, OFF, opmminvi_operacion),
     F(-1, 309, OFF, fv_op_empotramientos),
     F(243, 244, OFF, fv_op_divide_en_apoyos),

@@ -40,7 +40,6 @@ int vac_op_panel_viga(char tecla, int opcion, void *planta);
 int ovi_op_vigas_inclinadas(char tecla, int opcion, void *planta);
 // ---- beam results, listings and frames (rvi_, prt_)
 int rvi_op_resultados_vigas(char tecla, int opcion, void *planta);
-int rvi_op_servicio_vigas(char tecla, int opcion, void *planta);
 // beam errors, alignments and modify reinforcement (resvigas/)
 int oeav_errores_vigas(char tecla, int opcion, void *planta);
 int avi_opciones_alineaciones(char tecla, int opcion, void *planta);

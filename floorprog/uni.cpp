@@ -12,6 +12,7 @@
 #include "denv.h"
 #include "pmom.h"
 #include "dienv.h"
+#include "ser.h"
 #include "oeav.h"
 #include "omaj.h"
 #include "dalmalla.h"
@@ -502,6 +503,7 @@ void uni_registra_capas_planta(void)
     capas.alveoplacas = alineaciones_alveoplacas;
     capas.envolventes = denv_dibuja;
     capas.rotulos_viguetas = pmom_rotula_panyo_pantalla;
+    capas.series_redibujado = ser_redibujado;
     dp_registra_capas(&capas);
 }
 

@@ -115,7 +115,6 @@ bool prueba_fp_tiene_contorno_viejo(const panyo_t *pa)
     }
 
 OPCION(rvi_op_resultados_vigas)
-OPCION(rvi_op_servicio_vigas)
 OPCION(rlo_op_resultados_losas)
 OPCION(rlo_op_modifica_armado)
 OPCION(rlo_op_refuerzos_forjado)
