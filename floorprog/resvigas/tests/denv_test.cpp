@@ -14,6 +14,9 @@
 #include "alivigas.h"
 #include "denvest.h"
 #include "escalas.h"
+#include "fpe.h"
+#include "planta.h"
+#include "testce.h"
 #include "genusfon.h"
 #include "prueba_envolventes.h"
 #include "prueba_fuentes.h"
@@ -201,6 +204,30 @@ TEST_F(VistaEnvolventesPantalla, RegistrosQueNoCorrespondenNoMuestranNada)
     EXPECT_EQ(denv_estacion_mas_cercana(&p), 0);
     ASSERT_EQ(cajas_mostradas.size(), 1u);
     EXPECT_NE(cajas_mostradas[0].find("no corresponden"), std::string::npos) << cajas_mostradas[0];
+}
+
+// The ENVOL test pass: every alignment of the floor shown with all its
+// families and removed, on the job's force files.
+TEST_F(VistaEnvolventesPantalla, LaPasadaDePruebaRecorreLasAlineaciones)
+{
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(a, alvi_);
+    pl_asigna_alivigas(a, planta_);
+    fpe_cierra(FALSO);   // the pass opens them itself
+    testce_inicia();
+    testce_activa_opcion(26, CIERTO);
+    pantalla_planta_blanco();
+    planta_uni_t *pl = planta_;
+    EXPECT_FALSE(testce_resultados(&pl));
+    for (int f = 0; f < DENV_FAMILIAS; f++) EXPECT_EQ(denv_opciones()->familias[f], 1) << f;
+    EXPECT_EQ(denv_aliviga_mostrada(), nullptr);
+    EXPECT_EQ(denv_estaciones()->num_estaciones, 0);
+    EXPECT_GT(pantalla_planta_tinta(-1, -1, 7, 6), 0) << "the curves drawn";
+    EXPECT_TRUE(cajas_mostradas.empty());
+    testce_inicia();
+    arr_DestruirPunteros(a, NULL);   // the alignment is the fixture's
+    pl_asigna_alivigas(NULL, planta_);
+    fpe_abre(&vdefObra, "r+b", FALSO, FALSO);
 }
 
 }  // namespace
