@@ -5,6 +5,7 @@
 
 #include "aliviga.h"
 #include "denv.h"
+#include "opsenvol.h"
 #include "fpe.h"
 #include "vplan.h"
 
@@ -546,7 +547,7 @@ BOOL testce_listados(planta_uni_t **planta)
 // all its families on, and removed, on the job's force files.
 static void envolventes_de_planta(planta_uni_t *planta)
 {
-    if (planta == NULL || vdefObra.nombre == NULL || !fpe_existen(&vdefObra, FALSO)) return;
+    if (planta == NULL || vdefObra.nombre == NULL || !opsenvol_hay_fuerzas()) return;
     denv_opciones_t *o = denv_opciones();
     for (int f = 0; f < 6; f++) o->familias[f] = 1;
     fpe_abre(&vdefObra, "rb", FALSO, FALSO);

@@ -17,7 +17,9 @@
 // column-entry mode's plan, once the column search shows a mark, to
 // PRUEBA_CAPTURA_MARCAS_PNG and PRUEBA_CAPTURA_MARCAS_ZONAS, and once a
 // column or shear wall is flagged (state 2) to PRUEBA_CAPTURA_MARCADOS_PNG
-// and PRUEBA_CAPTURA_MARCADOS_ZONAS.  The
+// and PRUEBA_CAPTURA_MARCADOS_ZONAS, and the floor plan while the envelope
+// view shows an alignment to PRUEBA_CAPTURA_ENVOLVENTES_PNG and
+// PRUEBA_CAPTURA_ENVOLVENTES_ZONAS.  The
 // session goes on as recorded; the end-of-run picture is written as usual
 // when its switch is set.  The column reinforcement dialog's floor-row
 // sections go to PRUEBA_CAPTURA_SECCIONES_ARMADO at each of its events, and

@@ -63,7 +63,19 @@ BOOL existe_tmp(const char *obra, const char *ext)
     return hay;
 }
 
-BOOL hay_fuerzas(void) { return vdefObra.nombre != NULL && fpe_existen(&vdefObra, FALSO); }
+// Both force files of the beams there (a half-written pair, as a beam step
+// under way leaves it, offers nothing).
+BOOL hay_fuerzas(void)
+{
+    if (vdefObra.nombre == NULL) return FALSO;
+    for (int t : {FPE_BARRAS, FPE_ENTRE_BARRAS}) {
+        char *r = fpe_nombre(&vdefObra, t);
+        const BOOL hay = r != NULL && vdir_existe_fichero(r);
+        if (r != NULL) cad_libera(r);
+        if (!hay) return FALSO;
+    }
+    return CIERTO;
+}
 
 // The job calculated with its column results' files there.  Only looked
 // at: the column results option checks them itself when it runs, and drops
@@ -200,6 +212,8 @@ BOOL opsenvol_hay_resultados_losas(const planta_uni_t *planta)
         return FALSO;
     return CIERTO;
 }
+
+BOOL opsenvol_hay_fuerzas(void) { return hay_fuerzas(); }
 
 BOOL opsenvol_existe_fichero_dpp(const obra_t *obra)
 {

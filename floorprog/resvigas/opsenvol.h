@@ -109,6 +109,8 @@ BOOL opsenvol_disponible(const struct planta_uni_t *planta);
 // The availability tests.
 BOOL opsenvol_hay_resultados_losas(const struct planta_uni_t *planta);
 BOOL opsenvol_existe_fichero_dpp(const struct obra_t *obra);
+// The beams' force files of the job (barra.pes and entrebar.pes) both there.
+BOOL opsenvol_hay_fuerzas(void);
 BOOL opsenvol_hay_esfuerzos_muros(const struct planta_uni_t *planta);
 // The ids the box offers for the floor, in its order; their number.
 int opsenvol_opciones(const struct planta_uni_t *planta, int32_t ids[14]);

@@ -12,6 +12,7 @@
 
 #include "obrapath.h"
 #include "prueba_envolventes.h"
+#include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkstr.h"
 
@@ -73,6 +74,22 @@ TEST_F(OpcionesResultados, SinResultadosNoHayNadaQueOfrecer)
 {
     borra_fuerzas();
     EXPECT_TRUE(ofrecidas().empty());
+    EXPECT_FALSE(opsenvol_disponible(planta_));
+}
+
+TEST_F(OpcionesResultados, UnParDeFicherosDeEsfuerzosAMediasNoOfreceNada)
+{
+    // barra.pes left alone, as a beam step under way leaves it: no
+    // envelopes, and no report
+    fpe_cierra(FALSO);
+    char *r = fpe_nombre(&vdefObra, FPE_ENTRE_BARRAS);
+    char b[VELK_MAX_PATH];
+    vdir_ruta_sistema(r, b, sizeof b);
+    std::filesystem::remove(b);
+    cad_libera(r);
+    std::vector<int32_t> o;
+    EXPECT_TRUE(prueba_informes([&] { o = ofrecidas(); }).empty());
+    EXPECT_TRUE(o.empty());
     EXPECT_FALSE(opsenvol_disponible(planta_));
 }
 
