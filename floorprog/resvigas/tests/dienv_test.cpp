@@ -53,25 +53,7 @@ protected:
         tu_carga(TU_NOMBRE_UNI, 0);   // the diagram titles
         prueba_instala_fuentes(unidad.actual());
         sp_registra_servicios(nullptr);
-        prueba_graba_envolvente(FPE_BARRAS, 1,
-                                prueba_envolvente([](int i) { return 5.0 - i * 10.0 / 14.0; },
-                                                  [](int i) {
-                                                      const double t = i / 14.0;
-                                                      return -(80.0 * t * (1.0 - t) - 10.0);
-                                                  }));
-        for (int k = 1; k <= 2; k++)
-            prueba_graba_envolvente(FPE_ENTRE_BARRAS, k, prueba_envolvente(nullptr, [](int) { return 10.0; }));
-        alvi_ = alvi_crea(CIERTO);
-        alvi_anyade_posicion(1, alvi_, CIERTO);
-        const uint16_t mm = 5000;
-        alvi_asigna_datos_viga(0, 1, &mm, NULL, alvi_);
-        alvi_->tipos_nudo[0] = 1, alvi_->tipos_nudo[1] = 1, alvi_->tipos_nudo[2] = 1;
-        alvi_->nudo_inicial = 1;
-        alvi_->nBarras[0] = 1;
-        alvi_->senos[0] = 0.0f, alvi_->cosenos[0] = 1.0f;
-        alvi_->origen = {-0.25, 0.0};
-        alvi_->orgs[0] = {0.0, 0.0};
-        alvi_->extremo = {5.25, 0.0};
+        alvi_ = prueba_viga_con_envolventes();
         s_ = d_.abre(SALIDA_HDC);
         elementos_ = dibelpla_crea_elementos(s_, PLANO_ENVOL_VIGAS, nullptr, 50);
         o_ = dienv_opciones_t{50, 180, 1, 1, 1, 40, 40};
