@@ -32,6 +32,9 @@
 #include "ope.h"
 #include "opcflo.h"
 #include "opciones.h"
+#include "denv.h"
+#include "opsenvol.h"
+#include "ser.h"
 #include "oplistad.h"
 #include "armactun.h"
 #include "cambdiam.h"
@@ -99,7 +102,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(1432, 8, OFF, mv_op_desplaza_vigas),
     F(1442, 9, OFF, vac_op_panel_viga),
     F(1554, 1553, OFF, marext_opcion),
-    F(-1, 11, OFF, rvi_op_servicio_vigas),
+    F(-1, 11, OFF, ser_opcion_series),
     F(-1, 12, OFF, opmminvi_operacion),
     F(-1, 309, OFF, fv_op_empotramientos),
     F(243, 244, OFF, fv_op_divide_en_apoyos),
@@ -125,7 +128,7 @@ static const opcion_menu_t s_A1[NUMOPS] = {
     F(-1, 34, ON, ope_op_graba_grupo),
     F(-1, 35, ON, ope_op_recarga_grupo),
     F(-1, 36, OFF, NULL),
-    F(-1, 37, ON, rvi_op_envolventes),
+    F(-1, 37, ON, opsenvol_operacion),
     F(1518, 1517, OFF, omaj_modifica_armado),
     F(-1, 39, ON, rlo_op_modifica_armado),
     F(-1, 582, ON, rlo_op_refuerzos_forjado),
@@ -163,7 +166,7 @@ static const opcion_menu_t s_B0[NUMOPS] = {
     F(-1, 66, ON, pua_opciones_vista),
     F(-1, 67, ON, ignf_menu),
     F(-1, 68, ON, lstarfce_menu),
-    F(-1, 69, ON, rvi_op_pesos),
+    F(-1, 69, ON, denv_opc_envolventes_forjado),
     F(-1, 74, OFF, NULL),
     F(-1, 75, ON, opfichar_op_rotulo_defecto),
     F(-1, 76, ON, opfichar_op_asigna_rotulo),
@@ -325,7 +328,7 @@ void iniu_menus_planta(planta_uni_t *pl)
     pon(1, 7, (vig_hay_porticos_obra(&vdefObra) && (pl_alivigas(pl) != NULL && arr_GetNumElementos(pl_alivigas(pl)) > 0)) ||
                   (vdefObra.calculada && hay_viga_muro(pl)));
     // 5. envelopes
-    pon(1, 6, rvi_hay_envolventes(pl));
+    pon(1, 6, opsenvol_disponible(pl));
     // 6. column dimensioning
     pon(1, 20, hayPilares);
     // 7. foundations

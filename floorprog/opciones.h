@@ -39,10 +39,6 @@ BOOL mv_hay_contornos_visibles(void);            // the contours are shown
 int vac_op_panel_viga(char tecla, int opcion, void *planta);
 int ovi_op_vigas_inclinadas(char tecla, int opcion, void *planta);
 // ---- beam results, listings and frames (rvi_, prt_)
-int rvi_op_servicio_vigas(char tecla, int opcion, void *planta);
-int rvi_op_envolventes(char tecla, int opcion, void *planta);
-int rvi_op_pesos(char tecla, int opcion, void *planta);
-BOOL rvi_hay_envolventes(const struct planta_uni_t *planta);   // the envelopes have something to show
 // beam errors, alignments and modify reinforcement (resvigas/)
 int oeav_errores_vigas(char tecla, int opcion, void *planta);
 int avi_opciones_alineaciones(char tecla, int opcion, void *planta);

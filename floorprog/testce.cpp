@@ -3,6 +3,12 @@
 
 #include "testce.h"
 
+#include "aliviga.h"
+#include "denv.h"
+#include "opsenvol.h"
+#include "fpe.h"
+#include "vplan.h"
+
 #include "selport.h"
 #include <cctype>
 #include <cstdio>
@@ -551,10 +557,27 @@ BOOL testce_listados(planta_uni_t **planta)
     return FALSO;
 }
 
-BOOL testce_resultados(planta_uni_t **)
+// ENVOL: every beam alignment of the floor shown in the envelope view with
+// all its families on, and removed, on the job's force files.
+static void envolventes_de_planta(planta_uni_t *planta)
+{
+    if (planta == NULL || vdefObra.nombre == NULL || !opsenvol_hay_fuerzas()) return;
+    denv_opciones_t *o = denv_opciones();
+    for (int f = 0; f < 6; f++) o->familias[f] = 1;
+    fpe_abre(&vdefObra, "rb", FALSO, FALSO);
+    array_t *a = pl_alivigas(planta);
+    for (uint32_t i = 0; a != NULL && i < arr_GetNumElementos(a); i++) {
+        denv_selecciona_aliviga(vplan_salida_actual(), (aliviga_t *)arr_GetPuntero(a, i), planta);
+        denv_termina(vplan_salida_actual(), planta);
+    }
+    fpe_cierra(FALSO);
+}
+
+BOOL testce_resultados(planta_uni_t **planta)
 {
     if (!alguna_entre(26, 28)) return FALSO;
-    no_disponible("resultados");
+    if (s_opciones[26]) envolventes_de_planta(planta != NULL ? *planta : NULL);
+    if (s_opciones[27] || s_opciones[28]) no_disponible("resultados");
     return FALSO;
 }
 

@@ -10,6 +10,10 @@
 #include "uni.h"
 #include "mermas.h"
 #include "avi.h"
+#include "denv.h"
+#include "pmom.h"
+#include "dienv.h"
+#include "ser.h"
 #include "oeav.h"
 #include "omaj.h"
 #include "dalmalla.h"
@@ -498,6 +502,9 @@ void uni_registra_capas_planta(void)
     capas.alineaciones_vigas = avi_redibuja_opcion;
     capas.contornos_obra = contornos_obra;
     capas.alveoplacas = alineaciones_alveoplacas;
+    capas.envolventes = denv_dibuja;
+    capas.rotulos_viguetas = pmom_rotula_panyo_pantalla;
+    capas.series_redibujado = ser_redibujado;
     dp_registra_capas(&capas);
 }
 
@@ -660,6 +667,8 @@ int uni_main(int argc, char **argv)
     dibcaset_registra();          // the waffle domes, on the plan and in them
     selport_registra();           // the beam lines being picked for envelope and label sheets
     avi_registra_en_hojas();      // and how they are picked and highlighted
+    pmom_registra_en_planos();    // the joist moment and shear labels in the floor drawings
+    dienv_registra();             // the envelope sheets of the beam lines
     rpb_registra_capa();          // the references shown on the plan while their operation runs
     ligulos_registra_capa();      // the equalization lines of the operation's state
     ds_registra();                // the section lines: floor drawing, floor plan drawings, references

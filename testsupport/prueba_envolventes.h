@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "aliviga.h"
+#include "alivigas.h"
 #include "fpe.h"
 #include "obra.h"
 #include "prueba_planta.h"
@@ -44,6 +46,35 @@ inline void prueba_graba_envolvente(int tipo, int n, const prueba_envolvente_t &
     prueba_pon_envolvente(e);
     if (tipo == FPE_BARRAS) fpe_graba_barra(n, CIERTO);
     else fpe_graba_entrebarra(n, CIERTO);
+}
+
+// A calculated beam alignment from (0, 0) to (5, 0): one bar (record 1)
+// between support pieces of 0.25 m (records 1 and 2 of entrebar.pes), the
+// bar's moment hogging 10 over the supports and sagging 10 at mid-span, its
+// shear 5 down to -5, no torsion; the records written to the open files.
+// The caller frees it (alvi_libera).
+inline aliviga_t *prueba_viga_con_envolventes(void)
+{
+    prueba_graba_envolvente(FPE_BARRAS, 1,
+                            prueba_envolvente([](int i) { return 5.0 - i * 10.0 / 14.0; },
+                                              [](int i) {
+                                                  const double t = i / 14.0;
+                                                  return -(80.0 * t * (1.0 - t) - 10.0);
+                                              }));
+    for (int k = 1; k <= 2; k++)
+        prueba_graba_envolvente(FPE_ENTRE_BARRAS, k, prueba_envolvente(nullptr, [](int) { return 10.0; }));
+    aliviga_t *a = alvi_crea(CIERTO);
+    alvi_anyade_posicion(1, a, CIERTO);
+    const uint16_t mm = 5000;
+    alvi_asigna_datos_viga(0, 1, &mm, NULL, a);
+    a->tipos_nudo[0] = 1, a->tipos_nudo[1] = 1, a->tipos_nudo[2] = 1;
+    a->nudo_inicial = 1;
+    a->nBarras[0] = 1;
+    a->senos[0] = 0.0f, a->cosenos[0] = 1.0f;
+    a->origen = {-0.25, 0.0};
+    a->orgs[0] = {0.0, 0.0};
+    a->extremo = {5.25, 0.0};
+    return a;
 }
 
 // The job \OBRAS\CASA.Q8E with its force files created and open for reading

@@ -33,7 +33,6 @@
 
 std::vector<std::string> prueba_fp_llamadas;
 int16_t prueba_fp_modo_pilares = -1;
-BOOL prueba_fp_envolventes = FALSO;
 int16_t prueba_fp_muro_compatible = 1;
 
 void prueba_fp_reinicia(void)
@@ -46,7 +45,6 @@ void prueba_fp_reinicia(void)
     iniu_pon_entrada_pilares(prueba_fp_entrada_pilares);
     prueba_fp_version_losas = FALSO;
     prueba_fp_versiones_pedidas.clear();
-    prueba_fp_envolventes = FALSO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_pon_resultados_pilares(FALSO);
     prueba_fp_entradas_pilares.clear();
@@ -116,9 +114,6 @@ bool prueba_fp_tiene_contorno_viejo(const panyo_t *pa)
         return -1;                                           \
     }
 
-OPCION(rvi_op_servicio_vigas)
-OPCION(rvi_op_envolventes)
-OPCION(rvi_op_pesos)
 OPCION(rlo_op_resultados_losas)
 OPCION(rlo_op_modifica_armado)
 OPCION(rlo_op_refuerzos_forjado)
@@ -144,8 +139,6 @@ BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
 BOOL pln_compone_planos(int16_t, struct planta_uni_t *) { return FALSO; }
 
-BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolventes; }
-
 // The drawings that hand their texts and lines to the export file: each
 // gives the fixture's items to the collectors.  The reference and joist
 // label drawings are registered with the export file from the start (and
@@ -156,7 +149,7 @@ static void referencias_fus(struct planta_uni_t *)
 {
     for (const auto &t : prueba_fp_textos_fus.referencias) fus_anyade_texto(&t.first, 0, 0, t.second.c_str());
 }
-void pm_dibuja_rotulos_panyo(panyo_t *pa, struct planta_uni_t *)
+static void rotulos_panyo_fus(panyo_t *pa, struct planta_uni_t *)
 {
     auto it = prueba_fp_textos_fus.rotulos.find(pa);
     if (it == prueba_fp_textos_fus.rotulos.end()) return;
@@ -172,7 +165,7 @@ static void etiquetas_viguetas_fus(panyo_t *pa, struct planta_uni_t *)
 }
 void prueba_fp_registra_dibujos_fus(void)
 {
-    const fus_dibujos_t d = {referencias_fus, etiquetas_viguetas_fus};
+    const fus_dibujos_t d = {referencias_fus, etiquetas_viguetas_fus, rotulos_panyo_fus};
     fus_registra_dibujos(&d);
 }
 [[maybe_unused]] static const bool s_dibujosFus = (prueba_fp_registra_dibujos_fus(), true);

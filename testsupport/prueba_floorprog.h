@@ -29,7 +29,6 @@ extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in 
 extern int16_t prueba_fp_modo_pilares;
 extern std::vector<std::vector<std::string>> prueba_fp_entradas_pilares;
 int prueba_fp_entrada_pilares(struct obra_t *obra, int argc, const char *const *argv, int (*finaliza)(int));
-extern BOOL prueba_fp_envolventes;
 
 extern int16_t prueba_fp_muro_compatible;             // answer of a job wall's test against a group (1)
 

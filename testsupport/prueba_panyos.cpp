@@ -30,8 +30,9 @@ void prueba_pa_elige(int32_t tipo, int32_t sentido, const char *forjado, uint8_t
     prueba_pa_boton = boton;
 }
 
-// The moment labels: each drawing logged with its zones.
-void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t primera, int16_t ultima, struct planta_uni_t *)
+// The moment labels: each labelling logged with its range.
+static void rotulos(panyo_t *, int desde, int hasta)
 {
-    prueba_pa_llamadas.push_back("pm_dibuja_etiquetas_zonas " + std::to_string(primera) + " " + std::to_string(ultima));
+    prueba_pa_llamadas.push_back("pmom_rotula_viguetas " + std::to_string(desde) + " " + std::to_string(hasta));
 }
+[[maybe_unused]] static const bool s_rotulos = (pmom_pon_observador(rotulos), true);

@@ -17,7 +17,9 @@
 // column-entry mode's plan, once the column search shows a mark, to
 // PRUEBA_CAPTURA_MARCAS_PNG and PRUEBA_CAPTURA_MARCAS_ZONAS, and once a
 // column or shear wall is flagged (state 2) to PRUEBA_CAPTURA_MARCADOS_PNG
-// and PRUEBA_CAPTURA_MARCADOS_ZONAS.  The
+// and PRUEBA_CAPTURA_MARCADOS_ZONAS, and the floor plan while the envelope
+// view shows an alignment to PRUEBA_CAPTURA_ENVOLVENTES_PNG and
+// PRUEBA_CAPTURA_ENVOLVENTES_ZONAS.  The
 // session goes on as recorded; the end-of-run picture is written as usual
 // when its switch is set.  The column reinforcement dialog's floor-row
 // sections go to PRUEBA_CAPTURA_SECCIONES_ARMADO at each of its events, and
@@ -46,6 +48,8 @@
 #include <unistd.h>
 
 #include "bucledlg.h"
+#include "denv.h"
+#include "denvest.h"
 #include "dgcarvpi.h"
 #include "dgcfemp.h"
 #include "dgedarm_dlg.h"
@@ -333,6 +337,23 @@ static void captura_marcados(void)
     renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_MARCADOS_ZONAS);
 }
 
+// The envelope view with an alignment and its stations on show.
+static void captura_envolventes(void)
+{
+    static bool tomada = false;
+    const bool vista = (denv_aliviga_mostrada() != NULL || denv_ali_forj_mostrada() != NULL) &&
+                       denv_estaciones()->num_estaciones > 0;
+    if (!vista) {
+        tomada = false;
+        return;
+    }
+    if (tomada) return;
+    tomada = true;
+    ent_captura_final();
+    renombra(CONF_CAPTURA_PNG, PRUEBA_CAPTURA_ENVOLVENTES_PNG);
+    renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_ENVOLVENTES_ZONAS);
+}
+
 static void mira_cajas_sistema(void);
 
 static void gancho(void **, void **)
@@ -342,6 +363,7 @@ static void gancho(void **, void **)
     captura_casetones();
     captura_marcas();
     captura_marcados();
+    captura_envolventes();
     static bool tomada = false;
     if (!rpb_referencias_iniciadas()) {
         tomada = false;

@@ -20,6 +20,10 @@
 // (the first pass that finds some column or shear wall marked).
 #define PRUEBA_CAPTURA_MARCAS_PNG "\\SESIONES\\DATOS\\MARCAS.PNG"
 #define PRUEBA_CAPTURA_MARCAS_ZONAS "\\SESIONES\\DATOS\\MARCAS.TXT"
+// The floor plan the first pass that finds the envelope view showing an
+// alignment with its stations; again after the view has gone.
+#define PRUEBA_CAPTURA_ENVOLVENTES_PNG "\\SESIONES\\DATOS\\ENVOLV.PNG"
+#define PRUEBA_CAPTURA_ENVOLVENTES_ZONAS "\\SESIONES\\DATOS\\ENVOLV.TXT"
 // The same plan the first pass that finds a column or shear wall flagged
 // (state 2).
 #define PRUEBA_CAPTURA_MARCADOS_PNG "\\SESIONES\\DATOS\\MARCADOS.PNG"

@@ -229,3 +229,5 @@ static array_t *lee_fichero_grupo(uint16_t ngr, BOOL con_barras, BOOL con_estado
 array_t *lectarm_lee_aru(uint16_t ngr, BOOL con_barras) { return lee_fichero_grupo(ngr, con_barras, CIERTO); }
 
 array_t *lectarm_lee_alineaciones(uint16_t ngr) { return lee_fichero_grupo(ngr, CIERTO, FALSO); }
+
+BOOL lectarm_existe_fichero(uint16_t ngr) { return pla_existe_aru(ngr) ? CIERTO : FALSO; }

@@ -52,3 +52,5 @@ array_t *lectarm_lee_aru_fichero(FILE *fichero, BOOL con_barras);
 // and the separation marks of the group open in the mode stay as they are.
 // For the weights and listings of other groups.
 array_t *lectarm_lee_alineaciones(uint16_t ngr);
+// Whether the group's joist-floor reinforcement file exists.
+BOOL lectarm_existe_fichero(uint16_t ngr);

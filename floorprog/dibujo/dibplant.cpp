@@ -592,6 +592,7 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
             if (sec != NULL) dv_resalta_vigas_de_seccion(static_cast<datosSeccionViga *>(sec), vi, planta);
         }
         if (fila == 6) capa(s_capas.envolventes, salida, planta);
+        if (menu == 0 && fila == 15 && s_capas.series_redibujado != NULL) s_capas.series_redibujado();
         capa(s_capas.porticos, salida, planta);
     }
 

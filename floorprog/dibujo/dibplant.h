@@ -117,6 +117,8 @@ typedef struct dp_capas_t {
     // The box of the floor's section lines (sections operation): CIERTO with
     // new corners in *min and *max when the floor has some.
     BOOL (*limites_secciones)(struct planta_uni_t *planta, punto_t **min, punto_t **max);
+    // Menu 0 row 15, after a full redraw: the beam series' pens are gone.
+    void (*series_redibujado)(void);
 } dp_capas_t;
 
 void dp_registra_capas(const dp_capas_t *capas);   // copied; NULL empties every slot

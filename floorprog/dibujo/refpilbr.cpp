@@ -1546,7 +1546,7 @@ static void exporta_etiquetas_viguetas(panyo_t *pa, planta_uni_t *) { rpb_textos
 
 void rpb_registra_en_exportacion(void)
 {
-    const fus_dibujos_t d = {exporta_referencias, exporta_etiquetas_viguetas};
+    const fus_dibujos_t d = {exporta_referencias, exporta_etiquetas_viguetas, NULL};
     fus_registra_dibujos(&d);
 }
 

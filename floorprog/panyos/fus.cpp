@@ -1,5 +1,6 @@
 // fus.cpp - the export file of a floor group: see fus.h.
 #include "fus.h"
+#include "pmom.h"
 
 #include <cmath>
 #include <cstring>
@@ -334,7 +335,8 @@ void rotulos_panyos(salida_t &s, planta_uni_t *pl)
         s_textos.clear();
         s_continuas.clear();
         s_discontinuas.clear();
-        pm_dibuja_rotulos_panyo(pa, pl);
+        if (s_dibujos.rotulos_panyo != NULL) s_dibujos.rotulos_panyo(pa, pl);
+        else pmom_rotula_panyo_fichero(pa, pl);
         s.palabra(-1);
         escribe_textos(s, s_textos, "8");
         seccion_t puntos;

@@ -89,10 +89,9 @@ void fus_anyade_texto_vigueta_girado(const punto_t *p, double angulo, const char
 typedef struct fus_dibujos_t {
     void (*referencias)(struct planta_uni_t *pl);
     void (*etiquetas_viguetas)(panyo_t *pa, struct planta_uni_t *pl);
+    // The moment and shear labels of a panel; empty: the beam results' own
+    // (pmom_rotula_panyo_fichero).
+    void (*rotulos_panyo)(panyo_t *pa, struct planta_uni_t *pl);
 } fus_dibujos_t;
 void fus_registra_dibujos(const fus_dibujos_t *dibujos);   // NULL empties both slots
 
-/* ---------------------------------------------------------------- services of the floor plan drawing */
-
-// The moment and shear labels of a panel.
-void pm_dibuja_rotulos_panyo(panyo_t *pa, struct planta_uni_t *pl);

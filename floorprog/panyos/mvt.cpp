@@ -98,9 +98,9 @@ static int16_t ultima_de_zona(struct panyo_t *pa, int16_t z)
 }
 static int16_t primera_de_zona(struct panyo_t *pa, int16_t z) { return (int16_t)(z > 0 ? ultima_de_zona(pa, z - 1) + 1 : 1); }
 
-static void etiquetas(struct panyo_t *pa, int16_t primera, int16_t ultima, struct planta_uni_t *planta)
+static void etiquetas(struct panyo_t *pa, int16_t primera, int16_t ultima, struct planta_uni_t *)
 {
-    if (def_ver_momentos() || def_ver_cortantes()) pm_dibuja_etiquetas_zonas(pa, primera, ultima, planta);
+    if (def_ver_momentos() || def_ver_cortantes()) pmom_rotula_zonas(pa, primera, ultima);
 }
 static void etiquetas_panyo(struct panyo_t *pa, struct planta_uni_t *planta) { etiquetas(pa, -1, -1, planta); }
 

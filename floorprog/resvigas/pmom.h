@@ -1,7 +1,6 @@
 // pmom.h - the moment labels of one-way joist panels: the labels of the
 // panel's moment zones, drawn in exclusive-or (a second call takes them
-// off), and the moment units shown to the user (pmom.cpp).  The labels
-// themselves are not drawn yet: the floor program draws none.
+// off), and the moment units shown to the user (pmom.cpp).
 //
 // Departure, a fault mended: a converted moment beyond the stored 16-bit
 // range is held at +-32767 (the out-of-range value, shown as ">>>>"), where
@@ -32,6 +31,28 @@ void pmom_texto_cortante(int valor, int extra, char *texto, size_t tam);
 // Drops every moment group of a one-way panel when one ends beyond the
 // panel's last joist.
 void pmom_valida_grupos(struct panyo_t *pa);
-// The labels of zones primera..ultima (0-based) of a one-way panel; -1, -1
-// every zone of the panel.
-void pm_dibuja_etiquetas_zonas(struct panyo_t *pa, int16_t primera, int16_t ultima, struct planta_uni_t *planta);
+struct vplan_salida_t;
+
+// The labels of one panel: group by group when it has moment groups, else
+// joist by joist; on the screen (pantalla: divEscala 1), in a plan (its
+// pens in opciones: byte 25 shears, 26 moments; 0 none) or, while the
+// export file is written, into its collections.
+void pmom_rotula_panyo(struct vplan_salida_t *salida, struct panyo_t *pa, BOOL pantalla, const BYTE *opciones,
+                       int32_t divEscala);
+// The labels of groups desde..hasta (0-based, desde >= 0 and a panel with
+// groups), else of joists |desde|..hasta (1-based); provisional: a joist
+// being edited (colour 6, no separators).
+void pmom_rotula_viguetas(struct vplan_salida_t *salida, int desde, int hasta, struct panyo_t *pa, BOOL pantalla,
+                          BOOL provisional, const BYTE *opciones, int32_t divEscala);
+// The joist editing's redraw: zones primera..ultima on the screen, or
+// every label of the panel with primera -1.
+void pmom_rotula_zonas(struct panyo_t *pa, int16_t primera, int16_t ultima);
+// The slots of the floor drawing, the plans and the export file.
+void pmom_rotula_panyo_pantalla(struct vplan_salida_t *salida, struct panyo_t *pa);
+void pmom_rotula_panyo_plano(struct panyo_t *pa, const BYTE *plumas);
+void pmom_rotula_panyo_fichero(struct panyo_t *pa, struct planta_uni_t *pl);
+void pmom_registra_en_planos(void);   // the floor drawings' slot of the panel labels
+// Called with the panel and the range at every labelling (tests and views
+// that follow it); NULL none.
+typedef void (*pmom_observador_t)(struct panyo_t *pa, int desde, int hasta);
+void pmom_pon_observador(pmom_observador_t f);

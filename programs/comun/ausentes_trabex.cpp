@@ -41,9 +41,6 @@ static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
     }
 
 // ---- menu rows of parts still to come
-OPCION_AUSENTE(rvi_op_servicio_vigas)
-OPCION_AUSENTE(rvi_op_envolventes)
-OPCION_AUSENTE(rvi_op_pesos)
 OPCION_AUSENTE(rlo_op_resultados_losas)
 OPCION_AUSENTE(rlo_op_modifica_armado)
 OPCION_AUSENTE(rlo_op_refuerzos_forjado)
@@ -71,14 +68,6 @@ BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *)
     return FALSO;
 }
 
-// ---- queries whose answer leaves every row as it is
-BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return FALSO; }
-
-// ---- the panel labels of the group's export file (moments and shears of
-// the panels come with the beam and slab results): that section is empty
-void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
-// ---- the moment labels of the joists: none drawn
-void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t *) {}
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn
 // ---- a job wall's test against a group: it cannot run, so a group with

@@ -100,7 +100,7 @@ protected:
     static size_t etiquetas_dibujadas()
     {
         size_t n = 0;
-        for (const std::string &s : prueba_pa_llamadas) n += s.rfind("pm_dibuja_etiquetas_zonas", 0) == 0;
+        for (const std::string &s : prueba_pa_llamadas) n += s.rfind("pmom_rotula_viguetas", 0) == 0;
         return n;
     }
 };

@@ -1,0 +1,57 @@
+// dienv.h - the envelope sheet of a beam alignment in the construction
+// drawings: up to three stacked diagrams (bending moment, shear, torsion)
+// along the unfolded alignment, each with its zero line, a graduated value
+// axis with its unit, the names of the supports, the curves of the sign
+// zones and the value of each zone's extreme, and two vertical title lines
+// at the left (the job's title, the floor with the alignment number).
+//
+// Coordinates are plan units (metres along the alignment) plus offsets in
+// millimetres of paper, which become plan units by E / 1000 (E the scale
+// denominator); every text and line goes through the drawing elements of
+// the envelope plan kind (dibelpla.h), which divide by E:
+//
+//   0 axis texts, long ticks      3 moment curves     6 title lines
+//   1 short ticks, axis line      4 shear curves      7 support names and marks
+//   2 zero lines                  5 torsion curves    8 values of the extremes
+//
+// Departure, a fault mended: when the diagrams get no height (a sheet lower
+// than its margins and gaps, shares that add up to 0) or the title element
+// has no height, the sheet draws the alignment's titles only, with a
+// warning, and returns its width; nothing divides by zero and no diagram
+// is drawn inverted.  Records beyond the force files draw nothing (width 0).
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct aliviga_t;
+struct array_t;
+struct planta_uni_t;
+struct pl_envol_vigas_t;
+
+// The sheet's options.
+struct dienv_opciones_t {
+    int32_t escala;          // E
+    uint16_t alto;           // Hd, mm of paper
+    int16_t momentos, cortantes, torsores;
+    uint8_t pct_momentos, pct_cortantes;   // per cent of the height; torsion the rest
+};
+
+// The options of the envelope plans: the plan's scale, a sheet 180 mm
+// high, the three diagrams at 40, 40 and 20 per cent.
+dienv_opciones_t dienv_opciones_plano(const struct pl_envol_vigas_t *plano);
+
+// Draws the sheet of one alignment (numero its 1-based number, for the
+// title) on the current output channel; the width in mm of paper, 0 for an
+// alignment without calculated data.  The force files must be open.
+int dienv_dibuja_aliviga(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
+                         const dienv_opciones_t *opciones, struct planta_uni_t *planta);
+// The plans' slot (selport_servicios_t.dibenv_dibuja_envolvente).
+void dienv_dibuja_envolvente(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
+                             const struct pl_envol_vigas_t *plano, struct planta_uni_t *planta);
+void dienv_registra(void);   // fills the plans' slot
+
+// A value-axis step made even: below 0.01 0.01, then 0.05, 0.1, 0.5, 1, 2,
+// 5, tens below 100, else hundreds.
+double dienv_redondea_paso(double paso);

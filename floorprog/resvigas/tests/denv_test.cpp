@@ -1,0 +1,215 @@
+// Tests of the envelope view: the scale text of its dialog, the geometry
+// queries on a beam alignment's stations (nearest station, distance from
+// the last support, the lines of the values box), and the drawing on a plan
+// screen, whose labels of the extremes go when the view is removed.
+#include "denv.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../../tests/cajas_dialogo.h"
+#include "aliviga.h"
+#include "alivigas.h"
+#include "denvest.h"
+#include "escalas.h"
+#include "fpe.h"
+#include "planta.h"
+#include "testce.h"
+#include "genusfon.h"
+#include "prueba_envolventes.h"
+#include "prueba_fuentes.h"
+#include "prueba_pantalla_planta.h"
+#include "textuni.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+#include "vplpanta.h"
+
+namespace {
+
+TEST(EnvolventesEscala, TextoDelDialogo)
+{
+    struct caso {
+        double v;
+        const char *texto;
+    };
+    for (caso c : {caso{0.5, "0.500"}, {25, "25.00"}, {123.456, "123.4"}, {-5, "-5.00"}, {-50, "-50.0"}}) {
+        char t[16];
+        denv_formato_escala(c.v, t, sizeof t);
+        EXPECT_STREQ(t, c.texto) << c.v;
+    }
+}
+
+// A calculated beam from (0, 0) to (5, 0), one bar, support pieces of
+// 0.25 m at both ends (records 1 and 2), the bar's moment sagging 10 at
+// mid-span and hogging 10 over the supports, its shear 5 down to -5.
+class VistaEnvolventes : public PruebaEnvolventes {
+protected:
+    void SetUp() override
+    {
+        PruebaEnvolventes::SetUp();
+        sistema_ = Internacional.sistema_unidades;
+        Internacional.sistema_unidades = 1;
+        denv_reinicia();
+        alvi_ = prueba_viga_con_envolventes();
+        planta_ = planta();
+    }
+    void TearDown() override
+    {
+        denv_reinicia();
+        alvi_libera(alvi_);
+        Internacional.sistema_unidades = sistema_;
+        PruebaEnvolventes::TearDown();
+    }
+    int32_t sistema_ = 1;
+    aliviga_t *alvi_ = NULL;
+    planta_uni_t *planta_ = NULL;
+};
+
+TEST_F(VistaEnvolventes, LaEstacionMasCercanaYLaDistanciaAlApoyo)
+{
+    denv_selecciona_aliviga(NULL, alvi_, planta_);
+    ASSERT_EQ(denv_estaciones()->numInt, 3);
+    // station 16 starts the bar at x = 0, the last station of the support
+    // piece lies there too: the pointer projecting onto the bar takes 16
+    punto_t p{0.01, 0.3};
+    EXPECT_EQ(denv_estacion_mas_cercana(&p), 16);
+    punto_t q{2.5, 1.0};
+    EXPECT_EQ(denv_estacion_mas_cercana(&q), 23);
+    EXPECT_NEAR(denv_distancia_apoyo(23), 2.5 + 0.125, 1e-6);   // from the middle of the first support
+    EXPECT_LT(denv_distancia_apoyo(1), -0.5);                    // before the first support's middle
+}
+
+TEST_F(VistaEnvolventes, LineasDeLaCajaDeValores)
+{
+    denv_selecciona_aliviga(NULL, alvi_, planta_);
+    char l[4][96];
+    punto_t p2, p1;
+    // mid-span: the moment line, the shear line and X
+    ASSERT_EQ(denv_lineas_cursor(23, l, &p2, &p1), 3);
+    EXPECT_STREQ(l[0], "M-=-10.00 M+=-10.00 Tm*m");
+    EXPECT_STREQ(l[1], "Q-=0.00 Q+=0.00 Tm");
+    EXPECT_STREQ(l[2], "X = 2.625 m");
+    // M- off: only M+ with the unit, and P1 stays at the axis
+    denv_opciones()->familias[DENV_M_MENOS] = 0;
+    ASSERT_EQ(denv_lineas_cursor(23, l, &p2, &p1), 3);
+    EXPECT_STREQ(l[0], "M+=-10.00 Tm*m");
+    EXPECT_DOUBLE_EQ(p1.y, 0.0);
+    EXPECT_DOUBLE_EQ(p2.y, 0.0);
+    // inside a support piece: the moment line and X only
+    ASSERT_EQ(denv_lineas_cursor(8, l, &p2, &p1), 2);
+    EXPECT_STREQ(l[0], "M+=10.00 Tm*m");
+    EXPECT_STREQ(l[1], "X = 0.000 m");
+    // torsion on with T- off: its line as the others
+    denv_opciones()->familias[DENV_T_MAS] = 1;
+    ASSERT_EQ(denv_lineas_cursor(23, l, &p2, &p1), 4);
+    EXPECT_STREQ(l[2], "T+=0.00 Tm*m");
+}
+
+// On a plan screen: the curves in their colours, the labels of the extremes
+// in exclusive-or, which the removal draws again and so takes off.
+class VistaEnvolventesPantalla : public VistaEnvolventes {
+protected:
+    void SetUp() override
+    {
+        VistaEnvolventes::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the labels' texts
+        pantalla_planta_abre(&pantalla_);
+        punto_t o{-1, -1}, e{7, 6};
+        esc_CambiaVentanaPantalla(&o, &e);
+        vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        cajas_abre();
+    }
+    void TearDown() override
+    {
+        denv_reinicia();
+        cajas_cierra();
+        msg_selecciona_catalogo(NULL, -1);
+        pantalla_planta_cierra(&pantalla_);
+        gen_Termina();   // the glyph files are on this test's drive
+        VistaEnvolventes::TearDown();
+    }
+    // The view drawn and removed on a white screen: its pixels left (and
+    // in *dibujado those drawn).
+    int queda(BOOL maximos, int *dibujado_ = nullptr)
+    {
+        pantalla_planta_blanco();
+        denv_opciones()->escala = 0.2;
+        denv_opciones()->valores_maximos = maximos ? 1 : 0;
+        denv_selecciona_aliviga(vplan_salida_actual(), alvi_, planta_);
+        const int dibujado = pantalla_planta_tinta(-1, -1, 7, 6);
+        EXPECT_GT(dibujado, 0);
+        if (dibujado_ != nullptr) *dibujado_ = dibujado;
+        denv_termina(vplan_salida_actual(), planta_);
+        return pantalla_planta_tinta(-1, -1, 7, 6);
+    }
+    pantalla_planta_t pantalla_;
+};
+
+TEST_F(VistaEnvolventesPantalla, LasEtiquetasSeQuitanConLaVista)
+{
+    int solo_curvas = 0, con_etiquetas = 0;
+    const int curvas = queda(FALSO, &solo_curvas);
+    EXPECT_GT(curvas, 0) << "the curves stay until the floor is redrawn";
+    EXPECT_EQ(queda(CIERTO, &con_etiquetas), curvas) << "the labels drawn twice leave nothing";
+    EXPECT_GT(con_etiquetas, solo_curvas) << "the labels were drawn";
+}
+
+TEST_F(VistaEnvolventesPantalla, LasFamiliasApagadasNoSeDibujan)
+{
+    for (int f = 0; f < DENV_FAMILIAS; f++) denv_opciones()->familias[f] = 0;
+    pantalla_planta_blanco();
+    denv_selecciona_aliviga(vplan_salida_actual(), alvi_, planta_);
+    EXPECT_EQ(pantalla_planta_tinta(-1, -1, 7, 6), 0);
+    denv_termina(vplan_salida_actual(), planta_);
+    denv_opciones()->familias[DENV_M_MAS] = 1;
+    denv_opciones()->valores_maximos = 0;
+    denv_opciones()->escala = 0.2;
+    pantalla_planta_blanco();
+    denv_selecciona_aliviga(vplan_salida_actual(), alvi_, planta_);
+    // the sagging moment 10 at mid-span, 2 m off the axis at scale 0.2,
+    // on the left of the alignment's direction
+    EXPECT_GT(pantalla_planta_tinta(2.3, 1.8, 2.7, 2.2), 0);
+    EXPECT_EQ(pantalla_planta_tinta(2.3, 3.8, 2.7, 4.2), 0);
+}
+
+TEST_F(VistaEnvolventesPantalla, RegistrosQueNoCorrespondenNoMuestranNada)
+{
+    alvi_->nBarras[0] = 7;   // the floor edited after the calculation
+    denv_selecciona_aliviga(NULL, alvi_, planta_);
+    EXPECT_EQ(denv_estaciones()->num_estaciones, 0);
+    EXPECT_TRUE(denv_no_coincide());
+    EXPECT_EQ(denv_aliviga_mostrada(), alvi_);
+    punto_t p{2.5, 0};
+    EXPECT_EQ(denv_estacion_mas_cercana(&p), 0);
+    ASSERT_EQ(cajas_mostradas.size(), 1u);
+    EXPECT_NE(cajas_mostradas[0].find("no corresponden"), std::string::npos) << cajas_mostradas[0];
+}
+
+// The ENVOL test pass: every alignment of the floor shown with all its
+// families and removed, on the job's force files.
+TEST_F(VistaEnvolventesPantalla, LaPasadaDePruebaRecorreLasAlineaciones)
+{
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(a, alvi_);
+    pl_asigna_alivigas(a, planta_);
+    fpe_cierra(FALSO);   // the pass opens them itself
+    testce_inicia();
+    testce_activa_opcion(26, CIERTO);
+    pantalla_planta_blanco();
+    planta_uni_t *pl = planta_;
+    EXPECT_FALSE(testce_resultados(&pl));
+    for (int f = 0; f < DENV_FAMILIAS; f++) EXPECT_EQ(denv_opciones()->familias[f], 1) << f;
+    EXPECT_EQ(denv_aliviga_mostrada(), nullptr);
+    EXPECT_EQ(denv_estaciones()->num_estaciones, 0);
+    EXPECT_GT(pantalla_planta_tinta(-1, -1, 7, 6), 0) << "the curves drawn";
+    EXPECT_TRUE(cajas_mostradas.empty());
+    testce_inicia();
+    arr_DestruirPunteros(a, NULL);   // the alignment is the fixture's
+    pl_asigna_alivigas(NULL, planta_);
+    fpe_abre(&vdefObra, "r+b", FALSO, FALSO);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// Tests of the envelope sheets of beam alignments, drawn on a recording
+// device: the rounded steps of the value axes, the texts of a sheet (titles,
+// diagram titles, units, tick values printed negative above the moment
+// zero line, support names), the minimum range of an all-zero diagram, a
+// sheet too low for its diagrams and shares that add up to nothing.
+#include "dienv.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "aliviga.h"
+#include "alivigas.h"
+#include "dibelpla.h"
+#include "genusfon.h"
+#include "planunip.h"
+#include "progvar.h"
+#include "prueba_dispositivo.h"
+#include "prueba_envolventes.h"
+#include "prueba_fuentes.h"
+#include "selport.h"
+#include "servplan.h"
+#include "textuni.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+
+namespace {
+
+TEST(EnvolventesHoja, PasosRedondeados)
+{
+    struct caso {
+        double paso, redondo;
+    };
+    for (caso c : {caso{0.003, 0.01}, {0.03, 0.05}, {0.07, 0.1}, {0.3, 0.5}, {0.7, 1}, {1.5, 2}, {3, 5}, {7, 10},
+                   {42, 50}, {99, 100}, {230, 300}})
+        EXPECT_DOUBLE_EQ(dienv_redondea_paso(c.paso), c.redondo) << c.paso;
+}
+
+// The beam of the envelope view's tests: (0, 0) to (5, 0), one bar between
+// two support pieces of 0.25 m; its moment hogging 10 over the supports and
+// sagging 10 at mid-span, its shear 5 down to -5, no torsion.
+class HojaEnvolventes : public PruebaEnvolventes {
+protected:
+    void SetUp() override
+    {
+        PruebaEnvolventes::SetUp();
+        sistema_ = Internacional.sistema_unidades;
+        Internacional.sistema_unidades = 1;
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        progEje = PUNIDIR;
+        tu_carga(TU_NOMBRE_UNI, 0);   // the diagram titles
+        prueba_instala_fuentes(unidad.actual());
+        sp_registra_servicios(nullptr);
+        alvi_ = prueba_viga_con_envolventes();
+        s_ = d_.abre(SALIDA_HDC);
+        elementos_ = dibelpla_crea_elementos(s_, PLANO_ENVOL_VIGAS, nullptr, 50);
+        o_ = dienv_opciones_t{50, 180, 1, 1, 1, 40, 40};
+    }
+    void TearDown() override
+    {
+        arr_DestruirPunteros(elementos_, mem_free);
+        vplan_cierra_salida(s_);
+        gen_Termina();   // the glyph files are on this test's drive
+        alvi_libera(alvi_);
+        tu_cierra();
+        progEje = 0;
+        msg_selecciona_catalogo(NULL, 1);
+        Internacional.sistema_unidades = sistema_;
+        PruebaEnvolventes::TearDown();
+    }
+    std::vector<std::string> textos() const
+    {
+        std::vector<std::string> r;
+        for (const std::string &l : d_.llamadas)
+            if (l.rfind("texto '", 0) == 0) r.push_back(l.substr(7, l.find('\'', 7) - 7));
+        return r;
+    }
+    int lineas() const
+    {
+        return (int)std::count_if(d_.llamadas.begin(), d_.llamadas.end(),
+                                  [](const std::string &l) { return l.rfind("linea ", 0) == 0; });
+    }
+    static bool tiene(const std::vector<std::string> &v, const std::string &t)
+    {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    }
+    int32_t sistema_ = 1;
+    aliviga_t *alvi_ = NULL;
+    DispositivoPrueba d_;
+    vplan_salida_t *s_ = nullptr;
+    array_t *elementos_ = nullptr;
+    dienv_opciones_t o_{};
+};
+
+TEST_F(HojaEnvolventes, TextosDeLaHoja)
+{
+    const int ancho = dienv_dibuja_aliviga(alvi_, 3, elementos_, &o_, NULL);
+    EXPECT_GE(ancho, 110) << "5.5 m at 1:50 and the axes' offset";
+    const std::vector<std::string> t = textos();
+    EXPECT_TRUE(tiene(t, "CASA")) << "the job's title upper-cased";
+    for (const char *s : {"Momentos", "Cortantes", "Torsiones", "TM*M", "TM"}) EXPECT_TRUE(tiene(t, s)) << s;
+    // the moment values above the zero line (hogging) print negative
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string &s) { return s.size() > 1 && s[0] == '-'; }));
+    // the extremes: hogging 10 over the supports, sagging 10 at mid-span
+    EXPECT_TRUE(tiene(t, "-10")) << "hogging printed negative";
+    EXPECT_TRUE(tiene(t, "10"));
+    EXPECT_TRUE(tiene(t, "5"));
+    EXPECT_TRUE(tiene(t, "-5"));
+    EXPECT_GT(lineas(), 50);
+}
+
+TEST_F(HojaEnvolventes, SinAlturaSoloLosTitulos)
+{
+    struct caso {
+        const char *nombre;
+        dienv_opciones_t o;
+    };
+    for (caso c : {caso{"low sheet", {50, 30, 1, 1, 1, 40, 40}}, caso{"no shares", {50, 180, 1, 1, 0, 0, 0}}}) {
+        SCOPED_TRACE(c.nombre);
+        d_.olvida();
+        const int ancho = dienv_dibuja_aliviga(alvi_, 3, elementos_, &c.o, NULL);
+        EXPECT_GE(ancho, 110);
+        const std::vector<std::string> t = textos();
+        EXPECT_EQ(t.size(), 2u) << d_.todas();
+        EXPECT_EQ(lineas(), 0);
+    }
+}
+
+TEST_F(HojaEnvolventes, SinDatosCalculadosNoHayHoja)
+{
+    aliviga_t *a = alvi_crea(CIERTO);
+    alvi_anyade_posicion(1, a, CIERTO);
+    EXPECT_EQ(dienv_dibuja_aliviga(a, 1, elementos_, &o_, NULL), 0);
+    EXPECT_TRUE(textos().empty());
+    alvi_libera(a);
+}
+
+}  // namespace
