@@ -75,6 +75,7 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -297,8 +298,8 @@ inline std::filesystem::path prueba_ruta_en_unidad(const UnidadPrueba &unidad, c
 }
 
 // Runs the program with its arguments (nothing written before: a session
-// left running by the program before goes on) and collects the files asked
-// for (suite paths on the drive).  The program runs headless unless
+// left running by the program before goes on) in the drive's root folder
+// and collects the files asked for (suite paths on the drive).  The program runs headless unless
 // ventanas names another window system ("x11", with DISPLAY set).
 inline ResultadoSesion prueba_ejecuta_programa(const UnidadPrueba &unidad, const std::string &programa,
                                                std::vector<std::string> argumentos, std::vector<std::string> ficheros,
@@ -309,7 +310,12 @@ inline ResultadoSesion prueba_ejecuta_programa(const UnidadPrueba &unidad, const
     for (const std::string &a : argumentos) args.push_back(a.c_str());
     args.push_back(nullptr);
     ResultadoSesion r;
+    // The program's current folder (where it keeps paramvar.uni and its work
+    // files) is the test's drive, never the build folder every test shares.
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(unidad.en(""));
     r.codigo = plat_proceso_ejecuta(programa.c_str(), args.data());
+    std::filesystem::current_path(antes);
     for (const std::string &f : ficheros) {
         std::filesystem::path p = prueba_ruta_en_unidad(unidad, f);
         if (std::filesystem::exists(p)) r.ficheros[f] = UnidadPrueba::lee(p);
