@@ -227,20 +227,18 @@ protected:
         prepara();
         ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA_EJEMPLO, {0, 1, 0, 0}));   // stored frames: the rows are offered
     }
+    // The session run; the listing file it wrote in the program's current
+    // folder (the drive's root, where the sessions run).
     std::string corre_en_trabajo(GuionSesion &g, const char *grupo, const char *fichero)
     {
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         entorno.pon("SI_BASIC", "1");
-        const std::filesystem::path antes = std::filesystem::current_path(), trabajo = unidad.en("TRABAJO");
-        std::filesystem::create_directories(trabajo);
-        std::filesystem::current_path(trabajo);
         ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", grupo}, {ERRORES, MENSAJES});
-        std::filesystem::current_path(antes);
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
-        return UnidadPrueba::lee(trabajo / fichero);
+        return UnidadPrueba::lee(unidad.en(fichero));
     }
 };
 
