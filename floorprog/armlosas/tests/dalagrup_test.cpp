@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "prueba_planta_armado.h"
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -197,33 +199,16 @@ TEST(AyudasAgrupacion, CruceConElRotulo)
 
 /* ---------------------------------------------------------------- a mesh with groupings */
 
-class Agrupaciones : public PruebaPlanta {
+class Agrupaciones : public PruebaPlantaArmado {
 protected:
-    planta_uni_t *pl_ = nullptr;
-    panyo_t *pa_ = nullptr;
     void SetUp() override
     {
-        PruebaPlanta::SetUp();
-        obra_libera(&vdefObra);
-        prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
-        prueba_instala_fuentes(unidad.actual());
-        pl_ = prueba_planta_dibujable(1, CIERTO);
-        pa_ = static_cast<panyo_t *>(l_dato(l_primero(pl_panyos(pl_))));
-        pa_->tipo_panyo = PANYO_LOSA;
-        pa_asigna_lo_malla(1, pa_);
-        confgce_crea(vdefObra.normaHorm);
+        PruebaPlantaArmado::SetUp();
+        losa_con_malla();
         opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
         o->linea_agrupacion[0] = o->linea_agrupacion[1] = CIERTO;
         o->reticular_agrupadas[0] = o->reticular_agrupadas[1] = FALSO;
         vdir_crea_directorios_de_fichero("/PLANOS/AGRU.FPL");
-    }
-    void TearDown() override
-    {
-        confgce_libera();
-        pa_->tipo_panyo = PANYO_UNIDIR;
-        pl_borra(pl_);
-        gen_Termina();
-        PruebaPlanta::TearDown();
     }
     std::string ruta_malla()
     {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "prueba_planta_armado.h"
+
 #include <utility>
 
 #include <vector>
@@ -51,32 +53,14 @@
 
 namespace {
 
-class ArmadoLosas : public PruebaPlanta {
+class ArmadoLosas : public PruebaPlantaArmado {
 protected:
-    planta_uni_t *pl_ = nullptr;
-    panyo_t *pa_ = nullptr;
     void SetUp() override
     {
-        PruebaPlanta::SetUp();
-        obra_libera(&vdefObra);
-        prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
-        prueba_instala_fuentes(unidad.actual());
-        pl_ = prueba_planta_dibujable(1, CIERTO);
-        // the fixture's panel made a solid slab with mesh 1
-        pa_ = static_cast<panyo_t *>(l_dato(l_primero(pl_panyos(pl_))));
-        pa_->tipo_panyo = PANYO_LOSA;
-        pa_asigna_lo_malla(1, pa_);
-        confgce_crea(vdefObra.normaHorm);
+        PruebaPlantaArmado::SetUp();
+        losa_con_malla();
         vdir_crea_directorios_de_fichero("/PLANOS/ARML.FPL");
         graba_malla();
-    }
-    void TearDown() override
-    {
-        confgce_libera();
-        pa_->tipo_panyo = PANYO_UNIDIR;
-        pl_borra(pl_);
-        gen_Termina();   // the label glyph files are on this test's drive
-        PruebaPlanta::TearDown();
     }
     std::string ruta_malla()
     {

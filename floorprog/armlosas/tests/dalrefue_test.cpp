@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "prueba_planta_armado.h"
+
 #include <cstring>
 #include <string>
 
@@ -54,18 +56,12 @@ TEST(BarrasDeRefuerzo, RegistrosFicticios)
     EXPECT_EQ(dap_barras_refuerzo(0, b, 4, 3, 1, 20), nullptr);
 }
 
-class Refuerzos : public PruebaPlanta {
+class Refuerzos : public PruebaPlantaArmado {
 protected:
-    planta_uni_t *pl_ = nullptr;
     refuerzo_arm_forjado_t *raf_ = nullptr;
     void SetUp() override
     {
-        PruebaPlanta::SetUp();
-        obra_libera(&vdefObra);
-        prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
-        prueba_instala_fuentes(unidad.actual());
-        pl_ = prueba_planta_dibujable(1, CIERTO);
-        confgce_crea(vdefObra.normaHorm);
+        PruebaPlantaArmado::SetUp();
         opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
         visarml_ajusta_diametros(o, vdefObra.normaHorm);
         for (int i = 0; i < o->numero_diametros; i++) o->colores_diametros[i] = 1;
@@ -86,10 +82,7 @@ protected:
     void TearDown() override
     {
         raf_libera(raf_);
-        confgce_libera();
-        pl_borra(pl_);
-        gen_Termina();
-        PruebaPlanta::TearDown();
+        PruebaPlantaArmado::TearDown();
     }
 };
 

@@ -1,0 +1,45 @@
+// prueba_planta_armado.h - the floor the slab reinforcement drawing tests
+// draw: a job on the test's drive with the label fonts installed, the
+// drawable one-panel floor of group 1 and the program's current-beam
+// options (the view options of the slab reinforcement among them).  With
+// losa_con_malla the panel is a solid slab with mesh 1.  Header only.
+#pragma once
+
+#include "confgce.h"
+#include "genusfon.h"
+#include "obra.h"
+#include "panyo.h"
+#include "planta.h"
+#include "prueba_planos.h"
+#include "prueba_planta.h"
+#include "prueba_trabex.h"
+
+class PruebaPlantaArmado : public PruebaPlanta {
+protected:
+    planta_uni_t *pl_ = nullptr;
+    panyo_t *pa_ = nullptr;   // the solid slab, with losa_con_malla
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        obra_libera(&vdefObra);
+        prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
+        prueba_instala_fuentes(unidad.actual());
+        pl_ = prueba_planta_dibujable(1, CIERTO);
+        confgce_crea(vdefObra.normaHorm);
+    }
+    void TearDown() override
+    {
+        confgce_libera();
+        if (pa_ != nullptr) pa_->tipo_panyo = PANYO_UNIDIR;
+        pl_borra(pl_);
+        gen_Termina();   // the label glyph files are on this test's drive
+        PruebaPlanta::TearDown();
+    }
+    // The floor's panel made a solid slab with mesh 1.
+    void losa_con_malla()
+    {
+        pa_ = static_cast<panyo_t *>(l_dato(l_primero(pl_panyos(pl_))));
+        pa_->tipo_panyo = PANYO_LOSA;
+        pa_asigna_lo_malla(1, pa_);
+    }
+};
