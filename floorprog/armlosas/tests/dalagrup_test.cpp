@@ -434,13 +434,8 @@ TEST_F(Agrupaciones, LineaEnPantalla)
     const std::string antes = bytes_malla();
     dap_registra();
     pantalla_planta_t pantalla;
-    pantalla_planta_abre(&pantalla);
-    punto_t o = {-1, -1}, e = {9, 6};
-    esc_CambiaVentanaPantalla(&o, &e);
-    pantalla_planta_blanco();
+    abre_pantalla(&pantalla);
     opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
-    visarml_ajusta_diametros(v, vdefObra.normaHorm);
-    for (int i = 0; i < v->numero_diametros; i++) v->colores_diametros[i] = 1;
     dp_capas()->armado_losas(vplan_salida_actual(), pl_);
     EXPECT_GT(pantalla_planta_tinta(0.5, 1.26, 3.5, 1.42), 0);   // the representative bar
     EXPECT_GT(pantalla_planta_tinta(1.0, 1.58, 3.0, 1.67), 0);   // the line's dash past it

@@ -156,14 +156,8 @@ TEST_F(ArmadoLosas, BarrasEnPantalla)
 {
     dap_registra();
     pantalla_planta_t pantalla;
-    pantalla_planta_abre(&pantalla);
-    punto_t o = {-1, -1}, e = {9, 6};
-    esc_CambiaVentanaPantalla(&o, &e);
-    pantalla_planta_blanco();
-    // every diameter in colour 1 (a thin bar's default, 15, is the white of this background)
+    abre_pantalla(&pantalla);
     opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
-    visarml_ajusta_diametros(v, vdefObra.normaHorm);
-    for (int i = 0; i < v->numero_diametros; i++) v->colores_diametros[i] = 1;
     dp_capas()->armado_losas(vplan_salida_actual(), pl_);
     EXPECT_GT(pantalla_planta_tinta(0.5, 1.03, 2.5, 1.12), 0);   // the first bar
     EXPECT_GT(pantalla_planta_tinta(4.5, 1.03, 5.5, 1.12), 0);   // the second, in the next lane
@@ -398,14 +392,9 @@ TEST_F(ArmadoPunzonamiento, InterruptorDeLaVista)
     graba_punzonamiento({{{{1, {2.0, 3.0}}, {1, {2.6, 3.0}}}}});
     dap_registra();
     pantalla_planta_t pantalla;
-    pantalla_planta_abre(&pantalla);
-    punto_t o = {-1, -1}, e = {9, 6};
-    esc_CambiaVentanaPantalla(&o, &e);
+    abre_pantalla(&pantalla);
     opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
-    visarml_ajusta_diametros(v, vdefObra.normaHorm);
-    for (int i = 0; i < v->numero_diametros; i++) v->colores_diametros[i] = 1;
     v->ver_inferiores = v->ver_superiores = FALSO;   // the bars of the mesh out of the picture
-    pantalla_planta_blanco();
     dp_capas()->armado_losas(vplan_salida_actual(), pl_);
     EXPECT_GT(pantalla_planta_tinta(1.95, 2.95, 2.05, 3.05), 0);
     EXPECT_GT(pantalla_planta_tinta(2.2, 2.97, 2.4, 3.03), 0);   // the dashed line between them

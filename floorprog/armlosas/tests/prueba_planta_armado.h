@@ -2,17 +2,21 @@
 // draw: a job on the test's drive with the label fonts installed, the
 // drawable one-panel floor of group 1 and the program's current-beam
 // options (the view options of the slab reinforcement among them).  With
-// losa_con_malla the panel is a solid slab with mesh 1.  Header only.
+// losa_con_malla the panel is a solid slab with mesh 1; abre_pantalla opens
+// the floor's screen for pixel checks.  Header only.
 #pragma once
 
 #include "confgce.h"
+#include "escalas.h"
 #include "genusfon.h"
 #include "obra.h"
 #include "panyo.h"
 #include "planta.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
+#include "visarml.h"
 
 class PruebaPlantaArmado : public PruebaPlanta {
 protected:
@@ -34,6 +38,19 @@ protected:
         pl_borra(pl_);
         gen_Termina();   // the label glyph files are on this test's drive
         PruebaPlanta::TearDown();
+    }
+    // The floor's screen opened on the view from (-1, -1) to (9, 6), blank,
+    // every diameter in colour 1 (a thin bar's default, 15, is the white of
+    // this background).  The caller closes it.
+    void abre_pantalla(pantalla_planta_t *pantalla)
+    {
+        pantalla_planta_abre(pantalla);
+        punto_t o = {-1, -1}, e = {9, 6};
+        esc_CambiaVentanaPantalla(&o, &e);
+        pantalla_planta_blanco();
+        opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
+        visarml_ajusta_diametros(v, vdefObra.normaHorm);
+        for (int i = 0; i < v->numero_diametros; i++) v->colores_diametros[i] = 1;
     }
     // The floor's panel made a solid slab with mesh 1.
     void losa_con_malla()
