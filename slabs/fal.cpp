@@ -25,6 +25,12 @@ static std::string s_ruta;
 static int s_version = FAL_VERSION;
 static int s_nLosas = 0, s_nAlinH = 0, s_nAlinV = 0;
 static uint32_t s_longitud = 0;   // bytes of the open file
+// The open file's bytes as read at the open and kept by every write, so that
+// drawing a floor reads its bar chains without a seek and a read a record;
+// s_en_memoria is FALSO for a file too large to hold, read from the stream.
+#define FAL_MAX_EN_MEMORIA (64u << 20)
+static std::vector<uint8_t> s_datos;
+static BOOL s_en_memoria = FALSO;
 static int s_aperturas = 0;
 static std::vector<uint32_t> s_agrupaciones[4];   // grouping positions by number - 1
 
@@ -64,6 +70,10 @@ static BOOL lee_en(uint32_t pos, void *buf, uint32_t n)
         danyado("lectura tras el final", pos);
         return FALSO;
     }
+    if (s_en_memoria) {
+        memcpy(buf, s_datos.data() + pos, n);
+        return CIERTO;
+    }
     if (fseek(fArmL, (long)pos, SEEK_SET) != 0 || fread(buf, 1, n, fArmL) != n) {
         danyado("lectura fallida", pos);
         return FALSO;
@@ -77,6 +87,15 @@ static BOOL graba_en(uint32_t pos, const void *buf, uint32_t n)
         aviso_interno("No se puede escribir el fichero de armado de losas %s (posicion %u)", FALSO, s_ruta.c_str(),
                       (unsigned)pos);
         return FALSO;
+    }
+    if (s_en_memoria) {
+        if ((uint64_t)pos + n > FAL_MAX_EN_MEMORIA) {
+            s_en_memoria = FALSO;   // grown past what is held: the stream from now on
+            std::vector<uint8_t>().swap(s_datos);
+        } else {
+            if (pos + n > s_datos.size()) s_datos.resize(pos + n, 0);
+            memcpy(s_datos.data() + pos, buf, n);
+        }
     }
     if (pos + n > s_longitud) s_longitud = pos + n;
     return CIERTO;
@@ -296,6 +315,8 @@ BOOL fal_abre_ruta(const char *ruta, char modo, int *nLosas, int *nAlinH, int *n
         fArmL = lc_fopen_sin_control(ruta, "w+b");
         if (fArmL == NULL) return FALSO;
         s_version = FAL_VERSION, s_nLosas = *nLosas, s_nAlinH = *nAlinH, s_nAlinV = *nAlinV, s_longitud = 0;
+        s_datos.clear();
+        s_en_memoria = CIERTO;
         std::vector<uint8_t> b(inicio_datos(), 0);
         p16(&b[0], FAL_VERSION), p16(&b[2], s_nLosas), p16(&b[4], s_nAlinH), p16(&b[6], s_nAlinV);
         if (!graba_en(0, b.data(), (uint32_t)b.size())) {
@@ -316,6 +337,15 @@ BOOL fal_abre_ruta(const char *ruta, char modo, int *nLosas, int *nAlinH, int *n
         *nLosas = *nAlinH = *nAlinV = 0;
         if (numAgrupaciones) numAgrupaciones[0] = numAgrupaciones[1] = numAgrupaciones[2] = numAgrupaciones[3] = 0;
         return CIERTO;
+    }
+    s_datos.clear();
+    s_en_memoria = FALSO;
+    if (s_longitud <= FAL_MAX_EN_MEMORIA) {
+        s_datos.resize(s_longitud);
+        if (fseek(fArmL, 0, SEEK_SET) == 0 && fread(s_datos.data(), 1, s_longitud, fArmL) == s_longitud)
+            s_en_memoria = CIERTO;
+        else
+            std::vector<uint8_t>().swap(s_datos);
     }
     uint8_t b[8];
     s_nLosas = s_nAlinH = s_nAlinV = 0;
@@ -368,6 +398,8 @@ void fal_cierra_fichero(void)
 {
     if (fArmL) fclose(fArmL);
     fArmL = NULL;
+    std::vector<uint8_t>().swap(s_datos);
+    s_en_memoria = FALSO;
     for (auto &t : s_agrupaciones) t.clear();
     s_longitud = 0;
 }

@@ -1,0 +1,142 @@
+// armado_losas_bench.cpp - the slab reinforcement of a large floor: 40 solid
+// panels of 20 x 20 m, each with its mesh and its reinforcement file
+// MA<nnn>.ALO of 200 alignments a direction, both faces (19 bar lines an
+// alignment pair, about 152,000 bar lines in all), then
+//   - the screen drawing of the whole floor's reinforcement (every family on);
+//   - a floor-plan sheet at 1:50 written as a plot file with the bars on;
+//   - the edit state's copies of the 40 files taken and restored (a drop of
+//     the group's changes).
+// Five runs of each, the best printed beside the mean, with the aims of an
+// optimised build: screen under 300 ms, sheet under 1 s, copy and restore
+// under 100 ms.
+// Measured here (optimised, eight builds running beside it): screen 297 ms,
+// sheet 126 ms, copy and restore 63 ms.  The reinforcement file is held in
+// memory while open: read record by record through the stream, each seek
+// dropping the stream's buffer, the screen took 460 ms.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "banco_panyos.h"
+#include "banco_planta.h"
+#include "banco_tiempos.h"
+#include "banco_unidad.h"
+#include "confgce.h"
+#include "dalmalla.h"
+#include "dibplant.h"
+#include "fal.h"
+#include "modarml.h"
+#include "obrapath.h"
+#include "panyo.h"
+#include "planta.h"
+#include "planuni.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_planos.h"
+#include "velkdir.h"
+#include "velkstr.h"
+#include "vplpanta.h"
+
+namespace {
+
+const int MALLAS = 40;
+const int ALINEACIONES = 200;
+const double LADO = 20.0;
+const double PASO = LADO / ALINEACIONES;
+
+// The mesh's file: on alignment k of each direction, bottom bars of 4 m
+// end to end, top bars of 3 m over the thirds (five H, four V bottom, five
+// each top).
+bool graba_malla(int n, double x0, double y0)
+{
+    char nombre[16];
+    snprintf(nombre, sizeof nombre, "MA%03d.ALO", n);
+    char *r = opath_ruta_fichero(vdefObra.nombre, "RES", nombre, FALSO);
+    const std::string ruta = r;
+    free(r);
+    vdir_crea_directorios_de_fichero(ruta.c_str());
+    int nl = 1, nh = ALINEACIONES, nv = ALINEACIONES;
+    if (!fal_abre_ruta(ruta.c_str(), 'E', &nl, &nh, &nv, nullptr)) return false;
+    bool bien = true;
+    for (int k = 0; k < ALINEACIONES && bien; k++) {
+        const double c = (k + 0.5) * PASO;
+        for (char hov : {'H', 'V'})
+            for (char ios : {'I', 'S'}) {
+                const int barras = (hov == 'V' && ios == 'I') ? 4 : 5;
+                const double largo = LADO / barras;
+                for (int b = 0; b < barras && bien; b++) {
+                    const double a = b * largo, e = a + largo - 0.05;
+                    const double xi = hov == 'H' ? x0 + a : x0 + c, yi = hov == 'H' ? y0 + c : y0 + a;
+                    const double xd = hov == 'H' ? x0 + e : x0 + c, yd = hov == 'H' ? y0 + c : y0 + e;
+                    bien = fal_graba_barra(k, hov, ios, ios == 'I' ? 0 : 1, ios == 'I' ? 150 : 200,
+                                           b == 0 ? 0.2 : 0, b + 1 == barras ? 0.2 : 0, xi, yi, xd, yd, -1, -1, 1, 'L',
+                                           0, 0, 0, 0, 1, 0, -1, -1, 0, 0, 1);
+                }
+            }
+    }
+    fal_cierra_fichero();
+    return bien;
+}
+
+}  // namespace
+
+int main()
+{
+    BancoUnidad unidad;
+    banco_planta_en_unidad(unidad);
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});
+    vdir_crea_directorio_si_no_existe("/PLANOS");
+    vdir_crea_directorios_de_fichero("/OBRAS/BANCO.Q8A");
+    if (vdefObra.nombre != nullptr) cad_libera(vdefObra.nombre);
+    vdefObra.nombre = cad_duplica("/OBRAS/BANCO.Q8A");
+    confgce_crea(vdefObra.normaHorm);
+    opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
+    v->ver_longitudinales = v->ver_transversales = v->ver_superiores = v->ver_inferiores = CIERTO;
+    dap_registra();
+
+    planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
+    int fallos = 0;
+    for (int n = 1; n <= MALLAS; n++) {
+        const double x0 = ((n - 1) % 8) * LADO, y0 = ((n - 1) / 8) * LADO;
+        panyo_t *pa = banco_panyo_unidir(pl, x0, y0, LADO, LADO);
+        pa->tipo_panyo = PANYO_LOSA;
+        pa_asigna_lo_malla(n, pa);
+        if (!graba_malla(n, x0, y0)) fallos++;
+    }
+    const int VECES = 5;
+
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    punto_t o = {-1, -1}, e = {8 * LADO + 1, 5 * LADO + 1};
+    esc_CambiaVentanaPantalla(&o, &e);
+    dap_reinicia_barras_leidas();
+    const banco_tiempos_t pant = banco_mide(VECES, [&] { dp_capas()->armado_losas(vplan_salida_actual(), pl); });
+    const long leidas = dap_barras_leidas() / VECES;
+    pantalla_planta_cierra(&pantalla);
+    if (leidas < 150000) fallos++;
+
+    plano_t p = prueba_plano_planta();
+    p.armadura.con = 1;
+    p.aref_diam.con = 1;
+    p.aref_long_inf.con = 1;
+    p.aref_long_sup.con = 1;
+    p.aref_trans_inf.con = 1;
+    p.aref_trans_sup.con = 1;
+    const banco_tiempos_t hoja =
+        banco_mide(VECES, [&] { sp_escribe_planta(pl, &vdefObra, &p, 50, "/PLANOS/ARMLOS.FPL", NULL); });
+    const prueba_fpl_t leido = prueba_lee_fpl("/PLANOS/ARMLOS.FPL");
+    if (!leido.completo || leido.lineas.size() < 150000) fallos++;
+
+    const banco_tiempos_t copias = banco_mide(VECES, [&] {
+        for (int n = 1; n <= MALLAS; n++)
+            if (!mal_copia_antes_de_cambiar(n, FALSO, pl)) fallos++;
+        mal_restaura_copias(pl);
+    });
+
+    printf("%d meshes, %ld bar lines drawn on screen, %zu lines in the sheet\n", MALLAS, leidas, leido.lineas.size());
+    printf("  screen        best %8.2f ms  mean %8.2f ms   (aim < 300 ms)\n", pant.mejor, pant.suma / VECES);
+    printf("  sheet         best %8.2f ms  mean %8.2f ms   (aim < 1000 ms)\n", hoja.mejor, hoja.suma / VECES);
+    printf("  copy+restore  best %8.2f ms  mean %8.2f ms   (aim < 100 ms)\n", copias.mejor, copias.suma / VECES);
+    pl_borra(pl);
+    confgce_libera();
+    return fallos == 0 ? 0 : 1;
+}
