@@ -89,7 +89,7 @@ void dap_dibuja_punzonamiento(vplan_salida_t *salida, lista_t *panyos, const BYT
         std::vector<panyo_t *> lugares;
         for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos))
             lugares.push_back(static_cast<panyo_t *>(l_dato(n)));
-        for (uint32_t lugar : dap_lista_mallas(panyos, FALSO)) {
+        for (uint32_t lugar : dap_lista_mallas(panyos, FALSO, pantalla)) {
             if (lugar == 0 || lugar > lugares.size()) continue;
             panyo_t *pa = lugares[lugar - 1];
             const uint16_t losa = pa_lo_id_losa(pa);

@@ -7,6 +7,7 @@
 
 #include "confgce.h"
 #include "datmater.h"
+#include "dibplant.h"
 #include "listas.h"
 #include "panyo.h"
 #include "veassert.h"
@@ -39,15 +40,23 @@ int16_t dap_color_diametro(int acero, int indDiam)
     return c;
 }
 
-std::vector<uint32_t> dap_lista_mallas(lista_t *panyos, BOOL empaquetar)
+std::vector<uint32_t> dap_lista_mallas(lista_t *panyos, BOOL empaquetar, BOOL solo_visibles)
 {
     std::vector<uint32_t> r;
     uint32_t lugar = 0;
+    const BOOL parcial = solo_visibles && dp_vista_ampliada();
     for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
         lugar++;
         const panyo_t *pa = static_cast<const panyo_t *>(l_dato(n));
         const uint32_t malla = pa_lo_malla(pa);
         if (malla == 0) continue;
+        if (parcial) {
+            punto_t a = {0, 0}, b = {0, 0};
+            pa_caja(pa, &a, &b);
+            // a panel whose extent is not known yet (no contour, no box) stays
+            const BOOL conocida = a.x != b.x || a.y != b.y;
+            if (conocida && !dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &a, &b)) continue;
+        }
         if (!empaquetar) {
             r.push_back(lugar);
             continue;

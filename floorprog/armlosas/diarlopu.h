@@ -38,8 +38,10 @@ int dap_capa_base(char IoS, char HoV);   // 35..38
 int16_t dap_color_diametro(int acero, int indDiam);
 // Meshes of the panels in ascending mesh order, one entry a mesh: low 16
 // bits the mesh, high 16 the 1-based place of its first panel.  Without
-// empaquetar, the panels with a mesh themselves (as uint32_t places).
-std::vector<uint32_t> dap_lista_mallas(struct lista_t *panyos, BOOL empaquetar);
+// empaquetar, the panels with a mesh themselves (as uint32_t places).  With
+// solo_visibles, while the screen shows part of the floor (a zoomed view),
+// panels whose box lies outside the view are left out.
+std::vector<uint32_t> dap_lista_mallas(struct lista_t *panyos, BOOL empaquetar, BOOL solo_visibles = FALSO);
 
 // ---- bar marks
 typedef struct dap_marca_t {

@@ -26,6 +26,7 @@
 #include "confgce.h"
 #include "dalbarra.h"
 #include "dibplant.h"
+#include "mmzoom.h"
 #include "visarml.h"
 #include "diarlopu.h"
 #include "fal.h"
@@ -184,6 +185,34 @@ TEST_F(ArmadoLosas, VistasApagadasNoLeenBarras)
     o->ver_inferiores = CIERTO;
     dap_dibuja_armado_losas(vplan_salida_actual(), pl_, nullptr, 1);
     EXPECT_EQ(dap_barras_leidas(), 2);
+    pantalla_planta_cierra(&pantalla);
+}
+
+// A zoomed view reads only the meshes of the panels it shows; the whole
+// view reads them all.  The fixture's panel is given its outline here.
+TEST_F(ArmadoLosas, VistaParcialLeeSoloLasMallasVisibles)
+{
+    lista_t *r = l_crear();
+    for (const punto_t &p : {punto_t{0, 0}, punto_t{0, 5}, punto_t{8, 5}, punto_t{8, 0}}) l_insertar_cola(p_crea(p.x, p.y), r);
+    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+    recs[0] = r;
+    pa_asigna_recs(recs, 1, pa_, CIERTO);
+    pantalla_planta_t pantalla;
+    abre_pantalla(&pantalla);
+    auto leidas = [&](double x0, double y0, double x1, double y1, int16_t ampliada) {
+        punto_t o = {x0, y0}, e = {x1, y1};
+        esc_CambiaVentanaPantalla(&o, &e);
+        mm_pon_vista_ampliada(ampliada);
+        dp_pon_ventana_visible();
+        dap_reinicia_barras_leidas();
+        dap_dibuja_armado_losas(vplan_salida_actual(), pl_, nullptr, 1);
+        return dap_barras_leidas();
+    };
+    const long todas = leidas(-1, -1, 9, 6, 0);
+    EXPECT_GT(todas, 0);
+    EXPECT_EQ(leidas(100, 100, 110, 106, 1), 0);   // the view misses the panel
+    EXPECT_EQ(leidas(0.5, 0.5, 2.5, 2.0, 1), todas);   // part of the panel: its whole mesh
+    mm_pon_vista_ampliada(0);
     pantalla_planta_cierra(&pantalla);
 }
 
