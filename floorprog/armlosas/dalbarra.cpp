@@ -19,6 +19,7 @@
 #include "planfpx.h"
 #include "planta.h"
 #include "planuni.h"
+#include "tabarmlo.h"
 #include "veassert.h"
 #include "vplan_primitivas.h"
 
@@ -43,14 +44,56 @@ void dal_patillas(const fal_t *b, double *pataI, double *pataD)
 
 static int redondea_cm(double m) { return (int)std::lround(m * 100.0); }
 
-int dal_longitud_barra(const fal_t *b, double seno, double coseno)
+// The longest bar and the length step of the job's design code, read once
+// until forgotten.
+static tablaArm_t s_opciones_longitud;
+static BOOL s_opciones_leidas = FALSO;
+static BOOL s_avisada_larga = FALSO;   // "#510#" given in this run
+
+void dal_olvida_opciones_longitud(void) { s_opciones_leidas = FALSO; }
+
+static const tablaArm_t *opciones_longitud(void)
+{
+    if (!s_opciones_leidas) {
+        s_opciones_longitud = tablaArm_t{};
+        tabarmlo_lee_opciones(&s_opciones_longitud, vdefObra.normaHorm);
+        s_opciones_leidas = CIERTO;
+    }
+    return &s_opciones_longitud;
+}
+
+int dal_longitud_barra(const fal_t *b, double seno, double coseno, int *incI, int *incD)
 {
     double pI, pD;
     dal_patillas(b, &pI, &pD);
     const double proy = (b->xgd - b->xgi) * coseno + (b->ygd - b->ygi) * seno;
     const int hI = redondea_cm(pI), hD = redondea_cm(pD);
     const int recta = redondea_cm(std::fabs(proy + pI + pD - (hI + hD) / 100.0));
-    return recta + hI + hD;
+    const int longitud = recta + hI + hD;
+    int redondeada = longitud;
+    if (!dap_sin_redondeo()) {
+        const tablaArm_t *t = opciones_longitud();
+        const double m = longitud / 100.0;
+        if (m >= t->longitud_maxima + 0.001) {
+            if (!s_avisada_larga) aviso_interno("#510#", FALSO);
+            s_avisada_larga = CIERTO;
+        } else {
+            double r = m;
+            tabarmlo_redondea_longitud(&r, t);
+            redondeada = std::max(longitud, redondea_cm(r));
+        }
+    }
+    if (incI != NULL) {
+        ASERTO_TEXTO(incD != NULL, "incDer");
+        const int inc = redondeada - longitud;
+        int a = 0, c = 0;
+        if (pI == 0 && pD == 0) a = inc / 2, c = inc - inc / 2;
+        else if (pI == 0) a = inc;
+        else if (pD == 0) c = inc;
+        *incI = a;
+        if (incD != NULL) *incD = c;
+    }
+    return redondeada;
 }
 
 double dal_separacion_pantalla(int tipoMalla) { return tipoMalla == 0 || tipoMalla == 1 ? 0.01 : 0.02; }

@@ -74,8 +74,14 @@ typedef struct dal_resultado_t {
 void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p, dal_resultado_t *r);
 // Hook lengths for drawing: PATALOS replaces every non-zero hook.
 void dal_patillas(const fal_t *barra, double *pataI, double *pataD);
-// Length in whole cm, hooks included (each hook rounded to cm).
-int dal_longitud_barra(const fal_t *barra, double seno, double coseno);
+// Length in whole cm, hooks included (each hook rounded to cm), rounded up
+// by the slab options' step (not with NOREDONDEO_ARML; a bar past the
+// longest bar keeps its length, with a warning once a run).  With incI and
+// incD the rounding's increase (cm) goes to the ends without hook.
+int dal_longitud_barra(const fal_t *barra, double seno, double coseno, int *incI = NULL, int *incD = NULL);
+// The slab options the lengths are rounded by, read again at the next use
+// (a floor drawing starts with it).
+void dal_olvida_opciones_longitud(void);
 // Lane spacing on screen of a mesh kind (m).
 double dal_separacion_pantalla(int tipoMalla);
 BOOL dal_hubo_desplazamiento(void);   // a one-face shift applied since the last reset

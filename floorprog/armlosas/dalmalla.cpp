@@ -129,6 +129,7 @@ void dap_dibuja_armado_losas(vplan_salida_t *salida, planta_uni_t *planta, const
                          (o->ver_longitudinales || o->ver_transversales) && (o->ver_superiores || o->ver_inferiores));
     if (barras) {
         dap_lee_patalos();
+        dal_olvida_opciones_longitud();   // the options may have changed since the last drawing
         const std::vector<uint32_t> mallas = dap_lista_mallas(panyos, CIERTO, capas == NULL);
         std::vector<panyo_t *> lugares;
         for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos))

@@ -332,7 +332,8 @@ TEST_F(Agrupaciones, UnaAlineacionSinLinea)
 }
 
 // Spreads of length: up to 5 cm the place is equal and its mark takes the
-// longest length; 6 cm is not, and the mark takes the mean.  Three
+// longest length; 6 cm is not, and the mark takes the mean of the lengths
+// rounded up by the slab options' 5 cm step (4.06 m counts 4.10 m).  Three
 // alignments without a label give it to the second.
 TEST_F(Agrupaciones, DiferenciasDeLongitud)
 {
@@ -342,7 +343,7 @@ TEST_F(Agrupaciones, DiferenciasDeLongitud)
         int longitud;
     } casos[] = {
         {{4.00, 4.05, 4.00}, true, 405},
-        {{4.00, 4.06, 4.00}, false, 402},
+        {{4.00, 4.06, 4.00}, false, 403},
         {{4.00, 4.00, 4.00}, true, 400},
     };
     for (const caso_t &c : casos) {

@@ -38,6 +38,7 @@
 #include "escalas.h"
 #include "genusfon.h"
 #include "prueba_informes.h"
+#include "prueba_obra.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
@@ -186,6 +187,55 @@ TEST_F(ArmadoLosas, VistasApagadasNoLeenBarras)
     dap_dibuja_armado_losas(vplan_salida_actual(), pl_, nullptr, 1);
     EXPECT_EQ(dap_barras_leidas(), 2);
     pantalla_planta_cierra(&pantalla);
+}
+
+// Bar lengths go up by the slab options' step (5 cm), the increase to the
+// ends without hook; a bar past the longest bar keeps its length, with one
+// warning a run.
+TEST_F(ArmadoLosas, LongitudRedondeadaPorLasOpciones)
+{
+    prueba_opciones_losas(vdefObra.normaHorm, 12.0);
+    dal_olvida_opciones_longitud();
+    struct caso_t {
+        const char *que;
+        double largo, pataI, pataD;
+        int longitud, incI, incD;
+    } casos[] = {
+        {"sin patillas: mitad y mitad", 4.02, 0, 0, 405, 1, 2},
+        {"ya en el paso", 4.00, 0, 0, 400, 0, 0},
+        {"patilla al principio: todo al final", 3.83, 0.20, 0, 405, 0, 2},
+        {"patilla al final: todo al principio", 3.83, 0, 0.20, 405, 2, 0},
+        {"dos patillas: a ninguno", 3.63, 0.20, 0.20, 405, 0, 0},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        fal_t b = {};
+        b.xgi = 1, b.ygi = 2, b.xgd = 1 + c.largo, b.ygd = 2;
+        b.pataI = c.pataI, b.pataD = c.pataD;
+        int incI = -1, incD = -1;
+        EXPECT_EQ(dal_longitud_barra(&b, 0, 1, &incI, &incD), c.longitud);
+        EXPECT_EQ(incI, c.incI);
+        EXPECT_EQ(incD, c.incD);
+    }
+}
+
+TEST_F(ArmadoLosas, BarraMasLargaQueLaMaximaAvisaUnaVez)
+{
+    msg_selecciona_catalogo("/usr/VELK/BRALDEN/UNIDIR", 1);   // the warning's text
+    prueba_opciones_losas(vdefObra.normaHorm, 12.0);
+    dal_olvida_opciones_longitud();
+    fal_t larga = {};
+    larga.xgd = 13;
+    int longitudes[2] = {};
+    const std::vector<std::string> cajas = prueba_informes([&] {
+        longitudes[0] = dal_longitud_barra(&larga, 0, 1);
+        longitudes[1] = dal_longitud_barra(&larga, 0, 1);
+    });
+    EXPECT_EQ(longitudes[0], 1300);
+    EXPECT_EQ(longitudes[1], 1300);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("longitud m"), std::string::npos) << cajas[0];
+    msg_selecciona_catalogo(nullptr, -1);
 }
 
 // A zoomed view reads only the meshes of the panels it shows; the whole
