@@ -57,6 +57,7 @@ denv_opciones_t s_opc = {0.5, {1, 1, 1, 1, 0, 0}, 1, 1};
 int16_t s_opciones_aceptadas = 0;
 
 aliviga_t *aliSel = NULL;
+static planta_uni_t *s_planta_sel = NULL;   // the floor aliSel was picked on
 const ali_forj_t *s_alineacion_forjado_sel = NULL;
 array_t *s_alineaciones_forjado = NULL;   // alivta_t *, kinds 0 and 2
 int32_t s_tipo_alineaciones = -1;         // the kind that took them
@@ -424,6 +425,7 @@ void denv_reinicia(void)
     s_opc = denv_opciones_t{0.5, {1, 1, 1, 1, 0, 0}, 1, 1};
     s_opciones_aceptadas = 0;
     aliSel = NULL;
+    s_planta_sel = NULL;
     s_alineacion_forjado_sel = NULL;
     libera_alineaciones_forjado();
     s_envolventes_activas = 0;
@@ -614,6 +616,7 @@ void denv_dibuja(vplan_salida_t *salida, planta_uni_t *planta)
 {
     if ((aliSel == NULL && s_alineacion_forjado_sel == NULL) || !hay_estaciones() || !hay_pantalla()) return;
     if (aliSel != NULL) {
+        if (planta == NULL) planta = s_planta_sel;   // a redraw hook that has no floor to give
         ASERTO_TEXTO(planta != NULL, "!s_alineacion_forjado_sel && pl");
         resalta_igualaciones(planta);
     }
@@ -627,7 +630,7 @@ void denv_dibuja(vplan_salida_t *salida, planta_uni_t *planta)
     dibuja_maximos(salida);
 }
 
-void denv_redibuja(void) { denv_dibuja(vplan_salida_actual(), NULL); }
+void denv_redibuja(void) { denv_dibuja(vplan_salida_actual(), s_planta_sel); }
 
 void denv_termina(vplan_salida_t *salida, planta_uni_t *planta)
 {
@@ -643,6 +646,7 @@ void denv_termina(vplan_salida_t *salida, planta_uni_t *planta)
         denv_libera_estaciones();
     }
     aliSel = NULL;
+    s_planta_sel = NULL;
     s_alineacion_forjado_sel = NULL;
 }
 
@@ -656,6 +660,7 @@ void denv_selecciona_aliviga(vplan_salida_t *salida, aliviga_t *alvi, planta_uni
     sonido_pitido(0);
     const BOOL hay = denv_calcula_estaciones(alvi, NULL);
     aliSel = alvi;
+    s_planta_sel = planta;
     avisa_no_coincide();
     if (hay) denv_dibuja(salida, planta);
 }

@@ -69,7 +69,8 @@ int denv_opc_envolventes_forjado(char tecla, int numop, void *plantarm);
 // Draws the view of the alignment shown (nothing without one or without
 // stations); the floor may be absent only when no beam alignment is shown.
 void denv_dibuja(struct vplan_salida_t *salida, struct planta_uni_t *planta);
-// The reinforcement mode's redraw hook: the view without a floor.
+// The reinforcement mode's redraw hook: the view again, a beam alignment's
+// on the floor it was picked on.
 void denv_redibuja(void);
 void denv_termina(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 void denv_selecciona_aliviga(struct vplan_salida_t *salida, struct aliviga_t *alvi, struct planta_uni_t *planta);

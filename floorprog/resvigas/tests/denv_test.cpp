@@ -175,6 +175,23 @@ TEST_F(VistaEnvolventesPantalla, LasFamiliasApagadasNoSeDibujan)
     EXPECT_EQ(pantalla_planta_tinta(2.3, 3.8, 2.7, 4.2), 0);
 }
 
+// The redraw hook, which has no floor to give, draws a beam alignment's
+// view again on the floor it was picked on: on a blank screen the same
+// pixels as when the alignment was picked (it ended the program before).
+TEST_F(VistaEnvolventesPantalla, ElRedibujoSinPlantaVuelveADibujarLaVista)
+{
+    denv_opciones()->escala = 0.2;
+    denv_opciones()->valores_maximos = 0;
+    pantalla_planta_blanco();
+    denv_selecciona_aliviga(vplan_salida_actual(), alvi_, planta_);
+    const int dibujado = pantalla_planta_tinta(-1, -1, 7, 6);
+    ASSERT_GT(dibujado, 0);
+    pantalla_planta_blanco();
+    denv_redibuja();
+    EXPECT_EQ(pantalla_planta_tinta(-1, -1, 7, 6), dibujado);
+    denv_termina(vplan_salida_actual(), planta_);
+}
+
 TEST_F(VistaEnvolventesPantalla, RegistrosQueNoCorrespondenNoMuestranNada)
 {
     alvi_->nBarras[0] = 7;   // the floor edited after the calculation

@@ -1,0 +1,145 @@
+// The force envelopes of beams on a building-scale floor (banco_obra_vigas.h:
+// 400 columns on a 6 m grid, 2,000 beams), its alignments built and every
+// beam given a bar record in the job's force files (one bar a beam, as the
+// calculation leaves them, prueba_fuerzas_vigas.h):
+//   - the stations and sign zones of every beam alignment of the floor
+//     (aim under 100 ms, each bar record read once);
+//   - one redraw of the envelope view of the longest alignment (a line of
+//     the grid) on a headless screen (aim under 10 ms for 50 beams);
+//   - the nearest station under the pointer, at points along that
+//     alignment (aim under 0.1 ms).
+// Fails (exit 1) when a step does not do its work.
+// Measured here (optimised, eight builds beside it): 7.5 ms for the 30,000
+// stations of the 596 alignments; 0.23 ms for the redraw of the longest
+// alignment (19 beams, 285 stations); 0.3 us for the nearest station.
+#include <cstdio>
+#include <vector>
+
+#include "aliviga.h"
+#include "avi.h"
+#include "banco_obra_vigas.h"
+#include "banco_tinta.h"
+#include "denv.h"
+#include "denvest.h"
+#include "escalas.h"
+#include "fpe.h"
+#include "prueba_fuerzas_vigas.h"
+#include "prueba_pantalla_planta.h"
+#include "vplan.h"
+#include "vplpanta.h"
+
+namespace {
+
+using namespace banco_obra_vigas;
+
+void imprime(const char *que, double t, double meta)
+{
+    printf("  %-52s %9.4f ms  (aim under %g ms)\n", que, t, meta);
+}
+
+aliviga_t *mas_larga(planta_uni_t *pl)
+{
+    array_t *a = pl_alivigas(pl);
+    aliviga_t *r = NULL;
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+        aliviga_t *al = (aliviga_t *)arr_GetPuntero(a, i);
+        if (r == NULL || alvi_num_vigas(al) > alvi_num_vigas(r)) r = al;
+    }
+    return r;
+}
+
+}  // namespace
+
+int main()
+{
+    BancoUnidad unidad;
+    if (!abre(unidad)) return 1;
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla, 1280, 1024);
+    punto_t o{-2, -2}, e{LADO * PASO, LADO * PASO};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    int fallos = 0;
+    planta_uni_t *pl = ope_GrupoActual;
+    avi_reinicia();
+    fpe_abre(&vdefObra, "w+b", FALSO, CIERTO);
+    int barras = 1;
+    prueba_fuerzas_alineaciones(pl, &barras, 40.0, 25.0);
+    fpe_cierra(FALSO);
+    fpe_abre(&vdefObra, "r+b", FALSO, FALSO);
+    array_t *als = pl_alivigas(pl);
+    const uint32_t nAli = arr_GetNumElementos(als);
+    printf("floor of %d beams in %u alignments, %d bar records\n", l_longitud(pl_vigas(pl)), nAli, barras - 1);
+    if (nAli == 0) return 1;
+
+    // the stations of every alignment
+    {
+        tiempos_t t;
+        long estaciones = 0;
+        for (int k = 0; k < 5; k++) {
+            estaciones = 0;
+            reloj::time_point t0 = reloj::now();
+            for (uint32_t i = 0; i < nAli; i++) {
+                aliviga_t *al = (aliviga_t *)arr_GetPuntero(als, i);
+                if (!denv_calcula_estaciones(al, NULL)) {
+                    fallos++;
+                    continue;
+                }
+                estaciones += denv_estaciones()->num_estaciones;
+            }
+            t.t.push_back(ms(t0, reloj::now()));
+        }
+        denv_libera_estaciones();
+        if (estaciones == 0) fallos++;
+        printf("  %ld stations\n", estaciones);
+        imprime("stations and zones of every alignment (median of 5)", t.mediana(), 100);
+    }
+
+    // the envelope view of the longest alignment
+    aliviga_t *al = mas_larga(pl);
+    printf("  longest alignment: %u beams\n", (unsigned)alvi_num_vigas(al));
+    {
+        const long antes = banco_tinta();
+        denv_selecciona_aliviga(vplan_salida_actual(), al, pl);
+        if (banco_tinta() == antes || denv_aliviga_mostrada() != al) {   // nothing drawn
+            printf("  the view drew nothing\n");
+            fallos++;
+        }
+        tiempos_t t;
+        for (int k = 0; k < 20; k++) {
+            reloj::time_point t0 = reloj::now();
+            denv_redibuja();
+            t.t.push_back(ms(t0, reloj::now()));
+        }
+        imprime("envelope view redraw (median of 20)", t.mediana(), 10);
+    }
+
+    // the nearest station at points along the alignment
+    {
+        // from the first station's point to the last one's
+        const punto_t *a = &denv_estaciones()->ejes.front(), *b = &denv_estaciones()->ejes.back();
+        const int N = 10000;
+        int distintas = 0, anterior = -1;
+        reloj::time_point t0 = reloj::now();
+        for (int k = 0; k < N; k++) {
+            const double f = (double)k / (N - 1);
+            punto_t p{a->x + f * (b->x - a->x) + 0.1, a->y + f * (b->y - a->y) + 0.3};
+            const int32_t s = denv_estacion_mas_cercana(&p);
+            if (s != anterior) distintas++;
+            anterior = s;
+        }
+        const double media = ms(t0, reloj::now()) / N;
+        printf("  %d stations met along the alignment\n", distintas);
+        if (distintas < 10) {
+            printf("  the pointer met %d stations only\n", distintas);
+            fallos++;
+        }
+        imprime("nearest station under the pointer (mean of 10,000)", media, 0.1);
+    }
+    denv_termina(vplan_salida_actual(), pl);
+    denv_reinicia();
+    fpe_cierra(FALSO);
+    pantalla_planta_cierra(&pantalla);
+    cierra();
+    return fallos == 0 ? 0 : 1;
+}
