@@ -31,8 +31,9 @@
 // point of slab 0, 'D' at the first point of slab 1, 'I' at the last limit
 // node ('N' elsewhere), so a bar runs over each slab from one limit.
 //
-// Helpers give the mesh-local node of an interior grid point, the plan point
-// of a grid point, and the record (node from the first slab node).
+// Helpers give the mesh-local node of an interior grid point and the plan
+// point of a grid point; prueba_ldib_semilla gives the files as one input
+// of the reader's fuzz target.
 #pragma once
 
 #include <cmath>
@@ -195,9 +196,19 @@ inline std::vector<prueba_ldib_elem_t> prueba_ldib_elementos(const prueba_ldib_m
     return e;
 }
 
-inline void prueba_ldib_graba(const char *obra, const prueba_ldib_t &d)
+// The bytes of the job's slab files, in the order ali, idx, ley, des, esf,
+// cua, ver.
+struct prueba_ldib_ficheros_t {
+    std::vector<uint8_t> b[7];
+};
+inline const char *const *prueba_ldib_extensiones()
 {
-    vdir_crea_directorios_de_fichero(obra);   // the job's folder
+    static const char *const e[7] = {"ali", "idx", "ley", "des", "esf", "cua", "ver"};
+    return e;
+}
+
+inline prueba_ldib_ficheros_t prueba_ldib_ficheros(const prueba_ldib_t &d)
+{
     const uint16_t G = (uint16_t)d.plantas.size();
     std::vector<const prueba_ldib_malla_t *> mallas;
     std::vector<uint16_t> grupoDe;
@@ -344,13 +355,26 @@ inline void prueba_ldib_graba(const char *obra, const prueba_ldib_t &d)
     prueba_ldib_bytes_t ver;
     for (uint16_t v : d.version) ver.u16(v);
 
-    prueba_ldib_escribe(obra, "ali", ali.b);
-    prueba_ldib_escribe(obra, "idx", idx.b);
-    prueba_ldib_escribe(obra, "ley", ley.b);
-    prueba_ldib_escribe(obra, "des", des.b);
-    prueba_ldib_escribe(obra, "esf", esf.b);
-    prueba_ldib_escribe(obra, "cua", cua.b);
-    prueba_ldib_escribe(obra, "ver", ver.b);
+    return prueba_ldib_ficheros_t{{ali.b, idx.b, ley.b, des.b, esf.b, cua.b, ver.b}};
+}
+
+// Writes the job's slab files (and the job's folder when missing).
+inline void prueba_ldib_graba(const char *obra, const prueba_ldib_t &d)
+{
+    vdir_crea_directorios_de_fichero(obra);
+    const prueba_ldib_ficheros_t f = prueba_ldib_ficheros(d);
+    for (int i = 0; i < 7; i++) prueba_ldib_escribe(obra, prueba_ldib_extensiones()[i], f.b[i]);
+}
+
+// One input of the reader's fuzz target: six u32 lengths (ali, idx, ley,
+// des, esf, cua), then those files one after another.
+inline std::vector<uint8_t> prueba_ldib_semilla(const prueba_ldib_t &d)
+{
+    const prueba_ldib_ficheros_t f = prueba_ldib_ficheros(d);
+    prueba_ldib_bytes_t r;
+    for (int i = 0; i < 6; i++) r.u32((uint32_t)f.b[i].size());
+    for (int i = 0; i < 6; i++) r.b.insert(r.b.end(), f.b[i].begin(), f.b[i].end());
+    return r.b;
 }
 
 // The bytes of one of the job's slab files (to damage and write back).

@@ -13,7 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <tuple>
@@ -679,6 +683,33 @@ TEST_F(Ldib, CambiosDeUnByteNoRompenLaLectura)
         prueba_ldib_escribe(OBRA, ext, bien);
     }
     EXPECT_EQ(ldib_abre_ficheros(OBRA, CIERTO, NULL), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The seeds of the reader's fuzz target are the test job's files, byte for
+// byte (ESCRIBE_SEMILLAS_LDIB=1 writes them into the checkout).
+TEST(LdibSemillas, SonLosFicherosDeLaObraDePrueba)
+{
+    prueba_ldib_t girada = prueba_ldib_obra();
+    girada.mallas[1][0].alfa = 30.0;
+    const std::pair<const char *, std::vector<uint8_t>> semillas[] = {
+        {"obra_pequenya", prueba_ldib_semilla(prueba_ldib_obra())},
+        {"obra_girada", prueba_ldib_semilla(girada)},
+        {"vacio", std::vector<uint8_t>(24, 0)}};
+    const std::string carpeta = std::string(prueba_rutas::fuentes()) + "/fuzz/corpus/ldib/";
+    for (const auto &[nombre, bytes] : semillas) {
+        const std::string ruta = carpeta + nombre;
+        if (getenv("ESCRIBE_SEMILLAS_LDIB") != nullptr) {
+            std::filesystem::create_directories(carpeta);
+            std::ofstream(ruta, std::ios::binary).write((const char *)bytes.data(), (std::streamsize)bytes.size());
+        }
+        std::ifstream f(ruta, std::ios::binary);
+        const std::vector<uint8_t> leidos((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(leidos, bytes) << ruta;
+    }
 }
 
 }  // namespace
