@@ -392,8 +392,7 @@ fal_t *mal_anyade_segunda_barra(fal_t *al, char IoS, int tipo, int numero2, int 
         ERROR_INTERNO();
         return NULL;
     }
-    fal_t *n = (fal_t *)mem_calloc(1, sizeof(fal_t));
-    *n = *al;
+    fal_t *n = new fal_t(*al);   // freed with the list (fal_libera_barras)
     n->pos = 0;
     n->cada = tipo == ARM_RETI ? (uint8_t)numero2 : al->cada;
     n->indDiam = (uint8_t)diametro2;

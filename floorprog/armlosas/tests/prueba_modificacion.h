@@ -6,6 +6,12 @@
 // back after each test.  Header only.
 #pragma once
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "../../../dialog/tests/prueba_guion.h"
 #include "../../tests/cajas_dialogo.h"
 #include "dalbarra.h"
@@ -13,12 +19,28 @@
 #include "malbarra.h"
 #include "malsel.h"
 #include "modarml.h"
+#include "obrapath.h"
 #include "ope.h"
+#include "velkdir.h"
 #include "prueba_planta_armado.h"
 
 inline int16_t prueba_mal_zona = ENTE_ZONA_DIBUJO;
 inline punto_t prueba_mal_punto = {0, 0};
 inline int prueba_mal_redibujos = 0;
+
+// One bar line of a fixture mesh: alignment, ends, bundle place, grouping
+// key (records of one key form a grouping; 0 none), diameter, spacing (mm
+// for solid slabs, bars for waffle ones), hooks.
+struct barra_prueba_t {
+    int alin;
+    double x0, y0, x1, y1;
+    int lugar = 1;
+    int grupo = 0;
+    int diam = 0;
+    int cada = 150;
+    double pI = 0, pD = 0;
+    int con_texto = 0;
+};
 
 class PruebaModificacion : public PruebaPlantaArmado {
 protected:
@@ -51,6 +73,60 @@ protected:
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         PruebaPlantaArmado::TearDown();
+    }
+    static std::string ruta_malla(int n = 1)
+    {
+        char nombre[16];
+        snprintf(nombre, sizeof nombre, "MA%03d.ALO", n);
+        char *r = opath_ruta_fichero(vdefObra.nombre, "RES", nombre, FALSO);
+        std::string s = r;
+        free(r);
+        return s;
+    }
+    static std::string bytes(const std::string &ruta)
+    {
+        char sistema[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta.c_str(), sistema);
+        std::ifstream f(sistema, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    // Mesh 1 with nH alignments of each face in direction H (and one V),
+    // its bars those given of face IoS.
+    static void graba_malla(int nH, char IoS, const std::vector<barra_prueba_t> &barras, char clase = 'L')
+    {
+        const std::string r = ruta_malla();
+        vdir_crea_directorios_de_fichero(r.c_str());
+        int nl = 1, nh = nH, nv = 1;
+        ASSERT_TRUE(fal_abre_ruta(r.c_str(), 'E', &nl, &nh, &nv, nullptr));
+        for (const barra_prueba_t &b : barras) {
+            const int g = b.grupo > 0 ? b.grupo : -1;
+            ASSERT_TRUE(fal_graba_barra(b.alin, 'H', IoS, b.diam, b.cada, b.pI, b.pD, b.x0, b.y0, b.x1, b.y1, g, g,
+                                        b.lugar, clase, b.x0, b.y0, b.x1, b.y1, 0, 0, -1, -1, 0, 0, b.con_texto));
+        }
+        fal_cierra_fichero();
+    }
+    // The bars of an alignment as stored (the mesh file opened and closed).
+    static std::vector<fal_t> alineacion(int a, char IoS)
+    {
+        std::vector<fal_t> r;
+        int nl = 0, nh = 0, nv = 0;
+        if (!fal_abre_fichero(vdefObra.nombre, 1, 'L', &nl, &nh, &nv, nullptr)) return r;
+        fal_t *l = nullptr;
+        int n = 0;
+        fal_lee_alineacion(a, 'H', IoS, &l, &n, FALSO, nullptr);
+        for (const fal_t *b = l; b != nullptr; b = b->sig) r.push_back(*b);
+        fal_libera_barras(l);
+        fal_cierra_fichero();
+        return r;
+    }
+    // What a pick on mesh 1 (direction H) hands the changes.
+    mal_busqueda_t busqueda(char IoS, int tipo) const
+    {
+        mal_busqueda_t b{};
+        b.nMalla = 1, b.HoV = 'H', b.IoS = IoS, b.tipo = tipo, b.coseno = 1, b.seno = 0;
+        b.sepPantalla = dal_separacion_pantalla(tipo);
+        b.planta = pl_;
+        return b;
     }
     static opciones_vistas_armados_t *vista() { return confgce_opciones_vistas_armados(); }
     // The seven switches the modification saves, in their order.
