@@ -345,8 +345,10 @@ int mal_selecciona_barras(int tecla, int evento, mal_seleccion_t *sel, fal_t **r
             char IoS, HoV;
             mal_cara_y_direccion(&IoS, &HoV);
             int nLosas = 0, nH = 0, nV = 0;
-            if (nMalla == 0 || !fal_abre_fichero(obra_de(planta), nMalla, 'L', &nLosas, &nH, &nV, NULL))
+            if (nMalla == 0 || !fal_abre_fichero(obra_de(planta), nMalla, 'L', &nLosas, &nH, &nV, NULL)) {
+                s_panyo = NULL;
                 return 1;   // nothing can be read: nothing selected, ready for the next click
+            }
             const int ultima = (HoV == 'H' ? nH : nV) - 1;
             int a = 0, a2 = 0, b = 0, b2 = 0;
             mal_alineacion_en_punto(nMalla - 1, esquina.x, esquina.y, HoV, &a, &a2);

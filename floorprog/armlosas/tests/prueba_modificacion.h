@@ -59,6 +59,7 @@ protected:
         prueba_mal_redibujos = 0;
         dal_reinicia_desplazamiento();
         vdefCambiosArmLos = 0;
+        mal_crea_opciones_vista();   // as the operation has it while it runs
     }
     void TearDown() override
     {
@@ -73,6 +74,18 @@ protected:
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         PruebaPlantaArmado::TearDown();
+    }
+    // The floor's panel a solid slab with mesh 1 whose outer contour is the
+    // rectangle (0, 0) - (3, 5), so that points find it.
+    void losa_en_rectangulo()
+    {
+        losa_con_malla();
+        if (pa_->num_recs > 0) return;
+        lista_t *c = l_crear();
+        for (auto [x, y] : {std::pair<double, double>{0, 0}, {3, 0}, {3, 5}, {0, 5}}) l_insertar_cola(p_crea(x, y), c);
+        pa_->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
+        pa_->rec_panyo[0] = c;
+        pa_->num_recs = 1;
     }
     static std::string ruta_malla(int n = 1)
     {
