@@ -41,6 +41,15 @@
 // that does not match, a node outside the calculated slabs) this module
 // reports the damaged file by name and refuses the open or the query (0),
 // and the caller goes on.
+//
+// Departures:
+// - the slab library ends the program on a failed read, a mesh record whose
+//   numbers do not match or a node outside the calculated slabs; here the
+//   file is reported and the call answers 0, so that a damaged result file
+//   never closes the floor program with unsaved work.
+// - the cumulative element and coordinate counts of an alignment index are
+//   16-bit there and wrap past 65535 elements of one direction (a mesh of
+//   some 20,000 nodes comes close), giving wrong positions; here 32-bit.
 #pragma once
 
 #include <cstdint>
@@ -56,8 +65,9 @@ struct vplan_salida_t;
 typedef struct ldib_indice_t {
     uint32_t inicio;       // position of alignment 0 in LS.ali
     uint16_t num;          // alignments
-    uint16_t *elementos;   // num + 1 cumulative element counts
-    uint16_t *coordenadas; // num + 1 cumulative coordinate counts
+    uint32_t *elementos;   // num + 1 cumulative element counts
+    uint32_t *coordenadas; // num + 1 cumulative coordinate counts (32-bit:
+                           // a large mesh passes 65535 elements)
 } ldib_indice_t;
 
 typedef struct ldib_malla_t {
@@ -154,31 +164,59 @@ uint16_t ldib_valores_por_planta(void);
 // array's destructor, mem_free); a point shared by two alignments once.
 int ldib_nudos_malla(struct array_t *puntos, uint16_t malla);
 
-/* ------------------------------------------------------------ queries (being written)
- * Declared here as each is built; their signatures, for the callers:
- *
- * int ldib_dibuja_alineaciones(uint16_t malla, ldib_segmento_f funcion);
- *     every reinforced stretch of every 'H' then 'V' alignment, kind 1
- * int ldib_alineacion_en_punto(uint16_t malla, double x, double y, char HoV, uint16_t *nAlin,
- *                              uint16_t *nAlinVecina);
- * int ldib_limites_alineacion(uint16_t malla, uint16_t nAlin, double x, double y, char HoV, char IoS,
- *                             double *x1, double *y1, double *x2, double *y2, double *ganchoI, double *ganchoD);
- * int ldib_tramo_alineacion(uint16_t malla, uint16_t nAlin, double x, double y, char HoV, char IoS,
- *                           double *xIni, double *yIni, double *xFin, double *yFin, double *cantoIni,
- *                           double *cantoFin);
- * int ldib_punto_referencia_alineacion(uint16_t malla, uint16_t nAlin, double x1, double y1, double x2,
- *                                      double y2, char HoV, double *x, double *y);
- * int ldib_dibuja_ley(uint16_t malla, double x, double y, double escala, char HoV, char IoS,
- *                     ldib_segmento_f funcion);
- * int ldib_valores_nudo(const datsismo_t *sismo, uint16_t malla, double x, double y, double *xn, double *yn,
- *                       uint16_t *nPlantas, uint16_t *nValores, double **desplazamientos, double **esfuerzos,
- *                       double **cuantias);
- * int ldib_nudo_desplazamiento_maximo(const datsismo_t *sismo, uint16_t malla, double x, double y, double *xn,
- *                                     double *yn, uint16_t *nPlantas, uint16_t *nValores,
- *                                     double **desplazamientos);
- * int ldib_dibuja_marcas(struct vplan_salida_t *salida, int tipo, uint16_t malla, uint16_t losa,
- *                        const datosCalc_t *datos, const datsismo_t *sismo, const CoefsComb *coefs,
- *                        double moduloBalasto, double tensionAdmisible);
- * int ldib_valor_marca(int tipo, uint16_t malla, double x, double y, const datosCalc_t *datos,
- *                      const datsismo_t *sismo, const CoefsComb *coefs, double *xn, double *yn, double *valor);
- */
+/* ------------------------------------------------------------ drawing and bar queries */
+// Every reinforced stretch of every 'H' then 'V' alignment of the mesh,
+// through funcion with kind 1; 0 when a callback stopped the walk.
+int ldib_dibuja_alineaciones(uint16_t malla, ldib_segmento_f funcion);
+// The alignment of direction HoV at the point and the neighbour on the far
+// side of it (waffle meshes: the middle alignment of each three); 0, with
+// the extreme alignment in both, when the point lies outside the grid.
+int ldib_alineacion_en_punto(uint16_t malla, double x, double y, char HoV, uint16_t *nAlin,
+                             uint16_t *nAlinVecina);
+// The bar limits of face IoS around the point on alignment nAlin: the cut
+// points of the law piece holding the point, and at each end the depth of
+// its slab, or the piece's end value (cm, given in m) where it lies in no
+// slab: the hook length available there.  0 when there is no bar there.
+int ldib_limites_alineacion(uint16_t malla, uint16_t nAlin, double x, double y, char HoV, char IoS, double *x1,
+                            double *y1, double *x2, double *y2, double *ganchoI, double *ganchoD);
+// The stretch of alignment nAlin holding the point (its law piece, the
+// same for both faces: IoS is not used) with the depth at each end, as
+// ldib_limites_alineacion gives them; 0 when the point lies in none.
+int ldib_tramo_alineacion(uint16_t malla, uint16_t nAlin, double x, double y, char HoV, char IoS, double *xIni,
+                          double *yIni, double *xFin, double *yFin, double *cantoIni, double *cantoFin);
+// The slab-boundary point of alignment nAlin chosen as the reference of a
+// bar from (x1, y1) to (x2, y2) (projections ordered, one law piece): the
+// boundary inside the bar nearest to its end, else the nearer one outside.
+int ldib_punto_referencia_alineacion(uint16_t malla, uint16_t nAlin, double x1, double y1, double x2, double y2,
+                                     char HoV, double *x, double *y);
+
+/* ------------------------------------------------------------ result queries */
+// Draws, through funcion, the alignment of direction HoV through the point
+// (kind 4) and its quantity diagram at the scale: upper quantities kind 2
+// (not for face 'I'), lower ones kind 3 (not for 'S').  The last callback
+// result; 0 when no alignment lies there.
+int ldib_dibuja_ley(uint16_t malla, double x, double y, double escala, char HoV, char IoS, ldib_segmento_f funcion);
+// The calculation node nearest to the point: its plan point, the floors of
+// its group, the values per floor, its displacements and forces per floor
+// and real hypothesis and its 4 quantities (lower ones not below 0, upper
+// ones not above 0).  0 when none or a result file cannot be read.
+int ldib_valores_nudo(const datsismo_t *sismo, uint16_t malla, double x, double y, double *xn, double *yn,
+                      uint16_t *nPlantas, uint16_t *nValores, double **desplazamientos, double **esfuerzos,
+                      double **cuantias);
+// The node of the slab holding the node nearest to the point whose first
+// displacement is the smallest over every floor and static solver
+// hypothesis (the first on ties), with its displacements; 0 when none.
+int ldib_nudo_desplazamiento_maximo(const datsismo_t *sismo, uint16_t malla, double x, double y, double *xn,
+                                    double *yn, uint16_t *nPlantas, uint16_t *nValores, double **desplazamientos);
+// Marks with a circle of radius 0.1 every calculation node of an absolute
+// slab of a one-floor group whose combined vertical displacement is above
+// 0 (tipo 0, uplift) or whose ground pressure -modulus x minimum passes the
+// allowable one (tipo 1); the number of nodes marked.
+int ldib_dibuja_marcas(struct vplan_salida_t *salida, int tipo, uint16_t malla, uint16_t losa, const datosCalc_t *datos,
+                       const datsismo_t *sismo, const CoefsComb *coefs, double moduloBalasto,
+                       double tensionAdmisible);
+// At the calculation node nearest to the point of a foundation mesh: the
+// largest combined vertical displacement (tipo 0, m) or the largest ground
+// pressure (tipo 1, the slab's modulus times it); 0 when none.
+int ldib_valor_marca(int tipo, uint16_t malla, double x, double y, const datosCalc_t *datos, const datsismo_t *sismo,
+                     const CoefsComb *coefs, double *xn, double *yn, double *valor);

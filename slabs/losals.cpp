@@ -132,29 +132,32 @@ static void cur_danyado(cursor_t *c, const char *que)
 
 /* ---------------------------------------------------------------- files */
 
-char *lc_ruta_fichero_ls(const char *obra, const char *extension)
+// "LS.<extension>" into nombre.
+static void nombre_ls(const char *extension, char nombre[8])
 {
     ASERTO_TEXTO(extension != NULL && strlen(extension) <= 3, "strlen(extension) <= 3");
-    char nombre[16];
-    snprintf(nombre, sizeof nombre, "LS.%.3s", extension != NULL ? extension : "");
+    snprintf(nombre, 8, "LS.%.3s", extension != NULL ? extension : "");
+}
+
+char *lc_ruta_fichero_ls(const char *obra, const char *extension)
+{
+    char nombre[8];
+    nombre_ls(extension, nombre);
     return opath_fichero_tmp(obra, nombre);
 }
 
+// Asked without making the temporary folder.
 BOOL lc_existe_fichero_ls(const char *obra, const char *extension)
 {
-    char *ruta = lc_ruta_fichero_ls(obra, extension);
-    const BOOL existe = vdir_existe_fichero(ruta);
-    cad_libera(ruta);
-    return existe;
+    char nombre[8];
+    nombre_ls(extension, nombre);
+    return opath_existe_fichero_tmp(obra, nombre);
 }
 
 lc_fichero_ls_t *lc_abre_fichero_ls(const char *obra, const char *extension, const char *modo)
 {
+    if (!lc_existe_fichero_ls(obra, extension)) return NULL;
     char *ruta = lc_ruta_fichero_ls(obra, extension);
-    if (!vdir_existe_fichero(ruta)) {
-        cad_libera(ruta);
-        return NULL;
-    }
     FILE *f = lc_fopen_sin_control(ruta, modo);
     long largo = -1;
     if (f != NULL && fseek(f, 0, SEEK_END) == 0) largo = ftell(f);
@@ -188,8 +191,9 @@ BOOL lc_comprueba_version_ls(const char *obra, int tipo)
         ERROR_INTERNO();
         return FALSO;
     }
+    if (!lc_existe_fichero_ls(obra, "ver")) return FALSO;
     char *ruta = lc_ruta_fichero_ls(obra, "ver");
-    FILE *f = vdir_existe_fichero(ruta) ? lc_fopen_sin_control(ruta, "rb") : NULL;
+    FILE *f = lc_fopen_sin_control(ruta, "rb");
     cad_libera(ruta);
     if (f == NULL) return FALSO;
     uint8_t b[16];
