@@ -1,0 +1,296 @@
+// malexten.cpp - extending or shortening a bar grouping across alignments
+// (see malexten.h).
+#define MODULO_FUENTE "malexten (ARMLOSAS)"
+
+#include "malexten.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "alarmlo.h"
+#include "atrib.h"
+#include "dalagrup.h"
+#include "modarml.h"
+#include "veassert.h"
+#include "velkspy.h"
+
+uint8_t mal_extension_solapes = 1;
+
+int mal_paso_alineaciones(int tipoMalla) { return tipoMalla == 2 ? 3 : 1; }
+
+// Where the line through o along (c, s) meets the line p-q; FALSO parallel.
+static BOOL corte_rectas(punto_t o, double s, double c, punto_t p, punto_t q, punto_t *r)
+{
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double den = c * dy - s * dx;
+    if (std::fabs(den) < 1e-12) return FALSO;
+    const double t = ((p.x - o.x) * dy - (p.y - o.y) * dx) / den;
+    r->x = o.x + t * c, r->y = o.y + t * s;
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- extent of the grouping */
+
+BOOL mal_prepara_extension(const fal_t *primera, int nAlin, int lado, double seno, double coseno,
+                           const mal_entorno_t *e)
+{
+    mal_paquete_t *m = modpaq;
+    if (m == NULL || primera == NULL) return FALSO;
+    if (primera->nAgrupacion != 0) {
+        fal_t *g = NULL;
+        if (!fal_lee_agrupacion(primera->nAgrupacion, e->HoV, e->IoS, &g, NULL, NULL, NULL) || g == NULL) {
+            fal_libera_barras(g);
+            return FALSO;
+        }
+        const fal_t *menor = g, *mayor = g;
+        for (const fal_t *r = g; r; r = r->sig) {
+            if (r->nAgrupacion < menor->nAgrupacion) menor = r;
+            if (r->nAgrupacion > mayor->nAgrupacion) mayor = r;
+        }
+        m->desdeAlin = menor->nAgrupacion, m->hastaAlin = mayor->nAgrupacion;
+        m->esquinas[0] = {menor->lin_agrup[0], menor->lin_agrup[1]};
+        m->esquinas[1] = {menor->lin_agrup[2], menor->lin_agrup[3]};
+        m->esquinas[2] = {mayor->lin_agrup[0], mayor->lin_agrup[1]};
+        m->esquinas[3] = {mayor->lin_agrup[2], mayor->lin_agrup[3]};
+        fal_libera_barras(g);
+    } else {
+        m->desdeAlin = m->hastaAlin = (int16_t)nAlin;
+        m->esquinas[0] = m->esquinas[2] = {primera->xgi, primera->ygi};
+        m->esquinas[1] = m->esquinas[3] = {primera->xgd, primera->ygd};
+    }
+    for (int k = 0; k < 4; k++) m->lineasLimite[k] = m->esquinas[k];
+    if (m->desdeAlin == m->hastaAlin) {   // boundary lines across the alignments
+        for (int k = 0; k < 2; k++)
+            m->lineasLimite[2 + k] = {m->esquinas[k].x - seno, m->esquinas[k].y + coseno};
+        m->porDesde = lado < 0 ? 1 : 0;
+    } else
+        m->porDesde = nAlin - m->desdeAlin <= m->hastaAlin - nAlin ? 1 : 0;
+    m->alinDibujada = MAL_SIN_ALINEACION;
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- overlapped bars */
+
+fal_t *mal_quita_solapadas(const fal_t *nuevo, fal_t *lista, double seno, double coseno, int nAlin,
+                           std::vector<int> *agrupaciones, BOOL *borrada, uint8_t solapes, const mal_entorno_t *e)
+{
+    fal_t *r = lista;
+    while (r != NULL) {
+        fal_t *sig = r->sig;
+        if (alarmlo_solapan(nuevo, r, seno, coseno, solapes == 0)) {
+            if (r->nAgrupacion == 0) {
+                if (!*borrada) mal_dibuja_alineacion(e, nAlin, lista);
+                *borrada = CIERTO;
+            } else if (std::find(agrupaciones->begin(), agrupaciones->end(), r->nAgrupacion) ==
+                       agrupaciones->end()) {
+                mal_dibuja_agrupacion(e, r->nAgrupacion);
+                agrupaciones->push_back(r->nAgrupacion);
+            }
+            lista = alarmlo_elimina(r, lista, seno, coseno, FALSO);
+        }
+        r = sig;
+    }
+    return lista;
+}
+
+BOOL mal_repara_agrupacion(int nAgru, const mal_entorno_t *e)
+{
+    fal_t *g = NULL;
+    if (!fal_lee_agrupacion(nAgru, e->HoV, e->IoS, &g, NULL, NULL, NULL)) return FALSO;
+    BOOL rotulada = FALSO;
+    std::vector<int> alins;
+    for (const fal_t *r = g; r; r = r->sig) {
+        if (r->con_texto) rotulada = CIERTO;
+        if (std::find(alins.begin(), alins.end(), r->nAgrupacion) == alins.end()) alins.push_back(r->nAgrupacion);
+    }
+    BOOL ok = CIERTO;
+    if (!rotulada && !alins.empty()) {
+        std::sort(alins.begin(), alins.end());
+        const int k = dal_alineacion_rotulada((int)alins.size(), e->HoV, e->IoS, e->tipoMalla, 1);
+        const int alin = alins[(size_t)std::clamp(k, 1, (int)alins.size()) - 1];
+        for (fal_t *r = g; r; r = r->sig) r->con_texto = r->nAgrupacion == alin ? 1 : 0;
+        mal_marca_cambio();
+        ok = fal_graba_agrupacion(nAgru, e->HoV, e->IoS, g);
+    }
+    fal_libera_barras(g);
+    return ok;
+}
+
+/* ---------------------------------------------------------------- the extension */
+
+// The bundle alone made a grouping: the next free group number, the
+// grouping count + 1, its grouping line at the bar's middle.  The number of
+// the new grouping, 0 when it could not be made.
+static int crea_agrupacion(fal_t *primera, fal_t *lista, double seno, double coseno, int nAlin,
+                           const mal_entorno_t *e)
+{
+    const mal_paquete_t *m = modpaq;
+    int num = 0;
+    const int grupo = fal_nuevo_grupo(e->HoV, e->IoS, &num);
+    ASERTO_TEXTO(grupo > 0 && grupo < SHRT_MAX / 2, "(paquete->nGrupoI > 0) && (paquete->nGrupoI < SHRT_MAX / 2)");
+    ASERTO_TEXTO(m->activada[0], "modpaq->activada[0]");
+    if (!(grupo > 0 && grupo < SHRT_MAX / 2) || !m->activada[0]) return 0;
+    const int nagru = num + 1;
+    const punto_t medio = {(primera->xgi + primera->xgd) / 2, (primera->ygi + primera->ygd) / 2};
+    const double perp = mal_perpendicular({primera->xgi, primera->ygi}, seno, coseno);
+    fal_t *r = primera;
+    for (int i = 0; i < MAL_PLAZAS && r != NULL; i++, r = r->sig) {
+        if (i > 0 && std::abs(r->numero_en_paquete) <= 1) break;
+        if (!m->activada[i]) {
+            ASERTO_TEXTO(m->activada[i], "modpaq->activada[i]");
+            return 0;
+        }
+        r->lin_agrup[0] = r->lin_agrup[2] = medio.x;
+        r->lin_agrup[1] = r->lin_agrup[3] = medio.y;
+        r->grupoI = r->grupoD = (int16_t)grupo;
+        r->nAgrupacion = (int16_t)nagru;
+        mal_coloca_barra(r, m->absIniBarra[i], m->absFinBarra[i], perp, coseno, seno);
+    }
+    if (!mal_graba_barras_alineacion(nAlin, e->HoV, e->IoS, e->tipoMalla, lista, grupo)) return 0;
+    fal_t *g = NULL;
+    const BOOL hay = fal_lee_agrupacion(nagru, e->HoV, e->IoS, &g, NULL, NULL, NULL) && g != NULL;
+    fal_libera_barras(g);
+    ASERTO_TEXTO(hay, "nagru");
+    return hay ? nagru : 0;
+}
+
+// The new bundle of alignment A between the boundary lines; NULL when A
+// has no stretch there or the lines do not cross it.
+static fal_t *bundle_nuevo(int A, const fal_t *g, punto_t P1, punto_t Q1, punto_t P2, punto_t Q2, BOOL creada,
+                           const double *offIni, const double *offFin, double seno, double coseno,
+                           const mal_entorno_t *e)
+{
+    const mal_paquete_t *m = modpaq;
+    const punto_t medio = {(g->xgi + g->xgd) / 2, (g->ygi + g->ygd) / 2};
+    const mal_tramo_t *t = mal_tramo_en(e, A, medio, seno, coseno);
+    if (t == NULL) return NULL;
+    const double tIni = mal_abscisa(t->ini, seno, coseno) + MAL_RECORTE;
+    const double tFin = mal_abscisa(t->fin, seno, coseno) - MAL_RECORTE;
+    const double perp = mal_perpendicular(t->ini, seno, coseno);
+    punto_t c1, c2;
+    if (!corte_rectas(t->ini, seno, coseno, P1, Q1, &c1) || !corte_rectas(t->ini, seno, coseno, P2, Q2, &c2))
+        return NULL;
+    const double ls = mal_abscisa(c1, seno, coseno), le = mal_abscisa(c2, seno, coseno);
+    const BOOL regla5 = mal_regla_cinco(m);
+    fal_t *cabeza = NULL, **fin = &cabeza;
+    for (int i = 0; i < MAL_PLAZAS; i++) {
+        if (!m->activada[i]) continue;
+        fal_t *r = (fal_t *)mem_calloc(1, sizeof(fal_t));
+        r->numero_en_paquete = (int8_t)(i + 1);
+        r->con_texto = 0;
+        r->lin_agrup[0] = c1.x, r->lin_agrup[1] = c1.y, r->lin_agrup[2] = c2.x, r->lin_agrup[3] = c2.y;
+        r->nAgrupacion = g->nAgrupacion;   // set by the caller to the grouping's number
+        r->grupoI = g->grupoI, r->grupoD = g->grupoD;
+        r->dat_aux1 = r->dat_aux2 = -1;
+        for (const fal_t *q = g; q; q = q->sig)
+            if (std::abs(q->numero_en_paquete) == i + 1) {
+                r->dat_aux1 = q->dat_aux1, r->dat_aux2 = q->dat_aux2;
+                break;
+            }
+        double s = creada ? m->absIniBarra[i] : ls - offIni[i];
+        double f = creada ? m->absFinBarra[i] : le + offFin[i];
+        mal_extremo_con_borde(&s, CIERTO, tIni, t->cantoIni, m->pataIcm[i], regla5, &r->pataI, &r->patI_desnivel);
+        mal_extremo_con_borde(&f, FALSO, tFin, t->cantoFin, m->pataDcm[i], regla5, &r->pataD, &r->patD_desnivel);
+        r->cada = (uint8_t)mal_cada_plaza(m, i), r->indDiam = m->diametro[i];
+        mal_coloca_barra(r, s, f, perp, coseno, seno);
+        *fin = r, fin = &r->sig;
+    }
+    return cabeza;
+}
+
+BOOL mal_aplica_extension(fal_t *primera, fal_t *lista, double seno, double coseno, int desde, int hasta,
+                          uint8_t solapes, const mal_entorno_t *e)
+{
+    mal_paquete_t *m = modpaq;
+    if (m == NULL || primera == NULL || (desde == m->desdeAlin && hasta == m->hastaAlin)) {
+        fal_libera_barras(lista);
+        return CIERTO;
+    }
+    const int paso = mal_paso_alineaciones(e->tipoMalla);
+    if (e->dibujo) gguardar_xor(10);
+    BOOL ok = CIERTO;
+    int G = primera->nAgrupacion;
+    const BOOL creada = G == 0;
+    if (creada) G = crea_agrupacion(primera, lista, seno, coseno, m->desdeAlin, e);
+    fal_libera_barras(lista);
+    fal_t *g = NULL;
+    if (G == 0 || !fal_lee_agrupacion(G, e->HoV, e->IoS, &g, NULL, NULL, NULL) || g == NULL) {
+        fal_libera_barras(g);
+        if (e->dibujo) greponer();
+        return FALSO;
+    }
+    double offIni[MAL_PLAZAS], offFin[MAL_PLAZAS];
+    for (int i = 0; i < MAL_PLAZAS; i++)
+        offIni[i] = m->absIniLinea[i] - m->absIniBarra[i], offFin[i] = m->absFinBarra[i] - m->absFinLinea[i];
+    mal_dibuja_agrupacion(e, G);
+    const fal_t *ultimo = g;
+    while (ultimo->sig) ultimo = ultimo->sig;
+    punto_t P1 = {g->lin_agrup[0], g->lin_agrup[1]}, Q1 = {ultimo->lin_agrup[0], ultimo->lin_agrup[1]};
+    punto_t P2 = {g->lin_agrup[2], g->lin_agrup[3]}, Q2 = {ultimo->lin_agrup[2], ultimo->lin_agrup[3]};
+    if (g->nAgrupacion == ultimo->nAgrupacion) {
+        Q1 = {P1.x - 0.1 * seno, P1.y + 0.1 * coseno};
+        Q2 = {P2.x - 0.1 * seno, P2.y + 0.1 * coseno};
+    }
+    const int d0 = m->desdeAlin, h0 = m->hastaAlin;
+    int primeraA, ultimaA;
+    BOOL borrar;
+    if (desde == d0) {
+        borrar = h0 > hasta;
+        primeraA = borrar ? hasta + paso : h0 + paso, ultimaA = borrar ? h0 : hasta;
+    } else {
+        ASERTO_TEXTO(hasta == h0, "hasta == nAlinHasta");
+        if (hasta != h0) {
+            fal_libera_barras(g);
+            if (e->dibujo) greponer();
+            return FALSO;
+        }
+        borrar = d0 < desde;
+        primeraA = borrar ? d0 : desde, ultimaA = borrar ? desde - paso : d0 - paso;
+    }
+    std::vector<int> tocadas;
+    for (int A = primeraA; A <= ultimaA; A += paso) {
+        fal_t *l = NULL;
+        int n = 0;
+        if (!fal_lee_alineacion(A, e->HoV, e->IoS, &l, &n, FALSO, NULL)) {
+            ok = FALSO;
+            continue;
+        }
+        fal_t *misma = l;
+        while (misma && !(misma->nAgrupacion == G && std::abs(misma->numero_en_paquete) == 1)) misma = misma->sig;
+        BOOL cambio = FALSO, borrada = FALSO;
+        if (!borrar) {
+            if (misma != NULL) {   // the grouping is there already: nothing written for A
+                ASERTO_TEXTO(FALSO, "borrar || (!borrar && !misma)");
+                fal_libera_barras(l);
+                continue;
+            }
+            fal_t *nuevo = bundle_nuevo(A, g, P1, Q1, P2, Q2, creada, offIni, offFin, seno, coseno, e);
+            if (nuevo != NULL) {
+                for (fal_t *r = nuevo; r; r = r->sig) r->nAgrupacion = (int16_t)G;
+                l = mal_quita_solapadas(nuevo, l, seno, coseno, A, &tocadas, &borrada, solapes, e);
+                l = alarmlo_inserta(nuevo, l, seno, coseno, FALSO, CIERTO);
+                cambio = CIERTO;
+            }
+        } else {
+            while (misma != NULL && misma->nAgrupacion == G) {
+                fal_t *sig = misma->sig;
+                l = alarmlo_elimina(misma, l, seno, coseno, FALSO);
+                misma = sig;
+                cambio = CIERTO;
+            }
+        }
+        if (cambio) ok = mal_graba_barras_alineacion(A, e->HoV, e->IoS, e->tipoMalla, l, 0) && ok;
+        if (borrada) mal_dibuja_alineacion(e, A, l);
+        fal_libera_barras(l);
+    }
+    fal_libera_barras(g);
+    for (int h : tocadas) {
+        ok = mal_repara_agrupacion(h, e) && ok;
+        mal_dibuja_agrupacion(e, h);
+    }
+    mal_dibuja_agrupacion(e, G);
+    if (e->dibujo) greponer();
+    return ok;
+}
