@@ -182,7 +182,7 @@ BOOL mal_anade_barra(fal_t **lista, punto_t p1, punto_t p2, double seno, double 
                      BOOL alFin, const mal_tramo_t *limites, int indDiam, const mal_entorno_t *e)
 {
     if (limites == NULL) return FALSO;
-    fal_t *b = (fal_t *)mem_calloc(1, sizeof(fal_t));
+    fal_t *b = new fal_t();
     b->indDiam = (uint8_t)indDiam;
     b->cada = e->tipoMalla == 2 ? 1 : 30;
     if (d2(p2, limites->ini) < d2(p1, limites->ini)) std::swap(p1, p2);

@@ -177,7 +177,7 @@ static fal_t *bundle_nuevo(int A, const fal_t *g, punto_t P1, punto_t Q1, punto_
     fal_t *cabeza = NULL, **fin = &cabeza;
     for (int i = 0; i < MAL_PLAZAS; i++) {
         if (!m->activada[i]) continue;
-        fal_t *r = (fal_t *)mem_calloc(1, sizeof(fal_t));
+        fal_t *r = new fal_t();
         r->numero_en_paquete = (int8_t)(i + 1);
         r->con_texto = 0;
         r->lin_agrup[0] = c1.x, r->lin_agrup[1] = c1.y, r->lin_agrup[2] = c2.x, r->lin_agrup[3] = c2.y;

@@ -198,7 +198,7 @@ static BOOL aplica_sin_agrupacion(fal_t *lista, fal_t *primera, double seno, dou
     for (int i = 0; i < MAL_PLAZAS && (m->activada[i] || m->barraPaq[i] != NULL); i++) {
         fal_t *reg = m->barraPaq[i];
         if (m->activada[i] && reg == NULL) {   // added in the editor
-            reg = (fal_t *)mem_calloc(1, sizeof(fal_t));
+            reg = new fal_t();
             reg->numero_en_paquete = (int8_t)(i + 1);
             reg->dat_aux1 = reg->dat_aux2 = -1;
             reg->con_texto = 0;
@@ -208,7 +208,7 @@ static BOOL aplica_sin_agrupacion(fal_t *lista, fal_t *primera, double seno, dou
         } else if (!m->activada[i]) {   // removed in the editor
             fal_t **enlace = anterior ? &anterior->sig : &lista;
             *enlace = reg->sig;
-            mem_free(reg);
+            delete reg;
             estructura = CIERTO;
             continue;
         }
@@ -297,7 +297,7 @@ static BOOL cambia_paquete_agrupado(fal_t **lista, fal_t *cabeza, fal_t *antes, 
                 ASERTO_TEXTO(FALSO, "i>0 && ant");
                 return FALSO;
             }
-            r = (fal_t *)mem_malloc(sizeof(fal_t));
+            r = new fal_t();
             *r = *ant;
             r->numero_en_paquete = (int8_t)(i + 1);
             r->con_texto = 0;
@@ -314,7 +314,7 @@ static BOOL cambia_paquete_agrupado(fal_t **lista, fal_t *cabeza, fal_t *antes, 
                 enlace = p ? &p->sig : lista;
             }
             *enlace = r->sig;
-            mem_free(r);
+            delete r;
             reg[i] = NULL;
             *estructura = CIERTO;
             continue;
