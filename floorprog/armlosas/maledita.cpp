@@ -45,6 +45,8 @@ punto_t mal_extremo_cercano(punto_t p, punto_t a, punto_t b, BOOL *esInicio)
     return *esInicio ? a : b;
 }
 
+BOOL mal_longitud_valida(punto_t a, punto_t b) { return d2(a, b) > MAL_LONGITUD_MINIMA * MAL_LONGITUD_MINIMA; }
+
 BOOL mal_nuevo_extremo_valido(punto_t inicio, punto_t fin, punto_t anclaje, punto_t *nuevo, const fal_t *barra,
                               const fal_t *lista)
 {

@@ -27,6 +27,8 @@ punto_t mal_extremo_cercano(punto_t p, punto_t a, punto_t b, BOOL *esInicio);
 // same side of it.  A bundle's first bar is not shortened within the next
 // place's bar and a later place not lengthened past the bar before it
 // (unless that end of it is hooked): nuevo is pulled back then.
+// Whether a new bar from a to b is long enough (more than 0.1 m).
+BOOL mal_longitud_valida(punto_t a, punto_t b);
 BOOL mal_nuevo_extremo_valido(punto_t inicio, punto_t fin, punto_t anclaje, punto_t *nuevo, const fal_t *barra,
                               const fal_t *lista);
 
