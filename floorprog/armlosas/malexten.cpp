@@ -12,6 +12,11 @@
 #include "alarmlo.h"
 #include "atrib.h"
 #include "dalagrup.h"
+#include "bucledlg.h"
+#include "defectos.h"
+#include "dialogos.h"
+#include "dlginfo.h"
+#include "recurgen.h"
 #include "modarml.h"
 #include "veassert.h"
 #include "velkspy.h"
@@ -19,6 +24,34 @@
 uint8_t mal_extension_solapes = 1;
 
 int mal_paso_alineaciones(int tipoMalla) { return tipoMalla == 2 ? 3 : 1; }
+
+/* ---------------------------------------------------------------- the option dialog */
+
+enum { IT_SOLAPES = 0, IT_NOTA_SOLAPES = 1, IT_NOTA_CONTENIDAS = 2 };
+
+static int16_t nota_extension(qdlog, qitem it, qevt)
+{
+    char texto[16];
+    snprintf(texto, sizeof texto, "#%d#", dlg_GetIdItem(it) + 399);
+    di_DlogInfo(texto);
+    return 1;
+}
+
+BOOL mal_dialogo_extension(void)
+{
+    qdlog d = res_LeeDialogo(MAL_RECURSOS, MAL_DIALOGO_EXTENSION, RES_IDIOMA_DEFECTO);
+    if (d == NULL) return FALSO;
+    dlg_MarcaItem(dlg_GetItem(d, IT_SOLAPES), mal_extension_solapes ? CIERTO : FALSO);
+    dlg_SetFuncItem(dlg_GetItem(d, IT_NOTA_SOLAPES), nota_extension);
+    dlg_SetFuncItem(dlg_GetItem(d, IT_NOTA_CONTENIDAS), nota_extension);
+    const BOOL aceptado = dlg_EjecutaDlog(d) == 1;
+    if (aceptado) {
+        mal_extension_solapes = dlg_ItemMarcado(dlg_GetItem(d, IT_SOLAPES)) ? 1 : 0;
+        def_marca_cambiado();   // the job's defaults are written again
+    }
+    dlg_LiberaDlog(d);
+    return aceptado;
+}
 
 // Where the line through o along (c, s) meets the line p-q; FALSO parallel.
 static BOOL corte_rectas(punto_t o, double s, double c, punto_t p, punto_t q, punto_t *r)

@@ -40,6 +40,12 @@
 extern uint8_t mal_extension_solapes;
 
 #define MAL_SIN_ALINEACION 0x7FFF
+#define MAL_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
+#define MAL_DIALOGO_EXTENSION 294
+
+// Dialog 294: the overlap option; its two notes show "#400#" and "#401#".
+// CIERTO when accepted (the option taken, the job's defaults marked changed).
+BOOL mal_dialogo_extension(void);
 
 // Step between the alignments of a grouping of the mesh kind.
 int mal_paso_alineaciones(int tipoMalla);

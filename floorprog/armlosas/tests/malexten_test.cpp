@@ -8,8 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include "../../../dialog/tests/prueba_guion.h"
+#include "convers.h"
+#include "defectos.h"
+#include "dialogos.h"
+#include "dlginfo.h"
+#include "genusfon.h"
 #include "prueba_informes.h"
 #include "prueba_malla_armado.h"
+#include "prueba_pantalla_planta.h"
+#include "recurgen.h"
+#include "textuni.h"
+#include "velkmsg.h"
 
 namespace {
 
@@ -209,6 +219,70 @@ TEST_F(Extension, GuardarYDescartar)
     guarda_y_descarta([&] { ASSERT_TRUE(extiende(1, 1, 0, 3)); });
     reabre();
     EXPECT_EQ(con_agrupacion(4, 1), (std::vector<int>{0, 1, 2, 3}));
+}
+
+/* ---------------------------------------------------------------- dialog 294 */
+
+class DialogoExtension : public PruebaPlanta {
+protected:
+    pantalla_planta_t pantalla_;
+    GuionPrueba guion_;
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        prueba_instala_fuentes(unidad.actual());
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        pantalla_planta_abre(&pantalla_);
+        conv_carga_textos();
+        res_InicRecursos("/usr/VELK/BRALDEN/UNIDIR", 1);
+        mal_extension_solapes = 1;
+    }
+    void TearDown() override
+    {
+        guion_.quita();
+        res_ReiniciaModulo();
+        conv_libera_textos();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();
+        mal_extension_solapes = 1;
+        PruebaPlanta::TearDown();
+    }
+    BOOL ejecuta(std::vector<GuionPrueba::paso_t> pasos)
+    {
+        guion_.instala(bucle_GetHWND());
+        for (auto &p : pasos) guion_.paso(std::move(p));
+        const BOOL r = mal_dialogo_extension();
+        guion_.quita();
+        return r;
+    }
+    // The texts of the running dialog's static items.
+    static std::string textos()
+    {
+        std::string r;
+        for (qitem it = dlg_GetDlogPtr()->primerItem; it != nullptr; it = it->siguiente) {
+            if (it->text != nullptr) r += it->text;
+            if (const char *t = di_TextoDeItem(it)) r += t;
+            r += "|";
+        }
+        return r;
+    }
+};
+
+// The check unmarked and accepted takes option 0 and marks the job's
+// defaults changed; the notes show their texts; a cancel keeps the option.
+TEST_F(DialogoExtension, OpcionYNotas)
+{
+    std::string nota1, nota2;
+    EXPECT_TRUE(ejecuta({[] { GuionPrueba::clic_id(0); }, [] { GuionPrueba::clic_id(1); },
+                         [&] { nota1 = textos(), dlg_TerminaDlog(1); }, [] { GuionPrueba::clic_id(2); },
+                         [&] { nota2 = textos(), dlg_TerminaDlog(1); }, [] { GuionPrueba::clic_id(3); }}));
+    EXPECT_EQ(mal_extension_solapes, 0);
+    EXPECT_TRUE(def_cambiado());
+    EXPECT_NE(nota1.find("aunque sea solo en parte"), std::string::npos) << nota1;
+    EXPECT_NE(nota2.find("contiene enteras"), std::string::npos) << nota2;
+    EXPECT_FALSE(ejecuta({[] { GuionPrueba::clic_id(0); }, [] { GuionPrueba::clic_id(4); }}));
+    EXPECT_EQ(mal_extension_solapes, 0);
 }
 
 }  // namespace
