@@ -165,6 +165,116 @@ BOOL mal_prepara_paquete(fal_t *lista, fal_t *primera, punto_t S, punto_t E, dou
     return CIERTO;
 }
 
+/* ---------------------------------------------------------------- the editor's changes */
+
+void mal_patillas_plaza(int i, int *izquierda, int *derecha)
+{
+    const mal_paquete_t *m = modpaq;
+    *izquierda = m->ladoInverso ? m->pataDcm[i] : m->pataIcm[i];
+    *derecha = m->ladoInverso ? m->pataIcm[i] : m->pataDcm[i];
+}
+
+// Positive hooks of place i, cm.
+static int ganchos_cm(const mal_paquete_t *m, int i)
+{
+    return (m->pataIcm[i] > 0 ? m->pataIcm[i] : 0) + (m->pataDcm[i] > 0 ? m->pataDcm[i] : 0);
+}
+
+int mal_longitud_mostrada(int i)
+{
+    const mal_paquete_t *m = modpaq;
+    const double L = m->absFinBarra[i] - m->absIniBarra[i] + ganchos_cm(m, i) / 100.0;
+    int cm = (int)std::ceil(L / 0.05 - 0.0005) * 5;
+    const int maximo = (int)(m->longitudMaxima * 100 + 0.5);
+    if (maximo > 0 && cm > maximo) cm = maximo;
+    return cm;
+}
+
+// Edge state after an end moved: inside the slab no hook (but under the
+// code-5 rule); at or past the edge the end goes to it with the default hook.
+static void bordes_plaza(mal_paquete_t *m, int i)
+{
+    const BOOL regla5 = mal_regla_cinco(m);
+    if (m->absIniBarra[i] >= m->absIni + MAL_EPS) {
+        if (m->pataIcm[i] >= 0 && !regla5) m->pataIcm[i] = -1;
+    } else {
+        m->absIniBarra[i] = m->absIni;
+        if (m->pataIcm[i] < 0) m->pataIcm[i] = (int16_t)(m->cantoIniCm - 6);
+    }
+    if (m->absFinBarra[i] + MAL_EPS < m->absFin) {
+        if (m->pataDcm[i] >= 0 && !regla5) m->pataDcm[i] = -1;
+    } else {
+        m->absFinBarra[i] = m->absFin;
+        if (m->pataDcm[i] < 0) m->pataDcm[i] = (int16_t)(m->cantoFinCm - 6);
+    }
+}
+
+void mal_cambia_longitud(int i, int lado, int cm, BOOL borde)
+{
+    mal_paquete_t *m = modpaq;
+    const BOOL regla5 = mal_regla_cinco(m);
+    const int L = (int)std::ceil(cm / 5.0 - 0.0005) * 5;
+    const int ganchos = ganchos_cm(m, i);
+    const double H = ganchos / 100.0;
+    int recto = L - ganchos;
+    const int linea = redondea((m->absFinLinea[i] - m->absIniLinea[i]) * 100);
+    if (recto < linea) recto = linea;
+    if (recto < 10) recto = 10;
+    const double actual = m->absFinBarra[i] - m->absIniBarra[i];
+    const int C = redondea((std::ceil((actual + H) / 0.05 - 0.0005) * 0.05 - H) * 100);
+    const int cambio = recto - C;
+    double &s = m->absIniBarra[i], &e = m->absFinBarra[i];
+    if (lado == 0) {
+        s -= cambio / 200.0, e += cambio / 200.0;
+    } else if (lado > 0) {
+        if (!(borde && !regla5 && cambio > 0) && cambio != 0) e = s + recto / 100.0;
+    } else {
+        if (!(borde && !regla5 && cambio > 0) && cambio != 0) s = e - recto / 100.0;
+    }
+    if (s > m->absIniLinea[i]) s = m->absIniLinea[i];
+    if (e < m->absFinLinea[i]) e = m->absFinLinea[i];
+    if (i > 0) {
+        if (s < m->absIniBarra[i - 1]) s = m->absIniBarra[i - 1];
+        if (e > m->absFinBarra[i - 1]) e = m->absFinBarra[i - 1];
+    }
+    if (i + 1 < MAL_PLAZAS && m->activada[i + 1]) {
+        if (s > m->absIniBarra[i + 1]) s = m->absIniBarra[i + 1];
+        if (e < m->absFinBarra[i + 1]) e = m->absFinBarra[i + 1];
+    }
+    bordes_plaza(m, i);
+}
+
+void mal_cambia_patilla(int i, BOOL inicio, int cm)
+{
+    int16_t &p = inicio ? modpaq->pataIcm[i] : modpaq->pataDcm[i];
+    if (cm < 0) cm = 0;
+    if (p != cm) p = (int16_t)cm;
+}
+
+BOOL mal_plaza_conmutable(int i)
+{
+    const mal_paquete_t *m = modpaq;
+    if (m->activada[i]) return i + 1 >= MAL_PLAZAS || !m->activada[i + 1];
+    return i == 0 || m->activada[i - 1];
+}
+
+void mal_activa_plaza(int i, BOOL activa)
+{
+    mal_paquete_t *m = modpaq;
+    if (!activa) {
+        for (int k = i; k < MAL_PLAZAS; k++) m->activada[k] = 0;
+        return;
+    }
+    m->activada[i] = 1;
+    if (i == 0) return;
+    const int a = i - 1;
+    m->numero[i] = m->numero[a], m->separacion[i] = m->separacion[a], m->diametro[i] = m->diametro[a];
+    m->absIniBarra[i] = m->absIniBarra[a], m->absFinBarra[i] = m->absFinBarra[a];
+    m->absIniLeida[i] = m->absIniLeida[a], m->absFinLeida[i] = m->absFinLeida[a];
+    m->absIniLinea[i] = m->absIniLinea[a], m->absFinLinea[i] = m->absFinLinea[a];
+    m->pataIcm[i] = m->pataIcm[a], m->pataDcm[i] = m->pataDcm[a];
+}
+
 /* ---------------------------------------------------------------- writing */
 
 // Hook and level mark of a present place's end at abscissa *x of a stretch

@@ -122,6 +122,27 @@ void mal_libera_paquete(void);
 // The common cada of place i: waffle bars a rib, else the spacing code.
 int mal_cada_plaza(const mal_paquete_t *paq, int i);
 
+// ---- the editor's changes of a place (i from 0)
+// Hooks as shown: (start, end), swapped when the labels read backwards.
+void mal_patillas_plaza(int i, int *izquierda, int *derecha);
+// The length shown: straight length plus the shown hooks, cm, up to a
+// multiple of 5 cm, not above the longest bar.
+int mal_longitud_mostrada(int i);
+// A typed length (cm) of place i: lado 0 both ends about the middle, +1
+// the end moves, -1 the start; borde: the item typed is the one of an end
+// at the slab edge (a growth of it is ignored but under the code-5 rule).
+// The ends kept within the grouping line, the neighbouring places and the
+// stretch, the hooks following the edges.
+void mal_cambia_longitud(int i, int lado, int cm, BOOL borde);
+// A typed hook (cm, negative taken as 0) at the start or end of place i.
+void mal_cambia_patilla(int i, BOOL inicio, int cm);
+// Whether the check of place i can be clicked: a present place that is the
+// last present one, an absent place that is the first or follows a present one.
+BOOL mal_plaza_conmutable(int i);
+// Place i made present (with the data of the place before it) or absent
+// (with the places after it).
+void mal_activa_plaza(int i, BOOL activa);
+
 // An end at abscissa *x against the stretch limit (start side when inicio):
 // inside the slab no hook (code 5: the editor's positive hook pataCm, marked
 // as a level change); at or past the edge the end goes to the limit with

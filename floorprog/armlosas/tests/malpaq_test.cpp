@@ -247,6 +247,87 @@ TEST_F(Paquete, PlazasFueraDeOrdenOmitenLaAlineacion)
     EXPECT_EQ(barras(0)[0].diam, 5);
 }
 
+/* ---------------------------------------------------------------- the editor's changes */
+
+class EditorPaquete : public Paquete {
+protected:
+    std::vector<fal_t> v_;
+    // modpaq of the bundle of in-memory bars (x0, x1, hooks, place), stretch
+    // x 0..10 with 25 cm depths.
+    void bundle(std::vector<barra_prueba_t> bs, char IoS = 'I')
+    {
+        v_.assign(bs.size(), fal_t{});
+        for (size_t k = 0; k < bs.size(); k++) {
+            fal_t &f = v_[k];
+            f.xgi = bs[k].x0, f.xgd = bs[k].x1, f.pataI = bs[k].pI, f.pataD = bs[k].pD;
+            f.numero_en_paquete = (int8_t)bs[k].lugar, f.cada = 30, f.indDiam = 2;
+            if (bs[k].clave) f.nAgrupacion = 1, f.lin_agrup[0] = bs[k].l0, f.lin_agrup[2] = bs[k].l1;
+            f.sig = k + 1 < v_.size() ? &v_[k + 1] : nullptr;
+        }
+        ASSERT_TRUE(mal_prepara_paquete(v_.data(), v_.data(), {0, 0}, {10, 0}, 0.25, 0.25, 0, 1, 0, FALSO, 1, 'H', IoS));
+    }
+};
+
+// 237 cm typed for a place with 15 cm hooks (top bars under code 5, which
+// keeps hooks inside the slab): 240 shown, 2.10 m straight, both ends moved
+// about the middle; a length under the grouping line is raised to it.
+TEST_F(EditorPaquete, LongitudEscrita)
+{
+    vdefObra.normaHorm = 5;
+    bundle({{1, 3, 0, 1, 0, 0, 0, 0.15, 0.15}}, 'S');
+    EXPECT_EQ(mal_longitud_mostrada(0), 230);
+    mal_cambia_longitud(0, 0, 237, FALSO);
+    EXPECT_EQ(mal_longitud_mostrada(0), 240);
+    EXPECT_NEAR(modpaq->absFinBarra[0] - modpaq->absIniBarra[0], 2.10, 1e-9);
+    EXPECT_NEAR(modpaq->absIniBarra[0], 0.95, 1e-9);
+    bundle({{0.8, 3.2, 0, 1, 7, 1, 3}});
+    mal_cambia_longitud(0, 0, 100, FALSO);
+    EXPECT_NEAR(modpaq->absIniBarra[0], 1.0, 1e-9);
+    EXPECT_NEAR(modpaq->absFinBarra[0], 3.0, 1e-9);
+}
+
+// The start of a top bar at the slab edge pulled inside: no hook (-1),
+// but under concrete code 5 the edge hook stays.  Pulled past the stretch
+// start it stops at 2 cm inside with the depth less 6 cm.
+TEST_F(EditorPaquete, InicioDentroYRecorte)
+{
+    for (int norma : {1, 5}) {
+        SCOPED_TRACE(norma);
+        vdefObra.normaHorm = norma;
+        bundle({{0.02, 3, 0}}, 'S');
+        EXPECT_EQ(modpaq->pataIcm[0], 0);
+        mal_cambia_longitud(0, -1, 200, FALSO);
+        EXPECT_NEAR(modpaq->absIniBarra[0], 1.0, 1e-9);
+        EXPECT_EQ(modpaq->pataIcm[0], norma == 5 ? 0 : -1);
+    }
+    vdefObra.normaHorm = 1;
+    bundle({{1, 3, 0}});
+    EXPECT_EQ(modpaq->pataIcm[0], -1);
+    mal_cambia_longitud(0, -1, 500, FALSO);
+    EXPECT_NEAR(modpaq->absIniBarra[0], 0.02, 1e-9);
+    EXPECT_EQ(modpaq->pataIcm[0], 19);
+    mal_cambia_patilla(0, CIERTO, -4);
+    EXPECT_EQ(modpaq->pataIcm[0], 0);
+}
+
+// Only the last present place can go, and a place can come only after a
+// present one; an added place copies the one before it.
+TEST_F(EditorPaquete, PlazasConmutables)
+{
+    bundle({{0, 6, 0, 1}, {1, 5, 0, 2}, {2, 4, 0, 3}});
+    EXPECT_FALSE(mal_plaza_conmutable(0));
+    EXPECT_FALSE(mal_plaza_conmutable(1));
+    EXPECT_TRUE(mal_plaza_conmutable(2));
+    mal_activa_plaza(2, FALSO);
+    EXPECT_TRUE(mal_plaza_conmutable(1));
+    EXPECT_TRUE(mal_plaza_conmutable(2));
+    mal_activa_plaza(1, FALSO);
+    EXPECT_FALSE(mal_plaza_conmutable(2));
+    mal_activa_plaza(1, CIERTO);
+    EXPECT_NEAR(modpaq->absIniBarra[1], 0, 1e-9);
+    EXPECT_NEAR(modpaq->absFinBarra[1], 6, 1e-9);
+}
+
 TEST_F(Paquete, GuardarYDescartar)
 {
     agrupacion(0.6, 9.4, 0.2);
