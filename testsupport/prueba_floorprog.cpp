@@ -115,7 +115,6 @@ bool prueba_fp_tiene_contorno_viejo(const panyo_t *pa)
     }
 
 OPCION(rlo_op_resultados_losas)
-OPCION(rlo_op_modifica_armado)
 OPCION(rlo_op_refuerzos_forjado)
 
 std::vector<std::vector<std::string>> prueba_fp_entradas_pilares;
