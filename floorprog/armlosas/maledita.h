@@ -12,12 +12,30 @@
 // alignment is the unit vector (coseno, seno).
 #pragma once
 
+struct planta_uni_t;
+
 #include "fal.h"
+#include "malsel.h"
 #include "malpaq.h"
 #include "plat_base.h"
 #include "punto.h"
 
 #define MAL_LONGITUD_MINIMA 0.1   // new bar, and a moved end from the fixed one (m)
+
+// ---- the sub-commands
+// Handler of sub-commands 5, 6, 7 (modo 0 move an end, 1 add a bar, 2
+// delete a bar); -1 ended, 0 the chooser again, 1 go on.
+int mal_op_editar_barra(int tecla, int evento, struct planta_uni_t *planta, int modo);
+// Handler of sub-command 2: the grouping's label to the clicked alignment.
+int mal_op_texto_agrupacion(int tecla, int evento, struct planta_uni_t *planta);
+// The event of a pass from the key it was handed: 1 a button over the
+// drawing, 8 a point typed in the status line (as the first button), else
+// the pointer's zone; *p the model point (the pointer's over the drawing).
+int16_t mal_evento_edicion(punto_t *p, char *tecla);
+// The slots 2, 5, 6 and 7 registered with the modification.
+void maledita_registra_subcomandos(void);
+// The rubber band and highlight of a drag in progress drawn again.
+void mal_redibuja_edicion(struct planta_uni_t *planta);
 
 // ---- geometry of a drag
 // The end of a-b nearer to p (a when equally near); esInicio tells which.

@@ -10,6 +10,16 @@
 #include <cstdlib>
 
 #include "alarmlo.h"
+#include "dalrotul.h"
+#include "entestad.h"
+#include "escalas.h"
+#include "malbarra.h"
+#include "maledita.h"
+#include "ope.h"
+#include "panyo.h"
+#include "primitiv.h"
+#include "sonido.h"
+#include "vplan.h"
 #include "atrib.h"
 #include "dalagrup.h"
 #include "bucledlg.h"
@@ -326,4 +336,212 @@ BOOL mal_aplica_extension(fal_t *primera, fal_t *lista, double seno, double cose
     mal_dibuja_agrupacion(e, G);
     if (e->dibujo) greponer();
     return ok;
+}
+
+/* ---------------------------------------------------------------- the sub-command */
+
+namespace {
+
+// What sub-command 4 keeps while a bundle is picked.
+struct extension_t {
+    fal_t *lista = NULL, *primera = NULL;
+    mal_busqueda_t b{};
+    int nAlin = 0;
+    double coseno = 1, seno = 0;
+    punto_t S{}, E{};
+    BOOL hayCursor = FALSO;
+    punto_t cursor{};
+    punto_t banda[4]{};   // the quadrilateral on screen
+} s_ex;
+
+void linea(punto_t a, punto_t z)
+{
+    double x1 = a.x, y1 = a.y, x2 = z.x, y2 = z.y;
+    esc_PuntoAPixelsReal(&x1, &y1);
+    esc_PuntoAPixelsReal(&x2, &y2);
+    d_linea_clip(x1, y1, x2, y2);
+}
+
+void suelta_extension(void)
+{
+    if (modpaq != NULL) mal_dibuja_banda(MAL_SIN_ALINEACION);
+    mal_libera_paquete();
+    fal_libera_barras(s_ex.lista);
+    s_ex.lista = s_ex.primera = NULL;
+    s_ex.hayCursor = FALSO;
+}
+
+void reinicia_extension(void)
+{
+    suelta_extension();
+    s_ex = extension_t{};
+}
+
+int alineacion_bajo(punto_t p, int *vecina)
+{
+    int a = 0, v = 0;
+    if (!mal_alineacion_en_punto(s_ex.b.nMalla - 1, p.x, p.y, s_ex.b.HoV, &a, &v)) return MAL_SIN_ALINEACION;
+    if (vecina != NULL) *vecina = v;
+    return a;
+}
+
+// The first click: the bundle and its grouping's extent.
+void escoge(punto_t p, planta_uni_t *planta)
+{
+    fal_t *l = NULL;
+    fal_t *al = mal_busca_barra(&p, planta, &s_ex.b, &l, 1, 1);
+    while (al != NULL && std::abs(al->numero_en_paquete) != 1) al = mal_anterior(l, al);
+    double ci = 0, cf = 0;
+    if (al == NULL ||
+        !mal_tramo_alineacion(s_ex.b.nMalla - 1, s_ex.b.nAlin, p.x, p.y, s_ex.b.HoV, s_ex.b.IoS, &s_ex.S, &s_ex.E,
+                              &ci, &cf)) {
+        fal_libera_barras(l);
+        fal_cierra_fichero();
+        return;
+    }
+    mal_direccion(s_ex.S, s_ex.E, &s_ex.coseno, &s_ex.seno);
+    double sl = 0, cl = 0;
+    int lado = 1;
+    dap_angulo_texto(s_ex.b.HoV, s_ex.b.angulo, &sl, &cl, &lado);
+    std::vector<mal_tramo_t> tramos;
+    mal_entorno_t e{};
+    mal_entorno_de(&s_ex.b, &tramos, NULL, &e);
+    int vecina = 0;
+    const int a = alineacion_bajo(p, &vecina);
+    if (!mal_prepara_paquete(l, al, s_ex.S, s_ex.E, ci, cf, s_ex.seno, s_ex.coseno, s_ex.b.tipo, lado < 0,
+                             s_ex.b.nMalla, s_ex.b.HoV, s_ex.b.IoS) ||
+        !mal_prepara_extension(al, s_ex.b.nAlin, a != MAL_SIN_ALINEACION && vecina < a ? -1 : 1, s_ex.seno,
+                               s_ex.coseno, &e)) {
+        mal_libera_paquete();
+        fal_libera_barras(l);
+        fal_cierra_fichero();
+        return;
+    }
+    s_ex.lista = l, s_ex.primera = al, s_ex.nAlin = s_ex.b.nAlin;
+    modpaq->alinDibujada = MAL_SIN_ALINEACION;
+    mal_dibuja_banda(s_ex.nAlin);
+    s_ex.cursor = p, s_ex.hayCursor = CIERTO;
+}
+
+// The second click: the grouping's new first or last alignment.
+void extiende(punto_t p)
+{
+    const int objetivo = alineacion_bajo(p, NULL);
+    const int desde = modpaq->porDesde ? objetivo : modpaq->desdeAlin;
+    const int hasta = modpaq->porDesde ? modpaq->hastaAlin : objetivo;
+    if (objetivo == MAL_SIN_ALINEACION || desde > hasta) {
+        sonido_pitido(2);
+    } else {
+        mal_dibuja_banda(MAL_SIN_ALINEACION);
+        std::vector<mal_tramo_t> tramos;
+        dal_parametros_t dib{};
+        mal_entorno_t e{};
+        mal_entorno_de(&s_ex.b, &tramos, &dib, &e);
+        // the stretches of the alignments reached, at the middle of the grouping's first bar
+        punto_t medio = {(s_ex.primera->xgi + s_ex.primera->xgd) / 2, (s_ex.primera->ygi + s_ex.primera->ygd) / 2};
+        fal_t *g = NULL;
+        if (s_ex.primera->nAgrupacion != 0 &&
+            fal_lee_agrupacion(s_ex.primera->nAgrupacion, s_ex.b.HoV, s_ex.b.IoS, &g, NULL, NULL, NULL) && g != NULL)
+            medio = {(g->xgi + g->xgd) / 2, (g->ygi + g->ygd) / 2};
+        fal_libera_barras(g);
+        const int paso = mal_paso_alineaciones(s_ex.b.tipo);
+        for (int A = std::min(desde, (int)modpaq->desdeAlin); A <= std::max(hasta, (int)modpaq->hastaAlin); A += paso)
+            mal_anyade_tramo(&tramos, s_ex.b.nMalla, A, medio, s_ex.b.HoV, s_ex.b.IoS, FALSO);
+        fal_t *l = s_ex.lista;
+        s_ex.lista = NULL;
+        mal_aplica_extension(s_ex.primera, l, s_ex.seno, s_ex.coseno, desde, hasta, mal_extension_solapes, &e);
+        s_ex.primera = NULL;
+    }
+    suelta_extension();
+    fal_cierra_fichero();
+}
+
+}  // namespace
+
+void mal_dibuja_cuadrilatero(void)
+{
+    if (vplan_salida_actual() == NULL) return;
+    gguardar_xor(12);
+    linea(s_ex.banda[1], s_ex.banda[0]);
+    linea(s_ex.banda[0], s_ex.banda[2]);
+    linea(s_ex.banda[2], s_ex.banda[3]);
+    linea(s_ex.banda[3], s_ex.banda[1]);
+    greponer();
+}
+
+void mal_dibuja_banda(int nAlin)
+{
+    mal_paquete_t *m = modpaq;
+    if (m == NULL || nAlin == m->alinDibujada) return;
+    if (m->alinDibujada != MAL_SIN_ALINEACION) mal_dibuja_cuadrilatero();   // erased
+    m->alinDibujada = MAL_SIN_ALINEACION;
+    if (nAlin == MAL_SIN_ALINEACION) return;
+    const int k = m->porDesde ? 0 : 2;   // the moving corners
+    if ((m->porDesde && nAlin > m->hastaAlin) || (!m->porDesde && nAlin < m->desdeAlin)) return;
+    const punto_t medio = {(m->esquinas[k].x + m->esquinas[k + 1].x) / 2, (m->esquinas[k].y + m->esquinas[k + 1].y) / 2};
+    punto_t S{}, E{};
+    double ci = 0, cf = 0;
+    if (!mal_tramo_alineacion(s_ex.b.nMalla - 1, nAlin, medio.x, medio.y, s_ex.b.HoV, s_ex.b.IoS, &S, &E, &ci, &cf))
+        return;
+    punto_t c0, c1;
+    const BOOL hay = corte_rectas(S, s_ex.seno, s_ex.coseno, m->lineasLimite[0], m->lineasLimite[2], &c0) &&
+                     corte_rectas(S, s_ex.seno, s_ex.coseno, m->lineasLimite[1], m->lineasLimite[3], &c1);
+    ASERTO_TEXTO(hay, "esqs[0] && esqs[1]");
+    if (!hay) return;
+    for (int i = 0; i < 4; i++) s_ex.banda[i] = m->esquinas[i];
+    s_ex.banda[k] = c0, s_ex.banda[k + 1] = c1;
+    mal_dibuja_cuadrilatero();
+    m->alinDibujada = (int16_t)nAlin;
+}
+
+int mal_extiende_agrupacion(int tecla, int evento, planta_uni_t *planta)
+{
+    int resultado = -1;
+    if (evento != -1 && ope_nueva_operacion) {
+        ope_nueva_operacion = 0;
+        if (mal_ficheros_losas == 0) evento = -1;
+        else if (!mal_dialogo_extension()) evento = -1, resultado = 0;
+    }
+    if (evento == -1) {
+        reinicia_extension();
+        fal_cierra_fichero();
+        mal_reinicia_seleccion();
+        return resultado;
+    }
+    if (modpaq != NULL && !fal_fichero_abierto()) {
+        mal_libera_paquete();
+        fal_libera_barras(s_ex.lista);
+        s_ex.lista = s_ex.primera = NULL;
+        s_ex.hayCursor = FALSO;
+    }
+    punto_t p{0, 0};
+    char t = (char)tecla;
+    const int16_t zona = mal_evento_edicion(&p, &t);
+    if (zona != 1 && zona != 8) {
+        if (modpaq != NULL) mal_dibuja_banda(MAL_SIN_ALINEACION);
+    } else if (modpaq != NULL && (!s_ex.hayCursor || p.x != s_ex.cursor.x || p.y != s_ex.cursor.y)) {
+        mal_dibuja_banda(alineacion_bajo(p, NULL));
+        s_ex.cursor = p, s_ex.hayCursor = CIERTO;
+    }
+    if (t == '1' && (zona == 1 || zona == 8)) {
+        if (modpaq == NULL) escoge(p, planta);
+        else extiende(p);
+        return 1;
+    }
+    if (t == '2' && zona == 1) {
+        if (modpaq != NULL || s_ex.lista != NULL) {
+            suelta_extension();
+            fal_cierra_fichero();
+            return 1;
+        }
+        mal_reinicia_seleccion();
+        return 0;
+    }
+    return 1;
+}
+
+void malexten_registra_subcomandos(void)
+{
+    mal_registra_subcomando(4, mal_extiende_agrupacion, NULL);
+    mal_registra_reinicio(reinicia_extension);
 }

@@ -47,6 +47,17 @@ extern uint8_t mal_extension_solapes;
 // CIERTO when accepted (the option taken, the job's defaults marked changed).
 BOOL mal_dialogo_extension(void);
 
+struct planta_uni_t;
+
+// Handler of sub-command 4; -1 ended, 0 the chooser again, 1 go on.
+int mal_extiende_agrupacion(int tecla, int evento, struct planta_uni_t *planta);
+// The slot 4 registered with the modification.
+void malexten_registra_subcomandos(void);
+// The band of the grouping up to alignment nAlin in XOR (the one drawn
+// before erased; MAL_SIN_ALINEACION erases only).
+void mal_dibuja_banda(int nAlin);
+void mal_dibuja_cuadrilatero(void);
+
 // Step between the alignments of a grouping of the mesh kind.
 int mal_paso_alineaciones(int tipoMalla);
 // Extent, corners and boundary lines of the grouping of modpaq's bundle

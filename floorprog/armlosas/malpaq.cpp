@@ -16,7 +16,9 @@
 #include "obra.h"
 #include "plat_proceso.h"
 #include "tabarmlo.h"
+#include "malbarra.h"
 #include "veassert.h"
+#include "vplan.h"
 #include "velkspy.h"
 
 mal_paquete_t *modpaq = NULL;
@@ -58,6 +60,64 @@ static double lin_ini(const fal_t *f, double s, double c) { return f->lin_agrup[
 static double lin_fin(const fal_t *f, double s, double c) { return f->lin_agrup[2] * c + f->lin_agrup[3] * s; }
 
 static int redondea(double x) { return (int)(x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5)); }
+
+/* ---------------------------------------------------------------- the slab results */
+
+BOOL mal_limites_alineacion(int, int, double, double, char, char, mal_tramo_t *)
+{
+    return FALSO;   // the slab results reader is not in this program yet: no limits are known
+}
+
+BOOL mal_anyade_tramo(std::vector<mal_tramo_t> *tramos, int nMalla, int A, punto_t p, char HoV, char IoS,
+                      BOOL limites)
+{
+    mal_tramo_t t = {};
+    t.nAlin = A;
+    BOOL hay;
+    if (limites)
+        hay = mal_limites_alineacion(nMalla - 1, A, p.x, p.y, HoV, IoS, &t);
+    else
+        hay = mal_tramo_alineacion(nMalla - 1, A, p.x, p.y, HoV, IoS, &t.ini, &t.fin, &t.cantoIni, &t.cantoFin);
+    if (!hay) return FALSO;
+    t.nAlin = A;
+    tramos->push_back(t);
+    return CIERTO;
+}
+
+void mal_tramos_agrupacion(std::vector<mal_tramo_t> *tramos, int nAgru, int nMalla, char HoV, char IoS,
+                           BOOL limites)
+{
+    fal_t *g = NULL;
+    if (nAgru <= 0 || !fal_lee_agrupacion(nAgru, HoV, IoS, &g, NULL, NULL, NULL)) return;
+    for (const fal_t *r = g; r; r = r->sig)
+        mal_anyade_tramo(tramos, nMalla, r->nAgrupacion, {(r->xgi + r->xgd) / 2, (r->ygi + r->ygd) / 2}, HoV, IoS,
+                         limites);
+    fal_libera_barras(g);
+}
+
+void mal_entorno_de(const mal_busqueda_t *b, std::vector<mal_tramo_t> *tramos, dal_parametros_t *dib,
+                    mal_entorno_t *e)
+{
+    *e = mal_entorno_t{};
+    e->nMalla = b->nMalla, e->tipoMalla = b->tipo, e->HoV = b->HoV, e->IoS = b->IoS;
+    e->tramos = tramos;
+    e->dibujo = NULL;
+    if (dib != NULL && vplan_salida_actual() != NULL) {
+        *dib = dal_parametros_t{};
+        dib->salida = vplan_salida_actual();
+        dib->modo = DAL_DIBUJAR;
+        dib->angulo = b->angulo, dib->seno = b->seno, dib->coseno = b->coseno;
+        dib->separacion = b->sepPantalla;
+        dib->HoV = b->HoV, dib->IoS = b->IoS;
+        dib->tipoMalla = b->tipo;
+        dib->nPaquetes = 1;
+        dib->nMalla = b->nMalla;
+        dib->planta = b->planta;
+        dib->divEscala = 1;
+        dib->acero = -1;
+        e->dibujo = dib;
+    }
+}
 
 /* ---------------------------------------------------------------- drawing */
 

@@ -43,6 +43,7 @@
 
 #include "dalbarra.h"
 #include "fal.h"
+#include "malsel.h"
 #include "plat_base.h"
 #include "punto.h"
 
@@ -157,6 +158,22 @@ void mal_extremo_con_borde(double *x, BOOL inicio, double limite, double canto, 
 // write failed.
 BOOL mal_aplica_paquete(fal_t *lista, fal_t *primera, double seno, double coseno, double perp, int nAlin,
                         const mal_entorno_t *e);
+
+// ---- the slab results a change reads
+// The bar limits of alignment A at p with the hooks available at them;
+// FALSO when the point's abscissa lies in no stretch.
+BOOL mal_limites_alineacion(int mallaIndice, int nAlin, double x, double y, char HoV, char IoS, mal_tramo_t *t);
+// Appends to tramos the stretch of alignment A at p (limites: the bar
+// limits with their hooks); FALSO when there is none.
+BOOL mal_anyade_tramo(std::vector<mal_tramo_t> *tramos, int nMalla, int A, punto_t p, char HoV, char IoS,
+                      BOOL limites);
+// The stretches of every alignment of grouping nAgru at its records' middles.
+void mal_tramos_agrupacion(std::vector<mal_tramo_t> *tramos, int nAgru, int nMalla, char HoV, char IoS,
+                           BOOL limites);
+// The context of a change from what the pick found; the screen drawing
+// when a floor screen is open (dib filled), else none.
+void mal_entorno_de(const mal_busqueda_t *b, std::vector<mal_tramo_t> *tramos, dal_parametros_t *dib,
+                    mal_entorno_t *e);
 
 // ---- drawing helpers shared by the commands (nothing when e->dibujo NULL)
 void mal_dibuja_alineacion(const mal_entorno_t *e, int nAlin, const fal_t *lista);
