@@ -188,9 +188,16 @@ TEST_F(EdicionMalla, RotuloAAlineacionConDosBarras)
     a[2] = {{0.6, 4, y_de(2), 1, 7, 1, 9}, {5, 9.4, y_de(2), 1, 7, 1, 9}};
     crea(3, a);
     abre();
+    const std::vector<uint32_t> pos = posiciones(1);
+    const std::string antes = bytes();
     fal_t *l = lee(2);
     ASSERT_TRUE(mal_aplica_texto_agrupacion(l, 2, &entorno_));
     fal_libera_barras(l);
+    // the file as it was but the label bytes of the records that changed
+    ASSERT_EQ(pos.size(), 4u);
+    std::string esperado = antes;
+    esperado[pos[0] + 3] = 0, esperado[pos[2] + 3] = 1, esperado[pos[3] + 3] = 1;
+    EXPECT_EQ(diferencias(bytes(), esperado), std::vector<size_t>{});
     EXPECT_EQ(barras(0)[0].texto, 0);
     EXPECT_EQ(barras(1)[0].texto, 0);
     for (const auto &b : barras(2)) EXPECT_EQ(b.texto, 1);

@@ -23,7 +23,7 @@
 
 namespace {
 
-class Extension : public PruebaMallaArmado {
+class ExtensionAgrupacion : public PruebaMallaArmado {
 protected:
     // Grouping key 7 on the given alignments: bars [0.6, 9.4], lines [1, 9],
     // the label on the first.
@@ -64,7 +64,7 @@ protected:
 };
 
 // Solid slabs take every alignment, waffle slabs every third one.
-TEST_F(Extension, PasoMacizaYReticular)
+TEST_F(ExtensionAgrupacion, PasoMacizaYReticular)
 {
     for (int tipo : {0, 2}) {
         SCOPED_TRACE(tipo);
@@ -87,7 +87,7 @@ TEST_F(Extension, PasoMacizaYReticular)
 // The picked alignment nearer the first one moves the first one; shrinking
 // to it deletes the bundles before it.  A range left as it was writes
 // nothing.
-TEST_F(Extension, EncogerYSinCambio)
+TEST_F(ExtensionAgrupacion, EncogerYSinCambio)
 {
     crea(6, agrupada(6, {0, 1, 2, 3, 4, 5}));
     abre();
@@ -107,7 +107,7 @@ TEST_F(Extension, EncogerYSinCambio)
 
 // A bundle alone becomes grouping count + 1 with the next free key, then
 // is repeated.
-TEST_F(Extension, PaqueteSoloHaceAgrupacion)
+TEST_F(ExtensionAgrupacion, PaqueteSoloHaceAgrupacion)
 {
     auto a = agrupada(6, {4, 5});
     a[1].push_back({2, 7, y_de(1)});
@@ -130,7 +130,7 @@ TEST_F(Extension, PaqueteSoloHaceAgrupacion)
 
 // A stretch shorter than the bundle: the new bar stops 2 cm inside it with
 // the depth less 6 cm as hook.
-TEST_F(Extension, TramoCorto)
+TEST_F(ExtensionAgrupacion, TramoCorto)
 {
     crea(3, agrupada(3, {0}));
     tramos_[1].fin.x = 5;
@@ -145,7 +145,7 @@ TEST_F(Extension, TramoCorto)
 
 // An ungrouped bar that the new bundle overlaps partly goes with the
 // option 1 and stays with 0; one it contains goes with both.
-TEST_F(Extension, OpcionDeSolapes)
+TEST_F(ExtensionAgrupacion, OpcionDeSolapes)
 {
     for (uint8_t solapes : {1, 0}) {
         SCOPED_TRACE(solapes);
@@ -168,7 +168,7 @@ TEST_F(Extension, OpcionDeSolapes)
 // The bars of grouping 2 (alignments 2..4, label on 3) that the extension
 // of grouping 1 over 2 and 3 covers go; grouping 2 keeps alignment 4 and
 // its label moves there.  Grouping 1 keeps its one label.
-TEST_F(Extension, OtraAgrupacionQuedaCoherente)
+TEST_F(ExtensionAgrupacion, OtraAgrupacionQuedaCoherente)
 {
     auto a = agrupada(5, {0, 1});
     for (int A : {2, 3, 4}) {
@@ -196,7 +196,7 @@ TEST_F(Extension, OtraAgrupacionQuedaCoherente)
 
 // An alignment in the added range that already holds the grouping is
 // reported and left as it is; the others are added.
-TEST_F(Extension, AlineacionConLaAgrupacionSeOmite)
+TEST_F(ExtensionAgrupacion, AlineacionConLaAgrupacionSeOmite)
 {
     crea(5, agrupada(5, {0, 1, 3}));
     abre();
@@ -213,7 +213,7 @@ TEST_F(Extension, AlineacionConLaAgrupacionSeOmite)
     EXPECT_EQ(con_agrupacion(5, 1), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
-TEST_F(Extension, GuardarYDescartar)
+TEST_F(ExtensionAgrupacion, GuardarYDescartar)
 {
     crea(4, agrupada(4, {0, 1}));
     guarda_y_descarta([&] { ASSERT_TRUE(extiende(1, 1, 0, 3)); });

@@ -95,7 +95,15 @@ TEST_F(Paquete, EdicionLlevadaALaAgrupacion)
         SCOPED_TRACE(c.nombre);
         agrupacion(c.x0, c.x1, c.x3, c.l0, c.l3);
         abre();
+        const std::vector<uint32_t> pos = posiciones(1);
+        const std::string antes = bytes();
         edita([&](mal_paquete_t *m) { m->absIniBarra[0] = c.nuevoIni, m->absFinBarra[0] = c.nuevoFin; });
+        // rewritten in place: only the ends of the grouping's records change
+        for (size_t d : diferencias(antes, bytes())) {
+            bool enExtremos = false;
+            for (uint32_t p : pos) enExtremos = enExtremos || (d >= p + 12 && d < p + 28);
+            EXPECT_TRUE(enExtremos) << d;
+        }
         for (int A = 0; A < 4; A++) {
             EXPECT_NEAR(inicio(A), c.ini[A], 2e-5) << A;
             EXPECT_NEAR(fin(A), c.fin[A], 2e-5) << A;

@@ -108,6 +108,24 @@ protected:
     }
     std::string bytes() { return UnidadPrueba::lee(unidad.en("OBRAS/PRUEBA.RES/MA001.ALO")); }
     bool hay_copia() { return std::filesystem::exists(unidad.en("OBRAS/PRUEBA.TMP/MA001.ALO")); }
+    // Offsets where two forms of the file differ.
+    static std::vector<size_t> diferencias(const std::string &a, const std::string &b)
+    {
+        std::vector<size_t> r;
+        for (size_t i = 0; i < std::max(a.size(), b.size()); i++)
+            if (i >= a.size() || i >= b.size() || a[i] != b[i]) r.push_back(i);
+        return r;
+    }
+    // Record positions of grouping G (member order).
+    std::vector<uint32_t> posiciones(int G)
+    {
+        std::vector<uint32_t> r;
+        fal_t *g = nullptr;
+        EXPECT_TRUE(fal_lee_agrupacion(G, 'H', IoS_, &g, nullptr, nullptr, nullptr));
+        for (fal_t *f = g; f; f = f->sig) r.push_back(f->pos);
+        fal_libera_barras(g);
+        return r;
+    }
     // Alignment A read back (bundle order), the caller frees.
     fal_t *lee(int A)
     {
