@@ -61,6 +61,22 @@ static double lin_fin(const fal_t *f, double s, double c) { return f->lin_agrup[
 
 static int redondea(double x) { return (int)(x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5)); }
 
+// A bar with an end without hook gets its straight length [*s, *e] in whole
+// cm: both ends without hook keep the middle, a start without hook keeps
+// the end, otherwise the start stays.
+static void recto_en_cm(const fal_t *al, double *s, double *e)
+{
+    if (al->pataI != 0 && al->pataD != 0) return;
+    const double L = redondea((*e - *s) * 100) / 100.0;
+    if (al->pataI == 0 && al->pataD == 0) {
+        const double c = (*s + *e) / 2;
+        *s = c - L / 2, *e = c + L / 2;
+    } else if (al->pataI == 0)
+        *s = *e - L;
+    else
+        *e = *s + L;
+}
+
 /* ---------------------------------------------------------------- the slab results */
 
 BOOL mal_limites_alineacion(int, int, double, double, char, char, mal_tramo_t *)
@@ -189,16 +205,7 @@ BOOL mal_prepara_paquete(fal_t *lista, fal_t *primera, punto_t S, punto_t E, dou
         m->absIniLeida[i] = s, m->absFinLeida[i] = e;
         m->pataIcm[i] = al->pataI == 0 ? (s <= m->absIni + MAL_EPS ? 0 : inicial) : (int16_t)redondea(al->pataI * 100);
         m->pataDcm[i] = al->pataD == 0 ? (e >= m->absFin - MAL_EPS ? 0 : inicial) : (int16_t)redondea(al->pataD * 100);
-        if (al->pataI == 0 || al->pataD == 0) {   // straight length to whole cm
-            const double L = redondea((e - s) * 100) / 100.0;
-            if (al->pataI == 0 && al->pataD == 0) {
-                const double c = (s + e) / 2;
-                s = c - L / 2, e = c + L / 2;
-            } else if (al->pataI == 0)
-                s = e - L;
-            else
-                e = s + L;
-        }
+        recto_en_cm(al, &s, &e);
         if (i > 0 && m->activada[i - 1]) {
             if (s < m->absIniBarra[i - 1]) s = m->absIniBarra[i - 1];
             if (e > m->absFinBarra[i - 1]) e = m->absFinBarra[i - 1];
@@ -495,16 +502,7 @@ static BOOL cambia_paquete_agrupado(fal_t **lista, fal_t *cabeza, fal_t *antes, 
         if (editada) {
             s = m->absIniBarra[i], e = m->absFinBarra[i];
         } else {
-            if (m->barraPaq[i] != NULL && (r->pataI == 0 || r->pataD == 0)) {
-                const double L = redondea((e0 - s0) * 100) / 100.0;
-                if (r->pataI == 0 && r->pataD == 0) {
-                    const double c = (s0 + e0) / 2;
-                    s0 = c - L / 2, e0 = c + L / 2;
-                } else if (r->pataI == 0)
-                    s0 = e0 - L;
-                else
-                    e0 = s0 + L;
-            }
+            if (m->barraPaq[i] != NULL) recto_en_cm(r, &s0, &e0);
             s = fIni[i].absoluto ? ls - fIni[i].valor : ls - (ls - s0) * fIni[i].valor;
             e = fFin[i].absoluto ? le + fFin[i].valor : le + (e0 - le) * fFin[i].valor;
         }
