@@ -13,6 +13,8 @@
 #include "dalbarra.h"
 #include "dialogos.h"
 #include "malbarra.h"
+#include "maledita.h"
+#include "malexten.h"
 #include "malsel.h"
 #include "ope.h"
 #include "recurgen.h"
@@ -418,6 +420,8 @@ void mal_inicia_subcomandos(void)
     s_subcomandos_iniciados = CIERTO;
     malbarra_registra_subcomandos();   // 1 and 8: bars, bundles and hooks
     // 2 to 7: the grouping label, the bundle editor, the extension, the bar edits
+    maledita_registra_subcomandos();   // 2, 5, 6, 7: the label, bar ends, new and deleted bars
+    malexten_registra_subcomandos();   // 4: a grouping extended across alignments
 
     // 9 to 11: laps and punching
 
