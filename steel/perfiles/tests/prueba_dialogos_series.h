@@ -114,8 +114,10 @@ protected:
             std::vector<qitem> b;
             for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
                 if (it->tipo == _BotonOK || it->tipo == _BotonCancel || it->tipo == _Boton) b.push_back(it);
-            if ((size_t)k < b.size()) GuionPrueba::clic_item(b[(size_t)k]);
-            else dlg_TerminaDlog(0);
+            // ended at once, as the button would end it
+            if ((size_t)k >= b.size() || b[(size_t)k]->tipo == _BotonCancel) dlg_TerminaDlog(0);
+            else if (b[(size_t)k]->tipo == _BotonOK) dlg_TerminaDlog(1);
+            else b[(size_t)k]->func(d, b[(size_t)k], nullptr);
         });
     }
     static void responde_si() { responde_boton(0); }
