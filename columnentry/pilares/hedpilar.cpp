@@ -450,6 +450,11 @@ void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog, qitem, int, BOOL, BOOL, i
     s_servicios.elige_tipo_pieza = elige;
 }
 
+void hedpilar_registra_edita_pieza(miembro_metalico_t *(*edita)(obra_t *, const miembro_metalico_t *, double))
+{
+    s_servicios.edita_pieza = edita;
+}
+
 void hedpilar_registra_carga_series(void (*carga)(obra_t *))
 {
     s_servicios.carga_series = carga;
@@ -659,7 +664,9 @@ BOOL hedpilar_evento_fila(qdlog dlg, qitem item, qevt evt, obra_t *obra, pilar_t
     } else {
         ASERTO(item->id >= f->primerDatMet && item->id < f->ultimoId);
         if (tipo != DESCPIEZ_METALICA || s_servicios.edita_pieza == NULL) return FALSO;
-        miembro_metalico_t *nuevo = s_servicios.edita_pieza(obra, descpiez_piezamet(pieza));
+        // the floor's height is the member's length
+        const double altura = obra_cota_planta(obra, planta) - obra_cota_planta(obra, (uint16_t)(planta - 1));
+        miembro_metalico_t *nuevo = s_servicios.edita_pieza(obra, descpiez_piezamet(pieza), altura > 0.0 ? altura : 1.0);
         if (nuevo != NULL) {
             if (*ultima != NULL) pzmetstr_libera(*ultima);
             *ultima = pzmetstr_copia(nuevo, obra->datosRes.series_perfiles);

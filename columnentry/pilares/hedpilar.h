@@ -73,14 +73,15 @@ int16_t hedpilar_destino_tecla(const hedpilar_filas_t *filas, uint16_t primera, 
 // ---- the rows in their dialog
 // What the rows call of other modules: the listing name of a steel piece's
 // member cut to ancho characters (0: whole), the piece-kind picker at an
-// item (CIERTO with the kind and turn chosen), and the member editor (a new
-// member when the user accepts, else NULL).  An empty slot leaves the
+// item (CIERTO with the kind and turn chosen), and the member editor on
+// the member of a floor whose column is `longitud` long (a new member when
+// the user accepts, else NULL).  An empty slot leaves the
 // button blank, the kind as it is, the member as it is.
 typedef struct {
     char *(*texto_pieza)(const obra_t *obra, const descpiez_t *pieza, uint16_t ancho);
     BOOL (*elige_tipo_pieza)(qdlog dlg, qitem item, int tipo, BOOL traspuesta, BOOL con_acero, int *nuevo_tipo,
                              BOOL *nueva_traspuesta);
-    miembro_metalico_t *(*edita_pieza)(obra_t *obra, const miembro_metalico_t *miembro);
+    miembro_metalico_t *(*edita_pieza)(obra_t *obra, const miembro_metalico_t *miembro, double longitud);
     // The default steel member (a new one), the profile series of the
     // current library loaded into a job that has none, and the plate data of
     // a steel start adapted to a new profile.
@@ -94,6 +95,9 @@ typedef struct {
                            uint16_t planta, BYTE color);
 } hedpilar_servicios_t;
 void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios);   // NULL empties it
+// The member editor's slot alone (the program's start-up fills it).
+void hedpilar_registra_edita_pieza(miembro_metalico_t *(*edita)(obra_t *obra, const miembro_metalico_t *miembro,
+                                                                 double longitud));
 // The piece-kind picker's slot alone (the program's start-up fills it; the
 // other slots keep what they hold).
 void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog dlg, qitem item, int tipo, BOOL traspuesta, BOOL con_acero,

@@ -26,6 +26,7 @@
 #include "expacim.h"
 #include "bibperf.h"
 #include "descperf.h"
+#include "dgedpiez.h"
 #include "dimpilmt.h"
 #include "hedpilar.h"
 #include "geoobra.h"
@@ -271,6 +272,21 @@ static miembro_metalico_t *miembro_defecto(obra_t *obra)
 {
     return pzmetstr_crea_por_defecto(obra->datosRes.series_perfiles);
 }
+// The profile button of a steel floor: the member editor in the column
+// editor's mode (a constant section of the floor's length) on a copy of the
+// floor's member; the new member when the user accepts.  Series the editor
+// gives the job (from the current library, or through the series manager)
+// stay in the job, which saves them with it, accepted or not.
+static miembro_metalico_t *edita_pieza(obra_t *obra, const miembro_metalico_t *miembro, double longitud)
+{
+    miembro_metalico_t *m = miembro != NULL ? pzmetstr_copia(miembro, obra->datosRes.series_perfiles) : NULL;
+    BOOL modificado = FALSO;
+    dgedpiez_edita(&m, &obra->datosRes.series_perfiles, DGEDPIEZ_SECCION_CONSTANTE, &longitud, &modificado, 0,
+                   obra->nombre != NULL ? obra->nombre : "");
+    if (modificado) return m;
+    if (m != NULL) pzmetstr_libera(m);
+    return NULL;
+}
 
 // ---- the frame editor behind the floor plan's beam review
 
@@ -448,6 +464,7 @@ void trabex_registra_servicios(void)
     dsv_registra_simbolo_ejes(utldgmur_dibuja_simbolo_ejes);
     hedpilar_registra_carga_series(carga_series_obra);
     hedpilar_registra_miembros(texto_pieza, miembro_defecto);
+    hedpilar_registra_edita_pieza(edita_pieza);   // the steel floors' profile button
     registra_porticos();
     registra_editor_porticos();   // the frame editor, with its elevation, behind the beam review
     registra_dialogos_pantallas();

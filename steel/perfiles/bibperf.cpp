@@ -6,6 +6,7 @@
 #include "bibperf.h"
 
 #include <cstring>
+#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 
 static bibperf_conversion_t s_conversion = antperf_conversion_biblioteca;   // the installed old tables
 static BOOL s_avisado_sin_biblioteca = FALSO;
+static BOOL s_avisado_actual_ausente = FALSO;   // biblio.def names a missing file: said once
 
 /* ---------------------------------------------------------------- records */
 
@@ -295,11 +297,34 @@ array_t *bibperf_nombres_bibliotecas(void)
     return r;
 }
 
+// Whether nombre_base is the current library (base names ignoring case).
+static BOOL es_actual(const char *nombre_base)
+{
+    char *actual = bibperf_biblioteca_actual();
+    const BOOL es = actual != NULL && strcasecmp(actual, nombre_base) == 0 ? CIERTO : FALSO;
+    cad_libera(actual);
+    return es;
+}
+
 void bibperf_borra(const char *nombre_base)
 {
+    const BOOL actual = es_actual(nombre_base);
     char *ruta = bibperf_ruta(nombre_base);
     vdir_borra_fichero_avisa(ruta);
     cad_libera(ruta);
+    // biblio.def never names a file that is gone
+    if (actual) bibperf_graba_biblioteca_actual(NULL);
+}
+
+BOOL bibperf_renombra(const char *viejo, const char *nuevo)
+{
+    const BOOL actual = es_actual(viejo);
+    char *rv = bibperf_ruta(viejo), *rn = bibperf_ruta(nuevo);
+    const BOOL hecho = vdir_rename(rv, rn) == 0 ? CIERTO : FALSO;
+    cad_libera(rv);
+    cad_libera(rn);
+    if (hecho && actual) bibperf_graba_biblioteca_actual(nuevo);
+    return hecho;
 }
 
 /* ---------------------------------------------------------------- the current library */
@@ -374,6 +399,11 @@ char *bibperf_biblioteca_actual(void)
     const BOOL existe = vdir_existe_fichero(ruta);
     cad_libera(ruta);
     if (!existe) {
+        // biblio.def naming a library that is gone: none, said once
+        if (bibperf_existe_biblio_def() && !s_avisado_actual_ausente) {
+            s_avisado_actual_ausente = CIERTO;
+            aviso_interno(msg_texto(PERFIL2_CATALOGO, 222), FALSO, nombre);
+        }
         cad_libera(nombre);
         return NULL;
     }
@@ -381,6 +411,12 @@ char *bibperf_biblioteca_actual(void)
 }
 
 /* ---------------------------------------------------------------- a job's series */
+
+void bibperf_reinicia_avisos(void)
+{
+    s_avisado_sin_biblioteca = FALSO;
+    s_avisado_actual_ausente = FALSO;
+}
 
 void bibperf_registra_conversion(bibperf_conversion_t conversion) { s_conversion = conversion; }
 

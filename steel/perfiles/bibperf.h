@@ -28,6 +28,10 @@
 //   - libraries and biblio.def were written over the old file in place, so
 //     a crash mid-write lost the library: each is written to a temporary
 //     file of the same folder and renamed over the old one;
+//   - deleting or renaming the current library left biblio.def naming a
+//     missing file, which the next job's series stopped on: the delete
+//     writes a biblio.def naming none, the rename the new base name, and a
+//     biblio.def naming a missing library reads as none with one notice;
 //   - with no biblio.def (or SESIONES set) and no file for the current
 //     library, the job stays without series and the user is told once that
 //     no profile library is available, instead of a failed check;
@@ -36,8 +40,7 @@
 // The conversion of the installed old tables into the library "_ant_" is
 // the old tables' own (antperf_conversion_biblioteca) unless another is
 // registered through bibperf_registra_conversion.
-// Not built yet: the progress window shown
-// while a job's series load comes with the dialogs of the series (16-7).
+// Not built yet: the progress window shown while a job's series load.
 #pragma once
 
 #include <cstdint>
@@ -77,7 +80,12 @@ biblioteca_t *bibperf_lee(const char *nombre_base);
 // The header only; FALSO when the file cannot be read (outputs optional).
 BOOL bibperf_lee_datos(const char *nombre_base, BOOL *solo_lectura, char **nombre, char **descripcion);
 array_t *bibperf_nombres_bibliotecas(void);   // elem_CADENA, sorted ignoring case
+// Deletes the file; when it was the current library biblio.def then names none.
 void bibperf_borra(const char *nombre_base);
+// Renames the file; when it was the current library biblio.def follows it.
+BOOL bibperf_renombra(const char *viejo, const char *nuevo);
+// Tests: the notices said once are said again.
+void bibperf_reinicia_avisos(void);
 
 /* ---------------------------------------------------------------- the current library */
 

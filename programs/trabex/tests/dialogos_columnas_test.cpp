@@ -23,7 +23,11 @@
 #include <vector>
 
 #include "cotas.h"
+#include "bibperf.h"
+#include "defperf.h"
 #include "descpiez.h"
+#include "dgedpiez.h"
+#include "serperf.h"
 #include "dgcarvpi.h"
 #include "dgcfemp.h"
 #include "dgedpl.h"
@@ -391,6 +395,70 @@ TEST_P(TrabexDialogosColumnas, PlantaDeAceroConElMiembroPorDefecto)
     std::string dibujo;
     for (const std::string &l : f.filas) dibujo += l + "\n";
     EXPECT_GT(alma, 0) << "no web between the flanges\n" << dibujo;
+}
+
+// The same floor made steel, its profile button opens the member editor:
+// the second profile of the HEB series (the series pop-up of the rolled
+// family, the profile pop-up of the series) chosen there and accepted, the
+// job saved holds on that floor a member of that profile of that series.
+TEST_P(TrabexDialogosColumnas, PerfilDeSerieElegidoEnElEditorDePieza)
+{
+    VENTANAS_DE_SESION(GetParam());
+    double x = 0, y = 0;
+    uint16_t indice = 0;
+    bool hallado = false;
+    int heb = -1, fila = 0;
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) {
+        for (uint16_t i = 0; i < o.numPilares && !hallado; i++) {
+            const pilar_t &p = o.pilar[i];
+            if (p.primeraPlanta != 0 || p.numPlantas < 2 || p.primeraPlanta + p.numPlantas != o.numPlantas) continue;
+            cota_xy_punto(p.punto, &o.puntos->PunBase, &x, &y);
+            indice = i;
+            hallado = true;
+        }
+        // the series the job gets from the current library when a floor turns steel
+        if (o.datosRes.series_perfiles == NULL || arr_GetNumElementos(o.datosRes.series_perfiles) == 0)
+            bibperf_series_obra(&o.datosRes.series_perfiles, NULL, NULL, NULL);
+        const array_t *s = o.datosRes.series_perfiles;
+        for (uint32_t i = 0; s != NULL && i < arr_GetNumElementos(s) && heb < 0; i++) {
+            const serie_t *se = (const serie_t *)arr_GetPuntero(s, i);
+            if (defperf_familia_tipo_perfil(se->tipo_perfil) != DEFPERF_FAMILIA_LAMINADO) continue;
+            if (std::string(se->nombre) == "HEB")
+                heb = (int)i;
+            else
+                fila++;
+        }
+    }));
+    ASSERT_TRUE(hallado) << "the example job has no column from the foundation to the top";
+    ASSERT_GE(heb, 0) << "the current library has no HEB series";
+    const int16_t D = 4109, TIPO = 4110, PIEZA = DGEDPIEZ_DIALOGO;
+    GuionSesion g;
+    columna(g, 2, x, y);
+    g.clic_item(D, 17);     // the top row's section
+    g.clic_item(TIPO, 2);   // steel
+    g.clic_item(D, 256);    // its profile button: the member editor
+    g.elige_popup(PIEZA, IT_DGEDPIEZ_SERIE, fila);
+    g.elige_popup(PIEZA, IT_DGEDPIEZ_PERFIL, 1);
+    g.clic_aceptar(PIEZA);
+    g.clic_aceptar(D);
+    sale_de_columna(g);
+    g.clic_aceptar(-1);
+    ResultadoSesion r = corre_captura(g, PRUEBA_CAPTURA_EDICION_PILAR);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    int serie = -1, perfil = -1;
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) {
+        ASSERT_LT(indice, o.numPilares);
+        const pilar_t &p = o.pilar[indice];
+        const descpiez_t *pz = p.planta[p.numPlantas - 1].pieza;
+        if (descpiez_tipo(pz) != DESCPIEZ_METALICA) return;
+        const descr_perfil_t *d = descpiez_piezamet(pz)->perfil;
+        if (d->tipo_datos_perfil != DESCPERF_DE_SERIES) return;
+        serie = d->indice_serie;
+        perfil = d->indice_perfil;
+    }));
+    EXPECT_EQ(serie, heb);
+    EXPECT_EQ(perfil, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDialogosColumnas, ::testing::Values("headless", "x11"));

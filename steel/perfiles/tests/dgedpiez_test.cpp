@@ -1,0 +1,546 @@
+// The steel member editor and its attribute panels driven as a user does,
+// on a headless screen with the suite's catalogs and resources: the member
+// types offered, the tabs a member type brings, cancel and accept, the
+// questions that offer the series manager, the cross-field rules of the
+// panels (slab widths, partial interaction, batten kinds, flange plate
+// thickness, separations by mode, haunch sums, unit switch) and an
+// attribute that fails its check refused at accept.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "acerolam.h"
+#include "bibperf.h"
+#include "bkteclado.h"
+#include "veassert.h"
+#include "bucledlg.h"
+#include "carpeta.h"
+#include "convers.h"
+#include "datmater.h"
+#include "defperf.h"
+#include "dgcarpca.h"
+#include "dgedpiez.h"
+#include "dialogos.h"
+#include "dlginfo.h"
+#include "dxenlace.h"
+#include "plat_entrada.h"
+#include "popupitm.h"
+#include "prueba_informes.h"
+#include "prueba_miembros.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_unidad.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+
+namespace {
+
+struct Guion {
+    std::vector<std::function<void(qdlog)>> pasos;
+    int turnos = 0;
+};
+Guion &guion()
+{
+    static Guion g;
+    return g;
+}
+void turno(qdlog d, const plat_msg_t *, BOOL, BOOL)
+{
+    Guion &g = guion();
+    if (d == nullptr || d != dlg_GetDlogPtr()) return;
+    if (++g.turnos > 20000) {
+        dlg_TerminaDlog(0);
+        return;
+    }
+    if (g.pasos.empty() || plat_entrada_pendientes() != 0) return;
+    auto p = g.pasos.front();
+    g.pasos.erase(g.pasos.begin());
+    p(d);
+}
+
+class EditorPieza : public ::testing::Test {
+protected:
+    UnidadPrueba unidad;
+    pantalla_planta_t pantalla{};
+    array_t *series = nullptr;
+    miembro_metalico_t *pieza = nullptr;
+    double longitud = 5.0;
+
+    void SetUp() override
+    {
+        unidad.copia_config(VELK_UNIDAD_CONSTRUIDA);
+        msg_selecciona_catalogo(nullptr, -1);
+        pantalla_planta_abre(&pantalla);
+        conf_lee_internacional(NULL);
+        Internacional.idioma = 1;
+        static const bool unidades = (conv_inicia(), true);   // once a process
+        (void)unidades;
+        dmater_libera();
+        dmater_lee_datmater(1, 1);
+        acerolam_lee(1);
+        ASSERT_GT(DatMater.numHorms, 0);
+        ASSERT_GT(acerolam_num_aceros(), 0u);
+        static const bool avisos = (aviso_registra_funcion_grafica(dlg_AvisoGrafico), true);   // in boxes, once
+        (void)avisos;
+        guion() = Guion{};
+        ses_ganchos_t h = {};
+        h.SesionDialogo = turno;
+        ses_PonGanchos(&h);
+    }
+    void TearDown() override
+    {
+        ses_PonGanchos(nullptr);
+        if (pieza != nullptr) pzmetstr_libera(pieza);
+        if (series != nullptr) serperf_libera_series(&series);
+        acerolam_libera();
+        dmater_libera();
+        res_ReiniciaModulo();
+        pantalla_planta_cierra(&pantalla);
+        msg_selecciona_catalogo(nullptr, -1);
+    }
+    // The job's series: one a type, the type's default profile in each.
+    void pon_series(std::initializer_list<std::pair<uint16_t, const char *>> s)
+    {
+        SeriesMiembro m(s);
+        series = m.a;
+        m.a = arr_Crear(0, elem_PUNTERO, 0);
+    }
+    std::vector<std::function<void(qdlog)>> &pasos() { return guion().pasos; }
+    // Runs the editor; the one-button boxes it shows go to `mensajes`.
+    BOOL edita(int modo, BOOL *modificado = nullptr)
+    {
+        BOOL r = FALSO;
+        mensajes = prueba_mensajes_test(unidad, [&] {
+            r = dgedpiez_edita(&pieza, &series, modo, modo == DGEDPIEZ_SIN_LONGITUD ? nullptr : &longitud,
+                               modificado, 0, "OBRA");
+        });
+        return r;
+    }
+    std::string mensajes;
+
+    static dgedpiez_parametros_t *par(qdlog d) { return dgedpiez_parametros(d); }
+    static qitem it(qdlog d, int16_t id) { return dlg_GetItem(d, id); }
+    static double valor(qdlog d, int16_t id) { return std::atof(dlg_GetTextoItem(it(d, id))); }
+    static void teclea(qdlog d, int16_t id, const std::string &t)
+    {
+        dlg_SetTextoItem(d, it(d, id), t.c_str());
+        it(d, id)->func(d, it(d, id), nullptr);
+    }
+    static void marca(qdlog d, int16_t id, bool m)
+    {
+        dlg_MarcaItem(it(d, id), m ? CIERTO : FALSO);
+        it(d, id)->func(d, it(d, id), nullptr);
+    }
+    static void radio(qdlog d, int16_t id)
+    {
+        dlg_MarcaRadio(d, it(d, id));
+        it(d, id)->func(d, it(d, id), nullptr);
+    }
+    static void elige(qdlog d, int16_t id, int16_t n)
+    {
+        pop_SetSeleccion(d, id, n);
+        it(d, id)->func(d, it(d, id), nullptr);
+    }
+    static bool visible(qdlog d, int16_t id) { return dlg_ItemVisible(it(d, id)) != FALSO; }
+    // Chooses member type t in the member type pop-up.
+    static void tipo(qdlog d, uint16_t t)
+    {
+        const array_t *a = par(d)->arrTipos;
+        for (uint32_t i = 0; i < arr_GetNumElementos(a); i++)
+            if (arr_GetUShort(a, i) == t) {
+                elige(d, IT_DGEDPIEZ_TIPO_PIEZA, (int16_t)i);
+                return;
+            }
+        ADD_FAILURE() << "member type " << t << " not offered";
+    }
+    // Every text of a box.
+    static std::string textos(qdlog d)
+    {
+        std::string s;
+        for (qitem i = d->primerItem; i != nullptr; i = i->siguiente)
+            if (i->tipo == _UserItem && di_TextoDeItem(i) != nullptr)
+                s += std::string(di_TextoDeItem(i)) + "\n";
+            else if (i->tipo != _UserItem && dlg_GetTextoItem(i) != nullptr)
+                s += std::string(dlg_GetTextoItem(i)) + "\n";
+        return s;
+    }
+    static std::string catalogo(uint16_t n)
+    {
+        const char *t = msg_texto(PIEZAMET_CATALOGO, n);
+        return t != nullptr ? t : "";
+    }
+};
+
+/* ---------------------------------------------------------------- member types and tabs */
+
+TEST_F(EditorPieza, TiposDePiezaOfrecidosPorModo)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    descr_perfil_t *d = descperf_crea_de_serie(0, 0, series);
+    struct Caso {
+        int modo;
+        std::vector<uint16_t> tipos;
+    };
+    array_t *a = dgedpiez_lista_tipos(d, series, DGEDPIEZ_SECCION_CONSTANTE);
+    std::vector<uint16_t> v;
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) v.push_back(arr_GetUShort(a, i));
+    arr_Destruir(a);
+    EXPECT_EQ(v, (std::vector<uint16_t>{0, 2, 3, 6, 14}));
+    // every mode but 1 offers the haunches (1) and the batten plates (5) too
+    for (int modo : {DGEDPIEZ_TODAS_OPCIONES, DGEDPIEZ_SIN_LONGITUD}) {
+        a = dgedpiez_lista_tipos(d, series, modo);
+        std::vector<uint16_t> w;
+        for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) w.push_back(arr_GetUShort(a, i));
+        arr_Destruir(a);
+        EXPECT_EQ(w, (std::vector<uint16_t>{0, 1, 2, 3, 5, 6, 14})) << modo;
+    }
+    descperf_libera(&d);
+}
+
+// A simple I has no tab; type 6 brings separation and generic link; back to
+// 0 the folder goes.  Cancel leaves the member as it was.
+TEST_F(EditorPieza, PestanyasDelTipoYCancelar)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    ASSERT_NE(pieza, nullptr);
+    miembro_metalico_t *antes = pzmetstr_copia(pieza, series);
+    miembro_metalico_t *previa = pieza;
+    std::vector<int16_t> lenguetas;
+    bool carpeta0 = true, carpeta6 = false, carpeta_vuelta = true;
+    pasos().push_back([&](qdlog d) {
+        carpeta0 = visible(d, IT_DGEDPIEZ_CARPETA);
+        tipo(d, PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA);
+        carpeta6 = visible(d, IT_DGEDPIEZ_CARPETA);
+        lenguetas.assign(par(d)->lenguetas, par(d)->lenguetas + NUM_ATRIBUTOS);
+        tipo(d, PIEZAMET_SIMPLE);
+        carpeta_vuelta = visible(d, IT_DGEDPIEZ_CARPETA);
+        dlg_TerminaDlog(0);
+    });
+    BOOL modificado = CIERTO;
+    EXPECT_FALSE(edita(DGEDPIEZ_SECCION_CONSTANTE, &modificado));
+    EXPECT_FALSE(modificado);
+    EXPECT_FALSE(carpeta0);
+    EXPECT_TRUE(carpeta6);
+    EXPECT_FALSE(carpeta_vuelta);
+    ASSERT_EQ(lenguetas.size(), (size_t)NUM_ATRIBUTOS);
+    for (int a = 0; a < NUM_ATRIBUTOS; a++)
+        EXPECT_EQ(lenguetas[a] >= 0, a == ATR_SEPARACION || a == ATR_UNION) << a;
+    EXPECT_EQ(lenguetas[ATR_SEPARACION], 0);
+    EXPECT_EQ(lenguetas[ATR_UNION], 1);
+    EXPECT_EQ(pieza, previa);
+    EXPECT_TRUE(pzmetstr_piezamet_iguales(pieza, antes));
+    pzmetstr_libera(antes);
+}
+
+// Accepted, the member built from the dialog replaces the caller's: the
+// second profile type chosen with its separation.
+TEST_F(EditorPieza, AceptarReemplazaLaPieza)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    pasos().push_back([&](qdlog d) {
+        tipo(d, PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA);
+        teclea(d, (int16_t)(IT_DGEDPIEZ_SEPARACION + (int)DGCARP_PAR_INICIAL), "150");
+        dlg_TerminaDlog(1);
+    });
+    BOOL modificado = FALSO;
+    EXPECT_TRUE(edita(DGEDPIEZ_SECCION_CONSTANTE, &modificado)) << mensajes;
+    EXPECT_TRUE(modificado);
+    ASSERT_NE(pieza, nullptr);
+    EXPECT_EQ(pieza->tipo_pieza, PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA);
+    ASSERT_NE(pieza->separacion, nullptr);
+    EXPECT_NEAR(pieza->separacion->separacion_inicial, 0.15, 1e-9);
+    EXPECT_NEAR(pieza->separacion->separacion_final, 0.15, 1e-9);   // mode 1: the end follows
+    ASSERT_NE(pieza->union_generica, nullptr);
+    EXPECT_EQ(pieza->perfil->tipo_datos_perfil, DESCPERF_DE_SERIES);
+}
+
+// A value that escaped its panel's rules is refused at accept with the
+// check's text: the dialog stays open, and cancelled then, the member is
+// the old one.
+TEST_F(EditorPieza, AtributoFueraDeRangoNoLlegaALaPieza)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    miembro_metalico_t *previa = pieza;
+    int16_t terminado = -1;
+    pasos().push_back([&](qdlog d) {
+        tipo(d, PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA);
+        par(d)->sv.inicial = 20.0;   // beyond the range the creator asserts
+        terminado = dlg_TerminaDlog(1);
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_FALSE(edita(DGEDPIEZ_SECCION_CONSTANTE));
+    EXPECT_EQ(terminado, 0);
+    EXPECT_NE(mensajes.find("La pieza no se puede crear"), std::string::npos) << mensajes;
+    EXPECT_EQ(pieza, previa);
+    EXPECT_EQ(pieza->tipo_pieza, PIEZAMET_SIMPLE);
+}
+
+// No member and no series (and no current library): the member starts as
+// the built-up I with an independent profile.
+TEST_F(EditorPieza, SinPiezaNiSeries)
+{
+    bibperf_graba_biblioteca_actual(NULL);
+    int32_t datos = -1;
+    uint16_t tipo_perfil = 0;
+    bool tipo_visible = false, serie_visible = true;
+    pasos().push_back([&](qdlog d) {
+        datos = par(d)->perfil->tipo_datos_perfil;
+        tipo_perfil = par(d)->perfil->tipo_perfil;
+        tipo_visible = visible(d, IT_DGEDPIEZ_TIPO_PERFIL);
+        serie_visible = visible(d, IT_DGEDPIEZ_SERIE);
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_FALSE(edita(DGEDPIEZ_SECCION_CONSTANTE));
+    EXPECT_EQ(datos, DESCPERF_INDEPENDIENTE);
+    EXPECT_EQ(tipo_perfil, DEFPERF_DOBLETE_ARMADA);
+    EXPECT_TRUE(tipo_visible);
+    EXPECT_FALSE(serie_visible);
+    EXPECT_EQ(pieza, nullptr);
+}
+
+// The cold-formed family with only rolled series: the family goes back and
+// question 67 is asked (answered no).
+TEST_F(EditorPieza, FamiliaSinSeriesPregunta67)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    std::string pregunta;
+    int16_t familia = -1;
+    pasos().push_back([&](qdlog d) { elige(d, IT_DGEDPIEZ_FAMILIA, DEFPERF_FAMILIA_CONFORMADO); });
+    pasos().push_back([&](qdlog d) {
+        pregunta = textos(d);
+        dlg_TerminaDlog(1);   // no
+    });
+    pasos().push_back([&](qdlog d) {
+        familia = pop_GetSeleccion(d, IT_DGEDPIEZ_FAMILIA);
+        dlg_TerminaDlog(0);
+    });
+    edita(DGEDPIEZ_SECCION_CONSTANTE);
+    EXPECT_NE(pregunta.find("esa familia"), std::string::npos) << pregunta;
+    EXPECT_EQ(familia, DEFPERF_FAMILIA_LAMINADO);
+}
+
+// The preview of a member without length takes the mean separation.
+TEST_F(EditorPieza, VistaSinLongitudSeparacionMedia)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    miembro_metalico_t *m = pzmetstr_crea_de_series(PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA, series, 0, 0, NULL,
+                                                    NULL, separvar_crea(0.1, 0.3), NULL, NULL, NULL,
+                                                    uniongen_crea(UNIONGEN_SOLO_EXTREMOS, 0.0), NULL, NULL, NULL);
+    ASSERT_NE(m, nullptr);
+    EXPECT_DOUBLE_EQ(dgedpiez_posicion_vista(m, nullptr), 0.0);
+    EXPECT_NEAR(m->separacion->separacion_inicial, 0.2, 1e-12);
+    EXPECT_NEAR(m->separacion->separacion_final, 0.2, 1e-12);
+    const double L = 6.0;
+    EXPECT_DOUBLE_EQ(dgedpiez_posicion_vista(m, &L), 3.0);
+    pzmetstr_libera(m);
+}
+
+/* ---------------------------------------------------------------- the panels */
+
+TEST_F(EditorPieza, LosaAnchosEInteraccionParcial)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    const int16_t L0 = IT_DGEDPIEZ_LOSA;
+    double efectivo_estrecho = 0, efectivo_rehusado = 0, fraccion = 0;
+    bool fraccion_visible = true;
+    pasos().push_back([&](qdlog d) {
+        tipo(d, PIEZAMET_SIMPLE_CON_LOSA_HORMIGON);
+        teclea(d, L0 + DGCARPLH_ANCHO, "1.5");                // below the effective width 2
+        efectivo_estrecho = par(d)->lh.ancho_efectivo;
+        teclea(d, L0 + DGCARPLH_ANCHO_EFECTIVO, "1.8");        // wider than the slab
+        efectivo_rehusado = valor(d, L0 + DGCARPLH_ANCHO_EFECTIVO);
+        marca(d, L0 + DGCARPLH_PARCIAL, true);
+        teclea(d, L0 + DGCARPLH_FRACCION, "0.5");
+        marca(d, L0 + DGCARPLH_PARCIAL, false);
+        fraccion = par(d)->lh.fraccion_accion_compuesta;
+        fraccion_visible = visible(d, L0 + DGCARPLH_FRACCION);
+        dlg_TerminaDlog(1);
+    });
+    EXPECT_TRUE(edita(DGEDPIEZ_SECCION_CONSTANTE)) << mensajes;
+    EXPECT_DOUBLE_EQ(efectivo_estrecho, 1.5);
+    EXPECT_DOUBLE_EQ(efectivo_rehusado, 1.5);
+    EXPECT_NE(mensajes.find(catalogo(103)), std::string::npos) << mensajes;
+    EXPECT_EQ(fraccion, 1.0);
+    EXPECT_FALSE(fraccion_visible);
+    ASSERT_NE(pieza->losa, nullptr);
+    EXPECT_DOUBLE_EQ(pieza->losa->ancho, 1.5);
+    EXPECT_DOUBLE_EQ(pieza->losa->ancho_efectivo, 1.5);
+    EXPECT_EQ(pieza->losa->fraccion_accion_compuesta, 1.0);
+}
+
+// Batten plates of a plate series in a job without one: the kind stays
+// generic and question 10 is asked (answered no).
+TEST_F(EditorPieza, PresillasSinSeriesDePlatabandas)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    const int16_t P0 = IT_DGEDPIEZ_PRESILLAS;
+    std::string pregunta;
+    int16_t seleccion = -1;
+    uint16_t tipo_presilla = 9;
+    pasos().push_back([&](qdlog d) {
+        tipo(d, PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS);
+        elige(d, P0 + DGCARPPR_TIPO, PRESILLA_DE_SERIE_PLATABANDAS);
+    });
+    pasos().push_back([&](qdlog d) {
+        pregunta = textos(d);
+        dlg_TerminaDlog(1);
+    });
+    pasos().push_back([&](qdlog d) {
+        seleccion = pop_GetSeleccion(d, P0 + DGCARPPR_TIPO);
+        tipo_presilla = par(d)->pr.tipo;
+        dlg_TerminaDlog(0);
+    });
+    edita(DGEDPIEZ_TODAS_OPCIONES);
+    EXPECT_NE(pregunta.find("No hay series de"), std::string::npos) << pregunta;
+    EXPECT_EQ(seleccion, PRESILLA_GENERICA);
+    EXPECT_EQ(tipo_presilla, PRESILLA_GENERICA);
+}
+
+// A flange plate of half the channel depth is refused (text 50) and the old
+// thickness comes back.
+TEST_F(EditorPieza, PlatabandaDemasiadoGruesa)
+{
+    pon_series({{DEFPERF_CANAL_LAMINADA, "UPN"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    ASSERT_NE(pieza, nullptr);
+    const serie_t *s = (const serie_t *)arr_GetPuntero(series, 0);
+    array_t *datos = datos_por_defecto(s->tipo_perfil);
+    const double canto = defperf_valor_dato_real(s->tipo_perfil, datos, DATPERF_CANTO);
+    arr_Destruir(datos);
+    const int16_t U0 = IT_DGEDPIEZ_PLATABANDA;
+    double espesor = 0, mostrado = 0;
+    pasos().push_back([&](qdlog d) {
+        tipo(d, PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
+        teclea(d, U0 + DGCARPPU_ESPESOR, std::to_string(0.5 * canto * 1000.0));
+        espesor = par(d)->pu.espesor;
+        mostrado = valor(d, U0 + DGCARPPU_ESPESOR);
+        dlg_TerminaDlog(0);
+    });
+    edita(DGEDPIEZ_SECCION_CONSTANTE);
+    EXPECT_DOUBLE_EQ(espesor, 0.01);
+    EXPECT_DOUBLE_EQ(mostrado, 10.0);
+    EXPECT_NE(mensajes.find(catalogo(50)), std::string::npos) << mensajes;
+}
+
+// The separation of a channel box with flange plates: 5 mm at the start
+// cannot be entered in modes 1 and 2; in mode 0 it is undone with text 56
+// when the end is below 10 mm too; in mode 1 the end follows the start.
+TEST_F(EditorPieza, SeparacionesPorModo)
+{
+    pon_series({{DEFPERF_CANAL_LAMINADA, "UPN"}});
+    const int16_t S0 = IT_DGEDPIEZ_SEPARACION;
+    struct Caso {
+        int modo;
+        const char *final;   // typed at the end first (mode 0)
+        double inicial_esperada;
+        bool aviso56;
+    };
+    const Caso casos[] = {{DGEDPIEZ_SECCION_CONSTANTE, nullptr, 0.1, false},
+                          {DGEDPIEZ_SIN_LONGITUD, nullptr, 0.1, false},
+                          {DGEDPIEZ_TODAS_OPCIONES, "8", 0.1, true},
+                          {DGEDPIEZ_TODAS_OPCIONES, "20", 0.005, false}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.modo);
+        if (pieza != nullptr) pzmetstr_libera(pieza);
+        pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+        double inicial = -1, final = -1;
+        pasos().push_back([&](qdlog d) {
+            tipo(d, PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
+            if (c.final != nullptr) teclea(d, S0 + DGCARP_PAR_FINAL, c.final);
+            teclea(d, S0 + DGCARP_PAR_INICIAL, "5");
+            inicial = par(d)->sv.inicial;
+            final = par(d)->sv.final;
+            dlg_TerminaDlog(0);
+        });
+        edita(c.modo);
+        EXPECT_NEAR(inicial, c.inicial_esperada, 1e-9);
+        if (c.modo == DGEDPIEZ_SECCION_CONSTANTE) {
+            EXPECT_DOUBLE_EQ(final, inicial);
+        }
+        EXPECT_EQ(mensajes.find("no puede ser menor") != std::string::npos, c.aviso56) << mensajes;
+    }
+}
+
+// Haunch percentages on a 5 m member: 60 + 40 pass, 60 + 45 are refused
+// (51 at the top, 52 at the bottom); 20 % switched to a length shows 1000 mm.
+TEST_F(EditorPieza, CartelasPorcentajesYUnidad)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    const int16_t C0 = IT_DGEDPIEZ_CARTELAS;
+    auto extremo = [&](int e, int d) { return (int16_t)(C0 + e * DGCARPCA_ITEMS_EXTREMO + d); };
+    double sup_final = 0, inf_final = 0, longitud_mm = 0;
+    bool marcada = false;
+    pasos().push_back([&](qdlog d) {
+        tipo(d, PIEZAMET_SIMPLE_CON_CARTELAS);
+        // top: 60 at the start, 40 at the end
+        dlg_SetTextoItem(d, it(d, extremo(DGCARPCA_INI_SUP, DGCARPCA_VALOR)), "60");
+        marca(d, extremo(DGCARPCA_INI_SUP, DGCARPCA_MARCA), true);
+        dlg_SetTextoItem(d, it(d, extremo(DGCARPCA_FIN_SUP, DGCARPCA_VALOR)), "40");
+        marca(d, extremo(DGCARPCA_FIN_SUP, DGCARPCA_MARCA), true);
+        teclea(d, extremo(DGCARPCA_FIN_SUP, DGCARPCA_VALOR), "45");   // 105 %: refused
+        sup_final = par(d)->ca.e[DGCARPCA_FIN_SUP].valor;
+        // bottom: 60, then an end of 45 marked: refused and unmarked again
+        dlg_SetTextoItem(d, it(d, extremo(DGCARPCA_INI_INF, DGCARPCA_VALOR)), "60");
+        marca(d, extremo(DGCARPCA_INI_INF, DGCARPCA_MARCA), true);
+        dlg_SetTextoItem(d, it(d, extremo(DGCARPCA_FIN_INF, DGCARPCA_VALOR)), "40");
+        marca(d, extremo(DGCARPCA_FIN_INF, DGCARPCA_MARCA), true);
+        teclea(d, extremo(DGCARPCA_FIN_INF, DGCARPCA_VALOR), "45");
+        inf_final = par(d)->ca.e[DGCARPCA_FIN_INF].valor;
+        // 20 % to a length
+        teclea(d, extremo(DGCARPCA_INI_INF, DGCARPCA_VALOR), "20");
+        radio(d, extremo(DGCARPCA_INI_INF, DGCARPCA_LONGITUD));
+        longitud_mm = valor(d, extremo(DGCARPCA_INI_INF, DGCARPCA_VALOR));
+        marcada = dlg_ItemMarcado(it(d, extremo(DGCARPCA_FIN_SUP, DGCARPCA_MARCA)));
+        dlg_TerminaDlog(1);
+    });
+    EXPECT_TRUE(edita(DGEDPIEZ_TODAS_OPCIONES)) << mensajes;
+    EXPECT_DOUBLE_EQ(sup_final, 40.0);
+    EXPECT_DOUBLE_EQ(inf_final, 40.0);
+    EXPECT_NE(mensajes.find(catalogo(51)), std::string::npos) << mensajes;
+    EXPECT_NE(mensajes.find(catalogo(52)), std::string::npos) << mensajes;
+    EXPECT_NEAR(longitud_mm, 1000.0, 1e-9);
+    EXPECT_TRUE(marcada);
+    ASSERT_NE(pieza->cartelas, nullptr);
+    EXPECT_EQ(pieza->cartelas->tipo_ini_sup, cartela_PORCENTAJE);
+    EXPECT_DOUBLE_EQ(pieza->cartelas->dato_ini_sup, 60.0);
+    EXPECT_EQ(pieza->cartelas->tipo_ini_inf, cartela_LONGITUD);
+    EXPECT_NEAR(pieza->cartelas->dato_ini_inf, 1.0, 1e-9);
+}
+
+// Without a member length a present end with no value becomes 1 m or 10 %.
+TEST(PanelCartelas, ModoSinLongitudNormaliza)
+{
+    struct Caso {
+        uint16_t tipo;
+        double valor, esperado;
+    };
+    const Caso casos[] = {{cartela_LONGITUD, 0.0, 1.0},
+                          {cartela_PORCENTAJE, 0.0, 10.0},
+                          {cartela_LONGITUD, 0.5, 0.5},
+                          {cartela_PORCENTAJE, 30.0, 30.0},
+                          {cartela_SIN_CARTELA, 0.0, 0.0}};
+    for (const Caso &c : casos) EXPECT_DOUBLE_EQ(dgcarpca_normaliza_dato(c.tipo, c.valor), c.esperado) << c.tipo;
+    dgcarpca_valores_t v = {};
+    v.e[DGCARPCA_INI_SUP] = {CIERTO, FALSO, 0.0};
+    v.e[DGCARPCA_INI_INF] = {CIERTO, CIERTO, 0.0};
+    cartelas_t *c = dgcarpca_crea(DEFPERF_DOBLETE_LAMINADA, PIEZAMET_SIMPLE_CON_CARTELAS, DGEDPIEZ_SIN_LONGITUD, NULL, &v);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->tipo_ini_sup, cartela_LONGITUD);
+    EXPECT_DOUBLE_EQ(c->dato_ini_sup, 1.0);
+    EXPECT_EQ(c->tipo_ini_inf, cartela_PORCENTAJE);
+    EXPECT_DOUBLE_EQ(c->dato_ini_inf, 10.0);
+    EXPECT_EQ(c->tipo_fin_sup, cartela_SIN_CARTELA);
+    cartela_libera(c, NULL);
+}
+
+}   // namespace
