@@ -24,7 +24,13 @@
 #include "obra.h"
 #include "bucledlg.h"
 #include "cadena.h"
+#include "ddi.h"
 #include "dialogos.h"
+#include "dlginfo.h"
+#include "popupitm.h"
+#include "recurgen.h"
+#include "tabrec.h"
+#include "textuni.h"
 #include "panyo.h"
 #include "planta.h"
 #include "plat_caja.h"
@@ -316,6 +322,67 @@ TEST_F(Punzonamiento, EntradaPorEventos)
     EXPECT_EQ(evento('2', 1.0, 1.0), 1);
     EXPECT_EQ(mp_opcion(), MP_NINGUNA);
     ente_registra(nullptr);
+}
+
+// The first event asks for the option: a box of seven options, then for
+// options that lay a diameter the diameter dialog; option 3 (delete a bar)
+// asks for no diameter, and a cancelled box chooses nothing.
+TEST_F(Punzonamiento, CajaDeOpcionesYDiametro)
+{
+    res_AbreRecursos(ENTORNO_RECURSOS, 1);
+    res_InicRecursos(DDI_RECURSOS, 1);
+    const tabla_armado_t *t = ddi_tabla(&vdefObra, FALSO);
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->diametros.numDiams, 2);
+    struct caso {
+        int16_t boton;        // the box's answer: option k is 1 + its index, 0 cancel
+        bool diametro;        // the diameter dialog follows
+        int resultado;
+        uint8_t opcion;
+    } casos[] = {{1, true, 1, MP_CAMBIA_BARRA}, {3, false, 1, MP_BORRA_BARRA}, {0, false, 0, MP_NINGUNA},
+                 {6, true, 1, MP_NUEVA_LINEA}};
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.boton);
+        mp_pon_opcion(MP_NINGUNA, 255, 10);
+        static int16_t s_boton;
+        static int s_dialogos;
+        s_boton = c.boton, s_dialogos = 0;
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        for (int i = 0; i < 8; i++)
+            guion.paso([] {
+                qdlog d = dlg_GetDlogPtr();
+                if (d == nullptr) return;
+                qitem pop = dlg_GetItem(d, 4);
+                if (pop != nullptr && pop->tipo == _PopUpItem) {   // the diameter dialog
+                    s_dialogos++;
+                    pop_SetSeleccion(d, 4, 1);   // the table's second diameter
+                    dlg_TerminaDlog(1);
+                } else {   // the option box: the option's button pressed
+                    s_dialogos++;
+                    if (s_boton == 0) {
+                        dlg_TerminaDlog(0);
+                        return;
+                    }
+                    // the options' buttons in their order (the box's own button after them)
+                    std::vector<qitem> opciones;
+                    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+                        if (it->tipo == _Boton) opciones.push_back(it);
+                    if ((size_t)s_boton > opciones.size()) return;
+                    qitem it = opciones[(size_t)s_boton - 1];
+                    if (it->func != nullptr) it->func(d, it, nullptr);   // as its press
+                    else GuionPrueba::clic_item(it);
+                }
+            });
+        EXPECT_EQ(mp_evento('0', 0, pl_), c.resultado);
+        guion.quita();
+        EXPECT_EQ(mp_opcion(), c.opcion);
+        EXPECT_EQ(s_dialogos, c.diametro ? 2 : 1);
+        if (c.diametro) {
+            EXPECT_EQ(mp_diametro(), t->diametros.indDiam[1]);
+        }
+    }
+    res_ReiniciaModulo();
 }
 
 }  // namespace
