@@ -19,6 +19,7 @@
 #include "modarml.h"
 #include "modpunz.h"
 #include "obra.h"
+#include "planta.h"
 #include "prueba_pantalla_planta.h"
 #include "vdefobra.h"
 #include "velkdir.h"
@@ -67,7 +68,7 @@ int main()
     pantalla_planta_t pantalla;
     pantalla_planta_abre(&pantalla);   // the changes draw on a screen without window
     confgce_crea(1);
-    cad_libera(vdefObra.nombre);
+    if (vdefObra.nombre != NULL) cad_libera(vdefObra.nombre);
     vdefObra.nombre = cad_duplica("/OBRAS/BANCO.Q8A");
     vdir_crea_directorios_de_fichero("/OBRAS/BANCO.RES/X");
     vdir_crea_directorios_de_fichero("/OBRAS/BANCO.TMP/X");
@@ -85,15 +86,18 @@ int main()
                 bien ? "" : ", NOT CHANGED");
 
     for (int m = 1; m <= MALLAS; m++) fichero_malla(m);
+    planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
     const punto_t puntos[2] = {{5.8, -1.0}, {5.8, 0.2 * ALINEACIONES + 1}};
     linea_neg_t *linea = lneg_crea(2, puntos);
     int movidas = 0;
     a = reloj::now();
-    for (int m = 1; m <= MALLAS; m++) movidas += mal_centra_solapes_malla(m, 1.0, 0.0, linea, nullptr, nullptr) ? 1 : 0;
+    for (int m = 1; m <= MALLAS; m++) movidas += mal_centra_solapes_malla(m, 1.0, 0.0, linea, nullptr, pl) ? 1 : 0;
     const double tSolapes = ms(a, reloj::now());
     std::printf("laps of one polyline over %d meshes of %d alignments: %.1f ms (aim 200 ms), %d meshes changed\n",
                 MALLAS, ALINEACIONES, tSolapes, movidas);
     lneg_libera_linea(linea);
+    mal_borra_copias(pl);
+    pl_borra(pl);
     confgce_libera();
     pantalla_planta_cierra(&pantalla);
     return 0;

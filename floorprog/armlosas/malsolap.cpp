@@ -173,7 +173,7 @@ BOOL mal_centra_solapes_alineacion(fal_t *lista, const linea_neg_t *polilinea, c
 BOOL mal_centra_solapes_malla(int nMalla, double coseno, double seno, const linea_neg_t *polilinea, panyo_t *panyo,
                               planta_uni_t *planta)
 {
-    mal_copia_antes_de_cambiar(nMalla, FALSO, planta);
+    if (!mal_copia_antes_de_cambiar(nMalla, FALSO, planta)) return FALSO;   // no copy: nothing written
     if (vdefObra.nombre == NULL || polilinea == NULL || polilinea->numPuntos < 2) return FALSO;
     int nLosas = 0, nH = 0, nV = 0;
     if (!fal_abre_fichero(vdefObra.nombre, nMalla, 'L', &nLosas, &nH, &nV, NULL)) return FALSO;
