@@ -49,6 +49,7 @@
 #include "cbv.h"
 #include "calc2.h"
 #include "ctrlmenu.h"
+#include "lneg.h"
 #include "cursores.h"
 #include "datosobr.h"
 #include "defectos.h"
@@ -480,6 +481,7 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     oeav_redibuja_marca(planta);   // the beam errors' marked beam
     omaj_redibuja_marca(planta);   // the beam line under the pointer of the reinforcement row
     mal_redibuja_subcomando(planta);   // the marks of a running slab reinforcement change
+    lneg_redibuja(CIERTO, planta);  // the lap polylines being entered or deleted
 }
 
 // The floor's hollow-core alignments with the screen's hollow-core view

@@ -28,6 +28,7 @@ static int s_losa = 0;            // current slab, from 1; 0 none
 static uint32_t s_posLosa = 0;    // its slab data
 static int s_numGrupos = 0;       // its group count
 static uint32_t s_posGrupo = 0;   // the current group node
+static int s_grupoNuevo = 0;      // the group fpunz_nuevo_elemento started last; 0 none
 
 /* ---------------------------------------------------------------- raw access */
 
@@ -222,7 +223,7 @@ BOOL fpunz_abre_ruta(const char *ruta, int *nLosas, char modo)
     if (ruta == NULL) return FALSO;
     fpunz_cierra_fichero();
     s_ruta = ruta;
-    s_losa = 0, s_posLosa = 0, s_numGrupos = 0, s_posGrupo = 0;
+    s_losa = 0, s_posLosa = 0, s_numGrupos = 0, s_posGrupo = 0, s_grupoNuevo = 0;
     if (modo == 'E') {
         ASERTO_TEXTO(nLosas != NULL, "nLosas != NULL");
         if (nLosas == NULL || *nLosas < 0 || *nLosas > 0xFFFF) return FALSO;
@@ -269,7 +270,7 @@ void fpunz_cierra_fichero(void)
 {
     if (fPunz != NULL) fclose(fPunz);
     fPunz = NULL;
-    s_losa = 0, s_posLosa = 0, s_numGrupos = 0, s_posGrupo = 0;
+    s_losa = 0, s_posLosa = 0, s_numGrupos = 0, s_posGrupo = 0, s_grupoNuevo = 0;
 }
 
 BOOL fpunz_fichero_abierto(void) { return fPunz != NULL; }
@@ -305,7 +306,7 @@ BOOL fpunz_selecciona_losa(int losa, char modo, int *numGrupos)
 {
     if (fPunz == NULL) return FALSO;
     if (losa == 0) losa = s_losa + 1;
-    s_posGrupo = 0;
+    s_posGrupo = 0, s_grupoNuevo = 0;
     if (losa < 1 || losa > s_nLosas) {
         if (modo == 'L' && numGrupos != NULL) {   // the file has fewer slabs
             s_losa = losa, s_posLosa = 0, s_numGrupos = 0, *numGrupos = 0;
@@ -544,4 +545,67 @@ BOOL fpunz_graba_elementos(const fpunz_grupo_t *grupos, int grupo, const fpunz_e
         if (!graba_en(posiciones[k], b, FPUNZ_TAM_NODO)) return FALSO;
     }
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- items of the punching edits */
+
+BOOL fpunz_graba_elemento(const fpunz_grupo_t *grupos, int grupo, const fpunz_elemento_t *lista)
+{
+    if (fPunz == NULL) return FALSO;
+    fpunz_grupo_t g;
+    if (!nodo_grupo(grupos, grupo, &g)) return FALSO;
+    if (g.numElementos < 0 || (uint32_t)g.numElementos > max_registros(FPUNZ_TAM_NODO)) {
+        danyado("numero de elementos", (uint32_t)g.primero);
+        return FALSO;
+    }
+    // every stored element checked against the list before one byte is written
+    std::vector<uint32_t> posiciones;
+    uint32_t pos = (uint32_t)g.primero;
+    const fpunz_elemento_t *e = lista;
+    for (int k = 0; k < g.numElementos; k++, e = e->sig) {
+        fpunz_elemento_t guardado;
+        uint32_t sig = 0;
+        if (!lee_elemento(pos, &guardado, &sig)) return FALSO;
+        if (e == NULL || memcmp(&guardado.x, &e->x, sizeof e->x) != 0 || memcmp(&guardado.y, &e->y, sizeof e->y) != 0) {
+            danyado("el elemento no es el leido", pos);
+            return FALSO;
+        }
+        posiciones.push_back(pos);
+        pos = sig;
+    }
+    if (e != NULL) {
+        danyado("el elemento tiene menos barras que las dadas", (uint32_t)g.primero);
+        return FALSO;
+    }
+    e = lista;
+    for (size_t k = 0; k < posiciones.size(); k++, e = e->sig)
+        if (!graba_en(posiciones[k] + 8, &e->indDiam, 1)) return FALSO;
+    return CIERTO;
+}
+
+BOOL fpunz_nuevo_elemento(int n)
+{
+    if (fPunz == NULL || s_losa < 1 || s_losa > s_nLosas) return FALSO;
+    if (n != s_numGrupos + 1) {
+        ASERTO_TEXTO(FALSO, "n == numero de elementos + 1");
+        return FALSO;
+    }
+    if (s_posLosa == 0) {   // a slab the punching step left empty: its data first
+        int numGrupos = 0;
+        if (!fpunz_selecciona_losa(s_losa, 'E', &numGrupos)) return FALSO;
+    }
+    if (!fpunz_nuevo_grupo(n)) return FALSO;
+    s_grupoNuevo = n;
+    return CIERTO;
+}
+
+BOOL fpunz_anyade_barra(int n, int indDiam, double x, double y)
+{
+    if (fPunz == NULL) return FALSO;
+    if (n != s_grupoNuevo || n == 0) {
+        ASERTO_TEXTO(FALSO, "n es el elemento empezado");
+        return FALSO;
+    }
+    ASERTO_TEXTO(indDiam >= 0 && indDiam <= FPUNZ_DIAMETRO_MAXIMO, "fi <= UCHAR_MAX");
+    return fpunz_anyade_elemento(n, indDiam, x, y);
 }

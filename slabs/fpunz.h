@@ -109,3 +109,14 @@ void fpunz_libera_elementos(fpunz_elemento_t *lista);
 // chain order, keeping the stored links; the list must hold at least as
 // many elements as the group (an internal error otherwise, nothing written).
 BOOL fpunz_graba_elementos(const fpunz_grupo_t *grupos, int grupo, const fpunz_elemento_t *lista);
+
+// ---- items of the floor program's punching edits (an item is a group)
+// Rewrites only the diameter index of every element of group grupo from the
+// list: the list must hold the group's elements, no more and no fewer, at
+// the stored positions in chain order (else reported, nothing written).
+BOOL fpunz_graba_elemento(const fpunz_grupo_t *grupos, int grupo, const fpunz_elemento_t *lista);
+// Appends group n to the current slab, which must hold n - 1 groups; a slab
+// never written gets its slab data first.  n becomes the item started last.
+BOOL fpunz_nuevo_elemento(int n);
+// Appends an element to group n, the item started last (fpunz_nuevo_elemento).
+BOOL fpunz_anyade_barra(int n, int indDiam, double x, double y);

@@ -166,6 +166,7 @@ static void registra_pantallas(void)
 }
 #include "utldgmur.h"
 #include "dgmef2d.h"
+#include "dlgerrlo.h"
 #include "dlgpant.h"
 #include "entpil.h"
 #include "oppilar.h"
@@ -349,11 +350,19 @@ static void edita_portico(obra_t *obra, uint16_t grupo, uint16_t portico, uint16
     arr_Destruir(porticos_grupo);
 }
 
+// The slab errors dialog answers the beam review's walk through the panels.
+static int16_t dialogo_errores_losas(panyo_t *pa, planta_uni_t *planta, BOOL circular)
+{
+    return del_dialogo_errores_losas(pa, planta, circular);
+}
+
 static void registra_editor_porticos(void)
 {
     dlgp_registra_editor();
     rv_servicios_t s = *rvserv_servicios();
     s.edita_portico = edita_portico;
+    s.dialogo_errores_losas = dialogo_errores_losas;
+    s.siguiente_panyo_con_error = del_siguiente_panyo_con_error;
     rvserv_registra(&s);
 }
 

@@ -284,3 +284,78 @@ TEST_F(Fpunz, CadenaCortaSeRechaza)
 }
 
 }  // namespace
+
+namespace {
+
+// The item writers of the floor program's edits: a diameter rewrite changes
+// only the diameter bytes; a list that is not the stored item (another
+// point, one point more or less) is refused with a report and writes
+// nothing.  A new item goes after the slab's last one, also on a slab the
+// punching step never wrote; an item number that is not the next one, or a
+// bar for an item other than the one started, is refused.
+TEST_F(Fpunz, EscriturasDeElementosDeLaPlanta)
+{
+    graba_fixture();
+    int nl = 0;
+    ASSERT_TRUE(fpunz_abre_ruta(RUTA, &nl, 'L'));
+    int n = 0;
+    ASSERT_TRUE(fpunz_selecciona_losa(1, 'L', &n));
+    fpunz_elemento_t *lista = nullptr;
+    int num = 0;
+    ASSERT_TRUE(fpunz_lee_elementos(nullptr, 1, &lista, &num, nullptr));
+    ASSERT_EQ(num, 3);
+    const std::vector<uint8_t> antes = lee_bytes(RUTA);
+    for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) e->indDiam = 20;
+    // a moved point, a point too few and a point too many: nothing written
+    lista->sig->x += 0.5f;
+    EXPECT_FALSE(fpunz_graba_elemento(nullptr, 1, lista));
+    lista->sig->x -= 0.5f;
+    fpunz_elemento_t *ultimo = lista->sig->sig;
+    lista->sig->sig = nullptr;
+    EXPECT_FALSE(fpunz_graba_elemento(nullptr, 1, lista));
+    fpunz_elemento_t extra = *ultimo;
+    lista->sig->sig = ultimo;
+    ultimo->sig = &extra;
+    EXPECT_FALSE(fpunz_graba_elemento(nullptr, 1, lista));
+    ultimo->sig = nullptr;
+    EXPECT_EQ(lee_bytes(RUTA), antes);
+    ASSERT_TRUE(fpunz_graba_elemento(nullptr, 1, lista));
+    fpunz_libera_elementos(lista);
+    const std::vector<uint8_t> despues = lee_bytes(RUTA);
+    ASSERT_EQ(despues.size(), antes.size());
+    const uint32_t e1 = 46;   // the first element of slab 1's first group
+    for (size_t i = 0; i < antes.size(); i++) {
+        const bool diametro = i == e1 + 8 || i == e1 + 22 || i == e1 + 36;
+        EXPECT_EQ(despues[i], diametro ? 20 : antes[i]) << i;
+    }
+
+    // a new item after the two of slab 1
+    prueba_omite(1);
+    EXPECT_FALSE(fpunz_nuevo_elemento(2));
+    ASSERT_TRUE(fpunz_nuevo_elemento(3));
+    ASSERT_TRUE(fpunz_anyade_barra(3, 5, 7.0, 7.0));
+    ASSERT_TRUE(fpunz_anyade_barra(3, 5, 7.5, 7.0));
+    prueba_omite(1);
+    EXPECT_FALSE(fpunz_anyade_barra(2, 5, 8.0, 7.0));
+    std::vector<Grupo> l = lee_losa(1, true);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[2], (Grupo{{7.0f, 7.0f, 5}, {7.5f, 7.0f, 5}}));
+    EXPECT_EQ(lee_losa(2, false), LOSA2);
+    fpunz_cierra_fichero();
+
+    // a slab never written takes its data with its first item
+    vdir_crea_directorios_de_fichero(RUTA);
+    nl = 2;
+    ASSERT_TRUE(fpunz_abre_ruta(RUTA, &nl, 'E'));
+    fpunz_cierra_fichero();
+    ASSERT_TRUE(fpunz_abre_ruta(RUTA, &nl, 'L'));
+    ASSERT_TRUE(fpunz_selecciona_losa(2, 'L', &n));
+    EXPECT_EQ(n, 0);
+    ASSERT_TRUE(fpunz_nuevo_elemento(1));
+    ASSERT_TRUE(fpunz_anyade_barra(1, 254, 1.0, 1.0));
+    EXPECT_EQ(lee_losa(2, false), (std::vector<Grupo>{{{1.0f, 1.0f, 254}}}));
+    EXPECT_TRUE(lee_losa(1, false).empty());
+    fpunz_cierra_fichero();
+}
+
+}  // namespace
