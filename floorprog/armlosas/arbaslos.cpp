@@ -400,6 +400,21 @@ void abl_revisa_canto_panyo(panyo_t *pa, int32_t numPa, planta_uni_t *planta)
 
 /* ---------------------------------------------------------------- the command */
 
+// An undo or redo replaces the floor with a copy: a reference or marked
+// panel that is no longer one of the floor's is forgotten (its mark went
+// with the old floor's drawing).
+static void valida_estado(const planta_uni_t *planta)
+{
+    lista_t *panyos = planta != NULL ? pl_panyos(planta) : NULL;
+    auto vivo = [panyos](const panyo_t *pa) {
+        for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos))
+            if (l_dato(n) == pa) return true;
+        return false;
+    };
+    if (s_paReferencia != NULL && !vivo(s_paReferencia)) s_paReferencia = NULL;
+    if (s_paMarcado != NULL && !vivo(s_paMarcado)) s_paMarcado = NULL;
+}
+
 static int32_t numero_en_lista(const panyo_t *pa, const planta_uni_t *planta)
 {
     int32_t i = 0;
@@ -439,6 +454,7 @@ static lista_t *panyos_destino(panyo_t *pa)
 
 void abl_asigna_a_panyo(panyo_t *pa, int32_t numPa, planta_uni_t *planta)
 {
+    valida_estado(planta);
     ASERTO_TEXTO(pa != NULL, "(pa) != NULL");
     ASERTO_TEXTO(numPa >= 0 && numPa < INT_MAX, "numPa >= 0 && numPa < INT_MAX");
     if (pa == NULL || planta == NULL) return;
@@ -503,6 +519,7 @@ void abl_magnitud_panyo(double magnitud, planta_uni_t *planta)
 
 void abl_mueve_puntero(const punto_t *punto, planta_uni_t *planta)
 {
+    valida_estado(planta);
     if (planta == NULL) return;
     if (punto == NULL) {   // out of the drawing
         if (s_paMarcado != NULL) marca(s_paMarcado, planta);
@@ -528,6 +545,7 @@ static void termina(void)
 
 void abl_termina_orden(planta_uni_t *planta)
 {
+    valida_estado(planta);
     if (s_cantoReferencia != 0 && s_paReferencia != NULL)
         abl_marca_panyos_iguales(pl_panyos(planta), pa_tipo_panyo(s_paReferencia), planta);
     termina();
@@ -538,6 +556,7 @@ void abl_termina_orden(planta_uni_t *planta)
 
 void abl_redibuja(planta_uni_t *planta)
 {
+    valida_estado(planta);
     if (planta == NULL) return;
     if (s_paMarcado != NULL) marca(s_paMarcado, planta);
     if (s_paReferencia != NULL && s_cantoReferencia != 0)
@@ -578,6 +597,7 @@ static void dibuja_seleccion(void *datos, void *, vplan_salida_t *, const punto_
 static int16_t reabre_dialogo(rcpOpc *, vplan_salida_t *, void *datos, void *)
 {
     planta_uni_t *planta = planta_de(datos);
+    valida_estado(planta);
     if (s_cantoReferencia == 0 || s_paReferencia == NULL || planta == NULL) return 0;
     abl_marca_panyos_iguales(pl_panyos(planta), pa_tipo_panyo(s_paReferencia), planta);
     if (s_paMarcado != NULL) marca(s_paMarcado, planta);

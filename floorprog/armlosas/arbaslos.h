@@ -22,6 +22,11 @@
 // An assignment is one undo step of kind 0 named "#22#": a waffle panel's
 // value goes to every panel of its waffle slab, a drop panel's to every
 // drop panel joined to it, each flagged to be reinforced again.
+//
+// Departure, a fault mended: the command kept pointers to the reference and
+// marked panels across an undo or redo, which replaces the floor with a
+// copy, and read them freed at the next click; a panel no longer in the
+// floor is now forgotten (the next click asks for the value again).
 #pragma once
 
 #include <cstdint>
