@@ -189,7 +189,7 @@ static std::vector<int> registros_de(const panyo_t *abaco, const planta_uni_t *p
     array_t *ids = ab_abacos_de_panyo(abaco, planta);
     for (uint32_t i = 0; ids != NULL && i < arr_GetNumElementos(ids); i++)
         r.push_back((int)(intptr_t)arr_GetPuntero(ids, i));
-    if (ids != NULL) arr_Destruir(ids);
+    if (ids != NULL) arr_DestruirSiExiste(ids);
     return r;
 }
 
@@ -366,7 +366,9 @@ BOOL opab_crea_rectangulo(const punto_t *p, planta_uni_t *planta)
     }
     const int antes = fil_componentes(pl_abacos(planta));
     int16_t entero = 0;
-    eab_genera_abaco(esq, ret, NULL, bp, &centro, 0, seno, coseno, NULL, 0, NULL, planta, &entero);
+    arm_base_t arm;   // a new drop panel takes its tables' base reinforcement
+    armbasbi_inicia(&arm);
+    eab_genera_abaco(esq, ret, NULL, bp, &centro, 0, seno, coseno, &arm, 0, NULL, planta, &entero);
     unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTOS[OPAB_RECTANGULO]);
     pl_asigna_hayCambios(planta, CIERTO);
     return fil_componentes(pl_abacos(planta)) >= antes ? CIERTO : FALSO;
@@ -433,7 +435,7 @@ BOOL opab_aplica_lado(const punto_t *p, planta_uni_t *planta)
     if (ret != NULL) {
         array_t *ids = ab_abacos_de_panyo(abaco, planta);
         eab_regenera_abacos(abaco, 0, ret, seno, coseno, ids, NULL, 0, planta);
-        if (ids != NULL) arr_Destruir(ids);
+        if (ids != NULL) arr_DestruirSiExiste(ids);
     }
     unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTOS[OPAB_LADO]);
     pl_asigna_hayCambios(planta, CIERTO);
@@ -465,7 +467,7 @@ BOOL opab_borra_uno(const punto_t *p, planta_uni_t *planta)
         unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTOS[OPAB_BORRA_UNO]);
         array_t *ids = ab_abacos_de_panyo(abaco, planta);
         eab_regenera_abacos(abaco, n, ret, seno, coseno, ids, NULL, 0, planta);
-        if (ids != NULL) arr_Destruir(ids);
+        if (ids != NULL) arr_DestruirSiExiste(ids);
         ab_borra_abaco(n, planta);
     } else {
         sonido_pitido(SONIDO_DEFECTO);
