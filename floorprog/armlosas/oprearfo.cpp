@@ -440,56 +440,80 @@ int opraf_opcion(char tecla, int evento, void *pv)
     dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
     int r = 0;
     if (evento != -1 && !s_iniciado) inicia(planta);
-    switch (s_opcion) {
-    case OPRAF_DIALOGO: {
-        ASERTO_TEXTO(evento != -1, "!finalizar");
-        if (evento == -1) {
-            r = -1;
+    // The menu, the dialog and the regeneration are modal: a change of state
+    // into one of them runs it in this same call; the receivers start with
+    // the next event.
+    for (BOOL otra = CIERTO; otra;) {
+        otra = FALSO;
+        switch (s_opcion) {
+        case OPRAF_DIALOGO: {
+            ASERTO_TEXTO(evento != -1, "!finalizar");
+            if (evento == -1) {
+                r = -1;
+                break;
+            }
+            const int op = opraf_menu(planta);
+            if (op == 0) r = -1;
+            else s_opcion = op;
+            otra = op == OPRAF_ENTRAR || op == OPRAF_REGENERAR;
             break;
         }
-        const int op = opraf_menu(planta);
-        if (op == 0) r = -1;
-        else s_opcion = op;
-        break;
-    }
-    case OPRAF_ENTRAR: {
-        if (evento == -1) {
-            r = -1;
+        case OPRAF_ENTRAR: {
+            if (evento == -1) {
+                r = -1;
+                break;
+            }
+            datos_ref_barras_t *datos = opraf_crea_datos();
+            int32_t tipo = REF_ARM_BARRAS;
+            if (dgraf_dialogo(&tipo, datos, indice_hormigon(planta))) {
+                s_opcion = OPRAF_PUNTOS;
+                muestra_caras(datos->sup_inf == ARM_SUPERIOR, datos->sup_inf == ARM_INFERIOR, CIERTO, planta);
+            } else {
+                s_opcion = OPRAF_DIALOGO;
+                muestra_caras(CIERTO, CIERTO, CIERTO, planta);
+                otra = CIERTO;
+            }
             break;
         }
-        datos_ref_barras_t *datos = opraf_crea_datos();
-        int32_t tipo = REF_ARM_BARRAS;
-        if (dgraf_dialogo(&tipo, datos, indice_hormigon(planta))) {
-            s_opcion = OPRAF_PUNTOS;
-            muestra_caras(datos->sup_inf == ARM_SUPERIOR, datos->sup_inf == ARM_INFERIOR, CIERTO, planta);
-        } else {
+        case OPRAF_BORRAR_SUPERIORES:
+        case OPRAF_BORRAR_INFERIORES: {
+            muestra_caras(s_opcion == OPRAF_BORRAR_SUPERIORES, s_opcion == OPRAF_BORRAR_INFERIORES, CIERTO, planta);
+            const int k = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, evento, d, empieza_borrado, NULL,
+                                                  selecciona_borrado, boton2_borrado, NULL, NULL, NULL, NULL);
+            r = k == -1 ? 0 : k;
+            if (evento != -1 && s_opcion == OPRAF_DIALOGO) {   // back to the menu: the receiver goes now
+                if (k != -1)
+                    opcsel_opcion_seleccion(vplan_salida_actual(), tecla, -1, d, empieza_borrado, NULL,
+                                            selecciona_borrado, boton2_borrado, NULL, NULL, NULL, NULL);
+                r = 0;
+                otra = CIERTO;
+            }
+            break;
+        }
+        case OPRAF_REGENERAR:
+            if (evento != -1) opraf_regenera(planta);
             s_opcion = OPRAF_DIALOGO;
-            muestra_caras(CIERTO, CIERTO, CIERTO, planta);
+            otra = evento != -1;
+            break;
+        case OPRAF_PUNTOS: {
+            const int k = opc3p_opcion_3puntos(vplan_salida_actual(), tecla, evento, d, empieza_entrada,
+                                               termina_entrada, NULL, primer_punto, segundo_punto, tercer_punto, NULL,
+                                               NULL, dibuja_banda, boton2_entrada, NULL, NULL, NULL, NULL);
+            r = k == -1 ? 0 : k;
+            if (evento != -1 && s_opcion == OPRAF_ENTRAR) {   // back to the dialog: the receiver goes now
+                if (k != -1)
+                    opc3p_opcion_3puntos(vplan_salida_actual(), tecla, -1, d, empieza_entrada, termina_entrada, NULL,
+                                         primer_punto, segundo_punto, tercer_punto, NULL, NULL, dibuja_banda,
+                                         boton2_entrada, NULL, NULL, NULL, NULL);
+                r = 0;
+                otra = CIERTO;
+            }
+            break;
         }
-        break;
-    }
-    case OPRAF_BORRAR_SUPERIORES:
-    case OPRAF_BORRAR_INFERIORES: {
-        muestra_caras(s_opcion == OPRAF_BORRAR_SUPERIORES, s_opcion == OPRAF_BORRAR_INFERIORES, CIERTO, planta);
-        const int k = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, evento, d, empieza_borrado, NULL,
-                                              selecciona_borrado, boton2_borrado, NULL, NULL, NULL, NULL);
-        r = k == -1 ? 0 : k;
-        break;
-    }
-    case OPRAF_REGENERAR:
-        if (evento != -1) opraf_regenera(planta);
-        s_opcion = OPRAF_DIALOGO;
-        break;
-    case OPRAF_PUNTOS: {
-        const int k = opc3p_opcion_3puntos(vplan_salida_actual(), tecla, evento, d, empieza_entrada, termina_entrada,
-                                           NULL, primer_punto, segundo_punto, tercer_punto, NULL, NULL, dibuja_banda,
-                                           boton2_entrada, NULL, NULL, NULL, NULL);
-        r = k == -1 ? 0 : k;
-        break;
-    }
-    default:
-        ERROR_INTERNO();
-        r = -1;
+        default:
+            ERROR_INTERNO();
+            r = -1;
+        }
     }
     dgen_libera(&d);
     if (evento == -1) r = -1;
