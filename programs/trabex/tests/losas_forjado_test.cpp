@@ -115,4 +115,46 @@ TEST_F(TrabexLosasForjado, RefuerzoEntradoYBorradoCadaUnoDeshecho)
     }
 }
 
+// Menu 0 row 26 on the waffle c(1,1): the dialog of the waffle's table for
+// 30 cm opens at its first row (the job's table gives the waffle one: no
+// bars, for both faces), which the four layer buttons take, and is
+// accepted; the second button opens the dialog again, cancelled.  The saved
+// roof gives the waffle that row in its four layers, as its own value.
+TEST_F(TrabexLosasForjado, ArmadoBaseDeLaTablaGuardadoConElGrupo)
+{
+    {   // before: the waffle has no value of its own
+        planta_uni_t *pl = lee_grupo(3);
+        ASSERT_NE(pl, nullptr);
+        const punto_t p{8.25, 7.5};
+        panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(pl));
+        ASSERT_TRUE(pa != nullptr && pa_reticular(pa));
+        EXPECT_FALSE(armbasbi_definida(pabi_datos_reticular(pa)));
+        pl_borra(pl);
+        obra_libera(&vdefObra);
+    }
+    GuionSesion g = anotaciones::guion_en_planta();
+    g.registro(en_menu(0)).menu(26, 22).clic_en_planta(8.25, 7.5);
+    for (int16_t b = 8; b <= 11; b++) g.clic_item(271, b);
+    g.clic_aceptar(271);
+    anotaciones::anula_en(g, 8.25, 8.5);
+    g.clic_cancelar(271);
+    en_cubierta(unidad, g, [](planta_uni_t *pl) {
+        array_t *tabla = loarbas_lista_reticular(30);
+        ASSERT_GT(fil_componentes(tabla), 0);
+        const loarbas_candidato_t c = *(const loarbas_candidato_t *)fil_componente(tabla, 1);
+        loarbas_libera_lista(&tabla);
+        const punto_t p{8.25, 7.5};
+        panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(pl));
+        ASSERT_NE(pa, nullptr);
+        ASSERT_TRUE(pa_reticular(pa));
+        const arm_base_t *a = pabi_datos_reticular(pa);
+        ASSERT_NE(a, nullptr);
+        for (int k = 0; k < 4; k++) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(a->cada[k], c.cada);
+            EXPECT_EQ(a->fi[k], k < 2 ? c.indNeg : c.indPos);
+        }
+    });
+}
+
 }  // namespace
