@@ -68,6 +68,9 @@
 #include "vigfich.h"
 #include "visarml.h"
 #include "modarml.h"
+#include "arbaslos.h"
+#include "oprearfo.h"
+#include "opsabac.h"
 
 #define MODULO_FUENTE "iniu.cpp (UNIDIR)"
 
@@ -113,8 +116,8 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 16, OFF, mv_mostrar_contornos),
     F(-1, 17, ON, opp_operacion_panyos),
     F(-1, 18, OFF, dib_op_bandas),
-    F(-1, 90, OFF, rlo_op_resultados_losas),
-    F(-1, 22, OFF, rlo_op_resultados_losas),
+    F(-1, 90, OFF, opab_operacion),
+    F(-1, 22, OFF, abl_opcion_armado_base),
     F(1459, 23, OFF, ligulos_operacion),
     F(1460, 24, OFF, visarml_opcion_menu),
     F(1730, 1664, OFF, opsalveo_opciones),
@@ -132,7 +135,7 @@ static const opcion_menu_t s_A1[NUMOPS] = {
     F(-1, 37, ON, opsenvol_operacion),
     F(1518, 1517, OFF, omaj_modifica_armado),
     F(-1, 39, ON, mal_operacion),
-    F(-1, 582, ON, rlo_op_refuerzos_forjado),
+    F(-1, 582, ON, opraf_opcion),
     F(-1, 40, ON, oeav_errores_vigas),
     F(-1, 41, OFF, opl_operacion_listados),
     F(-1, 42, OFF, NULL),

@@ -108,6 +108,8 @@
 #include "ovi.h"
 #include "geoobra.h"
 #include "dibsec.h"
+#include "arbaslos.h"
+#include "oprearfo.h"
 
 #define MODULO_FUENTE "uni.cpp (UNIDIR)"
 
@@ -482,7 +484,11 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     omaj_redibuja_marca(planta);   // the beam line under the pointer of the reinforcement row
     mal_redibuja_subcomando(planta);   // the marks of a running slab reinforcement change
     lneg_redibuja(CIERTO, planta);  // the lap polylines being entered or deleted
+    opraf_dibuja_refuerzos(planta, NULL, 0.0, 1);   // the floor reinforcements, in exclusive-or
 }
+
+// Menu 0 row 26 after a full redraw: the base reinforcement command's marks.
+static void armadura_base(struct vplan_salida_t *, planta_uni_t *planta) { abl_redibuja(planta); }
 
 // The floor's hollow-core alignments with the screen's hollow-core view
 // options, on the given channel or the current one.
@@ -503,6 +509,7 @@ void uni_registra_capas_planta(void)
     capas.viga_inclinada = dbvi_dibuja_en_planta;
     capas.vigas_inclinadas = ovi_dibuja_en_planta;
     capas.operaciones = marcas_operaciones;
+    capas.armadura_base = armadura_base;
     capas.alineaciones_vigas = avi_redibuja_opcion;
     capas.contornos_obra = contornos_obra;
     capas.alveoplacas = alineaciones_alveoplacas;
@@ -677,6 +684,7 @@ int uni_main(int argc, char **argv)
     ligulos_registra_capa();      // the equalization lines of the operation's state
     ds_registra();                // the section lines: floor drawing, floor plan drawings, references
     dap_registra();               // the slab reinforcement: on the plan and in the floor drawings
+    opraf_registra();             // the floor reinforcements in the floor drawings
     // 11. several groups held at once
     ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
     // 12, 13. options

@@ -112,8 +112,6 @@ bool prueba_fp_tiene_contorno_viejo(const panyo_t *pa)
         return -1;                                           \
     }
 
-OPCION(rlo_op_resultados_losas)
-OPCION(rlo_op_refuerzos_forjado)
 
 std::vector<std::vector<std::string>> prueba_fp_entradas_pilares;
 int prueba_fp_entrada_pilares(struct obra_t *, int argc, const char *const *argv, int (*finaliza)(int))

@@ -41,8 +41,6 @@ static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
     }
 
 // ---- menu rows of parts still to come
-OPCION_AUSENTE(rlo_op_resultados_losas)
-OPCION_AUSENTE(rlo_op_refuerzos_forjado)
 
 
 // ---- the column-entry mode: the services it asks of the parts still to
