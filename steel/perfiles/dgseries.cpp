@@ -500,8 +500,8 @@ static void lista(void)
             vlist_escribe_linea(l, " ");
             vlist_escribe_linea(l, " ");
         }
-        cad_libera(nombre);
-        cad_libera(desc);
+        if (nombre != NULL) cad_libera(nombre);
+        if (desc != NULL) cad_libera(desc);
     }
     array_t *a = arr_Crear(0, elem_PUNTERO, 0);
     for (const serie_t *s : series) arr_AnyadirPuntero(a, (void *)s);

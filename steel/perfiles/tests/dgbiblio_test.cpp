@@ -61,7 +61,7 @@ protected:
     {
         char *a = bibperf_lee_biblio_def();
         std::string r = a != nullptr ? a : "(ninguna)";
-        cad_libera(a);
+        if (a != nullptr) cad_libera(a);
         return r;
     }
     std::string texto_actual;
