@@ -454,7 +454,7 @@ static void exporta(void)
         array_t *a = arr_Crear(0, elem_PUNTERO, 0);
         for (const serie_t *s : series) arr_AnyadirPuntero(a, (void *)s);
         biblioteca_t *b = bibperf_crea(nombre, desc, a);   // copies of the series, writable
-        arr_Destruir(a);
+        arr_DestruirPunteros(a, NULL);                       // the series stay the working array's
         bibperf_graba(b, base);
         bibperf_libera(b);
     }
@@ -500,13 +500,13 @@ static void lista(void)
             vlist_escribe_linea(l, " ");
             vlist_escribe_linea(l, " ");
         }
-        cad_libera(nombre);
-        cad_libera(desc);
+        if (nombre != NULL) cad_libera(nombre);
+        if (desc != NULL) cad_libera(desc);
     }
     array_t *a = arr_Crear(0, elem_PUNTERO, 0);
     for (const serie_t *s : series) arr_AnyadirPuntero(a, (void *)s);
     serperf_lista_series(l, a, 1);
-    arr_Destruir(a);
+    arr_DestruirPunteros(a, NULL);
     vlist_cierra_listado(l);
     const std::string documento = s_d->directorio + "\\" + texto(46);
     di_DlogEditScrollFich(texto(45), NULL, DGSERIES_LISTADO, documento.c_str());

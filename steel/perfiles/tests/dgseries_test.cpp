@@ -184,14 +184,18 @@ TEST_F(Importacion, OtroNombreOcupadoSePideDeNuevoYSustituirEnUnaBiblioteca)
     responde_si();
     responde_radio(1);
     responde_texto("IPE");
+    responde_si();   // the refusal
     responde_texto("IPE2");
     importa_todo();
     BOOL si = FALSO;
     con_pasos([&] { dgimpser_importa_series(&destino_, dgimpser_SERIES_BIBLIOTECA, "destino", &si); });
     EXPECT_TRUE(si);
-    EXPECT_TRUE(mostrado(cad_formato_texto(catalogo(61).c_str(), "IPE")));
-    EXPECT_EQ(resumen(destino_), (std::vector<std::string>{"IPE(0): IPE100", "UPN(7): UPN100", "RED(17): R10",
-                                                           "IPE2(0): IPE200"}));
+    // the refusal of the name typed: one box more than the two choices
+    int veces = 0;
+    for (const std::string &c : series_cajas) veces += c.find(cad_formato_texto(catalogo(61).c_str(), "IPE")) != std::string::npos;
+    EXPECT_EQ(veces, 2);
+    EXPECT_EQ(resumen(destino_), (std::vector<std::string>{"IPE(0): IPE100", "IPE2(0): IPE200", "UPN(7): UPN100",
+                                                           "RED(17): R10"}));
     // in a library the clash may replace: the last choice (another name) is offered first
     int marcada_primero = -1;
     responde_si();
@@ -199,8 +203,8 @@ TEST_F(Importacion, OtroNombreOcupadoSePideDeNuevoYSustituirEnUnaBiblioteca)
         int i = 0;
         for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
             if (it->tipo == _RadioBoton) {
-                if (dlg_ItemMarcado(it)) marcada_primero = i;
-                dlg_MarcaItem(it, i++ == 2 ? CIERTO : FALSO);
+                if (d->radio[0] == it) marcada_primero = i;
+                if (i++ == 2) dlg_MarcaRadio(d, it);
             }
         dlg_TerminaDlog(1);
     });
@@ -209,8 +213,8 @@ TEST_F(Importacion, OtroNombreOcupadoSePideDeNuevoYSustituirEnUnaBiblioteca)
     importa_todo();
     con_pasos([&] { dgimpser_importa_series(&destino_, dgimpser_SERIES_BIBLIOTECA, "destino", &si); });
     EXPECT_EQ(marcada_primero, 0);   // a new dialog starts from the first choice
-    EXPECT_EQ(resumen(destino_), (std::vector<std::string>{"IPE(0): IPE200", "UPN(7): UPN100", "RED(17): R10",
-                                                           "IPE2(0): IPE200"}));
+    EXPECT_EQ(resumen(destino_), (std::vector<std::string>{"IPE(0): IPE200", "IPE2(0): IPE200", "UPN(7): UPN100",
+                                                           "RED(17): R10"}));
 }
 
 TEST_F(Importacion, LaBibliotecaDestinoNoSeOfreceYCancelarNoCambiaNada)

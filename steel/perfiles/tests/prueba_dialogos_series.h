@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bibperf.h"
+#include "convers.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "escalas.h"
@@ -55,6 +56,8 @@ protected:
     {
         PruebaDialogo::SetUp();
         esc_Inicializa();   // the screen scales the plan items draw with
+        Internacional.sistema_unidades = 1;   // the listings' units
+        conv_carga_textos();
         res_InicRecursos(ENTORNO_RECURSOS, 1);
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
         di_PonObservador(series_caja_responde, nullptr);
@@ -68,6 +71,7 @@ protected:
         di_PonObservador(nullptr, nullptr);
         plat_ventana_pon_gancho_bloqueo(nullptr);
         series_respuestas.clear();
+        conv_libera_textos();
         esc_Libera();
         PruebaDialogo::TearDown();
     }
@@ -127,7 +131,7 @@ protected:
         series_respuestas.push_back([k](qdlog d) {
             int i = 0;
             for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
-                if (it->tipo == _RadioBoton) dlg_MarcaItem(it, i++ == k ? CIERTO : FALSO);
+                if (it->tipo == _RadioBoton && i++ == k) dlg_MarcaRadio(d, it);
             dlg_TerminaDlog(1);
         });
     }
