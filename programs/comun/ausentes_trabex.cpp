@@ -1,14 +1,11 @@
 // ausentes_trabex.cpp - what TRABEX answers for the parts of the floor program that
 // this version does not have yet.
 //
-// Each answer says so instead of pretending: a menu row opens a box that
-// says "Opción no disponible en esta versión", changes nothing and ends
-// (-1); a service
-// asked for a result answers the one that leaves everything as it is (no
-// contours shown, no frames, no export file written, nothing rebuilt) and,
-// where the user would otherwise miss it, says once that it is not
-// available.  The part that brings a service
-// removes its lines here.
+// Each answer says so instead of pretending: a service asked for a result
+// answers the one that leaves everything as it is (no contours shown, no
+// frames, no export file written, nothing rebuilt) and, where the user would
+// otherwise miss it, says once that it is not available.  The part that
+// brings a service removes its lines here; every menu row is real now.
 #include <cstdint>
 
 #include "dibujo.h"
@@ -27,21 +24,6 @@
 #include "ptv.h"
 
 static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
-
-#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
-
-// What a menu row of a part still to come shows: a box the user answers.
-static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
-
-#define OPCION_AUSENTE(nombre)                     \
-    int nombre(char, int opcion, void *)           \
-    {                                              \
-        if (opcion != -1) caja_no_disponible();    \
-        return -1;                                 \
-    }
-
-// ---- menu rows of parts still to come
-
 
 // ---- the column-entry mode: the services it asks of the parts still to
 // come have no slot filled in its table (ep_registra_servicios), and an
