@@ -6,14 +6,20 @@
 //   - a floor-plan sheet at 1:50 written as a plot file with the bars on;
 //   - the edit state's copies of the 40 files taken and restored (a drop of
 //     the group's changes).
+// Then the same floor with 2,000 groupings (the first bottom bar of each H
+// alignment grouped four alignments at a time, 50 a mesh) and 500 punching
+// items of five bars, screen and sheet again; and the bar order of one
+// alignment: 200 bars placed one by one (alarmlo_coloca).
 // Five runs of each, the best printed beside the mean, with the aims of an
 // optimised build: screen under 300 ms, sheet under 1 s, copy and restore
-// under 100 ms.
+// under 100 ms; with groupings and punching, screen under 500 ms and sheet
+// under 1.5 s; the 200 bars placed under 1 ms.
 // Measured here (optimised, eight builds running beside it): screen 297 ms,
 // sheet 126 ms, copy and restore 63 ms.  The reinforcement file is held in
 // memory while open: read record by record through the stream, each seek
 // dropping the stream's buffer, the screen took 460 ms.
 #include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -24,7 +30,9 @@
 #include "confgce.h"
 #include "dalmalla.h"
 #include "dibplant.h"
+#include "alarmlo.h"
 #include "fal.h"
+#include "fpunz.h"
 #include "modarml.h"
 #include "obrapath.h"
 #include "panyo.h"
@@ -46,7 +54,7 @@ const double PASO = LADO / ALINEACIONES;
 // The mesh's file: on alignment k of each direction, bottom bars of 4 m
 // end to end, top bars of 3 m over the thirds (five H, four V bottom, five
 // each top).
-bool graba_malla(int n, double x0, double y0)
+bool graba_malla(int n, double x0, double y0, bool agrupadas)
 {
     char nombre[16];
     snprintf(nombre, sizeof nombre, "MA%03d.ALO", n);
@@ -67,9 +75,14 @@ bool graba_malla(int n, double x0, double y0)
                     const double a = b * largo, e = a + largo - 0.05;
                     const double xi = hov == 'H' ? x0 + a : x0 + c, yi = hov == 'H' ? y0 + c : y0 + a;
                     const double xd = hov == 'H' ? x0 + e : x0 + c, yd = hov == 'H' ? y0 + c : y0 + e;
+                    // grouped: four alignments a grouping, keyed by their block
+                    const bool grupo = agrupadas && hov == 'H' && ios == 'I' && b == 0;
+                    const int clave = grupo ? 10 + k / 4 : -1;
+                    const double lx = (xi + xd) / 2, ly = yi;
                     bien = fal_graba_barra(k, hov, ios, ios == 'I' ? 0 : 1, ios == 'I' ? 150 : 200,
-                                           b == 0 ? 0.2 : 0, b + 1 == barras ? 0.2 : 0, xi, yi, xd, yd, -1, -1, 1, 'L',
-                                           0, 0, 0, 0, 1, 0, -1, -1, 0, 0, 1);
+                                           b == 0 ? 0.2 : 0, b + 1 == barras ? 0.2 : 0, xi, yi, xd, yd, clave, clave,
+                                           1, 'L', grupo ? lx : 0, grupo ? ly : 0, grupo ? lx : 0, grupo ? ly : 0,
+                                           grupo ? 0 : 1, 0, -1, -1, 0, 0, grupo ? 0 : 1);
                 }
             }
     }
@@ -100,7 +113,8 @@ int main()
         panyo_t *pa = banco_panyo_unidir(pl, x0, y0, LADO, LADO);
         pa->tipo_panyo = PANYO_LOSA;
         pa_asigna_lo_malla(n, pa);
-        if (!graba_malla(n, x0, y0)) fallos++;
+        pa_asigna_lo_id_losa((uint16_t)n, pa);
+        if (!graba_malla(n, x0, y0, false)) fallos++;
     }
     const int VECES = 5;
 
@@ -121,6 +135,8 @@ int main()
     p.aref_long_sup.con = 1;
     p.aref_trans_inf.con = 1;
     p.aref_trans_sup.con = 1;
+    p.aref_lin_igual.con = 1;
+    p.punzonamiento.con = 1;
     const banco_tiempos_t hoja =
         banco_mide(VECES, [&] { sp_escribe_planta(pl, &vdefObra, &p, 50, "/PLANOS/ARMLOS.FPL", NULL); });
     const prueba_fpl_t leido = prueba_lee_fpl("/PLANOS/ARMLOS.FPL");
@@ -136,6 +152,57 @@ int main()
     printf("  screen        best %8.2f ms  mean %8.2f ms   (aim < 300 ms)\n", pant.mejor, pant.suma / VECES);
     printf("  sheet         best %8.2f ms  mean %8.2f ms   (aim < 1000 ms)\n", hoja.mejor, hoja.suma / VECES);
     printf("  copy+restore  best %8.2f ms  mean %8.2f ms   (aim < 100 ms)\n", copias.mejor, copias.suma / VECES);
+
+    // the same floor with its groupings and the punching of its slabs
+    for (int n = 1; n <= MALLAS; n++)
+        if (!graba_malla(n, ((n - 1) % 8) * LADO, ((n - 1) / 8) * LADO, true)) fallos++;
+    int nLosas = MALLAS, grupos = 0;
+    if (fpunz_abre_fichero(vdefObra.nombre, &nLosas, 'E')) {
+        for (int losa = 1; losa <= MALLAS; losa++) {
+            if (!fpunz_selecciona_losa(losa, 'E', &grupos)) {
+                fallos++;
+                continue;
+            }
+            const double x0 = ((losa - 1) % 8) * LADO, y0 = ((losa - 1) / 8) * LADO;
+            for (int item = 1; item <= 500 / MALLAS + (losa <= 500 % MALLAS ? 1 : 0); item++) {
+                if (!fpunz_nuevo_grupo(item)) fallos++;
+                for (int k = 0; k < 5; k++)
+                    if (!fpunz_anyade_elemento(item, 1, x0 + 1.5 * item + 0.2 * k, y0 + 1.0)) fallos++;
+            }
+        }
+        fpunz_cierra_fichero();
+    } else {
+        fallos++;
+    }
+    pantalla_planta_abre(&pantalla);
+    esc_CambiaVentanaPantalla(&o, &e);
+    const banco_tiempos_t pant2 = banco_mide(VECES, [&] { dp_capas()->armado_losas(vplan_salida_actual(), pl); });
+    pantalla_planta_cierra(&pantalla);
+    const banco_tiempos_t hoja2 =
+        banco_mide(VECES, [&] { sp_escribe_planta(pl, &vdefObra, &p, 50, "/PLANOS/ARMLOS2.FPL", NULL); });
+    const prueba_fpl_t leido2 = prueba_lee_fpl("/PLANOS/ARMLOS2.FPL");
+    if (!leido2.completo || leido2.circulos.empty()) fallos++;
+    printf("with 2,000 groupings and 500 punching items: %zu lines, %zu circles in the sheet\n", leido2.lineas.size(),
+           leido2.circulos.size());
+    printf("  screen        best %8.2f ms  mean %8.2f ms   (aim < 500 ms)\n", pant2.mejor, pant2.suma / VECES);
+    printf("  sheet         best %8.2f ms  mean %8.2f ms   (aim < 1500 ms)\n", hoja2.mejor, hoja2.suma / VECES);
+
+    // the bar order of one alignment: 200 bars placed one by one, from the
+    // far end back, each before every bar already there
+    std::vector<fal_t> barras(200);
+    const banco_tiempos_t orden = banco_mide(VECES, [&] {
+        fal_t *lista = NULL;
+        for (int i = 199; i >= 0; i--) {
+            barras[i] = fal_t{};
+            barras[i].cada = 150;
+            lista = alarmlo_coloca(&barras[i], lista, 0.3 * i, 0, 0.3 * i + 0.25, 0, 0, 0, 0, 1, FALSO);
+        }
+        int n = 0;
+        for (fal_t *b = lista; b != NULL; b = b->sig) n++;
+        if (n != 200 || lista != &barras[0]) fallos++;
+    });
+    printf("  200 bars placed in an alignment  best %8.3f ms  mean %8.3f ms   (aim < 1 ms)\n", orden.mejor,
+           orden.suma / VECES);
     pl_borra(pl);
     confgce_libera();
     return fallos == 0 ? 0 : 1;

@@ -4,13 +4,17 @@
 // The example's solid slab panel (group 2) given a mesh and that mesh's
 // reinforcement file a bottom bar line, as the slab step leaves them: the
 // floor plan shows the bar where it lies, and hides it once its direction
-// is switched off.
+// is switched off.  With a grouping and a punching item the plan shows
+// both, and drawing never writes the results files.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 
 #include "fal.h"
+#include "fpunz.h"
+#include "obrapath.h"
+#include "velkdir.h"
 #include "panyo.h"
 #include "prueba_cambia_grupos.h"
 #include "prueba_sesion.h"
@@ -132,6 +136,94 @@ TEST_P(TrabexVistasArmado, LaBarraDeLaMallaSeVeEnLaPlanta)
     CapturaPlano oculta(s);
     ASSERT_TRUE(oculta.leida());
     EXPECT_FALSE(tinta(oculta));
+}
+
+// The example's solid panel given mesh 1 with a grouping of three bottom
+// alignments 0.5 m apart (one label, one grouping line across them) and
+// slab number 1 with a punching item of four bars: the floor plan shows the
+// grouping as its labelled bar with the line across the other two, and the
+// punching bars; drawing leaves the mesh and punching files as they were.
+TEST_P(TrabexVistasArmado, AgrupacionYPunzonamientoEnLaPlantaSinTocarLosFicheros)
+{
+    VENTANAS_DE_SESION(GetParam());
+    double cx = 0, y0 = 0, px = 0, py = 0;
+    std::string ma, pul;
+    bool hay = false;
+    const bool bien = prueba_cambia_grupos_obra(
+        OBRA_EJEMPLO, [](obra_t *) { return false; },
+        [&](uint16_t g, planta_uni_t *pl) {
+            if (g != 2) return PRUEBA_GRUPO_IGUAL;
+            for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+                panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
+                if (pa_tipo_panyo(pa) != PANYO_LOSA) continue;
+                pa_asigna_lo_malla(1, pa);
+                pa_asigna_lo_id_losa(1, pa);
+                const punto_t *c = pa_punto(pa);
+                cx = c->x, y0 = c->y + 0.6;
+                int nl = 1, nh = 3, nv = 0;
+                if (!fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr)) return PRUEBA_GRUPO_FALLA;
+                BOOL barras = CIERTO;
+                for (int a = 0; a < 3 && barras; a++) {
+                    const double y = y0 + 0.5 * a;
+                    barras = fal_graba_barra(a, 'H', 'I', 2, 150, 0, 0, cx - 2.0, y, cx + 2.0, y, 7, 7, 1, 'L', cx, y,
+                                             cx, y, 0, 0, -1, -1, 0, 0, 0);
+                }
+                fal_cierra_fichero();
+                if (!barras) return PRUEBA_GRUPO_FALLA;
+                px = cx + 1.0, py = c->y - 0.8;
+                int nLosas = 1, grupos = 0;
+                if (!fpunz_abre_fichero(vdefObra.nombre, &nLosas, 'E') || !fpunz_selecciona_losa(1, 'E', &grupos) ||
+                    !fpunz_nuevo_grupo(1))
+                    return PRUEBA_GRUPO_FALLA;
+                for (int k = 0; k < 4; k++)
+                    if (!fpunz_anyade_elemento(1, 1, px + 0.3 * k, py)) return PRUEBA_GRUPO_FALLA;
+                fpunz_cierra_fichero();
+                char b[VELK_MAX_PATH];
+                char *r = opath_ruta_fichero(vdefObra.nombre, "RES", "MA001.ALO", FALSO);
+                vdir_ruta_sistema(r, b, sizeof b);
+                ma = b;
+                free(r);
+                r = fpunz_nombre_fichero(vdefObra.nombre, FALSO);
+                vdir_ruta_sistema(r, b, sizeof b);
+                pul = b;
+                free(r);
+                hay = true;
+                return PRUEBA_GRUPO_CAMBIADO;
+            }
+            return PRUEBA_GRUPO_IGUAL;
+        });
+    ASSERT_TRUE(bien && hay);
+    const std::string ma_antes = UnidadPrueba::lee(ma), pul_antes = UnidadPrueba::lee(pul);
+    ASSERT_FALSE(ma_antes.empty());
+    ASSERT_FALSE(pul_antes.empty());
+    GuionSesion g;
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam(), SESION_CAPTURA);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    CapturaPlano vista(r);
+    ASSERT_TRUE(vista.leida());
+    ASSERT_TRUE(vista.dentro(cx, y0 + 0.5));
+    const double fino = 0.5 / vista.pixeles_metro();   // about one pixel
+    // inked: some pixel of the square not the plan's black ground
+    const auto tinta = [&](double x, double y, double radio) {
+        for (uint32_t v : vista.zona(x, y, radio))
+            if (v != 0) return true;
+        return false;
+    };
+    // the labelled alignment, the middle one, is drawn; the other two are not
+    EXPECT_TRUE(tinta(cx + 1.0, y0 + 0.5, fino));
+    EXPECT_FALSE(tinta(cx + 1.0, y0, fino));
+    EXPECT_FALSE(tinta(cx + 1.0, y0 + 1.0, fino));
+    // a line across the grouping: ink on one abscissa between the
+    // alignments below and above the labelled one
+    bool cruza = false;
+    for (double x = cx - 1.5; x <= cx + 1.5 && !cruza; x += 0.02)
+        cruza = tinta(x, y0 + 0.2, fino) && tinta(x, y0 + 0.8, fino);
+    EXPECT_TRUE(cruza);
+    // the punching bars
+    EXPECT_TRUE(tinta(px + 0.3, py, 0.05));
+    EXPECT_EQ(UnidadPrueba::lee(ma), ma_antes);
+    EXPECT_EQ(UnidadPrueba::lee(pul), pul_antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexVistasArmado, ::testing::Values("headless", "x11"));
