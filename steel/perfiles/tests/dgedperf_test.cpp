@@ -433,7 +433,7 @@ TEST_F(DialogoPerfil, LaInerciaDeUnAngularSeEscribeOSeCalcula)
 }
 
 // The rows each type shows: none (nor the help) without computed data, all
-// eleven for an LL, seven for an IL; the value texts.
+// eleven for an LL, seven for an IL; the help's box; the value texts.
 TEST_F(DialogoPerfil, LasFilasQueMuestraCadaTipo)
 {
     struct Caso {
@@ -451,6 +451,10 @@ TEST_F(DialogoPerfil, LasFilasQueMuestraCadaTipo)
                 valores.push_back(dlg_ItemVisible(item((int16_t)(DGEDPERF_IT_VALORES + k))));
             }
             ayuda = dlg_ItemVisible(item(DGEDPERF_IT_AYUDA));
+            if (ayuda) {
+                qitem it = item(DGEDPERF_IT_AYUDA);
+                it->func(dialogo(), it, nullptr);   // its box, answered
+            }
             dlg_TerminaDlog(0);
         });
         dgedperf_edita_perfil(s, 0, nullptr);
@@ -460,6 +464,9 @@ TEST_F(DialogoPerfil, LasFilasQueMuestraCadaTipo)
             EXPECT_EQ(valores[k], k < c.filas) << c.tipo << " " << k;
         }
         EXPECT_EQ(ayuda, c.filas > 0) << c.tipo;
+        EXPECT_EQ(hay_caja(msg_texto(PERFIL2_CATALOGO, 126)), c.filas > 0) << c.tipo;
+        s_cajas.clear();
+        s_caja = nullptr;
         serperf_libera(s);
     }
     char texto[16];
