@@ -17,6 +17,7 @@
 #include "datmater.h"
 #include "dialogos.h"
 #include "herram.h"
+#include "ldib.h"
 #include "linmens.h"
 #include "mensajes.h"
 #include "modarml.h"
@@ -190,9 +191,18 @@ void malbarra_libera_dialogos(void)
 
 /* ---------------------------------------------------------------- the slab results */
 
-BOOL mal_tramo_alineacion(int, int, double, double, char, char, punto_t *, punto_t *, double *, double *)
+BOOL mal_tramo_alineacion(int mallaIndice, int nAlin, double x, double y, char HoV, char IoS, punto_t *S, punto_t *E,
+                          double *cantoIni, double *cantoFin)
 {
-    return FALSO;   // the slab results reader is not in this program yet: no stretch is known
+    if (mallaIndice < 0 || nAlin < 0) return FALSO;
+    double xi = 0, yi = 0, xf = 0, yf = 0, ci = 0, cf = 0;
+    if (!ldib_tramo_alineacion((uint16_t)mallaIndice, (uint16_t)nAlin, x, y, HoV, IoS, &xi, &yi, &xf, &yf, &ci, &cf))
+        return FALSO;
+    if (S != NULL) *S = punto_t{xi, yi};
+    if (E != NULL) *E = punto_t{xf, yf};
+    if (cantoIni != NULL) *cantoIni = ci;
+    if (cantoFin != NULL) *cantoFin = cf;
+    return CIERTO;
 }
 
 /* ---------------------------------------------------------------- edit callbacks */
