@@ -178,8 +178,8 @@ int16_t seleccion_popup(qdlog d, int16_t id)
 
 void malbarra_registra_subcomandos(void)
 {
-    mal_registra_subcomando(1, mal_modifica_barras, NULL);
-    mal_registra_subcomando(8, mal_modifica_patillas_subcomando, NULL);
+    mal_registra_subcomando(1, mal_modifica_barras, mal_sel_redibuja);
+    mal_registra_subcomando(8, mal_modifica_patillas_subcomando, mal_sel_redibuja);
 }
 
 void malbarra_libera_dialogos(void)

@@ -305,6 +305,12 @@ int mal_dibuja_seleccion(const punto_t *origen, const punto_t *cursor, double co
 panyo_t *mal_panyo_seleccion(void) { return s_panyo; }
 void mal_olvida_panyo(void) { s_panyo = NULL; }
 
+void mal_sel_redibuja(planta_uni_t *)
+{
+    // a full redraw cleared the band: drawn again, it is there to be erased
+    if (s_hay_cursor) mal_dibuja_seleccion(s_hay_esquina ? &s_esquina : NULL, &s_cursor, s_coseno, s_seno);
+}
+
 void mal_sel_reinicia(void)
 {
     borra_banda();
