@@ -1,7 +1,7 @@
 // The slab reinforcement modification (second menu, row 8) on the example
 // job, driven by recorded sessions: its solid slab panel of group 2 given
-// mesh 1 with a bottom bar line and the job's slab results over it, as the
-// slab step leaves them.  Sub-command 1 changes the bar's diameter and the
+// mesh 1 with a bottom bar line (malla_ejemplo.h) and the job's slab
+// results over it, as the slab step leaves them.  Sub-command 1 changes the bar's diameter and the
 // group is saved: the mesh file read back holds it and no copy is left.
 // The same change followed by the group reloaded without saving leaves the
 // mesh file byte for byte as before.
@@ -11,9 +11,8 @@
 #include <utility>
 
 #include "fal.h"
+#include "malla_ejemplo.h"
 #include "obrapath.h"
-#include "panyo.h"
-#include "prueba_cambia_grupos.h"
 #include "prueba_ldib.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
@@ -31,47 +30,26 @@ protected:
     std::pair<double, double> barra_;   // a point on the bar's axis
     std::string ruta_malla_, copia_;
 
-    // The solid panel of group 2 given mesh 1; MA001.ALO one bottom bar line
-    // of direction H, diameter index 2, 4 m long, 0.6 m above the panel's
-    // point; the job's slab results one solid mesh whose first 'H'
-    // alignment is that line.  False when the job has no such panel.
+    // The example's mesh file (malla_ejemplo.h) with its bar 0.6 m above
+    // the panel's point, and the job's slab results one solid mesh whose
+    // first 'H' alignment is the bar's line.
     bool prepara()
     {
-        bool hay = false;
-        const bool bien = prueba_cambia_grupos_obra(
-            OBRA_EJEMPLO, [](obra_t *) { return false; },
-            [&](uint16_t g, planta_uni_t *pl) {
-                if (g != 2) return PRUEBA_GRUPO_IGUAL;
-                for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
-                    panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
-                    if (pa_tipo_panyo(pa) != PANYO_LOSA) continue;
-                    pa_asigna_lo_malla(1, pa);
-                    const punto_t *c = pa_punto(pa);
-                    const double y = c->y + 0.6;
-                    barra_ = {c->x + 1.0, y};
-                    int nl = 1, nh = 3, nv = 1;
-                    if (!fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr)) return PRUEBA_GRUPO_FALLA;
-                    const BOOL barra = fal_graba_barra(0, 'H', 'I', 2, 150, 0, 0, c->x - 2.0, y, c->x + 2.0, y, -1, -1, 1,
-                                                       'L', 0, 0, 0, 0, 1, 0, -1, -1, 0, 0, 1);
-                    fal_cierra_fichero();
-                    if (!barra) return PRUEBA_GRUPO_FALLA;
-                    // the slab results: a 5 x 2 m grid whose 'H' alignment 0 is the bar's line
-                    prueba_ldib_t d;
-                    d.plantas = {1};
-                    prueba_ldib_malla_t m;
-                    m.baseX = c->x - 2.5, m.baseY = y - 0.5, m.nx = 10, m.ny = 4, m.corte = 5;
-                    d.mallas = {{m}};
-                    prueba_ldib_graba(vdefObra.nombre, d);
-                    char *r = opath_ruta_fichero(vdefObra.nombre, "RES", "MA001.ALO", FALSO);
-                    char *t = opath_ruta_fichero(vdefObra.nombre, "TMP", "MA001.ALO", FALSO);
-                    ruta_malla_ = r, copia_ = t;
-                    free(r), free(t);
-                    hay = true;
-                    return PRUEBA_GRUPO_CAMBIADO;
-                }
-                return PRUEBA_GRUPO_IGUAL;
-            });
-        return bien && hay;
+        std::pair<double, double> c;
+        return malla_ejemplo(0.6, 3, 1, &c, [&](double x, double y) {
+            barra_ = {x + 1.0, y};
+            prueba_ldib_t d;   // a 5 x 2 m grid
+            d.plantas = {1};
+            prueba_ldib_malla_t m;
+            m.baseX = x - 2.5, m.baseY = y - 0.5, m.nx = 10, m.ny = 4, m.corte = 5;
+            d.mallas = {{m}};
+            prueba_ldib_graba(vdefObra.nombre, d);
+            char *r = opath_ruta_fichero(vdefObra.nombre, "RES", "MA001.ALO", FALSO);
+            char *t = opath_ruta_fichero(vdefObra.nombre, "TMP", "MA001.ALO", FALSO);
+            ruta_malla_ = r, copia_ = t;
+            free(r), free(t);
+            return true;
+        });
     }
     std::string bytes(const std::string &ruta)
     {
