@@ -104,6 +104,11 @@ TEST_F(Operacion, BarraElegidaCambiaSuDiametro)
 {
     graba_malla(9, 'I', tres_alineaciones());
     const std::string antes = bytes(ruta_malla());
+    opciones_vistas_armados_t *v = vista();
+    v->ver_longitudinales = v->ver_superiores = v->ver_armaduras_refuerzo = CIERTO;
+    v->ver_transversales = v->ver_inferiores = v->ver_armaduras_punzonamiento = FALSO;
+    v->ver_diametro_punzonamiento = FALSO;
+    const std::vector<int> vista_antes = switches();
     ASSERT_EQ(arranca(1, diametro(4)), 1);
     EXPECT_EQ(mal_subcomando, 1);
     EXPECT_EQ(mal_ficheros_losas, 1);
@@ -122,9 +127,12 @@ TEST_F(Operacion, BarraElegidaCambiaSuDiametro)
     EXPECT_EQ(evento('1', medio), 1);
     EXPECT_EQ(diametros(4), (std::vector<std::vector<int>>{{}, {0}, {4, 0}, {0}}));
     EXPECT_FALSE(fal_fichero_abierto());
+    EXPECT_EQ(switches(), (std::vector<int>{1, 0, 0, 1, 1, 0, 0})) << "the bottom bars shown while it runs";
     termina();
     EXPECT_EQ(mal_subcomando, 0);
     EXPECT_EQ(mal_ficheros_losas, -1);
+    EXPECT_FALSE(ldib_ficheros_abiertos());
+    EXPECT_EQ(switches(), vista_antes) << "the view as found";
     mal_restaura_copias(pl_);
     EXPECT_EQ(bytes(ruta_malla()), antes);
 }
