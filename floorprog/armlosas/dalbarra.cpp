@@ -214,7 +214,10 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
         fin[carril] = extremo;
         if (carril > max_carril) max_carril = carril;
 
-        const BOOL pertenece = b->nAgrupacion == p->nAgrupacion || (p->nAgrupacion == 0 && agrupadas && reticular);
+        // a pick looks at every bar of the alignment, grouped ones too (the
+        // command then works on the grouping)
+        const BOOL pertenece = b->nAgrupacion == p->nAgrupacion || (p->nAgrupacion == 0 && agrupadas && reticular) ||
+                               p->modo == DAL_ELEGIR;
         if (!pertenece || p->modo == DAL_CONTAR) continue;
         const double off = carril * p->separacion + p->desplazamiento;
         const double ox = m.nx * off + m.despx, oy = m.ny * off + m.despy;

@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "malbarra (UNIDIR)"
 #include "malbarra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "datmater.h"
 #include "dialogos.h"
 #include "herram.h"
+#include "ldib.h"
 #include "linmens.h"
 #include "mensajes.h"
 #include "modarml.h"
@@ -121,17 +123,21 @@ int marcado(qdlog d, int16_t id) { return dlg_ItemMarcado(dlg_GetItem(d, id)) ? 
 
 void pon_texto(qdlog d, int16_t id, const char *t) { dlg_SetTextoItem(d, dlg_GetItem(d, id), t); }
 
-int entero(qdlog d, int16_t id)
+// The number an edit holds (0 when empty), as a real or as an integer.
+double real_de(qitem it)
 {
-    const char *t = dlg_GetTextoItem(dlg_GetItem(d, id));
+    const char *t = dlg_GetTextoItem(it);
+    return t != NULL ? strtod(t, NULL) : 0;
+}
+
+int entero_de(qitem it)
+{
+    const char *t = dlg_GetTextoItem(it);
     return t != NULL ? atoi(t) : 0;
 }
 
-double real(qdlog d, int16_t id)
-{
-    const char *t = dlg_GetTextoItem(dlg_GetItem(d, id));
-    return t != NULL ? strtod(t, NULL) : 0;
-}
+int entero(qdlog d, int16_t id) { return entero_de(dlg_GetItem(d, id)); }
+double real(qdlog d, int16_t id) { return real_de(dlg_GetItem(d, id)); }
 
 // The view shows the family the data dialog chose, with the reinforcement layer.
 void ajusta_vista(void)
@@ -177,8 +183,8 @@ int16_t seleccion_popup(qdlog d, int16_t id)
 
 void malbarra_registra_subcomandos(void)
 {
-    mal_registra_subcomando(1, mal_modifica_barras, NULL);
-    mal_registra_subcomando(8, mal_modifica_patillas_subcomando, NULL);
+    mal_registra_subcomando(1, mal_modifica_barras, mal_sel_redibuja);
+    mal_registra_subcomando(8, mal_modifica_patillas_subcomando, mal_sel_redibuja);
 }
 
 void malbarra_libera_dialogos(void)
@@ -190,9 +196,18 @@ void malbarra_libera_dialogos(void)
 
 /* ---------------------------------------------------------------- the slab results */
 
-BOOL mal_tramo_alineacion(int, int, double, double, char, char, punto_t *, punto_t *, double *, double *)
+BOOL mal_tramo_alineacion(int mallaIndice, int nAlin, double x, double y, char HoV, char IoS, punto_t *S, punto_t *E,
+                          double *cantoIni, double *cantoFin)
 {
-    return FALSO;   // the slab results reader is not in this program yet: no stretch is known
+    if (mallaIndice < 0 || nAlin < 0) return FALSO;
+    double xi = 0, yi = 0, xf = 0, yf = 0, ci = 0, cf = 0;
+    if (!ldib_tramo_alineacion((uint16_t)mallaIndice, (uint16_t)nAlin, x, y, HoV, IoS, &xi, &yi, &xf, &yf, &ci, &cf))
+        return FALSO;
+    if (S != NULL) *S = punto_t{xi, yi};
+    if (E != NULL) *E = punto_t{xf, yf};
+    if (cantoIni != NULL) *cantoIni = ci;
+    if (cantoFin != NULL) *cantoFin = cf;
+    return CIERTO;
 }
 
 /* ---------------------------------------------------------------- edit callbacks */
@@ -208,36 +223,38 @@ double mal_separacion_redondeada(double cm)
 
 void mal_pon_tras_edicion(mal_tras_edicion_t f) { s_tras_edicion = f; }
 
+namespace {
+
+// The edit shows the value it keeps; the bundle editor's own dialogs hear of it.
+void reescribe(qdlog d, qitem it, const char *texto, double valor)
+{
+    dlg_SetTextoItem(d, it, texto);
+    if (s_tras_edicion != NULL && d != s_dlg_barras) s_tras_edicion(d, it, valor);
+}
+
+}  // namespace
+
 int16_t mal_cb_separacion(qdlog d, qitem it, qevt)
 {
-    const char *t = dlg_GetTextoItem(it);
-    const double v = mal_separacion_redondeada(t != NULL ? strtod(t, NULL) : 0);
+    const double v = mal_separacion_redondeada(real_de(it));
     char b[16];
     snprintf(b, sizeof b, "%4.1f", v);
-    dlg_SetTextoItem(d, it, b);
-    if (s_tras_edicion != NULL && d != s_dlg_barras) s_tras_edicion(d, it, v);
+    reescribe(d, it, b, v);
     return 1;
 }
 
 int16_t mal_cb_numero(qdlog d, qitem it, qevt)
 {
-    const char *t = dlg_GetTextoItem(it);
-    int n = t != NULL ? atoi(t) : 0;
-    if (n <= 0) n = 1;
-    if (n > 9) n = 9;
+    const int n = std::min(std::max(entero_de(it), 1), 9);
     char b[16];
     snprintf(b, sizeof b, "%d", n);
-    dlg_SetTextoItem(d, it, b);
-    if (s_tras_edicion != NULL && d != s_dlg_barras) s_tras_edicion(d, it, n);
+    reescribe(d, it, b, n);
     return 1;
 }
 
 int16_t mal_cb_patillas_valor(qdlog d, qitem it, qevt)
 {
-    const char *t = dlg_GetTextoItem(it);
-    int n = t != NULL ? atoi(t) : 0;
-    if (n < 0) n = 0;
-    if (n > 99) n = 99;   // the stored byte and the edit's width
+    const int n = std::min(std::max(entero_de(it), 0), 99);   // 99: the stored byte and the edit's width
     char b[16];
     snprintf(b, sizeof b, "%2d", n);
     dlg_SetTextoItem(d, it, b);

@@ -15,6 +15,9 @@
 //   mal_paquete       N1, D1, N2, D2 of a bundle
 //   mal_patillas_*    hook mode, length, cover, distance (cm), bars changed
 // A spacing is a multiple of 5 mm from 50 to 300 ('cada' holds mm / 5).
+// The diameter popups list the job's diameters of the slab kind and face:
+// the slab reinforcement tables that narrow them are filled only by the
+// slab programs (tabarmlo.h), so the whole list is offered here.
 //
 // Departures, faults mended:
 //   - a typed spacing is rounded down to the 0.5 cm step (12.3 -> 12.0),

@@ -14,6 +14,7 @@
 #include "cursores.h"
 #include "dalbarra.h"
 #include "escalas.h"
+#include "ldib.h"
 #include "listas.h"
 #include "modarml.h"
 #include "obra.h"
@@ -104,13 +105,13 @@ const char *obra_de(planta_uni_t *planta)
 }
 
 // The event as the running operation reads it, from the key it was handed:
-// 1 a button over the drawing (its model point), 8 a point typed in the
+// 1 the pointer over the drawing (its model point), 8 a point typed in the
 // status line (taken as the first button), else the pointer's zone.
 int16_t evento_operacion(punto_t *p, char *tecla)
 {
     const BOOL boton = *tecla == '1' || *tecla == '2' || *tecla == '4';
     const int16_t zona = ente_zona_pulsacion();
-    if (boton && zona == ENTE_ZONA_DIBUJO) {
+    if (zona == ENTE_ZONA_DIBUJO) {   // a button or the pointer moving over the drawing
         *p = ente_punto_pulsacion();
         return 1;
     }
@@ -128,12 +129,13 @@ int16_t evento_operacion(punto_t *p, char *tecla)
 
 /* ---------------------------------------------------------------- the slab results */
 
-BOOL mal_alineacion_en_punto(int, double, double, char, int *nAlin, int *nAlinVecina)
+BOOL mal_alineacion_en_punto(int mallaIndice, double x, double y, char HoV, int *nAlin, int *nAlinVecina)
 {
-    // the slab results reader is not in this program yet: no point lies on the grid
-    if (nAlin != NULL) *nAlin = 0;
-    if (nAlinVecina != NULL) *nAlinVecina = 0;
-    return FALSO;
+    uint16_t a = 0, v = 0;
+    const int r = mallaIndice >= 0 ? ldib_alineacion_en_punto((uint16_t)mallaIndice, x, y, HoV, &a, &v) : 0;
+    if (nAlin != NULL) *nAlin = a;
+    if (nAlinVecina != NULL) *nAlinVecina = v;
+    return r != 0;
 }
 
 /* ---------------------------------------------------------------- list helpers */
@@ -302,6 +304,12 @@ int mal_dibuja_seleccion(const punto_t *origen, const punto_t *cursor, double co
 
 panyo_t *mal_panyo_seleccion(void) { return s_panyo; }
 void mal_olvida_panyo(void) { s_panyo = NULL; }
+
+void mal_sel_redibuja(planta_uni_t *)
+{
+    // a full redraw cleared the band: drawn again, it is there to be erased
+    if (s_hay_cursor) mal_dibuja_seleccion(s_hay_esquina ? &s_esquina : NULL, &s_cursor, s_coseno, s_seno);
+}
 
 void mal_sel_reinicia(void)
 {

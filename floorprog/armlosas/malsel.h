@@ -72,6 +72,9 @@ int mal_selecciona_barras(int tecla, int evento, mal_seleccion_t *seleccion, fal
 struct panyo_t *mal_panyo_seleccion(void);
 void mal_olvida_panyo(void);
 void mal_sel_reinicia(void);   // back to idle, marks erased
+// The rubber band again after a full redraw of the floor (the redraw hook
+// of the sub-commands that select).
+void mal_sel_redibuja(struct planta_uni_t *planta);
 // The rubber band (or the pick box without origin) in XOR: 1 forwards, 2
 // backwards, 0 the pick box.
 int mal_dibuja_seleccion(const punto_t *origen, const punto_t *cursor, double coseno, double seno);

@@ -22,6 +22,7 @@
 #include "utildlg.h"
 #include "velkspy.h"
 #include "diarlopu.h"
+#include "ldib.h"
 #include "obra.h"
 #include "obrapath.h"
 #include "panyo.h"
@@ -294,13 +295,15 @@ std::vector<void (*)(void)> s_liberadores_agrupacion;
 enum { IT_LONGITUDINALES = 0, IT_TRANSVERSALES = 1, IT_SUPERIORES = 2, IT_INFERIORES = 3, IT_PRIMER_BOTON = 4,
        IT_CANCELAR = 15 };
 
-// The job's slab result files (the slab results reader opens them).
-int abre_ficheros_losas(planta_uni_t *)
+// The job's slab result files: the alignments and stretches the bar
+// sub-commands pick on (the geometry set is enough).
+int abre_ficheros_losas(planta_uni_t *planta)
 {
-    return 0;   // the reader is not in this program yet: the bar sub-commands stay disabled
+    const char *obra = obra_de(planta);
+    return obra != NULL && ldib_abre_ficheros_geometria(obra) == 1 ? 1 : 0;
 }
 
-void cierra_ficheros_losas(void) {}
+void cierra_ficheros_losas(void) { ldib_cierra_ficheros(); }
 
 BOOL hay_fichero_punzonamiento(planta_uni_t *planta)
 {
@@ -437,6 +440,7 @@ void mal_crea_opciones_vista(void)
 
 void mal_libera_opciones_vista(void)
 {
+    malbarra_libera_dialogos();   // the data dialogs kept for the run
     if (opc_vis_arm_modarml != NULL) mem_free(opc_vis_arm_modarml);
     opc_vis_arm_modarml = NULL;
     if (mal_vista_guardada != NULL) mem_free(mal_vista_guardada);

@@ -123,6 +123,7 @@ void mal_dialogo_subcomandos(int ficherosLosas, struct planta_uni_t *planta);
 void mal_vista_subcomando(void);
 void mal_cara_y_direccion(char *IoS, char *HoV);
 void mal_crea_opciones_vista(void);
+// At the floor mode's end: the view record and the data dialogs kept for the run.
 void mal_libera_opciones_vista(void);
 // The common reset of a sub-command that gives up or is cancelled.
 void mal_reinicia_seleccion(void);

@@ -2,7 +2,8 @@
 // number edits, the data dialog's values, the changes written to a fixture
 // mesh file (by slab kind, a grouping at the bar's place, bundles gaining
 // or losing their second bar), the second bar of a bundle, the hook rule,
-// and the change kept or dropped with the floor group.
+// the hooks of a grouping whose bundle lies in no stretch, and the change
+// kept or dropped with the floor group.
 #include "malbarra.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,35 @@ TEST_F(Barras, ConservarYDescartar)
         EXPECT_EQ(vdefCambiosArmLos, 0);
         free(copia);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Hooks over a grouping: each bundle takes its stretch from its own first
+// bar; a first bar whose middle lies in no stretch leaves its bundle as it
+// was, the others still change.
+TEST_F(Barras, PatillasDeAgrupacionSinTramo)
+{
+    losa_en_rectangulo();
+    graba_resultados();
+    ASSERT_EQ(ldib_abre_ficheros_geometria(vdefObra.nombre), 1);
+    graba_malla(9, 'I', {{1, 0.2, 1.0, 1.4, 1.0, 1, 7}, {2, 3.2, 1.5, 3.9, 1.5, 1, 7}});
+    mal_patillas_modo = 10, mal_patillas_longitud = 12;
+    abre();
+    fal_t *lista = nullptr;
+    fal_t *b = lee(1, 'I', &lista);
+    ASSERT_NE(b, nullptr);
+    const mal_busqueda_t q = busqueda('I', ARM_LOSA_MACIZA);
+    const mal_seleccion_t sel{-1, -1, {0.3, 1.0}, {0.3, 1.0}, 0};
+    mal_modifica_patillas(b, lista, CIERTO, 1, &q, &sel);
+    fal_cierra_fichero();
+    EXPECT_NEAR(alineacion(1, 'I').at(0).pataI, 0.12, 1e-6);
+    EXPECT_NEAR(alineacion(2, 'I').at(0).pataI, 0, 1e-6) << "no stretch at its middle";
+    EXPECT_EQ(alineacion(2, 'I').at(0).nAgrupacion, alineacion(1, 'I').at(0).nAgrupacion) << "one grouping";
+    EXPECT_NE(alineacion(2, 'I').at(0).nAgrupacion, 0);
+    EXPECT_EQ(vdefCambiosArmLos, 2);
 }
 
 }  // namespace

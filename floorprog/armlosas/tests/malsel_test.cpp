@@ -17,15 +17,16 @@ namespace {
 
 class Seleccion : public PruebaModificacion {
 protected:
-    int evento(char tecla, punto_t p, mal_seleccion_t *s = nullptr, fal_t **registro = nullptr)
+    // One event; *elegida: a bar was handed over (its list freed here).
+    int evento(char tecla, punto_t p, mal_seleccion_t *s = nullptr, bool *elegida = nullptr)
     {
         prueba_mal_punto = p;
         mal_seleccion_t sel{};
         fal_t *reg = nullptr, *lista = nullptr;
         int nAlin = 0;
         const int r = mal_selecciona_barras(tecla, 8, s != nullptr ? s : &sel, &reg, &lista, &nAlin, pl_);
-        if (registro != nullptr) *registro = reg;
-        else fal_libera_barras(lista);
+        if (elegida != nullptr) *elegida = reg != nullptr;
+        fal_libera_barras(lista);
         return r;
     }
 };
@@ -135,6 +136,91 @@ TEST_F(Seleccion, PanelSinMalla)
     EXPECT_EQ(plat_ultimo_pitido(), PLAT_PITIDO_INFORMACION);
     EXPECT_EQ(mal_panyo_seleccion(), nullptr);
     EXPECT_EQ(evento('2', punto_t{1.5, 2.5}), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The alignments a rectangle covers, over the slab results' 'H' alignments
+// on y = 0.5 (j + 1): both corners nearer one alignment give it alone;
+// between the same two alignments but nearer different ones nothing; a
+// corner past the mesh file's last alignment is limited to it.
+TEST_F(Seleccion, AlineacionesDelRectangulo)
+{
+    losa_en_rectangulo();
+    graba_resultados();
+    ASSERT_EQ(ldib_abre_ficheros_geometria(vdefObra.nombre), 1);
+    const struct {
+        double y1, y2;
+        int desde, hasta;
+    } casos[] = {
+        {1.05, 1.10, 1, 1},   // both nearer alignment 1
+        {1.10, 1.40, 2, 1},   // between 1 and 2, nearer each: an empty range
+        {0.9, 2.1, 1, 3},
+        {2.1, 0.9, 1, 3},     // drawn downwards
+        {1.2, 4.8, 2, 4},     // past the file's last alignment (4)
+    };
+    for (const auto &c : casos) {
+        graba_malla(5, 'I', {});
+        mal_seleccion_t s{};
+        EXPECT_EQ(evento('1', punto_t{0.5, c.y1}), 1);
+        EXPECT_EQ(evento('1', punto_t{2.5, c.y2}, &s), 2) << c.y1;
+        EXPECT_EQ(s.desde, c.desde) << c.y1 << " " << c.y2;
+        EXPECT_EQ(s.hasta, c.hasta) << c.y1 << " " << c.y2;
+        EXPECT_EQ(s.ventana, 1);
+        EXPECT_DOUBLE_EQ(s.p2.y, c.y1);   // the foot along the bars
+        EXPECT_DOUBLE_EQ(s.p2.x, 2.5);
+        EXPECT_TRUE(fal_fichero_abierto()) << "left open for the command";
+        fal_cierra_fichero();
+        mal_olvida_panyo();
+    }
+}
+
+// A bar picked through its alignment whose drawn segment misses the pick
+// box (it lies outside the panel clicked) is dropped, and the click starts a
+// rectangle instead.
+TEST_F(Seleccion, BarraDibujadaFueraDeLaCaja)
+{
+    losa_en_rectangulo();
+    graba_resultados();
+    ASSERT_EQ(ldib_abre_ficheros_geometria(vdefObra.nombre), 1);
+    graba_malla(5, 'S', {{1, 2.0, 1.0, 2.9, 1.0}});   // top bars: the family the command is on
+    mal_busqueda_t b{};
+    fal_t *lista = nullptr;
+    const punto_t lejos{0.5, 1.0};
+    ASSERT_NE(mal_busca_barra(&lejos, pl_, &b, &lista, 0, 1), nullptr) << "found through the alignment";
+    fal_libera_barras(lista);
+    fal_cierra_fichero();
+    bool elegida = true;
+    EXPECT_EQ(evento('1', lejos, nullptr, &elegida), 1);
+    EXPECT_FALSE(elegida);
+    EXPECT_FALSE(fal_fichero_abierto());
+    EXPECT_EQ(mal_panyo_seleccion(), pa_) << "a rectangle started";
+    // where it is drawn it is picked
+    const punto_t sobre{(b.extremos[1].x + b.extremos[2].x) / 2, b.extremos[1].y};
+    mal_sel_reinicia();
+    EXPECT_EQ(evento('1', sobre, nullptr, &elegida), 2);
+    EXPECT_TRUE(elegida);
+    fal_cierra_fichero();
+}
+
+// The rubber band is drawn in XOR as the pointer moves; after a full
+// redraw the redraw hook draws it again, and the next move erases it.
+TEST_F(Seleccion, BandaTrasRedibujar)
+{
+    losa_en_rectangulo();
+    pantalla_planta_blanco();
+    EXPECT_EQ(evento('1', punto_t{0.5, 1.0}), 1);
+    EXPECT_EQ(evento('0', punto_t{2.5, 3.0}), 1);
+    const auto banda = [] { return pantalla_planta_tinta(0.3, 0.8, 2.7, 3.2); };
+    EXPECT_GT(banda(), 0);
+    pantalla_planta_blanco();   // the floor drawn again
+    EXPECT_EQ(banda(), 0);
+    mal_sel_redibuja(pl_);
+    EXPECT_GT(banda(), 0);
+    mal_sel_reinicia();
+    EXPECT_EQ(banda(), 0) << "erased, not drawn twice";
 }
 
 }  // namespace

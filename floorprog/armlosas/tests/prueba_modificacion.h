@@ -22,6 +22,8 @@
 #include "obrapath.h"
 #include "ope.h"
 #include "velkdir.h"
+#include "ldib.h"
+#include "prueba_ldib.h"
 #include "prueba_planta_armado.h"
 
 inline int16_t prueba_mal_zona = ENTE_ZONA_DIBUJO;
@@ -70,6 +72,7 @@ protected:
         malbarra_libera_dialogos();
         mal_borra_copias(pl_);
         fal_cierra_fichero();
+        ldib_cierra_ficheros();
         ente_reinicia();
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
@@ -86,6 +89,19 @@ protected:
         pa_->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
         pa_->rec_panyo[0] = c;
         pa_->num_recs = 1;
+    }
+    // The job's slab results: one group, one solid mesh (index 0, the file
+    // MA001.ALO) over the panel: 'H' alignment j on y = 0.5 (j + 1), from
+    // x = 0 to 3, slab 0 up to x = 1.5 (depth 0.25), slab 1 beyond (0.30).
+    static void graba_resultados()
+    {
+        prueba_ldib_t d;
+        d.plantas = {1};
+        prueba_ldib_malla_t m;
+        m.nx = 6, m.ny = 10;
+        d.mallas = {{m}};
+        ldib_cierra_ficheros();
+        prueba_ldib_graba(vdefObra.nombre, d);
     }
     static std::string ruta_malla(int n = 1)
     {

@@ -17,6 +17,7 @@
 #include "velkdir.h"
 #include "panyo.h"
 #include "prueba_cambia_grupos.h"
+#include "malla_ejemplo.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "sesion_ejemplo.h"
@@ -31,37 +32,15 @@ const int16_t VISTAS = 267;
 class TrabexVistasArmado : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     std::string configuracion() { return UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/confgce.cfg")); }
-    // The solid panel of group 2 given mesh 1, and MA001.ALO one bottom bar
-    // line of direction H, 4 m long, 0.6 m above the panel's point (clear of
-    // its label); the bar's middle and one end, false when the job has no
-    // such panel.
+    // The bar 0.6 m above the panel's point (clear of its label): its
+    // middle and one end, false when the job has no such panel.
     bool pon_malla(std::pair<double, double> *medio, std::pair<double, double> *fin)
     {
-        bool hay = false;
-        const bool bien = prueba_cambia_grupos_obra(
-            OBRA_EJEMPLO, [](obra_t *) { return false; },
-            [&](uint16_t g, planta_uni_t *pl) {
-                if (g != 2) return PRUEBA_GRUPO_IGUAL;
-                for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
-                    panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
-                    if (pa_tipo_panyo(pa) != PANYO_LOSA) continue;
-                    pa_asigna_lo_malla(1, pa);
-                    const punto_t *c = pa_punto(pa);
-                    const double y = c->y + 0.6;
-                    *medio = {c->x, y};
-                    *fin = {c->x + 2.0, y};
-                    int nl = 1, nh = 1, nv = 0;
-                    if (!fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr)) return PRUEBA_GRUPO_FALLA;
-                    const BOOL barra = fal_graba_barra(0, 'H', 'I', 2, 150, 0, 0, c->x - 2.0, y, c->x + 2.0, y, -1, -1, 1,
-                                                       'L', 0, 0, 0, 0, 1, 0, -1, -1, 0, 0, 1);
-                    fal_cierra_fichero();
-                    if (!barra) return PRUEBA_GRUPO_FALLA;
-                    hay = true;
-                    return PRUEBA_GRUPO_CAMBIADO;
-                }
-                return PRUEBA_GRUPO_IGUAL;
-            });
-        return bien && hay;
+        std::pair<double, double> c;
+        if (!malla_ejemplo(0.6, 1, 0, &c)) return false;
+        *medio = {c.first, c.second + 0.6};
+        *fin = {c.first + 2.0, c.second + 0.6};
+        return true;
     }
 };
 
