@@ -148,6 +148,7 @@ void fin_al_salir(void)
 void fin_al_salir_2(void)
 {
     if (fin_grabarDatosObra && mainobra != NULL) uni_graba_datos_obra();
+    mal_libera_opciones_vista();   // the slab reinforcement modification's view record
     if (mainobra != NULL) {
         obu_libera(mainobra);
         mainobra = NULL;

@@ -67,6 +67,7 @@
 #include "viga.h"
 #include "vigfich.h"
 #include "visarml.h"
+#include "modarml.h"
 
 #define MODULO_FUENTE "iniu.cpp (UNIDIR)"
 
@@ -130,7 +131,7 @@ static const opcion_menu_t s_A1[NUMOPS] = {
     F(-1, 36, OFF, NULL),
     F(-1, 37, ON, opsenvol_operacion),
     F(1518, 1517, OFF, omaj_modifica_armado),
-    F(-1, 39, ON, rlo_op_modifica_armado),
+    F(-1, 39, ON, mal_operacion),
     F(-1, 582, ON, rlo_op_refuerzos_forjado),
     F(-1, 40, ON, oeav_errores_vigas),
     F(-1, 41, OFF, opl_operacion_listados),

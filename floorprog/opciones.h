@@ -47,7 +47,6 @@ int omaj_modifica_armado(char tecla, int opcion, void *planta);
 int ligulos_operacion(char tecla, int fila, void *planta);
 // ---- slab results and reinforcement (rlo_)
 int rlo_op_resultados_losas(char tecla, int opcion, void *planta);
-int rlo_op_modifica_armado(char tecla, int opcion, void *planta);
 int rlo_op_refuerzos_forjado(char tecla, int opcion, void *planta);
 // ---- floor plan drawing (dib_)
 int dib_op_bandas(char tecla, int opcion, void *planta);

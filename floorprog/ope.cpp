@@ -61,6 +61,7 @@
 planta_uni_t *ope_GrupoActual = NULL;
 uint16_t ope_nGrupoActual = USHRT_MAX;
 uint16_t ope_grupoRotulos = USHRT_MAX;
+uint8_t ope_nueva_operacion = 0;
 void *estGen = NULL;
 
 static BOOL s_cargasFueraCCE = FALSO;     // the user kept loads beyond the job's CCE

@@ -48,6 +48,9 @@ extern struct planta_uni_t *ope_GrupoActual;
 extern uint16_t ope_nGrupoActual;
 extern uint16_t ope_grupoRotulos;
 extern void *estGen;
+// 1 tells a running operation (or its sub-command) that it has just started
+// and first asks for its data; the operation clears it.
+extern uint8_t ope_nueva_operacion;
 
 // Answers of the changed-groups question.
 enum { OPE_GRABAR_TODOS = 0, OPE_GRABAR_ESTE = 1, OPE_SALTAR = 2, OPE_PARAR = 3 };

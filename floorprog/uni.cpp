@@ -16,6 +16,7 @@
 #include "ser.h"
 #include "oeav.h"
 #include "omaj.h"
+#include "modarml.h"
 #include "dalmalla.h"
 #include "dibcaset.h"
 #include "selport.h"
@@ -48,7 +49,6 @@
 #include "cbv.h"
 #include "calc2.h"
 #include "ctrlmenu.h"
-#include "lneg.h"
 #include "cursores.h"
 #include "datosobr.h"
 #include "defectos.h"
@@ -479,7 +479,7 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     bv_marca_panyos_a_elegir(planta);
     oeav_redibuja_marca(planta);   // the beam errors' marked beam
     omaj_redibuja_marca(planta);   // the beam line under the pointer of the reinforcement row
-    lneg_redibuja(CIERTO, planta);  // the lap polylines being entered or deleted
+    mal_redibuja_subcomando(planta);   // the marks of a running slab reinforcement change
 }
 
 // The floor's hollow-core alignments with the screen's hollow-core view

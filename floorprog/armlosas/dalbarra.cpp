@@ -81,6 +81,16 @@ double distancia_segmento(punto_t q, punto_t a, punto_t b)
     return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
 }
 
+// -1 when the foot falls outside the segment.
+double distancia_perpendicular(punto_t q, punto_t a, punto_t b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    if (l2 <= 0) return -1;
+    const double t = ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, tol = 0.00005 / std::sqrt(l2);
+    if (t < -tol || t > 1 + tol) return -1;
+    return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
+}
+
 }  // namespace
 
 void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p, dal_resultado_t *r)
@@ -182,8 +192,10 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
         if (r != NULL)
             for (int k = std::min(std::max(lugar, 1), 5) - 1; k < 5; k++) r->paquete[2 * k] = p1, r->paquete[2 * k + 1] = p2;
         if (p->modo == DAL_ELEGIR) {
-            const double d = distancia_segmento(p->punto, p1, p2);
-            if (mejor < 0 || d < mejor) {
+            // distance mode 1: perpendicular, only bars whose span holds the foot
+            const double d = p->distancia == 1 ? distancia_perpendicular(p->punto, p1, p2)
+                                               : distancia_segmento(p->punto, p1, p2);
+            if (d >= 0 && (mejor < 0 || d < mejor)) {
                 mejor = d;
                 if (r != NULL) {
                     r->elegida = const_cast<fal_t *>(b), r->distancia = d;

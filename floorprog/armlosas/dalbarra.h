@@ -45,6 +45,7 @@ typedef struct dal_parametros_t {
     int tipoMalla;
     int acero;                       // steel of the bars (colours, marks)
     punto_t punto;                   // DAL_ELEGIR
+    int distancia;                   // DAL_ELEGIR: 0 to the segment, 1 perpendicular within the span
     int marcas;                      // 0 none, 1 marks in a drawing, 2 marks only
     int nPaquetes;
     int nMalla, nAlin;

@@ -1,6 +1,8 @@
 // modarml.cpp - edit state, write-back and XOR set-up (modarml.h).
 #define MODULO_FUENTE "modarml (UNIDIR)"
 #include "modarml.h"
+#include "lneg.h"
+#include "modpunz.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +10,17 @@
 #include <vector>
 
 #include "atrib.h"
+#include "bucledlg.h"
+#include "confgce.h"
+#include "dalbarra.h"
+#include "dialogos.h"
+#include "malbarra.h"
+#include "malsel.h"
+#include "ope.h"
+#include "recurgen.h"
+#include "redibuja.h"
+#include "utildlg.h"
+#include "velkspy.h"
 #include "diarlopu.h"
 #include "obra.h"
 #include "obrapath.h"
@@ -255,4 +268,326 @@ void gguardar_xor(int16_t color)
     ggrosor(1);
     gcolor(color);
     d_ClipPantalla();
+}
+
+/* ---------------------------------------------------------------- the modification operation */
+
+opc_vis_arm_modarml_t *opc_vis_arm_modarml = NULL;
+mal_vista_t *mal_vista_guardada = NULL;
+uint8_t mal_subcomando = 0;
+int8_t mal_ficheros_losas = -1;
+
+namespace {
+
+struct ranura_t {
+    mal_manejador_t manejador;
+    mal_manejador_modo_t manejador_modo;
+    int modo;
+    mal_redibujo_t redibujo;
+};
+
+ranura_t s_ranuras[MAL_NUM_SUBCOMANDOS + 1];
+BOOL s_subcomandos_iniciados = FALSO;
+std::vector<void (*)(void)> s_reinicios;
+std::vector<void (*)(void)> s_liberadores_agrupacion;
+
+enum { IT_LONGITUDINALES = 0, IT_TRANSVERSALES = 1, IT_SUPERIORES = 2, IT_INFERIORES = 3, IT_PRIMER_BOTON = 4,
+       IT_CANCELAR = 15 };
+
+// The job's slab result files (the slab results reader opens them).
+int abre_ficheros_losas(planta_uni_t *)
+{
+    return 0;   // the reader is not in this program yet: the bar sub-commands stay disabled
+}
+
+void cierra_ficheros_losas(void) {}
+
+BOOL hay_fichero_punzonamiento(planta_uni_t *planta)
+{
+    const char *obra = obra_de(planta);
+    if (obra == NULL) return FALSO;
+    const std::string r = ruta(obra, "RES", nombre_punzonamiento(obra));
+    return !r.empty() && vdir_existe_fichero(r.c_str());
+}
+
+void cierra_si_abiertos(void)
+{
+    if (mal_ficheros_losas > 0) cierra_ficheros_losas();
+    mal_ficheros_losas = -1;
+}
+
+mal_vista_t vista_actual(const opciones_vistas_armados_t *v)
+{
+    return mal_vista_t{v->ver_longitudinales,     v->ver_transversales,           v->ver_superiores,
+                       v->ver_inferiores,         v->ver_armaduras_refuerzo,      v->ver_armaduras_punzonamiento,
+                       v->ver_diametro_punzonamiento};
+}
+
+BOOL vistas_iguales(const mal_vista_t &a, const mal_vista_t &b)
+{
+    return (a.ver_longitudinales != 0) == (b.ver_longitudinales != 0) &&
+           (a.ver_transversales != 0) == (b.ver_transversales != 0) &&
+           (a.ver_superiores != 0) == (b.ver_superiores != 0) && (a.ver_inferiores != 0) == (b.ver_inferiores != 0) &&
+           (a.ver_armaduras_refuerzo != 0) == (b.ver_armaduras_refuerzo != 0) &&
+           (a.ver_armaduras_punzonamiento != 0) == (b.ver_armaduras_punzonamiento != 0) &&
+           (a.ver_diametro_punzonamiento != 0) == (b.ver_diametro_punzonamiento != 0);
+}
+
+// What the modification's record asks the view to show.
+mal_vista_t vista_pedida(BOOL refuerzo)
+{
+    const opc_vis_arm_modarml_t *o = opc_vis_arm_modarml;
+    return mal_vista_t{o->longitudinales != 0,          o->transversales != 0,
+                       o->superiores != 0,              o->inferiores != 0,
+                       refuerzo,                        o->armaduras_punzonamiento != 0,
+                       o->diametro_punzonamiento != 0};
+}
+
+void pon_vista(opciones_vistas_armados_t *v, const mal_vista_t &m)
+{
+    v->ver_longitudinales = m.ver_longitudinales;
+    v->ver_transversales = m.ver_transversales;
+    v->ver_superiores = m.ver_superiores;
+    v->ver_inferiores = m.ver_inferiores;
+    v->ver_armaduras_refuerzo = m.ver_armaduras_refuerzo;
+    v->ver_armaduras_punzonamiento = m.ver_armaduras_punzonamiento;
+    v->ver_diametro_punzonamiento = m.ver_diametro_punzonamiento;
+}
+
+int16_t elige_subcomando(qdlog, qitem item, qevt)
+{
+    mal_subcomando = (uint8_t)(dlg_GetIdItem(item) - 3);
+    dlg_TerminaDlog(1);
+    return 1;
+}
+
+int llama_subcomando(int tecla, int evento, planta_uni_t *planta)
+{
+    const ranura_t &r = s_ranuras[mal_subcomando <= MAL_NUM_SUBCOMANDOS ? mal_subcomando : 0];
+    if (r.manejador_modo != NULL) return r.manejador_modo(tecla, evento, planta, r.modo);
+    if (r.manejador != NULL) return r.manejador(tecla, evento, planta);
+    return 0;   // an empty slot is never chosen: its button is disabled
+}
+
+// Ends the operation: files closed, the view as it was.
+int termina(void)
+{
+    cierra_si_abiertos();
+    mal_restaura_vista();
+    mal_subcomando = 0;
+    return -1;
+}
+
+}  // namespace
+
+void mal_registra_subcomando(int n, mal_manejador_t manejador, mal_redibujo_t redibujo)
+{
+    ASERTO_TEXTO(n >= 1 && n <= MAL_NUM_SUBCOMANDOS, "n >= 1 && n <= MAL_NUM_SUBCOMANDOS");
+    if (n < 1 || n > MAL_NUM_SUBCOMANDOS) return;
+    s_ranuras[n] = ranura_t{manejador, NULL, 0, redibujo};
+}
+
+void mal_registra_subcomando_modo(int n, mal_manejador_modo_t manejador, int modo, mal_redibujo_t redibujo)
+{
+    ASERTO_TEXTO(n >= 1 && n <= MAL_NUM_SUBCOMANDOS, "n >= 1 && n <= MAL_NUM_SUBCOMANDOS");
+    if (n < 1 || n > MAL_NUM_SUBCOMANDOS) return;
+    s_ranuras[n] = ranura_t{NULL, manejador, modo, redibujo};
+}
+
+BOOL mal_hay_subcomando(int n)
+{
+    if (n < 1 || n > MAL_NUM_SUBCOMANDOS) return FALSO;
+    return s_ranuras[n].manejador != NULL || s_ranuras[n].manejador_modo != NULL;
+}
+
+void mal_registra_reinicio(void (*reinicio)(void))
+{
+    for (auto f : s_reinicios)
+        if (f == reinicio) return;
+    if (reinicio != NULL) s_reinicios.push_back(reinicio);
+}
+
+void mal_registra_libera_agrupacion(void (*libera)(void))
+{
+    for (auto f : s_liberadores_agrupacion)
+        if (f == libera) return;
+    if (libera != NULL) s_liberadores_agrupacion.push_back(libera);
+}
+
+void mal_inicia_subcomandos(void)
+{
+    if (s_subcomandos_iniciados) return;
+    s_subcomandos_iniciados = CIERTO;
+    malbarra_registra_subcomandos();   // 1 and 8: bars, bundles and hooks
+    // 2 to 7: the grouping label, the bundle editor, the extension, the bar edits
+
+    // 9 to 11: laps and punching
+    lneg_registra_subcomandos();   // 9 and 10: lap polylines
+    mp_registra_subcomandos();     // 11: punching reinforcement
+
+}
+
+void mal_crea_opciones_vista(void)
+{
+    if (opc_vis_arm_modarml != NULL) return;
+    opc_vis_arm_modarml = (opc_vis_arm_modarml_t *)mem_calloc(1, sizeof(opc_vis_arm_modarml_t));
+    opc_vis_arm_modarml->longitudinales = 1;
+    opc_vis_arm_modarml->superiores = 1;
+}
+
+void mal_libera_opciones_vista(void)
+{
+    if (opc_vis_arm_modarml != NULL) mem_free(opc_vis_arm_modarml);
+    opc_vis_arm_modarml = NULL;
+    if (mal_vista_guardada != NULL) mem_free(mal_vista_guardada);
+    mal_vista_guardada = NULL;
+}
+
+void mal_cara_y_direccion(char *IoS, char *HoV)
+{
+    ASERTO_PUNTERO(opc_vis_arm_modarml);
+    if (opc_vis_arm_modarml == NULL) mal_crea_opciones_vista();
+    const opc_vis_arm_modarml_t *o = opc_vis_arm_modarml;
+    if (o->inferiores) ASERTO_TEXTO(o->superiores == FALSO, "opc_vis_arm_modarml->superiores == FALSO");
+    else ASERTO_TEXTO(o->superiores == CIERTO, "opc_vis_arm_modarml->superiores == CIERTO");
+    if (o->transversales) ASERTO_TEXTO(o->longitudinales == FALSO, "opc_vis_arm_modarml->longitudinales == FALSO");
+    else ASERTO_TEXTO(o->longitudinales == CIERTO, "opc_vis_arm_modarml->longitudinales == CIERTO");
+    if (IoS != NULL) *IoS = o->inferiores ? 'I' : 'S';
+    if (HoV != NULL) *HoV = o->longitudinales ? 'H' : 'V';
+}
+
+void mal_reinicia_seleccion(void)
+{
+    mal_sel_reinicia();
+    for (auto f : s_reinicios) f();
+    ope_nueva_operacion = 1;
+    cierra_si_abiertos();
+}
+
+void mal_libera_dialogos_agrupacion(void)
+{
+    for (auto f : s_liberadores_agrupacion) f();
+}
+
+void mal_restaura_vista(void)
+{
+    ASERTO_TEXTO(opc_vis_arm_modarml != NULL, "opc_vis_arm_modarml != NULL");
+    if (mal_vista_guardada == NULL || opc_vis_arm_modarml == NULL || !confgce_existe()) return;
+    opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
+    const mal_vista_t g = *mal_vista_guardada;
+    pon_vista(v, g);
+    const opc_vis_arm_modarml_t *o = opc_vis_arm_modarml;
+    const BOOL redibujar = (g.ver_longitudinales != 0) != (o->longitudinales != 0) ||
+                           (g.ver_transversales != 0) != (o->transversales != 0) ||
+                           (g.ver_superiores != 0) != (o->superiores != 0) ||
+                           (g.ver_inferiores != 0) != (o->inferiores != 0) ||
+                           (g.ver_armaduras_punzonamiento != 0) != (o->armaduras_punzonamiento != 0) ||
+                           (g.ver_diametro_punzonamiento != 0) != (o->diametro_punzonamiento != 0) ||
+                           (g.ver_armaduras_refuerzo != 0) != (mal_subcomando != 11);
+    mem_free(mal_vista_guardada);
+    mal_vista_guardada = NULL;
+    if (redibujar) ls_redibuja();
+}
+
+void mal_dialogo_subcomandos(int ficherosLosas, planta_uni_t *planta)
+{
+    mal_inicia_subcomandos();
+    mal_crea_opciones_vista();
+    ope_nueva_operacion = 1;
+    qdlog d = res_LeeDialogo(MAL_RECURSOS, MAL_DIALOGO_SUBCOMANDOS, RES_IDIOMA_DEFECTO);
+    if (d == NULL) {
+        mal_subcomando = 0;
+        return;
+    }
+    opc_vis_arm_modarml_t *o = opc_vis_arm_modarml;
+    dlg_MarcaRadioId(d, o->longitudinales ? IT_LONGITUDINALES : IT_TRANSVERSALES);
+    dlg_MarcaRadioId(d, o->superiores ? IT_SUPERIORES : IT_INFERIORES);
+    const BOOL punzonamiento = hay_fichero_punzonamiento(planta);
+    for (int n = 1; n <= MAL_NUM_SUBCOMANDOS; n++) {
+        qitem b = dlg_GetItem(d, (int16_t)(n + 3));
+        dlg_SetFuncItem(b, elige_subcomando);
+        BOOL habilitado = n <= 8 ? ficherosLosas > 0 : CIERTO;
+        if (n == 11 && !punzonamiento) habilitado = FALSO;
+        // a slot no module fills cannot be chosen
+        dlg_HabilitaItem(b, habilitado && mal_hay_subcomando(n));
+    }
+    dlg_IgualaAnchoBotones(d, IT_PRIMER_BOTON, IT_PRIMER_BOTON + MAL_NUM_SUBCOMANDOS - 1);
+    for (int16_t i = IT_PRIMER_BOTON; i <= IT_CANCELAR; i++) dlg_CentraItem(d, dlg_GetItem(d, i));
+    const int16_t fin = dlg_EjecutaDlog(d);
+    if (fin == 1 && mal_subcomando >= 1 && mal_subcomando <= MAL_NUM_SUBCOMANDOS) {
+        if (mal_subcomando != 11) {
+            o->longitudinales = dlg_ItemMarcado(dlg_GetItem(d, IT_LONGITUDINALES)) ? 1 : 0;
+            o->transversales = !o->longitudinales;
+            o->superiores = dlg_ItemMarcado(dlg_GetItem(d, IT_SUPERIORES)) ? 1 : 0;
+            o->inferiores = !o->superiores;
+        }
+        mal_vista_subcomando();
+    } else {
+        mal_subcomando = 0;
+    }
+    dlg_LiberaDlog(d);
+}
+
+void mal_vista_subcomando(void)
+{
+    mal_crea_opciones_vista();
+    if (!confgce_existe()) return;
+    opc_vis_arm_modarml_t *o = opc_vis_arm_modarml;
+    opciones_vistas_armados_t *v = confgce_opciones_vistas_armados();
+    if (mal_vista_guardada == NULL) {
+        mal_vista_guardada = (mal_vista_t *)mem_calloc(1, sizeof(mal_vista_t));
+        *mal_vista_guardada = vista_actual(v);
+    }
+    BOOL refuerzo;
+    if (mal_subcomando == 11) {
+        o->longitudinales = v->ver_longitudinales != 0;
+        o->transversales = v->ver_transversales != 0;
+        o->superiores = v->ver_superiores != 0;
+        o->inferiores = v->ver_inferiores != 0;
+        o->armaduras_punzonamiento = o->diametro_punzonamiento = 1;
+        refuerzo = FALSO;
+    } else {
+        o->armaduras_punzonamiento = o->diametro_punzonamiento = 0;
+        refuerzo = CIERTO;
+    }
+    const mal_vista_t pedida = vista_pedida(refuerzo);
+    if (!vistas_iguales(vista_actual(v), pedida) || (mal_subcomando != 11 && dal_hubo_desplazamiento())) {
+        pon_vista(v, pedida);
+        ls_redibuja();
+    }
+}
+
+int mal_operacion(char tecla, int evento, void *p)
+{
+    planta_uni_t *planta = static_cast<planta_uni_t *>(p);
+    if (evento == -1) {
+        if (mal_subcomando == 0) {
+            ERROR_INTERNO();
+            if (opc_vis_arm_modarml != NULL) mal_restaura_vista();
+            return -1;
+        }
+        llama_subcomando(tecla, -1, planta);
+        mal_libera_dialogos_agrupacion();
+        return termina();
+    }
+    if (mal_ficheros_losas < 0) mal_ficheros_losas = (int8_t)abre_ficheros_losas(planta);
+    if (mal_subcomando == 0) {
+        mal_crea_opciones_vista();
+        mal_dialogo_subcomandos(mal_ficheros_losas, planta);
+        if (mal_subcomando == 0) return termina();
+    }
+    const int r = llama_subcomando(tecla, evento, planta);
+    if (r == 0) {
+        if (mal_ficheros_losas < 0) mal_ficheros_losas = (int8_t)abre_ficheros_losas(planta);
+        mal_dialogo_subcomandos(mal_ficheros_losas, planta);
+        if (mal_subcomando == 0) return termina();
+    }
+    if (r == -1) mal_subcomando = 0;
+    return r;
+}
+
+void mal_redibuja_subcomando(planta_uni_t *planta)
+{
+    if (mal_subcomando < 1 || mal_subcomando > MAL_NUM_SUBCOMANDOS) return;
+    if (s_ranuras[mal_subcomando].redibujo != NULL) s_ranuras[mal_subcomando].redibujo(planta);
 }

@@ -27,6 +27,27 @@
 //   - a restore writes a temporary file renamed over the results file and
 //     deletes the copy only after a good rename; a failed restore keeps the
 //     copy (and the journal), names the mesh, and the program goes on.
+//
+// The modification operation (menu row "modificar armado de losas") runs a
+// chooser (dialog 279) of eleven sub-commands and the bar family they act
+// on, then hands every event to the chosen sub-command until it gives up.
+// While it runs the screen shows that family only; the view is put back at
+// the end.  opc_vis_arm_modarml is made on first use and kept for the run
+// (freed at the floor mode's end); mal_vista_guardada exists only between
+// the first accepted chooser and the end of the operation.
+//
+// Sub-command slots: the handlers live in their own modules and are reached
+// through a table of eleven slots.  A module registers its slots once, from
+// one function <module>_registra_subcomandos() that mal_inicia_subcomandos
+// (modarml.cpp, one line a module) calls before the first chooser:
+//   mal_registra_subcomando(n, handler, redraw)            slots 1 to 11
+//   mal_registra_subcomando_modo(n, handler, mode, redraw) one handler with
+//                                                          a mode (5, 6, 7)
+// A handler gets (tecla, evento, planta) as the menu row does and returns 1
+// to go on, 0 to bring the chooser back, -1 to end; evento -1 asks it to
+// free its state.  redraw (may be NULL) puts the sub-command's marks back
+// after a full redraw of the floor.  An empty slot leaves its chooser
+// button disabled.
 #pragma once
 
 #include <cstdint>
@@ -62,3 +83,61 @@ BOOL mal_graba_barras_alineacion(int nAlin, char HoV, char IoS, int tipo, const 
 // Graphic attributes pushed, XOR mode, thickness 1, ink colour, clipped to
 // the drawing zone, no fill; the caller ends with greponer.
 void gguardar_xor(int16_t color);
+
+// ---- the modification operation
+#define MAL_DIALOGO_SUBCOMANDOS 279
+#define MAL_NUM_SUBCOMANDOS 11
+#define MAL_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
+
+// The bar family the sub-commands act on and what they show (seven
+// switches in this order; exactly one of the first two and of the next two).
+typedef struct opc_vis_arm_modarml_t {
+    uint16_t longitudinales, transversales;   // 'H' / 'V'
+    uint16_t superiores, inferiores;          // 'S' / 'I'
+    uint16_t armaduras_refuerzo;              // not read: the operation works it out
+    uint16_t armaduras_punzonamiento, diametro_punzonamiento;
+} opc_vis_arm_modarml_t;
+
+// The view switches of the reinforcement view options as the operation
+// found them.
+typedef struct mal_vista_t {
+    BOOL ver_longitudinales, ver_transversales, ver_superiores, ver_inferiores;
+    BOOL ver_armaduras_refuerzo, ver_armaduras_punzonamiento, ver_diametro_punzonamiento;
+} mal_vista_t;
+
+extern opc_vis_arm_modarml_t *opc_vis_arm_modarml;
+extern mal_vista_t *mal_vista_guardada;
+extern uint8_t mal_subcomando;       // 0 none, else 1 to 11
+extern int8_t mal_ficheros_losas;    // -1 not tried, 0 not opened, 1 open
+
+typedef int (*mal_manejador_t)(int tecla, int evento, struct planta_uni_t *planta);
+typedef int (*mal_manejador_modo_t)(int tecla, int evento, struct planta_uni_t *planta, int modo);
+typedef void (*mal_redibujo_t)(struct planta_uni_t *planta);
+
+// The menu row (set A, menu 1, row 8).
+int mal_operacion(char tecla, int evento, void *planta);
+// The chooser; sets mal_subcomando (0 when cancelled).
+void mal_dialogo_subcomandos(int ficherosLosas, struct planta_uni_t *planta);
+// The view for the chosen sub-command (mal_subcomando) and family: the
+// view as found saved once, redrawn only when it changes.
+void mal_vista_subcomando(void);
+void mal_cara_y_direccion(char *IoS, char *HoV);
+void mal_crea_opciones_vista(void);
+void mal_libera_opciones_vista(void);
+// The common reset of a sub-command that gives up or is cancelled.
+void mal_reinicia_seleccion(void);
+void mal_restaura_vista(void);
+void mal_libera_dialogos_agrupacion(void);
+// The marks of the running sub-command again (after a full redraw).
+void mal_redibuja_subcomando(struct planta_uni_t *planta);
+
+// ---- sub-command slots
+void mal_registra_subcomando(int n, mal_manejador_t manejador, mal_redibujo_t redibujo);
+void mal_registra_subcomando_modo(int n, mal_manejador_modo_t manejador, int modo, mal_redibujo_t redibujo);
+void mal_inicia_subcomandos(void);   // every module's slots, once
+BOOL mal_hay_subcomando(int n);
+// Frees, at the modification's reset, what the picking and the bar edits
+// keep between events (registered by them; NULL none).
+void mal_registra_reinicio(void (*reinicio)(void));
+// Frees the bundle editor's kept dialogs and pictures (registered by it).
+void mal_registra_libera_agrupacion(void (*libera)(void));

@@ -97,7 +97,7 @@ const Fila FILAS[] = {
     {"A1", 5, 36, nullptr, SIN_CAMBIO},
     {"A1", 6, 37, nullptr, SIN_CAMBIO},
     {"A1", 7, 1517, nullptr, SIN_CAMBIO},
-    {"A1", 8, 39, nullptr, AUSENTE},
+    {"A1", 8, 39, cancela(279), SIN_CAMBIO},   // the sub-command chooser
     {"A1", 9, 582, nullptr, AUSENTE},
     {"A1", 10, 40, nullptr, SIN_CAMBIO},
     {"A1", 11, 41, CAJA, SIN_CAMBIO},   // the listings box, cancelled

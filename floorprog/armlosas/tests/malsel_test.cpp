@@ -1,0 +1,140 @@
+// Tests of the picking of slab bars: the rectangle's rules forwards and
+// backwards, the pick box against a bar's drawn segment, the walk back in a
+// list, the nearest two-way panel, and the receiver's states (a rectangle
+// started, abandoned with the second button, the second button again
+// giving up, a panel without mesh refused with its beep, a rectangle over a
+// mesh whose file cannot be opened selecting nothing and staying ready).
+#include "malsel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plat_caja.h"
+#include "prueba_modificacion.h"
+
+namespace {
+
+class Seleccion : public PruebaModificacion {
+protected:
+    int evento(char tecla, punto_t p, mal_seleccion_t *s = nullptr, fal_t **registro = nullptr)
+    {
+        prueba_mal_punto = p;
+        mal_seleccion_t sel{};
+        fal_t *reg = nullptr, *lista = nullptr;
+        int nAlin = 0;
+        const int r = mal_selecciona_barras(tecla, 8, s != nullptr ? s : &sel, &reg, &lista, &nAlin, pl_);
+        if (registro != nullptr) *registro = reg;
+        else fal_libera_barras(lista);
+        return r;
+    }
+};
+
+fal_t barra(double x0, double x1, double y = 0)
+{
+    fal_t b{};
+    b.xgi = x0, b.xgd = x1, b.ygi = b.ygd = y;
+    return b;
+}
+
+// Forwards a bar must lie wholly along the band; backwards touching it is
+// enough, or the band's start inside the bar.
+TEST(SeleccionReglas, BarrasEnElRectangulo)
+{
+    const struct {
+        double x0, x1;
+        int ventana;
+        bool dentro;
+    } casos[] = {
+        {2, 4, 1, true},    {0.5, 4, 1, false}, {2, 6, 1, false}, {1, 5, 1, true},   // ends on the band's ends
+        {0.5, 4, 0, true},  {2, 6, 0, true},    {0, 6, 0, true},  {6, 8, 0, false},
+        {-2, 0.9, 0, false},
+    };
+    mal_seleccion_t s{0, 3, {1, 7}, {5, 7}, 0};
+    for (const auto &c : casos) {
+        s.ventana = (uint8_t)c.ventana;
+        const fal_t b = barra(c.x0, c.x1, 2);
+        EXPECT_EQ(mal_barra_en_seleccion(&b, &s), c.dentro) << c.x0 << ".." << c.x1 << " window " << c.ventana;
+    }
+}
+
+TEST(SeleccionReglas, SegmentoYCajaDeCaptura)
+{
+    const punto_t c1{0, 0}, c2{1, 1};
+    const struct {
+        punto_t a, b;
+        bool corta;
+    } casos[] = {
+        {{-1, 0.5}, {2, 0.5}, true},   // across
+        {{0.5, 0.5}, {3, 3}, true},    // from inside
+        {{-1, -1}, {2, 2}, true},      // through the corners
+        {{-1, 1.5}, {2, 1.5}, false},  // above
+        {{2, 0}, {3, 1}, false},       // beside
+        {{1, 2}, {1, 1}, true},        // ending on the edge
+    };
+    for (const auto &c : casos) EXPECT_EQ(mal_segmento_en_caja(c.a, c.b, c1, c2), c.corta) << c.a.x << "," << c.a.y;
+}
+
+TEST(SeleccionReglas, AnteriorEnLaLista)
+{
+    fal_t a{}, b{}, c{}, fuera{};
+    a.sig = &b, b.sig = &c;
+    EXPECT_EQ(mal_anterior(&a, &c), &b);
+    EXPECT_EQ(mal_anterior(&a, &b), &a);
+    EXPECT_EQ(mal_anterior(&a, &a), nullptr);
+    EXPECT_EQ(mal_anterior(&a, &fuera), nullptr);
+    EXPECT_EQ(mal_anterior(nullptr, &b), nullptr);
+    EXPECT_EQ(mal_anterior(&a, nullptr), nullptr);
+}
+
+// Outside every panel the nearest two-way panel is taken; a floor without
+// one has none.
+TEST_F(Seleccion, PanelMasCercano)
+{
+    const punto_t fuera{10, 2.5};
+    EXPECT_EQ(mal_panyo_mas_cercano(&fuera, pl_panyos(pl_)), nullptr);   // one-way
+    losa_en_rectangulo();
+    EXPECT_EQ(mal_panyo_mas_cercano(&fuera, pl_panyos(pl_)), pa_);
+    EXPECT_EQ(mal_panyo_en_punto(&fuera, pl_), pa_);
+}
+
+// The second button abandons a started rectangle and keeps the command
+// going; pressed again it gives up.  A rectangle over a mesh whose file
+// cannot be opened selects nothing and the next click starts afresh.
+TEST_F(Seleccion, EstadosDelReceptor)
+{
+    losa_en_rectangulo();   // mesh 1, no file on the drive
+    const punto_t dentro{1.5, 2.5};
+    EXPECT_EQ(evento('1', dentro), 1);   // no bar: a rectangle starts
+    EXPECT_EQ(mal_panyo_seleccion(), pa_);
+    EXPECT_EQ(evento('2', dentro), 1);   // abandoned
+    EXPECT_EQ(mal_panyo_seleccion(), nullptr);
+    EXPECT_EQ(evento('2', dentro), 0);   // nothing started: give up
+    // the rectangle over the unreadable mesh
+    EXPECT_EQ(evento('1', dentro), 1);
+    mal_seleccion_t s{-7, -7, {0, 0}, {0, 0}, 9};
+    EXPECT_EQ(evento('1', punto_t{2.5, 4}, &s), 1);
+    EXPECT_EQ(s.desde, -7) << "nothing handed to the command";
+    EXPECT_FALSE(fal_fichero_abierto());
+    // idle again: the second button gives up at once
+    EXPECT_EQ(evento('2', dentro), 0);
+    // a pointer event outside the drawing only erases the band
+    prueba_mal_zona = ENTE_ZONA_MENU;
+    EXPECT_EQ(evento('1', dentro), 1);
+    EXPECT_EQ(mal_panyo_seleccion(), nullptr);
+}
+
+// A panel without mesh: the refusal beep and no rectangle.
+TEST_F(Seleccion, PanelSinMalla)
+{
+    losa_en_rectangulo();
+    pa_asigna_lo_malla(0, pa_);
+    const int pitidos = plat_num_pitidos();
+    EXPECT_EQ(evento('1', punto_t{1.5, 2.5}), 1);
+    EXPECT_EQ(plat_num_pitidos(), pitidos + 1);
+    EXPECT_EQ(plat_ultimo_pitido(), PLAT_PITIDO_INFORMACION);
+    EXPECT_EQ(mal_panyo_seleccion(), nullptr);
+    EXPECT_EQ(evento('2', punto_t{1.5, 2.5}), 0);
+}
+
+}  // namespace
