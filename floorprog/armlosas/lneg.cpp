@@ -326,7 +326,12 @@ int lneg_borrado(int teclaEvento, int evento, planta_uni_t *planta)
     return 1;
 }
 
-static void redibujo(planta_uni_t *planta) { lneg_redibuja(CIERTO, planta); }
+// After a full redraw: the rubber segment went with the old screen.
+static void redibujo(planta_uni_t *planta)
+{
+    s_hayGoma = FALSO;
+    lneg_redibuja(CIERTO, planta);
+}
 
 void lneg_registra_subcomandos(void)
 {

@@ -516,8 +516,9 @@ int mp_evento(int teclaEvento, int evento, planta_uni_t *planta)
 {
     char tecla = (char)teclaEvento;
     if (s_opcion == MP_NUEVA_LINEA || s_opcion == MP_BARRAS_SUELTAS) return entrada_linea(tecla, evento, planta);
-    if (evento == -1) {
+    if (evento == -1) {   // the sub-command ends: the next run asks for its option again
         c2_reinicia();
+        s_opcion = MP_NINGUNA;
         return -1;
     }
     if (s_opcion == MP_NINGUNA) {
