@@ -49,7 +49,6 @@
 #include "cbv.h"
 #include "calc2.h"
 #include "ctrlmenu.h"
-#include "lneg.h"
 #include "cursores.h"
 #include "datosobr.h"
 #include "defectos.h"
@@ -483,7 +482,6 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     oeav_redibuja_marca(planta);   // the beam errors' marked beam
     omaj_redibuja_marca(planta);   // the beam line under the pointer of the reinforcement row
     mal_redibuja_subcomando(planta);   // the marks of a running slab reinforcement change
-    lneg_redibuja(CIERTO, planta);  // the lap polylines being entered or deleted
     opraf_dibuja_refuerzos(planta, NULL, 0.0, 1);   // the floor reinforcements, in exclusive-or
 }
 

@@ -12,6 +12,7 @@
 #include "idxdatos.h"
 #include "obrapath.h"
 #include "plat_unidad.h"
+#include "prueba_errlosas.h"
 #include "prueba_informes.h"
 #include "velkidx.h"
 #include "velkstr.h"
@@ -46,25 +47,7 @@ protected:
     // An index of key length 8 with the version record and the given slabs.
     void indice(uint16_t version, std::initializer_list<std::pair<uint16_t, std::string>> losas)
     {
-        char *n = opath_fichero_res(OBRA, ERRLOSA_FICHERO);
-        idx_crea_fichero(n, 8);
-        idx_fichero_t *f = idx_abre(n, IDX_FICH_ESCRITURA, CIERTO);
-        ASSERT_NE(f, nullptr);
-        auto graba = [&](const char *texto, const std::string &bytes) {
-            char *c = idx_clave_rellena(f, texto);
-            idx_datos_t *d = idx_crea_datos((uint32_t)bytes.size());
-            idx_graba_bytes(bytes.data(), 1, bytes.size(), d);
-            idx_graba_datos(f, c, d);
-            cad_libera(c);
-        };
-        graba("VERSIO", u16(version));
-        for (auto &[id, bytes] : losas) {
-            char clave[16];
-            snprintf(clave, sizeof clave, "L%05hu", (unsigned short)id);
-            graba(clave, bytes);
-        }
-        ASSERT_TRUE(idx_cierra_abierto(f));
-        cad_libera(n);
+        prueba_graba_errlosas(OBRA, version, losas);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "lineas.h"
 #include "malsolap.h"
 #include "modarml.h"
+#include "ope.h"
 #include "planta.h"
 #include "sonido.h"
 #include "velkmath.h"
@@ -209,8 +210,9 @@ static void guarda_linea(planta_uni_t *planta)
     pl_asigna_hayCambios(planta, 1);
 }
 
-int lneg_entrada(char tecla, int evento, planta_uni_t *planta)
+int lneg_entrada(int teclaEvento, int evento, planta_uni_t *planta)
 {
+    char tecla = (char)teclaEvento;
     if (planta == NULL) return -1;
     if (evento == -1) {
         c2_reinicia();
@@ -219,8 +221,10 @@ int lneg_entrada(char tecla, int evento, planta_uni_t *planta)
         lneg_redibuja(CIERTO, planta);   // the entry's segments and the stored polylines off
         s_puntos.clear();
         s_lineasVisibles = FALSO;
+        mal_reinicia_seleccion();
         return -1;
     }
+    if (ope_nueva_operacion) ope_nueva_operacion = 0;
     muestra_guardadas(planta);
     punto_t p = {0, 0};
     if (!cap_punto_evento(&tecla, &p)) {
@@ -267,8 +271,9 @@ int lneg_entrada(char tecla, int evento, planta_uni_t *planta)
 
 /* ---------------------------------------------------------------- deletion */
 
-int lneg_borrado(char tecla, int evento, planta_uni_t *planta)
+int lneg_borrado(int teclaEvento, int evento, planta_uni_t *planta)
 {
+    char tecla = (char)teclaEvento;
     if (planta == NULL) return -1;
     array_t *lineas = pl_lineasNeg(planta);
     if (lineas == NULL || arr_GetNumElementos(lineas) == 0) return 0;
@@ -277,8 +282,10 @@ int lneg_borrado(char tecla, int evento, planta_uni_t *planta)
         if (s_hayPuntero) quita_resalte(lneg_mas_cercana(&s_puntero, lineas, NULL));
         oculta_guardadas(planta);
         s_hayPuntero = FALSO;
+        mal_reinicia_seleccion();
         return -1;
     }
+    if (ope_nueva_operacion) ope_nueva_operacion = 0;
     muestra_guardadas(planta);
     punto_t p = {0, 0};
     if (!cap_punto_evento(&tecla, &p)) return 1;
@@ -317,4 +324,17 @@ int lneg_borrado(char tecla, int evento, planta_uni_t *planta)
         return 0;
     }
     return 1;
+}
+
+// After a full redraw: the rubber segment went with the old screen.
+static void redibujo(planta_uni_t *planta)
+{
+    s_hayGoma = FALSO;
+    lneg_redibuja(CIERTO, planta);
+}
+
+void lneg_registra_subcomandos(void)
+{
+    mal_registra_subcomando(9, lneg_entrada, redibujo);
+    mal_registra_subcomando(10, lneg_borrado, redibujo);
 }

@@ -47,9 +47,12 @@ struct array_t;
 // ---- the sub-commands (tecla the event's key, evento -1 the user's end)
 // Entry: 1 go on, 2 a polyline was stored, 0 back to the sub-command
 // choice, -1 ended.
-int lneg_entrada(char tecla, int evento, struct planta_uni_t *planta);
+int lneg_entrada(int tecla, int evento, struct planta_uni_t *planta);
 // Deletion: the same answers (0 at once for a floor without polylines).
-int lneg_borrado(char tecla, int evento, struct planta_uni_t *planta);
+int lneg_borrado(int tecla, int evento, struct planta_uni_t *planta);
+
+// Slots 9 and 10 of the slab reinforcement modification, with the redraw.
+void lneg_registra_subcomandos(void);
 
 // ---- drawing
 // The segments being entered and, with borrarGuardadas when they are shown,

@@ -1,6 +1,8 @@
 // modarml.cpp - edit state, write-back and XOR set-up (modarml.h).
 #define MODULO_FUENTE "modarml (UNIDIR)"
 #include "modarml.h"
+#include "lneg.h"
+#include "modpunz.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -427,6 +429,8 @@ void mal_inicia_subcomandos(void)
     malexten_registra_subcomandos();   // 4: a grouping extended across alignments
 
     // 9 to 11: laps and punching
+    lneg_registra_subcomandos();   // 9 and 10: lap polylines
+    mp_registra_subcomandos();     // 11: punching reinforcement
 
 }
 

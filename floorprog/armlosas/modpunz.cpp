@@ -512,11 +512,13 @@ static int entrada_linea(char tecla, int evento, planta_uni_t *planta)
 
 /* ---------------------------------------------------------------- the sub-command */
 
-int mp_evento(char tecla, int evento, planta_uni_t *planta)
+int mp_evento(int teclaEvento, int evento, planta_uni_t *planta)
 {
+    char tecla = (char)teclaEvento;
     if (s_opcion == MP_NUEVA_LINEA || s_opcion == MP_BARRAS_SUELTAS) return entrada_linea(tecla, evento, planta);
-    if (evento == -1) {
+    if (evento == -1) {   // the sub-command ends: the next run asks for its option again
         c2_reinicia();
+        s_opcion = MP_NINGUNA;
         return -1;
     }
     if (s_opcion == MP_NINGUNA) {
@@ -531,3 +533,5 @@ int mp_evento(char tecla, int evento, planta_uni_t *planta)
     else if (tecla == CAP_TECLA_ANULAR) s_opcion = MP_NINGUNA;   // the next event shows the box again
     return 1;
 }
+
+void mp_registra_subcomandos(void) { mal_registra_subcomando(11, mp_evento, NULL); }

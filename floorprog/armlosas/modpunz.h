@@ -58,7 +58,9 @@ enum {
 // One event of the sub-command (evento -1: the user ends it): 1 go on, 0
 // no option chosen (the modification asks for its sub-command again), -1
 // ended.
-int mp_evento(char tecla, int evento, struct planta_uni_t *planta);
+int mp_evento(int tecla, int evento, struct planta_uni_t *planta);
+// Slot 11 of the slab reinforcement modification.
+void mp_registra_subcomandos(void);
 // The option box and, for options 1, 2, 5, 6 and 7, the diameter dialog;
 // the option chosen or 0.
 uint8_t mp_elige_opcion(struct planta_uni_t *planta);

@@ -24,6 +24,7 @@
 #include "obrapath.h"
 #include "panyo.h"
 #include "planta.h"
+#include "prueba_errlosas.h"
 #include "prueba_pantalla_planta.h"
 #include "recurgen.h"
 #include "prueba_planta_armado.h"
@@ -109,25 +110,7 @@ protected:
     }
     void indice(std::initializer_list<std::pair<uint16_t, std::string>> losas)
     {
-        char *n = opath_fichero_res(vdefObra.nombre, ERRLOSA_FICHERO);
-        idx_crea_fichero(n, 8);
-        idx_fichero_t *f = idx_abre(n, IDX_FICH_ESCRITURA, CIERTO);
-        ASSERT_NE(f, nullptr);
-        auto graba = [&](const char *texto, const std::string &bytes) {
-            char *c = idx_clave_rellena(f, texto);
-            idx_datos_t *d = idx_crea_datos((uint32_t)bytes.size());
-            idx_graba_bytes(bytes.data(), 1, bytes.size(), d);
-            idx_graba_datos(f, c, d);
-            cad_libera(c);
-        };
-        graba("VERSIO", u16(1));
-        for (auto &[id, bytes] : losas) {
-            char clave[16];
-            snprintf(clave, sizeof clave, "L%05hu", (unsigned short)id);
-            graba(clave, bytes);
-        }
-        ASSERT_TRUE(idx_cierra_abierto(f));
-        cad_libera(n);
+        prueba_graba_errlosas(vdefObra.nombre, 1, losas);
     }
 };
 

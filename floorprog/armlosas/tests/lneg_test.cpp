@@ -172,7 +172,7 @@ protected:
         fal_cierra_fichero();
         return r;
     }
-    int evento(int (*f)(char, int, planta_uni_t *), char tecla, double x, double y)
+    int evento(int (*f)(int, int, planta_uni_t *), char tecla, double x, double y)
     {
         s_p = punto_t{x, y};
         return f(tecla, 0, pl_);
@@ -303,14 +303,18 @@ TEST_F(LineasSolape, BorradoDePolilineas)
     EXPECT_EQ(lneg_borrado('0', -1, pl_), -1);
 }
 
-// After a full redraw of the floor the stored polylines shown by the
+// Sub-commands 9 and 10 of the modification are these two.  After a full
+// redraw of the floor the stored polylines shown by the running
 // sub-command are drawn again; once it has ended they are not.
 TEST_F(LineasSolape, RedibujoTrasDibujarLaPlanta)
 {
+    mal_inicia_subcomandos();
+    for (int n : {9, 10, 11}) EXPECT_TRUE(mal_hay_subcomando(n)) << n;
     array_t *a = arr_CrearPunteros();
     arr_AnyadirPuntero(a, polilinea({{7.5, 5.5}, {8.5, 5.5}}));
     pl_asigna_lineasNeg(a, pl_);
     uni_registra_capas_planta();
+    mal_subcomando = 9;
     EXPECT_EQ(evento(lneg_entrada, '0', 8, 0), 1);   // shows the stored ones
     EXPECT_TRUE(lneg_visibles());
     for (bool enMarcha : {true, false}) {
@@ -322,6 +326,7 @@ TEST_F(LineasSolape, RedibujoTrasDibujarLaPlanta)
         dp_dibuja_planta(vplan_salida_actual(), pl_, PANTALLA);
         EXPECT_EQ(pantalla_planta_tinta(7.6, 5.45, 8.4, 5.55) > 0, enMarcha);
     }
+    mal_subcomando = 0;
 }
 
 }  // namespace

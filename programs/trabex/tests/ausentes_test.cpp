@@ -165,9 +165,10 @@ protected:
     }
 };
 
-// The floor reinforcement row, a part still to come, after a new beam: one box, exit 0, and the job's files those of the session
-// without the rows (the new beam in group 2's file).  So too after a
-// second beam refused on the first, which put the floor of the open step
+// The rows of parts still to come (none is left in the floor's menus)
+// after a new beam: one box each, exit 0, and the job's files those of the
+// session without the rows (the new beam in group 2's file).  So too after
+// a second beam refused on the first, which put the floor of the open step
 // back while the line went on drawing its cursor.
 TEST_P(TrabexAusentesTrasEditar, ElProgramaSigueConLaPlantaComoEstaba)
 {
@@ -178,7 +179,7 @@ TEST_P(TrabexAusentesTrasEditar, ElProgramaSigueConLaPlantaComoEstaba)
     const auto editados = ficheros();
     ASSERT_NE(editados.at("GR002.PLN"), instalados.at("GR002.PLN")) << "the beam saved";
 
-    const std::vector<std::pair<int, std::pair<int, int>>> AUSENTES = {{1, {9, 582}}};
+    const std::vector<std::pair<int, std::pair<int, int>>> AUSENTES = {};   // every row of the floor is real now
     for (int vigas : {1, 2}) {
         SCOPED_TRACE(vigas);
         restaura();

@@ -147,8 +147,9 @@ int veces(const std::string &texto, const std::string &que)
 }
 
 // Each row of a part still to come that the example job's floor offers,
-// chosen in its own run: one box, and the program goes on as before; a row
-// that the rules keep off is not taken, and shows nothing.  The
+// chosen in its own run: one box, and the program goes on as before (no
+// such row is left); a row that the rules keep off is not taken, and shows
+// nothing.  The
 // rows of the joist-floor reinforcement mode are reached through its row
 // in the second menu and left through its return row.
 TEST_F(TrabexFilasAusentes, CadaFilaAbreLaCajaYNoCambiaNada)
@@ -178,9 +179,9 @@ TEST_F(TrabexFilasAusentes, CadaFilaAbreLaCajaYNoCambiaNada)
         EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), f.tipo == AUSENTE ? 1 : 0) << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
         EXPECT_TRUE(ficheros() == antes[f.juego]);
-        elegidas += f.tipo == AUSENTE;
+        elegidas++;
     }
-    EXPECT_GT(elegidas, 0);   // the table still has rows of parts to come
+    EXPECT_GT(elegidas, 0);   // the rows the rules keep off are tried too
 }
 
 }  // namespace
