@@ -43,25 +43,10 @@ namespace {
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-bigpilar_t *pilar(planta_uni_t *pl, double x, double y)
-{
-    bigpilar_t *bp = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));
-    bp->glpilar = (uint16_t)(l_longitud(pl->pilares) + 1);
-    bp->nplanta = -1;
-    bp->centro = punto_t{x, y};
-    bp->poligono = pg_crea();
-    for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
-        pg_anade_vertice(p_crea(x + dx * 0.2, y + dy * 0.2), bp->poligono);
-    l_insertar_cola(bp, pl->pilares);
-    return bp;
-}
+bigpilar_t *pilar(planta_uni_t *pl, double x, double y) { return banco_rejilla::pilar_cuadrado(pl, x, y); }
 
-trozo_viga_t *viga(planta_uni_t *pl, bigpilar_t *a, bigpilar_t *b)
-{
-    apoyo_t *o = ap_crea(APO_PILAR, p_crea(a->centro.x, a->centro.y), a);
-    apoyo_t *e = ap_crea(APO_PILAR, p_crea(b->centro.x, b->centro.y), b);
-    return banco_rejilla::viga_por(pl, 0.30, {o, e})->trozos_viga[0];
-}
+// A beam of one piece between two columns.
+trozo_viga_t *viga(planta_uni_t *pl, bigpilar_t *a, bigpilar_t *b) { return banco_rejilla::viga_entre(pl, a, b); }
 
 // nx x ny bays of 5 m, each a solid slab 0.25 deep between four beams.
 planta_uni_t *planta_de_losas(int nx, int ny, std::vector<panyo_t *> &losas)
@@ -87,12 +72,7 @@ planta_uni_t *planta_de_losas(int nx, int ny, std::vector<panyo_t *> &losas)
                                                                      {y[k + 1], LADO_TRV_IZQ},
                                                                      {x[k + (size_t)(nx + 1)], LADO_TRV_DER},
                                                                      {y[k], LADO_TRV_DER}};
-            lista_t *l = l_crear();
-            for (auto &[t, lado] : lados) l_insertar_unico(t, l);
-            panyo_t *pa = pa_crea(PANYO_LOSA, 0.0, 0.0, 0.25, p_crea(0, 0), 0.0, l, NULL, 0, 0, pl);
-            l_destruir(l);
-            for (auto &[t, lado] : lados) mon_enlaza_panyo(pa, t, (uint8_t)lado, pl);
-            l_insertar_cola(pa, pl->panyos);
+            panyo_t *pa = banco_rejilla::panyo_entre(pl, PANYO_LOSA, 0.25, lados);
             pa->datos_tipo_panyo = pa_crea_arm_base();
             armbasbi_inicia((arm_base_t *)pa->datos_tipo_panyo);
             losas.push_back(pa);

@@ -165,8 +165,8 @@ protected:
     }
 };
 
-// The slab reinforcement change and the floor reinforcement rows, one a
-// kind of part still to come, after a new beam: one box each, exit 0, and the job's files those of the session
+// The slab reinforcement change row, a part still to come, after a new
+// beam: one box, exit 0, and the job's files those of the session
 // without the rows (the new beam in group 2's file).  So too after a
 // second beam refused on the first, which put the floor of the open step
 // back while the line went on drawing its cursor.
@@ -179,14 +179,14 @@ TEST_P(TrabexAusentesTrasEditar, ElProgramaSigueConLaPlantaComoEstaba)
     const auto editados = ficheros();
     ASSERT_NE(editados.at("GR002.PLN"), instalados.at("GR002.PLN")) << "the beam saved";
 
-    const std::vector<std::pair<int, std::pair<int, int>>> AUSENTES = {{1, {8, 39}}, {1, {9, 582}}};
+    const std::vector<std::pair<int, std::pair<int, int>>> AUSENTES = {{1, {8, 39}}};
     for (int vigas : {1, 2}) {
         SCOPED_TRACE(vigas);
         restaura();
         ResultadoSesion r = corre(viga_filas_y_graba(vigas, AUSENTES), GetParam());
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
-        EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 2) << r.ficheros[MENSAJES];
+        EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 1) << r.ficheros[MENSAJES];
         EXPECT_EQ(veces(r.ficheros[MENSAJES], "se solapa"), vigas - 1) << r.ficheros[MENSAJES];
         const auto despues = ficheros();
         for (const auto &[nombre, bytes] : editados) {
