@@ -21,6 +21,7 @@
 #include "apoyo.h"
 #include "bidir.h"
 #include "banco_planta.h"
+#include "banco_losas.h"
 #include "banco_rejilla.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"

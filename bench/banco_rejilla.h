@@ -14,8 +14,6 @@
 
 #include "apoyo.h"
 #include "bigpilar.h"
-#include "montaje.h"
-#include "panyo.h"
 #include "planta.h"
 #include "poligon.h"
 #include "trozovig.h"
@@ -139,20 +137,6 @@ inline trozo_viga_t *viga_entre(planta_uni_t *pl, bigpilar_t *a, bigpilar_t *b)
     apoyo_t *o = ap_crea(APO_PILAR, p_crea(a->centro.x, a->centro.y), a);
     apoyo_t *e = ap_crea(APO_PILAR, p_crea(b->centro.x, b->centro.y), b);
     return viga_por(pl, 0.30, {o, e})->trozos_viga[0];
-}
-
-// A panel of kind tipo, canto m deep, between the given pieces (each with
-// the side that faces it), appended to the floor's panels.
-inline panyo_t *panyo_entre(planta_uni_t *pl, int32_t tipo, double canto,
-                            const std::vector<std::pair<trozo_viga_t *, int32_t>> &lados)
-{
-    lista_t *l = l_crear();
-    for (auto &[t, lado] : lados) l_insertar_unico(t, l);
-    panyo_t *pa = pa_crea(tipo, 0.0, 0.0, canto, p_crea(0, 0), 0.0, l, NULL, 0, 0, pl);
-    l_destruir(l);
-    for (auto &[t, lado] : lados) mon_enlaza_panyo(pa, t, (uint8_t)lado, pl);
-    l_insertar_cola(pa, pl->panyos);
-    return pa;
 }
 
 }  // namespace banco_rejilla

@@ -10,6 +10,7 @@
 
 #include "apoyo.h"
 #include "banco_planta.h"
+#include "banco_losas.h"
 #include "banco_rejilla.h"
 #include "banco_unidad.h"
 #include "bidir.h"
