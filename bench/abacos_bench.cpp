@@ -21,6 +21,7 @@
 #include "apoyo.h"
 #include "bidir.h"
 #include "banco_planta.h"
+#include "banco_losas.h"
 #include "banco_rejilla.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"
@@ -45,37 +46,16 @@ namespace {
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-bigpilar_t *pilar(planta_uni_t *pl, double x, double y)
-{
-    bigpilar_t *bp = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));
-    bp->glpilar = (uint16_t)(l_longitud(pl->pilares) + 1);
-    bp->nplanta = -1;
-    bp->centro = punto_t{x, y};
-    bp->poligono = pg_crea();
-    for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
-        pg_anade_vertice(p_crea(x + dx * 0.2, y + dy * 0.2), bp->poligono);
-    l_insertar_cola(bp, pl->pilares);
-    return bp;
-}
+bigpilar_t *pilar(planta_uni_t *pl, double x, double y) { return banco_rejilla::pilar_cuadrado(pl, x, y); }
 
 // A beam of one piece between two columns.
-trozo_viga_t *viga(planta_uni_t *pl, bigpilar_t *a, bigpilar_t *b)
-{
-    apoyo_t *o = ap_crea(APO_PILAR, p_crea(a->centro.x, a->centro.y), a);
-    apoyo_t *e = ap_crea(APO_PILAR, p_crea(b->centro.x, b->centro.y), b);
-    return banco_rejilla::viga_por(pl, 0.30, {o, e})->trozos_viga[0];
-}
+trozo_viga_t *viga(planta_uni_t *pl, bigpilar_t *a, bigpilar_t *b) { return banco_rejilla::viga_entre(pl, a, b); }
 
 // A waffle panel between the given pieces (each with the side that faces
 // the panel): spacings 0.80, ribs 0.12, grid kind 1, 0.30 deep.
 panyo_t *reticular(planta_uni_t *pl, std::vector<std::pair<trozo_viga_t *, int32_t>> lados)
 {
-    lista_t *l = l_crear();
-    for (auto &[t, lado] : lados) l_insertar_unico(t, l);
-    panyo_t *pa = pa_crea(PANYO_RETICULAR, 0.0, 0.0, 0.30, p_crea(0, 0), 0.0, l, NULL, 0, 0, pl);
-    l_destruir(l);
-    for (auto &[t, lado] : lados) mon_enlaza_panyo(pa, t, (uint8_t)lado, pl);
-    l_insertar_cola(pa, pl->panyos);
+    panyo_t *pa = banco_rejilla::panyo_entre(pl, PANYO_RETICULAR, 0.30, lados);
     pa->reticula[0] = pa->reticula[1] = 800;
     pa->nervios[0] = pa->nervios[1] = 120;
     pa->mins[2] = 1;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "apoyo.h"
@@ -16,6 +17,7 @@
 #include "planta.h"
 #include "poligon.h"
 #include "trozovig.h"
+#include "velkspy.h"
 #include "viga.h"
 
 namespace banco_rejilla {
@@ -112,6 +114,29 @@ inline planta_banco_t construye(obra_t *obra, int lado)
         apunta_pilar(o);
     }
     return r;
+}
+
+// A square column 0.40 wide at (x, y), a bare record (identity, centre and
+// outline only), appended to the floor's columns.
+inline bigpilar_t *pilar_cuadrado(planta_uni_t *pl, double x, double y)
+{
+    bigpilar_t *bp = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));
+    bp->glpilar = (uint16_t)(l_longitud(pl->pilares) + 1);
+    bp->nplanta = -1;
+    bp->centro = punto_t{x, y};
+    bp->poligono = pg_crea();
+    for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+        pg_anade_vertice(p_crea(x + dx * 0.2, y + dy * 0.2), bp->poligono);
+    l_insertar_cola(bp, pl->pilares);
+    return bp;
+}
+
+// A 0.30 beam of one piece between two columns: its piece.
+inline trozo_viga_t *viga_entre(planta_uni_t *pl, bigpilar_t *a, bigpilar_t *b)
+{
+    apoyo_t *o = ap_crea(APO_PILAR, p_crea(a->centro.x, a->centro.y), a);
+    apoyo_t *e = ap_crea(APO_PILAR, p_crea(b->centro.x, b->centro.y), b);
+    return viga_por(pl, 0.30, {o, e})->trozos_viga[0];
 }
 
 }  // namespace banco_rejilla

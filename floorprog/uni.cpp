@@ -109,6 +109,7 @@
 #include "dibsec.h"
 #include "arbaslos.h"
 #include "oprearfo.h"
+#include "dibarbas.h"
 
 #define MODULO_FUENTE "uni.cpp (UNIDIR)"
 
@@ -683,6 +684,7 @@ int uni_main(int argc, char **argv)
     ds_registra();                // the section lines: floor drawing, floor plan drawings, references
     dap_registra();               // the slab reinforcement: on the plan and in the floor drawings
     opraf_registra();             // the floor reinforcements in the floor drawings
+    dab_registra();               // the base reinforcement table of the floor drawings
     // 11. several groups held at once
     ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
     // 12, 13. options

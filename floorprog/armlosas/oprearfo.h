@@ -66,8 +66,9 @@ int opraf_nuevo_limite(const punto_t *org, const punto_t *ext, const punto_t *li
 // The reinforcement of face cara (ARM_SUPERIOR, ARM_INFERIOR, -1 any) nearest
 // to p: its 1-based place in the floor's array, 0 none.
 uint32_t opraf_mas_cercano(const punto_t *p, int cara, const struct planta_uni_t *planta);
-// The band org-ext-limite laid with the current options: FALSO (the point
-// refused) when its bars cannot be laid.  bordes NULL: the floor's own.
+// The band org-ext-limite laid with the current options over the floor's
+// borders (built at the first use of the operation): FALSO (the point
+// refused) when its bars cannot be laid.
 BOOL opraf_tercer_punto(const punto_t *org, const punto_t *ext, const punto_t *limite, struct planta_uni_t *planta);
 // Deletes the nearest reinforcement of face cara; FALSO (beep) when none.
 BOOL opraf_borra(const punto_t *punto, int cara, struct planta_uni_t *planta);

@@ -306,6 +306,34 @@ static bigpilar_t *pilar_dentro(const punto_t r[4], planta_uni_t *planta, int16_
     return hallado;
 }
 
+// The drag ended at p (a second click): the rectangle erased, its corners
+// from the fixed corner to p on the ribs, the picked panel, the axes and
+// the record given back and the drag reset.  FALSO (reset all the same)
+// when no drag was running.
+typedef struct arrastre_t {
+    punto_t r[4];
+    panyo_t *panyo;
+    double seno, coseno;
+    int registro;
+} arrastre_t;
+
+static BOOL termina_arrastre(const punto_t *p, arrastre_t *a)
+{
+    if (mpp0 == NULL || mpPanyo == NULL || p == NULL) {
+        opab_fin_arrastre();
+        return FALSO;
+    }
+    if (s_dibujado) opab_dibuja_rectangulo(mpp0, &s_movil, s_seno, s_coseno);
+    s_dibujado = FALSO;
+    const punto_t q = a_nervios(p);
+    opab_rectangulo_girado(a->r, mpp0, &q, s_seno, s_coseno);
+    a->panyo = mpPanyo;
+    a->seno = s_seno, a->coseno = s_coseno;
+    a->registro = s_registro;
+    opab_fin_arrastre();
+    return CIERTO;
+}
+
 /* ---------------------------------------------------------------- sub-operation 1 */
 
 int16_t opab_inicio_rectangulo(const punto_t *p, planta_uni_t *planta)
@@ -333,18 +361,11 @@ int16_t opab_inicio_rectangulo(const punto_t *p, planta_uni_t *planta)
 
 BOOL opab_crea_rectangulo(const punto_t *p, planta_uni_t *planta)
 {
-    if (mpp0 == NULL || mpPanyo == NULL || p == NULL || planta == NULL) {
-        opab_fin_arrastre();
-        return FALSO;
-    }
-    if (s_dibujado) opab_dibuja_rectangulo(mpp0, &s_movil, s_seno, s_coseno);
-    s_dibujado = FALSO;
-    const punto_t q = a_nervios(p);
-    punto_t r[4];
-    opab_rectangulo_girado(r, mpp0, &q, s_seno, s_coseno);
-    panyo_t *ret = mpPanyo;
-    const double seno = s_seno, coseno = s_coseno;
-    opab_fin_arrastre();
+    arrastre_t a;
+    if (!termina_arrastre(p, &a) || planta == NULL) return FALSO;
+    punto_t *r = a.r;
+    panyo_t *ret = a.panyo;
+    const double seno = a.seno, coseno = a.coseno;
     lista_t *rec = lista_puntos(r);
     const BOOL solapa = r_se_solapan(rec, pa_contorno_exterior(ret));
     l_destruir_con_datos(libera_punto, rec);
@@ -399,19 +420,12 @@ int16_t opab_elige_lado(const punto_t *p, planta_uni_t *planta)
 
 BOOL opab_aplica_lado(const punto_t *p, planta_uni_t *planta)
 {
-    if (mpp0 == NULL || mpPanyo == NULL || p == NULL || planta == NULL || s_registro == 0) {
-        opab_fin_arrastre();
-        return FALSO;
-    }
-    if (s_dibujado) opab_dibuja_rectangulo(mpp0, &s_movil, s_seno, s_coseno);
-    s_dibujado = FALSO;
-    const punto_t q = a_nervios(p);
-    punto_t r[4];
-    opab_rectangulo_girado(r, mpp0, &q, s_seno, s_coseno);
-    panyo_t *abaco = mpPanyo;
-    const int n = s_registro;
-    const double seno = s_seno, coseno = s_coseno;
-    opab_fin_arrastre();
+    arrastre_t a;
+    if (!termina_arrastre(p, &a) || planta == NULL || a.registro == 0) return FALSO;
+    punto_t *r = a.r;
+    panyo_t *abaco = a.panyo;
+    const int n = a.registro;
+    const double seno = a.seno, coseno = a.coseno;
     punto_t *esq[4] = {&r[0], &r[1], &r[2], &r[3]};
     if (!eab_rectangulo_valido(esq)) {
         sonido_pitido(SONIDO_INFORMACION);

@@ -468,6 +468,8 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
         if (o.numLineasArmBase != NULL && o.lineasArmBase != NULL)
             lineas_fabricantes(planta, o.numLineasArmBase, o.lineasArmBase);
     }
+    if (planta != NULL && o.numLineasArmBase != NULL && o.lineasArmBase != NULL && sp_servicios()->tabla_armado_base != NULL)
+        sp_servicios()->tabla_armado_base(planta, plumas, o.lineasArmBase, o.numLineasArmBase);
     if (planta != NULL && rp != NULL)
         pu_dibuja_pilares_replanteo(salida, plumas, 1, rp->por_grupo, rp->ref_pilares, rp->dim_pilares, divEscala,
                                     planta);

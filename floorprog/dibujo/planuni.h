@@ -57,9 +57,10 @@
 // telephone.  A contour vertex's column is its 1-based place in the floor's
 // column list (0 none).
 //
-// Not built: the base reinforcement table lines of the notes (the slab
-// results give them) and the beam measurements of setting-out sheets (the
-// beam results); the caller's outputs for them stay empty.
+// The base reinforcement table lines of the notes come from the slab
+// results' service (sp_servicios_t.tabla_armado_base), after the
+// manufacturers' lines.  Not built: the beam measurements of setting-out
+// sheets (the beam results); the caller's output for them stays empty.
 #pragma once
 
 #include <cstdint>

@@ -159,6 +159,9 @@ typedef struct sp_servicios_t {
     void (*dibuja_refuerzos)(struct planta_uni_t *planta, const BYTE *plumas, const plano_t *plano,
                              int32_t divEscala);
     void (*textos_panyo)(struct panyo_t *panyo, const BYTE *plumas);
+    // the base reinforcement table of a floor sheet, appended to its note
+    // lines (the sheet's pens say which layers it shows)
+    void (*tabla_armado_base)(struct planta_uni_t *planta, const BYTE *plumas, char ***lineas, int32_t *numlineas);
     // plans environment: the options of the beam sheets, from the plans
     // folder or their defaults
     void (*lee_opciones_envolventes)(opciones_envolventes_t *opciones);

@@ -82,7 +82,7 @@ const Fila FILAS[] = {
     {"A0", 23, 17, [](GuionSesion &g) { g.clic_aceptar(4000); }, SIN_CAMBIO},
     {"A0", 24, 18, cancela(2533), SIN_CAMBIO},
     {"A0", 25, 90, nullptr, SIN_CAMBIO},
-    {"A0", 26, 22, nullptr, AUSENTE},
+    {"A0", 26, 22, nullptr, SIN_CAMBIO},   // the base reinforcement: panels picked, none
     {"A0", 27, 23, cancela(272), SIN_CAMBIO},
     {"A0", 28, 24, cancela(267), SIN_CAMBIO},   // the reinforcement view options
     {"A0", 29, 1664, nullptr, SIN_CAMBIO},
@@ -98,7 +98,7 @@ const Fila FILAS[] = {
     {"A1", 6, 37, nullptr, SIN_CAMBIO},
     {"A1", 7, 1517, nullptr, SIN_CAMBIO},
     {"A1", 8, 39, cancela(279), SIN_CAMBIO},   // the sub-command chooser
-    {"A1", 9, 582, nullptr, AUSENTE},
+    {"A1", 9, 582, CAJA, SIN_CAMBIO},      // the floor reinforcements' options, cancelled
     {"A1", 10, 40, nullptr, SIN_CAMBIO},
     {"A1", 11, 41, CAJA, SIN_CAMBIO},   // the listings box, cancelled
     {"A1", 12, 42, nullptr, SIN_CAMBIO},
