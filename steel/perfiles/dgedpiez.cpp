@@ -15,6 +15,7 @@
 #include "dgcarpsl.h"
 #include "dgcarpsv.h"
 #include "dlginfo.h"
+#include "edi_piez.h"
 #include "edi_piez_perfil.h"
 #include "escalas.h"
 #include "herram.h"
@@ -393,37 +394,36 @@ static void linea(void *salida, double x1, double y1, double x2, double y2)
     vplan_linea((vplan_salida_t *)salida, x1, y1, x2, y2);
 }
 
-// A member drawn fitted into a user item.
-static void dibuja_en_item(qdlog dlg, qitem it, miembro_metalico_t *pieza, const dgedpiez_parametros_t *p)
+// The user item's pixels mapped onto the model rectangle, a screen channel
+// drawing there: dibuja(salida) draws, and the scales come back after it.
+template <typename F>
+static void dibuja_en_item(qitem it, vplan_salida_t *salida, double xmin, double ymin, double xmax, double ymax,
+                           F &&dibuja)
 {
-    const double posicion = dgedpiez_posicion_vista(pieza, p->longitud_pieza);
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    pzmetdib_extension(pieza, *p->series_perfiles, p->longitud_pieza, posicion, 1.0, 0.0, FALSO, 0.0, 0.0, &xmin,
-                       &xmax, &ymin, &ymax);
-    if (!(xmax > xmin) || !(ymax > ymin)) return;
-    vplan_salida_t *salida = vplpanta_abre(1);
     if (salida == NULL) return;
+    if (!(xmax > xmin) || !(ymax > ymin)) {
+        vplan_cierra_salida(salida);
+        return;
+    }
     rect_metros_t vm, ant;
     rect_pixels_t vp;
     double asp = 0, esc = 0;
     e0_GetEstado(&vm, &vp, &ant, &asp, &esc);
     const int16_t antes = e0_Salida();
-    rect16_t r;
-    h_RectItemAbsoluto(dlg, it, &r);
     e0_VentanaPixels(it->ritem.left, it->ritem.bottom, it->ritem.right, it->ritem.top, 0);
     e0_VentanaMetros(xmin, ymin, xmax, ymax, 1);
     e0_SetSalida(salida, e0_USERITEM);
     e0_Borra();
     e0_Clip();
-    vplan_pon_color(salida, 15);
-    pzmetdib_dibuja(salida, pieza, *p->series_perfiles, p->longitud_pieza, posicion, 1.0, 0.0, FALSO, 0.0, 0.0, linea,
-                    FALSO);
+    dibuja(salida);
     e0_SetEstado(&vm, &vp, &ant, &asp, &esc);
     e0_SetSalida(salida, antes);
     vplan_cierra_salida(salida);
     dlg_RestauraClip();
 }
 
+// The section preview: the member built from the current values, its
+// polygons one by one, on layer "dibujo" at scale 1.
 static void dibuja_vista(qdlog dlg, qitem it)
 {
     dgedpiez_parametros_t *p = dgedpiez_parametros(dlg);
@@ -431,33 +431,34 @@ static void dibuja_vista(qdlog dlg, qitem it)
     miembro_metalico_t *pieza = dgedpiez_pieza_del_dialogo(dlg, p);
     dgcarp_motivo_limpia();
     if (pieza == NULL) return;
-    dibuja_en_item(dlg, it, pieza, p);
+    const double posicion = dgedpiez_posicion_vista(pieza, p->longitud_pieza);
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    pzmetdib_extension(pieza, *p->series_perfiles, p->longitud_pieza, posicion, 1.0, 0.0, FALSO, 0.0, 0.0, &xmin,
+                       &xmax, &ymin, &ymax);
+    vplan_salida_t *salida = vplpanta_abre(1);
+    if (salida != NULL) vplan_pon_capa(salida, vplan_define_capa(salida, 255, "dibujo", 1, 15, 0, 0));
+    dibuja_en_item(it, salida, xmin, ymin, xmax, ymax, [&](vplan_salida_t *s) {
+        pzmetdib_dibuja(s, pieza, *p->series_perfiles, p->longitud_pieza, posicion, 1.0, 0.0, FALSO, 0.0, 0.0, linea,
+                        FALSO);
+    });
     pzmetstr_libera(pieza);
 }
 
-// The profile alone: a simple member of the working profile.
+// The working profile with its dimensions.
 static void dibuja_perfil(qdlog dlg, qitem it)
 {
     dgedpiez_parametros_t *p = dgedpiez_parametros(dlg);
-    if (p == NULL || !pzmetdef_tipo_perfil_y_pieza_compatibles(tipo_perfil(p), PIEZAMET_SIMPLE)) return;
-    BOOL lleva[NUM_ATRIBUTOS] = {};
-    pzmetdef_atributos_compatibles(tipo_perfil(p), PIEZAMET_SIMPLE, &lleva[0], &lleva[1], &lleva[2], &lleva[3],
-                                   &lleva[4], &lleva[5], &lleva[6], &lleva[7], &lleva[8], &lleva[9]);
+    if (p == NULL) return;
     descr_perfil_t *real = perfil_real(p);
     if (real == NULL) return;
+    double ox = 0, oy = 0, ex = 0, ey = 0;
+    edi_piez_limites(real, *p->series_perfiles, FALSO, &ox, &oy, &ex, &ey);
+    BYTE capa_perfil = 0, capa_cotas = 0;
+    vplan_salida_t *salida = edi_piez_abre_dibujo(&capa_perfil, &capa_cotas);
+    dibuja_en_item(it, salida, ox, oy, ex, ey, [&](vplan_salida_t *s) {
+        edi_piez_dibuja(s, real, *p->series_perfiles, capa_cotas, capa_perfil);
+    });
     descperf_libera(&real);
-    miembro_metalico_t *pieza =
-        es_de_series(p->perfil)
-            ? pzmetstr_crea_de_series(PIEZAMET_SIMPLE, *p->series_perfiles, p->perfil->indice_serie,
-                                      p->perfil->indice_perfil, NULL, NULL, NULL,
-                                      lleva[ATR_RIGIDIZADORES] ? rigalma_crea(FALSO, 0.0) : NULL, NULL, NULL, NULL, NULL,
-                                      NULL, NULL)
-            : pzmetstr_crea_independiente(p->perfil->tipo_perfil, PIEZAMET_SIMPLE, p->perfil->datos_perfil, NULL, NULL,
-                                          NULL, lleva[ATR_RIGIDIZADORES] ? rigalma_crea(FALSO, 0.0) : NULL, NULL, NULL,
-                                          NULL, NULL, NULL, NULL, *p->series_perfiles);
-    if (pieza == NULL) return;
-    dibuja_en_item(dlg, it, pieza, p);
-    pzmetstr_libera(pieza);
 }
 
 /* ---------------------------------------------------------------- events */
@@ -749,6 +750,8 @@ static qdlog crea_dialogo(dgedpiez_parametros_t *p)
     dlg_SetDatosExtraDlog(dlg, p);
     for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente)
         if (it->tipo != _BotonOK && it->tipo != _BotonCancel && it->tipo != _UserItem) dlg_SetFuncItem(it, dgedpiez_evento);
+    rsprf2_texto_boton_series(dlg, item(dlg, IT_DGEDPIEZ_SERIES));
+    rsprf2_texto_boton_bibliotecas(dlg, item(dlg, IT_DGEDPIEZ_BIBLIOTECAS));
     dlg_SetDibujoUserItem(item(dlg, IT_DGEDPIEZ_DIBUJO), dibuja_perfil, CIERTO);
     dlg_SetDibujoUserItem(item(dlg, IT_DGEDPIEZ_VISTA), dibuja_vista, FALSO);
     dlg_HabilitaItem(item(dlg, IT_DGEDPIEZ_PANDEO_LATERAL), FALSO);

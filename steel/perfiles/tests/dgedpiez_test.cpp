@@ -24,11 +24,14 @@
 #include "defperf.h"
 #include "dgcarpca.h"
 #include "dgedpiez.h"
+#include "dgserie.h"
+#include "dgseries.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "dxenlace.h"
 #include "plat_entrada.h"
 #include "popupitm.h"
+#include "prueba_fuentes.h"
 #include "prueba_informes.h"
 #include "prueba_miembros.h"
 #include "prueba_pantalla_planta.h"
@@ -72,6 +75,7 @@ protected:
     void SetUp() override
     {
         unidad.copia_config(VELK_UNIDAD_CONSTRUIDA);
+        prueba_instala_fuentes(unidad.actual());   // the profile drawing's dimension texts
         msg_selecciona_catalogo(nullptr, -1);
         pantalla_planta_abre(&pantalla);
         conf_lee_internacional(NULL);
@@ -315,7 +319,7 @@ TEST_F(EditorPieza, FamiliaSinSeriesPregunta67)
     pasos().push_back([&](qdlog d) { elige(d, IT_DGEDPIEZ_FAMILIA, DEFPERF_FAMILIA_CONFORMADO); });
     pasos().push_back([&](qdlog d) {
         pregunta = textos(d);
-        dlg_TerminaDlog(1);   // no
+        dlg_TerminaDlog(0);   // closed: no
     });
     pasos().push_back([&](qdlog d) {
         familia = pop_GetSeleccion(d, IT_DGEDPIEZ_FAMILIA);
@@ -392,7 +396,7 @@ TEST_F(EditorPieza, PresillasSinSeriesDePlatabandas)
     });
     pasos().push_back([&](qdlog d) {
         pregunta = textos(d);
-        dlg_TerminaDlog(1);
+        dlg_TerminaDlog(0);   // closed: no
     });
     pasos().push_back([&](qdlog d) {
         seleccion = pop_GetSeleccion(d, P0 + DGCARPPR_TIPO);
@@ -541,6 +545,57 @@ TEST(PanelCartelas, ModoSinLongitudNormaliza)
     EXPECT_DOUBLE_EQ(c->dato_ini_inf, 10.0);
     EXPECT_EQ(c->tipo_fin_sup, cartela_SIN_CARTELA);
     cartela_libera(c, NULL);
+}
+
+}   // namespace
+
+namespace {
+
+// The series button opens the series manager on the job's series: a
+// series copied there under a new name and the manager accepted, the job
+// holds it even when the member editor is then cancelled.
+TEST_F(EditorPieza, SerieCopiadaEnElGestorDesdeElEditor)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    bool modificadas = false;
+    pasos().push_back([&](qdlog d) { it(d, IT_DGEDPIEZ_SERIES)->func(d, it(d, IT_DGEDPIEZ_SERIES), nullptr); });
+    pasos().push_back([&](qdlog d) {
+        array_t *c = arr_Crear(0, elem_U_LONG, 0);
+        for (uint32_t v : {0u, (uint32_t)DEFPERF_FAMILIA_LAMINADO, 0u}) arr_AnyadirULong(c, v);
+        dgseries_selecciona(c);
+        arr_Destruir(c);
+        dgseries_item(d, it(d, IT_DGSERIES_COPIAR), nullptr);
+    });
+    pasos().push_back([&](qdlog d) {   // the copy's header: its new name
+        dlg_SetTextoItem(d, it(d, IT_DGEDSER_NOMBRE), "HEB2");
+        dlg_TerminaDlog(1);
+    });
+    pasos().push_back([&](qdlog) { dlg_TerminaDlog(1); });   // the manager accepted
+    std::string aviso;
+    pasos().push_back([&](qdlog d) {   // the copy's profile names in two series: its second button, go on
+        aviso = textos(d);
+        std::vector<qitem> b;
+        for (qitem i = d->primerItem; i != nullptr; i = i->siguiente)
+            if (i->tipo == _BotonOK || i->tipo == _BotonCancel || i->tipo == _Boton) b.push_back(i);
+        if (b.size() < 2 || b[1]->tipo != _Boton) {
+            ADD_FAILURE() << aviso;
+            dlg_TerminaDlog(0);
+            return;
+        }
+        b[1]->func(d, b[1], nullptr);
+    });
+    pasos().push_back([&](qdlog d) {
+        modificadas = par(d)->series_modificadas != FALSO;
+        dlg_TerminaDlog(0);
+    });
+    BOOL modificado = CIERTO;
+    EXPECT_FALSE(edita(DGEDPIEZ_SECCION_CONSTANTE, &modificado));
+    EXPECT_FALSE(modificado);
+    EXPECT_TRUE(modificadas);
+    ASSERT_EQ(arr_GetNumElementos(series), 2u) << mensajes;
+    EXPECT_STREQ(((const serie_t *)arr_GetPuntero(series, 1))->nombre, "HEB2");
+    EXPECT_NE(aviso.find("HEB2"), std::string::npos) << aviso;
 }
 
 }   // namespace
