@@ -37,10 +37,11 @@
 //   - an attribute whose working values fail its record's check is never
 //     built into the member: the accept is refused with the check's text and
 //     the dialog stays open (the description asserted and built it anyway).
-// Not built yet: the enlarged profile view with its editable dimensions
-// (a click on the profile drawing), and the dimensioned profile drawing
-// itself, which belong to the profile drawing and profile edit dialog
-// modules; the drawing item shows the profile's outline meanwhile.
+// Not built yet: the enlarged profile view that a click on the profile
+// drawing opens (titled with text 69 or 70, where a click on a dimension of
+// an independent profile edits it); the click does nothing meanwhile.  The
+// two buckling pictures stay empty user items (their picture files are not
+// in the tree).
 #pragma once
 
 #include <cstdint>
