@@ -98,16 +98,6 @@ static descr_perfil_t *perfil_real(const dgedpiez_parametros_t *p)
                          *p->series_perfiles);
 }
 
-static void datos_por_defecto(descr_perfil_t *perfil, uint16_t tipo)
-{
-    array_t *datos = NULL, *def = NULL;
-    perdefec_perfil_por_defecto(tipo, &datos, &def);
-    arr_Destruir(def);
-    if (perfil->datos_perfil != NULL) arr_Destruir(perfil->datos_perfil);
-    perfil->datos_perfil = datos;
-    perfil->tipo_perfil = tipo;
-}
-
 // The first series of a steel family that can start a series profile.
 static BOOL primera_serie_de_acero(const array_t *series)
 {
@@ -463,16 +453,6 @@ static void dibuja_perfil(qdlog dlg, qitem it)
 
 /* ---------------------------------------------------------------- events */
 
-static void abre_series(qdlog dlg, dgedpiez_parametros_t *p)
-{
-    int material = p->tipo_material;
-    edi_piez_evento_perfil(dlg, EDI_PIEZ_SERIES, p->modo_series, FALSO, p->perfil, p->clave_obra, p->series_perfiles,
-                           p->modo_series == 1 ? NULL : &material, &p->series_modificadas, item(dlg, IT_DGEDPIEZ_SERIE),
-                           item(dlg, IT_DGEDPIEZ_PERFIL), item(dlg, IT_DGEDPIEZ_TIPO_PERFIL));
-    p->tipo_material = material;
-    refresca(dlg, p);
-}
-
 static void evento_perfil(qdlog dlg, dgedpiez_parametros_t *p, int evento)
 {
     int material = p->tipo_material;
@@ -482,6 +462,8 @@ static void evento_perfil(qdlog dlg, dgedpiez_parametros_t *p, int evento)
     p->tipo_material = material;
     refresca(dlg, p);
 }
+
+static void abre_series(qdlog dlg, dgedpiez_parametros_t *p) { evento_perfil(dlg, p, EDI_PIEZ_SERIES); }
 
 static void cambia_descripcion(qdlog dlg, dgedpiez_parametros_t *p)
 {
@@ -517,7 +499,7 @@ static void cambia_descripcion(qdlog dlg, dgedpiez_parametros_t *p)
             p->perfil->datos_perfil = datos;
             p->perfil->tipo_perfil = t;
         } else if (p->perfil->datos_perfil == NULL) {
-            datos_por_defecto(p->perfil, TIPO_INDEPENDIENTE_DEFECTO);
+            edi_piez_datos_por_defecto(p->perfil, TIPO_INDEPENDIENTE_DEFECTO);
         }
         p->perfil->tipo_datos_perfil = DESCPERF_INDEPENDIENTE;
         p->tipo_material = defperf_familia_tipo_perfil(p->perfil->tipo_perfil);
@@ -536,7 +518,7 @@ static void cambia_familia(qdlog dlg, dgedpiez_parametros_t *p)
         }
         p->tipo_material = f;
         rsprf2_popup_tipos_perfil(dlg, item(dlg, IT_DGEDPIEZ_TIPO_PERFIL), -1, f);
-        datos_por_defecto(p->perfil, rsprf2_tipo_perfil_seleccionado(dlg, item(dlg, IT_DGEDPIEZ_TIPO_PERFIL), f));
+        edi_piez_datos_por_defecto(p->perfil, rsprf2_tipo_perfil_seleccionado(dlg, item(dlg, IT_DGEDPIEZ_TIPO_PERFIL), f));
         refresca(dlg, p);
         return;
     }
@@ -663,39 +645,39 @@ dgedpiez_parametros_t *dgedpiez_parametros(qdlog dialogo)
 // The ten working records: the member's copies, or the defaults.
 static void registros_de_trabajo(dgedpiez_parametros_t *p, const miembro_metalico_t *m)
 {
-    p->cartelas = m->cartelas != NULL ? cartela_copia(m->cartelas)
+    p->atributos.cartelas = m->cartelas != NULL ? cartela_copia(m->cartelas)
                                       : cartela_crea(cartela_SIN_CARTELA, 0, cartela_SIN_CARTELA, 0,
                                                      cartela_SIN_CARTELA, 0, cartela_SIN_CARTELA, 0, NULL);
-    p->canto = m->canto != NULL ? cantovar_copia(m->canto) : cantovar_crea(0.1, 0.1);
-    p->separacion = m->separacion != NULL ? separvar_copia(m->separacion) : separvar_crea(0.1, 0.1);
-    p->rigid_alma = m->rigid_alma != NULL ? rigalma_copia(m->rigid_alma) : rigalma_crea(FALSO, 0.0);
-    p->sold_longit = m->sold_longit != NULL ? soldlong_copia(m->sold_longit) : soldlong_crea(FALSO);
-    p->platabanda = m->platabanda != NULL ? plataban_copia(m->platabanda) : plataban_crea(0.01);
-    p->union_generica = m->union_generica != NULL ? uniongen_copia(m->union_generica)
+    p->atributos.canto = m->canto != NULL ? cantovar_copia(m->canto) : cantovar_crea(0.1, 0.1);
+    p->atributos.separacion = m->separacion != NULL ? separvar_copia(m->separacion) : separvar_crea(0.1, 0.1);
+    p->atributos.rigid_alma = m->rigid_alma != NULL ? rigalma_copia(m->rigid_alma) : rigalma_crea(FALSO, 0.0);
+    p->atributos.sold_longit = m->sold_longit != NULL ? soldlong_copia(m->sold_longit) : soldlong_crea(FALSO);
+    p->atributos.platabanda = m->platabanda != NULL ? plataban_copia(m->platabanda) : plataban_crea(0.01);
+    p->atributos.union_generica = m->union_generica != NULL ? uniongen_copia(m->union_generica)
                                                   : uniongen_crea(UNIONGEN_SOLO_EXTREMOS, 0.0);
     const uint16_t acero = DatMater.acero_laminado_defecto;
-    p->presillas = m->presillas != NULL ? presilla_copia(m->presillas)
+    p->atributos.presillas = m->presillas != NULL ? presilla_copia(m->presillas)
                    : DatMater.aceros_laminados != NULL && acero < arr_GetNumElementos(DatMater.aceros_laminados)
                        ? presilla_crea(PRESILLA_GENERICA, USHRT_MAX, CIERTO, acero, 0.0)
                        : NULL;
-    p->losa = m->losa != NULL ? losahorm_copia(m->losa) : losahorm_crea(2.0, 2.0, 0.3, 0.0, 1.0);
-    p->hormigon = m->hormigon != NULL           ? methorm_copia(m->hormigon)
+    p->atributos.losa = m->losa != NULL ? losahorm_copia(m->losa) : losahorm_crea(2.0, 2.0, 0.3, 0.0, 1.0);
+    p->atributos.hormigon = m->hormigon != NULL           ? methorm_copia(m->hormigon)
                   : DatMater.numHorms > 0 ? methorm_crea_por_defecto()
                                           : NULL;
 }
 
 static void libera_registros(dgedpiez_parametros_t *p)
 {
-    cartela_libera(p->cartelas, NULL);
-    cantovar_libera(p->canto);
-    separvar_libera(p->separacion);
-    rigalma_libera(p->rigid_alma);
-    mem_free(p->sold_longit);
-    plataban_libera(p->platabanda);
-    uniongen_libera(p->union_generica);
-    presilla_libera(p->presillas);
-    losahorm_libera(p->losa);
-    methorm_libera(p->hormigon);
+    cartela_libera(p->atributos.cartelas, NULL);
+    cantovar_libera(p->atributos.canto);
+    separvar_libera(p->atributos.separacion);
+    rigalma_libera(p->atributos.rigid_alma);
+    mem_free(p->atributos.sold_longit);
+    plataban_libera(p->atributos.platabanda);
+    uniongen_libera(p->atributos.union_generica);
+    presilla_libera(p->atributos.presillas);
+    losahorm_libera(p->atributos.losa);
+    methorm_libera(p->atributos.hormigon);
     descperf_libera(&p->perfil);
     if (p->arrTipos != NULL) arr_Destruir(p->arrTipos);
     if (p->resultado != NULL) pzmetstr_libera(p->resultado);
@@ -728,18 +710,18 @@ static void perfil_de_trabajo(dgedpiez_parametros_t *p, const miembro_metalico_t
 
 static void muestra_paneles(qdlog dlg, dgedpiez_parametros_t *p)
 {
-    dgcarpca_muestra(dlg, IT_DGEDPIEZ_CARTELAS, p->tipo_seccion, p->longitud_pieza, p->cartelas, &p->ca);
-    dgcarpav_muestra(dlg, IT_DGEDPIEZ_CANTO, p->tipo_seccion, p->canto, &p->av);
-    dgcarpsv_muestra(dlg, IT_DGEDPIEZ_SEPARACION, p->tipo_seccion, p->separacion, &p->sv);
-    dgcarpra_muestra(dlg, IT_DGEDPIEZ_RIGIDIZADORES, p->rigid_alma, &p->ra);
-    dgcarpsl_muestra(dlg, IT_DGEDPIEZ_SOLDADURA, p->sold_longit);
-    dgcarppu_muestra(dlg, IT_DGEDPIEZ_PLATABANDA, p->platabanda, &p->pu);
+    dgcarpca_muestra(dlg, IT_DGEDPIEZ_CARTELAS, p->tipo_seccion, p->longitud_pieza, p->atributos.cartelas, &p->ca);
+    dgcarpav_muestra(dlg, IT_DGEDPIEZ_CANTO, p->tipo_seccion, p->atributos.canto, &p->av);
+    dgcarpsv_muestra(dlg, IT_DGEDPIEZ_SEPARACION, p->tipo_seccion, p->atributos.separacion, &p->sv);
+    dgcarpra_muestra(dlg, IT_DGEDPIEZ_RIGIDIZADORES, p->atributos.rigid_alma, &p->ra);
+    dgcarpsl_muestra(dlg, IT_DGEDPIEZ_SOLDADURA, p->atributos.sold_longit);
+    dgcarppu_muestra(dlg, IT_DGEDPIEZ_PLATABANDA, p->atributos.platabanda, &p->pu);
     descr_perfil_t *real = perfil_real(p);
-    dgcarpug_muestra(dlg, IT_DGEDPIEZ_UNION, p->union_generica, real, *p->series_perfiles, &p->ug);
+    dgcarpug_muestra(dlg, IT_DGEDPIEZ_UNION, p->atributos.union_generica, real, *p->series_perfiles, &p->ug);
     descperf_libera(&real);
-    if (p->presillas != NULL) dgcarppr_muestra(dlg, IT_DGEDPIEZ_PRESILLAS, p->presillas, *p->series_perfiles, &p->pr);
-    dgcarplh_muestra(dlg, IT_DGEDPIEZ_LOSA, p->tipo_seccion, p->losa, &p->lh);
-    if (p->hormigon != NULL) dgcarpmh_muestra(dlg, IT_DGEDPIEZ_HORMIGON, p->hormigon, &p->mh);
+    if (p->atributos.presillas != NULL) dgcarppr_muestra(dlg, IT_DGEDPIEZ_PRESILLAS, p->atributos.presillas, *p->series_perfiles, &p->pr);
+    dgcarplh_muestra(dlg, IT_DGEDPIEZ_LOSA, p->tipo_seccion, p->atributos.losa, &p->lh);
+    if (p->atributos.hormigon != NULL) dgcarpmh_muestra(dlg, IT_DGEDPIEZ_HORMIGON, p->atributos.hormigon, &p->mh);
 }
 
 static qdlog crea_dialogo(dgedpiez_parametros_t *p)

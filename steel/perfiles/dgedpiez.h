@@ -90,17 +90,8 @@ typedef struct {
     const double *longitud_pieza;   // NULL in mode 2
     const char *clave_obra;
     int modo_series;
-    // the working attributes
-    cartelas_t *cartelas;
-    alma_variable_t *canto;
-    separacion_t *separacion;
-    rigidizadores_t *rigid_alma;
-    soldadura_t *sold_longit;
-    platabanda_t *platabanda;
-    uniongen_t *union_generica;
-    presilla_t *presillas;
-    losahorm_t *losa;
-    methorm_t *hormigon;
+    // the ten working attributes (only their fields: no profile, no type)
+    miembro_metalico_t atributos;
     // the values the panels hold
     dgcarpca_valores_t ca;
     dgcarp_par_t av, sv;

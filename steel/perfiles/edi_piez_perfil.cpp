@@ -37,7 +37,7 @@ void edi_piez_muestra_items(qdlog dlg, int32_t modo, const qitem items_series[4]
 
 static uint32_t num_series(const array_t *series) { return series != NULL ? arr_GetNumElementos(series) : 0; }
 
-static void pon_datos_por_defecto(descr_perfil_t *perfil, uint16_t tipo)
+void edi_piez_datos_por_defecto(descr_perfil_t *perfil, uint16_t tipo)
 {
     array_t *datos = NULL, *def = NULL;
     perdefec_perfil_por_defecto(tipo, &datos, &def);
@@ -100,7 +100,7 @@ void edi_piez_evento_perfil(qdlog dlg, int evento, int modo, BOOL importar_solo_
     }
     case EDI_PIEZ_TIPO:
         ASERTO(perfil->tipo_datos_perfil == DESCPERF_INDEPENDIENTE);
-        pon_datos_por_defecto(perfil, rsprf2_tipo_perfil_seleccionado(dlg, item_tipo, familia));
+        edi_piez_datos_por_defecto(perfil, rsprf2_tipo_perfil_seleccionado(dlg, item_tipo, familia));
         return;
     default: ERROR_INTERNO(); return;
     }

@@ -26,6 +26,8 @@ enum {
 // profile (series pop-up, profile pop-up and their labels) and the two of
 // an independent one (type pop-up and label) shown or hidden by it.
 void edi_piez_muestra_items(qdlog dlg, int32_t modo, const qitem items_series[4], const qitem items_independiente[2]);
+// The description's type becomes `tipo`, with that type's default data.
+void edi_piez_datos_por_defecto(descr_perfil_t *perfil, uint16_t tipo);
 // modo 1: every family, no material selection, no steel-only import;
 // otherwise the family is *material_seleccionado.  nombreFichero: the job's
 // file, for the series manager.  *modificado_array_de_series becomes

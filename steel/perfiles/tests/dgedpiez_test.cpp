@@ -28,7 +28,7 @@
 #include "dgseries.h"
 #include "dialogos.h"
 #include "dlginfo.h"
-#include "dxenlace.h"
+#include "../../../dialog/tests/prueba_guion.h"
 #include "plat_entrada.h"
 #include "popupitm.h"
 #include "prueba_fuentes.h"
@@ -41,33 +41,11 @@
 
 namespace {
 
-struct Guion {
-    std::vector<std::function<void(qdlog)>> pasos;
-    int turnos = 0;
-};
-Guion &guion()
-{
-    static Guion g;
-    return g;
-}
-void turno(qdlog d, const plat_msg_t *, BOOL, BOOL)
-{
-    Guion &g = guion();
-    if (d == nullptr || d != dlg_GetDlogPtr()) return;
-    if (++g.turnos > 20000) {
-        dlg_TerminaDlog(0);
-        return;
-    }
-    if (g.pasos.empty() || plat_entrada_pendientes() != 0) return;
-    auto p = g.pasos.front();
-    g.pasos.erase(g.pasos.begin());
-    p(d);
-}
-
 class EditorPieza : public ::testing::Test {
 protected:
     UnidadPrueba unidad;
     pantalla_planta_t pantalla{};
+    GuionPrueba guion;
     array_t *series = nullptr;
     miembro_metalico_t *pieza = nullptr;
     double longitud = 5.0;
@@ -89,14 +67,11 @@ protected:
         ASSERT_GT(acerolam_num_aceros(), 0u);
         static const bool avisos = (aviso_registra_funcion_grafica(dlg_AvisoGrafico), true);   // in boxes, once
         (void)avisos;
-        guion() = Guion{};
-        ses_ganchos_t h = {};
-        h.SesionDialogo = turno;
-        ses_PonGanchos(&h);
+        guion.instala(bucle_GetVentanaPrincipal());
     }
     void TearDown() override
     {
-        ses_PonGanchos(nullptr);
+        guion.quita();
         if (pieza != nullptr) pzmetstr_libera(pieza);
         if (series != nullptr) serperf_libera_series(&series);
         acerolam_libera();
@@ -112,7 +87,15 @@ protected:
         series = m.a;
         m.a = arr_Crear(0, elem_PUNTERO, 0);
     }
-    std::vector<std::function<void(qdlog)>> &pasos() { return guion().pasos; }
+    // The steps, each on the dialog running when its turn comes.
+    struct Pasos {
+        GuionPrueba &g;
+        void push_back(std::function<void(qdlog)> f)
+        {
+            g.paso([f] { f(dlg_GetDlogPtr()); });
+        }
+    };
+    Pasos pasos() { return Pasos{guion}; }
     // Runs the editor; the one-button boxes it shows go to `mensajes`.
     BOOL edita(int modo, BOOL *modificado = nullptr)
     {
