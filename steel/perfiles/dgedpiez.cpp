@@ -294,6 +294,21 @@ static void refresca(qdlog dlg, dgedpiez_parametros_t *p)
 
 /* ---------------------------------------------------------------- the member */
 
+// The ten attributes of a record that holds no profile (each may be NULL).
+static void libera_atributos(miembro_metalico_t *a, const double *longitud_pieza)
+{
+    cartela_libera(a->cartelas, longitud_pieza);
+    cantovar_libera(a->canto);
+    separvar_libera(a->separacion);
+    rigalma_libera(a->rigid_alma);
+    mem_free(a->sold_longit);
+    plataban_libera(a->platabanda);
+    uniongen_libera(a->union_generica);
+    presilla_libera(a->presillas);
+    losahorm_libera(a->losa);
+    methorm_libera(a->hormigon);
+}
+
 miembro_metalico_t *dgedpiez_pieza_del_dialogo(qdlog dialogo, dgedpiez_parametros_t *p)
 {
     ASERTO_PUNTERO(p);
@@ -306,33 +321,27 @@ miembro_metalico_t *dgedpiez_pieza_del_dialogo(qdlog dialogo, dgedpiez_parametro
     }
     descperf_libera(&real);
     const uint16_t tp = tipo_perfil(p), tz = tipo_pieza(p);
-    cartelas_t *ca = dgcarpca_crea(tp, tz, p->tipo_seccion, p->longitud_pieza, &p->ca);
-    alma_variable_t *av = dgcarpav_crea(tp, tz, p->tipo_seccion, &p->av);
-    separacion_t *sv = dgcarpsv_crea(tp, tz, p->tipo_seccion, &p->sv);
-    rigidizadores_t *ra = dgcarpra_crea(tp, tz, &p->ra);
-    soldadura_t *sl = dgcarpsl_crea(tz, tp, dgcarpsl_continua(dialogo, IT_DGEDPIEZ_SOLDADURA));
-    platabanda_t *pu = dgcarppu_crea(tp, tz, &p->pu);
-    uniongen_t *ug = dgcarpug_crea(tp, tz, &p->ug);
-    presilla_t *pr = dgcarppr_crea(dialogo, IT_DGEDPIEZ_PRESILLAS, tp, tz, &p->pr);
-    losahorm_t *lh = dgcarplh_crea(tp, tz, &p->lh);
-    methorm_t *mh = dgcarpmh_crea(tp, tz, &p->mh);
+    miembro_metalico_t a = {};
+    a.cartelas = dgcarpca_crea(tp, tz, p->tipo_seccion, p->longitud_pieza, &p->ca);
+    a.canto = dgcarpav_crea(tp, tz, p->tipo_seccion, &p->av);
+    a.separacion = dgcarpsv_crea(tp, tz, p->tipo_seccion, &p->sv);
+    a.rigid_alma = dgcarpra_crea(tp, tz, &p->ra);
+    a.sold_longit = dgcarpsl_crea(tz, tp, dgcarpsl_continua(dialogo, IT_DGEDPIEZ_SOLDADURA));
+    a.platabanda = dgcarppu_crea(tp, tz, &p->pu);
+    a.union_generica = dgcarpug_crea(tp, tz, &p->ug);
+    a.presillas = dgcarppr_crea(dialogo, IT_DGEDPIEZ_PRESILLAS, tp, tz, &p->pr);
+    a.losa = dgcarplh_crea(tp, tz, &p->lh);
+    a.hormigon = dgcarpmh_crea(tp, tz, &p->mh);
     if (dgcarp_motivo() != NULL) {   // an attribute refused: none reaches a member
-        cartela_libera(ca, p->longitud_pieza);
-        cantovar_libera(av);
-        separvar_libera(sv);
-        rigalma_libera(ra);
-        mem_free(sl);
-        plataban_libera(pu);
-        uniongen_libera(ug);
-        presilla_libera(pr);
-        losahorm_libera(lh);
-        methorm_libera(mh);
+        libera_atributos(&a, p->longitud_pieza);
         return NULL;
     }
     if (es_de_series(p->perfil))
-        return pzmetstr_crea_de_series(tz, *p->series_perfiles, p->perfil->indice_serie, p->perfil->indice_perfil, ca,
-                                       av, sv, ra, sl, pu, ug, pr, lh, mh);
-    return pzmetstr_crea_independiente(tp, tz, p->perfil->datos_perfil, ca, av, sv, ra, sl, pu, ug, pr, lh, mh,
+        return pzmetstr_crea_de_series(tz, *p->series_perfiles, p->perfil->indice_serie, p->perfil->indice_perfil,
+                                       a.cartelas, a.canto, a.separacion, a.rigid_alma, a.sold_longit, a.platabanda,
+                                       a.union_generica, a.presillas, a.losa, a.hormigon);
+    return pzmetstr_crea_independiente(tp, tz, p->perfil->datos_perfil, a.cartelas, a.canto, a.separacion, a.rigid_alma,
+                                       a.sold_longit, a.platabanda, a.union_generica, a.presillas, a.losa, a.hormigon,
                                        *p->series_perfiles);
 }
 
@@ -668,16 +677,7 @@ static void registros_de_trabajo(dgedpiez_parametros_t *p, const miembro_metalic
 
 static void libera_registros(dgedpiez_parametros_t *p)
 {
-    cartela_libera(p->atributos.cartelas, NULL);
-    cantovar_libera(p->atributos.canto);
-    separvar_libera(p->atributos.separacion);
-    rigalma_libera(p->atributos.rigid_alma);
-    mem_free(p->atributos.sold_longit);
-    plataban_libera(p->atributos.platabanda);
-    uniongen_libera(p->atributos.union_generica);
-    presilla_libera(p->atributos.presillas);
-    losahorm_libera(p->atributos.losa);
-    methorm_libera(p->atributos.hormigon);
+    libera_atributos(&p->atributos, NULL);
     descperf_libera(&p->perfil);
     if (p->arrTipos != NULL) arr_Destruir(p->arrTipos);
     if (p->resultado != NULL) pzmetstr_libera(p->resultado);
