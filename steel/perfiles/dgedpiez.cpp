@@ -301,7 +301,7 @@ static void libera_atributos(miembro_metalico_t *a, const double *longitud_pieza
     cantovar_libera(a->canto);
     separvar_libera(a->separacion);
     rigalma_libera(a->rigid_alma);
-    mem_free(a->sold_longit);
+    if (a->sold_longit != NULL) mem_free(a->sold_longit);   // the weld has no release of its own
     plataban_libera(a->platabanda);
     uniongen_libera(a->union_generica);
     presilla_libera(a->presillas);

@@ -269,7 +269,8 @@ TEST_F(EditorPieza, AtributoFueraDeRangoNoLlegaALaPieza)
 }
 
 // No member and no series (and no current library): the member starts as
-// the built-up I with an independent profile.
+// the built-up I with an independent profile.  With the current library
+// the series come first.
 TEST_F(EditorPieza, SinPiezaNiSeries)
 {
     bibperf_graba_biblioteca_actual(NULL);
@@ -288,6 +289,18 @@ TEST_F(EditorPieza, SinPiezaNiSeries)
     EXPECT_EQ(tipo_perfil, DEFPERF_DOBLETE_ARMADA);
     EXPECT_TRUE(tipo_visible);
     EXPECT_FALSE(serie_visible);
+    EXPECT_EQ(pieza, nullptr);
+    // with a current library the job gets its series first, and the member
+    // starts on a profile of them; cancelled, the series stay in the job
+    bibperf_graba_biblioteca_actual("nbe_ea95");
+    pasos().push_back([&](qdlog d) {
+        datos = par(d)->perfil->tipo_datos_perfil;
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_FALSE(edita(DGEDPIEZ_SECCION_CONSTANTE));
+    EXPECT_EQ(datos, DESCPERF_DE_SERIES);
+    ASSERT_NE(series, nullptr);
+    EXPECT_GT(arr_GetNumElementos(series), 0u);
     EXPECT_EQ(pieza, nullptr);
 }
 
