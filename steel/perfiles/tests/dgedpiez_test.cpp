@@ -304,6 +304,27 @@ TEST_F(EditorPieza, SinPiezaNiSeries)
     EXPECT_EQ(pieza, nullptr);
 }
 
+// A series profile asked for in a job without series: the kind goes back
+// and question 66 is asked (closed: no).
+TEST_F(EditorPieza, SinSeriesPregunta66)
+{
+    bibperf_graba_biblioteca_actual(NULL);
+    std::string pregunta;
+    int16_t descripcion = -1;
+    pasos().push_back([&](qdlog d) { elige(d, IT_DGEDPIEZ_DESCRIPCION, DESCPERF_DE_SERIES); });
+    pasos().push_back([&](qdlog d) {
+        pregunta = textos(d);
+        dlg_TerminaDlog(0);
+    });
+    pasos().push_back([&](qdlog d) {
+        descripcion = pop_GetSeleccion(d, IT_DGEDPIEZ_DESCRIPCION);
+        dlg_TerminaDlog(0);
+    });
+    edita(DGEDPIEZ_SECCION_CONSTANTE);
+    EXPECT_NE(pregunta.find(catalogo(66)), std::string::npos) << pregunta;
+    EXPECT_EQ(descripcion, DESCPERF_INDEPENDIENTE);
+}
+
 // The cold-formed family with only rolled series: the family goes back and
 // question 67 is asked (answered no).
 TEST_F(EditorPieza, FamiliaSinSeriesPregunta67)
