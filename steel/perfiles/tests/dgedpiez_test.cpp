@@ -28,6 +28,7 @@
 #include "dgseries.h"
 #include "dialogos.h"
 #include "dlginfo.h"
+#include "genusfon.h"
 #include "../../../dialog/tests/prueba_guion.h"
 #include "plat_entrada.h"
 #include "popupitm.h"
@@ -78,6 +79,7 @@ protected:
         dmater_libera();
         res_ReiniciaModulo();
         pantalla_planta_cierra(&pantalla);
+        gen_Termina();   // the glyph files of the profile drawing are on this test's drive
         msg_selecciona_catalogo(nullptr, -1);
     }
     // The job's series: one a type, the type's default profile in each.
