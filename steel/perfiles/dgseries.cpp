@@ -19,6 +19,7 @@
 #include "datmater.h"
 #include "defperf.h"
 #include "dgbiblio.h"
+#include "dgedperf.h"
 #include "dgimpser.h"
 #include "dgserie.h"
 #include "dlginfo.h"
@@ -207,7 +208,7 @@ static void muestra_serie(BOOL mostrar)
         else dlg_OcultaItem(s_d->dlg, item(id));
     }
     if (!mostrar) {
-        vistaper_pon(s_d->dlg, item(IT_DGSERIES_VISTA), VISTAPER_NINGUNO, NULL);
+        vistaper_pon(s_d->dlg, item(IT_DGSERIES_VISTA), VISTAPER_NINGUNO, NULL, FALSO);
         return;
     }
     const serie_t *s = serie_elegida(NULL);
@@ -219,7 +220,8 @@ static void muestra_serie(BOOL mostrar)
     array_t *datos = NULL, *def = NULL;
     if (profundidad() == 4) serperf_perfil(s, (uint16_t)s_d->camino[2], NULL, &datos, NULL);
     else perdefec_perfil_por_defecto(s->tipo_perfil, &datos, &def);
-    vistaper_pon(s_d->dlg, item(IT_DGSERIES_VISTA), s->tipo_perfil, datos);
+    // a profile with its dimension lines, a series as its type's outline
+    vistaper_pon(s_d->dlg, item(IT_DGSERIES_VISTA), s->tipo_perfil, datos, profundidad() == 4 ? CIERTO : FALSO);
     if (datos != NULL) arr_Destruir(datos);
     if (def != NULL) arr_Destruir(def);
 }
@@ -282,10 +284,19 @@ const array_t *dgseries_series(void) { return s_d != NULL ? s_d->series : NULL; 
 
 /* ---------------------------------------------------------------- the profile dialog */
 
-// The new-profile and profile-edit dialogs come with the profile dialog's
-// module; until then adding and editing a profile are not available.
-static BOOL nuevo_perfil(serie_t *, uint16_t) { return FALSO; }
-static BOOL edita_perfil(serie_t *, uint16_t) { return FALSO; }
+static BOOL nuevo_perfil(serie_t *s, uint16_t posicion)
+{
+    BOOL cambiado = FALSO;
+    dgedperf_nuevo_perfil(s, posicion, &cambiado);
+    return cambiado;
+}
+
+static BOOL edita_perfil(serie_t *s, uint16_t indice)
+{
+    BOOL cambiado = FALSO;
+    dgedperf_edita_perfil(s, indice, &cambiado);
+    return cambiado;
+}
 
 /* ---------------------------------------------------------------- plus, minus, copy, edit */
 

@@ -8,6 +8,7 @@
 #include "popupitm.h"
 #include "serperf.h"
 #include "veassert.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -262,4 +263,16 @@ uint16_t rsprf2_serie_presilla_seleccionada(qdlog dlg, qitem item, const array_t
 {
     return (uint16_t)rsprf2_indice_absoluto(seleccion_de(dlg, item), num_series(series_perfiles),
                                             RSPRF2_CLASE_SERIES_PRESILLA, NULL, series_perfiles);
+}
+
+/* ---------------------------------------------------------------- button texts */
+
+void rsprf2_texto_boton_bibliotecas(qdlog dlg, qitem item)
+{
+    dlg_SetTextoItem(dlg, item, msg_texto(PERFIL2_CATALOGO, 216));
+}
+
+void rsprf2_texto_boton_series(qdlog dlg, qitem item)
+{
+    dlg_SetTextoItem(dlg, item, msg_texto(PERFIL2_CATALOGO, 217));
 }

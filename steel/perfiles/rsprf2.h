@@ -71,3 +71,9 @@ uint32_t rsprf2_indice_absoluto(int valor_relativo, uint32_t numMaximoAbsolutos,
 uint16_t rsprf2_serie_seleccionada(qdlog dlg, qitem item, const array_t *series_perfiles, int tipo_material);
 uint16_t rsprf2_tipo_perfil_seleccionado(qdlog dlg, qitem item, int tipo_material);
 uint16_t rsprf2_serie_presilla_seleccionada(qdlog dlg, qitem item, const array_t *series_perfiles);
+
+/* ---------------------------------------------------------------- button texts */
+
+// The texts of the member editor's two manager buttons (PERFIL2 216, 217).
+void rsprf2_texto_boton_bibliotecas(qdlog dlg, qitem item);
+void rsprf2_texto_boton_series(qdlog dlg, qitem item);
