@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "arbitem.h"
+#include "arbser.h"
 #include "ayuda.h"
 #include "bibperf.h"
 #include "bucledlg.h"
@@ -50,6 +51,7 @@ typedef struct datos_dgseries_t {
     array_t *indices[4];       // per family, elem_U_LONG positions in series
     uint32_t num_iniciales[4]; // series per family when the dialog opened
     std::vector<uint32_t> camino;   // the selection below the root: family, series, profile
+    arbser_t arbol;            // what the tree shows
     BOOL actualizando;
     qdlog dlg;
 } datos_dgseries_t;
@@ -143,35 +145,6 @@ static BOOL editable(void)
 
 /* ---------------------------------------------------------------- the tree */
 
-static void describe(const array_t *camino, const char **t, uint32_t *hijos, void *)
-{
-    const uint32_t n = arr_GetNumElementos(camino);
-    *t = "";
-    *hijos = 0;
-    if (n == 1) {
-        *t = texto(36);
-        *hijos = num_familias();
-        return;
-    }
-    const uint32_t f = arr_GetULong(camino, 1);
-    if (f >= num_familias()) return;
-    if (n == 2) {
-        *t = dmater_nombre_tipo_material((int)f);
-        *hijos = num_en_familia(f);
-        return;
-    }
-    const uint32_t k = arr_GetULong(camino, 2);
-    if (k >= num_en_familia(f)) return;
-    const serie_t *s = serie(posicion(f, k));
-    if (n == 3) {
-        *t = s->nombre;
-        *hijos = serperf_num_perfiles(s);
-        return;
-    }
-    const uint32_t p = arr_GetULong(camino, 3);
-    if (n == 4 && p < serperf_num_perfiles(s)) *t = serperf_nombre_perfil(s, (uint16_t)p);
-}
-
 static plat_arbol_nodo_t siguiente(plat_hwnd_t t, uint32_t como, plat_arbol_nodo_t n)
 {
     return (plat_arbol_nodo_t)plat_mensaje_envia(t, PLAT_TVM_GETNEXTITEM, como, (plat_lparam_t)n);
@@ -180,7 +153,8 @@ static plat_arbol_nodo_t siguiente(plat_hwnd_t t, uint32_t como, plat_arbol_nodo
 static void rehace_arbol(void)
 {
     qitem a = item(IT_DGSERIES_ARBOL);
-    arb_ActualizaArbol(a, 1, describe, NULL);
+    s_d->arbol = arbser_t{s_d->series, s_d->indices, texto(36), num_familias(), CIERTO};
+    arb_ActualizaArbol(a, 1, arbser_describe, &s_d->arbol);
     plat_hwnd_t t = arb_Control(a);
     if (t == NULL) return;
     plat_arbol_nodo_t n = siguiente(t, PLAT_TVGN_ROOT, NULL);
