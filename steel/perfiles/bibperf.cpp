@@ -302,7 +302,7 @@ static BOOL es_actual(const char *nombre_base)
 {
     char *actual = bibperf_biblioteca_actual();
     const BOOL es = actual != NULL && strcasecmp(actual, nombre_base) == 0 ? CIERTO : FALSO;
-    cad_libera(actual);
+    if (actual != NULL) cad_libera(actual);
     return es;
 }
 

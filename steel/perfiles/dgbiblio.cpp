@@ -148,9 +148,8 @@ void dgedbib_edita_biblioteca(char **nombreBaseFichero, char **nombreBiblioteca,
         vdir_nombre_base_valido(base);   // trailing blanks go
         const std::string nombre = leido(IT_DGEDBIB_NOMBRE, s_cab->nombre_visto, s_cab->nombre);
         const std::string desc = leido(IT_DGEDBIB_DESCRIPCION, s_cab->descripcion_visto, s_cab->descripcion);
-        cad_libera(*nombreBaseFichero);
-        cad_libera(*nombreBiblioteca);
-        cad_libera(*descripcion);
+        for (char **t : {nombreBaseFichero, nombreBiblioteca, descripcion})
+            if (*t != NULL) cad_libera(*t);
         *nombreBaseFichero = cad_duplica(base);
         *nombreBiblioteca = cad_duplica(nombre.c_str());
         *descripcion = cad_duplica(desc.c_str());
@@ -245,7 +244,7 @@ static void muestra_actual(void)
     if (s_lista->dlg == NULL) return;
     char *actual = bibperf_biblioteca_actual();
     dlg_SetTextoItem(s_lista->dlg, item_lista(IT_DGLSBIB_ACTUAL), actual != NULL ? actual : texto(127));
-    cad_libera(actual);
+    if (actual != NULL) cad_libera(actual);
     dlg_ColocaItemDerecha(s_lista->dlg, item_lista(IT_DGLSBIB_ACTUAL), item_lista(9), 1);
     dlg_ColocaItemDerecha(s_lista->dlg, item_lista(IT_DGLSBIB_ELEGIR_ACTUAL), item_lista(IT_DGLSBIB_ACTUAL), 1);
 }
@@ -392,7 +391,7 @@ static void elige_actual(void)
     }
     textos.push_back(cad_formato_texto("%8s", texto(127)));
     if (sel < 0) sel = (int16_t)(textos.size() - 1);
-    cad_libera(actual);
+    if (actual != NULL) cad_libera(actual);
     std::vector<const char *> p;
     for (const std::string &t : textos) p.push_back(t.c_str());
     h_LlenaPopUp(dlg, dlg_GetItem(dlg, IT_DGACTBIB_BIBLIOTECAS), p.data(), (int16_t)p.size(), sel, 0, 12);

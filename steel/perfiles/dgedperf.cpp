@@ -178,8 +178,9 @@ static int16_t limites_vista(mui_t *, double *xmin, double *ymin, double *xmax, 
 
 /* ---------------------------------------------------------------- editing a dimension */
 
-// Each text confirmed in the in-place editor: read, stored and checked
-// against the type's rules with the whole vector; a refused value is put back.
+// Each text confirmed in the in-place editor: read, rounded, stored and
+// checked against the type's rules with the whole vector; a refused value
+// is put back.
 static int16_t valida_cota(const char *texto, void *estructura)
 {
     datosDlgPerfil_t *d = (datosDlgPerfil_t *)estructura;
@@ -187,7 +188,8 @@ static int16_t valida_cota(const char *texto, void *estructura)
     double v = 0.;
     if (texto == NULL || sscanf(texto, "%lf", &v) != 1 || !std::isfinite(v) || i >= num_datos(d)) return 0;
     const double anterior = arr_GetDouble(d->datos, i);
-    arr_SetDouble(d->datos, i, conv_convierte(0, conversion(d, (uint16_t)i), v));
+    // checked as it will be stored, rounded to 0.1 in the user's unit
+    arr_SetDouble(d->datos, i, conv_convierte(0, conversion(d, (uint16_t)i), prec_redondea(v, 0.1)));
     const int codigo = errperf_cod_error_revision_cotas(d->tipo_perfil, d->datos);
     if (codigo == 0) return 1;
     arr_SetDouble(d->datos, i, anterior);

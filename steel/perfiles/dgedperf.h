@@ -20,6 +20,12 @@
 // Records: the dialog works on copies of the caller's name, data and flags
 // (datosDlgPerfil_t, alive while the dialog runs); only an accepted dialog
 // replaces the caller's values, which it frees.  One dialog at a time.
+//
+// Where this module departs on purpose from the suite's description:
+//   - a typed dimension was checked as typed and then stored rounded to 0.1
+//     of the user's unit, so a rounding could carry a value past the rules
+//     (9999.99 mm checked, 10000 mm stored, over the 10 m limit) into the
+//     series; here the rounded value is the one checked and stored.
 #pragma once
 
 #include <cstdint>

@@ -47,7 +47,7 @@ static void redibuja_vista(void)
 {
     array_t *datos = NULL, *def = NULL;
     perdefec_perfil_por_defecto(s_d->tipo, &datos, &def);
-    vistaper_pon(s_d->dlg, item(IT_DGEDSER_VISTA), s_d->tipo, datos);
+    vistaper_pon(s_d->dlg, item(IT_DGEDSER_VISTA), s_d->tipo, datos, FALSO);
     if (datos != NULL) arr_Destruir(datos);
     if (def != NULL) arr_Destruir(def);
 }
@@ -173,8 +173,8 @@ void dgedser_edita_serie(const array_t *nombresProhibidos, uint16_t *tipoPerfil,
     const BOOL si = dlg_EjecutaDlogFunc(dlg, fin) == 1 ? CIERTO : FALSO;
     if (si) {
         *tipoPerfil = s_d->tipo;
-        cad_libera(*nombrePerfil);
-        cad_libera(*descripcionPerfil);
+        if (*nombrePerfil != NULL) cad_libera(*nombrePerfil);
+        if (*descripcionPerfil != NULL) cad_libera(*descripcionPerfil);
         *nombrePerfil = cad_duplica_sin_blancos_finales(s_d->nombre.c_str());
         *descripcionPerfil = cad_duplica(s_d->descripcion.c_str());
     }

@@ -3,6 +3,7 @@
 // language, and the series a job receives.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bibperf.h"
@@ -209,6 +210,51 @@ TEST_F(Bibliotecas, LasSeriesDeUnaObraVienenDeLaBibliotecaActual)
     unidad.quita("SESIONES");
     bibperf_graba_biblioteca_actual(NULL);
     bibperf_series_obra(&series, NULL, NULL, NULL);
+    EXPECT_EQ(series, nullptr);
+}
+
+// Deleting or renaming the current library keeps biblio.def naming a file
+// that exists, and the next job without series gets none or the renamed
+// one; a biblio.def naming a library that is gone reads as none, with one
+// notice, and never stops the program.
+TEST_F(Bibliotecas, LaBibliotecaActualBorradaORenombrada)
+{
+    bibperf_reinicia_avisos();
+    escribe_biblioteca("acero", bytes_biblioteca());
+    escribe_biblioteca("otra", bytes_biblioteca());
+    bibperf_graba_biblioteca_actual("acero");
+    const std::string ninguna = u16(0) + std::string(1, '\0');
+    // another library renamed or deleted: biblio.def untouched
+    EXPECT_TRUE(bibperf_renombra("otra", "otra2"));
+    bibperf_borra("otra2");
+    EXPECT_EQ(UnidadPrueba::lee(sistema(BIBPERF_BIBLIO_DEF)), u16(0) + "\x01" + cad("acero"));
+    // the current one renamed: biblio.def follows, and a job gets its series
+    EXPECT_TRUE(bibperf_renombra("acero", "nueva"));
+    EXPECT_EQ(UnidadPrueba::lee(sistema(BIBPERF_BIBLIO_DEF)), u16(0) + "\x01" + cad("nueva"));
+    array_t *series = NULL;
+    bibperf_series_obra(&series, NULL, NULL, NULL);
+    ASSERT_NE(series, nullptr);
+    EXPECT_STREQ(((serie_t *)arr_GetPuntero(series, 0))->nombre, "PL");
+    serperf_libera_series(&series);
+    // the current one deleted, its base name in other letters: biblio.def names none
+    bibperf_borra("NUEVA");
+    EXPECT_EQ(UnidadPrueba::lee(sistema(BIBPERF_BIBLIO_DEF)), ninguna);
+    auto cajas = prueba_informes([&] { bibperf_series_obra(&series, NULL, NULL, NULL); }, 0);
+    EXPECT_EQ(series, nullptr);
+    EXPECT_EQ(cajas.size(), 0u);   // none chosen: nothing to say
+    // a biblio.def left naming a missing library (written by an older
+    // program): none, told once
+    escribe_biblioteca("vieja", bytes_biblioteca());
+    bibperf_graba_biblioteca_actual("vieja");
+    char *ruta = bibperf_ruta("vieja");
+    std::filesystem::remove(sistema(ruta));
+    cad_libera(ruta);
+    cajas = prueba_informes([&] { bibperf_series_obra(&series, NULL, NULL, NULL); }, 0);
+    EXPECT_EQ(series, nullptr);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("vieja"), std::string::npos);
+    cajas = prueba_informes([&] { bibperf_series_obra(&series, NULL, NULL, NULL); }, 0);
+    EXPECT_EQ(cajas.size(), 0u);
     EXPECT_EQ(series, nullptr);
 }
 

@@ -73,26 +73,39 @@ void escribe_en_caja(const char *texto)
     dlg_SetTextoItem(d, d->primerItem, texto);
     plat_entrada_tecla(PLAT_VK_RETURN);
 }
+// A drawing point in dialog pixels (rows from the top) at the current scale.
+void en_pixels(double *x, double *y)
+{
+    e0_PuntoAPixels(x, y);
+    *x = (double)std::lround(*x);
+    *y = (double)(d_YSIZE() - 1 - std::lround(*y));
+}
+// The middle of the reference line of datum tipo_dato's item.
+void punto_de_cota(uint16_t tipo, const array_t *datos, int tipo_dato, double *x, double *y)
+{
+    array_t *cotas = dibperf_cotas_perfil(tipo, datos);
+    const cota_t *c = static_cast<const cota_t *>(arr_GetPuntero(cotas, defperf_indice_tipo_dato_real(tipo, tipo_dato)));
+    double x1 = 0., y1 = 0., x2 = 0., y2 = 0.;
+    if (c != nullptr) dibperf_segmento_referencia(c, &x1, &y1, &x2, &y2);
+    arr_DestruirPunteros(cotas, dibperf_libera_cota);
+    *x = (x1 + x2) / 2.;
+    *y = (y1 + y2) / 2.;
+}
 // A click on the preview at the reference line of datum tipo_dato's item
 // for that profile.
 void pulsa_cota(uint16_t tipo, const array_t *datos, int tipo_dato)
 {
-    array_t *cotas = dibperf_cotas_perfil(tipo, datos);
-    const cota_t *c = static_cast<const cota_t *>(arr_GetPuntero(cotas, defperf_indice_tipo_dato_real(tipo, tipo_dato)));
-    ASSERT_NE(c, nullptr);
-    double x1, y1, x2, y2;
-    dibperf_segmento_referencia(c, &x1, &y1, &x2, &y2);
-    arr_DestruirPunteros(cotas, dibperf_libera_cota);
-    double x = (x1 + x2) / 2., y = (y1 + y2) / 2.;
+    double x, y;
+    punto_de_cota(tipo, datos, tipo_dato, &x, &y);
     qitem vista = item(DGEDPERF_IT_VISTA);
     mui_t *ui = mui_Busca(vista);
     ASSERT_NE(ui, nullptr);
     mui_estado_t g;
     mui_ActivaEscala(ui, &g);
-    e0_PuntoAPixels(&x, &y);
+    en_pixels(&x, &y);
     mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
     evento_t e{};
-    e.posicion = uint32_t(uint16_t(std::lround(x))) | (uint32_t(uint16_t(d_YSIZE() - 1 - std::lround(y))) << 16);
+    e.posicion = uint32_t(uint16_t(x)) | (uint32_t(uint16_t(y)) << 16);
     e.boton = '1';
     e.tipo = _EVT_MOUSE;
     vista->func(dialogo(), vista, &e);
@@ -305,6 +318,76 @@ TEST_F(DialogoPerfil, UnaCotaQueRompeLasReglasSeRechaza)
     EXPECT_NEAR(serperf_dato_real(s, 0, ie), e_antes + 0.001, 1e-9);
     EXPECT_GT(serperf_dato_real(s, 0, ia), area_antes);
     arr_Destruir(d);
+    serperf_libera(s);
+}
+
+// A dimension that passes the rules as typed but not as stored (rounded to
+// 0.1 mm) is refused: 9999.99 mm of depth lies within the 10 m a profile may
+// measure, the 10000 mm it rounds to does not.
+TEST_F(DialogoPerfil, UnaCotaSeCompruebaComoSeGuarda)
+{
+    const uint16_t t = DEFPERF_DOBLETE_ARMADA;
+    serie_t *s = serie(t, 1);
+    array_t *d = arr_Copiar(s->datos_reales);
+    const uint16_t ih = defperf_indice_tipo_dato_real(t, DATPERF_CANTO);
+    array_t *prueba = arr_Copiar(d);
+    arr_SetDouble(prueba, ih, 10.0);
+    const int codigo = errperf_cod_error_revision_cotas(t, prueba);
+    ASSERT_NE(codigo, 0);
+    arr_SetDouble(prueba, ih, 9.99999);
+    ASSERT_EQ(errperf_cod_error_revision_cotas(t, prueba), 0) << "as typed it passes";
+    arr_Destruir(prueba);
+    bool sigue_abierta = false;
+    guion.paso([&] { pulsa_cota(t, d, DATPERF_CANTO); });
+    guion.paso([] { escribe_en_caja("9999.99"); });
+    guion.paso([] {});   // the box answered
+    guion.paso([&] {
+        sigue_abierta = es_caja_edicion(dialogo());
+        escribe_en_caja("9999.9");
+    });
+    guion.paso([] { acepta(); });
+    BOOL cambiado = FALSO;
+    dgedperf_edita_perfil(s, 0, &cambiado);
+    EXPECT_TRUE(sigue_abierta);
+    ASSERT_EQ(s_cajas.size(), 1u);
+    EXPECT_NE(s_cajas[0].find(errperf_texto_error(codigo)), std::string::npos) << s_cajas[0];
+    EXPECT_NEAR(serperf_dato_real(s, 0, ih), 9.9999, 1e-9);
+    EXPECT_TRUE(registro().empty());
+    arr_Destruir(d);
+    serperf_libera(s);
+}
+
+// The dimension editor alone, on a plan view of another dialog: the datum
+// nearest the click is edited in the caller's data.
+TEST_F(DialogoPerfil, ElEditorDeCotasSinElDialogo)
+{
+    const uint16_t t = DEFPERF_CANAL_SIMPLE_CONFORMADO;
+    serie_t *s = serie(t, 1);
+    array_t *propios = datos_por_defecto(t);
+    guion.paso([&] {
+        mui_t *ui = mui_Busca(item(DGEDPERF_IT_VISTA));
+        ASSERT_NE(ui, nullptr);
+        mui_estado_t g;
+        mui_ActivaEscala(ui, &g);
+        double x, y;
+        punto_de_cota(t, propios, DATPERF_ANCHO_ALA, &x, &y);
+        en_pixels(&x, &y);
+        dgedperf_edita_cota(x, y, t, propios, 0);
+        mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
+        dlg_TerminaDlog(0);
+    });
+    guion.paso([] { escribe_en_caja("77.77"); });
+    dgedperf_edita_perfil(s, 0, nullptr);
+    EXPECT_NEAR(defperf_valor_dato_real(t, propios, DATPERF_ANCHO_ALA), 0.0778, 1e-12);
+    array_t *defecto = datos_por_defecto(t);
+    EXPECT_DOUBLE_EQ(serperf_dato_real(s, 0, defperf_indice_tipo_dato_real(t, DATPERF_ANCHO_ALA)),
+                     defperf_valor_dato_real(t, defecto, DATPERF_ANCHO_ALA)) << "the series untouched";
+    arr_Destruir(defecto);
+    // A type with computed data has its own dialog.
+    ignora_informes(1);
+    dgedperf_edita_cota(0., 0., DEFPERF_DOBLETE_LAMINADA, propios, 0);
+    EXPECT_EQ(informes("!defperf_tiene_datos_definibles_por_defecto(tipo_perfil)"), 1);
+    arr_Destruir(propios);
     serperf_libera(s);
 }
 

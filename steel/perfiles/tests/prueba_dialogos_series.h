@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "bibperf.h"
+#include "convers.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "escalas.h"
+#include "genusfon.h"
 #include "perdefec.h"
 #include "prueba_dialogo.h"
+#include "prueba_fuentes.h"
 #include "prueba_guion.h"
 #include "serperf.h"
 
@@ -55,6 +58,9 @@ protected:
     {
         PruebaDialogo::SetUp();
         esc_Inicializa();   // the screen scales the plan items draw with
+        Internacional.sistema_unidades = 1;   // the listings' units
+        conv_carga_textos();
+        prueba_instala_fuentes(unidad.actual());   // the dimension texts of the profile drawings
         res_InicRecursos(ENTORNO_RECURSOS, 1);
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
         di_PonObservador(series_caja_responde, nullptr);
@@ -68,6 +74,8 @@ protected:
         di_PonObservador(nullptr, nullptr);
         plat_ventana_pon_gancho_bloqueo(nullptr);
         series_respuestas.clear();
+        conv_libera_textos();
+        gen_Termina();   // the glyph files are on this test's drive
         esc_Libera();
         PruebaDialogo::TearDown();
     }
@@ -127,7 +135,7 @@ protected:
         series_respuestas.push_back([k](qdlog d) {
             int i = 0;
             for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
-                if (it->tipo == _RadioBoton) dlg_MarcaItem(it, i++ == k ? CIERTO : FALSO);
+                if (it->tipo == _RadioBoton && i++ == k) dlg_MarcaRadio(d, it);
             dlg_TerminaDlog(1);
         });
     }

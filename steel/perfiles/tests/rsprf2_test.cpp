@@ -14,6 +14,11 @@
 #include "prueba_miembros.h"
 #include "popupitm.h"
 #include "rsprf2.h"
+#include "dgedperf.h"
+#include "dlginfo.h"
+#include "prueba_pantalla_planta.h"
+#include "recurgen.h"
+#include "velkconf.h"
 
 namespace {
 
@@ -194,6 +199,40 @@ TEST_F(PopUpsPerfiles, LasPrecondicionesSeAvisan)
     EXPECT_EQ(informes("miembro"), 2);
     EXPECT_EQ(informes("indiceDefecto >= -1 && indiceDefecto < n"), 1);
     EXPECT_EXIT(rsprf2_indice_relativo(0, 4, 7, &laminado, s.a), testing::ExitedWithCode(4), "");
+}
+
+// The member editor's two manager buttons take their texts from the
+// catalog (any two buttons of a dialog with windows show it).
+class BotonesGestores : public PruebaRegistro {
+protected:
+    pantalla_planta_t pantalla{};
+    void SetUp() override
+    {
+        PruebaRegistro::SetUp();
+        conf_lee_internacional(NULL);
+        pantalla_planta_abre(&pantalla);
+        res_InicRecursos(ENTORNO_RECURSOS, 1);
+    }
+    void TearDown() override
+    {
+        res_ReiniciaModulo();
+        pantalla_planta_cierra(&pantalla);
+        PruebaRegistro::TearDown();
+    }
+};
+
+TEST_F(BotonesGestores, SusTextosSonLosDelCatalogo)
+{
+    const int16_t r = res_AbreRecursos(DGEDPERF_RECURSOS, RES_IDIOMA_DEFECTO);
+    qdlog d = res_LeeDialogo(DGEDPERF_RECURSOS, DGEDPERF_DIALOGO, RES_IDIOMA_DEFECTO);
+    ASSERT_NE(d, nullptr);
+    rsprf2_texto_boton_bibliotecas(d, dlg_GetItem(d, 1));
+    rsprf2_texto_boton_series(d, dlg_GetItem(d, 0));
+    EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(d, 1)), "Bibliotecas...");
+    EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(d, 0)), "Series...");
+    dlg_LiberaDlog(d);
+    if (r >= 0) res_CierraRecursos();
+    EXPECT_TRUE(registro().empty());
 }
 
 }  // namespace
