@@ -33,6 +33,8 @@
 #define PERFIL2_RECURSOS "/usr/VELK/BRALDEN/PERFIL2"
 #define DGIMPSER_LONGITUD_NOMBRE 35
 
+namespace {   // the dialog's own records: other modules have a lado_t of their own
+
 // One side of the dialog: an array of series and its positions by family.
 typedef struct lado_t {
     array_t *series = NULL;
@@ -52,6 +54,8 @@ typedef struct datos_dgimpser_t {
     int eleccion;                    // the last choice of a clash
     qdlog dlg;
 } datos_dgimpser_t;
+
+}   // namespace
 
 static datos_dgimpser_t *s_d = NULL;
 
