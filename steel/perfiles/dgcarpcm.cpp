@@ -31,6 +31,12 @@ void dgcarp_visible(qdlog dlg, int16_t id0, int desp, BOOL mostrar)
         dlg_OcultaItem(dlg, it);
 }
 
+void dgcarp_visible_par(qdlog dlg, int16_t id0, int campo, int unidad, BOOL mostrar)
+{
+    dgcarp_visible(dlg, id0, campo, mostrar);
+    dgcarp_visible(dlg, id0, unidad, mostrar);
+}
+
 void dgcarp_unidad_mm(qdlog dlg, int16_t id0, int desp)
 {
     dlg_SetTextoItem(dlg, dgcarp_item(dlg, id0, desp), conv_texto_unidad(DGCARP_MM));

@@ -55,6 +55,8 @@
 const char *dgcarp_texto(uint16_t n);                   // PIEZAMET text n, "" when missing
 qitem dgcarp_item(qdlog dlg, int16_t id0, int desp);    // item id0 + desp
 void dgcarp_visible(qdlog dlg, int16_t id0, int desp, BOOL mostrar);
+// A field and its unit (or label) shown or hidden together.
+void dgcarp_visible_par(qdlog dlg, int16_t id0, int campo, int unidad, BOOL mostrar);
 void dgcarp_unidad_mm(qdlog dlg, int16_t id0, int desp);   // the millimetres' unit name
 
 /* ---------------------------------------------------------------- numbers */

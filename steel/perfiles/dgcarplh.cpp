@@ -47,8 +47,7 @@ void dgcarplh_items(qdlog dlg, int16_t id0, int tipo_seccion)
     for (int d : {DGCARPLH_ANCHO_EFECTIVO, DGCARPLH_ETQ_EFECTIVO, DGCARPLH_UD_EFECTIVO, DGCARPLH_GRUPO_EFECTIVO})
         dgcarp_visible(dlg, id0, d, efectivo);
     const BOOL fraccion = dlg_ItemMarcado(dgcarp_item(dlg, id0, DGCARPLH_PARCIAL));
-    dgcarp_visible(dlg, id0, DGCARPLH_FRACCION, fraccion);
-    dgcarp_visible(dlg, id0, DGCARPLH_ETQ_FRACCION, fraccion);
+    dgcarp_visible_par(dlg, id0, DGCARPLH_FRACCION, DGCARPLH_ETQ_FRACCION, fraccion);
 }
 
 static qitem item(qdlog dlg, int16_t id0, int d) { return dgcarp_item(dlg, id0, d); }
@@ -91,12 +90,10 @@ BOOL dgcarplh_evento(qdlog dlg, int16_t id0, int evento, dgcarplh_valores_t *v)
         if (!dlg_ItemMarcado(item(dlg, id0, evento))) {   // full interaction
             v->fraccion_accion_compuesta = 1.0;
             dgcarp_pon_valor(dlg, item(dlg, id0, DGCARPLH_FRACCION), 1.0, DGCARP_SIN_UNIDAD);
-            dgcarp_visible(dlg, id0, DGCARPLH_FRACCION, FALSO);
-            dgcarp_visible(dlg, id0, DGCARPLH_ETQ_FRACCION, FALSO);
+            dgcarp_visible_par(dlg, id0, DGCARPLH_FRACCION, DGCARPLH_ETQ_FRACCION, FALSO);
             return CIERTO;
         }
-        dgcarp_visible(dlg, id0, DGCARPLH_FRACCION, CIERTO);
-        dgcarp_visible(dlg, id0, DGCARPLH_ETQ_FRACCION, CIERTO);
+        dgcarp_visible_par(dlg, id0, DGCARPLH_FRACCION, DGCARPLH_ETQ_FRACCION, CIERTO);
         dgcarp_foco(dlg, item(dlg, id0, DGCARPLH_FRACCION));
         [[fallthrough]];
     case DGCARPLH_FRACCION:

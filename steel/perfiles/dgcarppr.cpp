@@ -81,11 +81,9 @@ void dgcarppr_items(qdlog dlg, int16_t id0, const dgcarppr_valores_t *v)
 {
     dlg_MuestraItems(dlg, id0, (int16_t)(id0 + DGCARPPR_NUM_ITEMS - 1), CIERTO);
     const BOOL serie = v->tipo == PRESILLA_DE_SERIE_PLATABANDAS;
-    dgcarp_visible(dlg, id0, DGCARPPR_SERIE, serie);
-    dgcarp_visible(dlg, id0, DGCARPPR_ETQ_SERIE, serie);
+    dgcarp_visible_par(dlg, id0, DGCARPPR_SERIE, DGCARPPR_ETQ_SERIE, serie);
     const BOOL dada = separacion_dada(dlg, id0);
-    dgcarp_visible(dlg, id0, DGCARPPR_SEPARACION, dada);
-    dgcarp_visible(dlg, id0, DGCARPPR_UD_SEPARACION, dada);
+    dgcarp_visible_par(dlg, id0, DGCARPPR_SEPARACION, DGCARPPR_UD_SEPARACION, dada);
 }
 
 static void lee_separacion(qdlog dlg, int16_t id0, dgcarppr_valores_t *v)
@@ -117,8 +115,7 @@ BOOL dgcarppr_evento(qdlog dlg, int16_t id0, int evento, const array_t *series_p
             v->tipo = PRESILLA_DE_SERIE_PLATABANDAS;
             v->indice_serie = rsprf2_serie_presilla_seleccionada(dlg, serie, series_perfiles);
         }
-        dgcarp_visible(dlg, id0, DGCARPPR_SERIE, v->tipo == PRESILLA_DE_SERIE_PLATABANDAS);
-        dgcarp_visible(dlg, id0, DGCARPPR_ETQ_SERIE, v->tipo == PRESILLA_DE_SERIE_PLATABANDAS);
+        dgcarp_visible_par(dlg, id0, DGCARPPR_SERIE, DGCARPPR_ETQ_SERIE, v->tipo == PRESILLA_DE_SERIE_PLATABANDAS);
         return CIERTO;
     }
     case DGCARPPR_SERIE:
@@ -128,12 +125,10 @@ BOOL dgcarppr_evento(qdlog dlg, int16_t id0, int evento, const array_t *series_p
         return CIERTO;
     case DGCARPPR_SEP_DEFECTO:
         v->separacion = 0.0;
-        dgcarp_visible(dlg, id0, DGCARPPR_SEPARACION, FALSO);
-        dgcarp_visible(dlg, id0, DGCARPPR_UD_SEPARACION, FALSO);
+        dgcarp_visible_par(dlg, id0, DGCARPPR_SEPARACION, DGCARPPR_UD_SEPARACION, FALSO);
         return CIERTO;
     case DGCARPPR_SEP_DADA:
-        dgcarp_visible(dlg, id0, DGCARPPR_SEPARACION, CIERTO);
-        dgcarp_visible(dlg, id0, DGCARPPR_UD_SEPARACION, CIERTO);
+        dgcarp_visible_par(dlg, id0, DGCARPPR_SEPARACION, DGCARPPR_UD_SEPARACION, CIERTO);
         lee_separacion(dlg, id0, v);
         dgcarp_foco(dlg, dgcarp_item(dlg, id0, DGCARPPR_SEPARACION));
         return CIERTO;

@@ -28,8 +28,7 @@ void dgcarpug_items(qdlog dlg, int16_t id0)
 {
     dlg_MuestraItems(dlg, id0, (int16_t)(id0 + DGCARPUG_NUM_ITEMS - 1), CIERTO);
     const BOOL dada = dlg_ItemMarcado(dgcarp_item(dlg, id0, DGCARPUG_DADA));
-    dgcarp_visible(dlg, id0, DGCARPUG_DISTANCIA, dada);
-    dgcarp_visible(dlg, id0, DGCARPUG_UD_DISTANCIA, dada);
+    dgcarp_visible_par(dlg, id0, DGCARPUG_DISTANCIA, DGCARPUG_UD_DISTANCIA, dada);
 }
 
 static void lee(qdlog dlg, int16_t id0, dgcarpug_valores_t *v)
@@ -45,13 +44,11 @@ BOOL dgcarpug_evento(qdlog dlg, int16_t id0, int evento, dgcarpug_valores_t *v)
     case DGCARPUG_AUTOMATICA:
         v->tipo = (uint16_t)evento;
         v->distancia = 0.0;
-        dgcarp_visible(dlg, id0, DGCARPUG_DISTANCIA, FALSO);
-        dgcarp_visible(dlg, id0, DGCARPUG_UD_DISTANCIA, FALSO);
+        dgcarp_visible_par(dlg, id0, DGCARPUG_DISTANCIA, DGCARPUG_UD_DISTANCIA, FALSO);
         return CIERTO;
     case DGCARPUG_DADA:
         v->tipo = UNIONGEN_DISTANCIA_DADA;
-        dgcarp_visible(dlg, id0, DGCARPUG_DISTANCIA, CIERTO);
-        dgcarp_visible(dlg, id0, DGCARPUG_UD_DISTANCIA, CIERTO);
+        dgcarp_visible_par(dlg, id0, DGCARPUG_DISTANCIA, DGCARPUG_UD_DISTANCIA, CIERTO);
         lee(dlg, id0, v);
         dgcarp_foco(dlg, dgcarp_item(dlg, id0, DGCARPUG_DISTANCIA));
         return CIERTO;

@@ -15,6 +15,7 @@
 #include "dgcarpsl.h"
 #include "dgcarpsv.h"
 #include "dlginfo.h"
+#include "edi_piez.h"
 #include "edi_piez_perfil.h"
 #include "escalas.h"
 #include "herram.h"
@@ -95,16 +96,6 @@ static descr_perfil_t *perfil_real(const dgedpiez_parametros_t *p)
     if (p->perfil->datos_perfil == NULL) return NULL;
     return descperf_crea(p->perfil->tipo_perfil, DESCPERF_INDEPENDIENTE, NINGUNO, NINGUNO, NULL, p->perfil->datos_perfil,
                          *p->series_perfiles);
-}
-
-static void datos_por_defecto(descr_perfil_t *perfil, uint16_t tipo)
-{
-    array_t *datos = NULL, *def = NULL;
-    perdefec_perfil_por_defecto(tipo, &datos, &def);
-    arr_Destruir(def);
-    if (perfil->datos_perfil != NULL) arr_Destruir(perfil->datos_perfil);
-    perfil->datos_perfil = datos;
-    perfil->tipo_perfil = tipo;
 }
 
 // The first series of a steel family that can start a series profile.
@@ -303,6 +294,21 @@ static void refresca(qdlog dlg, dgedpiez_parametros_t *p)
 
 /* ---------------------------------------------------------------- the member */
 
+// The ten attributes of a record that holds no profile (each may be NULL).
+static void libera_atributos(miembro_metalico_t *a, const double *longitud_pieza)
+{
+    cartela_libera(a->cartelas, longitud_pieza);
+    cantovar_libera(a->canto);
+    separvar_libera(a->separacion);
+    rigalma_libera(a->rigid_alma);
+    if (a->sold_longit != NULL) mem_free(a->sold_longit);   // the weld has no release of its own
+    plataban_libera(a->platabanda);
+    uniongen_libera(a->union_generica);
+    presilla_libera(a->presillas);
+    losahorm_libera(a->losa);
+    methorm_libera(a->hormigon);
+}
+
 miembro_metalico_t *dgedpiez_pieza_del_dialogo(qdlog dialogo, dgedpiez_parametros_t *p)
 {
     ASERTO_PUNTERO(p);
@@ -315,33 +321,27 @@ miembro_metalico_t *dgedpiez_pieza_del_dialogo(qdlog dialogo, dgedpiez_parametro
     }
     descperf_libera(&real);
     const uint16_t tp = tipo_perfil(p), tz = tipo_pieza(p);
-    cartelas_t *ca = dgcarpca_crea(tp, tz, p->tipo_seccion, p->longitud_pieza, &p->ca);
-    alma_variable_t *av = dgcarpav_crea(tp, tz, p->tipo_seccion, &p->av);
-    separacion_t *sv = dgcarpsv_crea(tp, tz, p->tipo_seccion, &p->sv);
-    rigidizadores_t *ra = dgcarpra_crea(tp, tz, &p->ra);
-    soldadura_t *sl = dgcarpsl_crea(tz, tp, dgcarpsl_continua(dialogo, IT_DGEDPIEZ_SOLDADURA));
-    platabanda_t *pu = dgcarppu_crea(tp, tz, &p->pu);
-    uniongen_t *ug = dgcarpug_crea(tp, tz, &p->ug);
-    presilla_t *pr = dgcarppr_crea(dialogo, IT_DGEDPIEZ_PRESILLAS, tp, tz, &p->pr);
-    losahorm_t *lh = dgcarplh_crea(tp, tz, &p->lh);
-    methorm_t *mh = dgcarpmh_crea(tp, tz, &p->mh);
+    miembro_metalico_t a = {};
+    a.cartelas = dgcarpca_crea(tp, tz, p->tipo_seccion, p->longitud_pieza, &p->ca);
+    a.canto = dgcarpav_crea(tp, tz, p->tipo_seccion, &p->av);
+    a.separacion = dgcarpsv_crea(tp, tz, p->tipo_seccion, &p->sv);
+    a.rigid_alma = dgcarpra_crea(tp, tz, &p->ra);
+    a.sold_longit = dgcarpsl_crea(tz, tp, dgcarpsl_continua(dialogo, IT_DGEDPIEZ_SOLDADURA));
+    a.platabanda = dgcarppu_crea(tp, tz, &p->pu);
+    a.union_generica = dgcarpug_crea(tp, tz, &p->ug);
+    a.presillas = dgcarppr_crea(dialogo, IT_DGEDPIEZ_PRESILLAS, tp, tz, &p->pr);
+    a.losa = dgcarplh_crea(tp, tz, &p->lh);
+    a.hormigon = dgcarpmh_crea(tp, tz, &p->mh);
     if (dgcarp_motivo() != NULL) {   // an attribute refused: none reaches a member
-        cartela_libera(ca, p->longitud_pieza);
-        cantovar_libera(av);
-        separvar_libera(sv);
-        rigalma_libera(ra);
-        mem_free(sl);
-        plataban_libera(pu);
-        uniongen_libera(ug);
-        presilla_libera(pr);
-        losahorm_libera(lh);
-        methorm_libera(mh);
+        libera_atributos(&a, p->longitud_pieza);
         return NULL;
     }
     if (es_de_series(p->perfil))
-        return pzmetstr_crea_de_series(tz, *p->series_perfiles, p->perfil->indice_serie, p->perfil->indice_perfil, ca,
-                                       av, sv, ra, sl, pu, ug, pr, lh, mh);
-    return pzmetstr_crea_independiente(tp, tz, p->perfil->datos_perfil, ca, av, sv, ra, sl, pu, ug, pr, lh, mh,
+        return pzmetstr_crea_de_series(tz, *p->series_perfiles, p->perfil->indice_serie, p->perfil->indice_perfil,
+                                       a.cartelas, a.canto, a.separacion, a.rigid_alma, a.sold_longit, a.platabanda,
+                                       a.union_generica, a.presillas, a.losa, a.hormigon);
+    return pzmetstr_crea_independiente(tp, tz, p->perfil->datos_perfil, a.cartelas, a.canto, a.separacion, a.rigid_alma,
+                                       a.sold_longit, a.platabanda, a.union_generica, a.presillas, a.losa, a.hormigon,
                                        *p->series_perfiles);
 }
 
@@ -393,37 +393,36 @@ static void linea(void *salida, double x1, double y1, double x2, double y2)
     vplan_linea((vplan_salida_t *)salida, x1, y1, x2, y2);
 }
 
-// A member drawn fitted into a user item.
-static void dibuja_en_item(qdlog dlg, qitem it, miembro_metalico_t *pieza, const dgedpiez_parametros_t *p)
+// The user item's pixels mapped onto the model rectangle, a screen channel
+// drawing there: dibuja(salida) draws, and the scales come back after it.
+template <typename F>
+static void dibuja_en_item(qitem it, vplan_salida_t *salida, double xmin, double ymin, double xmax, double ymax,
+                           F &&dibuja)
 {
-    const double posicion = dgedpiez_posicion_vista(pieza, p->longitud_pieza);
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    pzmetdib_extension(pieza, *p->series_perfiles, p->longitud_pieza, posicion, 1.0, 0.0, FALSO, 0.0, 0.0, &xmin,
-                       &xmax, &ymin, &ymax);
-    if (!(xmax > xmin) || !(ymax > ymin)) return;
-    vplan_salida_t *salida = vplpanta_abre(1);
     if (salida == NULL) return;
+    if (!(xmax > xmin) || !(ymax > ymin)) {
+        vplan_cierra_salida(salida);
+        return;
+    }
     rect_metros_t vm, ant;
     rect_pixels_t vp;
     double asp = 0, esc = 0;
     e0_GetEstado(&vm, &vp, &ant, &asp, &esc);
     const int16_t antes = e0_Salida();
-    rect16_t r;
-    h_RectItemAbsoluto(dlg, it, &r);
     e0_VentanaPixels(it->ritem.left, it->ritem.bottom, it->ritem.right, it->ritem.top, 0);
     e0_VentanaMetros(xmin, ymin, xmax, ymax, 1);
     e0_SetSalida(salida, e0_USERITEM);
     e0_Borra();
     e0_Clip();
-    vplan_pon_color(salida, 15);
-    pzmetdib_dibuja(salida, pieza, *p->series_perfiles, p->longitud_pieza, posicion, 1.0, 0.0, FALSO, 0.0, 0.0, linea,
-                    FALSO);
+    dibuja(salida);
     e0_SetEstado(&vm, &vp, &ant, &asp, &esc);
     e0_SetSalida(salida, antes);
     vplan_cierra_salida(salida);
     dlg_RestauraClip();
 }
 
+// The section preview: the member built from the current values, its
+// polygons one by one, on layer "dibujo" at scale 1.
 static void dibuja_vista(qdlog dlg, qitem it)
 {
     dgedpiez_parametros_t *p = dgedpiez_parametros(dlg);
@@ -431,46 +430,37 @@ static void dibuja_vista(qdlog dlg, qitem it)
     miembro_metalico_t *pieza = dgedpiez_pieza_del_dialogo(dlg, p);
     dgcarp_motivo_limpia();
     if (pieza == NULL) return;
-    dibuja_en_item(dlg, it, pieza, p);
+    const double posicion = dgedpiez_posicion_vista(pieza, p->longitud_pieza);
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    pzmetdib_extension(pieza, *p->series_perfiles, p->longitud_pieza, posicion, 1.0, 0.0, FALSO, 0.0, 0.0, &xmin,
+                       &xmax, &ymin, &ymax);
+    vplan_salida_t *salida = vplpanta_abre(1);
+    if (salida != NULL) vplan_pon_capa(salida, vplan_define_capa(salida, 255, "dibujo", 1, 15, 0, 0));
+    dibuja_en_item(it, salida, xmin, ymin, xmax, ymax, [&](vplan_salida_t *s) {
+        pzmetdib_dibuja(s, pieza, *p->series_perfiles, p->longitud_pieza, posicion, 1.0, 0.0, FALSO, 0.0, 0.0, linea,
+                        FALSO);
+    });
     pzmetstr_libera(pieza);
 }
 
-// The profile alone: a simple member of the working profile.
+// The working profile with its dimensions.
 static void dibuja_perfil(qdlog dlg, qitem it)
 {
     dgedpiez_parametros_t *p = dgedpiez_parametros(dlg);
-    if (p == NULL || !pzmetdef_tipo_perfil_y_pieza_compatibles(tipo_perfil(p), PIEZAMET_SIMPLE)) return;
-    BOOL lleva[NUM_ATRIBUTOS] = {};
-    pzmetdef_atributos_compatibles(tipo_perfil(p), PIEZAMET_SIMPLE, &lleva[0], &lleva[1], &lleva[2], &lleva[3],
-                                   &lleva[4], &lleva[5], &lleva[6], &lleva[7], &lleva[8], &lleva[9]);
+    if (p == NULL) return;
     descr_perfil_t *real = perfil_real(p);
     if (real == NULL) return;
+    double ox = 0, oy = 0, ex = 0, ey = 0;
+    edi_piez_limites(real, *p->series_perfiles, FALSO, &ox, &oy, &ex, &ey);
+    BYTE capa_perfil = 0, capa_cotas = 0;
+    vplan_salida_t *salida = edi_piez_abre_dibujo(&capa_perfil, &capa_cotas);
+    dibuja_en_item(it, salida, ox, oy, ex, ey, [&](vplan_salida_t *s) {
+        edi_piez_dibuja(s, real, *p->series_perfiles, capa_cotas, capa_perfil);
+    });
     descperf_libera(&real);
-    miembro_metalico_t *pieza =
-        es_de_series(p->perfil)
-            ? pzmetstr_crea_de_series(PIEZAMET_SIMPLE, *p->series_perfiles, p->perfil->indice_serie,
-                                      p->perfil->indice_perfil, NULL, NULL, NULL,
-                                      lleva[ATR_RIGIDIZADORES] ? rigalma_crea(FALSO, 0.0) : NULL, NULL, NULL, NULL, NULL,
-                                      NULL, NULL)
-            : pzmetstr_crea_independiente(p->perfil->tipo_perfil, PIEZAMET_SIMPLE, p->perfil->datos_perfil, NULL, NULL,
-                                          NULL, lleva[ATR_RIGIDIZADORES] ? rigalma_crea(FALSO, 0.0) : NULL, NULL, NULL,
-                                          NULL, NULL, NULL, NULL, *p->series_perfiles);
-    if (pieza == NULL) return;
-    dibuja_en_item(dlg, it, pieza, p);
-    pzmetstr_libera(pieza);
 }
 
 /* ---------------------------------------------------------------- events */
-
-static void abre_series(qdlog dlg, dgedpiez_parametros_t *p)
-{
-    int material = p->tipo_material;
-    edi_piez_evento_perfil(dlg, EDI_PIEZ_SERIES, p->modo_series, FALSO, p->perfil, p->clave_obra, p->series_perfiles,
-                           p->modo_series == 1 ? NULL : &material, &p->series_modificadas, item(dlg, IT_DGEDPIEZ_SERIE),
-                           item(dlg, IT_DGEDPIEZ_PERFIL), item(dlg, IT_DGEDPIEZ_TIPO_PERFIL));
-    p->tipo_material = material;
-    refresca(dlg, p);
-}
 
 static void evento_perfil(qdlog dlg, dgedpiez_parametros_t *p, int evento)
 {
@@ -481,6 +471,8 @@ static void evento_perfil(qdlog dlg, dgedpiez_parametros_t *p, int evento)
     p->tipo_material = material;
     refresca(dlg, p);
 }
+
+static void abre_series(qdlog dlg, dgedpiez_parametros_t *p) { evento_perfil(dlg, p, EDI_PIEZ_SERIES); }
 
 static void cambia_descripcion(qdlog dlg, dgedpiez_parametros_t *p)
 {
@@ -516,7 +508,7 @@ static void cambia_descripcion(qdlog dlg, dgedpiez_parametros_t *p)
             p->perfil->datos_perfil = datos;
             p->perfil->tipo_perfil = t;
         } else if (p->perfil->datos_perfil == NULL) {
-            datos_por_defecto(p->perfil, TIPO_INDEPENDIENTE_DEFECTO);
+            edi_piez_datos_por_defecto(p->perfil, TIPO_INDEPENDIENTE_DEFECTO);
         }
         p->perfil->tipo_datos_perfil = DESCPERF_INDEPENDIENTE;
         p->tipo_material = defperf_familia_tipo_perfil(p->perfil->tipo_perfil);
@@ -535,7 +527,7 @@ static void cambia_familia(qdlog dlg, dgedpiez_parametros_t *p)
         }
         p->tipo_material = f;
         rsprf2_popup_tipos_perfil(dlg, item(dlg, IT_DGEDPIEZ_TIPO_PERFIL), -1, f);
-        datos_por_defecto(p->perfil, rsprf2_tipo_perfil_seleccionado(dlg, item(dlg, IT_DGEDPIEZ_TIPO_PERFIL), f));
+        edi_piez_datos_por_defecto(p->perfil, rsprf2_tipo_perfil_seleccionado(dlg, item(dlg, IT_DGEDPIEZ_TIPO_PERFIL), f));
         refresca(dlg, p);
         return;
     }
@@ -662,39 +654,30 @@ dgedpiez_parametros_t *dgedpiez_parametros(qdlog dialogo)
 // The ten working records: the member's copies, or the defaults.
 static void registros_de_trabajo(dgedpiez_parametros_t *p, const miembro_metalico_t *m)
 {
-    p->cartelas = m->cartelas != NULL ? cartela_copia(m->cartelas)
+    p->atributos.cartelas = m->cartelas != NULL ? cartela_copia(m->cartelas)
                                       : cartela_crea(cartela_SIN_CARTELA, 0, cartela_SIN_CARTELA, 0,
                                                      cartela_SIN_CARTELA, 0, cartela_SIN_CARTELA, 0, NULL);
-    p->canto = m->canto != NULL ? cantovar_copia(m->canto) : cantovar_crea(0.1, 0.1);
-    p->separacion = m->separacion != NULL ? separvar_copia(m->separacion) : separvar_crea(0.1, 0.1);
-    p->rigid_alma = m->rigid_alma != NULL ? rigalma_copia(m->rigid_alma) : rigalma_crea(FALSO, 0.0);
-    p->sold_longit = m->sold_longit != NULL ? soldlong_copia(m->sold_longit) : soldlong_crea(FALSO);
-    p->platabanda = m->platabanda != NULL ? plataban_copia(m->platabanda) : plataban_crea(0.01);
-    p->union_generica = m->union_generica != NULL ? uniongen_copia(m->union_generica)
+    p->atributos.canto = m->canto != NULL ? cantovar_copia(m->canto) : cantovar_crea(0.1, 0.1);
+    p->atributos.separacion = m->separacion != NULL ? separvar_copia(m->separacion) : separvar_crea(0.1, 0.1);
+    p->atributos.rigid_alma = m->rigid_alma != NULL ? rigalma_copia(m->rigid_alma) : rigalma_crea(FALSO, 0.0);
+    p->atributos.sold_longit = m->sold_longit != NULL ? soldlong_copia(m->sold_longit) : soldlong_crea(FALSO);
+    p->atributos.platabanda = m->platabanda != NULL ? plataban_copia(m->platabanda) : plataban_crea(0.01);
+    p->atributos.union_generica = m->union_generica != NULL ? uniongen_copia(m->union_generica)
                                                   : uniongen_crea(UNIONGEN_SOLO_EXTREMOS, 0.0);
     const uint16_t acero = DatMater.acero_laminado_defecto;
-    p->presillas = m->presillas != NULL ? presilla_copia(m->presillas)
+    p->atributos.presillas = m->presillas != NULL ? presilla_copia(m->presillas)
                    : DatMater.aceros_laminados != NULL && acero < arr_GetNumElementos(DatMater.aceros_laminados)
                        ? presilla_crea(PRESILLA_GENERICA, USHRT_MAX, CIERTO, acero, 0.0)
                        : NULL;
-    p->losa = m->losa != NULL ? losahorm_copia(m->losa) : losahorm_crea(2.0, 2.0, 0.3, 0.0, 1.0);
-    p->hormigon = m->hormigon != NULL           ? methorm_copia(m->hormigon)
+    p->atributos.losa = m->losa != NULL ? losahorm_copia(m->losa) : losahorm_crea(2.0, 2.0, 0.3, 0.0, 1.0);
+    p->atributos.hormigon = m->hormigon != NULL           ? methorm_copia(m->hormigon)
                   : DatMater.numHorms > 0 ? methorm_crea_por_defecto()
                                           : NULL;
 }
 
 static void libera_registros(dgedpiez_parametros_t *p)
 {
-    cartela_libera(p->cartelas, NULL);
-    cantovar_libera(p->canto);
-    separvar_libera(p->separacion);
-    rigalma_libera(p->rigid_alma);
-    mem_free(p->sold_longit);
-    plataban_libera(p->platabanda);
-    uniongen_libera(p->union_generica);
-    presilla_libera(p->presillas);
-    losahorm_libera(p->losa);
-    methorm_libera(p->hormigon);
+    libera_atributos(&p->atributos, NULL);
     descperf_libera(&p->perfil);
     if (p->arrTipos != NULL) arr_Destruir(p->arrTipos);
     if (p->resultado != NULL) pzmetstr_libera(p->resultado);
@@ -727,18 +710,18 @@ static void perfil_de_trabajo(dgedpiez_parametros_t *p, const miembro_metalico_t
 
 static void muestra_paneles(qdlog dlg, dgedpiez_parametros_t *p)
 {
-    dgcarpca_muestra(dlg, IT_DGEDPIEZ_CARTELAS, p->tipo_seccion, p->longitud_pieza, p->cartelas, &p->ca);
-    dgcarpav_muestra(dlg, IT_DGEDPIEZ_CANTO, p->tipo_seccion, p->canto, &p->av);
-    dgcarpsv_muestra(dlg, IT_DGEDPIEZ_SEPARACION, p->tipo_seccion, p->separacion, &p->sv);
-    dgcarpra_muestra(dlg, IT_DGEDPIEZ_RIGIDIZADORES, p->rigid_alma, &p->ra);
-    dgcarpsl_muestra(dlg, IT_DGEDPIEZ_SOLDADURA, p->sold_longit);
-    dgcarppu_muestra(dlg, IT_DGEDPIEZ_PLATABANDA, p->platabanda, &p->pu);
+    dgcarpca_muestra(dlg, IT_DGEDPIEZ_CARTELAS, p->tipo_seccion, p->longitud_pieza, p->atributos.cartelas, &p->ca);
+    dgcarpav_muestra(dlg, IT_DGEDPIEZ_CANTO, p->tipo_seccion, p->atributos.canto, &p->av);
+    dgcarpsv_muestra(dlg, IT_DGEDPIEZ_SEPARACION, p->tipo_seccion, p->atributos.separacion, &p->sv);
+    dgcarpra_muestra(dlg, IT_DGEDPIEZ_RIGIDIZADORES, p->atributos.rigid_alma, &p->ra);
+    dgcarpsl_muestra(dlg, IT_DGEDPIEZ_SOLDADURA, p->atributos.sold_longit);
+    dgcarppu_muestra(dlg, IT_DGEDPIEZ_PLATABANDA, p->atributos.platabanda, &p->pu);
     descr_perfil_t *real = perfil_real(p);
-    dgcarpug_muestra(dlg, IT_DGEDPIEZ_UNION, p->union_generica, real, *p->series_perfiles, &p->ug);
+    dgcarpug_muestra(dlg, IT_DGEDPIEZ_UNION, p->atributos.union_generica, real, *p->series_perfiles, &p->ug);
     descperf_libera(&real);
-    if (p->presillas != NULL) dgcarppr_muestra(dlg, IT_DGEDPIEZ_PRESILLAS, p->presillas, *p->series_perfiles, &p->pr);
-    dgcarplh_muestra(dlg, IT_DGEDPIEZ_LOSA, p->tipo_seccion, p->losa, &p->lh);
-    if (p->hormigon != NULL) dgcarpmh_muestra(dlg, IT_DGEDPIEZ_HORMIGON, p->hormigon, &p->mh);
+    if (p->atributos.presillas != NULL) dgcarppr_muestra(dlg, IT_DGEDPIEZ_PRESILLAS, p->atributos.presillas, *p->series_perfiles, &p->pr);
+    dgcarplh_muestra(dlg, IT_DGEDPIEZ_LOSA, p->tipo_seccion, p->atributos.losa, &p->lh);
+    if (p->atributos.hormigon != NULL) dgcarpmh_muestra(dlg, IT_DGEDPIEZ_HORMIGON, p->atributos.hormigon, &p->mh);
 }
 
 static qdlog crea_dialogo(dgedpiez_parametros_t *p)
@@ -749,6 +732,8 @@ static qdlog crea_dialogo(dgedpiez_parametros_t *p)
     dlg_SetDatosExtraDlog(dlg, p);
     for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente)
         if (it->tipo != _BotonOK && it->tipo != _BotonCancel && it->tipo != _UserItem) dlg_SetFuncItem(it, dgedpiez_evento);
+    rsprf2_texto_boton_series(dlg, item(dlg, IT_DGEDPIEZ_SERIES));
+    rsprf2_texto_boton_bibliotecas(dlg, item(dlg, IT_DGEDPIEZ_BIBLIOTECAS));
     dlg_SetDibujoUserItem(item(dlg, IT_DGEDPIEZ_DIBUJO), dibuja_perfil, CIERTO);
     dlg_SetDibujoUserItem(item(dlg, IT_DGEDPIEZ_VISTA), dibuja_vista, FALSO);
     dlg_HabilitaItem(item(dlg, IT_DGEDPIEZ_PANDEO_LATERAL), FALSO);

@@ -37,10 +37,11 @@
 //   - an attribute whose working values fail its record's check is never
 //     built into the member: the accept is refused with the check's text and
 //     the dialog stays open (the description asserted and built it anyway).
-// Not built yet: the enlarged profile view with its editable dimensions
-// (a click on the profile drawing), and the dimensioned profile drawing
-// itself, which belong to the profile drawing and profile edit dialog
-// modules; the drawing item shows the profile's outline meanwhile.
+// Not built yet: the enlarged profile view that a click on the profile
+// drawing opens (titled with text 69 or 70, where a click on a dimension of
+// an independent profile edits it); the click does nothing meanwhile.  The
+// two buckling pictures stay empty user items (their picture files are not
+// in the tree).
 #pragma once
 
 #include <cstdint>
@@ -89,17 +90,8 @@ typedef struct {
     const double *longitud_pieza;   // NULL in mode 2
     const char *clave_obra;
     int modo_series;
-    // the working attributes
-    cartelas_t *cartelas;
-    alma_variable_t *canto;
-    separacion_t *separacion;
-    rigidizadores_t *rigid_alma;
-    soldadura_t *sold_longit;
-    platabanda_t *platabanda;
-    uniongen_t *union_generica;
-    presilla_t *presillas;
-    losahorm_t *losa;
-    methorm_t *hormigon;
+    // the ten working attributes (only their fields: no profile, no type)
+    miembro_metalico_t atributos;
     // the values the panels hold
     dgcarpca_valores_t ca;
     dgcarp_par_t av, sv;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arbitem.h"
+#include "arbser.h"
 #include "ayuda.h"
 #include "bibperf.h"
 #include "bucledlg.h"
@@ -32,13 +33,14 @@
 #define PERFIL2_RECURSOS "/usr/VELK/BRALDEN/PERFIL2"
 #define DGIMPSER_LONGITUD_NOMBRE 35
 
-namespace {
+namespace {   // the dialog's own records: other modules have a lado_t of their own
 
 // One side of the dialog: an array of series and its positions by family.
 typedef struct lado_t {
     array_t *series = NULL;
     array_t *indices[4] = {NULL, NULL, NULL, NULL};
     std::string raiz;
+    arbser_t arbol = {};   // what the tree shows
 } lado_t;
 
 typedef struct datos_dgimpser_t {
@@ -53,7 +55,7 @@ typedef struct datos_dgimpser_t {
     qdlog dlg;
 } datos_dgimpser_t;
 
-}  // namespace
+}   // namespace
 
 static datos_dgimpser_t *s_d = NULL;
 
@@ -93,32 +95,11 @@ static const serie_t *serie_de(const lado_t *l, uint32_t f, uint32_t k)
 
 /* ---------------------------------------------------------------- the trees */
 
-static void describe(const array_t *camino, const char **t, uint32_t *hijos, void *datos)
-{
-    const lado_t *l = (const lado_t *)datos;
-    const uint32_t n = arr_GetNumElementos(camino);
-    *t = "";
-    *hijos = 0;
-    if (n == 1) {
-        *t = l->raiz.c_str();
-        *hijos = num_familias();
-        return;
-    }
-    const uint32_t f = arr_GetULong(camino, 1);
-    if (f >= num_familias()) return;
-    if (n == 2) {
-        *t = dmater_nombre_tipo_material((int)f);
-        *hijos = en_familia(l, f);
-        return;
-    }
-    const uint32_t k = arr_GetULong(camino, 2);
-    if (n == 3 && k < en_familia(l, f)) *t = serie_de(l, f, k)->nombre;
-}
-
 static void rehace_arbol(int16_t id, lado_t *l)
 {
     if (s_d->dlg == NULL) return;
-    arb_ActualizaArbol(item(id), 1, describe, l);
+    l->arbol = arbser_t{l->series, l->indices, l->raiz.c_str(), num_familias(), FALSO};
+    arb_ActualizaArbol(item(id), 1, arbser_describe, &l->arbol);
     plat_hwnd_t t = arb_Control(item(id));
     if (t == NULL) return;
     plat_arbol_nodo_t r = (plat_arbol_nodo_t)plat_mensaje_envia(t, PLAT_TVM_GETNEXTITEM, PLAT_TVGN_ROOT, 0);

@@ -47,7 +47,7 @@ static void redibuja_vista(void)
 {
     array_t *datos = NULL, *def = NULL;
     perdefec_perfil_por_defecto(s_d->tipo, &datos, &def);
-    vistaper_pon(s_d->dlg, item(IT_DGEDSER_VISTA), s_d->tipo, datos);
+    vistaper_pon(s_d->dlg, item(IT_DGEDSER_VISTA), s_d->tipo, datos, FALSO);
     if (datos != NULL) arr_Destruir(datos);
     if (def != NULL) arr_Destruir(def);
 }

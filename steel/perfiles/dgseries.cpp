@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "arbitem.h"
+#include "arbser.h"
 #include "ayuda.h"
 #include "bibperf.h"
 #include "bucledlg.h"
@@ -19,6 +20,7 @@
 #include "datmater.h"
 #include "defperf.h"
 #include "dgbiblio.h"
+#include "dgedperf.h"
 #include "dgimpser.h"
 #include "dgserie.h"
 #include "dlginfo.h"
@@ -49,6 +51,7 @@ typedef struct datos_dgseries_t {
     array_t *indices[4];       // per family, elem_U_LONG positions in series
     uint32_t num_iniciales[4]; // series per family when the dialog opened
     std::vector<uint32_t> camino;   // the selection below the root: family, series, profile
+    arbser_t arbol;            // what the tree shows
     BOOL actualizando;
     qdlog dlg;
 } datos_dgseries_t;
@@ -142,35 +145,6 @@ static BOOL editable(void)
 
 /* ---------------------------------------------------------------- the tree */
 
-static void describe(const array_t *camino, const char **t, uint32_t *hijos, void *)
-{
-    const uint32_t n = arr_GetNumElementos(camino);
-    *t = "";
-    *hijos = 0;
-    if (n == 1) {
-        *t = texto(36);
-        *hijos = num_familias();
-        return;
-    }
-    const uint32_t f = arr_GetULong(camino, 1);
-    if (f >= num_familias()) return;
-    if (n == 2) {
-        *t = dmater_nombre_tipo_material((int)f);
-        *hijos = num_en_familia(f);
-        return;
-    }
-    const uint32_t k = arr_GetULong(camino, 2);
-    if (k >= num_en_familia(f)) return;
-    const serie_t *s = serie(posicion(f, k));
-    if (n == 3) {
-        *t = s->nombre;
-        *hijos = serperf_num_perfiles(s);
-        return;
-    }
-    const uint32_t p = arr_GetULong(camino, 3);
-    if (n == 4 && p < serperf_num_perfiles(s)) *t = serperf_nombre_perfil(s, (uint16_t)p);
-}
-
 static plat_arbol_nodo_t siguiente(plat_hwnd_t t, uint32_t como, plat_arbol_nodo_t n)
 {
     return (plat_arbol_nodo_t)plat_mensaje_envia(t, PLAT_TVM_GETNEXTITEM, como, (plat_lparam_t)n);
@@ -179,7 +153,8 @@ static plat_arbol_nodo_t siguiente(plat_hwnd_t t, uint32_t como, plat_arbol_nodo
 static void rehace_arbol(void)
 {
     qitem a = item(IT_DGSERIES_ARBOL);
-    arb_ActualizaArbol(a, 1, describe, NULL);
+    s_d->arbol = arbser_t{s_d->series, s_d->indices, texto(36), num_familias(), CIERTO};
+    arb_ActualizaArbol(a, 1, arbser_describe, &s_d->arbol);
     plat_hwnd_t t = arb_Control(a);
     if (t == NULL) return;
     plat_arbol_nodo_t n = siguiente(t, PLAT_TVGN_ROOT, NULL);
@@ -207,7 +182,7 @@ static void muestra_serie(BOOL mostrar)
         else dlg_OcultaItem(s_d->dlg, item(id));
     }
     if (!mostrar) {
-        vistaper_pon(s_d->dlg, item(IT_DGSERIES_VISTA), VISTAPER_NINGUNO, NULL);
+        vistaper_pon(s_d->dlg, item(IT_DGSERIES_VISTA), VISTAPER_NINGUNO, NULL, FALSO);
         return;
     }
     const serie_t *s = serie_elegida(NULL);
@@ -219,7 +194,8 @@ static void muestra_serie(BOOL mostrar)
     array_t *datos = NULL, *def = NULL;
     if (profundidad() == 4) serperf_perfil(s, (uint16_t)s_d->camino[2], NULL, &datos, NULL);
     else perdefec_perfil_por_defecto(s->tipo_perfil, &datos, &def);
-    vistaper_pon(s_d->dlg, item(IT_DGSERIES_VISTA), s->tipo_perfil, datos);
+    // a profile with its dimension lines, a series as its type's outline
+    vistaper_pon(s_d->dlg, item(IT_DGSERIES_VISTA), s->tipo_perfil, datos, profundidad() == 4 ? CIERTO : FALSO);
     if (datos != NULL) arr_Destruir(datos);
     if (def != NULL) arr_Destruir(def);
 }
@@ -282,10 +258,19 @@ const array_t *dgseries_series(void) { return s_d != NULL ? s_d->series : NULL; 
 
 /* ---------------------------------------------------------------- the profile dialog */
 
-// The new-profile and profile-edit dialogs come with the profile dialog's
-// module; until then adding and editing a profile are not available.
-static BOOL nuevo_perfil(serie_t *, uint16_t) { return FALSO; }
-static BOOL edita_perfil(serie_t *, uint16_t) { return FALSO; }
+static BOOL nuevo_perfil(serie_t *s, uint16_t posicion)
+{
+    BOOL cambiado = FALSO;
+    dgedperf_nuevo_perfil(s, posicion, &cambiado);
+    return cambiado;
+}
+
+static BOOL edita_perfil(serie_t *s, uint16_t indice)
+{
+    BOOL cambiado = FALSO;
+    dgedperf_edita_perfil(s, indice, &cambiado);
+    return cambiado;
+}
 
 /* ---------------------------------------------------------------- plus, minus, copy, edit */
 

@@ -4,7 +4,8 @@
 #include <climits>
 
 #include "defperf.h"
-#include "dlginfo.h"
+#include "dgbiblio.h"
+#include "dgseries.h"
 #include "perdefec.h"
 #include "popupitm.h"
 #include "rsprf2.h"
@@ -13,20 +14,9 @@
 
 #define MODULO_FUENTE "edi_piez (PERFIL2)"
 
-#define SERIES_OBRA_SOLO_ACERO 2   // the series manager's job modes
-#define SERIES_OBRA 3
+#define SERIES_OBRA_SOLO_ACERO dgseries_SERIES_OBRA_SOLO_ACERO
+#define SERIES_OBRA dgseries_SERIES_OBRA
 #define TODAS_LAS_FAMILIAS 3
-
-static edi_piez_servicios_t s_servicios = {NULL, NULL};
-
-void edi_piez_registra_servicios(const edi_piez_servicios_t *servicios)
-{
-    s_servicios = servicios != NULL ? *servicios : edi_piez_servicios_t{NULL, NULL};
-}
-
-#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"   // the suite's words, OEM
-
-static void no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
 
 void edi_piez_muestra_items(qdlog dlg, int32_t modo, const qitem items_series[4], const qitem items_independiente[2])
 {
@@ -47,7 +37,7 @@ void edi_piez_muestra_items(qdlog dlg, int32_t modo, const qitem items_series[4]
 
 static uint32_t num_series(const array_t *series) { return series != NULL ? arr_GetNumElementos(series) : 0; }
 
-static void pon_datos_por_defecto(descr_perfil_t *perfil, uint16_t tipo)
+void edi_piez_datos_por_defecto(descr_perfil_t *perfil, uint16_t tipo)
 {
     array_t *datos = NULL, *def = NULL;
     perdefec_perfil_por_defecto(tipo, &datos, &def);
@@ -68,19 +58,12 @@ void edi_piez_evento_perfil(qdlog dlg, int evento, int modo, BOOL importar_solo_
     const int familia = modo == 1 || material_seleccionado == NULL ? TODAS_LAS_FAMILIAS : *material_seleccionado;
     switch (evento) {
     case EDI_PIEZ_BIBLIOTECAS:
-        if (s_servicios.lista_bibliotecas == NULL)
-            no_disponible();
-        else
-            s_servicios.lista_bibliotecas();
+        dglsbib_lista_bibliotecas();
         return;
     case EDI_PIEZ_SERIES: {
-        if (s_servicios.edita_series == NULL) {
-            no_disponible();
-            return;
-        }
         const int16_t tipo = material_seleccionado != NULL && importar_solo_acero ? SERIES_OBRA_SOLO_ACERO : SERIES_OBRA;
         BOOL modificado = FALSO;
-        s_servicios.edita_series(nombreFichero, tipo, series_perfiles, &modificado);
+        dgseries_edita_series(nombreFichero, tipo, series_perfiles, &modificado);
         if (!modificado) return;
         if (modificado_array_de_series != NULL) *modificado_array_de_series = CIERTO;
         ASERTO(num_series(*series_perfiles) > 0);
@@ -117,7 +100,7 @@ void edi_piez_evento_perfil(qdlog dlg, int evento, int modo, BOOL importar_solo_
     }
     case EDI_PIEZ_TIPO:
         ASERTO(perfil->tipo_datos_perfil == DESCPERF_INDEPENDIENTE);
-        pon_datos_por_defecto(perfil, rsprf2_tipo_perfil_seleccionado(dlg, item_tipo, familia));
+        edi_piez_datos_por_defecto(perfil, rsprf2_tipo_perfil_seleccionado(dlg, item_tipo, familia));
         return;
     default: ERROR_INTERNO(); return;
     }

@@ -26,6 +26,8 @@ enum {
 // profile (series pop-up, profile pop-up and their labels) and the two of
 // an independent one (type pop-up and label) shown or hidden by it.
 void edi_piez_muestra_items(qdlog dlg, int32_t modo, const qitem items_series[4], const qitem items_independiente[2]);
+// The description's type becomes `tipo`, with that type's default data.
+void edi_piez_datos_por_defecto(descr_perfil_t *perfil, uint16_t tipo);
 // modo 1: every family, no material selection, no steel-only import;
 // otherwise the family is *material_seleccionado.  nombreFichero: the job's
 // file, for the series manager.  *modificado_array_de_series becomes
@@ -33,11 +35,3 @@ void edi_piez_muestra_items(qdlog dlg, int32_t modo, const qitem items_series[4]
 void edi_piez_evento_perfil(qdlog dlg, int evento, int modo, BOOL importar_solo_acero, descr_perfil_t *perfil,
                             const char *nombreFichero, array_t **series_perfiles, int *material_seleccionado,
                             BOOL *modificado_array_de_series, qitem item_serie, qitem item_perfil, qitem item_tipo);
-
-// The series manager and the library list the panel opens (their dialogs
-// register them; an empty slot says "not available" and changes nothing).
-typedef struct {
-    BOOL (*edita_series)(const char *nombreFichero, int16_t tipoBiblioteca, array_t **series, BOOL *modificado);
-    void (*lista_bibliotecas)(void);
-} edi_piez_servicios_t;
-void edi_piez_registra_servicios(const edi_piez_servicios_t *servicios);   // NULL empties it

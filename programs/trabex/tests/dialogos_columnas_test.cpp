@@ -304,6 +304,20 @@ TEST_P(TrabexDialogosColumnas, AlturaDePlantaConSuCotaEnElAlzado)
     EXPECT_TRUE(cambios(nombre, ultima).empty()) << "the top line's mark as when the dialog opened";
 }
 
+// A column of the job from the foundation to the top floor: its place and
+// its index; false when there is none.
+bool columna_entera(const obra_t &o, double *x, double *y, uint16_t *indice)
+{
+    for (uint16_t i = 0; i < o.numPilares; i++) {
+        const pilar_t &p = o.pilar[i];
+        if (p.primeraPlanta != 0 || p.numPlantas < 2 || p.primeraPlanta + p.numPlantas != o.numPlantas) continue;
+        cota_xy_punto(p.punto, &o.puntos->PunBase, x, y);
+        *indice = i;
+        return true;
+    }
+    return false;
+}
+
 // The record of a steel member as the member writer writes it.
 std::string registro_miembro(const miembro_metalico_t *m, array_t *series)
 {
@@ -324,15 +338,7 @@ TEST_P(TrabexDialogosColumnas, PlantaDeAceroConElMiembroPorDefecto)
     double x = 0, y = 0;
     uint16_t indice = 0;
     bool hallado = false;
-    ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) {
-        for (uint16_t i = 0; i < o.numPilares && !hallado; i++) {
-            const pilar_t &p = o.pilar[i];
-            if (p.primeraPlanta != 0 || p.numPlantas < 2 || p.primeraPlanta + p.numPlantas != o.numPlantas) continue;
-            cota_xy_punto(p.punto, &o.puntos->PunBase, &x, &y);
-            indice = i;
-            hallado = true;
-        }
-    }));
+    ASSERT_TRUE(con_obra_ejemplo([&](const obra_t &o) { hallado = columna_entera(o, &x, &y, &indice); }));
     ASSERT_TRUE(hallado) << "the example job has no column from the foundation to the top";
     const int16_t D = 4109, TIPO = 4110;
     GuionSesion g;
@@ -409,13 +415,7 @@ TEST_P(TrabexDialogosColumnas, PerfilDeSerieElegidoEnElEditorDePieza)
     bool hallado = false;
     int heb = -1, fila = 0;
     ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) {
-        for (uint16_t i = 0; i < o.numPilares && !hallado; i++) {
-            const pilar_t &p = o.pilar[i];
-            if (p.primeraPlanta != 0 || p.numPlantas < 2 || p.primeraPlanta + p.numPlantas != o.numPlantas) continue;
-            cota_xy_punto(p.punto, &o.puntos->PunBase, &x, &y);
-            indice = i;
-            hallado = true;
-        }
+        hallado = columna_entera(o, &x, &y, &indice);
         // the series the job gets from the current library when a floor turns steel
         if (o.datosRes.series_perfiles == NULL || arr_GetNumElementos(o.datosRes.series_perfiles) == 0)
             bibperf_series_obra(&o.datosRes.series_perfiles, NULL, NULL, NULL);

@@ -24,11 +24,15 @@
 #include "defperf.h"
 #include "dgcarpca.h"
 #include "dgedpiez.h"
+#include "dgserie.h"
+#include "dgseries.h"
 #include "dialogos.h"
 #include "dlginfo.h"
-#include "dxenlace.h"
+#include "genusfon.h"
+#include "../../../dialog/tests/prueba_guion.h"
 #include "plat_entrada.h"
 #include "popupitm.h"
+#include "prueba_fuentes.h"
 #include "prueba_informes.h"
 #include "prueba_miembros.h"
 #include "prueba_pantalla_planta.h"
@@ -38,33 +42,11 @@
 
 namespace {
 
-struct Guion {
-    std::vector<std::function<void(qdlog)>> pasos;
-    int turnos = 0;
-};
-Guion &guion()
-{
-    static Guion g;
-    return g;
-}
-void turno(qdlog d, const plat_msg_t *, BOOL, BOOL)
-{
-    Guion &g = guion();
-    if (d == nullptr || d != dlg_GetDlogPtr()) return;
-    if (++g.turnos > 20000) {
-        dlg_TerminaDlog(0);
-        return;
-    }
-    if (g.pasos.empty() || plat_entrada_pendientes() != 0) return;
-    auto p = g.pasos.front();
-    g.pasos.erase(g.pasos.begin());
-    p(d);
-}
-
 class EditorPieza : public ::testing::Test {
 protected:
     UnidadPrueba unidad;
     pantalla_planta_t pantalla{};
+    GuionPrueba guion;
     array_t *series = nullptr;
     miembro_metalico_t *pieza = nullptr;
     double longitud = 5.0;
@@ -72,6 +54,7 @@ protected:
     void SetUp() override
     {
         unidad.copia_config(VELK_UNIDAD_CONSTRUIDA);
+        prueba_instala_fuentes(unidad.actual());   // the profile drawing's dimension texts
         msg_selecciona_catalogo(nullptr, -1);
         pantalla_planta_abre(&pantalla);
         conf_lee_internacional(NULL);
@@ -85,20 +68,18 @@ protected:
         ASSERT_GT(acerolam_num_aceros(), 0u);
         static const bool avisos = (aviso_registra_funcion_grafica(dlg_AvisoGrafico), true);   // in boxes, once
         (void)avisos;
-        guion() = Guion{};
-        ses_ganchos_t h = {};
-        h.SesionDialogo = turno;
-        ses_PonGanchos(&h);
+        guion.instala(bucle_GetVentanaPrincipal());
     }
     void TearDown() override
     {
-        ses_PonGanchos(nullptr);
+        guion.quita();
         if (pieza != nullptr) pzmetstr_libera(pieza);
         if (series != nullptr) serperf_libera_series(&series);
         acerolam_libera();
         dmater_libera();
         res_ReiniciaModulo();
         pantalla_planta_cierra(&pantalla);
+        gen_Termina();   // the glyph files of the profile drawing are on this test's drive
         msg_selecciona_catalogo(nullptr, -1);
     }
     // The job's series: one a type, the type's default profile in each.
@@ -108,7 +89,15 @@ protected:
         series = m.a;
         m.a = arr_Crear(0, elem_PUNTERO, 0);
     }
-    std::vector<std::function<void(qdlog)>> &pasos() { return guion().pasos; }
+    // The steps, each on the dialog running when its turn comes.
+    struct Pasos {
+        GuionPrueba &g;
+        void push_back(std::function<void(qdlog)> f)
+        {
+            g.paso([f] { f(dlg_GetDlogPtr()); });
+        }
+    };
+    Pasos pasos() { return Pasos{guion}; }
     // Runs the editor; the one-button boxes it shows go to `mensajes`.
     BOOL edita(int modo, BOOL *modificado = nullptr)
     {
@@ -282,7 +271,8 @@ TEST_F(EditorPieza, AtributoFueraDeRangoNoLlegaALaPieza)
 }
 
 // No member and no series (and no current library): the member starts as
-// the built-up I with an independent profile.
+// the built-up I with an independent profile.  With the current library
+// the series come first.
 TEST_F(EditorPieza, SinPiezaNiSeries)
 {
     bibperf_graba_biblioteca_actual(NULL);
@@ -302,6 +292,39 @@ TEST_F(EditorPieza, SinPiezaNiSeries)
     EXPECT_TRUE(tipo_visible);
     EXPECT_FALSE(serie_visible);
     EXPECT_EQ(pieza, nullptr);
+    // with a current library the job gets its series first, and the member
+    // starts on a profile of them; cancelled, the series stay in the job
+    bibperf_graba_biblioteca_actual("nbe_ea95");
+    pasos().push_back([&](qdlog d) {
+        datos = par(d)->perfil->tipo_datos_perfil;
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_FALSE(edita(DGEDPIEZ_SECCION_CONSTANTE));
+    EXPECT_EQ(datos, DESCPERF_DE_SERIES);
+    ASSERT_NE(series, nullptr);
+    EXPECT_GT(arr_GetNumElementos(series), 0u);
+    EXPECT_EQ(pieza, nullptr);
+}
+
+// A series profile asked for in a job without series: the kind goes back
+// and question 66 is asked (closed: no).
+TEST_F(EditorPieza, SinSeriesPregunta66)
+{
+    bibperf_graba_biblioteca_actual(NULL);
+    std::string pregunta;
+    int16_t descripcion = -1;
+    pasos().push_back([&](qdlog d) { elige(d, IT_DGEDPIEZ_DESCRIPCION, DESCPERF_DE_SERIES); });
+    pasos().push_back([&](qdlog d) {
+        pregunta = textos(d);
+        dlg_TerminaDlog(0);
+    });
+    pasos().push_back([&](qdlog d) {
+        descripcion = pop_GetSeleccion(d, IT_DGEDPIEZ_DESCRIPCION);
+        dlg_TerminaDlog(0);
+    });
+    edita(DGEDPIEZ_SECCION_CONSTANTE);
+    EXPECT_NE(pregunta.find(catalogo(66)), std::string::npos) << pregunta;
+    EXPECT_EQ(descripcion, DESCPERF_INDEPENDIENTE);
 }
 
 // The cold-formed family with only rolled series: the family goes back and
@@ -315,7 +338,7 @@ TEST_F(EditorPieza, FamiliaSinSeriesPregunta67)
     pasos().push_back([&](qdlog d) { elige(d, IT_DGEDPIEZ_FAMILIA, DEFPERF_FAMILIA_CONFORMADO); });
     pasos().push_back([&](qdlog d) {
         pregunta = textos(d);
-        dlg_TerminaDlog(1);   // no
+        dlg_TerminaDlog(0);   // closed: no
     });
     pasos().push_back([&](qdlog d) {
         familia = pop_GetSeleccion(d, IT_DGEDPIEZ_FAMILIA);
@@ -392,7 +415,7 @@ TEST_F(EditorPieza, PresillasSinSeriesDePlatabandas)
     });
     pasos().push_back([&](qdlog d) {
         pregunta = textos(d);
-        dlg_TerminaDlog(1);
+        dlg_TerminaDlog(0);   // closed: no
     });
     pasos().push_back([&](qdlog d) {
         seleccion = pop_GetSeleccion(d, P0 + DGCARPPR_TIPO);
@@ -541,6 +564,57 @@ TEST(PanelCartelas, ModoSinLongitudNormaliza)
     EXPECT_DOUBLE_EQ(c->dato_ini_inf, 10.0);
     EXPECT_EQ(c->tipo_fin_sup, cartela_SIN_CARTELA);
     cartela_libera(c, NULL);
+}
+
+}   // namespace
+
+namespace {
+
+// The series button opens the series manager on the job's series: a
+// series copied there under a new name and the manager accepted, the job
+// holds it even when the member editor is then cancelled.
+TEST_F(EditorPieza, SerieCopiadaEnElGestorDesdeElEditor)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    bool modificadas = false;
+    pasos().push_back([&](qdlog d) { it(d, IT_DGEDPIEZ_SERIES)->func(d, it(d, IT_DGEDPIEZ_SERIES), nullptr); });
+    pasos().push_back([&](qdlog d) {
+        array_t *c = arr_Crear(0, elem_U_LONG, 0);
+        for (uint32_t v : {0u, (uint32_t)DEFPERF_FAMILIA_LAMINADO, 0u}) arr_AnyadirULong(c, v);
+        dgseries_selecciona(c);
+        arr_Destruir(c);
+        dgseries_item(d, it(d, IT_DGSERIES_COPIAR), nullptr);
+    });
+    pasos().push_back([&](qdlog d) {   // the copy's header: its new name
+        dlg_SetTextoItem(d, it(d, IT_DGEDSER_NOMBRE), "HEB2");
+        dlg_TerminaDlog(1);
+    });
+    pasos().push_back([&](qdlog) { dlg_TerminaDlog(1); });   // the manager accepted
+    std::string aviso;
+    pasos().push_back([&](qdlog d) {   // the copy's profile names in two series: its second button, go on
+        aviso = textos(d);
+        std::vector<qitem> b;
+        for (qitem i = d->primerItem; i != nullptr; i = i->siguiente)
+            if (i->tipo == _BotonOK || i->tipo == _BotonCancel || i->tipo == _Boton) b.push_back(i);
+        if (b.size() < 2 || b[1]->tipo != _Boton) {
+            ADD_FAILURE() << aviso;
+            dlg_TerminaDlog(0);
+            return;
+        }
+        b[1]->func(d, b[1], nullptr);
+    });
+    pasos().push_back([&](qdlog d) {
+        modificadas = par(d)->series_modificadas != FALSO;
+        dlg_TerminaDlog(0);
+    });
+    BOOL modificado = CIERTO;
+    EXPECT_FALSE(edita(DGEDPIEZ_SECCION_CONSTANTE, &modificado));
+    EXPECT_FALSE(modificado);
+    EXPECT_TRUE(modificadas);
+    ASSERT_EQ(arr_GetNumElementos(series), 2u) << mensajes;
+    EXPECT_STREQ(((const serie_t *)arr_GetPuntero(series, 1))->nombre, "HEB2");
+    EXPECT_NE(aviso.find("HEB2"), std::string::npos) << aviso;
 }
 
 }   // namespace

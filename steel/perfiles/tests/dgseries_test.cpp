@@ -11,6 +11,7 @@
 
 #include "bibperf.h"
 #include "defperf.h"
+#include "dgedperf.h"
 #include "dgimpser.h"
 #include "dgserie.h"
 #include "dgseries.h"
@@ -452,6 +453,63 @@ TEST_F(Gestor, ListarLasSeriesDeUnaFamilia)
     EXPECT_NE(l.find("Libro de prueba"), std::string::npos);
     EXPECT_NE(l.find("IPE140"), std::string::npos);
     EXPECT_EQ(l.find("CF80"), std::string::npos);   // another family
+}
+
+TEST_F(Gestor, DondeVaUnPerfilNuevoYQuePerfilesSeEditanEnLaObra)
+{
+    // in a library, plus with the third profile selected inserts at position 2
+    selecciona({0, 0, 2});
+    pulsa_gestor(IT_DGSERIES_MAS);
+    teclea({{DGEDPERF_IT_NOMBRE, "IPE130"}});
+    termina(1);
+    termina(1);
+    BOOL mod = FALSO;
+    con_pasos([&] { dgseries_edita_series("libro", dgseries_SERIES_BIBLIOTECA, &series_, &mod); });
+    EXPECT_TRUE(mod);
+    EXPECT_EQ(resumen(series_), (std::vector<std::string>{"IPE(0): IPE100 IPE120 IPE130 IPE140", "CF(1): CF80"}));
+    // in the job it goes at the end; the appended profile is editable, the old ones are not
+    BOOL nuevo = FALSO, viejo = CIERTO;
+    std::vector<int16_t> botones;
+    selecciona({0, 0, 1});
+    pulsa_gestor(IT_DGSERIES_MAS);
+    teclea({{DGEDPERF_IT_NOMBRE, "IPE160"}});
+    termina(1);
+    anota_botones(&botones);
+    paso([&] {
+        array_t *c = arr_Crear(0, elem_U_LONG, 0);
+        for (uint32_t v : {0u, 0u, 0u, 4u}) arr_AnyadirULong(c, v);
+        nuevo = dgseries_SePuedeEditar(nullptr, c);
+        arr_SetULong(c, 3, 0);
+        viejo = dgseries_SePuedeEditar(nullptr, c);
+        arr_Destruir(c);
+    });
+    termina(1);
+    con_pasos([&] { dgseries_edita_series("\\obras\\OBRA1.OBR", dgseries_SERIES_OBRA, &series_, &mod); });
+    EXPECT_TRUE(mod);
+    EXPECT_EQ(resumen(series_),
+              (std::vector<std::string>{"IPE(0): IPE100 IPE120 IPE130 IPE140 IPE160", "CF(1): CF80"}));
+    EXPECT_TRUE(nuevo);
+    EXPECT_FALSE(viejo);
+    // the new profile selected after the plus: it shows minus and edit
+    EXPECT_EQ(botones, (std::vector<int16_t>{IT_DGSERIES_IMPORTAR, IT_DGSERIES_MAS, IT_DGSERIES_MENOS,
+                                             IT_DGSERIES_COPIAR, IT_DGSERIES_EDITAR}));
+}
+
+TEST_F(Gestor, CopiaDePerfilCanceladaYAceptada)
+{
+    selecciona({0, 0, 0});
+    pulsa_gestor(IT_DGSERIES_COPIAR);
+    termina(0);   // the profile dialog on the copy cancelled: the copy goes
+    paso([] { EXPECT_EQ(resumen(dgseries_series())[0], "IPE(0): IPE100 IPE120 IPE140"); });
+    pulsa_gestor(IT_DGSERIES_COPIAR);
+    teclea({{DGEDPERF_IT_NOMBRE, "IPE110"}});
+    termina(1);
+    termina(1);
+    BOOL mod = FALSO;
+    con_pasos([&] { dgseries_edita_series("libro", dgseries_SERIES_BIBLIOTECA, &series_, &mod); });
+    EXPECT_TRUE(mod);
+    // in a library the copy goes right after the profile copied
+    EXPECT_EQ(resumen(series_), (std::vector<std::string>{"IPE(0): IPE100 IPE110 IPE120 IPE140", "CF(1): CF80"}));
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "escalas.h"
+#include "genusfon.h"
 #include "perdefec.h"
 #include "prueba_dialogo.h"
+#include "prueba_fuentes.h"
 #include "prueba_guion.h"
 #include "serperf.h"
 
@@ -58,6 +60,7 @@ protected:
         esc_Inicializa();   // the screen scales the plan items draw with
         Internacional.sistema_unidades = 1;   // the listings' units
         conv_carga_textos();
+        prueba_instala_fuentes(unidad.actual());   // the dimension texts of the profile drawings
         res_InicRecursos(ENTORNO_RECURSOS, 1);
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
         di_PonObservador(series_caja_responde, nullptr);
@@ -72,6 +75,7 @@ protected:
         plat_ventana_pon_gancho_bloqueo(nullptr);
         series_respuestas.clear();
         conv_libera_textos();
+        gen_Termina();   // the glyph files are on this test's drive
         esc_Libera();
         PruebaDialogo::TearDown();
     }

@@ -1,0 +1,143 @@
+// The steel member editor on a job of 60 series of 40 profiles each
+// (2,400 profiles): the time from the call to the dialog shown (read,
+// filled, tabs built, first paint with the profile drawing and the
+// section preview), and the time of a change of member type (the types
+// pop-up chosen: tabs rebuilt, both drawings redrawn), which alternates
+// between a simple I and a welded box with a generic link (two tabs).
+// Targets: shown under 150 ms, a change under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "acerolam.h"
+#include "banco_dialogo.h"
+#include "banco_unidad.h"
+#include "bkteclado.h"
+#include "bucledlg.h"
+#include "convers.h"
+#include "datmater.h"
+#include "defperf.h"
+#include "dgedpiez.h"
+#include "dxenlace.h"
+#include "perdefec.h"
+#include "popupitm.h"
+#include "pzmetstr.h"
+#include "serperf.h"
+#include "veassert.h"
+
+namespace {
+
+using reloj = std::chrono::steady_clock;
+
+// 60 rolled I series of 40 profiles, the type's default profile under 40 names.
+array_t *series_grandes()
+{
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *datos = NULL, *def = NULL;
+    perdefec_perfil_por_defecto(DEFPERF_DOBLETE_LAMINADA, &datos, &def);
+    for (int s = 0; s < 60; s++) {
+        serie_t *serie = serperf_crea(("S" + std::to_string(s)).c_str(), "", DEFPERF_DOBLETE_LAMINADA);
+        for (int p = 0; p < 40; p++)
+            serperf_anyade_perfil(serie, ("P" + std::to_string(s) + "_" + std::to_string(p)).c_str(), datos, def);
+        arr_AnyadirPuntero(a, serie);
+    }
+    arr_Destruir(datos);
+    arr_Destruir(def);
+    return a;
+}
+
+void prepara()
+{
+    static bool hecho = false;
+    if (hecho) return;
+    hecho = true;
+    banco_unidad().copia_de_la_construida(VELK_UNIDAD_BUILD_DIR, {"CONFIG", "BRALDEN"});
+    banco_abre_pantalla();
+    conf_lee_internacional(NULL);
+    Internacional.idioma = 1;
+    conv_inicia();
+    dmater_lee_datmater(1, 1);
+    acerolam_lee(1);
+    aviso_registra_funcion_grafica(dlg_AvisoGrafico);
+}
+
+// What the dialog's idle turns do: first the opening is timed, then the
+// changes of member type, then the dialog ends.
+struct Medida {
+    reloj::time_point inicio;
+    double mostrado_ms = 0;
+    int cambios = 0, por_hacer = 0;
+    double cambios_ms = 0;
+} s_m;
+
+void turno(qdlog d, const plat_msg_t *, BOOL, BOOL)
+{
+    if (d == nullptr || d != dlg_GetDlogPtr() || dgedpiez_parametros(d) == nullptr) return;
+    if (s_m.mostrado_ms == 0) {
+        s_m.mostrado_ms = std::chrono::duration<double, std::milli>(reloj::now() - s_m.inicio).count();
+        return;
+    }
+    if (s_m.cambios < s_m.por_hacer) {
+        dgedpiez_parametros_t *p = dgedpiez_parametros(d);
+        // between the simple I (position 0) and the welded box with a generic link
+        int16_t destino = 0;
+        for (uint32_t i = 0; i < arr_GetNumElementos(p->arrTipos); i++)
+            if (s_m.cambios % 2 == 0 && arr_GetUShort(p->arrTipos, i) == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA)
+                destino = (int16_t)i;
+        const reloj::time_point t = reloj::now();
+        pop_SetSeleccion(d, IT_DGEDPIEZ_TIPO_PIEZA, destino);
+        qitem it = dlg_GetItem(d, IT_DGEDPIEZ_TIPO_PIEZA);
+        it->func(d, it, nullptr);
+        dlg_Redibuja(d, 0);
+        s_m.cambios_ms += std::chrono::duration<double, std::milli>(reloj::now() - t).count();
+        s_m.cambios++;
+        return;
+    }
+    dlg_TerminaDlog(0);
+}
+
+void corre(array_t **series, int cambios)
+{
+    miembro_metalico_t *pieza = pzmetstr_crea_de_series_por_defecto(*series, nullptr);
+    const double L = 3.0;
+    s_m = Medida{};
+    s_m.por_hacer = cambios;
+    ses_ganchos_t h = {};
+    h.SesionDialogo = turno;
+    ses_PonGanchos(&h);
+    s_m.inicio = reloj::now();
+    dgedpiez_edita(&pieza, series, DGEDPIEZ_SECCION_CONSTANTE, &L, NULL, 0, "BANCO");
+    ses_PonGanchos(nullptr);
+    pzmetstr_libera(pieza);
+}
+
+void BM_EditorMostrado(benchmark::State &state)
+{
+    prepara();
+    array_t *series = series_grandes();
+    for (auto _ : state) {
+        corre(&series, 0);
+        state.SetIterationTime(s_m.mostrado_ms / 1000.0);
+    }
+    state.counters["objetivo_ms"] = 150;
+    serperf_libera_series(&series);
+}
+BENCHMARK(BM_EditorMostrado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_CambioDeTipoDePieza(benchmark::State &state)
+{
+    prepara();
+    array_t *series = series_grandes();
+    for (auto _ : state) {
+        corre(&series, 20);
+        state.SetIterationTime(s_m.cambios_ms / 20.0 / 1000.0);
+    }
+    state.counters["objetivo_ms"] = 50;
+    serperf_libera_series(&series);
+}
+BENCHMARK(BM_CambioDeTipoDePieza)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}   // namespace
+
+BENCHMARK_MAIN();
