@@ -34,13 +34,16 @@
 #define DGIMPSER_LONGITUD_NOMBRE 35
 
 // One side of the dialog: an array of series and its positions by family.
+namespace {
 typedef struct lado_t {
     array_t *series = NULL;
     array_t *indices[4] = {NULL, NULL, NULL, NULL};
     std::string raiz;
     arbser_t arbol = {};   // what the tree shows
 } lado_t;
+}  // namespace
 
+namespace {
 typedef struct datos_dgimpser_t {
     int16_t modo;
     std::string nombre;              // the destination's
@@ -52,6 +55,7 @@ typedef struct datos_dgimpser_t {
     int eleccion;                    // the last choice of a clash
     qdlog dlg;
 } datos_dgimpser_t;
+}  // namespace
 
 static datos_dgimpser_t *s_d = NULL;
 
