@@ -163,6 +163,29 @@ protected:
             if (c.find(texto) != std::string::npos) return true;
         return false;
     }
+    // Profile 0 of the series edited: a click on datum tipo_dato of the
+    // drawing of d, the text malo refused with one box showing the text of
+    // rule `codigo`, then `despues` typed (NULL: the editor left with Escape)
+    // and the dialog accepted.  Whether the editor stayed open after malo.
+    bool rechaza(serie_t *s, const array_t *d, int tipo_dato, const std::string &malo, int codigo,
+                 const char *despues)
+    {
+        bool abierta = false;
+        const uint16_t t = s->tipo_perfil;
+        guion.paso([t, d, tipo_dato] { pulsa_cota(t, d, tipo_dato); });
+        guion.paso([malo] { escribe_en_caja(malo.c_str()); });
+        guion.paso([] {});   // the box answered
+        guion.paso([&abierta, despues] {
+            abierta = es_caja_edicion(dialogo());
+            if (despues != nullptr) escribe_en_caja(despues);
+            else plat_entrada_tecla(PLAT_VK_ESCAPE);
+        });
+        guion.paso([] { acepta(); });
+        dgedperf_edita_perfil(s, 0, nullptr);
+        EXPECT_EQ(s_cajas.size(), 1u);
+        EXPECT_TRUE(hay_caja(errperf_texto_error(codigo))) << (s_cajas.empty() ? "" : s_cajas[0]);
+        return abierta;
+    }
 };
 
 // Profile 3 given the name of profile 5 is refused with text 60 and the
@@ -288,20 +311,7 @@ TEST_F(DialogoPerfil, UnaCotaQueRompeLasReglasSeRechaza)
     arr_Destruir(mala);
     char ancho[32];
     snprintf(ancho, sizeof ancho, "%g", b * 1000.);
-    bool sigue_abierta = false;
-    guion.paso([&] { pulsa_cota(t, d, DATPERF_ESPESOR_ALMA); });
-    guion.paso([&] { escribe_en_caja(ancho); });
-    guion.paso([] {});   // the box answered
-    guion.paso([&] {
-        sigue_abierta = es_caja_edicion(dialogo());
-        plat_entrada_tecla(PLAT_VK_ESCAPE);
-    });
-    guion.paso([] { acepta(); });
-    BOOL cambiado = FALSO;
-    dgedperf_edita_perfil(s, 0, &cambiado);
-    EXPECT_TRUE(sigue_abierta);
-    ASSERT_EQ(s_cajas.size(), 1u);
-    EXPECT_NE(s_cajas[0].find(errperf_texto_error(codigo)), std::string::npos) << s_cajas[0];
+    EXPECT_TRUE(rechaza(s, d, DATPERF_ESPESOR_ALMA, ancho, codigo, nullptr));
     EXPECT_DOUBLE_EQ(serperf_dato_real(s, 0, ie), e_antes);
 
     // A thicker web that the rules allow: the area follows it.
@@ -314,7 +324,9 @@ TEST_F(DialogoPerfil, UnaCotaQueRompeLasReglasSeRechaza)
         escribe_en_caja(v);
     });
     guion.paso([] { acepta(); });
+    BOOL cambiado = FALSO;
     dgedperf_edita_perfil(s, 0, &cambiado);
+    EXPECT_TRUE(cambiado);
     EXPECT_NEAR(serperf_dato_real(s, 0, ie), e_antes + 0.001, 1e-9);
     EXPECT_GT(serperf_dato_real(s, 0, ia), area_antes);
     arr_Destruir(d);
@@ -337,20 +349,7 @@ TEST_F(DialogoPerfil, UnaCotaSeCompruebaComoSeGuarda)
     arr_SetDouble(prueba, ih, 9.99999);
     ASSERT_EQ(errperf_cod_error_revision_cotas(t, prueba), 0) << "as typed it passes";
     arr_Destruir(prueba);
-    bool sigue_abierta = false;
-    guion.paso([&] { pulsa_cota(t, d, DATPERF_CANTO); });
-    guion.paso([] { escribe_en_caja("9999.99"); });
-    guion.paso([] {});   // the box answered
-    guion.paso([&] {
-        sigue_abierta = es_caja_edicion(dialogo());
-        escribe_en_caja("9999.9");
-    });
-    guion.paso([] { acepta(); });
-    BOOL cambiado = FALSO;
-    dgedperf_edita_perfil(s, 0, &cambiado);
-    EXPECT_TRUE(sigue_abierta);
-    ASSERT_EQ(s_cajas.size(), 1u);
-    EXPECT_NE(s_cajas[0].find(errperf_texto_error(codigo)), std::string::npos) << s_cajas[0];
+    EXPECT_TRUE(rechaza(s, d, DATPERF_CANTO, "9999.99", codigo, "9999.9"));
     EXPECT_NEAR(serperf_dato_real(s, 0, ih), 9.9999, 1e-9);
     EXPECT_TRUE(registro().empty());
     arr_Destruir(d);
@@ -434,7 +433,7 @@ TEST_F(DialogoPerfil, LaInerciaDeUnAngularSeEscribeOSeCalcula)
 }
 
 // The rows each type shows: none (nor the help) without computed data, all
-// eleven for an LL, seven for an IL; the value texts.
+// eleven for an LL, seven for an IL; the help's box; the value texts.
 TEST_F(DialogoPerfil, LasFilasQueMuestraCadaTipo)
 {
     struct Caso {
@@ -452,6 +451,10 @@ TEST_F(DialogoPerfil, LasFilasQueMuestraCadaTipo)
                 valores.push_back(dlg_ItemVisible(item((int16_t)(DGEDPERF_IT_VALORES + k))));
             }
             ayuda = dlg_ItemVisible(item(DGEDPERF_IT_AYUDA));
+            if (ayuda) {
+                qitem it = item(DGEDPERF_IT_AYUDA);
+                it->func(dialogo(), it, nullptr);   // its box, answered
+            }
             dlg_TerminaDlog(0);
         });
         dgedperf_edita_perfil(s, 0, nullptr);
@@ -461,6 +464,9 @@ TEST_F(DialogoPerfil, LasFilasQueMuestraCadaTipo)
             EXPECT_EQ(valores[k], k < c.filas) << c.tipo << " " << k;
         }
         EXPECT_EQ(ayuda, c.filas > 0) << c.tipo;
+        EXPECT_EQ(hay_caja(msg_texto(PERFIL2_CATALOGO, 126)), c.filas > 0) << c.tipo;
+        s_cajas.clear();
+        s_caja = nullptr;
         serperf_libera(s);
     }
     char texto[16];
