@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "antperf.h"
+#include "atrib.h"
 #include "ayuda.h"
 #include "bibperf.h"
 #include "bucledlg.h"
@@ -25,6 +26,7 @@
 #include "herram.h"
 #include "listaitm.h"
 #include "popupitm.h"
+#include "primitiv.h"
 #include "recurgen.h"
 #include "serperf.h"
 #include "utildlg.h"
@@ -43,6 +45,7 @@ static void aviso(uint16_t n) { di_DlogInfo("%s", texto(n)); }
 
 /* ---------------------------------------------------------------- the header dialog */
 
+namespace {
 typedef struct datos_dgedbib_t {
     int16_t modo;
     std::string propio;                 // the base name the dialog opened with
@@ -50,6 +53,7 @@ typedef struct datos_dgedbib_t {
     std::string nombre_visto, descripcion_visto;   // as first shown (cut)
     qdlog dlg;
 } datos_dgedbib_t;
+}  // namespace
 
 static datos_dgedbib_t *s_cab = NULL;
 
@@ -162,16 +166,20 @@ void dgedbib_edita_biblioteca(char **nombreBaseFichero, char **nombreBiblioteca,
 
 /* ---------------------------------------------------------------- the library list */
 
+namespace {
 typedef struct fila_biblioteca_t {
     BOOL solo_lectura;
     std::string base, nombre;
 } fila_biblioteca_t;
+}  // namespace
 
+namespace {
 typedef struct datos_dglsbib_t {
     std::vector<fila_biblioteca_t> filas;
     uint32_t num_ficheros;   // library files when the rows were built
     qdlog dlg;
 } datos_dglsbib_t;
+}  // namespace
 
 static datos_dglsbib_t *s_lista = NULL;
 
@@ -473,6 +481,23 @@ int16_t dglsbib_item(qdlog dlg, qitem it, qevt)
 
 static void doble_clic(qdlog, qitem, int16_t lin, int16_t) { abre_series(lin); }
 
+// The connector from the current library (item 8) down and across to the
+// list, its arrow head at the list.
+static void dibuja_conector(qdlog dlg)
+{
+    qitem o = dlg_GetItem(dlg, 8), l = dlg_GetItem(dlg, IT_DGLSBIB_LISTA);
+    if (o == NULL || l == NULL) return;
+    const int16_t x = (int16_t)((o->ritem.left + o->ritem.right) / 2), y1 = o->ritem.bottom;
+    const int16_t y2 = (int16_t)(l->ritem.top + 12), x2 = (int16_t)(l->ritem.left - 1);
+    gguardar();
+    gcolor(4);
+    d_linea(x, y1, x, y2);
+    d_linea(x, y2, x2, y2);
+    d_linea((int16_t)(x2 - 4), (int16_t)(y2 - 3), x2, y2);
+    d_linea((int16_t)(x2 - 4), (int16_t)(y2 + 3), x2, y2);
+    greponer();
+}
+
 void dglsbib_lista_bibliotecas(void)
 {
     qdlog dlg = res_LeeDialogo(PERFIL2_RECURSOS, DGLSBIB_DIALOGO, -2);
@@ -494,6 +519,7 @@ void dglsbib_lista_bibliotecas(void)
     if (!hay_tablas_antiguas()) dlg_OcultaItem(dlg, item_lista(IT_DGLSBIB_CONVERTIR));
     reconstruye();
     muestra_actual();
+    dlg_SetFuncDib(dlg, dibuja_conector);
     hlp_EjecutaDlogAyuda(dlg, NULL);
     hlp_LiberaAyuda(dlg);
     dlg_LiberaDlog(dlg);

@@ -27,7 +27,8 @@
 //     case, only the library's own in other letters is accepted;
 //   - the name and the description were shown cut to 30 and 60 characters
 //     and read back cut: a field left as shown keeps the whole text.
-// Not built: the connector drawn between item 8 and the list.
+// The dialog draws in colour 4 a connector with an arrow head from item 8
+// to the list.
 #pragma once
 
 #include <cstdint>

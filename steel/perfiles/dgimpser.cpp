@@ -36,13 +36,16 @@
 namespace {   // the dialog's own records: other modules have a lado_t of their own
 
 // One side of the dialog: an array of series and its positions by family.
+namespace {
 typedef struct lado_t {
     array_t *series = NULL;
     array_t *indices[4] = {NULL, NULL, NULL, NULL};
     std::string raiz;
     arbser_t arbol = {};   // what the tree shows
 } lado_t;
+}  // namespace
 
+namespace {
 typedef struct datos_dgimpser_t {
     int16_t modo;
     std::string nombre;              // the destination's
@@ -54,6 +57,7 @@ typedef struct datos_dgimpser_t {
     int eleccion;                    // the last choice of a clash
     qdlog dlg;
 } datos_dgimpser_t;
+}  // namespace
 
 }   // namespace
 

@@ -28,6 +28,7 @@
 
 #define PERFIL2_RECURSOS "/usr/VELK/BRALDEN/PERFIL2"
 
+namespace {
 typedef struct datos_dgedser_t {
     const array_t *prohibidos;
     int familia;
@@ -37,6 +38,7 @@ typedef struct datos_dgedser_t {
     std::vector<uint16_t> tipos;   // of the current family, in code order
     qdlog dlg;
 } datos_dgedser_t;
+}  // namespace
 
 static datos_dgedser_t *s_d = NULL;
 

@@ -42,6 +42,7 @@
 #define DGSERIES_DIRECTORIO_BIBLIOTECAS "\\usr\\velk\\config"
 #define DGSERIES_ALTO_BOTON 26
 
+namespace {
 typedef struct datos_dgseries_t {
     std::string nombre;        // base name of nombreFichero
     std::string directorio;
@@ -55,6 +56,7 @@ typedef struct datos_dgseries_t {
     BOOL actualizando;
     qdlog dlg;
 } datos_dgseries_t;
+}  // namespace
 
 static datos_dgseries_t *s_d = NULL;
 

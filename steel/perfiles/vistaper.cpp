@@ -10,6 +10,7 @@
 #include "vplan_atributos.h"
 #include "velkspy.h"
 
+namespace {
 typedef struct vista_perfil_t {
     uint16_t tipo;        // VISTAPER_NINGUNO: nothing to draw
     array_t *datos;       // owned copy
@@ -17,6 +18,7 @@ typedef struct vista_perfil_t {
     BYTE capa_perfil;     // the layers of the item's channel, 0 until defined
     BYTE capa_cotas;
 } vista_perfil_t;
+}  // namespace
 
 static BOOL hay_perfil(const vista_perfil_t *v)
 {
