@@ -415,7 +415,8 @@ static void marcas_seleccion(rcpOpc *, vplan_salida_t *, void *datos, void *, co
     const uint16_t n = opld_texto_marca(s_tipoMarca, v, &mostrado);
     char clave[16];
     snprintf(clave, sizeof clave, "#%u#", (unsigned)n);
-    if (n == 1231) aviso_interno(clave, FALSO, mostrado, conv_texto_unidad(CONV_TENSION_TERRENO));
+    const char *unidad = n == 1231 ? conv_texto_unidad(CONV_TENSION_TERRENO) : NULL;
+    if (n == 1231) aviso_interno(clave, FALSO, mostrado, unidad != NULL ? unidad : "");
     else if (n == 1232) aviso_interno(clave, FALSO);
     else aviso_interno(clave, FALSO, mostrado);
     opld_marca_nudo(xn, yn);
