@@ -62,26 +62,26 @@ BOOL lc_lee_en(const lc_fichero_ls_t *fichero, uint32_t pos, void *buffer, uint3
     return CIERTO;
 }
 
-BOOL lc_lee_floats(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n)
+// n values of `ancho` bytes (4: floats, 8: doubles) at pos widened into doubles.
+static BOOL lee_reales(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n, uint32_t ancho)
 {
-    if ((uint64_t)n * 4 > UINT32_MAX) return FALSO;
-    uint8_t *b = (uint8_t *)mem_malloc(n * 4 + 1);
-    const BOOL ok = lc_lee_en(fichero, pos, b, n * 4);
+    if ((uint64_t)n * ancho > UINT32_MAX) return FALSO;
+    uint8_t *b = (uint8_t *)mem_malloc((size_t)n * ancho + 1);
+    const BOOL ok = lc_lee_en(fichero, pos, b, n * ancho);
     if (ok)
-        for (uint32_t i = 0; i < n; i++) valores[i] = (double)f32(b + 4 * i);
+        for (uint32_t i = 0; i < n; i++) valores[i] = ancho == 4 ? (double)f32(b + 4 * i) : f64(b + 8 * i);
     mem_free(b);
     return ok;
 }
 
+BOOL lc_lee_floats(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n)
+{
+    return lee_reales(fichero, pos, valores, n, 4);
+}
+
 BOOL lc_lee_doubles(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n)
 {
-    if ((uint64_t)n * 8 > UINT32_MAX) return FALSO;
-    uint8_t *b = (uint8_t *)mem_malloc(n * 8 + 1);
-    const BOOL ok = lc_lee_en(fichero, pos, b, n * 8);
-    if (ok)
-        for (uint32_t i = 0; i < n; i++) valores[i] = f64(b + 8 * i);
-    mem_free(b);
-    return ok;
+    return lee_reales(fichero, pos, valores, n, 8);
 }
 
 // Sequential reader over a file: every read checked; the first failure

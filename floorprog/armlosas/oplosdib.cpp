@@ -329,14 +329,21 @@ static void opld_seleccion(rcpOpc *, vplan_salida_t *, void *datos, void *, cons
     opld_marca_nudo(xn, yn);
 }
 
+// One event of a selection option on the floor with these callbacks.
+static int opcion_seleccion(char tecla, int opcion, void *planta, rcpk_comenzar_t inicio, rcpk_terminar_t fin,
+                            rcpselec_selecciona_t seleccion, rcpk_boton2_t boton2)
+{
+    dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, inicio, fin, seleccion, boton2,
+                                          NULL, NULL, NULL, NULL);
+    dgen_libera(&d);
+    return r;
+}
+
 int opld_consulta_losa(char tecla, int opcion, void *planta, int modo)
 {
     opld_opcion = modo;
-    dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
-    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, opld_inicio, opld_termina,
-                                          opld_seleccion, opld_cancelar, NULL, NULL, NULL, NULL);
-    dgen_libera(&d);
-    return r;
+    return opcion_seleccion(tecla, opcion, planta, opld_inicio, opld_termina, opld_seleccion, opld_cancelar);
 }
 
 /* ---------------------------------------------------------------- foundation marks */
@@ -425,11 +432,7 @@ static void marcas_seleccion(rcpOpc *, vplan_salida_t *, void *datos, void *, co
 static int marcas(char tecla, int opcion, void *planta, int tipo)
 {
     s_tipoMarca = tipo;
-    dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
-    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, marcas_inicio, marcas_fin,
-                                          marcas_seleccion, NULL, NULL, NULL, NULL, NULL);
-    dgen_libera(&d);
-    return r;
+    return opcion_seleccion(tecla, opcion, planta, marcas_inicio, marcas_fin, marcas_seleccion, NULL);
 }
 
 int opld_marcas_despegue(char tecla, int opcion, void *planta) { return marcas(tecla, opcion, planta, LDIB_MARCA_DESPEGUE); }

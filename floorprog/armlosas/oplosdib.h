@@ -24,8 +24,9 @@
 // - the node values list asserts fewer than 32767 lines (floors x
 //   hypotheses) and would overflow its item after an Ignore: here it lists
 //   the first 32,766 lines and ends with one saying that the list is cut.
-// - the law dialog's scale is read and formatted when the dialog is
-//   accepted, not reformatted on every keystroke.
+//
+// Not built: the law dialog's scale is formatted when the dialog opens and
+// read when it is accepted; it is not reformatted while the user types.
 #pragma once
 
 #include <cstdint>

@@ -305,7 +305,7 @@ TEST_F(ConsultasLosas, AlineacionesYLeyesSeDibujan)
 
 /* ---------------------------------------------------------------- marks */
 
-TEST(MarcasLosas, TextosDeLosValores)
+TEST_F(ConsultasLosas, TextosDeLosValoresDeLasMarcas)
 {
     struct caso {
         int tipo;
