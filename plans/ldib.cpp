@@ -584,11 +584,10 @@ int ldib_nudos_malla(array_t *puntos, uint16_t malla)
                 lc_malla_a_real(&x, &y, &s_malla->geometria);
                 const auto v = vistos.find({x, y});
                 if (v != vistos.end()) {
-                    ASERTO_TEXTO(v->second == e->indNudo, "nudo distinto en el mismo punto");
+                    if (v->second != e->indNudo) danyado(s_ali, "nudos distintos en un mismo punto", a);
                     continue;
                 }
-                const auto l = lugar.find(e->indNudo);
-                ASERTO_TEXTO(l == lugar.end(), "mismo nudo en puntos distintos");
+                if (lugar.find(e->indNudo) != lugar.end()) danyado(s_ali, "un nudo en dos puntos", a);
                 ldib_nudo_t *n = (ldib_nudo_t *)mem_calloc(1, sizeof *n);
                 n->indNudo = e->indNudo, n->nmallaabs = malla;
                 arr_AnyadirPunto2DX(puntos, x, y, n);
@@ -815,8 +814,10 @@ static int extremos(const lc_datos_malla_t *datos, const lc_trozo_t *t, int izq,
     return 1;
 }
 
-int ldib_limites_alineacion(uint16_t malla, uint16_t nAlin, double x, double y, char HoV, char IoS, double *x1,
-                            double *y1, double *x2, double *y2, double *ganchoI, double *ganchoD)
+// The ends of face IoS's bar around the point (limites) or of the whole
+// piece holding it, with their values.
+static int extremos_en_punto(uint16_t malla, uint16_t nAlin, double x, double y, char HoV, char IoS, BOOL limites,
+                             double *x1, double *y1, double *x2, double *y2, double *v1, double *v2)
 {
     lc_ley_t ley;
     lc_datos_malla_t datos;
@@ -824,26 +825,24 @@ int ldib_limites_alineacion(uint16_t malla, uint16_t nAlin, double x, double y, 
     int k;
     if (!ley_en_punto(malla, nAlin, x, y, HoV, &ley, &datos, &dx, &dy, &s, &k)) return 0;
     const lc_trozo_t *t = &ley.trozo[k];
-    int izq, der;
-    int r = lc_limites_barra(IoS, s, t, &izq, &der) &&
-            extremos(&datos, t, izq, der, dx, dy, x1, y1, x2, y2, ganchoI, ganchoD);
+    int izq = 0, der = t->numpuntos - 1;
+    const int r = (!limites || lc_limites_barra(IoS, s, t, &izq, &der)) &&
+                  extremos(&datos, t, izq, der, dx, dy, x1, y1, x2, y2, v1, v2);
     lc_libera_ley(&ley), lc_libera_datos_malla(&datos);
     return r;
+}
+
+int ldib_limites_alineacion(uint16_t malla, uint16_t nAlin, double x, double y, char HoV, char IoS, double *x1,
+                            double *y1, double *x2, double *y2, double *ganchoI, double *ganchoD)
+{
+    return extremos_en_punto(malla, nAlin, x, y, HoV, IoS, CIERTO, x1, y1, x2, y2, ganchoI, ganchoD);
 }
 
 int ldib_tramo_alineacion(uint16_t malla, uint16_t nAlin, double x, double y, char HoV, char IoS, double *xIni,
                           double *yIni, double *xFin, double *yFin, double *cantoIni, double *cantoFin)
 {
-    (void)IoS;   // a stretch is the same for both faces
-    lc_ley_t ley;
-    lc_datos_malla_t datos;
-    double dx, dy, s;
-    int k;
-    if (!ley_en_punto(malla, nAlin, x, y, HoV, &ley, &datos, &dx, &dy, &s, &k)) return 0;
-    const lc_trozo_t *t = &ley.trozo[k];
-    const int r = extremos(&datos, t, 0, t->numpuntos - 1, dx, dy, xIni, yIni, xFin, yFin, cantoIni, cantoFin);
-    lc_libera_ley(&ley), lc_libera_datos_malla(&datos);
-    return r;
+    // a stretch is the same for both faces: IoS is not used
+    return extremos_en_punto(malla, nAlin, x, y, HoV, IoS, FALSO, xIni, yIni, xFin, yFin, cantoIni, cantoFin);
 }
 
 // Whether law point j of a piece is a slab-boundary point.

@@ -62,26 +62,26 @@ BOOL lc_lee_en(const lc_fichero_ls_t *fichero, uint32_t pos, void *buffer, uint3
     return CIERTO;
 }
 
-BOOL lc_lee_floats(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n)
+// n values of `ancho` bytes (4: floats, 8: doubles) at pos widened into doubles.
+static BOOL lee_reales(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n, uint32_t ancho)
 {
-    if ((uint64_t)n * 4 > UINT32_MAX) return FALSO;
-    uint8_t *b = (uint8_t *)mem_malloc(n * 4 + 1);
-    const BOOL ok = lc_lee_en(fichero, pos, b, n * 4);
+    if ((uint64_t)n * ancho > UINT32_MAX) return FALSO;
+    uint8_t *b = (uint8_t *)mem_malloc((size_t)n * ancho + 1);
+    const BOOL ok = lc_lee_en(fichero, pos, b, n * ancho);
     if (ok)
-        for (uint32_t i = 0; i < n; i++) valores[i] = (double)f32(b + 4 * i);
+        for (uint32_t i = 0; i < n; i++) valores[i] = ancho == 4 ? (double)f32(b + 4 * i) : f64(b + 8 * i);
     mem_free(b);
     return ok;
 }
 
+BOOL lc_lee_floats(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n)
+{
+    return lee_reales(fichero, pos, valores, n, 4);
+}
+
 BOOL lc_lee_doubles(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n)
 {
-    if ((uint64_t)n * 8 > UINT32_MAX) return FALSO;
-    uint8_t *b = (uint8_t *)mem_malloc(n * 8 + 1);
-    const BOOL ok = lc_lee_en(fichero, pos, b, n * 8);
-    if (ok)
-        for (uint32_t i = 0; i < n; i++) valores[i] = f64(b + 8 * i);
-    mem_free(b);
-    return ok;
+    return lee_reales(fichero, pos, valores, n, 8);
 }
 
 // Sequential reader over a file: every read checked; the first failure
@@ -227,25 +227,18 @@ int lc_num_losas_de_calculo(uint32_t primera, uint32_t num, const char *flags)
     return (int)i;
 }
 
-// n cumulative 16-bit or 32-bit values, non-decreasing.
-static uint16_t *lee_tabla16(cursor_t *c, uint32_t n, const char *que)
+// n cumulative 16-bit or 32-bit values (T), non-decreasing.
+template <typename T> static T *lee_tabla(cursor_t *c, uint32_t n, const char *que)
 {
-    if (!cur_cabe(c, n, 2, que)) return NULL;
-    uint16_t *t = (uint16_t *)mem_calloc(n + 1, sizeof *t);
-    for (uint32_t i = 0; i < n; i++) t[i] = cur_u16(c);
+    if (!cur_cabe(c, n, sizeof(T), que)) return NULL;
+    T *t = (T *)mem_calloc(n + 1, sizeof *t);
+    for (uint32_t i = 0; i < n; i++) t[i] = (T)(sizeof(T) == 2 ? cur_u16(c) : cur_u32(c));
     for (uint32_t i = 1; c->ok && i < n; i++)
         if (t[i] < t[i - 1]) cur_danyado(c, que);
     return t;
 }
-static uint32_t *lee_tabla32(cursor_t *c, uint32_t n, const char *que)
-{
-    if (!cur_cabe(c, n, 4, que)) return NULL;
-    uint32_t *t = (uint32_t *)mem_calloc(n + 1, sizeof *t);
-    for (uint32_t i = 0; i < n; i++) t[i] = cur_u32(c);
-    for (uint32_t i = 1; c->ok && i < n; i++)
-        if (t[i] < t[i - 1]) cur_danyado(c, que);
-    return t;
-}
+static uint16_t *lee_tabla16(cursor_t *c, uint32_t n, const char *que) { return lee_tabla<uint16_t>(c, n, que); }
+static uint32_t *lee_tabla32(cursor_t *c, uint32_t n, const char *que) { return lee_tabla<uint32_t>(c, n, que); }
 
 void lc_libera_datos_losas(lc_datos_losas_t *d)
 {
