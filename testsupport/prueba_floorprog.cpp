@@ -43,8 +43,6 @@ void prueba_fp_reinicia(void)
     mv_pon_contornos_visibles(FALSO);
     prueba_fp_modo_pilares = -1;
     iniu_pon_entrada_pilares(prueba_fp_entrada_pilares);
-    prueba_fp_version_losas = FALSO;
-    prueba_fp_versiones_pedidas.clear();
     prueba_fp_muro_compatible = 1;
     prueba_fp_pon_resultados_pilares(FALSO);
     prueba_fp_entradas_pilares.clear();
@@ -170,14 +168,6 @@ void prueba_fp_registra_dibujos_fus(void)
 [[maybe_unused]] static const bool s_dibujosFus = (prueba_fp_registra_dibujos_fus(), true);
 
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *) { return prueba_fp_muro_compatible; }
-BOOL prueba_fp_version_losas = FALSO;
-std::vector<std::string> prueba_fp_versiones_pedidas;
-BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)
-{
-    prueba_fp_versiones_pedidas.push_back(std::string(nombreObra != NULL ? nombreObra : "") + ":" +
-                                          std::to_string(tipo));
-    return prueba_fp_version_losas;
-}
 
 void obra_valida_obra(struct obra_t *) {}
 

@@ -63,9 +63,4 @@ void prueba_fp_pon_resultados_pilares(BOOL hay);
 extern std::vector<std::string> prueba_fp_pilares_fallan;   // index floor - 1
 extern BOOL prueba_fp_continuidad_falla;
 
-// The slab programs' version check of a job's slab files: answers
-// prueba_fp_version_losas (FALSO) and records the job and kind asked.
-extern BOOL prueba_fp_version_losas;
-extern std::vector<std::string> prueba_fp_versiones_pedidas;   // "job:kind"
-
 void prueba_fp_reinicia(void);

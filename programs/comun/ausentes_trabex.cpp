@@ -44,10 +44,6 @@ static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
 OPCION_AUSENTE(rlo_op_resultados_losas)
 OPCION_AUSENTE(rlo_op_refuerzos_forjado)
 
-// ---- the slab programs' library: without its version check no job's slab
-// files can be taken as current, so the hand-over to slab reinforcement is
-// not offered.
-BOOL lc_comprueba_version_ls(const char *, int) { return FALSO; }
 
 // ---- the column-entry mode: the services it asks of the parts still to
 // come have no slot filled in its table (ep_registra_servicios), and an

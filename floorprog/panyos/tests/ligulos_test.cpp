@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "liglodlg.h"
 #include "linestat.h"
 #include "losacarm.h"
+#include "losals.h"
 #include "prueba_floorprog.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
@@ -27,6 +29,8 @@
 #include "uni.h"
 #include "unrece.h"
 #include "undoredo.h"
+#include "velkdir.h"
+#include "velkio.h"
 #include "velkmsg.h"
 
 namespace {
@@ -164,24 +168,41 @@ TEST_F(Ligulos, EstadoQueEligeCadaBoton)
 }
 
 // The hand-over is offered only to a calculated job with results whose
-// slab files pass the version check.
+// slab files pass the version check of kind 10 (every entry of LS.ver but
+// the second and third equal to the current one): a record differing in
+// its third entry passes, one differing in its fifth does not, nor a job
+// without LS.ver.
 TEST_F(Ligulos, BotonDeArmadoSoloConResultadosYVersionesAlDia)
 {
+    enum { SIN_VER, ACTUAL, OTRA_TERCERA, OTRA_QUINTA };
     struct caso {
-        BOOL calculada, resultados, version, ofrecido;
-    } casos[] = {{CIERTO, CIERTO, CIERTO, CIERTO},
-                 {FALSO, CIERTO, CIERTO, FALSO},
-                 {CIERTO, FALSO, CIERTO, FALSO},
-                 {CIERTO, CIERTO, FALSO, FALSO}};
+        BOOL calculada, resultados;
+        int version;
+        BOOL ofrecido;
+    } casos[] = {{CIERTO, CIERTO, ACTUAL, CIERTO},       {CIERTO, CIERTO, OTRA_TERCERA, CIERTO},
+                 {FALSO, CIERTO, ACTUAL, FALSO},         {CIERTO, FALSO, ACTUAL, FALSO},
+                 {CIERTO, CIERTO, OTRA_QUINTA, FALSO},   {CIERTO, CIERTO, SIN_VER, FALSO}};
     for (const caso &c : casos) {
         vdefObra.calculada = c.calculada;
         vdefObra.con_resultados = c.resultados;
-        prueba_fp_version_losas = c.version;
-        EXPECT_EQ(liglodlg_puede_armar(), c.ofrecido);
+        char *ruta = lc_ruta_fichero_ls(uni_nombreObra, "ver");
+        if (vdir_existe_fichero(ruta)) vdir_borra_fichero(ruta);
+        if (c.version != SIN_VER) {
+            uint16_t v[8];
+            memcpy(v, lc_version_ls_actual, sizeof v);
+            if (c.version == OTRA_TERCERA) v[2]++;
+            if (c.version == OTRA_QUINTA) v[5]++;
+            uint8_t b[16];
+            for (int i = 0; i < 8; i++) b[2 * i] = (uint8_t)(v[i] & 0xFF), b[2 * i + 1] = (uint8_t)(v[i] >> 8);
+            FILE *f = lc_fopen_sin_control(ruta, "wb");
+            ASSERT_NE(f, nullptr);
+            fwrite(b, 1, sizeof b, f);
+            fclose(f);
+        }
+        cad_libera(ruta);
+        EXPECT_EQ(liglodlg_puede_armar(), c.ofrecido) << c.version;
     }
     vdefObra.calculada = vdefObra.con_resultados = FALSO;
-    ASSERT_FALSE(prueba_fp_versiones_pedidas.empty());
-    EXPECT_EQ(prueba_fp_versiones_pedidas[0].substr(prueba_fp_versiones_pedidas[0].size() - 3), ":10");
 }
 
 TEST_F(Ligulos, LineasVisiblesPorEstado)

@@ -1,0 +1,561 @@
+// losals.cpp - the job slab files LS.<ext> of the slab calculation (see losals.h).
+#include "losals.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "convers.h"
+#include "losarcom.h"
+#include "velkspy.h"
+#include "obrapath.h"
+#include "veassert.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkstr.h"
+
+#define MODULO_FUENTE "losals (LOSALIB2)"
+
+const uint16_t lc_version_ls_actual[8] = {2, 4, 1, 1, 1, 7, 2, 1};
+
+/* ---------------------------------------------------------------- raw access */
+
+static uint16_t u16(const uint8_t *b) { return (uint16_t)(b[0] | (b[1] << 8)); }
+static uint32_t u32(const uint8_t *b)
+{
+    return (uint32_t)b[0] | ((uint32_t)b[1] << 8) | ((uint32_t)b[2] << 16) | ((uint32_t)b[3] << 24);
+}
+static double f64(const uint8_t *b)
+{
+    uint64_t v = 0;
+    for (int i = 7; i >= 0; i--) v = (v << 8) | b[i];
+    double d;
+    memcpy(&d, &v, 8);
+    return d;
+}
+static float f32(const uint8_t *b)
+{
+    const uint32_t v = u32(b);
+    float f;
+    memcpy(&f, &v, 4);
+    return f;
+}
+
+void lc_fichero_danyado(const lc_fichero_ls_t *fichero, const char *detalle, uint32_t pos)
+{
+    aviso_interno("Fichero de losas %s defectuoso: %s (posicion %u)", FALSO,
+                  fichero != NULL && fichero->ruta != NULL ? fichero->ruta : "?", detalle, (unsigned)pos);
+}
+
+BOOL lc_lee_en(const lc_fichero_ls_t *fichero, uint32_t pos, void *buffer, uint32_t n)
+{
+    if (fichero == NULL || fichero->f == NULL) return FALSO;
+    if ((uint64_t)pos + n > fichero->longitud) {
+        lc_fichero_danyado(fichero, "lectura tras el final", pos);
+        return FALSO;
+    }
+    if (n == 0) return CIERTO;
+    if (fseek(fichero->f, (long)pos, SEEK_SET) != 0 || fread(buffer, 1, n, fichero->f) != n) {
+        lc_fichero_danyado(fichero, "lectura fallida", pos);
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+BOOL lc_lee_floats(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n)
+{
+    if ((uint64_t)n * 4 > UINT32_MAX) return FALSO;
+    uint8_t *b = (uint8_t *)mem_malloc(n * 4 + 1);
+    const BOOL ok = lc_lee_en(fichero, pos, b, n * 4);
+    if (ok)
+        for (uint32_t i = 0; i < n; i++) valores[i] = (double)f32(b + 4 * i);
+    mem_free(b);
+    return ok;
+}
+
+BOOL lc_lee_doubles(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n)
+{
+    if ((uint64_t)n * 8 > UINT32_MAX) return FALSO;
+    uint8_t *b = (uint8_t *)mem_malloc(n * 8 + 1);
+    const BOOL ok = lc_lee_en(fichero, pos, b, n * 8);
+    if (ok)
+        for (uint32_t i = 0; i < n; i++) valores[i] = f64(b + 8 * i);
+    mem_free(b);
+    return ok;
+}
+
+// Sequential reader over a file: every read checked; the first failure
+// sticks, so a caller tests once at the end of a run of reads.
+typedef struct cursor_t {
+    const lc_fichero_ls_t *f;
+    uint32_t pos;
+    BOOL ok;
+} cursor_t;
+
+static BOOL cur_bytes(cursor_t *c, void *b, uint32_t n)
+{
+    if (!c->ok) return FALSO;
+    if (!lc_lee_en(c->f, c->pos, b, n)) return c->ok = FALSO;
+    c->pos += n;
+    return CIERTO;
+}
+static uint16_t cur_u16(cursor_t *c)
+{
+    uint8_t b[2] = {0, 0};
+    return cur_bytes(c, b, 2) ? u16(b) : 0;
+}
+static uint32_t cur_u32(cursor_t *c)
+{
+    uint8_t b[4] = {0, 0, 0, 0};
+    return cur_bytes(c, b, 4) ? u32(b) : 0;
+}
+static double cur_f64(cursor_t *c)
+{
+    uint8_t b[8] = {0};
+    return cur_bytes(c, b, 8) ? f64(b) : 0.0;
+}
+// Whether n records of w bytes still fit in the file from the cursor.
+static BOOL cur_cabe(cursor_t *c, uint64_t n, uint32_t w, const char *que)
+{
+    if (!c->ok) return FALSO;
+    if (c->pos + n * w > c->f->longitud) {
+        lc_fichero_danyado(c->f, que, c->pos);
+        return c->ok = FALSO;
+    }
+    return CIERTO;
+}
+static void cur_danyado(cursor_t *c, const char *que)
+{
+    if (c->ok) lc_fichero_danyado(c->f, que, c->pos);
+    c->ok = FALSO;
+}
+
+/* ---------------------------------------------------------------- files */
+
+// "LS.<extension>" into nombre.
+static void nombre_ls(const char *extension, char nombre[8])
+{
+    ASERTO_TEXTO(extension != NULL && strlen(extension) <= 3, "strlen(extension) <= 3");
+    snprintf(nombre, 8, "LS.%.3s", extension != NULL ? extension : "");
+}
+
+char *lc_ruta_fichero_ls(const char *obra, const char *extension)
+{
+    char nombre[8];
+    nombre_ls(extension, nombre);
+    return opath_fichero_tmp(obra, nombre);
+}
+
+// Asked without making the temporary folder.
+BOOL lc_existe_fichero_ls(const char *obra, const char *extension)
+{
+    char nombre[8];
+    nombre_ls(extension, nombre);
+    return opath_existe_fichero_tmp(obra, nombre);
+}
+
+lc_fichero_ls_t *lc_abre_fichero_ls(const char *obra, const char *extension, const char *modo)
+{
+    if (!lc_existe_fichero_ls(obra, extension)) return NULL;
+    char *ruta = lc_ruta_fichero_ls(obra, extension);
+    FILE *f = lc_fopen_sin_control(ruta, modo);
+    long largo = -1;
+    if (f != NULL && fseek(f, 0, SEEK_END) == 0) largo = ftell(f);
+    if (f == NULL || largo < 0 || largo > (long)INT32_MAX) {
+        aviso_interno("No se puede abrir el fichero de losas %s", FALSO, ruta);
+        if (f != NULL) fclose(f);
+        cad_libera(ruta);
+        return NULL;
+    }
+    lc_fichero_ls_t *r = (lc_fichero_ls_t *)mem_calloc(1, sizeof *r);
+    r->f = f, r->ruta = ruta, r->longitud = (uint32_t)largo;
+    return r;
+}
+
+void lc_cierra_fichero_ls(lc_fichero_ls_t *fichero)
+{
+    if (fichero == NULL) return;
+    if (fichero->f != NULL) fclose(fichero->f);
+    cad_libera(fichero->ruta);
+    mem_free(fichero);
+}
+
+/* ---------------------------------------------------------------- version record */
+
+BOOL lc_comprueba_version_ls(const char *obra, int tipo)
+{
+    static const uint8_t entradas[11][8] = {
+        {1, 2, 3, 4, 5, 6, 7, 0}, {1, 2, 3, 4, 0}, {1, 0}, {1, 5, 0}, {2, 0}, {3, 0},
+        {4, 0},                   {5, 0},          {6, 0}, {7, 0},    {1, 4, 5, 6, 7, 0}};
+    if (tipo < 0 || tipo > 10) {
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    if (!lc_existe_fichero_ls(obra, "ver")) return FALSO;
+    char *ruta = lc_ruta_fichero_ls(obra, "ver");
+    FILE *f = lc_fopen_sin_control(ruta, "rb");
+    cad_libera(ruta);
+    if (f == NULL) return FALSO;
+    uint8_t b[16];
+    uint16_t v[8];
+    BOOL ok = fread(b, 1, 2, f) == 2;
+    if (ok) {
+        v[0] = u16(b);
+        if (v[0] == 0 || v[0] == 1) {
+            for (int i = 1; i < 8; i++) v[i] = v[0];
+        } else {
+            ok = fread(b + 2, 1, 14, f) == 14;
+            for (int i = 1; ok && i < 8; i++) v[i] = u16(b + 2 * i);
+        }
+    }
+    fclose(f);
+    if (!ok) return FALSO;
+    for (const uint8_t *e = entradas[tipo]; *e != 0; e++)
+        if (v[*e] != lc_version_ls_actual[*e]) return FALSO;
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- job slab header */
+
+int lc_num_losas_de_calculo(uint32_t primera, uint32_t num, const char *flags)
+{
+    uint32_t i = 0;
+    while (i < num && flags[primera + i] == 'S') i++;
+    if (i == 0) return -1;
+    for (uint32_t j = i; j < num; j++)
+        if (flags[primera + j] != 'N') return -1;
+    return (int)i;
+}
+
+// n cumulative 16-bit or 32-bit values, non-decreasing.
+static uint16_t *lee_tabla16(cursor_t *c, uint32_t n, const char *que)
+{
+    if (!cur_cabe(c, n, 2, que)) return NULL;
+    uint16_t *t = (uint16_t *)mem_calloc(n + 1, sizeof *t);
+    for (uint32_t i = 0; i < n; i++) t[i] = cur_u16(c);
+    for (uint32_t i = 1; c->ok && i < n; i++)
+        if (t[i] < t[i - 1]) cur_danyado(c, que);
+    return t;
+}
+static uint32_t *lee_tabla32(cursor_t *c, uint32_t n, const char *que)
+{
+    if (!cur_cabe(c, n, 4, que)) return NULL;
+    uint32_t *t = (uint32_t *)mem_calloc(n + 1, sizeof *t);
+    for (uint32_t i = 0; i < n; i++) t[i] = cur_u32(c);
+    for (uint32_t i = 1; c->ok && i < n; i++)
+        if (t[i] < t[i - 1]) cur_danyado(c, que);
+    return t;
+}
+
+void lc_libera_datos_losas(lc_datos_losas_t *d)
+{
+    if (d == NULL) return;
+    mem_free(d->indiceH), mem_free(d->coefH), mem_free(d->numPlantasGrupo), mem_free(d->numMallasGrupo);
+    mem_free(d->primerRegistroPlantasMalla), mem_free(d->primerRegistroMalla), mem_free(d->numLosasMalla);
+    mem_free(d->numNudosContMalla), mem_free(d->seCalculaLosa);
+    memset(d, 0, sizeof *d);
+}
+
+BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *d)
+{
+    memset(d, 0, sizeof *d);
+    uint8_t b[4];
+    if (!lc_lee_en(idx, 0, b, 4)) return FALSO;
+    cursor_t c = {ali, u32(b), CIERTO};
+    d->numHipotesisFrontEstaticas = cur_u16(&c), d->numModos = cur_u16(&c);
+    d->numHipotesisRealEstaticas = cur_u16(&c), d->numDireccionesDinamicas = cur_u16(&c);
+    d->numHipotesisDinamDireccion = cur_u16(&c);
+    d->dato2 = cur_u16(&c), d->norma = cur_u16(&c), d->conSismo = cur_u16(&c);
+    const uint32_t D = (uint32_t)d->numDireccionesDinamicas * d->numHipotesisDinamDireccion;
+    if (c.ok && (d->numHipotesisFrontEstaticas == 0 || (d->numModos > 0) != (D > 0) ||
+                 (d->numDireccionesDinamicas > 0) != (d->numHipotesisDinamDireccion > 0)))
+        cur_danyado(&c, "cuentas de hipotesis");
+    const uint32_t S = d->numHipotesisRealEstaticas;
+    if (cur_cabe(&c, S, 10, "hipotesis reales")) {
+        d->indiceH = (uint16_t *)mem_calloc(S + 1, sizeof *d->indiceH);
+        d->coefH = (double *)mem_calloc(S + 1, sizeof *d->coefH);
+        for (uint32_t i = 0; i < S; i++) d->indiceH[i] = cur_u16(&c);
+        for (uint32_t i = 0; i < S; i++) d->coefH[i] = cur_f64(&c);
+        for (uint32_t i = 0; c.ok && i < S; i++)
+            if (d->indiceH[i] >= d->numHipotesisFrontEstaticas) cur_danyado(&c, "indice de hipotesis");
+    }
+    for (int i = 0; i < 5; i++) d->numTipos[i] = cur_u16(&c);
+    d->tamRegistroNudo = cur_u16(&c);
+    d->numDeGrupos = cur_u16(&c);
+    const uint32_t G = d->numDeGrupos;
+    if (c.ok && G == 0) cur_danyado(&c, "sin grupos");
+    if (c.ok) d->numPlantasGrupo = lee_tabla16(&c, G + 1, "plantas de los grupos");
+    if (c.ok) d->numMallasGrupo = lee_tabla16(&c, G + 1, "mallas de los grupos");
+    const uint32_t M = c.ok ? d->numMallasGrupo[G] : 0;
+    if (c.ok && d->numMallasGrupo[0] != 0) cur_danyado(&c, "mallas de los grupos");
+    if (c.ok) d->primerRegistroPlantasMalla = lee_tabla32(&c, M + 1, "registros de las mallas");
+    if (c.ok) d->primerRegistroMalla = lee_tabla32(&c, M + 1, "registros de las mallas");
+    if (c.ok) d->numLosasMalla = lee_tabla16(&c, M + 1, "losas de las mallas");
+    if (c.ok && d->numLosasMalla[0] != 0) cur_danyado(&c, "losas de las mallas");
+    const uint32_t L = c.ok ? d->numLosasMalla[M] : 0;
+    if (c.ok) d->numNudosContMalla = lee_tabla32(&c, M + L + 1, "nudos de las mallas");
+    if (cur_cabe(&c, L, 1, "losas calculadas")) {
+        d->seCalculaLosa = (char *)mem_calloc(L + 1, 1);
+        cur_bytes(&c, d->seCalculaLosa, L);
+    }
+    for (uint32_t m = 0; c.ok && m < M; m++) {
+        const uint32_t n = (uint32_t)d->numLosasMalla[m + 1] - d->numLosasMalla[m];
+        if (n == 0 || lc_num_losas_de_calculo(d->numLosasMalla[m], n, d->seCalculaLosa) < 0)
+            cur_danyado(&c, "losas calculadas de una malla");
+    }
+    if (!c.ok) {
+        lc_libera_datos_losas(d);
+        return FALSO;
+    }
+    d->numMallas = (uint16_t)M, d->numLosas = (uint16_t)L;
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- mesh geometry */
+
+BOOL lc_decodifica_geometria(const uint8_t bloque[LC_TAM_GEOMETRIA], lc_geometria_t *g)
+{
+    memcpy(g->bloque, bloque, LC_TAM_GEOMETRIA);
+    g->Reti_o_Losa = (char)bloque[0];
+    g->BaseX = f64(bloque + 2), g->BaseY = f64(bloque + 10);
+    g->deltaX = f64(bloque + 18), g->deltaY = f64(bloque + 26);
+    g->OrgX = f64(bloque + 144), g->OrgY = f64(bloque + 152);
+    g->cos_alfa = f64(bloque + 160), g->cos_beta = f64(bloque + 168);
+    g->sen_alfa = f64(bloque + 176), g->sen_beta = f64(bloque + 184);
+    g->Det = f64(bloque + 192);
+    const double v[] = {g->BaseX, g->BaseY, g->deltaX, g->deltaY, g->OrgX, g->OrgY,
+                        g->cos_alfa, g->cos_beta, g->sen_alfa, g->sen_beta, g->Det};
+    for (double x : v)
+        if (!std::isfinite(x)) return FALSO;
+    return (g->Reti_o_Losa == 'R' || g->Reti_o_Losa == 'L') && g->deltaX > 0 && g->deltaY > 0 &&
+           fabs(g->Det) > 1e-9;
+}
+
+void lc_real_a_malla(double *x, double *y, const lc_geometria_t *g)
+{
+    const double dx = *x - g->BaseX, dy = *y - g->BaseY;
+    const double u = (dx * g->sen_beta - dy * g->cos_beta) / g->Det / g->deltaX;
+    const double v = (dy * g->cos_alfa - dx * g->sen_alfa) / g->Det / g->deltaY;
+    *x = prec_redondea_1e6(u - g->OrgX);
+    *y = prec_redondea_1e6(v - g->OrgY);
+}
+
+void lc_malla_a_real(double *x, double *y, const lc_geometria_t *g)
+{
+    const double u = (*x + g->OrgX) * g->deltaX, v = (*y + g->OrgY) * g->deltaY;
+    *x = prec_redondea_1e8(u * g->cos_alfa + v * g->cos_beta) + g->BaseX;
+    *y = prec_redondea_1e8(u * g->sen_alfa + v * g->sen_beta) + g->BaseY;
+}
+
+/* ---------------------------------------------------------------- alignments */
+
+BOOL lc_salta_alineacion(const lc_fichero_ls_t *ali, uint32_t pos, uint16_t *numElems, uint16_t *numCoords,
+                         uint32_t *fin)
+{
+    cursor_t c = {ali, pos, CIERTO};
+    const uint16_t ne = cur_u16(&c);
+    if (cur_cabe(&c, ne, LC_TAM_ELEMENTO, "elementos de una alineacion")) c.pos += (uint32_t)ne * LC_TAM_ELEMENTO;
+    const uint16_t nc = cur_u16(&c);
+    if (cur_cabe(&c, nc, 8, "coordenadas de una alineacion")) c.pos += (uint32_t)nc * 8;
+    if (!c.ok) return FALSO;
+    if (numElems != NULL) *numElems = ne;
+    if (numCoords != NULL) *numCoords = nc;
+    if (fin != NULL) *fin = c.pos;
+    return CIERTO;
+}
+
+void lc_libera_alineacion(lc_alineacion_t *a)
+{
+    if (a == NULL) return;
+    mem_free(a->pElemAlin), mem_free(a->coord);
+    memset(a, 0, sizeof *a);
+}
+
+BOOL lc_lee_alineacion(const lc_fichero_ls_t *ali, uint32_t pos, lc_alineacion_t *a, uint32_t *fin)
+{
+    memset(a, 0, sizeof *a);
+    cursor_t c = {ali, pos, CIERTO};
+    a->numElems = cur_u16(&c);
+    if (a->numElems > 0 && cur_cabe(&c, a->numElems, LC_TAM_ELEMENTO, "elementos de una alineacion")) {
+        uint8_t *b = (uint8_t *)mem_malloc((size_t)a->numElems * LC_TAM_ELEMENTO);
+        cur_bytes(&c, b, (uint32_t)a->numElems * LC_TAM_ELEMENTO);
+        a->pElemAlin = (lc_elemento_t *)mem_calloc(a->numElems, sizeof *a->pElemAlin);
+        for (uint16_t i = 0; i < a->numElems; i++) {
+            const uint8_t *e = b + (size_t)i * LC_TAM_ELEMENTO;
+            a->pElemAlin[i].indNudo = (int32_t)u32(e);
+            a->pElemAlin[i].IniContFin = e[4], a->pElemAlin[i].Coord_o_Ptr = e[5];
+            a->pElemAlin[i].CoordLoc = u16(e + 6);
+        }
+        mem_free(b);
+    }
+    a->numCoords = cur_u16(&c);
+    if (a->numCoords > 0 && cur_cabe(&c, a->numCoords, 8, "coordenadas de una alineacion")) {
+        a->coord = (double *)mem_calloc(a->numCoords, sizeof *a->coord);
+        for (uint16_t i = 0; i < a->numCoords; i++) a->coord[i] = cur_f64(&c);
+    }
+    for (uint16_t i = 0; c.ok && i < a->numElems; i++)
+        if (a->pElemAlin[i].Coord_o_Ptr != LC_COP_COORD && (a->pElemAlin[i].CoordLoc % 512) >= a->numCoords)
+            cur_danyado(&c, "coordenada de un elemento");
+    if (!c.ok) {
+        lc_libera_alineacion(a);
+        return FALSO;
+    }
+    if (fin != NULL) *fin = c.pos;
+    return CIERTO;
+}
+
+double lc_coordenada_elemento(const lc_alineacion_t *a, uint16_t i)
+{
+    ASERTO(a != NULL && i < a->numElems);
+    if (a == NULL || i >= a->numElems) return 0.0;
+    const lc_elemento_t *e = &a->pElemAlin[i];
+    if (e->Coord_o_Ptr == LC_COP_COORD) return (double)e->CoordLoc;
+    const uint16_t k = (uint16_t)(e->CoordLoc % 512);
+    ASERTO_TEXTO(k < a->numCoords, "cl % 512 < palin->numCoords");
+    return k < a->numCoords ? a->coord[k] : 0.0;
+}
+
+void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *a, uint16_t nAlin, uint16_t i, double *x,
+                                  double *y)
+{
+    const double s = lc_coordenada_elemento(a, i);
+    if (HoV == 'H') {
+        *x = s, *y = nAlin + 1.0;
+    } else {
+        ASERTO(HoV == 'V');
+        *x = nAlin + 1.0, *y = s;
+    }
+}
+
+/* ---------------------------------------------------------------- mesh data and laws */
+
+void lc_libera_datos_malla(lc_datos_malla_t *d)
+{
+    if (d == NULL) return;
+    mem_free(d->datos_losa);
+    memset(d, 0, sizeof *d);
+}
+
+BOOL lc_lee_datos_malla(lc_datos_malla_t *d, const lc_fichero_ls_t *ley, uint32_t pos)
+{
+    memset(d, 0, sizeof *d);
+    uint8_t b[LC_TAM_DATOS_MALLA];
+    if (!lc_lee_en(ley, pos, b, sizeof b)) return FALSO;
+    d->numAlinsHorz = u16(b), d->numAlinsVert = u16(b + 2);
+    d->cos_alfa = f64(b + 4), d->sen_alfa = f64(b + 12), d->cos_beta = f64(b + 20), d->sen_beta = f64(b + 28);
+    d->indHorm = u16(b + 36), d->indAceroP = u16(b + 38), d->indAceroN = u16(b + 40), d->con_sismo = u16(b + 42);
+    d->Reti_o_Losa = (char)b[44];
+    d->numdelosas = u16(b + 46), d->numdelosas_de_calculo = u16(b + 48);
+    cursor_t c = {ley, pos + LC_TAM_DATOS_MALLA, CIERTO};
+    if (d->numdelosas_de_calculo > d->numdelosas || (d->Reti_o_Losa != 'R' && d->Reti_o_Losa != 'L'))
+        cur_danyado(&c, "datos de la malla");
+    if (d->numdelosas > 0 && cur_cabe(&c, d->numdelosas, LC_TAM_DATOS_LOSA, "datos de las losas")) {
+        d->datos_losa = (lc_datos_losa_t *)mem_calloc(d->numdelosas, sizeof *d->datos_losa);
+        for (uint16_t i = 0; i < d->numdelosas; i++) {
+            uint8_t l[LC_TAM_DATOS_LOSA];
+            cur_bytes(&c, l, sizeof l);
+            lc_datos_losa_t *s = &d->datos_losa[i];
+            s->canto = f64(l), s->desnivel = f64(l + 8), s->capa_compresion = f64(l + 16);
+            s->es_de_la_malla = l[24], s->tipo = (char)l[25], s->modulo_balasto = f64(l + 26);
+            s->Reti_de_Abaco = u16(l + 34), s->losa_rectangular = u16(l + 36), s->luz_menor = f64(l + 38);
+        }
+    }
+    if (cur_cabe(&c, (uint64_t)d->numAlinsHorz + d->numAlinsVert, 4, "leyes de la malla")) d->posLeyes = c.pos;
+    if (!c.ok) {
+        lc_libera_datos_malla(d);
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+void lc_libera_ley(lc_ley_t *ley)
+{
+    if (ley == NULL) return;
+    for (uint16_t i = 0; ley->trozo != NULL && i < ley->numtrozos; i++) mem_free(ley->trozo[i].punto);
+    mem_free(ley->trozo);
+    memset(ley, 0, sizeof *ley);
+}
+
+BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *f, uint32_t pos)
+{
+    memset(ley, 0, sizeof *ley);
+    if (pos == LC_SIN_POSICION) return CIERTO;
+    cursor_t c = {f, pos, CIERTO};
+    const uint16_t n = cur_u16(&c);
+    if (c.ok && n == 0) cur_danyado(&c, "ley sin tramos");
+    if (!cur_cabe(&c, n, 26, "tramos de una ley")) return FALSO;
+    ley->trozo = (lc_trozo_t *)mem_calloc(n, sizeof *ley->trozo);
+    ley->numtrozos = n;
+    for (uint16_t i = 0; c.ok && i < n; i++) {
+        lc_trozo_t *t = &ley->trozo[i];
+        t->xTrozo = cur_f64(&c), t->yTrozo = cur_f64(&c);
+        t->datoTrozo1 = cur_u16(&c), t->datoTrozo2 = cur_u16(&c), t->alin = cur_u16(&c);
+        const uint16_t np = cur_u16(&c);
+        if (!cur_cabe(&c, np, LC_TAM_PUNTO_LEY, "puntos de una ley")) break;
+        t->punto = (lc_punto_ley_t *)mem_calloc(np + 1u, sizeof *t->punto);
+        t->numpuntos = np;
+        for (uint16_t j = 0; j < np; j++) {
+            uint8_t b[LC_TAM_PUNTO_LEY];
+            cur_bytes(&c, b, sizeof b);
+            lc_punto_ley_t *p = &t->punto[j];
+            p->abscisa = (int32_t)u32(b);
+            p->CortarBarrasPos = (int8_t)b[4], p->CortarBarrasNeg = (int8_t)b[5];
+            p->marcaAux = b[6], p->marcaA = b[7];
+            p->cuanNeg = f32(b + 8), p->cuanPos = f32(b + 12), p->cuanNegMin = f32(b + 16);
+            p->cuanPosMin = f32(b + 20), p->cortanteAbs = f32(b + 24), p->cuanNegPre = f32(b + 28);
+            p->cuanPosPre = f32(b + 32);
+            p->losa = u16(b + 36);
+            for (int k = 0; k < 3; k++) p->losaIzq[k] = u16(b + 38 + 2 * k), p->losaDer[k] = u16(b + 44 + 2 * k);
+            memcpy(p->factorNeg, b + 50, 7), memcpy(p->factorPos, b + 57, 7);
+            p->IniContFin = (char)b[64];
+        }
+    }
+    if (!c.ok) {
+        lc_libera_ley(ley);
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+char lc_caracter_corte(char IoS, const lc_punto_ley_t *p)
+{
+    const int8_t c = IoS == 'I' ? p->CortarBarrasPos : p->CortarBarrasNeg;
+    return c == 1 ? 'I' : c == -1 ? 'D' : c == -2 ? 'N' : ' ';
+}
+
+BOOL lc_limites_barra(char IoS, double x, const lc_trozo_t *t, int *izq, int *der)
+{
+    const int n = t->numpuntos;
+    int i = 1;
+    while (i < n && t->punto[i].abscisa / 100.0 < x) i++;
+    if (i >= n) return FALSO;
+    int k = i - 1;
+    while (k >= 0 && lc_caracter_corte(IoS, &t->punto[k]) != 'D') k--;
+    if (k < 0) return FALSO;
+    int j = n - 2;
+    while (j >= 0 && t->punto[j].abscisa / 100.0 > x) j--;
+    if (j < 0) return FALSO;
+    int r = j + 1;
+    while (r < n && lc_caracter_corte(IoS, &t->punto[r]) != 'I') r++;
+    if (r >= n) return FALSO;
+    *izq = k, *der = r;
+    return CIERTO;
+}
+
+int lc_malla_con_balasto(const lc_datos_malla_t *d)
+{
+    if (d->Reti_o_Losa != 'L') return 0;
+    int decide = -1;
+    for (uint16_t i = 0; i < d->numdelosas; i++) {
+        const lc_datos_losa_t *s = &d->datos_losa[i];
+        if (!s->es_de_la_malla) {
+            if (s->modulo_balasto != 0.0) return -1;
+            continue;
+        }
+        const int con = s->modulo_balasto > 0.0;
+        if (!con && s->modulo_balasto != 0.0) return -1;
+        if (decide < 0) decide = con;
+        else if (decide != con) return -1;
+    }
+    return decide;
+}

@@ -1,0 +1,227 @@
+// losals.h - the job slab files LS.<ext> of the slab calculation.
+//
+// The slab step programs leave the slab model and the results of a job's
+// flat, waffle and foundation slabs in files named "LS.<ext>" (an extension
+// of at most three letters) in the job's temporary folder.  This module
+// reads what the floor program needs of them: the job slab header, the mesh
+// geometry, the alignments of a mesh, the mesh data and moment laws of the
+// reinforcement step, and the version record.  Little-endian, no padding;
+// a "pos" is a 32-bit byte offset.
+//
+//   LS.idx   0  u32 pos of the job slab header in LS.ali
+//            4 + 4m  u32 pos of the record of absolute mesh m in LS.ali
+//   LS.ali   mesh records, then the job slab header:
+//     mesh record: i16 mesh | 200 geometry | u16 nH | u16 nV
+//                  | nH + nV alignments | i16 mesh again
+//     alignment:   u16 numElems | numElems x 8 (i32 node, u8 kind, u8 grid
+//                  flag, u16 position) | u16 numCoords | numCoords doubles
+//     header:      u16 F, modes, S, directions, per direction | u16 dato2
+//                  | u16 design code | u16 seismic flag | S u16 indiceH
+//                  | S doubles coefH | 5 u16 numTipos | u16 node record size
+//                  | u16 G | (G+1) u16 floors | (G+1) u16 meshes
+//                  | (M+1) u32 first record (node x floor) | (M+1) u32 first
+//                  record (node) | (M+1) u16 slabs | (M+L+1) u32 node
+//                  counts | L bytes 'S'/'N' | tail (not read here)
+//   LS.ley   M u32 pos of each mesh's data (0x7FFFFFFF: none); there:
+//            50 mesh data | numdelosas x 46 slab data | (nH + nV) u32 law
+//            pos (0x7FFFFFFF: no law); a law: u16 pieces | per piece
+//            2 doubles, 3 u16, u16 points | points x 66
+//   LS.ver   8 u16 versions (or one u16 0/1 of the old form)
+//
+// Geometry block (200 bytes, as stored): 0 kind ('R' waffle, 'L' solid),
+// 2 BaseX, 10 BaseY, 18 deltaX, 26 deltaY, 144 OrgX, 152 OrgY, 160
+// cos_alfa, 168 cos_beta, 176 sen_alfa, 184 sen_beta, 192 Det (doubles).
+//
+// Records read here belong to the caller, who frees them with the matching
+// lc_libera_*.  The files are other programs' output: every count and
+// position is checked against the file before anything is read or
+// allocated, and a damaged or foreign file is reported once, naming it (and
+// the position), and the read answers FALSO.  Where the slab library stops
+// the program on a failed read, this reader reports and lets the caller go
+// on, so that a damaged result file never closes the floor program.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "plat_base.h"
+
+#define LC_TAM_GEOMETRIA 200
+#define LC_TAM_ELEMENTO 8
+#define LC_TAM_DATOS_MALLA 50
+#define LC_TAM_DATOS_LOSA 46
+#define LC_TAM_PUNTO_LEY 66
+#define LC_SIN_POSICION 0x7FFFFFFFu   // no mesh data, no law
+#define LC_SIN_LOSA 0xFFFFu           // a law point in no slab
+
+// Element kinds and grid flag.
+#define LC_ICF_INI 1
+#define LC_ICF_FIN 3
+#define LC_COP_COORD 1
+
+// An open job slab file: its handle, its path (for reports) and length.
+typedef struct lc_fichero_ls_t {
+    FILE *f;
+    char *ruta;
+    uint32_t longitud;
+} lc_fichero_ls_t;
+
+/* ------------------------------------------------------------ files */
+BOOL lc_existe_fichero_ls(const char *obra, const char *extension);
+// New path of LS.<extension> in the job's temporary folder (cad_libera).
+char *lc_ruta_fichero_ls(const char *obra, const char *extension);
+// Opens LS.<extension> with the fopen mode; NULL when it does not exist or
+// cannot be opened (reported only in the second case).
+lc_fichero_ls_t *lc_abre_fichero_ls(const char *obra, const char *extension, const char *modo);
+void lc_cierra_fichero_ls(lc_fichero_ls_t *fichero);   // NULL accepted
+// Reports a damaged file once: "Fichero de losas <path> defectuoso: ...".
+void lc_fichero_danyado(const lc_fichero_ls_t *fichero, const char *detalle, uint32_t pos);
+// Reads n bytes at pos; FALSO (reported) when they are not all in the file.
+BOOL lc_lee_en(const lc_fichero_ls_t *fichero, uint32_t pos, void *buffer, uint32_t n);
+// Reads n four-byte floats at pos widened into doubles.
+BOOL lc_lee_floats(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n);
+BOOL lc_lee_doubles(const lc_fichero_ls_t *fichero, uint32_t pos, double *valores, uint32_t n);
+
+/* ------------------------------------------------------------ version record */
+// BOOL lc_comprueba_version_ls(obra, tipo) is declared in losarcom.h and
+// defined here: kinds 0..10 select the entries compared (1: entries 1-4,
+// 3: entries 1 and 5, 10: all but 2 and 3).
+// The current version record, as the reinforcement step writes it.
+extern const uint16_t lc_version_ls_actual[8];
+
+/* ------------------------------------------------------------ job slab header */
+// The header up to the calculated-slab flags.  Cumulative tables:
+// group g has floors numPlantasGrupo[g] .. [g+1] - 1 and meshes
+// numMallasGrupo[g] .. [g+1] - 1; mesh m has slabs numLosasMalla[m] ..
+// [m+1] - 1; with b = numLosasMalla[m] + m, numNudosContMalla[b] is the
+// first limit node of mesh m, [b + 1 + i] the first node of slab i and
+// [b + slabs + 1] the end of the mesh.
+typedef struct lc_datos_losas_t {
+    uint16_t numHipotesisFrontEstaticas, numModos, numHipotesisRealEstaticas;
+    uint16_t numDireccionesDinamicas, numHipotesisDinamDireccion;
+    uint16_t dato2, norma, conSismo;
+    uint16_t *indiceH;       // S entries, each below F
+    double *coefH;           // S entries
+    uint16_t numTipos[5];
+    uint16_t tamRegistroNudo;
+    uint16_t numDeGrupos;    // G
+    uint16_t numMallas;      // M
+    uint16_t numLosas;       // L
+    uint16_t *numPlantasGrupo;              // G + 1
+    uint16_t *numMallasGrupo;               // G + 1
+    uint32_t *primerRegistroPlantasMalla;   // M + 1 (LS.des, LS.esf)
+    uint32_t *primerRegistroMalla;          // M + 1 (LS.cua)
+    uint16_t *numLosasMalla;                // M + 1
+    uint32_t *numNudosContMalla;            // M + L + 1
+    char *seCalculaLosa;                    // L, 'S' before 'N' in each mesh
+} lc_datos_losas_t;
+
+// Reads the header through LS.idx; every table is checked (cumulative
+// tables non-decreasing, indiceH below F, modes with dynamic hypotheses,
+// each mesh's calculated slabs first).  FALSO leaves the record empty.
+BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *datos);
+void lc_libera_datos_losas(lc_datos_losas_t *datos);
+// Leading calculated slabs of num slabs from primera; -1 when the flags are
+// out of order ('N' before 'S', none calculated, another letter).
+int lc_num_losas_de_calculo(uint32_t primera, uint32_t num, const char *seCalculaLosa);
+
+/* ------------------------------------------------------------ mesh geometry */
+typedef struct lc_geometria_t {
+    uint8_t bloque[LC_TAM_GEOMETRIA];   // as stored
+    char Reti_o_Losa;
+    double BaseX, BaseY, deltaX, deltaY, OrgX, OrgY;
+    double cos_alfa, cos_beta, sen_alfa, sen_beta, Det;
+} lc_geometria_t;
+
+// Decodes a stored block; FALSO when its spacings or Det are not usable.
+BOOL lc_decodifica_geometria(const uint8_t bloque[LC_TAM_GEOMETRIA], lc_geometria_t *geometria);
+// Plan point to grid point (6 decimals) and back (8 decimals before the base).
+void lc_real_a_malla(double *x, double *y, const lc_geometria_t *geometria);
+void lc_malla_a_real(double *x, double *y, const lc_geometria_t *geometria);
+
+/* ------------------------------------------------------------ alignments */
+typedef struct lc_elemento_t {
+    int32_t indNudo;       // mesh-local node
+    uint8_t IniContFin;    // 1 piece start, 3 piece end; 0 on 'V': not listed alone
+    uint8_t Coord_o_Ptr;   // 1: CoordLoc is a grid index
+    uint16_t CoordLoc;     // else low 9 bits index coord
+} lc_elemento_t;
+
+typedef struct lc_alineacion_t {
+    uint16_t numElems;
+    lc_elemento_t *pElemAlin;   // NULL when numElems is 0
+    uint16_t numCoords;
+    double *coord;              // NULL when numCoords is 0
+} lc_alineacion_t;
+
+// Reads an alignment at pos; *fin (when given) gets the position after it.
+// Every pointer element's coordinate index is checked against numCoords.
+BOOL lc_lee_alineacion(const lc_fichero_ls_t *ali, uint32_t pos, lc_alineacion_t *alineacion, uint32_t *fin);
+// Bytes an alignment at pos takes, from its two counts alone; FALSO when
+// they run past the file.
+BOOL lc_salta_alineacion(const lc_fichero_ls_t *ali, uint32_t pos, uint16_t *numElems, uint16_t *numCoords,
+                         uint32_t *fin);
+void lc_libera_alineacion(lc_alineacion_t *alineacion);   // NULL accepted
+// Position of element i along the alignment, in grid units.
+double lc_coordenada_elemento(const lc_alineacion_t *alineacion, uint16_t i);
+// Grid point of element i of alignment nAlin of direction HoV.
+void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *alineacion, uint16_t nAlin, uint16_t i,
+                                  double *x, double *y);
+
+/* ------------------------------------------------------------ mesh data and laws (LS.ley) */
+typedef struct lc_datos_losa_t {
+    double canto, desnivel, capa_compresion;
+    uint8_t es_de_la_malla;
+    char tipo;
+    double modulo_balasto;
+    uint16_t Reti_de_Abaco, losa_rectangular;
+    double luz_menor;
+} lc_datos_losa_t;
+
+typedef struct lc_datos_malla_t {
+    uint16_t numAlinsHorz, numAlinsVert;
+    double cos_alfa, sen_alfa, cos_beta, sen_beta;
+    uint16_t indHorm, indAceroP, indAceroN, con_sismo;
+    char Reti_o_Losa;
+    uint16_t numdelosas, numdelosas_de_calculo;
+    lc_datos_losa_t *datos_losa;   // numdelosas entries, NULL when none
+    uint32_t posLeyes;             // the law positions after the slab data
+} lc_datos_malla_t;
+
+typedef struct lc_punto_ley_t {
+    int32_t abscisa;   // hundredths of a metre
+    int8_t CortarBarrasPos, CortarBarrasNeg;   // 1 'I', -1 'D', -2 'N'
+    uint8_t marcaAux, marcaA;
+    float cuanNeg, cuanPos, cuanNegMin, cuanPosMin, cortanteAbs, cuanNegPre, cuanPosPre;
+    uint16_t losa;   // LC_SIN_LOSA: none
+    uint16_t losaIzq[3], losaDer[3];
+    uint8_t factorNeg[7], factorPos[7];
+    char IniContFin;
+} lc_punto_ley_t;
+
+typedef struct lc_trozo_t {
+    double xTrozo, yTrozo;   // the piece's reference point
+    uint16_t datoTrozo1, datoTrozo2, alin;   // end values in hundredths
+    uint16_t numpuntos;
+    lc_punto_ley_t *punto;   // numpuntos entries
+} lc_trozo_t;
+
+typedef struct lc_ley_t {
+    uint16_t numtrozos;
+    lc_trozo_t *trozo;   // NULL for an empty law
+} lc_ley_t;
+
+// Mesh data at pos of LS.ley, with its slab table.
+BOOL lc_lee_datos_malla(lc_datos_malla_t *datos, const lc_fichero_ls_t *ley, uint32_t pos);
+void lc_libera_datos_malla(lc_datos_malla_t *datos);
+// The law at pos; LC_SIN_POSICION gives an empty law.
+BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *fichero, uint32_t pos);
+void lc_libera_ley(lc_ley_t *ley);
+// Letter of a point's cut code for face 'I' (bottom) or the top face.
+char lc_caracter_corte(char IoS, const lc_punto_ley_t *punto);
+// The cut limits around abscissa x (m) of a piece: the nearest 'D' left
+// and the nearest 'I' right; FALSO when either is missing.
+BOOL lc_limites_barra(char IoS, double x, const lc_trozo_t *trozo, int *izq, int *der);
+// 1 when a solid-slab mesh's own slabs have a positive ground modulus, 0
+// when they have none; -1 when its slabs disagree or it has no own slab.
+int lc_malla_con_balasto(const lc_datos_malla_t *datos);
