@@ -16,6 +16,7 @@
 #include "dalrotul.h"
 #include "dialogos.h"
 #include "dibudlog.h"
+#include "ldib.h"
 #include "maledita.h"
 #include "ope.h"
 #include "panyo.h"
@@ -93,9 +94,16 @@ static void recto_en_cm(const fal_t *al, double *s, double *e)
 
 /* ---------------------------------------------------------------- the slab results */
 
-BOOL mal_limites_alineacion(int, int, double, double, char, char, mal_tramo_t *)
+BOOL mal_limites_alineacion(int mallaIndice, int nAlin, double x, double y, char HoV, char IoS, mal_tramo_t *t)
 {
-    return FALSO;   // the slab results reader is not in this program yet: no limits are known
+    if (mallaIndice < 0 || nAlin < 0 || mallaIndice > UINT16_MAX || nAlin > UINT16_MAX) return FALSO;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, gI = 0, gD = 0;
+    if (!ldib_limites_alineacion((uint16_t)mallaIndice, (uint16_t)nAlin, x, y, HoV, IoS, &x1, &y1, &x2, &y2, &gI, &gD))
+        return FALSO;
+    t->nAlin = nAlin;
+    t->ini = {x1, y1}, t->fin = {x2, y2};
+    t->ganchoIni = gI, t->ganchoFin = gD;
+    return CIERTO;
 }
 
 BOOL mal_anyade_tramo(std::vector<mal_tramo_t> *tramos, int nMalla, int A, punto_t p, char HoV, char IoS,

@@ -36,6 +36,11 @@
 //   nothing is written for it, no missing record is followed.
 // - records created here carry con_texto 0, so a grouping keeps its one
 //   labelled alignment.
+//
+// Not built yet: the editor's highlight of the picked bar (the XOR marks of
+// the write-back, mal_resalta_barra) and the keyboard focus moving on after
+// an edit; the editor is placed by the dialog engine, not in the floor
+// mode's dialog rectangle.
 #pragma once
 
 #include <cstdint>
