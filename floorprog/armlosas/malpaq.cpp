@@ -385,6 +385,28 @@ void mal_extremo_con_borde(double *x, BOOL inicio, double limite, double canto, 
     if (*pata < 0) *pata = 0;
 }
 
+// The records of lista (read in any order) written over their own places
+// of alignment nAlin: the stored chain is walked in file order and each
+// record takes the list's record of the same place.
+static BOOL graba_en_sitio(int nAlin, const fal_t *lista, const mal_entorno_t *e)
+{
+    fal_t *f = NULL;
+    int n = 0;
+    if (!fal_lee_alineacion(nAlin, e->HoV, e->IoS, &f, &n, CIERTO, NULL)) return FALSO;
+    for (fal_t *r = f; r; r = r->sig)
+        for (const fal_t *q = lista; q; q = q->sig)
+            if (q->pos == r->pos) {
+                fal_t *sig = r->sig;
+                *r = *q;
+                r->sig = sig;
+                break;
+            }
+    mal_marca_cambio();
+    const BOOL ok = fal_graba_alineacion(nAlin, e->HoV, e->IoS, f, CIERTO);
+    fal_libera_barras(f);
+    return ok;
+}
+
 // A bundle alone: its alignment rewritten.
 static BOOL aplica_sin_agrupacion(fal_t *lista, fal_t *primera, double seno, double coseno, double perp, int nAlin,
                                   const mal_entorno_t *e)
@@ -419,13 +441,8 @@ static BOOL aplica_sin_agrupacion(fal_t *lista, fal_t *primera, double seno, dou
         mal_coloca_barra(reg, m->absIniBarra[i], m->absFinBarra[i], perp, coseno, seno);
         anterior = reg;
     }
-    BOOL ok;
-    if (estructura)
-        ok = mal_graba_barras_alineacion(nAlin, e->HoV, e->IoS, e->tipoMalla, lista, 0);
-    else {
-        mal_marca_cambio();
-        ok = fal_graba_alineacion(nAlin, e->HoV, e->IoS, lista, CIERTO);
-    }
+    const BOOL ok = estructura ? mal_graba_barras_alineacion(nAlin, e->HoV, e->IoS, e->tipoMalla, lista, 0)
+                               : graba_en_sitio(nAlin, lista, e);
     mal_dibuja_alineacion(e, nAlin, lista);
     fal_libera_barras(lista);
     return ok;

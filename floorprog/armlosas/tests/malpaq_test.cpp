@@ -171,6 +171,30 @@ TEST_F(Paquete, PaqueteSolo)
     EXPECT_NEAR(b[2].x0, 6, 1e-6);   // the next bundle as it was
 }
 
+// A bundle alone changed without a new or removed place is written over
+// its own record, whatever order the file keeps: a grouped bar stored
+// before it keeps its place and its grouping.
+TEST_F(Paquete, PaqueteSoloEnSuSitio)
+{
+    barra_prueba_t agrupada{6, 9, 0};
+    agrupada.clave = 7, agrupada.l0 = 6, agrupada.l1 = 9;
+    crea(1, {{agrupada, {1, 5, 0}}});
+    abre();
+    const std::vector<uint32_t> pos = posiciones(1);
+    const std::string antes = bytes();
+    edita([](mal_paquete_t *m) { m->diametro[0] = 4; }, 0, 0);
+    fal_t *g = nullptr;
+    ASSERT_TRUE(fal_lee_agrupacion(1, 'H', 'I', &g, nullptr, nullptr, nullptr));
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->xgi, 6, 1e-6);
+    EXPECT_EQ(g->indDiam, 2);
+    fal_libera_barras(g);
+    for (size_t d : diferencias(antes, bytes())) EXPECT_FALSE(d >= pos[0] && d < pos[0] + 60) << d;
+    const auto b = barras(0);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].diam, 4);
+}
+
 // Top bars of a solid slab with a start moved inside: the editor drops the
 // hook (-1) and none is written, unless the concrete code is 5, where the
 // editor's hook stays, written as a level change.
