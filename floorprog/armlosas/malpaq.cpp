@@ -966,44 +966,24 @@ int mal_dialogo_paquete(fal_t *lista, fal_t *primera, punto_t S, punto_t E, doub
 
 /* ---------------------------------------------------------------- sub-command 3 */
 
+// The bundle picked: its stretch at the click and the editor; the list
+// goes to the editor.
+static fal_t *edita_picado(fal_t *lista, fal_t *primera, const mal_busqueda_t *b, punto_t p)
+{
+    punto_t S{}, E{};
+    double ci = 0, cf = 0;
+    if (!mal_tramo_alineacion(b->nMalla - 1, b->nAlin, p.x, p.y, b->HoV, b->IoS, &S, &E, &ci, &cf)) return lista;
+    double s = 0, c = 0, sa = 0, ca = 0;
+    int lado = 1;
+    dap_angulo_texto(b->HoV, b->angulo, &sa, &ca, &lado);
+    mal_direccion(S, E, &c, &s);
+    mal_dialogo_paquete(lista, primera, S, E, ci, cf, s, c, b, lado);
+    return NULL;
+}
+
 int mal_modifica_agrupacion(int tecla, int evento, struct planta_uni_t *planta)
 {
-    if (evento != -1 && ope_nueva_operacion) {
-        ope_nueva_operacion = 0;
-        if (mal_ficheros_losas == 0) evento = -1;
-    }
-    if (evento == -1) {
-        fal_cierra_fichero();
-        mal_reinicia_seleccion();
-        return -1;
-    }
-    punto_t p{0, 0};
-    char t = (char)tecla;
-    const int16_t zona = mal_evento_edicion(&p, &t);
-    if (t == '1' && (zona == 1 || zona == 8)) {
-        mal_busqueda_t b{};
-        fal_t *l = NULL;
-        fal_t *al = mal_busca_barra(&p, planta, &b, &l, 1, 1);
-        while (al != NULL && std::abs(al->numero_en_paquete) != 1) al = mal_anterior(l, al);
-        punto_t S{}, E{};
-        double ci = 0, cf = 0;
-        if (al != NULL && mal_tramo_alineacion(b.nMalla - 1, b.nAlin, p.x, p.y, b.HoV, b.IoS, &S, &E, &ci, &cf)) {
-            double s = 0, c = 0, sa = 0, ca = 0;
-            int lado = 1;
-            dap_angulo_texto(b.HoV, b.angulo, &sa, &ca, &lado);
-            mal_direccion(S, E, &c, &s);
-            mal_dialogo_paquete(l, al, S, E, ci, cf, s, c, &b, lado);
-            l = NULL;
-        }
-        fal_libera_barras(l);
-        fal_cierra_fichero();
-        return 1;
-    }
-    if (t == '2' && zona == 1) {
-        mal_reinicia_seleccion();
-        return 0;
-    }
-    return 1;
+    return mal_subcomando_clic(tecla, evento, planta, 1, edita_picado);
 }
 
 void malpaq_registra_subcomandos(void)
