@@ -36,6 +36,10 @@
 //   nothing is written for it, no missing record is followed.
 // - records created here carry con_texto 0, so a grouping keeps its one
 //   labelled alignment.
+// - a bundle alone changed without a new or removed place is written over
+//   its own records (matched by their place in the file): the list, in
+//   bundle order, written in the file's chain order put records into other
+//   records' places and moved grouped bars out of their groupings.
 //
 // Not built yet: the editor's highlight of the picked bar (the XOR marks of
 // the write-back, mal_resalta_barra) and the keyboard focus moving on after
