@@ -522,11 +522,11 @@ int mal_op_editar_barra(int tecla, int opcion, planta_uni_t *planta, int modo)
     return 1;
 }
 
-int mal_op_texto_agrupacion(int tecla, int opcion, planta_uni_t *planta)
+int mal_subcomando_clic(int tecla, int opcion, planta_uni_t *planta, int distancia, mal_accion_clic_t accion)
 {
     if (opcion != -1 && ope_nueva_operacion) {
         ope_nueva_operacion = 0;
-        if (mal_ficheros_losas == 0) opcion = -1;
+        if (mal_ficheros_losas == 0) opcion = -1;   // no slab results: the sub-command ends at once
     }
     if (opcion == -1) {
         fal_cierra_fichero();
@@ -539,19 +539,9 @@ int mal_op_texto_agrupacion(int tecla, int opcion, planta_uni_t *planta)
     if (t == '1' && (zona == 1 || zona == 8)) {
         mal_busqueda_t b{};
         fal_t *l = NULL;
-        fal_t *al = mal_busca_barra(&p, planta, &b, &l, 0, 1);
-        if (al != NULL) {
-            ASERTO(b.nAlin < SHRT_MAX);
-            fal_t *primera = al;
-            while (primera != NULL && std::abs(primera->numero_en_paquete) != 1) primera = mal_anterior(l, primera);
-            if (primera != NULL && primera->nAgrupacion != 0 && b.nAlin < SHRT_MAX) {
-                std::vector<mal_tramo_t> tramos;
-                dal_parametros_t dib{};
-                mal_entorno_t e{};
-                mal_entorno_de(&b, &tramos, &dib, &e);
-                mal_aplica_texto_agrupacion(primera, b.nAlin, &e);
-            }
-        }
+        fal_t *al = mal_busca_barra(&p, planta, &b, &l, distancia, 1);
+        while (al != NULL && std::abs(al->numero_en_paquete) != 1) al = mal_anterior(l, al);
+        if (al != NULL) l = accion(l, al, &b, p);
         fal_libera_barras(l);
         fal_cierra_fichero();
         return 1;
@@ -561,6 +551,24 @@ int mal_op_texto_agrupacion(int tecla, int opcion, planta_uni_t *planta)
         return 0;
     }
     return 1;
+}
+
+static fal_t *texto_agrupacion(fal_t *lista, fal_t *primera, const mal_busqueda_t *b, punto_t)
+{
+    ASERTO(b->nAlin < SHRT_MAX);
+    if (primera->nAgrupacion != 0 && b->nAlin < SHRT_MAX) {
+        std::vector<mal_tramo_t> tramos;
+        dal_parametros_t dib{};
+        mal_entorno_t e{};
+        mal_entorno_de(b, &tramos, &dib, &e);
+        mal_aplica_texto_agrupacion(primera, b->nAlin, &e);
+    }
+    return lista;
+}
+
+int mal_op_texto_agrupacion(int tecla, int opcion, planta_uni_t *planta)
+{
+    return mal_subcomando_clic(tecla, opcion, planta, 0, texto_agrupacion);
 }
 
 void mal_redibuja_edicion(planta_uni_t *)

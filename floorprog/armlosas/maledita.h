@@ -28,6 +28,13 @@ struct planta_uni_t;
 int mal_op_editar_barra(int tecla, int evento, struct planta_uni_t *planta, int modo);
 // Handler of sub-command 2: the grouping's label to the clicked alignment.
 int mal_op_texto_agrupacion(int tecla, int evento, struct planta_uni_t *planta);
+// A sub-command of one click on a bundle: the bar picked at the click
+// (distancia as for mal_busca_barra) walked back to its bundle's first bar
+// goes to accion, which gets the alignment's list and gives back what is
+// left of it to free; the mesh file is closed after.  The first event, the
+// end, the second button and the results as for the bar edits.
+typedef fal_t *(*mal_accion_clic_t)(fal_t *lista, fal_t *primera, const mal_busqueda_t *b, punto_t p);
+int mal_subcomando_clic(int tecla, int evento, struct planta_uni_t *planta, int distancia, mal_accion_clic_t accion);
 // The event of a pass from the key it was handed: 1 a button over the
 // drawing, 8 a point typed in the status line (as the first button), else
 // the pointer's zone; *p the model point (the pointer's over the drawing).

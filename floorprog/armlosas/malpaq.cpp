@@ -4,11 +4,26 @@
 
 #include "malpaq.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "alarmlo.h"
+#include "bucledlg.h"
+#include "dalrotul.h"
+#include "dialogos.h"
+#include "dibudlog.h"
+#include "ldib.h"
+#include "maledita.h"
+#include "ope.h"
+#include "panyo.h"
+#include "planta.h"
+#include "popupitm.h"
+#include "primitiv.h"
+#include "recurgen.h"
 #include "atrib.h"
 #include "confgce.h"
 #include "dalagrup.h"
@@ -79,9 +94,16 @@ static void recto_en_cm(const fal_t *al, double *s, double *e)
 
 /* ---------------------------------------------------------------- the slab results */
 
-BOOL mal_limites_alineacion(int, int, double, double, char, char, mal_tramo_t *)
+BOOL mal_limites_alineacion(int mallaIndice, int nAlin, double x, double y, char HoV, char IoS, mal_tramo_t *t)
 {
-    return FALSO;   // the slab results reader is not in this program yet: no limits are known
+    if (mallaIndice < 0 || nAlin < 0 || mallaIndice > UINT16_MAX || nAlin > UINT16_MAX) return FALSO;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, gI = 0, gD = 0;
+    if (!ldib_limites_alineacion((uint16_t)mallaIndice, (uint16_t)nAlin, x, y, HoV, IoS, &x1, &y1, &x2, &y2, &gI, &gD))
+        return FALSO;
+    t->nAlin = nAlin;
+    t->ini = {x1, y1}, t->fin = {x2, y2};
+    t->ganchoIni = gI, t->ganchoFin = gD;
+    return CIERTO;
 }
 
 BOOL mal_anyade_tramo(std::vector<mal_tramo_t> *tramos, int nMalla, int A, punto_t p, char HoV, char IoS,
@@ -363,6 +385,28 @@ void mal_extremo_con_borde(double *x, BOOL inicio, double limite, double canto, 
     if (*pata < 0) *pata = 0;
 }
 
+// The records of lista (read in any order) written over their own places
+// of alignment nAlin: the stored chain is walked in file order and each
+// record takes the list's record of the same place.
+static BOOL graba_en_sitio(int nAlin, const fal_t *lista, const mal_entorno_t *e)
+{
+    fal_t *f = NULL;
+    int n = 0;
+    if (!fal_lee_alineacion(nAlin, e->HoV, e->IoS, &f, &n, CIERTO, NULL)) return FALSO;
+    for (fal_t *r = f; r; r = r->sig)
+        for (const fal_t *q = lista; q; q = q->sig)
+            if (q->pos == r->pos) {
+                fal_t *sig = r->sig;
+                *r = *q;
+                r->sig = sig;
+                break;
+            }
+    mal_marca_cambio();
+    const BOOL ok = fal_graba_alineacion(nAlin, e->HoV, e->IoS, f, CIERTO);
+    fal_libera_barras(f);
+    return ok;
+}
+
 // A bundle alone: its alignment rewritten.
 static BOOL aplica_sin_agrupacion(fal_t *lista, fal_t *primera, double seno, double coseno, double perp, int nAlin,
                                   const mal_entorno_t *e)
@@ -397,13 +441,8 @@ static BOOL aplica_sin_agrupacion(fal_t *lista, fal_t *primera, double seno, dou
         mal_coloca_barra(reg, m->absIniBarra[i], m->absFinBarra[i], perp, coseno, seno);
         anterior = reg;
     }
-    BOOL ok;
-    if (estructura)
-        ok = mal_graba_barras_alineacion(nAlin, e->HoV, e->IoS, e->tipoMalla, lista, 0);
-    else {
-        mal_marca_cambio();
-        ok = fal_graba_alineacion(nAlin, e->HoV, e->IoS, lista, CIERTO);
-    }
+    const BOOL ok = estructura ? mal_graba_barras_alineacion(nAlin, e->HoV, e->IoS, e->tipoMalla, lista, 0)
+                               : graba_en_sitio(nAlin, lista, e);
     mal_dibuja_alineacion(e, nAlin, lista);
     fal_libera_barras(lista);
     return ok;
@@ -618,4 +657,337 @@ BOOL mal_aplica_paquete(fal_t *lista, fal_t *primera, double seno, double coseno
         ok = aplica_agrupacion(lista, primera, seno, coseno, nAlin, e);
     if (e->dibujo) greponer();
     return ok;
+}
+
+/* ================================================================ the editor
+ * The dialog of a bundle (282 top bars, 285 bottom bars) and sub-command 3. */
+
+namespace {
+
+qdlog s_dlg[2] = {NULL, NULL};   // 282, 285: built on first use
+struct planta_uni_t *s_planta = NULL;
+
+enum { IT_ACEPTAR = 56, IT_VISTA = 59 };
+
+int base(int i) { return 13 * i; }
+int plaza_de(int16_t id) { return id / 13; }
+qitem item(qdlog d, int id) { return dlg_GetItem(d, (int16_t)id); }
+void visible(qdlog d, int id, BOOL si) { dlg_VisibilidadItem(item(d, id), si); }
+BOOL reticular(void) { return modpaq->tipoMallaPaq == 2; }
+
+void pon_texto(qdlog d, int id, const char *formato, int v)
+{
+    char b[16];
+    snprintf(b, sizeof b, formato, v);
+    dlg_SetTextoItem(d, item(d, id), b);
+}
+
+int16_t cb_longitud(qdlog d, qitem it, qevt);
+int16_t cb_activa(qdlog d, qitem it, qevt);
+int16_t cb_diametro(qdlog d, qitem it, qevt);
+
+// After the shared spacing and number callbacks rewrote an edit.
+void tras_edicion(qdlog d, qitem it, double valor)
+{
+    if (modpaq == NULL || (d != s_dlg[0] && d != s_dlg[1])) return;
+    const int16_t id = dlg_GetIdItem(it);
+    const int i = plaza_de(id);
+    if (i < 0 || i >= MAL_PLAZAS) return;
+    if (id - base(i) == 5) modpaq->separacion[i] = valor;
+    else if (id - base(i) == 2) modpaq->numero[i] = (uint8_t)valor;
+    mal_actualiza_paquete(d);
+}
+
+}  // namespace
+
+/* ---------------------------------------------------------------- the items of a place */
+
+void mal_actualiza_plaza(qdlog d, int i)
+{
+    const mal_paquete_t *m = modpaq;
+    const int b = base(i);
+    const BOOL regla5 = mal_regla_cinco(m);
+    int izq = 0, der = 0;
+    mal_patillas_plaza(i, &izq, &der);
+    const BOOL bordeIni = regla5 ? m->absIniBarra[i] <= m->absIni + MAL_EPS : m->pataIcm[i] >= 0;
+    const BOOL bordeFin = regla5 ? m->absFinBarra[i] >= m->absFin - MAL_EPS : m->pataDcm[i] >= 0;
+    const BOOL bordeIzq = m->ladoInverso ? bordeFin : bordeIni, bordeDer = m->ladoInverso ? bordeIni : bordeFin;
+    if (izq >= 0 || regla5) {
+        pon_texto(d, b + 9, "%2d", izq < 0 ? 0 : izq);
+        visible(d, b + 9, CIERTO), visible(d, b + 7, FALSO), visible(d, b + 10, izq == 0 || regla5);
+    } else {
+        visible(d, b + 9, FALSO), visible(d, b + 10, FALSO), visible(d, b + 7, CIERTO);
+    }
+    if (der >= 0 || regla5) {
+        pon_texto(d, b + 11, "%2d", der < 0 ? 0 : der);
+        visible(d, b + 11, CIERTO), visible(d, b + 8, FALSO), visible(d, b + 12, der == 0 || regla5);
+    } else {
+        visible(d, b + 11, FALSO), visible(d, b + 12, FALSO), visible(d, b + 8, CIERTO);
+    }
+    const int L = mal_longitud_mostrada(i);
+    for (int k : {6, 7, 8, 10, 12}) pon_texto(d, b + k, "%4d", L);
+    const BOOL uno = bordeIzq != bordeDer;
+    visible(d, b + 6, !uno);
+    dlg_HabilitaItem(item(d, b + 6), !bordeIzq && !bordeDer);
+}
+
+void mal_actualiza_paquete(qdlog d)
+{
+    const mal_paquete_t *m = modpaq;
+    const BOOL regla5 = mal_regla_cinco(m);
+    for (int i = 1; i < MAL_PLAZAS; i++) {
+        const int p = i + 1;
+        const int izq = m->ladoInverso ? 42 + p : 40 + p, der = m->ladoInverso ? 40 + p : 42 + p;
+        if (!m->activada[i]) {
+            visible(d, izq, FALSO), visible(d, der, FALSO);
+            continue;
+        }
+        visible(d, 40 + p, m->absIniBarra[i] <= m->absIniBarra[i - 1] + MAL_EPS && m->pataIcm[i] < 0 && !regla5);
+        visible(d, 42 + p, m->absFinBarra[i] >= m->absFinBarra[i - 1] - MAL_EPS && m->pataDcm[i] < 0 && !regla5);
+        (void)izq, (void)der;
+    }
+    if (dlg_GetDlogPtr() == d) dlg_RedibujaItem(d, item(d, IT_VISTA));
+}
+
+/* ---------------------------------------------------------------- the preview */
+
+void mal_linea_gruesa(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+{
+    d_linea(x1, y1, x2, y2);
+    if (y1 == y2) d_linea(x1, (int16_t)(y1 + 1), x2, (int16_t)(y2 + 1));
+    else d_linea((int16_t)(x1 + 1), y1, (int16_t)(x2 + 1), y2);
+}
+
+void mal_dibuja_vista_paquete(qdlog d)
+{
+    const mal_paquete_t *m = modpaq;
+    const rect16_t r = item(d, IT_VISTA)->ritem;
+    double a0 = 1e30, a1 = -1e30;
+    for (int i = 0; i < MAL_PLAZAS; i++)
+        if (m->activada[i]) a0 = std::min(a0, m->absIniBarra[i]), a1 = std::max(a1, m->absFinBarra[i]);
+    if (a0 > a1) return;
+    if (a1 - a0 < 1.5) {   // at least 1.5 m wide
+        const double c = (a0 + a1) / 2;
+        a0 = c - 0.75, a1 = c + 0.75;
+    }
+    const int margen = 36, ancho = std::max(1, r.right - r.left - 2 * margen);
+    const int alto = r.bottom - r.top;
+    auto x = [&](double a) {
+        const double t = (a - a0) / (a1 - a0);
+        return (int16_t)(r.left + margen + (m->ladoInverso ? 1 - t : t) * ancho);
+    };
+    gguardar();
+    gcolor(1);
+    const int paso = alto / 4 > 2 ? alto / 4 : 2;
+    for (int i = 0; i < MAL_PLAZAS; i++) {
+        if (!m->activada[i]) continue;
+        const int16_t y = (int16_t)(m->inferior ? r.top + paso * (i + 1) : r.bottom - paso * (i + 1));
+        const int16_t xi = x(m->absIniBarra[i]);
+        const int16_t xd = x(m->absFinBarra[i]);
+        mal_linea_gruesa(xi, y, xd, y);
+        const int16_t h = (int16_t)(m->inferior ? -paso : paso);
+        if (m->pataIcm[i] > 0) mal_linea_gruesa(xi, y, xi, (int16_t)(y + h));
+        if (m->pataDcm[i] > 0) mal_linea_gruesa(xd, y, xd, (int16_t)(y + h));
+    }
+    greponer();
+}
+
+void mal_dibuja_dialogo_paquete(qdlog d)
+{
+    if (modpaq == NULL) return;
+    mal_actualiza_paquete(d);
+    const int primera = modpaq->inferior ? 291 : 282;
+    for (int i = 0; i < MAL_PLAZAS; i++) {
+        dd_DibujaCadenasDlog(d, MAL_RECURSOS, (int16_t)(primera + 3 * i));
+        if (!modpaq->activada[i]) continue;
+        mal_actualiza_plaza(d, i);
+        const BOOL regla5 = mal_regla_cinco(modpaq);
+        int izq = 0, der = 0;
+        mal_patillas_plaza(i, &izq, &der);
+        if (izq >= 0 || regla5) dd_DibujaCadenasDlog(d, MAL_RECURSOS, (int16_t)(primera + 3 * i + 1));
+        if (der >= 0 || regla5) dd_DibujaCadenasDlog(d, MAL_RECURSOS, (int16_t)(primera + 3 * i + 2));
+    }
+    mal_dibuja_vista_paquete(d);
+}
+
+/* ---------------------------------------------------------------- callbacks */
+
+namespace {
+
+int16_t cb_longitud(qdlog d, qitem it, qevt)
+{
+    if (modpaq == NULL) return 1;
+    const int16_t id = dlg_GetIdItem(it);
+    const int i = plaza_de(id), k = id - base(i);
+    const char *t = dlg_GetTextoItem(it);
+    const int v = t != NULL ? atoi(t) : 0;
+    if (k == 9 || k == 11) {
+        const BOOL izquierda = k == 9;
+        mal_cambia_patilla(i, modpaq->ladoInverso ? !izquierda : izquierda, v);
+    } else {
+        int lado = k == 6 ? 0 : (k == 8 || k == 12) ? 1 : -1;
+        if (modpaq->ladoInverso) lado = -lado;
+        mal_cambia_longitud(i, lado, v, k == 10 || k == 12);
+    }
+    mal_actualiza_plaza(d, i);
+    mal_actualiza_paquete(d);
+    return 1;
+}
+
+int16_t cb_diametro(qdlog d, qitem it, qevt)
+{
+    if (modpaq == NULL) return 1;
+    const int16_t id = dlg_GetIdItem(it);
+    const int16_t s = pop_GetSeleccion(d, id);
+    if (s >= 0) modpaq->diametro[plaza_de(id)] = (uint8_t)s;
+    mal_actualiza_paquete(d);
+    return 1;
+}
+
+// The items of place i shown for a present place (or hidden).
+void muestra_plaza(qdlog d, int i, BOOL presente)
+{
+    const int b = base(i), p = i + 1;
+    const BOOL ret = reticular();
+    if (!presente) {
+        dlg_MuestraItems(d, (int16_t)(b + 2), (int16_t)(b + 12), FALSO);
+        visible(d, 38 + p, FALSO), visible(d, 46 + p, FALSO), visible(d, 49 + p, FALSO), visible(d, 52 + p, FALSO);
+        return;
+    }
+    visible(d, b + 2, ret), visible(d, b + 3, ret);
+    visible(d, b + 4, !ret), visible(d, b + 5, !ret);
+    visible(d, 38 + p, FALSO), visible(d, 52 + p, FALSO);
+    visible(d, 49 + p, !ret), visible(d, 46 + p, ret);
+    pon_texto(d, b + 2, "%d", modpaq->numero[i]);
+    char s[16];
+    snprintf(s, sizeof s, "%4.1f", modpaq->separacion[i]);
+    dlg_SetTextoItem(d, item(d, b + 5), s);
+    const int popup = ret ? b + 3 : b + 4;
+    mal_llena_popup_diametros(d, (int16_t)popup, modpaq->tipoMallaPaq, modpaq->inferior, s_planta);
+    pop_SetSeleccion(d, (int16_t)popup, modpaq->diametro[i]);
+    mal_actualiza_plaza(d, i);
+}
+
+void checks(qdlog d)
+{
+    const BOOL ret = reticular();
+    for (int i = 0; i < MAL_PLAZAS; i++) {
+        const int b = base(i);
+        dlg_MarcaItem(item(d, b), modpaq->activada[i]);
+        dlg_MarcaItem(item(d, b + 1), modpaq->activada[i]);
+        const BOOL puede = mal_plaza_conmutable(i);
+        visible(d, b, ret && puede);
+        visible(d, b + 1, !ret && puede);
+    }
+}
+
+int16_t cb_activa(qdlog d, qitem it, qevt)
+{
+    if (modpaq == NULL) return 1;
+    const int i = plaza_de(dlg_GetIdItem(it));
+    const BOOL presente = dlg_ItemMarcado(it);
+    mal_activa_plaza(i, presente);
+    for (int k = 0; k < MAL_PLAZAS; k++) muestra_plaza(d, k, modpaq->activada[k]);
+    checks(d);
+    mal_actualiza_paquete(d);
+    return 1;
+}
+
+}  // namespace
+
+/* ---------------------------------------------------------------- the dialog */
+
+void mal_libera_dialogos_paquete(void)
+{
+    libera_dialogo_si_hay(s_dlg[0]);
+    libera_dialogo_si_hay(s_dlg[1]);
+    s_dlg[0] = s_dlg[1] = NULL;
+}
+
+BOOL mal_edita_paquete(struct planta_uni_t *planta)
+{
+    if (modpaq == NULL) return FALSO;
+    s_planta = planta;
+    const int k = modpaq->inferior ? 1 : 0;
+    if (s_dlg[k] == NULL) {
+        s_dlg[k] = res_LeeDialogo(MAL_RECURSOS, modpaq->inferior ? 285 : 282, RES_IDIOMA_DEFECTO);
+        if (s_dlg[k] == NULL) return FALSO;
+        mal_registra_libera_agrupacion(mal_libera_dialogos_paquete);
+    }
+    qdlog d = s_dlg[k];
+    for (int i = 0; i < MAL_PLAZAS; i++) {
+        const int b = base(i);
+        dlg_SetFuncItem(item(d, b), cb_activa);
+        dlg_SetFuncItem(item(d, b + 1), cb_activa);
+        dlg_SetFuncItem(item(d, b + 2), mal_cb_numero);
+        dlg_SetFuncItem(item(d, b + 3), cb_diametro);
+        dlg_SetFuncItem(item(d, b + 4), cb_diametro);
+        dlg_SetFuncItem(item(d, b + 5), mal_cb_separacion);
+        for (int j = 6; j <= 12; j++) dlg_SetFuncItem(item(d, b + j), cb_longitud);
+        muestra_plaza(d, i, modpaq->activada[i]);
+    }
+    checks(d);
+    mal_actualiza_paquete(d);
+    mal_pon_tras_edicion(tras_edicion);
+    dlg_SetFuncDib(d, mal_dibuja_dialogo_paquete);
+    const BOOL aceptado = dlg_EjecutaDlog(d) == 1;
+    dlg_SetFuncDib(d, NULL);
+    mal_pon_tras_edicion(NULL);
+    s_planta = NULL;
+    return aceptado;
+}
+
+int mal_dialogo_paquete(fal_t *lista, fal_t *primera, punto_t S, punto_t E, double cantoIni, double cantoFin,
+                        double seno, double coseno, const mal_busqueda_t *b, int lado)
+{
+    if (!mal_prepara_paquete(lista, primera, S, E, cantoIni, cantoFin, seno, coseno, b->tipo, lado < 0, b->nMalla,
+                             b->HoV, b->IoS)) {
+        fal_libera_barras(lista);
+        return 0;
+    }
+    const double perp = mal_perpendicular(S, seno, coseno);
+    if (!mal_edita_paquete(b->planta)) {
+        fal_libera_barras(lista);
+    } else {
+        int nl = 0, nh = 0, nv = 0;
+        const obra_t *o = b->planta != NULL ? pl_obra(b->planta) : NULL;
+        if (!fal_fichero_abierto() && o != NULL) fal_abre_fichero(o->nombre, b->nMalla, 'L', &nl, &nh, &nv, NULL);
+        std::vector<mal_tramo_t> tramos;
+        tramos.push_back({b->nAlin, S, E, cantoIni, cantoFin, 0, 0});
+        mal_tramos_agrupacion(&tramos, primera->nAgrupacion, b->nMalla, b->HoV, b->IoS, FALSO);
+        dal_parametros_t dib{};
+        mal_entorno_t e{};
+        mal_entorno_de(b, &tramos, &dib, &e);
+        mal_aplica_paquete(lista, primera, seno, coseno, perp, b->nAlin, &e);
+    }
+    mal_libera_paquete();
+    return 0;
+}
+
+/* ---------------------------------------------------------------- sub-command 3 */
+
+// The bundle picked: its stretch at the click and the editor; the list
+// goes to the editor.
+static fal_t *edita_picado(fal_t *lista, fal_t *primera, const mal_busqueda_t *b, punto_t p)
+{
+    punto_t S{}, E{};
+    double ci = 0, cf = 0;
+    if (!mal_tramo_alineacion(b->nMalla - 1, b->nAlin, p.x, p.y, b->HoV, b->IoS, &S, &E, &ci, &cf)) return lista;
+    double s = 0, c = 0, sa = 0, ca = 0;
+    int lado = 1;
+    dap_angulo_texto(b->HoV, b->angulo, &sa, &ca, &lado);
+    mal_direccion(S, E, &c, &s);
+    mal_dialogo_paquete(lista, primera, S, E, ci, cf, s, c, b, lado);
+    return NULL;
+}
+
+int mal_modifica_agrupacion(int tecla, int evento, struct planta_uni_t *planta)
+{
+    return mal_subcomando_clic(tecla, evento, planta, 1, edita_picado);
+}
+
+void malpaq_registra_subcomandos(void)
+{
+    mal_registra_subcomando(3, mal_modifica_agrupacion, NULL);
+    mal_registra_libera_agrupacion(mal_libera_dialogos_paquete);
 }

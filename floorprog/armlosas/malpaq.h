@@ -36,6 +36,15 @@
 //   nothing is written for it, no missing record is followed.
 // - records created here carry con_texto 0, so a grouping keeps its one
 //   labelled alignment.
+// - a bundle alone changed without a new or removed place is written over
+//   its own records (matched by their place in the file): the list, in
+//   bundle order, written in the file's chain order put records into other
+//   records' places and moved grouped bars out of their groupings.
+//
+// Not built yet: the editor's highlight of the picked bar (the XOR marks of
+// the write-back, mal_resalta_barra) and the keyboard focus moving on after
+// an edit; the editor is placed by the dialog engine, not in the floor
+// mode's dialog rectangle.
 #pragma once
 
 #include <cstdint>
@@ -158,6 +167,26 @@ void mal_extremo_con_borde(double *x, BOOL inicio, double limite, double canto, 
 // write failed.
 BOOL mal_aplica_paquete(fal_t *lista, fal_t *primera, double seno, double coseno, double perp, int nAlin,
                         const mal_entorno_t *e);
+
+// ---- the editor (dialog 282 top bars, 285 bottom bars) and sub-command 3
+struct dialogo_t;
+// Runs the editor on modpaq for a bundle of alignment b->nAlin (stretch
+// S-E with its depths, direction (coseno, seno), lado < 0: labels read
+// backwards) and, when accepted, writes it; takes over lista.  Always 0.
+int mal_dialogo_paquete(fal_t *lista, fal_t *primera, punto_t S, punto_t E, double cantoIni, double cantoFin,
+                        double seno, double coseno, const mal_busqueda_t *b, int lado);
+// The dialog on modpaq as it is; CIERTO when accepted.
+BOOL mal_edita_paquete(struct planta_uni_t *planta);
+int mal_modifica_agrupacion(int tecla, int evento, struct planta_uni_t *planta);
+void malpaq_registra_subcomandos(void);
+void mal_libera_dialogos_paquete(void);
+// The items of place i and the marks between places brought in line with
+// modpaq; the draw callback (pictures and preview).
+void mal_actualiza_plaza(struct dialogo_t *d, int i);
+void mal_actualiza_paquete(struct dialogo_t *d);
+void mal_dibuja_dialogo_paquete(struct dialogo_t *d);
+void mal_dibuja_vista_paquete(struct dialogo_t *d);
+void mal_linea_gruesa(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
 // ---- the slab results a change reads
 // The bar limits of alignment A at p with the hooks available at them;

@@ -17,6 +17,7 @@
 #include "malbarra.h"
 #include "maledita.h"
 #include "malexten.h"
+#include "malpaq.h"
 #include "malsel.h"
 #include "ope.h"
 #include "recurgen.h"
@@ -427,6 +428,7 @@ void mal_inicia_subcomandos(void)
     // 2 to 7: the grouping label, the bundle editor, the extension, the bar edits
     maledita_registra_subcomandos();   // 2, 5, 6, 7: the label, bar ends, new and deleted bars
     malexten_registra_subcomandos();   // 4: a grouping extended across alignments
+    malpaq_registra_subcomandos();     // 3: the bundle editor
 
     // 9 to 11: laps and punching
     lneg_registra_subcomandos();   // 9 and 10: lap polylines

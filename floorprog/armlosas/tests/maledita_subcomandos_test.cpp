@@ -9,6 +9,7 @@
 
 #include "maledita.h"
 #include "malexten.h"
+#include "malpaq.h"
 #include "prueba_modificacion.h"
 
 namespace {
@@ -30,17 +31,18 @@ protected:
     }
 };
 
-// Every handler of slots 2, 4, 5, 6 and 7 ends at its first event when the
+// Every handler of slots 2 to 7 ends at its first event when the
 // slab files could not be opened, asks for the chooser with the second
 // button when nothing is held, and ends on a cancel.
 TEST_F(Edicion, FinalesDeCadaSubcomando)
 {
-    for (int n : {2, 4, 5, 6, 7}) EXPECT_TRUE(mal_hay_subcomando(n)) << n;
+    for (int n : {2, 3, 4, 5, 6, 7}) EXPECT_TRUE(mal_hay_subcomando(n)) << n;
     struct caso_t {
         const char *nombre;
         std::function<int(char, int)> f;
     } casos[] = {
         {"rotulo", [&](char t, int e) { return mal_op_texto_agrupacion(t, e, pl_); }},
+        {"paquete", [&](char t, int e) { return mal_modifica_agrupacion(t, e, pl_); }},
         {"mover", [&](char t, int e) { return mal_op_editar_barra(t, e, pl_, 0); }},
         {"anadir", [&](char t, int e) { return mal_op_editar_barra(t, e, pl_, 1); }},
         {"borrar", [&](char t, int e) { return mal_op_editar_barra(t, e, pl_, 2); }},

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "ldib.h"
+#include "prueba_ldib.h"
 #include "prueba_malla_armado.h"
 
 namespace {
@@ -201,6 +203,33 @@ TEST_F(EdicionMalla, RotuloAAlineacionConDosBarras)
     EXPECT_EQ(barras(0)[0].texto, 0);
     EXPECT_EQ(barras(1)[0].texto, 0);
     for (const auto &b : barras(2)) EXPECT_EQ(b.texto, 1);
+}
+
+// The bar limits of an alignment as the slab results give them: its ends
+// and the hooks available there (the end value of the law where the limit
+// lies in no slab, else the slab's depth).
+TEST_F(EdicionMalla, LimitesDeLosResultados)
+{
+    const char *obra = "\\OBRAS\\LOSAS";
+    const prueba_ldib_t d = prueba_ldib_obra();
+    prueba_ldib_graba(obra, d);
+    ASSERT_EQ(ldib_abre_ficheros(obra, CIERTO, NULL), 1);
+    const prueba_ldib_malla_t &m = prueba_ldib_malla(d, 1);
+    double x, y, ex, ey;
+    prueba_ldib_punto(m, 2, 1, &x, &y);
+    std::vector<mal_tramo_t> t;
+    ASSERT_TRUE(mal_anyade_tramo(&t, 2, 0, {x, y}, 'H', 'I', CIERTO));   // mesh 2 of the floor: index 1
+    ASSERT_EQ(t.size(), 1u);
+    prueba_ldib_punto(m, 0.25, 1, &ex, &ey);
+    EXPECT_NEAR(t[0].ini.x, ex, 0.006);
+    EXPECT_NEAR(t[0].ini.y, ey, 1e-9);
+    EXPECT_DOUBLE_EQ(t[0].ganchoIni, 0.20);
+    EXPECT_DOUBLE_EQ(t[0].ganchoFin, m.canto[0]);
+    EXPECT_EQ(t[0].nAlin, 0);
+    prueba_ldib_punto(m, 20, 1, &x, &y);
+    EXPECT_FALSE(mal_anyade_tramo(&t, 2, 0, {x, y}, 'H', 'I', CIERTO));
+    EXPECT_EQ(t.size(), 1u);
+    ldib_cierra_ficheros();
 }
 
 // Each command's change dropped gives the file back byte for byte; kept,

@@ -9,7 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include "../../../dialog/tests/prueba_guion.h"
+#include "bucledlg.h"
 #include "confgce.h"
+#include "convers.h"
+#include "dialogos.h"
+#include "genusfon.h"
+#include "prueba_pantalla_planta.h"
+#include "recurgen.h"
+#include "textuni.h"
+#include "velkmsg.h"
 #include "obra.h"
 #include "prueba_informes.h"
 #include "prueba_malla_armado.h"
@@ -160,6 +169,30 @@ TEST_F(Paquete, PaqueteSolo)
     EXPECT_NEAR(b[1].x0, 2, 1e-6);
     EXPECT_EQ(b[1].texto, 0);
     EXPECT_NEAR(b[2].x0, 6, 1e-6);   // the next bundle as it was
+}
+
+// A bundle alone changed without a new or removed place is written over
+// its own record, whatever order the file keeps: a grouped bar stored
+// before it keeps its place and its grouping.
+TEST_F(Paquete, PaqueteSoloEnSuSitio)
+{
+    barra_prueba_t agrupada{6, 9, 0};
+    agrupada.clave = 7, agrupada.l0 = 6, agrupada.l1 = 9;
+    crea(1, {{agrupada, {1, 5, 0}}});
+    abre();
+    const std::vector<uint32_t> pos = posiciones(1);
+    const std::string antes = bytes();
+    edita([](mal_paquete_t *m) { m->diametro[0] = 4; }, 0, 0);
+    fal_t *g = nullptr;
+    ASSERT_TRUE(fal_lee_agrupacion(1, 'H', 'I', &g, nullptr, nullptr, nullptr));
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->xgi, 6, 1e-6);
+    EXPECT_EQ(g->indDiam, 2);
+    fal_libera_barras(g);
+    for (size_t d : diferencias(antes, bytes())) EXPECT_FALSE(d >= pos[0] && d < pos[0] + 60) << d;
+    const auto b = barras(0);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].diam, 4);
 }
 
 // Top bars of a solid slab with a start moved inside: the editor drops the
@@ -342,6 +375,72 @@ TEST_F(Paquete, GuardarYDescartar)
     guarda_y_descarta([&] { edita([](mal_paquete_t *m) { m->absIniBarra[0] = 0.8; }); });
     reabre();
     EXPECT_NEAR(inicio(3), 0.6, 2e-5);
+}
+
+/* ---------------------------------------------------------------- dialogs 282 and 285 */
+
+class DialogoPaquete : public EditorPaquete {
+protected:
+    pantalla_planta_t pantalla_;
+    GuionPrueba guion_;
+    void SetUp() override
+    {
+        EditorPaquete::SetUp();
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        pantalla_planta_abre(&pantalla_);
+        conv_carga_textos();
+        res_InicRecursos("/usr/VELK/BRALDEN/UNIDIR", 1);
+    }
+    void TearDown() override
+    {
+        guion_.quita();
+        mal_libera_dialogos_paquete();
+        res_ReiniciaModulo();
+        conv_libera_textos();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
+        EditorPaquete::TearDown();
+    }
+    BOOL ejecuta(std::vector<GuionPrueba::paso_t> pasos)
+    {
+        guion_.instala(bucle_GetHWND());
+        for (auto &p : pasos) guion_.paso(std::move(p));
+        const BOOL r = mal_edita_paquete(pl_);
+        guion_.quita();
+        return r;
+    }
+    // A value typed into item id of the running dialog.
+    static GuionPrueba::paso_t escribe(int16_t id, const char *texto)
+    {
+        return [id, texto] {
+            qdlog d = dlg_GetDlogPtr();
+            qitem it = dlg_GetItem(d, id);
+            dlg_SetTextoItem(d, it, texto);
+            it->func(d, it, nullptr);
+        };
+    }
+    static bool ve(int16_t id) { return dlg_ItemVisible(dlg_GetItem(dlg_GetDlogPtr(), id)); }
+};
+
+// The editor of a top bundle under code 5: the length typed in the middle
+// item, a second place added with its check, the spacing typed rounded
+// down; accepted, modpaq holds the edit.  Cancelled, the dialog says so.
+TEST_F(DialogoPaquete, EdicionAceptada)
+{
+    vdefObra.normaHorm = 5;
+    bundle({{1, 3, 0, 1, 0, 0, 0, 0.15, 0.15}}, 'S');
+    std::vector<bool> vistos;
+    EXPECT_TRUE(ejecuta({[&] { vistos = {ve(1), ve(14), ve(27), ve(0), ve(5), ve(2)}; }, escribe(6, "237"),
+                         [] { GuionPrueba::clic_id(14); }, escribe(18, "12.3"),
+                         [&] { vistos.push_back(ve(18)); }, [] { GuionPrueba::clic_id(56); }}));
+    // the checks of place 1 (the last present) and place 2 (after a present
+    // one) shown, place 3's not; no waffle items; the spacing shown
+    EXPECT_EQ(vistos, (std::vector<bool>{true, true, false, false, true, false, true}));
+    EXPECT_EQ(mal_longitud_mostrada(0), 240);
+    EXPECT_NEAR(modpaq->absFinBarra[0] - modpaq->absIniBarra[0], 2.10, 1e-9);
+    ASSERT_EQ(modpaq->activada[1], 1);
+    EXPECT_NEAR(modpaq->separacion[1], 12.0, 1e-9);
+    EXPECT_FALSE(ejecuta({[] { GuionPrueba::clic_id(57); }}));
 }
 
 }  // namespace
