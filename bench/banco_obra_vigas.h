@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "aliviga.h"
 #include "velkspy.h"
 #include "velkconf.h"
 #include "banco_rejilla.h"
@@ -114,6 +115,18 @@ inline bool abre(BancoUnidad &unidad)
     confgce_datos_viga_actual()->ancho = 0.30;
     ep_fija_tolerancia_busqueda(0.02);
     return true;
+}
+
+// The floor's alignment of the most beams (the first of them).
+inline aliviga_t *mas_larga(planta_uni_t *pl)
+{
+    array_t *a = pl_alivigas(pl);
+    aliviga_t *r = NULL;
+    for (uint32_t i = 0; a != NULL && i < arr_GetNumElementos(a); i++) {
+        aliviga_t *al = (aliviga_t *)arr_GetPuntero(a, i);
+        if (r == NULL || arr_GetNumElementos(alvi_vigas(al)) > arr_GetNumElementos(alvi_vigas(r))) r = al;
+    }
+    return r;
 }
 
 inline void cierra(void)

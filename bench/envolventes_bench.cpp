@@ -37,17 +37,6 @@ void imprime(const char *que, double t, double meta)
     printf("  %-52s %9.4f ms  (aim under %g ms)\n", que, t, meta);
 }
 
-aliviga_t *mas_larga(planta_uni_t *pl)
-{
-    array_t *a = pl_alivigas(pl);
-    aliviga_t *r = NULL;
-    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
-        aliviga_t *al = (aliviga_t *)arr_GetPuntero(a, i);
-        if (r == NULL || alvi_num_vigas(al) > alvi_num_vigas(r)) r = al;
-    }
-    return r;
-}
-
 }  // namespace
 
 int main()

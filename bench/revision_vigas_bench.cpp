@@ -64,17 +64,6 @@ void errores(planta_uni_t *pl)
     eav_asigna_errores(a, pl);
 }
 
-aliviga_t *mas_larga(planta_uni_t *pl)
-{
-    array_t *a = pl_alivigas(pl);
-    aliviga_t *r = NULL;
-    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
-        aliviga_t *al = (aliviga_t *)arr_GetPuntero(a, i);
-        if (r == NULL || arr_GetNumElementos(alvi_vigas(al)) > arr_GetNumElementos(alvi_vigas(r))) r = al;
-    }
-    return r;
-}
-
 }  // namespace
 
 int main()

@@ -29,6 +29,15 @@ namespace {
 const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
 const int16_t VISTAS = 267;
 
+// Something drawn in the square of radio metres about (x, y) of a picture:
+// a pixel that is not the plan's black ground.
+bool hay_tinta(const CapturaPlano &c, double x, double y, double radio)
+{
+    for (uint32_t v : c.zona(x, y, radio))
+        if (v != 0) return true;
+    return false;
+}
+
 class TrabexVistasArmado : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     std::string configuracion() { return UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/confgce.cfg")); }
@@ -97,11 +106,7 @@ TEST_P(TrabexVistasArmado, LaBarraDeLaMallaSeVeEnLaPlanta)
     // halfway between the bar's middle and its end, where nothing else of
     // the plan lies (the plan's ground is black)
     const double x1 = (medio.first + fin.first) / 2;
-    const auto tinta = [&](const CapturaPlano &c) {
-        for (uint32_t v : c.zona(x1, medio.second, 0.05))
-            if (v != 0) return true;
-        return false;
-    };
+    const auto tinta = [&](const CapturaPlano &c) { return hay_tinta(c, x1, medio.second, 0.05); };
     EXPECT_TRUE(tinta(vista));
 
     GuionSesion h;
@@ -127,51 +132,38 @@ TEST_P(TrabexVistasArmado, AgrupacionYPunzonamientoEnLaPlantaSinTocarLosFicheros
     VENTANAS_DE_SESION(GetParam());
     double cx = 0, y0 = 0, px = 0, py = 0;
     std::string ma, pul;
-    bool hay = false;
-    const bool bien = prueba_cambia_grupos_obra(
-        OBRA_EJEMPLO, [](obra_t *) { return false; },
-        [&](uint16_t g, planta_uni_t *pl) {
-            if (g != 2) return PRUEBA_GRUPO_IGUAL;
-            for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
-                panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
-                if (pa_tipo_panyo(pa) != PANYO_LOSA) continue;
-                pa_asigna_lo_malla(1, pa);
-                pa_asigna_lo_id_losa(1, pa);
-                const punto_t *c = pa_punto(pa);
-                cx = c->x, y0 = c->y + 0.6;
-                int nl = 1, nh = 3, nv = 0;
-                if (!fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr)) return PRUEBA_GRUPO_FALLA;
-                BOOL barras = CIERTO;
-                for (int a = 0; a < 3 && barras; a++) {
-                    const double y = y0 + 0.5 * a;
-                    barras = fal_graba_barra(a, 'H', 'I', 2, 150, 0, 0, cx - 2.0, y, cx + 2.0, y, 7, 7, 1, 'L', cx, y,
-                                             cx, y, 0, 0, -1, -1, 0, 0, 0);
-                }
-                fal_cierra_fichero();
-                if (!barras) return PRUEBA_GRUPO_FALLA;
-                px = cx + 1.0, py = c->y - 0.8;
-                int nLosas = 1, grupos = 0;
-                if (!fpunz_abre_fichero(vdefObra.nombre, &nLosas, 'E') || !fpunz_selecciona_losa(1, 'E', &grupos) ||
-                    !fpunz_nuevo_grupo(1))
-                    return PRUEBA_GRUPO_FALLA;
-                for (int k = 0; k < 4; k++)
-                    if (!fpunz_anyade_elemento(1, 1, px + 0.3 * k, py)) return PRUEBA_GRUPO_FALLA;
-                fpunz_cierra_fichero();
-                char b[VELK_MAX_PATH];
-                char *r = opath_ruta_fichero(vdefObra.nombre, "RES", "MA001.ALO", FALSO);
-                vdir_ruta_sistema(r, b, sizeof b);
-                ma = b;
-                free(r);
-                r = fpunz_nombre_fichero(vdefObra.nombre, FALSO);
-                vdir_ruta_sistema(r, b, sizeof b);
-                pul = b;
-                free(r);
-                hay = true;
-                return PRUEBA_GRUPO_CAMBIADO;
-            }
-            return PRUEBA_GRUPO_IGUAL;
-        });
-    ASSERT_TRUE(bien && hay);
+    ASSERT_TRUE(panyo_ejemplo([&](panyo_t *pa, const punto_t *c) {
+        pa_asigna_lo_id_losa(1, pa);
+        cx = c->x, y0 = c->y + 0.6;
+        int nl = 1, nh = 3, nv = 0;
+        if (!fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr)) return false;
+        BOOL barras = CIERTO;
+        for (int a = 0; a < 3 && barras; a++) {
+            const double y = y0 + 0.5 * a;
+            barras = fal_graba_barra(a, 'H', 'I', 2, 150, 0, 0, cx - 2.0, y, cx + 2.0, y, 7, 7, 1, 'L', cx, y, cx, y, 0,
+                                     0, -1, -1, 0, 0, 0);
+        }
+        fal_cierra_fichero();
+        if (!barras) return false;
+        px = cx + 1.0, py = c->y - 0.8;
+        int nLosas = 1, grupos = 0;
+        if (!fpunz_abre_fichero(vdefObra.nombre, &nLosas, 'E') || !fpunz_selecciona_losa(1, 'E', &grupos) ||
+            !fpunz_nuevo_grupo(1))
+            return false;
+        for (int k = 0; k < 4; k++)
+            if (!fpunz_anyade_elemento(1, 1, px + 0.3 * k, py)) return false;
+        fpunz_cierra_fichero();
+        char b[VELK_MAX_PATH];
+        char *r = opath_ruta_fichero(vdefObra.nombre, "RES", "MA001.ALO", FALSO);
+        vdir_ruta_sistema(r, b, sizeof b);
+        ma = b;
+        free(r);
+        r = fpunz_nombre_fichero(vdefObra.nombre, FALSO);
+        vdir_ruta_sistema(r, b, sizeof b);
+        pul = b;
+        free(r);
+        return true;
+    }));
     const std::string ma_antes = UnidadPrueba::lee(ma), pul_antes = UnidadPrueba::lee(pul);
     ASSERT_FALSE(ma_antes.empty());
     ASSERT_FALSE(pul_antes.empty());
@@ -183,12 +175,7 @@ TEST_P(TrabexVistasArmado, AgrupacionYPunzonamientoEnLaPlantaSinTocarLosFicheros
     ASSERT_TRUE(vista.leida());
     ASSERT_TRUE(vista.dentro(cx, y0 + 0.5));
     const double fino = 0.5 / vista.pixeles_metro();   // about one pixel
-    // inked: some pixel of the square not the plan's black ground
-    const auto tinta = [&](double x, double y, double radio) {
-        for (uint32_t v : vista.zona(x, y, radio))
-            if (v != 0) return true;
-        return false;
-    };
+    const auto tinta = [&](double x, double y, double radio) { return hay_tinta(vista, x, y, radio); };
     // the labelled alignment, the middle one, is drawn; the other two are not
     EXPECT_TRUE(tinta(cx + 1.0, y0 + 0.5, fino));
     EXPECT_FALSE(tinta(cx + 1.0, y0, fino));
