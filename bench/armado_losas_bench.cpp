@@ -14,8 +14,10 @@
 // optimised build: screen under 300 ms, sheet under 1 s, copy and restore
 // under 100 ms; with groupings and punching, screen under 500 ms and sheet
 // under 1.5 s; the 200 bars placed under 1 ms.
-// Measured here (optimised, eight builds running beside it): screen 297 ms,
-// sheet 126 ms, copy and restore 63 ms.  The reinforcement file is held in
+// Measured here (optimised, idle machine): screen 305 ms, sheet 274 ms (the
+// bars with their grouping and distribution lines, 1.9 million lines), copy
+// and restore 63 ms; with groupings and punching, screen 292 ms, sheet
+// 263 ms; the 200 bars placed 0.074 ms.  The reinforcement file is held in
 // memory while open: read record by record through the stream, each seek
 // dropping the stream's buffer, the screen took 460 ms.
 #include <cstdio>

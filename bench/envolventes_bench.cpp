@@ -9,9 +9,9 @@
 //   - the nearest station under the pointer, at points along that
 //     alignment (aim under 0.1 ms).
 // Fails (exit 1) when a step does not do its work.
-// Measured here (optimised, eight builds beside it): 7.5 ms for the 30,000
-// stations of the 596 alignments; 0.23 ms for the redraw of the longest
-// alignment (19 beams, 285 stations); 0.3 us for the nearest station.
+// Measured here (optimised, idle machine): 6.4 ms for the 30,000 stations
+// of the 596 alignments; 0.22 ms for the redraw of the longest alignment
+// (19 beams, 285 stations); 0.3 us for the nearest station.
 #include <cstdio>
 #include <vector>
 

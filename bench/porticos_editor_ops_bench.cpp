@@ -11,9 +11,9 @@
 // bar join or division under 100 ms.  The counters give the slowest of each
 // in milliseconds, the time of the 200 options and how many changed the
 // frame (a join whose bars were already joined refuses).
-// Measured here (optimised, eight builds running beside it): 2.7 s for the
-// options, 195 of them changing the frame; the slowest bar option 50 ms,
-// the slowest stirrup option 4 ms.
+// Measured here (optimised, idle machine): 1.8 s for the options, 195 of
+// them changing the frame; the slowest bar option 29 ms, the slowest
+// stirrup option 2.6 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
