@@ -393,9 +393,17 @@ void abl_revisa_canto_panyo(panyo_t *pa, int32_t numPa, planta_uni_t *planta)
     if (abl_armado_base_valido(tipo, canto_cm(pa), &v, todas, cim)) return;
     arm_base_t *guardado = pabi_arm_base(pa);
     if (guardado != NULL) armbasbi_inicia(guardado);
+    abl_pide_armado_base(pa, numPa, planta);
+}
+
+void abl_pide_armado_base(panyo_t *pa, int32_t numPa, planta_uni_t *planta)
+{
+    if (pa == NULL || !pa_bidireccional(pa)) return;
+    arm_base_t v;
     armbasbi_efectiva(pa, &v);
     abl_pon_armado_base(&v);
-    if (abl_dialogo_armado_base(tipo, canto_cm(pa), numPa, FALSO, cim, planta)) abl_asigna_armado_base_panyo(pa, FALSO, planta);
+    if (abl_dialogo_armado_base(pa_tipo_panyo(pa), canto_cm(pa), numPa, FALSO, pa_losa_sobre_terreno(pa), planta))
+        abl_asigna_armado_base_panyo(pa, FALSO, planta);
 }
 
 /* ---------------------------------------------------------------- the command */

@@ -66,6 +66,9 @@ void abl_marca_panyos_iguales(lista_t *panyos, int32_t tipoLosa, struct planta_u
 // What the panel data dialogs do after a depth change: the panel's value
 // kept when still in the table, else reset and asked for again.
 void abl_revisa_canto_panyo(panyo_t *pa, int32_t numPa, struct planta_uni_t *planta);
+// The base reinforcement dialog offered for panel pa (number numPa of the
+// floor) on its present values; an accepted one is written into the panel.
+void abl_pide_armado_base(panyo_t *pa, int32_t numPa, struct planta_uni_t *planta);
 
 // ---- texts
 // One layer: cada 0 floor text 175; slabs text 197 with the diameter name

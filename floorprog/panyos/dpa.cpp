@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "arbaslos.h"
 #include "bidir.h"
 #include "bucledlg.h"
 #include "calc2.h"
@@ -216,15 +217,26 @@ static arm_base_t *armado_base(panyo_t *pa)
 
 // A depth change drops a base reinforcement the user set when the tables
 // offer none of its meshes for the new depth: the panel goes back to the
-// tables' reinforcement.  (Recomputing the mesh's computed reinforcement
-// belongs to the slab results, not built yet.)
+// tables' reinforcement and the base reinforcement dialog is offered again
+// for the new depth (cancelled, the tables' reinforcement stays).
+// (Recomputing the mesh's computed reinforcement belongs to the slab
+// results, not built yet.)
 void dpa_cambia_canto(panyo_t *pa, uint16_t alto, BOOL reconstruir, struct planta_uni_t *planta)
 {
     if (pa == NULL) return;
     pa->alto = alto;
     arm_base_t *arm = armado_base(pa);
     BOOL definida = FALSO;
-    if (arm != NULL && !armbasbi_comprueba_panyo(pa, &definida) && definida) armbasbi_inicia(arm);
+    if (arm != NULL && !armbasbi_comprueba_panyo(pa, &definida) && definida) {
+        armbasbi_inicia(arm);
+        int32_t numero = 0, i = 0;
+        lista_t *panyos = planta != NULL ? pl_panyos(planta) : NULL;
+        for (nodo_lista_t *n = l_primero(panyos); n != NULL && numero == 0; n = l_siguiente(n, panyos)) {
+            i++;
+            if (l_dato(n) == pa) numero = i;
+        }
+        abl_pide_armado_base(pa, numero, planta);
+    }
     cambio_de_canto(pa, reconstruir, planta);
 }
 

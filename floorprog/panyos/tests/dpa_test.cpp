@@ -57,8 +57,9 @@ TEST_F(DatosPanyo, UnaLosaAceptadaTomaLosValoresAcotados)
 }
 
 // A new depth drops a base reinforcement of the user's that the tables no
-// longer offer (the panel goes back to the tables' mesh) and keeps one they
-// still offer; a panel without its own mesh stays without one.
+// longer offer (the panel goes back to the tables' mesh, and the base
+// reinforcement dialog is offered again) and keeps one they still offer; a
+// panel without its own mesh stays without one.
 TEST_F(DatosPanyo, UnCantoNuevoQuitaLaArmaduraBaseQueYaNoVale)
 {
     datosRes_t &r = vdefObra.datosRes;
@@ -83,7 +84,18 @@ TEST_F(DatosPanyo, UnCantoNuevoQuitaLaArmaduraBaseQueYaNoVale)
         if (abajo->datos_tipo_panyo == NULL) abajo->datos_tipo_panyo = pa_crea_arm_base();
         armbasbi_inicia(pabi_datos_losa(abajo));
         if (c.propia) pabi_asigna_arm_base_fi_cada(abajo, fi, cada);
-        dpa_cambia_canto(abajo, c.canto, FALSO, pl_);
+        // a mesh the tables no longer offer reopens the base reinforcement
+        // dialog for the new depth; cancelled, the tables' mesh stays
+        int16_t abierto = -1;
+        con_dialogo({[&] {
+                         abierto = dlg_GetDlogPtr() != nullptr ? dlg_GetDlogPtr()->id : -1;
+                         dlg_TerminaDlog(0);
+                     }},
+                    [&] {
+                        dpa_cambia_canto(abajo, c.canto, FALSO, pl_);
+                        return 0;
+                    });
+        EXPECT_EQ(abierto, c.queda || !c.propia ? -1 : 271);
         EXPECT_EQ(abajo->alto, c.canto);
         const arm_base_t *arm = pabi_datos_losa(abajo);
         ASSERT_NE(arm, nullptr);
