@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "aliviga.h"
+#include "escalas.h"
+#include "prueba_pantalla_planta.h"
+#include "vplpanta.h"
 #include "velkspy.h"
 #include "velkconf.h"
 #include "banco_rejilla.h"
@@ -114,6 +117,19 @@ inline bool abre(BancoUnidad &unidad)
     confgce_datos_viga_actual()->tipoViga = VPLANA;
     confgce_datos_viga_actual()->ancho = 0.30;
     ep_fija_tolerancia_busqueda(0.02);
+    return true;
+}
+
+// The job opened (abre) and a headless screen of 1280 x 1024 showing the
+// whole floor, for the benchmarks that draw; false when the job could not
+// be written or opened.  The caller closes the screen before cierra.
+inline bool abre_con_pantalla(BancoUnidad &unidad, pantalla_planta_t *pantalla)
+{
+    if (!abre(unidad)) return false;
+    pantalla_planta_abre(pantalla, 1280, 1024);
+    punto_t o{-2, -2}, e{LADO * PASO, LADO * PASO};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
     return true;
 }
 

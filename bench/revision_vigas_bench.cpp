@@ -69,12 +69,8 @@ void errores(planta_uni_t *pl)
 int main()
 {
     BancoUnidad unidad;
-    if (!abre(unidad)) return 1;
     pantalla_planta_t pantalla;
-    pantalla_planta_abre(&pantalla, 1280, 1024);
-    punto_t o{-2, -2}, e{LADO * PASO, LADO * PASO};
-    esc_CambiaVentanaPantalla(&o, &e);
-    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    if (!abre_con_pantalla(unidad, &pantalla)) return 1;
     int fallos = 0;
     planta_uni_t *pl = ope_GrupoActual;
     avi_reinicia();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "prueba_bytes_losas.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -17,25 +18,6 @@
 namespace {
 
 const char *const RUTA = "\\TMP\\MA001.ALO";
-
-std::vector<uint8_t> lee_bytes(const char *ruta)
-{
-    std::vector<uint8_t> b;
-    FILE *f = lc_fopen_sin_control(ruta, "rb");
-    if (f == nullptr) return b;
-    int c;
-    while ((c = fgetc(f)) != EOF) b.push_back((uint8_t)c);
-    fclose(f);
-    return b;
-}
-
-void graba_bytes(const char *ruta, const std::vector<uint8_t> &b)
-{
-    FILE *f = lc_fopen_sin_control(ruta, "wb");
-    ASSERT_NE(f, nullptr);
-    if (!b.empty()) fwrite(b.data(), 1, b.size(), f);
-    fclose(f);
-}
 
 // Two H alignments and one V over one slab: a bundle of two bars in H 0
 // bottom, a grouped bar in H 0 and H 1 top, one bar in V 0 bottom.

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "prueba_bytes_losas.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -22,25 +23,6 @@
 namespace {
 
 const char *const RUTA = "\\TMP\\OBRA.PUL";
-
-std::vector<uint8_t> lee_bytes(const char *ruta)
-{
-    std::vector<uint8_t> b;
-    FILE *f = lc_fopen_sin_control(ruta, "rb");
-    if (f == nullptr) return b;
-    int c;
-    while ((c = fgetc(f)) != EOF) b.push_back((uint8_t)c);
-    fclose(f);
-    return b;
-}
-
-void graba_bytes(const char *ruta, const std::vector<uint8_t> &b)
-{
-    FILE *f = lc_fopen_sin_control(ruta, "wb");
-    ASSERT_NE(f, nullptr);
-    if (!b.empty()) fwrite(b.data(), 1, b.size(), f);
-    fclose(f);
-}
 
 struct Elemento {
     float x, y;
