@@ -23,6 +23,11 @@
 // force files (a floor edited since the calculation) shows nothing and the
 // view says that its results do not match the floor, where the read of a
 // record past the end stopped the program.
+//
+// Departure, a fault mended: the reinforcement mode's redraw hook draws the
+// view with no floor to give; with a beam alignment shown its check ended
+// the program.  The hook draws a beam alignment on the floor it was picked
+// on (kept at the pick).
 #pragma once
 
 #include <cstddef>
