@@ -519,50 +519,46 @@ void mvg_PonPorticosGrupo(uint16_t g, uint16_t numPorticos)
 
 void mvg_TerminaCarga(void) { ordena_aceros(); }
 
-// The frames of group g from the frame file.
-static void carga_grupo_porticos(uint16_t g)
+std::vector<etv_tramo_t> mvg_VanosPortico(uint16_t g, uint16_t p, BOOL basico, std::vector<int16_t> *claves)
 {
-    const uint16_t n = vig_existe_grupo(NULL, g) ? vig_num_porticos_grupo(g) : 0;
-    mvg_PonPorticosGrupo(g, n);
-    struct opciones *o = vig_lee_opciones();
-    for (uint16_t p = 0; p < n; p++) {
-        struct portico *por = vig_lee_portico(g, (uint16_t)(p + 1));
-        if (por == NULL) continue;
-        const double recLat = etv_recubrimiento_lateral(por, o);
-        array_t *montaje = vigl_barras_montaje(por, recLat);
-        array_t *positivas = vigl_barras_positivas(por, recLat);
-        const uint16_t nv = vig_num_tramos_portico(por);
-        std::vector<etv_tramo_t> vanos(nv);
-        for (uint16_t v = 0; v < nv; v++) {
-            vanos[v] = etv_tramo_t{};
-            etv_rellena(por, montaje, positivas, v, recLat, &vanos[v]);
-        }
-        mvg_MidePortico(g, p, vanos.data(), NULL, nv);
-        vigl_libera_barras(montaje);
-        vigl_libera_barras(positivas);
-        vig_libera_portico(por);
-    }
-    if (o != NULL) vig_libera_opciones(o);
-}
-
-// The frames of group g from the older reinforcement file.
-static void carga_grupo_basic(uint16_t g)
-{
-    const uint16_t n = favl_num_porticos_grupo((int16_t)g);
-    mvg_PonPorticosGrupo(g, n);
-    for (uint16_t p = 0; p < n; p++) {
-        const int8_t nv = favl_num_vanos_portico((int16_t)(p + 1), (int16_t)g);
-        if (nv <= 0) continue;
-        std::vector<etv_tramo_t> vanos;
-        std::vector<int16_t> claves;
+    std::vector<etv_tramo_t> vanos;
+    if (claves != NULL) claves->clear();
+    if (basico) {
+        const int8_t nv = favl_num_vanos_portico((int16_t)p, (int16_t)g);
         for (int16_t v = 1; v <= nv; v++) {
             etv_tramo_t e{};
             favl_vano_t extra{};
-            if (!favl_lee_vano(v, (int16_t)(p + 1), (int16_t)g, &e, v == nv ? CIERTO : FALSO, &extra)) continue;
+            if (!favl_lee_vano(v, (int16_t)p, (int16_t)g, &e, v == nv ? CIERTO : FALSO, &extra)) continue;
             vanos.push_back(e);
-            claves.push_back(extra.clave_vano);
+            if (claves != NULL) claves->push_back(extra.clave_vano);
         }
-        mvg_MidePortico(g, p, vanos.data(), claves.data(), (uint16_t)vanos.size());
+        return vanos;
+    }
+    struct portico *por = vig_lee_portico(g, p);
+    if (por == NULL) return vanos;
+    struct opciones *o = vig_lee_opciones();
+    const double recLat = etv_recubrimiento_lateral(por, o);
+    if (o != NULL) vig_libera_opciones(o);
+    array_t *montaje = vigl_barras_montaje(por, recLat);
+    array_t *positivas = vigl_barras_positivas(por, recLat);
+    vanos.assign(vig_num_tramos_portico(por), etv_tramo_t{});
+    for (uint16_t v = 0; v < vanos.size(); v++) etv_rellena(por, montaje, positivas, v, recLat, &vanos[v]);
+    vigl_libera_barras(montaje);
+    vigl_libera_barras(positivas);
+    vig_libera_portico(por);
+    return vanos;
+}
+
+// The frames of group g from the frame file or the older reinforcement file.
+static void carga_grupo(uint16_t g, BOOL basico)
+{
+    const uint16_t n = basico ? favl_num_porticos_grupo((int16_t)g) : vig_existe_grupo(NULL, g) ? vig_num_porticos_grupo(g) : 0;
+    mvg_PonPorticosGrupo(g, n);
+    std::vector<int16_t> claves;
+    for (uint16_t p = 0; p < n; p++) {
+        std::vector<etv_tramo_t> vanos = mvg_VanosPortico(g, (uint16_t)(p + 1), basico, &claves);
+        if (vanos.empty()) continue;
+        mvg_MidePortico(g, p, vanos.data(), basico ? claves.data() : NULL, (uint16_t)vanos.size());
     }
 }
 
@@ -574,12 +570,12 @@ int mvg_CargarDatosVigas(obra_t *obra)
             mvg_LiberarDatosVigas();
             return 0;
         }
-        for (uint16_t g = 0; g < m_Vigas.numGruposMed; g++) carga_grupo_basic(g);
+        for (uint16_t g = 0; g < m_Vigas.numGruposMed; g++) carga_grupo(g, CIERTO);
         favl_cierra_fichero();
     } else {
         const BOOL abierto = vig_hay_fichero_porticos_abierto();
         if (abierto || (vig_hay_porticos_obra(obra) && vig_abre_fichero_porticos(obra->nombre))) {
-            for (uint16_t g = 0; g < m_Vigas.numGruposMed; g++) carga_grupo_porticos(g);
+            for (uint16_t g = 0; g < m_Vigas.numGruposMed; g++) carga_grupo(g, FALSO);
             if (!abierto) vig_cierra_fichero_porticos();
         }
     }

@@ -50,6 +50,8 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+#include "etv.h"
 #include "obra.h"
 #include "plat_base.h"
 #include "vimpr.h"
@@ -111,6 +113,10 @@ void mvg_IniciaCarga(obra_t *obra);
 void mvg_PonPorticosGrupo(uint16_t g, uint16_t numPorticos);
 void mvg_MidePortico(uint16_t g, uint16_t p, const struct etv_tramo_t *vanos, const int16_t *claves, uint16_t numVanos);
 void mvg_TerminaCarga(void);
+// The span records of frame p (from 1) of group g from the open source:
+// the frame file, or with basico the older reinforcement file (claves, when
+// given, then takes the spans' continuity keys).  Empty when it cannot be read.
+std::vector<etv_tramo_t> mvg_VanosPortico(uint16_t g, uint16_t p, BOOL basico, std::vector<int16_t> *claves);
 
 // The measured data (loaded).
 const mvg_vigas_t *mvg_Vigas(void);

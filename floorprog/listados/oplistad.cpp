@@ -23,6 +23,7 @@
 #include "lstdatos.h"
 #include "lsma.h"
 #include "lstpil.h"
+#include "medivig.h"
 #include "mvg.h"
 #include "obrapath.h"
 #include "ope.h"
@@ -192,6 +193,8 @@ void opl_filas_listados(obra_t *obra, opl_filas_t *filas)
         if (obra->numGrupos > 0) anyade(filas, OPL_CATALOGO_U, 285, 4);
     }
     if (oplistad_hay_mallas()) anyade(filas, OPL_CATALOGO_U, 287, 6);
+    if (porticos) anyade(filas, OPL_CATALOGO_U, 288, 7);
+    if (porticos) anyade(filas, OPL_CATALOGO_U, 512, 13);
     if (oplistad_hay_listados_pilares(obra)) anyade(filas, OPL_CATALOGO_E, 462, 10);
     if (oplistad_hay_viento(obra)) anyade(filas, OPL_CATALOGO_E, 1250, 14);
     if (oplistad_hay_participacion(obra)) anyade(filas, OPL_CATALOGO_E, 1447, 15);
@@ -388,9 +391,11 @@ int opl_ejecuta_listado(int codigo, char tecla, struct planta_uni_t *pl)
     }
     case 5: opl_imprime_vigas_inclinadas(obra); return 0;
     case 6: lsma_opcion_listado(pl); return 0;
+    case 7: medivig_operacion_listado(pl); return 0;
     case 8: lstdatos_listado(obra); return 0;
     case 10: lstpil_listados(obra); return 0;
     case 11: mvg_ListadoMedicionVigas(obra); return 0;
+    case 13: medivig_tabla_mediciones(pl); return 0;
     case 14: listchor_listado_viento(obra, &obra->viento, obra->planta); return 0;
     case 15: participacion(obra); return 0;
     case 16: estabilidad(obra); return 0;

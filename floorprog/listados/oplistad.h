@@ -18,6 +18,8 @@
 //     U 285   4  the beam label listing: stored frames and some group
 //     U 287   6  the slab meshes (lsma.h): going through groups 1 on, some
 //                floor's mesh files all open before one floor's do not
+//     U 288   7  the floor measurement (medivig.h): stored frames
+//     U 512  13  the quantities table (medivig.h): stored frames
 //     E 462  10  the column listings: the job is calculated with results and
 //                has columns, shear walls or walls
 //     E 1250 14  the wind forces per floor: the job has wind data
@@ -50,9 +52,8 @@
 //     caller's; the operation takes the floor current at the end and, when
 //     it is not the one it started on, ends without using the old one.
 //
-// Not built yet (their writers belong to the floor quantities, the
-// joist-floor and hollow-core listings and the slab results, still to
-// come): codes 7, 12, 13, 17, 18, 20, 21 and 22 are neither offered nor
+// Not built yet (their writers belong to the joist-floor and hollow-core
+// listings and the slab results, still to come): codes 12, 17, 18, 20, 21 and 22 are neither offered nor
 // dispatched; the label listing of alignments picked on the floor (the
 // label writer lists whole groups only); the floor drawing's redrawing of
 // the picked alignments after a full redraw.
