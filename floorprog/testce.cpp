@@ -80,6 +80,7 @@
 #include "obrapath.h"
 #include "obtalvpl.h"
 #include "opc.h"
+#include "medivig.h"
 #include "oplisten.h"
 #include "lstarfce.h"
 #include "velkfile.h"
@@ -549,10 +550,18 @@ BOOL testce_listados(planta_uni_t **planta)
     if (s_opciones[17]) opl_lote_armado_forjados(planta != NULL ? *planta : NULL);
     if (s_opciones[22]) lstarfce_lista_alveoplacas(FALSO, FALSO, 0, vdefObra.numGrupos, CIERTO, &vdefObra);
     if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
+    // the surfaces and volumes of every group into the job's ".MSV"
+    if (s_opciones[15]) {
+        planta_uni_t *pl = opl_lote_mediciones(planta != NULL ? *planta : NULL);
+        if (planta != NULL && pl != NULL) *planta = pl;
+    }
+    // the two computations of the beam steel compared, on a calculated job
+    if (s_opciones[23]) cad_libera(medivig_diferencias_vigas(&vdefObra));
     BOOL otras = FALSO;
     // DATOS_OBRA, LIST_PILARES and PLACAS_ANCLAJE have nothing to write here
     for (int i = 12; i <= 23; i++)
-        otras = otras || (i != 13 && i != 14 && i != 17 && i != 22 && (i < 18 || i > 20) && s_opciones[i]);
+        otras = otras || (i != 13 && i != 14 && i != 15 && i != 17 && i != 22 && i != 23 && (i < 18 || i > 20) &&
+                          s_opciones[i]);
     if (otras || !compuestas) no_disponible("listados");
     return FALSO;
 }

@@ -39,6 +39,9 @@
 // has one-way panels, "<job>.laf") and the hollow-core reinforcement
 // (MEDICION_ARMADOS_ALVEOPLACAS, when some group has hollow-core
 // alignments, "<job>.laa") of every group into those listings' files,
+// the floor measurement of every group with its total (SUPVOL, ".MSV",
+// medivig.h), the check of the two computations of the beam steel
+// (COMP_MEDIVIG, a calculated job; differences go to the error log),
 // composes the label (LIST_ETIQUETAS) and envelope (LIST_ENVOLVENTES)
 // sheets of every beam line of every group when the plans environment is
 // there (selport.h), does nothing for DATOS_OBRA, LIST_PILARES and

@@ -65,6 +65,8 @@ static lstmedpl_planta_t *medPilares;       // one entry a floor of the job
 static double *medKilosAceroVigas;          // one a group, SI_BASIC only
 static BOOL s_avisoSinResultados;           // #511# shown in this run of records
 
+#define MEDIVIG_TOLERANCIA_ANGULO 1e-9
+
 static BOOL basico(void) { return getenv("SI_BASIC") != NULL ? CIERTO : FALSO; }
 
 // To 0.01, halves away from zero.
@@ -83,7 +85,11 @@ double medivig_ancho_vigas_cruzadas(apoyo_t *apoyo, viga_t *viga, planta_uni_t *
         double d = std::fmod(vi_angulo(otra) - a0, 2 * M_PI);
         if (d < 0) d += 2 * M_PI;
         if (d > M_PI) d -= M_PI;
-        if (!(d > MEDIVIG_ANGULO_MIN && d < MEDIVIG_ANGULO_MAX)) continue;
+        // strictly between the limits: the angles come from the beams' points,
+        // so a beam laid at exactly 15 or 165 degrees lands a rounding error
+        // off the limit, to either side
+        if (!(d > MEDIVIG_ANGULO_MIN + MEDIVIG_TOLERANCIA_ANGULO && d < MEDIVIG_ANGULO_MAX - MEDIVIG_TOLERANCIA_ANGULO))
+            continue;
         double w;
         if (vi_tipo_descolgada(vi_tipo(otra)) || vi_es_viga_base_de_muro(otra, &vdefObra)) {
             w = vi_ancho(otra);
@@ -328,7 +334,7 @@ static BOOL imprime_bloque(const medivig_planta_t *m, int g, int n, BOOL primero
     if (bien && m->volVigasT6 != 0) bien = valor(24, 28, m->volVigasT6, n);
     if (bien && m->volVigasT7 != 0) bien = valor(25, 29, m->volVigasT7, n);
     if (bien && m->volLosas != 0) bien = valor(30, 31, m->volLosas, n);
-    return bien && fdl_imprime_texto("\r\n") && fdl_imprime_texto("\r\n");
+    return bien && fdl_imprime_texto("") && fdl_imprime_texto("");
 }
 
 // The floor current now and its group.
@@ -580,6 +586,13 @@ planta_uni_t *medivig_tabla_mediciones(planta_uni_t *planta)
 
 /* ---------------------------------------------------------------- beam steel */
 
+double medivig_diferencia(double a, double b)
+{
+    double d = std::fabs(a - b);
+    if (std::fabs(d) > 0.00005) d = d / std::min(a, b) * 100;   // 0 in one of them: infinite
+    return d;
+}
+
 // kg of the bars of a frame's measurement, the beams' waste included.
 static double kilos_medicion(const medicion_portico *m, double merma)
 {
@@ -647,8 +660,7 @@ double medivig_kilos_vigas_porticos(uint16_t ngr, obra_t *obra, char **errores, 
             if (complejo) {
                 anyade_texto(errores, "Gr %d Po %d: COMPLEJA. ", (int)ngr, (int)p);
             } else {
-                double d = std::fabs(kgL - kg);
-                if (std::fabs(d) > 0.00005) d = d / std::min(kg, kgL) * 100;
+                const double d = medivig_diferencia(kgL, kg);
                 if (d > 5) anyade_texto(errores, "Gr %d Po %d: %g, %g (%g). ", (int)ngr, (int)p, kgL, kg, d);
             }
         }
@@ -674,8 +686,7 @@ char *medivig_diferencias_vigas(obra_t *obra)
         const double kg = medivig_kilos_vigas_porticos(g, obra, &errores, &kg_comp);
         const double listado = ant != NULL ? ant[g] : 0;
         ASERTO_TEXTO(std::fabs(kg_comp - listado) <= .1, "SON_IGUALES_PREC(kg_comp, kilosAceroVigas_ant[ng], .1)");
-        double d = std::fabs(listado - kg);
-        if (std::fabs(d) > 0.00005) d = d / std::min(kg, listado) * 100;
+        const double d = medivig_diferencia(listado, kg);
         if (d > 5) anyade_texto(&errores, "Total grupo %d: %g, %g (%g). ", (int)g, listado, kg, d);
     }
     if (ant != NULL) mem_free(ant);

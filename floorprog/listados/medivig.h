@@ -145,6 +145,10 @@ struct planta_uni_t *medivig_tabla_mediciones(struct planta_uni_t *planta);
 
 /* ---------------------------------------------------------------- beam steel */
 
+// The difference of two weights in percent of the smaller (the absolute
+// difference when it is not above 0.00005 kg); more than 5 is reported.
+double medivig_diferencia(double a, double b);
+
 // The beam steel (kg) of one floor of group ngr from the stored frames,
 // the beams' waste included.  With errores (a new text the caller frees
 // with cad_libera, or NULL) and kg_comp both given, the frames are compared
