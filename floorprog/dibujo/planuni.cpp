@@ -17,6 +17,7 @@
 #include "alveopla.h"
 #include "cargas.h"
 #include "contorno.h"
+#include "medivig.h"
 #include "micono.h"
 #include "ope.h"
 #include "confgce.h"
@@ -494,6 +495,8 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
     if (propia) plv_libera_elementos(NULL);
     if (midiendo) sp_entrega_barras_medicion(o.numBarrasMedi, o.barrasMedi2);
     vdef_plPlano = NULL;
+    if (planta != NULL && rp != NULL && o.medicion != NULL)   // the quantities of the setting-out sheet's group
+        medivig_medicion_grupo(pl_nGrupo_planta(planta), planta, o.medicion);
     return 1;
 }
 

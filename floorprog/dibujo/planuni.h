@@ -59,8 +59,9 @@
 //
 // The base reinforcement table lines of the notes come from the slab
 // results' service (sp_servicios_t.tabla_armado_base), after the
-// manufacturers' lines.  Not built: the beam measurements of setting-out
-// sheets (the beam results); the caller's output for them stays empty.
+// manufacturers' lines.  A setting-out sheet asked for the quantities
+// fills the group's record (medivig_medicion_grupo) once drawn; the end of
+// a run of sheets (pln_plano_de_planta_fin) frees the quantities' caches.
 #pragma once
 
 #include <cstdint>
@@ -121,6 +122,7 @@ typedef struct sp_salidas_hoja_t {
     sp_lista_poligonales_t *contornos;   // setting-out sheets
     sp_lista_poligonales_t *secciones;
     sp_lista_bordes_t *listaVigas;
+    struct mediRepl_t *medicion;         // setting-out sheets: the group's quantities (medivig.h)
 } sp_salidas_hoja_t;
 
 void sp_libera_poligonales(sp_lista_poligonales_t *lista);   // emptied, the record kept

@@ -9,6 +9,7 @@
 #include "dlginfo.h"
 #include "array.h"
 #include "fin.h"
+#include "medivig.h"
 #include "mensajes.h"
 #include "obra.h"
 #include "obranom.h"
@@ -67,6 +68,7 @@ void pln_plano_de_planta_fin(void)
     }
     s_capasPlanta = s_capasReplanteo = NULL;
     sp_pon_capas(NULL, NULL);
+    medivig_libera_caches();
 }
 
 int16_t sp_planos(int16_t entrar, int16_t modo, planta_uni_t *planta)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cargas.h"
+#include "medivig.h"
 #include "oplisten.h"
 #include "opldlg.h"
 #include "velkmsg.h"
@@ -65,6 +66,7 @@
 #include "punto.h"
 #include "prueba_informes.h"
 #include "velkstr.h"
+#include "obranom.h"
 #include "velkmsg.h"
 #include "viga.h"
 #include "aliviga.h"
@@ -353,7 +355,40 @@ TEST_F(OpeGrupos, UnaPlantaQueNoSeGrabaNoSeLista)
     EXPECT_EQ(ope_nGrupoActual, 1);
     EXPECT_EQ(ope_GrupoActual, pl);
     EXPECT_NE(pl_hayCambios(pl), 0);   // the edits are still there
+    // the batch floor measurement likewise writes no ".MSV"
+    const std::string m2 = mensajes([&] { final = opl_lote_mediciones(pl); });
+    EXPECT_NE(m2.find(msg_texto(OPL_RECURSOS, OPL_TEXTO_NO_GRABADA)), std::string::npos) << m2;
+    EXPECT_EQ(final, pl);
+    EXPECT_EQ(ope_GrupoActual, pl);
+    char *msv = uni_fichero_de_obra(".MSV");
+    EXPECT_FALSE(vdir_existe_fichero(msv));
+    cad_libera(msv);
     std::filesystem::remove_all(ruta);
+}
+
+// The batch floor measurement: every group of the job and the total into
+// the job's ".MSV", titles not in bold, the floor the user was on current
+// again afterwards.
+TEST_F(OpeGrupos, LoteDeMedicionDeForjados)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    planta_uni_t *final = opl_lote_mediciones(pl);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(final, ope_GrupoActual);
+    char *msv = uni_fichero_de_obra(".MSV");
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(msv, sis, sizeof sis);
+    cad_libera(msv);
+    const std::string t = UnidadPrueba::lee(sis);
+    for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
+        char *n = obra_nombre_grupo_o_cimentacion(&vdefObra, g);
+        const std::string cabecera = "GRUPO " + std::to_string(g) + ": " + n;   // titles not in bold
+        cad_libera(n);
+        EXPECT_NE(t.find(cabecera), std::string::npos) << cabecera << "\n" << t;
+    }
+    EXPECT_NE(t.find("TOTAL DE LA OBRA"), std::string::npos) << t;
+    EXPECT_NE(t.find("Superficie total"), std::string::npos) << t;
 }
 
 // A floor holding a load of a CCE the job no longer has: the activation asks

@@ -388,7 +388,7 @@ TEST_F(MedicionVigas, DesdeLaCajaDeListados)
     EXPECT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8}));
     ASSERT_TRUE(prueba_porticos_calculados_obra(OBRA, {0, 1, 1}));
     opl_filas_listados(&vdefObra, &f);
-    ASSERT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8, 2, 11, 4}));
+    ASSERT_EQ(std::vector<int>(f.codigo, f.codigo + f.numFilas), std::vector<int>({8, 2, 11, 4, 7, 13}));
     EXPECT_STREQ(f.texto[2], msg_texto(MVG_CATALOGO_U, 308));
     // the output choice on a window of its own; a test run takes the file at once
     pantalla_planta_t pantalla;
