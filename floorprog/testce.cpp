@@ -556,7 +556,10 @@ BOOL testce_listados(planta_uni_t **planta)
         if (planta != NULL && pl != NULL) *planta = pl;
     }
     // the two computations of the beam steel compared, on a calculated job
-    if (s_opciones[23]) cad_libera(medivig_diferencias_vigas(&vdefObra));
+    if (s_opciones[23]) {
+        char *diferencias = medivig_diferencias_vigas(&vdefObra);
+        if (diferencias != NULL) cad_libera(diferencias);
+    }
     BOOL otras = FALSO;
     // DATOS_OBRA, LIST_PILARES and PLACAS_ANCLAJE have nothing to write here
     for (int i = 12; i <= 23; i++)

@@ -316,7 +316,7 @@ static BOOL imprime_bloque(const medivig_planta_t *m, int g, int n, BOOL primero
         char *nombre = obra_nombre_grupo_o_cimentacion(&vdefObra, (uint16_t)g);
         bien = reserva(l + lineas(1) + lineas(2)) && (!primero || fdl_imprime_entrada(0, obra)) &&
                fdl_imprime_entrada(1, g, nombre != NULL ? nombre : "") && fdl_imprime_entrada(2, n);
-        cad_libera(nombre);
+        if (nombre != NULL) cad_libera(nombre);
     } else {
         bien = reserva(l + lineas(32)) && (!primero || fdl_imprime_entrada(0, obra)) && fdl_imprime_entrada(32);
     }
@@ -431,7 +431,7 @@ planta_uni_t *opl_lote_mediciones(planta_uni_t *planta)
     if (ruta == NULL) return pl;
     lst_asigna_lineas_pagina(100);
     vimpr_salida_t *salida = opl_abre_salida(CIERTO, ruta);
-    cad_libera(ruta);
+    if (ruta != NULL) cad_libera(ruta);
     if (salida == NULL) return pl;
     std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
     if (!def_grupo_cimentacion()) grupos[0] = 0;
@@ -490,7 +490,7 @@ void medivig_medicion_grupo(uint16_t ngr, planta_uni_t *planta, mediRepl_t *rec)
             if (resultados) {
                 medPilares = lstmedpl_resumen_plantas(obra, 1);
             } else {
-                if (!s_avisoSinResultados) di_DlogInfo("#%d#", MEDIVIG_TEXTO_SIN_RESULTADOS);
+                if (!s_avisoSinResultados) di_DlogInfo("%s", msg_texto(MEDIVIG_CATALOGO_U, MEDIVIG_TEXTO_SIN_RESULTADOS));
                 s_avisoSinResultados = CIERTO;
                 medPilares = (lstmedpl_planta_t *)mem_calloc(obra->numPlantas > 0 ? obra->numPlantas : 1,
                                                              sizeof(lstmedpl_planta_t));
@@ -579,8 +579,9 @@ planta_uni_t *medivig_tabla_mediciones(planta_uni_t *planta)
         final = vuelve(inicial, pl0);
         for (mediRepl_t &r : rec) medivig_libera_grupo(&r);
     }
-    cad_libera(titulo);
-    for (char *t : textos) cad_libera(t);
+    if (titulo != NULL) cad_libera(titulo);
+    for (char *t : textos)
+        if (t != NULL) cad_libera(t);
     return final;
 }
 
@@ -617,7 +618,7 @@ static void anyade_texto(char **t, const char *formato, ...)
     va_end(ap);
     std::string s = *t != NULL ? *t : "";
     s += b;
-    cad_libera(*t);
+    if (*t != NULL) cad_libera(*t);
     *t = cad_duplica(s.c_str());
 }
 
@@ -633,7 +634,7 @@ static void informa_mensajes(array_t *mensajes, const obra_t *obra)
         fprintf(f, "%s\r\n", t != NULL ? t : "");
     }
     if (f != NULL) fclose(f);
-    cad_libera(ruta);
+    if (ruta != NULL) cad_libera(ruta);
 }
 
 double medivig_kilos_vigas_porticos(uint16_t ngr, obra_t *obra, char **errores, double *kg_comp)

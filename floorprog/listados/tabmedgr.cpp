@@ -112,9 +112,9 @@ static void escribe_tabla(listado_t *l, const std::string &titulo, const mediRep
     tabla_t t{};
     tabla_de(&t, r, n, grupoReal);
     char sub[120];
-    if (n >= 2) snprintf(sub, sizeof sub, "%s: %.2f m2 x %d", texto(T_SUPERFICIE).c_str(), redondea(r->superficie_total, 1), n);
-    else snprintf(sub, sizeof sub, "%s: %.2f m2", texto(T_SUPERFICIE).c_str(), redondea(r->superficie_total, 1));
-    vlist_inicia_bloque_filas(l, 4);
+    if (n >= 2) snprintf(sub, sizeof sub, " - %s: %.2f m2 x %d", texto(T_SUPERFICIE).c_str(), redondea(r->superficie_total, 1), n);
+    else snprintf(sub, sizeof sub, " - %s: %.2f m2", texto(T_SUPERFICIE).c_str(), redondea(r->superficie_total, 1));
+    vlist_inicia_bloque(l);   // a table is never split between pages
     vlist_dos_textos(l, titulo.c_str(), sub);
     const uint16_t nf = (uint16_t)(t.filas.size() + 3);
     vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, 2, 1, 0);
@@ -209,7 +209,7 @@ BOOL tabmedgr_escribe(listado_t *l, const mediRepl_t *rec, obra_t *obra, int16_t
             }
             listado = CIERTO;
         }
-        cad_libera(nombre);
+        if (nombre != NULL) cad_libera(nombre);
     }
     if ((modo == 1 || modo == 2) && listado) {
         std::vector<double> a;
@@ -241,8 +241,8 @@ BOOL tabmedgr_tablas(const mediRepl_t *rec, obra_t *obra, int16_t modo, int16_t 
         char *titulo = cad_duplica(texto(T_TITULO).c_str());
         char *impresion = opath_fichero_tmp(nombre, msg_texto(CATALOGO_ENTORNO, 766));
         di_DlogEditScroll(titulo, NULL, fichero, impresion);
-        cad_libera(impresion);
-        cad_libera(titulo);
+        if (impresion != NULL) cad_libera(impresion);
+        if (titulo != NULL) cad_libera(titulo);
     } else if (l != NULL) {
         di_DlogInfo("%s", texto(T_NINGUNA).c_str());
     }

@@ -156,7 +156,7 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
     };
     const Caso CASOS[] = {
         {"/L", "listados"},
-        {"/L:SUPVOL", "listados"},
+        {"/L:MEDVTAS", "listados"},
         {"/LIST_ETIQ_ENV", "listados"},
         {"/VERRESULT", "resultados"},
     };
