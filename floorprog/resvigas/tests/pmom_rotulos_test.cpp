@@ -19,6 +19,9 @@
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "defectos.h"
+#include "fichplan.h"
+#include "fus.h"
+#include "prueba_floorprog.h"
 #include "opgendib.h"
 #include "obrapath.h"
 #include "datmater.h"
@@ -334,6 +337,62 @@ TEST_F(RotulosViguetas, ElPrimerRotuloNoPisaUnaVigaDeBorde)
         pa_->trozos_viga = NULL;
         pa_->num_trozos_viga = 0;
     }
+}
+
+// The export file of a floor of one panel of three joists in one group
+// (label at the first joist, style 1): the panel's texts are the moment
+// label centred above the first joist and the group's largest shears at
+// that joist's ends; its points the stroke at the last joist's middle.
+TEST_F(RotulosViguetas, FicheroDeExportacionDeUnPanyo)
+{
+    fila(3, 10, 5, 6);
+    grupos({{20, 3, 0}});
+    def_asigna_estilo_etiqueta_1(1);
+    fus_registra_dibujos(NULL);   // the panel labels are this module's
+    fus_reinicia();
+    fus_asigna_viguetas_dobles(FALSO);
+    ASSERT_TRUE(fus_graba_grupo(1, pl_));
+    prueba_fp_registra_dibujos_fus();
+    char *nombre = fpl_nombre_fichero_fus(1);
+    ASSERT_NE(nombre, nullptr);
+    const std::string leido = prueba_contenido(prueba_sistema_libera(nombre));
+
+    std::string e;
+    auto palabra = [&](int v) { e += (char)(v & 0xFF), e += (char)((v >> 8) & 0xFF); };
+    auto real = [&](double d) {
+        char x[8];
+        std::memcpy(x, &d, 8);
+        e.append(x, 8);
+    };
+    auto punto = [&](double x, double y) { real(x), real(y); };
+    auto texto = [&](double x, double y, const std::string &t) {
+        punto(x, y), real(0.2), real(0.0);
+        palabra((int)t.size());
+        e += t;
+    };
+    const double y2 = 5.0 - 0.7, y3 = 5.0 - 0.7 * 2;
+    palabra(0);                              // 1 no columns
+    palabra(-1), palabra(0);                 // 2 no beams
+    palabra(0), palabra(0), palabra(0);      // 3 to 5
+    palabra(6);                              // 6 the joists, ends alternating
+    punto(0, 5), punto(4, 5), punto(4, y2), punto(0, y2), punto(0, y3), punto(4, y3);
+    palabra(0);                              // 7 no references
+    palabra(-1);                             // 8 the panel
+    palabra(-1);
+    palabra(3);
+    texto(2 - 7 * 0.2 / 2, 5 + (0.2 / 2 + 0.04) - 0.2 / 2, "MF = 20");   // 7 characters 0.2 high, 0.14 beside the joist
+    // 0.13 high boxes at its ends, from their top corners to their corner 1 by way of their centres
+    texto(0, 5 - 0.13 / 2 - 0.13 / 2, "V=5");
+    texto(4 - 3 * 0.13 / 2 - 3 * 0.13 / 2, 5 - 0.13 / 2 - 0.13 / 2, "V=6");
+    palabra(2);                              //   the stroke, 0.25 m at -45 degrees
+    const double k = 0.125 * std::sqrt(0.5);
+    punto(2 - k, y3 + k), punto(2 + k, y3 - k);
+    palabra(0);
+    palabra(0);                              // 9 no columns
+    palabra(-1), palabra(0), palabra(0);     // 10 the panel, no joist texts
+    palabra(0);                              // 11 no supports
+    ASSERT_EQ(leido.size(), e.size());
+    for (size_t i = 0; i < e.size(); i++) ASSERT_EQ((uint8_t)leido[i], (uint8_t)e[i]) << "byte " << i;
 }
 
 }  // namespace
