@@ -1,10 +1,30 @@
-// pmom.h - the moment labels of one-way joist panels: the labels of the
-// panel's moment zones, drawn in exclusive-or (a second call takes them
-// off), and the moment units shown to the user (pmom.cpp).
+// pmom.h - the moment and shear labels of one-way joist panels, on the
+// screen (exclusive-or: a second call takes them off), in the floor plans
+// and in the group's export file, and the moment units shown to the user
+// (pmom.cpp).
 //
-// Departure, a fault mended: a converted moment beyond the stored 16-bit
-// range is held at +-32767 (the out-of-range value, shown as ">>>>"), where
-// the integer of a double beyond the int range was undefined.
+// A label is written per joist or per moment group: the moment (or, with
+// labels by joist type, the type's name) beside its joist, the shears at
+// the joist's ends.  A group's label stands by its first joist (position
+// 0), its last (position >= its joists) or between two of its joists; the
+// joists it covers are shown by separators (style 0) or marks (styles 1 to
+// 4: strokes, strokes and leaders, arrowheads with a stem or a leader).  A
+// label is written only where it fits its joist (a horizontal joist-type
+// group label: the spacing, or the group's joists between them); in the
+// plans the first (or last) label is left out where it runs into a beam
+// bounding the panel.  CORT_VTAS writes the moment texts alone; ROT_MOM
+// draws the screen's texts as on-screen labels.
+//
+// Text heights: the floor drawings' moment and shear heights; the export
+// file writes its texts 0.2 m high.  The group marks are 25 cm.
+//
+// Departures, faults mended:
+//   - a converted moment beyond the stored 16-bit range is held at +-32767
+//     and shown as ">>>>" (the out-of-range display), where the integer of
+//     a double beyond the int range was undefined;
+//   - a group whose last joist lies beyond the panel's joists (its joist
+//     count unknown) gets no label, where the count was only asserted and
+//     then multiplied by.
 #pragma once
 
 #include <cstddef>
