@@ -180,6 +180,10 @@ static void inicia_plano(tipopl_t *tipopl, int16_t prog, int32_t escala)
     plano_vigas_t *p = tipopl->plano;
     p->tipo = tipo_de(prog);
     p->envol.escala = SELPORT_ESCALA_ENVOLVENTES;
+    p->envol.tamanyoVertical = SELPORT_ALTO_ENVOLVENTES;
+    p->envol.dibujarMomentos = p->envol.dibujarCortantes = p->envol.dibujarTorsores = CIERTO;
+    p->envol.porcentajeMomentos = SELPORT_PCT_MOMENTOS;
+    p->envol.porcentajeCortantes = SELPORT_PCT_CORTANTES;
     p->etiq.escala = SELPORT_ESCALA_ETIQUETAS;
     if (escala > 0) {
         if (p->tipo == PLANO_ETIQ_VIGAS) p->etiq.escala = escala;

@@ -56,7 +56,7 @@ protected:
         alvi_ = prueba_viga_con_envolventes();
         s_ = d_.abre(SALIDA_HDC);
         elementos_ = dibelpla_crea_elementos(s_, PLANO_ENVOL_VIGAS, nullptr, 50);
-        o_ = dienv_opciones_t{50, 180, 1, 1, 1, 40, 40};
+        o_ = plano(180, 1, 1, 1, 40, 40);
     }
     void TearDown() override
     {
@@ -91,7 +91,16 @@ protected:
     DispositivoPrueba d_;
     vplan_salida_t *s_ = nullptr;
     array_t *elementos_ = nullptr;
-    dienv_opciones_t o_{};
+    static pl_envol_vigas_t plano(uint16_t alto, int16_t m, int16_t q, int16_t t, uint8_t pm, uint8_t pq)
+    {
+        pl_envol_vigas_t p{};
+        p.escala = 50;
+        p.tamanyoVertical = alto;
+        p.dibujarMomentos = m, p.dibujarCortantes = q, p.dibujarTorsores = t;
+        p.porcentajeMomentos = pm, p.porcentajeCortantes = pq;
+        return p;
+    }
+    pl_envol_vigas_t o_{};
 };
 
 TEST_F(HojaEnvolventes, TextosDeLaHoja)
@@ -115,9 +124,12 @@ TEST_F(HojaEnvolventes, SinAlturaSoloLosTitulos)
 {
     struct caso {
         const char *nombre;
-        dienv_opciones_t o;
+        pl_envol_vigas_t o;
     };
-    for (caso c : {caso{"low sheet", {50, 30, 1, 1, 1, 40, 40}}, caso{"no shares", {50, 180, 1, 1, 0, 0, 0}}}) {
+    // 30 mm less 16 of margins and two gaps of 10; moments and shears drawn
+    // with no share; only torsion drawn while the other two take it all
+    for (caso c : {caso{"low sheet", plano(30, 1, 1, 1, 40, 40)}, caso{"no shares", plano(180, 1, 1, 0, 0, 0)},
+                   caso{"torsion with nothing left", plano(180, 0, 0, 1, 50, 50)}}) {
         SCOPED_TRACE(c.nombre);
         d_.olvida();
         const int ancho = dienv_dibuja_aliviga(alvi_, 3, elementos_, &c.o, NULL);
