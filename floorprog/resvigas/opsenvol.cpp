@@ -398,8 +398,9 @@ void opsenvol_triangulos_mef(const lista_murofrnt *modelo, uint32_t posicion, FI
             arr_AnyadirUShort(sectores, (uint16_t)i);
         }
     }
+    auto suelta = [](void *) {};   // the triangles are the model's
     if (arr_GetNumElementos(tris) == 0) {
-        arr_Destruir(tris);
+        arr_DestruirPunteros(tris, suelta);
         arr_Destruir(sectores);
         return;
     }
@@ -410,17 +411,17 @@ void opsenvol_triangulos_mef(const lista_murofrnt *modelo, uint32_t posicion, FI
         sinPromediar = esftrian_esfuerzos_triangulos(tris, ehp, H, &progreso);
     const BOOL sigue = ns != NULL && indices != NULL && progreso != NULL && (!en_prueba() || sinPromediar != NULL);
     if (sigue) {
-        *espesoresMuros = arr_Crear(piezas, elem_DOUBLE, 0);
+        *espesoresMuros = arr_Crear(0, elem_DOUBLE, 0);
         for (uint32_t i = 0; i < piezas; i++) {
             const muro_frnt *m = static_cast<const muro_frnt *>(arr_GetPuntero(k->muros, i));
             arr_AnyadirDouble(*espesoresMuros, m->datos != NULL ? m->datos->espesorIzq + m->datos->espesorDer : 0.0);
         }
-        *triangulosMef = arr_Crear(arr_GetNumElementos(tris), elem_PUNTERO, 0);
+        *triangulosMef = arr_Crear(0, elem_PUNTERO, 0);
         for (uint32_t t = 0; t < arr_GetNumElementos(tris); t++) {
             const triangulo *tr = static_cast<const triangulo *>(arr_GetPuntero(tris, t));
             array_t *esf = NULL;
             if (sinPromediar != NULL) {   // the triangle takes its three arrays
-                esf = arr_Crear(3, elem_PUNTERO, 0);
+                esf = arr_Crear(0, elem_PUNTERO, 0);
                 for (uint32_t c = 0; c < 3; c++) {
                     arr_AnyadirPuntero(esf, arr_GetPuntero(sinPromediar, 3 * t + c));
                     arr_SetPuntero(sinPromediar, 3 * t + c, NULL);
@@ -442,7 +443,7 @@ void opsenvol_triangulos_mef(const lista_murofrnt *modelo, uint32_t posicion, FI
             if (a != NULL) arr_Destruir(static_cast<array_t *>(a));
         });
     if (indices != NULL) arr_Destruir(indices);
-    arr_Destruir(tris);
+    arr_DestruirPunteros(tris, suelta);
     arr_Destruir(sectores);
     if (progreso != NULL) prg_fin(progreso);
 }
