@@ -9,11 +9,13 @@
 //   - the nearest station under the pointer, at points along that
 //     alignment (aim under 0.1 ms);
 //   - the envelope sheet of an alignment of 10 spans to a plot file (aim
-//     under 20 ms).
+//     under 20 ms); the floor's lines have 19, the shortest of 10 or more
+//     is drawn.
 // Fails (exit 1) when a step does not do its work.
-// Measured here (optimised, idle machine): 6.4 ms for the 30,000 stations
-// of the 596 alignments; 0.22 ms for the redraw of the longest alignment
-// (19 beams, 285 stations); 0.3 us for the nearest station.
+// Measured here (optimised, shared machine): 5.8 ms for the 30,000 stations
+// of the 596 alignments; 0.19 ms for the redraw of the longest alignment
+// (19 beams, 285 stations); 0.3 us for the nearest station; 0.15 ms for
+// the sheet of a 19-span alignment (1,170 mm wide, 19 supports named).
 #include <cstdio>
 #include <vector>
 
@@ -134,10 +136,11 @@ int main()
 
     // the envelope sheet of a 10-span alignment, to a plot file
     {
+        // 10 spans, or the shortest of more
         aliviga_t *diez = NULL;
-        for (uint32_t i = 0; i < nAli && diez == NULL; i++) {
+        for (uint32_t i = 0; i < nAli; i++) {
             aliviga_t *a = (aliviga_t *)arr_GetPuntero(als, i);
-            if (alvi_num_vigas(a) >= 10) diez = a;
+            if (alvi_num_vigas(a) >= 10 && (diez == NULL || alvi_num_vigas(a) < alvi_num_vigas(diez))) diez = a;
         }
         if (diez == NULL) {
             printf("  no alignment of 10 spans\n");
@@ -170,7 +173,7 @@ int main()
                 fallos++;
             }
             printf("  %d mm wide, %d supports named\n", ancho, dienv_num_rotulos());
-            imprime("envelope sheet of a 10-span alignment (median of 20)", t.mediana(), 20);
+            imprime("envelope sheet, 10 spans or more (median of 20)", t.mediana(), 20);
             arr_DestruirPunteros(elementos, mem_free);
             vplan_cierra_salida(plot);
             if (!con_textos) {
