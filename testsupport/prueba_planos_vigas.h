@@ -36,6 +36,7 @@
 
 inline std::map<std::string, std::vector<uint8_t>> prueba_pv_bytes;
 inline std::vector<std::string> prueba_pv_registro;
+inline std::vector<std::string> prueba_pv_carpetas;   // data and job folders of each composition
 inline int prueba_pv_lecturas = 0, prueba_pv_escrituras = 0;
 
 namespace prueba_pv {
@@ -172,9 +173,11 @@ inline BOOL graba_tipo(const tipopl_t *t, const char *fichero, const char *)
     return CIERTO;
 }
 
-inline int16_t lanza(const char *nombre, int16_t prog, const char *, const char *, const selport_fnc_t *fnc,
+inline int16_t lanza(const char *nombre, int16_t prog, const char *datos, const char *obra, const selport_fnc_t *fnc,
                      void *plano)
 {
+    prueba_pv_carpetas.push_back(datos);
+    prueba_pv_carpetas.push_back(obra);
     prueba_pv_registro.push_back(std::string("lanza ") + nombre + " " + std::to_string(prog));
     return fnc->plano(plano, fnc);
 }
@@ -284,6 +287,7 @@ inline void prueba_pv_reinicia(void)
 {
     prueba_pv_bytes.clear();
     prueba_pv_registro.clear();
+    prueba_pv_carpetas.clear();
     prueba_pv_lecturas = prueba_pv_escrituras = 0;
     selport_registra_servicios(nullptr);
 }

@@ -41,7 +41,10 @@
 //     list);
 //   - a beam line whose alignment cannot be found in its group is left out
 //     of the sheet with a report instead of being read through;
-//   - an empty service slot is never called through.
+//   - an empty service slot is never called through;
+//   - the composition is given the data and job folders of the open job's
+//     path; from the shell's bare job name they were made in the working
+//     folder.
 #pragma once
 
 #include <cstdint>
