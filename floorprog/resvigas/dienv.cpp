@@ -368,7 +368,7 @@ int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, co
     s_rotulos.clear();
     if (alvi == NULL || o == NULL || !alvi_tiene_datos(alvi)) return 0;
     if (!denv_calcula_estaciones(alvi, NULL, CIERTO)) {
-        if (denv_no_coincide()) aviso_interno("#2960#", CIERTO);
+        if (denv_no_coincide()) aviso_interno("#2960#", FALSO);
         denv_libera_estaciones();
         return 0;
     }
@@ -421,7 +421,7 @@ int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, co
               pt = o->dibujarTorsores ? std::max(0, 100 - o->porcentajeMomentos - o->porcentajeCortantes) : 0;
     const int suma = pm + pq + pt;
     if (n == 0 || H <= 0 || suma <= 0 || h6 <= 0) {
-        aviso_interno(MSG_SIN_ALTURA, CIERTO);
+        aviso_interno(MSG_SIN_ALTURA, FALSO);
         denv_libera_estaciones();
         return ancho;
     }

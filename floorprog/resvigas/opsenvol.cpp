@@ -174,7 +174,7 @@ int corre_opcion(int32_t id, char tecla, int numop, planta_uni_t *planta)
     case OPSENVOL_ESFUERZO_DE_MUROS: return opsenvol_opcion_esfuerzos_muros(tecla, numop, planta);
     case OPSENVOL_VISTA_3D:
         if (numop == FINOP_) return -1;
-        aviso_interno("#514#", CIERTO);
+        aviso_interno("#514#", FALSO);
         if (s_serv.vista_3d != NULL) s_serv.vista_3d(0, 0);
         return -1;
     default:
