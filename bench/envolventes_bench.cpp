@@ -7,11 +7,15 @@
 //   - one redraw of the envelope view of the longest alignment (a line of
 //     the grid) on a headless screen (aim under 10 ms for 50 beams);
 //   - the nearest station under the pointer, at points along that
-//     alignment (aim under 0.1 ms).
+//     alignment (aim under 0.1 ms);
+//   - the envelope sheet of an alignment of 10 spans to a plot file (aim
+//     under 20 ms); the floor's lines have 19, the shortest of 10 or more
+//     is drawn.
 // Fails (exit 1) when a step does not do its work.
-// Measured here (optimised, idle machine): 6.4 ms for the 30,000 stations
-// of the 596 alignments; 0.22 ms for the redraw of the longest alignment
-// (19 beams, 285 stations); 0.3 us for the nearest station.
+// Measured here (optimised, shared machine): 5.8 ms for the 30,000 stations
+// of the 596 alignments; 0.19 ms for the redraw of the longest alignment
+// (19 beams, 285 stations); 0.3 us for the nearest station; 0.15 ms for
+// the sheet of a 19-span alignment (1,170 mm wide, 19 supports named).
 #include <cstdio>
 #include <vector>
 
@@ -21,6 +25,12 @@
 #include "banco_tinta.h"
 #include "denv.h"
 #include "denvest.h"
+#include "dibelpla.h"
+#include "dienv.h"
+#include "progvar.h"
+#include "selport.h"
+#include "textuni.h"
+#include "velkdir.h"
 #include "escalas.h"
 #include "fpe.h"
 #include "prueba_fuerzas_vigas.h"
@@ -123,6 +133,55 @@ int main()
     }
     denv_termina(vplan_salida_actual(), pl);
     denv_reinicia();
+
+    // the envelope sheet of a 10-span alignment, to a plot file
+    {
+        // 10 spans, or the shortest of more
+        aliviga_t *diez = NULL;
+        for (uint32_t i = 0; i < nAli; i++) {
+            aliviga_t *a = (aliviga_t *)arr_GetPuntero(als, i);
+            if (alvi_num_vigas(a) >= 10 && (diez == NULL || alvi_num_vigas(a) < alvi_num_vigas(diez))) diez = a;
+        }
+        if (diez == NULL) {
+            printf("  no alignment of 10 spans\n");
+            fallos++;
+        } else {
+            const int16_t programa = progEje;
+            const BOOL con_textos = tu_num_textos() > 0;
+            if (!con_textos) {
+                progEje = PUNIDIR;
+                tu_carga(TU_NOMBRE_UNI, 0);   // the diagrams' titles
+            }
+            vdir_crea_directorios_de_fichero("/PLANOS/ENVOL.FPL");
+            vplan_salida_t *plot = vplan_crea_salida_fpl("/PLANOS/ENVOL.FPL");   // the current channel now
+            pl_envol_vigas_t plano{};
+            plano.escala = SELPORT_ESCALA_ENVOLVENTES;
+            plano.tamanyoVertical = SELPORT_ALTO_ENVOLVENTES;
+            plano.dibujarMomentos = plano.dibujarCortantes = plano.dibujarTorsores = CIERTO;
+            plano.porcentajeMomentos = SELPORT_PCT_MOMENTOS, plano.porcentajeCortantes = SELPORT_PCT_CORTANTES;
+            array_t *elementos = dibelpla_crea_elementos(plot, PLANO_ENVOL_VIGAS, NULL, plano.escala);
+            printf("  sheet of an alignment of %u spans\n", (unsigned)alvi_num_vigas(diez));
+            tiempos_t t;
+            int ancho = 0;
+            for (int k = 0; k < 20; k++) {
+                reloj::time_point t0 = reloj::now();
+                ancho = dienv_dibuja_aliviga(diez, 1, elementos, &plano, pl);
+                t.t.push_back(ms(t0, reloj::now()));
+            }
+            if (ancho <= 0 || dienv_num_rotulos() == 0) {
+                printf("  the sheet drew nothing (width %d, %d supports named)\n", ancho, dienv_num_rotulos());
+                fallos++;
+            }
+            printf("  %d mm wide, %d supports named\n", ancho, dienv_num_rotulos());
+            imprime("envelope sheet, 10 spans or more (median of 20)", t.mediana(), 20);
+            arr_DestruirPunteros(elementos, mem_free);
+            vplan_cierra_salida(plot);
+            if (!con_textos) {
+                tu_cierra();
+                progEje = programa;
+            }
+        }
+    }
     fpe_cierra(FALSO);
     pantalla_planta_cierra(&pantalla);
     cierra();

@@ -8,6 +8,7 @@
 // The caller links the floor program.  Header only.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -49,6 +50,24 @@ inline void prueba_fuerzas_alineaciones(planta_uni_t *pl, int *barra, double mom
         const uint16_t n = alvi_num_vigas(a);
         punto_t *o = NULL, *e = NULL;
         alvi_origen_extremo(&o, &e, a);
+        if (!(std::fabs(o->x) < 1e100 && std::fabs(e->x) < 1e100) && n > 0) {
+            // ends the rebuild left unset: the first beam's end away from
+            // the second, the last beam's end away from the one before
+            viga_t *v0 = alvi_viga(0, a, pl), *v1 = n > 1 ? alvi_viga(1, a, pl) : NULL;
+            viga_t *vn = alvi_viga((uint16_t)(n - 1), a, pl), *vm = n > 1 ? alvi_viga((uint16_t)(n - 2), a, pl) : NULL;
+            auto lejos = [](viga_t *v, viga_t *otra, BOOL origen) {
+                const punto_t P = *vi_punto_origen(v), Q = *vi_punto_extremo(v);
+                if (otra == NULL) return origen ? P : Q;
+                const punto_t R = *vi_punto_origen(otra), S = *vi_punto_extremo(otra);
+                auto d = [](const punto_t &u, const punto_t &w) { return std::hypot(u.x - w.x, u.y - w.y); };
+                const double dp = std::min(d(P, R), d(P, S)), dq = std::min(d(Q, R), d(Q, S));
+                return dp > dq ? P : Q;
+            };
+            if (v0 != NULL && vn != NULL) {
+                *o = lejos(v0, v1, CIERTO);
+                *e = lejos(vn, vm, FALSO);
+            }
+        }
         punto_t C = *o;
         for (uint16_t i = 0; i < n; i++) {
             viga_t *vi = alvi_viga(i, a, pl);

@@ -36,6 +36,7 @@
 
 inline std::map<std::string, std::vector<uint8_t>> prueba_pv_bytes;
 inline std::vector<std::string> prueba_pv_registro;
+inline std::vector<std::string> prueba_pv_carpetas;   // data and job folders of each composition
 inline int prueba_pv_lecturas = 0, prueba_pv_escrituras = 0;
 
 namespace prueba_pv {
@@ -83,6 +84,14 @@ inline std::vector<uint8_t> escribe(const plano_vigas_t &p)
         if (s.tipo_seleccion == SEL_GRUPO_VARIOS && s.elementos != nullptr)
             for (uint16_t j = 0; j < s.nElementos; j++) u16(b, s.elementos[j]);
     }
+    if (!etiq) {
+        u16(b, p.envol.tamanyoVertical);
+        u16(b, (uint16_t)p.envol.dibujarMomentos);
+        u16(b, (uint16_t)p.envol.dibujarCortantes);
+        u16(b, (uint16_t)p.envol.dibujarTorsores);
+        b.push_back(p.envol.porcentajeMomentos);
+        b.push_back(p.envol.porcentajeCortantes);
+    }
     if (etiq) {
         u16(b, (uint16_t)p.etiq.porPlanta);
         const uint16_t n = (uint16_t)strlen(p.etiq.cabeceraEtiqueta);
@@ -111,6 +120,19 @@ inline BOOL lee(const std::vector<uint8_t> &b, tipopl_t *t)
         if (s.tipo_seleccion == SEL_GRUPO_VARIOS && s.nElementos > 0 && l.ok) {
             s.elementos = static_cast<uint16_t *>(mem_calloc(s.nElementos, sizeof(uint16_t)));
             for (uint16_t j = 0; j < s.nElementos; j++) s.elementos[j] = l.u16();
+        }
+    }
+    if (!etiq && l.ok) {   // the sheet's options, a new plan's when the bytes stop here
+        p->envol.tamanyoVertical = SELPORT_ALTO_ENVOLVENTES;
+        p->envol.dibujarMomentos = p->envol.dibujarCortantes = p->envol.dibujarTorsores = CIERTO;
+        p->envol.porcentajeMomentos = SELPORT_PCT_MOMENTOS, p->envol.porcentajeCortantes = SELPORT_PCT_CORTANTES;
+        if (l.p + 10 <= b.size()) {
+            p->envol.tamanyoVertical = l.u16();
+            p->envol.dibujarMomentos = (int16_t)l.u16();
+            p->envol.dibujarCortantes = (int16_t)l.u16();
+            p->envol.dibujarTorsores = (int16_t)l.u16();
+            p->envol.porcentajeMomentos = b[l.p++];
+            p->envol.porcentajeCortantes = b[l.p++];
         }
     }
     if (etiq && l.ok) {
@@ -151,9 +173,11 @@ inline BOOL graba_tipo(const tipopl_t *t, const char *fichero, const char *)
     return CIERTO;
 }
 
-inline int16_t lanza(const char *nombre, int16_t prog, const char *, const char *, const selport_fnc_t *fnc,
+inline int16_t lanza(const char *nombre, int16_t prog, const char *datos, const char *obra, const selport_fnc_t *fnc,
                      void *plano)
 {
+    prueba_pv_carpetas.push_back(datos);
+    prueba_pv_carpetas.push_back(obra);
     prueba_pv_registro.push_back(std::string("lanza ") + nombre + " " + std::to_string(prog));
     return fnc->plano(plano, fnc);
 }
@@ -263,6 +287,7 @@ inline void prueba_pv_reinicia(void)
 {
     prueba_pv_bytes.clear();
     prueba_pv_registro.clear();
+    prueba_pv_carpetas.clear();
     prueba_pv_lecturas = prueba_pv_escrituras = 0;
     selport_registra_servicios(nullptr);
 }

@@ -180,6 +180,10 @@ static void inicia_plano(tipopl_t *tipopl, int16_t prog, int32_t escala)
     plano_vigas_t *p = tipopl->plano;
     p->tipo = tipo_de(prog);
     p->envol.escala = SELPORT_ESCALA_ENVOLVENTES;
+    p->envol.tamanyoVertical = SELPORT_ALTO_ENVOLVENTES;
+    p->envol.dibujarMomentos = p->envol.dibujarCortantes = p->envol.dibujarTorsores = CIERTO;
+    p->envol.porcentajeMomentos = SELPORT_PCT_MOMENTOS;
+    p->envol.porcentajeCortantes = SELPORT_PCT_CORTANTES;
     p->etiq.escala = SELPORT_ESCALA_ETIQUETAS;
     if (escala > 0) {
         if (p->tipo == PLANO_ETIQ_VIGAS) p->etiq.escala = escala;
@@ -468,8 +472,11 @@ static BOOL compone(tipopl_t *tipopl, int16_t prog)
         fnc = sv.fnc_crea_envolventes(sv.pln_plano_envol_vigas, envplano_dibuja_envolventes_portico);
     }
     if (fnc == NULL) return FALSO;
-    char *carpetaDatos = opath_fichero_dat(uni_nombreObra, NULL);
-    char *carpetaObra = opath_fichero_q8p(uni_nombreObra, NULL);
+    // the folders of the open job: its path, not the bare name the shell
+    // keeps (which made them in the working folder)
+    const char *obra = vdefObra.nombre != NULL ? vdefObra.nombre : uni_nombreObra;
+    char *carpetaDatos = opath_fichero_dat(obra, NULL);
+    char *carpetaObra = opath_fichero_q8p(obra, NULL);
     plano_vigas_t *p = tipopl->plano;
     void *parte = prog == PRG_TRABEX_ETIQUETAS ? static_cast<void *>(&p->etiq) : static_cast<void *>(&p->envol);
     sv.impr_lanza_planos(prog == PRG_TRABEX_ETIQUETAS ? "ETIQ" : "ENVOL", prog, carpetaDatos != NULL ? carpetaDatos : "",

@@ -41,7 +41,10 @@
 //     list);
 //   - a beam line whose alignment cannot be found in its group is left out
 //     of the sheet with a report instead of being read through;
-//   - an empty service slot is never called through.
+//   - an empty service slot is never called through;
+//   - the composition is given the data and job folders of the open job's
+//     path; from the shell's bare job name they were made in the working
+//     folder.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +66,9 @@ struct aliviga_t;
 #define SELPORT_ESCALA_ENVOLVENTES 100
 #define SELPORT_ESCALA_ETIQUETAS 75
 #define SELPORT_MAX_CABECERA 80
+#define SELPORT_ALTO_ENVOLVENTES 200      // a new envelope plan: 200 mm, 45 and 35 per cent
+#define SELPORT_PCT_MOMENTOS 45
+#define SELPORT_PCT_CORTANTES 35
 
 typedef struct seleccion_en_grupo_t {
     uint16_t esPosibleSeleccionar;
@@ -79,6 +85,9 @@ typedef struct grupos_seleccion_t {
 typedef struct pl_envol_vigas_t {
     int32_t escala;
     grupos_seleccion_t grupos;
+    uint16_t tamanyoVertical;                                    // height of a sheet, mm of paper
+    int16_t dibujarMomentos, dibujarCortantes, dibujarTorsores;   // the diagrams drawn
+    uint8_t porcentajeMomentos, porcentajeCortantes;             // per cent of the height; torsion the rest
 } pl_envol_vigas_t;
 
 typedef struct pl_etiq_vigas_t {
@@ -160,8 +169,8 @@ typedef struct selport_servicios_t {
     // list and its highlight), the envelope sheet of one alignment
     void (*alvi_marca_alineacion)(struct aliviga_t *alvi, struct planta_uni_t *planta);
     int16_t (*alvi_elige_alineaciones)(int16_t tecla, struct array_t *lista, struct planta_uni_t *planta);
-    void (*dibenv_dibuja_envolvente)(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
-                                     const pl_envol_vigas_t *plano, struct planta_uni_t *planta);
+    int (*dibenv_dibuja_envolvente)(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
+                                    const pl_envol_vigas_t *plano, struct planta_uni_t *planta);
 } selport_servicios_t;
 
 void selport_registra_servicios(const selport_servicios_t *servicios);   // copied; NULL empties every slot

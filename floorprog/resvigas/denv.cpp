@@ -31,6 +31,8 @@
 #include "primitiv.h"
 #include "rcpopc.h"
 #include "recurgen.h"
+#include "utildlg.h"
+#include "refmens.h"
 #include "sonido.h"
 #include "vdefobra.h"
 #include "veassert.h"
@@ -71,7 +73,8 @@ struct caja_t {
     BOOL mostrada;
     int n;
     char lineas[4][96];
-    punto_t ancla, p1, p2;
+    const char *punteros[5];   // the lines as the reference texts hold them
+    punto_t ancla, p1, p2, puntero;
 } s_caja = {};
 
 const denv_estaciones_t &E() { return *denv_estaciones(); }
@@ -93,16 +96,6 @@ void linea(const punto_t &a, const punto_t &b)
     d_linea_clip(p.x, d_YSIZE() - 1 - p.y, q.x, d_YSIZE() - 1 - q.y);
 }
 
-// Plan units a pixel of the screen.
-double unidades_pixel(void)
-{
-    double x0 = 0, y0 = 0, x1 = 1, y1 = 0;
-    esc_PuntoAPixelsReal(&x0, &y0);
-    esc_PuntoAPixelsReal(&x1, &y1);
-    const double ppm = std::fabs(x1 - x0);
-    return ppm > 0 ? 1.0 / ppm : 1.0;
-}
-
 void atributos(int16_t color)
 {
     gguardar();
@@ -121,12 +114,6 @@ void atributos_xor(int16_t color)
 {
     atributos(color);
     gmodo_xor();
-}
-
-void texto(vplan_salida_t *salida, const char *t, const punto_t &p, BYTE justificacion, double alto)
-{
-    if (salida == NULL) salida = vplan_salida_actual();
-    if (salida != NULL) vplan_texto(salida, t, p.x, p.y, justificacion, alto, 0.8 * alto, 1.0, 0.0, 0);
 }
 
 /* ---------------------------------------------------------------- the curves and labels */
@@ -201,31 +188,39 @@ void resalta_igualaciones(planta_uni_t *planta)
 
 /* ---------------------------------------------------------------- the values box */
 
-// The box as the lines, anchor and marker ends say: drawn or erased (the
-// same exclusive-or drawing).
-void pinta_caja(const caja_t &c)
+// The marker line of the box, drawn or erased (the same exclusive-or line).
+void pinta_marca(const caja_t &c)
 {
     atributos_xor(12);
     linea(c.p2, c.p1);
-    const double u = unidades_pixel(), h = 12.0 * u;
-    for (int i = 0; i < c.n; i++) {
-        const punto_t p{c.ancla.x + 6.0 * u, c.ancla.y - 4.0 * u - i * 1.5 * h};
-        texto(NULL, c.lineas[i], p, 7, h);
-    }
     greponer();
+}
+
+// The box's lines at its anchor, as the environment's reference texts (which
+// keep the address of the lines until they are removed).
+void muestra_textos(caja_t &c)
+{
+    for (int i = 0; i < c.n; i++) c.punteros[i] = c.lineas[i];
+    c.punteros[c.n] = NULL;
+    rf_muestra_mensaje(c.punteros, &c.ancla, &c.puntero);
 }
 
 void borra_caja(void)
 {
     if (!s_caja.mostrada) return;
-    if (hay_pantalla()) pinta_caja(s_caja);
+    rf_borra_todos();
+    if (hay_pantalla()) pinta_marca(s_caja);
     s_caja.mostrada = FALSO;
 }
 
 double d2(const punto_t &a, const punto_t &b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 
-void rotulo_cursor(const punto_t &p, int32_t s, BOOL borrar)
+}  // namespace
+
+void denv_rotulo_cursor(const punto_t *pp, int32_t s, BOOL borrar)
 {
+    if (pp == NULL) return;
+    const punto_t &p = *pp;
     if (!s_opc.valores_cursor) return;
     if (borrar) {
         borra_caja();
@@ -248,9 +243,15 @@ void rotulo_cursor(const punto_t &p, int32_t s, BOOL borrar)
         }
     }
     c.mostrada = CIERTO;
+    c.puntero = p;
     s_caja = c;
-    if (hay_pantalla()) pinta_caja(s_caja);
+    if (hay_pantalla()) {
+        pinta_marca(s_caja);
+        muestra_textos(s_caja);
+    }
 }
+
+namespace {
 
 void libera_alineaciones_forjado(void)
 {
@@ -383,15 +384,15 @@ void on_movimiento(void *, void *, vplan_salida_t *, const punto_t *p, int16_t b
 {
     if (borrar || p == NULL) return;
     if (menu_zona_pulsacion() != 1) {
-        if (s_caja.mostrada) rotulo_cursor(*p, s_estacion_cursor, CIERTO);
+        if (s_caja.mostrada) denv_rotulo_cursor(p, s_estacion_cursor, CIERTO);
         s_estacion_cursor = 0;
         s_hay_punto_cursor = FALSO;
         return;
     }
     if (hay_estaciones() && (!s_hay_punto_cursor || !p_igual(p, &s_punto_cursor))) {
         const int32_t s = denv_estacion_mas_cercana(p);
-        if (s_caja.mostrada && s != s_estacion_cursor) rotulo_cursor(*p, s_estacion_cursor, CIERTO);
-        if (!s_caja.mostrada || s != s_estacion_cursor) rotulo_cursor(*p, s, FALSO);
+        if (s_caja.mostrada && s != s_estacion_cursor) denv_rotulo_cursor(p, s_estacion_cursor, CIERTO);
+        if (!s_caja.mostrada || s != s_estacion_cursor) denv_rotulo_cursor(p, s, FALSO);
         s_estacion_cursor = s;
     }
     s_hay_punto_cursor = hay_estaciones();
@@ -469,9 +470,16 @@ BOOL denv_dialogo_opciones(int32_t tipo)
     qitem nota = dlg_GetItem(d, 16);
     if (tipo == DIBENVVI_ENVOLVENTES_VIGAS) dlg_OcultaItem(d, nota);
     else {
+        // the note on joists or hollow-core slabs takes the buttons' row: the
+        // buttons go one row below it, the dialog grows to hold them
         char *t = msg_expande(tipo == DIBENVVI_ENVOLVENTES_ALVEOPLACAS ? "#1784#" : "#1783#");
         dlg_SetTextoItem(d, nota, t);
         msg_libera(t);
+        dlg_ColocaItemDebajo(d, dlg_GetItem(d, 9), nota, 1);
+        dlg_ColocaItemDebajo(d, dlg_GetItem(d, 10), nota, 1);
+        int16_t w = 0, h = 0, at = 0;
+        dlg_TamanyoDlog(d, &w, &h, &at, FALSO);
+        dlg_DimensionaDlog(d, NULL, w, h, at);
     }
     const BOOL aceptado = dlg_EjecutaDlog(d) == 1;
     if (aceptado) {

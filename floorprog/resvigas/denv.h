@@ -91,6 +91,10 @@ void denv_punto_curva(int32_t estacion, double coseno, double seno, int familia,
 double denv_distancia_apoyo(int32_t estacion);
 int32_t denv_estacion_mas_cercana(const punto_t *p);
 
+// The values box of station s for the pointer at p, shown beside its
+// anchor as the environment's reference texts with its marker line in
+// exclusive-or, or erased (borrar); nothing while the box setting is off.
+void denv_rotulo_cursor(const punto_t *p, int32_t s, BOOL borrar);
 // The values box for station s as the pointer at p shows it: its lines
 // (at most 4) and its marker ends P2 (negative side) and P1 (positive).
 int denv_lineas_cursor(int32_t s, char lineas[4][96], punto_t *p2, punto_t *p1);

@@ -152,12 +152,13 @@ struct desdoble_t {
 };
 
 // Appends a piece from inicio to fin, whose record has just been read.
-void agrega_tramo(desdoble_t *d, const punto_t *inicio, const punto_t *fin, double coseno, double seno, BOOL apoyo)
+void agrega_tramo(desdoble_t *d, const punto_t *inicio, const punto_t *fin, double coseno, double seno, BOOL apoyo,
+                  BOOL hoja = FALSO)
 {
     const double xa = d->ultimo.x;
     denv_desdobla_punto(fin, std::atan2(seno, coseno), &d->ultimo, &d->desp);
     denv_estaciones_tramo(coseno, seno, apoyo, inicio, fin);
-    denv_agrega_estaciones(xa, d->ultimo.x, apoyo, FALSO);
+    denv_agrega_estaciones(xa, d->ultimo.x, apoyo, hoja);
 }
 
 void direccion(const punto_t *a, const punto_t *b, double *coseno, double *seno)
@@ -278,7 +279,7 @@ float denv_valor(int32_t estacion, int familia)
     return s_est.valores[familia][(size_t)estacion - 1];
 }
 
-int32_t denv_estaciones_aliviga(const aliviga_t *alvi_c)
+int32_t denv_estaciones_aliviga(const aliviga_t *alvi_c, BOOL hoja)
 {
     aliviga_t *alvi = const_cast<aliviga_t *>(alvi_c);
     reinicia_tramos();
@@ -312,7 +313,7 @@ int32_t denv_estaciones_aliviga(const aliviga_t *alvi_c)
             fpe_lee_entrebarra((int)entre++);
             double c, s;
             direccion(&C, &O, &c, &s);
-            agrega_tramo(&d, &C, &O, c, s, CIERTO);
+            agrega_tramo(&d, &C, &O, c, s, CIERTO, hoja);
         }
         C = O;
         if (i + 1 < n) S = alvi_nudo_con_datos((uint16_t)(i + 1), alvi);
@@ -330,7 +331,7 @@ int32_t denv_estaciones_aliviga(const aliviga_t *alvi_c)
                 fpe_invierte();
                 b--;
             }
-            agrega_tramo(&d, &C, &F, coseno, seno, FALSO);
+            agrega_tramo(&d, &C, &F, coseno, seno, FALSO, hoja);
             C = F;
         }
     }
@@ -338,7 +339,7 @@ int32_t denv_estaciones_aliviga(const aliviga_t *alvi_c)
         fpe_lee_entrebarra((int)entre);
         double c, s;
         direccion(&C, ext, &c, &s);
-        agrega_tramo(&d, &C, ext, c, s, CIERTO);
+        agrega_tramo(&d, &C, ext, c, s, CIERTO, hoja);
     }
     denv_cierra_zonas(d.ultimo.x);
     return s_est.numInt;
@@ -376,14 +377,14 @@ int32_t denv_estaciones_ali_forj(const ali_forj_t *ali)
     return s_est.numInt;
 }
 
-BOOL denv_calcula_estaciones(const aliviga_t *alvi, const ali_forj_t *ali)
+BOOL denv_calcula_estaciones(const aliviga_t *alvi, const ali_forj_t *ali, BOOL hoja)
 {
     ASERTO((alvi == NULL) != (ali == NULL));
     denv_inicia_zonas();
     s_no_coincide = FALSO;
     if (alvi != NULL && !alvi_tiene_datos(alvi)) return FALSO;
     if (alvi == NULL && ali == NULL) return FALSO;
-    const int32_t n = alvi != NULL ? denv_estaciones_aliviga(alvi) : denv_estaciones_ali_forj(ali);
+    const int32_t n = alvi != NULL ? denv_estaciones_aliviga(alvi, hoja) : denv_estaciones_ali_forj(ali);
     if (n < 0) {
         s_no_coincide = CIERTO;
         denv_inicia_zonas();

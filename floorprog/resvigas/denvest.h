@@ -83,13 +83,15 @@ const denv_estaciones_t *denv_estaciones(void);
 // Resets the zones and builds the stations of a beam alignment or of a joist
 // or hollow-core alignment (exactly one given).  FALSO for a beam alignment
 // without calculated data, or for an alignment whose records lie beyond the
-// force files (denv_no_coincide).  The force files must be open.
-BOOL denv_calcula_estaciones(const aliviga_t *alvi, const ali_forj_t *ali);
+// force files (denv_no_coincide).  The force files must be open.  hoja:
+// built for the envelope sheet (a shear zone closed at a support piece ends
+// at the previous station's abscissa, not at 0).
+BOOL denv_calcula_estaciones(const aliviga_t *alvi, const ali_forj_t *ali, BOOL hoja = FALSO);
 // Whether the last alignment built named records beyond the force files.
 BOOL denv_no_coincide(void);
 
 // The builders: the number of pieces, or -1 when a record lies beyond its file.
-int32_t denv_estaciones_aliviga(const aliviga_t *alvi);
+int32_t denv_estaciones_aliviga(const aliviga_t *alvi, BOOL hoja = FALSO);
 int32_t denv_estaciones_ali_forj(const ali_forj_t *ali);
 // Appends one piece's direction, support flag and 15 axis points.
 void denv_estaciones_tramo(double coseno, double seno, BOOL apoyo, const punto_t *inicio, const punto_t *fin);

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "aliviga.h"
+#include <algorithm>
+#include "contviga.h"
+#include "pantuni.h"
+#include "trozovig.h"
+#include "listas.h"
 #include "alivigas.h"
 #include "apoyo.h"
 #include "array.h"
@@ -168,59 +173,154 @@ void apoyos(const hoja_t &h, const std::vector<rotulo_apoyo_t> &r)
     }
 }
 
-std::string nombre_apoyo(apoyo_t *ap)
+// The beam a beam support belongs to (NULL for a column support).
+viga_t *viga_principal(apoyo_t *ap)
 {
-    if (ap == NULL) return "";
-    if (ap_tipo(ap) == APO_PILAR && ap_elemento(ap) != NULL) {
-        const char *n = bp_nombre(static_cast<const bigpilar_t *>(ap_elemento(ap)));
-        return n != NULL ? n : "";
-    }
-    const ref_brochal_t *r = ap_lleva_referencia(ap) ? ap_referencia(ap) : NULL;
+    if (ap == NULL || ap_tipo(ap) == APO_PILAR) return NULL;
+    return ap_viga_principal(ap, FALSO, 255, NULL, NULL);
+}
+
+std::string referencia(apoyo_t *ap)
+{
+    const ref_brochal_t *r = ap != NULL && ap_lleva_referencia(ap) ? ap_referencia(ap) : NULL;
     if (r == NULL) return "";
     return std::string(r->texto, strnlen(r->texto, sizeof r->texto));
 }
 
-// The support labels of the alignment from its pieces: a support piece
-// named over its span, a junction without one named at a point; the last
-// support only over a support piece after the last beam.
+// A beam support where a beam other than its own, with a width, meets.
+BOOL apoyo_con_viga_cruzada(apoyo_t *ap)
+{
+    if (ap == NULL || ap_tipo(ap) == APO_PILAR) return FALSO;
+    viga_t *principal = viga_principal(ap);
+    lista_t *l = ap_vigas(ap);
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+        const viga_t *vi = static_cast<const viga_t *>(l_dato(n));
+        if (vi != NULL && vi != principal && vi_ancho(vi) > 0) return CIERTO;
+    }
+    return FALSO;
+}
+
+BOOL de_viga(apoyo_t *ap) { return ap != NULL && ap_tipo(ap) != APO_PILAR; }
+
+// A label of a support: a column by its name over [x1, x2], a beam support
+// of a shear wall by the wall's first column over [x1, x2], any other by its
+// reference at the middle.
+rotulo_apoyo_t crea_rotulo(apoyo_t *ap, float x1, float x2, planta_uni_t *planta)
+{
+    if (ap != NULL && ap_tipo(ap) == APO_PILAR && ap_elemento(ap) != NULL) {
+        const char *n = bp_nombre(static_cast<const bigpilar_t *>(ap_elemento(ap)));
+        return {x1, x2, n != NULL ? n : ""};
+    }
+    viga_t *vp = viga_principal(ap);
+    if (vp != NULL && vi_tipo(vp) == VPIL_PANTALLA && planta != NULL) {
+        int32_t i = 0;
+        const pantalla_uni_t *pa = paun_pantalla_de_viga(vp, pl_pantallas(planta), &i);
+        const bigpilar_t *bp = pa != NULL ? paun_primer_pilar(pa) : NULL;
+        const char *n = bp != NULL ? bp_nombre(bp) : NULL;
+        return {x1, x2, n != NULL ? n : ""};
+    }
+    const float m = (x1 + x2) / 2;
+    return {m, m, referencia(ap)};
+}
+
+// The support labels, walking the alignment's pieces as its stations were
+// built: a support piece names its support over its span; where beams meet
+// without one the support is named at a point, and so is each intermediate
+// support at a bar's end; the last support only over a support piece after
+// the last beam.  N is the next support to be named, L the one being named,
+// A the one named at the beam's start.
 std::vector<rotulo_apoyo_t> rotulos_apoyos(aliviga_t *alvi, planta_uni_t *planta, int16_t numero)
 {
     std::vector<rotulo_apoyo_t> r;
     const denv_estaciones_t &e = *denv_estaciones();
+    if (planta == NULL) return r;
     BOOL apIni = FALSO, apFin = FALSO;
     alvi_extremos_con_datos(&apIni, &apFin, alvi);
     const uint16_t n = alvi_num_vigas(alvi);
-    int32_t k = 0;   // piece
-    auto x = [&](int32_t pieza, int i) { return e.abscisa[(size_t)pieza * DENV_ESTACIONES_TRAMO + (size_t)i]; };
-    auto avisa = [&](const std::string &t) {
-        if (t.empty() && getenv("VELKTEST") != NULL)
-            aviso_interno("Listados de envolventes: referencia incorrecta en alineacion %d del grupo %d", FALSO,
-                          (int)numero, planta != NULL ? (int)pl_nGrupo_planta(planta) : 0);
-    };
-    viga_t *ultima = NULL;
+    int32_t k = 0;   // next piece
+    auto x_ini = [&](int32_t pz) { return e.abscisa[(size_t)pz * DENV_ESTACIONES_TRAMO]; };
+    auto x_fin = [&](int32_t pz) { return e.abscisa[(size_t)pz * DENV_ESTACIONES_TRAMO + DENV_ESTACIONES_TRAMO - 1]; };
+    auto es_apoyo = [&](int32_t pz) { return pz < e.numInt && e.apoyo[(size_t)pz] == 1; };
+    auto primera = [&](viga_t *vi, BOOL directa) { return directa ? vi_apoyo_origen(vi) : vi_apoyo_extremo(vi); };
+    viga_t *vi0 = alvi_viga(0, alvi, planta);
+    apoyo_t *N = vi0 != NULL ? primera(vi0, alvi_sentido_directo(1, alvi)) : NULL;
+    viga_t *anterior = NULL, *ultima = NULL;
     BOOL directa = CIERTO;
-    for (uint16_t i = 0; i < n && k < e.numInt; i++) {
-        viga_t *vi = planta != NULL ? alvi_viga(i, alvi, planta) : NULL;
-        directa = alvi_sentido_directo((uint16_t)(i + 1), alvi);
-        apoyo_t *ap = vi != NULL ? (directa ? vi_apoyo_origen(vi) : vi_apoyo_extremo(vi)) : NULL;
-        const BOOL pieza = i == 0 ? apIni : alvi_nudo_con_datos(i, alvi);
-        const std::string nombre = nombre_apoyo(ap);
-        if (vi != NULL) avisa(nombre);
-        if (pieza && k < e.numInt && e.apoyo[(size_t)k] == 1) {
-            r.push_back({x(k, 0), x(k, DENV_ESTACIONES_TRAMO - 1), nombre});
+    for (uint16_t i = 1; i <= n && k < e.numInt; i++) {
+        viga_t *vi = alvi_viga((uint16_t)(i - 1), alvi, planta);
+        directa = alvi_sentido_directo(i, alvi);
+        apoyo_t *L = N, *A = NULL;
+        uint16_t pasados = 0;
+        BOOL sobre_viga = FALSO;
+        const uint16_t trozos = vi != NULL ? vi_num_trozos_viga(vi) : 0;
+        auto avanza = [&]() {
+            do {
+                if (pasados >= trozos) {
+                    N = NULL;
+                    return;
+                }
+                trozo_viga_t *t = vi_trozo_viga(directa ? pasados : (uint16_t)(trozos - 1 - pasados), vi);
+                N = t != NULL ? (directa ? trv_extremo(t) : trv_origen(t)) : NULL;
+                pasados++;
+            } while (N != NULL && ap_tipo(N) == APO_VIGA && !apoyo_con_viga_cruzada(N));
+        };
+        const BOOL pieza = i == 1 ? apIni : alvi_nudo_con_datos((uint16_t)(i - 1), alvi);
+        if (pieza && es_apoyo(k)) {
+            if (L == NULL && vi != NULL) L = primera(vi, directa);
+            r.push_back(crea_rotulo(L, x_ini(k), x_fin(k), planta));
             k++;
-        } else if (vi != NULL) {
-            r.push_back({x(k, 0), x(k, 0), nombre});
+            avanza();
+        } else {
+            if (i == 1 && N != NULL && ap_tipo(N) == APO_VIGA) {
+                sobre_viga = CIERTO;
+                avanza();
+            } else {
+                if (L != NULL && vi != anterior) {
+                    const float x = x_ini(k);
+                    r.push_back(crea_rotulo(L, x, x, planta));
+                    A = L;
+                    L = NULL;
+                }
+                if (L == NULL) avanza();
+            }
         }
-        k += alvi_num_barras_viga(i, alvi);
-        ultima = vi;
+        const uint16_t m = alvi_num_barras_viga((uint16_t)(i - 1), alvi);
+        for (uint16_t j = 1; j <= m && k < e.numInt; j++, k++) {
+            const punto_t fin = e.ejes.empty() ? punto_t{0, 0}
+                                               : e.ejes[(size_t)k * DENV_ESTACIONES_TRAMO + DENV_ESTACIONES_TRAMO - 1];
+            const BOOL intermedio = j < m && alvi_brochal(j, (uint16_t)(i - 1), alvi) != 0;
+            if (intermedio || (j == 1 && sobre_viga)) {
+                punto_t p = fin;
+                const BOOL excepcion =
+                    (j == 1 && sobre_viga) || (de_viga(A) && cv_encuentro_no_alineado(&p, A, FALSO, NULL));
+                if (!excepcion) {
+                    L = N;
+                    avanza();
+                    if (N == L) N = NULL;
+                }
+            } else {
+                L = NULL;
+            }
+            if (L != NULL) {
+                const float x = x_fin(k);
+                rotulo_apoyo_t t = {x, x, referencia(L)};
+                if (t.ref.empty() && getenv("VELKTEST") != NULL)
+                    aviso_interno("Listados de envolventes: referencia incorrecta en alineacion %d del grupo %d", FALSO,
+                                  (int)numero, (int)pl_nGrupo_planta(planta));
+                r.push_back(t);
+                if (L == N) N = NULL;
+            }
+        }
+        anterior = ultima = vi;
     }
-    if (apFin && k < e.numInt && e.apoyo[(size_t)k] == 1) {
-        apoyo_t *ap = ultima != NULL ? (directa ? vi_apoyo_extremo(ultima) : vi_apoyo_origen(ultima)) : NULL;
-        r.push_back({x(k, 0), x(k, DENV_ESTACIONES_TRAMO - 1), nombre_apoyo(ap)});
+    if (ultima != NULL && apFin && es_apoyo(k)) {
+        apoyo_t *L = directa ? vi_apoyo_extremo(ultima) : vi_apoyo_origen(ultima);
+        r.push_back(crea_rotulo(L, x_ini(k), x_fin(k), planta));
     }
     return r;
 }
+
+std::vector<rotulo_apoyo_t> s_rotulos;   // of the last sheet, for the tests
 
 void curvas(const hoja_t &h, int f, int el, int diagrama, BOOL arriba)
 {
@@ -252,22 +352,28 @@ double dienv_redondea_paso(double p)
     return 100 * std::ceil(p / 100);
 }
 
-dienv_opciones_t dienv_opciones_plano(const pl_envol_vigas_t *plano)
+int dienv_num_rotulos(void) { return (int)s_rotulos.size(); }
+const dienv_rotulo_t *dienv_rotulo(int i)
 {
-    return dienv_opciones_t{plano != NULL && plano->escala > 0 ? plano->escala : 50, 180, 1, 1, 1, 40, 40};
+    static dienv_rotulo_t r;
+    if (i < 0 || i >= (int)s_rotulos.size()) return NULL;
+    r.x1 = s_rotulos[(size_t)i].x1, r.x2 = s_rotulos[(size_t)i].x2;
+    snprintf(r.ref, sizeof r.ref, "%s", s_rotulos[(size_t)i].ref.c_str());
+    return &r;
 }
 
-int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, const dienv_opciones_t *o,
+int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, const pl_envol_vigas_t *o,
                          planta_uni_t *planta)
 {
+    s_rotulos.clear();
     if (alvi == NULL || o == NULL || !alvi_tiene_datos(alvi)) return 0;
-    if (!denv_calcula_estaciones(alvi, NULL)) {
-        if (denv_no_coincide()) aviso_interno("#2960#", CIERTO);
+    if (!denv_calcula_estaciones(alvi, NULL, CIERTO)) {
+        if (denv_no_coincide()) aviso_interno("#2960#", FALSO);
         denv_libera_estaciones();
         return 0;
     }
     const denv_estaciones_t &e = *denv_estaciones();
-    hoja_t h = {elementos, (double)(o->escala > 0 ? o->escala : 1), 0, 0, 1, 0, 0, 0};
+    hoja_t h = {elementos, (double)(o->escala > 0 ? o->escala : SELPORT_ESCALA_ENVOLVENTES), 0, 0, 1, 0, 0, 0};
     punto_t *org = NULL, *ext = NULL;
     alvi_origen_extremo(&org, &ext, alvi);
     h.x0 = org->x;
@@ -291,7 +397,7 @@ int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, co
     std::string t1 = vdefObra.titulo_1 != NULL ? vdefObra.titulo_1 : "";
     for (char &c : t1) c = (char)toupper((unsigned char)c);
     if (h6 > 0) {
-        int cabe = (int)((o->alto - 16) / (h6 * 1000 / h.E));
+        int cabe = (int)((o->tamanyoVertical - 2 * RESERVA) / (h6 * 1000 / h.E));
         if (cabe > 99) cabe = 99;
         if (cabe < 0) cabe = 0;
         if ((int)t1.size() > cabe) t1.resize((size_t)cabe);
@@ -308,13 +414,14 @@ int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, co
     h.izq = std::round((6.5 * h0 + 2.25 * h6) * 1000 / h.E + MARGEN + HUECO_IZQ);
     const int ancho = (int)std::lround(std::ceil((ultimo - h.x0) * 1000 / h.E) + h.izq);
     // heights
-    const int n = (o->momentos ? 1 : 0) + (o->cortantes ? 1 : 0) + (o->torsores ? 1 : 0);
-    const double H = o->alto - 2 * RESERVA - ENTRE * (n - 1);
-    const int pm = o->momentos ? o->pct_momentos : 0, pq = o->cortantes ? o->pct_cortantes : 0,
-              pt = o->torsores ? 100 - o->pct_momentos - o->pct_cortantes : 0;
+    const int n = (o->dibujarMomentos ? 1 : 0) + (o->dibujarCortantes ? 1 : 0) + (o->dibujarTorsores ? 1 : 0);
+    const double H = o->tamanyoVertical - 2 * RESERVA - ENTRE * (n - 1);
+    // the shares of the diagrams drawn; torsion has what the other two leave
+    const int pm = o->dibujarMomentos ? o->porcentajeMomentos : 0, pq = o->dibujarCortantes ? o->porcentajeCortantes : 0,
+              pt = o->dibujarTorsores ? std::max(0, 100 - o->porcentajeMomentos - o->porcentajeCortantes) : 0;
     const int suma = pm + pq + pt;
     if (n == 0 || H <= 0 || suma <= 0 || h6 <= 0) {
-        aviso_interno(MSG_SIN_ALTURA, CIERTO);
+        aviso_interno(MSG_SIN_ALTURA, FALSO);
         denv_libera_estaciones();
         return ancho;
     }
@@ -322,21 +429,22 @@ int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, co
     // zero lines, bottom up
     double y = MARGEN;
     const double yT = y + std::round(hT / rT * std::fabs(ext_[DENV_T_MENOS]));
-    if (o->torsores) y += hT + ENTRE;
+    if (o->dibujarTorsores) y += hT + ENTRE;
     const double yQ = y + std::round(hQ / rQ * std::fabs(ext_[DENV_Q_MENOS]));
-    if (o->cortantes) y += hQ + ENTRE;
+    if (o->dibujarCortantes) y += hQ + ENTRE;
     const double yM = y + std::round(hM / rM * std::fabs(ext_[DENV_M_MAS]));
-    const std::vector<rotulo_apoyo_t> rotulos = rotulos_apoyos(alvi, planta, numero);
+    s_rotulos = rotulos_apoyos(alvi, planta, numero);
+    const std::vector<rotulo_apoyo_t> &rotulos = s_rotulos;
     struct diagrama_t {
         int16_t dibujar;
         double alto, rango, cero;
         int fmax, fmin, el, texto;
-    } ds[3] = {{o->momentos, hM, rM, yM, DENV_M_MENOS, DENV_M_MAS, 3, 188},
-               {o->cortantes, hQ, rQ, yQ, DENV_Q_MAS, DENV_Q_MENOS, 4, 189},
-               {o->torsores, hT, rT, yT, DENV_T_MAS, DENV_T_MENOS, 5, 190}};
+    } ds[3] = {{o->dibujarMomentos, hM, rM, yM, DENV_M_MENOS, DENV_M_MAS, 3, 188},
+               {o->dibujarCortantes, hQ, rQ, yQ, DENV_Q_MAS, DENV_Q_MENOS, 4, 189},
+               {o->dibujarTorsores, hT, rT, yT, DENV_T_MAS, DENV_T_MENOS, 5, 190}};
     for (int d = 0; d < 3; d++) {
         const diagrama_t &g = ds[d];
-        if (!g.dibujar || g.rango <= 0) continue;
+        if (!g.dibujar || g.rango <= 0 || g.alto <= 0) continue;   // no room: never inverted
         h.ky = (g.alto / 1000 * h.E) / g.rango;
         h.y0 = g.cero;
         h.vmax = ext_[g.fmax], h.vmin = ext_[g.fmin];
@@ -356,16 +464,9 @@ int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, co
     return ancho;
 }
 
-void dienv_dibuja_envolvente(aliviga_t *alvi, int16_t numero, array_t *elementos, const pl_envol_vigas_t *plano,
-                             planta_uni_t *planta)
-{
-    const dienv_opciones_t o = dienv_opciones_plano(plano);
-    dienv_dibuja_aliviga(alvi, numero, elementos, &o, planta);
-}
-
 void dienv_registra(void)
 {
     selport_servicios_t s = *selport_servicios();
-    s.dibenv_dibuja_envolvente = dienv_dibuja_envolvente;
+    s.dibenv_dibuja_envolvente = dienv_dibuja_aliviga;
     selport_registra_servicios(&s);
 }

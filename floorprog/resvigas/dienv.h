@@ -30,27 +30,25 @@ struct array_t;
 struct planta_uni_t;
 struct pl_envol_vigas_t;
 
-// The sheet's options.
-struct dienv_opciones_t {
-    int32_t escala;          // E
-    uint16_t alto;           // Hd, mm of paper
-    int16_t momentos, cortantes, torsores;
-    uint8_t pct_momentos, pct_cortantes;   // per cent of the height; torsion the rest
-};
-
-// The options of the envelope plans: the plan's scale, a sheet 180 mm
-// high, the three diagrams at 40, 40 and 20 per cent.
-dienv_opciones_t dienv_opciones_plano(const struct pl_envol_vigas_t *plano);
-
 // Draws the sheet of one alignment (numero its 1-based number, for the
-// title) on the current output channel; the width in mm of paper, 0 for an
-// alignment without calculated data.  The force files must be open.
+// title) on the current output channel with the options of the envelope
+// plan (scale E, height, the diagrams drawn and their shares); the width in
+// mm of paper, 0 for an alignment without calculated data.  The force files
+// must be open.  Fills the plans' slot (selport_servicios_t).
 int dienv_dibuja_aliviga(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
-                         const dienv_opciones_t *opciones, struct planta_uni_t *planta);
-// The plans' slot (selport_servicios_t.dibenv_dibuja_envolvente).
-void dienv_dibuja_envolvente(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
-                             const struct pl_envol_vigas_t *plano, struct planta_uni_t *planta);
-void dienv_registra(void);   // fills the plans' slot
+                         const struct pl_envol_vigas_t *plano, struct planta_uni_t *planta);
+void dienv_registra(void);
+
+// The support labels of the sheet, after its stations: x1 and x2 the
+// abscissae where the support begins and ends (equal for a point), the
+// name shown (possibly empty).
+struct dienv_rotulo_t {
+    float x1, x2;
+    char ref[32];
+};
+// The labels of the last sheet drawn, in alignment order (tests).
+int dienv_num_rotulos(void);
+const dienv_rotulo_t *dienv_rotulo(int i);
 
 // A value-axis step made even: below 0.01 0.01, then 0.05, 0.1, 0.5, 1, 2,
 // 5, tens below 100, else hundreds.

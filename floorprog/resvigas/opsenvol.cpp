@@ -36,6 +36,14 @@
 #include "vigageo.h"
 #include "vigmuro.h"
 #include "vplan.h"
+#include "dgmef2d.h"
+#include "esftrian.h"
+#include "murofrnt.h"
+#include "obranom.h"
+#include "progreso.h"
+#include "velkio.h"
+#include <climits>
+#include <cstdlib>
 
 #define MODULO_FUENTE "opsenvol"
 #define TIPO_PLANTA "struct planta_uni_t *"
@@ -106,13 +114,6 @@ BOOL modelo_de_esta_obra(void)
     return si;
 }
 
-BOOL muros_servidos(void)
-{
-    return s_serv.lee_modelo_muros != NULL && s_serv.posicion_muro != NULL && s_serv.num_piezas != NULL &&
-           s_serv.num_triangulos != NULL && s_serv.nudos_triangulos != NULL && s_serv.crea_triangulos != NULL &&
-           s_serv.ver_resultados != NULL;
-}
-
 void abre_resultados_losas(void)
 {
     if (!s_resultados_losas_cerrados) return;
@@ -173,7 +174,7 @@ int corre_opcion(int32_t id, char tecla, int numop, planta_uni_t *planta)
     case OPSENVOL_ESFUERZO_DE_MUROS: return opsenvol_opcion_esfuerzos_muros(tecla, numop, planta);
     case OPSENVOL_VISTA_3D:
         if (numop == FINOP_) return -1;
-        aviso_interno("#514#", CIERTO);
+        aviso_interno("#514#", FALSO);
         if (s_serv.vista_3d != NULL) s_serv.vista_3d(0, 0);
         return -1;
     default:
@@ -222,7 +223,7 @@ BOOL opsenvol_existe_fichero_dpp(const obra_t *obra)
 
 BOOL opsenvol_hay_esfuerzos_muros(const planta_uni_t *planta)
 {
-    if (planta == NULL || vdefObra.nombre == NULL || !muros_servidos()) return FALSO;
+    if (planta == NULL || vdefObra.nombre == NULL || FALSO) return FALSO;
     for (const char *ext : {"DES", "EHP", "MUR"})
         if (!existe_tmp(vdefObra.nombre, ext)) return FALSO;
     lista_t *l = pl_vigas(planta);
@@ -341,15 +342,123 @@ int opsenvol_opcion_esfuerzos_muros(char tecla, int numop, void *planta)
     return r;
 }
 
+namespace {
+
+BOOL en_prueba(void) { return getenv("ENPRUEBA") != NULL; }
+
+// The view of one wall's mesh; the model is freed here.
+void mef_muro(const char *titulo, const char *rutaMur, uint16_t id, const obra_t *obra, FILE *des, FILE *ehp,
+              const array_t *nombres, double coseno, double seno)
+{
+    lista_murofrnt *modelo = murofrnt_lee(rutaMur);
+    if (modelo == NULL) return;   // said by the reader
+    const uint32_t pos = murofrnt_pos_contenedor(modelo, id);
+    if (pos == UINT32_MAX) {
+        di_DlogInfo(MSG_FALTA_MURO, (int)id);
+        murofrnt_libera(modelo);
+        return;
+    }
+    array_t *triangulos = NULL, *nudos = NULL, *espesores = NULL;
+    opsenvol_triangulos_mef(modelo, pos, des, ehp, obcmb_numHipFrontTotal(obra->datosCalc), &triangulos, &nudos,
+                            &espesores);
+    if (triangulos != NULL) {
+        mef2d_ver_resultados(titulo, triangulos, nudos, espesores, obra->datosCalc, obra->sismo, nombres, coseno,
+                             seno, en_prueba());
+        arr_DestruirPunteros(triangulos, [](void *t) { mef2d_libera_triangulo(static_cast<triangulo_mef2d *>(t)); });
+        arr_DestruirPunteros(nudos, esftrian_libera_nudo);
+        arr_Destruir(espesores);
+    } else {
+        ASERTO_TEXTO(nudos == NULL, "nudos == NULL");
+        ASERTO_TEXTO(espesores == NULL, "espesoresMuros == NULL");
+    }
+    murofrnt_libera(modelo);
+}
+
+}  // namespace
+
+void opsenvol_triangulos_mef(const lista_murofrnt *modelo, uint32_t posicion, FILE *des, FILE *ehp, uint16_t H,
+                             array_t **triangulosMef, array_t **nudos, array_t **espesoresMuros)
+{
+    ASERTO_TEXTO(triangulosMef != NULL, "(triangulosMef) != NULL");
+    ASERTO_TEXTO(espesoresMuros != NULL, "(espesoresMuros) != NULL");
+    if (triangulosMef == NULL || espesoresMuros == NULL || nudos == NULL) return;
+    *triangulosMef = *nudos = *espesoresMuros = NULL;
+    if (modelo == NULL || posicion >= arr_GetNumElementos(modelo->contenedores)) return;
+    const contenedor *k = static_cast<const contenedor *>(arr_GetPuntero(modelo->contenedores, posicion));
+    const uint32_t piezas = k->muros != NULL ? arr_GetNumElementos(k->muros) : 0;
+
+    // every triangle of every piece, in piece order, with its piece
+    array_t *tris = arr_Crear(0, elem_PUNTERO, 0), *sectores = arr_Crear(0, elem_U_SHORT, 0);
+    for (uint32_t i = 0; i < piezas; i++) {
+        ASERTO_TEXTO(i < USHRT_MAX, "iMuro < USHRT_MAX");
+        const muro_frnt *m = static_cast<const muro_frnt *>(arr_GetPuntero(k->muros, i));
+        const uint32_t n = m->triangulos != NULL ? arr_GetNumElementos(m->triangulos) : 0;
+        for (uint32_t t = 0; t < n; t++) {
+            arr_AnyadirPuntero(tris, arr_GetPuntero(m->triangulos, t));
+            arr_AnyadirUShort(sectores, (uint16_t)i);
+        }
+    }
+    auto suelta = [](void *) {};   // the triangles are the model's
+    if (arr_GetNumElementos(tris) == 0) {
+        arr_DestruirPunteros(tris, suelta);
+        arr_Destruir(sectores);
+        return;
+    }
+    progreso_t *progreso = prg_crea_sin_fichero(NULL, NULL, tu_texto(91), 5, 30, FALSO, FALSO, FALSO);
+    array_t *indices = NULL, *sinPromediar = NULL;
+    array_t *ns = esftrian_nudos(tris, sectores, ehp, des, H, modelo->numvar, &indices, &progreso);
+    if (ns != NULL && progreso != NULL && en_prueba())
+        sinPromediar = esftrian_esfuerzos_triangulos(tris, ehp, H, &progreso);
+    const BOOL sigue = ns != NULL && indices != NULL && progreso != NULL && (!en_prueba() || sinPromediar != NULL);
+    if (sigue) {
+        *espesoresMuros = arr_Crear(0, elem_DOUBLE, 0);
+        for (uint32_t i = 0; i < piezas; i++) {
+            const muro_frnt *m = static_cast<const muro_frnt *>(arr_GetPuntero(k->muros, i));
+            arr_AnyadirDouble(*espesoresMuros, m->datos != NULL ? m->datos->espesorIzq + m->datos->espesorDer : 0.0);
+        }
+        *triangulosMef = arr_Crear(0, elem_PUNTERO, 0);
+        for (uint32_t t = 0; t < arr_GetNumElementos(tris); t++) {
+            const triangulo *tr = static_cast<const triangulo *>(arr_GetPuntero(tris, t));
+            array_t *esf = NULL;
+            if (sinPromediar != NULL) {   // the triangle takes its three arrays
+                esf = arr_Crear(0, elem_PUNTERO, 0);
+                for (uint32_t c = 0; c < 3; c++) {
+                    arr_AnyadirPuntero(esf, arr_GetPuntero(sinPromediar, 3 * t + c));
+                    arr_SetPuntero(sinPromediar, 3 * t + c, NULL);
+                }
+            }
+            arr_AnyadirPuntero(*triangulosMef,
+                               mef2d_crea_triangulo(arr_GetUShort(sectores, t), tr->x1, tr->y1, tr->x2, tr->y2, tr->x3,
+                                                    tr->y3, tr->puntos_aux, (int32_t)arr_GetULong(indices, 3 * t),
+                                                    (int32_t)arr_GetULong(indices, 3 * t + 1),
+                                                    (int32_t)arr_GetULong(indices, 3 * t + 2), esf));
+        }
+        *nudos = ns;
+        ns = NULL;
+    }
+    // working lists (the triangles are the model's), and whatever a cancel left
+    if (ns != NULL) esftrian_libera_lista_nudos(ns);
+    if (sinPromediar != NULL)
+        arr_DestruirPunteros(sinPromediar, [](void *a) {
+            if (a != NULL) arr_Destruir(static_cast<array_t *>(a));
+        });
+    if (indices != NULL) arr_Destruir(indices);
+    arr_DestruirPunteros(tris, suelta);
+    arr_Destruir(sectores);
+    if (progreso != NULL) prg_fin(progreso);
+}
+
 BOOL opsenvol_esfuerzos_muro(obra_t *obra, uint16_t id)
 {
-    if (obra == NULL || obra->nombre == NULL || !muros_servidos()) return FALSO;
+    if (obra == NULL || obra->nombre == NULL) return FALSO;
     char *rutas[3] = {opath_fichero_obra_tmp(obra->nombre, "DES"), opath_fichero_obra_tmp(obra->nombre, "EHP"),
                       opath_fichero_obra_tmp(obra->nombre, "MUR")};
     auto libera = [&]() {
         for (char *r : rutas)
             if (r != NULL) cad_libera(r);
     };
+    // every file there before any is opened: the tracked open of a missing
+    // one would stop the program
     for (char *r : rutas)
         if (r == NULL || !vdir_existe_fichero(r)) {
             di_DlogInfo(MSG_FALTA_FICHERO, r != NULL ? r : "");
@@ -357,45 +466,38 @@ BOOL opsenvol_esfuerzos_muro(obra_t *obra, uint16_t id)
             return FALSO;
         }
     const muro_t *muro = mur_busca_muro(id, obra_muros(obra));
-    if (muro == NULL) {
+    if (muro == NULL) {   // deleted since the calculation
         di_DlogInfo(MSG_FALTA_MURO, (int)id);
         libera();
         return FALSO;
     }
-    FILE *des = fopen(rutas[0], "rb"), *ehp = fopen(rutas[1], "rb");
-    BOOL hecho = FALSO;
-    void *modelo = des != NULL && ehp != NULL ? s_serv.lee_modelo_muros(rutas[2]) : NULL;
-    if (des == NULL || ehp == NULL || modelo == NULL) {
-        di_DlogInfo(MSG_FALTA_FICHERO, des == NULL ? rutas[0] : ehp == NULL ? rutas[1] : rutas[2]);
-    } else {
-        const int32_t pos = s_serv.posicion_muro(modelo, id);
-        if (pos < 0) {
-            di_DlogInfo(MSG_FALTA_MURO, (int)id);
-        } else {
-            const uint32_t piezas = s_serv.num_piezas(modelo, pos);
-            uint32_t total = 0;
-            for (uint32_t k = 0; k < piezas; k++) total += s_serv.num_triangulos(modelo, pos, k);
-            std::vector<uint32_t> indices((size_t)total * 3 + 1, 0);
-            void *nudos = total > 0 ? s_serv.nudos_triangulos(modelo, pos, des, ehp, indices.data(), NULL) : NULL;
-            if (nudos != NULL) {
-                void *tri = s_serv.crea_triangulos(modelo, pos, indices.data(), total);
-                std::vector<double> espesores(piezas, 0.0);
-                for (uint32_t k = 0; k < piezas && s_serv.espesor_pieza != NULL; k++)
-                    espesores[k] = s_serv.espesor_pieza(modelo, pos, k);
-                char *t = msg_expande("#1419#");
-                std::string titulo = std::string(t != NULL ? t : "") + ": " + (muro->referencia ? muro->referencia : "");
-                msg_libera(t);
-                const opsenvol_mef_t mef = {titulo.c_str(), tri, nudos, espesores.data(), piezas};
-                s_serv.ver_resultados(&mef);
-                if (s_serv.libera_triangulos != NULL) s_serv.libera_triangulos(tri);
-                hecho = CIERTO;
-            }
-            if (nudos != NULL && s_serv.libera_nudos != NULL) s_serv.libera_nudos(nudos);
-        }
+    FILE *des = lc_fopen_si_existe(rutas[0], "rb"), *ehp = lc_fopen_si_existe(rutas[1], "rb");
+    if (des == NULL || ehp == NULL) {   // gone since the look
+        di_DlogInfo(MSG_FALTA_FICHERO, des == NULL ? rutas[0] : rutas[1]);
+        if (des != NULL) lc_fclose(des);
+        if (ehp != NULL) lc_fclose(ehp);
+        libera();
+        return FALSO;
     }
-    if (modelo != NULL && s_serv.libera_modelo != NULL) s_serv.libera_modelo(modelo);
-    if (des != NULL) fclose(des);
-    if (ehp != NULL) fclose(ehp);
+    array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+    const uint16_t numReal = obcmb_numHipRealTotal(obra->datosCalc);
+    for (uint16_t h = 0; h < numReal; h++) {
+        char *n = obra_nombre_hipotesis(obra, h);
+        arr_AnyadirCADENA(nombres, n != NULL ? n : "");
+        if (n != NULL) cad_libera(n);
+    }
+    punto_t A = {0, 0}, B = {0, 0};
+    mur_puntos(&A, &B, muro);
+    const double L = std::hypot(B.x - A.x, B.y - A.y);
+    const double coseno = L > 0 ? (B.x - A.x) / L : 1.0, seno = L > 0 ? (B.y - A.y) / L : 0.0;
+    const char *t = msg_texto(DENV_RECURSOS, 1419);
+    const char *ref = mur_referencia(muro);
+    char *titulo = cad_formato("%s: %s", t != NULL ? t : "", ref != NULL ? ref : "");
+    mef_muro(titulo, rutas[2], id, obra, des, ehp, nombres, coseno, seno);
+    cad_libera(titulo);
+    arr_Destruir(nombres);
+    lc_fclose(des);
+    lc_fclose(ehp);
     libera();
-    return hecho;
+    return CIERTO;
 }

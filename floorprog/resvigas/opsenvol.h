@@ -44,6 +44,8 @@
 struct planta_uni_t;
 struct obra_t;
 struct vplan_salida_t;
+struct lista_murofrnt;
+struct array_t;
 
 #define OPSENVOL_NO_OPCION 0
 #define OPSENVOL_ENVOLVENTES_VIGAS 1
@@ -56,15 +58,6 @@ struct vplan_salida_t;
 #define OPSENVOL_MARCAS_TERRENO 13
 #define OPSENVOL_ESFUERZO_DE_MUROS 14
 #define OPSENVOL_FILA_MENU 6
-
-// A wall's 2D finite-element results as the wall forces hand them on.
-struct opsenvol_mef_t {
-    const char *titulo;
-    void *triangulos;      // the slot's triangle records
-    void *nudos;           // the slot's node records
-    double *espesores;     // one per piece of the wall
-    uint32_t num_piezas;
-};
 
 typedef struct opsenvol_servicios_t {
     // Slab results views: (event, row, floor, kind 2..6), uplift and ground marks.
@@ -79,23 +72,6 @@ typedef struct opsenvol_servicios_t {
     // (a new string, NULL when there is none).
     void (*vista_3d)(int a, int b);
     char *(*modelo_de_parametros)(void);
-    // The wall model and its 2D results: the model of a MUR file (NULL
-    // when it cannot be read), the position of a wall in it (-1 none), its
-    // pieces and their triangles, the nodes of the triangles with their
-    // results from the two result files (NULL when the user cancelled the
-    // progress), a triangle record, the results view and the releases.
-    void *(*lee_modelo_muros)(const char *ruta);
-    int32_t (*posicion_muro)(void *modelo, uint16_t id);
-    uint32_t (*num_piezas)(void *modelo, int32_t posicion);
-    uint32_t (*num_triangulos)(void *modelo, int32_t posicion, uint32_t pieza);
-    double (*espesor_pieza)(void *modelo, int32_t posicion, uint32_t pieza);
-    void *(*nudos_triangulos)(void *modelo, int32_t posicion, FILE *des, FILE *ehp, uint32_t *indices,
-                              void *progreso);
-    void *(*crea_triangulos)(void *modelo, int32_t posicion, const uint32_t *indices, uint32_t n);
-    void (*ver_resultados)(const opsenvol_mef_t *mef);
-    void (*libera_nudos)(void *nudos);
-    void (*libera_triangulos)(void *triangulos);
-    void (*libera_modelo)(void *modelo);
 } opsenvol_servicios_t;
 
 void opsenvol_registra_servicios(const opsenvol_servicios_t *s);   // copied; NULL empties every slot
@@ -120,10 +96,22 @@ int32_t opsenvol_opcion_actual(void);
 // Whether the slab result files are closed (read by the slab results view).
 BOOL opsenvol_activa(void);
 
-// The wall forces.
+// The wall forces: a pick of a wall beam shows its wall's 2D finite-element
+// results, read from the job's wall model (MUR), forces (EHP) and
+// displacements (DES) files; the second button ends the option.
 int opsenvol_opcion_esfuerzos_muros(char tecla, int numop, void *planta);
 // One wall of the job: its results read and shown; FALSO (reported) when
-// a file or the wall is missing or the reading was cancelled.
+// a file or the wall is missing, and FALSO when the reading was cancelled.
 BOOL opsenvol_esfuerzos_muro(struct obra_t *obra, uint16_t id);
+// The mesh of model wall `posicion` for the results view: every triangle of
+// every piece in piece order (triangulo_mef2d records), the distinct nodes
+// with their results (nudo_muro), and one thickness a piece (the sum of its
+// two sides).  H the solver hypotheses.  The three outputs NULL when the
+// user cancelled the progress window or the files do not hold what the
+// triangles ask for; the caller frees them (mef2d_libera_triangulo,
+// esftrian_libera_nudo, arr_Destruir).
+void opsenvol_triangulos_mef(const struct lista_murofrnt *modelo, uint32_t posicion, FILE *des, FILE *ehp,
+                             uint16_t H, struct array_t **triangulosMef, struct array_t **nudos,
+                             struct array_t **espesoresMuros);
 
 void opsenvol_reinicia(void);   // state back at its start (program end, tests)

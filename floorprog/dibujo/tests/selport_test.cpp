@@ -72,10 +72,11 @@ int16_t elige(int16_t, array_t *lista, planta_uni_t *planta)
     return 0;
 }
 
-void envolvente(aliviga_t *a, int16_t numero, array_t *elementos, const pl_envol_vigas_t *, planta_uni_t *)
+int envolvente(aliviga_t *a, int16_t numero, array_t *elementos, const pl_envol_vigas_t *, planta_uni_t *)
 {
     s_log.push_back("envolvente " + std::to_string(numero) + " portico " + std::to_string(a->numero_portico) +
                     " elementos " + std::to_string(arr_GetNumElementos(elementos)));
+    return 100;
 }
 
 BOOL abre_porticos(const char *) { s_log.push_back("abre porticos"); return CIERTO; }
@@ -260,6 +261,13 @@ TEST_F(Selport, EleccionesGuardadasYDesajustes)
             EXPECT_EQ(g.grupo[2].tipo_seleccion, SEL_GRUPO_NINGUNO);
         } else {
             EXPECT_EQ(t.plano->envol.escala, SELPORT_ESCALA_ENVOLVENTES) << c.nombre;
+            // a new plan: 200 mm, every diagram, 45 and 35 per cent
+            EXPECT_EQ(t.plano->envol.tamanyoVertical, 200) << c.nombre;
+            EXPECT_TRUE(t.plano->envol.dibujarMomentos && t.plano->envol.dibujarCortantes &&
+                        t.plano->envol.dibujarTorsores)
+                << c.nombre;
+            EXPECT_EQ(t.plano->envol.porcentajeMomentos, 45) << c.nombre;
+            EXPECT_EQ(t.plano->envol.porcentajeCortantes, 35) << c.nombre;
             EXPECT_EQ(g.grupo[1].tipo_seleccion, SEL_GRUPO_TODOS) << c.nombre;
             EXPECT_EQ(g.grupo[1].nElementos, 5) << c.nombre;
             EXPECT_EQ(g.grupo[2].tipo_seleccion, SEL_GRUPO_TODOS) << c.nombre;

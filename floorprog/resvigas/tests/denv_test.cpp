@@ -18,7 +18,11 @@
 #include "planta.h"
 #include "testce.h"
 #include "genusfon.h"
+#include "bucledlg.h"
+#include "dialogos.h"
 #include "prueba_envolventes.h"
+#include "../../../dialog/tests/prueba_guion.h"
+#include "refmens.h"
 #include "prueba_fuentes.h"
 #include "prueba_pantalla_planta.h"
 #include "textuni.h"
@@ -227,6 +231,90 @@ TEST_F(VistaEnvolventesPantalla, LaPasadaDePruebaRecorreLasAlineaciones)
     arr_DestruirPunteros(a, NULL);   // the alignment is the fixture's
     pl_asigna_alivigas(NULL, planta_);
     fpe_abre(&vdefObra, "r+b", FALSO, FALSO);
+}
+
+// The values box follows the pointer as the environment's reference
+// texts, beside its anchor, with its marker line in exclusive-or: erased,
+// the box and the line leave the screen as it was.
+TEST_F(VistaEnvolventesPantalla, LaCajaDeValoresSonTextosDeReferencia)
+{
+    denv_opciones()->escala = 0.2;
+    denv_opciones()->valores_maximos = 0;
+    pantalla_planta_blanco();
+    denv_selecciona_aliviga(vplan_salida_actual(), alvi_, planta_);
+    const int vista = pantalla_planta_tinta(-1, -1, 7, 6);
+    const punto_t p{2.6, 0.4};
+    const int32_t s = denv_estacion_mas_cercana(&p);
+    ASSERT_GT(s, 0);
+    // the marker line alone: from the sagging moment's curve point, 2 m
+    // off the axis, to the axis at mid-span
+    char l[4][96];
+    punto_t p2, p1;
+    ASSERT_GT(denv_lineas_cursor(s, l, &p2, &p1), 0);
+    const punto_t m{(p2.x + p1.x) / 2, (p2.y + p1.y) / 2};
+    ASSERT_GT(std::hypot(p2.x - p1.x, p2.y - p1.y), 1.0);
+    const int linea = pantalla_planta_tinta(m.x - 0.05, m.y - 0.05, m.x + 0.05, m.y + 0.05);
+    denv_rotulo_cursor(&p, s, FALSO);
+    EXPECT_EQ(rf_num_mensajes(), 1);
+    EXPECT_GE(rf_cuadrante(), 0) << "the box drawn";
+    const int con_caja = pantalla_planta_tinta(-1, -1, 7, 6);
+    EXPECT_GT(con_caja, vista + 500) << "the box's frame and lines";
+    EXPECT_NE(pantalla_planta_tinta(m.x - 0.05, m.y - 0.05, m.x + 0.05, m.y + 0.05), linea) << "the marker line";
+    denv_rotulo_cursor(&p, s, CIERTO);
+    EXPECT_EQ(rf_num_mensajes(), 0);
+    EXPECT_LT(pantalla_planta_tinta(-1, -1, 7, 6), vista + 100) << "the box taken off";
+    EXPECT_EQ(pantalla_planta_tinta(m.x - 0.05, m.y - 0.05, m.x + 0.05, m.y + 0.05), linea) << "and its line";
+    // off: no box at all
+    denv_opciones()->valores_cursor = 0;
+    denv_rotulo_cursor(&p, s, FALSO);
+    EXPECT_EQ(rf_num_mensajes(), 0);
+    denv_termina(vplan_salida_actual(), planta_);
+}
+
+// Dialog 212 by kind: the note hidden for beams, the joists' and the
+// hollow-core slabs' note shown with the buttons moved below it; the scale
+// and its unit; accepted, the marks go back to the settings.
+TEST_F(VistaEnvolventesPantalla, ElDialogoDeOpcionesSegunLaClase)
+{
+    struct caso {
+        int32_t tipo;
+        bool nota;
+        const char *texto;
+    } casos[] = {
+        {DIBENVVI_ENVOLVENTES_VIGAS, false, ""},
+        {DIBENVVI_ENVOLVENTES_VIGUETAS_DESDE_ENTR_VIGAS, true, "viguetas"},
+        {DIBENVVI_ENVOLVENTES_VIGUETAS_DESDE_ARM_FORJ, true, "viguetas"},
+        {DIBENVVI_ENVOLVENTES_ALVEOPLACAS, true, "placas"},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        bool visible = !c.nota, debajo = false;
+        std::string nota, escala, unidad_escala;
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        guion.paso([&] {
+            qdlog d = dlg_GetDlogPtr();
+            qitem n = dlg_GetItem(d, 16);
+            visible = dlg_ItemVisible(n) != FALSO;
+            nota = dlg_GetTextoItem(n) != NULL ? dlg_GetTextoItem(n) : "";
+            debajo = dlg_GetItem(d, 9)->ritem.top >= n->ritem.bottom && dlg_GetItem(d, 10)->ritem.top >= n->ritem.bottom;
+            escala = dlg_GetTextoItem(dlg_GetItem(d, 8));
+            unidad_escala = dlg_GetTextoItem(dlg_GetItem(d, 11));
+            dlg_MarcaItem(dlg_GetItem(d, 5), CIERTO);   // T+ on
+        });
+        guion.paso([] { GuionPrueba::clic_id(9); });
+        denv_opciones()->familias[DENV_T_MAS] = 0;
+        EXPECT_TRUE(denv_dialogo_opciones(c.tipo));
+        EXPECT_EQ(visible, c.nota);
+        if (c.nota) {
+            EXPECT_NE(nota.find(c.texto), std::string::npos) << nota;
+            EXPECT_TRUE(debajo) << "the buttons below the note";
+        }
+        EXPECT_EQ(escala, "0.500");
+        EXPECT_EQ(unidad_escala, "Tm x m");
+        EXPECT_EQ(denv_opciones()->familias[DENV_T_MAS], 1);
+        EXPECT_EQ(denv_opciones_aceptadas(), 1);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "prueba_dispositivo.h"
 #include "prueba_envolventes.h"
 #include "prueba_fuentes.h"
+#include "prueba_informes.h"
 #include "selport.h"
 #include "servplan.h"
 #include "textuni.h"
@@ -56,7 +60,7 @@ protected:
         alvi_ = prueba_viga_con_envolventes();
         s_ = d_.abre(SALIDA_HDC);
         elementos_ = dibelpla_crea_elementos(s_, PLANO_ENVOL_VIGAS, nullptr, 50);
-        o_ = dienv_opciones_t{50, 180, 1, 1, 1, 40, 40};
+        o_ = plano(180, 1, 1, 1, 40, 40);
     }
     void TearDown() override
     {
@@ -91,7 +95,16 @@ protected:
     DispositivoPrueba d_;
     vplan_salida_t *s_ = nullptr;
     array_t *elementos_ = nullptr;
-    dienv_opciones_t o_{};
+    static pl_envol_vigas_t plano(uint16_t alto, int16_t m, int16_t q, int16_t t, uint8_t pm, uint8_t pq)
+    {
+        pl_envol_vigas_t p{};
+        p.escala = 50;
+        p.tamanyoVertical = alto;
+        p.dibujarMomentos = m, p.dibujarCortantes = q, p.dibujarTorsores = t;
+        p.porcentajeMomentos = pm, p.porcentajeCortantes = pq;
+        return p;
+    }
+    pl_envol_vigas_t o_{};
 };
 
 TEST_F(HojaEnvolventes, TextosDeLaHoja)
@@ -115,16 +128,63 @@ TEST_F(HojaEnvolventes, SinAlturaSoloLosTitulos)
 {
     struct caso {
         const char *nombre;
-        dienv_opciones_t o;
+        pl_envol_vigas_t o;
     };
-    for (caso c : {caso{"low sheet", {50, 30, 1, 1, 1, 40, 40}}, caso{"no shares", {50, 180, 1, 1, 0, 0, 0}}}) {
+    // 30 mm less 16 of margins and two gaps of 10; moments and shears drawn
+    // with no share; only torsion drawn while the other two take it all
+    for (caso c : {caso{"low sheet", plano(30, 1, 1, 1, 40, 40)}, caso{"no shares", plano(180, 1, 1, 0, 0, 0)},
+                   caso{"torsion with nothing left", plano(180, 0, 0, 1, 50, 50)}}) {
         SCOPED_TRACE(c.nombre);
         d_.olvida();
-        const int ancho = dienv_dibuja_aliviga(alvi_, 3, elementos_, &c.o, NULL);
+        int ancho = 0;
+        const std::vector<std::string> avisos =
+            prueba_informes([&] { ancho = dienv_dibuja_aliviga(alvi_, 3, elementos_, &c.o, NULL); });
+        ASSERT_EQ(avisos.size(), 1u);
+        EXPECT_NE(avisos[0].find("no deja altura"), std::string::npos) << avisos[0];
         EXPECT_GE(ancho, 110);
         const std::vector<std::string> t = textos();
         EXPECT_EQ(t.size(), 2u) << d_.todas();
         EXPECT_EQ(lineas(), 0);
+    }
+}
+
+// The heights of the diagrams drawn, as their value axes show them (mm of
+// paper): the sheet's height less 16 of margins and 10 between diagrams,
+// shared by the percentages of the diagrams drawn; torsion alone takes the
+// whole of it, the others' shares not summed.
+TEST_F(HojaEnvolventes, AlturasDeLosDiagramas)
+{
+    struct caso {
+        const char *nombre;
+        pl_envol_vigas_t o;
+        std::vector<double> ejes;   // mm, moments then shears then torsion
+    } casos[] = {
+        {"the three at 45, 35, 20", plano(180, 1, 1, 1, 45, 35), {65, 50, 29}},   // H 144
+        {"moments and torsion", plano(180, 1, 0, 1, 45, 35), {107, 47}},          // H 154, shares of 65
+        {"torsion alone", plano(180, 0, 0, 1, 45, 35), {164}},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        d_.olvida();
+        ASSERT_GT(dienv_dibuja_aliviga(alvi_, 3, elementos_, &c.o, NULL), 0);
+        // the vertical lines at the axes' abscissa (the leftmost lines)
+        std::vector<std::array<double, 4>> v;
+        double x = 1e300;
+        for (const std::string &l : d_.llamadas) {
+            std::array<double, 4> q{};
+            if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &q[0], &q[1], &q[2], &q[3]) != 4) continue;
+            if (std::fabs(q[0] - q[2]) > 1e-9) continue;
+            v.push_back(q);
+            x = std::min(x, q[0]);
+        }
+        std::vector<double> largos;
+        for (const auto &q : v)
+            if (std::fabs(q[0] - x) < 1e-9) largos.push_back(std::round(std::fabs(q[3] - q[1]) * 1e6) / 1e3);
+        for (double e : c.ejes)
+            EXPECT_NE(std::find(largos.begin(), largos.end(), e), largos.end()) << "an axis of " << e << " mm";
+        double alto = 0;
+        for (double l : largos) alto = std::max(alto, l);
+        EXPECT_EQ(alto, *std::max_element(c.ejes.begin(), c.ejes.end())) << "no taller axis";
     }
 }
 

@@ -10,7 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "dgmef2d.h"
+#include "esftrian.h"
+#include "murofrnt.h"
 #include "obrapath.h"
+#include "prueba_pantalla_planta.h"
+#include "progvar.h"
+#include "textuni.h"
+#include "velkmsg.h"
+#include "prueba_murofrnt.h"
+#include "velkio.h"
 #include "prueba_envolventes.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
@@ -150,6 +159,182 @@ TEST_F(OpcionesResultados, LaVista3DPideElModeloDeEstaObra)
     }
     s_modelo = NULL;
     cad_libera(ehp);
+}
+
+}  // namespace
+
+namespace {
+
+// The wall forces: the mesh of a wall of the model gathered for the 2D
+// results view, and the faults that send the pick back.
+class FuerzasMuro : public OpcionesResultados {
+protected:
+    void SetUp() override
+    {
+        OpcionesResultados::SetUp();
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        progEje = PUNIDIR;
+        tu_carga(TU_NOMBRE_UNI, 0);   // the progress window's title
+    }
+    void TearDown() override
+    {
+        if (con_pantalla_) pantalla_planta_cierra(&pantalla_);
+        tu_cierra();
+        progEje = 0;
+        msg_selecciona_catalogo(NULL, 1);
+        OpcionesResultados::TearDown();
+    }
+    // A file of the job's temporary folder with those bytes.
+    static void escribe_tmp(const char *ext, const std::string &bytes)
+    {
+        char *r = opath_fichero_obra_tmp(vdefObra.nombre, ext);
+        char b[VELK_MAX_PATH];
+        vdir_ruta_sistema(r, b, sizeof b);
+        std::filesystem::create_directories(std::filesystem::path(b).parent_path());
+        FILE *f = fopen(b, "wb");
+        if (f != NULL) {
+            fwrite(bytes.data(), 1, bytes.size(), f);
+            fclose(f);
+        }
+        cad_libera(r);
+    }
+    static FILE *abre_tmp(const char *ext)
+    {
+        char *r = opath_fichero_obra_tmp(vdefObra.nombre, ext);
+        FILE *f = lc_fopen_si_existe(r, "rb");
+        cad_libera(r);
+        return f;
+    }
+    // Wall 3 (one square piece) before wall 7: two pieces 4 m wide, 3 m
+    // high each, the second 0.10 + 0.15 thick; one hypothesis, every
+    // corner's forces from the one block at 0, Nx = its corner + 1.
+    static std::string modelo()
+    {
+        prueba_mur::modelo m;
+        m.contenedores.push_back(prueba_mur::contenedor_cuadrado(3));
+        prueba_mur::contenedor k = prueba_mur::contenedor_por_plantas(7, "M7", 4.0, 0, 2);
+        k.muros[1].izq = 0.10;
+        k.muros[1].der = 0.15;
+        for (prueba_mur::muro &mu : k.muros)   // six unknowns a vertex
+            for (prueba_mur::triangulo &t : mu.triangulos)
+                for (prueba_mur::vertice &v : t.v)
+                    for (int g = 0; g < 6; g++) v.gdl[g] = g + 1;
+        m.contenedores.push_back(k);
+        m.numvar = 6;
+        return prueba_mur::mur(m);
+    }
+    pantalla_planta_t pantalla_{};
+    bool con_pantalla_ = false;
+    void abre_pantalla()   // the progress window's parent
+    {
+        pantalla_planta_abre(&pantalla_);
+        con_pantalla_ = true;
+    }
+    static std::string fuerzas()
+    {
+        std::vector<double> v(24, 0.0);
+        for (int c = 0; c < 3; c++) v[(size_t)8 * c] = c + 1.0;
+        return prueba_mur::doubles(v);
+    }
+};
+
+TEST_F(FuerzasMuro, TriangulosYNudosPorPiezas)
+{
+    abre_pantalla();
+    escribe_tmp("EHP", fuerzas());
+    escribe_tmp("DES", prueba_mur::doubles(std::vector<double>(6, 0.0)));
+    const std::string b = modelo();
+    lista_murofrnt *m = murofrnt_lee_memoria(reinterpret_cast<const unsigned char *>(b.data()), b.size(), "MUR");
+    ASSERT_NE(m, nullptr);
+    const uint32_t pos = murofrnt_pos_contenedor(m, 7);
+    ASSERT_EQ(pos, 1u);
+    FILE *ehp = abre_tmp("EHP"), *des = abre_tmp("DES");
+    ASSERT_TRUE(ehp != NULL && des != NULL);
+    array_t *tris = NULL, *nudos = NULL, *espesores = NULL;
+    opsenvol_triangulos_mef(m, pos, des, ehp, 1, &tris, &nudos, &espesores);
+    ASSERT_NE(tris, nullptr);
+    ASSERT_NE(nudos, nullptr);
+    ASSERT_NE(espesores, nullptr);
+    // piece order: the two triangles of the piece below, then those above
+    ASSERT_EQ(arr_GetNumElementos(tris), 4u);
+    const uint32_t sectores[4] = {0, 0, 1, 1};
+    const double y1[4] = {0, 0, 3, 3};
+    for (uint32_t t = 0; t < 4; t++) {
+        const triangulo_mef2d *tr = static_cast<const triangulo_mef2d *>(arr_GetPuntero(tris, t));
+        EXPECT_EQ(tr->indiceSector, sectores[t]) << t;
+        EXPECT_DOUBLE_EQ(tr->y1, y1[t]) << t;
+        EXPECT_EQ(tr->esfSinPromediar, nullptr) << "only under ENPRUEBA";
+        // every corner's node lies on the corner, of the triangle's piece
+        const double xs[3] = {tr->x1, tr->x2, tr->x3}, ys[3] = {tr->y1, tr->y2, tr->y3};
+        const int32_t ns[3] = {tr->nudo1, tr->nudo2, tr->nudo3};
+        for (int c = 0; c < 3; c++) {
+            ASSERT_LT((uint32_t)ns[c], arr_GetNumElementos(nudos));
+            const nudo_muro *n = static_cast<const nudo_muro *>(arr_GetPuntero(nudos, (uint32_t)ns[c]));
+            EXPECT_DOUBLE_EQ(n->x, xs[c]);
+            EXPECT_DOUBLE_EQ(n->y, ys[c]);
+            EXPECT_EQ(n->indice_sector, sectores[t]);
+        }
+    }
+    // the corners at y = 3 are two nodes, one a piece
+    EXPECT_EQ(arr_GetNumElementos(nudos), 8u);
+    ASSERT_EQ(arr_GetNumElementos(espesores), 2u);
+    EXPECT_DOUBLE_EQ(arr_GetDouble(espesores, 0), 0.30);
+    EXPECT_DOUBLE_EQ(arr_GetDouble(espesores, 1), 0.25);
+    arr_DestruirPunteros(tris, [](void *t) { mef2d_libera_triangulo(static_cast<triangulo_mef2d *>(t)); });
+    arr_DestruirPunteros(nudos, esftrian_libera_nudo);
+    arr_Destruir(espesores);
+
+    // a forces file shorter than a triangle asks: nothing, and nothing kept
+    lc_fclose(ehp);
+    escribe_tmp("EHP", prueba_mur::doubles({1.0, 2.0}));
+    ehp = abre_tmp("EHP");
+    std::vector<std::string> avisos = prueba_informes([&] {
+        opsenvol_triangulos_mef(m, pos, des, ehp, 1, &tris, &nudos, &espesores);
+    });
+    EXPECT_EQ(tris, nullptr);
+    EXPECT_EQ(nudos, nullptr);
+    EXPECT_EQ(espesores, nullptr);
+    EXPECT_FALSE(avisos.empty()) << "the reader names the file";
+    lc_fclose(ehp);
+    lc_fclose(des);
+    murofrnt_libera(m);
+}
+
+// A result file gone, or the picked beam's wall deleted since the
+// calculation: reported, FALSO, and nothing opened is left open.
+TEST_F(FuerzasMuro, FicheroQueFaltaOMuroQueYaNoEsta)
+{
+    struct caso {
+        const char *nombre;
+        std::vector<const char *> ficheros;
+        const char *dice;
+    } casos[] = {
+        {"no files", {}, "DES"},
+        {"no model", {"DES", "EHP"}, "MUR"},
+        {"wall deleted", {"DES", "EHP", "MUR"}, "7"},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char *e : {"DES", "EHP", "MUR"}) {
+            char *r = opath_fichero_obra_tmp(vdefObra.nombre, e);
+            char b[VELK_MAX_PATH];
+            vdir_ruta_sistema(r, b, sizeof b);
+            std::filesystem::remove(b);
+            cad_libera(r);
+        }
+        for (const char *e : c.ficheros)
+            escribe_tmp(e, std::string(e) == "MUR" ? modelo() : std::string(e) == "EHP" ? fuerzas()
+                                                         : prueba_mur::doubles(std::vector<double>(6, 0.0)));
+        const std::filesystem::path log = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+        std::filesystem::remove(log);
+        unidad.pon("VELKTEST", "1");   // information boxes go to the log
+        const BOOL hecho = opsenvol_esfuerzos_muro(&vdefObra, 7);
+        unidad.quita("VELKTEST");
+        EXPECT_FALSE(hecho);
+        const std::string t = UnidadPrueba::lee(log);
+        EXPECT_NE(t.find(c.dice), std::string::npos) << t;
+        EXPECT_EQ(t.find("no existe") != std::string::npos, std::string(c.dice) == "7") << t;
+    }
 }
 
 }  // namespace

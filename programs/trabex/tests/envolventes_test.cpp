@@ -12,10 +12,27 @@
 // nothing is missing.  Headless and on X11.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <string>
 
+#include "confgce.h"
+#include "datosobr.h"
+#include "dienv.h"
 #include "dxcolor.h"
+#include "fichplan.h"
+#include "leeplant.h"
+#include "ope.h"
+#include "opciones.h"
+#include "plantesp.h"
+#include "progvar.h"
+#include "prueba_planos_vigas.h"
+#include "selport.h"
+#include "testce.h"
+#include "textuni.h"
+#include "uni.h"
+#include "velkmsg.h"
 #include "fpe.h"
 #include "fobra.h"
 #include "grupo_ejemplo.h"
@@ -120,6 +137,91 @@ TEST_P(TrabexEnvolventes, LaCajaDaLasEnvolventesDeLaVigaPicada)
         const double t = x / 5.5, y = 0.5 * 4.0 * 3.0 * t * (1.0 - t);
         EXPECT_FALSE(tiene(sin, x, y, m_mas)) << "the plan without the view at x = " << x;
     }
+}
+
+// The shell's test pass LIST_ENVOLVENTES on the calculated example job,
+// in-process: the sheets of every beam line of every group composed through
+// the plans environment's test writers (one plot file a sheet), each drawn
+// by the envelope sheets on the force files; group 2's sheets name their
+// column supports (beam lines of two and three spans: "P1 P2", "P1 P4 P7")
+// and the plot file holds the sheet.
+TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
+{
+    ASSERT_NO_FATAL_FAILURE(calcula());
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    progEje = PUNIDIR;
+    uni_reinicia();
+    ope_reinicia();
+    ASSERT_TRUE(uni_pon_nombre_obra("EJEMPLO"));
+    ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+    uni_registra_funciones_planta();
+    mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
+    ASSERT_NE(mainobra, nullptr);
+    confgce_crea(1);
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+    progEje = PUNIDIR;
+    tu_carga(TU_NOMBRE_UNI, 0);
+    prueba_pv_reinicia();
+    prueba_pv_registra();
+    dienv_registra();
+    // a sheet drawn: its width, the supports it named, the plot file's size
+    static std::vector<std::string> hojas;
+    hojas.clear();
+    selport_servicios_t s = *selport_servicios();
+    static int (*dibuja)(aliviga_t *, int16_t, array_t *, const pl_envol_vigas_t *, planta_uni_t *);
+    dibuja = s.dibenv_dibuja_envolvente;
+    s.dibenv_dibuja_envolvente = [](aliviga_t *a, int16_t n, array_t *e, const pl_envol_vigas_t *p, planta_uni_t *pl) {
+        const int ancho = dibuja(a, n, e, p, pl);
+        std::string h = std::to_string(pl_nGrupo_planta(pl)) + ":" + std::to_string(ancho);
+        for (int i = 0; i < dienv_num_rotulos(); i++) h += std::string(" ") + dienv_rotulo(i)->ref;
+        hojas.push_back(h);
+        return ancho;
+    };
+    selport_registra_servicios(&s);
+    testce_inicia();
+    ASSERT_TRUE(testce_lee_opcion("LIST_ETIQ_ENV:LIST_ENVOLVENTES"));
+    planta_uni_t *pl = ope_activa_grupo(2, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    EntornoPrueba entorno("VELKTEST", "1");
+    testce_listados(&pl);
+    testce_inicia();
+    const std::string fpl = UnidadPrueba::lee(unidad.en("PLANOS/VIGAS.FPL"));
+    int grupo2 = 0;
+    bool nombrada = false;
+    for (const std::string &h : hojas) {
+        if (h.rfind("2:", 0) != 0) continue;
+        grupo2++;
+        EXPECT_GT(std::stoi(h.substr(2)), 0) << h;
+        nombrada = nombrada || h.find(" P") != std::string::npos;
+    }
+    EXPECT_GT(grupo2, 0) << "group 2's beam lines drawn";
+    std::string todas;
+    for (const std::string &h : hojas) todas += h + "\n";
+    EXPECT_TRUE(nombrada) << "a column support named\n" << todas;
+    for (const char *nombres : {":140 P1 P2\n", ":180 P1 P4 P7\n", ":180 P3 P6 P9\n"})
+        EXPECT_NE(todas.find(nombres), std::string::npos) << nombres << "\n" << todas;
+    EXPECT_EQ(std::count(prueba_pv_registro.begin(), prueba_pv_registro.end(), std::string("abre")),
+              (long)hojas.size());
+    EXPECT_GT(fpl.size(), 1000u) << "the last sheet's plot file";
+    // the plans environment given the job's own folders, none made where
+    // the program runs
+    ASSERT_EQ(prueba_pv_carpetas.size(), 2u);
+    EXPECT_EQ(prueba_pv_carpetas[0], "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.DAT");
+    EXPECT_EQ(prueba_pv_carpetas[1], "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8P");
+    EXPECT_FALSE(std::filesystem::exists("EJEMPLO.DAT"));
+    prueba_pv_reinicia();
+    tu_cierra();
+    progEje = 0;
+    msg_selecciona_catalogo(NULL, -1);
+    confgce_libera();
+    ope_reinicia();
+    ple_termina();
+    if (mainobra != NULL) obu_libera(mainobra);
+    mainobra = NULL;
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    uni_reinicia();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEnvolventes, ::testing::Values("headless", "x11"));
