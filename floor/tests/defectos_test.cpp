@@ -348,7 +348,7 @@ TEST_F(Defectos, SettersYFicheroCambiado)
     EXPECT_EQ(def_termina(), 1);
     const std::string f = fichero();
     EXPECT_NE(f.find("\r\n0\t\r\n7\t\r\n0\t\r\nDEFECTO\r\n"), std::string::npos);
-    EXPECT_EQ(f.substr(f.size() - 12), "0.250\r\n1\t\r\n");   // line 173, then line 174
+    EXPECT_EQ(f.substr(f.size() - 11), "0.250\r\n1\t\r\n");   // line 173, then line 174
     // Nothing changed: nothing written.
     std::filesystem::remove(DEF_FICHERO);
     def_inicializa();

@@ -5,6 +5,7 @@
 // giving up, a panel without mesh refused with its beep, a rectangle over a
 // mesh whose file cannot be opened selecting nothing and staying ready).
 #include "malsel.h"
+#include "modarml.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,37 @@ TEST_F(Seleccion, BandaTrasRedibujar)
     EXPECT_GT(banda(), 0);
     mal_sel_reinicia();
     EXPECT_EQ(banda(), 0) << "erased, not drawn twice";
+}
+
+// The band of a drag stops at the limit of the dragged side and says so;
+// with the adjustment the dragged point comes back to 2 cm before it.
+TEST_F(Seleccion, BandaHastaElLimite)
+{
+    const punto_t limites[2] = {{0.5, 2.0}, {2.5, 2.0}};
+    const double ganchos[2] = {0.1, 0.3};
+    struct Caso {
+        double hasta;
+        int lado, cruza;
+        double ajustado;
+    } casos[] = {
+        {3.0, 0, 1, 2.48},    // past the end limit
+        {2.0, 0, 0, 2.0},     // short of it
+        {3.0, 1, 0, 3.0},     // only the start limit tested
+        {3.0, -1, 1, 2.48},   // start, then end
+        {0.2, -1, 1, 0.52},   // back past the start limit
+    };
+    for (const Caso &c : casos) {
+        punto_t fin = {c.hasta, 2.0};
+        EXPECT_EQ(mal_dibuja_barra_xor(NULL, punto_t{1.0, 2.0}, &fin, NULL, limites, ganchos, MAL_XOR_BANDA, 3,
+                                       c.lado, FALSO),
+                  c.cruza)
+            << c.hasta << " " << c.lado;
+        EXPECT_DOUBLE_EQ(fin.x, c.hasta) << "not adjusted";
+        EXPECT_EQ(mal_dibuja_barra_xor(NULL, punto_t{1.0, 2.0}, &fin, NULL, limites, ganchos, MAL_XOR_BANDA, 3,
+                                       c.lado, CIERTO),
+                  c.cruza);
+        EXPECT_NEAR(fin.x, c.ajustado, 1e-9) << c.hasta << " " << c.lado;
+    }
 }
 
 }  // namespace
