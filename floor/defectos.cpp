@@ -71,6 +71,7 @@ static double s_real[DEF_NUM_LINEAS + 1];
 static char s_texto[DEF_NUM_LINEAS + 1][10];
 
 // vdefRefBase (declared in defectos.h) is defined with the floor record.
+uint8_t mal_extension_solapes = 1;
 static char s_refBaseCopia[4];
 static double s_linea39b, s_linea66b, s_linea35copia;
 static array_t *s_punteros = NULL;
@@ -197,6 +198,7 @@ static void tabla(void)
     define_uno(170, L_ENTERO, W, 0);
     define_lista(171, L_ENTERO, B, {10, 30});
     define_uno(173, L_REAL3, 0, 0);
+    define_uno(174, L_ENTERO, B, 1);
 }
 
 /* ---------------------------------------------------------------- values */
@@ -237,6 +239,7 @@ static void valores_defecto(BOOL norma5)
     pon_texto(21, "DEFECTO", 8);
     pon_texto(117, norma5 ? "B7035N12" : "BOROMA25", 8);
     snprintf(vdefRefBase, sizeof vdefRefBase, "%s", norma5 ? "" : "B0");
+    mal_extension_solapes = 1;
     carp_asigna_valor_actual(1.0);
     carl_asigna_valor_actual(1.0);
     cars_asigna_valor_actual(1.0);
@@ -398,6 +401,10 @@ static void lee_valor(int n, const std::string &t, int formato)
     case 165: case 166:
         if (formato == 0 && s_valor[n] == 0) s_valor[n] = 16;
         break;
+    case 174:
+        if (s_valor[n] != 0) s_valor[n] = 1;
+        mal_extension_solapes = (uint8_t)s_valor[n];
+        break;
     default:
         break;
     }
@@ -422,7 +429,7 @@ int fdu_lee_fichero(void)
                 s_real[173] = r;   // an old file's first line
         }
         n = 2;
-        const int ultima = formato >= 1 ? DEF_NUM_LINEAS : DEF_NUM_LINEAS - 1;
+        const int ultima = formato >= 1 ? DEF_NUM_LINEAS : 172;   // format 0: its line 1 is line 173
         for (; n <= ultima; n++) {
             if (!lee_linea(f, t, n == 111 ? DEF_BUFFER_111 : DEF_BUFFER))
                 break;
@@ -456,6 +463,7 @@ int fdu_graba_fichero(void)
     s_real[8] = carl_valor_actual();
     s_real[9] = cars_valor_actual();
     pon_texto(32, vdefRefBase, 3);
+    s_valor[174] = mal_extension_solapes != 0 ? 1 : 0;
     for (int n = 1; n <= DEF_NUM_LINEAS; n++) {
         const linea_def_t &d = s_lineas[n];
         switch (d.tipo) {

@@ -8,9 +8,12 @@
 // start path taken from the last-job file, the indexes of the international
 // settings and the unit texts.
 //
-// The file (format 1, 173 lines, one value a line, lines ending CR LF):
+// The file (format 1, 174 lines, one value a line, lines ending CR LF):
 //   line 1    "FORMATO 1"; a file without it is format 0 and its first
-//             line is vdef_entr_vta (line 173 is then not read)
+//             line is vdef_entr_vta (lines 173 and 174 are then not read)
+//   line 174  the grouping extension's overlap option of the slab
+//             reinforcement modification, mal_extension_solapes; a file
+//             written before it existed ends at line 173 and reads as 1
 //   integers  "%d\t"; reals "%lf\t" when |v| >= 0.999999, else "%lg\t";
 //             lines 2, 3 and 173 "%.3f"; characters "%c\t"; texts bare
 //   reserved  written with their value, skipped on reading
@@ -37,7 +40,7 @@
 
 #define DEF_FICHERO "paramvar.uni"
 #define DEF_FORMATO 1
-#define DEF_NUM_LINEAS 173
+#define DEF_NUM_LINEAS 174
 #define DEF_MAX_NOMBRE_OBRA 30
 
 // --- start and end ---
@@ -145,6 +148,10 @@ void def_marca_cambiado(void);          // the file is written at the end
 void def_asigna_colores_vigas(int16_t error, int16_t tocadas);
 void def_borra_cambiado(void);          // the batch end: the file is left as it is
 extern char vdefRefBase[4];              // base of trimmer references of new floors
+// Line 174: a grouping extended over alignments removes every bar its new
+// bundles overlap (1) or only the bars they contain (0); read with the
+// file, written from here, set by the extension's option dialog.
+extern uint8_t mal_extension_solapes;
 const char *def_ref_base_copia(void);    // the copy made at initialisation
 const char *def_nombre_obra(void);       // NULL when the last-job file gave none
 const char *def_nombre_obra_30(void);    // the 30-character field

@@ -64,7 +64,7 @@ const std::vector<Fila> &tabla()
         {157, 157, 'R', {0}, {}},     {158, 160, 'i', {-1}, {}},   {161, 161, 'R', {0}, {}},
         {162, 164, 'i', {1, 1, 0}, {}}, {165, 166, 'i', {0}, {}},  {167, 167, 'R', {0}, {}},
         {168, 168, 'Q', {0}, {}},     {169, 169, 'i', {1}, {}},    {170, 170, 'i', {0}, {}},
-        {171, 172, 'i', {10, 30}, {}}, {173, 173, '3', {0}, {}},
+        {171, 172, 'i', {10, 30}, {}}, {173, 173, '3', {0}, {}}, {174, 174, 'i', {1}, {}},
     };
     return t;
 }
@@ -79,7 +79,7 @@ std::string real(double v)
 // The file the table gives for a design code, line by line.
 std::vector<std::string> esperado(bool norma5)
 {
-    std::vector<std::string> l(174);
+    std::vector<std::string> l(DEF_NUM_LINEAS + 1);
     l[1] = "FORMATO 1";
     for (const Fila &f : tabla()) {
         for (int n = f.desde; n <= f.hasta; n++) {
@@ -145,7 +145,7 @@ protected:
 };
 
 // Without a file the settings are the table's, and the file written is the
-// table's 173 lines, for code 5 and for another code.
+// table's 174 lines, for code 5 and for another code.
 TEST_F(Defectos, FicheroEscritoSegunLaTabla)
 {
     for (int norma : {5, 1, 3}) {
@@ -158,7 +158,7 @@ TEST_F(Defectos, FicheroEscritoSegunLaTabla)
         EXPECT_EQ(f, junta(esperado(norma == 5))) << "code " << norma;
         int lineas = 0;
         for (char c : f) lineas += c == '\n';
-        EXPECT_EQ(lineas, 173);
+        EXPECT_EQ(lineas, 174);
         // Read back, the same file comes out.
         def_inicializa();
         EXPECT_FALSE(def_cambiado());
@@ -173,12 +173,13 @@ TEST_F(Defectos, FicheroEscritoSegunLaTabla)
 }
 
 // An old file without the format line: its first line is vdef_entr_vta,
-// line 173 is not read and the minimum-moment divisors at 0 become 16.
+// lines 173 and 174 are not read and the minimum-moment divisors at 0
+// become 16.
 TEST_F(Defectos, FicheroAntiguoSinFormato)
 {
     std::vector<std::string> l = esperado(false);
     l[1] = "0.9";
-    l.pop_back();   // 172 lines
+    l.resize(173);   // 172 lines
     escribe(junta(l));
     def_inicializa();
     EXPECT_DOUBLE_EQ(def_entr_vta(), 0.9);
@@ -190,6 +191,34 @@ TEST_F(Defectos, FicheroAntiguoSinFormato)
     def_inicializa();
     EXPECT_EQ(def_entero_linea(165), 0);
     EXPECT_DOUBLE_EQ(def_entr_vta(), 0.);
+}
+
+// The grouping extension's overlap option, line 174: a file written before
+// the line existed (173 lines) reads as 1 and is not rewritten for it; a
+// value set is written and read back; a value other than 0 or 1 reads as 1.
+TEST_F(Defectos, OpcionDeSolapesDeLaExtension)
+{
+    std::vector<std::string> l = esperado(false);
+    l.resize(174);   // lines 1 to 173
+    escribe(junta(l));
+    mal_extension_solapes = 0;
+    def_inicializa();
+    EXPECT_EQ(mal_extension_solapes, 1);
+    EXPECT_FALSE(def_cambiado());
+    mal_extension_solapes = 0;
+    def_marca_cambiado();
+    EXPECT_EQ(def_termina(), 1);
+    std::vector<std::string> e = esperado(false);
+    e[174] = "0\t";
+    EXPECT_EQ(fichero(), junta(e));
+    mal_extension_solapes = 1;
+    def_inicializa();
+    EXPECT_EQ(mal_extension_solapes, 0);
+    for (const char *t : {"7\t", "x\t"}) {
+        escribe(con({{174, t}}));
+        def_inicializa();
+        EXPECT_EQ(mal_extension_solapes, 1) << t;
+    }
 }
 
 // A file that ends after line 34 sets what it has and marks the file to be
@@ -319,7 +348,7 @@ TEST_F(Defectos, SettersYFicheroCambiado)
     EXPECT_EQ(def_termina(), 1);
     const std::string f = fichero();
     EXPECT_NE(f.find("\r\n0\t\r\n7\t\r\n0\t\r\nDEFECTO\r\n"), std::string::npos);
-    EXPECT_EQ(f.substr(f.size() - 7), "0.250\r\n");
+    EXPECT_EQ(f.substr(f.size() - 11), "0.250\r\n1\t\r\n");   // line 173, then line 174
     // Nothing changed: nothing written.
     std::filesystem::remove(DEF_FICHERO);
     def_inicializa();

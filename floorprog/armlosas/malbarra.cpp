@@ -36,6 +36,9 @@
 
 uint8_t mal_modo_barras = 1;
 uint8_t mal_diametro = 10;
+static BOOL s_diametro_elegido = FALSO;
+
+int mal_diametro_barra_nueva(void) { return s_diametro_elegido ? mal_diametro : 1; }
 uint16_t mal_separacion_mm = 50;
 int8_t mal_numero = -1;
 uint8_t mal_paquete[4] = {1, 10, 0, 10};
@@ -349,6 +352,7 @@ BOOL mal_dialogo_barras(planta_uni_t *planta)
     mal_numero = (int8_t)(marcado(d, B_CON_NUM) ? n : -n);
     mal_modo_barras = marcado(d, B_PAQUETES) ? 2 : (uint8_t)(marcado(d, B_CON_DIAM) + 10 * marcado(d, B_CON_SEP));
     mal_diametro = (uint8_t)seleccion_popup(d, B_DIAM);
+    s_diametro_elegido = CIERTO;
     mal_paquete[0] = (uint8_t)(seleccion_popup(d, B_N1) + 1);
     mal_paquete[1] = (uint8_t)seleccion_popup(d, B_D1);
     mal_paquete[2] = (uint8_t)seleccion_popup(d, B_N2);

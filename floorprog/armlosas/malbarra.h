@@ -44,6 +44,9 @@ struct evento_t;
 
 extern uint8_t mal_modo_barras;
 extern uint8_t mal_diametro;
+// The diameter index a new bar takes: the one last chosen in dialog 287,
+// 1 before any choice (mal_diametro's 10 may lie past a job's diameters).
+int mal_diametro_barra_nueva(void);
 extern uint16_t mal_separacion_mm;
 extern int8_t mal_numero;
 extern uint8_t mal_paquete[4];

@@ -17,12 +17,10 @@
 #include "dalbarra.h"
 #include "diarlopu.h"
 #include "entestad.h"
-#include "escalas.h"
 #include "malbarra.h"
 #include "ope.h"
 #include "primitiv.h"
 #include "sonido.h"
-#include "vplan.h"
 #include "modarml.h"
 #include "veassert.h"
 #include "velkspy.h"
@@ -273,20 +271,21 @@ struct edicion_t {
 };
 edicion_t s_ed;
 
-void linea_xor(punto_t a, punto_t z, int16_t color)
+// The band of the drag: the limit of the dragged side tested (both for a
+// new bar); with ajustar the dragged point stops 2 cm before a crossed
+// limit.  1 when it crosses.
+int banda_xor(BOOL ajustar)
 {
-    if (vplan_salida_actual() == NULL) return;
-    gguardar_xor(color);
-    double x1 = a.x, y1 = a.y, x2 = z.x, y2 = z.y;
-    esc_PuntoAPixelsReal(&x1, &y1);
-    esc_PuntoAPixelsReal(&x2, &y2);
-    d_linea_clip(x1, y1, x2, y2);
-    greponer();
+    const punto_t limites[2] = {s_ed.limites.ini, s_ed.limites.fin};
+    const double ganchos[2] = {s_ed.limites.ganchoIni, s_ed.limites.ganchoFin};
+    const int lado = s_ed.barra == NULL ? -1 : s_ed.mueveInicio ? 1 : 0;
+    return mal_dibuja_barra_xor(NULL, s_ed.ancla, &s_ed.arrastre, NULL, s_ed.hayLimites ? limites : NULL, ganchos,
+                                MAL_XOR_BANDA, s_ed.color, lado, ajustar);
 }
 
 void banda(void)
 {
-    if (s_ed.hayAncla && s_ed.hayArrastre) linea_xor(s_ed.ancla, s_ed.arrastre, 13);
+    if (s_ed.hayAncla && s_ed.hayArrastre) banda_xor(FALSO);
 }
 void borra_banda(void)
 {
@@ -300,9 +299,26 @@ void dibuja_banda(void)
         s_ed.banda = CIERTO;
     }
 }
+// The band taken off for the second click, the dragged point pulled back
+// before a crossed limit; CIERTO when it crossed.  A band not on screen is
+// drawn and erased at once, which leaves the screen as it was.
+BOOL quita_banda_al_limite(void)
+{
+    if (!s_ed.banda) banda_xor(FALSO);
+    s_ed.banda = FALSO;
+    return banda_xor(CIERTO) == 1;
+}
+// The picked bar between its drawn ends (an end moved in to the limit
+// drawn there), with the tips of the hooks its unmoved ends have.
 void resalte(void)
 {
-    if (s_ed.barra != NULL) linea_xor(s_ed.ini, s_ed.fin, s_ed.color);
+    if (s_ed.barra == NULL) return;
+    const punto_t *e = s_ed.b.extremos;
+    const BOOL ini = s_ed.barra->pataI != 0 && s_ed.ini.x == e[1].x && s_ed.ini.y == e[1].y;
+    const BOOL fin = s_ed.barra->pataD != 0 && s_ed.fin.x == e[2].x && s_ed.fin.y == e[2].y;
+    punto_t f = s_ed.fin;
+    mal_dibuja_barra_xor(ini ? &e[0] : NULL, s_ed.ini, &f, fin ? &e[3] : NULL, NULL, NULL, MAL_XOR_RESALTE,
+                         s_ed.color, -1, FALSO);
 }
 void borra_resalte(void)
 {
@@ -329,20 +345,6 @@ punto_t pie_en(punto_t p, punto_t a, double c, double s)
 {
     const double t = (p.x - a.x) * c + (p.y - a.y) * s;
     return {a.x + t * c, a.y + t * s};
-}
-
-// The dragged segment crossing the limit on its side: the point pulled to
-// 2 cm before it; CIERTO then.
-BOOL al_limite(punto_t limite)
-{
-    const punto_t a = s_ed.ancla, z = s_ed.arrastre;
-    const double dx = z.x - a.x, dy = z.y - a.y, l2 = dx * dx + dy * dy;
-    if (l2 <= 0) return FALSO;
-    const double t = ((limite.x - a.x) * dx + (limite.y - a.y) * dy) / l2;
-    if (!(t > 0 && t < 1)) return FALSO;
-    const double l = std::sqrt(l2), tt = t - MAL_RECORTE / l;
-    s_ed.arrastre = {a.x + tt * dx, a.y + tt * dy};
-    return CIERTO;
 }
 
 // The first click: the bar or the alignment picked.
@@ -431,16 +433,18 @@ void segunda_pulsacion(int modo)
         sonido_pitido(2);
         return;
     }
-    borra_banda();
     BOOL alInicio = FALSO, alFin = FALSO;
-    if (s_ed.hayLimites) {
-        if (s_ed.barra == NULL) {
-            alInicio = al_limite(s_ed.limites.ini);
-            if (!alInicio) alFin = al_limite(s_ed.limites.fin);
-        } else if (s_ed.mueveInicio)
-            alInicio = al_limite(s_ed.limites.ini);
+    if (s_ed.hayLimites && quita_banda_al_limite()) {
+        // the limit crossed: the one nearer to the stopped point
+        const punto_t z = s_ed.arrastre;
+        if (s_ed.barra != NULL)
+            (s_ed.mueveInicio ? alInicio : alFin) = CIERTO;
+        else if (d2(z, s_ed.limites.ini) <= d2(z, s_ed.limites.fin))
+            alInicio = CIERTO;
         else
-            alFin = al_limite(s_ed.limites.fin);
+            alFin = CIERTO;
+    } else {
+        borra_banda();
     }
     std::vector<mal_tramo_t> tramos;
     dal_parametros_t dib{};
@@ -454,7 +458,7 @@ void segunda_pulsacion(int modo)
                                 gancho, s_ed.b.nAlin, s_ed.b.seno, s_ed.b.coseno, &e);
     } else {
         mal_anade_barra(&s_ed.lista, s_ed.ancla, s_ed.arrastre, s_ed.seno, s_ed.coseno, s_ed.b.nAlin, alInicio,
-                        alFin, &s_ed.limites, mal_diametro, &e);
+                        alFin, &s_ed.limites, mal_diametro_barra_nueva(), &e);
     }
     (void)modo;
     fal_cierra_fichero();
@@ -539,9 +543,9 @@ int mal_subcomando_clic(int tecla, int opcion, planta_uni_t *planta, int distanc
     if (t == '1' && (zona == 1 || zona == 8)) {
         mal_busqueda_t b{};
         fal_t *l = NULL;
-        fal_t *al = mal_busca_barra(&p, planta, &b, &l, distancia, 1);
+        fal_t *picada = mal_busca_barra(&p, planta, &b, &l, distancia, 1), *al = picada;
         while (al != NULL && std::abs(al->numero_en_paquete) != 1) al = mal_anterior(l, al);
-        if (al != NULL) l = accion(l, al, &b, p);
+        if (al != NULL) l = accion(l, al, picada, &b, p);
         fal_libera_barras(l);
         fal_cierra_fichero();
         return 1;
@@ -553,7 +557,7 @@ int mal_subcomando_clic(int tecla, int opcion, planta_uni_t *planta, int distanc
     return 1;
 }
 
-static fal_t *texto_agrupacion(fal_t *lista, fal_t *primera, const mal_busqueda_t *b, punto_t)
+static fal_t *texto_agrupacion(fal_t *lista, fal_t *primera, fal_t *, const mal_busqueda_t *b, punto_t)
 {
     ASERTO(b->nAlin < SHRT_MAX);
     if (primera->nAgrupacion != 0 && b->nAlin < SHRT_MAX) {

@@ -10,6 +10,11 @@
 // mesh's reinforcement file at once (mal_graba_barras_alineacion), after the
 // edit state has taken its copy.  Points are in metres; the direction of an
 // alignment is the unit vector (coseno, seno).
+//
+// A new bar takes the diameter last chosen in the bar data dialog, and the
+// first diameter (index 1) before any choice: the bar data's own start
+// value, 10, lies past the diameter list of a job with fewer diameters and
+// stopped the program at the first drawing of the new bar.
 #pragma once
 
 struct planta_uni_t;
@@ -29,11 +34,12 @@ int mal_op_editar_barra(int tecla, int evento, struct planta_uni_t *planta, int 
 // Handler of sub-command 2: the grouping's label to the clicked alignment.
 int mal_op_texto_agrupacion(int tecla, int evento, struct planta_uni_t *planta);
 // A sub-command of one click on a bundle: the bar picked at the click
-// (distancia as for mal_busca_barra) walked back to its bundle's first bar
-// goes to accion, which gets the alignment's list and gives back what is
+// (distancia as for mal_busca_barra, picada) walked back to its bundle's
+// first bar goes to accion, which gets the alignment's list and gives back what is
 // left of it to free; the mesh file is closed after.  The first event, the
 // end, the second button and the results as for the bar edits.
-typedef fal_t *(*mal_accion_clic_t)(fal_t *lista, fal_t *primera, const mal_busqueda_t *b, punto_t p);
+typedef fal_t *(*mal_accion_clic_t)(fal_t *lista, fal_t *primera, fal_t *picada, const mal_busqueda_t *b,
+                                    punto_t p);
 int mal_subcomando_clic(int tecla, int evento, struct planta_uni_t *planta, int distancia, mal_accion_clic_t accion);
 // The event of a pass from the key it was handed: 1 a button over the
 // drawing, 8 a point typed in the status line (as the first button), else
@@ -69,7 +75,8 @@ BOOL mal_aplica_cambio_barra(fal_t **lista, fal_t *barra, BOOL borrar, BOOL inic
                              const mal_entorno_t *e);
 // Adds to alignment nAlin the bar between p1 and p2 projected on the
 // alignment's limits; an end dragged onto the start (alInicio) or end limit
-// gets that limit's available hook.  indDiam the last chosen diameter.
+// gets that limit's available hook.  indDiam the last chosen diameter
+// (mal_diametro_barra_nueva).
 BOOL mal_anade_barra(fal_t **lista, punto_t p1, punto_t p2, double seno, double coseno, int nAlin, BOOL alInicio,
                      BOOL alFin, const mal_tramo_t *limites, int indDiam, const mal_entorno_t *e);
 // The label of the grouping of primera to alignment nAlin: con_texto 1 on

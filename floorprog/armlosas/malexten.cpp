@@ -31,8 +31,6 @@
 #include "veassert.h"
 #include "velkspy.h"
 
-uint8_t mal_extension_solapes = 1;
-
 int mal_paso_alineaciones(int tipoMalla) { return tipoMalla == 2 ? 3 : 1; }
 
 /* ---------------------------------------------------------------- the option dialog */

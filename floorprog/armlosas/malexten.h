@@ -13,7 +13,8 @@
 // slabs and by 3 on waffle slabs, whose bars lie on every third alignment.
 //
 // mal_extension_solapes: 1 removes every bar the new bundle overlaps, 0 only
-// the bars it contains.
+// the bars it contains; it is kept with the job's default parameters
+// (defectos.h, line 174 of the defaults file) and set in dialog 294.
 //
 // Departures, faults mended:
 // - an alignment that already holds the grouping is reported and skipped
@@ -24,20 +25,15 @@
 //   change: when its labelled record went, the label goes to the alignment
 //   the drawing would choose, so its chain keeps a label on an alignment it
 //   still has.
-//
-// Not built yet: storing mal_extension_solapes with the job's default
-// parameters (the defaults file has no line for it yet); it lives for the
-// run, 1 at start.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "defectos.h"
 #include "fal.h"
 #include "malpaq.h"
 #include "plat_base.h"
-
-extern uint8_t mal_extension_solapes;
 
 #define MAL_SIN_ALINEACION 0x7FFF
 #define MAL_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"

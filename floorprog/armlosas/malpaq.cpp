@@ -31,6 +31,7 @@
 #include "obra.h"
 #include "plat_proceso.h"
 #include "tabarmlo.h"
+#include "utildlg.h"
 #include "malbarra.h"
 #include "veassert.h"
 #include "vplan.h"
@@ -702,7 +703,11 @@ void tras_edicion(qdlog d, qitem it, double valor)
 
 /* ---------------------------------------------------------------- the items of a place */
 
-void mal_actualiza_plaza(qdlog d, int i)
+namespace {
+int s_llamadas_teclado = 0;   // keyboard edits since the editor opened
+}
+
+void mal_actualiza_plaza(qdlog d, int i, qitem editado, BOOL teclado)
 {
     const mal_paquete_t *m = modpaq;
     const int b = base(i);
@@ -729,6 +734,10 @@ void mal_actualiza_plaza(qdlog d, int i)
     const BOOL uno = bordeIzq != bordeDer;
     visible(d, b + 6, !uno);
     dlg_HabilitaItem(item(d, b + 6), !bordeIzq && !bordeDer);
+    // every second keyboard edit takes the focus on to the next enabled
+    // visible item (dlg_SetFoco wraps over the dialog once at most)
+    if (editado != NULL && teclado && ++s_llamadas_teclado % 2 == 0 && dlg_GetItemFoco(d) != NULL)
+        dlg_SetFoco(d, dlg_GetItemFoco(d), 1);
 }
 
 void mal_actualiza_paquete(qdlog d)
@@ -800,7 +809,7 @@ void mal_dibuja_dialogo_paquete(qdlog d)
     for (int i = 0; i < MAL_PLAZAS; i++) {
         dd_DibujaCadenasDlog(d, MAL_RECURSOS, (int16_t)(primera + 3 * i));
         if (!modpaq->activada[i]) continue;
-        mal_actualiza_plaza(d, i);
+        mal_actualiza_plaza(d, i, NULL, FALSO);
         const BOOL regla5 = mal_regla_cinco(modpaq);
         int izq = 0, der = 0;
         mal_patillas_plaza(i, &izq, &der);
@@ -814,7 +823,7 @@ void mal_dibuja_dialogo_paquete(qdlog d)
 
 namespace {
 
-int16_t cb_longitud(qdlog d, qitem it, qevt)
+int16_t cb_longitud(qdlog d, qitem it, qevt e)
 {
     if (modpaq == NULL) return 1;
     const int16_t id = dlg_GetIdItem(it);
@@ -829,7 +838,7 @@ int16_t cb_longitud(qdlog d, qitem it, qevt)
         if (modpaq->ladoInverso) lado = -lado;
         mal_cambia_longitud(i, lado, v, k == 10 || k == 12);
     }
-    mal_actualiza_plaza(d, i);
+    mal_actualiza_plaza(d, i, it, e != NULL && evt_EsTeclado(e));
     mal_actualiza_paquete(d);
     return 1;
 }
@@ -865,7 +874,7 @@ void muestra_plaza(qdlog d, int i, BOOL presente)
     const int popup = ret ? b + 3 : b + 4;
     mal_llena_popup_diametros(d, (int16_t)popup, modpaq->tipoMallaPaq, modpaq->inferior, s_planta);
     pop_SetSeleccion(d, (int16_t)popup, modpaq->diametro[i]);
-    mal_actualiza_plaza(d, i);
+    mal_actualiza_plaza(d, i, NULL, FALSO);
 }
 
 void checks(qdlog d)
@@ -930,15 +939,19 @@ BOOL mal_edita_paquete(struct planta_uni_t *planta)
     mal_actualiza_paquete(d);
     mal_pon_tras_edicion(tras_edicion);
     dlg_SetFuncDib(d, mal_dibuja_dialogo_paquete);
-    const BOOL aceptado = dlg_EjecutaDlog(d) == 1;
+    s_llamadas_teclado = 0;
+    const rect16_t zona = mal_rect_dialogos_planta();
+    dlg_ColocaDlogEnRect(d, &zona);
+    dlg_CentraItem(d, item(d, IT_VISTA));
+    const BOOL aceptado = dlg_EjecutaDlogSinCentrar(d) == 1;
     dlg_SetFuncDib(d, NULL);
     mal_pon_tras_edicion(NULL);
     s_planta = NULL;
     return aceptado;
 }
 
-int mal_dialogo_paquete(fal_t *lista, fal_t *primera, punto_t S, punto_t E, double cantoIni, double cantoFin,
-                        double seno, double coseno, const mal_busqueda_t *b, int lado)
+int mal_dialogo_paquete(fal_t *lista, fal_t *primera, const fal_t *picada, punto_t S, punto_t E, double cantoIni,
+                        double cantoFin, double seno, double coseno, const mal_busqueda_t *b, int lado)
 {
     if (!mal_prepara_paquete(lista, primera, S, E, cantoIni, cantoFin, seno, coseno, b->tipo, lado < 0, b->nMalla,
                              b->HoV, b->IoS)) {
@@ -946,7 +959,11 @@ int mal_dialogo_paquete(fal_t *lista, fal_t *primera, punto_t S, punto_t E, doub
         return 0;
     }
     const double perp = mal_perpendicular(S, seno, coseno);
-    if (!mal_edita_paquete(b->planta)) {
+    const fal_t *resaltada = picada != NULL ? picada : primera;
+    mal_resalta_barra(resaltada, b->extremos);
+    const BOOL aceptado = mal_edita_paquete(b->planta);
+    mal_resalta_barra(resaltada, b->extremos);   // off again before anything is written
+    if (!aceptado) {
         fal_libera_barras(lista);
     } else {
         int nl = 0, nh = 0, nv = 0;
@@ -968,7 +985,7 @@ int mal_dialogo_paquete(fal_t *lista, fal_t *primera, punto_t S, punto_t E, doub
 
 // The bundle picked: its stretch at the click and the editor; the list
 // goes to the editor.
-static fal_t *edita_picado(fal_t *lista, fal_t *primera, const mal_busqueda_t *b, punto_t p)
+static fal_t *edita_picado(fal_t *lista, fal_t *primera, fal_t *picada, const mal_busqueda_t *b, punto_t p)
 {
     punto_t S{}, E{};
     double ci = 0, cf = 0;
@@ -977,7 +994,7 @@ static fal_t *edita_picado(fal_t *lista, fal_t *primera, const mal_busqueda_t *b
     int lado = 1;
     dap_angulo_texto(b->HoV, b->angulo, &sa, &ca, &lado);
     mal_direccion(S, E, &c, &s);
-    mal_dialogo_paquete(lista, primera, S, E, ci, cf, s, c, b, lado);
+    mal_dialogo_paquete(lista, primera, picada, S, E, ci, cf, s, c, b, lado);
     return NULL;
 }
 

@@ -41,10 +41,9 @@
 //   bundle order, written in the file's chain order put records into other
 //   records' places and moved grouped bars out of their groupings.
 //
-// Not built yet: the editor's highlight of the picked bar (the XOR marks of
-// the write-back, mal_resalta_barra) and the keyboard focus moving on after
-// an edit; the editor is placed by the dialog engine, not in the floor
-// mode's dialog rectangle.
+// The editor highlights the picked bar while it runs (mal_resalta_barra),
+// is placed in the floor mode's dialog rectangle (the drawing zone) and
+// takes the keyboard focus on after every second keyboard edit.
 #pragma once
 
 #include <cstdint>
@@ -173,8 +172,9 @@ struct dialogo_t;
 // Runs the editor on modpaq for a bundle of alignment b->nAlin (stretch
 // S-E with its depths, direction (coseno, seno), lado < 0: labels read
 // backwards) and, when accepted, writes it; takes over lista.  Always 0.
-int mal_dialogo_paquete(fal_t *lista, fal_t *primera, punto_t S, punto_t E, double cantoIni, double cantoFin,
-                        double seno, double coseno, const mal_busqueda_t *b, int lado);
+// The picked bar (picada, NULL: primera) is highlighted while the dialog runs.
+int mal_dialogo_paquete(fal_t *lista, fal_t *primera, const fal_t *picada, punto_t S, punto_t E, double cantoIni,
+                        double cantoFin, double seno, double coseno, const mal_busqueda_t *b, int lado);
 // The dialog on modpaq as it is; CIERTO when accepted.
 BOOL mal_edita_paquete(struct planta_uni_t *planta);
 int mal_modifica_agrupacion(int tecla, int evento, struct planta_uni_t *planta);
@@ -182,7 +182,9 @@ void malpaq_registra_subcomandos(void);
 void mal_libera_dialogos_paquete(void);
 // The items of place i and the marks between places brought in line with
 // modpaq; the draw callback (pictures and preview).
-void mal_actualiza_plaza(struct dialogo_t *d, int i);
+// editado: the item whose callback asks (NULL none); after a keyboard edit
+// every second call moves the focus on.
+void mal_actualiza_plaza(struct dialogo_t *d, int i, struct item_t *editado, BOOL teclado);
 void mal_actualiza_paquete(struct dialogo_t *d);
 void mal_dibuja_dialogo_paquete(struct dialogo_t *d);
 void mal_dibuja_vista_paquete(struct dialogo_t *d);

@@ -4,6 +4,7 @@
 #include "lneg.h"
 #include "modpunz.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,6 +26,9 @@
 #include "utildlg.h"
 #include "velkspy.h"
 #include "diarlopu.h"
+#include "escalas.h"
+#include "vplan.h"
+#include "zonas.h"
 #include "ldib.h"
 #include "obra.h"
 #include "obrapath.h"
@@ -274,7 +278,93 @@ void gguardar_xor(int16_t color)
     d_ClipPantalla();
 }
 
+namespace {
+
+// The segment a-b of the model in screen pixels, moved desp pixels aside.
+void linea_pixels(punto_t a, punto_t b, double desp)
+{
+    double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+    esc_PuntoAPixelsReal(&x1, &y1);
+    esc_PuntoAPixelsReal(&x2, &y2);
+    if (desp != 0) {
+        const double dx = x2 - x1, dy = y2 - y1, l = std::hypot(dx, dy);
+        if (l <= 0) return;
+        const double nx = -dy / l * desp, ny = dx / l * desp;
+        x1 += nx, x2 += nx, y1 += ny, y2 += ny;
+    }
+    d_linea_clip(x1, y1, x2, y2);
+}
+
+// Position parameter of the foot of p on a-b.
+double parametro_en(punto_t p, punto_t a, punto_t b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    return l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+}
+
+}  // namespace
+
+int mal_dibuja_barra_xor(const punto_t *ganchoInicio, punto_t inicio, punto_t *fin, const punto_t *ganchoFin,
+                         const punto_t *limites, const double *ganchos, int tipo, int16_t color, int lado,
+                         BOOL ajustar)
+{
+    if (fin == NULL) return 0;
+    punto_t hasta = *fin, punta{};
+    int cruza = 0;
+    if (tipo == MAL_XOR_BANDA && limites != NULL) {
+        const double dx = fin->x - inicio.x, dy = fin->y - inicio.y, l = std::hypot(dx, dy);
+        const int lados[2] = {lado == 0 ? 0 : 1, lado == -1 ? 0 : -1};
+        for (int k : lados) {
+            if (k < 0 || l <= 0) continue;
+            const punto_t limite = k == 1 ? limites[0] : limites[1];
+            const double t = parametro_en(limite, inicio, *fin);
+            if (!(t > 0 && t < 1)) continue;
+            cruza = 1;
+            hasta = {inicio.x + t * dx, inicio.y + t * dy};
+            const double g = ganchos != NULL ? ganchos[k == 1 ? 0 : 1] : 0;
+            punta = {hasta.x - g * dy / l, hasta.y + g * dx / l};
+            if (ajustar) {
+                const double tt = t - MAL_XOR_RECORTE / l;
+                *fin = {inicio.x + tt * dx, inicio.y + tt * dy};
+            }
+            break;
+        }
+    }
+    if (vplan_salida_actual() == NULL) return cruza;
+    const int16_t tinta = tipo == MAL_XOR_BANDA
+                              ? (color == MAL_XOR_COLOR_BANDA ? MAL_XOR_COLOR_BANDA_OTRO : MAL_XOR_COLOR_BANDA)
+                              : color;
+    gguardar_xor(tinta);
+    if (tipo == MAL_XOR_LINEA) {
+        linea_pixels(inicio, hasta, 0);
+    } else {
+        linea_pixels(inicio, hasta, -1);
+        linea_pixels(inicio, hasta, 1);
+        if (tipo == MAL_XOR_BANDA) linea_pixels(inicio, hasta, 0);
+        if (cruza && (punta.x != hasta.x || punta.y != hasta.y)) linea_pixels(hasta, punta, 0);
+        if (ganchoInicio != NULL) linea_pixels(inicio, *ganchoInicio, 0);
+        if (ganchoFin != NULL && !cruza) linea_pixels(*fin, *ganchoFin, 0);
+    }
+    greponer();
+    return cruza;
+}
+
+void mal_resalta_barra(const fal_t *barra, const punto_t *extremos)
+{
+    if (barra == NULL || extremos == NULL) return;
+    punto_t fin = extremos[2];
+    mal_dibuja_barra_xor(barra->pataI != 0 ? &extremos[0] : NULL, extremos[1], &fin,
+                         barra->pataD != 0 ? &extremos[3] : NULL, NULL, NULL, MAL_XOR_RESALTE,
+                         dap_color_diametro(-1, barra->indDiam), -1, FALSO);
+}
+
 /* ---------------------------------------------------------------- the modification operation */
+
+rect16_t mal_rect_dialogos_planta(void)
+{
+    const int16_t arriba = (int16_t)(d_YSIZE() - d_PANTY() - d_PANTYSIZE());
+    return {d_PANTX(), arriba, (int16_t)(d_PANTX() + d_PANTXSIZE() - 1), (int16_t)(arriba + d_PANTYSIZE() - 1)};
+}
 
 opc_vis_arm_modarml_t *opc_vis_arm_modarml = NULL;
 mal_vista_t *mal_vista_guardada = NULL;

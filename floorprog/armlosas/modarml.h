@@ -54,9 +54,11 @@
 
 #include "fal.h"
 #include "plat_base.h"
+#include "dlgrect.h"
+
+#include "punto.h"
 
 struct planta_uni_t;
-struct punto_t;
 
 #define MAL_DIARIO "MALCOPIA.LST"
 
@@ -84,7 +86,35 @@ BOOL mal_graba_barras_alineacion(int nAlin, char HoV, char IoS, int tipo, const 
 // the drawing zone, no fill; the caller ends with greponer.
 void gguardar_xor(int16_t color);
 
+#define MAL_XOR_RESALTE 0   // a picked bar highlighted in its colour
+#define MAL_XOR_BANDA 1     // the rubber band of a drag
+#define MAL_XOR_LINEA 2     // a plain line
+#define MAL_XOR_COLOR_BANDA 14
+#define MAL_XOR_COLOR_BANDA_OTRO 9   // the band of a bar drawn in colour 14
+#define MAL_XOR_RECORTE 0.02         // a dragged point stops this far before a limit (m)
+
+// A bar line from inicio to *fin in XOR on the floor screen (nothing
+// without one); drawing it again erases it.  tipo MAL_XOR_RESALTE: two
+// lines a pixel to either side of the bar in color, with a tick from each
+// end to its hook tip (ganchoInicio, ganchoFin; NULL: no hook).
+// MAL_XOR_BANDA: the same two lines and the line itself in the band colour
+// from the anchor inicio to the dragged *fin; when it crosses the limit of
+// the dragged side (limites[0] start, limites[1] end; lado 1 the start, 0
+// the end, -1 the start then the end) it stops there with a tick of that
+// limit's available hook (ganchos[0], ganchos[1], m), and with ajustar *fin
+// is moved back to 2 cm before the limit.  MAL_XOR_LINEA: the line alone.
+// 1 when the band crosses the tested limit, else 0.
+int mal_dibuja_barra_xor(const punto_t *ganchoInicio, punto_t inicio, punto_t *fin, const punto_t *ganchoFin,
+                         const punto_t *limites, const double *ganchos, int tipo, int16_t color, int lado,
+                         BOOL ajustar);
+// The highlight of a picked bar between its drawn start and end
+// (extremos: hook tip, start, end, hook tip as the pick gives them), with
+// the tips of the hooks the bar has, in the bar's colour.
+void mal_resalta_barra(const fal_t *barra, const punto_t *extremos);
+
 // ---- the modification operation
+// The floor mode's dialog rectangle: its drawing zone, window pixels.
+rect16_t mal_rect_dialogos_planta(void);
 #define MAL_DIALOGO_SUBCOMANDOS 279
 #define MAL_NUM_SUBCOMANDOS 11
 #define MAL_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"

@@ -14,6 +14,8 @@
 #include "confgce.h"
 #include "convers.h"
 #include "dialogos.h"
+#include "dlgevt.h"
+#include "modarml.h"
 #include "genusfon.h"
 #include "prueba_pantalla_planta.h"
 #include "recurgen.h"
@@ -441,6 +443,42 @@ TEST_F(DialogoPaquete, EdicionAceptada)
     ASSERT_EQ(modpaq->activada[1], 1);
     EXPECT_NEAR(modpaq->separacion[1], 12.0, 1e-9);
     EXPECT_FALSE(ejecuta({[] { GuionPrueba::clic_id(57); }}));
+}
+
+// The editor is centred in the floor mode's dialog rectangle (its drawing
+// zone), and every second length typed from the keyboard takes the focus on
+// to the next item; a length set by other means leaves the focus alone.
+TEST_F(DialogoPaquete, LugarYFocoDelTeclado)
+{
+    bundle({{1, 3, 0, 1, 0, 0, 0, 0.15, 0.15}}, 'I');
+    rect16_t r{};
+    std::vector<int16_t> focos;
+    const auto teclea = [&](int16_t id, const char *texto, bool teclado) {
+        return [&, id, texto, teclado] {
+            qdlog d = dlg_GetDlogPtr();
+            qitem it = dlg_GetItem(d, id);
+            dlg_SetFoco(d, it, 0);
+            dlg_SetTextoItem(d, it, texto);
+            struct evento_t ev;
+            dlg_EventoDefecto(&ev);   // a key event
+            it->func(d, it, teclado ? &ev : nullptr);
+            qitem f = dlg_GetItemFoco(d);
+            focos.push_back(f != nullptr ? f->id : -1);
+        };
+    };
+    EXPECT_TRUE(ejecuta({[&] { r = dlg_GetDlogPtr()->rect; }, teclea(6, "237", true), teclea(6, "250", true),
+                         teclea(6, "260", false), teclea(6, "270", true), teclea(6, "280", true),
+                         [] { GuionPrueba::clic_id(56); }}));
+    const rect16_t zona = mal_rect_dialogos_planta();
+    EXPECT_NEAR((r.left + r.right) / 2.0, (zona.left + zona.right) / 2.0, 1.0);
+    EXPECT_GE(r.top, zona.top);   // its title bar above it, centred with it
+    EXPECT_LE(r.bottom, zona.bottom);
+    ASSERT_EQ(focos.size(), 5u);
+    EXPECT_EQ(focos[0], 6);
+    EXPECT_NE(focos[1], 6) << "the second keyboard edit moves on";
+    EXPECT_EQ(focos[2], 6) << "not from the keyboard";
+    EXPECT_EQ(focos[3], 6);
+    EXPECT_NE(focos[4], 6);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // giving up, a panel without mesh refused with its beep, a rectangle over a
 // mesh whose file cannot be opened selecting nothing and staying ready).
 #include "malsel.h"
+#include "modarml.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,79 @@ TEST_F(Seleccion, BandaTrasRedibujar)
     EXPECT_GT(banda(), 0);
     mal_sel_reinicia();
     EXPECT_EQ(banda(), 0) << "erased, not drawn twice";
+}
+
+// The picked bar's highlight, its hook ticks and the band of a drag are
+// drawn in XOR: drawn once they ink the screen, drawn again they leave it
+// as it was.  The highlight's tick is there only for a hooked end, and a
+// band that crosses the limit draws its hook tick there.
+TEST_F(Seleccion, MarcasDeBarraEnXor)
+{
+    losa_en_rectangulo();
+    const auto tinta = [] { return pantalla_planta_tinta(-50, -50, 50, 50); };
+    const punto_t extremos[4] = {{1.0, 1.6}, {1.0, 1.0}, {3.0, 1.0}, {3.0, 1.0}};
+    fal_t barra{};
+    int sinGancho = 0;
+    for (double pata : {0.0, 0.2}) {
+        barra.pataI = pata;
+        pantalla_planta_blanco();
+        mal_resalta_barra(&barra, extremos);
+        const int n = tinta();
+        EXPECT_GT(n, 0) << pata;
+        if (pata == 0) sinGancho = n;
+        else EXPECT_GT(n, sinGancho) << "the start hook's tick";
+        mal_resalta_barra(&barra, extremos);
+        EXPECT_EQ(tinta(), 0) << "erased " << pata;
+    }
+    const punto_t limites[2] = {{0.5, 2.0}, {2.5, 2.0}};
+    const double sinGanchos[2] = {0, 0}, ganchos[2] = {0.1, 0.6};
+    int hasta = 0;
+    for (const double *g : {sinGanchos, ganchos}) {
+        pantalla_planta_blanco();
+        punto_t fin{3.0, 2.0};
+        EXPECT_EQ(mal_dibuja_barra_xor(NULL, punto_t{1.0, 2.0}, &fin, NULL, limites, g, MAL_XOR_BANDA, 3, 0, FALSO), 1);
+        const int n = tinta();
+        if (g == sinGanchos) hasta = n;
+        else EXPECT_GT(n, hasta) << "the limit's hook";
+        mal_dibuja_barra_xor(NULL, punto_t{1.0, 2.0}, &fin, NULL, limites, g, MAL_XOR_BANDA, 3, 0, FALSO);
+        EXPECT_EQ(tinta(), 0);
+    }
+    // up to the limit only: the same as a band that ends there
+    pantalla_planta_blanco();
+    punto_t alLimite{2.5, 2.0};
+    mal_dibuja_barra_xor(NULL, punto_t{1.0, 2.0}, &alLimite, NULL, NULL, NULL, MAL_XOR_BANDA, 3, 0, FALSO);
+    EXPECT_EQ(tinta(), hasta);
+}
+
+// The band of a drag stops at the limit of the dragged side and says so;
+// with the adjustment the dragged point comes back to 2 cm before it.
+TEST_F(Seleccion, BandaHastaElLimite)
+{
+    const punto_t limites[2] = {{0.5, 2.0}, {2.5, 2.0}};
+    const double ganchos[2] = {0.1, 0.3};
+    struct Caso {
+        double hasta;
+        int lado, cruza;
+        double ajustado;
+    } casos[] = {
+        {3.0, 0, 1, 2.48},    // past the end limit
+        {2.0, 0, 0, 2.0},     // short of it
+        {3.0, 1, 0, 3.0},     // only the start limit tested
+        {3.0, -1, 1, 2.48},   // start, then end
+        {0.2, -1, 1, 0.52},   // back past the start limit
+    };
+    for (const Caso &c : casos) {
+        punto_t fin = {c.hasta, 2.0};
+        EXPECT_EQ(mal_dibuja_barra_xor(NULL, punto_t{1.0, 2.0}, &fin, NULL, limites, ganchos, MAL_XOR_BANDA, 3,
+                                       c.lado, FALSO),
+                  c.cruza)
+            << c.hasta << " " << c.lado;
+        EXPECT_DOUBLE_EQ(fin.x, c.hasta) << "not adjusted";
+        EXPECT_EQ(mal_dibuja_barra_xor(NULL, punto_t{1.0, 2.0}, &fin, NULL, limites, ganchos, MAL_XOR_BANDA, 3,
+                                       c.lado, CIERTO),
+                  c.cruza);
+        EXPECT_NEAR(fin.x, c.ajustado, 1e-9) << c.hasta << " " << c.lado;
+    }
 }
 
 }  // namespace

@@ -88,6 +88,47 @@ TEST_P(TrabexVistasArmado, CancelarNoCambiaNada)
     EXPECT_NE(c.find("CIERTO\r\n; Ver Armaduras Base"), std::string::npos) << c;
 }
 
+// The colour picker reached from the list: a double click on the colour
+// cell of the first diameter opens it, a click on a colour box and the
+// accept button take that colour, and the configuration keeps it; the
+// picker cancelled keeps the colour the diameter had.
+TEST_P(TrabexVistasArmado, ColorDeUnDiametroElegido)
+{
+    VENTANAS_DE_SESION(GetParam());
+    const int16_t SELECTOR = 3, LISTA = 15;
+    // a press, a release and the double click in the list's cells, recorded
+    // in a window of 150 x 100 pixels: the colour column is the last third
+    // (columns of 10 and 5 characters), the first row near the top.  The
+    // double click's own release goes to the picker, which is open by then,
+    // and is left out.
+    const auto doble_clic_color = [&](GuionSesion &g) {
+        const uint32_t punto = (5u << 16) | 130u;
+        for (auto [m, w] : {std::pair{0x201u, 1u}, {0x202u, 0u}, {0x203u, 1u}})
+            g.registro("t\t" + std::to_string(VISTAS) + "\t3\t" + std::to_string(LISTA + 1000) + "\t100\t101\t" +
+                       std::to_string(m) + "\t" + std::to_string(w) + "\t" + std::to_string(punto) + "\t150\t100\t");
+    };
+    const auto primer_color = [&] {
+        const std::string c = configuracion();
+        const size_t n = c.find("; Numero de diametros");
+        if (n == std::string::npos) return -1;
+        const size_t l = c.find('\n', n);
+        return l == std::string::npos ? -1 : atoi(c.c_str() + l + 1);
+    };
+    for (bool acepta : {true, false}) {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(28, 24);
+        doble_clic_color(g);
+        g.clic_item(SELECTOR, acepta ? 5 : 6);   // colour 4 (5 when cancelled)
+        if (acepta) g.clic_aceptar(SELECTOR);
+        else g.clic_cancelar(SELECTOR);
+        g.clic_aceptar(VISTAS);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, GetParam());
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(primer_color(), 4) << (acepta ? "taken" : "kept after a cancel") << "\n" << configuracion();
+    }
+}
+
 // The bar is drawn on the plan along its line; with the longitudinal
 // direction switched off in the dialog the next picture leaves it out,
 // and the configuration keeps the switch.
