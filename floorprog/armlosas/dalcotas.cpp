@@ -12,9 +12,11 @@
 #include "planfpx.h"
 #include "veassert.h"
 #include "vcota.h"
+#include "vplan_atributos.h"
 
 #define TAM_TRAZO_COTA 0.075   // end ticks across the line (m)
 #define HUECO_COTA 0.03        // their slant along it (m)
+#define COLOR_COTA_PANTALLA 8
 
 namespace {
 
@@ -122,7 +124,7 @@ int dal_cota(const dal_cota_peticion_t *q, punto_t A, punto_t B, BOOL en_hueco, 
         if (q->capas != NULL) {
             const int capa = dap_capa(q->IoS, q->HoV, q->predeterminada, EL_COTASLOSAS_HI);
             fpx_activa_elemento(q->salida, (int16_t)capa, (int16_t)capa, q->capas);
-        }
+        } else vplan_pon_color(q->salida, COLOR_COTA_PANTALLA);
         vplan_acota_segmento_en_cadena(q->salida, a.x, a.y, b.x, b.y, NULL, NULL, NULL, NULL, lado_texto ? 1 : 0, 0, 0,
                                        H, 0.8 * H, 1, 0, TAM_TRAZO_COTA / dv, HUECO_COTA / dv, dv, 0, &valor, NULL,
                                        NULL, pos, &d, &dperp, VCOTA_TRAZOS, CIERTO);

@@ -29,6 +29,8 @@
 #include "prueba_fpl.h"
 #include "prueba_ldib.h"
 #include "velkdir.h"
+#include "vplan.h"
+#include "vplpanta.h"
 
 namespace {
 
@@ -320,6 +322,29 @@ TEST_F(CotasEnHoja, DimensionesEnSusCapas)
     EXPECT_TRUE(valores(h, 'I').empty());
     EXPECT_TRUE(valores(h, 'S').empty());
     EXPECT_EQ(h.lineas_de(EL_ARMLOS_HI), f.lineas_de(EL_ARMLOS_HI));
+}
+
+// On screen the view option draws the bottom bar's dimension past its end,
+// where nothing else is drawn; the option off leaves that place blank.
+TEST_F(CotasEnHoja, DimensionEnPantalla)
+{
+    prueba_ldib_graba(vdefObra.nombre, prueba_ldib_obra());
+    pantalla_planta_t pantalla;
+    abre_pantalla(&pantalla);
+    opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
+    o->ver_inferiores = o->ver_superiores = CIERTO;
+    // the screen channel takes the view set after it was opened
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), ZONA_PANTALLA);
+    for (BOOL acotar : {FALSO, CIERTO}) {
+        o->acotar_posicion = acotar;
+        pantalla_planta_blanco();
+        dp_capas()->armado_losas(vplan_salida_actual(), pl_);
+        const int tinta = pantalla_planta_tinta(1.43, 0.30, 1.48, 0.495);
+        if (acotar) EXPECT_GT(tinta, 0);
+        else EXPECT_EQ(tinta, 0);
+        EXPECT_FALSE(ldib_ficheros_abiertos());
+    }
+    pantalla_planta_cierra(&pantalla);
 }
 
 }  // namespace
