@@ -436,8 +436,10 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
                 punto_t a = ultimo_p1, e = ultimo_p2, cruce;
                 if (lado < 0) std::swap(a, e);
                 const punto_t across = {m.nx, m.ny};
-                if (dal_punto_cruce_texto(rotulo.c_str(), punto_t{x, y}, ALTURA_TEXTO, s, c, a, e, across, NULL,
-                                          p->HoV, &cruce)) {
+                int gI = dal_estado_gancho(pI, b->patI_desnivel), gD = dal_estado_gancho(pD, b->patD_desnivel);
+                if (lado < 0) std::swap(gI, gD);
+                if (dal_punto_cruce_texto(rotulo.c_str(), punto_t{x, y}, ALTURA_TEXTO, s, c, a, e, across, across,
+                                          NULL, p->HoV, gI, gD, &cruce)) {
                     // the foot of the crossing on the bar
                     const double bx = e.x - a.x, by = e.y - a.y, l2 = bx * bx + by * by;
                     const double t = l2 > 0 ? ((cruce.x - a.x) * bx + (cruce.y - a.y) * by) / l2 : 0;
