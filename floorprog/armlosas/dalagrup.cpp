@@ -12,7 +12,10 @@
 #include "dalrotul.h"
 #include "dibplant.h"
 #include "diarlopu.h"
+#include "listas.h"
 #include "panyo.h"
+#include "planta.h"
+#include "recintos.h"
 #include "planfpx.h"
 #include "veassert.h"
 #include "vplan_primitivas.h"
@@ -179,8 +182,60 @@ BOOL dal_punto_entre_nervios(punto_t *cruce, punto_t punto_texto, panyo_t *panel
     return FALSO;
 }
 
+int dal_estado_gancho(double pata, int desnivel)
+{
+    if (pata == 0) return DAL_SIN_GANCHO;
+    return desnivel ? DAL_GANCHO_DESNIVEL : DAL_GANCHO;
+}
+
+namespace {
+
+// Distance from q to the nearest side of a region.
+double distancia_a_lados(punto_t q, const lista_t *c)
+{
+    double d = 1e300;
+    const punto_t *ant = static_cast<const punto_t *>(l_dato(l_ultimo(c)));
+    for (nodo_lista_t *n = l_primero(c); n != NULL; n = l_siguiente(n, c)) {
+        const punto_t *a = static_cast<const punto_t *>(l_dato(n));
+        const punto_t e = menos(*a, *ant), w = menos(q, *ant);
+        const double l2 = e.x * e.x + e.y * e.y;
+        double t = l2 > 0 ? (w.x * e.x + w.y * e.y) / l2 : 0;
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        d = std::min(d, largo(menos(q, mas(*ant, por(e, t)))));
+        ant = a;
+    }
+    return d;
+}
+
+// The regions of a panel (outer first, then its holes), made at the first
+// question and freed with it.
+struct regiones_t {
+    panyo_t *panel = NULL;
+    lista_t **recs = NULL;
+    uint16_t n = 0;
+    BOOL hechas = FALSO;
+    ~regiones_t() { if (recs != NULL) pa_libera_array_recs(recs, n); }
+};
+
+// More than 0.075 m inside the panel (outside its holes); no panel, or one
+// without regions: anywhere.
+BOOL dentro_del_panyo(punto_t q, regiones_t *g)
+{
+    if (g->panel == NULL) return CIERTO;
+    if (!g->hechas) g->recs = pa_obtiene_recs(&g->n, g->panel, 0, NULL), g->hechas = CIERTO;
+    if (g->recs == NULL || g->n < 1 || g->recs[0] == NULL || l_longitud(g->recs[0]) < 3) return CIERTO;
+    if (r_punto_dentro_con_huecos(&q, g->n, g->recs, FALSO) != 1) return FALSO;
+    for (int i = 0; i < g->n; i++)
+        if (g->recs[i] != NULL && l_longitud(g->recs[i]) >= 2 && distancia_a_lados(q, g->recs[i]) <= 0.075)
+            return FALSO;
+    return CIERTO;
+}
+
+}  // namespace
+
 BOOL dal_punto_cruce_texto(const char *texto, punto_t punto, double altura, double seno, double coseno,
-                           punto_t inicio, punto_t fin, punto_t dir, panyo_t *panel, char HoV, punto_t *cruce)
+                           punto_t inicio, punto_t fin, punto_t dir, punto_t dir2, panyo_t *panel, char HoV,
+                           int ganchoI, int ganchoD, punto_t *cruce)
 {
     if (texto == NULL || texto[0] == 0) {
         *cruce = por(mas(inicio, fin), 0.5);
@@ -189,31 +244,55 @@ BOOL dal_punto_cruce_texto(const char *texto, punto_t punto, double altura, doub
     char limpio[256];
     dap_quita_corchetes(texto, limpio, sizeof limpio);
     const int n = (int)strlen(limpio);
-    if (n == 0 || largo(dir) < 1e-12) {
+    if (n == 0) {
         *cruce = punto;
-        return n != 0;
+        return FALSO;
     }
     const punto_t u = {coseno, seno};
     const double l = n * 0.8 * altura;
     const punto_t s0 = menos(punto, por(u, l / 2)), s1 = mas(punto, por(u, l / 2));
-    for (punto_t o : {inicio, fin}) {
+    // the line through each end of the bar that has no hook there
+    const struct {
+        punto_t o, d;
+        BOOL gancho;
+    } lineas[2] = {{inicio, dir, ganchoI != DAL_SIN_GANCHO}, {fin, dir2, ganchoD != DAL_SIN_GANCHO}};
+    for (const auto &ln : lineas) {
+        if (ln.gancho || largo(ln.d) < 1e-12) continue;
         punto_t c;
         double t;
-        if (corte(o, dir, s0, s1, &c, &t) && t >= 0 && t <= 1 && dal_punto_entre_nervios(&c, punto, panel, HoV)) {
+        if (corte(ln.o, ln.d, s0, s1, &c, &t) && t >= 0 && t <= 1 && dal_punto_entre_nervios(&c, punto, panel, HoV)) {
             *cruce = c;
             return CIERTO;
         }
     }
-    // the first gap between characters clear of the ribs
+    // the first gap between characters clear of the ribs and inside the
+    // panel, walked from the label's end when the bar's start has a hook
+    const BOOL desde_fin = ganchoI != DAL_SIN_GANCHO;
+    regiones_t regiones;
+    regiones.panel = panel;
+    double umbral = 0.2;
     for (int k = 1; k < n; k++) {
-        const punto_t g = mas(s0, por(u, l * k / n));
-        if (dal_posicion_en_modulo(g, panel, HoV) >= 0.2) {
+        const int j = desde_fin ? n - k : k;
+        const punto_t g = mas(s0, por(u, l * j / n));
+        const double pos = dal_posicion_en_modulo(g, panel, HoV);
+        if (pos >= umbral && dentro_del_panyo(g, &regiones)) {
             *cruce = g;
             return CIERTO;
         }
+        if (pos > 0.1) umbral = 0.1;
     }
     *cruce = punto;
     return CIERTO;
+}
+
+panyo_t *dal_primer_panyo_malla(planta_uni_t *planta, int nMalla)
+{
+    lista_t *panyos = planta != NULL ? pl_panyos(planta) : NULL;
+    for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
+        if (pa != NULL && pa_lo_malla(pa) == nMalla && nMalla > 0) return pa;
+    }
+    return NULL;
 }
 
 BOOL dal_barra_paralela_a_ejes(double dx, double dy, const panyo_t *panel)
@@ -297,12 +376,29 @@ std::vector<fal_t> registros_ficticios(const fal_t *primera, const fal_t *fin)
     return v;
 }
 
-void dibuja_alineacion(const contexto_t &x, const alineacion_t &a, const fal_t *fin, const dal_parametros_t &q,
-                       dal_resultado_t *rr)
+// The outermost start and end, along the bar, of the grouping's bars in a
+// chain (its bundle places in the drawn alignment).
+void extremos_de_agrupacion(const fal_t *lista, const fal_t *hasta, int nAgrupacion, punto_t u, punto_t *ini,
+                            punto_t *fin)
 {
+    for (const fal_t *f = lista; f != NULL && f != hasta; f = f->sig) {
+        if (f->nAgrupacion != nAgrupacion) continue;
+        const punto_t a = {f->xgi, f->ygi}, e = {f->xgd, f->ygd};
+        if ((a.x - ini->x) * u.x + (a.y - ini->y) * u.y < 0) *ini = a;
+        if ((e.x - fin->x) * u.x + (e.y - fin->y) * u.y > 0) *fin = e;
+    }
+}
+
+// Draws one alignment of a run; with ini and fin, pushes them out to the
+// grouping's outermost bars there.
+void dibuja_alineacion(const alineacion_t &a, const fal_t *fin, const dal_parametros_t &q, dal_resultado_t *rr,
+                       punto_t *extI = NULL, punto_t *extD = NULL)
+{
+    const punto_t u = {a.primera->xgd - a.primera->xgi, a.primera->ygd - a.primera->ygi};
     if (q.nAgrupacion == FAL_FICTICIA) {
         std::vector<fal_t> v = registros_ficticios(a.primera, fin);
         if (!v.empty()) dal_dibuja_barras_alineacion(v.data(), &q, rr);
+        if (extI != NULL && !v.empty()) extremos_de_agrupacion(v.data(), NULL, FAL_FICTICIA, u, extI, extD);
         return;
     }
     fal_t *lista = NULL;
@@ -311,13 +407,85 @@ void dibuja_alineacion(const contexto_t &x, const alineacion_t &a, const fal_t *
         dal_parametros_t qa = q;
         qa.nAlin = a.numero;
         dal_dibuja_barras_alineacion(lista, &qa, rr);
+        if (extI != NULL) extremos_de_agrupacion(lista, NULL, q.nAgrupacion, u, extI, extD);
     }
     fal_libera_barras(lista);
-    (void)x;
 }
 
 punto_t inicio_barra(const fal_t *f) { return punto_t{f->xgi, f->ygi}; }
 punto_t fin_barra(const fal_t *f) { return punto_t{f->xgd, f->ygd}; }
+
+// One grouping line through the crossing cruce along dir: the bar marks on
+// each bundle place's bar (first line only), the crossings with every
+// alignment's bar in the line's order, the rib ticks and dashes of waffle
+// groupings or the line with end marks of solid ones, and the leader.
+void dibuja_linea(const contexto_t &x, punto_t cruce, punto_t dir, const std::vector<alineacion_t> &al, int lugares,
+                  const dal_resultado_t &rr, BOOL primera_linea, punto_t extremos[2])
+{
+    const dal_parametros_t *p = x.p;
+    dal_agrupacion_resultado_t *r = x.r;
+    dal_trazo_t *t = x.trazo;
+    const int n = (int)al.size();
+    std::vector<punto_t> guardados;
+    if (primera_linea)
+        for (int i = 0; i < lugares; i++) {
+            punto_t m;
+            double tt;
+            if (!corte(cruce, dir, rr.paquete[2 * i], rr.paquete[2 * i + 1], &m, &tt)) continue;
+            if (x.pantalla) dp_circulo(m.x, m.y, DAL_RADIO_MARCA);
+            else t->circulos.push_back(m);
+            if (r != NULL) r->circulos++;
+            if (n <= 2) guardados.push_back(m);
+        }
+    // crossings with every alignment's bar, in the order of the line
+    std::vector<punto_t> cruces;
+    for (const alineacion_t &a : al) {
+        punto_t m;
+        double tt;
+        if (corte(cruce, dir, inicio_barra(a.primera), fin_barra(a.primera), &m, &tt)) cruces.push_back(m);
+    }
+    if (cruces.size() < 2) return;
+    std::stable_sort(cruces.begin(), cruces.end(), [&](punto_t a, punto_t b) {
+        return a.x * dir.x + a.y * dir.y < b.x * dir.x + b.y * dir.y;
+    });
+    extremos[0] = cruces.front(), extremos[1] = cruces.back();
+    if (r != NULL) r->lineas_agrupacion++;
+    const int lineas_antes = t->trazos;
+    if (x.reticular) {
+        if (x.pantalla) gcolor(1);
+        const punto_t d = por(dir, 1 / largo(dir));
+        punto_t diag = std::fabs(d.x) >= std::fabs(d.y) ? punto_t{(d.x + d.y) / 2, -(d.x - d.y) / 2}
+                                                        : punto_t{(d.x - d.y) / 2, (d.x + d.y) / 2};
+        diag = por(diag, 1 / largo(diag));
+        const BOOL ticks = x.pantalla || capa_activa(p->capas, dap_capa(p->IoS, p->HoV, p->tipoMalla == ARM_PREDETERMINADA,
+                                                                        EL_MARC_NERV_AGRUP_HI));
+        if (ticks)
+            for (const punto_t &m : cruces) {
+                segmento(t, menos(m, por(diag, TICK_NERVIO)), mas(m, por(diag, TICK_NERVIO)), &t->nervios);
+                if (r != NULL) r->nervios++;
+            }
+        dal_segmentos_t trozos;
+        dal_trocea_linea(cruces.front(), cruces.back(), n, &trozos, p->tipoMalla);
+        for (const auto &sg : trozos) segmento(t, sg.first, sg.second, &t->lineas);
+    } else {
+        dal_linea_agrupacion(cruces.front(), cruces.back(), x.s, x.c, t, p->tipoMalla, n, CIERTO, DAL_TAM_MARCA);
+        if (x.reparto && primera_linea) {
+            const int capa = dap_capa(p->IoS, p->HoV, FALSO, EL_COTASAGRULOS_HI);
+            dal_texto_reparto(t, cruces.front(), cruces.back(), rr.punto_rotulo, n * TIRA_MACIZA, capa);
+            if (r != NULL) r->reparto = n * TIRA_MACIZA;
+        }
+    }
+    // leader from a mark off the line to its first point
+    for (auto g = guardados.rbegin(); g != guardados.rend(); ++g) {
+        const punto_t a = cruces.front(), b = cruces.back(), ab = menos(b, a), ag = menos(*g, a);
+        const double tt = (ag.x * ab.x + ag.y * ab.y) / (ab.x * ab.x + ab.y * ab.y);
+        if (tt >= -1e-6 && tt <= 1 + 1e-6) continue;
+        segmento(t, *g, a, &t->lineas);
+        break;
+    }
+    if (x.pantalla) gcolor(10);
+    if (r != NULL) r->lineas += t->trazos - lineas_antes;
+}
 
 void dibuja_tramo(const contexto_t &x, const fal_t *ini, const fal_t *fin)
 {
@@ -358,12 +526,25 @@ void dibuja_tramo(const contexto_t &x, const fal_t *ini, const fal_t *fin)
         if (cuenta[i] == 0 || maximo[i] < 1 || maximo[i] - minimo[i] < 6) media[i] = 0;
         else media[i] = suma[i] / cuenta[i], iguales = FALSO;
     }
-    // direction of the grouping line
+    // directions of the grouping line and of the second line
+    const BOOL segunda = x.grupoI != x.grupoD;
     punto_t a0, a1;
     if (iguales) a0 = inicio_barra(al.front().primera), a1 = inicio_barra(al.back().primera);
     else a0 = punto_t{ini->lin_agrup[0], ini->lin_agrup[1]}, a1 = punto_t{ultima->lin_agrup[0], ultima->lin_agrup[1]};
     punto_t dir = menos(a1, a0);
-    if (largo(dir) < 1e-9) dir = punto_t{x.s, -x.c};   // across the bars
+    punto_t dir2 = segunda ? menos(punto_t{ultima->lin_agrup[2], ultima->lin_agrup[3]},
+                                   punto_t{ini->lin_agrup[2], ini->lin_agrup[3]})
+                           : dir;
+    const punto_t travesia = {x.s, -x.c};   // across the bars
+    if (largo(dir) < 1e-9) dir = travesia;
+    if (largo(dir2) < 1e-9) dir2 = dir;
+    // the lines run towards the side of the first alignment's bar where
+    // the second alignment lies when that is its left; else the other way
+    if (n > 1) {
+        const fal_t *b0 = al[0].primera, *b1 = al[1].primera;
+        const double lado = (b0->xgd - b0->xgi) * (b1->ygi - b0->ygi) - (b0->ygd - b0->ygi) * (b1->xgi - b0->xgi);
+        if (lado < 0) dir = por(dir, -1), dir2 = por(dir2, -1);
+    }
 
     const BOOL barra_a_barra =
         x.reticular && (x.agrupadas || (x.distinta && (!iguales || !dal_todas_barras_de_agrupacion_iguales(
@@ -374,16 +555,20 @@ void dibuja_tramo(const contexto_t &x, const fal_t *ini, const fal_t *fin)
     q.modo = DAL_DIBUJAR;
     q.long_media = media;
     dal_resultado_t rr = {};
+    const fal_t *rot = al[rotulada - 1].primera;
+    punto_t b0 = inicio_barra(rot), b1 = fin_barra(rot);
     if (barra_a_barra) {
         q.long_min = q.long_max = NULL, q.nPaquetes = 1;
         for (size_t i = 0; i < al.size(); i++) {
             const fal_t *hasta = i + 1 < al.size() ? al[i + 1].primera : fin;
-            dibuja_alineacion(x, al[i], hasta, q, &rr);
+            dibuja_alineacion(al[i], hasta, q, &rr);
         }
     } else {
         q.long_min = minimo, q.long_max = maximo, q.nPaquetes = n;
         const fal_t *hasta = rotulada < n ? al[rotulada].primera : fin;
-        dibuja_alineacion(x, al[rotulada - 1], hasta, q, &rr);
+        // a representative of several alignments: the line is sought from
+        // the outermost bars of the grouping in the drawn alignment
+        dibuja_alineacion(al[rotulada - 1], hasta, q, &rr, n > 1 ? &b0 : NULL, n > 1 ? &b1 : NULL);
     }
     if (r != NULL) {
         r->alineaciones = n, r->rotulada = rotulada, r->iguales = iguales, r->barra_a_barra = barra_a_barra;
@@ -399,73 +584,45 @@ void dibuja_tramo(const contexto_t &x, const fal_t *ini, const fal_t *fin)
         dal_linea_agrupacion(punto_t{ini->lin_agrup[0], ini->lin_agrup[1]},
                              punto_t{ultima->lin_agrup[0], ultima->lin_agrup[1]}, x.s, x.c, t, p->tipoMalla, n, FALSO,
                              DAL_TAM_MARCA);
-        if (x.grupoI != x.grupoD)
+        if (segunda)
             dal_linea_agrupacion(punto_t{ini->lin_agrup[2], ini->lin_agrup[3]},
                                  punto_t{ultima->lin_agrup[2], ultima->lin_agrup[3]}, x.s, x.c, t, p->tipoMalla, n,
                                  FALSO, DAL_TAM_MARCA);
         return;
     }
-    const fal_t *rot = al[rotulada - 1].primera;
-    punto_t b0 = inicio_barra(rot), b1 = fin_barra(rot);
-    if (x.lado < 0) std::swap(b0, b1);
+    // waffle and predefined drawings keep to the ribs of the mesh's first
+    // panel when the line runs along its axes
+    panyo_t *panel = NULL;
+    if (!x.pantalla && x.reticular) {
+        panel = dal_primer_panyo_malla(p->planta, p->nMalla);
+        if (panel != NULL && !dal_barra_paralela_a_ejes(dir.x, dir.y, panel)) panel = NULL;
+    }
+    int gI = dal_estado_gancho(rot->pataI, rot->patI_desnivel), gD = dal_estado_gancho(rot->pataD, rot->patD_desnivel);
+    if (x.lado < 0) std::swap(b0, b1), std::swap(gI, gD);
+    if (r != NULL) r->barra[0] = b0, r->barra[1] = b1, r->con_panyo = panel != NULL;
+    if (!rr.hay_rotulo) return;
     punto_t cruce;
-    if (!rr.hay_rotulo ||
-        !dal_punto_cruce_texto(rr.rotulo, rr.punto_rotulo, ALTURA_ROTULO, x.s, x.c, b0, b1, dir, NULL, p->HoV, &cruce))
+    if (!dal_punto_cruce_texto(rr.rotulo, rr.punto_rotulo, ALTURA_ROTULO, x.s, x.c, b0, b1, dir, dir2, panel, p->HoV,
+                               gI, gD, &cruce))
         return;
-    // bar marks where the line meets each place's bar
-    std::vector<punto_t> guardados;
-    for (int i = 0; i < lugares; i++) {
-        punto_t m;
-        double tt;
-        if (!corte(cruce, dir, rr.paquete[2 * i], rr.paquete[2 * i + 1], &m, &tt)) continue;
-        if (x.pantalla) dp_circulo(m.x, m.y, DAL_RADIO_MARCA);
-        else t->circulos.push_back(m);
-        if (r != NULL) r->circulos++;
-        if (n <= 2) guardados.push_back(m);
+    punto_t ext[2] = {};
+    dibuja_linea(x, cruce, dir, al, lugares, rr, CIERTO, ext);
+    if (r != NULL) r->linea[0] = ext[0], r->linea[1] = ext[1];
+    // the second line, sought from the bar's other end
+    if (segunda) {
+        punto_t cruce2;
+        if (!dal_punto_cruce_texto(rr.rotulo, rr.punto_rotulo, ALTURA_ROTULO, x.s, x.c, b1, b0, dir2, dir, panel,
+                                   p->HoV, gD, gI, &cruce2))
+            return;
+        // not through the first line's gap: the label walked from its end
+        if (largo(menos(cruce2, cruce)) < 1e-6 &&
+            !dal_punto_cruce_texto(rr.rotulo, rr.punto_rotulo, ALTURA_ROTULO, x.s, x.c, b1, b0, dir2, dir, panel,
+                                   p->HoV, DAL_GANCHO, DAL_GANCHO, &cruce2))
+            return;
+        punto_t ext2[2] = {};
+        dibuja_linea(x, cruce2, dir2, al, lugares, rr, FALSO, ext2);
+        if (r != NULL) r->linea2[0] = ext2[0], r->linea2[1] = ext2[1];
     }
-    // crossings with every alignment's bar
-    std::vector<punto_t> cruces;
-    for (const alineacion_t &a : al) {
-        punto_t m;
-        double tt;
-        if (corte(cruce, dir, inicio_barra(a.primera), fin_barra(a.primera), &m, &tt)) cruces.push_back(m);
-    }
-    if (cruces.size() < 2) return;
-    const int lineas_antes = t->trazos;
-    if (x.reticular) {
-        if (x.pantalla) gcolor(1);
-        const punto_t d = por(dir, 1 / largo(dir));
-        punto_t diag = std::fabs(d.x) >= std::fabs(d.y) ? punto_t{(d.x + d.y) / 2, -(d.x - d.y) / 2}
-                                                        : punto_t{(d.x - d.y) / 2, (d.x + d.y) / 2};
-        diag = por(diag, 1 / largo(diag));
-        const BOOL ticks = x.pantalla || capa_activa(p->capas, dap_capa(p->IoS, p->HoV, p->tipoMalla == ARM_PREDETERMINADA,
-                                                                        EL_MARC_NERV_AGRUP_HI));
-        if (ticks)
-            for (const punto_t &m : cruces) {
-                segmento(t, menos(m, por(diag, TICK_NERVIO)), mas(m, por(diag, TICK_NERVIO)), &t->nervios);
-                if (r != NULL) r->nervios++;
-            }
-        dal_segmentos_t trozos;
-        dal_trocea_linea(cruces.front(), cruces.back(), n, &trozos, p->tipoMalla);
-        for (const auto &s : trozos) segmento(t, s.first, s.second, &t->lineas);
-    } else {
-        dal_linea_agrupacion(cruces.front(), cruces.back(), x.s, x.c, t, p->tipoMalla, n, CIERTO, DAL_TAM_MARCA);
-        if (x.reparto) {
-            const int capa = dap_capa(p->IoS, p->HoV, FALSO, EL_COTASAGRULOS_HI);
-            dal_texto_reparto(t, cruces.front(), cruces.back(), rr.punto_rotulo, n * TIRA_MACIZA, capa);
-            if (r != NULL) r->reparto = n * TIRA_MACIZA;
-        }
-    }
-    // leader from a mark off the line to its first point
-    for (auto g = guardados.rbegin(); g != guardados.rend(); ++g) {
-        const punto_t a = cruces.front(), b = cruces.back(), ab = menos(b, a), ag = menos(*g, a);
-        const double tt = (ag.x * ab.x + ag.y * ab.y) / (ab.x * ab.x + ab.y * ab.y);
-        if (tt >= -1e-6 && tt <= 1 + 1e-6) continue;
-        segmento(t, *g, a, &t->lineas);
-        break;
-    }
-    if (x.pantalla) gcolor(10);
-    if (r != NULL) r->lineas += t->trazos - lineas_antes;
 }
 
 }  // namespace

@@ -11,6 +11,15 @@
 // and predefined reinforcement).  A made-up grouping (FAL_FICTICIA) is a
 // chain of the bar records themselves, their alignments numbered 1, 2, ...
 //
+// The grouping line runs across the alignments towards the left of the
+// first alignment's bar (its direction is turned when the second alignment
+// lies on the right); a representative of several alignments seeks it from
+// the outermost bars of the grouping in the drawn alignment, never through
+// a bar end with a hook; waffle and predefined drawings keep it between
+// the ribs of the mesh's first panel when it runs along the panel's axes.
+// A grouping whose two keys differ has a second line, along the lin_agrup
+// ends, sought from the bar's other end.
+//
 // Departures, faults mended:
 // - the alignment that carries the label, when no record of a run has one,
 //   is chosen in memory for the drawing and never written back to the mesh
@@ -68,6 +77,12 @@ typedef struct dal_agrupacion_resultado_t {
     int circulos, nervios;
     BOOL abortada;           // a damaged grouping left undrawn
     char rotulo[256];        // the last label written, "" none
+    // of the last run drawn with a grouping line: the bar's two points the
+    // line is sought from, the line's first and last point (along its
+    // direction) and those of the second line
+    punto_t barra[2], linea[2], linea2[2];
+    int lineas_agrupacion;   // grouping lines drawn (0, 1 or 2)
+    BOOL con_panyo;          // a panel gave the crossing rules
 } dal_agrupacion_resultado_t;
 
 // Draws the runs of one grouping chain.  p as for the alignment drawing:
@@ -98,13 +113,24 @@ void dal_linea_agrupacion(punto_t p, punto_t q, double seno, double coseno, dal_
 punto_t dal_marca_extremo(punto_t p, double tamanyo, punto_t v, dal_trazo_t *t, BOOL sin_cola);
 // Dashes of the line p-q between n bars, gaps at the bars, appended to lista.
 void dal_trocea_linea(punto_t p, punto_t q, int n, dal_segmentos_t *lista, int tipoMalla);
-// Where a line through inicio along dir meets the label texto centred on
-// punto along the reading direction (coseno, seno) at height altura;
-// without a label the middle of inicio and fin.  A waffle panel moves the
-// crossing between its ribs.  FALSO when there is none.
+// Hook states of a bar end for the crossing rules.
+enum { DAL_SIN_GANCHO = 0, DAL_GANCHO = 1, DAL_GANCHO_DESNIVEL = 2 };
+int dal_estado_gancho(double pata, int desnivel);
+
+// Where a line across the bars meets the label texto centred on punto
+// along the reading direction (coseno, seno) at height altura; without a
+// label the middle of inicio and fin.  The line through inicio along dir
+// is tried first, unless the bar has a hook there (ganchoI); then the one
+// through fin along dir2, unless it has a hook there (ganchoD).  A waffle
+// panel moves the crossing between its ribs.  When neither line meets the
+// label, the first gap between its characters (from its end when the start
+// has a hook) clear of the ribs and more than 0.075 m inside the panel;
+// after the last character the label point.  FALSO when there is none.
 BOOL dal_punto_cruce_texto(const char *texto, punto_t punto, double altura, double seno, double coseno,
-                           punto_t inicio, punto_t fin, punto_t dir, struct panyo_t *panel, char HoV,
-                           punto_t *cruce);
+                           punto_t inicio, punto_t fin, punto_t dir, punto_t dir2, struct panyo_t *panel, char HoV,
+                           int ganchoI, int ganchoD, punto_t *cruce);
+// The first panel of the floor whose mesh is nMalla; NULL none.
+struct panyo_t *dal_primer_panyo_malla(struct planta_uni_t *planta, int nMalla);
 // Place (0 to 0.5) of a point in the rib module of a waffle panel across
 // the ribs of family HoV; 1 for other panels.
 double dal_posicion_en_modulo(punto_t punto, struct panyo_t *panel, char HoV);

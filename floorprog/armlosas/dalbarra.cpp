@@ -11,6 +11,7 @@
 #include "atrib.h"
 #include "confgce.h"
 #include "dalagrup.h"
+#include "dalcotas.h"
 #include "dalrotul.h"
 #include "dibplant.h"
 #include "diarlopu.h"
@@ -94,6 +95,26 @@ int dal_longitud_barra(const fal_t *b, double seno, double coseno, int *incI, in
         if (incD != NULL) *incD = c;
     }
     return redondeada;
+}
+
+const fal_t *dal_anterior(const fal_t *inicio, const fal_t *registro)
+{
+    if (inicio == NULL || registro == NULL || inicio == registro) return NULL;
+    for (const fal_t *f = inicio; f != NULL; f = f->sig)
+        if (f->sig == registro) return f;
+    return NULL;
+}
+
+BOOL dal_barra_escalonada(const fal_t *b, const fal_t *anterior)
+{
+    if ((b->pataI != 0 && !b->patI_desnivel) || (b->pataD != 0 && !b->patD_desnivel)) return FALSO;
+    if (anterior == NULL || std::abs((int)b->numero_en_paquete) <= 1) return CIERTO;
+    const auto igual = [](double x0, double y0, double x1, double y1) {
+        return std::fabs(x0 - x1) < 5e-05 && std::fabs(y0 - y1) < 5e-05;
+    };
+    // a bar that starts where the one before starts (or ends where it ends)
+    // is still placed by its other end
+    return !(igual(b->xgi, b->ygi, anterior->xgi, anterior->ygi) && igual(b->xgd, b->ygd, anterior->xgd, anterior->ygd));
 }
 
 double dal_separacion_pantalla(int tipoMalla) { return tipoMalla == 0 || tipoMalla == 1 ? 0.01 : 0.02; }
@@ -196,31 +217,95 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
     dal_trazo_t trazo = {};
     trazo.salida = p->salida, trazo.capas = p->capas, trazo.divEscala = p->divEscala;
 
+    // position dimensions: the view option on screen, the dimension layer
+    // of the face and direction in a sheet; never in a marks-only pass
+    const BOOL cotas = p->marcas != 2 && !dal_cotas_suspendidas() &&
+                       (pantalla ? o != NULL && o->acotar_posicion
+                                 : capa_activa(p->capas, dap_capa(p->IoS, p->HoV, p->tipoMalla == ARM_PREDETERMINADA,
+                                                                  EL_COTASLOSAS_HI)));
+    const double H1 = DAL_ALTURA_COTA;
+    dal_cota_peticion_t pc = {};
+    pc.salida = p->salida, pc.primera = barras, pc.HoV = p->HoV, pc.IoS = p->IoS, pc.nMalla = p->nMalla;
+    pc.nAlin = p->nAlin, pc.direccion = (ejeX ? 1 : 2) * (negativo ? -1 : 1), pc.seno = s, pc.coseno = c;
+    pc.capas = p->capas, pc.predeterminada = p->tipoMalla == ARM_PREDETERMINADA, pc.divEscala = p->divEscala;
+    int cuenta_cotas = 0;        // lanes the bundle's dimensions took so far
+    int carriles_previa = 0;     // of the bar before
+    int lado_previa = 0, tipo_ultima = DAL_COTA_NINGUNA;
+    int16_t pendiente = 0;
+    double ejeI_cota = 0, ejeD_cota = 0;   // along the axis, the bundle's dimensions
+    BOOL hay_cota = FALSO;
+    double desp[DAL_CARRILES + 1] = {};    // offset of each lane's last bar
+
     std::string rotulo;
     int carril = 0, max_carril = 0;
     punto_t ultimo_p1 = {0, 0}, ultimo_p2 = {0, 0};
     double mejor = -1;
-    for (const fal_t *b = barras; b != NULL; b = b->sig) {
+    const fal_t *previa = NULL;   // the record before in the chain
+    for (const fal_t *b = barras; b != NULL; previa = b, b = b->sig) {
         const int lugar = std::abs((int)b->numero_en_paquete);
+        if (lugar <= 1) cuenta_cotas = 0, hay_cota = FALSO;
         if (b->numero_en_paquete < 1 && !(agrupadas && reticular)) continue;
-        // lane
-        const double ref = ejeX ? b->xgi : b->ygi, extremo = ejeX ? b->xgd : b->ygd;
+        // lane; a staggered bar after a dimension laid beyond the bar before
+        // it keeps clear of that dimension
+        const BOOL escalonada = cotas && lugar > 1 && previa != NULL && dal_barra_escalonada(b, previa);
+        const BOOL tras_cota = escalonada && lado_previa == 1;
+        const double ref = tras_cota ? (ejeX ? previa->xgi : previa->ygi) : (ejeX ? b->xgi : b->ygi);
+        const double extremo = ejeX ? b->xgd : b->ygd;
+        BOOL pasada = FALSO;
         carril = lugar <= 1 ? 1 : carril + 1;
         if (carril > DAL_CARRILES) carril = DAL_CARRILES;
         while (carril < DAL_CARRILES + 1 &&
-               (negativo ? ref + HOLGURA_CARRIL >= fin[carril] : ref - HOLGURA_CARRIL <= fin[carril]))
+               (negativo ? ref + HOLGURA_CARRIL >= fin[carril] : ref - HOLGURA_CARRIL <= fin[carril])) {
             carril++;
+            if (tras_cota) cuenta_cotas = 0, pasada = CIERTO;
+        }
         if (carril > DAL_CARRILES) carril = DAL_CARRILES;   // every lane taken: drawn over lane 8
         fin[carril] = extremo;
         if (carril > max_carril) max_carril = carril;
+        // lane offset: a lane step beyond the lane below, and the room its
+        // dimensions took
+        double paso = p->separacion;
+        if (escalonada) {
+            if (p->separacion < H1 / 2) paso = H1 / 2;
+            if (pasada) paso /= 2;
+        }
+        if (cotas && !pasada && ((lugar > 1 && carriles_previa > 0) ||
+                                 (lugar <= 1 && carril > 1 && tipo_ultima == DAL_COTA_UN_LADO)))
+            paso = 0;
+        const double desp_carril = carril <= 1 ? p->separacion : desp[carril - 1] + paso + H1 * cuenta_cotas;
+        desp[carril] = desp_carril;
 
         // a pick looks at every bar of the alignment, grouped ones too (the
         // command then works on the grouping)
         const BOOL pertenece = b->nAgrupacion == p->nAgrupacion || (p->nAgrupacion == 0 && agrupadas && reticular) ||
                                p->modo == DAL_ELEGIR;
-        if (!pertenece || p->modo == DAL_CONTAR) continue;
-        const double off = carril * p->separacion + p->desplazamiento;
+        const double off = desp_carril + p->desplazamiento;
         const double ox = m.nx * off + m.despx, oy = m.ny * off + m.despy;
+        // position dimensions, laid out for every bar (they move the lanes),
+        // drawn for the bars of this drawing
+        carriles_previa = 0;
+        if (cotas && b->nAgrupacion != FAL_FICTICIA) {
+            if (lugar <= 1 && pendiente) pendiente = 0;
+            else {
+                pc.barra = b, pc.origen = punto_t{ox, oy}, pc.carril = 0;
+                pc.dibujar = pertenece && p->modo == DAL_DIBUJAR;
+                if (pc.dibujar && pantalla) gcolor(8);
+                dal_cota_resultado_t rc = {};
+                const int k = dal_acota_posicion(&pc, &rc);
+                pendiente = rc.pendiente;
+                if (r != NULL) r->cotas += rc.dibujadas;
+                carriles_previa = k;
+                lado_previa = rc.lado, tipo_ultima = rc.tipo;
+                if (k > 0) cuenta_cotas += k;
+                if (rc.tipo != DAL_COTA_NINGUNA) {
+                    const double a = ejeX ? rc.a.x : rc.a.y, e = ejeX ? rc.b.x : rc.b.y;
+                    if (!hay_cota) ejeI_cota = std::min(a, e), ejeD_cota = std::max(a, e);
+                    else ejeI_cota = std::min({ejeI_cota, a, e}), ejeD_cota = std::max({ejeD_cota, a, e});
+                    hay_cota = CIERTO;
+                }
+            }
+        }
+        if (!pertenece || p->modo == DAL_CONTAR) continue;
         punto_t p1 = {b->xgi + ox, b->ygi + oy}, p2 = {b->xgd + ox, b->ygd + oy};
         double pI, pD;
         dal_patillas(b, &pI, &pD);
@@ -328,7 +413,13 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
         ultimo_p1 = p1, ultimo_p2 = p2;
         const BOOL ultima_del_paquete = b->sig == NULL || std::abs((int)b->sig->numero_en_paquete) <= 1;
         if (ultima_del_paquete && !rotulo.empty() && p->marcas != 2 && p->salida != NULL) {
-            const double extra = p->separacion / 3;
+            double extra = p->separacion / 3;
+            // a label that would meet the bundle's dimensions goes beyond them
+            if (cuenta_cotas > 0 && hay_cota) {
+                const double medio = ejeX ? (ultimo_p1.x + ultimo_p2.x) / 2 : (ultimo_p1.y + ultimo_p2.y) / 2;
+                const double mitad = rotulo.size() * 0.8 * ALTURA_TEXTO / 2;
+                if (medio - mitad < ejeD_cota && medio + mitad > ejeI_cota) extra = H1 * cuenta_cotas;
+            }
             const double x = (ultimo_p1.x + ultimo_p2.x) / 2 + m.nx * extra, y = (ultimo_p1.y + ultimo_p2.y) / 2 + m.ny * extra;
             if (!pantalla) fpx_activa_elemento(p->salida, (int16_t)p->capa_textos, (int16_t)p->capa_textos, p->capas);
             if (dap_texto_armado(p->salida, rotulo.c_str(), p->IoS == 'I', x, y, FALSO, angulo_texto, s, c,
@@ -345,8 +436,10 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
                 punto_t a = ultimo_p1, e = ultimo_p2, cruce;
                 if (lado < 0) std::swap(a, e);
                 const punto_t across = {m.nx, m.ny};
-                if (dal_punto_cruce_texto(rotulo.c_str(), punto_t{x, y}, ALTURA_TEXTO, s, c, a, e, across, NULL,
-                                          p->HoV, &cruce)) {
+                int gI = dal_estado_gancho(pI, b->patI_desnivel), gD = dal_estado_gancho(pD, b->patD_desnivel);
+                if (lado < 0) std::swap(gI, gD);
+                if (dal_punto_cruce_texto(rotulo.c_str(), punto_t{x, y}, ALTURA_TEXTO, s, c, a, e, across, across,
+                                          NULL, p->HoV, gI, gD, &cruce)) {
                     // the foot of the crossing on the bar
                     const double bx = e.x - a.x, by = e.y - a.y, l2 = bx * bx + by * by;
                     const double t = l2 > 0 ? ((cruce.x - a.x) * bx + (cruce.y - a.y) * by) / l2 : 0;

@@ -15,8 +15,9 @@
 // line: from the bar to where a line across it meets its label, with end
 // marks, on the grouping-line layer in drawings (off with NOAGRUDE1).
 //
-// Not built yet: position dimensions of bars (they need the slab results
-// reader), the rounding of bar lengths by the slab options' tables.
+// Position dimensions (dalcotas.h), when switched on, run bar by bar in
+// the lanes: a dimension takes room that pushes the bundle's following
+// bars and its label out.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +71,7 @@ typedef struct dal_resultado_t {
     punto_t punto_rotulo;
     BOOL hay_rotulo;
     int longitud_marca[5];   // length of each place's mark or text (cm)
+    int cotas;               // position dimensions drawn
 } dal_resultado_t;
 
 // Draws, picks or counts; r may be NULL when drawing.
@@ -84,6 +86,14 @@ int dal_longitud_barra(const fal_t *barra, double seno, double coseno, int *incI
 // The slab options the lengths are rounded by, read again at the next use
 // (a floor drawing starts with it).
 void dal_olvida_opciones_longitud(void);
+// The record of the chain before registro; NULL when either is NULL or
+// they are the same.
+const fal_t *dal_anterior(const fal_t *inicio, const fal_t *registro);
+// True when the bar has no ordinary hook (each hook 0 or a level-change
+// one) and, given the record before it in its bundle, its start and end
+// do not both coincide with that record's (5e-05 m): a bar that shares
+// one end is still placed by the other.
+BOOL dal_barra_escalonada(const fal_t *barra, const fal_t *anterior);
 // Lane spacing on screen of a mesh kind (m).
 double dal_separacion_pantalla(int tipoMalla);
 BOOL dal_hubo_desplazamiento(void);   // a one-face shift applied since the last reset

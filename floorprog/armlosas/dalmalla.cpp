@@ -9,10 +9,12 @@
 #include "dalagrup.h"
 #include "dalbarra.h"
 #include "dalbase.h"
+#include "dalcotas.h"
 #include "dalpunz.h"
 #include "dibplant.h"
 #include "diarlopu.h"
 #include "fal.h"
+#include "ldib.h"
 #include "planuni.h"
 #include "listas.h"
 #include "obra.h"
@@ -127,6 +129,21 @@ void dap_dibuja_armado_losas(vplan_salida_t *salida, planta_uni_t *planta, const
     const BOOL barras = capas != NULL || o == NULL ||
                         ((o->ver_armaduras_base || o->ver_armaduras_refuerzo) &&
                          (o->ver_longitudinales || o->ver_transversales) && (o->ver_superiores || o->ver_inferiores));
+    // position dimensions measure from the alignments' reference points of
+    // the slab results: without them none are drawn
+    BOOL abiertos = FALSO;
+    if (barras && !s_solo_medir) {
+        BOOL cotas = FALSO;
+        if (capas == NULL) cotas = o != NULL && o->acotar_posicion;
+        else
+            for (char HoV : {'H', 'V'})
+                for (char IoS : {'I', 'S'}) cotas = cotas || capas[dap_capa(IoS, HoV, FALSO, EL_COTASLOSAS_HI)] != 0;
+        const obra_t *obra = pl_obra(planta);
+        if (cotas && !ldib_ficheros_abiertos()) {
+            abiertos = obra != NULL && obra->nombre != NULL && ldib_abre_ficheros_geometria(obra->nombre) == 1;
+            if (!abiertos) dal_suspende_cotas(CIERTO);
+        }
+    }
     if (barras) {
         dap_lee_patalos();
         dal_olvida_opciones_longitud();   // the options may have changed since the last drawing
@@ -144,6 +161,8 @@ void dap_dibuja_armado_losas(vplan_salida_t *salida, planta_uni_t *planta, const
                              divEscala, planta);
         }
     }
+    if (abiertos) ldib_cierra_ficheros();
+    dal_suspende_cotas(FALSO);
     if (!s_solo_medir) dap_dibuja_punzonamiento(salida, panyos, capas, 0, FALSO, divEscala, planta);
 }
 

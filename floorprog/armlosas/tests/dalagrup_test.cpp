@@ -26,6 +26,7 @@
 #include "genusfon.h"
 #include "obra.h"
 #include "obrapath.h"
+#include "listas.h"
 #include "panyo.h"
 #include "planta.h"
 #include "planuni.h"
@@ -35,7 +36,9 @@
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "velkdir.h"
+#include "servplan.h"
 #include "visarml.h"
+#include "vplan.h"
 
 namespace {
 
@@ -184,17 +187,51 @@ TEST(AyudasAgrupacion, CruceConElRotulo)
 {
     punto_t c;
     ASSERT_TRUE(dal_punto_cruce_texto("", punto_t{2, 0.5}, 0.1, 0, 1, punto_t{0, 0}, punto_t{4, 0}, punto_t{0, 1},
-                                      nullptr, 'H', &c));
+                                      punto_t{0, 1}, nullptr, 'H', 0, 0, &c));
     EXPECT_NEAR(c.x, 2, 1e-12);
     ASSERT_TRUE(dal_punto_cruce_texto("3[12]", punto_t{2, 0.5}, 0.1, 0, 1, punto_t{2.05, 0}, punto_t{4, 0},
-                                      punto_t{0, 1}, nullptr, 'H', &c));
+                                      punto_t{0, 1}, punto_t{0, 1}, nullptr, 'H', 0, 0, &c));
     EXPECT_NEAR(c.x, 2.05, 1e-12);
     EXPECT_NEAR(c.y, 0.5, 1e-12);
     // "312" is 0.24 m long at 0.1: from 1.88; its first gap at 1.96
     ASSERT_TRUE(dal_punto_cruce_texto("3[12]", punto_t{2, 0.5}, 0.1, 0, 1, punto_t{1, 0}, punto_t{1.5, 0},
-                                      punto_t{0, 1}, nullptr, 'H', &c));
+                                      punto_t{0, 1}, punto_t{0, 1}, nullptr, 'H', 0, 0, &c));
     EXPECT_NEAR(c.x, 1.96, 1e-12);
     EXPECT_NEAR(dal_posicion_en_modulo(punto_t{1, 1}, nullptr, 'H'), 1, 0);
+}
+
+// The hook states decide which line across the bar is tried: the one
+// through an end with a hook is not, and with a hook at the start the
+// label is walked from its end.  "312" at 0.1 runs from 1.88 to 2.12, its
+// gaps at 1.96 and 2.04.
+TEST(AyudasAgrupacion, CruceSegunLosGanchos)
+{
+    struct caso_t {
+        const char *nombre;
+        double inicio, fin;   // x of the two line points, at y 0
+        punto_t dir2;
+        int gI, gD;
+        double x, y;          // the crossing
+    } casos[] = {
+        {"through the start", 2.05, 1.90, {0, 1}, DAL_SIN_GANCHO, DAL_SIN_GANCHO, 2.05, 0.5},
+        {"start hooked: through the end", 2.05, 1.90, {0, 1}, DAL_GANCHO, DAL_SIN_GANCHO, 1.90, 0.5},
+        {"a level-change hook counts too", 2.05, 1.90, {0, 1}, DAL_GANCHO_DESNIVEL, DAL_SIN_GANCHO, 1.90, 0.5},
+        {"both hooked: the label's last gap", 2.05, 1.90, {0, 1}, DAL_GANCHO, DAL_GANCHO, 2.04, 0.5},
+        {"end hooked, start misses: first gap", 1.0, 2.0, {0, 1}, DAL_SIN_GANCHO, DAL_GANCHO, 1.96, 0.5},
+        {"neither line meets it", 1.0, 1.5, {0, 1}, DAL_SIN_GANCHO, DAL_SIN_GANCHO, 1.96, 0.5},
+        {"the end's line along the second direction", 1.0, 1.5, {1, 1}, DAL_GANCHO, DAL_SIN_GANCHO, 2.0, 0.5},
+    };
+    for (const caso_t &c : casos) {
+        punto_t r;
+        ASSERT_TRUE(dal_punto_cruce_texto("3[12]", punto_t{2, 0.5}, 0.1, 0, 1, punto_t{c.inicio, 0}, punto_t{c.fin, 0},
+                                          punto_t{0, 1}, c.dir2, nullptr, 'H', c.gI, c.gD, &r))
+            << c.nombre;
+        EXPECT_NEAR(r.x, c.x, 1e-9) << c.nombre;
+        EXPECT_NEAR(r.y, c.y, 1e-9) << c.nombre;
+    }
+    EXPECT_EQ(dal_estado_gancho(0, 1), DAL_SIN_GANCHO);
+    EXPECT_EQ(dal_estado_gancho(0.2, 0), DAL_GANCHO);
+    EXPECT_EQ(dal_estado_gancho(0.2, 1), DAL_GANCHO_DESNIVEL);
 }
 
 /* ---------------------------------------------------------------- a mesh with groupings */
@@ -228,15 +265,27 @@ protected:
     // from x = 0 at y = 1 + 0.25 a; no record carries the label.
     void graba_malla(const std::vector<double> &largos, char clase = 'L', int cada = 150)
     {
+        graba_malla_con(largos, clase, cada, 0.25, 7, {});
+    }
+    // The same with the alignments paso apart in y, the end key of the
+    // grouping (7: one line) and, per alignment, a second bundle place
+    // from x = inicio2[a] to the alignment's length less 0.5.
+    void graba_malla_con(const std::vector<double> &largos, char clase, int cada, double paso, int claveD,
+                         const std::vector<double> &inicio2, double pataI = 0)
+    {
         const std::string r = ruta_malla();
         vdir_crea_directorios_de_fichero("/OBRAS/PRUEBA.Q8A");
         vdir_crea_directorios_de_fichero(r.c_str());
         int nl = 1, nh = (int)largos.size(), nv = 0;
         ASSERT_TRUE(fal_abre_ruta(r.c_str(), 'E', &nl, &nh, &nv, nullptr));
         for (size_t a = 0; a < largos.size(); a++) {
-            const double y = 1 + 0.25 * (double)a;
-            ASSERT_TRUE(fal_graba_barra((int)a, 'H', 'I', 0, cada, 0, 0, 0, y, largos[a], y, 7, 7, 1, clase, 2, y,
-                                        2, y, 0, 0, -1, -1, 0, 0, 0));
+            const double y = 1 + paso * (double)a;
+            ASSERT_TRUE(fal_graba_barra((int)a, 'H', 'I', 0, cada, pataI, 0, 0, y, largos[a], y, 7, claveD, 1, clase,
+                                        2, y, 3, y, 0, 0, -1, -1, 0, 0, 0));
+            if (a < inicio2.size()) {
+                ASSERT_TRUE(fal_graba_barra((int)a, 'H', 'I', 0, cada, 0, 0, inicio2[a], y, largos[a] - 0.5, y, 7,
+                                            claveD, 2, clase, 2, y, 3, y, 0, 0, -1, -1, 0, 0, 0));
+            }
         }
         fal_cierra_fichero();
     }
@@ -272,6 +321,43 @@ protected:
         fal_libera_barras(cadena);
         fal_cierra_fichero();
         return r;
+    }
+    // The grouping drawn into a floor sheet by the sheet's slab
+    // reinforcement slot, with the sheet's channel and pens: what it drew
+    // and computed.
+    static inline int s_tipo = 0;
+    static inline planta_uni_t *s_planta = nullptr;
+    static inline dal_agrupacion_resultado_t s_resultado = {};
+    static void en_hoja(vplan_salida_t *salida, planta_uni_t *, const BYTE *plumas, const plano_t *, int16_t,
+                        int32_t divEscala)
+    {
+        int nl = 0, nh = 0, nv = 0, agru[4] = {};
+        if (plumas == nullptr || !fal_abre_fichero(vdefObra.nombre, 1, 'L', &nl, &nh, &nv, agru)) return;
+        fal_t *cadena = nullptr;
+        int miembros = 0, gI = 0, gD = 0;
+        if (fal_lee_agrupacion(1, 'H', 'I', &cadena, &miembros, &gI, &gD)) {
+            dal_parametros_t p = {};
+            p.salida = salida, p.modo = DAL_DIBUJAR, p.coseno = 1, p.HoV = 'H', p.IoS = 'I';
+            p.separacion = 0.01, p.desplazamiento = 0.05, p.capas = plumas, p.capa_barras = EL_ARMLOS_HI;
+            p.capa_textos = EL_TARMLOS_HI, p.tipoMalla = s_tipo, p.nAgrupacion = 1, p.nPaquetes = 1, p.nMalla = 1;
+            p.divEscala = divEscala, p.planta = s_planta, p.acero = -1;
+            dal_dibuja_agrupaciones(cadena, &p, gI, gD, &s_resultado);
+        }
+        fal_libera_barras(cadena);
+        fal_cierra_fichero();
+    }
+    dal_agrupacion_resultado_t dibuja_en_hoja(int tipoMalla)
+    {
+        const sp_servicios_t antes = *sp_servicios();
+        sp_servicios_t s = antes;
+        s.dibuja_armados = en_hoja;
+        sp_registra_servicios(&s);
+        s_tipo = tipoMalla, s_planta = pl_, s_resultado = dal_agrupacion_resultado_t{};
+        plano_t p = plano();
+        p.aref_distribucion.con = 0;
+        EXPECT_EQ(prueba_hoja_fpl("/PLANOS/DIRECTO.FPL", pl_, &p, 50), 1);
+        sp_registra_servicios(&antes);
+        return s_resultado;
     }
 };
 
@@ -447,6 +533,111 @@ TEST_F(Agrupaciones, LineaEnPantalla)
     EXPECT_EQ(pantalla_planta_tinta(1.0, 1.58, 3.0, 1.67), 0);
     pantalla_planta_cierra(&pantalla);
     EXPECT_EQ(bytes_malla(), antes);
+}
+
+// The grouping line runs to the left of the bars whichever way the
+// alignments are numbered; from the representative's outermost bars; a
+// second line when the grouping's keys differ; the mesh's first panel for
+// waffle drawings.
+TEST_F(Agrupaciones, PasosDeLaLineaDeAgrupacion)
+{
+    struct caso_t {
+        const char *nombre;
+        double paso;                 // alignments apart in y
+        int claveD;                  // 7: one line; another: two
+        std::vector<double> inicio2; // second bundle places
+        int tipo;
+        int lineas;
+        double barra0, barra1;       // x the line is sought from
+        bool panyo;
+    } casos[] = {
+        {"numbered upwards", 0.25, 7, {}, ARM_LOSA_MACIZA, 1, 0, 4, false},
+        {"numbered downwards", -0.25, 7, {}, ARM_LOSA_MACIZA, 1, 0, 4, false},
+        {"a second place starting further out", 0.25, 7, {-0.3, -0.3, -0.3}, ARM_LOSA_MACIZA, 1, -0.3, 4, false},
+        {"a second place inside", 0.25, 7, {0.4, 0.4, 0.4}, ARM_LOSA_MACIZA, 1, 0, 4, false},
+        {"two keys: a second line", 0.25, 8, {}, ARM_LOSA_MACIZA, 2, 0, 4, false},
+        {"waffle: the first panel of the mesh", 0.75, 7, {}, ARM_RETI, 1, 0, 4, true},
+    };
+    opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
+    o->reticular_agrupadas[0] = o->reticular_distinta_longitud[0] = FALSO;
+    for (const caso_t &c : casos) {
+        // waffle alignments of a grouping are three apart
+        const size_t n = 3;
+        std::vector<double> largos(c.tipo == ARM_RETI ? 3 * n - 2 : n, 4.0);
+        if (c.tipo == ARM_RETI) {
+            const std::string r = ruta_malla();
+            vdir_crea_directorios_de_fichero(r.c_str());
+            int nl = 1, nh = 10, nv = 0;
+            ASSERT_TRUE(fal_abre_ruta(r.c_str(), 'E', &nl, &nh, &nv, nullptr));
+            for (size_t k = 0; k < n; k++) {
+                const double y = 1 + c.paso * (double)k;
+                ASSERT_TRUE(fal_graba_barra(3 * (int)k, 'H', 'I', 0, 2, 0, 0, 0, y, 4, y, 7, 7, 1, 'R', 2, y, 2, y, 0,
+                                            0, -1, -1, 0, 0, 0));
+            }
+            fal_cierra_fichero();
+        } else graba_malla_con(largos, 'L', 150, c.paso, c.claveD, c.inicio2);
+        const dal_agrupacion_resultado_t r = dibuja_en_hoja(c.tipo);
+        ASSERT_EQ(r.alineaciones, 3) << c.nombre;
+        EXPECT_EQ(r.lineas_agrupacion, c.lineas) << c.nombre;
+        EXPECT_NEAR(r.barra[0].x, c.barra0, 1e-6) << c.nombre;   // stored as floats
+        EXPECT_NEAR(r.barra[1].x, c.barra1, 1e-6) << c.nombre;
+        EXPECT_EQ(r.con_panyo != 0, c.panyo) << c.nombre;
+        // from the lowest alignment's bar to the highest one's
+        const double ymin = std::min(1.0, 1 + 2 * c.paso), ymax = std::max(1.0, 1 + 2 * c.paso);
+        EXPECT_NEAR(r.linea[0].y, ymin, 1e-6) << c.nombre;
+        EXPECT_NEAR(r.linea[1].y, ymax, 1e-6) << c.nombre;
+        if (c.lineas == 2) {
+            EXPECT_NEAR(r.linea2[0].y, ymin, 1e-6) << c.nombre;
+            EXPECT_NEAR(r.linea2[1].y, ymax, 1e-6) << c.nombre;
+            EXPECT_GT(std::fabs(r.linea2[0].x - r.linea[0].x), 0.01) << c.nombre << ": the two lines apart";
+        }
+    }
+}
+
+// The second line in a sheet: the grouping-line layer holds the marks and
+// dashes of both lines.
+TEST_F(Agrupaciones, SegundaLineaEnHoja)
+{
+    dap_registra();
+    plano_t p = plano();
+    p.aref_distribucion.con = 0;
+    int lineas[2] = {};
+    for (int k = 0; k < 2; k++) {
+        graba_malla_con({4, 4, 4, 4}, 'L', 150, 0.25, k == 0 ? 7 : 8, {});
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/AGRU.FPL", pl_, &p, 50), 1);
+        lineas[k] = prueba_lee_fpl("/PLANOS/AGRU.FPL").lineas_de(EL_LIN_AGRUP_HI);
+    }
+    EXPECT_EQ(lineas[1], 2 * lineas[0]);
+}
+
+// A panel's outline bounds the gaps of the label a line may cross: a label
+// well inside the floor's slab gives its first gap, one outside its point.
+TEST_F(Agrupaciones, HuecoDentroDelPanyo)
+{
+    uint16_t nr = 0;
+    lista_t **recs = pa_obtiene_recs(&nr, pa_, 0, nullptr);
+    ASSERT_GE(nr, 1);
+    const lista_t *c = recs[0];
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (nodo_lista_t *n = l_primero(c); n != nullptr; n = l_siguiente(n, c)) {
+        const punto_t *q = static_cast<const punto_t *>(l_dato(n));
+        x0 = std::min(x0, q->x), y0 = std::min(y0, q->y), x1 = std::max(x1, q->x), y1 = std::max(y1, q->y);
+    }
+    pa_libera_array_recs(recs, nr);
+    const punto_t centro = {(x0 + x1) / 2, (y0 + y1) / 2}, fuera = {x1 + 5, y1 + 5};
+    struct caso_t {
+        punto_t punto;
+        double dx;   // the crossing from the label point
+    } casos[] = {{centro, -0.04}, {fuera, 0}};
+    for (const caso_t &k : casos) {
+        punto_t r;
+        ASSERT_TRUE(dal_punto_cruce_texto("3[12]", k.punto, 0.1, 0, 1, punto_t{k.punto.x - 5, 0},
+                                          punto_t{k.punto.x - 4, 0}, punto_t{0, 1}, punto_t{0, 1}, pa_, 'H', 0, 0, &r));
+        EXPECT_NEAR(r.x, k.punto.x + k.dx, 1e-9);
+        EXPECT_NEAR(r.y, k.punto.y, 1e-9);
+    }
+    EXPECT_EQ(dal_primer_panyo_malla(pl_, 1), pa_);
+    EXPECT_EQ(dal_primer_panyo_malla(pl_, 2), nullptr);
 }
 
 }  // namespace
