@@ -236,6 +236,36 @@ TEST_F(ConsultasLosas, OpcionesDeLasLeyes)
     EXPECT_EQ(s_mostrados[0].textos[4], "0.500");
 }
 
+// The scale typed into the law dialog is shown again as "%5.3f" once the
+// user leaves its item; a text that is no number gives the last scale back.
+TEST_F(ConsultasLosas, LaEscalaTecleadaSeVuelveAEscribirConSuFormato)
+{
+    opld_pon_opciones_leyes('A', 'H', 0.5);
+    std::vector<std::string> vistos;
+    auto teclea = [](const char *texto) {
+        return [texto] {
+            qitem it = dlg_GetItem(dlg_GetDlogPtr(), 4);
+            GuionPrueba::clic_item(it);
+            plat_ventana_pon_texto(it->hWControl, "");
+            plat_entrada_escribe(texto);
+            plat_entrada_tecla(PLAT_VK_TAB);   // the focus leaves the scale
+        };
+    };
+    auto mira = [&vistos] { vistos.push_back(dlg_GetTextoItem(dlg_GetItem(dlg_GetDlogPtr(), 4))); };
+    guion.paso(teclea("0.25"));
+    guion.paso(mira);
+    guion.paso(teclea("1.23456"));
+    guion.paso(mira);
+    guion.paso(teclea("abc"));
+    guion.paso(mira);
+    guion.paso([] { plat_entrada_tecla(PLAT_VK_RETURN); });
+    ASSERT_TRUE(opld_dialogo_leyes());
+    EXPECT_EQ(vistos, (std::vector<std::string>{"0.250", "1.235", "1.235"}));
+    double e = 0;
+    opld_opciones_leyes(nullptr, nullptr, &e);
+    EXPECT_DOUBLE_EQ(e, 1.235);
+}
+
 /* ---------------------------------------------------------------- the queries from a click */
 
 TEST_F(ConsultasLosas, ValoresDelNudoPulsado)
