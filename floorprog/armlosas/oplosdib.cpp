@@ -15,6 +15,7 @@
 #include "dialogos.h"
 #include "dxcolor.h"
 #include "escalas.h"
+#include "herrplan.h"
 #include "listas.h"
 #include "ldib.h"
 #include "listaitm.h"
@@ -260,7 +261,7 @@ struct dialogo_t *opld_prepara_valores(BOOL esfuerzos, uint16_t grupo, double xn
     if (esfuerzos) {
         const BOOL kn = Internacional.sistema_unidades == 2;
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, kn ? IT_UNIDAD_T : IT_UNIDAD_KN));
-        dlg_HabilitaItem(dlg_GetItem(dlg, IT_ROTULO_CUANTIAS), FALSO);
+        dlg_SetDibujoUserItem(dlg_GetItem(dlg, IT_ROTULO_CUANTIAS), dibuja_titulo_item, FALSO);
         for (int16_t i = 0; i < 4; i++) {
             snprintf(t, sizeof t, "%8.4f", cuantias != NULL ? (i < 2 ? cuantias[i] : -cuantias[i]) : 0.0);
             dlg_SetTextoItem(dlg, dlg_GetItem(dlg, (int16_t)(IT_CUANTIA0 + i)), t);

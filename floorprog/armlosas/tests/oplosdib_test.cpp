@@ -24,6 +24,7 @@
 #include "dialogos.h"
 #include "entestad.h"
 #include "escalas.h"
+#include "herrplan.h"
 #include "ldib.h"
 #include "listaitm.h"
 #include "losals.h"
@@ -174,6 +175,12 @@ TEST_F(ConsultasLosas, ListaDeValoresPorPlantaEHipotesis)
     EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(dlg, 14)), "  2.0000");   // upper ones with their sign changed
     EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(dlg, 4)));
     EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(dlg, 5)));
+    // The quantities' title is a disabled caption drawn by the caption routine.
+    qitem titulo = dlg_GetItem(dlg, 11);
+    EXPECT_EQ(titulo->tipo, _UserItem);
+    EXPECT_EQ(dlg_GetDatosItem(titulo), reinterpret_cast<void *>(dibuja_titulo_item));
+    EXPECT_FALSE(dlg_ItemHabilitado(titulo));
+    EXPECT_NE(std::string(titulo->text != nullptr ? titulo->text : "").find("Cuant"), std::string::npos);
     opld_termina_valores(dlg);
     Internacional.sistema_unidades = 1;
     dlg = opld_prepara_valores(CIERTO, g, 0, 0, 1, 2, f.data(), q);
