@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -338,6 +340,46 @@ TEST_F(ConsultasLosas, AlineacionesYLeyesSeDibujan)
     acepta();
     consulta(3, en(1, 2, 1.1));   // the law dialog accepted as it is
     EXPECT_GT(pantalla_planta_tinta(a.x, a.y, b.x, b.y), 0);
+}
+
+// Over the screen's background the exclusive-or stretches show the
+// colours their rows name: the alignments (row 1) colour 2, a law's
+// alignment (row 4) colour 15 with its quantities in the colours of rows
+// 2, 3 and 5.
+TEST_F(ConsultasLosas, LosTramosSeVenEnLosColoresDeSusFilas)
+{
+    pa_asigna_lo_malla(2, pa_);
+    graba();
+    const punto_t a = en(1, 0, 0), b = en(1, 4, 4);
+    auto colores = [&] {
+        std::set<plat_color_t> vistos;
+        double x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+        esc_PuntoAPixels(&x0, &y0);
+        esc_PuntoAPixels(&x1, &y1);
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        for (int y = d_YSIZE() - 1 - (int)std::lround(y1); y <= d_YSIZE() - 1 - (int)std::lround(y0); y++)
+            for (int x = (int)std::lround(x0); x <= (int)std::lround(x1); x++)
+                if (x >= 0 && y >= 0 && x < d_XSIZE() && y < d_YSIZE()) vistos.insert(plat_dc_lee_pixel(bucle_GetHDC(), x, y));
+        vistos.erase(pal_Color(0));
+        return vistos;
+    };
+    auto fondo = [] {
+        plat_brocha_t f = plat_brocha_solida(pal_Color(0));
+        plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        plat_dc_rellena_rect(bucle_GetHDC(), &r, &f);
+    };
+    fondo();
+    consulta(2, en(1, 2, 2));
+    EXPECT_EQ(colores(), (std::set<plat_color_t>{pal_Color(2)}));
+    fondo();
+    opld_pon_opciones_leyes('A', 'H', 0.5);
+    acepta();
+    consulta(3, en(1, 2, 1.1));
+    const std::set<plat_color_t> ley = colores();
+    EXPECT_TRUE(ley.count(pal_Color(15))) << "the law's alignment";
+    for (plat_color_t c : ley)
+        EXPECT_TRUE(c == pal_Color(12) || c == pal_Color(13) || c == pal_Color(15) || c == pal_Color(14)) << std::hex << c;
 }
 
 /* ---------------------------------------------------------------- marks */
