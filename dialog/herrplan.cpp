@@ -223,6 +223,17 @@ static void marco_grupo(qitem qitem, BOOL hundido)
 void dlg_DibujaMarcoGrupo(qdlog, qitem qitem) { marco_grupo(qitem, CIERTO); }
 void dlg_DibujaMarcoGrupo2(qdlog, qitem qitem) { marco_grupo(qitem, FALSO); }
 
+void dibuja_titulo_item(qdlog qdlog, qitem qitem)
+{
+    ASERTO_PUNTERO(qitem);
+    if (qitem == NULL || !dlg_ItemVisible(qitem) || qitem->text == NULL || *qitem->text == '\0') return;
+    tguardar();
+    tcolor(qdlog != NULL ? qdlog->colortit : 0);
+    d_MueveA(qitem->ritem.left, qitem->ritem.top);
+    d_TextoModo(qitem->text, 0, PLAT_TRANSPARENT);
+    treponer();
+}
+
 void dlg_DibujaSeparador(qdlog, qitem qitem)
 {
     ASERTO_PUNTERO(qitem);

@@ -58,5 +58,9 @@ void dlg_SetDibujoUserItem(qitem qitem, dlg_func_usr_t fdib, BOOL habilitar);
 void dlg_DibujaMarcoGrupo(qdlog qdlog, qitem qitem);    // sunken titled frame
 void dlg_DibujaMarcoGrupo2(qdlog qdlog, qitem qitem);   // raised titled frame
 void dlg_DibujaSeparador(qdlog qdlog, qitem qitem);
+// A caption: the item's text from its top left corner in the dialog's
+// text colour, drawn so whether the item is enabled or not (the floor
+// program's dialogs give their disabled captions this function).
+void dibuja_titulo_item(qdlog qdlog, qitem qitem);
 
 void herr_Reinicia(void);   // tests: no last point, pointer outside

@@ -20,6 +20,8 @@
 
 #include "copiapl.h"
 
+#include "ovt.h"
+
 #include <bitset>
 #include <cstring>
 #include <string>
@@ -237,6 +239,7 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
 {
     ASERTO_PUNTERO(pl);
     if (pl == NULL) return NULL;
+    ovt_recupera(pl);   // the copy takes both halves
     // 1. The record, sharing the source's columns.
     planta_uni_t *copia =
         pl_crea(pl->pilares, NULL, NULL, NULL, 0, 0.0, 0.0, NULL, NULL, NULL, l_crear(), pl->nGrupo, pl->obra);

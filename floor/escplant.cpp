@@ -1,6 +1,8 @@
 // escplant.cpp - writer of the floor-group file (layout in escplant.h).
 #include "escplant.h"
 
+#include "ovt.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -582,6 +584,7 @@ BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
     ASERTO_PUNTERO(pl);
     ASERTO_PUNTERO(fichero);
     if (pl == NULL || fichero == NULL) return FALSO;
+    ovt_recupera(pl);   // both halves written, none left in a work file
     pl_comprueba_planta_panyos(pl);
     formFich = epl_formato_a_grabar(pl);
     const int16_t F = formFich;

@@ -1,6 +1,8 @@
 // moserr.cpp - the error-message file of the floor model (see moserr.h).
 #include "moserr.h"
 
+#include "ovt.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -85,6 +87,7 @@ void moe_escribe_mensaje(int n, int valor)
 
 void moe_borra_temporales(void)
 {
+    ovt_borra_ficheros();
     static const char *const nombres[] = {"ALIVIGAS.TMP", "VIGUETAS.TMP", "ALIVTAS.TMP", NULL};
     const char *voxu = getenv("VOXU");
     char nombre[32];

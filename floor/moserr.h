@@ -49,5 +49,6 @@ void moe_escribe_mensaje(int n, int valor);
 /* ---------------------------------------------------------------- end of the program */
 
 // Deletes the work files ALIVIGAS.TMP, VIGUETAS.TMP, ALIVTAS.TMP and
-// VTS00000.TMP of the work folder (VOXU, else the current folder).
+// VTS00000.TMP of the work folder (VOXU, else the current folder), and this
+// run's own exchange files of a floor's alignments and joists (ovt.h).
 void moe_borra_temporales(void);

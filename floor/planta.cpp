@@ -3,6 +3,8 @@
 #define MODULO_FUENTE "planta (ceGEN)"
 
 #include "planta.h"
+
+#include "ovt.h"
 #include "indplan.h"
 
 uint8_t m_vigas_separadas = 0;
@@ -146,6 +148,7 @@ void pl_libera_listas(planta_uni_t *pl)
 {
     ASERTO(pl);
     if (pl == NULL) return;
+    ovt_olvida(pl);   // whatever it has in the work files goes with it
     if (pl->panyos != NULL) l_destruir_con_datos([](void *p) { pa_libera((panyo_t *)p); }, pl->panyos);
     pl->panyos = NULL;
     pl_libera_vigas(pl);
@@ -238,7 +241,14 @@ GETTER(double, pl_canto, canto, 0.0)
 GETTER(lista_t *, pl_cargasp, cargasp, NULL)
 GETTER(lista_t *, pl_cargasl, cargasl, NULL)
 GETTER(lista_t *, pl_cargass, cargass, NULL)
-GETTER(array_t *, pl_alivigas, alivigas, NULL)
+// Alignments swapped out to their work file come back on first use.
+array_t *pl_alivigas(const planta_uni_t *pl)
+{
+    ASERTO(pl);
+    if (pl == NULL) return NULL;
+    if (ovt_estado(pl) == OVT_ALIVIGAS_FUERA) ovt_trae_alivigas(const_cast<planta_uni_t *>(pl));
+    return pl->alivigas;
+}
 GETTER(array_t *, pl_errAV, errAV, NULL)
 GETTER(lista_t *, pl_sinPanyo, sinPanyo, NULL)
 GETTER(array_t *, pl_apoyosInc, apoyosInc, NULL)
@@ -261,7 +271,13 @@ GETTER(obra_t *, pl_obra, obra, NULL)
         if (pl != NULL) pl->campo = valor;                                                                          \
     }
 
-SETTER(pl_asigna_alivigas, array_t *, alivigas)
+void pl_asigna_alivigas(array_t *alivigas, planta_uni_t *pl)
+{
+    ASERTO(pl);
+    if (pl == NULL) return;
+    ovt_olvida_alivigas(pl);   // the new array replaces any swapped out
+    pl->alivigas = alivigas;
+}
 SETTER(pl_asigna_apoyosInc, array_t *, apoyosInc)
 SETTER(pl_asigna_tramadas, array_t *, tramadas)
 SETTER(pl_asigna_abacos, array_t *, abacos)
@@ -305,6 +321,7 @@ void pl_copia_cargas(planta_uni_t *destino, const planta_uni_t *origen)
 void pl_libera_alivigas(planta_uni_t *pl)
 {
     ASERTO(pl);
+    ovt_olvida_alivigas(pl);
     if (pl == NULL || pl->alivigas == NULL) return;
     arr_DestruirPunteros(pl->alivigas, alvi_libera);
     pl->alivigas = NULL;

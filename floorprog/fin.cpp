@@ -2,6 +2,8 @@
 #include "modarml.h"
 #include "fin.h"
 
+#include "ovt.h"
+
 #include "defectos.h"
 #include "ep2menu.h"
 
@@ -142,6 +144,7 @@ void fin_respuesta_lanzador(void)
 void fin_al_salir(void)
 {
     fin_borra_temporales(uni_voxu, 0);
+    ovt_borra_ficheros();   // this run's own exchange files
     fin_respuesta_lanzador();
 }
 

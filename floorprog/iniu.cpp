@@ -55,6 +55,7 @@
 #include "panyo.h"
 #include "plantesp.h"
 #include "planta.h"
+#include "ovt.h"
 #include "progvar.h"
 #include "textuni.h"
 #include "undoredo.h"
@@ -329,7 +330,7 @@ void iniu_menus_planta(planta_uni_t *pl)
     pon(1, 0, vdefObra.numGrupos > 1 || (def_grupo_cimentacion() && vdefObra.numGrupos >= 1));
     pon(1, 1, vdefObra.numGrupos > 1 || (def_grupo_cimentacion() && vdefObra.numGrupos >= 1));
     // 4. beam reinforcement modification
-    pon(1, 7, (vig_hay_porticos_obra(&vdefObra) && (pl_alivigas(pl) != NULL && arr_GetNumElementos(pl_alivigas(pl)) > 0)) ||
+    pon(1, 7, (vig_hay_porticos_obra(&vdefObra) && ovt_num_alivigas(pl) > 0) ||
                   (vdefObra.calculada && hay_viga_muro(pl)));
     // 5. envelopes
     pon(1, 6, opsenvol_disponible(pl));

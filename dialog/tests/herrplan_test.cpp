@@ -173,6 +173,45 @@ TEST_F(Dibujos, MarcoDeGrupoMedioCeldaDentro)
     dlg_LiberaDlog(d);
 }
 
+// A caption is written in the dialog's text colour from its item's top
+// left corner, disabled or not; a hidden one or one without text draws
+// nothing.
+TEST_F(Dibujos, TituloEnElColorDeTextoDelDialogo)
+{
+    qdlog d = dlg_CreaDlogSinVentana(0, 0, 0, 0, "T", 4, 7);
+    qitem t = dlg_NuevoItemSinVentana(d, nullptr, 1, 100, 100, 300, 130, 1, "Cuantias", 7, _UserItem, nullptr, nullptr);
+    dlg_SetDibujoUserItem(t, dibuja_titulo_item, FALSO);
+    EXPECT_EQ(dlg_GetDatosItem(t), reinterpret_cast<void *>(dibuja_titulo_item));
+    const int16_t antes = tcolor_actual();
+    auto cuenta = [&](plat_color_t c) {
+        int n = 0, otras = 0;
+        for (int y = 95; y < 140; y++)
+            for (int x = 95; x < 320; x++) {
+                const plat_color_t p = px(x, y);
+                if (p == c) n++;
+                else if (p != 0xFFFFFFu && (y < 100 || x < 100)) otras++;
+            }
+        return std::pair{n, otras};
+    };
+    blanco();
+    dibuja_titulo_item(d, t);
+    const auto [tinta_titulo, fuera] = cuenta(pal_Color(4));
+    EXPECT_GT(tinta_titulo, 20);
+    EXPECT_EQ(fuera, 0) << "ink above or left of the item";
+    EXPECT_EQ(tcolor_actual(), antes);
+    for (int caso = 0; caso < 2; caso++) {
+        blanco();
+        if (caso == 0) dlg_SetTextoItem(d, t, "");
+        else {
+            dlg_SetTextoItem(d, t, "Cuantias");
+            dlg_OcultaItem(d, t);
+        }
+        dibuja_titulo_item(d, t);
+        EXPECT_EQ(cuenta(pal_Color(4)).first, 0) << caso;
+    }
+    dlg_LiberaDlog(d);
+}
+
 class Previsualizacion : public PruebaPantalla {
 protected:
     void plano(const char *ruta)

@@ -14,6 +14,8 @@
 
 #include "panyo.h"
 
+#include "ovt.h"
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -869,6 +871,7 @@ lista_t *pa_pilares(const panyo_t *pa)
 
 lista_t *pa_viguetas(panyo_t *pa)
 {
+    if (pa->viguetas == NULL && ovt_viguetas_fuera()) ovt_trae_viguetas();   // back from their work file
     ASERTO(pa->viguetas || paVtas == pa || !fcOverDatos);
     paVtas = pa;
     return pa->viguetas;

@@ -15,6 +15,7 @@
 #include "dialogos.h"
 #include "dxcolor.h"
 #include "escalas.h"
+#include "herrplan.h"
 #include "listas.h"
 #include "ldib.h"
 #include "listaitm.h"
@@ -140,6 +141,27 @@ void opld_pon_opciones_leyes(char IoS, char HoV, double escala)
     s_escala = escala;
 }
 
+// The scale the dialog holds: its item always shows it as "%5.3f".
+static double s_escala_dialogo = 0.5;
+
+static void pon_escala(qdlog dlg, qitem it)
+{
+    char t[32];
+    snprintf(t, sizeof t, "%5.3f", s_escala_dialogo);
+    dlg_SetTextoItem(dlg, it, t);
+}
+
+// The scale item changed: the number typed is taken and shown again in the
+// scale's format; a text that is no number puts the last scale back.
+static int16_t escala_cambiada(qdlog dlg, qitem it, qevt)
+{
+    const char *e = dlg_GetTextoItem(it);
+    double v;
+    if (e != NULL && sscanf(e, "%lf", &v) == 1 && std::isfinite(v)) s_escala_dialogo = v;
+    pon_escala(dlg, it);
+    return 1;
+}
+
 BOOL opld_dialogo_leyes(void)
 {
     qdlog dlg = res_LeeDialogo(OPLD_RECURSOS, OPLD_DIALOGO_LEYES, -2);
@@ -147,16 +169,17 @@ BOOL opld_dialogo_leyes(void)
     dlg_MarcaItem(dlg_GetItem(dlg, IT_SUPERIOR), s_IoS == 'S' || s_IoS == 'A');
     dlg_MarcaItem(dlg_GetItem(dlg, IT_INFERIOR), s_IoS == 'I' || s_IoS == 'A');
     dlg_MarcaRadioId(dlg, s_HoV == 'H' ? IT_HORIZONTAL : IT_VERTICAL);
-    char t[32];
-    snprintf(t, sizeof t, "%5.3f", s_escala);
-    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_ESCALA), t);
+    s_escala_dialogo = s_escala;
+    qitem escala = dlg_GetItem(dlg, IT_ESCALA);
+    pon_escala(dlg, escala);
+    dlg_SetFuncItem(escala, escala_cambiada);
     const BOOL aceptado = dlg_EjecutaDlog(dlg) == 1;
     if (aceptado) {
         const BOOL sup = dlg_ItemMarcado(dlg_GetItem(dlg, IT_SUPERIOR));
         const BOOL inf = dlg_ItemMarcado(dlg_GetItem(dlg, IT_INFERIOR));
         s_IoS = sup && !inf ? 'S' : inf && !sup ? 'I' : 'A';
         s_HoV = dlg_ItemMarcado(dlg_GetItem(dlg, IT_HORIZONTAL)) ? 'H' : 'V';
-        const char *e = dlg_GetTextoItem(dlg_GetItem(dlg, IT_ESCALA));
+        const char *e = dlg_GetTextoItem(escala);
         double v;
         if (e != NULL && sscanf(e, "%lf", &v) == 1 && std::isfinite(v)) s_escala = v;
         def_marca_cambiado();
@@ -238,7 +261,7 @@ struct dialogo_t *opld_prepara_valores(BOOL esfuerzos, uint16_t grupo, double xn
     if (esfuerzos) {
         const BOOL kn = Internacional.sistema_unidades == 2;
         dlg_OcultaItem(dlg, dlg_GetItem(dlg, kn ? IT_UNIDAD_T : IT_UNIDAD_KN));
-        dlg_HabilitaItem(dlg_GetItem(dlg, IT_ROTULO_CUANTIAS), FALSO);
+        dlg_SetDibujoUserItem(dlg_GetItem(dlg, IT_ROTULO_CUANTIAS), dibuja_titulo_item, FALSO);
         for (int16_t i = 0; i < 4; i++) {
             snprintf(t, sizeof t, "%8.4f", cuantias != NULL ? (i < 2 ? cuantias[i] : -cuantias[i]) : 0.0);
             dlg_SetTextoItem(dlg, dlg_GetItem(dlg, (int16_t)(IT_CUANTIA0 + i)), t);

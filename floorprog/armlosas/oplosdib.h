@@ -25,8 +25,9 @@
 //   hypotheses) and would overflow its item after an Ignore: here it lists
 //   the first 32,766 lines and ends with one saying that the list is cut.
 //
-// Not built: the law dialog's scale is formatted when the dialog opens and
-// read when it is accepted; it is not reformatted while the user types.
+// The law dialog's scale item shows the scale as "%5.3f" and is shown again
+// so whenever the user changes it (a text that is no number puts the last
+// scale back).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // oplistad.cpp - the listings row of the floor mode (see oplistad.h).
 #define MODULO_FUENTE "oplistad (TRABEX)"
 #include "oplistad.h"
+#include "ovt.h"
 
 #include <cstdio>
 #include <vector>
@@ -325,6 +326,7 @@ static int pendiente(char tecla, planta_uni_t *pl)
         opl_fin_operacion();
         return -1;
     }
+    if (ovt_estado(pl) == OVT_ALIVIGAS_FUERA) ovt_intercambia_alivigas_viguetas(pl);
     if (oplisten_hay_grupos_seleccionados()) return lista_pendiente(pl, NULL, 0);
     if (s_opl_estado == OPL_ETIQUETAS_PENDIENTES) {   // the label writer lists whole groups only
         di_DlogInfo("%s", msg_texto(OPL_CATALOGO_U, OPL_TEXTO_ETIQUETAS_ALINEACIONES));

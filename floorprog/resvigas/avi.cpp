@@ -1,6 +1,8 @@
 // avi.cpp - the beam alignments of a floor on the plan (see avi.h).
 #include "avi.h"
 
+#include "ovt.h"
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -419,6 +421,7 @@ int avi_opciones_alineaciones(char tecla, int opcion, void *p)
 {
     planta_uni_t *planta = static_cast<planta_uni_t *>(p);
     if (planta == NULL) return -1;
+    if (ovt_estado(planta) == OVT_ALIVIGAS_FUERA) ovt_intercambia_alivigas_viguetas(planta);
     if (pl_rehacer_alivigas(planta) && pl_alivigas(planta) != NULL) {
         avi_rehacer_alineaciones(planta, 0);
         pl_asigna_rehacer_alivigas(planta, 0);
@@ -454,5 +457,17 @@ int avi_opciones_alineaciones(char tecla, int opcion, void *p)
     }
     if (r != -1) return r;
     s_opAliAct = -1;
+    avi_aparca_alineaciones(planta);
     return -1;
+}
+
+BOOL avi_fila_con_alineaciones(int16_t siguiente)
+{
+    return siguiente == 21 || siguiente == 106 || siguiente == 107 || siguiente == 111;
+}
+
+void avi_aparca_alineaciones(planta_uni_t *planta)
+{
+    if (planta == NULL || ovt_estado(planta) == OVT_ALIVIGAS_FUERA || pl_alivigas(planta) == NULL) return;
+    if (!avi_fila_con_alineaciones(ctrlm_opcion_siguiente())) ovt_intercambia_alivigas_viguetas(planta);
 }

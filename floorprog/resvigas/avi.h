@@ -20,9 +20,10 @@
 // sections, and under DIB_EXT_ALI its two data ends in colour 12, all as
 // 3 x 3 squares.
 //
-// Not built yet: the exchange of the floor's alignments with its joists
-// when the row is entered and left (the floor model keeps both in memory;
-// its exchange through ALIVIGAS.TMP is not in this version).
+// The floor's alignments come back from their work file when the row is
+// entered and go to it when the user leaves for a row that does not work
+// on them (avi_aparca_alineaciones, shared with the reinforcement
+// modification; the floor model's ovt.h keeps the exchange).
 //
 // Departure, a fault mended: the rebuild option emptied the group's label
 // displacements inside an undo step that does not hold them, so an undo
@@ -96,3 +97,8 @@ struct aliviga_t **avi_ref_capturada(void);
 // The group's label table kept aside before the option's first change
 // (once an option run; avi_termina_opcion starts the next run afresh).
 void avi_guarda_rotulos(struct planta_uni_t *planta);
+
+// Leaving a beam-result row: the alignments go to their work file unless
+// the row chosen next works on them (menu 0 row 21, menu 1 rows 6, 7, 11).
+void avi_aparca_alineaciones(struct planta_uni_t *planta);
+BOOL avi_fila_con_alineaciones(int16_t siguiente);   // 100 x menu + row

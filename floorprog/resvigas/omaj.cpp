@@ -1,6 +1,8 @@
 // omaj.cpp - opening the reinforcement of a beam line (see omaj.h).
 #include "omaj.h"
 
+#include "ovt.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -110,6 +112,7 @@ void omaj_redibuja_marca(planta_uni_t *planta)
 // rebuild frees the alignment it names.
 static void pon_al_dia(planta_uni_t *planta)
 {
+    if (ovt_estado(planta) == OVT_ALIVIGAS_FUERA) ovt_intercambia_alivigas_viguetas(planta);
     if (pl_rehacer_alivigas(planta) && pl_alivigas(planta) != NULL) {
         quita_marca(planta);
         avi_rehacer_alineaciones(planta, 0);
@@ -447,6 +450,7 @@ static int16_t fin(rcpOpc *, vplan_salida_t *, void *datos, void *)
 {
     planta_uni_t *planta = planta_de(datos);
     met_fin_mensaje();
+    avi_aparca_alineaciones(planta);
     rehace_pretensadas(planta);
     quita_marca(planta);
     return 1;

@@ -14,6 +14,7 @@
 #include "listas.h"
 #include "murobra.h"
 #include "obra.h"
+#include "oprearfo.h"
 #include "ope.h"
 #include "planta.h"
 #include "plantesp.h"
@@ -227,17 +228,9 @@ int unrece_trata(void *guardado, void *rellenar, int32_t tipo, void *valor)
         redibuja();
         break;
     }
-    case UNRECE_REFUERZOS: {
-        array_t *a = static_cast<array_t *>(guardado);
-        if (*actual == NULL) {
-            raf_libera_refuerzos(a);
-            break;
-        }
-        if ((*actual)->refuerzosArmForjado != NULL) raf_libera_refuerzos((*actual)->refuerzosArmForjado);
-        (*actual)->refuerzosArmForjado = a;
-        redibuja();
+    case UNRECE_REFUERZOS:   // the floor reinforcements' own restore installs and redraws
+        opraf_restaura(static_cast<array_t *>(guardado), *actual);
         break;
-    }
     case UNRECE_MUROS: {
         ASERTO_PUNTERO(rellenar);
         if (rellenar == NULL) return 0;

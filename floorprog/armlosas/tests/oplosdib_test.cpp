@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -24,6 +26,7 @@
 #include "dialogos.h"
 #include "entestad.h"
 #include "escalas.h"
+#include "herrplan.h"
 #include "ldib.h"
 #include "listaitm.h"
 #include "losals.h"
@@ -174,6 +177,12 @@ TEST_F(ConsultasLosas, ListaDeValoresPorPlantaEHipotesis)
     EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(dlg, 14)), "  2.0000");   // upper ones with their sign changed
     EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(dlg, 4)));
     EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(dlg, 5)));
+    // The quantities' title is a disabled caption drawn by the caption routine.
+    qitem titulo = dlg_GetItem(dlg, 11);
+    EXPECT_EQ(titulo->tipo, _UserItem);
+    EXPECT_EQ(dlg_GetDatosItem(titulo), reinterpret_cast<void *>(dibuja_titulo_item));
+    EXPECT_FALSE(dlg_ItemHabilitado(titulo));
+    EXPECT_NE(std::string(titulo->text != nullptr ? titulo->text : "").find("Cuant"), std::string::npos);
     opld_termina_valores(dlg);
     Internacional.sistema_unidades = 1;
     dlg = opld_prepara_valores(CIERTO, g, 0, 0, 1, 2, f.data(), q);
@@ -234,6 +243,36 @@ TEST_F(ConsultasLosas, OpcionesDeLasLeyes)
     ASSERT_TRUE(opld_dialogo_leyes());
     ASSERT_EQ(s_mostrados.size(), 1u);
     EXPECT_EQ(s_mostrados[0].textos[4], "0.500");
+}
+
+// The scale typed into the law dialog is shown again as "%5.3f" once the
+// user leaves its item; a text that is no number gives the last scale back.
+TEST_F(ConsultasLosas, LaEscalaTecleadaSeVuelveAEscribirConSuFormato)
+{
+    opld_pon_opciones_leyes('A', 'H', 0.5);
+    std::vector<std::string> vistos;
+    auto teclea = [](const char *texto) {
+        return [texto] {
+            qitem it = dlg_GetItem(dlg_GetDlogPtr(), 4);
+            GuionPrueba::clic_item(it);
+            plat_ventana_pon_texto(it->hWControl, "");
+            plat_entrada_escribe(texto);
+            plat_entrada_tecla(PLAT_VK_TAB);   // the focus leaves the scale
+        };
+    };
+    auto mira = [&vistos] { vistos.push_back(dlg_GetTextoItem(dlg_GetItem(dlg_GetDlogPtr(), 4))); };
+    guion.paso(teclea("0.25"));
+    guion.paso(mira);
+    guion.paso(teclea("1.23456"));
+    guion.paso(mira);
+    guion.paso(teclea("abc"));
+    guion.paso(mira);
+    guion.paso([] { plat_entrada_tecla(PLAT_VK_RETURN); });
+    ASSERT_TRUE(opld_dialogo_leyes());
+    EXPECT_EQ(vistos, (std::vector<std::string>{"0.250", "1.235", "1.235"}));
+    double e = 0;
+    opld_opciones_leyes(nullptr, nullptr, &e);
+    EXPECT_DOUBLE_EQ(e, 1.235);
 }
 
 /* ---------------------------------------------------------------- the queries from a click */
@@ -301,6 +340,46 @@ TEST_F(ConsultasLosas, AlineacionesYLeyesSeDibujan)
     acepta();
     consulta(3, en(1, 2, 1.1));   // the law dialog accepted as it is
     EXPECT_GT(pantalla_planta_tinta(a.x, a.y, b.x, b.y), 0);
+}
+
+// Over the screen's background the exclusive-or stretches show the
+// colours their rows name: the alignments (row 1) colour 2, a law's
+// alignment (row 4) colour 15 with its quantities in the colours of rows
+// 2, 3 and 5.
+TEST_F(ConsultasLosas, LosTramosSeVenEnLosColoresDeSusFilas)
+{
+    pa_asigna_lo_malla(2, pa_);
+    graba();
+    const punto_t a = en(1, 0, 0), b = en(1, 4, 4);
+    auto colores = [&] {
+        std::set<plat_color_t> vistos;
+        double x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+        esc_PuntoAPixels(&x0, &y0);
+        esc_PuntoAPixels(&x1, &y1);
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        for (int y = d_YSIZE() - 1 - (int)std::lround(y1); y <= d_YSIZE() - 1 - (int)std::lround(y0); y++)
+            for (int x = (int)std::lround(x0); x <= (int)std::lround(x1); x++)
+                if (x >= 0 && y >= 0 && x < d_XSIZE() && y < d_YSIZE()) vistos.insert(plat_dc_lee_pixel(bucle_GetHDC(), x, y));
+        vistos.erase(pal_Color(0));
+        return vistos;
+    };
+    auto fondo = [] {
+        plat_brocha_t f = plat_brocha_solida(pal_Color(0));
+        plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        plat_dc_rellena_rect(bucle_GetHDC(), &r, &f);
+    };
+    fondo();
+    consulta(2, en(1, 2, 2));
+    EXPECT_EQ(colores(), (std::set<plat_color_t>{pal_Color(2)}));
+    fondo();
+    opld_pon_opciones_leyes('A', 'H', 0.5);
+    acepta();
+    consulta(3, en(1, 2, 1.1));
+    const std::set<plat_color_t> ley = colores();
+    EXPECT_TRUE(ley.count(pal_Color(15))) << "the law's alignment";
+    for (plat_color_t c : ley)
+        EXPECT_TRUE(c == pal_Color(12) || c == pal_Color(13) || c == pal_Color(15) || c == pal_Color(14)) << std::hex << c;
 }
 
 /* ---------------------------------------------------------------- marks */

@@ -10,12 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "aliviga.h"
+#include "fich0.h"
+#include "omaj.h"
+#include "ovt.h"
+#include "velkdir.h"
 #include "apoyo.h"
 #include "avibord.h"
 #include "avimod.h"
@@ -37,6 +44,19 @@
 #include "prueba_revision_vigas.h"
 
 namespace {
+
+// The option dialog cancelled, with the floor's exchange state and its
+// alignments' coherence as the dialog found them.
+int16_t s_estado_en_dialogo = -1;
+uint32_t s_alineaciones_en_dialogo = 0;
+int16_t cancela(qdlog d, qevt)
+{
+    s_estado_en_dialogo = ovt_estado(ope_GrupoActual);
+    s_alineaciones_en_dialogo = ope_GrupoActual->alivigas != NULL ? arr_GetNumElementos(ope_GrupoActual->alivigas) : 0;
+    dlg_SetFuncDlog(d, cajas_respondida);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    return 1;
+}
 
 int16_t acepta(qdlog, qevt)
 {
@@ -454,3 +474,47 @@ TEST_F(Alineaciones, VigasFueraDeAlineacionesFormanSusTramos)
 }
 
 }   // namespace
+
+// The alignments go to their work file when the user leaves the row for
+// one that does not work on them, and come back when the row (or the
+// reinforcement modification) is entered again; the floor mode's menu
+// keeps counting them while they are out.
+TEST_F(Alineaciones, AlDejarLaFilaLasAlineacionesVanASuFicheroYVuelvenAlEntrar)
+{
+    struct fila_t {
+        int16_t fila;
+        BOOL guarda;
+    } filas[] = {{21, CIERTO}, {106, CIERTO}, {107, CIERTO}, {111, CIERTO},
+                 {0, FALSO},   {20, FALSO},   {104, FALSO},  {109, FALSO}, {121, FALSO}};
+    for (const fila_t &f : filas) EXPECT_EQ(avi_fila_con_alineaciones(f.fila), f.guarda) << f.fila;
+
+    char carpeta[VELK_MAX_PATH];
+    vdir_ruta_sistema("/TRABAJO/", carpeta, sizeof carpeta);
+    std::filesystem::create_directories(carpeta);
+    setenv("VOXU", "/TRABAJO/", 1);
+    fich0_lee_entorno();
+    planta_uni_t *pl = ope_GrupoActual;
+    const uint32_t n = cuantas();
+    avi_reinicia();
+    // The environment ends the row with no row of alignments next.
+    EXPECT_EQ(avi_opciones_alineaciones('0', -1, pl), -1);
+    EXPECT_EQ(ovt_estado(pl), OVT_ALIVIGAS_FUERA);
+    EXPECT_EQ(pl->alivigas, nullptr);
+    EXPECT_EQ(ovt_num_alivigas(pl), n);
+    // Entering the row brings them back for its dialog; cancelling it ends
+    // the row, and they go out again.
+    di_PonObservador(cancela, nullptr);
+    EXPECT_EQ(avi_opciones_alineaciones('0', 21, pl), -1);
+    di_PonObservador(cajas_responde, nullptr);
+    EXPECT_EQ(s_estado_en_dialogo, OVT_VIGUETAS_FUERA);
+    EXPECT_EQ(s_alineaciones_en_dialogo, n);
+    EXPECT_EQ(ovt_estado(pl), OVT_ALIVIGAS_FUERA);
+    // Back through the reinforcement modification's pointer.
+    omaj_marca_cursor(NULL, pl);
+    EXPECT_EQ(ovt_estado(pl), OVT_VIGUETAS_FUERA);
+    EXPECT_EQ(coherentes(), "");
+    ovt_recupera(pl);
+    EXPECT_EQ(ovt_estado(pl), OVT_NADA_FUERA);
+    unsetenv("VOXU");
+    fich0_lee_entorno();
+}
