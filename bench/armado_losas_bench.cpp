@@ -24,7 +24,10 @@
 // and restore 63 ms; with groupings and punching, screen 292 ms, sheet
 // 263 ms; the 200 bars placed 0.074 ms.  The reinforcement file is held in
 // memory while open: read record by record through the stream, each seek
-// dropping the stream's buffer, the screen took 460 ms.
+// dropping the stream's buffer, the screen took 460 ms.  The modification:
+// a pick 0.025 ms, the rectangle over 50 alignments (its 50 alignments
+// read and tested) 0.071 ms, the bundle carried over 60 alignments with its
+// redraws 0.50 ms, the extension over 40 alignments 2.1 ms.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

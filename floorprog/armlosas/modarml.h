@@ -1,5 +1,7 @@
 // modarml.h - the edit state of the slab reinforcement of a floor group, the
-// write-back of an alignment's bar list and the XOR drawing set-up.
+// write-back of an alignment's bar list, the XOR drawing set-up with the
+// XOR bar line (a picked bar's highlight, the rubber band of a drag), and
+// the modification operation.
 //
 // Before a command first changes a mesh's reinforcement file MA<nnn>.ALO or
 // the job's punching file <job>.PUL (results folder), the file is copied

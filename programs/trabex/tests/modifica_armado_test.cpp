@@ -35,20 +35,24 @@ const int16_t ELECCION = 279, BARRAS = 287;
 class TrabexModificaArmado : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     std::pair<double, double> barra_;   // a point on the bar's axis
+    double x_ = 0, y_ = 0;              // the bar's middle
     std::string ruta_malla_, copia_;
 
     // The example's mesh file (malla_ejemplo.h) with its bar 0.6 m above
     // the panel's point, and the job's slab results one solid mesh whose
-    // first 'H' alignment is the bar's line.
-    bool prepara()
+    // first 'H' alignment is the bar's line: a grid of nx cells of 0.5 m
+    // by 4 from 2.5 m before the bar's middle, its first slab up to grid
+    // x = corte.
+    bool prepara(uint16_t nx = 10, uint16_t corte = 5)
     {
         std::pair<double, double> c;
         return malla_ejemplo(0.6, 3, 1, &c, [&](double x, double y) {
+            x_ = x, y_ = y;
             barra_ = {x + 1.0, y};
-            prueba_ldib_t d;   // a 5 x 2 m grid
+            prueba_ldib_t d;
             d.plantas = {1};
             prueba_ldib_malla_t m;
-            m.baseX = x - 2.5, m.baseY = y - 0.5, m.nx = 10, m.ny = 4, m.corte = 5;
+            m.baseX = x - 2.5, m.baseY = y - 0.5, m.nx = nx, m.ny = 4, m.corte = corte;
             d.mallas = {{m}};
             prueba_ldib_graba(vdefObra.nombre, d);
             char *r = opath_ruta_fichero(vdefObra.nombre, "RES", "MA001.ALO", FALSO);
@@ -134,29 +138,10 @@ struct Registro {
 
 class TrabexSubcomandos : public TrabexModificaArmado {
 protected:
-    double x_ = 0, y_ = 0;   // the middle of the example's bar
-
     // The example's bar on 'H' alignment 0 of three, the slab results a
-    // 5.5 x 2 m grid whose first slab runs along the whole bar.
-    bool prepara_subcomandos()
-    {
-        std::pair<double, double> c;
-        return malla_ejemplo(0.6, 3, 1, &c, [&](double x, double y) {
-            x_ = x, y_ = y;
-            barra_ = {x + 1.0, y};
-            prueba_ldib_t d;
-            d.plantas = {1};
-            prueba_ldib_malla_t m;
-            m.baseX = x - 2.5, m.baseY = y - 0.5, m.nx = 12, m.ny = 4, m.corte = 9;
-            d.mallas = {{m}};
-            prueba_ldib_graba(vdefObra.nombre, d);
-            char *r = opath_ruta_fichero(vdefObra.nombre, "RES", "MA001.ALO", FALSO);
-            char *t = opath_ruta_fichero(vdefObra.nombre, "TMP", "MA001.ALO", FALSO);
-            ruta_malla_ = r, copia_ = t;
-            free(r), free(t);
-            return true;
-        });
-    }
+    // 6 x 2 m grid whose first slab runs along the whole bar.
+    bool prepara_subcomandos() { return prepara(12, 9); }
+
 public:
     // The bottom 'H' bar lines of alignment a.
     std::vector<Registro> registros(int a)
