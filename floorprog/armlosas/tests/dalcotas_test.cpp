@@ -361,4 +361,44 @@ TEST_F(CotasEnHoja, DimensionEnPantalla)
     pantalla_planta_cierra(&pantalla);
 }
 
+// A bundle's label that would meet one of its dimensions goes a letter
+// height a dimension lane beyond the last bar; one clear of them keeps a
+// third of a lane step.
+TEST_F(CotasEnHoja, RotuloFueraDeLasCotas)
+{
+    prueba_ldib_graba(vdefObra.nombre, prueba_ldib_obra());
+    ASSERT_EQ(ldib_abre_ficheros_geometria(vdefObra.nombre), 1);
+    pantalla_planta_t pantalla;
+    abre_pantalla(&pantalla);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), ZONA_PANTALLA);
+    opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
+    o->ver_inferiores = o->ver_superiores = CIERTO;
+    o->ver_diametro = CIERTO, o->ver_longitud = FALSO;   // "6c/15+6c/15", 0.88 m long
+    struct caso_t {
+        const char *nombre;
+        double fin2;      // the second bar's end
+        BOOL acotar;
+        double y;         // the label point
+    } casos[] = {
+        {"without dimensions", 1.2, FALSO, Y - 0.02 - 0.01 / 3},
+        {"meets the second bar's dimension", 1.2, CIERTO, Y - 0.06 - 0.1},
+        {"clear of the dimensions", 2.2, CIERTO, Y - 0.06 - 0.01 / 3},
+    };
+    for (const caso_t &c : casos) {
+        o->acotar_posicion = c.acotar;
+        std::vector<fal_t> v = {barra(0.6, 2.62), barra(0.6, c.fin2, 2)};
+        prueba_encadena(v);
+        dal_parametros_t p = {};
+        p.salida = vplan_salida_actual(), p.modo = DAL_DIBUJAR, p.coseno = 1, p.HoV = 'H', p.IoS = 'I';
+        p.separacion = 0.01, p.tipoMalla = ARM_LOSA_MACIZA, p.nPaquetes = 1, p.nMalla = 1, p.divEscala = 1;
+        p.planta = pl_, p.acero = -1;
+        dal_resultado_t r = {};
+        dal_dibuja_barras_alineacion(v.data(), &p, &r);
+        ASSERT_TRUE(r.hay_rotulo) << c.nombre;
+        EXPECT_NEAR(r.punto_rotulo.y, c.y, 1e-9) << c.nombre << " [" << r.rotulo << "]";
+        EXPECT_EQ(r.cotas > 0, c.acotar != 0) << c.nombre;
+    }
+    pantalla_planta_cierra(&pantalla);
+}
+
 }  // namespace
