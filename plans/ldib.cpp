@@ -297,8 +297,60 @@ static void cierra(lc_fichero_ls_t **f)
     *f = NULL;
 }
 
+// The law the reference-point query read last, with its mesh data: the
+// drawing asks for every bar of an alignment, face after face, in turn.
+// Forgotten whenever the files are opened or closed.
+static struct {
+    BOOL hayDatos, hayLey;
+    uint16_t malla, nAlin;
+    char HoV;
+    lc_ley_t ley;
+    lc_datos_malla_t datos;
+} s_ultimaLey;
+
+static void olvida_ley_de_alineacion(void)
+{
+    if (s_ultimaLey.hayLey) lc_libera_ley(&s_ultimaLey.ley);
+    s_ultimaLey.hayLey = FALSO;
+}
+
+static void olvida_ultima_ley(void)
+{
+    olvida_ley_de_alineacion();
+    if (s_ultimaLey.hayDatos) lc_libera_datos_malla(&s_ultimaLey.datos);
+    s_ultimaLey.hayDatos = FALSO;
+}
+
+// The law of alignment nAlin of the mesh, kept; 0 when it cannot be read.
+static int ley_guardada(uint16_t malla, char HoV, uint16_t nAlin)
+{
+    if (s_ultimaLey.hayDatos && s_ultimaLey.malla == malla && s_ultimaLey.hayLey && s_ultimaLey.nAlin == nAlin &&
+        s_ultimaLey.HoV == HoV)
+        return 1;
+    if (!s_ultimaLey.hayDatos || s_ultimaLey.malla != malla) {
+        olvida_ultima_ley();
+        if (!ldib_selecciona_malla(malla) || !ldib_datos_malla(malla, &s_ultimaLey.datos, s_ley)) return 0;
+        s_ultimaLey.hayDatos = CIERTO, s_ultimaLey.malla = malla;
+    }
+    olvida_ley_de_alineacion();
+    const lc_datos_malla_t *datos = &s_ultimaLey.datos;
+    const uint16_t num = HoV == 'H' ? datos->numAlinsHorz : datos->numAlinsVert;
+    if (nAlin >= num) {
+        danyado(s_ley, HoV == 'H' ? "alineacion horizontal fuera de la malla" : "alineacion vertical fuera de la malla",
+                datos->posLeyes);
+        return 0;
+    }
+    uint8_t b[4];
+    const uint32_t i = HoV == 'H' ? nAlin : (uint32_t)datos->numAlinsHorz + nAlin;
+    memset(&s_ultimaLey.ley, 0, sizeof s_ultimaLey.ley);
+    if (!lc_lee_en(s_ley, datos->posLeyes + 4 * i, b, 4) || !lc_lee_ley(&s_ultimaLey.ley, s_ley, u32(b))) return 0;
+    s_ultimaLey.hayLey = CIERTO, s_ultimaLey.nAlin = nAlin, s_ultimaLey.HoV = HoV;
+    return 1;
+}
+
 static void olvida_datos(void)
 {
+    olvida_ultima_ley();
     olvida_malla();
     if (s_conDatos) lc_libera_datos_losas(&s_losas);
     s_conDatos = FALSO;
@@ -863,11 +915,15 @@ static BOOL es_frontera(const lc_datos_malla_t *d, const lc_trozo_t *t, int j)
 int ldib_punto_referencia_alineacion(uint16_t malla, uint16_t nAlin, double x1, double y1, double x2, double y2,
                                      char HoV, double *x, double *y)
 {
-    lc_ley_t ley;
-    lc_datos_malla_t datos;
-    double dx, dy, a1;
-    int k;
-    if (!ley_en_punto(malla, nAlin, x1, y1, HoV, &ley, &datos, &dx, &dy, &a1, &k)) return 0;
+    if ((HoV != 'H' && HoV != 'V') || !ley_guardada(malla, HoV, nAlin)) return 0;
+    const lc_ley_t &ley = s_ultimaLey.ley;
+    const lc_datos_malla_t &datos = s_ultimaLey.datos;
+    double dx, dy;
+    direccion(&datos, HoV, &dx, &dy);
+    const double a1 = dx * x1 + dy * y1;
+    const int k = trozo_de_abscisa(&ley, a1);
+    if (k == -2) danyado(s_ley, "tramo de ley con menos de dos puntos", nAlin);
+    if (k < 0) return 0;
     const double a2 = dx * x2 + dy * y2;
     const lc_trozo_t *t = &ley.trozo[k];
     const int k2 = trozo_de_abscisa(&ley, a2);
@@ -900,7 +956,6 @@ int ldib_punto_referencia_alineacion(uint16_t malla, uint16_t nAlin, double x1, 
         }
         if (r) punto_de_abscisa(t, dx, dy, m, x, y);
     }
-    lc_libera_ley(&ley), lc_libera_datos_malla(&datos);
     return r;
 }
 

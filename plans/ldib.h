@@ -15,6 +15,8 @@
 //   geometry set  LS.ali, LS.idx, LS.ley   result set  LS.des, LS.esf, LS.cua
 //   the job slab header (lc_datos_losas_t) and a private datosCalc_t built
 //   from it (the participation record is the caller's, only referred to)
+//   the law of the alignment the reference-point query read last, with its
+//   mesh data (the drawing asks for every bar of an alignment in turn)
 //   the current mesh: its record (geometry, two alignment indices) and its
 //   node table:
 //

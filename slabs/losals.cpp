@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "convers.h"
 #include "losarcom.h"
@@ -487,9 +488,11 @@ BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *f, uint32_t pos)
         if (!cur_cabe(&c, np, LC_TAM_PUNTO_LEY, "puntos de una ley")) break;
         t->punto = (lc_punto_ley_t *)mem_calloc(np + 1u, sizeof *t->punto);
         t->numpuntos = np;
+        // the piece's points in one read
+        std::vector<uint8_t> bloque((size_t)np * LC_TAM_PUNTO_LEY);
+        if (!cur_bytes(&c, bloque.data(), (uint32_t)bloque.size())) break;
         for (uint16_t j = 0; j < np; j++) {
-            uint8_t b[LC_TAM_PUNTO_LEY];
-            cur_bytes(&c, b, sizeof b);
+            const uint8_t *b = bloque.data() + (size_t)j * LC_TAM_PUNTO_LEY;
             lc_punto_ley_t *p = &t->punto[j];
             p->abscisa = (int32_t)u32(b);
             p->CortarBarrasPos = (int8_t)b[4], p->CortarBarrasNeg = (int8_t)b[5];

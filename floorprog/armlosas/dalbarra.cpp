@@ -228,6 +228,7 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
     pc.salida = p->salida, pc.primera = barras, pc.HoV = p->HoV, pc.IoS = p->IoS, pc.nMalla = p->nMalla;
     pc.nAlin = p->nAlin, pc.direccion = (ejeX ? 1 : 2) * (negativo ? -1 : 1), pc.seno = s, pc.coseno = c;
     pc.capas = p->capas, pc.predeterminada = p->tipoMalla == ARM_PREDETERMINADA, pc.divEscala = p->divEscala;
+    pc.eje = p->HoV == 'H' ? punto_t{p->coseno, p->seno} : punto_t{-p->seno, p->coseno};
     int cuenta_cotas = 0;        // lanes the bundle's dimensions took so far
     int carriles_previa = 0;     // of the bar before
     int lado_previa = 0, tipo_ultima = DAL_COTA_NINGUNA;

@@ -171,9 +171,12 @@ int dal_acota_posicion(const dal_cota_peticion_t *q, dal_cota_resultado_t *r)
 
     ASERTO_TEXTO(q->nMalla > 0, "nMalla > 0");
     if (q->nMalla <= 0) return 0;
+    // the results want the bar's ends in the order of the alignment's law
     double xr, yr;
-    if (!ldib_punto_referencia_alineacion((uint16_t)(q->nMalla - 1), (uint16_t)q->nAlin, b->xgi, b->ygi, b->xgd,
-                                          b->ygd, q->HoV, &xr, &yr))
+    punto_t e0 = inicio(b), e1 = fin(b);
+    if ((e1.x - e0.x) * q->eje.x + (e1.y - e0.y) * q->eje.y < 0) std::swap(e0, e1);
+    if (!ldib_punto_referencia_alineacion((uint16_t)(q->nMalla - 1), (uint16_t)q->nAlin, e0.x, e0.y, e1.x, e1.y,
+                                          q->HoV, &xr, &yr))
         return 0;
     const punto_t R = {xr, yr};
     const int sit = dal_situacion_respecto_punto(d, R, b);

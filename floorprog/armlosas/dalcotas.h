@@ -53,6 +53,8 @@ typedef struct dal_cota_peticion_t {
     int direccion;               // axis of the alignment: +-1 x, +-2 y
     punto_t origen;              // the bar's lane offset
     double seno, coseno;         // reading direction (the bars' lengths along it)
+    punto_t eje;                 // the alignment's direction in the slab results (its
+                                 // laws run along it); (0, 0): the bars run along it
     const BYTE *capas;           // a sheet's pens by layer; NULL on screen
     BOOL dibujar;                // FALSO: laid out only
     int carril;

@@ -49,11 +49,6 @@ fal_t barra(double x0, double y0, double x1, double y1, int lugar = 1, double pI
     return f;
 }
 
-void encadena(std::vector<fal_t> &v)
-{
-    for (size_t k = 0; k < v.size(); k++) v[k].sig = k + 1 < v.size() ? &v[k + 1] : nullptr;
-}
-
 /* ---------------------------------------------------------------- helpers */
 
 TEST(AyudasAgrupacion, AlineacionDelRotulo)
@@ -90,7 +85,7 @@ TEST(AyudasAgrupacion, TodasLasBarrasIguales)
         {{barra(0, 0, 4, 0, 1), barra(0, 0, 3, 0, 2), barra(0, 1, 4, 1, 1), barra(0, 1, 4, 1, 2)}, false},
     };
     for (caso_t &c : casos) {
-        encadena(c.barras);
+        prueba_encadena(c.barras);
         EXPECT_EQ(dal_todas_barras_de_agrupacion_iguales(c.barras.data(), 0, 1) != 0, c.iguales)
             << c.barras[1].xgd << " hook " << c.barras[1].pataI;
     }
@@ -499,7 +494,7 @@ TEST_F(Agrupaciones, MasDeCincoLugares)
     std::vector<fal_t> v;
     for (int k = 1; k <= 6; k++) v.push_back(barra(0, 1, 4, 1, k));
     for (fal_t &f : v) f.nAgrupacion = FAL_FICTICIA;
-    encadena(v);
+    prueba_encadena(v);
     BYTE capas[256];
     memset(capas, 1, sizeof capas);
     dal_parametros_t p = {};

@@ -27,6 +27,7 @@
 #include "ldib.h"
 #include "obrapath.h"
 #include "prueba_fpl.h"
+#include "prueba_informes.h"
 #include "prueba_ldib.h"
 #include "velkdir.h"
 #include "vplan.h"
@@ -42,11 +43,6 @@ fal_t barra(double x0, double x1, int lugar = 1, double pI = 0, double pD = 0)
     f.xgi = x0, f.ygi = Y, f.xgd = x1, f.ygd = Y, f.numero_en_paquete = (int8_t)lugar, f.pataI = pI, f.pataD = pD;
     f.cada = 30;
     return f;
-}
-
-void encadena(std::vector<fal_t> &v)
-{
-    for (size_t k = 0; k < v.size(); k++) v[k].sig = k + 1 < v.size() ? &v[k + 1] : nullptr;
 }
 
 TEST(SituacionDeUnaBarra, RespectoDeUnPunto)
@@ -159,7 +155,7 @@ TEST_F(Cotas, DimensionesDeUnaBarra)
          0.58, 1.25, 0.67, -1},
     };
     for (caso_t &c : casos) {
-        encadena(c.barras);
+        prueba_encadena(c.barras);
         const dal_cota_peticion_t q = peticion(c.barras, c.i, c.IoS);
         dal_cota_resultado_t r = {};
         const int k = dal_acota_posicion(&q, &r);
@@ -174,11 +170,29 @@ TEST_F(Cotas, DimensionesDeUnaBarra)
     // a level-change hook is no ordinary hook: over 1.5, 0.10 to the end
     std::vector<fal_t> v = {barra(0.6, 1.6, 1, 0.2)};
     v[0].patI_desnivel = 1;
-    encadena(v);
+    prueba_encadena(v);
     const dal_cota_peticion_t q = peticion(v, 0, 'I');
     dal_cota_resultado_t r = {};
     dal_acota_posicion(&q, &r);
     EXPECT_EQ(r.tipo, DAL_COTA_A_TRAVES);
+    EXPECT_NEAR(r.valor, 0.10, 1e-6);
+}
+
+// A bar stored from its end back to its start is asked for with its ends in
+// the order of the alignment's law: the same point, no assertion.
+TEST_F(Cotas, BarraAlReves)
+{
+    resultados();
+    std::vector<fal_t> v = {barra(1.40, 0.70)};
+    prueba_encadena(v);
+    dal_cota_peticion_t q = peticion(v, 0, 'I');
+    q.direccion = -1, q.eje = punto_t{1, 0};
+    dal_cota_resultado_t r = {};
+    const std::vector<std::string> cajas = prueba_informes([&] { dal_acota_posicion(&q, &r); });
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    EXPECT_EQ(r.tipo, DAL_COTA_UN_LADO);
+    EXPECT_NEAR(r.a.x, 1.5, 0.006);
+    EXPECT_NEAR(r.b.x, 1.40, 1e-9);
     EXPECT_NEAR(r.valor, 0.10, 1e-6);
 }
 
@@ -196,7 +210,7 @@ TEST_F(Cotas, AcortamientoYCarril)
     };
     for (const caso_t &c : casos) {
         std::vector<fal_t> v = {barra(c.x0, c.x1)};
-        encadena(v);
+        prueba_encadena(v);
         dal_cota_peticion_t q = peticion(v, 0, 'I');
         q.origen = punto_t{0, -0.03};
         dal_cota_resultado_t r = {};
@@ -208,7 +222,7 @@ TEST_F(Cotas, AcortamientoYCarril)
     }
     // without a reference point for the mesh there is no dimension
     std::vector<fal_t> v = {barra(0.70, 1.40)};
-    encadena(v);
+    prueba_encadena(v);
     dal_cota_peticion_t q = peticion(v, 0, 'I');
     q.nMalla = 9;
     dal_cota_resultado_t r = {};
@@ -225,7 +239,7 @@ TEST_F(Cotas, CarrilesQueTomanLasCotas)
 {
     resultados();
     std::vector<fal_t> v = {barra(0.6, 2.62), barra(0.6, 2.20, 2), barra(0.6, 1.80, 3)};
-    encadena(v);
+    prueba_encadena(v);
     opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
     o->ver_inferiores = o->ver_superiores = CIERTO;   // no one-face shift
     struct caso_t {
@@ -343,6 +357,46 @@ TEST_F(CotasEnHoja, DimensionEnPantalla)
         if (acotar) EXPECT_GT(tinta, 0);
         else EXPECT_EQ(tinta, 0);
         EXPECT_FALSE(ldib_ficheros_abiertos());
+    }
+    pantalla_planta_cierra(&pantalla);
+}
+
+// A bundle's label that would meet one of its dimensions goes a letter
+// height a dimension lane beyond the last bar; one clear of them keeps a
+// third of a lane step.
+TEST_F(CotasEnHoja, RotuloFueraDeLasCotas)
+{
+    prueba_ldib_graba(vdefObra.nombre, prueba_ldib_obra());
+    ASSERT_EQ(ldib_abre_ficheros_geometria(vdefObra.nombre), 1);
+    pantalla_planta_t pantalla;
+    abre_pantalla(&pantalla);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), ZONA_PANTALLA);
+    opciones_vistas_armados_t *o = confgce_opciones_vistas_armados();
+    o->ver_inferiores = o->ver_superiores = CIERTO;
+    o->ver_diametro = CIERTO, o->ver_longitud = FALSO;   // "6c/15+6c/15", 0.88 m long
+    struct caso_t {
+        const char *nombre;
+        double fin2;      // the second bar's end
+        BOOL acotar;
+        double y;         // the label point
+    } casos[] = {
+        {"without dimensions", 1.2, FALSO, Y - 0.02 - 0.01 / 3},
+        {"meets the second bar's dimension", 1.2, CIERTO, Y - 0.06 - 0.1},
+        {"clear of the dimensions", 2.2, CIERTO, Y - 0.06 - 0.01 / 3},
+    };
+    for (const caso_t &c : casos) {
+        o->acotar_posicion = c.acotar;
+        std::vector<fal_t> v = {barra(0.6, 2.62), barra(0.6, c.fin2, 2)};
+        prueba_encadena(v);
+        dal_parametros_t p = {};
+        p.salida = vplan_salida_actual(), p.modo = DAL_DIBUJAR, p.coseno = 1, p.HoV = 'H', p.IoS = 'I';
+        p.separacion = 0.01, p.tipoMalla = ARM_LOSA_MACIZA, p.nPaquetes = 1, p.nMalla = 1, p.divEscala = 1;
+        p.planta = pl_, p.acero = -1;
+        dal_resultado_t r = {};
+        dal_dibuja_barras_alineacion(v.data(), &p, &r);
+        ASSERT_TRUE(r.hay_rotulo) << c.nombre;
+        EXPECT_NEAR(r.punto_rotulo.y, c.y, 1e-9) << c.nombre << " [" << r.rotulo << "]";
+        EXPECT_EQ(r.cotas > 0, c.acotar != 0) << c.nombre;
     }
     pantalla_planta_cierra(&pantalla);
 }

@@ -612,6 +612,44 @@ TEST_F(Ldib, PuntoDeReferenciaDeUnaBarra)
     }
 }
 
+// The query keeps the law it read last: asked in turn for alignments of
+// two meshes and both directions it answers each as alone, and after the
+// files are written anew and opened again it answers from the new ones.
+TEST_F(Ldib, PuntoDeReferenciaTrasOtrasConsultas)
+{
+    ASSERT_TRUE(abre());
+    struct consulta {
+        uint16_t m, a;
+        char HoV;
+    } consultas[] = {{1, 0, 'H'}, {1, 1, 'H'}, {0, 0, 'H'}, {1, 0, 'V'}, {1, 0, 'H'}};
+    std::vector<std::pair<double, double>> solas;
+    for (const consulta &c : consultas) {
+        ASSERT_TRUE(abre());   // nothing kept
+        double x1, y1, x2, y2, x, y;
+        if (c.HoV == 'H') punto(c.m, 2.5, c.a + 1, &x1, &y1), punto(c.m, 3.5, c.a + 1, &x2, &y2);
+        else punto(c.m, c.a + 1, 2.5, &x1, &y1), punto(c.m, c.a + 1, 3.5, &x2, &y2);
+        ASSERT_EQ(ldib_punto_referencia_alineacion(c.m, c.a, x1, y1, x2, y2, c.HoV, &x, &y), 1);
+        solas.push_back({x, y});
+    }
+    ASSERT_TRUE(abre());
+    for (size_t i = 0; i < std::size(consultas); i++) {
+        const consulta &c = consultas[i];
+        double x1, y1, x2, y2, x, y;
+        if (c.HoV == 'H') punto(c.m, 2.5, c.a + 1, &x1, &y1), punto(c.m, 3.5, c.a + 1, &x2, &y2);
+        else punto(c.m, c.a + 1, 2.5, &x1, &y1), punto(c.m, c.a + 1, 3.5, &x2, &y2);
+        ASSERT_EQ(ldib_punto_referencia_alineacion(c.m, c.a, x1, y1, x2, y2, c.HoV, &x, &y), 1) << i;
+        EXPECT_DOUBLE_EQ(x, solas[i].first) << i;
+        EXPECT_DOUBLE_EQ(y, solas[i].second) << i;
+    }
+    // the mesh moved 1 m: the files opened again give the new point
+    obra.mallas[1][0].baseX += 1.0;
+    ASSERT_TRUE(abre());
+    double x1, y1, x2, y2, x, y;
+    punto(1, 2.5, 1, &x1, &y1), punto(1, 3.5, 1, &x2, &y2);
+    ASSERT_EQ(ldib_punto_referencia_alineacion(1, 0, x1, y1, x2, y2, 'H', &x, &y), 1);
+    EXPECT_NEAR(x, solas[0].first + 1.0, 1e-6);
+}
+
 /* ---------------------------------------------------------------- damaged and foreign files */
 
 // Every prefix of LS.ali, idx and ley, and single bytes changed: the open or

@@ -3,10 +3,14 @@
 // drawable one-panel floor of group 1 and the program's current-beam
 // options (the view options of the slab reinforcement among them).  With
 // losa_con_malla the panel is a solid slab with mesh 1; abre_pantalla opens
-// the floor's screen for pixel checks.  Header only.
+// the floor's screen for pixel checks; prueba_encadena links bar records
+// of a vector into a chain.  Header only.
 #pragma once
 
+#include <vector>
+
 #include "confgce.h"
+#include "fal.h"
 #include "escalas.h"
 #include "genusfon.h"
 #include "obra.h"
@@ -17,6 +21,12 @@
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "visarml.h"
+
+// Links the records in vector order (the last ends the chain).
+inline void prueba_encadena(std::vector<fal_t> &v)
+{
+    for (size_t k = 0; k < v.size(); k++) v[k].sig = k + 1 < v.size() ? &v[k + 1] : nullptr;
+}
 
 class PruebaPlantaArmado : public PruebaPlanta {
 protected:
