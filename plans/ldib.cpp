@@ -763,7 +763,9 @@ int ldib_alineacion_en_punto(uint16_t malla, double x, double y, char HoV, uint1
         *nAlin = *nAlinVecina = 0;
         return 0;
     }
-    if (r >= num) {
+    // Grid line r holds alignment r - 1, so the last alignment lies on line
+    // num itself: only a line past it is outside the alignments.
+    if (r > num || num == 0) {
         *nAlin = *nAlinVecina = (uint16_t)(num > 0 ? num - 1 : 0);
         return 0;
     }
@@ -785,6 +787,13 @@ int ldib_alineacion_en_punto(uint16_t malla, double x, double y, char HoV, uint1
             break;
         }
     }
+    // At the last alignment (or the last three of a waffle) there is none
+    // beyond: the neighbour is the one on the inner side.
+    if (q >= num) {
+        const int paso = s_malla->geometria.Reti_o_Losa == 'R' ? 3 : 1;
+        q = p >= paso ? p - paso : p;
+    }
+    if (p >= num) p = num - 1;
     *nAlin = (uint16_t)p, *nAlinVecina = (uint16_t)q;
     return 1;
 }

@@ -52,6 +52,12 @@
 // - the cumulative element and coordinate counts of an alignment index are
 //   16-bit there and wrap past 65535 elements of one direction (a mesh of
 //   some 20,000 nodes comes close), giving wrong positions; here 32-bit.
+// - the neighbouring alignments at a point treat a point rounding to the
+//   grid line of the last alignment as outside (count r >= number, while
+//   line r holds alignment r - 1), so the last alignment could never be
+//   picked, and give a neighbour past the last one (a waffle's last three);
+//   here only a line past the last alignment is outside, and at the last
+//   alignment the neighbour is the one on the inner side.
 #pragma once
 
 #include <cstdint>

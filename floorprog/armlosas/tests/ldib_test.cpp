@@ -250,10 +250,13 @@ TEST_F(Ldib, AlineacionYVecina)
         {1, 'H', 2, 0.7, 1, 0, 1},    // near line 1: alignment 0 and 1
         {1, 'H', 2, -0.6, 0, 0, 0},   // below the first grid line
         {1, 'H', 2, 3.6, 0, 2, 2},    // beyond the last alignment
+        {1, 'H', 2, 3.0, 1, 2, 1},    // on the last alignment: picked, the one before
+        {1, 'H', 2, 3.3, 1, 2, 1},    // just past it, inside the grid: none beyond
         {1, 'V', 4.2, 1, 1, 3, 4},
         {2, 'H', 2, 1.1, 1, 1, 4},    // waffle, near alignment 0
         {2, 'H', 2, 2.9, 1, 1, 4},    // waffle, near alignment 2
-        {2, 'H', 2, 5.1, 1, 4, 7},    // waffle, above alignment 4: the next three
+        {2, 'H', 2, 5.1, 1, 4, 1},    // waffle, above alignment 4: no three beyond, the three before
+        {2, 'H', 2, 6.0, 1, 4, 1},    // waffle, on the last alignment: its three's middle
         {2, 'H', 2, 4.1, 1, 4, 1},    // waffle, near alignment 3
     };
     for (const caso &c : casos) {
