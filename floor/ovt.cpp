@@ -9,7 +9,12 @@
 //     (reported) unless its file was completely written;
 //   - a work file was read back as it stood; a damaged or short one now
 //     gives regenerated alignments, or panels queued for a rebuild of their
-//     joists, and a report naming the file.
+//     joists, and a report naming the file;
+//   - only the alignment rows brought the alignments back, so that every
+//     other reader (the floor's saving and copy, sheets, labels, the menu)
+//     took a swapped-out half for none and a save lost it; the floor's
+//     accessors now bring their half back on first use, and the menu counts
+//     alignments that are out (ovt_num_alivigas).
 #define MODULO_FUENTE "ovt (UNIDIR)"
 
 #include "ovt.h"

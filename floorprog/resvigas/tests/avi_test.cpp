@@ -10,19 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "aliviga.h"
-#include "fich0.h"
 #include "omaj.h"
 #include "ovt.h"
-#include "velkdir.h"
 #include "apoyo.h"
 #include "avibord.h"
 #include "avimod.h"
@@ -488,11 +483,7 @@ TEST_F(Alineaciones, AlDejarLaFilaLasAlineacionesVanASuFicheroYVuelvenAlEntrar)
                  {0, FALSO},   {20, FALSO},   {104, FALSO},  {109, FALSO}, {121, FALSO}};
     for (const fila_t &f : filas) EXPECT_EQ(avi_fila_con_alineaciones(f.fila), f.guarda) << f.fila;
 
-    char carpeta[VELK_MAX_PATH];
-    vdir_ruta_sistema("/TRABAJO/", carpeta, sizeof carpeta);
-    std::filesystem::create_directories(carpeta);
-    setenv("VOXU", "/TRABAJO/", 1);
-    fich0_lee_entorno();
+    carpeta_de_trabajo();
     planta_uni_t *pl = ope_GrupoActual;
     const uint32_t n = cuantas();
     avi_reinicia();
@@ -515,6 +506,4 @@ TEST_F(Alineaciones, AlDejarLaFilaLasAlineacionesVanASuFicheroYVuelvenAlEntrar)
     EXPECT_EQ(coherentes(), "");
     ovt_recupera(pl);
     EXPECT_EQ(ovt_estado(pl), OVT_NADA_FUERA);
-    unsetenv("VOXU");
-    fich0_lee_entorno();
 }

@@ -10,17 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
-#include <filesystem>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "aliviga.h"
 #include "avi.h"
-#include "fich0.h"
 #include "ovt.h"
-#include "velkdir.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_revision_vigas.h"
 #include "rvserv.h"
@@ -284,11 +280,7 @@ TEST_F(ModificaArmado, ElResaltadoSigueAlPunteroYSobreviveALaRegeneracion)
 // them to their work file; the next pointer move brings them back.
 TEST_F(ModificaArmado, AlTerminarLasAlineacionesVanASuFicheroYElPunteroLasTrae)
 {
-    char carpeta[VELK_MAX_PATH];
-    vdir_ruta_sistema("/TRABAJO/", carpeta, sizeof carpeta);
-    std::filesystem::create_directories(carpeta);
-    setenv("VOXU", "/TRABAJO/", 1);
-    fich0_lee_entorno();
+    carpeta_de_trabajo();
     planta_uni_t *pl = ope_GrupoActual;
     avi_rehacer_alineaciones(pl, 0);
     const uint32_t n = arr_GetNumElementos(pl_alivigas(pl));
@@ -302,6 +294,4 @@ TEST_F(ModificaArmado, AlTerminarLasAlineacionesVanASuFicheroYElPunteroLasTrae)
     EXPECT_EQ(omaj_alineacion_marcada(), (aliviga_t *)vi_aliviga(viga_en(4.5, 2.5)));
     omaj_marca_cursor(NULL, pl);
     ovt_recupera(pl);
-    unsetenv("VOXU");
-    fich0_lee_entorno();
 }

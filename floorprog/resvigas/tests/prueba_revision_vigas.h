@@ -3,9 +3,12 @@
 // plan screen, the floor catalog and the boxes answered by key
 // (RevisionVigas); for the alignment tests its alignments built from
 // scratch and the screen's window on (-1, -1) to (7, 6) (Alineaciones).
-// Header only.
+// A test that sends the floor's alignments to their work file asks for a
+// work folder of its drive (carpeta_de_trabajo). Header only.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../../tests/cajas_dialogo.h"
@@ -13,6 +16,9 @@
 #include "aliviga.h"
 #include "avi.h"
 #include "escalas.h"
+#include "fich0.h"
+#include "ovt.h"
+#include "velkdir.h"
 #include "prueba_pantalla_planta.h"
 #include "velkmsg.h"
 #include "vplpanta.h"
@@ -30,12 +36,30 @@ protected:
     }
     void TearDown() override
     {
+        if (con_carpeta_) {
+            ovt_borra_ficheros();
+            unsetenv("VOXU");
+            fich0_lee_entorno();
+        }
         avi_reinicia();
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
         ObraVigas::TearDown();
     }
+    // The floor model's work folder (VOXU) on the test's drive.
+    void carpeta_de_trabajo()
+    {
+        char carpeta[VELK_MAX_PATH];
+        vdir_ruta_sistema("/TRABAJO/", carpeta, sizeof carpeta);
+        std::filesystem::create_directories(carpeta);
+        setenv("VOXU", "/TRABAJO/", 1);
+        fich0_lee_entorno();
+        con_carpeta_ = true;
+    }
+
+private:
+    bool con_carpeta_ = false;
 };
 
 class Alineaciones : public RevisionVigas {

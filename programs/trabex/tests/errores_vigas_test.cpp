@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "fobra.h"
@@ -126,6 +127,34 @@ TEST_P(TrabexErroresVigas, LasAlineacionesSeRehacenYSeNumeran)
     ASSERT_NE(al, nullptr);
     EXPECT_EQ(arr_GetPuntero(pl_alivigas(pl), 0), al);   // an alignment's number is its place
     suelta_grupo_ejemplo(pl);
+}
+
+// Leaving the alignments row for one that does not work on alignments sends
+// them to their work file; the group saved at the end still holds every
+// one of them, linked to its beams, and no work file is left on the drive.
+TEST_P(TrabexErroresVigas, LasAlineacionesApartadasSeGrabanConLaPlanta)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(21, 15).clic_item(-1, 0);   // rebuild
+    g.registro(en_menu(0)).menu(18, 244);                    // another row: the alignments go out
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam(), SESION_CON_LIMITE);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    planta_uni_t *pl = lee_grupo_ejemplo(2);
+    ASSERT_NE(pl, nullptr);
+    ASSERT_GT(arr_GetNumElementos(pl_alivigas(pl)), 1u);
+    const punto_t p{2.75, 0.0};
+    viga_t *vi = vi_viga_mas_cercana(&p, pl_vigas(pl), 0);
+    EXPECT_NE(vi != nullptr ? vi_aliviga(vi) : nullptr, nullptr);
+    suelta_grupo_ejemplo(pl);
+    for (const auto &e : std::filesystem::recursive_directory_iterator(unidad.raiz())) {
+        const std::string n = e.path().filename().string();
+        EXPECT_FALSE(n.size() == 12 && (n.rfind("ALV", 0) == 0 || n.rfind("VTA", 0) == 0) &&
+                     n.substr(8) == ".TMP")
+            << e.path();
+    }
 }
 
 // The equal-reinforcement option of the alignments row: after the rebuild
