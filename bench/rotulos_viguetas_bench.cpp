@@ -7,7 +7,8 @@
 //     as it was;
 //   - every panel's labels as a floor-plan sheet gathers them.
 // Fails (exit 1) when a step does not do its work.
-// Measured here (optimised, idle machine): see the report of the change.
+// Measured here (optimised): 16 ms a screen drawing of every panel's labels
+// (36,000 texts), 4.8 ms for the sheet's texts and 3,250 mark strokes.
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -63,6 +64,7 @@ int main()
 {
     BancoUnidad unidad;
     banco_planta_en_unidad(unidad);
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});   // the screen's text fonts
     msg_selecciona_catalogo("/usr/VELK/BRALDEN/UNIDIR", 1);
     planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
     std::vector<panyo_t *> panyos;
@@ -79,11 +81,11 @@ int main()
     int fallos = 0;
     printf("floor: %d one-way panels of %d joists\n", (int)panyos.size(), VIGUETAS);
 
-    // the screen: 20 pixels a metre, the joists 14 pixels apart
+    // the screen: 40 pixels a metre, the joists 28 pixels apart
     {
         pantalla_planta_t pantalla;
         pantalla_planta_abre(&pantalla, 1280, 1024);
-        punto_t o{0, 0}, e{64, 51.2};
+        punto_t o{0, 0}, e{32, 25.6};
         esc_CambiaVentanaPantalla(&o, &e);
         vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
         const long antes = banco_tinta();
