@@ -11,6 +11,7 @@
 
 #include "defectos.h"
 #include "escalas.h"
+#include "genusfon.h"
 #include "listas.h"
 #include "panyo.h"
 #include "prueba_fuentes.h"
@@ -51,6 +52,7 @@ protected:
     void TearDown() override
     {
         pantalla_planta_cierra(&pantalla_);
+        gen_Termina();   // the glyph files are on this test's drive
         unsetenv("CORT_VTAS");
         unsetenv("ROT_MOM");
         msg_selecciona_catalogo(NULL, 1);
