@@ -1,10 +1,18 @@
-// pmom.cpp - the moment units of the joist labels and the joist editing (pmom.h).
+// pmom.cpp - the moment units of the joist labels and the joist editing, and
+// the moment and shear labels of one-way panels (pmom.h).
 //
 // A joist moment is stored in the internal units as a 16-bit integer and
 // shown in the user's moment units (quantity kind 3); in the second unit
 // system the figure shown is a tenth of the converted value, and a typed
 // figure is taken back the same way.  Every step that gives an integer takes
 // the nearest one, halves away from zero.
+//
+// One call of the labels gathers its panel once (panel_t: joists, directions,
+// sizes and options), makes each joist's or group's label (rotulo_t: its
+// reference joist, points and justification codes) and writes it where it
+// fits: on the screen in exclusive-or, in a plan into the sheet's drawing
+// lists (texts from their start corners, separators to be dashed, marks),
+// in the export file into its collectors.
 #include "pmom.h"
 
 #include <cmath>

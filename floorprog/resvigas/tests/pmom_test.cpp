@@ -92,6 +92,8 @@ TEST_F(Textos, MomentoYCortanteDeViguetasSimplesYMultiples)
     };
     for (caso c : {caso{0, 0, "", ""}, caso{0, 1, "", ""}, caso{PMOM_FUERA_DE_RANGO, 0, "MF = >>>>", "V=>>>>"},
                    caso{PMOM_FUERA_DE_RANGO, 1, "MF = >>>>", "V=>>>>"}, caso{guardado(12), 0, "MF = 12", "V=12"},
+                   // a group's value times its joists beyond the range: held at it, shown out of range
+                   caso{10000000, 2, "MF = >>>>", "V=>>>>"}, caso{-10000000, 0, "MF = >>>>", "V=>>>>"},
                    // a double joist: the joists and the share of each, integer division
                    caso{guardado(30), 1, "MF = 2X15", "V=2X15"}, caso{guardado(31), 1, "MF = 2X15", "V=2X15"},
                    caso{guardado(31), 2, "MF = 3X10", "V=3X10"}}) {
