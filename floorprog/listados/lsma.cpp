@@ -39,19 +39,10 @@ static std::string texto(uint16_t n) { return msg_texto(LSMA_CATALOGO, n); }
 // 'd' double); "" (reported once) when the text takes other arguments.
 static std::string formatea(uint16_t n, const char *tipos, ...)
 {
-    const std::string f = texto(n);
-    const char *motivo = NULL;
-    if (!fdl_formato_valido(f.c_str(), tipos, &motivo)) {
-        ASERTO_TEXTO(FALSO, motivo != NULL ? motivo : "formato");
-        return "";
-    }
     char b[512];
     va_list ap;
     va_start(ap, tipos);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    vsnprintf(b, sizeof b, f.c_str(), ap);
-#pragma GCC diagnostic pop
+    fdl_vformatea(b, sizeof b, LSMA_CATALOGO, n, tipos, ap);
     va_end(ap);
     return b;
 }
