@@ -305,7 +305,7 @@ static void imprime_tabla(listado_t *l, const listForj_panyo &t, int modo, int t
 
     vlist_inicia_tabla(l, VELKLIST_CENTRO, 1, ultima ? 2 : 1, 0, 0);
     int16_t grupo = 0;
-    vlist_agrupacion_sin_titulo(l, resumen ? 0 : 1, resumen ? 1 : 3, &grupo);
+    vlist_agrupacion_sin_titulo(l, resumen ? 0 : 1, resumen ? 2 : 3, &grupo);
     const std::string c0 = texto(tipo == LISTFORJ_MEDICION_VIGUETAS ? LISTFORJ_T_VIGUETA : LISTFORJ_T_PIEZA);
     if (resumen) {
         vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 0, 0, (" " + c0 + " ").c_str());
@@ -367,9 +367,10 @@ static void imprime_tabla(listado_t *l, const listForj_panyo &t, int modo, int t
         vlist_celda_agrupacion(l, grupo, VELKLIST_DERECHA, pie, 0, c.c_str());
         vlist_celda_texto(l, VELKLIST_DERECHA, pie, 4, 0, formato(LISTFORJ_T_VALOR, "d", n * totalTabla).c_str());
     }
+    vlist_linea_horizontal(l, 0, 0, ult);
     vlist_linea_horizontal(l, 1, 0, ult);
     vlist_linea_horizontal(l, pie, 0, ult);
-    for (uint16_t c = 0; c <= ult; c++) vlist_linea_vertical(l, c, 1, pie);
+    for (uint16_t c = 0; c <= ult + 1; c++) vlist_linea_vertical(l, c, 0, pie);
     *totalObra += totalTabla;
     if (ultima) {
         const uint16_t pie2 = (uint16_t)(pie + 1);
@@ -393,9 +394,7 @@ void listforj_imprime_grupo(listado_t *l, const listforj_tablas_t *tablas, int m
     if (tablas->empty()) return;
     const BOOL resumen = modo == LISTFORJ_RESUMEN_OBRA;
     if (!resumen) {
-        vlist_inicia_bloque_filas(l, repeticion_inicial((*tablas)[0]) >= REPETICION_FILAS ? 17 : 16);
-        lce_cabecera_grupo(l, (uint16_t)g, obra);
-        vlist_termina_bloque(l);
+        lce_cabecera_grupo(l, (uint16_t)g, obra);   // a block of its own
     } else {
         ASERTO(numPlantas == 1);
         numPlantas = 1;

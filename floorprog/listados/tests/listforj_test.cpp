@@ -1,0 +1,288 @@
+// Tests of the joist and hollow-core measurement listings on a two-group
+// job (group 1 of one floor, group 2 of three): the three layouts written
+// to the listing's file and shown in the listing box (its text read from
+// the work file while the box is up, the work file gone after it), lines
+// of one name and length merged and kept apart, the summary multiplying
+// by each group's floors, a name on nine lines or more taking one row a
+// line, hollow-core pieces narrower than their type listed apart, the
+// floor that cannot be saved listing nothing, and the layout dialog.
+#include "listforj.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../../dialog/tests/prueba_guion.h"
+#include "../../tests/cajas_dialogo.h"
+#include "alvplapa.h"
+#include "bucledlg.h"
+#include "dlgscrol.h"
+#include "fdl.h"
+#include "refpilbr.h"
+#include "viga.h"
+#include "momento.h"
+#include "obrapath.h"
+#include "ope.h"
+#include "oplisten.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plantesp.h"
+#include "progvar.h"
+#include "prueba_floorprog_obra.h"
+#include "prueba_informes.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_planta.h"
+#include "textuni.h"
+#include "uni.h"
+#include "fichplan.h"
+#include "leeplant.h"
+#include "vdefobra.h"
+#include "velkdir.h"
+#include "velkmsg.h"
+#include "velkstr.h"
+#include "velklist.h"
+#include "vigueta.h"
+
+namespace {
+
+std::string T(uint16_t n) { return msg_texto(LISTFORJ_CATALOGO, n); }
+std::string formato_texto(uint16_t n, int i)
+{
+    char b[256];
+    return fdl_formatea(b, sizeof b, LISTFORJ_CATALOGO, n, "i", i);
+}
+std::string formato_texto(uint16_t n, double d)
+{
+    char b[256];
+    return fdl_formatea(b, sizeof b, LISTFORJ_CATALOGO, n, "d", d);
+}
+
+// The job's temporary folder and the work files of the listings there.
+std::filesystem::path carpeta_tmp()
+{
+    char *r = opath_fichero_tmp(vdefObra.nombre, "X");
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(r, sis, sizeof sis);
+    cad_libera(r);
+    return std::filesystem::path(sis).parent_path();
+}
+std::vector<std::filesystem::path> ficheros_trabajo()
+{
+    std::vector<std::filesystem::path> v;
+    std::error_code e;
+    for (const auto &f : std::filesystem::directory_iterator(carpeta_tmp(), e))
+        if (f.path().filename().string().rfind(LISTFORJ_PREFIJO, 0) == 0) v.push_back(f.path());
+    return v;
+}
+
+std::string s_visto;   // the listing the box showed
+
+class ListadoForjados : public PruebaPlanta {
+protected:
+    planta_uni_t *grupos_[3] = {};
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();   // group 1 of one floor, group 2 of three
+        uni_reinicia();
+        uni_registra_funciones_planta();   // groups are read and saved as the floor program does
+        prueba_fp_grupos_en_selector(grupos_);
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        progEje = PUNIDIR;
+        tu_carga(TU_NOMBRE_UNI, 0);   // the floor texts of the group switch's prompt
+        ope_fija_grupo_actual(1, grupos_[1]);
+        rpb_pon_opciones_viguetas(0.1, 0.05, 0, FALSO);
+        // group 1: floor type F1 with three joists of type 4 of 4.00 m, one
+        // of 4.02 and one of 3.99 (both rounded to the step: 4.00), one of
+        // 4.10, a further joist of a double one left out; F2 with one of
+        // type 7
+        panyo_t *a = unidir(grupos_[1], "F1");
+        for (double l : {4.0, 4.0, 4.02, 4.0, 3.99, 4.10}) joist(a, l, 4);
+        joist(a, 4.0, 4, 2);
+        panyo_t *b = unidir(grupos_[1], "F2");
+        joist(b, 5.0, 7);
+        // group 2: F1 with two of type 5 of 3.50 m, in one moment group
+        panyo_t *c = unidir(grupos_[2], "F1");
+        joist(c, 3.5, 0);
+        joist(c, 3.5, 0);
+        pa_crea_momentos(c, 1);
+        pa_asigna_momento(mom_crea(5, 2, 0), 0, c);
+        unidad.pon("VELKTEST", "1");   // the box prints on its default file and ends
+    }
+    void TearDown() override
+    {
+        di_PonObservadorListado(NULL);
+        ope_fija_grupo_actual(0, NULL);
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        ple_termina();
+        fpl_libera_funciones_cambios_carga_planta();
+        lpl_libera_funciones_cambios_lectura_planta();
+        uni_reinicia();
+        tu_cierra();
+        PruebaPlanta::TearDown();
+    }
+    panyo_t *unidir(planta_uni_t *pl, const char *forjado)
+    {
+        panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(0, 0), 0.0, NULL, forjado, 5, 10, pl);
+        l_insertar_cola(pa, pl_panyos(pl));
+        return pa;
+    }
+    static void joist(panyo_t *pa, double largo, int16_t tipo, char id = 1)
+    {
+        punto_t o = {0, 0}, e = {largo, 0};
+        vigueta_t *vt = vt_crea(p_copia(&o), p_copia(&e), id);
+        vt_asigna_momento(tipo, vt);
+        if (pa_viguetas(pa) == NULL) pa->viguetas = l_crear();
+        l_insertar_cola(vt, pa_viguetas(pa));
+    }
+    // The listing printed into its file, as the user reads it.
+    std::string a_fichero(int modo, int tipo = LISTFORJ_MEDICION_VIGUETAS)
+    {
+        planta_uni_t *pl = listforj_imprime(modo, tipo, 1, 2, CIERTO, &vdefObra, grupos_[1]);
+        EXPECT_EQ(pl, ope_GrupoActual);
+        EXPECT_EQ(ope_nGrupoActual, 1);
+        char sis[VELK_MAX_PATH];
+        vdir_ruta_sistema(listforj_fichero_salida(tipo, &vdefObra).c_str(), sis, sizeof sis);
+        return UnidadPrueba::lee(sis);
+    }
+};
+
+TEST_F(ListadoForjados, PorTiposDeForjadoAFichero)
+{
+    const std::string t = a_fichero(LISTFORJ_TIPO_FORJADO);
+    for (const std::string &e : std::vector<std::string>{
+             T(LISTFORJ_T_TITULO_VIGUETAS), "Grupo 1:", "Grupo 2:", "Forjado F1", "Forjado F2",
+             "Intereje: 70 cm   Canto: 30 cm   Ancho del nervio: 12 cm",
+             T(LISTFORJ_T_VIGUETA), T(LISTFORJ_T_TOTAL_PLANTA),
+             "20.00",          // 5 joists of 4.00 m: 4.02 and 3.99 rounded to the step share their line
+             "4.10",           // a line of its own
+             "5.00",           // F2
+             "21.00",          // group 2: 2 x 3.50 over 3 floors
+             formato_texto(LISTFORJ_T_CAPTION_PLANTAS, 3),
+         })
+        EXPECT_NE(t.find(e), std::string::npos) << e << "\n" << t;
+    EXPECT_EQ(t.find(T(LISTFORJ_T_PANYO).substr(0, 4)), std::string::npos) << t;   // no panel titles
+    EXPECT_LT(t.find("Grupo 1:"), t.find("Grupo 2:"));
+}
+
+TEST_F(ListadoForjados, PorPanyosAFichero)
+{
+    const std::string t = a_fichero(LISTFORJ_POR_PANYOS);
+    // group 1's panels are 1 and 2 of its floor, group 2's is 1 of its own
+    const size_t g2 = t.find("Grupo 2:");
+    ASSERT_NE(g2, std::string::npos) << t;
+    EXPECT_NE(t.find(formato_texto(LISTFORJ_T_PANYO, 1)), std::string::npos) << t;
+    EXPECT_NE(t.find(formato_texto(LISTFORJ_T_PANYO, 2)), std::string::npos) << t;
+    EXPECT_LT(t.find(formato_texto(LISTFORJ_T_PANYO, 2)), g2);
+    EXPECT_NE(t.find(formato_texto(LISTFORJ_T_PANYO, 1), g2), std::string::npos) << t;
+}
+
+// The summary takes every group's floor as the selector holds it; a name's
+// lines merge whatever their length and count the floors of their group.
+TEST_F(ListadoForjados, ResumenDeLaObraAFichero)
+{
+    const std::string t = a_fichero(LISTFORJ_RESUMEN_OBRA);
+    EXPECT_EQ(t.find("Grupo 1:"), std::string::npos) << t;
+    for (const std::string &e : std::vector<std::string>{
+             "24.10",                        // type 4: 5 x 4.00 + 4.10, one line
+             "21.00",                        // type 5: 2 x 3.50 x 3 floors
+             formato_texto(LISTFORJ_T_RESUMEN_OBRA, 5.0 + 24.10 + 21.0),
+         })
+        EXPECT_NE(t.find(e), std::string::npos) << e << "\n" << t;
+    EXPECT_NE(t.find("   6"), std::string::npos) << t;   // the count of type 5: 2 x 3
+}
+
+// On screen the listing is shown in the listing box from the run's own
+// work file, deleted once the box is closed.
+TEST_F(ListadoForjados, EnPantallaLaCajaMuestraElListado)
+{
+    s_visto.clear();
+    di_PonObservadorListado([](qdlog, qevt) -> int16_t {
+        const auto v = ficheros_trabajo();
+        if (s_visto.empty() && v.size() == 1) s_visto = UnidadPrueba::lee(v[0]);
+        return 1;
+    });
+    for (int modo : {LISTFORJ_TIPO_FORJADO, LISTFORJ_POR_PANYOS, LISTFORJ_RESUMEN_OBRA}) {
+        s_visto.clear();
+        planta_uni_t *pl = listforj_imprime(modo, LISTFORJ_MEDICION_VIGUETAS, 1, 2, FALSO, &vdefObra, grupos_[1]);
+        EXPECT_EQ(pl, ope_GrupoActual);
+        EXPECT_NE(s_visto.find(T(LISTFORJ_T_TITULO_VIGUETAS)), std::string::npos) << modo << "\n" << s_visto;
+        EXPECT_NE(s_visto.find("F1"), std::string::npos) << modo << "\n" << s_visto;
+        EXPECT_EQ(s_visto.find("Grupo 2:") != std::string::npos, modo != LISTFORJ_RESUMEN_OBRA) << modo;
+        EXPECT_EQ(s_visto.find(formato_texto(LISTFORJ_T_PANYO, 2)) != std::string::npos, modo == LISTFORJ_POR_PANYOS)
+            << modo;
+        EXPECT_TRUE(ficheros_trabajo().empty()) << modo;
+    }
+}
+
+// A name on nine lines or more takes one row a line; on fewer, its lines
+// share one row as cell lines.
+TEST_F(ListadoForjados, FilasDeUnNombreRepetido)
+{
+    listForj_panyo t{"F1", 12, 30, 70, "", {}};
+    for (int i = 0; i < 9; i++) listforj_anyade_linea(&t, LISTFORJ_TIPO_FORJADO, 4, "    4", 3.0 + i, 1);
+    listforj_anyade_linea(&t, LISTFORJ_TIPO_FORJADO, 5, "    5", 2.0, 1);
+    listforj_anyade_linea(&t, LISTFORJ_TIPO_FORJADO, 5, "    5", 1.0, 1);
+    listforj_ordena(&t);
+    ASSERT_EQ(t.elementos.size(), 11u);
+    EXPECT_EQ(t.elementos[9].longitud, 1.0);   // by type, then by length
+    listado_t *l = vlist_abre_listado("\\FILAS.LST", VELKLIST_COMPRIMIDO_SEGUN_ANCHO);
+    ASSERT_NE(l, nullptr);
+    listforj_tablas_t tablas{t};
+    listforj_imprime_grupo(l, &tablas, LISTFORJ_TIPO_FORJADO, LISTFORJ_MEDICION_VIGUETAS, 1, 1, &vdefObra);
+    vlist_cierra_listado(l);
+    const std::string x = UnidadPrueba::lee(unidad.en("FILAS.LST"));
+    // the table's cell records: type 4's lines on rows 1 to 9, type 5's two
+    // lines on row 10 as lines 0 and 1
+    EXPECT_NE(x.find("\r\n9\r\n2\r\n0\r\n"), std::string::npos) << x;    // row 9, count column, line 0
+    EXPECT_NE(x.find("\r\n10\r\n2\r\n1\r\n"), std::string::npos) << x;   // row 10, count column, line 1
+    EXPECT_EQ(x.find("\r\n1\r\n2\r\n1\r\n"), std::string::npos) << x;    // type 4 never on a second line
+}
+
+TEST_F(ListadoForjados, PiezasDeAlveoplacas)
+{
+    panyo_t *pa = pa_crea(PANYO_ALVEOPLACA, 0, 0, 0.3, p_crea(0, 0), 0.0, NULL, NULL, 0, 0, grupos_[1]);
+    l_insertar_cola(pa, pl_panyos(grupos_[1]));
+    alv_panyo_t *alv = prueba_alveoplaca(pa);
+    const uint16_t ancho = (uint16_t)(alvplapa_ancho_placa_mm(alv) / 10);
+    const punto_t o = {0, 0}, e = {6.0, 0}, e2 = {6.004, 0};
+    const punto_t b[2] = {{0, 0}, {6.0, 0}};
+    for (const auto &[fin, cm] : std::vector<std::pair<punto_t, uint16_t>>{
+             {e, ancho}, {e2, ancho}, {e, (uint16_t)(ancho - 40)}})   // 6.004 is 6.00 too; one narrower
+        alvplapa_anyade_elemento(alv, &o, &fin, cm, b, 1)->indice_alveoplaca = ALV_INDICE_ESPECIAL;
+    const std::string t = a_fichero(LISTFORJ_TIPO_FORJADO, LISTFORJ_MEDICION_ALVEOPLACAS);
+    EXPECT_NE(t.find(T(LISTFORJ_T_TITULO_ALVEOPLACAS)), std::string::npos) << t;
+    EXPECT_NE(t.find(T(LISTFORJ_T_PIEZA)), std::string::npos) << t;
+    EXPECT_NE(t.find("(" + T(LISTFORJ_T_ANCHO) + ":" + std::to_string(ancho - 40) + ")"), std::string::npos) << t;
+    EXPECT_NE(t.find("12.00"), std::string::npos) << t;   // two pieces of 6.00 m on one line
+    EXPECT_EQ(t.find("Grupo 2:"), std::string::npos) << t;   // no hollow-core panel there: no heading
+}
+
+// A floor that cannot be saved (its file's temporary name taken by a
+// folder) lists nothing, says so and stays current with its edits.
+TEST_F(ListadoForjados, PlantaQueNoSeGrabaNoSeLista)
+{
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\OBRAS\\CASA.DAT\\GR001.TMP", ruta, sizeof ruta);
+    std::filesystem::create_directories(std::filesystem::path(ruta) / "dentro");
+    pl_asigna_hayCambios(grupos_[1], CIERTO);
+    vdef_calcula_recubrimientos();   // the floor's check needs the job's minimum sizes
+    planta_uni_t *pl = nullptr;
+    const std::string m = prueba_mensajes_test(unidad, [&] {
+        pl = listforj_imprime(LISTFORJ_TIPO_FORJADO, LISTFORJ_MEDICION_VIGUETAS, 1, 2, CIERTO, &vdefObra, grupos_[1]);
+    });
+    std::filesystem::remove_all(ruta);
+    EXPECT_NE(m.find(msg_texto(OPL_RECURSOS, OPL_TEXTO_NO_GRABADA)), std::string::npos) << m;
+    EXPECT_EQ(pl, grupos_[1]);
+    EXPECT_EQ(ope_GrupoActual, grupos_[1]);
+    EXPECT_NE(pl_hayCambios(grupos_[1]), 0);
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(listforj_fichero_salida(LISTFORJ_MEDICION_VIGUETAS, &vdefObra).c_str(), sis, sizeof sis);
+    EXPECT_FALSE(std::filesystem::exists(sis));
+}
+
+}  // namespace
