@@ -446,6 +446,7 @@ planta_uni_t *listforj_imprime(int modo, int tipo, uint16_t gi, uint16_t gf, BOO
     vlist_cabecera(l, titulo.c_str(), texto(LISTFORJ_T_OBRA).c_str(), obra->titulo_1 != NULL ? obra->titulo_1 : "",
                    NULL, FALSO);
     planta_uni_t *final = actual;
+    BOOL alguna = FALSO;   // some table written
     if (modo == LISTFORJ_RESUMEN_OBRA) {
         listforj_tablas_t tablas;
         for (uint16_t g = 0; g <= obra->numGrupos; g++) {
@@ -455,6 +456,7 @@ planta_uni_t *listforj_imprime(int modo, int tipo, uint16_t gi, uint16_t gf, BOO
             oplistad_suelta_planta(pl);
         }
         listforj_imprime_grupo(l, &tablas, modo, tipo, -1, 1, obra);
+        alguna = !tablas.empty();
     } else {
         for (uint16_t g = gi; g <= gf && g <= obra->numGrupos; g++) {
             planta_uni_t *pl = ope_GrupoActual != NULL && g == ope_nGrupoActual ? ope_GrupoActual
@@ -464,6 +466,7 @@ planta_uni_t *listforj_imprime(int modo, int tipo, uint16_t gi, uint16_t gf, BOO
             listforj_tablas_t tablas;
             listforj_tablas_planta(modo, tipo, pl, 1, &tablas);
             listforj_imprime_grupo(l, &tablas, modo, tipo, g, obra_numplantas_grupo(obra, g), obra);
+            alguna = alguna || !tablas.empty();
         }
         if (ope_GrupoActual != NULL) {
             if (ope_nGrupoActual != inicial) ope_activa_grupo(inicial, 1, FALSO);
@@ -471,6 +474,7 @@ planta_uni_t *listforj_imprime(int modo, int tipo, uint16_t gi, uint16_t gf, BOO
             final = ope_grupo_actual(&ahora);
         }
     }
+    if (!alguna) vlist_escribe_linea(l, texto(LISTFORJ_T_NADA).c_str());   // not an empty page
     vlist_cierra_listado(l);
     const std::string salida = listforj_fichero_salida(tipo, obra);
     lce_saca_listado(titulo.c_str(), fichero, salida.c_str(), aFichero);

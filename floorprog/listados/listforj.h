@@ -85,6 +85,7 @@ enum {
     LISTFORJ_T_ANCHO = 132,
     LISTFORJ_T_TOTAL_PLANTA = 133,
     LISTFORJ_T_TOTAL_TABLA_PLANTAS = 134,
+    LISTFORJ_T_NADA = 143,   // no panel of the range is listed
 };
 
 typedef struct listForj_el_pa {

@@ -79,7 +79,7 @@ std::vector<std::filesystem::path> ficheros_trabajo()
 
 std::string s_visto;   // the listing the box showed
 
-class ListadoForjados : public PruebaPlanta {
+class MedicionForjados : public PruebaPlanta {
 protected:
     planta_uni_t *grupos_[3] = {};
     pantalla_planta_t pantalla_;
@@ -151,7 +151,7 @@ protected:
     }
 };
 
-TEST_F(ListadoForjados, PorTiposDeForjadoAFichero)
+TEST_F(MedicionForjados, PorTiposDeForjadoAFichero)
 {
     const std::string t = a_fichero(LISTFORJ_TIPO_FORJADO);
     for (const std::string &e : std::vector<std::string>{
@@ -169,7 +169,7 @@ TEST_F(ListadoForjados, PorTiposDeForjadoAFichero)
     EXPECT_LT(t.find("Grupo 1:"), t.find("Grupo 2:"));
 }
 
-TEST_F(ListadoForjados, PorPanyosAFichero)
+TEST_F(MedicionForjados, PorPanyosAFichero)
 {
     const std::string t = a_fichero(LISTFORJ_POR_PANYOS);
     // group 1's panels are 1 and 2 of its floor, group 2's is 1 of its own
@@ -183,7 +183,7 @@ TEST_F(ListadoForjados, PorPanyosAFichero)
 
 // The summary takes every group's floor as the selector holds it; a name's
 // lines merge whatever their length and count the floors of their group.
-TEST_F(ListadoForjados, ResumenDeLaObraAFichero)
+TEST_F(MedicionForjados, ResumenDeLaObraAFichero)
 {
     const std::string t = a_fichero(LISTFORJ_RESUMEN_OBRA);
     EXPECT_EQ(t.find("Grupo 1:"), std::string::npos) << t;
@@ -198,7 +198,7 @@ TEST_F(ListadoForjados, ResumenDeLaObraAFichero)
 
 // On screen the listing is shown in the listing box from the run's own
 // work file, deleted once the box is closed.
-TEST_F(ListadoForjados, EnPantallaLaCajaMuestraElListado)
+TEST_F(MedicionForjados, EnPantallaLaCajaMuestraElListado)
 {
     s_visto.clear();
     di_PonObservadorListado([](qdlog, qevt) -> int16_t {
@@ -221,7 +221,7 @@ TEST_F(ListadoForjados, EnPantallaLaCajaMuestraElListado)
 
 // A name on nine lines or more takes one row a line; on fewer, its lines
 // share one row as cell lines.
-TEST_F(ListadoForjados, FilasDeUnNombreRepetido)
+TEST_F(MedicionForjados, FilasDeUnNombreRepetido)
 {
     listForj_panyo t{"F1", 12, 30, 70, "", {}};
     for (int i = 0; i < 9; i++) listforj_anyade_linea(&t, LISTFORJ_TIPO_FORJADO, 4, "    4", 3.0 + i, 1);
@@ -243,7 +243,7 @@ TEST_F(ListadoForjados, FilasDeUnNombreRepetido)
     EXPECT_EQ(x.find("\r\n1\r\n2\r\n1\r\n"), std::string::npos) << x;    // type 4 never on a second line
 }
 
-TEST_F(ListadoForjados, PiezasDeAlveoplacas)
+TEST_F(MedicionForjados, PiezasDeAlveoplacas)
 {
     panyo_t *pa = pa_crea(PANYO_ALVEOPLACA, 0, 0, 0.3, p_crea(0, 0), 0.0, NULL, NULL, 0, 0, grupos_[1]);
     l_insertar_cola(pa, pl_panyos(grupos_[1]));
@@ -264,7 +264,7 @@ TEST_F(ListadoForjados, PiezasDeAlveoplacas)
 
 // A floor that cannot be saved (its file's temporary name taken by a
 // folder) lists nothing, says so and stays current with its edits.
-TEST_F(ListadoForjados, PlantaQueNoSeGrabaNoSeLista)
+TEST_F(MedicionForjados, PlantaQueNoSeGrabaNoSeLista)
 {
     char ruta[VELK_MAX_PATH];
     vdir_ruta_sistema("\\OBRAS\\CASA.DAT\\GR001.TMP", ruta, sizeof ruta);

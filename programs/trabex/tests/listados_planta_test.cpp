@@ -65,6 +65,29 @@ TEST_P(TrabexListadosPlanta, LaMedicionDeVigasSeEscribeDesdeLaCajaDeListados)
         EXPECT_NE(t.find(texto), std::string::npos) << texto << "\n" << t;
 }
 
+// The joist listing is offered after the job data on a floor with panels;
+// chosen, its layout dialog accepted as it comes (per floor type, groups 1
+// on), shown in the listing box and printed from there on the file it
+// offers, the job's ".lvt" of the catalog folder; its work file is gone.
+TEST_P(TrabexListadosPlanta, ElListadoDeViguetasSeMuestraDesdeLaCajaDeListados)
+{
+    VENTANAS_DE_SESION(GetParam());
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 1).clic_aceptar(2018).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string t = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/EJEMPLO.lvt"));
+    for (const char *texto : {"Listado de viguetas", "Grupo 1:", "Forjado T30", "Total del grupo"})
+        EXPECT_NE(t.find(texto), std::string::npos) << texto << "\n" << t;
+    const std::filesystem::path temporal = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.TMP");
+    if (std::filesystem::exists(temporal)) {
+        for (auto &e : std::filesystem::directory_iterator(temporal))
+            EXPECT_NE(e.path().filename().string().rfind("LF", 0), 0u) << e.path();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexListadosPlanta, ::testing::Values("headless", "x11"));
 
 }  // namespace
