@@ -367,9 +367,10 @@ static void imprime_tabla(listado_t *l, const listForj_panyo &t, int modo, int t
         vlist_celda_agrupacion(l, grupo, VELKLIST_DERECHA, pie, 0, c.c_str());
         vlist_celda_texto(l, VELKLIST_DERECHA, pie, 4, 0, formato(LISTFORJ_T_VALOR, "d", n * totalTabla).c_str());
     }
-    vlist_linea_horizontal(l, 0, 0, ult);
-    vlist_linea_horizontal(l, 1, 0, ult);
-    vlist_linea_horizontal(l, pie, 0, ult);
+    // rules on the cell boundaries: the table framed, its head ruled off
+    vlist_linea_horizontal(l, 0, 0, ult + 1);
+    vlist_linea_horizontal(l, 1, 0, ult + 1);
+    vlist_linea_horizontal(l, pie, 0, ult + 1);
     for (uint16_t c = 0; c <= ult + 1; c++) vlist_linea_vertical(l, c, 0, pie);
     *totalObra += totalTabla;
     if (ultima) {

@@ -23,8 +23,14 @@
 // and length; in the summary it is the total length of the name over every
 // floor (its count times the floors of the group).
 //
+// A group with no panel of the kind gets no heading and no table; a
+// listing in which no group has one says so in a line.
+//
 // Texts: the listings catalog LISTFORJ_CATALOGO (88 and 89 the group
 // heading, the others below) and the floor catalog (the dialog's options).
+// The layout dialog is LISTFORJ_DIALOGO of the floor resources: three
+// layouts (the first preselected), the first and the last group (cut to
+// the job's groups, the first not above the last).
 //
 // Departures, faults mended:
 //   - the listing run by groups saved nothing and made each group current,

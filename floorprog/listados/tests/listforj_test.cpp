@@ -285,4 +285,74 @@ TEST_F(MedicionForjados, PlantaQueNoSeGrabaNoSeLista)
     EXPECT_FALSE(std::filesystem::exists(sis));
 }
 
+// The layout dialog: its title and option texts by kind; the choice made
+// and the group range typed (the last one cut to the job's groups) give
+// the listing; cancelled, nothing is listed.
+TEST_F(MedicionForjados, DialogoDeDisposicionYGrupos)
+{
+    auto corre = [&](std::vector<GuionPrueba::paso_t> pasos, int tipo) {
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        for (auto &p : pasos) guion.paso(p);
+        planta_uni_t *pl = listforj_listado_medicion(tipo, &vdefObra, grupos_[1]);
+        guion.quita();
+        return pl;
+    };
+    auto texto = [](int16_t id) { return std::string(dlg_GetTextoItem(dlg_GetItem(dlg_GetDlogPtr(), id))); };
+    auto teclea = [](int16_t id, const char *t) {
+        return [id, t] { dlg_SetTextoItem(dlg_GetDlogPtr(), dlg_GetItem(dlg_GetDlogPtr(), id), t); };
+    };
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(listforj_fichero_salida(LISTFORJ_MEDICION_VIGUETAS, &vdefObra).c_str(), sis, sizeof sis);
+    std::vector<std::string> vistos;
+    const std::string U = "/usr/VELK/BRALDEN/UNIDIR";
+
+    // cancelled: nothing listed
+    EXPECT_EQ(corre({[&] {
+                         vistos = {texto(0), texto(1), texto(2), texto(3), texto(4)};
+                         GuionPrueba::clic_id(6);
+                     }},
+                    LISTFORJ_MEDICION_VIGUETAS),
+              grupos_[1]);
+    EXPECT_EQ(vistos, std::vector<std::string>({msg_texto(U.c_str(), 951), msg_texto(U.c_str(), 952),
+                                                msg_texto(U.c_str(), 953), "1", "2"}));
+    EXPECT_FALSE(std::filesystem::exists(sis));
+
+    // the summary of groups 2 to 9 (cut to 2): no group headings; the box's
+    // text read from the work file while it is up
+    di_PonObservadorListado([](qdlog, qevt) -> int16_t {
+        const auto v = ficheros_trabajo();
+        if (s_visto.empty() && v.size() == 1) s_visto = UnidadPrueba::lee(v[0]);
+        return 1;
+    });
+    s_visto.clear();
+    corre({[&] {
+               GuionPrueba::clic_id(2);
+               teclea(3, "2")();
+               teclea(4, "9")();
+               GuionPrueba::clic_id(5);
+           }},
+          LISTFORJ_MEDICION_VIGUETAS);
+    EXPECT_NE(s_visto.find(formato_texto(LISTFORJ_T_RESUMEN_OBRA, 5.0 + 24.10 + 21.0)), std::string::npos) << s_visto;
+    EXPECT_EQ(s_visto.find("Grupo 1:"), std::string::npos) << s_visto;
+
+    // per floor type, group 2 only
+    s_visto.clear();
+    corre({[&] {
+               teclea(3, "2")();
+               GuionPrueba::clic_id(5);
+           }},
+          LISTFORJ_MEDICION_VIGUETAS);
+    EXPECT_EQ(s_visto.find("Grupo 1:"), std::string::npos) << s_visto;
+    EXPECT_NE(s_visto.find("Grupo 2:"), std::string::npos) << s_visto;
+
+    // the hollow-core kind names its first layout by plate type
+    corre({[&] {
+               vistos = {texto(0)};
+               GuionPrueba::clic_id(6);
+           }},
+          LISTFORJ_MEDICION_ALVEOPLACAS);
+    EXPECT_EQ(vistos, std::vector<std::string>({msg_texto(U.c_str(), 1760)}));
+}
+
 }  // namespace
