@@ -388,3 +388,13 @@ const char *fdl_formatea(char *buf, size_t tam, const char *catalogo, uint16_t n
     va_end(ap);
     return buf != NULL ? buf : "";
 }
+
+std::string fdl_formato(const char *catalogo, uint16_t n, const char *tipos, ...)
+{
+    char b[512];
+    va_list ap;
+    va_start(ap, tipos);
+    fdl_vformatea(b, sizeof b, catalogo, n, tipos, ap);
+    va_end(ap);
+    return b;
+}

@@ -51,6 +51,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include "plat_base.h"
 #include "vimpr.h"
 
@@ -107,6 +108,8 @@ BOOL fdl_formato_valido(const char *formato, const char *tipos, const char **mot
 // (tam bytes); "" (reported) when the text takes other arguments.
 const char *fdl_formatea(char *buf, size_t tam, const char *catalogo, uint16_t n, const char *tipos, ...);
 const char *fdl_vformatea(char *buf, size_t tam, const char *catalogo, uint16_t n, const char *tipos, va_list ap);
+// The same as a new string (up to 511 characters).
+std::string fdl_formato(const char *catalogo, uint16_t n, const char *tipos, ...);
 
 /* ---------------------------------------------------------------- the listing notes */
 

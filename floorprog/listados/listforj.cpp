@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,16 +42,6 @@
 
 static std::string texto(uint16_t n) { return msg_texto(LISTFORJ_CATALOGO, n); }
 
-// Text n formatted with the arguments of `tipos` ('i', 'd', 's').
-static std::string formato(uint16_t n, const char *tipos, ...)
-{
-    char b[512];
-    va_list ap;
-    va_start(ap, tipos);
-    fdl_vformatea(b, sizeof b, LISTFORJ_CATALOGO, n, tipos, ap);
-    va_end(ap);
-    return b;
-}
 
 static double a_centimetros(double m) { return std::floor(m * 100.0 + 0.5) / 100.0; }
 
@@ -180,7 +169,7 @@ static void tablas_viguetas(int modo, planta_uni_t *pl, int16_t m, listforj_tabl
         for (uint32_t k = 0; tr != NULL && k < arr_GetNumElementos(tr); k++) {
             const tramada_t *t = (const tramada_t *)arr_GetPuntero(tr, k);
             if (t == NULL) continue;
-            const std::string titulo = formato(LISTFORJ_T_TRAMADA, "s", t->texto);
+            const std::string titulo = fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_TRAMADA, "s", t->texto);
             for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
                 panyo_t *pa = (panyo_t *)l_dato(n);
                 if (!tiene_viguetas(pa) || pa_id_tramada(pa) != t->numero) continue;
@@ -198,7 +187,7 @@ static void tablas_viguetas(int modo, planta_uni_t *pl, int16_t m, listforj_tabl
         if (!tiene_viguetas(pa)) continue;
         if (porTramadas && tram_busca_numero(pa_id_tramada(pa), pl) != NULL) continue;
         const BOOL porPanyo = modo == LISTFORJ_POR_PANYOS;
-        listForj_panyo *t = tabla_viguetas(tablas, pa, porPanyo ? formato(LISTFORJ_T_PANYO, "i", (int)k) : "", porPanyo);
+        listForj_panyo *t = tabla_viguetas(tablas, pa, porPanyo ? fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_PANYO, "i", (int)k) : "", porPanyo);
         anyade_viguetas(t, modo, pa, m);
     }
 }
@@ -227,7 +216,7 @@ static void tablas_alveoplacas(int modo, planta_uni_t *pl, int16_t m, listforj_t
                                                                          : "";
         const double anchoPlaca = alvplapa_ancho_placa_mm(alv) / 10.0;
         const BOOL porPanyo = modo == LISTFORJ_POR_PANYOS;
-        const std::string titulo = porPanyo ? formato(LISTFORJ_T_PANYO, "i", (int)k) : "";
+        const std::string titulo = porPanyo ? fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_PANYO, "i", (int)k) : "";
         listForj_panyo *t = porPanyo ? NULL : busca_tabla(tablas, nombre, titulo);
         if (t == NULL) {
             tablas->push_back(listForj_panyo{nombre, anchoPlaca, (double)alvplapa_canto_total_cm(alv),
@@ -294,9 +283,9 @@ static void imprime_tabla(listado_t *l, const listForj_panyo &t, int modo, int t
         int capa = 0, v2 = 0;
         if (tfo_lee_forjado(t.nombre_forjado.c_str(), &a, &en, &al, mins, pps, &capa, &v2, NULL, NULL, FALSO, FALSO))
             e = v2;
-        subrayada = formato(LISTFORJ_T_FORJADO, "sddd", t.nombre_forjado.c_str(), t.dato3, t.canto, t.ancho);
+        subrayada = fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_FORJADO, "sddd", t.nombre_forjado.c_str(), t.dato3, t.canto, t.ancho);
     } else {
-        subrayada = formato(LISTFORJ_T_ALVEOPLACA, "sddd", t.nombre_forjado.c_str(), t.ancho, t.canto, t.dato3);
+        subrayada = fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_ALVEOPLACA, "sddd", t.nombre_forjado.c_str(), t.ancho, t.canto, t.dato3);
     }
     if (!primera) vlist_inicia_bloque_filas(l, repite ? 14 : 13);
     if (!t.nombre_panyo.empty()) vlist_escribe_linea(l, t.nombre_panyo.c_str());
@@ -317,7 +306,7 @@ static void imprime_tabla(listado_t *l, const listForj_panyo &t, int modo, int t
         vlist_celda_texto(l, VELKLIST_CENTRO, 0, 2, 0, texto(LISTFORJ_T_NUMERO).c_str());
         vlist_celda_texto(l, VELKLIST_DERECHA, 0, 3, 0, texto(LISTFORJ_T_TOTAL_PLANTA).c_str());
         vlist_celda_texto(l, VELKLIST_CENTRO, 0, 4, 0,
-                          (n > 1 ? formato(LISTFORJ_T_CAPTION_PLANTAS, "i", (int)n) : texto(LISTFORJ_T_TOTAL)).c_str());
+                          (n > 1 ? fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_CAPTION_PLANTAS, "i", (int)n) : texto(LISTFORJ_T_TOTAL)).c_str());
     }
 
     uint16_t fila = 0, linea = 0;
@@ -327,7 +316,7 @@ static void imprime_tabla(listado_t *l, const listForj_panyo &t, int modo, int t
         size_t fin = i;
         while (fin < t.elementos.size() && t.elementos[fin].nombre == t.elementos[i].nombre) fin++;
         if (i > 0 && !resumen) {
-            vlist_celda_texto(l, VELKLIST_CENTRO, fila, 4, linea, formato(LISTFORJ_T_VALOR, "d", n * subtotal).c_str());
+            vlist_celda_texto(l, VELKLIST_CENTRO, fila, 4, linea, fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_VALOR, "d", n * subtotal).c_str());
             vlist_linea_horizontal(l, (uint16_t)(fila + 1), 0, 4);
         }
         subtotal = 0.0;
@@ -356,16 +345,16 @@ static void imprime_tabla(listado_t *l, const listForj_panyo &t, int modo, int t
         i = fin;
     }
     if (!resumen && !t.elementos.empty())
-        vlist_celda_texto(l, VELKLIST_DERECHA, fila, 4, linea, formato(LISTFORJ_T_VALOR, "d", n * subtotal).c_str());
+        vlist_celda_texto(l, VELKLIST_DERECHA, fila, 4, linea, fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_VALOR, "d", n * subtotal).c_str());
 
     const uint16_t pie = (uint16_t)(fila + 1);
     if (resumen) {
-        vlist_celda_agrupacion(l, grupo, VELKLIST_DERECHA, pie, 0, formato(LISTFORJ_T_RESUMEN_TABLA, "d", totalTabla).c_str());
+        vlist_celda_agrupacion(l, grupo, VELKLIST_DERECHA, pie, 0, fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_RESUMEN_TABLA, "d", totalTabla).c_str());
     } else {
-        const std::string c = n > 1 ? formato(LISTFORJ_T_TOTAL_TABLA_PLANTAS, "id", (int)n, totalTabla)
+        const std::string c = n > 1 ? fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_TOTAL_TABLA_PLANTAS, "id", (int)n, totalTabla)
                                     : texto(LISTFORJ_T_TOTAL_TABLA);
         vlist_celda_agrupacion(l, grupo, VELKLIST_DERECHA, pie, 0, c.c_str());
-        vlist_celda_texto(l, VELKLIST_DERECHA, pie, 4, 0, formato(LISTFORJ_T_VALOR, "d", n * totalTabla).c_str());
+        vlist_celda_texto(l, VELKLIST_DERECHA, pie, 4, 0, fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_VALOR, "d", n * totalTabla).c_str());
     }
     // rules on the cell boundaries: the table framed, its head ruled off
     vlist_linea_horizontal(l, 0, 0, ult + 1);
@@ -377,13 +366,13 @@ static void imprime_tabla(listado_t *l, const listForj_panyo &t, int modo, int t
         const uint16_t pie2 = (uint16_t)(pie + 1);
         if (resumen) {
             vlist_celda_agrupacion(l, grupo, VELKLIST_DERECHA, pie2, 0,
-                                   formato(LISTFORJ_T_RESUMEN_OBRA, "d", *totalObra).c_str());
+                                   fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_RESUMEN_OBRA, "d", *totalObra).c_str());
         } else {
             if (n == 1) vlist_celda_texto(l, VELKLIST_DERECHA, pie2, 3, 0, texto(LISTFORJ_T_TOTAL_GRUPO).c_str());
             else
                 vlist_celda_agrupacion(l, grupo, VELKLIST_DERECHA, pie2, 0,
-                                       formato(LISTFORJ_T_TOTAL_GRUPO_PLANTAS, "id", (int)n, *totalObra).c_str());
-            vlist_celda_texto(l, VELKLIST_DERECHA, pie2, 4, 0, formato(LISTFORJ_T_VALOR, "d", n * *totalObra).c_str());
+                                       fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_TOTAL_GRUPO_PLANTAS, "id", (int)n, *totalObra).c_str());
+            vlist_celda_texto(l, VELKLIST_DERECHA, pie2, 4, 0, fdl_formato(LISTFORJ_CATALOGO, LISTFORJ_T_VALOR, "d", n * *totalObra).c_str());
         }
     }
     vlist_termina_tabla(l);

@@ -150,44 +150,49 @@ BOOL oplistad_hay_panyos(planta_uni_t *planta)
     return FALSO;
 }
 
-// Over the groups' floors: some hollow-core panel, and every one with a
-// plate type for each of its pieces.
-BOOL oplistad_hay_alveoplacas(void)
+// The hollow-core state of the job, over the groups' floors in one walk:
+// some hollow-core panel and every one with a plate type for each of its
+// pieces; some hollow-core alignment and every one with its negative bars.
+typedef struct {
+    BOOL panyos, tipados, alineaciones, barras;
+} alveoplacas_obra_t;
+
+static alveoplacas_obra_t alveoplacas_obra(void)
 {
-    if (ope_GrupoActual == NULL) return FALSO;
-    BOOL hay = FALSO, asignadas = CIERTO;
-    for (uint16_t g = 0; g <= vdefObra.numGrupos && asignadas; g++) {
+    alveoplacas_obra_t r = {FALSO, CIERTO, FALSO, CIERTO};
+    if (ope_GrupoActual == NULL) return alveoplacas_obra_t{};
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = oplistad_planta_grupo(g);
         lista_t *panyos = pl != NULL ? pl_panyos(pl) : NULL;
         for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
             const panyo_t *pa = (const panyo_t *)l_dato(n);
             if (!pa_es_alveoplaca(pa)) continue;
-            hay = CIERTO;
+            r.panyos = CIERTO;
             const alv_panyo_t *alv = pa_datos_alveoplaca(pa);
-            if (alv == NULL || !alvplapa_elementos_asignados(alv)) asignadas = FALSO;
+            if (alv == NULL || !alvplapa_elementos_asignados(alv)) r.tipados = FALSO;
         }
-        oplistad_suelta_planta(pl);
-    }
-    return hay && asignadas;
-}
-
-// Some group has hollow-core alignments, and every one has its negative bars.
-BOOL oplistad_hay_negativos_alveoplacas(void)
-{
-    if (ope_GrupoActual == NULL) return FALSO;
-    BOOL hay = FALSO, todas = CIERTO;
-    for (uint16_t g = 0; g <= vdefObra.numGrupos && todas; g++) {
-        planta_uni_t *pl = oplistad_planta_grupo(g);
         array_t *a = pl != NULL ? pl_alineaciones_alveoplacas(pl) : NULL;
         for (uint32_t i = 0; a != NULL && i < arr_GetNumElementos(a); i++) {
             alineacion_alveoplaca_t *al = (alineacion_alveoplaca_t *)arr_GetPuntero(a, i);
             if (al == NULL) continue;
-            hay = CIERTO;
-            if (alialvpl_ali_forjado(al)->armado_negativos == NULL) todas = FALSO;
+            r.alineaciones = CIERTO;
+            if (alialvpl_ali_forjado(al)->armado_negativos == NULL) r.barras = FALSO;
         }
         oplistad_suelta_planta(pl);
     }
-    return hay && todas;
+    return r;
+}
+
+BOOL oplistad_hay_alveoplacas(void)
+{
+    const alveoplacas_obra_t r = alveoplacas_obra();
+    return r.panyos && r.tipados;
+}
+
+BOOL oplistad_hay_negativos_alveoplacas(void)
+{
+    const alveoplacas_obra_t r = alveoplacas_obra();
+    return r.alineaciones && r.barras;
 }
 
 // The slab results listings are there and the job's results complete.
@@ -253,9 +258,10 @@ void opl_filas_listados(obra_t *obra, opl_filas_t *filas)
         anyade(filas, OPL_CATALOGO_U, 308, 11);
     }
     if (oplistad_hay_panyos(ope_GrupoActual)) anyade(filas, OPL_CATALOGO_U, 960, 12);
-    if (oplistad_hay_alveoplacas()) {
+    const alveoplacas_obra_t alv = alveoplacas_obra();   // the groups read once for both rows
+    if (alv.panyos && alv.tipados) {
         anyade(filas, OPL_CATALOGO_I, LISTFORJ_T_TITULO_ALVEOPLACAS, 21);
-        if (oplistad_hay_negativos_alveoplacas()) anyade(filas, OPL_CATALOGO_I, 102, 22);
+        if (alv.alineaciones && alv.barras) anyade(filas, OPL_CATALOGO_I, 102, 22);
     }
     if (porticos) {
         if (hay_alineaciones()) anyade(filas, OPL_CATALOGO_U, 284, 3);
