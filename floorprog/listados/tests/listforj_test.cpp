@@ -3,9 +3,10 @@
 // to the listing's file and shown in the listing box (its text read from
 // the work file while the box is up, the work file gone after it), lines
 // of one name and length merged and kept apart, the summary multiplying
-// by each group's floors, a name on nine lines or more taking one row a
-// line, hollow-core pieces narrower than their type listed apart, the
-// floor that cannot be saved listing nothing, and the layout dialog.
+// by each group's floors, the tramadas of the per-panel layout, a name
+// on nine lines or more taking one row a line, hollow-core pieces
+// narrower than their type listed apart, the floor that cannot be saved
+// listing nothing, and the layout dialog.
 #include "listforj.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
 #include "textuni.h"
+#include "tramada.h"
+#include "defectos.h"
 #include "uni.h"
 #include "fichplan.h"
 #include "leeplant.h"
@@ -194,6 +197,31 @@ TEST_F(MedicionForjados, ResumenDeLaObraAFichero)
          })
         EXPECT_NE(t.find(e), std::string::npos) << e << "\n" << t;
     EXPECT_NE(t.find("   6"), std::string::npos) << t;   // the count of type 5: 2 x 3
+}
+
+// Per panel with the tramada switch on: the panels of a floor's tramadas
+// are listed by tramada (tables in the order of their titles) and not
+// again by panel; a floor without tramadas is listed by panel.
+TEST_F(MedicionForjados, PorTramadas)
+{
+    array_t *t = arr_Crear(0, elem_PUNTERO, 0);
+    tram_anyade("TB", 1, t);
+    tram_anyade("TA", 2, t);
+    pl_asigna_tramadas(t, grupos_[1]);   // the floor frees it
+    nodo_lista_t *n = l_primero(pl_panyos(grupos_[1]));
+    pa_asigna_id_tramada(1, (panyo_t *)l_dato(n));                                  // F1 in TB
+    pa_asigna_id_tramada(2, (panyo_t *)l_dato(l_siguiente(n, pl_panyos(grupos_[1]))));   // F2 in TA
+    ASSERT_TRUE(def_asigna_entero_linea(65, 1));
+    const std::string x = a_fichero(LISTFORJ_POR_PANYOS);
+    def_asigna_entero_linea(65, 0);
+    const size_t ta = x.find("Tramada TA"), tb = x.find("Tramada TB"), g2 = x.find("Grupo 2:");
+    ASSERT_NE(ta, std::string::npos) << x;
+    ASSERT_NE(tb, std::string::npos) << x;
+    EXPECT_LT(ta, tb);
+    EXPECT_LT(tb, g2);
+    EXPECT_EQ(x.substr(0, g2).find(formato_texto(LISTFORJ_T_PANYO, 1)), std::string::npos) << x;
+    EXPECT_NE(x.find(formato_texto(LISTFORJ_T_PANYO, 1), g2), std::string::npos) << x;
+    EXPECT_LT(x.find("Forjado F2"), x.find("Forjado F1"));   // TA's table first
 }
 
 // On screen the listing is shown in the listing box from the run's own
