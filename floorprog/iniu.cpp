@@ -423,6 +423,8 @@ int iniu_op_armados_forjado(char, int opcion, void *planta)
 
 /* ---------------------------------------------------------------- test entry points */
 
+BOOL iniu_armados_seleccionable(void) { return menus[1][OP_ARM_FORJ].selec == MENU_HABILITADA ? CIERTO : FALSO; }
+
 int16_t iniu_test_entra_armados(planta_uni_t *planta)
 {
     ASERTO_TEXTO(menus[1][OP_ARM_FORJ].selec, "menus[1][OP_ARM_FORJ].selec");

@@ -60,6 +60,8 @@ void iniu_pon_entrada_pilares(iniu_entrada_pilares_t entrada);
 
 // Row operations of this module.
 int iniu_op_armados_forjado(char tecla, int opcion, void *planta);
+// The floor mode's row of the joist-floor reinforcement mode can be chosen.
+BOOL iniu_armados_seleccionable(void);
 
 // The automatic tests' way into and out of the reinforcement mode, as the
 // user takes it: the floor mode's row OP_ARM_FORJ picked on planta, and set

@@ -21,6 +21,10 @@
 #include "dibcaset.h"
 #include "oeav.h"
 #include "etiqvig.h"
+#include "eav.h"
+#include "listforj.h"
+#include "moserr.h"
+#include "oplistad.h"
 #include "array.h"
 #include "bv.h"
 #include "cadena.h"
@@ -515,6 +519,23 @@ BOOL testce_genera_alveoplacas(planta_uni_t **planta, uint16_t grupoInicial)
     return CIERTO;
 }
 
+// ERRVIG: the beam errors of every group's floor, as the selector holds it,
+// at the end of the error-message file.
+static void errores_vigas(void)
+{
+    moe_abre();
+    if (moe_file == NULL) {
+        no_disponible("ERRVIG");
+        return;
+    }
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = oplistad_planta_grupo(g);
+        if (pl != NULL) eav_lista_errores((int)g, pl_errAV(pl), moe_file, FALSO);
+        oplistad_suelta_planta(pl);
+    }
+    moe_cierra();
+}
+
 BOOL testce_listados(planta_uni_t **planta)
 {
     if (!alguna_entre(10, 25)) return FALSO;
@@ -544,10 +565,18 @@ BOOL testce_listados(planta_uni_t **planta)
         opl_lote_mallas(planta != NULL ? *planta : NULL);
         if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
     }
+    // the beam errors of every group into the error-message file
+    if (s_opciones[12]) errores_vigas();
     // the joist-floor negative reinforcement, when some group has one-way
     // panels, and the hollow-core reinforcement, when some group has
     // hollow-core alignments, of every group
-    if (s_opciones[17]) opl_lote_armado_forjados(planta != NULL ? *planta : NULL);
+    if (s_opciones[17] && !opl_lote_armado_forjados(planta != NULL ? *planta : NULL))
+        aviso_interno("Listado de armado de forjados no escrito: el modo de armado de forjados no se puede elegir",
+                      FALSO);
+    if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
+    // the hollow-core pieces of every group, per panel, into "<job>.lav"
+    if (s_opciones[21] && planta != NULL) *planta = listforj_imprime(LISTFORJ_POR_PANYOS, LISTFORJ_MEDICION_ALVEOPLACAS, 0,
+                                                                    vdefObra.numGrupos, CIERTO, &vdefObra, *planta);
     if (s_opciones[22]) lstarfce_lista_alveoplacas(FALSO, FALSO, 0, vdefObra.numGrupos, CIERTO, &vdefObra);
     if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
     // the surfaces and volumes of every group into the job's ".MSV"
@@ -563,8 +592,8 @@ BOOL testce_listados(planta_uni_t **planta)
     BOOL otras = FALSO;
     // DATOS_OBRA, LIST_PILARES and PLACAS_ANCLAJE have nothing to write here
     for (int i = 12; i <= 23; i++)
-        otras = otras || (i != 13 && i != 14 && i != 15 && i != 17 && i != 22 && i != 23 && (i < 18 || i > 20) &&
-                          s_opciones[i]);
+        otras = otras || (i != 12 && i != 13 && i != 14 && i != 15 && i != 17 && i != 21 && i != 22 && i != 23 &&
+                          (i < 18 || i > 20) && s_opciones[i]);
     if (otras || !compuestas) no_disponible("listados");
     return FALSO;
 }

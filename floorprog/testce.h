@@ -35,8 +35,12 @@
 // pass writes the beam reinforcement listings of every group (ARMVIG
 // ".LJA", ARMVIGRED ".LJR", oplisten.h), the label codes (INTERCAMBIO,
 // ".LIN") and the slab meshes (ARMLOSAS, ".LAM", lsma.h) into the job's
-// files, the joist-floor negative reinforcement (ARMUNI, when some group
-// has one-way panels, "<job>.laf") and the hollow-core reinforcement
+// files, the beam errors of every group into the error-message file
+// (ERRVIG, moserr.h), the hollow-core pieces per panel of groups 0 to the
+// last (MEDICION_ALVEOPLACAS, "<job>.lav", listforj.h), the joist-floor
+// negative reinforcement (ARMUNI, when the floor mode's row of the
+// joist-floor reinforcement mode can be chosen, "<job>.laf"; otherwise it
+// says that it was not written) and the hollow-core reinforcement
 // (MEDICION_ARMADOS_ALVEOPLACAS, when some group has hollow-core
 // alignments, "<job>.laa") of every group into those listings' files,
 // the floor measurement of every group with its total (SUPVOL, ".MSV",

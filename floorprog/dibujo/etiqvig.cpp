@@ -358,6 +358,46 @@ int16_t etiq_escribe_portico(int16_t indice, etiq_etv_t *etv, int16_t planta, in
     return escrito;
 }
 
+// The blocks of one group's floor: every alignment (numeros NULL) or the
+// alignments numbered in numeros (1-based positions of the floor's array),
+// in that order.  1 when every line was written.
+static int16_t escribe_planta(planta_uni_t *pl, uint16_t g, BOOL porPlanta, FILE *ftxt, const uint16_t *numeros,
+                              int16_t num)
+{
+    const int16_t primera = g == 0 ? 0 : (int16_t)obra_primera_planta_grupo(&vdefObra, g);
+    const int16_t ultima = g == 0 ? 0 : (int16_t)(primera + obra_numplantas_grupo(&vdefObra, g) - 1);
+    const int16_t desde = porPlanta ? primera : (int16_t)g, hasta = porPlanta ? ultima : (int16_t)g;
+    array_t *alineaciones = pl_alivigas(pl);
+    const uint32_t n = alineaciones != NULL ? arr_GetNumElementos(alineaciones) : 0;
+    const uint32_t cuantas = numeros != NULL ? (uint32_t)(num > 0 ? num : 0) : n;
+    for (int16_t u = desde; u <= hasta; u++) {
+        char *nombre = porPlanta ? (u == 0 ? obra_nombre_cimentacion(&vdefObra)
+                                           : obra_nombre_planta(&vdefObra, (uint16_t)u))
+                                 : obra_nombre_grupo_o_cimentacion(&vdefObra, g);
+        etiq_copia_nombre(s_etv->nombre, 15, nombre);
+        if (nombre != NULL) mem_free(nombre);
+        for (uint32_t k = 1; k <= cuantas; k++) {
+            const uint32_t i = numeros != NULL ? numeros[k - 1] : k;
+            if (i == 0 || i > n) continue;   // not an alignment of the floor
+            progreso(g, (int)k, (int)cuantas);
+            const aliviga_t *alvi = static_cast<const aliviga_t *>(arr_GetPuntero(alineaciones, i - 1));
+            if (alvi == NULL || alvi_de_zapata_corrida(alvi, pl)) continue;
+            const uint16_t numero = alvi_numero_portico(alvi);
+            if (numero == 0) {
+                ASERTO_TEXTO(numero > 0, "nAliEnDisco > 0");   // not in the frame file: left out
+                continue;
+            }
+            char guardado[16];
+            memcpy(guardado, s_etv->nombre, sizeof guardado);
+            const int16_t r = etiq_escribe_portico((int16_t)i, s_etv, u, porPlanta ? u : primera,
+                                                   porPlanta ? u : ultima, porPlanta, ftxt, numero, (int16_t)g);
+            memcpy(s_etv->nombre, guardado, sizeof guardado);
+            if (!r) return 0;
+        }
+    }
+    return 1;
+}
+
 int16_t etiq_escribe_grupos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, planta_uni_t *planta)
 {
     (void)planta;
@@ -366,42 +406,17 @@ int16_t etiq_escribe_grupos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, p
         if (!grupos[g]) continue;
         planta_uni_t *pl = ope_activa_grupo(g, 1, FALSO);
         if (pl == NULL || pl_nGrupo_planta(pl) != g) return 0;
-        const int16_t primera = g == 0 ? 0 : (int16_t)obra_primera_planta_grupo(&vdefObra, g);
-        const int16_t ultima = g == 0 ? 0 : (int16_t)(primera + obra_numplantas_grupo(&vdefObra, g) - 1);
-        const int16_t desde = porPlanta ? primera : (int16_t)g, hasta = porPlanta ? ultima : (int16_t)g;
-        array_t *alineaciones = pl_alivigas(pl);
-        const uint32_t n = alineaciones != NULL ? arr_GetNumElementos(alineaciones) : 0;
-        for (int16_t u = desde; u <= hasta; u++) {
-            char *nombre = porPlanta ? (u == 0 ? obra_nombre_cimentacion(&vdefObra)
-                                               : obra_nombre_planta(&vdefObra, (uint16_t)u))
-                                     : obra_nombre_grupo_o_cimentacion(&vdefObra, g);
-            etiq_copia_nombre(s_etv->nombre, 15, nombre);
-            if (nombre != NULL) mem_free(nombre);
-            for (uint32_t i = 1; i <= n; i++) {
-                progreso(g, (int)i, (int)n);
-                const aliviga_t *alvi = static_cast<const aliviga_t *>(arr_GetPuntero(alineaciones, i - 1));
-                if (alvi == NULL || alvi_de_zapata_corrida(alvi, pl)) continue;
-                const uint16_t numero = alvi_numero_portico(alvi);
-                if (numero == 0) {
-                    ASERTO_TEXTO(numero > 0, "nAliEnDisco > 0");   // not in the frame file: left out
-                    continue;
-                }
-                char guardado[16];
-                memcpy(guardado, s_etv->nombre, sizeof guardado);
-                const int16_t r = etiq_escribe_portico((int16_t)i, s_etv, u, porPlanta ? u : primera,
-                                                       porPlanta ? u : ultima, porPlanta, ftxt, numero, (int16_t)g);
-                memcpy(s_etv->nombre, guardado, sizeof guardado);
-                if (!r) return 0;
-            }
-        }
+        if (!escribe_planta(pl, g, porPlanta, ftxt, NULL, 0)) return 0;
     }
     return 1;
 }
 
-int16_t etiq_escribe_codigos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, planta_uni_t *planta)
+// The frame source opened and the record made around escribe (groups or
+// picked alignments), closed and freed at every end.
+template <class F> static int16_t con_fuente(FILE *ftxt, F &&escribe)
 {
     ASERTO_PUNTERO(ftxt);
-    if (ftxt == NULL || grupos == NULL) return 0;
+    if (ftxt == NULL) return 0;
     s_basico = getenv("SI_BASIC") != NULL;
     if (!servicios_presentes()) {
         di_DlogInfo("%s", ETIQ_NO_DISPONIBLE);
@@ -411,24 +426,42 @@ int16_t etiq_escribe_codigos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, 
     const char *obra = vdefObra.nombre != NULL ? vdefObra.nombre : "";
     if (!(s_basico ? s.farmvigl_abre(obra) : s.vig_abre_fichero_porticos(obra))) return 0;
     s_etv = static_cast<etiq_etv_t *>(mem_calloc(1, sizeof(etiq_etv_t)));
-
-    uint16_t grupoInicial = 0;
-    planta_uni_t *actual = ope_grupo_actual(&grupoInicial);
-    if (actual != NULL) ope_graba_planta(actual, CIERTO, CIERTO);
-
-    const int16_t r = etiq_escribe_grupos(grupos, porPlanta, ftxt, planta);
-
-    // every end: the first group current again, the file closed, the record freed
-    if (actual != NULL) {
-        planta_uni_t *vuelta = ope_activa_grupo(grupoInicial, 1, FALSO);
-        ASERTO_TEXTO(planta == NULL || vuelta == planta, "planta == plantaActual");
-    }
+    const int16_t r = escribe();
     if (s_basico) s.farmvigl_cierra();
     else s.vig_cierra_fichero_porticos();
     met_fin_mensaje();
     mem_free(s_etv);
     s_etv = NULL;
     return r;
+}
+
+int16_t etiq_escribe_codigos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, planta_uni_t *planta)
+{
+    if (ftxt == NULL || grupos == NULL) {
+        ASERTO_PUNTERO(ftxt);
+        return 0;
+    }
+    return con_fuente(ftxt, [&]() -> int16_t {
+        uint16_t grupoInicial = 0;
+        planta_uni_t *actual = ope_grupo_actual(&grupoInicial);
+        if (actual != NULL) ope_graba_planta(actual, CIERTO, CIERTO);
+        const int16_t r = etiq_escribe_grupos(grupos, porPlanta, ftxt, planta);
+        // every end: the first group current again
+        if (actual != NULL) {
+            planta_uni_t *vuelta = ope_activa_grupo(grupoInicial, 1, FALSO);
+            ASERTO_TEXTO(planta == NULL || vuelta == planta, "planta == plantaActual");
+        }
+        return r;
+    });
+}
+
+int16_t etiq_escribe_alineaciones(const uint16_t *numeros, int16_t num, BOOL porPlanta, FILE *ftxt,
+                                  planta_uni_t *planta)
+{
+    if (planta == NULL || numeros == NULL) return 0;
+    return con_fuente(ftxt, [&]() -> int16_t {
+        return escribe_planta(planta, pl_nGrupo_planta(planta), porPlanta, ftxt, numeros, num);
+    });
 }
 
 int16_t etiq_escribe_fichero(const char *ruta, const uint8_t *grupos, BOOL porPlanta, planta_uni_t *planta)

@@ -141,6 +141,10 @@ const etiq_servicios_t *etiq_servicios(void);
 // there).  grupos: one flag byte per group 0..numGrupos; porPlanta: one
 // block per floor instead of one per group; planta: the current floor.
 int16_t etiq_escribe_codigos(const uint8_t *grupos, BOOL porPlanta, FILE *ftxt, struct planta_uni_t *planta);
+// The same for the alignments of the current floor numbered in numeros
+// (1-based positions of its array, in that order), without changing group.
+int16_t etiq_escribe_alineaciones(const uint16_t *numeros, int16_t num, BOOL porPlanta, FILE *ftxt,
+                                  struct planta_uni_t *planta);
 // The slots the run would need (by SI_BASIC) are all filled.
 BOOL etiq_hay_servicios(void);
 // The codes file at ruta, replaced whole (written to a temporary file of its

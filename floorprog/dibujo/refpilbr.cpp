@@ -1359,6 +1359,8 @@ void rpb_pon_opciones_viguetas(double altura, double paso, int modo, BOOL cm)
     s_viguetasCm = cm ? CIERTO : FALSO;
 }
 
+double rpb_paso_viguetas(void) { return s_pasoViguetas; }
+
 double rpb_redondea_longitud(double longitud, double paso)
 {
     if (!(paso > 0.)) return longitud;

@@ -196,6 +196,7 @@ void rpb_olvida_viga(void);
 double rpb_altura_viguetas(void);
 void rpb_pon_opciones_viguetas(double altura, double paso, int modo, BOOL cm);
 double rpb_redondea_longitud(double longitud, double paso);
+double rpb_paso_viguetas(void);   // the rounding step set
 // The length texts of a one-way panel, one a run of consecutive joists of
 // equal rounded length: plan texts of the drawing.
 void rpb_textos_viguetas(struct panyo_t *pa);

@@ -362,3 +362,39 @@ void fdl_recuadro(uint16_t n, struct listado_t *listado, int16_t ancho, const ch
     vlist_termina_tabla(listado);
     vlist_escribe_linea(listado, "");
 }
+
+const char *fdl_vformatea(char *buf, size_t tam, const char *catalogo, uint16_t n, const char *tipos, va_list ap)
+{
+    if (buf == NULL || tam == 0) return "";
+    buf[0] = '\0';
+    const char *f = msg_texto(catalogo, n);
+    const char *motivo = NULL;
+    if (f == NULL || !fdl_formato_valido(f, tipos, &motivo)) {
+        ASERTO_TEXTO(FALSO, motivo != NULL ? motivo : "formato");
+        return buf;
+    }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    vsnprintf(buf, tam, f, ap);
+#pragma GCC diagnostic pop
+    return buf;
+}
+
+const char *fdl_formatea(char *buf, size_t tam, const char *catalogo, uint16_t n, const char *tipos, ...)
+{
+    va_list ap;
+    va_start(ap, tipos);
+    fdl_vformatea(buf, tam, catalogo, n, tipos, ap);
+    va_end(ap);
+    return buf != NULL ? buf : "";
+}
+
+std::string fdl_formato(const char *catalogo, uint16_t n, const char *tipos, ...)
+{
+    char b[512];
+    va_list ap;
+    va_start(ap, tipos);
+    fdl_vformatea(b, sizeof b, catalogo, n, tipos, ap);
+    va_end(ap);
+    return b;
+}

@@ -48,8 +48,10 @@
 //     first line padded with spaces directly.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include "plat_base.h"
 #include "vimpr.h"
 
@@ -102,6 +104,12 @@ BOOL fdl_imprime_texto(const char *texto);
 // CIERTO when formato takes the arguments of `tipos` ('i', 'd', 's') in
 // order, with no conversion beyond them; *motivo (optional) says why not.
 BOOL fdl_formato_valido(const char *formato, const char *tipos, const char **motivo);
+// Text n of the catalog formatted with the arguments of `tipos`, into buf
+// (tam bytes); "" (reported) when the text takes other arguments.
+const char *fdl_formatea(char *buf, size_t tam, const char *catalogo, uint16_t n, const char *tipos, ...);
+const char *fdl_vformatea(char *buf, size_t tam, const char *catalogo, uint16_t n, const char *tipos, va_list ap);
+// The same as a new string (up to 511 characters).
+std::string fdl_formato(const char *catalogo, uint16_t n, const char *tipos, ...);
 
 /* ---------------------------------------------------------------- the listing notes */
 

@@ -35,26 +35,6 @@
 
 static std::string texto(uint16_t n) { return msg_texto(LSMA_CATALOGO, n); }
 
-// Text n used as a format of the arguments `tipos` ('i' int, 's' string,
-// 'd' double); "" (reported once) when the text takes other arguments.
-static std::string formatea(uint16_t n, const char *tipos, ...)
-{
-    const std::string f = texto(n);
-    const char *motivo = NULL;
-    if (!fdl_formato_valido(f.c_str(), tipos, &motivo)) {
-        ASERTO_TEXTO(FALSO, motivo != NULL ? motivo : "formato");
-        return "";
-    }
-    char b[512];
-    va_list ap;
-    va_start(ap, tipos);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    vsnprintf(b, sizeof b, f.c_str(), ap);
-#pragma GCC diagnostic pop
-    va_end(ap);
-    return b;
-}
 
 static void linea(listado_t *l, const std::string &t) { vlist_printf(l, "%s\n", t.c_str()); }
 
@@ -192,11 +172,11 @@ static std::string nombre_diametro(int16_t tipoMalla, BOOL superior, int16_t ind
 static std::string texto_barra(int16_t tipoMalla, BOOL superior, int16_t diametro, int16_t valor)
 {
     const std::string d = nombre_diametro(tipoMalla, superior, diametro);
-    if (tipoMalla == 2) return formatea(27, "is", (int)valor, d.c_str());
+    if (tipoMalla == 2) return fdl_formato(LSMA_CATALOGO, 27, "is", (int)valor, d.c_str());
     char sep[32];
     if (valor % 10 == 0) snprintf(sep, sizeof sep, "%d", valor / 10);
     else snprintf(sep, sizeof sep, "%.1f", valor / 10.0);
-    return formatea(26, "iss", 1, d.c_str(), sep);
+    return fdl_formato(LSMA_CATALOGO, 26, "iss", 1, d.c_str(), sep);
 }
 
 static std::string texto_capa(int16_t tipoMalla, BOOL superior, int16_t diametro, int16_t valor, int32_t tipoGrupo)
@@ -235,7 +215,7 @@ static void alineaciones(const lsma_malla_t *m, char HoV, int nAlin, listado_t *
             vlist_inicia_bloque(l);
             std::string t;
             if (esAli0 == SIZE_MAX) {
-                t = formatea(28, "i", n) + " ";
+                t = fdl_formato(LSMA_CATALOGO, 28, "i", n) + " ";
                 char b[40];
                 const int o = lsma_orientacion(lista);
                 if (o == -1) snprintf(b, sizeof b, "(x=%6.2f) ", lista->xgi);
@@ -297,7 +277,7 @@ BOOL lsma_malla(const lsma_malla_t *m, BOOL primera_de_planta, lista_t *panyos, 
     }
     if (!primera_de_planta) vlist_salto_pagina(l);
     vlist_inicia_bloque(l);
-    linea(l, formatea(34, "is", (int)m->malla, texto(m->tipo == 2 ? 36 : 35).substr(0, 39).c_str()));
+    linea(l, fdl_formato(LSMA_CATALOGO, 34, "is", (int)m->malla, texto(m->tipo == 2 ? 36 : 35).substr(0, 39).c_str()));
     for (int d = 0; d < 2; d++) {
         if (d == 1) {
             vlist_termina_bloque(l);
@@ -311,9 +291,9 @@ BOOL lsma_malla(const lsma_malla_t *m, BOOL primera_de_planta, lista_t *panyos, 
                 for (const std::string &s : lista) linea(l, s);
                 sangria.assign(texto(31).substr(0, 19).size() + 2, ' ');
             }
-            linea(l, sangria + formatea(39, "s", texto_capa(m->tipo, FALSO, g.infDiametro, g.infValor, g.tipo).c_str()));
-            linea(l, sangria + formatea(40, "s", texto_capa(m->tipo, CIERTO, g.supDiametro, g.supValor, g.tipo).c_str()));
-            linea(l, sangria + formatea(43, "i", (int)g.canto));
+            linea(l, sangria + fdl_formato(LSMA_CATALOGO, 39, "s", texto_capa(m->tipo, FALSO, g.infDiametro, g.infValor, g.tipo).c_str()));
+            linea(l, sangria + fdl_formato(LSMA_CATALOGO, 40, "s", texto_capa(m->tipo, CIERTO, g.supDiametro, g.supValor, g.tipo).c_str()));
+            linea(l, sangria + fdl_formato(LSMA_CATALOGO, 43, "i", (int)g.canto));
         }
     }
     BOOL bien = CIERTO;
@@ -327,7 +307,7 @@ BOOL lsma_malla(const lsma_malla_t *m, BOOL primera_de_planta, lista_t *panyos, 
         alineaciones(m, 'H', nAlinH, l);
         alineaciones(m, 'V', nAlinV, l);
     } else {
-        linea(l, formatea(LSMA_TEXTO_FICHERO_CAMBIADO, "i", (int)m->malla));
+        linea(l, fdl_formato(LSMA_CATALOGO, LSMA_TEXTO_FICHERO_CAMBIADO, "i", (int)m->malla));
     }
     fal_cierra_fichero();
     vlist_termina_bloque(l);

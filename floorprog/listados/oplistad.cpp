@@ -20,9 +20,15 @@
 #include "impresio.h"
 #include "liscpart.h"
 #include "lisplacp.h"
+#include "listforj.h"
 #include "listchor.h"
 #include "lstdatos.h"
 #include "lsma.h"
+#include "lstarfce.h"
+#include "alvplapa.h"
+#include "alialvpl.h"
+#include "oplserv.h"
+#include "panyo.h"
 #include "lstpil.h"
 #include "medivig.h"
 #include "mvg.h"
@@ -44,6 +50,7 @@
 
 #define OPL_CATALOGO_U "/usr/VELK/BRALDEN/UNIDIR"
 #define OPL_CATALOGO_E "/usr/VELK/Q8W/ENTPIL2"
+#define OPL_CATALOGO_I "/usr/VELK/BRALDEN/INFO_LIS"
 #define OPL_CATALOGO_ENTORNO "/usr/VELK/BRALDEN/ENTORNO"
 #define OPL_TITULO 291
 
@@ -102,13 +109,13 @@ static BOOL alineacion_listable(planta_uni_t *pl)
 
 // The floor of group g for a question, without making it current (the
 // selector's held floor; in the one-group mode a copy, freed by suelta).
-static planta_uni_t *planta_de(uint16_t g)
+planta_uni_t *oplistad_planta_grupo(uint16_t g)
 {
     if (ope_GrupoActual != NULL && ope_nGrupoActual == g) return ope_GrupoActual;
     return ple_modo() == MODO_PLANTESP_NO_INICIADO ? NULL : ple_grupo_numero(g);
 }
 
-static void suelta(planta_uni_t *pl)
+void oplistad_suelta_planta(planta_uni_t *pl)
 {
     if (pl != NULL && pl != ope_GrupoActual && ple_modo() == PLANTESP_PERMITIR_SOLO_UN_GRUPO) pl_borra(pl);
 }
@@ -118,9 +125,9 @@ BOOL oplistad_hay_alineaciones(void)
     if (ope_GrupoActual == NULL) return FALSO;
     BOOL hay = FALSO;
     for (uint16_t g = 0; g <= vdefObra.numGrupos && !hay; g++) {
-        planta_uni_t *pl = planta_de(g);
+        planta_uni_t *pl = oplistad_planta_grupo(g);
         hay = alineacion_listable(pl);
-        suelta(pl);
+        oplistad_suelta_planta(pl);
     }
     return hay;
 }
@@ -130,11 +137,72 @@ BOOL oplistad_hay_mallas(void)
     if (ope_GrupoActual == NULL) return FALSO;
     int r = 0;
     for (uint16_t g = 1; g <= vdefObra.numGrupos && r == 0; g++) {
-        planta_uni_t *pl = planta_de(g);
+        planta_uni_t *pl = oplistad_planta_grupo(g);
         if (pl != NULL) r = lsma_hay_resultados_mallas(pl);
-        suelta(pl);
+        oplistad_suelta_planta(pl);
     }
     return r == 1;
+}
+
+BOOL oplistad_hay_panyos(planta_uni_t *planta)
+{
+    lista_t *panyos = planta != NULL ? pl_panyos(planta) : NULL;
+    for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos))
+        if (!pa_hueco((const panyo_t *)l_dato(n))) return CIERTO;
+    return FALSO;
+}
+
+// The hollow-core state of the job, over the groups' floors in one walk:
+// some hollow-core panel and every one with a plate type for each of its
+// pieces; some hollow-core alignment and every one with its negative bars.
+typedef struct {
+    BOOL panyos, tipados, alineaciones, barras;
+} alveoplacas_obra_t;
+
+static alveoplacas_obra_t alveoplacas_obra(void)
+{
+    alveoplacas_obra_t r = {FALSO, CIERTO, FALSO, CIERTO};
+    if (ope_GrupoActual == NULL) return alveoplacas_obra_t{};
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = oplistad_planta_grupo(g);
+        lista_t *panyos = pl != NULL ? pl_panyos(pl) : NULL;
+        for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
+            const panyo_t *pa = (const panyo_t *)l_dato(n);
+            if (!pa_es_alveoplaca(pa)) continue;
+            r.panyos = CIERTO;
+            const alv_panyo_t *alv = pa_datos_alveoplaca(pa);
+            if (alv == NULL || !alvplapa_elementos_asignados(alv)) r.tipados = FALSO;
+        }
+        array_t *a = pl != NULL ? pl_alineaciones_alveoplacas(pl) : NULL;
+        for (uint32_t i = 0; a != NULL && i < arr_GetNumElementos(a); i++) {
+            alineacion_alveoplaca_t *al = (alineacion_alveoplaca_t *)arr_GetPuntero(a, i);
+            if (al == NULL) continue;
+            r.alineaciones = CIERTO;
+            if (alialvpl_ali_forjado(al)->armado_negativos == NULL) r.barras = FALSO;
+        }
+        oplistad_suelta_planta(pl);
+    }
+    return r;
+}
+
+BOOL oplistad_hay_alveoplacas(void)
+{
+    const alveoplacas_obra_t r = alveoplacas_obra();
+    return r.panyos && r.tipados;
+}
+
+BOOL oplistad_hay_negativos_alveoplacas(void)
+{
+    const alveoplacas_obra_t r = alveoplacas_obra();
+    return r.alineaciones && r.barras;
+}
+
+// The slab results listings are there and the job's results complete.
+BOOL oplistad_hay_resultados_losas(const obra_t *obra)
+{
+    const opl_servicios_t *s = opl_servicios();
+    return s->losas_alineaciones != NULL && s->losas_mallas != NULL && s->losas_resultados_completos != NULL &&
+           s->losas_resultados_completos(obra);
 }
 
 BOOL oplistad_hay_participacion(const obra_t *obra)
@@ -190,10 +258,28 @@ void opl_filas_listados(obra_t *obra, opl_filas_t *filas)
     if (porticos) {
         anyade(filas, OPL_CATALOGO_U, 657, 2);
         anyade(filas, OPL_CATALOGO_U, 308, 11);
+    }
+    if (oplistad_hay_panyos(ope_GrupoActual)) anyade(filas, OPL_CATALOGO_U, 960, 12);
+    const alveoplacas_obra_t alv = alveoplacas_obra();   // the groups read once for both rows
+    if (alv.panyos && alv.tipados) {
+        anyade(filas, OPL_CATALOGO_I, LISTFORJ_T_TITULO_ALVEOPLACAS, 21);
+        if (alv.alineaciones && alv.barras) anyade(filas, OPL_CATALOGO_I, 102, 22);
+    }
+    if (porticos) {
         if (hay_alineaciones()) anyade(filas, OPL_CATALOGO_U, 284, 3);
         if (obra->numGrupos > 0) anyade(filas, OPL_CATALOGO_U, 285, 4);
     }
-    if (oplistad_hay_mallas()) anyade(filas, OPL_CATALOGO_U, 287, 6);
+    if (oplistad_hay_mallas()) {
+        anyade(filas, OPL_CATALOGO_U, 287, 6);
+        if (oplistad_hay_resultados_losas(obra)) {
+            anyade(filas, OPL_CATALOGO_U, 1408, 17);
+            anyade(filas, OPL_CATALOGO_U, 1409, 18);
+            const int32_t n = obra->normaHorm;
+            if (n < 1 || n > 7) ERROR_INTERNO();
+            else if (n != 1 && n != 2 && n != 4 && opl_servicios()->losas_alineaciones_norma != NULL)
+                anyade(filas, OPL_CATALOGO_U, 1536, 20);
+        }
+    }
     if (porticos) anyade(filas, OPL_CATALOGO_U, 288, 7);
     if (porticos) anyade(filas, OPL_CATALOGO_U, 512, 13);
     if (oplistad_hay_listados_pilares(obra)) anyade(filas, OPL_CATALOGO_E, 462, 10);
@@ -310,7 +396,8 @@ static int lista_pendiente(planta_uni_t *pl, const uint16_t *numeros, int16_t n)
         final = opl_listado_armado_vigas(n, numeros, numeros == NULL ? oplisten_seleccion_grupos() : NULL, salida,
                                          s_opl_con_info, pl);
     } else {
-        etiq_escribe_codigos(oplisten_seleccion_grupos(), FALSO, s_opl_fichero_etiquetas, pl);
+        if (numeros == NULL) etiq_escribe_codigos(oplisten_seleccion_grupos(), FALSO, s_opl_fichero_etiquetas, pl);
+        else etiq_escribe_alineaciones(numeros, n, FALSO, s_opl_fichero_etiquetas, pl);
         fclose(s_opl_fichero_etiquetas);
         s_opl_fichero_etiquetas = NULL;
     }
@@ -328,11 +415,6 @@ static int pendiente(char tecla, planta_uni_t *pl)
     }
     if (ovt_estado(pl) == OVT_ALIVIGAS_FUERA) ovt_intercambia_alivigas_viguetas(pl);
     if (oplisten_hay_grupos_seleccionados()) return lista_pendiente(pl, NULL, 0);
-    if (s_opl_estado == OPL_ETIQUETAS_PENDIENTES) {   // the label writer lists whole groups only
-        di_DlogInfo("%s", msg_texto(OPL_CATALOGO_U, OPL_TEXTO_ETIQUETAS_ALINEACIONES));
-        opl_fin_operacion();
-        return 0;
-    }
     if (s_lista_seleccion == NULL) {
         // rebuilt once, before anything is picked: the list holds pointers
         // into the floor's alignments
@@ -402,6 +484,19 @@ int opl_ejecuta_listado(int codigo, char tecla, struct planta_uni_t *pl)
     case 15: participacion(obra); return 0;
     case 16: estabilidad(obra); return 0;
     case 19: lisplacp_listado(obra); return 0;
+    case 12: listforj_listado_medicion(LISTFORJ_MEDICION_VIGUETAS, obra, pl); return 0;
+    case 21: listforj_listado_medicion(LISTFORJ_MEDICION_ALVEOPLACAS, obra, pl); return 0;
+    case 22: lstarfce_menu_alveoplacas(); return 0;
+    case 17:
+    case 18:
+    case 20: {
+        const opl_servicios_t *s = opl_servicios();
+        void (*listado)(void *) = codigo == 17 ? s->losas_alineaciones
+                                  : codigo == 18 ? s->losas_mallas
+                                                 : s->losas_alineaciones_norma;
+        if (listado != NULL) listado(pl);
+        return 0;
+    }
     default:   // a code the box does not offer
         ERROR_INTERNO();
         lstpil_listados(obra);

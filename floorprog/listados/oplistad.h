@@ -5,14 +5,20 @@
 // The box is built anew on each turn from small availability tests of the
 // job (oplistad_*; those about the groups' floors read them from the
 // floor-group selector without making them current), in a fixed order,
-// each row a text of the floor
-// catalog UNIDIR (U) or of ENTPIL2 (E) and the code of the listing:
+// each row a text of the floor catalog UNIDIR (U), of the listings catalog
+// INFO_LIS (I) or of ENTPIL2 (E) and the code of the listing:
 //     U 289   8  the job data (always)
 //     U 282   1  envelope sheets, frame by frame: the job's beam weights
 //                files are in its temporary folder and some group has a
 //                listable alignment (not a wall beam on a strip footing)
 //     U 657   2  the beam reinforcement listing: the job has stored frames
 //     U 308  11  the beam measurement (mvg.h): the same
+//     U 960  12  the joist listing (listforj.h): the current floor has a
+//                panel that is no opening
+//     I 86   21  the hollow-core listing: some group has a hollow-core
+//                panel and every hollow-core panel has its pieces typed
+//     I 102  22  the hollow-core negative bars (lstarfce.h): row 21 holds
+//                and every hollow-core alignment of the job has its bars
 //     U 284   3  label sheets, frame by frame: stored frames and a group
 //                with a listable alignment
 //     U 285   4  the beam label listing: stored frames and some group
@@ -20,6 +26,11 @@
 //                floor's mesh files all open before one floor's do not
 //     U 288   7  the floor measurement (medivig.h): stored frames
 //     U 512  13  the quantities table (medivig.h): stored frames
+//     U 1408 17  the slab results by alignments: row 6 holds, the slab
+//                results slots are filled and the job's results complete
+//     U 1409 18  the slab results by meshes: the same
+//     U 1536 20  the slab results by alignments of the code: row 17 holds
+//                and the concrete code is 3, 5, 6 or 7 (1, 2, 4 leave it out)
 //     E 462  10  the column listings: the job is calculated with results and
 //                has columns, shear walls or walls
 //     E 1250 14  the wind forces per floor: the job has wind data
@@ -52,11 +63,8 @@
 //     caller's; the operation takes the floor current at the end and, when
 //     it is not the one it started on, ends without using the old one.
 //
-// Not built yet (their writers belong to the joist-floor and hollow-core
-// listings and the slab results, still to come): codes 12, 17, 18, 20, 21 and 22 are neither offered nor
-// dispatched; the label listing of alignments picked on the floor (the
-// label writer lists whole groups only); the floor drawing's redrawing of
-// the picked alignments after a full redraw.
+// Not built yet: the floor drawing's redrawing of the picked alignments
+// after a full redraw.
 #pragma once
 
 #include "obra.h"
@@ -77,7 +85,6 @@ enum { OPL_CAJA = 0, OPL_SEL_ENVOLVENTES = 1, OPL_ARMADO_PENDIENTE = 2, OPL_SEL_
 
 #define OPL_TEXTO_FALTA_FICHERO 2931       // a file not found (its name follows)
 #define OPL_TEXTO_PLANTA_CAMBIADA 2932     // the floor changed under the listing
-#define OPL_TEXTO_ETIQUETAS_ALINEACIONES 2933   // labels of picked alignments: not in this version
 
 // The menu handler (event, menu row or -1 when the user leaves, floor):
 // -1 when the option ends, 0 to be called again.
@@ -96,12 +103,22 @@ int opl_ejecuta_listado(int codigo, char tecla, struct planta_uni_t *planta);
 // The rows the box offers for a job, in order.
 void opl_filas_listados(obra_t *obra, opl_filas_t *filas);
 
+// The floor of group g for a question, without making it current (the
+// selector's held floor; in the one-group mode a copy that
+// oplistad_suelta_planta frees).
+struct planta_uni_t *oplistad_planta_grupo(uint16_t g);
+void oplistad_suelta_planta(struct planta_uni_t *planta);
+
 // The availability tests.
 BOOL oplistad_hay_listados_pilares(obra_t *obra);
 BOOL oplistad_hay_viento(const obra_t *obra);
 BOOL oplistad_hay_pesos_vigas(const obra_t *obra);       // barra.pes and entrebar.pes
 BOOL oplistad_hay_alineaciones(void);                    // a listable alignment in some group
 BOOL oplistad_hay_mallas(void);                          // slab meshes with their results
+BOOL oplistad_hay_panyos(struct planta_uni_t *planta);       // a panel that is no opening
+BOOL oplistad_hay_alveoplacas(void);                         // hollow-core, every piece typed
+BOOL oplistad_hay_negativos_alveoplacas(void);               // hollow-core alignments with bars
+BOOL oplistad_hay_resultados_losas(const obra_t *obra);      // the slab results slots and files
 BOOL oplistad_hay_participacion(const obra_t *obra);
 BOOL oplistad_hay_estabilidad(const obra_t *obra);
 BOOL oplistad_hay_pilares_acero(const obra_t *obra);     // of group 0

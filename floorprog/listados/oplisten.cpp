@@ -20,6 +20,7 @@
 #include "ifav.h"
 #include "fdl.h"
 #include "ilja.h"
+#include "iniu.h"
 #include "lsma.h"
 #include "lstarfce.h"
 #include "obramat.h"
@@ -253,6 +254,7 @@ void opl_lote_mallas(struct planta_uni_t *planta)
 
 BOOL opl_lote_armado_forjados(struct planta_uni_t *)
 {
+    if (!iniu_armados_seleccionable()) return FALSO;   // the mode's row cannot be chosen
     BOOL unidireccionales = FALSO;
     for (uint16_t g = 0; g <= vdefObra.numGrupos && !unidireccionales; g++)
         unidireccionales = ple_grupo_tiene_tipo_panyo(g, PANYO_UNIDIR) ? CIERTO : FALSO;

@@ -72,7 +72,8 @@ void opl_lote_mallas(struct planta_uni_t *planta);
 // The batch joist-floor negative reinforcement listing of groups 0 to the
 // last, as each group's reinforcement was saved, into the listing's own
 // file ("\\USR\\VELK\\BRALDEN\\<job>.laf"), when some group has one-way
-// panels; CIERTO when written.  (The floor mode's entry of the joist-floor
+// panels and the floor mode's row of the joist-floor reinforcement mode
+// can be chosen (it is not written otherwise); CIERTO when written.  (The floor mode's entry of the joist-floor
 // reinforcement mode is not needed for it: the saved reinforcement is what
 // the listing reads of every group but the one open in that mode.)
 BOOL opl_lote_armado_forjados(struct planta_uni_t *planta);

@@ -513,8 +513,11 @@ static void registra_dialogos_pantallas(void)
 // The beam label codes under SI_BASIC read the spans of the older
 // reinforcement file; the beam-label sheets fill their labels from the
 // span records (frame file or, under SI_BASIC, the older file).
+#include "losalist.h"
+
 static void registra_listados(void)
 {
     favl_registra_etiquetas();
     ilj_registra_etiquetas();
+    losalist_registra();   // the slab results listings of the listings box
 }

@@ -13,6 +13,18 @@
 
 #include "../../tests/cajas_dialogo.h"
 #include "acciones.h"
+#include "alialvpl.h"
+#include "alvplapa.h"
+#include "fal.h"
+#include "losalist.h"
+#include "ope.h"
+#include "oplserv.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plantesp.h"
+#include "prueba_floorprog_obra.h"
+#include "prueba_ldib.h"
+#include "prueba_planta.h"
 #include "datcalc.h"
 #include "estab.h"
 #include "obrapath.h"
@@ -142,6 +154,104 @@ TEST_F(CajaListados, ImprimeElFicheroDeVigasInclinadas)
     EXPECT_NE(t.find("AXIL 12.5"), std::string::npos) << t;
     cajas_cierra();
     pantalla_planta_cierra(&pantalla);
+}
+
+// The rows of the floor listings: a panel that is no opening on the
+// current floor (12), hollow-core panels with every piece typed (21) and
+// their alignments with their bars (22), the slab meshes (6) and, with
+// the slab results listings registered and the job's results there, the
+// results by alignments and meshes (17, 18) and, for the codes 3, 5, 6
+// and 7, by alignments of the code (20).
+class CajaListadosForjados : public PruebaPlanta {
+protected:
+    planta_uni_t *grupos_[3] = {};
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        prueba_fp_grupos_en_selector(grupos_);   // names the job \OBRAS\CASA.Q8E
+        ope_fija_grupo_actual(1, grupos_[1]);
+        opl_registra_servicios(NULL);
+    }
+    void TearDown() override
+    {
+        opl_registra_servicios(NULL);
+        fal_cierra_fichero();
+        ope_fija_grupo_actual(0, NULL);
+        ple_termina();
+        PruebaPlanta::TearDown();
+    }
+    panyo_t *en(planta_uni_t *pl, int32_t tipo)
+    {
+        panyo_t *pa = pa_crea(tipo, tipo == PANYO_UNIDIR ? 0.70 : 0.0, tipo == PANYO_UNIDIR ? 0.12 : 0.0, 0.30,
+                              tipo == PANYO_HUECO ? NULL : p_crea(0, 0), 0.0, NULL, NULL, 5, 10, pl);
+        l_insertar_cola(pa, pl_panyos(pl));
+        return pa;
+    }
+    std::vector<int> codigos()
+    {
+        opl_filas_t f;
+        opl_filas_listados(&vdefObra, &f);
+        return std::vector<int>(f.codigo, f.codigo + f.numFilas);
+    }
+};
+
+TEST_F(CajaListadosForjados, FilasDeForjadosYLosas)
+{
+    EXPECT_EQ(codigos(), std::vector<int>({8}));
+    en(grupos_[1], PANYO_HUECO);
+    EXPECT_EQ(codigos(), std::vector<int>({8})) << "an opening only";
+    en(grupos_[1], PANYO_UNIDIR);
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12}));
+
+    // hollow-core on group 2: a piece without its plate type keeps 21 out
+    panyo_t *alv = en(grupos_[2], PANYO_ALVEOPLACA);
+    const punto_t o = {0, 0}, e = {5, 0}, b[2] = {{0, 0}, {5, 0}};
+    elemento_alveoplaca_t *pieza = alvplapa_anyade_elemento(prueba_alveoplaca(alv), &o, &e, 120, b, 1);
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12})) << "a piece without type";
+    pieza->indice_alveoplaca = ALV_INDICE_ESPECIAL;
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21}));
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(grupos_[2]), prueba_alineacion_alveoplaca());
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21})) << "an alignment without its bars";
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(grupos_[2]), prueba_alineacion_con_barra({0, 0}, {4, 0}, 0, 4, 400));
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21})) << "one of two alignments without its bars";
+    arr_DestruirPunteros(pl_alineaciones_alveoplacas(grupos_[2]), alialvpl_libera);
+    grupos_[2]->array_alineaciones_alveoplacas = arr_CrearPunteros();
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(grupos_[2]), prueba_alineacion_con_barra({0, 0}, {4, 0}, 0, 4, 400));
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21, 22}));
+
+    // a slab of mesh 1 on group 1: its reinforcement file missing, then there
+    panyo_t *losa = en(grupos_[1], PANYO_LOSA);
+    pa_asigna_lo_malla(1, losa);
+    pa_asigna_lo_id_losa(1, losa);
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21, 22})) << "the mesh file missing";
+    int nl = 1, nh = 0, nv = 0;
+    ASSERT_TRUE(fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr));
+    ASSERT_TRUE(fal_graba_armadura_base('H', 'I', 1, 2, 150, 'L'));
+    fal_cierra_fichero();
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21, 22, 6}));
+
+    // the slab results: the slots empty, then registered without the files,
+    // then with them, for the concrete codes
+    prueba_ldib_graba(vdefObra.nombre, prueba_ldib_obra());
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21, 22, 6})) << "no slots";
+    losalist_registra();
+    struct Caso {
+        int32_t norma;
+        std::vector<int> filas;
+    } casos[] = {
+        {1, {8, 12, 21, 22, 6, 17, 18}}, {2, {8, 12, 21, 22, 6, 17, 18}}, {3, {8, 12, 21, 22, 6, 17, 18, 20}},
+        {4, {8, 12, 21, 22, 6, 17, 18}}, {5, {8, 12, 21, 22, 6, 17, 18, 20}}, {7, {8, 12, 21, 22, 6, 17, 18, 20}},
+    };
+    const int32_t norma = vdefObra.normaHorm;
+    for (const Caso &c : casos) {
+        vdefObra.normaHorm = c.norma;
+        EXPECT_EQ(codigos(), c.filas) << "norma " << c.norma;
+    }
+    vdefObra.normaHorm = norma;
+    char *ali = lc_ruta_fichero_ls(vdefObra.nombre, "ali");
+    vdir_borra_fichero(ali);
+    cad_libera(ali);
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21, 22, 6})) << "a slab results file missing";
 }
 
 }  // namespace

@@ -256,14 +256,14 @@ TEST_F(TrabexListadosCaja, ArmadoDeVigasDesdeLaCajaDeListados)
     EXPECT_NE(t.find("Tramo  2   Luz   5.00 m"), std::string::npos) << t;
 }
 
-// The beam label listing from the box (its fifth row, after the job data,
-// the reinforcement, the measurement and the label sheets): every group
+// The beam label listing from the box (its sixth row, after the job data,
+// the reinforcement, the measurement, the joists and the label sheets): every group
 // chosen in its dialog, the label codes of the frame's two spans written
 // into the dialog's file, and the option ends.
 TEST_F(TrabexListadosCaja, EtiquetasDesdeLaCajaDeListados)
 {
     GuionSesion g;
-    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 4);
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 5);
     g.clic_item(259, 1).clic_aceptar(259);   // every group
     const std::string t = corre_en_trabajo(g, "/G:2", "EJEMPLO.LIV");
     EXPECT_NE(t.find("EXT.:TO 8/TE 8/RO  N1/RE  N2"), std::string::npos) << t;
@@ -285,6 +285,22 @@ TEST_F(TrabexListadosCaja, ArmadoDeAlineacionesDesignadas)
     g.clic_aceptar(-1);                                         // the box again, closed
     const std::string t = corre_en_trabajo(g, "/G:1", "EJEMPLO.LJA");
     EXPECT_NE(t.find("Tramo  2   Luz   5.00 m"), std::string::npos) << t;
+}
+
+// The beam label listing with no group chosen: the alignment over the
+// first beam of group 1 picked, the picking ended with the second button;
+// the picked alignment's label codes are written into the dialog's file
+// and the box comes back (closed then).
+TEST_F(TrabexListadosCaja, EtiquetasDeAlineacionesDesignadas)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 5);
+    g.clic_item(259, 2).clic_aceptar(259);                      // no group: picking
+    g.clic_en_planta(s_vigaX, s_vigaY);
+    g.puntero_en_planta(s_vigaX, s_vigaY).clic(1, 1, '2');      // the picking ends
+    g.clic_aceptar(-1);                                         // the box again, closed
+    const std::string t = corre_en_trabajo(g, "/G:1", "EJEMPLO.LIV");
+    EXPECT_NE(t.find("EXT.:TO 8/TE 8/RO  N1/RE  N2"), std::string::npos) << t;
 }
 
 }  // namespace

@@ -175,12 +175,14 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
 // the slab meshes write the job's ".LAM" (the example job has no mesh, so
 // it holds the listing's end only); the joist-floor negative reinforcement
 // of the job's one-way panels goes to its listing's ".laf"; the hollow-core
-// reinforcement, with no hollow-core alignment in the job, writes nothing.
+// reinforcement, with no hollow-core alignment in the job, writes nothing;
+// the beam errors of every group go to the error-message file and the
+// hollow-core pieces per panel to the listing's ".lav".
 TEST_F(TrabexOpciones, PasosDeListadosDisponibles)
 {
     const char *const AVISO = "Pruebas de listados no disponibles en esta versi\xA2n";
     for (const char *opcion : {"/L:DATOS_OBRA", "/L:LIST_PILARES", "/L:PLACAS_ANCLAJE", "/L:ARMLOSAS", "/L:ARMUNI",
-                               "/L:MEDICION_ARMADOS_ALVEOPLACAS"}) {
+                               "/L:MEDICION_ARMADOS_ALVEOPLACAS", "/L:ERRVIG", "/L:MEDICION_ALVEOPLACAS"}) {
         SCOPED_TRACE(opcion);
         ResultadoSesion r = ejecuta({opcion}, sale());
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -195,6 +197,12 @@ TEST_F(TrabexOpciones, PasosDeListadosDisponibles)
     for (const char *texto : {"Edificio de ejemplo", "Grupo 0: Cimentacion", "Grupo 3: Planta 4"})
         EXPECT_NE(laf.find(texto), std::string::npos) << texto << "\n" << laf;
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/EJEMPLO.laa")));
+    // the hollow-core pieces per panel of every group: the listing says
+    // that no panel is listed, the job having no hollow-core panel
+    const std::string lav = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/EJEMPLO.lav"));
+    EXPECT_NE(lav.find("Listado de placas alveolares"), std::string::npos) << lav;
+    EXPECT_NE(lav.find("Ning\xA3n pa\xA4o de los grupos listados"), std::string::npos) << lav;
+    EXPECT_EQ(lav.find("Grupo "), std::string::npos) << lav;
 }
 
 // "/D" writes each joist of a one-way panel into the drawing file of its
