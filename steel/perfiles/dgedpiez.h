@@ -37,11 +37,14 @@
 //   - an attribute whose working values fail its record's check is never
 //     built into the member: the accept is refused with the check's text and
 //     the dialog stays open (the description asserted and built it anyway).
-// Not built yet: the enlarged profile view that a click on the profile
-// drawing opens (titled with text 69 or 70, where a click on a dimension of
-// an independent profile edits it); the click does nothing meanwhile.  The
-// two buckling pictures stay empty user items (their picture files are not
-// in the tree).
+//
+// A click on the profile drawing opens it enlarged in the plan-view dialog
+// (titled with text 69 for an independent profile, 70 for a series one);
+// there a click on a dimension of an independent profile edits that datum
+// (dgedperf_edita_cota), on a copy that only an accepted view hands back.
+// In mode 0 items 19 and 20 show the pictures of lateral and flexural
+// buckling (PAND_LAT.MMN, PAND_I_F.MMN); the drawing and the pictures carry
+// the help texts 74, 54 and 55.
 #pragma once
 
 #include <cstdint>
