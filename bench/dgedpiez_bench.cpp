@@ -4,7 +4,13 @@
 // section preview), and the time of a change of member type (the types
 // pop-up chosen: tabs rebuilt, both drawings redrawn), which alternates
 // between a simple I and a welded box with a generic link (two tabs).
-// Targets: shown under 150 ms, a change under 50 ms.
+// The series manager on the same job: the time from the call to the
+// manager shown (the working copy made, the tree built and painted), and
+// the time the tree takes to be built again on a new selection, which
+// alternates between the first profile of the first series and the last
+// profile of the last (each expanding its family and series).
+// Targets: the editor shown under 150 ms, a change under 50 ms; the
+// manager shown (its tree built) and a tree built again under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +25,7 @@
 #include "datmater.h"
 #include "defperf.h"
 #include "dgedpiez.h"
+#include "dgseries.h"
 #include "dxenlace.h"
 #include "perdefec.h"
 #include "popupitm.h"
@@ -137,6 +144,78 @@ void BM_CambioDeTipoDePieza(benchmark::State &state)
     serperf_libera_series(&series);
 }
 BENCHMARK(BM_CambioDeTipoDePieza)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The manager's idle turns: first its opening is timed, then the tree
+// rebuilt on each new selection, then the manager ends.
+struct MedidaArbol {
+    reloj::time_point inicio;
+    double mostrado_ms = 0;
+    int arboles = 0, por_hacer = 0;
+    double arboles_ms = 0;
+} s_a;
+
+void turno_gestor(qdlog d, const plat_msg_t *, BOOL, BOOL)
+{
+    if (d == nullptr || d != dlg_GetDlogPtr() || dgseries_series() == nullptr) return;
+    if (s_a.mostrado_ms == 0) {
+        s_a.mostrado_ms = std::chrono::duration<double, std::milli>(reloj::now() - s_a.inicio).count();
+        return;
+    }
+    if (s_a.arboles < s_a.por_hacer) {
+        const uint32_t ultima = arr_GetNumElementos(dgseries_series()) - 1;
+        array_t *camino = arr_Crear(0, elem_U_LONG, 0);
+        arr_AnyadirULong(camino, 0);
+        arr_AnyadirULong(camino, 0);   // the rolled family
+        arr_AnyadirULong(camino, s_a.arboles % 2 == 0 ? ultima : 0);
+        arr_AnyadirULong(camino, s_a.arboles % 2 == 0 ? 39 : 0);
+        const reloj::time_point t = reloj::now();
+        dgseries_selecciona(camino);
+        dlg_Redibuja(d, 0);
+        s_a.arboles_ms += std::chrono::duration<double, std::milli>(reloj::now() - t).count();
+        arr_Destruir(camino);
+        s_a.arboles++;
+        return;
+    }
+    dlg_TerminaDlog(0);
+}
+
+void corre_gestor(array_t **series, int arboles)
+{
+    s_a = MedidaArbol{};
+    s_a.por_hacer = arboles;
+    ses_ganchos_t h = {};
+    h.SesionDialogo = turno_gestor;
+    ses_PonGanchos(&h);
+    s_a.inicio = reloj::now();
+    dgseries_edita_series("BANCO", dgseries_SERIES_OBRA, series, NULL);
+    ses_PonGanchos(nullptr);
+}
+
+void BM_GestorDeSeriesMostrado(benchmark::State &state)
+{
+    prepara();
+    array_t *series = series_grandes();
+    for (auto _ : state) {
+        corre_gestor(&series, 0);
+        state.SetIterationTime(s_a.mostrado_ms / 1000.0);
+    }
+    state.counters["objetivo_ms"] = 100;
+    serperf_libera_series(&series);
+}
+BENCHMARK(BM_GestorDeSeriesMostrado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ArbolDelGestorDeSeries(benchmark::State &state)
+{
+    prepara();
+    array_t *series = series_grandes();
+    for (auto _ : state) {
+        corre_gestor(&series, 20);
+        state.SetIterationTime(s_a.arboles_ms / 20.0 / 1000.0);
+    }
+    state.counters["objetivo_ms"] = 100;
+    serperf_libera_series(&series);
+}
+BENCHMARK(BM_ArbolDelGestorDeSeries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }   // namespace
 
