@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "bibperf.h"
 #include "ayuda.h"
+#include "bibperf.h"
 #include "bucledlg.h"
 #include "carpeta.h"
 #include "ctlcompu.h"
@@ -24,7 +24,6 @@
 #include "escalas.h"
 #include "herram.h"
 #include "herrplan.h"
-#include "utilbmp.h"
 #include "perdefec.h"
 #include "popupitm.h"
 #include "pzmetdib.h"
@@ -33,6 +32,7 @@
 #include "recurgen.h"
 #include "rsprf2.h"
 #include "serperf.h"
+#include "utilbmp.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"

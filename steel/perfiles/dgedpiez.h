@@ -32,12 +32,6 @@
 // member length (no tabs for stiffeners, weld, link and battens: their
 // working values pass unchanged).
 //
-// Dialog 0 of the PIEZAMET resource set; the items are numbered below.
-// Where this module departs on purpose from the suite's description:
-//   - an attribute whose working values fail its record's check is never
-//     built into the member: the accept is refused with the check's text and
-//     the dialog stays open (the description asserted and built it anyway).
-//
 // A click on the profile drawing opens it enlarged in the plan-view dialog
 // (titled with text 69 for an independent profile, 70 for a series one);
 // there a click on a dimension of an independent profile edits that datum
@@ -45,6 +39,12 @@
 // In mode 0 items 19 and 20 show the pictures of lateral and flexural
 // buckling (PAND_LAT.MMN, PAND_I_F.MMN); the drawing and the pictures carry
 // the help texts 74, 54 and 55.
+//
+// Dialog 0 of the PIEZAMET resource set; the items are numbered below.
+// Where this module departs on purpose from the suite's description:
+//   - an attribute whose working values fail its record's check is never
+//     built into the member: the accept is refused with the check's text and
+//     the dialog stays open (the description asserted and built it anyway).
 #pragma once
 
 #include <cstdint>

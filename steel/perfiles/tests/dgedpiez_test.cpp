@@ -3,8 +3,10 @@
 // types offered, the tabs a member type brings, cancel and accept, the
 // questions that offer the series manager, the cross-field rules of the
 // panels (slab widths, partial interaction, batten kinds, flange plate
-// thickness, separations by mode, haunch sums, unit switch) and an
-// attribute that fails its check refused at accept.
+// thickness, separations by mode, haunch sums, unit switch), an
+// attribute that fails its check refused at accept, the profile drawing
+// enlarged (a dimension of an independent profile edited there, its outline
+// checked at known pixels) and the buckling pictures of mode 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -663,6 +665,15 @@ void pulsa_cota_ampliada(qdlog d, uint16_t tipo, const array_t *datos, int tipo_
 
 bool es_caja_edicion(qdlog d) { return d != nullptr && d->titulo != nullptr && std::string(d->titulo) == "~"; }
 
+// A value in metres typed in millimetres into the in-place editor and confirmed.
+void escribe_mm(qdlog d, double metros)
+{
+    char v[32];
+    std::snprintf(v, sizeof v, "%g", metros * 1000.);
+    dlg_SetTextoItem(d, d->primerItem, v);
+    plat_entrada_tecla(PLAT_VK_RETURN);
+}
+
 // Whether any pixel within 2 of (x, y) differs from fondo.
 bool tinta_cerca(qdlog d, double x, double y, plat_color_t fondo)
 {
@@ -701,10 +712,7 @@ TEST_F(EditorPieza, PerfilAmpliadoEditaUnaCotaDelIndependiente)
     pasos().push_back([&](qdlog d) { edita_canto(d); });
     pasos().push_back([&](qdlog d) {
         caja = es_caja_edicion(d);
-        char v[32];
-        std::snprintf(v, sizeof v, "%g", (h0 + 0.02) * 1000.);
-        dlg_SetTextoItem(d, d->primerItem, v);
-        plat_entrada_tecla(PLAT_VK_RETURN);
+        escribe_mm(d, h0 + 0.02);
     });
     pasos().push_back([&](qdlog) { dlg_TerminaDlog(0); });
     pasos().push_back([&](qdlog d) {
@@ -718,23 +726,16 @@ TEST_F(EditorPieza, PerfilAmpliadoEditaUnaCotaDelIndependiente)
         const double b = defperf_valor_dato_real(t, datos, DATPERF_ANCHO_ALA);
         const double e1 = defperf_valor_dato_real(t, datos, DATPERF_ESPESOR_ALA);
         const double hh = defperf_valor_dato_real(t, datos, DATPERF_CANTO);
-        double gx = b / 8, gy = hh / 2;       // between the flanges, beside the web
-        double bx = b / 4, by = 0;            // on the bottom edge
-        double fx = b / 8, fy = e1 + (hh - 2 * e1) / 2;
+        double gx = b / 8, gy = e1 + (hh - 2 * e1) / 2;   // between the flanges, beside the web
+        double bx = b / 4, by = 0;                         // on the bottom edge
         a_pixels(d, &gx, &gy);
         a_pixels(d, &bx, &by);
-        a_pixels(d, &fx, &fy);
         const plat_color_t fondo = prueba_pixel_dialogo(d, (int)gx, (int)gy);
-        hueco = tinta_cerca(d, fx, fy, fondo);
+        hueco = tinta_cerca(d, gx, gy, fondo);
         contorno = tinta_cerca(d, bx, by, fondo);
         edita_canto(d);
     });
-    pasos().push_back([&](qdlog d) {
-        char v[32];
-        std::snprintf(v, sizeof v, "%g", (h0 + 0.03) * 1000.);
-        dlg_SetTextoItem(d, d->primerItem, v);
-        plat_entrada_tecla(PLAT_VK_RETURN);
-    });
+    pasos().push_back([&](qdlog d) { escribe_mm(d, h0 + 0.03); });
     pasos().push_back([&](qdlog) { dlg_TerminaDlog(1); });
     pasos().push_back([&](qdlog d) {
         h_aceptado = defperf_valor_dato_real(t, par(d)->perfil->datos_perfil, DATPERF_CANTO);
