@@ -31,13 +31,7 @@ inline bool prueba_calcula_ejemplo_con_acero(const char *nombre, double x, doubl
                                              uint16_t perfil, const prueba_pesimos_ejemplo_t &pesimos,
                                              prueba_acero_ejemplo_t *donde)
 {
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(nombre);
-    if (!obra_lee(&vdefObra, NULL)) {
-        obra_libera(&vdefObra);
-        return false;
-    }
+    if (!prueba_lee_obra(nombre)) return false;
     if (vdefObra.datosRes.series_perfiles == NULL || arr_GetNumElementos(vdefObra.datosRes.series_perfiles) == 0)
         bibperf_series_obra(&vdefObra.datosRes.series_perfiles, NULL, NULL, NULL);
     array_t *series = vdefObra.datosRes.series_perfiles;

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,28 +36,8 @@ const int16_t ARMADO_PILAR = 4173;
 // top storey's.
 const int DIBUJO_PRIMERA_FILA = 10;
 
-// One row's section drawing as the capture file gives it: '#' ink, '.' ground.
-struct Dibujo {
-    int id = 0, ancho = 0, alto = 0;
-    std::vector<std::string> filas;
-};
-std::vector<Dibujo> lee_dibujos(const std::string &texto)
-{
-    std::vector<Dibujo> v;
-    std::istringstream in(texto);
-    std::string palabra;
-    while (in >> palabra && palabra == "item") {
-        Dibujo d;
-        in >> d.id >> d.ancho >> d.alto;
-        for (int j = 0; j < d.alto; j++) {
-            std::string f;
-            in >> f;
-            d.filas.push_back(f);
-        }
-        v.push_back(d);
-    }
-    return v;
-}
+// One row's section drawing as the capture file gives it.
+using Dibujo = prueba_dibujo_captura_t;
 
 // The inked width of each line of a drawing (first to last '#').
 std::vector<int> anchos(const Dibujo &d)
@@ -110,7 +89,7 @@ TEST_F(TrabexPerfilCalculado, UnaPlantaDeAceroSeDimensionaYSuDialogoDeArmadoSeAb
     // the dialog showed its rows: the top storey's an I, its flanges the
     // widest inked lines at top and bottom and its web narrow between them;
     // the concrete storeys below, rectangles as wide from top to bottom
-    const std::vector<Dibujo> dibujos = lee_dibujos(r.ficheros[PRUEBA_CAPTURA_SECCIONES_ARMADO]);
+    const std::vector<Dibujo> dibujos = prueba_lee_dibujos_captura(r.ficheros[PRUEBA_CAPTURA_SECCIONES_ARMADO]);
     ASSERT_FALSE(dibujos.empty()) << r.ficheros[PRUEBA_CAPTURA_SECCIONES_ARMADO];
     int perfiles = 0, rectangulos = 0;
     for (const Dibujo &dib : dibujos) {
@@ -134,10 +113,7 @@ TEST_F(TrabexPerfilCalculado, UnaPlantaDeAceroSeDimensionaYSuDialogoDeArmadoSeAb
     EXPECT_EQ(perfiles, 1) << r.ficheros[PRUEBA_CAPTURA_SECCIONES_ARMADO];
     EXPECT_GT(rectangulos, 0);
 
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(EJEMPLO);
-    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    ASSERT_TRUE(prueba_lee_obra(EJEMPLO));
     ASSERT_TRUE(vdefObra.con_resultados);
     ASSERT_LT(d.pilar, vdefObra.numPilares);
     const pilar_t &p = vdefObra.pilar[d.pilar];
