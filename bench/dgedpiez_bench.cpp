@@ -119,29 +119,27 @@ void corre(array_t **series, int cambios)
     pzmetstr_libera(pieza);
 }
 
-void BM_EditorMostrado(benchmark::State &state)
+// The iterations of a benchmark: each one run of corre(&series, n) on the
+// large job, timed by what ms() gives after it.
+template <typename Corre, typename Ms>
+void mide(benchmark::State &state, int n, double objetivo, Corre corre, Ms ms)
 {
     prepara();
     array_t *series = series_grandes();
     for (auto _ : state) {
-        corre(&series, 0);
-        state.SetIterationTime(s_m.mostrado_ms / 1000.0);
+        corre(&series, n);
+        state.SetIterationTime(ms() / 1000.0);
     }
-    state.counters["objetivo_ms"] = 150;
+    state.counters["objetivo_ms"] = objetivo;
     serperf_libera_series(&series);
 }
+
+void BM_EditorMostrado(benchmark::State &state) { mide(state, 0, 150, corre, [] { return s_m.mostrado_ms; }); }
 BENCHMARK(BM_EditorMostrado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CambioDeTipoDePieza(benchmark::State &state)
 {
-    prepara();
-    array_t *series = series_grandes();
-    for (auto _ : state) {
-        corre(&series, 20);
-        state.SetIterationTime(s_m.cambios_ms / 20.0 / 1000.0);
-    }
-    state.counters["objetivo_ms"] = 50;
-    serperf_libera_series(&series);
+    mide(state, 20, 50, corre, [] { return s_m.cambios_ms / 20.0; });
 }
 BENCHMARK(BM_CambioDeTipoDePieza)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -193,27 +191,13 @@ void corre_gestor(array_t **series, int arboles)
 
 void BM_GestorDeSeriesMostrado(benchmark::State &state)
 {
-    prepara();
-    array_t *series = series_grandes();
-    for (auto _ : state) {
-        corre_gestor(&series, 0);
-        state.SetIterationTime(s_a.mostrado_ms / 1000.0);
-    }
-    state.counters["objetivo_ms"] = 100;
-    serperf_libera_series(&series);
+    mide(state, 0, 100, corre_gestor, [] { return s_a.mostrado_ms; });
 }
 BENCHMARK(BM_GestorDeSeriesMostrado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ArbolDelGestorDeSeries(benchmark::State &state)
 {
-    prepara();
-    array_t *series = series_grandes();
-    for (auto _ : state) {
-        corre_gestor(&series, 20);
-        state.SetIterationTime(s_a.arboles_ms / 20.0 / 1000.0);
-    }
-    state.counters["objetivo_ms"] = 100;
-    serperf_libera_series(&series);
+    mide(state, 20, 100, corre_gestor, [] { return s_a.arboles_ms / 20.0; });
 }
 BENCHMARK(BM_ArbolDelGestorDeSeries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
