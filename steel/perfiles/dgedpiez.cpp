@@ -372,20 +372,27 @@ double dgedpiez_posicion_vista(miembro_metalico_t *pieza, const double *longitud
     return 0.0;
 }
 
+// Whether the flange plate's thickness suits the working profile, when the
+// pair carries flange plates (text 50 when it does not).
+static BOOL espesor_platabanda_admitido(dgedpiez_parametros_t *p)
+{
+    BOOL lleva[NUM_ATRIBUTOS] = {};
+    carried(p, lleva);
+    if (!lleva[ATR_PLATABANDA]) return CIERTO;
+    descr_perfil_t *real = perfil_real(p);
+    if (real == NULL) return CIERTO;
+    const BOOL bien = dgcarppu_VerificaEspesorPlatabanda(p->arrTipos, p->tipologia_seleccionada, real,
+                                                         *p->series_perfiles, p->pu.espesor);
+    descperf_libera(&real);
+    return bien;
+}
+
 BOOL dgedpiez_verifica_salida(qdlog dialogo, dgedpiez_parametros_t *p)
 {
     BOOL lleva[NUM_ATRIBUTOS] = {};
     carried(p, lleva);
-    BOOL bien = CIERTO;
-    if (lleva[ATR_PLATABANDA]) {
-        descr_perfil_t *real = perfil_real(p);
-        if (real != NULL) {
-            bien = dgcarppu_VerificaEspesorPlatabanda(p->arrTipos, p->tipologia_seleccionada, real,
-                                                      *p->series_perfiles, p->pu.espesor);
-            descperf_libera(&real);
-        }
-        ASERTO(bien);
-    }
+    const BOOL bien = espesor_platabanda_admitido(p);
+    ASERTO(bien);
     if (p->tipo_seccion == DGEDPIEZ_SECCION_CONSTANTE) {
         ASERTO(!lleva[ATR_CARTELAS]);
         if (lleva[ATR_SEPARACION]) ASERTO(std::fabs(p->sv.final - p->sv.inicial) <= 0.00001);
@@ -540,10 +547,17 @@ static int16_t amplia_perfil(qdlog dlg, qitem, qevt)
     int16_t resultado = 0;
     ctl_DlogPlano(FALSO, titulo, dibuja_ampliado, limites_ampliado, raton_ampliado, &a, &resultado);
     if (resultado == 1 && a.editable && a.cambiado) {
-        if (p->perfil->datos_perfil != NULL) arr_Destruir(p->perfil->datos_perfil);
+        // a depth that no longer holds the flange plate is refused, as the
+        // plate's panel refuses a plate too thick for the depth
+        array_t *antes = p->perfil->datos_perfil;
         p->perfil->datos_perfil = a.datos;
-        a.datos = NULL;
-        redibuja(dlg);
+        if (espesor_platabanda_admitido(p)) {
+            if (antes != NULL) arr_Destruir(antes);
+            a.datos = NULL;
+            redibuja(dlg);
+        } else {
+            p->perfil->datos_perfil = antes;
+        }
     }
     if (a.datos != NULL) arr_Destruir(a.datos);
     return 1;

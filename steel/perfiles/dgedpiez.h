@@ -45,6 +45,10 @@
 //   - an attribute whose working values fail its record's check is never
 //     built into the member: the accept is refused with the check's text and
 //     the dialog stays open (the description asserted and built it anyway).
+//   - dimensions edited in the enlarged view are handed back only when the
+//     flange plate's thickness still suits the new depth (text 50 otherwise,
+//     the working profile kept): the description takes them as they come,
+//     and the exit check then fails its assertion on a valid accept.
 #pragma once
 
 #include <cstdint>

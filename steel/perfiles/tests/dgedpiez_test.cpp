@@ -754,6 +754,42 @@ TEST_F(EditorPieza, PerfilAmpliadoEditaUnaCotaDelIndependiente)
     EXPECT_NEAR(defperf_valor_dato_real(t, pieza->perfil->datos_perfil, DATPERF_CANTO), h0 + 0.03, 1e-9);
 }
 
+// A channel box with flange plates: a depth edited in the enlarged view
+// that leaves the plate thicker than 0.4 of it is refused with text 50 and
+// the working profile kept, so the member accepted then keeps its depth.
+TEST_F(EditorPieza, PerfilAmpliadoNoDejaLaPlatabandaDemasiadoGruesa)
+{
+    bibperf_graba_biblioteca_actual(NULL);
+    const uint16_t t = DEFPERF_CANAL_TECNOSTEEL_CONFORMADO;
+    array_t *datos = datos_por_defecto(t);
+    const double h0 = defperf_valor_dato_real(t, datos, DATPERF_CANTO);
+    pieza = pzmetstr_crea_independiente(t, PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA, datos, NULL, NULL,
+                                        separvar_crea(0.1, 0.1), NULL, soldlong_crea(FALSO), plataban_crea(0.39 * h0),
+                                        NULL, NULL, NULL, NULL, series);
+    ASSERT_NE(pieza, nullptr);
+    double h_despues = 0;
+    pasos().push_back([&](qdlog d) {
+        qitem dibujo = it(d, IT_DGEDPIEZ_DIBUJO);
+        dibujo->func(d, dibujo, nullptr);
+    });
+    pasos().push_back([&](qdlog) {});
+    pasos().push_back([&](qdlog d) { pulsa_cota_ampliada(d, t, datos, DATPERF_CANTO); });
+    pasos().push_back([&](qdlog d) { escribe_mm(d, 0.95 * h0); });   // the plate 0.41 of it
+    pasos().push_back([&](qdlog) { dlg_TerminaDlog(1); });
+    pasos().push_back([&](qdlog d) {
+        h_despues = defperf_valor_dato_real(t, par(d)->perfil->datos_perfil, DATPERF_CANTO);
+        dlg_TerminaDlog(1);
+    });
+    EXPECT_TRUE(edita(DGEDPIEZ_SECCION_CONSTANTE)) << mensajes;
+    arr_Destruir(datos);
+    EXPECT_NE(mensajes.find(catalogo(50)), std::string::npos) << mensajes;
+    EXPECT_DOUBLE_EQ(h_despues, h0);
+    ASSERT_NE(pieza, nullptr);
+    EXPECT_DOUBLE_EQ(defperf_valor_dato_real(t, pieza->perfil->datos_perfil, DATPERF_CANTO), h0);
+    ASSERT_NE(pieza->platabanda, nullptr);
+    EXPECT_NEAR(pieza->platabanda->espesor, 0.39 * h0, 1e-12);
+}
+
 // A series profile enlarged is titled with text 70 and only shown: a click
 // on a dimension edits nothing, and the member keeps its series profile.
 TEST_F(EditorPieza, PerfilDeSerieAmpliadoSoloSeMuestra)
