@@ -69,53 +69,72 @@ void prepara()
     aviso_registra_funcion_grafica(dlg_AvisoGrafico);
 }
 
-// What the dialog's idle turns do: first the opening is timed, then the
-// changes of member type, then the dialog ends.
+// What a dialog's idle turns do: first its opening is timed, then
+// por_hacer timed steps, then the dialog ends.
 struct Medida {
     reloj::time_point inicio;
     double mostrado_ms = 0;
-    int cambios = 0, por_hacer = 0;
-    double cambios_ms = 0;
+    int hechos = 0, por_hacer = 0;
+    double pasos_ms = 0;
 } s_m;
 
-void turno(qdlog d, const plat_msg_t *, BOOL, BOOL)
+// One idle turn of the dialog measured; paso(d, k) is the k-th timed step,
+// the dialog redrawn after it.
+template <typename Paso>
+void turno_medido(qdlog d, Paso paso)
 {
-    if (d == nullptr || d != dlg_GetDlogPtr() || dgedpiez_parametros(d) == nullptr) return;
     if (s_m.mostrado_ms == 0) {
         s_m.mostrado_ms = std::chrono::duration<double, std::milli>(reloj::now() - s_m.inicio).count();
         return;
     }
-    if (s_m.cambios < s_m.por_hacer) {
-        dgedpiez_parametros_t *p = dgedpiez_parametros(d);
-        // between the simple I (position 0) and the welded box with a generic link
-        int16_t destino = 0;
-        for (uint32_t i = 0; i < arr_GetNumElementos(p->arrTipos); i++)
-            if (s_m.cambios % 2 == 0 && arr_GetUShort(p->arrTipos, i) == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA)
-                destino = (int16_t)i;
+    if (s_m.hechos < s_m.por_hacer) {
         const reloj::time_point t = reloj::now();
-        pop_SetSeleccion(d, IT_DGEDPIEZ_TIPO_PIEZA, destino);
-        qitem it = dlg_GetItem(d, IT_DGEDPIEZ_TIPO_PIEZA);
-        it->func(d, it, nullptr);
+        paso(d, s_m.hechos);
         dlg_Redibuja(d, 0);
-        s_m.cambios_ms += std::chrono::duration<double, std::milli>(reloj::now() - t).count();
-        s_m.cambios++;
+        s_m.pasos_ms += std::chrono::duration<double, std::milli>(reloj::now() - t).count();
+        s_m.hechos++;
         return;
     }
     dlg_TerminaDlog(0);
+}
+
+// abre() run with turno on every idle turn of its dialogs and n steps to do.
+template <typename Abre>
+void mide_dialogo(void (*turno)(qdlog, const plat_msg_t *, BOOL, BOOL), int n, Abre abre)
+{
+    s_m = Medida{};
+    s_m.por_hacer = n;
+    ses_ganchos_t h = {};
+    h.SesionDialogo = turno;
+    ses_PonGanchos(&h);
+    s_m.inicio = reloj::now();
+    abre();
+    ses_PonGanchos(nullptr);
+}
+
+// The editor's steps: the member type between the simple I (position 0)
+// and the welded box with a generic link.
+void turno(qdlog d, const plat_msg_t *, BOOL, BOOL)
+{
+    if (d == nullptr || d != dlg_GetDlogPtr() || dgedpiez_parametros(d) == nullptr) return;
+    turno_medido(d, [](qdlog q, int k) {
+        const dgedpiez_parametros_t *p = dgedpiez_parametros(q);
+        int16_t destino = 0;
+        for (uint32_t i = 0; i < arr_GetNumElementos(p->arrTipos); i++)
+            if (k % 2 == 0 && arr_GetUShort(p->arrTipos, i) == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA)
+                destino = (int16_t)i;
+        pop_SetSeleccion(q, IT_DGEDPIEZ_TIPO_PIEZA, destino);
+        qitem it = dlg_GetItem(q, IT_DGEDPIEZ_TIPO_PIEZA);
+        it->func(q, it, nullptr);
+    });
 }
 
 void corre(array_t **series, int cambios)
 {
     miembro_metalico_t *pieza = pzmetstr_crea_de_series_por_defecto(*series, nullptr);
     const double L = 3.0;
-    s_m = Medida{};
-    s_m.por_hacer = cambios;
-    ses_ganchos_t h = {};
-    h.SesionDialogo = turno;
-    ses_PonGanchos(&h);
-    s_m.inicio = reloj::now();
-    dgedpiez_edita(&pieza, series, DGEDPIEZ_SECCION_CONSTANTE, &L, NULL, 0, "BANCO");
-    ses_PonGanchos(nullptr);
+    mide_dialogo(turno, cambios,
+                 [&] { dgedpiez_edita(&pieza, series, DGEDPIEZ_SECCION_CONSTANTE, &L, NULL, 0, "BANCO"); });
     pzmetstr_libera(pieza);
 }
 
@@ -139,65 +158,41 @@ BENCHMARK(BM_EditorMostrado)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 void BM_CambioDeTipoDePieza(benchmark::State &state)
 {
-    mide(state, 20, 50, corre, [] { return s_m.cambios_ms / 20.0; });
+    mide(state, 20, 50, corre, [] { return s_m.pasos_ms / 20.0; });
 }
 BENCHMARK(BM_CambioDeTipoDePieza)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The manager's idle turns: first its opening is timed, then the tree
-// rebuilt on each new selection, then the manager ends.
-struct MedidaArbol {
-    reloj::time_point inicio;
-    double mostrado_ms = 0;
-    int arboles = 0, por_hacer = 0;
-    double arboles_ms = 0;
-} s_a;
-
+// The manager's steps: the tree built again on a new selection, between the
+// last profile of the last series and the first of the first.
 void turno_gestor(qdlog d, const plat_msg_t *, BOOL, BOOL)
 {
     if (d == nullptr || d != dlg_GetDlogPtr() || dgseries_series() == nullptr) return;
-    if (s_a.mostrado_ms == 0) {
-        s_a.mostrado_ms = std::chrono::duration<double, std::milli>(reloj::now() - s_a.inicio).count();
-        return;
-    }
-    if (s_a.arboles < s_a.por_hacer) {
+    turno_medido(d, [](qdlog, int k) {
         const uint32_t ultima = arr_GetNumElementos(dgseries_series()) - 1;
         array_t *camino = arr_Crear(0, elem_U_LONG, 0);
         arr_AnyadirULong(camino, 0);
         arr_AnyadirULong(camino, 0);   // the rolled family
-        arr_AnyadirULong(camino, s_a.arboles % 2 == 0 ? ultima : 0);
-        arr_AnyadirULong(camino, s_a.arboles % 2 == 0 ? 39 : 0);
-        const reloj::time_point t = reloj::now();
+        arr_AnyadirULong(camino, k % 2 == 0 ? ultima : 0);
+        arr_AnyadirULong(camino, k % 2 == 0 ? 39 : 0);
         dgseries_selecciona(camino);
-        dlg_Redibuja(d, 0);
-        s_a.arboles_ms += std::chrono::duration<double, std::milli>(reloj::now() - t).count();
         arr_Destruir(camino);
-        s_a.arboles++;
-        return;
-    }
-    dlg_TerminaDlog(0);
+    });
 }
 
 void corre_gestor(array_t **series, int arboles)
 {
-    s_a = MedidaArbol{};
-    s_a.por_hacer = arboles;
-    ses_ganchos_t h = {};
-    h.SesionDialogo = turno_gestor;
-    ses_PonGanchos(&h);
-    s_a.inicio = reloj::now();
-    dgseries_edita_series("BANCO", dgseries_SERIES_OBRA, series, NULL);
-    ses_PonGanchos(nullptr);
+    mide_dialogo(turno_gestor, arboles, [&] { dgseries_edita_series("BANCO", dgseries_SERIES_OBRA, series, NULL); });
 }
 
 void BM_GestorDeSeriesMostrado(benchmark::State &state)
 {
-    mide(state, 0, 100, corre_gestor, [] { return s_a.mostrado_ms; });
+    mide(state, 0, 100, corre_gestor, [] { return s_m.mostrado_ms; });
 }
 BENCHMARK(BM_GestorDeSeriesMostrado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ArbolDelGestorDeSeries(benchmark::State &state)
 {
-    mide(state, 20, 100, corre_gestor, [] { return s_a.arboles_ms / 20.0; });
+    mide(state, 20, 100, corre_gestor, [] { return s_m.pasos_ms / 20.0; });
 }
 BENCHMARK(BM_ArbolDelGestorDeSeries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
