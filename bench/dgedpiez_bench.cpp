@@ -4,7 +4,13 @@
 // section preview), and the time of a change of member type (the types
 // pop-up chosen: tabs rebuilt, both drawings redrawn), which alternates
 // between a simple I and a welded box with a generic link (two tabs).
-// Targets: shown under 150 ms, a change under 50 ms.
+// The series manager on the same job: the time from the call to the
+// manager shown (the working copy made, the tree built and painted), and
+// the time the tree takes to be built again on a new selection, which
+// alternates between the first profile of the first series and the last
+// profile of the last (each expanding its family and series).
+// Targets: the editor shown under 150 ms, a change under 50 ms; the
+// manager shown (its tree built) and a tree built again under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +25,7 @@
 #include "datmater.h"
 #include "defperf.h"
 #include "dgedpiez.h"
+#include "dgseries.h"
 #include "dxenlace.h"
 #include "perdefec.h"
 #include "popupitm.h"
@@ -62,81 +69,132 @@ void prepara()
     aviso_registra_funcion_grafica(dlg_AvisoGrafico);
 }
 
-// What the dialog's idle turns do: first the opening is timed, then the
-// changes of member type, then the dialog ends.
+// What a dialog's idle turns do: first its opening is timed, then
+// por_hacer timed steps, then the dialog ends.
 struct Medida {
     reloj::time_point inicio;
     double mostrado_ms = 0;
-    int cambios = 0, por_hacer = 0;
-    double cambios_ms = 0;
+    int hechos = 0, por_hacer = 0;
+    double pasos_ms = 0;
 } s_m;
 
-void turno(qdlog d, const plat_msg_t *, BOOL, BOOL)
+// One idle turn of the dialog measured; paso(d, k) is the k-th timed step,
+// the dialog redrawn after it.
+template <typename Paso>
+void turno_medido(qdlog d, Paso paso)
 {
-    if (d == nullptr || d != dlg_GetDlogPtr() || dgedpiez_parametros(d) == nullptr) return;
     if (s_m.mostrado_ms == 0) {
         s_m.mostrado_ms = std::chrono::duration<double, std::milli>(reloj::now() - s_m.inicio).count();
         return;
     }
-    if (s_m.cambios < s_m.por_hacer) {
-        dgedpiez_parametros_t *p = dgedpiez_parametros(d);
-        // between the simple I (position 0) and the welded box with a generic link
-        int16_t destino = 0;
-        for (uint32_t i = 0; i < arr_GetNumElementos(p->arrTipos); i++)
-            if (s_m.cambios % 2 == 0 && arr_GetUShort(p->arrTipos, i) == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA)
-                destino = (int16_t)i;
+    if (s_m.hechos < s_m.por_hacer) {
         const reloj::time_point t = reloj::now();
-        pop_SetSeleccion(d, IT_DGEDPIEZ_TIPO_PIEZA, destino);
-        qitem it = dlg_GetItem(d, IT_DGEDPIEZ_TIPO_PIEZA);
-        it->func(d, it, nullptr);
+        paso(d, s_m.hechos);
         dlg_Redibuja(d, 0);
-        s_m.cambios_ms += std::chrono::duration<double, std::milli>(reloj::now() - t).count();
-        s_m.cambios++;
+        s_m.pasos_ms += std::chrono::duration<double, std::milli>(reloj::now() - t).count();
+        s_m.hechos++;
         return;
     }
     dlg_TerminaDlog(0);
+}
+
+// abre() run with turno on every idle turn of its dialogs and n steps to do.
+template <typename Abre>
+void mide_dialogo(void (*turno)(qdlog, const plat_msg_t *, BOOL, BOOL), int n, Abre abre)
+{
+    s_m = Medida{};
+    s_m.por_hacer = n;
+    ses_ganchos_t h = {};
+    h.SesionDialogo = turno;
+    ses_PonGanchos(&h);
+    s_m.inicio = reloj::now();
+    abre();
+    ses_PonGanchos(nullptr);
+}
+
+// The editor's steps: the member type between the simple I (position 0)
+// and the welded box with a generic link.
+void turno(qdlog d, const plat_msg_t *, BOOL, BOOL)
+{
+    if (d == nullptr || d != dlg_GetDlogPtr() || dgedpiez_parametros(d) == nullptr) return;
+    turno_medido(d, [](qdlog q, int k) {
+        const dgedpiez_parametros_t *p = dgedpiez_parametros(q);
+        int16_t destino = 0;
+        for (uint32_t i = 0; i < arr_GetNumElementos(p->arrTipos); i++)
+            if (k % 2 == 0 && arr_GetUShort(p->arrTipos, i) == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA)
+                destino = (int16_t)i;
+        pop_SetSeleccion(q, IT_DGEDPIEZ_TIPO_PIEZA, destino);
+        qitem it = dlg_GetItem(q, IT_DGEDPIEZ_TIPO_PIEZA);
+        it->func(q, it, nullptr);
+    });
 }
 
 void corre(array_t **series, int cambios)
 {
     miembro_metalico_t *pieza = pzmetstr_crea_de_series_por_defecto(*series, nullptr);
     const double L = 3.0;
-    s_m = Medida{};
-    s_m.por_hacer = cambios;
-    ses_ganchos_t h = {};
-    h.SesionDialogo = turno;
-    ses_PonGanchos(&h);
-    s_m.inicio = reloj::now();
-    dgedpiez_edita(&pieza, series, DGEDPIEZ_SECCION_CONSTANTE, &L, NULL, 0, "BANCO");
-    ses_PonGanchos(nullptr);
+    mide_dialogo(turno, cambios,
+                 [&] { dgedpiez_edita(&pieza, series, DGEDPIEZ_SECCION_CONSTANTE, &L, NULL, 0, "BANCO"); });
     pzmetstr_libera(pieza);
 }
 
-void BM_EditorMostrado(benchmark::State &state)
+// The iterations of a benchmark: each one run of corre(&series, n) on the
+// large job, timed by what ms() gives after it.
+template <typename Corre, typename Ms>
+void mide(benchmark::State &state, int n, double objetivo, Corre corre, Ms ms)
 {
     prepara();
     array_t *series = series_grandes();
     for (auto _ : state) {
-        corre(&series, 0);
-        state.SetIterationTime(s_m.mostrado_ms / 1000.0);
+        corre(&series, n);
+        state.SetIterationTime(ms() / 1000.0);
     }
-    state.counters["objetivo_ms"] = 150;
+    state.counters["objetivo_ms"] = objetivo;
     serperf_libera_series(&series);
 }
+
+void BM_EditorMostrado(benchmark::State &state) { mide(state, 0, 150, corre, [] { return s_m.mostrado_ms; }); }
 BENCHMARK(BM_EditorMostrado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CambioDeTipoDePieza(benchmark::State &state)
 {
-    prepara();
-    array_t *series = series_grandes();
-    for (auto _ : state) {
-        corre(&series, 20);
-        state.SetIterationTime(s_m.cambios_ms / 20.0 / 1000.0);
-    }
-    state.counters["objetivo_ms"] = 50;
-    serperf_libera_series(&series);
+    mide(state, 20, 50, corre, [] { return s_m.pasos_ms / 20.0; });
 }
 BENCHMARK(BM_CambioDeTipoDePieza)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The manager's steps: the tree built again on a new selection, between the
+// last profile of the last series and the first of the first.
+void turno_gestor(qdlog d, const plat_msg_t *, BOOL, BOOL)
+{
+    if (d == nullptr || d != dlg_GetDlogPtr() || dgseries_series() == nullptr) return;
+    turno_medido(d, [](qdlog, int k) {
+        const uint32_t ultima = arr_GetNumElementos(dgseries_series()) - 1;
+        array_t *camino = arr_Crear(0, elem_U_LONG, 0);
+        arr_AnyadirULong(camino, 0);
+        arr_AnyadirULong(camino, 0);   // the rolled family
+        arr_AnyadirULong(camino, k % 2 == 0 ? ultima : 0);
+        arr_AnyadirULong(camino, k % 2 == 0 ? 39 : 0);
+        dgseries_selecciona(camino);
+        arr_Destruir(camino);
+    });
+}
+
+void corre_gestor(array_t **series, int arboles)
+{
+    mide_dialogo(turno_gestor, arboles, [&] { dgseries_edita_series("BANCO", dgseries_SERIES_OBRA, series, NULL); });
+}
+
+void BM_GestorDeSeriesMostrado(benchmark::State &state)
+{
+    mide(state, 0, 100, corre_gestor, [] { return s_m.mostrado_ms; });
+}
+BENCHMARK(BM_GestorDeSeriesMostrado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ArbolDelGestorDeSeries(benchmark::State &state)
+{
+    mide(state, 20, 100, corre_gestor, [] { return s_m.pasos_ms / 20.0; });
+}
+BENCHMARK(BM_ArbolDelGestorDeSeries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }   // namespace
 

@@ -82,13 +82,10 @@ inline void prueba_calculo_de_pantallas(obra_t *obra)
 // set of span 0.
 typedef std::function<prueba_conjunto_t(uint16_t pilar, uint16_t tramo, uint16_t tramos)> prueba_pesimos_ejemplo_t;
 
-// The example job without its shear wall (its type and its use), for a
-// design of its columns: the walls' design is not in this version, and the
-// columns of a job with shear walls are not designed without it.  Each
-// group is read as the program's group choice reads it (the wall's screen
-// no longer made) and saved as read.  false when the job or a group cannot
-// be read or written.
-inline bool prueba_quita_pantallas_ejemplo(const char *nombre)
+// The job named nombre (a suite path) read into vdefObra as the programs
+// read it (the international settings first); false, vdefObra freed, when
+// it cannot be read.
+inline bool prueba_lee_obra(const char *nombre)
 {
     conf_lee_internacional(NULL);
     obra_crea(&vdefObra, CIERTO, CIERTO);
@@ -97,6 +94,18 @@ inline bool prueba_quita_pantallas_ejemplo(const char *nombre)
         obra_libera(&vdefObra);
         return false;
     }
+    return true;
+}
+
+// The example job without its shear wall (its type and its use), for a
+// design of its columns: the walls' design is not in this version, and the
+// columns of a job with shear walls are not designed without it.  Each
+// group is read as the program's group choice reads it (the wall's screen
+// no longer made) and saved as read.  false when the job or a group cannot
+// be read or written.
+inline bool prueba_quita_pantallas_ejemplo(const char *nombre)
+{
+    if (!prueba_lee_obra(nombre)) return false;
     while (vdefObra.pantallas->numGeoTipo > 0) obra_borra_tipo_pantalla(&vdefObra, vdefObra.pantallas->numGeoTipo - 1);
     obra_graba(&vdefObra);
     vdef_actualiza_num_pantallas();
@@ -190,13 +199,7 @@ inline void prueba_calcula_obra_abierta(const prueba_pesimos_ejemplo_t &pesimos)
 // given and written back; FALSO when the job cannot be read.
 inline bool prueba_calcula_ejemplo(const char *nombre, const prueba_pesimos_ejemplo_t &pesimos)
 {
-    conf_lee_internacional(NULL);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    vdefObra.nombre = cad_duplica(nombre);
-    if (!obra_lee(&vdefObra, NULL)) {
-        obra_libera(&vdefObra);
-        return false;
-    }
+    if (!prueba_lee_obra(nombre)) return false;
     prueba_calcula_obra_abierta(pesimos);
     obra_libera(&vdefObra);
     return true;

@@ -4,6 +4,10 @@
 // prueba_sesion_captura.cpp) writes on the test's drive.
 #pragma once
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #define PRUEBA_CAPTURA_REFERENCIAS_PNG "\\SESIONES\\DATOS\\REFERENCIAS.PNG"
 #define PRUEBA_CAPTURA_REFERENCIAS_ZONAS "\\SESIONES\\DATOS\\REFERENCIAS.TXT"
 // The panel operation's dome view, once it has drawn its domes.
@@ -148,3 +152,27 @@
 #define PRUEBA_CAPTURA_X11_PASOS "\\SESIONES\\DATOS\\X11PASOS.TXT"
 #define PRUEBA_CAPTURA_X11_PNG "\\SESIONES\\DATOS\\X11_%03d.PNG"
 #define PRUEBA_CAPTURA_X11_PNG_SISTEMA "\\SESIONES\\DATOS\\SIS_%03d.PNG"
+
+// The drawings of a file in the form of PRUEBA_CAPTURA_SECCIONES_ARMADO as
+// a test reads them: each item's id, size and lines ('#' ink, '.' ground).
+struct prueba_dibujo_captura_t {
+    int id = 0, ancho = 0, alto = 0;
+    std::vector<std::string> filas;
+};
+inline std::vector<prueba_dibujo_captura_t> prueba_lee_dibujos_captura(const std::string &texto)
+{
+    std::vector<prueba_dibujo_captura_t> v;
+    std::istringstream in(texto);
+    std::string palabra;
+    while (in >> palabra && palabra == "item") {
+        prueba_dibujo_captura_t d;
+        in >> d.id >> d.ancho >> d.alto;
+        for (int j = 0; j < d.alto; j++) {
+            std::string f;
+            in >> f;
+            d.filas.push_back(f);
+        }
+        v.push_back(d);
+    }
+    return v;
+}

@@ -13,6 +13,7 @@
 #include "datmater.h"
 #include "defperf.h"
 #include "plat_proceso.h"
+#include "progreso.h"
 #include "serperf.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -25,6 +26,9 @@
 #include "velkstr.h"
 
 #define BIBPERF_VERSION_BIBLIO_DEF 0
+#define TEXTO_CARGANDO_SERIES 218
+#define FILAS_PROGRESO 4        // the progress window while a job's series load
+#define COLUMNAS_PROGRESO 30
 
 static bibperf_conversion_t s_conversion = antperf_conversion_biblioteca;   // the installed old tables
 static BOOL s_avisado_sin_biblioteca = FALSO;
@@ -433,8 +437,6 @@ static array_t *series_de(const char *nombre_base)
 void bibperf_series_obra(array_t **series_perfiles_obra, void *ventana, void *instancia,
                          void (*func_di_DlogEditScrollFich)(void))
 {
-    (void)ventana;
-    (void)instancia;
     ASERTO_PUNTERO(series_perfiles_obra);
     if (series_perfiles_obra == NULL) return;
     if (*series_perfiles_obra != NULL) {
@@ -443,6 +445,14 @@ void bibperf_series_obra(array_t **series_perfiles_obra, void *ventana, void *in
     }
     const BOOL sesiones = plat_entorno_definido("SESIONES") ? CIERTO : FALSO;
     char *nombre = bibperf_biblioteca_actual();
+    // the user sees what the job waits for while the series load
+    const char *cargando = msg_texto(PERFIL2_CATALOGO, TEXTO_CARGANDO_SERIES);
+    progreso_t *progreso = prg_crea_sin_fichero((plat_hwnd_t)ventana, instancia, cargando, FILAS_PROGRESO,
+                                                COLUMNAS_PROGRESO, FALSO, FALSO, FALSO);
+    if (progreso != NULL) {
+        if (nombre != NULL) prg_incidencia(progreso, FALSO, FALSO, 0, "%s (%s)...", cargando, nombre);
+        else prg_incidencia(progreso, FALSO, FALSO, 0, "%s...", cargando);
+    }
     if (bibperf_existe_biblio_def() && !sesiones) {
         if (nombre != NULL) *series_perfiles_obra = series_de(nombre);
     } else {
@@ -463,5 +473,6 @@ void bibperf_series_obra(array_t **series_perfiles_obra, void *ventana, void *in
             }
         }
     }
+    if (progreso != NULL) prg_fin(progreso);
     if (nombre != NULL) cad_libera(nombre);
 }

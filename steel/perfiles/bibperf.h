@@ -40,7 +40,9 @@
 // The conversion of the installed old tables into the library "_ant_" is
 // the old tables' own (antperf_conversion_biblioteca) unless another is
 // registered through bibperf_registra_conversion.
-// Not built yet: the progress window shown while a job's series load.
+// While a job's series load, a progress window (4 rows of 30 columns, no
+// log) says so with PERFIL2 text 218 and the library's name; it offers no
+// cancel: the load is one read.
 #pragma once
 
 #include <cstdint>

@@ -6,14 +6,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ayuda.h"
 #include "bibperf.h"
 #include "bucledlg.h"
 #include "carpeta.h"
+#include "ctlcompu.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dgcarpav.h"
 #include "dgcarpsl.h"
 #include "dgcarpsv.h"
+#include "dgedperf.h"
+#include "dibperf.h"
 #include "dlginfo.h"
 #include "edi_piez.h"
 #include "edi_piez_perfil.h"
@@ -28,6 +32,7 @@
 #include "recurgen.h"
 #include "rsprf2.h"
 #include "serperf.h"
+#include "utilbmp.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -49,6 +54,11 @@
 #define TIPO_PLATABANDA 9
 #define PANDEO_LATERAL "\\usr\\velk\\bralden\\pand_lat.mmn"
 #define PANDEO_FLEXION "\\usr\\velk\\bralden\\pand_i_f.mmn"
+#define TXT_AMPLIADO_INDEPENDIENTE 69
+#define TXT_AMPLIADO_SERIE 70
+#define TXT_AYUDA_DIBUJO 74
+#define TXT_AYUDA_PANDEO_LATERAL 54
+#define TXT_AYUDA_PANDEO_FLEXION 55
 
 static const uint16_t s_titulos[NUM_ATRIBUTOS] = {42, 43, 44, 45, 46, 47, 48, 49, 97, 98};
 static const int16_t s_primero[NUM_ATRIBUTOS] = {IT_DGEDPIEZ_CARTELAS,   IT_DGEDPIEZ_CANTO,      IT_DGEDPIEZ_SEPARACION,
@@ -362,20 +372,27 @@ double dgedpiez_posicion_vista(miembro_metalico_t *pieza, const double *longitud
     return 0.0;
 }
 
+// Whether the flange plate's thickness suits the working profile, when the
+// pair carries flange plates (text 50 when it does not).
+static BOOL espesor_platabanda_admitido(dgedpiez_parametros_t *p)
+{
+    BOOL lleva[NUM_ATRIBUTOS] = {};
+    carried(p, lleva);
+    if (!lleva[ATR_PLATABANDA]) return CIERTO;
+    descr_perfil_t *real = perfil_real(p);
+    if (real == NULL) return CIERTO;
+    const BOOL bien = dgcarppu_VerificaEspesorPlatabanda(p->arrTipos, p->tipologia_seleccionada, real,
+                                                         *p->series_perfiles, p->pu.espesor);
+    descperf_libera(&real);
+    return bien;
+}
+
 BOOL dgedpiez_verifica_salida(qdlog dialogo, dgedpiez_parametros_t *p)
 {
     BOOL lleva[NUM_ATRIBUTOS] = {};
     carried(p, lleva);
-    BOOL bien = CIERTO;
-    if (lleva[ATR_PLATABANDA]) {
-        descr_perfil_t *real = perfil_real(p);
-        if (real != NULL) {
-            bien = dgcarppu_VerificaEspesorPlatabanda(p->arrTipos, p->tipologia_seleccionada, real,
-                                                      *p->series_perfiles, p->pu.espesor);
-            descperf_libera(&real);
-        }
-        ASERTO(bien);
-    }
+    const BOOL bien = espesor_platabanda_admitido(p);
+    ASERTO(bien);
     if (p->tipo_seccion == DGEDPIEZ_SECCION_CONSTANTE) {
         ASERTO(!lleva[ATR_CARTELAS]);
         if (lleva[ATR_SEPARACION]) ASERTO(std::fabs(p->sv.final - p->sv.inicial) <= 0.00001);
@@ -458,6 +475,92 @@ static void dibuja_perfil(qdlog dlg, qitem it)
         edi_piez_dibuja(s, real, *p->series_perfiles, capa_cotas, capa_perfil);
     });
     descperf_libera(&real);
+}
+
+/* ---------------------------------------------------------------- the enlarged profile */
+
+// The enlarged view works on a copy of the profile's data: an independent
+// profile's dimensions are edited there by a click on their lines, and
+// only an accepted view hands them back.
+typedef struct {
+    uint16_t tipo_perfil;
+    array_t *datos;        // owned copy
+    BOOL editable;         // an independent profile
+    BOOL cambiado;
+} ampliado_t;
+
+static int16_t limites_ampliado(qdlog, qitem, void *datos, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    const ampliado_t *a = (const ampliado_t *)datos;
+    if (a == NULL || a->datos == NULL) return 0;
+    dibperf_extension_con_cotas(a->tipo_perfil, a->datos, xmin, ymin, xmax, ymax);
+    return 1;
+}
+
+static void dibuja_ampliado(qdlog, qitem, void *datos)
+{
+    const ampliado_t *a = (const ampliado_t *)datos;
+    if (a == NULL || a->datos == NULL) return;
+    BYTE capa_perfil = 0, capa_cotas = 0;
+    vplan_salida_t *salida = edi_piez_abre_dibujo(&capa_perfil, &capa_cotas);
+    if (salida == NULL) return;
+    dibperf_dibuja_cotas(salida, a->tipo_perfil, a->datos, NULL, capa_cotas);
+    dibperf_dibuja_perfil(salida, a->tipo_perfil, a->datos, capa_perfil);
+    vplan_cierra_salida(salida);
+}
+
+// A click with the select button on a dimension of an independent
+// profile edits that datum; the view is fitted and drawn again.
+static int16_t raton_ampliado(qdlog dlg, qitem it, qevt evt)
+{
+    ampliado_t *a = (ampliado_t *)dlg_GetDatosExtraDlog(dlg);
+    if (a == NULL || !a->editable || evt == NULL || evt->boton != '1') return 1;
+    const double x = (int16_t)(evt->posicion & 0xFFFF), y = (int16_t)(evt->posicion >> 16);
+    array_t *antes = arr_Copiar(a->datos);
+    BYTE capa_perfil = 0, capa_cotas = 0;
+    vplan_salida_t *salida = edi_piez_abre_dibujo(&capa_perfil, &capa_cotas);
+    dgedperf_edita_cota(x, y, a->tipo_perfil, a->datos, capa_cotas);
+    if (salida != NULL) vplan_cierra_salida(salida);
+    for (uint32_t i = 0; i < arr_GetNumElementos(a->datos); i++)
+        if (arr_GetDouble(a->datos, i) != arr_GetDouble(antes, i)) a->cambiado = CIERTO;
+    arr_Destruir(antes);
+    ctl_plano_t *plano = ctl_PlanoDeItem(it);
+    if (plano != NULL && plano->ui != NULL) mui_AjustaVista(plano->ui);
+    return 1;
+}
+
+// The working profile enlarged, titled as independent or series profile;
+// the dimensions an accepted view edited replace the working data.
+static int16_t amplia_perfil(qdlog dlg, qitem, qevt)
+{
+    dgedpiez_parametros_t *p = dgedpiez_parametros(dlg);
+    if (p == NULL) return 1;
+    descr_perfil_t *real = perfil_real(p);
+    if (real == NULL) return 1;
+    ampliado_t a = {};
+    a.tipo_perfil = tipo_perfil(p);
+    a.datos = descperf_datos(real, *p->series_perfiles);
+    descperf_libera(&real);
+    if (a.datos == NULL) return 1;
+    a.editable = !es_de_series(p->perfil) && descperf_tipo_perfil_admite_independiente(a.tipo_perfil);
+    const char *titulo = dgcarp_texto(a.editable ? TXT_AMPLIADO_INDEPENDIENTE : TXT_AMPLIADO_SERIE);
+    int16_t resultado = 0;
+    ctl_DlogPlano(FALSO, titulo, dibuja_ampliado, limites_ampliado, raton_ampliado, &a, &resultado);
+    if (resultado == 1 && a.editable && a.cambiado) {
+        // a depth that no longer holds the flange plate is refused, as the
+        // plate's panel refuses a plate too thick for the depth
+        array_t *antes = p->perfil->datos_perfil;
+        p->perfil->datos_perfil = a.datos;
+        if (espesor_platabanda_admitido(p)) {
+            if (antes != NULL) arr_Destruir(antes);
+            a.datos = NULL;
+            redibuja(dlg);
+        } else {
+            p->perfil->datos_perfil = antes;
+        }
+    }
+    if (a.datos != NULL) arr_Destruir(a.datos);
+    return 1;
 }
 
 /* ---------------------------------------------------------------- events */
@@ -735,12 +838,22 @@ static qdlog crea_dialogo(dgedpiez_parametros_t *p)
     rsprf2_texto_boton_series(dlg, item(dlg, IT_DGEDPIEZ_SERIES));
     rsprf2_texto_boton_bibliotecas(dlg, item(dlg, IT_DGEDPIEZ_BIBLIOTECAS));
     dlg_SetDibujoUserItem(item(dlg, IT_DGEDPIEZ_DIBUJO), dibuja_perfil, CIERTO);
+    dlg_SetFuncItem(item(dlg, IT_DGEDPIEZ_DIBUJO), amplia_perfil);
     dlg_SetDibujoUserItem(item(dlg, IT_DGEDPIEZ_VISTA), dibuja_vista, FALSO);
+    // the buckling pictures, only where the member has every option
+    const BOOL pictures = p->tipo_seccion == DGEDPIEZ_TODAS_OPCIONES;
+    if (pictures) {
+        bmc_ItemImagenMMN(dlg, item(dlg, IT_DGEDPIEZ_PANDEO_LATERAL), PANDEO_LATERAL);
+        bmc_ItemImagenMMN(dlg, item(dlg, IT_DGEDPIEZ_PANDEO_FLEXION), PANDEO_FLEXION);
+    }
     dlg_HabilitaItem(item(dlg, IT_DGEDPIEZ_PANDEO_LATERAL), FALSO);
     dlg_HabilitaItem(item(dlg, IT_DGEDPIEZ_PANDEO_FLEXION), FALSO);
-    const BOOL pictures = p->tipo_seccion == DGEDPIEZ_TODAS_OPCIONES;
     dlg_VisibilidadItem(item(dlg, IT_DGEDPIEZ_PANDEO_LATERAL), pictures);
     dlg_VisibilidadItem(item(dlg, IT_DGEDPIEZ_PANDEO_FLEXION), pictures);
+    static const hlp_par_t ayudas[] = {{IT_DGEDPIEZ_DIBUJO, TXT_AYUDA_DIBUJO},
+                                       {IT_DGEDPIEZ_PANDEO_LATERAL, TXT_AYUDA_PANDEO_LATERAL},
+                                       {IT_DGEDPIEZ_PANDEO_FLEXION, TXT_AYUDA_PANDEO_FLEXION}};
+    hlp_AyudaDlog(dlg, ayudas, (int16_t)(sizeof ayudas / sizeof ayudas[0]), PIEZAMET_CATALOGO);
     muestra_paneles(dlg, p);
     llena_perfil(dlg, p);
     llena_tipos(dlg, p);
@@ -790,8 +903,9 @@ BOOL dgedpiez_edita(miembro_metalico_t **pieza, array_t **series_perfiles, int t
     qdlog dlg = crea_dialogo(p);
     BOOL aceptado = FALSO;
     if (dlg != NULL) {
-        aceptado = dlg_EjecutaDlogFunc(dlg, dgedpiez_fin) == 1 && p->resultado != NULL;
+        aceptado = hlp_EjecutaDlogAyuda(dlg, dgedpiez_fin) == 1 && p->resultado != NULL;
         if (p->con_carpeta) car_LiberaCarpeta(item(dlg, IT_DGEDPIEZ_CARPETA));
+        hlp_LiberaAyuda(dlg);
         dlg_LiberaDlog(dlg);
     }
     if (aceptado) {

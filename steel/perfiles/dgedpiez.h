@@ -32,16 +32,23 @@
 // member length (no tabs for stiffeners, weld, link and battens: their
 // working values pass unchanged).
 //
+// A click on the profile drawing opens it enlarged in the plan-view dialog
+// (titled with text 69 for an independent profile, 70 for a series one);
+// there a click on a dimension of an independent profile edits that datum
+// (dgedperf_edita_cota), on a copy that only an accepted view hands back.
+// In mode 0 items 19 and 20 show the pictures of lateral and flexural
+// buckling (PAND_LAT.MMN, PAND_I_F.MMN); the drawing and the pictures carry
+// the help texts 74, 54 and 55.
+//
 // Dialog 0 of the PIEZAMET resource set; the items are numbered below.
 // Where this module departs on purpose from the suite's description:
 //   - an attribute whose working values fail its record's check is never
 //     built into the member: the accept is refused with the check's text and
 //     the dialog stays open (the description asserted and built it anyway).
-// Not built yet: the enlarged profile view that a click on the profile
-// drawing opens (titled with text 69 or 70, where a click on a dimension of
-// an independent profile edits it); the click does nothing meanwhile.  The
-// two buckling pictures stay empty user items (their picture files are not
-// in the tree).
+//   - dimensions edited in the enlarged view are handed back only when the
+//     flange plate's thickness still suits the new depth (text 50 otherwise,
+//     the working profile kept): the description takes them as they come,
+//     and the exit check then fails its assertion on a valid accept.
 #pragma once
 
 #include <cstdint>

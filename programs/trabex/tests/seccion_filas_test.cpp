@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,29 +23,8 @@ namespace {
 
 const int16_t ARMADO = 4173;
 
-// One row's drawing as the file gives it: '#' ink, '.' ground.
-struct Dibujo {
-    int id = 0, ancho = 0, alto = 0;
-    std::vector<std::string> filas;
-};
-std::vector<Dibujo> lee_dibujos(const std::string &texto)
-{
-    std::vector<Dibujo> v;
-    std::istringstream in(texto);
-    std::string palabra;
-    while (in >> palabra) {
-        if (palabra != "item") break;
-        Dibujo d;
-        in >> d.id >> d.ancho >> d.alto;
-        for (int j = 0; j < d.alto; j++) {
-            std::string f;
-            in >> f;
-            d.filas.push_back(f);
-        }
-        v.push_back(d);
-    }
-    return v;
-}
+// One row's section drawing as the capture file gives it.
+using Dibujo = prueba_dibujo_captura_t;
 
 class TrabexSeccionFilas : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -78,7 +56,7 @@ TEST_P(TrabexSeccionFilas, CadaFilaDibujaSuSeccionConSusBarras)
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
-    const std::vector<Dibujo> dibujos = lee_dibujos(r.ficheros[PRUEBA_CAPTURA_SECCIONES_ARMADO]);
+    const std::vector<Dibujo> dibujos = prueba_lee_dibujos_captura(r.ficheros[PRUEBA_CAPTURA_SECCIONES_ARMADO]);
     ASSERT_FALSE(dibujos.empty()) << r.ficheros[PRUEBA_CAPTURA_SECCIONES_ARMADO];
     for (const Dibujo &d : dibujos) {
         SCOPED_TRACE("item " + std::to_string(d.id) + "\n" + [&] {

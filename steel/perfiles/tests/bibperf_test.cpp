@@ -6,14 +6,19 @@
 #include <filesystem>
 #include <string>
 
+#include "antperf.h"
 #include "bibperf.h"
 #include "datmater.h"
 #include "defperf.h"
+#include "plat_control.h"
+#include "plat_ventana.h"
 #include "prueba_bytes.h"
 #include "prueba_informes.h"
 #include "serperf.h"
 #include "velkconf.h"
 #include "velkdir.h"
+#include "velkmsg.h"
+#include "wedittxt.h"
 
 namespace {
 
@@ -211,6 +216,66 @@ TEST_F(Bibliotecas, LasSeriesDeUnaObraVienenDeLaBibliotecaActual)
     bibperf_graba_biblioteca_actual(NULL);
     bibperf_series_obra(&series, NULL, NULL, NULL);
     EXPECT_EQ(series, nullptr);
+}
+
+// What the progress window showed while the series loaded, seen from the
+// conversion of old tables, which runs inside the load.
+struct VistoAlCargar {
+    std::string clase, titulo, linea;
+    int ventanas = 0;
+};
+VistoAlCargar s_visto;
+
+array_t *mira_progreso(void (*)(void))
+{
+    plat_hwnd_t w = plat_ventana_foco();
+    char t[256] = "";
+    s_visto.ventanas = plat_ventana_num_ventanas();
+    if (w == NULL) return NULL;
+    plat_ventana_clase(w, t, sizeof t);
+    s_visto.clase = t;
+    plat_ventana_texto(w, t, sizeof t);
+    s_visto.titulo = t;
+    plat_hwnd_t lista = plat_ventana_hija_por_id(w, WET_ID_INCIDENCIAS);
+    const int columnas = lista != NULL ? plat_lista_num_columnas(lista) : 0;
+    if (columnas > 0 && plat_lista_num_elementos(lista) > 0 && plat_lista_texto(lista, 0, columnas - 1, t, sizeof t) >= 0)
+        s_visto.linea = t;
+    return NULL;   // no old tables: the library is read
+}
+
+// The load shows a progress window with text 218 and the library's name
+// while it runs (here while the old tables are looked at) and takes it away
+// when the series are in; without a library the text stands alone.
+TEST_F(Bibliotecas, UnaVentanaDeProgresoMientrasCarganLasSeries)
+{
+    DatMater.normaAceroLam = 1;
+    const std::string cargando = msg_texto(PERFIL2_CATALOGO, 218);
+    ASSERT_FALSE(cargando.empty());
+    const int antes = plat_ventana_num_ventanas();
+    bibperf_registra_conversion(mira_progreso);
+    struct Vuelve {
+        ~Vuelve() { bibperf_registra_conversion(antperf_conversion_biblioteca); }
+    } vuelve;
+    escribe_biblioteca("nbe_ea95", bytes_biblioteca());
+    array_t *series = NULL;
+    s_visto = {};
+    bibperf_series_obra(&series, NULL, NULL, NULL);
+    ASSERT_NE(series, nullptr);
+    EXPECT_GT(s_visto.ventanas, antes);
+    EXPECT_EQ(s_visto.clase, WET_CLASE);
+    EXPECT_EQ(s_visto.titulo, cargando);
+    EXPECT_EQ(s_visto.linea, cargando + " (nbe_ea95)...");
+    EXPECT_EQ(plat_ventana_num_ventanas(), antes) << "the window stays after the load";
+    serperf_libera_series(&series);
+
+    char *ruta = bibperf_ruta("nbe_ea95");
+    std::filesystem::remove(sistema(ruta));
+    cad_libera(ruta);
+    s_visto = {};
+    prueba_informes([&] { bibperf_series_obra(&series, NULL, NULL, NULL); }, 0);
+    EXPECT_EQ(series, nullptr);
+    EXPECT_EQ(s_visto.linea, cargando + "...");
+    EXPECT_EQ(plat_ventana_num_ventanas(), antes);
 }
 
 // Deleting or renaming the current library keeps biblio.def naming a file

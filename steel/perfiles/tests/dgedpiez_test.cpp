@@ -3,8 +3,10 @@
 // types offered, the tabs a member type brings, cancel and accept, the
 // questions that offer the series manager, the cross-field rules of the
 // panels (slab widths, partial interaction, batten kinds, flange plate
-// thickness, separations by mode, haunch sums, unit switch) and an
-// attribute that fails its check refused at accept.
+// thickness, separations by mode, haunch sums, unit switch), an
+// attribute that fails its check refused at accept, the profile drawing
+// enlarged (a dimension of an independent profile edited there, its outline
+// checked at known pixels) and the buckling pictures of mode 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "acerolam.h"
+#include "ayuda.h"
 #include "bibperf.h"
 #include "bkteclado.h"
 #include "veassert.h"
@@ -21,14 +24,19 @@
 #include "carpeta.h"
 #include "convers.h"
 #include "datmater.h"
+#include "ctlcompu.h"
 #include "defperf.h"
+#include "descperf.h"
 #include "dgcarpca.h"
 #include "dgedpiez.h"
 #include "dgserie.h"
 #include "dgseries.h"
 #include "dialogos.h"
+#include "dibperf.h"
 #include "dlginfo.h"
+#include "escalas.h"
 #include "genusfon.h"
+#include "mui.h"
 #include "../../../dialog/tests/prueba_guion.h"
 #include "plat_entrada.h"
 #include "popupitm.h"
@@ -36,9 +44,12 @@
 #include "prueba_informes.h"
 #include "prueba_miembros.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pixel_dialogo.h"
 #include "prueba_unidad.h"
+#include "utilbmp.h"
 #include "velkconf.h"
 #include "velkmsg.h"
+#include "zonas.h"
 
 namespace {
 
@@ -615,6 +626,240 @@ TEST_F(EditorPieza, SerieCopiadaEnElGestorDesdeElEditor)
     ASSERT_EQ(arr_GetNumElementos(series), 2u) << mensajes;
     EXPECT_STREQ(((const serie_t *)arr_GetPuntero(series, 1))->nombre, "HEB2");
     EXPECT_NE(aviso.find("HEB2"), std::string::npos) << aviso;
+}
+
+/* ---------------------------------------------------------------- the enlarged profile and the pictures */
+
+// The plan view of the enlarged profile (item 2 of the plan-view dialog).
+mui_t *vista_ampliada(qdlog d) { return mui_Busca(dlg_GetItem(d, 2)); }
+
+// A drawing point of the enlarged view in the dialog's pixels.
+void a_pixels(qdlog d, double *x, double *y)
+{
+    mui_estado_t g;
+    mui_ActivaEscala(vista_ampliada(d), &g);
+    e0_PuntoAPixels(x, y);
+    *x = (double)std::lround(*x);
+    *y = (double)(d_YSIZE() - 1 - std::lround(*y));
+    mui_RestauraEscala(vplan_salida_pantalla_actual(), &g);
+}
+
+// A click with the select button on the enlarged view at the middle of the
+// reference line of datum tipo_dato's dimension.
+void pulsa_cota_ampliada(qdlog d, uint16_t tipo, const array_t *datos, int tipo_dato)
+{
+    array_t *cotas = dibperf_cotas_perfil(tipo, datos);
+    const cota_t *c = (const cota_t *)arr_GetPuntero(cotas, defperf_indice_tipo_dato_real(tipo, tipo_dato));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (c != nullptr) dibperf_segmento_referencia(c, &x1, &y1, &x2, &y2);
+    arr_DestruirPunteros(cotas, dibperf_libera_cota);
+    double x = (x1 + x2) / 2, y = (y1 + y2) / 2;
+    a_pixels(d, &x, &y);
+    qitem vista = dlg_GetItem(d, 2);
+    evento_t e{};
+    e.posicion = uint32_t(uint16_t(x)) | (uint32_t(uint16_t(y)) << 16);
+    e.boton = '1';
+    e.tipo = _EVT_MOUSE;
+    vista->func(d, vista, &e);
+}
+
+bool es_caja_edicion(qdlog d) { return d != nullptr && d->titulo != nullptr && std::string(d->titulo) == "~"; }
+
+// A value in metres typed in millimetres into the in-place editor and confirmed.
+void escribe_mm(qdlog d, double metros)
+{
+    char v[32];
+    std::snprintf(v, sizeof v, "%g", metros * 1000.);
+    dlg_SetTextoItem(d, d->primerItem, v);
+    plat_entrada_tecla(PLAT_VK_RETURN);
+}
+
+// Whether any pixel within 2 of (x, y) differs from fondo.
+bool tinta_cerca(qdlog d, double x, double y, plat_color_t fondo)
+{
+    for (int dy = -2; dy <= 2; dy++)
+        for (int dx = -2; dx <= 2; dx++)
+            if (prueba_pixel_dialogo(d, (int)x + dx, (int)y + dy) != fondo) return true;
+    return false;
+}
+
+// A click on the profile drawing of an independent built-up I opens it
+// enlarged, titled with text 69, its outline drawn there; a click on the
+// depth's dimension edits it in place.  A cancelled view keeps the working
+// profile; an accepted one hands the new depth to it, and the member
+// accepted then carries it.
+TEST_F(EditorPieza, PerfilAmpliadoEditaUnaCotaDelIndependiente)
+{
+    bibperf_graba_biblioteca_actual(NULL);   // no series: an independent profile
+    const uint16_t t = DEFPERF_DOBLETE_ARMADA;
+    double h0 = 0, h_cancelado = 0, h_aceptado = 0;
+    std::string titulo;
+    bool contorno = false, hueco = true, caja = false;
+    array_t *datos = nullptr;
+    auto abre_vista = [&](qdlog d) {
+        if (datos != nullptr) arr_Destruir(datos);
+        datos = arr_Copiar(par(d)->perfil->datos_perfil);
+        qitem dibujo = it(d, IT_DGEDPIEZ_DIBUJO);
+        dibujo->func(d, dibujo, nullptr);   // modal: the view's steps run inside
+    };
+    auto edita_canto = [&](qdlog d) { pulsa_cota_ampliada(d, t, datos, DATPERF_CANTO); };
+    // first the view cancelled after an edit
+    pasos().push_back([&](qdlog d) {
+        h0 = defperf_valor_dato_real(t, par(d)->perfil->datos_perfil, DATPERF_CANTO);
+        abre_vista(d);
+    });
+    pasos().push_back([&](qdlog) {});   // the view's first painting
+    pasos().push_back([&](qdlog d) { edita_canto(d); });
+    pasos().push_back([&](qdlog d) {
+        caja = es_caja_edicion(d);
+        escribe_mm(d, h0 + 0.02);
+    });
+    pasos().push_back([&](qdlog) { dlg_TerminaDlog(0); });
+    pasos().push_back([&](qdlog d) {
+        h_cancelado = defperf_valor_dato_real(t, par(d)->perfil->datos_perfil, DATPERF_CANTO);
+        abre_vista(d);
+    });
+    // then accepted, with the outline looked at in the view
+    pasos().push_back([&](qdlog) {});
+    pasos().push_back([&](qdlog d) {
+        titulo = d->titulo != nullptr ? d->titulo : "";
+        const double b = defperf_valor_dato_real(t, datos, DATPERF_ANCHO_ALA);
+        const double e1 = defperf_valor_dato_real(t, datos, DATPERF_ESPESOR_ALA);
+        const double hh = defperf_valor_dato_real(t, datos, DATPERF_CANTO);
+        double gx = b / 8, gy = e1 + (hh - 2 * e1) / 2;   // between the flanges, beside the web
+        double bx = b / 4, by = 0;                         // on the bottom edge
+        a_pixels(d, &gx, &gy);
+        a_pixels(d, &bx, &by);
+        const plat_color_t fondo = prueba_pixel_dialogo(d, (int)gx, (int)gy);
+        hueco = tinta_cerca(d, gx, gy, fondo);
+        contorno = tinta_cerca(d, bx, by, fondo);
+        edita_canto(d);
+    });
+    pasos().push_back([&](qdlog d) { escribe_mm(d, h0 + 0.03); });
+    pasos().push_back([&](qdlog) { dlg_TerminaDlog(1); });
+    pasos().push_back([&](qdlog d) {
+        h_aceptado = defperf_valor_dato_real(t, par(d)->perfil->datos_perfil, DATPERF_CANTO);
+        dlg_TerminaDlog(1);
+    });
+    EXPECT_TRUE(edita(DGEDPIEZ_SECCION_CONSTANTE)) << mensajes;
+    if (datos != nullptr) arr_Destruir(datos);
+    EXPECT_TRUE(caja) << "no in-place editor on the depth";
+    EXPECT_DOUBLE_EQ(h_cancelado, h0);
+    EXPECT_EQ(titulo, catalogo(69));
+    EXPECT_TRUE(contorno) << "the bottom edge not drawn";
+    EXPECT_FALSE(hueco) << "ink between the flanges";
+    EXPECT_NEAR(h_aceptado, h0 + 0.03, 1e-9);
+    ASSERT_NE(pieza, nullptr);
+    EXPECT_EQ(pieza->perfil->tipo_datos_perfil, DESCPERF_INDEPENDIENTE);
+    EXPECT_NEAR(defperf_valor_dato_real(t, pieza->perfil->datos_perfil, DATPERF_CANTO), h0 + 0.03, 1e-9);
+}
+
+// A channel box with flange plates: a depth edited in the enlarged view
+// that leaves the plate thicker than 0.4 of it is refused with text 50 and
+// the working profile kept, so the member accepted then keeps its depth.
+TEST_F(EditorPieza, PerfilAmpliadoNoDejaLaPlatabandaDemasiadoGruesa)
+{
+    bibperf_graba_biblioteca_actual(NULL);
+    const uint16_t t = DEFPERF_CANAL_TECNOSTEEL_CONFORMADO;
+    array_t *datos = datos_por_defecto(t);
+    const double h0 = defperf_valor_dato_real(t, datos, DATPERF_CANTO);
+    pieza = pzmetstr_crea_independiente(t, PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA, datos, NULL, NULL,
+                                        separvar_crea(0.1, 0.1), NULL, soldlong_crea(FALSO), plataban_crea(0.39 * h0),
+                                        NULL, NULL, NULL, NULL, series);
+    ASSERT_NE(pieza, nullptr);
+    double h_despues = 0;
+    pasos().push_back([&](qdlog d) {
+        qitem dibujo = it(d, IT_DGEDPIEZ_DIBUJO);
+        dibujo->func(d, dibujo, nullptr);
+    });
+    pasos().push_back([&](qdlog) {});
+    pasos().push_back([&](qdlog d) { pulsa_cota_ampliada(d, t, datos, DATPERF_CANTO); });
+    pasos().push_back([&](qdlog d) { escribe_mm(d, 0.95 * h0); });   // the plate 0.41 of it
+    pasos().push_back([&](qdlog) { dlg_TerminaDlog(1); });
+    pasos().push_back([&](qdlog d) {
+        h_despues = defperf_valor_dato_real(t, par(d)->perfil->datos_perfil, DATPERF_CANTO);
+        dlg_TerminaDlog(1);
+    });
+    EXPECT_TRUE(edita(DGEDPIEZ_SECCION_CONSTANTE)) << mensajes;
+    arr_Destruir(datos);
+    EXPECT_NE(mensajes.find(catalogo(50)), std::string::npos) << mensajes;
+    EXPECT_DOUBLE_EQ(h_despues, h0);
+    ASSERT_NE(pieza, nullptr);
+    EXPECT_DOUBLE_EQ(defperf_valor_dato_real(t, pieza->perfil->datos_perfil, DATPERF_CANTO), h0);
+    ASSERT_NE(pieza->platabanda, nullptr);
+    EXPECT_NEAR(pieza->platabanda->espesor, 0.39 * h0, 1e-12);
+}
+
+// A series profile enlarged is titled with text 70 and only shown: a click
+// on a dimension edits nothing, and the member keeps its series profile.
+TEST_F(EditorPieza, PerfilDeSerieAmpliadoSoloSeMuestra)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    pieza = pzmetstr_crea_de_series_por_defecto(series, nullptr);
+    const uint16_t t = DEFPERF_DOBLETE_LAMINADA;
+    array_t *datos = arr_Copiar(((const serie_t *)arr_GetPuntero(series, 0))->datos_reales);
+    std::string titulo;
+    bool caja = true;
+    pasos().push_back([&](qdlog d) {
+        qitem dibujo = it(d, IT_DGEDPIEZ_DIBUJO);
+        dibujo->func(d, dibujo, nullptr);
+    });
+    pasos().push_back([&](qdlog) {});
+    pasos().push_back([&](qdlog d) {
+        titulo = d->titulo != nullptr ? d->titulo : "";
+        pulsa_cota_ampliada(d, t, datos, DATPERF_CANTO);
+    });
+    pasos().push_back([&](qdlog d) {
+        caja = es_caja_edicion(d);
+        dlg_TerminaDlog(1);
+    });
+    pasos().push_back([&](qdlog) { dlg_TerminaDlog(0); });
+    EXPECT_FALSE(edita(DGEDPIEZ_SECCION_CONSTANTE));
+    arr_Destruir(datos);
+    EXPECT_EQ(titulo, catalogo(70));
+    EXPECT_FALSE(caja);
+    EXPECT_EQ(pieza->perfil->tipo_datos_perfil, DESCPERF_DE_SERIES);
+}
+
+// Mode 0 shows the two buckling pictures, loaded from their files, with
+// their help texts (and the drawing's); the other modes hide them.
+TEST_F(EditorPieza, DibujosDePandeoSoloConTodasLasOpciones)
+{
+    pon_series({{DEFPERF_DOBLETE_LAMINADA, "HEB"}});
+    struct Visto {
+        bool visible[2] = {false, false};
+        int16_t ancho[2] = {0, 0}, alto[2] = {0, 0};
+        bool ayuda[3] = {false, false, false};
+    };
+    Visto modo0, modo1;
+    auto mira = [&](Visto &v) {
+        pasos().push_back([&v](qdlog d) {
+            const int16_t ids[2] = {IT_DGEDPIEZ_PANDEO_LATERAL, IT_DGEDPIEZ_PANDEO_FLEXION};
+            for (int k = 0; k < 2; k++) {
+                v.visible[k] = visible(d, ids[k]);
+                const mmn_t *m = bmc_ImagenDeItem(it(d, ids[k]));
+                if (m != nullptr) {
+                    v.ancho[k] = m->dimx;
+                    v.alto[k] = m->dimy;
+                }
+            }
+            v.ayuda[0] = hlp_TieneAyuda(d, IT_DGEDPIEZ_DIBUJO) != FALSO;
+            v.ayuda[1] = hlp_TieneAyuda(d, ids[0]) != FALSO;
+            v.ayuda[2] = hlp_TieneAyuda(d, ids[1]) != FALSO;
+            dlg_TerminaDlog(0);
+        });
+    };
+    mira(modo0);
+    edita(DGEDPIEZ_TODAS_OPCIONES);
+    mira(modo1);
+    edita(DGEDPIEZ_SECCION_CONSTANTE);
+    for (int k = 0; k < 2; k++) {
+        EXPECT_TRUE(modo0.visible[k]) << k;
+        EXPECT_EQ(modo0.ancho[k], 96) << k;
+        EXPECT_EQ(modo0.alto[k], 40) << k;
+        EXPECT_FALSE(modo1.visible[k]) << k;
+    }
+    for (bool a : modo0.ayuda) EXPECT_TRUE(a);
 }
 
 }   // namespace
