@@ -6,7 +6,9 @@
 // alignment's envelopes: the picture taken while the view shows them (the
 // build of TRABEX that pictures it) has the sagging moment in colour 13
 // half a metre a unit off the axis at mid-span (1.5 m above it), and the
-// plan without the view has nothing there.  The second button removes
+// plan without the view has nothing there; the values box at the pointer
+// shows in the reference texts' background beside it (over the curve's
+// left half).  The second button removes
 // the view and reopens the dialog, cancelled: the option ends, the box
 // comes up again and is cancelled; the run ends with exit code 0 and says
 // nothing is missing.  Headless and on X11.
@@ -120,12 +122,18 @@ TEST_P(TrabexEnvolventes, LaCajaDaLasEnvolventesDeLaVigaPicada)
             if ((v & 0xFFFFFF) == color) return true;
         return false;
     };
-    // the parabola 4 m t (1 - t) half a metre a unit above the axis
-    for (double x : {1.0, 2.75, 4.5}) {
+    // the parabola 4 m t (1 - t) half a metre a unit above the axis (its
+    // left half under the values box the pointer shows)
+    for (double x : {2.75, 3.5, 4.5}) {
         const double t = x / 5.5, y = 0.5 * 4.0 * 3.0 * t * (1.0 - t);
         EXPECT_TRUE(tiene(vista, x, y, m_mas)) << "the sagging moment at x = " << x;
         EXPECT_FALSE(tiene(vista, x, y + 0.6, m_mas)) << "nothing above it at x = " << x;
     }
+    // the values box at the pointer, in the reference texts' background
+    bool caja = false;
+    for (double x = 1.0; x <= 2.7 && !caja; x += 0.1)
+        for (double y = 0.0; y <= 1.2 && !caja; y += 0.1) caja = tiene(vista, x, y, pal_Color(14) & 0xFFFFFF);
+    EXPECT_TRUE(caja) << "the values box beside the pointer";
     // the same plan without the view
     GuionSesion g0;
     g0.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
@@ -137,6 +145,10 @@ TEST_P(TrabexEnvolventes, LaCajaDaLasEnvolventesDeLaVigaPicada)
         const double t = x / 5.5, y = 0.5 * 4.0 * 3.0 * t * (1.0 - t);
         EXPECT_FALSE(tiene(sin, x, y, m_mas)) << "the plan without the view at x = " << x;
     }
+    bool fondo = false;
+    for (double x = 1.0; x <= 2.7 && !fondo; x += 0.1)
+        for (double y = 0.0; y <= 1.2 && !fondo; y += 0.1) fondo = tiene(sin, x, y, pal_Color(14) & 0xFFFFFF);
+    EXPECT_FALSE(fondo) << "no box without the view";
 }
 
 // The shell's test pass LIST_ENVOLVENTES on the calculated example job,
