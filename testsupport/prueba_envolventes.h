@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "aliforj.h"
 #include "aliviga.h"
 #include "alivigas.h"
 #include "fpe.h"
@@ -75,6 +76,33 @@ inline aliviga_t *prueba_viga_con_envolventes(void)
     a->orgs[0] = {0.0, 0.0};
     a->extremo = {5.25, 0.0};
     return a;
+}
+
+// A joist alignment of n spans along x: supports of 0.2 m (their axes at
+// 0.1 + 4.2 k), spans of 4 m, bar records 1..n (shear 7 down to -7),
+// support records 1..n + 1 (shear 1); the records written to the open
+// files unless con_registros is FALSO.  ali is an empty record.
+inline void prueba_viguetas_con_envolventes(uint16_t n, ali_forj_t *ali, BOOL con_registros = CIERTO)
+{
+    punto_t o = {0.0, 0.0}, e = {n * 4.2 + 0.2, 0.0};
+    aliforj_asigna(0, &o, &e, &o, &e, 0.0, 0.0, ali);
+    ali->cose = 1.0, ali->seno = 0.0;
+    aliforj_crea_elementos(n, ali);
+    ali->indice_primer_nudo = 1;
+    for (uint16_t k = 0; k < n; k++) {
+        ali->indices_elementos_calculo_globales[k] = k + 1u;
+        ali->sentido_correcto[k] = CIERTO;
+        ali->longitud_elementos_m[k] = 4.0;
+    }
+    for (uint16_t k = 0; k <= n; k++) {
+        ali->longitud_entrebarras_m[k] = 0.2;
+        ali->eje_entrebarras_m[k] = 0.1 + 4.2 * k;
+    }
+    if (!con_registros) return;
+    for (int k = 1; k <= n; k++)
+        prueba_graba_envolvente(FPE_BARRAS, k, prueba_envolvente([](int i) { return 7.0 - i; }, nullptr));
+    for (int k = 1; k <= n + 1; k++)
+        prueba_graba_envolvente(FPE_ENTRE_BARRAS, k, prueba_envolvente([](int) { return 1.0; }, nullptr));
 }
 
 // The job \OBRAS\CASA.Q8E with its force files created and open for reading
