@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <filesystem>
 #include <vector>
 #include <string>
@@ -29,6 +31,7 @@
 #include "opciones.h"
 #include "plantesp.h"
 #include "progvar.h"
+#include "prueba_fpl.h"
 #include "prueba_planos_vigas.h"
 #include "selport.h"
 #include "testce.h"
@@ -216,6 +219,20 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     EXPECT_EQ(std::count(prueba_pv_registro.begin(), prueba_pv_registro.end(), std::string("abre")),
               (long)hojas.size());
     EXPECT_GT(fpl.size(), 1000u) << "the last sheet's plot file";
+    // the last sheet, the line of three spans on P3, P6 and P9: each
+    // diagram names the three columns, each named at a point with one mark
+    // of 1.75 mm; the three diagrams' titles
+    ASSERT_EQ(hojas.back().substr(hojas.back().find(' ')), " P3 P6 P9");
+    const prueba_fpl_t hoja = prueba_lee_fpl("/PLANOS/VIGAS.FPL");
+    EXPECT_TRUE(hoja.completo);
+    std::map<std::string, int> textos;
+    for (const prueba_texto_fpl_t &t : hoja.textos) textos[t.texto]++;
+    for (const char *n : {"P3", "P6", "P9"}) EXPECT_EQ(textos[n], 3) << n;
+    for (const char *n : {"Momentos", "Cortantes", "Torsiones"}) EXPECT_EQ(textos[n], 1) << n;
+    int marcas = 0;
+    for (const auto &l : hoja.lineas)
+        marcas += std::fabs(l[0] - l[2]) < 1e-9 && std::fabs(std::fabs(l[3] - l[1]) - 0.00175) < 1e-6;
+    EXPECT_EQ(marcas, 9) << "one mark a support and diagram";
     // the plans environment given the job's own folders, none made where
     // the program runs
     ASSERT_EQ(prueba_pv_carpetas.size(), 2u);
