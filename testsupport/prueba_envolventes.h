@@ -53,21 +53,26 @@ inline void prueba_graba_envolvente(int tipo, int n, const prueba_envolvente_t &
 // between support pieces of 0.25 m (records 1 and 2 of entrebar.pes), the
 // bar's moment hogging 10 over the supports and sagging 10 at mid-span, its
 // shear 5 down to -5, no torsion; the records written to the open files.
-// The caller frees it (alvi_libera).
-inline aliviga_t *prueba_viga_con_envolventes(void)
+// With dos_barras the beam has two bars of 2.5 m (records 1 and 2, each
+// with the same curves) and a trimmer mark between them (an intermediate
+// support at 2.5 m).  The caller frees it (alvi_libera).
+inline aliviga_t *prueba_viga_con_envolventes(BOOL dos_barras = FALSO)
 {
-    prueba_graba_envolvente(FPE_BARRAS, 1,
-                            prueba_envolvente([](int i) { return 5.0 - i * 10.0 / 14.0; },
-                                              [](int i) {
-                                                  const double t = i / 14.0;
-                                                  return -(80.0 * t * (1.0 - t) - 10.0);
-                                              }));
+    const uint16_t barras = dos_barras ? 2 : 1;
+    for (int b = 1; b <= barras; b++)
+        prueba_graba_envolvente(FPE_BARRAS, b,
+                                prueba_envolvente([](int i) { return 5.0 - i * 10.0 / 14.0; },
+                                                  [](int i) {
+                                                      const double t = i / 14.0;
+                                                      return -(80.0 * t * (1.0 - t) - 10.0);
+                                                  }));
     for (int k = 1; k <= 2; k++)
         prueba_graba_envolvente(FPE_ENTRE_BARRAS, k, prueba_envolvente(nullptr, [](int) { return 10.0; }));
     aliviga_t *a = alvi_crea(CIERTO);
     alvi_anyade_posicion(1, a, CIERTO);
-    const uint16_t mm = 5000;
-    alvi_asigna_datos_viga(0, 1, &mm, NULL, a);
+    const uint16_t mm[2] = {(uint16_t)(dos_barras ? 2500 : 5000), 2500};
+    const uint8_t brochal[1] = {1};
+    alvi_asigna_datos_viga(0, barras, mm, dos_barras ? brochal : NULL, a);
     a->tipos_nudo[0] = 1, a->tipos_nudo[1] = 1, a->tipos_nudo[2] = 1;
     a->nudo_inicial = 1;
     a->nBarras[0] = 1;
