@@ -31,6 +31,7 @@
 #include "opciones.h"
 #include "plantesp.h"
 #include "progvar.h"
+#include "prueba_fp_grupos.h"
 #include "prueba_fpl.h"
 #include "prueba_planos_vigas.h"
 #include "selport.h"
@@ -168,12 +169,7 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     progEje = PUNIDIR;
     uni_reinicia();
     ope_reinicia();
-    ASSERT_TRUE(uni_pon_nombre_obra("EJEMPLO"));
-    ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-    uni_registra_funciones_planta();
-    mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
-    ASSERT_NE(mainobra, nullptr);
-    confgce_crea(1);
+    ASSERT_TRUE(prueba_fp_abre_obra("EJEMPLO"));
     msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
     progEje = PUNIDIR;
     tu_carga(TU_NOMBRE_UNI, 0);
@@ -243,14 +239,7 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     tu_cierra();
     progEje = 0;
     msg_selecciona_catalogo(NULL, -1);
-    confgce_libera();
-    ope_reinicia();
-    ple_termina();
-    if (mainobra != NULL) obu_libera(mainobra);
-    mainobra = NULL;
-    fpl_libera_funciones_cambios_carga_planta();
-    lpl_libera_funciones_cambios_lectura_planta();
-    uni_reinicia();
+    prueba_fp_cierra_obra();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEnvolventes, ::testing::Values("headless", "x11"));
