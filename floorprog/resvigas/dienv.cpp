@@ -192,12 +192,14 @@ BOOL apoyo_con_viga_cruzada(apoyo_t *ap)
 {
     if (ap == NULL || ap_tipo(ap) == APO_PILAR) return FALSO;
     viga_t *principal = viga_principal(ap);
-    lista_t *l = ap_vigas(ap);
-    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+    lista_t *l = ap_vigas(ap);   // a new list
+    BOOL hay = FALSO;
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL && !hay; n = l_siguiente(n, l)) {
         const viga_t *vi = static_cast<const viga_t *>(l_dato(n));
-        if (vi != NULL && vi != principal && vi_ancho(vi) > 0) return CIERTO;
+        hay = vi != NULL && vi != principal && vi_ancho(vi) > 0;
     }
-    return FALSO;
+    if (l != NULL) l_destruir(l);
+    return hay;
 }
 
 BOOL de_viga(apoyo_t *ap) { return ap != NULL && ap_tipo(ap) != APO_PILAR; }

@@ -14,6 +14,14 @@
 //   1 short ticks, axis line      4 shear curves      7 support names and marks
 //   2 zero lines                  5 torsion curves    8 values of the extremes
 //
+// Heights: with n diagrams drawn, H = Hd - 16 - 10 (n - 1) mm shared by the
+// percentages of the diagrams drawn (torsion has 100 less the other two).
+// Supports are named from one walk of the alignment's pieces: a support
+// piece over its span (two marks of 3 mm), a junction without one or an
+// intermediate support at a bar's end (a trimmer mark of the beam) at a
+// point (one mark of 1.75 mm); columns by their name, shear-wall beams by
+// the wall's first column, other supports by their reference.
+//
 // Departure, a fault mended: when the diagrams get no height (a sheet lower
 // than its margins and gaps, shares that add up to 0) or the title element
 // has no height, the sheet draws the alignment's titles only, with a

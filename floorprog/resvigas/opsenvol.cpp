@@ -223,7 +223,7 @@ BOOL opsenvol_existe_fichero_dpp(const obra_t *obra)
 
 BOOL opsenvol_hay_esfuerzos_muros(const planta_uni_t *planta)
 {
-    if (planta == NULL || vdefObra.nombre == NULL || FALSO) return FALSO;
+    if (planta == NULL || vdefObra.nombre == NULL) return FALSO;
     for (const char *ext : {"DES", "EHP", "MUR"})
         if (!existe_tmp(vdefObra.nombre, ext)) return FALSO;
     lista_t *l = pl_vigas(planta);

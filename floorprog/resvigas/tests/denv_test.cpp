@@ -18,6 +18,7 @@
 #include "planta.h"
 #include "testce.h"
 #include "genusfon.h"
+#include "bararmfo.h"
 #include "bucledlg.h"
 #include "dialogos.h"
 #include "prueba_envolventes.h"
@@ -207,6 +208,58 @@ TEST_F(VistaEnvolventesPantalla, RegistrosQueNoCorrespondenNoMuestranNada)
     EXPECT_EQ(denv_estacion_mas_cercana(&p), 0);
     ASSERT_EQ(cajas_mostradas.size(), 1u);
     EXPECT_NE(cajas_mostradas[0].find("no corresponden"), std::string::npos) << cajas_mostradas[0];
+}
+
+// A joist alignment of two spans: its stations, the distance from the
+// last support's axis in the values box (none before the first), and its
+// axis drawn only for hollow-core strips (kind 1 of its elements).
+TEST_F(VistaEnvolventesPantalla, AlineacionDeViguetasOPlacas)
+{
+    ali_forj_t ali;
+    aliforj_inicia(&ali);
+    prueba_viguetas_con_envolventes(2, &ali);
+    ali.tipo_elementos = VIGUETA_PANYO;
+    denv_selecciona_ali_forj(vplan_salida_actual(), &ali);
+    EXPECT_EQ(denv_ali_forj_mostrada(), &ali);
+    EXPECT_EQ(denv_aliviga_mostrada(), nullptr);
+    ASSERT_EQ(denv_estaciones()->num_estaciones, 5 * 15);
+    char l[4][96];
+    punto_t p2, p1;
+    // station 8 of the first span, at 0.2 + 2 m: 2.1 m from the first axis
+    const int n = denv_lineas_cursor(23, l, &p2, &p1);
+    ASSERT_GE(n, 2);
+    EXPECT_STREQ(l[n - 1], "X = 2.100 m");
+    // the alignment's first station lies before the first support's axis
+    const int m = denv_lineas_cursor(1, l, &p2, &p1);
+    for (int k = 0; k < m; k++) EXPECT_EQ(std::string(l[k]).rfind("X =", 0), std::string::npos) << l[k];
+    // the axis alone, with every family off: colour 15 (white) on a black
+    // screen
+    for (int f = 0; f < DENV_FAMILIAS; f++) denv_opciones()->familias[f] = 0;
+    auto blancos = [] {
+        double x0 = 1.0, y0 = -0.05, x1 = 7.0, y1 = 0.05;
+        esc_PuntoAPixels(&x0, &y0);
+        esc_PuntoAPixels(&x1, &y1);
+        int k = 0;
+        for (int y = d_YSIZE() - 1 - (int)std::lround(y1); y <= d_YSIZE() - 1 - (int)std::lround(y0); y++)
+            for (int x = (int)std::lround(x0); x <= (int)std::lround(x1); x++)
+                k += plat_dc_lee_pixel(bucle_GetHDC(), x, y) == 0xFFFFFFu;
+        return k;
+    };
+    for (int32_t tipo : {VIGUETA_PANYO, BARRA_ALV_PANYO}) {
+        ali.tipo_elementos = tipo;
+        plat_brocha_t negro = plat_brocha_solida(0x000000);
+        plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        plat_dc_rellena_rect(bucle_GetHDC(), &r, &negro);
+        denv_dibuja(vplan_salida_actual(), NULL);
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        const int eje = blancos();
+        if (tipo == BARRA_ALV_PANYO) EXPECT_GT(eje, 0) << "the strips' axis";
+        else EXPECT_EQ(eje, 0) << "no axis for joists";
+    }
+    denv_termina(vplan_salida_actual(), NULL);
+    EXPECT_EQ(denv_ali_forj_mostrada(), nullptr);
+    aliforj_libera(&ali);
 }
 
 // The ENVOL test pass: every alignment of the floor shown with all its

@@ -197,27 +197,7 @@ protected:
         Internacional.sistema_unidades = sistema_;
         PruebaEnvolventes::TearDown();
     }
-    // A joist alignment of n spans along x: supports of 0.2 m, spans of 4 m,
-    // bar records 1..n, support records 1..n + 1.
-    void viguetas(uint16_t n, BOOL con_registros = CIERTO)
-    {
-        punto_t o = {0.0, 0.0}, e = {n * 4.2 + 0.2, 0.0};
-        aliforj_asigna(0, &o, &e, &o, &e, 0.0, 0.0, &ali_);
-        ali_.cose = 1.0, ali_.seno = 0.0;
-        aliforj_crea_elementos(n, &ali_);
-        ali_.indice_primer_nudo = 1;
-        for (uint16_t k = 0; k < n; k++) {
-            ali_.indices_elementos_calculo_globales[k] = k + 1u;
-            ali_.sentido_correcto[k] = CIERTO;
-            ali_.longitud_elementos_m[k] = 4.0;
-        }
-        for (uint16_t k = 0; k <= n; k++) ali_.longitud_entrebarras_m[k] = 0.2;
-        if (!con_registros) return;
-        for (int k = 1; k <= n; k++)
-            prueba_graba_envolvente(FPE_BARRAS, k, prueba_envolvente([](int i) { return 7.0 - i; }, nullptr));
-        for (int k = 1; k <= n + 1; k++)
-            prueba_graba_envolvente(FPE_ENTRE_BARRAS, k, prueba_envolvente([](int) { return 1.0; }, nullptr));
-    }
+    void viguetas(uint16_t n, BOOL con_registros = CIERTO) { prueba_viguetas_con_envolventes(n, &ali_, con_registros); }
     int32_t sistema_ = 1;
     ali_forj_t ali_;
     aliviga_t *alvi_ = NULL;

@@ -16,7 +16,10 @@
 
 #include "aliviga.h"
 #include "alivigas.h"
+#include "apoyo.h"
+#include "bigpilar.h"
 #include "dibelpla.h"
+#include "planta.h"
 #include "genusfon.h"
 #include "planunip.h"
 #include "progvar.h"
@@ -186,6 +189,72 @@ TEST_F(HojaEnvolventes, AlturasDeLosDiagramas)
         for (double l : largos) alto = std::max(alto, l);
         EXPECT_EQ(alto, *std::max_element(c.ejes.begin(), c.ejes.end())) << "no taller axis";
     }
+}
+
+// A beam between two columns with a support piece at each end: each column
+// named once, at the middle of its piece, with two marks of 3 mm, in each
+// of the three diagrams; the floor's name and the alignment number in the
+// second title.
+TEST_F(HojaEnvolventes, ApoyosConTramoDeApoyo)
+{
+    planta_uni_t *pl = planta();   // named "G"
+    bigpilar_t *p1 = pilar_de_obra(-0.125, 0.0, 0.25), *p2 = pilar_de_obra(5.125, 0.0, 0.25);
+    viga(VPLANA, 0.3, {p1, p2});
+    ASSERT_GT(dienv_dibuja_aliviga(alvi_, 3, elementos_, &o_, pl), 0);
+    ASSERT_EQ(dienv_num_rotulos(), 2);
+    const char *n1 = bp_nombre(p1), *n2 = bp_nombre(p2);
+    ASSERT_TRUE(n1 != nullptr && n2 != nullptr && std::string(n1) != n2);
+    const struct {
+        float x1, x2;
+        std::string ref;
+    } esperado[2] = {{-0.25f, 0.0f, n1}, {5.0f, 5.25f, n2}};
+    for (int k = 0; k < 2; k++) {
+        EXPECT_FLOAT_EQ(dienv_rotulo(k)->x1, esperado[k].x1) << k;
+        EXPECT_FLOAT_EQ(dienv_rotulo(k)->x2, esperado[k].x2) << k;
+        EXPECT_EQ(dienv_rotulo(k)->ref, esperado[k].ref) << k;
+    }
+    const std::vector<std::string> t = textos();
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string(n1)), 3);
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string(n2)), 3);
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const std::string &x) { return x.rfind("G ", 0) == 0 &&
+                                                                                 x.find("3") != std::string::npos; }))
+        << "the floor and the alignment number";
+    int marcas = 0;
+    for (const std::string &l : d_.llamadas) {
+        double a, b, c, d;
+        if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &a, &b, &c, &d) == 4)
+            marcas += std::fabs(a - c) < 1e-9 && std::fabs(std::fabs(d - b) - 0.003) < 1e-7;
+    }
+    EXPECT_EQ(marcas, 12) << "two marks a support and diagram";
+}
+
+// The same beam in two bars with a trimmer mark between them, where a
+// crossing beam meets it at the support "B1": that support named at a point
+// between the columns, with one mark of 1.75 mm in each diagram.
+TEST_F(HojaEnvolventes, ApoyoIntermedioEnUnaBarra)
+{
+    alvi_libera(alvi_);
+    alvi_ = prueba_viga_con_envolventes(CIERTO);
+    planta_uni_t *pl = planta();
+    bigpilar_t *p1 = pilar_de_obra(-0.125, 0.0, 0.25), *p2 = pilar_de_obra(5.125, 0.0, 0.25);
+    apoyo_t *b = apoyo(APO_VIGA, 2.5, 0.0);
+    viga(VPLANA, 0.3, {p1, b, p2});
+    viga(VPLANA, 0.3, {apoyo(APO_VIGA, 2.5, -2.0), b, apoyo(APO_VIGA, 2.5, 2.0)});   // the crossing beam
+    ASSERT_TRUE(ap_asigna_referencia("B1", b));
+    ASSERT_GT(dienv_dibuja_aliviga(alvi_, 1, elementos_, &o_, pl), 0);
+    ASSERT_EQ(dienv_num_rotulos(), 3);
+    EXPECT_EQ(std::string(dienv_rotulo(0)->ref), bp_nombre(p1));
+    EXPECT_EQ(std::string(dienv_rotulo(1)->ref), "B1");
+    EXPECT_FLOAT_EQ(dienv_rotulo(1)->x1, 2.5f);
+    EXPECT_FLOAT_EQ(dienv_rotulo(1)->x2, 2.5f);
+    EXPECT_EQ(std::string(dienv_rotulo(2)->ref), bp_nombre(p2));
+    int marcas = 0;
+    for (const std::string &l : d_.llamadas) {
+        double x1, y1, x2, y2;
+        if (sscanf(l.c_str(), "linea %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4)
+            marcas += std::fabs(x1 - x2) < 1e-9 && std::fabs(std::fabs(y2 - y1) - 0.00175) < 1e-7;
+    }
+    EXPECT_EQ(marcas, 3) << "one mark in each diagram";
 }
 
 TEST_F(HojaEnvolventes, SinDatosCalculadosNoHayHoja)

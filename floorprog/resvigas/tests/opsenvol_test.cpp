@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "apoyo.h"
 #include "dgmef2d.h"
+#include "viga.h"
 #include "esftrian.h"
 #include "murofrnt.h"
 #include "obrapath.h"
@@ -237,6 +239,26 @@ protected:
         return prueba_mur::doubles(v);
     }
 };
+
+// The wall forces are offered with the three wall result files and a wall
+// beam on the floor; a file short or no wall beam takes them out.
+TEST_F(FuerzasMuro, SeOfrecenConSusFicherosYUnaVigaDeMuro)
+{
+    auto con_14 = [&] {
+        const std::vector<int32_t> o = ofrecidas();
+        return std::find(o.begin(), o.end(), OPSENVOL_ESFUERZO_DE_MUROS) != o.end();
+    };
+    escribe_tmp("DES", "");
+    escribe_tmp("EHP", fuerzas());
+    EXPECT_FALSE(con_14()) << "no MUR file";
+    escribe_tmp("MUR", modelo());
+    EXPECT_FALSE(con_14()) << "no wall beam";
+    viga(VPLANA, 0.3, {apoyo(APO_VIGA, 0, 5), apoyo(APO_VIGA, 4, 5)});
+    EXPECT_FALSE(con_14()) << "a beam of another type";
+    viga(VMURO_OBRA, 0.3, {apoyo(APO_VIGA, 0, 0), apoyo(APO_VIGA, 4, 0)});
+    EXPECT_TRUE(con_14());
+    EXPECT_TRUE(opsenvol_hay_esfuerzos_muros(planta_));
+}
 
 TEST_F(FuerzasMuro, TriangulosYNudosPorPiezas)
 {

@@ -6,13 +6,17 @@
 // alignment's envelopes: the picture taken while the view shows them (the
 // build of TRABEX that pictures it) has the sagging moment in colour 13
 // half a metre a unit off the axis at mid-span (1.5 m above it), and the
-// plan without the view has nothing there.  The second button removes
+// plan without the view has nothing there; the values box at the pointer
+// shows in the reference texts' background beside it (over the curve's
+// left half).  The second button removes
 // the view and reopens the dialog, cancelled: the option ends, the box
 // comes up again and is cancelled; the run ends with exit code 0 and says
 // nothing is missing.  Headless and on X11.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <filesystem>
 #include <vector>
 #include <string>
@@ -27,6 +31,8 @@
 #include "opciones.h"
 #include "plantesp.h"
 #include "progvar.h"
+#include "prueba_fp_grupos.h"
+#include "prueba_fpl.h"
 #include "prueba_planos_vigas.h"
 #include "selport.h"
 #include "testce.h"
@@ -120,12 +126,18 @@ TEST_P(TrabexEnvolventes, LaCajaDaLasEnvolventesDeLaVigaPicada)
             if ((v & 0xFFFFFF) == color) return true;
         return false;
     };
-    // the parabola 4 m t (1 - t) half a metre a unit above the axis
-    for (double x : {1.0, 2.75, 4.5}) {
+    // the parabola 4 m t (1 - t) half a metre a unit above the axis (its
+    // left half under the values box the pointer shows)
+    for (double x : {2.75, 3.5, 4.5}) {
         const double t = x / 5.5, y = 0.5 * 4.0 * 3.0 * t * (1.0 - t);
         EXPECT_TRUE(tiene(vista, x, y, m_mas)) << "the sagging moment at x = " << x;
         EXPECT_FALSE(tiene(vista, x, y + 0.6, m_mas)) << "nothing above it at x = " << x;
     }
+    // the values box at the pointer, in the reference texts' background
+    bool caja = false;
+    for (double x = 1.0; x <= 2.7 && !caja; x += 0.1)
+        for (double y = 0.0; y <= 1.2 && !caja; y += 0.1) caja = tiene(vista, x, y, pal_Color(14) & 0xFFFFFF);
+    EXPECT_TRUE(caja) << "the values box beside the pointer";
     // the same plan without the view
     GuionSesion g0;
     g0.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
@@ -137,6 +149,10 @@ TEST_P(TrabexEnvolventes, LaCajaDaLasEnvolventesDeLaVigaPicada)
         const double t = x / 5.5, y = 0.5 * 4.0 * 3.0 * t * (1.0 - t);
         EXPECT_FALSE(tiene(sin, x, y, m_mas)) << "the plan without the view at x = " << x;
     }
+    bool fondo = false;
+    for (double x = 1.0; x <= 2.7 && !fondo; x += 0.1)
+        for (double y = 0.0; y <= 1.2 && !fondo; y += 0.1) fondo = tiene(sin, x, y, pal_Color(14) & 0xFFFFFF);
+    EXPECT_FALSE(fondo) << "no box without the view";
 }
 
 // The shell's test pass LIST_ENVOLVENTES on the calculated example job,
@@ -153,12 +169,7 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     progEje = PUNIDIR;
     uni_reinicia();
     ope_reinicia();
-    ASSERT_TRUE(uni_pon_nombre_obra("EJEMPLO"));
-    ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-    uni_registra_funciones_planta();
-    mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
-    ASSERT_NE(mainobra, nullptr);
-    confgce_crea(1);
+    ASSERT_TRUE(prueba_fp_abre_obra("EJEMPLO"));
     msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
     progEje = PUNIDIR;
     tu_carga(TU_NOMBRE_UNI, 0);
@@ -204,6 +215,20 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     EXPECT_EQ(std::count(prueba_pv_registro.begin(), prueba_pv_registro.end(), std::string("abre")),
               (long)hojas.size());
     EXPECT_GT(fpl.size(), 1000u) << "the last sheet's plot file";
+    // the last sheet, the line of three spans on P3, P6 and P9: each
+    // diagram names the three columns, each named at a point with one mark
+    // of 1.75 mm; the three diagrams' titles
+    ASSERT_EQ(hojas.back().substr(hojas.back().find(' ')), " P3 P6 P9");
+    const prueba_fpl_t hoja = prueba_lee_fpl("/PLANOS/VIGAS.FPL");
+    EXPECT_TRUE(hoja.completo);
+    std::map<std::string, int> textos;
+    for (const prueba_texto_fpl_t &t : hoja.textos) textos[t.texto]++;
+    for (const char *n : {"P3", "P6", "P9"}) EXPECT_EQ(textos[n], 3) << n;
+    for (const char *n : {"Momentos", "Cortantes", "Torsiones"}) EXPECT_EQ(textos[n], 1) << n;
+    int marcas = 0;
+    for (const auto &l : hoja.lineas)
+        marcas += std::fabs(l[0] - l[2]) < 1e-9 && std::fabs(std::fabs(l[3] - l[1]) - 0.00175) < 1e-6;
+    EXPECT_EQ(marcas, 9) << "one mark a support and diagram";
     // the plans environment given the job's own folders, none made where
     // the program runs
     ASSERT_EQ(prueba_pv_carpetas.size(), 2u);
@@ -214,14 +239,7 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     tu_cierra();
     progEje = 0;
     msg_selecciona_catalogo(NULL, -1);
-    confgce_libera();
-    ope_reinicia();
-    ple_termina();
-    if (mainobra != NULL) obu_libera(mainobra);
-    mainobra = NULL;
-    fpl_libera_funciones_cambios_carga_planta();
-    lpl_libera_funciones_cambios_lectura_planta();
-    uni_reinicia();
+    prueba_fp_cierra_obra();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexEnvolventes, ::testing::Values("headless", "x11"));
