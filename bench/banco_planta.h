@@ -33,15 +33,17 @@ struct banco_planta_t {
     double (*cantoPanyo)(int i) = nullptr;     // panel depth (m); 0.30 when not given
 };
 
-// One dropped 0.30 x 0.50 beam of one piece between each two neighbouring
-// supports of apoyos, its piece beside no panel yet; the pieces in order.
-inline std::vector<trozo_viga_t *> banco_vigas_entre_apoyos(planta_uni_t *pl, const std::vector<apoyo_t *> &apoyos)
+// One beam of one piece between each two neighbouring supports of apoyos,
+// 0.30 m wide, dropped 0.50 m deep unless the type and depth are given, its
+// piece beside no panel yet; the pieces in order.
+inline std::vector<trozo_viga_t *> banco_vigas_entre_apoyos(planta_uni_t *pl, const std::vector<apoyo_t *> &apoyos,
+                                                            tipoViga_t tipo = VT_CANTOF, double canto = 0.5)
 {
     datosSeccionViga s;
     vsec_inicia(&s);
-    s.tipoViga = VT_CANTOF;
+    s.tipoViga = tipo;
     s.ancho = 0.3;
-    s.canto = 0.5;
+    s.canto = canto;
     std::vector<trozo_viga_t *> trozos;
     for (size_t b = 0; b + 1 < apoyos.size(); b++) {
         viga_t *vi = vi_crea(0.0, NULL, 0, &s);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "banco_obra.h"
+#include "banco_planta.h"
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
 #include "datmater.h"
@@ -56,24 +57,6 @@ etv_tramo_t vano(int v)
 const int PANYOS_X = 25, PANYOS_Y = 20;
 const double PASO = 5.0;
 
-// A beam of one piece from a to b, of the type given.
-trozo_viga_t *viga(planta_uni_t *pl, apoyo_t *a, apoyo_t *b, tipoViga_t tipo)
-{
-    datosSeccionViga s;
-    vsec_inicia(&s);
-    s.tipoViga = tipo;
-    s.ancho = 0.30;
-    viga_t *vi = vi_crea(0.0, NULL, 0, &s);
-    vsec_libera_datos(&s);
-    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
-    t[0] = trv_crea(a, b, NULL, 0, NULL, 0, vi);
-    ap_anade_trozo(t[0], a);
-    ap_anade_trozo(t[0], b);
-    vi_asigna_trozos_viga(t, 1, vi);
-    l_insertar_cola(vi, pl_vigas(pl));
-    return t[0];
-}
-
 // The grid floor of group 1: each edge of a panel two beams through a
 // middle support.
 planta_uni_t *planta_de_rejilla(void)
@@ -89,13 +72,15 @@ planta_uni_t *planta_de_rejilla(void)
     for (int j = 0; j < my; j++)
         for (int i = 0; i < PANYOS_X; i++) {
             apoyo_t *m = ap_crea(APO_VIGA, p_crea((i + 0.5) * PASO, j * PASO), NULL);
-            h[(size_t)j].push_back({viga(pl, N(i, j), m, VPLANA), viga(pl, m, N(i + 1, j), VPLANA)});
+            const std::vector<trozo_viga_t *> t = banco_vigas_entre_apoyos(pl, {N(i, j), m, N(i + 1, j)}, VPLANA, 0);
+            h[(size_t)j].push_back({t[0], t[1]});
         }
     for (int i = 0; i < mx; i++)
         for (int j = 0; j < PANYOS_Y; j++) {
             apoyo_t *m = ap_crea(APO_VIGA, p_crea(i * PASO, (j + 0.5) * PASO), NULL);
-            const tipoViga_t t = i % 4 == 2 ? VTIPO_6 : VPLANA;
-            v[(size_t)i].push_back({viga(pl, N(i, j), m, t), viga(pl, m, N(i, j + 1), t)});
+            const std::vector<trozo_viga_t *> t =
+                banco_vigas_entre_apoyos(pl, {N(i, j), m, N(i, j + 1)}, i % 4 == 2 ? VTIPO_6 : VPLANA, 0);
+            v[(size_t)i].push_back({t[0], t[1]});
         }
     std::vector<panyo_t *> panyos;
     for (int j = 0; j < PANYOS_Y; j++)

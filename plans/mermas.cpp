@@ -3,8 +3,16 @@
 #include "mermas.h"
 
 #include <cstdio>
+#include <initializer_list>
 
+#include "bucledlg.h"
+#include "herram.h"
+#include "recurgen.h"
+#include "veassert.h"
 #include "velkdir.h"
+#include "velkfile.h"
+#include "velkmsg.h"
+#include "velkstr.h"
 #include "velkio.h"
 #include "velktxt.h"
 
@@ -45,3 +53,132 @@ void mermas_lee(double *pilares, double *forjados, double *vigas, double *zapata
 }
 
 void mermas_olvida(void) { s_leidas = false; }
+
+/* ---------------------------------------------------------------- writing */
+
+void mermas_graba(double pilares, double forjados, double vigas, double zapatas, double muros, double mensulas_cortas,
+                  double escaleras, double punzonamiento)
+{
+    const double v[MERMAS_NUM] = {pilares, forjados, vigas, zapatas, muros, mensulas_cortas, escaleras, punzonamiento};
+    s_leidas = false;
+    bool defecto = true;
+    for (double x : v) defecto = defecto && x == MERMAS_DEFECTO;
+    if (defecto) {   // the installation's defaults: no file
+        if (vdir_existe_fichero(MERMAS_FICHERO)) vdir_borra_fichero(MERMAS_FICHERO);
+        return;
+    }
+    static const char *const COMENTARIO[MERMAS_NUM] = {"pilares", "forjados", "vigas", "zapatas", "muros",
+                                                       "mensulas cortas", "escaleras", "punzonamiento"};
+    char *temporal = NULL;
+    FILE *f = fich_abre_temporal(MERMAS_FICHERO, "wb", &temporal);
+    fprintf(f, "%d;\tVersion\n", MERMAS_VERSION);
+    for (int i = 0; i < MERMAS_NUM; i++) fprintf(f, "%lf;\tMermas en %s\n", v[i], COMENTARIO[i]);
+    fich_cierra_sustituyendo(f, temporal, MERMAS_FICHERO);
+    cad_libera(temporal);
+}
+
+/* ---------------------------------------------------------------- the dialog */
+
+enum { ITEM_PILARES = 6, ITEM_FORJADOS = 7, ITEM_MARCO = 10, ITEM_VIGAS = 12, ITEM_ETIQUETA = 14, ITEM_UNA = 15 };
+
+static double s_valores[4];   // the dialog's working values
+
+double *mermas_valores_dialogo(void) { return s_valores; }
+
+static double *valor_de_item(int16_t id)
+{
+    switch (id) {
+    case ITEM_PILARES: return &s_valores[0];
+    case ITEM_FORJADOS: return &s_valores[1];
+    case ITEM_VIGAS: return &s_valores[2];
+    case ITEM_UNA: return &s_valores[3];
+    default: return NULL;
+    }
+}
+
+int16_t mermas_func_item(qdlog dlg, qitem it, qevt)
+{
+    double *v = it != NULL ? valor_de_item(dlg_GetIdItem(it)) : NULL;
+    if (v == NULL) return 1;
+    double leido = 0;
+    if (h_LeeValorItem(it, 0, MERMAS_MAXIMO, &leido)) *v = leido;
+    h_SetValorItem(dlg, it, *v, 1);   // an entry refused shows the last value again
+    return 1;
+}
+
+static void oculta(qdlog dlg, std::initializer_list<int16_t> ids)
+{
+    for (int16_t id : ids) dlg_OcultaItem(dlg, dlg_GetItem(dlg, id));
+}
+
+qdlog mermas_crea_dialogo(BOOL unaFamilia, const char *etiqueta)
+{
+    ASERTO(!unaFamilia || etiqueta != NULL);
+    qdlog dlg = res_LeeDialogo(MERMAS_RECURSOS, MERMAS_DIALOGO, -2);
+    ASERTO_TEXTO(dlg != NULL, "dialogo != NULL");
+    if (dlg == NULL) return NULL;
+    for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, mermas_func_item);
+    if (unaFamilia) {
+        oculta(dlg, {ITEM_PILARES, 4, ITEM_FORJADOS, 9, 5, ITEM_VIGAS, 13, 11});
+        dlg_SetTextoItem(dlg, dlg_GetItem(dlg, ITEM_ETIQUETA), etiqueta != NULL ? etiqueta : "");
+        h_SetValorItem(dlg, dlg_GetItem(dlg, ITEM_UNA), s_valores[3], 1);
+    } else {
+        oculta(dlg, {ITEM_UNA, ITEM_ETIQUETA});
+        h_SetValorItem(dlg, dlg_GetItem(dlg, ITEM_PILARES), s_valores[0], 1);
+        h_SetValorItem(dlg, dlg_GetItem(dlg, ITEM_FORJADOS), s_valores[1], 1);
+        h_SetValorItem(dlg, dlg_GetItem(dlg, ITEM_VIGAS), s_valores[2], 1);
+    }
+    h_MarcoItem(dlg, dlg_GetItem(dlg, ITEM_MARCO), 1, 2);
+    return dlg;
+}
+
+int16_t mermas_dialogo(double *pilares, double *forjados, double *vigas, double *zapatas, double *muros,
+                       double *mensulas_cortas, double *escaleras, double *punzonamiento)
+{
+    double *una = NULL;
+    uint16_t texto = 0;
+    const BOOL principal = pilares != NULL;
+    if (principal) {
+        ASERTO_TEXTO(forjados != NULL && vigas != NULL && zapatas == NULL && muros == NULL && mensulas_cortas == NULL &&
+                         escaleras == NULL && punzonamiento == NULL,
+                     "forjados != NULL && vigas != NULL && zapatas == NULL && muros == NULL && mensulas_cortas == NULL "
+                     "&& escaleras == NULL && punzonamiento == NULL");
+        if (forjados == NULL || vigas == NULL) return 0;
+        s_valores[0] = *pilares, s_valores[1] = *forjados, s_valores[2] = *vigas;
+    } else {
+        ASERTO_TEXTO(forjados == NULL && vigas == NULL && pilares == NULL,
+                     "forjados == NULL && vigas == NULL && pilares == NULL");
+        const struct {
+            double *v;
+            uint16_t texto;
+        } familias[] = {{zapatas, 681}, {muros, 1928}, {mensulas_cortas, 1927}, {escaleras, 1929}, {punzonamiento, 2111}};
+        int dadas = 0;
+        for (auto &f : familias)
+            if (f.v != NULL) {
+                dadas++;
+                if (una == NULL) una = f.v, texto = f.texto;
+            }
+        ASERTO(dadas == 1);
+        if (una == NULL) return 0;
+        s_valores[3] = *una;
+    }
+    char *etiqueta = principal ? NULL : cad_duplica(msg_texto(MERMAS_RECURSOS, texto));
+    qdlog dlg = mermas_crea_dialogo(principal ? FALSO : CIERTO, etiqueta);
+    if (etiqueta != NULL) cad_libera(etiqueta);
+    if (dlg == NULL) return 0;
+    const int16_t r = dlg_EjecutaDlog(dlg) == 1 ? 1 : 0;
+    if (r == 1) {
+        if (principal) *pilares = s_valores[0], *forjados = s_valores[1], *vigas = s_valores[2];
+        else *una = s_valores[3];
+    }
+    dlg_LiberaDlog(dlg);
+    return r;
+}
+
+void mermas_edita(void)
+{
+    double v[MERMAS_NUM];
+    mermas_lee(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]);
+    if (mermas_dialogo(&v[0], &v[1], &v[2], NULL, NULL, NULL, NULL, NULL))
+        mermas_graba(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+}

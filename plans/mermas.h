@@ -14,17 +14,48 @@
 //
 // Module state: the eight values and whether they were read; the file is
 // read once a run, on the first mermas_lee.  A damaged file is refused as
-// every text data file is (the read error names it).
+// every text data file is (the read error names it).  mermas_graba writes
+// version 4 with all eight values (six decimals), or deletes the file when
+// every value is 10; the next mermas_lee reads it again.  The file is
+// replaced through a temporary file of its folder, so a crash never leaves
+// it half-written.
 //
-// Not built yet (the plans environment's dialogs): the writing of the file
-// and the dialog in which the user edits the percentages.
+// The dialog (ENTORNO resources, dialog 602) edits the columns', floor
+// slabs' and beams' values (main-program mode: items 6, 7 and 12), or one
+// family's of the other five (item 15, labelled in item 14 with the ENTORNO
+// text of the family).  A value is kept in 0..15, shown with one decimal;
+// an entry that is no number in range gives the last value back.
 #pragma once
+
+#include "dialogos.h"
+#include "plat_base.h"
 
 #define MERMAS_FICHERO "/usr/VELK/PLANOS/MERMAS.DAT"
 #define MERMAS_DEFECTO 10.0
+#define MERMAS_VERSION 4
+#define MERMAS_RECURSOS "/usr/VELK/BRALDEN/ENTORNO"
+#define MERMAS_DIALOGO 602
+#define MERMAS_MAXIMO 15.0
 
 // The percentages asked for (each pointer may be NULL), in the order above.
 void mermas_lee(double *pilares, double *forjados, double *vigas, double *zapatas, double *muros,
                 double *mensulas_cortas, double *escaleras, double *punzonamiento);
 // The next mermas_lee reads the file again.
 void mermas_olvida(void);
+// Stores the eight values (the file deleted when all are 10).
+void mermas_graba(double pilares, double forjados, double vigas, double zapatas, double muros, double mensulas_cortas,
+                  double escaleras, double punzonamiento);
+// The waste dialog on the values given: pilares, forjados and vigas (the
+// others NULL), or exactly one of the other five.  Non-zero when accepted,
+// the edited values then written back.
+int16_t mermas_dialogo(double *pilares, double *forjados, double *vigas, double *zapatas, double *muros,
+                       double *mensulas_cortas, double *escaleras, double *punzonamiento);
+// The dialog of the mode on the working values (etiqueta: the single
+// family's label, needed then); freed with dlg_LiberaDlog.
+qdlog mermas_crea_dialogo(BOOL unaFamilia, const char *etiqueta);
+int16_t mermas_func_item(qdlog dlg, qitem it, qevt evt);
+// The working values the dialog edits: [0] pilares, [1] forjados, [2] vigas,
+// [3] the single family's.
+double *mermas_valores_dialogo(void);
+// The columns', floor slabs' and beams' values edited and stored.
+void mermas_edita(void);

@@ -57,6 +57,15 @@
 //     job's temporary folder, which two runs overwrote and deleted under
 //     each other: each run writes a file of its own there, created
 //     exclusively, and deletes only that file.
+//
+// The frames' bars are weighed here (bars x length x the area of their
+// diameter x 7.85 t/m3, the beams' waste included), the measured slab bars
+// likewise with the slabs' waste; the frames' measurement messages are
+// appended to "errplvig.txt" of the job's results folder.
+//
+// Not built yet (the construction drawings' quantities-table options): the
+// group range of the quantities table's options (dgtabmed.h), which covers
+// the whole job.
 #pragma once
 
 #include <cstdint>

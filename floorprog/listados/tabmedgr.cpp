@@ -147,6 +147,21 @@ static void escribe_tabla(listado_t *l, const std::string &titulo, const mediRep
     vlist_termina_bloque(l);
 }
 
+// The fields of one floor summed into the total, with the column whose
+// rounding each takes.
+typedef struct {
+    double mediRepl_t::*campo;
+    int columna;
+} campo_t;
+static const campo_t CAMPOS[] = {
+    {&mediRepl_t::superficie_total, 1},          {&mediRepl_t::superficie_vigas, 1},
+    {&mediRepl_t::superficie_lateral_vigas, 1},  {&mediRepl_t::superficie_losas, 1},
+    {&mediRepl_t::superficie_unidireccional, 1}, {&mediRepl_t::superficie_reticular, 1},
+    {&mediRepl_t::volumen_vigas, 2},             {&mediRepl_t::volumen_losas, 2},
+    {&mediRepl_t::volumen_unidireccional, 2},    {&mediRepl_t::volumen_reticular, 2},
+    {&mediRepl_t::kg_acero_vigas, 3},            {&mediRepl_t::kg_acero_losas, 3},
+};
+
 // The total of the groups of the range: one floor, the per-floor arrays summed.
 static mediRepl_t suma(const mediRepl_t *rec, int16_t primero, int16_t ultimo, std::vector<double> *arrays)
 {
@@ -155,21 +170,7 @@ static mediRepl_t suma(const mediRepl_t *rec, int16_t primero, int16_t ultimo, s
     for (int16_t g = primero; g <= ultimo; g++) {
         const mediRepl_t &r = rec[g];
         const int n = r.numPlantasGrupo;
-        auto area = [&](double *d, double v) { *d += n * redondea(v, 1); };
-        auto volumen = [&](double *d, double v) { *d += n * redondea(v, 2); };
-        auto acero = [&](double *d, double v) { *d += n * redondea(v, 3); };
-        area(&t.superficie_total, r.superficie_total);
-        area(&t.superficie_vigas, r.superficie_vigas);
-        area(&t.superficie_lateral_vigas, r.superficie_lateral_vigas);
-        area(&t.superficie_losas, r.superficie_losas);
-        area(&t.superficie_unidireccional, r.superficie_unidireccional);
-        area(&t.superficie_reticular, r.superficie_reticular);
-        volumen(&t.volumen_vigas, r.volumen_vigas);
-        volumen(&t.volumen_losas, r.volumen_losas);
-        volumen(&t.volumen_unidireccional, r.volumen_unidireccional);
-        volumen(&t.volumen_reticular, r.volumen_reticular);
-        acero(&t.kg_acero_vigas, r.kg_acero_vigas);
-        acero(&t.kg_acero_losas, r.kg_acero_losas);
+        for (const campo_t &c : CAMPOS) t.*c.campo += n * redondea(r.*c.campo, c.columna);
         t.bloques_reticular_perdido += n * r.bloques_reticular_perdido;
         t.bloques_completos_reticular_recuperable += n * r.bloques_completos_reticular_recuperable;
         t.bloques_parciales_reticular_recuperable += n * r.bloques_parciales_reticular_recuperable;

@@ -1,9 +1,9 @@
 // Tests of what a floor sheet hands back: the dimension polylines of a
 // floor's contours, openings and dimension lines, the contours alone drawn
 // on the beams' layer, the hollow-core manufacturers' notes and the measured
-// bars.  A 10 m floor of 0.3 m beams around a 2 m opening framed by 0.2 m
-// beams (so the outer faces run at -0.15 and 10.15, the opening's inner
-// faces at 4.1 and 5.9).
+// bars, and the quantities of a setting-out sheet.  A 10 m floor of 0.3 m
+// beams around a 2 m opening framed by 0.2 m beams (so the outer faces run
+// at -0.15 and 10.15, the opening's inner faces at 4.1 and 5.9).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "alvplapa.h"
 #include "confgce.h"
 #include "dibsec.h"
+#include "medivig.h"
 #include "opgendib.h"
 #include "planunip.h"
 #include "prueba_planos.h"
@@ -168,6 +169,39 @@ TEST_F(HojaSalidas, ContornoYHuecoAcotados)
     EXPECT_EQ(bordes.num, 0);      // no alignment
     sp_libera_poligonales(&contornos);
     sp_libera_bordes(&bordes);
+}
+
+// A setting-out sheet asked for the quantities fills its group's record
+// once drawn: the floor's 10.30 m square less the opening's 1.80 m, the
+// one-way panel's 9.70 m square less the 2.20 m of the framed opening, the
+// beams the rest; a sheet that is no setting-out sheet leaves the record
+// alone.
+TEST_F(HojaSalidas, MedicionesDeLaHojaDeReplanteo)
+{
+    con_hueco();
+    if (vdefObra.nombre != NULL) cad_libera(vdefObra.nombre);
+    vdefObra.nombre = cad_duplica("\\OBRAS\\HOJA.Q8E");
+    if (vdefObra.titulo_1 == NULL) vdefObra.titulo_1 = cad_duplica("Obra de prueba");
+    std::filesystem::create_directories(unidad.en("OBRAS"));
+    unidad.pon("VELKTEST", "1");   // the warning of a job without results answers at once
+    plano_t p = prueba_plano_planta();
+    mediRepl_t m{};
+    sp_salidas_hoja_t o = {};
+    o.medicion = &m;
+    ASSERT_EQ(hoja("/PLANOS/PLANTA.FPL", &p, &o), 1);
+    EXPECT_EQ(m.calculado, 0);
+    replanteo_t r = prueba_replanteo();
+    p.pl_replanteo = &r;
+    ASSERT_EQ(hoja("/PLANOS/REPL.FPL", &p, &o), 1);
+    EXPECT_EQ(m.calculado, 1);
+    EXPECT_EQ(m.numPlantasGrupo, 1);
+    EXPECT_DOUBLE_EQ(m.superficie_total, 102.85);
+    EXPECT_DOUBLE_EQ(m.superficie_unidireccional, 89.25);
+    EXPECT_DOUBLE_EQ(m.superficie_vigas, 13.60);
+    EXPECT_EQ(m.kg_acero_vigas, 0);   // no results
+    ASSERT_NE(m.superficie_pilares, nullptr);
+    EXPECT_EQ(m.superficie_pilares[0], 0);
+    medivig_libera_grupo(&m);
 }
 
 // A polyline's records: a face of the floor's second column gives kind 2

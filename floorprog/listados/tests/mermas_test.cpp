@@ -2,14 +2,22 @@
 // a file of each version gives its values in order and 10 for those it
 // lacks; the values are read once until forgotten; the joist floors'
 // negative bars take the floor slabs' value; a damaged file is refused.
+// The file written back (version 4, deleted at the defaults) and the
+// dialog's two modes and the values it takes.
 #include "mermas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "armserv.h"
+#include "dlginfo.h"
+#include "pasos_dialogo.h"
+#include "recurgen.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
 #include "uni.h"
 
@@ -91,6 +99,94 @@ TEST_F(Mermas, FicheroDanyadoSeRechaza)
             exit(0);
         },
         ::testing::ExitedWithCode(4), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The file written: version 4 with all eight values, six decimals each;
+// all values 10 delete it; an older file written back becomes version 4.
+class MermasGraba : public Mermas {
+protected:
+    std::string leido() { return UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/MERMAS.DAT")); }
+    bool existe() { return std::filesystem::exists(unidad.en("usr/VELK/PLANOS/MERMAS.DAT")); }
+};
+
+TEST_F(MermasGraba, EscribeLaVersionCuatroYSeLeeDeNuevo)
+{
+    std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
+    mermas_lee(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    mermas_graba(7.25, 10, 12, 10, 10, 10, 10, 0);
+    EXPECT_EQ(leido(), "4;\tVersion\n7.250000;\tMermas en pilares\n10.000000;\tMermas en forjados\n"
+                       "12.000000;\tMermas en vigas\n10.000000;\tMermas en zapatas\n10.000000;\tMermas en muros\n"
+                       "10.000000;\tMermas en mensulas cortas\n10.000000;\tMermas en escaleras\n"
+                       "0.000000;\tMermas en punzonamiento\n");
+    EXPECT_EQ(todas(), std::vector<double>({7.25, 10, 12, 10, 10, 10, 10, 0}));   // read again after writing
+    mermas_graba(10, 10, 10, 10, 10, 10, 10, 10);
+    EXPECT_FALSE(existe());
+    EXPECT_EQ(todas(), std::vector<double>(8, 10.0));
+    mermas_graba(10, 10, 10, 10, 10, 10, 10, 10);   // no file and nothing to write
+    EXPECT_FALSE(existe());
+}
+
+TEST_F(MermasGraba, UnFicheroAntiguoSeReescribeCompleto)
+{
+    fichero("1;\tVersion\r\n5;\tMermas en pilares\r\n6;\tMermas en forjados\r\n7;\tMermas en vigas\r\n");
+    std::vector<double> v = todas();
+    EXPECT_EQ(v, std::vector<double>({5, 6, 7, 10, 10, 10, 10, 10}));
+    mermas_graba(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    const std::string t = leido();
+    EXPECT_EQ(t.rfind("4;\tVersion\n", 0), 0u) << t;
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 9) << t;
+    EXPECT_EQ(todas(), v);
+}
+
+// The dialog: the main program's three values or one family's, shown with
+// one decimal; an entry in 0..15 is taken, any other gives the last value
+// back.
+class MermasDialogo : public Mermas {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        Mermas::SetUp();
+        pantalla_planta_abre(&pantalla_);
+        res_InicRecursos(ENTORNO_RECURSOS, 1);   // the program's environment set, open from its start
+    }
+    void TearDown() override
+    {
+        pantalla_planta_cierra(&pantalla_);
+        Mermas::TearDown();
+    }
+};
+
+TEST_F(MermasDialogo, ModosYValoresAdmitidos)
+{
+    double *v = mermas_valores_dialogo();
+    v[0] = 7.26, v[1] = 10, v[2] = 0, v[3] = 3;
+    qdlog d = mermas_crea_dialogo(FALSO, NULL);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(texto(d, 6), "7.3");
+    EXPECT_EQ(texto(d, 7), "10");
+    EXPECT_EQ(texto(d, 12), "0");
+    EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(d, 15)));
+    EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(d, 14)));
+    const std::vector<tecleo_t> casos = {{6, "15", "15"}, {6, "15.1", "15"}, {6, "-1", "15"}, {6, "mucho", "15"},
+                                         {7, "0", "0"},   {12, "7.26", "7.3"}};
+    comprueba_tecleos(teclea_casos(d, casos), casos);
+    EXPECT_EQ(v[0], 15);
+    EXPECT_EQ(v[1], 0);
+    EXPECT_EQ(v[2], 7.26);   // kept whole, shown with one decimal
+    dlg_LiberaDlog(d);
+    d = mermas_crea_dialogo(CIERTO, "Zapatas (%):");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(texto(d, 14), "Zapatas (%):");
+    EXPECT_EQ(texto(d, 15), "3");
+    for (int16_t id : {6, 4, 7, 9, 5, 12, 13, 11}) EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(d, id))) << id;
+    teclea(d, 15, "12.5");
+    EXPECT_EQ(v[3], 12.5);
+    dlg_LiberaDlog(d);
 }
 
 }  // namespace

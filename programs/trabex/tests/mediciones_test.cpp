@@ -1,6 +1,7 @@
 // The floor quantities in TRABEX on the example job with stored frames:
-// from the floor mode's listings box (menu 1 row 11) the quantities table,
-// its options accepted as they come, printed from its listing box; the
+// from the floor mode's listings box (menu 1 row 11) the floor measurement
+// into the file of its dialog, and the quantities table, its options
+// accepted as they come, printed from its listing box; the
 // test options "/L:SUPVOL" (the floor measurement of every group into the
 // job's ".MSV") and "/L:COMP_MEDIVIG" (the two computations of the beam
 // steel compared) on the job calculated.
@@ -68,6 +69,26 @@ TEST_F(TrabexMediciones, TablaDeMedicionesDesdeLaCajaDeListados)
     EXPECT_EQ(r.ficheros[ERRORES], "");
     const std::string t = fichero("EJEMPLO.TMP/EFSEGORD.TMP");
     EXPECT_EQ(t, UnidadPrueba::lee(std::filesystem::path(VELK_FUENTE) / "programs/trabex/tests/datos/tabla_mediciones.txt"));
+}
+
+// The floor measurement from the box (the row before the quantities table):
+// every group and the summary chosen in its dialog, to a file, the
+// confirmation accepted; the listing is written into the dialog's file
+// and the box comes back (closed then).
+TEST_F(TrabexMediciones, MedicionDeForjadosDesdeLaCajaDeListados)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 4);
+    g.clic_item(2410, 1).clic_item(2410, 4).clic_item(2410, 8).clic_aceptar(2410);   // every group, to a file, summary
+    g.clic_aceptar(-1).clic_aceptar(-1);                                             // "Listar", the box closed
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string t = UnidadPrueba::lee(unidad.en("EJEMPLO.MSV"));
+    for (const char *texto : {"Medicion de forjados", "Planta 1", "Numero de plantas del grupo: 2", "TOTAL DE LA OBRA",
+                              "Superficie de forjados"})
+        EXPECT_NE(t.find(texto), std::string::npos) << texto << "\n" << t;
 }
 
 // "/L:SUPVOL": the floor measurement of every group with the job's total.
