@@ -584,17 +584,16 @@ BOOL testce_listados(planta_uni_t **planta)
         planta_uni_t *pl = opl_lote_mediciones(planta != NULL ? *planta : NULL);
         if (planta != NULL && pl != NULL) *planta = pl;
     }
+    // the joists per panel of every group, into "<job>.lvt"
+    if (s_opciones[16] && planta != NULL) *planta = listforj_imprime(LISTFORJ_POR_PANYOS, LISTFORJ_MEDICION_VIGUETAS, 0,
+                                                                    vdefObra.numGrupos, CIERTO, &vdefObra, *planta);
     // the two computations of the beam steel compared, on a calculated job
     if (s_opciones[23]) {
         char *diferencias = medivig_diferencias_vigas(&vdefObra);
         if (diferencias != NULL) cad_libera(diferencias);
     }
-    BOOL otras = FALSO;
     // DATOS_OBRA, LIST_PILARES and PLACAS_ANCLAJE have nothing to write here
-    for (int i = 12; i <= 23; i++)
-        otras = otras || (i != 12 && i != 13 && i != 14 && i != 15 && i != 17 && i != 21 && i != 22 && i != 23 &&
-                          (i < 18 || i > 20) && s_opciones[i]);
-    if (otras || !compuestas) no_disponible("listados");
+    if (!compuestas) no_disponible("listados");
     return FALSO;
 }
 

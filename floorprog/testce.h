@@ -36,8 +36,9 @@
 // ".LJA", ARMVIGRED ".LJR", oplisten.h), the label codes (INTERCAMBIO,
 // ".LIN") and the slab meshes (ARMLOSAS, ".LAM", lsma.h) into the job's
 // files, the beam errors of every group into the error-message file
-// (ERRVIG, moserr.h), the hollow-core pieces per panel of groups 0 to the
-// last (MEDICION_ALVEOPLACAS, "<job>.lav", listforj.h), the joist-floor
+// (ERRVIG, moserr.h), the joists and the hollow-core pieces per panel of
+// groups 0 to the last (MEDVTAS, "<job>.lvt", and MEDICION_ALVEOPLACAS,
+// "<job>.lav", listforj.h), the joist-floor
 // negative reinforcement (ARMUNI, when the floor mode's row of the
 // joist-floor reinforcement mode can be chosen, "<job>.laf"; otherwise it
 // says that it was not written) and the hollow-core reinforcement
@@ -50,7 +51,7 @@
 // sheets of every beam line of every group when the plans environment is
 // there (selport.h), does nothing for DATOS_OBRA, LIST_PILARES and
 // PLACAS_ANCLAJE (their listings have no batch form), and says it is not
-// available otherwise and for the other listings.  The dialog pass (VACIO) opens the
+// available when the sheets cannot be composed.  The dialog pass (VACIO) opens the
 // variable parameters, the slab-panel groups of the options menu (minimum
 // quantities, hollow-core quantity, both usual-floor coefficient sets,
 // minimum moments), the compact minimum-moment dialog, the deflection

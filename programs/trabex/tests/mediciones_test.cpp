@@ -61,7 +61,7 @@ protected:
 TEST_F(TrabexMediciones, TablaDeMedicionesDesdeLaCajaDeListados)
 {
     GuionSesion g;
-    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 5).clic_aceptar(-1);   // the row, its options as they come
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 6).clic_aceptar(-1);   // the row, its options as they come
     g.clic_aceptar(-1).clic_aceptar(-1);                                   // printed, the box closed
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g);
@@ -78,7 +78,7 @@ TEST_F(TrabexMediciones, TablaDeMedicionesDesdeLaCajaDeListados)
 TEST_F(TrabexMediciones, MedicionDeForjadosDesdeLaCajaDeListados)
 {
     GuionSesion g;
-    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 4);
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 5);
     g.clic_item(2410, 1).clic_item(2410, 4).clic_item(2410, 8).clic_aceptar(2410);   // every group, to a file, summary
     g.clic_aceptar(-1).clic_aceptar(-1);                                             // "Listar", the box closed
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);

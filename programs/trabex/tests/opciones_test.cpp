@@ -155,8 +155,6 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
         const char *opcion, *paso;
     };
     const Caso CASOS[] = {
-        {"/L", "listados"},
-        {"/L:MEDVTAS", "listados"},
         {"/LIST_ETIQ_ENV", "listados"},
         {"/VERRESULT", "resultados"},
     };
@@ -176,13 +174,14 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
 // it holds the listing's end only); the joist-floor negative reinforcement
 // of the job's one-way panels goes to its listing's ".laf"; the hollow-core
 // reinforcement, with no hollow-core alignment in the job, writes nothing;
-// the beam errors of every group go to the error-message file and the
-// hollow-core pieces per panel to the listing's ".lav".
+// the beam errors of every group go to the error-message file, the
+// hollow-core pieces per panel to the listing's ".lav" and the joists per
+// panel to the joist listing's ".lvt".
 TEST_F(TrabexOpciones, PasosDeListadosDisponibles)
 {
     const char *const AVISO = "Pruebas de listados no disponibles en esta versi\xA2n";
     for (const char *opcion : {"/L:DATOS_OBRA", "/L:LIST_PILARES", "/L:PLACAS_ANCLAJE", "/L:ARMLOSAS", "/L:ARMUNI",
-                               "/L:MEDICION_ARMADOS_ALVEOPLACAS", "/L:ERRVIG", "/L:MEDICION_ALVEOPLACAS"}) {
+                               "/L:MEDICION_ARMADOS_ALVEOPLACAS", "/L:ERRVIG", "/L:MEDICION_ALVEOPLACAS", "/L:MEDVTAS", "/L"}) {
         SCOPED_TRACE(opcion);
         ResultadoSesion r = ejecuta({opcion}, sale());
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -203,6 +202,10 @@ TEST_F(TrabexOpciones, PasosDeListadosDisponibles)
     EXPECT_NE(lav.find("Listado de placas alveolares"), std::string::npos) << lav;
     EXPECT_NE(lav.find("Ning\xA3n pa\xA4o de los grupos listados"), std::string::npos) << lav;
     EXPECT_EQ(lav.find("Grupo "), std::string::npos) << lav;
+    // the joists per panel of every group: group 2's one-way panels listed
+    const std::string lvt = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/EJEMPLO.lvt"));
+    EXPECT_NE(lvt.find("Listado de viguetas"), std::string::npos) << lvt;
+    EXPECT_NE(lvt.find("Vigueta"), std::string::npos) << lvt;
 }
 
 // "/D" writes each joist of a one-way panel into the drawing file of its
