@@ -24,6 +24,7 @@
 #include "dgcoemp.h"
 #include "dgmomin.h"
 #include "opmminvi.h"
+#include "oplistad.h"
 #include "opsalveo.h"
 #include "dgtr.h"
 #include "anotac.h"
@@ -513,6 +514,7 @@ void uni_registra_capas_planta(void)
     capas.contornos_obra = contornos_obra;
     capas.alveoplacas = alineaciones_alveoplacas;
     capas.envolventes = denv_dibuja;
+    capas.seleccion = opl_dibuja_seleccion;
     capas.rotulos_viguetas = pmom_rotula_panyo_pantalla;
     capas.series_redibujado = ser_redibujado;
     dp_registra_capas(&capas);

@@ -584,8 +584,7 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
         if (hayMallas && estadoIgualacion != 9) capa(s_capas.armado_losas, salida, planta);
         if (fila == 21) capa(s_capas.alineaciones_vigas, salida, planta);
         capa(s_capas.vigas_inclinadas, salida, planta);
-        if (s_seleccion != NULL && (s_tipo_seleccion == 1 || s_tipo_seleccion == 2))
-            capa(s_capas.seleccion, salida, planta);
+        capa(s_capas.seleccion, salida, planta);   // its owner draws what it holds picked
         if (fila == 13 && s_capas.seccion_viga_actual != NULL) {
             viga_t *vi = NULL;
             void *sec = s_capas.seccion_viga_actual(&vi);

@@ -97,7 +97,7 @@ typedef struct dp_capas_t {
     dp_capa_t armado_losas;            // slab reinforcement views (meshes present)
     dp_capa_t alineaciones_vigas;      // row 21: beam alignments
     dp_capa_t vigas_inclinadas;        // the inclined beams of the floor program
-    dp_capa_t seleccion;               // selected alignments (1) or inclined beams (2)
+    dp_capa_t seleccion;               // what the running operation picked (alignments, inclined beams)
     dp_capa_t envolventes;             // row 6: force envelopes of the alignment
     dp_capa_t porticos;                // frames selected for envelopes and labels
     dp_capa_t indices_panyos;          // panel operation 4: panel positions

@@ -407,6 +407,13 @@ static int lista_pendiente(planta_uni_t *pl, const uint16_t *numeros, int16_t n)
 }
 
 // States 2 and 4: the groups at once, or one event of the picking.
+void opl_dibuja_seleccion(vplan_salida_t *, planta_uni_t *planta)
+{
+    if (s_lista_seleccion == NULL || planta == NULL || planta != s_planta_seleccion) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(s_lista_seleccion); i++)
+        avi_dibuja((aliviga_t *)arr_GetPuntero(s_lista_seleccion, i), planta);
+}
+
 static int pendiente(char tecla, planta_uni_t *pl)
 {
     if (pl == NULL) {

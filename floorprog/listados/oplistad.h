@@ -62,14 +62,12 @@
 //   - the listing run by groups gave back a floor that had to be the
 //     caller's; the operation takes the floor current at the end and, when
 //     it is not the one it started on, ends without using the old one.
-//
-// Not built yet: the floor drawing's redrawing of the picked alignments
-// after a full redraw.
 #pragma once
 
 #include "obra.h"
 
 struct planta_uni_t;
+struct vplan_salida_t;
 
 #define OPL_MAX_FILAS 22
 
@@ -95,6 +93,9 @@ int opl_elige_listado(void *planta);
 void opl_fin_operacion(void);
 int opl_estado(void);
 BOOL opl_listado_en_curso(void);
+// The floor drawing's call after a full drawing: the alignments picked so
+// far highlighted again (nothing when none is being picked on that floor).
+void opl_dibuja_seleccion(struct vplan_salida_t *salida, struct planta_uni_t *planta);
 
 // The first call of a code chosen in the box: -1 the option ends, 0 to be
 // called again (the box again, or the state the code started).

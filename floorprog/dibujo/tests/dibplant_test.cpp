@@ -74,6 +74,7 @@ namespace {
 std::vector<std::string> s_capas;
 void capa_alineaciones(vplan_salida_t *, planta_uni_t *) { s_capas.push_back("alineaciones"); }
 void capa_envolventes(vplan_salida_t *, planta_uni_t *) { s_capas.push_back("envolventes"); }
+void capa_seleccion(vplan_salida_t *, planta_uni_t *) { s_capas.push_back("seleccion"); }
 void capa_etiquetas(vplan_salida_t *, planta_uni_t *) { s_capas.push_back("etiquetas"); }
 void capa_base(vplan_salida_t *, planta_uni_t *) { s_capas.push_back("base"); }
 void capa_entrada(vplan_salida_t *, planta_uni_t *) { s_capas.push_back("entrada"); }
@@ -817,6 +818,7 @@ TEST_F(DibujoPlanta, CapasSoloEnSuFilaYEstado)
     dp_capas_t c = {};
     c.alineaciones_vigas = capa_alineaciones;
     c.envolventes = capa_envolventes;
+    c.seleccion = capa_seleccion;
     c.etiquetas_panyos = capa_etiquetas;
     c.armadura_base = capa_base;
     c.entrada_armado = capa_entrada;
@@ -826,20 +828,22 @@ TEST_F(DibujoPlanta, CapasSoloEnSuFilaYEstado)
     c.estado_igualacion = estado_igualacion;
     c.lineas_igualacion = lineas;
     dp_registra_capas(&c);
+    // the picked elements of the running operation are drawn again after
+    // every full drawing, in any row
     const std::string siempre = "cargas referencias ";
     struct {
         int fila;
         int16_t estado;
         std::string esperado;
     } casos[] = {
-        {6, 0, siempre + "envolventes entrada alveoplacas "},
-        {13, 0, siempre + "entrada alveoplacas "},
-        {21, 0, siempre + "alineaciones entrada alveoplacas "},
-        {24, 0, siempre + "etiquetas entrada alveoplacas "},
-        {26, 0, siempre + "base entrada alveoplacas "},
-        {1, 9, siempre + "lineas 2 9 entrada alveoplacas "},
-        {1, 10, siempre + "lineas 4 10 entrada alveoplacas "},
-        {1, 12, siempre + "entrada alveoplacas "},
+        {6, 0, siempre + "seleccion envolventes entrada alveoplacas "},
+        {13, 0, siempre + "seleccion entrada alveoplacas "},
+        {21, 0, siempre + "alineaciones seleccion entrada alveoplacas "},
+        {24, 0, siempre + "seleccion etiquetas entrada alveoplacas "},
+        {26, 0, siempre + "seleccion base entrada alveoplacas "},
+        {1, 9, siempre + "seleccion lineas 2 9 entrada alveoplacas "},
+        {1, 10, siempre + "seleccion lineas 4 10 entrada alveoplacas "},
+        {1, 12, siempre + "seleccion entrada alveoplacas "},
     };
     for (auto &k : casos) {
         ctrlm_pon_opcion_actual(0, k.fila);
