@@ -36,7 +36,7 @@ static planta_uni_t *planta_fuzz(void)
 {
     static planta_uni_t *pl = NULL;
     if (pl != NULL) return pl;
-    pl = pl_crea_vacia(1, l_crear(), &vdefObra);
+    pl = pl_crea(NULL, NULL, NULL, "FZ", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
     for (int i = 0; i < 2; i++) {
         datosSeccionViga s;
         vsec_inicia(&s);
