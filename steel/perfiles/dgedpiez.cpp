@@ -734,6 +734,10 @@ static int16_t dgedpiez_fin(qdlog dlg, int16_t resultado)
 {
     dgedpiez_parametros_t *p = dgedpiez_parametros(dlg);
     if (p == NULL || resultado != 1) return 1;
+    // a profile that no longer holds the flange plate (a shallower one
+    // chosen after the plate was set) is said (text 50) and the dialog
+    // stays open, as the plate's own panel refuses it
+    if (!espesor_platabanda_admitido(p)) return 0;
     miembro_metalico_t *pieza = dgedpiez_pieza_del_dialogo(dlg, p);
     if (pieza == NULL) {
         const char *motivo = dgcarp_motivo();

@@ -49,6 +49,10 @@
 //     flange plate's thickness still suits the new depth (text 50 otherwise,
 //     the working profile kept): the description takes them as they come,
 //     and the exit check then fails its assertion on a valid accept.
+//   - an accept with a working profile that no longer holds the flange
+//     plate (a shallower profile chosen after the plate was set) says text
+//     50 and keeps the dialog open: the exit check asserted it and the
+//     program ended.
 #pragma once
 
 #include <cstdint>

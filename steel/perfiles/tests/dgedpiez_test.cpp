@@ -790,6 +790,38 @@ TEST_F(EditorPieza, PerfilAmpliadoNoDejaLaPlatabandaDemasiadoGruesa)
     EXPECT_NEAR(pieza->platabanda->espesor, 0.39 * h0, 1e-12);
 }
 
+// Accepting with a profile that no longer holds the flange plate (here the
+// working profile made shallower behind the panels' backs, as a shallower
+// profile chosen after the plate was set) says text 50 and keeps the
+// dialog open; cancelled then, the member is unchanged.
+TEST_F(EditorPieza, AceptarConLaPlatabandaDemasiadoGruesaNoCierra)
+{
+    bibperf_graba_biblioteca_actual(NULL);
+    const uint16_t t = DEFPERF_CANAL_TECNOSTEEL_CONFORMADO;
+    array_t *datos = datos_por_defecto(t);
+    const double h0 = defperf_valor_dato_real(t, datos, DATPERF_CANTO);
+    pieza = pzmetstr_crea_independiente(t, PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA, datos, NULL, NULL,
+                                        separvar_crea(0.1, 0.1), NULL, soldlong_crea(FALSO), plataban_crea(0.39 * h0),
+                                        NULL, NULL, NULL, NULL, series);
+    ASSERT_NE(pieza, nullptr);
+    bool abierto = false;
+    pasos().push_back([&](qdlog d) {
+        array_t *w = par(d)->perfil->datos_perfil;
+        arr_SetDouble(w, defperf_indice_tipo_dato_real(t, DATPERF_CANTO), 0.95 * h0);
+        dlg_TerminaDlog(1);
+    });
+    pasos().push_back([&](qdlog d) {
+        abierto = d != nullptr && par(d) != nullptr;
+        dlg_TerminaDlog(0);
+    });
+    EXPECT_FALSE(edita(DGEDPIEZ_SECCION_CONSTANTE)) << mensajes;
+    arr_Destruir(datos);
+    EXPECT_TRUE(abierto);
+    EXPECT_NE(mensajes.find(catalogo(50)), std::string::npos) << mensajes;
+    ASSERT_NE(pieza, nullptr);
+    EXPECT_DOUBLE_EQ(defperf_valor_dato_real(t, pieza->perfil->datos_perfil, DATPERF_CANTO), h0);
+}
+
 // A series profile enlarged is titled with text 70 and only shown: a click
 // on a dimension edits nothing, and the member keeps its series profile.
 TEST_F(EditorPieza, PerfilDeSerieAmpliadoSoloSeMuestra)
