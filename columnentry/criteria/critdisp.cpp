@@ -658,7 +658,10 @@ void critdisp_longitud_barras_mermas(int norma)
             opccalc_pide_longitud_losas(norma);
             critdisp_cierra_recursos();
             break;
-        case 2: ep_no_disponible(); break;
+        case 2:
+            if (ep_servicios()->edita_mermas != NULL) ep_servicios()->edita_mermas();
+            else ep_no_disponible();
+            break;
         }
     }
 }

@@ -177,6 +177,9 @@ typedef struct {
     // The walls library's box for the fraction of a wall piece's area that
     // must comply (1 accepted; *cambiado set when the value changed).
     int16_t (*edita_fraccion_area)(double *fraccion, BOOL *cambiado);
+    // The installation's steel waste percentages of columns, floor slabs
+    // and beams edited and stored (the plans environment's dialog).
+    void (*edita_mermas)(void);
 } ep_servicios_t;
 void ep_registra_servicios(const ep_servicios_t *servicios);
 const ep_servicios_t *ep_servicios(void);

@@ -37,6 +37,7 @@
 #include "lstarm.h"
 #include "lstpesim.h"
 #include "lstpil.h"
+#include "mermas.h"
 #include "opcvert.h"
 #include "opmurfab.h"
 #include "obcmbtab.h"
@@ -464,6 +465,7 @@ void trabex_registra_servicios(void)
     s.opmurfab_graba_defecto = opmurfab_graba_defecto;
     // the walls' fraction of area that must comply, of the column criteria
     s.edita_fraccion_area = dgarmur_edita_fraccion_area;
+    s.edita_mermas = mermas_edita;
     registra_miembros(&s);
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars

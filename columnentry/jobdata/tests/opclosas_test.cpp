@@ -130,7 +130,8 @@ TEST_F(Opclosas, OrdenDeNumeracion)
 }
 
 // The bar-length page: the longest bar written to the code's slab options;
-// the waste row not available yet, nothing written.
+// the waste row, whose dialog the program registers, answers "not
+// available" with its slot empty, and writes nothing.
 TEST_F(Opclosas, LongitudDeBarras)
 {
     const std::string antes = fichero();

@@ -4,13 +4,17 @@
 // of columns (button 25) and its last row, the walls' value box given a
 // new percentage and accepted; the rows left, the code's defaults left as
 // they were.  The job saved on leaving the mode holds the new fraction
-// (headless and, where Xvfb is installed, on X11).
+// (headless and, where Xvfb is installed, on X11).  By the same way, the
+// bar-length page (button 10) and its waste row: the columns' percentage
+// typed in the waste dialog and accepted is stored in the installation's
+// waste file.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "dgdatgen.h"
+#include "mermas.h"
 #include "obra.h"
 #include "opccalc.h"
 #include "plat_entrada.h"
@@ -59,6 +63,38 @@ protected:
 TEST_F(TrabexFraccionArea, LaFilaDeLosCriteriosCambiaLaFraccion) { corre_y_comprueba("headless"); }
 
 TEST_F(TrabexFraccionArea, LaFilaDeLosCriteriosCambiaLaFraccionEnX11)
+{
+    VENTANAS_DE_SESION("x11");
+    corre_y_comprueba("x11");
+}
+
+class TrabexMermas : public SesionEjemplo {
+protected:
+    void corre_y_comprueba(const char *ventanas)
+    {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 44);
+        g.clic_item(4114, 10).clic_item(-1, 1);   // the bar-length page, its waste row (the second)
+        g.clic_item(MERMAS_DIALOGO, 6).tecla_item(MERMAS_DIALOGO, 6, PLAT_VK_END);
+        for (int i = 0; i < 8; i++) g.tecla_item(MERMAS_DIALOGO, 6, PLAT_VK_BACK);
+        g.teclas_item(MERMAS_DIALOGO, 6, "12.5").clic_aceptar(MERMAS_DIALOGO);
+        g.clic_aceptar(-1);   // the rows left by their only button
+        g.clic_aceptar(4114).clic_aceptar(DGDATGEN_DIALOGO);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g, ventanas);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+        const std::string f = UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/MERMAS.DAT"));
+        EXPECT_NE(f.find("12.500000;"), std::string::npos) << f;
+        EXPECT_NE(f.find("10.000000;"), std::string::npos) << f;   // the others kept
+    }
+};
+
+TEST_F(TrabexMermas, LaFilaDeMermasGuardaElPorcentajeDePilares) { corre_y_comprueba("headless"); }
+
+TEST_F(TrabexMermas, LaFilaDeMermasGuardaElPorcentajeDePilaresEnX11)
 {
     VENTANAS_DE_SESION("x11");
     corre_y_comprueba("x11");
