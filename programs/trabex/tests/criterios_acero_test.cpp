@@ -75,16 +75,12 @@ protected:
         const std::string vig = fichero(opccalc_nombre_opcvigas(antes.norma));
 
         GuionSesion g;
-        g.registro(en_menu(0)).menu(3, 312);
-        g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 44);
+        abre_tipos_de_acero(g);
         g.clic_item(4114, 26).clic_item(4026, 4).clic_aceptar(4026);
         g.clic_cancelar(-1);   // "#381#": no
         g.clic_item(4114, 37).clic_item(4178, (int16_t)(8 + nuevo)).clic_aceptar(4178);
         if (antes.numTabla != TAB_SIN_NUMERO) g.clic_aceptar(-1);   // the installed table stored
-        g.clic_aceptar(4114).clic_aceptar(DGDATGEN_DIALOGO);
-        g.registro(en_menu(0)).menu(30, 745);
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre(g, ventanas);
+        ResultadoSesion r = cierra_tipos_de_acero_y_corre(g, ventanas);
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
 

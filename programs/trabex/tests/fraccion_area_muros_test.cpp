@@ -42,18 +42,14 @@ protected:
         ASSERT_GE(antes, 0.);
         const bool ochenta = std::fabs(antes - 0.8) > 1e-9;
         GuionSesion g;
-        g.registro(en_menu(0)).menu(3, 312);
-        g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 44);
+        abre_tipos_de_acero(g);
         g.clic_item(4114, 25).clic_item(-1, 6);   // the calculation rows, the last one
         g.clic_item(-1, 2).tecla_item(-1, 2, PLAT_VK_END);
         for (int i = 0; i < 12; i++) g.tecla_item(-1, 2, PLAT_VK_BACK);
         g.teclas_item(-1, 2, ochenta ? "80" : "75").clic_aceptar(-1);
         g.clic_aceptar(-1);    // the rows left by their only button
         g.clic_cancelar(-1);   // "#381#": not the code's default
-        g.clic_aceptar(4114).clic_aceptar(DGDATGEN_DIALOGO);
-        g.registro(en_menu(0)).menu(30, 745);
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre(g, ventanas);
+        ResultadoSesion r = cierra_tipos_de_acero_y_corre(g, ventanas);
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
         EXPECT_NEAR(fraccion(), ochenta ? 0.8 : 0.75, 1e-9);
@@ -73,17 +69,13 @@ protected:
     void corre_y_comprueba(const char *ventanas)
     {
         GuionSesion g;
-        g.registro(en_menu(0)).menu(3, 312);
-        g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 44);
+        abre_tipos_de_acero(g);
         g.clic_item(4114, 10).clic_item(-1, 1);   // the bar-length page, its waste row (the second)
         g.clic_item(MERMAS_DIALOGO, 6).tecla_item(MERMAS_DIALOGO, 6, PLAT_VK_END);
         for (int i = 0; i < 8; i++) g.tecla_item(MERMAS_DIALOGO, 6, PLAT_VK_BACK);
         g.teclas_item(MERMAS_DIALOGO, 6, "12.5").clic_aceptar(MERMAS_DIALOGO);
         g.clic_aceptar(-1);   // the rows left by their only button
-        g.clic_aceptar(4114).clic_aceptar(DGDATGEN_DIALOGO);
-        g.registro(en_menu(0)).menu(30, 745);
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre(g, ventanas);
+        ResultadoSesion r = cierra_tipos_de_acero_y_corre(g, ventanas);
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
         const std::string f = UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/MERMAS.DAT"));

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "dgdatgen.h"
 #include "fobra.h"
 #include "obcmb.h"
 #include "obra.h"
@@ -88,6 +89,23 @@ protected:
             return prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
                                            ficheros, ventanas);
         return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, ficheros, ventanas);
+    }
+    // The column-entry mode entered and its general data's steel types
+    // (dialog 4114) opened, where the design criteria's pages are.
+    static void abre_tipos_de_acero(GuionSesion &g)
+    {
+        g.registro(en_menu(0)).menu(3, 312);
+        g.registro(en_menu(0)).menu(3, 726).clic_item(DGDATGEN_DIALOGO, 44);
+    }
+    // Dialog 4114 and the general data accepted, the mode left and the
+    // program closed: the run's result (its exit code and the absence of
+    // "not available" boxes are the caller's to check).
+    ResultadoSesion cierra_tipos_de_acero_y_corre(GuionSesion &g, const char *ventanas)
+    {
+        g.clic_aceptar(4114).clic_aceptar(DGDATGEN_DIALOGO);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return corre(g, ventanas);
     }
 };
 

@@ -121,6 +121,15 @@ protected:
     }
     std::string mensajes;
 
+    // An independent channel box with flange plates of thickness e over the
+    // channel data given, no library current.
+    void cajon_con_platabanda(const array_t *datos, double e)
+    {
+        bibperf_graba_biblioteca_actual(NULL);
+        pieza = pzmetstr_crea_independiente(DEFPERF_CANAL_TECNOSTEEL_CONFORMADO, PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA,
+                                            datos, NULL, NULL, separvar_crea(0.1, 0.1), NULL, soldlong_crea(FALSO),
+                                            plataban_crea(e), NULL, NULL, NULL, NULL, series);
+    }
     static dgedpiez_parametros_t *par(qdlog d) { return dgedpiez_parametros(d); }
     static qitem it(qdlog d, int16_t id) { return dlg_GetItem(d, id); }
     static double valor(qdlog d, int16_t id) { return std::atof(dlg_GetTextoItem(it(d, id))); }
@@ -759,13 +768,10 @@ TEST_F(EditorPieza, PerfilAmpliadoEditaUnaCotaDelIndependiente)
 // the working profile kept, so the member accepted then keeps its depth.
 TEST_F(EditorPieza, PerfilAmpliadoNoDejaLaPlatabandaDemasiadoGruesa)
 {
-    bibperf_graba_biblioteca_actual(NULL);
     const uint16_t t = DEFPERF_CANAL_TECNOSTEEL_CONFORMADO;
     array_t *datos = datos_por_defecto(t);
     const double h0 = defperf_valor_dato_real(t, datos, DATPERF_CANTO);
-    pieza = pzmetstr_crea_independiente(t, PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA, datos, NULL, NULL,
-                                        separvar_crea(0.1, 0.1), NULL, soldlong_crea(FALSO), plataban_crea(0.39 * h0),
-                                        NULL, NULL, NULL, NULL, series);
+    cajon_con_platabanda(datos, 0.39 * h0);
     ASSERT_NE(pieza, nullptr);
     double h_despues = 0;
     pasos().push_back([&](qdlog d) {
@@ -796,13 +802,10 @@ TEST_F(EditorPieza, PerfilAmpliadoNoDejaLaPlatabandaDemasiadoGruesa)
 // dialog open; cancelled then, the member is unchanged.
 TEST_F(EditorPieza, AceptarConLaPlatabandaDemasiadoGruesaNoCierra)
 {
-    bibperf_graba_biblioteca_actual(NULL);
     const uint16_t t = DEFPERF_CANAL_TECNOSTEEL_CONFORMADO;
     array_t *datos = datos_por_defecto(t);
     const double h0 = defperf_valor_dato_real(t, datos, DATPERF_CANTO);
-    pieza = pzmetstr_crea_independiente(t, PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA, datos, NULL, NULL,
-                                        separvar_crea(0.1, 0.1), NULL, soldlong_crea(FALSO), plataban_crea(0.39 * h0),
-                                        NULL, NULL, NULL, NULL, series);
+    cajon_con_platabanda(datos, 0.39 * h0);
     ASSERT_NE(pieza, nullptr);
     bool abierto = false;
     pasos().push_back([&](qdlog d) {
