@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bucledlg.h"
+#include "calc2.h"
 #include "dialogos.h"
 #include "dibujo.h"
 #include "dlginfo.h"
@@ -129,6 +130,7 @@ void inicio_pick(rcpOpc *, vplan_salida_t *, void *datos, void *)
     const BOOL igual = acero_sup(de_lista(normales(), s_serie_elegida)) == acero_sup(de_lista(normales(), 0));
     mens_pon_textos(t != NULL ? t : "", NULL, igual ? 7 : 15, igual ? 0 : 12);
     cad_libera(t);
+    c2_punto_tecleado(NULL);
     s_primer_evento = 0;
 }
 
