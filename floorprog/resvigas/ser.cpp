@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bucledlg.h"
+#include "calc2.h"
 #include "dialogos.h"
 #include "dibujo.h"
 #include "dlginfo.h"
@@ -88,26 +89,32 @@ void otro_acero(planta_uni_t *pl)
 }
 
 // A display (states 3..8): drawn on the odd state, removed by the end event
-// or by leaving the row.
+// or by leaving the row.  A display wiped by a full redraw of the floor (back
+// at its odd state) is not on the screen: leaving or ending draws nothing.
 int muestra(char tecla, int numop, planta_uni_t *pl, void (*dibuja)(planta_uni_t *))
 {
     const int16_t base = (int16_t)(s_estado % 2 == 1 ? s_estado : s_estado - 1);
+    const BOOL en_pantalla = s_estado != base;
     const BOOL saliendo = numop == FINOP_;
     const BOOL fin = !saliendo && tecla == '2' && menu_zona_pulsacion() == 1;
-    if (s_estado == base || saliendo || fin) {
-        const BOOL informa = base == 5;
-        if (s_estado == base && !saliendo && !fin) {
-            if (informa) {
-                char *t = cad_formato(tu_texto(91), (int)s_serie_elegida);
-                mens_pon_textos(t != NULL ? t : "", NULL, 7, 0);
-                cad_libera(t);
-            }
+    const BOOL informa = base == 5;
+    if (saliendo || fin) {
+        if (en_pantalla) {
+            if (informa) mens_pon_textos("", NULL, 7, 0);
+            dibuja(pl);
+        }
+        s_estado = base;
+        return saliendo ? -1 : 1;
+    }
+    if (!en_pantalla) {
+        if (informa) {
+            char *t = cad_formato(tu_texto(91), (int)s_serie_elegida);
+            mens_pon_textos(t != NULL ? t : "", NULL, 7, 0);
+            cad_libera(t);
         }
         dibuja(pl);
-        s_estado = saliendo || fin ? base : (int16_t)(base + 1);
+        s_estado = (int16_t)(base + 1);
     }
-    if (saliendo) return -1;
-    if (fin) return 1;
     return 2;
 }
 
@@ -123,6 +130,7 @@ void inicio_pick(rcpOpc *, vplan_salida_t *, void *datos, void *)
     const BOOL igual = acero_sup(de_lista(normales(), s_serie_elegida)) == acero_sup(de_lista(normales(), 0));
     mens_pon_textos(t != NULL ? t : "", NULL, igual ? 7 : 15, igual ? 0 : 12);
     cad_libera(t);
+    c2_punto_tecleado(NULL);
     s_primer_evento = 0;
 }
 

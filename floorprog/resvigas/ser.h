@@ -22,7 +22,11 @@
 //     table are filled, where the table of the beam labels was overrun;
 //   - a beam whose series index lies beyond its list (a foundation beam
 //     beyond the single foundation series, any beam beyond the normal list)
-//     is shown with the last series of its list; nothing reads past it.
+//     is shown with the last series of its list; nothing reads past it;
+//   - a display wiped by a full redraw of the floor and then left or ended
+//     before the next event is not drawn by the removal, where the pens
+//     were left on the plan; removing the chosen series' display ends its
+//     information message.
 #pragma once
 
 #include <cstdint>
