@@ -232,7 +232,7 @@ void ser_da_serie_a_todas(planta_uni_t *pl)
 
 void ser_redibujado(void)
 {
-    if (s_estado == 4) s_estado = 3;
+    if (s_estado == 4 || s_estado == 6 || s_estado == 8) s_estado--;   // whatever was shown is gone
 }
 
 BOOL ser_viga_con_serie(const viga_t *vi)

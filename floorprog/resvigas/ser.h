@@ -12,8 +12,8 @@
 // Beams of kinds 6, 7, 26, 27 and 28 take no series.  The displays are
 // exclusive-or drawings: the end button removes one and the dialog comes
 // back; leaving the row removes it and keeps its state, so the row shows it
-// again at the next use.  After a full redraw of the floor the pens are
-// drawn again at the next event.  Foundation beams (kind 8) take their pen
+// again at the next use.  After a full redraw of the floor the display
+// shown (pens or highlights) is drawn again at the next event.  Foundation beams (kind 8) take their pen
 // and steels from the job's single foundation-beam series.
 //
 // Departures, faults mended:
@@ -25,8 +25,9 @@
 //     is shown with the last series of its list; nothing reads past it;
 //   - a display wiped by a full redraw of the floor and then left or ended
 //     before the next event is not drawn by the removal, where the pens
-//     were left on the plan; removing the chosen series' display ends its
-//     information message.
+//     were left on the plan (the highlights of items 5 and 6 as well as the
+//     pens: only the pens' state was told of the redraw); removing the
+//     chosen series' display ends its information message.
 #pragma once
 
 #include <cstdint>

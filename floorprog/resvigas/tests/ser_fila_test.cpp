@@ -371,6 +371,19 @@ TEST_F(FilaSeries, LasVigasDeLaSerieYLasDeOtroAceroSeResaltan)
         EXPECT_EQ(termina(3, 2.5), 1);
         EXPECT_TRUE(captura() == blanco);
     }
+    // redrawn while shown and ended before the next event: nothing of the
+    // highlight is left on the plan
+    for (caso c : {caso{5, 6}, caso{6, 8}}) {
+        SCOPED_TRACE(c.boton);
+        responde(2, c.boton);
+        EXPECT_EQ(mueve(3, 2.5), 2);
+        pantalla_planta_blanco();
+        dp_dibuja_planta(vplan_salida_actual(), ope_GrupoActual, PANTALLA);
+        EXPECT_EQ(ser_estado(), c.estado - 1);
+        const std::vector<plat_color_t> plano = captura();
+        EXPECT_EQ(termina(3, 2.5), 1);
+        EXPECT_TRUE(captura() == plano);
+    }
 }
 
 }  // namespace
