@@ -24,7 +24,7 @@
 // bars with their grouping and distribution lines, 1.9 million lines), copy
 // and restore 63 ms; with groupings and punching, screen 292 ms, sheet
 // 263 ms; the 200 bars placed 0.074 ms.  With position dimensions (88,000
-// of them; a machine busy with other builds): screen 478 ms, sheet 449 ms,
+// of them): screen 454 ms, sheet 409 ms,
 // once each alignment's law is read in one piece and kept while its bars
 // are asked for (read point by point and again for every bar, 1.09 s).
 // The reinforcement file is held in memory while open: read record by
@@ -284,6 +284,9 @@ int mide_modificacion(planta_uni_t *pl, int veces)
            paquete.mejor, paquete.suma / veces);
     printf("  extension     best %8.3f ms  mean %8.3f ms   (aim < 150 ms; over 40 alignments)\n", extension.mejor,
            extension.suma / veces);
+    return fallos;
+}
+
 // Position dimensions of the floor: the slab results of every mesh (a grid
 // of 0.1 m, 200 alignments a direction, one load hypothesis) give their
 // alignments' reference points.  Screen with acotar_posicion and a sheet
