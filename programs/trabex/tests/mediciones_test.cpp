@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "plat_entrada.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_porticos_obra.h"
 #include "prueba_sesion.h"
@@ -62,6 +63,7 @@ TEST_F(TrabexMediciones, TablaDeMedicionesDesdeLaCajaDeListados)
 {
     GuionSesion g;
     g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 6).clic_aceptar(-1);   // the row, its options as they come
+    g.clic_aceptar(-1).clic_aceptar(-1);                                   // the groups as they come
     g.clic_aceptar(-1).clic_aceptar(-1);                                   // printed, the box closed
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g);
@@ -69,6 +71,26 @@ TEST_F(TrabexMediciones, TablaDeMedicionesDesdeLaCajaDeListados)
     EXPECT_EQ(r.ficheros[ERRORES], "");
     const std::string t = fichero("EJEMPLO.TMP/EFSEGORD.TMP");
     EXPECT_EQ(t, UnidadPrueba::lee(std::filesystem::path(VELK_FUENTE) / "programs/trabex/tests/datos/tabla_mediciones.txt"));
+}
+
+// The quantities table of one group: the range's boxes given group 1 as
+// the first and the last; only that group's table is listed.
+TEST_F(TrabexMediciones, TablaDeMedicionesDeUnGrupo)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 6).clic_aceptar(-1);   // the row, its options as they come
+    for (int caja = 0; caja < 2; caja++) {                                 // the first group, the last one
+        g.clic_item(-1, 2).tecla_item(-1, 2, PLAT_VK_END);
+        for (int i = 0; i < 4; i++) g.tecla_item(-1, 2, PLAT_VK_BACK);
+        g.teclas_item(-1, 2, "1").clic_aceptar(-1);
+    }
+    g.clic_aceptar(-1).clic_aceptar(-1);   // printed, the box closed
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::string t = fichero("EJEMPLO.TMP/EFSEGORD.TMP");
+    EXPECT_NE(t.find("Planta 1 - Superficie de la planta"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Plantas 2 y 3"), std::string::npos) << t;
 }
 
 // The floor measurement from the box (the row before the quantities table):
