@@ -234,7 +234,7 @@ static void lista_extremo(const fr_contexto_elem_t *ctx, const char *que, double
     else frbarr3d_lista(ctx, CIERTO, "%s", "");
 }
 
-static void imprime(const bahorzinc_t *b, const fr_contexto_elem_t *ctx)
+static void frbah_imprime(const bahorzinc_t *b, const fr_contexto_elem_t *ctx)
 {
     frbarr3d_lista(ctx, FALSO, "Barra horizontal incompresible ");
     if (b->ficticia) frbarr3d_lista(ctx, FALSO, "(ficticia) ");
@@ -257,7 +257,7 @@ static void imprime(const bahorzinc_t *b, const fr_contexto_elem_t *ctx)
 void frbah_calcula(const void *registro, const fr_contexto_elem_t *ctx)
 {
     const bahorzinc_t *b = (const bahorzinc_t *)registro;
-    imprime(b, ctx);
+    frbah_imprime(b, ctx);
     if (ctx->estif != NULL) frbah_estif(b, ctx->estif);
     if (ctx->emasa != NULL) memset(ctx->emasa, 0, 45 * sizeof(double));
     if (ctx->front_lim != NULL) {

@@ -255,7 +255,7 @@ static void lista_extremo(const fr_contexto_elem_t *ctx, const char *que, double
     if (dly != 0. || dlz != 0.) frbarr3d_lista(ctx, CIERTO, " + local [y:%+12.8f, z:%+12.8f]", dly, dlz);
 }
 
-static void imprime(const frbarr3d_t *b, const fr_contexto_elem_t *ctx)
+static void frbarr3d_imprime(const frbarr3d_t *b, const fr_contexto_elem_t *ctx)
 {
     frbarr3d_lista(ctx, FALSO, "Barra 3D de seccion ");
     if (b->tipo == 'G') {
@@ -291,7 +291,7 @@ static void imprime(const frbarr3d_t *b, const fr_contexto_elem_t *ctx)
 void frbarr3d_calcula(const void *registro, const fr_contexto_elem_t *ctx)
 {
     const frbarr3d_t *b = (const frbarr3d_t *)registro;
-    imprime(b, ctx);
+    frbarr3d_imprime(b, ctx);
     if (ctx->estif != NULL) frbarr3d_estif(b, ctx->estif);
     if (ctx->emasa != NULL) memset(ctx->emasa, 0, 78 * sizeof(double));
     if (ctx->front_lim != NULL) {

@@ -274,7 +274,7 @@ static void lee_cargas_y_masa(fr_buffer_t *buf, const fr_opciones_lectura_t *op,
     else if (datos->emasa != NULL) memset(datos->emasa, 0, (size_t)tam_msim(vars->nevab) * sizeof(double));
 }
 
-static void imprime_uso(const fr_opciones_lectura_t *op, const fr_uso_sst_t *u)
+static void fr_imprime_uso(const fr_opciones_lectura_t *op, const fr_uso_sst_t *u)
 {
     fr_contexto_elem_t ctx{};
     ctx.listado = op->listado;
@@ -316,6 +316,16 @@ static void lee_uso(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const var
         u->desplazado = CIERTO;
         datos->tipo = FR_USO_SST;
     }
+    if (op->front_lim_SST != NULL) {
+        FR_ASERTO_TEXTO(op->front_lim != NULL, "front_lim_SST == NULL");
+        FR_ASERTO_TEXTO(u->sst >= 1 && u->sst <= op->num_lim_SST, "DatosElem->usoSST.sst <= num_lim_SST");
+        if (op->front_lim != NULL && u->sst >= 1 && u->sst <= op->num_lim_SST) {
+            const front_lim_t &l = op->front_lim_SST[u->sst - 1];
+            const double dx = u->desplazado ? u->x : 0., dy = u->desplazado ? u->y : 0., dz = u->desplazado ? u->z : 0.;
+            fr_amplia_limites(l.xmin + dx, l.ymin + dy, l.zmin + dz, op->front_lim);
+            fr_amplia_limites(l.xmax + dx, l.ymax + dy, l.zmax + dz, op->front_lim);
+        }
+    }
     // the condensed matrices live in the matrix file, not built yet: zeros
     if (datos->estif != NULL) {
         memset(datos->estif, 0, (size_t)tam_msim(vars->nevab) * sizeof(double));
@@ -329,10 +339,10 @@ static void lee_uso(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const var
         FR_ASERTO_TEXTO(datos->eload == NULL, "DatosElem->eload == NULL");
         FR_ASERTO_TEXTO(datos->emasa == NULL, "DatosElem->emasa == NULL");
     }
-    imprime_uso(op, u);
+    fr_imprime_uso(op, u);
 }
 
-static void lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const vars_locel_t *vars, datos_elem_t *datos)
+static void fr_lee_tipo(fr_buffer_t *buf, const fr_opciones_lectura_t *op, const vars_locel_t *vars, datos_elem_t *datos)
 {
     const uint16_t num_esfuerzos = fr_num_esfuerzos_tipo(datos->tipo);
     FR_ASERTO(num_esfuerzos <= 8);
@@ -447,7 +457,7 @@ vars_locel_t *fr_lee_elemento(fr_buffer_t *buf, const fr_opciones_lectura_t *op,
         if (datos->estif != NULL) memset(datos->estif, 0, (size_t)tam_msim(vars->nevab) * sizeof(double));
         lee_cargas_y_masa(buf, op, vars, datos);
     } else if (fr_es_codigo_tipo(tipo)) {
-        lee_tipo(buf, op, vars, datos);
+        fr_lee_tipo(buf, op, vars, datos);
     }
     if (tipo == FR_CODIGO_TIPO(FR_TRIANG6))
         for (uint16_t i = 0; i < vars->nevab_modificado; i++) {

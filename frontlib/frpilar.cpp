@@ -164,7 +164,7 @@ static void lista_extremo(const fr_contexto_elem_t *ctx, const char *que, double
     else frbarr3d_lista(ctx, CIERTO, "%s", "");
 }
 
-static void imprime(const frpilar_t *p, const fr_contexto_elem_t *ctx)
+static void frpilar_imprime(const frpilar_t *p, const fr_contexto_elem_t *ctx)
 {
     frbarr3d_lista(ctx, FALSO, "Pilar vertical de seccion ");
     if (p->tipo == 'G') {
@@ -199,7 +199,7 @@ static void imprime(const frpilar_t *p, const fr_contexto_elem_t *ctx)
 void frpilar_calcula(const void *registro, const fr_contexto_elem_t *ctx)
 {
     const frpilar_t *p = (const frpilar_t *)registro;
-    imprime(p, ctx);
+    frpilar_imprime(p, ctx);
     if (ctx->estif != NULL) frpilar_estif(p, ctx->estif, 1);
     if (ctx->emasa != NULL) memset(ctx->emasa, 0, 78 * sizeof(double));
     if (ctx->front_lim != NULL) {

@@ -357,7 +357,7 @@ BOOL frtri6_lee(fr_buffer_t *buf, void *registro, const fr_contexto_elem_t *ctx)
     return CIERTO;
 }
 
-static void imprime(const triang6_t *t, const fr_contexto_elem_t *ctx)
+static void frtri6_imprime(const triang6_t *t, const fr_contexto_elem_t *ctx)
 {
     frbarr3d_lista(ctx, FALSO, "Triangulo de 6 nudos ");
     frbarr3d_lista(ctx, CIERTO, "\tE=%11.3f,  nu=%6.4f,  Factor E (TP/PL)=%g / %g", t->E, t->nu, t->factor_E_TP,
@@ -385,7 +385,7 @@ static void imprime(const triang6_t *t, const fr_contexto_elem_t *ctx)
 void frtri6_calcula(const void *registro, const fr_contexto_elem_t *ctx)
 {
     const triang6_t *t = (const triang6_t *)registro;
-    imprime(t, ctx);
+    frtri6_imprime(t, ctx);
     if (ctx->estif != NULL) frtri6_matriz_rigidez(t, ctx->estif, ctx->rotacion_coplanar);
     if (ctx->emasa != NULL) memset(ctx->emasa, 0, 666 * sizeof(double));
     if (ctx->front_lim != NULL)

@@ -223,10 +223,14 @@ void elemef_suma_rigidez_balasto(double balasto, const array_t *puntos, const vm
     }
 }
 
-// f_j = sum over points of q(point) . det J . weight . N_j; q from the vertex values.
-static std::vector<double> cargas(const double *qv, const vmatr_matriz_t *coordenadas, const array_t *puntos,
-                                  elemef_funcion_punto_t funciones_forma, elemef_funcion_punto_t derivadas_naturales)
+// ---- loads
+
+std::vector<double> elemef_cargas_nodales(const vmatr_matriz_t *coordenadas, const array_t *puntos,
+                                          const void *datos_carga, elemef_valor_carga_t valor_carga,
+                                          elemef_funcion_punto_t funciones_forma,
+                                          elemef_funcion_punto_t derivadas_naturales)
 {
+    ELEM_ASERTO_PUNTERO(datos_carga);
     const uint16_t n = vmatr_num_filas_matriz(coordenadas);
     std::vector<double> f(n, 0.);
     for (uint32_t g = 0; g < arr_GetNumElementos(puntos); g++) {
@@ -234,8 +238,9 @@ static std::vector<double> cargas(const double *qv, const vmatr_matriz_t *coorde
         vmatr_matriz_t *N = funciones_forma(p), *dn = derivadas_naturales(p);
         vmatr_matriz_t *J = vmatr_producto_matrices(dn, coordenadas);
         const double det = vmatr_determinante_matriz(J);
-        double q = 1.;
-        if (qv != NULL) q = (1. - p->a - p->b) * qv[0] + p->a * qv[1] + p->b * qv[2];
+        double q = 0.;
+        if (valor_carga != NULL) q = valor_carga(datos_carga, p);
+        else if (datos_carga != NULL) q = *(const double *)datos_carga;
         for (uint16_t j = 0; j < n && j < vmatr_num_filas_matriz(N); j++)
             f[j] += q * det * p->peso_gauss * vmatr_get_coef_matriz(N, j, 0);
         vmatr_libera_matriz(J);
@@ -249,7 +254,19 @@ std::vector<double> elemef_cargas_uniformes(const vmatr_matriz_t *coordenadas, c
                                             elemef_funcion_punto_t funciones_forma,
                                             elemef_funcion_punto_t derivadas_naturales)
 {
-    return cargas(NULL, coordenadas, puntos, funciones_forma, derivadas_naturales);
+    const double uno = 1.;
+    return elemef_cargas_nodales(coordenadas, puntos, &uno, NULL, funciones_forma, derivadas_naturales);
+}
+
+// q at a point from the vertex values, through the 3-node functions.
+static double valor_lineal(const void *datos, const punto_gauss *p)
+{
+    const double *qv = (const double *)datos;
+    vmatr_matriz_t *N = elemef_funciones_forma_t3(p);
+    double q = 0.;
+    for (uint16_t i = 0; i < 3; i++) q += vmatr_get_coef_matriz(N, i, 0) * qv[i];
+    vmatr_libera_matriz(N);
+    return q;
 }
 
 std::vector<double> elemef_cargas_lineales(double q1, double q2, double q3, const vmatr_matriz_t *coordenadas,
@@ -259,5 +276,117 @@ std::vector<double> elemef_cargas_lineales(double q1, double q2, double q3, cons
     const uint16_t n = vmatr_num_filas_matriz(coordenadas);
     ELEM_ASERTO_TEXTO(n == 3 || n == 6, "num_nodos == 3 || num_nodos == 6");
     const double qv[3] = {q1, q2, q3};
-    return cargas(qv, coordenadas, puntos, funciones_forma, derivadas_naturales);
+    return elemef_cargas_nodales(coordenadas, puntos, qv, valor_lineal, funciones_forma, derivadas_naturales);
+}
+
+// ---- error estimate
+
+double elemef_norma(const std::vector<double> &valores)
+{
+    double s = 0.;
+    for (double v : valores) s += v * v;
+    return sqrt(s);
+}
+
+// Per element sqrt(sum over points of weight . s^T D^-1 s); the Jacobian does
+// not enter.  Dinv is the full inverse of D.
+static std::vector<double> elemef_energia_elementos(const vmatr_matriz_t *Dinv, const array_t *puntos,
+                                                    const std::vector<std::vector<double>> &esfuerzos)
+{
+    const uint16_t ne = vmatr_num_filas_matriz(Dinv);
+    const uint32_t np = arr_GetNumElementos(puntos);
+    std::vector<double> energia;
+    energia.reserve(esfuerzos.size());
+    for (const std::vector<double> &s : esfuerzos) {
+        double total_elem = 0.;
+        for (uint32_t g = 0; g < np && (size_t)ne * (g + 1) <= s.size(); g++) {
+            const double *sg = s.data() + (size_t)ne * g;
+            double e = 0.;
+            for (uint16_t i = 0; i < ne; i++)
+                for (uint16_t j = 0; j < ne; j++) e += sg[i] * vmatr_get_coef_matriz(Dinv, i, j) * sg[j];
+            total_elem += punto_de(puntos, g)->peso_gauss * e;
+        }
+        ELEM_ASERTO_TEXTO(total_elem >= 0., "total_elem >= 0.");
+        energia.push_back(total_elem > 0. ? sqrt(total_elem) : 0.);
+    }
+    return energia;
+}
+
+static std::vector<double> elemef_factores_refinamiento(const std::vector<double> &error,
+                                                        const std::vector<double> &energia,
+                                                        const std::vector<double> &tamanyo, double error_admisible,
+                                                        int grado_funciones_forma, int dimension_problema,
+                                                        int metodo)
+{
+    const size_t num_elementos = error.size();
+    ELEM_ASERTO(grado_funciones_forma > 0);
+    ELEM_ASERTO(grado_funciones_forma < 4);
+    ELEM_ASERTO(dimension_problema > 0);
+    ELEM_ASERTO(dimension_problema < 4);
+    ELEM_ASERTO(num_elementos > 0);
+    ELEM_ASERTO_TEXTO(energia.size() == num_elementos && tamanyo.size() == num_elementos,
+                      "num_elementos == arr_GetNumElementos(tamanyo_elementos)");
+    std::vector<double> factores(num_elementos, 0.);
+    if (num_elementos == 0 || energia.size() != num_elementos || tamanyo.size() != num_elementos ||
+        grado_funciones_forma < 1 || grado_funciones_forma > 3 || dimension_problema < 1 || dimension_problema > 3)
+        return factores;
+    const double error_total = elemef_norma(error), energia_total = elemef_norma(energia);
+    double tamanyo_total = 0.;
+    for (double t : tamanyo) tamanyo_total += t;
+    ELEM_ASERTO(tamanyo_total > .000001);
+    if (energia_total < 1e-12) ELEM_ASERTO(fabs(error_total) < 1e-12);
+    if (error_total < 1e-12 || energia_total < 1e-12) return factores;
+    const double p = grado_funciones_forma, d = dimension_problema;
+    const double error_adm = error_admisible * energia_total;
+    const double error_medio = error_total / sqrt((double)num_elementos);
+    for (size_t i = 0; i < num_elementos; i++) {
+        const double B = error_adm > 0. ? error[i] / error_adm : 0.;
+        const double C = error[i] / error_medio;
+        if (metodo == 0) {
+            factores[i] = pow(C, 2. / (2. * p + d)) * pow(B, 1. / p);
+        } else if (metodo == 1) {
+            const double tamanyo_elemento = tamanyo[i];
+            ELEM_ASERTO(tamanyo_elemento > .000000000001);
+            if (tamanyo_elemento > .000000000001 && tamanyo_total > 0.)
+                factores[i] = pow(sqrt(tamanyo_total / tamanyo_elemento) * C * B, 1. / p);
+        } else {
+            ELEM_ERROR_INTERNO("metodo de estimacion de error");
+            break;
+        }
+    }
+    return factores;
+}
+
+std::vector<double> elemef_estimacion_error(const vmatr_msim_t *D, const array_t *puntos,
+                                            const std::vector<std::vector<double>> &esf_promediados,
+                                            const std::vector<std::vector<double>> &esf_sin_promediar,
+                                            const std::vector<double> &tamanyo_elementos, double error_admisible,
+                                            int grado_funciones_forma, int dimension_problema, int metodo)
+{
+    ELEM_ASERTO_PUNTERO(D);
+    ELEM_ASERTO_PUNTERO(puntos);
+    ELEM_ASERTO_TEXTO(esf_promediados.size() == esf_sin_promediar.size(),
+                      "arr_GetNumElementos(esf_promediados) == arr_GetNumElementos(esf_sin_promediar)");
+    if (D == NULL || puntos == NULL) return std::vector<double>(esf_promediados.size(), 0.);
+    std::vector<std::vector<double>> diferencias;
+    diferencias.reserve(esf_promediados.size());
+    for (size_t i = 0; i < esf_promediados.size(); i++) {
+        const std::vector<double> &prom = esf_promediados[i];
+        const std::vector<double> vacio;
+        const std::vector<double> &sinPromElem = i < esf_sin_promediar.size() ? esf_sin_promediar[i] : vacio;
+        const size_t numEsfuerzos = prom.size();
+        ELEM_ASERTO_TEXTO(numEsfuerzos == sinPromElem.size(), "numEsfuerzos == arr_GetNumElementos(sinPromElem)");
+        std::vector<double> d(numEsfuerzos, 0.);
+        for (size_t k = 0; k < numEsfuerzos && k < sinPromElem.size(); k++) d[k] = prom[k] - sinPromElem[k];
+        diferencias.push_back(d);
+    }
+    vmatr_matriz_t *completa = vmatr_msim_a_matriz(D);
+    vmatr_matriz_t *Dinv = vmatr_inversa_matriz(completa);
+    vmatr_libera_matriz(completa);
+    if (Dinv == NULL) return std::vector<double>(esf_promediados.size(), 0.);
+    const std::vector<double> error = elemef_energia_elementos(Dinv, puntos, diferencias);
+    const std::vector<double> energia = elemef_energia_elementos(Dinv, puntos, esf_promediados);
+    vmatr_libera_matriz(Dinv);
+    return elemef_factores_refinamiento(error, energia, tamanyo_elementos, error_admisible, grado_funciones_forma,
+                                        dimension_problema, metodo);
 }

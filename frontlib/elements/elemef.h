@@ -11,6 +11,13 @@
 // that det J > 0.  An element's variables go to the rows of the target
 // packed matrix (or load vector) listed in indices_gdl, one per variable.
 //
+// Error estimate: per element, the energy norm of the difference between
+// the stresses smoothed over the mesh and the element's own, at the points
+// of a rule, against the energy of the smoothed ones, gives a refinement
+// factor (1: the element is as fine as the admissible error asks; above 1:
+// refine).  The stresses of an element are numEsfuerzos values a point,
+// point after point, numEsfuerzos being the order of its elastic matrix D.
+//
 // Every matrix or array returned is new and the caller's (a Gauss rule is
 // freed with elemef_libera_puntos).  Checks report through elem_aserto with
 // "elemef (ELEMENTS)" and go on.
@@ -72,6 +79,14 @@ void elemef_suma_rigidez_balasto(double balasto, const array_t *puntos, const vm
                                  const std::vector<uint16_t> &indices_gdl, vmatr_msim_t *global);
 
 // ---- loads: one value per node, the integral of q . N_j
+// The load at a Gauss point, from the caller's data.
+typedef double (*elemef_valor_carga_t)(const void *datos_carga, const punto_gauss *punto);
+// f_j = sum over points of q . det J . weight . N_j, q = valor_carga(datos,
+// point), or the constant double datos_carga points to when valor_carga is NULL.
+std::vector<double> elemef_cargas_nodales(const vmatr_matriz_t *coordenadas, const array_t *puntos,
+                                          const void *datos_carga, elemef_valor_carga_t valor_carga,
+                                          elemef_funcion_punto_t funciones_forma,
+                                          elemef_funcion_punto_t derivadas_naturales);
 std::vector<double> elemef_cargas_uniformes(const vmatr_matriz_t *coordenadas, const array_t *puntos,
                                             elemef_funcion_punto_t funciones_forma,
                                             elemef_funcion_punto_t derivadas_naturales);
@@ -79,3 +94,19 @@ std::vector<double> elemef_cargas_uniformes(const vmatr_matriz_t *coordenadas, c
 std::vector<double> elemef_cargas_lineales(double q1, double q2, double q3, const vmatr_matriz_t *coordenadas,
                                            const array_t *puntos, elemef_funcion_punto_t funciones_forma,
                                            elemef_funcion_punto_t derivadas_naturales);
+
+// ---- error estimate
+// One refinement factor per element.  D: the packed elastic matrix of the
+// element kind; puntos: the rule of the stresses; esf_promediados and
+// esf_sin_promediar: per element, numEsfuerzos values per point (value k of
+// point g at k + numEsfuerzos g), smoothed and straight from the element;
+// tamanyo_elementos: per element its size (area); error_admisible: relative
+// to the energy of the smoothed stresses; grado_funciones_forma p (1..3),
+// dimension_problema d (1..3); metodo 0: xi = C^(2/(2p+d)) B^(1/p), metodo 1:
+// xi = (sqrt(S/size) C B)^(1/p), with B = e_i/e_adm and C = e_i/mean error.
+std::vector<double> elemef_estimacion_error(const vmatr_msim_t *D, const array_t *puntos,
+                                            const std::vector<std::vector<double>> &esf_promediados,
+                                            const std::vector<std::vector<double>> &esf_sin_promediar,
+                                            const std::vector<double> &tamanyo_elementos, double error_admisible,
+                                            int grado_funciones_forma, int dimension_problema, int metodo);
+double elemef_norma(const std::vector<double> &valores);   // sqrt of the sum of squares

@@ -272,3 +272,21 @@ void plgruesa_cargas(double q1, double q2, double q3, const vmatr_matriz_t *coor
     elemef_libera_puntos(p);
     for (size_t i = 0; i < f.size() && 3 * i < indices_gdl.size(); i++) eload[indices_gdl[3 * i]] += f[i];
 }
+
+// ---- error estimate
+
+std::vector<double> plgruesa_estimacion_error(double E, double nu, double espesor, uint16_t num_puntos_gauss,
+                                          const std::vector<std::vector<double>> &esf_promediados,
+                                          const std::vector<std::vector<double>> &esf_sin_promediar,
+                                          const std::vector<double> &tamanyo_elementos, double error_admisible,
+                                          int grado_funciones_forma, int dimension_problema, int metodo)
+{
+    vmatr_msim_t *D = plgruesa_matriz_elastica(E, nu, espesor);
+    array_t *puntos = elemef_puntos_gauss_triangulo(num_puntos_gauss);
+    std::vector<double> factores =
+        elemef_estimacion_error(D, puntos, esf_promediados, esf_sin_promediar, tamanyo_elementos, error_admisible,
+                                grado_funciones_forma, dimension_problema, metodo);
+    elemef_libera_puntos(puntos);
+    vmatr_libera_msim(D);
+    return factores;
+}

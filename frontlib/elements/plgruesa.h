@@ -46,3 +46,12 @@ vmatr_matriz_t *plgruesa_matriz_cortante_supuesto(const vmatr_matriz_t *coordena
 // those of the stiffness that gave the displacements.
 void plgruesa_cortantes(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor, double a, double b,
                         const double valores[18], BOOL supuesto, double Q[2]);
+
+// ---- error estimate of a mesh of plate elements: five resultants a point, Mx, My, Mxy, Qx, Qy
+// elemef_estimacion_error over this kind's elastic matrix and the rule of
+// num_puntos_gauss points (1 or 3); one refinement factor per element.
+std::vector<double> plgruesa_estimacion_error(double E, double nu, double espesor, uint16_t num_puntos_gauss,
+                                          const std::vector<std::vector<double>> &esf_promediados,
+                                          const std::vector<std::vector<double>> &esf_sin_promediar,
+                                          const std::vector<double> &tamanyo_elementos, double error_admisible,
+                                          int grado_funciones_forma, int dimension_problema, int metodo);

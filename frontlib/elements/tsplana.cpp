@@ -92,3 +92,21 @@ void tsplana_cargas_t6(double qx, double qy, const vmatr_matriz_t *coordenadas,
 {
     cargas(3, elemef_funciones_forma_t6, elemef_derivadas_naturales_t6, qx, qy, coordenadas, indices_gdl, eload);
 }
+
+// ---- error estimate
+
+std::vector<double> tsplana_estimacion_error(double E, double nu, double espesor, uint16_t num_puntos_gauss,
+                                          const std::vector<std::vector<double>> &esf_promediados,
+                                          const std::vector<std::vector<double>> &esf_sin_promediar,
+                                          const std::vector<double> &tamanyo_elementos, double error_admisible,
+                                          int grado_funciones_forma, int dimension_problema, int metodo)
+{
+    vmatr_msim_t *D = tsplana_matriz_elastica(E, nu, espesor);
+    array_t *puntos = elemef_puntos_gauss_triangulo(num_puntos_gauss);
+    std::vector<double> factores =
+        elemef_estimacion_error(D, puntos, esf_promediados, esf_sin_promediar, tamanyo_elementos, error_admisible,
+                                grado_funciones_forma, dimension_problema, metodo);
+    elemef_libera_puntos(puntos);
+    vmatr_libera_msim(D);
+    return factores;
+}

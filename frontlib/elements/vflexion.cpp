@@ -491,6 +491,35 @@ static void fuerzas_extremos(int n, uint16_t signo, double k1, double k2, double
     }
 }
 
+void vflex_fuerzas_extremos_un_tramo(uint16_t signo, double k1, double k2, double E, double I, double G, double Ac,
+                                     double L, const polinomio_t *q, const polinomio_t *wt, const polinomio_t *ot,
+                                     double *Fizq, double *Mizq, double *Fder, double *Mder)
+{
+    const polinomio_t *qs[1] = {q};
+    fuerzas_extremos(1, signo, k1, k2, E, I, G, Ac, L, NULL, NULL, NULL, qs, wt, ot, Fizq, Mizq, Fder, Mder);
+}
+
+void vflex_fuerzas_extremos_dos_tramos(uint16_t signo, double k1, double k2, double E, double I, double G,
+                                       double Ac, double L, const polinomio_t *q1, const polinomio_t *q2, double x,
+                                       double Fext, double Mext, const polinomio_t *wt, const polinomio_t *ot,
+                                       double *Fizq, double *Mizq, double *Fder, double *Mder)
+{
+    const polinomio_t *qs[2] = {q1, q2};
+    const double xs[1] = {x}, F[1] = {Fext}, M[1] = {Mext};
+    fuerzas_extremos(2, signo, k1, k2, E, I, G, Ac, L, xs, F, M, qs, wt, ot, Fizq, Mizq, Fder, Mder);
+}
+
+void vflex_fuerzas_extremos_tres_tramos(uint16_t signo, double k1, double k2, double E, double I, double G,
+                                        double Ac, double L, const polinomio_t *q1, const polinomio_t *q2,
+                                        const polinomio_t *q3, double x1, double Fext1, double Mext1, double x2,
+                                        double Fext2, double Mext2, const polinomio_t *wt, const polinomio_t *ot,
+                                        double *Fizq, double *Mizq, double *Fder, double *Mder)
+{
+    const polinomio_t *qs[3] = {q1, q2, q3};
+    const double xs[2] = {x1, x2}, F[2] = {Fext1, Fext2}, M[2] = {Mext1, Mext2};
+    fuerzas_extremos(3, signo, k1, k2, E, I, G, Ac, L, xs, F, M, qs, wt, ot, Fizq, Mizq, Fder, Mder);
+}
+
 static void pon_cero(double *Fizq, double *Mizq, double *Fder, double *Mder)
 {
     ELEM_ASERTO_PUNTERO(Fizq);
@@ -676,8 +705,7 @@ void vflex_carga_uniforme(uint16_t signo, double q, double k1, double k2, double
     if (vflex_carga_significativa(q, 0., q, L)) {
         vflex_reduce_empotramiento(&k1, &k2, coef_redistribucion);
         polinomio_t *p = pol_crea_coefs(0, q);
-        const polinomio_t *qs[1] = {p};
-        fuerzas_extremos(1, signo, k1, k2, E, I, G, Ac, L, NULL, NULL, NULL, qs, NULL, NULL, Fizq, Mizq, Fder, Mder);
+        vflex_fuerzas_extremos_un_tramo(signo, k1, k2, E, I, G, Ac, L, p, NULL, NULL, Fizq, Mizq, Fder, Mder);
         libera_pol(&p);
     } else {
         vflex_reacciones_isostaticas_trapecio(q, 0., q, L, L, Fizq, Fder);
@@ -691,22 +719,17 @@ static void resuelve_trapecio(uint16_t signo, double q1, double l1, double q2, d
                               double *Fder, double *Mder)
 {
     polinomio_t *p = carga_lineal(q1, l1, q2, l2);
-    const double cero[2] = {0., 0.};
     if (l1 > 0. && l2 >= L) {
-        const polinomio_t *qs[2] = {NULL, p};
-        double xs[1] = {l1};
-        fuerzas_extremos(2, signo, k1, k2, E, I, G, Ac, L, xs, cero, cero, qs, NULL, NULL, Fizq, Mizq, Fder, Mder);
+        vflex_fuerzas_extremos_dos_tramos(signo, k1, k2, E, I, G, Ac, L, NULL, p, l1, 0., 0., NULL, NULL, Fizq, Mizq,
+                                          Fder, Mder);
     } else if (l1 > 0.) {
-        const polinomio_t *qs[3] = {NULL, p, NULL};
-        double xs[2] = {l1, l2};
-        fuerzas_extremos(3, signo, k1, k2, E, I, G, Ac, L, xs, cero, cero, qs, NULL, NULL, Fizq, Mizq, Fder, Mder);
+        vflex_fuerzas_extremos_tres_tramos(signo, k1, k2, E, I, G, Ac, L, NULL, p, NULL, l1, 0., 0., l2, 0., 0., NULL,
+                                           NULL, Fizq, Mizq, Fder, Mder);
     } else if (l2 >= L) {
-        const polinomio_t *qs[1] = {p};
-        fuerzas_extremos(1, signo, k1, k2, E, I, G, Ac, L, NULL, NULL, NULL, qs, NULL, NULL, Fizq, Mizq, Fder, Mder);
+        vflex_fuerzas_extremos_un_tramo(signo, k1, k2, E, I, G, Ac, L, p, NULL, NULL, Fizq, Mizq, Fder, Mder);
     } else {
-        const polinomio_t *qs[2] = {p, NULL};
-        double xs[1] = {l2};
-        fuerzas_extremos(2, signo, k1, k2, E, I, G, Ac, L, xs, cero, cero, qs, NULL, NULL, Fizq, Mizq, Fder, Mder);
+        vflex_fuerzas_extremos_dos_tramos(signo, k1, k2, E, I, G, Ac, L, p, NULL, l2, 0., 0., NULL, NULL, Fizq, Mizq,
+                                          Fder, Mder);
     }
     libera_pol(&p);
 }
@@ -733,9 +756,8 @@ void vflex_carga_puntual(uint16_t signo, double P, double x, double k1, double k
     pon_cero(Fizq, Mizq, Fder, Mder);
     if (vflex_recorta_carga_puntual(P, x, L, Fizq, Mizq, Fder, Mder)) {
         vflex_reduce_empotramiento(&k1, &k2, coef_redistribucion);
-        double xs[1] = {x}, F[1] = {P}, M[1] = {0.};
-        const polinomio_t *qs[2] = {NULL, NULL};
-        fuerzas_extremos(2, signo, k1, k2, E, I, G, Ac, L, xs, F, M, qs, NULL, NULL, Fizq, Mizq, Fder, Mder);
+        vflex_fuerzas_extremos_dos_tramos(signo, k1, k2, E, I, G, Ac, L, NULL, NULL, x, P, 0., NULL, NULL, Fizq, Mizq,
+                                          Fder, Mder);
     } else {
         vflex_cambia_signo_momentos(signo, Mizq, Mder);
     }
@@ -755,9 +777,8 @@ void vflex_momento_puntual(uint16_t signo, double M, double x, double k1, double
     } else {
         if (signo == 1) M = -M;
         vflex_reduce_empotramiento(&k1, &k2, coef_redistribucion);
-        double xs[1] = {x}, F[1] = {0.}, Ms[1] = {M};
-        const polinomio_t *qs[2] = {NULL, NULL};
-        fuerzas_extremos(2, signo, k1, k2, E, I, G, Ac, L, xs, F, Ms, qs, NULL, NULL, Fizq, Mizq, Fder, Mder);
+        vflex_fuerzas_extremos_dos_tramos(signo, k1, k2, E, I, G, Ac, L, NULL, NULL, x, 0., M, NULL, NULL, Fizq, Mizq,
+                                          Fder, Mder);
     }
     ELEM_ASERTO(fabs(*Fizq + *Fder) < .0001);
 }
@@ -774,8 +795,7 @@ void vflex_gradiente_termico(uint16_t signo, double deltaT, double coef_dilataci
     const double kappa = canto_viga > 0. ? coef_dilatacion * deltaT / canto_viga : 0.;
     polinomio_t *wt = pol_crea_coefs(2, kappa / 2., 0., 0.);
     polinomio_t *ot = pol_crea_coefs(1, kappa, 0.);
-    const polinomio_t *qs[1] = {NULL};
-    fuerzas_extremos(1, signo, k1, k2, E, I, G, Ac, L, NULL, NULL, NULL, qs, wt, ot, Fizq, Mizq, Fder, Mder);
+    vflex_fuerzas_extremos_un_tramo(signo, k1, k2, E, I, G, Ac, L, NULL, wt, ot, Fizq, Mizq, Fder, Mder);
     libera_pol(&wt);
     libera_pol(&ot);
     ELEM_ASERTO(fabs(*Fizq + *Fder) < .0001);

@@ -78,6 +78,23 @@ void elem_fuerzas_extremos(int signo, double Kf, double Kc, double L, const void
                            elem_cortante_t cortante, elem_flector_t flector, double *Fizq, double *Mizq,
                            double *Fder, double *Mder);
 
+// ---- the solution step of the load entries: the member held at both
+// nodes (all end values 0), unsplit, split at x or at x1 < x2 with a point
+// force and moment there; q's are the segments' loads (NULL: none), wt and
+// ot a free deformation (NULL: none).  Adds the end forces to the four results.
+void vflex_fuerzas_extremos_un_tramo(uint16_t signo, double k1, double k2, double E, double I, double G, double Ac,
+                                     double L, const polinomio_t *q, const polinomio_t *wt, const polinomio_t *ot,
+                                     double *Fizq, double *Mizq, double *Fder, double *Mder);
+void vflex_fuerzas_extremos_dos_tramos(uint16_t signo, double k1, double k2, double E, double I, double G,
+                                       double Ac, double L, const polinomio_t *q1, const polinomio_t *q2, double x,
+                                       double Fext, double Mext, const polinomio_t *wt, const polinomio_t *ot,
+                                       double *Fizq, double *Mizq, double *Fder, double *Mder);
+void vflex_fuerzas_extremos_tres_tramos(uint16_t signo, double k1, double k2, double E, double I, double G,
+                                        double Ac, double L, const polinomio_t *q1, const polinomio_t *q2,
+                                        const polinomio_t *q3, double x1, double Fext1, double Mext1, double x2,
+                                        double Fext2, double Mext2, const polinomio_t *wt, const polinomio_t *ot,
+                                        double *Fizq, double *Mizq, double *Fder, double *Mder);
+
 // ---- end forces of loads (each entry writes its four results)
 void vflex_carga_uniforme(uint16_t signo, double q, double k1, double k2, double coef_redistribucion,
                           double E, double I, double G, double Ac, double L, double *Fizq, double *Mizq,

@@ -127,6 +127,51 @@ TEST_F(Marco, LosUsosDeSubestructuraSeLeenIgual)
     EXPECT_EQ(registro(), "");
 }
 
+TEST_F(Marco, UnUsoAmpliaLosLimitesConLosDeSuSubestructura)
+{
+    // substructure 2 spans (0,0,0)-(4,3,2); its use moved by (10, -5, 1)
+    // widens the model limits to (10,-5,1)-(14,-2,3), the unmoved use to
+    // its own limits; without front_lim the substructures' limits are reported.
+    const front_lim_t sst[2] = {{-1, -1, -1, 1, 1, 1}, {0, 0, 0, 4, 3, 2}};
+    struct {
+        BOOL movido;
+        BOOL con_lim;
+        front_lim_t esperado;
+        const char *informe;
+    } casos[] = {
+        {CIERTO, CIERTO, {5, -5, 0.5, 14, 1, 3}, ""},
+        {FALSO, CIERTO, {0, 0, 0, 6, 3, 2}, ""},
+        {FALSO, FALSO, {}, "front_lim_SST == NULL"},
+    };
+    for (const auto &c : casos) {
+        vars_locel_t *v = vars({4, 5, 6});
+        datos_elem_t d{};
+        fr_inicia_datos_elem(&d);
+        d.tipo = FR_USO_SST;
+        d.usoSST = {2, 900, 1, SST_PANTALLA, {1.0}, (uint16_t)c.movido, 10, -5, 1};
+        ASSERT_GT(fr_graba_elemento(&b, v, &d, 1, FALSO), 0);
+        carga();
+        if (*c.informe != '\0') ignora_informes();
+        front_lim_t lim = {5, 1, 0.5, 6, 1, 0.5};   // what earlier elements gave
+        datos_elem_t e{};
+        fr_opciones_lectura_t op{109, 10, 1, FALSO, FALSO, c.con_lim ? &lim : NULL, CIERTO, NULL, NULL, FALSO, FALSO,
+                                 NULL, sst, 2};
+        vars_locel_t *w = fr_lee_elemento(&b, &op, &e);
+        if (c.con_lim) {
+            EXPECT_EQ(lim.xmin, c.esperado.xmin);
+            EXPECT_EQ(lim.ymin, c.esperado.ymin);
+            EXPECT_EQ(lim.zmin, c.esperado.zmin);
+            EXPECT_EQ(lim.xmax, c.esperado.xmax);
+            EXPECT_EQ(lim.ymax, c.esperado.ymax);
+            EXPECT_EQ(lim.zmax, c.esperado.zmax);
+        }
+        if (*c.informe == '\0') EXPECT_EQ(registro(), "");
+        else EXPECT_EQ(informes(c.informe), 1);
+        fr_libera_datos_elem(w, &e);
+        locel_libera(v);
+    }
+}
+
 TEST_F(Marco, ElVectorDeLocalizacionSegunLaVersion)
 {
     struct {

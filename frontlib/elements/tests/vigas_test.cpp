@@ -186,6 +186,49 @@ TEST(Flexion, PointMomentAndThermalGradient)
     EXPECT_EQ(Mi, 0.);
 }
 
+TEST(Flexion, SolutionStepsOfOneTwoAndThreeSegments)
+{
+    // Both ends rigid, results added to what the caller holds.  Symmetric
+    // loads leave the mid-span rotation 0, so shear does not change the end
+    // moments: P at L/2 gives P.L/8; P at L/3 and at 2L/3 give 2.P.L/9; q on
+    // the unsplit member q.L^2/12, q on the middle third of L alone
+    // q.(L/3).L/24.(3 - (1/3)^2) (a centred patch of length c: q.c.L/24.(3 - (c/L)^2)).
+    const double L = 6., P = 10., q = 4.;
+    polinomio_t *uniforme = pol_crea_coefs(0, q);
+    struct {
+        const char *que;
+        int tramos;
+        double Fizq, Mizq;   // the expected start share (the end one mirrors it)
+    } casos[] = {
+        {"unsplit, uniform", 1, q * L / 2., q * L * L / 12.},
+        {"split at L/2, point force", 2, P / 2., P * L / 8.},
+        {"split at thirds, two point forces", 3, P, 2. * P * L / 9.},
+        {"split at thirds, load on the middle", 4, q * L / 6., q * (L / 3.) * L / 24. * (3. - 1. / 9.)},
+    };
+    for (uint16_t signo : {(uint16_t)0, (uint16_t)1})
+        for (const auto &c : casos) {
+            double Fi = 1., Mi = 2., Fd = 3., Md = 4.;   // the caller's sums so far
+            if (c.tramos == 1)
+                vflex_fuerzas_extremos_un_tramo(signo, 1., 1., E, I, G, Ac, L, uniforme, NULL, NULL, &Fi, &Mi, &Fd, &Md);
+            else if (c.tramos == 2)
+                vflex_fuerzas_extremos_dos_tramos(signo, 1., 1., E, I, G, Ac, L, NULL, NULL, L / 2., P, 0., NULL, NULL,
+                                                  &Fi, &Mi, &Fd, &Md);
+            else if (c.tramos == 3)
+                vflex_fuerzas_extremos_tres_tramos(signo, 1., 1., E, I, G, Ac, L, NULL, NULL, NULL, L / 3., P, 0.,
+                                                   2. * L / 3., P, 0., NULL, NULL, &Fi, &Mi, &Fd, &Md);
+            else
+                vflex_fuerzas_extremos_tres_tramos(signo, 1., 1., E, I, G, Ac, L, NULL, uniforme, NULL, L / 3., 0., 0.,
+                                                   2. * L / 3., 0., 0., NULL, NULL, &Fi, &Mi, &Fd, &Md);
+            // signo 1: Mizq = -M, Mder = +M (as the uniform load's table); signo 0 the opposite
+            const double s = signo == 1 ? 1. : -1.;
+            EXPECT_NEAR(Fi - 1., c.Fizq, 1e-9) << c.que << " signo " << signo;
+            EXPECT_NEAR(Fd - 3., c.Fizq, 1e-9) << c.que << " signo " << signo;
+            EXPECT_NEAR(Mi - 2., -s * c.Mizq, 1e-9) << c.que << " signo " << signo;
+            EXPECT_NEAR(Md - 4., s * c.Mizq, 1e-9) << c.que << " signo " << signo;
+        }
+    pol_libera(&uniforme);
+}
+
 TEST(Celosia, StiffnessAndLoads)
 {
     vmatr_msim_t *m = vmatr_crea_msim(12);
