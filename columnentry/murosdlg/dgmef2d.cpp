@@ -37,6 +37,8 @@
 #include "vplan_primitivas.h"
 #include "vplrect.h"
 #include "vplmetr.h"
+#include "plgruesa.h"
+#include "tsplana.h"
 
 #define CATALOGO_ARMADO2D "/usr/VELK/BRALDEN/ARMADO2D"
 #define TEXTO_UNIDADES 39
@@ -533,7 +535,16 @@ static BOOL valor_esquina(const datos_mef2d_t *d, const triangulo_mef2d *t, int 
         *v = mef2d_tension(e, c, z_cara(cara, espesor), espesor);
         return CIERTO;
     }
-    default: return FALSO;   // the error estimate is not built; the other kinds have no corner values
+    case MEF2D_ERROR: {
+        ASERTO_TEXTO(d->hayEsfSinPromediar, "datos->hayEsfSinPromediar");
+        for (uint32_t i = 0; i < num(d->triangulos) && i < num(d->errores); i++)
+            if (triangulo_de(d->triangulos, i) == t) {
+                *v = arr_GetDouble(d->errores, i);
+                return CIERTO;
+            }
+        return FALSO;
+    }
+    default: return FALSO;   // the mesh and the principal stresses have no corner values
     }
 }
 
@@ -543,6 +554,88 @@ BOOL mef2d_valores_triangulo(const datos_mef2d_t *d, const triangulo_mef2d *t, d
     for (int k = 0; k < 3; k++)
         if (!valor_esquina(d, t, k, &v[k])) return FALSO;
     return CIERTO;
+}
+
+// ---------------------------------------------------------------------------
+// The error estimate (kind 6)
+// ---------------------------------------------------------------------------
+
+#define MEF2D_E_ERROR 2500000.
+#define MEF2D_NU_ERROR 0.2
+
+void mef2d_libera_error(datos_mef2d_t *d)
+{
+    if (d == NULL || d->errores == NULL) return;
+    arr_Destruir(d->errores);
+    d->errores = NULL;
+}
+
+// Components c0..c1 of the averaged and of the own forces at the three
+// mid-side points of a triangle, point after point; FALSO when a value is missing.
+static BOOL esfuerzos_medios(const datos_mef2d_t *d, const triangulo_mef2d *t, uint32_t c0, uint32_t c1,
+                             std::vector<double> *prom, std::vector<double> *propios)
+{
+    const int32_t indices[3] = {t->nudo1, t->nudo2, t->nudo3};
+    double e[3][8], p[3][8];
+    for (int k = 0; k < 3; k++) {
+        const nudo_muro *n = nudo_de(d->nudos, indices[k]);
+        const array_t *a = t->esfSinPromediar != NULL && num(t->esfSinPromediar) == 3
+                               ? (const array_t *)arr_GetPuntero(t->esfSinPromediar, (uint32_t)k)
+                               : NULL;
+        if (n == NULL || !esfuerzos_nudo(d, n, e[k])) return FALSO;
+        for (uint32_t c = 0; c < 8; c++) {
+            if (!elemento(a, c + 8u * d->hipFront, &p[k][c])) return FALSO;
+            p[k][c] *= d->factor;
+        }
+    }
+    static const int lados[3][2] = {{0, 1}, {1, 2}, {2, 0}};
+    for (const auto &l : lados)
+        for (uint32_t c = c0; c <= c1; c++) {
+            prom->push_back((e[l[0]][c] + e[l[1]][c]) / 2.);
+            propios->push_back((p[l[0]][c] + p[l[1]][c]) / 2.);
+        }
+    return CIERTO;
+}
+
+void mef2d_calcula_error(datos_mef2d_t *d)
+{
+    if (d == NULL) return;
+    mef2d_libera_error(d);
+    if (!d->hayEsfSinPromediar) return;
+    const uint32_t nt = num(d->triangulos);
+    d->errores = arr_Crear(0, elem_DOUBLE, 0);
+    for (uint32_t i = 0; i < nt; i++) arr_AnyadirDouble(d->errores, 0.);
+    const BOOL placa = d->ajustes[MEF2D_AJ_MODELO_ERROR] == 1;
+    const uint32_t c0 = placa ? 3 : 0, c1 = placa ? 7 : 2;
+    const int metodo = d->ajustes[MEF2D_AJ_OPCION_ERROR];
+    for (uint32_t s = 0; s < num(d->espesores); s++) {
+        std::vector<uint32_t> indices;
+        std::vector<std::vector<double>> prom, propios;
+        std::vector<double> areas;
+        for (uint32_t i = 0; i < nt; i++) {
+            const triangulo_mef2d *t = triangulo_de(d->triangulos, i);
+            if (t == NULL || t->indiceSector != s) continue;
+            std::vector<double> a, b;
+            if (!esfuerzos_medios(d, t, c0, c1, &a, &b)) continue;
+            const size_t k = a.size();
+            ASERTO_TEXTO(k == 3 * (c1 - c0 + 1), "k == arr_GetNumElementos(esfGauss)");
+            indices.push_back(i);
+            prom.push_back(a);
+            propios.push_back(b);
+            areas.push_back(std::fabs(((t->x2 - t->x1) * (t->y3 - t->y1) - (t->x3 - t->x1) * (t->y2 - t->y1)) / 2.));
+        }
+        if (indices.empty()) continue;   // a sector without triangles has nothing to estimate
+        double espesor;
+        if (!espesor_sector(d, s, &espesor)) continue;
+        const std::vector<double> f =
+            placa ? plgruesa_estimacion_error(MEF2D_E_ERROR, MEF2D_NU_ERROR, espesor, 3, prom, propios, areas, 0.05, 2, 2,
+                                              metodo)
+                  : tsplana_estimacion_error(MEF2D_E_ERROR, MEF2D_NU_ERROR, espesor, 3, prom, propios, areas, 0.05, 2, 2,
+                                             metodo);
+        const size_t numElem = f.size();
+        ASERTO(numElem > 0);
+        for (size_t j = 0; j < numElem && j < indices.size(); j++) arr_SetDouble(d->errores, indices[j], f[j]);
+    }
 }
 
 uint16_t mef2d_tipo_unidad(const datos_mef2d_t *d)
@@ -847,7 +940,9 @@ void mef2d_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador_vista = f
 datos_mef2d_t *mef2d_datos_vista(void) { return s_v.d; }
 
 // The popup texts of each setting of each kind (0-terminated).
-static const uint16_t s_textos_tipo[] = {2, 3, 4, 5, 6, 123, 0};
+static const uint16_t s_textos_tipo[] = {2, 3, 4, 5, 6, 123, 124, 0};
+static const uint16_t s_textos_modelo_error[] = {125, 126, 0};
+static const uint16_t s_textos_opcion_error[] = {127, 128, 0};
 static const uint16_t s_textos_malla[] = {7, 8, 49, 0};
 static const uint16_t s_textos_desplaz[] = {9, 10, 11, 12, 13, 14, 15, 0};
 static const uint16_t s_textos_esfuerzo[] = {16, 17, 18, 19, 20, 21, 22, 23, 0};
@@ -873,6 +968,10 @@ static void ajustes_de_tipo(int32_t tipo, int *a1, const uint16_t **t1, int *a2,
     case MEF2D_PRINCIPALES:
         *a1 = MEF2D_AJ_FILTRO_PRINCIPAL, *t1 = s_textos_filtro;
         *a2 = MEF2D_AJ_CARA_PRINCIPAL, *t2 = s_textos_cara2;
+        break;
+    case MEF2D_ERROR:
+        *a1 = MEF2D_AJ_MODELO_ERROR, *t1 = s_textos_modelo_error;
+        *a2 = MEF2D_AJ_OPCION_ERROR, *t2 = s_textos_opcion_error;
         break;
     default: *a1 = -1, *t1 = NULL; break;
     }
@@ -961,7 +1060,7 @@ static int16_t item_vista(qdlog g, qitem it, qevt)
     ajustes_de_tipo(d->ajustes[MEF2D_AJ_TIPO], &a1, &t1, &a2, &t2);
     switch (id) {
     case IT_TIPO:
-        if (k < 0 || k > (d->hayEsfSinPromediar ? MEF2D_DIFERENCIAS : MEF2D_PRINCIPALES)) return 1;
+        if (k < 0 || k > (d->hayEsfSinPromediar ? MEF2D_ERROR : MEF2D_PRINCIPALES)) return 1;
         d->ajustes[MEF2D_AJ_TIPO] = k;
         llena_ajustes(g);
         break;
@@ -969,11 +1068,13 @@ static int16_t item_vista(qdlog g, qitem it, qevt)
         if (a1 < 0 || k < 0 || k >= cuenta(t1)) return 1;
         d->ajustes[a1] = k;
         d->tipoUnidad = mef2d_tipo_unidad(d);
+        if (a1 == MEF2D_AJ_MODELO_ERROR) mef2d_calcula_error(d);
         break;
     case IT_AJUSTE2:
         ASERTO_TEXTO(a2 >= 0, "tipo con segundo ajuste");
         if (a2 < 0 || k < 0 || k >= cuenta(t2)) return 1;
         d->ajustes[a2] = k;
+        if (a2 == MEF2D_AJ_OPCION_ERROR) mef2d_calcula_error(d);
         break;
     case IT_HIP:
         if (k < 0 || k >= (int16_t)num(s_v.nombres)) return 1;
@@ -981,11 +1082,13 @@ static int16_t item_vista(qdlog g, qitem it, qevt)
         d->modoSel = 0;
         llena_modos(g);
         pon_factor();
+        mef2d_calcula_error(d);
         break;
     case IT_MODO:
         if (k < 0 || k >= (int16_t)((const datosCalc_t *)d->datosCalc)->numModos) return 1;
         d->modoSel = (uint16_t)k;
         pon_factor();
+        mef2d_calcula_error(d);
         break;
     case IT_CERRAR: dlg_TerminaDlog(1); return 1;
     default: return 1;
@@ -1127,6 +1230,7 @@ int16_t mef2d_ver_resultados(const char *titulo, const array_t *triangulos, cons
     mef2d_restaura_ajustes(&d, numHipReal, datosCalc->numModos);
     s_v = {&d, combinaciones, nombresHipotesis, dirX, dirY, NULL, NULL};
     pon_factor();
+    mef2d_calcula_error(&d);
     const int16_t idioma = Internacional.idioma > 0 ? (int16_t)Internacional.idioma : 1;
     qdlog g = res_LeeDialogo(CATALOGO_ARMADO2D, MEF2D_DIALOGO, idioma);
     ASERTO_PUNTERO(g);
@@ -1136,7 +1240,7 @@ int16_t mef2d_ver_resultados(const char *titulo, const array_t *triangulos, cons
         s_v.dlg = g;
         dlg_SetTitulo(g, titulo);
         for (qitem it = g->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, item_vista);
-        llena_popup(g, IT_TIPO, s_textos_tipo, hayEsfSinPromediar ? 6 : 5, d.ajustes[MEF2D_AJ_TIPO]);
+        llena_popup(g, IT_TIPO, s_textos_tipo, hayEsfSinPromediar ? 7 : 5, d.ajustes[MEF2D_AJ_TIPO]);
         llena_ajustes(g);
         std::vector<char *> cortos;
         for (uint32_t k = 0; k < numHipReal; k++) {
@@ -1159,6 +1263,7 @@ int16_t mef2d_ver_resultados(const char *titulo, const array_t *triangulos, cons
         dlg_LiberaDlog(g);   // the plan view goes with its item
     }
     mef2d_guarda_ajustes(&d);
+    mef2d_libera_error(&d);
     arr_Destruir(d.colores);
     s_v = {};
     return r == 1 ? 1 : 0;

@@ -59,9 +59,15 @@
 // solver hypothesis F + mode and the mode's modal factor for the
 // hypothesis's direction times its participation coefficient.
 //
-// Not built yet: the error estimate of the test-mode kind 6 (its element
-// estimates come with the finite-element services of the solver files);
-// the kind popup offers kinds 0 to 5 meanwhile.
+// Error estimate (kind 6, offered only with unaveraged forces, that is in
+// test mode): sector by sector, each triangle's averaged and own forces at
+// its three mid-side points (the means of the edge's corner values; edges
+// 1-2, 2-3, 3-1, the points of the 3-point rule) go to the element estimate
+// of plane stress (Nx, Ny, Nxy) or of thick plates (Mx, My, Mxy, Qx, Qy),
+// with E = 2500000, nu = 0.2, the sector's thickness, the areas, 0.05,
+// degree 2 and dimension 2, and the error option as its method; the
+// triangle's factor is its value at all three corners.  It is computed again
+// when the hypothesis, the mode or one of the two error settings changes.
 #pragma once
 
 #include <cstdint>
@@ -110,6 +116,7 @@ typedef struct datos_mef2d_t {
     double factor;                // times every stored value
     BOOL hayDibujo, borrarEscala;
     double metrosPorPixel;        // of the plan view, for its marks and crosses
+    array_t *errores;             // elem_DOUBLE, kind 6's estimate by triangle index, or NULL (owned)
 } datos_mef2d_t;
 
 // --- triangles ---
@@ -131,13 +138,18 @@ void mef2d_guarda_ajustes(const datos_mef2d_t *datos);
 void mef2d_reinicia_ajustes(void);   // as at program start
 
 // --- values ---
-// The three corner values of the kind shown (kinds 1, 2, 3, 5); FALSO for
+// The three corner values of the kind shown (kinds 1, 2, 3, 5, 6); FALSO for
 // the other kinds, a setting out of range or a value the records lack.
 BOOL mef2d_valores_triangulo(const datos_mef2d_t *datos, const triangulo_mef2d *triangulo, double valores[3]);
 // Stress component (0 sx .. 4 syz) of eight forces at z in a sector t thick.
 double mef2d_tension(const double esfuerzos[8], int componente, double z, double espesor);
 // Unit kind of the scale for the record's kind and settings.
 uint16_t mef2d_tipo_unidad(const datos_mef2d_t *datos);
+// The error estimate of every triangle (kind 6) for the record's hypothesis,
+// factor and error settings into datos->errores (replaced); nothing without
+// unaveraged forces.  mef2d_libera_error frees it.
+void mef2d_calcula_error(datos_mef2d_t *datos);
+void mef2d_libera_error(datos_mef2d_t *datos);
 
 // --- the plan ---
 // Draws the triangles that meet the world rectangle on the channel as the

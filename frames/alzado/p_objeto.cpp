@@ -240,6 +240,31 @@ Zona2D *obj_GetZona(const objetos_portico_t *o)
     return o != NULL ? o->zona : NULL;
 }
 
+struct tramo_dib_t *obj_BuscaViga(const objetos_portico_t *o, uint16_t ind_tramo)
+{
+    ASERTO_PUNTERO(o);
+    tramo_dib_t *encontrado = NULL;
+    for (uint32_t i = 0; o != NULL && i < arr_GetNumElementos(o->tramos) && encontrado == NULL; i++) {
+        tramo_dib_t *t = static_cast<tramo_dib_t *>(arr_GetPuntero(o->tramos, i));
+        if (t != NULL && trn_GetIndPort(t) == ind_tramo) encontrado = t;
+    }
+    const BOOL existe_viga = encontrado != NULL;
+    ASERTO(existe_viga);
+    return encontrado;
+}
+
+Zona2D *obj_GetZonaBrochales(const objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    return o != NULL ? o->zona_brochales : NULL;
+}
+
+const struct portico *obj_GetPortico(const objetos_portico_t *o)
+{
+    ASERTO_PUNTERO(o);
+    return o != NULL ? o->portico : NULL;
+}
+
 Zona2D *obj_GetZonaCotas(const objetos_portico_t *o)
 {
     ASERTO_PUNTERO(o);

@@ -80,8 +80,13 @@ const struct limites_t *obj_GetLimites(const objetos_portico_t *objetos);
 Plg2D *obj_GetViga(const objetos_portico_t *objetos, uint32_t i);
 // Span i's drawing object; NULL before obj_CreaTramos or out of range.
 struct tramo_dib_t *obj_GetTramo(const objetos_portico_t *objetos, uint32_t i);
+// The drawing object of the span of frame index ind_tramo (its
+// trn_GetIndPort); NULL, reported, when the set has none.
+struct tramo_dib_t *obj_BuscaViga(const objetos_portico_t *objetos, uint16_t ind_tramo);
 Zona2D *obj_GetZona(const objetos_portico_t *objetos);
+Zona2D *obj_GetZonaBrochales(const objetos_portico_t *objetos);
 Zona2D *obj_GetZonaCotas(const objetos_portico_t *objetos);
+const struct portico *obj_GetPortico(const objetos_portico_t *objetos);
 
 /* --- queries --- */
 // The span under x, or the nearer one of a gap (the left one half-way); -1

@@ -14,26 +14,30 @@
 
 #define MODULO_FUENTE "vigdib.cpp (PORTICO)"
 
-static BOOL iguales_piezas(const struct tramo_pilar &a, const struct tramo_pilar &b)
+BOOL vig_son_iguales_tramos_pilar(const struct tramo_pilar *a, const struct tramo_pilar *b)
 {
-    if (a.tipoPil != b.tipoPil) return FALSO;
-    switch (a.tipoPil) {
-    case pil_RECT: return PORT_IGUALES(a.sr.anchox, b.sr.anchox) && PORT_IGUALES(a.sr.anchoy, b.sr.anchoy);
-    case pil_CIRC: return PORT_IGUALES(a.sc.diam, b.sc.diam);
-    default: ERROR_INTERNO(); return FALSO;
+    ASERTO(a != NULL && b != NULL);
+    if (a == NULL || b == NULL) return FALSO;
+    if (a->tipoPil != b->tipoPil) return FALSO;
+    switch (a->tipoPil) {
+    case pil_RECT: return PORT_IGUALES(a->sr.anchox, b->sr.anchox) && PORT_IGUALES(a->sr.anchoy, b->sr.anchoy);
+    case pil_CIRC: return PORT_IGUALES(a->sc.diam, b->sc.diam);
+    default: ERROR_INTERNO(); return CIERTO;   // a kind no piece holds compares nothing
     }
 }
 
-static BOOL iguales_pilares(const struct datos_pilar &a, const struct datos_pilar &b)
+BOOL vig_son_iguales_pilares_nudo(const struct datos_pilar *a, const struct datos_pilar *b)
 {
-    if (a.posicion != b.posicion || a.apeado != b.apeado || a.existe_arriba != b.existe_arriba ||
-        a.existe_abajo != b.existe_abajo || a.numTramos != b.numTramos)
+    ASERTO(a != NULL && b != NULL);
+    if (a == NULL || b == NULL) return FALSO;
+    if (a->posicion != b->posicion || a->apeado != b->apeado || a->existe_arriba != b->existe_arriba ||
+        a->existe_abajo != b->existe_abajo || a->numTramos != b->numTramos)
         return FALSO;
-    if (!PORT_IGUALES(a.dt, b.dt) || !PORT_IGUALES(a.angulo, b.angulo) ||
-        !PORT_IGUALES(a.dz_cambio_seccion, b.dz_cambio_seccion))
+    if (!PORT_IGUALES(a->dt, b->dt) || !PORT_IGUALES(a->angulo, b->angulo) ||
+        !PORT_IGUALES(a->dz_cambio_seccion, b->dz_cambio_seccion))
         return FALSO;
-    for (uint16_t j = 0; j < a.numTramos; j++)
-        if (!iguales_piezas(a.tramo[j], b.tramo[j])) return FALSO;
+    for (uint16_t j = 0; j < a->numTramos; j++)
+        if (!vig_son_iguales_tramos_pilar(&a->tramo[j], &b->tramo[j])) return FALSO;
     return CIERTO;
 }
 
@@ -43,7 +47,7 @@ BOOL vig_son_iguales_nudos(const struct nudo *a, const struct nudo *b)
     if (a == NULL || b == NULL) return FALSO;
     if (a->tipoNudo != b->tipoNudo || a->vertice != b->vertice || !PORT_IGUALES(a->dl, b->dl)) return FALSO;
     switch (a->tipoNudo) {
-    case NUD_PILAR: return iguales_pilares(a->datosPilar, b->datosPilar);
+    case NUD_PILAR: return vig_son_iguales_pilares_nudo(&a->datosPilar, &b->datosPilar);
     case NUD_BROCHAL: return vig_son_iguales_tramos(&a->datosBrochal, &b->datosBrochal);
     default: ERROR_INTERNO(); return FALSO;
     }

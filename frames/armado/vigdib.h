@@ -18,6 +18,7 @@
 struct portico;
 struct obra_t;
 struct datos_pilar;
+struct tramo_pilar;
 struct tramo;
 struct nudo;
 struct vibrador;
@@ -26,6 +27,11 @@ struct seccion_portico;
 // Same kind and vertex, dl within PORT_TOL, and equal trimmer spans or
 // column data.
 BOOL vig_son_iguales_nudos(const struct nudo *nudo1, const struct nudo *nudo2);
+// Column data: position, offset, supported, above and below, angle, the
+// section change's level and each piece (vig_son_iguales_tramos_pilar: its
+// kind and its sides or diameter).
+BOOL vig_son_iguales_pilares_nudo(const struct datos_pilar *pil1, const struct datos_pilar *pil2);
+BOOL vig_son_iguales_tramos_pilar(const struct tramo_pilar *tramo1, const struct tramo_pilar *tramo2);
 BOOL vig_son_iguales_vibradores(const struct vibrador *vib1, const struct vibrador *vib2);
 // The two spans and the two positions (within PORT_TOL).
 BOOL vig_son_iguales_secciones(const struct seccion_portico *sec1, const struct seccion_portico *sec2);

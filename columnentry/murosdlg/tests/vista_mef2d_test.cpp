@@ -127,9 +127,26 @@ protected:
         datcalc_libera(dc);
         PruebaEmpujes::TearDown();
     }
-    int16_t abre(const datosCalc_t *d = nullptr)
+    int16_t abre(const datosCalc_t *d = nullptr, BOOL sinPromediar = FALSO)
     {
-        return mef2d_ver_resultados("Muro", tris, nudos, espesores, d != nullptr ? d : dc, sismo, nh, 1., 0., FALSO);
+        return mef2d_ver_resultados("Muro", tris, nudos, espesores, d != nullptr ? d : dc, sismo, nh, 1., 0.,
+                                    sinPromediar);
+    }
+    // Each triangle's own forces: its corner nodes' ones, with Nx raised by
+    // delta[i] at the three corners of triangle i.
+    void con_esfuerzos_propios(const double delta[2])
+    {
+        for (uint32_t i = 0; i < arr_GetNumElementos(tris); i++) {
+            triangulo_mef2d *t = (triangulo_mef2d *)arr_GetPuntero(tris, i);
+            t->esfSinPromediar = arr_Crear(0, elem_PUNTERO, 0);
+            for (int32_t n : {t->nudo1, t->nudo2, t->nudo3}) {
+                const nudo_muro *nm = (const nudo_muro *)arr_GetPuntero(nudos, (uint32_t)n);
+                array_t *e = arr_Crear(0, elem_DOUBLE, 0);
+                for (uint32_t k = 0; k < arr_GetNumElementos(nm->esfuerzos); k++)
+                    arr_AnyadirDouble(e, arr_GetDouble(nm->esfuerzos, k) + (k % 8 == 0 ? delta[i] : 0.));
+                arr_AnyadirPuntero(t->esfSinPromediar, e);
+            }
+        }
     }
     // The colour of the plan view at world point (x, y).
     static plat_color_t pixel_en(qdlog d, double x, double y)
@@ -222,6 +239,57 @@ TEST_F(VistaMef2d, AjustesGuardados)
     EXPECT_EQ(tipo, MEF2D_TENSIONES);
     EXPECT_EQ(hip, 0);
     datcalc_libera(otro);
+}
+
+// The error estimate (kind 6, test mode) over the membrane model: the first
+// triangle's own forces are its nodes' ones (no error), the second's Nx is
+// 1 higher.  At the mid-sides the averaged Nx = 1 + 4 y is 1, 3, 3 on the
+// first and 3, 5, 3 on the second; with the membrane compliance 1/(E t) and
+// the rule's weight w a point, u1^2 = 19 w/(E t), u2^2 = 43 w/(E t), e2^2 =
+// 3 w/(E t), e1 = 0: the mean error e2/sqrt(2) gives C2 = sqrt(2), B2 =
+// e2/(0.05 |u|), and with degree 2 in two dimensions xi2 = C2^(1/3)
+// B2^(1/2), xi1 = 0.  The thick-plate model sees no moments nor shears: 0.
+// The two triangles show in different bands, the kind's two settings show.
+TEST_F(VistaMef2d, EstimacionDelErrorEnModoDePrueba)
+{
+    const double delta[2] = {0., 1.};
+    con_esfuerzos_propios(delta);
+    std::vector<double> membrana, placa;
+    bool ajuste2 = false;
+    int16_t tipos = 0;
+    plat_color_t primero = 0, segundo = 0;
+    pasos().push_back([&](qdlog d) {
+        tipos = ((qmenu)dlg_GetDatosItem(dlg_GetItem(d, 1)))->nitems;
+        elige(d, 1, MEF2D_ERROR);
+        ajuste2 = dlg_ItemVisible(dlg_GetItem(d, 3));
+        const datos_mef2d_t *v = mef2d_datos_vista();
+        for (uint32_t i = 0; v->errores != NULL && i < arr_GetNumElementos(v->errores); i++)
+            membrana.push_back(arr_GetDouble(v->errores, i));
+        primero = pixel_en(d, 0.7, 0.2);
+        segundo = pixel_en(d, 0.2, 0.7);
+        elige(d, 2, 1);   // thick plate
+        for (uint32_t i = 0; v->errores != NULL && i < arr_GetNumElementos(v->errores); i++)
+            placa.push_back(arr_GetDouble(v->errores, i));
+        dlg_TerminaDlog(1);
+    });
+    ASSERT_EQ(abre(nullptr, CIERTO), 1);
+    EXPECT_EQ(tipos, 7);
+    EXPECT_TRUE(ajuste2);
+    ASSERT_EQ(membrana.size(), 2u);
+    const double w = 0.16666666666666, Et = 2500000. * 0.2;
+    const double u = std::sqrt((19. + 43.) * w / Et), e2 = std::sqrt(3. * w / Et);
+    const double B2 = e2 / (0.05 * u), C2 = std::sqrt(2.);
+    EXPECT_EQ(membrana[0], 0.);
+    EXPECT_NEAR(membrana[1], std::cbrt(C2) * std::sqrt(B2), 1e-9);
+    EXPECT_EQ(placa, std::vector<double>({0., 0.}));
+    double lo = 0, hi = 0;
+    mef2d_limites_escala(0., membrana[1], 11, &lo, &hi, NULL);
+    const array_t *paleta = mef2d_crea_paleta();
+    const int b1 = mef2d_banda_valor(0., lo, hi, 11), b2 = mef2d_banda_valor(membrana[1], lo, hi, 11);
+    EXPECT_NE(b1, b2);
+    EXPECT_EQ(primero, pal_Color((int16_t)arr_GetUShort(paleta, (uint32_t)b1)));
+    EXPECT_EQ(segundo, pal_Color((int16_t)arr_GetUShort(paleta, (uint32_t)b2)));
+    arr_Destruir((array_t *)paleta);
 }
 
 // A name list that is not one a real hypothesis: reported, no view.

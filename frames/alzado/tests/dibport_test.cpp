@@ -19,6 +19,10 @@
 #include "prueba_obra_estribos.h"
 #include "nudpil.h"
 #include "p_dibuja.h"
+#include "p_objeto.h"
+#include "p_viga.h"
+#include "prueba_informes.h"
+#include "zona2d.h"
 #include "prueba_catalogos.h"
 #include "prueba_despiece.h"
 #include "prueba_dispositivo.h"
@@ -301,6 +305,30 @@ TEST_F(AlzadoPortico, EditorElevationHasNoNamesNoScaleNoNotesAndNoWarnings)
     dibp_dibuja(d, nullptr, salida);
     EXPECT_NE(disp.todas(), "");
     vplan_cierra_salida(salida);
+}
+
+TEST_F(AlzadoPortico, TheObjectsAnswerTheirFrameTheirTrimmersAndTheObjectOfEachSpan)
+{
+    tres_vanos();
+    plano(1, 1);
+    dib_portico_t *d = crea();
+    ASSERT_NE(d, nullptr);
+    objetos_portico_t *o = dibp_objetos(d);
+    EXPECT_EQ(obj_GetPortico(o), p);
+    // the trimmer B1 of node 2 is the one cross of its zone
+    ASSERT_NE(obj_GetZonaBrochales(o), nullptr);
+    EXPECT_EQ(Zona2D_GetNumPoligonos(obj_GetZonaBrochales(o)), 1u);
+    for (uint16_t i = 0; i < 3; i++) {
+        tramo_dib_t *t = obj_BuscaViga(o, i);
+        ASSERT_NE(t, nullptr) << i;
+        EXPECT_EQ(trn_GetIndPort(t), i);
+        EXPECT_EQ(t, obj_GetTramo(o, i));
+    }
+    tramo_dib_t *ninguno = obj_GetTramo(o, 0);
+    const std::vector<std::string> cajas = prueba_informes([&] { ninguno = obj_BuscaViga(o, 3); });
+    EXPECT_EQ(ninguno, nullptr);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("existe_viga"), std::string::npos) << cajas[0];
 }
 
 TEST_F(AlzadoPortico, PlanElevationHasNamesScaleAndTheSupportedColumnsNote)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -291,6 +292,55 @@ TEST_F(Portico, AnchosYExtensionDeLosNudos)
     EXPECT_TRUE(vig_son_iguales_nudos(&p->nudo[0], &q->nudo[0]));
     q->nudo[0].datosPilar.tramo[0].sr.anchoy = 0.35;
     EXPECT_FALSE(vig_son_iguales_nudos(&p->nudo[0], &q->nudo[0]));
+    vig_libera_portico(q);
+    vig_libera_portico(p);
+}
+
+TEST_F(Portico, IgualdadDeLosPilaresYDeSusTramos)
+{
+    // each field of the column data and of its pieces, changed on its own
+    struct portico *p = prueba_portico_crea(2, 5, 0, "P");
+    struct portico *q = prueba_portico_crea(2, 5, 0, "Q");
+    prueba_portico_pilar(p, 0, 2.0, 0.30, "P1");
+    prueba_portico_pilar(q, 0, 2.0, 0.30, "P1");
+    const struct datos_pilar base = q->nudo[0].datosPilar;
+    struct datos_pilar *b = &q->nudo[0].datosPilar;
+    const struct {
+        const char *que;
+        std::function<void()> cambia;
+        bool iguales;
+    } casos[] = {
+        {"nada", [] {}, true},
+        {"dt dentro de la tolerancia", [&] { b->dt += 0.00004; }, true},
+        {"dt", [&] { b->dt += 0.001; }, false},
+        {"posicion", [&] { b->posicion = b->posicion == POS_CENTRO ? POS_CENIZQ : POS_CENTRO; }, false},
+        {"apeado", [&] { b->apeado = !b->apeado; }, false},
+        {"existe_arriba", [&] { b->existe_arriba = !b->existe_arriba; }, false},
+        {"angulo", [&] { b->angulo = 0.1; }, false},
+        {"dz_cambio_seccion", [&] { b->dz_cambio_seccion += 0.2; }, false},
+        {"anchox del tramo", [&] { b->tramo[0].sr.anchox += 0.05; }, false},
+        {"tipo del tramo", [&] { b->tramo[0].tipoPil = pil_CIRC; }, false},
+    };
+    for (const auto &c : casos) {
+        const struct tramo_pilar pieza = b->tramo[0];
+        c.cambia();
+        EXPECT_EQ(vig_son_iguales_pilares_nudo(&p->nudo[0].datosPilar, b) == CIERTO, c.iguales) << c.que;
+        EXPECT_EQ(vig_son_iguales_tramos_pilar(&p->nudo[0].datosPilar.tramo[0], &b->tramo[0]) == CIERTO,
+                  strcmp(c.que, "anchox del tramo") != 0 && strcmp(c.que, "tipo del tramo") != 0)
+            << c.que;
+        struct tramo_pilar *t = b->tramo;
+        *b = base;
+        b->tramo = t;
+        b->tramo[0] = pieza;
+    }
+    // two round pieces compare their diameters
+    struct tramo_pilar r1 = {}, r2 = {};
+    r1.tipoPil = r2.tipoPil = pil_CIRC;
+    r1.sc.diam = 0.4;
+    r2.sc.diam = 0.4;
+    EXPECT_TRUE(vig_son_iguales_tramos_pilar(&r1, &r2));
+    r2.sc.diam = 0.45;
+    EXPECT_FALSE(vig_son_iguales_tramos_pilar(&r1, &r2));
     vig_libera_portico(q);
     vig_libera_portico(p);
 }
