@@ -162,7 +162,7 @@ static void segmento(const array_t *pln, uint32_t i, double *x1, double *y1, dou
     arr_GetPunto2D(pln, i + 1, x2, y2);
 }
 
-static void crea_ind_linea(barra_dib_t *ba)
+static void ba_CreaIndLinea(barra_dib_t *ba)
 {
     Zona2D *zona = zona_de(ba);
     ASERTO(ba->ind_linea.empty());
@@ -202,7 +202,7 @@ static double longitud_real(const barra_dib_t *ba, uint32_t i)
     return ba_GetLongitudSegmento(ba, static_cast<uint16_t>(i));
 }
 
-static void libera_inf_cota(barra_dib_t *ba)
+static void ba_LiberaInfCota(barra_dib_t *ba)
 {
     Zona2D *zona = zona_de(ba);
     for (inf_cota_t &c : ba->inf_cota) {
@@ -214,7 +214,7 @@ static void libera_inf_cota(barra_dib_t *ba)
     ba->acotar_segmentos = FALSO;
 }
 
-static void crea_inf_cota(barra_dib_t *ba)
+static void ba_CreaInfCota(barra_dib_t *ba)
 {
     const opc_portico_t *opc = ba->opc;
     const struct barra *b = ba->barra_port;
@@ -382,8 +382,8 @@ BOOL ba_Completar(barra_dib_t *ba, const struct obra_t *obra, const opc_portico_
     crea_cota_grampo(ba);
     ba->nivel = 2;
     // Level 3: line rectangles, segment dimensions, texts clear of the bar.
-    crea_ind_linea(ba);
-    crea_inf_cota(ba);
+    ba_CreaIndLinea(ba);
+    ba_CreaInfCota(ba);
     BOOL limpio = CIERTO;
     Zona2D *zona = zona_de(ba);
     if (zona != NULL)
@@ -409,7 +409,7 @@ void ba_VaciarNiveles(barra_dib_t *ba)
     }
     borra_textos(ba);
     borra_ind_linea(ba);
-    libera_inf_cota(ba);
+    ba_LiberaInfCota(ba);
     libera_cota_grampo(ba);
     if (ba->lim_poli != NULL) {
         lim_libera(ba->lim_poli);
@@ -576,6 +576,26 @@ BOOL ba_SeSolapan(barra_dib_t *a, barra_dib_t *b)
         for (const inf_cota_t &c : b->inf_cota)
             if (prueba(c.ind_texto) || prueba(c.ind_linea)) return CIERTO;
     return FALSO;
+}
+
+/* ---------------------------------------------------------------- segment dimensions and line rectangles */
+
+const inf_cota_t *ba_GetInfCota(const barra_dib_t *ba, uint32_t *num)
+{
+    if (num != NULL) *num = 0;
+    NIVEL_3(ba, NULL);
+    if (ba->inf_cota.empty()) return NULL;
+    if (num != NULL) *num = (uint32_t)ba->inf_cota.size();
+    return ba->inf_cota.data();
+}
+
+Plg2D *ba_GetRectLinea(const barra_dib_t *ba, uint32_t i)
+{
+    NIVEL_3(ba, NULL);
+    ASERTO(i < ba->ind_linea.size());
+    Zona2D *zona = zona_de(ba);
+    if (i >= ba->ind_linea.size() || zona == NULL || ba->ind_linea[i] == COTA_NINGUNA) return NULL;
+    return Zona2D_GetPoligono(zona, ba->ind_linea[i]);
 }
 
 /* ---------------------------------------------------------------- axis dimensions */
@@ -857,7 +877,7 @@ static void dibuja_unidos(const barra_dib_t *ba, std::initializer_list<const pal
                 ba->cos_texto, ba->sin_texto, 0);
 }
 
-static void dibuja_textos(const barra_dib_t *ba, vplan_salida_t *salida)
+static void ba_DibujaTextos(const barra_dib_t *ba, vplan_salida_t *salida)
 {
     const opc_portico_t *opc = ba->opc;
     const double a = opc->texto_s3.alto, an = opc->texto_s3.alto_08, c = ba->cos_texto, s = ba->sin_texto;
@@ -891,7 +911,7 @@ static void dibuja_textos(const barra_dib_t *ba, vplan_salida_t *salida)
     }
 }
 
-static void dibuja_textos_edicion(const barra_dib_t *ba, BOOL borrar, vplan_salida_t *salida)
+static void ba_DibujaTextosEdicion(const barra_dib_t *ba, BOOL borrar, vplan_salida_t *salida)
 {
     const opc_portico_t *opc = ba->opc;
     for (int i = 0; i < BA_NUM_TEXTOS; i++) {
@@ -929,9 +949,9 @@ void ba_Dibujar(barra_dib_t *ba, BOOL borrar, const struct limites_t *clip, vpla
     dibuja_copia(ba, salida);
     dibuja_cotas_segmentos(ba, borrar, salida);
     if (opc->editando) {
-        dibuja_textos_edicion(ba, borrar, salida);
+        ba_DibujaTextosEdicion(ba, borrar, salida);
     } else {
-        dibuja_textos(ba, salida);
+        ba_DibujaTextos(ba, salida);
     }
     if (!cambiada && ba->cota_grampo != NULL && cota_EstaInicializada(ba->cota_grampo)) {
         const struct limites_t *l = cota_GetLimites(ba->cota_grampo);
@@ -979,14 +999,14 @@ void ba_Regenera(barra_dib_t *ba)
             w->indice = PAL_SIN_INDICE;
         }
     borra_ind_linea(ba);
-    libera_inf_cota(ba);
+    ba_LiberaInfCota(ba);
     ba_CalculaGeometria(ba);
     ba_ComponeTexto(ba->textos[txt_LONGITUD], txt_LONGITUD, ba->barra_port, ba->longitud * ba->div_escala, ba->obra,
                     ba->cimentacion, ba->opc);
     recoloca_textos(ba);
     if (ba->cota_grampo != NULL) cota_Borra(ba->cota_grampo, NULL);
-    crea_ind_linea(ba);
-    crea_inf_cota(ba);
+    ba_CreaIndLinea(ba);
+    ba_CreaInfCota(ba);
     separa_textos(ba);
     calcula_limites(ba);
 }
@@ -1037,8 +1057,8 @@ static BOOL dentro_de(const struct limites_t *a, const struct limites_t *b)
 
 static void dibuja_textos_estado(barra_dib_t *ba, BOOL borrar, vplan_salida_t *salida)
 {
-    if (ba->opc->editando) dibuja_textos_edicion(ba, borrar, salida);
-    else dibuja_textos(ba, salida);
+    if (ba->opc->editando) ba_DibujaTextosEdicion(ba, borrar, salida);
+    else ba_DibujaTextos(ba, salida);
 }
 
 BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind, const char *texto, BOOL modificada_antes, BOOL sin_ajuste_antes,
@@ -1070,7 +1090,7 @@ BOOL ba_CambiaTexto(barra_dib_t *ba, int32_t ind, const char *texto, BOOL modifi
     if (aparecen || !SON_IGUALES(nueva, w->longitud)) {
         struct limites_t *antes = rec_Copia(ba->lim_total);
         if (redibujar && !aparecen) {
-            dibuja_textos_edicion(ba, CIERTO, salida);
+            ba_DibujaTextosEdicion(ba, CIERTO, salida);
             if (antes_limpia) ba_DibujaLinea(ba, en_viga, opc->editando, CIERTO, capa(opc, CAPA_LINEAS), NULL, salida);
         }
         cad_libera(w->texto);

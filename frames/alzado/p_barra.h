@@ -238,6 +238,13 @@ void ba_SetIndCotaEje2(barra_dib_t *ba, uint16_t ind);
 // elevation line's place.
 const struct limites_t *ba_GetLimites(barra_dib_t *ba, int16_t tipo);
 
+/* --- segment dimensions and line rectangles (level 3 and above) --- */
+// The segment dimension records, *num of them (NULL and 0 when the bar's
+// segments are not dimensioned).
+const inf_cota_t *ba_GetInfCota(const barra_dib_t *ba, uint32_t *num);
+// The line rectangle of segment i in the schedule's zone (NULL without a zone).
+Plg2D *ba_GetRectLinea(const barra_dib_t *ba, uint32_t i);
+
 /* --- moves and overlaps (level 3 and above) --- */
 // Moves the schedule copy with its texts, rectangles and limits.  Without
 // solo_dibujo the frame bar moves too, by dx along the frame (the editor's

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,39 @@ TEST_F(BarraCompleta, BarLengthAndItsText)
     EXPECT_TRUE(b->inf_cota[2].acotar);
     EXPECT_FALSE(b->inf_cota[0].lado);   // both outside the U
     EXPECT_FALSE(b->inf_cota[2].lado);
+}
+
+TEST_F(BarraCompleta, SegmentDimensionsAndLineRectanglesByAccessor)
+{
+    // The hooked bar of three segments: its three dimension records, and
+    // the line rectangle of each segment round its mid-point, as long as
+    // the segment plus twice the gap and twice the gap across.
+    anyade(BARRA_POS, 0, {{0.1, 0., -0.25}, {0.1, 0., -0.55}, {3.9, 0., -0.55}, {3.9, 0., -0.25}});
+    opciones(1);
+    crea();
+    barra_dib_t *b = unica(ARM_POS_INFERIOR);
+    ASSERT_NE(b, nullptr);
+    uint32_t n = 99;
+    const inf_cota_t *c = ba_GetInfCota(b, &n);
+    ASSERT_EQ(n, 3u);
+    ASSERT_EQ(c, b->inf_cota.data());
+    EXPECT_TRUE(c[0].acotar);
+    EXPECT_FALSE(c[1].acotar);
+    const double gap = b->opc->dist_e[1];
+    for (uint32_t i = 0; i < 3; i++) {
+        Plg2D *r = ba_GetRectLinea(b, i);
+        ASSERT_NE(r, nullptr) << i;
+        double x1, y1, x2, y2, ox, oy, ex, ey;
+        arr_GetPunto2D(b->poli_desp, i, &x1, &y1);
+        arr_GetPunto2D(b->poli_desp, i + 1, &x2, &y2);
+        rec_GetLimites(Plg2D_GetLimites(r), &ox, &oy, &ex, &ey);
+        const double mx = (x1 + x2) / 2., my = (y1 + y2) / 2. + b->despl_vertical;
+        EXPECT_NEAR((ox + ex) / 2., mx, 1e-9) << i;
+        EXPECT_NEAR((oy + ey) / 2., my, 1e-9) << i;
+        const double largo = std::hypot(x2 - x1, y2 - y1) + 2. * gap;
+        EXPECT_NEAR(std::fmax(ex - ox, ey - oy), largo, 1e-9) << i;
+        EXPECT_NEAR(std::fmin(ex - ox, ey - oy), 2. * gap, 1e-9) << i;
+    }
 }
 
 TEST_F(BarraCompleta, DrawingOnlyMoveShiftsTheScheduleCopyOnly)
