@@ -548,10 +548,7 @@ BOOL testce_listados(planta_uni_t **planta)
     // a group, in the job's "LIN" file, when the frame data are there
     if (s_opciones[13] && !etiq_hay_servicios()) compuestas = FALSO;
     else if (s_opciones[13]) {
-        std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
-        char *ruta = uni_fichero_de_obra(".LIN");
-        if (ruta != NULL) etiq_escribe_fichero(ruta, grupos.data(), FALSO, planta != NULL ? *planta : NULL);
-        cad_libera(ruta);
+        opl_lote_etiquetas(planta != NULL ? *planta : NULL);
         if (planta != NULL && ope_GrupoActual != NULL) *planta = ope_GrupoActual;
     }
     // the beam reinforcement listing of every group, full and reduced

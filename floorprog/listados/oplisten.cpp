@@ -16,6 +16,7 @@
 #include "array.h"
 #include "defectos.h"
 #include "dlginfo.h"
+#include "etiqvig.h"
 #include "favl.h"
 #include "ifav.h"
 #include "fdl.h"
@@ -237,6 +238,26 @@ void opl_lote_armado(BOOL reducido, struct planta_uni_t *planta)
     std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
     if (!def_grupo_cimentacion()) grupos[0] = 0;
     escribe(NULL, 0, grupos.data(), salida, FALSO, planta, CIERTO);
+}
+
+BOOL opl_lote_etiquetas(struct planta_uni_t *planta)
+{
+    if (!etiq_hay_servicios()) return FALSO;
+    char *ruta = uni_fichero_de_obra(".LIN");
+    if (ruta == NULL) return FALSO;
+    std::vector<uint8_t> grupos((size_t)vdefObra.numGrupos + 1, 1);
+    if (!def_grupo_cimentacion()) {
+        grupos[0] = 0;
+    } else {
+        uint16_t inicial = 0;
+        planta_uni_t *actual = ope_grupo_actual(&inicial);
+        planta_uni_t *pl0 = ope_activa_grupo(0, 1, FALSO);
+        if (pl0 == NULL || pl_es_planta_vacia(pl0)) grupos[0] = 0;
+        if (actual != NULL) planta = ope_activa_grupo(inicial, 1, FALSO);
+    }
+    const BOOL escrito = etiq_escribe_fichero(ruta, grupos.data(), FALSO, planta) == 1;
+    cad_libera(ruta);
+    return escrito;
 }
 
 void opl_lote_mallas(struct planta_uni_t *planta)

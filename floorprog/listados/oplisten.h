@@ -66,6 +66,12 @@ struct planta_uni_t *opl_escribe_listado_armado(const uint16_t *alineaciones, in
 // foundation group is on and its floor is not empty.  A job without stored
 // frames (and not SI_BASIC) is told so and nothing is written.
 void opl_lote_armado(BOOL reducido, struct planta_uni_t *planta);
+// The batch beam label codes of every group into the job's ".LIN" (the
+// codes file of etiqvig.h, replaced whole); group 0 only when the
+// foundation group is on and its floor is not empty.  The group current at
+// the call is current again at the end.  CIERTO when written; FALSO, with
+// nothing written, when the labels' services are not there.
+BOOL opl_lote_etiquetas(struct planta_uni_t *planta);
 // The batch slab mesh listing of every group into the job's ".LAM": 100
 // lines a page; group 0 when the foundation group is on.
 void opl_lote_mallas(struct planta_uni_t *planta);

@@ -452,7 +452,7 @@ int oeav_comprueba_ancho_muro(const viga_t *vi, int anchoCm, int *minimo, planta
     return 0;
 }
 
-static int16_t func_medida(qdlog d, qitem it, qevt)
+static int16_t oeav_func_medida(qdlog d, qitem it, qevt)
 {
     const int id = dlg_GetIdItem(it);
     int v = lee_entero(d, id);
@@ -468,7 +468,7 @@ static int16_t func_medida(qdlog d, qitem it, qevt)
     return 0;
 }
 
-static int16_t func_propuesta(qdlog d, qitem it, qevt)
+static int16_t oeav_func_propuesta(qdlog d, qitem it, qevt)
 {
     switch (dlg_GetIdItem(it)) {
     case IT_PROP:
@@ -482,7 +482,7 @@ static int16_t func_propuesta(qdlog d, qitem it, qevt)
     return 0;
 }
 
-static int16_t func_navegar(qdlog d, qitem it, qevt)
+static int16_t oeav_func_navegar(qdlog d, qitem it, qevt)
 {
     const int id = dlg_GetIdItem(it);
     switch (id) {
@@ -526,11 +526,11 @@ qdlog oeav_prepara_dialogo(void)
         return NULL;
     }
     qdlog d = s_dlg_errores;
-    dlg_SetFuncItem(item(d, IT_ANCHO), func_medida);
-    dlg_SetFuncItem(item(d, IT_CANTO), func_medida);
-    for (int id : {IT_PROP, IT_ANCHO_NEC, IT_CANTO_NEC}) dlg_SetFuncItem(item(d, id), func_propuesta);
+    dlg_SetFuncItem(item(d, IT_ANCHO), oeav_func_medida);
+    dlg_SetFuncItem(item(d, IT_CANTO), oeav_func_medida);
+    for (int id : {IT_PROP, IT_ANCHO_NEC, IT_CANTO_NEC}) dlg_SetFuncItem(item(d, id), oeav_func_propuesta);
     for (int id : {IT_ANT_OCULTO, IT_SIG_OCULTO, IT_ANTERIOR, IT_SIGUIENTE, IT_APLICA_ANT, IT_APLICA_SIG})
-        dlg_SetFuncItem(item(d, id), func_navegar);
+        dlg_SetFuncItem(item(d, id), oeav_func_navegar);
     dlg_OcultaItem(d, item(d, IT_ANT_OCULTO));
     dlg_OcultaItem(d, item(d, IT_SIG_OCULTO));
     return d;

@@ -446,7 +446,7 @@ static void inicio(rcpOpc *rcp, vplan_salida_t *, void *, void *)
     met_info2("#1366#", NULL);
 }
 
-static int16_t fin(rcpOpc *, vplan_salida_t *, void *datos, void *)
+static int16_t omaj_fin(rcpOpc *, vplan_salida_t *, void *datos, void *)
 {
     planta_uni_t *planta = planta_de(datos);
     met_fin_mensaje();
@@ -484,7 +484,7 @@ static void seleccion_numero(rcpOpc *, void *datos, void *, double magni)
 int omaj_modifica_armado(char tecla, int opcion, void *planta)
 {
     dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
-    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, inicio, fin, seleccionar, NULL,
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, inicio, omaj_fin, seleccionar, NULL,
                                           marca_cursor, seleccion_numero, NULL, NULL);
     dgen_libera(&d);
     return r;

@@ -6,6 +6,7 @@
 // per group, frames not stored, the first group current again, every frame
 // read freed and the frame file closed on every end).
 #include "etiqvig.h"
+#include "oplisten.h"
 
 #include <gtest/gtest.h>
 
@@ -710,6 +711,48 @@ TEST_F(EtiqObra, ArchivoAntiguoConSiBasic)
     EXPECT_EQ(s_basicas, (std::vector<std::string>{"abre", "tramos 5 2", "tramo 1 5 2", "tramo 2 5 2 ultimo",
                                                    "cierra"}));
     EXPECT_TRUE(r.lecturas.empty());
+}
+
+// The batch entry of the labels writes the ".LIN" of every group, the
+// foundation group (its switch on, as LOSAS_CIM is not set) only when its
+// floor holds something, and leaves the group current at the call current;
+// without the frame data it writes nothing.
+TEST_F(EtiqObra, ElLoteDeEtiquetasTomaLaCimentacionSoloConSuInterruptorYSuPlanta)
+{
+    char *r0 = uni_fichero_de_obra(".LIN");
+    ASSERT_NE(r0, nullptr);
+    const std::string ruta = r0;
+    cad_libera(r0);
+    vdir_remove(ruta.c_str());
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    EXPECT_FALSE(opl_lote_etiquetas(pl));
+    EXPECT_FALSE(vdir_existe_fichero(ruta.c_str()));
+
+    etiq_servicios_t s = servicios_completos();
+    etiq_registra_servicios(&s);
+    r.porticos[7] = portico_completo();
+    std::string grupos12;
+    for (uint16_t g : {1, 2}) {
+        const int pp = obra_primera_planta_grupo(&vdefObra, g), n = obra_numplantas_grupo(&vdefObra, g);
+        grupos12 += bloques(g, pp, pp + n - 1, 1);
+    }
+    ASSERT_NE(con_alineaciones(1, {7}), nullptr);
+    ASSERT_NE(con_alineaciones(2, {7}), nullptr);
+    // the foundation floor empty: left out with its switch on
+    pl = ope_activa_grupo(1, 0, FALSO);
+    EXPECT_TRUE(opl_lote_etiquetas(pl));
+    EXPECT_EQ(prueba_ev_lee(ruta.c_str()), grupos12);
+    // with alignments it is listed first
+    ASSERT_NE(con_alineaciones(0, {7}), nullptr);
+    pl = ope_activa_grupo(2, 0, FALSO);
+    EXPECT_TRUE(opl_lote_etiquetas(pl));
+    const std::string todo = prueba_ev_lee(ruta.c_str());
+    ASSERT_GT(todo.size(), grupos12.size());
+    EXPECT_EQ(todo.substr(todo.size() - grupos12.size()), grupos12);
+    uint16_t g0 = 99;
+    ope_grupo_actual(&g0);
+    EXPECT_EQ(g0, 2);
+    EXPECT_TRUE(nada_suelto());
 }
 
 // The shell's test option L:INTERCAMBIO writes the job's "LIN" file with
