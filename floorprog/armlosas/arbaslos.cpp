@@ -22,6 +22,7 @@
 #include "obramat.h"
 #include "opcentor.h"
 #include "opciones.h"
+#include "ope.h"
 #include "panyo.h"
 #include "planta.h"
 #include "recurgen.h"
@@ -544,9 +545,12 @@ void abl_mueve_puntero(const punto_t *punto, planta_uni_t *planta)
     }
 }
 
-static void termina(void)
+// The command's end: its prompt goes, the next operation starts afresh and
+// the orthogonal constraint is suspended.
+static void abl_termina(void)
 {
     met_fin_mensaje();
+    ope_nueva_operacion = 1;
     s_paReferencia = NULL;
     ls_suspende_ortogonal();
 }
@@ -556,7 +560,7 @@ void abl_termina_orden(planta_uni_t *planta)
     valida_estado(planta);
     if (s_cantoReferencia != 0 && s_paReferencia != NULL)
         abl_marca_panyos_iguales(pl_panyos(planta), pa_tipo_panyo(s_paReferencia), planta);
-    termina();
+    abl_termina();
     if (s_paMarcado != NULL) marca(s_paMarcado, planta);
     s_paMarcado = NULL;
     s_cantoReferencia = 0;
@@ -613,7 +617,7 @@ static int16_t reabre_dialogo(rcpOpc *, vplan_salida_t *, void *datos, void *)
     panyo_t *pa = s_paReferencia;
     if (!abl_dialogo_armado_base(pa_tipo_panyo(pa), s_cantoReferencia, numero_en_lista(pa, planta), CIERTO,
                                  pa_losa_sobre_terreno(pa), planta)) {
-        termina();
+        abl_termina();
         s_cantoReferencia = 0;
     }
     return 0;   // the command goes on

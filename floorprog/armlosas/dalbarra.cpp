@@ -157,6 +157,20 @@ double distancia_perpendicular(punto_t q, punto_t a, punto_t b)
 
 }  // namespace
 
+// The hook label: its length in cm, written along the reading direction
+// (cosine c, sine s) half-way along the hook from the bar's end base
+// towards (gx, gy), at the hook text height, scaled by the drawing.
+static void dal_texto_patilla(const dal_parametros_t *p, punto_t base, double h, double gx, double gy, double c,
+                              double s, BOOL pantalla, dal_resultado_t *r)
+{
+    char t[16];
+    const int dv = pantalla ? 1 : p->divEscala;
+    snprintf(t, sizeof t, "%d", redondea_cm(h));
+    vplan_texto(p->salida, t, (base.x + gx * h / 2) / dv, (base.y + gy * h / 2) / dv, 5, ALTURA_PATILLA / dv,
+                0.8 * ALTURA_PATILLA / dv, c, s, 0);
+    if (r) r->textos++;
+}
+
 void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p, dal_resultado_t *r)
 {
     if (r != NULL) {
@@ -345,17 +359,8 @@ void dal_dibuja_barras_alineacion(const fal_t *barras, const dal_parametros_t *p
             if (pD != 0) linea(p, p2, q2, r);
             if (acotar_patillas && p->salida != NULL) {
                 if (!pantalla) fpx_activa_elemento(p->salida, (int16_t)p->capa_textos, (int16_t)p->capa_textos, p->capas);
-                char t[16];
-                const int dv = pantalla ? 1 : p->divEscala;
-                for (int k = 0; k < 2; k++) {
-                    const double h = k == 0 ? pI : pD;
-                    if (h == 0) continue;
-                    const punto_t base = k == 0 ? p1 : p2;
-                    snprintf(t, sizeof t, "%d", redondea_cm(h));
-                    vplan_texto(p->salida, t, (base.x + m.gx * h / 2) / dv, (base.y + m.gy * h / 2) / dv, 5,
-                                ALTURA_PATILLA / dv, 0.8 * ALTURA_PATILLA / dv, c, s, 0);
-                    if (r) r->textos++;
-                }
+                if (pI != 0) dal_texto_patilla(p, p1, pI, m.gx, m.gy, c, s, pantalla, r);
+                if (pD != 0) dal_texto_patilla(p, p2, pD, m.gx, m.gy, c, s, pantalla, r);
             }
         }
         // the bars a drawing measures

@@ -68,7 +68,7 @@ void dap_texto_armadura_base(vplan_salida_t *salida, double angulo, double seno,
     const double d = 3 * separacion_carril * (IoS == 'S' ? -1 : 1) * lado;
     const double nx = s * d, ny = -c * d;
     if (pantalla) {
-        ro_inicia(c, s, 7);
+        dap_inicia_rotulos(HoV, angulo, seno, coseno);
         gguardar();
     } else {
         fpx_activa_elemento(salida, (int16_t)capa_textos, (int16_t)capa_textos, capas);

@@ -1,6 +1,7 @@
 // dalrotul.cpp - labels of the slab reinforcement drawing (dalrotul.h).
 #define MODULO_FUENTE "dalrotul (UNIDIR)"
 #include "dalrotul.h"
+#include "rotulos.h"
 
 #include "datmater.h"
 
@@ -69,6 +70,13 @@ const char *dap_nombre_diametro(const obra_t *obra, int indDiam, char IoS, int t
     else
         aviso_interno("tipoMalla %d sin lista de diametros", FALSO, tipoMalla);
     return lista != NULL ? obra_nombre_diametro(lista, (uint16_t)indDiam) : "";
+}
+
+void dap_inicia_rotulos(char HoV, double angulo, double seno, double coseno)
+{
+    int lado = 1;
+    dap_angulo_texto(HoV, angulo, &seno, &coseno, &lado);
+    ro_inicia(coseno, seno, 7);
 }
 
 void dap_texto_separacion(int mm, char *texto, size_t tam)

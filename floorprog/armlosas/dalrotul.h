@@ -16,6 +16,9 @@ struct vplan_salida_t;
 // Reading direction of family HoV for a mesh at angulo (seno, coseno in and
 // out); the text angle.
 double dap_angulo_texto(char HoV, double angulo, double *seno, double *coseno, int *lado);
+// Starts the screen labels along the reading direction of family HoV for a
+// mesh at angulo (seno, coseno), in colour 7.
+void dap_inicia_rotulos(char HoV, double angulo, double seno, double coseno);
 // Name of diameter indDiam of the list of a mesh kind (0, 1 solid and
 // foundation, 2 waffle) and face, or of the punching bars of slabs (4) and
 // of slabs on the ground (5).

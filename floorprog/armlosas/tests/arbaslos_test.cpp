@@ -6,6 +6,7 @@
 // assignment command with its dialog (scripted) and its undo step, and the
 // typed panel numbers.
 #include "arbaslos.h"
+#include "ope.h"
 
 #include "fila.h"
 #include "listaitm.h"
@@ -219,6 +220,23 @@ TEST_F(ArmadoBase, CancelarYLosaDeCimentacion)
     });
     EXPECT_EQ(abiertos, 3);   // the ground flag differs
     panyo_en(4, 4)->tipo_panyo = PANYO_LOSA;
+}
+
+// Ending the command leaves the floor mode to start its next operation
+// afresh and the command without a reference.
+TEST_F(ArmadoBase, TerminarLaOrdenDejaEmpezarOtraDeNuevo)
+{
+    int abiertos = 0;
+    con_dialogo({elige_inferior(150, 1, &abiertos)}, [&] {
+        abl_asigna_a_panyo(panyo_en(4, 1), 2, ope_GrupoActual);
+        return 0;
+    });
+    ASSERT_EQ(abl_canto_referencia(), 25);
+    ope_nueva_operacion = 0;
+    abl_termina_orden(ope_GrupoActual);
+    EXPECT_EQ(ope_nueva_operacion, 1);
+    EXPECT_EQ(abl_canto_referencia(), 0);
+    EXPECT_EQ(abl_panyo_marcado(), nullptr);
 }
 
 // A typed number picks the panel at that place; 0 and numbers past the
