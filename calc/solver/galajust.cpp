@@ -70,6 +70,12 @@ BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error)
         *error = "galend.ini: memoria = " + memoria + " (una fraccion mayor que 0 y hasta 1)";
         bien = FALSO;
     }
+    const std::string listar = recorta(valor("listar_elementos", "0"));
+    if (listar == "0" || listar == "1") a->listar_elementos = listar == "1" ? CIERTO : FALSO;
+    else if (bien) {
+        *error = "galend.ini: listar_elementos = " + listar + " (0 o 1)";
+        bien = FALSO;
+    }
     if (!bien) *a = gal_ajustes_t{GAL_CAMINO_AUTO, 4, "", 0.5};
     return bien;
 }

@@ -131,6 +131,14 @@ struct reloj_t {
 };
 
 // ---- reading the element records
+// The calculation listing while the run lists every element record it
+// reads (the listar_elementos setting), else NULL.
+FILE *s_listado_elementos = NULL;
+struct listado_elementos_t {   // for one run: set, and cleared on every way out
+    explicit listado_elementos_t(FILE *f) { s_listado_elementos = f; }
+    ~listado_elementos_t() { s_listado_elementos = NULL; }
+};
+
 // numElem records of the element file `ruta` from byte *desde on, into
 // *destino (ELEMENTO.DAT: use records kept in *usos, the caller's; in a
 // sub-structure's file, usos NULL, a use record is refused).
@@ -183,6 +191,8 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
         op.rotacion_coplanar = CIERTO;
         op.descripciones = desc.data();
         op.guarda_cargas = CIERTO;
+        op.listado = s_listado_elementos;
+        op.listar = s_listado_elementos != NULL;
         datos_elem_t d{};
         fr_inicia_datos_elem(&d);
         d.estif = estif.data();
@@ -689,6 +699,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         return FALSO;
     }
     const uint32_t NV = fr.NumVar;
+    const listado_elementos_t listado(op->listar_elementos ? op->listado : NULL);
     if (!lee_elementos(s, error)) return FALSO;
     if (!gal_lee_fijos(GAL_FICH_NODFIJOS, GAL_FICH_COACC, fr.NumGdlFijos, s->F, NV, &s->fijos, &s->coacc, error))
         return FALSO;

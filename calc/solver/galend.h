@@ -254,7 +254,7 @@ typedef struct {
 } gal_uso_t;
 
 // The run's settings, with what the caller knows of the machine.
-typedef struct {
+typedef struct gal_opciones_t {
     fr_lee_sismo_t lee_sismo;        // the job's seismic reader, or NULL
     fr_destruye_sismo_t destruye_sismo;
     double memoria;                  // share of the available memory allowed (0.5)
@@ -263,6 +263,7 @@ typedef struct {
     FILE *listado;                   // the calculation listing, or NULL
     int camino;                      // gal_camino_t: auto (0), cholmod, mumps
     const gmu_opciones_t *distribuido;   // the distributed path's settings, or NULL: not configured
+    BOOL listar_elementos = FALSO;   // every element record read, listed on listado
 } gal_opciones_t;
 
 // The solved model.
@@ -309,13 +310,15 @@ typedef enum { GAL_CAMINO_AUTO = 0, GAL_CAMINO_CHOLMOD = 1, GAL_CAMINO_MUMPS = 2
 
 // galend.ini, section resolucion: camino (auto, cholmod, mumps), procesos
 // (4), hostfile (none), memoria (0.5, the share of the available memory a
-// factorisation may take); each key overridden by VELK_GALEND_ and its name
-// in capitals.
-typedef struct {
+// factorisation may take), listar_elementos (0; 1 lists every element
+// record read in the calculation listing, to debug a model); each key
+// overridden by VELK_GALEND_ and its name in capitals.
+typedef struct gal_ajustes_t {
     gal_camino_t camino;
     int procesos;
     std::string hostfile;
     double memoria;
+    BOOL listar_elementos = FALSO;
 } gal_ajustes_t;
 
 // FALSO with the key and its value named when a value is not one of its

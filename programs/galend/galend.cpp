@@ -126,6 +126,7 @@ static int trabajo(paso_t *paso)
     op.memoria = aj.memoria;
     op.numModos = numModos;
     op.listado = listado;
+    op.listar_elementos = aj.listar_elementos;
     op.lee_sismo = mod_lee_sismo;
     op.destruye_sismo = mod_destruye_sismo;
     gmu_opciones_t distribuido{};

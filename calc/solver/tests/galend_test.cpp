@@ -840,4 +840,31 @@ TEST(Ajustes, FicheroEntornoYRechazos)
     }
 }
 
+// The element listing of a debug run: off by default, on from the file or
+// the environment, another value refused naming it.
+TEST(Ajustes, ListadoDeElementos)
+{
+    const struct {
+        const char *ini, *env;
+        bool bien, listar;
+    } casos[] = {
+        {NULL, NULL, true, false},
+        {"[resolucion]\r\nlistar_elementos=1\r\n", NULL, true, true},
+        {"[resolucion]\r\nlistar_elementos=1\r\n", "0", true, false},
+        {NULL, "si", false, false},
+    };
+    for (const auto &c : casos) {
+        UnidadPrueba unidad;
+        if (c.ini != NULL) UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/galend.ini"), c.ini);
+        if (c.env != NULL) unidad.pon("VELK_GALEND_LISTAR_ELEMENTOS", c.env);
+        gal_ajustes_t a{};
+        std::string error;
+        EXPECT_EQ(gal_lee_ajustes(&a, &error), c.bien ? CIERTO : FALSO) << error;
+        EXPECT_EQ(a.listar_elementos == CIERTO, c.listar);
+        if (!c.bien) {
+            EXPECT_NE(error.find("listar_elementos = si"), std::string::npos) << error;
+        }
+    }
+}
+
 }   // namespace

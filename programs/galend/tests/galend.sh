@@ -38,7 +38,15 @@ portico)
   corre 0 "Calculo terminado" "$G" "$OBRA"
   for e in DES EHP EPG; do [ -e "$TMP/EJEMPLO.$e" ] || falla "falta EJEMPLO.$e"; done
   grep -qF "residuo relativo" C/usr/VELK/FRONT/GALEND.LST || falla "el listado no da los residuos"
+  ! grep -qF "Pilar vertical de seccion" C/usr/VELK/FRONT/GALEND.LST || falla "el listado lista elementos sin pedirlo"
   corre 0 "modelo: bien" "$M" "$OBRA" /COMPRUEBA
+  # the debug setting lists every element record read: the columns and the
+  # horizontal bars of the frame, with their loads
+  VELK_GALEND_LISTAR_ELEMENTOS=1 corre 0 "Calculo terminado" "$G" "$OBRA"
+  grep -qF "Pilar vertical de seccion" C/usr/VELK/FRONT/GALEND.LST || falla "el listado no da los pilares"
+  grep -qF "cargas sobre el elemento:" C/usr/VELK/FRONT/GALEND.LST || falla "el listado no da las cargas"
+  corre 0 "modelo: bien" "$M" "$OBRA" /COMPRUEBA
+  VELK_GALEND_LISTAR_ELEMENTOS=si corre 4 "listar_elementos = si" "$G" "$OBRA"
   ;;
 mecanismo)
   corre 0 "modelo: bien" "$M" "$OBRA" /MECANISMO
