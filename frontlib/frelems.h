@@ -102,7 +102,8 @@ typedef struct fr_opciones_lectura_t {
     const fr_iteraciones_red_t *iteraciones;   // network kinds' previous iterations, or NULL
     // The limits of the substructures (entry sst - 1 for sst), or NULL: a
     // use record then widens front_lim by its substructure's limits moved by
-    // the use's offset.  Given without front_lim it is reported.
+    // the use's offset.  Given without front_lim, or for a substructure past
+    // its num_lim_SST entries, it is reported and nothing is widened.
     const front_lim_t *front_lim_SST = NULL;
     uint16_t num_lim_SST = 0;   // entries of front_lim_SST
 } fr_opciones_lectura_t;

@@ -48,6 +48,9 @@
 //     only, a failed one here is reported and the view is not opened: no
 //     missing node or force block is ever read.
 //   - A kind or setting outside its range reads as nothing to draw.
+//   - A sector without triangles is left out of the error estimate, where
+//     its empty estimate would be reported; a triangle whose forces the
+//     records lack keeps the factor 0.
 //
 // The legends are drawn at the standard text height of the channel they go
 // on (vplmetr.h); the scale's extents are measured at that of the current

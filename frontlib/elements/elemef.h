@@ -19,7 +19,15 @@
 // point after point, numEsfuerzos being the order of its elastic matrix D.
 //
 // Every matrix or array returned is new and the caller's (a Gauss rule is
-// freed with elemef_libera_puntos).  Checks report through elem_aserto with
+// freed with elemef_libera_puntos).
+//
+// Departures, on purpose:
+//   - the stress lists of the error estimate are vectors of vectors (one a
+//     element) and the factors a vector, where the suite passed pointer
+//     arrays of double arrays: the callers are C++ and own them;
+//   - a stress list shorter than numEsfuerzos values a point of the rule
+//     is read for the whole points it holds (reported when the two lists of
+//     an element differ), so a short list never reads past its end.  Checks report through elem_aserto with
 // "elemef (ELEMENTS)" and go on.
 #pragma once
 
