@@ -230,7 +230,7 @@ std::vector<double> elemef_cargas_nodales(const vmatr_matriz_t *coordenadas, con
                                           elemef_funcion_punto_t funciones_forma,
                                           elemef_funcion_punto_t derivadas_naturales)
 {
-    ELEM_ASERTO_PUNTERO(datos_carga);
+    if (valor_carga == NULL) ELEM_ASERTO_PUNTERO(datos_carga);   // the constant load
     const uint16_t n = vmatr_num_filas_matriz(coordenadas);
     std::vector<double> f(n, 0.);
     for (uint32_t g = 0; g < arr_GetNumElementos(puntos); g++) {

@@ -159,7 +159,7 @@ TEST(CargasNodales, ValueFunctionOrConstant)
     vmatr_set_coef_matriz(c, 2, 1, 1.);
     array_t *tres = elemef_puntos_gauss_triangulo(3), *uno = elemef_puntos_gauss_triangulo(1);
     std::vector<double> f =
-        elemef_cargas_nodales(c, tres, "", valor_a, elemef_funciones_forma_t3, elemef_derivadas_naturales_t3);
+        elemef_cargas_nodales(c, tres, NULL, valor_a, elemef_funciones_forma_t3, elemef_derivadas_naturales_t3);
     ASSERT_EQ(f.size(), 3u);
     EXPECT_NEAR(f[0], 1. / 24., 1e-12);
     EXPECT_NEAR(f[1], 1. / 12., 1e-12);
