@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "kiraci.h"
 #include "veassert.h"
 
 #define ES_T_M2 (2.0e8 / 9.81)        // 200 GPa in t/m2, where the record has no modulus
@@ -19,7 +20,7 @@ const char *kir_nombre_norma(int32_t norma) { return norma >= 1 && norma <= 7 ? 
 BOOL kir_reglas_norma(int32_t norma, const char **regla)
 {
     if (regla != NULL) *regla = "";
-    if (norma == 0 || norma == 1) return CIERTO;
+    if (norma == 0 || norma == 1 || norma == 6 || norma == 7) return CIERTO;
     // no rule of these codes is built yet: the first one a span needs
     if (regla != NULL) *regla = "flexion";
     return FALSO;
@@ -48,6 +49,7 @@ static double canto_util(const kir_seccion_t *s) { return s->h - s->rec; }
 
 double kir_area_flexion(double md, const kir_seccion_t *s, const kir_material_t *m, double *compresion)
 {
+    if (kiraci_es_aci(m)) return kiraci_area_flexion(md, s, m, compresion);
     if (compresion != NULL) *compresion = 0.;
     if (md <= 0.) return 0.;
     const double d = canto_util(s), fc = 0.85 * fcd(m), fy = fyd(m);
@@ -66,6 +68,7 @@ static double rho_min(const kir_material_t *m) { return m->fyk / T_M2_POR_MPA >=
 
 static double minimo(BOOL traccion, const kir_seccion_t *s, const kir_material_t *m)
 {
+    if (kiraci_es_aci(m)) return kiraci_minimo(traccion, s, m);
     const double geom = rho_min(m) * s->b * s->h;
     return traccion ? fmax(geom, 0.04 * fcd(m) * s->b * s->h / fyd(m)) : 0.3 * geom;
 }
@@ -118,6 +121,7 @@ static double vu1(const kir_seccion_t *s, const kir_material_t *m) { return 0.3 
 static BOOL cortante_torsion(double vd, double td, double asInf, const kir_seccion_t *s, const kir_material_t *m,
                              double *aswS, double *al)
 {
+    if (kiraci_es_aci(m)) return kiraci_cortante_torsion(vd, td, s, m, aswS, al);
     const double d = canto_util(s), fy = fya(m);
     const double rho = fmin(asInf / (s->b * d), 0.02);
     const double xi = fmin(1. + sqrt(0.2 / d), 2.);
@@ -135,6 +139,7 @@ static BOOL cortante_torsion(double vd, double td, double asInf, const kir_secci
 
 double kir_separacion_maxima(double vd, double td, const kir_seccion_t *s, const kir_material_t *m)
 {
+    if (kiraci_es_aci(m)) return kiraci_separacion_maxima(vd, td, s, m);
     const double d = canto_util(s), v = vu1(s, m);
     double sep = vd <= v / 5. + 1e-12 ? fmin(0.75 * d, 0.60) : vd <= 2. * v / 3. + 1e-12 ? fmin(0.60 * d, 0.45)
                                                                                          : fmin(0.30 * d, 0.30);
@@ -144,6 +149,7 @@ double kir_separacion_maxima(double vd, double td, const kir_seccion_t *s, const
 
 double kir_anclaje_posicion(double diam, const kir_material_t *m, BOOL posII)
 {
+    if (kiraci_es_aci(m)) return kiraci_anclaje(diam, m, posII);
     const double fckMpa = fck_mpa(m), fykMpa = m->fyk / T_M2_POR_MPA;
     // EHE-08 table 69.5.1.2.a: HA-25, 30, 35, 40, 45, 50
     static const double mB500[] = {1.5, 1.3, 1.2, 1.1, 1.0, 1.0}, mB400[] = {1.2, 1.0, 0.9, 0.8, 0.7, 0.7};
@@ -158,7 +164,7 @@ double kir_anclaje(double diam, const kir_material_t *m) { return kir_anclaje_po
 
 double kir_solape(double lb, double diam, double fraccion, double a, const kir_material_t *m)
 {
-    (void)m;
+    if (kiraci_es_aci(m)) return kiraci_solape(lb);
     // EHE-08 table 69.5.2.2: 20, 25, 33, 50, over 50 % lapped in one section
     static const double cerca[] = {1.2, 1.4, 1.6, 1.8, 2.0}, lejos[] = {1.0, 1.1, 1.2, 1.3, 1.4};
     const int k = fraccion <= 0.20 + 1e-9 ? 0 : fraccion <= 0.25 + 1e-9 ? 1 : fraccion <= 1. / 3. + 1e-9 ? 2
@@ -184,9 +190,9 @@ static void anclaje(const kir_entrada_barras_t *inf, const kir_entrada_barras_t 
     }
 }
 
-double kir_esbeltez_maxima(int tipoVano, double rho, const kir_material_t *m)
+double kir_esbeltez_maxima(int tipoVano, double rho, const kir_seccion_t *s, const kir_material_t *m)
 {
-    (void)m;
+    if (kiraci_es_aci(m)) return kiraci_esbeltez_maxima(tipoVano, s, m);
     // EHE-08 table 50.2.2.1.a at rho 1.5 % and 0.5 %
     static const double fuerte[] = {14., 18., 20., 6.}, debil[] = {20., 26., 30., 8.};
     const int k = tipoVano >= KIR_VANO_APOYADO && tipoVano <= KIR_VOLADIZO ? tipoVano : KIR_VANO_APOYADO;
@@ -198,7 +204,7 @@ static void flecha(double longitud, int tipoVano, double rho, const kir_seccion_
                    kir_armado_t *a)
 {
     a->esbeltez = longitud / canto_util(s);
-    a->esbeltezMax = kir_esbeltez_maxima(tipoVano, rho, m);
+    a->esbeltezMax = kir_esbeltez_maxima(tipoVano, rho, s, m);
     if (a->esbeltez > a->esbeltezMax + 1e-9) a->fallos |= KIR_FALLO_FLECHA;
 }
 
@@ -221,7 +227,8 @@ void kir_dimensiona(const kir_envolvente_t *env, double longitud, int tipoVano, 
     // the shear's concrete part with the bottom bars found
     cortante_torsion(dm.v, dm.t, a->asInf, s, m, &aswS, &al);
     a->aswS = aswS;
-    if (a->asInf + fmax(a->asSupIzq, a->asSupDer) > 0.04 * s->b * s->h) a->fallos |= KIR_FALLO_MAXIMA;
+    // EHE-08 42.3.1 (ACI's tension-controlled design keeps 9.3.3.1 on its own)
+    if (!kiraci_es_aci(m) && a->asInf + fmax(a->asSupIzq, a->asSupDer) > 0.04 * s->b * s->h) a->fallos |= KIR_FALLO_MAXIMA;
     a->inf = elige_barras(t->numInf, t->inf, a->asInf);
     a->supIzq = elige_barras(t->numSup, t->sup, a->asSupIzq);
     a->supDer = elige_barras(kir_num_sup_der(t), kir_sup_der(t), a->asSupDer);
@@ -245,6 +252,7 @@ void kir_dimensiona(const kir_envolvente_t *env, double longitud, int tipoVano, 
 // The moment a face's bars take (no compression bars counted).
 static double momento_ultimo(double as, const kir_seccion_t *s, const kir_material_t *m)
 {
+    if (kiraci_es_aci(m)) return kiraci_momento_ultimo(as, s, m);
     const double y = as * fyd(m) / (0.85 * fcd(m) * s->b), d = canto_util(s);
     return as * fyd(m) * (d - fmin(y, d) / 2.);
 }

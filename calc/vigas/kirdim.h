@@ -8,12 +8,13 @@
 // minimum) of each half of it, left (sections 0..7) and right (7..14).
 //
 // The rules are those of the job's concrete code (the record's norma);
-// every figure a rule uses is written here once, with its clause.  Codes
-// with rules: 1 EHE-08 (and a hand-made record without a code, norma 0).
-// The others (2 REBAP, 3 CIRSOC 201-1982, 4 NTC 2018, 5 NBR 6118:2014,
-// 6 ACI 318-19, 7 NCh 430:2008) have none yet: kir_reglas_norma names the
-// code and the first rule missing, and KIRVO refuses the job by them
-// before it writes anything (never another code's rule in their place).
+// every figure a rule uses is written once, with its clause: EHE-08's
+// below, ACI 318-19's and NCh 430:2008's in kiraci.h.  Codes with rules:
+// 1 EHE-08 (and a hand-made record without a code, norma 0), 6 ACI 318-19,
+// 7 NCh 430:2008.  The others (2 REBAP, 3 CIRSOC 201-1982, 4 NTC 2018,
+// 5 NBR 6118:2014) have none yet: kir_reglas_norma names the code and the
+// first rule missing, and KIRVO refuses the job by them before it writes
+// anything (never another code's rule in their place).
 //
 // EHE-08 (a rectangular section b x h, bars at `rec` from the faces, d = h - rec):
 //   bending   Anejo 7.3 / 39.5: rectangular block 0.85 fcd over y = 0.8 x,
@@ -160,7 +161,7 @@ double kir_solape(double lb, double diam, double fraccion, double a, const kir_m
 // The largest stirrup spacing (m) for the shear vd and the torsion td.
 double kir_separacion_maxima(double vd, double td, const kir_seccion_t *s, const kir_material_t *m);
 // The span-over-depth limit of a span kind at the tension ratio rho.
-double kir_esbeltez_maxima(int tipoVano, double rho, const kir_material_t *m);
+double kir_esbeltez_maxima(int tipoVano, double rho, const kir_seccion_t *s, const kir_material_t *m);
 
 /* ---------------------------------------------------------------- codes */
 

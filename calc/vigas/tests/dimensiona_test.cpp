@@ -431,7 +431,9 @@ TEST_F(Dimensionado, EsbeltezDeLosCuatroVanosInterpoladaEntreLasCuantias)
         {KIR_VANO_INTERIOR, 0.012, 23.}, {KIR_VOLADIZO, 0.020, 6.},       {KIR_VOLADIZO, 0.003, 8.},
         {KIR_VOLADIZO, 0.010, 7.},
     };
-    for (const auto &c : casos) EXPECT_NEAR(kir_esbeltez_maxima(c.tipo, c.rho, &m), c.limite, 1e-9) << c.tipo << " " << c.rho;
+    const kir_seccion_t s = {0.30, 0.50, 0.04};
+    for (const auto &c : casos)
+        EXPECT_NEAR(kir_esbeltez_maxima(c.tipo, c.rho, &s, &m), c.limite, 1e-9) << c.tipo << " " << c.rho;
 }
 
 TEST_F(Dimensionado, SoloLaNormaConSusReglasSeDimensiona)
@@ -441,13 +443,176 @@ TEST_F(Dimensionado, SoloLaNormaConSusReglasSeDimensiona)
         const char *nombre;
         bool reglas;
     } casos[] = {{1, "EHE-08", true},         {2, "REBAP", false},         {3, "CIRSOC 201-1982", false},
-                 {4, "NTC 2018", false},      {5, "NBR 6118:2014", false}, {6, "ACI 318-19", false},
-                 {7, "NCh 430:2008", false}};
+                 {4, "NTC 2018", false},      {5, "NBR 6118:2014", false}, {6, "ACI 318-19", true},
+                 {7, "NCh 430:2008", true}};
     for (const auto &c : casos) {
         const char *regla = NULL;
         EXPECT_EQ(kir_reglas_norma(c.norma, &regla) != 0, c.reglas) << c.norma;
         EXPECT_STREQ(kir_nombre_norma(c.norma), c.nombre);
         EXPECT_STREQ(regla, c.reglas ? "" : "flexion") << c.norma;
+    }
+}
+
+// ACI 318-19 (and NCh 430:2008), f'c 28 MPa and Grade 420 as the materials
+// file gives them (gamma 1: the code's phi in the rules), against the
+// code's formulas worked here in MPa, MN and metres.
+const double T = 9.81e-3;   // MN in one tonne-force
+kir_material_t aci(double fc, double fy, int32_t norma = 6)
+{
+    return {fc * MPA, 1., fy * MPA, 1., norma, fy * MPA, 1., 200000. * MPA, 4700. * std::sqrt(fc) * MPA, 0.85};
+}
+
+TEST_F(Dimensionado, AciFlexionConElBloqueBeta1YPhiPorLaDeformacion)
+{
+    // 0.30 x 0.50, d = 0.44; beta1 = 0.85 (22.2.2.4.3), eps_ty = 0.0021.
+    const kir_seccion_t s = {0.30, 0.50, 0.06};
+    const double b = 0.30, d = 0.44, fc = 28, fy = 420;
+    auto simple = [&](double mu) {   // phi 0.90, 22.2 and 21.2.2
+        return 0.85 * fc * b * d / fy * (1 - std::sqrt(1 - 2 * mu / (0.9 * 0.85 * fc * b * d * d)));
+    };
+    // tension-controlled up to c = 0.003 d / (0.003 + eps_tc)
+    auto limite = [&](double etc, double *alim) {
+        const double c = 0.003 * d / (0.003 + etc);
+        *alim = 0.85 * c;
+        return c;
+    };
+    double alim6 = 0, alim7 = 0;
+    const double c6 = limite(0.0021 + 0.003, &alim6), c7 = limite(0.005, &alim7);
+    auto doble = [&](double mu, double c, double alim, double *a2) {   // compression bars at their stress
+        const double mn = 0.85 * fc * b * alim * (d - alim / 2), fs = std::min(fy, 200000 * 0.003 * (c - 0.06) / c);
+        *a2 = (mu / 0.9 - mn) / (fs * (d - 0.06));
+        return 0.85 * fc * b * alim / fy + *a2 * fs / fy;
+    };
+    double a2_6 = 0, a2_7 = 0;
+    const double doble6 = doble(0.40, c6, alim6, &a2_6), doble7 = doble(0.40, c7, alim7, &a2_7);
+    struct {
+        const char *caso;
+        int32_t norma;
+        double mu, as, a2;   // MN m, m2
+    } casos[] = {
+        {"22.2 Mu 150 kN m: 9.64 cm2", 6, 0.150, simple(0.150), 0},
+        {"22.2 Mu 300 kN m, under the limit", 6, 0.300, simple(0.300), 0},
+        {"22.2.1.2 Mu 400 kN m: compression bars at 379 MPa", 6, 0.400, doble6, a2_6},
+        {"NCh 430 (318-05 10.3.4) Mu 400 kN m: eps_t 0.005", 7, 0.400, doble7, a2_7},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const kir_material_t m = aci(fc, fy, c.norma);
+        double a2 = -1;
+        EXPECT_NEAR(kir_area_flexion(c.mu / T, &s, &m, &a2), c.as, 1e-9);
+        EXPECT_NEAR(a2, c.a2, 1e-9);
+    }
+    EXPECT_NEAR(simple(0.150) * 1e4, 9.64, 0.005);
+    // The old block without phi gave 10 % less.
+    const kir_material_t m = aci(fc, fy);
+    EXPECT_GT(kir_area_flexion(0.150 / T, &s, &m, NULL), 1.10 * 0.85 * fc * b * d / fy *
+                                                             (1 - std::sqrt(1 - 2 * 0.150 / (0.85 * fc * b * d * d))));
+    // 9.6.1.2: As,min = max(0.25 sqrt(f'c), 1.4) bw d / fy: 1.4 at 28 MPa, 1.479 at 35
+    const kir_envolvente_t leve = apoyado(4., 0.5);
+    for (auto [f, k] : {std::pair{28., 1.4}, {35., 0.25 * std::sqrt(35.)}}) {
+        const kir_material_t mf = aci(f, fy);
+        kir_armado_t a;
+        kir_dimensiona(&leve, 4., KIR_VANO_APOYADO, &s, &mf, &TABLAS, &a);
+        EXPECT_NEAR(a.asInf, k * b * d / fy, 1e-9) << f;
+        EXPECT_EQ(a.asSupIzq, 0.);   // a face never in tension: none
+    }
+    // A span designed is silent when checked with its own bars (phi by eps_t).
+    kir_envolvente_t e = apoyado(6., 2.5);
+    kir_armado_t a;
+    kir_dimensiona(&e, 6., KIR_VANO_INTERIOR, &s, &m, &TABLAS, &a);
+    ASSERT_GE(a.inf, 0);
+    EXPECT_TRUE(kir_comprueba(&e, 6., KIR_VANO_INTERIOR, &s, &m, &TABLAS, &a)) << a.fallos;
+}
+
+TEST_F(Dimensionado, AciCortanteTorsionYSeparacion)
+{
+    // 0.30 x 0.50, d = 0.44, f'c 28: Vc = 0.17 sqrt(f'c) b d = 0.11874 MN
+    // (22.5.5.1); the crushing limit phi (Vc + 0.66 sqrt(f'c) b d) = 0.43480 MN
+    // (22.5.1.2), here "Vu1".
+    const kir_seccion_t s = {0.30, 0.50, 0.06};
+    const double b = 0.30, d = 0.44, r = std::sqrt(28.), fyt = 420, phi = 0.75;
+    const double vc = 0.17 * r * b * d, vu1 = phi * (vc + 0.66 * r * b * d);
+    const double minimo = std::max(0.062 * r, 0.35) * b / fyt;   // 9.6.3.4
+    const kir_material_t m = aci(28, 420);
+    struct {
+        const char *caso;
+        double cociente, aswS, sep;   // m2/m, m
+        bool crushes;
+    } casos[] = {
+        {"Vu 0.10 Vu1, under 0.5 phi Vc: none (9.6.3.1), d/2", 0.10, 0, d / 2, false},
+        {"Vu 0.35 Vu1: (Vu/phi - Vc)/(fyt d), d/2", 0.35, (0.35 * vu1 / phi - vc) / (fyt * d), d / 2, false},
+        {"Vu 0.80 Vu1: Vs over 0.33 sqrt(f'c) b d, d/4 (9.7.6.2.2)", 0.80, (0.80 * vu1 / phi - vc) / (fyt * d), d / 4,
+         false},
+        {"Vu 1.05 Vu1: the web crushes (22.5.1.2)", 1.05, (1.05 * vu1 / phi - vc) / (fyt * d), d / 4, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        kir_envolvente_t e = cortante(c.cociente * vu1 / T);
+        kir_armado_t a;
+        kir_dimensiona(&e, 4., KIR_VANO_INTERIOR, &s, &m, &TABLAS, &a);
+        EXPECT_NEAR(a.aswS, std::max(c.aswS, c.cociente > 0.2 ? minimo : 0.), 1e-9);
+        EXPECT_NEAR(a.sepMax, c.sep, 1e-9);
+        EXPECT_EQ((a.fallos & KIR_FALLO_ALMA) != 0, c.crushes);
+    }
+    // Torsion Tu = 20 kN m with Vu = 100 kN: over phi Tth = 0.75 * 0.083 sqrt(f'c)
+    // Acp^2/pcp = 4.63 kN m (22.7.4.1); Aoh = 0.18 * 0.38, ph = 1.12, Ao = 0.85 Aoh;
+    // At/s = Tu / (phi 2 Ao fyt) a leg, Al = At/s ph (22.7.6.1), over its minimum
+    // (9.6.4.3), half to the bottom face; spacing ph/8 = 0.14 (9.7.6.3.3).
+    const double aoh = 0.18 * 0.38, ph = 1.12, at = 0.020 / (phi * 2 * 0.85 * aoh * fyt);
+    const double al = std::max(at * ph, 0.42 * r * 0.15 / 420 - std::max(at, 0.175 * b / fyt) * ph);
+    kir_envolvente_t e = cortante(0.100 / T, 0.020 / T);
+    kir_armado_t a;
+    kir_dimensiona(&e, 4., KIR_VANO_INTERIOR, &s, &m, &TABLAS, &a);
+    EXPECT_NEAR(a.aswS, (0.100 / phi - vc) / (fyt * d) + 2 * at, 1e-9);
+    EXPECT_NEAR(a.asInf, al / 2, 1e-9);
+    EXPECT_NEAR(a.sepMax, ph / 8, 1e-9);
+    EXPECT_FALSE(a.fallos & KIR_FALLO_ALMA);
+    // 22.7.7.1: three times the torsion is past the section's limit.
+    e = cortante(0.100 / T, 0.060 / T);
+    kir_dimensiona(&e, 4., KIR_VANO_INTERIOR, &s, &m, &TABLAS, &a);
+    EXPECT_TRUE(a.fallos & KIR_FALLO_ALMA);
+    // Below phi Tth the torsion is neglected: no longitudinal steel.
+    e = cortante(0.100 / T, 0.004 / T);
+    kir_dimensiona(&e, 4., KIR_VANO_INTERIOR, &s, &m, &TABLAS, &a);
+    EXPECT_EQ(a.asInf, 0.);
+}
+
+TEST_F(Dimensionado, AciDesarrolloSolapesYCantoMinimo)
+{
+    // 25.4.2.3: ld = fy psi_t psi_e psi_g / (2.1 sqrt(f'c)) db up to No. 19,
+    // / 1.7 above, at least 300 mm; psi_t 1.3 for top bars.
+    struct {
+        const char *caso;
+        double fc, fy, db;
+        BOOL top;
+        double ld;   // mm
+    } casos[] = {
+        {"f'c 28 Grade 420 16 bottom", 28, 420, 16, FALSO, 420 / (2.1 * std::sqrt(28.)) * 16},
+        {"f'c 28 Grade 420 16 top: psi_t 1.3", 28, 420, 16, CIERTO, 1.3 * 420 / (2.1 * std::sqrt(28.)) * 16},
+        {"f'c 28 Grade 420 25 bottom: / 1.7", 28, 420, 25, FALSO, 420 / (1.7 * std::sqrt(28.)) * 25},
+        {"f'c 28 Grade 420 25 top", 28, 420, 25, CIERTO, 1.3 * 420 / (1.7 * std::sqrt(28.)) * 25},
+        {"f'c 42 Grade 420 8: 300 mm at least", 42, 420, 8, FALSO, 300},
+        {"f'c 21 Grade 280 12 top", 21, 280, 12, CIERTO, 1.3 * 280 / (2.1 * std::sqrt(21.)) * 12},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const kir_material_t m = aci(c.fc, c.fy);
+        const double ld = kir_anclaje_posicion(c.db / 1000, &m, c.top);
+        EXPECT_NEAR(ld * 1000, c.ld, 1e-9);
+        // 25.5.2.1: Class B laps, 1.3 ld
+        EXPECT_NEAR(kir_solape(ld, c.db / 1000, 1., 0.05, &m), 1.3 * ld, 1e-12);
+    }
+    // Table 9.3.1.1: h >= l/16, l/18.5, l/21, l/8, times 0.4 + fy/700 off
+    // 420 MPa; as L/d for h 0.50, d 0.44.
+    const kir_seccion_t s = {0.30, 0.50, 0.06};
+    struct {
+        int tipo;
+        double fy, l_h;
+    } cantos[] = {{KIR_VANO_APOYADO, 420, 16},         {KIR_VANO_EXTREMO, 420, 18.5}, {KIR_VANO_INTERIOR, 420, 21},
+                  {KIR_VOLADIZO, 420, 8},              {KIR_VANO_APOYADO, 280, 16 / 0.8}};
+    for (const auto &c : cantos) {
+        const kir_material_t m = aci(28, c.fy);
+        EXPECT_NEAR(kir_esbeltez_maxima(c.tipo, 0.01, &s, &m), c.l_h * 0.50 / 0.44, 1e-9) << c.tipo << " " << c.fy;
     }
 }
 

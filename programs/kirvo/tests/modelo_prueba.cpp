@@ -7,6 +7,7 @@
 // seismic action is saved with its modal participation first:
 //
 //     VELK_RAIZ=<drive> modelo_prueba JOB [/AJENA | /CARGA:w]   (w t/m instead of 2)
+//     VELK_RAIZ=<drive> modelo_prueba JOB /NORMA:n   the job saved naming concrete code n, nothing else written
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,11 @@ typedef struct {
 static int trabajo(paso_t *paso)
 {
     obra_t *obra = paso_lee_obra(paso);
+    if (paso->argc > 2 && strncmp(paso->argv[2], "/NORMA:", 7) == 0) {
+        obra->normaHorm = atoi(paso->argv[2] + 7);
+        obra_graba(obra);
+        return PASO_FIN_BIEN;
+    }
     const BOOL ajena = paso->argc > 2 && strcmp(paso->argv[2], "/AJENA") == 0;
     const double carga = paso->argc > 2 && strncmp(paso->argv[2], "/CARGA:", 7) == 0 ? atof(paso->argv[2] + 7) : 2.;
     // a job with a modal seismic action keeps the solver's modal
