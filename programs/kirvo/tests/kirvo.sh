@@ -108,10 +108,9 @@ norma)
   mkdir -p "$FRONT"
   salida=$("$M" "$OBRA" 2>&1) || falla "el modelo no se escribe: $salida"
   corre 0 "3 vanos" "$OBRA" /R
-  mkdir -p antes
-  cp -a "$TMP" "$RES" antes/
   for n in 2 3 4 5; do
     salida=$("$M" "$OBRA" /NORMA:$n 2>&1) || falla "la obra no se graba con la norma $n: $salida"
+    rm -rf antes && mkdir -p antes && cp -a "$TMP" "$RES" antes/
     for o in /R /P; do
       nombre=$(case $n in 2) echo REBAP;; 3) echo "CIRSOC 201-1982";; 4) echo "NTC 2018";; 5) echo "NBR 6118:2014";; esac)
       corre 4 "La norma de hormigon $nombre ($n) de la obra no tiene la regla de flexion de las vigas" "$OBRA" $o

@@ -22,6 +22,7 @@
 #include "frtipos.h"
 #include "obcmbtab.h"
 #include "obra.h"
+#include "obramat.h"
 #include "obrapath.h"
 #include "paso.h"
 #include "velkbin.h"
@@ -41,7 +42,11 @@ static int trabajo(paso_t *paso)
 {
     obra_t *obra = paso_lee_obra(paso);
     if (paso->argc > 2 && strncmp(paso->argv[2], "/NORMA:", 7) == 0) {
-        obra->normaHorm = atoi(paso->argv[2] + 7);
+        // as the floor program changes it, the job's calculation kept
+        const BOOL calculada = obra->calculada, resultados = obra->con_resultados;
+        obra->calculada = obra->con_resultados = FALSO;
+        obra_cambia_norma_hormigon_y_piezas(obra, atoi(paso->argv[2] + 7));
+        obra->calculada = calculada, obra->con_resultados = resultados;
         obra_graba(obra);
         return PASO_FIN_BIEN;
     }
