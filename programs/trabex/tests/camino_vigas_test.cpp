@@ -17,6 +17,8 @@
 //     minimum of 44.2.3.4.1 and the torsion's of 45.2.2.2, on the job's
 //     concrete and the beam series' steel as the materials file states them
 //     (fck and fyk in MPa, gamma 1.5 and 1.15).
+// The job's columns are given B 500 S bars, the beams keep their series'
+// B 400 S: the beams are designed with their own series' steel.
 // KIRVO's ARMVIGAS.DAT, read with the floor program's reader, asks for the
 // same areas and carries bars of at least those areas, and the job's frame
 // holds the same required areas.  A steel strength taken ten times too
@@ -25,6 +27,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -139,6 +143,19 @@ protected:
         UnidadTrabex::SetUp();
         obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
         ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
+        // the columns' bars of another steel than the beams', so that a beam
+        // designed with the columns' steel is told apart
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(OBRA);
+        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+        uint16_t b500 = USHRT_MAX;
+        for (uint16_t i = 0; i < DatMater.numAceros; i++)
+            if (strcmp(DatMater.acero[i].nombre, "B 500 S") == 0) b500 = i;
+        ASSERT_NE(b500, USHRT_MAX);
+        obra_cambia_material(&vdefObra.acero_barras_pilares, b500);
+        obra_graba(&vdefObra);
+        obra_libera(&vdefObra);
         EntornoPrueba e("VELKTEST", "1");
         ASSERT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/drumel").c_str(), nullptr), 0);
         std::string r;
@@ -201,6 +218,7 @@ TEST_F(CaminoVigas, UnVanoExtremoYUnoInteriorSeDimensionanComoAMano)
     ASSERT_STREQ(DatMater.acero[serie.acero_pos_vigas.indice].nombre, "B 400 S");
     ASSERT_STREQ(DatMater.acero[serie.acero_neg_vigas.indice].nombre, "B 400 S");
     ASSERT_STREQ(DatMater.acero[serie.acero_estr_vigas.indice].nombre, "B 400 S");
+    ASSERT_STREQ(DatMater.acero[vdefObra.acero_barras_pilares.indice].nombre, "B 500 S");
     // the bars' axes at the job's bottom cover, a stirrup of 8 and half a bar of 16
     const opcVigas_t *ov = vdefObra.datosRes.opcVigas;
     ASSERT_NE(ov, nullptr);
