@@ -317,6 +317,20 @@ static void disena(const kir_calculo_t *c, const kir_barra_modelo_t *barras, van
     const kir_material_t *mat = &ms.material;
     a = kir_armado_t{};
     if (tv->guardado) {
+        // the stored file holds whole millimetres: each stored bar is the
+        // series' bar it names (an inch bar of 15.9 mm is stored as 16)
+        auto exacto = [&](double d) {
+            const kir_entrada_barras_t *listas[3] = {tablas->inf, tablas->sup, kir_sup_der(tablas)};
+            const int nums[3] = {tablas->numInf, tablas->numSup, kir_num_sup_der(tablas)};
+            for (int l = 0; l < 3; l++)
+                for (int i = 0; listas[l] != NULL && i < nums[l]; i++)
+                    if (fabs(listas[l][i].diam - d) < 0.0005) return listas[l][i].diam;
+            for (int i = 0; tablas->estr != NULL && i < tablas->numEstr; i++)
+                if (fabs(tablas->estr[i].diam - d) < 0.0005) return tablas->estr[i].diam;
+            return d;
+        };
+        for (kir_entrada_barras_t &e : tv->e) e.diam = exacto(e.diam);
+        tv->s.diam = exacto(tv->s.diam);
         const kir_tablas_t t = {1, 2, 1, &tv->e[0], &tv->e[1], &tv->s, 0, NULL};
         // the areas the forces ask for, written beside the stored bars
         kir_dimensiona(&tv->en, va.longitud, tipo, &va.seccion, mat, tablas, &a);

@@ -36,8 +36,9 @@
 //
 // Redesign (kir_postprocesa with comprobar FALSO): every span designed
 // anew.  Check (comprobar): the bars of each span stored in the previous
-// ARMVIGAS.DAT (armvigasPrevio) are kept and checked against the new
-// envelopes; a span the stored file does not hold (another count of lines
+// ARMVIGAS.DAT (armvigasPrevio; its whole millimetres read back as the
+// bar of the span's tables within half a millimetre) are kept and checked
+// against the new envelopes; a span the stored file does not hold (another count of lines
 // or spans) is designed anew and counted in `nuevos`.  Either way every
 // failing span is written with its failure bits and listed in the group's
 // errors, never left out; a bar whose forces the forces file does not

@@ -119,6 +119,18 @@ norma)
       diff -r antes/EJEMPLO.RES "$RES" > /dev/null || falla "norma $n $o: cambia $RES"
     done
   done
+  # the codes with their own beam rules are designed, and checked on the
+  # same forces without a change
+  for n in 6 7; do
+    salida=$("$M" "$OBRA" /NORMA:$n 2>&1) || falla "la obra no se graba con la norma $n: $salida"
+    salida=$("$M" "$OBRA" 2>&1) || falla "el modelo no se escribe: $salida"
+    corre 0 "3 vanos" "$OBRA" /R
+    cp "$RES/ARMVIGAS.DAT" armvigas.$n
+    corre 0 "3 vanos" "$OBRA" /P
+    echo "$salida" | grep -qF "sin armado guardado" && falla "norma $n: /P no encuentra el armado guardado: $salida"
+    cmp -s "$RES/ARMVIGAS.DAT" armvigas.$n || falla "norma $n: la comprobacion cambia ARMVIGAS.DAT"
+  done
+  cmp -s armvigas.6 antes/EJEMPLO.RES/ARMVIGAS.DAT && falla "ACI 318-19 arma como EHE-08"
   ;;
 esac
 [ $fallos -eq 0 ] && echo "kirvo $2: bien"
