@@ -128,7 +128,7 @@ TEST_F(MaterialesDiseno, LosEstribosLlevanSuPropioAceroYUnIndiceAjenoNoDaRegistr
     EXPECT_NEAR(matdis_fyd_estr(&m), 400 * MPA / 1.15, 1e-6);
     EXPECT_NEAR(m.alfaCc, 0.85, 1e-12);
     // a hand-made record without stirrup steel takes the bars'
-    const matdis_t solo = {2500., 1.5, 50000., 1.15};
+    const matdis_t solo = {2500., 1.5, 50000., 1.15, 1, 0., 0., 0., 0., 0.85};
     EXPECT_DOUBLE_EQ(matdis_fyd_estr(&solo), 50000. / 1.15);
     for (auto [h, a, e] : {std::tuple<int, int, int>{DatMater.numHorms, 0, 0}, {0, DatMater.numAceros, 0},
                            {0, 0, DatMater.numAceros}}) {
