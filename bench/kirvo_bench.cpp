@@ -82,7 +82,7 @@ static void BM_PostprocesoVigas(benchmark::State &state)
     c.coefs = &coefs;
     c.numHip = HIPOTESIS;
     c.ehp = "\\CASA.EHP";
-    c.material = {2500., 1.5, 50000., 1.15};
+    c.material = {2500., 1.5, 50000., 1.15, 1, 0., 0., 0., 0., 0.85};   // HA-25, B 500, EHE-08
     c.tablas = &t;
     c.recubrimiento = 0.04;
     c.numGrupos = PLANTAS + 1;

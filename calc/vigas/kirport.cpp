@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "array.h"
 #include "barra.h"
 #include "datmater.h"
 #include "obra.h"
+#include "obcmb.h"
 #include "obramat.h"
 #include "pilport.h"
 #include "portico.h"
@@ -20,6 +22,7 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vigconv.h"
 #include "vigcrea.h"
 #include "vigfich.h"
 #include "vigreq.h"
@@ -175,10 +178,25 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
     if (!(diamSup > 0.)) diamSup = diamInf, lbSup = lbInf;
     if (diamInf > 0.) {
         vig_diseno_barras_t d{};
-        // the job's bar steel, the design's (its diameters by their index in the steel's series)
-        const uint16_t acero = obra_indice_acero_barras_pilares(obra);
+        // the steel of the line's bars, the design's (its diameters by their index in the steel's series)
+        const uint16_t acero = l.tramos[0].acero;
         d.positivos = tipo_barra(diamInf, acero, lbInf);
         d.negativos = tipo_barra(diamSup, acero, lbSup);
+        // the anchorages by bond position of the materials file, as a stored
+        // frame's bars get them (vigconv.h): bottom bars in position I, top
+        // bars in position II (the other way round in a foundation frame)
+        const BOOL cim = l.grupo == 0 ? CIERTO : FALSO;
+        const BOOL accDin = obra->datosCalc != NULL && obcmb_numHipRealDinamicas(obra->datosCalc) > 0 ? CIERTO : FALSO;
+        for (auto [k, tipo] : {std::pair{&d.positivos, BARRA_POS}, {&d.negativos, BARRA_NEG}}) {
+            if (acero >= DatMater.numAceros || dmater_serie_diametros_acero(acero) == NULL ||
+                fabs(dmater_diam_mm_diametro(dmater_serie_diametros_acero(acero), (uint16_t)k->ind_diam) / 1000. -
+                     k->diametro) > 1e-6)
+                continue;
+            uint8_t anclCm = 0, longCm = 0;
+            vig_anclaje_minimo(tipo, acero, (uint16_t)k->ind_diam, obra->horm_forjados.indice,
+                               obra->horm_forjados_cimentacion.indice, accDin, cim, &anclCm, &longCm);
+            if (anclCm > 0) k->anclaje = anclCm / 100.;
+        }
         d.montaje = d.negativos;
         d.min_barras = KIR_MIN_BARRAS;
         d.num_montaje = 0;

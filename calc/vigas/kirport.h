@@ -60,7 +60,8 @@ typedef struct kir_tramo_linea_t {
     char nombre[31];
     double areaInf, areaSupIzq, areaSupDer, areaEst;   // required: cm2 (mid-span, the ends), cm2/m
     double diamInf, diamSup;        // the design's bottom and top bar diameters (m, 0: none chosen)
-    double lbInf, lbSup;            // their anchorage lengths (m)
+    double lbInf, lbSup;            // their anchorage lengths (m): bond positions I and II
+    uint16_t acero;                 // the steel of its bars (an index of the materials record)
     double apoyoOrg, apoyoExt;      // from the node to the support's face at the start, the end (m)
     double mPerm[KIR_SECCIONES], mSobre[KIR_SECCIONES];   // along the line
     kir_envolvente_t envolvente;    // at its sections along the line (no combinations kept)

@@ -290,6 +290,14 @@ static BOOL envolvente_vano(const kir_calculo_t *c, const kir_barra_modelo_t *ba
     return CIERTO;
 }
 
+// The materials of a span of group `grupo` whose bar lies on beam series `serie`.
+static kir_material_serie_t material_vano(const kir_calculo_t *c, uint16_t grupo, unsigned serie)
+{
+    const int k = grupo == 0 ? 1 : 0;
+    if (c->materiales[k] != NULL && serie < c->numMateriales[k]) return c->materiales[k][serie];
+    return {c->material, c->acero};
+}
+
 // The design (or the check of the stored bars) of one span; touches
 // nothing but its record.
 static void disena(const kir_calculo_t *c, const kir_barra_modelo_t *barras, vano_trabajo_t *tv)
@@ -305,19 +313,35 @@ static void disena(const kir_calculo_t *c, const kir_barra_modelo_t *barras, van
     const BOOL deObra = kir_tablas_de_obra(c->datosRes, tv->grupo == 0, barras[tv->i].serie, va.seccion.b,
                                            va.seccion.h, &crit, &to);
     const kir_tablas_t *tablas = deObra ? &to.t : c->tablas;
+    const kir_material_serie_t ms = material_vano(c, tv->grupo, barras[tv->i].serie);
+    const kir_material_t *mat = &ms.material;
     a = kir_armado_t{};
     if (tv->guardado) {
+        // the stored file holds whole millimetres: each stored bar is the
+        // series' bar it names (an inch bar of 15.9 mm is stored as 16)
+        auto exacto = [&](double d) {
+            const kir_entrada_barras_t *listas[3] = {tablas->inf, tablas->sup, kir_sup_der(tablas)};
+            const int nums[3] = {tablas->numInf, tablas->numSup, kir_num_sup_der(tablas)};
+            for (int l = 0; l < 3; l++)
+                for (int i = 0; listas[l] != NULL && i < nums[l]; i++)
+                    if (fabs(listas[l][i].diam - d) < 0.0005) return listas[l][i].diam;
+            for (int i = 0; tablas->estr != NULL && i < tablas->numEstr; i++)
+                if (fabs(tablas->estr[i].diam - d) < 0.0005) return tablas->estr[i].diam;
+            return d;
+        };
+        for (kir_entrada_barras_t &e : tv->e) e.diam = exacto(e.diam);
+        tv->s.diam = exacto(tv->s.diam);
         const kir_tablas_t t = {1, 2, 1, &tv->e[0], &tv->e[1], &tv->s, 0, NULL};
         // the areas the forces ask for, written beside the stored bars
-        kir_dimensiona(&tv->en, va.longitud, tipo, &va.seccion, &c->material, tablas, &a);
+        kir_dimensiona(&tv->en, va.longitud, tipo, &va.seccion, mat, tablas, &a);
         a.inf = tv->e[0].num > 0 ? 0 : -1;
         a.supIzq = tv->e[1].num > 0 ? 0 : -1;
         a.supDer = tv->e[2].num > 0 ? 1 : -1;
         a.estr = tv->s.ramas > 0 ? 0 : -1;
-        kir_comprueba(&tv->en, va.longitud, tipo, &va.seccion, &c->material, &t, &a);
+        kir_comprueba(&tv->en, va.longitud, tipo, &va.seccion, mat, &t, &a);
         kir_vano_de_armado(&va, &a, &t);
     } else {
-        kir_dimensiona(&tv->en, va.longitud, tipo, &va.seccion, &c->material, tablas, &a);
+        kir_dimensiona(&tv->en, va.longitud, tipo, &va.seccion, mat, tablas, &a);
         kir_vano_de_armado(&va, &a, tablas);
     }
 }
@@ -564,8 +588,11 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             tl.areaEst = a.aswS * 1e4;
             tl.diamInf = tv.va.inf.num > 0 ? tv.va.inf.diam : 0.;
             tl.diamSup = fmax(tv.va.supIzq.num > 0 ? tv.va.supIzq.diam : 0., tv.va.supDer.num > 0 ? tv.va.supDer.diam : 0.);
-            tl.lbInf = tl.diamInf > 0. ? kir_anclaje(tl.diamInf, &c->material) : 0.;
-            tl.lbSup = tl.diamSup > 0. ? kir_anclaje(tl.diamSup, &c->material) : 0.;
+            // bottom bars in bond position I, top bars in position II
+            const kir_material_serie_t ms = material_vano(c, ln.grupo, bm.serie);
+            tl.lbInf = tl.diamInf > 0. ? kir_anclaje_posicion(tl.diamInf, &ms.material, FALSO) : 0.;
+            tl.lbSup = tl.diamSup > 0. ? kir_anclaje_posicion(tl.diamSup, &ms.material, CIERTO) : 0.;
+            tl.acero = ms.acero;
             tl.apoyoOrg = bm.desvio[bm.barra.invertida ? 1 : 0];
             tl.apoyoExt = bu.desvio[bu.barra.invertida ? 0 : 1];
             for (int q = 0; q < KIR_SECCIONES; q++) tl.mPerm[q] = tv.mPerm[q], tl.mSobre[q] = tv.mSobre[q];

@@ -36,13 +36,17 @@
 //
 // Redesign (kir_postprocesa with comprobar FALSO): every span designed
 // anew.  Check (comprobar): the bars of each span stored in the previous
-// ARMVIGAS.DAT (armvigasPrevio) are kept and checked against the new
-// envelopes; a span the stored file does not hold (another count of lines
+// ARMVIGAS.DAT (armvigasPrevio; its whole millimetres read back as the
+// bar of the span's tables within half a millimetre) are kept and checked
+// against the new envelopes; a span the stored file does not hold (another count of lines
 // or spans) is designed anew and counted in `nuevos`.  Either way every
 // failing span is written with its failure bits and listed in the group's
 // errors, never left out; a bar whose forces the forces file does not
 // hold is named (its element number in `sinEsfuerzos`) and gets no span,
 // as does a bar on no floor's level (`sinPlanta`).
+//
+// The materials of a span are those of its bar's beam series (materiales,
+// foundation beams in group 0), or `material` for a series past the list.
 //
 // Bars and stirrups of a span come from the job's beam tables for its
 // section (kirtab.h: the series of its bar, foundation beams in group 0;
@@ -100,13 +104,24 @@ typedef struct kir_sentido_t {
     double xa, ya, xb, yb;
 } kir_sentido_t;
 
+// The materials of a beam series: its bars' steel (the weaker of its bottom
+// and top steels) and its stirrups' with the job's concrete, and the index
+// of the steel of its bars (the frame's bars, kirport.h).
+typedef struct kir_material_serie_t {
+    kir_material_t material;
+    uint16_t acero;
+} kir_material_serie_t;
+
 typedef struct kir_calculo_t {
     const datosCalc_t *datosCalc;
     const datsismo_t *sismo;
     const CoefsComb *coefs;      // the concrete table (real hypotheses)
     uint16_t numHip;             // front hypotheses of the forces file
     const char *ehp;             // the forces file
-    kir_material_t material;
+    kir_material_t material;     // a span whose series has none below
+    uint16_t acero;              // the steel index of `material`'s bars
+    const kir_material_serie_t *materiales[2];   // by beam series: normal beams, foundation beams (group 0)
+    uint16_t numMateriales[2];
     const kir_tablas_t *tablas;  // the sets of a span the job's tables give none for
     const datosRes_t *datosRes;  // the job's beam tables (kirtab.h), or NULL: tablas
     double recubrimiento;        // face to bar centre

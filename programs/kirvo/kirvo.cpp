@@ -48,8 +48,14 @@
 // The parameter files hold the job's seismic record whenever the job has
 // one: it is read with the job's own reader (without it the forces path of
 // every real job's PARAMETR.PRV read as none, and the job was refused).
+// The beams' steel is each series' own, taken once in t/m2 from the
+// materials record (it was the columns' bar steel, its strength ten times
+// too large, so that every beam fell to the minimum steel).
 //
-// Materials: the job's slab concrete and column bar steel.  Tables: the
+// Materials: the job's slab concrete (the foundation slabs' for group 0)
+// and the steels of each beam series, in the record of the design steps
+// (matdis.h).  A job of a concrete code whose beam rules are not built is
+// refused by name before anything is written (kirdim.h).  Tables: the
 // job's beam tables of each bar's beam series (the series of the floor
 // beam the bar lies on) with the job's montage criterion (kirtab.h); the
 // suite's usual bar and stirrup sets below stand in where a series lacks
@@ -85,6 +91,7 @@
 #include "kirvta.h"
 #include "leeplant.h"
 #include "listas.h"
+#include "matdis.h"
 #include "moserr.h"
 #include "obcmb.h"
 #include "obcmbtab.h"
@@ -380,6 +387,34 @@ static void graba_grupos(paso_t *paso, const obra_t *obra, std::vector<planta_un
     }
 }
 
+// The steel of a beam series' slot, or the job's column bars' when the
+// slot names none of the materials record.
+static uint16_t acero_de(const obra_t *obra, const material_t *m)
+{
+    return m->indice < DatMater.numAceros ? m->indice : obra_indice_acero_barras_pilares(obra);
+}
+
+// The materials of every beam series of the job (foundation beams when
+// cimentacion, on the foundation slabs' concrete): the bars' steel the
+// weaker of the series' bottom and top steels, its stirrups' steel.
+static std::vector<kir_material_serie_t> materiales_series(paso_t *paso, const obra_t *obra, BOOL cimentacion)
+{
+    std::vector<kir_material_serie_t> r;
+    const uint16_t horm = obra_datos_hormigon(cimentacion, obra, NULL, NULL, NULL);
+    const lista_series_vigas_t &l = cimentacion ? obra->datosRes.VigasCimentacion : obra->datosRes.VigasNormales;
+    for (uint16_t i = 0; l.serie != NULL && i < l.numSeries; i++) {
+        const serie_vigas_t &sv = l.serie[i];
+        const uint16_t pos = acero_de(obra, &sv.acero_pos_vigas), neg = acero_de(obra, &sv.acero_neg_vigas);
+        const uint16_t barras = dmater_fyd(neg) < dmater_fyd(pos) ? neg : pos;
+        kir_material_serie_t m{};
+        m.acero = barras;
+        if (!matdis_materiales(horm, barras, acero_de(obra, &sv.acero_estr_vigas), &m.material))
+            paso_fracasa(paso, "Los materiales de la serie de vigas %u de la obra no estan en la norma", (unsigned)(i + 1));
+        r.push_back(m);
+    }
+    return r;
+}
+
 static int trabajo(paso_t *paso)
 {
     // the orders: those of programa.cfg, or the arguments after the job
@@ -393,6 +428,12 @@ static int trabajo(paso_t *paso)
         else paso_fracasa(paso, "Orden desconocida %s", o);
     }
     obra_t *obra = paso_lee_obra(paso);
+    // the beams are designed by the rules of the job's own code, or not at all
+    const char *regla = NULL;
+    if (!kir_reglas_norma(obra->normaHorm, &regla))
+        paso_fracasa(paso, "La norma de hormigon %s (%ld) de la obra no tiene la regla de %s de las vigas: "
+                           "no se dimensionan",
+                     kir_nombre_norma(obra->normaHorm), (long)obra->normaHorm, regla);
     paso_mensaje(paso, "%s de las vigas", comprobar ? "Comprobacion" : "Redimensionado");
 
     // the solver's files must be this job's
@@ -443,11 +484,13 @@ static int trabajo(paso_t *paso)
     c.coefs = &coefs;
     c.numHip = obcmb_numHipFrontTotal(obra->datosCalc);
     c.ehp = ehp;
-    double gc = 1.5, fck = 250., Ec = 0.;
-    obra_datos_hormigon(FALSO, obra, &gc, &fck, &Ec);
-    const uint16_t acero = obra_indice_acero_barras_pilares(obra);
-    const double fyk = dmater_fyk(acero), fyd = dmater_fyd(acero);
-    c.material = {fck * 10., gc, fyk * 10., fyd > 0. ? fyk / fyd : 1.15};
+    // the materials of each beam series, the job's record of the design steps
+    std::vector<kir_material_serie_t> materiales[2];
+    for (int k = 0; k < 2; k++) materiales[k] = materiales_series(paso, obra, k == 1);
+    if (materiales[0].empty()) paso_fracasa(paso, "La obra no tiene series de vigas");
+    c.material = materiales[0][0].material;
+    c.acero = materiales[0][0].acero;
+    for (int k = 0; k < 2; k++) c.materiales[k] = materiales[k].data(), c.numMateriales[k] = (uint16_t)materiales[k].size();
     c.tablas = &t;
     c.datosRes = &obra->datosRes;
     // bars at the bottom cover of the job's beam options plus a stirrup of

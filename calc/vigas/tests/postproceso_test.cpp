@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <filesystem>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -465,6 +467,78 @@ TEST_F(Postproceso, UnPorticoHechoAManoLlevaLasBarrasDeSusAreas)
     }
     vig_libera_portico(p);
     cad_libera(o.nombre);
+}
+
+// The same frame on the job's materials (EHE-08's file, HA-25 floors, the
+// line's bars of B 400 S, 20 mm): its bars anchor by bond position as a
+// stored frame's bars do, with the materials file's lengths: the bottom
+// bars in position I, the top bars in position II.  At the frame's two
+// ends a bar hooks where its anchorage passes the 0.27 m it has inside the
+// column, by the rest and at least ten diameters (0.20).
+TEST_F(Postproceso, LasBarrasDelPorticoAnclanEnSuPosicionDeAdherencia)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"), ec);
+    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG",
+                          unidad.en("usr/VELK/CONFIG"), std::filesystem::copy_options::recursive |
+                                                             std::filesystem::copy_options::overwrite_existing, ec);
+    dmater_lee_datmater(1, 1);
+    ASSERT_EQ(DatMater.normaHorm, 1);
+    ASSERT_STREQ(DatMater.acero[0].nombre, "B 400 S");
+    ASSERT_STREQ(DatMater.hormigon[0].nombre, "HA-25");
+    const serie_diametros_t *serie = dmater_serie_diametros_acero(0);
+    uint16_t d20 = USHRT_MAX;
+    for (uint16_t i = 0; i < serie->numDiams; i++)
+        if (std::fabs(serie->diam[i].diametro_mm - 20.) < 1e-9) d20 = i;
+    ASSERT_NE(d20, USHRT_MAX);
+    auto gancho = [](double lb) { return lb - 0.27 > 1e-6 ? std::max(lb - 0.27, 0.20) : 0.; };
+    const double ganchoInf = gancho(dmater_anclaje_minimo_pos_I(0, 0, d20, FALSO) / 100.);
+    const double ganchoSup = gancho(dmater_anclaje_minimo_pos_II(0, 0, d20, FALSO) / 100.);
+    ASSERT_NE(ganchoInf, ganchoSup);   // the two positions tell apart
+    kir_linea_portico_t l{1, 1, {}};
+    for (int i = 0; i < 2; i++) {
+        kir_tramo_linea_t t{};
+        t.org[0] = 6. * i + 0.15, t.ext[0] = 6. * i + 5.85;
+        t.org[2] = t.ext[2] = 3.;
+        t.b = 0.30, t.h = 0.50;
+        snprintf(t.nombre, sizeof t.nombre, "V1.1.%d", i + 1);
+        t.areaInf = 5.5, t.areaSupIzq = t.areaSupDer = 3.0;
+        t.diamInf = t.diamSup = 0.020;
+        t.lbInf = t.lbSup = 0.60;   // the design's: the file's figures take their place
+        t.acero = 0;
+        t.apoyoOrg = t.apoyoExt = 0.15;
+        l.tramos.push_back(t);
+    }
+    obra_t o{};
+    o.nombre = cad_duplica("\\CASA");
+    o.horm_forjados.indice = o.horm_forjados_cimentacion.indice = 0;
+    BOOL grabado = FALSO;
+    prueba_informes([&] { grabado = kir_graba_porticos(&o, 2, {l}); });
+    ASSERT_TRUE(grabado);
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    struct portico *p = vig_lee_portico(1, 1);
+    vig_cierra_fichero_porticos();
+    ASSERT_NE(p, nullptr);
+    int extremos = 0;
+    for (uint32_t i = 0; i < arr_GetNumElementos(p->barras); i++) {
+        const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, i);
+        if (b->xorg > 0. && b->xext < 12.) continue;   // over the middle column only
+        extremos++;
+        const bool sup = b->tipo == BARRA_NEG;
+        SCOPED_TRACE(sup ? "top" : "bottom");
+        const double esperado = sup ? ganchoSup : ganchoInf;
+        ASSERT_EQ(b->barra.numPuntos, esperado > 0. ? 3 : 2);
+        if (esperado > 0.) {
+            const struct punto *q = b->barra.punto;
+            const int k = b->barra.indSegLong == 0 ? 2 : 0, m = 1;
+            EXPECT_NEAR(std::fabs(q[k].despl.dz - q[m].despl.dz) + std::fabs(q[k].despl.dl - q[m].despl.dl), esperado,
+                        1e-6);
+        }
+    }
+    EXPECT_EQ(extremos, 4);   // both faces at both ends
+    vig_libera_portico(p);
+    cad_libera(o.nombre);
+    dmater_libera();
 }
 
 // A line the floor's alignment walks against +x runs as the walk, so that

@@ -24,7 +24,7 @@ inline void prueba_calculo_una_hipotesis(kir_calculo_t *c, datosCalc_t **d, Coef
     c->coefs = coefs;
     c->numHip = 1;
     c->ehp = ehp;
-    c->material = {2500., 1.5, 50000., 1.15};
+    c->material = {2500., 1.5, 50000., 1.15, 1, 0., 0., 0., 0., 0.85};
 }
 
 inline void prueba_libera_calculo(datosCalc_t **d, CoefsComb *coefs)

@@ -16,7 +16,7 @@
 namespace {
 
 // HA-25, B 500 in t/m2.
-const kir_material_t MAT = {2500., 1.5, 50000., 1.15};
+const kir_material_t MAT = {2500., 1.5, 50000., 1.15, 1, 0., 0., 0., 0., 0.85};
 
 // A job's results record with one diameter series (12, 16, 20, 25 mm) and
 // one normal-beam series holding the tables given.

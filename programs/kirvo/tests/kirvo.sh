@@ -1,7 +1,7 @@
 #!/bin/bash
 # The beam post-processor seen from outside, as the pipeline driver and the
-# launcher start it: its orders and the refusal of a job whose solver
-# files are not its own.
+# launcher start it: its orders, the refusal of a job whose solver files
+# are not its own and of a job whose concrete code has no beam rules.
 #     kirvo.sh PROGRAM CASE MODEL-WRITER   (run on a test drive: the working folder)
 P=$1
 M=$3
@@ -101,6 +101,36 @@ calculo)
   # under the driver: the last job, redesigned on them
   ultima "$OBRA"
   corre 0 "Redimensionado de las vigas"
+  ;;
+norma)
+  # a job of a concrete code whose beam rules are not built: refused by
+  # name, every result of the earlier run left byte for byte
+  mkdir -p "$FRONT"
+  salida=$("$M" "$OBRA" 2>&1) || falla "el modelo no se escribe: $salida"
+  corre 0 "3 vanos" "$OBRA" /R
+  for n in 2 3 4 5; do
+    salida=$("$M" "$OBRA" /NORMA:$n 2>&1) || falla "la obra no se graba con la norma $n: $salida"
+    rm -rf antes && mkdir -p antes && cp -a "$TMP" "$RES" antes/
+    for o in /R /P; do
+      nombre=$(case $n in 2) echo REBAP;; 3) echo "CIRSOC 201-1982";; 4) echo "NTC 2018";; 5) echo "NBR 6118:2014";; esac)
+      corre 4 "La norma de hormigon $nombre ($n) de la obra no tiene la regla de flexion de las vigas" "$OBRA" $o
+      grep -qF "no tiene la regla de flexion" "$ERR" || falla "la negativa no queda en $ERR"
+      diff -r antes/EJEMPLO.TMP "$TMP" > /dev/null || falla "norma $n $o: cambia $TMP"
+      diff -r antes/EJEMPLO.RES "$RES" > /dev/null || falla "norma $n $o: cambia $RES"
+    done
+  done
+  # the codes with their own beam rules are designed, and checked on the
+  # same forces without a change
+  for n in 6 7; do
+    salida=$("$M" "$OBRA" /NORMA:$n 2>&1) || falla "la obra no se graba con la norma $n: $salida"
+    salida=$("$M" "$OBRA" 2>&1) || falla "el modelo no se escribe: $salida"
+    corre 0 "3 vanos" "$OBRA" /R
+    cp "$RES/ARMVIGAS.DAT" armvigas.$n
+    corre 0 "3 vanos" "$OBRA" /P
+    echo "$salida" | grep -qF "sin armado guardado" && falla "norma $n: /P no encuentra el armado guardado: $salida"
+    cmp -s "$RES/ARMVIGAS.DAT" armvigas.$n || falla "norma $n: la comprobacion cambia ARMVIGAS.DAT"
+  done
+  cmp -s armvigas.6 antes/EJEMPLO.RES/ARMVIGAS.DAT && falla "ACI 318-19 arma como EHE-08"
   ;;
 esac
 [ $fallos -eq 0 ] && echo "kirvo $2: bien"

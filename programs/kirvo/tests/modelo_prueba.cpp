@@ -7,6 +7,7 @@
 // seismic action is saved with its modal participation first:
 //
 //     VELK_RAIZ=<drive> modelo_prueba JOB [/AJENA | /CARGA:w]   (w t/m instead of 2)
+//     VELK_RAIZ=<drive> modelo_prueba JOB /NORMA:n   the job saved naming concrete code n, nothing else written
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "frtipos.h"
 #include "obcmbtab.h"
 #include "obra.h"
+#include "obramat.h"
 #include "obrapath.h"
 #include "paso.h"
 #include "velkbin.h"
@@ -39,6 +41,15 @@ typedef struct {
 static int trabajo(paso_t *paso)
 {
     obra_t *obra = paso_lee_obra(paso);
+    if (paso->argc > 2 && strncmp(paso->argv[2], "/NORMA:", 7) == 0) {
+        // as the floor program changes it, the job's calculation kept
+        const BOOL calculada = obra->calculada, resultados = obra->con_resultados;
+        obra->calculada = obra->con_resultados = FALSO;
+        obra_cambia_norma_hormigon_y_piezas(obra, atoi(paso->argv[2] + 7));
+        obra->calculada = calculada, obra->con_resultados = resultados;
+        obra_graba(obra);
+        return PASO_FIN_BIEN;
+    }
     const BOOL ajena = paso->argc > 2 && strcmp(paso->argv[2], "/AJENA") == 0;
     const double carga = paso->argc > 2 && strncmp(paso->argv[2], "/CARGA:", 7) == 0 ? atof(paso->argv[2] + 7) : 2.;
     // a job with a modal seismic action keeps the solver's modal

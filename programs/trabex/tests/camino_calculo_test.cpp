@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "errores_armado_vigas.h"
 #include "convers.h"
 #include "esfpil.h"
 #include "formato.h"
@@ -173,9 +174,11 @@ void CaminoCalculo::calcula_variante(prueba_sismo_unidir_t sismo)
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    // nothing said about the calculation: it ended
-    EXPECT_EQ(r.ficheros[MENSAJES].find("lculo"), std::string::npos) << r.ficheros[MENSAJES];
-    EXPECT_EQ(r.ficheros[MENSAJES].find("dimensionado de pilares"), std::string::npos) << r.ficheros[MENSAJES];
+    // nothing said about the calculation but the beam spans the example's
+    // beam tables cannot reinforce: it ended
+    const std::string mensajes = prueba_sin_errores_de_armado(r.ficheros[MENSAJES]);
+    EXPECT_EQ(mensajes.find("lculo"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(mensajes.find("dimensionado de pilares"), std::string::npos) << r.ficheros[MENSAJES];
     // the hand-over consumed, the session played to its end across the
     // three programs
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/programa.cfg")));
@@ -297,7 +300,8 @@ void CaminoCalculo::calcula_con_la_sesion_guardada(const char *ventanas)
     EXPECT_NE(galend.find("Modos: 9 ("), std::string::npos) << galend;
     EXPECT_NE(galend.find("Modo 9: periodo"), std::string::npos) << galend;
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(r.ficheros[MENSAJES], "");
+    // nothing said but the beam spans the example's beam tables cannot reinforce
+    EXPECT_EQ(prueba_sin_errores_de_armado(r.ficheros[MENSAJES]), "") << r.ficheros[MENSAJES];
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
     lee_obra();
     EXPECT_TRUE(vdefObra.calculada);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "errores_armado_vigas.h"
 #include "armado2d.h"
 #include "viga.h"
 #include "vigageo.h"
@@ -125,10 +126,11 @@ std::string CaminoPantalla::calcula_con_la_sesion_guardada(const char *ventanas)
     ResultadoSesion r = corre(sesion_guardada(g, "calculo.log"), ventanas);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
-    // no beam found crossing the wall, no internal error, the session
+    // no beam found crossing the wall, no internal error, nothing said but
+    // the beam spans the example's beam tables cannot reinforce, the session
     // played to its end across the programs
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(r.ficheros[MENSAJES], "");
+    EXPECT_EQ(prueba_sin_errores_de_armado(r.ficheros[MENSAJES]), "") << r.ficheros[MENSAJES];
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
     lee(&vdefObra);
     EXPECT_TRUE(vdefObra.calculada);
