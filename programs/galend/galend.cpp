@@ -29,6 +29,9 @@
 //      the force counts
 // Exit codes: 0 done, 4 any failure.
 //
+// The threads (galend.ini's hilos, the cores it may use by default) wait
+// passively: the program starts itself again once with that policy set.
+//
 //     galend --gmu-trabajo FILE             (a rank of the distributed run:
 //                                           galmumps.h)
 //
@@ -133,6 +136,7 @@ static int trabajo(paso_t *paso)
     distribuido.hostfile = aj.hostfile;
     op.camino = aj.camino;
     op.distribuido = &distribuido;
+    op.hilos = aj.hilos;
     gal_solucion_t s{};
     if (!gal_calcula(&op, &s, &error)) {
         fprintf(listado, "ERROR: %s\r\n", error.c_str());
@@ -193,6 +197,7 @@ static int trabajo(paso_t *paso)
 
 int main(int argc, char **argv)
 {
+    gal_prepara_entorno(argv);   // the threads' waiting passive: may start the program again
     if (gmu_es_trabajo(argc, argv)) return gmu_trabajo(argc, argv);
     return paso_main(argc, argv, &s_programa, trabajo);
 }
