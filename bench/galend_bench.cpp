@@ -2,7 +2,9 @@
 // plan: 22 x 22 columns on a 6 m grid (484 a floor), beams on every grid
 // line, one floor part a floor, 3 m storeys, 40 static hypotheses (a force
 // along X or Y on every floor, the beams' load in the first), for 5, 10 and
-// 20 storeys.  Each run reads, assembles, analyses, factorises, solves all
+// 20 storeys; --rejilla=N adds a run of 20 storeys on an N x N grid (44:
+// the second size of the aims, 116,220 freedoms), --hilos=N the solver's
+// threads (the cores it may use when not given).  Each run reads, assembles, analyses, factorises, solves all
 // hypotheses and writes DES and EHP; the phases, nnz(L), the flops and the
 // peak memory are printed as counters beside the aims (factorisation under
 // 10 s, the 40 right-hand sides under 2 s, the whole static run under 60 s,
@@ -33,18 +35,20 @@
 namespace {
 
 const uint16_t F = 40;
+int s_hilos = 0;   // --hilos
 
 void BM_Estatico(benchmark::State &st)
 {
     static BancoUnidad unidad;
-    const int pisos = (int)st.range(0);
-    banco_edificio(pisos, F);
+    const int pisos = (int)st.range(0), rejilla = (int)st.range(1);
+    banco_edificio(pisos, F, 0.0, rejilla);
     std::filesystem::create_directories(std::filesystem::path(getenv("VELK_RAIZ")) / "C/R");
     gal_solucion_t s{};
     for (auto _ : st) {
         gal_libera(&s);
         gal_opciones_t op{};
         op.memoria = 0.5;
+        op.hilos = s_hilos;
         std::string error;
         if (!gal_calcula(&op, &s, &error) || !gal_graba_resultados(&s, "\\R\\B.DES", "\\R\\B.EHP", NULL, &error)) {
             st.SkipWithError(error.c_str());
@@ -55,14 +59,33 @@ void BM_Estatico(benchmark::State &st)
     st.counters["gdl"] = s.n;
     st.counters["nnzL"] = (double)s.nnzL;
     st.counters["flops"] = s.flops;
+    st.counters["hilos"] = s.hilos;
+    size_t refinadas = 0;
+    for (uint16_t p : s.pasosRefino) refinadas += p > 0;
+    st.counters["refinadas"] = (double)refinadas;
+    double peor = 0;
+    for (double e : s.errorAtras) peor = std::max(peor, e);
+    st.counters["error_atras"] = peor;
+    benchmark::AddCustomContext("blas", s.blas);
     struct rusage r{};
     getrusage(RUSAGE_SELF, &r);
     st.counters["pico_MB"] = r.ru_maxrss / 1024.0;
     st.SetComplexityN(s.n);
     gal_libera(&s);
 }
-BENCHMARK(BM_Estatico)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 
-int main(int argc, char **argv) { return crec_main(argc, argv, "el calculo estatico (aims: factorizacion < 10 s, 40 hipotesis < 2 s, todo < 60 s, < 4 GB)"); }
+int main(int argc, char **argv)
+{
+    gal_prepara_entorno(argv);   // the threads wait passively, as in the program
+    const int rejilla = banco_rejilla_pedida(&argc, argv);
+    s_hilos = banco_rejilla_pedida(&argc, argv, "--hilos=");
+    auto *b = benchmark::RegisterBenchmark("BM_Estatico", BM_Estatico);
+    b->Args({5, 22})->Args({10, 22})->Args({20, 22});
+    if (rejilla > 0) b->Args({20, rejilla});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+    return crec_main(argc, argv,
+                     "el calculo estatico (aims: factorizacion < 10 s, 40 hipotesis < 2 s, todo < 60 s (22 x 22) y < 30 s "
+                     "(44 x 44), < 4 GB)");
+}

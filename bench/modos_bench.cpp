@@ -1,6 +1,6 @@
 // modos_bench - the building's vibration modes on the static solver's
 // factorisation: the frame building of the static benchmark (the anchor's
-// plan, 22 x 22 columns on a 6 m grid, one floor part a floor, 3 m
+// plan, 22 x 22 columns on a 6 m grid (--rejilla=N another), one floor part a floor, 3 m
 // storeys, a force along X or Y on every floor in each static hypothesis,
 // as many of them as leave 40 front hypotheses with the modes), every
 // column head carrying the weight of its 6 m x 6 m of floor (10 force
@@ -52,7 +52,7 @@ void BM_Modos(benchmark::State &st)
     const int pisos = 20;
     const uint16_t modos = (uint16_t)st.range(0);
     F = (uint16_t)(40 - modos);
-    banco_edificio(pisos, F, PESO_PLANTA);
+    banco_edificio(pisos, F, PESO_PLANTA, (int)st.range(1));
     std::filesystem::create_directories(std::filesystem::path(getenv("VELK_RAIZ")) / "C/R");
     gal_solucion_t s{};
     for (auto _ : st) {
@@ -76,8 +76,19 @@ void BM_Modos(benchmark::State &st)
     st.counters["pico_MB"] = r.ru_maxrss / 1024.0;
     gal_libera(&s);
 }
-BENCHMARK(BM_Modos)->Arg(12)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    gal_prepara_entorno(argv);   // the threads wait passively, as in the program
+    const int rejilla = banco_rejilla_pedida(&argc, argv);
+    auto *b = benchmark::RegisterBenchmark("BM_Modos", BM_Modos);
+    b->Args({12, rejilla > 0 ? rejilla : 22})->Args({30, rejilla > 0 ? rejilla : 22});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

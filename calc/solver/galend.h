@@ -201,6 +201,7 @@
 #define GAL_DERIVA_MAXIMA (1.0 / 50.0)    // floor sway / height warning
 #define GAL_LIMITE_FICHERO 2147483647LL   // bytes the result readers can reach
 #define GAL_TAM_BLOQUE_LECTURA (8 << 20)  // bytes of the element files read at once
+#define GAL_TAM_BLOQUE_ESCRITURA (4 << 20) // bytes of a result file written at once
 
 // The phases of a run, timed.
 #define GAL_NUM_FASES 6

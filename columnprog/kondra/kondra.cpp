@@ -3,8 +3,14 @@
 
 #include "kondra.h"
 
+#include <atomic>
+#include <climits>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 #include "array.h"
@@ -278,4 +284,141 @@ BOOL kondra_desplazamientos_par(FILE *des, uint32_t numVar, uint32_t nudo, uint3
         return FALSO;
     for (double v : e) bin_graba_double(v, dpp);
     return CIERTO;
+}
+
+// ---- every column over the cores
+
+namespace {
+
+struct columna_t {
+    char *bytes = NULL;             // its block, as it would have been written
+    size_t tam = 0;
+    BOOL bien = FALSO;
+    error_retenidos_t *retenidos = NULL;
+};
+
+// The column's positions, relative to its block, moved to where the block
+// lands; FALSO after the stretch's warning when one passes a 32-bit position.
+BOOL coloca_bloque(pilar_t *pilar, int64_t base)
+{
+    const char *nombre = pilar->ref != NULL ? pilar->ref : "";
+    BOOL con_arranque = FALSO;
+    for (uint16_t j = 0; j <= pilar->numPlantas; j++) {
+        calc_pilar_t *calc = j == 0 ? pilar->calc : pilar->planta[j - 1].calc;
+        for (uint16_t k = 0; k < calc->numTramos; k++) {
+            int32_t *posiciones[2] = {NULL, &calc->tramo[k].posEnvolventes};
+            if (!con_arranque && k == 0 && j <= 1) {
+                posiciones[0] = &pilar->calc->posArranques;
+                con_arranque = CIERTO;
+            }
+            for (int32_t *p : posiciones) {
+                if (p == NULL || *p < 0) continue;
+                if (base + *p > INT32_MAX) {
+                    aviso_interno("%s, nivel %u, tramo %u: el fichero de envolventes pasa de 2 GiB", FALSO, nombre,
+                                  (unsigned)j, (unsigned)k + 1);
+                    return FALSO;
+                }
+                *p = (int32_t)(base + *p);
+            }
+        }
+    }
+    return CIERTO;
+}
+
+}   // namespace
+
+BOOL kondra_envolventes_pilares(const kondra_pasada_t *pasada, const char *ruta_ehp, obra_t *obra, unsigned hilos,
+                                uint16_t *fallido)
+{
+    ASERTO_PUNTERO(pasada);
+    ASERTO_PUNTERO(obra);
+    if (pasada == NULL || obra == NULL) return FALSO;
+    const uint16_t n = obra->numPilares;
+    if (hilos > n) hilos = n;
+    // each worker reads EHP through its own handle, opened here
+    std::vector<FILE *> ehp;
+    for (unsigned h = 0; h < hilos && hilos > 1 && ruta_ehp != NULL; h++) {
+        FILE *f = lc_fopen_si_existe(ruta_ehp, "rb");
+        if (f == NULL) break;
+        ehp.push_back(f);
+    }
+    if (hilos <= 1 || ehp.size() < hilos) {
+        for (FILE *f : ehp) lc_fclose(f);
+        for (uint16_t i = 0; i < n; i++)
+            if (!kondra_envolventes_pilar(pasada, &obra->pilar[i])) {
+                if (fallido != NULL) *fallido = i;
+                return FALSO;
+            }
+        return CIERTO;
+    }
+    std::vector<columna_t> col(n);
+    for (columna_t &c : col) c.retenidos = error_retenidos_crea();
+    std::vector<std::vector<double>> trabajo(hilos, std::vector<double>((size_t)6 * pasada->numHip));
+    std::vector<char> hecho(n, 0);
+    const unsigned ventana = 4 * hilos;   // columns a worker may run ahead of the writing
+    unsigned entregados = 0;
+    BOOL parar = FALSO;
+    std::mutex cerrojo;
+    std::condition_variable listo, avanza;
+    std::atomic<unsigned> siguiente{0};
+    auto trabaja = [&](unsigned h) {
+        for (;;) {
+            const unsigned i = siguiente.fetch_add(1);
+            if (i >= n) break;
+            {
+                std::unique_lock<std::mutex> g(cerrojo);
+                avanza.wait(g, [&] { return parar || i < entregados + ventana; });
+                if (parar) break;
+            }
+            columna_t &c = col[i];
+            error_retiene_en_hilo(c.retenidos);
+            FILE *m = open_memstream(&c.bytes, &c.tam);
+            if (m == NULL) {
+                aviso_interno("%s: sin memoria para sus envolventes", FALSO, obra->pilar[i].ref != NULL ? obra->pilar[i].ref : "");
+            } else {
+                kondra_pasada_t p = *pasada;
+                p.ehp = ehp[h], p.epp = m, p.esfuerzos = trabajo[h].data();
+                c.bien = kondra_envolventes_pilar(&p, &obra->pilar[i]);
+                if (fclose(m) != 0) c.bien = FALSO;
+            }
+            error_retiene_en_hilo(NULL);
+            {
+                std::lock_guard<std::mutex> g(cerrojo);
+                hecho[i] = 1;
+            }
+            listo.notify_all();
+        }
+    };
+    std::vector<std::thread> ts;
+    for (unsigned h = 0; h < hilos; h++) ts.emplace_back(trabaja, h);
+    BOOL bien = CIERTO;
+    for (uint16_t i = 0; i < n && bien; i++) {
+        {
+            std::unique_lock<std::mutex> g(cerrojo);
+            listo.wait(g, [&] { return hecho[i] != 0; });
+        }
+        columna_t &c = col[i];
+        error_bloquea_mensajes();
+        error_muestra_retenidos(c.retenidos);
+        error_desbloquea_mensajes();
+        const long base = ftell(pasada->epp);
+        bien = c.bien && base >= 0 && coloca_bloque(&obra->pilar[i], base);
+        if (bien && c.tam > 0) bien = fwrite(c.bytes, 1, c.tam, pasada->epp) == c.tam;
+        if (!bien && fallido != NULL) *fallido = i;
+        free(c.bytes);
+        c.bytes = NULL;
+        {
+            std::lock_guard<std::mutex> g(cerrojo);
+            entregados = i + 1u;
+            if (!bien) parar = CIERTO;
+        }
+        avanza.notify_all();
+    }
+    for (std::thread &t : ts) t.join();
+    for (columna_t &c : col) {
+        free(c.bytes);
+        error_retenidos_libera(c.retenidos);
+    }
+    for (FILE *f : ehp) lc_fclose(f);
+    return bien;
 }
