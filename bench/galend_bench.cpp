@@ -48,7 +48,7 @@ void BM_Estatico(benchmark::State &st)
         gal_libera(&s);
         gal_opciones_t op{};
         op.memoria = 0.5;
-        op.hilos = s_hilos;
+        op.hilos = gal_hilos_segun_carga(s_hilos, NULL);   // as the program takes them
         std::string error;
         if (!gal_calcula(&op, &s, &error) || !gal_graba_resultados(&s, "\\R\\B.DES", "\\R\\B.EHP", NULL, &error)) {
             st.SkipWithError(error.c_str());
@@ -66,7 +66,6 @@ void BM_Estatico(benchmark::State &st)
     double peor = 0;
     for (double e : s.errorAtras) peor = std::max(peor, e);
     st.counters["error_atras"] = peor;
-    benchmark::AddCustomContext("blas", s.blas);
     struct rusage r{};
     getrusage(RUSAGE_SELF, &r);
     st.counters["pico_MB"] = r.ru_maxrss / 1024.0;
@@ -81,6 +80,12 @@ int main(int argc, char **argv)
     gal_prepara_entorno(argv);   // the threads wait passively, as in the program
     const int rejilla = banco_rejilla_pedida(&argc, argv);
     s_hilos = banco_rejilla_pedida(&argc, argv, "--hilos=");
+    BOOL referencia = FALSO;
+    benchmark::AddCustomContext("blas", gal_blas_en_uso(&referencia));
+    double carga = 0;
+    const int hilos = gal_hilos_segun_carga(s_hilos, &carga);
+    benchmark::AddCustomContext("hilos", std::to_string(hilos) + " de " + (s_hilos > 0 ? std::to_string(s_hilos) : "auto") +
+                                             " (carga " + std::to_string(carga) + ")");
     auto *b = benchmark::RegisterBenchmark("BM_Estatico", BM_Estatico);
     b->Args({5, 22})->Args({10, 22})->Args({20, 22});
     if (rejilla > 0) b->Args({20, rejilla});

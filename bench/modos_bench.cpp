@@ -60,6 +60,7 @@ void BM_Modos(benchmark::State &st)
         gal_opciones_t op{};
         op.memoria = 0.5;
         op.numModos = modos;
+        op.hilos = gal_hilos_segun_carga(0, NULL);   // as the program takes them
         std::string error;
         if (!gal_calcula(&op, &s, &error)) {
             st.SkipWithError(error.c_str());

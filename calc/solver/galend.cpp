@@ -699,6 +699,18 @@ int gal_nucleos_disponibles(void)
     return n > 0 ? (int)n : 1;
 }
 
+int gal_hilos_segun_carga(int hilos, double *carga)
+{
+    const int nucleos = gal_nucleos_disponibles();
+    if (hilos <= 0 || hilos > nucleos) hilos = nucleos;
+    double media[1] = {0.0};
+    if (getloadavg(media, 1) < 1) media[0] = 0.0;
+    if (carga != NULL) *carga = media[0];
+    const long enLinea = sysconf(_SC_NPROCESSORS_ONLN);
+    const int libres = (int)std::floor((enLinea > 0 ? (double)enLinea : (double)nucleos) - media[0]);
+    return std::max(1, std::min(hilos, libres));
+}
+
 namespace {
 
 // The library that holds the dgemm the factorisation calls, opened again
