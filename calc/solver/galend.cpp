@@ -190,10 +190,6 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
         buf.buf_lect = bloque.data() + (pos - base);
         buf.tam_buf_lect = buf.bytes_leidos = (int32_t)quedan;
         buf.posicion_lect = 0;
-        std::fill(estif.begin(), estif.end(), 0.0);
-        std::fill(eload.begin(), eload.end(), 0.0);
-        std::fill(emasa.begin(), emasa.end(), 0.0);
-        memset(desc.data(), 0, desc.size() * sizeof(fr_desc_gdl_t));
         fr_opciones_lectura_t op{};
         op.version = fr.version;
         op.numVarFront = numVar;
@@ -215,6 +211,14 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             bien = FALSO;
             break;
         }
+        // the work arrays cleared as far as a record of nevab variables
+        // reaches (its packed triangle, its F rows of nevab), not to the
+        // bound: clearing the whole bound cost more than decoding
+        const size_t ne = (size_t)nevab * (nevab + 1) / 2;
+        std::fill(estif.begin(), estif.begin() + (long)ne, 0.0);
+        std::fill(eload.begin(), eload.begin() + (long)((size_t)s->F * nevab), 0.0);
+        if (masas) std::fill(emasa.begin(), emasa.begin() + (long)ne, 0.0);
+        memset(desc.data(), 0, (size_t)nevab * sizeof(fr_desc_gdl_t));
         vars_locel_t *v = fr_lee_elemento(&buf, &op, &d);
         fr_pon_elemento_actual(-1);
         gal_elemento_t e{};
