@@ -9,11 +9,28 @@
 // peak memory are printed as counters beside the aims (factorisation under
 // 10 s, the 40 right-hand sides under 2 s, the whole static run under 60 s,
 // peak memory under 4 GB).  The joist bars and the shear walls of the
-// anchor are not in this model.
+// anchor are not in this model.  Printed beside them: the BLAS in use and
+// the threads taken (the program's rule: no more than the machine's load
+// leaves free), the backward error and the hypotheses refined, CHOLMOD's
+// own peak memory and the process's against it (aim 1.3), the whole run
+// against CHOLMOD's analyse, factorise and solve (aim 1.3).
+//
+// Measured (RelWithDebInfo, OpenBLAS 0.3.21, the 15-core machine at a load
+// of 33 to 43 from other builds and tests, so one thread taken; 8 asked):
+//   22 x 22, 29,100 freedoms: factorisation 0.57 s, 40 right-hand sides
+//     0.16 s, whole 2.3 s, peak 335 MB; asked 8 threads and given them (the
+//     load rule off) 3.1 s, the factorisation 1.0 s and the solve 0.60 s:
+//     slower than one core, which the rule now prevents
+//   44 x 44, 116,220 freedoms, nnz(L) 83.4 million, 2.7e11 flops:
+//     factorisation 9.2 s, 40 right-hand sides 1.0 s, reading 1.6 s, the
+//     whole run with DES and EHP 16.1 s, peak 1.88 GB against CHOLMOD's
+//     own 1.23 GB (1.52), the whole run 1.40 times CHOLMOD's phases; no
+//     hypothesis refined, backward errors near 2e-17
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -44,7 +61,9 @@ void BM_Estatico(benchmark::State &st)
     banco_edificio(pisos, F, 0.0, rejilla);
     std::filesystem::create_directories(std::filesystem::path(getenv("VELK_RAIZ")) / "C/R");
     gal_solucion_t s{};
+    double todo = 0;   // seconds of the whole run, the files written included
     for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
         gal_libera(&s);
         gal_opciones_t op{};
         op.memoria = 0.5;
@@ -54,6 +73,7 @@ void BM_Estatico(benchmark::State &st)
             st.SkipWithError(error.c_str());
             break;
         }
+        todo = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     for (int k = 0; k < GAL_NUM_FASES; k++) st.counters[gal_nombre_fase(k)] = s.tiempos[k];
     st.counters["gdl"] = s.n;
@@ -69,6 +89,12 @@ void BM_Estatico(benchmark::State &st)
     struct rusage r{};
     getrusage(RUSAGE_SELF, &r);
     st.counters["pico_MB"] = r.ru_maxrss / 1024.0;
+    st.counters["cholmod_MB"] = s.memoriaCholmod / 1048576.0;   // CHOLMOD's own peak: the aim is 1.3 times it
+    st.counters["ante_cholmod"] = s.memoriaCholmod > 0 ? r.ru_maxrss * 1024.0 / (double)s.memoriaCholmod : 0.0;
+    // CHOLMOD's analyse, factorise and solve against the whole run: the aim is 1.3 at most
+    // (the solve phase holds the residuals and the displacements' recovery too)
+    const double cholmod = s.tiempos[2] + s.tiempos[3] + s.tiempos[4];
+    st.counters["todo_ante_cholmod"] = cholmod > 0 ? todo / cholmod : 0.0;
     st.SetComplexityN(s.n);
     gal_libera(&s);
 }

@@ -19,6 +19,9 @@
 //   30 modes: modal pass 2.7 s, 91 applications; the whole run 6.1 s - aim 60 s
 // peak memory 316 MB; first period 12.2 s (a soft frame: the static
 // benchmark's sections and modulus, no walls).
+// With OpenBLAS and --rejilla=44 (116,220 freedoms, a load of 43, one
+// thread taken): 12 modes, modal pass 5.4 s, 57 applications, the whole
+// run 19.0 s (factorisation 9.6 s), peak 1.86 GB - aim 20 s for the modes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>

@@ -1228,6 +1228,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     }
     if (X != NULL) cholmod_l_free_dense(&X, &c);
     if (!bien && error->empty()) *error = "La resolucion del sistema ha fallado";
+    s->memoriaCholmod = (uint64_t)c.memory_usage;
     cholmod_l_free_factor(&L, &c);
     cholmod_l_free_sparse(&K, &c);
     cholmod_l_finish(&c);
@@ -1273,6 +1274,7 @@ void gal_lista_resumen(const gal_solucion_t *s, FILE *f)
             s->nnzK, s->nnzL, s->flops);
     fprintf(f, "Memoria prevista: %.1f MB; razon de pivotes %.3g\r\n", s->memoriaPrevista / 1048576.0,
             s->ratioPivotes);
+    if (s->memoriaCholmod > 0) fprintf(f, "Memoria de CHOLMOD: %.1f MB en su pico\r\n", s->memoriaCholmod / 1048576.0);
     for (int k = 0; k < GAL_NUM_FASES; k++) fprintf(f, "Tiempo de %s: %.3f s\r\n", gal_nombre_fase(k), s->tiempos[k]);
     const char *espera = getenv("OMP_WAIT_POLICY");
     fprintf(f, "BLAS: %s\r\nHilos: %d (espera %s)\r\n", s->blas.c_str(), s->hilos,

@@ -301,6 +301,7 @@ typedef struct {
     size_t nnzK, nnzL;                      // entries of K (upper) and of the factor
     double flops;                           // of the factorisation
     uint64_t memoriaPrevista;               // bytes, after the analysis
+    uint64_t memoriaCholmod;                // bytes: the peak of what CHOLMOD itself allocated
     double ratioPivotes;                    // max/min pivot of the factor (0: not known)
     int rangosDistribuido;                  // ranks of the distributed solve; 0: this machine's
     std::vector<double> residuo;            // per static hypothesis, ||K u - f|| / ||f|| after refinement
