@@ -3,6 +3,8 @@
 
 #include "kondra.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <cmath>
@@ -31,6 +33,32 @@ static BOOL selector_axil(int selector) { return selector == 1 || selector == 4 
 static void punto_axil(array_t *a, const double f[6]) { arr_AnyadirPunto3D(a, fabs(f[4]), fabs(f[5]), f[0]); }
 static void punto_cortante(array_t *a, const double f[6]) { arr_AnyadirPunto3D(a, fabs(f[1]), fabs(f[3]), fabs(f[2])); }
 
+// The points of every combination handed to axil(f) and cortante(f), each
+// combined record by its selector; FALSO after the warning on a
+// combination the routine refuses.
+template <class A, class C>
+static BOOL combina_puntos(const double *esfuerzos6, const datosCalc_t *datosCalc, const datsismo_t *sismo,
+                           const CoefsComb *coefs, A axil, C cortante)
+{
+    for (uint16_t c = 0; c < coefs->numero; c++) {
+        double r[6][6];
+        const uint16_t n = obcmb_esf6_combinacion(r, NULL, datosCalc, sismo, coefs, c, esfuerzos6);
+        if (n == 1) {
+            axil(r[0]);
+            cortante(r[0]);
+        } else if (n == 6) {
+            for (int k = 0; k < 6; k++) {
+                if (selector_axil(s_selector_de_fila[k])) axil(r[k]);
+                else cortante(r[k]);
+            }
+        } else {
+            aviso_interno("La combinaci\xa2n %u no da esfuerzos combinados", FALSO, (unsigned)c + 1);
+            return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
 BOOL kondra_puntos_combinados(const double *esfuerzos6, const datosCalc_t *datosCalc, const datsismo_t *sismo,
                               const CoefsComb *coefs, array_t *axil, array_t *cortante)
 {
@@ -39,23 +67,8 @@ BOOL kondra_puntos_combinados(const double *esfuerzos6, const datosCalc_t *datos
     ASERTO_PUNTERO(axil);
     ASERTO_PUNTERO(cortante);
     if (esfuerzos6 == NULL || coefs == NULL || axil == NULL || cortante == NULL) return FALSO;
-    for (uint16_t c = 0; c < coefs->numero; c++) {
-        double r[6][6];
-        const uint16_t n = obcmb_esf6_combinacion(r, NULL, datosCalc, sismo, coefs, c, esfuerzos6);
-        if (n == 1) {
-            punto_axil(axil, r[0]);
-            punto_cortante(cortante, r[0]);
-        } else if (n == 6) {
-            for (int k = 0; k < 6; k++) {
-                if (selector_axil(s_selector_de_fila[k])) punto_axil(axil, r[k]);
-                else punto_cortante(cortante, r[k]);
-            }
-        } else {
-            aviso_interno("La combinaci\xa2n %u no da esfuerzos combinados", FALSO, (unsigned)c + 1);
-            return FALSO;
-        }
-    }
-    return CIERTO;
+    return combina_puntos(esfuerzos6, datosCalc, sismo, coefs, [&](const double *f) { punto_axil(axil, f); },
+                          [&](const double *f) { punto_cortante(cortante, f); });
 }
 
 // Larger z first, then larger x, then larger y.
@@ -87,16 +100,42 @@ BOOL kondra_anyade_puntos(array_t *axil, array_t *cortante, pesimos_t *env_axil,
     return CIERTO;
 }
 
+// The sets of one point held in plain vectors, not in the suite's arrays:
+// the arrays keep a reserve of row blocks shared by the whole process and
+// unguarded, and the envelopes of a point run on the column step's worker
+// threads.  The same points in the same order as kondra_anyade_puntos
+// (points that compare equal are equal in all three values).
+typedef std::array<double, 3> punto_t;
+
+static void ordena(std::vector<punto_t> *p)
+{
+    // a value that is not finite has no order: the set goes as it is, and
+    // the envelope refuses that point when it comes
+    for (const punto_t &q : *p)
+        if (!std::isfinite(q[0]) || !std::isfinite(q[1]) || !std::isfinite(q[2])) return;
+    std::sort(p->begin(), p->end(),
+              [](const punto_t &a, const punto_t &b) { return compara(a[0], a[1], a[2], b[0], b[1], b[2]) < 0; });
+}
+
 BOOL kondra_envolvente_punto(const double *esfuerzos6, const datosCalc_t *datosCalc, const datsismo_t *sismo,
                              const CoefsComb *coefs, pesimos_t *env_axil, pesimos_t *env_cortante)
 {
-    array_t *axil = arr_Crear(0, elem_PUNTO3D, 0);
-    array_t *cortante = arr_Crear(0, elem_PUNTO3D, 0);
-    BOOL bien = kondra_puntos_combinados(esfuerzos6, datosCalc, sismo, coefs, axil, cortante);
-    if (bien) bien = kondra_anyade_puntos(axil, cortante, env_axil, env_cortante);
-    arr_Destruir(axil);
-    arr_Destruir(cortante);
-    return bien;
+    ASERTO_PUNTERO(esfuerzos6);
+    ASERTO_PUNTERO(coefs);
+    if (esfuerzos6 == NULL || coefs == NULL) return FALSO;
+    std::vector<punto_t> axil, cortante;
+    if (!combina_puntos(
+            esfuerzos6, datosCalc, sismo, coefs,
+            [&](const double *f) { axil.push_back({fabs(f[4]), fabs(f[5]), f[0]}); },
+            [&](const double *f) { cortante.push_back({fabs(f[1]), fabs(f[3]), fabs(f[2])}); }))
+        return FALSO;
+    ordena(&axil);
+    ordena(&cortante);
+    for (punto_t &q : axil)
+        if (!pesimos_anyade_punto_axil(&q[0], &q[1], &q[2], env_axil)) return FALSO;
+    for (punto_t &q : cortante)
+        if (!pesimos_anyade_punto(&q[0], &q[1], &q[2], env_cortante)) return FALSO;
+    return CIERTO;
 }
 
 BOOL kondra_extremos_desplazamiento(const double *p, const double *a, double X, double Y, double x0, double y0,

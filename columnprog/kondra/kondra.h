@@ -14,6 +14,12 @@
 //
 // The sets are fed largest axial (or third) value first, then largest first
 // and second; the axial-bending points with their moments multiplied by 10.
+// kondra_envolvente_punto holds its sets in plain vectors (the suite's
+// arrays share a reserve of row blocks across the process, unguarded, and
+// it runs on worker threads): points equal in all three values but the sign
+// of a zero axial value may come in another order than the arrays' sort
+// gave; a set with a value that is not finite goes unsorted, and the
+// envelope refuses that point.
 //
 // The displacements of a node pair (a column's base or a stretch at a
 // floor): per solver hypothesis h, from the diaphragm's two translations and
