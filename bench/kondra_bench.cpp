@@ -173,11 +173,11 @@ BENCHMARK(BM_Envolventes)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillise
 // threads, the same EPP either way; s_por_10000_tramos the time scaled to
 // the anchor's 10,000 stretches.
 //
-// Measured (RelWithDebInfo, the 15-core machine at a load of 45 to 54 from
-// other builds and tests): 400 stretches on 1 thread 4.8 s (121 s for
-// 10,000), on 8 threads 1.95 s (49 s); 2,000 stretches on 8 threads 8.3 s
-// (42 s for 10,000).  The aim, 20 s on 8 cores, wants 8 free cores: the
-// eighth of the one-thread time is 15 s.
+// Measured (RelWithDebInfo, the 15-core machine at a load of 47 to 48 from
+// other builds and tests): 400 stretches on 1 thread 4.6 s (115 s for
+// 10,000), on 8 threads 1.7 s (42 s); 2,000 stretches on 8 threads 7.2 s
+// (36 s for 10,000).  The aim, 20 s on 8 cores, wants 8 free cores: the
+// eighth of the one-thread time is 14 s.
 void BM_PasadaPilares(benchmark::State &st)
 {
     static BancoUnidad unidad;
