@@ -110,9 +110,11 @@
 // the part below, reduced to (x_ref, y_ref, cota), as a column's six.
 //
 // Departures, on purpose:
-//   - A relative residual ||K u - f|| / ||f|| above 1e-6 was the failure:
-//     a stiff but sound model (a pivot ratio of 1e12) passes it by its
-//     condition alone, so the backward error above is the test instead.
+//   - A relative residual ||K u - f|| / ||f|| above 1e-6 was the failure
+//     (refined above 1e-9): a stiff but sound model (a pivot ratio of
+//     1e12) can fail it by its condition alone, and from about 100,000
+//     freedoms every run refined every hypothesis; the backward error
+//     above is the test instead.
 //   - The stored positions are 32-bit: a result file past 2^31 - 1 bytes is
 //     refused before anything is written, never wrapped.
 //
@@ -168,7 +170,7 @@
 // before factorising stay; a non-positive pivot is MUMPS's refusal with its
 // code (the DOF is not named: the factor stays with the ranks), there is
 // no pivot ratio (0) and no refinement step (MUMPS's solution, its
-// residual checked alike).  MUMPS's positive definite mode lets a negative
+// backward error checked alike).  MUMPS's positive definite mode lets a negative
 // pivot through as a value; the worker refuses that solution (an
 // indefinite stiffness is no structure that stands).
 //
