@@ -1,6 +1,6 @@
 // banco_edificio.h - the frame building of the solver benchmarks, written
 // as TAKRA would leave it: the anchor's plan, NX x NY columns on a PASO grid
-// (484 a floor), beams on every grid line carrying a load in the first
+// (22 x 22, 484 a floor, unless the benchmark asks another grid), beams on every grid line carrying a load in the first
 // hypothesis, one floor part a floor, ALTURA storeys, a force along X or Y
 // on every floor in each static hypothesis.  The foundation part and the
 // foot nodes are fixed.  Header only; the files go to the drive VELK_RAIZ
@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -24,7 +25,7 @@
 #include "velkio.h"
 
 
-const int NX = 22, NY = 22;
+inline int NX = 22, NY = 22;   // the grid of the last building written
 const double PASO = 6.0, ALTURA = 3.0;
 
 // Numbers of level l: its floor part, then its nodes.
@@ -32,11 +33,13 @@ inline uint32_t parte(int l) { return 1u + (uint32_t)l * (1u + NX * NY); }
 inline uint32_t nudo(int l, int i, int j) { return parte(l) + 1u + (uint32_t)(j * NX + i); }
 
 // Writes the building's element, fixed-freedom, imposed-value and parameter
-// files: pisos storeys, F static hypotheses; with peso > 0 every column head
-// carries the weight of its PASO x PASO of floor (peso a square metre, all
-// of it permanent) and the floor parts' freedoms are the dynamic ones.
-inline void banco_edificio(int pisos, uint16_t F, double peso = 0.0)
+// files: pisos storeys, F static hypotheses, a rejilla x rejilla column
+// grid; with peso > 0 every column head carries the weight of its PASO x
+// PASO of floor (peso a square metre, all of it permanent) and the floor
+// parts' freedoms are the dynamic ones.
+inline void banco_edificio(int pisos, uint16_t F, double peso = 0.0, int rejilla = 22)
 {
+    NX = NY = rejilla;
     const BOOL masas = peso > 0.0 ? CIERTO : FALSO;
     std::filesystem::create_directories(std::filesystem::path(getenv("VELK_RAIZ")) / "C/usr/VELK/FRONT");
     FILE *f = lc_fopen(ELEM_FICH_DAT, "wb", "banco_edificio", __LINE__);
@@ -109,7 +112,7 @@ inline void banco_edificio(int pisos, uint16_t F, double peso = 0.0)
     }
     lc_fclose(f);
     // the foundation part and the foot nodes fixed
-    const uint32_t fijos = 3u * (1u + NX * NY);
+    const uint32_t fijos = 3u * (1u + (uint32_t)(NX * NY));
     f = lc_fopen(GAL_FICH_NODFIJOS, "wb", "banco_edificio", __LINE__);
     for (uint32_t g = 1; g <= fijos; g++) bin_graba_long((int32_t)g, f);
     lc_fclose(f);
@@ -124,3 +127,18 @@ inline void banco_edificio(int pisos, uint16_t F, double peso = 0.0)
     fr_libera_front(&p, NULL);
 }
 
+
+// The grid a solver benchmark was asked for: --rejilla=N taken out of the
+// arguments (0 when not given), before the benchmark library reads them.
+inline int banco_rejilla_pedida(int *argc, char **argv, const char *opcion = "--rejilla=")
+{
+    int r = 0, k = 1;
+    const size_t l = strlen(opcion);
+    for (int i = 1; i < *argc; i++) {
+        if (strncmp(argv[i], opcion, l) == 0) r = atoi(argv[i] + l);
+        else argv[k++] = argv[i];
+    }
+    *argc = k;
+    argv[k] = NULL;
+    return r;
+}

@@ -17,8 +17,8 @@
 // combined points are formed here by plain sums), the displacement extremes,
 // the shear-wall pass and the column design, which need a calculated job
 // of the anchor's size that no writer of ours makes yet.  The step spreads
-// the stretches over the cores, each stretch on its own, so the time on 8
-// cores is about an eighth of this single-core time.
+// the columns over the cores (BM_PasadaPilares below, the step's own pass
+// with its reading and combinations).
 //
 // Aim (the envelope and displacement passes): under 20 s on 8 cores for
 // 10,000 stretches, growth linear in the stretches.
@@ -45,13 +45,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <chrono>
 #include <random>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "banco_unidad.h"
 #include "crecimiento.h"
+#include "datcalc.h"
+#include "kondra.h"
+#include "obcmbtab.h"
+#include "obra.h"
+#include "pilares.h"
 #include "pilpesim.h"
+#include "velkbin.h"
 #include "velkio.h"
+#include "velkspy.h"
 
 namespace {
 
@@ -153,6 +163,107 @@ void BM_Envolventes(benchmark::State &st)
     st.SetComplexityN(tramos);
 }
 BENCHMARK(BM_Envolventes)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+
+// The step's own pass over the columns (kondra_envolventes_pilares): a job
+// of columns of 20 levels, one stretch of 4 force points a level, the
+// forces read from an EHP of 40 solver hypotheses, 60 concrete
+// combinations of the combination services (all static: a dynamic code
+// needs its data files, which this drive has not; the dynamic share's cost
+// is the worst-force records' arithmetic); the columns over 1 and over 8
+// threads, the same EPP either way; s_por_10000_tramos the time scaled to
+// the anchor's 10,000 stretches.
+//
+// Measured (RelWithDebInfo, the 15-core machine at a load of 47 to 48 from
+// other builds and tests): 400 stretches on 1 thread 4.6 s (115 s for
+// 10,000), on 8 threads 1.7 s (42 s); 2,000 stretches on 8 threads 7.2 s
+// (36 s for 10,000).  The aim, 20 s on 8 cores, wants 8 free cores: the
+// eighth of the one-thread time is 14 s.
+void BM_PasadaPilares(benchmark::State &st)
+{
+    static BancoUnidad unidad;
+    std::filesystem::create_directories(std::filesystem::path(getenv("VELK_RAIZ")) / "C/usr/VELK");
+    const int tramos = (int)st.range(0), NIVELES = 20;
+    const int pilares = std::max(1, tramos / NIVELES);
+    datosCalc_t *d = datcalc_crea();
+    datcalc_anyade_hipotesis(d, 0, 1., 0., FALSO, 0.);
+    for (int k = 1; k < ESTATICAS + MODOS; k++) datcalc_anyade_hipotesis(d, 1, 1., 0., FALSO, 0.);
+    const uint16_t numHip = obcmb_numHipFrontTotal(d), real = obcmb_numHipRealTotal(d);
+    std::mt19937 gen(147);
+    CoefsComb t = {};
+    t.numero = COMB_ESTATICAS + COMB_DINAMICAS;
+    t.numHipTotal = real;
+    t.coef = (double *)mem_calloc((size_t)t.numero * real, sizeof(double));
+    for (int c = 0; c < t.numero; c++) {
+        double *f = &t.coef[(size_t)c * real];
+        f[0] = gen() % 2 ? 1.35 : 1.;
+        for (int k = 1; k < real; k++) f[k] = (const double[]){0., 0., 0., 0.9, 1.5}[gen() % 5];
+    }
+    // the forces: an axial force of 300 to 3,000 in the permanent hypothesis,
+    // live shares of it, moments and shears of a few hundredths, the last
+// twelve hypotheses a tenth
+    std::uniform_real_distribution<double> u(-1., 1.);
+    FILE *ehp = lc_fopen("\\usr\\VELK\\BANCO.EHP", "wb", "kondra_bench", __LINE__);
+    const int bloques = pilares * NIVELES * PUNTOS;
+    for (int b = 0; b < bloques; b++) {
+        const double N0 = 300. + 2700. * (0.5 + 0.5 * u(gen));
+        for (int k = 0; k < numHip; k++) {
+            const double f = k == 0 ? 1. : k < ESTATICAS ? 0.3 : 0.1;
+            bin_graba_double(k == 0 ? N0 : N0 * f * u(gen), ehp);
+            for (int c = 1; c < 6; c++) bin_graba_double(N0 * f * 0.03 * u(gen), ehp);
+        }
+    }
+    lc_fclose(ehp);
+    std::vector<pilar_t> pil((size_t)pilares);
+    std::vector<std::vector<planta_pilar_t>> plantas((size_t)pilares);
+    std::vector<std::string> refs((size_t)pilares);
+    int b = 0;
+    for (int i = 0; i < pilares; i++) {
+        refs[(size_t)i] = "P" + std::to_string(i + 1);
+        pilar_t &p = pil[(size_t)i];
+        p = pilar_t{};
+        p.ref = &refs[(size_t)i][0];
+        p.numPlantas = NIVELES;
+        p.calc = pilcalc_crea(0);
+        plantas[(size_t)i].assign(NIVELES, planta_pilar_t{});
+        p.planta = plantas[(size_t)i].data();
+        for (auto &pl : plantas[(size_t)i]) {
+            pl.calc = pilcalc_crea(1);
+            pl.calc->tramo[0] = {1, 2, (uint16_t)PUNTOS, 6 * b, -1};
+            b += PUNTOS;
+        }
+    }
+    obra_t o{};
+    o.numPilares = (uint16_t)pilares;
+    o.pilar = pil.data();
+    const unsigned hilos = (unsigned)st.range(1);
+    long bytes = 0;
+    double segundos = 0;
+    for (auto _ : st) {
+        const auto t0 = std::chrono::steady_clock::now();
+        FILE *fe = lc_fopen("\\usr\\VELK\\BANCO.EHP", "rb", "kondra_bench", __LINE__);
+        FILE *fp = lc_fopen("\\usr\\VELK\\BANCO.EPP", "wb", "kondra_bench", __LINE__);
+        std::vector<double> trabajo((size_t)6 * numHip);
+        const kondra_pasada_t pasada = {fe, fp, numHip, d, NULL, &t, trabajo.data()};
+        kondra_reinicia_posiciones(&o);
+        uint16_t fallido = 0;
+        if (!kondra_envolventes_pilares(&pasada, "\\usr\\VELK\\BANCO.EHP", &o, hilos, &fallido))
+            st.SkipWithError("envolventes");
+        bytes = ftell(fp);
+        lc_fclose(fp);
+        lc_fclose(fe);
+        segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    st.counters["tramos"] = pilares * NIVELES;
+    st.counters["hilos"] = hilos;
+    st.counters["EPP_bytes"] = (double)bytes;
+    st.counters["s_por_10000_tramos"] = segundos * 10000.0 / (pilares * NIVELES);
+    for (auto &v : plantas)
+        for (auto &pl : v) pilcalc_libera(pl.calc);
+    for (pilar_t &p : pil) pilcalc_libera(p.calc);
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
+}
+BENCHMARK(BM_PasadaPilares)->Args({400, 1})->Args({400, 8})->Args({2000, 8})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 

@@ -1,6 +1,6 @@
 // modos_bench - the building's vibration modes on the static solver's
 // factorisation: the frame building of the static benchmark (the anchor's
-// plan, 22 x 22 columns on a 6 m grid, one floor part a floor, 3 m
+// plan, 22 x 22 columns on a 6 m grid (--rejilla=N another), one floor part a floor, 3 m
 // storeys, a force along X or Y on every floor in each static hypothesis,
 // as many of them as leave 40 front hypotheses with the modes), every
 // column head carrying the weight of its 6 m x 6 m of floor (10 force
@@ -19,6 +19,9 @@
 //   30 modes: modal pass 2.7 s, 91 applications; the whole run 6.1 s - aim 60 s
 // peak memory 316 MB; first period 12.2 s (a soft frame: the static
 // benchmark's sections and modulus, no walls).
+// With OpenBLAS and --rejilla=44 (116,220 freedoms, a load of 43, one
+// thread taken): 12 modes, modal pass 5.4 s, 57 applications, the whole
+// run 19.0 s (factorisation 9.6 s), peak 1.86 GB - aim 20 s for the modes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -52,7 +55,7 @@ void BM_Modos(benchmark::State &st)
     const int pisos = 20;
     const uint16_t modos = (uint16_t)st.range(0);
     F = (uint16_t)(40 - modos);
-    banco_edificio(pisos, F, PESO_PLANTA);
+    banco_edificio(pisos, F, PESO_PLANTA, (int)st.range(1));
     std::filesystem::create_directories(std::filesystem::path(getenv("VELK_RAIZ")) / "C/R");
     gal_solucion_t s{};
     for (auto _ : st) {
@@ -60,6 +63,7 @@ void BM_Modos(benchmark::State &st)
         gal_opciones_t op{};
         op.memoria = 0.5;
         op.numModos = modos;
+        op.hilos = gal_hilos_segun_carga(0, NULL);   // as the program takes them
         std::string error;
         if (!gal_calcula(&op, &s, &error)) {
             st.SkipWithError(error.c_str());
@@ -76,8 +80,19 @@ void BM_Modos(benchmark::State &st)
     st.counters["pico_MB"] = r.ru_maxrss / 1024.0;
     gal_libera(&s);
 }
-BENCHMARK(BM_Modos)->Arg(12)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }   // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    gal_prepara_entorno(argv);   // the threads wait passively, as in the program
+    const int rejilla = banco_rejilla_pedida(&argc, argv);
+    auto *b = benchmark::RegisterBenchmark("BM_Modos", BM_Modos);
+    b->Args({12, rejilla > 0 ? rejilla : 22})->Args({30, rejilla > 0 ? rejilla : 22});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

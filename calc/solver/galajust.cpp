@@ -46,7 +46,7 @@ BOOL numero(const std::string &s, double *x)
 
 BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error)
 {
-    *a = gal_ajustes_t{GAL_CAMINO_AUTO, 4, "", 0.5};
+    *a = gal_ajustes_t{GAL_CAMINO_AUTO, 4, "", 0.5, 0};
     BOOL bien = CIERTO;
     const std::string camino = recorta(valor("camino", "auto"));
     if (strcasecmp(camino.c_str(), "auto") == 0) a->camino = GAL_CAMINO_AUTO;
@@ -70,12 +70,19 @@ BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error)
         *error = "galend.ini: memoria = " + memoria + " (una fraccion mayor que 0 y hasta 1)";
         bien = FALSO;
     }
+    const std::string hilos = recorta(valor("hilos", "auto"));
+    if (strcasecmp(hilos.c_str(), "auto") == 0) a->hilos = 0;
+    else if (numero(hilos, &x) && x >= 1 && x <= 4096 && x == (int)x) a->hilos = (int)x;
+    else if (bien) {
+        *error = "galend.ini: hilos = " + hilos + " (auto o un entero de 1 a 4096)";
+        bien = FALSO;
+    }
     const std::string listar = recorta(valor("listar_elementos", "0"));
     if (listar == "0" || listar == "1") a->listar_elementos = listar == "1" ? CIERTO : FALSO;
     else if (bien) {
         *error = "galend.ini: listar_elementos = " + listar + " (0 o 1)";
         bien = FALSO;
     }
-    if (!bien) *a = gal_ajustes_t{GAL_CAMINO_AUTO, 4, "", 0.5};
+    if (!bien) *a = gal_ajustes_t{GAL_CAMINO_AUTO, 4, "", 0.5, 0, FALSO};
     return bien;
 }

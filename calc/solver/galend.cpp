@@ -7,11 +7,17 @@
 #include <array>
 #include <functional>
 #include <chrono>
+#include <cfloat>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <map>
 #include <set>
+#include <climits>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <sched.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cholmod.h>
@@ -153,9 +159,14 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
         return FALSO;
     }
     const int64_t total = tam_fichero(f);
+    // the file read in large blocks, each record decoded in place: the
+    // decoder sees at most a record's bound past its first byte, as when
+    // each record was read on its own
+    const int64_t VENTANA = FR_TAM_REGISTRO_MAX + 16;
+    std::vector<unsigned char> bloque((size_t)std::max<int64_t>(GAL_TAM_BLOQUE_LECTURA, 2 * VENTANA));
+    int64_t base = *desde, validos = 0;   // the block holds bytes base .. base + validos - 1
     fr_buffer_t buf;
     fr_buffer_inicia(&buf);
-    fr_buffer_crea(&buf, FR_TAM_REGISTRO_MAX + 16, 'L');
     int64_t pos = *desde;
     BOOL bien = CIERTO;
     const BOOL masas = fr.NumVarDinam > 0;
@@ -170,19 +181,23 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             bien = FALSO;
             break;
         }
-        const int64_t quedan = std::min<int64_t>(total - pos, buf.tam_buf_lect);
-        fseek(f, (long)pos, SEEK_SET);
-        if (fread(buf.buf_lect, 1, (size_t)quedan, f) != (size_t)quedan) {
-            *error = cad_formato_texto("No se puede leer %s", nombre);
-            bien = FALSO;
-            break;
+        const int64_t quedan = std::min<int64_t>(total - pos, VENTANA);
+        if (pos < base || pos + quedan > base + validos) {
+            // what is left of the block moves to its start, the rest is read after it
+            const int64_t guardados = pos >= base && pos < base + validos ? base + validos - pos : 0;
+            if (guardados > 0) memmove(bloque.data(), bloque.data() + (pos - base), (size_t)guardados);
+            const int64_t leer = std::min<int64_t>(total - pos - guardados, (int64_t)bloque.size() - guardados);
+            if (guardados == 0) fseek(f, (long)pos, SEEK_SET);
+            if (fread(bloque.data() + guardados, 1, (size_t)leer, f) != (size_t)leer) {
+                *error = cad_formato_texto("No se puede leer %s", nombre);
+                bien = FALSO;
+                break;
+            }
+            base = pos, validos = guardados + leer;
         }
-        buf.bytes_leidos = (int32_t)quedan;
+        buf.buf_lect = bloque.data() + (pos - base);
+        buf.tam_buf_lect = buf.bytes_leidos = (int32_t)quedan;
         buf.posicion_lect = 0;
-        std::fill(estif.begin(), estif.end(), 0.0);
-        std::fill(eload.begin(), eload.end(), 0.0);
-        std::fill(emasa.begin(), emasa.end(), 0.0);
-        memset(desc.data(), 0, desc.size() * sizeof(fr_desc_gdl_t));
         fr_opciones_lectura_t op{};
         op.version = fr.version;
         op.numVarFront = numVar;
@@ -206,6 +221,14 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             bien = FALSO;
             break;
         }
+        // the work arrays cleared as far as a record of nevab variables
+        // reaches (its packed triangle, its F rows of nevab), not to the
+        // bound: clearing the whole bound cost more than decoding
+        const size_t ne = (size_t)nevab * (nevab + 1) / 2;
+        std::fill(estif.begin(), estif.begin() + (long)ne, 0.0);
+        std::fill(eload.begin(), eload.begin() + (long)((size_t)s->F * nevab), 0.0);
+        if (masas) std::fill(emasa.begin(), emasa.begin() + (long)ne, 0.0);
+        memset(desc.data(), 0, (size_t)nevab * sizeof(fr_desc_gdl_t));
         vars_locel_t *v = fr_lee_elemento(&buf, &op, &d);
         fr_pon_elemento_actual(-1);
         gal_elemento_t e{};
@@ -318,7 +341,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
         if (bien) destino->push_back(std::move(e));
     }
     *desde = pos;
-    fr_buffer_libera(&buf);
+    fr_buffer_inicia(&buf);   // it only pointed into the block
     fclose(f);
     return bien;
 }
@@ -668,6 +691,202 @@ uint64_t gal_memoria_disponible(void)
     return p > 0 && t > 0 ? (uint64_t)p * (uint64_t)t : 0;
 }
 
+/* ---------------------------------------------------------------- threads and BLAS */
+
+void gal_prepara_entorno(char **argv)
+{
+    const char *espera = getenv("OMP_WAIT_POLICY"), *tiempo = getenv("OPENBLAS_THREAD_TIMEOUT");
+    if (espera != NULL && strcasecmp(espera, "passive") == 0 && tiempo != NULL && strcmp(tiempo, "4") == 0) return;
+    // OpenMP's threads sleep at once; OpenBLAS's after 2^4 cycles, its least
+    setenv("OMP_WAIT_POLICY", "PASSIVE", 1);
+    setenv("OPENBLAS_THREAD_TIMEOUT", "4", 1);
+    if (argv != NULL && argv[0] != NULL) execv("/proc/self/exe", argv);
+    // not started again: the run goes on with the runtimes' own waiting
+}
+
+int gal_nucleos_disponibles(void)
+{
+    cpu_set_t cj;
+    CPU_ZERO(&cj);
+    if (sched_getaffinity(0, sizeof cj, &cj) == 0 && CPU_COUNT(&cj) > 0) return CPU_COUNT(&cj);
+    const long n = sysconf(_SC_NPROCESSORS_ONLN);
+    return n > 0 ? (int)n : 1;
+}
+
+int gal_hilos_segun_carga(int hilos, double *carga)
+{
+    const int nucleos = gal_nucleos_disponibles();
+    if (hilos <= 0 || hilos > nucleos) hilos = nucleos;
+    double media[1] = {0.0};
+    if (getloadavg(media, 1) < 1) media[0] = 0.0;
+    if (carga != NULL) *carga = media[0];
+    const long enLinea = sysconf(_SC_NPROCESSORS_ONLN);
+    const int libres = (int)std::floor((enLinea > 0 ? (double)enLinea : (double)nucleos) - media[0]);
+    return std::max(1, std::min(hilos, libres));
+}
+
+namespace {
+
+// The library that holds the dgemm the factorisation calls, opened again
+// (never loaded anew) so that its own symbols and its dependencies' can be
+// asked; NULL when no BLAS is loaded.
+void *abre_blas(std::string *ruta)
+{
+    void *f = dlsym(RTLD_DEFAULT, "dgemm_");
+    Dl_info i{};
+    if (f == NULL || dladdr(f, &i) == 0 || i.dli_fname == NULL) return NULL;
+    char real[PATH_MAX];
+    if (ruta != NULL) *ruta = realpath(i.dli_fname, real) != NULL ? real : i.dli_fname;
+    return dlopen(i.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+}
+
+}   // namespace
+
+int gal_pon_hilos(int hilos)
+{
+    if (hilos <= 0) hilos = gal_nucleos_disponibles();
+    if (void *h = abre_blas(NULL)) {
+        if (auto pon = (void (*)(int))dlsym(h, "openblas_set_num_threads")) pon(hilos);
+        dlclose(h);
+    }
+    // CHOLMOD's OpenMP loops: one thread is no parallel region at all; the
+    // team shrinks on a loaded machine
+    if (auto pon = (void (*)(int))dlsym(RTLD_DEFAULT, "omp_set_num_threads")) pon(hilos);
+    if (auto niveles = (void (*)(int))dlsym(RTLD_DEFAULT, "omp_set_max_active_levels")) niveles(hilos > 1 ? 1 : 0);
+    if (auto dinamico = (void (*)(int))dlsym(RTLD_DEFAULT, "omp_set_dynamic")) dinamico(1);
+    return hilos;
+}
+
+std::string gal_blas_en_uso(BOOL *referencia)
+{
+    std::string ruta;
+    void *h = abre_blas(&ruta);
+    *referencia = CIERTO;
+    if (h == NULL) return ruta.empty() ? "ninguna cargada" : ruta;
+    std::string r = "BLAS de referencia";
+    if (auto config = (char *(*)(void))dlsym(h, "openblas_get_config")) {
+        const char *c = config();
+        r = std::string("OpenBLAS") + (c != NULL ? std::string(" (") + c + ")" : "");
+        *referencia = FALSO;
+    } else if (dlsym(h, "bli_info_get_version_str") != NULL) {
+        r = "BLIS";
+        *referencia = FALSO;
+    } else if (dlsym(h, "mkl_get_version_string") != NULL || dlsym(h, "MKL_Get_Version_String") != NULL) {
+        r = "MKL";
+        *referencia = FALSO;
+    }
+    dlclose(h);
+    return r + ", " + ruta;
+}
+
+/* ---------------------------------------------------------------- refinement */
+
+double gal_error_atras_limite(size_t n)
+{
+    return GAL_ERROR_ATRAS_FACTOR * DBL_EPSILON * std::sqrt((double)std::max<size_t>(n, 1));
+}
+
+namespace {
+
+double norma_inf(const double *v, size_t n)
+{
+    double m = 0.0;
+    for (size_t i = 0; i < n; i++) m = std::max(m, std::fabs(v[i]));
+    for (size_t i = 0; i < n; i++)
+        if (std::isnan(v[i])) return NAN;
+    return m;
+}
+
+// r = b - K x, K symmetric from its upper triangle.
+void residuo_columna(const gal_matriz_t *K, const double *b, const double *x, double *r)
+{
+    std::copy(b, b + K->n, r);
+    for (size_t j = 0; j < K->n; j++) {
+        const double xj = x[j];
+        double sj = 0.0;
+        for (int64_t p = K->colptr[j]; p < K->colptr[j + 1]; p++) {
+            const int64_t i = K->fila[p];
+            const double a = K->valor[p];
+            r[i] -= a * xj;
+            if ((size_t)i != j) sj += a * x[i];
+        }
+        r[j] -= sj;
+    }
+}
+
+}   // namespace
+
+BOOL gal_refina(const gal_matriz_t *K, const double *B, double *X, size_t k, const gal_resuelve_t &resuelve,
+                std::vector<double> *antes, std::vector<double> *despues, std::vector<uint16_t> *pasos,
+                std::vector<double> *residuo)
+{
+    const size_t n = K->n;
+    // ||K||: its largest row sum of magnitudes, each entry above the diagonal in two rows
+    std::vector<double> suma(n, 0.0);
+    for (size_t j = 0; j < n; j++)
+        for (int64_t p = K->colptr[j]; p < K->colptr[j + 1]; p++) {
+            const double a = std::fabs(K->valor[p]);
+            suma[(size_t)K->fila[p]] += a;
+            if ((size_t)K->fila[p] != j) suma[j] += a;
+        }
+    const double normaK = norma_inf(suma.data(), n);
+    std::vector<double>().swap(suma);
+    auto error = [&](const double *r, const double *x, const double *b) {
+        const double d = normaK * norma_inf(x, n) + norma_inf(b, n), nr = norma_inf(r, n);
+        return d > 0.0 ? nr / d : nr;
+    };
+    // ||b - K x||_2 / ||b||_2 (||b - K x||_2 when b = 0) of the solution kept
+    auto relativo = [&](const double *r, const double *b) {
+        double nr = 0, nb = 0;
+        for (size_t i = 0; i < n; i++) nr += r[i] * r[i], nb += b[i] * b[i];
+        return nb > 0 ? std::sqrt(nr / nb) : std::sqrt(nr);
+    };
+    const double limite = gal_error_atras_limite(n);
+    std::vector<double> rel(k, 0.0);
+    antes->assign(k, 0.0);
+    pasos->assign(k, 0);
+    std::vector<double> r(n);
+    std::vector<size_t> refinar;
+    for (size_t c = 0; c < k; c++) {
+        residuo_columna(K, B + c * n, X + c * n, r.data());
+        (*antes)[c] = error(r.data(), X + c * n, B + c * n);
+        rel[c] = relativo(r.data(), B + c * n);
+        if (!((*antes)[c] <= limite)) refinar.push_back(c);
+    }
+    *despues = *antes;
+    if (residuo != NULL) *residuo = rel;
+    if (!resuelve) return CIERTO;
+    // the residuals of the columns to refine, kept between the steps
+    std::vector<double> R(refinar.size() * n), D, xn(n);
+    for (size_t q = 0; q < refinar.size(); q++) residuo_columna(K, B + refinar[q] * n, X + refinar[q] * n, &R[q * n]);
+    for (int paso = 0; paso < GAL_PASOS_REFINA && !refinar.empty(); paso++) {
+        const size_t m = refinar.size();
+        D.assign(m * n, 0.0);
+        if (!resuelve(R.data(), D.data(), m)) return FALSO;
+        std::vector<size_t> siguen;
+        std::vector<double> Rs;
+        for (size_t q = 0; q < m; q++) {
+            const size_t c = refinar[q];
+            double *x = X + c * n;
+            for (size_t i = 0; i < n; i++) xn[i] = x[i] + D[q * n + i];
+            residuo_columna(K, B + c * n, xn.data(), r.data());
+            const double e = error(r.data(), xn.data(), B + c * n), previo = (*despues)[c];
+            (*pasos)[c]++;
+            if (!(e < previo)) continue;   // no better: undone, and the column's last
+            std::copy(xn.begin(), xn.end(), x);
+            (*despues)[c] = e;
+            if (residuo != NULL) (*residuo)[c] = relativo(r.data(), B + c * n);
+            if (e > limite && e <= 0.5 * previo) {   // still above and halved: another step
+                siguen.push_back(c);
+                Rs.insert(Rs.end(), r.begin(), r.end());
+            }
+        }
+        refinar.swap(siguen);
+        R.swap(Rs);
+    }
+    return CIERTO;
+}
+
 /* ---------------------------------------------------------------- the run */
 
 void gal_libera(gal_solucion_t *s)
@@ -683,6 +902,11 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     error->clear();
     *s = gal_solucion_t{};
     reloj_t reloj;
+    s->hilos = gal_pon_hilos(op->hilos);
+    s->blas = gal_blas_en_uso(&s->blasReferencia);
+    if (s->blasReferencia)
+        s->avisos.push_back("BLAS de referencia (" + s->blas + "): la factorizacion es muchas veces mas lenta; instale "
+                            "libopenblas0-pthread");
     // a seismic record needs its freer too: without one it is not kept
     fr_lee_front(&s->front, FALSO, op->destruye_sismo != NULL ? op->lee_sismo : NULL);
     s->destruye_sismo = op->destruye_sismo;
@@ -940,39 +1164,37 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     cholmod_dense *X = distribuido ? resuelve_distribuido(op, K, B, F, cuota * (double)disponible,
                                                           s->memoriaPrevista, s, &c, error)
                                    : cholmod_l_solve(CHOLMOD_A, L, Bd, &c);
+    cholmod_l_free_dense(&Bd, &c);
     BOOL bien = X != NULL;
     if (bien) {
         double *x = (double *)X->x;
-        for (int paso = 0; paso < 2 && bien; paso++) {
-            cholmod_dense *R = cholmod_l_copy_dense(Bd, &c);
-            double uno[2] = {1, 0}, menos[2] = {-1, 0};
-            cholmod_l_sdmult(K, 0, menos, uno, X, R, &c);   // R = B - K X
-            BOOL refinar = FALSO;
-            s->residuo.assign(F, 0.0);
-            const double *r = (const double *)R->x;
-            for (uint16_t h = 0; h < F; h++) {
-                double nr = 0, nf = 0;
-                for (size_t i = 0; i < n; i++) nr += r[h * n + i] * r[h * n + i], nf += B[h * n + i] * B[h * n + i];
-                s->residuo[h] = nf > 0 ? std::sqrt(nr / nf) : std::sqrt(nr);
-                if (s->residuo[h] > GAL_RESIDUO_REFINA) refinar = CIERTO;
-            }
-            if (refinar && paso == 0 && !distribuido) {   // MUMPS's factor stays with its ranks
-                cholmod_dense *D = cholmod_l_solve(CHOLMOD_A, L, R, &c);
-                if (D == NULL) bien = FALSO;
-                else {
-                    const double *dx = (const double *)D->x;
-                    for (size_t i = 0; i < n * F; i++) x[i] += dx[i];
-                    cholmod_l_free_dense(&D, &c);
-                }
-            } else {
-                paso = 2;
-            }
-            cholmod_l_free_dense(&R, &c);
-        }
+        // the backward error of every hypothesis, refined where it is
+        // above its bound (MUMPS's factor stays with its ranks: no step)
+        const gal_matriz_t Km{n, (const int64_t *)K->p, (const int64_t *)K->i, (const double *)K->x};
+        gal_resuelve_t corrige;
+        if (!distribuido)
+            corrige = [&](const double *R, double *D, size_t k) {
+                cholmod_dense *Rd = cholmod_l_allocate_dense(n, k, n, CHOLMOD_REAL, &c);
+                if (Rd == NULL) return FALSO;
+                memcpy(Rd->x, R, n * k * sizeof(double));
+                cholmod_dense *Dd = cholmod_l_solve(CHOLMOD_A, L, Rd, &c);
+                cholmod_l_free_dense(&Rd, &c);
+                if (Dd == NULL) return FALSO;
+                memcpy(D, Dd->x, n * k * sizeof(double));
+                cholmod_l_free_dense(&Dd, &c);
+                return CIERTO;
+            };
+        bien = gal_refina(&Km, B.data(), x, F, corrige, &s->errorAntes, &s->errorAtras, &s->pasosRefino, &s->residuo);
+        const double limite = gal_error_atras_limite(n);
         for (uint16_t h = 0; h < F && bien; h++)
-            if (!(s->residuo[h] <= GAL_RESIDUO_MAXIMO)) {
-                *error = cad_formato_texto("Hipotesis %u: residuo relativo %.3g tras el refinamiento", h + 1u, s->residuo[h]);
+            if (!(s->errorAtras[h] <= GAL_ERROR_ATRAS_MAXIMO)) {
+                *error = cad_formato_texto("Hipotesis %u: error hacia atras %.3g tras el refinamiento (residuo relativo %.3g)",
+                                           h + 1u, s->errorAtras[h], s->residuo[h]);
                 bien = FALSO;
+            } else if (s->errorAtras[h] > limite) {
+                s->avisos.push_back(cad_formato_texto("Hipotesis %u: error hacia atras %.3g tras el refinamiento (se refina "
+                                                      "por encima de %.3g)",
+                                                      h + 1u, s->errorAtras[h], limite));
             }
         // the displacements of every DOF of hypothesis h from the free
         // system's values (a mode: fixed DOFs at rest)
@@ -1016,7 +1238,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         *error = "La resolucion del sistema ha fallado";
     }
     if (X != NULL) cholmod_l_free_dense(&X, &c);
-    cholmod_l_free_dense(&Bd, &c);
+    if (!bien && error->empty()) *error = "La resolucion del sistema ha fallado";
+    s->memoriaCholmod = (uint64_t)c.memory_usage;
     cholmod_l_free_factor(&L, &c);
     cholmod_l_free_sparse(&K, &c);
     cholmod_l_finish(&c);
@@ -1062,9 +1285,20 @@ void gal_lista_resumen(const gal_solucion_t *s, FILE *f)
             s->nnzK, s->nnzL, s->flops);
     fprintf(f, "Memoria prevista: %.1f MB; razon de pivotes %.3g\r\n", s->memoriaPrevista / 1048576.0,
             s->ratioPivotes);
+    if (s->memoriaCholmod > 0) fprintf(f, "Memoria de CHOLMOD: %.1f MB en su pico\r\n", s->memoriaCholmod / 1048576.0);
     for (int k = 0; k < GAL_NUM_FASES; k++) fprintf(f, "Tiempo de %s: %.3f s\r\n", gal_nombre_fase(k), s->tiempos[k]);
+    const char *espera = getenv("OMP_WAIT_POLICY");
+    fprintf(f, "BLAS: %s\r\nHilos: %d (espera %s)\r\n", s->blas.c_str(), s->hilos,
+            espera != NULL && strcasecmp(espera, "passive") == 0 ? "pasiva" : "activa");
     for (size_t h = 0; h < s->residuo.size(); h++)
         fprintf(f, "Hipotesis %zu: residuo relativo %.3g\r\n", h + 1, s->residuo[h]);
+    size_t refinadas = 0;
+    for (uint16_t p : s->pasosRefino) refinadas += p > 0;
+    fprintf(f, "Refinamiento por encima de un error hacia atras de %.3g: %zu hipotesis\r\n", gal_error_atras_limite(s->n),
+            refinadas);
+    for (size_t h = 0; h < s->errorAntes.size() && h < s->errorAtras.size(); h++)
+        fprintf(f, "Hipotesis %zu: error hacia atras %.3g; tras %u refinamientos %.3g\r\n", h + 1, s->errorAntes[h],
+                h < s->pasosRefino.size() ? (unsigned)s->pasosRefino[h] : 0u, s->errorAtras[h]);
     const modal_participacion_t &p = s->participacion;
     if (s->modos.numModos > 0) {
         fprintf(f, "Modos: %d (%zu partes de planta con masa; %ld resoluciones)\r\n", s->modos.numModos,

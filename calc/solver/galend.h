@@ -36,10 +36,23 @@
 //   - the predicted peak memory after the symbolic analysis above the
 //     allowed share of the memory available: refused with the figures
 //   - a result file that would pass 2^31 - 1 bytes, the readers' limit
-//   - a relative residual ||K u - f|| / ||f|| above 1e-6 after one
-//     refinement step (taken when it is above 1e-9)
+//   - a normwise backward error ||f - K u|| / (||K|| ||u|| + ||f||)
+//     (infinity norms) above 1e-9 after iterative refinement, which is
+//     taken for the hypotheses whose error passes 8 eps sqrt(n) and only
+//     for them (gal_refina); one left above that bound is a warning
 // Warnings (the run goes on, each a line in the listing and in avisos):
-// pivot ratio max/min above 1e12, a floor sway above 1/50 of its height.
+// pivot ratio max/min above 1e12, a floor sway above 1/50 of its height,
+// the reference BLAS in use (the factorisation then runs many times
+// slower), a backward error that refinement leaves above its bound.
+//
+// Threads: CHOLMOD's OpenMP threads and the BLAS's, op->hilos of them (0:
+// the cores this process may use), set when the run starts; the program
+// cuts its setting to the cores the machine's load leaves free
+// (gal_hilos_segun_carga).  The listing names the BLAS library in use and
+// the thread count.  Their waiting
+// threads must sleep rather than spin, or a loaded machine runs many times
+// slower on 8 cores than on one: the runtimes read that policy when they
+// load, so the program calls gal_prepara_entorno first thing.
 //
 // Modes (op->numModos > 0, the model carrying masses: NumVarDinam > 0):
 // the mass blocks of the floor parts are summed from the element mass
@@ -97,6 +110,11 @@
 // the part below, reduced to (x_ref, y_ref, cota), as a column's six.
 //
 // Departures, on purpose:
+//   - A relative residual ||K u - f|| / ||f|| above 1e-6 was the failure
+//     (refined above 1e-9): a stiff but sound model (a pivot ratio of
+//     1e12) can fail it by its condition alone, and from about 100,000
+//     freedoms every run refined every hypothesis; the backward error
+//     above is the test instead.
 //   - The stored positions are 32-bit: a result file past 2^31 - 1 bytes is
 //     refused before anything is written, never wrapped.
 //
@@ -152,16 +170,18 @@
 // before factorising stay; a non-positive pivot is MUMPS's refusal with its
 // code (the DOF is not named: the factor stays with the ranks), there is
 // no pivot ratio (0) and no refinement step (MUMPS's solution, its
-// residual checked alike).  MUMPS's positive definite mode lets a negative
+// backward error checked alike).  MUMPS's positive definite mode lets a negative
 // pivot through as a value; the worker refuses that solution (an
 // indefinite stiffness is no structure that stands).
 //
 // Records: gal_solucion_t is the caller's, filled by gal_calcula and
-// emptied by gal_libera.  Single-threaded but for CHOLMOD's own BLAS.
+// emptied by gal_libera.  Single-threaded but for CHOLMOD's and the BLAS's
+// own threads.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -177,12 +197,15 @@
 #define GAL_FICH_NODFIJOS "/usr/VELK/FRONT/NODFIJOS.PRV"
 #define GAL_FICH_COACC "/usr/VELK/FRONT/COACC.PRV"
 #define GAL_MAX_NEVAB 64                  // variables of one element at most
-#define GAL_RESIDUO_REFINA 1e-9           // above: one refinement step
-#define GAL_RESIDUO_MAXIMO 1e-6           // above after it: an error
+#define GAL_ERROR_ATRAS_FACTOR 8.0        // refined above it x eps x sqrt(n)
+#define GAL_ERROR_ATRAS_MAXIMO 1e-9       // above after refinement: an error
+#define GAL_PASOS_REFINA 3                // refinement steps at most
 #define GAL_RATIO_PIVOTES 1e12            // above: ill-conditioned warning
 #define GAL_PIVOTE_MECANISMO 1e-11        // pivot / own diagonal below: a mechanism
 #define GAL_DERIVA_MAXIMA (1.0 / 50.0)    // floor sway / height warning
 #define GAL_LIMITE_FICHERO 2147483647LL   // bytes the result readers can reach
+#define GAL_TAM_BLOQUE_LECTURA (8 << 20)  // bytes of the element files read at once
+#define GAL_TAM_BLOQUE_ESCRITURA (4 << 20) // bytes of a result file written at once
 
 // The phases of a run, timed.
 #define GAL_NUM_FASES 6
@@ -263,6 +286,7 @@ typedef struct gal_opciones_t {
     FILE *listado;                   // the calculation listing, or NULL
     int camino;                      // gal_camino_t: auto (0), cholmod, mumps
     const gmu_opciones_t *distribuido;   // the distributed path's settings, or NULL: not configured
+    int hilos;                       // CHOLMOD's and the BLAS's threads; 0: the cores it may use
     BOOL listar_elementos = FALSO;   // every element record read, listed on listado
 } gal_opciones_t;
 
@@ -280,9 +304,16 @@ typedef struct {
     size_t nnzK, nnzL;                      // entries of K (upper) and of the factor
     double flops;                           // of the factorisation
     uint64_t memoriaPrevista;               // bytes, after the analysis
+    uint64_t memoriaCholmod;                // bytes: the peak of what CHOLMOD itself allocated
     double ratioPivotes;                    // max/min pivot of the factor (0: not known)
     int rangosDistribuido;                  // ranks of the distributed solve; 0: this machine's
-    std::vector<double> residuo;            // per static hypothesis, after refinement
+    std::vector<double> residuo;            // per static hypothesis, ||K u - f|| / ||f|| after refinement
+    std::vector<double> errorAntes;         // per static hypothesis, backward error of the first solve
+    std::vector<double> errorAtras;         // and after refinement
+    std::vector<uint16_t> pasosRefino;      // refinement steps each took
+    std::string blas;                       // the BLAS library in use
+    BOOL blasReferencia;                    // and whether it is the reference one
+    int hilos;                              // threads of the run
     double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)
     std::vector<double> u;                  // numHipTotal x NumVar, hypothesis-major
     std::vector<std::string> avisos;        // warnings
@@ -310,20 +341,68 @@ typedef enum { GAL_CAMINO_AUTO = 0, GAL_CAMINO_CHOLMOD = 1, GAL_CAMINO_MUMPS = 2
 
 // galend.ini, section resolucion: camino (auto, cholmod, mumps), procesos
 // (4), hostfile (none), memoria (0.5, the share of the available memory a
-// factorisation may take), listar_elementos (0; 1 lists every element
-// record read in the calculation listing, to debug a model); each key
-// overridden by VELK_GALEND_ and its name in capitals.
+// factorisation may take), hilos (auto: the cores it may use; or 1 to
+// 4096 threads), listar_elementos (0; 1 lists every element record read in
+// the calculation listing, to debug a model); each key overridden by
+// VELK_GALEND_ and its name in capitals.
 typedef struct gal_ajustes_t {
     gal_camino_t camino;
     int procesos;
     std::string hostfile;
     double memoria;
+    int hilos;                        // 0: auto
     BOOL listar_elementos = FALSO;
 } gal_ajustes_t;
 
 // FALSO with the key and its value named when a value is not one of its
 // own (the defaults are then in *a).
 BOOL gal_lee_ajustes(gal_ajustes_t *a, std::string *error);
+
+/* ---------------------------------------------------------------- threads and BLAS */
+
+// The program's first call: when the threads' wait policy is not yet
+// passive (OpenMP's and OpenBLAS's), sets it in the environment and starts
+// the program again in place with the same arguments; back in the started
+// one (or when that cannot be done) it returns.
+void gal_prepara_entorno(char **argv);
+// The cores this process may run on.
+int gal_nucleos_disponibles(void);
+// CHOLMOD's OpenMP threads and the BLAS's set to hilos (0: the cores it
+// may use); the count set.
+int gal_pon_hilos(int hilos);
+// The threads a run takes on this machine now: hilos (0: the cores it may
+// use), but no more than the cores the load of the last minute leaves
+// free, and at least one, so that a loaded machine never runs the solver
+// slower than one core would; *carga (when given) that load.
+int gal_hilos_segun_carga(int hilos, double *carga);
+// The BLAS library the factorisation calls (its file and, for OpenBLAS,
+// its build); *referencia CIERTO when it is none of the optimised ones.
+std::string gal_blas_en_uso(BOOL *referencia);
+
+// ---- iterative refinement
+// The upper triangle of the symmetric K in compressed columns (CHOLMOD's
+// stype 1): colptr n + 1, fila and valor colptr[n] each.
+typedef struct {
+    size_t n;
+    const int64_t *colptr, *fila;
+    const double *valor;
+} gal_matriz_t;
+// solve(R, D, k): D = K^-1 R for k columns of n; FALSO when it fails.
+typedef std::function<BOOL(const double *, double *, size_t)> gal_resuelve_t;
+// The normwise backward error ||b - K x|| / (||K|| ||x|| + ||b||) of every
+// column of X (k columns of n) against B (infinity norms) into *antes;
+// every column above GAL_ERROR_ATRAS_FACTOR eps sqrt(n) refined, x += K^-1
+// (b - K x), the columns still above it again, GAL_PASOS_REFINA
+// times (a step that does not lower a column's error is undone, one that
+// does not halve it is the column's last); the errors after into
+// *despues, the solves each took into *pasos, and (residuo given) each
+// column's ||b - K x|| / ||b|| (2-norms; ||b - K x|| when b = 0).  An empty
+// resuelve: the errors alone, nothing refined.  FALSO when a solve fails.
+BOOL gal_refina(const gal_matriz_t *K, const double *B, double *X, size_t k, const gal_resuelve_t &resuelve,
+                std::vector<double> *antes, std::vector<double> *despues, std::vector<uint16_t> *pasos,
+                std::vector<double> *residuo);
+// The bound above which a column of a system of order n is refined.
+double gal_error_atras_limite(size_t n);
 
 /* ---------------------------------------------------------------- the run */
 

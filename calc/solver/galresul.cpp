@@ -60,17 +60,29 @@ void llave(const double *q, const double p[3], const double nd[3], double F[3], 
     M[2] = q[5] - (p[0] * F[1] - p[1] * F[0]);
 }
 
+// A result file written in large blocks: the doubles little-endian,
+// gathered and handed to the system a block at a time.
 struct salida_t {
     FILE *f = NULL;
     std::string nombre;
     BOOL bien = CIERTO;
+    std::vector<unsigned char> bloque;
+    void vacia()
+    {
+        if (!bloque.empty() && fwrite(bloque.data(), 1, bloque.size(), f) != bloque.size()) bien = FALSO;
+        bloque.clear();
+    }
     void doble(double v)
     {
+        if (bloque.capacity() == 0) bloque.reserve(GAL_TAM_BLOQUE_ESCRITURA);
         uint64_t b;
         memcpy(&b, &v, 8);
-        unsigned char c[8];
-        for (int i = 0; i < 8; i++) c[i] = (unsigned char)(b >> (8 * i));
-        if (fwrite(c, 1, 8, f) != 8) bien = FALSO;
+        for (int i = 0; i < 8; i++) bloque.push_back((unsigned char)(b >> (8 * i)));
+        if (bloque.size() + 8 > GAL_TAM_BLOQUE_ESCRITURA) vacia();
+    }
+    void dobles(const double *v, size_t n)
+    {
+        for (size_t i = 0; i < n; i++) doble(v[i]);
     }
 };
 
@@ -86,6 +98,7 @@ BOOL abre(salida_t *o, const char *ruta, std::string *error)
 
 BOOL cierra(salida_t *o, std::string *error)
 {
+    o->vacia();
     if (fflush(o->f) != 0 || fsync(fileno(o->f)) != 0) o->bien = FALSO;
     if (fclose(o->f) != 0) o->bien = FALSO;
     if (!o->bien) *error = cad_formato_texto("No se puede escribir %s (disco lleno?)", o->nombre.c_str());
@@ -774,7 +787,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
     if (des != NULL) {
         salida_t o;
         if (!abre(&o, des, error)) return FALSO;
-        for (double v : s->u) o.doble(v);
+        o.dobles(s->u.data(), s->u.size());
         if (!cierra(&o, error)) return FALSO;
     }
     if (dss != NULL) {
@@ -816,7 +829,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         }
         salida_t o;
         if (!abre(&o, ehp, error)) return FALSO;
-        for (double x : v) o.doble(x);
+        o.dobles(v.data(), v.size());
         if (!cierra(&o, error)) return FALSO;
     }
     if (epg != NULL) {
@@ -845,7 +858,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
             }
         salida_t o;
         if (!abre(&o, epg, error)) return FALSO;
-        for (double x : v) o.doble(x);
+        o.dobles(v.data(), v.size());
         if (!cierra(&o, error)) return FALSO;
     }
     return CIERTO;

@@ -3,8 +3,16 @@
 
 #include "kondra.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 #include "array.h"
@@ -25,6 +33,32 @@ static BOOL selector_axil(int selector) { return selector == 1 || selector == 4 
 static void punto_axil(array_t *a, const double f[6]) { arr_AnyadirPunto3D(a, fabs(f[4]), fabs(f[5]), f[0]); }
 static void punto_cortante(array_t *a, const double f[6]) { arr_AnyadirPunto3D(a, fabs(f[1]), fabs(f[3]), fabs(f[2])); }
 
+// The points of every combination handed to axil(f) and cortante(f), each
+// combined record by its selector; FALSO after the warning on a
+// combination the routine refuses.
+template <class A, class C>
+static BOOL combina_puntos(const double *esfuerzos6, const datosCalc_t *datosCalc, const datsismo_t *sismo,
+                           const CoefsComb *coefs, A axil, C cortante)
+{
+    for (uint16_t c = 0; c < coefs->numero; c++) {
+        double r[6][6];
+        const uint16_t n = obcmb_esf6_combinacion(r, NULL, datosCalc, sismo, coefs, c, esfuerzos6);
+        if (n == 1) {
+            axil(r[0]);
+            cortante(r[0]);
+        } else if (n == 6) {
+            for (int k = 0; k < 6; k++) {
+                if (selector_axil(s_selector_de_fila[k])) axil(r[k]);
+                else cortante(r[k]);
+            }
+        } else {
+            aviso_interno("La combinaci\xa2n %u no da esfuerzos combinados", FALSO, (unsigned)c + 1);
+            return FALSO;
+        }
+    }
+    return CIERTO;
+}
+
 BOOL kondra_puntos_combinados(const double *esfuerzos6, const datosCalc_t *datosCalc, const datsismo_t *sismo,
                               const CoefsComb *coefs, array_t *axil, array_t *cortante)
 {
@@ -33,23 +67,8 @@ BOOL kondra_puntos_combinados(const double *esfuerzos6, const datosCalc_t *datos
     ASERTO_PUNTERO(axil);
     ASERTO_PUNTERO(cortante);
     if (esfuerzos6 == NULL || coefs == NULL || axil == NULL || cortante == NULL) return FALSO;
-    for (uint16_t c = 0; c < coefs->numero; c++) {
-        double r[6][6];
-        const uint16_t n = obcmb_esf6_combinacion(r, NULL, datosCalc, sismo, coefs, c, esfuerzos6);
-        if (n == 1) {
-            punto_axil(axil, r[0]);
-            punto_cortante(cortante, r[0]);
-        } else if (n == 6) {
-            for (int k = 0; k < 6; k++) {
-                if (selector_axil(s_selector_de_fila[k])) punto_axil(axil, r[k]);
-                else punto_cortante(cortante, r[k]);
-            }
-        } else {
-            aviso_interno("La combinaci\xa2n %u no da esfuerzos combinados", FALSO, (unsigned)c + 1);
-            return FALSO;
-        }
-    }
-    return CIERTO;
+    return combina_puntos(esfuerzos6, datosCalc, sismo, coefs, [&](const double *f) { punto_axil(axil, f); },
+                          [&](const double *f) { punto_cortante(cortante, f); });
 }
 
 // Larger z first, then larger x, then larger y.
@@ -81,16 +100,42 @@ BOOL kondra_anyade_puntos(array_t *axil, array_t *cortante, pesimos_t *env_axil,
     return CIERTO;
 }
 
+// The sets of one point held in plain vectors, not in the suite's arrays:
+// the arrays keep a reserve of row blocks shared by the whole process and
+// unguarded, and the envelopes of a point run on the column step's worker
+// threads.  The same points in the same order as kondra_anyade_puntos
+// (points that compare equal are equal in all three values).
+typedef std::array<double, 3> punto_t;
+
+static void ordena(std::vector<punto_t> *p)
+{
+    // a value that is not finite has no order: the set goes as it is, and
+    // the envelope refuses that point when it comes
+    for (const punto_t &q : *p)
+        if (!std::isfinite(q[0]) || !std::isfinite(q[1]) || !std::isfinite(q[2])) return;
+    std::sort(p->begin(), p->end(),
+              [](const punto_t &a, const punto_t &b) { return compara(a[0], a[1], a[2], b[0], b[1], b[2]) < 0; });
+}
+
 BOOL kondra_envolvente_punto(const double *esfuerzos6, const datosCalc_t *datosCalc, const datsismo_t *sismo,
                              const CoefsComb *coefs, pesimos_t *env_axil, pesimos_t *env_cortante)
 {
-    array_t *axil = arr_Crear(0, elem_PUNTO3D, 0);
-    array_t *cortante = arr_Crear(0, elem_PUNTO3D, 0);
-    BOOL bien = kondra_puntos_combinados(esfuerzos6, datosCalc, sismo, coefs, axil, cortante);
-    if (bien) bien = kondra_anyade_puntos(axil, cortante, env_axil, env_cortante);
-    arr_Destruir(axil);
-    arr_Destruir(cortante);
-    return bien;
+    ASERTO_PUNTERO(esfuerzos6);
+    ASERTO_PUNTERO(coefs);
+    if (esfuerzos6 == NULL || coefs == NULL) return FALSO;
+    std::vector<punto_t> axil, cortante;
+    if (!combina_puntos(
+            esfuerzos6, datosCalc, sismo, coefs,
+            [&](const double *f) { axil.push_back({fabs(f[4]), fabs(f[5]), f[0]}); },
+            [&](const double *f) { cortante.push_back({fabs(f[1]), fabs(f[3]), fabs(f[2])}); }))
+        return FALSO;
+    ordena(&axil);
+    ordena(&cortante);
+    for (punto_t &q : axil)
+        if (!pesimos_anyade_punto_axil(&q[0], &q[1], &q[2], env_axil)) return FALSO;
+    for (punto_t &q : cortante)
+        if (!pesimos_anyade_punto(&q[0], &q[1], &q[2], env_cortante)) return FALSO;
+    return CIERTO;
 }
 
 BOOL kondra_extremos_desplazamiento(const double *p, const double *a, double X, double Y, double x0, double y0,
@@ -278,4 +323,141 @@ BOOL kondra_desplazamientos_par(FILE *des, uint32_t numVar, uint32_t nudo, uint3
         return FALSO;
     for (double v : e) bin_graba_double(v, dpp);
     return CIERTO;
+}
+
+// ---- every column over the cores
+
+namespace {
+
+struct columna_t {
+    char *bytes = NULL;             // its block, as it would have been written
+    size_t tam = 0;
+    BOOL bien = FALSO;
+    error_retenidos_t *retenidos = NULL;
+};
+
+// The column's positions, relative to its block, moved to where the block
+// lands; FALSO after the stretch's warning when one passes a 32-bit position.
+BOOL coloca_bloque(pilar_t *pilar, int64_t base)
+{
+    const char *nombre = pilar->ref != NULL ? pilar->ref : "";
+    BOOL con_arranque = FALSO;
+    for (uint16_t j = 0; j <= pilar->numPlantas; j++) {
+        calc_pilar_t *calc = j == 0 ? pilar->calc : pilar->planta[j - 1].calc;
+        for (uint16_t k = 0; k < calc->numTramos; k++) {
+            int32_t *posiciones[2] = {NULL, &calc->tramo[k].posEnvolventes};
+            if (!con_arranque && k == 0 && j <= 1) {
+                posiciones[0] = &pilar->calc->posArranques;
+                con_arranque = CIERTO;
+            }
+            for (int32_t *p : posiciones) {
+                if (p == NULL || *p < 0) continue;
+                if (base + *p > INT32_MAX) {
+                    aviso_interno("%s, nivel %u, tramo %u: el fichero de envolventes pasa de 2 GiB", FALSO, nombre,
+                                  (unsigned)j, (unsigned)k + 1);
+                    return FALSO;
+                }
+                *p = (int32_t)(base + *p);
+            }
+        }
+    }
+    return CIERTO;
+}
+
+}   // namespace
+
+BOOL kondra_envolventes_pilares(const kondra_pasada_t *pasada, const char *ruta_ehp, obra_t *obra, unsigned hilos,
+                                uint16_t *fallido)
+{
+    ASERTO_PUNTERO(pasada);
+    ASERTO_PUNTERO(obra);
+    if (pasada == NULL || obra == NULL) return FALSO;
+    const uint16_t n = obra->numPilares;
+    if (hilos > n) hilos = n;
+    // each worker reads EHP through its own handle, opened here
+    std::vector<FILE *> ehp;
+    for (unsigned h = 0; h < hilos && hilos > 1 && ruta_ehp != NULL; h++) {
+        FILE *f = lc_fopen_si_existe(ruta_ehp, "rb");
+        if (f == NULL) break;
+        ehp.push_back(f);
+    }
+    if (hilos <= 1 || ehp.size() < hilos) {
+        for (FILE *f : ehp) lc_fclose(f);
+        for (uint16_t i = 0; i < n; i++)
+            if (!kondra_envolventes_pilar(pasada, &obra->pilar[i])) {
+                if (fallido != NULL) *fallido = i;
+                return FALSO;
+            }
+        return CIERTO;
+    }
+    std::vector<columna_t> col(n);
+    for (columna_t &c : col) c.retenidos = error_retenidos_crea();
+    std::vector<std::vector<double>> trabajo(hilos, std::vector<double>((size_t)6 * pasada->numHip));
+    std::vector<char> hecho(n, 0);
+    const unsigned ventana = 4 * hilos;   // columns a worker may run ahead of the writing
+    unsigned entregados = 0;
+    BOOL parar = FALSO;
+    std::mutex cerrojo;
+    std::condition_variable listo, avanza;
+    std::atomic<unsigned> siguiente{0};
+    auto trabaja = [&](unsigned h) {
+        for (;;) {
+            const unsigned i = siguiente.fetch_add(1);
+            if (i >= n) break;
+            {
+                std::unique_lock<std::mutex> g(cerrojo);
+                avanza.wait(g, [&] { return parar || i < entregados + ventana; });
+                if (parar) break;
+            }
+            columna_t &c = col[i];
+            error_retiene_en_hilo(c.retenidos);
+            FILE *m = open_memstream(&c.bytes, &c.tam);
+            if (m == NULL) {
+                aviso_interno("%s: sin memoria para sus envolventes", FALSO, obra->pilar[i].ref != NULL ? obra->pilar[i].ref : "");
+            } else {
+                kondra_pasada_t p = *pasada;
+                p.ehp = ehp[h], p.epp = m, p.esfuerzos = trabajo[h].data();
+                c.bien = kondra_envolventes_pilar(&p, &obra->pilar[i]);
+                if (fclose(m) != 0) c.bien = FALSO;
+            }
+            error_retiene_en_hilo(NULL);
+            {
+                std::lock_guard<std::mutex> g(cerrojo);
+                hecho[i] = 1;
+            }
+            listo.notify_all();
+        }
+    };
+    std::vector<std::thread> ts;
+    for (unsigned h = 0; h < hilos; h++) ts.emplace_back(trabaja, h);
+    BOOL bien = CIERTO;
+    for (uint16_t i = 0; i < n && bien; i++) {
+        {
+            std::unique_lock<std::mutex> g(cerrojo);
+            listo.wait(g, [&] { return hecho[i] != 0; });
+        }
+        columna_t &c = col[i];
+        error_bloquea_mensajes();
+        error_muestra_retenidos(c.retenidos);
+        error_desbloquea_mensajes();
+        const long base = ftell(pasada->epp);
+        bien = c.bien && base >= 0 && coloca_bloque(&obra->pilar[i], base);
+        if (bien && c.tam > 0) bien = fwrite(c.bytes, 1, c.tam, pasada->epp) == c.tam;
+        if (!bien && fallido != NULL) *fallido = i;
+        free(c.bytes);
+        c.bytes = NULL;
+        {
+            std::lock_guard<std::mutex> g(cerrojo);
+            entregados = i + 1u;
+            if (!bien) parar = CIERTO;
+        }
+        avanza.notify_all();
+    }
+    for (std::thread &t : ts) t.join();
+    for (columna_t &c : col) {
+        free(c.bytes);
+        error_retenidos_libera(c.retenidos);
+    }
+    for (FILE *f : ehp) lc_fclose(f);
+    return bien;
 }

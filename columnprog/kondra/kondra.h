@@ -14,6 +14,12 @@
 //
 // The sets are fed largest axial (or third) value first, then largest first
 // and second; the axial-bending points with their moments multiplied by 10.
+// kondra_envolvente_punto holds its sets in plain vectors (the suite's
+// arrays share a reserve of row blocks across the process, unguarded, and
+// it runs on worker threads): points equal in all three values but the sign
+// of a zero axial value may come in another order than the arrays' sort
+// gave; a set with a value that is not finite goes unsorted, and the
+// envelope refuses that point.
 //
 // The displacements of a node pair (a column's base or a stretch at a
 // floor): per solver hypothesis h, from the diaphragm's two translations and
@@ -43,7 +49,8 @@
 //
 // The point sets are the caller's arrays of elem_PUNTO3D; the envelopes the
 // caller's too.  Nothing here is kept between calls, so that workers may run
-// it on different stretches at once.
+// it on different stretches at once: kondra_envolventes_pilares spreads the
+// columns over the cores (threads, as the column design's own).
 #pragma once
 
 #include <cstdio>
@@ -103,6 +110,20 @@ BOOL kondra_envolventes_tramo(const kondra_pasada_t *pasada, const char *nombre_
 void kondra_reinicia_posiciones(obra_t *obra);
 // The column's envelopes and the block's end, named by its reference.
 BOOL kondra_envolventes_pilar(const kondra_pasada_t *pasada, pilar_t *pilar);
+
+// ---- every column of the job
+// kondra_envolventes_pilar on every column in their order, the columns
+// shared among hilos worker threads: each worker reads EHP through a
+// handle of its own on ruta_ehp and builds a column's block in memory, its
+// positions relative to it; this thread shows the column's held warnings
+// (veassert.h), moves its positions to where the block lands in EPP and
+// writes it, column after column, so that EPP, the positions and the
+// warnings are those of the run on one thread, byte for byte.  One thread,
+// one column, or a handle that cannot be opened: the run on this thread.
+// FALSO, with *fallido (when given) the column that failed, after its
+// warnings; the columns after it are not written.
+BOOL kondra_envolventes_pilares(const kondra_pasada_t *pasada, const char *ruta_ehp, obra_t *obra, unsigned hilos,
+                                uint16_t *fallido);
 
 // ---- a node pair's displacements in DPP
 // Reads the pair's values of every hypothesis from DES (numVar values a

@@ -29,6 +29,10 @@
 //      the force counts
 // Exit codes: 0 done, 4 any failure.
 //
+// The threads (galend.ini's hilos, the cores it may use by default, cut to
+// the cores the machine's load leaves free) wait passively: the program
+// starts itself again once with that policy set.
+//
 //     galend --gmu-trabajo FILE             (a rank of the distributed run:
 //                                           galmumps.h)
 //
@@ -120,6 +124,10 @@ static int trabajo(paso_t *paso)
     static const char *const camino[] = {"automatico", "cholmod", "mumps"};
     fprintf(listado, "GALEND: obra %s\r\nCamino: %s (%d procesos%s%s)\r\n", obra->nombre, camino[aj.camino],
             aj.procesos, aj.hostfile.empty() ? "" : ", hostfile ", aj.hostfile.c_str());
+    double carga = 0.0;
+    const int hilos = gal_hilos_segun_carga(aj.hilos, &carga);
+    fprintf(listado, "Hilos pedidos: %s; carga %.1f en %d nucleos: %d hilos\r\n",
+            aj.hilos > 0 ? std::to_string(aj.hilos).c_str() : "auto", carga, gal_nucleos_disponibles(), hilos);
 
     paso_mensaje(paso, "Resolviendo el modelo");
     gal_opciones_t op{};
@@ -134,6 +142,7 @@ static int trabajo(paso_t *paso)
     distribuido.hostfile = aj.hostfile;
     op.camino = aj.camino;
     op.distribuido = &distribuido;
+    op.hilos = hilos;
     gal_solucion_t s{};
     if (!gal_calcula(&op, &s, &error)) {
         fprintf(listado, "ERROR: %s\r\n", error.c_str());
@@ -194,6 +203,7 @@ static int trabajo(paso_t *paso)
 
 int main(int argc, char **argv)
 {
+    gal_prepara_entorno(argv);   // the threads' waiting passive: may start the program again
     if (gmu_es_trabajo(argc, argv)) return gmu_trabajo(argc, argv);
     return paso_main(argc, argv, &s_programa, trabajo);
 }

@@ -16,8 +16,9 @@
 //      hypotheses plus the seismic modes, and against the sizes of EHP and
 //      DES), every column's envelope positions set to -1, and the column
 //      pass: per column its base node pair's displacement extremes, then per
-//      stretch (level by level) its displacement extremes to DPP and its
-//      envelopes to EPP (kondra.h)
+//      stretch (level by level) its displacement extremes to DPP; then the
+//      columns' envelopes to EPP, the columns over the column design's
+//      threads (dimenpil_num_hilos), written in their order (kondra.h)
 //   3. for a job with shear walls, the panel file (DEP) completed from the
 //      sub-structures' forces and displacements (esfpant.h) on a fresh copy
 //      of the skeleton the pre-processor kept (DEQ), the sub-structures'
@@ -384,7 +385,12 @@ static void pasada_pilares(paso_t *paso, obra_t *obra, const solver_t *solver)
                 desplazamientos(paso, obra, i, planta, j, c->tramo[k].nudo, c->tramo[k].parte, fdes, numVar, duct,
                                 &desplaz, fdpp);
         }
-        if (!kondra_envolventes_pilar(&pasada, p)) paso_fracasa(paso, "Pilar %s: sus envolventes no se pueden calcular", nombre);
+    }
+    // the envelopes of the columns over the cores, written in their order
+    uint16_t fallido = 0;
+    if (!kondra_envolventes_pilares(&pasada, ehp, obra, dimenpil_num_hilos(), &fallido)) {
+        const pilar_t *p = &obra->pilar[fallido];
+        paso_fracasa(paso, "Pilar %s: sus envolventes no se pueden calcular", p->ref != NULL ? p->ref : "");
     }
     if (ferror(fepp) || ferror(fdpp)) paso_fracasa(paso, "No se pueden escribir %s y %s", epp, dpp);
     lc_fclose(fepp);

@@ -807,6 +807,7 @@ struct caso_ajustes_t {
     const char *hostfile;
     double memoria;
     const char *texto;   // in the error
+    int hilos = 0;       // 0: auto
 };
 
 TEST(Ajustes, FicheroEntornoYRechazos)
@@ -824,6 +825,12 @@ TEST(Ajustes, FicheroEntornoYRechazos)
         {"memoria de mas", NULL, {{"VELK_GALEND_MEMORIA", "2"}}, false, GAL_CAMINO_AUTO, 4, "", 0.5, "memoria = 2"},
         {"procesos cero", NULL, {{"VELK_GALEND_PROCESOS", "0"}}, false, GAL_CAMINO_AUTO, 4, "", 0.5,
          "procesos = 0"},
+        {"hilos del fichero", "[resolucion]\r\nhilos=6\r\n", {}, true, GAL_CAMINO_AUTO, 4, "", 0.5, "", 6},
+        {"hilos auto en el entorno", "[resolucion]\r\nhilos=6\r\n", {{"VELK_GALEND_HILOS", "AUTO"}}, true,
+         GAL_CAMINO_AUTO, 4, "", 0.5, "", 0},
+        {"hilos cero", NULL, {{"VELK_GALEND_HILOS", "0"}}, false, GAL_CAMINO_AUTO, 4, "", 0.5, "hilos = 0"},
+        {"hilos no enteros", NULL, {{"VELK_GALEND_HILOS", "2.5"}}, false, GAL_CAMINO_AUTO, 4, "", 0.5,
+         "hilos = 2.5"},
     };
     for (const caso_ajustes_t &c : casos) {
         UnidadPrueba unidad;
@@ -836,6 +843,7 @@ TEST(Ajustes, FicheroEntornoYRechazos)
         EXPECT_EQ(a.procesos, c.procesos) << c.nombre;
         EXPECT_EQ(a.hostfile, c.hostfile) << c.nombre;
         EXPECT_EQ(a.memoria, c.memoria) << c.nombre;
+        EXPECT_EQ(a.hilos, c.hilos) << c.nombre;
         EXPECT_NE(error.find(c.texto), std::string::npos) << c.nombre << ": " << error;
     }
 }

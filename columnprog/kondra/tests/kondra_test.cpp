@@ -381,6 +381,150 @@ TEST_F(EnvolventePunto, ElBloqueDeUnPilarSinTramosDeArranque)
     datcalc_libera(d);
 }
 
+// ---- every column of a job: one thread and several give the same EPP,
+// byte for byte, the same positions and the same warnings
+struct obra_columnas_t {
+    obra_t o{};
+    std::vector<pilar_t> pilares;
+    std::vector<std::vector<planta_pilar_t>> plantas;
+    std::vector<std::string> refs;
+    // columns of 3 floor levels, 2 stretches a level and a base stretch on
+    // every other column, each stretch over its own 3 force points
+    explicit obra_columnas_t(uint16_t n, int32_t *bloques)
+    {
+        pilares.resize(n);
+        plantas.resize(n);
+        refs.resize(n);
+        int32_t b = 0;
+        for (uint16_t i = 0; i < n; i++) {
+            pilar_t &p = pilares[i];
+            refs[i] = "P" + std::to_string(i + 1);
+            p.ref = &refs[i][0];
+            p.numPlantas = 3;
+            p.calc = pilcalc_crea(i % 2 == 0 ? 1 : 0);
+            if (i % 2 == 0) p.calc->tramo[0] = {1, 2, 3, 6 * b, -1}, b += 3;
+            plantas[i].resize(3);
+            p.planta = plantas[i].data();
+            for (auto &pl : plantas[i]) {
+                pl.calc = pilcalc_crea(2);
+                for (uint16_t k = 0; k < 2; k++) pl.calc->tramo[k] = {1, 2, 3, 6 * b, -1}, b += 3;
+            }
+        }
+        *bloques = b;
+        o.numPilares = n;
+        o.pilar = pilares.data();
+    }
+    ~obra_columnas_t()
+    {
+        for (size_t i = 0; i < pilares.size(); i++) {
+            for (auto &pl : plantas[i]) pilcalc_libera(pl.calc);
+            pilcalc_libera(pilares[i].calc);
+        }
+    }
+    std::vector<int32_t> posiciones() const
+    {
+        std::vector<int32_t> r;
+        for (size_t i = 0; i < pilares.size(); i++) {
+            r.push_back(pilares[i].calc->posArranques);
+            for (uint16_t k = 0; k < pilares[i].calc->numTramos; k++) r.push_back(pilares[i].calc->tramo[k].posEnvolventes);
+            for (const auto &pl : plantas[i])
+                for (uint16_t k = 0; k < pl.calc->numTramos; k++) r.push_back(pl.calc->tramo[k].posEnvolventes);
+        }
+        return r;
+    }
+};
+
+TEST_F(EnvolventePunto, UnHiloYVariosEscribenLoMismo)
+{
+    datosCalc_t *d = datos_viento();   // three solver hypotheses, four real ones
+    CoefsComb t = tabla({{1.35, 1.5, 0., 0.}, {1., 0., 1.5, 0.}, {1., 0.5, 0., 1.5}, {0.8, 0., 1.5, 0.}});
+    const uint16_t n = 9;
+    int32_t bloques = 0;
+    obra_columnas_t muestra(n, &bloques);
+    // seeded forces: an axial force of 100 to 1,000, moments and shears of a tenth
+    uint64_t semilla = 12345;
+    auto azar = [&] {
+        semilla = semilla * 6364136223846793005ull + 1442695040888963407ull;
+        return (double)(semilla >> 11) / 9007199254740992.0;
+    };
+    std::vector<prueba_punto_t> puntos((size_t)bloques);
+    for (prueba_punto_t &p : puntos)
+        for (int h = 0; h < 3; h++) {
+            const double N = h == 0 ? 100 + 900 * azar() : 100 * azar();
+            p.push_back({N, 0.1 * N * (azar() - 0.5), 0.1 * N * (azar() - 0.5), 0.05 * N * (azar() - 0.5),
+                         0.05 * N * (azar() - 0.5), 0.01 * N * azar()});
+        }
+    const char *RUTA = "\\usr\\VELK\\K.EHP";
+    struct salida_t {
+        std::string epp;
+        std::vector<int32_t> pos;
+        std::vector<std::string> avisos;
+        BOOL bien = FALSO;
+        uint16_t fallido = 0xFFFF;
+    };
+    // roto: a stretch of that column read past the end of EHP
+    auto corre = [&](unsigned hilos, int roto) {
+        salida_t r;
+        int32_t b = 0;
+        obra_columnas_t obra(n, &b);
+        if (roto >= 0) obra.plantas[(size_t)roto][1].calc->tramo[1].posEsfuerzos = 6 * (bloques + 5);
+        FILE *ehp = fichero(RUTA, prueba_ehp(puntos), "rb");
+        FILE *epp = fichero("\\usr\\VELK\\K.EPP", prueba_epp_conjunto({}), "r+b");   // an earlier part's end
+        lc_fseek(epp, 0, SEEK_END);
+        std::vector<double> buf(6 * 3);
+        const kondra_pasada_t pasada = {ehp, epp, 3, d, NULL, &t, buf.data()};
+        kondra_reinicia_posiciones(&obra.o);
+        r.avisos = prueba_informes([&] { r.bien = kondra_envolventes_pilares(&pasada, RUTA, &obra.o, hilos, &r.fallido); });
+        r.epp = contenido(epp);
+        r.pos = obra.posiciones();
+        lc_fclose(ehp);
+        lc_fclose(epp);
+        return r;
+    };
+    const salida_t uno = corre(1, -1);
+    ASSERT_EQ(uno.bien, CIERTO);
+    // every start and stretch placed, the block of each column closed
+    for (int32_t p : uno.pos) EXPECT_GT(p, 0);
+    EXPECT_EQ(uno.epp.substr(uno.epp.size() - 2), std::string(2, '\0'));
+    // the same columns one at a time give the same file
+    {
+        FILE *ehp = fichero(RUTA, prueba_ehp(puntos), "rb");
+        FILE *epp = fichero("\\usr\\VELK\\K.EPP", prueba_epp_conjunto({}), "r+b");
+        lc_fseek(epp, 0, SEEK_END);
+        std::vector<double> buf(6 * 3);
+        const kondra_pasada_t pasada = {ehp, epp, 3, d, NULL, &t, buf.data()};
+        int32_t b = 0;
+        obra_columnas_t obra(n, &b);
+        kondra_reinicia_posiciones(&obra.o);
+        for (uint16_t i = 0; i < n; i++) ASSERT_EQ(kondra_envolventes_pilar(&pasada, &obra.o.pilar[i]), CIERTO);
+        EXPECT_EQ(contenido(epp), uno.epp);
+        EXPECT_EQ(obra.posiciones(), uno.pos);
+        lc_fclose(ehp);
+        lc_fclose(epp);
+    }
+    for (unsigned hilos : {2u, 4u, 16u}) {
+        const salida_t varios = corre(hilos, -1);
+        EXPECT_EQ(varios.bien, CIERTO) << hilos;
+        EXPECT_TRUE(varios.epp == uno.epp) << hilos << " hilos: " << varios.epp.size() << " bytes, " << uno.epp.size();
+        EXPECT_EQ(varios.pos, uno.pos) << hilos;
+        EXPECT_EQ(varios.avisos, uno.avisos) << hilos;
+    }
+    // a column that fails: the same column named, with the same warnings,
+    // and nothing of the columns after it written
+    const salida_t malo1 = corre(1, 5), malo4 = corre(4, 5);
+    EXPECT_EQ(malo1.bien, FALSO);
+    EXPECT_EQ(malo4.bien, FALSO);
+    EXPECT_EQ(malo1.fallido, 5);
+    EXPECT_EQ(malo4.fallido, 5);
+    ASSERT_FALSE(malo1.avisos.empty());
+    EXPECT_NE(malo1.avisos.back().find("P6, nivel 2, tramo 2"), std::string::npos) << malo1.avisos.back();
+    EXPECT_EQ(malo4.avisos, malo1.avisos);
+    EXPECT_LE(malo4.epp.size(), malo1.epp.size());
+    EXPECT_EQ(malo1.epp.compare(0, malo4.epp.size(), malo4.epp), 0) << "the columns before it as on one thread";
+    obcmb_libera_coefs_comb(&t);
+    datcalc_libera(d);
+}
+
 TEST_F(EnvolventePunto, LosDesplazamientosDeUnParEnElFichero)
 {
     datosCalc_t *d = datos_viento();

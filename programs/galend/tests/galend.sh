@@ -83,6 +83,17 @@ ajustes)
   sin_resultados auto
   VELK_GALEND_CAMINO=cholmod corre 0 "Calculo terminado" "$G" "$OBRA"
   VELK_GALEND_CAMINO=veloz corre 4 "camino = veloz" "$G" "$OBRA"
+  # the threads: the setting read and cut to what the load leaves, their
+  # waiting passive (the program starts itself again with that policy), the
+  # BLAS in use named
+  L=C/usr/VELK/FRONT/GALEND.LST
+  printf '[resolucion]\r\ncamino=cholmod\r\nhilos=1\r\n' > C/usr/VELK/BRALDEN/galend.ini
+  corre 0 "Calculo terminado" "$G" "$OBRA"
+  grep -qF "Hilos pedidos: 1; carga " $L || falla "el listado no da los hilos pedidos: $(cat $L)"
+  grep -qF "Hilos: 1 (espera pasiva)" $L || falla "los hilos no esperan en pasivo: $(cat $L)"
+  grep -qE "^BLAS: (OpenBLAS|BLAS de referencia|BLIS|MKL)" $L || falla "el listado no nombra la BLAS: $(cat $L)"
+  grep -qE "^Hipotesis 1: error hacia atras [0-9.e+-]+; tras 0 refinamientos" $L || falla "el listado no da el error hacia atras: $(cat $L)"
+  VELK_GALEND_HILOS=muchos corre 4 "hilos = muchos" "$G" "$OBRA"
   ;;
 subestructura)
   corre 0 "modelo: bien" "$M" "$OBRA" /SUBESTRUCTURA
