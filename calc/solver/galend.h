@@ -357,7 +357,8 @@ void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registr
 // values, the element's variables in its order): what the nodes exert on it.
 void gal_acciones_extremos(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double *q);
 // The sum of the end actions of every element at DOF gdl: at a fixed DOF,
-// the force its support takes.
+// the force its support takes; at the foot of a column on an elastic base,
+// the force its springs take (they are the support's, not the column's).
 double gal_reaccion(const gal_solucion_t *s, uint16_t hip, uint32_t gdl);
 // The text naming DOF gdl: its kind, node or floor part, level, plan point
 // and the elements touching it.

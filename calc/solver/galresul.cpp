@@ -62,6 +62,13 @@ double gal_reaccion(const gal_solucion_t *s, uint16_t hip, uint32_t gdl)
         if (!toca) continue;
         q.resize(e.nevab);
         gal_acciones_extremos(s, &e, hip, q.data());
+        // an elastic base's springs are the support: their force is its reaction
+        if (e.estifPropia.size() == (size_t)e.nevab * (e.nevab + 1) / 2)
+            for (uint16_t i = 0; i < e.nevab; i++)
+                for (uint16_t j = 0; j < e.nevab; j++) {
+                    const size_t k = i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j;
+                    q[i] -= (e.estif[k] - e.estifPropia[k]) * gal_desplazamiento(s, hip, (uint32_t)e.locel[j]);
+                }
         for (uint16_t i = 0; i < e.nevab; i++)
             if ((uint32_t)e.locel[i] == gdl) r += q[i];
     }

@@ -144,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Giros, PorticoGirado,
 // take the whole at the foot, the vertical one (A k) x settlement and the
 // rotational one the 0.4 t m, each figured from the solver's own foot
 // displacements.  Counting the springs inside the column gave N near 0 at
-// the foot (the node is free: its actions sum to nothing).
+// the foot (the node is free: its actions sum to nothing), and no
+// reaction there.
 TEST_F(EjesPilar, LaBaseElasticaEsDelApoyoYNoDelPilar)
 {
     const double h = 3, b = 0.30, d = 0.50, k = 2000, P = 10, ex = 0.04;
@@ -165,6 +166,9 @@ TEST_F(EjesPilar, LaBaseElasticaEsDelApoyoYNoDelPilar)
     const double asiento = gal_desplazamiento(&s, 0, gdl(2, 1)), giroY = gal_desplazamiento(&s, 0, gdl(2, 3));
     EXPECT_NEAR(-b * d * k * asiento, P + w * h, 1e-9 * (P + w * h));
     EXPECT_NEAR(std::fabs(k * d * b * b * b / 12 * giroY), P * ex, 1e-9 * P * ex);
+    // and the support's reactions are the springs' forces
+    EXPECT_NEAR(gal_reaccion(&s, 0, gdl(2, 1)), P + w * h, 1e-9 * (P + w * h));
+    EXPECT_NEAR(std::fabs(gal_reaccion(&s, 0, gdl(2, 3))), P * ex, 1e-9 * P * ex);
 }
 
 // ---- end loads with a lever: a two-span cantilever stack 0-3-6 m, five
