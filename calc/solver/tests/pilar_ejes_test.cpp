@@ -196,3 +196,28 @@ TEST_F(EjesPilar, LasCargasDeExtremoConBrazoActuanEnSuNudo)
             compara(lee(ehp, 30 * tramo, p, 5), mano, 1e-9, "tramo " + std::to_string(tramo) + ", z " + std::to_string(z));
         }
 }
+
+// ---- the static seismic end loads: a cantilever 3 m, 0.30 x 0.30 of 2.5
+// t/m3 with its own weight, the seismic force along X at its foot
+// (coefficient 0.10) and along Y at its head (0.20): each end's force is
+// its coefficient times the weight that end carries, A PE L / 2, on its
+// node.  The foot's goes to the support, the head's runs down the whole
+// column with its lever; spread linearly between the ends, the foot's
+// share showed up along the span and the head's faded towards the foot.
+TEST_F(EjesPilar, LasCargasSismicasDeExtremoActuanEnSuNudo)
+{
+    const double h = 3, b = 0.30, cPie = 0.10, cCab = 0.20;
+    PE = 2.5;
+    const double w = b * b * PE, S = cCab * w * h / 2;
+    cargasPilar = {carga(0x208, {}), carga(0x209, {cPie, 0}), carga(0x20C, {cCab, 0})};
+    pilar(0, 0, 0, h, 1, 2, 3, 4, b, b, 4);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2, 3});
+    cierra();
+    resuelve();
+    for (uint16_t p = 0; p < 4; p++) {
+        const double z = p;
+        const leidos_t mano{w * (h - z), 0.0, S * (h - z), 0.0, S, 0.0};
+        compara(lee(ehp, 0, p, 4), mano, 1e-9, "punto " + std::to_string(p));
+    }
+}
