@@ -1,5 +1,13 @@
 // dmatacc.cpp - accessors of the materials record: strengths and moduli in
 // t/m2, the bar stress, bar series and diameters, ties of columns, names.
+//
+// The strut of the shells' shear checks (dmater_fc_compresion_oblicua) by
+// code: EHE-08 40.3's 0.6 fcd (1 - fck / 250 MPa) under the codes that are
+// not ACI's; under codes 6 and 7 (ACI 318-19) the strut stress of a shear
+// at phi 0.66 sqrt(f'c), twice that (the 45-degree strut of that shear), so
+// that the struts' shear limit per unit width, dmater_cortante_max_bielas
+// at 90 degrees, is phi 0.66 sqrt(f'c) d with phi = 0.75 (22.5.1.2, 21.2.1).
+// The 0.85 x EHE strut it replaces let an ACI wall take about twice that.
 #include "datmater.h"
 
 #include <cmath>
@@ -100,9 +108,12 @@ double dmater_fc_compresion_oblicua(uint16_t indHorm)
 {
     const hormigon_t *h = s_horm(indHorm);
     if (h == NULL) return 0.;
-    double c = 0.;
-    if (s_norma_valida()) c = s_aci() ? 0.85 : 1.;
-    return c * 0.6 * dmater_fcd(indHorm) * (1. - h->fck / 2551.);
+    if (!s_norma_valida()) return 0.;
+    if (s_aci()) {
+        const double MPA = 0.0980665;   // MPa per kp/cm2
+        return 2. * 0.75 * 0.66 * std::sqrt(std::fmax(h->fck, 0.) * MPA) / MPA * 10.;
+    }
+    return 0.6 * dmater_fcd(indHorm) * (1. - h->fck / 2551.);
 }
 
 double dmater_cortante_max_bielas(double anguloArmadoTransversal_grad, uint16_t indHorm)

@@ -34,6 +34,8 @@
 //   - the other codes: the struts at fc_compresionOblicua (EHE-08 40.3's
 //     strut there: conservative) and a compressed layer at fcd with the
 //     biaxial gain, the concrete's elastic share of the force.
+// The transverse shear's strut limit (lamhorm_vou_kcm) is the materials'
+// dmater_cortante_max_bielas, ACI 318-19 22.5.1.2's under codes 6 and 7.
 #pragma once
 
 #include <cstdint>

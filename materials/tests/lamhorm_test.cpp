@@ -169,6 +169,17 @@ TEST_F(Laminas, CapacidadDeBielas)
         double Vou = lamhorm_vou_kcm(0, d);
         EXPECT_NEAR(Vou, dmater_cortante_max_bielas(90, 0) * 0.1 * d, 1e-9);
     }
+    // ACI 318-19: phi 0.66 sqrt(f'c) d, phi = 0.75 (22.5.1.2), whatever
+    // the reduction of column concrete; f'c 28 MPa = 285.52 kp/cm2, gamma 1
+    hormigon_t aci = {(char *)"H", (char *)"t", 28 / 0.0980665, 1, 253600};
+    DatMater.hormigon = &aci;
+    DatMater.coefReductor_resistencia_horm_pilares = 1;
+    for (int norma : {6, 7}) {
+        DatMater.normaHorm = norma;
+        for (double d : {5., 20., 60.})
+            EXPECT_NEAR(lamhorm_vou_kcm(0, d), 0.75 * 0.66 * std::sqrt(28.0) / 0.0980665 * d, 1e-9 * d) << norma;
+    }
+    DatMater.normaHorm = 1;
     DatMater.hormigon = nullptr;
     DatMater.numHorms = 0;
     EXPECT_TRUE(registro().empty());
