@@ -1,13 +1,14 @@
 // dmatacc.cpp - accessors of the materials record: strengths and moduli in
 // t/m2, the bar stress, bar series and diameters, ties of columns, names.
 //
-// The strut of the shells' shear checks (dmater_fc_compresion_oblicua) by
-// code: EHE-08 40.3's 0.6 fcd (1 - fck / 250 MPa) under the codes that are
-// not ACI's; under codes 6 and 7 (ACI 318-19) the strut stress of a shear
-// at phi 0.66 sqrt(f'c), twice that (the 45-degree strut of that shear), so
-// that the struts' shear limit per unit width, dmater_cortante_max_bielas
-// at 90 degrees, is phi 0.66 sqrt(f'c) d with phi = 0.75 (22.5.1.2, 21.2.1).
-// The 0.85 x EHE strut it replaces let an ACI wall take about twice that.
+// Departures, on purpose:
+//   - dmater_fc_compresion_oblicua under codes 6 and 7: the Part gives 0.85
+//     x 0.6 fcd (1 - fck / 2551); here 2 x 0.75 x 0.66 sqrt(f'c), the strut
+//     of a shear at ACI 318-19's phi 0.66 sqrt(f'c) (22.5.1.2, phi 0.75 of
+//     21.2.1), so that the walls' transverse shear strut limit
+//     (dmater_cortante_max_bielas at 90 degrees) is the code's, because the
+//     Part's let an ACI wall take about twice that.  The other codes keep
+//     EHE-08 40.3's 0.6 fcd (1 - fck / 250 MPa).
 #include "datmater.h"
 
 #include <cmath>

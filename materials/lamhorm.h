@@ -27,15 +27,19 @@
 //     (0.85 f'c (Ag - Ast) + fy Ast) (22.4.2.2, phi of 21.2.2), its bars
 //     projected on that direction; a cracked layer's struts against 0.85
 //     f'c with the same phi (the code gives walls no strut limit of their
-//     own besides the shear one).  The Eurocode-type strut and 0.7 f'c with
-//     the bars' elastic share let an ACI wall carry shear and compression
-//     above the code's limits (a 0.30 m wall at f'c 28 MPa took 6 MPa of
-//     shear at 0.95 where phi Vn,max allows 2.62 MPa);
+//     own besides the shear one);
 //   - the other codes: the struts at fc_compresionOblicua (EHE-08 40.3's
 //     strut there: conservative) and a compressed layer at fcd with the
 //     biaxial gain, the concrete's elastic share of the force.
 // The transverse shear's strut limit (lamhorm_vou_kcm) is the materials'
 // dmater_cortante_max_bielas, ACI 318-19 22.5.1.2's under codes 6 and 7.
+//
+// Departures, on purpose:
+//   - codes 6 and 7: the Part checks a layer's concrete against the strut
+//     fc_compresionOblicua and 0.7 fcd with the biaxial gain; here against
+//     ACI's limits above, because the Part's let an ACI wall carry shear
+//     and compression above the code's (a 0.30 m wall at f'c 28 MPa took 6
+//     MPa of shear at 0.95 where phi Vn,max allows 2.62 MPa).
 #pragma once
 
 #include <cstdint>
