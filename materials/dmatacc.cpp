@@ -2,12 +2,12 @@
 // t/m2, the bar stress, bar series and diameters, ties of columns, names.
 //
 // Departures, on purpose:
-//   - dmater_fc_compresion_oblicua under codes 6 and 7: the Part gives 0.85
+//   - dmater_fc_compresion_oblicua under codes 6 and 7: the suite's is 0.85
 //     x 0.6 fcd (1 - fck / 2551); here 2 x 0.75 x 0.66 sqrt(f'c), the strut
 //     of a shear at ACI 318-19's phi 0.66 sqrt(f'c) (22.5.1.2, phi 0.75 of
 //     21.2.1), so that the walls' transverse shear strut limit
 //     (dmater_cortante_max_bielas at 90 degrees) is the code's, because the
-//     Part's let an ACI wall take about twice that.  The other codes keep
+//     suite's let an ACI wall take about twice that.  The other codes keep
 //     EHE-08 40.3's 0.6 fcd (1 - fck / 250 MPa).
 #include "datmater.h"
 

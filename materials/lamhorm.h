@@ -35,9 +35,9 @@
 // dmater_cortante_max_bielas, ACI 318-19 22.5.1.2's under codes 6 and 7.
 //
 // Departures, on purpose:
-//   - codes 6 and 7: the Part checks a layer's concrete against the strut
+//   - codes 6 and 7: the suite checks a layer's concrete against the strut
 //     fc_compresionOblicua and 0.7 fcd with the biaxial gain; here against
-//     ACI's limits above, because the Part's let an ACI wall carry shear
+//     ACI's limits above, because the suite's let an ACI wall carry shear
 //     and compression above the code's (a 0.30 m wall at f'c 28 MPa took 6
 //     MPa of shear at 0.95 where phi Vn,max allows 2.62 MPa).
 #pragma once
