@@ -1,5 +1,14 @@
 // dmatacc.cpp - accessors of the materials record: strengths and moduli in
 // t/m2, the bar stress, bar series and diameters, ties of columns, names.
+//
+// Departures, on purpose:
+//   - dmater_fc_compresion_oblicua under codes 6 and 7: the suite's is 0.85
+//     x 0.6 fcd (1 - fck / 2551); here 2 x 0.75 x 0.66 sqrt(f'c), the strut
+//     of a shear at ACI 318-19's phi 0.66 sqrt(f'c) (22.5.1.2, phi 0.75 of
+//     21.2.1), so that the walls' transverse shear strut limit
+//     (dmater_cortante_max_bielas at 90 degrees) is the code's, because the
+//     suite's let an ACI wall take about twice that.  The other codes keep
+//     EHE-08 40.3's 0.6 fcd (1 - fck / 250 MPa).
 #include "datmater.h"
 
 #include <cmath>
@@ -100,9 +109,12 @@ double dmater_fc_compresion_oblicua(uint16_t indHorm)
 {
     const hormigon_t *h = s_horm(indHorm);
     if (h == NULL) return 0.;
-    double c = 0.;
-    if (s_norma_valida()) c = s_aci() ? 0.85 : 1.;
-    return c * 0.6 * dmater_fcd(indHorm) * (1. - h->fck / 2551.);
+    if (!s_norma_valida()) return 0.;
+    if (s_aci()) {
+        const double MPA = 0.0980665;   // MPa per kp/cm2
+        return 2. * 0.75 * 0.66 * std::sqrt(std::fmax(h->fck, 0.) * MPA) / MPA * 10.;
+    }
+    return 0.6 * dmater_fcd(indHorm) * (1. - h->fck / 2551.);
 }
 
 double dmater_cortante_max_bielas(double anguloArmadoTransversal_grad, uint16_t indHorm)

@@ -23,6 +23,20 @@ static BOOL s_aci(void)
     return n == NORMA_ACI || n == NORMA_ACI_CHILE;
 }
 
+// ACI 318-19's limits of a layer, with its strength reduction factors
+// (21.2.1): the in-plane shear phi Vn,max = 0.75 x 0.66 sqrt(f'c) Acv
+// (11.5.4.3) and the compression phi P0 = 0.65 (0.85 f'c (Ag - Ast) + fy
+// Ast) (22.4.2.2, 21.2.2 compression-controlled), f'c the layer's fck.
+#define ACI_PHI_CORTANTE 0.75
+#define ACI_PHI_COMPRESION 0.65
+#define KP_CM2_MPA 0.0980665   // MPa per kp/cm2
+
+// phi Vn,max over Acv in kp/cm2 (the root in MPa).
+static double s_aci_cortante_max(double fck_mks)
+{
+    return ACI_PHI_CORTANTE * 0.66 * std::sqrt(std::fmax(fck_mks, 0.) * KP_CM2_MPA) / KP_CM2_MPA;
+}
+
 static void s_sube(double *salida, double v)
 {
     if (salida != NULL && v > *salida) *salida = v;
@@ -193,9 +207,11 @@ void lamhorm_comprueba_capa(double Nx, double Ny, double Nxy, double anguloArmad
     ASERTO(std::fabs(anguloArmadoConEjeX_rad) <= .7853981635);
     ASERTO(0. < fc_compresionOblicua_mks && fc_compresionOblicua_mks < fcd_mks);
     ASERTO(fcd_mks < fck_mks + 1. && fck_mks < 2000.);
+    const double NxyElemento = Nxy;   // the in-plane shear across the element's own sections
     s_gira(anguloArmadoConEjeX_rad, &Nx, &Ny, &Nxy);
     double SI, SII, theta;
     lamhorm_tensiones_principales(Nx, Ny, Nxy, &SI, &SII, &theta);
+    const double thetaBarras = theta;   // SI's direction from the x bars
     BOOL cambio = FALSO;
     if (std::fabs(theta) > 0.7853981634) {
         theta = theta <= 0. ? theta + MEDIO_PI : theta - MEDIO_PI;
@@ -233,10 +249,24 @@ void lamhorm_comprueba_capa(double Nx, double Ny, double Nxy, double anguloArmad
         s_compresion(SI, SII, theta, espesor, cx, cy, Eacero_mks / Ehormigon_mks, &Nsx, &Nsy, &Nc);
     }
     BOOL aci = s_aci();
+    double cfHormigon = capacidad > 0. ? Nc / capacidad : LAMHORM_COEF_SIN_ARMADO;
+    if (aci) {
+        // the code's own limits: the in-plane shear, and a compressed layer
+        // as a compression member along SII (its bars projected on it); a
+        // cracked layer's struts at 0.85 f'c with the compression factor
+        const double v = espesor * s_aci_cortante_max(fck_mks);
+        double cf = v > 0. ? std::fabs(NxyElemento) / v : LAMHORM_COEF_SIN_ARMADO;
+        const double s2 = std::sin(thetaBarras) * std::sin(thetaBarras), c2 = 1. - s2;
+        const double As = SI > 0. ? 0. : cuantiaX * s2 + cuantiaY * c2;
+        const double AsFy = SI > 0. ? 0. : cuantiaX * fydX * s2 + cuantiaY * fydY * c2;
+        const double P0 = ACI_PHI_COMPRESION * (0.85 * fck_mks * std::fmax(espesor - As, 0.) + AsFy);
+        const double N = SI > 0. ? Nc : std::fabs(SII);
+        cfHormigon = std::fmax(cf, P0 > 0. ? N / P0 : LAMHORM_COEF_SIN_ARMADO);
+    }
     double ft = aci ? 0.9 : 1., fc = aci ? 0.7 : 1.;
     double tx = Nsx >= 0. ? fx * ft : std::fmin(fx, 4200.) * fc;
     double ty = Nsy >= 0. ? fy * ft : std::fmin(fy, 4200.) * fc;
-    s_sube(cf_hormigon, capacidad > 0. ? Nc / capacidad : LAMHORM_COEF_SIN_ARMADO);
+    s_sube(cf_hormigon, cfHormigon);
     s_sube(sal_x, s_coef_armado(Nsx, tx, cx));
     s_sube(sal_y, s_coef_armado(Nsy, ty, cy));
     // The bar forces in the caller's x and y.

@@ -18,6 +18,28 @@
 //     width over the effective depth) before it is capped at 0.02.
 // A strut force found in tension writes LAMHORM.TXT in the current folder
 // and reports; the check goes on with its magnitude.
+//
+// The concrete of a layer, by code:
+//   - codes 6 and 7 (ACI 318-19, fck taken as f'c, the bars at fy): the
+//     in-plane shear of the element's axes against phi Vn,max = 0.75 x 0.66
+//     sqrt(f'c) Acv (11.5.4.3, phi of 21.2.1); a compressed layer as a
+//     compression member along its principal compression, phi P0 = 0.65
+//     (0.85 f'c (Ag - Ast) + fy Ast) (22.4.2.2, phi of 21.2.2), its bars
+//     projected on that direction; a cracked layer's struts against 0.85
+//     f'c with the same phi (the code gives walls no strut limit of their
+//     own besides the shear one);
+//   - the other codes: the struts at fc_compresionOblicua (EHE-08 40.3's
+//     strut there: conservative) and a compressed layer at fcd with the
+//     biaxial gain, the concrete's elastic share of the force.
+// The transverse shear's strut limit (lamhorm_vou_kcm) is the materials'
+// dmater_cortante_max_bielas, ACI 318-19 22.5.1.2's under codes 6 and 7.
+//
+// Departures, on purpose:
+//   - codes 6 and 7: the suite checks a layer's concrete against the strut
+//     fc_compresionOblicua and 0.7 fcd with the biaxial gain; here against
+//     ACI's limits above, because the suite's let an ACI wall carry shear
+//     and compression above the code's (a 0.30 m wall at f'c 28 MPa took 6
+//     MPa of shear at 0.95 where phi Vn,max allows 2.62 MPa).
 #pragma once
 
 #include <cstdint>

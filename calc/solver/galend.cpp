@@ -289,6 +289,10 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
                 e.cosGiro = p->cos, e.senGiro = p->sen;
                 e.pesoLineal = p->Area * p->PE;
                 e.pesoOrg = p->peso_origen, e.pesoExt = p->peso_extremo;
+                if (p->modulo_balasto_base > 0.) {   // its springs are the support's, not the column's
+                    e.estifPropia.assign(78, 0.0);
+                    frpilar_estif(p, e.estifPropia.data(), 0);
+                }
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
             if (e.tipo == FR_TRIANG6 && d.registro != NULL) {

@@ -79,12 +79,14 @@
 //        are the floor parts, their levels from the DOF descriptions, the
 //        base the lowest described point; a floor's force is the load on
 //        its ux, uy, its weight the downward load on the w of its level
-// Values at a column's force points (6: N, Qy, -Qx, T, Mx, My), our
-// reading of the sign: the action of the part above the point on the part
-// below, in global axes, N positive in compression, by the statics of the
-// part below: the foot's end actions and the column's own loads below the
-// point (a load at the foot counts at every point, one at the head at
-// none, so the top point gives the forces just under the head).
+// Values at a column's force points (6: N, Qy, -Qx, T, Mx, My): the
+// action of the part above the point on the part below, in the section's
+// axes, Mx the moment across the section's x dimension (the convention is
+// drawn in galresul.cpp's head), by the statics of the part below: the
+// foot's end actions of the column's own stiffness (an elastic base's
+// springs left to the support) and the column's span loads below the
+// point; end loads are the end nodes' as the load vector puts them, so
+// the top point gives the forces just under the head.
 // Horizontal bar (5: shear, bending moment, torsion, deflection, slope):
 // the action of the origin side on the extremity side, by the statics of
 // the origin side (the origin node's w, rx, ry actions at its point and
@@ -107,7 +109,8 @@
 // field (frtri6_cortantes: the tied one its stiffness holds).
 // Global values: each triangle with esfuerzo_totalizado = g adds to record
 // g - 1 the actions of its nodes on the cut at its cota, the part above on
-// the part below, reduced to (x_ref, y_ref, cota), as a column's six.
+// the part below, reduced to (x_ref, y_ref, cota), as an unturned column's
+// six (the building's X and Y as its x and y).
 //
 // Departures, on purpose:
 //   - A relative residual ||K u - f|| / ||f|| above 1e-6 was the failure
@@ -156,9 +159,7 @@
 // bearing strip (subgrade modulus not 0: zeros); the mass of shear-wall
 // grid points between floors written in the main structure, each such
 // point with mass being a dynamic part of its own rather than lumped to the
-// floors (a panel's sub-structure condenses it onto its floors); the placing of a
-// column's seismic end loads (their share is spread linearly between the
-// ends, without moment).
+// floors (a panel's sub-structure condenses it onto its floors).
 //
 // The path (op->camino): cholmod, this machine's factorisation; mumps, the
 // assembled system solved over MPI ranks (galmumps.h); auto, this machine's
@@ -245,6 +246,7 @@ typedef struct {
     std::vector<gal_corte_t> cortes; // a use's triangle: the cuts it adds to besides its own
     double pesoLineal;               // a column: A.PE (t/m)
     double pesoOrg, pesoExt;         // a column: its concentrated end weights
+    std::vector<double> estifPropia; // a column on an elastic base: its packed stiffness without the foot springs
     std::vector<fr_carga_t> cargas;  // a column, a bar: its loads, as stored
     bahorzinc_t barra;               // a horizontal bar: its record, without its section contour
 } gal_elemento_t;
@@ -437,7 +439,8 @@ void gal_esfuerzo_global(const gal_solucion_t *s, uint16_t hip, uint32_t registr
 // values, the element's variables in its order): what the nodes exert on it.
 void gal_acciones_extremos(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double *q);
 // The sum of the end actions of every element at DOF gdl: at a fixed DOF,
-// the force its support takes.
+// the force its support takes; at the foot of a column on an elastic base,
+// the force its springs take (they are the support's, not the column's).
 double gal_reaccion(const gal_solucion_t *s, uint16_t hip, uint32_t gdl);
 // The text naming DOF gdl: its kind, node or floor part, level, plan point
 // and the elements touching it.

@@ -1,5 +1,26 @@
 // galresul.cpp - the solver's results: values at the force points and the
 // result files DES, EHP and EPG.
+//
+// The six values of a column at a force point, and of a wall floor's cut
+// in EPG, stored in the order N, Qy, -Qx, T, Mx, My: the action of the part
+// above the point on the part below, in the section's axes x = v = (cos
+// giro, sin giro, 0), y = w = (-sin giro, cos giro, 0) and z up (a wall's
+// cut in the building's X, Y: its readers take it so), F the force and M
+// the moment about the point:
+//   N   -F.z, compression positive
+//   Qx  F.v, Qy F.w: the shears along the section's x and y
+//   T   M.z
+//   Mx  M.w: bends the section across its x dimension (its depth is the
+//       x width), positive when it compresses the +x side: Mx = N ex
+//   My  -M.v: across its y dimension, positive compressing the +y side
+// so that dMx/dz = -Qx and dMy/dz = -Qy; an unturned column's x is X, and
+// a sway along X bends it in Mx.  esfpil.h, where the design reads them,
+// says the same.
+// A column's values follow by statics from its own end actions: its own
+// stiffness (an elastic base's foot springs are the support's, never the
+// column's), its span loads where they lie, and its end loads 0x202 to
+// 0x20C on its end nodes, where its load vector puts them (a horizontal
+// one with its moment F ez about the node).
 // A horizontal bar on elastic soil takes its values from the element's own
 // solution along it (frbah_campo), not from statics: its soil carries part
 // of the load, and skipping such bars left foundation beams with no forces.
@@ -41,6 +62,13 @@ double gal_reaccion(const gal_solucion_t *s, uint16_t hip, uint32_t gdl)
         if (!toca) continue;
         q.resize(e.nevab);
         gal_acciones_extremos(s, &e, hip, q.data());
+        // an elastic base's springs are the support: their force is its reaction
+        if (e.estifPropia.size() == (size_t)e.nevab * (e.nevab + 1) / 2)
+            for (uint16_t i = 0; i < e.nevab; i++)
+                for (uint16_t j = 0; j < e.nevab; j++) {
+                    const size_t k = i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j;
+                    q[i] -= (e.estif[k] - e.estifPropia[k]) * gal_desplazamiento(s, hip, (uint32_t)e.locel[j]);
+                }
         for (uint16_t i = 0; i < e.nevab; i++)
             if ((uint32_t)e.locel[i] == gdl) r += q[i];
     }
@@ -174,14 +202,7 @@ carga_bajo_t cargas_bajo(const gal_elemento_t *e, uint16_t hip, double z, double
         case 0x204:
         case 0x205:
         case 0x206:
-        case 0x207: {
-            // a horizontal force at height ez from its end, ey (ex) off the axis
-            const BOOL x = c.codigo <= 0x205, org = c.codigo == 0x204 || c.codigo == 0x206;
-            const double f[3] = {x ? v[0] : 0, x ? 0 : v[0], 0};
-            const double m[3] = {0, 0, x ? -v[0] * v[1] : v[0] * v[1]};
-            puntual((org ? 0 : L) + v[2], f, m, 2);
-            break;
-        }
+        case 0x207: break;   // on the end node, with its moment F ez: the node's (acciones_pilar)
         case 0x208: {
             const double q[3] = {0, 0, -e->pesoLineal};
             repartida(0, L, q);
@@ -202,7 +223,11 @@ carga_bajo_t cargas_bajo(const gal_elemento_t *e, uint16_t hip, double z, double
             puntual(v[2], f, cero, 2);
             break;
         }
-        default: r.conocida = FALSO; break;   // the seismic end loads
+        case 0x209:
+        case 0x20A:
+        case 0x20B:
+        case 0x20C: break;   // on the end node, as the horizontal end loads
+        default: r.conocida = FALSO; break;
         }
     }
     return r;
@@ -545,6 +570,61 @@ void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_
 
 }   // namespace
 
+/* ------------------------------------------------- the six values of a column */
+
+namespace {
+
+// The six stored values of the wrench F, M (see the head).
+void seis_valores(const double F[3], const double M[3], double cosGiro, double senGiro, double v[6])
+{
+    const double Fv = F[0] * cosGiro + F[1] * senGiro, Fw = -F[0] * senGiro + F[1] * cosGiro;
+    const double Mv = M[0] * cosGiro + M[1] * senGiro, Mw = -M[0] * senGiro + M[1] * cosGiro;
+    v[0] = -F[2];   // N
+    v[1] = Fw;      // Qy
+    v[2] = -Fv;     // -Qx
+    v[3] = M[2];    // T
+    v[4] = Mw;      // Mx
+    v[5] = -Mv;     // My
+}
+
+// A column's own end actions, from which its values follow by statics:
+// its own stiffness, without the foot springs of an elastic base (their
+// force is the support's), and its loads less the horizontal and seismic
+// end loads 0x204 to 0x20C, which its load vector puts whole on the end
+// nodes (the force at the node's level, a lever ez as the moment F ez
+// about the node beside it): the nodes' own, as a node load is, so that
+// none lies inside the column.
+void acciones_pilar(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double q[12])
+{
+    const std::vector<double> &K = e->estifPropia.size() == 78 ? e->estifPropia : e->estif;
+    for (uint16_t i = 0; i < 12; i++) {
+        double v = hip < s->F ? -e->eload[(size_t)hip * 12 + i] : 0.0;
+        for (uint16_t j = 0; j < 12; j++)
+            v += K[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j] *
+                 gal_desplazamiento(s, hip, (uint32_t)e->locel[j]);
+        q[i] = v;
+    }
+    if (hip >= s->F) return;
+    const double xo = e->org[0], yo = e->org[1];
+    const double L = std::sqrt((e->ext[0] - e->org[0]) * (e->ext[0] - e->org[0]) +
+                               (e->ext[1] - e->org[1]) * (e->ext[1] - e->org[1]) +
+                               (e->ext[2] - e->org[2]) * (e->ext[2] - e->org[2]));
+    for (const fr_carga_t &c : e->cargas) {
+        if (c.hip != hip || c.codigo < 0x204 || c.codigo > 0x20C || c.codigo == 0x208) continue;
+        const double *v = c.valores;
+        const BOOL pie = c.codigo == 0x204 || c.codigo == 0x206 || c.codigo == 0x209 || c.codigo == 0x20B;
+        const BOOL x = c.codigo <= 0x205 || c.codigo == 0x209 || c.codigo == 0x20A;
+        const int r = pie ? 0 : 6;
+        // the force: as given (0x204..0x207) or the end's seismic weight times the coefficient
+        const double F = c.codigo <= 0x207 ? v[0] : (e->pesoLineal * L / 2 + (pie ? e->pesoOrg : e->pesoExt)) * v[0];
+        const double brazo = c.codigo <= 0x207 ? v[2] : 0.0;
+        if (x) q[r] += F, q[r + 4] += F * brazo, q[r + 5] += -F * (yo + v[1]);
+        else q[r + 1] += F, q[r + 3] += -F * brazo, q[r + 5] += F * (xo + v[1]);
+    }
+}
+
+}   // namespace
+
 void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
 {
     const uint16_t nv = (e->tipo >= 1 && e->tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo)) : 0);
@@ -574,7 +654,7 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
     }
     if (e->tipo != FR_PILAR || e->nevab != 12 || p >= e->num_puntos_esf) return;
     double q[12];
-    gal_acciones_extremos(s, e, hip, q);
+    acciones_pilar(s, e, hip, q);
     double Fo[3], Mo[3], Fe[3], Me[3];
     llave(q, e->org, e->nudoOrg, Fo, Mo);
     llave(q + 6, e->ext, e->nudoExt, Fe, Me);
@@ -601,12 +681,7 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
     Ms[0] = -Mo[0] - (d[1] * Fo[2] - d[2] * Fo[1]) - bajo.M[0];
     Ms[1] = -Mo[1] - (d[2] * Fo[0] - d[0] * Fo[2]) - bajo.M[1];
     Ms[2] = -Mo[2] - (d[0] * Fo[1] - d[1] * Fo[0]) - bajo.M[2];
-    valores[0] = -Fs[2];   // N, compression positive
-    valores[1] = Fs[1];    // Qy
-    valores[2] = -Fs[0];   // -Qx
-    valores[3] = Ms[2];    // T
-    valores[4] = Ms[0];    // Mx
-    valores[5] = Ms[1];    // My
+    seis_valores(Fs, Ms, e->cosGiro, e->senGiro, valores);
 }
 
 // Each triangle totalled to a global value adds the actions of its nodes on
@@ -644,11 +719,9 @@ void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, 
     }
 }
 
-// The six values of a wrench, as a column's: N (compression), Qy, -Qx, T, Mx, My.
-void valores_corte(const double F[3], const double M[3], double v[6])
-{
-    v[0] = -F[2], v[1] = F[1], v[2] = -F[0], v[3] = M[2], v[4] = M[0], v[5] = M[1];
-}
+// The six values of a wall floor's wrench, as an unturned column's: in the
+// building's X and Y (the readers of the wall totals take them so).
+void valores_corte(const double F[3], const double M[3], double v[6]) { seis_valores(F, M, 1.0, 0.0, v); }
 
 BOOL totalizado(const gal_elemento_t &e) { return e.tipo == FR_TRIANG6 && e.nevab == 36 && e.totalizado > 0; }
 

@@ -13,6 +13,15 @@
 //
 // and the value k of point p and hypothesis h of a span whose record base
 // is posEsfuerzos lies at double numHipFront x (posEsfuerzos + 6p) + 6h + k.
+// The values are the action of the part above the point on the part
+// below, in the section's axes (x = (cos giro, sin giro), y = (-sin giro,
+// cos giro) for a column turned by giro; a wall's in the building's X, Y):
+// N compression positive; Qx, Qy the shears along x and y; T about the
+// vertical; Mx the moment that bends the section across its x dimension
+// (its depth is the x width), positive when it compresses the +x side (Mx
+// = N ex, the moment about y); My across the y dimension, positive
+// compressing the +y side (minus the moment about x).  The solver writes
+// them so (galresul.cpp's head).
 // Reads hand the forces back as N, Mx, My, Qx, Qy, T, each times the
 // caller's coefficient (Qx with its stored sign turned), in the internal
 // units of the calculation.  Walls: for each used wall in job order, two

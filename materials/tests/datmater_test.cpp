@@ -363,7 +363,9 @@ TEST_F(Materiales, Accesores)
     EXPECT_NEAR(dmater_cortante_max_bielas(45., 0), 750.0, 1e-6);
     EXPECT_NEAR(dmater_fcv(0), 178.6, 0.05);
     DatMater.normaHorm = 6;
-    EXPECT_NEAR(dmater_fc_compresion_oblicua(0), 0.85 * 901.99, 0.01);
+    // ACI 318-19: the strut of a shear at phi 0.66 sqrt(f'c) (22.5.1.2, phi
+    // 0.75), f'c = 250 kp/cm2 = 24.52 MPa: 2 x 0.495 x 4.951 = 4.902 MPa
+    EXPECT_NEAR(dmater_fc_compresion_oblicua(0), 4.902 / 0.0980665 * 10, 0.05);
     EXPECT_NEAR(dmater_fcv(0), 0.9 * 178.6, 0.05);
     DatMater.normaHorm = 1;
     DatMater.acero[0].Es = 2100000;

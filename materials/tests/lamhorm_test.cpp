@@ -169,8 +169,63 @@ TEST_F(Laminas, CapacidadDeBielas)
         double Vou = lamhorm_vou_kcm(0, d);
         EXPECT_NEAR(Vou, dmater_cortante_max_bielas(90, 0) * 0.1 * d, 1e-9);
     }
+    // ACI 318-19: phi 0.66 sqrt(f'c) d, phi = 0.75 (22.5.1.2), whatever
+    // the reduction of column concrete; f'c 28 MPa = 285.52 kp/cm2, gamma 1
+    hormigon_t aci = {(char *)"H", (char *)"t", 28 / 0.0980665, 1, 253600};
+    DatMater.hormigon = &aci;
+    DatMater.coefReductor_resistencia_horm_pilares = 1;
+    for (int norma : {6, 7}) {
+        DatMater.normaHorm = norma;
+        for (double d : {5., 20., 60.})
+            EXPECT_NEAR(lamhorm_vou_kcm(0, d), 0.75 * 0.66 * std::sqrt(28.0) / 0.0980665 * d, 1e-9 * d) << norma;
+    }
+    DatMater.normaHorm = 1;
     DatMater.hormigon = nullptr;
     DatMater.numHorms = 0;
+    EXPECT_TRUE(registro().empty());
+}
+
+// ---- a 0.30 m wall at f'c 28 MPa (285.5 kp/cm2, gamma 1 as the ACI
+// materials give it), 0.05 cm2/cm of bars each way on each face at fy 420
+// MPa, without moments: each face a layer of half the wall under half the
+// forces.  Under ACI 318-19 (codes 6 and 7) the concrete's coefficient is
+// the in-plane shear over phi Vn,max = 0.75 x 0.66 sqrt(f'c) Acv (11.5.4.3:
+// 2.619 MPa) and the compression over phi P0 = 0.65 (0.85 f'c (Ag - Ast) +
+// fy Ast) (22.4.2.2: 0.65 (0.85 x 285.5 x 29.9 + 4282.8 x 0.1) = 4995 kp/cm
+// a cm of wall); EHE keeps its strut and its fcd with the concrete's
+// elastic share.
+TEST_F(Laminas, LimitesDeLaACIEnElPlanoDelMuro)
+{
+    const double MPA = 0.0980665;                   // MPa per kp/cm2
+    const double fc = 28 / MPA, fy = 420 / MPA;     // kp/cm2
+    const double fco = 0.85 * 0.6 * fc * (1 - fc / 2551), t = 30, q = 0.05;
+    const double vmax = 0.75 * 0.66 * std::sqrt(28.0) / MPA;                  // kp/cm2
+    const double P0 = 0.65 * (0.85 * fc * (t - 2 * q) + fy * 2 * q);          // kp/cm
+    ASSERT_NEAR(vmax * MPA, 2.619, 1e-3);
+    ASSERT_NEAR(P0, 4995, 1);
+    auto hormigon = [&](int norma, double Nx, double Nxy) {
+        DatMater.normaHorm = norma;
+        double r[6] = {0, 0, 0, 0, 0, 0};
+        lamhorm_comprueba_lamina(t, 24, 24, 24, 0, 0, q, q, q, q, fy, fy, fc, fc, fco, ES, EC, Nx, 0, Nxy, 0, 0, 0,
+                                 &r[0], &r[1], &r[2], &r[3], &r[4], &r[5]);
+        EXPECT_NEAR(r[2], r[5], 1e-12);   // the two faces alike
+        return r[2];
+    };
+    for (int norma : {6, 7})
+        for (double k : {0.9, 1.0, 1.1}) {
+            SCOPED_TRACE(norma);
+            EXPECT_NEAR(hormigon(norma, 0, k * vmax * t), k, 1e-9) << "cortante " << k;
+            EXPECT_NEAR(hormigon(norma, -k * P0, 0), k, 1e-9) << "compresion " << k;
+        }
+    // the wall the strut let through at 0.95: 6 MPa of shear
+    EXPECT_NEAR(hormigon(6, 0, 6 / MPA * t), 6 / 2.6193, 1e-3);
+    // EHE: the struts of pure shear on equal bars carry twice the shear (the
+    // layer's Nxy / 2 on t / 2), and a compressed layer's concrete its
+    // elastic share N t / (t + n As) against fcd
+    const double Nxy = 0.9 * vmax * t, N = 0.9 * P0, n = ES / EC;
+    EXPECT_NEAR(hormigon(1, 0, Nxy), 2 * (Nxy / 2) / (t / 2 * fco), 1e-4);
+    EXPECT_NEAR(hormigon(1, -N, 0), (N / 2) / ((t / 2 + n * q) * fc), 1e-9);
+    DatMater.normaHorm = 1;
     EXPECT_TRUE(registro().empty());
 }
 

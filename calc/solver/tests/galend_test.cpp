@@ -346,8 +346,8 @@ TEST_F(Modelo, MuroEnMensulaDesplomeYEsfuerzosTotalizados)
         EXPECT_NEAR(v[1], 0.0, 1e-9);
         EXPECT_NEAR(v[2], -P, 1e-9);   // -Qx: the part above pushes along +X
         EXPECT_NEAR(v[3], 0.0, 1e-9);
-        EXPECT_NEAR(v[4], 0.0, 1e-9);
-        EXPECT_NEAR(v[5], P * brazo, 1e-8);
+        EXPECT_NEAR(v[4], P * brazo, 1e-8);   // across X, the wall's length
+        EXPECT_NEAR(v[5], 0.0, 1e-9);
     }
     // at mid-height the vertical membrane force at the two edges is the
     // bending stress M c / I times t (tension at x = 0): the corners of the
@@ -364,7 +364,7 @@ TEST_F(Modelo, MuroEnMensulaDesplomeYEsfuerzosTotalizados)
     const std::string epg = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PRUEBA.EPG"));
     ASSERT_EQ(epg.size(), 12u * 8u);
     double d;
-    memcpy(&d, epg.data() + 8 * (6 + 5), 8);
+    memcpy(&d, epg.data() + 8 * (6 + 4), 8);
     EXPECT_NEAR(d, P * H / 2, 1e-8);
     // a triangle totalled to a global value the model does not have: refused
     // before any file is written
@@ -567,8 +567,8 @@ TEST_F(Modelo, AsientoImpuestoEnUnPilarApuntalado)
     gal_esfuerzos_punto(&s, &s.elementos[0], 0, 0, v0);
     gal_esfuerzos_punto(&s, &s.elementos[0], 0, 1, v1);
     EXPECT_NEAR(std::fabs(v0[2]), V, 1e-6 * V);           // the shear
-    EXPECT_NEAR(std::fabs(v0[5]), V * h, 1e-6 * V * h);   // the moment at the foot
-    EXPECT_NEAR(v1[5], 0.0, 1e-6 * V * h);                // and none at the prop
+    EXPECT_NEAR(std::fabs(v0[4]), V * h, 1e-6 * V * h);   // the moment at the foot, across x
+    EXPECT_NEAR(v1[4], 0.0, 1e-6 * V * h);                // and none at the prop
     gal_esfuerzos_punto(&s, &s.elementos[0], 1, 0, v0);
     for (double x : v0) EXPECT_EQ(x, 0.0);
     gal_libera(&s);
@@ -602,9 +602,9 @@ TEST_F(Modelo, EsfuerzosDeUnPilarConSusCargas)
         gal_esfuerzos_punto(&s, &s.elementos[0], 0, p, v);
         EXPECT_NEAR(v[0], Pv + w * (h - z), 1e-9) << "N at " << z;
         EXPECT_NEAR(std::fabs(v[2]), z < l ? Px : 0.0, 1e-9) << "Qx at " << z;
-        EXPECT_NEAR(std::fabs(v[5]), z < l ? Px * (l - z) : 0.0, 1e-9) << "My at " << z;
+        EXPECT_NEAR(v[4], z < l ? Px * (l - z) : 0.0, 1e-9) << "Mx at " << z;   // compresses the +x side
         EXPECT_NEAR(v[1], 0.0, 1e-9);
-        EXPECT_NEAR(v[4], 0.0, 1e-9);
+        EXPECT_NEAR(v[5], 0.0, 1e-9);
     }
     gal_libera(&s);
 }
@@ -659,7 +659,7 @@ TEST_F(Modelo, ResultadosLeidosConLosLectoresDeLaSuite)
         ASSERT_TRUE(esfpil_lee_esfuerzos_punto(pos, 2, 0, 1.0, 3, 1, &N2, &Mx2, &My2, &Qx2, &Qy2, &T2, f));
         EXPECT_NEAR(std::fabs(Qx0), H / 2, 1e-9);
         EXPECT_NEAR(Qx0, Qx2, 1e-9);
-        EXPECT_NEAR(std::fabs(My0) + std::fabs(My2), H / 2 * h, 1e-9);
+        EXPECT_NEAR(std::fabs(Mx0) + std::fabs(Mx2), H / 2 * h, 1e-9);   // the sway along X bends across x
         EXPECT_NEAR(Qy0, 0.0, 1e-9);
     }
     lc_fclose(f);

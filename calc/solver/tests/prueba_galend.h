@@ -55,6 +55,8 @@ protected:
     double PE = 0;                          // the next columns' specific weight
     double empPilar = 1;                    // their end fixities
     std::vector<fr_carga_t> cargasPilar;    // and their loads, when given
+    double giroPilar = 0;                   // their section's turn (rad)
+    double balastoPilar = 0;                // the subgrade modulus under their feet (0: none)
     BOOL masas = FALSO;                     // the records carry masses (NumVarDinam > 0)
     uint16_t numVarDinam = 0;               // written in PARAMETR.FRT with masses
     void *sismo = nullptr;                  // the seismic record PARAMETR.FRT carries, or none
@@ -99,6 +101,8 @@ protected:
         r.def_a_cort = 'N';
         r.factEmpOrg = r.factEmpExt = empPilar;
         r.b = b, r.h = h;
+        r.giro = giroPilar;
+        r.modulo_balasto_base = balastoPilar;
         r.L_global = z1 - z0;   // the writer checks the span loads' heights against it
         vars_locel_t *v = locel_crea();
         for (auto [p, n] : {std::pair{pOrg, nOrg}, std::pair{pExt, nExt}}) {

@@ -34,7 +34,9 @@ with scipy.linalg.solve and compares, for every hypothesis:
 The values at the force points are recovered here by statics from the end
 actions K u - f of each element:
   column (6): N (compression +), Qy, -Qx, T, Mx, My: the action of the part
-      above the cut on the part below, about the cut's centre;
+      above the cut on the part below, about the cut's centre, Mx the
+      moment about Y (bending across the section's x, here X), My minus
+      the moment about X (the models' columns are not turned);
   horizontal bar (5): shear and bending moment from the forces left of the
       point (sagging +), torsion, the deflection of the Timoshenko beam
       between the bar's ends and its slope dw/dx; on soil the same five
@@ -228,7 +230,9 @@ def pilar_puntos(e, u, hip):
         z = L * p / (n - 1)
         R = -f0                                              # from above on the part below
         M = -(m0 + np.cross(np.array([0, 0, -z]), f0))
-        out.append([-R[2], R[1], -R[0], M[2], M[0], M[1]])
+        # Mx bends the section across its x (here X) dimension: the moment
+        # about Y; My across y: minus the moment about X
+        out.append([-R[2], R[1], -R[0], M[2], M[1], -M[0]])
     return out
 
 

@@ -225,7 +225,7 @@ TEST_F(Muro, UnUsoIgualAlMuroEscritoEnLaEstructura)
     double v[6];
     gal_esfuerzo_global(&s, 0, 0, v);
     EXPECT_NEAR(v[2], -P, 1e-8);
-    EXPECT_NEAR(v[5], P * H, 1e-7);
+    EXPECT_NEAR(v[4], P * H, 1e-7);
     gal_esfuerzo_global(&s, 1, 0, v);
     EXPECT_NEAR(v[0], peso * t * Lw * H, 1e-8);
     // the files: EHP (the triangles' values after the main ones, none

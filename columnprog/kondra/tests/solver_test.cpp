@@ -94,17 +94,18 @@ TEST_F(Modelo, ElPesimoDeUnPilarEsLaCombinacionAMano)
     lc_fclose(pasada.ehp);
 
     // By hand: 1.35 G + 1.5 Q gives N = 195 and no moment at every point;
-    // G + 1.5 W (either sense) gives N = 100 and My = 1.5 W (l - z) below
-    // the force, the largest at the foot, 30; the shear 1.5 W = 12 below it.
+    // G + 1.5 W (either sense) gives N = 100 and Mx = 1.5 W (l - z) below
+    // the force (the wind along X bends the section across its x
+    // dimension), the largest at the foot, 30; the shear 1.5 W = 12 below it.
     // The axial-bending set keeps the two that no other dominates, the
     // shear-torsion set the shear (written as Qx, Qy, T).
-    const double N1 = 1.35 * Pg + 1.5 * Pq, My = 1.5 * W * l;
+    const double N1 = 1.35 * Pg + 1.5 * Pq, Mx = 1.5 * W * l;
     EXPECT_EQ(arranque, 0);
     lc_fseek(pasada.epp, arranque, SEEK_SET);
-    espera(conjunto(pasada.epp), {{N1, 0, 0}, {Pg, 0, My}}, "arranque");
+    espera(conjunto(pasada.epp), {{N1, 0, 0}, {Pg, Mx, 0}}, "arranque");
     ASSERT_GT(tramo.posEnvolventes, 0);
     lc_fseek(pasada.epp, tramo.posEnvolventes, SEEK_SET);
-    espera(conjunto(pasada.epp), {{N1, 0, 0}, {Pg, 0, My}}, "flexion");
+    espera(conjunto(pasada.epp), {{N1, 0, 0}, {Pg, Mx, 0}}, "flexion");
     espera(conjunto(pasada.epp), {{1.5 * W, 0, 0}}, "cortante");
     lc_fclose(pasada.epp);
     obcmb_libera_coefs_comb(&t);

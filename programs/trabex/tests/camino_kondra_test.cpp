@@ -443,7 +443,8 @@ TEST_F(CaminoKondra, LaPantallaSeDimensionaDesdeSusPanelesYTrabexLosLee)
     const resultantes_t peso = resultantes(d, 0, 0, 0), viento = resultantes(d, 0, 0, 2);
     EXPECT_NEAR(-peso.N, corte[0], 0.01 * corte[0]);
     EXPECT_NEAR(std::fabs(viento.V), pantalla, 0.02 * pantalla);
-    EXPECT_NEAR(std::fabs(viento.M), std::fabs(corte[6 * 2 + 5]), 0.03 * std::fabs(corte[6 * 2 + 5]));
+    // the cut's Mx: the wind along X bends the wall across X
+    EXPECT_NEAR(std::fabs(viento.M), std::fabs(corte[6 * 2 + 4]), 0.03 * std::fabs(corte[6 * 2 + 4]));
     lpant_libera(&d);
 
     // the floor program's design run of the shear walls, through the
