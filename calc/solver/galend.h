@@ -36,6 +36,13 @@
 //   - the predicted peak memory after the symbolic analysis above the
 //     allowed share of the memory available: refused with the figures
 //   - a result file that would pass 2^31 - 1 bytes, the readers' limit
+//   - a count of PARAMETR.FRT the model does not bear out, before anything
+//     is sized by it: MaxNevab past the largest element of ELEMENTO.DAT
+//     (and GAL_MAX_NEVAB), NumVar past every DOF its elements' location
+//     numbers, fixed DOFs and relations reach, an element or the DOF tables
+//     larger than the memory available; NumEsfuerzos other than what the
+//     force points need (more only for the slab model's beam pieces of a
+//     job with mesh slabs, whose values follow the walls')
 //   - a relative residual ||K u - f|| / ||f|| above 1e-6 after one
 //     refinement step (taken when it is above 1e-9)
 // Warnings (the run goes on, each a line in the listing and in avisos):
