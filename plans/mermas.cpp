@@ -39,8 +39,22 @@ static void lee(void)
     FILE *f = lc_fopen_si_existe(MERMAS_FICHERO, "rt");
     if (f == NULL) return;
     const int n = valores_version(txt_lee_int_ln(f));
-    for (int i = 0; i < n; i++) s_mermas[i] = txt_lee_double_ln(f);
+    double leidas[MERMAS_NUM];
+    for (double &m : leidas) m = MERMAS_DEFECTO;
+    int fuera = -1;   // the first value outside the dialog's range
+    for (int i = 0; i < n; i++) {
+        leidas[i] = txt_lee_double_ln(f);
+        if (fuera < 0 && !(leidas[i] >= 0.0 && leidas[i] <= MERMAS_MAXIMO)) fuera = i;   // NaN too
+    }
     lc_fclose(f);
+    if (fuera >= 0) {
+        // a percentage the dialog could not have stored would weigh the steel
+        // as NaN, infinite or negative: said, and the defaults used
+        aviso_interno("%s, l\xA1nea %d: merma %g fuera de 0 a %g; se usan las de defecto (%g %%)", FALSO, MERMAS_FICHERO,
+                      fuera + 2, leidas[fuera], MERMAS_MAXIMO, MERMAS_DEFECTO);
+        return;
+    }
+    for (int i = 0; i < MERMAS_NUM; i++) s_mermas[i] = leidas[i];
 }
 
 void mermas_lee(double *pilares, double *forjados, double *vigas, double *zapatas, double *muros,
