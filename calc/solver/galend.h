@@ -42,7 +42,8 @@
 //     numbers, fixed DOFs and relations reach, an element or the DOF tables
 //     larger than the memory available; NumEsfuerzos other than what the
 //     force points need (more only for the slab model's beam pieces of a
-//     job with mesh slabs, whose values follow the walls')
+//     job with mesh slabs, whose values follow the walls': BARRLOSA.DAT
+//     there, at most 15 values for each of the campo_long of its nodes)
 //   - a relative residual ||K u - f|| / ||f|| above 1e-6 after one
 //     refinement step (taken when it is above 1e-9)
 // Warnings (the run goes on, each a line in the listing and in avisos):
@@ -183,6 +184,7 @@
 
 #define GAL_FICH_NODFIJOS "/usr/VELK/FRONT/NODFIJOS.PRV"
 #define GAL_FICH_COACC "/usr/VELK/FRONT/COACC.PRV"
+#define GAL_FICH_BARRAS_LOSA "/usr/VELK/TEMPORAL/BARRLOSA.DAT"   // the slab model's beam pieces, with mesh slabs
 #define GAL_MAX_NEVAB 64                  // variables of one element at most
 #define GAL_RESIDUO_REFINA 1e-9           // above: one refinement step
 #define GAL_RESIDUO_MAXIMO 1e-6           // above after it: an error

@@ -734,6 +734,7 @@ TEST_F(Modelo, FicheroDeResultadosDemasiadoGrandeNoSeEscribe)
 TEST_F(Modelo, CuentasDelFicheroDeParametrosQueElModeloNoSostiene)
 {
     portico(3, 5, 1, 0.3, 0.3, 0.3, 0.5, 1);
+    auto barrlosa = [&] { UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT"), "x"); };
     struct {
         const char *caso;
         std::function<void(front_t *)> cambia;
@@ -752,9 +753,15 @@ TEST_F(Modelo, CuentasDelFicheroDeParametrosQueElModeloNoSostiene)
          "PARAMETR.FRT: NumEsfuerzos 268435455 y los puntos de esfuerzos de los elementos necesitan 36 valores"},
         {"NumEsfuerzos 37", [](front_t *f) { f->NumEsfuerzos = 37; }, "", "NumEsfuerzos 37 y los puntos"},
         {"NumEsfuerzos 35", [](front_t *f) { f->NumEsfuerzos = 35; }, "", "pasan de los 35 valores"},
-        // a job with mesh slabs keeps its slab beams' values after these
-        {"NumEsfuerzos 46 con losas", [](front_t *f) { f->NumEsfuerzos = 46, f->campo_long = 9; }, "", ""},
-        {"NumEsfuerzos 35 con losas", [](front_t *f) { f->NumEsfuerzos = 35, f->campo_long = 9; }, "",
+        // a job with mesh slabs keeps its slab beams' values after these: at
+        // most 15 a value of its slab nodes' block (campo_long), BARRLOSA.DAT
+        // there
+        {"NumEsfuerzos 51 con losas", [&](front_t *f) { f->NumEsfuerzos = 51, f->campo_long = 1, barrlosa(); }, "", ""},
+        {"NumEsfuerzos 52 con losas", [&](front_t *f) { f->NumEsfuerzos = 52, f->campo_long = 1, barrlosa(); }, "",
+         "NumEsfuerzos 52 y los puntos"},
+        {"NumEsfuerzos 46 sin BARRLOSA.DAT", [](front_t *f) { f->NumEsfuerzos = 46, f->campo_long = 9; }, "",
+         "NumEsfuerzos 46 y los puntos"},
+        {"NumEsfuerzos 35 con losas", [&](front_t *f) { f->NumEsfuerzos = 35, f->campo_long = 9, barrlosa(); }, "",
          "pasan de los 35 valores"},
     };
     const std::string sano = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PARAMETR.FRT"));
@@ -762,6 +769,7 @@ TEST_F(Modelo, CuentasDelFicheroDeParametrosQueElModeloNoSostiene)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/PARAMETR.FRT"), sano);
+        std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT"));
         front_t f{};
         fr_lee_front(&f, FALSO, NULL);
         c.cambia(&f);
