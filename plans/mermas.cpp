@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "mermas (PLANOS)"
 #include "mermas.h"
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -75,8 +76,8 @@ void mermas_graba(double pilares, double forjados, double vigas, double zapatas,
 {
     const double v[MERMAS_NUM] = {pilares, forjados, vigas, zapatas, muros, mensulas_cortas, escaleras, punzonamiento};
     s_leidas = false;
-    bool defecto = true;
-    for (double x : v) defecto = defecto && x == MERMAS_DEFECTO;
+    bool defecto = true;   // as written: a value that writes as 10.000000 is the default
+    for (double x : v) defecto = defecto && std::fabs(x - MERMAS_DEFECTO) < 5e-7;
     if (defecto) {   // the installation's defaults: no file
         if (vdir_existe_fichero(MERMAS_FICHERO)) vdir_borra_fichero(MERMAS_FICHERO);
         return;

@@ -161,6 +161,10 @@ TEST_F(MermasGraba, EscribeLaVersionCuatroYSeLeeDeNuevo)
     EXPECT_EQ(todas(), std::vector<double>(8, 10.0));
     mermas_graba(10, 10, 10, 10, 10, 10, 10, 10);   // no file and nothing to write
     EXPECT_FALSE(existe());
+    // values that write as 10.000000 are the defaults: no file of tens left
+    // for the next write to delete
+    mermas_graba(10.0000001, 10, 10, 9.9999996, 10, 10, 10, 10);
+    EXPECT_FALSE(existe());
 }
 
 TEST_F(MermasGraba, UnFicheroAntiguoSeReescribeCompleto)
