@@ -34,6 +34,13 @@ static front_t s_front;
 static gal_solucion_t s_solucion;
 static bool s_leido, s_resuelto;
 
+// PARAMETR.SST stays open when a read of its records is refused: closed as
+// the program's end would close it.
+static void cierra_sst(void)
+{
+    if (fr_param_sst_abierto()) fr_cierra_param_sst();
+}
+
 static void libera(void)
 {
     fr_libera_front(&s_front, NULL);
@@ -69,12 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         if (i != lectura && vdir_existe_fichero(ficheros[i])) vdir_borra_fichero(ficheros[i]);
     if (!fz_escribe(ficheros[lectura] + 1, datos + 1, tam - 1)) return 0;
     if (lectura == 2) {
-        fz_lee([&] {
-            front_t f{};
-            fr_abre_param_sst(CIERTO);
-            fr_lee_front_sst((uint16_t)(tam % 5), &f);
-            fr_cierra_param_sst();
-        });
+        fz_lee(
+            [&] {
+                front_t f{};
+                fr_abre_param_sst(CIERTO);
+                fr_lee_front_sst((uint16_t)(tam % 5), &f);
+                fr_cierra_param_sst();
+            },
+            [] { cierra_sst(); });
         return 0;
     }
     if (lectura == 3) {
@@ -123,7 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
                 }
                 gal_libera(&s_solucion);
             },
-            [] { gal_libera(&s_solucion); });
+            [] {
+                cierra_sst();
+                gal_libera(&s_solucion);
+            });
         fz_exige(terminado || !s_resuelto, "PARAMETR.FRT", "the solved model stops the solver");
     }
 

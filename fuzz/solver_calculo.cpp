@@ -18,8 +18,8 @@
 #include "fz_vuelta.h"
 #include "velkio.h"
 
-#define SALIDA "/usr/VELK/FUZZ/ESTAB.OUT"
-#define SALIDA2 "/usr/VELK/FUZZ/ESTAB.OU2"
+#define SALIDA "/usr/VELK/FRONT/ESTAB.OUT"
+#define SALIDA2 "/usr/VELK/FRONT/ESTAB.OU2"
 
 static estab_global_t *s_estab;
 static bool s_leido;   // ESTABGLB.DAT accepted: a stop after it is a fault
