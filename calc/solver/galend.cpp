@@ -722,8 +722,10 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     }
     const uint32_t NV = fr.NumVar;
     // what the counts size before anything is solved must fit in the
-    // machine's memory (the allowed share is the factorisation's, below)
+    // machine's memory (the allowed share is the factorisation's, below);
+    // a system that tells none bounds nothing here
     s_memoria_lectura = gal_memoria_disponible();
+    if (s_memoria_lectura == 0) s_memoria_lectura = UINT64_MAX;
     if (!lee_elementos(s, error)) return FALSO;
     // MaxNevab bounds the elements of the model: one past the largest
     // element of ELEMENTO.DAT is a damaged count

@@ -786,9 +786,10 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
     }
     const uint64_t numEsfuerzos = s->front.NumEsfuerzos;
     const BOOL losas = s->front.campo_long != 0 && vdir_existe_fichero(GAL_FICH_BARRAS_LOSA);
+    const uint64_t memoria = gal_memoria_disponible();   // 0: the system tells none
     if (numEsfuerzos != necesarios &&
         (!losas || numEsfuerzos < necesarios || numEsfuerzos - necesarios > 15u * (uint64_t)s->front.campo_long ||
-         8 * nEhp > gal_memoria_disponible())) {
+         (memoria > 0 && 8 * nEhp > memoria))) {
         *error = cad_formato_texto("PARAMETR.FRT: NumEsfuerzos %u y los puntos de esfuerzos de los elementos necesitan %llu "
                                    "valores",
                                    s->front.NumEsfuerzos, (unsigned long long)necesarios);
