@@ -9,8 +9,8 @@
 // the reader's.  PARAMETR.FRT: solved by GALEND over the small model of
 // fz_modelo.h (CHOLMOD, 256 MB allowed) and its displacements and forces
 // written; the solver may refuse the record, but once it has solved nothing
-// may stop it.  The global forces file is not written: its count sizes it
-// unchecked (see the closing note of the round).  Seeds: the sound records
+// may stop it.  The global forces file is not written: NumEsfGlobales
+// sizes it with no bound but the readers' 2 GiB.  Seeds: the sound record
 // of the model and the damaged ones each check refuses.
 #include <cstdint>
 #include <cstdlib>
