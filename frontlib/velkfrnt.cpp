@@ -115,12 +115,29 @@ BOOL fr_lee_desplazamientos(double *valores, uint16_t hip, uint16_t numhip, uint
 }
 
 // ---- reading the general record
-static char *lee_path(FILE *f)
+// One optional path of the file `nombre`.  A line holding a NUL byte names
+// no file the system can open, and read as a C string it would be cut
+// short there: it is refused as the path check refuses it (the check's
+// report, then no path).
+static char *lee_path(FILE *f, const char *nombre)
 {
     const BYTE hay_path = bin_lee_byte(f);
     if (hay_path == 1) {
+        const int32_t antes = lc_ftell(f);
         char *linea = txt_lee_linea_copia(f);
         const size_t n = strlen(linea);
+        const int32_t tras = lc_ftell(f);
+        if (antes >= 0 && tras - antes > (int32_t)n) {   // past the text: its '\n', or a NUL
+            lc_fseek(f, antes + (int32_t)n, SEEK_SET);
+            const int c = fgetc(f);
+            lc_fseek(f, tras, SEEK_SET);
+            if (c != '\n') {
+                const std::string texto = std::string("ruta sin bytes nulos en ") + nombre;
+                FR_ASERTO_TEXTO(FALSO, texto.c_str());
+                cad_libera(linea);
+                return NULL;
+            }
+        }
         if (n > 0 && linea[n - 1] == '\r') linea[n - 1] = '\0';
         return linea;
     }
@@ -155,17 +172,27 @@ void fr_lee_front(front_t *front, BOOL de_prv, fr_lee_sismo_t funcptr_datsismo_l
     front->NumEsfuerzos = bin_lee_ulong(f);
     front->MaxEsfuerzos = bin_lee_ushort(f);
     front->campo_short = bin_lee_ushort(f);
-    front->pathEsfuerzos = lee_path(f);
+    front->pathEsfuerzos = lee_path(f, nombre);
     front->NumEsfGlobales = bin_lee_ulong(f);
-    front->pathEsfGlobales = lee_path(f);
+    front->pathEsfGlobales = lee_path(f, nombre);
     if (front->pathEsfGlobales == NULL) FR_ASERTO(front->NumEsfGlobales == 0);
-    if (bin_lee_bool(f)) {
+    const BOOL con_sismo = bin_lee_bool(f);
+    if (con_sismo) {
         FR_ASERTO_PUNTERO(funcptr_datsismo_lee_sismo);
         if (funcptr_datsismo_lee_sismo != NULL) front->sismo = funcptr_datsismo_lee_sismo(NULL, f);
     }
     front->NumVarLigadas = bin_lee_ushort(f);
     front->NumMaxVarDinam = bin_lee_ushort(f);
     front->TipoFront = bin_lee_byte(f);
+    // A modal-spectral model without its seismic record cannot be solved,
+    // and freeing or writing the record would end the step after its
+    // results: refused here, before anything uses it.  (A record flagged
+    // without a reader to take it was reported above.)
+    if (front->TipoFront == FR_ESTRUCTURA_MODAL_ESPECTRAL && front->sismo == NULL &&
+        (!con_sismo || funcptr_datsismo_lee_sismo != NULL)) {
+        const std::string texto = std::string("TipoFront 1 (modal espectral) con su registro sismico en ") + nombre;
+        FR_ASERTO_TEXTO(FALSO, texto.c_str());
+    }
     front->campo_final[0] = bin_lee_ushort(f);
     front->campo_final[1] = bin_lee_ushort(f);
     if (tamanyo(f) - lc_ftell(f) >= 2) {
@@ -175,13 +202,13 @@ void fr_lee_front(front_t *front, BOOL de_prv, fr_lee_sismo_t funcptr_datsismo_l
         front->campo_final[2] = 0;
     }
     if (front->version < 102) front->pathMuros = cad_duplica(FR_FICH_MUROFRNT);
-    else front->pathMuros = lee_path(f);
+    else front->pathMuros = lee_path(f, nombre);
     if (front->version < 100) {
         front->pathDesplazamientos = cad_duplica(FR_FICH_DESPLAZ_RES);
         front->pathDesplazamientosSST = cad_duplica(FR_FICH_DESPLAZ_SST);
     } else {
-        front->pathDesplazamientos = lee_path(f);
-        front->pathDesplazamientosSST = lee_path(f);
+        front->pathDesplazamientos = lee_path(f, nombre);
+        front->pathDesplazamientosSST = lee_path(f, nombre);
     }
     const BOOL hay_relaciones = front->version >= 104 ? bin_lee_bool(f) : FALSO;
     lc_fclose(f);
@@ -319,6 +346,7 @@ char *fr_path_esfuerzos_prv(fr_lee_sismo_t funcptr_datsismo_lee_sismo,
     if (!hay_globales && numEsfGlobales != 0) r.bien = false;
     const bool con_sismo = r.lee_bool();
     if (!r.bien) return NULL;
+    bool sismo_leido = false;
     if (con_sismo) {
         // the record's own format belongs to the caller's reader: read it from
         // the file, with its file errors turned into a refusal
@@ -337,13 +365,15 @@ char *fr_path_esfuerzos_prv(fr_lee_sismo_t funcptr_datsismo_lee_sismo,
         error_registra_gancho_salida(previo);
         const int32_t tras = leido ? lc_ftell(f) : -1;
         lc_fclose(f);
+        sismo_leido = sismo != NULL;
         if (sismo != NULL) funcptr_datsismo_destruir_sismo(&sismo);
         if (!leido || tras < 0 || (size_t)tras > d.size()) return NULL;
         r.p = (size_t)tras;
     }
     r.lee(2);
     const uint64_t numMaxVarDinam = r.lee(2);
-    r.lee(1);
+    const uint64_t tipoFront = r.lee(1);
+    if (tipoFront == FR_ESTRUCTURA_MODAL_ESPECTRAL && !sismo_leido) r.bien = false;   // as the reader refuses it
     r.lee(2 * 2);
     if (r.bien && d.size() - r.p < 2) {
         if (version != 0) return NULL;

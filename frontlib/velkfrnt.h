@@ -67,6 +67,13 @@
 //     the record is first checked quietly in memory (every field, length and
 //     path; the seismic record through the caller's reader with its file
 //     error turned into a refusal), and any fault answers "no path".
+//   - TipoFront 1 without a seismic record is said to be caught only when
+//     the record is freed or written, which ends a calculation step after
+//     its results were written: here fr_lee_front refuses it (the check's
+//     report; in strict mode the end) and the path check answers "no path".
+//   - A path line is said to be read as a text line, which a NUL byte cuts
+//     short: here fr_lee_front refuses such a line (reported, no path), as
+//     the path check refuses the record.
 #pragma once
 
 #include <cstdint>

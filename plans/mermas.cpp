@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "mermas (PLANOS)"
 #include "mermas.h"
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -39,8 +40,22 @@ static void lee(void)
     FILE *f = lc_fopen_si_existe(MERMAS_FICHERO, "rt");
     if (f == NULL) return;
     const int n = valores_version(txt_lee_int_ln(f));
-    for (int i = 0; i < n; i++) s_mermas[i] = txt_lee_double_ln(f);
+    double leidas[MERMAS_NUM];
+    for (double &m : leidas) m = MERMAS_DEFECTO;
+    int fuera = -1;   // the first value outside the dialog's range
+    for (int i = 0; i < n; i++) {
+        leidas[i] = txt_lee_double_ln(f);
+        if (fuera < 0 && !(leidas[i] >= 0.0 && leidas[i] <= MERMAS_MAXIMO)) fuera = i;   // NaN too
+    }
     lc_fclose(f);
+    if (fuera >= 0) {
+        // a percentage the dialog could not have stored would weigh the steel
+        // as NaN, infinite or negative: said, and the defaults used
+        aviso_interno("%s, l\xA1nea %d: merma %g fuera de 0 a %g; se usan las de defecto (%g %%)", FALSO, MERMAS_FICHERO,
+                      fuera + 2, leidas[fuera], MERMAS_MAXIMO, MERMAS_DEFECTO);
+        return;
+    }
+    for (int i = 0; i < MERMAS_NUM; i++) s_mermas[i] = leidas[i];
 }
 
 void mermas_lee(double *pilares, double *forjados, double *vigas, double *zapatas, double *muros,
@@ -61,8 +76,8 @@ void mermas_graba(double pilares, double forjados, double vigas, double zapatas,
 {
     const double v[MERMAS_NUM] = {pilares, forjados, vigas, zapatas, muros, mensulas_cortas, escaleras, punzonamiento};
     s_leidas = false;
-    bool defecto = true;
-    for (double x : v) defecto = defecto && x == MERMAS_DEFECTO;
+    bool defecto = true;   // as written: a value that writes as 10.000000 is the default
+    for (double x : v) defecto = defecto && std::fabs(x - MERMAS_DEFECTO) < 5e-7;
     if (defecto) {   // the installation's defaults: no file
         if (vdir_existe_fichero(MERMAS_FICHERO)) vdir_borra_fichero(MERMAS_FICHERO);
         return;

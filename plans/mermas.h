@@ -14,11 +14,17 @@
 //
 // Module state: the eight values and whether they were read; the file is
 // read once a run, on the first mermas_lee.  A damaged file is refused as
-// every text data file is (the read error names it).  mermas_graba writes
-// version 4 with all eight values (six decimals), or deletes the file when
-// every value is 10; the next mermas_lee reads it again.  The file is
-// replaced through a temporary file of its folder, so a crash never leaves
-// it half-written.
+// every text data file is (the read error names it).  A value outside the
+// dialog's range 0..15 (NaN and infinities too) is said naming the file and
+// its line, and the defaults are used for every family.  mermas_graba
+// writes version 4 with all eight values (six decimals), or deletes the
+// file when every value is 10; the next mermas_lee reads it again.  The
+// file is replaced through a temporary file of its folder, so a crash never
+// leaves it half-written.
+//
+// Departure, on purpose: a value out of range was said to be taken as
+// read, which would weigh the steel as NaN, infinite or negative in every
+// listing; here it is said and the defaults are used.
 //
 // The dialog (ENTORNO resources, dialog 602) edits the columns', floor
 // slabs' and beams' values (main-program mode: items 6, 7 and 12), or one

@@ -136,6 +136,10 @@ struct reloj_t {
     }
 };
 
+// The memory the run may count on for what the parameter file's counts
+// size before anything is solved (bytes; set by gal_calcula).
+uint64_t s_memoria_lectura = 0;
+
 // ---- reading the element records
 // The calculation listing while the run lists every element record it
 // reads (the listar_elementos setting), else NULL.
@@ -172,9 +176,20 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     const BOOL masas = fr.NumVarDinam > 0;
     // a use record's location vector may pass an element's bound
     const size_t maxNevab = std::max<size_t>(GAL_MAX_NEVAB, fr.MaxNevab);
-    std::vector<double> estif(maxNevab * (maxNevab + 1) / 2), eload((size_t)s->F * maxNevab);
-    std::vector<double> emasa(masas ? estif.size() : 0);
-    std::vector<fr_desc_gdl_t> desc(maxNevab);
+    // the buffers are sized for GAL_MAX_NEVAB and grow to a larger element
+    // when one comes, within the memory: MaxNevab is only the file's word,
+    // and 65535 would ask 17 GB before any element is read
+    size_t cabe = 0;
+    std::vector<double> estif, eload, emasa;
+    std::vector<fr_desc_gdl_t> desc;
+    auto dimensiona = [&](size_t m) {
+        cabe = m;
+        estif.assign(m * (m + 1) / 2, 0.0);
+        eload.assign((size_t)s->F * m, 0.0);
+        emasa.assign(masas ? estif.size() : 0, 0.0);
+        desc.resize(m);
+    };
+    dimensiona(GAL_MAX_NEVAB);
     for (uint32_t ie = 0; ie < numElem && bien; ie++) {
         if (pos >= total) {
             *error = cad_formato_texto("%s termina antes del elemento %u (%u elementos)", nombre, ie, numElem);
@@ -198,6 +213,38 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
         buf.buf_lect = bloque.data() + (pos - base);
         buf.tam_buf_lect = buf.bytes_leidos = (int32_t)quedan;
         buf.posicion_lect = 0;
+        // the nevab bound first: the arrays are sized for the element
+        const uint16_t nevab = buf.bytes_leidos >= 2 ? (uint16_t)(buf.buf_lect[0] | buf.buf_lect[1] << 8) : 0;
+        if (nevab == 0 || nevab > maxNevab) {
+            *error = cad_formato_texto("%s, elemento %u: %u variables (de 1 a %zu)", nombre, ie, (unsigned)nevab, maxNevab);
+            bien = FALSO;
+            break;
+        }
+        if ((size_t)2 + 4u * nevab > (size_t)buf.bytes_leidos) {   // its location numbers alone
+            *error = cad_formato_texto("%s, elemento %u: sus %u variables no caben en el registro (%d bytes)", nombre, ie,
+                                       (unsigned)nevab, (int)buf.bytes_leidos);
+            bien = FALSO;
+            break;
+        }
+        if (nevab > cabe) {
+            const uint64_t m = nevab, bytes = 8 * (m * (m + 1) / 2 * (masas ? 2 : 1) + (uint64_t)s->F * m) +
+                                              m * sizeof(fr_desc_gdl_t);
+            if (bytes > s_memoria_lectura) {
+                *error = cad_formato_texto("%s, elemento %u: sus %u variables necesitan %.1f MB y hay %.1f MB disponibles",
+                                           nombre, ie, (unsigned)nevab, bytes / 1048576.0, s_memoria_lectura / 1048576.0);
+                bien = FALSO;
+                break;
+            }
+            dimensiona(nevab);
+        }
+        // the work arrays cleared as far as a record of nevab variables
+        // reaches (its packed triangle, its F rows of nevab), not to their
+        // size: clearing the whole arrays cost more than decoding
+        const size_t ne = (size_t)nevab * (nevab + 1) / 2;
+        std::fill(estif.begin(), estif.begin() + (long)ne, 0.0);
+        std::fill(eload.begin(), eload.begin() + (long)((size_t)s->F * nevab), 0.0);
+        if (masas) std::fill(emasa.begin(), emasa.begin() + (long)ne, 0.0);
+        memset(desc.data(), 0, (size_t)nevab * sizeof(fr_desc_gdl_t));
         fr_opciones_lectura_t op{};
         op.version = fr.version;
         op.numVarFront = numVar;
@@ -214,21 +261,6 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
         d.eload = eload.data();
         d.emasa = masas ? emasa.data() : NULL;
         fr_pon_elemento_actual(ie);
-        // the nevab bound first: the arrays are sized for maxNevab
-        const uint16_t nevab = buf.bytes_leidos >= 2 ? (uint16_t)(buf.buf_lect[0] | buf.buf_lect[1] << 8) : 0;
-        if (nevab == 0 || nevab > maxNevab) {
-            *error = cad_formato_texto("%s, elemento %u: %u variables (de 1 a %zu)", nombre, ie, (unsigned)nevab, maxNevab);
-            bien = FALSO;
-            break;
-        }
-        // the work arrays cleared as far as a record of nevab variables
-        // reaches (its packed triangle, its F rows of nevab), not to the
-        // bound: clearing the whole bound cost more than decoding
-        const size_t ne = (size_t)nevab * (nevab + 1) / 2;
-        std::fill(estif.begin(), estif.begin() + (long)ne, 0.0);
-        std::fill(eload.begin(), eload.begin() + (long)((size_t)s->F * nevab), 0.0);
-        if (masas) std::fill(emasa.begin(), emasa.begin() + (long)ne, 0.0);
-        memset(desc.data(), 0, (size_t)nevab * sizeof(fr_desc_gdl_t));
         vars_locel_t *v = fr_lee_elemento(&buf, &op, &d);
         fr_pon_elemento_actual(-1);
         gal_elemento_t e{};
@@ -928,7 +960,21 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     }
     const uint32_t NV = fr.NumVar;
     const listado_elementos_t listado(op->listar_elementos ? op->listado : NULL);
+    // what the counts size before anything is solved must fit in the
+    // machine's memory (the allowed share is the factorisation's, below);
+    // a system that tells none bounds nothing here
+    s_memoria_lectura = gal_memoria_disponible();
+    if (s_memoria_lectura == 0) s_memoria_lectura = UINT64_MAX;
     if (!lee_elementos(s, error)) return FALSO;
+    // MaxNevab bounds the elements of the model: one past the largest
+    // element of ELEMENTO.DAT is a damaged count
+    uint16_t mayor = 0;
+    for (const gal_elemento_t &e : s->elementos) mayor = std::max(mayor, e.nevab);
+    if (fr.MaxNevab > std::max<uint16_t>(GAL_MAX_NEVAB, mayor)) {
+        *error = cad_formato_texto("PARAMETR.FRT: MaxNevab %u y el mayor elemento de ELEMENTO.DAT tiene %u variables",
+                                   (unsigned)fr.MaxNevab, (unsigned)mayor);
+        return FALSO;
+    }
     if (!gal_lee_fijos(GAL_FICH_NODFIJOS, GAL_FICH_COACC, fr.NumGdlFijos, s->F, NV, &s->fijos, &s->coacc, error))
         return FALSO;
     s->numEsfTotal = fr.NumEsfuerzos;
@@ -939,6 +985,35 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (fr.NumSubEstructuras > 0 && !lee_subestructuras(s, error)) return FALSO;
 
     reloj.marca(&s->tiempos[0]);
+
+    // NumVar sizes the tables of every DOF below and the solution: a count
+    // past what the model can reach (the location numbers its elements
+    // hold, its fixed and related DOFs) is a damaged file, and the tables
+    // must fit in the memory
+    uint64_t ubicaciones = 0, alcanzado = 0;
+    for (const gal_elemento_t &e : s->elementos) {
+        ubicaciones += e.nevab;
+        for (int32_t g : e.locel) alcanzado = std::max<uint64_t>(alcanzado, g < 0 ? -(int64_t)g : g);
+    }
+    for (uint32_t g : s->fijos) alcanzado = std::max<uint64_t>(alcanzado, g);
+    if (fr.relaciones != NULL)
+        for (uint32_t i = 0; i < arr_GetNumElementos(fr.relaciones); i++) {
+            const desrelac_t *r = (const desrelac_t *)arr_GetPuntero(fr.relaciones, i);
+            alcanzado = std::max<uint64_t>(alcanzado, r->gdl);
+            for (uint32_t k = 0; k < r->numRelaciones; k++) alcanzado = std::max<uint64_t>(alcanzado, r->relacion[k].gdl);
+        }
+    if (NV > std::max(ubicaciones, alcanzado)) {
+        *error = cad_formato_texto("PARAMETR.FRT: NumVar %u y el modelo solo alcanza %llu grados (%llu numeros de "
+                                   "localizacion en sus elementos)",
+                                   NV, (unsigned long long)alcanzado, (unsigned long long)ubicaciones);
+        return FALSO;
+    }
+    const uint64_t tablas = ((uint64_t)NV + 1) * (2 * sizeof(int32_t) + 1 + 8u * s->numHipTotal);
+    if (tablas > s_memoria_lectura) {
+        *error = cad_formato_texto("PARAMETR.FRT: NumVar %u necesita %.1f MB y hay %.1f MB disponibles", NV,
+                                   tablas / 1048576.0, s_memoria_lectura / 1048576.0);
+        return FALSO;
+    }
 
     // ---- classes of the DOFs
     relaciones_t rel;

@@ -36,6 +36,14 @@
 //   - the predicted peak memory after the symbolic analysis above the
 //     allowed share of the memory available: refused with the figures
 //   - a result file that would pass 2^31 - 1 bytes, the readers' limit
+//   - a count of PARAMETR.FRT the model does not bear out, before anything
+//     is sized by it: MaxNevab past the largest element of ELEMENTO.DAT
+//     (and GAL_MAX_NEVAB), NumVar past every DOF its elements' location
+//     numbers, fixed DOFs and relations reach, an element or the DOF tables
+//     larger than the memory available; NumEsfuerzos other than what the
+//     force points need (more only for the slab model's beam pieces of a
+//     job with mesh slabs, whose values follow the walls': BARRLOSA.DAT
+//     there, at most 15 values for each of the campo_long of its nodes)
 //   - a normwise backward error ||f - K u|| / (||K|| ||u|| + ||f||)
 //     (infinity norms) above 1e-9 after iterative refinement, which is
 //     taken for the hypotheses whose error passes 8 eps sqrt(n) and only
@@ -197,6 +205,7 @@
 
 #define GAL_FICH_NODFIJOS "/usr/VELK/FRONT/NODFIJOS.PRV"
 #define GAL_FICH_COACC "/usr/VELK/FRONT/COACC.PRV"
+#define GAL_FICH_BARRAS_LOSA "/usr/VELK/TEMPORAL/BARRLOSA.DAT"   // the slab model's beam pieces, with mesh slabs
 #define GAL_MAX_NEVAB 64                  // variables of one element at most
 #define GAL_ERROR_ATRAS_FACTOR 8.0        // refined above it x eps x sqrt(n)
 #define GAL_ERROR_ATRAS_MAXIMO 1e-9       // above after refinement: an error

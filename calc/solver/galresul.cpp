@@ -857,6 +857,30 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
             return FALSO;
         }
     }
+    // NumEsfuerzos sizes the EHP buffer: it is what the force points need,
+    // more only for the slab model's beam pieces of a job with mesh slabs
+    // (BARRLOSA.DAT there, the block of its nodes' results campo_long not
+    // 0), whose values follow the walls' and no element here names.  Those
+    // pieces lie on each storey's slab nodes as a plane graph, three pieces
+    // a node at most, three points of five values each: 15 values for each
+    // of the campo_long values of its nodes' block; and they fit in memory.
+    uint64_t necesarios = 0;
+    for (const gal_elemento_t &e : s->elementos) {
+        const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
+        if (e.num_puntos_esf > 0 && nv > 0)
+            necesarios = std::max<uint64_t>(necesarios, (uint64_t)e.pos_primer_esf + (uint64_t)nv * e.num_puntos_esf);
+    }
+    const uint64_t numEsfuerzos = s->front.NumEsfuerzos;
+    const BOOL losas = s->front.campo_long != 0 && vdir_existe_fichero(GAL_FICH_BARRAS_LOSA);
+    const uint64_t memoria = gal_memoria_disponible();   // 0: the system tells none
+    if (numEsfuerzos != necesarios &&
+        (!losas || numEsfuerzos < necesarios || numEsfuerzos - necesarios > 15u * (uint64_t)s->front.campo_long ||
+         (memoria > 0 && 8 * nEhp > memoria))) {
+        *error = cad_formato_texto("PARAMETR.FRT: NumEsfuerzos %u y los puntos de esfuerzos de los elementos necesitan %llu "
+                                   "valores",
+                                   s->front.NumEsfuerzos, (unsigned long long)necesarios);
+        return FALSO;
+    }
     if (des != NULL) {
         salida_t o;
         if (!abre(&o, des, error)) return FALSO;

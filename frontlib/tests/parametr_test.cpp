@@ -37,6 +37,8 @@ struct Param {
     uint16_t numVarDinam = 4, numMaxVarDinam = 2;
     bool campo22 = true;
     bool relaciones = false;
+    int tipoFront = 0;
+    std::string globales = "\\usr\\OBRAS\\A.TMP\\A.EPG", muros = "MUROS", des = "DES", dss = "DSS";
 };
 
 // PARAMETR as its writers leave it, for any version.
@@ -45,10 +47,10 @@ std::string param(const Param &p)
     std::string s = u16(7) + u32(300) + b8(p.version) + u32(40) + u16(3) + u16(12) + u16(36) + b8(5) + u32(99) +
                     u16(p.numVarDinam) + b8(2) + u16(1) + u32(1234) + u16(48) + u16(77);
     s += p.esfuerzos.empty() ? b8(0) : path(p.esfuerzos);
-    s += u32(6) + path("\\usr\\OBRAS\\A.TMP\\A.EPG") + b8(0) + u16(0) + u16(p.numMaxVarDinam) + b8(0) + u16(1) + u16(0);
+    s += u32(6) + path(p.globales) + b8(0) + u16(0) + u16(p.numMaxVarDinam) + b8(p.tipoFront) + u16(1) + u16(0);
     if (p.campo22) s += u16(5);
-    if (p.version >= 102) s += path("MUROS");
-    if (p.version >= 100) s += path("DES") + path("DSS");
+    if (p.version >= 102) s += path(p.muros);
+    if (p.version >= 100) s += path(p.des) + path(p.dss);
     if (p.version >= 104) s += b8(p.relaciones ? 1 : 0);
     return s;
 }
@@ -269,6 +271,75 @@ TEST_F(Parametros, LaRutaDeEsfuerzosSoloSaleDeUnFicheroSano)
         if (r != NULL) cad_libera(r);
     }
     EXPECT_EQ(registro(), "");
+}
+
+// Files a solve cannot use: a modal-spectral model without its seismic
+// record, and a NUL byte in any of the paths.  The path check answers no
+// path; the reader reports the check naming the file (in strict mode the
+// end, before anything is solved) and keeps no cut path.
+TEST_F(Parametros, LosFicherosQueNoSePuedenUsarSeRehusanAlLeerlos)
+{
+    const std::string nul("A\0B.DAT", 7);
+    struct caso_t {
+        const char *caso;
+        Param p;
+        std::string texto;
+        char *front_t::*ruta;   // the path refused, or none
+    };
+    std::vector<caso_t> casos;
+    casos.push_back({"modal sin sismo", Param{}, "TipoFront 1 (modal espectral) con su registro sismico en ", nullptr});
+    casos.back().p.tipoFront = 1;
+    const std::string RUTA = "ruta sin bytes nulos en ";
+    casos.push_back({"nulo en esfuerzos", Param{}, RUTA, &front_t::pathEsfuerzos});
+    casos.back().p.esfuerzos = nul;
+    casos.push_back({"nulo en globales", Param{}, RUTA, &front_t::pathEsfGlobales});
+    casos.back().p.globales = nul;
+    casos.push_back({"nulo en muros", Param{}, RUTA, &front_t::pathMuros});
+    casos.back().p.muros = nul;
+    casos.push_back({"nulo en desplazamientos", Param{}, RUTA, &front_t::pathDesplazamientos});
+    casos.back().p.des = nul;
+    casos.push_back({"nulo en subestructuras", Param{}, RUTA, &front_t::pathDesplazamientosSST});
+    casos.back().p.dss = nul;
+    casos.push_back({"nulo al final de la linea", Param{}, RUTA, &front_t::pathDesplazamientos});
+    casos.back().p.des = std::string("DES\0", 4);
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string bytes = param(c.p);
+        pon("PARAMETR.PRV", bytes);
+        char *r = NULL;
+        EXPECT_TRUE(prueba_informes([&] { r = fr_path_esfuerzos_prv(NULL, NULL); }, 0).empty());
+        EXPECT_EQ(r, nullptr);
+        if (r != NULL) cad_libera(r);
+
+        pon("PARAMETR.FRT", bytes);
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"));
+        EXPECT_EXIT(
+            {
+                fr_pon_modo_estricto(CIERTO);
+                front_t f{};
+                fr_lee_front(&f, FALSO, NULL);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(4), "");
+        EXPECT_NE(registro().find(c.texto + FR_FICH_PARAMETR_FRT), std::string::npos) << registro();
+
+        // lenient: reported once, the path dropped (the global values then
+        // lack theirs: reported too), the rest read on
+        front_t f{};
+        const auto cajas = prueba_informes([&] { fr_lee_front(&f, CIERTO, NULL); }, 4);
+        EXPECT_EQ(cajas.size(), c.ruta == &front_t::pathEsfGlobales ? 2u : 1u);
+        EXPECT_EQ(informes(c.texto + FR_FICH_PARAMETR_PRV), 1) << registro();
+        if (c.ruta != nullptr) {
+            EXPECT_EQ(f.*c.ruta, nullptr);
+        }
+        if (c.ruta != &front_t::pathDesplazamientosSST) {
+            EXPECT_STREQ(f.pathDesplazamientosSST, "DSS");
+        }
+        EXPECT_EQ(f.NumVarDinam, 4);
+        f.TipoFront = 0;   // its freeing would report it again
+        fr_libera_front(&f, NULL);
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"));
+    }
 }
 
 TEST_F(Parametros, LosRegistrosDeSubestructuraVanACadaPosicion)

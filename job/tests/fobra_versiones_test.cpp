@@ -1846,6 +1846,38 @@ TEST_F(ObraVersiones, LasTablasDePerfilesAntiguasSonLasSeriesDeLaObra)
     pov_pon_tablas_antiguas(NULL);
 }
 
+// A profile of the job's series that the hand-out would stop on (a flat
+// bar 0.02 x -0.005) refuses the job with the file's read error naming the
+// series and the profile, as its other damaged blocks do, and leaves the
+// file as it was.
+TEST_F(ObraVersiones, UnaSerieConUnPerfilDanyadoRehusaLaObra)
+{
+    obra_t e;
+    construye(&e, SIN_CALCULO, POV_VERSION_ACTUAL);
+    obra_graba(&e);
+    const std::string series = escribe([&](FILE *f) { serperf_graba_series(e.datosRes.series_perfiles, f); });
+    obra_libera(&e);
+    std::string b = bytes_de(RUTA_OBRA);
+    const size_t en = b.find(series);
+    ASSERT_NE(en, std::string::npos);
+    const size_t espesor = b.find(f64(0.005), en);   // PL1's thickness
+    ASSERT_LT(espesor, en + series.size());
+    b.replace(espesor, 8, f64(-0.005));
+    FILE *f = lc_fopen(RUTA_OBRA, "wb", "fobra_versiones_test", __LINE__);
+    lc_fwrite(b.data(), 1, b.size(), f, "fobra_versiones_test", __LINE__);
+    lc_fclose(f);
+    EXPECT_EXIT(
+        {
+            obra_t l;
+            obra_crea(&l, CIERTO, CIERTO);
+            l.nombre = cad_duplica(RUTA_OBRA);
+            obra_lee(&l, NULL);
+            _exit(0);
+        },
+        testing::ExitedWithCode(4), "Error leyendo fichero .*CASA.Q8A: el perfil PL1 de la serie PL no pasa");
+    EXPECT_EQ(bytes_de(RUTA_OBRA), b);
+}
+
 // A span result without reinforcement stores its first flag alone.
 TEST_F(ObraVersiones, UnTramoSinArmadoGuardaSoloSuPrimeraMarca)
 {

@@ -4,6 +4,7 @@
 #include "serperf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -332,9 +333,8 @@ static char *primera_cadena(FILE *fichero)
     return s != NULL ? s : cad_duplica("");
 }
 
-// A series of another version, type or data layout, or whose arrays do not
-// agree, is a damaged file: the read stops with the file's read error.
-static void rechaza(FILE *fichero, char *nombre, char *descripcion, serie_t *s)
+// What a refused read had made.
+static void libera_a_medio(char *nombre, char *descripcion, serie_t *s)
 {
     if (nombre != NULL) cad_libera(nombre);
     if (descripcion != NULL) cad_libera(descripcion);
@@ -346,7 +346,65 @@ static void rechaza(FILE *fichero, char *nombre, char *descripcion, serie_t *s)
         arr_Destruir(s->definidos_por_defecto);
         mem_free(s);
     }
+}
+
+// A series of another version, type or data layout, or whose arrays do not
+// agree, is a damaged file: the read stops with the file's read error.
+static void rechaza(FILE *fichero, char *nombre, char *descripcion, serie_t *s)
+{
+    libera_a_medio(nombre, descripcion, s);
     vio_error_lectura(fichero);
+}
+
+// Whether a profile's n data and flags pass what serperf_perfil checks of
+// what it hands out (errperf_verifica_valores_por_defecto): its
+// dimensions, the entered properties beside the computed ones, and every
+// flagged datum holding the value its dimensions give.
+static BOOL perfil_sano(uint16_t tipo, const double *valores, const BOOL *marcas)
+{
+    const uint16_t n = defperf_num_datos_reales_perfil(tipo);
+    array_t *d = arr_Crear(0, elem_DOUBLE, 0), *f = arr_Crear(0, elem_BOOL, 0);
+    for (uint16_t j = 0; j < n; j++) {
+        arr_AnyadirDouble(d, valores[j]);
+        arr_AnyadirBOOL(f, marcas[j]);
+    }
+    BOOL bien = errperf_cod_error_revision_cotas(tipo, d) == ERRPERF_NO_HAY_ERROR &&
+                errperf_cod_error_datos_reales_admiten_por_defecto(tipo, d, f) == ERRPERF_NO_HAY_ERROR;
+    for (uint16_t j = 0; j < n && bien; j++) {
+        if (!marcas[j]) continue;
+        const double v = perdefec_valor_por_defecto(tipo, defperf_tipo_dato_real_indice(tipo, j), d);
+        bien = std::fabs(valores[j] - v) <= 0.000001;   // false for a NaN
+    }
+    arr_Destruir(d);
+    arr_Destruir(f);
+    return bien;
+}
+
+// The same for profile i of a series read.
+static BOOL perfil_sano(const serie_t *s, uint32_t i)
+{
+    const uint16_t n = num_datos(s);
+    std::vector<double> v(n);
+    std::vector<BOOL> f(n);
+    for (uint16_t j = 0; j < n; j++) {
+        v[j] = arr_GetDouble(s->datos_reales, i * n + j);
+        f[j] = arr_GetBOOL(s->definidos_por_defecto, i * n + j);
+    }
+    return perfil_sano(s->tipo_perfil, v.data(), f.data());
+}
+
+// A profile the hand-out would stop on: the file's read error, naming the
+// series and the profile.
+[[noreturn]] static void rechaza_perfil(FILE *fichero, serie_t *s, uint32_t i)
+{
+    const char *nombre = vio_nombre_fichero(fichero, NULL);
+    const std::string texto = cad_formato_texto("Error leyendo fichero %s: el perfil %s de la serie %s no pasa las "
+                                                "comprobaciones de su tipo",
+                                                nombre != NULL ? nombre : "", arr_GetCADENA(s->nombres_perfiles, i),
+                                                s->nombre);
+    libera_a_medio(NULL, NULL, s);
+    error_graba_log(texto.c_str(), MODULO_FUENTE, __LINE__);
+    aviso_interno_y_salir(4, "%s", FALSO, texto.c_str());
 }
 
 serie_t *serperf_lee(FILE *fichero)
@@ -393,6 +451,8 @@ serie_t *serperf_lee(FILE *fichero)
     for (uint32_t i = 0; i < p * n; i++)
         if (arr_GetBOOL(s->definidos_por_defecto, i) && !defperf_admite_valor_real_por_defecto_indice(tipo, (uint16_t)(i % n)))
             rechaza(fichero, NULL, NULL, s);
+    for (uint32_t i = 0; i < p; i++)
+        if (!perfil_sano(s, i)) rechaza_perfil(fichero, s, i);
     serperf_comprueba(s);
     return s;
 }
@@ -511,14 +571,24 @@ BOOL serperf_forma_valida(const uint8_t *bytes, size_t num_bytes, size_t *posici
     if (std::adjacent_find(orden.begin(), orden.end()) != orden.end()) return FALSO;
     const size_t total = (size_t)p * n;
     if (c.entero(4) != total || !c.quedan(8 * total)) return FALSO;
-    c.i += 8 * total;
+    std::vector<double> valores(total);
+    for (size_t k = 0; k < total; k++) {
+        uint64_t b = 0;
+        for (int j = 0; j < 8; j++) b |= (uint64_t)c.b[c.i + j] << (8 * j);
+        memcpy(&valores[k], &b, 8);
+        c.i += 8;
+    }
     if (c.entero(4) != total || !c.quedan(2 * total)) return FALSO;
+    std::vector<BOOL> marcas(total);
     for (size_t k = 0; k < total; k++) {
         const uint32_t f = c.entero(2);
         if (f > 1 || (f == 1 && !defperf_admite_valor_real_por_defecto_indice((uint16_t)tipo, (uint16_t)(k % n))))
             return FALSO;
+        marcas[k] = f == 1 ? CIERTO : FALSO;
     }
     if (!c.bien) return FALSO;
+    for (uint32_t i = 0; i < p; i++)   // as serperf_lee checks each profile
+        if (!perfil_sano((uint16_t)tipo, valores.data() + (size_t)i * n, marcas.data() + (size_t)i * n)) return FALSO;
     *posicion = c.i;
     return CIERTO;
 }

@@ -32,6 +32,12 @@
 //     names were reported and then read on (after an Ignore the arrays
 //     were indexed out of range): here each is the file's read error,
 //     which names the file and reads nothing further;
+//   - a stored profile the hand-out's checks stop on (a flagged datum that
+//     is not its computed value, a dimension or an entered property out of
+//     its type's range) was accepted, and handing it out ended the program:
+//     here serperf_lee refuses it with the file's read error naming the
+//     series and the profile (a job file is then refused as for its other
+//     damaged blocks), and serperf_forma_valida does not take it;
 //   - inserting a profile under a name the series has ended the program
 //     with exit code 0, a failure shown as success: here an internal error
 //     (the callers check names first), and the series stays unchanged.

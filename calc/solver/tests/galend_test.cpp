@@ -6,6 +6,8 @@
 // file size, damaged fixed-DOF files, values that are not finite).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -722,6 +724,100 @@ TEST_F(Modelo, FicheroDeResultadosDemasiadoGrandeNoSeEscribe)
     EXPECT_FALSE(std::filesystem::exists(unidad.en("R/Y.DES")));   // nothing written before the refusal
     EXPECT_TRUE(gal_comprueba_tamanyo("Z", 268435455u, &error));
     EXPECT_FALSE(gal_comprueba_tamanyo("Z", 268435456u, &error));
+    gal_libera(&s);
+}
+
+// Counts of PARAMETR.FRT the model does not bear out, each refused naming
+// the file and the value before anything is sized by it.  The portal: two
+// columns of 12 variables with 3 force points of 6 values (36 values), a
+// beam of 9 and the floor part's 3, so 36 location numbers over DOFs 1..18.
+TEST_F(Modelo, CuentasDelFicheroDeParametrosQueElModeloNoSostiene)
+{
+    portico(3, 5, 1, 0.3, 0.3, 0.3, 0.5, 1);
+    auto barrlosa = [&] { UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT"), "x"); };
+    struct {
+        const char *caso;
+        std::function<void(front_t *)> cambia;
+        const char *calculo;      // the refusal of gal_calcula, or "" when it solves
+        const char *resultados;   // then that of the result files, or ""
+    } casos[] = {
+        {"MaxNevab 65535", [](front_t *f) { f->MaxNevab = 65535; },
+         "PARAMETR.FRT: MaxNevab 65535 y el mayor elemento de ELEMENTO.DAT tiene 12 variables", ""},
+        {"MaxNevab 64", [](front_t *f) { f->MaxNevab = 64; }, "", ""},
+        {"MaxNevab 65", [](front_t *f) { f->MaxNevab = 65; }, "MaxNevab 65 y el mayor elemento", ""},
+        {"NumVar 2^29", [](front_t *f) { f->NumVar = 0x20000000; },
+         "PARAMETR.FRT: NumVar 536870912 y el modelo solo alcanza 18 grados (36 numeros de localizacion", ""},
+        {"NumVar 36", [](front_t *f) { f->NumVar = 36; }, "", ""},
+        {"NumVar 37", [](front_t *f) { f->NumVar = 37; }, "NumVar 37 y el modelo solo alcanza 18 grados", ""},
+        {"NumEsfuerzos 2^28 - 1", [](front_t *f) { f->NumEsfuerzos = 0x0FFFFFFF; }, "",
+         "PARAMETR.FRT: NumEsfuerzos 268435455 y los puntos de esfuerzos de los elementos necesitan 36 valores"},
+        {"NumEsfuerzos 37", [](front_t *f) { f->NumEsfuerzos = 37; }, "", "NumEsfuerzos 37 y los puntos"},
+        {"NumEsfuerzos 35", [](front_t *f) { f->NumEsfuerzos = 35; }, "", "pasan de los 35 valores"},
+        // a job with mesh slabs keeps its slab beams' values after these: at
+        // most 15 a value of its slab nodes' block (campo_long), BARRLOSA.DAT
+        // there
+        {"NumEsfuerzos 51 con losas", [&](front_t *f) { f->NumEsfuerzos = 51, f->campo_long = 1, barrlosa(); }, "", ""},
+        {"NumEsfuerzos 52 con losas", [&](front_t *f) { f->NumEsfuerzos = 52, f->campo_long = 1, barrlosa(); }, "",
+         "NumEsfuerzos 52 y los puntos"},
+        {"NumEsfuerzos 46 sin BARRLOSA.DAT", [](front_t *f) { f->NumEsfuerzos = 46, f->campo_long = 9; }, "",
+         "NumEsfuerzos 46 y los puntos"},
+        {"NumEsfuerzos 35 con losas", [&](front_t *f) { f->NumEsfuerzos = 35, f->campo_long = 9, barrlosa(); }, "",
+         "pasan de los 35 valores"},
+    };
+    const std::string sano = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PARAMETR.FRT"));
+    std::filesystem::create_directories(unidad.en("R"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/PARAMETR.FRT"), sano);
+        std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT"));
+        front_t f{};
+        fr_lee_front(&f, FALSO, NULL);
+        c.cambia(&f);
+        fr_graba_param(&f, FALSO, NULL);
+        fr_libera_front(&f, NULL);
+        std::filesystem::remove(unidad.en("R/Y.DES"));
+        std::filesystem::remove(unidad.en("R/Y.EHP"));
+        gal_solucion_t s{};
+        std::string error;
+        const BOOL calculado = calcula(&s, &error);
+        if (*c.calculo != '\0') {
+            EXPECT_FALSE(calculado);
+            EXPECT_NE(error.find(c.calculo), std::string::npos) << error;
+            EXPECT_TRUE(s.u.empty());
+        } else {
+            ASSERT_TRUE(calculado) << error;
+            const BOOL grabado = gal_graba_resultados(&s, "\\R\\Y.DES", "\\R\\Y.EHP", NULL, &error);
+            EXPECT_EQ(grabado, *c.resultados == '\0') << error;
+            if (*c.resultados != '\0') {
+                EXPECT_NE(error.find(c.resultados), std::string::npos) << error;
+                EXPECT_FALSE(std::filesystem::exists(unidad.en("R/Y.DES")));   // nothing written
+                EXPECT_FALSE(std::filesystem::exists(unidad.en("R/Y.EHP")));
+            } else {
+                EXPECT_EQ(std::filesystem::file_size(unidad.en("R/Y.EHP")), 8u * s.front.NumEsfuerzos);
+            }
+        }
+        gal_libera(&s);
+    }
+}
+
+// An element whose nevab its record cannot hold (four bytes a location
+// number) is refused before its buffers are sized.
+TEST_F(Modelo, ElementoConMasVariablesDeLasQueCabenEnSuRegistro)
+{
+    portico(3, 5, 1, 0.3, 0.3, 0.3, 0.5, 1);
+    front_t f{};
+    fr_lee_front(&f, FALSO, NULL);
+    f.MaxNevab = 65535;
+    fr_graba_param(&f, FALSO, NULL);
+    fr_libera_front(&f, NULL);
+    std::string dat = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/ELEMENTO.DAT"));
+    dat[0] = (char)0x60, dat[1] = (char)0xEA;   // 60000 variables
+    UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/ELEMENTO.DAT"), dat);
+    gal_solucion_t s{};
+    std::string error;
+    EXPECT_FALSE(calcula(&s, &error));
+    EXPECT_NE(error.find("ELEMENTO.DAT, elemento 0: sus 60000 variables no caben en el registro"), std::string::npos)
+        << error;
     gal_libera(&s);
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "armserv.h"
 #include "dlginfo.h"
 #include "pasos_dialogo.h"
+#include "prueba_informes.h"
 #include "recurgen.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
@@ -101,6 +103,37 @@ TEST_F(Mermas, FicheroDanyadoSeRechaza)
         ::testing::ExitedWithCode(4), "");
 }
 
+// A percentage the dialog could not have stored is said with the file and
+// its line, and every family takes the default: the listings would weigh
+// the steel as NaN, infinite or negative.  The range's ends are taken.
+TEST_F(Mermas, UnaMermaFueraDeSuRangoSeDiceYSeUsanLasDeDefecto)
+{
+    struct {
+        const char *valor;
+        int linea;   // of the value in the file, 0 when taken
+    } casos[] = {{"nan", 2}, {"inf", 2}, {"-inf", 2}, {"-40", 2}, {"1e300", 2}, {"15.0001", 2},
+                 {"-0.5", 3}, {"0", 0},     {"15", 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        const bool en_forjados = c.linea == 3;
+        fichero(std::string("1;\tVersion\r\n") + (en_forjados ? "5" : c.valor) + ";\tMermas en pilares\r\n" +
+                (en_forjados ? c.valor : "6") + ";\tMermas en forjados\r\n7;\tMermas en vigas\r\n");
+        mermas_olvida();
+        std::vector<double> v;
+        const auto cajas = prueba_informes([&] { v = todas(); }, 1);
+        if (c.linea == 0) {
+            EXPECT_TRUE(cajas.empty());
+            EXPECT_EQ(v, std::vector<double>({atof(c.valor), 6, 7, 10, 10, 10, 10, 10}));
+            continue;
+        }
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find("/usr/VELK/PLANOS/MERMAS.DAT, l"), std::string::npos) << cajas[0];
+        EXPECT_NE(cajas[0].find("nea " + std::to_string(c.linea) + ": merma "), std::string::npos) << cajas[0];
+        EXPECT_EQ(v, std::vector<double>(8, 10.0));
+        EXPECT_TRUE(prueba_informes([&] { v = todas(); }, 0).empty());   // said once a reading
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -127,6 +160,10 @@ TEST_F(MermasGraba, EscribeLaVersionCuatroYSeLeeDeNuevo)
     EXPECT_FALSE(existe());
     EXPECT_EQ(todas(), std::vector<double>(8, 10.0));
     mermas_graba(10, 10, 10, 10, 10, 10, 10, 10);   // no file and nothing to write
+    EXPECT_FALSE(existe());
+    // values that write as 10.000000 are the defaults: no file of tens left
+    // for the next write to delete
+    mermas_graba(10.0000001, 10, 10, 9.9999996, 10, 10, 10, 10);
     EXPECT_FALSE(existe());
 }
 

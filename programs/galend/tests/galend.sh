@@ -101,6 +101,30 @@ subestructura)
   for e in DES EHP EPG DSS; do [ -e "$TMP/EJEMPLO.$e" ] || falla "falta EJEMPLO.$e"; done
   corre 0 "modelo: bien" "$M" "$OBRA" /COMPRUEBA_SST
   ;;
+danyados)
+  # a parameter file whose counts the model does not bear out, and a
+  # modal-spectral one without its seismic record: each refused by name
+  # before anything is solved or sized by it, nothing written
+  while IFS='|' read -r campo valor texto <&3; do
+    corre 0 "modelo: bien" "$M" "$OBRA" /PORTICO
+    corre 0 "modelo: bien" "$M" "$OBRA" /DANYA "$campo" "$valor"
+    rm -f C/usr/VELK/FRONT/COEFPART.DAT
+    # the solver's refusals on its output, the reader's check in the log
+    corre 4 "" "$G" "$OBRA"
+    echo "$salida" | grep -qF -- "$texto" || grep -qF -- "$texto" "$ERR" 2>/dev/null ||
+      falla "$campo: no se dice '$texto': $salida"
+    sin_resultados "$campo"
+    [ ! -e C/usr/VELK/FRONT/COEFPART.DAT ] || falla "$campo: queda COEFPART.DAT"
+  done 3<<'FIN'
+MAXNEVAB|65535|PARAMETR.FRT: MaxNevab 65535 y el mayor elemento de ELEMENTO.DAT tiene 12 variables
+NUMVAR|0x20000000|PARAMETR.FRT: NumVar 536870912 y el modelo solo alcanza
+NUMESFUERZOS|0x01000000|PARAMETR.FRT: NumEsfuerzos 16777216 y los puntos de esfuerzos de los elementos necesitan
+SIN_SISMO|1|TipoFront 1 (modal espectral) con su registro sismico en /usr/VELK/FRONT/PARAMETR.FRT
+FIN
+  # the same model as written solves
+  corre 0 "modelo: bien" "$M" "$OBRA" /PORTICO
+  corre 0 "Calculo terminado" "$G" "$OBRA"
+  ;;
 modos)
   # the parameter file's seismic record asks other modes than the job: the
   # participation file the job would misread is refused, nothing is written

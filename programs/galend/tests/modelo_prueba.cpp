@@ -22,10 +22,15 @@
 //     modelo_prueba JOB /SUBESTRUCTURA  the portal with its left column
 //                                    as a sub-structure of two halves
 //     modelo_prueba JOB /COMPRUEBA_SST  its DES, DSS and matrix file
+//     modelo_prueba JOB /DANYA CAMPO VALOR  PARAMETR.FRT with NUMVAR,
+//                                    MAXNEVAB or NUMESFUERZOS made VALOR,
+//                                    or (SIN_SISMO) its seismic record
+//                                    dropped and TipoFront left 1
 // Prints "modelo: bien" or lines "FALLO: ...".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -338,6 +343,35 @@ void otros_modos(void)
     fr_libera_front(&p, mod_destruye_sismo);
 }
 
+// PARAMETR.FRT damaged as a foreign or broken writer would leave it.
+void danya(const char *campo, const char *valor)
+{
+    front_t p{};
+    fr_lee_front(&p, FALSO, mod_lee_sismo);
+    const uint32_t v = (uint32_t)strtoul(valor, NULL, 0);
+    const BOOL sin_sismo = strcmp(campo, "SIN_SISMO") == 0;
+    if (strcmp(campo, "NUMVAR") == 0) p.NumVar = v;
+    else if (strcmp(campo, "MAXNEVAB") == 0) p.MaxNevab = (uint16_t)v;
+    else if (strcmp(campo, "NUMESFUERZOS") == 0) p.NumEsfuerzos = v;
+    else if (!sin_sismo) paso_fracasa(paso_actual(), "Campo desconocido %s", campo);
+    if (sin_sismo) {
+        if (p.sismo != NULL) mod_destruye_sismo(&p.sismo);
+        p.TipoFront = 0;   // written so, then made 1 in the file
+    }
+    fr_graba_param(&p, FALSO, graba_sismo);
+    // TipoFront: after the 35 bytes of counts, the two paths with the
+    // global count between them, the seismic flag and two counts
+    auto bytes_ruta = [](const char *r) { return r != NULL ? (long)strlen(r) + 2 : 1L; };
+    const long tipo = 35 + bytes_ruta(p.pathEsfuerzos) + 4 + bytes_ruta(p.pathEsfGlobales) + 1 + 4;
+    fr_libera_front(&p, mod_destruye_sismo);
+    if (sin_sismo) {
+        FILE *f = lc_fopen(FR_FICH_PARAMETR_FRT, "r+b", MODULO_FUENTE, __LINE__);
+        lc_fseek(f, (int32_t)tipo, SEEK_SET);
+        bin_graba_byte(FR_ESTRUCTURA_MODAL_ESPECTRAL, f);
+        lc_fclose(f);
+    }
+}
+
 int trabajo(paso_t *paso)
 {
     const char *orden = paso->argc > 2 ? paso->argv[2] : "";
@@ -358,6 +392,7 @@ int trabajo(paso_t *paso)
     else if (strcmp(orden, "/SUBESTRUCTURA") == 0) escribe(o, F, FALSO, CIERTO);
     else if (strcmp(orden, "/COMPRUEBA_SST") == 0) comprueba_sst(o, F);
     else if (strcmp(orden, "/OTROS_MODOS") == 0) otros_modos();
+    else if (strcmp(orden, "/DANYA") == 0 && paso->argc > 4) danya(paso->argv[3], paso->argv[4]);
     else paso_fracasa(paso, "Orden desconocida %s", orden);
     printf(s_fallos ? "modelo: %d fallos\n" : "modelo: bien\n", s_fallos);
     fflush(stdout);

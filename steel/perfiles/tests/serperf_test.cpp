@@ -2,6 +2,8 @@
 // blocks, the array form, and files the reader must refuse.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "prueba_bytes.h"
 #include "prueba_informes.h"
 #include "creaperf.h"
@@ -255,6 +257,57 @@ TEST(SeriesPerfiles, LosFicherosDanyadosSeRechazan)
                 LECTURA);
     EXPECT_EXIT(lee_de<array_t *>("\x01" + u32(2) + bueno + bueno, serperf_lee_series), testing::ExitedWithCode(4),
                 LECTURA);
+}
+
+// A series whose profile the hand-out would stop on is refused when read,
+// naming the profile: a computed datum that is not what the dimensions
+// give (one byte changed, or NaN), a dimension out of its type's range.
+TEST(SeriesPerfiles, UnPerfilQueNoPasaSusComprobacionesSeRechazaAlLeerlo)
+{
+    serie_t *s = serperf_crea("L", "", 8);
+    array_t *d, *f;
+    angular_100(&d, &f);
+    ASSERT_TRUE(serperf_anyade_perfil(s, "L100", d, f));
+    arr_Destruir(d);
+    arr_Destruir(f);
+    const std::string bueno = escribe([&](FILE *x) { serperf_graba(s, x); });
+    const double area = serperf_dato_real(s, 0, defperf_indice_tipo_dato_real(8, DATPERF_AREA));
+    serperf_libera(s);
+    const size_t en = bueno.find(f64(area));   // the flagged area, 0.0019 m2
+    ASSERT_NE(en, std::string::npos);
+    std::string byte = bueno, nan = bueno;
+    byte[en + 6] = (char)(byte[en + 6] ^ 0x10);   // one byte of the stored value changed
+    nan.replace(en, 8, f64(std::nan("")));
+    // a flat bar 120 x -8 (type 9, nothing computed)
+    std::string espesor = bytes_pletinas();
+    espesor.replace(espesor.find(f64(0.008)), 8, f64(-0.008));
+    struct {
+        const char *caso;
+        std::string bytes;
+        const char *texto;
+    } casos[] = {
+        {"un byte del area", byte, "el perfil L100 de la serie L no pasa las comprobaciones de su tipo"},
+        {"area NaN", nan, "el perfil L100 de la serie L no pasa las comprobaciones de su tipo"},
+        {"espesor negativo", espesor, "el perfil PL120x8 de la serie PL no pasa las comprobaciones de su tipo"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EXIT(lee_de<serie_t *>(c.bytes, serperf_lee), testing::ExitedWithCode(4), c.texto);
+        EXPECT_EXIT(lee_de<array_t *>("\x01" + u32(1) + c.bytes, serperf_lee_series), testing::ExitedWithCode(4),
+                    c.texto);
+        size_t i = 0;
+        EXPECT_FALSE(serperf_forma_valida((const uint8_t *)c.bytes.data(), c.bytes.size(), &i));
+        EXPECT_EQ(i, 0u);
+    }
+    // the sound ones as ever
+    for (const std::string &b : {bueno, bytes_pletinas()}) {
+        size_t i = 0;
+        EXPECT_TRUE(serperf_forma_valida((const uint8_t *)b.data(), b.size(), &i));
+        EXPECT_EQ(i, b.size());
+        serie_t *r = lee_de<serie_t *>(b, serperf_lee);
+        ASSERT_NE(r, nullptr);
+        serperf_libera(r);
+    }
 }
 
 TEST(SeriesPerfiles, UnArraySinPerfilesOConNombresRepetidosNoEsValido)
