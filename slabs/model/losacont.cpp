@@ -251,14 +251,14 @@ static void lc_lee_datos_malla(FILE *fichero)
 
 // ---------------------------------------------------------------- pieces of a mesh
 
-static void lee_puntos_simples(lc_contorno_t *c, char tipo)
+static void lee_puntos_simples(lc_contorno_prulos_t *c, char tipo)
 {
     uint16_t n = 0;
     LINEA("un n\xA3mero de puntos", "%hu", &n);
     if (n == 0) lc_rechaza(LC_RECHAZO_FICHERO, "numPuntos > 0");
     c->resize(n);
     for (uint16_t i = 0; i < n; i++) {
-        lc_punto_t &q = (*c)[i];
+        lc_punto_prulos_t &q = (*c)[i];
         LINEA("un punto", "%lf,%lf", &q.x, &q.y);
         q.tipoLado = tipo;
         q.CoefEmp = 1.;
@@ -283,7 +283,7 @@ static double recubrimientos(const tablaArm_t *t, char reti_o_losa, BOOL cimenta
 // One slab block of the current mesh (slab i from 0, absolute a).
 static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas, uint16_t *ultimoReticular)
 {
-    lc_datos_losa_t &l = p->losas[a];
+    lc_losa_prulos_t &l = p->losas[a];
     l.ultimo_Reticular_leido = LC_NINGUNO;
     int es = 0;
     LINEA("el indicador de losa calculada", "%d", &es);
@@ -344,13 +344,13 @@ static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas
     if (numContornos > 65535) lc_rechaza(LC_RECHAZO_FICHERO, "%u contornos en una losa", numContornos);
     l.contornos.resize(numContornos);
     for (uint32_t c = 0; c < numContornos; c++) {
-        lc_contorno_t &ct = l.contornos[c];
+        lc_contorno_prulos_t &ct = l.contornos[c];
         uint16_t n = 0;
         LINEA("un n\xA3mero de puntos", "%hu", &n);
         if (n == 0) lc_rechaza(LC_RECHAZO_FICHERO, "numPuntos > 0");
         ct.resize(n);
         for (uint16_t k = 0; k < n; k++) {
-            lc_punto_t &q = ct[k];
+            lc_punto_prulos_t &q = ct[k];
             LINEA("un punto de contorno", "%lf,%lf,%1s,%lf", &q.x, &q.y, &q.tipoLado, &q.CoefEmp);
             if (es == 1) {
                 if (!(q.CoefEmp >= 0. && q.CoefEmp <= 1.))
@@ -394,7 +394,7 @@ static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas
     }
 }
 
-static void lee_cargas_losa(lc_prulos_t *p, lc_datos_losa_t &l, uint32_t *parte)
+static void lee_cargas_losa(lc_prulos_t *p, lc_losa_prulos_t &l, uint32_t *parte)
 {
     const malla_losas_t &m = s_malla;
     l.cargas.resize(s_numHipotesisFrontEstaticas);
@@ -468,8 +468,8 @@ static void lee_malla(lc_prulos_t *p, int32_t g, uint16_t k, uint16_t m)
 
     const uint32_t numLimites = lee_cuenta("el n\xA3mero de contornos l\xA1mite", CIERTO);
     if (numLimites > 65535) lc_rechaza(LC_RECHAZO_FICHERO, "%u contornos l\xA1mite", numLimites);
-    std::vector<lc_contorno_t> limites(numLimites);
-    for (lc_contorno_t &c : limites) lee_puntos_simples(&c, 'L');
+    std::vector<lc_contorno_prulos_t> limites(numLimites);
+    for (lc_contorno_prulos_t &c : limites) lee_puntos_simples(&c, 'L');
     p->limites.push_back(std::move(limites));
     lc_pon_lugar(g, k, -1);
 
@@ -481,7 +481,7 @@ static void lee_malla(lc_prulos_t *p, int32_t g, uint16_t k, uint16_t m)
     }
     uint32_t parte = UINT32_MAX;
     for (uint16_t i = 0; i < calculadas; i++) {
-        lc_datos_losa_t &l = p->losas[primera + i];
+        lc_losa_prulos_t &l = p->losas[primera + i];
         if (l.contornos.empty()) continue;
         if (s_op->cancelado != NULL && s_op->cancelado(s_op->datosCancelado)) lc_rechaza_cancelado();
         lc_pon_lugar(g, k, i);

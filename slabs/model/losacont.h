@@ -101,8 +101,8 @@ typedef struct {
     double x, y;
     char tipoLado;    // 'E' edge, 'H' hole, 'P' column, 'L' limit, 'U' slab not calculated
     double CoefEmp;   // 0 to 1
-} lc_punto_t;
-typedef std::vector<lc_punto_t> lc_contorno_t;
+} lc_punto_prulos_t;
+typedef std::vector<lc_punto_prulos_t> lc_contorno_prulos_t;
 
 typedef struct {
     double x, y;
@@ -113,7 +113,7 @@ typedef struct {
 
 typedef struct {
     double valor;        // per grid cell
-    std::vector<lc_contorno_t> contornos;
+    std::vector<lc_contorno_prulos_t> contornos;
 } lc_carga_sup_t;
 
 typedef struct {
@@ -140,10 +140,10 @@ typedef struct {
     double permanencia;               // live-load share, calculated slabs with contours
     uint32_t parteLosa;
     std::vector<double> cargaSuperficial;   // per hypothesis, per grid cell
-    std::vector<lc_contorno_t> contornos;
+    std::vector<lc_contorno_prulos_t> contornos;
     std::vector<lc_nudo_prulos_t> nudos;
     std::vector<lc_cargas_hip_t> cargas;    // per hypothesis (with contours)
-} lc_datos_losa_t;
+} lc_losa_prulos_t;
 
 typedef struct {
     std::vector<double> cotaDePlanta;
@@ -161,12 +161,12 @@ typedef struct lc_prulos_t {
     std::vector<uint16_t> s_numLosasMalla;       // cumulative
     std::vector<lc_grupo_prulos_t> grupos;
     std::vector<malla_losas_t> mallas;           // one a mesh
-    std::vector<std::vector<lc_contorno_t>> limites;   // a mesh's limit contours
+    std::vector<std::vector<lc_contorno_prulos_t>> limites;   // a mesh's limit contours
     std::vector<uint16_t> numdelosas_de_calculo;       // a mesh's
     std::vector<uint32_t> parte;                       // a mesh's floor part
     std::vector<char> s_seCalculaLosa;           // 'S' / 'N' per absolute slab
     std::vector<lc_losa_rect_t> datos_losa_rect; // per absolute slab
-    std::vector<lc_datos_losa_t> losas;          // per absolute slab
+    std::vector<lc_losa_prulos_t> losas;          // per absolute slab
 } lc_prulos_t;
 
 typedef struct lc_opciones_prulos_t {

@@ -134,7 +134,7 @@ TEST_F(LecturaPrulos, LeeLaGramaticaConSusCasosLimite)
     for (int s : {1, 2}) {
         EXPECT_TRUE(p.losas[s].cargaSuperficial.empty());
         EXPECT_TRUE(p.losas[s].cargas.empty());
-        for (const lc_punto_t &q : p.losas[s].contornos[0]) {
+        for (const lc_punto_prulos_t &q : p.losas[s].contornos[0]) {
             EXPECT_EQ(q.tipoLado, 'U');
             EXPECT_EQ(q.CoefEmp, 1.0);
         }
