@@ -47,12 +47,12 @@ protected:
         const std::filesystem::path p = unidad.en(suite);
         return std::filesystem::exists(p) ? UnidadPrueba::lee(p) : std::string("<no existe>");
     }
-    Corrida corre(const std::string &entorno = "")
+    Corrida corre(const std::string &entorno = "", const std::string &opciones = "")
     {
         std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DORVALE.ERR"));
         const std::string salida = unidad.en("salida.txt").string();
         const std::string orden = "cd '" + unidad.en("").string() + "' && env VELKTEST=1 VELK_VENTANAS=headless " +
-                                  entorno + " '" + DORVALE_PROGRAMA + "' prulos.tmp > '" + salida + "' 2>&1";
+                                  entorno + " '" + DORVALE_PROGRAMA + "' " + opciones + " prulos.tmp > '" + salida + "' 2>&1";
         int r = std::system(orden.c_str());
         Corrida c{WIFEXITED(r) ? WEXITSTATUS(r) : -1, UnidadPrueba::lee(salida), toma("usr/VELK/TEMPORAL/DORVALE.ERR")};
         return c;
@@ -133,6 +133,21 @@ TEST_F(Dorvale, RetalDaElTamanyoDelRetalORechazaLoQueNoEsUnEnteroDeUnoADieciseis
         EXPECT_EQ(toma(PRULOS), prulos_) << v;
         sin_tocar(v);
     }
+}
+
+// The options: /S and -s (the debug level, which writes no file yet) pass
+// silently, another one is shown and ignored; the run ends as without them.
+TEST_F(Dorvale, LasOpcionesDesconocidasSeMuestranYSeIgnoran)
+{
+    Corrida c = corre("", "/S -s");
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_EQ(c.salida.find("desconocida"), std::string::npos) << c.salida;
+    UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
+    c = corre("", "/X -q");
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_NE(c.salida.find("Opci\xA2n desconocida /X"), std::string::npos) << c.salida;
+    EXPECT_NE(c.salida.find("Opci\xA2n desconocida -q"), std::string::npos) << c.salida;
+    EXPECT_EQ(toma(PRULOS), "<no existe>");
 }
 
 // Damaged hand-overs in place of the pre-processor's: each ends with its
