@@ -1305,3 +1305,27 @@ void arr_OrdenarPunto3D(array_t *array, arr_compara_punto3d_t compara)
         return;
     arr_ordenar_interno(array, compara_punto3d, &compara, elem_PUNTO3D);
 }
+
+// ---------------------------------------------------------------- sorted ranges
+
+void arr_BuscarRangoOrdenadoPuntero(array_t *array, void *dato, arr_compara_puntero_t compara,
+                                    int32_t *posPrimerEncontrado, int32_t *posUltimoEncontrado)
+{
+    ASERTO_PUNTERO(posPrimerEncontrado);
+    ASERTO_PUNTERO(posUltimoEncontrado);
+    int32_t primero = -1, ultimo = -1;
+    BOOL encontrado = FALSO;
+    const uint32_t pos = arr_BuscarOrdenadoPuntero(array, compara, dato, &encontrado);
+    if (encontrado) {
+        // the search lands on some equal element: widen to both ends
+        const uint32_t n = arr_GetNumElementos(array);
+        uint32_t a = pos, b = pos;
+        while (a > 0 && compara(arr_GetPuntero(array, a - 1), dato) == 0) a--;
+        while (b + 1 < n && compara(arr_GetPuntero(array, b + 1), dato) == 0) b++;
+        primero = (int32_t)a;
+        ultimo = (int32_t)b;
+    }
+    if (posPrimerEncontrado != NULL) *posPrimerEncontrado = primero;
+    if (posUltimoEncontrado != NULL) *posUltimoEncontrado = ultimo;
+}
+

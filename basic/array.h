@@ -262,6 +262,10 @@ void arr_RecorrerPunteros(array_t *array, arr_operacion_t operacion);
 uint32_t arr_BuscarOrdenadoPuntero(array_t *array, arr_compara_puntero_t compara, void *dato,
                                    BOOL *encontrado);
 void arr_InsertarOrdenadoPuntero(array_t *array, arr_compara_puntero_t compara, void *dato);
+// First and last position of the elements equal to dato in an array sorted
+// by compara; both -1 when there is none.
+void arr_BuscarRangoOrdenadoPuntero(array_t *array, void *dato, arr_compara_puntero_t compara,
+                                    int32_t *posPrimerEncontrado, int32_t *posUltimoEncontrado);
 array_t *arr_nulo(void);                        // the empty pointer array: NULL
 void arr_DestruirSiExiste(array_t *array);      // frees the array, not its records
 void arr_AnyadirPunteroFijo(array_t *array, void *puntero);
@@ -309,6 +313,7 @@ void arr_RecorrerPunto2DX(array_t *array, arr_accion_punto2dx_t accion, void *da
 void arr_OrdenarPunto2DX(array_t *array, arr_compara_punto2dx_t compara);   // compara required
 // destructor(datos) for every point (when given), then the array is freed.
 void arr_DestruirPunto2DX(array_t *array, arr_operacion_t destructor);
+// (the binary form of a point array with data: arrayfich.h)
 
 // --- elem_PUNTO3D (elem_PUNTO3DX has only the whole-array and generic forms) ---
 void arr_GetPunto3D(const array_t *array, uint32_t i, double *x, double *y, double *z);

@@ -771,3 +771,51 @@ void arr_LeerIdxPunteros(array_t *array, idx_datos_t *buffer, arr_lee_datos_idx_
     if (ENTRADA_PUNTEROS(array, buffer, lee_datos))
         lee_punteros<forma_idx>(array, buffer, lee_datos);
 }
+
+// ---------------------------------------------------------------- points with data, binary
+
+void arr_GrabarPunto2DX(array_t *array, FILE *fichero, arr_graba_datos_t graba_datos)
+{
+    ASERTO_PUNTERO(graba_datos);
+    if (array == NULL || graba_datos == NULL) return;
+    ASERTO(array->tipo_elem == elem_PUNTO2DX);
+    if (array->tipo_elem != elem_PUNTO2DX) return;
+    ASERTO(!array->en_bucle);
+    const uint32_t n = arr_GetNumElementos(array);
+    bin_graba_ulong(n, fichero);
+    for (uint32_t i = 0; i < n; i++) {
+        double x, y;
+        void *datos;
+        arr_GetPunto2DX(array, i, &x, &y, &datos);
+        bin_graba_double(x, fichero);
+        bin_graba_double(y, fichero);
+        graba_datos(fichero, datos);
+    }
+}
+
+// Bytes left after the stream's position (0 when it cannot tell).
+static int64_t bytes_restantes(FILE *f)
+{
+    const long donde = ftell(f);
+    if (donde < 0 || fseek(f, 0, SEEK_END) != 0) return 0;
+    const long fin = ftell(f);
+    fseek(f, donde, SEEK_SET);
+    return fin > donde ? (int64_t)(fin - donde) : 0;
+}
+
+void arr_LeerPunto2DX(array_t *array, FILE *fichero, arr_lee_datos_t lee_datos)
+{
+    ASERTO_PUNTERO(lee_datos);
+    if (array == NULL || lee_datos == NULL) return;
+    ASERTO(array->tipo_elem == elem_PUNTO2DX);
+    if (array->tipo_elem != elem_PUNTO2DX) return;
+    ASERTO(!array->en_bucle);
+    const uint32_t n = bin_lee_ulong(fichero);
+    // another program's file: a count it cannot hold is damage, not a size
+    if ((int64_t)n * 16 > bytes_restantes(fichero)) vio_error_lectura(fichero);
+    for (uint32_t i = 0; i < n; i++) {
+        const double x = bin_lee_double(fichero);
+        const double y = bin_lee_double(fichero);
+        arr_AnyadirPunto2DX(array, x, y, lee_datos(fichero));
+    }
+}

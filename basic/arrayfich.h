@@ -68,6 +68,15 @@ void arr_LeerTxtTipo(array_t *array, FILE *fichero, uint32_t tipo);
 void arr_GrabarIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo);
 void arr_LeerIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo);
 
+// --- points with data (elem_PUNTO2DX), binary: u32 count (bin_graba_ulong),
+// then per point x and y (bin_graba_double) and what graba_datos writes of
+// its data pointer.  The reader appends the points, each with the pointer
+// lee_datos(fichero) answers; a count the file cannot hold (16 bytes a
+// point at least) stops the read naming the file.  Neither runs on an
+// array being walked. ---
+void arr_GrabarPunto2DX(array_t *array, FILE *fichero, arr_graba_datos_t graba_datos);
+void arr_LeerPunto2DX(array_t *array, FILE *fichero, arr_lee_datos_t lee_datos);
+
 // --- typed members, binary ---
 void arr_LeerBOOL(array_t *array, FILE *fichero);
 void arr_GrabarBOOL(array_t *array, FILE *fichero);

@@ -9,6 +9,8 @@
 #include "plat_proceso.h"
 #include "rectng.h"
 #include "veassert.h"
+#include "velkbin.h"
+#include "velkio.h"
 #include "velkconf.h"
 #include "velkmath.h"
 #include "velkspy.h"
@@ -604,4 +606,36 @@ void Cnt2D_CarasExtrusion(array_t *caras, Cnt2D *cntOr, Cnt2D *cntEx, const Cnt2
             arr_AnyadirPuntero(caras, cara);
         }
     }
+}
+
+// ---------------------------------------------------------------- the binary form
+
+void Cnt2D_Graba(const Cnt2D *cnt, FILE *fichero)
+{
+    ASERTO_PUNTERO(cnt);
+    if (cnt == NULL) return;
+    const uint32_t numPolis = Cnt2D_GetNumPoligonos(cnt);
+    ASERTO(numPolis > 0);
+    if (numPolis == 0) return;
+    bin_graba_ulong(numPolis, fichero);
+    for (uint32_t i = 0; i < numPolis; i++) Plg2D_Graba(Cnt2D_GetPlg2D(cnt, i), fichero);
+}
+
+Cnt2D *Cnt2D_Lee(FILE *fichero)
+{
+    Cnt2D *cnt = Cnt2D_Crea();
+    const uint32_t numPolis = bin_lee_ulong(fichero);
+    const long donde = ftell(fichero);
+    long fin = donde;
+    if (donde >= 0 && fseek(fichero, 0, SEEK_END) == 0) {
+        fin = ftell(fichero);
+        fseek(fichero, donde, SEEK_SET);
+    }
+    if (numPolis == 0 || (int64_t)numPolis * 4 > (int64_t)(fin - donde)) {
+        Cnt2D_Libera(cnt);
+        vio_error_lectura(fichero);
+        return Cnt2D_Crea();
+    }
+    for (uint32_t i = 0; i < numPolis; i++) Cnt2D_AnyadePlg2D(cnt, Plg2D_Lee(fichero));
+    return cnt;
 }

@@ -26,6 +26,8 @@
 //     its holes after it.
 #pragma once
 
+#include <cstdio>
+
 #include <cstdint>
 #include "array.h"
 #include "plat_base.h"
@@ -63,6 +65,13 @@ void Cnt2D_AnyadeCirculo(Cnt2D *cnt, double xc, double yc, double radio, BOOL ho
                          int num_puntos, uint32_t *indice);
 void Cnt2D_DuplicaPoligono(Cnt2D *cnt, uint32_t i, uint32_t *indice);   // a copy of its own i
 void Cnt2D_CopiaPoligonoDe(Cnt2D *cnt, const Cnt2D *otro, uint32_t i, uint32_t *indice);
+
+// --- binary form: u32 polygons (> 0), then each polygon (Plg2D_Graba):
+// the layout of the element files' section contours (buf2d.h) ---
+void Cnt2D_Graba(const Cnt2D *cnt, FILE *fichero);   // no polygon: refused, nothing written
+// A new contour; a count the file cannot hold (4 bytes a polygon at least),
+// 0 polygons or a polygon refused by Plg2D_Lee stop the read naming the file.
+Cnt2D *Cnt2D_Lee(FILE *fichero);
 void Cnt2D_AnyadeCopias(Cnt2D *cnt, const Cnt2D *otro);   // copies of all of otro's, in order
 
 // --- one polygon of the contour ---

@@ -10,6 +10,9 @@
 #include "polin2d.h"
 #include "rectng.h"
 #include "veassert.h"
+#include "arrayfich.h"
+#include "velkbin.h"
+#include "velkio.h"
 #include "velkcont.h"
 #include "velkmath.h"
 #include "velkspy.h"
@@ -562,4 +565,65 @@ void Plg2D_Rayado(void *contexto, Plg2D *plg, double separacion, Plg2D_dibuja_li
         arr_Reducir(cortes, 0);
     }
     arr_Destruir(cortes);
+}
+
+// ---------------------------------------------------------------- vertex data and the binary form
+
+void *Plg2D_GetDatosPunto(const Plg2D *plg, uint32_t i)
+{
+    ASERTO_PUNTERO(plg);
+    if (plg == NULL) return NULL;
+    double x, y;
+    void *datos = NULL;
+    arr_GetPunto2DX(plg->puntos, i, &x, &y, &datos);
+    return datos;
+}
+
+int Plg2D_TieneDatosAdicionalesEnAlgunPunto(const Plg2D *plg)
+{
+    ASERTO_PUNTERO(plg);
+    if (plg == NULL) return 0;
+    const uint32_t n = arr_GetNumElementos(plg->puntos);
+    for (uint32_t i = 0; i < n; i++)
+        if (Plg2D_GetDatosPunto(plg, i) != NULL) return 1;
+    return 0;
+}
+
+static void graba_sin_datos(FILE *fichero, void *datos)
+{
+    (void)datos;
+    (void)fichero;
+}
+
+static void *lee_sin_datos(FILE *fichero)
+{
+    (void)fichero;
+    return NULL;
+}
+
+void Plg2D_Graba(const Plg2D *plg, FILE *fichero)
+{
+    ASERTO_PUNTERO(plg);
+    if (plg == NULL) return;
+    const BOOL con_datos = Plg2D_TieneDatosAdicionalesEnAlgunPunto(plg) ? CIERTO : FALSO;
+    ASERTO(!Plg2D_TieneDatosAdicionalesEnAlgunPunto(plg));
+    ASERTO(arr_GetNumElementos(plg->puntos) >= 3);
+    if (con_datos || arr_GetNumElementos(plg->puntos) < 3) return;
+    arr_GrabarPunto2DX(plg->puntos, fichero, graba_sin_datos);
+}
+
+Plg2D *Plg2D_Lee(FILE *fichero)
+{
+    Plg2D *plg = Plg2D_Crea();
+    arr_LeerPunto2DX(plg->puntos, fichero, lee_sin_datos);
+    // another program's file: fewer than 3 vertices is damage
+    if (arr_GetNumElementos(plg->puntos) < 3) {
+        Plg2D_Libera(plg);
+        vio_error_lectura(fichero);
+        return Plg2D_Crea();
+    }
+    // as the constructors that add vertices leave it
+    plg->limites_validos = FALSO;
+    plg->area_valida = FALSO;
+    return plg;
 }

@@ -26,6 +26,8 @@
 //   - points are compared with the fixed tolerance 0.00005.
 #pragma once
 
+#include <cstdio>
+
 #include <cstdint>
 #include "array.h"
 #include "plat_base.h"
@@ -73,6 +75,18 @@ void Plg2D_GetPuntoDatos(const Plg2D *plg, uint32_t i, double *x, double *y, voi
 // cleared first.
 array_t *Plg2D_GetPuntos(Plg2D *plg);
 void Plg2D_Vacia(Plg2D *plg);   // no vertices, empty exact limits
+void *Plg2D_GetDatosPunto(const Plg2D *plg, uint32_t i);   // the data pointer of vertex i
+// 1 when a vertex carries a data pointer (the search stops at the first), else 0.
+int Plg2D_TieneDatosAdicionalesEnAlgunPunto(const Plg2D *plg);
+
+// --- binary form: the vertex array of arr_GrabarPunto2DX with no data,
+// u32 count then x, y doubles, at least 3 vertices (the layout of a
+// polygon of the element files' section contours, buf2d.h) ---
+// A polygon with vertex data or fewer than 3 vertices is refused (nothing written).
+void Plg2D_Graba(const Plg2D *plg, FILE *fichero);
+// A new polygon; fewer than 3 vertices, or more than the file holds, stop
+// the read naming the file.
+Plg2D *Plg2D_Lee(FILE *fichero);
 
 // --- cached values ---
 double Plg2D_GetArea(Plg2D *plg);         // signed; at least three vertices

@@ -203,6 +203,28 @@ static void graba_motivo(const char *nombre, const char *texto)
     fclose(f);
 }
 
+// Every failure of a step ends here, with the exit code the step gives it.
+[[noreturn]] static void fracasa(paso_t *paso, int codigo, const char *texto, BOOL con_mensaje)
+{
+    const char *nombre = paso != NULL && paso->programa != NULL && paso->programa->nombre != NULL
+                             ? paso->programa->nombre : "";
+    if (con_mensaje) {
+        if (paso != NULL && paso->progreso != NULL) prg_incidencia(paso->progreso, FALSO, FALSO, 3, "%s", texto);
+        error_graba_log(texto, nombre, 0);
+        graba_motivo(nombre, texto);
+        fprintf(stderr, "%s: %s\n", nombre, texto);
+        if (!en_prueba()) {
+            char caja[1100];
+            snprintf(caja, sizeof caja, "%s", texto);
+            cad_oem_a_ansi(caja, 1);
+            plat_pitido(PLAT_PITIDO_ERROR);
+            plat_caja_mensaje(caja, nombre, PLAT_MB_OK, PLAT_MB_ERROR);
+        }
+    }
+    if (paso != NULL) termina(paso);
+    error_salir(codigo);
+}
+
 void paso_fracasa(paso_t *paso, const char *formato, ...)
 {
     char texto[1024];
@@ -210,21 +232,17 @@ void paso_fracasa(paso_t *paso, const char *formato, ...)
     va_start(args, formato);
     if (vsnprintf(texto, sizeof texto, formato, args) < 0) texto[0] = '\0';
     va_end(args);
-    const char *nombre = paso != NULL && paso->programa != NULL && paso->programa->nombre != NULL
-                             ? paso->programa->nombre : "";
-    if (paso != NULL && paso->progreso != NULL) prg_incidencia(paso->progreso, FALSO, FALSO, 3, "%s", texto);
-    error_graba_log(texto, nombre, 0);
-    graba_motivo(nombre, texto);
-    fprintf(stderr, "%s: %s\n", nombre, texto);
-    if (!en_prueba()) {
-        char caja[1100];
-        snprintf(caja, sizeof caja, "%s", texto);
-        cad_oem_a_ansi(caja, 1);
-        plat_pitido(PLAT_PITIDO_ERROR);
-        plat_caja_mensaje(caja, nombre, PLAT_MB_OK, PLAT_MB_ERROR);
-    }
-    if (paso != NULL) termina(paso);
-    error_salir(PASO_FIN_ERROR);
+    fracasa(paso, PASO_FIN_ERROR, texto, CIERTO);
+}
+
+void paso_fracasa_con(paso_t *paso, int codigo, const char *formato, ...)
+{
+    char texto[1024];
+    va_list args;
+    va_start(args, formato);
+    if (vsnprintf(texto, sizeof texto, formato, args) < 0) texto[0] = '\0';
+    va_end(args);
+    fracasa(paso, codigo, texto, texto[0] != '\0' ? CIERTO : FALSO);
 }
 
 BOOL paso_misma_ruta(const char *a, const char *b)

@@ -23,7 +23,9 @@
 //        the job, the catalog, the progress report
 //
 // Exit codes: PASO_FIN_BIEN 0 done; PASO_FIN_LOSAS 11 (the pre-processor:
-// slabs to calculate); PASO_FIN_ERROR 4 on every failure and on cancel.
+// slabs to calculate); PASO_FIN_ERROR 4 on every failure and on cancel;
+// PASO_FIN_DATOS 1 where a step refuses data the user can mend (the slab
+// model step), ended by paso_fracasa_con as paso_fracasa ends the others.
 // The layers below end a step with their own codes too: 2 when a job's
 // folder cannot be made (obrapath.h), 5 when the asked-for window system
 // cannot be opened (plat_ventanas.h), 4 from every failed check and
@@ -53,6 +55,7 @@ struct progreso_t;
 struct salpaso_t;
 
 #define PASO_FIN_BIEN 0
+#define PASO_FIN_DATOS 1   // data the user can mend (paso_fracasa_con)
 #define PASO_FIN_CARPETA 2   // a job folder that cannot be made (obrapath.h)
 #define PASO_FIN_ERROR 4
 #define PASO_FIN_LOSAS 11
@@ -108,6 +111,10 @@ void paso_mensaje(paso_t *paso, const char *formato, ...) __attribute__((format(
 // A temporary line; a cancel of the progress window fails the step.
 void paso_avance(paso_t *paso, const char *formato, ...) __attribute__((format(printf, 2, 3)));
 [[noreturn]] void paso_fracasa(paso_t *paso, const char *formato, ...) __attribute__((format(printf, 2, 3)));
+// paso_fracasa with the exit code given; an empty reason ends the step
+// with no message, no log and no .ERR line (a cancel).
+[[noreturn]] void paso_fracasa_con(paso_t *paso, int codigo, const char *formato, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // ---- paths
 // Two suite paths name one file (either slash, any case).

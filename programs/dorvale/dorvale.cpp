@@ -1,0 +1,229 @@
+// dorvale - the slab model step: the slabs the pre-processor handed over
+// in PRULOS.TMP read whole for the frontal solver's model.
+//
+//     VELK_RAIZ=<drive> dorvale prulos.tmp     as the pipeline driver starts it
+//     RETAL=n dorvale ...                      patches of n x n cells (1 to 16)
+//     dorvale /S ...  (or SALIDA=n)            the debug output level
+//
+// The run:
+//   1. the settings (the step frame), the output level from /S or -s and
+//      SALIDA (another option is shown and ignored; other words, the
+//      driver's "prulos.tmp" among them, are ignored: the hand-over has a
+//      fixed path), RETAL, the job (the last structure job)
+//   2. PRULOS.TMP opened (none: a second run after one that consumed it,
+//      or no slabs handed over, is refused naming the file)
+//   3. PARAMETR.PRV read: NumVar a multiple of 3, its node count s_nudosFront
+//   4. the output set: the solver files the model appends to (ELEMENTO.PRV,
+//      NODFIJOS.PRV, COACC.PRV and the sub-structure set when it exists),
+//      each a temporary copy of the pre-processor's file; RETAL.TMP with its
+//      first value (NumSubEstructuras, u16); SUELTAS.LOS and the job's slab
+//      files LS.ali, LS.idx, LS.pnz and LS.nod, created
+//   5. the hand-over read whole (losacont.h), checked against the settings'
+//      language and code, PARAMETR.PRV's NumHip and NumVarDinam and the
+//      covers of the slab options of the code, with the progress window's
+//      cancel asked before every slab
+//   6. the set committed, then the hand-over consumed: PRULOS.TMP,
+//      CAMBNUD.TMP and BARRLOSA.DAT removed
+//
+// Exit codes: 0 the hand-over read; 1 slab data the user can mend (RETAL
+// not a whole number from 1 to 16, covers that reach a slab's depth, loads
+// on a hypothesis of kind 3 or 4, a live-load share outside 0 to 1); 4 a
+// cancel (no message), a file failure, a hand-over that contradicts itself
+// or the solver files.  Every failure names its cause (file and line,
+// group, mesh, slab) in the run record's .ERR and leaves every file as the
+// pre-processor left it: the output set is abandoned.
+//
+// Departures, each a fault mended:
+//   - a second run on the same model appended the slabs again (the solver
+//     took every slab twice): a run ending 0 consumes the hand-over, so the
+//     next stops at the open of PRULOS.TMP;
+//   - a run stopped early left a slab model half in the solver files: every
+//     file the step writes goes through the frame's output set;
+//   - the hypothesis count and the modes were not compared with
+//     PARAMETR.PRV, nor NumVar checked to be a multiple of 3: each is
+//     refused naming both values (exit 4);
+//   - RETAL that is not a whole number from 1 to 16 is refused naming the
+//     variable and its value (exit 1).
+// Not built yet: the model itself (the meshes' alignments, nodes, loads,
+// patches and the solver records appended; the writing of LS.ali, LS.idx,
+// LS.pnz and LS.nod; PARAMETR.PRV rewritten), issues 37-2 to 37-6; until
+// then the step ends after the reading and its checks.  The slab texts of
+// the LOSAS catalog (progress title 70, messages 15 to 21 and 44) come with
+// the slab text module of the slab library: the messages are ours for now.
+#define MODULO_FUENTE "dorvale (DORVALE)"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "acciones.h"
+#include "lcrechazo.h"
+#include "losacont.h"
+#include "losals.h"
+#include "obrafich.h"
+#include "paso.h"
+#include "plat_proceso.h"
+#include "progreso.h"
+#include "salpaso.h"
+#include "tabarmlo.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkfrnt.h"
+#include "velkio.h"
+#include "velkstr.h"
+
+#define FICH_PRULOS "\\usr\\VELK\\BRALDEN\\PRULOS.TMP"
+#define FICH_CAMBNUD "/usr/VELK/TEMPORAL/CAMBNUD.TMP"
+#define FICH_BARRLOSA "/usr/VELK/TEMPORAL/BARRLOSA.DAT"
+#define FICH_RETAL "/usr/VELK/TEMPORAL/RETAL.TMP"
+#define FICH_SUELTAS "/usr/VELK/TEMPORAL/SUELTAS.LOS"
+#define RETAL_MAX 16
+
+static const paso_programa_t s_programa = {"dorvale", 0};
+
+static int32_t s_nivelSalida = 0;
+static int32_t s_retal[2] = {4, 4};   // patch width and height in grid cells
+static uint32_t s_nudosFront = 0;
+
+// The solver files the model appends to, each copied into the output set.
+static const char *const s_anyadidos[] = {
+    "/usr/VELK/FRONT/ELEMENTO.PRV", "/usr/VELK/FRONT/NODFIJOS.PRV", "/usr/VELK/FRONT/COACC.PRV",
+    "/usr/VELK/FRONT/ELEMENTO.SST", "/usr/VELK/FRONT/NODFIJOS.SST", "/usr/VELK/FRONT/COACC.SST",
+    "/usr/VELK/FRONT/PARAMETR.SST",
+};
+
+static void *lee_sismo(const uint16_t *version, FILE *f) { return datsismo_lee(version, f); }
+static void libera_sismo(void **sismo) { datsismo_libera((datsismo_t **)sismo); }
+
+[[noreturn]] static void fin_rechazo(int codigo, const char *texto)
+{
+    paso_fracasa_con(paso_actual(), codigo, "%s", texto);
+}
+
+static BOOL cancelado(void *datos)
+{
+    paso_t *paso = (paso_t *)datos;
+    return paso->progreso != NULL && prg_cancelado(&paso->progreso) ? CIERTO : FALSO;
+}
+
+static void lee_opciones(paso_t *paso)
+{
+    const char *salida = plat_entorno("SALIDA");
+    if (salida != NULL && salida[0] != '\0') s_nivelSalida = atoi(salida);
+    for (int i = 1; i < paso->argc; i++) {
+        const char *a = paso->argv[i];
+        if (a[0] != '/' && a[0] != '-') continue;
+        if (a[1] == 'S' || a[1] == 's') s_nivelSalida = 1;
+        else paso_mensaje(paso, "Opci\xA2n desconocida %s", a);
+    }
+}
+
+static void lee_retal(paso_t *paso)
+{
+    const char *v = plat_entorno("RETAL");
+    if (v == NULL) return;
+    char *fin = NULL;
+    errno = 0;
+    long n = strtol(v, &fin, 10);
+    if (fin == v || *fin != '\0' || errno == ERANGE || n < 1 || n > RETAL_MAX)
+        paso_fracasa_con(paso, PASO_FIN_DATOS, "RETAL = \"%s\": el tama\xA4o del retal es un entero de 1 a %d", v,
+                         RETAL_MAX);
+    s_retal[0] = s_retal[1] = (int32_t)n;
+    paso_mensaje(paso, "Tama\xA4o del retal = %dx%d", (int)s_retal[0], (int)s_retal[1]);
+}
+
+// The output's temporary, a copy of the file as it is.
+static void copia_en_salidas(paso_t *paso, const char *ruta)
+{
+    if (!vdir_existe_fichero(ruta)) return;
+    const char *tmp = sp_anyade(paso_salidas(paso), ruta, SP_ANTES);
+    if (tmp == NULL) paso_fracasa(paso, "No se puede preparar la copia de %s", ruta);
+    char origen[VDIR_MAX_RUTA_SISTEMA], destino[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(ruta, origen, sizeof origen);
+    vdir_ruta_sistema(tmp, destino, sizeof destino);
+    FILE *de = fopen(origen, "rb");
+    FILE *a = fopen(destino, "wb");
+    BOOL bien = de != NULL && a != NULL ? CIERTO : FALSO;
+    char buf[65536];
+    size_t n;
+    while (bien && (n = fread(buf, 1, sizeof buf, de)) > 0) bien = fwrite(buf, 1, n, a) == n ? CIERTO : FALSO;
+    if (de != NULL && ferror(de)) bien = FALSO;
+    if (de != NULL) fclose(de);
+    if (a != NULL && fclose(a) != 0) bien = FALSO;
+    if (!bien) paso_fracasa(paso, "No se puede copiar %s", ruta);
+}
+
+// A new output of the set with the bytes given (none: an empty file).
+static void crea_en_salidas(paso_t *paso, const char *ruta, const void *datos, size_t tam)
+{
+    const char *tmp = sp_anyade(paso_salidas(paso), ruta, SP_ANTES);
+    if (tmp == NULL) paso_fracasa(paso, "No se puede crear %s", ruta);
+    vdir_crea_directorios_de_fichero(tmp);
+    char sistema[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(tmp, sistema, sizeof sistema);
+    FILE *f = fopen(sistema, "wb");
+    BOOL bien = f != NULL && (tam == 0 || fwrite(datos, 1, tam, f) == tam) ? CIERTO : FALSO;
+    if (f != NULL && fclose(f) != 0) bien = FALSO;
+    if (!bien) paso_fracasa(paso, "No se puede crear %s", ruta);
+}
+
+static int trabajo(paso_t *paso)
+{
+    lee_opciones(paso);
+    lee_retal(paso);
+    char *obra = obra_lee_ultima_obra(CIERTO, FALSO);
+    if (obra == NULL) paso_fracasa(paso, "No hay obra que calcular");
+    paso_mensaje(paso, "Obra %s", obra);
+
+    if (!vdir_existe_fichero(FICH_PRULOS))
+        paso_fracasa(paso, "No existe %s: no hay losas entregadas por el preprocesador (o ya se leyeron)", FICH_PRULOS);
+
+    front_t front;
+    memset(&front, 0, sizeof front);
+    fr_lee_front(&front, CIERTO, lee_sismo);
+    if (front.NumVar % 3 != 0)
+        paso_fracasa(paso, "NumVar de PARAMETR.PRV (%u) no es m\xA3ltiplo de 3", (unsigned)front.NumVar);
+    s_nudosFront = front.NumVar / 3;
+    const uint16_t numSub = front.NumSubEstructuras;
+    const int32_t numHip = front.NumHip, numVarDinam = front.NumVarDinam;
+    fr_libera_front(&front, libera_sismo);
+
+    for (const char *r : s_anyadidos) copia_en_salidas(paso, r);
+    const uint8_t retal[2] = {(uint8_t)numSub, (uint8_t)(numSub >> 8)};
+    crea_en_salidas(paso, FICH_RETAL, retal, sizeof retal);
+    crea_en_salidas(paso, FICH_SUELTAS, NULL, 0);
+    for (const char *ext : {"ali", "idx", "pnz", "nod"}) {
+        char *ruta = lc_ruta_fichero_ls(obra, ext);
+        crea_en_salidas(paso, ruta, NULL, 0);
+        cad_libera(ruta);
+    }
+
+    tablaArm_t tabla;
+    memset(&tabla, 0, sizeof tabla);
+    tabarmlo_inicializa(&tabla, Internacional.norma);
+    lc_opciones_prulos_t op;
+    lc_opciones_prulos(&op);
+    op.tabla = &tabla;
+    op.numHipFront = numHip;
+    op.numVarDinam = numVarDinam;
+    op.cancelado = cancelado;
+    op.datosCancelado = paso;
+    lc_pon_fin_rechazo(fin_rechazo);
+    FILE *f = lc_fopen(FICH_PRULOS, "rt", MODULO_FUENTE, __LINE__);
+    lc_prulos_t *p = new lc_prulos_t;
+    lc_lee_prulos(f, "PRULOS.TMP", &op, p);
+    lc_fclose(f);
+    paso_mensaje(paso, "%u grupos, %u mallas, %u losas calculadas", p->s_numDeGrupos,
+                 (unsigned)p->s_numMallasGrupo.back(), p->nTotalLosas);
+    delete p;
+    tabarmlo_libera_tablas(&tabla);
+
+    paso_confirma(paso);
+    for (const char *r : {FICH_PRULOS, FICH_CAMBNUD, FICH_BARRLOSA})
+        if (vdir_existe_fichero(r)) vdir_borra_fichero(r);
+    cad_libera(obra);
+    return PASO_FIN_BIEN;
+}
+
+int main(int argc, char **argv) { return paso_main(argc, argv, &s_programa, trabajo); }

@@ -1,0 +1,208 @@
+// The slab model step run as the pipeline driver runs it, after the
+// pre-processor on the suite's example job: its hand-over read whole, the
+// ends 0, 1 and 4, the solver files left as the pre-processor left them
+// after every refusal, and the hand-over consumed by a run that ends well.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "lcrechazo.h"
+#include "losacont.h"
+#include "obrafich.h"
+#include "prueba_sesion.h"
+#include "unidad_trabex.h"
+#include "veassert.h"
+#include "velkconf.h"
+#include "velkio.h"
+
+namespace {
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const char *const PRULOS = "usr/VELK/BRALDEN/PRULOS.TMP";
+const char *const SOLVER[] = {"usr/VELK/FRONT/ELEMENTO.PRV", "usr/VELK/FRONT/NODFIJOS.PRV",
+                              "usr/VELK/FRONT/COACC.PRV", "usr/VELK/FRONT/PARAMETR.PRV"};
+
+struct Corrida {
+    int codigo;
+    std::string salida;   // stdout and stderr
+    std::string motivo;   // DORVALE.ERR
+};
+
+class Dorvale : public UnidadTrabex {
+protected:
+    void SetUp() override
+    {
+        UnidadTrabex::SetUp();
+        EntornoPrueba entorno("VELKTEST", "1");
+        ASSERT_EQ(prueba_ejecuta_programa(unidad, TAKRA_PROGRAMA, {EJEMPLO}, {}).codigo, 11);
+        obra_graba_ultima_obra(EJEMPLO, CIERTO, FALSO);
+        for (const char *s : SOLVER) antes_[s] = toma(s);
+        prulos_ = toma(PRULOS);
+    }
+    std::string toma(const std::string &suite)
+    {
+        const std::filesystem::path p = unidad.en(suite);
+        return std::filesystem::exists(p) ? UnidadPrueba::lee(p) : std::string("<no existe>");
+    }
+    Corrida corre(const std::string &entorno = "", const std::string &opciones = "")
+    {
+        std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DORVALE.ERR"));
+        const std::string salida = unidad.en("salida.txt").string();
+        const std::string orden = "cd '" + unidad.en("").string() + "' && env VELKTEST=1 VELK_VENTANAS=headless " +
+                                  entorno + " '" + DORVALE_PROGRAMA + "' " + opciones + " prulos.tmp > '" + salida + "' 2>&1";
+        int r = std::system(orden.c_str());
+        Corrida c{WIFEXITED(r) ? WEXITSTATUS(r) : -1, UnidadPrueba::lee(salida), toma("usr/VELK/TEMPORAL/DORVALE.ERR")};
+        return c;
+    }
+    void sin_tocar(const std::string &que)
+    {
+        for (const char *s : SOLVER) EXPECT_EQ(toma(s), antes_[s]) << que << ": " << s;
+    }
+    std::map<std::string, std::string> antes_;
+    std::string prulos_;
+};
+
+// The pre-processor's hand-over of the example job read whole: the
+// foundation and group 1 without meshes, group 2's solid slab on its two
+// storeys, group 3's waffle with its drop panel.
+TEST_F(Dorvale, LeeEnteraLaEntregaDelPreprocesadorDeLaObraEjemplo)
+{
+    conf_lee_internacional(NULL);
+    FILE *f = lc_fopen("\\usr\\VELK\\BRALDEN\\PRULOS.TMP", "rt", "prueba", __LINE__);
+    lc_opciones_prulos_t o;
+    lc_opciones_prulos(&o);
+    lc_prulos_t p;
+    lc_lee_prulos(f, "PRULOS.TMP", &o, &p);
+    lc_fclose(f);
+    ASSERT_EQ(p.s_numDeGrupos, 4u);
+    EXPECT_EQ(p.nTotalLosas, 3u);
+    EXPECT_EQ(p.nLosasQueNoSeCalculan, 0u);
+    EXPECT_EQ(p.s_numMallasGrupo, (std::vector<uint16_t>{0, 0, 0, 1, 2}));
+    EXPECT_EQ(p.grupos[2].cotaDePlanta, (std::vector<double>{7.0, 10.0}));
+    ASSERT_EQ(p.mallas.size(), 2u);
+    EXPECT_EQ(p.mallas[0].Reti_o_Losa, 'L');
+    EXPECT_EQ(p.mallas[1].Reti_o_Losa, 'R');
+    EXPECT_EQ(p.s_numLosasMalla, (std::vector<uint16_t>{0, 1, 3}));
+    EXPECT_EQ(p.losas[0].tipo, 'L');
+    EXPECT_DOUBLE_EQ(p.losas[0].canto, 0.25);
+    EXPECT_EQ(p.losas[1].tipo, 'R');
+    EXPECT_EQ(p.losas[2].tipo, 'A');
+    EXPECT_EQ(p.losas[2].ultimo_Reticular_leido, 0u);
+    // the point load of 2 t of the dead-load hypothesis at (8.25, 7.5)
+    ASSERT_EQ(p.losas[0].cargas[0].puntuales.size(), 1u);
+    const std::vector<double> &q = p.losas[0].cargas[0].puntuales[0];
+    double x, y;
+    lc_malla_a_planta(&p.mallas[0], q[1], q[2], &x, &y);
+    EXPECT_DOUBLE_EQ(q[0], 2.0);
+    EXPECT_NEAR(x, 8.25, 1e-6);
+    EXPECT_NEAR(y, 7.5, 1e-6);
+    EXPECT_FALSE(p.losas[0].nudos.empty());
+}
+
+TEST_F(Dorvale, TerminaBienConsumeLaEntregaYUnaSegundaVezSeDetiene)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_NE(c.salida.find("4 grupos, 2 mallas, 3 losas calculadas"), std::string::npos) << c.salida;
+    EXPECT_EQ(c.salida.find("Tama\xA4o del retal"), std::string::npos);   // no RETAL, no line
+    sin_tocar("terminado");
+    EXPECT_EQ(toma(PRULOS), "<no existe>");
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/CAMBNUD.TMP"), "<no existe>");
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/RETAL.TMP").size(), 2u);
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/SUELTAS.LOS"), "");
+
+    c = corre();
+    EXPECT_EQ(c.codigo, 4);
+    EXPECT_NE(c.motivo.find("PRULOS.TMP"), std::string::npos) << c.motivo;
+    sin_tocar("segunda");
+}
+
+TEST_F(Dorvale, RetalDaElTamanyoDelRetalORechazaLoQueNoEsUnEnteroDeUnoADieciseis)
+{
+    Corrida c = corre("RETAL=2");
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_NE(c.salida.find("Tama\xA4o del retal = 2x2"), std::string::npos) << c.salida;
+    for (const char *v : {"x", "0", "17", "2x"}) {
+        UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
+        c = corre(std::string("RETAL=") + v);
+        EXPECT_EQ(c.codigo, 1) << v << c.salida;
+        EXPECT_NE(c.motivo.find("RETAL"), std::string::npos) << v << ": " << c.motivo;
+        EXPECT_EQ(toma(PRULOS), prulos_) << v;
+        sin_tocar(v);
+    }
+}
+
+// The options: /S and -s (the debug level, which writes no file yet) pass
+// silently, another one is shown and ignored; the run ends as without them.
+TEST_F(Dorvale, LasOpcionesDesconocidasSeMuestranYSeIgnoran)
+{
+    Corrida c = corre("", "/S -s");
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_EQ(c.salida.find("desconocida"), std::string::npos) << c.salida;
+    UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
+    c = corre("", "/X -q");
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_NE(c.salida.find("Opci\xA2n desconocida /X"), std::string::npos) << c.salida;
+    EXPECT_NE(c.salida.find("Opci\xA2n desconocida -q"), std::string::npos) << c.salida;
+    EXPECT_EQ(toma(PRULOS), "<no existe>");
+}
+
+// Damaged hand-overs in place of the pre-processor's: each ends with its
+// code and its reason, and leaves every file as it was.
+TEST_F(Dorvale, UnaEntregaDanyadaTerminaConSuCodigoYNoTocaLosFicherosDelCalculo)
+{
+    struct caso_t {
+        const char *que;
+        std::string (*cambia)(std::string);
+        int codigo;
+        const char *motivo;
+    };
+    const caso_t casos[] = {
+        {"sin FIN", [](std::string t) { return t.substr(0, t.rfind("FIN")); }, 4, "FIN"},
+        {"FIN con un blanco", [](std::string t) { return t.replace(t.rfind("FIN"), 3, "FIN "); }, 4, "FIN"},
+        {"otro idioma", [](std::string t) { return t.replace(t.find("\r\n") + 2, 1, "7"); }, 4, "idioma"},
+        {"otras hipotesis que PARAMETR.PRV",
+         [](std::string t) {
+             // one hypothesis of kind 1 more, in the counts and the kind lines
+             std::vector<std::string> l;
+             for (size_t p = 0, q; (q = t.find("\r\n", p)) != std::string::npos; p = q + 2) l.push_back(t.substr(p, q - p));
+             const int F = std::stoi(l[2]);
+             l[2] = std::to_string(F + 1);
+             l[4] = std::to_string(std::stoi(l[4]) + 1);
+             l.insert(l.begin() + 7, "1");
+             std::string r;
+             for (const std::string &x : l) r += x + "\r\n";
+             return r;
+         },
+         4, "PARAMETR.PRV"},
+    };
+    for (const caso_t &c : casos) {
+        UnidadPrueba::escribe(unidad.en(PRULOS), c.cambia(prulos_));
+        Corrida r = corre();
+        EXPECT_EQ(r.codigo, c.codigo) << c.que << "\n" << r.salida;
+        EXPECT_NE(r.motivo.find(c.motivo), std::string::npos) << c.que << ": " << r.motivo;
+        sin_tocar(c.que);
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP"))) << c.que;
+    }
+}
+
+// Covers that reach a slab's depth: the user's options of the code, exit 1.
+TEST_F(Dorvale, LosRecubrimientosQueAlcanzanElCantoTerminanConUno)
+{
+    std::string t = prulos_;
+    // the solid slab's depth 0.25 m becomes 0.02 m
+    const size_t p = t.find("\r\n0.250000\r\n");
+    ASSERT_NE(p, std::string::npos) << t;
+    t.replace(p, 12, "\r\n0.020000\r\n");
+    UnidadPrueba::escribe(unidad.en(PRULOS), t);
+    Corrida r = corre();
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.motivo.find("recubrimientos"), std::string::npos) << r.motivo;
+    EXPECT_NE(r.motivo.find("grupo 3, malla 1, losa 1"), std::string::npos) << r.motivo;
+    sin_tocar("recubrimientos");
+}
+
+}   // namespace
