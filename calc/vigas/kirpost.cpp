@@ -566,6 +566,7 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             tl.diamSup = fmax(tv.va.supIzq.num > 0 ? tv.va.supIzq.diam : 0., tv.va.supDer.num > 0 ? tv.va.supDer.diam : 0.);
             tl.lbInf = tl.diamInf > 0. ? kir_anclaje(tl.diamInf, &c->material) : 0.;
             tl.lbSup = tl.diamSup > 0. ? kir_anclaje(tl.diamSup, &c->material) : 0.;
+            if (tv.va.estr.ramas > 0) tl.diamEst = tv.va.estr.diam, tl.sepEst = tv.va.estr.sep, tl.ramasEst = tv.va.estr.ramas;
             tl.apoyoOrg = bm.desvio[bm.barra.invertida ? 1 : 0];
             tl.apoyoExt = bu.desvio[bu.barra.invertida ? 0 : 1];
             for (int q = 0; q < KIR_SECCIONES; q++) tl.mPerm[q] = tv.mPerm[q], tl.mSobre[q] = tv.mSobre[q];
