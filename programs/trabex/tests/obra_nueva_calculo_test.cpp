@@ -25,6 +25,7 @@
 
 #include "acciones.h"
 #include "obrapath.h"
+#include "dlgport.h"
 #include "esfpil.h"
 #include "obcmb.h"
 #include "piezas.h"
@@ -95,6 +96,16 @@ protected:
         g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 0).clic_punto(1.5, 1.25);
         g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 3);
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
+                                       {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
+                                        "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
+                                       {ERRORES, MENSAJES}, ventanas);
+    }
+    // TRABEX through the launcher on the last job, the session given.
+    ResultadoSesion por_lanzador(const GuionSesion &g, const char *ventanas)
+    {
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
         return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
@@ -258,6 +269,77 @@ TEST_P(ObraNuevaCalculo, ElEdificioNuevoSeCalculaDesdeTrabex)
         EXPECT_NEAR(dibujadas, 3 * (h == 1 ? g : q) * area, 0.05 * 3 * (h == 1 ? g : q) * area);
         EXPECT_NEAR(total, grupo + peso + dibujadas, 1e-3);
         EXPECT_NEAR(total, reaccion[h - 1], 1e-6 * total);
+    }
+    obra_libera(&vdefObra);
+}
+
+// The results rows on the job calculated from TRABEX, each reached as a
+// user reaches it, with no internal error on any path: "Dimensionar" on a
+// column opens its reinforcement, designed by the calculation; "Modif.
+// arm." on a beam opens its frame, with no box about its options; "Errores"
+// on a beam opens its errors; "Medición de armaduras de vigas" writes the
+// beams' bars and stirrups.  The job TRABEX leaves keeps every column span
+// designed.
+TEST_P(ObraNuevaCalculo, LasFilasDeResultadosAbrenLaObraCalculada)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ResultadoSesion r = corre(edificio(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    ResultadoSesion c = calcula(GetParam());
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 8.0, 10.0, 30.0).zona(0, 16);
+    g.registro(en_menu(1)).menu(20, 51).clic_en_planta(0.0, 0.0).clic_cancelar(4173);   // P1's reinforcement
+    g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(3.0, 0.0);                      // the beam along y = 0
+    g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
+    g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
+    g.registro(en_menu(1)).menu(10, 40).clic_en_planta(3.0, 0.0).clic_cancelar(211);   // its errors
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 3).clic_aceptar(-1);               // the beams' measurement
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s = por_lanzador(g, GetParam());
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.ficheros[ERRORES], "") << s.ficheros[MENSAJES];
+    // back from the calculation the beam errors are listed: the edge beams'
+    // spans that the design could not make sound, with their reasons
+    const std::string &m = s.ficheros[MENSAJES];
+    EXPECT_NE(m.find("Errores de armado del grupo 1:"), std::string::npos) << m;
+    EXPECT_NE(m.find("Armadura de torsion insuficiente"), std::string::npos) << m;
+    EXPECT_EQ(m.find("OPCVIGAS"), std::string::npos) << m;
+    // the beams' measurement: bars and, where the design chose them, stirrups
+    std::string mvg;
+    if (FILE *f = lc_fopen_si_existe("\\SESIONES\\DATOS\\NUEVA.mvg", "rb")) {
+        for (int ch; (ch = fgetc(f)) != EOF;) mvg += (char)ch;
+        lc_fclose(f);
+    }
+    const size_t t = mvg.find("Total obra");
+    ASSERT_NE(t, std::string::npos) << mvg;
+    double neg = 0, pos = 0, montaje = 0, piel = 0, estribos = 0, total = 0;
+    ASSERT_EQ(sscanf(mvg.c_str() + t + strlen("Total obra"), "%lf %lf %lf %lf %lf %lf", &neg, &pos, &montaje, &piel, &estribos, &total),
+              6)
+        << mvg.substr(t, 120);
+    EXPECT_GT(neg, 0.0);
+    EXPECT_GT(pos, 0.0);
+    EXPECT_GT(estribos, 0.0) << mvg;
+    EXPECT_NEAR(total, neg + pos + montaje + piel + estribos, 0.15);
+
+    // the job as TRABEX left it keeps its columns designed
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(NUEVA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    EXPECT_TRUE(vdefObra.calculada);
+    EXPECT_TRUE(vdefObra.con_resultados);
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t *p = &vdefObra.pilar[i];
+        SCOPED_TRACE(p->ref);
+        for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+            const tramo_result_t *x = obtramo_resultado(p, t);
+            ASSERT_NE(x, nullptr) << t;
+            EXPECT_GE(x->rr.esq.numBarras, 4);
+        }
     }
     obra_libera(&vdefObra);
 }
