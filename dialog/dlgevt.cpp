@@ -605,6 +605,17 @@ plat_lresult_t dlg_ProcEdit(plat_hwnd_t hwnd, uint32_t msg, plat_wparam_t wparam
     case PLAT_WM_SETFOCUS:
         plat_ventana_llama(BUCLE_OLDEDITWNDPROC, hwnd, DW_EM_SETSEL, 0, -1);
         break;
+    case PLAT_WM_LBUTTONDOWN:
+        // a click that gives the field the focus selects its text, as Tab
+        // does, so what is typed replaces it (the click would otherwise put
+        // the caret where it fell and "2" typed into "1" made 12); a click
+        // in the field that has the focus places the caret
+        if (plat_ventana_foco() != hwnd) {
+            const plat_lresult_t r = plat_ventana_llama(BUCLE_OLDEDITWNDPROC, hwnd, msg, wparam, lparam);
+            if (plat_ventana_foco() == hwnd) plat_ventana_llama(BUCLE_OLDEDITWNDPROC, hwnd, DW_EM_SETSEL, 0, -1);
+            return r;
+        }
+        break;
     case PLAT_WM_GETDLGCODE: {
         plat_lresult_t r = plat_ventana_llama(BUCLE_OLDEDITWNDPROC, hwnd, msg, wparam, lparam);
         if (es_intro(lparam, PLAT_WM_KEYDOWN)) {

@@ -15,6 +15,11 @@
 // re-entry is an assertion failure.
 //
 // Every precondition is an assertion with source "dlgevt (DIALOGOS)".
+//
+// Departure: an edit field selected its text when Tab gave it the focus but
+// not when a click did (the click then put the caret where it fell, and
+// typing "2" into a field holding "1" gave 12); a click that gives a field
+// the focus selects its text too.
 #pragma once
 
 #include "dialogos.h"

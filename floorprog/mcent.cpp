@@ -48,6 +48,7 @@ static mc_dialogo_carga_t s_dialogo_carga = NULL;
 static punto_t *s_primero = NULL, *s_ultimo = NULL;
 // surface polygon being entered (drawn by the display module while it exists)
 static lista_t *s_poligono = NULL;
+#define MC_CIERRE_CONTORNO 0.001   // a click this near the first vertex closes the outline (m)
 static punto_t *s_ultimo_sup = NULL;
 // existing loads
 static BOOL s_hover = CIERTO;
@@ -464,7 +465,15 @@ static int superficial(const evcar_t &e, planta_uni_t *pl)
         return -1;
     }
     BOOL cerrado = FALSO;
-    if (e.clase == EV_BOTON1) {
+    const punto_t *primero = s_poligono != NULL && !l_vacia(s_poligono) ? (const punto_t *)l_cabeza(s_poligono) : NULL;
+    if (e.clase == EV_BOTON1 && primero != NULL && l_longitud(s_poligono) >= 3 &&
+        std::hypot(e.p.x - primero->x, e.p.y - primero->y) < MC_CIERRE_CONTORNO) {
+        // a click on the first vertex closes the outline (it was taken as a
+        // vertex again, and the repeated point made the outline refused)
+        quita_banda_sup();
+        ls_suspende_ortogonal();
+        cerrado = CIERTO;
+    } else if (e.clase == EV_BOTON1) {
         quita_banda_sup();
         clic(&e.p);
         if (s_poligono == NULL) {

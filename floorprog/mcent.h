@@ -29,7 +29,12 @@
 //     one-shot row (saving, another group) that starts it again opened the
 //     dialog by itself, in the middle of the user's entry of loads: started
 //     again by such a row (mc_reanuda_operacion), it resumes the operation
-//     it was in; picked from its menu row it opens the dialog as before.
+//     it was in; picked from its menu row it opens the dialog as before;
+//   - a surface load's outline clicked back on its first vertex took that
+//     point as a vertex again, and the repeated point made the outline
+//     refused ("#848#"): a first-button click within 1 mm of the first
+//     vertex of an outline of three or more closes it, as the second
+//     button does.
 #pragma once
 
 #include <cstdint>

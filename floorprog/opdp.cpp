@@ -14,6 +14,7 @@
 #include "listas.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "obtramo.h"
 #include "opecalc.h"
 #include "opciones.h"
 #include "opcentor.h"
@@ -78,6 +79,15 @@ static void amplia_rango(uint16_t gl)
     s_gpf = std::max<int16_t>(s_gpf, (int16_t)gl_grupo_final(gl));
 }
 
+// Every span of the column holds its calculation result.
+static BOOL pilar_con_resultados(const pilar_t *p)
+{
+    const uint16_t n = obtramo_num_tramos(p);
+    for (uint16_t t = 0; t < n; t++)
+        if (obtramo_resultado(p, t) == NULL) return FALSO;
+    return n > 0 ? CIERTO : FALSO;
+}
+
 BOOL opdp_pulsa(const punto_t *p, planta_uni_t *planta)
 {
     bigpilar_t *bp = opdp_pilar_cercano(p, planta);
@@ -94,6 +104,15 @@ BOOL opdp_pulsa(const punto_t *p, planta_uni_t *planta)
     const uint16_t gl = bp_glpilar(bp);   // 1-based
     BOOL cambio = FALSO;
     gguardar();
+    const pilar_t *pilar = gl >= 1 && gl <= vdefObra.numPilares ? &vdefObra.pilar[gl - 1] : NULL;
+    if (vdefObra.calculada && pilar != NULL && !pilar_con_resultados(pilar)) {
+        // a calculated job without this column's results: said, and the
+        // command goes on with the next pick
+        greponer();
+        di_DlogError("El pilar %s no tiene resultados de c\xa0lculo: calcule la obra de nuevo.", 0,
+                     pilar->ref != NULL ? pilar->ref : "");
+        return CIERTO;
+    }
     if (vdefObra.calculada && obra_comprueba_resultados(&vdefObra, CIERTO)) {
         uint16_t *modificados = NULL;
         const int16_t n = dgedarm_edita_armado_pilar(&vdefObra, (uint16_t)(gl - 1), &modificados);

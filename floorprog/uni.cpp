@@ -6,6 +6,14 @@
 // The program now starts with no job and opens the job choice at once, its
 // "Nueva" at hand, as a fresh install needs (a cancelled choice leaves the
 // program with the menus of no job).
+//
+// Departure: the start was to drop the results of a job with columns, shear
+// walls or walls before the event loop; the floor mode's results rows
+// ("Dimensionar", the column listings) then met a calculated job without
+// its columns' results (an internal error), and the job's next save wrote it
+// without them.  The results stay in memory while the program runs; they
+// are freed at its end (fin.h), and uni_descarta_resultados is kept for
+// that.
 #include "p_errores.h"
 #include "uni.h"
 #include "mermas.h"
@@ -829,8 +837,8 @@ int uni_main(int argc, char **argv)
         pasarAEntradaPilares = 0;
         iniu_pasa_a_pilares(2, NULL, NULL, FALSO);
     }
-    // 26. results the job's columns, shear walls or walls had are dropped
-    if (hayObra) uni_descarta_resultados(&vdefObra);
+    // 26. (the results the job's columns, shear walls or walls have stay:
+    // the results rows read them; see the head)
     // the start with no job named: the job choice, as its menu row gives it
     if (!hayObra && eligeObra) selo_otra_obra('\0', 0, NULL);
     // 27, 28. the event loop; the row operations get the current floor

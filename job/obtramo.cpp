@@ -110,10 +110,10 @@ tramo_result_t *obtramo_resultado(const pilar_t *pilar, uint16_t t)
     int ip;
     uint16_t tr;
     obtramo_planta_y_tramo(pilar, t, &ip, &tr);
+    // a job without results for the span (none read, or dropped) answers
+    // NULL: the callers say so and go on
     result_pilar_t *r = ip < 0 ? pilar->result : pilar->planta[ip].result;
-    ASERTO_PUNTERO(r);
-    if (r == NULL) return NULL;
-    ASERTO(tr < r->numTramos);
+    if (r == NULL || r->tramo == NULL) return NULL;
     return tr < r->numTramos ? &r->tramo[tr] : NULL;
 }
 

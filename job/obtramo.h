@@ -15,6 +15,9 @@
 // zone cota_inf_apoyo_gpi..cota_sup_apoyo_gpi for span 0).  A level of
 // TRAMO_COTA_SIN_ASIGNAR (-1000.01, compared exactly) reads as 0.  A zone
 // thinner than 0.01 m does not brace the column.
+//
+// Departure: a span without results asserted in obtramo_resultado, which
+// stopped the program on "Dimensionar"; it answers NULL as its line says.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +39,9 @@ void obtramo_siguiente(const pilar_t *pilar, uint16_t t, int *indPlanta, uint16_
 planta_pilar_t *obtramo_planta_pilar(const pilar_t *pilar, uint16_t t);
 // The calculation entry and the result of span t: those of the column's own
 // calc and result for a start-group span, else of its storey's, by the
-// span's index in its list; NULL when the job holds none.
+// span's index in its list; NULL when the job holds none.  A missing result
+// is no internal error (a job read without its results, a span added since
+// the calculation): the callers say so and go on.
 calc_tramo_t *obtramo_calculo(const pilar_t *pilar, uint16_t t);
 tramo_result_t *obtramo_resultado(const pilar_t *pilar, uint16_t t);
 

@@ -12,6 +12,7 @@
 #include "apoyo.h"
 #include "asigcce.h"
 #include "bigpilar.h"
+#include "bordes.h"
 #include "cargas.h"
 #include "contorno.h"
 #include "recintos.h"
@@ -38,6 +39,7 @@
 #include "planta.h"
 #include "prulos.h"
 #include "sismocal.h"
+#include "tipoforj.h"
 #include "tramopil.h"
 #include "trozovig.h"
 #include "viga.h"
@@ -102,6 +104,7 @@ struct generador_t {
     std::vector<puntual_pilar_t> puntualesPilar;          // placed once the spans are made
     std::unordered_map<size_t, banda_t> bandas;           // joist bars: their joists and width
     std::vector<franja_t> franjas;                        // strips of one-way panels without joists
+    uint8_t origen = MOD_ORIGEN_CARGA;                    // of the loads being added
 };
 
 void refusa(generador_t &g, const std::string &texto) { g.errores += texto + "\n"; }
@@ -228,7 +231,29 @@ long pilar_en_punto(const generador_t &g, uint16_t nivel, const punto_t &r)
 void anyade_carga(generador_t &g, mod_destino_t d, uint32_t elem, uint16_t codigo, uint16_t hip, int8_t perm, double a,
                   double b = 0.0, double c = 0.0)
 {
-    g.m->cargas.push_back(mod_carga_t{d, elem, codigo, hip, perm, {a, b, c}, {}});
+    g.m->cargas.push_back(mod_carga_t{d, elem, codigo, hip, perm, {a, b, c}, {}, g.origen});
+}
+
+// An element's own weight: a load of the dead-load hypothesis marked as such.
+void anyade_peso(generador_t &g, mod_destino_t d, uint32_t elem, uint16_t codigo, uint16_t hip, int8_t perm, double a)
+{
+    const uint8_t antes = g.origen;
+    g.origen = MOD_ORIGEN_PESO;
+    anyade_carga(g, d, elem, codigo, hip, perm, a);
+    g.origen = antes;
+}
+
+// The own weight per m2 that a one-way panel's floor type gives (its
+// single-joist figure, t/m2), 0 when the type gives none or cannot be read.
+double peso_tipo_forjado(const panyo_t *pa)
+{
+    if (pa == NULL || pa->nombre_forjado[0] == '\0') return 0.0;
+    double ancho = 0, entre = 0, alto = 0;
+    float mins[3] = {0, 0, 0}, pps[3] = {0, 0, 0};
+    int capa = 0;
+    if (!tfo_lee_forjado_leido(pa->nombre_forjado, &ancho, &entre, &alto, mins, pps, &capa)) return 0.0;
+    // (the type reader hands a float: the file's figure back to its decimals)
+    return std::isfinite(pps[0]) && pps[0] > 0.0f ? std::round((double)pps[0] * 1e6) / 1e6 : 0.0;
 }
 
 /* ---------------------------------------------------------------- hypotheses */
@@ -344,7 +369,7 @@ void tramos_pilares(generador_t &g, uint16_t nivel)
             e.numPuntosEsf = 3;
             if (nivel - 1 == 0 && t == 0) e.modulo_balasto_base = g.balasto[i];
             m->pilares.push_back(e);
-            anyade_carga(g, MOD_EN_PILAR, (uint32_t)m->pilares.size() - 1, MOD_CARGA_PILAR_PESO, g.hipPeso, 100, 0.0);
+            anyade_peso(g, MOD_EN_PILAR, (uint32_t)m->pilares.size() - 1, MOD_CARGA_PILAR_PESO, g.hipPeso, 100, 0.0);
             pie = cabeza;
             zpie = zcab;
         }
@@ -467,7 +492,7 @@ void paneles_pantallas(generador_t &g)
                 e.sobreVigas = sobreVigas;
                 g.m->paneles.push_back(e);
                 g.panelesPantalla[i].push_back(g.m->paneles.size() - 1);
-                anyade_carga(g, MOD_EN_PANEL, (uint32_t)g.m->paneles.size() - 1, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100,
+                anyade_peso(g, MOD_EN_PANEL, (uint32_t)g.m->paneles.size() - 1, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100,
                              0.0);
             }
         }
@@ -790,7 +815,7 @@ void piezas_muros(generador_t &g)
             e.s = finos(w.cx);
             e.z = finos(w.cy[k]);
             const uint32_t j = (uint32_t)(w.primera + k);
-            anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100, 0.0);
+            anyade_peso(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PESO, g.hipPeso, 100, 0.0);
             for (size_t l = 0; l < w.casos[k].size(); l++)
                 anyade_carga(g, MOD_EN_MURO, j, MOD_CARGA_TRIANG_PRESION, w.casos[k][l].first, w.casos[k][l].second,
                              (double)l);
@@ -1059,8 +1084,11 @@ void viguetas_planta(generador_t &g, uint16_t nivel, const std::vector<extremo_v
         e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = e.b / 2.0;
         m->barras.push_back(e);
         g.bandas[m->barras.size() - 1] = banda_t{o.cuantas, entre * o.cuantas};
-        anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
-                     pa_peso_propio_unidir(entre, canto, ancho, capa) * entre * o.cuantas);
+        // a floor type that gives its weight is weighed over the whole
+        // panel with the group's loads (cargas_de_grupo)
+        if (peso_tipo_forjado(o.pa) <= 0.0)
+            anyade_peso(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
+                        pa_peso_propio_unidir(entre, canto, ancho, capa) * entre * o.cuantas);
     }
 }
 
@@ -1198,7 +1226,7 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
                 trozo.dxext = cortes[c].ox;
                 trozo.dyext = cortes[c].oy;
                 m->barras.push_back(trozo);
-                anyade_carga(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
+                anyade_peso(g, MOD_EN_BARRA, (uint32_t)m->barras.size() - 1, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100,
                              b * h * MOD_PESO_ESPECIFICO);
                 trozo.nudoOrg = nf;
                 trozo.xorg = trozo.xext;
@@ -1448,7 +1476,8 @@ void franjas_panyos(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pri
         }
         const uint32_t nf = (uint32_t)std::max(1.0, std::ceil((vmax - vmin) / entre - 1e-9));
         const double w = (vmax - vmin) / nf;
-        const double ppu = pa_peso_propio_unidir(entre, pa_canto(NULL, pa), pa_ancho(pa), pa->capaComp / 100.0);
+        const double tipo = peso_tipo_forjado(pa);
+        const double ppu = tipo > 0.0 ? tipo : pa_peso_propio_unidir(entre, pa_canto(NULL, pa), pa_ancho(pa), pa->capaComp / 100.0);
         bool bien = true;
         std::vector<franja_t> hechas;
         for (uint32_t k = 0; k < nf && bien; k++) {
@@ -1478,7 +1507,9 @@ void franjas_panyos(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pri
         if (!bien) continue;
         for (const franja_t &f : hechas) {
             const double L = std::hypot(f.B.x - f.A.x, f.B.y - f.A.y);
+            g.origen = MOD_ORIGEN_PESO;
             reparte_franja(g, f, ppu * f.ancho * L, L / 2.0, g.hipPeso, 100);
+            g.origen = MOD_ORIGEN_CARGA;
             g.franjas.push_back(f);
         }
         g.m->avisos.push_back(cad_formato_texto("El paño %u de la planta %u en (%.3f, %.3f) no tiene viguetas colocadas: su peso "
@@ -1647,7 +1678,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             panyo_t *pa = pa_busca_panyo_en_punto(&mitad, pl->panyos);
             if (pa != NULL && pa_bidireccional(pa) && pa_busca_panyo_en_punto(c->origen, pl->panyos) == pa &&
                 pa_busca_panyo_en_punto(c->extremo, pl->panyos) == pa) {
-                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'L', indice, hip});
+                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'L', indice, hip, 0.0});
                 continue;
             }
         }
@@ -1750,7 +1781,7 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         if (k < 0 && pl->panyos != NULL) {
             panyo_t *pa = pa_busca_panyo_en_punto(&r, pl->panyos);
             if (pa != NULL && pa_bidireccional(pa)) {   // the slab model's
-                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'P', indice, hip});
+                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'P', indice, hip, 0.0});
                 continue;
             }
             uint16_t ip = 0;
@@ -1849,7 +1880,7 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
                                   (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
                 continue;
             }
-            g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'S', indice, hip});
+            g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'S', indice, hip, 0.0});
             puesta = true;
         }
         if (!puesta) {
@@ -1858,6 +1889,88 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
                               (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
         }
     }
+}
+
+// The group's dead load (dead-load hypothesis, permanence 100) and live
+// load (live-load hypothesis, the live load's permanence) over the plan
+// area of every slab panel of a floor, as the panel takes its surface
+// loads: a one-way panel's joist bars share the panel's whole area in
+// proportion to the floor each carries (its spacings times its length), so
+// that what the last spacing leaves at the panel's edges is not lost; a
+// one-way panel without laid joists through its strips; a mesh slab
+// through the slab hand-over (cargasLosa 'G').  A one-way panel whose
+// floor type gives its own weight per m2 takes that weight the same way
+// (its joist bars then carry no rib weight of their own, viguetas_planta).
+void cargas_de_grupo(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t primera_barra)
+{
+    const obra_t *o = g.obra;
+    mod_cargas_planta_t r{};
+    r.nivel = nivel;
+    r.grupo = grupo_del_nivel(o, nivel);
+    const grupo_t *gr = r.grupo >= 1 && r.grupo <= o->numGrupos && o->grupo != NULL ? &o->grupo[r.grupo - 1] : NULL;
+    r.muertas = gr != NULL ? gr->cargasMuertas : 0.0;
+    r.sobrecarga = gr != NULL ? gr->sobrecargaUso : 0.0;
+    r.hipMuertas = hip_front_naturaleza(o->datosCalc, 1);
+    r.hipSobrecarga = hip_front_naturaleza(o->datosCalc, 2);
+    // (negative or missing hypotheses: refused once a group, mod_genera)
+    const bool conMuertas = r.muertas > 0.0 && r.hipMuertas != USHRT_MAX;
+    const bool conSobrecarga = r.sobrecarga > 0.0 && r.hipSobrecarga != USHRT_MAX;
+    uint16_t ip = 0;
+    for (nodo_lista_t *n = pl != NULL && pl->panyos != NULL ? l_primero(pl->panyos) : NULL; n != NULL;
+         n = l_siguiente(n, pl->panyos), ip++) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (pa_hueco(pa) || pa_es_alveoplaca(pa)) continue;   // hollow-core: refused (panyos_sin_modelo)
+        double A = pa_area_neta(pa);
+        if (pa_reticular(pa))   // its drop panels are slabs of their own
+            for (nodo_lista_t *k = l_primero(pl->panyos); k != NULL; k = l_siguiente(k, pl->panyos)) {
+                panyo_t *ab = (panyo_t *)l_dato(k);
+                if (pa_abaco(ab) && pa_reticular_del_abaco(ab) == pa) A -= pa_area_neta(ab);
+            }
+        if (!(A > 0.0)) continue;
+        r.area += A;
+        if (pa_bidireccional(pa)) {
+            r.areaLosas += A;
+            if (conMuertas) g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'G', ip, r.hipMuertas, r.muertas});
+            if (conSobrecarga) g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'G', ip, r.hipSobrecarga, r.sobrecarga});
+            continue;
+        }
+        if (!pa_unidir(pa)) continue;
+        const double tipo = peso_tipo_forjado(pa);
+        (tipo > 0.0 ? r.panyosTipo : r.panyosNervios)++;
+        std::vector<size_t> barras;
+        double cubierta = 0.0;   // the floor the panel's joist bars carry
+        for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
+            const mod_barra_t &b = g.m->barras[k];
+            if (!b.vigueta || b.viga != ip || b.nivel != nivel) continue;
+            barras.push_back(k);
+            cubierta += ancho_banda(g, k, pa) * largo_barra(g.m->barras[k]);
+        }
+        if (!barras.empty() && cubierta > 0.0) {
+            const double f = A / cubierta;
+            for (size_t k : barras) {
+                const double w = ancho_banda(g, k, pa) * f;   // the width of floor the bar carries
+                if (tipo > 0.0) anyade_peso(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_UNIFORME, g.hipPeso, 100, tipo * w);
+                g.origen = MOD_ORIGEN_GRUPO;
+                if (conMuertas) anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_UNIFORME, r.hipMuertas, 100, r.muertas * w);
+                if (conSobrecarga)
+                    anyade_carga(g, MOD_EN_BARRA, (uint32_t)k, MOD_CARGA_BARRA_UNIFORME, r.hipSobrecarga, g.permSobrecarga,
+                                 r.sobrecarga * w);
+                g.origen = MOD_ORIGEN_CARGA;
+            }
+            continue;
+        }
+        // the strips of a panel whose joists are not laid (its own weight
+        // is theirs already, franjas_panyos)
+        g.origen = MOD_ORIGEN_GRUPO;
+        for (const franja_t &fr : g.franjas) {
+            if (fr.nivel != nivel || fr.panyo != ip) continue;
+            const double L = std::hypot(fr.B.x - fr.A.x, fr.B.y - fr.A.y);
+            if (conMuertas) reparte_franja(g, fr, r.muertas * fr.ancho * L, L / 2.0, r.hipMuertas, 100);
+            if (conSobrecarga) reparte_franja(g, fr, r.sobrecarga * fr.ancho * L, L / 2.0, r.hipSobrecarga, g.permSobrecarga);
+        }
+        g.origen = MOD_ORIGEN_CARGA;
+    }
+    g.m->cargasPlanta.push_back(r);
 }
 
 // Panels whose weight and loads nothing in the model would carry: a
@@ -2229,7 +2342,7 @@ void sismo_estatico(generador_t &g)
                         if (hs[d][k] == USHRT_MAX) continue;
                         const uint16_t codigo = d == 0 ? (extremo == 0 ? MOD_CARGA_PILAR_SISMO_X_PIE : MOD_CARGA_PILAR_SISMO_X_CABEZA)
                                                        : (extremo == 0 ? MOD_CARGA_PILAR_SISMO_Y_PIE : MOD_CARGA_PILAR_SISMO_Y_CABEZA);
-                        nuevas.push_back(mod_carga_t{MOD_EN_PILAR, c.elemento, codigo, hs[d][k], 0, {cf, excentricidad(d, k, n), 0.0}, {}});
+                        nuevas.push_back(mod_carga_t{MOD_EN_PILAR, c.elemento, codigo, hs[d][k], 0, {cf, excentricidad(d, k, n), 0.0}, {}, MOD_ORIGEN_CARGA});
                     }
                     Wc[n][d] += P, Wcx[n][d] += P * x, Wcy[n][d] += P * y;
                 }
@@ -2313,6 +2426,18 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
             g.balasto[bp->glpilar - 1] = modulo;
     }
 
+    // the groups' loads: never negative, and in a hypothesis the job has
+    for (uint16_t k = 0; k < obra->numGrupos && obra->grupo != NULL; k++) {
+        const grupo_t &gr = obra->grupo[k];
+        if (!(gr.cargasMuertas >= 0.0) || !(gr.sobrecargaUso >= 0.0) || !std::isfinite(gr.cargasMuertas) ||
+            !std::isfinite(gr.sobrecargaUso))
+            refusa(g, cad_formato_texto("El grupo %u tiene cargas negativas: cargas muertas %.3f, sobrecarga de uso %.3f t/m2.",
+                                        k + 1u, gr.cargasMuertas, gr.sobrecargaUso));
+        else if (gr.cargasMuertas > 0.0 && hip_front_naturaleza(d, 1) == USHRT_MAX)
+            refusa(g, cad_formato_texto("El grupo %u tiene cargas muertas y la obra no tiene hipótesis de carga permanente.", k + 1u));
+        else if (gr.sobrecargaUso > 0.0 && hip_front_naturaleza(d, 2) == USHRT_MAX)
+            refusa(g, cad_formato_texto("El grupo %u tiene sobrecarga de uso y la obra no tiene hipótesis de sobrecarga.", k + 1u));
+    }
     paneles_pantallas(g);
     piezas_muros(g);
     for (uint16_t nivel = 0; nivel <= N; nivel++) {
@@ -2327,6 +2452,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
         if (pl != NULL) cargas_lineales(g, nivel, pl, primera);
         if (pl != NULL) cargas_puntuales(g, nivel, pl, primera);
         if (pl != NULL) cargas_superficiales(g, nivel, pl, primera);
+        if (nivel > 0) cargas_de_grupo(g, nivel, pl, primera);
         if (pl != NULL && nivel > 0) panyos_sin_modelo(g, nivel, pl);
         if (nivel > 0) {
             const size_t antes = m->pilares.size();
@@ -2598,6 +2724,17 @@ mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip)
     return s;
 }
 
+double mod_carga_vertical_nivel(const modelo_t *m, uint16_t hip, uint16_t nivel, uint8_t origen)
+{
+    double t = 0;
+    for (const mod_carga_t &c : m->cargas)
+        if (c.hip == hip && c.origen == origen)
+            peso_carga(m, c, false, [&](uint16_t n, double P, double, double) {
+                if (n == nivel) t += P;
+            });
+    return t;
+}
+
 double mod_carga_permanente(const modelo_t *m)
 {
     double t = 0;
@@ -2685,6 +2822,52 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
                             d == 0 ? 'X' : 'Y', c.sismo.coef[d], c.sismo.hip1[d] == h ? c.sismo.e1[d] : c.sismo.e2[d]);
         const mod_suma_t s = mod_suma_cargas(m, h);
         fprintf(f, "  SUMA X %.4f Y %.4f Z %.4f\r\n", s.fx, s.fy, s.fz);
+    }
+    // The vertical loads floor by floor: what the group's loads, the own
+    // weights and the loads drawn put on each level (a column's weight half
+    // at each end, the foundation's share at level 0), their sum, and each
+    // hypothesis' total, which the supports must give back.
+    fprintf(f, "CARGAS POR PLANTA\r\n");
+    std::vector<double> grupo(m->F, 0.0), peso(m->F, 0.0), dibujadas(m->F, 0.0), losas(m->F, 0.0);
+    auto linea = [&](uint16_t h, double G, double L, double P, double D) {
+        fprintf(f, "  HIPOTESIS %u: grupo %.4f t, peso propio %.4f t, dibujadas %.4f t", h + 1u, G, P, D);
+        if (L != 0.0) fprintf(f, ", del grupo en losas %.4f t", L);
+        fprintf(f, ", suma %.4f t\r\n", G + L + P + D);
+        grupo[h] += G, losas[h] += L, peso[h] += P, dibujadas[h] += D;
+    };
+    {
+        bool hay = false;
+        for (uint16_t h = 0; h < m->F; h++)
+            hay = hay || mod_carga_vertical_nivel(m, h, 0, MOD_ORIGEN_PESO) != 0.0 ||
+                  mod_carga_vertical_nivel(m, h, 0, MOD_ORIGEN_CARGA) != 0.0;
+        if (hay) {
+            fprintf(f, "CIMENTACION\r\n");
+            for (uint16_t h = 0; h < m->F; h++)
+                linea(h, 0.0, 0.0, mod_carga_vertical_nivel(m, h, 0, MOD_ORIGEN_PESO), mod_carga_vertical_nivel(m, h, 0, MOD_ORIGEN_CARGA));
+        }
+    }
+    for (const mod_cargas_planta_t &p : m->cargasPlanta) {
+        fprintf(f, "PLANTA %u (grupo %u): superficie %.4f m2", (unsigned)p.nivel, (unsigned)p.grupo, p.area);
+        if (p.areaLosas > 0.0) fprintf(f, " (en losas %.4f m2)", p.areaLosas);
+        fprintf(f, ", cargas muertas %.4f t/m2, sobrecarga de uso %.4f t/m2\r\n", p.muertas, p.sobrecarga);
+        if (p.panyosTipo > 0) fprintf(f, "  peso propio del forjado: el de su tipo en %u paños\r\n", (unsigned)p.panyosTipo);
+        if (p.panyosNervios > 0)
+            fprintf(f, "  peso propio del forjado: nervios y capa de compresión en %u paños (su tipo no da peso)\r\n",
+                    (unsigned)p.panyosNervios);
+        for (uint16_t h = 0; h < m->F; h++) {
+            double L = 0.0;
+            if (p.areaLosas > 0.0) {
+                if (h == p.hipMuertas) L += p.muertas * p.areaLosas;
+                if (h == p.hipSobrecarga) L += p.sobrecarga * p.areaLosas;
+            }
+            linea(h, mod_carga_vertical_nivel(m, h, p.nivel, MOD_ORIGEN_GRUPO), L, mod_carga_vertical_nivel(m, h, p.nivel, MOD_ORIGEN_PESO),
+                  mod_carga_vertical_nivel(m, h, p.nivel, MOD_ORIGEN_CARGA));
+        }
+    }
+    for (uint16_t h = 0; h < m->F; h++) {
+        fprintf(f, "TOTAL HIPOTESIS %u: grupo %.4f t, peso propio %.4f t, dibujadas %.4f t", h + 1u, grupo[h], peso[h], dibujadas[h]);
+        if (losas[h] != 0.0) fprintf(f, ", del grupo en losas %.4f t", losas[h]);
+        fprintf(f, ", suma %.4f t\r\n", grupo[h] + losas[h] + peso[h] + dibujadas[h]);
     }
     return ferror(f) ? FALSO : CIERTO;
 }

@@ -44,10 +44,25 @@
 //     within MOD_ANCHO_BANDA (its joists' axes apart plus one spacing), as
 //     wide as its ribs together and carrying its joists' spacings of floor;
 //     a beam piece is split into bars at the nodes of the joist bars
-//     bearing on it; a joist end on no beam is refused.  Its load: the
-//     floor type's own weight times the floor width it carries, uniform, in
-//     the dead-load hypothesis.  In the element file it carries five force
-//     points, a beam bar three (grabamod.h).
+//     bearing on it; a joist end on no beam is refused.  Its own weight:
+//     the floor type's weight per m2 where the type's file gives one
+//     (its single-joist figure), shared as the group's loads are (below);
+//     otherwise its rib and topping concrete over the floor width it
+//     carries, uniform, in the dead-load hypothesis (the listing says
+//     which).  In the element file it carries five force points, a beam
+//     bar three (grabamod.h).
+//   the group's loads: every floor of a group carries the group's dead
+//     load (cargasMuertas, dead-load hypothesis, permanence 100) and live
+//     load (sobrecargaUso, live-load hypothesis, the live load's
+//     permanence) over the plan area of every slab panel of the floor
+//     (pa_area_neta; a waffle less its drop panels, which are slabs of
+//     their own), as the panel takes its surface loads: the joist bars of
+//     a one-way panel share the panel's whole area in proportion to the
+//     floor each carries (spacings times length), so that the strip the
+//     last spacing leaves at an edge is not lost; the strips of a one-way
+//     panel without laid joists; a mesh slab through the slab hand-over
+//     (cargasLosa 'G', its whole outline).  A negative (or not finite)
+//     load, or one in a hypothesis the job lacks, is refused.
 //   one-way panel whose joists are not laid: no bars; its weight and loads
 //     are taken down to the beams it rests on by strips along the joists'
 //     direction about one joist spacing wide, each a simply supported span
@@ -427,15 +442,37 @@ typedef struct {
     int8_t permanencia;         // 0..100
     double v[3];
     mod_sismo_carga_t sismo;    // a bar load's seismic block (static seismic codes)
+    uint8_t origen;             // MOD_ORIGEN_*: what the load stands for, for the listing's sums
 } mod_carga_t;
 
+// What a load of the model stands for: a load drawn on the floors or on a
+// column, wind and earthquake (0), an element's own weight, the floor's
+// own weight included (1), the group's dead or live load over the slabs (2).
+#define MOD_ORIGEN_CARGA 0
+#define MOD_ORIGEN_PESO 1
+#define MOD_ORIGEN_GRUPO 2
+
+// The group's loads over one floor (level): the plan area of its slab
+// panels, the dead load in the dead-load hypothesis and the live load in
+// the live-load one (t/m2), and the part of the area on mesh slabs, whose
+// share the slab model takes (through the slab hand-over).
+typedef struct {
+    uint16_t nivel, grupo;
+    double area, areaLosas;     // m2
+    double muertas, sobrecarga; // t/m2
+    uint16_t hipMuertas, hipSobrecarga;   // front hypotheses, MOD_SIN_HIP when the job has none
+    uint16_t panyosTipo, panyosNervios;   // one-way panels weighed by their type's weight, by their ribs
+} mod_cargas_planta_t;
+
 // A floor load left to the slab model (it lies in a mesh slab and on no
-// bar): the slab hand-over writes it into its slab's load block.
+// bar), or the group's dead or live load over a mesh slab ('G'): the slab
+// hand-over writes it into its slab's load block.
 typedef struct {
     uint16_t nivel;
     char clase;                 // 'S' surface, 'L' line, 'P' point
     uint32_t indice;            // place in the floor's list of its class
     uint16_t hip;               // front hypothesis
+    double valor;               // 'G': the group's load over the slab (t/m2); indice the panel
 } mod_carga_losa_t;
 
 // A node of the slab hand-over that the model does not have: where a
@@ -490,6 +527,7 @@ typedef struct {
     // (a one-way panel without laid joists taken down to its beams), one
     // line each; listed with the model.
     std::vector<std::string> avisos;
+    std::vector<mod_cargas_planta_t> cargasPlanta;   // every floor above the foundation, by level
 } modelo_t;
 
 // Resultant of a hypothesis' loads in global axes (t); gravity is -Z.
@@ -530,6 +568,10 @@ double mod_muro_empuje(const mod_muro_t *e, uint32_t k);
 void mod_malla_triangulo(uint32_t nx, uint32_t t, unsigned ix[6], unsigned iy[6]);
 // Sum of the loads of front hypothesis hip.
 mod_suma_t mod_suma_cargas(const modelo_t *m, uint16_t hip);
+// The vertical loads of front hypothesis hip at a level (t, downward
+// positive), by origin (MOD_ORIGEN_*), as the loads' places give their
+// levels (a column's own weight half at each end).
+double mod_carga_vertical_nivel(const modelo_t *m, uint16_t hip, uint16_t nivel, uint8_t origen);
 // The permanent vertical load of the model (t, downward positive) with
 // each load weighed by its permanence, and the masses that gives (t s2/m).
 double mod_carga_permanente(const modelo_t *m);
@@ -540,5 +582,8 @@ double mod_peso_nivel(const modelo_t *m, uint16_t nivel);
 /* ---------------------------------------------------------------- listing */
 
 // Nodes, parts, elements, loads per hypothesis and their sums per
-// hypothesis and direction, CRLF lines.
+// hypothesis and direction; then, floor by floor and hypothesis by
+// hypothesis, the slab area, the group's load, the own weight, the loads
+// drawn and their sum, and each hypothesis' total (the base reaction the
+// solver must give), CRLF lines.
 BOOL mod_listado(const modelo_t *m, FILE *f);

@@ -522,7 +522,13 @@ void bloque_cargas(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *
         std::vector<const carga_puntual_t *> pun;
         for (const mod_carga_losa_t &c : d.m->cargasLosa) {
             if (c.nivel != nivel || c.hip != h) continue;
-            if (c.clase == 'S') {
+            if (c.clase == 'G') {
+                // the group's load over the whole slab
+                if (elemento_lista<panyo_t>(pl->panyos, c.indice) != pa || pa->num_recs == 0) continue;
+                const recinto_huecos_t propio{pa->rec_panyo[0], NULL};
+                recorte_t r = recorta_carga(&propio, pa, pl);
+                if (r.area > PRL_AREA_MINIMA) sup.push_back({c.valor, std::move(r)});
+            } else if (c.clase == 'S') {
                 const carga_superficial_t *s = elemento_lista<carga_superficial_t>(pl->cargass, c.indice);
                 const contorno_carga_t *co = s != NULL ? (const contorno_carga_t *)s->elemento : NULL;
                 if (co == NULL || co->recinto == NULL) continue;

@@ -11,6 +11,7 @@
 #include "array.h"
 #include "barra.h"
 #include "datmater.h"
+#include "estribo.h"
 #include "obra.h"
 #include "obcmb.h"
 #include "obramat.h"
@@ -25,6 +26,7 @@
 #include "vigconv.h"
 #include "vigcrea.h"
 #include "vigfich.h"
+#include "vigopc.h"
 #include "vigreq.h"
 
 /* ---------------------------------------------------------------- FLJ */
@@ -171,6 +173,18 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
                                              x, y0 - b, y0 + b));
         arr_Destruir(idx);
     }
+    // the design's stirrups over each span between the supports' faces,
+    // hoops of two legs (a single leg for an odd count), the job's bar
+    // steel as the bars'
+    array_t *estribos = arr_CrearPunteros();
+    for (size_t i = 0; i < n; i++) {
+        const kir_tramo_linea_t &t = l.tramos[i];
+        const double a = xs[i] + t.apoyoOrg, b = xs[i + 1] - t.apoyoExt;
+        if (!(t.diamEst > 0. && t.sepEst > 0.001 && t.ramasEst > 0 && b - a > t.sepEst)) continue;
+        const vig_diseno_tipo_t k = tipo_barra(t.diamEst, obra_indice_acero_barras_pilares(obra), 0.);
+        arr_AnyadirPuntero(estribos, est_crea((int16_t)i, t.sepEst, a, b, a, b, 1, (int16_t)(t.ramasEst / 2), 1,
+                                              (int16_t)(t.ramasEst % 2), t.diamEst, k.ind_diam, k.ind_acero, FALSO, FALSO));
+    }
     // the bars of the required areas, one diameter a kind (a kind the design
     // chose none for takes the other's)
     array_t *positivos = arr_CrearPunteros(), *montaje = arr_CrearPunteros(), *negativos = arr_CrearPunteros();
@@ -215,6 +229,7 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
     e.vertices = vertices;
     e.tramos = tramos;
     e.pilares = pilares;
+    e.estribos_previos = estribos;
     e.positivos = positivos;
     e.montaje = montaje;
     e.negativos = negativos;
@@ -230,6 +245,7 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
     arr_Destruir(vertices);
     arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
     arr_DestruirPunteros(pilares, pil_libera);
+    arr_DestruirPunteros(estribos, est_libera);
     arr_DestruirPunteros(positivos, bar_libera);
     arr_DestruirPunteros(montaje, bar_libera);
     arr_DestruirPunteros(negativos, bar_libera);
@@ -245,9 +261,13 @@ BOOL kir_graba_porticos(obra_t *obra, uint16_t numGrupos, const std::vector<kir_
         return FALSO;
     }
     vig_graba_num_grupos(numGrupos > 0 ? (uint16_t)(numGrupos - 1) : 0);
+    // the detailing options the frames were made with, for the frame
+    // editor, the measurement and the labels
+    struct opciones *opc = vig_opciones_defecto(obra->horm_forjados.indice, obra->horm_forjados_cimentacion.indice);
+    BOOL bien = vig_graba_opciones(opc);
+    vig_libera_opciones(opc);
     const std::vector<int32_t> bases = kir_bases_flj(lineas);
     std::vector<uint16_t> cuantos(numGrupos, 0);
-    BOOL bien = CIERTO;
     for (size_t i = 0; i < lineas.size() && bien; i++) {
         const kir_linea_portico_t &l = lineas[i];
         if (l.tramos.empty() || l.grupo >= numGrupos) continue;

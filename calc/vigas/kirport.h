@@ -18,8 +18,15 @@
 // bars reaching KIR_FRACCION_NEGATIVOS of the span past the faces, hooks of
 // at least KIR_PATA_DIAMETROS diameters, no assembly bars.  The detailing's
 // error records are the driver's (the frame keeps its bars' flags).
+// The stirrups the design chose for a span (diameter, legs, spacing) are
+// one stirrup interval from face to face of its supports (hoops of two
+// legs, a single leg for an odd count, the job's bar steel), which the
+// driver's stirrup pass shapes: the frames, their measurement and the
+// listings carry them.
 // The frames of group 0 are foundation frames.  The frame file gets
-// "NUMGRPOS" (the job's groups), each frame under its key and the frame
+// "NUMGRPOS" (the job's groups), the detailing options the frames were made
+// with ("OPCVIGAS": covers 3 cm, bars up to 12 m, the job's concretes;
+// vig_opciones_defecto), each frame under its key and the frame
 // count of every group with frames ("GRUPO%03u", vig_graba_num_porticos_grupo),
 // saved once when all are written.  The file is made anew: an earlier calculation's frames never
 // survive beside this one's.
@@ -37,6 +44,11 @@
 //              2 bytes 0
 // The scale is 30000 over the largest moment of the span (1 for a span
 // without moments), so every value fits its 16 bits.
+//
+// Mended: the design's stirrups never reached the frames (no interval was
+// handed to the driver, so every span measured 0.0 kg of stirrups), and the
+// frame file had no "OPCVIGAS", so the frame editor and the measurement
+// reported the missing key once a beam; both are written now.
 //
 #pragma once
 
@@ -62,6 +74,8 @@ typedef struct kir_tramo_linea_t {
     double diamInf, diamSup;        // the design's bottom and top bar diameters (m, 0: none chosen)
     double lbInf, lbSup;            // their anchorage lengths (m): bond positions I and II
     uint16_t acero;                 // the steel of its bars (an index of the materials record)
+    double diamEst, sepEst;         // the design's stirrups: diameter and spacing (m, 0: none chosen)
+    int16_t ramasEst;               // and their legs across
     double apoyoOrg, apoyoExt;      // from the node to the support's face at the start, the end (m)
     double mPerm[KIR_SECCIONES], mSobre[KIR_SECCIONES];   // along the line
     kir_envolvente_t envolvente;    // at its sections along the line (no combinations kept)

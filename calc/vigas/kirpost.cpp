@@ -593,6 +593,7 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             tl.lbInf = tl.diamInf > 0. ? kir_anclaje_posicion(tl.diamInf, &ms.material, FALSO) : 0.;
             tl.lbSup = tl.diamSup > 0. ? kir_anclaje_posicion(tl.diamSup, &ms.material, CIERTO) : 0.;
             tl.acero = ms.acero;
+            if (tv.va.estr.ramas > 0) tl.diamEst = tv.va.estr.diam, tl.sepEst = tv.va.estr.sep, tl.ramasEst = tv.va.estr.ramas;
             tl.apoyoOrg = bm.desvio[bm.barra.invertida ? 1 : 0];
             tl.apoyoExt = bu.desvio[bu.barra.invertida ? 0 : 1];
             for (int q = 0; q < KIR_SECCIONES; q++) tl.mPerm[q] = tv.mPerm[q], tl.mSobre[q] = tv.mSobre[q];

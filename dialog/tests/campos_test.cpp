@@ -301,6 +301,36 @@ TEST_F(DialogoCampos, ValoresTecleadosYAceptados)
     arr_Destruir(unidades);
 }
 
+// A click in a field takes the focus with its text selected, as Tab does:
+// what is typed replaces the value ("2" into "5" is 2, not 52 or 25); a
+// second click in the field that has the focus places the caret (a "1"
+// typed at the end of "2" makes 21).
+TEST_F(DialogoCampos, UnClicEnElCampoSeleccionaSuTexto)
+{
+    campo("ancho", 5, 0, 100);
+    campo("canto", 7, 0, 100);
+    auto clic = [](qdlog d, int n) {   // on the n-th edit field of the dialog, right of its middle
+        int k = 0;
+        for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+            if (it->tipo != _EditText || k++ != n) continue;
+            plat_rect_t r{};
+            plat_ventana_rect(it->hWControl, &r);
+            plat_entrada_clic(r.der - 3, (r.arr + r.abj) / 2, PLAT_BOTON_IZQUIERDO);
+        }
+    };
+    guion("Datos", {[&](qdlog d) { clic(d, 1); },
+                    [](qdlog) { plat_entrada_tecla('2'); },
+                    [&](qdlog d) { clic(d, 0); },
+                    [](qdlog) { plat_entrada_tecla('3'); },
+                    [&](qdlog d) { clic(d, 0); },
+                    [](qdlog) { plat_entrada_tecla('1'); },
+                    acepta});
+    EXPECT_EQ(ctl_DlogCampos("Datos", nombres, valores, decimales, limites, formatos, 2, nullptr, FALSO), 1);
+    EXPECT_DOUBLE_EQ(arr_GetDouble(valores, 0), 31);
+    EXPECT_DOUBLE_EQ(arr_GetDouble(valores, 1), 2);
+    EXPECT_TRUE(s_cajas.empty()) << s_cajas[0];
+}
+
 TEST_F(Campos, ValoresDeUnDialogoDeRecursos)
 {
     recursos("EDT.r00", "DIALOGO 5\n  TITULO \"Valores\"\n  COLORES 0 7\n"

@@ -483,6 +483,7 @@ void mvg_IniciaCarga(obra_t *obra)
     s_factorGancho = od.op_archivo_81 > 0 ? od.op_archivo_81 : 10;
     s_c0[0] = s_c0[1] = 30, s_c12[0] = s_c12[1] = 60;
     s_longMaxBarra = 1200;
+    vig_asigna_hormigones(obra->horm_forjados.indice, obra->horm_forjados_cimentacion.indice);
     if (vig_hay_fichero_porticos_abierto() || vig_hay_porticos_obra(obra)) {
         const BOOL abierto = vig_hay_fichero_porticos_abierto();
         if (abierto || vig_abre_fichero_porticos(obra->nombre)) {

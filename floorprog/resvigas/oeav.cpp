@@ -252,8 +252,8 @@ static std::vector<uint8_t> indice_errores(planta_uni_t *planta)
 {
     lista_t *vigas = planta != NULL ? pl_vigas(planta) : NULL;
     std::vector<uint8_t> idx((size_t)(vigas != NULL ? l_longitud(vigas) : 0) + 1, 0);
-    array_t *e = planta != NULL ? pl_errAV(planta) : NULL;
-    for (uint32_t i = 0; i < arr_GetNumElementos(e); i++) {
+    array_t *e = planta != NULL ? pl_errAV(planta) : NULL;   // NULL: the group has no beam errors
+    for (uint32_t i = 0; e != NULL && i < arr_GetNumElementos(e); i++) {
         const errAV_t *r = (const errAV_t *)arr_GetPuntero(e, i);
         if (r != NULL && r->viga < idx.size() && eav_es_error(eav_gravedad(r))) idx[r->viga] = 1;
     }

@@ -43,6 +43,8 @@
 //     here the depth is set first, the mark is taken off before any re-cut
 //     or resize, and the walk finds the beam again by the middle of its old
 //     axis (the walk ends when no beam is there).
+//   - a group whose calculation left no beam errors (no records at all)
+//     stopped the walk on an internal error; it has no beam to review.
 //
 // The two colours are the defaults file's lines 97 and 98 (defectos.h):
 // accepted, they are stored there and written when the program ends.

@@ -176,6 +176,19 @@ TEST_F(Operacion, NuevasCargasDeCadaTipoYSuDeshacer)
     EXPECT_EQ(longitud(pl_->cargasp), 0);
 }
 
+// An outline clicked back on its first vertex is closed there, as the
+// second button closes it: one load of the four vertices, no box.
+TEST_F(Operacion, UnContornoCerradoEnSuPrimerVerticeSeAcepta)
+{
+    elige(1, EDCARG_SUPERFICIAL);
+    cajas_mostradas.clear();
+    for (auto [x, y] : {std::pair<double, double>{5, 5}, {8, 5}, {8, 7}, {5, 7}}) EXPECT_EQ(ev('1', x, y), 1);
+    EXPECT_EQ(ev('1', 5., 5.), 2);
+    EXPECT_TRUE(cajas_mostradas.empty()) << cajas_mostradas[0];
+    ASSERT_EQ(longitud(pl_->cargass), 1);
+    EXPECT_EQ(longitud(exterior()), 4);
+}
+
 // Three collinear vertices and a bow tie are refused with "#848#"; two
 // vertices are dropped silently.
 TEST_F(Operacion, ContornosDegeneradosRechazados)

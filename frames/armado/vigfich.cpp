@@ -24,6 +24,7 @@
 #define VIG_TEXTO_VERSION_NUEVA 140
 
 static idx_fichero_t *s_fichero = NULL;   // the current frame file
+static uint16_t s_hormigon = 0, s_hormigonCim = 0;   // the job's concretes, for default options
 
 char *vig_nombre_fichero_porticos(const char *nombre_obra)
 {
@@ -345,8 +346,23 @@ BOOL vig_graba_portico(const struct portico *portico, uint16_t gr, uint16_t port
     return CIERTO;
 }
 
+void vig_asigna_hormigones(uint16_t indHormigon, uint16_t indHormigon_cim)
+{
+    s_hormigon = indHormigon;
+    s_hormigonCim = indHormigon_cim;
+}
+
 struct opciones *vig_lee_opciones(void)
 {
+    // a frame file without the options (written before the beam design
+    // stored them) reads the defaults, with no report: every caller reads
+    // them once a frame, so a report a read was one box a beam
+    if (s_fichero != NULL) {
+        char *clave = idx_clave_rellena(s_fichero, "OPCVIGAS");
+        const BOOL existe = idx_existe_clave(s_fichero, clave);
+        cad_libera(clave);
+        if (!existe) return vig_opciones_defecto(s_hormigon, s_hormigonCim);
+    }
     idx_datos_t *d = lee_clave("OPCVIGAS");
     if (d == NULL) return NULL;
     struct opciones *o = vig_lee_datos_opciones(d);

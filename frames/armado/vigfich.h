@@ -27,10 +27,12 @@
 //   time (2,000 frames took 33 s): the records wait in memory for the one
 //   save at vig_guarda_fichero_porticos or the close, which keeps the
 //   indexed file's crash-safe order;
-// - a missing key on reading (a frame, the options, "NUMGRPOS") was an
-//   assertion that read on: vig_lee_portico and vig_lee_opciones answer
-//   NULL, vig_num_grupos 0 and the group traversal FALSO, after one report
-//   naming DIBVIGAS and the key;
+// - a missing key on reading (a frame, "NUMGRPOS") was an assertion that
+//   read on: vig_lee_portico answers NULL, vig_num_grupos 0 and the group
+//   traversal FALSO, after one report naming DIBVIGAS and the key; a
+//   missing "OPCVIGAS" (a job calculated before the beam design wrote it)
+//   reads the default options with no report, since every frame read
+//   asked for them and the measurement showed the report once a beam;
 // - a key out of range (group 1000, frame 0 or 1000) is refused, with the
 //   report, and nothing is read or written under it;
 // - a frame stream the reader refuses (damaged, or newer than this program:
@@ -89,4 +91,8 @@ struct portico *vig_lee_portico(uint16_t gr, uint16_t port);
 BOOL vig_graba_portico(const struct portico *portico, uint16_t gr, uint16_t port);
 struct opciones *vig_lee_opciones(void);
 BOOL vig_graba_opciones(const struct opciones *opciones);
+// The job's beam and foundation concretes, which the options of a frame
+// file without "OPCVIGAS" take (vig_lee_opciones then answers the
+// defaults of vig_opciones_defecto with no report); 0 and 0 until set.
+void vig_asigna_hormigones(uint16_t indHormigon, uint16_t indHormigon_cim);
 void vig_libera_opciones(struct opciones *opciones);

@@ -190,6 +190,27 @@ struct opciones *vig_lee_datos_opciones(struct idx_datos_t *d)
     return o;
 }
 
+struct opciones *vig_opciones_defecto(uint16_t indHormigon, uint16_t indHormigon_cim)
+{
+    struct opciones *o = (struct opciones *)mem_calloc(1, sizeof *o);
+    o->recLat = o->recSup = o->recInf = o->recLat_cim = o->recSup_cim = o->recInf_cim = VIG_RECUBRIMIENTO_DEFECTO;
+    o->sepHorMin = o->sepVerMin = 0.02;
+    o->LongMaxBarras = 12.0;
+    o->DiamMaxVib = 0.05;
+    o->indHormigon = indHormigon;
+    o->indHormigon_cim = indHormigon_cim;
+    if (!hormigon(indHormigon, &o->fck, &o->Ec)) o->fck = o->Ec = 0.0;
+    if (!hormigon(indHormigon_cim, &o->fck_cim, &o->Ec_cim)) o->fck_cim = o->Ec_cim = 0.0;
+    o->dist_grampos = o->recSup + o->recInf;
+    o->dist_grampos_cim = o->recSup_cim + o->recInf_cim;
+    o->CoefFluePP = VIG_COEF_FLUE_PP;
+    o->CoefFlueSCU = VIG_COEF_FLUE_SCU;
+    o->modo_union_barras = 1;
+    o->ultimos[0] = 0.05;
+    o->ultimos[1] = 0.2;
+    return o;
+}
+
 void vig_libera_datos_opciones(struct opciones *o)
 {
     ASERTO_PUNTERO(o);

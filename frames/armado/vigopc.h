@@ -64,6 +64,7 @@ struct idx_datos_t;
 // three times (long-term creep), live-load moments once.
 #define VIG_COEF_FLUE_PP 3.0
 #define VIG_COEF_FLUE_SCU 1.0
+#define VIG_RECUBRIMIENTO_DEFECTO 0.03   // m, the beam design's covers
 
 struct opciones {
     int32_t ajuste[2];               // kept and written back
@@ -94,3 +95,8 @@ BOOL vig_graba_datos_opciones(const struct opciones *opciones, struct idx_datos_
 // A new record read from datos, or NULL (one report) when refused.
 struct opciones *vig_lee_datos_opciones(struct idx_datos_t *datos);
 void vig_libera_datos_opciones(struct opciones *opciones);
+// The options of a job whose frame file holds none (a job calculated
+// before the beam design wrote them): covers of VIG_RECUBRIMIENTO_DEFECTO,
+// 2 cm bar spacings, bars up to 12 m, the creep multipliers above, and
+// fck and Ec of the concretes given (0 when the materials lack one).
+struct opciones *vig_opciones_defecto(uint16_t indHormigon, uint16_t indHormigon_cim);

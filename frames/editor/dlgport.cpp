@@ -195,8 +195,10 @@ dlg_portico_t *dlgp_crea(struct obra_t *obra, array_t *porticos_grupo, opc_porti
 {
     ASERTO_PUNTERO(obra);
     if (obra == NULL) return NULL;
-    // A frame file without its detailing options: the read has said so,
-    // and no record is made (the editor does not open).
+    // Options the frame file cannot give (a damaged record): the read has
+    // said so, and no record is made (the editor does not open); a file
+    // without them reads the defaults of the job's concretes.
+    vig_asigna_hormigones(obra->horm_forjados.indice, obra->horm_forjados_cimentacion.indice);
     struct opciones *opc = vig_lee_opciones();
     if (opc == NULL) return NULL;
     dlg_portico_t *d = (dlg_portico_t *)mem_calloc(1, sizeof *d);

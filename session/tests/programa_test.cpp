@@ -83,8 +83,9 @@ TEST(ProgramaConSesion, TeclasEnUnItemYCancelar)
     ResultadoSesion r = prueba_ejecuta_sesion(unidad, g, VELKSES_PROGRAMA, {}, {SALIDA});
     EXPECT_EQ(r.codigo, 0);
     const std::string &s = r.ficheros[SALIDA];
-    // the key went into the number field after its text
-    EXPECT_NE(s.find("dialogo 1\ntexto 1 Edificio Norte\ntexto 3 75\n"), std::string::npos) << s;
+    // the click gave the number field the focus with its text selected: the
+    // key typed replaced it
+    EXPECT_NE(s.find("dialogo 1\ntexto 1 Edificio Norte\ntexto 3 5\n"), std::string::npos) << s;
     EXPECT_NE(s.find("tecla 68\ndialogo 0\n"), std::string::npos) << s;   // the second run cancelled
     EXPECT_EQ(s.substr(s.size() - 4), "fin\n");
 }

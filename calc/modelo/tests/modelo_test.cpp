@@ -27,6 +27,7 @@
 #include "panyo.h"
 #include "prueba_modelo.h"
 #include "velkfrnt.h"
+#include "velkio.h"
 #include "vientop.h"
 #include "vigueta.h"
 
@@ -1383,3 +1384,98 @@ TEST_F(Modelo, LosRegistrosDeCalculoSiguenLosTramosDelModelo)
 }
 
 }   // namespace
+
+namespace {
+
+// The floor type T25 as the library writes it: ribs 12 every 70, 25 deep
+// with a 4 cm topping, 0.30 t/m2 of own weight.
+void tipo_t25()
+{
+    FILE *f = lc_fopen("T25.TFO", "wb", __FILE__, __LINE__);
+    ASSERT_NE(f, nullptr);
+    fputs("@2\r\nForjado de prueba\r\n1\r\n12\r\n70\r\n12\r\n24\r\n36\r\n0.30\r\n0.30\r\n0.30\r\n25\r\n4\r\n0\r\n0\r\n", f);
+    lc_fclose(f);
+}
+
+}   // namespace
+
+// The group's dead and live loads over the whole panel, against the sums:
+// the panel of 4.70 x 3.70 = 17.39 m2 between the beams' faces; its six
+// joists carry 6 x 0.70 x 3.70 = 15.54 m2 of it by their spacings, so each
+// takes q 0.70 x 17.39 / 15.54 t/m; a panel without joists its strips
+// (4.70 / 7 wide, 3.70 long: the whole area again); a floor type that gives
+// its weight (T25, 0.30 t/m2) weighs 0.30 x 17.39 in place of its ribs'
+// 0.1625 t/m a joist.  A negative load is refused, naming the group.
+TEST_F(Modelo, LasCargasDelGrupoCubrenLosPanyosEnterosYSumanEnElListado)
+{
+    enum forjado_t { VIGUETAS, FRANJAS, TIPO };
+    struct caso_t {
+        const char *que;
+        double muertas, sobrecarga;
+        forjado_t forjado;
+        bool bien;
+    };
+    const caso_t casos[] = {
+        {"sin cargas", 0.0, 0.0, VIGUETAS, true},
+        {"solo cargas muertas", 0.15, 0.0, VIGUETAS, true},
+        {"solo sobrecarga", 0.0, 0.20, VIGUETAS, true},
+        {"las dos", 0.15, 0.20, VIGUETAS, true},
+        {"las dos sin viguetas colocadas", 0.15, 0.20, FRANJAS, true},
+        {"las dos con el peso del tipo", 0.15, 0.20, TIPO, true},
+        {"cargas muertas negativas", -0.15, 0.20, VIGUETAS, false},
+        {"sobrecarga negativa", 0.15, -0.01, VIGUETAS, false},
+    };
+    const double A = 4.70 * 3.70, cubierta = 6 * 0.70 * 3.70;
+    const double estructura = 4 * PESO_PILAR + 2 * PESO_VIGA_5;
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.que);
+        TearDown();
+        SetUp();
+        if (c.forjado == FRANJAS) panyo_de_viguetas(*this, {});
+        else panyo_de_viguetas(*this);
+        panyo_t *pa = (panyo_t *)l_dato(l_primero(pl_->panyos));
+        contorno_panyo(pa);
+        if (c.forjado == TIPO) {
+            tipo_t25();
+            snprintf(pa->nombre_forjado, sizeof pa->nombre_forjado, "T25");
+        }
+        obra()->grupo[0].cargasMuertas = c.muertas;
+        obra()->grupo[0].sobrecargaUso = c.sobrecarga;
+        hipotesis();
+        std::string err;
+        modelo_t *m = genera(&err);
+        if (!c.bien) {
+            EXPECT_EQ(m, nullptr);
+            EXPECT_NE(err.find("El grupo 1 tiene cargas negativas"), std::string::npos) << err;
+            mod_libera(m);
+            continue;
+        }
+        ASSERT_NE(m, nullptr) << err;
+        const double forjado = c.forjado == VIGUETAS ? 6 * 0.1625 * 3.70 : c.forjado == FRANJAS ? 0.1625 / 0.70 * A : 0.30 * A;
+        const double G = estructura + forjado + c.muertas * A, Q = c.sobrecarga * A;
+        EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -G, 1e-9);
+        EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -Q, 1e-9);
+        if (c.forjado != FRANJAS)
+            for (const mod_carga_t &k : m->cargas)
+                if (k.origen == MOD_ORIGEN_GRUPO) {
+                    EXPECT_TRUE(m->barras[k.elemento].vigueta);
+                    EXPECT_NEAR(k.v[0], (k.hip == 0 ? c.muertas : c.sobrecarga) * 0.70 * A / cubierta, 1e-12);
+                }
+        // the listing: the floor's area and loads, each hypothesis' sum
+        const std::string s = listado_de(m);
+        char t[256];
+        snprintf(t, sizeof t, "PLANTA 1 (grupo 1): superficie %.4f m2, cargas muertas %.4f t/m2, sobrecarga de uso %.4f t/m2\r\n",
+                 A, c.muertas, c.sobrecarga);
+        EXPECT_NE(s.find(t), std::string::npos) << s;
+        snprintf(t, sizeof t, "  HIPOTESIS 2: grupo %.4f t, peso propio 0.0000 t, dibujadas 0.0000 t, suma %.4f t\r\n", Q, Q);
+        EXPECT_NE(s.find(t), std::string::npos) << s;
+        snprintf(t, sizeof t, "TOTAL HIPOTESIS 1: grupo %.4f t, peso propio %.4f t, dibujadas 0.0000 t, suma %.4f t\r\n",
+                 c.muertas * A, estructura + forjado, G);
+        EXPECT_NE(s.find(t), std::string::npos) << s;
+        EXPECT_NE(s.find(c.forjado == TIPO ? "peso propio del forjado: el de su tipo en 1 paños"
+                                           : "peso propio del forjado: nervios y capa de compresión en 1 paños"),
+                  std::string::npos)
+            << s;
+        mod_libera(m);
+    }
+}

@@ -365,3 +365,49 @@ TEST_F(Losas, UnaLosaDeCimentacionComparteLosPiesFijos)
     EXPECT_EQ(l.parteLosa, m->partesNivel[0]);
     mod_libera(m);
 }
+
+// The group's loads over a solid slab go to the slab model as surface
+// loads over its whole outline, each in its hypothesis: the 5 x 4 m bay
+// less its 1 x 1 m hole, 19 m2 (684 grid units of 1/6 m).  The listing
+// gives the floor's area on slabs and the share handed over.
+TEST_F(Losas, LasCargasDelGrupoVanALaLosaEntera)
+{
+    planta_uni_t *pl = planta_de_cuatro_pilares();
+    obra()->normaHorm = 1;
+    panyo_t *pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4);
+    pa->alto = 25;
+    lista_t **recs = (lista_t **)mem_calloc(2, sizeof(lista_t *));
+    recs[0] = r_copia(pa->rec_panyo[0]);
+    recs[1] = cuadrado(3, 1, 4, 2);
+    pa_asigna_recs(recs, 2, pa, CIERTO);
+    (void)pl;
+    obra()->grupo[0].cargasMuertas = 0.15;
+    obra()->grupo[0].sobrecargaUso = 0.20;
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    const prl_losa_t &l = f.grupos[1].mallas.at(0).losas.at(0);
+    ASSERT_EQ(l.cargas.size(), f.F);
+    for (uint16_t h = 0; h < 2; h++) {
+        SCOPED_TRACE(h);
+        ASSERT_EQ(l.cargas[h].superficiales.size(), 1u);
+        EXPECT_DOUBLE_EQ(l.cargas[h].superficiales[0].valor, h == 0 ? 0.15 : 0.20);
+        double a = 0;
+        for (const prl_contorno_t &c : l.cargas[h].superficiales[0].contornos) a += area(c);
+        EXPECT_DOUBLE_EQ(a, 30.0 * 24.0 - 6.0 * 6.0);
+    }
+    std::string s;
+    {
+        FILE *t = tmpfile();
+        ASSERT_TRUE(mod_listado(m, t));
+        rewind(t);
+        for (int ch; (ch = fgetc(t)) != EOF;) s += (char)ch;
+        fclose(t);
+    }
+    EXPECT_NE(s.find("PLANTA 1 (grupo 1): superficie 19.0000 m2 (en losas 19.0000 m2), cargas muertas 0.1500 t/m2, "
+                     "sobrecarga de uso 0.2000 t/m2\r\n"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find(", del grupo en losas 3.8000 t, suma "), std::string::npos) << s;
+    mod_libera(m);
+}

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "datmater.h"
 #include "idxdatos.h"
 #include "obra.h"
 #include "obrafich.h"
@@ -239,9 +240,28 @@ TEST_F(Vigfich, UnaClaveQueFaltaDaNullConUnAviso)
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_NE(cajas[0].find("DIBVIGAS"), std::string::npos);
     EXPECT_NE(cajas[0].find("V0010002"), std::string::npos);
-    cajas = prueba_informes([] { EXPECT_EQ(vig_lee_opciones(), nullptr); });
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_NE(cajas[0].find("OPCVIGAS"), std::string::npos);
+    // the options missing (a job calculated before they were written): the
+    // defaults, silently, as often as they are read; fck and Ec those of
+    // the concretes set for the job
+    vig_asigna_hormigones(1, 0);
+    cajas = prueba_informes([] {
+        for (int i = 0; i < 3; i++) {
+            struct opciones *x = vig_lee_opciones();
+            ASSERT_NE(x, nullptr);
+            EXPECT_DOUBLE_EQ(x->recLat, 0.03);
+            EXPECT_DOUBLE_EQ(x->recSup_cim, 0.03);
+            EXPECT_DOUBLE_EQ(x->LongMaxBarras, 12.0);
+            EXPECT_DOUBLE_EQ(x->CoefFluePP, VIG_COEF_FLUE_PP);
+            EXPECT_EQ(x->indHormigon, 1u);
+            if (DatMater.numHorms > 1) {
+                EXPECT_DOUBLE_EQ(x->fck, DatMater.hormigon[1].fck);
+                EXPECT_DOUBLE_EQ(x->Ec_cim, DatMater.hormigon[0].Ec);
+            }
+            vig_libera_opciones(x);
+        }
+    });
+    vig_asigna_hormigones(0, 0);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
     cajas = prueba_informes([] {
         uint16_t g = 0, h = 0;
         EXPECT_EQ(vig_num_grupos(), 0);

@@ -482,21 +482,27 @@ TEST_F(Editor, PrimeraCargaRehusadaNoAbreElDialogo)
     EXPECT_FALSE(abierto);
 }
 
-// A frame file without the detailing options (as a beam design step that
-// stopped halfway leaves it): the read says so and the editor does not
-// open; the program goes on.
-TEST_F(Editor, SinOpcionesDeArmadoNoAbreElDialogo)
+// A frame file without the detailing options (a job calculated before the
+// beam design stored them): the editor opens on the default options (3 cm
+// covers, bars up to 12 m), with no report.
+TEST_F(Editor, SinOpcionesDeArmadoAbreConLasDeDefecto)
 {
     vig_cierra_fichero_porticos();
     ASSERT_TRUE(prueba_porticos_obra(OBRA_EDITOR, {0, 2, 1}, 3));
     ASSERT_TRUE(vig_abre_fichero_porticos(OBRA_EDITOR));
     bool abierto = false;
-    edita(1, 1, {[&] {
-                     abierto = registro() != nullptr;
-                     dlg_TerminaDlog(0);
-                 }});
-    EXPECT_FALSE(abierto);
-    EXPECT_EQ(registro(), nullptr);
+    double recubrimiento = 0, largo = 0;
+    const auto cajas = prueba_informes([&] {
+        edita(1, 1, {[&] {
+                         abierto = registro() != nullptr;
+                         if (abierto) recubrimiento = registro()->opc_calc->recLat, largo = registro()->opc_calc->LongMaxBarras;
+                         dlg_TerminaDlog(0);
+                     }});
+    });
+    EXPECT_TRUE(abierto);
+    EXPECT_DOUBLE_EQ(recubrimiento, 0.03);
+    EXPECT_DOUBLE_EQ(largo, 12.0);
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
 }
 
 // The whole path of a count edit through the running editor with its

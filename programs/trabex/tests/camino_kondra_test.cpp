@@ -490,11 +490,13 @@ TEST_F(CaminoKondra, LaPantallaSeDimensionaDesdeSusPanelesYTrabexLosLee)
 // P5: the minimum, 3.88 cm2, governs: four bars of 10 mm (3.14 cm2) carry
 // every design force but fall short of it, so four of 12 mm (4.52 cm2),
 // ties of 6 mm at 0.18 m.  P12: four bars of 12 mm meet the minimum but
-// do not carry the combinations of the live load with the wind along X at
-// the span's top, which bend the column about both axes (the smaller
-// moment at least 0.4 of the larger); four of 16 mm carry every design
-// force (armpilar_seccion_resiste), ties of 6 mm at 0.24 m.  Those
-// combinations are vertices of the span's worst-case set.
+// do not carry the heaviest combinations at the span's top (with the
+// floor type's own weight over the whole floor, the gravity combinations
+// with the live load among them, as well as those with the wind, which
+// bend the corner about both axes); four of 16 mm carry every design force
+// (armpilar_seccion_resiste), ties of 6 mm at 0.24 m.  The set holds the
+// governing case: some of those combinations are vertices of the span's
+// worst-case set, the one of largest axial force among them included.
 TEST_F(CaminoKondra, DosPilaresSeDisenanComoAMano)
 {
     calcula(PRUEBA_UNIDIR_SIN_SISMO);
@@ -582,15 +584,19 @@ TEST_F(CaminoKondra, DosPilaresSeDisenanComoAMano)
             for (const combinacion_t &c : mano)
                 if (!resiste(12, c)) fallan.push_back(de_calculo(c));
             ASSERT_FALSE(fallan.empty());
-            for (const combinacion_t &c : fallan) {
-                SCOPED_TRACE(c.nombre);
-                EXPECT_NE(c.nombre.find("Q"), std::string::npos);
-                EXPECT_NE(c.nombre.find("Wx"), std::string::npos);
-                EXPECT_GE(std::min(c.Mx, c.My), 0.4 * std::max(c.Mx, c.My));
-                bool en_el_conjunto = false;
-                for (const punto_t &v : set) en_el_conjunto = en_el_conjunto || es_vertice(v, c);
-                EXPECT_TRUE(en_el_conjunto);
-            }
+            const combinacion_t *pesada = &fallan[0];
+            for (const combinacion_t &c : fallan)
+                if (c.N > pesada->N) pesada = &c;
+            auto en_el_conjunto = [&](const combinacion_t &c) {
+                for (const punto_t &v : set)
+                    if (es_vertice(v, c)) return true;
+                return false;
+            };
+            EXPECT_TRUE(en_el_conjunto(*pesada)) << pesada->nombre;
+            bool biaxial = false;
+            for (const combinacion_t &c : fallan)
+                biaxial = biaxial || (c.nombre.find("W") != std::string::npos && std::min(c.Mx, c.My) >= 0.4 * std::max(c.Mx, c.My));
+            EXPECT_TRUE(biaxial);
             for (const combinacion_t &c : mano) EXPECT_TRUE(resiste(16, c)) << c.nombre;
         }
 
