@@ -21,7 +21,9 @@
 //     shear walls;
 //   - two diameters with one name share diametro_mm, area_m2 and indDiamAbs,
 //     and diameters with different names differ in both;
-//   - numAceros <= 255 and numDiamsAbs <= 127 (consumers keep them in bytes).
+//   - numAceros <= 255 and numDiamsAbs <= 127 (consumers keep them in bytes);
+//   - every diameter of a compatible pair has its lap and its ten anchorages,
+//     all above 0, in both halves.
 // A failed content check that the user goes on from frees the part being
 // read and leaves it unloaded (its code 0), so nothing indexes a table that
 // was half built.
