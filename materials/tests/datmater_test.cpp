@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "acero.h"
@@ -472,6 +475,15 @@ TEST_F(Materiales, AnclajesYSolapesDeLosFicherosInstaladosPorSuNorma)
     EXPECT_EQ(dmater_anclaje(1, 2, 4, FALSO, 0), 53);
     EXPECT_EQ(dmater_anclaje(1, 2, 4, FALSO, 5), 107);
     EXPECT_EQ(dmater_long_solape(1, 2, 4, FALSO), 117);   // 2.2 x 53
+    // the tables of codes 1 to 4 are written by their own rule, none provisional
+    for (int n = 1; n <= 4; n++) {
+        std::ifstream f(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG" /
+                            ("DATMATER.N0" + std::to_string(n)),
+                        std::ios::binary);
+        const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_NE(texto.find("(regla de la norma " + std::to_string(n) + ")"), std::string::npos) << n;
+        EXPECT_EQ(texto.find("provisional"), std::string::npos) << n;
+    }
     // ACI 318-19: #3 (index 0) is no column bar; it has its class B lap
     dmater_lee_datmater(6, 1);
     ASSERT_EQ(DatMater.normaHorm, 6);
