@@ -261,6 +261,8 @@ double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_
                         const struct portico *portico, double *flechaSCU)
 {
     s_fallo = FLE_SIN_FALLO;
+    s_curvatura.clear();   // no slope nor cantilever from an earlier span
+    s_escala = 0;
     ASERTO_PUNTERO(flechaSCU);
     ASERTO_PUNTERO(resultado);
     ASERTO(CoefFluePP < 5. && CoefFluePP >= 0. && CoefFlueSCU < 5. && CoefFlueSCU >= 0.);
@@ -285,8 +287,6 @@ double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_
                            "------------------------------------------------------------------------------\r\n");
     }
 
-    s_curvatura.clear();
-    s_escala = 0;
     const double n = equivalencia(portico, Ec);
     struct origen_acero_t acero = {portico, arr_Crear(0, elem_PUNTERO, 0), x_eje_ini, x_eje_fin, v1, v2, sec_celosia,
                             seccion_sup_mm2, seccion_inf_mm2, seccion_celosias, {}};

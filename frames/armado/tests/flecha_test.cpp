@@ -338,6 +338,12 @@ TEST_F(Flecha, GiroDeApoyoDelTramoDelQueCuelga)
     EXPECT_NEAR(gs, giro, 0.001 * giro);
     EXPECT_NEAR(fle_giro_apoyo(FALSO, &gs), -giro, 0.001 * giro);
     EXPECT_NEAR(gs, -giro, 0.001 * giro);
+    // a span that gets no deflection leaves no slope of the one before
+    c.Ec = 0;
+    EXPECT_EQ(prueba_informes([&] { flecha(r, c, &fs); }).size(), 1u);
+    EXPECT_EQ(fle_giro_apoyo(CIERTO, &gs), 0);
+    EXPECT_EQ(gs, 0);
+    EXPECT_EQ(fle_flecha_vuelo(FALSO, 0.01, 0.01, &gs), 0);
 }
 
 TEST_F(Flecha, ElAceroDeUnPortico)
