@@ -224,10 +224,8 @@ double dmater_long_calculada(int32_t norma, int tipo, double fi, double fcd, dou
     }
     BOOL aci = norma != 5;
     double fic = fi / 10.;
-    if (tipo < 0) {   // lap
-        if (!aci) return s_lb(norma, POS_I, fi, fcd, fyd, k, g);
-        return s_max(s_max(0.075 * fic * fyd / std::sqrt(fcd), 0.0043 * fic * fyd), 20.);
-    }
+    if (tipo < 0)   // lap: in tension, every bar lapped at one section
+        return dmater_solape_calculado(norma, s_lb(norma, POS_I, fi, fcd, fyd, k, g), fi, fyd, 0., CIERTO, 1., CIERTO);
     int pos = tipo < 5 ? POS_I : POS_II;
     switch (tipo % 5) {
     case 0:
@@ -266,6 +264,159 @@ double dmater_long_calculada(int32_t norma, int tipo, double fi, double fcd, dou
     }
 }
 
+/* ---------------------------------------------------------------- anchorages of codes 1 to 4 */
+
+static double s_mpa(double kp_cm2) { return kp_cm2 / DATMATER_FACTOR_MPA; }
+
+// Bars of a yield strength up to 250 MPa are the smooth ones of the series
+// (REBAP's A235, CIRSOC's AL-220); every other bar is ribbed.
+static BOOL s_lisa(double fyk_mpa) { return fyk_mpa <= 250. + 1e-6; }
+
+// EHE-08 table 69.5.1.2.a: m by the concrete's fck (25 to 50 MPa) for B 400 and B 500.
+static double s_m_ehe(double fck_mpa, double fyk_mpa)
+{
+    static const double fck[6] = {25., 30., 35., 40., 45., 50.};
+    static const double m400[6] = {1.2, 1.0, 0.9, 0.8, 0.7, 0.7};
+    static const double m500[6] = {1.5, 1.3, 1.2, 1.1, 1.0, 1.0};
+    int i = 0;
+    while (i < 5 && fck_mpa >= fck[i + 1] - 1e-6) i++;
+    return fyk_mpa <= 400. + 1e-6 ? m400[i] : m500[i];
+}
+
+// CIRSOC 201-1982 art. 18.4 (DIN 1045 table 19): zul tau1 in kp/cm2 by beta R,
+// bond area I, linear between the rows and held beyond them.
+static double s_tau1_cirsoc(double betaR, BOOL lisa)
+{
+    static const double bR[5] = {105., 175., 230., 270., 300.};
+    static const double corrugada[5] = {14., 18., 22., 26., 30.};
+    static const double lisa_t[5] = {7., 8., 9., 10., 11.};
+    const double *t = lisa ? lisa_t : corrugada;
+    if (betaR <= bR[0]) return t[0];
+    for (int i = 0; i < 4; i++)
+        if (betaR <= bR[i + 1]) return t[i] + (t[i + 1] - t[i]) * (betaR - bR[i]) / (bR[i + 1] - bR[i]);
+    return t[4];
+}
+
+// Basic anchorage (cm) of codes 1 to 4, fi in mm, strengths in kp/cm2.
+static double s_lb_norma(int32_t norma, int posicion, double fi, double fck, double gamma_c, double fyk,
+                         double gamma_s)
+{
+    const BOOL II = posicion == POS_II;
+    const double fck_m = s_mpa(fck), fyk_m = s_mpa(fyk), fyd_m = fyk_m / gamma_s;
+    switch (norma) {
+    case 1: {   // EHE-08 69.5.1.2: lbI = m fi2 >= fyk/20 fi, lbII = 1.4 m fi2 >= fyk/14 fi (mm)
+        const double m = s_m_ehe(fck_m, fyk_m);
+        const double lb = II ? s_max(1.4 * m * fi * fi, fyk_m / 14. * fi) : s_max(m * fi * fi, fyk_m / 20. * fi);
+        return lb / 10.;
+    }
+    case 2: {   // REBAP art. 80, 81: lb = fi/4 fsyd/fbd, fbd 0.7 times in the poorer bond
+        double fbd = s_lisa(fyk_m) ? 0.24 * std::sqrt(fck_m) : 0.315 * std::cbrt(fck_m * fck_m);
+        if (II) fbd *= 0.7;
+        return fi / 4. * fyd_m / fbd / 10.;
+    }
+    case 3: {   // CIRSOC 201-1982 art. 18.5.2.1: l0 = beta S ds / (7 zul tau1), tau1 halved in area II
+        double tau1 = s_tau1_cirsoc(fck, s_lisa(fyk_m));
+        if (II) tau1 /= 2.;
+        return fyk * fi / 10. / (7. * tau1);
+    }
+    case 4: {   // NTC 2018 4.1.2.1.1.4, EN 1992-1-1 8.4.2, 8.4.3: fbd = 2.25 eta1 eta2 fctd
+        const double fctd = 0.7 * 0.3 * std::cbrt(fck_m * fck_m) / gamma_c;
+        const double eta1 = II ? 0.7 : 1., eta2 = fi <= 32. ? 1. : (132. - fi) / 100.;
+        return fi / 4. * fyd_m / (2.25 * eta1 * eta2 * fctd) / 10.;
+    }
+    default: ERROR_INTERNO(); return 0.;
+    }
+}
+
+double dmater_anclaje_norma(int32_t norma, int tipo, double fi, double fck, double gamma_c, double fyk,
+                            double gamma_s, uint16_t g)
+{
+    if (norma < 1 || norma > 4 || tipo < 0 || tipo > 9 || !(gamma_c > 0.) || !(gamma_s > 0.)) {
+        ERROR_INTERNO();
+        return 0.;
+    }
+    const double fic = fi / 10.;
+    if (tipo % 5 == 4) {   // the bent hook itself: the same bend for every code
+        static const double t_fino[5] = {2., 2., 2.5, 2.5, 3.};
+        static const double t_grueso[5] = {2.5, 2.5, 4., 4., 4.};
+        if (g > 4) g = 4;
+        return redondea_arriba_int((9. + (fic < 1.9 ? t_fino[g] : t_grueso[g])) * fic);
+    }
+    const double lb = s_lb_norma(norma, tipo < 5 ? POS_I : POS_II, fi, fck, gamma_c, fyk, gamma_s);
+    double minimo = 0.;
+    switch (norma) {
+    case 1: minimo = s_max(s_max(10. * fic, 15.), lb / 3.); break;         // EHE-08 69.5.1.2
+    case 3: minimo = 10. * fic; break;                                     // CIRSOC 201-1982 18.5.2.2
+    default: minimo = s_max(s_max(0.3 * lb, 10. * fic), 10.); break;       // REBAP art. 81, EN 1992-1-1 8.4.4
+    }
+    switch (tipo % 5) {
+    case 0: return lb;
+    case 2: return s_max(0.7 * lb, minimo);   // a hook: alpha (beta) 0.7 on the straight length
+    default: return minimo;                   // kinds 1 and 3
+    }
+}
+
+/* ---------------------------------------------------------------- laps by code */
+
+// Share lapped at one section against the rows of a code's table.
+static int s_fila_fraccion(double f)
+{
+    static const double filas[4] = {0.20, 0.25, 1. / 3., 0.50};
+    int i = 0;
+    while (i < 4 && f > filas[i] + 1e-6) i++;
+    return i;   // 0 .. 4, 4 above one half
+}
+
+double dmater_solape_calculado(int32_t norma, double lb, double fi, double fyk, double fck, BOOL traccion,
+                               double fraccion, BOOL proximas)
+{
+    const double fic = fi / 10.;
+    if (!(lb > 0.) || !(fi > 0.)) return 0.;
+    switch (norma) {
+    case 1: {   // EHE-08 69.5.2.2: ls = alpha lb,neta, table 69.5.2.2
+        static const double cerca[5] = {1.2, 1.4, 1.6, 1.8, 2.0}, lejos[5] = {1.0, 1.1, 1.2, 1.3, 1.4};
+        const double a = !traccion ? 1. : (proximas ? cerca : lejos)[s_fila_fraccion(fraccion)];
+        return a * s_max(lb, s_max(s_max(10. * fic, 15.), lb / 3.));
+    }
+    case 2: {   // REBAP art. 83: alpha1 1.4 with 30 % lapped or close laps, 2 with both
+        double a = 1.;
+        if (traccion) {
+            const int n = (fraccion >= 0.30 - 1e-6) + (proximas ? 1 : 0);
+            a = n == 2 ? 2. : n == 1 ? 1.4 : 1.;
+        }
+        return s_max(s_max(a * lb, 15. * fic), 20.);
+    }
+    case 3: {   // CIRSOC 201-1982 art. 18.6.3 (DIN 1045 table 22): alpha u
+        double a = 1.;
+        if (traccion) {
+            const BOOL mucho = fraccion > 0.20 + 1e-6;
+            if (fi < 16.) a = proximas ? (mucho ? 1.8 : 1.4) : (mucho ? 1.4 : 1.2);
+            else a = proximas ? (mucho ? 2.2 : 1.8) : (mucho ? 2.0 : 1.4);
+        }
+        return s_max(s_max(a * lb, 15. * fic), 20.);
+    }
+    case 4: {   // EN 1992-1-1 8.7.3 alpha6 = (rho1/25)^0.5 in [1, 1.5]; NTC 2018 4.1.6.1.4: 20 fi
+        const double a6 = fraccion <= 0.25 + 1e-6 ? 1. : s_max(1., std::fmin(1.5, std::sqrt(fraccion * 100. / 25.)));
+        return s_max(s_max(a6 * lb, 20. * fic), 20.);
+    }
+    case 5: {   // NBR 6118:2014 9.5.2.2.1 (alpha0t, table 9.4) and 9.5.2.3
+        static const double a0t[5] = {1.2, 1.4, 1.6, 1.8, 2.0};
+        if (!traccion) return s_max(s_max(lb, 15. * fic), 20.);
+        return s_max(s_max(a0t[s_fila_fraccion(fraccion)] * lb, 15. * fic), 20.);
+    }
+    case NORMA_ACI:
+    case NORMA_ACI_CHILE: {
+        if (traccion) return s_max(1.3 * lb, 30.);   // ACI 318-19 25.5.2.1 class B (318-05 12.15.1)
+        // ACI 318-19 25.5.5.1 (318-05 12.16.1): 0.071 fy db, (0.13 fy - 24) db above 420 MPa
+        const double fy = s_mpa(fyk);
+        double l = (fy <= 420. + 1e-6 ? 0.071 * fy : 0.13 * fy - 24.) * fic;
+        if (fck > 0. && s_mpa(fck) < 21. - 1e-6) l *= 4. / 3.;
+        return s_max(l, 30.);
+    }
+    default: ERROR_INTERNO(); return 0.;
+    }
+}
+
 uint8_t dmater_long_en_byte(uint16_t longitud_cm)
 {
     if (longitud_cm > 255) {
@@ -275,7 +426,15 @@ uint8_t dmater_long_en_byte(uint16_t longitud_cm)
     return (uint8_t)longitud_cm;
 }
 
-// Computes the laps and anchorages of every compatible pair (codes 5 to 7).
+// The lap of the table (byte 0 of a half) from the half's basic anchorage in
+// position I: in tension, every bar lapped at one section, laps close.
+static uint16_t s_solape_tabla(int32_t norma, const uint16_t *mitad, double fi, double fyk, double fck)
+{
+    return s_redondea_longitud(dmater_solape_calculado(norma, mitad[1], fi, fyk, fck, CIERTO, 1., CIERTO));
+}
+
+// Computes the laps and anchorages of every compatible pair by the rule of
+// norma (codes 1 to 4 as their tables are written, 5 to 7 as read).
 static BOOL s_calcula_anclajes(int32_t norma)
 {
     datmater_t &d = DatMater;
@@ -285,7 +444,8 @@ static BOOL s_calcula_anclajes(int32_t norma)
         for (uint16_t h = 0; h < d.numHorms; h++) {
             mat_acero_horm_t *par = &d.mat_acero[a].hormigon[h];
             if (!par->compatibilidad) continue;
-            double fcd = d.hormigon[h].fck / d.hormigon[h].gamma_c;
+            const hormigon_t *ho = &d.hormigon[h];
+            double fcd = ho->fck / ho->gamma_c;
             for (uint16_t i = 0; i < serie->numDiams; i++) {
                 const diametro_t *di = &serie->diam[i];
                 uint16_t g = ac->indAceroDif[i];
@@ -293,22 +453,33 @@ static BOOL s_calcula_anclajes(int32_t norma)
                 double fyd = grado->fyk / grado->gamma_s;
                 uint16_t v[DATMATER_BYTES_MITAD];
                 for (int k = 0; k < 10; k++) {
-                    v[1 + k] = s_redondea_longitud(dmater_long_calculada(norma, k, di->diametro_mm, fcd, fyd,
-                                                                         grado->coef_adherencia, g));
+                    double l = norma <= 4 ? dmater_anclaje_norma(norma, k, di->diametro_mm, ho->fck, ho->gamma_c,
+                                                                 grado->fyk, grado->gamma_s, g)
+                                          : dmater_long_calculada(norma, k, di->diametro_mm, fcd, fyd,
+                                                                  grado->coef_adherencia, g);
+                    v[1 + k] = s_redondea_longitud(l);
                     EXIGE(v[1 + k] > 0, "anclaje > 0");
                 }
-                v[0] = 0;
-                if (di->utilizable_en_pilares || di->utilizable_en_pantallas) {
-                    v[0] = s_redondea_longitud(dmater_long_calculada(norma, -1, di->diametro_mm, fcd, fyd,
-                                                                     grado->coef_adherencia, g));
-                    EXIGE(v[0] > 0, "solape > 0");
-                }
+                // every diameter gets its lap, beam-only ones too
+                v[0] = norma <= 4 ? s_solape_tabla(norma, v, di->diametro_mm, grado->fyk, ho->fck)
+                                  : s_redondea_longitud(dmater_long_calculada(norma, -1, di->diametro_mm, fcd, fyd,
+                                                                              grado->coef_adherencia, g));
+                EXIGE(v[0] > 0, "solape > 0");
                 for (int m = 0; m < 2; m++)
                     memcpy(&par->diametro[i][m * DATMATER_BYTES_MITAD], v, sizeof v);
             }
         }
     }
     return CIERTO;
+}
+
+BOOL dmater_calcula_longitudes(int32_t norma)
+{
+    if (norma < 1 || norma > 7 || DatMater.normaHorm == 0 || DatMater.mat_acero == NULL) {
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    return s_calcula_anclajes(norma);
 }
 
 /* ---------------------------------------------------------------- the concrete-code file */
@@ -598,6 +769,22 @@ static BOOL s_lee_datmater(FILE *f, int32_t norma)
                 for (uint16_t a = 0; a < d.numAceros; a++)
                     if (d.acero[a].serie == s && !s_lee_linea_longitudes(f, a, i, acc, 0)) return FALSO;
             }
+    // The file gives the laps of column and wall diameters only: the others
+    // get theirs by the code's rule from their basic anchorage.
+    for (uint16_t a = 0; a < d.numAceros; a++)
+        for (uint16_t h = 0; h < d.numHorms; h++) {
+            mat_acero_horm_t *par = &d.mat_acero[a].hormigon[h];
+            if (!par->compatibilidad) continue;
+            const serie_diametros_t *serie = &d.serie[d.acero[a].serie];
+            for (uint16_t i = 0; i < serie->numDiams; i++)
+                for (int acc = 0; acc < 2; acc++) {
+                    uint16_t *mitad = &par->diametro[i][acc * DATMATER_BYTES_MITAD];
+                    if (mitad[0] != 0) continue;
+                    mitad[0] = s_solape_tabla(norma, mitad, serie->diam[i].diametro_mm,
+                                              d.aceroDif[d.acero[a].indAceroDif[i]].fyk, d.hormigon[h].fck);
+                    EXIGE(mitad[0] > 0, "solape > 0");
+                }
+        }
     return CIERTO;
 }
 
@@ -708,14 +895,62 @@ static uint16_t s_longitud(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL
     ASERTO(acc_din == FALSO || acc_din == CIERTO);
     int mitad = acc_din ? 1 : 0;
     uint16_t v = par->diametro[indDiam][mitad * DATMATER_BYTES_MITAD + byte];
-    if (byte == 0) ASERTO_TEXTO(v > 0, "solape > 0");
-    else ASERTO_TEXTO(v > 0, "anclaje > 0");
+    ASERTO_TEXTO(v > 0, "anclaje > 0");
     return v;
+}
+
+// Reports a refused lap with the names of its steel, concrete and diameter
+// ("?" past the tables; a diameter past its series by its number).
+static void s_rechaza_solape(uint16_t acero, uint16_t horm, uint16_t indDiam)
+{
+    const datmater_t &d = DatMater;
+    const char *na = acero < d.numAceros && d.acero[acero].nombre != NULL ? d.acero[acero].nombre : "?";
+    const char *nh = horm < d.numHorms && d.hormigon[horm].nombre != NULL ? d.hormigon[horm].nombre : "?";
+    char numero[16];
+    snprintf(numero, sizeof numero, "%u", (unsigned)indDiam + 1);   // its place in the series, past the table
+    const char *nd = numero;
+    if (acero < d.numAceros && d.serie != NULL && indDiam < d.serie[d.acero[acero].serie].numDiams &&
+        d.serie[d.acero[acero].serie].diam[indDiam].nombre != NULL)
+        nd = d.serie[d.acero[acero].serie].diam[indDiam].nombre;
+    aviso_interno("Norma %d: no hay longitud de solape del di\xa0metro %s del acero %s en el hormig\xa2n %s", FALSO,
+                  (int)d.normaHorm, nd, na, nh);
+}
+
+BOOL dmater_solape(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din, int posicion, BOOL traccion,
+                   double fraccion, BOOL proximas, uint16_t *cm)
+{
+    const datmater_t &d = DatMater;
+    if (cm != NULL) *cm = 0;
+    const BOOL indices = acero < d.numAceros && horm < d.numHorms && d.mat_acero != NULL && d.serie != NULL &&
+                         indDiam < d.serie[d.acero[acero].serie].numDiams;
+    const mat_acero_horm_t *par = indices ? &d.mat_acero[acero].hormigon[horm] : NULL;
+    if (par == NULL || !par->compatibilidad || par->diametro == NULL || (posicion != POS_I && posicion != POS_II)) {
+        s_rechaza_solape(acero, horm, indDiam);
+        return FALSO;
+    }
+    const uint16_t *mitad = &par->diametro[indDiam][(acc_din ? 1 : 0) * DATMATER_BYTES_MITAD];
+    uint16_t v = 0;
+    if (posicion == POS_I && traccion && fraccion >= 1. - 1e-9 && proximas) {
+        v = mitad[0];   // the table's own case
+    } else {
+        const acero_dif_t *g = &d.aceroDif[d.acero[acero].indAceroDif[indDiam]];
+        v = s_redondea_longitud(dmater_solape_calculado(d.normaHorm, mitad[posicion == POS_I ? 1 : 6],
+                                                        d.serie[d.acero[acero].serie].diam[indDiam].diametro_mm,
+                                                        g->fyk, d.hormigon[horm].fck, traccion, fraccion, proximas));
+    }
+    if (v == 0) {
+        s_rechaza_solape(acero, horm, indDiam);
+        return FALSO;
+    }
+    if (cm != NULL) *cm = v;
+    return CIERTO;
 }
 
 uint16_t dmater_long_solape(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din)
 {
-    return s_longitud(acero, horm, indDiam, acc_din, 0);
+    uint16_t v = 0;
+    dmater_solape(acero, horm, indDiam, acc_din, POS_I, CIERTO, 1., CIERTO, &v);
+    return v;
 }
 
 uint16_t dmater_anclaje(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din, int tipo)

@@ -21,7 +21,9 @@
 //     shear walls;
 //   - two diameters with one name share diametro_mm, area_m2 and indDiamAbs,
 //     and diameters with different names differ in both;
-//   - numAceros <= 255 and numDiamsAbs <= 127 (consumers keep them in bytes).
+//   - numAceros <= 255 and numDiamsAbs <= 127 (consumers keep them in bytes);
+//   - every diameter of a compatible pair has its lap and its ten anchorages,
+//     all above 0, in both halves.
 // A failed content check that the user goes on from frees the part being
 // read and leaves it unloaded (its code 0), so nothing indexes a table that
 // was half built.
@@ -32,6 +34,42 @@
 //     \______ acc_din FALSO _______/   \______ acc_din CIERTO ______/
 // Kinds 0..4 are bond position I, kinds 5..9 the same lengths in position II.
 // They are held in 16 bits and never capped: a length of 300 cm stays 300.
+//
+// Codes 1 to 4 read their tables from the file; the materials tool writes
+// them by each code's own rule (dmater_anclaje_norma, dmater_solape_calculado):
+//   1 EHE-08 69.5.1.2: lbI = m fi2 >= fyk/20 fi, lbII = 1.4 m fi2 >= fyk/14 fi,
+//     lb,neta >= max(10 fi, 15 cm, lb/3), 0.7 lb with a hook; laps 69.5.2.2
+//     ls = alpha lb,neta, alpha 1.0 .. 2.0 by share lapped and spacing, 1.0 in
+//     compression;
+//   2 REBAP art. 80, 81: lb = fi/4 fsyd/fbd, fbd 0.315 fck^2/3 (ribbed) or
+//     0.24 fck^1/2 (smooth), 0.7 fbd in position II; laps art. 83 alpha1 1.0,
+//     1.4 or 2.0 (30 % lapped, close laps), >= 15 fi, 20 cm;
+//   3 CIRSOC 201-1982 art. 18.5, 18.6 (DIN 1045): l0 = beta S ds/(7 zul tau1),
+//     tau1 halved in area II; laps alpha u 1.2 .. 2.2 by diameter, share and
+//     spacing, 1.0 in compression, >= 15 ds, 20 cm;
+//   4 NTC 2018 (EN 1992-1-1 8.4, 8.7.3): fbd = 2.25 eta1 eta2 fctd; laps
+//     alpha6 lb,rqd, alpha6 = (rho1/25)^1/2 in [1, 1.5], >= 20 fi, 20 cm.
+// Code 5 laps by NBR 6118:2014 9.5.2.2.1 (alpha0t 1.2 .. 2.0) and 9.5.2.3;
+// codes 6 and 7 by ACI 318-19 25.5.2.1 class B (1.3 ld) in tension and
+// 25.5.5.1 (0.071 fy db, (0.13 fy - 24) db above 420 MPa, 4/3 below f'c 21
+// MPa) in compression, >= 30 cm.  The table's lap (byte 0) is the case of
+// column and wall bars: tension, every bar lapped at one section, laps
+// closer than 10 fi, position I.  Bars up to 250 MPa are the smooth ones.
+// The hook's own length (kinds 4 and 9) is the bent length of code 5 for
+// every code 1 to 5.
+//
+// Departures from the written rules, each for a fault:
+// - codes 1 to 4 had the tables of code 5's rule (marked provisional): each
+//   code's own rule, as above;
+// - code 5's lap was lb(I) with no factor and the ACI lap the compression
+//   development length: the codes' lap rules, as above;
+// - a diameter usable neither in columns nor in walls had lap 0 and the lap
+//   accessor an assertion (the frame editor's bar division and the wall
+//   schedules use it for every diameter): every diameter gets its lap
+//   (codes 1 to 4 compute the laps their files do not give, from the basic
+//   anchorage); a lap that cannot be given (an incompatible pair, an index
+//   past the tables) is refused with a report naming the code, the steel,
+//   the concrete and the diameter.
 //
 // Each part (concrete, cold-formed, rolled) is loaded and freed on its own;
 // asking for the code already loaded reads nothing.  dmater_libera empties
@@ -193,7 +231,15 @@ void dmater_lee_datmater_fichero(int32_t norma, const char *ruta);
 void dmater_lee_acerocnf_fichero(int32_t norma, const char *ruta);
 
 // --- laps and anchorages (cm) ---
+// The table's lap (tension, every bar lapped, position I); 0 after the
+// refusal's report when there is none.
 uint16_t dmater_long_solape(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din);
+// The lap of one case: bond position, tension or compression, share of the
+// bars lapped at one section (0..1) and laps closer than 10 fi (proximas).
+// FALSO, *cm 0, after one report naming code, steel, concrete and diameter
+// when the lap cannot be given.
+BOOL dmater_solape(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din, int posicion, BOOL traccion,
+                   double fraccion, BOOL proximas, uint16_t *cm);
 uint16_t dmater_anclaje_minimo_pos_I(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din);
 uint16_t dmater_long_patilla_pos_I(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din);
 uint16_t dmater_anclaje_minimo_pos_II(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din);
@@ -207,6 +253,17 @@ uint8_t dmater_long_en_byte(uint16_t longitud_cm);
 // rounding: fcd, fyd and k in kp/cm2, fi in mm, g the steel grade index.
 double dmater_long_calculada(int32_t norma, int tipo, double fi_mm, double fcd, double fyd,
                              double k, uint16_t g);
+// Anchorage kind 0..9 of codes 1 to 4 for one bar, before rounding (cm):
+// fck, fyk in kp/cm2 with their partial factors, g the grade index.
+double dmater_anclaje_norma(int32_t norma, int tipo, double fi_mm, double fck, double gamma_c, double fyk,
+                            double gamma_s, uint16_t g);
+// Lap of code 1..7 before rounding (cm) from the basic anchorage lb_cm of the
+// bars' position; fyk and fck in kp/cm2 (used by the ACI compression lap).
+double dmater_solape_calculado(int32_t norma, double lb_cm, double fi_mm, double fyk, double fck, BOOL traccion,
+                               double fraccion, BOOL proximas);
+// Recomputes every lap and anchorage of the loaded concrete part by the rule
+// of code norma (the materials tool writes the tables of codes 1 to 4 so).
+BOOL dmater_calcula_longitudes(int32_t norma);
 
 // --- strengths and moduli (t/m2) ---
 double dmater_fcd(uint16_t indHorm);

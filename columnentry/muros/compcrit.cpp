@@ -75,7 +75,8 @@ void compcrit_comprueba_vertical(double t, double ancho_m, double altura_m, doub
     for (int k = 0; k < 2; k++) {
         const cara2d_t *c = caras[k];
         const double acero = por_metro(m2(serie_V, c->indDiamV), c->separacionV);
-        if (acero < critarm_Cuantia_Minima_Vertical(t, ancho_m, indAceroV, m2(serie_T, c->indDiamH), c->separacionH))
+        if (acero < critarm_Cuantia_Minima_Vertical(t, ancho_m, indAceroV, mm(serie_V, c->indDiamV), m2(serie_T, c->indDiamH),
+                                                    c->separacionH))
             anyade(errores, (uint16_t)(5 + k));
     }
     const double maxima = critarm_Cuantia_Maxima_Vertical(t, indHorm, indAceroV);
@@ -125,7 +126,7 @@ void compcrit_comprueba_horizontal(double t, double ancho_m, double recub_cm, co
         const cara2d_t *c = caras[k];
         const double acero = por_metro(m2(serie_T, c->indDiamH), c->separacionH);
         if (acero < critarm_Cuantia_Minima_Horizontal(m2(serie_V, c->indDiamV), c->separacionV, t, ancho_m,
-                                                      indAceroEstr, hayEmpujes))
+                                                      indAceroEstr, mm(serie_T, c->indDiamH), hayEmpujes))
             anyade(errores, (uint16_t)(15 + k));
     }
     const double maxima = critarm_Cuantia_Maxima_Horizontal(t, indAceroEstr, indHorm);

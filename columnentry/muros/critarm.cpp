@@ -74,7 +74,12 @@ static void precondiciones_minimo(double t, double sep, double area)
     ASERTO(area > 0.);
 }
 
-double critarm_Cuantia_Minima_Vertical(double t, double ancho_m, uint16_t indAcero, double areaH, double sepH)
+// ACI 318-19 11.6.1 (NCh 430 / ACI 318-05 14.3.2, 14.3.3): the lower wall
+// minima hold for deformed bars up to No. 5 (16 mm) of fy 420 MPa or more.
+static bool aci_barra_fina_fuerte(double f, double diam_mm) { return f >= 4200. && diam_mm <= 16. + 0.05; }
+
+double critarm_Cuantia_Minima_Vertical(double t, double ancho_m, uint16_t indAcero, double diam_mm, double areaH,
+                                       double sepH)
 {
     precondiciones_minimo(t, sepH, areaH);
     const bool pilar = critarm_Es_Pilar(t, ancho_m);
@@ -84,14 +89,14 @@ double critarm_Cuantia_Minima_Vertical(double t, double ancho_m, uint16_t indAce
     case 1: case 3: case 4: rho = pilar ? 0.004 : 0.002; break;
     case 2: rho = pilar ? (f >= 3000. ? 0.006 : 0.008) : (f >= 3000. ? 0.003 : 0.004); break;
     case 5: rho = rho_norma5(t, ancho_m, 0.008, 0.004, 0.028, 0.004); break;
-    case 6: case 7: rho = pilar ? 0.01 : (f >= 4200. ? 0.0012 : 0.0015); break;
+    case 6: case 7: rho = pilar ? 0.01 : (aci_barra_fina_fuerte(f, diam_mm) ? 0.0012 : 0.0015); break;
     default: ERROR_INTERNO(); break;
     }
     return critarm_Maximo(rho * t * 0.5, 0.2 * por_metro(areaH, sepH));
 }
 
 double critarm_Cuantia_Minima_Horizontal(double areaV, double sepV, double t, double ancho_m, uint16_t indAcero,
-                                         BOOL hayEmpujes)
+                                         double diam_mm, BOOL hayEmpujes)
 {
     precondiciones_minimo(t, sepV, areaV);
     const bool pilar = critarm_Es_Pilar(t, ancho_m);
@@ -99,10 +104,10 @@ double critarm_Cuantia_Minima_Horizontal(double areaV, double sepV, double t, do
     double rho = 0.;
     switch (norma()) {
     case 1: rho = pilar ? 0.002 : hayEmpujes ? (fyk(indAcero) >= 4500. ? 0.0016 : 0.002) : 0.001; break;
-    case 2: rho = pilar ? (f >= 3000. ? 0.003 : 0.004) : (f >= 3000. ? 0.005 : 0.001); break;
+    case 2: rho = pilar ? (f >= 3000. ? 0.003 : 0.004) : (f >= 3000. ? 0.002 : 0.0025); break;   // REBAP art. 141
     case 3: case 4: rho = pilar ? 0.002 : 0.001; break;
     case 5: rho = rho_norma5(t, ancho_m, 0.004, 0.002, 0.014, 0.002); break;
-    case 6: case 7: rho = pilar ? 3.5 / critarm_Minimo(f, 4200.) : (f >= 4200. ? 0.002 : 0.0025); break;
+    case 6: case 7: rho = pilar ? 3.5 / critarm_Minimo(f, 4200.) : (aci_barra_fina_fuerte(f, diam_mm) ? 0.002 : 0.0025); break;
     default: ERROR_INTERNO(); break;
     }
     return critarm_Maximo(rho * t * 0.5, 0.2 * por_metro(areaV, sepV));

@@ -18,6 +18,19 @@
 // mandatory, largest vertical spacing min(0.30, 2 t, 30 d), largest
 // horizontal spacing min(0.30, 2 t), largest tied vertical spacing 10000,
 // largest tied horizontal spacing 0, force factor 1.
+// Wall minima by code (pieces that are not column-like), per total section:
+//   1, 3, 4  vertical 0.002, horizontal 0.001 (EHE: 0.002 or 0.0016 with earth pressures)
+//   2        vertical 0.004 / 0.003, horizontal 0.0025 / 0.0020 for A235 / A400 and
+//            A500 (REBAP art. 141)
+//   6, 7     vertical 0.0012, horizontal 0.0020 for bars up to 16 mm of fy 4200
+//            kp/cm2 or more, else 0.0015 and 0.0025 (ACI 318-19 11.6.1)
+// Departures from the written rules, each for a fault:
+// - ACI's lower minima were given to every bar of fy >= 4200 kp/cm2, 20 mm
+//   bars included, where ACI 318-19 11.6.1 asks 0.0015 and 0.0025 above 16 mm:
+//   the rule takes the bar's diameter;
+// - code 2's horizontal wall minimum was 0.005 for the stronger steel and
+//   0.001 for the weaker, the wrong way round and five times apart: REBAP's
+//   0.0020 and 0.0025 are taken.
 // After an ignored assertion a rule answers what it computed; a diameter
 // past its series counts 0 mm and a spacing of 0 adds no steel.
 #pragma once
@@ -47,13 +60,15 @@ double critarm_Lado_Minimo_x_Espesor_Para_Ser_Pantalla(void);   // 5
 BOOL critarm_Es_Pilar(double espesor_m, double ancho_m);        // width given and 5 t >= width
 double critarm_Esbeltez_Maxima(void);
 
-// Steel per face.
+// Steel per face.  The least steel of a direction takes the diameter (mm) of
+// that direction's bars, which the ACI minima depend on.
 double critarm_Cuantia_Maxima_Vertical(double espesor_m, uint16_t indHorm, uint16_t indAcero);
 double critarm_Cuantia_Maxima_Horizontal(double espesor_m, uint16_t indAcero, uint16_t indHorm);
-double critarm_Cuantia_Minima_Vertical(double espesor_m, double ancho_m, uint16_t indAcero,
+double critarm_Cuantia_Minima_Vertical(double espesor_m, double ancho_m, uint16_t indAcero, double diam_vertical_mm,
                                        double area_barras_horizontales_m2, double separacion_barras_horizontales_m);
 double critarm_Cuantia_Minima_Horizontal(double area_barras_verticales_m2, double separacion_barras_verticales_m,
-                                         double espesor_m, double ancho_m, uint16_t indAcero, BOOL hayEmpujes);
+                                         double espesor_m, double ancho_m, uint16_t indAcero,
+                                         double diam_horizontal_mm, BOOL hayEmpujes);
 
 // Diameters (mm) and spacings (m).
 double critarm_Diametro_Maximo_Vertical(double espesor_m);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "array.h"
+#include "datmater.h"
 #include "defmath.h"
 #include "portdef.h"
 #include "portico.h"
@@ -20,6 +21,14 @@
 static int s_fallo = FLE_SIN_FALLO;
 
 int fle_fallo(void) { return s_fallo; }
+
+// The curvature diagram of the last deflection computed, from the left
+// axis to the right one, and that computation's axes and scale factor.
+struct curvatura_t {
+    double x, kt, ks;
+};
+static std::vector<struct curvatura_t> s_curvatura;
+static double s_x_ini = 0, s_x_fin = 0, s_escala = 0;
 
 namespace {   // the records below are this file's own
 
@@ -55,6 +64,45 @@ static BOOL calcula_seccion(double b, double bw, double h1, double h2, double re
     return CIERTO;
 }
 
+// First moment about depth x of a compression zone of two stacked blocks
+// (w1 x t1 at the compressed face, then w2 below it), and its inertia about x.
+static void zona_comprimida(double w1, double t1, double w2, double x, double *S, double *I)
+{
+    if (x <= t1) {
+        *S = w1 * x * x / 2;
+        *I = w1 * x * x * x / 3;
+        return;
+    }
+    const double r = x - t1;
+    *S = w1 * t1 * (x - t1 / 2) + w2 * r * r / 2;
+    *I = w1 * t1 * t1 * t1 / 12 + w1 * t1 * (x - t1 / 2) * (x - t1 / 2) + w2 * r * r * r / 3;
+}
+
+// The inertia (cm4) of the cracked transformed section about its own
+// neutral axis: the compressed concrete, n As of the tension steel at depth
+// d and (n - 1) As' of the compression steel at depth d', both from the
+// compressed face; the blocks w1 x t1 and w2 x t2 from that face.  The
+// neutral axis x solves  S(x) + (n - 1) As' (x - d') = n As (d - x).
+static double inercia_fisurada(double w1, double t1, double w2, double t2, double nAs, double d, double nAs_c,
+                               double d_c, double n)
+{
+    const double Ac = n > 1 ? nAs_c * (n - 1) / n : 0;   // (n - 1) As'
+    auto f = [&](double x) {
+        double S = 0, I = 0;
+        zona_comprimida(w1, t1, w2, x, &S, &I);
+        return S + Ac * (x - d_c) - nAs * (d - x);
+    };
+    double lo = 0, hi = t1 + t2;
+    for (int i = 0; i < 200 && hi - lo > 1e-9; i++) {
+        const double m = (lo + hi) / 2;
+        (f(m) > 0 ? hi : lo) = m;
+    }
+    const double x = (lo + hi) / 2;
+    double S = 0, I = 0;
+    zona_comprimida(w1, t1, w2, x, &S, &I);
+    return I + Ac * (x - d_c) * (x - d_c) + nAs * (d - x) * (d - x);
+}
+
 // --- the steel at an abscissa -------------------------------------------------------
 
 // One bar of the frame that may reach the span: the extents of its copies,
@@ -67,7 +115,7 @@ struct barra_indice_t {
 };
 
 // Where the steel comes from: the frame, or the callbacks.
-struct acero_t {
+struct origen_acero_t {
     const struct portico *portico;
     array_t *lista;          // scratch, empty between queries
     double x_eje_ini, x_eje_fin;
@@ -90,7 +138,7 @@ static BOOL de_la_cara(array_t *lista, struct barra *b, BOOL superior)
 // The index of the frame's bars that reach [x0, x1]: each bar is read once
 // per span instead of at every point and face (the same bars and areas as
 // vig_barras_en_x, vig_filtra_barras_cara and vig_area_barras give).
-static void indexa_barras(struct acero_t *a, double x0, double x1)
+static void indexa_barras(struct origen_acero_t *a, double x0, double x1)
 {
     const struct portico *p = a->portico;
     for (uint32_t i = 0; p != NULL && p->barras != NULL && i < arr_GetNumElementos(p->barras); i++) {
@@ -124,7 +172,7 @@ static void indexa_barras(struct acero_t *a, double x0, double x1)
                      [](const struct barra_indice_t &u, const struct barra_indice_t &v) { return u.xmin < v.xmin; });
 }
 
-static double area_cara(const struct acero_t *a, double x, BOOL superior)
+static double area_cara(const struct origen_acero_t *a, double x, BOOL superior)
 {
     double cm2 = 0;
     for (const struct barra_indice_t &e : a->indice) {
@@ -139,21 +187,21 @@ static double area_cara(const struct acero_t *a, double x, BOOL superior)
     return cm2 * 100;
 }
 
-static double fle_area_sup_en_x(const struct acero_t *a, double x)
+static double fle_area_sup_en_x(const struct origen_acero_t *a, double x)
 {
     if (a->portico == NULL) return a->sup != NULL ? a->sup(x, a->x_eje_ini, a->x_eje_fin) : 0;
     ASERTO(a->sup == NULL);
     return area_cara(a, x, CIERTO);
 }
 
-static double fle_area_inf_en_x(const struct acero_t *a, double x)
+static double fle_area_inf_en_x(const struct origen_acero_t *a, double x)
 {
     if (a->portico == NULL) return a->inf != NULL ? a->inf(x, a->x_eje_ini, a->x_eje_fin) : 0;
     ASERTO(a->inf == NULL);
     return area_cara(a, x, FALSO);
 }
 
-static double fle_seccion_celosias_en_x(const struct acero_t *a, double x)
+static double fle_seccion_celosias_en_x(const struct origen_acero_t *a, double x)
 {
     if (a->portico == NULL) return a->celosias != NULL ? a->celosias(a->v1, a->v2, x, a->sec_celosia) : 0;
     ASERTO(a->celosias == NULL);
@@ -179,6 +227,21 @@ static double momento(double a, double b, double k0, double k1, double xr)
     return k1 * d * (xr - (a + b) / 2) + (k0 - k1) / 2 * d * (xr - (2 * a + b) / 3);
 }
 
+// The modular ratio Es / Ec of the frame's steel (its first longitudinal
+// bar), both in t/m2; 10 without a frame or materials to read it from.
+static double equivalencia(const struct portico *p, double Ec)
+{
+    for (uint32_t i = 0; p != NULL && p->barras != NULL && i < arr_GetNumElementos(p->barras); i++) {
+        const struct barra *b = (const struct barra *)arr_GetPuntero(p->barras, i);
+        if (b == NULL || b->tipo == BARRA_ESTR) continue;
+        const uint16_t a = b->barra.indAcero;
+        if (DatMater.normaHorm == 0 || a >= DatMater.numAceros || DatMater.acero == NULL || !(Ec > 0)) break;
+        const double n = dmater_Es(a) / Ec;
+        return n > 1 ? n : 10;
+    }
+    return 10;
+}
+
 static double sin_flecha(int fallo, const char *motivo, double *flechaSCU)
 {
     s_fallo = fallo;
@@ -198,6 +261,8 @@ double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_
                         const struct portico *portico, double *flechaSCU)
 {
     s_fallo = FLE_SIN_FALLO;
+    s_curvatura.clear();   // no slope nor cantilever from an earlier span
+    s_escala = 0;
     ASERTO_PUNTERO(flechaSCU);
     ASERTO_PUNTERO(resultado);
     ASERTO(CoefFluePP < 5. && CoefFluePP >= 0. && CoefFlueSCU < 5. && CoefFlueSCU >= 0.);
@@ -222,7 +287,8 @@ double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_
                            "------------------------------------------------------------------------------\r\n");
     }
 
-    struct acero_t acero = {portico, arr_Crear(0, elem_PUNTERO, 0), x_eje_ini, x_eje_fin, v1, v2, sec_celosia,
+    const double n = equivalencia(portico, Ec);
+    struct origen_acero_t acero = {portico, arr_Crear(0, elem_PUNTERO, 0), x_eje_ini, x_eje_fin, v1, v2, sec_celosia,
                             seccion_sup_mm2, seccion_inf_mm2, seccion_celosias, {}};
     ASERTO(portico == NULL || (seccion_sup_mm2 == NULL && seccion_inf_mm2 == NULL && seccion_celosias == NULL));
     if (portico != NULL) {
@@ -243,8 +309,8 @@ double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_
         const double Ms = resultado(resultados, FLE_SCU, i);
         const double M = Mp + Ms;
         const double Ic = M > 0 ? s.Ic_pos : s.Ic_neg;
-        double sup = fle_area_sup_en_x(&acero, x) / 100 * 10;
-        double inf = (secc_arm_activa_pretensada_mm2 + (pretensado ? 0 : fle_area_inf_en_x(&acero, x))) / 100 * 10;
+        double sup = fle_area_sup_en_x(&acero, x) / 100 * n;
+        double inf = (secc_arm_activa_pretensada_mm2 + (pretensado ? 0 : fle_area_inf_en_x(&acero, x))) / 100 * n;
         const double secEq = fle_seccion_celosias_en_x(&acero, x);
         if (cimentacion) {
             ASERTO(secEq == 0. && secc_arm_activa_pretensada_mm2 == 0.);
@@ -254,7 +320,14 @@ double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_
         }
         inf += secEq;
         const double Ih = s.Ib + sup * s.ds2 + inf * s.di2;
-        const double Ifis = Ic + sup * s.ds2 + inf * s.di2;
+        // cracked: the transformed section about its own neutral axis; a
+        // face without tension steel keeps the compression zone's inertia
+        const double canto = h1 + h2;
+        double Ifis = Ic + sup * s.ds2 + inf * s.di2;
+        if (M > 0 && inf > 0)
+            Ifis = inercia_fisurada(b, h1, bw, h2, inf, canto - recMecInf, sup, recMecSup, n);
+        else if (M <= 0 && sup > 0)
+            Ifis = inercia_fisurada(bw, h2, b, h1, sup, canto - recMecSup, inf, recMecInf, n);
         const double MomFis = fct * Ih / (M < 0 ? s.yt : s.yb);
         double f = 1;
         if (!pretensado && std::fabs(M) > 0.00005) {
@@ -308,12 +381,60 @@ double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_
     const double brazo = (xmid - x_eje_ini) / L;
     double ft = 10000 * (St * brazo - Tt);
     double fs = 10000 * (Ss * brazo - Ts);
-    if (luz != 0) {
-        ft *= (luz / L) * (luz / L);
-        fs *= (luz / L) * (luz / L);
-    } else {
-        ft = fs = 0;
-    }
+    s_escala = luz != 0 ? luz / L : 0;
+    ft *= s_escala * s_escala;
+    fs *= s_escala * s_escala;
+    for (const struct nodo_t &k : d) s_curvatura.push_back({k.x, k.kt, k.ks});
+    s_x_ini = x_eje_ini;
+    s_x_fin = x_eje_fin;
     if (flechaSCU != NULL) *flechaSCU = fs;
     return ft;
+}
+
+/* ---------------------------------------------------------------- support slopes and cantilevers */
+
+// Integrals over the last curvature diagram between its axes: K = the
+// curvature, M = its moment about xr (trapezoids, m/cm and m2/cm).
+static void integrales(double xr, BOOL total, double *K, double *M)
+{
+    *K = *M = 0;
+    for (size_t i = 1; i < s_curvatura.size(); i++) {
+        const struct curvatura_t &a = s_curvatura[i - 1], &b = s_curvatura[i];
+        const double k0 = total ? a.kt : a.ks, k1 = total ? b.kt : b.ks;
+        *K += (k0 + k1) / 2 * (b.x - a.x);
+        *M += momento(a.x, b.x, k0, k1, xr);
+    }
+}
+
+double fle_giro_apoyo(BOOL en_origen, double *giroSCU)
+{
+    const double L = s_x_fin - s_x_ini;
+    double giro[2] = {0, 0};
+    for (int k = 0; k < 2 && s_curvatura.size() > 1 && L > 0; k++) {
+        double K = 0, S = 0;
+        integrales(s_x_fin, k == 0, &K, &S);
+        // downward slope along x, the span simply supported on its axes
+        giro[k] = 100 * (en_origen ? S / L : S / L - K) * s_escala;
+    }
+    if (giroSCU != NULL) *giroSCU = giro[1];
+    return giro[0];
+}
+
+double fle_flecha_vuelo(BOOL libre_en_origen, double giro_t, double giro_s, double *flechaSCU)
+{
+    const double L = s_x_fin - s_x_ini;
+    double f[2] = {0, 0};
+    for (int k = 0; k < 2 && s_curvatura.size() > 1 && L > 0; k++) {
+        double K = 0, M = 0;
+        const double giro = k == 0 ? giro_t : giro_s;
+        if (libre_en_origen) {   // fixed on the right axis, the tip at the left one
+            integrales(s_x_ini, k == 0, &K, &M);
+            f[k] = 10000 * M * s_escala * s_escala - giro / 100 * L * s_escala * 10000;
+        } else {                 // fixed on the left axis, the tip at the right one
+            integrales(s_x_fin, k == 0, &K, &M);
+            f[k] = -10000 * M * s_escala * s_escala + giro / 100 * L * s_escala * 10000;
+        }
+    }
+    if (flechaSCU != NULL) *flechaSCU = f[1];
+    return f[0];
 }

@@ -6,9 +6,13 @@
 // deflections returned cm.  The moments and the modulus Ec share one force
 // unit, so that M x 100000 / (Ec / 10 x I) is a curvature in 1/cm.  The
 // section is a block b x h1 over a block bw x h2; the steel (mm2) counts
-// with the modular ratio 10, a lattice piece with the equivalent section of
-// the options.  At every point the effective inertia mixes the gross
-// homogenised inertia Ih and the cracked one by Branson's cube; the
+// with the modular ratio n = Es / Ec of the frame's steel (10 when the steel
+// comes from the callbacks or the materials are not loaded), a lattice piece
+// with the equivalent section of the options.  At every point the effective
+// inertia mixes the gross homogenised inertia Ih and the cracked one by
+// Branson's cube; the cracked inertia is that of the transformed cracked
+// section about its own neutral axis (the compressed concrete, n As in
+// tension, (n - 1) As' in compression); the
 // curvatures are integrated as a conjugate beam on the two support axes and
 // the deflection is taken at the result point nearest mid-span.  The steel
 // comes from the frame's bars and lattice pieces (portico given, the three
@@ -23,7 +27,20 @@
 //     x - x_eje_ini, PesoP, SCU, top and bottom equivalent steel, Ih,
 //     Ifis, cracking moment, Branson factor, total curvature
 //
+// A cantilever's tip deflection (fle_flecha_vuelo) is integrated from the
+// same curvature diagram, from the support axis to the tip, plus the
+// support's slope times the length: wL4/8EI under a uniform load, PL3/3EI
+// under a tip load, where four times the chord deflection at mid-length
+// gives 58 % and 75 % of them.  The slope at a support of the span it hangs
+// from is that span's as simply supported on its axes (fle_giro_apoyo).
+// Both read the curvature of the last fle_flecha_tramo; slopes are
+// downward along the frame, in radians.
+//
 // Departures from the written rules, each for a fault:
+// - the cracked inertia was the compression zone's about the gross centroid
+//   plus the steel's (b 0.30, h 0.50, d 0.45, As 13.5 cm2, n 10: 210,250
+//   cm4 where the cracked section has 154,500, x = 16.1 cm): the cracked
+//   section's own, with n from Es / Ec;
 // - the deflection was 10000 (S/2 - T), right only when the point taken
 //   lies half-way between the axes and the integration starts on the left
 //   axis: it is 10000 (S (x_mid - x_eje_ini) / L - T), integrated from the
@@ -68,3 +85,12 @@ double fle_flecha_tramo(int primero, int ultimo, double x_eje_ini, double x_eje_
                         const struct portico *portico, double *flechaSCU);
 // FLE_* of the last call of fle_flecha_tramo.
 int fle_fallo(void);
+// After fle_flecha_tramo: the downward slope (rad) at the left (en_origen)
+// or right axis of the span simply supported on its axes, total; the live
+// load's in giroSCU (may be NULL).  0 when the last call computed nothing.
+double fle_giro_apoyo(BOOL en_origen, double *giroSCU);
+// After fle_flecha_tramo on a cantilever: its tip deflection (cm), fixed on
+// the right axis with the tip at the left one (libre_en_origen) or the other
+// way round, the support turning by giro_t (total) and giro_s (live load);
+// the live load's in flechaSCU (may be NULL).
+double fle_flecha_vuelo(BOOL libre_en_origen, double giro_t, double giro_s, double *flechaSCU);

@@ -366,52 +366,64 @@ void vig_ajusta_nudos_a_tramos(struct portico *p, const array_t *tramos)
 
 /* ---------------------------------------------------------------- anchorage */
 
+int vig_posicion_adherencia(int32_t tipo, BOOL es_cimentacion)
+{
+    switch (tipo) {
+    case BARRA_POS: return es_cimentacion ? POS_II : POS_I;
+    case BARRA_NEG:
+    case BARRA_MONTAJE: return es_cimentacion ? POS_I : POS_II;
+    case BARRA_ALMA: return POS_II;   // a skin set reaches the upper half of the web
+    default: ERROR_INTERNO(); return POS_I;
+    }
+}
+
+// The minima of one bond position in the concrete of the frame.
+static void anclaje_posicion(int posicion, uint16_t acero, uint16_t ind_diam, uint16_t horm_vigas, uint16_t horm_cim,
+                             BOOL acc_din, BOOL es_cimentacion, uint8_t *ancl_min_cm, uint8_t *long_min_cm)
+{
+    const uint16_t horm = es_cimentacion ? horm_cim : horm_vigas;
+    const BOOL II = posicion == POS_II;
+    const uint16_t ancl = II ? dmater_anclaje_minimo_pos_II(acero, horm, ind_diam, acc_din)
+                             : dmater_anclaje_minimo_pos_I(acero, horm, ind_diam, acc_din);
+    const uint16_t lon = II ? dmater_long_patilla_pos_II(acero, horm, ind_diam, acc_din)
+                            : dmater_long_patilla_pos_I(acero, horm, ind_diam, acc_din);
+    if (ancl_min_cm != NULL) *ancl_min_cm = dmater_long_en_byte(ancl);
+    if (long_min_cm != NULL) *long_min_cm = dmater_long_en_byte(lon);
+}
+
 void vig_anclaje_minimo(int32_t tipo, uint16_t acero, uint16_t ind_diam, uint16_t horm_vigas, uint16_t horm_cim,
                         BOOL acc_din, BOOL es_cimentacion, uint8_t *ancl_min_cm, uint8_t *long_min_cm)
 {
     ASERTO_PUNTERO(ancl_min_cm);
     ASERTO_PUNTERO(long_min_cm);
-    uint16_t horm = es_cimentacion ? horm_cim : horm_vigas;
-    uint16_t ancl_I = 0, long_I = 0, ancl_II = 0, long_II = 0;
-    auto posicion_I = [&] {
-        ancl_I = dmater_anclaje_minimo_pos_I(acero, horm, ind_diam, acc_din);
-        long_I = dmater_long_patilla_pos_I(acero, horm, ind_diam, acc_din);
-    };
-    auto posicion_II = [&] {
-        ancl_II = dmater_anclaje_minimo_pos_II(acero, horm, ind_diam, acc_din);
-        long_II = dmater_long_patilla_pos_II(acero, horm, ind_diam, acc_din);
-    };
-    uint16_t ancl, lon;
-    switch (tipo) {
-    case BARRA_POS:
-        if (es_cimentacion) {
-            posicion_II();
-            ancl = ancl_II, lon = long_II;
-        } else {
-            posicion_I();
-            ancl = ancl_I, lon = long_I;
-        }
-        break;
-    case BARRA_NEG:
-    case BARRA_MONTAJE:
-        if (es_cimentacion) {
-            posicion_I();
-            ancl = ancl_I, lon = long_I;
-        } else {
-            posicion_II();
-            ancl = ancl_II, lon = long_II;
-        }
-        break;
-    case BARRA_ALMA:
-        posicion_I();
-        posicion_II();
-        ancl = std::min(ancl_I, ancl_II);
-        lon = std::min(long_I, long_II);
-        break;
-    default: ERROR_INTERNO(); return;
+    if (tipo != BARRA_POS && tipo != BARRA_NEG && tipo != BARRA_MONTAJE && tipo != BARRA_ALMA) {
+        ERROR_INTERNO();
+        return;
     }
-    if (ancl_min_cm != NULL) *ancl_min_cm = dmater_long_en_byte(ancl);
-    if (long_min_cm != NULL) *long_min_cm = dmater_long_en_byte(lon);
+    anclaje_posicion(vig_posicion_adherencia(tipo, es_cimentacion), acero, ind_diam, horm_vigas, horm_cim, acc_din,
+                     es_cimentacion, ancl_min_cm, long_min_cm);
+}
+
+// Whether a skin bar of the frame has a copy in the upper half of its span's
+// web (EHE-08 69.5.1.1: position II); the web from the working span.
+static BOOL piel_en_mitad_superior(const struct portico *p, const struct barra *b, const array_t *tramos)
+{
+    const uint16_t v = vig_get_viga_barra(b);
+    if (tramos == NULL || v >= arr_GetNumElementos(tramos)) return CIERTO;   // unknown: the safe side
+    const struct tr_tramo_t *t = (const struct tr_tramo_t *)arr_GetPuntero(tramos, v);
+    double y = 0, z = 0;
+    vig_origen_tramo(p, v, NULL, &y, &z);
+    array_t *pos = arr_Crear(0, elem_PUNTO2D, 0);
+    vig_posiciones_barra(b, y, z, pos);
+    const double mitad = t->zorg - t->alto_alma / 2;
+    BOOL arriba = arr_GetNumElementos(pos) == 0;
+    for (uint32_t i = 0; !arriba && i < arr_GetNumElementos(pos); i++) {
+        double dt = 0, dz = 0;
+        arr_GetPunto2D(pos, i, &dt, &dz);
+        if (dz > mitad + PORT_TOL) arriba = CIERTO;
+    }
+    arr_Destruir(pos);
+    return arriba;
 }
 
 /* ---------------------------------------------------------------- typified positions */
@@ -643,7 +655,7 @@ BOOL vig_barras_de_portico(const struct portico *p, array_t *positivos, array_t 
                            const array_t *pilares, const array_t *brochales, const array_t *estribos, double recLat,
                            double recLat_cim, uint16_t horm_vigas, uint16_t horm_cim, BOOL acc_din)
 {
-    (void)tramos, (void)pilares, (void)brochales, (void)estribos, (void)recLat, (void)recLat_cim;
+    (void)pilares, (void)brochales, (void)estribos, (void)recLat, (void)recLat_cim;
     array_t *salidas[6] = {positivos, montaje, montaje_alas, negativos, piel, grampos};
     ASERTO(p != NULL);
     if (p == NULL) return FALSO;
@@ -676,7 +688,10 @@ BOOL vig_barras_de_portico(const struct portico *p, array_t *positivos, array_t 
         const BOOL grampo = b->tipo == BARRA_ALMA && b->tipo_extendido == vig_PIEL_GRAMPO;
         if (!grampo) aviso_busqueda_tramos();
         uint8_t ancl_cm = 0, long_cm = 0;
-        if (b->tipo == BARRA_POS || b->tipo == BARRA_NEG || b->tipo == BARRA_MONTAJE || b->tipo == BARRA_ALMA)
+        if (b->tipo == BARRA_ALMA && b->tipo_extendido == vig_PIEL_NORMAL)
+            anclaje_posicion(piel_en_mitad_superior(p, b, tramos) ? POS_II : POS_I, b->barra.indAcero,
+                             b->barra.indDiam, horm_vigas, horm_cim, acc_din, p->esCimentacion, &ancl_cm, &long_cm);
+        else if (b->tipo == BARRA_POS || b->tipo == BARRA_NEG || b->tipo == BARRA_MONTAJE || b->tipo == BARRA_ALMA)
             vig_anclaje_minimo(b->tipo, b->barra.indAcero, b->barra.indDiam, horm_vigas, horm_cim, acc_din,
                                p->esCimentacion, &ancl_cm, &long_cm);
         const double long_min = port_redondea(ancl_cm / 100.0);

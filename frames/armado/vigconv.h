@@ -26,6 +26,11 @@
 //   tested for existence: kind 2 is read from CUELGUE.001 (to confirm);
 // - a line of fewer than seven fields gave a NULL name: it is a bad line
 //   (the warning, and reading that file stops).
+// - skin bars took the smaller anchorage of positions I and II, that of
+//   the good bond for bars above mid-depth too: a skin set with a bar in
+//   the upper half of its span's web is anchored in position II (EHE-08
+//   69.5.1.1), a set wholly in the lower half in position I; where the
+//   depth is not at hand (vig_anclaje_minimo) a skin bar takes position II;
 // - a node at the frame's last vertex was referred to the origin of a span
 //   past the last (an assertion, then a point of nothing): it is referred to
 //   the last span's end point, as the elevation refers it.
@@ -113,8 +118,12 @@ BOOL vig_celosias_de_portico(const struct portico *portico, const array_t *tramo
 void vig_ajusta_nudos_a_tramos(struct portico *portico, const array_t *tramos);
 
 // --- anchorage ------------------------------------------------------------------------
+// Bond position (POS_I, POS_II) of a bar of kind tipo: bottom bars I (II in a
+// foundation frame), top and assembly bars II (I in a foundation frame),
+// skin bars II.
+int vig_posicion_adherencia(int32_t tipo, BOOL es_cimentacion);
 // Minimum anchorage and minimum length (cm, byte values) of a bar of kind
-// tipo (BARRA_POS, _NEG, _MONTAJE, _ALMA).
+// tipo (BARRA_POS, _NEG, _MONTAJE, _ALMA) in its bond position.
 void vig_anclaje_minimo(int32_t tipo, uint16_t acero, uint16_t ind_diam, uint16_t horm_vigas, uint16_t horm_cim,
                         BOOL acc_din, BOOL es_cimentacion, uint8_t *ancl_min_cm, uint8_t *long_min_cm);
 

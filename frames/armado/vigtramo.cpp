@@ -655,6 +655,64 @@ static BOOL seccion_flecha(const struct tramo *t, const double *op, const struct
     return CIERTO;
 }
 
+// The curvature of span ind from its deflection record (flecha.h keeps it
+// for the slopes and the cantilever's tip): its deflections as simply
+// supported on its axes; FALSO, after its report, without data.
+static BOOL curvatura_tramo(struct portico *portico, uint16_t ind, const double *op, const struct obra_t *obra,
+                            BOOL avisar, double *f, double *scu)
+{
+    struct tramo *t = vig_tramo_portico(portico, ind);
+    *f = *scu = 0;
+    if (t == NULL) return FALSO;
+    int16_t n = 0;
+    float ini = 0, fin = 0;
+    BYTE buffer[2];
+    double v1 = 0, v2 = 0;
+    const BOOL abierto = flj_abierto();
+    struct seccion_flecha_t s;
+    if (op == NULL || !abierto ||
+        !flj_lee_viga((uint16_t)(ind + 1), portico->posFicheroFlechas, &n, &ini, &fin, buffer, &v1, &v2)) {
+        // a damaged record was reported by the reader
+        if (avisar && (!abierto || op == NULL))
+            aviso_interno("Tramo %d: sin datos de flecha; el tramo queda sin flecha", FALSO, (int)ind + 1);
+        return FALSO;
+    }
+    if (!seccion_flecha(t, op, obra, &s)) {
+        if (avisar)
+            aviso_interno("Tramo %d: sin datos de la vigueta pretensada; el tramo queda sin flecha", FALSO,
+                          (int)ind + 1);
+        return FALSO;
+    }
+    *f = fle_flecha_tramo(1, n, ini, fin, s.b, s.bw, s.h1, s.h2, 0, 0, s.pretensado, s.area_activa, t->longitudes[0],
+                          portico->esCimentacion, NULL, op[1], op[2], op[3], op[4], op[5], op[6], op[7], FALSO,
+                          valor_flj, NULL, NULL, NULL, portico, scu);
+    return CIERTO;
+}
+
+// The tip deflection of cantilever ind: its own curvature integrated from
+// the support axis, plus the support's slope from the span it hangs from
+// (the next span for the frame's first one, the previous for the last).
+static BOOL flecha_vuelo(struct portico *portico, uint16_t ind, const double *op, const struct obra_t *obra, double *f,
+                         double *scu)
+{
+    const uint16_t num = vig_num_tramos_portico(portico);
+    const struct tramo *t = vig_tramo_portico(portico, ind);
+    // the free end is the one without a node; failing that, the frame's end
+    BOOL libre_en_origen = ind == 0 && num > 1;
+    if (t != NULL && (t->indNudoOrg == USHRT_MAX) != (t->indNudoExt == USHRT_MAX))
+        libre_en_origen = t->indNudoOrg == USHRT_MAX;
+    double giro_t = 0, giro_s = 0, ft = 0, fs = 0;
+    if (num > 1) {
+        const int otro = libre_en_origen ? ind + 1 : ind - 1;   // the span it hangs from
+        const struct tramo *o = otro >= 0 && otro < num ? vig_tramo_portico(portico, (uint16_t)otro) : NULL;
+        if (o != NULL && !o->es_vuelo && curvatura_tramo(portico, (uint16_t)otro, op, obra, FALSO, &ft, &fs))
+            giro_t = fle_giro_apoyo(libre_en_origen, &giro_s);
+    }
+    if (!curvatura_tramo(portico, ind, op, obra, CIERTO, f, scu)) return FALSO;
+    *f = fle_flecha_vuelo(libre_en_origen, giro_t, giro_s, scu);
+    return CIERTO;
+}
+
 void vig_calcula_tramo(struct portico *portico, uint16_t ind, const double *opciones_flecha, BOOL calcular_flechas,
                        BOOL comparar_flechas, const struct obra_t *obra)
 {
@@ -677,31 +735,15 @@ void vig_calcula_tramo(struct portico *portico, uint16_t ind, const double *opci
     vig_calcula_areas_estribos(portico, ind);
     if (calcular_flechas && portico->posFicheroFlechas != -1) {
         ASERTO_PUNTERO(opciones_flecha);
-        int16_t n = 0;
-        float ini = 0, fin = 0;
-        BYTE buffer[2];
-        double v1 = 0, v2 = 0;
-        const BOOL abierto = flj_abierto();
-        struct seccion_flecha_t s;
-        if (opciones_flecha == NULL || !abierto ||
-            !flj_lee_viga((uint16_t)(ind + 1), portico->posFicheroFlechas, &n, &ini, &fin, buffer, &v1, &v2)) {
-            // a damaged record was reported by the reader
-            if (!abierto || opciones_flecha == NULL)
-                aviso_interno("Tramo %d: sin datos de flecha; el tramo queda sin flecha", FALSO, (int)ind + 1);
-            t->flecha = t->flechaSCU = 0;
-        } else if (!seccion_flecha(t, opciones_flecha, obra, &s)) {
-            aviso_interno("Tramo %d: sin datos de la vigueta pretensada; el tramo queda sin flecha", FALSO,
-                          (int)ind + 1);
+        double f = 0, scu = 0;
+        const BOOL hay = t->es_vuelo ? flecha_vuelo(portico, ind, opciones_flecha, obra, &f, &scu)
+                                     : curvatura_tramo(portico, ind, opciones_flecha, obra, CIERTO, &f, &scu);
+        if (!hay) {
             t->flecha = t->flechaSCU = 0;
         } else {
-            const double *op = opciones_flecha;
-            double scu = 0;
-            double f = fle_flecha_tramo(1, n, ini, fin, s.b, s.bw, s.h1, s.h2, 0, 0, s.pretensado, s.area_activa,
-                                        t->longitudes[0], portico->esCimentacion, NULL, op[1], op[2], op[3], op[4],
-                                        op[5], op[6], op[7], FALSO, valor_flj, NULL, NULL, NULL, portico, &scu);
             if (t->es_vuelo) {
-                f = std::fabs(f) * 4;
-                scu = std::fabs(scu) * 4;
+                f = std::fabs(f);
+                scu = std::fabs(scu);
             }
             if (comparar_flechas) {
                 if (std::fabs(t->flecha - f / 100) > 0.01)

@@ -29,7 +29,13 @@
 // - a stirrup set with a spacing of PORT_PREC or less provides 0 cm2/m
 //   (the area per metre divided by the spacing);
 // - the deflection calculation gives no cantilever flag: the span's own
-//   es_vuelo decides the cantilever rule (absolute value times 4).
+//   es_vuelo decides the cantilever rule;
+// - a cantilever's deflection was four times the chord deflection at its
+//   mid-length (exact only under constant moment: 58 % of the tip
+//   deflection under a uniform load, 75 % under a tip load) with the
+//   support's rotation ignored: the tip deflection is integrated from the
+//   curvature along the cantilever from its support axis, plus the slope
+//   there of the span it hangs from (fle_flecha_vuelo), as a magnitude.
 // To confirm: the stored stirrup set has no compliance flag of its own, so
 // the comparison of provided and required area per metre is kept in the
 // span's zones (val_real, val_nec) only.

@@ -153,8 +153,15 @@ BOOL opdiva_DivideBarra(struct dlg_portico_t *dlgp, opdiva_datos_t *d, double x,
     uint8_t ancl = 0, long_min = 0;
     vig_anclaje_minimo(b->tipo, b->barra.indAcero, b->barra.indDiam, oc->indHormigon, oc->indHormigon_cim,
                        oc->acciones_dinamicas, cim, &ancl, &long_min);
-    const int32_t s = dmater_long_solape(b->barra.indAcero, cim ? oc->indHormigon_cim : oc->indHormigon,
-                                         b->barra.indDiam, oc->acciones_dinamicas);
+    // every copy of the bar is cut at the same place: a tension lap of all
+    // the bars lapped, close, in the bar's bond position
+    uint16_t solape = 0;
+    if (!dmater_solape(b->barra.indAcero, cim ? oc->indHormigon_cim : oc->indHormigon, b->barra.indDiam,
+                       oc->acciones_dinamicas, vig_posicion_adherencia(b->tipo, cim), CIERTO, 1., CIERTO, &solape)) {
+        suelta(d);   // the lap's refusal was reported
+        return FALSO;
+    }
+    const int32_t s = solape;
     int32_t lo = 0, hi = 0;
     if (!opdiva_Limites(len, long_min, s, &lo, &hi)) {
         di_DlogError("%s", 0, texto(TXT_CORTA));

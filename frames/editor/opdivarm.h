@@ -20,7 +20,15 @@
 // click off the segment, 89 a segment too short); a cancelled edit changes
 // nothing.  The two new bars end the frame's bar list.
 //
+// The lap is the tension lap of the bar's diameter in its bond position
+// (vig_posicion_adherencia: top bars of a normal frame in position II),
+// every copy lapped at one section; a lap the materials cannot give ends
+// the division with the frame unchanged, after their report.
+//
 // Departures, each for a fault:
+// - the lap was the table's lap in position I for every bar, 0 after an
+//   assertion for a diameter used in beams only: the lap of the bar's own
+//   position, which every diameter has;
 // - after an Ignore on a broken rule the division went on: it ends with the
 //   frame unchanged and the selection dropped;
 // - with a lap longer than twice the minimum length

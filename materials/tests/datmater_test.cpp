@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "acero.h"
@@ -87,16 +90,29 @@ TEST_F(Materiales, LongitudesLeidasSinTope)
     EXPECT_EQ(dmater_long_en_byte(200), 200);
 }
 
-TEST_F(Materiales, LongitudesFallanSinSolapeOIncompatibles)
+TEST_F(Materiales, SolapeDeTodoDiametroYRechazoConNormaYDiametro)
 {
     lee_texto(1, prueba_datmater(1));
-    ignora_informes(4);
-    EXPECT_EQ(dmater_long_solape(0, 0, 0, FALSO), 0);   // "12" usable in neither
-    EXPECT_EQ(informes("solape > 0"), 1);
+    // "12", usable in neither, has no lap line: EHE-08 69.5.2.2 gives it
+    // 2.0 x its basic anchorage, 2.0 x 200 = 400 cm
+    EXPECT_EQ(dmater_long_solape(0, 0, 0, FALSO), 400);
+    EXPECT_EQ(dmater_long_solape(0, 1, 0, CIERTO), 2 * prueba_longitud(0, 1, 0, 0, 1));
+    // a lap that cannot be given is refused, naming the code and the diameter
+    uint16_t cm = 7;
+    std::vector<std::string> cajas = prueba_informes([&] {
+        EXPECT_FALSE(dmater_solape(1, 1, 0, FALSO, POS_I, CIERTO, 1., CIERTO, &cm));   // S2 and HA-30 incompatible
+    });
+    EXPECT_EQ(cm, 0);
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("Norma 1"), std::string::npos) << cajas[0];
+    EXPECT_NE(cajas[0].find("16"), std::string::npos) << cajas[0];
+    EXPECT_NE(cajas[0].find("S2"), std::string::npos) << cajas[0];
+    cajas = prueba_informes([&] { EXPECT_EQ(dmater_long_solape(0, 0, 3, FALSO), 0); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(informes("solape > 0"), 0);
+    ignora_informes(2);
     EXPECT_EQ(dmater_anclaje_minimo_pos_I(1, 1, 0, FALSO), 0);
     EXPECT_EQ(informes("DatMater.mat_acero[acero].hormigon[horm].compatibilidad"), 1);
-    EXPECT_EQ(dmater_long_solape(0, 0, 3, FALSO), 0);
-    EXPECT_EQ(informes("indDiam < DatMater.serie[DatMater.acero[acero].serie].numDiams"), 1);
 }
 
 TEST_F(Materiales, NormasCincoASieteTerminanTrasLosPilares)
@@ -107,7 +123,7 @@ TEST_F(Materiales, NormasCincoASieteTerminanTrasLosPilares)
         lee_texto(norma, prueba_datmater(norma));
         ASSERT_EQ(DatMater.normaHorm, norma);
         EXPECT_GT(dmater_anclaje(0, 0, 1, FALSO, 0), 0);
-        EXPECT_EQ(DatMater.mat_acero[0].hormigon[0].diametro[0][0], 0);   // not usable: no lap
+        EXPECT_GT(DatMater.mat_acero[0].hormigon[0].diametro[0][0], 0);   // not usable, a lap all the same
         EXPECT_GT(dmater_long_solape(0, 0, 1, FALSO), 0);
         // Both halves get the same values.
         for (int b = 0; b < DATMATER_BYTES_MITAD; b++)
@@ -193,9 +209,7 @@ TEST_F(Materiales, FicherosInstalados)
             for (uint16_t h = 0; h < DatMater.numHorms; h++)
                 for (uint16_t d = 0; d < DatMater.serie[DatMater.acero[a].serie].numDiams; d++) {
                     EXPECT_GT(dmater_anclaje(a, h, d, FALSO, 0), 0);
-                    if (dmater_utilizable_en_pilares(a, d)) {
-                        EXPECT_GT(dmater_long_solape(a, h, d, CIERTO), 0);
-                    }
+                    EXPECT_GT(dmater_long_solape(a, h, d, CIERTO), 0);   // every diameter
                 }
         }
         for (uint16_t h = 0; h < DatMater.numHorms; h++) dmater_Ec(h);
@@ -306,9 +320,8 @@ static Longitudes calcula(int norma, double fi, double fcd, double fyd, double k
         }
         r.v[base + 4] = redondea(patilla);
     }
-    if (usable)
-        r.v[0] = norma == 5 ? redondea(lb(0))
-                            : redondea(std::max({0.075 * fic * fyd / std::sqrt(fcd), 0.0043 * fic * fyd, 20.}));
+    (void)usable;   // every diameter: NBR 6118 alpha0t 2.0, ACI class B 1.3 ld
+    r.v[0] = norma == 5 ? redondea(std::max({2.0 * lb(0), 15 * fic, 20.})) : redondea(std::max(1.3 * lb(0), 30.));
     return r;
 }
 
@@ -344,6 +357,140 @@ TEST(LongitudesCalculadas, EjemplosDeLaNormaAci)
     EXPECT_NEAR(dmater_long_calculada(7, 9, 25.5, 166.67, 3652, 0, 1), 43.35, 1e-9);
     // Code 5, grade 2, phi 20: t = 4, hook ceil(13 x 2) = 26.
     EXPECT_DOUBLE_EQ(dmater_long_calculada(5, 4, 20, 200, 4000, 4, 2), 26.);
+}
+
+/* ---------------------------------------------------------------- anchorages and laps by code */
+
+static constexpr double MPA = 10.19367991845056;   // kp/cm2 in one MPa
+
+TEST(LongitudesCalculadas, AnclajesPorNormaPosicionDiametroAceroYHormigon)
+{
+    // dmater_anclaje_norma(code, kind, fi mm, fck, gamma_c, fyk, gamma_s, grade), cm
+    struct {
+        const char *caso;
+        int norma, tipo;
+        double fi, fck_mpa, gamma_c, fyk_mpa, gamma_s, esperado;
+    } casos[] = {
+        // lbI = max(m fi2, fyk/20 fi), lbII = max(1.4 m fi2, fyk/14 fi), mm
+        {"EHE-08 69.5.1.2 fi20 B500S HA-25 I: max(1.5x400, 25x20) = 600 mm", 1, 0, 20, 25, 1.5, 500, 1.15, 60.},
+        {"EHE-08 69.5.1.2 fi20 B500S HA-25 II: max(1.4x1.5x400, 500/14x20) = 840 mm", 1, 5, 20, 25, 1.5, 500, 1.15, 84.},
+        {"EHE-08 69.5.1.2 fi12 B400S HA-30 I: max(1.0x144, 20x12) = 240 mm", 1, 0, 12, 30, 1.5, 400, 1.15, 24.},
+        {"EHE-08 69.5.1.2 fi12 B400S HA-30 II: max(201.6, 400/14x12) = 342.9 mm", 1, 5, 12, 30, 1.5, 400, 1.15, 34.2857},
+        {"EHE-08 69.5.1.2 fi25 B500S HA-40 I: max(1.1x625, 25x25) = 687.5 mm", 1, 0, 25, 40, 1.5, 500, 1.15, 68.75},
+        {"EHE-08 69.5.1.2 fi20 least straight max(10 fi, 15, lb/3) = 20", 1, 1, 20, 25, 1.5, 500, 1.15, 20.},
+        {"EHE-08 69.5.1.2 fi20 hook 0.7 x 60 = 42", 1, 2, 20, 25, 1.5, 500, 1.15, 42.},
+        {"EHE-08 69.5.1.2 fi20 hook II 0.7 x 84 = 58.8", 1, 7, 20, 25, 1.5, 500, 1.15, 58.8},
+        // fbd = 0.315 x 20^2/3 = 2.321; lb = 16/4 x 347.83 / 2.321 = 599.5 mm
+        {"REBAP art. 81 fi16 A400 C20/25 I", 2, 0, 16, 20, 1.5, 400, 1.15, 59.9457},
+        {"REBAP art. 81 fi16 A400 C20/25 II: fbd x 0.7", 2, 5, 16, 20, 1.5, 400, 1.15, 85.6368},
+        {"REBAP art. 81 fi16 least max(0.3 lb, 10 fi, 10) = 17.98", 2, 1, 16, 20, 1.5, 400, 1.15, 17.9837},
+        // l0 = beta S ds / (7 zul tau1): 4200 x 1.6 / (7 x 18) kp/cm2
+        {"CIRSOC 201 18.5.2.1 fi16 ADN-420 H-21 I", 3, 0, 16, 175 / MPA, 1., 4200 / MPA, 1., 53.3333},
+        {"CIRSOC 201 18.5.2.1 fi16 ADN-420 H-21 II: tau1 halved", 3, 5, 16, 175 / MPA, 1., 4200 / MPA, 1., 106.667},
+        {"CIRSOC 201 18.5.2.1 fi16 H-17 tau1 16 between rows", 3, 0, 16, 140 / MPA, 1., 4200 / MPA, 1., 60.},
+        // fctd = 0.21 x 25^2/3 / 1.5 = 1.197, fbd = 2.25 fctd = 2.693, lb = 4 x 391.3 / 2.693
+        {"NTC 2018 EN 1992-1-1 8.4.3 fi16 B450C C25/30 I", 4, 0, 16, 25, 1.5, 450, 1.15, 58.1171},
+        {"NTC 2018 EN 1992-1-1 8.4.2 fi16 B450C C25/30 II: eta1 0.7", 4, 5, 16, 25, 1.5, 450, 1.15, 83.0245},
+    };
+    for (const auto &c : casos)
+        EXPECT_NEAR(dmater_anclaje_norma(c.norma, c.tipo, c.fi, c.fck_mpa * MPA, c.gamma_c, c.fyk_mpa * MPA,
+                                         c.gamma_s, 1),
+                    c.esperado, 5e-4)
+            << c.caso;
+}
+
+TEST(LongitudesCalculadas, SolapesPorNormaDiametroYCuotaSolapada)
+{
+    // dmater_solape_calculado(code, lb cm, fi mm, fyk, fck, tension, share, close), cm
+    struct {
+        const char *caso;
+        int norma;
+        double lb, fi, fyk_mpa, fck_mpa;
+        BOOL traccion;
+        double fraccion;
+        BOOL proximas;
+        double esperado;
+    } casos[] = {
+        {"EHE-08 69.5.2.2 over 50 % close: 2.0 x 60", 1, 60, 20, 500, 25, CIERTO, 1., CIERTO, 120.},
+        {"EHE-08 69.5.2.2 50 % close: 1.8 x 60", 1, 60, 20, 500, 25, CIERTO, 0.5, CIERTO, 108.},
+        {"EHE-08 69.5.2.2 25 % apart: 1.1 x 60", 1, 60, 20, 500, 25, CIERTO, 0.25, FALSO, 66.},
+        {"EHE-08 69.5.2.2 33 % close: 1.6 x 60", 1, 60, 20, 500, 25, CIERTO, 1. / 3., CIERTO, 96.},
+        {"EHE-08 69.5.2.2 over 50 % apart: 1.4 x 60", 1, 60, 20, 500, 25, CIERTO, 1., FALSO, 84.},
+        {"EHE-08 69.5.2.2 compression: 1.0 x 60", 1, 60, 20, 500, 25, FALSO, 1., CIERTO, 60.},
+        {"EHE-08 69.5.2.2 lb,neta at least 15 cm: 2.0 x 15", 1, 12, 8, 400, 25, CIERTO, 1., CIERTO, 30.},
+        {"REBAP art. 83 30 % and close: 2.0 x 60", 2, 60, 16, 400, 20, CIERTO, 0.3, CIERTO, 120.},
+        {"REBAP art. 83 30 % apart: 1.4 x 60", 2, 60, 16, 400, 20, CIERTO, 0.3, FALSO, 84.},
+        {"REBAP art. 83 20 % apart: 1.0 x 60", 2, 60, 16, 400, 20, CIERTO, 0.2, FALSO, 60.},
+        {"REBAP art. 83 compression", 2, 60, 16, 400, 20, FALSO, 1., CIERTO, 60.},
+        {"REBAP art. 83 at least 15 fi", 2, 10, 16, 400, 20, CIERTO, 0.2, FALSO, 24.},
+        {"CIRSOC 201 18.6.3 fi16 over 20 % close: 2.2 x 53.33", 3, 160. / 3., 16, 4200 / MPA, 175 / MPA, CIERTO, 1., CIERTO, 117.333},
+        {"CIRSOC 201 18.6.3 fi16 20 % apart: 1.4 x 53.33", 3, 160. / 3., 16, 4200 / MPA, 175 / MPA, CIERTO, 0.2, FALSO, 74.6667},
+        {"CIRSOC 201 18.6.3 fi12 over 20 % apart: 1.4 x 40", 3, 40, 12, 4200 / MPA, 175 / MPA, CIERTO, 0.5, FALSO, 56.},
+        {"CIRSOC 201 18.6.3 compression", 3, 160. / 3., 16, 4200 / MPA, 175 / MPA, FALSO, 1., CIERTO, 53.3333},
+        {"EN 1992-1-1 8.7.3 over 50 %: alpha6 1.5", 4, 58.12, 16, 450, 25, CIERTO, 1., CIERTO, 87.18},
+        {"EN 1992-1-1 8.7.3 50 %: alpha6 1.414", 4, 58.12, 16, 450, 25, CIERTO, 0.5, CIERTO, 82.1941},
+        {"EN 1992-1-1 8.7.3 25 %: alpha6 1.0", 4, 58.12, 16, 450, 25, FALSO, 0.25, CIERTO, 58.12},
+        {"NTC 2018 4.1.6.1.4 at least 20 fi", 4, 20, 16, 450, 25, CIERTO, 0.25, CIERTO, 32.},
+        {"NBR 6118 9.5.2.2.1 over 50 %: 2.0 x 50", 5, 50, 16, 500, 25, CIERTO, 1., CIERTO, 100.},
+        {"NBR 6118 9.5.2.2.1 50 %: 1.8 x 50", 5, 50, 16, 500, 25, CIERTO, 0.5, CIERTO, 90.},
+        {"NBR 6118 9.5.2.2.1 20 %: 1.2 x 50", 5, 50, 16, 500, 25, CIERTO, 0.2, CIERTO, 60.},
+        {"NBR 6118 9.5.2.3 compression", 5, 50, 16, 500, 25, FALSO, 1., CIERTO, 50.},
+        {"NBR 6118 9.5.2.3 compression at least 20 cm", 5, 10, 10, 500, 25, FALSO, 1., CIERTO, 20.},
+        {"ACI 318-19 25.5.2.1 class B 1.3 ld", 6, 40, 20, 420, 25, CIERTO, 0.5, CIERTO, 52.},
+        {"ACI 318-19 25.5.2.1 at least 30 cm", 6, 20, 10, 420, 25, CIERTO, 1., CIERTO, 30.},
+        {"ACI 318-19 25.5.5.1 0.071 fy db, fy 4200 kp/cm2 fi20", 6, 40, 20, 4200 / MPA, 25, FALSO, 1., CIERTO, 58.5068},
+        {"ACI 318-19 25.5.5.1 (0.13 fy - 24) db, fy 550 fi20", 6, 40, 20, 550, 25, FALSO, 1., CIERTO, 95.},
+        {"ACI 318-19 25.5.5.1 f'c below 21: 4/3, fy 280 fi16", 6, 40, 16, 280, 17, FALSO, 1., CIERTO, 42.4107},
+        {"ACI 318-05 12.16.1 Chile at least 30 cm", 7, 40, 10, 280, 25, FALSO, 1., CIERTO, 30.},
+    };
+    for (const auto &c : casos)
+        EXPECT_NEAR(dmater_solape_calculado(c.norma, c.lb, c.fi, c.fyk_mpa * MPA, c.fck_mpa * MPA, c.traccion,
+                                            c.fraccion, c.proximas),
+                    c.esperado, 5e-4)
+            << c.caso;
+}
+
+TEST_F(Materiales, AnclajesYSolapesDeLosFicherosInstaladosPorSuNorma)
+{
+    // EHE-08: B 500 S (steel 1), HA-25 (concrete 0), fi20 (index 6) and fi6 (0, no column or wall bar)
+    dmater_lee_datmater(1, 1);
+    ASSERT_EQ(DatMater.normaHorm, 1);
+    EXPECT_EQ(dmater_anclaje(1, 0, 6, FALSO, 0), 60);   // 69.5.1.2 position I
+    EXPECT_EQ(dmater_anclaje(1, 0, 6, FALSO, 5), 84);   // position II
+    EXPECT_EQ(dmater_anclaje(1, 0, 6, CIERTO, 5), 84);
+    EXPECT_EQ(dmater_long_solape(1, 0, 6, FALSO), 120);   // 69.5.2.2 alpha 2.0
+    uint16_t cm = 0;
+    EXPECT_TRUE(dmater_solape(1, 0, 6, FALSO, POS_II, CIERTO, 1., CIERTO, &cm));
+    EXPECT_EQ(cm, 168);
+    EXPECT_TRUE(dmater_solape(1, 0, 6, FALSO, POS_I, FALSO, 1., CIERTO, &cm));
+    EXPECT_EQ(cm, 60);
+    EXPECT_TRUE(dmater_solape(1, 0, 6, FALSO, POS_I, CIERTO, 0.25, FALSO, &cm));
+    EXPECT_EQ(cm, 66);
+    // fi6 B 500 S: lb = max(1.5 x 36, 25 x 6) = 150 mm; lap 2.0 x 15
+    EXPECT_FALSE(dmater_utilizable_en_pilares(1, 0) || dmater_utilizable_en_pantallas(1, 0));
+    EXPECT_EQ(dmater_long_solape(1, 0, 0, FALSO), 30);
+    // CIRSOC 201: ADN-420 (steel 1), H-21 (concrete 2), fi16 (index 4): 53.3 and 106.7 cm
+    dmater_lee_datmater(3, 1);
+    ASSERT_EQ(DatMater.normaHorm, 3);
+    EXPECT_EQ(dmater_anclaje(1, 2, 4, FALSO, 0), 53);
+    EXPECT_EQ(dmater_anclaje(1, 2, 4, FALSO, 5), 107);
+    EXPECT_EQ(dmater_long_solape(1, 2, 4, FALSO), 117);   // 2.2 x 53
+    // the tables of codes 1 to 4 are written by their own rule, none provisional
+    for (int n = 1; n <= 4; n++) {
+        std::ifstream f(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG" /
+                            ("DATMATER.N0" + std::to_string(n)),
+                        std::ios::binary);
+        const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_NE(texto.find("(regla de la norma " + std::to_string(n) + ")"), std::string::npos) << n;
+        EXPECT_EQ(texto.find("provisional"), std::string::npos) << n;
+    }
+    // ACI 318-19: #3 (index 0) is no column bar; it has its class B lap
+    dmater_lee_datmater(6, 1);
+    ASSERT_EQ(DatMater.normaHorm, 6);
+    EXPECT_FALSE(dmater_utilizable_en_pilares(1, 0));
+    // ld = 4/33 x 0.95 x fy / sqrt(f'c), kp/cm2: 33.70 cm; 1.3 x 33.70 = 43.8
+    EXPECT_EQ(dmater_long_solape(1, 0, 0, FALSO), 44);
+    EXPECT_EQ(informes(""), 0);
 }
 
 /* ---------------------------------------------------------------- accessors */

@@ -12,7 +12,7 @@
 //         a bar line of a series, its area computed from the diameter;
 //     @anclajes
 //         (DATMATER of codes 1 to 4, at the end) the anchorage and lap lines,
-//         computed by the rule of code 5 from the data above.
+//         computed by the code's own rule (datmater.h) from the data above.
 //
 // Every file written is then read back through the suite's own reader, in a
 // test run, so that a content check that fails ends the tool with exit code
@@ -72,11 +72,12 @@ static bool s_expande(std::ifstream &fuente, std::string &salida, bool &anclajes
     return true;
 }
 
-// The lines of groups 18 and 19 from the record as read by the rule of code 5.
-static std::string s_lineas_anclajes(void)
+// The lines of groups 18 and 19 from the record as computed by the code's rule.
+static std::string s_lineas_anclajes(int norma)
 {
     const datmater_t &d = DatMater;
-    std::string r = "; Anclajes por serie, accion dinamica, tipo, diametro y acero (provisional, regla de la norma 5)\r\n";
+    std::string r = "; Anclajes por serie, accion dinamica, tipo, diametro y acero (regla de la norma " +
+                    std::to_string(norma) + ")\r\n";
     char t[32];
     auto linea = [&](uint16_t a, uint16_t i, int mitad, int byte) {
         for (uint16_t h = 0; h < d.numHorms; h++) {
@@ -92,7 +93,8 @@ static std::string s_lineas_anclajes(void)
                 for (uint16_t i = 0; i < d.serie[s].numDiams; i++)
                     for (uint16_t a = 0; a < d.numAceros; a++)
                         if (d.acero[a].serie == s) linea(a, i, acc, 1 + k);
-    r += "; Solapes por serie, accion dinamica, diametro utilizable y acero (provisional, regla de la norma 5)\r\n";
+    r += "; Solapes por serie, accion dinamica, diametro utilizable y acero (traccion, todas las barras en una "
+         "seccion, regla de la norma " + std::to_string(norma) + ")\r\n";
     for (uint16_t s = 0; s < d.numSeries; s++)
         for (int acc = 0; acc < 2; acc++)
             for (uint16_t i = 0; i < d.serie[s].numDiams; i++) {
@@ -145,13 +147,14 @@ int main(int argc, char **argv)
 
     if (anclajes) {
         if (base != "DATMATER" || norma > 4) return s_falla("@anclajes solo en DATMATER de las normas 1 a 4");
-        std::string provisional = nombre.substr(0, 9) + "T" + nombre.substr(10);
-        if (!s_escribe(carpeta / provisional, texto)) return s_falla("no se puede escribir " + provisional);
-        dmater_lee_datmater_fichero(5, ("/usr/VELK/CONFIG/" + provisional).c_str());
-        if (DatMater.normaHorm != 5) return 4;
-        texto += s_lineas_anclajes();
+        std::string intermedio = nombre.substr(0, 9) + "T" + nombre.substr(10);
+        if (!s_escribe(carpeta / intermedio, texto)) return s_falla("no se puede escribir " + intermedio);
+        // read with a code that computes its lengths, then computed again by this code's rule
+        dmater_lee_datmater_fichero(5, ("/usr/VELK/CONFIG/" + intermedio).c_str());
+        if (DatMater.normaHorm != 5 || !dmater_calcula_longitudes(norma)) return 4;
+        texto += s_lineas_anclajes(norma);
         dmater_libera();
-        std::filesystem::remove(carpeta / provisional, ec);
+        std::filesystem::remove(carpeta / intermedio, ec);
     }
     if (!s_escribe(carpeta / nombre, texto)) return s_falla("no se puede escribir " + nombre);
 

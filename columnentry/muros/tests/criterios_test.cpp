@@ -39,33 +39,48 @@ protected:
 
 TEST_F(Criterios, CuantiasMinimasComoLasDeLaNormaAmericana)
 {
-    // rho t / 2 per face, t = 0.2 m, a wall without width
+    // rho t / 2 per face, t = 0.2 m, a wall without width unless given; the
+    // diameter is the bar of the direction checked
     struct {
+        const char *caso;
         int norma;
         uint16_t acero;
-        double ancho, vertical, horizontal;
+        double ancho, diam, vertical, horizontal;
     } casos[] = {
-        {6, ACERO_4200, CRITARM_SIN_ANCHO, 0.0012, 0.0020}, {6, ACERO_4100, CRITARM_SIN_ANCHO, 0.0015, 0.0025},
-        {7, ACERO_4200, 3.0, 0.0012, 0.0020},                {6, ACERO_4200, 0.8, 0.01, 3.5 / 4200.},
-        {6, ACERO_4100, 1.0, 0.01, 3.5 / 4100.},             {1, ACERO_4200, CRITARM_SIN_ANCHO, 0.002, 0.001},
-        {1, ACERO_4200, 0.8, 0.004, 0.002},                  {5, ACERO_4200, 1.0, 0.008, 0.004},
-        {5, ACERO_4200, 1.2, 0.004, 0.002},                  {5, ACERO_4200, 1.1, 0.006, 0.003},
-        {2, ACERO_4200, CRITARM_SIN_ANCHO, 0.003, 0.005},
+        {"ACI 318-19 11.6.1 16 mm fy 420", 6, ACERO_4200, CRITARM_SIN_ANCHO, 16, 0.0012, 0.0020},
+        {"ACI 318-19 11.6.1 12 mm fy 420", 6, ACERO_4200, CRITARM_SIN_ANCHO, 12, 0.0012, 0.0020},
+        {"ACI 318-19 11.6.1 20 mm fy 420", 6, ACERO_4200, CRITARM_SIN_ANCHO, 20, 0.0015, 0.0025},
+        {"ACI 318-19 11.6.1 16 mm fy below 420", 6, ACERO_4100, CRITARM_SIN_ANCHO, 16, 0.0015, 0.0025},
+        {"ACI 318-05 14.3 Chile 16 mm", 7, ACERO_4200, 3.0, 16, 0.0012, 0.0020},
+        {"ACI 318-05 14.3 Chile 20 mm", 7, ACERO_4200, 3.0, 20, 0.0015, 0.0025},
+        {"ACI column-like", 6, ACERO_4200, 0.8, 20, 0.01, 3.5 / 4200.},
+        {"ACI column-like weaker steel", 6, ACERO_4100, 1.0, 16, 0.01, 3.5 / 4100.},
+        {"code 1 wall", 1, ACERO_4200, CRITARM_SIN_ANCHO, 20, 0.002, 0.001},
+        {"code 1 column-like", 1, ACERO_4200, 0.8, 16, 0.004, 0.002},
+        {"NBR column-like", 5, ACERO_4200, 1.0, 16, 0.008, 0.004},
+        {"NBR wall", 5, ACERO_4200, 1.2, 16, 0.004, 0.002},
+        {"NBR between", 5, ACERO_4200, 1.1, 16, 0.006, 0.003},
+        {"REBAP art. 141 wall A400", 2, ACERO_4200, CRITARM_SIN_ANCHO, 16, 0.003, 0.0020},
     };
     for (const auto &c : casos) {
         norma(c.norma);
         const double t = 0.2;
-        EXPECT_NEAR(critarm_Cuantia_Minima_Vertical(t, c.ancho, c.acero, AREA, SEP), c.vertical * t / 2, 1e-12)
-            << c.norma << " " << c.ancho;
-        EXPECT_NEAR(critarm_Cuantia_Minima_Horizontal(AREA, SEP, t, c.ancho, c.acero, FALSO), c.horizontal * t / 2, 1e-12)
-            << c.norma << " " << c.ancho;
+        EXPECT_NEAR(critarm_Cuantia_Minima_Vertical(t, c.ancho, c.acero, c.diam, AREA, SEP), c.vertical * t / 2, 1e-12)
+            << c.caso;
+        EXPECT_NEAR(critarm_Cuantia_Minima_Horizontal(AREA, SEP, t, c.ancho, c.acero, c.diam, FALSO),
+                    c.horizontal * t / 2, 1e-12)
+            << c.caso;
     }
+    // a 0.20 m wall of 20 mm bars: 0.0015 x 0.20 / 2 = 1.5 cm2/m a face, not 1.2
+    norma(6);
+    EXPECT_NEAR(critarm_Cuantia_Minima_Vertical(0.2, CRITARM_SIN_ANCHO, ACERO_4200, 20, AREA, SEP) * 1e4, 1.5, 1e-9);
     // the one-fifth term: a fifth of the other direction's steel of the face
     norma(6);
-    EXPECT_NEAR(critarm_Cuantia_Minima_Vertical(0.2, CRITARM_SIN_ANCHO, ACERO_4200, 1e-3, 0.1), 0.2 * 1e-2, 1e-12);
+    EXPECT_NEAR(critarm_Cuantia_Minima_Vertical(0.2, CRITARM_SIN_ANCHO, ACERO_4200, 12, 1e-3, 0.1), 0.2 * 1e-2, 1e-12);
     // code 1 with earth pressures: fyk below 4500 keeps 0.002
     norma(1);
-    EXPECT_NEAR(critarm_Cuantia_Minima_Horizontal(AREA, SEP, 0.2, CRITARM_SIN_ANCHO, ACERO_4200, CIERTO), 0.002 * 0.1, 1e-12);
+    EXPECT_NEAR(critarm_Cuantia_Minima_Horizontal(AREA, SEP, 0.2, CRITARM_SIN_ANCHO, ACERO_4200, 12, CIERTO), 0.002 * 0.1,
+                1e-12);
 }
 
 TEST_F(Criterios, SeparacionesYDiametros)

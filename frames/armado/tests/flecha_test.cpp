@@ -225,6 +225,127 @@ TEST_F(Flecha, TablaFactorDeBransonYAceros)
     EXPECT_DOUBLE_EQ(t[1][4], 10.0);
 }
 
+TEST_F(Flecha, InerciaFisuradaDeLaSeccionTransformada)
+{
+    // The cracked inertia about the cracked section's own neutral axis, n = 10
+    // (steel from the callbacks): x from  S(x) + (n-1) As' (x - d') = n As (d - x),
+    // I = Icc(x) + (n-1) As' (x - d')2 + n As (d - x)2.
+    struct {
+        const char *que;
+        double b, bw, h1, h2, sup_mm2, inf_mm2, M, ifis;
+    } casos[] = {
+        // 15 x2 = 135 (45 - x): x = 16.12, 30 x3 / 3 + 135 x 28.88^2
+        {"rectangle 30 x 50, d 45, As 13.5 cm2", 30, 30, 25, 25, 0, 1350, 5, 154486},
+        // the same section hogging with the steel on top
+        {"rectangle hogging, As 13.5 cm2 on top", 30, 30, 25, 25, 1350, 0, -5, 154486},
+        // 15 x2 + 36 (x - 5) = 135 (45 - x): x = 15.50
+        {"rectangle with As' 4 cm2 at 5 cm", 30, 30, 25, 25, 400, 1350, 5, 158691},
+        // flange 100 x 10 over a web 30 x 40, As 30 cm2: x = 14.04 in the web,
+        // 100 x 10^3/12 + 1000 (x - 5)2 + 30 (x - 10)3/3 + 300 (45 - x)2
+        {"T 100 x 10 over 30 x 40, As 30 cm2", 100, 30, 10, 40, 0, 3000, 5, 378271},
+    };
+    for (const auto &k : casos) {
+        puntos_t r;
+        for (int i = 0; i <= 2; i++) r.x.push_back(1 + 2 * i), r.mp.push_back(k.M), r.ms.push_back(0);
+        caso_t c;
+        c.x_ini = 1;
+        c.x_fin = 5;
+        c.luz = 4;
+        c.b = k.b, c.bw = k.bw, c.h1 = k.h1, c.h2 = k.h2;
+        c.rs = c.ri = 5;
+        c.tabla = CIERTO;
+        g_sup = k.sup_mm2;
+        g_inf = k.inf_mm2;
+        double fs = 0;
+        flecha(r, c, &fs);
+        std::vector<std::vector<double>> t = tabla();
+        ASSERT_EQ(t.size(), 3u) << k.que;
+        EXPECT_NEAR(t[1][6], k.ifis, 1.) << k.que;
+    }
+    // the gross centroid's rule gave 30 x 25^3/3 + 135 x 20^2 = 210,250: 27 % low in curvature
+    EXPECT_GT(210250. / 154486. - 1, 0.36);
+}
+
+// A cantilever 3 m long fixed on one axis, 30 x 60 uncracked (Ib 540,000
+// cm4, Ec 270,000 t/m2: EI = 1458 t m2), result points every centimetre.
+puntos_t voladizo(bool fijo_a_la_izquierda, double q, double P)
+{
+    puntos_t r;
+    for (int i = 0; i <= 300; i++) {
+        const double x = i / 100.0, s = fijo_a_la_izquierda ? 3 - x : x;   // s from the tip
+        r.x.push_back(x);
+        r.mp.push_back(-q * s * s / 2 - P * s);
+        r.ms.push_back(0);
+    }
+    return r;
+}
+
+TEST_F(Flecha, VoladizoIntegradoDesdeElApoyo)
+{
+    const double EI = 270000 * 540000e-8;
+    struct {
+        const char *que;
+        bool izquierda;
+        double q, P, giro, esperada_cm;
+    } casos[] = {
+        {"uniform load: w L4 / 8 EI", true, 10, 0, 0, 10 * 81 / (8 * EI) * 100},
+        {"tip load: P L3 / 3 EI", true, 0, 5, 0, 5 * 27 / (3 * EI) * 100},
+        {"uniform load, fixed on the right", false, 10, 0, 0, 10 * 81 / (8 * EI) * 100},
+        {"tip load, fixed on the right", false, 0, 5, 0, 5 * 27 / (3 * EI) * 100},
+        // the support turning down along x by 0.002 rad lowers a right tip by 0.002 x 300 cm
+        {"uniform load and the support's slope", true, 10, 0, 0.002, 10 * 81 / (8 * EI) * 100 + 0.6},
+        {"the support's slope raises a left tip", false, 10, 0, 0.002, 10 * 81 / (8 * EI) * 100 - 0.6},
+    };
+    for (const auto &k : casos) {
+        puntos_t r = voladizo(k.izquierda, k.q, k.P);
+        caso_t c;
+        c.x_ini = 0;
+        c.x_fin = 3;
+        c.luz = 3;
+        double fs = 0;
+        flecha(r, c, &fs);
+        const double f = fle_flecha_vuelo(!k.izquierda, k.giro, 0, &fs);
+        EXPECT_NEAR(f, k.esperada_cm, 0.001 * k.esperada_cm) << k.que;
+        EXPECT_NEAR(fs, 0, 1e-9) << k.que;   // no live load, no live slope
+    }
+    // four times the chord deflection at mid-length, the old rule, was 58 % of the uniform load's
+    puntos_t r = voladizo(true, 10, 0);
+    caso_t c;
+    c.x_ini = 0, c.x_fin = 3, c.luz = 3;
+    double fs = 0;
+    const double cuerda = std::fabs(flecha(r, c, &fs)) * 4;
+    EXPECT_NEAR(cuerda / fle_flecha_vuelo(FALSO, 0, 0, &fs), 0.58, 0.02);
+}
+
+TEST_F(Flecha, GiroDeApoyoDelTramoDelQueCuelga)
+{
+    // q = 10 on 6 m simply supported, uncracked: q L3 / 24 EI at either axis
+    const double EI = 270000 * 540000e-8, giro = 10 * 216 / (24 * EI);
+    puntos_t r;
+    for (int i = 0; i <= 600; i++) {
+        const double x = i / 100.0;
+        r.x.push_back(x);
+        r.mp.push_back(10 * x * (6 - x) / 2);
+        r.ms.push_back(10 * x * (6 - x) / 2);
+    }
+    caso_t c;
+    c.pp = 0;   // the total carries the live load only, once
+    c.scu = 1;
+    double fs = 0;
+    flecha(r, c, &fs);
+    double gs = 0;
+    EXPECT_NEAR(fle_giro_apoyo(CIERTO, &gs), giro, 0.001 * giro);
+    EXPECT_NEAR(gs, giro, 0.001 * giro);
+    EXPECT_NEAR(fle_giro_apoyo(FALSO, &gs), -giro, 0.001 * giro);
+    EXPECT_NEAR(gs, -giro, 0.001 * giro);
+    // a span that gets no deflection leaves no slope of the one before
+    c.Ec = 0;
+    EXPECT_EQ(prueba_informes([&] { flecha(r, c, &fs); }).size(), 1u);
+    EXPECT_EQ(fle_giro_apoyo(CIERTO, &gs), 0);
+    EXPECT_EQ(gs, 0);
+    EXPECT_EQ(fle_flecha_vuelo(FALSO, 0.01, 0.01, &gs), 0);
+}
+
 TEST_F(Flecha, ElAceroDeUnPortico)
 {
     // one bottom bar of 3 cm2 over the span and one lattice piece of 2

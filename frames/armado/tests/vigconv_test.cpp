@@ -174,18 +174,18 @@ TEST_F(VigConv, AnclajesMinimosPorTipo)
         int32_t tipo;
         BOOL cim;
         uint16_t horm;
-        int pos;   // 1, 2, or 0 for the smaller of both
+        int pos;   // 1 or 2
     } casos[] = {
         {BARRA_POS, FALSO, hv, 1}, {BARRA_POS, CIERTO, hc, 2}, {BARRA_NEG, FALSO, hv, 2},
-        {BARRA_MONTAJE, CIERTO, hc, 1}, {BARRA_ALMA, FALSO, hv, 0},
+        {BARRA_MONTAJE, CIERTO, hc, 1}, {BARRA_ALMA, FALSO, hv, 2}, {BARRA_ALMA, CIERTO, hc, 2},
     };
     for (const caso_t &c : casos) {
         uint8_t ancl = 0, lon = 0;
         vig_anclaje_minimo(c.tipo, a, d, hv, hc, FALSO, c.cim, &ancl, &lon);
         uint16_t a1 = dmater_anclaje_minimo_pos_I(a, c.horm, d, FALSO), a2 = dmater_anclaje_minimo_pos_II(a, c.horm, d, FALSO);
         uint16_t l1 = dmater_long_patilla_pos_I(a, c.horm, d, FALSO), l2 = dmater_long_patilla_pos_II(a, c.horm, d, FALSO);
-        EXPECT_EQ(ancl, c.pos == 1 ? a1 : c.pos == 2 ? a2 : std::min(a1, a2)) << c.tipo << " " << c.cim;
-        EXPECT_EQ(lon, c.pos == 1 ? l1 : c.pos == 2 ? l2 : std::min(l1, l2)) << c.tipo << " " << c.cim;
+        EXPECT_EQ(ancl, c.pos == 1 ? a1 : a2) << c.tipo << " " << c.cim;
+        EXPECT_EQ(lon, c.pos == 1 ? l1 : l2) << c.tipo << " " << c.cim;
     }
     uint8_t x = 77, y = 77;
     EXPECT_EQ(prueba_informes([&] { vig_anclaje_minimo(BARRA_ESTR, a, d, hv, hc, FALSO, FALSO, &x, &y); }).size(), 1u);
@@ -599,6 +599,57 @@ TEST_F(VigConv, BarrasDeUnPorticoAlmacenadoPorTipo)
                 dmater_anclaje_minimo_pos_I(0, l.hv, 1, FALSO) / 100.0, PORT_PREC);
     vig_libera_portico(p);
     dmater_libera();
+}
+
+TEST_F(VigConv, PielSobreLaMitadDelCantoEnPosicionII)
+{
+    // spans 0.30 x 0.60, mid-depth 0.30 below the top; fi20 (index 6) of
+    // B 400 S in HA-25 (EHE-08 69.5.1.2, m 1.2): lbI = max(480, 400) mm,
+    // least max(20, 15, 16) = 20 cm; lbII = max(672, 571) mm, least
+    // max(20, 15, 22.4) = 22 cm (69.5.1.1: position II above mid-depth)
+    struct caso_t {
+        const char *que;
+        double dz, paso;   // the lowest pair's level from the top, the pairs' spacing
+        uint16_t pares;
+        double minimo_cm;
+    } casos[] = {
+        {"wholly in the lower half", -0.50, 0.10, 2, 20},
+        {"the last pair at mid-depth", -0.50, 0.10, 3, 20},
+        {"a pair above mid-depth", -0.50, 0.10, 4, 22},
+        {"one pair above mid-depth", -0.25, 0.10, 1, 22},
+    };
+    for (const caso_t &c : casos) {
+        struct portico *p = almacenado();
+        prueba_portico_barra(p, BARRA_ALMA, 0.1, 3.9, 6);
+        struct barra *b = ultima_barra(p);
+        b->tipo_extendido = vig_PIEL_NORMAL;
+        b->barra.punto[0].despl.dz = b->barra.punto[1].despl.dz = c.dz;
+        b->numBarrasIguales = (uint16_t)(2 * c.pares);
+        struct desplaz *d = (struct desplaz *)mem_calloc(1, sizeof *d);
+        d->numDespl = (uint16_t)(2 * c.pares - 1);
+        d->despl = (struct despl_t *)mem_calloc(d->numDespl, sizeof(struct despl_t));
+        for (uint16_t k = 0; k < d->numDespl; k++) {   // across, then up a pair
+            d->despl[k].dt = k % 2 == 0 ? 0.24 : -0.24;
+            d->despl[k].dz = k % 2 == 0 ? 0. : c.paso;
+        }
+        b->desplBarrasIguales = d;
+        listas_t l;
+        lee_materiales(unidad, &l.hv, &l.hc);
+        array_t *tramos = arr_CrearPunteros(), *vacia = arr_CrearPunteros();
+        ASSERT_TRUE(vig_tramos_de_portico(p, tramos, 0.03, 0.03, 0.03, 0.7, NULL));
+        BOOL bien = FALSO;
+        prueba_informes([&] {
+            bien = vig_barras_de_portico(p, l.l[0], l.l[1], l.l[2], l.l[3], l.l[4], l.l[5], tramos, vacia, vacia,
+                                         vacia, 0.03, 0.05, l.hv, l.hc, FALSO);
+        });
+        ASSERT_TRUE(bien) << c.que;
+        ASSERT_EQ(arr_GetNumElementos(l.l[4]), 1u) << c.que;
+        EXPECT_NEAR(l.barra(4, 0)->long_min_seg_pata, c.minimo_cm / 100, PORT_PREC) << c.que;
+        arr_Destruir(vacia);
+        arr_DestruirPunteros(tramos, [](void *t) { tr_libera_tramo((struct tr_tramo_t *)t); });
+        vig_libera_portico(p);
+        dmater_libera();
+    }
 }
 
 TEST_F(VigConv, BarrasInconsistentesSeRehusan)

@@ -265,7 +265,7 @@ TEST_F(VigTramo, FlechaConElFicheroDeFlechas)
     vig_libera_portico(p);
 }
 
-TEST_F(VigTramo, RectangularEnDosMitadesYVueloPorCuatro)
+TEST_F(VigTramo, VueloDesdeSuApoyoConElGiroDelTramoDelQueCuelga)
 {
     escribe_flj();
     ASSERT_TRUE(flj_abre(OBRA));
@@ -274,13 +274,23 @@ TEST_F(VigTramo, RectangularEnDosMitadesYVueloPorCuatro)
     p->tramo[0].es_vuelo = CIERTO;
     p->tramo[0].flecha = 0.5;   // stored value far from the new one
     p->tramo[0].longitudes[0] = 4.0;
+    p->tramo[1].longitudes[0] = 4.0;
     const auto cajas = prueba_informes([&] { vig_calcula_tramo(p, 0, opciones_, CIERTO, CIERTO, NULL); });
-    // a rectangle as two halves; a cantilever four times the magnitude
-    double scu = 0;
-    const double f = flecha_directa(p, opciones_, 30, 30, 30, 30, FALSO, 0, p->tramo[0].longitudes[0], &scu);
-    EXPECT_NE(f, 0);
-    EXPECT_DOUBLE_EQ(p->tramo[0].flecha, std::fabs(f) * 4 / 100);
-    EXPECT_DOUBLE_EQ(p->tramo[0].flechaSCU, std::fabs(scu) * 4 / 100);
+    // the frame's first span hangs free at its origin from span 1: span 1's
+    // slope at its left axis, then span 0's curvature from its right axis
+    // to the tip (both read the same record here: axes 1 and 5)
+    double scu = 0, giro_s = 0;
+    flecha_directa(p, opciones_, 30, 30, 30, 30, FALSO, 0, 4.0, &scu);
+    const double giro_t = fle_giro_apoyo(CIERTO, &giro_s);
+    EXPECT_GT(giro_t, 0);   // sagging: the back span turns down along the frame at its left axis
+    const double f_ss = flecha_directa(p, opciones_, 30, 30, 30, 30, FALSO, 0, 4.0, &scu);
+    double vuelo_scu = 0;
+    const double vuelo = fle_flecha_vuelo(CIERTO, giro_t, giro_s, &vuelo_scu);
+    EXPECT_DOUBLE_EQ(p->tramo[0].flecha, std::fabs(vuelo) / 100);
+    EXPECT_DOUBLE_EQ(p->tramo[0].flechaSCU, std::fabs(vuelo_scu) / 100);
+    // with the curvatures of both spans the same, the tip is L times the
+    // curvature's integral, never four times the chord deflection
+    EXPECT_GT(std::fabs(std::fabs(vuelo) - 4 * std::fabs(f_ss)), 1e-3 * std::fabs(vuelo));
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_NE(cajas[0].find("ERROR: Tramo 0, Flechas distintas, flecha1->0.50000, flecha2->"),
               std::string::npos)

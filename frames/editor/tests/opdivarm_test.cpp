@@ -46,15 +46,34 @@ TEST(LimitesDivision, DentroDelTramoConElSolape)
     }
 }
 
-class DivideBarra : public PruebaBarrasEditor {};
+class DivideBarra : public PruebaBarrasEditor {
+protected:
+    void divide(uint16_t diam, int32_t s);
+};
 
+// EHE-08, B 400 S in HA-25, a top bar: position II, lbII = max(1.4 m fi2,
+// fyk/14 fi) with m 1.2 (69.5.1.2), lap 2.0 lbII (69.5.2.2, every copy lapped)
 TEST_F(DivideBarra, DistanciaTecleadaEnLaCota)
 {
+    // fi10: lbII = max(168, 285.7) mm = 29 cm, lap 58 cm
+    divide(2, 58);
+}
+
+TEST_F(DivideBarra, DiametroSoloDeVigasConSuSolape)
+{
+    // fi6, no column or wall bar: lbII = max(60.5, 171.4) mm = 17 cm, lap 34 cm
+    ASSERT_FALSE(dmater_utilizable_en_pilares(0, 0) || dmater_utilizable_en_pantallas(0, 0));
+    divide(0, 34);
+}
+
+void DivideBarra::divide(uint16_t diam, int32_t s)
+{
     // a top bar from 0.5 to 7.5 with an origin hook, and a short one
-    barras({{BARRA_NEG, 0, 2, 2, 0.5, 7.5, -0.05, 0.3, 0}, {BARRA_NEG, 0, 1, 2, 1.0, 1.3, -0.15, 0, 0}});
+    barras({{BARRA_NEG, 0, 2, diam, 0.5, 7.5, -0.05, 0.3, 0}, {BARRA_NEG, 0, 1, diam, 1.0, 1.3, -0.15, 0, 0}});
     const struct opciones o = {};
-    const int32_t s = dmater_long_solape(0, o.indHormigon, 2, FALSO);
-    ASSERT_GT(s, 0);
+    uint16_t dado = 0;
+    ASSERT_TRUE(dmater_solape(0, o.indHormigon, diam, FALSO, POS_II, CIERTO, 1., CIERTO, &dado));
+    ASSERT_EQ(dado, s);
     std::string ofrecido;
     bool hecho = false, corta = false;
     edita_alzado({[&] {

@@ -64,7 +64,9 @@ TEST_F(IgualaArmado, CasosDeLaBarraModelo)
 {
     ASSERT_GE(DatMater.numAceros, 2);
     const uint16_t a5 = anclaje(5);
-    ASSERT_GT(a5, 15);   // a 15 cm hook is short for diameter 5
+    // a 15 cm hook is short for diameter 5 (16 mm) on top: EHE-08 69.5.1.2, B 400 S
+    // in HA-25, position II, max(10 fi, 15 cm, lbII/3) = 16 cm
+    ASSERT_EQ(a5, 16);
     struct caso_t {
         const char *que;
         std::vector<barra_prueba_t> barras;
@@ -102,7 +104,7 @@ TEST_F(IgualaArmado, CasosDeLaBarraModelo)
         {"un diametro mayor alarga la patilla corta", {sup(0.5, 2, 1, 5), sup(3, 7, 1, 2, 0.15)}, 12,
          solo_numero_diametro, {1}, {}, true, {{1, 5, (long)a5, 0}}},
         {"un diametro mayor que pasaria de la longitud maxima", {sup(0.5, 2, 1, 5), sup(0.3, 7.6, 1, 2, 0.15)},
-         7.5, solo_numero_diametro, {1}, {126}, false, {{1, 2, 15, 0}}},   // 745 cm, 756 with the hook grown
+         7.45, solo_numero_diametro, {1}, {126}, false, {{1, 2, 15, 0}}},   // 745 cm, 746 with the hook grown to 16
     };
     for (const caso_t &c : casos) {
         SCOPED_TRACE(c.que);
