@@ -12,7 +12,8 @@
 // folder with an index.html that shows them with what was found, and each
 // is judged: every text the window system drew stands apart from what lies
 // under it, no text of a drawing went down as a filled box, no text holds a
-// "#n#" token or a character the code page cannot show, every window lies
+// "#n#" token, a width prefix ("[n]") shown as text or a character the
+// code page cannot show, every window lies
 // within the 1024 x 768 screen (the main window by its client area), on X
 // the server shows what the window system drew, and the units are those of
 // the unit system: forces in t, moments in t.m (no "Tm"), the moments of
@@ -309,6 +310,8 @@ std::vector<Vista> juzga(const std::string &registro, std::vector<std::string> *
                     if (d.valor == 0) falla(u + ": no ink apart from what lies under it");
                     if (tiene_token(d.texto)) falla(u + ": a token");
                     if (dice_tm(d.texto)) falla(u + ": \"Tm\", not a unit of the unit system");
+                    if (std::regex_search(d.texto, std::regex("^\\[[0-9]+\\]")))
+                        falla(u + ": a width prefix shown as text");
                     continue;
                 }
                 const std::string u = "\"" + utf8_oem(d.texto) + "\"";
