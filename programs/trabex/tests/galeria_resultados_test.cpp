@@ -6,7 +6,8 @@
 // has settled on something new (prueba_sesion_captura.h, the gallery's
 // pictures): the floor mode's results box with its beam envelopes, their
 // values box at the pointer and the labels of their extremes, its column
-// forces; the beam errors row; the column design row of the floor mode;
+// forces; the beam errors row; the column design row of the floor mode
+// (the reinforcement dialog with its worst cases);
 // the column-entry mode's column results and its listings in their box.
 // Every picture is copied to the build's galeria_resultados/<system>/
 // folder with an index.html that shows them with what was found, and each
@@ -49,6 +50,7 @@ namespace {
 
 const int ANCHO = 1024, ALTO = 768;
 const int DIALOGO_OPCIONES_ENVOLVENTES = 212, DIALOGO_ERRORES = 211, DIALOGO_ESFUERZOS_PILAR = 4126;
+const int DIALOGO_ARMADO_PILAR = 4173;
 // The columns picked: P2 and P3 on the first row of the grid (y = 0, 5.5 m apart).
 const double X_P2 = 5.5, X_P3 = 11.0, Y_FILA_1 = 0.0;
 
@@ -115,6 +117,19 @@ const std::vector<Caso> &casos()
          },
          {},
          {}},
+        // the floor mode's column design row on P2: its reinforcement
+        // dialog with the worst cases, cancelled
+        {"armado_pilar",
+         [] {
+             GuionSesion g;
+             g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+             g.registro(en_menu(1)).menu(20, 51).clic_en_planta(X_P2, Y_FILA_1);
+             g.clic_cancelar(DIALOGO_ARMADO_PILAR);
+             cierra(g);
+             return g;
+         },
+         {T_M},
+         {T_M2}},
         // the column-entry mode's column results: P2's forces dialog
         {"resultados_pilar",
          [] {
