@@ -6,8 +6,9 @@
 // has settled on something new (prueba_sesion_captura.h, the gallery's
 // pictures): the floor mode's results box with its beam envelopes, their
 // values box at the pointer and the labels of their extremes, its column
-// forces; the beam errors row; the column design row of the floor mode
-// (the reinforcement dialog with its worst cases);
+// forces; the beam errors row; the listings row (the job listing in its
+// box); the column design row of the floor mode (the reinforcement dialog
+// with its worst cases);
 // the column-entry mode's column results and its listings in their box.
 // Every picture is copied to the build's galeria_resultados/<system>/
 // folder with an index.html that shows them with what was found, and each
@@ -112,6 +113,16 @@ const std::vector<Caso> &casos()
              GuionSesion g;
              g.registro(en_menu(1)).menu(10, 40).clic_en_planta(2.75, 0.0);
              g.clic_cancelar(DIALOGO_ERRORES);
+             cierra(g);
+             return g;
+         },
+         {},
+         {}},
+        // the floor mode's listings row: the job listing in its box
+        {"listado_obra",
+         [] {
+             GuionSesion g;
+             g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 0).clic_aceptar(1115).clic_aceptar(-1).clic_aceptar(-1);
              cierra(g);
              return g;
          },
