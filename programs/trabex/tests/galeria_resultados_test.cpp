@@ -4,22 +4,21 @@
 // the solver's worst-case sets), headless and on an X server.  Each case
 // is one run of the build of TRABEX that pictures the screen each time it
 // has settled on something new (prueba_sesion_captura.h, the gallery's
-// pictures): the floor mode's results box with its beam envelopes, their
-// values box at the pointer and the labels of their extremes, its column
-// forces; the beam errors row; the listings row (the job listing in its
-// box); the column design row of the floor mode (the reinforcement dialog
-// with its worst cases);
-// the column-entry mode's column results and its listings in their box.
-// Every picture is copied to the build's galeria_resultados/<system>/
-// folder with an index.html that shows them with what was found, and each
-// is judged: every text the window system drew stands apart from what lies
-// under it, no text of a drawing went down as a filled box, no text holds a
-// "#n#" token, a width prefix ("[n]") shown as text or a character the
-// code page cannot show, every window lies
-// within the 1024 x 768 screen (the main window by its client area), on X
-// the server shows what the window system drew, and the units are those of
-// the unit system: forces in t, moments in t.m (no "Tm"), the moments of
-// the column forces not in t/m2.
+// pictures): the floor mode's results box with its beam envelopes (the one
+// entry it offers on this job), their values box at the pointer and the
+// labels of their extremes; the beam errors row; the listings row (the job
+// listing in its box); the column design row (the reinforcement dialog with
+// its worst cases); the column-entry mode's column results and its
+// listings in their box.  Every picture is copied to the build's
+// galeria_resultados/<system>/ folder with an index.html that shows them
+// with what was found, and each is judged: every text the window system
+// drew stands apart from what lies under it, no text of a drawing went down
+// as a filled box, no text holds a "#n#" token, a width prefix ("[n]")
+// shown as text or a character the code page cannot show, every window
+// lies within the 1024 x 768 screen (the main window by its client area),
+// on X the server shows what the window system drew, and the units are
+// those of the unit system: forces in t, moments in t.m (no "Tm"), the
+// moments of the column forces not in t/m2.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,8 +51,8 @@ namespace {
 const int ANCHO = 1024, ALTO = 768;
 const int DIALOGO_OPCIONES_ENVOLVENTES = 212, DIALOGO_ERRORES = 211, DIALOGO_ESFUERZOS_PILAR = 4126;
 const int DIALOGO_ARMADO_PILAR = 4173;
-// The columns picked: P2 and P3 on the first row of the grid (y = 0, 5.5 m apart).
-const double X_P2 = 5.5, X_P3 = 11.0, Y_FILA_1 = 0.0;
+// The column picked: P2 on the first row of the grid (y = 0, 5.5 m from P1).
+const double X_P2 = 5.5, Y_FILA_1 = 0.0;
 
 // Texts as the window code page holds them.
 const std::string T_M = "t\xB7m", T_M2 = "t/m\xB2";
