@@ -10,6 +10,7 @@
 #define MODULO_FUENTE "cotadib (COTAS)"
 
 #include "cotadib.h"
+#include "vplmetr.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -103,7 +104,11 @@ void cdib_acota(vplan_salida_t *salida, double x1, double y1, double x2, double 
     cdib_linea_cota(salida, x1, y1, x2, y2);
     char texto[64];
     snprintf(texto, sizeof texto, "%g", std::fabs(v));
-    vplan_texto(salida, texto, (x1 + x2) / 2.0, (y1 + y2) / 2.0, 2, s_h, 0.8 * s_h, c, s, 0);
+    // never below the screen's standard text, which the bitmap fonts can
+    // draw (lower, the value goes down as a filled box)
+    double h = s_h, ht = 0, wt = 0;
+    if (vplan_metricas_texto(salida, &ht, &wt) && ht > h) h = ht;
+    vplan_texto(salida, texto, (x1 + x2) / 2.0, (y1 + y2) / 2.0, 2, h, 0.8 * h, c, s, 0);
 }
 
 void cdib_resalta_cota(vplan_salida_t *salida, double x1, double y1, double x2, double y2, int16_t nivel)

@@ -12,6 +12,11 @@
 // direction; values rounded to 0.001, nothing drawn for one that rounds to
 // 0.
 //
+// Departure, a fault mended: a value is written 0.2 high; at the plan's
+// usual zoom that was too low for any bitmap font and every value went down
+// as a solid block, so it is written no lower than the screen's standard
+// text (the levels keep their places).
+//
 // While a point set is drawn, the coordinates that already have a guide
 // line are kept in two sets (x values: vertical lines, y values:
 // horizontal), freed when the drawing ends; the levels of the set's

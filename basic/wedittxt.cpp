@@ -15,9 +15,15 @@
 // gets the module's own small picture, drawn from the table below, so the
 // window always has its icons.  The animation clip is optional: without it
 // the program icon stands in its place.
+//
+// Departure, a fault mended: the window is sized to its lines of text alone;
+// a report of one to three lines (the printing's, the small report) made a
+// window lower than the two rows its icon, message, bar and Cancel button
+// take, which were cut off.  It is never made lower than those two rows.
 #define MODULO_FUENTE "wedittxt (BASICOS)"
 #include "wedittxt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -305,6 +311,17 @@ static void s_crea_hijas(winEditTxt *w)
     w->terminado = 0;
 }
 
+// The layout's row: the message line with its borders, or the icon when
+// taller.
+static int32_t s_fila(winEditTxt *w)
+{
+    plat_metricas_t mt;
+    plat_fuente_metricas(s_fuente_de(w->hwndTexto), &mt);
+    int32_t f = mt.alto + mt.interlineado_externo + 2 * plat_metrica_sistema(PLAT_SM_CYBORDER);
+    if (plat_metrica_sistema(PLAT_SM_CYICON) > f) f = plat_metrica_sistema(PLAT_SM_CYICON);
+    return f;
+}
+
 // Places the children in a client area of ancho x alto.
 static void s_coloca(winEditTxt *w, int32_t ancho, int32_t alto)
 {
@@ -312,12 +329,10 @@ static void s_coloca(winEditTxt *w, int32_t ancho, int32_t alto)
     plat_fuente_metricas(s_fuente_de(w->hwndTexto), &mt);
     plat_fuente_metricas(s_fuente_de(w->hwndCancelar), &mb);
     const int32_t borde_x = plat_metrica_sistema(PLAT_SM_CXBORDER);
-    const int32_t borde_y = plat_metrica_sistema(PLAT_SM_CYBORDER);
     const int32_t t = mt.alto + mt.interlineado_externo;
     const int32_t wc = plat_ventana_long_texto(w->hwndCancelar) * mb.ancho_medio + 2 * borde_x;
     const int32_t wi = plat_metrica_sistema(PLAT_SM_CXICON);
-    int32_t f = t + 2 * borde_y;
-    if (plat_metrica_sistema(PLAT_SM_CYICON) > f) f = plat_metrica_sistema(PLAT_SM_CYICON);
+    const int32_t f = s_fila(w);
 
     int32_t p, alto_barra;
     if (alto < 4 * f) {
@@ -537,7 +552,10 @@ winEditTxt *wet_crea(plat_hwnd_t hWndParent, void *hInst, const char *titulo, in
     const int32_t ancho_pantalla = plat_metrica_sistema(PLAT_SM_CXSCREEN);
     const int32_t alto_pantalla = plat_metrica_sistema(PLAT_SM_CYSCREEN);
     int64_t ancho = (int64_t)columnas * m.ancho_maximo + (dxW - dxC);
-    int64_t alto = (int64_t)filas * (m.alto + m.interlineado_externo) + (dyW - dyC);
+    // never below the two rows the icon, the message, the bar and the
+    // button take (a report of one or three lines cut them off)
+    int64_t alto = std::max<int64_t>((int64_t)filas * (m.alto + m.interlineado_externo), 2 * (int64_t)s_fila(w)) +
+                   (dyW - dyC);
     if (ancho > ancho_pantalla) ancho = ancho_pantalla;
     if (alto > alto_pantalla) alto = alto_pantalla;
     if (ancho < 0) ancho = 0;

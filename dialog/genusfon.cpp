@@ -1165,6 +1165,15 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla, double margen)
 
 /* ---------------------------------------------------------------- the text */
 
+static gen_observador_t s_observador = NULL;
+
+gen_observador_t gen_PonObservador(gen_observador_t observador)
+{
+    gen_observador_t antes = s_observador;
+    s_observador = observador;
+    return antes;
+}
+
 void gen_DibujaTexto(int16_t tipo, const char *texto, double x, double y, double alto, double seno, double coseno,
                      double seno_alto, double coseno_alto, int32_t justificacion, double longitud,
                      int16_t direccion_flag, double fx, double fy, const int32_t ventana[8], int16_t modo,
@@ -1272,5 +1281,6 @@ void gen_DibujaTexto(int16_t tipo, const char *texto, double x, double y, double
     gtxt.s_filasOmitidas = s_filasOmitidas;
     if (de_bitmaps) dibuja_bitmaps(&gtxt, tabla, margen);
     else dibuja_caja(&gtxt, m);
+    if (s_observador != NULL) s_observador(gtxt.m_texto, !de_bitmaps, filas, gtxt.px, gtxt.py);
     mem_free(gtxt.m_texto);
 }

@@ -169,6 +169,13 @@ void gen_DibujaTexto(int16_t tipo, const char *texto, double x, double y, double
                      double longitud, int16_t direccion, double fx, double fy, const int32_t ventana[8],
                      int16_t modo, const gen_funciones_t *funciones, void *datos);
 
+// For tests: called after each text drawn (not after one culled as not
+// visible) with the text, whether it went down as its filled box (no bitmap
+// fits it, or the font file is missing or damaged), its height in pixel
+// rows and its reference pixel.  Returns the previous observer.
+typedef void (*gen_observador_t)(const char *texto, BOOL como_caja, int32_t filas, int16_t px, int16_t py);
+gen_observador_t gen_PonObservador(gen_observador_t observador);
+
 // Size for a row count: CIERTO with the size index (0 to 9), the enlargement
 // level (0 to 3) and the rows left over; FALSO when no bitmap fits.
 BOOL gen_EligeFuente(int32_t filas, int *indice, int *factor_ampliacion, int32_t *diferencia);

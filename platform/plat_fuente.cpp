@@ -753,10 +753,31 @@ static void tinta(plat_dc_t *dc, int64_t x, int64_t y, uint8_t a, uint32_t valor
     if (a >= 128) *px = valor;
 }
 
+static plat_gancho_texto_t s_gancho_texto = nullptr;
+
+// The box of frame pixels 0 <= a < w, -ascent <= d < descent on the image,
+// cut to the context's visible box; empty when nothing of it is visible.
+static plat_rect_t caja_marco(plat_dc_t *dc, const marco_t &m, int64_t w, const plat_metricas_t &met)
+{
+    int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+    for (double a : {0.0, double(w)})
+        for (double d : {double(-met.ascenso), double(met.descenso)}) {
+            int64_t x, y;
+            pixel_marco(m, a, d, &x, &y);
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    const plat_rect_t &v = dc->caja_visible;
+    plat_rect_t r = {int32_t(std::clamp<int64_t>(x0, v.izq, v.der)), int32_t(std::clamp<int64_t>(y0, v.arr, v.abj)),
+                     int32_t(std::clamp<int64_t>(x1, v.izq, v.der)), int32_t(std::clamp<int64_t>(y1, v.arr, v.abj))};
+    if (r.der <= r.izq || r.abj <= r.arr) r = {0, 0, 0, 0};
+    return r;
+}
+
 // Draws the codes with the reference pixel at device (rx, ry) and the
-// font's alignment bits given; returns the width.
+// font's alignment bits given; returns the width.  With caja, the box the
+// text may have inked (see caja_marco) goes there.
 static int64_t dibuja(plat_dc_t *dc, const plat_fuente_t *f, const std::vector<uint32_t> &cs, int64_t rx, int64_t ry,
-                      unsigned alineacion)
+                      unsigned alineacion, plat_rect_t *caja = nullptr)
 {
     int64_t w = ancho_codigos(f, cs);
     if (dc->imagen == nullptr) return w;
@@ -782,7 +803,8 @@ static int64_t dibuja(plat_dc_t *dc, const plat_fuente_t *f, const std::vector<u
         banda(dc, fondo, m, 0, w, -met.ascenso, met.descenso);
     }
     dib_visibles(dc);
-    const plat_rect_t &caja = dc->caja_visible;
+    if (caja != nullptr) *caja = caja_marco(dc, m, w, met);
+    const plat_rect_t &visible = dc->caja_visible;
     bool mezcla = f->suavizado && dc->imagen->bits == 32;
     uint32_t valor = dib_valor(dc, dc->color_texto);
     int64_t pluma = 0;
@@ -794,7 +816,8 @@ static int64_t dibuja(plat_dc_t *dc, const plat_fuente_t *f, const std::vector<u
         if (g.cob.empty()) continue;
         // Skip glyphs whose box misses the visible area (their size bounds them).
         int64_t radio = int64_t(g.ancho) + g.alto + std::abs(g.izq) + std::abs(g.arriba) + 2;
-        if (px + radio < caja.izq || px - radio >= caja.der || py + radio < caja.arr || py - radio >= caja.abj) continue;
+        if (px + radio < visible.izq || px - radio >= visible.der || py + radio < visible.arr || py - radio >= visible.abj)
+            continue;
         if (!(f->de_mapa && f->cuarto != 0)) {
             // an upright glyph wholly inside one visible rectangle is written
             // without a visibility test a pixel
@@ -860,7 +883,9 @@ void plat_dc_texto(plat_dc_t *dc, int32_t x, int32_t y, const char *texto, int n
     std::vector<uint32_t> cs = codigos(f, texto, n);
     bool actual = (dc->alineacion & PLAT_TA_UPDATECP) != 0;
     int32_t lx = actual ? dc->pos_x : x, ly = actual ? dc->pos_y : y;
-    int64_t w = dibuja(dc, f, cs, int64_t(lx) + dc->org_x, int64_t(ly) + dc->org_y, dc->alineacion);
+    plat_rect_t caja = {0, 0, 0, 0};
+    int64_t w = dibuja(dc, f, cs, int64_t(lx) + dc->org_x, int64_t(ly) + dc->org_y, dc->alineacion, &caja);
+    if (s_gancho_texto != nullptr && dc->imagen != nullptr && caja.der > caja.izq) s_gancho_texto(dc, texto, n, &caja);
     if (actual) {
         int sentido = (dc->alineacion & 6) == PLAT_TA_RIGHT ? -1 : (dc->alineacion & 6) == PLAT_TA_CENTER ? 0 : 1;
         auto acota = [](double v) { return int32_t(std::clamp<double>(std::floor(v + 0.5), INT32_MIN, INT32_MAX)); };
@@ -923,10 +948,19 @@ int32_t plat_dc_texto_rect(plat_dc_t *dc, const char *texto, int n, plat_rect_t 
         guardado = dc->clip ? plat_region_copia(dc->clip) : nullptr;
         plat_dc_interseca_clip(dc, r);
     }
-    dibuja(dc, f, cs, x + dc->org_x, y + dc->org_y, PLAT_TA_LEFT | PLAT_TA_TOP);
+    plat_rect_t caja = {0, 0, 0, 0};
+    dibuja(dc, f, cs, x + dc->org_x, y + dc->org_y, PLAT_TA_LEFT | PLAT_TA_TOP, &caja);
     if (recorta) {
         plat_dc_pon_clip(dc, guardado);
         plat_region_libera(guardado);
     }
+    if (s_gancho_texto != nullptr && dc->imagen != nullptr && caja.der > caja.izq) s_gancho_texto(dc, texto, n, &caja);
     return static_cast<int32_t>(h);
+}
+
+plat_gancho_texto_t plat_dc_pon_gancho_texto(plat_gancho_texto_t gancho)
+{
+    plat_gancho_texto_t antes = s_gancho_texto;
+    s_gancho_texto = gancho;
+    return antes;
 }

@@ -187,3 +187,12 @@ enum {
 // current position are not used).  Returns the font's height, 0 when there
 // is nothing to draw with.
 int32_t plat_dc_texto_rect(plat_dc_t *dc, const char *texto, int n, plat_rect_t *r, unsigned formato);
+
+// ---- For tests ----
+// Called after each text plat_dc_texto or plat_dc_texto_rect has drawn on
+// an image, with the text as given and the box of the image's pixels its
+// line may have inked (its advance by the font's ascent and descent, cut
+// to what the context may draw on; a text wholly outside is not reported).
+typedef void (*plat_gancho_texto_t)(plat_dc_t *dc, const char *texto, int n, const plat_rect_t *caja);
+// Installs the hook (NULL: none); returns the previous one.
+plat_gancho_texto_t plat_dc_pon_gancho_texto(plat_gancho_texto_t gancho);

@@ -34,6 +34,11 @@
 // window is read back from the server and compared with the screen the
 // window system holds, nothing painted or exposed for it (see
 // prueba_sesion_captura.h for the files).
+//
+// With PRUEBA_CAPTURA_GALERIA set, on either window system, the screen is
+// pictured each time it has settled on something new, with the texts drawn
+// since the last picture and how they stand out from what lies under them
+// (the results gallery's pictures, prueba_sesion_captura.h).
 #ifdef PRUEBA_CAPTURA_CON_XTST
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -82,6 +87,7 @@
 #include "buscapil_marcas.h"
 #include "dlginspl.h"
 #include "entorno.h"
+#include "genusfon.h"
 #include "geoobra.h"
 #include "obra.h"
 #include "escalas.h"
@@ -352,6 +358,134 @@ static void captura_envolventes(void)
     ent_captura_final();
     renombra(CONF_CAPTURA_PNG, PRUEBA_CAPTURA_ENVOLVENTES_PNG);
     renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_ENVOLVENTES_ZONAS);
+}
+
+// ---- The results gallery ----
+
+struct texto_visto_t {
+    std::string linea;   // its record, without the line end
+};
+static std::vector<texto_visto_t> s_textos;   // drawn since the last picture
+static plat_imagen_t *s_ultima_vista = NULL;
+static int s_vistas = 0;
+static bool s_x11 = false;   // the program runs on an X11 screen
+
+static int aparte(plat_color_t a, plat_color_t b)
+{
+    int m = 0;
+    for (int sh : {0, 8, 16}) m = std::max(m, std::abs((int)((a >> sh) & 0xFF) - (int)((b >> sh) & 0xFF)));
+    return m;
+}
+
+static std::string limpia(const std::string &t)
+{
+    std::string r;
+    for (char c : t) r += c == '\n' || c == '\r' ? ' ' : c;
+    return r;
+}
+
+// A text of the window system: the pixels of its box that stand apart from
+// what lies under it, the colour most of the box has.
+static void texto_sistema(plat_dc_t *dc, const char *texto, int n, const plat_rect_t *caja)
+{
+    const std::string t = n < 0 ? std::string(texto) : std::string(texto, (size_t)n);
+    if (t.find_first_not_of(' ') == std::string::npos) return;
+    const plat_imagen_t *img = plat_dc_imagen(dc);
+    if (img == NULL) return;
+    std::map<uint32_t, int> cuenta;
+    for (int32_t y = caja->arr; y < caja->abj; y++)
+        for (int32_t x = caja->izq; x < caja->der; x++) cuenta[plat_imagen_color(img, x, y) & 0xFFFFFF]++;
+    uint32_t suelo = 0;
+    int mas = -1;
+    for (auto [c, k] : cuenta)
+        if (k > mas) suelo = c, mas = k;
+    long tinta = 0;
+    for (auto [c, k] : cuenta)
+        if (aparte(c, suelo) >= 48) tinta += k;
+    char b[96];
+    snprintf(b, sizeof b, "texto %ld %d %d %d %d ", tinta, caja->izq, caja->arr, caja->der, caja->abj);
+    s_textos.push_back({b + limpia(t)});
+}
+
+// A text of a drawing, as the bitmap fonts put it down.
+static void texto_plano(const char *texto, BOOL como_caja, int32_t filas, int16_t px, int16_t py)
+{
+    if (texto == NULL || std::string(texto).find_first_not_of(' ') == std::string::npos) return;
+    char b[96];
+    snprintf(b, sizeof b, "plano %d %d %d %d ", como_caja ? 1 : 0, (int)filas, px, py);
+    s_textos.push_back({b + limpia(texto)});
+}
+
+static void galeria_presentado(void)
+{
+    if (s_WinProg.hWndMain == NULL) return;
+    plat_msg_t m;
+    // a window still to paint: the screen has not settled (input waiting is
+    // what comes after this picture)
+    if (plat_mensaje_mira(&m, NULL, PLAT_WM_PAINT, PLAT_WM_PAINT, PLAT_PM_NOREMOVE | PLAT_PM_NOYIELD)) return;
+    plat_imagen_t *sistema = plat_pantalla_imagen_actual();
+    if (sistema == NULL) return;
+    if (s_ultima_vista != NULL && s_ultima_vista->ancho == sistema->ancho && s_ultima_vista->alto == sistema->alto &&
+        memcmp(s_ultima_vista->pixeles, sistema->pixeles,
+               (size_t)sistema->ancho * (size_t)sistema->alto * sizeof(uint32_t)) == 0) {
+        plat_imagen_libera(sistema);
+        return;
+    }
+    long distintos = 0;
+    plat_imagen_t *vista = sistema;
+#ifdef PRUEBA_CAPTURA_CON_X11
+    if (s_x11) {
+        plat_imagen_t *x = plat_imagen_crea(sistema->ancho, sistema->alto, 32);
+        plat_x11_presenta_ahora();
+        if (x != NULL && plat_x11_lee_ventana(x->pixeles, x->ancho, x->alto)) {
+            for (int32_t j = 0; j < sistema->alto; j++)
+                for (int32_t i = 0; i < sistema->ancho; i++)
+                    if ((plat_imagen_color(sistema, i, j) & 0xFFFFFF) !=
+                        (x->pixeles[(size_t)j * (size_t)x->ancho + (size_t)i] & 0xFFFFFF))
+                        distintos++;
+            vista = x;
+        } else {
+            if (x != NULL) plat_imagen_libera(x);
+            distintos = -1;   // the server's window could not be read
+        }
+    }
+#endif
+    char nombre[128];
+    snprintf(nombre, sizeof nombre, PRUEBA_CAPTURA_GALERIA_PNG, ++s_vistas);
+    plat_png_escribe(vista, nombre);
+    std::string t = "vista " + std::to_string(s_vistas) + " " + std::to_string(sistema->ancho) + " " +
+                    std::to_string(sistema->alto) + " " + std::to_string(distintos) + "\n";
+    for (plat_hwnd_t h = plat_ventana_primera_hija(NULL); h; h = plat_ventana_siguiente(h)) {
+        if (!plat_ventana_visible(h)) continue;
+        plat_rect_t r = {};
+        plat_ventana_rect(h, &r);
+        char titulo[256] = "";
+        plat_ventana_texto(h, titulo, sizeof titulo);
+        char b[128];
+        snprintf(b, sizeof b, "ventana %d %d %d %d %d ", h == s_WinProg.hWndMain ? 1 : 0, r.izq, r.arr, r.der, r.abj);
+        t += b + limpia(titulo) + "\n";
+        if (h != s_WinProg.hWndMain) continue;
+        plat_rect_t c = {};
+        plat_ventana_rect_cliente(h, &c);
+        plat_punto_t a = {c.izq, c.arr}, z = {c.der, c.abj};
+        plat_ventana_cliente_a_pantalla(h, &a);
+        plat_ventana_cliente_a_pantalla(h, &z);
+        snprintf(b, sizeof b, "cliente %d %d %d %d\n", a.x, a.y, z.x, z.y);
+        t += b;
+    }
+    for (const texto_visto_t &v : s_textos) t += v.linea + "\n";
+    s_textos.clear();
+    t += "fin\n";
+    char ruta[1024];
+    if (plat_ruta_sistema(PRUEBA_CAPTURA_GALERIA_TXT, ruta, sizeof ruta) == 0) {
+        if (FILE *o = fopen(ruta, "a")) {
+            fputs(t.c_str(), o);
+            fclose(o);
+        }
+    }
+    if (vista != sistema) plat_imagen_libera(vista);
+    if (s_ultima_vista != NULL) plat_imagen_libera(s_ultima_vista);
+    s_ultima_vista = sistema;
 }
 
 static void mira_cajas_sistema(void);
@@ -861,6 +995,12 @@ int main(int argc, char **argv)
     if (strcmp(sistema, "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
     if (strcmp(sistema, "x11") == 0 && plat_entorno_definido(PRUEBA_CAPTURA_X11))
         plat_ventana_pon_gancho_presentado(compara_pantalla);
+    s_x11 = strcmp(sistema, "x11") == 0;
+    if (plat_entorno_definido(PRUEBA_CAPTURA_GALERIA)) {
+        plat_ventana_pon_gancho_presentado(galeria_presentado);
+        plat_dc_pon_gancho_texto(texto_sistema);
+        gen_PonObservador(texto_plano);
+    }
     atexit(termina_ventanas);
     trabex_registra_servicios();
     ent_pon_gancho_evento(gancho);

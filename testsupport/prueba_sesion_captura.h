@@ -176,3 +176,31 @@ inline std::vector<prueba_dibujo_captura_t> prueba_lee_dibujos_captura(const std
     }
     return v;
 }
+
+// The results gallery: with PRUEBA_CAPTURA_GALERIA set (on any window
+// system), each time the end of an event's handling has gone to the screen
+// with no message waiting (everything asked painted) and the screen differs
+// from the last picture, it is pictured anew: the X server's window on an
+// X11 screen (what the person sees), the window system's screen otherwise,
+// written to PRUEBA_CAPTURA_GALERIA_PNG with the picture's number, and one
+// record appended to PRUEBA_CAPTURA_GALERIA_TXT:
+//     vista <n> <width> <height> <pixels the X picture differs from the
+//           window system's screen, 0 headless>
+//     ventana <main 0/1> <left> <top> <right> <bottom> <title>
+//         each visible top-level window, screen pixels (right and bottom
+//         excluded); after the main window's line
+//     cliente <left> <top> <right> <bottom>     its client area
+//     texto <ink> <left> <top> <right> <bottom> <text>
+//         each text the window system drew since the last picture, its box
+//         on the image it drew on and the pixels of that box whose colour
+//         stands apart (48 or more in some channel) from the colour most of
+//         the box has, what lies under the text (the text as drawn: the
+//         window code page)
+//     plano <as a box 0/1> <rows> <x> <y> <text>
+//         each text of a drawing drawn since (the program's code page):
+//         whether it went down as its filled box, its height in pixels and
+//         its reference pixel
+//     fin
+#define PRUEBA_CAPTURA_GALERIA "VELK_PRUEBA_GALERIA"
+#define PRUEBA_CAPTURA_GALERIA_TXT "\\SESIONES\\DATOS\\GALERIA.TXT"
+#define PRUEBA_CAPTURA_GALERIA_PNG "\\SESIONES\\DATOS\\GAL%03d.PNG"

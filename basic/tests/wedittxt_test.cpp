@@ -608,6 +608,30 @@ TEST_F(VentanaProgreso, TallWindowShowsTheListBelowThreeRows)
     EXPECT_EQ(plat_lista_ancho_columna(w_->hwndIncidencias, 1), std::max(esperado, 200));
 }
 
+// A report of one line (the printing's) or of three (the small report):
+// the window is still two rows high, its icon and Cancel button inside it.
+TEST_F(VentanaProgreso, AFewLinesStillHoldTheIconAndTheButton)
+{
+    const Filas k = filas();
+    for (int lineas : {1, 3}) {
+        SCOPED_TRACE(lineas);
+        w_ = wet_crea(nullptr, nullptr, "t", lineas, 24, FALSO, FALSO, FALSO);
+        ASSERT_NE(w_, nullptr);
+        plat_rect_t cli;
+        plat_ventana_rect_cliente(w_->hwnd, &cli);
+        EXPECT_EQ(cli.abj, std::max(2 * k.f, lineas * k.t));
+        for (plat_hwnd_t h : {w_->hwndCancelar, w_->hwndIcono, w_->hwndTexto}) {
+            plat_rect_t r = rect(h);
+            plat_punto_t a = {r.izq, r.arr}, b = {r.der, r.abj};
+            plat_ventana_pantalla_a_cliente(w_->hwnd, &a);
+            plat_ventana_pantalla_a_cliente(w_->hwnd, &b);
+            EXPECT_GE(a.y, 0);
+            EXPECT_LE(b.y, cli.abj);
+        }
+        wet_destruye(&w_);
+    }
+}
+
 TEST_F(VentanaProgreso, ShortWindowHidesTheListAndPacksTheRows)
 {
     w_ = wet_crea(nullptr, nullptr, "t", 3, 24, FALSO, FALSO, FALSO);

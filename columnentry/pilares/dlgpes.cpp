@@ -35,6 +35,8 @@
 #include "velkstr.h"
 #include "velkmath.h"
 #include "vplan_atributos.h"
+#include "atrib.h"
+#include "dxcolor.h"
 #include "vplan_primitivas.h"
 #include "zonas.h"
 
@@ -420,9 +422,15 @@ void dibuja_diagramas(qdlog dlg, qitem it)
         b[k].top = (int16_t)(r.top + k * banda);
         b[k].bottom = (int16_t)(r.top + (k + 1) * banda - 1);
     }
+    // the diagrams' values in the text colour that stands out from the
+    // dialog's face they lie on (black on a dark face left them unseen)
+    tguardar();
+    const plat_color_t cara = pal_Color(dlg->colfondo);
+    tcolor(299 * PLAT_ROJO(cara) + 587 * PLAT_VERDE(cara) + 114 * PLAT_AZUL(cara) < 128000 ? 15 : 0);
     grafmat_diagrama_deformaciones(NULL, &b[0], h, m_def[0], m_def[1], (int16_t)(0.8 * celda));
     grafmat_diagrama_hormigon(NULL, &b[1], h, m_def[0], m_def[1], hormigon_examinado(), CIERTO, celda);
     grafmat_diagrama_acero(NULL, &b[2], h, m_def[0], m_def[1], hormigon_examinado(), m_indAcer, celda);
+    treponer();
 }
 
 // The points of the envelope view: the examined set's vertices or the steel

@@ -25,7 +25,10 @@
 //   - a row beyond the list shown (a list changed under a scroll) is not
 //     computed: the row is checked against the list;
 //   - the section drawing (item 5) drew each bar with its diameter as the
-//     circle's radius, twice its size: the circle takes half the diameter.
+//     circle's radius, twice its size: the circle takes half the diameter;
+//   - the material diagrams' values (item 6) were written in whatever text
+//     colour was current, black on the dialog's dark face, unseen: they
+//     take white on a dark face and black on a light one.
 //
 // The drawings: item 5 the piece in colour 7 with its bars and, in colour
 // 1, the neutral axis labelled "LN"; item 6 the strain, concrete-stress and

@@ -393,6 +393,42 @@ TEST_F(TextosMapaBits, CajasParaTextosBajosYDemasiadoAltos)
     }
 }
 
+// The observer of tests: each text drawn, whether it went down as its
+// box, its rows; a text culled as not visible is not reported.
+struct Observado {
+    std::string texto;
+    BOOL caja;
+    int32_t filas;
+};
+std::vector<Observado> s_observados;
+
+TEST_F(TextosMapaBits, ElObservadorDiceSiElTextoFueSuCaja)
+{
+    s_observados.clear();
+    gen_PonObservador([](const char *t, BOOL caja, int32_t filas, int16_t, int16_t) {
+        s_observados.push_back({t, caja, filas});
+    });
+    Lienzo l;
+    texto(&l, "AB", 7);    // below the smallest bitmap: its box
+    texto(&l, "CD", 16);   // a bitmap of 16 rows
+    ASSERT_EQ(s_observados.size(), 2u);
+    EXPECT_EQ(s_observados[0].texto, "AB");
+    EXPECT_TRUE(s_observados[0].caja);
+    EXPECT_EQ(s_observados[0].filas, 7);
+    EXPECT_EQ(s_observados[1].texto, "CD");
+    EXPECT_FALSE(s_observados[1].caja);
+    EXPECT_EQ(s_observados[1].filas, 16);
+    double prop = 0;
+    vfont_longitud_texto("EF", 1.0, 0, 0, &prop);
+    gen_funciones_t f = funciones();
+    f.visible = [](void *, const double *, const int32_t *) -> BOOL { return FALSO; };
+    gen_DibujaTexto(0, "EF", 100, 500, 16, 0, 1, 0, 1, 7, prop * 16, 1, 1.0, 1.0, VENTANA, 1, &f, &l);
+    EXPECT_EQ(s_observados.size(), 2u) << "culled";
+    gen_PonObservador(NULL);
+    texto(&l, "GH", 16);
+    EXPECT_EQ(s_observados.size(), 2u);
+}
+
 TEST(CacheGlifos, ReemplazaElMenosUsadoYRenumeraLosSellos)
 {
     array_t *cache = bmpg_Crea();

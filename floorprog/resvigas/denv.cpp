@@ -16,6 +16,7 @@
 #include "atrib.h"
 #include "avi.h"
 #include "bucledlg.h"
+#include "convers.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "denvest.h"
@@ -44,12 +45,15 @@
 #include "vikpixel.h"
 #include "vplan.h"
 #include "vplan_primitivas.h"
+#include "vplmetr.h"
 #include "zonas.h"
 
 #define MODULO_FUENTE "denv"
 #define TIPO_DATOS "struct denv_datos_opcion_t *"
 #define EPS 0.00005
 #define MSG_NO_COINCIDE "#2960#"
+#define DENV_UNIDAD_FUERZA 6    // forces of the results, in the unit system's unit
+#define DENV_UNIDAD_MOMENTO 7   // and their moments
 
 namespace {
 
@@ -140,6 +144,20 @@ void dibuja_curva(int f)
     greponer();
 }
 
+// The unit system's name of a kind of value ("" while the names are not loaded).
+std::string texto_unidad(unsigned short tipo)
+{
+    const char *u = conv_texto_unidad(tipo);
+    return u != NULL ? u : "";
+}
+
+// A value of family f as the unit system shows it (shears forces, the rest moments).
+double en_unidades(int f, double v)
+{
+    const BOOL fuerza = f == DENV_Q_MENOS || f == DENV_Q_MAS;
+    return conv_convierte(1, fuerza ? DENV_UNIDAD_FUERZA : DENV_UNIDAD_MOMENTO, v);
+}
+
 // Piece (0-based) of station s.
 int32_t pieza(int32_t s) { return (s - 1) / DENV_ESTACIONES_TRAMO; }
 
@@ -151,7 +169,7 @@ void dibuja_maximo(vplan_salida_t *salida, int f, const denv_zona_t *z)
     double v = denv_valor(s, f);
     if (f == DENV_M_MENOS || f == DENV_M_MAS) v = -v;
     char t[32];
-    snprintf(t, sizeof t, "%.2f", v);
+    snprintf(t, sizeof t, "%.2f", en_unidades(f, v));
     const int32_t k = pieza(s);
     const punto_t A = E().ejes[(size_t)s - 1];
     punto_t C;
@@ -166,7 +184,12 @@ void dibuja_maximo(vplan_salida_t *salida, int f, const denv_zona_t *z)
     const punto_t m{C.x + 0.1 * dx - 0.1 * dy, C.y + 0.1 * dy + 0.1 * dx};
     const BOOL positivo = f == DENV_M_MENOS || f == DENV_Q_MAS || f == DENV_T_MAS;
     if (salida == NULL) salida = vplan_salida_actual();
-    if (salida != NULL) vplan_texto(salida, t, m.x, m.y, (BYTE)(positivo ? 15 : 13), 0.2, 0.16, 1.0, 0.0, 0);
+    // on the screen never below its standard text, which the bitmap fonts
+    // can draw (lower, a text goes down as a filled box)
+    double alto = 0.2, ancho = 0.16, h = 0, w = 0;
+    if (salida != NULL && vplan_salida(salida) == SALIDA_PANTALLA && vplan_metricas_texto(salida, &h, &w) && h > alto)
+        alto = h, ancho = w;
+    if (salida != NULL) vplan_texto(salida, t, m.x, m.y, (BYTE)(positivo ? 15 : 13), alto, ancho, 1.0, 0.0, 0);
     greponer();
 }
 
@@ -466,7 +489,7 @@ BOOL denv_dialogo_opciones(int32_t tipo)
     qitem escala = dlg_GetItem(d, 8);
     dlg_SetTextoItem(d, escala, b);
     dlg_SetFuncItem(escala, func_item_escala);
-    dlg_SetTextoItem(d, dlg_GetItem(d, 11), Internacional.sistema_unidades == 2 ? "KN x m" : "Tm x m");
+    dlg_SetTextoItem(d, dlg_GetItem(d, 11), (texto_unidad(DENV_UNIDAD_FUERZA) + " x m").c_str());
     qitem nota = dlg_GetItem(d, 16);
     if (tipo == DIBENVVI_ENVOLVENTES_VIGAS) dlg_OcultaItem(d, nota);
     else {
@@ -571,8 +594,7 @@ int denv_lineas_cursor(int32_t s, char lineas[4][96], punto_t *P2, punto_t *P1)
     const punto_t A = E().ejes[(size_t)s - 1];
     *P1 = *P2 = A;
     double pos = 0, neg = 0;
-    const BOOL si = Internacional.sistema_unidades == 2;
-    const std::string fuerza = si ? "KN" : "Tm", momento = fuerza + "*m";
+    const std::string fuerza = texto_unidad(DENV_UNIDAD_FUERZA), momento = texto_unidad(DENV_UNIDAD_MOMENTO);
     int n = 0;
     auto v = [&](int f) { return (double)denv_valor(s, f); };
     auto curva = [&](int f) {
@@ -585,12 +607,12 @@ int denv_lineas_cursor(int32_t s, char lineas[4][96], punto_t *P2, punto_t *P1)
     if (F[DENV_M_MENOS] || F[DENV_M_MAS]) {
         std::string l;
         if (F[DENV_M_MENOS]) {
-            snprintf(b, sizeof b, "M-=%.2f ", -v(DENV_M_MENOS));
+            snprintf(b, sizeof b, "M-=%.2f ", -en_unidades(DENV_M_MENOS, v(DENV_M_MENOS)));
             l += b;
             if (v(DENV_M_MENOS) >= 0) *P1 = curva(DENV_M_MENOS), pos = v(DENV_M_MENOS);
         }
         if (F[DENV_M_MAS]) {
-            snprintf(b, sizeof b, "M+=%.2f ", -v(DENV_M_MAS));
+            snprintf(b, sizeof b, "M+=%.2f ", -en_unidades(DENV_M_MAS, v(DENV_M_MAS)));
             l += b;
             if (v(DENV_M_MAS) < 0) *P2 = curva(DENV_M_MAS), neg = v(DENV_M_MAS);
         }
@@ -601,12 +623,12 @@ int denv_lineas_cursor(int32_t s, char lineas[4][96], punto_t *P2, punto_t *P1)
         if (!F[fm] && !F[fp]) continue;
         std::string l;
         if (F[fm]) {
-            snprintf(b, sizeof b, "%s=%.2f ", par == 0 ? "Q-" : "T-", v(fm));
+            snprintf(b, sizeof b, "%s=%.2f ", par == 0 ? "Q-" : "T-", en_unidades(fm, v(fm)));
             l += b;
             if (v(fm) < 0 && v(fm) < neg) *P2 = curva(fm), neg = v(fm);
         }
         if (F[fp]) {
-            snprintf(b, sizeof b, "%s=%.2f ", par == 0 ? "Q+" : "T+", v(fp));
+            snprintf(b, sizeof b, "%s=%.2f ", par == 0 ? "Q+" : "T+", en_unidades(fp, v(fp)));
             l += b;
             if (v(fp) >= 0 && v(fp) > pos) *P1 = curva(fp), pos = v(fp);
         }

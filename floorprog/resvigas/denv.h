@@ -24,6 +24,18 @@
 // view says that its results do not match the floor, where the read of a
 // record past the end stopped the program.
 //
+// Departure, a fault mended: the labels of the extremes are 0.2 high with
+// characters 0.16 wide; on the screen, where that was too low for any
+// bitmap font at the plan's usual zoom and each label went down as a solid
+// block, they are drawn no lower than the screen's standard text (its
+// width 0.8 of it).
+//
+// Departure, a fault mended: the values box and dialog 212 named the units
+// "Tm", "Tm*m" and "Tm x m" ("KN" in SI); they take the unit system's own
+// names of forces and moments (t and t.m, kN and kN.m), as every other
+// results view shows them, and their values converted to those units (in
+// SI the box said "KN" over values in t).
+//
 // Departure, a fault mended: the reinforcement mode's redraw hook draws the
 // view with no floor to give; with a beam alignment shown its check ended
 // the program.  The hook draws a beam alignment on the floor it was picked

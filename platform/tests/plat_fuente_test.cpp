@@ -282,6 +282,54 @@ TEST_F(PlatTexto, TextIsClippedAndSafeAnywhere)
     EXPECT_EQ(tinta().n, c.n);
 }
 
+// The test hook sees each text drawn with a box that holds all its ink,
+// cut to the clip; a text wholly outside what the context may draw on is
+// not reported, nor one measured only.
+struct TextoVisto {
+    std::string texto;
+    plat_rect_t caja;
+};
+std::vector<TextoVisto> s_vistos;
+
+TEST_F(PlatTexto, TheTestHookGetsEachTextWithTheBoxItInked)
+{
+    s_vistos.clear();
+    plat_gancho_texto_t antes = plat_dc_pon_gancho_texto([](plat_dc_t *, const char *t, int n, const plat_rect_t *c) {
+        s_vistos.push_back({n < 0 ? std::string(t) : std::string(t, (size_t)n), *c});
+    });
+    EXPECT_EQ(antes, nullptr);
+    plat_dc_texto(dc, 10, 10, "Hg", -1);
+    ASSERT_EQ(s_vistos.size(), 1u);
+    EXPECT_EQ(s_vistos[0].texto, "Hg");
+    const caja_tinta_t c = tinta();
+    ASSERT_GT(c.n, 0);
+    const plat_rect_t &k = s_vistos[0].caja;
+    EXPECT_LE(k.izq, c.izq);
+    EXPECT_LE(k.arr, c.arr);
+    EXPECT_GE(k.der, c.der);
+    EXPECT_GE(k.abj, c.abj);
+    // cut to the clip; outside it, nothing
+    plat_rect_t clip = plat_rect(0, 0, 14, 80);
+    plat_dc_clip_rect(dc, &clip);
+    plat_dc_texto(dc, 2, 40, "WWWWWWWW", 3);
+    ASSERT_EQ(s_vistos.size(), 2u);
+    EXPECT_EQ(s_vistos[1].texto, "WWW");
+    EXPECT_LE(s_vistos[1].caja.der, 14);
+    plat_dc_texto(dc, 100, 40, "fuera", -1);
+    EXPECT_EQ(s_vistos.size(), 2u);
+    plat_dc_clip_rect(dc, nullptr);
+    plat_rect_t r = plat_rect(20, 50, 180, 70);
+    plat_dc_texto_rect(dc, "centrado", -1, &r, PLAT_DT_CENTER);
+    ASSERT_EQ(s_vistos.size(), 3u);
+    EXPECT_GE(s_vistos[2].caja.izq, 20);
+    EXPECT_LE(s_vistos[2].caja.der, 180);
+    plat_dc_texto_rect(dc, "medido", -1, &r, PLAT_DT_CALCRECT);
+    EXPECT_EQ(s_vistos.size(), 3u);
+    plat_dc_pon_gancho_texto(nullptr);
+    plat_dc_texto(dc, 10, 10, "Hg", -1);
+    EXPECT_EQ(s_vistos.size(), 3u);
+}
+
 TEST_F(PlatTexto, AnsiBytesAreDrawnAsTheirCharacters)
 {
     plat_dc_pon_fuente(dc, fuente(logica("Arial", -20)));

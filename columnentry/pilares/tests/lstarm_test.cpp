@@ -380,7 +380,7 @@ En los pilares met+licos la columna de armado da el perfil.
 
 
 Unidades:
-        N: t    Mx,My: t/m+
+        N: t    Mx,My: t+m
 
 
 +-----+------+-----------+-----------+-----------------------+--------+-------------+--------------+--------------------+--------------------+
@@ -504,7 +504,7 @@ TEST_F(Listado, TablaDePesimosDePantallas)
     o.pantallas = NULL;
     EXPECT_EQ(s_abiertos, 0);
     const std::string t = junta(r);
-    for (const char *x : {"3.2 ", "Unidades:", "Nx,Ny,Nxy,Qx,Qy: t/m", "Mx,My,Mxy: t/m"})
+    for (const char *x : {"3.2 ", "Unidades:", "Nx,Ny,Nxy,Qx,Qy: t/m", "Mx,My,Mxy: t+m/m"})
         EXPECT_NE(t.find(x), std::string::npos) << x;
     // floor 3 above floor 2; seven criteria a side; the failed side's
     // error; criterion 6 with ties lists Nx, Ny, Nxy, Qx, Qy and leaves the

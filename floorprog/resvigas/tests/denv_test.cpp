@@ -20,6 +20,7 @@
 #include "genusfon.h"
 #include "bararmfo.h"
 #include "bucledlg.h"
+#include "convers.h"
 #include "dialogos.h"
 #include "prueba_envolventes.h"
 #include "../../../dialog/tests/prueba_guion.h"
@@ -56,6 +57,7 @@ protected:
         PruebaEnvolventes::SetUp();
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
+        conv_carga_textos();   // the unit names of the environment catalog
         denv_reinicia();
         alvi_ = prueba_viga_con_envolventes();
         planta_ = planta();
@@ -64,6 +66,7 @@ protected:
     {
         denv_reinicia();
         alvi_libera(alvi_);
+        conv_libera_textos();
         Internacional.sistema_unidades = sistema_;
         PruebaEnvolventes::TearDown();
     }
@@ -93,23 +96,40 @@ TEST_F(VistaEnvolventes, LineasDeLaCajaDeValores)
     punto_t p2, p1;
     // mid-span: the moment line, the shear line and X
     ASSERT_EQ(denv_lineas_cursor(23, l, &p2, &p1), 3);
-    EXPECT_STREQ(l[0], "M-=-10.00 M+=-10.00 Tm*m");
-    EXPECT_STREQ(l[1], "Q-=0.00 Q+=0.00 Tm");
+    EXPECT_STREQ(l[0], "M-=-10.00 M+=-10.00 t\xFAm");
+    EXPECT_STREQ(l[1], "Q-=0.00 Q+=0.00 t");
     EXPECT_STREQ(l[2], "X = 2.625 m");
     // M- off: only M+ with the unit, and P1 stays at the axis
     denv_opciones()->familias[DENV_M_MENOS] = 0;
     ASSERT_EQ(denv_lineas_cursor(23, l, &p2, &p1), 3);
-    EXPECT_STREQ(l[0], "M+=-10.00 Tm*m");
+    EXPECT_STREQ(l[0], "M+=-10.00 t\xFAm");
     EXPECT_DOUBLE_EQ(p1.y, 0.0);
     EXPECT_DOUBLE_EQ(p2.y, 0.0);
     // inside a support piece: the moment line and X only
     ASSERT_EQ(denv_lineas_cursor(8, l, &p2, &p1), 2);
-    EXPECT_STREQ(l[0], "M+=10.00 Tm*m");
+    EXPECT_STREQ(l[0], "M+=10.00 t\xFAm");
     EXPECT_STREQ(l[1], "X = 0.000 m");
     // torsion on with T- off: its line as the others
     denv_opciones()->familias[DENV_T_MAS] = 1;
     ASSERT_EQ(denv_lineas_cursor(23, l, &p2, &p1), 4);
-    EXPECT_STREQ(l[2], "T+=0.00 Tm*m");
+    EXPECT_STREQ(l[2], "T+=0.00 t\xFAm");
+}
+
+// In SI the values are those of the unit system, kN and kN.m: 10 t.m over
+// the support is 98.10 kN.m and the bar's shear of 5 t at its start 49.05 kN.
+TEST_F(VistaEnvolventes, LaCajaDeValoresEnElSistemaInternacional)
+{
+    denv_selecciona_aliviga(NULL, alvi_, planta_);
+    char l[4][96];
+    punto_t p2, p1;
+    Internacional.sistema_unidades = 2;
+    ASSERT_EQ(denv_lineas_cursor(8, l, &p2, &p1), 2);
+    EXPECT_STREQ(l[0], "M-=98.10 M+=98.10 kN\xFAm");
+    ASSERT_GE(denv_lineas_cursor(16, l, &p2, &p1), 2);
+    EXPECT_STREQ(l[1], "Q-=49.05 Q+=49.05 kN");
+    Internacional.sistema_unidades = 1;
+    ASSERT_GE(denv_lineas_cursor(16, l, &p2, &p1), 2);
+    EXPECT_STREQ(l[1], "Q-=5.00 Q+=5.00 t");
 }
 
 // On a plan screen: the curves in their colours, the labels of the extremes
@@ -364,7 +384,7 @@ TEST_F(VistaEnvolventesPantalla, ElDialogoDeOpcionesSegunLaClase)
             EXPECT_TRUE(debajo) << "the buttons below the note";
         }
         EXPECT_EQ(escala, "0.500");
-        EXPECT_EQ(unidad_escala, "Tm x m");
+        EXPECT_EQ(unidad_escala, "t x m");
         EXPECT_EQ(denv_opciones()->familias[DENV_T_MAS], 1);
         EXPECT_EQ(denv_opciones_aceptadas(), 1);
     }
