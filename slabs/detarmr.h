@@ -24,7 +24,7 @@
 // Departures:
 //   - Under ACI (codes 6, 7) the limit depth ratios are eu / (eu + 0.005),
 //     0.375 for eu = 0.003, not eu / (eu + ey): M / 0.9 is the phi of a
-//     tension-controlled section (net tensile strain >= 0.005, ACI 318-19
+//     tension-controlled section (net tensile strain >= 0.005, ACI 318-14
 //     21.2.2), so a deeper neutral axis takes compression steel instead.
 //   - A cover at or beyond the effective depth, steels not set, a cubic
 //     with no real root or a negative depth, a zero anchorage byte: each
