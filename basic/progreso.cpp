@@ -262,6 +262,24 @@ void prg_incidencia(progreso_t *progreso, BOOL con_fecha, BOOL con_hora, int ico
     va_end(argumentos);
 }
 
+void prg_incidencia_error(progreso_t *progreso, BOOL con_fecha, BOOL con_hora, const char *formato, ...)
+{
+    ASERTO_PUNTERO(progreso);
+    ASERTO_PUNTERO(formato);
+    if (progreso == NULL || formato == NULL) return;
+    va_list argumentos;
+    va_start(argumentos, formato);
+    if (progreso->modo_texto) {
+        prg_escribe(progreso, formato, argumentos, FALSO, CIERTO, FALSO);
+    } else {
+        if (con_ventana(progreso)) wet_restaura(progreso->ventana);
+        prg_anyade_texto(progreso, formato, argumentos);
+        if (con_ventana(progreso)) wet_anyade_incidencia_actual(progreso->ventana, con_fecha, con_hora, 3);
+        progreso->hay_linea_completa = CIERTO;
+    }
+    va_end(argumentos);
+}
+
 void prg_anyade_incidencia(progreso_t *progreso, BOOL con_fecha, BOOL con_hora, int icono)
 {
     ASERTO_PUNTERO(progreso);

@@ -66,6 +66,11 @@ void prg_mensaje_temporal(progreso_t *progreso, const char *formato, ...)
 // 2 warning, 3 error; con_fecha/con_hora 1 show the date/time of this one.
 void prg_incidencia(progreso_t *progreso, BOOL con_fecha, BOOL con_hora, int icono,
                     const char *formato, ...) __attribute__((format(printf, 5, 6)));
+// An error incident (icon 3): in text mode a complete line that keeps a
+// pending temporary line (ended, not erased); with a window the window is
+// first brought back from minimised or the tray, so the error is seen.
+void prg_incidencia_error(progreso_t *progreso, BOOL con_fecha, BOOL con_hora, const char *formato, ...)
+    __attribute__((format(printf, 4, 5)));
 // Window: the current message line becomes an incident.  Text: the current
 // line is marked complete and not temporary.
 void prg_anyade_incidencia(progreso_t *progreso, BOOL con_fecha, BOOL con_hora, int icono);

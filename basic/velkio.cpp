@@ -21,6 +21,9 @@
 #include "velkio.h"
 
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -306,6 +309,36 @@ void lc_fread_floats(size_t num, double *destino, float *auxiliar, FILE *fichero
     ASERTO_PUNTERO(destino);
     if (destino == NULL || auxiliar == NULL) return;
     for (size_t i = 0; i < num; i++) destino[i] = static_cast<double>(auxiliar[i]);
+}
+
+BOOL lc_fwrite_floats(size_t num, const double *valores, FILE *fichero)
+{
+    if (num == 0) return CIERTO;
+    ASERTO_PUNTERO(valores);
+    if (valores == NULL) return FALSO;
+    for (size_t i = 0; i < num; i++) {
+        const double v = valores[i];
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) {
+            long pos = fichero != NULL ? ftell(fichero) : -1L;
+            avisa("Valor %g no representable en 4 bytes (valor %d de %d) en fichero %s, posicion %ld", v,
+                  static_cast<int>(i), static_cast<int>(num), vio_nombre_fichero(fichero, NULL), pos);
+            return FALSO;
+        }
+    }
+    enum { TROZO = 256 };
+    uint8_t bytes[TROZO * 4];
+    for (size_t hecho = 0; hecho < num;) {
+        const size_t n = num - hecho < TROZO ? num - hecho : TROZO;
+        for (size_t i = 0; i < n; i++) {
+            const float f = static_cast<float>(valores[hecho + i]);
+            uint32_t u;
+            memcpy(&u, &f, 4);
+            for (int k = 0; k < 4; k++) bytes[4 * i + k] = static_cast<uint8_t>(u >> (8 * k));
+        }
+        lc_fwrite(bytes, 4, n, fichero, MODULO_FUENTE, __LINE__);
+        hecho += n;
+    }
+    return CIERTO;
 }
 
 // ---------------------------------------------------------------- byte-range locks

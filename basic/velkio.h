@@ -57,6 +57,12 @@ int32_t lc_ftell(FILE *fichero);
 void lc_fread_doubles(size_t num, double *buffer, FILE *fichero);
 // num 4-byte floats read into auxiliar, widened into destino.
 void lc_fread_floats(size_t num, double *destino, float *auxiliar, FILE *fichero);
+// num doubles written as 4-byte little-endian floats, through a buffer of
+// its own.  A value that is not finite or does not fit a float is warned
+// naming the file, its position and the value's index, and FALSO comes back
+// with nothing of the record written (the old writer let an infinity or a
+// NaN through as a result).
+BOOL lc_fwrite_floats(size_t num, const double *valores, FILE *fichero);
 
 // ---- byte-range locks (one non-blocking attempt; 0 bytes means 1)
 // Both position the stream at (offset, origen) first and leave it there.

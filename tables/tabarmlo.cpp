@@ -19,6 +19,8 @@
 // - A field count outside the list was read by rules meant for the listed
 //   counts only; after its report the fields of the next smaller count of
 //   the list (17 below it) are read.
+// - The cover of a slab kind other than 'L' or 'R' was an internal error
+//   after which the 'L' rows applied; it answers -1 for the caller to refuse.
 #define MODULO_FUENTE "tabarmlo (ENTPIL2)"
 
 #include "tabarmlo.h"
@@ -311,4 +313,26 @@ void tabarmlo_libera_tablas(tablaArm_t *t)
         tablosas_libera_diam(*s);
         *s = NULL;
     }
+}
+
+/* ---------------------------------------------------------------- covers of a slab kind */
+
+// The pair of a slab kind, top then bottom; NULL for an unknown kind.
+static const double *par_recubrimientos(const tablaArm_t *t, char Reti_o_Losa, BOOL cimentacion)
+{
+    if (Reti_o_Losa == 'R') return t->recub_reti;
+    if (Reti_o_Losa == 'L') return cimentacion ? t->recub_losas_cim : t->recub_losas;
+    return NULL;
+}
+
+double tabarmlo_recubrimiento_inferior(const tablaArm_t *tablaArm, char Reti_o_Losa, BOOL cimentacion)
+{
+    const double *par = par_recubrimientos(tablaArm, Reti_o_Losa, cimentacion);
+    return par ? par[1] : -1.0;
+}
+
+double tabarmlo_recubrimiento_superior(const tablaArm_t *tablaArm, char Reti_o_Losa, BOOL cimentacion)
+{
+    const double *par = par_recubrimientos(tablaArm, Reti_o_Losa, cimentacion);
+    return par ? par[0] : -1.0;
 }

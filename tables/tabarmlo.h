@@ -66,3 +66,11 @@ double tabarmlo_longitud_maxima(int32_t norma);
 // step, lengths within 1 mm above a step staying on it; never beyond the
 // longest bar.
 void tabarmlo_redondea_longitud(double *longitud, const tablaArm_t *tablaArm);
+
+// ---------------------------------------------------------------- covers of a slab kind
+// Bottom and top cover (cm) of a slab kind: 'R' the waffle pair whatever
+// cimentacion says, 'L' the foundation pair when cimentacion is set, else
+// the ordinary one.  Another kind answers -1, which the callers refuse by
+// the slab's name (before, an internal error gave the 'L' rows).
+double tabarmlo_recubrimiento_inferior(const tablaArm_t *tablaArm, char Reti_o_Losa, BOOL cimentacion);
+double tabarmlo_recubrimiento_superior(const tablaArm_t *tablaArm, char Reti_o_Losa, BOOL cimentacion);

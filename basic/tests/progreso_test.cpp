@@ -141,6 +141,16 @@ TEST_F(ModoTexto, DisciplinaDeLineas)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
+TEST_F(ModoTexto, IncidenciaDeErrorTerminaElTemporalSinBorrarlo)
+{
+    progreso_t *p = crea("T");
+    prg_mensaje_temporal(p, "abc");
+    prg_incidencia_error(p, 0, 1, "falla %d", 7);
+    prg_mensaje(p, "x");
+    prg_fin(p);
+    EXPECT_EQ(log(), "T\r\nabc\r\nfalla 7\r\nx");   // the open line stays open
+}
+
 TEST_F(ModoTexto, SalidaEstandarConSaltosDeLinea)
 {
     testing::internal::CaptureStdout();
@@ -329,6 +339,19 @@ TEST_F(ModoVentana, FechaHoraEIconoDeCadaIncidencia)
     EXPECT_STRNE(c[1], "");
     EXPECT_STREQ(c[2], "con hora");
     EXPECT_EQ(plat_lista_imagen(lista, 1), 0);
+    prg_fin(p);
+}
+
+TEST_F(ModoVentana, IncidenciaDeErrorDevuelveLaVentanaMinimizada)
+{
+    progreso_t *p = prg_crea_sin_fichero(NULL, NULL, "Trabajo", 25, 80, CIERTO, FALSO, FALSO);
+    ASSERT_TRUE(plat_ventana_minimizada(p->ventana->hwnd));
+    prg_incidencia(p, 0, 0, 2, "aviso");
+    EXPECT_TRUE(plat_ventana_minimizada(p->ventana->hwnd));   // a warning leaves it so
+    prg_incidencia_error(p, 0, 1, "Losa %d: sin recubrimiento", 3);
+    EXPECT_FALSE(plat_ventana_minimizada(p->ventana->hwnd));
+    EXPECT_EQ(linea(p), "Losa 3: sin recubrimiento");
+    EXPECT_EQ(incidencias(p), (std::vector<std::string>{"aviso/2", "Losa 3: sin recubrimiento/3"}));
     prg_fin(p);
 }
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <sys/statvfs.h>
 
 #include "plat_caja.h"
@@ -369,6 +371,30 @@ TEST_F(Ficheros, EspacioLibre)
     EXPECT_EQ(errno, ENOSPC);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
     EXPECT_EQ(plat_caja_mostrada(0)->texto, prueba_aviso(1336, 'C'));
+}
+
+TEST_F(Ficheros, FlotantesEscritosYRechazados)
+{
+    FILE *f = lc_fopen("\\FLOT.BIN", "wb", MOD, __LINE__);
+    EXPECT_TRUE(lc_fwrite_floats(0, nullptr, f));   // nothing asked, nothing written
+    std::vector<double> v(300);                     // more than one chunk
+    for (size_t i = 0; i < v.size(); i++) v[i] = 0.5 * (double)i - 1.0;
+    EXPECT_TRUE(lc_fwrite_floats(v.size(), v.data(), f));
+    const double malos[][2] = {{1.0, 1e39}, {NAN, 2.0}, {-INFINITY, 0.0}};
+    for (const auto &m : malos) {
+        std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(lc_fwrite_floats(2, m, f)); });
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find("FLOT.BIN"), std::string::npos) << cajas[0];
+        EXPECT_NE(cajas[0].find("1200"), std::string::npos) << cajas[0];   // the position: 300 x 4 bytes
+    }
+    lc_fclose(f);
+    std::string b = UnidadPrueba::lee(unidad.en("FLOT.BIN"));
+    ASSERT_EQ(b.size(), 1200u);   // nothing of the refused records
+    // Value 3 is 0.5: 0x3F000000, little-endian.
+    EXPECT_EQ(b.substr(12, 4), std::string("\x00\x00\x00\x3F", 4));
+    float ultimo;
+    memcpy(&ultimo, b.data() + 1196, 4);
+    EXPECT_EQ(ultimo, 148.5f);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ BOOL pasa_minimo(const familia_t &f, cara_t cara, int16_t ind, int16_t cada)
     const serie_diametros_t *s = f.serie[cara];
     const double a = cada == 0 || s == NULL || ind < 0 || ind >= s->numDiams
                          ? 0.0
-                         : losarcom_area_malla((uint16_t)ind, (uint16_t)cada, s);
+                         : lc_area_losa((uint16_t)ind, (uint16_t)cada, s);
     if (a >= f.minimo_cm2[cara]) return CIERTO;
     return vdefObra.normaHorm >= 3 && cada == 0;
 }

@@ -344,4 +344,25 @@ TEST_F(OpcionesLosas, RedondeoDeLongitudesDeBarras)
     EXPECT_DOUBLE_EQ(tabarmlo_longitud_maxima(4), 9.5);
 }
 
+TEST(RecubrimientosLosas, ParSegunElTipoDeLosa)
+{
+    tablaArm_t t{};
+    t.recub_losas[0] = 2.0, t.recub_losas[1] = 2.5;          // top, bottom
+    t.recub_reti[0] = 3.0, t.recub_reti[1] = 3.5;
+    t.recub_losas_cim[0] = 5.0, t.recub_losas_cim[1] = 7.0;
+    struct caso {
+        char tipo;
+        BOOL cim;
+        double sup, inf;
+    } casos[] = {
+        {'R', FALSO, 3.0, 3.5}, {'R', CIERTO, 3.0, 3.5},     // waffles: their pair whatever the flag
+        {'L', CIERTO, 5.0, 7.0}, {'L', FALSO, 2.0, 2.5},
+        {'X', FALSO, -1.0, -1.0}, {'X', CIERTO, -1.0, -1.0},
+    };
+    for (const caso &c : casos) {
+        EXPECT_EQ(tabarmlo_recubrimiento_superior(&t, c.tipo, c.cim), c.sup) << c.tipo << c.cim;
+        EXPECT_EQ(tabarmlo_recubrimiento_inferior(&t, c.tipo, c.cim), c.inf) << c.tipo << c.cim;
+    }
+}
+
 }  // namespace
