@@ -3,7 +3,6 @@
 // A member check answers 0 (checked) or a code 1..45 that says why the
 // member cannot be checked; several codes raised by different code families
 // share one message of the catalog NORMAMET.
-// Not built: nothing beyond the texts; the codes are raised by the checks.
 // Departure: a code outside 1..45 gives a fixed "unknown" text after its
 // internal error, and a catalog that is missing or has no text for the
 // message gives a short fixed text, never NULL, so that the column design's
