@@ -106,6 +106,7 @@
 #include "obrapil.h"
 #include "paso.h"
 #include "pilpesim.h"
+#include "pzmetreg.h"
 #include "salpaso.h"
 #include "sismocal.h"
 #include "velkbin.h"
@@ -531,5 +532,7 @@ int main(int argc, char **argv)
     entpil_servicios_t s = *entpil_servicios();
     s.ARMP_dimensiona_pantalla = ARMP_dimensiona_pantalla;
     entpil_registra_servicios(&s);
+    // the steel columns' member check
+    pzmetreg_registra_diseno_pilares();
     return paso_main(argc, argv, &s_programa, trabajo);
 }

@@ -46,6 +46,7 @@
 #include "pzmetdib.h"
 #include "piezas.h"
 #include "pzmetopr.h"
+#include "pzmetreg.h"
 #include "pzmetstr.h"
 #include "rearmpil.h"
 #include "rigalma.h"
@@ -371,28 +372,6 @@ static void registra_dialogos_pantallas(void);
 static void registra_listados(void);
 // ---- the steel member's services of the column design and the plan
 
-// The member's series profiles by weight, as a new block of *num indices.
-static uint16_t *perfiles_candidatos(const miembro_metalico_t *miembro, array_t *series, BOOL desde_actual,
-                                     uint16_t *num)
-{
-    array_t *a = pzmetopr_perfiles_por_peso(miembro, series, desde_actual ? FALSO : CIERTO);
-    *num = (uint16_t)arr_GetNumElementos(a);
-    uint16_t *v = (uint16_t *)mem_calloc(*num > 0 ? *num : 1, sizeof(uint16_t));
-    for (uint16_t i = 0; i < *num; i++) v[i] = arr_GetUShort(a, i);
-    arr_Destruir(a);
-    return v;
-}
-
-static miembro_metalico_t *pieza_con_perfil(const miembro_metalico_t *miembro, array_t *series, uint16_t perfil)
-{
-    return pzmetopr_pieza_con_perfil(miembro, series, perfil);
-}
-
-static descr_perfil_t *perfil_del_miembro(const miembro_metalico_t *miembro, array_t *series)
-{
-    return miembro != NULL ? descperf_copia(miembro->perfil, series) : NULL;
-}
-
 // The plan's line routine behind the outline's segment callback.
 static void (*s_linea_plan)(vplan_salida_t *salida, double x1, double y1, double x2, double y2) = NULL;
 static void linea_seccion(void *salida, double x1, double y1, double x2, double y2)
@@ -427,12 +406,7 @@ static void dibuja_seccion_perfil(vplan_salida_t *salida, const miembro_metalico
 
 static void registra_miembros(ep_servicios_t *s)
 {
-    dimpilmt_servicios_t d = *dimpilmt_servicios();
-    d.tipo_material = pzmetopr_tipo_material;
-    d.perfiles_candidatos = perfiles_candidatos;
-    d.pieza_con_perfil = pieza_con_perfil;
-    d.perfil = perfil_del_miembro;
-    dimpilmt_registra_servicios(&d);   // the member check and its texts stay the steel checks' (not built)
+    pzmetreg_registra_diseno_pilares();
     s->dibuja_seccion_perfil = dibuja_seccion_perfil;
 }
 

@@ -32,8 +32,8 @@
 #include "velkio.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "compmet.h"
 
-#define ESBELTEZ_CORDON 50.0
 #define TEXTO_CORDON_ESBELTO 200   // no automatic spacing for so slender a chord
 #define TOLERANCIA_REDONDEO 1e-9
 
@@ -196,7 +196,7 @@ BOOL presilla_separacion_de_radio(const presilla_t *presillas, double r_simple, 
         *separacion = presillas->separacion;
         return CIERTO;
     }
-    const double limite = ESBELTEZ_CORDON * r_simple;   // the chord's length at the slenderness limit
+    const double limite = compmet_esbeltez_maxima_cordon() * r_simple;   // the chord's length at the slenderness limit
     double s = ceil(0.8 * limite * 10. - TOLERANCIA_REDONDEO) / 10.;
     if (limite < s) s = floor(0.9 * limite * 10. + TOLERANCIA_REDONDEO) / 10.;
     if (s <= 0.) s = floor(0.9 * limite * 100. + TOLERANCIA_REDONDEO) / 100.;   // whole centimetres

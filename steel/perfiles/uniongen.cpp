@@ -22,8 +22,8 @@
 #include "velkbin.h"
 #include "velkio.h"
 #include "velkspy.h"
+#include "compmet.h"
 
-#define ESBELTEZ_CORDON 50.0
 
 static bool valida(uint16_t tipo, double distancia)
 {
@@ -107,7 +107,7 @@ double uniongen_distancia_maxima(const descr_perfil_t *perfil, const array_t *se
     ASERTO(I_simple > 0.);
     if (!(A_simple > 0.) || !(I_simple > 0.)) return 0.0;
     const double r = sqrt(I_simple / A_simple);
-    return floor(ESBELTEZ_CORDON * r * 100.) * 0.01;
+    return floor(compmet_esbeltez_maxima_cordon() * r * 100.) * 0.01;
 }
 
 double uniongen_distancia_enlaces(const miembro_metalico_t *pieza, const array_t *series_perfiles,
@@ -124,7 +124,7 @@ double uniongen_distancia_enlaces(const miembro_metalico_t *pieza, const array_t
         area_e_inercia(pieza->perfil, series_perfiles, &A, &Iz);
         ASERTO(A > 0. && Iz > 0.);
         if (!(A > 0.) || !(Iz > 0.)) return 0.0;
-        return 0.99 * ESBELTEZ_CORDON * calsec_radio_giro(A, Iz);
+        return 0.99 * compmet_esbeltez_maxima_cordon() * calsec_radio_giro(A, Iz);
     }
     case UNIONGEN_DISTANCIA_DADA:
         ASERTO(pieza->union_generica->distancia_entre_enlaces >= 0.);

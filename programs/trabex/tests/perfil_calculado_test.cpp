@@ -1,14 +1,16 @@
 // A steel storey in the column design of the calculated example job: the
 // top storey of P2 is the simple member of a profile of the job's HEB
 // series.  In one recorded session the floor program's re-reinforcement
-// option designs every column (the steel span's member check is still to
-// come: "not available", and the span is left insufficient), its column
+// option designs every column (the steel span gets its MV-103 check: under
+// the job's forces, all 0, the series' smallest profile passes, with no
+// "not available" box), its column
 // dimensioning row (the second menu's row 20) picks P2, whose
 // reinforcement dialog shows the steel storey's row with the member's
 // section (and the concrete rows below with theirs) and is closed, and the
-// program is closed saving the job (and the group the design changed).  The job read back holds the member as
-// it was on the steel storey, that storey's spans steel and insufficient,
-// the concrete columns designed; the session ends with exit code 0.
+// program is closed saving the job (and the group the design changed).  The job read back holds the member
+// with the series' first profile on the steel storey, that storey's spans
+// steel and designed with that profile, the concrete columns designed; the
+// session ends with exit code 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,7 +86,7 @@ TEST_F(TrabexPerfilCalculado, UnaPlantaDeAceroSeDimensionaYSuDialogoDeArmadoSeAb
     ResultadoSesion r = corre(g);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_NE(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
 
     // the dialog showed its rows: the top storey's an I, its flanges the
     // widest inked lines at top and bottom and its web narrow between them;
@@ -123,12 +125,15 @@ TEST_F(TrabexPerfilCalculado, UnaPlantaDeAceroSeDimensionaYSuDialogoDeArmadoSeAb
     const descr_perfil_t *perfil = descpiez_piezamet(pieza)->perfil;
     EXPECT_EQ(perfil->tipo_datos_perfil, DESCPERF_DE_SERIES);
     EXPECT_EQ(perfil->indice_serie, d.serie);
-    EXPECT_EQ(perfil->indice_perfil, PERFIL);
+    EXPECT_EQ(perfil->indice_perfil, 0);   // the smallest of the series passes forces of 0
     const result_pilar_t *res = p.planta[d.planta].result;
     ASSERT_NE(res, nullptr);
     for (uint16_t t = 0; t < res->numTramos; t++) {
         EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
-        EXPECT_TRUE(res->tramo[t].insuficiente) << t;
+        EXPECT_FALSE(res->tramo[t].insuficiente) << t;
+        ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
+        EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, d.serie) << t;
+        EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, 0) << t;
     }
     for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
         ASSERT_NE(vdefObra.pilar[i].result, nullptr) << i;

@@ -1,0 +1,276 @@
+// mv103.cpp - the MV-103 and REAE member check (mv103.h).
+#define MODULO_FUENTE "mv103 (NORMAMET)"
+
+#include "mv103.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "calmetal.h"
+#include "datmater.h"
+#include "errnmet.h"
+#include "veassert.h"
+
+namespace {
+
+const double PI2 = 9.869604401;
+const int NORMA_MV103 = 1, NORMA_REAE = 5;
+
+bool reae(void) { return DatMater.normaAceroLam == NORMA_REAE; }
+
+// The amplification of REAE of one plane; false when the compression is too
+// close to the Euler load.
+bool amplificacion_reae(double beta, double E, double esbeltez, double A, double N, double *k)
+{
+    *k = 1.0;
+    if (esbeltez < 0.001) return true;
+    ASERTO(beta > 0.39 && beta < 1.00001);
+    const double d = 1.0 - 1.8 * std::fabs(N) / (A * calmetal_tension_euler(esbeltez, E));
+    if (!(d >= 0.0000001)) return false;
+    *k = std::max(1.0, beta / d);
+    return true;
+}
+
+struct Punto {
+    double y, z, fy_corte, fz_corte;
+};
+
+}  // namespace
+
+double mv103_esbeltez_limite_alma(double fy)
+{
+    ASERTO(fy > 100.0 && fy < 10000.0);
+    return 3642.156 / std::sqrt(fy);
+}
+
+BOOL mv103_delgadez_alma_admisible(double delgadez)
+{
+    ASERTO(delgadez > 0.0);
+    if (std::getenv("NOLIMITEABOLLADURA") != NULL) return CIERTO;
+    return delgadez <= 166.66 ? CIERTO : FALSO;
+}
+
+double mv103_esbeltez_limite_compresion(double esbeltez, double fy)
+{
+    ASERTO(esbeltez >= 0.0 && fy > 100.0 && fy < 100000.0);
+    return std::sqrt(2400.0 / fy) * std::max(15.0, 0.2 * esbeltez);
+}
+
+double mv103_esbeltez_limite_flexion(double fy)
+{
+    ASERTO(fy > 100.0 && fy < 100000.0);
+    return 15.0 * std::sqrt(2400.0 / fy);
+}
+
+double mv103_esbeltez_limite_pared_comprimida(double fy)
+{
+    ASERTO(fy > 100.0 && fy < 100000.0);
+    return 42.0 * std::sqrt(2400.0 / fy);
+}
+
+double mv103_factor_tension_critica(double fy, double sc)
+{
+    ASERTO(sc > 0.0 && fy > 100.0 && fy < 10000.0);
+    const double sp = 0.8 * fy;
+    if (sc <= sp) return 1.0;
+    const double phi = (sp + 0.2 * fy * (sc - sp) / sc) / sc;
+    return std::max(phi, 0.00001 * fy);
+}
+
+double mv103_momento_critico(double C, double E, double Iz, double L, double U, double R, double Iw, double It,
+                             double W, double fy, double G)
+{
+    ASERTO(W > 0.0 && L > 0.0001 && Iw > 0.0 && It > 0.0 && Iz > 0.0 && G > 10000.0 && G < E && E < 10000000.0);
+    const double Ncr = PI2 * E * Iz / (L * L);
+    ASERTO(Ncr > 0.0);
+    const double t = std::sqrt((Iw + L * L * G * It / (PI2 * E)) / Iz);
+    const double v = U / 2.0 - R;
+    const double Mcr = C * Ncr * (std::sqrt(v * v + t * t) - v);
+    ASERTO(Mcr > 0.0);
+    return Mcr * mv103_factor_tension_critica(fy, Mcr / W);
+}
+
+double mv103_coeficiente_abolladura(double psi, double alpha)
+{
+    ASERTO(psi <= 1.0 + 1e-12 && alpha > 0.0);
+    const double k0 = alpha >= 1.0 ? 8.4 / 1.1 : 2.1 * (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha) / 1.1;
+    double k;
+    if (psi >= 0.0)
+        k = alpha >= 1.0 ? 8.4 / (psi + 1.1) : 2.1 * (alpha + 1.0 / alpha) * (alpha + 1.0 / alpha) / (psi + 1.1);
+    else if (psi > -1.0)
+        k = (1.0 + psi) * k0 - 23.9 * psi + 10.0 * psi * (1.0 + psi);
+    else
+        k = alpha >= 0.6666666 ? 23.9 : 8.6 * alpha * alpha + 15.87 + 1.87 / (alpha * alpha);
+    ASERTO(k > 0.0);
+    return k;
+}
+
+double mv103_coeficiente_abolladura_cortante(double alpha)
+{
+    ASERTO(alpha > 0.0);
+    return alpha >= 1.0 ? 5.34 + 4.0 / (alpha * alpha) : 4.0 + 5.34 / (alpha * alpha);
+}
+
+BOOL mv103_comprueba_abolladura(double delgadez, double canto, double a, double ss, double si, double tau, double fy)
+{
+    ASERTO(fy > 100.0 && fy < 10000.0 && a > 0.0 && canto > 0.0 && delgadez > 0.0);
+    if (ss >= 0.0 && si >= 0.0) return CIERTO;
+    const double s1 = std::fabs(std::min(ss, si));
+    const double psi = std::max(ss, si) / std::min(ss, si);
+    const double alpha = a / canto;
+    const double sE = 1898000.0 / (delgadez * delgadez);
+    const double scr = mv103_coeficiente_abolladura(psi, alpha) * sE;
+    const double tcr = mv103_coeficiente_abolladura_cortante(alpha) * sE;
+    ASERTO(scr > 0.0 && tcr > 0.0);
+    const double sco = calmetal_tension_comparacion(s1, tau, 0.0);
+    const double q = (3.0 - psi) * s1 / (4.0 * scr);
+    const double den = (1.0 + psi) * s1 / (4.0 * scr) + std::sqrt(q * q + (tau / tcr) * (tau / tcr));
+    ASERTO(den > 0.0);
+    const double scocr = sco / den;
+    return sco <= mv103_factor_tension_critica(fy, scocr) * scocr ? CIERTO : FALSO;
+}
+
+double reae_coeficiente_encorvadura(double l, double fy)
+{
+    ASERTO(fy > 1000.0 && fy < 10000.0 && l >= 0.0);
+    double chi;
+    if (l <= 20.0)
+        chi = 1.0;
+    else if (fy <= 2400.0)
+        chi = l <= 105.0 ? 1.1328 - 0.00664 * l : 4802.0 / (l * l);
+    else if (fy <= 2900.0)
+        chi = l <= 96.0 ? 1.146 - 0.0073 * l : 4103.0 / (l * l);
+    else
+        chi = l <= 85.0 ? 1.1723 - 0.00862 * l : 3179.0 / (l * l);
+    ASERTO(chi > 0.0);
+    return chi;
+}
+
+double mv103_coeficiente_omega(double esbeltez, double fy, double E, double esbeltez_limite)
+{
+    ASERTO(esbeltez >= 0.0 && esbeltez <= esbeltez_limite);
+    if (reae()) return 1.0 / reae_coeficiente_encorvadura(esbeltez, fy);
+    return calmetal_coeficiente_omega(esbeltez, fy, E);
+}
+
+int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double esbeltez_limite, double esb_xy,
+                            double esb_xz, double h, double tw, double b, double tf, double delgadez_alma, double d,
+                            double A, double Iy, double Iz, double It, double Iw, double Avy, double Avz,
+                            const double *dist_rig, double lat_sup, double lat_inf, double cbsup, double cbinf,
+                            const double *coef_momentos, uint16_t num_combs, const void *datos, mv103_fuerzas_t fuerzas,
+                            double *tension_maxima, int *combinacion_pesima)
+{
+    ASERTO_PUNTERO(tension_maxima);
+    ASERTO_PUNTERO(combinacion_pesima);
+    ASERTO(DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE);
+    ASERTO(h > 2.0 * tf && tf > 0.00001 && tw > 0.00001 && b > tw && A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0);
+    ASERTO(Avy > 0.0 && Avz > 0.0 && cbsup > 0.0 && cbinf > 0.0);
+    ASERTO_TEXTO(!laminado || dist_rig == NULL, "distancia_rigidizadores == NULL");
+    *tension_maxima = 0.0;
+    *combinacion_pesima = 0;
+    const bool es_reae = reae();
+    if (es_reae) {
+        ASERTO_PUNTERO(coef_momentos);
+        if (coef_momentos == NULL) return 30;
+        if (!(coef_momentos[0] >= 0.4 && coef_momentos[0] <= 1.0)) return 30;
+        if (!(coef_momentos[1] >= 0.4 && coef_momentos[1] <= 1.0)) return 31;
+    }
+    const double a_rig = dist_rig != NULL ? *dist_rig * 100.0 : 0.0;
+    if (!mv103_delgadez_alma_admisible(delgadez_alma)) return 19;
+    const double hw = h - 2.0 * tf;
+    // the web's panel: a slender web always, a web past the compressed-wall
+    // limit in the compressed combinations
+    bool panel = false, panel_compresion = false;
+    if (delgadez_alma > mv103_esbeltez_limite_alma(fy)) {
+        if (laminado) return 18;
+        if (!(a_rig > 0.000001)) return 23;
+        panel = true;
+    } else if (delgadez_alma > mv103_esbeltez_limite_pared_comprimida(fy))
+        panel_compresion = true;
+    const double a_panel = a_rig > 0.001 ? a_rig : 1.0e6 * hw;   // no stiffeners: a long panel
+
+    const double esb_axil = std::max(esb_xy, esb_xz);
+    const double ala = b / (2.0 * tf);
+    const bool compresion = esb_axil <= esbeltez_limite && ala <= mv103_esbeltez_limite_compresion(esb_axil, fy);
+    const double omega = compresion ? mv103_coeficiente_omega(esb_axil, fy, E, esbeltez_limite) : 100000.0;
+    const bool flexion = ala <= mv103_esbeltez_limite_flexion(fy);
+
+    // stress points from the centroid: flange tips with the y shear, web
+    // ends with the z shear
+    const double zb = -(h / 2.0 + d), zt = h / 2.0 - d;
+    const Punto puntos[6] = {{-b / 2, zb, 1.0 / Avy, 0.0},     {b / 2, zb, 1.0 / Avy, 0.0},
+                             {-b / 2, zt, 1.0 / Avy, 0.0},     {b / 2, zt, 1.0 / Avy, 0.0},
+                             {0.0, tf + zb, 0.0, 1.0 / Avz}, {0.0, zt - tf, 0.0, 1.0 / Avz}};
+
+    // limit moments for My >= 0 (top flange) and My < 0 (bottom flange)
+    const double Ws = Iy / zt, Wi = Iy / (h / 2.0 + d);
+    const double lim_pos = lat_sup > 0.0001 && Iy > Iz ? mv103_momento_critico(cbsup, E, Iz, lat_sup, 0, 0, Iw, It, Ws, fy, G)
+                                                       : 10.0 * fy * Ws;
+    const double lim_neg = lat_inf > 0.0001 && Iy > Iz ? mv103_momento_critico(cbinf, E, Iz, lat_inf, 0, 0, Iw, It, Wi, fy, G)
+                                                       : 10.0 * fy * Wi;
+    const double Tvy = tf * Avy / It, Tvz = tw * Avz / It;
+    const double NExy = es_reae && esb_xy > 0.0 ? A * calmetal_tension_euler(esb_xy, E) : 0.0;
+    const double NExz = es_reae && esb_xz > 0.0 ? A * calmetal_tension_euler(esb_xz, E) : 0.0;
+
+    double maxima = 0.0;
+    for (int i = 0; i < num_combs; i++) {
+        double N = 0, Vy = 0, Vz = 0, T = 0, My = 0, Mz = 0;
+        int16_t inc = 0;
+        fuerzas(datos, i, &N, &Vy, &Vz, &T, &My, &Mz, &inc);
+        if (!std::isfinite(N) || !std::isfinite(Vy) || !std::isfinite(Vz) || !std::isfinite(T) || !std::isfinite(My) ||
+            !std::isfinite(Mz)) {
+            *tension_maxima = 100.0 * fy;
+            *combinacion_pesima = i;
+            return ERRNMET_ESFUERZOS_NO_VALIDOS;
+        }
+        calmetal_convierte_esfuerzos(&N, &My, &Mz, &Vy, &Vz, &T);
+        int error = 0;
+        if (N < -0.01) {
+            if (!compresion) error = 40;
+            else if (es_reae && ((NExy > 0.0 && 1.8 * std::fabs(N) > NExy) || (NExz > 0.0 && 1.8 * std::fabs(N) > NExz)))
+                error = 43;
+        }
+        if (error == 0 && !flexion && (std::fabs(My) > 0.000001 || std::fabs(Mz) > 0.000001)) error = 42;
+        if (error == 0 && ((My >= 0.0 && My > lim_pos) || (My < 0.0 && -My > lim_neg))) error = 42;
+        if (error != 0) {
+            *combinacion_pesima = i;
+            return error;
+        }
+        Vy += T * Tvy;
+        Vz += T * Tvz;
+        double Na = N, Mya = My, Mza = Mz;
+        if (N < -0.00001) {
+            Na = N * omega;
+            if (es_reae) {
+                double ky = 1.0, kz = 1.0;
+                if (!amplificacion_reae(coef_momentos[0], E, esb_xz, A, N, &ky) ||
+                    !amplificacion_reae(coef_momentos[1], E, esb_xy, A, N, &kz)) {
+                    *combinacion_pesima = i;
+                    return 43;
+                }
+                Mya = My * ky;
+                Mza = Mz * kz;
+            }
+        }
+        if (panel || (panel_compresion && N < -0.01)) {
+            const double ss = calmetal_tension_normal(A, Iy, Iz, 0.0, zt - tf, N, My, Mz);
+            const double si = calmetal_tension_normal(A, Iy, Iz, 0.0, tf + zb, N, My, Mz);
+            if (!mv103_comprueba_abolladura(delgadez_alma, hw, panel ? a_rig : a_panel, ss, si, Vz / Avz, fy)) {
+                *combinacion_pesima = i;
+                return 41;
+            }
+        }
+        for (const Punto &p : puntos) {
+            double s = std::fabs(calmetal_tension_normal(A, Iy, Iz, p.y, p.z, N, My, Mz));
+            if (N < -0.0000001) s = std::max(s, std::fabs(calmetal_tension_normal(A, Iy, Iz, p.y, p.z, Na, Mya, Mza)));
+            const double c = calmetal_tension_comparacion(s, Vy * p.fy_corte, Vz * p.fz_corte);
+            if (c > maxima) {
+                maxima = c;
+                *tension_maxima = c;
+                *combinacion_pesima = i;
+            }
+        }
+    }
+    return 0;
+}

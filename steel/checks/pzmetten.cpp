@@ -1,0 +1,152 @@
+// pzmetten.cpp - the member check of a steel member (pzmetten.h).
+#define MODULO_FUENTE "pzmetten (PIEZAMET)"
+
+#include "pzmetten.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "acerolam.h"
+#include "datmater.h"
+#include "defperf.h"
+#include "dlginfo.h"
+#include "pzmetopr.h"
+#include "veassert.h"
+
+namespace {
+
+const int NORMA_MV103 = 1, NORMA_REAE = 5;
+// profile data kinds
+const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
+
+std::atomic<bool> s_avisado{false};
+
+void no_disponible(void)
+{
+    if (!s_avisado.exchange(true))
+        error_muestra_o_retiene([](const char *t) { di_DlogInfo("%s", t); }, "Opci\xA2n no disponible en esta versi\xA2n");
+}
+
+// The simple rolled I under MV-103 or REAE: the section values, the
+// slenderness of both planes and the I check by its plates.
+int16_t doble_te_laminada(const miembro_metalico_t *pieza, const array_t *series, double fy, double E, double G,
+                          double esb_lim, double Lxy, double Lxz, double cmy, double cmz, double lsup, double linf,
+                          double cbsup, double cbinf, uint16_t n, const void *datos, pzmetten_fuerzas_t fuerzas,
+                          double *razon, int *error, int *pesima)
+{
+    const double h = pzmetopr_dato_real(pieza, series, D_H) * 100.0, b = pzmetopr_dato_real(pieza, series, D_B) * 100.0;
+    const double tw = pzmetopr_dato_real(pieza, series, D_E) * 100.0;
+    const double tf = pzmetopr_dato_real(pieza, series, D_E1) * 100.0;
+    const double A = pzmetopr_dato_real(pieza, series, D_A) * 1e4;
+    const double Iy = pzmetopr_dato_real(pieza, series, D_IY) * 1e8, Iz = pzmetopr_dato_real(pieza, series, D_IZ) * 1e8;
+    const double It = pzmetopr_dato_real(pieza, series, D_IT) * 1e8, Iw = pzmetopr_dato_real(pieza, series, D_IA) * 1e12;
+    if (!(h > 2.0 * tf && tf > 0.0 && tw > 0.0 && b > tw && A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0 && Iw > 0.0)) {
+        ERROR_INTERNO();   // a profile without its section values
+        return 0;
+    }
+    const double esb_xy = Lxy * 100.0 / std::sqrt(Iz / A), esb_xz = Lxz * 100.0 / std::sqrt(Iy / A);
+    const double Avy = 1.5 * b * tf, Avz = (h - 2.0 * tf) * tw;
+    const double coef[2] = {cmy, cmz};
+    double tension = 0.0;
+    const int e = mv103_comprueba_doble_t(CIERTO, fy, E, G, esb_lim, esb_xy, esb_xz, h, tw, b, tf, (h - 2.0 * tf) / tw,
+                                          0.0, A, Iy, Iz, It, Iw, Avy, Avz, NULL, lsup * 100.0, linf * 100.0, cbsup,
+                                          cbinf, DatMater.normaAceroLam == NORMA_REAE ? coef : NULL, n, datos, fuerzas,
+                                          &tension, pesima);
+    // errors before the combinations: ratio 100
+    const bool antes = e == 18 || e == 19 || e == 23 || e == 30 || e == 31;
+    *razon = antes ? 100.0 : tension / fy;
+    if (antes) *pesima = 0;
+    *error = e;
+    return e == 0 && tension < fy + 0.00001 ? 1 : 0;
+}
+
+}  // namespace
+
+void pzmetten_esfuerzos_traspuestos(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,
+                                    double *torsor, double *flector_y, double *flector_z, int16_t *incremento)
+{
+    ASERTO_PUNTERO(datos);
+    if (datos == NULL) return;
+    const pzmetten_traspuesta_t *t = (const pzmetten_traspuesta_t *)datos;
+    t->fuerzas(t->datos, i, axil, cortante_y, cortante_z, torsor, flector_y, flector_z, incremento);
+    const double vy = *cortante_y, my = *flector_y;
+    *cortante_y = *cortante_z;
+    *cortante_z = -vy;
+    *flector_y = *flector_z;
+    *flector_z = -my;
+}
+
+BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza)
+{
+    if (pieza == NULL || pieza->perfil == NULL) return FALSO;
+    const bool laminado = DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE;
+    return laminado && pieza->perfil->tipo_perfil == DEFPERF_DOBLETE_LAMINADA && pieza->tipo_pieza == PIEZAMET_SIMPLE
+               ? CIERTO
+               : FALSO;
+}
+
+BOOL pzmetten_material(const miembro_metalico_t *pieza, uint16_t indice_acero, double *fy, double *E, double *G,
+                       double *esbeltez_limite)
+{
+    const int familia = defperf_familia_tipo_perfil(pieza->perfil->tipo_perfil);
+    if (familia == DATMATER_CONFORMADO) {
+        ASERTO(indice_acero < DatMater.numAcerosPerfilConf);
+        if (indice_acero >= DatMater.numAcerosPerfilConf || DatMater.aceroPerfilConf == NULL) return FALSO;
+        const acero_perfil_conf_t &a = DatMater.aceroPerfilConf[indice_acero];
+        *fy = a.fy;
+        *E = a.E;
+        *G = a.E / ((a.nu + 1.0) * 2.0);
+        *esbeltez_limite = a.valor_norma;
+        return CIERTO;
+    }
+    *fy = acerolam_limite_elastico_kp_cm2(indice_acero);
+    *E = 2100000.0;
+    *G = 2100000.0 / (2.0 * (1.0 + 0.3));
+    *esbeltez_limite = DatMater.normaAceroLam == NORMA_REAE ? 180.0 : 200.0;
+    return CIERTO;
+}
+
+int16_t pzmetten_comprueba_pieza(const miembro_metalico_t *pieza, const array_t *series, double longitud_pieza,
+                                 double punto_barra, int16_t traspuesta, uint16_t indice_acero, double Lxy, double Lxz,
+                                 double cmy, double cmz, double lsup, double linf, double cbsup, double cbinf,
+                                 uint16_t n, const void *datos, pzmetten_fuerzas_t fuerzas, int16_t *resultado,
+                                 double *razon_maxima, int *codigo_error, int *combinacion_pesima)
+{
+    (void)longitud_pieza;
+    (void)punto_barra;
+    double razon = 0.0;
+    int error = 0, pesima = 0;
+    int16_t r = 0;
+    ASERTO_PUNTERO(pieza);
+    ASERTO_PUNTERO(fuerzas);
+    if (pieza != NULL && pieza->perfil != NULL && fuerzas != NULL) {
+        const uint16_t tipo = pieza->perfil->tipo_perfil;
+        double fy = 0, E = 0, G = 0, lim = 0;
+        if (tipo >= DEFPERF_NUM_TIPOS_PERFIL || pieza->tipo_pieza >= PIEZAMET_NUM_TIPOS) {
+            ERROR_INTERNO();
+        } else if (!pzmetstr_verifica_pieza(pieza) || !pzmetstr_verifica_pieza_con_series(pieza, series)) {
+            ASERTO_TEXTO(FALSO, "pzmetstr_verifica_pieza_con_series(pieza, series_perfiles)");
+        } else if (tipo == DEFPERF_PERFIL_GENERICO || tipo == DEFPERF_REDONDO_MACIZO_GENERICO ||
+                   tipo == DEFPERF_RECTANGULO_MACIZO_GENERICO) {
+            ERROR_INTERNO();   // a generic profile has no check
+        } else if (pzmetten_material(pieza, indice_acero, &fy, &E, &G, &lim)) {
+            pzmetten_traspuesta_t par{datos, fuerzas};
+            const void *d = datos;
+            pzmetten_fuerzas_t f = fuerzas;
+            if (traspuesta == 1) {
+                d = &par;
+                f = pzmetten_esfuerzos_traspuestos;
+            }
+            if (pzmetten_comprobacion_construida(pieza))
+                r = doble_te_laminada(pieza, series, fy, E, G, lim, Lxy, Lxz, cmy, cmz, lsup, linf, cbsup, cbinf, n, d,
+                                      f, &razon, &error, &pesima);
+            else
+                no_disponible();
+        }
+    }
+    if (resultado != NULL) *resultado = r;
+    if (razon_maxima != NULL) *razon_maxima = razon;
+    if (codigo_error != NULL) *codigo_error = error;
+    if (combinacion_pesima != NULL) *combinacion_pesima = pesima;
+    return r;
+}

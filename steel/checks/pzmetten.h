@@ -1,0 +1,55 @@
+// pzmetten.h - the member check of a steel member: whether it resists the
+// forces of a set of combinations under the steel code in force.
+//
+// The driver takes the member's steel grade, turns the forces of a
+// transposed piece, verifies the member and hands its profile's data, in cm,
+// cm2, cm4 and cm6, to the check of its section.  Result 1 passes; the
+// largest ratio, an error code (errnmet.h; 0: checked) and the combination
+// of the largest ratio, or where an error stopped the check.
+//
+// Not built (no verdict: "not available" once, result 0 with error 0 and
+// ratio 0, never a pass):
+// - every profile and member type but the simple rolled I ("IL") under
+//   MV-103 and REAE (issue 184 and the cold-formed, built-up, haunched and
+//   composite members after it);
+// - the ASD 89, LRFD 86, NBR 8800 and cold-formed codes (issue 184 on).
+// Departure: a member that does not pass its verification, a cold-formed
+// grade out of range or a profile type of 34 or more is reported and
+// answers no verdict (result 0, error 0, ratio 0), the outputs filled.
+#pragma once
+
+#include <cstdint>
+
+#include "array.h"
+#include "mv103.h"
+#include "plat_base.h"
+#include "pzmetstr.h"
+
+typedef mv103_fuerzas_t pzmetten_fuerzas_t;
+
+// The data of the transposing callback: the caller's data and callback.
+typedef struct {
+    const void *datos;
+    pzmetten_fuerzas_t fuerzas;
+} pzmetten_traspuesta_t;
+
+// The caller's forces turned a quarter about the member's axis: Vy' = Vz,
+// Vz' = -Vy, My' = Mz, Mz' = -My.
+void pzmetten_esfuerzos_traspuestos(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,
+                                    double *torsor, double *flector_y, double *flector_z, int16_t *incremento);
+
+int16_t pzmetten_comprueba_pieza(const miembro_metalico_t *pieza, const array_t *series_perfiles,
+                                 double longitud_pieza, double punto_barra, int16_t traspuesta, uint16_t indice_acero,
+                                 double longitud_pandeo_xy, double longitud_pandeo_xz, double coef_momentos_y,
+                                 double coef_momentos_z, double lateral_sup, double lateral_inf, double cbsup,
+                                 double cbinf, uint16_t num_combs, const void *datos, pzmetten_fuerzas_t fuerzas,
+                                 int16_t *resultado, double *razon_maxima, int *codigo_error, int *combinacion_pesima);
+
+// Whether the member's check under the code in force is built (otherwise
+// the check answers "not available" and no verdict).
+BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza);
+
+// The material values of a member's grade (kp/cm2) and its slenderness
+// limit; FALSO when the grade cannot be taken (reported).
+BOOL pzmetten_material(const miembro_metalico_t *pieza, uint16_t indice_acero, double *fy, double *E, double *G,
+                       double *esbeltez_limite);

@@ -1,0 +1,255 @@
+// The member check driver: the transposed forces, the material values by
+// family and code, a simple rolled I (HEB 300) checked end to end with the
+// hand figures of its MV-103 check, its verdict at the yield limit, the
+// "not available" answer of every member, profile and code whose check is
+// still to come (never a pass), the generic profile's internal error, and
+// the column design's slots filled through the registration.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "acerolam.h"
+#include "calmetal.h"
+#include "datmater.h"
+#include "defperf.h"
+#include "dimpilmt.h"
+#include "errnmet.h"
+#include "obtramo2.h"
+#include "perdefec.h"
+#include "prueba_informes.h"
+#include "pzmetreg.h"
+#include "pzmetdef.h"
+#include "pzmetten.h"
+#include "rigalma.h"
+#include "serperf.h"
+
+namespace {
+
+struct Fuerzas {
+    std::vector<std::vector<double>> c;   // N, Vy, Vz, T, My, Mz in t and t m
+    mutable int llamadas = 0;
+};
+void fuerzas(const void *d, int i, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz, int16_t *inc)
+{
+    const Fuerzas *f = (const Fuerzas *)d;
+    f->llamadas++;
+    const std::vector<double> &v = f->c[(size_t)i];
+    *N = v[0], *Vy = v[1], *Vz = v[2], *T = v[3], *My = v[4], *Mz = v[5];
+    *inc = (int16_t)v[6];
+}
+
+// One rolled grade of 2600 kp/cm2 and the rolled code asked, put back at the end.
+class Pzmetten : public PruebaArranque {
+protected:
+    datmater_t antes = DatMater;
+    acero_laminado_t acero{nullptr, nullptr, 26000.0, 0};
+    acero_perfil_conf_t conformado{nullptr, nullptr, 2700.0, 0, 2000000.0, 0.25, 0, 0, 150.0};
+    std::vector<miembro_metalico_t *> miembros;
+    array_t *series = arr_Crear(0, elem_PUNTERO, 0);
+    void SetUp() override
+    {
+        PruebaArranque::SetUp();
+        DatMater.normaAceroLam = 1;
+        DatMater.aceros_laminados = arr_Crear(1, elem_PUNTERO, 0);
+        arr_SetPuntero(DatMater.aceros_laminados, 0, &acero);
+        DatMater.acero_laminado_defecto = 0;
+        DatMater.numAcerosPerfilConf = 1;
+        DatMater.aceroPerfilConf = &conformado;
+    }
+    void TearDown() override
+    {
+        for (miembro_metalico_t *m : miembros) pzmetstr_libera(m);
+        serperf_libera_series(&series);
+        arr_SetPuntero(DatMater.aceros_laminados, 0, NULL);
+        arr_Destruir(DatMater.aceros_laminados);
+        DatMater = antes;
+        dimpilmt_registra_servicios(NULL);
+        PruebaArranque::TearDown();
+    }
+    // A simple member of a series of its own: the type's default profile
+    // with the given kinds replaced (stored units).
+    miembro_metalico_t *miembro(uint16_t tipo, std::vector<std::pair<int, double>> datos = {})
+    {
+        array_t *d = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(tipo, &d, &def);
+        for (auto [k, v] : datos) {   // given, not derived from the plates
+            arr_SetDouble(d, defperf_indice_tipo_dato_real(tipo, k), v);
+            arr_SetBOOL(def, defperf_indice_tipo_dato_real(tipo, k), FALSO);
+        }
+        serie_t *serie = serperf_crea("S", "", tipo);
+        serperf_anyade_perfil(serie, "P", d, def);
+        arr_Destruir(d);
+        arr_Destruir(def);
+        arr_AnyadirPuntero(series, serie);
+        BOOL rigid = FALSO;
+        pzmetdef_atributos(tipo, PIEZAMET_SIMPLE, NULL, NULL, NULL, NULL, &rigid, NULL, NULL, NULL, NULL, NULL, NULL);
+        miembro_metalico_t *m = pzmetstr_crea_de_series(PIEZAMET_SIMPLE, series,
+                                                        (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
+                                                        NULL, rigid ? rigalma_crea(FALSO, 0) : NULL, NULL, NULL, NULL,
+                                                        NULL, NULL, NULL);
+        miembros.push_back(m);
+        return m;
+    }
+    // HEB 300: h = b = 0.30, tw 0.011, tf 0.019 m; A 149.1 cm2, Iy 25170,
+    // Iz 8563, It 185 cm4, Iw 1688000 cm6
+    miembro_metalico_t *heb300()
+    {
+        return miembro(DEFPERF_DOBLETE_LAMINADA, {{0, 0.30}, {1, 0.30}, {2, 0.011}, {3, 0.019}, {13, 149.1e-4},
+                                                  {14, 25170e-8}, {15, 8563e-8}, {16, 185e-8}, {17, 1688000e-12}});
+    }
+    int16_t comprueba(const miembro_metalico_t *m, const Fuerzas &f, double *razon, int *error, int *pesima,
+                      int16_t traspuesta = 0, double L = 4.0)
+    {
+        int16_t r = -1;
+        const int16_t v = pzmetten_comprueba_pieza(m, series, 4.0, 0.0, traspuesta, 0, L, L, 1.0, 1.0, 4.0, 4.0, 1.0, 1.0,
+                                                   (uint16_t)f.c.size(), &f, fuerzas, &r, razon, error, pesima);
+        EXPECT_EQ(v, r);
+        return v;
+    }
+};
+
+TEST(PzmettenTraspuesta, GiraCortantesYMomentos)
+{
+    Fuerzas f{{{7, 1, 2, 5, 3, 4, 1}}};
+    pzmetten_traspuesta_t par{&f, fuerzas};
+    double N, Vy, Vz, T, My, Mz;
+    int16_t inc = 0;
+    pzmetten_esfuerzos_traspuestos(&par, 0, &N, &Vy, &Vz, &T, &My, &Mz, &inc);
+    const double esperado[] = {7, 2, -1, 5, 4, -3};
+    const double visto[] = {N, Vy, Vz, T, My, Mz};
+    for (int k = 0; k < 6; k++) EXPECT_EQ(visto[k], esperado[k]) << k;
+    EXPECT_EQ(inc, 1);
+}
+
+TEST_F(Pzmetten, ValoresDelMaterialPorFamiliaYNorma)
+{
+    miembro_metalico_t *m = heb300();
+    struct {
+        int32_t norma;
+        double limite;
+    } casos[] = {{1, 200}, {2, 200}, {3, 200}, {4, 200}, {5, 180}, {6, 200}};
+    for (const auto &c : casos) {
+        DatMater.normaAceroLam = c.norma;
+        double fy, E, G, lim;
+        ASSERT_TRUE(pzmetten_material(m, 0, &fy, &E, &G, &lim));
+        EXPECT_DOUBLE_EQ(fy, 2600.0);
+        EXPECT_DOUBLE_EQ(E, 2100000.0);
+        EXPECT_NEAR(G, 807692.3, 0.05);
+        EXPECT_EQ(lim, c.limite) << c.norma;
+    }
+    miembro_metalico_t *c = miembro(DEFPERF_CANAL_SIMPLE_CONFORMADO);
+    double fy, E, G, lim;
+    ASSERT_TRUE(pzmetten_material(c, 0, &fy, &E, &G, &lim));
+    EXPECT_EQ(fy, 2700.0);
+    EXPECT_EQ(E, 2000000.0);
+    EXPECT_DOUBLE_EQ(G, 2000000.0 / 2.5);
+    EXPECT_EQ(lim, 150.0);
+    // a cold-formed grade out of range is reported and gives no values
+    BOOL ok = CIERTO;
+    EXPECT_EQ(prueba_informes([&] { ok = pzmetten_material(c, 1, &fy, &E, &G, &lim); }).size(), 1u);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(Pzmetten, Heb300BajoMv103)
+{
+    miembro_metalico_t *m = heb300();
+    const double omega = calmetal_coeficiente_omega(400.0 / std::sqrt(8563 / 149.1), 2600, 2100000.0);
+    const double sw = omega * 80000 / 149.1 + 1e6 * 15 / 25170 + 2e5 * 15 / 8563;   // 1563.6
+    Fuerzas f{{{-80, 0, 0, 0, 10, 2, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    EXPECT_EQ(comprueba(m, f, &razon, &error, &pesima), 1);
+    EXPECT_NEAR(razon, sw / 2600, 1e-9);
+    EXPECT_NEAR(razon, 0.6014, 0.00005);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(pesima, 0);
+    // transposed: the caller's (Mz, -My) reach the check as (My, Mz)
+    Fuerzas g{{{-80, 0, 0, 0, -2, 10, 0}}};
+    EXPECT_EQ(comprueba(m, g, &razon, &error, &pesima, 1), 1);
+    EXPECT_NEAR(razon, sw / 2600, 1e-9);
+    // the verdict at the yield strength: N A = fy A in tension
+    const double N = 2600.0 * 149.1 / 1000.0;
+    Fuerzas justo{{{N * (1 + 0.000005 / 2600), 0, 0, 0, 0, 0, 0}}}, pasado{{{N * (1 + 0.00002 / 2600), 0, 0, 0, 0, 0, 0}}};
+    EXPECT_EQ(comprueba(m, justo, &razon, &error, &pesima), 1);
+    EXPECT_EQ(comprueba(m, pasado, &razon, &error, &pesima), 0);
+    EXPECT_EQ(error, 0);
+    EXPECT_GT(razon, 1.0);
+    // too slender under compression: error 40 and its text
+    Fuerzas c{{{-1, 0, 0, 0, 0, 0, 0}}};
+    EXPECT_EQ(comprueba(m, c, &razon, &error, &pesima, 0, 20.0), 0);
+    EXPECT_EQ(error, 40);
+    EXPECT_STREQ(errnmet_num_mensaje(error), "Compresi\xA2n en una pieza que no la admite por esbeltez");
+    // REAE: a moment coefficient of 0.39 stops before the callback, ratio 100
+    DatMater.normaAceroLam = 5;
+    f.llamadas = 0;
+    int16_t r = -1;
+    pzmetten_comprueba_pieza(m, series, 4.0, 0.0, 0, 0, 4.0, 4.0, 0.39, 1.0, 4.0, 4.0, 1.0, 1.0, 1, &f, fuerzas, &r, &razon,
+                             &error, &pesima);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(error, 30);
+    EXPECT_EQ(razon, 100.0);
+    EXPECT_EQ(pesima, 0);
+    EXPECT_EQ(f.llamadas, 0);
+}
+
+TEST_F(Pzmetten, LoQueAunNoSeComprueba)
+{
+    // only the simple rolled I under MV-103 and REAE has its check; the
+    // rest answer "not available" and no verdict (the box is the column
+    // design's, met in the floor program's sessions)
+    miembro_metalico_t *heb = heb300();
+    for (int32_t norma : {1, 2, 3, 4, 5, 6}) {
+        DatMater.normaAceroLam = norma;
+        EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma == 1 || norma == 5 ? CIERTO : FALSO) << norma;
+    }
+    DatMater.normaAceroLam = 1;
+    for (uint16_t tipo : {DEFPERF_CANAL_LAMINADA, DEFPERF_DOBLETE_ARMADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
+                          DEFPERF_ANGULAR_LAMINADO})
+        EXPECT_FALSE(pzmetten_comprobacion_construida(miembro(tipo))) << tipo;
+    EXPECT_FALSE(pzmetten_comprobacion_construida(NULL));
+    // a member the check is not given: no verdict, the outputs filled
+    Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    int16_t r = 1;
+    EXPECT_EQ(prueba_informes([&] {
+                  EXPECT_EQ(pzmetten_comprueba_pieza(NULL, series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f, fuerzas,
+                                                     &r, &razon, &error, &pesima),
+                            0);
+              }).size(),
+              1u);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(razon, 0.0);
+    EXPECT_EQ(pesima, 0);
+    EXPECT_EQ(f.llamadas, 0);
+}
+
+TEST_F(Pzmetten, LaRanuraDelDisenoDePilares)
+{
+    dimpilmt_registra_servicios(NULL);
+    pzmetreg_registra_diseno_pilares();
+    EXPECT_TRUE(dimpilmt_servicios_disponibles());
+    const dimpilmt_servicios_t *s = dimpilmt_servicios();
+    EXPECT_STREQ(s->texto_error(41), "El alma no cumple la comprobaci\xA2n de abolladura");
+    // the design's stored entry (N, Qy, -Qx, T, Mx, My): -N and the stored
+    // My as the member's strong-axis moment, the stored Mx as its weak one
+    double comb[2][6] = {{10, 0, 0, 0, 0, 0}, {80, 0, 0, 0, 2, 10}};
+    uint16_t marcas[2] = {0, 1};
+    combs_pilar_t combs{2, comb, marcas, 0};
+    BOOL cumple = FALSO;
+    double rel = 0;
+    int error = -1;
+    uint16_t pesima = 9;
+    s->comprueba_pieza(heb300(), series, 4.0, 0.0, FALSO, 0, 4.0, 4.0, 1.0, 1.0, 4.0, 4.0, 1.0, 1.0, 2, &combs,
+                       dimpilmt_esfuerzos_comb, &cumple, &rel, &error, &pesima);
+    const double omega = calmetal_coeficiente_omega(400.0 / std::sqrt(8563 / 149.1), 2600, 2100000.0);
+    EXPECT_TRUE(cumple);
+    EXPECT_NEAR(rel, (omega * 80000 / 149.1 + 1e6 * 15 / 25170 + 2e5 * 15 / 8563) / 2600, 1e-9);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(pesima, 1);
+}
+
+}  // namespace
