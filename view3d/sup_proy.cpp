@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "defmath.h"
+#include "geoaux.h"
 #include "polig_c.h"
 #include "poliar3d.h"
 #include "veassert.h"
@@ -43,22 +44,6 @@ void SupProy::vacia()
     plano = cero;
 }
 
-void sup_depura_poligono(array_t *p)
-{
-    uint32_t i = 0;
-    while (arr_GetNumElementos(p) > 1 && i < arr_GetNumElementos(p)) {
-        uint32_t n = arr_GetNumElementos(p);
-        double x1, y1, x2, y2;
-        arr_GetPunto2D(p, i, &x1, &y1);
-        arr_GetPunto2D(p, (i + 1) % n, &x2, &y2);
-        if (SON_IGUALES(x1, x2) && SON_IGUALES(y1, y2))
-            arr_BorrarPunto2D(p, (i + 1) % n);
-        else
-            i++;
-    }
-    if (arr_GetNumElementos(p) >= 3) polig_elimina_picos_y_alineados(p);
-}
-
 int SupProy::proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista)
 {
     vacia();
@@ -71,7 +56,7 @@ int SupProy::proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tip
         }
         array_t *p2 = arr_Crear(0, elem_PUNTO2D, 0);
         BOOL con_plano = p3->proyecta(p2, vista, i == 0 ? &plano : NULL, tipo_vista);
-        sup_depura_poligono(p2);
+        polig_depura(p2);
         double area = arr_GetNumElementos(p2) >= 3 ? polig_calcula_area(p2) : 0.0;
         if (i == 0 && (!con_plano || !(area > AREA_MINIMA))) {
             arr_Destruir(p2);

@@ -38,7 +38,3 @@ private:
     array_t *poligonos;
     plano3d_t plano;
 };
-
-// Removes repeated consecutive points and points aligned with their
-// neighbours, in place.
-void sup_depura_poligono(array_t *poli2D);
