@@ -4,6 +4,10 @@
 // The face owns its polygons.  The plane of a face is the plane of its
 // contour.  orienta makes the contour run counter-clockwise and the holes
 // clockwise in the projection of a view kind.
+//
+// Departure: on a DXF 3D channel each polygon is written as the closed run
+// of its 3D lines (vplan_linea_3D), since the output layer has no 3D
+// polyline; other channels draw the projected outline.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,17 @@
 // normal with positive z.  When no triangle agrees, the summed (Newell's)
 // normal is the plane; a sum shorter than 1e-12 of the polygon's size
 // squared is a degenerate polygon: the plane is refused (FALSO, zeroed).
+//
+// Departures:
+// - The count of points is 32-bit, not 16-bit: a larger array wrapped the
+//   count and lost points.
+// - Fan normals are compared as unit vectors (0.0013 on unit components):
+//   unnormalised, every triangle of a face under 6.5 cm2 agreed and a reflex
+//   first triangle reversed the plane.
+// - No agreeing triangle gives Newell's normal, and a degenerate polygon no
+//   plane (FALSO), where the old code went on with an undefined plane.
+// - esta_entre answers true for a point equal to an end instead of dividing
+//   by zero.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,10 @@
 // others holes, clockwise (area below -AREA_MINIMA).  The plane is the
 // plane of the face's contour, taken before the holes, so a hole never
 // reverses it.
+//
+// Departures: the plane is the contour's (it was the last polygon's, a
+// reversed hole or an undefined plane for a hole that projects to a line);
+// a face with non-finite points or without a plane is not seen.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,15 @@
 // as least and -DBL_MAX as greatest.  Drawing modes: ALAMBRICO outlines,
 // SOLIDO outlines in ink 7, SOMBREADO each surface filled in the colour of
 // its plane's normal, as one region of its contour minus its holes.
+//
+// Departure: SOMBREADO fills the contour minus its holes as one even-odd
+// ring (on DXF the ring is triangulated), where every polygon, holes too,
+// was filled in the surface's colour and overpainted nearer surfaces.
+//
+// Not built yet: the hiding between surfaces (se_solapan, oculta_propias,
+// oculta and the rebuilding of surfaces) and the operations between
+// polygons with holes it rests on; they come with the hidden-surface
+// removal of polygon groups (issue 190's remaining part).
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,10 @@
 // extrusion give each face a contour that runs counter-clockwise seen from
 // outside; desde_caras keeps the faces as given.  A degenerate triangle or
 // polygon (no plane) gives a volume without faces, which the caller skips.
+//
+// Departures: a degenerate or non-finite triangle or polygon gives no faces
+// (FALSO) instead of dividing by a zero normal; a degenerate prism is
+// skipped by its caller.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,10 @@
 // at or after the end of the last.  Pixel coordinates are compared as
 // signed 64-bit values: a point left of or above the area (a negative
 // pixel) is before zone 0, never after zone 15.
+//
+// Departure: zones are compared as signed 64-bit values and real pixels are
+// clamped before truncation, where unsigned 32-bit comparison put a negative
+// pixel after zone 15 (and out-of-range doubles were undefined behaviour).
 #pragma once
 
 #include <cstdint>
