@@ -163,3 +163,18 @@ void VolProy::dibuja(vplan_salida_t *salida, int tipo_modelado) const
             vplan_polilinea(salida, (const array_t *)arr_GetPuntero(pols, k));
     }
 }
+
+BOOL VolProy::se_solapan(const VolProy &o) const
+{
+    return (BOOL)(xmax > o.xmin && xmin < o.xmax && ymax > o.ymin && ymin < o.ymax);
+}
+
+void VolProy::borra_superficie(uint32_t i)
+{
+    ASERTO(i < num_sup);
+    if (i >= num_sup) return;
+    delete sup[i];
+    for (uint32_t k = i + 1; k < num_sup; k++) sup[k - 1] = sup[k];
+    num_sup--;
+    if (num_sup < 2) vacia();
+}

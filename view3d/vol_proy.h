@@ -10,7 +10,7 @@
 // ring (on DXF the ring is triangulated), where every polygon, holes too,
 // was filled in the surface's colour and overpainted nearer surfaces.
 //
-// Not built yet: the hiding between surfaces (se_solapan, oculta_propias,
+// Not built yet: the hiding between surfaces (oculta_propias,
 // oculta and the rebuilding of surfaces) and the operations between
 // polygons with holes it rests on; they come with the hidden-surface
 // removal of polygon groups (issue 190's remaining part).
@@ -50,6 +50,10 @@ public:
     void proyecta(const Volumen &vol, const Vista3D &vista, int16_t tipo_vista);
     void calcula_limites();
     void dibuja(vplan_salida_t *salida, int tipo_modelado) const;
+    // The extents overlap strictly: volumes that only touch do not.
+    BOOL se_solapan(const VolProy &otro) const;
+    // Removes surface i; with fewer than two left the volume is emptied.
+    void borra_superficie(uint32_t i);
 
 private:
     SupProy **sup;

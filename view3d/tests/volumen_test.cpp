@@ -273,6 +273,28 @@ TEST_F(Volumenes, CopiasProfundasYLimitesDeUnVolumenVacio)
     EXPECT_EQ(s.num_poligonos(), 1u);
 }
 
+TEST_F(Volumenes, SolapeDeExtensionesEstrictoYBorradoDeSuperficies)
+{
+    Vista3D vista;
+    VolProy a(cubo(0, 0, 0, 1), vista, 1);   // plan: the top, 0..1 by 0..1
+    struct { double x, y; bool solapan; } casos[] = {
+        {0.5, 0.5, true}, {1.0, 0.0, false}, {0.0, 1.0, false}, {0.999, 0.999, true}, {-1.0, 0.0, false}};
+    for (auto &c : casos) {
+        VolProy b(cubo(c.x, c.y, 5, 1), vista, 1);
+        EXPECT_EQ((bool)a.se_solapan(b), c.solapan) << c.x << "," << c.y;
+        EXPECT_EQ((bool)b.se_solapan(a), c.solapan) << c.x << "," << c.y;
+    }
+    VolProy tres(cubo(0, 0, 0, 1), vista, 0);
+    tres.borra_superficie(1);
+    EXPECT_EQ(tres.num_superficies(), 2u);
+    tres.borra_superficie(0);   // one left: emptied
+    EXPECT_EQ(tres.num_superficies(), 0u);
+    EXPECT_EQ(tres.xmax, 0.0);
+    ignora_informes(1);
+    tres.borra_superficie(0);
+    EXPECT_EQ(informes("i < num_sup"), 1);
+}
+
 // The recorded filled polygons, as point lists.
 std::vector<std::vector<std::pair<double, double>>> rellenos(const DispositivoPrueba &d)
 {
