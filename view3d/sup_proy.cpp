@@ -1,0 +1,80 @@
+// sup_proy.cpp - projected surfaces.
+#include "sup_proy.h"
+
+#include <cmath>
+
+#include "defmath.h"
+#include "geoaux.h"
+#include "polig_c.h"
+#include "poliar3d.h"
+#include "veassert.h"
+#include "vista_3d.h"
+
+#define MODULO_FUENTE "sup_proy (VISTA3D)"
+
+static void destruye_poligono(void *p) { arr_Destruir((array_t *)p); }
+static void *copia_poligono(void *p) { return arr_Copiar((const array_t *)p); }
+
+SupProy::SupProy() : poligonos(arr_Crear(0, elem_PUNTERO, 0)), plano{0.0, 0.0, 0.0, 0.0} {}
+
+SupProy::SupProy(const array_t *p2, const plano3d_t &pl)
+    : poligonos(p2 != NULL ? arr_CopiarPunteros(p2, copia_poligono) : arr_Crear(0, elem_PUNTERO, 0)), plano(pl)
+{
+}
+
+SupProy::SupProy(const SupProy &o) : poligonos(arr_CopiarPunteros(o.poligonos, copia_poligono)), plano(o.plano) {}
+
+SupProy::~SupProy() { arr_DestruirPunteros(poligonos, destruye_poligono); }
+
+SupProy &SupProy::operator=(const SupProy &o)
+{
+    if (this == &o) return *this;
+    array_t *nuevos = arr_CopiarPunteros(o.poligonos, copia_poligono);
+    arr_DestruirPunteros(poligonos, destruye_poligono);
+    poligonos = nuevos;
+    plano = o.plano;
+    return *this;
+}
+
+void SupProy::vacia()
+{
+    arr_DestruirPunteros(poligonos, destruye_poligono);
+    poligonos = arr_Crear(0, elem_PUNTERO, 0);
+    plano3d_t cero = {0.0, 0.0, 0.0, 0.0};
+    plano = cero;
+}
+
+int SupProy::proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista)
+{
+    vacia();
+    if (cara.num_poligonos() == 0 || !cara.es_finita()) return 1;
+    for (uint32_t i = 0; i < cara.num_poligonos(); i++) {
+        const Poligono3D *p3 = cara.poligono((int)i);
+        if (p3 == NULL || p3->num_puntos() < 3) {
+            if (i == 0) return 1;
+            continue;
+        }
+        array_t *p2 = arr_Crear(0, elem_PUNTO2D, 0);
+        BOOL con_plano = p3->proyecta(p2, vista, i == 0 ? &plano : NULL, tipo_vista);
+        polig_depura(p2);
+        double area = arr_GetNumElementos(p2) >= 3 ? polig_calcula_area(p2) : 0.0;
+        if (i == 0 && (!con_plano || !(area > AREA_MINIMA))) {
+            arr_Destruir(p2);
+            vacia();
+            return 1;
+        }
+        if (i == 0 || area < -AREA_MINIMA)
+            arr_AnyadirPuntero(poligonos, p2);
+        else
+            arr_Destruir(p2);
+    }
+    return 0;
+}
+
+int SupProy::color() const
+{
+    double a = plano.a, b = plano.b, c = plano.c;
+    if (a > -b && a > c) return 15;
+    if (-b > a && -b > c) return 8;
+    return 7;
+}

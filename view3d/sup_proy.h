@@ -1,0 +1,44 @@
+// sup_proy.h - one projected surface (SupProy): the visible projection of
+// one face of a volume, with the plane of the face in turned coordinates.
+//
+// The surface owns `poligonos`, a pointer array of elem_PUNTO2D arrays:
+// polygon 0 the contour, counter-clockwise (area above AREA_MINIMA), the
+// others holes, clockwise (area below -AREA_MINIMA).  The plane is the
+// plane of the face's contour, taken before the holes, so a hole never
+// reverses it.
+//
+// Departures: the plane is the contour's (it was the last polygon's, a
+// reversed hole or an undefined plane for a hole that projects to a line);
+// a face with non-finite points or without a plane is not seen.
+#pragma once
+
+#include <cstdint>
+#include "array.h"
+#include "plano3d.h"
+#include "plat_base.h"
+
+class PoliArray3D;
+class Vista3D;
+
+class SupProy {
+public:
+    SupProy();
+    SupProy(const array_t *poligonos2D, const plano3d_t &plano);   // deep copy of both
+    SupProy(const SupProy &otra);
+    ~SupProy();
+    SupProy &operator=(const SupProy &otra);
+
+    // 0 when the face is seen (the surface is filled), 1 when it is seen
+    // from behind, edge on, has no plane or is not a sound face.
+    int proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista);
+    void vacia();
+    const array_t *poligonos_de() const { return poligonos; }
+    uint32_t num_poligonos() const { return arr_GetNumElementos(poligonos); }
+    const plano3d_t &plano_de() const { return plano; }
+    // 15, 8 or 7, from the plane's normal.
+    int color() const;
+
+private:
+    array_t *poligonos;
+    plano3d_t plano;
+};
