@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "loscomun (LOSALIB2)"
 #include "losanud.h"
 
+#include <cmath>
 #include <string>
 
 #include "velkspy.h"
@@ -91,4 +92,15 @@ void lc_libera_alineaciones_conjunto(uint16_t c)
     mem_free(s_pAlinHorz[c]), mem_free(s_pAlinVert[c]);
     s_pAlinHorz[c] = s_pAlinVert[c] = NULL;
     s_numAlinsHorz[c] = s_numAlinsVert[c] = 0;
+}
+
+int32_t lc_abscisa_alin_cm(char HoV, double a, double b, const lc_geometria_t *m, double limite)
+{
+    ASERTO(HoV == 'H' || HoV == 'V');
+    const double c = HoV == 'H' ? a * m->cos_alfa + b * m->sen_alfa : a * m->cos_beta + b * m->sen_beta;
+    const double d = std::floor(c * 1e6 + 0.5) / 1e6 * 100;
+    const double base = std::floor(d);
+    if (d < base + 0.49999) return (int32_t)base;
+    if (d > base + 0.50001) return (int32_t)base + 1;
+    return d < limite ? (int32_t)base : (int32_t)base + 1;
 }

@@ -216,6 +216,16 @@ uint16_t lc_ultimo_en_losas(const lc_alineacion_t *a, uint16_t numLosas)
     return LC_NINGUN_ELEMENTO;
 }
 
+void lc_global_a_malla_actual(double *x, double *y)
+{
+    const malla_losas_t *m = &s_malla;
+    const double dx = *x - m->BaseX, dy = *y - m->BaseY;
+    const double u = (dx * m->sen_beta - dy * m->cos_beta) / m->Det / m->deltaX;
+    const double v = (dy * m->cos_alfa - dx * m->sen_alfa) / m->Det / m->deltaY;
+    *x = prec_redondea_1e6(u - m->OrgX);
+    *y = prec_redondea_1e6(v - m->OrgY);
+}
+
 void lc_malla_a_global_actual(double *x, double *y)
 {
     const malla_losas_t *m = &s_malla;

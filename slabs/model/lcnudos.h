@@ -74,6 +74,8 @@ uint16_t lc_primero_en_losas(const lc_alineacion_t *pAlin, uint16_t numLosas);
 uint16_t lc_siguiente_en_losas(uint16_t i1, const lc_alineacion_t *pAlin, uint16_t numLosas);
 uint16_t lc_ultimo_en_losas(const lc_alineacion_t *pAlin, uint16_t numLosas);
 
+// Plan to grid (6 decimals) with s_malla.
+void lc_global_a_malla_actual(double *x, double *y);
 // Grid to plan (8 decimals before the base point is added) with s_malla.
 void lc_malla_a_global_actual(double *x, double *y);
 // Converts every node of the current set from grid to plan coordinates.

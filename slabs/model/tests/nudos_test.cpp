@@ -353,4 +353,47 @@ TEST_F(Nudos, NudoMasAllaDeDosGigas)
     std::filesystem::remove(unidad.en("obra/LS.tmp"));
 }
 
+// Plan to grid and back returns within 1e-6 grid units on an oblique grid.
+TEST_F(Nudos, IdaYVueltaEntrePlantaYMalla)
+{
+    memset(&s_malla, 0, sizeof s_malla);
+    const double alfa = 0.3, beta = 0.3 + M_PI / 3;
+    s_malla.BaseX = 1234.5, s_malla.BaseY = -87.25, s_malla.deltaX = 0.3, s_malla.deltaY = 0.45;
+    s_malla.OrgX = 0.5, s_malla.OrgY = 1.25;
+    s_malla.cos_alfa = std::cos(alfa), s_malla.sen_alfa = std::sin(alfa);
+    s_malla.cos_beta = std::cos(beta), s_malla.sen_beta = std::sin(beta);
+    s_malla.Det = std::sin(beta - alfa);
+    const double puntos[][2] = {{0, 0}, {1, 1}, {7.3, 2.000001}, {239.5, 1.25}, {1500.123456, 800.654321}};
+    for (const auto &p : puntos) {
+        double x = p[0], y = p[1];
+        lc_malla_a_global_actual(&x, &y);
+        // u = (x + OrgX) deltaX, v = (y + OrgY) deltaY along the two directions
+        const double u = (p[0] + 0.5) * 0.3, v = (p[1] + 1.25) * 0.45;
+        EXPECT_NEAR(x, 1234.5 + u * std::cos(alfa) + v * std::cos(beta), 1e-8);
+        EXPECT_NEAR(y, -87.25 + u * std::sin(alfa) + v * std::sin(beta), 1e-8);
+        lc_global_a_malla_actual(&x, &y);
+        EXPECT_NEAR(x, p[0], 1e-6) << p[0];
+        EXPECT_NEAR(y, p[1], 1e-6) << p[1];
+    }
+}
+
+// Projections in whole centimetres: only exact halves follow the limit.
+TEST_F(Nudos, ProyeccionEnCentimetros)
+{
+    lc_geometria_t g;
+    memset(&g, 0, sizeof g);
+    g.cos_alfa = 1, g.sen_alfa = 0, g.cos_beta = 0, g.sen_beta = 1;
+    struct Caso {
+        char HoV;
+        double a, b, limite;
+        int32_t cm;
+    } casos[] = {
+        {'H', 0.124999, 0, 0, 12},   {'H', 0.125, 0, 13, 12},   {'H', 0.125, 0, 12, 13},
+        {'H', 0.125001, 0, 100, 13}, {'V', 5.0, 0.125, 13, 12}, {'V', 0, -0.125, -100, -12},
+        {'V', 0, -0.125, 0, -13},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(lc_abscisa_alin_cm(c.HoV, c.a, c.b, &g, c.limite), c.cm) << c.HoV << " " << c.a << " " << c.b;
+}
+
 }   // namespace
