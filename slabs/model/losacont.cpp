@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lccompru.h"
 #include "lcrechazo.h"
 #include "tabarmlo.h"
 #include "velkconf.h"
@@ -360,7 +361,9 @@ static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas
                 q.tipoLado = 'U';
                 q.CoefEmp = 1.;
             }
+            lc_comprueba_rango_punto(q.x, q.y, &s_malla);
         }
+        if (es == 1) lc_coef_empotramiento_contorno(n, ct.data(), l.CoefEmpContorno, (uint16_t)(c + 1));
         if (c == 0 && es == 1 && l.tipo == 'L') {
             char marca = lee_char_ln();
             if (marca == 'R') {
@@ -400,10 +403,8 @@ static void lee_cargas_losa(lc_prulos_t *p, lc_losa_prulos_t &l, uint32_t *parte
     l.cargas.resize(s_numHipotesisFrontEstaticas);
     for (uint16_t h = 0; h < s_numHipotesisFrontEstaticas; h++) {
         lc_cargas_hip_t &c = l.cargas[h];
-        const BOOL posibles = p->tipos_hip[h] == 'S' ? CIERTO : FALSO;
         uint32_t n = lee_cuenta("un n\xA3mero de cargas superficiales", FALSO);
-        if (n != 0 && !posibles)
-            lc_rechaza(LC_RECHAZO_DATOS, "Cargas superficiales en la hip\xA2tesis %u, de tipo %c", h + 1, p->tipos_hip[h]);
+        if (n != 0) lc_comprueba_cargas_posibles(p->tipos_hip[h], (uint16_t)(h + 1));
         for (uint32_t k = 0; k < n; k++) {
             lc_carga_sup_t s;
             LINEA("el valor de una carga superficial", "%lf", &s.valor);
@@ -415,16 +416,14 @@ static void lee_cargas_losa(lc_prulos_t *p, lc_losa_prulos_t &l, uint32_t *parte
             c.superficiales.push_back(std::move(s));
         }
         n = lee_cuenta("un n\xA3mero de cargas lineales", FALSO);
-        if (n != 0 && !posibles)
-            lc_rechaza(LC_RECHAZO_DATOS, "Cargas lineales en la hip\xA2tesis %u, de tipo %c", h + 1, p->tipos_hip[h]);
+        if (n != 0) lc_comprueba_cargas_posibles(p->tipos_hip[h], (uint16_t)(h + 1));
         for (uint32_t k = 0; k < n; k++) {
             std::vector<double> v(5);
             LINEA("una carga lineal", "%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3], &v[4]);
             c.lineales.push_back(std::move(v));
         }
         n = lee_cuenta("un n\xA3mero de cargas puntuales", FALSO);
-        if (n != 0 && !posibles)
-            lc_rechaza(LC_RECHAZO_DATOS, "Cargas puntuales en la hip\xA2tesis %u, de tipo %c", h + 1, p->tipos_hip[h]);
+        if (n != 0) lc_comprueba_cargas_posibles(p->tipos_hip[h], (uint16_t)(h + 1));
         for (uint32_t k = 0; k < n; k++) {
             std::vector<double> v(3);
             LINEA("una carga puntual", "%lf,%lf,%lf", &v[0], &v[1], &v[2]);
