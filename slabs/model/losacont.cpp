@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lcarea.h"
 #include "lccompru.h"
 #include "lcrechazo.h"
 #include "tabarmlo.h"
@@ -22,8 +23,7 @@ static const double PI = 3.141592653589793;
 // The reading's state: the stream, the options and the mesh read now.
 static FILE *s_f = NULL;
 static const lc_opciones_prulos_t *s_op = NULL;
-static malla_losas_t s_malla;
-static uint16_t s_numHipotesisFrontEstaticas = 0;
+// The mesh (s_malla) and the hypothesis count are the working model's.
 
 // ---------------------------------------------------------------- line reads
 
@@ -344,6 +344,7 @@ static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas
         lc_rechaza(LC_RECHAZO_FICHERO, "numContornos > 0 en una losa de tipo '%c'", l.tipo);
     if (numContornos > 65535) lc_rechaza(LC_RECHAZO_FICHERO, "%u contornos en una losa", numContornos);
     l.contornos.resize(numContornos);
+    s_areaReal = s_momentoX = s_momentoY = 0;
     for (uint32_t c = 0; c < numContornos; c++) {
         lc_contorno_prulos_t &ct = l.contornos[c];
         uint16_t n = 0;
@@ -363,7 +364,10 @@ static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas
             }
             lc_comprueba_rango_punto(q.x, q.y, &s_malla);
         }
-        if (es == 1) lc_coef_empotramiento_contorno(n, ct.data(), l.CoefEmpContorno, (uint16_t)(c + 1));
+        if (es == 1) {
+            lc_coef_empotramiento_contorno(n, ct.data(), l.CoefEmpContorno, (uint16_t)(c + 1));
+            lc_area_contorno_losa(n, ct.data(), (uint16_t)(c + 1));
+        }
         if (c == 0 && es == 1 && l.tipo == 'L') {
             char marca = lee_char_ln();
             if (marca == 'R') {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -342,6 +344,12 @@ TEST_F(LecturaPrulos, RechazaLasEntregasDanyadas)
              q.tipoLado = 'P', q.CoefEmp = 0.8;
          },
          4, "contorno 1, punto 2"},
+        {"a clockwise slab",
+         [](pgp_fichero_t &f) {
+             auto &c = f.grupos[0].mallas[0].losas[0].contornos[0];
+             std::reverse(c.begin(), c.end());
+         },
+         4, "sentido horario"},
         {"a side of kind X", [](pgp_fichero_t &f) { f.grupos[0].mallas[0].losas[0].contornos[0][2].tipoLado = 'X'; }, 4,
          "Lado de tipo 'X'"},
         {"a point at 328 m", [](pgp_fichero_t &f) { f.grupos[0].mallas[0].losas[0].contornos[0][2].x = 1e6; }, 1,
