@@ -350,6 +350,14 @@ TEST_F(LecturaPrulos, RechazaLasEntregasDanyadas)
              std::reverse(c.begin(), c.end());
          },
          4, "sentido horario"},
+        {"a hole turning the wrong way",
+         [](pgp_fichero_t &f) {
+             auto &l = f.grupos[0].mallas[0].losas[0];
+             auto hueco = l.contornos[0];   // the outline itself turns counter-clockwise
+             for (auto &q : hueco) q.tipoLado = 'H';
+             l.contornos.push_back(hueco);
+         },
+         4, "hueco 2"},
         {"a side of kind X", [](pgp_fichero_t &f) { f.grupos[0].mallas[0].losas[0].contornos[0][2].tipoLado = 'X'; }, 4,
          "Lado de tipo 'X'"},
         {"a point at 328 m", [](pgp_fichero_t &f) { f.grupos[0].mallas[0].losas[0].contornos[0][2].x = 1e6; }, 1,
