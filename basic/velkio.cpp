@@ -298,6 +298,35 @@ int32_t lc_ftell(FILE *fichero)
     return static_cast<int32_t>(pos);
 }
 
+void lc_fseek64(FILE *fichero, int64_t offset, int origen)
+{
+    ASERTO_PUNTERO(fichero);
+    const char *nombre = vio_nombre_fichero(fichero, NULL);
+    int r = -1;
+    if (fichero != NULL) r = fseeko(fichero, static_cast<off_t>(offset), origen);
+    else errno = EBADF;
+    if (r != 0) {
+        comprueba_espacio(nombre);
+        avisa("Error de POSICIONAMIENTO en offset %lld (%d) en fichero %s", static_cast<long long>(offset),
+              origen, nombre);
+        vio_error_fatal(nombre);
+    }
+}
+
+int64_t lc_ftell64(FILE *fichero)
+{
+    ASERTO_PUNTERO(fichero);
+    const char *nombre = vio_nombre_fichero(fichero, NULL);
+    off_t pos = -1;
+    if (fichero != NULL) pos = ftello(fichero);
+    else errno = EBADF;
+    if (pos < 0) {
+        avisa("Error en la POSICION del fichero %s", nombre);
+        vio_error_fatal(nombre);
+    }
+    return static_cast<int64_t>(pos);
+}
+
 void lc_fread_doubles(size_t num, double *buffer, FILE *fichero)
 {
     lc_fread(buffer, sizeof(double), num, fichero, MODULO_FUENTE, __LINE__);

@@ -53,6 +53,9 @@ size_t lc_fwrite(const void *buffer, size_t tamanyo, size_t num, FILE *fichero,
 // origen: SEEK_SET, SEEK_CUR or SEEK_END.
 void lc_fseek(FILE *fichero, int32_t offset, int origen);
 int32_t lc_ftell(FILE *fichero);
+// The same with 64-bit positions, for files that may pass 2 GiB.
+void lc_fseek64(FILE *fichero, int64_t offset, int origen);
+int64_t lc_ftell64(FILE *fichero);
 // num 8-byte doubles.
 void lc_fread_doubles(size_t num, double *buffer, FILE *fichero);
 // num 4-byte floats read into auxiliar, widened into destino.

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lcarea.h"
+#include "lccompru.h"
 #include "lcrechazo.h"
 #include "tabarmlo.h"
 #include "velkconf.h"
@@ -21,8 +23,7 @@ static const double PI = 3.141592653589793;
 // The reading's state: the stream, the options and the mesh read now.
 static FILE *s_f = NULL;
 static const lc_opciones_prulos_t *s_op = NULL;
-static malla_losas_t s_malla;
-static uint16_t s_numHipotesisFrontEstaticas = 0;
+// The mesh (s_malla) and the hypothesis count are the working model's.
 
 // ---------------------------------------------------------------- line reads
 
@@ -343,6 +344,7 @@ static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas
         lc_rechaza(LC_RECHAZO_FICHERO, "numContornos > 0 en una losa de tipo '%c'", l.tipo);
     if (numContornos > 65535) lc_rechaza(LC_RECHAZO_FICHERO, "%u contornos en una losa", numContornos);
     l.contornos.resize(numContornos);
+    s_areaReal = s_momentoX = s_momentoY = 0;
     for (uint32_t c = 0; c < numContornos; c++) {
         lc_contorno_prulos_t &ct = l.contornos[c];
         uint16_t n = 0;
@@ -360,6 +362,11 @@ static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas
                 q.tipoLado = 'U';
                 q.CoefEmp = 1.;
             }
+            lc_comprueba_rango_punto(q.x, q.y, &s_malla);
+        }
+        if (es == 1) {
+            lc_coef_empotramiento_contorno(n, ct.data(), l.CoefEmpContorno, (uint16_t)(c + 1));
+            lc_area_contorno_losa(n, ct.data(), (uint16_t)(c + 1));
         }
         if (c == 0 && es == 1 && l.tipo == 'L') {
             char marca = lee_char_ln();
@@ -400,10 +407,8 @@ static void lee_cargas_losa(lc_prulos_t *p, lc_losa_prulos_t &l, uint32_t *parte
     l.cargas.resize(s_numHipotesisFrontEstaticas);
     for (uint16_t h = 0; h < s_numHipotesisFrontEstaticas; h++) {
         lc_cargas_hip_t &c = l.cargas[h];
-        const BOOL posibles = p->tipos_hip[h] == 'S' ? CIERTO : FALSO;
         uint32_t n = lee_cuenta("un n\xA3mero de cargas superficiales", FALSO);
-        if (n != 0 && !posibles)
-            lc_rechaza(LC_RECHAZO_DATOS, "Cargas superficiales en la hip\xA2tesis %u, de tipo %c", h + 1, p->tipos_hip[h]);
+        if (n != 0) lc_comprueba_cargas_posibles(p->tipos_hip[h], (uint16_t)(h + 1));
         for (uint32_t k = 0; k < n; k++) {
             lc_carga_sup_t s;
             LINEA("el valor de una carga superficial", "%lf", &s.valor);
@@ -415,16 +420,14 @@ static void lee_cargas_losa(lc_prulos_t *p, lc_losa_prulos_t &l, uint32_t *parte
             c.superficiales.push_back(std::move(s));
         }
         n = lee_cuenta("un n\xA3mero de cargas lineales", FALSO);
-        if (n != 0 && !posibles)
-            lc_rechaza(LC_RECHAZO_DATOS, "Cargas lineales en la hip\xA2tesis %u, de tipo %c", h + 1, p->tipos_hip[h]);
+        if (n != 0) lc_comprueba_cargas_posibles(p->tipos_hip[h], (uint16_t)(h + 1));
         for (uint32_t k = 0; k < n; k++) {
             std::vector<double> v(5);
             LINEA("una carga lineal", "%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3], &v[4]);
             c.lineales.push_back(std::move(v));
         }
         n = lee_cuenta("un n\xA3mero de cargas puntuales", FALSO);
-        if (n != 0 && !posibles)
-            lc_rechaza(LC_RECHAZO_DATOS, "Cargas puntuales en la hip\xA2tesis %u, de tipo %c", h + 1, p->tipos_hip[h]);
+        if (n != 0) lc_comprueba_cargas_posibles(p->tipos_hip[h], (uint16_t)(h + 1));
         for (uint32_t k = 0; k < n; k++) {
             std::vector<double> v(3);
             LINEA("una carga puntual", "%lf,%lf,%lf", &v[0], &v[1], &v[2]);

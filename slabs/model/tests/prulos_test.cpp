@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -336,6 +338,30 @@ TEST_F(LecturaPrulos, RechazaLasEntregasDanyadas)
              f.grupos[0].mallas[0].losas[0].cargas[1].puntuales = {{1, 8, 8}};
          },
          1, "tipo 3"},
+        {"a column side of coefficient 0.8",
+         [](pgp_fichero_t &f) {
+             auto &q = f.grupos[0].mallas[0].losas[0].contornos[0][1];
+             q.tipoLado = 'P', q.CoefEmp = 0.8;
+         },
+         4, "contorno 1, punto 2"},
+        {"a clockwise slab",
+         [](pgp_fichero_t &f) {
+             auto &c = f.grupos[0].mallas[0].losas[0].contornos[0];
+             std::reverse(c.begin(), c.end());
+         },
+         4, "sentido horario"},
+        {"a hole turning the wrong way",
+         [](pgp_fichero_t &f) {
+             auto &l = f.grupos[0].mallas[0].losas[0];
+             auto hueco = l.contornos[0];   // the outline itself turns counter-clockwise
+             for (auto &q : hueco) q.tipoLado = 'H';
+             l.contornos.push_back(hueco);
+         },
+         4, "hueco 2"},
+        {"a side of kind X", [](pgp_fichero_t &f) { f.grupos[0].mallas[0].losas[0].contornos[0][2].tipoLado = 'X'; }, 4,
+         "Lado de tipo 'X'"},
+        {"a point at 328 m", [](pgp_fichero_t &f) { f.grupos[0].mallas[0].losas[0].contornos[0][2].x = 1e6; }, 1,
+         "fuera del rango"},
         {"a solid slab in a waffle mesh", [](pgp_fichero_t &f) { f.grupos[0].mallas[0].Reti_o_Losa = 'R'; }, 4,
          "tipo 'L'"},
         {"a slab of kind 'L' without contours",

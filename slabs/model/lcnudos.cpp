@@ -1,0 +1,250 @@
+// lcnudos.cpp - the mesh working model: node records and walks.
+#define MODULO_FUENTE "losauni (LOSALIB2)"
+#include "lcnudos.h"
+
+#include <cstring>
+
+#include "convers.h"
+#include "veassert.h"
+#include "velkio.h"
+#include "velkspy.h"
+
+uint16_t s_numLosa = 0;
+uint16_t s_numDeLosas = 0;
+uint32_t s_primerNudoCont[2] = {0, 0};
+malla_losas_t s_malla;
+
+uint32_t lc_tam_registro_nudo(void) { return LC_TAM_NUDO_FIJO + 8u * s_numHipotesisFrontEstaticas; }
+
+namespace {
+
+void pon_u16(uint8_t *b, uint16_t v) { b[0] = (uint8_t)v, b[1] = (uint8_t)(v >> 8); }
+void pon_i32(uint8_t *b, int32_t v)
+{
+    const uint32_t u = (uint32_t)v;
+    for (int i = 0; i < 4; i++) b[i] = (uint8_t)(u >> (8 * i));
+}
+void pon_f64(uint8_t *b, double v)
+{
+    uint64_t u;
+    memcpy(&u, &v, 8);
+    for (int i = 0; i < 8; i++) b[i] = (uint8_t)(u >> (8 * i));
+}
+uint16_t u16_de(const uint8_t *b) { return (uint16_t)(b[0] | b[1] << 8); }
+int32_t i32_de(const uint8_t *b)
+{
+    uint32_t u = 0;
+    for (int i = 0; i < 4; i++) u |= (uint32_t)b[i] << (8 * i);
+    return (int32_t)u;
+}
+double f64_de(const uint8_t *b)
+{
+    uint64_t u = 0;
+    for (int i = 0; i < 8; i++) u |= (uint64_t)b[i] << (8 * i);
+    double v;
+    memcpy(&v, &u, 8);
+    return v;
+}
+
+// The current set, or stops on a set of 2.
+uint16_t conjunto(void)
+{
+    ASERTO(s_GoC != 2);
+    if (s_GoC >= 2) error_salir(4);
+    return s_GoC;
+}
+
+int64_t posicion(uint32_t n)
+{
+    return LC_CABECERA_NUDOS + (int64_t)lc_tam_registro_nudo() * ((int64_t)n + s_primerNudoCont[s_GoC]);
+}
+
+FILE *fichero_actual(void)
+{
+    FILE *f = s_pfNodos[conjunto()];
+    ASERTO_TEXTO(f != NULL, "s_pfNodos[s_GoC] != NULL");
+    if (f == NULL) error_salir(4);
+    return f;
+}
+
+void graba_en(uint32_t n, const lc_nudo_t *r)
+{
+    FILE *f = fichero_actual();
+    uint8_t bytes[LC_TAM_NUDO_FIJO + 8 * LC_MAX_HIPOTESIS_NUDO];
+    lc_nudo_a_bytes(r, s_numHipotesisFrontEstaticas, bytes);
+    lc_fseek64(f, posicion(n), SEEK_SET);
+    lc_fwrite(bytes, 1, lc_tam_registro_nudo(), f, MODULO_FUENTE, __LINE__);
+}
+
+// Node of the current slab / of slabs 1..numLosas.
+bool en_losa(int32_t nudo)
+{
+    const uint32_t *t = s_numNudosCont[0];
+    return nudo >= 0 && (uint32_t)nudo >= t[s_numLosa] && (uint32_t)nudo < t[s_numLosa + 1];
+}
+bool en_losas(const lc_alineacion_t *a, uint16_t i, uint16_t numLosas)
+{
+    const uint32_t *t = s_numNudosCont[0];
+    const int32_t nudo = a->pElemAlin[i].indNudo;
+    ASERTO_TEXTO(nudo >= 0 && (uint32_t)nudo < t[s_numDeLosas + 1],
+                 "pAlin->pElemAlin[i1].indNudo < s_numNudosCont[0][s_numDeLosas + 1]");
+    return nudo >= 0 && (uint32_t)nudo >= t[1] && (uint32_t)nudo < t[numLosas + 1];
+}
+
+}   // namespace
+
+void lc_nudo_a_bytes(const lc_nudo_t *r, uint16_t numHip, uint8_t *b)
+{
+    ASERTO(numHip <= LC_MAX_HIPOTESIS_NUDO);
+    if (numHip > LC_MAX_HIPOTESIS_NUDO) numHip = LC_MAX_HIPOTESIS_NUDO;
+    memset(b, 0, LC_TAM_NUDO_FIJO + 8u * numHip);
+    pon_f64(b + 0, r->x), pon_f64(b + 8, r->y);
+    b[16] = (uint8_t)r->tipoCorte, b[17] = (uint8_t)r->ExtHuecoPilar;
+    pon_u16(b + 18, r->numContorno), pon_u16(b + 20, r->numLado), pon_u16(b + 22, r->numeroGrado);
+    pon_i32(b + 24, r->nudoGeneral), pon_i32(b + 28, r->nudoGrabar);
+    b[32] = (uint8_t)r->coaccion;
+    pon_f64(b + 34, r->CoefEmp), pon_f64(b + 42, r->dx), pon_f64(b + 50, r->dy);
+    for (uint16_t h = 0; h < numHip; h++) pon_f64(b + LC_TAM_NUDO_FIJO + 8 * h, r->carga[h]);
+}
+
+void lc_bytes_a_nudo(const uint8_t *b, uint16_t numHip, lc_nudo_t *r)
+{
+    ASERTO(numHip <= LC_MAX_HIPOTESIS_NUDO);
+    if (numHip > LC_MAX_HIPOTESIS_NUDO) numHip = LC_MAX_HIPOTESIS_NUDO;
+    memset(r, 0, sizeof *r);
+    r->x = f64_de(b + 0), r->y = f64_de(b + 8);
+    r->tipoCorte = (char)b[16], r->ExtHuecoPilar = (char)b[17];
+    r->numContorno = u16_de(b + 18), r->numLado = u16_de(b + 20), r->numeroGrado = u16_de(b + 22);
+    r->nudoGeneral = i32_de(b + 24), r->nudoGrabar = i32_de(b + 28);
+    r->coaccion = (char)b[32];
+    r->CoefEmp = f64_de(b + 34), r->dx = f64_de(b + 42), r->dy = f64_de(b + 50);
+    for (uint16_t h = 0; h < numHip; h++) r->carga[h] = f64_de(b + LC_TAM_NUDO_FIJO + 8 * h);
+}
+
+lc_nudo_t *lc_crea_buffer_nudo(void) { return (lc_nudo_t *)mem_calloc(1, sizeof(lc_nudo_t)); }
+void lc_libera_buffer_nudo(lc_nudo_t *buffer) { mem_free(buffer); }
+
+void lc_lee_nudo(uint32_t n, lc_nudo_t *r)
+{
+    FILE *f = fichero_actual();
+    uint8_t bytes[LC_TAM_NUDO_FIJO + 8 * LC_MAX_HIPOTESIS_NUDO];
+    lc_fseek64(f, posicion(n), SEEK_SET);
+    lc_fread(bytes, 1, lc_tam_registro_nudo(), f, MODULO_FUENTE, __LINE__);
+    lc_bytes_a_nudo(bytes, s_numHipotesisFrontEstaticas, r);
+}
+
+void lc_graba_nudo(uint32_t n, const lc_nudo_t *r) { graba_en(n, r); }
+
+uint32_t lc_graba_nudo_nuevo(const lc_nudo_t *r)
+{
+    const uint16_t c = conjunto();
+    uint32_t *t = s_numNudosCont[c];
+    ASERTO_TEXTO(t != NULL, "s_numNudosCont[s_GoC] != NULL");
+    if (t == NULL) error_salir(4);
+    uint32_t *cuenta;
+    if (c == 0) {
+        if (s_numLosa > 0) ASERTO(s_numNudosCont[s_GoC][s_numLosa] > 0);
+        cuenta = &t[s_numLosa + 1];
+    } else {
+        cuenta = &t[1];
+    }
+    const uint32_t n = *cuenta;
+    graba_en(n, r);
+    ++*cuenta;
+    return n;
+}
+
+void lc_reinicia_conjunto_carga(void)
+{
+    ASERTO(s_GoC == 1);
+    if (s_GoC != 1) return;
+    if (s_numNudosCont[1] != NULL) s_numNudosCont[1][1] = 0;
+    s_primerNudoCont[1] = 0;
+    lc_libera_alineaciones_conjunto(1);
+}
+
+uint16_t lc_primero(const lc_alineacion_t *a)
+{
+    for (uint16_t i = 0; i < a->numElems; i++)
+        if (en_losa(a->pElemAlin[i].indNudo)) return i;
+    return a->numElems;
+}
+
+uint16_t lc_ultimo(const lc_alineacion_t *a)
+{
+    for (uint16_t i = a->numElems; i-- > 0;)
+        if (en_losa(a->pElemAlin[i].indNudo)) return i;
+    return LC_NINGUN_ELEMENTO;
+}
+
+uint16_t lc_siguiente(uint16_t i1, const lc_alineacion_t *a)
+{
+    ASERTO(i1 < a->numElems);
+    for (uint32_t i = (uint32_t)i1 + 1; i < a->numElems; i++)
+        if (en_losa(a->pElemAlin[i].indNudo)) return (uint16_t)i;
+    return a->numElems;
+}
+
+uint16_t lc_anterior(uint16_t i1, const lc_alineacion_t *a)
+{
+    ASERTO(i1 < a->numElems);
+    if (i1 > a->numElems) i1 = a->numElems;
+    for (uint16_t i = i1; i-- > 0;)
+        if (en_losa(a->pElemAlin[i].indNudo)) return i;
+    return LC_NINGUN_ELEMENTO;
+}
+
+uint16_t lc_primero_en_losas(const lc_alineacion_t *a, uint16_t numLosas)
+{
+    for (uint16_t i = 0; i < a->numElems; i++)
+        if (en_losas(a, i, numLosas)) return i;
+    return a->numElems;
+}
+
+uint16_t lc_siguiente_en_losas(uint16_t i1, const lc_alineacion_t *a, uint16_t numLosas)
+{
+    ASERTO(i1 < a->numElems);
+    for (uint32_t i = (uint32_t)i1 + 1; i < a->numElems; i++)
+        if (en_losas(a, (uint16_t)i, numLosas)) return (uint16_t)i;
+    return a->numElems;
+}
+
+uint16_t lc_ultimo_en_losas(const lc_alineacion_t *a, uint16_t numLosas)
+{
+    for (uint16_t i = a->numElems; i-- > 0;)
+        if (en_losas(a, i, numLosas)) return i;
+    return LC_NINGUN_ELEMENTO;
+}
+
+void lc_global_a_malla_actual(double *x, double *y)
+{
+    const malla_losas_t *m = &s_malla;
+    const double dx = *x - m->BaseX, dy = *y - m->BaseY;
+    const double u = (dx * m->sen_beta - dy * m->cos_beta) / m->Det / m->deltaX;
+    const double v = (dy * m->cos_alfa - dx * m->sen_alfa) / m->Det / m->deltaY;
+    *x = prec_redondea_1e6(u - m->OrgX);
+    *y = prec_redondea_1e6(v - m->OrgY);
+}
+
+void lc_malla_a_global_actual(double *x, double *y)
+{
+    const malla_losas_t *m = &s_malla;
+    const double u = (*x + m->OrgX) * m->deltaX, v = (*y + m->OrgY) * m->deltaY;
+    *x = prec_redondea_1e8(u * m->cos_alfa + v * m->cos_beta) + m->BaseX;
+    *y = prec_redondea_1e8(u * m->sen_alfa + v * m->sen_beta) + m->BaseY;
+}
+
+void lc_nudos_a_planta(void)
+{
+    const uint16_t c = conjunto();
+    const uint32_t *t = s_numNudosCont[c];
+    ASERTO_TEXTO(t != NULL, "s_numNudosCont[s_GoC] != NULL");
+    if (t == NULL) return;
+    const uint32_t num = c == 0 ? t[s_numDeLosas + 1] : t[1];
+    lc_nudo_t r;
+    for (uint32_t n = 0; n < num; n++) {
+        lc_lee_nudo(n, &r);
+        lc_malla_a_global_actual(&r.x, &r.y);
+        lc_graba_nudo(n, &r);
+    }
+}

@@ -1,0 +1,70 @@
+// The slab model's debug drawings: where the file goes, the shortened
+// lines, the text angle in degrees, one file at a time and one end.
+#include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "lcdxfdep.h"
+#include "prueba_informes.h"
+#include "veassert.h"
+
+namespace {
+
+struct Fin {
+    int codigo;
+};
+[[noreturn]] void fin(int codigo) { throw Fin{codigo}; }
+
+std::string lee(const std::filesystem::path &p)
+{
+    FILE *f = fopen(p.c_str(), "rb");
+    std::string s;
+    if (f == NULL) return s;
+    char b[4096];
+    size_t n;
+    while ((n = fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
+    fclose(f);
+    return s;
+}
+
+class DxfDepuracion : public PruebaRegistro {};
+
+TEST_F(DxfDepuracion, LineasAcortadasYTextoEnGrados)
+{
+    lc_abre_dxf_depuracion("\\usr\\VELK\\OBRAS\\EJEMPLO.OBR", "malla", 7);
+    lc_dxf_linea("CONT", 0, 0, 100, 0);
+    lc_dxf_texto("NUDOS", 1.5, 2, 0.25, M_PI / 2, "N12");
+    lc_cierra_dxf_depuracion();
+    lc_cierra_dxf_depuracion();   // the end is written once
+    const std::string s = lee(unidad.en("cad/debug/EJEMPLO/malla0007.DXF"));
+    EXPECT_EQ(s, "  0\nSECTION\n  2\nENTITIES\n"
+                 "  0\nLINE\n  8\nCONT\n 10\n0.500000\n 20\n0.000000\n 11\n99.500000\n 21\n0.000000\n"
+                 "  0\nTEXT\n  8\nNUDOS\n 10\n1.500000\n 20\n2.000000\n 40\n0.250000\n  1\nN12\n 50\n90.000000\n"
+                 "  0\nENDSEC\n  0\nEOF\n");
+}
+
+TEST_F(DxfDepuracion, SegundoFicheroAbiertoEsErrorInterno)
+{
+    lc_abre_dxf_depuracion("/obras/casa", "losa", 1);
+    error_registra_gancho_salida(fin);
+    bool detenido = false;
+    __lsan_disable();
+    try {
+        lc_abre_dxf_depuracion("/obras/casa", "losa", 2);
+    } catch (const Fin &) {
+        detenido = true;
+        error_desmarca_en_curso();
+    }
+    __lsan_enable();
+    error_registra_gancho_salida(nullptr);
+    EXPECT_TRUE(detenido);
+    EXPECT_EQ(informes("filedxf == NULL"), 1);
+    lc_cierra_dxf_depuracion();
+    EXPECT_EQ(lee(unidad.en("cad/debug/casa/losa0001.DXF")), "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("cad/debug/casa/losa0002.DXF")));
+}
+
+}   // namespace
