@@ -100,13 +100,21 @@ struct salida_t {
         if (!bloque.empty() && fwrite(bloque.data(), 1, bloque.size(), f) != bloque.size()) bien = FALSO;
         bloque.clear();
     }
-    void doble(double v)
+    // every byte of the file goes through the block, so that the file
+    // keeps the order in which its fields were written
+    void bytes(const unsigned char *c, size_t n)
     {
         if (bloque.capacity() == 0) bloque.reserve(GAL_TAM_BLOQUE_ESCRITURA);
+        bloque.insert(bloque.end(), c, c + n);
+        if (bloque.size() + 8 > GAL_TAM_BLOQUE_ESCRITURA) vacia();
+    }
+    void doble(double v)
+    {
         uint64_t b;
         memcpy(&b, &v, 8);
-        for (int i = 0; i < 8; i++) bloque.push_back((unsigned char)(b >> (8 * i)));
-        if (bloque.size() + 8 > GAL_TAM_BLOQUE_ESCRITURA) vacia();
+        unsigned char c[8];
+        for (int i = 0; i < 8; i++) c[i] = (unsigned char)(b >> (8 * i));
+        bytes(c, 8);
     }
     void dobles(const double *v, size_t n)
     {
@@ -788,14 +796,14 @@ BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vect
     auto entero = [&](uint32_t v) {
         const unsigned char c[4] = {(unsigned char)v, (unsigned char)(v >> 8), (unsigned char)(v >> 16),
                                     (unsigned char)(v >> 24)};
-        if (fwrite(c, 1, 4, o.f) != 4) o.bien = FALSO;
+        o.bytes(c, 4);
     };
     std::vector<fr_desc_gdl_t> desc;
     for (uint16_t k = 0; k < s->subestructuras.size(); k++) {
         const gal_subestructura_t &b = s->subestructuras[k];
         const unsigned char cab[8] = {'S', 'S', 'T', (unsigned char)((k + 1) & 0xFF), (unsigned char)((k + 1) >> 8),
                                       'S', 'S', 'T'};
-        if (fwrite(cab, 1, 8, o.f) != 8) o.bien = FALSO;
+        o.bytes(cab, 8);
         gal_sst_descripciones(&b, &desc);
         for (const fr_desc_gdl_t &d : desc) {
             entero((uint32_t)d.tipo), entero((uint32_t)d.gdl_x), entero((uint32_t)d.gdl_y);
