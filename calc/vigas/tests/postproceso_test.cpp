@@ -470,11 +470,13 @@ TEST_F(Postproceso, UnPorticoHechoAManoLlevaLasBarrasDeSusAreas)
 }
 
 // The same frame on the job's materials (EHE-08's file, HA-25 floors, the
-// line's bars of B 400 S, 20 mm): its bars anchor by bond position as a
+// line's bars of B 500 S, 20 mm): its bars anchor by bond position as a
 // stored frame's bars do, with the materials file's lengths: the bottom
 // bars in position I, the top bars in position II.  At the frame's two
 // ends a bar hooks where its anchorage passes the 0.27 m it has inside the
-// column, by the rest and at least ten diameters (0.20).
+// column, by the rest and at least ten diameters (0.20).  By EHE-08 69.5.1
+// the least anchorage is max(10 phi, 15 cm, lb/3): 20 cm in position I
+// (lbI 60 cm), 28 cm in position II (lbII 84 cm), so only the top bars hook.
 TEST_F(Postproceso, LasBarrasDelPorticoAnclanEnSuPosicionDeAdherencia)
 {
     std::error_code ec;
@@ -484,16 +486,19 @@ TEST_F(Postproceso, LasBarrasDelPorticoAnclanEnSuPosicionDeAdherencia)
                                                              std::filesystem::copy_options::overwrite_existing, ec);
     dmater_lee_datmater(1, 1);
     ASSERT_EQ(DatMater.normaHorm, 1);
-    ASSERT_STREQ(DatMater.acero[0].nombre, "B 400 S");
+    const uint16_t acero = 1;
+    ASSERT_STREQ(DatMater.acero[acero].nombre, "B 500 S");
     ASSERT_STREQ(DatMater.hormigon[0].nombre, "HA-25");
-    const serie_diametros_t *serie = dmater_serie_diametros_acero(0);
+    const serie_diametros_t *serie = dmater_serie_diametros_acero(acero);
     uint16_t d20 = USHRT_MAX;
     for (uint16_t i = 0; i < serie->numDiams; i++)
         if (std::fabs(serie->diam[i].diametro_mm - 20.) < 1e-9) d20 = i;
     ASSERT_NE(d20, USHRT_MAX);
     auto gancho = [](double lb) { return lb - 0.27 > 1e-6 ? std::max(lb - 0.27, 0.20) : 0.; };
-    const double ganchoInf = gancho(dmater_anclaje_minimo_pos_I(0, 0, d20, FALSO) / 100.);
-    const double ganchoSup = gancho(dmater_anclaje_minimo_pos_II(0, 0, d20, FALSO) / 100.);
+    EXPECT_EQ(dmater_anclaje_minimo_pos_I(acero, 0, d20, FALSO), 20);
+    EXPECT_EQ(dmater_anclaje_minimo_pos_II(acero, 0, d20, FALSO), 28);
+    const double ganchoInf = gancho(dmater_anclaje_minimo_pos_I(acero, 0, d20, FALSO) / 100.);
+    const double ganchoSup = gancho(dmater_anclaje_minimo_pos_II(acero, 0, d20, FALSO) / 100.);
     ASSERT_NE(ganchoInf, ganchoSup);   // the two positions tell apart
     kir_linea_portico_t l{1, 1, {}};
     for (int i = 0; i < 2; i++) {
@@ -505,7 +510,7 @@ TEST_F(Postproceso, LasBarrasDelPorticoAnclanEnSuPosicionDeAdherencia)
         t.areaInf = 5.5, t.areaSupIzq = t.areaSupDer = 3.0;
         t.diamInf = t.diamSup = 0.020;
         t.lbInf = t.lbSup = 0.60;   // the design's: the file's figures take their place
-        t.acero = 0;
+        t.acero = acero;
         t.apoyoOrg = t.apoyoExt = 0.15;
         l.tramos.push_back(t);
     }
