@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -96,6 +97,19 @@ int dap_quita_corchetes(const char *origen, char *destino, size_t tam)
     }
     if (tam > 0) destino[j] = 0;
     return pos;
+}
+
+int dap_modo_texto(void)
+{
+    const char *v = getenv("TXT_ARML");
+    return v != NULL && v[0] != 0 ? atoi(v) : 3;
+}
+
+BOOL dap_texto_legible(int n, double altura, BOOL en_dibujo)
+{
+    (void)n;   // the letter size alone decides; the length is the caller's box
+    if (dap_modo_texto() >= 2) return CIERTO;
+    return en_dibujo || ro_tam_letra() <= altura ? CIERTO : FALSO;
 }
 
 int dap_texto_armado(vplan_salida_t *salida, const char *texto, BOOL abajo, double x, double y, BOOL a_lo_largo,

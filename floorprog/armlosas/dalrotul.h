@@ -31,6 +31,13 @@ const char *dap_nombre_diametro(const struct obra_t *obra, int indDiam, char IoS
 void dap_texto_separacion(int mm, char *texto, size_t tam);
 // The text without '[' and ']'; the place of ']' in the copy, -1 none.
 int dap_quita_corchetes(const char *origen, char *destino, size_t tam);
+// The text mode of screen labels: TXT_ARML read as an integer each call,
+// 3 when absent; below 2 labels are screen labels in the label font.
+int dap_modo_texto(void);
+// In the screen label modes, a text of n characters at altura pixels can be
+// read when it goes into a drawing or the label letter (ro_tam_letra) is no
+// larger than altura; in the channel modes always.
+BOOL dap_texto_legible(int n, double altura, BOOL en_dibujo);
 // Writes a label beside punto along (coseno, seno): centred when a_lo_largo
 // (forced at 15 degrees or less), else starting 0.03 m from it, below the
 // direction for bottom labels.  Coordinates, height and width divided by

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "diarlopu.h"
+#include "rotulos.h"
 #include "prueba_informes.h"
 
 namespace {
@@ -35,6 +37,36 @@ TEST_F(Rotulos, TextosDeSeparacionYCorchetes)
         EXPECT_EQ(dap_quita_corchetes(c.origen, t, sizeof t), c.posicion) << c.origen;
         EXPECT_STREQ(t, c.copia);
     }
+}
+
+// A label is readable in the channel modes always; in the screen label
+// modes (TXT_ARML below 2) in a drawing, or on screen when the label letter
+// is no larger than the text's height in pixels.
+TEST_F(Rotulos, TextoLegibleSegunElModoYLaLetra)
+{
+    ro_pon_tam_letra();
+    const double L = ro_tam_letra();
+    ASSERT_GT(L, 0.0);
+    const struct {
+        const char *modo;   // TXT_ARML, NULL: absent
+        double altura;
+        BOOL en_dibujo, legible;
+    } casos[] = {
+        {NULL, 1.0, FALSO, CIERTO},      // absent: mode 3
+        {"2", 1.0, FALSO, CIERTO},
+        {"1", L - 1, FALSO, FALSO},      // too small on screen: a dotted box
+        {"1", L, FALSO, CIERTO},
+        {"0", L + 5, FALSO, CIERTO},
+        {"1", L - 1, CIERTO, CIERTO},    // drawings are always written
+    };
+    for (const auto &c : casos) {
+        if (c.modo != NULL) setenv("TXT_ARML", c.modo, 1);
+        else unsetenv("TXT_ARML");
+        EXPECT_EQ(dap_texto_legible(4, c.altura, c.en_dibujo), c.legible)
+            << (c.modo ? c.modo : "-") << " " << c.altura << " " << c.en_dibujo;
+    }
+    unsetenv("TXT_ARML");
+    EXPECT_EQ(dap_modo_texto(), 3);
 }
 
 // The texts of an alignment read left to right or bottom to top: an H
