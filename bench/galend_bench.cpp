@@ -10,8 +10,8 @@
 // 10 s, the 40 right-hand sides under 2 s, the whole static run under 60 s,
 // peak memory under 4 GB).  The joist bars and the shear walls of the
 // anchor are not in this model.  Printed beside them: the BLAS in use and
-// the threads taken (the program's rule: no more than the machine's load
-// leaves free), the backward error and the hypotheses refined, CHOLMOD's
+// the threads taken (the program's rule: the setting, or the cores it may
+// use) with the machine's load, the backward error and the hypotheses refined, CHOLMOD's
 // own peak memory and the process's against it (aim 1.3), the whole run
 // against CHOLMOD's analyse, factorise and solve (aim 1.3).
 //

@@ -756,9 +756,7 @@ int gal_hilos_segun_carga(int hilos, double *carga)
     double media[1] = {0.0};
     if (getloadavg(media, 1) < 1) media[0] = 0.0;
     if (carga != NULL) *carga = media[0];
-    const long enLinea = sysconf(_SC_NPROCESSORS_ONLN);
-    const int libres = (int)std::floor((enLinea > 0 ? (double)enLinea : (double)nucleos) - media[0]);
-    return std::max(1, std::min(hilos, libres));
+    return std::max(1, hilos);
 }
 
 namespace {

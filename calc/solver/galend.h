@@ -54,8 +54,9 @@
 // slower), a backward error that refinement leaves above its bound.
 //
 // Threads: CHOLMOD's OpenMP threads and the BLAS's, op->hilos of them (0:
-// the cores this process may use), set when the run starts; the program
-// cuts its setting to the cores the machine's load leaves free
+// the cores this process may use), set when the run starts; never cut by
+// the machine's load, since the factorisation's last bits follow the
+// thread count and a job calculated twice must give the same files
 // (gal_hilos_segun_carga).  The listing names the BLAS library in use and
 // the thread count.  Their waiting
 // threads must sleep rather than spin, or a loaded machine runs many times
@@ -381,10 +382,11 @@ int gal_nucleos_disponibles(void);
 // CHOLMOD's OpenMP threads and the BLAS's set to hilos (0: the cores it
 // may use); the count set.
 int gal_pon_hilos(int hilos);
-// The threads a run takes on this machine now: hilos (0: the cores it may
-// use), but no more than the cores the load of the last minute leaves
-// free, and at least one, so that a loaded machine never runs the solver
-// slower than one core would; *carga (when given) that load.
+// The threads a run takes on this machine: hilos (0, or more than the
+// cores it may use: those cores); *carga (when given) the load of the last
+// minute, for the listing only.  The count never follows the load: the
+// results' last bits depend on it, and the same job must give the same
+// files however busy the machine is.
 int gal_hilos_segun_carga(int hilos, double *carga);
 // The BLAS library the factorisation calls (its file and, for OpenBLAS,
 // its build); *referencia CIERTO when it is none of the optimised ones.

@@ -29,9 +29,9 @@
 //      the force counts
 // Exit codes: 0 done, 4 any failure.
 //
-// The threads (galend.ini's hilos, the cores it may use by default, cut to
-// the cores the machine's load leaves free) wait passively: the program
-// starts itself again once with that policy set.
+// The threads (galend.ini's hilos, the cores it may use by default, whatever
+// the machine's load, so that a job gives the same files on every run) wait
+// passively: the program starts itself again once with that policy set.
 //
 //     galend --gmu-trabajo FILE             (a rank of the distributed run:
 //                                           galmumps.h)
