@@ -10,40 +10,12 @@
 
 #include "lcarea.h"
 #include "lcrechazo.h"
+#include "prueba_termina.h"
 #include "prueba_alineaciones.h"
 #include "prueba_informes.h"
 #include "veassert.h"
 
 namespace {
-
-struct Fin {
-    int codigo;
-};
-std::string razon;
-[[noreturn]] void fin(int codigo) { throw Fin{codigo}; }
-[[noreturn]] void fin_rechazo(int codigo, const char *texto)
-{
-    razon = texto;
-    throw Fin{codigo};
-}
-template <typename F> int termina(F &&f)
-{
-    error_registra_gancho_salida(fin);
-    lc_pon_fin_rechazo(fin_rechazo);
-    razon.clear();
-    int codigo = -1;
-    __lsan_disable();
-    try {
-        f();
-    } catch (const Fin &e) {
-        codigo = e.codigo;
-        error_desmarca_en_curso();
-    }
-    __lsan_enable();
-    lc_pon_fin_rechazo(nullptr);
-    error_registra_gancho_salida(nullptr);
-    return codigo;
-}
 
 std::vector<lc_punto_prulos_t> poligono(const std::vector<std::pair<double, double>> &v)
 {
