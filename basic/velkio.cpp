@@ -357,7 +357,7 @@ BOOL lc_fwrite_floats(size_t num, const double *valores, FILE *fichero)
     enum { TROZO = 256 };
     uint8_t bytes[TROZO * 4];
     for (size_t hecho = 0; hecho < num;) {
-        const size_t n = num - hecho < TROZO ? num - hecho : TROZO;
+        const size_t n = num - hecho < (size_t)TROZO ? num - hecho : (size_t)TROZO;
         for (size_t i = 0; i < n; i++) {
             const float f = static_cast<float>(valores[hecho + i]);
             uint32_t u;

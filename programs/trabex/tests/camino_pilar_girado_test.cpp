@@ -316,7 +316,9 @@ TEST_F(CaminoPilarGirado, ElPilarGiradoSeDisenaEnLosEjesDeSuSeccion)
             EXPECT_NEAR(ehp1[6u * h + k], cabeza[h].v[k], 1e-6 * escala) << "cabeza, valor " << k;
         }
         // a wind bends the turned column about both of its axes
-        if (h >= 2) EXPECT_GT(std::min(std::fabs(pie[h].v[4]), std::fabs(pie[h].v[5])), 0.05 * escala);
+        if (h >= 2) {
+            EXPECT_GT(std::min(std::fabs(pie[h].v[4]), std::fabs(pie[h].v[5])), 0.05 * escala);
+        }
     }
     lc_fclose(fe);
     lc_fclose(fd);

@@ -86,7 +86,9 @@ TEST_F(Comprobaciones, RangoDeCoordenadas)
     for (const Caso &c : casos) {
         int r = termina([&] { lc_comprueba_rango_punto(c.x, c.y, &m); });
         EXPECT_EQ(r, c.pasa ? -1 : LC_RECHAZO_DATOS) << c.x << " " << c.y;
-        if (!c.pasa) EXPECT_NE(razon.find("Acerque la obra al origen"), std::string::npos) << razon;
+        if (!c.pasa) {
+            EXPECT_NE(razon.find("Acerque la obra al origen"), std::string::npos) << razon;
+        }
     }
     // far from the origin: the absolute position is projected
     m.BaseX = 300;

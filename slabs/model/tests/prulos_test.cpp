@@ -376,7 +376,9 @@ TEST_F(LecturaPrulos, RechazaLasEntregasDanyadas)
         Fin r = lee(f, &p);
         EXPECT_EQ(r.codigo, c.codigo) << c.que << ": " << r.texto;
         EXPECT_NE(r.texto.find(c.en), std::string::npos) << c.que << ": " << r.texto;
-        if (c.en[0] != '\0' && r.codigo >= 0) EXPECT_NE(r.texto.find("l\xA1nea "), std::string::npos) << c.que;
+        if (c.en[0] != '\0' && r.codigo >= 0) {
+            EXPECT_NE(r.texto.find("l\xA1nea "), std::string::npos) << c.que;
+        }
     }
 }
 
