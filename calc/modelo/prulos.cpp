@@ -586,10 +586,11 @@ void losa(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *pa, uint1
     const std::vector<contorno_losa_t> cs = contornos_losa(d.m, ma, pa, nivel);
     w.linea("%zu", cs.size());
     for (size_t i = 0; i < cs.size(); i++) {
-        // a column's sides are fixed to it
-        const double coef = cs[i].lado == 'P' ? 1.0 : empotramiento;
+        // every side 1: the slab program multiplies each side's fixity by
+        // the slab's, written once above, and a column's side takes its
+        // neighbours'
         w.linea("%zu", cs[i].puntos.size());
-        for (const punto_t &p : cs[i].puntos) w.linea("%.6f,%.6f,%c,%.6f", gx(ma, p.x), gy(ma, p.y), cs[i].lado, coef);
+        for (const punto_t &p : cs[i].puntos) w.linea("%.6f,%.6f,%c,%.6f", gx(ma, p.x), gy(ma, p.y), cs[i].lado, 1.0);
         if (i == 0 && tipo == 'L') w.linea("G");
     }
     nudos_losa(w, d, pa, grupo);

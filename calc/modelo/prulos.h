@@ -93,7 +93,12 @@
 // concrete modulus over ten; fcOblicua 0.3 fcd, fcvPunz and fcvCort
 // 0.5 sqrt(fcd) under codes 1 to 5 (0 under 6 and 7, as the reader asks);
 // a slab's own surface loads per hypothesis are 0 (the slab model adds its
-// own weight); each side's fixity is the slab's edge fixity.
+// own weight); the slab's edge fixity is written once for the slab and
+// every side's fixity is 1, since the slab program multiplies the two.
+//
+// Mended: each side carried the slab's edge fixity as well, so the slab
+// program, multiplying them, took a panel of 0.50 as 0.25 (found reading
+// the hand-over back with the slab program's own reader).
 //
 // Mended: the slabs' node lines were the model's nodes inside or near a
 // slab, which the slab program, matching one line to each crossing of an

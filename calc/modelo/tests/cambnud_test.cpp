@@ -1,8 +1,8 @@
 // The slab hand-over's own nodes on small hand-made floors: where the mesh
 // slabs' edges cross their grid lines, the beams along those edges are cut,
 // the cuts renumbered in CAMBNUD.TMP and the pieces moved into
-// BARRLOSA.DAT; the files are read back by the test readers of their
-// grammar, and the pieces, lengths and loads checked against figures
+// BARRLOSA.DAT; the files are read back by the slab program's reader
+// (PRULOS.TMP) and the test readers of their grammar (the others), and the pieces, lengths and loads checked against figures
 // worked by hand.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 #include "prueba_cambnud.h"
 #include "prueba_casa_nudos.h"
 #include "prueba_modelo.h"
-#include "prueba_prulos.h"
+#include "prueba_entrega_prulos.h"
 #include "prulos.h"
 #include "velkfrnt.h"
 
@@ -95,7 +95,7 @@ lista_t *cuadrado(double x0, double y0, double x1, double y1)
     return l;
 }
 
-double area(const prl_contorno_t &c)
+double area(const lc_contorno_prulos_t &c)
 {
     double s = 0;
     for (size_t i = 0; i < c.size(); i++) s += c[i].x * c[(i + 1) % c.size()].y - c[(i + 1) % c.size()].x * c[i].y;
@@ -147,19 +147,19 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
         ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
         const prl_malla_t &ma = f.grupos[1].mallas[0];
         ASSERT_EQ(ma.losas.size(), 1u);
-        const prl_losa_t &l = ma.losas[0];
+        const lc_losa_prulos_t &l = ma.losas[0];
         ASSERT_EQ(l.contornos.size(), 1u);
         ASSERT_EQ(l.nudos.size(), 103u);
         EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
         std::set<unsigned long> columnas, nuevos;
-        for (const prl_nudo_t &x : l.nudos) {
+        for (const lc_nudo_prulos_t &x : l.nudos) {
             // every line stands on a crossing of the edge with the grid
-            const double gx = (x.x - ma.BaseX) / ma.deltaX(), gy = (x.y - ma.BaseY) / ma.deltaY();
+            const double gx = (x.x - ma.BaseX) / ma.deltaX, gy = (x.y - ma.BaseY) / ma.deltaY;
             EXPECT_TRUE(entero(gx) || entero(gy)) << gx << " " << gy;
             EXPECT_TRUE(std::fabs(x.x - 0.15) < 1e-6 || std::fabs(x.x - 4.85) < 1e-6 || std::fabs(x.y - 0.15) < 1e-6 ||
                         std::fabs(x.y - 3.85) < 1e-6);
-            ASSERT_NE(x.nudo, 0u);
-            if (x.nudo <= numeros) {
+            ASSERT_GT(x.nudo, 0);
+            if ((uint32_t)x.nudo <= numeros) {
                 columnas.insert(x.nudo);
                 EXPECT_EQ(m->numeros[x.nudo - 1].nivel, 1);
             } else {
@@ -170,7 +170,7 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
                 EXPECT_TRUE(std::fabs(x.xNudo) < 1e-9 || std::fabs(x.xNudo - 5) < 1e-9 || std::fabs(x.yNudo) < 1e-9 ||
                             std::fabs(x.yNudo - 4) < 1e-9);
             }
-            EXPECT_EQ(x.coaccion(), 'N');
+            EXPECT_EQ(prueba_coaccion(x), 'N');
         }
         EXPECT_EQ(columnas.size(), 3u);
         EXPECT_EQ(nuevos.size(), 100u);
@@ -299,15 +299,17 @@ TEST_F(Cruces, UnaCargaSobreUnReticularConAbacoSeCuentaUnaVez)
     ASSERT_EQ(entrega(&m, &f), "");
     const prl_malla_t &ma = f.grupos[1].mallas[0];
     ASSERT_EQ(ma.losas.size(), 2u);
-    for (const prl_losa_t &l : ma.losas) EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
-    const double celda = ma.deltaX() * ma.deltaY();
+    for (const lc_losa_prulos_t &l : ma.losas) EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
+    const double celda = ma.deltaX * ma.deltaY;
     double total = 0;
     std::vector<double> porLosa;
-    for (const prl_losa_t &l : ma.losas) {
+    for (const lc_losa_prulos_t &l : ma.losas) {
         double s = 0;
-        for (const prl_hip_cargas_t &h : l.cargas)
-            for (const prl_carga_sup_t &q : h.superficiales)
-                for (const prl_contorno_t &k : q.contornos) s += q.valor * area(k) * celda;
+        for (const lc_cargas_hip_t &h : l.cargas)
+            for (const lc_carga_sup_t &q : h.superficiales) {
+                EXPECT_DOUBLE_EQ(q.valor, 0.5 * celda);   // read as t a grid cell
+                for (const lc_contorno_prulos_t &k : q.contornos) s += q.valor * area(k);
+            }
         porLosa.push_back(s);
         total += s;
     }
@@ -317,9 +319,9 @@ TEST_F(Cruces, UnaCargaSobreUnReticularConAbacoSeCuentaUnaVez)
     // the inner column: a clockwise 'P' contour of the drop panel
     EXPECT_EQ(ma.losas[0].contornos.size(), 1u);
     ASSERT_EQ(ma.losas[1].contornos.size(), 2u);
-    const prl_contorno_t &k = ma.losas[1].contornos[1];
+    const lc_contorno_prulos_t &k = ma.losas[1].contornos[1];
     EXPECT_LT(area(k), 0);
-    for (const prl_punto_t &q : k) {
+    for (const lc_punto_prulos_t &q : k) {
         EXPECT_EQ(q.tipoLado, 'P');
         EXPECT_DOUBLE_EQ(q.CoefEmp, 1.0);
     }
@@ -330,9 +332,9 @@ TEST_F(Cruces, UnaCargaSobreUnReticularConAbacoSeCuentaUnaVez)
             nudoCentro = (uint32_t)i + 1u;
     ASSERT_NE(nudoCentro, 0u);
     size_t alCentro = 0;
-    for (const prl_nudo_t &x : ma.losas[1].nudos) alCentro += x.nudo == nudoCentro;
+    for (const lc_nudo_prulos_t &x : ma.losas[1].nudos) alCentro += (uint32_t)x.nudo == nudoCentro;
     EXPECT_GT(alCentro, 0u);
-    for (const prl_nudo_t &x : ma.losas[0].nudos) EXPECT_NE(x.nudo, nudoCentro);
+    for (const lc_nudo_prulos_t &x : ma.losas[0].nudos) EXPECT_NE((uint32_t)x.nudo, nudoCentro);
     (void)centro;
     mod_libera(m);
 }

@@ -28,7 +28,7 @@
 #include "prueba_murofrnt.h"
 #include "prueba_obra.h"
 #include "prueba_casa_nudos.h"
-#include "prueba_prulos.h"
+#include "prueba_entrega_prulos.h"
 #include "prulos.h"
 #include "velkstr.h"
 
@@ -656,11 +656,11 @@ TEST_F(Muros, UnaLosaSobreElMuroTieneLosNudosDeSuFila)
     ASSERT_EQ(f.grupos.size(), 3u);
     ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
     const prl_malla_t &ma = f.grupos[1].mallas[0];
-    const prl_losa_t &l = ma.losas.at(0);
+    const lc_losa_prulos_t &l = ma.losas.at(0);
     EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
     std::set<unsigned long> enBorde;
     size_t extremos = 0;
-    for (const prl_nudo_t &n : l.nudos) {
+    for (const lc_nudo_prulos_t &n : l.nudos) {
         if (std::fabs(n.y) < 1e-6) {
             EXPECT_EQ(fila.count((uint32_t)n.nudo), 1u) << n.x;
             // at the crossing itself, rounded to four decimals as the floor model rounds
@@ -673,7 +673,7 @@ TEST_F(Muros, UnaLosaSobreElMuroTieneLosNudosDeSuFila)
             EXPECT_NEAR(n.xNudo, n.x, 1e-12);
             EXPECT_NEAR(n.yNudo, 0.0, 1e-12);
         } else
-            EXPECT_EQ(n.nudo, 0u) << n.x << " " << n.y;   // a free edge
+            EXPECT_EQ(n.nudo, 0) << n.x << " " << n.y;   // a free edge
     }
     EXPECT_EQ(enBorde.size(), 31u);
     EXPECT_EQ(extremos, 2u);

@@ -24,7 +24,7 @@
 #include "prueba_modelo.h"
 #include "prueba_obra.h"
 #include "prueba_casa_nudos.h"
-#include "prueba_prulos.h"
+#include "prueba_entrega_prulos.h"
 #include "prulos.h"
 #include "panyo.h"
 #include "velkdir.h"
@@ -490,11 +490,11 @@ TEST_F(Pantallas, UnaLosaSobreLaPantallaTieneLosNudosDeSuFila)
     prl_fichero_t f;
     ASSERT_EQ(prueba_entrega_losas(m, obra(), grupos_.data(), unidad, &f), "");
     const prl_malla_t &ma = f.grupos.at(1).mallas.at(0);
-    const prl_losa_t &l = ma.losas.at(0);
+    const lc_losa_prulos_t &l = ma.losas.at(0);
     EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
     std::set<unsigned long> usados;
     size_t enBorde = 0;
-    for (const prl_nudo_t &n : l.nudos) {
+    for (const lc_nudo_prulos_t &n : l.nudos) {
         if (std::fabs(n.y) > 1e-6) continue;
         enBorde++;
         EXPECT_EQ(fila.count((uint32_t)n.nudo), 1u) << n.x;

@@ -1,5 +1,5 @@
-// The slab hand-over of small hand-made floors, read back by the test
-// reader of its grammar and checked against figures worked by hand: the
+// The slab hand-over of small hand-made floors, read back by the slab
+// program's reader and checked against figures worked by hand: the
 // mesh and its grid, the slabs' contours and kinds, the building nodes each
 // slab shares with their restraints, and the loads the model left to it.
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "planta.h"
 #include "prueba_modelo.h"
 #include "prueba_casa_nudos.h"
-#include "prueba_prulos.h"
+#include "prueba_entrega_prulos.h"
 #include "recintos.h"
 #include "prulos.h"
 #include "velkconf.h"
@@ -57,7 +57,7 @@ lista_t *cuadrado(double x0, double y0, double x1, double y1)
     return l;
 }
 
-double area(const prl_contorno_t &c)
+double area(const lc_contorno_prulos_t &c)
 {
     double a = 0;
     for (size_t i = 0; i < c.size(); i++) a += c[i].x * c[(i + 1) % c.size()].y - c[(i + 1) % c.size()].x * c[i].y;
@@ -102,30 +102,29 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     ASSERT_EQ(g.mallas.size(), 1u);
     const prl_malla_t &ma = g.mallas[0];
     EXPECT_EQ(ma.Reti_o_Losa, 'L');
-    EXPECT_DOUBLE_EQ(ma.lenX, 0.5);
-    EXPECT_EQ(ma.divX, 3u);
-    EXPECT_DOUBLE_EQ(ma.deltaY(), 0.5 / 3);
+    EXPECT_DOUBLE_EQ(ma.deltaX, 0.5 / 3);
+    EXPECT_DOUBLE_EQ(ma.deltaY, 0.5 / 3);
     EXPECT_DOUBLE_EQ(ma.BaseX, -0.5);
     EXPECT_DOUBLE_EQ(ma.BaseY, -0.5);
     EXPECT_DOUBLE_EQ(ma.OrgX, -2.0);
     EXPECT_DOUBLE_EQ(ma.OrgY, -2.0);
     ASSERT_EQ(ma.losas.size(), 1u);
-    const prl_losa_t &l = ma.losas[0];
+    const lc_losa_prulos_t &l = ma.losas[0];
     EXPECT_EQ(l.tipo, 'L');
     EXPECT_DOUBLE_EQ(l.canto, 0.25);
     EXPECT_DOUBLE_EQ(l.CoefEmpContorno, 0.5);
-    EXPECT_EQ(l.rectangular, 'G');
+    EXPECT_EQ(l.losa_rectangular, 0u);   // 'G': designed from its grid
     // the limit contour brackets the slab on the outer lines of whole
     // threes: 1..39 by 1..33
     ASSERT_EQ(ma.limites.size(), 1u);
     EXPECT_GT(area(ma.limites[0]), 0);
-    for (const prl_punto_t &q : ma.limites[0]) EXPECT_TRUE((q.x == 1 || q.x == 39) && (q.y == 1 || q.y == 33));
+    for (const lc_punto_prulos_t &q : ma.limites[0]) EXPECT_TRUE((q.x == 1 || q.x == 39) && (q.y == 1 || q.y == 33));
     // contours: the bay at 5..35 by 5..29, counter-clockwise; the hole
     // (3..4 by 1..2 m) at 23..29 by 11..17, clockwise
     ASSERT_EQ(l.contornos.size(), 2u);
     EXPECT_DOUBLE_EQ(area(l.contornos[0]), 30.0 * 24.0);
     EXPECT_DOUBLE_EQ(area(l.contornos[1]), -6.0 * 6.0);
-    for (const prl_punto_t &q : l.contornos[0]) {
+    for (const lc_punto_prulos_t &q : l.contornos[0]) {
         EXPECT_TRUE((q.x == 5 || q.x == 35) && (q.y == 5 || q.y == 29)) << q.x << " " << q.y;
         EXPECT_EQ(q.tipoLado, 'E');
         EXPECT_DOUBLE_EQ(q.CoefEmp, 0.5);
@@ -134,7 +133,7 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
         EXPECT_NEAR(std::fmin(std::fabs(px), std::fabs(px - 5)), 0.0, 1e-9);
         EXPECT_NEAR(std::fmin(std::fabs(py), std::fabs(py - 4)), 0.0, 1e-9);
     }
-    for (const prl_punto_t &q : l.contornos[1]) EXPECT_EQ(q.tipoLado, 'H');
+    for (const lc_punto_prulos_t &q : l.contornos[1]) EXPECT_EQ(q.tipoLado, 'H');
     // a line at every crossing of the edge with the grid: 4 vertices and
     // 29 + 23 + 29 + 23 crossings inside the sides; the corners share the
     // columns' nodes (free), the rest lie on no beam or column: the slab's
@@ -142,8 +141,8 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     ASSERT_EQ(l.nudos.size(), 108u);
     EXPECT_EQ(prueba_empareja_nudos(ma, l), "");
     size_t compartidos = 0;
-    for (const prl_nudo_t &n : l.nudos) {
-        EXPECT_EQ(n.coaccion(), 'N');
+    for (const lc_nudo_prulos_t &n : l.nudos) {
+        EXPECT_EQ(prueba_coaccion(n), 'N');
         if (n.nudo == 0) {
             EXPECT_DOUBLE_EQ(n.xNudo, n.x);
             continue;
@@ -159,7 +158,7 @@ TEST_F(Losas, UnaLosaMacizaConSusNudosYCargas)
     // loads: case 1 to front 0, case 2 to front 1
     ASSERT_EQ(l.cargas.size(), f.F);
     ASSERT_EQ(l.cargas[0].superficiales.size(), 1u);
-    EXPECT_DOUBLE_EQ(l.cargas[0].superficiales[0].valor, 0.5);
+    EXPECT_DOUBLE_EQ(l.cargas[0].superficiales[0].valor, 0.5 / 36);   // 0.5 t/m2 on a grid cell of (0.5 / 3)^2 m2
     EXPECT_DOUBLE_EQ(area(l.cargas[0].superficiales[0].contornos[0]), 6.0 * 6.0);
     EXPECT_TRUE(l.cargas[0].lineales.empty() && l.cargas[0].puntuales.empty());
     ASSERT_EQ(l.cargas[1].puntuales.size(), 1u);
@@ -192,7 +191,7 @@ TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
     ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
     const prl_malla_t &ma = f.grupos[1].mallas[0];
     EXPECT_EQ(ma.Reti_o_Losa, 'R');
-    EXPECT_DOUBLE_EQ(ma.deltaX(), 0.8 / 3);
+    EXPECT_DOUBLE_EQ(ma.deltaX, 0.8 / 3);
     EXPECT_DOUBLE_EQ(ma.datoRet1, 0.8);
     EXPECT_EQ(ma.fcvPunz, 0.0);   // code 6
     ASSERT_EQ(ma.losas.size(), 2u);
@@ -205,9 +204,9 @@ TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
     // + 3 points of its sides; the one at the corner (5, 4) shares the
     // column it stands on, the others are its own
     ASSERT_EQ(ma.losas[1].nudos.size(), 15u);
-    for (const prl_losa_t &x : ma.losas) EXPECT_EQ(prueba_empareja_nudos(ma, x), "");
+    for (const lc_losa_prulos_t &x : ma.losas) EXPECT_EQ(prueba_empareja_nudos(ma, x), "");
     size_t enPilar = 0;
-    for (const prl_nudo_t &n : ma.losas[1].nudos)
+    for (const lc_nudo_prulos_t &n : ma.losas[1].nudos)
         if (n.nudo != 0) {
             enPilar++;
             EXPECT_DOUBLE_EQ(n.x, 5.0);
@@ -237,10 +236,10 @@ TEST_F(Losas, UnPilarMasEstrechoQueLaCeldaSeAtaALaLosa)
     ASSERT_EQ(entrega(&m, &f), "");
     const prl_malla_t &ma = f.grupos[1].mallas[0];
     ASSERT_EQ(ma.losas.size(), 1u);
-    const prl_losa_t &l = ma.losas[0];
+    const lc_losa_prulos_t &l = ma.losas[0];
     ASSERT_EQ(l.contornos.size(), 2u);
     ASSERT_EQ(l.contornos[1].size(), 4u);
-    for (const prl_punto_t &q : l.contornos[1]) {
+    for (const lc_punto_prulos_t &q : l.contornos[1]) {
         EXPECT_EQ(q.tipoLado, 'P');
         EXPECT_NEAR(std::fmin(std::fabs(q.x - 15.178571), std::fabs(q.x - 16.25)), 0.0, 1e-6) << q.x;
     }
@@ -252,8 +251,8 @@ TEST_F(Losas, UnPilarMasEstrechoQueLaCeldaSeAtaALaLosa)
             nudo = (uint32_t)i + 1u;
     ASSERT_NE(nudo, 0u);
     std::vector<std::pair<double, double>> enPilar;
-    for (const prl_nudo_t &n : l.nudos)
-        if (n.nudo == nudo) enPilar.push_back({n.x, n.y});
+    for (const lc_nudo_prulos_t &n : l.nudos)
+        if ((uint32_t)n.nudo == nudo) enPilar.push_back({n.x, n.y});
     std::sort(enPilar.begin(), enPilar.end());
     const double a = -0.7 + 14 * 0.7 / 3;   // line 16
     const std::vector<std::pair<double, double>> esperados = {{2.375, a}, {a, 2.375}, {a, 2.625}, {2.625, a}};
@@ -265,7 +264,8 @@ TEST_F(Losas, UnPilarMasEstrechoQueLaCeldaSeAtaALaLosa)
     mod_libera(m);
 }
 
-// The reader's own checks, on a file of one mesh changed line by line.
+// The slab program's reader on a file of one mesh changed line by line:
+// each change refused.
 TEST(LectorPrulos, RechazaLoQueLaGramaticaNoAdmite)
 {
     const std::string base =
@@ -275,7 +275,7 @@ TEST(LectorPrulos, RechazaLoQueLaGramaticaNoAdmite)
         "1\r\n0\r\n0.2\r\n0\r\n0\r\nL\r\n0\r\n1\r\n3\r\n1,1,E,0\r\n3,1,E,0\r\n3,3,E,0\r\nG\r\n0\r\n"
         "0\r\n0\r\n0\r\n0.6\r\n0\r\n0\r\n7\r\nFIN\r\n";
     prl_fichero_t f;
-    ASSERT_EQ(prueba_lee_prulos(base, &f), "");
+    ASSERT_EQ(prueba_lee_prulos(base, 0, 1, &f), "");
     EXPECT_DOUBLE_EQ(f.grupos[0].mallas[0].Ef, 30000.0);
     EXPECT_EQ(f.grupos[0].mallas[0].losas[0].parteLosa, 7u);
     const struct {
@@ -294,7 +294,7 @@ TEST(LectorPrulos, RechazaLoQueLaGramaticaNoAdmite)
         const size_t p = t.rfind(c.de);
         ASSERT_NE(p, std::string::npos) << c.que;
         t.replace(p, strlen(c.de), c.a);
-        EXPECT_NE(prueba_lee_prulos(t, &f), "") << c.que;
+        EXPECT_NE(prueba_lee_prulos(t, 0, 1, &f), "") << c.que;
     }
 }
 
@@ -341,7 +341,7 @@ TEST_F(Losas, UnaLosaDeCimentacionComparteLosPiesFijos)
     ASSERT_EQ(f.grupos[0].mallas.size(), 1u);
     EXPECT_TRUE(f.grupos[1].mallas.empty());
     EXPECT_EQ(f.grupos[0].cotas.size(), 1u);
-    const prl_losa_t &l = f.grupos[0].mallas[0].losas[0];
+    const lc_losa_prulos_t &l = f.grupos[0].mallas[0].losas[0];
     EXPECT_EQ(l.tipo, 'L');
     EXPECT_DOUBLE_EQ(l.modulo_balasto, 3000.0);
     // the four columns inside it are its 'P' contours (0.30 m squares on
@@ -354,10 +354,10 @@ TEST_F(Losas, UnaLosaDeCimentacionComparteLosPiesFijos)
     ASSERT_EQ(l.nudos.size(), 132u + 16u);
     EXPECT_EQ(prueba_empareja_nudos(f.grupos[0].mallas[0], l), "");
     std::map<unsigned long, int> porPie;
-    for (const prl_nudo_t &n : l.nudos) {
+    for (const lc_nudo_prulos_t &n : l.nudos) {
         if (n.nudo == 0) continue;
         EXPECT_EQ(m->numeros[n.nudo - 1].nivel, 0);
-        EXPECT_EQ(n.coaccion(), 'A');
+        EXPECT_EQ(prueba_coaccion(n), 'A');
         porPie[n.nudo]++;
     }
     EXPECT_EQ(porPie.size(), 4u);
@@ -386,14 +386,14 @@ TEST_F(Losas, LasCargasDelGrupoVanALaLosaEntera)
     modelo_t *m = nullptr;
     prl_fichero_t f;
     ASSERT_EQ(entrega(&m, &f), "");
-    const prl_losa_t &l = f.grupos[1].mallas.at(0).losas.at(0);
+    const lc_losa_prulos_t &l = f.grupos[1].mallas.at(0).losas.at(0);
     ASSERT_EQ(l.cargas.size(), f.F);
     for (uint16_t h = 0; h < 2; h++) {
         SCOPED_TRACE(h);
         ASSERT_EQ(l.cargas[h].superficiales.size(), 1u);
-        EXPECT_DOUBLE_EQ(l.cargas[h].superficiales[0].valor, h == 0 ? 0.15 : 0.20);
+        EXPECT_DOUBLE_EQ(l.cargas[h].superficiales[0].valor, (h == 0 ? 0.15 : 0.20) / 36);   // on a cell of 1/36 m2
         double a = 0;
-        for (const prl_contorno_t &c : l.cargas[h].superficiales[0].contornos) a += area(c);
+        for (const lc_contorno_prulos_t &c : l.cargas[h].superficiales[0].contornos) a += area(c);
         EXPECT_DOUBLE_EQ(a, 30.0 * 24.0 - 6.0 * 6.0);
     }
     std::string s;

@@ -22,7 +22,7 @@
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_cambnud.h"
 #include "prueba_casa_nudos.h"
-#include "prueba_prulos.h"
+#include "prueba_entrega_prulos.h"
 #include "unidad_trabex.h"
 #include "velkfrnt.h"
 #include "velkstr.h"
@@ -183,7 +183,7 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     ASSERT_EQ(r.codigo, 11) << r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"];
     const std::string t = toma("usr/VELK/BRALDEN/PRULOS.TMP");
     prl_fichero_t f;
-    ASSERT_EQ(prueba_lee_prulos(t, &f), "") << t;
+    ASSERT_EQ(prueba_lee_prulos(t, -1, -1, &f), "") << t;
     ASSERT_EQ(f.grupos.size(), 4u);   // the foundation and groups 1 to 3
     EXPECT_EQ(f.nTotalLosas, 3u);
     EXPECT_EQ(f.grupos[0].cotas.size(), 1u);
@@ -197,12 +197,12 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     const prl_malla_t &ma = g2.mallas[0];
     EXPECT_EQ(ma.Reti_o_Losa, 'L');
     ASSERT_EQ(ma.losas.size(), 1u);
-    const prl_losa_t &l = ma.losas[0];
+    const lc_losa_prulos_t &l = ma.losas[0];
     EXPECT_EQ(l.tipo, 'L');
     EXPECT_DOUBLE_EQ(l.canto, 0.25);
     ASSERT_EQ(l.contornos.size(), 1u);
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const prl_punto_t &q : l.contornos[0]) {
+    for (const lc_punto_prulos_t &q : l.contornos[0]) {
         double px, py;
         ma.a_planta(q.x, q.y, &px, &py);
         x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
@@ -220,8 +220,8 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     EXPECT_NEAR(py, 7.5, 1e-6);
     // the beams' nodes along both edges, met at their faces, all free
     size_t abajo = 0, arriba = 0;
-    for (const prl_nudo_t &n : l.nudos) {
-        EXPECT_EQ(n.coaccion(), 'N');
+    for (const lc_nudo_prulos_t &n : l.nudos) {
+        EXPECT_EQ(prueba_coaccion(n), 'N');
         EXPECT_LE(std::fabs(n.x - n.xNudo), 0.25 + 1e-9);
         EXPECT_LE(std::fabs(n.y - n.yNudo), 0.25 + 1e-9);
         abajo += n.yNudo == 5.0 && n.y == 5.25;
@@ -236,18 +236,18 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     const prl_malla_t &mr = g3.mallas[0];
     EXPECT_EQ(mr.Reti_o_Losa, 'R');
     EXPECT_DOUBLE_EQ(mr.datoRet1, 0.80);   // the rib spacing, its lines a third of it apart
-    EXPECT_DOUBLE_EQ(mr.deltaX(), 0.80 / 3);
+    EXPECT_DOUBLE_EQ(mr.deltaX, 0.80 / 3);
     ASSERT_EQ(mr.losas.size(), 2u);
     EXPECT_EQ(mr.losas[0].tipo, 'R');
     EXPECT_DOUBLE_EQ(mr.losas[0].capa_compresion, 0.05);
     EXPECT_EQ(mr.losas[1].tipo, 'A');
-    for (const prl_losa_t &x : mr.losas) {
+    for (const lc_losa_prulos_t &x : mr.losas) {
         EXPECT_FALSE(x.nudos.empty());
         EXPECT_EQ(x.parteLosa, mr.losas[0].parteLosa);
     }
     EXPECT_NE(mr.losas[0].parteLosa, l.parteLosa);
     // the beams along the slabs' edges, cut at the crossings: every group's
-    // new numbers and the pieces ending on them read back by the grammar,
+    // new numbers and the pieces ending on them read back by the slab program's reader and the grammar,
     // each new number listed by a slab of its group and met by its pieces
     std::vector<uint16_t> plantas;
     for (const prl_grupo_t &x : f.grupos) plantas.push_back((uint16_t)x.cotas.size());
@@ -261,8 +261,8 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
         conCambios++;
         std::set<unsigned long> listados;
         for (const prl_malla_t &x : f.grupos[k].mallas)
-            for (const prl_losa_t &y : x.losas)
-                for (const prl_nudo_t &z : y.nudos) listados.insert(z.nudo);
+            for (const lc_losa_prulos_t &y : x.losas)
+                for (const lc_nudo_prulos_t &z : y.nudos) listados.insert(z.nudo);
         std::map<long, int> enBarras;
         for (const cbn_barra_t &b : cg[k].barras) {
             enBarras[b.primero]++, enBarras[b.segundo]++;
@@ -277,7 +277,7 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     // every slab's node lines pair with its edge and column crossings
     for (const prl_grupo_t &x : f.grupos)
         for (const prl_malla_t &y : x.mallas)
-            for (const prl_losa_t &z : y.losas) {
+            for (const lc_losa_prulos_t &z : y.losas) {
                 if (z.es_de_la_malla == 1 && !z.contornos.empty()) {
                     EXPECT_EQ(prueba_empareja_nudos(y, z), "");
                 }

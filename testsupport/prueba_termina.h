@@ -1,6 +1,7 @@
 // prueba_termina.h - runs a piece of the slab model that may end the
-// program, for the slab model's tests: an internal error's exit and a
-// refusal (lc_pon_fin_rechazo) throw instead of ending, and termina()
+// program, for the tests of the slab model and of its hand-over: an
+// internal error's exit and a refusal (lc_pon_fin_rechazo) throw instead
+// of ending, and termina()
 // gives the exit code (-1 when the piece returned), the refusal's text in
 // razon.  Leaks of the interrupted piece are not reported.
 #pragma once
