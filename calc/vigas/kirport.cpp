@@ -2,6 +2,7 @@
 
 #include "kirport.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -93,6 +94,90 @@ BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lin
     const BOOL cerrado = fflush(f) == 0;
     lc_fclose(f);
     if (!bien || !cerrado) aviso_interno("No se puede escribir el fichero de flechas %s", FALSO, ruta);
+    return bien && cerrado;
+}
+
+/* ---------------------------------------------------------------- LAJ */
+
+static void pon_en(std::vector<unsigned char> &r, size_t o, float x) { memcpy(&r[o], &x, sizeof x); }
+static void pon_en16(std::vector<unsigned char> &r, size_t o, int v)
+{
+    const int16_t x = (int16_t)std::max(-32768, std::min(32767, v));
+    memcpy(&r[o], &x, sizeof x);
+}
+
+// The value at u (0..1 along the span) of 15 sections, linearly.
+static double en_punto(const double *v, double u)
+{
+    const double x = u * (KIR_SECCIONES - 1);
+    const int i = std::min((int)x, KIR_SECCIONES - 2);
+    return v[i] + (x - i) * (v[i + 1] - v[i]);
+}
+
+BOOL kir_graba_laj(const char *ruta, const std::vector<kir_linea_portico_t> &lineas, std::vector<int32_t> *posiciones)
+{
+    const size_t R = 568;
+    std::vector<unsigned char> v(2, 0);
+    pon_en16(v, 0, 7);
+    posiciones->clear();
+    for (const kir_linea_portico_t &l : lineas) {
+        posiciones->push_back((int32_t)v.size());
+        const size_t cab = v.size();
+        v.resize(cab + 6, 0);
+        pon_en16(v, cab, (int)l.tramos.size());
+        for (const kir_tramo_linea_t &t : l.tramos) {
+            std::vector<unsigned char> r(R, 0);
+            const double L = hypot(t.ext[0] - t.org[0], t.ext[1] - t.org[1]);
+            const kir_envolvente_t &e = t.envolvente;
+            pon_en16(r, 0, (int)lround(L * 100.));
+            pon_en16(r, 2, (int)lround(t.b * 100.));
+            pon_en16(r, 6, (int)lround(t.h * 100.));
+            const double fyd = t.fyd * 0.1;                    // t/m2 to kp/cm2
+            const double T = fmax(fabs(e.tmax), fabs(e.tmin)) * 1e5;
+            for (int j = 0; j < 7; j++) {
+                const double u = j / 6.;
+                pon_en(r, 224 + 4 * j, (float)(en_punto(e.mmax, u) * 1e5));   // t m to kp cm
+                pon_en(r, 252 + 4 * j, (float)(en_punto(e.mmin, u) * 1e5));
+                pon_en(r, 280 + 4 * j, (float)(en_punto(e.vmax, u) * 1e3));   // t to kp
+                pon_en(r, 308 + 4 * j, (float)(en_punto(e.vmin, u) * 1e3));
+                pon_en(r, 512 + 4 * j, (float)T);
+            }
+            // cm2 x kp/cm2
+            const float izq = (float)(t.areaSupIzq * fyd), der = (float)(t.areaSupDer * fyd), inf = (float)(t.areaInf * fyd);
+            pon_en(r, 112, izq), pon_en(r, 112 + 24, der), pon_en(r, 168 + 12, inf);
+            pon_en(r, 376, izq), pon_en(r, 376 + 8, der), pon_en(r, 400 + 4, inf);
+            for (size_t g : {424, 448}) pon_en(r, g + 4, (float)(L / 2)), pon_en(r, g + 8, (float)L);
+            // the extremes: each half's smallest moment, the span's largest
+            int iz = 0, de = KIR_SECCIONES - 1, mx = 0;
+            for (int i = 0; i < KIR_SECCIONES; i++) {
+                if (2 * i <= KIR_SECCIONES - 1 && e.mmin[i] < e.mmin[iz]) iz = i;
+                if (2 * i >= KIR_SECCIONES - 1 && e.mmin[i] < e.mmin[de]) de = i;
+                if (e.mmax[i] > e.mmax[mx]) mx = i;
+            }
+            auto par = [&](size_t o, double valor, double pos) { pon_en(r, o, (float)valor), pon_en(r, o + 4, (float)pos); };
+            const double paso = L / (KIR_SECCIONES - 1);
+            auto cortante = [&](int i) { return fabs(e.vmax[i]) >= fabs(e.vmin[i]) ? e.vmax[i] : e.vmin[i]; };
+            par(336, e.mmin[iz] * 1e5, iz * paso);
+            par(344, cortante(0) * 1e3, 0.);
+            par(352, e.mmax[mx] * 1e5, mx * paso);
+            par(360, cortante(KIR_SECCIONES - 1) * 1e3, L);
+            par(368, e.mmin[de] * 1e5, de * paso);
+            par(482, fmax(e.mmax[0], 0.) * 1e5, 0.);
+            par(490, fmax(e.mmax[KIR_SECCIONES - 1], 0.) * 1e5, L);
+            pon_en(r, 540, (float)T);
+            pon_en(r, 544, (float)T), pon_en(r, 548, (float)T), pon_en(r, 556, (float)L);
+            pon_en(r, 560, (float)fyd), pon_en(r, 564, (float)fyd);
+            v.insert(v.end(), r.begin(), r.end());
+        }
+    }
+    FILE *f = lc_fopen_sin_control(ruta, "wb");
+    if (f == NULL) {
+        aviso_interno("No se puede escribir el fichero de resultados de vigas %s", FALSO, ruta);
+        return FALSO;
+    }
+    const BOOL bien = fwrite(v.data(), 1, v.size(), f) == v.size();
+    const BOOL cerrado = fclose(f) == 0;
+    if (!bien || !cerrado) aviso_interno("No se puede escribir el fichero de resultados de vigas %s", FALSO, ruta);
     return bien && cerrado;
 }
 

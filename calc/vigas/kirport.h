@@ -74,6 +74,7 @@ typedef struct kir_tramo_linea_t {
     double diamInf, diamSup;        // the design's bottom and top bar diameters (m, 0: none chosen)
     double lbInf, lbSup;            // their anchorage lengths (m): bond positions I and II
     uint16_t acero;                 // the steel of its bars (an index of the materials record)
+    double fyd;                     // its design strength (t/m2)
     double diamEst, sepEst;         // the design's stirrups: diameter and spacing (m, 0: none chosen)
     int16_t ramasEst;               // and their legs across
     double apoyoOrg, apoyoExt;      // from the node to the support's face at the start, the end (m)
@@ -90,6 +91,30 @@ typedef struct kir_linea_portico_t {
 std::vector<int32_t> kir_bases_flj(const std::vector<kir_linea_portico_t> &lineas);
 // Writes FLJ at ruta; FALSO (reported) when it cannot be written.
 BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lineas);
+// The job's beam results file (LAJ, laj.h) at ruta, written by
+// kir_graba_laj in version 7: the version, then line after line (in the
+// order given) a frame header (u16 its span count, 4 bytes 0) and a
+// 568-byte record a span (little-endian):
+//   @0 long_cm, node to node; @2, @4, @6, @8 the width, 0, the depth, 0
+//   (cm); @56 kind 0 (rectangular);
+//   seven points (0, L/6 ... L), each from the envelope's 15 sections
+//   linearly: momento1, momento2 the largest and smallest moments (kp cm,
+//   sagging positive), cortante1, cortante2 the largest and smallest
+//   shears (kp), torsion the bar's largest torsion in size (kp cm) at all
+//   seven;
+//   required reinforcement as the capacity it gives (area x fyd, kp): the
+//   top steel at the ends in fila_a1[0] and [6] and grupo_a[0] and [2],
+//   the bottom steel at mid-span in fila_b1[3] and grupo_c[1] (the
+//   design's three check sections), the positions 0, L/2, L; the rest 0;
+//   extremes with their positions (m from the span's start): m_neg_org and
+//   m_neg_ext the smallest moment of each half, m_vano the largest,
+//   m_pos_org and m_pos_ext the largest at each end when sagging (else 0),
+//   v_org and v_ext the shear of larger size at each end; t_max1 and
+//   t_max2 the torsion at each end, t_3 the span's;
+//   fydB and fydA the bars' design strength (kp/cm2).
+// The frames' positions (their headers' offsets) go to *posiciones, in
+// the order of lineas.  FALSO (reported) when it cannot be written.
+BOOL kir_graba_laj(const char *ruta, const std::vector<kir_linea_portico_t> &lineas, std::vector<int32_t> *posiciones);
 // Builds every line's frame and writes the job's frame file anew (the
 // earlier one deleted first).  numGrupos: groups 0..numGrupos-1.  FALSO
 // (reported) when the file cannot be opened or a frame is not written.

@@ -141,8 +141,9 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     const std::string primero = UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT"));
     ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
     for (int v = 1; v <= 2; v++) {
-        fav_posiciona(fav_sector_vano(1, 1, v), 1);
-        EXPECT_EQ(fav_lee_entero(), 4) << v;    // 4 bars of 16: 7.35 cm2 asked
+        fav_posiciona(fav_sector_vano(1, 1, v), 58);
+        EXPECT_EQ(fav_lee_entero() >> 8, 4) << v;    // 4 bars of 16: 7.35 cm2 asked
+        fav_posiciona(fav_sector_vano(1, 1, v), 228);
         EXPECT_EQ(fav_lee_entero(), 16) << v;
     }
     fav_terminar_lectura();
@@ -163,6 +164,30 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     kir_libera_resumen(&r);
     EXPECT_TRUE(UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT")) == primero);
 
+    // A file of the earlier form (u16 from offset 1: the bars' counts and
+    // diameters bottom, top left, top right, then the stirrups; no layout
+    // byte) is still read back: the same bars kept, nothing new.
+    std::string antiguo = primero;
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    for (int v = 1; v <= 2; v++) {
+        const size_t o = (size_t)(fav_sector_vano(1, 1, v) - 1) * 256;
+        const std::string sec = primero.substr(o, 256);
+        std::string n(256, '\0');
+        auto pon = [&n](int offset, int a, int b) { n[(size_t)offset - 1] = (char)a, n[(size_t)offset] = (char)b; };
+        pon(1, 0, sec[57]), pon(3, sec[227], sec[228]);
+        pon(5, 0, sec[15]), pon(7, sec[229], sec[230]);
+        pon(9, 0, sec[27]), pon(11, sec[231], sec[232]);
+        for (int k = 0; k < 6; k++) n[(size_t)12 + k] = sec[(size_t)233 + k];
+        antiguo.replace(o, 256, n);
+    }
+    fav_terminar_lectura();
+    UnidadPrueba::escribe(unidad.en("PREVIO.DAT"), antiguo);
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.insuficientes, 0);
+    EXPECT_EQ(r.nuevos, 0);
+    kir_libera_resumen(&r);
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT")) == primero);
+
     // Heavier loads: the stored bars no longer suffice; listed, bars kept.
     esfuerzos(3.);
     ASSERT_TRUE(corre(&r));
@@ -170,10 +195,11 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     EXPECT_GE(arr_GetNumElementos(r.errores[1]), 2u);
     kir_libera_resumen(&r);
     ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
-    fav_posiciona(fav_sector_vano(1, 1, 1), 1);
-    EXPECT_EQ(fav_lee_entero(), 4);
+    fav_posiciona(fav_sector_vano(1, 1, 1), 58);
+    EXPECT_EQ(fav_lee_entero() >> 8, 4);
+    fav_posiciona(fav_sector_vano(1, 1, 1), 228);
     EXPECT_EQ(fav_lee_entero(), 16);
-    fav_posiciona(fav_sector_vano(1, 1, 1), 19);
+    fav_posiciona(fav_sector_vano(1, 1, 1), 240);
     EXPECT_TRUE(fav_lee_entero() & KIR_FALLO_INF);
     fav_terminar_lectura();
     // Redesigned on them: larger bars, nothing failing.
@@ -217,16 +243,27 @@ TEST_F(Postproceso, LasTablasDeLaObraDanLasBarrasDeLosVanos)
     kir_libera_resumen(&r);
     ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
     for (int v = 1; v <= 2; v++) {
-        fav_posiciona(fav_sector_vano(1, 1, v), 1);
-        EXPECT_EQ(fav_lee_entero(), 3) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 58);
+        EXPECT_EQ(fav_lee_entero() >> 8, 3) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 228);
         EXPECT_EQ(fav_lee_entero(), 20) << v;
-        fav_posiciona(fav_sector_vano(1, 1, v), 5);
-        EXPECT_EQ(fav_lee_entero(), 2) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 16);
+        EXPECT_EQ(fav_lee_entero() >> 8, 2) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 230);
         EXPECT_EQ(fav_lee_entero(), 12) << v;
-        fav_posiciona(fav_sector_vano(1, 1, v), 13);
+        fav_posiciona(fav_sector_vano(1, 1, v), 234);
         EXPECT_EQ(fav_lee_entero(), 8) << v;
         EXPECT_EQ(fav_lee_entero(), 3) << v;
-        EXPECT_EQ(fav_lee_entero(), 100) << v;
+        EXPECT_EQ(fav_lee_entero(), 100) << v;        // the floor program's central stirrup zone: one hoop position every
+        // 10 cm, a hoop and an extra leg in it
+        fav_posiciona(fav_sector_vano(1, 1, v), 80);
+        EXPECT_EQ(fav_lee_entero() >> 8, 10) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 78);
+        EXPECT_EQ(fav_lee_entero() >> 8, 1) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 137);
+        EXPECT_EQ(fav_lee_entero(), (1 << 8) | 1) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 139);
+        EXPECT_EQ(fav_lee_entero() >> 8, 1) << v;
     }
     fav_terminar_lectura();
 }
@@ -274,10 +311,13 @@ TEST_F(Postproceso, LaSerieYLosCriteriosDeLaObraEligenLasTablas)
     ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
     const int izq[2] = {20, 12}, der[2] = {12, 20};
     for (int v = 1; v <= 2; v++) {
-        fav_posiciona(fav_sector_vano(1, 1, v), 5);
-        EXPECT_EQ(fav_lee_entero(), 2) << v;
+        const int32_t sector = fav_sector_vano(1, 1, v);
+        for (int offset : {16, 28}) {
+            fav_posiciona(sector, offset);
+            EXPECT_EQ(fav_lee_entero() >> 8, 2) << v;
+        }
+        fav_posiciona(sector, 230);
         EXPECT_EQ(fav_lee_entero(), izq[v - 1]) << v;
-        EXPECT_EQ(fav_lee_entero(), 2) << v;
         EXPECT_EQ(fav_lee_entero(), der[v - 1]) << v;
     }
     fav_terminar_lectura();
@@ -301,8 +341,9 @@ TEST_F(Postproceso, LasPlantasDeUnGrupoDanUnVanoConLaEnvolventeMayor)
     EXPECT_EQ(fav_lee_entero(), 1);    // one line
     const int barras_esperadas[2][2] = {{4, 20}, {4, 16}};
     for (int v = 1; v <= 2; v++) {
-        fav_posiciona(fav_sector_vano(1, 1, v), 1);
-        EXPECT_EQ(fav_lee_entero(), barras_esperadas[v - 1][0]) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 58);
+        EXPECT_EQ(fav_lee_entero() >> 8, barras_esperadas[v - 1][0]) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 228);
         EXPECT_EQ(fav_lee_entero(), barras_esperadas[v - 1][1]) << v;
     }
     fav_terminar_lectura();
