@@ -136,8 +136,9 @@ BOOL kir_graba_laj(const char *ruta, const std::vector<kir_linea_portico_t> &lin
             const double T = fmax(fabs(e.tmax), fabs(e.tmin)) * 1e5;
             for (int j = 0; j < 7; j++) {
                 const double u = j / 6.;
-                pon_en(r, 224 + 4 * j, (float)(en_punto(e.mmax, u) * 1e5));   // t m to kp cm
-                pon_en(r, 252 + 4 * j, (float)(en_punto(e.mmin, u) * 1e5));
+                // t m to kp cm, hogging positive as the listing's rows take them
+                pon_en(r, 224 + 4 * j, (float)(-en_punto(e.mmax, u) * 1e5));
+                pon_en(r, 252 + 4 * j, (float)(-en_punto(e.mmin, u) * 1e5));
                 pon_en(r, 280 + 4 * j, (float)(en_punto(e.vmax, u) * 1e3));   // t to kp
                 pon_en(r, 308 + 4 * j, (float)(en_punto(e.vmin, u) * 1e3));
                 pon_en(r, 512 + 4 * j, (float)T);

@@ -99,7 +99,9 @@ BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lin
 //   (cm); @56 kind 0 (rectangular);
 //   seven points (0, L/6 ... L), each from the envelope's 15 sections
 //   linearly: momento1, momento2 the largest and smallest moments (kp cm,
-//   sagging positive), cortante1, cortante2 the largest and smallest
+//   hogging positive: the listing shows them sagging positive, as it shows
+//   the extremes below, which are sagging positive), cortante1, cortante2
+//   the largest and smallest
 //   shears (kp), torsion the bar's largest torsion in size (kp cm) at all
 //   seven;
 //   required reinforcement as the capacity it gives (area x fyd, kp): the
