@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "array.h"
 #include "barra.h"
@@ -271,8 +272,9 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
         arr_AnyadirPuntero(estribos, est_crea((int16_t)i, t.sepEst, a, b, a, b, 1, (int16_t)(t.ramasEst / 2), 1,
                                               (int16_t)(t.ramasEst % 2), t.diamEst, k.ind_diam, k.ind_acero, FALSO, FALSO));
     }
-    // the bars of the required areas, one diameter a kind (a kind the design
-    // chose none for takes the other's)
+    // the bars the design chose span by span, and the frame's kind (the
+    // largest diameters it chose) for the spans it chose none for (a kind
+    // the design chose none for takes the other's)
     array_t *positivos = arr_CrearPunteros(), *montaje = arr_CrearPunteros(), *negativos = arr_CrearPunteros();
     if (!(diamInf > 0.)) diamInf = diamSup, lbInf = lbSup;
     if (!(diamSup > 0.)) diamSup = diamInf, lbSup = lbInf;
@@ -280,22 +282,35 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
         vig_diseno_barras_t d{};
         // the steel of the line's bars, the design's (its diameters by their index in the steel's series)
         const uint16_t acero = l.tramos[0].acero;
-        d.positivos = tipo_barra(diamInf, acero, lbInf);
-        d.negativos = tipo_barra(diamSup, acero, lbSup);
         // the anchorages by bond position of the materials file, as a stored
         // frame's bars get them (vigconv.h): bottom bars in position I, top
         // bars in position II (the other way round in a foundation frame)
         const BOOL cim = l.grupo == 0 ? CIERTO : FALSO;
         const BOOL accDin = obra->datosCalc != NULL && obcmb_numHipRealDinamicas(obra->datosCalc) > 0 ? CIERTO : FALSO;
-        for (auto [k, tipo] : {std::pair{&d.positivos, BARRA_POS}, {&d.negativos, BARRA_NEG}}) {
+        auto tipo = [&](double diametro, double lb, int32_t clase) {
+            vig_diseno_tipo_t k = tipo_barra(diametro, acero, lb);
             if (acero >= DatMater.numAceros || dmater_serie_diametros_acero(acero) == NULL ||
-                fabs(dmater_diam_mm_diametro(dmater_serie_diametros_acero(acero), (uint16_t)k->ind_diam) / 1000. -
-                     k->diametro) > 1e-6)
-                continue;
+                fabs(dmater_diam_mm_diametro(dmater_serie_diametros_acero(acero), (uint16_t)k.ind_diam) / 1000. -
+                     k.diametro) > 1e-6)
+                return k;
             uint8_t anclCm = 0, longCm = 0;
-            vig_anclaje_minimo(tipo, acero, (uint16_t)k->ind_diam, obra->horm_forjados.indice,
+            vig_anclaje_minimo(clase, acero, (uint16_t)k.ind_diam, obra->horm_forjados.indice,
                                obra->horm_forjados_cimentacion.indice, accDin, cim, &anclCm, &longCm);
-            if (anclCm > 0) k->anclaje = anclCm / 100.;
+            if (anclCm > 0) k.anclaje = anclCm / 100.;
+            return k;
+        };
+        d.positivos = tipo(diamInf, lbInf, BARRA_POS);
+        d.negativos = tipo(diamSup, lbSup, BARRA_NEG);
+        std::vector<vig_diseno_vano_t> vanos(n);
+        for (size_t i = 0; i < n; i++) {
+            const kir_tramo_linea_t &t = l.tramos[i];
+            vig_diseno_vano_t &v = vanos[i];
+            v.positivos = d.positivos, v.negIzq = v.negDer = d.negativos;
+            if (t.numInf > 0 && t.diamInf > 0.) v.positivos = tipo(t.diamInf, t.lbInf, BARRA_POS), v.numPos = (uint16_t)t.numInf;
+            if (t.numSupIzq > 0 && t.diamSupIzq > 0.)
+                v.negIzq = tipo(t.diamSupIzq, t.lbSup, BARRA_NEG), v.numNegIzq = (uint16_t)t.numSupIzq;
+            if (t.numSupDer > 0 && t.diamSupDer > 0.)
+                v.negDer = tipo(t.diamSupDer, t.lbSup, BARRA_NEG), v.numNegDer = (uint16_t)t.numSupDer;
         }
         d.montaje = d.negativos;
         d.min_barras = KIR_MIN_BARRAS;
@@ -303,6 +318,7 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
         d.fraccion_negativos = KIR_FRACCION_NEGATIVOS;
         d.rec = KIR_REC_EXTREMOS;
         d.cimentacion = l.grupo == 0 ? CIERTO : FALSO;
+        d.vanos = vanos.data();
         vig_barras_requeridas(tramos, pilares, NULL, &d, positivos, montaje, negativos);
     }
     char nombre[32];

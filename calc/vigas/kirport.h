@@ -11,12 +11,15 @@
 // column from face to face of the offsets (at the frame's ends the inner
 // offset on both sides), as wide across as the beam, down to the beam's
 // soffit; a node without offsets is a point support (no column).  The
-// bars come from the required areas (vigreq.h) with one diameter a kind
-// over the frame: the largest bottom and top diameters the design chose
-// for its spans (by their index in the series of the job's bar steel) with
-// their anchorage lengths, at least KIR_MIN_BARRAS bars a face, the top
-// bars reaching KIR_FRACCION_NEGATIVOS of the span past the faces, hooks of
-// at least KIR_PATA_DIAMETROS diameters, no assembly bars.  The detailing's
+// bars are those the design chose, span by span (vigreq.h): each span's
+// bottom bars, and over each support the top bars of the side that gives
+// the larger area; where the design chose none (a span it cannot make
+// sound), the bars of the span's required areas in the frame's kind, the
+// largest bottom and top diameters the design chose over the frame, at
+// least KIR_MIN_BARRAS bars a face.  The diameters by their index in the
+// series of the line's steel, each with its anchorage by bond position;
+// the top bars reach KIR_FRACCION_NEGATIVOS of the span past the faces,
+// hooks of at least KIR_PATA_DIAMETROS diameters, no assembly bars.  The detailing's
 // error records are the driver's (the frame keeps its bars' flags).
 // The stirrups the design chose for a span (diameter, legs, spacing) are
 // one stirrup interval from face to face of its supports (hoops of two
@@ -45,6 +48,8 @@
 // The scale is 30000 over the largest moment of the span (1 for a span
 // without moments), so every value fits its 16 bits.
 //
+// Mended: every span of a frame had bars of one diameter a kind from its
+// areas, whatever the design chose for it; the spans carry their own.
 // Mended: the design's stirrups never reached the frames (no interval was
 // handed to the driver, so every span measured 0.0 kg of stirrups), and the
 // frame file had no "OPCVIGAS", so the frame editor and the measurement
@@ -72,6 +77,8 @@ typedef struct kir_tramo_linea_t {
     char nombre[31];
     double areaInf, areaSupIzq, areaSupDer, areaEst;   // required: cm2 (mid-span, the ends), cm2/m
     double diamInf, diamSup;        // the design's bottom and top bar diameters (m, 0: none chosen)
+    int16_t numInf, numSupIzq, numSupDer;   // the design's bars: bottom, top at the start, at the end (0: none)
+    double diamSupIzq, diamSupDer;  // the top bars' diameters at each end (m)
     double lbInf, lbSup;            // their anchorage lengths (m): bond positions I and II
     uint16_t acero;                 // the steel of its bars (an index of the materials record)
     double fyd;                     // its design strength (t/m2)

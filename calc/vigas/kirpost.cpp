@@ -604,6 +604,11 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             tl.areaEst = a.aswS * 1e4;
             tl.diamInf = tv.va.inf.num > 0 ? tv.va.inf.diam : 0.;
             tl.diamSup = fmax(tv.va.supIzq.num > 0 ? tv.va.supIzq.diam : 0., tv.va.supDer.num > 0 ? tv.va.supDer.diam : 0.);
+            tl.numInf = tv.va.inf.num > 0 ? tv.va.inf.num : 0;
+            tl.numSupIzq = tv.va.supIzq.num > 0 ? tv.va.supIzq.num : 0;
+            tl.numSupDer = tv.va.supDer.num > 0 ? tv.va.supDer.num : 0;
+            tl.diamSupIzq = tl.numSupIzq > 0 ? tv.va.supIzq.diam : 0.;
+            tl.diamSupDer = tl.numSupDer > 0 ? tv.va.supDer.diam : 0.;
             // bottom bars in bond position I, top bars in position II
             const kir_material_serie_t ms = material_vano(c, ln.grupo, bm.serie);
             tl.lbInf = tl.diamInf > 0. ? kir_anclaje_posicion(tl.diamInf, &ms.material, FALSO) : 0.;

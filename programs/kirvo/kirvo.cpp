@@ -590,8 +590,6 @@ static int trabajo(paso_t *paso)
     // the job's frames, once the results they come from are in place
     const BOOL porticos = kir_graba_porticos(obra, c.numGrupos, res.porticos);
     if (!porticos) paso_fracasa(paso, "No se pueden grabar los porticos de la obra");
-    if (!res.porticos.empty())
-        paso_mensaje(paso, "Porticos sin barras colocadas: la colocacion de barras no esta disponible en esta version");
     paso_mensaje(paso, "%lu porticos", (unsigned long)res.porticos.size());
     graba_grupos(paso, obra, plantas);
     kir_libera_resumen(&res);

@@ -510,6 +510,63 @@ TEST_F(Postproceso, UnPorticoHechoAManoLlevaLasBarrasDeSusAreas)
     cad_libera(o.nombre);
 }
 
+// The same frame with the bars the design chose span by span: span 1
+// bottom 4 of 16, top 3 | 2 of 16; span 2 bottom 3 of 20, top 5 of 16 |
+// none.  Each span carries its own bottom bars; over the middle support
+// the 5 of 16 of span 2 (10.1 cm2) beat span 1's 2 (4.0); over the last
+// one, where none was chosen, the 1.0 cm2 asked in the frame's 16 mm (2,
+// the least a face takes).
+TEST_F(Postproceso, LasBarrasDelPorticoSonLasDelDisenoVanoAVano)
+{
+    kir_linea_portico_t l{1, 1, {}};
+    const double inf[2] = {5.5, 3.0}, sup[2][2] = {{2.0, 7.0}, {6.0, 1.0}};
+    const int16_t numInf[2] = {4, 3}, numSup[2][2] = {{3, 2}, {5, 0}};
+    const double diamInf[2] = {0.016, 0.020};
+    for (int i = 0; i < 2; i++) {
+        kir_tramo_linea_t t{};
+        t.org[0] = 6. * i + 0.15, t.ext[0] = 6. * i + 5.85;
+        t.org[2] = t.ext[2] = 3.;
+        t.b = 0.30, t.h = 0.50;
+        snprintf(t.nombre, sizeof t.nombre, "V1.1.%d", i + 1);
+        t.areaInf = inf[i], t.areaSupIzq = sup[i][0], t.areaSupDer = sup[i][1];
+        t.diamInf = diamInf[i], t.diamSup = 0.016;
+        t.numInf = numInf[i], t.numSupIzq = numSup[i][0], t.numSupDer = numSup[i][1];
+        t.diamSupIzq = 0.016, t.diamSupDer = numSup[i][1] > 0 ? 0.016 : 0.;
+        t.lbInf = t.lbSup = 0.40;
+        t.apoyoOrg = t.apoyoExt = 0.15;
+        l.tramos.push_back(t);
+    }
+    obra_t o{};
+    o.nombre = cad_duplica("\\CASA");
+    BOOL grabado = FALSO;
+    (void)prueba_informes([&] { grabado = kir_graba_porticos(&o, 2, {l}); });
+    ASSERT_TRUE(grabado);
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    struct portico *p = vig_lee_portico(1, 1);
+    vig_cierra_fichero_porticos();
+    ASSERT_NE(p, nullptr);
+    std::vector<const struct barra *> barras;
+    for (uint32_t i = 0; i < arr_GetNumElementos(p->barras); i++)
+        barras.push_back((const struct barra *)arr_GetPuntero(p->barras, i));
+    std::sort(barras.begin(), barras.end(), [](const struct barra *a, const struct barra *b) {
+        return a->tipo != b->tipo ? a->tipo == BARRA_POS : a->xorg < b->xorg;
+    });
+    // by the areas in the frame's kinds (20 and 16 mm) they would be 2, 2
+    // and 2, 4, 2
+    const struct {
+        int32_t tipo;
+        uint16_t n;
+    } esperadas[] = {{BARRA_POS, 4}, {BARRA_POS, 3}, {BARRA_NEG, 3}, {BARRA_NEG, 5}, {BARRA_NEG, 2}};
+    ASSERT_EQ(barras.size(), std::size(esperadas));
+    for (size_t i = 0; i < barras.size(); i++) {
+        SCOPED_TRACE(testing::Message() << "bar " << i);
+        EXPECT_EQ(barras[i]->tipo, esperadas[i].tipo);
+        EXPECT_EQ(barras[i]->numBarrasIguales, esperadas[i].n);
+    }
+    vig_libera_portico(p);
+    cad_libera(o.nombre);
+}
+
 // The same frame on the job's materials (EHE-08's file, HA-25 floors, the
 // line's bars of B 500 S, 20 mm): its bars anchor by bond position as a
 // stored frame's bars do, with the materials file's lengths: the bottom
