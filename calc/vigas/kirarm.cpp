@@ -6,6 +6,8 @@
 #include <string>
 
 #include "array.h"
+#include "datmater.h"
+#include "kirport.h"
 #include "errvig.h"
 #include "moserr.h"
 #include "velkmsg.h"
@@ -37,34 +39,78 @@ static void byte(std::string &f, int32_t sector, int32_t offset, uint8_t valor)
     f[p] = (char)valor;
 }
 
-static void vano(std::string &f, int32_t s, const kir_vano_arm_t *v)
+uint8_t kir_codigo_diametro(double diam, uint16_t acero)
 {
-    const double mm = 1000., mm2 = 1e6;
-    entero(f, s, 1, v->inf.num);
-    entero(f, s, 3, v->inf.diam * mm);
-    entero(f, s, 5, v->supIzq.num);
-    entero(f, s, 7, v->supIzq.diam * mm);
-    entero(f, s, 9, v->supDer.num);
-    entero(f, s, 11, v->supDer.diam * mm);
-    entero(f, s, 13, v->estr.diam * mm);
-    entero(f, s, 15, v->estr.ramas);
-    entero(f, s, 17, v->estr.sep * mm);
-    entero(f, s, 19, v->armado.fallos);
-    entero(f, s, 21, v->seccion.b * mm);
-    entero(f, s, 23, v->seccion.h * mm);
-    entero(f, s, 25, v->longitud * mm);
-    entero(f, s, 27, v->armado.lb * mm);
-    entero(f, s, 29, v->armado.solape * mm);
-    entero(f, s, 31, v->armado.asInf * mm2);
-    entero(f, s, 33, v->armado.asSupIzq * mm2);
-    entero(f, s, 35, v->armado.asSupDer * mm2);
-    entero(f, s, 37, v->armado.aswS * mm2);
+    const serie_diametros_t *s = acero < DatMater.numAceros ? dmater_serie_diametros_acero(acero) : NULL;
+    if (s == NULL || acero >= 16) return 0;
+    for (uint16_t i = 0; i < s->numDiams && i < 16; i++)
+        if (fabs(dmater_diam_mm_diametro(s, i) / 1000. - diam) < 0.5e-3) return (uint8_t)(i + 16 * acero);
+    return 0;
+}
+
+static uint8_t cm_byte(double m) { return (uint8_t)lround(fmin(fmax(m * 100., 0.), 255.)); }
+
+static void vano(std::string &f, int32_t s, int32_t v, const kir_vano_arm_t *va, BOOL cimentacion)
+{
+    const double mm = 1000., mm2 = 1e6, cm = 100.;
+    if (f.size() < (size_t)s * SECTOR) f.resize((size_t)s * SECTOR, '\0');
+    // the floor program's span record
+    entero(f, s, 1, va->longitud * cm);
+    byte(f, s, 4, 5);
+    byte(f, s, 6, (uint8_t)(v - 1));
+    byte(f, s, 7, (uint8_t)v);
+    const struct {
+        int32_t offset;
+        const kir_entrada_barras_t *e;
+    } sup[] = {{16, &va->supIzq}, {28, &va->supDer}};
+    for (const auto &x : sup)
+        if (x.e->num > 0) {
+            byte(f, s, x.offset, (uint8_t)x.e->num);
+            byte(f, s, x.offset + 1, kir_codigo_diametro(x.e->diam, va->acero));
+            entero(f, s, x.offset + 2, KIR_FRACCION_NEGATIVOS * va->longitud * cm);
+        }
+    if (va->inf.num > 0) {
+        byte(f, s, 58, (uint8_t)va->inf.num);
+        byte(f, s, 59, kir_codigo_diametro(va->inf.diam, va->acero));
+    }
+    if (va->estr.ramas > 0) {
+        const int ramas = va->estr.ramas;
+        byte(f, s, 78, ramas >= 2 ? 1 : 0);
+        byte(f, s, 79, kir_codigo_diametro(va->estr.diam, va->acero));
+        byte(f, s, 80, cm_byte(va->estr.sep));
+        byte(f, s, 137, (uint8_t)(ramas / 2));
+        byte(f, s, 138, (uint8_t)(ramas % 2));
+        byte(f, s, 139, (uint8_t)(ramas % 2));
+    }
+    byte(f, s, 120, cm_byte(va->seccion.b));
+    byte(f, s, 121, cm_byte(va->seccion.h));
+    byte(f, s, 130, va->serie);
+    entero(f, s, 148, 32000);
     char nombre[30];
     memset(nombre, ' ', sizeof nombre);
-    memcpy(nombre, v->nombre, strnlen(v->nombre, sizeof nombre));
-    const size_t p = (size_t)(s - 1) * SECTOR + 149;
-    if (f.size() < (size_t)s * SECTOR) f.resize((size_t)s * SECTOR, '\0');
-    memcpy(&f[p], nombre, sizeof nombre);
+    memcpy(nombre, va->nombre, strnlen(va->nombre, sizeof nombre));
+    memcpy(&f[(size_t)(s - 1) * SECTOR + 149], nombre, sizeof nombre);
+    memset(&f[(size_t)(s - 1) * SECTOR + 212], ' ', 10);
+    entero(f, s, 224, va->longitud * cm);
+    byte(f, s, 226, cimentacion ? 1 : 0);
+    // KIRVO's own figures
+    entero(f, s, 189, va->seccion.b * mm);
+    entero(f, s, 191, va->seccion.h * mm);
+    entero(f, s, 193, va->longitud * mm);
+    byte(f, s, 227, KIR_FAV_FORMA);
+    entero(f, s, 228, va->inf.num > 0 ? va->inf.diam * mm : 0.);
+    entero(f, s, 230, va->supIzq.num > 0 ? va->supIzq.diam * mm : 0.);
+    entero(f, s, 232, va->supDer.num > 0 ? va->supDer.diam * mm : 0.);
+    entero(f, s, 234, va->estr.diam * mm);
+    entero(f, s, 236, va->estr.ramas);
+    entero(f, s, 238, va->estr.sep * mm);
+    entero(f, s, 240, va->armado.fallos);
+    entero(f, s, 242, va->armado.lb * mm);
+    entero(f, s, 244, va->armado.solape * mm);
+    entero(f, s, 246, va->armado.asInf * mm2);
+    entero(f, s, 248, va->armado.asSupIzq * mm2);
+    entero(f, s, 250, va->armado.asSupDer * mm2);
+    entero(f, s, 252, va->armado.aswS * mm2);
 }
 
 BOOL kir_graba_armvigas(const char *ruta, uint16_t numGrupos, const kir_grupo_arm_t *grupos, uint8_t criterio)
@@ -96,8 +142,8 @@ BOOL kir_graba_armvigas(const char *ruta, uint16_t numGrupos, const kir_grupo_ar
             const size_t pos = (size_t)(tabla - 1) * SECTOR + 2 + p;
             f[pos] = (char)pt->numVanos;
             if (f.size() < (size_t)(sector + pt->numVanos) * SECTOR) f.resize((size_t)(sector + pt->numVanos) * SECTOR, '\0');
-            entero(f, sector, 1, pt->numVanos);
-            for (uint16_t v = 0; v < pt->numVanos; v++) vano(f, sector + 1 + v, &pt->vanos[v]);
+            byte(f, sector, 1, (uint8_t)pt->numVanos);
+            for (uint16_t v = 0; v < pt->numVanos; v++) vano(f, sector + 1 + v, v + 1, &pt->vanos[v], g == 0);
             sector += 1 + pt->numVanos;
         }
     }

@@ -11,20 +11,53 @@
 //                       a frame, its span count (at most 127; at most 1022
 //                       frames a group)
 //   then, group after group and frame after frame: the frame sector
-//   (offset 1 span count; node fields at 25 + 8n and 224 + n left 0),
-//   followed by one sector a span:
+//   (offset 1 one signed byte, its span count; node fields at 25 + 8n and
+//   224 + n left 0: point supports without names), followed by one sector
+//   a span in the form the floor program's span reader reads (lengths in
+//   cm, bytes unless said, a diameter code ind_diam + 16 ind_acero: the
+//   bar's index in its steel's diameter series and the steel's index, 0
+//   when either is 16 or more):
 //
-//     offset  content (u16 unless said)
-//     1, 3    bottom bars: count, diameter mm   (count 0: no entry fits)
-//     5, 7    top bars at the left end: count, diameter mm
-//     9, 11   top bars at the right end: count, diameter mm
-//     13, 15, 17  stirrups: diameter mm, legs, spacing mm
-//     19      failure bits (kirdim.h KIR_FALLO_*): 0 a sound span
-//     21, 23, 25  width, depth, length in mm
-//     27, 29  anchorage and lap of the bottom bars, mm
-//     31, 33, 35  required areas, mm2: bottom, top left, top right
-//     37      required stirrup area, mm2/m
+//     offset  content
+//     1       u16 span length
+//     4       span kind 5 (a plain rectangular beam)
+//     6, 7    its nodes in the frame sector: the span's number - 1 and number
+//     16      top bars at the left end, entry 0: count, diameter code,
+//             u16 length (a quarter of the span)
+//     28      top bars at the right end, entry 0, the same
+//     58, 59  bottom bars: count (0: no entry fits), diameter code (the
+//             span's length)
+//     78      central stirrup zone over the whole span: hoop positions 1,
+//             diameter code, spacing; 137, 138, 139 hoops a position (legs
+//             / 2), an extra leg (odd legs), its positions (1)
+//     120,121 width, depth
+//     130     beam series
+//     148     u16 continuity key 0 (stored 32000)
 //     150     the span's name, 30 characters padded with spaces
+//     213,218 its supports' names, 5 spaces each
+//     224     u16 span length for the deflection ratios
+//     226     1 in a foundation frame (group 0), else 0
+//   and KIRVO's own figures where that reader reads nothing (u16, mm):
+//     189, 191, 193  width, depth, length
+//     227     layout byte KIR_FAV_FORMA (1)
+//     228, 230, 232  diameters of the bottom, top left, top right bars
+//     234, 236, 238  stirrups: diameter, legs, spacing
+//     240     failure bits (kirdim.h KIR_FALLO_*): 0 a sound span
+//     242, 244  anchorage and lap of the bottom bars
+//     246, 248, 250  required areas, mm2: bottom, top left, top right
+//     252     required stirrup area, mm2/m
+//   A span sector without the layout byte is of KIRVO's earlier form (u16
+//   from offset 1: bottom count and diameter, top left, top right, the
+//   stirrups' diameter, legs and spacing, failure bits, width, depth,
+//   length, anchorage, lap, areas; a u16 span count in the frame sector),
+//   which the check still reads back (kirpost.h).
+//
+// Mended: the span sectors were written in that earlier form, where the
+// floor program's reader finds the span's length, kind and top bars in the
+// bar counts and diameters and no bottom bar at all (its offset 58), and the
+// frame sector's span count was a u16 whose high byte (0) the reader takes
+// for the count; the spans are now written in the reader's form, KIRVO's
+// own figures moved to offsets it does not read.
 //
 // The file is built in memory and written whole to the caller's path.
 //
@@ -51,6 +84,7 @@
 #include "plat_base.h"
 
 #define KIR_FAV_VERSION 12
+#define KIR_FAV_FORMA 1   // layout byte of the span sectors (offset 227)
 #define KIR_ERR_INF 13
 #define KIR_ERR_SUP 7
 #define KIR_ERR_ESTRIBOS 37
@@ -66,6 +100,8 @@ typedef struct kir_vano_arm_t {
     kir_armado_t armado;
     kir_entrada_barras_t inf, supIzq, supDer;   // the chosen bars (num 0: none)
     kir_entrada_estribos_t estr;                // the chosen stirrups (ramas 0: none)
+    uint16_t acero;                             // the steel of its bars (materials record index)
+    uint8_t serie;                              // its beam series
 } kir_vano_arm_t;
 
 typedef struct kir_portico_arm_t {
@@ -81,6 +117,10 @@ typedef struct kir_grupo_arm_t {
 // Writes ARMVIGAS.DAT for groups 0..numGrupos-1; FALSO (nothing written)
 // when a group has more frames or a frame more spans than the file holds.
 BOOL kir_graba_armvigas(const char *ruta, uint16_t numGrupos, const kir_grupo_arm_t *grupos, uint8_t criterio);
+// The diameter code of a bar of diam (m) of steel `acero`: ind_diam + 16
+// ind_acero, 0 when the diameter is not in the steel's series or either
+// index is 16 or more.
+uint8_t kir_codigo_diametro(double diam, uint16_t acero);
 // The chosen entries of a design put into the span record.
 void kir_vano_de_armado(kir_vano_arm_t *v, const kir_armado_t *a, const kir_tablas_t *t);
 

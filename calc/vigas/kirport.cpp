@@ -2,11 +2,13 @@
 
 #include "kirport.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "array.h"
 #include "barra.h"
@@ -93,6 +95,91 @@ BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lin
     const BOOL cerrado = fflush(f) == 0;
     lc_fclose(f);
     if (!bien || !cerrado) aviso_interno("No se puede escribir el fichero de flechas %s", FALSO, ruta);
+    return bien && cerrado;
+}
+
+/* ---------------------------------------------------------------- LAJ */
+
+static void pon_en(std::vector<unsigned char> &r, size_t o, float x) { memcpy(&r[o], &x, sizeof x); }
+static void pon_en16(std::vector<unsigned char> &r, size_t o, int v)
+{
+    const int16_t x = (int16_t)std::max(-32768, std::min(32767, v));
+    memcpy(&r[o], &x, sizeof x);
+}
+
+// The value at u (0..1 along the span) of 15 sections, linearly.
+static double en_punto(const double *v, double u)
+{
+    const double x = u * (KIR_SECCIONES - 1);
+    const int i = std::min((int)x, KIR_SECCIONES - 2);
+    return v[i] + (x - i) * (v[i + 1] - v[i]);
+}
+
+BOOL kir_graba_laj(const char *ruta, const std::vector<kir_linea_portico_t> &lineas, std::vector<int32_t> *posiciones)
+{
+    const size_t R = 568;
+    std::vector<unsigned char> v(2, 0);
+    pon_en16(v, 0, 7);
+    posiciones->clear();
+    for (const kir_linea_portico_t &l : lineas) {
+        posiciones->push_back((int32_t)v.size());
+        const size_t cab = v.size();
+        v.resize(cab + 6, 0);
+        pon_en16(v, cab, (int)l.tramos.size());
+        for (const kir_tramo_linea_t &t : l.tramos) {
+            std::vector<unsigned char> r(R, 0);
+            const double L = hypot(t.ext[0] - t.org[0], t.ext[1] - t.org[1]);
+            const kir_envolvente_t &e = t.envolvente;
+            pon_en16(r, 0, (int)lround(L * 100.));
+            pon_en16(r, 2, (int)lround(t.b * 100.));
+            pon_en16(r, 6, (int)lround(t.h * 100.));
+            const double fyd = t.fyd * 0.1;                    // t/m2 to kp/cm2
+            const double T = fmax(fabs(e.tmax), fabs(e.tmin)) * 1e5;
+            for (int j = 0; j < 7; j++) {
+                const double u = j / 6.;
+                // t m to kp cm, hogging positive as the listing's rows take them
+                pon_en(r, 224 + 4 * j, (float)(-en_punto(e.mmax, u) * 1e5));
+                pon_en(r, 252 + 4 * j, (float)(-en_punto(e.mmin, u) * 1e5));
+                pon_en(r, 280 + 4 * j, (float)(en_punto(e.vmax, u) * 1e3));   // t to kp
+                pon_en(r, 308 + 4 * j, (float)(en_punto(e.vmin, u) * 1e3));
+                pon_en(r, 512 + 4 * j, (float)T);
+            }
+            // cm2 x kp/cm2
+            const float izq = (float)(t.areaSupIzq * fyd), der = (float)(t.areaSupDer * fyd), inf = (float)(t.areaInf * fyd);
+            pon_en(r, 112, izq), pon_en(r, 112 + 24, der), pon_en(r, 168 + 12, inf);
+            pon_en(r, 376, izq), pon_en(r, 376 + 8, der), pon_en(r, 400 + 4, inf);
+            for (size_t g : {424, 448}) pon_en(r, g + 4, (float)(L / 2)), pon_en(r, g + 8, (float)L);
+            // the extremes: each half's smallest moment, the span's largest
+            int iz = 0, de = KIR_SECCIONES - 1, mx = 0;
+            for (int i = 0; i < KIR_SECCIONES; i++) {
+                if (2 * i <= KIR_SECCIONES - 1 && e.mmin[i] < e.mmin[iz]) iz = i;
+                if (2 * i >= KIR_SECCIONES - 1 && e.mmin[i] < e.mmin[de]) de = i;
+                if (e.mmax[i] > e.mmax[mx]) mx = i;
+            }
+            auto par = [&](size_t o, double valor, double pos) { pon_en(r, o, (float)valor), pon_en(r, o + 4, (float)pos); };
+            const double paso = L / (KIR_SECCIONES - 1);
+            auto cortante = [&](int i) { return fabs(e.vmax[i]) >= fabs(e.vmin[i]) ? e.vmax[i] : e.vmin[i]; };
+            par(336, e.mmin[iz] * 1e5, iz * paso);
+            par(344, cortante(0) * 1e3, 0.);
+            par(352, e.mmax[mx] * 1e5, mx * paso);
+            par(360, cortante(KIR_SECCIONES - 1) * 1e3, L);
+            par(368, e.mmin[de] * 1e5, de * paso);
+            par(482, fmax(e.mmax[0], 0.) * 1e5, 0.);
+            par(490, fmax(e.mmax[KIR_SECCIONES - 1], 0.) * 1e5, L);
+            pon_en(r, 540, (float)T);
+            pon_en(r, 544, (float)T), pon_en(r, 548, (float)T), pon_en(r, 556, (float)L);
+            pon_en(r, 560, (float)fyd), pon_en(r, 564, (float)fyd);
+            v.insert(v.end(), r.begin(), r.end());
+        }
+    }
+    FILE *f = lc_fopen_sin_control(ruta, "wb");
+    if (f == NULL) {
+        aviso_interno("No se puede escribir el fichero de resultados de vigas %s", FALSO, ruta);
+        return FALSO;
+    }
+    const BOOL bien = fwrite(v.data(), 1, v.size(), f) == v.size();
+    const BOOL cerrado = fclose(f) == 0;
+    if (!bien || !cerrado) aviso_interno("No se puede escribir el fichero de resultados de vigas %s", FALSO, ruta);
     return bien && cerrado;
 }
 
@@ -185,8 +272,9 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
         arr_AnyadirPuntero(estribos, est_crea((int16_t)i, t.sepEst, a, b, a, b, 1, (int16_t)(t.ramasEst / 2), 1,
                                               (int16_t)(t.ramasEst % 2), t.diamEst, k.ind_diam, k.ind_acero, FALSO, FALSO));
     }
-    // the bars of the required areas, one diameter a kind (a kind the design
-    // chose none for takes the other's)
+    // the bars the design chose span by span, and the frame's kind (the
+    // largest diameters it chose) for the spans it chose none for (a kind
+    // the design chose none for takes the other's)
     array_t *positivos = arr_CrearPunteros(), *montaje = arr_CrearPunteros(), *negativos = arr_CrearPunteros();
     if (!(diamInf > 0.)) diamInf = diamSup, lbInf = lbSup;
     if (!(diamSup > 0.)) diamSup = diamInf, lbSup = lbInf;
@@ -194,22 +282,35 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
         vig_diseno_barras_t d{};
         // the steel of the line's bars, the design's (its diameters by their index in the steel's series)
         const uint16_t acero = l.tramos[0].acero;
-        d.positivos = tipo_barra(diamInf, acero, lbInf);
-        d.negativos = tipo_barra(diamSup, acero, lbSup);
         // the anchorages by bond position of the materials file, as a stored
         // frame's bars get them (vigconv.h): bottom bars in position I, top
         // bars in position II (the other way round in a foundation frame)
         const BOOL cim = l.grupo == 0 ? CIERTO : FALSO;
         const BOOL accDin = obra->datosCalc != NULL && obcmb_numHipRealDinamicas(obra->datosCalc) > 0 ? CIERTO : FALSO;
-        for (auto [k, tipo] : {std::pair{&d.positivos, BARRA_POS}, {&d.negativos, BARRA_NEG}}) {
+        auto tipo = [&](double diametro, double lb, int32_t clase) {
+            vig_diseno_tipo_t k = tipo_barra(diametro, acero, lb);
             if (acero >= DatMater.numAceros || dmater_serie_diametros_acero(acero) == NULL ||
-                fabs(dmater_diam_mm_diametro(dmater_serie_diametros_acero(acero), (uint16_t)k->ind_diam) / 1000. -
-                     k->diametro) > 1e-6)
-                continue;
+                fabs(dmater_diam_mm_diametro(dmater_serie_diametros_acero(acero), (uint16_t)k.ind_diam) / 1000. -
+                     k.diametro) > 1e-6)
+                return k;
             uint8_t anclCm = 0, longCm = 0;
-            vig_anclaje_minimo(tipo, acero, (uint16_t)k->ind_diam, obra->horm_forjados.indice,
+            vig_anclaje_minimo(clase, acero, (uint16_t)k.ind_diam, obra->horm_forjados.indice,
                                obra->horm_forjados_cimentacion.indice, accDin, cim, &anclCm, &longCm);
-            if (anclCm > 0) k->anclaje = anclCm / 100.;
+            if (anclCm > 0) k.anclaje = anclCm / 100.;
+            return k;
+        };
+        d.positivos = tipo(diamInf, lbInf, BARRA_POS);
+        d.negativos = tipo(diamSup, lbSup, BARRA_NEG);
+        std::vector<vig_diseno_vano_t> vanos(n);
+        for (size_t i = 0; i < n; i++) {
+            const kir_tramo_linea_t &t = l.tramos[i];
+            vig_diseno_vano_t &v = vanos[i];
+            v.positivos = d.positivos, v.negIzq = v.negDer = d.negativos;
+            if (t.numInf > 0 && t.diamInf > 0.) v.positivos = tipo(t.diamInf, t.lbInf, BARRA_POS), v.numPos = (uint16_t)t.numInf;
+            if (t.numSupIzq > 0 && t.diamSupIzq > 0.)
+                v.negIzq = tipo(t.diamSupIzq, t.lbSup, BARRA_NEG), v.numNegIzq = (uint16_t)t.numSupIzq;
+            if (t.numSupDer > 0 && t.diamSupDer > 0.)
+                v.negDer = tipo(t.diamSupDer, t.lbSup, BARRA_NEG), v.numNegDer = (uint16_t)t.numSupDer;
         }
         d.montaje = d.negativos;
         d.min_barras = KIR_MIN_BARRAS;
@@ -217,6 +318,7 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
         d.fraccion_negativos = KIR_FRACCION_NEGATIVOS;
         d.rec = KIR_REC_EXTREMOS;
         d.cimentacion = l.grupo == 0 ? CIERTO : FALSO;
+        d.vanos = vanos.data();
         vig_barras_requeridas(tramos, pilares, NULL, &d, positivos, montaje, negativos);
     }
     char nombre[32];

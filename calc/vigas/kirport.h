@@ -11,12 +11,15 @@
 // column from face to face of the offsets (at the frame's ends the inner
 // offset on both sides), as wide across as the beam, down to the beam's
 // soffit; a node without offsets is a point support (no column).  The
-// bars come from the required areas (vigreq.h) with one diameter a kind
-// over the frame: the largest bottom and top diameters the design chose
-// for its spans (by their index in the series of the job's bar steel) with
-// their anchorage lengths, at least KIR_MIN_BARRAS bars a face, the top
-// bars reaching KIR_FRACCION_NEGATIVOS of the span past the faces, hooks of
-// at least KIR_PATA_DIAMETROS diameters, no assembly bars.  The detailing's
+// bars are those the design chose, span by span (vigreq.h): each span's
+// bottom bars, and over each support the top bars of the side that gives
+// the larger area; where the design chose none (a span it cannot make
+// sound), the bars of the span's required areas in the frame's kind, the
+// largest bottom and top diameters the design chose over the frame, at
+// least KIR_MIN_BARRAS bars a face.  The diameters by their index in the
+// series of the line's steel, each with its anchorage by bond position;
+// the top bars reach KIR_FRACCION_NEGATIVOS of the span past the faces,
+// hooks of at least KIR_PATA_DIAMETROS diameters, no assembly bars.  The detailing's
 // error records are the driver's (the frame keeps its bars' flags).
 // The stirrups the design chose for a span (diameter, legs, spacing) are
 // one stirrup interval from face to face of its supports (hoops of two
@@ -45,6 +48,8 @@
 // The scale is 30000 over the largest moment of the span (1 for a span
 // without moments), so every value fits its 16 bits.
 //
+// Mended: every span of a frame had bars of one diameter a kind from its
+// areas, whatever the design chose for it; the spans carry their own.
 // Mended: the design's stirrups never reached the frames (no interval was
 // handed to the driver, so every span measured 0.0 kg of stirrups), and the
 // frame file had no "OPCVIGAS", so the frame editor and the measurement
@@ -72,8 +77,11 @@ typedef struct kir_tramo_linea_t {
     char nombre[31];
     double areaInf, areaSupIzq, areaSupDer, areaEst;   // required: cm2 (mid-span, the ends), cm2/m
     double diamInf, diamSup;        // the design's bottom and top bar diameters (m, 0: none chosen)
+    int16_t numInf, numSupIzq, numSupDer;   // the design's bars: bottom, top at the start, at the end (0: none)
+    double diamSupIzq, diamSupDer;  // the top bars' diameters at each end (m)
     double lbInf, lbSup;            // their anchorage lengths (m): bond positions I and II
     uint16_t acero;                 // the steel of its bars (an index of the materials record)
+    double fyd;                     // its design strength (t/m2)
     double diamEst, sepEst;         // the design's stirrups: diameter and spacing (m, 0: none chosen)
     int16_t ramasEst;               // and their legs across
     double apoyoOrg, apoyoExt;      // from the node to the support's face at the start, the end (m)
@@ -90,6 +98,32 @@ typedef struct kir_linea_portico_t {
 std::vector<int32_t> kir_bases_flj(const std::vector<kir_linea_portico_t> &lineas);
 // Writes FLJ at ruta; FALSO (reported) when it cannot be written.
 BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lineas);
+// The job's beam results file (LAJ, laj.h) at ruta, written by
+// kir_graba_laj in version 7: the version, then line after line (in the
+// order given) a frame header (u16 its span count, 4 bytes 0) and a
+// 568-byte record a span (little-endian):
+//   @0 long_cm, node to node; @2, @4, @6, @8 the width, 0, the depth, 0
+//   (cm); @56 kind 0 (rectangular);
+//   seven points (0, L/6 ... L), each from the envelope's 15 sections
+//   linearly: momento1, momento2 the largest and smallest moments (kp cm,
+//   hogging positive: the listing shows them sagging positive, as it shows
+//   the extremes below, which are sagging positive), cortante1, cortante2
+//   the largest and smallest
+//   shears (kp), torsion the bar's largest torsion in size (kp cm) at all
+//   seven;
+//   required reinforcement as the capacity it gives (area x fyd, kp): the
+//   top steel at the ends in fila_a1[0] and [6] and grupo_a[0] and [2],
+//   the bottom steel at mid-span in fila_b1[3] and grupo_c[1] (the
+//   design's three check sections), the positions 0, L/2, L; the rest 0;
+//   extremes with their positions (m from the span's start): m_neg_org and
+//   m_neg_ext the smallest moment of each half, m_vano the largest,
+//   m_pos_org and m_pos_ext the largest at each end when sagging (else 0),
+//   v_org and v_ext the shear of larger size at each end; t_max1 and
+//   t_max2 the torsion at each end, t_3 the span's;
+//   fydB and fydA the bars' design strength (kp/cm2).
+// The frames' positions (their headers' offsets) go to *posiciones, in
+// the order of lineas.  FALSO (reported) when it cannot be written.
+BOOL kir_graba_laj(const char *ruta, const std::vector<kir_linea_portico_t> &lineas, std::vector<int32_t> *posiciones);
 // Builds every line's frame and writes the job's frame file anew (the
 // earlier one deleted first).  numGrupos: groups 0..numGrupos-1.  FALSO
 // (reported) when the file cannot be opened or a frame is not written.

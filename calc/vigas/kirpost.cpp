@@ -120,10 +120,24 @@ static BOOL armado_guardado(int g, int p, int v, int numVanos, kir_entrada_barra
     if ((fav_lee_entero() >> 8) != numVanos) return FALSO;
     const int32_t sector = fav_sector_vano(g, p, v);
     if (sector <= 0) return FALSO;
-    fav_posiciona(sector, 1);
-    for (int k = 0; k < 3; k++) {
-        e[k].num = (int16_t)fav_lee_entero();
-        e[k].diam = fav_lee_entero() / 1000.;
+    fav_posiciona(sector, 227);
+    const BOOL forma = (fav_lee_entero() >> 8) == KIR_FAV_FORMA;
+    if (forma) {
+        // the counts in the floor program's record, the diameters in ours
+        const int32_t cuentas[3] = {58, 16, 28}, diametros[3] = {228, 230, 232};
+        for (int k = 0; k < 3; k++) {
+            fav_posiciona(sector, cuentas[k]);
+            e[k].num = (int16_t)(int8_t)(fav_lee_entero() >> 8);
+            fav_posiciona(sector, diametros[k]);
+            e[k].diam = fav_lee_entero() / 1000.;
+        }
+        fav_posiciona(sector, 234);
+    } else {   // the earlier form
+        fav_posiciona(sector, 1);
+        for (int k = 0; k < 3; k++) {
+            e[k].num = (int16_t)fav_lee_entero();
+            e[k].diam = fav_lee_entero() / 1000.;
+        }
     }
     s->diam = fav_lee_entero() / 1000.;
     s->ramas = (int16_t)fav_lee_entero();
@@ -573,6 +587,8 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             }
             res->vanos++;
             vs.push_back(tv.va);
+            vs.back().serie = (uint8_t)barras[tv.i].serie;
+            vs.back().acero = material_vano(c, ln.grupo, barras[tv.i].serie).acero;
             kir_tramo_linea_t tl{};
             // from the start of its first bar along the line to the end of its last
             const kir_barra_modelo_t &bm = barras[tv.i], &bu = barras[tv.capas[0].back()];
@@ -588,11 +604,17 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
             tl.areaEst = a.aswS * 1e4;
             tl.diamInf = tv.va.inf.num > 0 ? tv.va.inf.diam : 0.;
             tl.diamSup = fmax(tv.va.supIzq.num > 0 ? tv.va.supIzq.diam : 0., tv.va.supDer.num > 0 ? tv.va.supDer.diam : 0.);
+            tl.numInf = tv.va.inf.num > 0 ? tv.va.inf.num : 0;
+            tl.numSupIzq = tv.va.supIzq.num > 0 ? tv.va.supIzq.num : 0;
+            tl.numSupDer = tv.va.supDer.num > 0 ? tv.va.supDer.num : 0;
+            tl.diamSupIzq = tl.numSupIzq > 0 ? tv.va.supIzq.diam : 0.;
+            tl.diamSupDer = tl.numSupDer > 0 ? tv.va.supDer.diam : 0.;
             // bottom bars in bond position I, top bars in position II
             const kir_material_serie_t ms = material_vano(c, ln.grupo, bm.serie);
             tl.lbInf = tl.diamInf > 0. ? kir_anclaje_posicion(tl.diamInf, &ms.material, FALSO) : 0.;
             tl.lbSup = tl.diamSup > 0. ? kir_anclaje_posicion(tl.diamSup, &ms.material, CIERTO) : 0.;
             tl.acero = ms.acero;
+            tl.fyd = matdis_fyd(&ms.material);
             if (tv.va.estr.ramas > 0) tl.diamEst = tv.va.estr.diam, tl.sepEst = tv.va.estr.sep, tl.ramasEst = tv.va.estr.ramas;
             tl.apoyoOrg = bm.desvio[bm.barra.invertida ? 1 : 0];
             tl.apoyoExt = bu.desvio[bu.barra.invertida ? 0 : 1];

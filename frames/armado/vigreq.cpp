@@ -110,17 +110,41 @@ void vig_barras_requeridas(const array_t *tramos, const array_t *pilares, const 
         const struct tr_tramo_t *t = tramo_de(tramos, i);
         const uint16_t u = (uint16_t)i;
         const double a = inicio(i), b = fin(i + 1);
-        const uint16_t np = vig_num_barras_area(area_nec(t, cara_pos, 0, 2), d->positivos.diametro, d->min_barras);
-        anyade(positivos, BARRA_POS, u, u, u, np, a, b, &d->positivos, i == 0 ? pata_org(&d->positivos) : 0.0,
-               i + 1 == n ? pata_ext(&d->positivos) : 0.0);
+        const struct vig_diseno_vano_t *dv = d->vanos != NULL ? &d->vanos[i] : NULL;
+        const struct vig_diseno_tipo_t *kp = dv != NULL && dv->numPos > 0 ? &dv->positivos : &d->positivos;
+        const uint16_t np = dv != NULL && dv->numPos > 0
+                                ? dv->numPos
+                                : vig_num_barras_area(area_nec(t, cara_pos, 0, 2), d->positivos.diametro, d->min_barras);
+        anyade(positivos, BARRA_POS, u, u, u, np, a, b, kp, i == 0 ? pata_org(kp) : 0.0, i + 1 == n ? pata_ext(kp) : 0.0);
         anyade(montaje, BARRA_MONTAJE, u, u, u, d->num_montaje, a, b, &d->montaje, 0.0, 0.0);
     }
 
-    const struct vig_diseno_tipo_t *k = &d->negativos;
+    // The top bars of one side of a vertex: the span's chosen ones at that
+    // end (with their area), else those of the end's area in the frame's
+    // kind (with the area required, as the sides compare without vanos).
+    struct lado_t {
+        uint16_t n;
+        const struct vig_diseno_tipo_t *k;
+        double area;
+    };
+    auto lado = [&](uint32_t i, bool alFinal) -> lado_t {
+        const double req = area_nec(tramo_de(tramos, i), cara_neg, alFinal ? 2 : 0, alFinal ? 2 : 0);
+        if (d->vanos != NULL) {
+            const struct vig_diseno_vano_t &dv = d->vanos[i];
+            const uint16_t nd = alFinal ? dv.numNegDer : dv.numNegIzq;
+            const struct vig_diseno_tipo_t *kd = alFinal ? &dv.negDer : &dv.negIzq;
+            if (nd > 0) return {nd, kd, nd * M_PI * kd->diametro * kd->diametro / 4.0};
+        }
+        const uint16_t na = vig_num_barras_area(req, d->negativos.diametro, d->min_barras);
+        return {na, &d->negativos, req * 1e-4};
+    };
     for (uint32_t j = 0; j <= n; j++) {
-        const double a_izq = j > 0 ? area_nec(tramo_de(tramos, j - 1), cara_neg, 2, 2) : 0.0;
-        const double a_der = j < n ? area_nec(tramo_de(tramos, j), cara_neg, 0, 0) : 0.0;
-        const uint16_t nn = vig_num_barras_area(std::max(a_izq, a_der), k->diametro, d->min_barras);
+        const lado_t izq = j > 0 ? lado(j - 1, true) : lado_t{0, &d->negativos, 0.0};
+        const lado_t der = j < n ? lado(j, false) : lado_t{0, &d->negativos, 0.0};
+        const double a_izq = izq.area, a_der = der.area;
+        const lado_t &elegido = a_izq >= a_der ? izq : der;
+        const struct vig_diseno_tipo_t *k = elegido.k;
+        const uint16_t nn = elegido.n;
         if (nn == 0) continue;
         double xizq, xder;
         if (j == 0)

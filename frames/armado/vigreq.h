@@ -34,6 +34,14 @@
 //              where the support or the section does not give its leg room
 //              and records the shortfall; assembly bars take none
 //
+// With the bars the design chose span by span (vanos, one a span), the
+// span bars of a span are its chosen bottom bars (count and kind), and a
+// support bar takes, of the two spans beside it, the side whose bars give
+// the larger area: the chosen top bars at that end of the span, or, where
+// the design chose none there, the bars of the end's area in the frame's
+// kind (negativos); a span without chosen bottom bars gets those of its
+// area in the frame's kind (positivos), as without vanos.
+//
 // Each list's records are numbered (orden) after those it already holds;
 // the span of a support bar is the side with the larger area (the earlier span
 // on a tie); nothing else of the lists is read or changed.
@@ -52,6 +60,12 @@ struct vig_diseno_tipo_t {
     double long_min_seg_pata;   // shortest hook segment, m (> 0)
 };
 
+// The bars the design chose for one span (a count 0: none chosen there).
+struct vig_diseno_vano_t {
+    struct vig_diseno_tipo_t positivos, negIzq, negDer;   // bottom, top at the origin, top at the end
+    uint16_t numPos, numNegIzq, numNegDer;
+};
+
 struct vig_diseno_barras_t {
     struct vig_diseno_tipo_t positivos, negativos, montaje;
     uint16_t min_barras;         // bars of a face that needs steel (>= 1)
@@ -59,6 +73,7 @@ struct vig_diseno_barras_t {
     double fraccion_negativos;   // reach of the support bars past the faces, over the span
     double rec;                  // cover at the bars' ends, m
     BOOL cimentacion;            // a foundation frame
+    const struct vig_diseno_vano_t *vanos;   // the design's bars, one a span; NULL: by the areas
 };
 
 // Bars of diameter d (m) for area cm2, at least minimo; 0 without area.

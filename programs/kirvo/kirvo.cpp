@@ -18,7 +18,10 @@
 // a killed run leaves the old results whole): barra.pes, entrebar.pes,
 // atrancim.pes, esfbar.dat, esfbar.ind, ARMVIGAS.DAT, the EAV file,
 // MOSERR.TXT (the earlier text kept, the failing spans of this run
-// appended), the deflection file FLJ and, for every group with joists,
+// appended), the deflection file FLJ, the beam results file LAJ (a frame
+// a beam line, kirport.h; each alignment with a frame keeps the frame's
+// place in it, valor_a, which the beam listings read it by) and, for
+// every group with joists,
 // its joist alignments and their nodes (GR%03u.ARU, GR%03u.CAR of the
 // job's results, kirvta.h; the panels under the joists from the job's
 // floor groups; a group without joists loses an earlier calculation's two
@@ -50,7 +53,9 @@
 // every real job's PARAMETR.PRV read as none, and the job was refused).
 // The beams' steel is each series' own, taken once in t/m2 from the
 // materials record (it was the columns' bar steel, its strength ten times
-// too large, so that every beam fell to the minimum steel).
+// too large, so that every beam fell to the minimum steel).  The beam
+// results file LAJ was never written, so the beam reinforcement listing of
+// every calculated job said it had no beam results; it is written now.
 //
 // Materials: the job's slab concrete (the foundation slabs' for group 0)
 // and the steels of each beam series, in the record of the design steps
@@ -349,7 +354,7 @@ static std::vector<kir_sentido_t> sentidos_grupos(const obra_t *obra, std::vecto
 // are said.
 static void alineaciones_grupos(paso_t *paso, const obra_t *obra, std::vector<planta_uni_t *> &plantas,
                                 const kir_barra_modelo_t *barras, int32_t num, const kir_resumen_t *res,
-                                std::vector<kir_entrebarra_t> *piezas)
+                                const std::vector<int32_t> &posLaj, std::vector<kir_entrebarra_t> *piezas)
 {
     uint16_t total = 0;
     for (uint16_t g = 0; g <= obra->numGrupos && g < plantas.size(); g++) {
@@ -364,6 +369,13 @@ static void alineaciones_grupos(paso_t *paso, const obra_t *obra, std::vector<pl
             if (fabs(barras[i].zorg - cota) <= 1e-3) delGrupo.push_back(i);
         std::vector<uint16_t> sin;
         kir_datos_alineaciones(pl, g, barras, delGrupo, res->porticos, &total, piezas, &sin);
+        // each alignment with a frame points at the frame's results in LAJ
+        array_t *als = pl_alivigas(pl);
+        for (uint32_t k = 0; als != NULL && k < arr_GetNumElementos(als); k++) {
+            aliviga_t *a = (aliviga_t *)arr_GetPuntero(als, k);
+            for (size_t f = 0; a != NULL && a->numero_portico != 0 && f < res->porticos.size() && f < posLaj.size(); f++)
+                if (res->porticos[f].grupo == g && res->porticos[f].portico == a->numero_portico) a->valor_a = posLaj[f];
+        }
         if (!sin.empty())
             paso_mensaje(paso, "Grupo %u: %lu alineaciones de vigas sin datos de calculo (la primera, %u)", (unsigned)g,
                          (unsigned long)sin.size(), (unsigned)sin[0]);
@@ -523,6 +535,7 @@ static int trabajo(paso_t *paso)
     char *moserr = opath_fichero_res(obra->nombre, "MOSERR.TXT");
     const char *moserrTmp = salida(paso, cad_duplica(moserr));
     const char *flj = salida(paso, opath_fichero_obra_res(obra->nombre, ".FLJ"));
+    const char *laj = salida(paso, opath_fichero_obra_res(obra->nombre, ".LAJ"));
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, obra);
     series_de_barras(obra, plantas, barras, num);
     const std::vector<kir_sentido_t> sentidos = sentidos_grupos(obra, plantas);
@@ -533,6 +546,8 @@ static int trabajo(paso_t *paso)
     for (uint32_t e : res.sinEsfuerzos) paso_mensaje(paso, "La viga del elemento %lu no tiene esfuerzos", (unsigned long)e);
     for (uint32_t e : res.sinPlanta) paso_mensaje(paso, "La viga del elemento %lu no esta en ninguna planta", (unsigned long)e);
     if (!kir_graba_flj(flj, res.porticos)) paso_fracasa(paso, "No se puede escribir el fichero de flechas");
+    std::vector<int32_t> posLaj;
+    if (!kir_graba_laj(laj, res.porticos, &posLaj)) paso_fracasa(paso, "No se puede escribir el fichero de resultados de vigas");
 
     // MOSERR.TXT: the earlier messages, then this run's failing spans
     copia(moserr, moserrTmp);
@@ -554,7 +569,7 @@ static int trabajo(paso_t *paso)
     // the beam alignments' data, and the support pieces between their beams
     // into the pieces' envelope file before the outputs are confirmed
     std::vector<kir_entrebarra_t> piezas;
-    alineaciones_grupos(paso, obra, plantas, barras, num, &res, &piezas);
+    alineaciones_grupos(paso, obra, plantas, barras, num, &res, posLaj, &piezas);
     // the joist alignments, their node zones after the beams' pieces
     std::vector<uint16_t> sinViguetas;
     viguetas_grupos(paso, obra, viguetas, plantas, &piezas, &sinViguetas);
@@ -575,8 +590,6 @@ static int trabajo(paso_t *paso)
     // the job's frames, once the results they come from are in place
     const BOOL porticos = kir_graba_porticos(obra, c.numGrupos, res.porticos);
     if (!porticos) paso_fracasa(paso, "No se pueden grabar los porticos de la obra");
-    if (!res.porticos.empty())
-        paso_mensaje(paso, "Porticos sin barras colocadas: la colocacion de barras no esta disponible en esta version");
     paso_mensaje(paso, "%lu porticos", (unsigned long)res.porticos.size());
     graba_grupos(paso, obra, plantas);
     kir_libera_resumen(&res);

@@ -217,14 +217,30 @@ TEST_F(Dimensionado, ArmvigasSeLeeConLasPosicionesDelProgramaDePlantas)
     } casos[] = {{1, 1, 1, 4, 16, 0, "V-101"}, {1, 1, 2, 4, 16, 0, "V-102"}, {2, 1, 1, 0, 0, KIR_FALLO_INF, "V-103"}};
     for (const auto &c : casos) {
         const int32_t sector = fav_sector_vano(c.grupo, c.portico, c.vano);
-        fav_posiciona(sector, 1);
-        EXPECT_EQ(fav_lee_entero(), c.barras) << c.nombre;
-        EXPECT_EQ(fav_lee_entero(), c.diametro) << c.nombre;
-        fav_posiciona(sector, 19);
-        EXPECT_EQ(fav_lee_entero() & c.fallos, c.fallos) << c.nombre;
-        fav_posiciona(sector, 31);
-        EXPECT_GT(fav_lee_entero(), 0) << c.nombre;   // the area asked for, even when no entry fits
+        auto lee = [&](int offset) {
+            fav_posiciona(sector, offset);
+            return (int)fav_lee_entero();
+        };
+        // the floor program's record: the span's length (cm), kind and
+        // nodes, the bottom bars' count at 58, the section (cm)
+        EXPECT_EQ(lee(1), 600) << c.nombre;
+        EXPECT_EQ(lee(4) >> 8, 5) << c.nombre;
+        EXPECT_EQ(lee(6), ((c.vano - 1) << 8) | c.vano) << c.nombre;
+        EXPECT_EQ(lee(58) >> 8, c.barras) << c.nombre;
+        EXPECT_EQ(lee(120), (30 << 8) | 50) << c.nombre;
+        EXPECT_EQ(lee(224), 600) << c.nombre;
+        // ours where it reads nothing: the layout byte, the diameter, the
+        // failure bits and the area asked for, even when no entry fits
+        EXPECT_EQ(lee(227) >> 8, KIR_FAV_FORMA) << c.nombre;
+        EXPECT_EQ(lee(228), c.diametro) << c.nombre;
+        EXPECT_EQ(lee(240) & c.fallos, c.fallos) << c.nombre;
+        EXPECT_GT(lee(246), 0) << c.nombre;
     }
+    // each frame sector counts its spans in its first byte
+    fav_posiciona(fav_sector_portico(1, 1), 1);
+    EXPECT_EQ(fav_lee_entero() >> 8, 2);
+    fav_posiciona(fav_sector_portico(2, 1), 1);
+    EXPECT_EQ(fav_lee_entero() >> 8, 1);
     fav_terminar_lectura();
     const std::string f = UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT"));
     // Sectors: header, 3 x 4 tables, frame 1 + 2 spans, frame 1 + 1 span, frame 2;

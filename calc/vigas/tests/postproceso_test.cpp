@@ -141,8 +141,9 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     const std::string primero = UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT"));
     ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
     for (int v = 1; v <= 2; v++) {
-        fav_posiciona(fav_sector_vano(1, 1, v), 1);
-        EXPECT_EQ(fav_lee_entero(), 4) << v;    // 4 bars of 16: 7.35 cm2 asked
+        fav_posiciona(fav_sector_vano(1, 1, v), 58);
+        EXPECT_EQ(fav_lee_entero() >> 8, 4) << v;    // 4 bars of 16: 7.35 cm2 asked
+        fav_posiciona(fav_sector_vano(1, 1, v), 228);
         EXPECT_EQ(fav_lee_entero(), 16) << v;
     }
     fav_terminar_lectura();
@@ -163,6 +164,30 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     kir_libera_resumen(&r);
     EXPECT_TRUE(UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT")) == primero);
 
+    // A file of the earlier form (u16 from offset 1: the bars' counts and
+    // diameters bottom, top left, top right, then the stirrups; no layout
+    // byte) is still read back: the same bars kept, nothing new.
+    std::string antiguo = primero;
+    ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
+    for (int v = 1; v <= 2; v++) {
+        const size_t o = (size_t)(fav_sector_vano(1, 1, v) - 1) * 256;
+        const std::string sec = primero.substr(o, 256);
+        std::string n(256, '\0');
+        auto pon = [&n](int offset, int a, int b) { n[(size_t)offset - 1] = (char)a, n[(size_t)offset] = (char)b; };
+        pon(1, 0, sec[57]), pon(3, sec[227], sec[228]);
+        pon(5, 0, sec[15]), pon(7, sec[229], sec[230]);
+        pon(9, 0, sec[27]), pon(11, sec[231], sec[232]);
+        for (int k = 0; k < 6; k++) n[(size_t)12 + k] = sec[(size_t)233 + k];
+        antiguo.replace(o, 256, n);
+    }
+    fav_terminar_lectura();
+    UnidadPrueba::escribe(unidad.en("PREVIO.DAT"), antiguo);
+    ASSERT_TRUE(corre(&r));
+    EXPECT_EQ(r.insuficientes, 0);
+    EXPECT_EQ(r.nuevos, 0);
+    kir_libera_resumen(&r);
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("ARMVIGAS.DAT")) == primero);
+
     // Heavier loads: the stored bars no longer suffice; listed, bars kept.
     esfuerzos(3.);
     ASSERT_TRUE(corre(&r));
@@ -170,10 +195,11 @@ TEST_F(Postproceso, RedimensionarYComprobarSobreLosMismosEsfuerzos)
     EXPECT_GE(arr_GetNumElementos(r.errores[1]), 2u);
     kir_libera_resumen(&r);
     ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
-    fav_posiciona(fav_sector_vano(1, 1, 1), 1);
-    EXPECT_EQ(fav_lee_entero(), 4);
+    fav_posiciona(fav_sector_vano(1, 1, 1), 58);
+    EXPECT_EQ(fav_lee_entero() >> 8, 4);
+    fav_posiciona(fav_sector_vano(1, 1, 1), 228);
     EXPECT_EQ(fav_lee_entero(), 16);
-    fav_posiciona(fav_sector_vano(1, 1, 1), 19);
+    fav_posiciona(fav_sector_vano(1, 1, 1), 240);
     EXPECT_TRUE(fav_lee_entero() & KIR_FALLO_INF);
     fav_terminar_lectura();
     // Redesigned on them: larger bars, nothing failing.
@@ -217,16 +243,27 @@ TEST_F(Postproceso, LasTablasDeLaObraDanLasBarrasDeLosVanos)
     kir_libera_resumen(&r);
     ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
     for (int v = 1; v <= 2; v++) {
-        fav_posiciona(fav_sector_vano(1, 1, v), 1);
-        EXPECT_EQ(fav_lee_entero(), 3) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 58);
+        EXPECT_EQ(fav_lee_entero() >> 8, 3) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 228);
         EXPECT_EQ(fav_lee_entero(), 20) << v;
-        fav_posiciona(fav_sector_vano(1, 1, v), 5);
-        EXPECT_EQ(fav_lee_entero(), 2) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 16);
+        EXPECT_EQ(fav_lee_entero() >> 8, 2) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 230);
         EXPECT_EQ(fav_lee_entero(), 12) << v;
-        fav_posiciona(fav_sector_vano(1, 1, v), 13);
+        fav_posiciona(fav_sector_vano(1, 1, v), 234);
         EXPECT_EQ(fav_lee_entero(), 8) << v;
         EXPECT_EQ(fav_lee_entero(), 3) << v;
-        EXPECT_EQ(fav_lee_entero(), 100) << v;
+        EXPECT_EQ(fav_lee_entero(), 100) << v;        // the floor program's central stirrup zone: one hoop position every
+        // 10 cm, a hoop and an extra leg in it
+        fav_posiciona(fav_sector_vano(1, 1, v), 80);
+        EXPECT_EQ(fav_lee_entero() >> 8, 10) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 78);
+        EXPECT_EQ(fav_lee_entero() >> 8, 1) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 137);
+        EXPECT_EQ(fav_lee_entero(), (1 << 8) | 1) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 139);
+        EXPECT_EQ(fav_lee_entero() >> 8, 1) << v;
     }
     fav_terminar_lectura();
 }
@@ -274,10 +311,13 @@ TEST_F(Postproceso, LaSerieYLosCriteriosDeLaObraEligenLasTablas)
     ASSERT_TRUE(fav_iniciar_lectura("\\ARMVIGAS.DAT"));
     const int izq[2] = {20, 12}, der[2] = {12, 20};
     for (int v = 1; v <= 2; v++) {
-        fav_posiciona(fav_sector_vano(1, 1, v), 5);
-        EXPECT_EQ(fav_lee_entero(), 2) << v;
+        const int32_t sector = fav_sector_vano(1, 1, v);
+        for (int offset : {16, 28}) {
+            fav_posiciona(sector, offset);
+            EXPECT_EQ(fav_lee_entero() >> 8, 2) << v;
+        }
+        fav_posiciona(sector, 230);
         EXPECT_EQ(fav_lee_entero(), izq[v - 1]) << v;
-        EXPECT_EQ(fav_lee_entero(), 2) << v;
         EXPECT_EQ(fav_lee_entero(), der[v - 1]) << v;
     }
     fav_terminar_lectura();
@@ -301,8 +341,9 @@ TEST_F(Postproceso, LasPlantasDeUnGrupoDanUnVanoConLaEnvolventeMayor)
     EXPECT_EQ(fav_lee_entero(), 1);    // one line
     const int barras_esperadas[2][2] = {{4, 20}, {4, 16}};
     for (int v = 1; v <= 2; v++) {
-        fav_posiciona(fav_sector_vano(1, 1, v), 1);
-        EXPECT_EQ(fav_lee_entero(), barras_esperadas[v - 1][0]) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 58);
+        EXPECT_EQ(fav_lee_entero() >> 8, barras_esperadas[v - 1][0]) << v;
+        fav_posiciona(fav_sector_vano(1, 1, v), 228);
         EXPECT_EQ(fav_lee_entero(), barras_esperadas[v - 1][1]) << v;
     }
     fav_terminar_lectura();
@@ -464,6 +505,63 @@ TEST_F(Postproceso, UnPorticoHechoAManoLlevaLasBarrasDeSusAreas)
             const int k = b->barra.indSegLong == 0 ? 2 : 0, m = 1;
             EXPECT_NEAR(std::fabs(q[k].despl.dz - q[m].despl.dz) + std::fabs(q[k].despl.dl - q[m].despl.dl), 0.16, 1e-6);
         }
+    }
+    vig_libera_portico(p);
+    cad_libera(o.nombre);
+}
+
+// The same frame with the bars the design chose span by span: span 1
+// bottom 4 of 16, top 3 | 2 of 16; span 2 bottom 3 of 20, top 5 of 16 |
+// none.  Each span carries its own bottom bars; over the middle support
+// the 5 of 16 of span 2 (10.1 cm2) beat span 1's 2 (4.0); over the last
+// one, where none was chosen, the 1.0 cm2 asked in the frame's 16 mm (2,
+// the least a face takes).
+TEST_F(Postproceso, LasBarrasDelPorticoSonLasDelDisenoVanoAVano)
+{
+    kir_linea_portico_t l{1, 1, {}};
+    const double inf[2] = {5.5, 3.0}, sup[2][2] = {{2.0, 7.0}, {6.0, 1.0}};
+    const int16_t numInf[2] = {4, 3}, numSup[2][2] = {{3, 2}, {5, 0}};
+    const double diamInf[2] = {0.016, 0.020};
+    for (int i = 0; i < 2; i++) {
+        kir_tramo_linea_t t{};
+        t.org[0] = 6. * i + 0.15, t.ext[0] = 6. * i + 5.85;
+        t.org[2] = t.ext[2] = 3.;
+        t.b = 0.30, t.h = 0.50;
+        snprintf(t.nombre, sizeof t.nombre, "V1.1.%d", i + 1);
+        t.areaInf = inf[i], t.areaSupIzq = sup[i][0], t.areaSupDer = sup[i][1];
+        t.diamInf = diamInf[i], t.diamSup = 0.016;
+        t.numInf = numInf[i], t.numSupIzq = numSup[i][0], t.numSupDer = numSup[i][1];
+        t.diamSupIzq = 0.016, t.diamSupDer = numSup[i][1] > 0 ? 0.016 : 0.;
+        t.lbInf = t.lbSup = 0.40;
+        t.apoyoOrg = t.apoyoExt = 0.15;
+        l.tramos.push_back(t);
+    }
+    obra_t o{};
+    o.nombre = cad_duplica("\\CASA");
+    BOOL grabado = FALSO;
+    (void)prueba_informes([&] { grabado = kir_graba_porticos(&o, 2, {l}); });
+    ASSERT_TRUE(grabado);
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    struct portico *p = vig_lee_portico(1, 1);
+    vig_cierra_fichero_porticos();
+    ASSERT_NE(p, nullptr);
+    std::vector<const struct barra *> barras;
+    for (uint32_t i = 0; i < arr_GetNumElementos(p->barras); i++)
+        barras.push_back((const struct barra *)arr_GetPuntero(p->barras, i));
+    std::sort(barras.begin(), barras.end(), [](const struct barra *a, const struct barra *b) {
+        return a->tipo != b->tipo ? a->tipo == BARRA_POS : a->xorg < b->xorg;
+    });
+    // by the areas in the frame's kinds (20 and 16 mm) they would be 2, 2
+    // and 2, 4, 2
+    const struct {
+        int32_t tipo;
+        uint16_t n;
+    } esperadas[] = {{BARRA_POS, 4}, {BARRA_POS, 3}, {BARRA_NEG, 3}, {BARRA_NEG, 5}, {BARRA_NEG, 2}};
+    ASSERT_EQ(barras.size(), std::size(esperadas));
+    for (size_t i = 0; i < barras.size(); i++) {
+        SCOPED_TRACE(testing::Message() << "bar " << i);
+        EXPECT_EQ(barras[i]->tipo, esperadas[i].tipo);
+        EXPECT_EQ(barras[i]->numBarrasIguales, esperadas[i].n);
     }
     vig_libera_portico(p);
     cad_libera(o.nombre);

@@ -191,6 +191,56 @@ TEST_F(VigReq, BarrasRequeridasDeLasAreas)
     }
 }
 
+// The bars the design chose span by span: each span's bottom bars, and at
+// each vertex the side whose bars give the larger area; where the design
+// chose none, the bars of the area in the frame's kind (20 mm bottom, 16
+// top).  Chosen: span 1 bottom 3 of 20, top 2 of 12 | 5 of 16; span 2
+// bottom none, top 4 of 20 | 2 of 12; span 3 bottom 4 of 16, top none | 3
+// of 12.  Anchorages lb(12) = max(216, 300) mm = 0.30, lb(16) 0.40,
+// lb(20) 0.60; a hook lb less the 0.27 in the end column, at least 0.10.
+TEST_F(VigReq, LasBarrasElegidasVanoAVano)
+{
+    ASSERT_NEAR(lb(12), 0.30, 1e-12);
+    Marco m(0.50);
+    struct vig_diseno_barras_t d = m.diseno();
+    const struct vig_diseno_tipo_t d12 = {0.012, indice_diametro(12), 0, lb(12), 0.10},
+                                   d16 = {0.016, indice_diametro(16), 0, lb(16), 0.10},
+                                   d20 = {0.020, indice_diametro(20), 0, lb(20), 0.10};
+    const struct vig_diseno_vano_t vanos[3] = {{d20, d12, d16, 3, 2, 5}, {d20, d20, d12, 0, 4, 2}, {d16, d16, d12, 4, 0, 3}};
+    d.vanos = vanos;
+    vig_barras_requeridas(m.tramos, m.pilares, m.brochales, &d, m.positivos, m.montaje, m.negativos);
+    struct caso_t {
+        uint16_t tramo, n;
+        double diam, xizq, xder, pat_izq, pat_der;
+    };
+    // Bottom: the chosen bars; span 2 the 2.0 cm2 in 20 mm (2, the minimum).
+    const caso_t pos[] = {{0, 3, 0.020, -0.12, 5.12, 0.33, 0},
+                          {1, 2, 0.020, 4.88, 9.12, 0, 0},
+                          {2, 4, 0.016, 8.88, 14.12, 0, 0.13}};
+    // Top: vertex 1 the 2 of 12 of span 1; vertex 2 span 2's 4 of 20
+    // (12.6 cm2) over span 1's 5 of 16 (10.1); vertex 3 span 3's 7.2 cm2
+    // in 16 mm (4 bars) over span 2's 2 of 12; vertex 4 span 3's 3 of 12.
+    const caso_t neg[] = {{0, 2, 0.012, -0.12, 1.40, 0.10, 0},
+                          {1, 4, 0.020, 3.60, 6.15, 0, 0},
+                          {2, 4, 0.016, 7.85, 10.40, 0, 0},
+                          {2, 3, 0.012, 12.60, 14.12, 0, 0.10}};
+    for (auto [lista, casos, num] : {std::tuple{m.positivos, pos, 3u}, std::tuple{m.negativos, neg, 4u}}) {
+        ASSERT_EQ(arr_GetNumElementos(lista), num);
+        for (uint32_t i = 0; i < num; i++) {
+            const caso_t &c = casos[i];
+            const struct barra_t *b = bar(lista, i);
+            SCOPED_TRACE(testing::Message() << "barra " << i << " tipo " << b->tipo);
+            EXPECT_EQ(b->tramo_barra, c.tramo);
+            EXPECT_EQ(b->numero, c.n);
+            EXPECT_NEAR(b->diametro, c.diam, 1e-12);
+            EXPECT_NEAR(b->xizq, c.xizq, 1e-9);
+            EXPECT_NEAR(b->xder, c.xder, 1e-9);
+            EXPECT_NEAR(b->pat_izq, c.pat_izq, 1e-9);
+            EXPECT_NEAR(b->pat_der, c.pat_der, 1e-9);
+        }
+    }
+}
+
 TEST_F(VigReq, SinApoyosNiAcerosNoHayPatasNiNegativos)
 {
     // The same spans with no columns: the bars end at the vertices (a cover

@@ -78,7 +78,8 @@ calculo)
   for f in ARMVIGAS.DAT EJEMPLO.EAV EJEMPLO.FLJ; do [ -s "$RES/$f" ] || falla "no se escribe $f"; done
   # the job's frames, said without ending the step
   ls "$RES" | grep -q '^DIBVIGAS' || falla "no se escriben los porticos"
-  echo "$salida" | grep -qF "Porticos sin barras colocadas" || falla "no dice que faltan las barras: $salida"
+  ! echo "$salida" | grep -qF "Porticos sin barras colocadas" || falla "dice que faltan las barras: $salida"
+  [ -s "$RES/EJEMPLO.LAJ" ] || falla "no se escribe EJEMPLO.LAJ"
   echo "$salida" | grep -qE '^[1-9][0-9]* porticos' || falla "no cuenta los porticos: $salida"
   [ ! -e "$TMP/barrainc.pes" ] || falla "queda el barrainc.pes de un calculo anterior"
   # three bars of 31 pairs of doubles after the format word

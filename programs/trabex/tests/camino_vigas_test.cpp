@@ -316,10 +316,10 @@ TEST_F(CaminoVigas, UnVanoExtremoYUnoInteriorSeDimensionanComoAMano)
             fav_posiciona(sector, offset);
             return (double)fav_lee_entero();
         };
-        EXPECT_NEAR(lee(31) / 100, asInf, 0.01 * asInf + 0.01);
-        EXPECT_NEAR(lee(33) / 100, asIzq, 0.005 * asIzq + 0.01);
-        EXPECT_NEAR(lee(35) / 100, asDer, 0.005 * asDer + 0.01);
-        EXPECT_NEAR(lee(37) / 100, aswS, 0.01 * aswS + 0.01);
+        EXPECT_NEAR(lee(246) / 100, asInf, 0.01 * asInf + 0.01);
+        EXPECT_NEAR(lee(248) / 100, asIzq, 0.005 * asIzq + 0.01);
+        EXPECT_NEAR(lee(250) / 100, asDer, 0.005 * asDer + 0.01);
+        EXPECT_NEAR(lee(252) / 100, aswS, 0.01 * aswS + 0.01);
         // the bars: the first entry of the series' table for the section
         // whose area reaches the hand figure, or none and the span insufficient
         kir_tablas_obra_t to;
@@ -330,22 +330,22 @@ TEST_F(CaminoVigas, UnVanoExtremoYUnoInteriorSeDimensionanComoAMano)
                 if (x.num * M_PI * x.diam * x.diam / 4 * 1e4 >= area) return &x;
             return nullptr;
         };
-        const uint16_t fallos = (uint16_t)lee(19);
+        const uint16_t fallos = (uint16_t)lee(240);
         struct {
             const char *cara;
             const kir_entrada_barras_t *mano;
             int num, diam;
             uint16_t bit;
-        } caras[] = {{"bottom", elige(to.inf, asInf), 1, 3, 1},
-                     {"top left", elige(to.sup, asIzq), 5, 7, 2},
-                     {"top right", elige(to.supDer, asDer), 9, 11, 64}};
+        } caras[] = {{"bottom", elige(to.inf, asInf), 58, 228, 1},
+                     {"top left", elige(to.sup, asIzq), 16, 230, 2},
+                     {"top right", elige(to.supDer, asDer), 28, 232, 64}};
         for (const auto &c : caras) {
             SCOPED_TRACE(c.cara);
             if (c.mano == nullptr) {
-                EXPECT_EQ(lee(c.num), 0);
+                EXPECT_EQ((int)lee(c.num) >> 8, 0);
                 EXPECT_TRUE(fallos & c.bit);
             } else {
-                EXPECT_EQ(lee(c.num), c.mano->num);
+                EXPECT_EQ((int)lee(c.num) >> 8, c.mano->num);
                 EXPECT_EQ(lee(c.diam), std::lround(c.mano->diam * 1000));
                 EXPECT_FALSE(fallos & c.bit);
             }
@@ -355,9 +355,9 @@ TEST_F(CaminoVigas, UnVanoExtremoYUnoInteriorSeDimensionanComoAMano)
             if (est == nullptr && x.sep <= sepMax + 1e-9 && x.ramas * M_PI * x.diam * x.diam / 4 / x.sep * 1e4 >= aswS)
                 est = &x;
         ASSERT_NE(est, nullptr);
-        EXPECT_EQ(lee(13), std::lround(est->diam * 1000));
-        EXPECT_EQ(lee(15), est->ramas);
-        EXPECT_EQ(lee(17), std::lround(est->sep * 1000));
+        EXPECT_EQ(lee(234), std::lround(est->diam * 1000));
+        EXPECT_EQ(lee(236), est->ramas);
+        EXPECT_EQ(lee(238), std::lround(est->sep * 1000));
         EXPECT_FALSE(fallos & (4 | 8 | 128));
         // the job's frame holds the same required areas
         struct portico *f = vig_lee_portico(1, a->numero_portico);
