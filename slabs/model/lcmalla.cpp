@@ -1,0 +1,95 @@
+// lcmalla.cpp - one mesh of the hand-over built in node set 0.
+#define MODULO_FUENTE "losacont (DORVALE)"
+#include "lcmalla.h"
+
+#include <cstdio>
+
+#include "lcalin.h"
+#include "lcarea.h"
+#include "lcdxfdep.h"
+#include "lcinter.h"
+#include "lcnudos.h"
+#include "lcrechazo.h"
+#include "veassert.h"
+#include "velkspy.h"
+
+namespace {
+
+void corta_contorno(const lc_contorno_prulos_t &c, uint16_t numero, int16_t grupo, BOOL dibuja)
+{
+    const uint16_t n = (uint16_t)c.size();
+    lc_inter(n, c.data(), numero, grupo, lc_corte_alineaciones);
+    lc_area_contorno(n, c.data());
+    for (uint16_t i = 0; dibuja && i < n; i++) {
+        char capa[16];
+        snprintf(capa, sizeof capa, "C%03u%c", (unsigned)numero, c[i].tipoLado);
+        const lc_punto_prulos_t &a = c[i], &b = c[(i + 1) % n];
+        lc_dxf_linea(capa, a.x, a.y, b.x, b.y);
+    }
+}
+
+}   // namespace
+
+void lc_construye_malla(const lc_prulos_t *p, uint16_t g, uint16_t k, int32_t nivelSalida, const char *ruta,
+                        std::vector<lc_losa_malla_t> *losas)
+{
+    const uint16_t m = (uint16_t)(p->s_numMallasGrupo[g] + k);
+    const uint32_t primera = p->s_numLosasMalla[m];
+    const uint16_t numLosas = (uint16_t)(p->s_numLosasMalla[m + 1] - primera);
+    const BOOL dibuja = nivelSalida != 0 ? CIERTO : FALSO;
+    s_malla = p->mallas[m];
+    s_numDeLosas = numLosas;
+    s_GoC = 0;
+    lc_libera_alineaciones_conjunto(0);
+    mem_free(s_numNudosCont[0]);
+    s_numNudosCont[0] = (uint32_t *)mem_calloc((size_t)numLosas + 2, sizeof(uint32_t));
+    lc_pon_malla_nudos(m, numLosas, s_numNudosCont[0], &p->s_seCalculaLosa[primera]);
+    losas->assign(numLosas, lc_losa_malla_t{FALSO, 0, 0, 0, 0, 0, 0});
+
+    lc_pon_lugar(g, k, -1);
+    s_numLosa = 0;
+    s_areaReal = s_momentoX = s_momentoY = 0;
+    if (dibuja) lc_abre_dxf_depuracion(ruta, "LIM", m);
+    const std::vector<lc_contorno_prulos_t> &limites = p->limites[m];
+    for (size_t c = 0; c < limites.size(); c++) corta_contorno(limites[c], (uint16_t)(c + 1), (int16_t)g, dibuja);
+    if (dibuja) lc_cierra_dxf_depuracion();
+
+    uint32_t *t = s_numNudosCont[0];
+    for (uint16_t i = 0; i < numLosas; i++) {
+        const lc_losa_prulos_t &l = p->losas[primera + i];
+        lc_pon_lugar(g, k, i);
+        s_numLosa = (uint16_t)(i + 1);
+        t[i + 2] = t[i + 1];
+        s_areaReal = s_momentoX = s_momentoY = 0;
+        if (dibuja) lc_abre_dxf_depuracion(ruta, "GEO", (int)(primera + i));
+        for (size_t c = 0; c < l.contornos.size(); c++)
+            corta_contorno(l.contornos[c], (uint16_t)(c + 1), (int16_t)g, dibuja);
+        if (dibuja) lc_cierra_dxf_depuracion();
+        lc_losa_malla_t &r = (*losas)[i];
+        if (p->s_seCalculaLosa[primera + i] == 'S' && !l.contornos.empty()) {
+            lc_area_estimada((int16_t)g);
+            lc_completa_nudos_losa(&r.colMin, &r.filaMin, &r.colMax, &r.filaMax, (int16_t)g,
+                                   l.cargaSuperficial.data());
+            r.completada = CIERTO;
+        }
+        r.primerNudo = t[i + 1], r.finNudos = t[i + 2];
+    }
+    lc_pon_lugar(g, k, -1);
+}
+
+uint32_t lc_cierra_malla(void)
+{
+    s_GoC = 0;
+    uint32_t num = 0;
+    if (s_numNudosCont[0] != NULL) {
+        lc_nudos_a_planta();
+        num = s_numNudosCont[0][s_numDeLosas + 1];
+    }
+    s_primerNudoCont[0] += num;
+    lc_pon_malla_nudos(0, 0, NULL, NULL);
+    mem_free(s_numNudosCont[0]);
+    s_numNudosCont[0] = NULL;
+    lc_libera_alineaciones_conjunto(0);
+    s_numLosa = 0;
+    return num;
+}

@@ -1,0 +1,35 @@
+// lcmalla.h - one mesh of the hand-over built in node set 0: its limit
+// contours, then each slab's contours cut with the grid into the
+// alignments, and every calculated slab with contours completed with its
+// interior nodes and own load; at the end the nodes turned into plan
+// coordinates.
+//
+// Node set 0 holds every mesh's nodes one after another: the node file
+// (LS.nod) is open for the whole run, and mesh m's node n is record
+// s_primerNudoCont[0] + n.  While a mesh is built its nodes hold grid
+// coordinates.  At output levels from 1 up the contours are drawn, in grid
+// units, into the debug files LIM<mesh> and GEO<slab> (absolute numbers),
+// one line a side on the layer "C<contour><kind of its first point>".
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "losacont.h"
+
+// A calculated slab's nodes and the grid cells that hold it.
+typedef struct lc_losa_malla_t {
+    BOOL completada;                  // a calculated slab with contours
+    uint32_t primerNudo, finNudos;    // its nodes in the mesh: [primerNudo, finNudos)
+    int32_t colMin, filaMin, colMax, filaMax;
+} lc_losa_malla_t;
+
+// Builds mesh k of group g (absolute m); the node file of set 0 must be
+// open and s_primerNudoCont[0] point at the mesh's first record.  ruta
+// names the job for the debug files.  One entry a slab of the mesh.
+void lc_construye_malla(const lc_prulos_t *p, uint16_t g, uint16_t k, int32_t nivelSalida, const char *ruta,
+                        std::vector<lc_losa_malla_t> *losas);
+// Turns the mesh's nodes into plan coordinates, frees its node table and
+// alignments and moves s_primerNudoCont[0] past its nodes; answers how
+// many nodes it has.
+uint32_t lc_cierra_malla(void);
