@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -135,7 +137,7 @@ TEST_F(Dorvale, RetalDaElTamanyoDelRetalORechazaLoQueNoEsUnEnteroDeUnoADieciseis
     }
 }
 
-// The options: /S and -s (the debug level, which writes no file yet) pass
+// The options: /S and -s (the debug level) pass
 // silently, another one is shown and ignored; the run ends as without them.
 TEST_F(Dorvale, LasOpcionesDesconocidasSeMuestranYSeIgnoran)
 {
@@ -203,6 +205,110 @@ TEST_F(Dorvale, LosRecubrimientosQueAlcanzanElCantoTerminanConUno)
     EXPECT_NE(r.motivo.find("recubrimientos"), std::string::npos) << r.motivo;
     EXPECT_NE(r.motivo.find("grupo 3, malla 1, losa 1"), std::string::npos) << r.motivo;
     sin_tocar("recubrimientos");
+}
+
+// The example job's meshes counted by hand from the hand-over's outlines
+// (grid units, cells of 1/6 m and 4/15 m, grid origin at -2, -2):
+//   mesh 1, limit (1, 1)-(42, 36) on grid nodes: 4 corners and 40 + 40 +
+//     34 + 34 side points = 152; solid slab (5, 5)-(35.6, 32): 4 corners
+//     (three on a grid line), 30 + 26 + 30 + 26 side crossings = 116 (the
+//     pre-processor's node list of that slab has 116 too) and 30 x 26 = 780
+//     interior nodes;
+//   mesh 2, limit (1, 1)-(30, 27): 4 + 28 + 28 + 25 + 25 = 110; waffle slab,
+//     an L round the drop panel, 4 reported corners and 16 + 16 + 19 + 14 +
+//     3 + 2 crossings = 74, interior 2 x 16 + 14 x 19 = 298; drop panel
+//     (5, 5)-(8.59812, 7.66062): 3 corners, 2 + 3 + 2 + 3 crossings, 2 x 3
+//     interior.
+// Both slab outlines are 5.75..10.85 x 5.25..9.75 m in plan; the drop
+// panel's nodes reach x = 4.95 + 6.59812 x 4/15 = 6.7095 and y = 4.45 +
+// 5.66062 x 4/15 = 5.9595.
+TEST_F(Dorvale, LosNudosDeLasMallasDeLaObraEjemploContadosAMano)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_NE(c.salida.find("Malla 1 del grupo 3: 1048 nudos"), std::string::npos) << c.salida;
+    EXPECT_NE(c.salida.find("Malla 1 del grupo 4: 501 nudos"), std::string::npos) << c.salida;
+    const std::string nod = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.nod");
+    const size_t tam = 58 + 8 * 4;   // four static hypotheses
+    ASSERT_EQ(nod.size(), 6 + 1549 * tam);
+    EXPECT_EQ(nod.substr(0, 6), std::string("\x04\0\0\0\0\0", 6));
+    auto f64 = [&](size_t o) {
+        double v;
+        memcpy(&v, nod.data() + o, 8);
+        return v;
+    };
+    struct Tramo {
+        size_t desde, hasta;
+        int limite, borde, interior;
+        double xmin, xmax, ymin, ymax;
+    } tramos[] = {
+        {0, 152, 152, 0, 0, 0, 0, 0, 0},
+        {152, 1048, 0, 116, 780, 5.75, 10.85, 5.25, 9.75},
+        {1048, 1158, 110, 0, 0, 0, 0, 0, 0},
+        {1158, 1530, 0, 74, 298, 5.75, 10.85, 5.25, 9.75},
+        {1530, 1549, 0, 13, 6, 5.75, 6.7095, 5.25, 5.9595},
+    };
+    for (const Tramo &t : tramos) {
+        int limite = 0, borde = 0, interior = 0;
+        double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+        for (size_t n = t.desde; n < t.hasta; n++) {
+            const size_t o = 6 + n * tam;
+            const char clase = nod[o + 17];
+            limite += clase == 'L', borde += clase == 'E', interior += clase == ' ';
+            xmin = std::min(xmin, f64(o)), xmax = std::max(xmax, f64(o));
+            ymin = std::min(ymin, f64(o + 8)), ymax = std::max(ymax, f64(o + 8));
+        }
+        EXPECT_EQ(limite, t.limite) << t.desde;
+        EXPECT_EQ(borde, t.borde) << t.desde;
+        EXPECT_EQ(interior, t.interior) << t.desde;
+        if (t.limite != 0) continue;
+        EXPECT_NEAR(xmin, t.xmin, 1e-3) << t.desde;
+        EXPECT_NEAR(xmax, t.xmax, 1e-3) << t.desde;
+        EXPECT_NEAR(ymin, t.ymin, 1e-3) << t.desde;
+        EXPECT_NEAR(ymax, t.ymax, 1e-3) << t.desde;
+    }
+}
+
+// The debug level draws each mesh's limits and each slab's contours; level
+// 0 writes nothing there.
+TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("cad/debug")));
+    UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
+    c = corre("", "/S");
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    for (const char *f : {"LIM0000", "LIM0001", "GEO0000", "GEO0001", "GEO0002"})
+        EXPECT_TRUE(std::filesystem::exists(unidad.en(std::string("cad/debug/EJEMPLO/") + f + ".DXF"))) << f;
+    const std::string geo = toma("cad/debug/EJEMPLO/GEO0000.DXF");
+    // the solid slab's four sides on the layer of contour 1, kind 'E'
+    size_t lineas = 0;
+    for (size_t p = 0; (p = geo.find("  0\nLINE\n  8\nC001E\n", p)) != std::string::npos; p++) lineas++;
+    EXPECT_EQ(lineas, 4u) << geo;
+    EXPECT_NE(geo.find("EOF"), std::string::npos);
+}
+
+// A slab that no grid line crosses inside is refused when its mesh is built:
+// exit 1 naming the slab, nothing left of the run.
+TEST_F(Dorvale, UnaLosaMenorQueUnaCeldaTerminaConUnoYNoDejaNada)
+{
+    std::string t = prulos_;
+    const char *viejo = "5.000000,5.000000,E,1.000000\r\n35.600000,5.000000,E,1.000000\r\n"
+                        "35.600000,32.000000,E,1.000000\r\n5.000000,32.000000,E,1.000000\r\n";
+    const char *nuevo = "5.200000,5.200000,E,1.000000\r\n5.300000,5.200000,E,1.000000\r\n"
+                        "5.300000,5.300000,E,1.000000\r\n5.200000,5.300000,E,1.000000\r\n";
+    const size_t p = t.find(viejo);
+    ASSERT_NE(p, std::string::npos);
+    t.replace(p, strlen(viejo), nuevo);
+    UnidadPrueba::escribe(unidad.en(PRULOS), t);
+    Corrida r = corre();
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.motivo.find("demasiado peque"), std::string::npos) << r.motivo;
+    EXPECT_NE(r.motivo.find("grupo 3, malla 1, losa 1"), std::string::npos) << r.motivo;
+    sin_tocar("losa peque\xA4\x61");
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.nod")));
+    EXPECT_EQ(toma(PRULOS), t);
 }
 
 }   // namespace
