@@ -25,7 +25,8 @@
 //   6. every mesh built in node set 0 (lcmalla.h): its limits and slabs cut
 //      with the grid into alignments, each calculated slab completed with
 //      its interior nodes and own load, the nodes turned into plan
-//      coordinates and written to LS.nod (its temporary in the set); at
+//      coordinates and written to LS.nod (its temporary in the set), its
+//      alignments checked (lccompali.h); at
 //      output levels from 1 up the contours drawn in the job's debug folder
 //   7. the set committed, then the hand-over consumed: PRULOS.TMP,
 //      CAMBNUD.TMP and BARRLOSA.DAT removed
@@ -68,6 +69,7 @@
 
 #include "acciones.h"
 #include "lcrechazo.h"
+#include "lccompali.h"
 #include "lcmalla.h"
 #include "lcnudos.h"
 #include "losacont.h"
@@ -194,6 +196,7 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
         for (uint16_t k = 0; k < numMallas; k++) {
             if (cancelado(paso)) lc_rechaza_cancelado();
             lc_construye_malla(p, g, k, s_nivelSalida, obra, &losas);
+            lc_comprueba_alineaciones((int16_t)g);
             const uint32_t n = lc_cierra_malla();
             total += n;
             paso_mensaje(paso, "Malla %u del grupo %u: %u nudos", (unsigned)(k + 1), (unsigned)(g + 1), n);

@@ -49,6 +49,20 @@ void identifica(const lc_alineacion_t *a, char *HoV, uint16_t *n)
     error_salir(4);
 }
 
+// A crossing that meets an element it cannot stand beside: slabs that
+// overlap, or a slab across its mesh's limits.
+[[noreturn]] void solape(char HoV, uint16_t numAlin, uint16_t pos, uint16_t contorno, const char *regla)
+{
+    const lc_alineacion_t *a = alineacion(HoV, numAlin);
+    double x = 0, y = 0;
+    if (pos < a->numElems) lc_punto_elemento_alineacion(HoV, a, numAlin, pos, &x, &y);
+    lc_malla_a_global_actual(&x, &y);
+    lc_rechaza(LC_RECHAZO_DATOS,
+               "Las losas se solapan o salen de los l\xA1mites de la malla: el contorno %u corta la alineaci\xA2n "
+               "%c %u en (%.3f, %.3f) de la planta, donde ya hay un nudo de otra losa (%s)",
+               contorno, HoV, numAlin, x, y, regla);
+}
+
 uint32_t nudo_nuevo(char tipo, uint16_t indice, char tipoPunto, uint16_t numEHP, double x, double y, double coef)
 {
     lc_nudo_t r;
@@ -198,16 +212,16 @@ uint16_t lc_posicion_en_alineacion(char HoV, double x, double y, int codigo, uin
             pos = k;
             break;
         }
-        if (codigo != LC_ICF_INI && codigo != LC_ICF_FIN) falla(HoV, numAlin, k, contorno, "IniContFin == icf_CONT");
+        if (codigo != LC_ICF_INI && codigo != LC_ICF_FIN) solape(HoV, numAlin, k, contorno, "IniContFin == icf_CONT");
         pos = posicion_coincidente(a, codigo, k);
         if (pos != USHRT_MAX) break;
         if (eps > 0) {
             eps = 0;
             continue;
         }
-        falla(HoV, numAlin, k, contorno,
-              codigo == LC_ICF_INI ? "palin->pElemAlin[pos].IniContFin == icf_FIN"
-                                   : "palin->pElemAlin[pos].IniContFin == icf_INI");
+        solape(HoV, numAlin, k, contorno,
+               codigo == LC_ICF_INI ? "palin->pElemAlin[pos].IniContFin == icf_FIN"
+                                    : "palin->pElemAlin[pos].IniContFin == icf_INI");
     }
     ASERTO(pos != USHRT_MAX && pos <= a->numElems);
     if (pos == USHRT_MAX || pos > a->numElems || a->numElems == USHRT_MAX) {

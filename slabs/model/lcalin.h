@@ -15,13 +15,17 @@
 // another slab's FIN goes after it, a FIN meeting another slab's INI before
 // it, so touching slabs read ... FIN(first) INI(second) ...; against a limit
 // node an INI goes after the limit's INI and a FIN before the limit's FIN,
-// so limit stretches bracket slab stretches.  Any other meeting is located
-// with the point warning and is an internal error.
+// so limit stretches bracket slab stretches.  Any other meeting means slabs
+// that overlap, or a slab across its mesh's limits.
 //
 // Departures:
 // - An INI meeting a limit node's INI asked which slab owns the limit node,
 //   which none does (an internal error on a slab whose edge lies on the
 //   mesh's limit): it goes after the limit element.
+// - Any other meeting in set 0 (an INI on an element that is not a FIN, an
+//   interior node on another slab's node) was the point warning and an
+//   internal error; it is slab geometry the user can correct and is refused
+//   (exit code 1) naming the contour, the alignment and the plan point.
 // - An alignment past 511 stored coordinates was an internal error; it is
 //   refused as a grid too fine for the mesh (exit code 1), naming the
 //   alignment, the group and mesh being named by the driver's place.

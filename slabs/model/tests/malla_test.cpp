@@ -343,6 +343,17 @@ TEST_F(Malla, UnContornoDeCargaQueSeTocaSeRechaza)
     s_GoC = 0;
 }
 
+// Two slabs that overlap: the second's nodes meet the first's, refused at a
+// plan point (grid (2, 1) on cells of 1 m from the origin).
+TEST_F(Malla, DosLosasQueSeSolapanSeRechazan)
+{
+    una_malla(rejilla(1, 1, 90), rectangulo(0.25, 0.25, 4.75, 3.75),
+              {{rectangulo(0.5, 0.5, 2.5, 3.5)}, {rectangulo(1.5, 0.5, 4.5, 3.5)}}, 1, 1);
+    EXPECT_EQ(construye(), 1);
+    EXPECT_NE(razon.find("se solapan"), std::string::npos) << razon;
+    EXPECT_NE(razon.find("losa 2"), std::string::npos) << razon;
+}
+
 // A slab that no grid line crosses inside (0.1 x 0.1 cells) has no node to
 // carry its load.
 TEST_F(Malla, UnaLosaMenorQueUnaCeldaSeRechaza)
