@@ -6,6 +6,7 @@
 
 #include "lcalin.h"
 #include "lcarea.h"
+#include "lccargas.h"
 #include "lcdxfdep.h"
 #include "lcinter.h"
 #include "lcnudos.h"
@@ -73,6 +74,15 @@ void lc_construye_malla(const lc_prulos_t *p, uint16_t g, uint16_t k, int32_t ni
             r.completada = CIERTO;
         }
         r.primerNudo = t[i + 1], r.finNudos = t[i + 2];
+    }
+    // the load pass: the point loads of every calculated slab
+    for (uint16_t i = 0; i < numLosas; i++) {
+        const lc_losa_prulos_t &l = p->losas[primera + i];
+        if (!(*losas)[i].completada) continue;
+        lc_pon_lugar(g, k, i);
+        s_numLosa = (uint16_t)(i + 1);
+        for (size_t h = 0; h < l.cargas.size(); h++)
+            for (const std::vector<double> &c : l.cargas[h].puntuales) lc_carga_puntual(c[0], (uint16_t)h, c[1], c[2]);
     }
     lc_pon_lugar(g, k, -1);
 }

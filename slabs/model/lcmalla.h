@@ -1,8 +1,9 @@
 // lcmalla.h - one mesh of the hand-over built in node set 0: its limit
 // contours, then each slab's contours cut with the grid into the
 // alignments, and every calculated slab with contours completed with its
-// interior nodes and own load; at the end the nodes turned into plan
-// coordinates.
+// interior nodes and own load; then the point loads of every such slab
+// carried to its nodes; at the end the nodes turned into plan coordinates.
+// Not built yet: the line and surface loads (issue 37-3).
 //
 // Node set 0 holds every mesh's nodes one after another: the node file
 // (LS.nod) is open for the whole run, and mesh m's node n is record

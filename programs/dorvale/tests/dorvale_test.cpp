@@ -267,6 +267,11 @@ TEST_F(Dorvale, LosNudosDeLasMallasDeLaObraEjemploContadosAMano)
         EXPECT_NEAR(ymin, t.ymin, 1e-3) << t.desde;
         EXPECT_NEAR(ymax, t.ymax, 1e-3) << t.desde;
     }
+    // the solid slab's dead-load hypothesis carries its one point load of
+    // 2 t (no surface load on it)
+    double muerta = 0;
+    for (size_t n = 152; n < 1048; n++) muerta += f64(6 + n * tam + 58);
+    EXPECT_NEAR(muerta, 2.0, 2e-9);
 }
 
 // The debug level draws each mesh's limits and each slab's contours; level

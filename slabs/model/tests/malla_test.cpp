@@ -11,6 +11,7 @@
 
 #include "lcalin.h"
 #include "lcarea.h"
+#include "lccargas.h"
 #include "lcmalla.h"
 #include "lcnudos.h"
 #include "lcretal.h"
@@ -352,6 +353,90 @@ TEST_F(Malla, DosLosasQueSeSolapanSeRechazan)
     EXPECT_EQ(construye(), 1);
     EXPECT_NE(razon.find("se solapan"), std::string::npos) << razon;
     EXPECT_NE(razon.find("losa 2"), std::string::npos) << razon;
+}
+
+// Point loads on the square slab (0.5, 0.5)-(3.5, 3.5) of 2 t, nothing
+// else on it: on a node wholly to it; at a cell's centre a quarter to each
+// corner; on the line x = 2 at y = 1.25 to (2, 1) and (2, 2) by the lever
+// rule, 1/0.25 : 1/0.75 = 3/4 : 1/4.
+TEST_F(Malla, CargaPuntualEnNudoEnCeldaYEnLinea)
+{
+    struct Caso {
+        double x, y;
+        std::vector<std::pair<std::pair<double, double>, double>> reparto;
+    } casos[] = {
+        {2, 2, {{{2, 2}, 2}}},
+        {1.5, 1.5, {{{1, 1}, 0.5}, {{2, 1}, 0.5}, {{1, 2}, 0.5}, {{2, 2}, 0.5}}},
+        {2, 1.25, {{{2, 1}, 1.5}, {{2, 2}, 0.5}}},
+    };
+    for (const Caso &c : casos) {
+        una_malla(rejilla(1, 1, 90), rectangulo(0.25, 0.25, 3.75, 3.75), {{rectangulo(0.5, 0.5, 3.5, 3.5)}});
+        ASSERT_EQ(construye(), -1) << razon;
+        s_numLosa = 1;
+        ASSERT_EQ(termina([&] { lc_carga_puntual(2, 1, c.x, c.y); }), -1) << razon;
+        lc_nudo_t r;
+        double total = 0;
+        for (uint32_t n = losas[0].primerNudo; n < losas[0].finNudos; n++) {
+            lc_lee_nudo(n, &r);
+            EXPECT_EQ(r.carga[0], 0);
+            total += r.carga[1];
+            double esperado = 0;
+            for (auto &[punto, valor] : c.reparto)
+                if (punto.first == r.x && punto.second == r.y) esperado = valor;
+            EXPECT_NEAR(r.carga[1], esperado, 1e-12) << c.x << " " << c.y << ": (" << r.x << ", " << r.y << ")";
+        }
+        EXPECT_NEAR(total, 2, 1e-12);
+        lc_cierra_malla();
+        lc_abre_fichero_nudos("/obra", 0, CIERTO);
+    }
+}
+
+// Two slabs meeting at x = 2.5: a load at (2.4, 1.5) in the first goes to
+// its nodes (2, 1), (2, 2), (2.5, 1), (2.5, 2) by 1/d; the second's nodes on
+// the same line get nothing.  Distances 0.5831, 0.5831, 0.5099, 0.5099.
+TEST_F(Malla, CargaPuntualNoPasaALaLosaVecina)
+{
+    una_malla(rejilla(1, 1, 90), rectangulo(0.5, 0.5, 4.5, 3.5),
+              {{rectangulo(0.5, 0.5, 2.5, 3.5)}, {rectangulo(2.5, 0.5, 4.5, 3.5)}});
+    ASSERT_EQ(construye(), -1) << razon;
+    s_numLosa = 1;
+    ASSERT_EQ(termina([] { lc_carga_puntual(1, 0, 2.4, 1.5); }), -1) << razon;
+    const double d1 = std::sqrt(0.4 * 0.4 + 0.25), d2 = std::sqrt(0.01 + 0.25);
+    const double s = 2 / d1 + 2 / d2;
+    lc_nudo_t r;
+    double total = 0;
+    for (uint32_t n = losas[0].primerNudo; n < losas[0].finNudos; n++) {
+        lc_lee_nudo(n, &r);
+        total += r.carga[0];
+        double esperado = 0;
+        if (r.x == 2 && (r.y == 1 || r.y == 2)) esperado = 1 / d1 / s;
+        if (r.x == 2.5 && (r.y == 1 || r.y == 2)) esperado = 1 / d2 / s;
+        EXPECT_NEAR(r.carga[0], esperado, 1e-12) << r.x << " " << r.y;
+    }
+    EXPECT_NEAR(total, 1, 1e-12);
+    for (uint32_t n = losas[1].primerNudo; n < losas[1].finNudos; n++) {
+        lc_lee_nudo(n, &r);
+        EXPECT_EQ(r.carga[0], 0) << r.x << " " << r.y;
+    }
+}
+
+// A point load in a hole of its slab, and one a cell beyond its edge, reach
+// no node of the slab: refused naming the load.
+TEST_F(Malla, CargaPuntualEnUnHuecoOFueraSeRechaza)
+{
+    una_malla(rejilla(1, 1, 90), rectangulo(0.25, 0.25, 6.75, 6.75),
+              {{rectangulo(0.5, 0.5, 6.5, 6.5), hueco(1.5, 1.5, 4.5, 4.5)}, {rectangulo(6.6, 0.5, 6.7, 0.6)}});
+    s_numHipotesisFrontEstaticas = 2;
+    p.s_seCalculaLosa[1] = 'N';
+    ASSERT_EQ(construye(), -1) << razon;
+    s_numLosa = 1;
+    for (auto [x, y] : {std::pair{3.0, 3.0}, std::pair{7.6, 3.0}}) {
+        EXPECT_EQ(termina([&] { lc_carga_puntual(5, 1, x, y); }), 1) << x;
+        EXPECT_NE(razon.find("carga puntual 5 de la hip\xA2tesis 2"), std::string::npos) << razon;
+        char punto[40];
+        snprintf(punto, sizeof punto, "(%.3f, %.3f)", x, y);
+        EXPECT_NE(razon.find(punto), std::string::npos) << razon;
+    }
 }
 
 // A slab that no grid line crosses inside (0.1 x 0.1 cells) has no node to
