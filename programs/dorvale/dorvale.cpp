@@ -26,7 +26,8 @@
 //      with the grid into alignments, each calculated slab completed with
 //      its interior nodes and own load, the nodes turned into plan
 //      coordinates and written to LS.nod (its temporary in the set), its
-//      alignments checked (lccompali.h); at
+//      alignments checked (lccompali.h), its calculated slabs' contours
+//      written to LS.pnz (lcpnz.h); at
 //      output levels from 1 up the contours drawn in the job's debug folder
 //   7. the set committed, then the hand-over consumed: PRULOS.TMP,
 //      CAMBNUD.TMP and BARRLOSA.DAT removed
@@ -53,8 +54,8 @@
 //   - RETAL that is not a whole number from 1 to 16 is refused naming the
 //     variable and its value (exit 1).
 // Not built yet: the matching of slab nodes with the building's (issue
-// 37-4), the loads entered onto the nodes and the writing of LS.ali,
-// LS.idx and LS.pnz (37-3), the loose bars, patches and solver records
+// 37-4), the line and surface loads entered onto the nodes and the
+// writing of LS.ali and LS.idx (37-3), the loose bars, patches and solver records
 // appended and PARAMETR.PRV rewritten (37-4 to 37-6); until then the step
 // ends once every mesh's nodes are in LS.nod.  The slab texts of
 // the LOSAS catalog (progress title 70, messages 15 to 21 and 44) come with
@@ -72,6 +73,7 @@
 #include "lccompali.h"
 #include "lcmalla.h"
 #include "lcnudos.h"
+#include "lcpnz.h"
 #include "losacont.h"
 #include "losals.h"
 #include "obrafich.h"
@@ -184,25 +186,35 @@ static const char *crea_en_salidas(paso_t *paso, const char *ruta, const void *d
 }
 
 // Every mesh's nodes, alignments and own load, into LS.nod.
-static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nudos, const char *obra)
+static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nudos, const char *contornos,
+                             const char *obra)
 {
     s_GoC = 0;
     s_primerNudoCont[0] = 0;
     lc_abre_fichero_nudos_en(nudos, 0, CIERTO);
+    FILE *pnz = lc_fopen(contornos, "wb", MODULO_FUENTE, __LINE__);
+    lc_graba_pnz_cabecera(pnz, p, p->datos.norma);
     std::vector<lc_losa_malla_t> losas;
-    uint32_t total = 0;
+    uint32_t total = 0, primerRegistro = 0;
+    uint16_t numLosaCalculo = 0;
     for (uint16_t g = 0; g < p->s_numDeGrupos; g++) {
         const uint16_t numMallas = (uint16_t)(p->s_numMallasGrupo[g + 1] - p->s_numMallasGrupo[g]);
         for (uint16_t k = 0; k < numMallas; k++) {
             if (cancelado(paso)) lc_rechaza_cancelado();
             lc_construye_malla(p, g, k, s_nivelSalida, obra, &losas);
             lc_comprueba_alineaciones((int16_t)g);
+            const uint16_t m = (uint16_t)(p->s_numMallasGrupo[g] + k);
+            const uint32_t limites = s_numNudosCont[0][1];
+            lc_graba_pnz_malla(pnz, p, g, k, primerRegistro, s_primerNudoCont[0], limites, losas, &numLosaCalculo);
+            primerRegistro += losas[p->numdelosas_de_calculo[m] - 1].finNudos - limites;
             const uint32_t n = lc_cierra_malla();
             total += n;
             paso_mensaje(paso, "Malla %u del grupo %u: %u nudos", (unsigned)(k + 1), (unsigned)(g + 1), n);
         }
     }
     lc_termina_fichero_nudos(0);
+    lc_graba_pnz_fin(pnz);
+    lc_fclose(pnz);
     paso_mensaje(paso, "%u nudos de losa", total);
 }
 
@@ -231,11 +243,12 @@ static int trabajo(paso_t *paso)
     const uint8_t retal[2] = {(uint8_t)numSub, (uint8_t)(numSub >> 8)};
     crea_en_salidas(paso, FICH_RETAL, retal, sizeof retal);
     crea_en_salidas(paso, FICH_SUELTAS, NULL, 0);
-    const char *nudos = NULL;   // LS.nod's temporary
+    const char *nudos = NULL, *contornos = NULL;   // LS.nod's and LS.pnz's temporaries
     for (const char *ext : {"ali", "idx", "pnz", "nod"}) {
         char *ruta = lc_ruta_fichero_ls(obra, ext);
         const char *tmp = crea_en_salidas(paso, ruta, NULL, 0);
         if (strcmp(ext, "nod") == 0) nudos = tmp;
+        if (strcmp(ext, "pnz") == 0) contornos = tmp;
         cad_libera(ruta);
     }
 
@@ -256,7 +269,7 @@ static int trabajo(paso_t *paso)
     lc_fclose(f);
     paso_mensaje(paso, "%u grupos, %u mallas, %u losas calculadas", p->s_numDeGrupos,
                  (unsigned)p->s_numMallasGrupo.back(), p->nTotalLosas);
-    construye_mallas(paso, p, nudos, obra);
+    construye_mallas(paso, p, nudos, contornos, obra);
     delete p;
     tabarmlo_libera_tablas(&tabla);
 

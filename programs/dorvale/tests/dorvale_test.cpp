@@ -272,6 +272,19 @@ TEST_F(Dorvale, LosNudosDeLasMallasDeLaObraEjemploContadosAMano)
     double muerta = 0;
     for (size_t n = 152; n < 1048; n++) muerta += f64(6 + n * tam + 58);
     EXPECT_NEAR(muerta, 2.0, 2e-9);
+
+    // LS.pnz: the head (4 hypotheses, 9 modes, 3 calculated slabs), then
+    // 'M' and the solid slab (a 225-byte head, its contour of 4 points of
+    // 17 bytes after their count, its nodes 152 to 1048, bounds 4, 4, 35,
+    // 32), 'M', the waffle (6 points), the drop panel (4 points), 'F':
+    // 8 + 3 + (225 + 70 + 16) + 3 + (225 + 104 + 16) + (225 + 70 + 16) + 1.
+    const std::string pnz = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.pnz");
+    ASSERT_EQ(pnz.size(), 982u);
+    EXPECT_EQ(pnz.substr(0, 8), std::string("\x04\0\x09\0", 4) + pnz.substr(4, 2) + std::string("\x03\0", 2));
+    EXPECT_EQ(pnz[8], 'M');
+    EXPECT_EQ(pnz.substr(306, 16), std::string("\x98\0\0\0\x18\x04\0\0\x04\0\x04\0\x23\0\x20\0", 16));
+    EXPECT_EQ(pnz[322], 'M');
+    EXPECT_EQ(pnz.back(), 'F');
 }
 
 // The debug level draws each mesh's limits and each slab's contours; level
