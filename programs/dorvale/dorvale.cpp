@@ -27,7 +27,8 @@
 //      its interior nodes and own load, the nodes turned into plan
 //      coordinates and written to LS.nod (its temporary in the set), its
 //      alignments checked (lccompali.h), its calculated slabs' contours
-//      written to LS.pnz (lcpnz.h); at
+//      written to LS.pnz (lcpnz.h), the mesh record to LS.ali and LS.idx
+//      (lcali.h), the job slab header at their end; at
 //      output levels from 1 up the contours drawn in the job's debug folder
 //   7. the set committed, then the hand-over consumed: PRULOS.TMP,
 //      CAMBNUD.TMP and BARRLOSA.DAT removed
@@ -54,8 +55,8 @@
 //   - RETAL that is not a whole number from 1 to 16 is refused naming the
 //     variable and its value (exit 1).
 // Not built yet: the matching of slab nodes with the building's (issue
-// 37-4), the line and surface loads entered onto the nodes and the
-// writing of LS.ali and LS.idx (37-3), the loose bars, patches and solver records
+// 37-4), the line and surface loads entered onto the nodes (37-3), the
+// loose bars, patches and solver records
 // appended and PARAMETR.PRV rewritten (37-4 to 37-6); until then the step
 // ends once every mesh's nodes are in LS.nod.  The slab texts of
 // the LOSAS catalog (progress title 70, messages 15 to 21 and 44) come with
@@ -70,6 +71,7 @@
 
 #include "acciones.h"
 #include "lcrechazo.h"
+#include "lcali.h"
 #include "lccompali.h"
 #include "lcmalla.h"
 #include "lcnudos.h"
@@ -187,8 +189,21 @@ static const char *crea_en_salidas(paso_t *paso, const char *ruta, const void *d
 
 // Every mesh's nodes, alignments and own load, into LS.nod.
 static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nudos, const char *contornos,
-                             const char *obra)
+                             const char *rutaAli, const char *rutaIdx, const char *obra)
 {
+    const uint16_t M = p->s_numMallasGrupo[p->s_numDeGrupos];
+    if (M > LC_MAX_MALLAS_LS + 1)
+        lc_rechaza(LC_RECHAZO_DATOS, "La obra tiene %u mallas de losas: LS.ali no guarda m\xA0s de %u", M,
+                   LC_MAX_MALLAS_LS + 1);
+    FILE *ali = lc_fopen(rutaAli, "w+b", MODULO_FUENTE, __LINE__);
+    FILE *idx = lc_fopen(rutaIdx, "w+b", MODULO_FUENTE, __LINE__);
+    lc_tablas_losas_t tablas;
+    tablas.primerRegistroPlantasMalla = {0};
+    tablas.primerRegistroMalla = {0};
+    tablas.numNudosContMalla = {0};
+    tablas.nudosAnyadidosMalla.assign(M, 0);   // the patches add none yet
+    tablas.numNudosGenerales = 0;
+    tablas.numSueltasMalla.assign((size_t)M + 1, 0);   // no loose bars yet
     s_GoC = 0;
     s_primerNudoCont[0] = 0;
     lc_abre_fichero_nudos_en(nudos, 0, CIERTO);
@@ -206,7 +221,14 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
             const uint16_t m = (uint16_t)(p->s_numMallasGrupo[g] + k);
             const uint32_t limites = s_numNudosCont[0][1];
             lc_graba_pnz_malla(pnz, p, g, k, primerRegistro, s_primerNudoCont[0], limites, losas, &numLosaCalculo);
-            primerRegistro += losas[p->numdelosas_de_calculo[m] - 1].finNudos - limites;
+            const uint32_t calculo = losas[p->numdelosas_de_calculo[m] - 1].finNudos - limites;
+            primerRegistro += calculo;
+            const uint32_t plantas = (uint32_t)(p->s_numPlantasGrupo[g + 1] - p->s_numPlantasGrupo[g]);
+            tablas.primerRegistroMalla.push_back(primerRegistro);
+            tablas.primerRegistroPlantasMalla.push_back(tablas.primerRegistroPlantasMalla.back() + calculo * plantas);
+            tablas.numNudosContMalla.push_back(s_primerNudoCont[0] + limites);
+            for (const lc_losa_malla_t &l : losas) tablas.numNudosContMalla.push_back(s_primerNudoCont[0] + l.finNudos);
+            lc_graba_malla_ls(m, ali, idx);
             const uint32_t n = lc_cierra_malla();
             total += n;
             paso_mensaje(paso, "Malla %u del grupo %u: %u nudos", (unsigned)(k + 1), (unsigned)(g + 1), n);
@@ -215,6 +237,9 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
     lc_termina_fichero_nudos(0);
     lc_graba_pnz_fin(pnz);
     lc_fclose(pnz);
+    lc_graba_cabecera_losas(ali, idx, p, (uint16_t)Internacional.norma, &tablas);
+    lc_fclose(ali);
+    lc_fclose(idx);
     paso_mensaje(paso, "%u nudos de losa", total);
 }
 
@@ -243,12 +268,14 @@ static int trabajo(paso_t *paso)
     const uint8_t retal[2] = {(uint8_t)numSub, (uint8_t)(numSub >> 8)};
     crea_en_salidas(paso, FICH_RETAL, retal, sizeof retal);
     crea_en_salidas(paso, FICH_SUELTAS, NULL, 0);
-    const char *nudos = NULL, *contornos = NULL;   // LS.nod's and LS.pnz's temporaries
+    const char *nudos = NULL, *contornos = NULL, *ali = NULL, *idx = NULL;   // the temporaries
     for (const char *ext : {"ali", "idx", "pnz", "nod"}) {
         char *ruta = lc_ruta_fichero_ls(obra, ext);
         const char *tmp = crea_en_salidas(paso, ruta, NULL, 0);
         if (strcmp(ext, "nod") == 0) nudos = tmp;
         if (strcmp(ext, "pnz") == 0) contornos = tmp;
+        if (strcmp(ext, "ali") == 0) ali = tmp;
+        if (strcmp(ext, "idx") == 0) idx = tmp;
         cad_libera(ruta);
     }
 
@@ -269,7 +296,7 @@ static int trabajo(paso_t *paso)
     lc_fclose(f);
     paso_mensaje(paso, "%u grupos, %u mallas, %u losas calculadas", p->s_numDeGrupos,
                  (unsigned)p->s_numMallasGrupo.back(), p->nTotalLosas);
-    construye_mallas(paso, p, nudos, contornos, obra);
+    construye_mallas(paso, p, nudos, contornos, ali, idx, obra);
     delete p;
     tabarmlo_libera_tablas(&tabla);
 

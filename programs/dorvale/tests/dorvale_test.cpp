@@ -12,7 +12,9 @@
 #include <string>
 
 #include "lcrechazo.h"
+#include "ldib.h"
 #include "losacont.h"
+#include "losals.h"
 #include "obrafich.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
@@ -327,6 +329,78 @@ TEST_F(Dorvale, UnaLosaMenorQueUnaCeldaTerminaConUnoYNoDejaNada)
     sin_tocar("losa peque\xA4\x61");
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.nod")));
     EXPECT_EQ(toma(PRULOS), t);
+}
+
+// The example job's LS.ali and LS.idx read back through the slab library's
+// header and alignment readers and the floor program's mesh reader: 2
+// meshes in 4 groups, slabs 0 | 1, 2; the node tables of the two meshes
+// 152 | 896 and 110 | 372 | 19 (counted by hand above); every alignment read
+// whole with the mesh number at both ends of its record.
+TEST_F(Dorvale, LosFicherosDeLosasSeLeenConLosLectoresDeLaBiblioteca)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    conf_lee_internacional(NULL);
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb");
+    lc_fichero_ls_t *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d;
+    memset(&d, 0, sizeof d);
+    ASSERT_TRUE(lc_lee_datos_losas(ali, idx, &d));
+    EXPECT_EQ(d.numHipotesisFrontEstaticas, 4u);
+    EXPECT_EQ(d.tamRegistroNudo, 58u + 8u * 4u);
+    EXPECT_EQ(d.numDeGrupos, 4u);
+    EXPECT_EQ(d.numMallas, 2u);
+    EXPECT_EQ(d.numLosas, 3u);
+    EXPECT_EQ(std::vector<uint16_t>(d.numMallasGrupo, d.numMallasGrupo + 5), (std::vector<uint16_t>{0, 0, 0, 1, 2}));
+    EXPECT_EQ(std::vector<uint32_t>(d.numNudosContMalla, d.numNudosContMalla + 6),
+              (std::vector<uint32_t>{0, 152, 1048, 1158, 1530, 1549}));
+    // records of the calculated slabs' nodes: 896, then 391; per storey
+    // times the group's storeys (2 and 1 of groups 3 and 4)
+    EXPECT_EQ(std::vector<uint32_t>(d.primerRegistroMalla, d.primerRegistroMalla + 3),
+              (std::vector<uint32_t>{0, 896, 896 + 391}));
+    const uint16_t plantas3 = (uint16_t)(d.numPlantasGrupo[3] - d.numPlantasGrupo[2]);
+    EXPECT_EQ(plantas3, 2u);
+    EXPECT_EQ(d.primerRegistroPlantasMalla[1], 896u * plantas3);
+    EXPECT_EQ(std::string(d.seCalculaLosa, 3), "SSS");
+    for (uint16_t m = 0; m < 2; m++) {
+        uint8_t b[4];
+        ASSERT_TRUE(lc_lee_en(idx, 4u + 4u * m, b, 4));
+        const uint32_t pos = (uint32_t)(b[0] | b[1] << 8 | b[2] << 16 | (uint32_t)b[3] << 24);
+        uint8_t n[2];
+        ASSERT_TRUE(lc_lee_en(ali, pos, n, 2));
+        EXPECT_EQ(n[0] | n[1] << 8, m);
+        uint8_t cuentas[4];
+        ASSERT_TRUE(lc_lee_en(ali, pos + 2 + 200, cuentas, 4));
+        const uint16_t nH = (uint16_t)(cuentas[0] | cuentas[1] << 8), nV = (uint16_t)(cuentas[2] | cuentas[3] << 8);
+        uint32_t p = pos + 206, elementos = 0;
+        for (uint32_t a = 0; a < (uint32_t)nH + nV; a++) {
+            lc_alineacion_t al;
+            memset(&al, 0, sizeof al);
+            ASSERT_TRUE(lc_lee_alineacion(ali, p, &al, &p)) << m << " " << a;
+            elementos += al.numElems;
+            lc_libera_alineacion(&al);
+        }
+        ASSERT_TRUE(lc_lee_en(ali, p, n, 2));
+        EXPECT_EQ(n[0] | n[1] << 8, m);
+        // every node stands on its two lines but the crossings off the grid
+        // (on one line): mesh 1, the solid slab's side x = 35.6 (26) and its
+        // two corners there; mesh 2, the waffle's 16 + 19 + 3 + 2 side
+        // crossings and 4 corners, the drop panel's 2 + 3 and 2 corners
+        EXPECT_EQ(elementos, m == 0 ? 2u * 1048 - 28 : 2u * 501 - 44 - 7) << m;
+        // the floor program's reader takes the same record
+        ldib_malla_t *r = ldib_lee_malla(ali, pos, m);
+        ASSERT_NE(r, nullptr) << m;
+        EXPECT_EQ(r->horizontal->num, nH) << m;
+        EXPECT_EQ(r->vertical->num, nV) << m;
+        EXPECT_EQ(r->horizontal->elementos[nH] + r->vertical->elementos[nV], elementos) << m;
+        EXPECT_NEAR(r->geometria.deltaX, m == 0 ? 1. / 6 : 4. / 15, 1e-6);
+        ldib_libera_malla(r);
+    }
+    lc_libera_datos_losas(&d);
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
 }
 
 }   // namespace
