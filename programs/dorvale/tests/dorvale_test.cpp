@@ -15,6 +15,7 @@
 #include "ldib.h"
 #include "losacont.h"
 #include "losals.h"
+#include "obra.h"
 #include "obrafich.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
@@ -401,6 +402,11 @@ TEST_F(Dorvale, LosFicherosDeLosasSeLeenConLosLectoresDeLaBiblioteca)
     lc_libera_datos_losas(&d);
     lc_cierra_fichero_ls(ali);
     lc_cierra_fichero_ls(idx);
+
+    // a new calculation's start takes them with the job's other results
+    obra_borra_ficheros_calculo(EJEMPLO);
+    for (const char *ext : {"ali", "idx", "pnz", "nod"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.") + ext))) << ext;
 }
 
 }   // namespace
