@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "loscomun (LOSALIB2)"
 #include "losanud.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -106,6 +107,9 @@ int32_t lc_abscisa_alin_cm(char HoV, double a, double b, const lc_geometria_t *m
     ASERTO(HoV == 'H' || HoV == 'V');
     const double c = HoV == 'H' ? a * m->cos_alfa + b * m->sen_alfa : a * m->cos_beta + b * m->sen_beta;
     const double d = std::floor(c * 1e6 + 0.5) / 1e6 * 100;
+    // a projection past the 32-bit range (or not a number) saturates: the
+    // range checks refuse it, and a cast would be undefined
+    if (!(d > (double)INT32_MIN + 1 && d < (double)INT32_MAX - 1)) return d > 0 ? INT32_MAX : INT32_MIN;
     const double base = std::floor(d);
     if (d < base + 0.49999) return (int32_t)base;
     if (d > base + 0.50001) return (int32_t)base + 1;

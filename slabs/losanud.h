@@ -55,6 +55,7 @@ BOOL lc_elem_alin_marcado_hv(char HoV, uint16_t alin, uint16_t i);
 // The projection of the vector (a, b) on the 'H' or 'V' direction of the
 // mesh in whole centimetres (a, b in metres, rounded to 1e-6 m first); an
 // exact half goes down when the centimetres are below limite, else up.
+// A projection past the 32-bit range saturates at INT32_MAX or INT32_MIN.
 int32_t lc_abscisa_alin_cm(char HoV, double a, double b, const lc_geometria_t *malla, double limite);
 // Frees both directions of a set and sets its counts to 0.
 void lc_libera_alineaciones_conjunto(uint16_t conjunto);
