@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "losacont (DORVALE)"
 #include "lccargas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lcnudos.h"
@@ -110,5 +111,181 @@ void lc_carga_puntual(double valor, uint16_t hipotesis, double x, double y)
         r.carga[hipotesis] += valor * k.d;
         lc_graba_nudo(k.nudo, &r);
     }
+    s_GoC = conjunto;
+}
+
+// ---------------------------------------------------------------- line loads
+
+#define LC_EPSILON_CARGA 0.0001
+
+namespace {
+
+uint16_t s_hipotesisLineal = 0;
+
+bool entero(double v) { return v == std::floor(v); }
+double redondea6(double v) { return std::floor(v * 1000000 + 0.5) / 1000000; }
+
+struct Reparto {
+    double x2, y2;   // the ordered end, for the refusal
+    uint16_t grupo, h;
+    double metida;
+    void da(uint32_t nudo, double valor)
+    {
+        lc_nudo_t r;
+        lc_lee_nudo(nudo, &r);
+        r.carga[h] += valor;
+        lc_graba_nudo(nudo, &r);
+        metida += valor;
+    }
+    // A share at coordinate c of alignment a ('H' along x, 'V' along y),
+    // onto the slab's nodes either side by the lever rule.
+    void a_linea(const lc_alineacion_t *a, double c, double px, double py, double cuota)
+    {
+        const uint16_t n = a->numElems;
+        uint16_t j1 = lc_primero(a), j2 = lc_ultimo(a);
+        if (j1 >= n || j2 == LC_NINGUN_ELEMENTO) lc_error_carga_fuera(px, py, x2, y2, grupo);
+        while (lc_coordenada_elemento(a, j1) < c - LC_EPSILON_CARGA) {
+            j1 = lc_siguiente(j1, a);
+            if (j1 >= n) lc_error_carga_fuera(px, py, x2, y2, grupo);
+        }
+        if (lc_coordenada_elemento(a, j1) > c + LC_EPSILON_CARGA) {
+            j1 = lc_anterior(j1, a);
+            if (j1 == LC_NINGUN_ELEMENTO) lc_error_carga_fuera(px, py, x2, y2, grupo);
+        }
+        while (lc_coordenada_elemento(a, j2) > c + LC_EPSILON_CARGA) {
+            j2 = lc_anterior(j2, a);
+            if (j2 == LC_NINGUN_ELEMENTO) lc_error_carga_fuera(px, py, x2, y2, grupo);
+        }
+        if (lc_coordenada_elemento(a, j2) < c - LC_EPSILON_CARGA) {
+            j2 = lc_siguiente(j2, a);
+            if (j2 >= n) lc_error_carga_fuera(px, py, x2, y2, grupo);
+        }
+        const double ca = lc_coordenada_elemento(a, j1), cb = lc_coordenada_elemento(a, j2);
+        ASERTO_TEXTO(j1 == j2 || j1 == lc_anterior(j2, a) || std::fabs(cb - ca) <= 2 * LC_EPSILON_CARGA,
+                     "j1 == lc_anterior(j2, ...) || j1 == j2 || fabs(pNodo2 - pNodo) <= 2 * Epsilon");
+        if (j1 == j2) {
+            da((uint32_t)a->pElemAlin[j1].indNudo, cuota);
+            return;
+        }
+        // between the slab's FIN and its next INI lies a hole or another slab
+        if (a->pElemAlin[j1].IniContFin == LC_ICF_FIN && a->pElemAlin[j2].IniContFin == LC_ICF_INI)
+            lc_error_carga_fuera(px, py, x2, y2, grupo);
+        const double pa = cb == ca ? 0.5 : (cb - c) / (cb - ca);
+        da((uint32_t)a->pElemAlin[j1].indNudo, cuota * pa);
+        da((uint32_t)a->pElemAlin[j2].indNudo, cuota * (1 - pa));
+    }
+    // A share at a grid intersection: the slab's node there.
+    bool a_nudo(const lc_alineacion_t *a, double c, double px, double py, double cuota)
+    {
+        const uint16_t n = a->numElems;
+        uint16_t j = lc_primero(a);
+        if (j >= n) return false;
+        while (lc_coordenada_elemento(a, j) < c - LC_EPSILON_CARGA) {
+            j = lc_siguiente(j, a);
+            if (j >= n) lc_error_carga_fuera(px, py, x2, y2, grupo);
+        }
+        if (lc_coordenada_elemento(a, j) > c + LC_EPSILON_CARGA) lc_error_carga_fuera(px, py, x2, y2, grupo);
+        da((uint32_t)a->pElemAlin[j].indNudo, cuota);
+        return true;
+    }
+};
+
+}   // namespace
+
+int lc_compara_puntos_carga(const lc_pt_carga_t *a, const lc_pt_carga_t *b)
+{
+    double d = a->x - b->x;
+    if (d == 0) d = a->y - b->y;
+    return d < 0 ? -1 : d > 0 ? 1 : 0;
+}
+
+void lc_error_carga_fuera(double xa, double ya, double xb, double yb, uint16_t)
+{
+    lc_malla_a_global_actual(&xa, &ya);
+    lc_malla_a_global_actual(&xb, &yb);
+    s_GoC = 0;
+    lc_rechaza(LC_RECHAZO_DATOS,
+               "La carga lineal de la hip\xA2tesis %u sale de su losa en (%.3f, %.3f) de la planta, camino de "
+               "(%.3f, %.3f): pasa sobre un hueco, otra losa o el borde",
+               (unsigned)(s_hipotesisLineal + 1), xa, ya, xb, yb);
+}
+
+void lc_carga_lineal_a_nudos(double q, uint16_t h, double x1, double y1, double x2, double y2, uint16_t grupo)
+{
+    ASERTO(h < s_numHipotesisFrontEstaticas);
+    if (h >= s_numHipotesisFrontEstaticas) error_salir(4);
+    const uint16_t conjunto = s_GoC;
+    s_GoC = 0;
+    s_hipotesisLineal = h;
+    const double total = q * std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    if (x1 > x2 || (x1 == x2 && y1 > y2)) std::swap(x1, x2), std::swap(y1, y2);
+    const double xs = std::ceil(x1), xe = std::floor(x2);
+    const double ys = std::ceil(std::fmin(y1, y2)), ye = std::floor(std::fmax(y1, y2));
+    const bool cruzaV = xs <= xe && !(x1 == x2 && x1 == xs && xs == xe);
+    const bool cruzaH = ys <= ye && !(y1 == y2 && y1 == ys && ys == ye);
+    Reparto r{x2, y2, grupo, h, 0};
+    if (!cruzaV && !cruzaH) {
+        lc_carga_puntual(total, h, (x1 + x2) / 2, (y1 + y2) / 2);
+        r.metida = total;
+    } else {
+        auto xDe = [&](double Y) { return x1 + (x2 - x1) * (Y - y1) / (y2 - y1); };
+        auto yDe = [&](double X) { return y1 + (y2 - y1) * (X - x1) / (x2 - x1); };
+        std::vector<lc_pt_carga_t> puntos;
+        if (!cruzaV) {
+            const char v = x1 == x2 && entero(x1) ? 'S' : 'N';
+            for (double Y = ys; Y <= ye; Y++) puntos.push_back({x1 == x2 ? x1 : xDe(Y), Y, 'S', v});
+        } else if (!cruzaH) {
+            const char hz = y1 == y2 && entero(y1) ? 'S' : 'N';
+            for (double X = xs; X <= xe; X++) puntos.push_back({X, y1 == y2 ? y1 : yDe(X), hz, 'S'});
+        } else {
+            std::vector<double> enteras;   // vertical crossings on a horizontal line
+            for (double X = xs; X <= xe; X++) {
+                const double W = redondea6(yDe(X));
+                if (entero(W)) {
+                    puntos.push_back({X, W, 'S', 'S'});
+                    enteras.push_back(W);
+                } else {
+                    puntos.push_back({X, W, 'N', 'S'});
+                }
+            }
+            for (double Y = ys; Y <= ye; Y++) {
+                bool esta = false;
+                for (double W : enteras) esta = esta || W == Y;
+                if (!esta) puntos.push_back({xDe(Y), Y, 'S', 'N'});
+            }
+        }
+        std::sort(puntos.begin(), puntos.end(),
+                  [](const lc_pt_carga_t &a, const lc_pt_carga_t &b) { return lc_compara_puntos_carga(&a, &b) < 0; });
+        const size_t n = puntos.size();
+        auto dist = [](double ax, double ay, double bx, double by) {
+            return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+        };
+        for (size_t i = 0; i < n; i++) {
+            const lc_pt_carga_t &p = puntos[i];
+            const double antes = i == 0 ? dist(x1, y1, p.x, p.y) : dist(puntos[i - 1].x, puntos[i - 1].y, p.x, p.y) / 2;
+            const double despues =
+                i + 1 == n ? dist(p.x, p.y, x2, y2) : dist(p.x, p.y, puntos[i + 1].x, puntos[i + 1].y) / 2;
+            const double cuota = q * (antes + despues);
+            if (p.sobreHorz == 'S' && p.sobreVert == 'N') {
+                const double Y = p.y;
+                if (Y < 1 || Y - 1 >= s_numAlinsHorz[0]) lc_error_carga_fuera(p.x, p.y, x2, y2, grupo);
+                r.a_linea(&s_pAlinHorz[0][(uint16_t)(Y - 1)], p.x, p.x, p.y, cuota);
+            } else if (p.sobreHorz == 'N') {
+                const double X = p.x;
+                if (X < 1 || X - 1 >= s_numAlinsVert[0]) lc_error_carga_fuera(p.x, p.y, x2, y2, grupo);
+                r.a_linea(&s_pAlinVert[0][(uint16_t)(X - 1)], p.y, p.x, p.y, cuota);
+            } else {
+                const bool v = p.x >= 1 && p.x - 1 < s_numAlinsVert[0] &&
+                               r.a_nudo(&s_pAlinVert[0][(uint16_t)(p.x - 1)], p.y, p.x, p.y, cuota);
+                const bool hz = !v && p.y >= 1 && p.y - 1 < s_numAlinsHorz[0] &&
+                                r.a_nudo(&s_pAlinHorz[0][(uint16_t)(p.y - 1)], p.x, p.x, p.y, cuota);
+                if (!v && !hz) lc_error_carga_fuera(p.x, p.y, x2, y2, grupo);
+            }
+        }
+    }
+    if (!(std::fabs(total - r.metida) <= 1e-9 * std::fabs(total)))
+        lc_rechaza(LC_RECHAZO_FICHERO, "Error interno: la carga lineal de %g se ha puesto como %g (fabs(carga_total - "
+                                       "carga_metida) < 1e-9 carga_total)",
+                   total, r.metida);
     s_GoC = conjunto;
 }

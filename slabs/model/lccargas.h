@@ -16,6 +16,15 @@
 // - The weights are (1/d_k) / sum(1/d), without the product of every
 //   distance, which overflows with many candidates; the results are the
 //   same.
+// - A line load's nodes were sought along its grid line and a share lying
+//   over a hole (between the slab's FIN and INI on the line) was spread
+//   over the hole's edges; it is refused as a load leaving its slab.  A
+//   line with no element of the slab was an internal error; it is refused
+//   the same way (exit code 1, the two plan points named).
+// - Two distinct nodes at one coordinate along the line divided the lever
+//   rule by zero: each takes half.
+// - The final check |total - placed| < 0.0001 was absolute (a heavy load
+//   failed on rounding, a light one hid a loss): it is relative, 1e-9.
 // - The current node set is kept rather than left at set 1: the caller's
 //   set is the one current when it returns.
 #pragma once
@@ -36,3 +45,25 @@ typedef struct lc_candidato_t {
 void lc_carga_puntual(double valor, uint16_t hipotesis, double x, double y);
 // Offers node nudo at (xn, yn) to the list of a load at (x, y).
 void lc_anyade_candidato(double xn, double yn, uint32_t nudo, double x, double y, std::vector<lc_candidato_t> *lista);
+
+// ---- line loads
+// One point where a line load crosses the grid: on a horizontal line
+// (sobreHorz 'S'), a vertical one (sobreVert 'S') or both.
+typedef struct lc_pt_carga_t {
+    double x, y;
+    char sobreHorz, sobreVert;
+} lc_pt_carga_t;
+
+// Adds the line load of q a grid unit from (x1, y1) to (x2, y2) (grid
+// coordinates) to load hipotesis of the current slab's nodes: each grid
+// crossing takes the pieces either side of it (the end pieces whole) and
+// hands them to the slab's nodes along its line by the lever rule; a load
+// that crosses no grid line goes to its midpoint as a point load.  The
+// nodes receive q times the segment's length, checked within 1e-9.
+void lc_carga_lineal_a_nudos(double q, uint16_t hipotesis, double x1, double y1, double x2, double y2,
+                             uint16_t grupo);
+// -1, 0, 1 by x, then y.
+int lc_compara_puntos_carga(const lc_pt_carga_t *a, const lc_pt_carga_t *b);
+// Refuses a line load that leaves its slab at (xa, ya) towards (xb, yb)
+// (grid coordinates; exit code 1).
+[[noreturn]] void lc_error_carga_fuera(double xa, double ya, double xb, double yb, uint16_t grupo);

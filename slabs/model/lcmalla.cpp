@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "losacont (DORVALE)"
 #include "lcmalla.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "lcalin.h"
@@ -27,6 +28,23 @@ void corta_contorno(const lc_contorno_prulos_t &c, uint16_t numero, int16_t grup
         const lc_punto_prulos_t &a = c[i], &b = c[(i + 1) % n];
         lc_dxf_linea(capa, a.x, a.y, b.x, b.y);
     }
+}
+
+// A line load of valor a plan metre from grid (c[1], c[2]) to (c[3], c[4]):
+// its intensity a grid unit is valor times the plan length over the grid
+// length, so that the slab receives valor times the plan length whatever
+// the cells' sizes and angle.  A load shorter than 0.003 grid units goes
+// whole to its midpoint.
+void carga_lineal(const std::vector<double> &c, uint16_t h, uint16_t g)
+{
+    const double du = c[3] - c[1], dv = c[4] - c[2];
+    const double u = du * s_malla.deltaX, v = dv * s_malla.deltaY;
+    const double px = u * s_malla.cos_alfa + v * s_malla.cos_beta, py = u * s_malla.sen_alfa + v * s_malla.sen_beta;
+    const double planta = std::sqrt(px * px + py * py), rejilla = std::sqrt(du * du + dv * dv);
+    if (rejilla < 0.003)
+        lc_carga_puntual(c[0] * planta, h, (c[1] + c[3]) / 2, (c[2] + c[4]) / 2);
+    else
+        lc_carga_lineal_a_nudos(c[0] * planta / rejilla, h, c[1], c[2], c[3], c[4], g);
 }
 
 }   // namespace
@@ -81,8 +99,10 @@ void lc_construye_malla(const lc_prulos_t *p, uint16_t g, uint16_t k, int32_t ni
         if (!(*losas)[i].completada) continue;
         lc_pon_lugar(g, k, i);
         s_numLosa = (uint16_t)(i + 1);
-        for (size_t h = 0; h < l.cargas.size(); h++)
+        for (size_t h = 0; h < l.cargas.size(); h++) {
             for (const std::vector<double> &c : l.cargas[h].puntuales) lc_carga_puntual(c[0], (uint16_t)h, c[1], c[2]);
+            for (const std::vector<double> &c : l.cargas[h].lineales) carga_lineal(c, (uint16_t)h, g);
+        }
     }
     lc_pon_lugar(g, k, -1);
 }

@@ -439,6 +439,91 @@ TEST_F(Malla, CargaPuntualEnUnHuecoOFueraSeRechaza)
     }
 }
 
+// Line loads of 1 a grid unit on the slab (0.5, 0.5)-(5.5, 5.5), by hand:
+// (1.5, 1.5)-(2.5, 1.5) crosses only x = 2, so (2, 1.5) takes it all and
+// hands half to (2, 1) and (2, 2); along x = 2 from y = 2.5 to 4.5 the
+// points (2, 3) and (2, 4) take 1 each; ends given in reverse give the same.
+TEST_F(Malla, CargaLinealPorPuntosDeCorte)
+{
+    struct Caso {
+        double x1, y1, x2, y2;
+        std::vector<std::pair<std::pair<double, double>, double>> reparto;
+    } casos[] = {
+        {1.5, 1.5, 2.5, 1.5, {{{2, 1}, 0.5}, {{2, 2}, 0.5}}},
+        {2.5, 1.5, 1.5, 1.5, {{{2, 1}, 0.5}, {{2, 2}, 0.5}}},
+        {2, 2.5, 2, 4.5, {{{2, 3}, 1}, {{2, 4}, 1}}},
+        {2, 4.5, 2, 2.5, {{{2, 3}, 1}, {{2, 4}, 1}}},
+        // through the grid node (3, 3) at 45 degrees: (2.5, 2.5)-(3.5, 3.5)
+        // has one point, (3, 3), with the whole sqrt(2)
+        {2.5, 2.5, 3.5, 3.5, {{{3, 3}, std::sqrt(2.)}}},
+    };
+    for (const Caso &c : casos) {
+        una_malla(rejilla(1, 1, 90), rectangulo(0.25, 0.25, 5.75, 5.75), {{rectangulo(0.5, 0.5, 5.5, 5.5)}});
+        ASSERT_EQ(construye(), -1) << razon;
+        s_numLosa = 1;
+        ASSERT_EQ(termina([&] { lc_carga_lineal_a_nudos(1, 1, c.x1, c.y1, c.x2, c.y2, 0); }), -1) << razon;
+        lc_nudo_t r;
+        for (uint32_t n = losas[0].primerNudo; n < losas[0].finNudos; n++) {
+            lc_lee_nudo(n, &r);
+            double esperado = 0;
+            for (auto &[punto, valor] : c.reparto)
+                if (punto.first == r.x && punto.second == r.y) esperado = valor;
+            EXPECT_NEAR(r.carga[1], esperado, 1e-12) << c.x1 << "," << c.y1 << ": (" << r.x << ", " << r.y << ")";
+        }
+        lc_cierra_malla();
+        lc_abre_fichero_nudos("/obra", 0, CIERTO);
+    }
+}
+
+// Totals of line loads through the mesh's load pass, per hypothesis: 1 t/m
+// along x over 10 cells of 0.30 m is 3.00 t (not 2.55 t); a diagonal load
+// of 2 t/m from (2.2, 1.3) to (6.7, 3.1) on cells of 0.30 x 0.20 m at 60
+// degrees is 2 sqrt(1.35^2 + 0.36^2 + 2 x 1.35 x 0.36 cos 60) t; a load of
+// 0.002 cells goes whole to its midpoint.
+TEST_F(Malla, CargaLinealEnteraEnTresRejillas)
+{
+    struct Caso {
+        double beta;
+        std::vector<double> carga;
+        double total;
+    } casos[] = {
+        {90, {1, 1.5, 1.5, 11.5, 1.5}, 3.00},
+        {60, {2, 2.2, 1.3, 6.7, 3.1}, 2 * std::sqrt(1.35 * 1.35 + 0.36 * 0.36 + 2 * 1.35 * 0.36 * 0.5)},
+        {90, {1000, 3.3, 2.2, 3.302, 2.2}, 1000 * 0.002 * 0.30},
+    };
+    for (const Caso &c : casos) {
+        una_malla(rejilla(0.30, 0.20, c.beta), rectangulo(0.25, 0.25, 12.75, 4.75),
+                  {{rectangulo(0.5, 0.5, 12.5, 4.5)}});
+        p.losas[0].cargas.resize(2);
+        p.losas[0].cargas[1].lineales = {c.carga};
+        ASSERT_EQ(construye(), -1) << razon;
+        double total[2] = {0, 0};
+        lc_nudo_t r;
+        for (uint32_t n = losas[0].primerNudo; n < losas[0].finNudos; n++) {
+            lc_lee_nudo(n, &r);
+            total[0] += r.carga[0], total[1] += r.carga[1];
+        }
+        EXPECT_EQ(total[0], 0);
+        EXPECT_NEAR(total[1], c.total, 1e-9 * c.total) << c.beta << " " << c.carga[0];
+        lc_cierra_malla();
+        lc_abre_fichero_nudos("/obra", 0, CIERTO);
+    }
+}
+
+// A line load leaving its slab along a grid line, and one over a hole of
+// its slab: refused naming the plan point where it leaves.
+TEST_F(Malla, CargaLinealQueSaleDeSuLosaSeRechaza)
+{
+    una_malla(rejilla(1, 1, 90), rectangulo(0.25, 0.25, 8.75, 5.75),
+              {{rectangulo(0.5, 0.5, 5.5, 5.5), hueco(2.5, 2.5, 3.5, 3.5)}});
+    ASSERT_EQ(construye(), -1) << razon;
+    s_numLosa = 1;
+    EXPECT_EQ(termina([] { lc_carga_lineal_a_nudos(1, 0, 2, 2, 7, 2, 0); }), 1);
+    EXPECT_NE(razon.find("sale de su losa en (6.000, 2.000)"), std::string::npos) << razon;
+    EXPECT_EQ(termina([] { lc_carga_lineal_a_nudos(1, 0, 1.5, 3, 4.5, 3, 0); }), 1);
+    EXPECT_NE(razon.find("(3.000, 3.000)"), std::string::npos) << razon;
+}
+
 // A slab that no grid line crosses inside (0.1 x 0.1 cells) has no node to
 // carry its load.
 TEST_F(Malla, UnaLosaMenorQueUnaCeldaSeRechaza)
