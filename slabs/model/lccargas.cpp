@@ -289,3 +289,97 @@ void lc_carga_lineal_a_nudos(double q, uint16_t h, double x1, double y1, double 
                    total, r.metida);
     s_GoC = conjunto;
 }
+
+// ---------------------------------------------------------------- surface loads
+
+#include "lcarea.h"
+
+namespace {
+
+[[noreturn]] void carga_sin_losa(double x, double y, uint16_t h, uint16_t numCarga)
+{
+    lc_malla_a_global_actual(&x, &y);
+    s_GoC = 0;
+    lc_rechaza(LC_RECHAZO_DATOS,
+               "La carga superficial %u de la hip\xA2tesis %u sale de su losa: su l\xA1nea de la rejilla por (%.3f, "
+               "%.3f) de la planta no tiene nudos de la losa",
+               numCarga, (unsigned)(h + 1), x, y);
+}
+
+void suma(uint32_t nudo, uint16_t h, double valor)
+{
+    lc_nudo_t r;
+    lc_lee_nudo(nudo, &r);
+    r.carga[h] += valor;
+    lc_graba_nudo(nudo, &r);
+}
+
+// The stretches of one direction of set 1 onto set 0's same lines.
+double reparte_direccion(char HoV, double b, uint16_t h, uint16_t numCarga)
+{
+    const bool hz = HoV == 'H';
+    double metida = 0;
+    const uint16_t num1 = hz ? s_numAlinsHorz[1] : s_numAlinsVert[1];
+    for (uint16_t i = 0; i < num1; i++) {
+        const lc_alineacion_t *a1 = hz ? &s_pAlinHorz[1][i] : &s_pAlinVert[1][i];
+        ASERTO(a1->numElems % 2 == 0);
+        for (uint16_t k = 0; k + 1 < a1->numElems; k += 2) {
+            const double xa = lc_coordenada_elemento(a1, k), xb = lc_coordenada_elemento(a1, (uint16_t)(k + 1));
+            const double linea = i + 1.0;
+            const double px = hz ? xb : linea, py = hz ? linea : xb;
+            const uint16_t num0 = hz ? s_numAlinsHorz[0] : s_numAlinsVert[0];
+            if (i >= num0) carga_sin_losa(px, py, h, numCarga);
+            const lc_alineacion_t *a0 = hz ? &s_pAlinHorz[0][i] : &s_pAlinVert[0][i];
+            const uint16_t n = a0->numElems, primero = lc_primero(a0), ultimo = lc_ultimo(a0);
+            if (primero >= n || primero == ultimo) carga_sin_losa(px, py, h, numCarga);
+            // j1 the last slab node at or before xa (the first at the
+            // least), j2 the first at or after xb (the last at the most)
+            uint16_t j1 = primero;
+            for (uint16_t j = lc_siguiente(primero, a0); j < n && lc_coordenada_elemento(a0, j) <= xa;
+                 j = lc_siguiente(j, a0))
+                j1 = j;
+            uint16_t j2 = ultimo;
+            for (uint16_t j = lc_anterior(ultimo, a0); j != LC_NINGUN_ELEMENTO && lc_coordenada_elemento(a0, j) >= xb;
+                 j = lc_anterior(j, a0))
+                j2 = j;
+            for (uint16_t P = j1; P < j2;) {
+                const uint16_t Q = lc_siguiente(P, a0);
+                if (Q >= n) break;
+                const double v = lc_coordenada_elemento(a0, P), o = lc_coordenada_elemento(a0, Q);
+                const double w = std::fmax(v, xa), t = std::fmin(o, xb);
+                if (t > w) {
+                    const double s = b * (t - w), c = (w + t) / 2;
+                    const double aP = o == v ? 0.5 : (o - c) / (o - v);
+                    suma((uint32_t)a0->pElemAlin[P].indNudo, h, s * aP);
+                    suma((uint32_t)a0->pElemAlin[Q].indNudo, h, s * (1 - aP));
+                    metida += s;
+                }
+                P = Q;
+            }
+        }
+    }
+    return metida;
+}
+
+}   // namespace
+
+void lc_carga_superficial_a_nudos(double q, uint16_t h, uint16_t, uint16_t numCarga)
+{
+    ASERTO(h < s_numHipotesisFrontEstaticas);
+    if (h >= s_numHipotesisFrontEstaticas) error_salir(4);
+    const uint16_t conjunto = s_GoC;
+    if (s_areaEstimada == 0) {
+        if (s_areaReal != 0) lc_carga_puntual(q * s_areaReal, h, s_momentoX / s_areaReal, s_momentoY / s_areaReal);
+        s_GoC = conjunto;
+        return;
+    }
+    const double b = q * s_areaReal / s_areaEstimada, total = q * s_areaReal;
+    s_GoC = 0;
+    const double metida = reparte_direccion('H', b, h, numCarga) + reparte_direccion('V', b, h, numCarga);
+    if (!(std::fabs(metida - total) <= 1e-9 * std::fabs(total)))
+        lc_rechaza(LC_RECHAZO_DATOS,
+                   "La carga superficial %u de la hip\xA2tesis %u no cae entera sobre su losa: llegan %g de %g (sale "
+                   "de la losa)",
+                   numCarga, (unsigned)(h + 1), metida, total);
+    s_GoC = conjunto;
+}

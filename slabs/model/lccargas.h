@@ -25,6 +25,13 @@
 //   rule by zero: each takes half.
 // - The final check |total - placed| < 0.0001 was absolute (a heavy load
 //   failed on rounding, a light one hid a loss): it is relative, 1e-9.
+// - A surface load was spread with no check of what arrived: the part of a
+//   stretch beyond the slab's last node on its line was dropped without a
+//   word.  The placed total is kept and a load not placed whole is refused
+//   naming it, its hypothesis and the slab.  A grid line of the load with
+//   no node of the slab is refused the same way (exit code 1).
+// - Two nodes at one coordinate along a line (the lever rule dividing by
+//   zero) take half each.
 // - The current node set is kept rather than left at set 1: the caller's
 //   set is the one current when it returns.
 #pragma once
@@ -67,3 +74,14 @@ int lc_compara_puntos_carga(const lc_pt_carga_t *a, const lc_pt_carga_t *b);
 // Refuses a line load that leaves its slab at (xa, ya) towards (xb, yb)
 // (grid coordinates; exit code 1).
 [[noreturn]] void lc_error_carga_fuera(double xa, double ya, double xb, double yb, uint16_t grupo);
+
+// ---- surface loads
+// Spreads the surface load whose contours set 1 holds (entry-exit pairs on
+// every grid line, s_areaReal and s_areaEstimada of its contours, its
+// moments) over the current slab's nodes along the same lines, q being its
+// load a grid cell: each stretch's b = q x area / estimated area a unit of
+// length goes to the slab's nodes either side of each piece by the lever
+// rule.  A load that meets no grid line goes whole to its centroid.  The
+// slab must receive q x area within 1e-9, or the load is refused (exit
+// code 1) naming its number (numCarga from 1) and hypothesis.
+void lc_carga_superficial_a_nudos(double q, uint16_t hipotesis, uint16_t grupo, uint16_t numCarga);

@@ -12,6 +12,9 @@
 #include "lcinter.h"
 #include "lcnudos.h"
 #include "lcrechazo.h"
+#include "losals.h"
+#include "velkdir.h"
+#include "velkstr.h"
 #include "veassert.h"
 #include "velkspy.h"
 
@@ -30,21 +33,63 @@ void corta_contorno(const lc_contorno_prulos_t &c, uint16_t numero, int16_t grup
     }
 }
 
-// A line load of valor a plan metre from grid (c[1], c[2]) to (c[3], c[4]):
-// its intensity a grid unit is valor times the plan length over the grid
-// length, so that the slab receives valor times the plan length whatever
-// the cells' sizes and angle.  A load shorter than 0.003 grid units goes
-// whole to its midpoint.
-void carga_lineal(const std::vector<double> &c, uint16_t h, uint16_t g)
+// A line load of valor a plan metre from grid (c[1], c[2]) to (c[3], c[4]),
+// its ends rounded to 1e-4 cells: the slab receives valor times the plan
+// length whatever the cells' sizes and angle (the intensity a grid unit is
+// that total over the length between the ends moved 0.001 inwards).  A
+// load of 0.003 grid units or less goes whole to its midpoint.
+void carga_lineal(const std::vector<double> &carga, uint16_t h, uint16_t g)
 {
+    // the ends to 1e-4 cells; equal ends carry nothing
+    std::vector<double> c = carga;
+    for (int i = 1; i <= 4; i++) c[i] = std::floor(c[i] * 10000 + 0.5) / 10000;
+    if (c[1] == c[3] && c[2] == c[4]) return;
     const double du = c[3] - c[1], dv = c[4] - c[2];
     const double u = du * s_malla.deltaX, v = dv * s_malla.deltaY;
     const double px = u * s_malla.cos_alfa + v * s_malla.cos_beta, py = u * s_malla.sen_alfa + v * s_malla.sen_beta;
     const double planta = std::sqrt(px * px + py * py), rejilla = std::sqrt(du * du + dv * dv);
-    if (rejilla < 0.003)
+    if (rejilla <= 0.003) {
         lc_carga_puntual(c[0] * planta, h, (c[1] + c[3]) / 2, (c[2] + c[4]) / 2);
-    else
-        lc_carga_lineal_a_nudos(c[0] * planta / rejilla, h, c[1], c[2], c[3], c[4], g);
+        return;
+    }
+    // both ends 0.001 inwards, so that an end on a slab's edge stays inside
+    const double ux = du / rejilla, uy = dv / rejilla;
+    const double x1 = c[1] + 0.001 * ux, y1 = c[2] + 0.001 * uy, x2 = c[3] - 0.001 * ux, y2 = c[4] - 0.001 * uy;
+    const double corregida = rejilla - 0.002;
+    ASERTO_TEXTO(corregida > 0., "longitud_corregida > 0.");
+    lc_carga_lineal_a_nudos(c[0] * planta / corregida, h, x1, y1, x2, y2, g);
+}
+
+// The surface loads of one hypothesis, each cut with the grid in set 1
+// (LS.tmp of the job's temporary folder, removed afterwards) and spread
+// over the current slab's nodes.
+void cargas_superficiales(const std::vector<lc_carga_sup_t> &cargas, uint16_t h, uint16_t g, const char *ruta)
+{
+    if (cargas.empty()) return;
+    static uint32_t tabla[2];
+    char *tmp = lc_ruta_fichero_ls(ruta, "tmp");
+    vdir_crea_directorios_de_fichero(tmp);
+    s_numNudosCont[1] = tabla;
+    s_primerNudoCont[1] = 0;
+    lc_abre_fichero_nudos_en(tmp, 1, CIERTO);
+    for (size_t n = 0; n < cargas.size(); n++) {
+        s_GoC = 1;
+        lc_reinicia_conjunto_carga();
+        s_areaReal = s_momentoX = s_momentoY = 0;
+        for (size_t c = 0; c < cargas[n].contornos.size(); c++) {
+            const lc_contorno_prulos_t &k = cargas[n].contornos[c];
+            lc_inter((uint16_t)k.size(), k.data(), (uint16_t)(c + 1), (int16_t)g, lc_corte_alineaciones);
+            lc_area_contorno((uint16_t)k.size(), k.data());
+        }
+        lc_area_estimada((int16_t)g);
+        lc_carga_superficial_a_nudos(cargas[n].valor, h, g, (uint16_t)(n + 1));
+    }
+    lc_libera_alineaciones_conjunto(1);
+    lc_cierra_fichero_nudos(1);
+    s_numNudosCont[1] = NULL;
+    s_GoC = 0;
+    vdir_borra_fichero(tmp);
+    cad_libera(tmp);
 }
 
 }   // namespace
@@ -102,6 +147,7 @@ void lc_construye_malla(const lc_prulos_t *p, uint16_t g, uint16_t k, int32_t ni
         for (size_t h = 0; h < l.cargas.size(); h++) {
             for (const std::vector<double> &c : l.cargas[h].puntuales) lc_carga_puntual(c[0], (uint16_t)h, c[1], c[2]);
             for (const std::vector<double> &c : l.cargas[h].lineales) carga_lineal(c, (uint16_t)h, g);
+            cargas_superficiales(l.cargas[h].superficiales, (uint16_t)h, g, ruta);
         }
     }
     lc_pon_lugar(g, k, -1);

@@ -1,9 +1,10 @@
 // lcmalla.h - one mesh of the hand-over built in node set 0: its limit
 // contours, then each slab's contours cut with the grid into the
 // alignments, and every calculated slab with contours completed with its
-// interior nodes and own load; then the point and line loads of every such
-// slab carried to its nodes; at the end the nodes turned into plan
-// coordinates.  Not built yet: the surface loads (issue 37-3).
+// interior nodes and own load; then the point, line and surface loads of
+// every such slab carried to its nodes (a surface load's contours cut in
+// node set 1, LS.tmp of the job's temporary folder, removed after each
+// hypothesis); at the end the nodes turned into plan coordinates.
 //
 // Departures, faults mended:
 // - A line load's value became value x L x D / sqrt(2) (L its grid length,
@@ -11,7 +12,7 @@
 //   cells of an orthogonal grid (cells of 0.30 x 0.20 m lost 15 % of a
 //   load along x); it is scaled by the segment's plan length through the
 //   mesh header, so the slab receives the intensity x the plan length.
-// - A line load shorter than 0.003 grid units became 0; it goes whole to
+// - A line load of 0.003 grid units or less became 0; it goes whole to
 //   its midpoint as a point load.
 //
 // Node set 0 holds every mesh's nodes one after another: the node file

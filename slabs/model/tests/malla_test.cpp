@@ -524,6 +524,107 @@ TEST_F(Malla, CargaLinealQueSaleDeSuLosaSeRechaza)
     EXPECT_NE(razon.find("(3.000, 3.000)"), std::string::npos) << razon;
 }
 
+double suma_carga(const lc_losa_malla_t &l, uint16_t h)
+{
+    double total = 0;
+    lc_nudo_t r;
+    for (uint32_t n = l.primerNudo; n < l.finNudos; n++) {
+        lc_lee_nudo(n, &r);
+        total += r.carga[h];
+    }
+    return total;
+}
+
+// Surface loads of 2 t/m2 through the mesh's load pass, on three grids: a
+// rectangle of 2 x 1 cells on the grid lines and one of 3.3 x 1.5 = 4.95
+// cells off them receive 2 x cells x dX dY sin(beta) in all; a load inside
+// one cell (0.2 x 0.2, no grid line) goes whole to its centroid.
+TEST_F(Malla, CargaSuperficialEnteraEnTresRejillas)
+{
+    struct Rejilla {
+        double dX, dY, beta;
+    } rejillas[] = {{1, 1, 90}, {0.30, 0.20, 90}, {0.30, 0.20, 60}};
+    struct Carga {
+        double x0, y0, x1, y1, celdas;
+    } cargas[] = {{1.5, 1.5, 3.5, 2.5, 2}, {1.3, 1.7, 4.6, 3.2, 4.95}, {2.2, 2.2, 2.4, 2.4, 0.04}};
+    for (const Rejilla &g : rejillas)
+        for (const Carga &c : cargas) {
+            una_malla(rejilla(g.dX, g.dY, g.beta), rectangulo(0.25, 0.25, 12.75, 4.75),
+                      {{rectangulo(0.5, 0.5, 12.5, 4.5)}});
+            const double celda = g.dX * g.dY * std::sin(g.beta * M_PI / 180);
+            p.losas[0].cargas.resize(2);
+            lc_carga_sup_t sup;
+            sup.valor = 2 * celda;
+            sup.contornos = {rectangulo(c.x0, c.y0, c.x1, c.y1, 'L')};
+            p.losas[0].cargas[1].superficiales = {sup};
+            ASSERT_EQ(construye(), -1) << razon;
+            const double total = 2 * c.celdas * celda;
+            EXPECT_NEAR(suma_carga(losas[0], 1), total, 1e-9 * total) << g.beta << " " << g.dX << " " << c.celdas;
+            EXPECT_EQ(suma_carga(losas[0], 0), 0);
+            lc_cierra_malla();
+            lc_abre_fichero_nudos("/obra", 0, CIERTO);
+        }
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("obra/X.TMP/LS.tmp")));   // the load set is scratch
+}
+
+// A stretch inside one cell: the load (1.2, 0.8)-(1.6, 1.2) of q a cell
+// meets only y = 1, from 1.2 to 1.6: b = 0.16 q / 0.4 = 0.4 q, the piece
+// 0.16 q centred at 1.4 goes 0.6 to (1, 1) and 0.4 to (2, 1).
+TEST_F(Malla, CargaSuperficialDentroDeUnaCeldaPorLaPalanca)
+{
+    una_malla(rejilla(1, 1, 90), rectangulo(0.25, 0.25, 4.75, 4.75), {{rectangulo(0.5, 0.5, 4.5, 4.5)}});
+    p.losas[0].cargas.resize(2);
+    lc_carga_sup_t sup;
+    sup.valor = 5;
+    sup.contornos = {rectangulo(1.2, 0.8, 1.6, 1.2, 'L')};
+    p.losas[0].cargas[0].superficiales = {sup};
+    ASSERT_EQ(construye(), -1) << razon;
+    lc_nudo_t r;
+    for (uint32_t n = losas[0].primerNudo; n < losas[0].finNudos; n++) {
+        lc_lee_nudo(n, &r);
+        double esperado = 0;
+        if (r.x == 1 && r.y == 1) esperado = 0.16 * 5 * 0.6;
+        if (r.x == 2 && r.y == 1) esperado = 0.16 * 5 * 0.4;
+        EXPECT_NEAR(r.carga[0], esperado, 1e-12) << r.x << " " << r.y;
+    }
+}
+
+// A load over a hole of its slab reaches the hole's edges, its total kept:
+// 3 x 3 cells round a hole of 1 x 1.
+TEST_F(Malla, CargaSuperficialSobreUnHuecoLlegaASusBordes)
+{
+    una_malla(rejilla(1, 1, 90), rectangulo(0.25, 0.25, 5.75, 5.75),
+              {{rectangulo(0.5, 0.5, 5.5, 5.5), hueco(2.5, 2.5, 3.5, 3.5)}});
+    p.losas[0].cargas.resize(2);
+    lc_carga_sup_t sup;
+    sup.valor = 1;
+    sup.contornos = {rectangulo(1.5, 1.5, 4.5, 4.5, 'L')};
+    p.losas[0].cargas[0].superficiales = {sup};
+    ASSERT_EQ(construye(), -1) << razon;
+    EXPECT_NEAR(suma_carga(losas[0], 0), 9, 1e-9 * 9);
+    lc_nudo_t r;
+    double borde = 0;
+    for (uint32_t n = losas[0].primerNudo; n < losas[0].finNudos; n++) {
+        lc_lee_nudo(n, &r);
+        if (r.ExtHuecoPilar == 'H') borde += r.carga[0];
+    }
+    EXPECT_GT(borde, 0);
+}
+
+// A surface load half outside its slab does not arrive whole: refused.
+TEST_F(Malla, CargaSuperficialMedioFueraSeRechaza)
+{
+    una_malla(rejilla(1, 1, 90), rectangulo(0.25, 0.25, 8.75, 4.75), {{rectangulo(0.5, 0.5, 5.5, 4.5)}});
+    p.losas[0].cargas.resize(2);
+    lc_carga_sup_t sup;
+    sup.valor = 1;
+    sup.contornos = {rectangulo(3.5, 1.5, 7.5, 2.5, 'L')};
+    p.losas[0].cargas[1].superficiales = {sup};
+    EXPECT_EQ(construye(), 1);
+    EXPECT_NE(razon.find("carga superficial 1 de la hip\xA2tesis 2"), std::string::npos) << razon;
+    EXPECT_NE(razon.find("losa 1"), std::string::npos) << razon;
+}
+
 // A slab that no grid line crosses inside (0.1 x 0.1 cells) has no node to
 // carry its load.
 TEST_F(Malla, UnaLosaMenorQueUnaCeldaSeRechaza)
