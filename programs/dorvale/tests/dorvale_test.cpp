@@ -4,6 +4,7 @@
 // after every refusal, and the hand-over consumed by a run that ends well.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -407,6 +408,67 @@ TEST_F(Dorvale, LosFicherosDeLosasSeLeenConLosLectoresDeLaBiblioteca)
     obra_borra_ficheros_calculo(EJEMPLO);
     for (const char *ext : {"ali", "idx", "pnz", "nod"})
         EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.") + ext))) << ext;
+}
+
+// Every load of the example job reaches its slab's nodes whole: per slab
+// and hypothesis, the node loads of LS.nod sum to its own load (per cell x
+// its area in cells), its point loads, its line loads (value x plan
+// length) and its surface loads (per cell x area in cells), worked here
+// from the hand-over with the shoelace and the cells' geometry.
+TEST_F(Dorvale, CadaCargaDeLaObraEjemploLlegaEnteraASuLosa)
+{
+    conf_lee_internacional(NULL);
+    FILE *f = lc_fopen("\\usr\\VELK\\BRALDEN\\PRULOS.TMP", "rt", "prueba", __LINE__);
+    lc_opciones_prulos_t o;
+    lc_opciones_prulos(&o);
+    lc_prulos_t p;
+    lc_lee_prulos(f, "PRULOS.TMP", &o, &p);
+    lc_fclose(f);
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    const std::string nod = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.nod");
+    const uint16_t H = p.datos.numHipotesisFrontEstaticas;
+    const size_t tam = 58 + 8 * (size_t)H;
+    auto area = [](const lc_contorno_prulos_t &k) {
+        double a = 0;
+        for (size_t i = 0; i < k.size(); i++) {
+            const lc_punto_prulos_t &u = k[i], &v = k[(i + 1) % k.size()];
+            a += u.x * v.y - v.x * u.y;
+        }
+        return a / 2;
+    };
+    // slab node ranges in LS.nod: limits 152 | 896; 110 | 372 | 19
+    const size_t desde[3] = {152, 1158, 1530}, hasta[3] = {1048, 1530, 1549};
+    int cargas = 0;
+    for (uint32_t s = 0; s < 3; s++) {
+        const lc_losa_prulos_t &l = p.losas[s];
+        const malla_losas_t &m = p.mallas[s == 0 ? 0 : 1];
+        double celdas = 0;
+        for (const lc_contorno_prulos_t &k : l.contornos) celdas += area(k);
+        for (uint16_t h = 0; h < H; h++) {
+            double esperado = l.cargaSuperficial[h] * celdas;
+            const lc_cargas_hip_t &ch = l.cargas[h];
+            for (const auto &q : ch.puntuales) esperado += q[0], cargas++;
+            for (const auto &q : ch.lineales) {
+                const double u = (q[3] - q[1]) * m.deltaX, v = (q[4] - q[2]) * m.deltaY;
+                const double b = (m.beta - m.alfa) * M_PI / 180;
+                esperado += q[0] * std::sqrt(u * u + v * v + 2 * u * v * std::cos(b));
+                cargas++;
+            }
+            for (const lc_carga_sup_t &q : ch.superficiales) {
+                for (const lc_contorno_prulos_t &k : q.contornos) esperado += q.valor * area(k);
+                cargas++;
+            }
+            double puesto = 0;
+            for (size_t n = desde[s]; n < hasta[s]; n++) {
+                double v;
+                memcpy(&v, nod.data() + 6 + n * tam + 58 + 8 * h, 8);
+                puesto += v;
+            }
+            EXPECT_NEAR(puesto, esperado, 1e-9 * std::max(1.0, std::fabs(esperado))) << "losa " << s << " hip " << h;
+        }
+    }
+    EXPECT_GT(cargas, 0);
 }
 
 }   // namespace
