@@ -312,7 +312,7 @@ TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
 }
 
 // A slab that no grid line crosses inside is refused when its mesh is built:
-// exit 1 naming the slab, nothing left of the run.
+// exit 1 naming the slab, none of the job's slab files left by the run.
 TEST_F(Dorvale, UnaLosaMenorQueUnaCeldaTerminaConUnoYNoDejaNada)
 {
     std::string t = prulos_;
@@ -329,7 +329,8 @@ TEST_F(Dorvale, UnaLosaMenorQueUnaCeldaTerminaConUnoYNoDejaNada)
     EXPECT_NE(r.motivo.find("demasiado peque"), std::string::npos) << r.motivo;
     EXPECT_NE(r.motivo.find("grupo 3, malla 1, losa 1"), std::string::npos) << r.motivo;
     sin_tocar("losa peque\xA4\x61");
-    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.nod")));
+    for (const char *ext : {"ali", "idx", "pnz", "nod", "tmp"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.") + ext))) << ext;
     EXPECT_EQ(toma(PRULOS), t);
 }
 
