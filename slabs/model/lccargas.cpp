@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lcarea.h"
 #include "lcnudos.h"
 #include "lcrechazo.h"
 #include "veassert.h"
@@ -291,8 +292,6 @@ void lc_carga_lineal_a_nudos(double q, uint16_t h, double x1, double y1, double 
 }
 
 // ---------------------------------------------------------------- surface loads
-
-#include "lcarea.h"
 
 namespace {
 
