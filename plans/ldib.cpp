@@ -56,6 +56,7 @@ static void olvida_malla(void)
 {
     ldib_libera_malla(s_malla);
     s_malla = NULL;
+    lc_pon_malla_nudos(0, 0, NULL, NULL);
     mem_free(s_tablaNudos);
     s_tablaNudos = NULL, s_numTabla = 0;
 }
@@ -123,6 +124,8 @@ static BOOL construye_tabla(uint16_t m)
         }
         s_tablaNudos[i + 1] = v;
     }
+    // the slab library's node queries answer for this mesh
+    lc_pon_malla_nudos(m, (uint16_t)n, s_tablaNudos, &s_losas.seCalculaLosa[k]);
     return CIERTO;
 }
 
@@ -195,18 +198,6 @@ static uint16_t num_alineaciones(char HoV)
 {
     if (s_malla == NULL) return 0;
     return HoV == 'H' ? s_malla->horizontal->num : s_malla->vertical->num;
-}
-
-BOOL lc_es_nudo_de_calculo(int32_t nudo, uint16_t malla)
-{
-    if (s_tablaNudos == NULL || s_malla == NULL || s_malla->malla != malla || nudo < 0) return FALSO;
-    const uint32_t v = (uint32_t)nudo;
-    if (v < s_tablaNudos[1]) return FALSO;
-    const uint32_t n = s_numTabla - 2u;
-    for (uint32_t i = 1; i <= n; i++)
-        if (s_tablaNudos[i] <= v && v < s_tablaNudos[i + 1])
-            return s_losas.seCalculaLosa[s_losas.numLosasMalla[malla] + i - 1] == 'S';
-    return FALSO;
 }
 
 // Slab of the current mesh (from 0) that owns a node; -1 for limit nodes

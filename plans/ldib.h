@@ -63,6 +63,7 @@
 #include <cstdint>
 
 #include "losals.h"
+#include "losanud.h"
 #include "obcmbtab.h"
 #include "plat_base.h"
 
@@ -128,8 +129,7 @@ void ldib_libera_malla(ldib_malla_t *malla);
 lc_alineacion_t *ldib_alineacion(const lc_fichero_ls_t *ali, uint16_t n, const ldib_indice_t *indice);
 lc_alineacion_t *ldib_lee_alineacion(const lc_fichero_ls_t *ali, uint32_t pos);
 void ldib_libera_alineacion(lc_alineacion_t *alineacion);   // NULL accepted
-// CIERTO when the node lies in a calculated slab of the current mesh.
-BOOL lc_es_nudo_de_calculo(int32_t nudo, uint16_t malla);
+// lc_es_nudo_de_calculo (losanud.h) answers for the current mesh.
 // Slab group of a mesh, of a floor (0 the foundation); floors of a group.
 uint16_t ldib_grupo_de_malla(uint16_t malla);
 uint16_t lc_grupo_de_planta(uint16_t planta);

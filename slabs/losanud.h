@@ -40,6 +40,8 @@ extern uint16_t s_numAlinsVert[2];
 // "w+b" when crear and "r+b" otherwise; a failed open stops the program.
 // Entries 0 and 1 of the set's node table, when it exists, are set to 0.
 void lc_abre_fichero_nudos(const char *directorio, uint16_t indFich, BOOL crear);
+// The same on a file named in full (a temporary name of the run's outputs).
+void lc_abre_fichero_nudos_en(const char *ruta, uint16_t indFich, BOOL crear);
 void lc_cierra_fichero_nudos(uint16_t indFich);
 // Writes the header (hypotheses, 0) and closes the file.
 void lc_termina_fichero_nudos(uint16_t indFich);
@@ -53,6 +55,23 @@ BOOL lc_elem_alin_marcado_hv(char HoV, uint16_t alin, uint16_t i);
 // The projection of the vector (a, b) on the 'H' or 'V' direction of the
 // mesh in whole centimetres (a, b in metres, rounded to 1e-6 m first); an
 // exact half goes down when the centimetres are below limite, else up.
+// A projection past the 32-bit range saturates at INT32_MAX or INT32_MIN.
 int32_t lc_abscisa_alin_cm(char HoV, double a, double b, const lc_geometria_t *malla, double limite);
 // Frees both directions of a set and sets its counts to 0.
 void lc_libera_alineaciones_conjunto(uint16_t conjunto);
+
+// ---- the current mesh of the node queries
+// The program that walks the meshes names the one in hand: its absolute
+// number, its slab count, its node table (numDeLosas + 2 entries: limit
+// nodes below entry 1, slab i from entry i + 1 up to entry i + 2) and its
+// slabs' flags ('S' calculated, 'N' not; numDeLosas of them).  The table
+// and flags stay the caller's; NULL forgets the mesh.
+void lc_pon_malla_nudos(uint16_t mallaabs, uint16_t numDeLosas, const uint32_t *tabla, const char *seCalculaMalla);
+// CIERTO when the node lies in a calculated slab of mesh mallaabs, the
+// current one; FALSO for limit nodes, nodes of slabs not calculated, nodes
+// past the mesh and another mesh.
+BOOL lc_es_nudo_de_calculo(int32_t nudo, uint16_t mallaabs);
+// The slab (from 0) of the current mesh that owns the node; a limit node or
+// one past the mesh is an internal error (answer LC_SIN_LOSA_NUDO).
+#define LC_SIN_LOSA_NUDO 0xFFFFu
+uint16_t lc_losa_de_nudo(int32_t nudo);

@@ -22,12 +22,22 @@
 //      language and code, PARAMETR.PRV's NumHip and NumVarDinam and the
 //      covers of the slab options of the code, with the progress window's
 //      cancel asked before every slab
-//   6. the set committed, then the hand-over consumed: PRULOS.TMP,
+//   6. every mesh built in node set 0 (lcmalla.h): its limits and slabs cut
+//      with the grid into alignments, each calculated slab completed with
+//      its interior nodes and own load, the nodes turned into plan
+//      coordinates and written to LS.nod (its temporary in the set), its
+//      alignments checked (lccompali.h), its calculated slabs' contours
+//      written to LS.pnz (lcpnz.h), the mesh record to LS.ali and LS.idx
+//      (lcali.h), the job slab header at their end; at
+//      output levels from 1 up the contours drawn in the job's debug folder
+//   7. the set committed, then the hand-over consumed: PRULOS.TMP,
 //      CAMBNUD.TMP and BARRLOSA.DAT removed
 //
-// Exit codes: 0 the hand-over read; 1 slab data the user can mend (RETAL
+// Exit codes: 0 the meshes built; 1 slab data the user can mend (RETAL
 // not a whole number from 1 to 16, covers that reach a slab's depth, loads
-// on a hypothesis of kind 3 or 4, a live-load share outside 0 to 1); 4 a
+// on a hypothesis of kind 3 or 4, a live-load share outside 0 to 1, a slab
+// too small for its grid, a grid too fine for its mesh, a vertex the grid
+// cannot classify); 4 a
 // cancel (no message), a file failure, a hand-over that contradicts itself
 // or the solver files.  Every failure names its cause (file and line,
 // group, mesh, slab) in the run record's .ERR and leaves every file as the
@@ -44,10 +54,11 @@
 //     refused naming both values (exit 4);
 //   - RETAL that is not a whole number from 1 to 16 is refused naming the
 //     variable and its value (exit 1).
-// Not built yet: the model itself (the meshes' alignments, nodes, loads,
-// patches and the solver records appended; the writing of LS.ali, LS.idx,
-// LS.pnz and LS.nod; PARAMETR.PRV rewritten), issues 37-2 to 37-6; until
-// then the step ends after the reading and its checks.  The slab texts of
+// Not built yet: the matching of slab nodes with the building's (issue
+// 37-4), the line and surface loads entered onto the nodes (37-3), the
+// loose bars, patches and solver records
+// appended and PARAMETR.PRV rewritten (37-4 to 37-6); until then the step
+// ends once every mesh's nodes are in LS.nod.  The slab texts of
 // the LOSAS catalog (progress title 70, messages 15 to 21 and 44) come with
 // the slab text module of the slab library: the messages are ours for now.
 #define MODULO_FUENTE "dorvale (DORVALE)"
@@ -56,9 +67,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "acciones.h"
 #include "lcrechazo.h"
+#include "lcali.h"
+#include "lccompali.h"
+#include "lcmalla.h"
+#include "lcnudos.h"
+#include "lcpnz.h"
 #include "losacont.h"
 #include "losals.h"
 #include "obrafich.h"
@@ -154,8 +171,9 @@ static void copia_en_salidas(paso_t *paso, const char *ruta)
     if (!bien) paso_fracasa(paso, "No se puede copiar %s", ruta);
 }
 
-// A new output of the set with the bytes given (none: an empty file).
-static void crea_en_salidas(paso_t *paso, const char *ruta, const void *datos, size_t tam)
+// A new output of the set with the bytes given (none: an empty file);
+// answers its temporary name (the set's).
+static const char *crea_en_salidas(paso_t *paso, const char *ruta, const void *datos, size_t tam)
 {
     const char *tmp = sp_anyade(paso_salidas(paso), ruta, SP_ANTES);
     if (tmp == NULL) paso_fracasa(paso, "No se puede crear %s", ruta);
@@ -166,6 +184,63 @@ static void crea_en_salidas(paso_t *paso, const char *ruta, const void *datos, s
     BOOL bien = f != NULL && (tam == 0 || fwrite(datos, 1, tam, f) == tam) ? CIERTO : FALSO;
     if (f != NULL && fclose(f) != 0) bien = FALSO;
     if (!bien) paso_fracasa(paso, "No se puede crear %s", ruta);
+    return tmp;
+}
+
+// Every mesh's nodes, alignments and own load, into LS.nod.
+static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nudos, const char *contornos,
+                             const char *rutaAli, const char *rutaIdx, const char *obra)
+{
+    const uint16_t M = p->s_numMallasGrupo[p->s_numDeGrupos];
+    if (M > LC_MAX_MALLAS_LS + 1)
+        lc_rechaza(LC_RECHAZO_DATOS, "La obra tiene %u mallas de losas: LS.ali no guarda m\xA0s de %u", M,
+                   LC_MAX_MALLAS_LS + 1);
+    FILE *ali = lc_fopen(rutaAli, "w+b", MODULO_FUENTE, __LINE__);
+    FILE *idx = lc_fopen(rutaIdx, "w+b", MODULO_FUENTE, __LINE__);
+    lc_tablas_losas_t tablas;
+    tablas.primerRegistroPlantasMalla = {0};
+    tablas.primerRegistroMalla = {0};
+    tablas.numNudosContMalla = {0};
+    tablas.nudosAnyadidosMalla.assign(M, 0);   // the patches add none yet
+    tablas.numNudosGenerales = 0;
+    tablas.numSueltasMalla.assign((size_t)M + 1, 0);   // no loose bars yet
+    s_GoC = 0;
+    s_primerNudoCont[0] = 0;
+    lc_abre_fichero_nudos_en(nudos, 0, CIERTO);
+    FILE *pnz = lc_fopen(contornos, "wb", MODULO_FUENTE, __LINE__);
+    lc_graba_pnz_cabecera(pnz, p, p->datos.norma);
+    std::vector<lc_losa_malla_t> losas;
+    uint32_t total = 0, primerRegistro = 0;
+    uint16_t numLosaCalculo = 0;
+    for (uint16_t g = 0; g < p->s_numDeGrupos; g++) {
+        const uint16_t numMallas = (uint16_t)(p->s_numMallasGrupo[g + 1] - p->s_numMallasGrupo[g]);
+        for (uint16_t k = 0; k < numMallas; k++) {
+            if (cancelado(paso)) lc_rechaza_cancelado();
+            lc_construye_malla(p, g, k, s_nivelSalida, obra, &losas);
+            lc_comprueba_alineaciones((int16_t)g);
+            const uint16_t m = (uint16_t)(p->s_numMallasGrupo[g] + k);
+            const uint32_t limites = s_numNudosCont[0][1];
+            lc_graba_pnz_malla(pnz, p, g, k, primerRegistro, s_primerNudoCont[0], limites, losas, &numLosaCalculo);
+            const uint32_t calculo = losas[p->numdelosas_de_calculo[m] - 1].finNudos - limites;
+            primerRegistro += calculo;
+            const uint32_t plantas = (uint32_t)(p->s_numPlantasGrupo[g + 1] - p->s_numPlantasGrupo[g]);
+            tablas.primerRegistroMalla.push_back(primerRegistro);
+            tablas.primerRegistroPlantasMalla.push_back(tablas.primerRegistroPlantasMalla.back() + calculo * plantas);
+            tablas.numNudosContMalla.push_back(s_primerNudoCont[0] + limites);
+            for (const lc_losa_malla_t &l : losas) tablas.numNudosContMalla.push_back(s_primerNudoCont[0] + l.finNudos);
+            lc_graba_malla_ls(m, ali, idx);
+            const uint32_t n = lc_cierra_malla();
+            total += n;
+            paso_mensaje(paso, "Malla %u del grupo %u: %u nudos", (unsigned)(k + 1), (unsigned)(g + 1), n);
+        }
+    }
+    lc_termina_fichero_nudos(0);
+    lc_graba_pnz_fin(pnz);
+    lc_fclose(pnz);
+    lc_graba_cabecera_losas(ali, idx, p, (uint16_t)Internacional.norma, &tablas);
+    lc_fclose(ali);
+    lc_fclose(idx);
+    paso_mensaje(paso, "%u nudos de losa", total);
 }
 
 static int trabajo(paso_t *paso)
@@ -193,9 +268,14 @@ static int trabajo(paso_t *paso)
     const uint8_t retal[2] = {(uint8_t)numSub, (uint8_t)(numSub >> 8)};
     crea_en_salidas(paso, FICH_RETAL, retal, sizeof retal);
     crea_en_salidas(paso, FICH_SUELTAS, NULL, 0);
+    const char *nudos = NULL, *contornos = NULL, *ali = NULL, *idx = NULL;   // the temporaries
     for (const char *ext : {"ali", "idx", "pnz", "nod"}) {
         char *ruta = lc_ruta_fichero_ls(obra, ext);
-        crea_en_salidas(paso, ruta, NULL, 0);
+        const char *tmp = crea_en_salidas(paso, ruta, NULL, 0);
+        if (strcmp(ext, "nod") == 0) nudos = tmp;
+        if (strcmp(ext, "pnz") == 0) contornos = tmp;
+        if (strcmp(ext, "ali") == 0) ali = tmp;
+        if (strcmp(ext, "idx") == 0) idx = tmp;
         cad_libera(ruta);
     }
 
@@ -216,6 +296,7 @@ static int trabajo(paso_t *paso)
     lc_fclose(f);
     paso_mensaje(paso, "%u grupos, %u mallas, %u losas calculadas", p->s_numDeGrupos,
                  (unsigned)p->s_numMallasGrupo.back(), p->nTotalLosas);
+    construye_mallas(paso, p, nudos, contornos, ali, idx, obra);
     delete p;
     tabarmlo_libera_tablas(&tabla);
 

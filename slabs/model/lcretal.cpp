@@ -171,3 +171,11 @@ double lc_datos_losa_de_barra(uint32_t origen, uint32_t extremo, char *tipo, dou
     if (desnivel != NULL) *desnivel = d.desnivel;
     return d.canto;
 }
+
+lc_barra_externa_t *lc_barra_externa(uint32_t indice, uint32_t numBarrasExternas, lc_barra_externa_t **BarrasExternas)
+{
+    ASERTO_TEXTO(indice < numBarrasExternas, "indice < numBarrasExternas");
+    ASERTO_PUNTERO(BarrasExternas);
+    if (indice >= numBarrasExternas || BarrasExternas == NULL) return NULL;
+    return &BarrasExternas[indice / LC_BARRAS_BLOQUE][indice % LC_BARRAS_BLOQUE];
+}

@@ -73,3 +73,15 @@ extern const lc_losa_prulos_t *s_DatosLosa;
 // level step through the pointers that are given.
 double lc_datos_losa_de_barra(uint32_t origen, uint32_t extremo, char *tipo, double *modulo_balasto,
                               double *desnivel);
+
+// The pre-processor's bars that reach a group's slab nodes, in blocks of
+// LC_BARRAS_BLOQUE entries: entry i is entry i % 50 of block i / 50.
+#define LC_BARRAS_BLOQUE 50
+typedef struct lc_barra_externa_t {
+    int32_t primero, segundo;   // end nodes (negative: provisional)
+    int32_t parte;              // third node; 2147483647 for two nodes
+    int32_t inicio, fin;        // the record's bytes in BARRLOSA.DAT
+} lc_barra_externa_t;
+// Entry indice of the table; one not below the count is an internal error
+// (NULL).
+lc_barra_externa_t *lc_barra_externa(uint32_t indice, uint32_t numBarrasExternas, lc_barra_externa_t **BarrasExternas);

@@ -71,9 +71,10 @@
 //   - the hypothesis count and the modes were not compared with the
 //     solver's: lc_opciones_prulos_t carries PARAMETR.PRV's NumHip and
 //     NumVarDinam, and a disagreement is refused naming both values.
-// Not built here: the range check of each point, the fixity of a contour's
-// sides, the alignments, nodes and loads spread onto them, and the node
-// matching: the model steps that come after the reading (issues 37-2 on).
+// Each point is range-checked, each calculated slab's contour has its
+// fixity settled and its turning sense checked as it is read (lccompru.h,
+// lcarea.h); the alignments and nodes are built from the record afterwards
+// (lcmalla.h).
 #pragma once
 
 #include <cstdint>

@@ -4,13 +4,19 @@
 // after every refusal, and the hand-over consumed by a run that ends well.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "lcrechazo.h"
+#include "ldib.h"
 #include "losacont.h"
+#include "losals.h"
+#include "obra.h"
 #include "obrafich.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
@@ -135,7 +141,7 @@ TEST_F(Dorvale, RetalDaElTamanyoDelRetalORechazaLoQueNoEsUnEnteroDeUnoADieciseis
     }
 }
 
-// The options: /S and -s (the debug level, which writes no file yet) pass
+// The options: /S and -s (the debug level) pass
 // silently, another one is shown and ignored; the run ends as without them.
 TEST_F(Dorvale, LasOpcionesDesconocidasSeMuestranYSeIgnoran)
 {
@@ -203,6 +209,267 @@ TEST_F(Dorvale, LosRecubrimientosQueAlcanzanElCantoTerminanConUno)
     EXPECT_NE(r.motivo.find("recubrimientos"), std::string::npos) << r.motivo;
     EXPECT_NE(r.motivo.find("grupo 3, malla 1, losa 1"), std::string::npos) << r.motivo;
     sin_tocar("recubrimientos");
+}
+
+// The example job's meshes counted by hand from the hand-over's outlines
+// (grid units, cells of 1/6 m and 4/15 m, grid origin at -2, -2):
+//   mesh 1, limit (1, 1)-(42, 36) on grid nodes: 4 corners and 40 + 40 +
+//     34 + 34 side points = 152; solid slab (5, 5)-(35.6, 32): 4 corners
+//     (three on a grid line), 30 + 26 + 30 + 26 side crossings = 116 (the
+//     pre-processor's node list of that slab has 116 too) and 30 x 26 = 780
+//     interior nodes;
+//   mesh 2, limit (1, 1)-(30, 27): 4 + 28 + 28 + 25 + 25 = 110; waffle slab,
+//     an L round the drop panel, 4 reported corners and 16 + 16 + 19 + 14 +
+//     3 + 2 crossings = 74, interior 2 x 16 + 14 x 19 = 298; drop panel
+//     (5, 5)-(8.59812, 7.66062): 3 corners, 2 + 3 + 2 + 3 crossings, 2 x 3
+//     interior.
+// Both slab outlines are 5.75..10.85 x 5.25..9.75 m in plan; the drop
+// panel's nodes reach x = 4.95 + 6.59812 x 4/15 = 6.7095 and y = 4.45 +
+// 5.66062 x 4/15 = 5.9595.
+TEST_F(Dorvale, LosNudosDeLasMallasDeLaObraEjemploContadosAMano)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_NE(c.salida.find("Malla 1 del grupo 3: 1048 nudos"), std::string::npos) << c.salida;
+    EXPECT_NE(c.salida.find("Malla 1 del grupo 4: 501 nudos"), std::string::npos) << c.salida;
+    const std::string nod = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.nod");
+    const size_t tam = 58 + 8 * 4;   // four static hypotheses
+    ASSERT_EQ(nod.size(), 6 + 1549 * tam);
+    EXPECT_EQ(nod.substr(0, 6), std::string("\x04\0\0\0\0\0", 6));
+    auto f64 = [&](size_t o) {
+        double v;
+        memcpy(&v, nod.data() + o, 8);
+        return v;
+    };
+    struct Tramo {
+        size_t desde, hasta;
+        int limite, borde, interior;
+        double xmin, xmax, ymin, ymax;
+    } tramos[] = {
+        {0, 152, 152, 0, 0, 0, 0, 0, 0},
+        {152, 1048, 0, 116, 780, 5.75, 10.85, 5.25, 9.75},
+        {1048, 1158, 110, 0, 0, 0, 0, 0, 0},
+        {1158, 1530, 0, 74, 298, 5.75, 10.85, 5.25, 9.75},
+        {1530, 1549, 0, 13, 6, 5.75, 6.7095, 5.25, 5.9595},
+    };
+    for (const Tramo &t : tramos) {
+        int limite = 0, borde = 0, interior = 0;
+        double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+        for (size_t n = t.desde; n < t.hasta; n++) {
+            const size_t o = 6 + n * tam;
+            const char clase = nod[o + 17];
+            limite += clase == 'L', borde += clase == 'E', interior += clase == ' ';
+            xmin = std::min(xmin, f64(o)), xmax = std::max(xmax, f64(o));
+            ymin = std::min(ymin, f64(o + 8)), ymax = std::max(ymax, f64(o + 8));
+        }
+        EXPECT_EQ(limite, t.limite) << t.desde;
+        EXPECT_EQ(borde, t.borde) << t.desde;
+        EXPECT_EQ(interior, t.interior) << t.desde;
+        if (t.limite != 0) continue;
+        EXPECT_NEAR(xmin, t.xmin, 1e-3) << t.desde;
+        EXPECT_NEAR(xmax, t.xmax, 1e-3) << t.desde;
+        EXPECT_NEAR(ymin, t.ymin, 1e-3) << t.desde;
+        EXPECT_NEAR(ymax, t.ymax, 1e-3) << t.desde;
+    }
+    // the solid slab's dead-load hypothesis carries its one point load of
+    // 2 t (no surface load on it)
+    double muerta = 0;
+    for (size_t n = 152; n < 1048; n++) muerta += f64(6 + n * tam + 58);
+    EXPECT_NEAR(muerta, 2.0, 2e-9);
+
+    // LS.pnz: the head (4 hypotheses, 9 modes, 3 calculated slabs), then
+    // 'M' and the solid slab (a 225-byte head, its contour of 4 points of
+    // 17 bytes after their count, its nodes 152 to 1048, bounds 4, 4, 35,
+    // 32), 'M', the waffle (6 points), the drop panel (4 points), 'F':
+    // 8 + 3 + (225 + 70 + 16) + 3 + (225 + 104 + 16) + (225 + 70 + 16) + 1.
+    const std::string pnz = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.pnz");
+    ASSERT_EQ(pnz.size(), 982u);
+    EXPECT_EQ(pnz.substr(0, 8), std::string("\x04\0\x09\0", 4) + pnz.substr(4, 2) + std::string("\x03\0", 2));
+    EXPECT_EQ(pnz[8], 'M');
+    EXPECT_EQ(pnz.substr(306, 16), std::string("\x98\0\0\0\x18\x04\0\0\x04\0\x04\0\x23\0\x20\0", 16));
+    EXPECT_EQ(pnz[322], 'M');
+    EXPECT_EQ(pnz.back(), 'F');
+}
+
+// The debug level draws each mesh's limits and each slab's contours; level
+// 0 writes nothing there.
+TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("cad/debug")));
+    UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
+    c = corre("", "/S");
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    for (const char *f : {"LIM0000", "LIM0001", "GEO0000", "GEO0001", "GEO0002"})
+        EXPECT_TRUE(std::filesystem::exists(unidad.en(std::string("cad/debug/EJEMPLO/") + f + ".DXF"))) << f;
+    const std::string geo = toma("cad/debug/EJEMPLO/GEO0000.DXF");
+    // the solid slab's four sides on the layer of contour 1, kind 'E'
+    size_t lineas = 0;
+    for (size_t p = 0; (p = geo.find("  0\nLINE\n  8\nC001E\n", p)) != std::string::npos; p++) lineas++;
+    EXPECT_EQ(lineas, 4u) << geo;
+    EXPECT_NE(geo.find("EOF"), std::string::npos);
+}
+
+// A slab that no grid line crosses inside is refused when its mesh is built:
+// exit 1 naming the slab, none of the job's slab files left by the run.
+TEST_F(Dorvale, UnaLosaMenorQueUnaCeldaTerminaConUnoYNoDejaNada)
+{
+    std::string t = prulos_;
+    const char *viejo = "5.000000,5.000000,E,1.000000\r\n35.600000,5.000000,E,1.000000\r\n"
+                        "35.600000,32.000000,E,1.000000\r\n5.000000,32.000000,E,1.000000\r\n";
+    const char *nuevo = "5.200000,5.200000,E,1.000000\r\n5.300000,5.200000,E,1.000000\r\n"
+                        "5.300000,5.300000,E,1.000000\r\n5.200000,5.300000,E,1.000000\r\n";
+    const size_t p = t.find(viejo);
+    ASSERT_NE(p, std::string::npos);
+    t.replace(p, strlen(viejo), nuevo);
+    UnidadPrueba::escribe(unidad.en(PRULOS), t);
+    Corrida r = corre();
+    EXPECT_EQ(r.codigo, 1) << r.salida;
+    EXPECT_NE(r.motivo.find("demasiado peque"), std::string::npos) << r.motivo;
+    EXPECT_NE(r.motivo.find("grupo 3, malla 1, losa 1"), std::string::npos) << r.motivo;
+    sin_tocar("losa peque\xA4\x61");
+    for (const char *ext : {"ali", "idx", "pnz", "nod", "tmp"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.") + ext))) << ext;
+    EXPECT_EQ(toma(PRULOS), t);
+}
+
+// The example job's LS.ali and LS.idx read back through the slab library's
+// header and alignment readers and the floor program's mesh reader: 2
+// meshes in 4 groups, slabs 0 | 1, 2; the node tables of the two meshes
+// 152 | 896 and 110 | 372 | 19 (counted by hand above); every alignment read
+// whole with the mesh number at both ends of its record.
+TEST_F(Dorvale, LosFicherosDeLosasSeLeenConLosLectoresDeLaBiblioteca)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    conf_lee_internacional(NULL);
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb");
+    lc_fichero_ls_t *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d;
+    memset(&d, 0, sizeof d);
+    ASSERT_TRUE(lc_lee_datos_losas(ali, idx, &d));
+    EXPECT_EQ(d.numHipotesisFrontEstaticas, 4u);
+    EXPECT_EQ(d.tamRegistroNudo, 58u + 8u * 4u);
+    EXPECT_EQ(d.numDeGrupos, 4u);
+    EXPECT_EQ(d.numMallas, 2u);
+    EXPECT_EQ(d.numLosas, 3u);
+    EXPECT_EQ(std::vector<uint16_t>(d.numMallasGrupo, d.numMallasGrupo + 5), (std::vector<uint16_t>{0, 0, 0, 1, 2}));
+    EXPECT_EQ(std::vector<uint32_t>(d.numNudosContMalla, d.numNudosContMalla + 6),
+              (std::vector<uint32_t>{0, 152, 1048, 1158, 1530, 1549}));
+    // records of the calculated slabs' nodes: 896, then 391; per storey
+    // times the group's storeys (2 and 1 of groups 3 and 4)
+    EXPECT_EQ(std::vector<uint32_t>(d.primerRegistroMalla, d.primerRegistroMalla + 3),
+              (std::vector<uint32_t>{0, 896, 896 + 391}));
+    const uint16_t plantas3 = (uint16_t)(d.numPlantasGrupo[3] - d.numPlantasGrupo[2]);
+    EXPECT_EQ(plantas3, 2u);
+    EXPECT_EQ(d.primerRegistroPlantasMalla[1], 896u * plantas3);
+    EXPECT_EQ(std::string(d.seCalculaLosa, 3), "SSS");
+    for (uint16_t m = 0; m < 2; m++) {
+        uint8_t b[4];
+        ASSERT_TRUE(lc_lee_en(idx, 4u + 4u * m, b, 4));
+        const uint32_t pos = (uint32_t)(b[0] | b[1] << 8 | b[2] << 16 | (uint32_t)b[3] << 24);
+        uint8_t n[2];
+        ASSERT_TRUE(lc_lee_en(ali, pos, n, 2));
+        EXPECT_EQ(n[0] | n[1] << 8, m);
+        uint8_t cuentas[4];
+        ASSERT_TRUE(lc_lee_en(ali, pos + 2 + 200, cuentas, 4));
+        const uint16_t nH = (uint16_t)(cuentas[0] | cuentas[1] << 8), nV = (uint16_t)(cuentas[2] | cuentas[3] << 8);
+        uint32_t p = pos + 206, elementos = 0;
+        for (uint32_t a = 0; a < (uint32_t)nH + nV; a++) {
+            lc_alineacion_t al;
+            memset(&al, 0, sizeof al);
+            ASSERT_TRUE(lc_lee_alineacion(ali, p, &al, &p)) << m << " " << a;
+            elementos += al.numElems;
+            lc_libera_alineacion(&al);
+        }
+        ASSERT_TRUE(lc_lee_en(ali, p, n, 2));
+        EXPECT_EQ(n[0] | n[1] << 8, m);
+        // every node stands on its two lines but the crossings off the grid
+        // (on one line): mesh 1, the solid slab's side x = 35.6 (26) and its
+        // two corners there; mesh 2, the waffle's 16 + 19 + 3 + 2 side
+        // crossings and 4 corners, the drop panel's 2 + 3 and 2 corners
+        EXPECT_EQ(elementos, m == 0 ? 2u * 1048 - 28 : 2u * 501 - 44 - 7) << m;
+        // the floor program's reader takes the same record
+        ldib_malla_t *r = ldib_lee_malla(ali, pos, m);
+        ASSERT_NE(r, nullptr) << m;
+        EXPECT_EQ(r->horizontal->num, nH) << m;
+        EXPECT_EQ(r->vertical->num, nV) << m;
+        EXPECT_EQ(r->horizontal->elementos[nH] + r->vertical->elementos[nV], elementos) << m;
+        EXPECT_NEAR(r->geometria.deltaX, m == 0 ? 1. / 6 : 4. / 15, 1e-6);
+        ldib_libera_malla(r);
+    }
+    lc_libera_datos_losas(&d);
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+
+    // a new calculation's start takes them with the job's other results
+    obra_borra_ficheros_calculo(EJEMPLO);
+    for (const char *ext : {"ali", "idx", "pnz", "nod"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.") + ext))) << ext;
+}
+
+// Every load of the example job reaches its slab's nodes whole: per slab
+// and hypothesis, the node loads of LS.nod sum to its own load (per cell x
+// its area in cells), its point loads, its line loads (value x plan
+// length) and its surface loads (per cell x area in cells), worked here
+// from the hand-over with the shoelace and the cells' geometry.
+TEST_F(Dorvale, CadaCargaDeLaObraEjemploLlegaEnteraASuLosa)
+{
+    conf_lee_internacional(NULL);
+    FILE *f = lc_fopen("\\usr\\VELK\\BRALDEN\\PRULOS.TMP", "rt", "prueba", __LINE__);
+    lc_opciones_prulos_t o;
+    lc_opciones_prulos(&o);
+    lc_prulos_t p;
+    lc_lee_prulos(f, "PRULOS.TMP", &o, &p);
+    lc_fclose(f);
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida;
+    const std::string nod = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.nod");
+    const uint16_t H = p.datos.numHipotesisFrontEstaticas;
+    const size_t tam = 58 + 8 * (size_t)H;
+    auto area = [](const lc_contorno_prulos_t &k) {
+        double a = 0;
+        for (size_t i = 0; i < k.size(); i++) {
+            const lc_punto_prulos_t &u = k[i], &v = k[(i + 1) % k.size()];
+            a += u.x * v.y - v.x * u.y;
+        }
+        return a / 2;
+    };
+    // slab node ranges in LS.nod: limits 152 | 896; 110 | 372 | 19
+    const size_t desde[3] = {152, 1158, 1530}, hasta[3] = {1048, 1530, 1549};
+    int cargas = 0;
+    for (uint32_t s = 0; s < 3; s++) {
+        const lc_losa_prulos_t &l = p.losas[s];
+        const malla_losas_t &m = p.mallas[s == 0 ? 0 : 1];
+        double celdas = 0;
+        for (const lc_contorno_prulos_t &k : l.contornos) celdas += area(k);
+        for (uint16_t h = 0; h < H; h++) {
+            double esperado = l.cargaSuperficial[h] * celdas;
+            const lc_cargas_hip_t &ch = l.cargas[h];
+            for (const auto &q : ch.puntuales) esperado += q[0], cargas++;
+            for (const auto &q : ch.lineales) {
+                const double u = (q[3] - q[1]) * m.deltaX, v = (q[4] - q[2]) * m.deltaY;
+                const double b = (m.beta - m.alfa) * M_PI / 180;
+                esperado += q[0] * std::sqrt(u * u + v * v + 2 * u * v * std::cos(b));
+                cargas++;
+            }
+            for (const lc_carga_sup_t &q : ch.superficiales) {
+                for (const lc_contorno_prulos_t &k : q.contornos) esperado += q.valor * area(k);
+                cargas++;
+            }
+            double puesto = 0;
+            for (size_t n = desde[s]; n < hasta[s]; n++) {
+                double v;
+                memcpy(&v, nod.data() + 6 + n * tam + 58 + 8 * h, 8);
+                puesto += v;
+            }
+            EXPECT_NEAR(puesto, esperado, 1e-9 * std::max(1.0, std::fabs(esperado))) << "losa " << s << " hip " << h;
+        }
+    }
+    EXPECT_GT(cargas, 0);
 }
 
 }   // namespace

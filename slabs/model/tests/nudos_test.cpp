@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -391,6 +392,8 @@ TEST_F(Nudos, ProyeccionEnCentimetros)
         {'H', 0.124999, 0, 0, 12},   {'H', 0.125, 0, 13, 12},   {'H', 0.125, 0, 12, 13},
         {'H', 0.125001, 0, 100, 13}, {'V', 5.0, 0.125, 13, 12}, {'V', 0, -0.125, -100, -12},
         {'V', 0, -0.125, 0, -13},
+        // 5.9e7 m is 5.9e9 cm, past the 32-bit range: saturated, not wrapped
+        {'H', 5.9e7, 0, 0, INT32_MAX}, {'V', 0, -5.9e7, 0, INT32_MIN}, {'H', NAN, 0, 0, INT32_MIN},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(lc_abscisa_alin_cm(c.HoV, c.a, c.b, &g, c.limite), c.cm) << c.HoV << " " << c.a << " " << c.b;
