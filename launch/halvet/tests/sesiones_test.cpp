@@ -242,15 +242,77 @@ TEST_F(Menu, MenuIniDanyadoAbreElMenuPrincipal)
     }
 }
 
-// The international settings button opens the settings dialog; its check
-// accepts, and the main menu comes back.
+// The international settings button opens the settings dialog (the unit
+// system changed there is written); its check accepts, and the main menu
+// comes back.
 TEST_F(Menu, BotonInternacionalAbreLaConfiguracion)
 {
     visto_el_aviso();
-    ResultadoSesion r = menu(GuionSesion().clic_item(1, 6).clic_aceptar(10207).clic_item(1, 0), "headless");
+    ResultadoSesion r = menu(GuionSesion().clic_item(1, 6).clic_item(10207, 7).clic_aceptar(10207).clic_item(1, 0), "headless");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(clave(r.ficheros[SPAWNER], 'P'), "?") << r.ficheros[SPAWNER];
-    EXPECT_TRUE(fs::exists(unidad.en("usr/VELK/BRALDEN/internac.ini")) || fs::exists(unidad.en("usr/VELK/BRALDEN/INTERNAC.INI")));
+    // the technical unit system chosen in the dialog is in the settings
+    const std::string internac = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/internac.ini"));
+    EXPECT_NE(internac.find("2"), std::string::npos) << internac << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+}
+
+}  // namespace
+
+namespace {
+
+// The road: the launcher started without arguments on a first start (no
+// MENU.INI, no PRESENTA.CFG) shows the notice and the main menu; the main
+// programs, then TRABEX; the hand-over as the menu leaves it (seen through
+// the launcher's run of TRABEX, which here is the test tree's stand-in that
+// records its start and ends); the menu again, straight in
+// the main-programs submenu; leaving it and the main menu.  The launcher
+// runs the menu once more as its start program after a chain of TRABEX
+// (its own rule), and leaving that one ends the launcher.
+void camino(Menu *m, UnidadPrueba &unidad, const char *ventanas)
+{
+    GuionSesion g;
+    g.clic_item(1, 3).clic_item(2, 1);          // the menu: main programs, TRABEX
+    g.clic_item(2, 0).clic_item(1, 0);          // the menu back in its submenu: out of both
+    g.clic_item(1, 0);                          // the launcher's run of its start program
+    fs::remove(unidad.en("usr/VELK/MENU.INI"));
+    fs::remove(unidad.en("usr/VELK/PRESENTA.CFG"));
+    fs::remove(unidad.en("usr/VELK/win32/trabex"));
+    fs::create_symlink(PASO_SIMULADO, unidad.en("usr/VELK/win32/trabex"));
+    fs::remove(unidad.en("usr/VELK/TEMPORAL/PASOS.LOG"));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/presenta.txt"), "Novedades de la prueba.\r\n");
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    const auto antes = std::chrono::steady_clock::now();
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, unidad.en("usr/VELK/win32/ostrum").string(), {},
+                                                {SPAWNER, MENU_INI, PRESENTA, MENSAJES, ERRORES}, ventanas);
+    (void)m;
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    // the notice once, then never again
+    EXPECT_EQ(sin_cr(r.ficheros[PRESENTA]), "1\t;Mensaje de presentacion leido\n");
+    // the menu left: MENU.INI gone, the hand-over consumed by the launcher
+    EXPECT_EQ(r.ficheros.count(MENU_INI), 0u) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros.count(SPAWNER), 0u);
+    // the menu, TRABEX with the launch token in BRALDEN, the menu twice
+    std::istringstream pasos(sin_cr(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/PASOS.LOG"))));
+    std::string l, vistos;
+    while (std::getline(pasos, l)) vistos += l.substr(0, l.find('|', l.find('|') + 1)) + " ";
+    EXPECT_EQ(vistos, std::string("trabex|") + PAR_FIRMA_LANZADOR + " 2 ") << vistos;
+    // the menu's start, from the process start to its first dialog, is
+    // part of the run's time: the whole road in well under a few seconds
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - antes).count();
+    EXPECT_LT(s, 30.0);
+}
+
+TEST_F(Menu, DelLanzadorATrabexYVueltaAlSubmenuSinPantalla) { camino(this, unidad, "headless"); }
+
+TEST_F(Menu, DelLanzadorATrabexYVueltaAlSubmenuEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) FAIL() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    camino(this, unidad, "x11");
 }
 
 }  // namespace
