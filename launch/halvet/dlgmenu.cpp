@@ -15,6 +15,9 @@
 // The run in progress (one at a time: the menu's dialogs never nest).
 static const dlgm_menu_t *s_menu = NULL;
 static int16_t s_dibujo_actual = -1;   // the button whose picture is shown
+static dlg_func_t s_observador = NULL;
+
+void dlgm_pon_observador(dlg_func_t func) { s_observador = func; }
 
 static const dlgm_boton_t *boton_de_item(qitem it)
 {
@@ -71,6 +74,7 @@ static BOOL dentro(const rect16_t *r, uint32_t posicion)
 static int16_t evento_dialogo(qdlog q, qevt e)
 {
     if (s_menu == NULL || e == NULL) return 1;
+    if (s_observador != NULL && s_observador(q, e) == 0) return 0;
     if (e->tipo == _EVT_KEYB && e->tecla == 0 && e->codigo == DLGM_TECLA_PULSA) {
         const dlgm_boton_t *b = boton_de_item(dlg_GetItemFoco(q));
         if (b != NULL) {
@@ -105,7 +109,11 @@ int16_t dlgm_ejecuta(const dlgm_menu_t *menu)
     if (q == NULL) return 0;
     s_menu = menu;
     s_dibujo_actual = -1;
-    if (menu->titulo != NULL) dlg_SetTitulo(q, menu->titulo);
+    if (menu->titulo != NULL) {   // the catalog's text: the title shows what it is given
+        char *titulo = msg_expande(menu->titulo);
+        dlg_SetTitulo(q, titulo != NULL ? titulo : menu->titulo);
+        if (titulo != NULL) msg_libera(titulo);
+    }
     for (int16_t k = 0; k < menu->num_nombres; k++) {
         qitem it = dlg_GetItem(q, menu->nombres[k][0]);
         if (it != NULL) dlg_SetTextoItem(q, it, msg_texto_actual(static_cast<uint16_t>(menu->nombres[k][1])));

@@ -47,6 +47,10 @@ typedef struct {
 // cannot be read).
 int16_t dlgm_ejecuta(const dlgm_menu_t *menu);
 
+// Tests: an event function every menu dialog calls first, with the dialog
+// running (NULL: none); 0 from it consumes the event.
+void dlgm_pon_observador(dlg_func_t func);
+
 // The result that pressing item `item` would give (tests), -1 for an item
 // that is no button.
 int16_t dlgm_resultado_item(const dlgm_menu_t *menu, int16_t item);
