@@ -86,7 +86,7 @@ void halvet_presentacion(void)
 {
     if (vdir_existe_fichero(HALVET_PRESENTA)) return;
     char *titulo = msg_expande("#1617#");
-    di_DlogEditScroll(titulo, "#1616#\n#1617#", HALVET_PRESENTA_TXT, "presenta.txt");
+    di_DlogEditScrollFich(titulo, "#1616#\n#1617#", HALVET_PRESENTA_TXT, "presenta.txt");
     msg_libera(titulo);
     graba_texto(HALVET_PRESENTA, "1\t;Mensaje de presentacion leido");
 }

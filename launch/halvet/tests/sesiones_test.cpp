@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "obrafich.h"
 #include "param.h"
 #include "prueba_informes.h"
 #include "prueba_sesion.h"
@@ -260,59 +261,110 @@ TEST_F(Menu, BotonInternacionalAbreLaConfiguracion)
 
 namespace {
 
-// The road: the launcher started without arguments on a first start (no
-// MENU.INI, no PRESENTA.CFG) shows the notice and the main menu; the main
-// programs, then TRABEX; the hand-over as the menu leaves it (seen through
-// the launcher's run of TRABEX, which here is the test tree's stand-in that
-// records its start and ends); the menu again, straight in
-// the main-programs submenu; leaving it and the main menu.  The launcher
-// runs the menu once more as its start program after a chain of TRABEX
-// (its own rule), and leaving that one ends the launcher.
-void camino(Menu *m, UnidadPrueba &unidad, const char *ventanas)
+// The road: on a first start (no MENU.INI, no PRESENTA.CFG) the notice and
+// the main menu; the main programs, then TRABEX, with the hand-over the
+// menu leaves; TRABEX on the last job (the example job), closed; the menu
+// again, straight in the main-programs submenu; leaving it and the main
+// menu ends the launcher.  First step by step, then through the launcher
+// started without arguments.
+// The resume offset of the session file: where the next program goes on.
+long reanudacion(UnidadPrueba &unidad)
+{
+    const std::string s = UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log"));
+    return s.size() > 12 ? std::stol(s.substr(1, 10)) : -1;
+}
+
+GuionSesion guion_camino()
 {
     GuionSesion g;
     g.clic_item(1, 3).clic_item(2, 1);          // the menu: main programs, TRABEX
+    // TRABEX, on the last job: the pointer out of its menus, the window
+    // closed and the exit question answered
+    g.registro("V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t9\t1\t\n").cierra().clic_aceptar(-1);
     g.clic_item(2, 0).clic_item(1, 0);          // the menu back in its submenu: out of both
-    g.clic_item(1, 0);                          // the launcher's run of its start program
-    fs::remove(unidad.en("usr/VELK/MENU.INI"));
-    fs::remove(unidad.en("usr/VELK/PRESENTA.CFG"));
-    fs::remove(unidad.en("usr/VELK/win32/trabex"));
-    fs::create_symlink(PASO_SIMULADO, unidad.en("usr/VELK/win32/trabex"));
-    fs::remove(unidad.en("usr/VELK/TEMPORAL/PASOS.LOG"));
-    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/presenta.txt"), "Novedades de la prueba.\r\n");
-    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-    EntornoPrueba entorno("VELKTEST", "1");
-    const auto antes = std::chrono::steady_clock::now();
-    ResultadoSesion r = prueba_ejecuta_programa(unidad, unidad.en("usr/VELK/win32/ostrum").string(), {},
-                                                {SPAWNER, MENU_INI, PRESENTA, MENSAJES, ERRORES}, ventanas);
-    (void)m;
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_EQ(r.ficheros[ERRORES], "");
-    // the notice once, then never again
-    EXPECT_EQ(sin_cr(r.ficheros[PRESENTA]), "1\t;Mensaje de presentacion leido\n");
-    // the menu left: MENU.INI gone, the hand-over consumed by the launcher
-    EXPECT_EQ(r.ficheros.count(MENU_INI), 0u) << r.ficheros[MENSAJES];
-    EXPECT_EQ(r.ficheros.count(SPAWNER), 0u);
-    // the menu, TRABEX with the launch token in BRALDEN, the menu twice
-    std::istringstream pasos(sin_cr(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/PASOS.LOG"))));
-    std::string l, vistos;
-    while (std::getline(pasos, l)) vistos += l.substr(0, l.find('|', l.find('|') + 1)) + " ";
-    EXPECT_EQ(vistos, std::string("trabex|") + PAR_FIRMA_LANZADOR + " 2 ") << vistos;
-    // the menu's start, from the process start to its first dialog, is
-    // part of the run's time: the whole road in well under a few seconds
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - antes).count();
-    EXPECT_LT(s, 30.0);
+    return g;
 }
 
-TEST_F(Menu, DelLanzadorATrabexYVueltaAlSubmenuSinPantalla) { camino(this, unidad, "headless"); }
+void primer_arranque(UnidadPrueba &unidad)
+{
+    fs::remove(unidad.en("usr/VELK/MENU.INI"));
+    fs::remove(unidad.en("usr/VELK/PRESENTA.CFG"));
+    fs::remove(unidad.en("usr/VELK/BRALDEN/spawner.ini"));
+    fs::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    fs::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+    obra_graba_ultima_obra("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E", CIERTO, FALSO);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/presenta.txt"), "Novedades de la prueba.\r\n");
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), guion_camino().texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+}
+
+void camino(UnidadPrueba &unidad, const char *ventanas)
+{
+    const std::vector<std::string> lanzado = {PAR_FIRMA_LANZADOR, "2"};
+    const std::vector<std::string> ficheros = {SPAWNER, MENU_INI, PRESENTA, MENSAJES, ERRORES};
+    EntornoPrueba entorno("VELKTEST", "1");
+    // Step by step, each program started as the launcher starts it, the
+    // files checked as each one leaves them.
+    primer_arranque(unidad);
+    // 1. the notice once, the main menu, the main programs, TRABEX
+    auto antes = std::chrono::steady_clock::now();
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, unidad.en("usr/VELK/win32/halvet").string(), lanzado, ficheros, ventanas);
+    const double primera = std::chrono::duration<double>(std::chrono::steady_clock::now() - antes).count();
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(sin_cr(r.ficheros[PRESENTA]), "1\t;Mensaje de presentacion leido\n");
+    // the notice with its title and the file's text (a test run writes
+    // what the box shows into the messages)
+    EXPECT_NE(r.ficheros[MENSAJES].find("Novedades de la version\nNovedades de la prueba."), std::string::npos)
+        << r.ficheros[MENSAJES];
+    EXPECT_EQ(sin_cr(r.ficheros[MENU_INI]), "1\t\n");
+    EXPECT_EQ(clave(r.ficheros[SPAWNER], 'P'), "\\usr\\VELK\\WIN32\\TRABEX.EXE") << r.ficheros[SPAWNER];
+    EXPECT_EQ(clave(r.ficheros[SPAWNER], 'R'), "\\usr\\VELK\\WIN32\\HALVET.EXE");
+    EXPECT_EQ(clave(r.ficheros[SPAWNER], 'F'), PAR_FIRMA_LANZADOR);
+    const long tras_menu = reanudacion(unidad);
+    EXPECT_GT(tras_menu, 0);
+    // the whole first run, the notice and two dialogs with it, bounds the
+    // menu's start to its first dialog (a test build with sanitizers)
+    EXPECT_LT(primera, 2.0);
+    // 2. TRABEX on the job, closed: the session goes on past its records
+    fs::remove(unidad.en("usr/VELK/BRALDEN/spawner.ini"));
+    r = prueba_ejecuta_programa(unidad, unidad.en("usr/VELK/win32/trabex").string(), lanzado, ficheros, ventanas);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_GT(reanudacion(unidad), tras_menu);
+    // 3. the menu again: straight in the submenu, no notice; out of it and
+    // of the main menu, the default hand-over left for the launcher
+    fs::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    r = prueba_ejecuta_programa(unidad, unidad.en("usr/VELK/win32/halvet").string(), lanzado, ficheros, ventanas);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros.count(MENU_INI), 0u);
+    EXPECT_EQ(clave(r.ficheros[SPAWNER], 'P'), "?") << r.ficheros[SPAWNER];
+    EXPECT_EQ(clave(r.ficheros[SPAWNER], 'R'), "?");
+    EXPECT_EQ(clave(r.ficheros[SPAWNER], 'F'), PAR_PALABRA_DEFECTO);
+    EXPECT_EQ(reanudacion(unidad), 0);   // played to its end
+    EXPECT_EQ(r.ficheros[MENSAJES].find("Novedades"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no avanza"), std::string::npos) << r.ficheros[MENSAJES];
+
+    // The same road through the launcher started without arguments.
+    primer_arranque(unidad);
+    r = prueba_ejecuta_programa(unidad, unidad.en("usr/VELK/win32/ostrum").string(), {}, ficheros, ventanas);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no avanza"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(sin_cr(r.ficheros[PRESENTA]), "1\t;Mensaje de presentacion leido\n");
+    // the menu left: MENU.INI gone, the hand-over consumed by the launcher,
+    // the whole session played
+    EXPECT_EQ(r.ficheros.count(MENU_INI), 0u) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros.count(SPAWNER), 0u);
+    EXPECT_EQ(reanudacion(unidad), 0);
+}
+
+TEST_F(Menu, DelLanzadorATrabexYVueltaAlSubmenuSinPantalla) { camino(unidad, "headless"); }
 
 TEST_F(Menu, DelLanzadorATrabexYVueltaAlSubmenuEnX11)
 {
     ServidorX x;
     if (!x.arranca()) FAIL() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
-    camino(this, unidad, "x11");
+    camino(unidad, "x11");
 }
 
 }  // namespace
