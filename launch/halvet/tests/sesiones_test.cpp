@@ -243,6 +243,25 @@ TEST_F(Menu, MenuIniDanyadoAbreElMenuPrincipal)
     }
 }
 
+// The start-up notice: without presenta.txt the box has its catalog lines
+// and no file text, and the menu goes on (PRESENTA.CFG written); a
+// PRESENTA.CFG present but empty keeps it from showing again.
+TEST_F(Menu, AvisoDeInicioSinFicheroYConPresentaVacio)
+{
+    fs::remove(unidad.en("usr/VELK/TEMPORAL/presenta.txt"));
+    fs::remove(unidad.en("usr/VELK/PRESENTA.CFG"));
+    ResultadoSesion r = menu(GuionSesion().clic_item(1, 0), "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("Novedades de la version\nFIN"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(sin_cr(r.ficheros[PRESENTA]), "1\t;Mensaje de presentacion leido\n");
+    EXPECT_EQ(clave(r.ficheros[SPAWNER], 'P'), "?");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PRESENTA.CFG"), "");
+    r = menu(GuionSesion().clic_item(1, 0), "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("Novedades"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[PRESENTA], "");
+}
+
 // The international settings button opens the settings dialog (the unit
 // system changed there is written); its check accepts, and the main menu
 // comes back.
