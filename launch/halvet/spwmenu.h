@@ -25,7 +25,9 @@
 //     writes nothing;
 //   - started without the launch token a choice wrote nothing and ended the
 //     menu, losing the user's choice without a word; here it shows the
-//     warning again and the submenu stays.
+//     warning again and the submenu stays;
+//   - MENU.INI was written before the program was looked up; here it is
+//     written once the hand-over is sure, so a refused choice leaves none.
 #pragma once
 
 #include "plat_base.h"
