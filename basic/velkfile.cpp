@@ -223,6 +223,7 @@ BOOL fich_copia_sustituyendo(const char *origen, const char *destino)
     fclose(o);
     if (fflush(d) != 0 || fsync(fileno(d)) != 0) bien = FALSO;
     if (fclose(d) != 0) bien = FALSO;
+    if (bien && s_gancho != NULL) s_gancho(tmp.c_str(), destino);
     if (bien && vdir_rename(tmp.c_str(), destino) != 0) bien = FALSO;
     if (!bien && vdir_existe_fichero(tmp.c_str())) vdir_remove(tmp.c_str());
     return bien;

@@ -53,6 +53,6 @@ BOOL fich_copia_sustituyendo(const char *origen, const char *destino);
 
 // --- for tests ---
 // Called with both paths after the temporary file is on disk and closed, just
-// before the rename (NULL: none).  Lets a test stop a process at that point.
+// before the rename (NULL: none); the copies of fich_copia_sustituyendo too.  Lets a test stop a process at that point.
 typedef void (*fich_gancho_sustitucion_t)(const char *temporal, const char *destino);
 void fich_pon_gancho_sustitucion(fich_gancho_sustitucion_t gancho);

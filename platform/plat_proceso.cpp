@@ -107,3 +107,17 @@ int plat_proceso_ejecuta(const char *programa, const char *const argumentos[])
     if (WIFSIGNALED(estado)) return 128 + WTERMSIG(estado);
     return -1;
 }
+
+int plat_proceso_lanza(const char *programa, const char *const argumentos[])
+{
+    char ruta[4096];
+    if (plat_proceso_busca(programa, ruta, sizeof ruta) != 0) return -1;
+    std::vector<char *> argv;
+    argv.push_back(ruta);
+    for (size_t i = 0; argumentos != nullptr && argumentos[i] != nullptr; i++)
+        argv.push_back(const_cast<char *>(argumentos[i]));
+    argv.push_back(nullptr);
+    fflush(nullptr);   // nothing buffered is written twice or lost
+    pid_t pid;
+    return posix_spawn(&pid, ruta, nullptr, nullptr, argv.data(), environ) == 0 ? 0 : -1;
+}

@@ -20,6 +20,10 @@ int plat_entorno_definido(const char *nombre);
 // environment and the working directory.  Returns the exit code, 128 + the
 // signal when a signal ended it, -1 when no such program can be started.
 int plat_proceso_ejecuta(const char *programa, const char *const argumentos[]);
+// Starts a program as plat_proceso_ejecuta does (the same lookup, no
+// shell) and does not wait for it: 0 once it runs, -1 when it cannot be
+// started.
+int plat_proceso_lanza(const char *programa, const char *const argumentos[]);
 // The Linux path of the executable plat_proceso_ejecuta would start, into
 // dest: 0, or -1 when there is none (dest then holds "").
 int plat_proceso_busca(const char *programa, char *dest, size_t tam);

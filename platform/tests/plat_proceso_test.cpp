@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "prueba_unidad.h"
 
@@ -49,6 +50,22 @@ TEST(Proceso, ProgramaQueNoEstaONoSeEjecuta)
     char ruta[8];
     EXPECT_EQ(plat_proceso_busca("\\usr\\velk\\win32\\datos.exe", ruta, sizeof ruta), -1);
     EXPECT_STREQ(ruta, "");
+}
+
+// Started without waiting: the same lookup, the arguments as given (a
+// shell's characters among them reach the program as they are), 0 at once;
+// -1 for a program that is not there.
+TEST(Proceso, LanzaSinEsperar)
+{
+    UnidadPrueba u;
+    const fs::path salida = u.en("salida.txt");
+    programa(u.en("usr/VELK/WIN32/PELNO"), salida, 3);
+    const char *args[] = {"uno", "$(touch HECHO);", nullptr};
+    EXPECT_EQ(plat_proceso_lanza("\\usr\\velk\\win32\\pelno.exe", args), 0);
+    for (int k = 0; k < 500 && UnidadPrueba::lee(salida).empty(); k++) usleep(10000);
+    EXPECT_EQ(UnidadPrueba::lee(salida), "uno $(touch HECHO);\n");
+    EXPECT_FALSE(fs::exists("HECHO"));   // no shell ran the text
+    EXPECT_EQ(plat_proceso_lanza("\\usr\\velk\\win32\\nohay.exe", nullptr), -1);
 }
 
 TEST(Proceso, ProgramaTerminadoPorUnaSenyal)

@@ -3,8 +3,9 @@
 # with which arguments, after which hand-over; its refusals.  The test
 # tree's stand-in stands under every program's name on the test drive, the
 # real driver under drumel.
-#     ostrum.sh OSTRUM DRUMEL STAND-IN CASE      (run on a test drive)
-OSTRUM=$1 DRUMEL=$2 PASO=$3
+# The menu is the real HALVET, driven by a recorded session.
+#     ostrum.sh OSTRUM DRUMEL STAND-IN CASE HALVET      (run on a test drive)
+OSTRUM=$1 DRUMEL=$2 PASO=$3 HALVET=$5
 W=C/usr/VELK/win32
 T=C/usr/VELK/TEMPORAL
 B=C/usr/VELK/BRALDEN
@@ -15,7 +16,7 @@ fallos=0
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
 mkdir -p $W $T $B
 rm -f $W/*
-for n in trabex halvet takra noltra galend kirvo kondra otro; do ln -s "$PASO" $W/$n; done
+for n in trabex takra noltra galend kirvo kondra otro; do ln -s "$PASO" $W/$n; done
 ln -s "$DRUMEL" $W/drumel
 
 # corre NAME EXPECTED-CODE "RUNS" [VAR=VALUE...] -- ARGUMENTS...: runs the
@@ -41,6 +42,23 @@ en_errores() { grep -qF -- "$2" $ERR 2>/dev/null || falla "$1: '$2' no esta en E
 BR='C:\usr\VELK\BRALDEN'
 TOK=velklanza
 
+# sesion BUTTON...: the menu's recorded session, each button "dialog.item"
+# clicked in turn (the recorder's dialog events of a press and a release)
+sesion() {
+  mkdir -p C/SESIONES/DATOS
+  {
+    printf '[0000000000]'
+    for b in "$@"; do
+      printf 't\t%s\t1\t%s\t513\t1\t65537\t2\t2\t\n' "${b%.*}" $((1000 + ${b#*.}))
+      printf 't\t%s\t1\t%s\t514\t0\t65537\t2\t2\t\n' "${b%.*}" $((1000 + ${b#*.}))
+    done
+    printf 'F\n'
+  } > C/SESIONES/DATOS/PRUEBA.log
+  printf 'RS\\SESIONES\\DATOS\\PRUEBA.log' > $T/SESION.TXT
+  printf '1\t;Mensaje de presentacion leido\r\n' > C/usr/VELK/PRESENTA.CFG
+  rm -f C/usr/VELK/MENU.INI
+}
+
 case $4 in
 menu)
   # no arguments: the work folder cleaned, the menu, which is not in this
@@ -54,17 +72,26 @@ menu)
     [ ! -e $f ] || falla "queda $f"
   done
   [ -d C/usr/VELK/PRECIOS ] || falla "no se crea PRECIOS"
-  # the menu, standing under halvet, leaves with P and R both "?"
-  ln -s "$PASO" $W/halvet
-  corre "menu que sale" 0 "halvet|$TOK 2|C:\\usr\\VELK" PASO_HALVET_SPAWNER_1='[spawner]|P=?|R=?|' --
-  # the menu hands over to TRABEX and back to itself, with its own word:
-  # TRABEX gets the launch word, then the menu runs again (once as the
-  # return program and once more as the start program)
+  # the menu, left at once with its exit button: its default hand-over
+  # (P and R both "?") ends the launcher
+  ln -s "$HALVET" $W/halvet
+  sesion 1.0
+  corre "menu que sale" 0 "" --
+  [ ! -e $SP ] || falla "queda spawner.ini"
+  [ ! -e C/usr/VELK/MENU.INI ] || falla "queda MENU.INI"
+  [ -e C/usr/VELK/WIN_NT.CFG ] || falla "el menu no ha corrido: no hay WIN_NT.CFG"
+  # the menu hands over to TRABEX (its main programs, the first button)
+  # and back to itself: TRABEX gets the launch word in BRALDEN, then the
+  # menu runs again in its submenu, which is left with the main menu; the
+  # launcher runs its start program once more after TRABEX's chain, and
+  # that one is left too
   echo x > $T/PLANLIST.TMP
-  corre "menu a trabex" 0 "halvet|$TOK 2|C:\\usr\\VELK trabex|$TOK 2|$BR halvet|$TOK 2|C:\\usr\\VELK halvet|$TOK 2|C:\\usr\\VELK" \
-    "PASO_HALVET_SPAWNER_1=[spawner]|P=$TRABEX|R=\\usr\\velk\\win32\\halvet.exe|F=vlanza|" --
+  sesion 1.3 2.1 2.0 1.0 1.0
+  corre "menu a trabex" 0 "trabex|$TOK 2|$BR" --
   [ ! -e $T/PLANLIST.TMP ] || falla "PLANLIST.TMP no se borra antes de TRABEX"
   [ ! -e $SP ] || falla "queda spawner.ini"
+  [ ! -e C/usr/VELK/MENU.INI ] || falla "queda MENU.INI"
+  [ "$(head -c 12 C/SESIONES/DATOS/PRUEBA.log)" = "[0000000000]" ] || falla "la sesion del menu no se ha reproducido entera"
   ;;
 trabex)
   # as GAVRIN starts it: TRABEX, and the end when its chain ends
