@@ -6,24 +6,35 @@
 // the column design's slots filled through the registration.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "acerolam.h"
+#include "cantovar.h"
+#include "cartela.h"
 #include "calmetal.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dimpilmt.h"
 #include "errnmet.h"
 #include "obtramo2.h"
+#include "losahorm.h"
+#include "methorm.h"
 #include "perdefec.h"
+#include "plataban.h"
+#include "presilla.h"
 #include "prueba_informes.h"
 #include "pzmetreg.h"
 #include "pzmetdef.h"
 #include "pzmetten.h"
 #include "rigalma.h"
+#include "separvar.h"
 #include "serperf.h"
+#include "soldlong.h"
+#include "uniongen.h"
+#include "veassert.h"
 
 namespace {
 
@@ -250,6 +261,136 @@ TEST_F(Pzmetten, LaRanuraDelDisenoDePilares)
     EXPECT_NEAR(rel, (omega * 80000 / 149.1 + 1e6 * 15 / 25170 + 2e5 * 15 / 8563) / 2600, 1e-9);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(pesima, 1);
+}
+
+// A member of every pair of profile type and member type the members
+// allow, each of the type's default profile in a series of its own, with
+// every attribute the pair carries.
+struct Par {
+    uint16_t tipo, pieza;
+};
+
+class PzmettenTabla : public Pzmetten {
+protected:
+    void SetUp() override
+    {
+        Pzmetten::SetUp();
+        // a concrete for the composite members' record (its index only)
+        DatMater.normaHorm = 1;
+        DatMater.numHorms = 1;
+        DatMater.hormDefecto = 0;
+    }
+    miembro_metalico_t *miembro_de(uint16_t tipo, uint16_t pieza)
+    {
+        array_t *d = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(tipo, &d, &def);
+        serie_t *serie = serperf_crea("S", "", tipo);
+        serperf_anyade_perfil(serie, "P", d, def);
+        arr_Destruir(d);
+        arr_Destruir(def);
+        arr_AnyadirPuntero(series, serie);
+        BOOL car = FALSO, canto = FALSO, sep = FALSO, rig = FALSO, sold = FALSO, plat = FALSO, uni = FALSO,
+             pres = FALSO, losa = FALSO, horm = FALSO;
+        pzmetdef_atributos(tipo, pieza, NULL, &car, &canto, &sep, &rig, &sold, &plat, &uni, &pres, &losa, &horm);
+        const double L = 4.0;
+        miembro_metalico_t *m = pzmetstr_crea_de_series(
+            pieza, series, (uint16_t)(arr_GetNumElementos(series) - 1), 0,
+            car ? cartela_crea(cartela_LONGITUD, 0.5, cartela_SIN_CARTELA, 0, cartela_SIN_CARTELA, 0,
+                               cartela_SIN_CARTELA, 0, &L)
+                : NULL,
+            canto ? cantovar_crea(0.30, 0.40) : NULL, sep ? separvar_crea(0.10, 0.10) : NULL,
+            rig ? rigalma_crea(FALSO, 0) : NULL, sold ? soldlong_crea(CIERTO) : NULL,
+            plat ? plataban_crea(0.01) : NULL, uni ? uniongen_crea(UNIONGEN_AUTOMATICA, 0) : NULL,
+            pres ? presilla_crea(PRESILLA_GENERICA, USHRT_MAX, CIERTO, 0, 0) : NULL,
+            losa ? losahorm_crea(1.0, 0.8, 0.10, 0.0, 1.0) : NULL, horm ? methorm_crea_por_defecto() : NULL);
+        return m;
+    }
+};
+
+TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAprobado)
+{
+    // every pair the members allow, under every rolled code and every
+    // cold-formed code, with forces of 0: a check that is built passes
+    // them; one that is not answers "not available" (no verdict, error 0,
+    // ratio 0, the forces never asked for) and raises no internal error nor
+    // any other report;
+    // the generic round bar has no check at all (one internal error)
+    std::vector<Par> pares;
+    // (the generic profile and the generic rectangle make no member)
+    for (uint16_t t = 0; t < DEFPERF_NUM_TIPOS_PERFIL; t++)
+        for (uint16_t p = 0; t != DEFPERF_PERFIL_GENERICO && t != DEFPERF_RECTANGULO_MACIZO_GENERICO &&
+                             p < PIEZAMET_NUM_TIPOS;
+             p++)
+            if (pzmetdef_tipo_perfil_y_pieza_compatibles(t, p)) pares.push_back({t, p});
+    ASSERT_GT(pares.size(), 34u);
+    // the "not available" notice is shown once a run, by the dialogs (not
+    // here): the first member without its check is asked once on a list
+    // of held reports, which is dropped; from then on the calls show nothing
+    {
+        DatMater.normaAceroLam = 2;
+        Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}}};
+        double razon = -1;
+        int error = -1, pesima = -1;
+        error_retenidos_t *retenidos = error_retenidos_crea();
+        error_retiene_en_hilo(retenidos);
+        pzmetten_comprueba_pieza(heb300(), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f, fuerzas, NULL, &razon,
+                                 &error, &pesima);
+        error_retiene_en_hilo(NULL);
+        error_retenidos_libera(retenidos);
+    }
+    int veredictos = 0, no_disponibles = 0;
+    for (int32_t lam = 1; lam <= 6; lam++) {
+        // the members under the rolled code they are made in (a batten
+        // plate's steel belongs to it)
+        DatMater.normaAceroLam = lam;
+        std::vector<miembro_metalico_t *> m;
+        for (const Par &par : pares) {
+            m.push_back(miembro_de(par.tipo, par.pieza));
+            EXPECT_NE(m.back(), nullptr) << par.tipo << " " << par.pieza;
+        }
+        for (int32_t conf = 1; conf <= 3; conf++) {
+            DatMater.normaAceroConf = conf;
+            for (size_t i = 0; i < pares.size(); i++) {
+                if (m[i] == nullptr) continue;
+                const uint16_t t = pares[i].tipo, p = pares[i].pieza;
+                const bool generico = t == DEFPERF_REDONDO_MACIZO_GENERICO;
+                const bool construido = (lam == 1 || lam == 5) && t == DEFPERF_DOBLETE_LAMINADA && p == PIEZAMET_SIMPLE;
+                Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
+                double razon = -1;
+                int error = -1, pesima = -1;
+                int16_t r = -1;
+                const std::vector<std::string> cajas = prueba_informes([&] {
+                    r = pzmetten_comprueba_pieza(m[i], series, 4.0, 0.0, 0, 0, 4.0, 4.0, 1.0, 1.0, 4.0, 4.0, 1.0,
+                                                 1.0, 2, &f, fuerzas, NULL, &razon, &error, &pesima);
+                });
+                const std::string caso = "tipo " + std::to_string(t) + " pieza " + std::to_string(p) + " normas " +
+                                         std::to_string(lam) + "/" + std::to_string(conf);
+                EXPECT_EQ(pzmetten_comprobacion_construida(m[i]), construido ? CIERTO : FALSO) << caso;
+                if (construido) {
+                    veredictos++;
+                    EXPECT_EQ(r, 1) << caso;
+                    EXPECT_EQ(error, 0) << caso;
+                    EXPECT_EQ(f.llamadas, 2) << caso;
+                    EXPECT_TRUE(cajas.empty()) << caso;
+                    continue;
+                }
+                EXPECT_EQ(r, 0) << caso;
+                EXPECT_EQ(error, 0) << caso;
+                EXPECT_EQ(razon, 0.0) << caso;
+                EXPECT_EQ(pesima, 0) << caso;
+                EXPECT_EQ(f.llamadas, 0) << caso;
+                if (generico) {
+                    EXPECT_EQ(cajas.size(), 1u) << caso;
+                    continue;
+                }
+                no_disponibles++;
+                EXPECT_TRUE(cajas.empty()) << caso << ": " << (cajas.empty() ? "" : cajas[0]);
+            }
+        }
+        for (miembro_metalico_t *x : m) pzmetstr_libera(x);
+    }
+    EXPECT_EQ(veredictos, 2 * 3);
+    EXPECT_GT(no_disponibles, 0);
 }
 
 }  // namespace
