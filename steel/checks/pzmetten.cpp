@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "acerolam.h"
+#include "compmet.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dlginfo.h"
 #include "pzmetopr.h"
+#include "rigalma.h"
 #include "veassert.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 const int NORMA_MV103 = 1, NORMA_REAE = 5;
 // profile data kinds
 const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
+const int D_ESP = 6, D_BH = 7, D_BV = 8, D_LADO = 26, D_DT = 27, D_EV = 28, D_EH = 29, D_D = 30;
 
 std::atomic<bool> s_avisado{false};
 
@@ -60,6 +63,35 @@ int16_t doble_te_laminada(const miembro_metalico_t *pieza, const array_t *series
     return e == 0 && tension < fy + 0.00001 ? 1 : 0;
 }
 
+// The closed and solid rolled or welded shapes under MV-103 or REAE: the
+// shape's dimensions to cm and its wrapper.
+int16_t cerrada_o_maciza(const miembro_metalico_t *pieza, const array_t *series, double fy, double E, double G,
+                         double esb_lim, double Lxy, double Lxz, double cmy, double cmz, double lsup, double linf,
+                         double cbsup, double cbinf, uint16_t n, const void *datos, pzmetten_fuerzas_t fuerzas,
+                         double *razon, int *error, int *pesima)
+{
+    auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
+    const compmet_contexto_t c{fy,    E,     G,     esb_lim, Lxy * 100.0, Lxz * 100.0, cmy,   cmz,
+                               lsup * 100.0, linf * 100.0, cbsup, cbinf, n,  datos,       fuerzas};
+    switch (pieza->perfil->tipo_perfil) {
+    case DEFPERF_CAJON_ARMADO:
+        return compmet_comprueba_cajon(cm(D_BV), cm(D_EV), cm(D_BH), cm(D_EH), pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL, &c,
+                                       razon, error, pesima);
+    case DEFPERF_TUBO_CIRCULAR_ARMADO: return compmet_comprueba_tubo(cm(D_DT), cm(D_ESP), &c, razon, error, pesima);
+    case DEFPERF_PLETINA_LAMINADA: return compmet_comprueba_rectangulo(cm(D_LADO), cm(D_ESP), &c, razon, error, pesima);
+    case DEFPERF_CUADRADO_MACIZO_LAMINADO:
+        return compmet_comprueba_rectangulo(cm(D_LADO), cm(D_LADO), &c, razon, error, pesima);
+    case DEFPERF_REDONDO_MACIZO_LAMINADO: return compmet_comprueba_redondo(cm(D_D), &c, razon, error, pesima);
+    default: ERROR_INTERNO(); return 0;
+    }
+}
+
+bool cerrada_o_maciza(uint16_t tipo)
+{
+    return tipo == DEFPERF_CAJON_ARMADO || tipo == DEFPERF_TUBO_CIRCULAR_ARMADO || tipo == DEFPERF_PLETINA_LAMINADA ||
+           tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO;
+}
+
 }  // namespace
 
 void pzmetten_esfuerzos_traspuestos(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,
@@ -80,7 +112,8 @@ BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza)
 {
     if (pieza == NULL || pieza->perfil == NULL) return FALSO;
     const bool laminado = DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE;
-    return laminado && pieza->perfil->tipo_perfil == DEFPERF_DOBLETE_LAMINADA && pieza->tipo_pieza == PIEZAMET_SIMPLE
+    const uint16_t tipo = pieza->perfil->tipo_perfil;
+    return laminado && pieza->tipo_pieza == PIEZAMET_SIMPLE && (tipo == DEFPERF_DOBLETE_LAMINADA || cerrada_o_maciza(tipo))
                ? CIERTO
                : FALSO;
 }
@@ -137,7 +170,10 @@ int16_t pzmetten_comprueba_pieza(const miembro_metalico_t *pieza, const array_t 
                 d = &par;
                 f = pzmetten_esfuerzos_traspuestos;
             }
-            if (pzmetten_comprobacion_construida(pieza))
+            if (pzmetten_comprobacion_construida(pieza) && cerrada_o_maciza(tipo))
+                r = cerrada_o_maciza(pieza, series, fy, E, G, lim, Lxy, Lxz, cmy, cmz, lsup, linf, cbsup, cbinf, n, d, f,
+                                     &razon, &error, &pesima);
+            else if (pzmetten_comprobacion_construida(pieza))
                 r = doble_te_laminada(pieza, series, fy, E, G, lim, Lxy, Lxz, cmy, cmz, lsup, linf, cbsup, cbinf, n, d,
                                       f, &razon, &error, &pesima);
             else
