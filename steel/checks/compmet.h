@@ -5,9 +5,9 @@
 // (modmetal.h).  Also the section record the rolled codes read and the
 // largest slenderness of a built-up member's chord.
 //
-// Not built: the wrappers of the I (the simple rolled I goes straight to
-// its MV-103 check from the member check driver), the channel, T, angle and
-// unequal I, and every cold-formed shape: they come with their checks.
+// Not built: the wrappers of the channel, T, angle and unequal I, and every
+// cold-formed shape; the I under the codes other than MV-103 and REAE
+// (through the section record of kind 1): they come with their checks.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,22 @@ typedef struct {
 
 // Each returns 1 when the member passes; ratio, error code and governing
 // combination through the pointers (each may be NULL).
+// The common step of the I sections: under MV-103 and REAE the I check by
+// its plates (mv103_comprueba_doble_t); laminado 1 for catalogue values, 0
+// for an I welded from plates (which takes stiffeners and may have a slender
+// web); d the centroid above mid-depth, delgadez the web's hw / tw.
+int16_t compmet_comprueba_seccion_doble_te(BOOL laminado, double h, double b, double tw, double tf, double A,
+                                           double Iy, double Iz, double It, double Iw, double d, double delgadez,
+                                           const double *dist_rig, double esb_xy, double esb_xz,
+                                           const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+// A rolled I of the catalogue's values.
+int16_t compmet_comprueba_doble_te_laminada(double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                                            double It, double Iw, const compmet_contexto_t *c, double *razon,
+                                            int *error, int *pesima);
+// An I welded from plates: A, Iy, Iz, It and Iw = Iz (h - tf)^2 / 4 from
+// them; stiffener spacing in m (NULL: none).
+int16_t compmet_comprueba_doble_te_armada(double h, double b, double tw, double tf, const double *dist_rig,
+                                          const compmet_contexto_t *c, double *razon, int *error, int *pesima);
 // A welded box: outer depth H, vertical plates tv, outer width B,
 // horizontal plates th; stiffener spacing in m (NULL: none).
 int16_t compmet_comprueba_cajon(double H, double tv, double B, double th, const double *dist_rig,

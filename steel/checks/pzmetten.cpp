@@ -30,11 +30,9 @@ void no_disponible(void)
         error_muestra_o_retiene([](const char *t) { di_DlogInfo("%s", t); }, "Opci\xA2n no disponible en esta versi\xA2n");
 }
 
-// The simple rolled I under MV-103 or REAE: the section values, the
-// slenderness of both planes and the I check by its plates.
-int16_t doble_te_laminada(const miembro_metalico_t *pieza, const array_t *series, double fy, double E, double G,
-                          double esb_lim, double Lxy, double Lxz, double cmy, double cmz, double lsup, double linf,
-                          double cbsup, double cbinf, uint16_t n, const void *datos, pzmetten_fuerzas_t fuerzas,
+// The simple rolled I under MV-103 or REAE: its catalogue values to the
+// I check by its plates.
+int16_t doble_te_laminada(const miembro_metalico_t *pieza, const array_t *series, const compmet_contexto_t &c,
                           double *razon, int *error, int *pesima)
 {
     const double h = pzmetopr_dato_real(pieza, series, D_H) * 100.0, b = pzmetopr_dato_real(pieza, series, D_B) * 100.0;
@@ -47,36 +45,22 @@ int16_t doble_te_laminada(const miembro_metalico_t *pieza, const array_t *series
         ERROR_INTERNO();   // a profile without its section values
         return 0;
     }
-    const double esb_xy = Lxy * 100.0 / std::sqrt(Iz / A), esb_xz = Lxz * 100.0 / std::sqrt(Iy / A);
-    const double Avy = 1.5 * b * tf, Avz = (h - 2.0 * tf) * tw;
-    const double coef[2] = {cmy, cmz};
-    double tension = 0.0;
-    const int e = mv103_comprueba_doble_t(CIERTO, fy, E, G, esb_lim, esb_xy, esb_xz, h, tw, b, tf, (h - 2.0 * tf) / tw,
-                                          0.0, A, Iy, Iz, It, Iw, Avy, Avz, NULL, lsup * 100.0, linf * 100.0, cbsup,
-                                          cbinf, DatMater.normaAceroLam == NORMA_REAE ? coef : NULL, n, datos, fuerzas,
-                                          &tension, pesima);
-    // errors before the combinations: ratio 100
-    const bool antes = e == 18 || e == 19 || e == 23 || e == 30 || e == 31;
-    *razon = antes ? 100.0 : tension / fy;
-    if (antes) *pesima = 0;
-    *error = e;
-    return e == 0 && tension < fy + 0.00001 ? 1 : 0;
+    return compmet_comprueba_doble_te_laminada(h, b, tw, tf, A, Iy, Iz, It, Iw, &c, razon, error, pesima);
 }
 
-// The closed and solid rolled or welded shapes under MV-103 or REAE: the
-// shape's dimensions to cm and its wrapper.
-int16_t cerrada_o_maciza(const miembro_metalico_t *pieza, const array_t *series, double fy, double E, double G,
-                         double esb_lim, double Lxy, double Lxz, double cmy, double cmz, double lsup, double linf,
-                         double cbsup, double cbinf, uint16_t n, const void *datos, pzmetten_fuerzas_t fuerzas,
-                         double *razon, int *error, int *pesima)
+// The welded I and the closed and solid rolled or welded shapes under
+// MV-103 or REAE: the shape's dimensions to cm and its wrapper.
+int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, const compmet_contexto_t &c, double *razon,
+                  int *error, int *pesima)
 {
     auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
-    const compmet_contexto_t c{fy,    E,     G,     esb_lim, Lxy * 100.0, Lxz * 100.0, cmy,   cmz,
-                               lsup * 100.0, linf * 100.0, cbsup, cbinf, n,  datos,       fuerzas};
+    const double *rig = pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL;
     switch (pieza->perfil->tipo_perfil) {
+    case DEFPERF_DOBLETE_LAMINADA: return doble_te_laminada(pieza, series, c, razon, error, pesima);
+    case DEFPERF_DOBLETE_ARMADA:
+        return compmet_comprueba_doble_te_armada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), rig, &c, razon, error, pesima);
     case DEFPERF_CAJON_ARMADO:
-        return compmet_comprueba_cajon(cm(D_BV), cm(D_EV), cm(D_BH), cm(D_EH), pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL, &c,
-                                       razon, error, pesima);
+        return compmet_comprueba_cajon(cm(D_BV), cm(D_EV), cm(D_BH), cm(D_EH), rig, &c, razon, error, pesima);
     case DEFPERF_TUBO_CIRCULAR_ARMADO: return compmet_comprueba_tubo(cm(D_DT), cm(D_ESP), &c, razon, error, pesima);
     case DEFPERF_PLETINA_LAMINADA: return compmet_comprueba_rectangulo(cm(D_LADO), cm(D_ESP), &c, razon, error, pesima);
     case DEFPERF_CUADRADO_MACIZO_LAMINADO:
@@ -86,9 +70,11 @@ int16_t cerrada_o_maciza(const miembro_metalico_t *pieza, const array_t *series,
     }
 }
 
-bool cerrada_o_maciza(uint16_t tipo)
+// The shapes whose check under MV-103 and REAE is built.
+bool con_comprobacion(uint16_t tipo)
 {
-    return tipo == DEFPERF_CAJON_ARMADO || tipo == DEFPERF_TUBO_CIRCULAR_ARMADO || tipo == DEFPERF_PLETINA_LAMINADA ||
+    return tipo == DEFPERF_DOBLETE_LAMINADA || tipo == DEFPERF_DOBLETE_ARMADA || tipo == DEFPERF_CAJON_ARMADO ||
+           tipo == DEFPERF_TUBO_CIRCULAR_ARMADO || tipo == DEFPERF_PLETINA_LAMINADA ||
            tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO;
 }
 
@@ -113,7 +99,7 @@ BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza)
     if (pieza == NULL || pieza->perfil == NULL) return FALSO;
     const bool laminado = DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE;
     const uint16_t tipo = pieza->perfil->tipo_perfil;
-    return laminado && pieza->tipo_pieza == PIEZAMET_SIMPLE && (tipo == DEFPERF_DOBLETE_LAMINADA || cerrada_o_maciza(tipo))
+    return laminado && pieza->tipo_pieza == PIEZAMET_SIMPLE && con_comprobacion(tipo)
                ? CIERTO
                : FALSO;
 }
@@ -170,12 +156,11 @@ int16_t pzmetten_comprueba_pieza(const miembro_metalico_t *pieza, const array_t 
                 d = &par;
                 f = pzmetten_esfuerzos_traspuestos;
             }
-            if (pzmetten_comprobacion_construida(pieza) && cerrada_o_maciza(tipo))
-                r = cerrada_o_maciza(pieza, series, fy, E, G, lim, Lxy, Lxz, cmy, cmz, lsup, linf, cbsup, cbinf, n, d, f,
-                                     &razon, &error, &pesima);
-            else if (pzmetten_comprobacion_construida(pieza))
-                r = doble_te_laminada(pieza, series, fy, E, G, lim, Lxy, Lxz, cmy, cmz, lsup, linf, cbsup, cbinf, n, d,
-                                      f, &razon, &error, &pesima);
+            if (pzmetten_comprobacion_construida(pieza)) {
+                const compmet_contexto_t c{fy,    E,     G,     lim,   Lxy * 100.0,  Lxz * 100.0,  cmy, cmz,
+                                           lsup * 100.0, linf * 100.0, cbsup, cbinf, n, d, f};
+                r = por_forma(pieza, series, c, &razon, &error, &pesima);
+            }
             else
                 no_disponible();
         }

@@ -207,16 +207,16 @@ TEST_F(Pzmetten, Heb300BajoMv103)
 
 TEST_F(Pzmetten, LoQueAunNoSeComprueba)
 {
-    // the simple rolled I, box, tube and solids under MV-103 and REAE have
-    // their check; the rest answer "not available" and no verdict (the box
-    // is the column design's, met in the floor program's sessions)
+    // the simple rolled and welded I, box, tube and solids under MV-103 and
+    // REAE have their check; the rest answer "not available" and no verdict
+    // (the box is the column design's, met in the floor program's sessions)
     miembro_metalico_t *heb = heb300();
     for (int32_t norma : {1, 2, 3, 4, 5, 6}) {
         DatMater.normaAceroLam = norma;
         EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma == 1 || norma == 5 ? CIERTO : FALSO) << norma;
     }
     DatMater.normaAceroLam = 1;
-    for (uint16_t tipo : {DEFPERF_CANAL_LAMINADA, DEFPERF_DOBLETE_ARMADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
+    for (uint16_t tipo : {DEFPERF_CANAL_LAMINADA, DEFPERF_TE_LAMINADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
                           DEFPERF_ANGULAR_LAMINADO})
         EXPECT_FALSE(pzmetten_comprobacion_construida(miembro(tipo))) << tipo;
     EXPECT_FALSE(pzmetten_comprobacion_construida(NULL));
@@ -354,8 +354,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 if (m[i] == nullptr) continue;
                 const uint16_t t = pares[i].tipo, p = pares[i].pieza;
                 const bool generico = t == DEFPERF_REDONDO_MACIZO_GENERICO;
-                const bool forma = t == DEFPERF_DOBLETE_LAMINADA || t == DEFPERF_CAJON_ARMADO ||
-                                   t == DEFPERF_TUBO_CIRCULAR_ARMADO || t == DEFPERF_PLETINA_LAMINADA ||
+                const bool forma = t == DEFPERF_DOBLETE_LAMINADA || t == DEFPERF_DOBLETE_ARMADA ||
+                                   t == DEFPERF_CAJON_ARMADO || t == DEFPERF_TUBO_CIRCULAR_ARMADO || t == DEFPERF_PLETINA_LAMINADA ||
                                    t == DEFPERF_CUADRADO_MACIZO_LAMINADO || t == DEFPERF_REDONDO_MACIZO_LAMINADO;
                 const bool construido = (lam == 1 || lam == 5) && forma && p == PIEZAMET_SIMPLE;
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
@@ -392,7 +392,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         }
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
-    EXPECT_EQ(veredictos, 6 * 2 * 3);   // six shapes, two codes, three cold-formed codes
+    EXPECT_EQ(veredictos, 7 * 2 * 3);   // seven shapes, two codes, three cold-formed codes
     EXPECT_GT(no_disponibles, 0);
 }
 

@@ -1,5 +1,6 @@
-// The MV-103 and REAE check of the closed and solid sections (welded box,
-// circular tube, solid rectangle, solid round) through their wrappers,
+// The MV-103 and REAE check of the welded I and of the closed and solid
+// sections (welded box, circular tube, solid rectangle, solid round)
+// through their wrappers,
 // against the code's formulas worked in the tests: slenderness and omega,
 // the stresses at the section's points with the shear of its shear areas,
 // torsion as shear, the buckling of a box's walls in compression, the
@@ -319,6 +320,58 @@ TEST_F(Secciones, LasNormasLaminadasLleganASuComprobacion)
         EXPECT_EQ(x.error, 0) << norma;
         EXPECT_EQ(x.razon, 0.0) << norma;
     }
+}
+
+TEST_F(Secciones, DobleTeArmadaDeChapas)
+{
+    // a welded I 400 x 200, web 8 mm, flanges 12 mm: from its plates A =
+    // tw hw + 2 b tf, Iy = 2 b tf ((h - tf)/2)^2 + 2 b tf^3/12 + tw hw^3/12,
+    // Iz = 2 tf b^3/12 + hw tw^3/12; 3 m in both planes, no lateral length
+    const double h = 40, b = 20, tw = 0.8, tf = 1.2, hw = h - 2 * tf;
+    const double A = tw * hw + 2 * b * tf;
+    const double Iy = 2 * b * tf * (h - tf) * (h - tf) / 4 + 2 * b * tf * tf * tf / 12 + tw * hw * hw * hw / 12;
+    const double Iz = 2 * tf * b * b * b / 12 + hw * tw * tw * tw / 12;
+    const double lambda = std::max(300 / std::sqrt(Iz / A), 300 / std::sqrt(Iy / A));
+    EXPECT_NEAR(A, 78.08, 1e-9);
+    EXPECT_NEAR(lambda, 66.24, 0.01);
+    // N = -60 t and My = 8 t m: the flange tips omega N / A + My / (Iy / (h/2))
+    Fuerzas f{{{-60, 0, 0, 0, 8, 0}}};
+    const compmet_contexto_t ctx = contexto(f, 300);
+    Resultado x;
+    x.r = compmet_comprueba_doble_te_armada(h, b, tw, tf, NULL, &ctx, &x.razon, &x.error, &x.pesima);
+    const double mano = (omega(lambda) * 60000 / A + 8e5 * (h / 2) / Iy) / FY;
+    EXPECT_NEAR(x.razon, mano, 1e-9);
+    EXPECT_NEAR(x.razon, 0.6655, 0.0001);
+    EXPECT_EQ(x.r, 1);
+    EXPECT_EQ(x.error, 0);
+}
+
+TEST_F(Secciones, AlmaEsbeltaLaminadaOArmada)
+{
+    // a web of hw/tw 80, past 3642.156 / sqrt(2600) = 71.4: a rolled I of
+    // catalogue values is refused (18), the same I welded from plates needs
+    // stiffeners (23) and with stiffeners at 1 m is checked
+    const double h = 50, b = 20, tw = 0.6, tf = 1.0, hw = h - 2 * tf;
+    ASSERT_NEAR(hw / tw, 80, 1e-9);
+    const double A = tw * hw + 2 * b * tf;
+    const double Iy = 2 * b * tf * (h - tf) * (h - tf) / 4 + 2 * b * tf * tf * tf / 12 + tw * hw * hw * hw / 12;
+    const double Iz = 2 * tf * b * b * b / 12 + hw * tw * tw * tw / 12;
+    const double It = (2 * b * tf * tf * tf + tw * tw * tw * hw) / 3, Iw = Iz * (h - tf) * (h - tf) / 4;
+    Fuerzas f{{{-10, 0, 0, 0, 2, 0}}};
+    const compmet_contexto_t ctx = contexto(f, 300);
+    Resultado x;
+    x.r = compmet_comprueba_doble_te_laminada(h, b, tw, tf, A, Iy, Iz, It, Iw, &ctx, &x.razon, &x.error, &x.pesima);
+    EXPECT_EQ(x.error, 18);
+    EXPECT_EQ(x.razon, 100.0);
+    EXPECT_EQ(x.r, 0);
+    x.r = compmet_comprueba_doble_te_armada(h, b, tw, tf, NULL, &ctx, &x.razon, &x.error, &x.pesima);
+    EXPECT_EQ(x.error, 23);
+    EXPECT_EQ(x.razon, 100.0);
+    const double rig = 1.0;
+    x.r = compmet_comprueba_doble_te_armada(h, b, tw, tf, &rig, &ctx, &x.razon, &x.error, &x.pesima);
+    EXPECT_EQ(x.error, 0);
+    EXPECT_EQ(x.r, 1);
+    EXPECT_EQ(f.llamadas, 1);
 }
 
 }  // namespace
