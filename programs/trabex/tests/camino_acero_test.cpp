@@ -24,7 +24,8 @@
 //   - the buckling lengths the span's free height times 1, the lateral
 //     length that height.
 // The profile KONDRA stored for the span is the lightest of the series
-// whose hand check passes every combination; the one before it fails.
+// whose hand check passes every combination; the one before it fails; and
+// TRABEX's re-design of the columns, saved, gives the storey the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +51,7 @@
 #include "plat_proceso.h"
 #include "prueba_ejemplo_unidir.h"
 #include "prueba_miembro.h"
+#include "prueba_sesion.h"
 #include "pzmetopr.h"
 #include "pzmetstr.h"
 #include "serperf.h"
@@ -57,6 +59,7 @@
 #include "vdefobra.h"
 #include "velkfrnt.h"
 #include "velkio.h"
+#include "ventanas_sesion.h"
 
 namespace {
 
@@ -127,17 +130,17 @@ mano_t comprueba_a_mano(const seccion_t &s, const std::vector<fuerzas_t> &combs,
     return r;
 }
 
-class CaminoAcero : public UnidadTrabex {
+class CaminoAcero : public UnidadEjemplo {
 protected:
     void SetUp() override
     {
-        UnidadTrabex::SetUp();
+        UnidadEjemplo::SetUp();
         obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
     }
     void TearDown() override
     {
         if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
-        UnidadTrabex::TearDown();
+        UnidadEjemplo::TearDown();
     }
     void lee()
     {
@@ -281,6 +284,41 @@ TEST_F(CaminoAcero, LaPlantaDeAceroSeDimensionaComoAManoConLosEsfuerzosDeGalend)
     }
     EXPECT_GT(tramos, 0);
     obcmb_libera_coefs_comb(&coefs);
+
+    // TRABEX's re-design of the columns (the calculation row's second
+    // option), the job saved on closing, gives the storey the same profiles
+    std::vector<uint16_t> kondra;
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+        int ipl = 0;
+        obtramo_planta_y_tramo(p, t, &ipl, NULL);
+        const tramo_result_t *r = obtramo_resultado(p, t);
+        if (ipl == planta && r != NULL && r->rm.perfil != NULL) kondra.push_back((uint16_t)r->rm.perfil->indice_perfil);
+    }
+    ASSERT_FALSE(kondra.empty());
+    obra_libera(&vdefObra);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);
+    prepara_sesion(unidad, g);
+    ResultadoSesion rs;
+    {
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon("MENUPRUEBA", "1");
+        rs = prueba_ejecuta_programa(unidad, "/usr/bin/timeout", {"-k", "5", "120", TRABEX_PROGRAMA, "EJEMPLO", "/G:2"},
+                                     {ERRORES, MENSAJES}, "headless");
+    }
+    ASSERT_EQ(rs.codigo, 0) << rs.ficheros[ERRORES] << rs.ficheros[MENSAJES];
+    EXPECT_EQ(rs.ficheros[MENSAJES].find("no disponible"), std::string::npos) << rs.ficheros[MENSAJES];
+    lee();
+    p = &vdefObra.pilar[ip];
+    std::vector<uint16_t> trabex;
+    for (uint16_t t = 0; t < obtramo_num_tramos(p); t++) {
+        int ipl = 0;
+        obtramo_planta_y_tramo(p, t, &ipl, NULL);
+        const tramo_result_t *r = obtramo_resultado(p, t);
+        if (ipl == planta && r != NULL && r->rm.perfil != NULL) trabex.push_back((uint16_t)r->rm.perfil->indice_perfil);
+    }
+    EXPECT_EQ(trabex, kondra);
 }
 
 }  // namespace
