@@ -7,10 +7,11 @@
 // quarter, which must give every member the same verdict, ratio and
 // governing combination (the check keeps no state of its own).  Aim,
 // optimised: under 0.5 s on one thread, nothing allocated per combination.
-// Measured on a shared machine: 58 ms (0.07 us a combination), no
-// allocation, 23 ms on 4 threads with every answer the same; 12,000
-// members pass, 8,000 are refused with an error (the IPEs' lateral
-// buckling limit or slenderness under the larger forces).
+// Measured on a shared machine: 59 ms (0.07 us a combination), no
+// allocation, 23 to 34 ms on 4 threads with every answer the same; 12,000
+// members pass, 8,000 are refused with an error under the larger forces
+// (3,488 the web buckling of the IPE 400's compressed web, error 41; 4,512
+// a lateral-buckling limit, error 42).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -170,10 +171,11 @@ int main()
     for (std::thread &h : hilos) h.join();
     const auto t3 = reloj::now();
 
-    int pasan = 0, errores = 0, distintos = 0;
+    int pasan = 0, errores = 0, distintos = 0, por_codigo[64] = {};
     for (size_t i = 0; i < casos.size(); i++) {
         pasan += uno[i].r == 1;
         errores += uno[i].error != 0;
+        if (uno[i].error > 0 && uno[i].error < 64) por_codigo[uno[i].error]++;
         distintos += uno[i].r != cuatro[i].r || uno[i].razon != cuatro[i].razon || uno[i].error != cuatro[i].error ||
                      uno[i].pesima != cuatro[i].pesima;
     }
@@ -183,6 +185,8 @@ int main()
     std::printf("allocations while checking: %zu (%.4f a combination; aim 0)\n", reservas,
                 (double)reservas / (MIEMBROS * COMBINACIONES));
     std::printf("pass %d, refused with an error %d, fail %d\n", pasan, errores, MIEMBROS - pasan - errores);
+    for (int e = 1; e < 64; e++)
+        if (por_codigo[e] > 0) std::printf("  error %d: %d members\n", e, por_codigo[e]);
     std::printf("4 threads: %.1f ms, %d members with another answer than on one thread\n", ms(t2, t3), distintos);
 
     for (caso_t &c : casos) pzmetstr_libera(c.m);
