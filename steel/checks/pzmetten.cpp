@@ -12,7 +12,11 @@
 #include "defperf.h"
 #include "dlginfo.h"
 #include "pzmetopr.h"
+#include "plataban.h"
 #include "rigalma.h"
+#include "separvar.h"
+#include "soldlong.h"
+#include "cantovar.h"
 #include "veassert.h"
 
 namespace {
@@ -48,10 +52,35 @@ int16_t doble_te_laminada(const miembro_metalico_t *pieza, const array_t *series
     return compmet_comprueba_doble_te_laminada(h, b, tw, tf, A, Iy, Iz, It, Iw, &c, razon, error, pesima);
 }
 
-// The welded I and the closed and solid rolled or welded shapes under
-// MV-103 or REAE: the shape's dimensions to cm and its wrapper.
-int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, const compmet_contexto_t &c, double *razon,
-                  int *error, int *pesima)
+// Two rolled channels welded into one section along their length.
+bool canales_soldados(const miembro_metalico_t *pieza)
+{
+    return pieza->sold_longit != NULL && pieza->sold_longit->continua;
+}
+
+// The shapes and members whose check under MV-103 and REAE is built: the
+// simple rolled and welded I, the variable-depth I, the box, the tube and
+// the solids, and two rolled channels welded toe to toe or back to back or
+// closed by flange plates.
+bool con_comprobacion(const miembro_metalico_t *pieza)
+{
+    const uint16_t tipo = pieza->perfil->tipo_perfil;
+    if (tipo == DEFPERF_CANAL_LAMINADA)
+        return pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
+               ((pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || pieza->tipo_pieza == PIEZAMET_DOBLE_EN_I_SOLDADO) &&
+                canales_soldados(pieza));
+    return pieza->tipo_pieza == PIEZAMET_SIMPLE &&
+           (tipo == DEFPERF_DOBLETE_LAMINADA || tipo == DEFPERF_DOBLETE_ARMADA ||
+            tipo == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE || tipo == DEFPERF_CAJON_ARMADO ||
+            tipo == DEFPERF_TUBO_CIRCULAR_ARMADO || tipo == DEFPERF_PLETINA_LAMINADA ||
+            tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO);
+}
+
+// The member's shape to its wrapper, the profile's data and the values of
+// its attributes in cm (L and x, the member's length and the position
+// checked, in m).
+int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double L, double x,
+                  const compmet_contexto_t &c, double *razon, int *error, int *pesima)
 {
     auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
     const double *rig = pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL;
@@ -59,6 +88,28 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, const 
     case DEFPERF_DOBLETE_LAMINADA: return doble_te_laminada(pieza, series, c, razon, error, pesima);
     case DEFPERF_DOBLETE_ARMADA:
         return compmet_comprueba_doble_te_armada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), rig, &c, razon, error, pesima);
+    case DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE: {
+        // the depth at the position checked: both flanges and the inner web
+        const double h = 2.0 * cm(D_E1) + cantovar_canto_en_posicion(pieza, L, x) * 100.0;
+        return compmet_comprueba_doble_te_armada(h, cm(D_B), cm(D_E), cm(D_E1), rig, &c, razon, error, pesima);
+    }
+    case DEFPERF_CANAL_LAMINADA: {
+        const double h = cm(D_H), e = cm(D_E), b = cm(D_B), e1 = cm(D_E1);
+        switch (pieza->tipo_pieza) {
+        case PIEZAMET_DOBLE_EN_CAJON_SOLDADO:   // toe to toe: a box 2 b wide
+            return compmet_comprueba_cajon(h, e, 2.0 * b, e1, NULL, &c, razon, error, pesima);
+        case PIEZAMET_DOBLE_EN_I_SOLDADO:   // back to back: an I of flanges 2 b and web 2 e
+            return compmet_comprueba_doble_te_armada(h, 2.0 * b, 2.0 * e, e1, NULL, &c, razon, error, pesima);
+        case PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA: {
+            // toe to toe at a separation s closed by plates tp: a box 2 b + s
+            // wide whose horizontal plates weigh plates and flanges by area
+            const double s = separvar_separacion_en_posicion(pieza, L, x) * 100.0;
+            const double tp = plataban_espesor(pieza) * 100.0, B = 2.0 * b + s;
+            return compmet_comprueba_cajon(h, e, B, (tp * s + 2.0 * e1 * b) / B, NULL, &c, razon, error, pesima);
+        }
+        default: ERROR_INTERNO(); return 0;
+        }
+    }
     case DEFPERF_CAJON_ARMADO:
         return compmet_comprueba_cajon(cm(D_BV), cm(D_EV), cm(D_BH), cm(D_EH), rig, &c, razon, error, pesima);
     case DEFPERF_TUBO_CIRCULAR_ARMADO: return compmet_comprueba_tubo(cm(D_DT), cm(D_ESP), &c, razon, error, pesima);
@@ -68,14 +119,6 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, const 
     case DEFPERF_REDONDO_MACIZO_LAMINADO: return compmet_comprueba_redondo(cm(D_D), &c, razon, error, pesima);
     default: ERROR_INTERNO(); return 0;
     }
-}
-
-// The shapes whose check under MV-103 and REAE is built.
-bool con_comprobacion(uint16_t tipo)
-{
-    return tipo == DEFPERF_DOBLETE_LAMINADA || tipo == DEFPERF_DOBLETE_ARMADA || tipo == DEFPERF_CAJON_ARMADO ||
-           tipo == DEFPERF_TUBO_CIRCULAR_ARMADO || tipo == DEFPERF_PLETINA_LAMINADA ||
-           tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO;
 }
 
 }  // namespace
@@ -98,10 +141,7 @@ BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza)
 {
     if (pieza == NULL || pieza->perfil == NULL) return FALSO;
     const bool laminado = DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE;
-    const uint16_t tipo = pieza->perfil->tipo_perfil;
-    return laminado && pieza->tipo_pieza == PIEZAMET_SIMPLE && con_comprobacion(tipo)
-               ? CIERTO
-               : FALSO;
+    return laminado && pieza->tipo_pieza < PIEZAMET_NUM_TIPOS && con_comprobacion(pieza) ? CIERTO : FALSO;
 }
 
 BOOL pzmetten_material(const miembro_metalico_t *pieza, uint16_t indice_acero, double *fy, double *E, double *G,
@@ -131,8 +171,6 @@ int16_t pzmetten_comprueba_pieza(const miembro_metalico_t *pieza, const array_t 
                                  uint16_t n, const void *datos, pzmetten_fuerzas_t fuerzas, int16_t *resultado,
                                  double *razon_maxima, int *codigo_error, int *combinacion_pesima)
 {
-    (void)longitud_pieza;
-    (void)punto_barra;
     double razon = 0.0;
     int error = 0, pesima = 0;
     int16_t r = 0;
@@ -159,7 +197,7 @@ int16_t pzmetten_comprueba_pieza(const miembro_metalico_t *pieza, const array_t 
             if (pzmetten_comprobacion_construida(pieza)) {
                 const compmet_contexto_t c{fy,    E,     G,     lim,   Lxy * 100.0,  Lxz * 100.0,  cmy, cmz,
                                            lsup * 100.0, linf * 100.0, cbsup, cbinf, n, d, f};
-                r = por_forma(pieza, series, c, &razon, &error, &pesima);
+                r = por_forma(pieza, series, longitud_pieza, punto_barra, c, &razon, &error, &pesima);
             }
             else
                 no_disponible();

@@ -1,6 +1,7 @@
 // The member check driver: the transposed forces, the material values by
 // family and code, a simple rolled I (HEB 300) checked end to end with the
-// hand figures of its MV-103 check, its verdict at the yield limit, the
+// hand figures of its MV-103 check, its verdict at the yield limit, two
+// rolled channels welded into a box or an I or closed by plates, the
 // "not available" answer of every member, profile and code whose check is
 // still to come (never a pass), the generic profile's internal error, and
 // the column design's slots filled through the registration.
@@ -263,6 +264,74 @@ TEST_F(Pzmetten, LaRanuraDelDisenoDePilares)
     EXPECT_EQ(pesima, 1);
 }
 
+TEST_F(Pzmetten, DosCanalesSoldadosSeCompruebanComoUnaSeccion)
+{
+    // two UPN 200 (h 20, b 7.5, web 0.85, flanges 1.15 cm) under N = -40 t,
+    // 4 m in both planes: welded toe to toe a box H 20, B 15; back to back
+    // an I of flanges 15 x 1.15 and web 1.7; toe to toe 10 cm apart closed
+    // by plates of 1 cm a box B 25 whose horizontal plates are (1 * 10 + 2 *
+    // 1.15 * 7.5) / 25 = 1.09 cm.  A pure axial force: ratio omega N / A / fy
+    const double h = 20, b = 7.5, e = 0.85, e1 = 1.15, N = 40000;
+    auto canales = [&](uint16_t pieza) {
+        array_t *d = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(DEFPERF_CANAL_LAMINADA, &d, &def);
+        for (auto [k, v] : {std::pair{0, h / 100}, {1, b / 100}, {2, e / 100}, {3, e1 / 100}}) {
+            arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), v);
+            arr_SetBOOL(def, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), FALSO);
+        }
+        serie_t *serie = serperf_crea("UPN", "", DEFPERF_CANAL_LAMINADA);
+        serperf_anyade_perfil(serie, "UPN 200", d, def);
+        arr_Destruir(d);
+        arr_Destruir(def);
+        arr_AnyadirPuntero(series, serie);
+        const bool placas = pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA;
+        miembro_metalico_t *m = pzmetstr_crea_de_series(
+            pieza, series, (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
+            placas ? separvar_crea(0.10, 0.10) : NULL, NULL, soldlong_crea(CIERTO), placas ? plataban_crea(0.01) : NULL,
+            NULL, NULL, NULL, NULL);
+        if (m != NULL) miembros.push_back(m);
+        return m;
+    };
+    auto cajon = [&](double H, double tv, double B, double th) {
+        const double A = 2 * th * (B - 2 * tv) + 2 * H * tv;
+        const double Iy = 2 * th * (B - 2 * tv) * (H - th) * (H - th) / 4 + 2 * (B - 2 * tv) * th * th * th / 12 +
+                          2 * tv * H * H * H / 12;
+        const double Iz = 2 * tv * H * (B - tv) * (B - tv) / 4 + 2 * H * tv * tv * tv / 12 +
+                          2 * th * std::pow(B - 2 * tv, 3) / 12;
+        const double lambda = std::max(400 / std::sqrt(Iz / A), 400 / std::sqrt(Iy / A));
+        return calmetal_coeficiente_omega(lambda, 2600, 2100000.0) * N / A / 2600;
+    };
+    const double bI = 2 * b, tw = 2 * e, hw = h - 2 * e1;
+    const double AI = tw * hw + 2 * bI * e1;
+    const double IyI = 2 * bI * e1 * (h - e1) * (h - e1) / 4 + 2 * bI * e1 * e1 * e1 / 12 + tw * hw * hw * hw / 12;
+    const double IzI = 2 * e1 * bI * bI * bI / 12 + hw * tw * tw * tw / 12;
+    const double lambdaI = std::max(400 / std::sqrt(IzI / AI), 400 / std::sqrt(IyI / AI));
+    const double th4 = (1.0 * 10 + 2 * e1 * b) / 25;
+    EXPECT_NEAR(th4, 1.09, 1e-12);
+    struct {
+        uint16_t pieza;
+        double razon;
+    } casos[] = {{PIEZAMET_DOBLE_EN_CAJON_SOLDADO, cajon(h, e, 2 * b, e1)},
+                 {PIEZAMET_DOBLE_EN_I_SOLDADO, calmetal_coeficiente_omega(lambdaI, 2600, 2100000.0) * N / AI / 2600},
+                 {PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA, cajon(h, e, 2 * b + 10, th4)}};
+    for (const auto &c : casos) {
+        miembro_metalico_t *m = canales(c.pieza);
+        ASSERT_NE(m, nullptr) << c.pieza;
+        EXPECT_TRUE(pzmetten_comprobacion_construida(m)) << c.pieza;
+        Fuerzas f{{{-40, 0, 0, 0, 0, 0, 0}}};
+        double razon = -1;
+        int error = -1, pesima = -1;
+        EXPECT_EQ(comprueba(m, f, &razon, &error, &pesima), 1) << c.pieza;
+        EXPECT_EQ(error, 0) << c.pieza;
+        EXPECT_NEAR(razon, c.razon, 1e-9) << c.pieza;
+    }
+    // an open weld is a double member with separation 0: not built
+    miembro_metalico_t *m = canales(PIEZAMET_DOBLE_EN_CAJON_SOLDADO);
+    m->sold_longit->continua = FALSO;
+    EXPECT_FALSE(pzmetten_comprobacion_construida(m));
+    m->sold_longit->continua = CIERTO;
+}
+
 // A member of every pair of profile type and member type the members
 // allow, each of the type's default profile in a series of its own, with
 // every attribute the pair carries.
@@ -354,10 +423,17 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 if (m[i] == nullptr) continue;
                 const uint16_t t = pares[i].tipo, p = pares[i].pieza;
                 const bool generico = t == DEFPERF_REDONDO_MACIZO_GENERICO;
-                const bool forma = t == DEFPERF_DOBLETE_LAMINADA || t == DEFPERF_DOBLETE_ARMADA ||
-                                   t == DEFPERF_CAJON_ARMADO || t == DEFPERF_TUBO_CIRCULAR_ARMADO || t == DEFPERF_PLETINA_LAMINADA ||
-                                   t == DEFPERF_CUADRADO_MACIZO_LAMINADO || t == DEFPERF_REDONDO_MACIZO_LAMINADO;
-                const bool construido = (lam == 1 || lam == 5) && forma && p == PIEZAMET_SIMPLE;
+                // (the fixture's welds are continuous)
+                const bool simple = p == PIEZAMET_SIMPLE &&
+                                    (t == DEFPERF_DOBLETE_LAMINADA || t == DEFPERF_DOBLETE_ARMADA ||
+                                     t == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE || t == DEFPERF_CAJON_ARMADO ||
+                                     t == DEFPERF_TUBO_CIRCULAR_ARMADO || t == DEFPERF_PLETINA_LAMINADA ||
+                                     t == DEFPERF_CUADRADO_MACIZO_LAMINADO || t == DEFPERF_REDONDO_MACIZO_LAMINADO);
+                const bool canales = t == DEFPERF_CANAL_LAMINADA &&
+                                     (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_I_SOLDADO ||
+                                      p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
+                const bool construido = (lam == 1 || lam == 5) && (simple || canales);
+
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
                 double razon = -1;
                 int error = -1, pesima = -1;
@@ -392,7 +468,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         }
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
-    EXPECT_EQ(veredictos, 7 * 2 * 3);   // seven shapes, two codes, three cold-formed codes
+    EXPECT_EQ(veredictos, 11 * 2 * 3);   // eleven members, two codes, three cold-formed codes
     EXPECT_GT(no_disponibles, 0);
 }
 
