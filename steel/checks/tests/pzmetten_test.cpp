@@ -332,6 +332,49 @@ TEST_F(Pzmetten, DosCanalesSoldadosSeCompruebanComoUnaSeccion)
     m->sold_longit->continua = CIERTO;
 }
 
+TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
+{
+    // a variable-depth I (flanges 20 x 1.2, web 0.8 cm, inner depth 0.30 m
+    // at the start to 0.40 m at the end of 4 m) is the welded I of depth 2
+    // tf + the inner depth at the position checked: N = -40 t, its ratio
+    // omega N / A / fy with A = tw hw + 2 b tf
+    array_t *d = NULL, *def = NULL;
+    perdefec_perfil_por_defecto(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, &d, &def);
+    for (auto [k, v] : {std::pair{1, 0.20}, {2, 0.008}, {3, 0.012}}) {
+        arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, k), v);
+        arr_SetBOOL(def, defperf_indice_tipo_dato_real(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, k), FALSO);
+    }
+    serie_t *serie = serperf_crea("TIVS", "", DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE);
+    serperf_anyade_perfil(serie, "T", d, def);
+    arr_Destruir(d);
+    arr_Destruir(def);
+    arr_AnyadirPuntero(series, serie);
+    BOOL rig = FALSO;
+    pzmetdef_atributos(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, PIEZAMET_SIMPLE, NULL, NULL, NULL, NULL, &rig, NULL,
+                       NULL, NULL, NULL, NULL, NULL);
+    miembro_metalico_t *m = pzmetstr_crea_de_series(PIEZAMET_SIMPLE, series, (uint16_t)(arr_GetNumElementos(series) - 1),
+                                                    0, NULL, cantovar_crea(0.30, 0.40), NULL,
+                                                    rig ? rigalma_crea(FALSO, 0) : NULL, NULL, NULL, NULL, NULL, NULL,
+                                                    NULL);
+    ASSERT_NE(m, nullptr);
+    miembros.push_back(m);
+    for (auto [x, interior] : {std::pair{0.0, 30.0}, {4.0, 40.0}, {2.0, 35.0}}) {
+        const double b = 20, tw = 0.8, tf = 1.2, hw = interior, h = hw + 2 * tf;
+        const double A = tw * hw + 2 * b * tf;
+        const double Iy = 2 * b * tf * (h - tf) * (h - tf) / 4 + 2 * b * tf * tf * tf / 12 + tw * hw * hw * hw / 12;
+        const double Iz = 2 * tf * b * b * b / 12 + hw * tw * tw * tw / 12;
+        const double lambda = std::max(400 / std::sqrt(Iz / A), 400 / std::sqrt(Iy / A));
+        Fuerzas f{{{-40, 0, 0, 0, 0, 0, 0}}};
+        double razon = -1;
+        int error = -1, pesima = -1;
+        int16_t r = -1;
+        pzmetten_comprueba_pieza(m, series, 4.0, x, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f, fuerzas, &r, &razon, &error,
+                                 &pesima);
+        EXPECT_EQ(error, 0) << x;
+        EXPECT_NEAR(razon, calmetal_coeficiente_omega(lambda, 2600, 2100000.0) * 40000 / A / 2600, 1e-9) << x;
+    }
+}
+
 // A member of every pair of profile type and member type the members
 // allow, each of the type's default profile in a series of its own, with
 // every attribute the pair carries.
