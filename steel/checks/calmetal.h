@@ -5,7 +5,7 @@
 // negative in compression.
 // Not built: the flexural-torsional stresses, the channels' warping and
 // shear centre, the angle's product of inertia, the effective widths and the
-// strip static moment (the ASD, LRFD and cold-formed checks, issue 184 on).
+// strip static moment: they come with the ASD, LRFD and cold-formed checks.
 #pragma once
 
 // Forces of a combination from t and t m to kp and kp cm in place: shears
