@@ -7,16 +7,16 @@
 #include <cmath>
 
 #include "acerolam.h"
+#include "cantovar.h"
 #include "compmet.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dlginfo.h"
-#include "pzmetopr.h"
 #include "plataban.h"
+#include "pzmetopr.h"
 #include "rigalma.h"
 #include "separvar.h"
 #include "soldlong.h"
-#include "cantovar.h"
 #include "veassert.h"
 
 namespace {
@@ -67,7 +67,8 @@ bool con_comprobacion(const miembro_metalico_t *pieza)
     const uint16_t tipo = pieza->perfil->tipo_perfil;
     if (tipo == DEFPERF_CANAL_LAMINADA)
         return pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
-               ((pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || pieza->tipo_pieza == PIEZAMET_DOBLE_EN_I_SOLDADO) &&
+               ((pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_SOLDADO ||
+                 pieza->tipo_pieza == PIEZAMET_DOBLE_EN_I_SOLDADO) &&
                 canales_soldados(pieza));
     return pieza->tipo_pieza == PIEZAMET_SIMPLE &&
            (tipo == DEFPERF_DOBLETE_LAMINADA || tipo == DEFPERF_DOBLETE_ARMADA ||
