@@ -499,7 +499,11 @@ static int trabajo(paso_t *paso)
     if (obra->con_resultados) obra_libera_resultados(obra);
     if (obra->numPilares > 0) {
         paso_mensaje(paso, "Dimensionado de los pilares");
+        // a steel span is checked under the combinations of its steel's
+        // group, read from the job's open groups
+        obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
         dimenpil_dimensiona_pilares(obra, paso->progreso);
+        obcmb_cierra_grupos();
     }
     obra->con_resultados = CIERTO;   // the walls' reader takes the legs' records of a job with results
     char motivo[2 * VELK_MAX_PATH];

@@ -3,6 +3,7 @@
 
 #include "calmetal.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "veassert.h"
@@ -66,4 +67,89 @@ double calmetal_modulo_alabeo_doble_te(double canto_total, double espesor_alas, 
 {
     ASERTO(canto_total > 2.0 * espesor_alas && espesor_alas > 0.0 && Iz > 0.0);
     return Iz * (canto_total - espesor_alas) * (canto_total - espesor_alas) / 4.0;
+}
+
+double calmetal_tension_critica_torsion(double A, double It, double E, double G, double Iw, double L, double r0)
+{
+    ASERTO(G > 100000.0 && G < E && E < 10000000.0 && A > 0.0 && It > 0.0 && Iw > 0.0 && L > 0.0 && r0 > 0.0);
+    return (G * It + 9.869604403666764725 * E * Iw / (L * L)) / (A * r0 * r0);
+}
+
+double calmetal_radio_giro_polar(double a, double b, double c, double d) { return std::sqrt(a * a + b * b + c * c + d * d); }
+
+double calmetal_tension_flexotorsional_un_eje(double r0, double x0, double st, double esbeltez, double E)
+{
+    ASERTO(r0 > 0.0 && std::fabs(x0) > 0.0);
+    const double se = calmetal_tension_euler(esbeltez, E);
+    const double beta = 1.0 - (x0 / r0) * (x0 / r0);
+    ASERTO(beta > 0.0);
+    const double rad = (se + st) * (se + st) - 4.0 * beta * se * st;
+    ASERTO(rad >= 0.0);
+    const double s = ((se + st) - std::sqrt(std::max(rad, 0.0))) / (2.0 * beta);
+    ASERTO(s > 0.0);
+    return s;
+}
+
+double calmetal_tension_flexotorsional_general(double r0, double y0, double z0, double st, double esb_xy, double esb_xz,
+                                               double E)
+{
+    ASERTO(r0 > 0.0 && st > 0.0);
+    const double sxy = calmetal_tension_euler(esb_xy, E), sxz = calmetal_tension_euler(esb_xz, E);
+    const double cy = (y0 / r0) * (y0 / r0), cz = (z0 / r0) * (z0 / r0);
+    // f(s) / r0^2: negative at 0, not negative at the smallest of the three
+    // stresses (the coupling terms are then at least 0): bisection between
+    auto f = [&](double s) { return (s - sxz) * (s - sxy) * (s - st) - s * s * (s - sxz) * cz - s * s * (s - sxy) * cy; };
+    double a = 0.0, b = std::min({sxy, sxz, st});
+    ASERTO(b > 0.0 && f(b) >= -1e-9 * b * b * b);
+    for (int i = 0; i < 200 && b - a > 1e-12 * b; i++) {
+        const double m = 0.5 * (a + b);
+        if (f(m) < 0.0) a = m;
+        else b = m;
+    }
+    const double s = 0.5 * (a + b);
+    ASERTO(s > 0.0);
+    return s;
+}
+
+double calmetal_tension_critica_flexotorsional(double r0, double y0, double z0, double A, double It, double esb_xy,
+                                               double esb_xz, double Lxy, double Lxz, double E, double G, double Iw,
+                                               double valor_sin_pandeo)
+{
+    ASERTO(G > 100000.0 && G < E && E < 10000000.0);
+    ASERTO(esb_xy > 0.000001 || esb_xz > 0.0000001);
+    ASERTO(esb_xy <= 0.000001 || Lxy > 0.0);
+    ASERTO(esb_xz <= 0.0000001 || Lxz > 0.0);
+    double st = calmetal_tension_critica_torsion(A, It, E, G, Iw, std::max(Lxy, Lxz), r0);
+    const bool hay_y = std::fabs(y0) >= 0.0000001, hay_z = std::fabs(z0) >= 0.0000001;
+    if (!hay_y && !hay_z) return st;
+    if (hay_y && hay_z) {
+        if (esb_xy < 0.000001) return calmetal_tension_flexotorsional_un_eje(r0, y0, st, esb_xz, E);
+        if (esb_xz < 0.000001) return calmetal_tension_flexotorsional_un_eje(r0, z0, st, esb_xy, E);
+        return calmetal_tension_flexotorsional_general(r0, y0, z0, st, esb_xy, esb_xz, E);
+    }
+    if (std::fabs(z0) >= std::fabs(y0)) {
+        if (esb_xy < 0.000001) return valor_sin_pandeo;
+        st = calmetal_tension_critica_torsion(A, It, E, G, Iw, Lxy, r0);
+        return calmetal_tension_flexotorsional_un_eje(r0, z0, st, esb_xy, E);
+    }
+    if (esb_xz < 0.000001) return valor_sin_pandeo;
+    st = calmetal_tension_critica_torsion(A, It, E, G, Iw, Lxz, r0);
+    return calmetal_tension_flexotorsional_un_eje(r0, y0, st, esb_xz, E);
+}
+
+double calmetal_ancho_eficaz(double b, double t, double esbeltez, double tension, double k1, double k2)
+{
+    ASERTO(b > t && t > 0.0001 && esbeltez > 0.0 && k1 > 0.0 && k2 > 0.0);
+    if (tension >= 0.0) return b;
+    const double f = -tension;
+    // (b/t) sqrt(f) up to which the plate is fully effective: the larger
+    // root of x^2 - k1 x + k1 k2 (the formula gives b there, coming down),
+    // or the formula's maximum 2 k2 where it never reaches b
+    const double d = k1 * k1 - 4.0 * k1 * k2;
+    const double limite = d >= 0.0 ? (k1 + std::sqrt(d)) / 2.0 : 2.0 * k2;
+    const double x = esbeltez * std::sqrt(f);
+    if (x <= limite) return b;
+    const double factor = 1.0 - k2 / x;
+    if (factor <= 0.0) return b;
+    return std::min(b, k1 * t * factor / std::sqrt(f));
 }

@@ -3,9 +3,20 @@
 // Every operation is a pure function of its arguments; preconditions are
 // assertions.  Units: cm, cm2, cm4, cm6, kp/cm2, kp and kp cm; stresses are
 // negative in compression.
-// Not built: the flexural-torsional stresses, the channels' warping and
-// shear centre, the angle's product of inertia, the effective widths and the
-// strip static moment (the ASD, LRFD and cold-formed checks, issue 184 on).
+// Departures, each a mend of the rule as first drawn:
+// - the flexural-torsional critical stress of a section without symmetry is
+//   the smallest positive root of the cubic r0^2 (s - sxz)(s - sxy)(s - st)
+//   - s^2 (s - sxz) z0^2 - s^2 (s - sxy) y0^2 = 0 (z0 couples with buckling
+//   in xy, y0 with xz); the first form solved a quadratic that is neither
+//   the cubic nor a bound of it and often had no real root;
+// - a plate's effective width is the full width while (b/t) sqrt(f) does
+//   not pass the value where the effective-width formula first comes down
+//   to b (195.7 for 253 and 44.3; where it never reaches b, its maximum at
+//   2 k2); the first form also reduced plates at low stress.
+// Not built: the normal stress with a product of inertia, the simplified
+// shear stress, the channels' warping and shear centre, the angle's product
+// of inertia, the compressed zone, the stiffener assemblies and the strip
+// static moment: they come with the ASD, LRFD and cold-formed checks.
 #pragma once
 
 // Forces of a combination from t and t m to kp and kp cm in place: shears
@@ -24,3 +35,27 @@ double calmetal_coeficiente_omega(double esbeltez, double limite_elastico, doubl
 double calmetal_tension_euler(double esbeltez, double modulo_elasticidad);
 // Warping constant of a doubly symmetric I: Iz (h - tf)^2 / 4.
 double calmetal_modulo_alabeo_doble_te(double canto_total, double espesor_alas, double Iz);
+
+// (G It + pi^2 E Iw / L^2) / (A r0^2): the torsional buckling stress.
+double calmetal_tension_critica_torsion(double area, double inercia_torsion, double E, double G, double modulo_alabeo,
+                                        double longitud_pandeo, double radio_giro_polar);
+// sqrt(a^2 + b^2 + c^2 + d^2).
+double calmetal_radio_giro_polar(double a, double b, double c, double d);
+// Flexural-torsional buckling of a section with one axis of symmetry: the
+// shear centre x0 off the centroid, the torsional stress and the
+// slenderness of the plane it couples with.
+double calmetal_tension_flexotorsional_un_eje(double r0, double x0, double tension_torsion, double esbeltez, double E);
+// The same for a section without symmetry (the smallest root of the cubic).
+double calmetal_tension_flexotorsional_general(double r0, double y0, double z0, double tension_torsion,
+                                               double esbeltez_xy, double esbeltez_xz, double E);
+// The elastic flexural-torsional critical stress (shear centre y0, z0 off
+// the centroid; valor_sin_pandeo when the plane it couples with does not
+// buckle).
+double calmetal_tension_critica_flexotorsional(double r0, double y0, double z0, double area, double inercia_torsion,
+                                               double esbeltez_xy, double esbeltez_xz, double longitud_pandeo_xy,
+                                               double longitud_pandeo_xz, double E, double G, double modulo_alabeo,
+                                               double valor_sin_pandeo);
+// The effective width of a compressed plate b wide, t thick, of
+// slenderness b/t, under the stress given (negative in compression, in the
+// units of k1 and k2).
+double calmetal_ancho_eficaz(double b, double t, double esbeltez_placa, double tension, double k1, double k2);

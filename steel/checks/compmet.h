@@ -1,9 +1,94 @@
-// compmet.h - the section values of a steel member for the code checks.
+// compmet.h - the section values of a steel member for the code checks:
+// one operation a section shape, which takes the shape's dimensions in cm,
+// works out the gross section values and the slenderness of both planes
+// and hands them, with the member's check context, to the code dispatch
+// (modmetal.h).  Also the section record the rolled codes read and the
+// largest slenderness of a built-up member's chord.
 //
-// Not built: the section wrappers of every profile shape and the common
-// step of the I sections (the simple rolled I goes straight to its MV-103
-// check from the member check driver until issue 184 builds them).
+// Not built: the wrappers of the channel, T, angle and unequal I, and every
+// cold-formed shape; the I under the codes other than MV-103 and REAE
+// (through the section record of kind 1): they come with their checks.
 #pragma once
+
+#include <cstdint>
+
+#include "mv103.h"
+#include "plat_base.h"
+
+// Section kinds of the rolled codes built so far.
+#define SECLAM_CAJON 6
+#define SECLAM_TUBO 8
+#define SECLAM_RECTANGULO 11
+#define SECLAM_REDONDO 12
+
+// The shape of a section as the rolled codes read it, by kind (cm).
+typedef struct seccion_laminada_t {
+    union {
+        struct {
+            double medio_ancho;   // B / 2
+            double ealah;         // thickness of the horizontal plates
+            double calma;         // clear depth H - 2 ealah
+            double ealav;         // thickness of the vertical plates
+        } cajon;
+        struct {
+            double r_ext, esp;
+        } tubo;
+        struct {
+            double alto;      // depth along z
+            double espesor;   // width along y
+        } rectangulo;
+        struct {
+            double diametro;
+        } redondo;
+    };
+} seccion_laminada_t;
+
+// What a member is checked with besides its section: the material (kp/cm2),
+// the slenderness limit, the buckling lengths of the planes xy and xz (cm),
+// the REAE moment coefficients of My and Mz, the lateral-buckling lengths of
+// the top and bottom flanges (cm) with their moment coefficients, and the
+// combinations' forces.
+typedef struct {
+    double fy, E, G, esbeltez_limite;
+    double longitud_pandeo_xy, longitud_pandeo_xz;
+    double coef_momentos_y, coef_momentos_z;
+    double lateral_sup, lateral_inf, cbsup, cbinf;
+    uint16_t num_combs;
+    const void *datos;
+    mv103_fuerzas_t fuerzas;
+} compmet_contexto_t;
+
+// Each returns 1 when the member passes; ratio, error code and governing
+// combination through the pointers (each may be NULL).
+// The common step of the I sections: under MV-103 and REAE the I check by
+// its plates (mv103_comprueba_doble_t); laminado 1 for catalogue values, 0
+// for an I welded from plates (which takes stiffeners and may have a slender
+// web); d the centroid above mid-depth, delgadez the web's hw / tw.
+int16_t compmet_comprueba_seccion_doble_te(BOOL laminado, double h, double b, double tw, double tf, double A,
+                                           double Iy, double Iz, double It, double Iw, double d, double delgadez,
+                                           const double *dist_rig, double esb_xy, double esb_xz,
+                                           const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+// A rolled I of the catalogue's values.
+int16_t compmet_comprueba_doble_te_laminada(double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                                            double It, double Iw, const compmet_contexto_t *c, double *razon,
+                                            int *error, int *pesima);
+// An I welded from plates: A, Iy, Iz, It and Iw = Iz (h - tf)^2 / 4 from
+// them; stiffener spacing in m (NULL: none).
+int16_t compmet_comprueba_doble_te_armada(double h, double b, double tw, double tf, const double *dist_rig,
+                                          const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+// A welded box: outer depth H, vertical plates tv, outer width B,
+// horizontal plates th; stiffener spacing in m (NULL: none).
+int16_t compmet_comprueba_cajon(double H, double tv, double B, double th, const double *dist_rig,
+                                const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+// A welded circular tube of outer diameter D and wall t (no lateral buckling).
+int16_t compmet_comprueba_tubo(double D, double t, const compmet_contexto_t *c, double *razon, int *error,
+                               int *pesima);
+// A solid rectangle h deep (along z) and b wide (along y): a flat bar or a
+// square bar.
+int16_t compmet_comprueba_rectangulo(double h, double b, const compmet_contexto_t *c, double *razon, int *error,
+                                     int *pesima);
+// A solid round of diameter D (no lateral buckling).
+int16_t compmet_comprueba_redondo(double D, const compmet_contexto_t *c, double *razon, int *error, int *pesima);
 
 // The largest slenderness of one chord of a built-up member between two
 // consecutive battens or links: 50.

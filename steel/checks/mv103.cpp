@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "calmetal.h"
+#include "compmet.h"
+#include "lamvelk.h"
 #include "datmater.h"
 #include "errnmet.h"
 #include "veassert.h"
@@ -273,4 +275,231 @@ int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double
         }
     }
     return 0;
+}
+
+// ---------------------------------------------------------------- sections by their record
+
+namespace {
+
+const double PI = 3.141592654;
+
+// A wall checked for buckling: its end points, slenderness, depth and the
+// direction of its shear; siempre when it is slender (every combination),
+// otherwise only in compressed combinations.
+struct Pared {
+    int a, b;
+    double delgadez, canto;
+    bool corte_z, siempre;
+};
+
+// The values of a member computed once: stress points (own frame) with
+// their shear factors and the centroid, the limit moments (My >= 0, My < 0,
+// Mz >= 0, Mz < 0; 0 none, 1 bending of that sign not admitted), the
+// torsion factors, whether compression is admitted, omega and the walls.
+struct Miembro {
+    Punto p[MV103_MAX_PUNTOS_TENSION];
+    int n = 0;
+    double yg = 0, zg = 0;
+    double lim[4] = {0, 0, 0, 0};
+    double Tvy = 0, Tvz = 0;
+    bool compresion = true;
+    double omega = 1.0;
+    Pared pared[4];
+    int paredes = 0;
+    double a_rig = 0;
+};
+
+// The reduced critical moment of a closed or solid section.
+double momento_critico_cerrado(double C, double L, double It, double I, double G, double E, double W, double fy)
+{
+    ASERTO(C > 0.0 && G > 10000.0 && G < E && E < 10000000.0 && W > 0.0 && L > 0.0 && It > 0.0 && I > 0.0);
+    const double Mcr = C * PI / L * std::sqrt(It * I * G * E);
+    ASERTO(Mcr > 0.0);
+    return Mcr * mv103_factor_tension_critica(fy, Mcr / W);
+}
+
+// The section's preparation: 0 or an error code.
+int prepara(Miembro &m, double fy, double E, double G, double esb_lim, double esb_axil, int tipo, double Iy,
+            double Iz, double It, double lat_sup, double lat_inf, const seccion_laminada_t &s, double cbsup,
+            double cbinf, double Avy, double Avz)
+{
+    const double lim_w = mv103_esbeltez_limite_alma(fy), lim_p = mv103_esbeltez_limite_pared_comprimida(fy);
+    switch (tipo) {
+    case SECLAM_CAJON: {
+        const double B = 2.0 * s.cajon.medio_ancho, tf = s.cajon.ealah, hw = s.cajon.calma, tw = s.cajon.ealav;
+        const double H = hw + 2.0 * tf;
+        if ((Iy > Iz && 1.001 * H < B) || (Iy < Iz && B < 0.9999 * H)) return 37;
+        const double dw = hw / tw, dp = (B - 2.0 * tw) / tf;
+        if (!mv103_delgadez_alma_admisible(dw) || !mv103_delgadez_alma_admisible(dp)) return 19;
+        const Punto p[4] = {{0, 0, 1 / Avy, 1 / Avz}, {B, 0, 1 / Avy, 1 / Avz}, {B, H, 1 / Avy, 1 / Avz}, {0, H, 1 / Avy, 1 / Avz}};
+        for (int i = 0; i < 4; i++) m.p[i] = p[i];
+        m.n = 4;
+        m.yg = B / 2.0;
+        m.zg = hw / 2.0 + tf;
+        // the webs (right, then left), then the plates (bottom, then top)
+        if (dw > lim_p) {
+            m.pared[m.paredes++] = {1, 2, dw, hw, true, dw > lim_w};
+            m.pared[m.paredes++] = {0, 3, dw, hw, true, dw > lim_w};
+        }
+        if (dp > lim_p) {
+            m.pared[m.paredes++] = {0, 1, dp, B - 2.0 * tw, false, dp > lim_w};
+            m.pared[m.paredes++] = {3, 2, dp, B - 2.0 * tw, false, dp > lim_w};
+        }
+        if ((dw > lim_w || dp > lim_w) && !(m.a_rig > 0.00001)) return 23;
+        if (Iy > Iz) {
+            const double W = Iy / (H / 2.0);
+            if (lat_sup > 0.0) m.lim[0] = momento_critico_cerrado(cbsup, lat_sup, It, Iz, G, E, W, fy);
+            if (lat_inf > 0.0) m.lim[1] = momento_critico_cerrado(cbinf, lat_inf, It, Iz, G, E, W, fy);
+        } else {
+            const double W = Iz / (B / 2.0);
+            if (lat_sup > 0.0) m.lim[2] = momento_critico_cerrado(cbsup, lat_sup, It, Iy, G, E, W, fy);
+            if (lat_inf > 0.0) m.lim[3] = momento_critico_cerrado(cbinf, lat_inf, It, Iy, G, E, W, fy);
+        }
+        break;
+    }
+    case SECLAM_TUBO:
+    case SECLAM_REDONDO: {
+        ASERTO(!(m.a_rig > 0.00001));
+        const double r = tipo == SECLAM_TUBO ? s.tubo.r_ext : s.redondo.diametro / 2.0, c = 0.7071067812 * r;
+        const double y[8] = {r, 0, -r, 0, c, -c, -c, c}, z[8] = {0, r, 0, -r, c, c, -c, -c};
+        for (int i = 0; i < 8; i++) m.p[i] = {y[i], z[i], 1 / Avy, 1 / Avz};
+        m.n = 8;
+        break;
+    }
+    case SECLAM_RECTANGULO: {
+        ASERTO(!(m.a_rig > 0.00001));
+        const double h = s.rectangulo.alto, t = s.rectangulo.espesor;
+        const Punto p[4] = {{t / 2, -h / 2, 1 / Avy, 1 / Avz}, {t / 2, h / 2, 1 / Avy, 1 / Avz},
+                            {-t / 2, h / 2, 1 / Avy, 1 / Avz}, {-t / 2, -h / 2, 1 / Avy, 1 / Avz}};
+        for (int i = 0; i < 4; i++) m.p[i] = p[i];
+        m.n = 4;
+        if (Iy > Iz) {
+            const double W = Iy / (h / 2.0);
+            if (lat_sup > 0.0) m.lim[0] = momento_critico_cerrado(cbsup, lat_sup, It, Iz, G, E, W, fy);
+            if (lat_inf > 0.0) m.lim[1] = momento_critico_cerrado(cbinf, lat_inf, It, Iz, G, E, W, fy);
+        } else if (Iy < Iz) {
+            const double W = Iz / (t / 2.0);
+            if (lat_sup > 0.0) m.lim[2] = momento_critico_cerrado(cbsup, lat_sup, It, Iy, G, E, W, fy);
+            if (lat_inf > 0.0) m.lim[3] = momento_critico_cerrado(cbinf, lat_inf, It, Iy, G, E, W, fy);
+        }
+        break;
+    }
+    default:
+        ERROR_INTERNO();
+        return -1;
+    }
+    m.Tvy = lamvelk_factor_cortante_torsion_y(tipo, &s, It);
+    m.Tvz = lamvelk_factor_cortante_torsion_z(tipo, &s, It);
+    ASERTO(m.n >= 1 && m.n <= MV103_MAX_PUNTOS_TENSION);
+    m.n = std::clamp(m.n, 1, MV103_MAX_PUNTOS_TENSION);
+    if (esb_axil > esb_lim) {
+        m.compresion = false;
+        m.omega = 100000.0;
+    } else {
+        m.omega = mv103_coeficiente_omega(esb_axil, fy, E, esb_lim);
+    }
+    ASERTO(m.omega > 0.99999999);
+    return 0;
+}
+
+}  // namespace
+
+int16_t mv103_comprueba_pieza(int16_t flexion_plana, double fy, double E, double G, double esb_lim, double esb_axil,
+                              double esb_xy, double esb_xz, int tipo, double A, double Iy, double Iz, double It,
+                              double lat_sup, double lat_inf, const seccion_laminada_t *seccion, double coef_y,
+                              double coef_z, double cbsup, double cbinf, const double *dist_rig, double Avy,
+                              double Avz, uint16_t num_combs, const void *datos, mv103_fuerzas_t fuerzas,
+                              double *razon_maxima, int *codigo_error, int *combinacion_pesima)
+{
+    (void)flexion_plana;   // no kind built here carries a product of inertia
+    ASERTO(DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE);
+    ASERTO(A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0 && cbsup > 0.0 && cbinf > 0.0 && Avy > 0.0 && Avz > 0.0);
+    ASERTO_PUNTERO(seccion);
+    ASERTO_PUNTERO(fuerzas);
+    double razon = 0.0;
+    int error = 0, pesima = 0;
+    const bool es_reae = reae();
+    Miembro m;
+    m.a_rig = dist_rig != NULL ? *dist_rig * 100.0 : 0.0;
+    if (seccion == NULL || fuerzas == NULL ||
+        !(A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0 && cbsup > 0.0 && cbinf > 0.0 && Avy > 0.0 && Avz > 0.0)) {
+        error = -1;
+    } else if (es_reae && !(coef_y >= 0.4 && coef_y <= 1.0)) {
+        error = 30;
+    } else if (es_reae && !(coef_z >= 0.4 && coef_z <= 1.0)) {
+        error = 31;
+    } else {
+        error = prepara(m, fy, E, G, esb_lim, esb_axil, tipo, Iy, Iz, It, lat_sup, lat_inf, *seccion, cbsup, cbinf,
+                        Avy, Avz);
+    }
+    if (error < 0) {   // reported: no verdict
+        if (razon_maxima != NULL) *razon_maxima = 0.0;
+        if (codigo_error != NULL) *codigo_error = 0;
+        if (combinacion_pesima != NULL) *combinacion_pesima = 0;
+        return 0;
+    }
+    if (error != 0) razon = 100.0;
+    for (int i = 0; error == 0 && i < num_combs; i++) {
+        double N = 0, Vy = 0, Vz = 0, T = 0, My = 0, Mz = 0;
+        int16_t inc = 0;
+        fuerzas(datos, i, &N, &Vy, &Vz, &T, &My, &Mz, &inc);
+        if (!std::isfinite(N) || !std::isfinite(Vy) || !std::isfinite(Vz) || !std::isfinite(T) || !std::isfinite(My) ||
+            !std::isfinite(Mz)) {
+            error = ERRNMET_ESFUERZOS_NO_VALIDOS;
+            razon = 100.0;
+            pesima = i;
+            break;
+        }
+        calmetal_convierte_esfuerzos(&N, &My, &Mz, &Vy, &Vz, &T);
+        int e = 0;
+        if (N < -0.01 && !m.compresion) e = 40;
+        Vz += T * m.Tvz;
+        Vy += T * m.Tvy;
+        if (e == 0) {
+            const double ly = My >= 0.0 ? m.lim[0] : m.lim[1], lz = Mz >= 0.0 ? m.lim[2] : m.lim[3];
+            if ((ly > 0.0 && std::fabs(My) > ly) || (lz > 0.0 && std::fabs(Mz) > lz)) e = 42;
+        }
+        for (int k = 0; e == 0 && k < m.paredes; k++) {
+            const Pared &w = m.pared[k];
+            if (!w.siempre && !(N < -0.01)) continue;
+            const double ss = calmetal_tension_normal(A, Iy, Iz, m.p[w.b].y - m.yg, m.p[w.b].z - m.zg, N, My, Mz);
+            const double si = calmetal_tension_normal(A, Iy, Iz, m.p[w.a].y - m.yg, m.p[w.a].z - m.zg, N, My, Mz);
+            const double tau = w.corte_z ? Vz * m.p[0].fz_corte : Vy * m.p[0].fy_corte;
+            const double a = m.a_rig > 0.001 ? m.a_rig : 1.0e6 * w.canto;   // no stiffeners: a long panel
+            if (!mv103_comprueba_abolladura(w.delgadez, w.canto, a, ss, si, tau, fy)) e = 41;
+        }
+        double Na = N, Mya = My, Mza = Mz;
+        if (e == 0 && N < 0.0) {
+            ASERTO(m.omega > 0.9999999 && (m.omega < 1000.0 || !m.compresion));
+            Na = N * m.omega;
+            if (es_reae) {
+                double ky = 1.0, kz = 1.0;
+                if (!amplificacion_reae(coef_y, E, esb_xz, A, N, &ky) || !amplificacion_reae(coef_z, E, esb_xy, A, N, &kz))
+                    e = 43;
+                Mya = My * ky;
+                Mza = Mz * kz;
+            }
+        }
+        if (e != 0) {
+            error = e;
+            pesima = i;
+            break;
+        }
+        double mayor = 0.0;
+        for (int j = 0; j < m.n; j++) {
+            const double y = m.p[j].y - m.yg, z = m.p[j].z - m.zg;
+            double s = std::fabs(calmetal_tension_normal(A, Iy, Iz, y, z, N, My, Mz));
+            if (N < 0.0) s = std::max(s, std::fabs(calmetal_tension_normal(A, Iy, Iz, y, z, Na, Mya, Mza)));
+            mayor = std::max(mayor, calmetal_tension_comparacion(s, Vy * m.p[j].fy_corte, Vz * m.p[j].fz_corte));
+        }
+        const double r = mayor / fy;
+        if (r > razon) {
+            razon = r;
+            pesima = i;
+        }
+    }
+    if (razon_maxima != NULL) *razon_maxima = razon;
+    if (codigo_error != NULL) *codigo_error = error;
+    if (combinacion_pesima != NULL) *combinacion_pesima = pesima;
+    return error == 0 && razon < 1.000001 ? 1 : 0;
 }

@@ -25,15 +25,22 @@
 //   webs above 3642.156/sqrt(fy), which buckle below fy well before.
 // - forces that are not finite numbers stop the check with error 45 (ratio
 //   100, that combination), never a pass.
-// Not built: the general check of a section record of every kind
-// (mv103_comprueba_pieza, kinds 2 to 12) and the channel given by its plates
-// (mv103_comprueba_u): the member check answers "not available" for them
-// until issue 184.
+// - solid rectangles: the lateral-buckling limit is the elastic critical
+//   moment reduced by phi(fy, Mcr / W) as every other kind's; the first form
+//   took it unreduced, admitting fy W where phi gives 0.84 fy W.
+// - box walls in compression: as the I's web, a wall of a box whose b/t
+//   exceeds 42 sqrt(2400/fy) is checked for buckling in every compressed
+//   combination (stiffener spacing, or a panel of unlimited length).
+// Not built: the kinds 1 (through the record), 2, 3, 5 and 10 of the
+// general check and the channel given by its plates (mv103_comprueba_u):
+// the member check answers "not available" for them.
 #pragma once
 
 #include <cstdint>
 
 #include "plat_base.h"
+
+struct seccion_laminada_t;
 
 #define MV103_MAX_PUNTOS_TENSION 8
 
@@ -77,3 +84,19 @@ int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double
                             double area_corte_z, const double *dist_rig, double lat_sup, double lat_inf, double cbsup,
                             double cbinf, const double *coef_momentos, uint16_t num_combs, const void *datos,
                             mv103_fuerzas_t fuerzas, double *tension_maxima, int *combinacion_pesima);
+
+// A section of kind tipo (6 box, 8 circular tube, 11 solid rectangle, 12
+// solid round) given by its record (compmet.h), area and inertias, the
+// lateral-buckling lengths of the top and bottom flanges (cm, 0: none),
+// the REAE moment coefficients of My and Mz, the lateral moment
+// coefficients, the stiffener spacing (m, NULL: none) and the shear areas.
+// Returns 1 when the member passes; the greatest ratio, the error code and
+// the governing combination (or where an error stopped the loop) through
+// the pointers, each may be NULL.
+int16_t mv103_comprueba_pieza(int16_t flexion_plana, double fy, double E, double G, double esbeltez_limite,
+                              double esb_axil, double esb_xy, double esb_xz, int tipo, double A, double Iy, double Iz,
+                              double It, double lateral_sup, double lateral_inf,
+                              const struct seccion_laminada_t *seccion, double coef_momentos_y,
+                              double coef_momentos_z, double cbsup, double cbinf, const double *dist_rig,
+                              double area_corte_y, double area_corte_z, uint16_t num_combs, const void *datos,
+                              mv103_fuerzas_t fuerzas, double *razon, int *error, int *pesima);

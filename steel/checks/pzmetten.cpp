@@ -7,10 +7,16 @@
 #include <cmath>
 
 #include "acerolam.h"
+#include "cantovar.h"
+#include "compmet.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dlginfo.h"
+#include "plataban.h"
 #include "pzmetopr.h"
+#include "rigalma.h"
+#include "separvar.h"
+#include "soldlong.h"
 #include "veassert.h"
 
 namespace {
@@ -18,6 +24,7 @@ namespace {
 const int NORMA_MV103 = 1, NORMA_REAE = 5;
 // profile data kinds
 const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
+const int D_ESP = 6, D_BH = 7, D_BV = 8, D_LADO = 26, D_DT = 27, D_EV = 28, D_EH = 29, D_D = 30;
 
 std::atomic<bool> s_avisado{false};
 
@@ -27,11 +34,9 @@ void no_disponible(void)
         error_muestra_o_retiene([](const char *t) { di_DlogInfo("%s", t); }, "Opci\xA2n no disponible en esta versi\xA2n");
 }
 
-// The simple rolled I under MV-103 or REAE: the section values, the
-// slenderness of both planes and the I check by its plates.
-int16_t doble_te_laminada(const miembro_metalico_t *pieza, const array_t *series, double fy, double E, double G,
-                          double esb_lim, double Lxy, double Lxz, double cmy, double cmz, double lsup, double linf,
-                          double cbsup, double cbinf, uint16_t n, const void *datos, pzmetten_fuerzas_t fuerzas,
+// The simple rolled I under MV-103 or REAE: its catalogue values to the
+// I check by its plates.
+int16_t doble_te_laminada(const miembro_metalico_t *pieza, const array_t *series, const compmet_contexto_t &c,
                           double *razon, int *error, int *pesima)
 {
     const double h = pzmetopr_dato_real(pieza, series, D_H) * 100.0, b = pzmetopr_dato_real(pieza, series, D_B) * 100.0;
@@ -44,20 +49,77 @@ int16_t doble_te_laminada(const miembro_metalico_t *pieza, const array_t *series
         ERROR_INTERNO();   // a profile without its section values
         return 0;
     }
-    const double esb_xy = Lxy * 100.0 / std::sqrt(Iz / A), esb_xz = Lxz * 100.0 / std::sqrt(Iy / A);
-    const double Avy = 1.5 * b * tf, Avz = (h - 2.0 * tf) * tw;
-    const double coef[2] = {cmy, cmz};
-    double tension = 0.0;
-    const int e = mv103_comprueba_doble_t(CIERTO, fy, E, G, esb_lim, esb_xy, esb_xz, h, tw, b, tf, (h - 2.0 * tf) / tw,
-                                          0.0, A, Iy, Iz, It, Iw, Avy, Avz, NULL, lsup * 100.0, linf * 100.0, cbsup,
-                                          cbinf, DatMater.normaAceroLam == NORMA_REAE ? coef : NULL, n, datos, fuerzas,
-                                          &tension, pesima);
-    // errors before the combinations: ratio 100
-    const bool antes = e == 18 || e == 19 || e == 23 || e == 30 || e == 31;
-    *razon = antes ? 100.0 : tension / fy;
-    if (antes) *pesima = 0;
-    *error = e;
-    return e == 0 && tension < fy + 0.00001 ? 1 : 0;
+    return compmet_comprueba_doble_te_laminada(h, b, tw, tf, A, Iy, Iz, It, Iw, &c, razon, error, pesima);
+}
+
+// Two rolled channels welded into one section along their length.
+bool canales_soldados(const miembro_metalico_t *pieza)
+{
+    return pieza->sold_longit != NULL && pieza->sold_longit->continua;
+}
+
+// The shapes and members whose check under MV-103 and REAE is built: the
+// simple rolled and welded I, the variable-depth I, the box, the tube and
+// the solids, and two rolled channels welded toe to toe or back to back or
+// closed by flange plates.
+bool con_comprobacion(const miembro_metalico_t *pieza)
+{
+    const uint16_t tipo = pieza->perfil->tipo_perfil;
+    if (tipo == DEFPERF_CANAL_LAMINADA)
+        return pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
+               ((pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_SOLDADO ||
+                 pieza->tipo_pieza == PIEZAMET_DOBLE_EN_I_SOLDADO) &&
+                canales_soldados(pieza));
+    return pieza->tipo_pieza == PIEZAMET_SIMPLE &&
+           (tipo == DEFPERF_DOBLETE_LAMINADA || tipo == DEFPERF_DOBLETE_ARMADA ||
+            tipo == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE || tipo == DEFPERF_CAJON_ARMADO ||
+            tipo == DEFPERF_TUBO_CIRCULAR_ARMADO || tipo == DEFPERF_PLETINA_LAMINADA ||
+            tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO);
+}
+
+// The member's shape to its wrapper, the profile's data and the values of
+// its attributes in cm (L and x, the member's length and the position
+// checked, in m).
+int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double L, double x,
+                  const compmet_contexto_t &c, double *razon, int *error, int *pesima)
+{
+    auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
+    const double *rig = pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL;
+    switch (pieza->perfil->tipo_perfil) {
+    case DEFPERF_DOBLETE_LAMINADA: return doble_te_laminada(pieza, series, c, razon, error, pesima);
+    case DEFPERF_DOBLETE_ARMADA:
+        return compmet_comprueba_doble_te_armada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), rig, &c, razon, error, pesima);
+    case DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE: {
+        // the depth at the position checked: both flanges and the inner web
+        const double h = 2.0 * cm(D_E1) + cantovar_canto_en_posicion(pieza, L, x) * 100.0;
+        return compmet_comprueba_doble_te_armada(h, cm(D_B), cm(D_E), cm(D_E1), rig, &c, razon, error, pesima);
+    }
+    case DEFPERF_CANAL_LAMINADA: {
+        const double h = cm(D_H), e = cm(D_E), b = cm(D_B), e1 = cm(D_E1);
+        switch (pieza->tipo_pieza) {
+        case PIEZAMET_DOBLE_EN_CAJON_SOLDADO:   // toe to toe: a box 2 b wide
+            return compmet_comprueba_cajon(h, e, 2.0 * b, e1, NULL, &c, razon, error, pesima);
+        case PIEZAMET_DOBLE_EN_I_SOLDADO:   // back to back: an I of flanges 2 b and web 2 e
+            return compmet_comprueba_doble_te_armada(h, 2.0 * b, 2.0 * e, e1, NULL, &c, razon, error, pesima);
+        case PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA: {
+            // toe to toe at a separation s closed by plates tp: a box 2 b + s
+            // wide whose horizontal plates weigh plates and flanges by area
+            const double s = separvar_separacion_en_posicion(pieza, L, x) * 100.0;
+            const double tp = plataban_espesor(pieza) * 100.0, B = 2.0 * b + s;
+            return compmet_comprueba_cajon(h, e, B, (tp * s + 2.0 * e1 * b) / B, NULL, &c, razon, error, pesima);
+        }
+        default: ERROR_INTERNO(); return 0;
+        }
+    }
+    case DEFPERF_CAJON_ARMADO:
+        return compmet_comprueba_cajon(cm(D_BV), cm(D_EV), cm(D_BH), cm(D_EH), rig, &c, razon, error, pesima);
+    case DEFPERF_TUBO_CIRCULAR_ARMADO: return compmet_comprueba_tubo(cm(D_DT), cm(D_ESP), &c, razon, error, pesima);
+    case DEFPERF_PLETINA_LAMINADA: return compmet_comprueba_rectangulo(cm(D_LADO), cm(D_ESP), &c, razon, error, pesima);
+    case DEFPERF_CUADRADO_MACIZO_LAMINADO:
+        return compmet_comprueba_rectangulo(cm(D_LADO), cm(D_LADO), &c, razon, error, pesima);
+    case DEFPERF_REDONDO_MACIZO_LAMINADO: return compmet_comprueba_redondo(cm(D_D), &c, razon, error, pesima);
+    default: ERROR_INTERNO(); return 0;
+    }
 }
 
 }  // namespace
@@ -80,9 +142,7 @@ BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza)
 {
     if (pieza == NULL || pieza->perfil == NULL) return FALSO;
     const bool laminado = DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE;
-    return laminado && pieza->perfil->tipo_perfil == DEFPERF_DOBLETE_LAMINADA && pieza->tipo_pieza == PIEZAMET_SIMPLE
-               ? CIERTO
-               : FALSO;
+    return laminado && pieza->tipo_pieza < PIEZAMET_NUM_TIPOS && con_comprobacion(pieza) ? CIERTO : FALSO;
 }
 
 BOOL pzmetten_material(const miembro_metalico_t *pieza, uint16_t indice_acero, double *fy, double *E, double *G,
@@ -112,8 +172,6 @@ int16_t pzmetten_comprueba_pieza(const miembro_metalico_t *pieza, const array_t 
                                  uint16_t n, const void *datos, pzmetten_fuerzas_t fuerzas, int16_t *resultado,
                                  double *razon_maxima, int *codigo_error, int *combinacion_pesima)
 {
-    (void)longitud_pieza;
-    (void)punto_barra;
     double razon = 0.0;
     int error = 0, pesima = 0;
     int16_t r = 0;
@@ -137,9 +195,11 @@ int16_t pzmetten_comprueba_pieza(const miembro_metalico_t *pieza, const array_t 
                 d = &par;
                 f = pzmetten_esfuerzos_traspuestos;
             }
-            if (pzmetten_comprobacion_construida(pieza))
-                r = doble_te_laminada(pieza, series, fy, E, G, lim, Lxy, Lxz, cmy, cmz, lsup, linf, cbsup, cbinf, n, d,
-                                      f, &razon, &error, &pesima);
+            if (pzmetten_comprobacion_construida(pieza)) {
+                const compmet_contexto_t c{fy,    E,     G,     lim,   Lxy * 100.0,  Lxz * 100.0,  cmy, cmz,
+                                           lsup * 100.0, linf * 100.0, cbsup, cbinf, n, d, f};
+                r = por_forma(pieza, series, longitud_pieza, punto_barra, c, &razon, &error, &pesima);
+            }
             else
                 no_disponible();
         }

@@ -9,10 +9,15 @@
 //
 // Not built (no verdict: "not available" once, result 0 with error 0 and
 // ratio 0, never a pass):
-// - every profile and member type but the simple rolled I ("IL") under
-//   MV-103 and REAE (issue 184 and the cold-formed, built-up, haunched and
-//   composite members after it);
-// - the ASD 89, LRFD 86, NBR 8800 and cold-formed codes (issue 184 on).
+// - under MV-103 and REAE every profile and member type but the simple
+//   rolled I ("IL"), welded I ("IA"), variable-depth I ("TIVS"), welded box
+//   ("CA"), welded circular tube ("TCA"), flat bar ("PL"), solid square
+//   ("CML"), solid round ("RML"), and two rolled channels ("CL") welded
+//   toe to toe or back to back or closed by flange plates: the single
+//   channels, T, angles and unequal I, the cold-formed shapes, the half I,
+//   the double members with separation or an open weld and the
+//   built-up, haunched and composite members follow with their checks;
+// - the ASD 89, LRFD 86, NBR 8800 and cold-formed codes.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and
 // answers no verdict (result 0, error 0, ratio 0), the outputs filled.

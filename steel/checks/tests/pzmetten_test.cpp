@@ -1,29 +1,41 @@
 // The member check driver: the transposed forces, the material values by
 // family and code, a simple rolled I (HEB 300) checked end to end with the
-// hand figures of its MV-103 check, its verdict at the yield limit, the
+// hand figures of its MV-103 check, its verdict at the yield limit, two
+// rolled channels welded into a box or an I or closed by plates, the
 // "not available" answer of every member, profile and code whose check is
 // still to come (never a pass), the generic profile's internal error, and
 // the column design's slots filled through the registration.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "acerolam.h"
+#include "cantovar.h"
+#include "cartela.h"
 #include "calmetal.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dimpilmt.h"
 #include "errnmet.h"
 #include "obtramo2.h"
+#include "losahorm.h"
+#include "methorm.h"
 #include "perdefec.h"
+#include "plataban.h"
+#include "presilla.h"
 #include "prueba_informes.h"
 #include "pzmetreg.h"
 #include "pzmetdef.h"
 #include "pzmetten.h"
 #include "rigalma.h"
+#include "separvar.h"
 #include "serperf.h"
+#include "soldlong.h"
+#include "uniongen.h"
+#include "veassert.h"
 
 namespace {
 
@@ -196,16 +208,16 @@ TEST_F(Pzmetten, Heb300BajoMv103)
 
 TEST_F(Pzmetten, LoQueAunNoSeComprueba)
 {
-    // only the simple rolled I under MV-103 and REAE has its check; the
-    // rest answer "not available" and no verdict (the box is the column
-    // design's, met in the floor program's sessions)
+    // the simple rolled and welded I, box, tube and solids under MV-103 and
+    // REAE have their check; the rest answer "not available" and no verdict
+    // (the box is the column design's, met in the floor program's sessions)
     miembro_metalico_t *heb = heb300();
     for (int32_t norma : {1, 2, 3, 4, 5, 6}) {
         DatMater.normaAceroLam = norma;
         EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma == 1 || norma == 5 ? CIERTO : FALSO) << norma;
     }
     DatMater.normaAceroLam = 1;
-    for (uint16_t tipo : {DEFPERF_CANAL_LAMINADA, DEFPERF_DOBLETE_ARMADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
+    for (uint16_t tipo : {DEFPERF_CANAL_LAMINADA, DEFPERF_TE_LAMINADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
                           DEFPERF_ANGULAR_LAMINADO})
         EXPECT_FALSE(pzmetten_comprobacion_construida(miembro(tipo))) << tipo;
     EXPECT_FALSE(pzmetten_comprobacion_construida(NULL));
@@ -250,6 +262,257 @@ TEST_F(Pzmetten, LaRanuraDelDisenoDePilares)
     EXPECT_NEAR(rel, (omega * 80000 / 149.1 + 1e6 * 15 / 25170 + 2e5 * 15 / 8563) / 2600, 1e-9);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(pesima, 1);
+}
+
+TEST_F(Pzmetten, DosCanalesSoldadosSeCompruebanComoUnaSeccion)
+{
+    // two UPN 200 (h 20, b 7.5, web 0.85, flanges 1.15 cm) under N = -40 t,
+    // 4 m in both planes: welded toe to toe a box H 20, B 15; back to back
+    // an I of flanges 15 x 1.15 and web 1.7; toe to toe 10 cm apart closed
+    // by plates of 1 cm a box B 25 whose horizontal plates are (1 * 10 + 2 *
+    // 1.15 * 7.5) / 25 = 1.09 cm.  A pure axial force: ratio omega N / A / fy
+    const double h = 20, b = 7.5, e = 0.85, e1 = 1.15, N = 40000;
+    auto canales = [&](uint16_t pieza) {
+        array_t *d = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(DEFPERF_CANAL_LAMINADA, &d, &def);
+        for (auto [k, v] : {std::pair{0, h / 100}, {1, b / 100}, {2, e / 100}, {3, e1 / 100}}) {
+            arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), v);
+            arr_SetBOOL(def, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), FALSO);
+        }
+        serie_t *serie = serperf_crea("UPN", "", DEFPERF_CANAL_LAMINADA);
+        serperf_anyade_perfil(serie, "UPN 200", d, def);
+        arr_Destruir(d);
+        arr_Destruir(def);
+        arr_AnyadirPuntero(series, serie);
+        const bool placas = pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA;
+        miembro_metalico_t *m = pzmetstr_crea_de_series(
+            pieza, series, (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
+            placas ? separvar_crea(0.10, 0.10) : NULL, NULL, soldlong_crea(CIERTO), placas ? plataban_crea(0.01) : NULL,
+            NULL, NULL, NULL, NULL);
+        if (m != NULL) miembros.push_back(m);
+        return m;
+    };
+    auto cajon = [&](double H, double tv, double B, double th) {
+        const double A = 2 * th * (B - 2 * tv) + 2 * H * tv;
+        const double Iy = 2 * th * (B - 2 * tv) * (H - th) * (H - th) / 4 + 2 * (B - 2 * tv) * th * th * th / 12 +
+                          2 * tv * H * H * H / 12;
+        const double Iz = 2 * tv * H * (B - tv) * (B - tv) / 4 + 2 * H * tv * tv * tv / 12 +
+                          2 * th * std::pow(B - 2 * tv, 3) / 12;
+        const double lambda = std::max(400 / std::sqrt(Iz / A), 400 / std::sqrt(Iy / A));
+        return calmetal_coeficiente_omega(lambda, 2600, 2100000.0) * N / A / 2600;
+    };
+    const double bI = 2 * b, tw = 2 * e, hw = h - 2 * e1;
+    const double AI = tw * hw + 2 * bI * e1;
+    const double IyI = 2 * bI * e1 * (h - e1) * (h - e1) / 4 + 2 * bI * e1 * e1 * e1 / 12 + tw * hw * hw * hw / 12;
+    const double IzI = 2 * e1 * bI * bI * bI / 12 + hw * tw * tw * tw / 12;
+    const double lambdaI = std::max(400 / std::sqrt(IzI / AI), 400 / std::sqrt(IyI / AI));
+    const double th4 = (1.0 * 10 + 2 * e1 * b) / 25;
+    EXPECT_NEAR(th4, 1.09, 1e-12);
+    struct {
+        uint16_t pieza;
+        double razon;
+    } casos[] = {{PIEZAMET_DOBLE_EN_CAJON_SOLDADO, cajon(h, e, 2 * b, e1)},
+                 {PIEZAMET_DOBLE_EN_I_SOLDADO, calmetal_coeficiente_omega(lambdaI, 2600, 2100000.0) * N / AI / 2600},
+                 {PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA, cajon(h, e, 2 * b + 10, th4)}};
+    for (const auto &c : casos) {
+        miembro_metalico_t *m = canales(c.pieza);
+        ASSERT_NE(m, nullptr) << c.pieza;
+        EXPECT_TRUE(pzmetten_comprobacion_construida(m)) << c.pieza;
+        Fuerzas f{{{-40, 0, 0, 0, 0, 0, 0}}};
+        double razon = -1;
+        int error = -1, pesima = -1;
+        EXPECT_EQ(comprueba(m, f, &razon, &error, &pesima), 1) << c.pieza;
+        EXPECT_EQ(error, 0) << c.pieza;
+        EXPECT_NEAR(razon, c.razon, 1e-9) << c.pieza;
+    }
+    // an open weld is a double member with separation 0: not built
+    miembro_metalico_t *m = canales(PIEZAMET_DOBLE_EN_CAJON_SOLDADO);
+    m->sold_longit->continua = FALSO;
+    EXPECT_FALSE(pzmetten_comprobacion_construida(m));
+    m->sold_longit->continua = CIERTO;
+}
+
+TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
+{
+    // a variable-depth I (flanges 20 x 1.2, web 0.8 cm, inner depth 0.30 m
+    // at the start to 0.40 m at the end of 4 m) is the welded I of depth 2
+    // tf + the inner depth at the position checked: N = -40 t, its ratio
+    // omega N / A / fy with A = tw hw + 2 b tf
+    array_t *d = NULL, *def = NULL;
+    perdefec_perfil_por_defecto(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, &d, &def);
+    for (auto [k, v] : {std::pair{1, 0.20}, {2, 0.008}, {3, 0.012}}) {
+        arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, k), v);
+        arr_SetBOOL(def, defperf_indice_tipo_dato_real(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, k), FALSO);
+    }
+    serie_t *serie = serperf_crea("TIVS", "", DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE);
+    serperf_anyade_perfil(serie, "T", d, def);
+    arr_Destruir(d);
+    arr_Destruir(def);
+    arr_AnyadirPuntero(series, serie);
+    BOOL rig = FALSO;
+    pzmetdef_atributos(DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE, PIEZAMET_SIMPLE, NULL, NULL, NULL, NULL, &rig, NULL,
+                       NULL, NULL, NULL, NULL, NULL);
+    miembro_metalico_t *m = pzmetstr_crea_de_series(PIEZAMET_SIMPLE, series, (uint16_t)(arr_GetNumElementos(series) - 1),
+                                                    0, NULL, cantovar_crea(0.30, 0.40), NULL,
+                                                    rig ? rigalma_crea(FALSO, 0) : NULL, NULL, NULL, NULL, NULL, NULL,
+                                                    NULL);
+    ASSERT_NE(m, nullptr);
+    miembros.push_back(m);
+    for (auto [x, interior] : {std::pair{0.0, 30.0}, {4.0, 40.0}, {2.0, 35.0}}) {
+        const double b = 20, tw = 0.8, tf = 1.2, hw = interior, h = hw + 2 * tf;
+        const double A = tw * hw + 2 * b * tf;
+        const double Iy = 2 * b * tf * (h - tf) * (h - tf) / 4 + 2 * b * tf * tf * tf / 12 + tw * hw * hw * hw / 12;
+        const double Iz = 2 * tf * b * b * b / 12 + hw * tw * tw * tw / 12;
+        const double lambda = std::max(400 / std::sqrt(Iz / A), 400 / std::sqrt(Iy / A));
+        Fuerzas f{{{-40, 0, 0, 0, 0, 0, 0}}};
+        double razon = -1;
+        int error = -1, pesima = -1;
+        int16_t r = -1;
+        pzmetten_comprueba_pieza(m, series, 4.0, x, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f, fuerzas, &r, &razon, &error,
+                                 &pesima);
+        EXPECT_EQ(error, 0) << x;
+        EXPECT_NEAR(razon, calmetal_coeficiente_omega(lambda, 2600, 2100000.0) * 40000 / A / 2600, 1e-9) << x;
+    }
+}
+
+// A member of every pair of profile type and member type the members
+// allow, each of the type's default profile in a series of its own, with
+// every attribute the pair carries.
+struct Par {
+    uint16_t tipo, pieza;
+};
+
+class PzmettenTabla : public Pzmetten {
+protected:
+    void SetUp() override
+    {
+        Pzmetten::SetUp();
+        // a concrete for the composite members' record (its index only)
+        DatMater.normaHorm = 1;
+        DatMater.numHorms = 1;
+        DatMater.hormDefecto = 0;
+    }
+    miembro_metalico_t *miembro_de(uint16_t tipo, uint16_t pieza)
+    {
+        array_t *d = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(tipo, &d, &def);
+        serie_t *serie = serperf_crea("S", "", tipo);
+        serperf_anyade_perfil(serie, "P", d, def);
+        arr_Destruir(d);
+        arr_Destruir(def);
+        arr_AnyadirPuntero(series, serie);
+        BOOL car = FALSO, canto = FALSO, sep = FALSO, rig = FALSO, sold = FALSO, plat = FALSO, uni = FALSO,
+             pres = FALSO, losa = FALSO, horm = FALSO;
+        pzmetdef_atributos(tipo, pieza, NULL, &car, &canto, &sep, &rig, &sold, &plat, &uni, &pres, &losa, &horm);
+        const double L = 4.0;
+        miembro_metalico_t *m = pzmetstr_crea_de_series(
+            pieza, series, (uint16_t)(arr_GetNumElementos(series) - 1), 0,
+            car ? cartela_crea(cartela_LONGITUD, 0.5, cartela_SIN_CARTELA, 0, cartela_SIN_CARTELA, 0,
+                               cartela_SIN_CARTELA, 0, &L)
+                : NULL,
+            canto ? cantovar_crea(0.30, 0.40) : NULL, sep ? separvar_crea(0.10, 0.10) : NULL,
+            rig ? rigalma_crea(FALSO, 0) : NULL, sold ? soldlong_crea(CIERTO) : NULL,
+            plat ? plataban_crea(0.01) : NULL, uni ? uniongen_crea(UNIONGEN_AUTOMATICA, 0) : NULL,
+            pres ? presilla_crea(PRESILLA_GENERICA, USHRT_MAX, CIERTO, 0, 0) : NULL,
+            losa ? losahorm_crea(1.0, 0.8, 0.10, 0.0, 1.0) : NULL, horm ? methorm_crea_por_defecto() : NULL);
+        return m;
+    }
+};
+
+TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAprobado)
+{
+    // every pair the members allow, under every rolled code and every
+    // cold-formed code, with forces of 0: a check that is built passes
+    // them; one that is not answers "not available" (no verdict, error 0,
+    // ratio 0, the forces never asked for) and raises no internal error nor
+    // any other report;
+    // the generic round bar has no check at all (one internal error)
+    std::vector<Par> pares;
+    // (the generic profile and the generic rectangle make no member)
+    for (uint16_t t = 0; t < DEFPERF_NUM_TIPOS_PERFIL; t++)
+        for (uint16_t p = 0; t != DEFPERF_PERFIL_GENERICO && t != DEFPERF_RECTANGULO_MACIZO_GENERICO &&
+                             p < PIEZAMET_NUM_TIPOS;
+             p++)
+            if (pzmetdef_tipo_perfil_y_pieza_compatibles(t, p)) pares.push_back({t, p});
+    ASSERT_GT(pares.size(), 34u);
+    // the "not available" notice is shown once a run, by the dialogs (not
+    // here): the first member without its check is asked once on a list
+    // of held reports, which is dropped; from then on the calls show nothing
+    {
+        DatMater.normaAceroLam = 2;
+        Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}}};
+        double razon = -1;
+        int error = -1, pesima = -1;
+        error_retenidos_t *retenidos = error_retenidos_crea();
+        error_retiene_en_hilo(retenidos);
+        pzmetten_comprueba_pieza(heb300(), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f, fuerzas, NULL, &razon,
+                                 &error, &pesima);
+        error_retiene_en_hilo(NULL);
+        error_retenidos_libera(retenidos);
+    }
+    int veredictos = 0, no_disponibles = 0;
+    for (int32_t lam = 1; lam <= 6; lam++) {
+        // the members under the rolled code they are made in (a batten
+        // plate's steel belongs to it)
+        DatMater.normaAceroLam = lam;
+        std::vector<miembro_metalico_t *> m;
+        for (const Par &par : pares) {
+            m.push_back(miembro_de(par.tipo, par.pieza));
+            EXPECT_NE(m.back(), nullptr) << par.tipo << " " << par.pieza;
+        }
+        for (int32_t conf = 1; conf <= 3; conf++) {
+            DatMater.normaAceroConf = conf;
+            for (size_t i = 0; i < pares.size(); i++) {
+                if (m[i] == nullptr) continue;
+                const uint16_t t = pares[i].tipo, p = pares[i].pieza;
+                const bool generico = t == DEFPERF_REDONDO_MACIZO_GENERICO;
+                // (the fixture's welds are continuous)
+                const bool simple = p == PIEZAMET_SIMPLE &&
+                                    (t == DEFPERF_DOBLETE_LAMINADA || t == DEFPERF_DOBLETE_ARMADA ||
+                                     t == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE || t == DEFPERF_CAJON_ARMADO ||
+                                     t == DEFPERF_TUBO_CIRCULAR_ARMADO || t == DEFPERF_PLETINA_LAMINADA ||
+                                     t == DEFPERF_CUADRADO_MACIZO_LAMINADO || t == DEFPERF_REDONDO_MACIZO_LAMINADO);
+                const bool canales = t == DEFPERF_CANAL_LAMINADA &&
+                                     (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_I_SOLDADO ||
+                                      p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
+                const bool construido = (lam == 1 || lam == 5) && (simple || canales);
+
+                Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
+                double razon = -1;
+                int error = -1, pesima = -1;
+                int16_t r = -1;
+                const std::vector<std::string> cajas = prueba_informes([&] {
+                    r = pzmetten_comprueba_pieza(m[i], series, 4.0, 0.0, 0, 0, 4.0, 4.0, 1.0, 1.0, 4.0, 4.0, 1.0,
+                                                 1.0, 2, &f, fuerzas, NULL, &razon, &error, &pesima);
+                });
+                const std::string caso = "tipo " + std::to_string(t) + " pieza " + std::to_string(p) + " normas " +
+                                         std::to_string(lam) + "/" + std::to_string(conf);
+                EXPECT_EQ(pzmetten_comprobacion_construida(m[i]), construido ? CIERTO : FALSO) << caso;
+                if (construido) {
+                    veredictos++;
+                    EXPECT_EQ(r, 1) << caso;
+                    EXPECT_EQ(error, 0) << caso;
+                    EXPECT_EQ(f.llamadas, 2) << caso;
+                    EXPECT_TRUE(cajas.empty()) << caso;
+                    continue;
+                }
+                EXPECT_EQ(r, 0) << caso;
+                EXPECT_EQ(error, 0) << caso;
+                EXPECT_EQ(razon, 0.0) << caso;
+                EXPECT_EQ(pesima, 0) << caso;
+                EXPECT_EQ(f.llamadas, 0) << caso;
+                if (generico) {
+                    EXPECT_EQ(cajas.size(), 1u) << caso;
+                    continue;
+                }
+                no_disponibles++;
+                EXPECT_TRUE(cajas.empty()) << caso << ": " << (cajas.empty() ? "" : cajas[0]);
+            }
+        }
+        for (miembro_metalico_t *x : m) pzmetstr_libera(x);
+    }
+    EXPECT_EQ(veredictos, 11 * 2 * 3);   // eleven members, two codes, three cold-formed codes
+    EXPECT_GT(no_disponibles, 0);
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+// lamvelk.cpp - section values of the rolled-steel codes (lamvelk.h).
+#define MODULO_FUENTE "lamvelk (NORMAMET)"
+
+#include "lamvelk.h"
+
+#include "veassert.h"
+
+namespace {
+
+const double PI = 3.141592654;
+
+// A closed circular section of outer radius r and wall e: the shear area
+// (half the ring) over twice the mid-line area times the wall.
+double factor_tubo(double r, double e)
+{
+    const double Av = 1.570796327 * ((r + e / 2.0) * (r + e / 2.0) - (r - e / 2.0) * (r - e / 2.0));
+    const double rm = r - e / 2.0;
+    ASERTO(rm > 0.0 && e > 0.0);
+    if (!(rm > 0.0 && e > 0.0)) return 0.0;
+    return Av / (2.0 * PI * rm * rm * e);
+}
+
+double factor(int tipo, const seccion_laminada_t *s, double It, bool en_z)
+{
+    ASERTO_PUNTERO(s);
+    ASERTO(It > 0.0);
+    if (s == NULL) return 0.0;
+    double f = 0.0;
+    switch (tipo) {
+    case SECLAM_CAJON: {
+        const double B = 2.0 * s->cajon.medio_ancho, th = s->cajon.ealah, hw = s->cajon.calma, tv = s->cajon.ealav;
+        const double H = hw + 2.0 * th, Am = (H - th) * (B - tv);
+        f = en_z ? 2.0 * tv * (H - 2.0 * th) / (2.0 * Am * tv) : 2.0 * th * (B - 2.0 * tv) / (2.0 * Am * th);
+        break;
+    }
+    case SECLAM_TUBO: f = factor_tubo(s->tubo.r_ext, s->tubo.esp); break;
+    case SECLAM_RECTANGULO: f = It > 0.0 ? 0.9 * s->rectangulo.alto * s->rectangulo.espesor * s->rectangulo.espesor / It : 0.0; break;
+    case SECLAM_REDONDO: f = factor_tubo(s->redondo.diametro / 2.0, s->redondo.diametro / 2.0); break;
+    default: ERROR_INTERNO(); return 0.0;
+    }
+    ASERTO(f > 0.0);
+    return f;
+}
+
+}  // namespace
+
+double lamvelk_factor_cortante_torsion_y(int tipo, const seccion_laminada_t *s, double It) { return factor(tipo, s, It, false); }
+
+double lamvelk_factor_cortante_torsion_z(int tipo, const seccion_laminada_t *s, double It) { return factor(tipo, s, It, true); }

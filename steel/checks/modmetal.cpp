@@ -1,0 +1,105 @@
+// modmetal.cpp - the code dispatch of the steel member checks (modmetal.h).
+#define MODULO_FUENTE "modmetal (NORMAMET)"
+
+#include "modmetal.h"
+
+#include <algorithm>
+
+#include "datmater.h"
+#include "mv103.h"
+#include "veassert.h"
+
+namespace {
+
+const int NORMA_MV103 = 1, NORMA_REAE = 5;
+
+void sin_veredicto(double *razon, int *error, int *pesima)
+{
+    if (razon != NULL) *razon = 0.0;
+    if (error != NULL) *error = 0;
+    if (pesima != NULL) *pesima = 0;
+}
+
+}  // namespace
+
+BOOL modmetal_norma_laminada_construida(void)
+{
+    return DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE ? CIERTO : FALSO;
+}
+
+int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, double G, double esbeltez_limite,
+                                    double esb_axil, double esb_xy, double esb_xz, int tipo, double A, double Iy,
+                                    double Iz, double It, double lateral_sup, double lateral_inf,
+                                    const seccion_laminada_t *seccion, double coef_y, double coef_z, double cbsup,
+                                    double cbinf, const double *dist_rig, double Avy, double Avz, uint16_t n,
+                                    const void *datos, mv103_fuerzas_t fuerzas, double *razon, int *error,
+                                    int *pesima)
+{
+    switch (DatMater.normaAceroLam) {
+    case NORMA_MV103:
+    case NORMA_REAE:
+        return mv103_comprueba_pieza(flexion_plana, fy, E, G, esbeltez_limite, esb_axil, esb_xy, esb_xz, tipo, A, Iy,
+                                     Iz, It, lateral_sup, lateral_inf, seccion, coef_y, coef_z, cbsup, cbinf,
+                                     dist_rig, Avy, Avz, n, datos, fuerzas, razon, error, pesima);
+    case 2: case 3: case 4: case 6:
+        // not built: the driver has answered "not available"
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    default:
+        ERROR_INTERNO();
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    }
+}
+
+int16_t modmetal_comprueba_cajon(double H, double tv, double B, double th, double A, double Iy, double Iz, double It,
+                                 const double *dist_rig, double esb_xy, double esb_xz, const compmet_contexto_t *c,
+                                 double *razon, int *error, int *pesima)
+{
+    seccion_laminada_t s{};
+    s.cajon.medio_ancho = B / 2.0;
+    s.cajon.ealah = th;
+    s.cajon.calma = H - 2.0 * th;
+    s.cajon.ealav = tv;
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_CAJON, A, Iy, Iz, It, c->lateral_sup, c->lateral_inf, &s,
+                                       c->coef_momentos_y, c->coef_momentos_z, c->cbsup, c->cbinf, dist_rig,
+                                       2.0 * th * (B - 2.0 * tv), 2.0 * tv * (H - 2.0 * th), c->num_combs, c->datos,
+                                       c->fuerzas, razon, error, pesima);
+}
+
+int16_t modmetal_comprueba_tubo(double D, double t, double A, double I, double It, double esb_xy, double esb_xz,
+                                const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    seccion_laminada_t s{};
+    s.tubo.r_ext = D / 2.0;
+    s.tubo.esp = t;
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_TUBO, A, I, I, It, 0.0, 0.0, &s, c->coef_momentos_y,
+                                       c->coef_momentos_z, 1.0, 1.0, NULL, A / 2.0, A / 2.0, c->num_combs, c->datos,
+                                       c->fuerzas, razon, error, pesima);
+}
+
+int16_t modmetal_comprueba_rectangulo(double h, double b, double A, double Iy, double Iz, double It, double esb_xy,
+                                      double esb_xz, const compmet_contexto_t *c, double *razon, int *error,
+                                      int *pesima)
+{
+    seccion_laminada_t s{};
+    s.rectangulo.alto = h;
+    s.rectangulo.espesor = b;
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_RECTANGULO, A, Iy, Iz, It, c->lateral_sup, c->lateral_inf, &s,
+                                       c->coef_momentos_y, c->coef_momentos_z, c->cbsup, c->cbinf, NULL, 0.9 * h * b,
+                                       0.9 * h * b, c->num_combs, c->datos, c->fuerzas, razon, error, pesima);
+}
+
+int16_t modmetal_comprueba_redondo(double D, double A, double I, double It, double esb_xy, double esb_xz,
+                                   const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    seccion_laminada_t s{};
+    s.redondo.diametro = D;
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_REDONDO, A, I, I, It, 0.0, 0.0, &s, c->coef_momentos_y,
+                                       c->coef_momentos_z, 1.0, 1.0, NULL, 0.9 * A, 0.9 * A, c->num_combs, c->datos,
+                                       c->fuerzas, razon, error, pesima);
+}
