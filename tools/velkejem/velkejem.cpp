@@ -196,6 +196,7 @@ void crea_obra(obra_t *obra, const char *nombre)
             p.horm_pilares_y_pantallas = obra->horm_pilares_y_pantallas;   // copied by the insertion
             p.horm_adicional = obra->horm_adicional;
             p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+            p.coefPilaresAcero[0] = p.coefPilaresAcero[1] = 1.0;   // a column made steel buckles as a new job's
             p.anchoVientoX = p.anchoVientoY = -1.0;
             p.sismo = datsismo_crea_planta(obra->sismo);
             obra_inserta_planta(obra, obra->numPlantas, &p);
