@@ -165,9 +165,11 @@ TEST_F(CaminoAcero, LaPlantaDeAceroSeDimensionaComoAManoConLosEsfuerzosDeGalend)
     if (vdefObra.normaAceroLam != MV103) obra_cambia_norma_acero_lam(&vdefObra, MV103);
     ASSERT_EQ(DatMater.normaAceroLam, MV103);
     // the steel columns' buckling factors of every floor 1, as a new job's
-    // floors take them (the example's floors carry none)
-    for (uint16_t i = 0; i < vdefObra.numPlantas; i++)
-        vdefObra.planta[i].coefPilaresAcero[0] = vdefObra.planta[i].coefPilaresAcero[1] = 1.0;
+    // floors take them
+    for (uint16_t i = 0; i < vdefObra.numPlantas; i++) {
+        ASSERT_EQ(vdefObra.planta[i].coefPilaresAcero[0], 1.0) << i;
+        ASSERT_EQ(vdefObra.planta[i].coefPilaresAcero[1], 1.0) << i;
+    }
     if (vdefObra.datosRes.series_perfiles == NULL || arr_GetNumElementos(vdefObra.datosRes.series_perfiles) == 0)
         bibperf_series_obra(&vdefObra.datosRes.series_perfiles, NULL, NULL, NULL);
     array_t *series = vdefObra.datosRes.series_perfiles;
