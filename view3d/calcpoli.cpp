@@ -90,14 +90,14 @@ void pasos_verticales(double x, const std::vector<std::pair<double, double>> &iz
     for (const auto &t : dcha) { ys.push_back(t.first); ys.push_back(t.second); }
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    auto cubre = [](const std::vector<std::pair<double, double>> &v, double y) {
+    // By the ends, never by a midpoint: two neighbouring doubles have none.
+    auto cubre = [](const std::vector<std::pair<double, double>> &v, double y0, double y1) {
         for (const auto &t : v)
-            if (t.first < y && y < t.second) return true;
+            if (t.first <= y0 && y1 <= t.second) return true;
         return false;
     };
     for (size_t k = 0; k + 1 < ys.size(); k++) {
-        const double ym = 0.5 * (ys[k] + ys[k + 1]);
-        const bool l = cubre(izda, ym), r = cubre(dcha, ym);
+        const bool l = cubre(izda, ys[k], ys[k + 1]), r = cubre(dcha, ys[k], ys[k + 1]);
         if (l == r) continue;
         if (l)
             tramos->push_back({{x, ys[k]}, {x, ys[k + 1]}, false});
@@ -247,6 +247,13 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
             for (size_t i : activos) pila.push_back({lados[i].y_en(xa), lados[i].y_en(xb), lados[i].origen});
             std::sort(pila.begin(), pila.end(),
                       [](const Entrada &p, const Entrada &q) { return p.ya + p.yb < q.ya + q.yb; });
+            // Edges that meet within rounding may come out crossed at a slab
+            // end: the ends are made to follow the order, so that no band is
+            // upside down (the slab edges and the steps use these same values).
+            for (size_t k = 1; k < pila.size(); k++) {
+                pila[k].ya = std::max(pila[k].ya, pila[k - 1].ya);
+                pila[k].yb = std::max(pila[k].yb, pila[k - 1].yb);
+            }
             bool en_a = false, en_b = false;
             Banda banda = {0.0, 0.0, 0.0, 0.0};
             for (size_t g = 0; g < pila.size();) {
@@ -288,7 +295,7 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
         dcha.clear();
         for (const Banda &t : anteriores) izda.push_back({t.yb_min, t.yb_max});
         for (const Banda &t : bandas) dcha.push_back({t.ya_min, t.ya_max});
-        pasos_verticales(xa, izda, dcha, &tramos);
+            pasos_verticales(xa, izda, dcha, &tramos);
         anteriores.swap(bandas);
     }
     if (punto_interior != nullptr && mejor_area > 0.0) *punto_interior = mejor_punto;

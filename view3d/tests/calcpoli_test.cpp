@@ -241,4 +241,33 @@ TEST_F(OperacionesPoligonos, ContornoDegeneradoYEntradasMalasNoSeRelacionan)
     arr_Destruir(vacio);
 }
 
+// Two pairs met in the hiding of boxes: outlines that share a split line
+// within rounding.  In the first a vertex x and a cut x are neighbouring
+// doubles; in the second two edges come out crossed by 2e-16 at a slab
+// end.  Each must still give its common part, and that part and the rest
+// must make up the whole.
+TEST_F(OperacionesPoligonos, BordesQueCoincidenAlRedondeo)
+{
+    const cpl_anillo_t pares[2][2] = {
+        {{{-1.7320508075687999, 1}, {-0.86602540378439996, 0.5}, {0.86602540378439996, 1.5}, {0, 2}},
+         {{-1.7320508075687997, 8.8817841970012523e-16}, {0, 1}, {0, 2}, {-1.7320508075687997, 1}}},
+        {{{4.4879028802683925, -0.89910206299497508}, {5.8101522068935267, -0.13570105833211787},
+          {4.544732807388832, 0.59488917260972318}, {3.2224834807636986, -0.1685118320531318}},
+         {{1.9115194928799859, -2.5017657902543733}, {4.075365481184428, -1.2524687264218559},
+          {4.075365481184428, 0.32389982047678423}, {1.9115194928799859, -0.92539724335573315}}},
+    };
+    for (const auto &par : pares) {
+        const auto comun = cpl_opera({par[0]}, {par[1]}, CPL_INTERSECA);
+        const auto resto = cpl_opera({par[0]}, {par[1]}, CPL_RESTA);
+        EXPECT_GT(area_total(comun), 0.1);
+        EXPECT_NEAR(area_total(comun) + area_total(resto), cpl_area(par[0]), 1e-9);
+    }
+    // The first by hand: the common part is the triangle (-1.732, 1),
+    // (-0.866, 0.5), (0, 1) plus the triangle (-1.732, 1), (0, 1), (0, 2).
+    const double s = 1.7320508075688;
+    const double t1 = 0.5 * std::fabs((-0.866025403784 + s) * (1 - 1) - (0 + s) * (0.5 - 1));
+    const double t2 = 0.5 * s * 1.0;
+    EXPECT_NEAR(area_total(cpl_opera({pares[0][0]}, {pares[0][1]}, CPL_INTERSECA)), t1 + t2, 1e-9);
+}
+
 }   // namespace
