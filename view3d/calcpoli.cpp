@@ -109,8 +109,9 @@ void pasos_verticales(double x, const std::vector<std::pair<double, double>> &iz
 bool menor(const cpl_punto_t &p, const cpl_punto_t &q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
 bool igual(const cpl_punto_t &p, const cpl_punto_t &q) { return p.x == q.x && p.y == q.y; }
 
-// Joins the boundary pieces into closed rings, at a vertex met twice taking
-// the sharpest right turn so that rings touching at a point stay apart.
+// Joins the boundary pieces into closed rings.  At a vertex met twice the
+// walk takes the sharpest left turn, which keeps to the material on its left,
+// so that rings touching at a point stay apart.
 std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
 {
     std::vector<cpl_anillo_t> anillos;
@@ -142,8 +143,9 @@ std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
                 const Tramo &s = tramos[*it];
                 if (s.usado) continue;
                 const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
-                const double giro = std::atan2(dx * ey - dy * ex, dx * ex + dy * ey);
-                if (giro < mejor) {
+                double giro = std::atan2(dx * ey - dy * ex, dx * ex + dy * ey);
+                if (giro > M_PI - 1e-12) giro = -M_PI;   // a turn back comes last
+                if (mejor > 9.0 || giro > mejor) {
                     mejor = giro;
                     elegido = *it;
                 }

@@ -207,7 +207,9 @@ BOOL ocu_oculta_poligonos(const array_t *entrada, array_t *resultado, int16_t ti
     }
     if (salida != NULL) {
         vuelca(FICHERO_SALIDA, "Poligonos ocultados", salida);
-        arr_Destruir(salida);   // the surfaces belong to resultado
+        // The surfaces belong to resultado: the dump's list lets go of them.
+        for (uint32_t k = 0; k < arr_GetNumElementos(salida); k++) arr_SetPuntero(salida, k, NULL);
+        arr_Destruir(salida);
     }
     return CIERTO;
 }
