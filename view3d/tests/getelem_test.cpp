@@ -17,7 +17,9 @@
 #include "frtubo.h"
 #include "getelem.h"
 #include "lin_elem.h"
+#include "prueba_bytes.h"
 #include "prueba_informes.h"
+#include "velkfrnt.h"
 #include "vol_proy.h"
 #include "volumen.h"
 
@@ -243,6 +245,47 @@ TEST_F(GeometriaElementos, ColoresYRecogidaPorTipo)
     EXPECT_EQ(geometria(n, &s, SOLIDO), CIERTO);
     EXPECT_EQ(s.lin.num_lineas() + s.vol.num_caras(), 0u);
     EXPECT_EQ(s.col, 99);
+}
+
+// Through the element files: two floor parts written as the layout gives
+// them (version 109: location vector, code, no force points, the point, no
+// loads), the first at x = 0.0625, read back rounded to 0.063.
+TEST_F(GeometriaElementos, DesdeLosFicherosDeElementos)
+{
+    std::filesystem::create_directories(unidad.en("usr/VELK/FRONT"));
+    front_t fr{};
+    fr.NumVar = 90;
+    fr.NumHip = 2;
+    fr.campo_byte_1 = 8;
+    fr_graba_param(&fr, FALSO, NULL);
+    auto parte = [](double x, double y) {
+        return u16(3) + u32(1) + u32(2) + u32(3) + u16(0) + u16(0xFE04) + u16(0) + f64(x) + f64(y) + f64(0.0) + u16(0);
+    };
+    const std::string r0 = parte(0.0625, 1.0), r1 = parte(5.0, 5.0);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/NELEM.V3D"), u32(2) + u32(0));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/POS.V3D"), u32(0x7FFFFFFF) + u16(1) + u32(7) + u32(0) +
+                                                                   u32((uint32_t)r0.size()) + u32(8) +
+                                                                   u32((uint32_t)r0.size()) + u32((uint32_t)r1.size()));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/FRONT/ELEMENTO.DAT"), r0 + r1);
+    ASSERT_EQ(elemento_abre_ficheros(), 2u);
+    LinElem lin;
+    int16_t centro = 0;
+    double cx = 0, cy = 0, cz = 0;
+    uint8_t col = 0;
+    ASSERT_EQ(getelem_geometria(0, &lin, 1, &centro, &cx, &cy, &cz, &col, ESQUEMA, NULL, 0, NULL, 0.25), CIERTO);
+    EXPECT_DOUBLE_EQ(cx, 0.063);
+    EXPECT_DOUBLE_EQ(cy, 1.0);
+    EXPECT_EQ(centro, 1);
+    EXPECT_EQ(col, 4);
+    EXPECT_EQ(lin.num_lineas(), 4u);
+    ASSERT_EQ(getelem_geometria(1, &lin, 1, &centro, &cx, &cy, &cz, &col, ESQUEMA, NULL, 0, NULL, 0.25), CIERTO);
+    EXPECT_DOUBLE_EQ(cx, 5.0);
+    // A number outside the files is not read (the layer reports it), and
+    // nothing is left drawn.
+    ignora_informes(1);
+    EXPECT_EQ(getelem_geometria(2, &lin, 1, &centro, &cx, &cy, &cz, &col, ESQUEMA, NULL, 0, NULL, 0.25), FALSO);
+    EXPECT_EQ(lin.num_lineas(), 0u);
+    elemento_cierra_ficheros();
 }
 
 }   // namespace
