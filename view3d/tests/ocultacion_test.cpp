@@ -680,4 +680,22 @@ TEST_F(Ocultacion, VolcadosDeEntradaYSalida)
     libera_grupos(e);
 }
 
+// 200 random boxes in a 40 m cube, each view kind.
+TEST_F(Ocultacion, DoscientasCajasComoElZBuffer)
+{
+    std::vector<std::vector<Cara>> caras;
+    std::mt19937 g(11);
+    std::uniform_real_distribution<double> pos(0.0, 40.0), lado(0.5, 4.0);
+    for (int k = 0; k < 200; k++) {
+        const double x = pos(g), y = pos(g), z = pos(g);
+        caja(&caras, x, y, z, x + lado(g), y + lado(g), z + lado(g));
+    }
+    for (int16_t tipo = 0; tipo <= 5; tipo++) {
+        SCOPED_TRACE(tipo);
+        const Comparacion c = compara(caras, tipo, 512);
+        EXPECT_EQ(c.dobles, 0);
+        EXPECT_GE(c.acuerdo, 0.999);
+    }
+}
+
 }   // namespace
