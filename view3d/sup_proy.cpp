@@ -44,6 +44,13 @@ void SupProy::vacia()
     plano = cero;
 }
 
+void SupProy::pon_poligonos(array_t *p2)
+{
+    if (p2 == NULL || p2 == poligonos) return;
+    arr_DestruirPunteros(poligonos, destruye_poligono);
+    poligonos = p2;
+}
+
 int SupProy::proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista)
 {
     vacia();

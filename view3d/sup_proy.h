@@ -32,6 +32,9 @@ public:
     // from behind, edge on, has no plane or is not a sound face.
     int proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista);
     void vacia();
+    // The surface takes poligonos2D (a pointer array of 2D polygons, contour
+    // first) in place of its own; the plane stays.
+    void pon_poligonos(array_t *poligonos2D);
     const array_t *poligonos_de() const { return poligonos; }
     uint32_t num_poligonos() const { return arr_GetNumElementos(poligonos); }
     const plano3d_t &plano_de() const { return plano; }

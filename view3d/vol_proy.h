@@ -10,10 +10,26 @@
 // ring (on DXF the ring is triangulated), where every polygon, holes too,
 // was filled in the surface's colour and overpainted nearer surfaces.
 //
-// Not built yet: the hiding between surfaces (oculta_propias,
-// oculta and the rebuilding of surfaces) and the operations between
-// polygons with holes it rests on; they come with the hidden-surface
-// removal of polygon groups (issue 190's remaining part).
+// Hiding: oculta_propias removes from each surface what the volume's own
+// nearer surfaces cover, oculta does the same between two volumes (both
+// change), after splitting the surfaces whose planes cut through each other
+// along the projected line where they meet.  A surface that the hiding
+// splits becomes one surface a piece, with the same plane; emptied
+// surfaces go and coplanar neighbours are joined again (une_coplanarias).
+//
+// Departures of the hiding:
+//   - a split along two planes' intersection uses half-planes that cover the
+//     union of the two surfaces' extents (the line clipped to that box,
+//     widened by its diagonal), where they reached only 1000 along the line
+//     and 500 across it and lost what lay beyond;
+//   - holes of one surface are united (crossing holes become one, a hole
+//     inside another goes), where crossing holes were an internal error;
+//   - une_coplanarias takes out empty surfaces without emptying the volume
+//     when fewer than two are left (borra_superficie does): the one surface
+//     left visible is kept;
+//   - the rebuilding of surfaces rests on the region boolean of calcpoli,
+//     whose pieces are already simple contours with their holes assigned, so
+//     no touching hole is left to cut out of its contour.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +71,24 @@ public:
     // Removes surface i; with fewer than two left the volume is emptied.
     void borra_superficie(uint32_t i);
 
+    void oculta_propias(int16_t tipo_vista);
+    void oculta(VolProy &otro, int16_t tipo_vista);
+    void corta_superficies(VolProy &otro, int16_t tipo_vista);
+    // Splits surface s1 of this volume and surface s2 of otro along the
+    // projected line where their planes meet: 1 with the four parts filled
+    // (each a pointer array of polygons with holes), else 0.
+    int corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s2, array_t *izda1, array_t *dcha1,
+                               array_t *izda2, array_t *dcha2, int16_t tipo_vista) const;
+    // Surface i takes the first polygon with holes of resultado; each further
+    // one becomes a new surface with its plane.  An empty resultado empties
+    // surface i.  *no_vacia (may be NULL) is 1 when resultado had polygons.
+    void sustituye_superficie(uint32_t i, const array_t *resultado, int *no_vacia);
+    void elimina_huecos_contenidos();
+    void une_coplanarias();
+
 private:
+    void quita_superficie(uint32_t i);
+    SupProy &superficie_m(uint32_t i) { return *sup[i]; }
     SupProy **sup;
     uint32_t num_sup;
 };

@@ -39,6 +39,8 @@
 #include "lstpil.h"
 #include "mermas.h"
 #include "opcvert.h"
+#include "arbocu3d.h"
+#include "arbsup3d.h"
 #include "opmurfab.h"
 #include "obcmbtab.h"
 #include "oppilar.h"
@@ -429,6 +431,7 @@ void trabex_registra_servicios(void)
     lstarm2d_registra_servicios(&lstarm2d);
     expacim_registra_opcion();      // the export of the column starts from the mode
     opcvert_registra_dialogo(dgedpil_edita_conducto);   // the vertical ducts' data: the column edit's
+    arbsup3d_registra_ocultacion(arbocu3d_oculta);   // the duct trees' 3D view: the viewer's hiding
     // the column forces the check scripts compare
     ep_servicios_t s = *ep_servicios();
     s.abre_esfuerzos_pilares = esfpil_abre_fichero_esfuerzos_si_existe;

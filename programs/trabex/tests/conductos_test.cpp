@@ -759,8 +759,11 @@ TEST_F(TrabexConductos, DifusorEditado)
 // view, traced with ENPRUEBA.  The fan's 0.3 m circular duct gives sixteen
 // strips on its circle, the 0.1 x 0.1 run its four walls, every one a
 // contour of four vertices, each vertex with its projection (x + y,
-// z + y/2); the hidden-line pass is the 3D viewer's, not in this program:
-// "not available", and its trace holds nothing.
+// z + y/2).  The hidden-line pass (the 3D viewer's) leaves the pieces that
+// nothing in front covers: the fan's duct is open at its top, so of its far
+// wall only what shows above the near rim is left.  The far wall's line at
+// (-r/sqrt 2, r/sqrt 2) shows at u = 0 above the near rim's point
+// (r/sqrt 2, -r/sqrt 2), v = 2 - r/(2 sqrt 2): from z = 2 - r/sqrt 2 up.
 GuionSesion superficies_3d()
 {
     GuionSesion g;
@@ -775,7 +778,7 @@ TEST_F(TrabexConductos, SuperficiesEnTresDimensiones)
 {
     ResultadoSesion r = corre(superficies_3d(), "headless", true);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
     const std::string t = en_carpeta("SUP3D.TXT");
     ASSERT_FALSE(t.empty());
     std::istringstream in(t);
@@ -799,7 +802,29 @@ TEST_F(TrabexConductos, SuperficiesEnTresDimensiones)
     EXPECT_EQ(contornos, 20) << t;
     EXPECT_EQ(vertices, 80);
     EXPECT_EQ(circulo, 64);   // the strips lie on the duct's circle
-    EXPECT_EQ(en_carpeta("OCULTA3D.TXT"), "");
+
+    const std::string o = en_carpeta("OCULTA3D.TXT");
+    ASSERT_FALSE(o.empty());
+    std::istringstream oin(o);
+    const double r0 = 0.15, c = r0 / std::sqrt(2.0);
+    double z_lejos = 1e9;
+    int piezas = 0;
+    while (std::getline(oin, linea)) {
+        unsigned n = 0;
+        double x, y, z, px, py;
+        if (sscanf(linea.c_str(), "%u vertices", &n) == 1 && linea.find('(') == std::string::npos) {
+            piezas++;
+            EXPECT_GE(n, 3u) << linea;
+        } else if (sscanf(linea.c_str(), "(%lf, %lf, %lf) - (%lf, %lf)", &x, &y, &z, &px, &py) == 5) {
+            EXPECT_NEAR(px, x + y, 1e-5) << linea;
+            EXPECT_NEAR(py, z + y / 2, 1e-5) << linea;
+            if (std::fabs(x + c) < 1e-5 && std::fabs(y - c) < 1e-5) z_lejos = std::min(z_lejos, z);
+        } else {
+            ADD_FAILURE() << linea;
+        }
+    }
+    EXPECT_GT(piezas, 0);
+    EXPECT_NEAR(z_lejos, 2.0 - c, 1e-5) << o;
 }
 
 TEST_F(TrabexConductos, SuperficiesEnTresDimensionesEnX11)

@@ -1,0 +1,479 @@
+// calcpoli.cpp - the slab boolean of two regions and the hiding of one pair
+// of projected surfaces.
+#include "calcpoli.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "defmath.h"
+#include "polig_c.h"
+#include "polig_c_cortes.h"
+#include "veassert.h"
+
+#define MODULO_FUENTE "calcpoli (VISTA3D)"
+
+namespace {
+
+struct Lado {
+    double xl, yl, xr, yr;
+    int origen;   // 0 the first region, 1 the second
+    double y_en(double x) const
+    {
+        if (x == xl) return yl;
+        if (x == xr) return yr;
+        return yl + (yr - yl) * (x - xl) / (xr - xl);
+    }
+};
+
+struct Tramo {   // one directed piece of the result's boundary
+    cpl_punto_t a, b;
+    bool usado;
+};
+
+struct Banda {   // a stretch of one slab inside the result
+    double ya_min, ya_max, yb_min, yb_max;
+};
+
+bool dentro_de(char op, bool en_a, bool en_b)
+{
+    switch (op) {
+    case CPL_RESTA: return en_a && !en_b;
+    case CPL_INTERSECA: return en_a && en_b;
+    default: return en_a || en_b;
+    }
+}
+
+void anyade_lados(const std::vector<cpl_anillo_t> &anillos, int origen, std::vector<Lado> *lados,
+                  std::vector<double> *xs, double *escala)
+{
+    for (const cpl_anillo_t &r : anillos) {
+        const size_t n = r.size();
+        if (n < 3) continue;
+        for (size_t i = 0; i < n; i++) {
+            const cpl_punto_t &p = r[i], &q = r[(i + 1) % n];
+            xs->push_back(p.x);
+            *escala = std::max({*escala, std::fabs(p.x), std::fabs(p.y)});
+            if (p.x == q.x) continue;   // vertical: read off the slabs
+            if (p.x < q.x)
+                lados->push_back({p.x, p.y, q.x, q.y, origen});
+            else
+                lados->push_back({q.x, q.y, p.x, p.y, origen});
+        }
+    }
+}
+
+// Where two edges cross strictly inside their common x range.
+void anyade_cruces(const std::vector<Lado> &lados, std::vector<double> *xs)
+{
+    const size_t n = lados.size();
+    for (size_t i = 0; i < n; i++) {
+        for (size_t j = i + 1; j < n; j++) {
+            const Lado &e = lados[i], &f = lados[j];
+            const double x0 = std::max(e.xl, f.xl), x1 = std::min(e.xr, f.xr);
+            if (!(x0 < x1)) continue;
+            const double d0 = e.y_en(x0) - f.y_en(x0), d1 = e.y_en(x1) - f.y_en(x1);
+            if (!((d0 < 0.0 && d1 > 0.0) || (d0 > 0.0 && d1 < 0.0))) continue;
+            const double x = x0 + (x1 - x0) * d0 / (d0 - d1);
+            if (x > x0 && x < x1) xs->push_back(x);
+        }
+    }
+}
+
+// The vertical steps at x between the result's bands just left (izda, at
+// their right ends) and just right (dcha, at their left ends).
+void pasos_verticales(double x, const std::vector<std::pair<double, double>> &izda,
+                      const std::vector<std::pair<double, double>> &dcha, std::vector<Tramo> *tramos)
+{
+    if (izda.empty() && dcha.empty()) return;
+    std::vector<double> ys;
+    for (const auto &t : izda) { ys.push_back(t.first); ys.push_back(t.second); }
+    for (const auto &t : dcha) { ys.push_back(t.first); ys.push_back(t.second); }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    // By the ends, never by a midpoint: two neighbouring doubles have none.
+    auto cubre = [](const std::vector<std::pair<double, double>> &v, double y0, double y1) {
+        for (const auto &t : v)
+            if (t.first <= y0 && y1 <= t.second) return true;
+        return false;
+    };
+    for (size_t k = 0; k + 1 < ys.size(); k++) {
+        const bool l = cubre(izda, ys[k], ys[k + 1]), r = cubre(dcha, ys[k], ys[k + 1]);
+        if (l == r) continue;
+        if (l)
+            tramos->push_back({{x, ys[k]}, {x, ys[k + 1]}, false});
+        else
+            tramos->push_back({{x, ys[k + 1]}, {x, ys[k]}, false});
+    }
+}
+
+bool menor(const cpl_punto_t &p, const cpl_punto_t &q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
+bool igual(const cpl_punto_t &p, const cpl_punto_t &q) { return p.x == q.x && p.y == q.y; }
+
+// Joins the boundary pieces into closed rings.  At a vertex met twice the
+// walk takes the sharpest left turn, which keeps to the material on its left,
+// so that rings touching at a point stay apart.
+std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
+{
+    std::vector<cpl_anillo_t> anillos;
+    std::vector<size_t> orden(tramos.size());
+    for (size_t i = 0; i < orden.size(); i++) orden[i] = i;
+    std::sort(orden.begin(), orden.end(), [&](size_t i, size_t j) { return menor(tramos[i].a, tramos[j].a); });
+    auto salidas = [&](const cpl_punto_t &p) {
+        auto lo = std::lower_bound(orden.begin(), orden.end(), p,
+                                   [&](size_t i, const cpl_punto_t &q) { return menor(tramos[i].a, q); });
+        auto hi = lo;
+        while (hi != orden.end() && igual(tramos[*hi].a, p)) ++hi;
+        return std::make_pair(lo, hi);
+    };
+    for (size_t inicio : orden) {
+        if (tramos[inicio].usado) continue;
+        cpl_anillo_t anillo;
+        size_t actual = inicio;
+        const cpl_punto_t origen = tramos[inicio].a;
+        for (size_t paso = 0; paso <= tramos.size(); paso++) {
+            Tramo &t = tramos[actual];
+            t.usado = true;
+            anillo.push_back(t.a);
+            if (igual(t.b, origen)) break;
+            const double dx = t.b.x - t.a.x, dy = t.b.y - t.a.y;
+            auto [lo, hi] = salidas(t.b);
+            size_t elegido = SIZE_MAX;
+            double mejor = 10.0;
+            for (auto it = lo; it != hi; ++it) {
+                const Tramo &s = tramos[*it];
+                if (s.usado) continue;
+                const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
+                double giro = std::atan2(dx * ey - dy * ex, dx * ex + dy * ey);
+                if (giro > M_PI - 1e-12) giro = -M_PI;   // a turn back comes last
+                if (mejor > 9.0 || giro > mejor) {
+                    mejor = giro;
+                    elegido = *it;
+                }
+            }
+            if (elegido == SIZE_MAX) {   // open chain: cannot happen for a sound boundary
+                anillo.clear();
+                break;
+            }
+            actual = elegido;
+        }
+        if (anillo.size() >= 3) anillos.push_back(std::move(anillo));
+    }
+    return anillos;
+}
+
+// Removes points repeated within tol and points on the straight run (or on
+// a needle) between their neighbours.
+void limpia(cpl_anillo_t &r, double tol)
+{
+    bool cambio = true;
+    while (cambio && r.size() >= 3) {
+        cambio = false;
+        for (size_t i = 0; i < r.size() && r.size() >= 3; i++) {
+            const size_t n = r.size();
+            const cpl_punto_t &p = r[(i + n - 1) % n], &q = r[i], &s = r[(i + 1) % n];
+            const double ux = s.x - p.x, uy = s.y - p.y;
+            const double lu = std::hypot(ux, uy);
+            const bool repetido = std::fabs(q.x - p.x) <= tol && std::fabs(q.y - p.y) <= tol;
+            const double dist = lu > 0.0 ? std::fabs(ux * (q.y - p.y) - uy * (q.x - p.x)) / lu
+                                         : std::hypot(q.x - p.x, q.y - p.y);
+            if (repetido || dist <= tol) {
+                r.erase(r.begin() + (long)i);
+                cambio = true;
+                i = i == 0 ? 0 : i - 1;
+            }
+        }
+    }
+    if (r.size() < 3) r.clear();
+}
+
+bool punto_en(const cpl_anillo_t &r, double x, double y)
+{
+    bool dentro = false;
+    const size_t n = r.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const cpl_punto_t &a = r[i], &b = r[j];
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) dentro = !dentro;
+    }
+    return dentro;
+}
+
+}   // namespace
+
+double cpl_area(const cpl_anillo_t &r)
+{
+    double s = 0.0;
+    const size_t n = r.size();
+    if (n < 3) return 0.0;
+    for (size_t i = 0; i < n; i++) {
+        const cpl_punto_t &p = r[i], &q = r[(i + 1) % n];
+        s += p.x * q.y - q.x * p.y;
+    }
+    return 0.5 * s;
+}
+
+std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                                    char operacion, cpl_punto_t *punto_interior)
+{
+    std::vector<Lado> lados;
+    std::vector<double> xs;
+    double escala = 1.0;
+    anyade_lados(a, 0, &lados, &xs, &escala);
+    anyade_lados(b, 1, &lados, &xs, &escala);
+    anyade_cruces(lados, &xs);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    const double tol = 1e-11 * escala;
+
+    std::sort(lados.begin(), lados.end(), [](const Lado &p, const Lado &q) { return p.xl < q.xl; });
+    std::vector<Tramo> tramos;
+    std::vector<Banda> anteriores, bandas;
+    std::vector<size_t> activos;
+    size_t siguiente = 0;
+    double mejor_area = 0.0;
+    cpl_punto_t mejor_punto = {0.0, 0.0};
+    struct Entrada {
+        double ya, yb;
+        int origen;
+    };
+    std::vector<Entrada> pila;
+    std::vector<std::pair<double, double>> izda, dcha;
+    for (size_t k = 0; k < xs.size(); k++) {
+        const double xa = xs[k];
+        bandas.clear();
+        if (k + 1 < xs.size()) {
+            const double xb = xs[k + 1];
+            while (siguiente < lados.size() && lados[siguiente].xl <= xa) activos.push_back(siguiente++);
+            activos.erase(std::remove_if(activos.begin(), activos.end(), [&](size_t i) { return lados[i].xr <= xa; }),
+                          activos.end());
+            pila.clear();
+            for (size_t i : activos) pila.push_back({lados[i].y_en(xa), lados[i].y_en(xb), lados[i].origen});
+            std::sort(pila.begin(), pila.end(),
+                      [](const Entrada &p, const Entrada &q) { return p.ya + p.yb < q.ya + q.yb; });
+            // Edges that meet within rounding may come out crossed at a slab
+            // end: the ends are made to follow the order, so that no band is
+            // upside down (the slab edges and the steps use these same values).
+            for (size_t k = 1; k < pila.size(); k++) {
+                pila[k].ya = std::max(pila[k].ya, pila[k - 1].ya);
+                pila[k].yb = std::max(pila[k].yb, pila[k - 1].yb);
+            }
+            bool en_a = false, en_b = false;
+            Banda banda = {0.0, 0.0, 0.0, 0.0};
+            for (size_t g = 0; g < pila.size();) {
+                size_t h = g;
+                int na = 0, nb = 0;
+                while (h < pila.size() && std::fabs(pila[h].ya - pila[g].ya) <= tol &&
+                       std::fabs(pila[h].yb - pila[g].yb) <= tol) {
+                    (pila[h].origen == 0 ? na : nb)++;
+                    h++;
+                }
+                const bool antes = dentro_de(operacion, en_a, en_b);
+                if (na % 2) en_a = !en_a;
+                if (nb % 2) en_b = !en_b;
+                const bool despues = dentro_de(operacion, en_a, en_b);
+                const double ya = pila[g].ya, yb = pila[g].yb;
+                if (antes != despues) {
+                    if (despues) {   // material above: the edge runs left to right
+                        tramos.push_back({{xa, ya}, {xb, yb}, false});
+                        banda.ya_min = ya;
+                        banda.yb_min = yb;
+                    } else {
+                        tramos.push_back({{xb, yb}, {xa, ya}, false});
+                        banda.ya_max = ya;
+                        banda.yb_max = yb;
+                        bandas.push_back(banda);
+                        const double area =
+                            0.5 * ((banda.ya_max - banda.ya_min) + (banda.yb_max - banda.yb_min)) * (xb - xa);
+                        if (area > mejor_area) {
+                            mejor_area = area;
+                            mejor_punto = {0.5 * (xa + xb),
+                                           0.25 * (banda.ya_min + banda.yb_min + banda.ya_max + banda.yb_max)};
+                        }
+                    }
+                }
+                g = h;
+            }
+        }
+        izda.clear();
+        dcha.clear();
+        for (const Banda &t : anteriores) izda.push_back({t.yb_min, t.yb_max});
+        for (const Banda &t : bandas) dcha.push_back({t.ya_min, t.ya_max});
+            pasos_verticales(xa, izda, dcha, &tramos);
+        anteriores.swap(bandas);
+    }
+    if (punto_interior != nullptr && mejor_area > 0.0) *punto_interior = mejor_punto;
+
+    std::vector<cpl_anillo_t> anillos = encadena(tramos);
+    const double tol_limpia = 1e-9 * escala;
+    std::vector<cpl_anillo_t> contornos, huecos;
+    for (cpl_anillo_t &r : anillos) {
+        limpia(r, tol_limpia);
+        const double area = cpl_area(r);
+        if (area > AREA_MINIMA)
+            contornos.push_back(std::move(r));
+        else if (area < -AREA_MINIMA)
+            huecos.push_back(std::move(r));
+    }
+    std::vector<cpl_region_t> res(contornos.size());
+    std::vector<double> areas(contornos.size());
+    for (size_t i = 0; i < contornos.size(); i++) {
+        areas[i] = cpl_area(contornos[i]);
+        res[i].push_back(std::move(contornos[i]));
+    }
+    for (cpl_anillo_t &h : huecos) {
+        // A point just outside the hole, off the middle of its longest edge:
+        // the material of the contour that holds it.
+        size_t mejor = 0;
+        double largo = -1.0;
+        for (size_t i = 0; i < h.size(); i++) {
+            const cpl_punto_t &p = h[i], &q = h[(i + 1) % h.size()];
+            const double l = std::hypot(q.x - p.x, q.y - p.y);
+            if (l > largo) { largo = l; mejor = i; }
+        }
+        const cpl_punto_t &p = h[mejor], &q = h[(mejor + 1) % h.size()];
+        const double f = 1e-6;
+        const double px = 0.5 * (p.x + q.x) - f * (q.y - p.y), py = 0.5 * (p.y + q.y) + f * (q.x - p.x);
+        size_t dueno = SIZE_MAX;
+        for (size_t i = 0; i < res.size(); i++)
+            if (punto_en(res[i][0], px, py) && (dueno == SIZE_MAX || areas[i] < areas[dueno])) dueno = i;
+        if (dueno != SIZE_MAX) res[dueno].push_back(std::move(h));
+    }
+    return res;
+}
+
+BOOL cpl_lee_poligonos(const array_t *poligonos2D, std::vector<cpl_anillo_t> *anillos)
+{
+    anillos->clear();
+    if (poligonos2D == NULL || arr_GetTipoElemento(poligonos2D) != elem_PUNTERO) return FALSO;
+    for (uint32_t i = 0; i < arr_GetNumElementos(poligonos2D); i++) {
+        const array_t *p = (const array_t *)arr_GetPuntero(poligonos2D, i);
+        if (p == NULL || arr_GetTipoElemento(p) != elem_PUNTO2D) {
+            anillos->clear();
+            return FALSO;
+        }
+        cpl_anillo_t r;
+        for (uint32_t k = 0; k < arr_GetNumElementos(p); k++) {
+            double x, y;
+            arr_GetPunto2D(p, k, &x, &y);
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                anillos->clear();
+                return FALSO;
+            }
+            r.push_back({x, y});
+        }
+        anillos->push_back(std::move(r));
+    }
+    return CIERTO;
+}
+
+array_t *cpl_crea_poligonos(const cpl_region_t &region)
+{
+    array_t *pols = arr_Crear(0, elem_PUNTERO, 0);
+    for (const cpl_anillo_t &r : region) {
+        array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
+        for (const cpl_punto_t &q : r) arr_AnyadirPunto2D(p, q.x, q.y);
+        arr_AnyadirPuntero(pols, p);
+    }
+    return pols;
+}
+
+static void destruye_poligono(void *p) { arr_Destruir((array_t *)p); }
+
+void cpl_vacia_resultado(array_t *resultado)
+{
+    if (resultado == NULL) return;
+    while (arr_GetNumElementos(resultado) > 0) {
+        const uint32_t u = arr_GetNumElementos(resultado) - 1;
+        array_t *pols = (array_t *)arr_GetPuntero(resultado, u);
+        arr_DestruirPunteros(pols, destruye_poligono);
+        arr_BorrarPuntero(resultado, u);
+    }
+}
+
+int cpl_compara_profundidad(double x1, double y1, double z1, double x2, double y2, double z2, int16_t tipo_vista,
+                            BOOL *encontrado)
+{
+    const double tol = 0.00035;
+    *encontrado = FALSO;
+    double d;   // positive when the first is nearer
+    switch (tipo_vista) {
+    case 0:
+        if (std::fabs(y1 - y2) >= tol) {
+            *encontrado = CIERTO;
+            return y1 < y2 ? 1 : 0;
+        }
+        d = z1 - z2;
+        break;
+    case 1: d = z1 - z2; break;
+    case 2: d = y2 - y1; break;
+    case 3: d = x1 - x2; break;
+    case 4: d = x2 - x1; break;   // (-y, z) is seen from -x
+    case 5: d = (x1 + y1 + z1) - (x2 + y2 + z2); break;
+    default: ERROR_INTERNO(); return 1;
+    }
+    if (!(std::fabs(d) > tol)) return 1;
+    *encontrado = CIERTO;
+    return d > 0.0 ? 1 : 0;
+}
+
+CalcPoli::CalcPoli() : pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1) {}
+CalcPoli::~CalcPoli() = default;
+
+int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_t *plano1, const plano3d_t *plano2)
+{
+    ASERTO_TEXTO(poli1 && poli2, "poli1 && poli2");
+    ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
+    relacion_ = 0;
+    delante_ = 1;
+    if (plano1 == NULL || plano2 == NULL || !cpl_lee_poligonos(poli1, &p1) || !cpl_lee_poligonos(poli2, &p2) ||
+        p1.empty() || p2.empty() || p1[0].size() < 3 || p2[0].size() < 3) {
+        p1.clear();
+        p2.clear();
+        return relacion_;
+    }
+    pl1 = *plano1;
+    pl2 = *plano2;
+    const array_t *c1 = (const array_t *)arr_GetPuntero(poli1, 0);
+    const array_t *c2 = (const array_t *)arr_GetPuntero(poli2, 0);
+    if (!(polig_calcula_area(c1) > AREA_MINIMA) || !(polig_calcula_area(c2) > AREA_MINIMA)) return relacion_;
+    array_t *po = NULL, *pi = NULL, *to = NULL, *ti = NULL, *co = NULL, *ci = NULL;
+    relacion_ = polig_cortes(c1, c2, &po, &pi, &to, &ti, &co, &ci, FALSO);
+    for (array_t *t : {po, pi, to, ti, co, ci})
+        if (t != NULL) arr_Destruir(t);
+    if (relacion_ < 0 || relacion_ > 4) {
+        ERROR_INTERNO();
+        relacion_ = 0;
+    }
+    return relacion_;
+}
+
+static void anyade_regiones(array_t *resultado, const std::vector<cpl_region_t> &regiones)
+{
+    for (const cpl_region_t &r : regiones) arr_AnyadirPuntero(resultado, cpl_crea_poligonos(r));
+}
+
+void CalcPoli::calcula(array_t *result_i, array_t *result_j, int *afectado1, int *afectado2, int16_t tipo_vista)
+{
+    ASERTO_TEXTO(afectado1 && afectado2, "poli1_afectado && poli2_afectado");
+    ASERTO_TEXTO(1 <= relacion_ && relacion_ <= 4, "1<=relacion && relacion<=4");
+    if (afectado1 == NULL || afectado2 == NULL || result_i == NULL || result_j == NULL || relacion_ < 1 ||
+        relacion_ > 4)
+        return;
+    cpl_punto_t p = {0.0, 0.0};
+    const std::vector<cpl_region_t> comun = cpl_opera(p1, p2, CPL_INTERSECA, &p);
+    if (comun.empty()) return;   // they only touch, or one lies in the other's hole
+    double x1, y1, z1, x2, y2, z2;
+    plano3d_punto_de_proyeccion(&pl1, p.x, p.y, &x1, &y1, &z1, tipo_vista);
+    plano3d_punto_de_proyeccion(&pl2, p.x, p.y, &x2, &y2, &z2, tipo_vista);
+    BOOL encontrado = FALSO;
+    delante_ = 1;
+    if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(z1) && std::isfinite(x2) && std::isfinite(y2) &&
+        std::isfinite(z2))
+        delante_ = cpl_compara_profundidad(x1, y1, z1, x2, y2, z2, tipo_vista, &encontrado);
+    if (delante_) {
+        anyade_regiones(result_j, cpl_opera(p2, p1, CPL_RESTA));
+        *afectado2 = 1;
+    } else {
+        anyade_regiones(result_i, cpl_opera(p1, p2, CPL_RESTA));
+        *afectado1 = 1;
+    }
+}

@@ -1,0 +1,278 @@
+// vol_oculta.cpp - hiding between the surfaces of projected volumes.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calcpoli.h"
+#include "defmath.h"
+#include "polig_c.h"
+#include "veassert.h"
+#include "vol_proy.h"
+
+#define MODULO_FUENTE "vol_oculta (VISTA3D)"
+
+namespace {
+
+void lee(const SupProy &s, std::vector<cpl_anillo_t> *anillos) { cpl_lee_poligonos(s.poligonos_de(), anillos); }
+
+void vacia_res(array_t *resultado) { cpl_vacia_resultado(resultado); }
+
+bool vacia_sup(const SupProy &s) { return s.num_poligonos() == 0; }
+
+void extension(const std::vector<cpl_anillo_t> &r, double *x0, double *y0, double *x1, double *y1)
+{
+    for (const cpl_anillo_t &a : r)
+        for (const cpl_punto_t &p : a) {
+            *x0 = std::min(*x0, p.x);
+            *y0 = std::min(*y0, p.y);
+            *x1 = std::max(*x1, p.x);
+            *y1 = std::max(*y1, p.y);
+        }
+}
+
+void anyade_reg(array_t *resultado, const std::vector<cpl_region_t> &regiones)
+{
+    for (const cpl_region_t &r : regiones) arr_AnyadirPuntero(resultado, cpl_crea_poligonos(r));
+}
+
+}   // namespace
+
+void VolProy::quita_superficie(uint32_t i)
+{
+    if (i >= num_sup) return;
+    delete sup[i];
+    for (uint32_t k = i + 1; k < num_sup; k++) sup[k - 1] = sup[k];
+    num_sup--;
+}
+
+void VolProy::sustituye_superficie(uint32_t i, const array_t *resultado, int *no_vacia)
+{
+    ASERTO_TEXTO(i < num_sup && resultado != NULL, "sup_origen && resultado && plano_de_la_superficie");
+    if (i >= num_sup || resultado == NULL) return;
+    const uint32_t m = arr_GetNumElementos(resultado);
+    if (no_vacia != NULL) *no_vacia = m > 0 ? 1 : 0;
+    if (m == 0) {
+        sup[i]->pon_poligonos(arr_Crear(0, elem_PUNTERO, 0));
+        return;
+    }
+    const plano3d_t plano = sup[i]->plano_de();
+    for (uint32_t k = 1; k < m; k++) anyade(SupProy((const array_t *)arr_GetPuntero(resultado, k), plano));
+    SupProy primera((const array_t *)arr_GetPuntero(resultado, 0), plano);
+    *sup[i] = primera;
+}
+
+void VolProy::oculta_propias(int16_t tipo_vista)
+{
+    CalcPoli cp;
+    array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t i = 0; i < num_sup; i++) {
+        for (uint32_t j = i + 1; j < num_sup && !vacia_sup(*sup[i]); j++) {
+            if (vacia_sup(*sup[j])) continue;
+            const int r = cp.prepara(sup[i]->poligonos_de(), sup[j]->poligonos_de(), &sup[i]->plano_de(),
+                                     &sup[j]->plano_de());
+            if (r == 0) continue;
+            int af1 = 0, af2 = 0;
+            cp.calcula(r1, r2, &af1, &af2, tipo_vista);
+            if (af1) sustituye_superficie(i, r1, NULL);
+            if (af2) sustituye_superficie(j, r2, NULL);
+            vacia_res(r1);
+            vacia_res(r2);
+        }
+    }
+    arr_Destruir(r1);
+    arr_Destruir(r2);
+    une_coplanarias();
+    calcula_limites();
+}
+
+void VolProy::oculta(VolProy &otro, int16_t tipo_vista)
+{
+    if (&otro == this) {
+        oculta_propias(tipo_vista);
+        return;
+    }
+    if (!se_solapan(otro)) return;
+    corta_superficies(otro, tipo_vista);
+    CalcPoli cp;
+    array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t i = 0; i < num_sup; i++) {
+        const uint32_t n_otro = otro.num_sup;
+        for (uint32_t j = 0; j < n_otro && !vacia_sup(*sup[i]); j++) {
+            if (vacia_sup(*otro.sup[j])) continue;
+            const int r = cp.prepara(sup[i]->poligonos_de(), otro.sup[j]->poligonos_de(), &sup[i]->plano_de(),
+                                     &otro.sup[j]->plano_de());
+            if (r == 0) continue;
+            int af1 = 0, af2 = 0;
+            cp.calcula(r1, r2, &af1, &af2, tipo_vista);
+            if (af1) sustituye_superficie(i, r1, NULL);
+            if (af2) otro.sustituye_superficie(j, r2, NULL);
+            vacia_res(r1);
+            vacia_res(r2);
+        }
+    }
+    arr_Destruir(r1);
+    arr_Destruir(r2);
+    une_coplanarias();
+    calcula_limites();
+    otro.une_coplanarias();
+    otro.calcula_limites();
+}
+
+int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s2, array_t *izda1, array_t *dcha1,
+                                    array_t *izda2, array_t *dcha2, int16_t tipo_vista) const
+{
+    ASERTO_TEXTO(s1 < num_sup && s2 < otro.num_sup, "superficie1 && superficie2");
+    ASERTO_TEXTO(izda1 && dcha1 && izda2 && dcha2, "superf1_izda && superf1_dcha && superf2_izda && superf2_dcha");
+    if (s1 >= num_sup || s2 >= otro.num_sup || !izda1 || !dcha1 || !izda2 || !dcha2) return 0;
+    plano3d_t p1, p2;
+    plano3d_copia(&p1, &sup[s1]->plano_de());
+    plano3d_copia(&p2, &otro.sup[s2]->plano_de());
+    if (std::fabs(p1.a) + std::fabs(p1.b) + std::fabs(p1.c) < 1e-16 ||
+        std::fabs(p2.a) + std::fabs(p2.b) + std::fabs(p2.c) < 1e-16)
+        return 0;
+    plano3d_normaliza(&p1);
+    plano3d_normaliza(&p2);
+    if (plano3d_paralelos(&p1, &p2, NULL)) return 0;
+    // The common line: direction n1 x n2, through the point of both planes
+    // that is a combination of the two normals.
+    const double dx = p1.b * p2.c - p1.c * p2.b, dy = p1.c * p2.a - p1.a * p2.c, dz = p1.a * p2.b - p1.b * p2.a;
+    const double n12 = p1.a * p2.a + p1.b * p2.b + p1.c * p2.c, den = 1.0 - n12 * n12;
+    if (!(den > 1e-12)) return 0;
+    const double h1 = -p1.d, h2 = -p2.d;
+    const double c1 = (h1 - h2 * n12) / den, c2 = (h2 - h1 * n12) / den;
+    const double px = c1 * p1.a + c2 * p2.a, py = c1 * p1.b + c2 * p2.b, pz = c1 * p1.c + c2 * p2.c;
+    std::vector<cpl_anillo_t> a, b;
+    lee(*sup[s1], &a);
+    lee(*otro.sup[s2], &b);
+    if (a.empty() || b.empty()) return 0;
+    if (cpl_opera({a[0]}, {b[0]}, CPL_INTERSECA).empty()) return 0;
+    // The line on the screen: through the projection of the point, along
+    // the projection of the direction.
+    double u0, v0, u1, v1;
+    mt_proyeccion_3D_a_2D(tipo_vista, px, py, pz, &u0, &v0);
+    mt_proyeccion_3D_a_2D(tipo_vista, px + dx, py + dy, pz + dz, &u1, &v1);
+    double ux = u1 - u0, uy = v1 - v0;
+    const double lu = std::hypot(ux, uy);
+    if (!(lu > 1e-12) || !std::isfinite(lu)) return 0;   // seen end on: no line to split along
+    ux /= lu;
+    uy /= lu;
+    // Half-planes over the union of both extents, widened by its diagonal.
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    extension(a, &x0, &y0, &x1, &y1);
+    extension(b, &x0, &y0, &x1, &y1);
+    const double cx = 0.5 * (x0 + x1), cy = 0.5 * (y0 + y1);
+    const double L = 2.0 * std::hypot(x1 - x0, y1 - y0) + 1.0;
+    const double t = (cx - u0) * ux + (cy - v0) * uy;
+    const double mx = u0 + t * ux, my = v0 + t * uy;
+    const cpl_punto_t A = {mx - L * ux, my - L * uy}, B = {mx + L * ux, my + L * uy};
+    const double nx = -uy, ny = ux;
+    const cpl_anillo_t izda = {A, B, {B.x + L * nx, B.y + L * ny}, {A.x + L * nx, A.y + L * ny}};
+    const cpl_anillo_t dcha = {B, A, {A.x - L * nx, A.y - L * ny}, {B.x - L * nx, B.y - L * ny}};
+    const auto i1 = cpl_opera(a, {izda}, CPL_INTERSECA), d1 = cpl_opera(a, {dcha}, CPL_INTERSECA);
+    if (i1.empty() || d1.empty()) return 0;
+    anyade_reg(izda1, i1);
+    anyade_reg(dcha1, d1);
+    anyade_reg(izda2, cpl_opera(b, {izda}, CPL_INTERSECA));
+    anyade_reg(dcha2, cpl_opera(b, {dcha}, CPL_INTERSECA));
+    return 1;
+}
+
+void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
+{
+    array_t *i1 = arr_Crear(0, elem_PUNTERO, 0), *d1 = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *i2 = arr_Crear(0, elem_PUNTERO, 0), *d2 = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t c = 0; c < num_sup; c++) {
+        const uint32_t n_otro = otro.num_sup;
+        for (uint32_t d = 0; d < n_otro; d++) {
+            if (vacia_sup(*sup[c]) || vacia_sup(*otro.sup[d])) continue;
+            if (corta_por_interseccion(c, otro, d, i1, d1, i2, d2, tipo_vista) == 1 && arr_GetNumElementos(i1) > 0 &&
+                arr_GetNumElementos(d1) > 0 && arr_GetNumElementos(i2) > 0 && arr_GetNumElementos(d2) > 0) {
+                // The right-hand pieces become new surfaces after the left ones.
+                const uint32_t nuevo_otro = otro.num_sup, nuevo = num_sup;
+                otro.sustituye_superficie(d, i2, NULL);
+                otro.anyade(SupProy(NULL, otro.sup[d]->plano_de()));
+                otro.sustituye_superficie(otro.num_sup - 1, d2, NULL);
+                sustituye_superficie(c, i1, NULL);
+                anyade(SupProy(NULL, sup[c]->plano_de()));
+                sustituye_superficie(num_sup - 1, d1, NULL);
+                (void)nuevo_otro;
+                (void)nuevo;
+            }
+            vacia_res(i1);
+            vacia_res(d1);
+            vacia_res(i2);
+            vacia_res(d2);
+        }
+    }
+    for (array_t *t : {i1, d1, i2, d2}) arr_Destruir(t);
+}
+
+void VolProy::elimina_huecos_contenidos()
+{
+    for (uint32_t s = 0; s < num_sup; s++) {
+        if (sup[s]->num_poligonos() < 3) continue;
+        std::vector<cpl_anillo_t> r;
+        lee(*sup[s], &r);
+        if (r.size() < 3) continue;
+        // The holes united: one hole inside another goes, crossing ones become one.
+        std::vector<cpl_anillo_t> huecos;
+        for (size_t h = 1; h < r.size(); h++) {
+            std::vector<cpl_region_t> u = cpl_opera(huecos, {r[h]}, CPL_UNE);
+            huecos.clear();
+            for (cpl_region_t &reg : u)
+                for (cpl_anillo_t &an : reg) huecos.push_back(std::move(an));
+        }
+        const std::vector<cpl_region_t> res = cpl_opera({r[0]}, huecos, CPL_RESTA);
+        if (res.size() == 1 && res[0].size() == r.size()) continue;   // nothing to unite
+        array_t *resultado = arr_Crear(0, elem_PUNTERO, 0);
+        anyade_reg(resultado, res);
+        sustituye_superficie(s, resultado, NULL);
+        cpl_vacia_resultado(resultado);
+        arr_Destruir(resultado);
+    }
+}
+
+void VolProy::une_coplanarias()
+{
+    for (uint32_t i = 0; i < num_sup;) {
+        if (vacia_sup(*sup[i])) {
+            quita_superficie(i);
+            continue;
+        }
+        i++;
+    }
+    elimina_huecos_contenidos();
+    for (uint32_t i = 0; i < num_sup; i++) {
+        if (sup[i]->num_poligonos() != 1) continue;
+        plano3d_t pi;
+        plano3d_copia(&pi, &sup[i]->plano_de());
+        plano3d_normaliza(&pi);
+        std::vector<cpl_anillo_t> u;
+        lee(*sup[i], &u);
+        bool unido = false;
+        for (uint32_t j = i + 1; j < num_sup;) {
+            if (sup[j]->num_poligonos() != 1) {
+                j++;
+                continue;
+            }
+            plano3d_t pj;
+            plano3d_copia(&pj, &sup[j]->plano_de());
+            plano3d_normaliza(&pj);
+            if (!plano3d_coincidentes(&pi, &pj)) {
+                j++;
+                continue;
+            }
+            std::vector<cpl_anillo_t> b;
+            lee(*sup[j], &b);
+            const std::vector<cpl_region_t> res = cpl_opera(u, b, CPL_UNE);
+            if (res.size() == 1 && res[0].size() == 1) {
+                u = res[0];
+                unido = true;
+                quita_superficie(j);
+                continue;
+            }
+            j++;
+        }
+        if (unido) sup[i]->pon_poligonos(cpl_crea_poligonos(u));
+    }
+}
