@@ -16,15 +16,31 @@
 #define CTRL_Z 0x1A
 
 static char s_motivo[512] = "";
+// Where the last value read began: a refusal names its line.
+static FILE *s_fichero = NULL;
+static long s_inicioValor = -1;
+
+static void marca_inicio(FILE *f)
+{
+    s_fichero = f;
+    s_inicioValor = ftell(f);
+}
 
 const char *lc_motivo_lista(void) { return s_motivo; }
-void lc_limpia_motivo_lista(void) { s_motivo[0] = '\0'; }
+void lc_limpia_motivo_lista(void)
+{
+    s_motivo[0] = '\0';
+    s_fichero = NULL;
+    s_inicioValor = -1;
+}
 
-// The line (1-based) the stream stands in: the line ends before it, counted
-// from the start; the stream is put back where it was.
+// The line (1-based) of the last value read from f, or of where the stream
+// stands: the line ends before it, counted from the start; the stream is
+// put back where it was.
 static long linea_actual(FILE *f)
 {
-    const long pos = ftell(f);
+    const long aqui = ftell(f);
+    const long pos = f == s_fichero && s_inicioValor >= 0 && s_inicioValor <= aqui ? s_inicioValor : aqui;
     if (pos < 0) return 0;
     const int error = ferror(f), fin = feof(f);
     long linea = 1;
@@ -35,7 +51,7 @@ static long linea_actual(FILE *f)
             if (c == '\n') linea++;
         }
     }
-    fseek(f, pos, SEEK_SET);
+    fseek(f, aqui, SEEK_SET);
     if (error == 0 && fin == 0) clearerr(f);
     return linea;
 }
@@ -93,7 +109,9 @@ static int salta_separadores(FILE *f, bool lineas)
 // is none or it is too long.
 static BOOL lee_palabra(FILE *f, const char *item, char *texto, size_t longitud)
 {
-    if (salta_separadores(f, true) == EOF) return lc_rechaza_lista(f, item, "the list ends where a number is due");
+    const int primero = salta_separadores(f, true);
+    marca_inicio(f);
+    if (primero == EOF) return lc_rechaza_lista(f, item, "the list ends where a number is due");
     size_t n = 0;
     int c;
     while ((c = siguiente(f)) != EOF) {
@@ -171,6 +189,7 @@ BOOL lc_lista_double_ln(FILE *fichero, const char *item, double *valor)
 BOOL lc_lista_char_ln(FILE *fichero, const char *item, char *valor)
 {
     const int c = salta_separadores(fichero, false);
+    marca_inicio(fichero);
     if (c == EOF) return lc_rechaza_lista(fichero, item, "the list ends where a character is due");
     if (c == '\n') {
         *valor = '\n';
@@ -192,6 +211,7 @@ BOOL lc_lista_linea(FILE *fichero, const char *item, char *texto, size_t longitu
     if (longitud == 0) return lc_rechaza_lista(fichero, item, "no room for the line");
     if (longitud > LISTA_MAX_LINEA) longitud = LISTA_MAX_LINEA;
     size_t n = 0;
+    marca_inicio(fichero);
     int c = siguiente(fichero);
     if (c == EOF) return lc_rechaza_lista(fichero, item, "the list ends where a line is due");
     for (; c != EOF && c != '\n'; c = siguiente(fichero)) {

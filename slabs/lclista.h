@@ -24,7 +24,8 @@ const char *lc_motivo_lista(void);
 // Clears it (each reader of a whole list starts with it).
 void lc_limpia_motivo_lista(void);
 // Leaves a reason of the caller's own: "<file>, line <n>: <item>: <text>",
-// the line the one the stream stands in.  Always answers FALSO.
+// the line that of the last value read from the file (a check made after
+// an _ln read names the value's line).  Always answers FALSO.
 BOOL lc_rechaza_lista(FILE *fichero, const char *item, const char *formato, ...)
     __attribute__((format(printf, 3, 4)));
 
