@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 #include "convers.h"
@@ -214,6 +215,103 @@ BOOL lc_comprueba_version_ls(const char *obra, int tipo)
     for (const uint8_t *e = entradas[tipo]; *e != 0; e++)
         if (v[*e] != lc_version_ls_actual[*e]) return FALSO;
     return CIERTO;
+}
+
+// The record is written whole under LS.ve$ and renamed into place, so
+// that a short write leaves no LS.ver rather than a short one.
+BOOL lc_graba_version_ls(const char *obra)
+{
+    uint8_t b[16];
+    for (int i = 0; i < 8; i++) b[2 * i] = (uint8_t)(lc_version_ls_actual[i] & 0xFF), b[2 * i + 1] = (uint8_t)(lc_version_ls_actual[i] >> 8);
+    char *temporal = opath_fichero_tmp(obra, "LS.ve$");
+    char *ruta = lc_ruta_fichero_ls(obra, "ver");
+    FILE *f = temporal != NULL ? lc_fopen_sin_control(temporal, "wb") : NULL;
+    BOOL bien = f != NULL;
+    if (f != NULL) {
+        if (fwrite(b, 1, sizeof b, f) != sizeof b || fflush(f) != 0 || fsync(fileno(f)) != 0) bien = FALSO;
+        if (fclose(f) != 0) bien = FALSO;
+    }
+    if (bien && vdir_rename(temporal, ruta) != 0) bien = FALSO;
+    if (!bien) {
+        if (temporal != NULL && vdir_existe_fichero(temporal)) vdir_remove(temporal);
+        aviso_interno("No se puede grabar el fichero de versiones de losas %s", FALSO, ruta != NULL ? ruta : "?");
+    }
+    cad_libera(temporal);
+    cad_libera(ruta);
+    return bien;
+}
+
+BOOL lc_borra_version_ls(const char *obra)
+{
+    if (!lc_existe_fichero_ls(obra, "ver")) return CIERTO;
+    char *ruta = lc_ruta_fichero_ls(obra, "ver");
+    const BOOL bien = vdir_remove(ruta) == 0 ? CIERTO : FALSO;
+    if (!bien) aviso_interno("No se puede borrar el fichero de versiones de losas %s", FALSO, ruta);
+    cad_libera(ruta);
+    return bien;
+}
+
+/* ---------------------------------------------------------------- per-node result records */
+
+static BOOL nudo_rechazado(const lc_fichero_ls_t *f, uint32_t malla, uint32_t nlosa, uint32_t nnudo, const char *que)
+{
+    aviso_interno("Fichero de losas %s: el nudo %u de la losa %u de la malla %u %s", FALSO,
+                  f != NULL && f->ruta != NULL ? f->ruta : "?", (unsigned)nnudo, (unsigned)nlosa, (unsigned)malla,
+                  que);
+    return FALSO;
+}
+
+// Byte offset of the record of ancho bytes of a node; FALSO, reported,
+// for a group, mesh, slab or node outside the header or a record past the
+// file's end.
+static BOOL posicion_nudo(const lc_fichero_ls_t *f, const lc_datos_losas_t *d, uint16_t grupo, uint16_t malla,
+                          uint16_t nlosa, uint32_t nnudo, uint32_t ancho, uint32_t *pos)
+{
+    if (f == NULL || f->f == NULL || d == NULL || d->numMallasGrupo == NULL) return FALSO;
+    if (grupo >= d->numDeGrupos || malla >= (uint32_t)d->numMallasGrupo[grupo + 1] - d->numMallasGrupo[grupo])
+        return nudo_rechazado(f, malla, nlosa, nnudo, "no es de una malla del modelo");
+    const uint32_t m = (uint32_t)d->numMallasGrupo[grupo] + malla;
+    const uint32_t b = (uint32_t)d->numLosasMalla[m] + m;
+    const uint32_t losas = (uint32_t)d->numLosasMalla[m + 1] - d->numLosasMalla[m];
+    const int C = lc_num_losas_de_calculo(d->numLosasMalla[m], losas, d->seCalculaLosa);
+    if (C <= 0) return nudo_rechazado(f, m, nlosa, nnudo, "esta en una malla sin losas de calculo");
+    const uint32_t *n = d->numNudosContMalla;
+    if (nlosa != 0) {
+        if (nlosa >= (uint32_t)C) return nudo_rechazado(f, m, nlosa, nnudo, "no es de una losa de calculo");
+        if (nnudo >= n[b + nlosa + 2] - n[b + nlosa + 1]) return nudo_rechazado(f, m, nlosa, nnudo, "no es de la losa");
+    } else if (nnudo >= n[b + C + 1] - n[b + 1]) {
+        return nudo_rechazado(f, m, nlosa, nnudo, "no es de las losas de calculo");
+    }
+    const uint64_t registro = (uint64_t)d->primerRegistroMalla[m] + (n[b + nlosa + 1] - n[b + 1]) + nnudo;
+    const uint64_t p = registro * ancho;
+    if (p + ancho > f->longitud || p > INT32_MAX) return nudo_rechazado(f, m, nlosa, nnudo, "queda tras el final del fichero");
+    *pos = (uint32_t)p;
+    return CIERTO;
+}
+
+BOOL lc_lee_envolventes_nudo(const lc_fichero_ls_t *env, const lc_datos_losas_t *datos, uint16_t grupo,
+                             uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[6])
+{
+    uint32_t pos = 0;
+    if (!posicion_nudo(env, datos, grupo, malla, nlosa, nnudo, 24, &pos)) return FALSO;
+    return lc_lee_floats(env, pos, valores, 6);
+}
+
+BOOL lc_lee_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,
+                          uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[4])
+{
+    uint32_t pos = 0;
+    if (!posicion_nudo(cua, datos, grupo, malla, nlosa, nnudo, 16, &pos)) return FALSO;
+    return lc_lee_floats(cua, pos, valores, 4);
+}
+
+BOOL lc_graba_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,
+                            uint16_t malla, uint16_t nlosa, uint32_t nnudo, const double valores[4])
+{
+    uint32_t pos = 0;
+    if (!posicion_nudo(cua, datos, grupo, malla, nlosa, nnudo, 16, &pos)) return FALSO;
+    if (fseek(cua->f, (long)pos, SEEK_SET) != 0) return nudo_rechazado(cua, malla, nlosa, nnudo, "no se puede situar");
+    return lc_fwrite_floats(4, valores, cua->f);
 }
 
 /* ---------------------------------------------------------------- job slab header */

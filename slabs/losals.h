@@ -88,6 +88,13 @@ BOOL lc_lee_doubles(const lc_fichero_ls_t *fichero, uint32_t pos, double *valore
 // 3: entries 1 and 5, 10: all but 2 and 3).
 // The current version record, as the reinforcement step writes it.
 extern const uint16_t lc_version_ls_actual[8];
+// Writes the current record as LS.ver (written under a temporary name and
+// renamed into place); FALSO, reported, with no LS.ver left, when it cannot.
+BOOL lc_graba_version_ls(const char *obra);
+// Deletes LS.ver: a step does so before it changes any slab file and writes
+// it again only when it ends well, so that no check passes on half-written
+// files.  CIERTO when no LS.ver is left (none there counts).
+BOOL lc_borra_version_ls(const char *obra);
 
 /* ------------------------------------------------------------ job slab header */
 // The header up to the calculated-slab flags.  Cumulative tables:
@@ -124,6 +131,26 @@ void lc_libera_datos_losas(lc_datos_losas_t *datos);
 // Leading calculated slabs of num slabs from primera; -1 when the flags are
 // out of order ('N' before 'S', none calculated, another letter).
 int lc_num_losas_de_calculo(uint32_t primera, uint32_t num, const char *seCalculaLosa);
+
+/* ------------------------------------------------------------ per-node result records */
+// LS.env (6 floats a node) and LS.cua (4 floats a node) hold the nodes of
+// the calculated slabs of every mesh, mesh after mesh: node nnudo of slab
+// nlosa of mesh k = malla of group grupo is record primerRegistroMalla[k]
+// + (first node of slab nlosa - first node of slab 0) + nnudo, at record x
+// 24 or record x 16.  With nlosa 0, nnudo counts over the calculated slabs
+// together.  Values are doubles in memory, floats in the files.
+// Departure: a group, mesh, slab or node outside the header, or a record
+// past the file's end, was an assertion (a record read as zeros or
+// written beyond the end); here each answers FALSO with a report naming
+// the file, the mesh, the slab and the node.
+BOOL lc_lee_envolventes_nudo(const lc_fichero_ls_t *env, const lc_datos_losas_t *datos, uint16_t grupo,
+                             uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[6]);
+BOOL lc_lee_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,
+                          uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[4]);
+// cua open for update ("r+b"); the values are refused, nothing written,
+// when one is not finite or does not fit a float.
+BOOL lc_graba_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,
+                            uint16_t malla, uint16_t nlosa, uint32_t nnudo, const double valores[4]);
 
 /* ------------------------------------------------------------ mesh geometry */
 typedef struct lc_geometria_t {
