@@ -345,10 +345,15 @@ void lc_libera_datos_losas(lc_datos_losas_t *d)
     mem_free(d->indiceH), mem_free(d->coefH), mem_free(d->numPlantasGrupo), mem_free(d->numMallasGrupo);
     mem_free(d->primerRegistroPlantasMalla), mem_free(d->primerRegistroMalla), mem_free(d->numLosasMalla);
     mem_free(d->numNudosContMalla), mem_free(d->seCalculaLosa);
+    mem_free(d->nudosPorPlantaGrupo), mem_free(d->nudosAnyadidosMalla), mem_free(d->numSueltasMalla);
     memset(d, 0, sizeof *d);
 }
 
-BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *d)
+// The header up to the calculated-slab flags, the cursor left after them;
+// with norma (1..7) a header of another code is refused once its code is
+// read, before any table after it.
+static BOOL lee_datos(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *d, int32_t norma,
+                      cursor_t *fin)
 {
     memset(d, 0, sizeof *d);
     uint8_t b[4];
@@ -357,7 +362,14 @@ BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, 
     d->numHipotesisFrontEstaticas = cur_u16(&c), d->numModos = cur_u16(&c);
     d->numHipotesisRealEstaticas = cur_u16(&c), d->numDireccionesDinamicas = cur_u16(&c);
     d->numHipotesisDinamDireccion = cur_u16(&c);
-    d->dato2 = cur_u16(&c), d->norma = cur_u16(&c), d->conSismo = cur_u16(&c);
+    d->dato2 = cur_u16(&c), d->norma = cur_u16(&c);
+    if (c.ok && norma != 0 && d->norma != norma) {
+        aviso_interno("La cabecera de las losas de la obra (%s) se calcul\xA2 con la norma %d y la obra usa la norma %d",
+                      FALSO, ali->ruta != NULL ? ali->ruta : "?", (int)d->norma, (int)norma);
+        memset(d, 0, sizeof *d);
+        return FALSO;
+    }
+    d->conSismo = cur_u16(&c);
     const uint32_t D = (uint32_t)d->numDireccionesDinamicas * d->numHipotesisDinamDireccion;
     if (c.ok && (d->numHipotesisFrontEstaticas == 0 || (d->numModos > 0) != (D > 0) ||
                  (d->numDireccionesDinamicas > 0) != (d->numHipotesisDinamDireccion > 0)))
@@ -400,7 +412,52 @@ BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, 
         return FALSO;
     }
     d->numMallas = (uint16_t)M, d->numLosas = (uint16_t)L;
+    *fin = c;
     return CIERTO;
+}
+
+BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *d)
+{
+    cursor_t c;
+    return lee_datos(ali, idx, d, 0, &c);
+}
+
+BOOL lc_lee_cabecera_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_losa_rect_t **datos_losa_rect,
+                           lc_datos_losas_t *d, int32_t norma)
+{
+    if (datos_losa_rect != NULL) *datos_losa_rect = NULL;
+    cursor_t c;
+    if (!lee_datos(ali, idx, d, norma, &c)) return FALSO;
+    const uint32_t G = d->numDeGrupos, M = d->numMallas, L = d->numLosas;
+    if (cur_cabe(&c, G, 4, "nudos por planta de los grupos")) {
+        d->nudosPorPlantaGrupo = (uint32_t *)mem_calloc(G + 1, sizeof(uint32_t));
+        for (uint32_t i = 0; i < G; i++) d->nudosPorPlantaGrupo[i] = cur_u32(&c);
+    }
+    if (cur_cabe(&c, M, 4, "nudos anyadidos de las mallas")) {
+        d->nudosAnyadidosMalla = (uint32_t *)mem_calloc(M + 1, sizeof(uint32_t));
+        for (uint32_t i = 0; i < M; i++) d->nudosAnyadidosMalla[i] = cur_u32(&c);
+    }
+    d->numNudosGenerales = cur_u32(&c);
+    if (c.ok) d->numSueltasMalla = lee_tabla16(&c, M + 1, "barras sueltas de las mallas");
+    d->posLosasRect = c.pos;
+    if (c.ok && datos_losa_rect != NULL && cur_cabe(&c, L, 10, "losas rectangulares")) {
+        lc_losa_rect_t *r = (lc_losa_rect_t *)mem_calloc(L + 1, sizeof *r);
+        for (uint32_t i = 0; i < L; i++) r[i].losa_rectangular = cur_u16(&c), r[i].luz_menor = cur_f64(&c);
+        if (c.ok) *datos_losa_rect = r;
+        else mem_free(r);
+    }
+    if (!c.ok) {
+        lc_libera_cabecera_losas(d);
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+void lc_libera_cabecera_losas(lc_datos_losas_t *d) { lc_libera_datos_losas(d); }
+
+uint32_t lc_numHipRealDinamicas(const lc_datos_losas_t *d)
+{
+    return (uint32_t)d->numDireccionesDinamicas * d->numHipotesisDinamDireccion;
 }
 
 /* ---------------------------------------------------------------- mesh geometry */

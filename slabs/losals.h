@@ -121,13 +121,41 @@ typedef struct lc_datos_losas_t {
     uint16_t *numLosasMalla;                // M + 1
     uint32_t *numNudosContMalla;            // M + L + 1
     char *seCalculaLosa;                    // L, 'S' before 'N' in each mesh
+    // The tail, read by lc_lee_cabecera_losas only (NULL otherwise); their
+    // meaning is the model writer's.
+    uint32_t *nudosPorPlantaGrupo;          // G
+    uint32_t *nudosAnyadidosMalla;          // M
+    uint32_t numNudosGenerales;
+    uint16_t *numSueltasMalla;              // M + 1, cumulative loose bars
+    uint32_t posLosasRect;                  // where the rectangular-slab table starts in LS.ali
 } lc_datos_losas_t;
+
+// A slab's rectangular mark in the header (10 bytes in the file: u16, double).
+typedef struct lc_losa_rect_t {
+    uint16_t losa_rectangular;   // 1: designed as a rectangular slab
+    double luz_menor;            // its smaller span, m
+} lc_losa_rect_t;
 
 // Reads the header through LS.idx; every table is checked (cumulative
 // tables non-decreasing, indiceH below F, modes with dynamic hypotheses,
 // each mesh's calculated slabs first).  FALSO leaves the record empty.
 BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *datos);
 void lc_libera_datos_losas(lc_datos_losas_t *datos);
+// The whole header: lc_lee_datos_losas, the tail, and when datos_losa_rect
+// is given a new table of the L slabs' marks stored through it (freed with
+// mem_free; with NULL the table is not read, and a header cut before it
+// still reads).  With norma (1..7, the settings' code) a header calculated
+// under another code is refused, reported naming both codes, before any
+// table after the code is read.  The tail gets the length checks of the
+// tables before it and the loose-bar counts must not decrease.
+// Departure: a header of another code was an internal error after which,
+// on Ignore, the step went on designing the model under the wrong code;
+// here it is a refusal.
+BOOL lc_lee_cabecera_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_losa_rect_t **datos_losa_rect,
+                           lc_datos_losas_t *datos, int32_t norma);
+void lc_libera_cabecera_losas(lc_datos_losas_t *datos);
+// Real dynamic hypotheses: directions x hypotheses a direction.
+uint32_t lc_numHipRealDinamicas(const lc_datos_losas_t *datos);
 // Leading calculated slabs of num slabs from primera; -1 when the flags are
 // out of order ('N' before 'S', none calculated, another letter).
 int lc_num_losas_de_calculo(uint32_t primera, uint32_t num, const char *seCalculaLosa);
