@@ -13,6 +13,7 @@
 #include "obrapath.h"
 #include "veassert.h"
 #include "velkdir.h"
+#include "velkmath.h"
 #include "velkio.h"
 #include "velkstr.h"
 
@@ -563,6 +564,8 @@ double lc_coordenada_elemento(const lc_alineacion_t *a, uint16_t i)
     ASERTO_TEXTO(k < a->numCoords, "cl % 512 < palin->numCoords");
     return k < a->numCoords ? a->coord[k] : 0.0;
 }
+
+void lc_corta_segmentos(segmento_t *a, segmento_t *b) { mt_corta_segmentos_sin_extremos(a, b); }
 
 void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *a, uint16_t nAlin, uint16_t i, double *x,
                                   double *y)

@@ -223,6 +223,10 @@ double lc_coordenada_elemento(const lc_alineacion_t *alineacion, uint16_t i);
 void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *alineacion, uint16_t nAlin, uint16_t i,
                                   double *x, double *y);
 
+// The cuts of each segment by the other, its own ends left out.
+struct segmento_t;
+void lc_corta_segmentos(struct segmento_t *a, struct segmento_t *b);
+
 /* ------------------------------------------------------------ mesh data and laws (LS.ley) */
 typedef struct lc_datos_losa_t {
     double canto, desnivel, capa_compresion;
