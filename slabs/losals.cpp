@@ -620,12 +620,46 @@ BOOL lc_lee_datos_malla(lc_datos_malla_t *d, const lc_fichero_ls_t *ley, uint32_
     return CIERTO;
 }
 
-void lc_libera_ley(lc_ley_t *ley)
+BOOL lc_libera_ley(lc_ley_t *ley, lc_maximos_t *maximos)
 {
-    if (ley == NULL) return;
-    for (uint16_t i = 0; ley->trozo != NULL && i < ley->numtrozos; i++) mem_free(ley->trozo[i].punto);
-    mem_free(ley->trozo);
-    memset(ley, 0, sizeof *ley);
+    BOOL bien = CIERTO;
+    if (ley != NULL) {
+        for (uint16_t i = 0; ley->trozo != NULL && i < ley->numtrozos; i++) mem_free(ley->trozo[i].punto);
+        mem_free(ley->trozo);
+    }
+    if (maximos != NULL) {
+        const uint16_t n = ley != NULL ? ley->numtrozos : 0;
+        if (maximos->numTrozos != n || (n > 0) != (maximos->maximosTrozo != NULL)) bien = FALSO;
+        for (uint16_t i = 0; maximos->maximosTrozo != NULL && i < maximos->numTrozos; i++) {
+            lc_maximos_trozo_t *m = &maximos->maximosTrozo[i];
+            if ((m->numMaximos > 0) != (m->listaMaximos != NULL)) bien = FALSO;
+            mem_free(m->listaMaximos);
+        }
+        mem_free(maximos->maximosTrozo);
+        memset(maximos, 0, sizeof *maximos);
+        if (!bien)
+            aviso_interno("Los m\xA0ximos de una ley de %u trozos no corresponden a la ley", FALSO, (unsigned)n);
+    }
+    if (ley != NULL) memset(ley, 0, sizeof *ley);
+    return bien;
+}
+
+int lc_comprueba_losa_de_calculo(uint16_t losa, const lc_datos_malla_t *datos)
+{
+    ASERTO_TEXTO(datos != NULL && losa < datos->numdelosas_de_calculo, "losa < datos_malla->numdelosas_de_calculo");
+    if (datos == NULL || losa >= datos->numdelosas_de_calculo) return -1;
+    return losa;
+}
+
+FILE *lc_abre_fichero_ag(const char *obra, uint16_t malla, const char *modo)
+{
+    char nombre[16];
+    snprintf(nombre, sizeof nombre, "MA%03hu.AG", malla);
+    char *ruta = opath_fichero_tmp(obra, nombre);
+    if (ruta == NULL) return NULL;
+    FILE *f = lc_fopen(ruta, modo, MODULO_FUENTE, __LINE__);
+    cad_libera(ruta);
+    return f;
 }
 
 BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *f, uint32_t pos)
@@ -635,7 +669,7 @@ BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *f, uint32_t pos)
     cursor_t c = {f, pos, CIERTO};
     const uint16_t n = cur_u16(&c);
     if (c.ok && n == 0) cur_danyado(&c, "ley sin tramos");
-    if (!cur_cabe(&c, n, 26, "tramos de una ley")) return FALSO;
+    if (!cur_cabe(&c, n, 24, "tramos de una ley")) return FALSO;   // 2 doubles, 4 u16 a piece
     ley->trozo = (lc_trozo_t *)mem_calloc(n, sizeof *ley->trozo);
     ley->numtrozos = n;
     for (uint16_t i = 0; c.ok && i < n; i++) {

@@ -275,7 +275,27 @@ BOOL lc_lee_datos_malla(lc_datos_malla_t *datos, const lc_fichero_ls_t *ley, uin
 void lc_libera_datos_malla(lc_datos_malla_t *datos);
 // The law at pos; LC_SIN_POSICION gives an empty law.
 BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *fichero, uint32_t pos);
-void lc_libera_ley(lc_ley_t *ley);
+// The maxima of a law the reinforcement step builds (mem_calloc'd tables,
+// freed here): one entry a piece, a count and its list (NULL when 0).
+typedef struct lc_maximos_trozo_t {
+    uint16_t numMaximos;
+    double *listaMaximos;
+} lc_maximos_trozo_t;
+typedef struct lc_maximos_t {
+    uint16_t numTrozos;
+    lc_maximos_trozo_t *maximosTrozo;   // NULL when numTrozos is 0
+} lc_maximos_t;
+// Frees the law and, when given, its maxima; both end empty.  FALSO, with
+// a report, when the maxima do not match the law (another count of pieces,
+// a list missing or one for a count of 0): everything there is freed all
+// the same.
+BOOL lc_libera_ley(lc_ley_t *ley, lc_maximos_t *maximos = NULL);
+// losa when it is one of the mesh's calculated slabs; -1 (an internal
+// error) otherwise.
+int lc_comprueba_losa_de_calculo(uint16_t losa, const lc_datos_malla_t *datos);
+// Opens the reinforcement step's working file MA<malla, 3 digits>.AG of
+// the job's temporary folder with modo (the tracked open).
+FILE *lc_abre_fichero_ag(const char *obra, uint16_t malla, const char *modo);
 // Letter of a point's cut code for face 'I' (bottom) or the top face.
 char lc_caracter_corte(char IoS, const lc_punto_ley_t *punto);
 // The cut limits around abscissa x (m) of a piece: the nearest 'D' left
