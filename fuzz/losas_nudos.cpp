@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         if (!fz_escribe((std::string("OBRAS/FUZZ.TMP/LS.") + ext).c_str(), datos, tam)) return 0;
     static lc_fichero_ls_t *f[4];
     static lc_datos_losas_t d;
-    static lc_losa_rect_t *rect;
+    static lc_datos_losa_rect_t *rect;
     auto cierra = [] {
         for (lc_fichero_ls_t *&x : f) lc_cierra_fichero_ls(x), x = nullptr;
         lc_libera_cabecera_losas(&d);

@@ -423,7 +423,7 @@ BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, 
     return lee_datos(ali, idx, d, 0, &c);
 }
 
-BOOL lc_lee_cabecera_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_losa_rect_t **datos_losa_rect,
+BOOL lc_lee_cabecera_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losa_rect_t **datos_losa_rect,
                            lc_datos_losas_t *d, int32_t norma)
 {
     if (datos_losa_rect != NULL) *datos_losa_rect = NULL;
@@ -442,7 +442,7 @@ BOOL lc_lee_cabecera_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *id
     if (c.ok) d->numSueltasMalla = lee_tabla16(&c, M + 1, "barras sueltas de las mallas");
     d->posLosasRect = c.pos;
     if (c.ok && datos_losa_rect != NULL && cur_cabe(&c, L, 10, "losas rectangulares")) {
-        lc_losa_rect_t *r = (lc_losa_rect_t *)mem_calloc(L + 1, sizeof *r);
+        lc_datos_losa_rect_t *r = (lc_datos_losa_rect_t *)mem_calloc(L + 1, sizeof *r);
         for (uint32_t i = 0; i < L; i++) r[i].losa_rectangular = cur_u16(&c), r[i].luz_menor = cur_f64(&c);
         if (c.ok) *datos_losa_rect = r;
         else mem_free(r);

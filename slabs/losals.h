@@ -131,10 +131,10 @@ typedef struct lc_datos_losas_t {
 } lc_datos_losas_t;
 
 // A slab's rectangular mark in the header (10 bytes in the file: u16, double).
-typedef struct lc_losa_rect_t {
+typedef struct lc_datos_losa_rect_t {
     uint16_t losa_rectangular;   // 1: designed as a rectangular slab
     double luz_menor;            // its smaller span, m
-} lc_losa_rect_t;
+} lc_datos_losa_rect_t;
 
 // Reads the header through LS.idx; every table is checked (cumulative
 // tables non-decreasing, indiceH below F, modes with dynamic hypotheses,
@@ -151,7 +151,7 @@ void lc_libera_datos_losas(lc_datos_losas_t *datos);
 // Departure: a header of another code was an internal error after which,
 // on Ignore, the step went on designing the model under the wrong code;
 // here it is a refusal.
-BOOL lc_lee_cabecera_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_losa_rect_t **datos_losa_rect,
+BOOL lc_lee_cabecera_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losa_rect_t **datos_losa_rect,
                            lc_datos_losas_t *datos, int32_t norma);
 void lc_libera_cabecera_losas(lc_datos_losas_t *datos);
 // Real dynamic hypotheses: directions x hypotheses a direction.

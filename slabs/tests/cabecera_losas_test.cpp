@@ -94,7 +94,7 @@ protected:
         return r;
     }
     lc_datos_losas_t d_{};
-    lc_losa_rect_t *rect_ = nullptr;
+    lc_datos_losa_rect_t *rect_ = nullptr;
 };
 
 TEST_F(CabeceraLosas, CabeceraEnteraConLaColaYLasLosasRectangulares)

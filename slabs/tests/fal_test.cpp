@@ -185,3 +185,50 @@ TEST_F(Fal, CadenaEnBucleSeRechaza)
 }
 
 }  // namespace
+
+namespace {
+
+// A bundle place of -127 reads as 127; -128, which has no absolute value
+// in a byte, marks the record damaged.
+TEST_F(Fal, LugarEnElPaqueteMenos128EsUnRegistroDanyado)
+{
+    graba_fixture();
+    int nl = 0, nh = 0, nv = 0;
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
+    fal_t *l = nullptr;
+    int n = 0;
+    ASSERT_TRUE(fal_lee_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr));
+    ASSERT_EQ(n, 1);
+    const uint32_t pos = l->pos;
+    fal_libera_barras(l);
+    fal_cierra_fichero();
+    std::vector<uint8_t> b = lee_bytes(RUTA);
+    ASSERT_LT(pos + 2, b.size());
+    struct caso {
+        uint8_t byte;
+        BOOL bien;
+        int lugar;
+    } casos[] = {{0x81, CIERTO, 127}, {0xFF, CIERTO, 1}, {0x80, FALSO, 0}};
+    for (const caso &c : casos) {
+        b[pos + 2] = c.byte;
+        graba_bytes(RUTA, b);
+        ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
+        std::vector<std::string> cajas = prueba_informes([&] {
+            EXPECT_EQ(fal_lee_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr), c.bien) << (int)c.byte;
+        });
+        if (c.bien) {
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->numero_en_paquete, c.lugar);
+            EXPECT_TRUE(cajas.empty());
+        } else {
+            EXPECT_EQ(l, nullptr);
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_NE(cajas[0].find("lugar en el paquete -128"), std::string::npos) << cajas[0];
+        }
+        fal_libera_barras(l);
+        l = nullptr;
+        fal_cierra_fichero();
+    }
+}
+
+}  // namespace
