@@ -100,11 +100,10 @@ static std::string lista(void)
     std::string reti = "Reticulares\r\n" + diams + "30; Numero de entradas\r\n";
     for (int e = 0; e < 30; e++) {
         char l[96];
-        snprintf(l, sizeof l, "%d %3d, %d %3d, %3d, %3d\r\n", e % 8, 100 + 10 * (e % 10), (e + 1) % 8,
+        // every third entry without reinforcing bars (spacing 0, diameter 0)
+        snprintf(l, sizeof l, "%d %3d, %d %3d, %3d, %3d\r\n", e % 8, 100 + 10 * (e % 10), e % 3 ? (e + 1) % 8 : 0,
                  e % 3 ? 200 : 0, 150 + e, 600);
-        std::string t = l;
-        if (e % 3 == 0) t.replace(t.find(',') + 2, 1, "0");
-        losas += t;
+        losas += l;
         snprintf(l, sizeof l, "%2d %d, %2d %d, %2d %d, %3d, %3d\r\n", 1 + e % 3, e % 8, 1, (e + 2) % 8, 0, 0,
                  250 + e, 450);
         reti += l;
