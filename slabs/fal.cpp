@@ -202,7 +202,11 @@ static BOOL lee_fal(uint32_t pos, fal_t *f)
     memset(f, 0, sizeof *f);
     f->indDiam = b[0], f->cada = b[1];
     const int paq = (int8_t)b[2];
-    f->numero_en_paquete = (int8_t)(paq < 0 ? (paq == -128 ? 127 : -paq) : paq);
+    if (paq == -128) {   // no place of a bundle: the record is damaged
+        danyado("lugar en el paquete -128", pos);
+        return FALSO;
+    }
+    f->numero_en_paquete = (int8_t)(paq < 0 ? -paq : paq);
     f->con_texto = b[3];
     f->pataI = f32(b + 4), f->pataD = f32(b + 8);
     f->xgi = f32(b + 12), f->ygi = f32(b + 16), f->xgd = f32(b + 20), f->ygd = f32(b + 24);

@@ -47,6 +47,8 @@
 //   read past the file or a failed write is reported and answered FALSO,
 //   so that a damaged mesh never closes the floor program with unsaved work.
 // - the 12000-byte read cache is not kept: records are read where they lie.
+// - a stored numero_en_paquete of -128, which has no absolute value in a
+//   byte, marks the record damaged (it read as 127).
 #pragma once
 
 #include <cstdint>

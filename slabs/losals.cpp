@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <vector>
 
 #include "convers.h"
@@ -12,6 +13,7 @@
 #include "obrapath.h"
 #include "veassert.h"
 #include "velkdir.h"
+#include "velkmath.h"
 #include "velkio.h"
 #include "velkstr.h"
 
@@ -216,6 +218,103 @@ BOOL lc_comprueba_version_ls(const char *obra, int tipo)
     return CIERTO;
 }
 
+// The record is written whole under LS.ve$ and renamed into place, so
+// that a short write leaves no LS.ver rather than a short one.
+BOOL lc_graba_version_ls(const char *obra)
+{
+    uint8_t b[16];
+    for (int i = 0; i < 8; i++) b[2 * i] = (uint8_t)(lc_version_ls_actual[i] & 0xFF), b[2 * i + 1] = (uint8_t)(lc_version_ls_actual[i] >> 8);
+    char *temporal = opath_fichero_tmp(obra, "LS.ve$");
+    char *ruta = lc_ruta_fichero_ls(obra, "ver");
+    FILE *f = temporal != NULL ? lc_fopen_sin_control(temporal, "wb") : NULL;
+    BOOL bien = f != NULL;
+    if (f != NULL) {
+        if (fwrite(b, 1, sizeof b, f) != sizeof b || fflush(f) != 0 || fsync(fileno(f)) != 0) bien = FALSO;
+        if (fclose(f) != 0) bien = FALSO;
+    }
+    if (bien && vdir_rename(temporal, ruta) != 0) bien = FALSO;
+    if (!bien) {
+        if (temporal != NULL && vdir_existe_fichero(temporal)) vdir_remove(temporal);
+        aviso_interno("No se puede grabar el fichero de versiones de losas %s", FALSO, ruta != NULL ? ruta : "?");
+    }
+    cad_libera(temporal);
+    cad_libera(ruta);
+    return bien;
+}
+
+BOOL lc_borra_version_ls(const char *obra)
+{
+    if (!lc_existe_fichero_ls(obra, "ver")) return CIERTO;
+    char *ruta = lc_ruta_fichero_ls(obra, "ver");
+    const BOOL bien = vdir_remove(ruta) == 0 ? CIERTO : FALSO;
+    if (!bien) aviso_interno("No se puede borrar el fichero de versiones de losas %s", FALSO, ruta);
+    cad_libera(ruta);
+    return bien;
+}
+
+/* ---------------------------------------------------------------- per-node result records */
+
+static BOOL nudo_rechazado(const lc_fichero_ls_t *f, uint32_t malla, uint32_t nlosa, uint32_t nnudo, const char *que)
+{
+    aviso_interno("Fichero de losas %s: el nudo %u de la losa %u de la malla %u %s", FALSO,
+                  f != NULL && f->ruta != NULL ? f->ruta : "?", (unsigned)nnudo, (unsigned)nlosa, (unsigned)malla,
+                  que);
+    return FALSO;
+}
+
+// Byte offset of the record of ancho bytes of a node; FALSO, reported,
+// for a group, mesh, slab or node outside the header or a record past the
+// file's end.
+static BOOL posicion_nudo(const lc_fichero_ls_t *f, const lc_datos_losas_t *d, uint16_t grupo, uint16_t malla,
+                          uint16_t nlosa, uint32_t nnudo, uint32_t ancho, uint32_t *pos)
+{
+    if (f == NULL || f->f == NULL || d == NULL || d->numMallasGrupo == NULL) return FALSO;
+    if (grupo >= d->numDeGrupos || malla >= (uint32_t)d->numMallasGrupo[grupo + 1] - d->numMallasGrupo[grupo])
+        return nudo_rechazado(f, malla, nlosa, nnudo, "no es de una malla del modelo");
+    const uint32_t m = (uint32_t)d->numMallasGrupo[grupo] + malla;
+    const uint32_t b = (uint32_t)d->numLosasMalla[m] + m;
+    const uint32_t losas = (uint32_t)d->numLosasMalla[m + 1] - d->numLosasMalla[m];
+    const int C = lc_num_losas_de_calculo(d->numLosasMalla[m], losas, d->seCalculaLosa);
+    if (C <= 0) return nudo_rechazado(f, m, nlosa, nnudo, "esta en una malla sin losas de calculo");
+    const uint32_t *n = d->numNudosContMalla;
+    if (nlosa != 0) {
+        if (nlosa >= (uint32_t)C) return nudo_rechazado(f, m, nlosa, nnudo, "no es de una losa de calculo");
+        if (nnudo >= n[b + nlosa + 2] - n[b + nlosa + 1]) return nudo_rechazado(f, m, nlosa, nnudo, "no es de la losa");
+    } else if (nnudo >= n[b + C + 1] - n[b + 1]) {
+        return nudo_rechazado(f, m, nlosa, nnudo, "no es de las losas de calculo");
+    }
+    const uint64_t registro = (uint64_t)d->primerRegistroMalla[m] + (n[b + nlosa + 1] - n[b + 1]) + nnudo;
+    const uint64_t p = registro * ancho;
+    if (p + ancho > f->longitud || p > INT32_MAX) return nudo_rechazado(f, m, nlosa, nnudo, "queda tras el final del fichero");
+    *pos = (uint32_t)p;
+    return CIERTO;
+}
+
+BOOL lc_lee_envolventes_nudo(const lc_fichero_ls_t *env, const lc_datos_losas_t *datos, uint16_t grupo,
+                             uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[6])
+{
+    uint32_t pos = 0;
+    if (!posicion_nudo(env, datos, grupo, malla, nlosa, nnudo, 24, &pos)) return FALSO;
+    return lc_lee_floats(env, pos, valores, 6);
+}
+
+BOOL lc_lee_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,
+                          uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[4])
+{
+    uint32_t pos = 0;
+    if (!posicion_nudo(cua, datos, grupo, malla, nlosa, nnudo, 16, &pos)) return FALSO;
+    return lc_lee_floats(cua, pos, valores, 4);
+}
+
+BOOL lc_graba_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,
+                            uint16_t malla, uint16_t nlosa, uint32_t nnudo, const double valores[4])
+{
+    uint32_t pos = 0;
+    if (!posicion_nudo(cua, datos, grupo, malla, nlosa, nnudo, 16, &pos)) return FALSO;
+    if (fseek(cua->f, (long)pos, SEEK_SET) != 0) return nudo_rechazado(cua, malla, nlosa, nnudo, "no se puede situar");
+    return lc_fwrite_floats(4, valores, cua->f);
+}
+
 /* ---------------------------------------------------------------- job slab header */
 
 int lc_num_losas_de_calculo(uint32_t primera, uint32_t num, const char *flags)
@@ -247,10 +346,15 @@ void lc_libera_datos_losas(lc_datos_losas_t *d)
     mem_free(d->indiceH), mem_free(d->coefH), mem_free(d->numPlantasGrupo), mem_free(d->numMallasGrupo);
     mem_free(d->primerRegistroPlantasMalla), mem_free(d->primerRegistroMalla), mem_free(d->numLosasMalla);
     mem_free(d->numNudosContMalla), mem_free(d->seCalculaLosa);
+    mem_free(d->nudosPorPlantaGrupo), mem_free(d->nudosAnyadidosMalla), mem_free(d->numSueltasMalla);
     memset(d, 0, sizeof *d);
 }
 
-BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *d)
+// The header up to the calculated-slab flags, the cursor left after them;
+// with norma (1..7) a header of another code is refused once its code is
+// read, before any table after it.
+static BOOL lee_datos(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *d, int32_t norma,
+                      cursor_t *fin)
 {
     memset(d, 0, sizeof *d);
     uint8_t b[4];
@@ -259,7 +363,14 @@ BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, 
     d->numHipotesisFrontEstaticas = cur_u16(&c), d->numModos = cur_u16(&c);
     d->numHipotesisRealEstaticas = cur_u16(&c), d->numDireccionesDinamicas = cur_u16(&c);
     d->numHipotesisDinamDireccion = cur_u16(&c);
-    d->dato2 = cur_u16(&c), d->norma = cur_u16(&c), d->conSismo = cur_u16(&c);
+    d->dato2 = cur_u16(&c), d->norma = cur_u16(&c);
+    if (c.ok && norma != 0 && d->norma != norma) {
+        aviso_interno("La cabecera de las losas de la obra (%s) se calcul\xA2 con la norma %d y la obra usa la norma %d",
+                      FALSO, ali->ruta != NULL ? ali->ruta : "?", (int)d->norma, (int)norma);
+        memset(d, 0, sizeof *d);
+        return FALSO;
+    }
+    d->conSismo = cur_u16(&c);
     const uint32_t D = (uint32_t)d->numDireccionesDinamicas * d->numHipotesisDinamDireccion;
     if (c.ok && (d->numHipotesisFrontEstaticas == 0 || (d->numModos > 0) != (D > 0) ||
                  (d->numDireccionesDinamicas > 0) != (d->numHipotesisDinamDireccion > 0)))
@@ -302,7 +413,52 @@ BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, 
         return FALSO;
     }
     d->numMallas = (uint16_t)M, d->numLosas = (uint16_t)L;
+    *fin = c;
     return CIERTO;
+}
+
+BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *d)
+{
+    cursor_t c;
+    return lee_datos(ali, idx, d, 0, &c);
+}
+
+BOOL lc_lee_cabecera_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losa_rect_t **datos_losa_rect,
+                           lc_datos_losas_t *d, int32_t norma)
+{
+    if (datos_losa_rect != NULL) *datos_losa_rect = NULL;
+    cursor_t c;
+    if (!lee_datos(ali, idx, d, norma, &c)) return FALSO;
+    const uint32_t G = d->numDeGrupos, M = d->numMallas, L = d->numLosas;
+    if (cur_cabe(&c, G, 4, "nudos por planta de los grupos")) {
+        d->nudosPorPlantaGrupo = (uint32_t *)mem_calloc(G + 1, sizeof(uint32_t));
+        for (uint32_t i = 0; i < G; i++) d->nudosPorPlantaGrupo[i] = cur_u32(&c);
+    }
+    if (cur_cabe(&c, M, 4, "nudos anyadidos de las mallas")) {
+        d->nudosAnyadidosMalla = (uint32_t *)mem_calloc(M + 1, sizeof(uint32_t));
+        for (uint32_t i = 0; i < M; i++) d->nudosAnyadidosMalla[i] = cur_u32(&c);
+    }
+    d->numNudosGenerales = cur_u32(&c);
+    if (c.ok) d->numSueltasMalla = lee_tabla16(&c, M + 1, "barras sueltas de las mallas");
+    d->posLosasRect = c.pos;
+    if (c.ok && datos_losa_rect != NULL && cur_cabe(&c, L, 10, "losas rectangulares")) {
+        lc_datos_losa_rect_t *r = (lc_datos_losa_rect_t *)mem_calloc(L + 1, sizeof *r);
+        for (uint32_t i = 0; i < L; i++) r[i].losa_rectangular = cur_u16(&c), r[i].luz_menor = cur_f64(&c);
+        if (c.ok) *datos_losa_rect = r;
+        else mem_free(r);
+    }
+    if (!c.ok) {
+        lc_libera_cabecera_losas(d);
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+void lc_libera_cabecera_losas(lc_datos_losas_t *d) { lc_libera_datos_losas(d); }
+
+uint32_t lc_numHipRealDinamicas(const lc_datos_losas_t *d)
+{
+    return (uint32_t)d->numDireccionesDinamicas * d->numHipotesisDinamDireccion;
 }
 
 /* ---------------------------------------------------------------- mesh geometry */
@@ -409,6 +565,8 @@ double lc_coordenada_elemento(const lc_alineacion_t *a, uint16_t i)
     return k < a->numCoords ? a->coord[k] : 0.0;
 }
 
+void lc_corta_segmentos(segmento_t *a, segmento_t *b) { mt_corta_segmentos_sin_extremos(a, b); }
+
 void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *a, uint16_t nAlin, uint16_t i, double *x,
                                   double *y)
 {
@@ -462,12 +620,46 @@ BOOL lc_lee_datos_malla(lc_datos_malla_t *d, const lc_fichero_ls_t *ley, uint32_
     return CIERTO;
 }
 
-void lc_libera_ley(lc_ley_t *ley)
+BOOL lc_libera_ley(lc_ley_t *ley, lc_maximos_t *maximos)
 {
-    if (ley == NULL) return;
-    for (uint16_t i = 0; ley->trozo != NULL && i < ley->numtrozos; i++) mem_free(ley->trozo[i].punto);
-    mem_free(ley->trozo);
-    memset(ley, 0, sizeof *ley);
+    BOOL bien = CIERTO;
+    if (ley != NULL) {
+        for (uint16_t i = 0; ley->trozo != NULL && i < ley->numtrozos; i++) mem_free(ley->trozo[i].punto);
+        mem_free(ley->trozo);
+    }
+    if (maximos != NULL) {
+        const uint16_t n = ley != NULL ? ley->numtrozos : 0;
+        if (maximos->numTrozos != n || (n > 0) != (maximos->maximosTrozo != NULL)) bien = FALSO;
+        for (uint16_t i = 0; maximos->maximosTrozo != NULL && i < maximos->numTrozos; i++) {
+            lc_maximos_trozo_t *m = &maximos->maximosTrozo[i];
+            if ((m->numMaximos > 0) != (m->listaMaximos != NULL)) bien = FALSO;
+            mem_free(m->listaMaximos);
+        }
+        mem_free(maximos->maximosTrozo);
+        memset(maximos, 0, sizeof *maximos);
+        if (!bien)
+            aviso_interno("Los m\xA0ximos de una ley de %u trozos no corresponden a la ley", FALSO, (unsigned)n);
+    }
+    if (ley != NULL) memset(ley, 0, sizeof *ley);
+    return bien;
+}
+
+int lc_comprueba_losa_de_calculo(uint16_t losa, const lc_datos_malla_t *datos)
+{
+    ASERTO_TEXTO(datos != NULL && losa < datos->numdelosas_de_calculo, "losa < datos_malla->numdelosas_de_calculo");
+    if (datos == NULL || losa >= datos->numdelosas_de_calculo) return -1;
+    return losa;
+}
+
+FILE *lc_abre_fichero_ag(const char *obra, uint16_t malla, const char *modo)
+{
+    char nombre[16];
+    snprintf(nombre, sizeof nombre, "MA%03hu.AG", malla);
+    char *ruta = opath_fichero_tmp(obra, nombre);
+    if (ruta == NULL) return NULL;
+    FILE *f = lc_fopen(ruta, modo, MODULO_FUENTE, __LINE__);
+    cad_libera(ruta);
+    return f;
 }
 
 BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *f, uint32_t pos)
@@ -477,7 +669,7 @@ BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *f, uint32_t pos)
     cursor_t c = {f, pos, CIERTO};
     const uint16_t n = cur_u16(&c);
     if (c.ok && n == 0) cur_danyado(&c, "ley sin tramos");
-    if (!cur_cabe(&c, n, 26, "tramos de una ley")) return FALSO;
+    if (!cur_cabe(&c, n, 24, "tramos de una ley")) return FALSO;   // 2 doubles, 4 u16 a piece
     ley->trozo = (lc_trozo_t *)mem_calloc(n, sizeof *ley->trozo);
     ley->numtrozos = n;
     for (uint16_t i = 0; c.ok && i < n; i++) {

@@ -88,6 +88,13 @@ BOOL lc_lee_doubles(const lc_fichero_ls_t *fichero, uint32_t pos, double *valore
 // 3: entries 1 and 5, 10: all but 2 and 3).
 // The current version record, as the reinforcement step writes it.
 extern const uint16_t lc_version_ls_actual[8];
+// Writes the current record as LS.ver (written under a temporary name and
+// renamed into place); FALSO, reported, with no LS.ver left, when it cannot.
+BOOL lc_graba_version_ls(const char *obra);
+// Deletes LS.ver: a step does so before it changes any slab file and writes
+// it again only when it ends well, so that no check passes on half-written
+// files.  CIERTO when no LS.ver is left (none there counts).
+BOOL lc_borra_version_ls(const char *obra);
 
 /* ------------------------------------------------------------ job slab header */
 // The header up to the calculated-slab flags.  Cumulative tables:
@@ -114,16 +121,64 @@ typedef struct lc_datos_losas_t {
     uint16_t *numLosasMalla;                // M + 1
     uint32_t *numNudosContMalla;            // M + L + 1
     char *seCalculaLosa;                    // L, 'S' before 'N' in each mesh
+    // The tail, read by lc_lee_cabecera_losas only (NULL otherwise); their
+    // meaning is the model writer's.
+    uint32_t *nudosPorPlantaGrupo;          // G
+    uint32_t *nudosAnyadidosMalla;          // M
+    uint32_t numNudosGenerales;
+    uint16_t *numSueltasMalla;              // M + 1, cumulative loose bars
+    uint32_t posLosasRect;                  // where the rectangular-slab table starts in LS.ali
 } lc_datos_losas_t;
+
+// A slab's rectangular mark in the header (10 bytes in the file: u16, double).
+typedef struct lc_datos_losa_rect_t {
+    uint16_t losa_rectangular;   // 1: designed as a rectangular slab
+    double luz_menor;            // its smaller span, m
+} lc_datos_losa_rect_t;
 
 // Reads the header through LS.idx; every table is checked (cumulative
 // tables non-decreasing, indiceH below F, modes with dynamic hypotheses,
 // each mesh's calculated slabs first).  FALSO leaves the record empty.
 BOOL lc_lee_datos_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losas_t *datos);
 void lc_libera_datos_losas(lc_datos_losas_t *datos);
+// The whole header: lc_lee_datos_losas, the tail, and when datos_losa_rect
+// is given a new table of the L slabs' marks stored through it (freed with
+// mem_free; with NULL the table is not read, and a header cut before it
+// still reads).  With norma (1..7, the settings' code) a header calculated
+// under another code is refused, reported naming both codes, before any
+// table after the code is read.  The tail gets the length checks of the
+// tables before it and the loose-bar counts must not decrease.
+// Departure: a header of another code was an internal error after which,
+// on Ignore, the step went on designing the model under the wrong code;
+// here it is a refusal.
+BOOL lc_lee_cabecera_losas(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, lc_datos_losa_rect_t **datos_losa_rect,
+                           lc_datos_losas_t *datos, int32_t norma);
+void lc_libera_cabecera_losas(lc_datos_losas_t *datos);
+// Real dynamic hypotheses: directions x hypotheses a direction.
+uint32_t lc_numHipRealDinamicas(const lc_datos_losas_t *datos);
 // Leading calculated slabs of num slabs from primera; -1 when the flags are
 // out of order ('N' before 'S', none calculated, another letter).
 int lc_num_losas_de_calculo(uint32_t primera, uint32_t num, const char *seCalculaLosa);
+
+/* ------------------------------------------------------------ per-node result records */
+// LS.env (6 floats a node) and LS.cua (4 floats a node) hold the nodes of
+// the calculated slabs of every mesh, mesh after mesh: node nnudo of slab
+// nlosa of mesh k = malla of group grupo is record primerRegistroMalla[k]
+// + (first node of slab nlosa - first node of slab 0) + nnudo, at record x
+// 24 or record x 16.  With nlosa 0, nnudo counts over the calculated slabs
+// together.  Values are doubles in memory, floats in the files.
+// Departure: a group, mesh, slab or node outside the header, or a record
+// past the file's end, was an assertion (a record read as zeros or
+// written beyond the end); here each answers FALSO with a report naming
+// the file, the mesh, the slab and the node.
+BOOL lc_lee_envolventes_nudo(const lc_fichero_ls_t *env, const lc_datos_losas_t *datos, uint16_t grupo,
+                             uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[6]);
+BOOL lc_lee_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,
+                          uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[4]);
+// cua open for update ("r+b"); the values are refused, nothing written,
+// when one is not finite or does not fit a float.
+BOOL lc_graba_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,
+                            uint16_t malla, uint16_t nlosa, uint32_t nnudo, const double valores[4]);
 
 /* ------------------------------------------------------------ mesh geometry */
 typedef struct lc_geometria_t {
@@ -167,6 +222,10 @@ double lc_coordenada_elemento(const lc_alineacion_t *alineacion, uint16_t i);
 // Grid point of element i of alignment nAlin of direction HoV.
 void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *alineacion, uint16_t nAlin, uint16_t i,
                                   double *x, double *y);
+
+// The cuts of each segment by the other, its own ends left out.
+struct segmento_t;
+void lc_corta_segmentos(struct segmento_t *a, struct segmento_t *b);
 
 /* ------------------------------------------------------------ mesh data and laws (LS.ley) */
 typedef struct lc_datos_losa_t {
@@ -216,7 +275,27 @@ BOOL lc_lee_datos_malla(lc_datos_malla_t *datos, const lc_fichero_ls_t *ley, uin
 void lc_libera_datos_malla(lc_datos_malla_t *datos);
 // The law at pos; LC_SIN_POSICION gives an empty law.
 BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *fichero, uint32_t pos);
-void lc_libera_ley(lc_ley_t *ley);
+// The maxima of a law the reinforcement step builds (mem_calloc'd tables,
+// freed here): one entry a piece, a count and its list (NULL when 0).
+typedef struct lc_maximos_trozo_t {
+    uint16_t numMaximos;
+    double *listaMaximos;
+} lc_maximos_trozo_t;
+typedef struct lc_maximos_t {
+    uint16_t numTrozos;
+    lc_maximos_trozo_t *maximosTrozo;   // NULL when numTrozos is 0
+} lc_maximos_t;
+// Frees the law and, when given, its maxima; both end empty.  FALSO, with
+// a report, when the maxima do not match the law (another count of pieces,
+// a list missing or one for a count of 0): everything there is freed all
+// the same.
+BOOL lc_libera_ley(lc_ley_t *ley, lc_maximos_t *maximos = NULL);
+// losa when it is one of the mesh's calculated slabs; -1 (an internal
+// error) otherwise.
+int lc_comprueba_losa_de_calculo(uint16_t losa, const lc_datos_malla_t *datos);
+// Opens the reinforcement step's working file MA<malla, 3 digits>.AG of
+// the job's temporary folder with modo (the tracked open).
+FILE *lc_abre_fichero_ag(const char *obra, uint16_t malla, const char *modo);
 // Letter of a point's cut code for face 'I' (bottom) or the top face.
 char lc_caracter_corte(char IoS, const lc_punto_ley_t *punto);
 // The cut limits around abscissa x (m) of a piece: the nearest 'D' left

@@ -185,3 +185,84 @@ TEST_F(Fal, CadenaEnBucleSeRechaza)
 }
 
 }  // namespace
+
+namespace {
+
+// A bundle place of -127 reads as 127; -128, which has no absolute value
+// in a byte, marks the record damaged.
+TEST_F(Fal, LugarEnElPaqueteMenos128EsUnRegistroDanyado)
+{
+    graba_fixture();
+    int nl = 0, nh = 0, nv = 0;
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
+    fal_t *l = nullptr;
+    int n = 0;
+    ASSERT_TRUE(fal_lee_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr));
+    ASSERT_EQ(n, 1);
+    const uint32_t pos = l->pos;
+    fal_libera_barras(l);
+    fal_cierra_fichero();
+    std::vector<uint8_t> b = lee_bytes(RUTA);
+    ASSERT_LT(pos + 2, b.size());
+    struct caso {
+        uint8_t byte;
+        BOOL bien;
+        int lugar;
+    } casos[] = {{0x81, CIERTO, 127}, {0xFF, CIERTO, 1}, {0x80, FALSO, 0}};
+    for (const caso &c : casos) {
+        b[pos + 2] = c.byte;
+        graba_bytes(RUTA, b);
+        ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
+        std::vector<std::string> cajas = prueba_informes([&] {
+            EXPECT_EQ(fal_lee_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr), c.bien) << (int)c.byte;
+        });
+        if (c.bien) {
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->numero_en_paquete, c.lugar);
+            EXPECT_TRUE(cajas.empty());
+        } else {
+            EXPECT_EQ(l, nullptr);
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_NE(cajas[0].find("lugar en el paquete -128"), std::string::npos) << cajas[0];
+        }
+        fal_libera_barras(l);
+        l = nullptr;
+        fal_cierra_fichero();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A new file of 2 slabs, 3 H and 1 V alignments: 8 bytes of counts, 8 a
+// slab of base reinforcement (B = 24), 4 heads of 10 bytes for each of the
+// 4 alignments (A = 24 + 80 = 104), then the free head and the grouping
+// and member heads, 60 bytes: 164 bytes, every head empty.
+TEST_F(Fal, FicheroNuevoByteAByte)
+{
+    vdir_crea_directorios_de_fichero(RUTA);
+    int nl = 2, nh = 3, nv = 1;
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'E', &nl, &nh, &nv, nullptr));
+    fal_cierra_fichero();
+    const std::vector<uint8_t> b = lee_bytes(RUTA);
+    ASSERT_EQ(b.size(), 164u);
+    EXPECT_EQ(b[0] | b[1] << 8, 3);   // version
+    EXPECT_EQ(b[2] | b[3] << 8, 2);
+    EXPECT_EQ(b[4] | b[5] << 8, 3);
+    EXPECT_EQ(b[6] | b[7] << 8, 1);
+    for (size_t i = 8; i < b.size(); i++) EXPECT_EQ(b[i], 0) << i;
+    // The first bar of H 0 bottom takes the first record after the heads.
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
+    ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 1, 150, 0, 0, 0, 0, 1, 0, -1, -1, 1, 'L', 0, 0, 0, 0, 0, 0, -1, -1, 0, 0,
+                                0));
+    fal_cierra_fichero();
+    const std::vector<uint8_t> c = lee_bytes(RUTA);
+    ASSERT_EQ(c.size(), 164u + 60u);
+    EXPECT_EQ(c[24] | c[25] << 8, 1);                               // HI head of alignment 0: one bar
+    EXPECT_EQ(c[26] | c[27] << 8 | c[28] << 16 | c[29] << 24, 164);  // first
+    EXPECT_EQ(c[30] | c[31] << 8 | c[32] << 16 | c[33] << 24, 164);  // last
+    EXPECT_EQ(c[164 + 1], 30);                                      // 150 mm / 5
+}
+
+}  // namespace

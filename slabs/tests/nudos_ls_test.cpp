@@ -1,0 +1,181 @@
+// Tests of the job slab files the reinforcement step updates: the version
+// record written and deleted, and the node records of LS.env and LS.cua
+// addressed through the slab header's tables.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "losals.h"
+#include "losarcom.h"
+#include "prueba_informes.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const OBRA = "\\OBRAS\\NUDOS";
+
+class NudosLs : public PruebaCatalogo {
+protected:
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        vdir_crea_directorios_de_fichero(OBRA);
+        // One group of two meshes.  Mesh 0: 10 limit nodes, slabs of 20,
+        // 15, 7 and 8 nodes, the last not calculated; mesh 1: 5 limit
+        // nodes and one slab of 15.  The calculated nodes: 42 of mesh 0
+        // (records 0..41), then 15 of mesh 1 (records 42..56).
+        d_.numDeGrupos = 1;
+        d_.numMallasGrupo = mallasGrupo_;
+        d_.numLosasMalla = losasMalla_;
+        d_.numNudosContMalla = nudos_;
+        d_.primerRegistroMalla = registros_;
+        d_.seCalculaLosa = flags_;
+    }
+    std::string ruta(const char *ext)
+    {
+        char *r = lc_ruta_fichero_ls(OBRA, ext);
+        std::string s = r;
+        cad_libera(r);
+        return s;
+    }
+    std::filesystem::path en_disco(const char *ext) { return unidad.en("OBRAS/NUDOS.TMP/LS." + std::string(ext)); }
+    // A result file of n records of k floats, value 10 x record + field.
+    void escribe_resultados(const char *ext, int n, int k)
+    {
+        std::string b;
+        for (int r = 0; r < n; r++)
+            for (int i = 0; i < k; i++) {
+                const float v = (float)(10 * r + i);
+                b.append(reinterpret_cast<const char *>(&v), 4);
+            }
+        UnidadPrueba::escribe(en_disco(ext), b);
+    }
+    static std::string pasan()
+    {
+        std::string r;
+        for (int t = 0; t <= 10; t++) r += lc_comprueba_version_ls(OBRA, t) ? '1' : '0';
+        return r;
+    }
+
+    uint16_t mallasGrupo_[2] = {0, 2};
+    uint16_t losasMalla_[3] = {0, 4, 5};
+    uint32_t nudos_[8] = {0, 10, 30, 45, 52, 60, 65, 80};
+    uint32_t registros_[3] = {0, 42, 57};
+    char flags_[6] = "SSSNS";
+    lc_datos_losas_t d_{};
+};
+
+TEST_F(NudosLs, VersionGrabadaYBorrada)
+{
+    EXPECT_EQ(pasan(), "00000000000");
+    ASSERT_TRUE(lc_graba_version_ls(OBRA));
+    EXPECT_EQ(UnidadPrueba::lee(en_disco("ver")),
+              std::string("\x02\x00\x04\x00\x01\x00\x01\x00\x01\x00\x07\x00\x02\x00\x01\x00", 16));
+    EXPECT_FALSE(std::filesystem::exists(en_disco("ve$")));   // nothing left under the temporary name
+    EXPECT_EQ(pasan(), "11111111111");
+    ASSERT_TRUE(lc_borra_version_ls(OBRA));
+    EXPECT_FALSE(std::filesystem::exists(en_disco("ver")));
+    EXPECT_EQ(pasan(), "00000000000");
+    EXPECT_TRUE(lc_borra_version_ls(OBRA));   // none there is no failure
+    // A record of 3 bytes fails every check.
+    UnidadPrueba::escribe(en_disco("ver"), std::string("\x02\x00\x04", 3));
+    EXPECT_EQ(pasan(), "00000000000");
+    // Writing replaces it whole.
+    ASSERT_TRUE(lc_graba_version_ls(OBRA));
+    EXPECT_EQ(pasan(), "11111111111");
+}
+
+TEST_F(NudosLs, RegistroDeCadaNudoEnLSenv)
+{
+    escribe_resultados("env", 57, 6);
+    lc_fichero_ls_t *env = lc_abre_fichero_ls(OBRA, "env", "rb");
+    ASSERT_NE(env, nullptr);
+    struct caso {
+        uint16_t malla, losa;
+        uint32_t nudo;
+        int registro;
+    } casos[] = {
+        {0, 0, 0, 0},
+        {0, 1, 0, 20},    // after slab 0's 20 nodes
+        {0, 2, 0, 35},    // after slabs 0 and 1
+        {0, 2, 6, 41},    // the last calculated node of mesh 0
+        {0, 0, 41, 41},   // counted over the calculated slabs together
+        {1, 0, 0, 42},
+        {1, 0, 14, 56},
+    };
+    for (const caso &c : casos) {
+        double v[6] = {};
+        ASSERT_TRUE(lc_lee_envolventes_nudo(env, &d_, 0, c.malla, c.losa, c.nudo, v)) << c.registro;
+        for (int i = 0; i < 6; i++) EXPECT_EQ(v[i], 10.0 * c.registro + i) << c.registro;
+    }
+    struct malo {
+        uint16_t grupo, malla, losa;
+        uint32_t nudo;
+        const char *que;
+    } malos[] = {
+        {0, 0, 0, 42, "el nudo 42 de la losa 0 de la malla 0 no es de las losas de calculo"},
+        {0, 0, 1, 15, "el nudo 15 de la losa 1 de la malla 0 no es de la losa"},
+        {0, 0, 3, 0, "de la losa 3 de la malla 0 no es de una losa de calculo"},
+        {0, 1, 0, 15, "el nudo 15 de la losa 0 de la malla 1"},
+        {0, 2, 0, 0, "no es de una malla del modelo"},
+        {1, 0, 0, 0, "no es de una malla del modelo"},
+    };
+    for (const malo &m : malos) {
+        double v[6] = {1, 1, 1, 1, 1, 1};
+        std::vector<std::string> cajas = prueba_informes(
+            [&] { EXPECT_FALSE(lc_lee_envolventes_nudo(env, &d_, m.grupo, m.malla, m.losa, m.nudo, v)) << m.que; });
+        ASSERT_EQ(cajas.size(), 1u) << m.que;
+        EXPECT_NE(cajas[0].find(m.que), std::string::npos) << cajas[0];
+        EXPECT_NE(cajas[0].find("LS.env"), std::string::npos) << cajas[0];
+    }
+    lc_cierra_fichero_ls(env);
+
+    // A file shorter than its last mesh's records.
+    escribe_resultados("env", 56, 6);
+    env = lc_abre_fichero_ls(OBRA, "env", "rb");
+    double v[6];
+    std::vector<std::string> cajas =
+        prueba_informes([&] { EXPECT_FALSE(lc_lee_envolventes_nudo(env, &d_, 0, 1, 0, 14, v)); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("el nudo 14 de la losa 0 de la malla 1 queda tras el final"), std::string::npos)
+        << cajas[0];
+    EXPECT_TRUE(lc_lee_envolventes_nudo(env, &d_, 0, 1, 0, 13, v));
+    EXPECT_EQ(v[5], 555.0);
+    lc_cierra_fichero_ls(env);
+}
+
+TEST_F(NudosLs, CuantiasGrabadasEnSuRegistro)
+{
+    escribe_resultados("cua", 57, 4);
+    lc_fichero_ls_t *cua = lc_abre_fichero_ls(OBRA, "cua", "r+b");
+    ASSERT_NE(cua, nullptr);
+    const double nuevas[4] = {1.5, -2.25, 3.0, 0.0};
+    ASSERT_TRUE(lc_graba_cuantias_nudo(cua, &d_, 0, 1, 0, 3, nuevas));   // record 45
+    double v[4] = {};
+    ASSERT_TRUE(lc_lee_cuantias_nudo(cua, &d_, 0, 1, 0, 3, v));
+    for (int i = 0; i < 4; i++) EXPECT_EQ(v[i], nuevas[i]);
+    ASSERT_TRUE(lc_lee_cuantias_nudo(cua, &d_, 0, 1, 0, 2, v));   // its neighbour untouched
+    EXPECT_EQ(v[0], 440.0);
+    // Not finite or beyond a float: refused, nothing written.
+    const double malas[4] = {1.0, 1e39, 2.0, 3.0};
+    std::vector<std::string> cajas =
+        prueba_informes([&] { EXPECT_FALSE(lc_graba_cuantias_nudo(cua, &d_, 0, 1, 0, 4, malas)); });
+    EXPECT_EQ(cajas.size(), 1u);
+    lc_cierra_fichero_ls(cua);
+    const std::string b = UnidadPrueba::lee(en_disco("cua"));
+    ASSERT_EQ(b.size(), 57u * 16);
+    float f[4];
+    std::memcpy(f, b.data() + 45 * 16, 16);
+    EXPECT_EQ(f[0], 1.5f);
+    EXPECT_EQ(f[1], -2.25f);
+    std::memcpy(f, b.data() + 46 * 16, 16);
+    EXPECT_EQ(f[0], 460.0f);
+    EXPECT_EQ(f[1], 461.0f);
+}
+
+}  // namespace
