@@ -20,7 +20,7 @@
 //     neighbouring columns, and in every bay a one-way joist floor of the
 //     job's floor type T30 (joists 0.12 at 0.70, 0.30 deep, spanning in Y);
 //   - --pantallas shear walls (20 by default, 0 to the perimeter's bays),
-//     0.30 thick and 4.5 m long, from the foundation to the roof, each in
+//     0.40 thick and 4.0 m long, from the foundation to the roof, each in
 //     a bay of the perimeter between two facade columns (the facade's
 //     beam of that bay ending at the wall's two parts, the wall's own beam
 //     between them), spread evenly round the perimeter from the bay at the
@@ -96,8 +96,12 @@ namespace {
 
 const double PASO = 6.0;                  // m between grid lines
 const double ALTURA = 3.0;                // m a storey
-const double LARGO_PANTALLA = 4.5;        // m, centred in its bay
-const double ESPESOR_PANTALLA = 0.30;     // m
+// m, centred in its bay: the beam from a facade column's face to the wall
+// stays 0.40 m long or more beside the tallest columns (1.20 m: 0.60 each
+// side of the axis); the beams' step cannot lay the bars of a span much
+// shorter than that beside a wall
+const double LARGO_PANTALLA = 4.0;
+const double ESPESOR_PANTALLA = 0.40;     // m, as wide as the beams: the panels beside a wall meet one straight face
 const char *const TIPO_UNIDIR = "T30";    // joists 0.12 at 0.70, 0.30 deep
 const double MUERTA = 0.15, USO = 0.20, USO_CUBIERTA = 0.10;   // t/m2
 
