@@ -180,6 +180,10 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     // when one comes, within the memory: MaxNevab is only the file's word,
     // and 65535 would ask 17 GB before any element is read
     size_t cabe = 0;
+    // the records' array made once for the count the file gives (bounded
+    // by what its bytes can hold): grown by doubling, a building's
+    // elements left up to half of it unused through the factorisation
+    if (numElem <= total / 16) destino->reserve(destino->size() + numElem);
     std::vector<double> estif, eload, emasa;
     std::vector<fr_desc_gdl_t> desc;
     auto dimensiona = [&](size_t m) {
@@ -359,7 +363,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
                 frbah_rigideces(b, &e.EI, &e.GAv);
                 e.balasto = b->modulo_balasto;
                 e.barra = *b;
-                e.barra.seccion = NULL;
+                e.barra->seccion = NULL;
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
             for (double x : e.estif)
