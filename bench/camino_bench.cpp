@@ -13,8 +13,8 @@
 // storeys, 20 shear walls, beams on every grid line, one-way joist floors
 // every 0.70 m (obragrande's defaults); --rejilla=44 is the second size of
 // the aims.  --nucleos: the cores the steps may run on (8 by default, as the
-// aims are set; the first N the benchmark may use), through the CPU
-// affinity the steps inherit; --hilos: GALEND's thread setting (its
+// aims are set; the first N the benchmark may use; 0 all of them), through
+// the CPU affinity the steps inherit; --hilos: GALEND's thread setting (its
 // VELK_GALEND_HILOS; auto by default, the cores it may use).  --conserva
 // keeps the drive and prints where it is.  CI runs it at a small size
 // (.ci/run).  Exit code 0 when every step and the driver ended with 0.
@@ -23,7 +23,26 @@
 // under 60 s, GALEND under 10 s, KONDRA under 20 s; at 44 x 44 the
 // factorisation under 10 s, the 40 right-hand sides under 2 s, 12 modes
 // under 20 s, GALEND under 30 s, peak memory under 4 GB; the driver's own
-// cost under 1 s.
+// cost under 1 s.  The driver's own share is its run less the steps' runs
+// alone: on a loaded machine it carries the difference between two runs.
+//
+// Measured (optimised build, OpenBLAS 0.3.21, 8 of the 15 cores, the
+// machine shared with other builds and tests):
+//                      load 9-12             load 27-29
+//   takra               8.2 s    174 MB       8.2 s    174 MB
+//   noltra              0.5 s     17 MB       0.6 s     17 MB
+//   galend             31.8 s   1342 MB      34.8 s   1278 MB
+//     (235,335 DOFs, nnz(L) 44.4 M, 5.3e10 flops, CHOLMOD's peak 550 MB;
+//      reading 3.7 / 3.3 s, analysis 2.2 / 2.3 s, factorisation 1.7 / 3.1 s,
+//      right-hand sides 0.2 / 0.3 s, 12 modes 4.5 / 5.9 s; the rest is the
+//      forces' recovery and EHP, 418 MB)
+//   kirvo              32.0 s   4962 MB      39.9 s   4962 MB
+//     (83,960 beam bars, 61,740 joists, 1,933 spans)
+//   kondra              6.7 s     34 MB       8.0 s     34 MB
+//   the road (DRUMEL)  80.4 s                96.9 s
+// against the aims at 22 x 22: the road 80 s of 60, GALEND 32 s of 10,
+// KONDRA 7 s of 20; the galend figure of the first column is from before
+// the element records were made smaller (1278 MB after, at either load).
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
