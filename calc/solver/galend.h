@@ -273,7 +273,9 @@ typedef struct {
     std::vector<int32_t> locel;      // nevab DOF numbers, positive
     std::vector<double> estif;       // packed, (i, j) i <= j at j(j+1)/2 + i
     std::vector<double> eload;       // numHip rows of nevab
-    std::vector<double> emasa;       // packed masses, when the model carries them
+    std::vector<double> emasa;       // packed masses, when the model carries them (a sub-structure's
+                                     // element, a use); a building element's are in masasElementos
+    uint64_t masa1;                  // 1 + the offset of its packed masses in masasElementos; 0 none
     std::vector<fr_desc_gdl_t> desc; // nevab DOF descriptions
     uint16_t num_puntos_esf;
     int32_t pos_primer_esf;
@@ -344,6 +346,9 @@ typedef struct {
     uint16_t F;                             // static hypotheses (NumHip)
     uint16_t numHipTotal;                   // F + modes: the result files' layout
     std::vector<gal_elemento_t> elementos;
+    std::vector<double> masasElementos;     // the packed masses of elementos read from ELEMENTO.DAT, one
+                                            // after the other (masa1): one block, let go once the floor
+                                            // parts' masses are gathered, before the factorisation
     std::vector<uint32_t> fijos;            // NODFIJOS order
     std::vector<double> coacc;              // per fixed DOF, F values
     std::vector<uint32_t> fijadosSinElemento;   // DOFs fixed because nothing touches them
