@@ -41,9 +41,9 @@
 //   kondra              6.7 s     34 MB       8.0 s     34 MB
 //   the road (DRUMEL)  80.4 s                96.9 s
 // against the aims at 22 x 22: the road 80 s of 60, GALEND 32 s of 10,
-// KONDRA 7 s of 20.  GALEND's peak in the first column is from before its
-// element records were made smaller: the same run side by side gave 1369 MB
-// before and 1290 MB after (2.3 times CHOLMOD's peak; the aim is 1.3).
+// KONDRA 7 s of 20.  GALEND's peaks above are from before its element
+// records were made smaller: the same run side by side gave 1369 MB before
+// and 1229 MB after (2.2 times CHOLMOD's peak; the aim is 1.3).
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
