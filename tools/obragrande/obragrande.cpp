@@ -29,11 +29,11 @@
 //     roof 0.10 t/m2), over the panels; the job's two cases;
 //   - the seismic action by NCSE-94 in both directions (the installed
 //     locality table's first locality, soft ground C 1.8, 5 % damping, 50
-//     years, ductility 2, 12 modes (three a storey where that is fewer:
-//     the floors are rigid in their plane), 0.6 of the live load present); the wind
-//     by NTE in both directions, zone 2, exposed, the band widths the
-//     building's extents; the hypotheses and the first combination group
-//     of the installed library for every use.
+//     years, ductility 2, 12 modes, three a storey where that is fewer as
+//     the floors are rigid in their plane, 0.6 of the live load present);
+//     the wind by NTE in both directions, zone 2, exposed, the band widths
+//     the building's extents; the hypotheses and the first combination
+//     group of the installed library for every use.
 //
 // Every group is written, then read back as the program's group choice
 // reads it (its shear walls made again from the job's) and written again
@@ -41,8 +41,8 @@
 // the programs open the job as written.  The floor group of the repeated
 // floors is one file however many floors it has.
 //
-// Prints one line "obragrande: JOB: N columnas, P plantas, M pantallas,
-// V vigas, U panyos" a group above the foundation.  Exit code 0 when every
+// Prints one line "obragrande: JOB: grupo G: N columnas, P plantas, M
+// pantallas, V vigas, U panyos" a group above the foundation, as read back.  Exit code 0 when every
 // file was written, 1 otherwise, 2 for a wrong command line.
 #define MODULO_FUENTE "obragrande"
 
