@@ -2,9 +2,10 @@
 // the job written by obragrande (the suite's own job and floor-group
 // writers) on a drive of its own, each step run alone (TAKRA, NOLTRA,
 // GALEND with its modes, KIRVO, KONDRA: time, peak memory, exit code), then
-// the driver DRUMEL running them all; printed beside the aims with the
-// model's size, GALEND's phases, factor, BLAS and threads from its listing,
-// and the machine's load before and after.
+// the driver DRUMEL running them all, then GALEND again on one thread;
+// printed beside the aims with the model's size, GALEND's phases, factor,
+// BLAS and threads from its listing, the single-thread GALEND beside, and
+// the machine's load before and after.
 //
 //     camino_bench [--rejilla=N] [--pisos=N] [--pantallas=N] [--nucleos=N]
 //                  [--hilos=N] [--conserva]
@@ -266,6 +267,21 @@ int main(int argc, char **argv)
             bien = false;
         }
     }
+    // GALEND again on one thread, on the same cores, for the single-thread
+    // figure beside (its files then hold the one-thread run's last bits)
+    corrida_t galend1;
+    std::string listado1;
+    if (paso[2].codigo == 0) {
+        setenv("VELK_GALEND_HILOS", "1", 1);
+        galend1 = corre((w / "galend").string(), {}, raiz / "galend1.txt", en);
+        listado1 = lee(c / "usr/VELK/FRONT/GALEND.LST");
+        if (hilos.empty()) unsetenv("VELK_GALEND_HILOS");
+        else setenv("VELK_GALEND_HILOS", hilos.c_str(), 1);
+        if (galend1.codigo != 0) {
+            fprintf(stderr, "camino_bench: GALEND on one thread ended with %d\n", galend1.codigo);
+            bien = false;
+        }
+    }
     const double cargaDespues = carga();
 
     printf("camino_bench: %d x %d columns on 6 m, %d storeys, %d shear walls, one-way joist floors; %d cores%s%s\n",
@@ -304,6 +320,10 @@ int main(int argc, char **argv)
         aim("KONDRA", paso[4].segundos, 20);
         aim("the steps one after the other", suma, 60);
     }
+    if (paso[2].codigo == 0)
+        printf("  GALEND on one thread: %.2f s, %.1f MB (factorisation %.2f s, right-hand sides %.2f s, modes %.2f s)\n",
+               galend1.segundos, galend1.pico_MB, numero(listado1, "Tiempo de factorizacion: "),
+               numero(listado1, "Tiempo de resolucion: "), numero(listado1, "Tiempo de modos: "));
     if (bien) {
         aim("the whole road through DRUMEL", drumel.segundos, 60);
         aim("DRUMEL's own share", std::max(0.0, drumel.segundos - suma), 1);
