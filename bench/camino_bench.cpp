@@ -41,6 +41,8 @@
 //     (83,960 beam bars, 61,740 joists, 1,933 spans)
 //   kondra              6.7 s     34 MB       8.0 s     34 MB
 //   the road (DRUMEL)  80.4 s                96.9 s
+//   GALEND on one thread, at load 18-23: 32.2 s (8 threads 33.3 s): under
+//   load the threads buy little beyond the factorisation
 // against the aims at 22 x 22: the road 80 s of 60, GALEND 32 s of 10,
 // KONDRA 7 s of 20.  GALEND's peaks above are from before its element
 // records were made smaller: the same run side by side gave 1369 MB before
