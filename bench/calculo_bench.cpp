@@ -8,11 +8,9 @@
 //
 // The job is the example job made a job of one-way joist floors without
 // its shear wall, with its modal seismic action (nine modes): four storeys,
-// twelve columns.  The anchor building of the aims (20 storeys, 500
-// columns a floor, one-way joist floors) is not built here: no builder
-// writes a calculable job of that size yet, so the figures below are the
-// road's fixed costs and the steps' small-job times, and the aims stand for
-// the anchor.
+// twelve columns: the figures below are the road's fixed costs and the
+// steps' small-job times.  The anchor building of the aims (20 storeys, a
+// 22 x 22 grid, one-way joist floors, 20 shear walls) is camino_bench's.
 //
 //     calculo_bench [--veces N]
 //

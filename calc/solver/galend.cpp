@@ -180,6 +180,10 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     // when one comes, within the memory: MaxNevab is only the file's word,
     // and 65535 would ask 17 GB before any element is read
     size_t cabe = 0;
+    // the records' array made once for the count the file gives (bounded
+    // by what its bytes can hold): grown by doubling, a building's
+    // elements left up to half of it unused through the factorisation
+    if (numElem <= total / 16) destino->reserve(destino->size() + numElem);
     std::vector<double> estif, eload, emasa;
     std::vector<fr_desc_gdl_t> desc;
     auto dimensiona = [&](size_t m) {
@@ -308,7 +312,12 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             for (uint16_t h = 0; h < s->F; h++)
                 for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] = eload[(size_t)h * e.nevab + i];
             e.desc.assign(desc.begin(), desc.begin() + e.nevab);
-            if (masas) e.emasa.assign(emasa.begin(), emasa.begin() + (long)ne);
+            if (masas && destino == &s->elementos) {
+                e.masa1 = s->masasElementos.size() + 1;
+                s->masasElementos.insert(s->masasElementos.end(), emasa.begin(), emasa.begin() + (long)ne);
+            } else if (masas) {
+                e.emasa.assign(emasa.begin(), emasa.begin() + (long)ne);
+            }
             e.num_puntos_esf = d.num_puntos_esf;
             e.pos_primer_esf = d.pos_primer_esf;
             if (d.pos_rel != NULL) e.posRel.assign(d.pos_rel, d.pos_rel + d.num_puntos_esf);
@@ -359,15 +368,15 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
                 frbah_rigideces(b, &e.EI, &e.GAv);
                 e.balasto = b->modulo_balasto;
                 e.barra = *b;
-                e.barra.seccion = NULL;
+                e.barra->seccion = NULL;
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
             for (double x : e.estif)
                 if (!std::isfinite(x)) bien = FALSO;
             for (double x : e.eload)
                 if (!std::isfinite(x)) bien = FALSO;
-            for (double x : e.emasa)
-                if (!std::isfinite(x)) bien = FALSO;
+            for (size_t k = 0; masas && k < ne; k++)
+                if (!std::isfinite(emasa[k])) bien = FALSO;
             if (!bien)
                 *error = cad_formato_texto("Elemento %u (%s): valores no finitos en su rigidez, sus cargas o sus masas", ie,
                              nombre_tipo(e.tipo));
@@ -526,13 +535,19 @@ std::string nombra_parte(const parte_t &p)
     return cad_formato_texto("la parte de planta %u (cota %.2f, (%.2f, %.2f))", (p.g[0] - 1) / 3 + 1, p.z, p.x, p.y);
 }
 
-// The mass blocks of the floor parts from the element mass matrices (the
-// terms on node freedoms dropped), the modes on the static factorisation
-// and their participation; FALSO with the fault named.
-BOOL modos(gal_solucion_t *s, uint16_t numModos, const std::function<void(const double *, double *)> &resuelve,
-           std::string *error)
-{
+// The floor parts and their mass blocks from the element mass matrices
+// (the terms on node freedoms dropped), with the terms between two parts
+// counted and left out; gathered once the elements are read, so that their
+// mass matrices need not be held through the factorisation.
+struct masas_partes_t {
     std::vector<parte_t> partes;
+    size_t cruzados = 0;
+};
+
+masas_partes_t masas_partes(const gal_solucion_t *s)
+{
+    masas_partes_t r;
+    std::vector<parte_t> &partes = r.partes;
     std::map<uint32_t, std::pair<size_t, int>> deParte;   // DOF -> part, component
     for (const gal_elemento_t &e : s->elementos)
         for (uint16_t i = 0; i < e.nevab; i++) {
@@ -549,10 +564,13 @@ BOOL modos(gal_solucion_t *s, uint16_t numModos, const std::function<void(const 
         }
     size_t cruzados = 0;
     for (const gal_elemento_t &e : s->elementos) {
-        if (e.emasa.empty()) continue;
+        const double *emasa = !e.emasa.empty()                              ? e.emasa.data()
+                              : e.masa1 > 0 && e.masa1 <= s->masasElementos.size() ? &s->masasElementos[e.masa1 - 1]
+                                                                                  : nullptr;
+        if (emasa == nullptr) continue;
         for (uint16_t j = 0; j < e.nevab; j++)
             for (uint16_t i = 0; i <= j; i++) {
-                const double m = e.emasa[(size_t)j * (j + 1) / 2 + i];
+                const double m = emasa[(size_t)j * (j + 1) / 2 + i];
                 if (m == 0.0) continue;
                 const auto a = deParte.find((uint32_t)e.locel[i]), b = deParte.find((uint32_t)e.locel[j]);
                 if (a == deParte.end() || b == deParte.end()) continue;   // a node freedom
@@ -567,8 +585,19 @@ BOOL modos(gal_solucion_t *s, uint16_t numModos, const std::function<void(const 
                 p.conMasa = CIERTO;
             }
     }
-    if (cruzados > 0)
-        s->avisos.push_back(cad_formato_texto("%zu terminos de masa entre dos partes de planta no se consideran", cruzados));
+    r.cruzados = cruzados;
+    return r;
+}
+
+// The modes on the static factorisation from the floor parts' mass blocks,
+// and their participation; FALSO with the fault named.
+BOOL modos(gal_solucion_t *s, uint16_t numModos, const masas_partes_t &masas,
+           const std::function<void(const double *, double *)> &resuelve, std::string *error)
+{
+    const std::vector<parte_t> &partes = masas.partes;
+    if (masas.cruzados > 0)
+        s->avisos.push_back(
+            cad_formato_texto("%zu terminos de masa entre dos partes de planta no se consideran", masas.cruzados));
     modal_problema_t &pm = s->problemaModal;
     pm = modal_problema_t{};
     pm.n = (int)s->n;
@@ -981,6 +1010,11 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         return FALSO;
     }
     if (fr.NumSubEstructuras > 0 && !lee_subestructuras(s, error)) return FALSO;
+    // the floor parts' masses gathered now and the elements' mass matrices
+    // let go, one block whose pages go back: nothing after reads them
+    masas_partes_t masas;
+    if (op->numModos > 0) masas = masas_partes(s);
+    std::vector<double>().swap(s->masasElementos);
 
     reloj.marca(&s->tiempos[0]);
 
@@ -1306,7 +1340,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
                 memcpy(xl, x1->x, n * sizeof(double));
                 cholmod_l_free_dense(&x1, &c);
             };
-            bien = modos(s, op->numModos, resuelve, error);
+            bien = modos(s, op->numModos, masas, resuelve, error);
             cholmod_l_free_dense(&b1, &c);
             for (uint16_t m = 0; bien && m < s->modos.numModos; m++) recupera((uint16_t)(F + m), s->modos.u[m].data());
             reloj.marca(&s->tiempos[5]);

@@ -192,6 +192,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,41 @@ typedef struct {
     double cota, xRef, yRef;
 } gal_corte_t;
 
+// A kind's record held out of line and copied with the element that holds
+// it: most elements of a building are bars and columns, and the triangle's
+// and the horizontal bar's records inline were half of every element's
+// size.  Empty until assigned.
+template <typename T>
+class gal_caja_t {
+public:
+    gal_caja_t() = default;
+    gal_caja_t(const gal_caja_t &o) : p_(o.p_ ? std::make_unique<T>(*o.p_) : nullptr) {}
+    gal_caja_t(gal_caja_t &&) noexcept = default;
+    gal_caja_t &operator=(const gal_caja_t &o)
+    {
+        if (this != &o) p_ = o.p_ ? std::make_unique<T>(*o.p_) : nullptr;
+        return *this;
+    }
+    gal_caja_t &operator=(gal_caja_t &&) noexcept = default;
+    gal_caja_t &operator=(const T &v)
+    {
+        p_ = std::make_unique<T>(v);
+        return *this;
+    }
+    explicit operator bool() const { return p_ != nullptr; }
+    T *operator->() { return p_.get(); }
+    const T *operator->() const { return p_.get(); }
+    // the record, or a zeroed one when none was assigned
+    const T &o_vacio() const
+    {
+        static const T vacio{};
+        return p_ ? *p_ : vacio;
+    }
+
+private:
+    std::unique_ptr<T> p_;
+};
+
 // One element as assembled.
 typedef struct {
     uint32_t ielem;                  // 0-based record number
@@ -237,7 +273,9 @@ typedef struct {
     std::vector<int32_t> locel;      // nevab DOF numbers, positive
     std::vector<double> estif;       // packed, (i, j) i <= j at j(j+1)/2 + i
     std::vector<double> eload;       // numHip rows of nevab
-    std::vector<double> emasa;       // packed masses, when the model carries them
+    std::vector<double> emasa;       // packed masses, when the model carries them (a sub-structure's
+                                     // element, a use); a building element's are in masasElementos
+    uint64_t masa1;                  // 1 + the offset of its packed masses in masasElementos; 0 none
     std::vector<fr_desc_gdl_t> desc; // nevab DOF descriptions
     uint16_t num_puntos_esf;
     int32_t pos_primer_esf;
@@ -250,7 +288,7 @@ typedef struct {
     double ejes[9], EIy;             // a 3D bar: local u, v, w (rows) and EI about local y
     double GAv, GAvz;                // shear stiffness G.Av: a horizontal bar's; a 3D bar's along local y, z
     double nudos[18];                // a triangle: its six node points
-    triang6_t tri;                   // a triangle: its record (for its corner forces)
+    gal_caja_t<triang6_t> tri;       // a triangle: its record (for its corner forces)
     uint32_t totalizado;             // a triangle: the global value it adds to (1-based), 0 none
     double cota, xRef, yRef;         // a triangle: the cut's level and the point of reduction
     std::vector<gal_corte_t> cortes; // a use's triangle: the cuts it adds to besides its own
@@ -258,7 +296,7 @@ typedef struct {
     double pesoOrg, pesoExt;         // a column: its concentrated end weights
     std::vector<double> estifPropia; // a column on an elastic base: its packed stiffness without the foot springs
     std::vector<fr_carga_t> cargas;  // a column, a bar: its loads, as stored
-    bahorzinc_t barra;               // a horizontal bar: its record, without its section contour
+    gal_caja_t<bahorzinc_t> barra;   // a horizontal bar: its record, without its section contour
 } gal_elemento_t;
 
 // A sub-structure as condensed.
@@ -308,6 +346,9 @@ typedef struct {
     uint16_t F;                             // static hypotheses (NumHip)
     uint16_t numHipTotal;                   // F + modes: the result files' layout
     std::vector<gal_elemento_t> elementos;
+    std::vector<double> masasElementos;     // the packed masses of elementos read from ELEMENTO.DAT, one
+                                            // after the other (masa1): one block, let go once the floor
+                                            // parts' masses are gathered, before the factorisation
     std::vector<uint32_t> fijos;            // NODFIJOS order
     std::vector<double> coacc;              // per fixed DOF, F values
     std::vector<uint32_t> fijadosSinElemento;   // DOFs fixed because nothing touches them

@@ -505,7 +505,7 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
 // tied shear field, all at the corner, in local axes.
 void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
 {
-    const triang6_t *t = &e->tri;
+    const triang6_t *t = &e->tri.o_vacio();
     double ej[3][3], coord[6][2];
     frtri6_ejes_locales(t, ej, coord);
     // the local values of each node: u, v, w, bx, by (rn is not used)
@@ -644,7 +644,7 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
             for (int i = 0; i < 6; i++) u[i] = gal_desplazamiento(s, hip, (uint32_t)e->locel[i]);
             const double t = !e->posRel.empty() ? e->posRel[p]
                              : e->num_puntos_esf > 1 ? (double)p / (e->num_puntos_esf - 1) : 0.0;
-            if (frbah_campo(&e->barra, u, e->cargas.data(), (uint32_t)e->cargas.size(), hip, t * e->longitud,
+            if (frbah_campo(&e->barra.o_vacio(), u, e->cargas.data(), (uint32_t)e->cargas.size(), hip, t * e->longitud,
                             valores))
                 return;
         }

@@ -302,11 +302,13 @@ void gal_sst_recupera(gal_solucion_t *s)
                 for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] *= u.coef[h];
             if (e.num_puntos_esf > 0)
                 e.pos_primer_esf = (int32_t)(b.posEsf + (uint64_t)u.uso * b.numEsf + (uint64_t)x.pos_primer_esf);
-            for (int k = 0; k < 6; k++) {
+            for (int k = 0; k < 6; k++)
                 for (int q = 0; q < 3; q++) e.nudos[3 * k + q] += u.off[q];
-                e.tri.nudo[k].x += u.off[0], e.tri.nudo[k].y += u.off[1], e.tri.nudo[k].z += u.off[2];
+            if (e.tri) {
+                for (int k = 0; k < 6; k++)
+                    e.tri->nudo[k].x += u.off[0], e.tri->nudo[k].y += u.off[1], e.tri->nudo[k].z += u.off[2];
+                e.tri->cota += u.off[2], e.tri->x_ref += u.off[0], e.tri->y_ref += u.off[1];
             }
-            e.tri.cota += u.off[2], e.tri.x_ref += u.off[0], e.tri.y_ref += u.off[1];
             for (int q = 0; q < 3; q++) e.org[q] += u.off[q], e.ext[q] += u.off[q];
             e.cota += u.off[2], e.xRef += u.off[0], e.yRef += u.off[1];
             for (fr_desc_gdl_t &d : e.desc)

@@ -43,7 +43,7 @@ void kir_graba_envolventes(const char *const rutas[4], const kir_barra_t *barras
 /* ---------------------------------------------------------------- esfbar */
 
 #define TAM_CABECERA 8
-#define TAM_ENTRADA 12
+#define TAM_ENTRADA 16
 #define DOBLES_ENTRADA (KIR_SECCIONES * KIR_ESF_SECCION)
 
 // n doubles little-endian in one write (a stream without header carries no
@@ -62,8 +62,7 @@ static void graba_dobles(const double *v, size_t n, std::vector<unsigned char> &
 int kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
                      const kir_envolvente_t *envs, int num, int64_t limite)
 {
-    // the bars whose blocks end within the limit: the file's offsets are
-    // 32-bit and read through 32-bit seeks
+    // the bars whose blocks end within the limit
     int caben = 0;
     for (int64_t fin = 4; caben < num; caben++) {
         fin += (int64_t)envs[caben].numEntradas * DOBLES_ENTRADA * 8;
@@ -80,32 +79,33 @@ int kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra
     lc_fwrite("KE", 1, 2, x, MODULO_FUENTE, __LINE__);
     bin_graba_ushort(KIR_ESFBAR_VERSION, x);
     bin_graba_ulong((uint32_t)num, x);
-    uint32_t pos = 4;
+    uint64_t pos = 4;
     std::vector<unsigned char> buf;
     for (int b = 0; b < num; b++) {
         bin_graba_long(barras[b].numero, x);
         bin_graba_ushort((uint16_t)barras[b].tipo, x);
         bin_graba_ushort(envs[b].numEntradas, x);
-        bin_graba_ulong(pos, x);
+        bin_graba_ulong((uint32_t)(pos & 0xFFFFFFFFu), x);   // u64, little-endian
+        bin_graba_ulong((uint32_t)(pos >> 32), x);
         const size_t n = (size_t)envs[b].numEntradas * DOBLES_ENTRADA;
         graba_dobles(envs[b].comb, n, buf, d);
-        pos += (uint32_t)(n * 8);
+        pos += (uint64_t)n * 8;
     }
     lc_fclose(d);
     lc_fclose(x);
     return num;
 }
 
-static long tamanyo(FILE *f)
+static int64_t tamanyo(FILE *f)
 {
-    lc_fseek(f, 0, SEEK_END);
-    long t = lc_ftell(f);
-    lc_fseek(f, 0, SEEK_SET);
+    lc_fseek64(f, 0, SEEK_END);
+    const int64_t t = lc_ftell64(f);
+    lc_fseek64(f, 0, SEEK_SET);
     return t;
 }
 
 // The signature and version at the start of f; FALSO after the report.
-static BOOL cabecera(FILE *f, const char *ruta, const char *firma, long tam)
+static BOOL cabecera(FILE *f, const char *ruta, const char *firma, int64_t tam)
 {
     char s[2];
     if (tam < 4) {
@@ -125,8 +125,8 @@ static BOOL cabecera(FILE *f, const char *ruta, const char *firma, long tam)
 struct kir_esfbar_t {
     FILE *d;
     const char *ruta_dat;
-    long td;
-    std::map<std::pair<int32_t, uint16_t>, std::pair<uint16_t, uint32_t>> bloques;   // (bar, kind): entries, offset
+    int64_t td;
+    std::map<std::pair<int32_t, uint16_t>, std::pair<uint16_t, uint64_t>> bloques;   // (bar, kind): entries, offset
 };
 
 kir_esfbar_t *kir_abre_esfbar(const char *ruta_dat, const char *ruta_ind)
@@ -139,7 +139,7 @@ kir_esfbar_t *kir_abre_esfbar(const char *ruta_dat, const char *ruta_ind)
         return NULL;
     }
     kir_esfbar_t *r = NULL;
-    const long tx = tamanyo(x), td = tamanyo(d);
+    const int64_t tx = tamanyo(x), td = tamanyo(d);
     if (cabecera(x, ruta_ind, "KE", tx) && cabecera(d, ruta_dat, "KD", td)) {
         const uint32_t n = tx >= TAM_CABECERA ? bin_lee_ulong(x) : 0;
         if (tx < TAM_CABECERA || (uint64_t)n * TAM_ENTRADA > (uint64_t)(tx - TAM_CABECERA)) {
@@ -150,7 +150,8 @@ kir_esfbar_t *kir_abre_esfbar(const char *ruta_dat, const char *ruta_ind)
                 const int32_t num = bin_lee_long(x);
                 const uint16_t t = bin_lee_ushort(x);
                 const uint16_t e = bin_lee_ushort(x);
-                const uint32_t pos = bin_lee_ulong(x);
+                const uint64_t bajo = bin_lee_ulong(x);
+                const uint64_t pos = bajo | (uint64_t)bin_lee_ulong(x) << 32;
                 r->bloques.emplace(std::make_pair(num, t), std::make_pair(e, pos));   // the first of a number kept
             }
         }
@@ -166,14 +167,14 @@ BOOL kir_lee_esfbar_de(kir_esfbar_t *f, int32_t numero, int tipo, uint16_t *numE
     const auto it = f->bloques.find(std::make_pair(numero, (uint16_t)tipo));
     if (it == f->bloques.end()) return FALSO;
     const uint16_t e = it->second.first;
-    const uint32_t pos = it->second.second;
+    const uint64_t pos = it->second.second;
     const uint64_t bytes = (uint64_t)e * DOBLES_ENTRADA * 8;
-    if (pos < 4 || (uint64_t)pos + bytes > (uint64_t)f->td) {
+    if (pos < 4 || pos > (uint64_t)f->td || bytes > (uint64_t)f->td - pos) {
         aviso_interno("Fichero %s: la barra %ld queda fuera del fichero", FALSO, f->ruta_dat, (long)numero);
         return FALSO;
     }
     double *v = (double *)mem_calloc(e > 0 ? (size_t)e * DOBLES_ENTRADA : 1, sizeof(double));
-    lc_fseek(f->d, (int32_t)pos, SEEK_SET);
+    lc_fseek64(f->d, (int64_t)pos, SEEK_SET);
     for (size_t k = 0; k < (size_t)e * DOBLES_ENTRADA; k++) v[k] = bin_lee_double(f->d);
     *numEntradas = e;
     *valores = v;

@@ -11,17 +11,21 @@
 // esfbar (ours), little-endian:
 //
 //   esfbar.ind   offset 0  "KE"               2 chars
-//                       2  u16 version        KIR_ESFBAR_VERSION (1)
+//                       2  u16 version        KIR_ESFBAR_VERSION (2)
 //                       4  u32 bars
-//                       8  per bar, 12 bytes: i32 bar number, u16 kind,
-//                          u16 entries, u32 offset of its block in esfbar.dat
+//                       8  per bar, 16 bytes: i32 bar number, u16 kind,
+//                          u16 entries, u64 offset of its block in esfbar.dat
 //   esfbar.dat   offset 0  "KD"  u16 version
 //                       4  blocks: per entry e, section i (15), value c
 //                          (shear, moment, torsion) the double at
 //                          block + ((e*15 + i)*3 + c)*8
 //
-// esfbar.dat never passes 2 GB (its offsets are 32-bit, read through
-// 32-bit seeks): the bars beyond are left out and reported.
+// Version 1 had 32-bit offsets and stopped at 2 GB, which a building of
+// 20 storeys on a 22 x 22 grid passes (about 2.8 GB for 84,000 beam bars
+// of 92 combinations): its bars beyond were left out and the beams' step
+// failed.  Version 2's offsets are 64-bit and read through 64-bit seeks;
+// the file is the beams' step's own, written and read in the same run, so
+// a version 1 file left by an earlier run is only refused (never read).
 //
 // A bar is found by its number and kind.  The reader checks the signatures,
 // the version, the count against the index's size and each block against
@@ -41,7 +45,7 @@
 #include "kirenv.h"
 #include "plat_base.h"
 
-#define KIR_ESFBAR_VERSION 1
+#define KIR_ESFBAR_VERSION 2
 
 // Writes the envelope files of the bars.  rutas[tipo]: the path a kind is
 // written under (NULL: not written; FPE_BARRAS, FPE_ENTRE_BARRAS and
@@ -51,12 +55,12 @@ void kir_graba_envolventes(const char *const rutas[4], const kir_barra_t *barras
                            int num);
 
 // Writes esfbar.dat and esfbar.ind for the bars, in their order, as many
-// as end within `limite` bytes of esfbar.dat (its offsets are read through
-// 32-bit seeks); the bars beyond are reported once and left out, so that
+// as end within `limite` bytes of esfbar.dat (no limit but the offsets'
+// by default); the bars beyond are reported once and left out, so that
 // the support pieces they bound go without forces (kiralv.h) and the file
 // never holds an offset its reader cannot reach.  The bars written.
 int kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
-                     const kir_envolvente_t *envs, int num, int64_t limite = INT32_MAX);
+                     const kir_envolvente_t *envs, int num, int64_t limite = INT64_MAX);
 // The section forces of bar `numero` of `tipo`: *valores a new block of
 // *numEntradas x 15 x 3 doubles.  FALSO (outputs untouched) when a file is
 // missing or refused, or the bar is not in it.

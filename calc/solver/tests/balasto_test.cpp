@@ -109,7 +109,7 @@ TEST_F(Balasto, TorsionDesdeUnExtremoGirado)
     gal_solucion_t s{};
     std::string error;
     ASSERT_TRUE(calcula(&s, &error)) << error;
-    const double Kt = G * s.elementos[0].barra.J, Kb = k * bb * bb * bb / 12, l = std::sqrt(Kb / Kt);
+    const double Kt = G * s.elementos[0].barra->J, Kb = k * bb * bb * bb / 12, l = std::sqrt(Kb / Kt);
     ASSERT_GT(l * L, 1.0);   // the support matters
     const double T0 = Kt * l * std::tanh(l * L) * phi0;
     EXPECT_NEAR(gal_reaccion(&s, 0, (uint32_t)gdl(2, 2)), T0, 1e-9 * T0);

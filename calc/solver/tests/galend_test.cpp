@@ -430,7 +430,7 @@ TEST_P(FranjaDePlaca, CortanteComoLaEstatica)
     // local x is up the wall: Qx is the shear on a horizontal cut, the part
     // above pushing the part below along +Y, taken along the local z
     double ej[3][3], coord[6][2];
-    frtri6_ejes_locales(&s.elementos[0].tri, ej, coord);
+    frtri6_ejes_locales(&s.elementos[0].tri.o_vacio(), ej, coord);
     ASSERT_NEAR(std::fabs(ej[2][1]), 1.0, 1e-12);
     const double Q = P / Lw * ej[2][1];
     for (int cz = 0; cz < c.nz; cz++) {

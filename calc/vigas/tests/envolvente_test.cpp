@@ -285,6 +285,21 @@ TEST_F(Envolventes, UnaSegundaPasadaConMenosCargaDaEnvolventesMenores)
     EXPECT_NEAR(v[7 * 3 + 1], 1.5 * 6. * 36. / 8., 1e-9);
     mem_free(v);
     EXPECT_FALSE(kir_lee_esfbar("\\esfbar.dat", "\\esfbar.ind", 3, FPE_BARRAS, &n, &v));
+    // the index: 8 bytes of header, 16 a bar, each block's offset in 64 bits
+    // after the blocks before it (entries x 15 sections x 3 values x 8 bytes)
+    {
+        const std::string ind = UnidadPrueba::lee(unidad.en("esfbar.ind"));
+        ASSERT_EQ(ind.size(), 8u + 3 * 16);
+        EXPECT_EQ(ind.substr(0, 4), std::string("KE\x02\x00", 4));
+        uint64_t esperada = 4;
+        for (int b = 0; b < 3; b++) {
+            uint64_t pos = 0;
+            for (int k = 7; k >= 0; k--) pos = pos << 8 | (unsigned char)ind[8 + 16 * (size_t)b + 8 + (size_t)k];
+            EXPECT_EQ(pos, esperada) << b;
+            esperada += (uint64_t)envs[b].numEntradas * 15 * 3 * 8;
+        }
+        EXPECT_EQ((uint64_t)UnidadPrueba::lee(unidad.en("esfbar.dat")).size(), esperada);
+    }
 
     // a limit the third bar's block would pass (2 GB in a calculation): the
     // first two kept, the third reported and left out, no offset past it
@@ -310,8 +325,9 @@ TEST_F(Envolventes, UnEsfbarDanadoSeRechazaNombrandoElFichero)
 {
     auto u16 = [](int v) { return std::string{(char)(v & 0xFF), (char)((v >> 8) & 0xFF)}; };
     auto u32 = [&](uint32_t v) { return u16(v & 0xFFFF) + u16(v >> 16); };
-    const std::string dat = "KD" + u16(1) + std::string(360, '\0');
-    const std::string bien = "KE" + u16(1) + u32(1) + u32(1) + u16(0) + u16(1) + u32(4);
+    auto u64 = [&](uint64_t v) { return u32((uint32_t)(v & 0xFFFFFFFFu)) + u32((uint32_t)(v >> 32)); };
+    const std::string dat = "KD" + u16(2) + std::string(360, '\0');
+    const std::string bien = "KE" + u16(2) + u32(1) + u32(1) + u16(0) + u16(1) + u64(4);
     struct {
         const char *que;
         std::string ind, dat;
@@ -319,9 +335,14 @@ TEST_F(Envolventes, UnEsfbarDanadoSeRechazaNombrandoElFichero)
         {"corto", "KE", dat},
         {"firma", "XX" + bien.substr(2), dat},
         {"version", "KE" + u16(9) + bien.substr(4), dat},
-        {"cuenta", "KE" + u16(1) + u32(1000) + bien.substr(8), dat},
+        // a file of the first version, offsets of 32 bits, refused as such
+        {"version 1", "KE" + u16(1) + u32(1) + u32(1) + u16(0) + u16(1) + u32(4), "KD" + u16(1) + dat.substr(4)},
+        {"cuenta", "KE" + u16(2) + u32(1000) + bien.substr(8), dat},
         {"bloque", bien, dat.substr(0, 100)},
-        {"posicion", "KE" + u16(1) + u32(1) + u32(1) + u16(0) + u16(1) + u32(0xFFFFFFF0u), dat},
+        {"posicion", "KE" + u16(2) + u32(1) + u32(1) + u16(0) + u16(1) + u64(0xFFFFFFF0u), dat},
+        // past 4 GB: only the high word set, never taken for offset 4
+        {"posicion alta", "KE" + u16(2) + u32(1) + u32(1) + u16(0) + u16(1) + u64(0x100000004ull), dat},
+        {"posicion maxima", "KE" + u16(2) + u32(1) + u32(1) + u16(0) + u16(1) + u64(~0ull), dat},
     };
     for (const auto &c : casos) {
         UnidadPrueba::escribe(unidad.en("esfbar.ind"), c.ind);

@@ -1,0 +1,339 @@
+// camino_bench - the whole calculation road on a job of a building's size:
+// the job written by obragrande (the suite's own job and floor-group
+// writers) on a drive of its own, each step run alone (TAKRA, NOLTRA,
+// GALEND with its modes, KIRVO, KONDRA: time, peak memory, exit code), then
+// the driver DRUMEL running them all, then GALEND again on one thread;
+// printed beside the aims with the model's size, GALEND's phases, factor,
+// BLAS and threads from its listing, the single-thread GALEND beside, and
+// the machine's load before and after.
+//
+//     camino_bench [--rejilla=N] [--pisos=N] [--pantallas=N] [--nucleos=N]
+//                  [--hilos=N] [--conserva]
+//
+// By default the anchor building: a 22 x 22 column grid on 6 m, 20
+// storeys, 20 shear walls, beams on every grid line, one-way joist floors
+// every 0.70 m (obragrande's defaults); --rejilla=44 is the second size of
+// the aims.  --nucleos: the cores the steps may run on (8 by default, as the
+// aims are set; the first N the benchmark may use; 0 all of them), through
+// the CPU affinity the steps inherit; --hilos: GALEND's thread setting (its
+// VELK_GALEND_HILOS; auto by default, the cores it may use).  --conserva
+// keeps the drive and prints where it is.  CI runs it at a small size
+// (.ci/run).  Exit code 0 when every step and the driver ended with 0.
+//
+// Aims (8 cores, optimised BLAS): at 22 x 22 and 20 storeys the whole road
+// under 60 s, GALEND under 10 s, KONDRA under 20 s; at 44 x 44 the
+// factorisation under 10 s, the 40 right-hand sides under 2 s, 12 modes
+// under 20 s, GALEND under 30 s, peak memory under 4 GB; the driver's own
+// cost under 1 s.  The driver's own share is its run less the steps' runs
+// alone: on a loaded machine it carries the difference between two runs.
+//
+// Measured (optimised build, OpenBLAS 0.3.21, 8 of the 15 cores, the
+// machine shared with other builds and tests):
+//                      load 9-12             load 27-29
+//   takra               8.2 s    174 MB       8.2 s    174 MB
+//   noltra              0.5 s     17 MB       0.6 s     17 MB
+//   galend             31.8 s   1342 MB      34.8 s   1278 MB
+//     (235,335 DOFs, nnz(L) 44.4 M, 5.3e10 flops, CHOLMOD's peak 550 MB;
+//      reading 3.7 / 3.3 s, analysis 2.2 / 2.3 s, factorisation 1.7 / 3.1 s,
+//      right-hand sides 0.2 / 0.3 s, 12 modes 4.5 / 5.9 s; the rest is the
+//      forces' recovery and EHP, 418 MB)
+//   kirvo              32.0 s   4962 MB      39.9 s   4962 MB
+//     (83,960 beam bars, 61,740 joists, 1,933 spans)
+//   kondra              6.7 s     34 MB       8.0 s     34 MB
+//   the road (DRUMEL)  80.4 s                96.9 s
+//   GALEND on one thread, at load 18-23: 32.2 s (8 threads 33.3 s): under
+//   load the threads buy little beyond the factorisation
+// against the aims at 22 x 22: the road 80 s of 60, GALEND 32 s of 10,
+// KONDRA 7 s of 20.  GALEND's peaks above are from before its element
+// records were made smaller: the same run side by side gave 1369 MB before
+// and 1229 MB after (2.2 times CHOLMOD's peak; the aim is 1.3).
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "obrafich.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\ANCLA.Q8E";
+const char *const PASOS[] = {"takra", "noltra", "galend", "kirvo", "kondra"};
+
+struct corrida_t {
+    int codigo = -1;
+    double segundos = 0;
+    double pico_MB = 0;
+};
+
+double segundos_desde(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Runs programa with args, its output to salida, on the cores of nucleos
+// (empty: as the benchmark); its exit code, time and peak memory.
+corrida_t corre(const std::string &programa, const std::vector<std::string> &args, const fs::path &salida,
+                const cpu_set_t *nucleos)
+{
+    corrida_t r;
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (freopen(salida.c_str(), "wb", stdout) == nullptr || freopen(salida.c_str(), "ab", stderr) == nullptr)
+            _exit(127);
+        if (nucleos != nullptr && sched_setaffinity(0, sizeof *nucleos, nucleos) != 0) _exit(127);
+        std::vector<char *> argv{const_cast<char *>(programa.c_str())};
+        for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(programa.c_str(), argv.data());
+        _exit(127);
+    }
+    int estado = 0;
+    struct rusage uso{};
+    if (pid < 0 || wait4(pid, &estado, 0, &uso) < 0) return r;
+    r.segundos = segundos_desde(t0);
+    r.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+    r.pico_MB = uso.ru_maxrss / 1024.0;
+    return r;
+}
+
+std::string lee(const fs::path &p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The rest of the first line of texto that starts with clave, "" when none.
+std::string linea(const std::string &texto, const std::string &clave)
+{
+    size_t p = 0;
+    if (texto.compare(0, clave.size(), clave) != 0) {
+        p = texto.find("\n" + clave);
+        if (p == std::string::npos) return "";
+        p++;
+    }
+    p += clave.size();
+    const size_t f = texto.find_first_of("\r\n", p);
+    return texto.substr(p, f == std::string::npos ? std::string::npos : f - p);
+}
+
+// The first line of texto holding parte, whole; "" when none.
+std::string linea_con(const std::string &texto, const std::string &parte)
+{
+    const size_t p = texto.find(parte);
+    if (p == std::string::npos) return "";
+    const size_t i = texto.find_last_of('\n', p), f = texto.find_first_of("\r\n", p);
+    const size_t desde = i == std::string::npos ? 0 : i + 1;
+    return texto.substr(desde, f == std::string::npos ? std::string::npos : f - desde);
+}
+
+double numero(const std::string &texto, const std::string &clave)
+{
+    const std::string l = linea(texto, clave);
+    return l.empty() ? -1 : atof(l.c_str());
+}
+
+double carga()
+{
+    double l[1] = {0};
+    return getloadavg(l, 1) == 1 ? l[0] : -1;
+}
+
+// Copies the drive's tree o into d, its programs (usr/VELK/win32) linked
+// to the build's rather than copied.
+void copia_unidad(const fs::path &o, const fs::path &d)
+{
+    for (auto i = fs::recursive_directory_iterator(o); i != fs::recursive_directory_iterator(); ++i) {
+        const fs::path rel = fs::relative(i->path(), o), destino = d / rel;
+        if (i->is_directory()) {
+            fs::create_directories(destino);
+            if (rel == fs::path("usr/VELK/win32")) {
+                for (const auto &p : fs::directory_iterator(i->path()))
+                    fs::create_symlink(fs::absolute(p.path()), destino / p.path().filename());
+                i.disable_recursion_pending();
+            }
+        } else {
+            fs::copy_file(i->path(), destino, fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+void aim(const char *que, double medido, double objetivo, const char *unidad = "s")
+{
+    printf("  %-36s %10.2f %s   (aim: under %.0f %s)\n", que, medido, unidad, objetivo, unidad);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    int rejilla = 22, pisos = 20, pantallas = 20, nucleos = 8;
+    std::string hilos;
+    bool conserva = false;
+    for (int i = 1; i < argc; i++) {
+        int *v = nullptr;
+        const char *a = argv[i];
+        const char *igual = strchr(a, '=');
+        const std::string nombre = igual != nullptr ? std::string(a, (size_t)(igual - a)) : std::string(a);
+        if (nombre == "--rejilla") v = &rejilla;
+        else if (nombre == "--pisos") v = &pisos;
+        else if (nombre == "--pantallas") v = &pantallas;
+        else if (nombre == "--nucleos") v = &nucleos;
+        else if (nombre == "--hilos" && igual != nullptr) hilos = igual + 1;
+        else if (nombre == "--conserva" && igual == nullptr) conserva = true;
+        else {
+            fprintf(stderr, "uso: camino_bench [--rejilla=N] [--pisos=N] [--pantallas=N] [--nucleos=N] [--hilos=N] [--conserva]\n");
+            return 2;
+        }
+        if (v != nullptr) {
+            if (igual == nullptr || atoi(igual + 1) < 0) {
+                fprintf(stderr, "camino_bench: %s sin valor\n", a);
+                return 2;
+            }
+            *v = atoi(igual + 1);
+        }
+    }
+    // the cores the steps run on: the first nucleos of those the benchmark may use
+    cpu_set_t propios, pasos;
+    CPU_ZERO(&pasos);
+    int disponibles = 0;
+    if (sched_getaffinity(0, sizeof propios, &propios) == 0)
+        for (int c = 0; c < CPU_SETSIZE; c++)
+            if (CPU_ISSET(c, &propios) && (nucleos <= 0 || disponibles < nucleos)) {
+                CPU_SET(c, &pasos);
+                disponibles++;
+            }
+    const cpu_set_t *en = disponibles > 0 ? &pasos : nullptr;
+
+    char plantilla[] = "/tmp/velk_caminoXXXXXX";
+    if (mkdtemp(plantilla) == nullptr) return 2;
+    const fs::path raiz = plantilla, c = raiz / "C", w = c / "usr/VELK/win32";
+    copia_unidad(fs::path(VELK_UNIDAD_CONSTRUIDA) / "C", c);
+    setenv("VELK_RAIZ", raiz.c_str(), 1);
+    setenv("VELK_VENTANAS", "headless", 1);
+    setenv("VELKTEST", "1", 1);
+    if (!hilos.empty()) setenv("VELK_GALEND_HILOS", hilos.c_str(), 1);
+    if (chdir(c.c_str()) != 0) return 2;
+    const double cargaAntes = carga();
+
+    bool bien = true;
+    const corrida_t escrita = corre(OBRAGRANDE,
+                                    {OBRA, "--rejilla=" + std::to_string(rejilla), "--pisos=" + std::to_string(pisos),
+                                     "--pantallas=" + std::to_string(pantallas)},
+                                    raiz / "obragrande.txt", nullptr);
+    if (escrita.codigo != 0) {
+        fprintf(stderr, "camino_bench: obragrande ended with %d: %s\n", escrita.codigo,
+                lee(raiz / "obragrande.txt").c_str());
+        return 1;
+    }
+    obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+
+    corrida_t paso[5];
+    std::string salidas[5];
+    // every step run even after one fails (the column step needs only the
+    // solver's files): its figures and its failure both shown
+    for (int i = 0; i < 5 && (bien || i > 2); i++) {
+        const fs::path salida = raiz / (std::string(PASOS[i]) + ".txt");
+        paso[i] = corre((w / PASOS[i]).string(), {}, salida, en);
+        salidas[i] = lee(salida);
+        if (paso[i].codigo != 0) {
+            fprintf(stderr, "camino_bench: %s ended with %d:\n%s\n%s\n", PASOS[i], paso[i].codigo,
+                    salidas[i].substr(salidas[i].size() > 2000 ? salidas[i].size() - 2000 : 0).c_str(),
+                    lee(c / "usr/VELK/BRALDEN/ERR_TEST.LST").c_str());
+            bien = false;
+        }
+    }
+    const std::string listado = lee(c / "usr/VELK/FRONT/GALEND.LST");
+    corrida_t drumel;
+    std::string registro;
+    if (bien) {
+        drumel = corre((w / "drumel").string(), {}, raiz / "drumel.txt", en);
+        registro = lee(c / "usr/VELK/TEMPORAL/CALCULO.LOG");
+        if (drumel.codigo != 0 || registro.find("fin\t0") == std::string::npos) {
+            fprintf(stderr, "camino_bench: DRUMEL ended with %d: %s\n", drumel.codigo, registro.c_str());
+            bien = false;
+        }
+    }
+    // GALEND again on one thread, on the same cores, for the single-thread
+    // figure beside (its files then hold the one-thread run's last bits)
+    corrida_t galend1;
+    std::string listado1;
+    if (paso[2].codigo == 0) {
+        setenv("VELK_GALEND_HILOS", "1", 1);
+        galend1 = corre((w / "galend").string(), {}, raiz / "galend1.txt", en);
+        listado1 = lee(c / "usr/VELK/FRONT/GALEND.LST");
+        if (hilos.empty()) unsetenv("VELK_GALEND_HILOS");
+        else setenv("VELK_GALEND_HILOS", hilos.c_str(), 1);
+        if (galend1.codigo != 0) {
+            fprintf(stderr, "camino_bench: GALEND on one thread ended with %d\n", galend1.codigo);
+            bien = false;
+        }
+    }
+    const double cargaDespues = carga();
+
+    printf("camino_bench: %d x %d columns on 6 m, %d storeys, %d shear walls, one-way joist floors; %d cores%s%s\n",
+           rejilla, rejilla, pisos, pantallas, disponibles, hilos.empty() ? "" : ", GALEND threads ", hilos.c_str());
+    printf("  load (1 min) before %.1f, after %.1f, on %ld online cores\n", cargaAntes, cargaDespues,
+           sysconf(_SC_NPROCESSORS_ONLN));
+    printf("  job written by obragrande in %.2f s\n", escrita.segundos);
+    printf("  model: %s\n", linea(salidas[0], "Modelo: ").c_str());
+    printf("  GALEND: DOFs %s\n", linea(listado, "Grados de libertad: ").c_str());
+    printf("          %s\n", linea_con(listado, "Elementos: ").c_str());
+    printf("          BLAS %s\n", linea(listado, "BLAS: ").c_str());
+    printf("          threads %s (asked: %s)\n", linea(listado, "Hilos: ").c_str(),
+           linea(listado, "Hilos pedidos: ").c_str());
+    printf("          CHOLMOD's peak %s\n", linea(listado, "Memoria de CHOLMOD: ").c_str());
+    printf("  KIRVO: %s\n", linea_con(salidas[3], "barras de vigas").c_str());
+    printf("  step                 time          peak memory\n");
+    double suma = 0, pico = 0;
+    for (int i = 0; i < 5; i++) {
+        suma += paso[i].segundos;
+        pico = std::max(pico, paso[i].pico_MB);
+        printf("  %-8s %8.2f s  %10.1f MB   exit %d\n", PASOS[i], paso[i].segundos, paso[i].pico_MB, paso[i].codigo);
+    }
+    printf("  GALEND's phases: reading %.2f s, assembly %.2f s, analysis %.2f s, factorisation %.2f s, "
+           "right-hand sides %.2f s, modes %.2f s\n",
+           numero(listado, "Tiempo de lectura: "), numero(listado, "Tiempo de ensamblaje: "),
+           numero(listado, "Tiempo de analisis: "), numero(listado, "Tiempo de factorizacion: "),
+           numero(listado, "Tiempo de resolucion: "), numero(listado, "Tiempo de modos: "));
+    if (rejilla >= 44) {
+        aim("factorisation", numero(listado, "Tiempo de factorizacion: "), 10);
+        aim("40 right-hand sides", numero(listado, "Tiempo de resolucion: "), 2);
+        aim("12 modes", numero(listado, "Tiempo de modos: "), 20);
+        aim("GALEND", paso[2].segundos, 30);
+        aim("peak memory of a step", pico / 1024, 4, "GB");
+    } else {
+        aim("GALEND", paso[2].segundos, 10);
+        aim("KONDRA", paso[4].segundos, 20);
+        aim("the steps one after the other", suma, 60);
+    }
+    if (paso[2].codigo == 0)
+        printf("  GALEND on one thread: %.2f s, %.1f MB (factorisation %.2f s, right-hand sides %.2f s, modes %.2f s)\n",
+               galend1.segundos, galend1.pico_MB, numero(listado1, "Tiempo de factorizacion: "),
+               numero(listado1, "Tiempo de resolucion: "), numero(listado1, "Tiempo de modos: "));
+    if (bien) {
+        aim("the whole road through DRUMEL", drumel.segundos, 60);
+        aim("DRUMEL's own share", std::max(0.0, drumel.segundos - suma), 1);
+    } else {
+        printf("  the road did not end: no DRUMEL figure\n");
+    }
+    std::error_code ec;
+    if (conserva) printf("  drive kept: %s\n", raiz.c_str());
+    else if (chdir("/") == 0) fs::remove_all(raiz, ec);
+    return bien ? 0 : 1;
+}
