@@ -15,10 +15,12 @@ gives one misbehaviour, per file name:
   --corto NAME           send NAME with its full length but half its bytes
   --redirige NAME=URL    answer 302 to URL for NAME
   --lento NAME=S         wait S seconds before answering NAME
+  --tls CERT,KEY         HTTPS with that certificate and key (PEM files)
 """
 import argparse
 import base64
 import os
+import ssl
 import sys
 import threading
 import time
@@ -45,6 +47,7 @@ def main():
     a.add_argument("--corto", action="append", default=[])
     a.add_argument("--redirige", action="append")
     a.add_argument("--lento", action="append")
+    a.add_argument("--tls")
     o = a.parse_args()
     estados = {k: int(v) for k, v in pares(o.estado).items()}
     redirige = pares(o.redirige)
@@ -112,6 +115,11 @@ def main():
 
     srv = HTTPServer(("127.0.0.1", 0), Manejador)
     srv.timeout = 0.2
+    if o.tls:
+        cert, _, key = o.tls.partition(",")
+        ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        ctx.load_cert_chain(cert, key)
+        srv.socket = ctx.wrap_socket(srv.socket, server_side=True)
     tmp = o.puerto_fichero + ".tmp"
     with open(tmp, "w") as f:
         f.write(str(srv.server_address[1]))

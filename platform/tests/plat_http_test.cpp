@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include "plat_http_servidor.h"
@@ -171,4 +172,26 @@ TEST(Http, CredencialesTrasUn401)
     EXPECT_EQ(plat_http_get((s.base() + "indice.txt").c_str(), p, &r), PLAT_HTTP_ESTADO);
     EXPECT_EQ(r.estado, 401);
     EXPECT_EQ(cuerpo, "");
+}
+
+// HTTPS: a server whose certificate no authority of the system signed is
+// refused before any byte of the body is taken.
+TEST(Http, CertificadoNoFiableSeRechaza)
+{
+    Carpeta c;
+    c.pon("indice.txt", "99act1ab.exe\n");
+    const std::string cert = (c.raiz / "cert.pem").string(), clave = (c.raiz / "clave.pem").string();
+    const std::string orden = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" + clave +
+                              "' -out '" + cert + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    ServidorParches s(c.servida.string(), {"--tls", cert + "," + clave});
+    ASSERT_GT(s.puerto(), 0);
+    std::string cuerpo;
+    plat_http_respuesta r;
+    EXPECT_EQ(plat_http_get(("https://127.0.0.1:" + std::to_string(s.puerto()) + "/patches/indice.txt").c_str(),
+                            peticion(&cuerpo), &r),
+              PLAT_HTTP_CONEXION);
+    EXPECT_EQ(cuerpo, "");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
 }
