@@ -8,10 +8,12 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "plat_http_servidor.h"
@@ -344,6 +346,39 @@ TEST_F(Brenic, SoloDesdeSuCopia)
     EXPECT_NE(r.codigo, 0);
     EXPECT_TRUE(s.registro().empty());
     EXPECT_EQ(marcas(), "");
+}
+
+// The installed client started by its starter: FENDRO copies it and its
+// catalog to c:\temp and starts the copy, which applies the patch.
+TEST_F(Brenic, ArrancadoPorSuArrancador)
+{
+    fs::remove_all(unidad.en("temp"));
+    fs::create_directories(unidad.en("usr/VELK/win32"));
+    fs::copy_file(BRENIC_PROGRAMA, unidad.en("usr/VELK/win32/brenic"));
+    for (int k = 1; k <= 8; k++) {
+        const std::string n = "BRENIC.t0" + std::to_string(k);
+        fs::copy_file(fs::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/modem" / n, unidad.en("usr/VELK/modem/" + n));
+    }
+    indice("99act1ab.exe\n");
+    parche("99act1ab.exe", "99.1.b");
+    ServidorParches s(servida().string());
+    unidad.pon("VELK_PARCHES_URL", "http://127.0.0.1:" + std::to_string(s.puerto()));
+    EntornoPrueba e("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_sesion(unidad, si_y_si(), FENDRO_PROGRAMA, {}, {});
+    EXPECT_EQ(r.codigo, 0);
+    // the client runs on its own: its end is its private folder gone
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto hecho = [&] {
+        if (version() != "99.1.b\r\n") return false;
+        for (auto &f : fs::directory_iterator(unidad.en("temp")))
+            if (f.is_directory()) return false;
+        return true;
+    };
+    while (!hecho() && std::chrono::steady_clock::now() < fin) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(version(), "99.1.b\r\n");
+    EXPECT_EQ(marcas(), "99act1ab.exe\n");
+    EXPECT_TRUE(fs::exists(unidad.en("temp/BRENIC.exe")));
 }
 
 } // namespace
