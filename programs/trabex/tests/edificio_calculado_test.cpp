@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "dlgport.h"
+#include "formato.h"
 #include "laj.h"
 #include "obcmb.h"
 #include "obrapath.h"
@@ -367,6 +368,108 @@ TEST_P(EdificioCalculado, SeEntraSeCalculaYSusResultadosSonLosDeLaMano)
     EXPECT_NEAR(lineas_x, mano_x, 0.05 * mano_x);
     // the lines along y (parallel to the joists) carry little but themselves
     EXPECT_LT(cargas[2], 0.2 * cargas[3]);
+}
+
+// The results rows on the building calculated from TRABEX, reached as a
+// user reaches them, with no internal error: "Dimensionar" on a column,
+// "Modif. arm." and "Errores" on the interior beam, the beams' measurement,
+// the beam listing, the column listing of the column-entry mode; the job
+// saved.  Back from the calculation the beam errors list the flat beams
+// that cannot carry.  The job TRABEX leaves keeps its results: a later
+// start lists the same beams and columns.
+TEST_P(EdificioCalculado, LasFilasDeResultadosMuestranLaObraCalculada)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ResultadoSesion r = corre(edificio(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    ResultadoSesion c = calcula(GetParam());
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+
+    auto listados = [](GuionSesion &g) {
+        // the beam listing: every group, to a file, "Listar"
+        g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 2);
+        g.clic_item(238, 1).clic_item(238, 13).clic_aceptar(238);
+        g.clic_aceptar(-1);
+    };
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 15.0, 30.0).zona(0, 16);
+    g.registro(en_menu(1)).menu(20, 51).clic_en_planta(0.0, 0.0).clic_cancelar(4173);   // P1's reinforcement
+    g.registro(en_menu(1)).menu(7, 1517).clic_en_planta(2.5, 5.0);                      // the interior beam
+    g.clic_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS);
+    g.tecla_item(DLGP_DIALOGO, DLGP_PRIMER_OBJETO + obj_BARRAS, PLAT_VK_ESCAPE);
+    g.registro(en_menu(1)).menu(10, 40).clic_en_planta(2.5, 5.0).clic_cancelar(211);   // its errors
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 3).clic_aceptar(-1);   // the beams' measurement
+    listados(g);
+    g.registro(en_menu(1)).menu(3, 34);   // "Guardar"
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s = por_lanzador(g, GetParam());
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.ficheros[ERRORES], "") << s.ficheros[MENSAJES];
+    const std::string &m = s.ficheros[MENSAJES];
+    EXPECT_EQ(m.find("no avanza"), std::string::npos) << m;
+    EXPECT_EQ(m.find("OPCVIGAS"), std::string::npos) << m;
+    EXPECT_EQ(m.find("no tiene resultados de vigas"), std::string::npos) << m;
+    // back from the calculation the beam errors name the flat beams that
+    // cannot carry a 5 m joist bay: short of top steel at their ends, the
+    // interior line's webs crushed
+    const size_t e1 = m.find("Errores de armado del grupo 1:");
+    ASSERT_NE(e1, std::string::npos) << m;
+    const std::string g1 = m.substr(e1, m.find("Errores de armado del grupo 2:", e1) - e1);
+    for (const char *t : {"Alineacion 1:", "Alineacion 2:", "Alineacion 3:", "Viga 1: Armadura superior insuficiente en el extremo izquierdo",
+                          "Viga 2: Armadura superior insuficiente en el extremo derecho", "Compresion excesiva en el alma"})
+        EXPECT_NE(g1.find(t), std::string::npos) << t << "\n" << g1;
+    // the beams' measurement: bars and stirrups
+    const std::string mvg = fichero("\\SESIONES\\DATOS\\NUEVA.mvg");
+    const size_t t = mvg.find("Total obra");
+    ASSERT_NE(t, std::string::npos) << mvg;
+    double neg = 0, pos = 0, montaje = 0, piel = 0, estribos = 0, total = 0;
+    ASSERT_EQ(sscanf(mvg.c_str() + t + strlen("Total obra"), "%lf %lf %lf %lf %lf %lf", &neg, &pos, &montaje, &piel, &estribos, &total), 6)
+        << mvg.substr(t, 120);
+    EXPECT_GT(neg, 0.0);
+    EXPECT_GT(pos, 0.0);
+    EXPECT_GT(estribos, 0.0) << mvg;
+    EXPECT_NEAR(total, neg + pos + montaje + piel + estribos, 0.15);
+    // the beam listing: each group's frames, each span with its clear
+    // length and its section
+    const std::filesystem::path lja = unidad.en("usr/VELK/BRALDEN/NUEVA.LJA");
+    const std::string listado = UnidadPrueba::lee(lja);
+    for (int k = 1; k <= 6; k++) {
+        char cab[48];
+        snprintf(cab, sizeof cab, "PORTICO %d  (grupo 1)", k);
+        EXPECT_NE(listado.find(cab), std::string::npos) << cab;
+    }
+    int vanos = 0;
+    for (size_t i = 0; (i = listado.find("Luz   4.70 m   Rectangular             40x25 cm", i)) != std::string::npos; i++) vanos++;
+    EXPECT_GE(vanos, 12) << listado;
+
+    // The job as TRABEX left it, reopened: calculated, its columns designed
+    // with bars, and a later start lists the same beams.
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(NUEVA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    EXPECT_TRUE(vdefObra.calculada);
+    EXPECT_TRUE(vdefObra.con_resultados);
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t *p = &vdefObra.pilar[i];
+        SCOPED_TRACE(p->ref);
+        for (uint16_t k = 0; k < obtramo_num_tramos(p); k++) {
+            const tramo_result_t *x = obtramo_resultado(p, k);
+            ASSERT_NE(x, nullptr) << k;
+            EXPECT_GE(x->rr.esq.numBarras, 4);
+        }
+    }
+    obra_libera(&vdefObra);
+    std::filesystem::remove(lja);
+    GuionSesion otra;
+    listados(otra);
+    otra.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion o = por_lanzador(otra, GetParam());
+    EXPECT_EQ(o.ficheros[ERRORES], "") << o.ficheros[MENSAJES];
+    EXPECT_EQ(o.ficheros[MENSAJES].find("no avanza"), std::string::npos) << o.ficheros[MENSAJES];
+    EXPECT_EQ(UnidadPrueba::lee(lja), listado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, EdificioCalculado, ::testing::Values("headless", "x11"));
