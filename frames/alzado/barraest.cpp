@@ -139,7 +139,9 @@ static void be_AgrupaTextos(const barraest_t *be, std::vector<auxtexto> &grupos)
             for (auxtexto &g : grupos) {
                 if (g.posicion != pos) continue;
                 if (g.es_cerco != es_cerco) {
-                    const BOOL distinta = FALSO;   // one position, hoop and leg
+                    // bars not numbered yet (a design's hoops and legs) go
+                    // by their kind; one numbered position, hoop and leg, is wrong
+                    const BOOL distinta = pos == BE_SIN_POSICION;
                     ASERTO_TEXTO(distinta, "auxtxtpos->posicion != pos");
                     continue;
                 }

@@ -102,6 +102,36 @@ TEST_F(BarraEstribo, PositionMarksWidenTheWordsOfOneAndTwoDigits)
     }
 }
 
+// A design's stirrups come drawn but not numbered: a hoop and a leg, both
+// without a position, are two groups by their kind, with no internal error
+// (a numbered position that is a hoop and a leg at once still is one).
+TEST_F(BarraEstribo, AHoopAndALegNotNumberedAreTwoGroups)
+{
+    struct estribo *s = estribo(0, 0.2, 2.0);
+    forma(s, 0.2);
+    s->barra = (struct datos_barra *)mem_realloc(s->barra, 2 * sizeof(struct datos_barra));
+    s->numBarras = 2;
+    struct datos_barra &rama = s->barra[1];
+    rama = s->barra[0];
+    rama.numPuntos = 8;
+    rama.punto = (struct punto *)mem_calloc(8, sizeof(struct punto));
+    for (int k = 0; k < 8; k++) rama.punto[k] = s->barra[0].punto[k];
+    std::vector<std::string> t;
+    const std::vector<std::string> cajas = prueba_informes([&] {
+        crea();
+        t = textos(0);
+    });
+    EXPECT_TRUE(cajas.empty()) << cajas[0];
+    EXPECT_EQ(t, (std::vector<std::string>{"12x1e8+1r8" + separacion(0.15)}));
+    // the same two numbered alike are reported
+    est_Destruir(e);
+    e = nullptr;
+    s->barra[0].posicion = s->barra[1].posicion = 4;
+    const std::vector<std::string> mal = prueba_informes([&] { crea(); });
+    ASSERT_FALSE(mal.empty());
+    EXPECT_NE(mal[0].find("auxtxtpos->posicion != pos"), std::string::npos) << mal[0];
+}
+
 TEST_F(BarraEstribo, ShapesAreRepeatedAtTheSpacingAndGoWithASpacingChange)
 {
     struct estribo *s = estribo(0, 0.2, 2.0);
