@@ -51,8 +51,8 @@ void pln_plano_de_planta_inicio(void)
     if (pl != NULL) ope_graba_planta(pl, CIERTO, CIERTO);
     const sp_servicios_t *sv = sp_servicios();
     if (sv->lee_capas_usuario != NULL) {
-        s_capasPlanta = sv->lee_capas_usuario(TIPO_PLANO_PLANTA);
-        s_capasReplanteo = sv->lee_capas_usuario(TIPO_PLANO_REPLANTEO);
+        s_capasPlanta = sv->lee_capas_usuario(PLANO_PLANTA);
+        s_capasReplanteo = sv->lee_capas_usuario(PLANO_REPLANTEO);
     }
     sp_pon_capas(s_capasPlanta, s_capasReplanteo);
 }
@@ -207,7 +207,7 @@ static BOOL crea_carpeta(const char *carpeta)
 int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
 {
     if (!crea_carpeta(carpeta)) return -1;
-    plano_t plano;
+    defplano_planta_t plano;
     sp_plano_por_defecto(&plano);
     int16_t fallos = 0;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {   // the foundation's group 0 among them
@@ -232,7 +232,7 @@ int16_t sp_planos_planta_actual(planta_uni_t *planta, int32_t divEscala)
         di_DlogError("#1993#", 0, (int)g, carpeta);
         return 0;
     }
-    plano_t plano;
+    defplano_planta_t plano;
     sp_plano_por_defecto(&plano);
     if (!sp_escribe_planta(planta, &vdefObra, &plano, divEscala, fpl, dxf)) {
         di_DlogError("#1993#", 0, (int)g, carpeta);

@@ -56,9 +56,6 @@ struct planta_uni_t;
 struct array_t;
 struct aliviga_t;
 
-#define PRG_TRABEX_ENVOLVENTES 12
-#define PRG_TRABEX_ETIQUETAS 13
-
 #define SEL_GRUPO_TODOS 0
 #define SEL_GRUPO_NINGUNO 1
 #define SEL_GRUPO_VARIOS 2

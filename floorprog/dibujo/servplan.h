@@ -9,14 +9,16 @@
 // does not happen, a name it would give is absent.
 //
 // Records declared here for those subsystems, in the order of their members:
-//   plano_t      a floor-plan plan type: per drawing element its switch with
-//                its line thicknesses (grades 0..4) and text sizes (0..4);
+//   defplano_planta_t  a floor plan definition: per drawing element its
+//                switch with its line thicknesses (grades 0..4) and text
+//                sizes (0..4);
 //   replanteo_t  the setting-out options of a setting-out plan type;
 //   capas_plano_t  the layer table of a plan kind (opaque, the environment's).
 #pragma once
 
 #include <cstdint>
 
+#include "planos.h"   // plan kinds, program kinds, composition modes
 #include "plat_base.h"
 
 struct vplan_salida_t;
@@ -27,14 +29,6 @@ struct portico;
 struct punto_t;
 struct lista_t;
 typedef struct capas_plano_t capas_plano_t;
-
-#define TIPO_PLANO_PLANTA 1      // plan kind of floor plans
-#define TIPO_PLANO_REPLANTEO 4   // plan kind of setting-out plans
-
-#define PRG_TRABEX 3
-#define BATCH_NO 0
-#define BATCH_COMPONER 1
-#define BATCH_IMPRIMIR 2
 
 #define ABASE_PLANO 0
 #define ABASE_TABLA 1
@@ -50,7 +44,7 @@ typedef struct plano_elemento_t {
     int16_t tamanyo, tamanyo2, tamanyo3;
 } plano_elemento_t;
 
-typedef struct plano_t {
+typedef struct defplano_planta_t {
     plano_elemento_t pilares, ejes, rayado, referencia, vigas, int_desc, int_celosia, articulaciones, dimensiones,
         ref_brochales, ref_porticos, ejes_uni, ejes_reti, graf_losas, graf_huecos, num_y_tram, canto, desnivel,
         punzonamiento, cortantes, momentos, long_vig, lin_maciz, barras, barras_diam, barras_ltotal, barras_lextr;
@@ -71,7 +65,7 @@ typedef struct plano_t {
     plano_elemento_t cargas, cargas_puntuales, cargas_lineales, cargas_superficiales;
     int16_t desnivel_o_cota;                           // 1 level differences, 0 absolute levels
     struct replanteo_t *pl_replanteo;                  // setting-out plan types only
-} plano_t;
+} defplano_planta_t;
 
 typedef struct replanteo_t {
     int16_t por_grupo;
@@ -86,9 +80,6 @@ typedef struct replanteo_t {
 } replanteo_t;
 
 /* ---------------------------------------------------------------- beam sheets */
-
-#define PLANO_ENVOL_VIGAS 18   // plan kind of the beam-envelope sheets
-#define PLANO_ETIQ_VIGAS 19    // plan kind of the beam-label sheets
 
 // The envelope options of a beam-envelope sheet, in the order of its fields
 // (text sizes and thickness grades 0..4).
@@ -110,7 +101,7 @@ typedef struct opciones_etiquetas_t {
 // The floor-plan part of the main program's callbacks, handed to the plans
 // environment: a run of floor-plan sheets starts and ends, each sheet.
 typedef int16_t (*sp_plano_de_planta_t)(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
-                                        plano_t *plano, double divEscala, int16_t dxf, int16_t conCosmetica,
+                                        defplano_planta_t *plano, double divEscala, int16_t dxf, int16_t conCosmetica,
                                         BYTE hipotesis);
 typedef struct fnc_planos_t {
     sp_plano_de_planta_t plano_de_planta;
@@ -155,8 +146,8 @@ typedef struct sp_servicios_t {
     // slab results: reinforcement and punching, floor reinforcements, joist
     // moments and shears of a one-way panel (into the drawing lists)
     void (*dibuja_armados)(struct vplan_salida_t *salida, struct planta_uni_t *planta, const BYTE *plumas,
-                           const plano_t *plano, int16_t e, int32_t divEscala);
-    void (*dibuja_refuerzos)(struct planta_uni_t *planta, const BYTE *plumas, const plano_t *plano,
+                           const defplano_planta_t *plano, int16_t e, int32_t divEscala);
+    void (*dibuja_refuerzos)(struct planta_uni_t *planta, const BYTE *plumas, const defplano_planta_t *plano,
                              int32_t divEscala);
     void (*textos_panyo)(struct panyo_t *panyo, const BYTE *plumas);
     // the base reinforcement table of a floor sheet, appended to its note
