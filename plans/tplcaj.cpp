@@ -82,10 +82,13 @@ BOOL tpl_dimensiones_cajetin(const char *nombre, double *ancho, double *alto)
     return CIERTO;
 }
 
-// Metres to the file's integers, truncated toward zero; FALSO when it does not fit.
+// Metres to the file's integers, truncated toward zero; FALSO when it does
+// not fit.  A size read from the file (n / 10000) often gives n - 1e-12 when
+// multiplied back: the truncation allows for that rounding, so that a size
+// read and written again keeps its integer.
 static BOOL a_entero(double m, int32_t *v)
 {
-    double x = std::trunc(m * 10000.);
+    double x = std::trunc(m * 10000. + 1e-6);
     if (!std::isfinite(x) || x <= 0. || x > INT32_MAX)
         return FALSO;
     *v = (int32_t)x;

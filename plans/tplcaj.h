@@ -23,6 +23,9 @@
 //   negative size is refused the same way: it cannot frame a sheet.
 // - the size file is written anew in place; here through a temporary file of
 //   the folder renamed over it, so a stop never leaves a half-written one.
+// - the size is written truncated toward zero, so that a size read from the
+//   file (n / 10000) and written again often loses 0.0001 m through the
+//   rounding of the product; here the truncation allows 1e-6 of the unit.
 // - moving the drawing aside while it is replaced "must succeed" (a failed
 //   check); here a failed move refuses the creation and touches nothing.
 // - a name from the folder listing is used as it comes; here a name that is

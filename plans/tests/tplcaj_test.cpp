@@ -64,6 +64,13 @@ TEST_F(Cajetines, FicheroDeTamanyo)
     ASSERT_TRUE(tpl_dimensiones_cajetin("B", &w, &h));
     EXPECT_DOUBLE_EQ(w, 0.1234);
     EXPECT_DOUBLE_EQ(h, 0.5);
+    // Every size read and written again keeps its integers.
+    for (int32_t n : {1233, 1234, 3, 47, 2147483647}) {
+        UnidadPrueba::escribe(en("R.CAJ"), enteros(n, n));
+        ASSERT_TRUE(tpl_dimensiones_cajetin("R", &w, &h));
+        ASSERT_TRUE(tpl_graba_dimensiones_cajetin("R", w, h));
+        EXPECT_EQ(UnidadPrueba::lee(en("R.CAJ")), enteros(n, n)) << n;
+    }
     // Sizes the file cannot hold and names no path may be built from.
     EXPECT_FALSE(tpl_graba_dimensiones_cajetin("C", 0., 0.1));
     EXPECT_FALSE(tpl_graba_dimensiones_cajetin("C", 1e7, 0.1));
