@@ -7,7 +7,8 @@
 // job's plan-type lists (a 32-bit number, 0 to NUM_TIPOS_PLANO - 1) and key
 // every table of the environment kept by plan kind; program kinds 1 to 14
 // name the caller of a plans entry and the rules of its callback table
-// (fncplano.h).  Header only.
+// (fncplano.h); the group selection kinds of the beam-sheet plans.  Header
+// only.
 #pragma once
 
 /* ---------------------------------------------------------------- plan kinds */
@@ -61,3 +62,10 @@
 #define BATCH_NO 0         // interactive
 #define BATCH_COMPONER 1   // compose without dialog
 #define BATCH_IMPRIMIR 2   // print
+
+/* ---------------------------------------------------------------- group selections */
+
+// How the frames of a group are chosen in a beam-sheet plan.
+#define SEL_GRUPO_TODOS 0     // every frame
+#define SEL_GRUPO_NINGUNO 1   // none
+#define SEL_GRUPO_VARIOS 2    // the frames listed

@@ -619,7 +619,7 @@ int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *p
         if ((replanteo != NULL && replanteo->numeracion_vigas) || (replanteo == NULL && P(h, 9))) {
             fpx_activa_elemento(salida, 9, 9, plumas);
             if (et->nombres_tramos != NULL)
-                et->nombres_tramos(planta, replanteo != NULL ? replanteo->tipo_replanteo : 0, rotulos,
+                et->nombres_tramos(planta, replanteo != NULL && replanteo->numero != UINT16_MAX ? replanteo->numero : 0, rotulos,
                                    replanteo != NULL, divEscala);
             textos(h, 9);
         }

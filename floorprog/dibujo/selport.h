@@ -56,9 +56,6 @@ struct planta_uni_t;
 struct array_t;
 struct aliviga_t;
 
-#define SEL_GRUPO_TODOS 0
-#define SEL_GRUPO_NINGUNO 1
-#define SEL_GRUPO_VARIOS 2
 
 #define SELPORT_ESCALA_ENVOLVENTES 100
 #define SELPORT_ESCALA_ETIQUETAS 75

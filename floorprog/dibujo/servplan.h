@@ -12,13 +12,13 @@
 //   defplano_planta_t  a floor plan definition: per drawing element its
 //                switch with its line thicknesses (grades 0..4) and text
 //                sizes (0..4);
-//   replanteo_t  the setting-out options of a setting-out plan type;
 //   capas_plano_t  the layer table of a plan kind (opaque, the environment's).
 #pragma once
 
 #include <cstdint>
 
 #include "planos.h"   // plan kinds, program kinds, composition modes
+#include "tplrepl.h"   // the setting-out options replanteo_t
 #include "plat_base.h"
 
 struct vplan_salida_t;
@@ -67,17 +67,6 @@ typedef struct defplano_planta_t {
     struct replanteo_t *pl_replanteo;                  // setting-out plan types only
 } defplano_planta_t;
 
-typedef struct replanteo_t {
-    int16_t por_grupo;
-    int16_t primero, ultimo;
-    int32_t divEscala;
-    int16_t medicion_forjados, unidades, decimales;
-    int32_t valor;
-    int16_t pilares, ref_pilares, dim_pilares, pos_pilares, punto_fijo_pilares, contornos_y_huecos, dim_huecos,
-        pos_huecos, pos_contornos, vigas, ref_brochales, ref_porticos, numeracion_vigas, dim_vigas, desniveles,
-        espesores, secciones, lineas_acotacion, filos_vigas;
-    int16_t tipo_replanteo;                            // 0-based number of the setting-out plan type
-} replanteo_t;
 
 /* ---------------------------------------------------------------- beam sheets */
 
