@@ -172,13 +172,15 @@ BOOL tlec_double(tpl_lector_t *l, double *v, const char *que)
     if (l->fallo)
         return FALSO;
     salta_separadores(l, CIERTO);
-    char buf[64];
+    char buf[512];
     size_t k = 0;
     while (k < sizeof buf - 1 && car(l) >= 0 && strchr("+-.0123456789eE", car(l)) != NULL) {
         buf[k++] = (char)car(l);
         avanza(l);
     }
     buf[k] = '\0';
+    if (car(l) >= 0 && strchr("+-.0123456789eE", car(l)) != NULL)
+        return tlec_falla(l, "%s demasiado largo", que);
     char *fin = NULL;
     double x = k > 0 ? strtod(buf, &fin) : 0.;
     if (k == 0 || fin == NULL || *fin != '\0' || !std::isfinite(x))
