@@ -13,6 +13,7 @@
 #include "mensajes.h"
 #include "obra.h"
 #include "obranom.h"
+#include "oprearfo.h"
 #include "obrapath.h"
 #include "ope.h"
 #include "planta.h"
@@ -36,12 +37,11 @@ static capas_plano_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
 
 static void fin_y_salir(int16_t codigo) { pln_fin_destruir_y_salir(codigo); }
 
-void sp_tabla_planos(fnc_planos_t *fnc)
+fncPlantas_t *sp_tabla_planos(void)
 {
-    fnc->plano_de_planta = pln_plano_de_planta;
-    fnc->fin_destruir_y_salir = fin_y_salir;
-    fnc->inicio = pln_plano_de_planta_inicio;
-    fnc->fin = pln_plano_de_planta_fin;
+    return fncplano_crea_fnc_plantas(pln_plano_de_planta_inicio, pln_plano_de_planta_fin, NULL, NULL, NULL, NULL,
+                                     NULL, NULL, NULL, NULL, NULL, NULL, pln_aceros_de_armaduras_predeterminadas,
+                                     fin_y_salir, pln_plano_de_planta);
 }
 
 void pln_plano_de_planta_inicio(void)
@@ -91,20 +91,20 @@ int16_t sp_planos(int16_t entrar, int16_t modo, planta_uni_t *planta)
     for (int32_t p = 1; p <= numPlantas; p++) nombrePlanta[p] = obra_nombre_planta(obra, (uint16_t)p);
     char *carpetaDatos = opath_fichero_dat(uni_nombreObra, NULL);
     char *carpetaObra = opath_fichero_q8p(uni_nombreObra, NULL);
-    fnc_planos_t fnc;
-    sp_tabla_planos(&fnc);
+    fncPlantas_t *fnc = sp_tabla_planos();
     const char *texto = obra->nombre != NULL ? obra->nombre : "";
     int16_t r = 0;
     if (entrar) {
         if (sv->selecciona_planos != NULL)
             sv->selecciona_planos(obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
-                                  PRG_TRABEX, carpetaDatos, modo, carpetaObra, &fnc);
+                                  PRG_TRABEX, carpetaDatos, modo, carpetaObra, fnc);
     } else if (sv->vuelve_de_planos_de_vigas != NULL && sv->vuelve_de_planos_de_vigas(FALSO)) {
         if (planta != NULL) ope_graba_planta(planta, CIERTO, CIERTO);
         if (sv->continua_planos != NULL)
             r = sv->continua_planos(obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
-                                    PRG_TRABEX, carpetaDatos, modo, carpetaObra, &fnc);
+                                    PRG_TRABEX, carpetaDatos, modo, carpetaObra, fnc);
     }
+    mem_free(fnc);
     if (carpetaDatos != NULL) cad_libera(carpetaDatos);
     if (carpetaObra != NULL) cad_libera(carpetaObra);
     for (int32_t p = 0; p <= numPlantas; p++)

@@ -17,8 +17,9 @@
 
 #include <cstdint>
 
-#include "planos.h"   // plan kinds, program kinds, composition modes
-#include "tplrepl.h"   // the setting-out options replanteo_t
+#include "fncplano.h"   // the callback table of a run
+#include "planos.h"     // plan kinds, program kinds, composition modes
+#include "tplrepl.h"    // the setting-out options replanteo_t
 #include "plat_base.h"
 
 struct vplan_salida_t;
@@ -87,17 +88,10 @@ typedef struct opciones_etiquetas_t {
 
 /* ---------------------------------------------------------------- the callback table of a run */
 
-// The floor-plan part of the main program's callbacks, handed to the plans
-// environment: a run of floor-plan sheets starts and ends, each sheet.
-typedef int16_t (*sp_plano_de_planta_t)(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
-                                        defplano_planta_t *plano, double divEscala, int16_t dxf, int16_t conCosmetica,
-                                        BYTE hipotesis);
-typedef struct fnc_planos_t {
-    sp_plano_de_planta_t plano_de_planta;
-    void (*fin_destruir_y_salir)(int16_t codigo);
-    void (*inicio)(void);
-    void (*fin)(void);
-} fnc_planos_t;
+// The floor-plan part of the main program's callbacks handed to the plans
+// environment is its fncPlantas sub-table (fncplano.h): slots 0 and 1 start
+// and end a run of floor-plan sheets, 12 lists the predetermined
+// reinforcement's steels, 13 ends the program, 14 draws one sheet.
 
 /* ---------------------------------------------------------------- the services */
 
@@ -115,11 +109,11 @@ typedef struct sp_servicios_t {
     int16_t (*selecciona_planos)(struct obra_t *obra, int32_t numGrupos, int32_t numPlantas,
                                  const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
                                  char *const *nombrePlanta, int16_t prog, const char *carpetaDatos, int16_t modo,
-                                 const char *carpetaObra, const fnc_planos_t *fncPlanos);
+                                 const char *carpetaObra, const fncPlantas_t *fncPlantas);
     int16_t (*continua_planos)(struct obra_t *obra, int32_t numGrupos, int32_t numPlantas,
                                const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
                                char *const *nombrePlanta, int16_t prog, const char *carpetaDatos, int16_t modo,
-                               const char *carpetaObra, const fnc_planos_t *fncPlanos);
+                               const char *carpetaObra, const fncPlantas_t *fncPlantas);
     BOOL (*vuelve_de_planos_de_vigas)(BOOL borrar);
     // load drawers and hypothesis names
     void (*carga_puntual)(struct vplan_salida_t *salida, double valor, double divEscala, double x, double y,

@@ -53,6 +53,7 @@
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "rotplano.h"
+#include "oprearfo.h"
 #include "selplan.h"
 #include "servplan.h"
 #include "velkdir.h"
@@ -1337,7 +1338,7 @@ struct corrida_t {
     int32_t numGrupos = 0, numPlantas = 0;
     std::vector<std::string> plantas;
     int16_t prog = 0, modo = -1;
-    fnc_planos_t fnc = {};
+    fncPlantas_t fnc = {};
 };
 corrida_t s_corrida;
 
@@ -1349,7 +1350,7 @@ TEST_F(Planos, EntradaDePlanos)
     sp_servicios_t sv = {};
     sv.selecciona_planos = [](obra_t *, int32_t ng, int32_t np, const int32_t *, const char *, char *const *,
                               char *const *nombrePlanta, int16_t prog, const char *, int16_t modo, const char *,
-                              const fnc_planos_t *fnc) -> int16_t {
+                              const fncPlantas_t *fnc) -> int16_t {
         s_corrida.llamadas++;
         s_corrida.numGrupos = ng, s_corrida.numPlantas = np, s_corrida.prog = prog, s_corrida.modo = modo;
         for (int32_t i = 0; i <= np; i++) s_corrida.plantas.push_back(nombrePlanta[i] ? nombrePlanta[i] : "");
@@ -1358,7 +1359,7 @@ TEST_F(Planos, EntradaDePlanos)
     };
     sv.vuelve_de_planos_de_vigas = [](BOOL) -> BOOL { return FALSO; };
     sv.continua_planos = [](obra_t *, int32_t, int32_t, const int32_t *, const char *, char *const *, char *const *,
-                            int16_t, const char *, int16_t, const char *, const fnc_planos_t *) -> int16_t {
+                            int16_t, const char *, int16_t, const char *, const fncPlantas_t *) -> int16_t {
         s_corrida.llamadas += 100;
         return 1;
     };
@@ -1371,8 +1372,12 @@ TEST_F(Planos, EntradaDePlanos)
     EXPECT_EQ(s_corrida.plantas.size(), size_t(vdefObra.numPlantas) + 1);
     EXPECT_EQ(s_corrida.prog, PRG_TRABEX);
     EXPECT_EQ(s_corrida.modo, BATCH_COMPONER);
-    EXPECT_EQ(s_corrida.fnc.plano_de_planta, &pln_plano_de_planta);
-    EXPECT_EQ(s_corrida.fnc.inicio, &pln_plano_de_planta_inicio);
+    EXPECT_EQ(s_corrida.fnc.pln_plano_de_planta, &pln_plano_de_planta);
+    EXPECT_EQ(s_corrida.fnc.pln_plano_de_planta_inicio, &pln_plano_de_planta_inicio);
+    EXPECT_EQ(s_corrida.fnc.pln_plano_de_planta_fin, &pln_plano_de_planta_fin);
+    EXPECT_EQ(s_corrida.fnc.pln_aceros_de_armaduras_predeterminadas, &pln_aceros_de_armaduras_predeterminadas);
+    EXPECT_NE(s_corrida.fnc.pln_fin_destruir_y_salir, nullptr);
+    EXPECT_EQ(s_corrida.fnc.pln_plano_planta, nullptr);   // the construction drawings' slots
     // the continuation runs when the list is there
     sv.vuelve_de_planos_de_vigas = [](BOOL) -> BOOL { return CIERTO; };
     sp_registra_servicios(&sv);
@@ -1460,7 +1465,7 @@ TEST_F(Planos, NombresDePorticosYFilaDePlanos)
     EXPECT_EQ(sp_menu_planos('1', 22, nullptr), -1);
     sp_servicios_t sv = {};
     sv.selecciona_planos = [](obra_t *, int32_t, int32_t, const int32_t *, const char *, char *const *, char *const *,
-                              int16_t, const char *, int16_t modo, const char *, const fnc_planos_t *) -> int16_t {
+                              int16_t, const char *, int16_t modo, const char *, const fncPlantas_t *) -> int16_t {
         s_corrida.llamadas++;
         s_corrida.modo = modo;
         return 0;
