@@ -376,9 +376,10 @@ static BOOL grupos(tpl_lector_t *l, grupos_sel_t *g)
         if (ne == 0)
             continue;
         if (tipo != SEL_GRUPO_VARIOS) {
+            s->nElementos = (uint16_t)ne;   // the count of a whole group; its line holds nothing
             if (!tlec_salta_linea(l))
                 return FALSO;
-            continue;   // the count means nothing without elements
+            continue;
         }
         if (ne > (int64_t)(l->n - l->pos) / 2 + 1)
             return tlec_falla(l, "%d p\xA2rticos que el fichero no puede tener", (int)ne);
@@ -833,12 +834,13 @@ static void w_grupos(tpl_texto_t *t, const grupos_sel_t *g)
     ttex_printf(t, "%hu\t\n", n);
     for (uint16_t i = 0; i < n; i++) {
         const seleccion_grupo_t *s = &g->seleccion_en_grupo[i];
-        BOOL varios = s->tipo_seleccion == SEL_GRUPO_VARIOS && s->elementos != NULL && s->nElementos > 0;
-        ASERTO(varios || s->nElementos == 0 || s->tipo_seleccion != SEL_GRUPO_VARIOS);
+        const BOOL varios = s->tipo_seleccion == SEL_GRUPO_VARIOS;
+        ASERTO(!varios || s->nElementos == 0 || s->elementos != NULL);
+        const uint16_t n = varios && s->elementos == NULL ? (uint16_t)0 : s->nElementos;
         ttex_palabra(t, s->esPosibleSeleccionar, "con_seleccion", "sin_seleccion");
-        ttex_printf(t, "%hu\t%hu\t\n", (unsigned short)s->tipo_seleccion, varios ? s->nElementos : (uint16_t)0);
-        if (varios) {
-            for (uint16_t k = 0; k < s->nElementos; k++)
+        ttex_printf(t, "%hu\t%hu\t\n", (unsigned short)s->tipo_seleccion, n);
+        if (n > 0) {   // the elements, or an empty line for a whole group
+            for (uint16_t k = 0; varios && k < n; k++)
                 ttex_printf(t, "%hu\t", s->elementos[k]);
             ttex_printf(t, "\n");
         }
