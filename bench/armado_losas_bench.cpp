@@ -291,7 +291,7 @@ int mide_modificacion(planta_uni_t *pl, int veces)
 // of 0.1 m, 200 alignments a direction, one load hypothesis) give their
 // alignments' reference points.  Screen with acotar_posicion and a sheet
 // with the dimension layers, five runs each.
-int cotas_de_posicion(planta_uni_t *pl, plano_t p, punto_t o, punto_t e, int veces)
+int cotas_de_posicion(planta_uni_t *pl, defplano_planta_t p, punto_t o, punto_t e, int veces)
 {
     prueba_ldib_t d;
     d.hipotesis = 1;
@@ -366,7 +366,7 @@ int main()
     pantalla_planta_cierra(&pantalla);
     if (leidas < 150000) fallos++;
 
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.armadura.con = 1;
     p.aref_diam.con = 1;
     p.aref_long_inf.con = 1;

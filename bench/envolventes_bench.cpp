@@ -154,7 +154,7 @@ int main()
             }
             vdir_crea_directorios_de_fichero("/PLANOS/ENVOL.FPL");
             vplan_salida_t *plot = vplan_crea_salida_fpl("/PLANOS/ENVOL.FPL");   // the current channel now
-            pl_envol_vigas_t plano{};
+            selport_envol_t plano{};
             plano.escala = SELPORT_ESCALA_ENVOLVENTES;
             plano.tamanyoVertical = SELPORT_ALTO_ENVOLVENTES;
             plano.dibujarMomentos = plano.dibujarCortantes = plano.dibujarTorsores = CIERTO;

@@ -37,7 +37,7 @@
 
 namespace {
 
-banco_tiempos_t mide(planta_uni_t *pl, plano_t *p, const char *fpl, const char *dxf, int veces)
+banco_tiempos_t mide(planta_uni_t *pl, defplano_planta_t *p, const char *fpl, const char *dxf, int veces)
 {
     return banco_mide(veces, [=] { sp_escribe_planta(pl, &vdefObra, p, 50, fpl, dxf); });
 }
@@ -65,7 +65,7 @@ struct memoria_t {
 
 memoria_t *de(void *d) { return static_cast<memoria_t *>(d); }
 
-memoria_t mide_memoria(planta_uni_t *pl, plano_t *p)
+memoria_t mide_memoria(planta_uni_t *pl, defplano_planta_t *p)
 {
     memoria_t m;
     vplgen_funciones_t f = {};
@@ -102,7 +102,7 @@ int main()
     unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});
     vdir_crea_directorio_si_no_existe("/PLANOS");
     const int VECES = 5;
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     double anterior_fpl = 0, anterior_dxf = 0, anterior_n = 0;
     int fallos = 0;
     for (double f : {0.25, 0.5, 1.0}) {

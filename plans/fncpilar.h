@@ -1,10 +1,13 @@
 // fncpilar.h - the column services of the main program that the plans
-// environment reaches through its table fncPilares: the foundation-load
-// plan and the foundation-load label dialog.  The table belongs to the
-// plans environment; the main program fills it at start-up from the column
-// library, which needs only this header.  An empty slot means the service is
-// not there: the plans environment says "Opción no disponible en esta
-// versión" and goes on.
+// environment reaches through its sub-table fncPilares (fncplano.h): the
+// job-data checks before a run, the plot-file names and folders, the column
+// details and schedules, the foundation-load plans with their label dialog,
+// the setting-out lines and the frames a quantity table lists.  Seventeen
+// slots in a fixed order; the main program fills the column library's two
+// (the foundation-load plan and its label dialog) into the program's table
+// fncpil_tabla() at start-up, which needs only this header.  An empty slot
+// means the service is not there: the plans environment says "Opción no
+// disponible en esta versión" and goes on, never calling it.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +31,55 @@ typedef BOOL (*pil_cargcim_cargas_a_cimentacion_t)(struct obra_t *obra, uint16_t
 typedef BOOL (*pil_cargcim_edita_despl_rotulos_t)(struct obra_t *obra, const void *pl, double (*despl_pil)[6],
                                                   double (*despl_pant)[6]);
 
+struct vplan_salida_t;
+struct lineasReplanteo_t;
+struct tipo_plano_t;
+
+typedef char *(*pil_clave_obra_t)(const char *nombreObra, struct obra_t *obra);   // new string
+typedef int16_t (*pil_existe_CPU_t)(const char *nombreObra, struct obra_t *obra);
+typedef int16_t (*pil_no_hay_pilares_en_las_plantas_t)(struct obra_t *obra, int16_t primera, int16_t ultima,
+                                                       int32_t opcion, int16_t modo, int16_t r1, int16_t r2);
+typedef int16_t (*pil_obra_t)(struct obra_t *obra);   // slots 3, 4 and 16
+typedef int16_t (*pil_hay_datos_para_alzado_de_muros_t)(struct obra_t *obra, int16_t modo);
+typedef void (*pil_crea_directorio_fpl_t)(const char *dirBase, const char *nombreObra, struct obra_t *obra);
+typedef void (*pil_nombre_fichero_fpl_t)(const char *dirBase, const char *nombreObra, const char *nombreBase,
+                                         struct obra_t *obra, char *ruta);
+typedef int16_t (*pil_despiece_de_pilares_t)(const char *dirBase, const char *nombreObra, struct obra_t *obra,
+                                             int16_t numPlano, FILE *ficheroLista, int32_t periferico,
+                                             void *datosPlano, const void *cajetin, const void *datosDetalles,
+                                             void *tablas, void *registroTablas, int16_t *indiceTabla,
+                                             int16_t *tablaPorPlanta, int16_t con_cuadro, int16_t uno,
+                                             int16_t modo, array_t *nombreFPLs);
+typedef int16_t (*pil_cuadro_de_pilares_t)(const char *dirBase, const char *nombreObra, struct obra_t *obra,
+                                           int16_t numPlano, FILE *ficheroLista, int32_t periferico,
+                                           void *datosPlano, const void *cajetin, const void *datosDetalles,
+                                           int16_t con_cuadro, int16_t modo);
+typedef void (*pil_cargcim_ajusta_num_planos_t)(struct obra_t *obra, int16_t numCargas, int16_t numReplanteo);
+typedef void (*pil_cargcim_ajusta_nuevos_planos_t)(struct obra_t *obra, struct tipo_plano_t *tipopl);
+typedef struct lineasReplanteo_t *(*pil_lee_lineas_de_cota_t)(const char *nombreObra, struct obra_t *obra,
+                                                               int16_t numGrupos);
+typedef int16_t (*pil_lee_porticos_reales_t)(struct obra_t *obra, int16_t grupo, double alto, double ancho,
+                                             int16_t letra, double *anchoNombre);
+
+// The slots in their fixed order (slot number at the right).
 typedef struct fncPilares_t {
-    pil_cargcim_cargas_a_cimentacion_t pil_cargcim_cargas_a_cimentacion;
-    pil_cargcim_edita_despl_rotulos_t pil_cargcim_edita_despl_rotulos;
+    pil_clave_obra_t pil_clave_obra;                                          // 0
+    pil_existe_CPU_t pil_existe_CPU;                                          // 1
+    pil_no_hay_pilares_en_las_plantas_t pil_no_hay_pilares_en_las_plantas;    // 2
+    pil_obra_t pil_existe_fichero_esfuerzos;                                  // 3
+    pil_obra_t pil_hay_pilares_a_cimentacion;                                 // 4
+    pil_hay_datos_para_alzado_de_muros_t pil_hay_datos_para_alzado_de_muros;  // 5
+    pil_crea_directorio_fpl_t pil_crea_directorio_fpl;                        // 6
+    pil_nombre_fichero_fpl_t pil_nombre_fichero_fpl;                          // 7
+    pil_despiece_de_pilares_t pil_despiece_de_pilares;                        // 8
+    pil_cuadro_de_pilares_t pil_cuadro_de_pilares;                            // 9
+    pil_cargcim_ajusta_num_planos_t pil_cargcim_ajusta_num_planos;            // 10
+    pil_cargcim_ajusta_nuevos_planos_t pil_cargcim_ajusta_nuevos_planos;      // 11
+    pil_cargcim_edita_despl_rotulos_t pil_cargcim_edita_despl_rotulos;        // 12
+    pil_cargcim_cargas_a_cimentacion_t pil_cargcim_cargas_a_cimentacion;      // 13
+    pil_lee_lineas_de_cota_t pil_lee_lineas_de_cota;                          // 14
+    pil_lee_porticos_reales_t pil_lee_porticos_reales;                        // 15
+    pil_obra_t pil_existe_Ds;                                                 // 16
 } fncPilares_t;
 
 // The table (one for the program).

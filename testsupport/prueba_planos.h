@@ -96,9 +96,9 @@ inline planta_uni_t *prueba_planta_dibujable(uint16_t g, BOOL con_panyo)
 
 /* ---------------------------------------------------------------- plan types */
 
-inline plano_t prueba_plano_planta()
+inline defplano_planta_t prueba_plano_planta()
 {
-    plano_t p;
+    defplano_planta_t p;
     sp_plano_por_defecto(&p);
     return p;
 }
@@ -117,7 +117,7 @@ inline replanteo_t prueba_replanteo()
 
 // One floor-plan sheet of planta into the plot file ruta, as the plans
 // environment runs it: start, sheet, end.
-inline int16_t prueba_hoja_fpl(const char *ruta, planta_uni_t *planta, plano_t *plano, double divEscala,
+inline int16_t prueba_hoja_fpl(const char *ruta, planta_uni_t *planta, defplano_planta_t *plano, double divEscala,
                                BYTE hipotesis = 0)
 {
     pln_plano_de_planta_inicio();
@@ -133,7 +133,7 @@ inline int16_t prueba_hoja_fpl(const char *ruta, planta_uni_t *planta, plano_t *
 }
 
 // The same sheet on a DXF channel (drawing units, divisor 1 on the channel).
-inline int16_t prueba_hoja_dxf(const char *ruta, planta_uni_t *planta, plano_t *plano, double divEscala)
+inline int16_t prueba_hoja_dxf(const char *ruta, planta_uni_t *planta, defplano_planta_t *plano, double divEscala)
 {
     pln_plano_de_planta_inicio();
     BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};

@@ -197,7 +197,7 @@ inline void cierra_dibujo(vplan_salida_t *s)
 
 inline int16_t plano_envolventes(void *plano, const selport_fnc_t *fnc)
 {
-    pl_envol_vigas_t *p = static_cast<pl_envol_vigas_t *>(plano);
+    selport_envol_t *p = static_cast<selport_envol_t *>(plano);
     int total = 0, hecho = 0;
     for (uint16_t g = 0; g < p->grupos.nGrupos; g++) total += p->grupos.grupo[g].nElementos;
     for (uint16_t g = 0; g < p->grupos.nGrupos; g++)
@@ -212,7 +212,7 @@ inline int16_t plano_envolventes(void *plano, const selport_fnc_t *fnc)
 
 inline int16_t plano_etiquetas(void *plano, const selport_fnc_t *fnc)
 {
-    pl_etiq_vigas_t *p = static_cast<pl_etiq_vigas_t *>(plano);
+    selport_etiq_t *p = static_cast<selport_etiq_t *>(plano);
     int32_t total = 0, hecho = 0;
     for (uint16_t g = 0; g < p->grupos.nGrupos; g++) total += fnc->numero_vigas_grupo(p, (int16_t)g, p->porPlanta);
     prueba_pv_registro.push_back("dibujos " + std::to_string(total));

@@ -155,6 +155,8 @@ typedef struct {
     void (*replanteo)(obra_t *obra, const char *ruta, const plcarcim_plano_t *pl, const void *lineas, BOOL en_lote);
 } plcarcim_servicios_t;
 void plcarcim_registra_servicios(const plcarcim_servicios_t *servicios);   // NULL empties it
+// The table registered so far (a registration copies it and sets its own slots).
+const plcarcim_servicios_t *plcarcim_servicios(void);
 
 // Fills both size arrays from the label drawings; with DEBUGCARGAS set,
 // dumps them to \DIMENSIO\dimpil and \DIMENSIO\dimpant.

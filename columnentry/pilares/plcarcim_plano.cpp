@@ -45,6 +45,8 @@ void plcarcim_registra_servicios(const plcarcim_servicios_t *servicios)
     s_servicios = servicios != NULL ? *servicios : plcarcim_servicios_t{};
 }
 
+const plcarcim_servicios_t *plcarcim_servicios(void) { return &s_servicios; }
+
 
 static BOOL dibujo_disponible(void)
 {

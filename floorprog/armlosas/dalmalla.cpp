@@ -170,7 +170,7 @@ static void en_pantalla(vplan_salida_t *salida, planta_uni_t *planta) { dap_dibu
 
 // A sheet's slab reinforcement; without pens, the measured bars of the
 // floor collected with the screen's views and nothing drawn.
-static void en_hoja(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *plumas, const plano_t *, int16_t,
+static void en_hoja(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *plumas, const defplano_planta_t *, int16_t,
                     int32_t divEscala)
 {
     s_solo_medir = plumas == NULL;

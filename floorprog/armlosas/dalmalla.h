@@ -25,7 +25,7 @@
 
 struct vplan_salida_t;
 struct planta_uni_t;
-struct plano_t;
+struct defplano_planta_t;
 
 // The floor's slab reinforcement; capas (a sheet's pens by layer) NULL on screen.
 void dap_dibuja_armado_losas(struct vplan_salida_t *salida, struct planta_uni_t *planta, const BYTE *capas,

@@ -273,7 +273,7 @@ void opraf_dibuja_refuerzos(planta_uni_t *planta, const BYTE *capas, double valo
     if (pantalla) greponer();
 }
 
-static void en_hoja(planta_uni_t *planta, const BYTE *plumas, const plano_t *, int32_t divEscala)
+static void en_hoja(planta_uni_t *planta, const BYTE *plumas, const defplano_planta_t *, int32_t divEscala)
 {
     if (plumas == NULL) return;   // measuring only: the bands have no measured bars here
     opraf_dibuja_refuerzos(planta, plumas, 0.0, divEscala);

@@ -18,7 +18,7 @@ static void libera_elementos(array_t *e)
     if (e != NULL) arr_DestruirPunteros(e, mem_free);
 }
 
-void envplano_dibuja_envolventes_portico(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
+void envplano_dibuja_envolventes_portico(selport_envol_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
                                          BOOL ultimo)
 {
     ASERTO_PUNTERO(plano);

@@ -34,7 +34,7 @@ int16_t etiplano_numero_vigas_portico_grupo(const seleccion_en_grupo_t *s, int16
     return (int16_t)alvi_num_vigas(alvi);
 }
 
-int32_t etiplano_numero_vigas_grupo(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta)
+int32_t etiplano_numero_vigas_grupo(const selport_etiq_t *plano, int16_t grupo, int16_t porPlanta)
 {
     ASERTO_PUNTERO(plano);
     if (plano == NULL || plano->grupos.grupo == NULL) return 0;
@@ -94,7 +94,7 @@ static void ajustes_de(const opciones_etiquetas_t *o, detv_ajustes_t *a)
     if (o != NULL) a->cota_total = o->cota_total ? CIERTO : FALSO;
 }
 
-void etiplano_dibuja_etiquetas_viga_portico(pl_etiq_vigas_t *plano, const opciones_etiquetas_t *opciones,
+void etiplano_dibuja_etiquetas_viga_portico(selport_etiq_t *plano, const opciones_etiquetas_t *opciones,
                                             int16_t grupo, int16_t planta, int16_t desde, int16_t hasta,
                                             int16_t indPortico, int16_t viga, BOOL primero, BOOL ultimo)
 {

@@ -684,7 +684,7 @@ static void planos_etiquetas(planta_uni_t *pl, BOOL soloUnidir)
     const optrm_plano_t *antes = optrm_plano_actual();
     optrm_plano_t plano = {};
     if (antes == NULL && vdef_plPlano != NULL) {
-        const plano_t *t = vdef_plPlano;
+        const defplano_planta_t *t = vdef_plPlano;
         plano.simbolo_losas = t->graf_losas.con;
         plano.modo_simbolo = t->graf_losas.con ? 1 : 0;
         plano.capas_base[0] = t->abase_long_inf.con;

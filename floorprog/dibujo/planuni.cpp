@@ -46,7 +46,7 @@
 
 #define CATALOGO_CAPAS "/usr/VELK/BRALDEN/CAPASPL"
 
-plano_t *vdef_plPlano = NULL;
+defplano_planta_t *vdef_plPlano = NULL;
 
 static capas_plano_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
 
@@ -71,7 +71,7 @@ static plano_elemento_t elemento(int16_t con, int16_t grosor, int16_t tamanyo)
     return e;
 }
 
-void sp_plano_por_defecto(plano_t *p)
+void sp_plano_por_defecto(defplano_planta_t *p)
 {
     memset(p, 0, sizeof *p);
     p->pilares = elemento(1, 3, 2);
@@ -117,9 +117,9 @@ static BYTE texto(const plumas_t *pp, int16_t t, float *alto)
     return p;
 }
 
-static void reinforcement_groups(const plumas_t *pp, const plano_t *pl);
+static void reinforcement_groups(const plumas_t *pp, const defplano_planta_t *pl);
 
-void sp_plumas_plano(BYTE *plumas, BYTE *colores, plano_t *plano, int32_t divEscala, const replanteo_t *rp)
+void sp_plumas_plano(BYTE *plumas, BYTE *colores, defplano_planta_t *plano, int32_t divEscala, const replanteo_t *rp)
 {
     ASERTO_PUNTERO(plvElementos);
     ASERTO_PUNTERO(plano);
@@ -159,7 +159,7 @@ void sp_plumas_plano(BYTE *plumas, BYTE *colores, plano_t *plano, int32_t divEsc
         colores[i] = color;
     }
     const plumas_t pp = {plumas, divEscala > 0 ? divEscala : 1};
-    const plano_t *p = plano;
+    const defplano_planta_t *p = plano;
     const BOOL F = rp == NULL;
     BYTE *P = plumas;
     if (arbas_tabla()) plano->abase_dibujo = ABASE_TABLA;
@@ -271,7 +271,7 @@ void sp_plumas_plano(BYTE *plumas, BYTE *colores, plano_t *plano, int32_t divEsc
         if (spMsgCapas[i].mensaje != 0 && plvElementos[i].capa == NULL) P[i] = 0;
 }
 
-static void reinforcement_groups(const plumas_t *pp, const plano_t *p)
+static void reinforcement_groups(const plumas_t *pp, const defplano_planta_t *p)
 {
     BYTE *P = pp->plumas;
     const BYTE r = p->armadura.con ? grosor(pp, p->armadura.grosor) : 0;
@@ -298,7 +298,7 @@ static void reinforcement_groups(const plumas_t *pp, const plano_t *p)
 
 /* ---------------------------------------------------------------- loads */
 
-void sp_dibuja_cargas(vplan_salida_t *salida, planta_uni_t *planta, BYTE hipotesis, const plano_t *plano,
+void sp_dibuja_cargas(vplan_salida_t *salida, planta_uni_t *planta, BYTE hipotesis, const defplano_planta_t *plano,
                       int32_t divEscala)
 {
     if (plano == NULL || plano->ot_cargas != 1 || planta == NULL) return;
@@ -360,7 +360,7 @@ void sp_titulo_hipotesis(vplan_salida_t *salida, obra_t *obra, BYTE hipotesis, d
 // The floor's hollow-core alignments on the sheet, with the hollow-core
 // view options the plan type gives (a layer the sheet has no pen for is
 // left out).
-static void dibuja_alineaciones_alveoplacas(vplan_salida_t *salida, const uint8_t *plumas, const plano_t *plano,
+static void dibuja_alineaciones_alveoplacas(vplan_salida_t *salida, const uint8_t *plumas, const defplano_planta_t *plano,
                                             double divEscala, planta_uni_t *planta)
 {
     const array_t *alineaciones = pl_alineaciones_alveoplacas(planta);
@@ -406,7 +406,7 @@ static void lineas_fabricantes(planta_uni_t *planta, int32_t *numLineas, char **
     arr_DestruirPunteros(fabricantes, [](void *x) { fab_libera_nombre_alvs(static_cast<fab_nombre_alvs_t *>(x)); });
 }
 
-int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obra, plano_t *plano, double divEscala_d,
+int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obra, defplano_planta_t *plano, double divEscala_d,
                        BYTE hipotesis, int16_t conCosmetica, BYTE *plumas, BYTE *colores,
                        const sp_salidas_hoja_t *salidas)
 {
@@ -501,14 +501,14 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
 }
 
 
-int16_t pln_plano_de_planta(const char *fichero, obra_t *obra, int16_t nGrupo, int16_t nPlanta, plano_t *plano,
+int16_t pln_plano_de_planta(const char *fichero, obra_t *obra, int16_t nGrupo, int16_t nPlanta, defplano_planta_t *plano,
                             double divEscala_d, int16_t dxf, int16_t conCosmetica, BYTE hipotesis)
 {
     return pln_plano_de_planta_con_salidas(fichero, obra, nGrupo, nPlanta, plano, divEscala_d, dxf, conCosmetica,
                                            hipotesis, NULL);
 }
 
-int16_t pln_plano_de_planta_con_salidas(const char *fichero, obra_t *obra, int16_t nGrupo, int16_t, plano_t *plano,
+int16_t pln_plano_de_planta_con_salidas(const char *fichero, obra_t *obra, int16_t nGrupo, int16_t, defplano_planta_t *plano,
                                         double divEscala_d, int16_t, int16_t conCosmetica, BYTE hipotesis,
                                         const sp_salidas_hoja_t *salidas)
 {
@@ -525,7 +525,7 @@ int16_t pln_plano_de_planta_con_salidas(const char *fichero, obra_t *obra, int16
     return r;
 }
 
-int16_t sp_escribe_planta(planta_uni_t *planta, obra_t *obra, plano_t *plano, int32_t divEscala, const char *ruta_fpl,
+int16_t sp_escribe_planta(planta_uni_t *planta, obra_t *obra, defplano_planta_t *plano, int32_t divEscala, const char *ruta_fpl,
                           const char *ruta_dxf)
 {
     if (divEscala <= 0) {

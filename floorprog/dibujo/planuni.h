@@ -158,16 +158,16 @@ BYTE sp_modo_medicion(void);
 // Starts an empty list (the old one freed) with the mode.
 void sp_inicia_barras_medicion(BYTE modoMedicion);
 
-extern plano_t *vdef_plPlano;
+extern defplano_planta_t *vdef_plPlano;
 
 // A floor-plan plan type as the plan definitions give it without a user's
 // choice: columns with axes and hatch, beams, joists, slab hatches and
 // openings, beam labels, references, slab numbers and depths.
-void sp_plano_por_defecto(plano_t *plano);
+void sp_plano_por_defecto(defplano_planta_t *plano);
 
 // Pens, colours and layer names of the sheet's 104 rows (plvElementos must
 // exist).  replanteo: a setting-out sheet.
-void sp_plumas_plano(BYTE *plumas, BYTE *colores, plano_t *plano, int32_t divEscala, const replanteo_t *replanteo);
+void sp_plumas_plano(BYTE *plumas, BYTE *colores, defplano_planta_t *plano, int32_t divEscala, const replanteo_t *replanteo);
 
 // The layer tables of a run of sheets (NULL: none, the catalog names).
 void sp_pon_capas(capas_plano_t *planta, capas_plano_t *replanteo);
@@ -176,21 +176,21 @@ void sp_pon_capas(capas_plano_t *planta, capas_plano_t *replanteo);
 // the ones given, PLV_NUM_ELEMENTOS bytes each).  Returns 1, 0 when refused.
 // salidas: what the caller asks back (NULL nothing).
 int16_t sp_dibuja_hoja(struct vplan_salida_t *salida, struct planta_uni_t *planta, struct obra_t *obra,
-                       plano_t *plano, double divEscala_d, BYTE hipotesis, int16_t conCosmetica, BYTE *plumas,
+                       defplano_planta_t *plano, double divEscala_d, BYTE hipotesis, int16_t conCosmetica, BYTE *plumas,
                        BYTE *colores, const sp_salidas_hoja_t *salidas = NULL);
 
 // The callback of the plans environment: the sheet of group nGrupo into the
 // plot file named fichero.  1 written, 0 refused.
 int16_t pln_plano_de_planta(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
-                            plano_t *plano, double divEscala_d, int16_t dxf, int16_t conCosmetica, BYTE hipotesis);
+                            defplano_planta_t *plano, double divEscala_d, int16_t dxf, int16_t conCosmetica, BYTE hipotesis);
 // The same with the outputs a setting-out builder asks for.
 int16_t pln_plano_de_planta_con_salidas(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
-                                        plano_t *plano, double divEscala_d, int16_t dxf, int16_t conCosmetica,
+                                        defplano_planta_t *plano, double divEscala_d, int16_t dxf, int16_t conCosmetica,
                                         BYTE hipotesis, const sp_salidas_hoja_t *salidas);
 
 // The loads of hypothesis hipotesis on layers 90..92 (load plans only).
 void sp_dibuja_cargas(struct vplan_salida_t *salida, struct planta_uni_t *planta, BYTE hipotesis,
-                      const plano_t *plano, int32_t divEscala);
+                      const defplano_planta_t *plano, int32_t divEscala);
 // The hypothesis name centred below xmin..xmax at ymin on layer 94.
 void sp_titulo_hipotesis(struct vplan_salida_t *salida, struct obra_t *obra, BYTE hipotesis, double xmin,
                          double xmax, double ymin, double escala);
@@ -199,7 +199,7 @@ void sp_titulo_hipotesis(struct vplan_salida_t *salida, struct obra_t *obra, BYT
 // (ruta_dxf), either may be NULL.  1 when every file asked for was written.
 // The plot file is in metres on paper at 1:divEscala; the DXF holds the
 // building at full size, in metres (sp_dxf_de_hoja).
-int16_t sp_escribe_planta(struct planta_uni_t *planta, struct obra_t *obra, plano_t *plano, int32_t divEscala,
+int16_t sp_escribe_planta(struct planta_uni_t *planta, struct obra_t *obra, defplano_planta_t *plano, int32_t divEscala,
                           const char *ruta_fpl, const char *ruta_dxf);
 // The sheet's plot file (drawn at 1:divEscala) replayed into a DXF at full
 // size: coordinates and sizes times divEscala, every layer, the header's

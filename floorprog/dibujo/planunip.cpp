@@ -225,7 +225,7 @@ typedef struct hoja_t {
     vplan_salida_t *salida;
     planta_uni_t *planta;
     const BYTE *plumas;
-    const plano_t *plano;
+    const defplano_planta_t *plano;
     const replanteo_t *replanteo;
     BOOL con_casetones;
     int32_t divEscala;
@@ -570,7 +570,7 @@ const BYTE *pu_plumas_en_curso(int32_t *divEscala)
 
 vplan_salida_t *pu_salida_en_curso(void) { return s_hojaEnCurso != NULL ? s_hojaEnCurso->salida : NULL; }
 
-int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *plumas, const plano_t *plano, int16_t e,
+int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *plumas, const defplano_planta_t *plano, int16_t e,
                      const replanteo_t *replanteo, BOOL desnivel, BOOL con_casetones, int32_t divEscala)
 {
     ASERTO(vdef_plPlano != NULL);
@@ -619,7 +619,7 @@ int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *p
         if ((replanteo != NULL && replanteo->numeracion_vigas) || (replanteo == NULL && P(h, 9))) {
             fpx_activa_elemento(salida, 9, 9, plumas);
             if (et->nombres_tramos != NULL)
-                et->nombres_tramos(planta, replanteo != NULL ? replanteo->tipo_replanteo : 0, rotulos,
+                et->nombres_tramos(planta, replanteo != NULL && replanteo->numero != UINT16_MAX ? replanteo->numero : 0, rotulos,
                                    replanteo != NULL, divEscala);
             textos(h, 9);
         }

@@ -50,7 +50,7 @@ struct panyo_t;
 struct bigpilar_t;
 struct vigueta_t;
 struct ptx_t;
-struct plano_t;
+struct defplano_planta_t;
 struct replanteo_t;
 struct viga_t;
 
@@ -144,5 +144,5 @@ void pu_pon_ejes_completos(BYTE si);
 // The content of the floor, family by family.  Returns 1; 0 (nothing drawn)
 // when divEscala is 0 or below.
 int pu_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta, const BYTE *plumas,
-                     const struct plano_t *plano, int16_t e, const struct replanteo_t *replanteo, BOOL desnivel,
+                     const struct defplano_planta_t *plano, int16_t e, const struct replanteo_t *replanteo, BOOL desnivel,
                      BOOL con_casetones, int32_t divEscala);

@@ -13,6 +13,7 @@
 #include "mensajes.h"
 #include "obra.h"
 #include "obranom.h"
+#include "oprearfo.h"
 #include "obrapath.h"
 #include "ope.h"
 #include "planta.h"
@@ -36,12 +37,11 @@ static capas_plano_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
 
 static void fin_y_salir(int16_t codigo) { pln_fin_destruir_y_salir(codigo); }
 
-void sp_tabla_planos(fnc_planos_t *fnc)
+fncPlantas_t *sp_tabla_planos(void)
 {
-    fnc->plano_de_planta = pln_plano_de_planta;
-    fnc->fin_destruir_y_salir = fin_y_salir;
-    fnc->inicio = pln_plano_de_planta_inicio;
-    fnc->fin = pln_plano_de_planta_fin;
+    return fncplano_crea_fnc_plantas(pln_plano_de_planta_inicio, pln_plano_de_planta_fin, NULL, NULL, NULL, NULL,
+                                     NULL, NULL, NULL, NULL, NULL, NULL, pln_aceros_de_armaduras_predeterminadas,
+                                     fin_y_salir, pln_plano_de_planta);
 }
 
 void pln_plano_de_planta_inicio(void)
@@ -51,8 +51,8 @@ void pln_plano_de_planta_inicio(void)
     if (pl != NULL) ope_graba_planta(pl, CIERTO, CIERTO);
     const sp_servicios_t *sv = sp_servicios();
     if (sv->lee_capas_usuario != NULL) {
-        s_capasPlanta = sv->lee_capas_usuario(TIPO_PLANO_PLANTA);
-        s_capasReplanteo = sv->lee_capas_usuario(TIPO_PLANO_REPLANTEO);
+        s_capasPlanta = sv->lee_capas_usuario(PLANO_PLANTA);
+        s_capasReplanteo = sv->lee_capas_usuario(PLANO_REPLANTEO);
     }
     sp_pon_capas(s_capasPlanta, s_capasReplanteo);
 }
@@ -91,20 +91,20 @@ int16_t sp_planos(int16_t entrar, int16_t modo, planta_uni_t *planta)
     for (int32_t p = 1; p <= numPlantas; p++) nombrePlanta[p] = obra_nombre_planta(obra, (uint16_t)p);
     char *carpetaDatos = opath_fichero_dat(uni_nombreObra, NULL);
     char *carpetaObra = opath_fichero_q8p(uni_nombreObra, NULL);
-    fnc_planos_t fnc;
-    sp_tabla_planos(&fnc);
+    fncPlantas_t *fnc = sp_tabla_planos();
     const char *texto = obra->nombre != NULL ? obra->nombre : "";
     int16_t r = 0;
     if (entrar) {
         if (sv->selecciona_planos != NULL)
             sv->selecciona_planos(obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
-                                  PRG_TRABEX, carpetaDatos, modo, carpetaObra, &fnc);
+                                  PRG_TRABEX, carpetaDatos, modo, carpetaObra, fnc);
     } else if (sv->vuelve_de_planos_de_vigas != NULL && sv->vuelve_de_planos_de_vigas(FALSO)) {
         if (planta != NULL) ope_graba_planta(planta, CIERTO, CIERTO);
         if (sv->continua_planos != NULL)
             r = sv->continua_planos(obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
-                                    PRG_TRABEX, carpetaDatos, modo, carpetaObra, &fnc);
+                                    PRG_TRABEX, carpetaDatos, modo, carpetaObra, fnc);
     }
+    mem_free(fnc);
     if (carpetaDatos != NULL) cad_libera(carpetaDatos);
     if (carpetaObra != NULL) cad_libera(carpetaObra);
     for (int32_t p = 0; p <= numPlantas; p++)
@@ -207,7 +207,7 @@ static BOOL crea_carpeta(const char *carpeta)
 int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
 {
     if (!crea_carpeta(carpeta)) return -1;
-    plano_t plano;
+    defplano_planta_t plano;
     sp_plano_por_defecto(&plano);
     int16_t fallos = 0;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {   // the foundation's group 0 among them
@@ -232,7 +232,7 @@ int16_t sp_planos_planta_actual(planta_uni_t *planta, int32_t divEscala)
         di_DlogError("#1993#", 0, (int)g, carpeta);
         return 0;
     }
-    plano_t plano;
+    defplano_planta_t plano;
     sp_plano_por_defecto(&plano);
     if (!sp_escribe_planta(planta, &vdefObra, &plano, divEscala, fpl, dxf)) {
         di_DlogError("#1993#", 0, (int)g, carpeta);

@@ -59,9 +59,9 @@ void pln_plano_de_planta_fin(void);
 // the current group (sp_planos_planta_actual).  Returns -1.
 int sp_menu_planos(char tecla, int opcion, void *planta);
 
-// The callback table of a run (what the construction drawings' builder
-// makes of the main program's callbacks).
-void sp_tabla_planos(fnc_planos_t *fnc);
+// The floor-plan sub-table of a run (slots 0, 1, 12, 13 and 14 set); the
+// caller frees it with mem_free, or hands it to fncplano_crea_principal.
+fncPlantas_t *sp_tabla_planos(void);
 
 // The batch drawing of the floor plans: for every group g of the job (the
 // foundation's group 0 first), its

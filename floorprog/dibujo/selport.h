@@ -14,7 +14,8 @@
 //   grupos_seleccion_t    nGrupos (the job's groups plus the foundation 0)
 //                         and one choice each, index = group number; owns
 //                         the array.
-//   pl_envol_vigas_t, pl_etiq_vigas_t   the plan's own parts of kinds 18, 19.
+//   selport_envol_t, selport_etiq_t   the view's parts of plan kinds 18 and 19
+//                         (copied to and from the job's plan list, tipopl.h).
 //   tipopl_t              a plan type holding one plan record (or none).
 //   selport_fnc_t         the callback table of a program kind, built and
 //                         freed by the plans environment (fnc_crea_envolventes,
@@ -56,12 +57,6 @@ struct planta_uni_t;
 struct array_t;
 struct aliviga_t;
 
-#define PRG_TRABEX_ENVOLVENTES 12
-#define PRG_TRABEX_ETIQUETAS 13
-
-#define SEL_GRUPO_TODOS 0
-#define SEL_GRUPO_NINGUNO 1
-#define SEL_GRUPO_VARIOS 2
 
 #define SELPORT_ESCALA_ENVOLVENTES 100
 #define SELPORT_ESCALA_ETIQUETAS 75
@@ -82,25 +77,25 @@ typedef struct grupos_seleccion_t {
     seleccion_en_grupo_t *grupo;
 } grupos_seleccion_t;
 
-typedef struct pl_envol_vigas_t {
+typedef struct selport_envol_t {
     int32_t escala;
     grupos_seleccion_t grupos;
     uint16_t tamanyoVertical;                                    // height of a sheet, mm of paper
     int16_t dibujarMomentos, dibujarCortantes, dibujarTorsores;   // the diagrams drawn
     uint8_t porcentajeMomentos, porcentajeCortantes;             // per cent of the height; torsion the rest
-} pl_envol_vigas_t;
+} selport_envol_t;
 
-typedef struct pl_etiq_vigas_t {
+typedef struct selport_etiq_t {
     int32_t escala;
     grupos_seleccion_t grupos;
     int16_t porPlanta;
     char cabeceraEtiqueta[SELPORT_MAX_CABECERA + 1];
-} pl_etiq_vigas_t;
+} selport_etiq_t;
 
 typedef struct plano_vigas_t {
     int16_t tipo;                      // PLANO_ENVOL_VIGAS or PLANO_ETIQ_VIGAS
-    pl_envol_vigas_t envol;
-    pl_etiq_vigas_t etiq;
+    selport_envol_t envol;
+    selport_etiq_t etiq;
 } plano_vigas_t;
 
 typedef struct tipopl_t {
@@ -118,12 +113,12 @@ typedef int16_t (*selport_plano_slot_t)(void *plano, const selport_fnc_t *fnc);
 struct selport_fnc_t {
     int16_t prog;
     selport_plano_slot_t plano;
-    void (*dibuja_envolventes)(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
+    void (*dibuja_envolventes)(selport_envol_t *plano, int16_t grupo, int16_t indPortico, BOOL primero,
                                BOOL ultimo);
     int16_t (*numero_vigas_portico_grupo)(const seleccion_en_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
-    int32_t (*numero_vigas_grupo)(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta);
+    int32_t (*numero_vigas_grupo)(const selport_etiq_t *plano, int16_t grupo, int16_t porPlanta);
     void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
-    void (*dibuja_etiquetas_viga_portico)(pl_etiq_vigas_t *plano, const opciones_etiquetas_t *opciones, int16_t grupo,
+    void (*dibuja_etiquetas_viga_portico)(selport_etiq_t *plano, const opciones_etiquetas_t *opciones, int16_t grupo,
                                           int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
                                           int16_t viga, BOOL primero, BOOL ultimo);
 };
@@ -131,13 +126,13 @@ struct selport_fnc_t {
 // The drawing slot of envelope sheets, and the four drawing slots of label
 // sheets (the plans environment's table of them is shared with the scale
 // change's).
-typedef void (*selport_dibuja_envolventes_t)(pl_envol_vigas_t *plano, int16_t grupo, int16_t indPortico,
+typedef void (*selport_dibuja_envolventes_t)(selport_envol_t *plano, int16_t grupo, int16_t indPortico,
                                              BOOL primero, BOOL ultimo);
 typedef struct selport_dibuja_etiquetas_t {
     int16_t (*numero_vigas_portico_grupo)(const seleccion_en_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
-    int32_t (*numero_vigas_grupo)(const pl_etiq_vigas_t *plano, int16_t grupo, int16_t porPlanta);
+    int32_t (*numero_vigas_grupo)(const selport_etiq_t *plano, int16_t grupo, int16_t porPlanta);
     void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
-    void (*dibuja_etiquetas_viga_portico)(pl_etiq_vigas_t *plano, const opciones_etiquetas_t *opciones, int16_t grupo,
+    void (*dibuja_etiquetas_viga_portico)(selport_etiq_t *plano, const opciones_etiquetas_t *opciones, int16_t grupo,
                                           int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
                                           int16_t viga, BOOL primero, BOOL ultimo);
 } selport_dibuja_etiquetas_t;
@@ -170,7 +165,7 @@ typedef struct selport_servicios_t {
     void (*alvi_marca_alineacion)(struct aliviga_t *alvi, struct planta_uni_t *planta);
     int16_t (*alvi_elige_alineaciones)(int16_t tecla, struct array_t *lista, struct planta_uni_t *planta);
     int (*dibenv_dibuja_envolvente)(struct aliviga_t *alvi, int16_t numero, struct array_t *elementos,
-                                    const pl_envol_vigas_t *plano, struct planta_uni_t *planta);
+                                    const selport_envol_t *plano, struct planta_uni_t *planta);
 } selport_servicios_t;
 
 void selport_registra_servicios(const selport_servicios_t *servicios);   // copied; NULL empties every slot

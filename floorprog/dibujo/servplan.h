@@ -9,14 +9,17 @@
 // does not happen, a name it would give is absent.
 //
 // Records declared here for those subsystems, in the order of their members:
-//   plano_t      a floor-plan plan type: per drawing element its switch with
-//                its line thicknesses (grades 0..4) and text sizes (0..4);
-//   replanteo_t  the setting-out options of a setting-out plan type;
+//   defplano_planta_t  a floor plan definition: per drawing element its
+//                switch with its line thicknesses (grades 0..4) and text
+//                sizes (0..4);
 //   capas_plano_t  the layer table of a plan kind (opaque, the environment's).
 #pragma once
 
 #include <cstdint>
 
+#include "fncplano.h"   // the callback table of a run
+#include "planos.h"     // plan kinds, program kinds, composition modes
+#include "tplrepl.h"    // the setting-out options replanteo_t
 #include "plat_base.h"
 
 struct vplan_salida_t;
@@ -27,14 +30,6 @@ struct portico;
 struct punto_t;
 struct lista_t;
 typedef struct capas_plano_t capas_plano_t;
-
-#define TIPO_PLANO_PLANTA 1      // plan kind of floor plans
-#define TIPO_PLANO_REPLANTEO 4   // plan kind of setting-out plans
-
-#define PRG_TRABEX 3
-#define BATCH_NO 0
-#define BATCH_COMPONER 1
-#define BATCH_IMPRIMIR 2
 
 #define ABASE_PLANO 0
 #define ABASE_TABLA 1
@@ -50,7 +45,7 @@ typedef struct plano_elemento_t {
     int16_t tamanyo, tamanyo2, tamanyo3;
 } plano_elemento_t;
 
-typedef struct plano_t {
+typedef struct defplano_planta_t {
     plano_elemento_t pilares, ejes, rayado, referencia, vigas, int_desc, int_celosia, articulaciones, dimensiones,
         ref_brochales, ref_porticos, ejes_uni, ejes_reti, graf_losas, graf_huecos, num_y_tram, canto, desnivel,
         punzonamiento, cortantes, momentos, long_vig, lin_maciz, barras, barras_diam, barras_ltotal, barras_lextr;
@@ -71,24 +66,10 @@ typedef struct plano_t {
     plano_elemento_t cargas, cargas_puntuales, cargas_lineales, cargas_superficiales;
     int16_t desnivel_o_cota;                           // 1 level differences, 0 absolute levels
     struct replanteo_t *pl_replanteo;                  // setting-out plan types only
-} plano_t;
+} defplano_planta_t;
 
-typedef struct replanteo_t {
-    int16_t por_grupo;
-    int16_t primero, ultimo;
-    int32_t divEscala;
-    int16_t medicion_forjados, unidades, decimales;
-    int32_t valor;
-    int16_t pilares, ref_pilares, dim_pilares, pos_pilares, punto_fijo_pilares, contornos_y_huecos, dim_huecos,
-        pos_huecos, pos_contornos, vigas, ref_brochales, ref_porticos, numeracion_vigas, dim_vigas, desniveles,
-        espesores, secciones, lineas_acotacion, filos_vigas;
-    int16_t tipo_replanteo;                            // 0-based number of the setting-out plan type
-} replanteo_t;
 
 /* ---------------------------------------------------------------- beam sheets */
-
-#define PLANO_ENVOL_VIGAS 18   // plan kind of the beam-envelope sheets
-#define PLANO_ETIQ_VIGAS 19    // plan kind of the beam-label sheets
 
 // The envelope options of a beam-envelope sheet, in the order of its fields
 // (text sizes and thickness grades 0..4).
@@ -107,17 +88,10 @@ typedef struct opciones_etiquetas_t {
 
 /* ---------------------------------------------------------------- the callback table of a run */
 
-// The floor-plan part of the main program's callbacks, handed to the plans
-// environment: a run of floor-plan sheets starts and ends, each sheet.
-typedef int16_t (*sp_plano_de_planta_t)(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
-                                        plano_t *plano, double divEscala, int16_t dxf, int16_t conCosmetica,
-                                        BYTE hipotesis);
-typedef struct fnc_planos_t {
-    sp_plano_de_planta_t plano_de_planta;
-    void (*fin_destruir_y_salir)(int16_t codigo);
-    void (*inicio)(void);
-    void (*fin)(void);
-} fnc_planos_t;
+// The floor-plan part of the main program's callbacks handed to the plans
+// environment is its fncPlantas sub-table (fncplano.h): slots 0 and 1 start
+// and end a run of floor-plan sheets, 12 lists the predetermined
+// reinforcement's steels, 13 ends the program, 14 draws one sheet.
 
 /* ---------------------------------------------------------------- the services */
 
@@ -135,11 +109,11 @@ typedef struct sp_servicios_t {
     int16_t (*selecciona_planos)(struct obra_t *obra, int32_t numGrupos, int32_t numPlantas,
                                  const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
                                  char *const *nombrePlanta, int16_t prog, const char *carpetaDatos, int16_t modo,
-                                 const char *carpetaObra, const fnc_planos_t *fncPlanos);
+                                 const char *carpetaObra, const fncPlantas_t *fncPlantas);
     int16_t (*continua_planos)(struct obra_t *obra, int32_t numGrupos, int32_t numPlantas,
                                const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
                                char *const *nombrePlanta, int16_t prog, const char *carpetaDatos, int16_t modo,
-                               const char *carpetaObra, const fnc_planos_t *fncPlanos);
+                               const char *carpetaObra, const fncPlantas_t *fncPlantas);
     BOOL (*vuelve_de_planos_de_vigas)(BOOL borrar);
     // load drawers and hypothesis names
     void (*carga_puntual)(struct vplan_salida_t *salida, double valor, double divEscala, double x, double y,
@@ -155,8 +129,8 @@ typedef struct sp_servicios_t {
     // slab results: reinforcement and punching, floor reinforcements, joist
     // moments and shears of a one-way panel (into the drawing lists)
     void (*dibuja_armados)(struct vplan_salida_t *salida, struct planta_uni_t *planta, const BYTE *plumas,
-                           const plano_t *plano, int16_t e, int32_t divEscala);
-    void (*dibuja_refuerzos)(struct planta_uni_t *planta, const BYTE *plumas, const plano_t *plano,
+                           const defplano_planta_t *plano, int16_t e, int32_t divEscala);
+    void (*dibuja_refuerzos)(struct planta_uni_t *planta, const BYTE *plumas, const defplano_planta_t *plano,
                              int32_t divEscala);
     void (*textos_panyo)(struct panyo_t *panyo, const BYTE *plumas);
     // the base reinforcement table of a floor sheet, appended to its note

@@ -62,7 +62,7 @@ static double altura(double divEscala, int16_t tamanyo)
     return divEscala * h;
 }
 
-void opsalveo_vistas_plano(const plano_t *o, double d, const vistas_alveoplacas_t *s, vistas_alveoplacas_t *v)
+void opsalveo_vistas_plano(const defplano_planta_t *o, double d, const vistas_alveoplacas_t *s, vistas_alveoplacas_t *v)
 {
     ASERTO_PUNTERO(o);
     ASERTO_PUNTERO(s);

@@ -24,7 +24,7 @@
 #include "dialogos.h"
 #include "planunia.h"
 
-struct plano_t;
+struct defplano_planta_t;
 
 vistas_alveoplacas_t *opsalveo_crea(void);          // new record with the defaults
 void opsalveo_libera(vistas_alveoplacas_t *vistas);
@@ -40,7 +40,7 @@ void opsalveo_tamanyos_pantalla(double h4, double h3, double h2, double h1, doub
                                 vistas_alveoplacas_t *vistas);
 // The record of a sheet from its plan type's hollow-core options, the scale
 // divisor and the screen record (label styles).
-void opsalveo_vistas_plano(const struct plano_t *opciones, double divEscala, const vistas_alveoplacas_t *pantalla,
+void opsalveo_vistas_plano(const struct defplano_planta_t *opciones, double divEscala, const vistas_alveoplacas_t *pantalla,
                            vistas_alveoplacas_t *plano);
 // What the alignment drawing takes of a view record: its bar, label, end
 // length and distribution layers and heights, and the label style and hook

@@ -364,7 +364,7 @@ const dienv_rotulo_t *dienv_rotulo(int i)
     return &r;
 }
 
-int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, const pl_envol_vigas_t *o,
+int dienv_dibuja_aliviga(aliviga_t *alvi, int16_t numero, array_t *elementos, const selport_envol_t *o,
                          planta_uni_t *planta)
 {
     s_rotulos.clear();

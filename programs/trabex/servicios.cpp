@@ -1,8 +1,10 @@
 // servicios.cpp - TRABEX's start-up registrations (servicios.h).
 #include "servicios.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "armado2d.h"
 #include "armapan.h"
@@ -38,6 +40,9 @@
 #include "lstpesim.h"
 #include "lstpil.h"
 #include "mermas.h"
+#include "plcarcim.h"
+#include "selport_lista.h"
+#include "tpllista.h"
 #include "opcvert.h"
 #include "arbocu3d.h"
 #include "arbsup3d.h"
@@ -406,6 +411,48 @@ static void dibuja_seccion_perfil(vplan_salida_t *salida, const miembro_metalico
     if (propio != NULL) pzmetstr_libera(propio);
 }
 
+// The foundation-load plan's lines of the composition list: the plans
+// environment's writers.  The plan's contour comes in paper metres as four
+// corners, its title block as the plan list's assignment.
+static void carcim_graba_cajetin(FILE *lista, const void *cajetin)
+{
+    tpl_graba_cajetin(lista, static_cast<const cajetin_plano_t *>(cajetin));
+}
+static void carcim_graba_tablas(FILE *lista) { tpl_graba_tablas(lista, NULL, NULL); }
+static void carcim_graba_dibujo(FILE *lista, uint16_t n, const char *titulo, int flag)
+{
+    tpl_graba_dibujo(lista, 0, n, titulo, flag != 0);
+}
+static void carcim_graba_datos_dibujo(FILE *lista) { tpl_graba_datos_dibujo(lista, 0, 0, 0., 0, NULL, NULL); }
+static void carcim_graba_contorno(FILE *lista, const double *x, const double *y, uint16_t n)
+{
+    vplan_contorno_t c;
+    vplan_inicia_contorno(&c);
+    if (n > 0) {
+        c.vertice = static_cast<vplan_punto_t *>(mem_calloc(n, sizeof(vplan_punto_t)));
+        c.numVertices = n;
+        for (uint16_t i = 0; i < n; i++) {
+            c.vertice[i].x = (int32_t)lround(x[i] * 10000.);
+            c.vertice[i].y = (int32_t)lround(y[i] * 10000.);
+        }
+    }
+    tpl_graba_contorno(lista, &c, FALSO);
+    vplan_libera_contorno(&c);
+}
+static void carcim_graba_rectangulo(FILE *lista, double ancho, double alto) { tpl_graba_rectangulo(lista, ancho, alto); }
+
+static void registra_lista_dibujos(void)
+{
+    plcarcim_servicios_t s = *plcarcim_servicios();
+    s.graba_cajetin = carcim_graba_cajetin;
+    s.graba_tablas = carcim_graba_tablas;
+    s.graba_dibujo = carcim_graba_dibujo;
+    s.graba_datos_dibujo = carcim_graba_datos_dibujo;
+    s.graba_contorno = carcim_graba_contorno;
+    s.graba_rectangulo = carcim_graba_rectangulo;
+    plcarcim_registra_servicios(&s);
+}
+
 static void registra_miembros(ep_servicios_t *s)
 {
     pzmetreg_registra_diseno_pilares();
@@ -457,6 +504,8 @@ void trabex_registra_servicios(void)
     registra_editor_porticos();   // the frame editor, with its elevation, behind the beam review
     registra_dialogos_pantallas();
     registra_listados();
+    registra_lista_dibujos();   // the foundation-load plan's composition list
+    selport_registra_listas();   // the beam-sheet views' plan lists
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
     // and the column-entry mode's shear-wall results row that opens it
     entpil_servicios_t e = *entpil_servicios();

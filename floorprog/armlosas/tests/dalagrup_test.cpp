@@ -284,9 +284,9 @@ protected:
         }
         fal_cierra_fichero();
     }
-    plano_t plano()
+    defplano_planta_t plano()
     {
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         p.armadura.con = 1;
         p.aref_diam.con = 1;
         p.aref_long_inf.con = 1;
@@ -323,7 +323,7 @@ protected:
     static inline int s_tipo = 0;
     static inline planta_uni_t *s_planta = nullptr;
     static inline dal_agrupacion_resultado_t s_resultado = {};
-    static void en_hoja(vplan_salida_t *salida, planta_uni_t *, const BYTE *plumas, const plano_t *, int16_t,
+    static void en_hoja(vplan_salida_t *salida, planta_uni_t *, const BYTE *plumas, const defplano_planta_t *, int16_t,
                         int32_t divEscala)
     {
         int nl = 0, nh = 0, nv = 0, agru[4] = {};
@@ -348,7 +348,7 @@ protected:
         s.dibuja_armados = en_hoja;
         sp_registra_servicios(&s);
         s_tipo = tipoMalla, s_planta = pl_, s_resultado = dal_agrupacion_resultado_t{};
-        plano_t p = plano();
+        defplano_planta_t p = plano();
         p.aref_distribucion.con = 0;
         EXPECT_EQ(prueba_hoja_fpl("/PLANOS/DIRECTO.FPL", pl_, &p, 50), 1);
         sp_registra_servicios(&antes);
@@ -365,7 +365,7 @@ TEST_F(Agrupaciones, CuatroAlineacionesEnHoja)
     graba_malla({4, 4, 4, 4});
     const std::string antes = bytes_malla();
     dap_registra();
-    plano_t p = plano();
+    defplano_planta_t p = plano();
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/AGRU.FPL", pl_, &p, 50), 1);
     const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/AGRU.FPL");
     EXPECT_EQ(f.lineas_de(EL_ARMLOS_HI), 1);
@@ -396,7 +396,7 @@ TEST_F(Agrupaciones, UnaAlineacionSinLinea)
 {
     graba_malla({4});
     dap_registra();
-    plano_t p = plano();
+    defplano_planta_t p = plano();
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/AGRU.FPL", pl_, &p, 50), 1);
     const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/AGRU.FPL");
     EXPECT_EQ(f.lineas_de(EL_ARMLOS_HI), 1);
@@ -594,7 +594,7 @@ TEST_F(Agrupaciones, PasosDeLaLineaDeAgrupacion)
 TEST_F(Agrupaciones, SegundaLineaEnHoja)
 {
     dap_registra();
-    plano_t p = plano();
+    defplano_planta_t p = plano();
     p.aref_distribucion.con = 0;
     int lineas[2] = {};
     for (int k = 0; k < 2; k++) {

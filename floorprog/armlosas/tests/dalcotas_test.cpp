@@ -287,9 +287,9 @@ protected:
         fal_cierra_fichero();
         dap_registra();
     }
-    plano_t plano(bool posicion)
+    defplano_planta_t plano(bool posicion)
     {
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         p.armadura.con = 1;
         p.aref_diam.con = 1;
         p.aref_long_inf.con = p.aref_long_sup.con = 1;
@@ -312,7 +312,7 @@ protected:
 TEST_F(CotasEnHoja, DimensionesEnSusCapas)
 {
     prueba_ldib_graba(vdefObra.nombre, prueba_ldib_obra());
-    plano_t p = plano(true);
+    defplano_planta_t p = plano(true);
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/COTAS.FPL", pl_, &p, 50), 1);
     const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/COTAS.FPL");
     EXPECT_EQ(valores(f, 'I'), std::vector<std::string>{"10"});

@@ -95,7 +95,7 @@ protected:
 TEST_F(ArmadoLosas, HojaConBarrasEnSusCapas)
 {
     dap_registra();
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.armadura.con = 1;
     p.aref_diam.con = 1;
     p.aref_long_inf.con = 1;
@@ -304,7 +304,7 @@ TEST_F(ArmadoLosas, EtiquetasDeArmaduraBase)
     if (pa_viguetas(pa_) == nullptr) pa_->viguetas = l_crear();
     l_insertar_cola(vt_crea(&v), pa_viguetas(pa_));
     dap_registra();
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.abase_dibujo = ABASE_PLANO;
     p.abase_long_inf.con = p.abase_long_sup.con = p.abase_trans_inf.con = 1;
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/BASE.FPL", pl_, &p, 50), 1);
@@ -393,7 +393,7 @@ protected:
     prueba_fpl_t hoja(const char *ruta)
     {
         dap_registra();
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         p.armadura.con = 1;
         p.punzonamiento.con = 1;
         EXPECT_EQ(prueba_hoja_fpl(ruta, pl_, &p, 50), 1);

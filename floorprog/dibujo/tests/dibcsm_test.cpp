@@ -48,7 +48,7 @@ protected:
     }
     prueba_fpl_t hoja(const char *ruta, int16_t conCosmetica)
     {
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         pln_plano_de_planta_inicio();
         BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
         vplan_salida_t *s = fpx_abre_fichero(ruta, colores, reinterpret_cast<int8_t *>(plumas));

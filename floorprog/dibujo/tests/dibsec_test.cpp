@@ -497,7 +497,7 @@ TEST_F(SeccionesPlanta, HojaDePlantaConLaSeccion)
     auto hay_corte = [&](const char *ruta, bool con, bool registrada) {
         pu_registra_etiquetas(nullptr);
         if (registrada) ds_registra();
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         p.secc_forj.con = con;
         if (con && p.secc_forj.grosor == 0) p.secc_forj.grosor = 1;
         EXPECT_EQ(prueba_hoja_fpl(ruta, pl, &p, 50), 1);
@@ -528,7 +528,7 @@ TEST_F(SeccionesPlanta, HojaConCadenaDeCotasYCantos)
     linea(1, 1, 8, 1, LS_SECCION_ABATIDA, 2);
     pu_registra_etiquetas(nullptr);
     ds_registra();
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.secc_forj.con = true;
     if (p.secc_forj.grosor == 0) p.secc_forj.grosor = 1;
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/COTAS.FPL", pl, &p, 50), 1);

@@ -102,7 +102,7 @@ protected:
         ASSERT_TRUE(pa_rehace_recs(hueco, pl_));
         prueba_contornos_vigas(pl_);
     }
-    int16_t hoja(const char *ruta, plano_t *plano, const sp_salidas_hoja_t *salidas)
+    int16_t hoja(const char *ruta, defplano_planta_t *plano, const sp_salidas_hoja_t *salidas)
     {
         pln_plano_de_planta_inicio();
         BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
@@ -150,7 +150,7 @@ TEST_F(HojaSalidas, ContornoYHuecoAcotados)
     sp_contornos_acota(nullptr, FALSO, pl_);
     EXPECT_TRUE(puLineas2 == nullptr || l_vacia(puLineas2));
 
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
     p.pl_replanteo = &r;
     sp_lista_poligonales_t contornos = {}, secciones = {};
@@ -184,7 +184,7 @@ TEST_F(HojaSalidas, MedicionesDeLaHojaDeReplanteo)
     if (vdefObra.titulo_1 == NULL) vdefObra.titulo_1 = cad_duplica("Obra de prueba");
     std::filesystem::create_directories(unidad.en("OBRAS"));
     unidad.pon("VELKTEST", "1");   // the warning of a job without results answers at once
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     mediRepl_t m{};
     sp_salidas_hoja_t o = {};
     o.medicion = &m;
@@ -279,7 +279,7 @@ TEST_F(HojaSalidas, LineaDeCotaAcotada)
 TEST_F(HojaSalidas, SoloContornosEnLaCapaDeVigas)
 {
     con_hueco();
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
     r.vigas = 0;
     p.pl_replanteo = &r;
@@ -401,7 +401,7 @@ TEST_F(HojaSalidas, NotasDeFabricantesDeAlveoplacas)
             l_insertar_cola(pa, pl_->panyos);
         }
         l_destruir(vacia);
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         p.bordes_alveoplaca.con = c.bordes;
         p.alv_barras.con = c.barras;
         int32_t n = 0;
@@ -417,7 +417,7 @@ TEST_F(HojaSalidas, NotasDeFabricantesDeAlveoplacas)
     }
     // a caller that asks for nothing back (the plans environment's
     // callback, TRABEX's batch drawing) gets its sheet without a report
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.bordes_alveoplaca.con = 1;
     int16_t r = 0;
     const std::vector<std::string> cajas = prueba_informes([&] { r = hoja("/PLANOS/NOTAS.FPL", &p, nullptr); });
@@ -445,7 +445,7 @@ std::vector<BOOL> banderas(opciones_vistas_armados_t *o)
 
 // The slab reinforcement drawing as the slab results give it: three bars,
 // and what it saw.
-void armados(vplan_salida_t *, planta_uni_t *, const BYTE *, const plano_t *, int16_t, int32_t)
+void armados(vplan_salida_t *, planta_uni_t *, const BYTE *, const defplano_planta_t *, int16_t, int32_t)
 {
     s_med.llamadas++;
     s_med.midiendo = sp_midiendo_barras();
@@ -469,7 +469,7 @@ TEST_F(HojaSalidas, BarrasMedidasEntregadasEnOrden)
     sp_servicios_t sv = {};
     sv.dibuja_armados = armados;
     sp_registra_servicios(&sv);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.armadura.con = 1;
     p.aref_long_inf.con = 1;
     int16_t n = -1;

@@ -53,6 +53,7 @@
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "rotplano.h"
+#include "oprearfo.h"
 #include "selplan.h"
 #include "servplan.h"
 #include "velkdir.h"
@@ -300,7 +301,7 @@ TEST_F(Planos, TablaDeCapas)
     EXPECT_EQ(por_tipo[SP_SOLO_PLANTA], 72);
 
     plv_inicia_elementos(nullptr, 0);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.punzonamiento = plano_elemento_t{1, 1, 1, 1, 1, 1};
     p.desnivel = p.punzonamiento;
     BYTE plumas[PLV_NUM_ELEMENTOS], colores[PLV_NUM_ELEMENTOS];
@@ -330,7 +331,7 @@ TEST_F(Planos, TablaDeCapas)
 TEST_F(Planos, NombresDeCapaValidosYUnicos)
 {
     plv_inicia_elementos(nullptr, 0);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     BYTE plumas[PLV_NUM_ELEMENTOS], colores[PLV_NUM_ELEMENTOS];
     sp_plumas_plano(plumas, colores, &p, 50, nullptr);
     std::set<std::string> vistos;
@@ -670,7 +671,7 @@ TEST_F(Planos, BloqueIgualadoYDibujado)
 TEST_F(Planos, HojaDePlantaEnFicheroDeDibujo)
 {
     planta_uni_t *pl = grupo(1);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/HOJA.FPL", pl, &p, 50), 1);
     prueba_fpl_t f = prueba_lee_fpl("/PLANOS/HOJA.FPL");
     ASSERT_TRUE(f.completo);
@@ -708,7 +709,7 @@ TEST_F(Planos, AlineacionDeAlveoplacasEnLaHoja)
     arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
     for (bool con : {true, false}) {
         SCOPED_TRACE(con ? "with the hollow-core bars" : "without them");
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         p.bordes_alveoplaca.con = 1;
         p.bordes_alveoplaca.grosor = 1;
         p.alv_barras.con = con ? 1 : 0;
@@ -740,7 +741,7 @@ TEST_F(Planos, DistribucionDeAlveoplacasEnLaHoja)
     arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl), a);
     for (bool con : {true, false}) {
         SCOPED_TRACE(con ? "with the distribution" : "without it");
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         p.bordes_alveoplaca.con = 1;
         p.bordes_alveoplaca.grosor = 1;
         p.alv_barras.con = 1;
@@ -790,7 +791,7 @@ TEST_F(Planos, ArticulacionesEnSuCapa)
     for (const caso_t &c : {caso_t{0, 0, true, 0}, caso_t{1, 1, true, 2}, caso_t{1, 0, false, 0}}) {
         b1->conexionOrg = (uint8_t)c.org;
         b1->conexionExt = (uint8_t)c.ext;
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         p.articulaciones.con = c.con ? 1 : 0;
         ASSERT_EQ(prueba_hoja_fpl("/PLANOS/ROTULAS.FPL", pl, &p, 50), 1);
         prueba_fpl_t f = prueba_lee_fpl("/PLANOS/ROTULAS.FPL");
@@ -810,7 +811,7 @@ TEST_F(Planos, ArticulacionesEnSuCapa)
 TEST_F(Planos, PlumaCeroDejaFueraLaFamilia)
 {
     planta_uni_t *pl = grupo(1);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.ejes.con = 0;
     p.rayado.con = 0;
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/SINEJES.FPL", pl, &p, 50), 1);
@@ -827,7 +828,7 @@ TEST_F(Planos, OrdenDeLasFamilias)
 {
     prueba_registra_etiquetas();
     planta_uni_t *pl = grupo(1, CIERTO);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.desnivel = plano_elemento_t{1, 1, 1, 1, 1, 1};
     p.ejes_uni.con = 1;
     p.long_vig = plano_elemento_t{1, 1, 1, 1, 1, 1};
@@ -860,7 +861,7 @@ TEST_F(Planos, ExtremosDeViguetasAlternan)
     for (double y : {1.0, 2.0, 3.0}) {
         l_insertar_cola(vt_crea(p_crea(0.5, y), p_crea(2.5, y), 'N'), pa->viguetas);
     }
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     const BOOL antes = pu_origen_primero();
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/VTAS.FPL", pl, &p, 1), 1);
     prueba_fpl_t f = prueba_lee_fpl("/PLANOS/VTAS.FPL");
@@ -885,7 +886,7 @@ TEST_F(Planos, CortantesSinMomentosConSuPluma)
     };
     sp_registra_servicios(&sv);
     planta_uni_t *pl = grupo(1, CIERTO);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.cortantes = plano_elemento_t{1, 1, 1, 3, 3, 3};
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/CORT.FPL", pl, &p, 50), 1);
     prueba_fpl_t f = prueba_lee_fpl("/PLANOS/CORT.FPL");
@@ -906,7 +907,7 @@ TEST_F(Planos, CortantesSinMomentosConSuPluma)
 TEST_F(Planos, DivisorNoValidoYPlantaVacia)
 {
     planta_uni_t *pl = grupo(1);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     for (double d : {0.0, -50.0}) {
         int16_t r = 1;
         auto cajas = prueba_informes([&] { r = prueba_hoja_fpl("/PLANOS/MAL.FPL", pl, &p, d); });
@@ -930,7 +931,7 @@ TEST_F(Planos, DivisorNoValidoYPlantaVacia)
 TEST_F(Planos, HojaDeReplanteo)
 {
     planta_uni_t *pl = grupo(1);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
     r.dim_pilares = 1;
     p.pl_replanteo = &r;
@@ -970,7 +971,7 @@ TEST_F(Planos, PlanoDeCargasConTitulo)
     for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{5, 3}, punto_t{5, 1}})
         l_insertar_cola(p_crea(q.x, q.y), rectangulo);
     l_insertar_cola(car_crea(co_crea(co_crea_recinto(rectangulo), NULL, NULL), 5.0, 1), pl->cargass);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.ot_cargas = 1;
     p.cargas_puntuales.con = p.cargas_lineales.con = p.cargas_superficiales.con = 1;
     for (BYTE hipotesis : {BYTE(1), BYTE(9)}) {
@@ -1103,7 +1104,7 @@ TEST_F(Planos, SeccionesDePilarEnHojasDeReplanteo)
     for (const caso_t &c : casos) {
         SCOPED_TRACE(testing::Message() << "por_grupo " << c.por_grupo << " planta " << c.planta);
         planta_uni_t *pl = grupo(1);
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         replanteo_t r = prueba_replanteo();
         r.por_grupo = c.por_grupo;
         r.dim_pilares = 1;
@@ -1188,7 +1189,7 @@ void compara_dxf_con_fpl(const char *dxf, const prueba_fpl_t &f, const char *nom
 TEST_F(Planos, HojaDePlantaEnDxf)
 {
     planta_uni_t *pl = grupo(1);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/HOJA.FPL", pl, &p, 50), 1);
     ASSERT_EQ(prueba_hoja_dxf("/PLANOS/HOJA.DXF", pl, &p, 50), 1);
     compara_dxf_con_fpl("/PLANOS/HOJA.DXF", prueba_lee_fpl("/PLANOS/HOJA.FPL"), "Planos.HojaDePlantaEnDxf");
@@ -1199,7 +1200,7 @@ TEST_F(Planos, HojaDePlantaEnDxf)
 TEST_F(Planos, HojaDeReplanteoEnDxf)
 {
     planta_uni_t *pl = grupo(1, CIERTO);
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
     r.dim_pilares = 1;
     p.pl_replanteo = &r;
@@ -1244,7 +1245,7 @@ TEST_F(Planos, PantallaEnHojaDeReplanteo)
     vdefObra.datosRes.opcPil->rayado_continua = 2;
     vdefObra.datosRes.opcPil->rayado_muere = 1;
     m_altRefPilares = 0.2f;
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     replanteo_t r = prueba_replanteo();
     p.pl_replanteo = &r;
     p.rayado.con = 1;
@@ -1308,7 +1309,7 @@ TEST_F(Planos, HojaConTodasLasFamilias)
     optrm_reinicia();
     rpb_registra_en_planos();
     optrm_registra_en_planos();
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.referencia.con = p.dimensiones.con = p.ref_brochales.con = p.num_y_tram.con = p.canto.con = 1;
     p.desnivel.con = p.long_vig.con = 1;
     p.desnivel_o_cota = 1;
@@ -1337,7 +1338,7 @@ struct corrida_t {
     int32_t numGrupos = 0, numPlantas = 0;
     std::vector<std::string> plantas;
     int16_t prog = 0, modo = -1;
-    fnc_planos_t fnc = {};
+    fncPlantas_t fnc = {};
 };
 corrida_t s_corrida;
 
@@ -1349,7 +1350,7 @@ TEST_F(Planos, EntradaDePlanos)
     sp_servicios_t sv = {};
     sv.selecciona_planos = [](obra_t *, int32_t ng, int32_t np, const int32_t *, const char *, char *const *,
                               char *const *nombrePlanta, int16_t prog, const char *, int16_t modo, const char *,
-                              const fnc_planos_t *fnc) -> int16_t {
+                              const fncPlantas_t *fnc) -> int16_t {
         s_corrida.llamadas++;
         s_corrida.numGrupos = ng, s_corrida.numPlantas = np, s_corrida.prog = prog, s_corrida.modo = modo;
         for (int32_t i = 0; i <= np; i++) s_corrida.plantas.push_back(nombrePlanta[i] ? nombrePlanta[i] : "");
@@ -1358,7 +1359,7 @@ TEST_F(Planos, EntradaDePlanos)
     };
     sv.vuelve_de_planos_de_vigas = [](BOOL) -> BOOL { return FALSO; };
     sv.continua_planos = [](obra_t *, int32_t, int32_t, const int32_t *, const char *, char *const *, char *const *,
-                            int16_t, const char *, int16_t, const char *, const fnc_planos_t *) -> int16_t {
+                            int16_t, const char *, int16_t, const char *, const fncPlantas_t *) -> int16_t {
         s_corrida.llamadas += 100;
         return 1;
     };
@@ -1371,8 +1372,12 @@ TEST_F(Planos, EntradaDePlanos)
     EXPECT_EQ(s_corrida.plantas.size(), size_t(vdefObra.numPlantas) + 1);
     EXPECT_EQ(s_corrida.prog, PRG_TRABEX);
     EXPECT_EQ(s_corrida.modo, BATCH_COMPONER);
-    EXPECT_EQ(s_corrida.fnc.plano_de_planta, &pln_plano_de_planta);
-    EXPECT_EQ(s_corrida.fnc.inicio, &pln_plano_de_planta_inicio);
+    EXPECT_EQ(s_corrida.fnc.pln_plano_de_planta, &pln_plano_de_planta);
+    EXPECT_EQ(s_corrida.fnc.pln_plano_de_planta_inicio, &pln_plano_de_planta_inicio);
+    EXPECT_EQ(s_corrida.fnc.pln_plano_de_planta_fin, &pln_plano_de_planta_fin);
+    EXPECT_EQ(s_corrida.fnc.pln_aceros_de_armaduras_predeterminadas, &pln_aceros_de_armaduras_predeterminadas);
+    EXPECT_NE(s_corrida.fnc.pln_fin_destruir_y_salir, nullptr);
+    EXPECT_EQ(s_corrida.fnc.pln_plano_planta, nullptr);   // the construction drawings' slots
     // the continuation runs when the list is there
     sv.vuelve_de_planos_de_vigas = [](BOOL) -> BOOL { return CIERTO; };
     sp_registra_servicios(&sv);
@@ -1397,7 +1402,7 @@ TEST_F(Planos, LosaConSimboloYArmaduraBase)
         armbasbi_asigna(arm, fi, cada);
         return CIERTO;
     });
-    plano_t p = prueba_plano_planta();
+    defplano_planta_t p = prueba_plano_planta();
     p.graf_losas.con = 1;
     p.num_y_tram.con = 1;
     p.abase_dibujo = ABASE_PLANO;
@@ -1460,7 +1465,7 @@ TEST_F(Planos, NombresDePorticosYFilaDePlanos)
     EXPECT_EQ(sp_menu_planos('1', 22, nullptr), -1);
     sp_servicios_t sv = {};
     sv.selecciona_planos = [](obra_t *, int32_t, int32_t, const int32_t *, const char *, char *const *, char *const *,
-                              int16_t, const char *, int16_t modo, const char *, const fnc_planos_t *) -> int16_t {
+                              int16_t, const char *, int16_t modo, const char *, const fncPlantas_t *) -> int16_t {
         s_corrida.llamadas++;
         s_corrida.modo = modo;
         return 0;
@@ -1505,7 +1510,7 @@ TEST_F(Planos, PilaresDeLaPlantaSuperiorEnElReplanteo)
     for (const caso_t &c : casos) {
         SCOPED_TRACE(testing::Message() << "grupo " << c.grupo << " por_grupo " << c.por_grupo);
         planta_uni_t *pl = grupo(c.grupo);
-        plano_t p = prueba_plano_planta();
+        defplano_planta_t p = prueba_plano_planta();
         replanteo_t r = prueba_replanteo();
         r.por_grupo = c.por_grupo;
         r.dim_pilares = 1;

@@ -72,7 +72,7 @@ int16_t elige(int16_t, array_t *lista, planta_uni_t *planta)
     return 0;
 }
 
-int envolvente(aliviga_t *a, int16_t numero, array_t *elementos, const pl_envol_vigas_t *, planta_uni_t *)
+int envolvente(aliviga_t *a, int16_t numero, array_t *elementos, const selport_envol_t *, planta_uni_t *)
 {
     s_log.push_back("envolvente " + std::to_string(numero) + " portico " + std::to_string(a->numero_portico) +
                     " elementos " + std::to_string(arr_GetNumElementos(elementos)));
@@ -593,7 +593,7 @@ TEST_F(Selport, SinServiciosNoDisponible)
     ASSERT_NE(p, std::string::npos) << t;
     EXPECT_EQ(t.find("no disponible", p + 1), std::string::npos) << t;
     // the drawing slots without the beam results or the frame file
-    pl_envol_vigas_t env{};
+    selport_envol_t env{};
     selport_inicia_grupos(&env.grupos, grupos());
     fpe_abre(&vdefObra, "wb", FALSO, CIERTO);
     fpe_cierra(FALSO);
@@ -686,7 +686,7 @@ TEST_F(Selport, AlineacionQueYaNoEstaSeDejaFuera)
     selport_registra_servicios(&s);
     fpe_abre(&vdefObra, "wb", FALSO, CIERTO);
     fpe_cierra(FALSO);
-    pl_envol_vigas_t env{};
+    selport_envol_t env{};
     env.escala = SELPORT_ESCALA_ENVOLVENTES;
     selport_inicia_grupos(&env.grupos, grupos());
     std::vector<uint16_t> lista = {2, 5};   // 5: not in the group any more

@@ -179,7 +179,7 @@ TEST_F(OpcionesAlveoplacas, VersionNuevaTerminaElPrograma)
 // style for both.
 TEST_F(OpcionesAlveoplacas, VistasDelPlano)
 {
-    plano_t p = {};
+    defplano_planta_t p = {};
     vistas_alveoplacas_t pantalla;
     confgce_vistas_alveoplacas_defecto(&pantalla);
     pantalla.rotulo_plano = 5, pantalla.acotar_patillas_plano = FALSO, pantalla.rotulo_pantalla = 9;

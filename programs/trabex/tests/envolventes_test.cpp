@@ -180,9 +180,9 @@ TEST_F(TrabexEnvolventes, LasHojasDeEnvolventesDelEjemplo)
     static std::vector<std::string> hojas;
     hojas.clear();
     selport_servicios_t s = *selport_servicios();
-    static int (*dibuja)(aliviga_t *, int16_t, array_t *, const pl_envol_vigas_t *, planta_uni_t *);
+    static int (*dibuja)(aliviga_t *, int16_t, array_t *, const selport_envol_t *, planta_uni_t *);
     dibuja = s.dibenv_dibuja_envolvente;
-    s.dibenv_dibuja_envolvente = [](aliviga_t *a, int16_t n, array_t *e, const pl_envol_vigas_t *p, planta_uni_t *pl) {
+    s.dibenv_dibuja_envolvente = [](aliviga_t *a, int16_t n, array_t *e, const selport_envol_t *p, planta_uni_t *pl) {
         const int ancho = dibuja(a, n, e, p, pl);
         std::string h = std::to_string(pl_nGrupo_planta(pl)) + ":" + std::to_string(ancho);
         for (int i = 0; i < dienv_num_rotulos(); i++) h += std::string(" ") + dienv_rotulo(i)->ref;

@@ -1,0 +1,185 @@
+// selport_lista.cpp - the beam-sheet views' choice kept in the job's plan
+// lists (selport_lista.h).
+#define MODULO_FUENTE "selport_lista (DIBUJO)"
+#include "selport_lista.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "selport.h"
+#include "tipopl.h"
+#include "uni.h"
+#include "veassert.h"
+#include "velkconf.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+static char *selport_fichero_lista(int16_t prog)
+{
+    return cad_formato("%s.%s", uni_nombreObra, prog == PRG_TRABEX_ETIQUETAS ? "LPQ" : "LPN");
+}
+
+// "<job>.<ext>" split; FALSO when it holds no point.
+static BOOL parte_fichero(const char *fichero, char *nombre, size_t n, char *ext, size_t m)
+{
+    const char *punto = strrchr(fichero, '.');
+    if (punto == NULL || (size_t)(punto - fichero) >= n || strlen(punto + 1) >= m)
+        return FALSO;
+    memcpy(nombre, fichero, (size_t)(punto - fichero));
+    nombre[punto - fichero] = '\0';
+    strcpy(ext, punto + 1);
+    return CIERTO;
+}
+
+static int32_t tipo_lista(const char *ext) { return strcmp(ext, "LPQ") == 0 ? PLANO_ETIQ_VIGAS : PLANO_ENVOL_VIGAS; }
+
+static int32_t plan_de_tipo(const tipo_plano_t *t, int32_t tipo)
+{
+    for (int32_t i = 0; i < t->numero; i++)
+        if (t->lista[i].tipo == tipo)
+            return i;
+    return -1;
+}
+
+static void a_grupos_vista(const grupos_sel_t *o, grupos_seleccion_t *d)
+{
+    d->nGrupos = o->numGruposSel;
+    d->grupo = static_cast<seleccion_en_grupo_t *>(
+        mem_calloc(o->numGruposSel > 0 ? o->numGruposSel : 1, sizeof(seleccion_en_grupo_t)));
+    for (uint16_t g = 0; g < o->numGruposSel && o->seleccion_en_grupo != NULL; g++) {
+        const seleccion_grupo_t &x = o->seleccion_en_grupo[g];
+        seleccion_en_grupo_t &y = d->grupo[g];
+        y.esPosibleSeleccionar = (uint16_t)(x.esPosibleSeleccionar ? 1 : 0);
+        y.tipo_seleccion = x.tipo_seleccion;
+        y.nElementos = x.nElementos;
+        if (x.elementos != NULL && x.nElementos > 0) {
+            y.elementos = static_cast<uint16_t *>(mem_calloc(x.nElementos, sizeof(uint16_t)));
+            memcpy(y.elementos, x.elementos, x.nElementos * sizeof(uint16_t));
+        }
+    }
+}
+
+static void a_grupos_lista(const grupos_seleccion_t *o, grupos_sel_t *d)
+{
+    tpl_libera_grupos(d);
+    if (o->nGrupos == 0 || o->grupo == NULL)
+        return;
+    d->numGruposSel = o->nGrupos;
+    d->seleccion_en_grupo = static_cast<seleccion_grupo_t *>(mem_calloc(o->nGrupos, sizeof(seleccion_grupo_t)));
+    for (uint16_t g = 0; g < o->nGrupos; g++) {
+        const seleccion_en_grupo_t &x = o->grupo[g];
+        seleccion_grupo_t &y = d->seleccion_en_grupo[g];
+        y.esPosibleSeleccionar = (int16_t)(x.esPosibleSeleccionar ? CIERTO : FALSO);
+        y.tipo_seleccion = x.tipo_seleccion;
+        y.nElementos = x.nElementos;
+        if (x.tipo_seleccion == SEL_GRUPO_VARIOS && x.elementos != NULL && x.nElementos > 0) {
+            y.elementos = static_cast<uint16_t *>(mem_calloc(x.nElementos, sizeof(uint16_t)));
+            memcpy(y.elementos, x.elementos, x.nElementos * sizeof(uint16_t));
+        } else if (x.tipo_seleccion == SEL_GRUPO_VARIOS) {
+            y.nElementos = 0;
+        }
+    }
+}
+
+static BOOL lee_lista_vista(const char *fichero, const char *carpeta, tipo_plano_t *t, char *ext, size_t m)
+{
+    char nombre[VELK_MAX_PATH];
+    if (!parte_fichero(fichero, nombre, sizeof nombre, ext, m))
+        return FALSO;
+    tpl_error_t e = {};
+    if (tpl_lee_tipo_plano(nombre, carpeta, ext, t, INT32_MAX, 0, 0, 0, NULL, NULL, Internacional.norma, &e))
+        return CIERTO;
+    aviso_interno("%s, l\xA1nea %d: %s; la lista de planos no se lee", FALSO, e.fichero, (int)e.linea, e.motivo);
+    return FALSO;
+}
+
+static BOOL selport_lee_lista(tipopl_t *tipopl, const char *fichero, const char *carpeta, int32_t, int32_t)
+{
+    tipopl->nPlanos = 0;
+    tipopl->plano = NULL;
+    tipo_plano_t t;
+    char ext[8];
+    if (!lee_lista_vista(fichero, carpeta, &t, ext, sizeof ext))
+        return FALSO;
+    const int32_t tipo = tipo_lista(ext), i = plan_de_tipo(&t, tipo);
+    if (i >= 0) {
+        tipopl->nPlanos = 1;
+        tipopl->plano = static_cast<plano_vigas_t *>(mem_calloc(1, sizeof(plano_vigas_t)));
+        plano_vigas_t *p = tipopl->plano;
+        p->tipo = (int16_t)tipo;
+        p->envol.escala = SELPORT_ESCALA_ENVOLVENTES;
+        p->etiq.escala = SELPORT_ESCALA_ETIQUETAS;
+        const opciones_plano_t &u = t.lista[i].u;
+        if (tipo == PLANO_ENVOL_VIGAS) {
+            p->envol.escala = u.pl_envol_vigas.divEscala;
+            a_grupos_vista(&u.pl_envol_vigas.grupos, &p->envol.grupos);
+            p->envol.tamanyoVertical = u.pl_envol_vigas.tamanyoVertical;
+            p->envol.dibujarMomentos = u.pl_envol_vigas.dibujarMomentos;
+            p->envol.dibujarCortantes = u.pl_envol_vigas.dibujarCortantes;
+            p->envol.dibujarTorsores = u.pl_envol_vigas.dibujarTorsores;
+            p->envol.porcentajeMomentos = u.pl_envol_vigas.porcentajeMomentos;
+            p->envol.porcentajeCortantes = u.pl_envol_vigas.porcentajeCortantes;
+        } else {
+            p->etiq.escala = u.pl_etiq_vigas.divEscala;
+            a_grupos_vista(&u.pl_etiq_vigas.grupos, &p->etiq.grupos);
+            p->etiq.porPlanta = u.pl_etiq_vigas.por_plantas;
+            snprintf(p->etiq.cabeceraEtiqueta, sizeof p->etiq.cabeceraEtiqueta, "%s",
+                     u.pl_etiq_vigas.cabeceraEtiqueta != NULL ? u.pl_etiq_vigas.cabeceraEtiqueta : "");
+        }
+    }
+    tpl_libera_tipo_plano(&t);
+    return CIERTO;
+}
+
+static BOOL selport_graba_lista(const tipopl_t *tipopl, const char *fichero, const char *carpeta)
+{
+    tipo_plano_t t;
+    char ext[8], nombre[VELK_MAX_PATH];
+    if (!parte_fichero(fichero, nombre, sizeof nombre, ext, sizeof ext))
+        return FALSO;
+    if (!lee_lista_vista(fichero, carpeta, &t, ext, sizeof ext))
+        memset(&t, 0, sizeof t);   // a damaged list is replaced by the view's choice
+    const int32_t tipo = tipo_lista(ext);
+    if (tipopl->nPlanos > 0 && tipopl->plano != NULL && tipopl->plano->tipo == tipo) {
+        int32_t i = plan_de_tipo(&t, tipo);
+        if (i < 0) {
+            t.lista = static_cast<plano_t *>(mem_realloc(t.lista, (size_t)(t.numero + 1) * sizeof(plano_t)));
+            i = t.numero++;
+            memset(&t.lista[i], 0, sizeof(plano_t));
+            t.lista[i].tipo = tipo;
+            t.lista[i].dibujar = t.lista[i].con_cuadro = t.lista[i].con_cosmetica = CIERTO;
+            tpl_plano_por_defecto(&t.lista[i], Internacional.norma);
+        }
+        const plano_vigas_t *p = tipopl->plano;
+        opciones_plano_t &u = t.lista[i].u;
+        if (tipo == PLANO_ENVOL_VIGAS) {
+            u.pl_envol_vigas.divEscala = p->envol.escala;
+            a_grupos_lista(&p->envol.grupos, &u.pl_envol_vigas.grupos);
+            u.pl_envol_vigas.tamanyoVertical = p->envol.tamanyoVertical;
+            u.pl_envol_vigas.dibujarMomentos = p->envol.dibujarMomentos;
+            u.pl_envol_vigas.dibujarCortantes = p->envol.dibujarCortantes;
+            u.pl_envol_vigas.dibujarTorsores = p->envol.dibujarTorsores;
+            u.pl_envol_vigas.porcentajeMomentos = p->envol.porcentajeMomentos;
+            u.pl_envol_vigas.porcentajeCortantes = p->envol.porcentajeCortantes;
+        } else {
+            u.pl_etiq_vigas.divEscala = p->etiq.escala;
+            a_grupos_lista(&p->etiq.grupos, &u.pl_etiq_vigas.grupos);
+            u.pl_etiq_vigas.por_plantas = p->etiq.porPlanta;
+            cad_libera(u.pl_etiq_vigas.cabeceraEtiqueta);
+            u.pl_etiq_vigas.cabeceraEtiqueta = cad_duplica(p->etiq.cabeceraEtiqueta);
+        }
+    }
+    const BOOL r = tpl_graba_tipo_plano(nombre, carpeta, ext, &t);
+    tpl_libera_tipo_plano(&t);
+    return r;
+}
+
+void selport_registra_listas(void)
+{
+    selport_servicios_t s = *selport_servicios();
+    s.tpl_nombre_fichero = selport_fichero_lista;
+    s.tpl_lee_tipo_plano = selport_lee_lista;
+    s.tpl_graba_tipo_plano = selport_graba_lista;
+    selport_registra_servicios(&s);
+}
+

@@ -1,0 +1,151 @@
+// What TRABEX registers of the plans environment at start: the
+// foundation-load plan writes its composition-list lines through the
+// environment's writers (title block, tables, drawing header, drawing data,
+// its four corners in paper metres and a rectangle, as the composition reads
+// them, in centimetres); the beam-sheet views keep their choice in the job's
+// real plan lists <job>.LPN and <job>.LPQ (version 42), which keep the rest
+// of what the user set up in them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plcarcim.h"
+#include "selport.h"
+#include "tipopl.h"
+#include "uni.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "prueba_informes.h"
+#include "servicios.h"
+#include "tpllista.h"
+
+namespace {
+
+class ListaDibujosTrabex : public PruebaCajas {};
+
+TEST_F(ListaDibujosTrabex, ElPlanoDeCargasEscribeConLosEscritoresDelEntorno)
+{
+    trabex_registra_servicios();
+    const plcarcim_servicios_t *s = plcarcim_servicios();
+    ASSERT_NE(s->graba_cajetin, nullptr);
+    ASSERT_NE(s->graba_tablas, nullptr);
+    ASSERT_NE(s->graba_dibujo, nullptr);
+    ASSERT_NE(s->graba_datos_dibujo, nullptr);
+    ASSERT_NE(s->graba_contorno, nullptr);
+    ASSERT_NE(s->graba_rectangulo, nullptr);
+    FILE *f = tpl_abre_lista_en("/usr/VELK/TEMPORAL/DIBUJOS.LST", NULL, NULL, 0, FALSO);
+    ASSERT_NE(f, nullptr);
+    const cajetin_plano_t vacio = {0, CAJ_VACIO, 0.18, 0.06, ""};
+    fputs("1, ", f);
+    s->graba_cajetin(f, &vacio);
+    s->graba_tablas(f);
+    s->graba_dibujo(f, 2, "Cargas en cimentacion n.1", 0);
+    fputs("1\r\n", f);
+    s->graba_datos_dibujo(f);
+    const double x[4] = {0.0, 0.5, 0.5, 0.0}, y[4] = {0.0, 0.0, 0.25, 0.25};
+    s->graba_contorno(f, x, y, 4);
+    s->graba_rectangulo(f, 0.1, 0.05);
+    ASSERT_TRUE(tpl_cierra_lista_dibujos(f));
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")),
+              "1, 18.000000, 6.000000, <VACIO>\r\n0\r\n1\r\n2\r\nCargas en cimentacion n.1\r\n0\r\n1\r\n0\r\n"
+              "4\r\n0.000000, 0.000000\r\n50.000000, 0.000000\r\n50.000000, 25.000000\r\n0.000000, 25.000000\r\n"
+              "4\r\n0., 0.\r\n10.000000, 0.\r\n10.000000, 5.000000\r\n0., 5.000000\r\n");
+}
+
+TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
+{
+    trabex_registra_servicios();
+    const selport_servicios_t *s = selport_servicios();
+    ASSERT_NE(s->tpl_nombre_fichero, nullptr);
+    ASSERT_NE(s->tpl_lee_tipo_plano, nullptr);
+    ASSERT_NE(s->tpl_graba_tipo_plano, nullptr);
+    strcpy(uni_nombreObra, "OBRA1");
+    const char *carpeta = "/usr/VELK/OBRAS/OBRA1";
+    // A list the user set up before: an empty title block and a field text.
+    tipo_plano_t previa = {};
+    previa.numero = 1;
+    previa.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+    previa.lista[0].tipo = PLANO_ENVOL_VIGAS;
+    tpl_plano_por_defecto(&previa.lista[0], 1);
+    previa.numCajetines = 1;
+    previa.listaCaj = static_cast<cajetin_plano_t *>(mem_calloc(1, sizeof(cajetin_plano_t)));
+    previa.listaCaj[0] = {0, CAJ_VACIO, 0.2, 0.1, ""};
+    previa.numCampos = 1;
+    previa.campoCaj = static_cast<campo_cajetin_t *>(mem_calloc(1, sizeof(campo_cajetin_t)));
+    previa.campoCaj[0] = {cad_duplica("@OBRA"), cad_duplica("Viviendas")};
+    ASSERT_TRUE(tpl_graba_tipo_plano("OBRA1", carpeta, "LPN", &previa));
+    tpl_libera_tipo_plano(&previa);
+
+    char *fichero = s->tpl_nombre_fichero(PRG_TRABEX_ENVOLVENTES);
+    EXPECT_STREQ(fichero, "OBRA1.LPN");
+    tipopl_t tp = {};
+    tp.nPlanos = 1;
+    tp.plano = static_cast<plano_vigas_t *>(mem_calloc(1, sizeof(plano_vigas_t)));
+    plano_vigas_t &p = *tp.plano;
+    p.tipo = PLANO_ENVOL_VIGAS;
+    p.envol.escala = 100;
+    p.envol.tamanyoVertical = 250;
+    p.envol.dibujarMomentos = p.envol.dibujarCortantes = CIERTO;
+    p.envol.porcentajeMomentos = 60;
+    p.envol.porcentajeCortantes = 40;
+    p.envol.grupos.nGrupos = 2;
+    p.envol.grupos.grupo = static_cast<seleccion_en_grupo_t *>(mem_calloc(2, sizeof(seleccion_en_grupo_t)));
+    p.envol.grupos.grupo[0] = {0, SEL_GRUPO_NINGUNO, 0, NULL};
+    p.envol.grupos.grupo[1] = {1, SEL_GRUPO_VARIOS, 2, static_cast<uint16_t *>(mem_calloc(2, sizeof(uint16_t)))};
+    p.envol.grupos.grupo[1].elementos[0] = 3;
+    p.envol.grupos.grupo[1].elementos[1] = 1;
+    ASSERT_TRUE(s->tpl_graba_tipo_plano(&tp, fichero, carpeta));
+    const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/OBRAS/OBRA1/OBRA1.LPN"));
+    EXPECT_EQ(texto.rfind("42\t; Version\r\n1\t; Numero de planos\r\n18, 0\t; Tipo de plano y Periferico\r\n", 0), 0u)
+        << texto;
+    EXPECT_NE(texto.find("100\t; Divisor de la escala horizontal\r\n2\t\r\nsin_seleccion\r\n1\t0\t\r\n"
+                         "con_seleccion\r\n2\t2\t\r\n3\t1\t\r\n250\t"),
+              std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find("sin_torsores\r\n60, 40\t"), std::string::npos);
+    EXPECT_NE(texto.find("V\t; Cajetin vacio\r\n0.2, 0.1\t"), std::string::npos);   // kept
+    EXPECT_NE(texto.find("@OBRA\r\nViviendas\r\n"), std::string::npos);
+    // Read back, the view gets its choice.
+    tipopl_t leido = {};
+    ASSERT_TRUE(s->tpl_lee_tipo_plano(&leido, fichero, carpeta, 2, 5));
+    ASSERT_EQ(leido.nPlanos, 1);
+    EXPECT_EQ(leido.plano->tipo, PLANO_ENVOL_VIGAS);
+    EXPECT_EQ(leido.plano->envol.tamanyoVertical, 250);
+    EXPECT_EQ(leido.plano->envol.porcentajeMomentos, 60);
+    ASSERT_EQ(leido.plano->envol.grupos.nGrupos, 2);
+    EXPECT_EQ(leido.plano->envol.grupos.grupo[0].tipo_seleccion, SEL_GRUPO_NINGUNO);
+    ASSERT_EQ(leido.plano->envol.grupos.grupo[1].nElementos, 2);
+    EXPECT_EQ(leido.plano->envol.grupos.grupo[1].elementos[0], 3);
+    selport_libera_tipo_plano(&leido);
+    selport_libera_tipo_plano(&tp);
+    cad_libera(fichero);
+    // The labels' list: its header text.
+    fichero = s->tpl_nombre_fichero(PRG_TRABEX_ETIQUETAS);
+    EXPECT_STREQ(fichero, "OBRA1.LPQ");
+    tp.nPlanos = 1;
+    tp.plano = static_cast<plano_vigas_t *>(mem_calloc(1, sizeof(plano_vigas_t)));
+    tp.plano->tipo = PLANO_ETIQ_VIGAS;
+    tp.plano->etiq.escala = 75;
+    tp.plano->etiq.porPlanta = CIERTO;
+    strcpy(tp.plano->etiq.cabeceraEtiqueta, "Vigas de la planta");
+    ASSERT_TRUE(s->tpl_graba_tipo_plano(&tp, fichero, carpeta));
+    ASSERT_TRUE(s->tpl_lee_tipo_plano(&leido, fichero, carpeta, 1, 5));
+    ASSERT_EQ(leido.nPlanos, 1);
+    EXPECT_STREQ(leido.plano->etiq.cabeceraEtiqueta, "Vigas de la planta");
+    EXPECT_TRUE(leido.plano->etiq.porPlanta);
+    selport_libera_tipo_plano(&leido);
+    selport_libera_tipo_plano(&tp);
+    // A damaged list is reported and not read; the file stays.
+    UnidadPrueba::escribe(unidad.en("usr/VELK/OBRAS/OBRA1/OBRA1.LPQ"), "42\r\n1\r\n19, 0\r\nX\r\n");
+    BOOL r = CIERTO;
+    auto cajas = prueba_informes([&] { r = s->tpl_lee_tipo_plano(&leido, fichero, carpeta, 1, 5); });
+    EXPECT_FALSE(r);
+    EXPECT_EQ(leido.nPlanos, 0);
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_NE(cajas.back().find("OBRA1.LPQ"), std::string::npos);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/OBRAS/OBRA1/OBRA1.LPQ")), "42\r\n1\r\n19, 0\r\nX\r\n");
+    cad_libera(fichero);
+    uni_nombreObra[0] = '\0';
+}
+
+}  // namespace
