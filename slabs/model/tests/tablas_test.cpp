@@ -153,3 +153,27 @@ TEST_F(TablasRetal, UnaBarraSueltaSoloEnSuSentido)
     EXPECT_EQ(lc_NudosMetidos(13), 'N');
     EXPECT_EQ(termina([] { lc_marca_nudo_metido(30, 'M'); }), 4);
 }
+
+// The bar table of a group grows a block of 50 at a time: the 51st bar
+// opens the second block and is kept; offsets past 2 GiB are kept whole.
+TEST_F(TablasRetal, LasBarrasExternasCrecenPorBloques)
+{
+    uint32_t num = 0;
+    lc_barra_externa_t **tabla = nullptr;
+    for (int32_t i = 0; i < 120; i++) {
+        lc_barra_externa_t *b = lc_nueva_barra_externa(&num, &tabla);
+        EXPECT_EQ(b->primero, 0);   // a fresh entry
+        b->primero = 5 + i, b->segundo = -1 - i, b->parte = 2147483647;
+        b->inicio = 3000000000LL + 100 * i, b->fin = b->inicio + 100;
+    }
+    ASSERT_EQ(num, 120u);
+    EXPECT_EQ(tabla[1][0].primero, 55);
+    EXPECT_EQ(lc_barra_externa(50, num, tabla)->segundo, -51);
+    EXPECT_EQ(lc_barra_externa(119, num, tabla)->inicio, 3000011900LL);
+    EXPECT_EQ(lc_barra_externa(119, num, tabla)->fin, 3000012000LL);
+    lc_libera_barras_externas(&num, &tabla);
+    EXPECT_EQ(num, 0u);
+    EXPECT_EQ(tabla, nullptr);
+    lc_libera_barras_externas(&num, &tabla);   // an empty table stays empty
+    EXPECT_EQ(tabla, nullptr);
+}
