@@ -24,6 +24,11 @@
 //   patch indices of an entry are 32-bit, with LC_SIN_RETAL for none, not
 //   8-bit with 0xFF (a mesh of 255 patches along an axis wrapped).
 // - numNuevos (16-bit) is refused past 65,535, not wrapped.
+//
+// Not built: the walk of the group's bars in BARRLOSA.DAT that completes
+// the group's reading (lc_lee_cambios_y_barras); it needs the element
+// library's skip readers of a horizontal bar and its loads (issue 171).
+// The driver does not call this reader yet (issue 171, the matching).
 #pragma once
 
 #include <cstdint>
