@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -176,4 +177,45 @@ TEST_F(TablasRetal, LasBarrasExternasCrecenPorBloques)
     EXPECT_EQ(tabla, nullptr);
     lc_libera_barras_externas(&num, &tabla);   // an empty table stays empty
     EXPECT_EQ(tabla, nullptr);
+}
+
+// The slab nodes given general number 7 in a patch: cells of 0.5 m, grid
+// x = plan / 0.5 + 2, patches of 4 cells with borders at grid 11 (plan
+// 4.5) and 23.  A at plan (1, 1) lies in patch (0, 0), B at (5, 1) in
+// (1, 0), C at (4.5, 1) on the border (taken by both); D carries 9.
+TEST_F(TablasRetal, LosNudosDeUnNumeroGeneralEnUnRetal)
+{
+    static uint32_t cont[] = {0, 0};
+    s_numNudosCont[0] = cont;
+    s_GoC = 0;
+    memset(&s_malla, 0, sizeof s_malla);
+    s_malla.deltaX = s_malla.deltaY = 0.5;
+    s_malla.cos_alfa = 1, s_malla.sen_beta = 1, s_malla.Det = 1, s_malla.beta = 90;
+    s_malla.OrgX = s_malla.OrgY = -2;
+    lc_abre_fichero_nudos("/obra", 0, CIERTO);
+    lc_nudo_t *n = lc_crea_buffer_nudo();
+    std::vector<uint32_t> id;
+    for (auto [x, y] : {std::pair{1.0, 1.0}, {5.0, 1.0}, {4.5, 1.0}, {1.0, 1.0}}) {
+        n->x = x, n->y = y, n->ExtHuecoPilar = ' ';
+        id.push_back(lc_graba_nudo_nuevo(n));
+    }
+    lc_libera_buffer_nudo(n);
+    lc_cond_a_no_cond_t t{};
+    for (size_t i = 0; i < 4; i++) lc_anyade_cond_a_no_cond(&t, i == 3 ? 9 : 7, id[i]);
+    ASSERT_EQ(t.num, 4u);
+    uint32_t *r = nullptr;
+    ASSERT_EQ(lc_nudos_cond_de_general(&t, 7, &r, 0, 0), 2u);
+    EXPECT_EQ(r[0], id[0]);
+    EXPECT_EQ(r[1], id[2]);
+    free(r);
+    ASSERT_EQ(lc_nudos_cond_de_general(&t, 7, &r, 1, 0), 2u);
+    EXPECT_EQ(r[0], id[1]);
+    EXPECT_EQ(r[1], id[2]);
+    free(r);
+    EXPECT_EQ(lc_nudos_cond_de_general(&t, 8, &r, 0, 0), 0u);
+    EXPECT_EQ(r, nullptr);
+    lc_libera_cond_a_no_cond(&t);
+    EXPECT_EQ(t.num, 0u);
+    EXPECT_EQ(t.lista, nullptr);
+    lc_cierra_fichero_nudos(0);
 }
