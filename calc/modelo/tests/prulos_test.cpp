@@ -528,3 +528,23 @@ TEST_F(Losas, ElHuecoDeLaLosaDentroDelDeLaCargaNoSeQuitaDosVeces)
     EXPECT_NEAR(area(c[1]), -1.75 * 1.75 * 36, 1e-6);
     mod_libera(m);
 }
+
+// A partition from (2, 1.5) to (4.5, 1.5) over the slab's hole (3..4 by
+// 1..2 m): its metre over the hole lies on no slab and no bar, so the
+// load is refused, named, rather than handed over short.
+TEST_F(Losas, UnaCargaLinealSobreUnHuecoSeNiega)
+{
+    planta_uni_t *pl = planta_de_cuatro_pilares();
+    obra()->normaHorm = 1;
+    panyo_t *pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4);
+    pa->alto = 25;
+    lista_t **recs = (lista_t **)mem_calloc(2, sizeof(lista_t *));
+    recs[0] = r_copia(pa->rec_panyo[0]);
+    recs[1] = cuadrado(3, 1, 4, 2);
+    pa_asigna_recs(recs, 2, pa, CIERTO);
+    l_insertar_cola(carl_crea(p_crea(2, 1.5), p_crea(4.5, 1.5), 1.5, 2), pl->cargasl);
+    hipotesis();
+    std::string e;
+    EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
+    EXPECT_NE(e.find("La carga lineal de (2.000, 1.500) a (4.500, 1.500) de la planta 1 no est"), std::string::npos) << e;
+}
