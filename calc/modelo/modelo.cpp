@@ -1575,6 +1575,79 @@ bool puntual_en_franja(generador_t &g, uint16_t nivel, uint16_t ip, const punto_
     return true;
 }
 
+// Where the segment A-B (parameter 0 .. 1) crosses a side of a two-way
+// slab's contours, or runs along one (its ends).
+void cortes_con_losas(const lista_t *panyos, const punto_t &A, const punto_t &B, std::vector<double> *t)
+{
+    const double ex = B.x - A.x, ey = B.y - A.y, L2 = ex * ex + ey * ey;
+    if (L2 <= 0) return;
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (!pa_bidireccional(pa)) continue;
+        for (uint16_t r = 0; r < pa->num_recs; r++) {
+            lista_t *rec = pa->rec_panyo[r];
+            if (rec == NULL || l_longitud(rec) < 3) continue;
+            for (nodo_lista_t *v = l_primero(rec); v != NULL; v = l_siguiente(v, rec)) {
+                nodo_lista_t *w = l_siguiente(v, rec);
+                const punto_t P = *(const punto_t *)l_dato(v), Q = *(const punto_t *)l_dato(w != NULL ? w : l_primero(rec));
+                const double fx = Q.x - P.x, fy = Q.y - P.y, den = ex * fy - ey * fx;
+                const double Lf = std::hypot(fx, fy);
+                if (Lf <= 0) continue;
+                if (std::fabs(den) <= 1e-12 * std::sqrt(L2) * Lf) {
+                    // parallel: on the side's line, its ends cut the load
+                    if (std::fabs((P.x - A.x) * ey - (P.y - A.y) * ex) / std::sqrt(L2) >= MOD_TOLERANCIA_NUDO) continue;
+                    for (const punto_t &X : {P, Q}) t->push_back(((X.x - A.x) * ex + (X.y - A.y) * ey) / L2);
+                    continue;
+                }
+                const double ta = ((P.x - A.x) * fy - (P.y - A.y) * fx) / den;
+                const double tb = ((P.x - A.x) * ey - (P.y - A.y) * ex) / den;
+                if (tb >= -1e-12 && tb <= 1 + 1e-12) t->push_back(ta);
+            }
+        }
+    }
+}
+
+// The pieces of the line load A-B off its bars' stretches (parameters of
+// the load), cut at the two-way slabs' contours: true when every piece
+// lies in a two-way slab, pieces of one slab that follow each other
+// joined; false (and nothing given) when one lies in none.
+bool lineal_en_losas(const lista_t *panyos, const punto_t &A, const punto_t &B,
+                     const std::vector<std::pair<double, double>> &enBarras, std::vector<std::pair<punto_t, punto_t>> *piezas)
+{
+    const double largo = std::hypot(B.x - A.x, B.y - A.y);
+    if (largo <= 0) return false;
+    std::vector<double> t{0.0, 1.0};
+    for (const auto &[a, e] : enBarras) t.push_back(a), t.push_back(e);
+    cortes_con_losas(panyos, A, B, &t);
+    for (double &x : t) x = std::clamp(x, 0.0, 1.0);
+    std::sort(t.begin(), t.end());
+    const double minimo = MOD_TOLERANCIA_NUDO / largo;
+    auto punto = [&](double x) { return punto_t{A.x + x * (B.x - A.x), A.y + x * (B.y - A.y)}; };
+    std::vector<std::pair<punto_t, punto_t>> r;
+    const panyo_t *ultima = NULL;
+    double hasta = -1.0;
+    for (size_t i = 0; i + 1 < t.size(); i++) {
+        const double a = t[i], e = t[i + 1];
+        if (e - a <= minimo) continue;
+        const double m = (a + e) / 2;
+        bool enBarra = false;
+        for (const auto &[b0, b1] : enBarras) enBarra = enBarra || (m >= std::fmin(b0, b1) && m <= std::fmax(b0, b1));
+        if (enBarra) {
+            ultima = NULL;
+            continue;
+        }
+        const punto_t medio = punto(m);
+        panyo_t *pa = pa_busca_panyo_en_punto(&medio, panyos);
+        if (pa == NULL || !pa_bidireccional(pa)) return false;
+        if (pa == ultima && std::fabs(a - hasta) <= minimo) r.back().second = punto(e);
+        else r.push_back({punto(a), punto(e)});
+        ultima = pa, hasta = e;
+    }
+    if (r.empty()) return false;
+    *piezas = std::move(r);
+    return true;
+}
+
 // Line loads of the floor group onto the bars of the level they lie along
 // (both ends on the axis from node to node within the tolerance): the part
 // between the column faces as a partial load, the part inside a column as
@@ -1647,6 +1720,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
         }
         double puesta = 0.0;
         const double largo = std::hypot(c->extremo->x - c->origen->x, c->extremo->y - c->origen->y);
+        std::vector<std::pair<double, double>> enBarras;   // the stretches on bars, as parameters of the load
         for (size_t k = primera_barra; k < g.m->barras.size(); k++) {
             const mod_barra_t &b = g.m->barras[k];
             const double Ln = std::hypot(b.xext - b.xorg, b.yext - b.yorg);
@@ -1661,6 +1735,7 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             if (!abscisa(c->origen, &s1) || !abscisa(c->extremo, &s2)) continue;
             const double a = std::fmax(std::fmin(s1, s2), 0.0), e = std::fmin(std::fmax(s1, s2), Ln);
             if (e - a <= MOD_TOLERANCIA_NUDO) continue;
+            if (std::fabs(s2 - s1) > 0) enBarras.push_back({(a - s1) / (s2 - s1), (e - s1) / (s2 - s1)});
             // The faces along the node axis, and the bar's own length.
             const double f0 = b.dxorg * ux + b.dyorg * uy, f1 = Ln + b.dxext * ux + b.dyext * uy;
             const double L = largo_barra(b);
@@ -1672,13 +1747,13 @@ void cargas_lineales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
             puesta += e - a;
         }
         if (puesta == 0.0) puesta = lineal_en_muro(g, nivel, *c->origen, *c->extremo, c->valor, hip, perm);
-        if (puesta == 0.0 && pl->panyos != NULL) {
-            // wholly inside one mesh slab and on no bar: the slab model's
-            const punto_t mitad{(c->origen->x + c->extremo->x) / 2, (c->origen->y + c->extremo->y) / 2};
-            panyo_t *pa = pa_busca_panyo_en_punto(&mitad, pl->panyos);
-            if (pa != NULL && pa_bidireccional(pa) && pa_busca_panyo_en_punto(c->origen, pl->panyos) == pa &&
-                pa_busca_panyo_en_punto(c->extremo, pl->panyos) == pa) {
-                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'L', indice, hip, 0.0});
+        if (puesta < largo - 2 * MOD_TOLERANCIA_NUDO && pl->panyos != NULL) {
+            // the rest, cut at the slabs' edges, each piece in a two-way
+            // mesh slab: the slab model's
+            std::vector<std::pair<punto_t, punto_t>> piezas;
+            if (lineal_en_losas(pl->panyos, *c->origen, *c->extremo, enBarras, &piezas)) {
+                for (const auto &[p, q] : piezas)
+                    g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'L', indice, hip, 0.0, p.x, p.y, q.x, q.y});
                 continue;
             }
         }
@@ -1781,7 +1856,7 @@ void cargas_puntuales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t p
         if (k < 0 && pl->panyos != NULL) {
             panyo_t *pa = pa_busca_panyo_en_punto(&r, pl->panyos);
             if (pa != NULL && pa_bidireccional(pa)) {   // the slab model's
-                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'P', indice, hip, 0.0});
+                g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'P', indice, hip, 0.0, 0.0, 0.0, 0.0, 0.0});
                 continue;
             }
             uint16_t ip = 0;
@@ -1880,7 +1955,7 @@ void cargas_superficiales(generador_t &g, uint16_t nivel, planta_uni_t *pl, size
                                   (unsigned)nivel, q != NULL ? q->x : 0.0, q != NULL ? q->y : 0.0));
                 continue;
             }
-            g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'S', indice, hip, 0.0});
+            g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'S', indice, hip, 0.0, 0.0, 0.0, 0.0, 0.0});
             puesta = true;
         }
         if (!puesta) {
@@ -1930,8 +2005,8 @@ void cargas_de_grupo(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
         r.area += A;
         if (pa_bidireccional(pa)) {
             r.areaLosas += A;
-            if (conMuertas) g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'G', ip, r.hipMuertas, r.muertas});
-            if (conSobrecarga) g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'G', ip, r.hipSobrecarga, r.sobrecarga});
+            if (conMuertas) g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'G', ip, r.hipMuertas, r.muertas, 0.0, 0.0, 0.0, 0.0});
+            if (conSobrecarga) g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'G', ip, r.hipSobrecarga, r.sobrecarga, 0.0, 0.0, 0.0, 0.0});
             continue;
         }
         if (!pa_unidir(pa)) continue;

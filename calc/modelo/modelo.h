@@ -183,8 +183,12 @@
 // the part cut to it (prulos.h); elsewhere the load is refused, and so is
 // one on no joist that lies on the mesh slabs only in part (its share off
 // them would be lost).  A load left to the slab model (a surface load with
-// some area on mesh slabs, a line load wholly inside one and on no bar, a
-// point load in one and on no bar) is listed in cargasLosa.
+// some area on mesh slabs, a line load's pieces off its bars when each lies
+// in a two-way mesh slab, a point load in one and on no bar) is listed in
+// cargasLosa.  A line load is cut where it crosses the slabs' contours and
+// leaves or joins a bar: each slab takes its piece, each bar its stretch;
+// one with a piece on no bar and no two-way slab goes to the joists or
+// strips whole, or is refused.
 //
 // Mesh slabs: once the model is whole, the slab hand-over's nodes are laid
 // (prl_prepara, prulos.h): where a slab's edge crosses its mesh's grid over
@@ -473,6 +477,7 @@ typedef struct {
     uint32_t indice;            // place in the floor's list of its class
     uint16_t hip;               // front hypothesis
     double valor;               // 'G': the group's load over the slab (t/m2); indice the panel
+    double x1, y1, x2, y2;      // 'L': the piece of the load that lies on the slab (plan)
 } mod_carga_losa_t;
 
 // A node of the slab hand-over that the model does not have: where a

@@ -473,6 +473,34 @@ std::vector<panyo_t *> abacos_de(panyo_t *pa, planta_uni_t *pl)
     return r;
 }
 
+// Whether the counter-clockwise contour a lies inside b (within the
+// rounding of the cut: a relative 1e-9 of its area).
+bool contenido_en(const std::vector<punto_t> &a, const std::vector<punto_t> &b)
+{
+    const double A = area_con_signo(a);
+    if (A <= 0) return true;
+    double dentro = 0;
+    for (const auto &p : interseca(a, b)) dentro += area_con_signo(p);
+    return dentro >= A * (1 - 1e-9);
+}
+
+// The holes to take off, less those lying inside another (a load's hole
+// over the slab's hole, a slab's hole inside its drop panel), so that no
+// area is taken off twice.  Holes that overlap only in part stay: the
+// area then falls short and the load is refused by its total.
+std::vector<std::vector<punto_t>> sin_contenidos(std::vector<std::vector<punto_t>> v)
+{
+    std::vector<std::vector<punto_t>> r;
+    for (auto &q : v) {
+        bool dentro = false;
+        for (const auto &k : r) dentro = dentro || contenido_en(q, k);
+        if (dentro) continue;
+        r.erase(std::remove_if(r.begin(), r.end(), [&](const std::vector<punto_t> &k) { return contenido_en(k, q); }), r.end());
+        r.push_back(std::move(q));
+    }
+    return r;
+}
+
 // The part of a surface load that lies on the slab: its outline cut by the
 // slab's, less the load's holes, the slab's holes and, on a waffle, its
 // drop panels (each taken by its own slab, so that no area is loaded twice).
@@ -489,6 +517,7 @@ recorte_t recorta_carga(const recinto_huecos_t *carga, panyo_t *pa, planta_uni_t
     for (uint16_t i = 1; i < pa->num_recs; i++)
         if (contorno_valido(pa->rec_panyo[i])) quitar.push_back(orientado(puntos_de(pa->rec_panyo[i]), true));
     for (panyo_t *a : abacos_de(pa, pl)) quitar.push_back(orientado(puntos_de(a->rec_panyo[0]), true));
+    quitar = sin_contenidos(std::move(quitar));
     for (const auto &e : r.exteriores) {
         r.area += area_con_signo(e);
         for (const auto &q : quitar)
@@ -518,7 +547,7 @@ void bloque_cargas(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *
     const uint16_t F = d.o->datosCalc->numHipotesisFrontEstaticas;
     for (uint16_t h = 0; h < F; h++) {
         std::vector<std::pair<double, recorte_t>> sup;
-        std::vector<const carga_lineal_t *> lin;
+        std::vector<std::pair<double, const mod_carga_losa_t *>> lin;
         std::vector<const carga_puntual_t *> pun;
         for (const mod_carga_losa_t &c : d.m->cargasLosa) {
             if (c.nivel != nivel || c.hip != h) continue;
@@ -537,8 +566,9 @@ void bloque_cargas(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *
             } else if (c.clase == 'L') {
                 const carga_lineal_t *l = elemento_lista<carga_lineal_t>(pl->cargasl, c.indice);
                 if (l == NULL) continue;
-                const punto_t mitad{(l->origen->x + l->extremo->x) / 2, (l->origen->y + l->extremo->y) / 2};
-                if (pa_busca_panyo_en_punto(&mitad, pl->panyos) == pa) lin.push_back(l);
+                // the load's piece on this slab
+                const punto_t mitad{(c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2};
+                if (pa_busca_panyo_en_punto(&mitad, pl->panyos) == pa) lin.push_back({l->valor, &c});
             } else {
                 const carga_puntual_t *p = elemento_lista<carga_puntual_t>(pl->cargasp, c.indice);
                 if (p == NULL || p->elemento == NULL) continue;
@@ -555,9 +585,8 @@ void bloque_cargas(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *
             for (const auto &c : r.huecos) contorno(w, ma, c);
         }
         w.linea("%zu", lin.size());
-        for (const carga_lineal_t *l : lin)
-            w.linea("%.6f,%.6f,%.6f,%.6f,%.6f", l->valor, gx(ma, l->origen->x), gy(ma, l->origen->y), gx(ma, l->extremo->x),
-                    gy(ma, l->extremo->y));
+        for (const auto &[valor, l] : lin)
+            w.linea("%.6f,%.6f,%.6f,%.6f,%.6f", valor, gx(ma, l->x1), gy(ma, l->y1), gx(ma, l->x2), gy(ma, l->y2));
         w.linea("%zu", pun.size());
         for (const carga_puntual_t *p : pun) {
             const punto_t *q = (const punto_t *)p->elemento;

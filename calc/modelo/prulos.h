@@ -79,8 +79,8 @@
 //     shared among them.  Restraint letters (vertical, rotations): 'S'
 //     fixed, 'N' free, as the model fixes the node; 'NN' for the rest;
 //   - a slab's loads are the floor loads the model left to the slab model
-//     (modelo_t.cargasLosa): a line load whose middle, a point load whose
-//     point lies in it; a surface load cut to it: its outline intersected
+//     (modelo_t.cargasLosa): the piece of a line load that lies in it, a
+//     point load whose point lies in it; a surface load cut to it: its outline intersected
 //     with the slab's (each piece counter-clockwise), less its own holes,
 //     the slab's holes and, on a waffle, the waffle's drop panels (each
 //     part clockwise inside its piece), so that where a drop panel lies on
@@ -114,9 +114,19 @@
 //
 // Every calculated solid slab is marked 'G' (not designed as a
 // rectangular slab, so no smaller span follows): neither the floor group's
-// panels nor the job hold a mark of a slab designed as rectangular.  The holes of a cut load are taken not to
-// overlap each other (a load's hole over a slab's hole would be taken off
-// twice).
+// panels nor the job hold a mark of a slab designed as rectangular.
+//
+// Mended: a cut load's holes were all taken off, so a load's hole over a
+// slab's hole (or a slab's hole inside a drop panel) was taken off twice
+// and the slab got less than the load; a hole inside another is now
+// dropped first.  Holes that overlap only in part are not united (the
+// polygon library has no union of overlapping outlines): the area handed
+// over falls short and the model refuses the load, naming it.
+//
+// Mended: a line load went to the slab model only when its ends and its
+// middle lay in one slab, so a partition over two slabs and the beam
+// between them was refused; it is now cut at the slabs' contours and at
+// its bars' stretches, each slab taking its piece (modelo_t.cargasLosa).
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "lcretal.h"
 
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -178,4 +179,31 @@ lc_barra_externa_t *lc_barra_externa(uint32_t indice, uint32_t numBarrasExternas
     ASERTO_PUNTERO(BarrasExternas);
     if (indice >= numBarrasExternas || BarrasExternas == NULL) return NULL;
     return &BarrasExternas[indice / LC_BARRAS_BLOQUE][indice % LC_BARRAS_BLOQUE];
+}
+
+lc_barra_externa_t *lc_nueva_barra_externa(uint32_t *num, lc_barra_externa_t ***tabla)
+{
+    if (*num == UINT32_MAX) lc_rechaza(LC_RECHAZO_FICHERO, "BARRLOSA.DAT: demasiadas barras en el grupo");
+    const uint32_t bloque = *num / LC_BARRAS_BLOQUE, pos = *num % LC_BARRAS_BLOQUE;
+    if (pos == 0) {
+        lc_barra_externa_t **t = (lc_barra_externa_t **)realloc(*tabla, ((size_t)bloque + 1) * sizeof(lc_barra_externa_t *));
+        if (t == NULL) lc_rechaza(LC_RECHAZO_FICHERO, "Sin memoria para las barras de BARRLOSA.DAT");
+        *tabla = t;
+        t[bloque] = (lc_barra_externa_t *)calloc(LC_BARRAS_BLOQUE, sizeof(lc_barra_externa_t));
+        if (t[bloque] == NULL) lc_rechaza(LC_RECHAZO_FICHERO, "Sin memoria para las barras de BARRLOSA.DAT");
+    }
+    (*num)++;
+    return &(*tabla)[bloque][pos];
+}
+
+void lc_libera_barras_externas(uint32_t *num, lc_barra_externa_t ***tabla)
+{
+    if (*num == 0) {
+        ASERTO_TEXTO(*tabla == NULL, "*BarrasExternas == NULL");
+    } else if (*tabla != NULL) {
+        for (uint32_t b = 0; b <= (*num - 1) / LC_BARRAS_BLOQUE; b++) free((*tabla)[b]);
+    }
+    free(*tabla);
+    *tabla = NULL;
+    *num = 0;
 }

@@ -80,8 +80,14 @@ double lc_datos_losa_de_barra(uint32_t origen, uint32_t extremo, char *tipo, dou
 typedef struct lc_barra_externa_t {
     int32_t primero, segundo;   // end nodes (negative: provisional)
     int32_t parte;              // third node; 2147483647 for two nodes
-    int32_t inicio, fin;        // the record's bytes in BARRLOSA.DAT
+    int64_t inicio, fin;        // the record's bytes in BARRLOSA.DAT (64-bit: the file may pass 2 GiB)
 } lc_barra_externa_t;
 // Entry indice of the table; one not below the count is an internal error
 // (NULL).
 lc_barra_externa_t *lc_barra_externa(uint32_t indice, uint32_t numBarrasExternas, lc_barra_externa_t **BarrasExternas);
+// Appends an entry (zeroed, for the caller to fill) and answers it: a new
+// block every LC_BARRAS_BLOQUE entries.  A table past 2^32 - 1 entries is
+// refused (exit 4).
+lc_barra_externa_t *lc_nueva_barra_externa(uint32_t *numBarrasExternas, lc_barra_externa_t ***BarrasExternas);
+// Frees every block and the block array: count 0, table NULL.
+void lc_libera_barras_externas(uint32_t *numBarrasExternas, lc_barra_externa_t ***BarrasExternas);

@@ -28,6 +28,8 @@
 #include "prueba_entrega_prulos.h"
 #include "prulos.h"
 #include "velkfrnt.h"
+#include "lccambnud.h"
+#include "prueba_termina.h"
 
 namespace {
 
@@ -188,6 +190,29 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
         EXPECT_EQ(*negativos.begin(), -100);
         EXPECT_EQ(*negativos.rbegin(), -1);
         EXPECT_EQ(negativos.size(), 100u);
+        {
+            // the slab program's own reader takes the same blocks: none in
+            // the foundation's, the 100 renumbered nodes in the floor's
+            const std::string texto = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CAMBNUD.TMP"));
+            std::vector<char> copia(texto.begin(), texto.end());
+            FILE *t = fmemopen(copia.data(), copia.size(), "r");
+            ASSERT_NE(t, nullptr);
+            int64_t menor = 0;
+            uint16_t nuevosGrupo = 7;
+            ASSERT_EQ(termina([&] { lc_lee_cambios_nudos(t, "CAMBNUD.TMP", 0, &menor, &nuevosGrupo); }), -1) << razon;
+            EXPECT_EQ(nuevosGrupo, 0u);
+            EXPECT_EQ(s_numNudosCambiar, 0u);
+            ASSERT_EQ(termina([&] { lc_lee_cambios_nudos(t, "CAMBNUD.TMP", 1, &menor, &nuevosGrupo); }), -1) << razon;
+            EXPECT_EQ(nuevosGrupo, 100u);
+            EXPECT_EQ(menor, -100);
+            ASSERT_EQ(s_numNudosCambiar, 100u);
+            for (uint32_t i = 0; i < 100; i++) {
+                EXPECT_EQ(s_NudosCambiar[i].viejo, g[1].cambios[i].first);
+                EXPECT_EQ(s_NudosCambiar[i].nuevo, g[1].cambios[i].second);
+            }
+            lc_libera_nudos_cambiar();
+            fclose(t);
+        }
 
         // the pieces: every new node between two of them, the lengths and
         // the loads by hand

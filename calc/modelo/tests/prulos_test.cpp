@@ -411,3 +411,140 @@ TEST_F(Losas, LasCargasDelGrupoVanALaLosaEntera)
     EXPECT_NE(s.find(", del grupo en losas 3.8000 t, suma "), std::string::npos) << s;
     mod_libera(m);
 }
+
+namespace {
+
+// Two solid slabs side by side, 0..5 and 5..10 by 0..4, on six columns,
+// with a 0.30 m beam on x = 5 between them (column to column).
+class DosLosas : public Losas {
+public:
+    planta_uni_t *dos_losas_con_viga()
+    {
+        grupos({1});
+        const uint16_t a = columna(0, 0, 1), b = columna(5, 0, 1), c = columna(10, 0, 1);
+        const uint16_t d = columna(0, 4, 1), e = columna(5, 4, 1), f = columna(10, 4, 1);
+        (void)a, (void)c, (void)d, (void)f;
+        grupos_.assign(obra()->numGrupos + 1u, nullptr);
+        grupos_[1] = planta_de_grupo(1);
+        viga(seccion(VPLANA, 0.30, 0.50), {en_planta(b, 5, 0), en_planta(e, 5, 4)});
+        obra()->normaHorm = 1;
+        panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4)->alto = 25;
+        panyo_cuadrado(PANYO_LOSA, 5, 0, 10, 4)->alto = 25;
+        return grupos_[1];
+    }
+};
+
+// The slab whose outer contour spans grid x from x0 to x1.
+const lc_losa_prulos_t *losa_entre(const prl_malla_t &ma, double x0, double x1)
+{
+    for (const lc_losa_prulos_t &l : ma.losas) {
+        double lo = 1e30, hi = -1e30;
+        for (const lc_punto_prulos_t &q : l.contornos.at(0)) lo = std::fmin(lo, q.x), hi = std::fmax(hi, q.x);
+        if (lo == x0 && hi == x1) return &l;
+    }
+    return nullptr;
+}
+
+}   // namespace
+
+// A partition from (2, 2) to (8, 2) stands on both slabs and crosses the
+// beam between them: it is cut at the slabs' shared edge on the beam's
+// axis, each slab taking its piece.  In grid units (1/6 m, main line 0 at
+// -0.5 m, so x = 6 X + 5) the pieces run 17..35 and 35..53 on line 17,
+// 18 units each: 2 x 18 x 1.5 = 54 grid-unit tonnes, 1.5 t/m x 6 m, the
+// whole load.  Nothing goes to the beam, which it only crosses.
+TEST_F(DosLosas, UnaCargaLinealSobreDosLosasSeReparteEntreEllas)
+{
+    planta_uni_t *pl = dos_losas_con_viga();
+    l_insertar_cola(carl_crea(p_crea(2, 2), p_crea(8, 2), 1.5, 2), pl->cargasl);
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    ASSERT_EQ(f.grupos.size(), 2u);
+    ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
+    const prl_malla_t &ma = f.grupos[1].mallas[0];
+    const lc_losa_prulos_t *izda = losa_entre(ma, 5, 35), *dcha = losa_entre(ma, 35, 65);
+    ASSERT_NE(izda, nullptr);
+    ASSERT_NE(dcha, nullptr);
+    ASSERT_EQ(izda->cargas.size(), 2u);
+    ASSERT_EQ(dcha->cargas.size(), 2u);
+    EXPECT_TRUE(izda->cargas[0].lineales.empty() && dcha->cargas[0].lineales.empty());
+    ASSERT_EQ(izda->cargas[1].lineales.size(), 1u);
+    ASSERT_EQ(dcha->cargas[1].lineales.size(), 1u);
+    const std::vector<double> &a = izda->cargas[1].lineales[0], &b = dcha->cargas[1].lineales[0];
+    const std::vector<double> esperadaA{1.5, 17, 17, 35, 17}, esperadaB{1.5, 35, 17, 53, 17};
+    for (size_t i = 0; i < 5; i++) {
+        EXPECT_NEAR(a[i], esperadaA[i], 1e-6) << i;
+        EXPECT_NEAR(b[i], esperadaB[i], 1e-6) << i;
+    }
+    double total = 0;
+    for (const std::vector<double> *c : {&a, &b}) total += (*c)[0] * std::hypot((*c)[3] - (*c)[1], (*c)[4] - (*c)[2]);
+    EXPECT_NEAR(total * (1.0 / 6), 1.5 * 6.0, 1e-9 * 9.0);
+    // the beam carries none of it
+    for (const mod_carga_t &c : m->cargas) EXPECT_NE(c.hip, 1) << c.elemento;
+    mod_libera(m);
+}
+
+// A load leaving both slabs, (8, 2) to (12, 2), has a piece on nothing:
+// it is refused, never handed over in part.
+TEST_F(DosLosas, UnaCargaLinealQueSaleDeLasLosasSeNiega)
+{
+    planta_uni_t *pl = dos_losas_con_viga();
+    l_insertar_cola(carl_crea(p_crea(8, 2), p_crea(12, 2), 1.5, 2), pl->cargasl);
+    hipotesis();
+    std::string e;
+    EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
+    EXPECT_NE(e.find("La carga lineal de (8.000, 2.000) a (12.000, 2.000) de la planta 1 no est"), std::string::npos) << e;
+}
+
+// A load over most of the slab with a hole of its own that covers the
+// slab's hole (3..4 by 1..2 m): the slab's hole lies inside the load's and
+// is not taken off again.  Load 1..4.5 by 0.5..3.5 less 2.5..4.25 by
+// 0.75..2.5: 10.5 - 3.0625 = 7.4375 m2, 267.75 grid units of 1/36 m2,
+// handed over as the outer piece and the load's hole alone.
+TEST_F(Losas, ElHuecoDeLaLosaDentroDelDeLaCargaNoSeQuitaDosVeces)
+{
+    planta_uni_t *pl = planta_de_cuatro_pilares();
+    obra()->normaHorm = 1;
+    panyo_t *pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4);
+    pa->alto = 25;
+    lista_t **recs = (lista_t **)mem_calloc(2, sizeof(lista_t *));
+    recs[0] = r_copia(pa->rec_panyo[0]);
+    recs[1] = cuadrado(3, 1, 4, 2);
+    pa_asigna_recs(recs, 2, pa, CIERTO);
+    recinto_huecos_t *r = co_crea_recinto(cuadrado(1, 0.5, 4.5, 3.5));
+    l_insertar_cola(cuadrado(2.5, 0.75, 4.25, 2.5), r->huecos);
+    l_insertar_cola(car_crea(co_crea(r, NULL, NULL), 0.5, 1), pl->cargass);
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    const lc_losa_prulos_t &l = f.grupos.at(1).mallas.at(0).losas.at(0);
+    ASSERT_EQ(l.cargas.at(0).superficiales.size(), 1u);
+    const auto &c = l.cargas[0].superficiales[0].contornos;
+    ASSERT_EQ(c.size(), 2u);
+    double a = 0;
+    for (const lc_contorno_prulos_t &k : c) a += area(k);
+    EXPECT_NEAR(a, 7.4375 * 36, 1e-6);
+    EXPECT_NEAR(area(c[1]), -1.75 * 1.75 * 36, 1e-6);
+    mod_libera(m);
+}
+
+// A partition from (2, 1.5) to (4.5, 1.5) over the slab's hole (3..4 by
+// 1..2 m): its metre over the hole lies on no slab and no bar, so the
+// load is refused, named, rather than handed over short.
+TEST_F(Losas, UnaCargaLinealSobreUnHuecoSeNiega)
+{
+    planta_uni_t *pl = planta_de_cuatro_pilares();
+    obra()->normaHorm = 1;
+    panyo_t *pa = panyo_cuadrado(PANYO_LOSA, 0, 0, 5, 4);
+    pa->alto = 25;
+    lista_t **recs = (lista_t **)mem_calloc(2, sizeof(lista_t *));
+    recs[0] = r_copia(pa->rec_panyo[0]);
+    recs[1] = cuadrado(3, 1, 4, 2);
+    pa_asigna_recs(recs, 2, pa, CIERTO);
+    l_insertar_cola(carl_crea(p_crea(2, 1.5), p_crea(4.5, 1.5), 1.5, 2), pl->cargasl);
+    hipotesis();
+    std::string e;
+    EXPECT_EQ(mod_genera(obra(), grupos_.data(), &e), nullptr);
+    EXPECT_NE(e.find("La carga lineal de (2.000, 1.500) a (4.500, 1.500) de la planta 1 no est"), std::string::npos) << e;
+}

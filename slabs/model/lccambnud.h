@@ -1,0 +1,58 @@
+// lccambnud.h - the node-change table of a floor group (s_NudosCambiar),
+// read from TAKRA's CAMBNUD.TMP: the nodes it numbered provisionally with
+// the number each takes in the building model, negative for the slab's
+// own new nodes (-1, -2, ... group after group).
+//
+// CAMBNUD.TMP (text, one block a group, in group order):
+//   n                      entries of the block (the rest of the line ignored)
+//   old new                n lines: old number (unsigned), new number
+//                          (signed); blanks, tabs or commas between them,
+//                          the rest of the line ignored
+//
+// The file comes from another program: each value is range-checked (n
+// from 0, old 0 .. 2^32 - 1, new within 32 bits signed) and every negative
+// new number must lie below the lowest of the groups before; a block that
+// breaks a rule, or is cut short, is refused naming the group and the line
+// (exit 4).  Entries are taken as they are read, so an n larger than the
+// file holds allocates nothing it cannot fill.
+//
+// Departures:
+// - n is read as a count from 0, not an int whose negative value sized a
+//   negative table; old and new numbers are checked to fit the 32-bit
+//   fields, not read 64-bit and cut.
+// - The table is one array, not blocks of 30 (its order is kept); the
+//   patch indices of an entry are 32-bit, with LC_SIN_RETAL for none, not
+//   8-bit with 0xFF (a mesh of 255 patches along an axis wrapped).
+// - numNuevos (16-bit) is refused past 65,535, not wrapped.
+//
+// Not built: the walk of the group's bars in BARRLOSA.DAT that completes
+// the group's reading (lc_lee_cambios_y_barras); it needs the element
+// library's skip readers of a horizontal bar and its loads (issue 171).
+// The driver does not call this reader yet (issue 171, the matching).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#define LC_SIN_RETAL (-2)   // no patch known yet (-1 is a patch border)
+
+typedef struct lc_nudo_cambiar_t {
+    uint32_t viejo;             // TAKRA's number
+    int32_t nuevo;              // its new number: provisional (negative) until the numbering
+    uint32_t llega1, llega2;    // the first two slab nodes matched to it
+    int32_t retal_x, retal_y;   // patch of the arriving nodes, LC_SIN_RETAL while none is known
+    uint8_t conectar;           // 1: the provisional node becomes a general node
+    uint8_t asignadoRetal;      // 1: retal_x and retal_y hold the arriving nodes' patch
+    uint32_t nudosLlegan;       // slab nodes matched to it
+    uint32_t *restoLlegan;      // arriving nodes 3 onwards (entry k - 3 holds node k); NULL below 3
+} lc_nudo_cambiar_t;
+
+extern lc_nudo_cambiar_t *s_NudosCambiar;   // NULL for a group without entries
+extern uint32_t s_numNudosCambiar;
+
+// Reads group grupo's block at the stream's position into s_NudosCambiar
+// (freed first).  *nudoMasNegativo, the lowest new number so far, is
+// lowered to the block's lowest; *numNuevos is how far it went down.
+void lc_lee_cambios_nudos(FILE *cambnud, const char *nombre, uint16_t grupo, int64_t *nudoMasNegativo,
+                          uint16_t *numNuevos);
+void lc_libera_nudos_cambiar(void);
