@@ -3,15 +3,18 @@
 #include "anclaje.h"
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include "acerolam.h"
 #include "array.h"
 #include "datmater.h"
+#include "opcdib.h"
 #include "sechorm.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "velkstr.h"
 
 namespace {
 
@@ -128,6 +131,15 @@ int anclaje_indice_absoluto_anclaje(int indice_relativo, int tipo_perno)
 int anclaje_tipo_anclaje_defecto(uint16_t indice_acero_pernos)
 {
     return es_liso(indice_acero_pernos) ? ANCLAJE_PATILLA_LISA : ANCLAJE_PATILLA_CORRUGADA;
+}
+
+void anclaje_rotulo_pernos(char *texto, uint16_t tam_rotulo, uint16_t indice_acero_pernos, uint32_t indice_diametro,
+                           uint16_t num_pernos, double longitud, uint16_t marca, BOOL formato_marca)
+{
+    char *diametro = acerolam_texto_diametro_perno(indice_acero_pernos, indice_diametro);
+    opcdib_rotulo(texto, tam_rotulo, NULL, USHRT_MAX, num_pernos, diametro, marca, formato_marca, longitud, DBL_MAX, 1,
+                  0, DBL_MAX, 0, 0);
+    cad_libera(diametro);
 }
 
 // --- quantities ---

@@ -20,9 +20,6 @@
 // above is formed from them: (coseno, seno) = (gradient x, gradient y),
 // E2 = largest corner strain and E1 the plane's strain at the most tensioned
 // bolt.
-//
-// Not built: anclaje_rotulo_pernos, the bolt label, waits for the bar-label
-// composer of the reinforcement listings (issue 185 with the plate listing).
 #pragma once
 
 #include <cstdint>
@@ -56,6 +53,12 @@ char **anclaje_textos_anclajes_compatibles(int tipo_perno, uint16_t *num_textos)
 int16_t anclaje_indice_relativo_anclaje(int tipo_anclaje, int tipo_perno);
 int anclaje_indice_absoluto_anclaje(int indice_relativo, int tipo_perno);
 int anclaje_tipo_anclaje_defecto(uint16_t indice_acero_pernos);
+// Label of a group of bolts through the bar-label composer of the drawings:
+// count, diameter text, the mark (USHRT_MAX none; shown plain when
+// formato_marca, else in brackets) and the length in cm (DBL_MAX none).
+// Never writes beyond tam_rotulo characters.
+void anclaje_rotulo_pernos(char *texto, uint16_t tam_rotulo, uint16_t indice_acero_pernos, uint32_t indice_diametro,
+                           uint16_t num_pernos, double longitud, uint16_t marca, BOOL formato_marca);
 
 // --- quantities ---
 // Total length (m) of the bolts of a plate.

@@ -4,13 +4,17 @@
 // check of a concrete combination), each against figures worked here.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "anclaje.h"
 #include "array.h"
+#include "convers.h"
 #include "datmater.h"
 #include "placas_prueba.h"
 #include "velkmsg.h"
@@ -102,6 +106,27 @@ TEST_F(Pernos, TextosDeLasOpcionesDeLosPernos)
     EXPECT_STREQ(anclaje_texto_tipo_anclaje(3), "---");
     EXPECT_STREQ(anclaje_texto_union_pernos_placa(2), "---");
     EXPECT_STREQ(anclaje_texto_disposicion_placa(-1), "---");
+}
+
+TEST_F(Pernos, RotuloDeUnGrupoDePernos)
+{
+    // count, then the diameter: character 237, 20 and the millimetre unit
+    const std::string diametro = std::string("\xED") + "20 " + conv_texto_unidad(CNV_DIMENSION_MM);
+    char t[60];
+    anclaje_rotulo_pernos(t, sizeof t, CORRUGADO, D20, 4, DBL_MAX, USHRT_MAX, FALSO);
+    EXPECT_EQ(std::string(t), "4" + diametro);
+    // with the anchorage length, in cm after the diameter
+    anclaje_rotulo_pernos(t, sizeof t, CORRUGADO, D24, 6, 0.50, USHRT_MAX, FALSO);
+    const std::string con_longitud = t;
+    EXPECT_EQ(con_longitud.rfind("6\xED" "24 ", 0), 0u) << con_longitud;
+    EXPECT_NE(con_longitud.find("50", 5), std::string::npos) << con_longitud;
+    // a short buffer is never overrun
+    char corto[8];
+    std::memset(corto, 'z', sizeof corto);
+    ignora_informes(1);
+    anclaje_rotulo_pernos(corto, 6, CORRUGADO, D20, 4, 0.50, USHRT_MAX, FALSO);
+    EXPECT_EQ(std::strlen(corto), 5u);
+    EXPECT_EQ(corto[6], 'z');
 }
 
 TEST_F(Pernos, LongitudPesoYRecubrimiento)

@@ -12,7 +12,6 @@
 #include "convers.h"
 #include "placabas.h"
 #include "placas_prueba.h"
-#include "velkconf.h"
 #include "rectng.h"
 
 namespace {
@@ -22,10 +21,6 @@ protected:
     void SetUp() override
     {
         MaterialesPlacas::SetUp();
-        conf_lee_internacional(NULL);
-        Internacional.idioma = 1;
-        static const bool unidades = (conv_inicia(), true);   // once a process
-        (void)unidades;
         norma(1);
     }
 };

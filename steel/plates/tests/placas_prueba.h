@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "acerolam.h"
+#include "convers.h"
 #include "datmater.h"
 #include "prueba_informes.h"
+#include "velkconf.h"
 
 // Rolled-steel file in kp/cm2: one plate steel; bolt steels 0 smooth
 // (fyk 2800) and 1 ribbed (fyk 4100, gamma 1.15), both of the series
@@ -23,7 +25,7 @@ inline const char *const ACEROLAM_PRUEBA =
 inline const uint16_t LISO = 0, CORRUGADO = 1;
 inline const uint32_t D20 = 0, D24 = 1;
 
-// The installed concrete code 1 with its first concrete at fck 250 kp/cm2
+// The user's settings, the installed concrete code 1 with its first concrete at fck 250 kp/cm2
 // (gamma_c 1.5, parabola-rectangle factor 0.85), and the steels above read
 // as rolled-steel code norma.
 class MaterialesPlacas : public PruebaRegistro {
@@ -32,6 +34,9 @@ protected:
     {
         PruebaRegistro::SetUp();
         unidad.copia_config(VELK_UNIDAD_CONSTRUIDA);
+        conf_lee_internacional(NULL);   // the settings' units, for labels
+        static const bool unidades = (conv_inicia(), true);   // once a process
+        (void)unidades;
         idioma_ = Internacional.idioma;
         Internacional.idioma = 1;
         dmater_libera();
