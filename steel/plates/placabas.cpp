@@ -424,6 +424,35 @@ void placabas_rotulo_placa(double ancho_x_placa, double ancho_y_placa, double es
     ASERTO_TEXTO(0 < tam && tam < (int)tamRotulo, "0 < tam && tam < (int)tamRotulo");
 }
 
+void placabas_rotulo_rigidizadores(uint16_t num_rigidizadores, double altura_inicial, double altura_final,
+                                   double espesor, const char *texto_inicial, char *texto, size_t tamRotulo)
+{
+    ASERTO_PUNTERO(texto);
+    if (texto == NULL || tamRotulo == 0) return;
+    ASERTO_TEXTO(num_rigidizadores <= 3, "num_rigidizadores <= 3");
+    ASERTO_PUNTERO(texto_inicial);
+    const char *inicial = texto_inicial != NULL ? texto_inicial : "";
+    int tam;
+    if (num_rigidizadores == 0) {
+        ASERTO(std::fabs(espesor) < 0.00001);
+        tam = std::snprintf(texto, tamRotulo, "%s: ---", inicial);
+    } else {
+        const BOOL valido = num_rigidizadores <= 3 && altura_inicial < 10. && altura_final < altura_inicial + 0.0001 &&
+                                    altura_final >= 0. && espesor < altura_inicial && espesor > 0.0001
+                                ? CIERTO
+                                : FALSO;
+        ASERTO_TEXTO(valido, "altura_final < altura_inicial + .0001 && espesor < altura_inicial && espesor > .0001");
+        if (valido)
+            tam = std::snprintf(texto, tamRotulo, "%s: %d(%.0fx%.0fx%.1f)", inicial, (int)num_rigidizadores,
+                                conv_convierte(1, CNV_DIMENSION_MM, altura_inicial),
+                                conv_convierte(1, CNV_DIMENSION_MM, altura_final),
+                                conv_convierte(1, CNV_DIMENSION_MM, espesor));
+        else
+            tam = std::snprintf(texto, tamRotulo, "%s: %s", inicial, SIN_TEXTO);
+    }
+    ASERTO_TEXTO(0 < tam && tam < (int)tamRotulo, "0 < tam && tam < (int)tamRotulo");
+}
+
 void placabas_anchos_inicial_final(double ancho_x_perfil, double ancho_y_perfil, double dx, double dy,
                                    int posicion_x_perfil, int posicion_y_perfil, double ancho_x_placa,
                                    double ancho_y_placa, uint16_t rig_paralelos_x, double esp_paralelos_x,

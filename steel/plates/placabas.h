@@ -19,9 +19,9 @@
 // assertion the functions give their neutral result: no rectangle, weight
 // 0, label "---".
 //
-// Not built: placabas_coordenadas_pernos (the bolt layout), the listing
-// cells and headers and placabas_rotulo_rigidizadores; they come with the
-// plate dimensioning and listing (issue 185).
+// Not built: placabas_coordenadas_pernos (the bolt layout) and the listing
+// cells and headers; they come with the plate dimensioning and listing
+// (issue 185).
 #pragma once
 
 #include <cstddef>
@@ -101,6 +101,10 @@ double placabas_peso(double ancho_x_perfil, double ancho_y_perfil, int posicion_
 // "350x350x15.0" in millimetres, with the unit after a blank when con_unidad.
 void placabas_rotulo_placa(double ancho_x_placa, double ancho_y_placa, double espesor, char *texto,
                            size_t tamRotulo, BOOL con_unidad);
+// "X: 2(300x100x10.0)": texto_inicial, the count and the initial height,
+// final height and thickness in millimetres; "X: ---" without stiffeners.
+void placabas_rotulo_rigidizadores(uint16_t num_rigidizadores, double altura_inicial, double altura_final,
+                                   double espesor, const char *texto_inicial, char *texto, size_t tamRotulo);
 // Distances from the column's axis to the four plate edges.
 void placabas_anchos_inicial_final(double ancho_x_perfil, double ancho_y_perfil, double dx, double dy,
                                    int posicion_x_perfil, int posicion_y_perfil, double ancho_x_placa,

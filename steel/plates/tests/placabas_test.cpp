@@ -200,6 +200,10 @@ TEST_F(Geometria, PesoRotuloYDistanciasABordes)
     EXPECT_STREQ(t, "350x350x15.0");
     placabas_rotulo_placa(0.35, 0.35, 0.015, t, sizeof t, CIERTO);
     EXPECT_EQ(std::string(t), std::string("350x350x15.0 ") + conv_texto_unidad(CNV_DIMENSION_MM));
+    placabas_rotulo_rigidizadores(2, 0.30, 0.10, 0.010, "X", t, sizeof t);
+    EXPECT_STREQ(t, "X: 2(300x100x10.0)");
+    placabas_rotulo_rigidizadores(0, 0., 0., 0., "Y", t, sizeof t);
+    EXPECT_STREQ(t, "Y: ---");
     // a short buffer: the assertion, and nothing written beyond it
     char corto[9];
     std::memset(corto, 'z', sizeof corto);
@@ -208,6 +212,10 @@ TEST_F(Geometria, PesoRotuloYDistanciasABordes)
     EXPECT_EQ(informes("0 < tam && tam < (int)tamRotulo"), 1);
     EXPECT_EQ(corto[8], 'z');
     EXPECT_EQ(std::strlen(corto), 7u);
+    // a thickness above the initial height is refused: "---"
+    ignora_informes(1);
+    placabas_rotulo_rigidizadores(1, 0.01, 0.005, 0.02, "X", t, sizeof t);
+    EXPECT_STREQ(t, "X: ---");
 }
 
 }  // namespace
