@@ -1,4 +1,9 @@
 // placabas.cpp - the shared geometry of a base plate (see placabas.h).
+//
+// Departure: the weight adds the edge stiffener above 0.0001 m of thickness
+// where the rule says above 0.00001; below 0.0001 its height must be 0, so
+// the weight is the same, and its rectangles (made only above 0.0001) are
+// not asked for with an assertion.
 #define MODULO_FUENTE "placabas (PLACANCL)"
 #include "placabas.h"
 
