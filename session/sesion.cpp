@@ -37,6 +37,7 @@
 #include "bucledlg.h"
 #include "dialogos.h"
 #include "dlgwin95.h"
+#include "plat_edicion.h"
 #include "plat_reloj.h"
 #include "punto.h"
 #include "sesnomb.h"
@@ -589,10 +590,28 @@ void ses_LeeCursorSesion(double *px, double *py, char *lastT, char *antgT)
 
 /* ---------------------------------------------------------------- dialog events */
 
+// A key that types a character (space, digits, letters, the numeric pad,
+// punctuation), as opposed to one that moves, confirms or cancels.
+static BOOL tecla_de_caracter(uintptr_t vk)
+{
+    return vk == 0x20 || (vk >= 0x30 && vk <= 0x39) || (vk >= 0x41 && vk <= 0x5A) || (vk >= 0x60 && vk <= 0x6F) ||
+           (vk >= 0xBA && vk <= 0xC0) || (vk >= 0xDB && vk <= 0xDF) || vk == 0xE2;
+}
+
+// What is typed into a masked field (a password) is never written to the
+// session file: its character keys are left out, the keys that move,
+// confirm or cancel are kept.
+static BOOL es_secreto(const plat_msg_t *m)
+{
+    if (m->mensaje != PLAT_WM_KEYDOWN && m->mensaje != PLAT_WM_KEYUP) return FALSO;
+    if (m->hwnd == NULL || (plat_ventana_estilo(m->hwnd) & PLAT_ES_PASSWORD) == 0) return FALSO;
+    return tecla_de_caracter(m->wparam);
+}
+
 static void graba_dialogo(qdlog q, const plat_msg_t *msg)
 {
     ASERTO_PUNTERO(msg);
-    if (msg == NULL || !se_graba(msg, q->hdlg)) return;
+    if (msg == NULL || !se_graba(msg, q->hdlg) || es_secreto(msg)) return;
     int32_t ids[SES_MAX_NIVELES], ids_barra[SES_MAX_NIVELES];
     int n = camino(q->hdlg, msg->hwnd, ids);
     ASERTO_TEXTO(n != -1, "la ventana es del dialogo");

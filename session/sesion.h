@@ -68,6 +68,10 @@
 // dropped by the pacing call: the press of that key ended the dialog.
 // The session file is open only while a session runs and belongs to this
 // module; the exit handler leaves it with its resume offset.
+// Made safe: a recording kept every key a user pressed, so a password typed
+// into a masked field (PLAT_ES_PASSWORD) lay in the session file in the
+// clear; the character keys pressed in such a field are not recorded (the
+// keys that move, confirm or cancel are), and a replay leaves it empty.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 // before anything is written.
 #include "prueba_sesion_fijo.h"
 
+#include "plat_edicion.h"
+#include "plat_entrada.h"
 #include "plat_reloj.h"
 
 namespace {
@@ -154,6 +156,44 @@ TEST_F(Grabacion, EventosDeDialogoConSuCamino)
              plat_ventana_id(boton), (12u << 16) | 0xFFFDu, r.der - r.izq, r.abj - r.arr, rd.der - rd.izq,
              rd.abj - rd.arr);
     EXPECT_NE(lee(REL).find(esperado), std::string::npos) << lee(REL);
+    dlg_LiberaDlog(d);
+}
+
+// A password typed into a masked field never reaches the session file: of
+// "a", "7", space and Enter pressed there only Enter is written; the same
+// keys in a plain field are all written.
+TEST_F(Grabacion, LoTecleadoEnUnCampoDeContrasenyaNoSeGraba)
+{
+    escribe("usr/VELK/TEMPORAL/SESION.TXT", std::string("GS") + SESION);
+    ASSERT_EQ(ses_InicSesiones(datos_fijos), 0);
+    qdlog d = dialogo_con_boton(42, 200, 30);
+    plat_hwnd_t campo = d->primerItem->hWControl;
+    const uintptr_t teclas[] = {0x41, 0x37, 0x20, PLAT_VK_RETURN};
+    auto pulsa = [&] {
+        for (uintptr_t vk : teclas) {
+            plat_msg_t m = {};
+            m.hwnd = campo;
+            m.mensaje = PLAT_WM_KEYDOWN;
+            m.wparam = vk;
+            m.lparam = 1;
+            ses_SesionDialogo(d, &m, 0, 1);
+        }
+    };
+    pulsa();   // a plain field: every key
+    plat_ventana_pon_estilo(campo, plat_ventana_estilo(campo) | PLAT_ES_PASSWORD);
+    pulsa();   // masked: Enter alone
+    ses_FinSesion();
+    const std::string f = lee(REL);
+    auto cuenta = [&](uintptr_t vk) {
+        const std::string clave = "\t256\t" + std::to_string(vk) + "\t1\t";
+        size_t n = 0;
+        for (size_t p = f.find(clave); p != std::string::npos; p = f.find(clave, p + 1)) n++;
+        return n;
+    };
+    EXPECT_EQ(cuenta(0x41), 1u) << f;
+    EXPECT_EQ(cuenta(0x37), 1u) << f;
+    EXPECT_EQ(cuenta(0x20), 1u) << f;
+    EXPECT_EQ(cuenta(PLAT_VK_RETURN), 2u) << f;
     dlg_LiberaDlog(d);
 }
 
