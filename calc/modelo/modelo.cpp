@@ -1175,8 +1175,19 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
                 if (x.nudo != 0 || Ln <= 0) continue;
                 const double rx = x.q.x - no.x, ry = x.q.y - no.y;
                 const double sa = rx * nx + ry * ny, d = std::fabs(-rx * ny + ry * nx);
-                if (d > b / 2.0 + MOD_TOLERANCIA_NUDO || sa <= f0 + MOD_TOLERANCIA_NUDO || sa >= f1 - MOD_TOLERANCIA_NUDO)
+                if (d > b / 2.0 + MOD_TOLERANCIA_NUDO || sa < -MOD_TOLERANCIA_NUDO || sa > Ln + MOD_TOLERANCIA_NUDO) continue;
+                if (sa <= f0 + MOD_TOLERANCIA_NUDO || sa >= f1 - MOD_TOLERANCIA_NUDO) {
+                    // at the piece's end, on the column face (a column wider
+                    // than the beam) or inside it: the joist rests on the
+                    // end's node through a rigid offset, as the piece does;
+                    // splitting the piece there would leave no flexible part
+                    const bool org = sa <= f0 + MOD_TOLERANCIA_NUDO;
+                    const mod_numero_t &nn = org ? no : ne;
+                    x.nudo = org ? e.nudoOrg : e.nudoExt;
+                    x.dx = x.q.x - nn.x;
+                    x.dy = x.q.y - nn.y;
                     continue;
+                }
                 x.nudo = nudo_en(g, nivel, no.x + sa * nx, no.y + sa * ny);
                 const mod_numero_t &nn = m->numeros[x.nudo - 1];
                 x.dx = x.q.x - nn.x;

@@ -36,7 +36,9 @@
 //   joist bar (FR_BAHORZINC 'R'): one per joist the floor model laid in a
 //     one-way panel, from the node where its origin meets a beam piece to
 //     that of its end (an end within half the beam's width of the piece's
-//     axis, between the column faces), offsets from the nodes to the
+//     axis, between the column faces; one at a piece's end, on a face of
+//     a column wider than the beam or inside it, rests on the end's node),
+//     offsets from the nodes to the
 //     joist's ends, the rib's width (MOD_ANCHO_NERVIO when the panel gives
 //     none) and the panel's depth, both ends fixed by the panel's fixity
 //     coefficient; joists laid closer than MOD_VIGUETAS_BANDA to the one

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -202,6 +203,28 @@ static vig_diseno_tipo_t tipo_barra(double diametro, uint16_t acero, double ancl
     return k;
 }
 
+// The first span of the line whose length in the frame (from vertex to
+// vertex) is shorter than its two side covers, which no bar fits (a beam a
+// few centimetres long between a column's face and a wall); -1: none.
+static long tramo_corto(const kir_linea_portico_t &l, double *lon)
+{
+    const kir_tramo_linea_t &t0 = l.tramos.front();
+    const double x0 = t0.org[0], y0 = t0.org[1];
+    const size_t n = l.tramos.size();
+    std::vector<double> xs(n + 1, x0);
+    for (size_t i = 0; i < n; i++) {
+        const kir_tramo_linea_t &t = l.tramos[i];
+        xs[i] = x0 + hypot(t.org[0] - x0, t.org[1] - y0) - t.apoyoOrg;
+        xs[i + 1] = x0 + hypot(t.ext[0] - x0, t.ext[1] - y0) + t.apoyoExt;
+    }
+    for (size_t i = 0; i < n; i++)
+        if (!(xs[i + 1] - xs[i] >= 2. * KIR_RECUBRIMIENTO)) {
+            *lon = xs[i + 1] - xs[i];
+            return (long)i;
+        }
+    return -1;
+}
+
 static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t base)
 {
     // the line unfolded into the frame's plane: x the first vertex's x plus
@@ -335,7 +358,7 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
     e.positivos = positivos;
     e.montaje = montaje;
     e.negativos = negativos;
-    e.recLat = e.recSup = e.recInf = 0.03;
+    e.recLat = e.recSup = e.recInf = KIR_RECUBRIMIENTO;
     e.sepHorMin = e.sepVerMin = 0.02;
     e.diams_anclaje = 10;
     e.LongMaxBarras = 12;
@@ -355,7 +378,8 @@ static struct portico *crea(obra_t *obra, const kir_linea_portico_t &l, int32_t 
     return p;
 }
 
-BOOL kir_graba_porticos(obra_t *obra, uint16_t numGrupos, const std::vector<kir_linea_portico_t> &lineas)
+BOOL kir_graba_porticos(obra_t *obra, uint16_t numGrupos, const std::vector<kir_linea_portico_t> &lineas,
+                        std::vector<std::string> *rechazos)
 {
     vig_borra_fichero_porticos(obra->nombre);
     if (!vig_abre_fichero_porticos(obra->nombre)) {
@@ -373,6 +397,18 @@ BOOL kir_graba_porticos(obra_t *obra, uint16_t numGrupos, const std::vector<kir_
     for (size_t i = 0; i < lineas.size() && bien; i++) {
         const kir_linea_portico_t &l = lineas[i];
         if (l.tramos.empty() || l.grupo >= numGrupos) continue;
+        double lon = 0.;
+        const long corto = tramo_corto(l, &lon);
+        if (corto >= 0) {   // refused and named; the other frames go on
+            char texto[256];
+            snprintf(texto, sizeof texto,
+                     "Portico %u del grupo %u: el tramo %s mide %.3f m entre sus apoyos, demasiado corto para armarlo; "
+                     "el portico no se detalla",
+                     (unsigned)l.portico, (unsigned)l.grupo, l.tramos[(size_t)corto].nombre, lon);
+            if (rechazos != NULL) rechazos->push_back(texto);
+            else aviso_interno("%s", FALSO, texto);
+            continue;
+        }
         struct portico *p = crea(obra, l, bases[i]);
         bien = p != NULL && vig_graba_portico(p, l.grupo, l.portico);
         if (p != NULL) vig_libera_portico(p);

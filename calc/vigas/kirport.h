@@ -58,6 +58,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kirenv.h"
@@ -70,6 +71,7 @@ struct obra_t;
 #define KIR_PATA_DIAMETROS 10.       // the shortest hook, in diameters
 #define KIR_REC_EXTREMOS 0.03        // cover at the bars' ends, m
 #define KIR_APOYO_MIN 1e-4           // m: narrower offsets make no column
+#define KIR_RECUBRIMIENTO 0.03       // m: the frames' covers, side, top and bottom
 
 typedef struct kir_tramo_linea_t {
     double org[3], ext[3];          // the span's ends (m)
@@ -126,5 +128,11 @@ BOOL kir_graba_flj(const char *ruta, const std::vector<kir_linea_portico_t> &lin
 BOOL kir_graba_laj(const char *ruta, const std::vector<kir_linea_portico_t> &lineas, std::vector<int32_t> *posiciones);
 // Builds every line's frame and writes the job's frame file anew (the
 // earlier one deleted first).  numGrupos: groups 0..numGrupos-1.  FALSO
-// (reported) when the file cannot be opened or a frame is not written.
-BOOL kir_graba_porticos(struct obra_t *obra, uint16_t numGrupos, const std::vector<kir_linea_portico_t> &lineas);
+// (reported) when the file cannot be opened or a frame is not written.  A
+// line with a span shorter than its two side covers (KIR_RECUBRIMIENTO)
+// gets no frame: it is reported by group, frame and span name (into
+// *rechazos, or as a warning without it), the other
+// lines' frames are written and the group's frame count leaves it out when
+// it is the group's last.
+BOOL kir_graba_porticos(struct obra_t *obra, uint16_t numGrupos, const std::vector<kir_linea_portico_t> &lineas,
+                        std::vector<std::string> *rechazos = NULL);

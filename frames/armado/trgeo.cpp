@@ -450,8 +450,12 @@ struct capa *tr_capa_huecos(const struct tr_tramo_t *t, uint16_t indice_capa, do
     const double L = t->xext - t->xorg;
     double izq = 0, der = 0;
     const BOOL corte = tr_corte_dt(t, 0, L, dz_arriba, dz_abajo, fi, recLat, recSup, recInf, CIERTO, &izq, &der);
-    ASERTO_TEXTO(corte, "corte");
-    if (!corte) return c;
+    if (!corte) {
+        // a span without length has no band open to bars; a span with one
+        // always has, and missing it is the caller's fault
+        ASERTO_TEXTO(!ES_MAYOR(L, 0), "corte");
+        return c;
+    }
     BOOL cruza = FALSO, macizo = FALSO;
     if (tr_tramo_con_macizado(t)) {
         macizo = SON_IGUALES(t->macizado_org + t->macizado_ext, L);

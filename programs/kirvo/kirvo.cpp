@@ -588,7 +588,9 @@ static int trabajo(paso_t *paso)
             cad_libera(f);
         }
     // the job's frames, once the results they come from are in place
-    const BOOL porticos = kir_graba_porticos(obra, c.numGrupos, res.porticos);
+    std::vector<std::string> rechazos;
+    const BOOL porticos = kir_graba_porticos(obra, c.numGrupos, res.porticos, &rechazos);
+    for (const std::string &r : rechazos) paso_mensaje(paso, "%s", r.c_str());
     if (!porticos) paso_fracasa(paso, "No se pueden grabar los porticos de la obra");
     paso_mensaje(paso, "%lu porticos", (unsigned long)res.porticos.size());
     graba_grupos(paso, obra, plantas);

@@ -1254,6 +1254,81 @@ TEST_F(Modelo, UnaViguetaQueNoApoyaEnUnaVigaSeNiega)
     EXPECT_NE(errores.find("vigueta 1 del paño 1 en (2.000, 3.850)"), std::string::npos) << errores;
 }
 
+// Columns 0.60 wide and beams 0.30 wide: the panel's first and last joists
+// are laid on the column faces, at x = 0.30 and 4.70, their ends at the ends
+// of the beam pieces.  They rest on the columns' nodes through rigid
+// offsets (the piece is not split there), the joists between split the
+// beams.  Hand sums: each column 0.60 x 0.60 x 3 x 2.5 = 2.7 t, each beam
+// 0.30 x 0.50 x 4.40 x 2.5 = 1.65 t between the faces, each joist 0.1625
+// t/m over 3.70 m; the 4 t point load at (0.35, 2) goes to the joist at
+// x = 0.30, which carries it to the two columns alone.
+TEST_F(Modelo, UnaViguetaEnLaCaraDeUnPilarMasAnchoQueLaVigaApoyaEnElPilar)
+{
+    grupos({1});
+    const uint16_t a = columna(0, 0, 1, 0.60), b = columna(5, 0, 1, 0.60), c = columna(0, 4, 1, 0.60),
+                   d = columna(5, 4, 1, 0.60);
+    preparar_grupos();
+    grupo(1);
+    viga_entre({{a, {0, 0}}, {b, {5, 0}}});
+    viga_entre({{c, {0, 4}}, {d, {5, 4}}});
+    panyo_t *pa = panyo(PANYO_UNIDIR, {}, 0.30);
+    pa->entre = 70;
+    pa->ancho = 12;
+    pa->capaComp = 5;
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    const std::vector<double> xs = {0.30, 1.00, 1.70, 2.40, 3.10, 4.00, 4.70};
+    for (double x : xs) l_insertar_cola(vt_crea(p_crea(x, 0.15), p_crea(x, 3.85), '0'), pa->viguetas);
+    contorno_panyo(pa);
+    l_insertar_cola(car_crea(p_crea(0.35, 2.0), 4.0, 2), pl_->cargasp);
+    hipotesis();
+    modelo_t *m = genera();
+    ASSERT_NE(m, nullptr);
+    // the column nodes of the floor: the four at z = 3
+    std::map<std::pair<double, double>, uint32_t> pilar;
+    for (const mod_pilar_t &p : m->pilares) {
+        const mod_numero_t &q = m->numeros[p.nudoExt - 1];
+        pilar[{q.x, q.y}] = p.nudoExt;
+    }
+    ASSERT_EQ(pilar.size(), 4u);
+    size_t viguetas = 0, enPilar = 0;
+    const mod_barra_t *cargada = nullptr;
+    for (const mod_barra_t &x : m->barras) {
+        if (!x.vigueta) continue;
+        viguetas++;
+        const double xo = x.xorg + x.dxorg;
+        SCOPED_TRACE(xo);
+        EXPECT_NEAR(x.yorg + x.dyorg, 0.15, 1e-9);
+        EXPECT_NEAR(x.yext + x.dyext, 3.85, 1e-9);
+        EXPECT_NEAR(x.xext + x.dxext, xo, 1e-9);
+        if (std::fabs(xo - 0.30) < 1e-9 || std::fabs(xo - 4.70) < 1e-9) {
+            const double xp = xo < 1 ? 0.0 : 5.0;
+            EXPECT_EQ(x.nudoOrg, (pilar[{xp, 0.0}]));
+            EXPECT_EQ(x.nudoExt, (pilar[{xp, 4.0}]));
+            EXPECT_NEAR(std::fabs(x.dxorg), 0.30, 1e-9);
+            enPilar++;
+        }
+        if (std::fabs(xo - 0.30) < 1e-9) cargada = &x;
+    }
+    EXPECT_EQ(viguetas, 7u);
+    EXPECT_EQ(enPilar, 2u);
+    // each beam split at the five joists between the faces: 6 bars a beam
+    EXPECT_EQ(m->barras.size() - viguetas, 12u);
+    ASSERT_NE(cargada, nullptr);
+    size_t puntuales = 0;
+    for (const mod_carga_t &k : m->cargas) {
+        if (k.codigo != MOD_CARGA_BARRA_PUNTUAL) continue;
+        puntuales++;
+        EXPECT_EQ(&m->barras[k.elemento], cargada);
+        EXPECT_EQ(k.v[0], 4.0);
+        EXPECT_NEAR(k.v[1], 2.0 - 0.15, 1e-9);
+    }
+    EXPECT_EQ(puntuales, 1u);
+    const double pilares = 4 * 0.60 * 0.60 * 3.0 * 2.5, vigas = 2 * 0.30 * 0.50 * 4.40 * 2.5;
+    EXPECT_NEAR(mod_suma_cargas(m, 0).fz, -(pilares + vigas + 7 * 0.1625 * 3.70), 1e-9);
+    EXPECT_NEAR(mod_suma_cargas(m, 1).fz, -4.0, 1e-9);
+    mod_libera(m);
+}
+
 // A flat beam takes the depth of the slab beside it, the floor's own
 // depth field left at 0 as the floor groups leave it: here the one-way
 // panel 0.25 deep between a flat beam and a dropped one.

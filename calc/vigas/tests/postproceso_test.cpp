@@ -510,6 +510,49 @@ TEST_F(Postproceso, UnPorticoHechoAManoLlevaLasBarrasDeSusAreas)
     cad_libera(o.nombre);
 }
 
+// A beam 0.05 m long between a column and a wall is shorter than its two
+// side covers (0.03 each): no bar fits it.  Its line gets no frame and is
+// named, the next line's frame is written; no check of the detailing
+// fails on the way.
+TEST_F(Postproceso, UnTramoMasCortoQueSusRecubrimientosDejaSuPorticoSinDetallarYNombrado)
+{
+    auto tramo = [](double x0, double x1, double apoyo, const char *nombre) {
+        kir_tramo_linea_t t{};
+        t.org[0] = x0 + apoyo, t.ext[0] = x1 - apoyo;
+        t.org[2] = t.ext[2] = 3.;
+        t.b = 0.30, t.h = 0.50;
+        snprintf(t.nombre, sizeof t.nombre, "%s", nombre);
+        t.areaInf = t.areaSupIzq = t.areaSupDer = 2.0;
+        t.diamInf = t.diamSup = 0.016;
+        t.lbInf = t.lbSup = 0.40;
+        t.apoyoOrg = t.apoyoExt = apoyo;
+        return t;
+    };
+    kir_linea_portico_t corta{1, 1, {tramo(0., 6., 0.15, "V1.1.1"), tramo(6., 6.05, 0., "V1.1.2")}};
+    kir_linea_portico_t larga{1, 2, {tramo(0., 6., 0.15, "V1.2.1")}};
+    obra_t o{};
+    o.nombre = cad_duplica("\\CASA");
+    BOOL grabado = FALSO;
+    std::vector<std::string> rechazos;
+    const std::vector<std::string> avisos =
+        prueba_informes([&] { grabado = kir_graba_porticos(&o, 2, {corta, larga}, &rechazos); });
+    ASSERT_TRUE(grabado);
+    for (const std::string &a : avisos) EXPECT_NE(a.find("disponible"), std::string::npos) << a;
+    ASSERT_EQ(rechazos.size(), 1u);
+    EXPECT_EQ(rechazos[0], "Portico 1 del grupo 1: el tramo V1.1.2 mide 0.050 m entre sus apoyos, demasiado corto para "
+                           "armarlo; el portico no se detalla");
+    ASSERT_TRUE(vig_abre_fichero_porticos(o.nombre));
+    EXPECT_EQ(vig_num_porticos_grupo(1), 2);
+    struct portico *p = vig_lee_portico(1, 2);
+    vig_cierra_fichero_porticos();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->numVigas, 1);
+    ASSERT_GE(p->tramo[0].numNombres, 1);
+    EXPECT_STREQ(p->tramo[0].nombre[0], "V1.2.1");
+    vig_libera_portico(p);
+    cad_libera(o.nombre);
+}
+
 // The same frame with the bars the design chose span by span: span 1
 // bottom 4 of 16, top 3 | 2 of 16; span 2 bottom 3 of 20, top 5 of 16 |
 // none.  Each span carries its own bottom bars; over the middle support

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
+#include "hueco.h"
 #include "portdef.h"
 #include "prueba_informes.h"
 #include "tramo.h"
@@ -189,6 +192,31 @@ TEST_F(TrGeo, PuntoDeSalidaYCarasContinuas)
     tr_libera_tramo(a);
     tr_libera_tramo(b);
     tr_libera_tramo(c);
+}
+
+// A span of no length (its ends on one column face, a beam a few
+// centimetres long beside a wall) has layers without room for a bar and
+// reports nothing; one with length has its layer's band.
+TEST_F(TrGeo, UnTramoSinLongitudTieneCapasSinHuecosYNoAvisa)
+{
+    struct caso_t {
+        double xorg, xext;
+        uint32_t huecos;
+    } casos[] = {{5.40, 5.40, 0}, {5.25, 5.40, 1}};
+    for (const caso_t &k : casos) {
+        SCOPED_TRACE(k.xext - k.xorg);
+        datos_t d;
+        d.xorg = k.xorg, d.xext = k.xext;
+        struct tr_tramo_t *t = tramo(d);
+        struct capa *c = nullptr;
+        const std::vector<std::string> avisos =
+            prueba_informes([&] { c = tr_capa_huecos(t, 1, -0.554, -0.57, 0, 0.03, 0.03, 0.03, 0.025); });
+        for (const std::string &a : avisos) ADD_FAILURE() << a;
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(h_num_huecos_capa(c), k.huecos);
+        h_libera_capa(c);
+        tr_libera_tramo(t);
+    }
 }
 
 }   // namespace
