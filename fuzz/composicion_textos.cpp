@@ -1,12 +1,14 @@
 // composicion_textos.cpp - fuzz target of the composition's text readers:
 // the input's first byte picks the reader (0 polygon,
-// 1 zone list, 2 table data, 3 plot-file list), the rest is the file it reads.
+// 1 zone list, 2 table data, 3 plot-file list,
+// 4 contour label, 5 title block), the rest is the file it reads.
 // Every reader answers a damaged file with a read error and frees what it
 // had read; what it accepts is freed here.
 #include <cstdint>
 #include <cstdio>
 
 #include "array.h"
+#include "caj.h"
 #include "comptxt.h"
 #include "datotabl.h"
 #include "fz_gancho.h"
@@ -24,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     rewind(f);
     ctxt_t t;
     if (ctxt_abre(&t, f, "FZ.TXT")) {
-        switch (datos[0] % 4) {
+        switch (datos[0] % 6) {
         case 0: {
             array_t *p = NULL;
             char *nombre = NULL;
@@ -43,6 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
             multifpl_t *m = multifpl_crea();
             if (multifpl_lee(m, &t, CIERTO)) multifpl_lee(m, &t, FALSO);
             multifpl_destruye(&m);
+            break;
+        }
+        case 4: {
+            contorno_t *c = contorno_crea();
+            contorno_lee(c, &t);
+            contorno_destruye(&c);
+            break;
+        }
+        case 5: {
+            caj_t *c = caj_crea(0, 0, NULL);
+            caj_lee(c, &t);
+            caj_destruye(&c);
             break;
         }
         default: {
