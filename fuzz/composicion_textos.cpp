@@ -1,7 +1,8 @@
 // composicion_textos.cpp - fuzz target of the composition's text readers:
 // the input's first byte picks the reader (0 polygon,
 // 1 zone list, 2 table data, 3 plot-file list,
-// 4 contour label, 5 title block), the rest is the file it reads.
+// 4 contour label, 5 title block,
+// 6 format array of FORMATFA.LSO), the rest is the file it reads.
 // Every reader answers a damaged file with a read error and frees what it
 // had read; what it accepts is freed here.
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "caj.h"
 #include "comptxt.h"
 #include "datotabl.h"
+#include "formato.h"
 #include "fz_gancho.h"
 #include "multifpl.h"
 #include "poliarray.h"
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     rewind(f);
     ctxt_t t;
     if (ctxt_abre(&t, f, "FZ.TXT")) {
-        switch (datos[0] % 6) {
+        switch (datos[0] % 7) {
         case 0: {
             array_t *p = NULL;
             char *nombre = NULL;
@@ -57,6 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
             caj_t *c = caj_crea(0, 0, NULL);
             caj_lee(c, &t);
             caj_destruye(&c);
+            break;
+        }
+        case 6: {
+            formarray_t *a = formarray_crea_falso();
+            formarray_lee(a, &t);
+            formarray_destruye(&a);
             break;
         }
         default: {
