@@ -11,6 +11,8 @@
 #include "array.h"
 #include "comptxt.h"
 #include "polig.h"
+#include "prueba_unidad.h"
+#include "velkidx.h"
 #include "poliar_c.h"
 #include "polig_c.h"
 #include "velkstr.h"
@@ -309,6 +311,40 @@ TEST(PoligComposicion, RegistroDeContorno)
     p = NULL;
     ASSERT_TRUE(polig_lee_contorno((const BYTE *)r.data(), r.size(), &p, NULL));
     arr_Destruir(p);
+}
+
+TEST(PoligComposicion, ContornoEnFicheroIndexado)
+{
+    UnidadPrueba unidad;
+    const char *N = "/usr/VELK/CONTORNO";
+    idx_crea_fichero(N, 8);
+    idx_fichero_t *f = idx_abre_exigiendo(N, IDX_FICH_ESCRITURA, FALSO);
+    ASSERT_NE(f, nullptr);
+    array_t *tri = poligono({{0, 0}, {1, 0}, {0, 1}});
+    ASSERT_TRUE(polig_graba_idx(f, "DIB00001", tri, "A1"));
+    array_t *vacio = arr_Crear(0, elem_PUNTO2D, 0);
+    EXPECT_FALSE(polig_graba_idx(f, "DIB00002", vacio, "B"));   // no record without points
+    ASSERT_TRUE(idx_cierra_abierto(f));
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/CONTORNO.DAT")), registro_triangulo());
+
+    f = idx_abre(N, IDX_FICH_LECTURA, FALSO);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(idx_abre_nivel_lectura(f));
+    array_t *p = NULL;
+    char *nombre = NULL;
+    ASSERT_TRUE(polig_lee_idx(f, "DIB00001", &p, &nombre));
+    espera_puntos(p, {{0, 0}, {1, 0}, {0, 1}});
+    EXPECT_STREQ(nombre, "A1");
+    arr_Destruir(p);
+    cad_libera(nombre);
+    p = NULL;
+    nombre = NULL;
+    EXPECT_FALSE(polig_lee_idx(f, "DIB00002", &p, &nombre));
+    EXPECT_EQ(p, nullptr);
+    idx_cierra_nivel_lectura(f);
+    idx_cierra_abierto(f);
+    arr_Destruir(tri);
+    arr_Destruir(vacio);
 }
 
 }  // namespace
