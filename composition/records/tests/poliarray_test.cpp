@@ -22,6 +22,8 @@ namespace {
 
 typedef std::vector<std::pair<double, double>> puntos_t;
 
+std::string lee_todo(FILE *f);
+
 array_t *poligono(const puntos_t &puntos)
 {
     array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
@@ -203,6 +205,30 @@ TEST(ZonasLibres, SinPuntoDeAjusteNoCabeYLaListaQuedaIgual)
     EXPECT_DOUBLE_EQ(y0, 0.0);
     poliarray_destruye(&region);
     arr_Destruir(dibujo);
+}
+
+TEST(ZonasLibres, TrazaSoloConPataDepurarEnElDirectorioDeLaComposicion)
+{
+    std::string dir = ::testing::TempDir() + "trazaXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::string traza = dir + "/depurar.txt";
+    zonas_t z;
+    z.anyade(rectangulo(0, 0, 10, 10), POLIARRAY_SIN_NOMBRE);
+    array_t *suelto = rectangulo(30, 30, 35, 35);   // in no zone
+    poliarray_pon_directorio(dir.c_str());
+    unsetenv("PATA_DEPURAR");
+    EXPECT_FALSE(poliarray_quita_poligono(z.zonas, suelto));
+    EXPECT_EQ(fopen(traza.c_str(), "r"), nullptr);   // nothing without the variable
+    setenv("PATA_DEPURAR", "1", 1);
+    EXPECT_FALSE(poliarray_quita_poligono(z.zonas, suelto));
+    unsetenv("PATA_DEPURAR");
+    poliarray_pon_directorio(NULL);
+    FILE *f = fopen(traza.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string texto = lee_todo(f);
+    fclose(f);
+    EXPECT_EQ(texto, "poliarray_quita_poligono: ninguna zona contiene el polígono\n");
+    arr_Destruir(suelto);
 }
 
 TEST(ZonasLibres, SeparaSoloLazosConArea)
