@@ -1736,3 +1736,8 @@ void poliar_resuelve_huecos_tocantes(array_t *contorno)
             j = 1;
     }
 }
+
+void polig_separa(array_t *poliarray, const array_t *poli)
+{
+    poliar_anyade_lazos(poliarray, poli);
+}

@@ -74,3 +74,10 @@ void poliar_resuelve_huecos_tocantes(array_t *contorno);
 // --- removing ---
 void poliar_borra(array_t *poliarray, uint32_t i);    // frees polygon i and removes it
 uint32_t poliar_elimina_vacios(array_t *poliarray);  // frees those without points; new count
+
+// --- splitting at repeated points ---
+// At the first point the boundary reaches again, splits poli into the rest
+// and the loop and treats both again; a piece with no such point is
+// appended as a copy when its signed area exceeds AREA_MINIMA.  The same
+// split as poliar_anyade_lazos, under the name the composition calls.
+void polig_separa(array_t *poliarray, const array_t *poli);

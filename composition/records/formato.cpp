@@ -1,0 +1,311 @@
+// formato.cpp - sheet formats, false formats and the file of false formats.
+#include "formato.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "polig.h"
+
+static superfor_gancho_t s_gancho = NULL;
+
+// ---------------------------------------------------------------- sizes
+
+formato_t *formato_crea(const char *nombre, int32_t ancho, int32_t alto)
+{
+    if (nombre == NULL || strlen(nombre) > FORMATO_MAX_NOMBRE) return NULL;
+    formato_t *f = new formato_t;
+    snprintf(f->nombre, sizeof f->nombre, "%s", nombre);
+    f->ancho = ancho;
+    f->alto = alto;
+    return f;
+}
+
+formato_t *formato_crea_falso(void) { return formato_crea(FORMATO_FALSO, 0, 0); }
+
+void formato_destruye(formato_t **f)
+{
+    if (f == NULL || *f == NULL) return;
+    delete *f;
+    *f = NULL;
+}
+
+double formato_ancho(const formato_t *f) { return f->ancho / 10.0; }
+double formato_alto(const formato_t *f) { return f->alto / 10.0; }
+
+void formato_graba(const formato_t *f, FILE *fichero)
+{
+    ctxt_graba_nombre(fichero, f->nombre);
+    fprintf(fichero, "%d\t%d\t", (int)f->ancho, (int)f->alto);
+    ctxt_fin_linea(fichero);
+}
+
+BOOL formato_lee(formato_t *f, ctxt_t *t)
+{
+    std::string nombre;
+    if (!ctxt_lee_nombre(t, &nombre)) return FALSO;
+    if (nombre.size() > FORMATO_MAX_NOMBRE) return ctxt_falla(t, "nombre de formato de más de 9 caracteres");
+    std::vector<std::string> v;
+    long long ancho, alto;
+    if (!ctxt_lee_valores(t, &v, 2) || !ctxt_a_long(t, v[0], INT32_MIN, INT32_MAX, &ancho) ||
+        !ctxt_a_long(t, v[1], INT32_MIN, INT32_MAX, &alto))
+        return FALSO;
+    if (ancho <= 0 || alto <= 0) return ctxt_falla(t, "formato falso de tamaño no positivo");
+    snprintf(f->nombre, sizeof f->nombre, "%s", nombre.c_str());
+    f->ancho = (int32_t)ancho;
+    f->alto = (int32_t)alto;
+    return CIERTO;
+}
+
+// ---------------------------------------------------------------- format arrays
+
+formarray_t *formarray_crea_falso(void)
+{
+    formarray_t *a = new formarray_t;
+    snprintf(a->nombre, sizeof a->nombre, "%s", FORMARRAY_FALSOS);
+    a->margenIzq = 2.5;
+    a->margenDer = a->margenSup = a->margenInf = 0.5;
+    a->formatos = NULL;
+    a->numDefecto = 0;
+    a->ancho_max = a->alto_max = 0.0;
+    return a;
+}
+
+static void libera_formatos(array_t **formatos)
+{
+    if (*formatos == NULL) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(*formatos); i++) {
+        formato_t *f = (formato_t *)arr_GetPuntero(*formatos, i);
+        formato_destruye(&f);
+        arr_SetPuntero(*formatos, i, NULL);
+    }
+    arr_Destruir(*formatos);
+    *formatos = NULL;
+}
+
+void formarray_destruye(formarray_t **a)
+{
+    if (a == NULL || *a == NULL) return;
+    libera_formatos(&(*a)->formatos);
+    delete *a;
+    *a = NULL;
+}
+
+void formarray_copia_margenes(formarray_t *destino, const formarray_t *normal)
+{
+    destino->margenIzq = normal->margenIzq;
+    destino->margenDer = normal->margenDer;
+    destino->margenSup = normal->margenSup;
+    destino->margenInf = normal->margenInf;
+}
+
+uint32_t formarray_num_formatos(const formarray_t *a)
+{
+    return a->formatos != NULL ? arr_GetNumElementos(a->formatos) : 0;
+}
+
+const formato_t *formarray_formato(const formarray_t *a, uint32_t i)
+{
+    return i < formarray_num_formatos(a) ? (const formato_t *)arr_GetPuntero(a->formatos, i) : NULL;
+}
+
+uint32_t formarray_anyade_formato(formarray_t *a, formato_t *f)
+{
+    if (a->formatos == NULL) a->formatos = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(a->formatos, f);
+    double w = 0.0, h = 0.0;
+    for (uint32_t i = 0; i < formarray_num_formatos(a); i++) {
+        w = std::fmax(w, formato_ancho(formarray_formato(a, i)));
+        h = std::fmax(h, formato_alto(formarray_formato(a, i)));
+    }
+    a->ancho_max = 1.1 * w;
+    a->alto_max = 1.1 * h;
+    return formarray_num_formatos(a) - 1;
+}
+
+BOOL formarray_borde(const formarray_t *a, uint32_t i, array_t *poli)
+{
+    const formato_t *f = formarray_formato(a, i);
+    if (f == NULL || arr_GetNumElementos(poli) != 0) return FALSO;
+    double w = formato_ancho(f), h = formato_alto(f);
+    arr_AnyadirPunto2D(poli, 0, 0);
+    arr_AnyadirPunto2D(poli, w, 0);
+    arr_AnyadirPunto2D(poli, w, h);
+    arr_AnyadirPunto2D(poli, 0, h);
+    return CIERTO;
+}
+
+BOOL formarray_marco(const formarray_t *a, uint32_t i, array_t *poli)
+{
+    const formato_t *f = formarray_formato(a, i);
+    if (f == NULL || arr_GetNumElementos(poli) != 0) return FALSO;
+    double w = formato_ancho(f), h = formato_alto(f);
+    arr_AnyadirPunto2D(poli, a->margenIzq, a->margenInf);
+    arr_AnyadirPunto2D(poli, w - a->margenDer, a->margenInf);
+    arr_AnyadirPunto2D(poli, w - a->margenDer, h - a->margenSup);
+    arr_AnyadirPunto2D(poli, a->margenIzq, h - a->margenSup);
+    return CIERTO;
+}
+
+BOOL formarray_origen_cajetin(const formarray_t *a, uint32_t i, const caj_t *cajetin, double *x, double *y)
+{
+    const formato_t *f = formarray_formato(a, i);
+    if (f == NULL) return FALSO;
+    *x = formato_ancho(f) - a->margenDer - (cajetin != NULL ? cajetin->ancho : 0.0);
+    *y = a->margenInf;
+    return CIERTO;
+}
+
+BOOL formarray_poligono_util(const formarray_t *a, uint32_t i, const caj_t *cajetin, array_t *poli)
+{
+    const formato_t *f = formarray_formato(a, i);
+    if (f == NULL || arr_GetNumElementos(poli) != 0) return FALSO;
+    double W = formato_ancho(f), H = formato_alto(f);
+    double w = cajetin != NULL ? cajetin->ancho : 0.0, h = cajetin != NULL ? cajetin->alto : 0.0;
+    double l = a->margenIzq, r = a->margenDer, t = a->margenSup, b = a->margenInf;
+    arr_AnyadirPunto2D(poli, l, b);
+    arr_AnyadirPunto2D(poli, W - r - w, b);
+    arr_AnyadirPunto2D(poli, W - r - w, b + h);
+    arr_AnyadirPunto2D(poli, W - r, b + h);
+    arr_AnyadirPunto2D(poli, W - r, H - t);
+    arr_AnyadirPunto2D(poli, l, H - t);
+    polig_limpia(poli);
+    return CIERTO;
+}
+
+void formarray_graba(const formarray_t *a, FILE *f)
+{
+    ctxt_graba_nombre(f, a->nombre);
+    uint32_t n = formarray_num_formatos(a);
+    ctxt_graba_ulong(f, n);
+    ctxt_fin_linea(f);
+    if (n == 0) return;
+    for (double m : {a->margenIzq, a->margenDer, a->margenSup, a->margenInf}) {
+        ctxt_graba_double(f, m);
+        ctxt_fin_linea(f);
+    }
+    ctxt_graba_double(f, a->ancho_max);
+    ctxt_graba_double(f, a->alto_max);
+    ctxt_fin_linea(f);
+    for (uint32_t i = 0; i < n; i++) formato_graba(formarray_formato(a, i), f);
+}
+
+BOOL formarray_lee(formarray_t *a, ctxt_t *t)
+{
+    if (formarray_num_formatos(a) != 0) return ctxt_falla(t, "lista de formatos no vacía");
+    std::string nombre;
+    if (!ctxt_lee_nombre(t, &nombre)) return FALSO;
+    if (nombre.size() > FORMARRAY_MAX_NOMBRE) return ctxt_falla(t, "nombre de formatos de más de 19 caracteres");
+    uint32_t n;
+    if (!ctxt_lee_ulong(t, &n)) return FALSO;
+    double m[4] = {a->margenIzq, a->margenDer, a->margenSup, a->margenInf};
+    double maximos[2] = {a->ancho_max, a->alto_max};
+    std::vector<formato_t> formatos;
+    if (n > 0) {
+        if (!ctxt_quedan_lineas(t, 5 + 2 * (uint64_t)n)) return FALSO;
+        for (double &x : m)
+            if (!ctxt_lee_double(t, &x)) return FALSO;
+        std::vector<std::string> v;
+        if (!ctxt_lee_valores(t, &v, 2) || !ctxt_a_double(t, v[0], &maximos[0]) ||
+            !ctxt_a_double(t, v[1], &maximos[1]))
+            return FALSO;
+        formatos.resize(n);
+        for (uint32_t i = 0; i < n; i++)
+            if (!formato_lee(&formatos[i], t)) return FALSO;
+    }
+    snprintf(a->nombre, sizeof a->nombre, "%s", nombre.c_str());
+    a->margenIzq = m[0];
+    a->margenDer = m[1];
+    a->margenSup = m[2];
+    a->margenInf = m[3];
+    for (auto &f : formatos) formarray_anyade_formato(a, formato_crea(f.nombre, f.ancho, f.alto));
+    if (n > 0) {   // the stored maxima stand
+        a->ancho_max = maximos[0];
+        a->alto_max = maximos[1];
+    }
+    return CIERTO;
+}
+
+// ---------------------------------------------------------------- false formats of a composition
+
+void superfor_destruye(array_t **s)
+{
+    if (s == NULL || *s == NULL) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(*s); i++) {
+        formarray_t *a = (formarray_t *)arr_GetPuntero(*s, i);
+        formarray_destruye(&a);
+        arr_SetPuntero(*s, i, NULL);
+    }
+    arr_Destruir(*s);
+    *s = NULL;
+}
+
+void superfor_crea_falsos(array_t **s, uint32_t n)
+{
+    if (*s == NULL) *s = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t i = 0; i < n; i++) arr_AnyadirPuntero(*s, formarray_crea_falso());
+}
+
+static std::string ruta(const char *directorio, const char *nombre)
+{
+    std::string r = directorio != NULL ? directorio : ".";
+    if (!r.empty() && r.back() != '/' && r.back() != '\\') r += '/';
+    return r + nombre;
+}
+
+BOOL superfor_lee_falsos(array_t **s, const char *directorio, std::string *error)
+{
+    std::string nombre = ruta(directorio, FORMATFA_LSO);
+    if (*s != NULL && arr_GetNumElementos(*s) != 0) {
+        if (error != NULL) *error = nombre + ": lista de destino no vacía";
+        return FALSO;
+    }
+    FILE *f = fopen(nombre.c_str(), "rb");
+    ctxt_t t;
+    BOOL ok = ctxt_abre(&t, f, nombre.c_str());
+    array_t *leidos = NULL;
+    uint32_t n = 0;
+    if (ok) ok = ctxt_lee_ulong(&t, &n) && ctxt_quedan_lineas(&t, 2 * (uint64_t)n);
+    if (ok) {
+        superfor_crea_falsos(&leidos, n);
+        for (uint32_t i = 0; i < n && ok; i++) ok = formarray_lee((formarray_t *)arr_GetPuntero(leidos, i), &t);
+    }
+    if (!ok && error != NULL) *error = t.error;
+    ctxt_cierra(&t);
+    if (f != NULL) fclose(f);
+    if (!ok) {
+        superfor_destruye(&leidos);
+        return FALSO;
+    }
+    superfor_destruye(s);
+    *s = leidos != NULL ? leidos : arr_Crear(0, elem_PUNTERO, 0);
+    return CIERTO;
+}
+
+void superfor_pon_gancho(superfor_gancho_t gancho) { s_gancho = gancho; }
+
+BOOL superfor_graba_falsos(const array_t *s, const char *directorio)
+{
+    if (s == NULL || arr_GetNumElementos(s) == 0) return FALSO;
+    std::string final_ = ruta(directorio, FORMATFA_LSO), temporal = ruta(directorio, "FORMATFA.TMP");
+    FILE *f = fopen(temporal.c_str(), "wb");
+    if (f == NULL) return FALSO;
+    ctxt_graba_ulong(f, arr_GetNumElementos(s));
+    ctxt_fin_linea(f);
+    for (uint32_t i = 0; i < arr_GetNumElementos(s); i++)
+        formarray_graba((const formarray_t *)arr_GetPuntero(s, i), f);
+    BOOL ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
+    ok = fclose(f) == 0 && ok;
+    if (!ok) {
+        remove(temporal.c_str());
+        return FALSO;
+    }
+    if (s_gancho != NULL && !s_gancho(temporal.c_str())) return FALSO;   // stopped before the rename
+    if (rename(temporal.c_str(), final_.c_str()) != 0) {
+        remove(temporal.c_str());
+        return FALSO;
+    }
+    return CIERTO;
+}

@@ -1,0 +1,115 @@
+// formato.h - sheet formats, false formats and the file of false formats.
+//
+// formato_t is one sheet size as the format list stores it (millimetres);
+// formarray_t a named set of sizes with common margins (centimetres) and a
+// default size.  The composition keeps one format array per entry of the
+// format list and, per sheet array, one array of false formats: sizes made
+// to measure for drawings that fit no real sheet.  The false-format arrays
+// of a composition are kept in FORMATFA.LSO of its directory.
+//
+// Records: formato_crea* / formato_destruye, formarray_crea_falso /
+// formarray_destruye (frees its sizes), superfor_* over a pointer array of
+// formarray_t (superfor_destruye frees them all).
+//
+// Geometry of a size W x H (centimetres, stored value / 10), margins l, r,
+// t, b and a title block w x h at the lower right inside the frame:
+//
+//      (l, H-t) +--------------------------+ (W-r, H-t)
+//               |          frame           |
+//               |               +----------+ (W-r, b+h)
+//               |               | title    |
+//        (l, b) +---------------+----------+ (W-r, b)
+//                          (W-r-w, b)
+//
+// The usable area is the frame less the title block, cleaned of repeated
+// and aligned points: without a title block it is the frame's rectangle.
+//
+// FORMATFA.LSO (text, values each followed by a tab):
+//     number of false-format arrays
+//     per array: name; number of sizes; when not 0: the four margins (left,
+//     right, top, bottom) a line each, ancho_max and alto_max on one line,
+//     and per size its name, then ancho and alto (ints) on one line.
+//
+// Departures, each a fault mended:
+//   - FORMATFA.LSO was written "w" in place, so that a stop while writing
+//     lost every false format: it is written to FORMATFA.TMP in the same
+//     directory, flushed, and renamed over the old file;
+//   - names were read into 20 / 10 characters: they are read whole, and one
+//     longer than its field (19 / 9) is a read error naming the line; a
+//     false size of width or height not above 0 is refused;
+//   - the contract checks on indices and output polygons answer FALSO with
+//     nothing changed.
+//
+// Not built yet: formato_copia_de, formarray_crea and superfor_crea (they
+// take the entries of the format list FORMATOS.CFG, whose reader is issue
+// 19-2's), and formarray_dibuja (the layer table of the plans environment).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "array.h"
+#include "caj.h"
+#include "comptxt.h"
+#include "plat_base.h"
+
+#define FORMATO_FALSO "FALSO"
+#define FORMARRAY_FALSOS "FORMATOS FALSOS"
+#define FORMATO_MAX_NOMBRE 9      // characters of a size's name
+#define FORMARRAY_MAX_NOMBRE 19   // characters of an array's name
+#define FORMATFA_LSO "FORMATFA.LSO"
+
+struct formato_t {
+    char nombre[FORMATO_MAX_NOMBRE + 1];
+    int32_t ancho, alto;   // millimetres
+};
+
+struct formarray_t {
+    char nombre[FORMARRAY_MAX_NOMBRE + 1];
+    double margenIzq, margenDer, margenSup, margenInf;   // centimetres
+    array_t *formatos;                                   // elem_PUNTERO of formato_t, or NULL
+    uint16_t numDefecto;
+    double ancho_max, alto_max;                          // false formats: 1.1 x the largest
+};
+
+// --- sizes ---
+formato_t *formato_crea_falso(void);
+formato_t *formato_crea(const char *nombre, int32_t ancho, int32_t alto);   // NULL for a long name
+void formato_destruye(formato_t **f);
+double formato_ancho(const formato_t *f);   // centimetres
+double formato_alto(const formato_t *f);
+void formato_graba(const formato_t *f, FILE *fichero);
+BOOL formato_lee(formato_t *f, ctxt_t *t);
+
+// --- format arrays ---
+formarray_t *formarray_crea_falso(void);
+void formarray_destruye(formarray_t **a);
+void formarray_copia_margenes(formarray_t *destino, const formarray_t *normal);
+// Appends the size (the array owns it) and recomputes the maxima; its index.
+uint32_t formarray_anyade_formato(formarray_t *a, formato_t *f);
+uint32_t formarray_num_formatos(const formarray_t *a);
+const formato_t *formarray_formato(const formarray_t *a, uint32_t i);   // NULL out of range
+// The polygons of size i (each out must be empty); FALSO for a bad index.
+BOOL formarray_poligono_util(const formarray_t *a, uint32_t i, const caj_t *cajetin, array_t *poli);
+BOOL formarray_borde(const formarray_t *a, uint32_t i, array_t *poli);
+BOOL formarray_marco(const formarray_t *a, uint32_t i, array_t *poli);
+BOOL formarray_origen_cajetin(const formarray_t *a, uint32_t i, const caj_t *cajetin, double *x, double *y);
+void formarray_graba(const formarray_t *a, FILE *fichero);
+// Into an array without sizes; FALSO on a read error with the array as it was.
+BOOL formarray_lee(formarray_t *a, ctxt_t *t);
+
+// --- the false formats of a composition ---
+void superfor_destruye(array_t **s);
+// n new false-format arrays into the empty *s.
+void superfor_crea_falsos(array_t **s, uint32_t n);
+// Reads directorio/FORMATFA.LSO into the empty *s; FALSO with *s still
+// empty and *error (when given) naming the file and line.
+BOOL superfor_lee_falsos(array_t **s, const char *directorio, std::string *error);
+// Writes directorio/FORMATFA.LSO crash-safe; FALSO (the old file kept) when
+// the set is empty or the file cannot be written.
+BOOL superfor_graba_falsos(const array_t *s, const char *directorio);
+// For tests: called with the temporary's path once it is complete, before
+// the rename; FALSO stops the write there, as a crash would.
+typedef BOOL (*superfor_gancho_t)(const char *temporal);
+void superfor_pon_gancho(superfor_gancho_t gancho);

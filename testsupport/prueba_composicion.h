@@ -1,0 +1,132 @@
+// prueba_composicion.h - the composition's records built in memory for the
+// tests, and the texts of its files written with given content, damaged on
+// request: zone lists, false formats (FORMATFA.LSO) and contour texts.
+//
+// Texts are built by hand here, never by the composition's own writers, so
+// that a test of a reader does not lean on the writer it checks.  Every
+// value is followed by a tab and every line ends with a bare newline, as
+// the composition writes them.  Header only.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "array.h"
+
+typedef std::vector<std::pair<double, double>> prueba_puntos_t;
+
+// How a text is damaged.
+enum prueba_danyo_t {
+    PRUEBA_SANO = 0,
+    PRUEBA_CUENTA_GRANDE,   // the first count beyond the lines of the file
+    PRUEBA_CUENTA_CERO,     // the first count 0
+    PRUEBA_CORTADO,         // the last line missing
+};
+
+// A polygon (elem_PUNTO2D) of the points; the caller frees it.
+inline array_t *prueba_poligono(const prueba_puntos_t &puntos)
+{
+    array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
+    for (auto &q : puntos) arr_AnyadirPunto2D(p, q.first, q.second);
+    return p;
+}
+
+inline array_t *prueba_rectangulo(double x0, double y0, double x1, double y1)
+{
+    return prueba_poligono({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+// A zone list with its keys, freed with the record.
+struct prueba_zonas_t {
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *claves = arr_Crear(0, elem_CADENA, 0);
+    prueba_zonas_t() = default;
+    prueba_zonas_t(const prueba_zonas_t &) = delete;
+    prueba_zonas_t &operator=(const prueba_zonas_t &) = delete;
+    void anyade(array_t *p, const char *clave)
+    {
+        arr_AnyadirPuntero(zonas, p);
+        arr_AnyadirCADENA(claves, clave);
+    }
+    ~prueba_zonas_t()
+    {
+        for (uint32_t i = 0; i < arr_GetNumElementos(zonas); i++) {
+            arr_Destruir((array_t *)arr_GetPuntero(zonas, i));
+            arr_SetPuntero(zonas, i, NULL);
+        }
+        arr_Destruir(zonas);
+        arr_Destruir(claves);
+    }
+};
+
+// A value as the composition writes it: "%lf" from 0.999999 up, "%lg" below.
+inline std::string prueba_valor(double v)
+{
+    char b[64];
+    snprintf(b, sizeof b, (v >= 0.999999 || v <= -0.999999) ? "%lf\t" : "%lg\t", v);
+    return b;
+}
+
+inline std::string prueba_texto_poligono(const prueba_puntos_t &p, const std::string &nombre)
+{
+    std::string s = std::to_string(p.size()) + "\t\n";
+    for (auto &q : p) s += prueba_valor(q.first) + prueba_valor(q.second) + "\n";
+    return s + nombre + "\t\n";
+}
+
+// The text of a zone list; the damage applies to its zone count.
+inline std::string prueba_texto_zonas(const std::vector<std::pair<prueba_puntos_t, std::string>> &zonas,
+                                      prueba_danyo_t danyo = PRUEBA_SANO)
+{
+    size_t n = danyo == PRUEBA_CUENTA_GRANDE ? 65535 : danyo == PRUEBA_CUENTA_CERO ? 0 : zonas.size();
+    std::string s = std::to_string(n) + "\t\nSIN NOMBRE\t\n";
+    for (auto &z : zonas) s += prueba_texto_poligono(z.first, z.second);
+    if (danyo == PRUEBA_CORTADO && !s.empty()) {
+        s.pop_back();
+        s.erase(s.rfind('\n') + 1);
+    }
+    return s;
+}
+
+// One false-format array of FORMATFA.LSO: its sizes in millimetres.
+struct prueba_falsos_t {
+    std::string nombre = "FORMATOS FALSOS";
+    double margenes[4] = {2.5, 0.5, 0.5, 0.5};
+    std::vector<std::pair<int, int>> tamanyos;
+};
+
+inline std::string prueba_texto_formatfa(const std::vector<prueba_falsos_t> &arrays,
+                                         prueba_danyo_t danyo = PRUEBA_SANO)
+{
+    size_t n = danyo == PRUEBA_CUENTA_GRANDE ? 1000 : danyo == PRUEBA_CUENTA_CERO ? 0 : arrays.size();
+    std::string s = std::to_string(n) + "\t\n";
+    for (auto &a : arrays) {
+        s += a.nombre + "\t\n" + std::to_string(a.tamanyos.size()) + "\t\n";
+        if (a.tamanyos.empty()) continue;
+        for (double m : a.margenes) s += prueba_valor(m) + "\n";
+        double w = 0, h = 0;
+        for (auto &t : a.tamanyos) {
+            w = std::max(w, t.first / 10.0);
+            h = std::max(h, t.second / 10.0);
+        }
+        s += prueba_valor(1.1 * w) + prueba_valor(1.1 * h) + "\n";
+        for (auto &t : a.tamanyos) s += "FALSO\t\n" + std::to_string(t.first) + "\t" + std::to_string(t.second) + "\t\n";
+    }
+    if (danyo == PRUEBA_CORTADO && !s.empty()) {
+        s.pop_back();
+        s.erase(s.rfind('\n') + 1);
+    }
+    return s;
+}
+
+// Writes the text to the file; false when it cannot.
+inline bool prueba_escribe_texto(const std::string &ruta, const std::string &texto)
+{
+    FILE *f = fopen(ruta.c_str(), "wb");
+    if (f == NULL) return false;
+    bool ok = fwrite(texto.data(), 1, texto.size(), f) == texto.size();
+    return fclose(f) == 0 && ok;
+}
