@@ -54,22 +54,18 @@ BOOL vis3d_modelo_es_de_obra(void)
         if (calculado != NULL) cad_libera(calculado);
         cad_libera(esperado);
     }
-    if (!igual) di_DlogInfoEntorno("#2460#");
     return igual;
 }
 
-BOOL vis3d_existen_ficheros(void)
+const char *vis3d_fichero_que_falta(void)
 {
     static const char *const ficheros[] = {ELEM_FICH_NELEM, ELEM_FICH_POS, ELEM_FICH_LIM, ELEM_FICH_DAT};
     for (const char *ruta : ficheros) {
         FILE *f = lc_fopen_sin_control(ruta, "rb");
-        if (f == NULL) {
-            di_DlogInfoEntorno("#2461#", ruta);
-            return FALSO;
-        }
+        if (f == NULL) return ruta;
         std::fclose(f);
     }
-    return CIERTO;
+    return NULL;
 }
 
 BOOL vis3d_corrige_limites(double limites[6])
@@ -133,6 +129,8 @@ dlgvis3d_t *vis3d_crea(uint32_t num_elementos, const double min[3], const double
         d->max_modelo[i] = max[i];
     }
     pon_caja_seleccion(d);
+    // the node markers of the first pass: 5 % of the model's smaller plan extent
+    d->tam_simbolo = 0.05 * std::fmin(max[0] - min[0], max[1] - min[1]);
     return d;
 }
 
@@ -515,7 +513,14 @@ void vis3d_ejecuta(int16_t reservado, int16_t exportar_en_prueba)
         aviso_interno("vis3d_ejecuta: reservado %d", 0, (int)reservado);
         return;
     }
-    if (!vis3d_modelo_es_de_obra() || !vis3d_existen_ficheros()) return;
+    if (!vis3d_modelo_es_de_obra()) {
+        di_DlogInfoEntorno("#2460#");
+        return;
+    }
+    if (const char *falta = vis3d_fichero_que_falta()) {
+        di_DlogInfoEntorno("#2461#", falta);
+        return;
+    }
     elemento_registra_sismo(s_lee_sismo, s_destruye_sismo);
     const uint32_t n = elemento_abre_ficheros();
     if (n == 0) {

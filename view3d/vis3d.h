@@ -117,11 +117,12 @@ void vis3d_registra_obra(vis3d_ruta_obra_t ruta_obra, fr_lee_sismo_t lee, fr_des
 void vis3d_ejecuta(int16_t reservado, int16_t exportar_en_prueba);
 
 // ---- the pieces (also reached by the tests)
-// The model of FRONT/ is the open job's (CIERTO), else FALSO after the box.
+// The model of FRONT/ is the open job's: the forces path of the last
+// calculation is the job's forces file.
 BOOL vis3d_modelo_es_de_obra(void);
-// Every element file the index needs exists; else FALSO after the box
-// naming the first missing one.
-BOOL vis3d_existen_ficheros(void);
+// The first element file the index needs that cannot be opened, NULL when
+// all can.
+const char *vis3d_fichero_que_falta(void);
 // LIM.V3D's six values made usable: CIERTO when they were sound (a flat axis
 // widened by 1 on each side), FALSO when they must come from the elements.
 BOOL vis3d_corrige_limites(double limites[6]);
