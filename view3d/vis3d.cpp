@@ -31,7 +31,10 @@
 static vis3d_ruta_obra_t s_ruta_obra = NULL;
 static fr_lee_sismo_t s_lee_sismo = NULL;
 static fr_destruye_sismo_t s_destruye_sismo = NULL;
-static dlgvis3d_t *s_activo = NULL;   // the record of the running dialog (its plan views' callbacks)
+static dlgvis3d_t *s_activo = NULL;
+static int16_t (*s_observador)(qdlog, qevt) = NULL;
+
+void vis3d_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador = func; }   // the record of the running dialog (its plan views' callbacks)
 
 void vis3d_registra_obra(vis3d_ruta_obra_t ruta_obra, fr_lee_sismo_t lee, fr_destruye_sismo_t destruye)
 {
@@ -444,6 +447,7 @@ static int16_t func_dialogo(qdlog q, qevt e)
 {
     dlgvis3d_t *d = de(q);
     if (d == NULL) return 1;
+    if (s_observador != NULL && !d->dibujando) s_observador(q, e);
     if (en_prueba() && !d->dibujando) {
         dlg_TerminaDlog(0);
         return 0;

@@ -112,6 +112,9 @@ struct dlgvis3d_t {
 // that the general record of the element files needs.
 void vis3d_registra_obra(vis3d_ruta_obra_t ruta_obra, fr_lee_sismo_t lee, fr_destruye_sismo_t destruye);
 
+// Tests: called at each event of the dialog once a pass has drawn the views.
+void vis3d_pon_observador(int16_t (*func)(qdlog, qevt));
+
 // Runs the whole view; returns when the dialog closes (or at once after a
 // refusal's box).  reservado must be 0.
 void vis3d_ejecuta(int16_t reservado, int16_t exportar_en_prueba);
