@@ -105,7 +105,7 @@ TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
     fotos_dialogo::etiquetas_legibles(f);
     ASSERT_TRUE(f.dibujos.count(1) && f.dibujos.count(8)) << fotos_dialogo::muestra(f);
     // below the plan views' button rows: the drawing areas
-    const int arriba = 32;
+    const int arriba = 26;
     auto tinta = [&](const fotos_dialogo::Dibujo &d, int x0, int x1, int y0, int y1) {
         int n = 0;
         for (int y = std::max(y0, arriba); y < std::min(y1, d.alto); y++)
