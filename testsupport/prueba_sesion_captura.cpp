@@ -976,7 +976,8 @@ static int16_t observa_vista_3d(qdlog d, qevt)
 {
     static foto_t f;
     if (d == NULL || d->id != VIS3D_DIALOGO) return 1;
-    foto_completa(&f, PRUEBA_CAPTURA_VISTA_3D, d, {1, VIS3D_VISTA_TOTAL, VIS3D_X_Z, VIS3D_Y_Z, VIS3D_X_Y}, {}, {},
+    foto_completa(&f, PRUEBA_CAPTURA_VISTA_3D, d, {1, VIS3D_VISTA_TOTAL, VIS3D_X_Z, VIS3D_Y_Z, VIS3D_X_Y},
+                  {VIS3D_PROGRESO}, {},
                   {1, VIS3D_X_Z});
     plat_ventana_guarda_png(d->hdlg, PRUEBA_CAPTURA_VISTA_3D_PNG);
     return 1;

@@ -381,7 +381,8 @@ static void muestra_progreso(dlgvis3d_t *d)
     char t[64];
     if (d->dibujando) std::snprintf(t, sizeof t, "%lu / %lu", (unsigned long)d->siguiente_elemento,
                                     (unsigned long)d->num_de_elementos);
-    else std::snprintf(t, sizeof t, "%lu", (unsigned long)d->num_de_seleccionados);
+    else std::snprintf(t, sizeof t, "%lu / %lu", (unsigned long)d->num_de_seleccionados,
+                       (unsigned long)d->num_de_elementos);
     dlg_SetTextoItem(d->dialogo, dlg_GetItem(d->dialogo, VIS3D_PROGRESO), t);
 }
 

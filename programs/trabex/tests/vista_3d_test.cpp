@@ -11,13 +11,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "acciones.h"
 #include "camino_trabex.h"
+#include "elemento.h"
 #include "errores_armado_vigas.h"
 #include "obra.h"
 #include "prueba_ejemplo_unidir.h"
@@ -26,6 +29,7 @@
 #include "prueba_sesion.h"
 #include "servidor_x_prueba.h"
 #include "vdefobra.h"
+#include "vis3d.h"
 
 namespace {
 
@@ -37,6 +41,9 @@ const char *const AVISO_VISTA = "La vista 3D del modelo de c";
 const char *const OTRA_OBRA = "no tiene modelo calculado";
 const char *const SIN_FICHERO = "del modelo calculado";
 const char *const SIN_ELEMENTOS = "no tiene ning";
+
+void *lee_sismo(const uint16_t *version, FILE *fichero) { return datsismo_lee(version, fichero); }
+void destruye_sismo(void **sismo) { datsismo_libera(reinterpret_cast<datsismo_t **>(sismo)); }
 
 class Vista3DCalculada : public CaminoTrabex, public ::testing::WithParamInterface<const char *> {
 protected:
@@ -143,6 +150,19 @@ TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
     for (double g : grupos) hay_medio = hay_medio || std::fabs(g - medio) <= 1.5;
     EXPECT_TRUE(hay_medio) << medio << "\n" << fotos_dialogo::muestra(xz);
     EXPECT_TRUE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D_PNG)));
+    // As many elements as the calculation wrote (its element files read
+    // here), every one with segments drawn but the pumps and 3D nodes.
+    elemento_registra_sismo(lee_sismo, destruye_sismo);
+    const uint32_t n = elemento_abre_ficheros();
+    elemento_cierra_ficheros();
+    ASSERT_TRUE(f.textos.count(VIS3D_PROGRESO));
+    unsigned long dibujados = 0, total = 0;
+    ASSERT_EQ(std::sscanf(f.textos.at(VIS3D_PROGRESO).second.c_str(), "%lu / %lu", &dibujados, &total), 2)
+        << f.textos.at(VIS3D_PROGRESO).second;
+    EXPECT_GT(n, 0u);
+    EXPECT_EQ(total, n);
+    EXPECT_GT(dibujados, 0u);
+    EXPECT_LE(dibujados, total);
 }
 
 // The model in FRONT/ belongs to another job when its forces path names
