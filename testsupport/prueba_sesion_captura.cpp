@@ -112,6 +112,7 @@
 #include "plat_caja.h"
 #include "uni.h"
 #include "velkconf.h"
+#include "vis3d.h"
 #include "winprog.h"
 
 static void termina_ventanas(void) { plat_ventanas_termina(); }
@@ -970,6 +971,18 @@ static int16_t observa_editor_portico(qdlog d, qevt)
     return 1;
 }
 
+// The 3D view once drawn: its views and the whole dialog.
+static int16_t observa_vista_3d(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d == NULL || d->id != VIS3D_DIALOGO) return 1;
+    foto_completa(&f, PRUEBA_CAPTURA_VISTA_3D, d, {1, VIS3D_VISTA_TOTAL, VIS3D_X_Z, VIS3D_Y_Z, VIS3D_X_Y},
+                  {VIS3D_PROGRESO}, {},
+                  {1, VIS3D_X_Z});
+    plat_ventana_guarda_png(d->hdlg, PRUEBA_CAPTURA_VISTA_3D_PNG);
+    return 1;
+}
+
 // The platform's boxes shown since the last look.
 static void mira_cajas_sistema(void)
 {
@@ -1011,6 +1024,7 @@ int main(int argc, char **argv)
     dgedpl_pon_observador(observa_alturas);
     dgedpil_pon_observador(observa_edicion_pilar);
     dgedpant_pon_observador(observa_pantalla);
+    vis3d_pon_observador(observa_vista_3d);
     entpant_pon_observador(observa_tipos_pantalla);
     dimpanta_pon_observador(observa_espesores_pantalla);
     dgarmpan_pon_observador(observa_armado_pantalla);

@@ -204,3 +204,10 @@ inline std::vector<prueba_dibujo_captura_t> prueba_lee_dibujos_captura(const std
 #define PRUEBA_CAPTURA_GALERIA "VELK_PRUEBA_GALERIA"
 #define PRUEBA_CAPTURA_GALERIA_TXT "\\SESIONES\\DATOS\\GALERIA.TXT"
 #define PRUEBA_CAPTURA_GALERIA_PNG "\\SESIONES\\DATOS\\GAL%03d.PNG"
+
+// The 3D view of the calculated model (dialog 180) once its first pass has
+// drawn the five views: rects of 1, 5, 8, 11 and 14, text 21 (elements
+// drawn / elements of the model), the labels, and items 1
+// (the main view) and 8 (the x-z view); the dialog's window as a PNG.
+#define PRUEBA_CAPTURA_VISTA_3D "\\SESIONES\\DATOS\\VISTA3D.TXT"
+#define PRUEBA_CAPTURA_VISTA_3D_PNG "\\SESIONES\\DATOS\\VISTA3D.PNG"

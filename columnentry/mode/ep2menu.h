@@ -185,6 +185,8 @@ void ep_registra_servicios(const ep_servicios_t *servicios);
 const ep_servicios_t *ep_servicios(void);
 // The box of an empty slot: "Opcion no disponible en esta version".
 void ep_no_disponible(void);
+// The job the mode's menus were last set for (NULL before the first).
+const struct obra_t *ep_obra_abierta(void);
 
 // Tests: whether the mode is running.
 BOOL ep_en_marcha(void);

@@ -107,6 +107,8 @@ void ep_crea_menus(BOOL con_estructura, BOOL con_conductos)
 
 void ep_quita_menus(void) { s_obra = NULL; }
 
+const obra_t *ep_obra_abierta(void) { return s_obra; }
+
 // Enabling turns only a disabled row into an enabled one, disabling only
 // the reverse: hidden rows stay hidden.
 static void pon(int fila, BOOL activa)

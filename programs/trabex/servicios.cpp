@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "acciones.h"
+#include "obrapath.h"
+#include "vis3d.h"
 #include "armado2d.h"
 #include "armapan.h"
 #include "dgcfemp.h"
@@ -157,6 +160,22 @@ static BOOL criterios_lado(void *fichero, obra_t *obra, uint16_t pantusada, uint
     lpant_libera(&d);
     return hecho;
 }
+
+// The 3D view of the calculated model: the mode's row gives two ints, the
+// view takes 16-bit values; the model must be the open job's, whose forces
+// file lies in the job's temporary folder.
+static void vista_3d(int reservado, int exportar_en_prueba)
+{
+    vis3d_ejecuta(static_cast<int16_t>(reservado), static_cast<int16_t>(exportar_en_prueba));
+}
+static char *ruta_esfuerzos_obra(void)
+{
+    const obra_t *obra = ep_obra_abierta();
+    if (obra == NULL || obra->nombre == NULL || obra->nombre[0] == '\0') return NULL;
+    return opath_fichero_obra_tmp(obra->nombre, ".EHP");
+}
+static void *lee_sismo_vista(const uint16_t *version, FILE *fichero) { return datsismo_lee(version, fichero); }
+static void destruye_sismo_vista(void **sismo) { datsismo_libera(reinterpret_cast<datsismo_t **>(sismo)); }
 
 static void registra_pantallas(void)
 {
@@ -490,6 +509,8 @@ void trabex_registra_servicios(void)
     // the walls' fraction of area that must comply, of the column criteria
     s.edita_fraccion_area = dgarmur_edita_fraccion_area;
     s.edita_mermas = mermas_edita;
+    s.vista_3d = vista_3d;   // the calculated model of the open job
+    vis3d_registra_obra(ruta_esfuerzos_obra, lee_sismo_vista, destruye_sismo_vista);
     registra_miembros(&s);
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars

@@ -125,10 +125,11 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     // the forces dialog opened (and closed) for each of the two columns
     // picked, the empty place picking none; the results of a shear wall (a
     // row offered only when the job has one in use), the plans, the
-    // foundation program's exchange writer, the 3D view, the slab listing:
-    // parts still to come
+    // foundation program's exchange writer, the slab listing: parts still to
+    // come; the 3D view refuses a job whose results the solver did not write
     const bool pantallas = vdefObra.pantallas != NULL && vdefObra.pantallas->numGeoUsadas > 0;
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 5 : 4) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 4 : 3) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("no tiene modelo calculado"), std::string::npos) << r.ficheros[MENSAJES];
     // the export found every founded column designed: no refusal, and
     // nothing written for the foundation program
     EXPECT_EQ(r.ficheros[MENSAJES].find("no esta dimensionado"), std::string::npos) << r.ficheros[MENSAJES];

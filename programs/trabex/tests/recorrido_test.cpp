@@ -170,7 +170,7 @@ const Fila FILAS[] = {
     {"P0", 25, 748, nullptr, SIN_CAMBIO},
     {"P0", 26, 746, nullptr, AUSENTE},      // the plans environment
     {"P0", 27, FIJO, nullptr, SIN_CAMBIO},  // foundations: no results to export, said
-    {"P0", 28, 1596, nullptr, AUSENTE},
+    {"P0", 28, 1596, nullptr, SIN_CAMBIO},  // the 3D view: the job has no calculated model, said
     {"P0", 29, FIJO, nullptr, SIN_CAMBIO},
     {"P0", 30, 745, nullptr, SIN_CAMBIO},   // leaves the mode itself
 };

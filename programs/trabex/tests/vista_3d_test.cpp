@@ -1,0 +1,201 @@
+// The 3D view of the calculated model from the column-entry mode's row, on
+// the example job's one-way variant calculated on the real steps, with the
+// build of TRABEX that pictures the view (prueba_sesion_captura.h): the row
+// opens the view of the job's own model (no refusal said), its first pass
+// draws the main view and, in the x-z view, the columns where they stand;
+// in a test run the dialog then closes itself;
+// TRABEX goes on and the job stays as it was.  On a job whose calculation
+// is not the last one (another job calculated after it), the row says so
+// and nothing opens.  Headless and on a private X server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "acciones.h"
+#include "camino_trabex.h"
+#include "elemento.h"
+#include "errores_armado_vigas.h"
+#include "obra.h"
+#include "prueba_ejemplo_unidir.h"
+#include "prueba_fotos_dialogo.h"
+#include "prueba_sesion_captura.h"
+#include "prueba_sesion.h"
+#include "servidor_x_prueba.h"
+#include "vdefobra.h"
+#include "vis3d.h"
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
+const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
+// the catalog's texts of the mode's box and of the view's refusals
+const char *const AVISO_VISTA = "La vista 3D del modelo de c";
+const char *const OTRA_OBRA = "no tiene modelo calculado";
+const char *const SIN_FICHERO = "del modelo calculado";
+const char *const SIN_ELEMENTOS = "no tiene ning";
+
+void *lee_sismo(const uint16_t *version, FILE *fichero) { return datsismo_lee(version, fichero); }
+void destruye_sismo(void **sismo) { datsismo_libera(reinterpret_cast<datsismo_t **>(sismo)); }
+
+class Vista3DCalculada : public CaminoTrabex, public ::testing::WithParamInterface<const char *> {
+protected:
+    // the build of TRABEX that pictures the view once drawn
+    void SetUp() override
+    {
+        CaminoTrabex::SetUp();
+        const std::filesystem::path trabex = unidad.en("usr/VELK/win32/trabex");
+        ASSERT_TRUE(std::filesystem::exists(trabex));
+        std::filesystem::remove(trabex);
+        std::filesystem::create_symlink(TRABEX_CAPTURAS, trabex);
+    }
+    // The column-entry mode, its 3D view row (its box and the view's own,
+    // which a test run closes), out of the mode, the window closed; without
+    // the row, the same session as the baseline of the job's files.
+    static GuionSesion abre_vista(bool con_vista = true)
+    {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(3, 312);
+        if (con_vista) g.registro(en_menu(0)).menu(28, 1596);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    ResultadoSesion corre(const GuionSesion &g) { return corre_lanzador(g, GetParam(), true); }
+    void calcula()
+    {
+        ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
+        GuionSesion g = guion_calcula();
+        g.cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre(g);
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
+        ASSERT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/FRONT/ELEMENTO.DAT")));
+    }
+};
+
+TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
+{
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        if (!x.arranca()) FAIL() << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
+    calcula();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(corre(abre_vista(false)).codigo, 0);
+    const std::map<std::string, std::string> antes = ficheros_obra();
+    ResultadoSesion r = corre(abre_vista());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string m = prueba_sin_errores_de_armado(r.ficheros[MENSAJES]);
+    EXPECT_NE(m.find(AVISO_VISTA), std::string::npos) << m;
+    EXPECT_EQ(m.find(OTRA_OBRA), std::string::npos) << m;
+    EXPECT_EQ(m.find(SIN_FICHERO), std::string::npos) << m;
+    EXPECT_EQ(m.find(SIN_ELEMENTOS), std::string::npos) << m;
+    // the whole session played: the mode left and the window closed
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    EXPECT_TRUE(ficheros_obra() == antes) << "the job's files changed";
+
+    // The view as drawn once its first pass ended.
+    const auto fotos = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D)));
+    ASSERT_FALSE(fotos.empty());
+    const fotos_dialogo::Foto &f = fotos.back();
+    fotos_dialogo::etiquetas_legibles(f);
+    ASSERT_TRUE(f.dibujos.count(1) && f.dibujos.count(8)) << fotos_dialogo::muestra(f);
+    // below the plan views' button rows: the drawing areas
+    const int arriba = 26;
+    auto tinta = [&](const fotos_dialogo::Dibujo &d, int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = std::max(y0, arriba); y < std::min(y1, d.alto); y++)
+            for (int x = std::max(x0, 0); x < std::min(x1, d.ancho); x++) n += d.filas[y][x] != '.';
+        return n;
+    };
+    // the main view: the model drawn, on its ground in the corner
+    const fotos_dialogo::Dibujo &principal = f.dibujos.at(1);
+    EXPECT_GT(tinta(principal, 0, principal.ancho, 0, principal.alto), 500) << fotos_dialogo::muestra(principal);
+    EXPECT_EQ(principal.filas[principal.alto - 1][0], '.');
+    EXPECT_EQ(tinta(principal, 0, 4, principal.alto - 4, principal.alto), 0);
+    // The x-z view: the columns stand at x = 0, 5.5 and 11, full height, so
+    // the pixel columns with ink over half the tallest run come in groups,
+    // the outer ones at the model's ends and one halfway between them
+    // ((0 + 11) / 2 = 5.5), within a pixel and a half.
+    const fotos_dialogo::Dibujo &xz = f.dibujos.at(8);
+    std::vector<int> cuenta(xz.ancho, 0);
+    int mas = 0;
+    for (int x = 0; x < xz.ancho; x++) mas = std::max(mas, cuenta[x] = tinta(xz, x, x + 1, 0, xz.alto));
+    ASSERT_GT(mas, 10) << fotos_dialogo::muestra(xz);
+    std::vector<double> grupos;
+    for (int x = 0; x < xz.ancho;) {
+        if (2 * cuenta[x] < mas) {
+            x++;
+            continue;
+        }
+        int y = x;
+        while (y < xz.ancho && 2 * cuenta[y] >= mas) y++;
+        grupos.push_back(0.5 * (x + y - 1));
+        x = y;
+    }
+    ASSERT_GE(grupos.size(), 3u) << fotos_dialogo::muestra(xz);
+    const double medio = 0.5 * (grupos.front() + grupos.back());
+    bool hay_medio = false;
+    for (double g : grupos) hay_medio = hay_medio || std::fabs(g - medio) <= 1.5;
+    EXPECT_TRUE(hay_medio) << medio << "\n" << fotos_dialogo::muestra(xz);
+    EXPECT_TRUE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D_PNG)));
+    // As many elements as the calculation wrote (its element files read
+    // here), every one with segments drawn but the pumps and 3D nodes.
+    elemento_registra_sismo(lee_sismo, destruye_sismo);
+    const uint32_t n = elemento_abre_ficheros();
+    elemento_cierra_ficheros();
+    ASSERT_TRUE(f.textos.count(VIS3D_PROGRESO));
+    unsigned long dibujados = 0, total = 0;
+    ASSERT_EQ(std::sscanf(f.textos.at(VIS3D_PROGRESO).second.c_str(), "%lu / %lu", &dibujados, &total), 2)
+        << f.textos.at(VIS3D_PROGRESO).second;
+    EXPECT_GT(n, 0u);
+    EXPECT_EQ(total, n);
+    EXPECT_GT(dibujados, 0u);
+    EXPECT_LE(dibujados, total);
+}
+
+// The model in FRONT/ belongs to another job when its forces path names
+// another file: the row says so, nothing opens, TRABEX goes on.
+TEST_P(Vista3DCalculada, ElModeloDeOtraObraSeRechazaYTrabexSigue)
+{
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        if (!x.arranca()) FAIL() << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
+    calcula();
+    if (HasFatalFailure()) return;
+    // the example's temporary folder moved away: its forces file is no
+    // longer the one the calculation names
+    const std::filesystem::path prv = unidad.en("usr/VELK/FRONT/PARAMETR.PRV");
+    ASSERT_TRUE(std::filesystem::exists(prv));
+    std::string datos = UnidadPrueba::lee(prv);
+    const size_t p = datos.find("EJEMPLO.TMP");
+    ASSERT_NE(p, std::string::npos);
+    datos.replace(p, 11, "OTRAOBR.TMP");
+    UnidadPrueba::escribe(prv, datos);
+    ASSERT_EQ(corre(abre_vista(false)).codigo, 0);
+    const std::map<std::string, std::string> antes = ficheros_obra();
+    ResultadoSesion r = corre(abre_vista());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::string m = prueba_sin_errores_de_armado(r.ficheros[MENSAJES]);
+    EXPECT_NE(m.find(OTRA_OBRA), std::string::npos) << m;
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    EXPECT_TRUE(ficheros_obra() == antes) << "the job's files changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, Vista3DCalculada, ::testing::Values("headless", "x11"));
+
+}   // namespace

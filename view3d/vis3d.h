@@ -1,0 +1,151 @@
+// vis3d.h - the 3D view of the calculated building: one modal dialog (180
+// of ENTORNO) that reads the element files the calculation left in FRONT/,
+// draws every element as its axis (ESQUEMA) or as the edges of its volume
+// (ALAMBRICO) in a main view turned by two scroll bars, and beside it the
+// unturned overview and the x-z, y-z and x-y views of the whole model.
+//
+// vis3d_ejecuta opens the view on the open job's model only: the forces
+// path that the last calculation wrote (PARAMETR.PRV) must be the forces
+// file of the job's temporary folder, which the program registers
+// (vis3d_registra_obra).  Every refusal (another job's model, a missing or
+// damaged element file, no element) is an information box; nothing opens
+// and the caller goes on.
+//
+// The pass: every paint of the dialog starts a first pass that reads the
+// elements in steps of 100 between the dialog's events, keeps each
+// element's segments in memory (up to VIS3D_CACHE_MAXIMA bytes; beyond it
+// an element is read again when drawn) and, when it ends, draws the five
+// views.  Records that cannot be read are skipped and counted, with one
+// box after the pass.  Under VELKTEST the dialog closes after the first
+// pass.
+//
+// Departures:
+// - The selection pass is the simple one until the selection box is built:
+//   every element with segments is selected; items 17, 18 and 19 and the
+//   frame editing are disabled, and the popup offers the two line modes.
+// - The extents are plain doubles (x, y, z), not owned points.
+// - Limits of LIM.V3D that are not finite or out of order are replaced by
+//   the extents of the elements, grown over the first pass; a projected
+//   main-view box degenerate on an axis gets 5 % of the larger extent, or
+//   1 m when both are degenerate.
+// - The dialog's layout is the resource's (fixed rows and columns); the
+//   items are not resized to the main window.
+// - The mode's box before the call is message 1597 (kept as the mode shows
+//   it); the floor mode's trace 514 is only in the catalog.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+#include "dialogos.h"
+#include "plat_base.h"
+#include "velkfrnt.h"
+#include "vista_3d.h"
+#include "zonav3d.h"
+
+class LinElem;
+struct mui_t;
+
+#define VIS3D_DIALOGO 180
+#define VIS3D_VISTA_TOTAL 5
+#define VIS3D_X_Z 8
+#define VIS3D_Y_Z 11
+#define VIS3D_X_Y 14
+#define VIS3D_BARRA_X 15        // vertical bar: rotation about x
+#define VIS3D_BARRA_Z 16        // horizontal bar: rotation about z
+#define VIS3D_POPUP 20
+#define VIS3D_PROGRESO 21
+#define VIS3D_PARAR 22
+#define VIS3D_RANGO_BARRAS 105
+#define VIS3D_PASO_ELEMENTOS 100
+#define VIS3D_CACHE_MAXIMA (256u * 1024u * 1024u)
+#define VIS3D_RADIANES_POR_POSICION 0.06283185307179587
+
+// The catalog messages (ENTORNO) of the view's refusals.
+#define VIS3D_MSG_OTRA_OBRA 2460
+#define VIS3D_MSG_FICHERO 2461
+#define VIS3D_MSG_SIN_ELEMENTOS 2462
+#define VIS3D_MSG_ILEGIBLES 2463
+
+// The forces file of the open job's temporary folder (a new string, freed
+// with cad_libera), NULL when no job is open.
+typedef char *(*vis3d_ruta_obra_t)(void);
+
+struct dlgvis3d_t {
+    uint32_t num_de_elementos = 0;
+    uint32_t num_de_seleccionados = 0;
+    std::vector<uint32_t> seleccionados;
+    std::vector<uint16_t> array_de_zonas;
+    int16_t exportar_en_prueba = 0;
+    int16_t calculando_ocultacion = 0;
+    int16_t exportando = 0;
+    int16_t dibujando = 0;
+    int16_t primera_pasada = 1;
+    int16_t giro_cambiado = 0;
+    int16_t ocultacion_calculada = 0;
+    int16_t seleccion_por_ventana = 1;
+    int32_t tipo_modelado = 1;        // ESQUEMA
+    int32_t tipo_lineas_previo = 1;
+    int32_t linea_seleccionada = -1;
+    int32_t candidato = -1;
+    double distancia_minima = 0.0;
+    double tam_simbolo = 0.0;
+    Vista3D vista;
+    ZonasV3D zonas;
+    double min_modelo[3] = {0, 0, 0}, max_modelo[3] = {0, 0, 0};
+    double min_seleccion[3] = {0, 0, 0}, max_seleccion[3] = {0, 0, 0};
+    double min_rect[3] = {0, 0, 0}, max_rect[3] = {0, 0, 0};
+    // limits of LIM.V3D refused: the model extents are those of the elements
+    int16_t limites_de_elementos = 0;
+    uint32_t siguiente_elemento = 0;
+    uint32_t ilegibles = 0;           // records skipped by the running pass
+    // each element's segments and colour (NULL: not kept, read again)
+    std::vector<LinElem *> cache;
+    std::vector<uint8_t> colores;
+    size_t bytes_cache = 0;
+    qdlog dialogo = NULL;
+    mui_t *vistas_mui[5] = {NULL, NULL, NULL, NULL, NULL};
+    int16_t items[5] = {1, VIS3D_VISTA_TOTAL, VIS3D_X_Z, VIS3D_Y_Z, VIS3D_X_Y};
+    double ventana_xmin[5] = {0}, ventana_ymin[5] = {0}, ventana_xmax[5] = {0}, ventana_ymax[5] = {0};
+};
+
+// Set at program start: the job's forces file, and the job's seismic reader
+// that the general record of the element files needs.
+void vis3d_registra_obra(vis3d_ruta_obra_t ruta_obra, fr_lee_sismo_t lee, fr_destruye_sismo_t destruye);
+
+// Tests: called at each event of the dialog once a pass has drawn the views.
+void vis3d_pon_observador(int16_t (*func)(qdlog, qevt));
+
+// Runs the whole view; returns when the dialog closes (or at once after a
+// refusal's box).  reservado must be 0.
+void vis3d_ejecuta(int16_t reservado, int16_t exportar_en_prueba);
+
+// ---- the pieces (also reached by the tests)
+// The model of FRONT/ is the open job's: the forces path of the last
+// calculation is the job's forces file.
+BOOL vis3d_modelo_es_de_obra(void);
+// The first element file the index needs that cannot be opened, NULL when
+// all can.
+const char *vis3d_fichero_que_falta(void);
+// LIM.V3D's six values made usable: CIERTO when they were sound (a flat axis
+// widened by 1 on each side), FALSO when they must come from the elements.
+BOOL vis3d_corrige_limites(double limites[6]);
+// The angle of a bar position (clamped to the bar's range).
+double vis3d_angulo_barra(int32_t posicion);
+// The rotation of the main view from the two bars' positions; CIERTO when it
+// changed (stored in giro_cambiado).
+BOOL vis3d_gira(dlgvis3d_t *dlgvis3d, int32_t posicion_x, int32_t posicion_z);
+
+dlgvis3d_t *vis3d_crea(uint32_t num_elementos, const double min[3], const double max[3],
+                       int16_t exportar_en_prueba);
+void vis3d_destruye(dlgvis3d_t **dlgvis3d);
+// The main view's window: the selection box projected with the rotation
+// suspended, least below greatest, never degenerate.
+void vis3d_limites_proyeccion(dlgvis3d_t *dlgvis3d, double *xmin, double *ymin, double *xmax, double *ymax);
+// The five world windows.
+void vis3d_ventanas(dlgvis3d_t *dlgvis3d);
+// One step of the pass (VIS3D_PASO_ELEMENTOS elements, each read once and
+// kept); CIERTO when the pass has ended.
+BOOL vis3d_paso(dlgvis3d_t *dlgvis3d);
+// The segments and colour of element i (from memory, or read into *propia,
+// which the caller then owns); NULL when it has none.
+const LinElem *vis3d_segmentos(dlgvis3d_t *dlgvis3d, uint32_t i, LinElem **propia, uint8_t *color);
