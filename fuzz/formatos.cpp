@@ -9,6 +9,7 @@
 
 #include "fz_gancho.h"
 #include "fz_vuelta.h"
+#include "tipopl.h"
 #include "velkperi.h"
 #include "velkspy.h"
 
@@ -25,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     fz_inicia();
     lista_formatos_t l = {};
     BOOL ok = FALSO;
+    tpl_error_t e = {};
     const bool leido = fz_lee([&] { ok = perif_lee_formatos_texto(reinterpret_cast<const char *>(datos), tam,
-                                                                   "formatos.cfg", &l); });
+                                                                   "formatos.cfg", &l, &e); });
     fz_exige(leido, "formatos.cfg", "a formats file ends the program");
     if (!ok) {
         fz_exige(l.numFormatos == 0 && l.formato == NULL, "formatos.cfg", "a refused file leaves formats behind");
@@ -45,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     }
     const std::string primera = texto(&l);
     perif_libera_formatos(&l);
-    fz_exige(fz_lee([&] { ok = perif_lee_formatos_texto(primera.data(), primera.size(), "formatos.cfg", &l); }) && ok,
+    fz_exige(fz_lee([&] { ok = perif_lee_formatos_texto(primera.data(), primera.size(), "formatos.cfg", &l, &e); }) && ok,
              "formatos.cfg", "the formats written are refused");
     const std::string segunda = texto(&l);
     perif_libera_formatos(&l);

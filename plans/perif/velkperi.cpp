@@ -88,7 +88,7 @@ static BOOL lee_cabecera(tpl_lector_t *l, int32_t *version, int32_t *numFormatos
     return CIERTO;
 }
 
-static BOOL lee_formato(tpl_lector_t *l, formato_t *f, const char *fichero)
+static BOOL lee_formato(tpl_lector_t *l, formato_t *f, const char *fichero, BOOL avisa)
 {
     if (!lee_nombre(l, f->nombre, PERIF_TAM_NOMBRE_FORMATO - 1, "el nombre del formato")) return FALSO;
     int64_t m[4] = {};
@@ -119,14 +119,15 @@ static BOOL lee_formato(tpl_lector_t *l, formato_t *f, const char *fichero)
         if (!lee_nombre(l, d->nombre, PERIF_TAM_NOMBRE_PLANO - 1, "el nombre del plano")) return FALSO;
         d->dimx = (int16_t)x;
         d->dimy = (int16_t)y;
-        if (f->margenIzq + f->margenDer >= d->dimx || f->margenSup + f->margenInf >= d->dimy)   // kept, said
+        if (avisa && (f->margenIzq + f->margenDer >= d->dimx || f->margenSup + f->margenInf >= d->dimy))   // kept, said
             aviso_interno("%s, l\xA1nea %d: los m\xA0rgenes del formato %s no caben en el plano %s", FALSO, fichero,
                           (int)l->linea - 1, f->nombre, d->nombre);
     }
     return CIERTO;
 }
 
-static BOOL lee_texto(const char *texto, size_t tam, const char *nombre, lista_formatos_t *lista, tpl_error_t *e)
+static BOOL lee_texto(const char *texto, size_t tam, const char *nombre, lista_formatos_t *lista, tpl_error_t *e,
+                      BOOL avisa)
 {
     lista->numFormatos = 0;
     lista->formato = NULL;
@@ -138,7 +139,7 @@ static BOOL lee_texto(const char *texto, size_t tam, const char *nombre, lista_f
     lista->formato = static_cast<formato_t *>(mem_calloc((size_t)n, sizeof(formato_t)));
     lista->numFormatos = n;
     for (int32_t i = 0; i < n; i++)
-        if (!lee_formato(&l, &lista->formato[i], nombre)) {
+        if (!lee_formato(&l, &lista->formato[i], nombre, avisa)) {
             perif_libera_formatos(lista);
             return FALSO;
         }
@@ -151,11 +152,12 @@ static void informa(const tpl_error_t *e)
                   e->motivo);
 }
 
-BOOL perif_lee_formatos_texto(const char *texto, size_t tam, const char *nombre, lista_formatos_t *lista)
+BOOL perif_lee_formatos_texto(const char *texto, size_t tam, const char *nombre, lista_formatos_t *lista,
+                              tpl_error_t *error)
 {
     tpl_error_t e = {};
-    if (lee_texto(texto, tam, nombre, lista, &e)) return CIERTO;
-    informa(&e);
+    if (lee_texto(texto, tam, nombre, lista, error != NULL ? error : &e, error == NULL)) return CIERTO;
+    if (error == NULL) informa(&e);
     return FALSO;
 }
 
@@ -201,7 +203,7 @@ BOOL perif_lee_formatos(lista_formatos_t *lista)
         snprintf(e.fichero, sizeof e.fichero, "%s", PERIF_FICHERO_FORMATOS);
         snprintf(e.motivo, sizeof e.motivo, "%s", "no se puede leer");
     } else {
-        ok = lee_texto(texto, tam, PERIF_FICHERO_FORMATOS, lista, &e);
+        ok = lee_texto(texto, tam, PERIF_FICHERO_FORMATOS, lista, &e, CIERTO);
         mem_free(texto);
     }
     if (ok) return CIERTO;

@@ -50,6 +50,8 @@
 
 #include "plat_base.h"
 
+struct tpl_error_t;
+
 #define PERIF_FICHERO_FORMATOS "/usr/VELK/PLANOS/formatos.cfg"
 #define PERIF_VERSION_FORMATOS 0
 #define PERIF_MAX_FORMATOS 64
@@ -84,9 +86,12 @@ typedef struct lista_formatos_t {
 // formats for the run and the file is untouched.  No file even after
 // writing the defaults: an empty list, FALSO.
 BOOL perif_lee_formatos(lista_formatos_t *lista);
-// The same over a file's bytes; nombre names the file in the message.
-// Refused: lista empty, FALSO (the caller chooses what to use instead).
-BOOL perif_lee_formatos_texto(const char *texto, size_t tam, const char *nombre, lista_formatos_t *lista);
+// The same over a file's bytes; nombre names the file.  Refused: lista
+// empty, FALSO (the caller chooses what to use instead).  With error NULL
+// the refusal and the margins that do not fit are shown; otherwise the
+// refusal is recorded in error and nothing is shown.
+BOOL perif_lee_formatos_texto(const char *texto, size_t tam, const char *nombre, lista_formatos_t *lista,
+                              struct tpl_error_t *error);
 // Opens the formats file and reads its header (version, format count),
 // writing the defaults first when it is missing; the file is returned
 // positioned after the header, the caller closes it (lc_fclose).  No file,
