@@ -322,3 +322,63 @@ BOOL perif_graba_formatos(const lista_formatos_t *lista)
     cad_libera(temporal);
     return CIERTO;
 }
+
+/* ---------------------------------------------------------------- printer settings files */
+
+BOOL perif_nombre_fichero_dm(uint16_t indice, char *buffer, size_t tamMax)
+{
+    const size_t n = strlen(PERIF_PATRON_DM);
+    if (tamMax > 0) buffer[0] = '\0';
+    if (indice >= PERIF_MAX_DM || tamMax <= n) {
+        ASERTO_TEXTO(FALSO, "indice < 10 && strlen(patron) < tamMax");
+        return FALSO;
+    }
+    memcpy(buffer, PERIF_PATRON_DM, n + 1);
+    buffer[n - 1] = (char)('0' + indice);
+    return CIERTO;
+}
+
+// The temporary name of the file moving to index i: same folder, a name no
+// settings file has.
+static void nombre_temporal_dm(uint16_t i, char *buffer, size_t tam)
+{
+    snprintf(buffer, tam, "/usr/VELK/PLANOS/perifwin.tm%c", (char)('0' + i));
+}
+
+BOOL perif_renumera_ficheros_dm(uint16_t *indices, int32_t n)
+{
+    if (n < 0 || n > PERIF_MAX_DM) {
+        ASERTO_TEXTO(FALSO, "n <= 10");
+        return FALSO;
+    }
+    BOOL usado[PERIF_MAX_DM] = {};
+    for (int32_t i = 0; i < n; i++) {
+        if (indices[i] == PERIF_SIN_FICHERO_DM) continue;
+        if (indices[i] >= PERIF_MAX_DM || usado[indices[i]]) {
+            ASERTO_TEXTO(FALSO, "indice_peri < 10, one owner each");
+            return FALSO;
+        }
+        usado[indices[i]] = CIERTO;
+    }
+    char viejo[VELK_MAX_PATH], nuevo[VELK_MAX_PATH], temporal[VELK_MAX_PATH];
+    BOOL mueve[PERIF_MAX_DM] = {};
+    // first every moving file to its temporary name: none is on an index yet
+    for (int32_t i = 0; i < n; i++) {
+        if (indices[i] == PERIF_SIN_FICHERO_DM || indices[i] == (uint16_t)i) continue;
+        perif_nombre_fichero_dm(indices[i], viejo, sizeof viejo);
+        if (vdir_existe_fichero(viejo)) {
+            nombre_temporal_dm((uint16_t)i, temporal, sizeof temporal);
+            vdir_renombra(viejo, temporal);
+            mueve[i] = CIERTO;
+        }
+        indices[i] = (uint16_t)i;
+    }
+    // then to its new index, over a file nobody owns any longer
+    for (int32_t i = 0; i < n; i++) {
+        if (!mueve[i]) continue;
+        nombre_temporal_dm((uint16_t)i, temporal, sizeof temporal);
+        perif_nombre_fichero_dm((uint16_t)i, nuevo, sizeof nuevo);
+        vdir_renombra(temporal, nuevo);
+    }
+    return CIERTO;
+}

@@ -41,8 +41,18 @@
 //   would refuse, so that no file is ever written that cannot be read back;
 //   it writes through a temporary file renamed over the old one.
 //
-// Not built yet: the output devices, their printer settings files and the
-// printing half of the module (issue 195's next parts).
+// Printer settings files "/usr/VELK/PLANOS/perifwin.dm<n>" (n one digit,
+// the owning device's place in the devices file).  Writing the devices
+// moves each file to its device's new place.  Departure, on purpose: the
+// move was "delete the file of the new index, rename the old one to it",
+// which, when two devices exchange places, deletes the settings of the
+// second before it moves; here every file that changes index goes to a
+// temporary name first and then to its new index, so no file is deleted
+// while a device owns it.
+//
+// Not built yet: the devices file perifwin.cfg, the installed printers,
+// the settings files' reader and writer and the printing half of the
+// module (issue 195's next parts).
 #pragma once
 
 #include <cstdint>
@@ -112,3 +122,19 @@ void perif_crea_formatos_defecto(lista_formatos_t *lista);
 BOOL perif_formatos_defecto(void);
 
 void perif_libera_formatos(lista_formatos_t *lista);
+
+/* ---------------------------------------------------------------- printer settings files */
+
+#define PERIF_PATRON_DM "/usr/VELK/PLANOS/perifwin.dm?"
+#define PERIF_MAX_DM 10   // one digit
+#define PERIF_SIN_FICHERO_DM UINT16_MAX   // a device that owns no settings file
+
+// The settings file name of index indice (below 10) into buffer; FALSO
+// (buffer "") when the index or the buffer does not allow it.
+BOOL perif_nombre_fichero_dm(uint16_t indice, char *buffer, size_t tamMax);
+// indices[i] is the settings file index owned by device i (or
+// PERIF_SIN_FICHERO_DM); afterwards the file of every owner i is at index i
+// and indices[i] is i.  A file nobody owns at an index taken is replaced;
+// an owner whose file is missing moves nothing.  FALSO, with nothing
+// moved, when an index is 10 or above, appears twice, or n is above 10.
+BOOL perif_renumera_ficheros_dm(uint16_t *indices, int32_t n);
