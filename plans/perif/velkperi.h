@@ -27,8 +27,8 @@
 // size whose margins do not fit inside it is reported and kept.
 //
 // Departures on purpose:
-// - Counts and the default size are checked as the Part says only as
-//   assertions that go on reading; here a count outside its range, a count
+// - Counts and the default size were checked only as assertions that go
+//   on reading; here a count outside its range, a count
 //   the rest of the file cannot hold, or a default outside the sizes refuses
 //   the whole file (message naming file and line): the run takes the five
 //   default formats and the file is left untouched, never rewritten from a
@@ -52,7 +52,7 @@
 //
 // Not built yet: the devices file perifwin.cfg, the installed printers,
 // the settings files' reader and writer and the printing half of the
-// module (issue 195's next parts).
+// module (still to come with the devices).
 #pragma once
 
 #include <cstdint>
