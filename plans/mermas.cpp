@@ -2,8 +2,11 @@
 #define MODULO_FUENTE "mermas (PLANOS)"
 #include "mermas.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 #include "bucledlg.h"
@@ -13,6 +16,7 @@
 #include "velkdir.h"
 #include "velkfile.h"
 #include "velkmsg.h"
+#include "velkspy.h"
 #include "velkstr.h"
 #include "velkio.h"
 #include "velktxt.h"
@@ -32,28 +36,111 @@ static int valores_version(int version)
     return 8;
 }
 
+// The file's text, NUL-ended and cut at a Ctrl-Z (mem_ buffer), or NULL
+// when it does not open or read.
+static char *lee_texto(const char *ruta, size_t *n)
+{
+    *n = 0;
+    FILE *f = lc_fopen_sin_control(ruta, "rb");
+    if (f == NULL) return NULL;
+    char *t = NULL;
+    size_t cap = 0, k;
+    char bloque[1024];
+    while ((k = fread(bloque, 1, sizeof bloque, f)) > 0) {
+        if (*n + k + 1 > cap) {
+            cap = (*n + k + 1) * 2;
+            t = static_cast<char *>(mem_realloc(t, cap));
+        }
+        memcpy(t + *n, bloque, k);
+        *n += k;
+    }
+    const bool roto = ferror(f) != 0;
+    lc_fclose(f);
+    if (roto) {
+        if (t != NULL) mem_free(t);
+        return NULL;
+    }
+    if (t == NULL) t = static_cast<char *>(mem_calloc(1, 1));
+    t[*n] = '\0';
+    const char *z = static_cast<const char *>(memchr(t, 0x1A, *n));
+    if (z != NULL) {
+        *n = (size_t)(z - t);
+        t[*n] = '\0';
+    }
+    return t;
+}
+
+// The next number after blanks, tabs, commas, line ends and ";" comments,
+// the rest of its line skipped, as the suite's text data files are read.
+// linea gets the number's line.  FALSO at the end or where no number is.
+static bool lee_numero(const char *t, size_t n, size_t *pos, bool entero, double *v, int *linea)
+{
+    size_t p = *pos;
+    while (p < n) {
+        const char c = t[p];
+        if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n') {
+            p++;
+        } else if (c == ';') {
+            while (p < n && t[p] != '\n') p++;
+        } else {
+            break;
+        }
+    }
+    *linea = 1;
+    for (size_t i = 0; i < p; i++)
+        if (t[i] == '\n') (*linea)++;
+    if (p >= n) return false;
+    char *fin = NULL;
+    errno = 0;
+    *v = entero ? (double)strtol(t + p, &fin, 10) : strtod(t + p, &fin);   // the text ends in NUL
+    if (fin == t + p || (entero && errno != 0)) return false;
+    p = (size_t)(fin - t);
+    while (p < n && t[p] != '\n') p++;
+    *pos = p < n ? p + 1 : p;
+    return true;
+}
+
 static void lee(void)
 {
     for (double &m : s_mermas) m = MERMAS_DEFECTO;
     s_leidas = true;
     if (!vdir_existe_fichero(MERMAS_FICHERO)) return;
-    FILE *f = lc_fopen_si_existe(MERMAS_FICHERO, "rt");
-    if (f == NULL) return;
-    const int n = valores_version(txt_lee_int_ln(f));
-    double leidas[MERMAS_NUM];
-    for (double &m : leidas) m = MERMAS_DEFECTO;
-    int fuera = -1;   // the first value outside the dialog's range
-    for (int i = 0; i < n; i++) {
-        leidas[i] = txt_lee_double_ln(f);
-        if (fuera < 0 && !(leidas[i] >= 0.0 && leidas[i] <= MERMAS_MAXIMO)) fuera = i;   // NaN too
-    }
-    lc_fclose(f);
-    if (fuera >= 0) {
-        // a percentage the dialog could not have stored would weigh the steel
-        // as NaN, infinite or negative: said, and the defaults used
-        aviso_interno("%s, l\xA1nea %d: merma %g fuera de 0 a %g; se usan las de defecto (%g %%)", FALSO, MERMAS_FICHERO,
-                      fuera + 2, leidas[fuera], MERMAS_MAXIMO, MERMAS_DEFECTO);
+    size_t n = 0;
+    char *t = lee_texto(MERMAS_FICHERO, &n);
+    if (t == NULL) {
+        aviso_interno("%s: no se puede leer; se usan las mermas de defecto (%g %%)", FALSO, MERMAS_FICHERO,
+                      MERMAS_DEFECTO);
         return;
+    }
+    size_t pos = 0;
+    double x = 0;
+    int linea = 1;
+    double leidas[MERMAS_NUM];
+    int lineas[MERMAS_NUM] = {};
+    for (double &m : leidas) m = MERMAS_DEFECTO;
+    bool bien = lee_numero(t, n, &pos, true, &x, &linea);
+    const int version = bien ? (int)std::fmax(std::fmin(x, 1e6), -1e6) : 0;
+    const int num = valores_version(version);
+    for (int i = 0; bien && i < num; i++) {
+        bien = lee_numero(t, n, &pos, false, &leidas[i], &linea);
+        lineas[i] = linea;
+    }
+    mem_free(t);
+    if (!bien) {   // the file as it stands: the user may still mend it
+        aviso_interno("%s, l\xA1nea %d: fichero da\xA4" "ado; se usan las mermas de defecto (%g %%)", FALSO,
+                      MERMAS_FICHERO, linea, MERMAS_DEFECTO);
+        return;
+    }
+    if (version > MERMAS_VERSION)
+        aviso_interno("%s: versi\xA2n %d posterior a %d; se leen sus %d primeras mermas", FALSO, MERMAS_FICHERO,
+                      version, MERMAS_VERSION, MERMAS_NUM);
+    for (int i = 0; i < num; i++) {
+        if (leidas[i] >= 0.0 && leidas[i] <= MERMAS_MAXIMO) continue;   // NaN too
+        // a percentage the dialog could not have stored would weigh the steel
+        // as NaN, infinite or negative: said, and the default taken for it
+        aviso_interno("%s, l\xA1nea %d: merma %g fuera de 0 a %g; se toma %g %%", FALSO, MERMAS_FICHERO, lineas[i],
+                      leidas[i], MERMAS_MAXIMO, MERMAS_DEFECTO);
+        leidas[i] = MERMAS_DEFECTO;
     }
     for (int i = 0; i < MERMAS_NUM; i++) s_mermas[i] = leidas[i];
 }

@@ -13,19 +13,25 @@
 // older file lacks stay 10.
 //
 // Module state: the eight values and whether they were read; the file is
-// read once a run, on the first mermas_lee.  A damaged file is refused as
-// every text data file is (the read error names it).  A value outside the
-// dialog's range 0..15 (NaN and infinities too) is said naming the file and
-// its line, and the defaults are used for every family.  mermas_graba
-// writes version 4 with all eight values (six decimals), or deletes the
-// file when every value is 10; the next mermas_lee reads it again.  The
-// file is replaced through a temporary file of its folder, so a crash never
-// leaves it half-written.
+// read once a run, on the first mermas_lee.  The file is read over its
+// bytes, never ending the program: a file that does not read (a value
+// missing, a line that holds no number) is said once naming the file and
+// the line, every family takes 10 and the file is left as it is.  A version
+// above 4 is said once and its first eight values are read.  A value
+// outside the dialog's range 0..15 (NaN and infinities too) is said naming
+// the file and its line, and that family takes 10.  mermas_graba writes
+// version 4 with all eight values (six decimals), or deletes the file when
+// every value is 10; the next mermas_lee reads it again.  The file is
+// replaced through a temporary file of its folder, so a crash never leaves
+// it half-written.
 //
-// Departure, on purpose: a value out of range was said to be taken as
+// Departures, on purpose: a value out of range was said to be taken as
 // read, which would weigh the steel as NaN, infinite or negative in every
-// listing; here it is said and the defaults are used.
-//
+// listing; here it is said and 10 is taken for it.  A damaged file ended
+// the program through the read error, losing the job's unsaved work; here
+// it is said and the defaults are used.  A newer version was read silently
+// as version 4; here it is said.
+
 // The dialog (ENTORNO resources, dialog 602) edits the columns', floor
 // slabs' and beams' values (main-program mode: items 6, 7 and 12), or one
 // family's of the other five (item 15, labelled in item 14 with the ENTORNO

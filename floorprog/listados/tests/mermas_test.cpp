@@ -1,7 +1,8 @@
 // Tests of the steel waste percentages: no file gives 10 for every family;
 // a file of each version gives its values in order and 10 for those it
 // lacks; the values are read once until forgotten; the joist floors'
-// negative bars take the floor slabs' value; a damaged file is refused.
+// negative bars take the floor slabs' value; damaged and newer files said once,
+// the program going on, and a value out of range taking 10.
 // The file written back (version 4, deleted at the defaults) and the
 // dialog's two modes and the values it takes.
 #include "mermas.h"
@@ -92,21 +93,44 @@ TEST_F(Mermas, LosNegativosDeForjadosTomanLaDeForjados)
     armserv_registra(NULL);
 }
 
-TEST_F(Mermas, FicheroDanyadoSeRechaza)
+// Damaged and newer files: each said once, naming the file (and the line
+// where one is to blame), the program going on, the file left as it was.
+TEST_F(Mermas, FicherosDanyadosSeDicenUnaVezYSeSigue)
 {
-    fichero("4;\tVersion\n12;\tMermas en pilares\n");   // ends where values are required
-    EXPECT_EXIT(
-        {
-            todas();
-            exit(0);
-        },
-        ::testing::ExitedWithCode(4), "");
+    const std::string ocho = "12\n11\n9\n8\n7\n6\n5\n4\n";
+    struct {
+        const char *que;
+        std::string texto;
+        std::string dicho;   // in the one box
+        std::vector<double> esperadas;
+    } casos[] = {
+        {"version 5", "5;\tVersion\n" + ocho + "3\n", "versi", {12, 11, 9, 8, 7, 6, 5, 4}},
+        {"value 20", "4\n" + std::string("12\n20\n9\n8\n7\n6\n5\n4\n"), "nea 3: merma 20", {12, 10, 9, 8, 7, 6, 5, 4}},
+        {"value nan", "2\n12\n11\n; comment line\nnan;\tMermas en vigas\n8\n", "nea 5: merma nan",
+         {12, 11, 10, 8, 10, 10, 10, 10}},
+        {"truncated", "4;\tVersion\n12;\tMermas en pilares\n", "nea 3:", std::vector<double>(8, 10.0)},
+        {"no number", "1\n12\nabc\n7\n", "nea 3:", std::vector<double>(8, 10.0)},
+        {"empty", "", "MERMAS.DAT", std::vector<double>(8, 10.0)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        fichero(c.texto);
+        mermas_olvida();
+        std::vector<double> v;
+        const auto cajas = prueba_informes([&] { v = todas(); }, 1);
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find("/usr/VELK/PLANOS/MERMAS.DAT"), std::string::npos) << cajas[0];
+        EXPECT_NE(cajas[0].find(c.dicho), std::string::npos) << cajas[0];
+        EXPECT_EQ(v, c.esperadas);
+        EXPECT_TRUE(prueba_informes([&] { v = todas(); }, 0).empty());   // said once a reading
+        EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/MERMAS.DAT")), c.texto);
+    }
 }
 
 // A percentage the dialog could not have stored is said with the file and
-// its line, and every family takes the default: the listings would weigh
+// its line, and that family takes the default: the listings would weigh
 // the steel as NaN, infinite or negative.  The range's ends are taken.
-TEST_F(Mermas, UnaMermaFueraDeSuRangoSeDiceYSeUsanLasDeDefecto)
+TEST_F(Mermas, UnaMermaFueraDeSuRangoSeDiceYTomaLaDeDefecto)
 {
     struct {
         const char *valor;
@@ -129,7 +153,8 @@ TEST_F(Mermas, UnaMermaFueraDeSuRangoSeDiceYSeUsanLasDeDefecto)
         ASSERT_EQ(cajas.size(), 1u);
         EXPECT_NE(cajas[0].find("/usr/VELK/PLANOS/MERMAS.DAT, l"), std::string::npos) << cajas[0];
         EXPECT_NE(cajas[0].find("nea " + std::to_string(c.linea) + ": merma "), std::string::npos) << cajas[0];
-        EXPECT_EQ(v, std::vector<double>(8, 10.0));
+        EXPECT_EQ(v, en_forjados ? std::vector<double>({5, 10, 7, 10, 10, 10, 10, 10})
+                                 : std::vector<double>({10, 6, 7, 10, 10, 10, 10, 10}));
         EXPECT_TRUE(prueba_informes([&] { v = todas(); }, 0).empty());   // said once a reading
     }
 }
