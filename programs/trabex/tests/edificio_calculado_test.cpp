@@ -475,36 +475,11 @@ TEST_P(EdificioCalculado, LasFilasDeResultadosMuestranLaObraCalculada)
     EXPECT_EQ(UnidadPrueba::lee(lja), listado);
 }
 
-// The column listing of the column-entry mode on the building calculated
-// from TRABEX.  Its listings row is one of the mode's test rows, shown with
-// MENUPRUEBA set: the mode from the floor mode's "Pilares", the listings
-// row, "Listado de pilares", its chapter dialog accepted as it comes (the
-// job data and the reinforcement marked), the listing's box and the
-// listings box closed, "Terminar".  The job's listing then holds both
-// chapters, and every column with the bars of each of its spans as the job
-// file holds them after the calculation.
-TEST_P(EdificioCalculado, ElListadoDePilaresMuestraLosPilaresDimensionados)
+// The column listing the job's listing file holds: its job data and
+// reinforcement chapters as they come marked, and every span of every
+// column with the corner bars the calculated job file holds for it.
+void listado_de_pilares_es_el_de_la_obra(const std::string &l)
 {
-    VENTANAS_DE_SESION(GetParam());
-    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
-                               std::filesystem::copy_options::overwrite_existing);
-    ResultadoSesion r = corre(edificio(), GetParam());
-    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    ResultadoSesion c = calcula(GetParam());
-    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
-
-    GuionSesion g;
-    g.registro(en_menu(0)).menu(3, 312);
-    g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0);
-    g.clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
-    g.registro(en_menu(0)).menu(30, 745);
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-    ResultadoSesion s = por_lanzador(g, GetParam(), true);
-    EXPECT_EQ(s.codigo, 0);
-    EXPECT_EQ(s.ficheros[ERRORES], "") << s.ficheros[MENSAJES];
-    EXPECT_EQ(s.ficheros[MENSAJES].find("no avanza"), std::string::npos) << s.ficheros[MENSAJES];
-
-    const std::string l = fichero("\\SESIONES\\DATOS\\NUEVA.LST");
     const size_t obra = l.find("1. Datos de obra"), armado = l.find("2. Armado de pilares");
     ASSERT_NE(obra, std::string::npos) << l;
     ASSERT_NE(armado, std::string::npos) << l;
@@ -577,6 +552,88 @@ TEST_P(EdificioCalculado, ElListadoDePilaresMuestraLosPilaresDimensionados)
     EXPECT_EQ(tramos, 27);
     EXPECT_EQ(filas, tramos);
     obra_libera(&vdefObra);
+}
+
+// The column listing of the column-entry mode on the building calculated
+// from TRABEX.  Its listings row is one of the mode's test rows, shown with
+// MENUPRUEBA set: the mode from the floor mode's "Pilares", the listings
+// row, "Listado de pilares", its chapter dialog accepted as it comes (the
+// job data and the reinforcement marked), the listing's box and the
+// listings box closed, "Terminar".  The job's listing then holds both
+// chapters, and every column with the bars of each of its spans as the job
+// file holds them after the calculation.
+TEST_P(EdificioCalculado, ElListadoDePilaresMuestraLosPilaresDimensionados)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ResultadoSesion r = corre(edificio(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    ResultadoSesion c = calcula(GetParam());
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0);
+    g.clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s = por_lanzador(g, GetParam(), true);
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.ficheros[ERRORES], "") << s.ficheros[MENSAJES];
+    EXPECT_EQ(s.ficheros[MENSAJES].find("no avanza"), std::string::npos) << s.ficheros[MENSAJES];
+
+    listado_de_pilares_es_el_de_la_obra(fichero("\\SESIONES\\DATOS\\NUEVA.LST"));
+}
+
+// The designed columns as a user reaches them, without the test rows: in
+// the floor mode "Dimensionar" on P1 shows its spans' reinforcement and
+// "Aceptar" takes what it shows, the job saved.  P1's bars after it are
+// those the calculation wrote in the job file: the dialog showed the job's
+// own, not a default or another column's.
+TEST_P(EdificioCalculado, LosPilaresDimensionadosSeVenSinFilasDePrueba)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ResultadoSesion r = corre(edificio(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    ResultadoSesion c = calcula(GetParam());
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+
+    // P1 at (0, 0), span by span: its corner, x and y face bars and ties
+    auto armado_p1 = [] {
+        std::vector<std::vector<int>> a;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(NUEVA);
+        if (obra_lee(&vdefObra, NULL) && vdefObra.calculada && vdefObra.numPilares > 0) {
+            const pilar_t *p = &vdefObra.pilar[0];
+            for (uint16_t k = 0; k < obtramo_num_tramos(p); k++)
+                if (const tramo_result_t *x = obtramo_resultado(p, k))
+                    a.push_back({x->rr.esq.numBarras, x->rr.esq.indDiam, x->rr.caraX.numBarras, x->rr.caraX.indDiam,
+                                 x->rr.caraY.numBarras, x->rr.caraY.indDiam});
+        }
+        obra_libera(&vdefObra);
+        return a;
+    };
+    const std::vector<std::vector<int>> calculado = armado_p1();
+    ASSERT_EQ(calculado.size(), 3u);
+    for (const auto &t : calculado) EXPECT_GE(t[0], 4);
+
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 15.0, 30.0).zona(0, 16);
+    g.registro(en_menu(1)).menu(20, 51).clic_en_planta(0.0, 0.0).clic_aceptar(4173);
+    g.registro(en_menu(1)).menu(3, 34);   // "Guardar"
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s = por_lanzador(g, GetParam());
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.ficheros[ERRORES], "") << s.ficheros[MENSAJES];
+    EXPECT_EQ(s.ficheros[MENSAJES].find("no avanza"), std::string::npos) << s.ficheros[MENSAJES];
+    // the dialog was P1's
+    EXPECT_NE(s.ficheros[MENSAJES].find("El pilar P1 es el modelo de su tipo"), std::string::npos) << s.ficheros[MENSAJES];
+
+    EXPECT_EQ(armado_p1(), calculado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, EdificioCalculado, ::testing::Values("headless", "x11"));
