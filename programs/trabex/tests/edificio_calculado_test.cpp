@@ -12,7 +12,9 @@
 // interior beam's envelope against a hand figure of the beam continuous
 // over its three columns on elastic column ends; the beam errors; a third
 // session opens every results row on the calculated job; the job TRABEX
-// leaves keeps its results.
+// leaves keeps its results.  The designed columns: the column-entry mode's
+// column listing (a test row, MENUPRUEBA set) lists every span with the
+// job's bars, and "Dimensionar" on a column accepted keeps the job's bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
