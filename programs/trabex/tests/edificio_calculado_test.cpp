@@ -14,7 +14,8 @@
 // session opens every results row on the calculated job; the job TRABEX
 // leaves keeps its results.  The designed columns: the column-entry mode's
 // column listing (a test row, MENUPRUEBA set) lists every span with the
-// job's bars, and "Dimensionar" on a column accepted keeps the job's bars.
+// job's bars, as does the floor mode's; "Dimensionar" on a column accepted
+// keeps the job's bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -408,6 +409,8 @@ TEST_P(EdificioCalculado, LasFilasDeResultadosMuestranLaObraCalculada)
     g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 3).clic_aceptar(-1);   // the beams' measurement
     listados(g);
     g.registro(en_menu(1)).menu(3, 34);   // "Guardar"
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 9);   // the column listing
+    g.clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion s = por_lanzador(g, GetParam());
     EXPECT_EQ(s.codigo, 0);
@@ -590,9 +593,12 @@ TEST_P(EdificioCalculado, ElListadoDePilaresMuestraLosPilaresDimensionados)
 
 // The designed columns as a user reaches them, without the test rows: in
 // the floor mode "Dimensionar" on P1 shows its spans' reinforcement and
-// "Aceptar" takes what it shows, the job saved.  P1's bars after it are
-// those the calculation wrote in the job file: the dialog showed the job's
-// own, not a default or another column's.
+// "Aceptar" takes what it shows, the job saved; then the floor mode's
+// "Listados" box, its column listing row (the tenth on this job), the
+// chapter dialog accepted as it comes, the listing's box closed and the
+// listings box, shown again, left.  P1's bars after it are those the
+// calculation wrote in the job file (the dialog showed the job's own, not
+// a default or another column's), and the listing lists every column's.
 TEST_P(EdificioCalculado, LosPilaresDimensionadosSeVenSinFilasDePrueba)
 {
     VENTANAS_DE_SESION(GetParam());
@@ -627,6 +633,8 @@ TEST_P(EdificioCalculado, LosPilaresDimensionadosSeVenSinFilasDePrueba)
     g.ventana(-1.0, -1.0, 13.0, 15.0, 30.0).zona(0, 16);
     g.registro(en_menu(1)).menu(20, 51).clic_en_planta(0.0, 0.0).clic_aceptar(4173);
     g.registro(en_menu(1)).menu(3, 34);   // "Guardar"
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 9);   // the column listing
+    g.clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion s = por_lanzador(g, GetParam());
     EXPECT_EQ(s.codigo, 0);
@@ -636,6 +644,7 @@ TEST_P(EdificioCalculado, LosPilaresDimensionadosSeVenSinFilasDePrueba)
     EXPECT_NE(s.ficheros[MENSAJES].find("El pilar P1 es el modelo de su tipo"), std::string::npos) << s.ficheros[MENSAJES];
 
     EXPECT_EQ(armado_p1(), calculado);
+    listado_de_pilares_es_el_de_la_obra(fichero("\\SESIONES\\DATOS\\NUEVA.LST"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, EdificioCalculado, ::testing::Values("headless", "x11"));
