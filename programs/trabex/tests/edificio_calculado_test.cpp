@@ -12,7 +12,10 @@
 // interior beam's envelope against a hand figure of the beam continuous
 // over its three columns on elastic column ends; the beam errors; a third
 // session opens every results row on the calculated job; the job TRABEX
-// leaves keeps its results.
+// leaves keeps its results.  The designed columns: the column-entry mode's
+// column listing (a test row, MENUPRUEBA set) lists every span with the
+// job's bars, as does the floor mode's; "Dimensionar" on a column accepted
+// keeps the job's bars.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,9 +23,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "dgtcomun.h"
 #include "dlgport.h"
 #include "formato.h"
 #include "laj.h"
@@ -116,10 +121,11 @@ protected:
         return g;
     }
     // TRABEX through the launcher on the last job, the session given.
-    ResultadoSesion por_lanzador(const GuionSesion &g, const char *ventanas)
+    ResultadoSesion por_lanzador(const GuionSesion &g, const char *ventanas, bool filas_de_prueba = false)
     {
         prepara_sesion(unidad, g);
         EntornoPrueba entorno("VELKTEST", "1");
+        if (filas_de_prueba) entorno.pon("MENUPRUEBA", "1");
         return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
                                        {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
                                         "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
@@ -403,6 +409,8 @@ TEST_P(EdificioCalculado, LasFilasDeResultadosMuestranLaObraCalculada)
     g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 3).clic_aceptar(-1);   // the beams' measurement
     listados(g);
     g.registro(en_menu(1)).menu(3, 34);   // "Guardar"
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 9);   // the column listing
+    g.clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion s = por_lanzador(g, GetParam());
     EXPECT_EQ(s.codigo, 0);
@@ -470,6 +478,173 @@ TEST_P(EdificioCalculado, LasFilasDeResultadosMuestranLaObraCalculada)
     EXPECT_EQ(o.ficheros[ERRORES], "") << o.ficheros[MENSAJES];
     EXPECT_EQ(o.ficheros[MENSAJES].find("no avanza"), std::string::npos) << o.ficheros[MENSAJES];
     EXPECT_EQ(UnidadPrueba::lee(lja), listado);
+}
+
+// The column listing the job's listing file holds: its job data and
+// reinforcement chapters as they come marked, and every span of every
+// column with the corner bars the calculated job file holds for it.
+void listado_de_pilares_es_el_de_la_obra(const std::string &l)
+{
+    const size_t obra = l.find("1. Datos de obra"), armado = l.find("2. Armado de pilares");
+    ASSERT_NE(obra, std::string::npos) << l;
+    ASSERT_NE(armado, std::string::npos) << l;
+    EXPECT_LT(obra, armado);
+    EXPECT_EQ(l.find("3. "), std::string::npos);
+
+    // The reinforcement table's cells, (row, column) -> text, as the
+    // listing writes them: a cell is "T" or "N", its alignment, row,
+    // column, line and text, one a line.  Row 1 is the head; a column's
+    // reference is in the first of its rows, one row a span.
+    std::vector<std::string> ls;
+    for (size_t a = armado, b; a < l.size(); a = b + 1) {
+        b = l.find('\n', a);
+        if (b == std::string::npos) b = l.size();
+        std::string x = l.substr(a, b - a);
+        while (!x.empty() && (x.back() == '\r' || x.back() == '\t')) x.pop_back();
+        ls.push_back(x);
+    }
+    auto numero = [](const std::string &t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
+    std::map<std::pair<int, int>, std::string> celda;
+    for (size_t i = 0; i + 5 < ls.size(); i++)
+        if ((ls[i] == "T" || ls[i] == "N") && numero(ls[i + 2]) && numero(ls[i + 3]) && ls[i + 4] == "0")
+            celda.emplace(std::pair{std::stoi(ls[i + 2]), std::stoi(ls[i + 3])}, ls[i + 5]);
+    auto en = [&celda](int fila, int col) {
+        const auto c = celda.find({fila, col});
+        return c == celda.end() ? std::string() : c->second;
+    };
+    ASSERT_EQ(en(1, 1), "Planta") << l;
+    ASSERT_EQ(en(1, 4), "Armado") << l;
+    // (reference, floor) -> the bars listed for the span ending at it
+    std::map<std::pair<std::string, int>, std::string> listado;
+    std::string ref;
+    int filas = 0;
+    for (const auto &[rc, texto] : celda) {   // in row order
+        if (rc.first < 2) continue;
+        if (rc.second == 0) ref = texto;
+        if (rc.second != 1) continue;
+        ASSERT_TRUE(numero(texto)) << rc.first << " " << texto;
+        listado[{ref, std::stoi(texto)}] = en(rc.first, 4);
+        filas++;
+    }
+
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(NUEVA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    ASSERT_TRUE(vdefObra.calculada);
+    ASSERT_EQ(vdefObra.numPilares, 9);
+    // every span of every column once, with the corner bars the job file
+    // holds for it: number and diameter, "420" for four bars of 20
+    int tramos = 0;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t *pi = &vdefObra.pilar[i];
+        SCOPED_TRACE(pi->ref);
+        for (uint16_t k = 0; k < obtramo_num_tramos(pi); k++, tramos++) {
+            int planta = 0;
+            uint16_t t = 0;
+            obtramo_planta_y_tramo(pi, k, &planta, &t);
+            ASSERT_GE(planta, 0) << k;
+            const tramo_result_t *x = obtramo_resultado(pi, k);
+            ASSERT_NE(x, nullptr) << k;
+            ASSERT_GE(x->rr.esq.numBarras, 4) << k;
+            const std::string barras =
+                std::to_string(x->rr.esq.numBarras) + dgtcomun_nombre_diametro(&vdefObra.datosRes, 0, x->rr.esq.indDiam, USHRT_MAX);
+            const auto f = listado.find({pi->ref, planta + 1});
+            ASSERT_NE(f, listado.end()) << k << " planta " << planta + 1 << "\n" << l;
+            EXPECT_EQ(f->second, barras) << k;
+        }
+    }
+    EXPECT_EQ(tramos, 27);
+    EXPECT_EQ(filas, tramos);
+    obra_libera(&vdefObra);
+}
+
+// The column listing of the column-entry mode on the building calculated
+// from TRABEX.  Its listings row is one of the mode's test rows, shown with
+// MENUPRUEBA set: the mode from the floor mode's "Pilares", the listings
+// row, "Listado de pilares", its chapter dialog accepted as it comes (the
+// job data and the reinforcement marked), the listing's box and the
+// listings box closed, "Terminar".  The job's listing then holds both
+// chapters, and every column with the bars of each of its spans as the job
+// file holds them after the calculation.
+TEST_P(EdificioCalculado, ElListadoDePilaresMuestraLosPilaresDimensionados)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ResultadoSesion r = corre(edificio(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    ResultadoSesion c = calcula(GetParam());
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(21, 741).clic_item(-1, 0);
+    g.clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s = por_lanzador(g, GetParam(), true);
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.ficheros[ERRORES], "") << s.ficheros[MENSAJES];
+    EXPECT_EQ(s.ficheros[MENSAJES].find("no avanza"), std::string::npos) << s.ficheros[MENSAJES];
+
+    listado_de_pilares_es_el_de_la_obra(fichero("\\SESIONES\\DATOS\\NUEVA.LST"));
+}
+
+// The designed columns as a user reaches them, without the test rows: in
+// the floor mode "Dimensionar" on P1 shows its spans' reinforcement and
+// "Aceptar" takes what it shows, the job saved; then the floor mode's
+// "Listados" box, its column listing row (the tenth on this job), the
+// chapter dialog accepted as it comes, the listing's box closed and the
+// listings box, shown again, left.  P1's bars after it are those the
+// calculation wrote in the job file (the dialog showed the job's own, not
+// a default or another column's), and the listing lists every column's.
+TEST_P(EdificioCalculado, LosPilaresDimensionadosSeVenSinFilasDePrueba)
+{
+    VENTANAS_DE_SESION(GetParam());
+    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
+                               std::filesystem::copy_options::overwrite_existing);
+    ResultadoSesion r = corre(edificio(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    ResultadoSesion c = calcula(GetParam());
+    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+
+    // P1 at (0, 0), span by span: its corner, x and y face bars and ties
+    auto armado_p1 = [] {
+        std::vector<std::vector<int>> a;
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(NUEVA);
+        if (obra_lee(&vdefObra, NULL) && vdefObra.calculada && vdefObra.numPilares > 0) {
+            const pilar_t *p = &vdefObra.pilar[0];
+            for (uint16_t k = 0; k < obtramo_num_tramos(p); k++)
+                if (const tramo_result_t *x = obtramo_resultado(p, k))
+                    a.push_back({x->rr.esq.numBarras, x->rr.esq.indDiam, x->rr.caraX.numBarras, x->rr.caraX.indDiam,
+                                 x->rr.caraY.numBarras, x->rr.caraY.indDiam});
+        }
+        obra_libera(&vdefObra);
+        return a;
+    };
+    const std::vector<std::vector<int>> calculado = armado_p1();
+    ASSERT_EQ(calculado.size(), 3u);
+    for (const auto &t : calculado) EXPECT_GE(t[0], 4);
+
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 15.0, 30.0).zona(0, 16);
+    g.registro(en_menu(1)).menu(20, 51).clic_en_planta(0.0, 0.0).clic_aceptar(4173);
+    g.registro(en_menu(1)).menu(3, 34);   // "Guardar"
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 9);   // the column listing
+    g.clic_aceptar(FRT_DLG_CAPITULOS).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion s = por_lanzador(g, GetParam());
+    EXPECT_EQ(s.codigo, 0);
+    EXPECT_EQ(s.ficheros[ERRORES], "") << s.ficheros[MENSAJES];
+    EXPECT_EQ(s.ficheros[MENSAJES].find("no avanza"), std::string::npos) << s.ficheros[MENSAJES];
+    // the dialog was P1's
+    EXPECT_NE(s.ficheros[MENSAJES].find("El pilar P1 es el modelo de su tipo"), std::string::npos) << s.ficheros[MENSAJES];
+
+    EXPECT_EQ(armado_p1(), calculado);
+    listado_de_pilares_es_el_de_la_obra(fichero("\\SESIONES\\DATOS\\NUEVA.LST"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, EdificioCalculado, ::testing::Values("headless", "x11"));
