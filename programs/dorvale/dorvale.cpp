@@ -78,6 +78,7 @@
 #include "lcpnz.h"
 #include "losacont.h"
 #include "losals.h"
+#include "losamsg.h"
 #include "obrafich.h"
 #include "paso.h"
 #include "plat_proceso.h"
@@ -88,6 +89,7 @@
 #include "velkdir.h"
 #include "velkfrnt.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 
 #define FICH_PRULOS "\\usr\\VELK\\BRALDEN\\PRULOS.TMP"
@@ -245,6 +247,8 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
 
 static int trabajo(paso_t *paso)
 {
+    lc_abre_mensajes_losas();
+    if (paso->progreso != NULL) prg_pon_titulo(paso->progreso, msg_texto(LOSAS_CATALOGO, 70));
     lee_opciones(paso);
     lee_retal(paso);
     char *obra = obra_lee_ultima_obra(CIERTO, FALSO);
@@ -289,10 +293,13 @@ static int trabajo(paso_t *paso)
     op.numVarDinam = numVarDinam;
     op.cancelado = cancelado;
     op.datosCancelado = paso;
+    op.progreso = &paso->progreso;
     lc_pon_fin_rechazo(fin_rechazo);
     FILE *f = lc_fopen(FICH_PRULOS, "rt", MODULO_FUENTE, __LINE__);
     lc_prulos_t *p = new lc_prulos_t;
+    lc_vigila_lecturas(CIERTO);
     lc_lee_prulos(f, "PRULOS.TMP", &op, p);
+    lc_vigila_lecturas(FALSO);
     lc_fclose(f);
     paso_mensaje(paso, "%u grupos, %u mallas, %u losas calculadas", p->s_numDeGrupos,
                  (unsigned)p->s_numMallasGrupo.back(), p->nTotalLosas);
@@ -304,6 +311,7 @@ static int trabajo(paso_t *paso)
     for (const char *r : {FICH_PRULOS, FICH_CAMBNUD, FICH_BARRLOSA})
         if (vdir_existe_fichero(r)) vdir_borra_fichero(r);
     cad_libera(obra);
+    msg_fin_textos();
     return PASO_FIN_BIEN;
 }
 
