@@ -58,9 +58,10 @@
 // 37-4), the line and surface loads entered onto the nodes (37-3), the
 // loose bars, patches and solver records
 // appended and PARAMETR.PRV rewritten (37-4 to 37-6); until then the step
-// ends once every mesh's nodes are in LS.nod.  The slab texts of
-// the LOSAS catalog (progress title 70, messages 15 to 21 and 44) come with
-// the slab text module of the slab library: the messages are ours for now.
+// ends once every mesh's nodes are in LS.nod.  The progress window's
+// title and lines are texts of the slab catalog, its text group open for
+// the run; a value the text readers refuse in PRULOS.TMP ends as every other
+// refusal of the hand-over (exit 4, the place in DORVALE.ERR).
 #define MODULO_FUENTE "dorvale (DORVALE)"
 
 #include <cerrno>
