@@ -58,9 +58,10 @@
 // 37-4), the line and surface loads entered onto the nodes (37-3), the
 // loose bars, patches and solver records
 // appended and PARAMETR.PRV rewritten (37-4 to 37-6); until then the step
-// ends once every mesh's nodes are in LS.nod.  The slab texts of
-// the LOSAS catalog (progress title 70, messages 15 to 21 and 44) come with
-// the slab text module of the slab library: the messages are ours for now.
+// ends once every mesh's nodes are in LS.nod.  The progress window's
+// title and lines are texts of the slab catalog, its text group open for
+// the run; a value the text readers refuse in PRULOS.TMP ends as every other
+// refusal of the hand-over (exit 4, the place in DORVALE.ERR).
 #define MODULO_FUENTE "dorvale (DORVALE)"
 
 #include <cerrno>
@@ -78,6 +79,7 @@
 #include "lcpnz.h"
 #include "losacont.h"
 #include "losals.h"
+#include "losamsg.h"
 #include "obrafich.h"
 #include "paso.h"
 #include "plat_proceso.h"
@@ -88,6 +90,7 @@
 #include "velkdir.h"
 #include "velkfrnt.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 
 #define FICH_PRULOS "\\usr\\VELK\\BRALDEN\\PRULOS.TMP"
@@ -245,6 +248,8 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
 
 static int trabajo(paso_t *paso)
 {
+    lc_abre_mensajes_losas();
+    if (paso->progreso != NULL) prg_pon_titulo(paso->progreso, msg_texto(LOSAS_CATALOGO, 70));
     lee_opciones(paso);
     lee_retal(paso);
     char *obra = obra_lee_ultima_obra(CIERTO, FALSO);
@@ -289,10 +294,13 @@ static int trabajo(paso_t *paso)
     op.numVarDinam = numVarDinam;
     op.cancelado = cancelado;
     op.datosCancelado = paso;
+    op.progreso = &paso->progreso;
     lc_pon_fin_rechazo(fin_rechazo);
     FILE *f = lc_fopen(FICH_PRULOS, "rt", MODULO_FUENTE, __LINE__);
     lc_prulos_t *p = new lc_prulos_t;
+    lc_vigila_lecturas(CIERTO);
     lc_lee_prulos(f, "PRULOS.TMP", &op, p);
+    lc_vigila_lecturas(FALSO);
     lc_fclose(f);
     paso_mensaje(paso, "%u grupos, %u mallas, %u losas calculadas", p->s_numDeGrupos,
                  (unsigned)p->s_numMallasGrupo.back(), p->nTotalLosas);
@@ -304,6 +312,7 @@ static int trabajo(paso_t *paso)
     for (const char *r : {FICH_PRULOS, FICH_CAMBNUD, FICH_BARRLOSA})
         if (vdir_existe_fichero(r)) vdir_borra_fichero(r);
     cad_libera(obra);
+    msg_fin_textos();
     return PASO_FIN_BIEN;
 }
 

@@ -66,11 +66,7 @@ void lc_comprueba_rango_punto(double x, double y, const malla_losas_t *m)
     for (const auto &c : casos) {
         const int32_t cm = lc_abscisa_alin_cm(c.HoV, px, py, &g, c.limite);
         if (cm <= -32768 || cm >= 32767)
-            lc_rechaza(LC_RECHAZO_DATOS,
-                       "El punto (%.3f, %.3f) de la planta queda a %d cm del origen de coordenadas en la "
-                       "direcci\xA2n %c de la malla: fuera del rango que se puede guardar (de -327,67 a 327,66 m). "
-                       "Acerque la obra al origen",
-                       px, py, cm, c.HoV);
+            lc_rechaza_texto(LC_RECHAZO_DATOS, 75, px, py, cm, c.HoV);
     }
 }
 
@@ -78,7 +74,7 @@ void lc_comprueba_cargas_posibles(char c, uint16_t numHip)
 {
     if (c == 'S') return;
     if (c != '3') ASERTO_TEXTO(c == '4', "cargas_posibles == '4'");
-    lc_rechaza(LC_RECHAZO_DATOS, "Hay cargas sobre losas en la hip\xA2tesis %u, %s", numHip,
-               c == '3' ? "que es de tipo 3 y no admite cargas de losa"
-                        : "que es de tipo 4 y no admite cargas de losa");
+    // texts 36 and 37 or 38 of the slab group: catalog texts 53 and 54 or 55
+    lc_rechaza(LC_RECHAZO_DATOS, "%s%s (hip\xA2tesis %u)", lc_texto_losas(53), lc_texto_losas(c == '3' ? 54 : 55),
+               (unsigned)numHip);
 }

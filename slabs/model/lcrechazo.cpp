@@ -6,13 +6,18 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "losamsg.h"
 #include "veassert.h"
+#include "velkmsg.h"
 
 static lc_fin_rechazo_t s_fin = NULL;
 static FILE *s_fichero = NULL;
 static const char *s_nombre = NULL;
 static long s_posItem = 0;
 static int32_t s_grupo = -1, s_malla = -1, s_losa = -1;
+static BOOL s_terminando = FALSO;   // an ending is in course
+static BOOL s_vigila = FALSO;
+static error_gancho_salida_t s_ganchoPrevio = NULL;
 
 void lc_pon_fin_rechazo(lc_fin_rechazo_t fin) { s_fin = fin; }
 
@@ -22,6 +27,7 @@ void lc_pon_fichero_rechazo(FILE *fichero, const char *nombre)
     s_nombre = nombre;
     s_posItem = 0;
     s_grupo = s_malla = s_losa = -1;
+    s_terminando = FALSO;
 }
 
 void lc_marca_item(void)
@@ -57,6 +63,7 @@ uint32_t lc_linea_rechazo(void)
 
 [[noreturn]] static void termina(int codigo, const char *texto)
 {
+    s_terminando = CIERTO;
     if (s_fin != NULL) s_fin(codigo, texto);
     if (texto[0] != '\0') {
         error_graba_log(texto, MODULO_FUENTE, 0);
@@ -88,6 +95,42 @@ void lc_rechaza(int codigo, const char *formato, ...)
     p = strstr(texto, " ()");
     if (p != NULL) *p = '\0';
     termina(codigo, texto);
+}
+
+// The file layer's stop (it has shown its report): ended as a refusal.
+static void lectura_detenida(int codigo)
+{
+    if (s_terminando) {   // the refusal's own ending: the hook it found goes on
+        if (s_ganchoPrevio != NULL) s_ganchoPrevio(codigo);
+        return;
+    }
+    lc_vigila_lecturas(FALSO);
+    lc_rechaza(LC_RECHAZO_FICHERO, "Valor que no se puede leer (mal escrito, fuera de rango o ausente)");
+}
+
+void lc_vigila_lecturas(BOOL vigila)
+{
+    if (vigila == s_vigila) return;
+    s_vigila = vigila;
+    if (vigila) {
+        s_ganchoPrevio = error_gancho_salida();
+        error_registra_gancho_salida(lectura_detenida);
+    } else {
+        error_registra_gancho_salida(s_ganchoPrevio);
+        s_ganchoPrevio = NULL;
+    }
+}
+
+const char *lc_texto_losas(uint16_t n) { return msg_texto(LOSAS_CATALOGO, n); }
+
+void lc_rechaza_texto(int codigo, uint16_t n, ...)
+{
+    char texto[1024];
+    va_list args;
+    va_start(args, n);
+    if (vsnprintf(texto, sizeof texto, lc_texto_losas(n), args) < 0) texto[0] = '\0';
+    va_end(args);
+    lc_rechaza(codigo, "%s", texto);
 }
 
 void lc_rechaza_cancelado(void) { termina(LC_RECHAZO_FICHERO, ""); }

@@ -30,6 +30,16 @@ typedef void (*lc_fin_rechazo_t)(int codigo, const char *texto);   // never retu
 // ---- the ending
 void lc_pon_fin_rechazo(lc_fin_rechazo_t fin);   // NULL: log and error_salir
 [[noreturn]] void lc_rechaza(int codigo, const char *formato, ...) __attribute__((format(printf, 2, 3)));
+// The same with text n of the slab catalog as the format (its arguments
+// after n).
+[[noreturn]] void lc_rechaza_texto(int codigo, uint16_t n, ...);
+// Text n of the slab catalog (/usr/VELK/BRALDEN/LOSAS).
+const char *lc_texto_losas(uint16_t n);
+// While watched, a stop of the file layer during the reading (a value the
+// text readers refuse as malformed or out of range, a failed read) ends
+// through lc_rechaza with code 4 and the place, as every other refusal,
+// rather than leaving the program with no reason.
+void lc_vigila_lecturas(BOOL vigila);
 // A cancel: the ending with code 4 and no reason.
 [[noreturn]] void lc_rechaza_cancelado(void);
 

@@ -14,8 +14,10 @@
 #include "lcarea.h"
 #include "lccompru.h"
 #include "lcrechazo.h"
+#include "progreso.h"
 #include "tabarmlo.h"
 #include "velkconf.h"
+#include "velkmsg.h"
 #include "velktxt.h"
 
 static const double PI = 3.141592653589793;
@@ -299,9 +301,7 @@ static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas
         for (uint16_t h = 0; h < s_numHipotesisFrontEstaticas; h++) {
             double c = 0;
             LINEA("la carga superficial de una hip\xA2tesis", "%lf", &c);
-            if (c != 0. && p->tipos_hip[h] != 'S')
-                lc_rechaza(LC_RECHAZO_DATOS, "Carga superficial en la hip\xA2tesis %u, de tipo %c", h + 1,
-                           p->tipos_hip[h]);
+            if (c != 0.) lc_comprueba_cargas_posibles(p->tipos_hip[h], (uint16_t)(h + 1));
             l.cargaSuperficial[h] = c * m.deltaX * m.deltaY * m.Det;
         }
     } else {
@@ -323,8 +323,7 @@ static void lee_losa(lc_prulos_t *p, uint32_t a, uint16_t i, uint16_t calculadas
         if (s_op->tabla != NULL) {
             const double r = recubrimientos(s_op->tabla, m.Reti_o_Losa, l.modulo_balasto > 0. ? CIERTO : FALSO);
             if (!(r < 100. * l.canto))
-                lc_rechaza(LC_RECHAZO_DATOS, "Los recubrimientos (%g cm) alcanzan el canto de la losa (%g cm)", r,
-                           100. * l.canto);
+                lc_rechaza_texto(LC_RECHAZO_DATOS, 56, r, 100. * l.canto);   // message 44 of the slab group
         }
     } else if (l.tipo != 'R' && l.tipo != 'A' && l.tipo != 'L' && l.tipo != 'U') {
         lc_rechaza(LC_RECHAZO_FICHERO, "Losa de tipo '%c'", l.tipo);
@@ -448,10 +447,35 @@ static void lee_cargas_losa(lc_prulos_t *p, lc_losa_prulos_t &l, uint32_t *parte
     *parte = l.parteLosa;
 }
 
-// One mesh block (k in its group g, absolute m).
-static void lee_malla(lc_prulos_t *p, int32_t g, uint16_t k, uint16_t m)
+// Where the reading stands, in the progress window: the slab group's texts
+// (group 15 and mesh 16 as incidents, the limits 17 and the slabs' two
+// passes 18 and 19 as temporary lines).
+static void avance(int texto, int a, int b)
+{
+    progreso_t *prg = s_op->progreso != NULL ? *s_op->progreso : NULL;
+    if (prg == NULL) return;
+    const char *t = msg_texto_grupo(texto, MODULO_FUENTE, __LINE__);
+    char linea[256];
+    snprintf(linea, sizeof linea, t, a, b);
+    switch (texto) {
+    case 15: prg_incidencia(prg, FALSO, FALSO, 0, "%s", linea); break;
+    case 16:
+        prg_mensaje(prg, "    ");
+        prg_incidencia(prg, FALSO, FALSO, 0, "%s", linea);
+        break;
+    case 17: prg_mensaje_temporal(prg, "        %s", linea); break;
+    default:
+        prg_mensaje(prg, "        ");
+        prg_mensaje_temporal(prg, "%s", linea);
+        break;
+    }
+}
+
+// One mesh block (k in its group g of numMallas, absolute m).
+static void lee_malla(lc_prulos_t *p, int32_t g, uint16_t k, uint16_t m, int numMallas)
 {
     lc_pon_lugar(g, k, -1);
+    avance(16, k + 1, numMallas);
     lc_lee_datos_malla(s_f);
     p->mallas.push_back(s_malla);
     uint16_t numLosas = 0, calculadas = 0;
@@ -469,6 +493,7 @@ static void lee_malla(lc_prulos_t *p, int32_t g, uint16_t k, uint16_t m)
     p->datos_losa_rect.resize(primera + numLosas, lc_losa_rect_t{0, 0.});
     p->losas.resize(primera + numLosas);
 
+    avance(17, 0, 0);
     const uint32_t numLimites = lee_cuenta("el n\xA3mero de contornos l\xA1mite", CIERTO);
     if (numLimites > 65535) lc_rechaza(LC_RECHAZO_FICHERO, "%u contornos l\xA1mite", numLimites);
     std::vector<lc_contorno_prulos_t> limites(numLimites);
@@ -480,6 +505,7 @@ static void lee_malla(lc_prulos_t *p, int32_t g, uint16_t k, uint16_t m)
     for (uint16_t i = 0; i < numLosas; i++) {
         if (s_op->cancelado != NULL && s_op->cancelado(s_op->datosCancelado)) lc_rechaza_cancelado();
         lc_pon_lugar(g, k, i);
+        if (i < calculadas) avance(18, i + 1, calculadas);
         lee_losa(p, primera + i, i, calculadas, &ultimoReticular);
     }
     uint32_t parte = UINT32_MAX;
@@ -488,6 +514,7 @@ static void lee_malla(lc_prulos_t *p, int32_t g, uint16_t k, uint16_t m)
         if (l.contornos.empty()) continue;
         if (s_op->cancelado != NULL && s_op->cancelado(s_op->datosCancelado)) lc_rechaza_cancelado();
         lc_pon_lugar(g, k, i);
+        avance(19, i + 1, calculadas);
         lee_cargas_losa(p, l, &parte);
     }
     lc_pon_lugar(g, k, -1);
@@ -537,6 +564,7 @@ void lc_lee_prulos(FILE *fichero, const char *nombre, const lc_opciones_prulos_t
 
     for (uint16_t g = 0; g < p->s_numDeGrupos; g++) {
         lc_pon_lugar(g, -1, -1);
+        avance(15, g, p->s_numDeGrupos - 1);
         const int nplantas = lee_int_ln();
         if (nplantas <= 0) lc_rechaza(LC_RECHAZO_FICHERO, "nplantas > 0 (%d)", nplantas);
         if ((long)p->s_numPlantasGrupo[g] + nplantas > UINT16_MAX)
@@ -555,7 +583,7 @@ void lc_lee_prulos(FILE *fichero, const char *nombre, const lc_opciones_prulos_t
         if ((long)p->s_numMallasGrupo[g] + numMallas > UINT16_MAX)
             lc_rechaza(LC_RECHAZO_FICHERO, "%d mallas: las de la obra pasan de %u", numMallas, UINT16_MAX);
         p->s_numMallasGrupo.push_back((uint16_t)(p->s_numMallasGrupo[g] + numMallas));
-        for (int k = 0; k < numMallas; k++) lee_malla(p, g, (uint16_t)k, (uint16_t)(p->s_numMallasGrupo[g] + k));
+        for (int k = 0; k < numMallas; k++) lee_malla(p, g, (uint16_t)k, (uint16_t)(p->s_numMallasGrupo[g] + k), numMallas);
     }
     lc_pon_lugar(-1, -1, -1);
     const uint32_t total = p->s_numLosasMalla.back();

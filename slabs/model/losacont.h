@@ -178,6 +178,7 @@ typedef struct lc_opciones_prulos_t {
     int32_t numVarDinam;            // its NumVarDinam (-1: not checked)
     BOOL (*cancelado)(void *datos); // asked before every slab (NULL: never)
     void *datosCancelado;
+    struct progreso_t **progreso;   // shows the group, mesh and slab read (NULL or *NULL: none)
 } lc_opciones_prulos_t;
 
 // ---- the hand-over

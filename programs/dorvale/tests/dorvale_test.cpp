@@ -473,3 +473,31 @@ TEST_F(Dorvale, CadaCargaDeLaObraEjemploLlegaEnteraASuLosa)
 }
 
 }   // namespace
+
+// A value the text readers refuse (no number, or one past its type's range)
+// ends the run with 4, its reason in DORVALE.ERR naming the hand-over, and
+// leaves the solver files as the pre-processor wrote them.
+TEST_F(Dorvale, UnValorQueLosLectoresDeTextoNoAdmitenTerminaConCuatro)
+{
+    // line 3 is the count of static hypotheses, a 16-bit unsigned value
+    std::vector<std::string> l;
+    for (size_t p = 0, q; (q = prulos_.find("\r\n", p)) != std::string::npos; p = q + 2) l.push_back(prulos_.substr(p, q - p));
+    ASSERT_GT(l.size(), 3u);
+    for (const char *v : {"x", "70000", "-1", ""}) {
+        std::vector<std::string> m = l;
+        m[2] = v;
+        std::string t;
+        for (const std::string &x : m) t += x + "\r\n";
+        UnidadPrueba::escribe(unidad.en(PRULOS), t);
+        Corrida r = corre();
+        EXPECT_EQ(r.codigo, 4) << v << "\n" << r.salida;
+        EXPECT_NE(r.motivo.find("PRULOS.TMP"), std::string::npos) << v << ": " << r.motivo;
+        if (std::string(v) == "x" || std::string(v) == "70000") {
+            EXPECT_NE(r.motivo.find("Valor que no se puede leer"), std::string::npos) << v << ": " << r.motivo;
+            EXPECT_NE(r.motivo.find("l\xA1nea 3"), std::string::npos) << v << ": " << r.motivo;
+        }
+        EXPECT_EQ(toma(PRULOS), t) << v;
+        sin_tocar(v);
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP"))) << v;
+    }
+}

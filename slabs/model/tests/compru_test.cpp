@@ -13,10 +13,26 @@
 #include "prueba_termina.h"
 #include "prueba_informes.h"
 #include "veassert.h"
+#include "velkconf.h"
 
 namespace {
 
-class Comprobaciones : public PruebaRegistro {};
+class Comprobaciones : public PruebaRegistro {
+protected:
+    // the slab catalog's texts in the settings' language, as at a program's start
+    void SetUp() override
+    {
+        PruebaRegistro::SetUp();
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+    }
+    void TearDown() override
+    {
+        Internacional.idioma = idioma_;
+        PruebaRegistro::TearDown();
+    }
+    int32_t idioma_ = 0;
+};
 
 std::vector<lc_punto_prulos_t> contorno(const std::string &tipos, const std::vector<double> &coefs)
 {
@@ -107,9 +123,9 @@ TEST_F(Comprobaciones, CargasEnHipotesisQueNoLasAdmiten)
 {
     EXPECT_EQ(termina([] { lc_comprueba_cargas_posibles('S', 1); }), -1);
     EXPECT_EQ(termina([] { lc_comprueba_cargas_posibles('3', 2); }), LC_RECHAZO_DATOS);
-    EXPECT_NE(razon.find("hip\xA2tesis 2, que es de tipo 3"), std::string::npos) << razon;
+    EXPECT_NE(razon.find("en una hip\xA2tesis de tipo 3, que no admite cargas de losa (hip\xA2tesis 2)"), std::string::npos) << razon;
     EXPECT_EQ(termina([] { lc_comprueba_cargas_posibles('4', 5); }), LC_RECHAZO_DATOS);
-    EXPECT_NE(razon.find("hip\xA2tesis 5, que es de tipo 4"), std::string::npos) << razon;
+    EXPECT_NE(razon.find("en una hip\xA2tesis de tipo 4, que no admite cargas de losa (hip\xA2tesis 5)"), std::string::npos) << razon;
 }
 
 }   // namespace

@@ -10,11 +10,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "lcrechazo.h"
+#include "losamsg.h"
+#include "progreso.h"
+#include "velkmsg.h"
 #include "prueba_graba_prulos.h"
 #include "veassert.h"
+#include "velkconf.h"
 
 namespace {
 
@@ -87,7 +94,22 @@ pgp_malla_t malla_reticular()
     return m;
 }
 
-class LecturaPrulos : public ::testing::Test {};
+class LecturaPrulos : public ::testing::Test {
+protected:
+    // the slab catalog's texts in the settings' language, as at a program's start
+    void SetUp() override
+    {
+        
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+    }
+    void TearDown() override
+    {
+        Internacional.idioma = idioma_;
+        
+    }
+    int32_t idioma_ = 0;
+};
 
 TEST_F(LecturaPrulos, LeeLaGramaticaConSusCasosLimite)
 {
@@ -454,6 +476,56 @@ TEST_F(LecturaPrulos, RechazaLoQueContradiceLosParametrosYLosRecubrimientos)
         r = lee(g, &p, &o);
         EXPECT_EQ(r.codigo, c.codigo) << c.malla << " " << c.canto << " " << c.balasto << ": " << r.texto;
     }
+}
+
+}   // namespace
+
+namespace {
+
+// The progress report names each group (from 0, with the last group's
+// number), each mesh of its group and each calculated slab of both passes
+// in the slab catalog's words; slabs that are not calculated have no line.
+TEST_F(LecturaPrulos, ElAvanceNombraGruposMallasYLosas)
+{
+    pgp_fichero_t f;
+    f.hipotesis = {"1"};
+    pgp_grupo_t vacio;
+    vacio.mallas.clear();
+    pgp_grupo_t g;
+    g.mallas[0].losas[0].cargas.resize(1);
+    g.mallas[0].losas.push_back(no_calculada('U'));
+    g.mallas.push_back(malla_reticular());
+    for (pgp_losa_t &l : g.mallas[1].losas) l.cargas.resize(1);
+    f.grupos = {vacio, g};
+    const std::filesystem::path ruta = std::filesystem::temp_directory_path() / "avance_prulos.txt";
+    FILE *log = fopen(ruta.c_str(), "wb");   // the report closes it
+    ASSERT_NE(log, nullptr);
+    progreso_t *prg = prg_crea(NULL, NULL, "prueba", 25, 80, FALSO, CIERTO, log, FALSO, FALSO);
+    lc_abre_mensajes_losas();
+    lc_opciones_prulos_t o;
+    lc_opciones_prulos(&o);
+    o.idioma = 0;
+    o.norma = 1;
+    o.progreso = &prg;
+    lc_prulos_t p;
+    Fin r = lee(f, &p, &o);
+    msg_fin_textos();
+    prg_fin(prg);
+    ASSERT_EQ(r.codigo, -1) << r.texto;
+    std::ifstream in(ruta, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(ruta);
+    size_t desde = 0;
+    // in reading order; the waffle mesh's third slab has no contour and no load pass
+    for (const char *t : {"Grupo 0 de 1", "Grupo 1 de 1", "Malla 1 de 2", "Contornos l\xA1mite de la malla",
+                          "Losa 1 de 1: geometr\xA1" "a", "Losa 1 de 1: cargas", "Malla 2 de 2", "Losa 1 de 3: geometr\xA1" "a",
+                          "Losa 3 de 3: geometr\xA1" "a", "Losa 1 de 3: cargas", "Losa 2 de 3: cargas"}) {
+        const size_t e = texto.find(t, desde);
+        ASSERT_NE(e, std::string::npos) << t << "\n" << texto;
+        desde = e;
+    }
+    EXPECT_EQ(texto.find("Losa 2 de 1"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("Losa 3 de 3: cargas"), std::string::npos) << texto;
 }
 
 }   // namespace
