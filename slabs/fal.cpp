@@ -722,7 +722,7 @@ static BOOL quita_alineacion_de_agrupaciones(int alin, int k)
     return CIERTO;
 }
 
-BOOL fal_vacia_alineacion(int nAlin, char HoV, char IoS)
+BOOL fal_borra_alineacion(int nAlin, char HoV, char IoS)
 {
     std::vector<uint32_t> pos;
     if (!posiciones_alineacion(nAlin, HoV, IoS, &pos)) return FALSO;

@@ -106,7 +106,7 @@ BOOL fal_lee_armadura_base(char HoV, char IoS, int nLosa, int *indDiam, int *cad
 BOOL fal_graba_armadura_base(char HoV, char IoS, int nLosa, int indDiam, int cada, char tipo);
 // Empties the chain of an alignment and face; its records go to the free
 // list and its member nodes leave their groupings.
-BOOL fal_vacia_alineacion(int nAlin, char HoV, char IoS);
+BOOL fal_borra_alineacion(int nAlin, char HoV, char IoS);
 // Appends one bar line to an alignment and face (reusing a free record).
 // clase 'L': cada the spacing, a multiple of 5 below 1280; 'R': bars a rib
 // below 256.  modo 0 groups by (grupoI, grupoD), 1 by nAgrupacion, 2 by keys
