@@ -49,6 +49,9 @@
 // - the 12000-byte read cache is not kept: records are read where they lie.
 // - a stored numero_en_paquete of -128, which has no absolute value in a
 //   byte, marks the record damaged (it read as 127).
+// - a grouping asked by a number past its list makes the next number, as
+//   before, but fal_anyade_a_agrupacion answers FALSO (reported) with the
+//   number it gave, so that the caller knows it is not the one asked.
 #pragma once
 
 #include <cstdint>
