@@ -38,7 +38,7 @@ static void consulta_malla(uint16_t m)
     const double puntos[3][2] = {{1.2, 1.1}, {2.0, 2.4}, {3.6, 1.5}};
     for (const auto &p : puntos) {
         double x = p[0], y = p[1];
-        lc_malla_a_real(&x, &y, &g);
+        lc_malla_a_global(&x, &y, &g);
         double xn, yn, *de, *es, *cu, x1, y1, x2, y2, v1, v2;
         uint16_t np, nv, a, b;
         if (ldib_valores_nudo(NULL, m, x, y, &xn, &yn, &np, &nv, &de, &es, &cu)) ldib_libera_valores_nudo(de, es, cu);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "fz_gancho.h"
+#include "losaley.h"
 #include "losals.h"
 #include "losarcom.h"
 
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
             uint8_t b[4];
             if (f != nullptr && lc_lee_en(f, 0, b, 4) &&
                 lc_lee_datos_malla(&malla, f, (uint32_t)(b[0] | b[1] << 8 | b[2] << 16 | (uint32_t)b[3] << 24))) {
-                lc_malla_con_balasto(&malla);
+                lc_es_malla_de_cimentacion(&malla);
                 const unsigned n = (unsigned)malla.numAlinsHorz + malla.numAlinsVert;
                 for (unsigned a = 0; a < n && a < 64; a++) {
                     uint8_t p[4];

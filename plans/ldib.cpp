@@ -624,7 +624,7 @@ int ldib_nudos_malla(array_t *puntos, uint16_t malla)
                 if (!lc_es_nudo_de_calculo(e->indNudo, malla) || (HoV == 'V' && e->IniContFin == 0)) continue;
                 double x, y;
                 lc_punto_elemento_alineacion(HoV, al, a, i, &x, &y);
-                lc_malla_a_real(&x, &y, &s_malla->geometria);
+                lc_malla_a_global(&x, &y, &s_malla->geometria);
                 const auto v = vistos.find({x, y});
                 if (v != vistos.end()) {
                     if (v->second != e->indNudo) danyado(s_ali, "nudos distintos en un mismo punto", a);
@@ -648,7 +648,7 @@ int ldib_nudos_malla(array_t *puntos, uint16_t malla)
 static void punto_plano(char HoV, const lc_alineacion_t *al, uint16_t n, uint16_t i, double *x, double *y)
 {
     lc_punto_elemento_alineacion(HoV, al, n, i, x, y);
-    lc_malla_a_real(x, y, &s_malla->geometria);
+    lc_malla_a_global(x, y, &s_malla->geometria);
 }
 
 // Calls f(tipo, start, end) for every reinforced stretch of the alignment:
@@ -723,7 +723,7 @@ static lc_alineacion_t *ldib_alineacion_mas_proxima(double x, double y, char for
                                                     uint16_t *elemento, int32_t *nudo)
 {
     double gx = x, gy = y;
-    lc_real_a_malla(&gx, &gy, &s_malla->geometria);
+    lc_global_a_malla(&gx, &gy, &s_malla->geometria);
     const int rx = redondea_rejilla(gx), ry = redondea_rejilla(gy);
     const double dx = fabs(gx - rx), dy = fabs(gy - ry);
     *nudo = -1;
@@ -746,7 +746,7 @@ int ldib_alineacion_en_punto(uint16_t malla, double x, double y, char HoV, uint1
     ASERTO(HoV == 'H' || HoV == 'V');
     if ((HoV != 'H' && HoV != 'V') || !ldib_selecciona_malla(malla)) return 0;
     double gx = x, gy = y;
-    lc_real_a_malla(&gx, &gy, &s_malla->geometria);
+    lc_global_a_malla(&gx, &gy, &s_malla->geometria);
     const double g = HoV == 'H' ? gy : gx;
     const double r = floor(g + 0.5);
     const int num = num_alineaciones(HoV);
@@ -855,8 +855,8 @@ static int extremos(const lc_datos_malla_t *datos, const lc_trozo_t *t, int izq,
                     double *x1, double *y1, double *x2, double *y2, double *v1, double *v2)
 {
     double a, b;
-    if (!canto_punto(datos, &t->punto[izq], t->datoTrozo1, &a) ||
-        !canto_punto(datos, &t->punto[der], t->datoTrozo2, &b)) {
+    if (!canto_punto(datos, &t->punto[izq], t->cantoOrg, &a) ||
+        !canto_punto(datos, &t->punto[der], t->cantoExt, &b)) {
         danyado(s_ley, "losa de un punto de ley", (uint32_t)izq);
         return 0;
     }
@@ -903,10 +903,10 @@ static BOOL es_frontera(const lc_datos_malla_t *d, const lc_trozo_t *t, int j)
     const lc_punto_ley_t *p = &t->punto[j];
     if (p->losa == LC_SIN_LOSA || p->losa >= d->numdelosas) return CIERTO;
     if (!d->datos_losa[p->losa].es_de_la_malla) return CIERTO;
-    if (p->marcaA) return FALSO;
+    if (p->articulado) return FALSO;
     const lc_punto_ley_t *a = j > 0 ? &t->punto[j - 1] : NULL;
     const lc_punto_ley_t *b = j + 1 < t->numpuntos ? &t->punto[j + 1] : NULL;
-    if ((a != NULL && a->marcaA) || (b != NULL && b->marcaA)) return CIERTO;
+    if ((a != NULL && a->articulado) || (b != NULL && b->articulado)) return CIERTO;
     if (a != NULL && a->losa != p->losa && p->abscisa - a->abscisa > 1) return CIERTO;
     if (b != NULL && b->losa != p->losa && b->abscisa - p->abscisa > 1) return CIERTO;
     return FALSO;
@@ -1186,7 +1186,7 @@ int ldib_valor_marca(int tipo, uint16_t malla, double x, double y, const datosCa
     lc_datos_malla_t dm;
     if (!ldib_datos_malla(malla, &dm, s_ley)) return 0;
     int r = 0;
-    if (lc_malla_con_balasto(&dm) == 1) {
+    if (lc_es_malla_de_cimentacion(&dm) == 1) {
         char HoV;
         uint16_t n, e = 0;
         int32_t nudo;

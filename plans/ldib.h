@@ -62,6 +62,7 @@
 
 #include <cstdint>
 
+#include "losaley.h"
 #include "losals.h"
 #include "losanud.h"
 #include "obcmbtab.h"

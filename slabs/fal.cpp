@@ -45,10 +45,7 @@ typedef struct {
     uint32_t primero, sig;
 } agrupacion_t;
 
-typedef struct {
-    uint16_t alin;
-    uint32_t posFal, sig;
-} nodo_t;
+typedef fal_nodo_t nodo_t;
 
 /* ---------------------------------------------------------------- raw access */
 
@@ -461,7 +458,7 @@ void fal_libera_barras(fal_t *lista)
     }
 }
 
-static BOOL sigue_en_paquete(const fal_t *fal, const fal_t *otra, int dir)
+BOOL fal_sigue_en_paquete(const fal_t *fal, const fal_t *otra, int dir)
 {
     if (std::abs(otra->numero_en_paquete) != std::abs(fal->numero_en_paquete) - 1) return FALSO;
     const double mx = (fal->xgi + fal->xgd) / 2, my = (fal->ygi + fal->ygd) / 2;
@@ -483,7 +480,7 @@ static BOOL origen_despues(const fal_t *nueva, const fal_t *f, int dir)
     }
 }
 
-static void inserta_en_lista(fal_t *fal, fal_t **lista, fal_t *despues, BOOL sinPaquetes, int dir)
+void fal_inserta_en_lista(fal_t *fal, fal_t **lista, fal_t *despues, BOOL sinPaquetes, int dir)
 {
     if (despues) {
         fal->sig = despues->sig;
@@ -526,15 +523,15 @@ BOOL fal_lee_alineacion(int nAlin, char HoV, char IoS, fal_t **lista, int *num, 
     for (fal_t *f : leidas) {
         fal_t *despues = NULL;
         if (!ordenFichero && f->numero_en_paquete > 1) {
-            if (anterior && sigue_en_paquete(f, anterior, dir))
+            if (anterior && fal_sigue_en_paquete(f, anterior, dir))
                 despues = anterior;
             else {
                 for (fal_t *o = cabeza; o && !despues; o = o->sig)
-                    if (sigue_en_paquete(f, o, dir)) despues = o;
+                    if (fal_sigue_en_paquete(f, o, dir)) despues = o;
                 if (!despues) despues = anterior;
             }
         }
-        inserta_en_lista(f, &cabeza, despues, ordenFichero, dir);
+        fal_inserta_en_lista(f, &cabeza, despues, ordenFichero, dir);
         anterior = f;
     }
     if (tabla) {
@@ -722,7 +719,7 @@ static BOOL quita_alineacion_de_agrupaciones(int alin, int k)
     return CIERTO;
 }
 
-BOOL fal_vacia_alineacion(int nAlin, char HoV, char IoS)
+BOOL fal_borra_alineacion(int nAlin, char HoV, char IoS)
 {
     std::vector<uint32_t> pos;
     if (!posiciones_alineacion(nAlin, HoV, IoS, &pos)) return FALSO;
@@ -937,3 +934,59 @@ int fal_nuevo_grupo(char HoV, char IoS, int *numAgrupaciones)
 }
 
 BOOL fal_es_ficticia(const fal_t *fal) { return fal != NULL && fal->nAgrupacion == FAL_FICTICIA; }
+
+/* ---------------------------------------------------------------- the store's own steps */
+
+uint32_t fal_pos_alineacion(int alin, char HoV, char IoS)
+{
+    if (!abierto() || !alineacion_valida(alin, HoV, IoS)) return 0;
+    return pos_alineacion(alin, HoV, IoS);
+}
+
+uint32_t fal_pos_libres(void) { return abierto() ? pos_libres() : 0; }
+
+uint32_t fal_pos_cabecera_agrupaciones(char HoV, char IoS)
+{
+    if (!abierto()) return 0;
+    if ((HoV != 'H' && HoV != 'V') || (IoS != 'I' && IoS != 'S')) {
+        aviso_interno("Lista de agrupaciones %c%c fuera del fichero de armado de losas %s", FALSO, HoV, IoS,
+                      s_ruta.c_str());
+        return 0;
+    }
+    return pos_cabecera_agrupaciones(familia(HoV, IoS));
+}
+
+uint32_t fal_pos_nodos_libres(void) { return abierto() ? pos_nodos_libres() : 0; }
+
+uint32_t fal_nuevo_nodo(const fal_nodo_t *nodo)
+{
+    uint32_t pos = 0;
+    if (nodo == NULL || !abierto() || !nuevo_nodo(nodo, &pos)) return 0;
+    return pos;
+}
+
+BOOL fal_quita_alineacion_de_agrupaciones(int alin, char HoV, char IoS)
+{
+    if (!abierto() || !alineacion_valida(alin, HoV, IoS)) return FALSO;
+    return quita_alineacion_de_agrupaciones(alin, familia(HoV, IoS));
+}
+
+BOOL fal_anyade_a_agrupacion(int clave1, int clave2, int alin, char HoV, char IoS, uint32_t posFal,
+                             int *nAgrupacion)
+{
+    int n = 0;
+    if (nAgrupacion) *nAgrupacion = 0;
+    if (!abierto() || !alineacion_valida(alin, HoV, IoS)) return FALSO;
+    if (!pos_valida(posFal, (uint32_t)tam_registro())) {
+        danyado("registro de barra fuera del fichero", posFal);
+        return FALSO;
+    }
+    if (!anyade_a_agrupacion(clave1, clave2, alin, familia(HoV, IoS), posFal, &n)) return FALSO;
+    if (nAgrupacion) *nAgrupacion = n;
+    if (clave1 == CLAVE_POR_NUMERO && clave2 != 0 && n != clave2) {
+        aviso_interno("Agrupacion %d en lugar de %d en el fichero de armado de losas %s", FALSO, n, clave2,
+                      s_ruta.c_str());
+        return FALSO;
+    }
+    return CIERTO;
+}

@@ -49,6 +49,9 @@
 // - the 12000-byte read cache is not kept: records are read where they lie.
 // - a stored numero_en_paquete of -128, which has no absolute value in a
 //   byte, marks the record damaged (it read as 127).
+// - a grouping asked by a number past its list makes the next number, as
+//   before, but fal_anyade_a_agrupacion answers FALSO (reported) with the
+//   number it gave, so that the caller knows it is not the one asked.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +79,12 @@ typedef struct fal_t {
     uint8_t patI_desnivel, patD_desnivel;
     uint32_t pos;
 } fal_t;
+
+// A member node of a grouping: its alignment, the bar line, the next node.
+typedef struct fal_nodo_t {
+    uint16_t alin;
+    uint32_t posFal, sig;
+} fal_nodo_t;
 
 // ---- opening and closing
 // Opens the mesh's file in the job's results folder (nMalla 0: the count of
@@ -106,7 +115,7 @@ BOOL fal_lee_armadura_base(char HoV, char IoS, int nLosa, int *indDiam, int *cad
 BOOL fal_graba_armadura_base(char HoV, char IoS, int nLosa, int indDiam, int cada, char tipo);
 // Empties the chain of an alignment and face; its records go to the free
 // list and its member nodes leave their groupings.
-BOOL fal_vacia_alineacion(int nAlin, char HoV, char IoS);
+BOOL fal_borra_alineacion(int nAlin, char HoV, char IoS);
 // Appends one bar line to an alignment and face (reusing a free record).
 // clase 'L': cada the spacing, a multiple of 5 below 1280; 'R': bars a rib
 // below 256.  modo 0 groups by (grupoI, grupoD), 1 by nAgrupacion, 2 by keys
@@ -136,3 +145,35 @@ BOOL fal_graba_agrupacion(int nAgru, char HoV, char IoS, const fal_t *lista);
 // and the family's grouping count.  0 for a damaged file.
 int fal_nuevo_grupo(char HoV, char IoS, int *numAgrupaciones);
 BOOL fal_es_ficticia(const fal_t *fal);
+
+// ---- the store's own steps
+// Positions of the heads: alignment alin (0 on) of HoV and IoS, free
+// records, grouping list of HoV and IoS, free member nodes.  0 when no file
+// is open or the alignment or list is not the file's (reported).
+uint32_t fal_pos_alineacion(int alin, char HoV, char IoS);
+uint32_t fal_pos_libres(void);
+uint32_t fal_pos_cabecera_agrupaciones(char HoV, char IoS);
+uint32_t fal_pos_nodos_libres(void);
+// Writes a member node into the first free node, or at the end of the file
+// when none is free; its position, 0 on a failure (reported).
+uint32_t fal_nuevo_nodo(const fal_nodo_t *nodo);
+// Unlinks every member of alignment alin from the groupings of (HoV, IoS);
+// the nodes go to the front of the free nodes.  Groupings are kept, even
+// when left without members.
+BOOL fal_quita_alineacion_de_agrupaciones(int alin, char HoV, char IoS);
+// Adds member (alin, posFal) to the grouping of (HoV, IoS) with keys
+// (clave1, clave2), or to grouping number clave2 when clave1 is -10, and
+// creates it when missing; *nAgrupacion the number it joined, 0 when a key
+// is negative.  A number past the list's groupings makes the next one: the
+// number given is answered, with FALSO (reported), since it is not the one
+// asked.
+BOOL fal_anyade_a_agrupacion(int clave1, int clave2, int alin, char HoV, char IoS, uint32_t posFal,
+                             int *nAgrupacion);
+// The two steps of the bundle-ordered reading along direction dir (1, -1:
+// x growing or falling; 2, -2: y): whether fal follows otra in its bundle
+// (the place before it, its midpoint strictly inside otra's span), and the
+// insertion of fal into the list after despues, or with none before the
+// first bundle start whose origin lies past fal's (at the end with
+// sinPaquetes).
+BOOL fal_sigue_en_paquete(const fal_t *fal, const fal_t *otra, int dir);
+void fal_inserta_en_lista(fal_t *fal, fal_t **lista, fal_t *despues, BOOL sinPaquetes, int dir);

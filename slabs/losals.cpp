@@ -16,33 +16,15 @@
 #include "velkmath.h"
 #include "velkio.h"
 #include "velkstr.h"
+#include "lsbytes.h"
+
+using namespace lsbytes;
 
 #define MODULO_FUENTE "losals (LOSALIB2)"
 
 const uint16_t lc_version_ls_actual[8] = {2, 4, 1, 1, 1, 7, 2, 1};
 
 /* ---------------------------------------------------------------- raw access */
-
-static uint16_t u16(const uint8_t *b) { return (uint16_t)(b[0] | (b[1] << 8)); }
-static uint32_t u32(const uint8_t *b)
-{
-    return (uint32_t)b[0] | ((uint32_t)b[1] << 8) | ((uint32_t)b[2] << 16) | ((uint32_t)b[3] << 24);
-}
-static double f64(const uint8_t *b)
-{
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; i--) v = (v << 8) | b[i];
-    double d;
-    memcpy(&d, &v, 8);
-    return d;
-}
-static float f32(const uint8_t *b)
-{
-    const uint32_t v = u32(b);
-    float f;
-    memcpy(&f, &v, 4);
-    return f;
-}
 
 void lc_fichero_danyado(const lc_fichero_ls_t *fichero, const char *detalle, uint32_t pos)
 {
@@ -87,51 +69,6 @@ BOOL lc_lee_doubles(const lc_fichero_ls_t *fichero, uint32_t pos, double *valore
     return lee_reales(fichero, pos, valores, n, 8);
 }
 
-// Sequential reader over a file: every read checked; the first failure
-// sticks, so a caller tests once at the end of a run of reads.
-typedef struct cursor_t {
-    const lc_fichero_ls_t *f;
-    uint32_t pos;
-    BOOL ok;
-} cursor_t;
-
-static BOOL cur_bytes(cursor_t *c, void *b, uint32_t n)
-{
-    if (!c->ok) return FALSO;
-    if (!lc_lee_en(c->f, c->pos, b, n)) return c->ok = FALSO;
-    c->pos += n;
-    return CIERTO;
-}
-static uint16_t cur_u16(cursor_t *c)
-{
-    uint8_t b[2] = {0, 0};
-    return cur_bytes(c, b, 2) ? u16(b) : 0;
-}
-static uint32_t cur_u32(cursor_t *c)
-{
-    uint8_t b[4] = {0, 0, 0, 0};
-    return cur_bytes(c, b, 4) ? u32(b) : 0;
-}
-static double cur_f64(cursor_t *c)
-{
-    uint8_t b[8] = {0};
-    return cur_bytes(c, b, 8) ? f64(b) : 0.0;
-}
-// Whether n records of w bytes still fit in the file from the cursor.
-static BOOL cur_cabe(cursor_t *c, uint64_t n, uint32_t w, const char *que)
-{
-    if (!c->ok) return FALSO;
-    if (c->pos + n * w > c->f->longitud) {
-        lc_fichero_danyado(c->f, que, c->pos);
-        return c->ok = FALSO;
-    }
-    return CIERTO;
-}
-static void cur_danyado(cursor_t *c, const char *que)
-{
-    if (c->ok) lc_fichero_danyado(c->f, que, c->pos);
-    c->ok = FALSO;
-}
 
 /* ---------------------------------------------------------------- files */
 
@@ -481,7 +418,7 @@ BOOL lc_decodifica_geometria(const uint8_t bloque[LC_TAM_GEOMETRIA], lc_geometri
            fabs(g->Det) > 1e-9;
 }
 
-void lc_real_a_malla(double *x, double *y, const lc_geometria_t *g)
+void lc_global_a_malla(double *x, double *y, const lc_geometria_t *g)
 {
     const double dx = *x - g->BaseX, dy = *y - g->BaseY;
     const double u = (dx * g->sen_beta - dy * g->cos_beta) / g->Det / g->deltaX;
@@ -490,7 +427,7 @@ void lc_real_a_malla(double *x, double *y, const lc_geometria_t *g)
     *y = prec_redondea_1e6(v - g->OrgY);
 }
 
-void lc_malla_a_real(double *x, double *y, const lc_geometria_t *g)
+void lc_malla_a_global(double *x, double *y, const lc_geometria_t *g)
 {
     const double u = (*x + g->OrgX) * g->deltaX, v = (*y + g->OrgY) * g->deltaY;
     *x = prec_redondea_1e8(u * g->cos_alfa + v * g->cos_beta) + g->BaseX;
@@ -577,173 +514,4 @@ void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *a, uint16_t n
         ASERTO(HoV == 'V');
         *x = nAlin + 1.0, *y = s;
     }
-}
-
-/* ---------------------------------------------------------------- mesh data and laws */
-
-void lc_libera_datos_malla(lc_datos_malla_t *d)
-{
-    if (d == NULL) return;
-    mem_free(d->datos_losa);
-    memset(d, 0, sizeof *d);
-}
-
-BOOL lc_lee_datos_malla(lc_datos_malla_t *d, const lc_fichero_ls_t *ley, uint32_t pos)
-{
-    memset(d, 0, sizeof *d);
-    uint8_t b[LC_TAM_DATOS_MALLA];
-    if (!lc_lee_en(ley, pos, b, sizeof b)) return FALSO;
-    d->numAlinsHorz = u16(b), d->numAlinsVert = u16(b + 2);
-    d->cos_alfa = f64(b + 4), d->sen_alfa = f64(b + 12), d->cos_beta = f64(b + 20), d->sen_beta = f64(b + 28);
-    d->indHorm = u16(b + 36), d->indAceroP = u16(b + 38), d->indAceroN = u16(b + 40), d->con_sismo = u16(b + 42);
-    d->Reti_o_Losa = (char)b[44];
-    d->numdelosas = u16(b + 46), d->numdelosas_de_calculo = u16(b + 48);
-    cursor_t c = {ley, pos + LC_TAM_DATOS_MALLA, CIERTO};
-    if (d->numdelosas_de_calculo > d->numdelosas || (d->Reti_o_Losa != 'R' && d->Reti_o_Losa != 'L'))
-        cur_danyado(&c, "datos de la malla");
-    if (d->numdelosas > 0 && cur_cabe(&c, d->numdelosas, LC_TAM_DATOS_LOSA, "datos de las losas")) {
-        d->datos_losa = (lc_datos_losa_t *)mem_calloc(d->numdelosas, sizeof *d->datos_losa);
-        for (uint16_t i = 0; i < d->numdelosas; i++) {
-            uint8_t l[LC_TAM_DATOS_LOSA];
-            cur_bytes(&c, l, sizeof l);
-            lc_datos_losa_t *s = &d->datos_losa[i];
-            s->canto = f64(l), s->desnivel = f64(l + 8), s->capa_compresion = f64(l + 16);
-            s->es_de_la_malla = l[24], s->tipo = (char)l[25], s->modulo_balasto = f64(l + 26);
-            s->Reti_de_Abaco = u16(l + 34), s->losa_rectangular = u16(l + 36), s->luz_menor = f64(l + 38);
-        }
-    }
-    if (cur_cabe(&c, (uint64_t)d->numAlinsHorz + d->numAlinsVert, 4, "leyes de la malla")) d->posLeyes = c.pos;
-    if (!c.ok) {
-        lc_libera_datos_malla(d);
-        return FALSO;
-    }
-    return CIERTO;
-}
-
-BOOL lc_libera_ley(lc_ley_t *ley, lc_maximos_t *maximos)
-{
-    BOOL bien = CIERTO;
-    if (ley != NULL) {
-        for (uint16_t i = 0; ley->trozo != NULL && i < ley->numtrozos; i++) mem_free(ley->trozo[i].punto);
-        mem_free(ley->trozo);
-    }
-    if (maximos != NULL) {
-        const uint16_t n = ley != NULL ? ley->numtrozos : 0;
-        if (maximos->numTrozos != n || (n > 0) != (maximos->maximosTrozo != NULL)) bien = FALSO;
-        for (uint16_t i = 0; maximos->maximosTrozo != NULL && i < maximos->numTrozos; i++) {
-            lc_maximos_trozo_t *m = &maximos->maximosTrozo[i];
-            if ((m->numMaximos > 0) != (m->listaMaximos != NULL)) bien = FALSO;
-            mem_free(m->listaMaximos);
-        }
-        mem_free(maximos->maximosTrozo);
-        memset(maximos, 0, sizeof *maximos);
-        if (!bien)
-            aviso_interno("Los m\xA0ximos de una ley de %u trozos no corresponden a la ley", FALSO, (unsigned)n);
-    }
-    if (ley != NULL) memset(ley, 0, sizeof *ley);
-    return bien;
-}
-
-int lc_comprueba_losa_de_calculo(uint16_t losa, const lc_datos_malla_t *datos)
-{
-    ASERTO_TEXTO(datos != NULL && losa < datos->numdelosas_de_calculo, "losa < datos_malla->numdelosas_de_calculo");
-    if (datos == NULL || losa >= datos->numdelosas_de_calculo) return -1;
-    return losa;
-}
-
-FILE *lc_abre_fichero_ag(const char *obra, uint16_t malla, const char *modo)
-{
-    char nombre[16];
-    snprintf(nombre, sizeof nombre, "MA%03hu.AG", malla);
-    char *ruta = opath_fichero_tmp(obra, nombre);
-    if (ruta == NULL) return NULL;
-    FILE *f = lc_fopen(ruta, modo, MODULO_FUENTE, __LINE__);
-    cad_libera(ruta);
-    return f;
-}
-
-BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *f, uint32_t pos)
-{
-    memset(ley, 0, sizeof *ley);
-    if (pos == LC_SIN_POSICION) return CIERTO;
-    cursor_t c = {f, pos, CIERTO};
-    const uint16_t n = cur_u16(&c);
-    if (c.ok && n == 0) cur_danyado(&c, "ley sin tramos");
-    if (!cur_cabe(&c, n, 24, "tramos de una ley")) return FALSO;   // 2 doubles, 4 u16 a piece
-    ley->trozo = (lc_trozo_t *)mem_calloc(n, sizeof *ley->trozo);
-    ley->numtrozos = n;
-    for (uint16_t i = 0; c.ok && i < n; i++) {
-        lc_trozo_t *t = &ley->trozo[i];
-        t->xTrozo = cur_f64(&c), t->yTrozo = cur_f64(&c);
-        t->datoTrozo1 = cur_u16(&c), t->datoTrozo2 = cur_u16(&c), t->alin = cur_u16(&c);
-        const uint16_t np = cur_u16(&c);
-        if (!cur_cabe(&c, np, LC_TAM_PUNTO_LEY, "puntos de una ley")) break;
-        t->punto = (lc_punto_ley_t *)mem_calloc(np + 1u, sizeof *t->punto);
-        t->numpuntos = np;
-        // the piece's points in one read
-        std::vector<uint8_t> bloque((size_t)np * LC_TAM_PUNTO_LEY);
-        if (!cur_bytes(&c, bloque.data(), (uint32_t)bloque.size())) break;
-        for (uint16_t j = 0; j < np; j++) {
-            const uint8_t *b = bloque.data() + (size_t)j * LC_TAM_PUNTO_LEY;
-            lc_punto_ley_t *p = &t->punto[j];
-            p->abscisa = (int32_t)u32(b);
-            p->CortarBarrasPos = (int8_t)b[4], p->CortarBarrasNeg = (int8_t)b[5];
-            p->marcaAux = b[6], p->marcaA = b[7];
-            p->cuanNeg = f32(b + 8), p->cuanPos = f32(b + 12), p->cuanNegMin = f32(b + 16);
-            p->cuanPosMin = f32(b + 20), p->cortanteAbs = f32(b + 24), p->cuanNegPre = f32(b + 28);
-            p->cuanPosPre = f32(b + 32);
-            p->losa = u16(b + 36);
-            for (int k = 0; k < 3; k++) p->losaIzq[k] = u16(b + 38 + 2 * k), p->losaDer[k] = u16(b + 44 + 2 * k);
-            memcpy(p->factorNeg, b + 50, 7), memcpy(p->factorPos, b + 57, 7);
-            p->IniContFin = (char)b[64];
-        }
-    }
-    if (!c.ok) {
-        lc_libera_ley(ley);
-        return FALSO;
-    }
-    return CIERTO;
-}
-
-char lc_caracter_corte(char IoS, const lc_punto_ley_t *p)
-{
-    const int8_t c = IoS == 'I' ? p->CortarBarrasPos : p->CortarBarrasNeg;
-    return c == 1 ? 'I' : c == -1 ? 'D' : c == -2 ? 'N' : ' ';
-}
-
-BOOL lc_limites_barra(char IoS, double x, const lc_trozo_t *t, int *izq, int *der)
-{
-    const int n = t->numpuntos;
-    int i = 1;
-    while (i < n && t->punto[i].abscisa / 100.0 < x) i++;
-    if (i >= n) return FALSO;
-    int k = i - 1;
-    while (k >= 0 && lc_caracter_corte(IoS, &t->punto[k]) != 'D') k--;
-    if (k < 0) return FALSO;
-    int j = n - 2;
-    while (j >= 0 && t->punto[j].abscisa / 100.0 > x) j--;
-    if (j < 0) return FALSO;
-    int r = j + 1;
-    while (r < n && lc_caracter_corte(IoS, &t->punto[r]) != 'I') r++;
-    if (r >= n) return FALSO;
-    *izq = k, *der = r;
-    return CIERTO;
-}
-
-int lc_malla_con_balasto(const lc_datos_malla_t *d)
-{
-    if (d->Reti_o_Losa != 'L') return 0;
-    int decide = -1;
-    for (uint16_t i = 0; i < d->numdelosas; i++) {
-        const lc_datos_losa_t *s = &d->datos_losa[i];
-        if (!s->es_de_la_malla) {
-            if (s->modulo_balasto != 0.0) return -1;
-            continue;
-        }
-        const int con = s->modulo_balasto > 0.0;
-        if (!con && s->modulo_balasto != 0.0) return -1;
-        if (decide < 0) decide = con;
-        else if (decide != con) return -1;
-    }
-    return decide;
 }

@@ -4,8 +4,8 @@
 // flat, waffle and foundation slabs in files named "LS.<ext>" (an extension
 // of at most three letters) in the job's temporary folder.  This module
 // reads what the floor program needs of them: the job slab header, the mesh
-// geometry, the alignments of a mesh, the mesh data and moment laws of the
-// reinforcement step, and the version record.  Little-endian, no padding;
+// geometry, the alignments of a mesh and the version record (the mesh data
+// and moment laws of LS.ley are in losaley).  Little-endian, no padding;
 // a "pos" is a 32-bit byte offset.
 //
 //   LS.idx   0  u32 pos of the job slab header in LS.ali
@@ -22,10 +22,6 @@
 //                  | (M+1) u32 first record (node x floor) | (M+1) u32 first
 //                  record (node) | (M+1) u16 slabs | (M+L+1) u32 node
 //                  counts | L bytes 'S'/'N' | tail (not read here)
-//   LS.ley   M u32 pos of each mesh's data (0x7FFFFFFF: none); there:
-//            50 mesh data | numdelosas x 46 slab data | (nH + nV) u32 law
-//            pos (0x7FFFFFFF: no law); a law: u16 pieces | per piece
-//            2 doubles, 3 u16, u16 points | points x 66
 //   LS.ver   8 u16 versions (or one u16 0/1 of the old form)
 //
 // Geometry block (200 bytes, as stored): 0 kind ('R' waffle, 'L' solid),
@@ -191,8 +187,8 @@ typedef struct lc_geometria_t {
 // Decodes a stored block; FALSO when its spacings or Det are not usable.
 BOOL lc_decodifica_geometria(const uint8_t bloque[LC_TAM_GEOMETRIA], lc_geometria_t *geometria);
 // Plan point to grid point (6 decimals) and back (8 decimals before the base).
-void lc_real_a_malla(double *x, double *y, const lc_geometria_t *geometria);
-void lc_malla_a_real(double *x, double *y, const lc_geometria_t *geometria);
+void lc_global_a_malla(double *x, double *y, const lc_geometria_t *geometria);
+void lc_malla_a_global(double *x, double *y, const lc_geometria_t *geometria);
 
 /* ------------------------------------------------------------ alignments */
 typedef struct lc_elemento_t {
@@ -226,81 +222,3 @@ void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *alineacion, u
 // The cuts of each segment by the other, its own ends left out.
 struct segmento_t;
 void lc_corta_segmentos(struct segmento_t *a, struct segmento_t *b);
-
-/* ------------------------------------------------------------ mesh data and laws (LS.ley) */
-typedef struct lc_datos_losa_t {
-    double canto, desnivel, capa_compresion;
-    uint8_t es_de_la_malla;
-    char tipo;
-    double modulo_balasto;
-    uint16_t Reti_de_Abaco, losa_rectangular;
-    double luz_menor;
-} lc_datos_losa_t;
-
-typedef struct lc_datos_malla_t {
-    uint16_t numAlinsHorz, numAlinsVert;
-    double cos_alfa, sen_alfa, cos_beta, sen_beta;
-    uint16_t indHorm, indAceroP, indAceroN, con_sismo;
-    char Reti_o_Losa;
-    uint16_t numdelosas, numdelosas_de_calculo;
-    lc_datos_losa_t *datos_losa;   // numdelosas entries, NULL when none
-    uint32_t posLeyes;             // the law positions after the slab data
-} lc_datos_malla_t;
-
-typedef struct lc_punto_ley_t {
-    int32_t abscisa;   // hundredths of a metre
-    int8_t CortarBarrasPos, CortarBarrasNeg;   // 1 'I', -1 'D', -2 'N'
-    uint8_t marcaAux, marcaA;
-    float cuanNeg, cuanPos, cuanNegMin, cuanPosMin, cortanteAbs, cuanNegPre, cuanPosPre;
-    uint16_t losa;   // LC_SIN_LOSA: none
-    uint16_t losaIzq[3], losaDer[3];
-    uint8_t factorNeg[7], factorPos[7];
-    char IniContFin;
-} lc_punto_ley_t;
-
-typedef struct lc_trozo_t {
-    double xTrozo, yTrozo;   // the piece's reference point
-    uint16_t datoTrozo1, datoTrozo2, alin;   // end values in hundredths
-    uint16_t numpuntos;
-    lc_punto_ley_t *punto;   // numpuntos entries
-} lc_trozo_t;
-
-typedef struct lc_ley_t {
-    uint16_t numtrozos;
-    lc_trozo_t *trozo;   // NULL for an empty law
-} lc_ley_t;
-
-// Mesh data at pos of LS.ley, with its slab table.
-BOOL lc_lee_datos_malla(lc_datos_malla_t *datos, const lc_fichero_ls_t *ley, uint32_t pos);
-void lc_libera_datos_malla(lc_datos_malla_t *datos);
-// The law at pos; LC_SIN_POSICION gives an empty law.
-BOOL lc_lee_ley(lc_ley_t *ley, const lc_fichero_ls_t *fichero, uint32_t pos);
-// The maxima of a law the reinforcement step builds (mem_calloc'd tables,
-// freed here): one entry a piece, a count and its list (NULL when 0).
-typedef struct lc_maximos_trozo_t {
-    uint16_t numMaximos;
-    double *listaMaximos;
-} lc_maximos_trozo_t;
-typedef struct lc_maximos_t {
-    uint16_t numTrozos;
-    lc_maximos_trozo_t *maximosTrozo;   // NULL when numTrozos is 0
-} lc_maximos_t;
-// Frees the law and, when given, its maxima; both end empty.  FALSO, with
-// a report, when the maxima do not match the law (another count of pieces,
-// a list missing or one for a count of 0): everything there is freed all
-// the same.
-BOOL lc_libera_ley(lc_ley_t *ley, lc_maximos_t *maximos = NULL);
-// losa when it is one of the mesh's calculated slabs; -1 (an internal
-// error) otherwise.
-int lc_comprueba_losa_de_calculo(uint16_t losa, const lc_datos_malla_t *datos);
-// Opens the reinforcement step's working file MA<malla, 3 digits>.AG of
-// the job's temporary folder with modo (the tracked open).
-FILE *lc_abre_fichero_ag(const char *obra, uint16_t malla, const char *modo);
-// Letter of a point's cut code for face 'I' (bottom) or the top face.
-char lc_caracter_corte(char IoS, const lc_punto_ley_t *punto);
-// The cut limits around abscissa x (m) of a piece: the nearest 'D' left
-// and the nearest 'I' right; FALSO when either is missing.
-BOOL lc_limites_barra(char IoS, double x, const lc_trozo_t *trozo, int *izq, int *der);
-// 1 when a solid-slab mesh's own slabs have a positive ground modulus, 0
-// when they have none; -1 when its slabs disagree or it has no own slab.
-int lc_malla_con_balasto(const lc_datos_malla_t *datos);

@@ -4,6 +4,7 @@
 #include "losarcom.h"
 
 #include "datmater.h"
+#include "losaley.h"
 #include "losals.h"
 #include "veassert.h"
 

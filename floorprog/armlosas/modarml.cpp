@@ -253,7 +253,7 @@ BOOL mal_graba_barras_alineacion(int nAlin, char HoV, char IoS, int tipo, const 
         return FALSO;
     }
     mal_marca_cambio();
-    if (!fal_vacia_alineacion(nAlin, HoV, IoS)) return FALSO;
+    if (!fal_borra_alineacion(nAlin, HoV, IoS)) return FALSO;
     for (const fal_t *b = lista; b != NULL; b = b->sig) {
         const char clase = tipo == 2 ? 'R' : 'L';
         const int cada = tipo == 2 ? b->cada : b->cada * 5;

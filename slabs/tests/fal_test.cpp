@@ -88,7 +88,7 @@ TEST_F(Fal, BarrasGrabadasSeLeenIguales)
     fal_libera_barras(l);
     EXPECT_EQ(fal_nuevo_grupo('H', 'S', nullptr), 8);
     // emptied, the alignment reads empty and its grouping loses the member
-    ASSERT_TRUE(fal_vacia_alineacion(0, 'H', 'I'));
+    ASSERT_TRUE(fal_borra_alineacion(0, 'H', 'I'));
     ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
     EXPECT_EQ(n, 0);
     EXPECT_EQ(l, nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "losaley.h"
 #include "losals.h"
 #include "prueba_bytes_losas.h"
 #include "prueba_informes.h"
@@ -92,16 +93,16 @@ TEST_F(LeyesLs, LeyLeidaCampoACampo)
     const lc_trozo_t &t = ley_.trozo[0];
     EXPECT_EQ(t.xTrozo, 1.5);
     EXPECT_EQ(t.yTrozo, -2.5);
-    EXPECT_EQ(t.datoTrozo1, 10);
-    EXPECT_EQ(t.datoTrozo2, 20);
+    EXPECT_EQ(t.cantoOrg, 10);
+    EXPECT_EQ(t.cantoExt, 20);
     EXPECT_EQ(t.alin, 3);
     ASSERT_EQ(t.numpuntos, 2);
     const lc_punto_ley_t &p = t.punto[1];
     EXPECT_EQ(p.abscisa, -25);
     EXPECT_EQ(p.CortarBarrasPos, 1);
     EXPECT_EQ(p.CortarBarrasNeg, -1);
-    EXPECT_EQ(p.marcaAux, 1);
-    EXPECT_EQ(p.marcaA, 0);
+    EXPECT_EQ(p.auxiliar, 1);
+    EXPECT_EQ(p.articulado, 0);
     EXPECT_EQ(p.cuanNeg, 0.5f);
     EXPECT_EQ(p.cuanPos, 1.0f);
     EXPECT_EQ(p.cuanPosPre, 3.5f);

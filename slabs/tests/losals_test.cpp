@@ -3,6 +3,7 @@
 // calculated-slab flags of a mesh, alignments without tables and with
 // pointer and grid-index elements, plan-grid conversions both ways, the cut
 // limits of a law piece and the ground-modulus rule of a mesh.
+#include "losaley.h"
 #include "losals.h"
 
 #include <gtest/gtest.h>
@@ -138,11 +139,11 @@ TEST_F(Losals, PlanoYMallaIdaYVuelta)
     lc_geometria_t g;
     ASSERT_TRUE(lc_decodifica_geometria(bloque, &g));
     double x = 7.0, y = 4.0;
-    lc_malla_a_real(&x, &y, &g);
+    lc_malla_a_global(&x, &y, &g);
     const double u = 7.5 * 0.4, v = 3.0 * 0.25;
     EXPECT_NEAR(x, 3.0 + u * cos(a) - v * sin(a), 1e-8);
     EXPECT_NEAR(y, -2.0 + u * sin(a) + v * cos(a), 1e-8);
-    lc_real_a_malla(&x, &y, &g);
+    lc_global_a_malla(&x, &y, &g);
     EXPECT_NEAR(x, 7.0, 1e-6);
     EXPECT_NEAR(y, 4.0, 1e-6);
     pon(18, 0.0);   // a zero spacing is refused
@@ -178,15 +179,15 @@ TEST_F(Losals, LimitesDeCorteYBalasto)
     d.Reti_o_Losa = 'L', d.numdelosas = 3, d.datos_losa = l;
     l[0].es_de_la_malla = 1, l[0].modulo_balasto = 20000;
     l[1].es_de_la_malla = 1, l[1].modulo_balasto = 15000;
-    EXPECT_EQ(lc_malla_con_balasto(&d), 1);
+    EXPECT_EQ(lc_es_malla_de_cimentacion(&d), 1);
     l[1].modulo_balasto = 0;   // own slabs disagree
-    EXPECT_EQ(lc_malla_con_balasto(&d), -1);
+    EXPECT_EQ(lc_es_malla_de_cimentacion(&d), -1);
     l[0].modulo_balasto = 0;
-    EXPECT_EQ(lc_malla_con_balasto(&d), 0);
+    EXPECT_EQ(lc_es_malla_de_cimentacion(&d), 0);
     l[2].modulo_balasto = 5;   // a slab not of the mesh must have none
-    EXPECT_EQ(lc_malla_con_balasto(&d), -1);
+    EXPECT_EQ(lc_es_malla_de_cimentacion(&d), -1);
     d.Reti_o_Losa = 'R';
-    EXPECT_EQ(lc_malla_con_balasto(&d), 0);
+    EXPECT_EQ(lc_es_malla_de_cimentacion(&d), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "datmater.h"
+#include "losaley.h"
 #include "losals.h"
 #include "prueba_informes.h"
 

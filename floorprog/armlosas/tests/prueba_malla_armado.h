@@ -84,7 +84,7 @@ protected:
             if (b.clave) f.lin_agrup[0] = b.l0, f.lin_agrup[1] = b.y, f.lin_agrup[2] = b.l1, f.lin_agrup[3] = b.y;
             f.sig = k + 1 < v.size() ? &v[k + 1] : nullptr;
         }
-        ASSERT_TRUE(fal_vacia_alineacion((int)A, 'H', IoS_));
+        ASSERT_TRUE(fal_borra_alineacion((int)A, 'H', IoS_));
         for (const fal_t &f : v) {
             const int cada = tipo_ == 2 ? f.cada : f.cada * 5;
             ASSERT_TRUE(fal_graba_barra((int)A, 'H', IoS_, f.indDiam, cada, f.pataI, f.pataD, f.xgi, f.ygi, f.xgd,
