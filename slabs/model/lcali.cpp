@@ -4,33 +4,13 @@
 
 #include <cstring>
 
+#include "lcbytes.h"
 #include "lcnudos.h"
 #include "lcrechazo.h"
 #include "veassert.h"
 #include "velkio.h"
 
 namespace {
-
-struct Bytes {
-    std::vector<uint8_t> b;
-    void u8(uint8_t v) { b.push_back(v); }
-    void u16(uint16_t v) { u8((uint8_t)v), u8((uint8_t)(v >> 8)); }
-    void u32(uint32_t v)
-    {
-        for (int i = 0; i < 4; i++) u8((uint8_t)(v >> (8 * i)));
-    }
-    void f64(double v)
-    {
-        uint64_t u;
-        memcpy(&u, &v, 8);
-        for (int i = 0; i < 8; i++) u8((uint8_t)(u >> (8 * i)));
-    }
-    void graba(FILE *f)
-    {
-        if (!b.empty()) lc_fwrite(b.data(), 1, b.size(), f, MODULO_FUENTE, __LINE__);
-        b.clear();
-    }
-};
 
 void alineacion(Bytes *o, const lc_alineacion_t *a, const char *elementos, const char *sin, const char *coords,
                 const char *sinCoords)

@@ -144,39 +144,14 @@ const double PILAR_X = ANCHO_VIGA;                    // m, the columns' side in
 // The columns' side in Y on floor k (0 the lowest) of n.
 double lado_pilar(int k, int n) { return std::min(1.20, 0.40 + 0.05 * (n - 1 - k)); }
 
-void pon_sismo(datsismo_t *s, int pisos)
-{
-    s->sismo = SIS_NCSE94;
-    s->sismo_x = s->sismo_y = CIERTO;
-    s->coef_permanencia_sobrecarga = 0.6;
-    sismo_NCSE_t *c = &s->sismo_NCSE;
-    c->datos_por_localidad = CIERTO;
-    c->provincia_ncse = 0;
-    c->termino = 0;
-    sislocal_ab_K(c->provincia_ncse, c->termino, &c->ab, &c->K);
-    c->vida_util = 50;
-    c->amortiguamiento = 5;
-    c->C = 1.8;
-    c->ductilidad = 2.0;
-    c->numModos = (uint16_t)std::min(12, 3 * pisos);
-}
-
-void pon_viento(viento_t *v)
-{
-    v->viento = VNT_NTE;
-    v->viento_x = v->viento_y = CIERTO;
-    v->viento_NTE.zona = 2;
-    v->viento_NTE.situacion = SIT_NTE_EXPUESTA;
-}
-
 void crea_obra(obra_t *obra, const char *nombre, const pedido_t &p)
 {
     obra_crea(obra, CIERTO, CIERTO);
     obra->nombre = cad_duplica(nombre);
     obra->titulo_1 = cad_formato("Edificio de %d plantas", p.pisos);
     obra->titulo_2 = cad_formato("%d x %d pilares a %.0f m, %d pantallas", p.rejilla, p.rejilla, PASO, p.pantallas);
-    pon_sismo(obra->sismo, p.pisos);   // before the floors and groups, which take their records from it
-    pon_viento(&obra->viento);
+    mon_pon_sismo_ncse(obra->sismo, (uint16_t)std::min(12, 3 * p.pisos));   // before the floors and groups, which take their records from it
+    mon_pon_viento_nte(&obra->viento);
     const uint16_t plantas[2] = {(uint16_t)(p.pisos - 1), 1};
     for (uint16_t g = 0; g < 2; g++) {
         for (uint16_t k = 0; k < plantas[g]; k++) {

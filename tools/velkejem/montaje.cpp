@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "acciones.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "velkstr.h"
 #include "cotas.h"
 #include "cpant.h"
+#include "datsismo.h"
 #include "geoobra.h"
 #include "obracond.h"
 #include "obragrup.h"
@@ -20,6 +22,7 @@
 #include "obrapil.h"
 #include "panyo.h"
 #include "planta.h"
+#include "sislocal.h"
 #include "trozovig.h"
 #include "velkspy.h"
 #include "viga.h"
@@ -109,4 +112,29 @@ void mon_enlaza_panyo(panyo_t *pa, trozo_viga_t *t, uint8_t lado, planta_uni_t *
         nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl->sinPanyo);
         if (m != NULL) l_extraer(m, pl->sinPanyo);
     }
+}
+
+void mon_pon_sismo_ncse(datsismo_t *s, uint16_t numModos)
+{
+    s->sismo = SIS_NCSE94;
+    s->sismo_x = s->sismo_y = CIERTO;
+    s->coef_permanencia_sobrecarga = 0.6;
+    sismo_NCSE_t *n = &s->sismo_NCSE;
+    n->datos_por_localidad = CIERTO;
+    n->provincia_ncse = 0;
+    n->termino = 0;
+    sislocal_ab_K(n->provincia_ncse, n->termino, &n->ab, &n->K);
+    n->vida_util = 50;
+    n->amortiguamiento = 5;
+    n->C = 1.8;
+    n->ductilidad = 2.0;
+    n->numModos = numModos;
+}
+
+void mon_pon_viento_nte(viento_t *v)
+{
+    v->viento = VNT_NTE;
+    v->viento_x = v->viento_y = CIERTO;
+    v->viento_NTE.zona = 2;
+    v->viento_NTE.situacion = SIT_NTE_EXPUESTA;
 }

@@ -43,3 +43,11 @@ void mon_contornos(struct planta_uni_t *pl);
 // panel slot; a piece with both sides taken leaves the floor's pieces
 // without panel.
 void mon_enlaza_panyo(panyo_t *pa, struct trozo_viga_t *t, uint8_t lado, struct planta_uni_t *pl);
+
+// The seismic action as the NCSE-94 dialog leaves it when accepted with the
+// site taken from the locality table (the locality's ab and K read from
+// it), with numModos modes.
+void mon_pon_sismo_ncse(datsismo_t *s, uint16_t numModos);
+// The wind as the NTE dialog leaves it: both directions, zone 2, an exposed
+// site; the widths are the floors'.
+void mon_pon_viento_nte(viento_t *v);

@@ -152,43 +152,14 @@ const double MURO[2][2] = {{6.0, 15.0}, {10.5, 15.0}};   // the shear wall's end
 const char *const TIPO_UNIDIR_OTRO = "T25";          // the other one, 0.25 deep, used by no panel
 const double ANCHO_VIENTO_X = 15.30, ANCHO_VIENTO_Y = 11.30;   // m: the band widths the wind in X and in Y meets
 
-// The seismic action as the NCSE-94 dialog leaves it when accepted with the
-// site taken from the locality table: the locality's ab and K read from it.
-void pon_sismo(datsismo_t *s)
-{
-    s->sismo = SIS_NCSE94;
-    s->sismo_x = s->sismo_y = CIERTO;
-    s->coef_permanencia_sobrecarga = 0.6;
-    sismo_NCSE_t *n = &s->sismo_NCSE;
-    n->datos_por_localidad = CIERTO;
-    n->provincia_ncse = 0;
-    n->termino = 0;
-    sislocal_ab_K(n->provincia_ncse, n->termino, &n->ab, &n->K);
-    n->vida_util = 50;
-    n->amortiguamiento = 5;
-    n->C = 1.8;
-    n->ductilidad = 2.0;
-    n->numModos = 9;
-}
-
-// The wind as the NTE dialog leaves it: both directions with the job's
-// coefficients, zone and site; the widths are the floors' (pon_anchos).
-void pon_viento(viento_t *v)
-{
-    v->viento = VNT_NTE;
-    v->viento_x = v->viento_y = CIERTO;
-    v->viento_NTE.zona = 2;
-    v->viento_NTE.situacion = SIT_NTE_EXPUESTA;
-}
-
 void crea_obra(obra_t *obra, const char *nombre)
 {
     obra_crea(obra, CIERTO, CIERTO);
     obra->nombre = cad_duplica(nombre);
     obra->titulo_1 = cad_duplica("Edificio de ejemplo");
     obra->titulo_2 = cad_duplica("Cuatro plantas, 12 pilares");
-    pon_sismo(obra->sismo);   // before the floors and groups, which take their records from it
-    pon_viento(&obra->viento);
+    mon_pon_sismo_ncse(obra->sismo, 9);   // before the floors and groups, which take their records from it
+    mon_pon_viento_nte(&obra->viento);
     for (uint16_t g = 1; g <= GRUPOS; g++) {
         for (uint16_t k = 0; k < PLANTAS_GRUPO[g]; k++) {
             planta_t p{};

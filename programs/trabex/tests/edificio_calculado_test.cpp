@@ -140,6 +140,17 @@ protected:
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
         return por_lanzador(g, ventanas);
     }
+    // The building entered by the session and calculated from TRABEX, every
+    // step ending 0.
+    void entra_y_calcula(const char *ventanas)
+    {
+        std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        ResultadoSesion r = corre(edificio(), ventanas);
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        ResultadoSesion c = calcula(ventanas);
+        ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+    }
     std::string registro() const
     {
         std::string r;
@@ -386,12 +397,7 @@ TEST_P(EdificioCalculado, SeEntraSeCalculaYSusResultadosSonLosDeLaMano)
 TEST_P(EdificioCalculado, LasFilasDeResultadosMuestranLaObraCalculada)
 {
     VENTANAS_DE_SESION(GetParam());
-    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
-                               std::filesystem::copy_options::overwrite_existing);
-    ResultadoSesion r = corre(edificio(), GetParam());
-    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    ResultadoSesion c = calcula(GetParam());
-    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+    ASSERT_NO_FATAL_FAILURE(entra_y_calcula(GetParam()));
 
     auto listados = [](GuionSesion &g) {
         // the beam listing: every group, to a file, "Listar"
@@ -570,12 +576,7 @@ void listado_de_pilares_es_el_de_la_obra(const std::string &l)
 TEST_P(EdificioCalculado, ElListadoDePilaresMuestraLosPilaresDimensionados)
 {
     VENTANAS_DE_SESION(GetParam());
-    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
-                               std::filesystem::copy_options::overwrite_existing);
-    ResultadoSesion r = corre(edificio(), GetParam());
-    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    ResultadoSesion c = calcula(GetParam());
-    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+    ASSERT_NO_FATAL_FAILURE(entra_y_calcula(GetParam()));
 
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
@@ -602,12 +603,7 @@ TEST_P(EdificioCalculado, ElListadoDePilaresMuestraLosPilaresDimensionados)
 TEST_P(EdificioCalculado, LosPilaresDimensionadosSeVenSinFilasDePrueba)
 {
     VENTANAS_DE_SESION(GetParam());
-    std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
-                               std::filesystem::copy_options::overwrite_existing);
-    ResultadoSesion r = corre(edificio(), GetParam());
-    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    ResultadoSesion c = calcula(GetParam());
-    ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+    ASSERT_NO_FATAL_FAILURE(entra_y_calcula(GetParam()));
 
     // P1 at (0, 0), span by span: its corner, x and y face bars and ties
     auto armado_p1 = [] {

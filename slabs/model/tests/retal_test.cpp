@@ -2,7 +2,6 @@
 // bars) on files written from their layout, sound and damaged, and the slab
 // of a bar.
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <cstdio>
 #include <string>
@@ -13,40 +12,11 @@
 #include "prueba_alineaciones.h"
 #include "prueba_informes.h"
 #include "prueba_retal.h"
+#include "prueba_termina.h"
 #include "veassert.h"
 #include "velkio.h"
 
 namespace {
-
-struct Fin {
-    int codigo;
-};
-[[noreturn]] void fin(int codigo) { throw Fin{codigo}; }
-std::string razon;
-[[noreturn]] void fin_rechazo(int codigo, const char *texto)
-{
-    razon = texto;
-    throw Fin{codigo};
-}
-
-// Runs f; the exit code it ended with, or -1 when it returned.
-template <typename F> int termina(F &&f)
-{
-    error_registra_gancho_salida(fin);
-    lc_pon_fin_rechazo(fin_rechazo);
-    int codigo = -1;
-    __lsan_disable();
-    try {
-        f();
-    } catch (const Fin &e) {
-        codigo = e.codigo;
-        error_desmarca_en_curso();
-    }
-    __lsan_enable();
-    lc_pon_fin_rechazo(nullptr);
-    error_registra_gancho_salida(nullptr);
-    return codigo;
-}
 
 class Retal : public PruebaRegistro {
 protected:
