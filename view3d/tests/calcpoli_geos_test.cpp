@@ -18,6 +18,7 @@
 #include "array.h"
 #include "calcpoli.h"
 #include "defmath.h"
+#include "poliar_c.h"
 #include "plano3d.h"
 #include "prueba_informes.h"
 
@@ -209,6 +210,23 @@ void compara(const Par &p)
     ASSERT_NE(dif, nullptr);
     const double tolerancia = 1e-9 * g.area_de(gb) + AREA_MINIMA * (double)(visibles.size() + 1);
     EXPECT_LT(g.area_de(dif), tolerancia) << "B - A " << g.area_de(resta) << ", visible " << g.area_de(nuestra);
+    // with bare outlines, the visible pieces and the geometry library's
+    // intersection of B with A make B again
+    if (p.b.size() == 1 && p.a.size() == 1) {
+        array_t *corte = arr_Crear(0, elem_PUNTERO, 0);
+        poliar_interseca(corte, (const array_t *)arr_GetPuntero(ab, 0), (const array_t *)arr_GetPuntero(aa, 0));
+        std::vector<cpl_region_t> todo = visibles;
+        std::vector<cpl_anillo_t> anillos;   // bare pieces, one ring each
+        EXPECT_EQ(cpl_lee_poligonos(corte, &anillos), CIERTO);
+        for (const cpl_anillo_t &r : anillos) todo.push_back({r});
+        libera(corte);
+        GEOSGeometry *juntos = g.union_de(todo);
+        GEOSGeometry *resto = g.simetrica(g.h, juntos, gb);
+        ASSERT_NE(resto, nullptr);
+        EXPECT_LT(g.area_de(resto), tolerancia + AREA_MINIMA * (double)todo.size()) << "B " << g.area_de(gb);
+        g.destruye(g.h, juntos);
+        g.destruye(g.h, resto);
+    }
     for (GEOSGeometry *x : {gb, ga, resta, nuestra, dif}) g.destruye(g.h, x);
     libera(ab);
     libera(aa);
