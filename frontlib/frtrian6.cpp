@@ -129,6 +129,14 @@ void frtri6_cortantes(const triang6_t *t, const double coord[6][2], const double
     vmatr_libera_matriz(c6);
 }
 
+void frtri6_coeficientes_cortantes(const triang6_t *t, const double coord[6][2], double a, double b, double B[2][18],
+                                   double D[2])
+{
+    vmatr_matriz_t *c6 = coordenadas(coord, 6);
+    plgruesa_coeficientes_cortante(c6, t->E * t->factor_E_PL, t->nu, t->t1, a, b, cortante_atado(), B, D);
+    vmatr_libera_matriz(c6);
+}
+
 void frtri6_matriz_rigidez(const triang6_t *t, double *estif, BOOL rotacion_coplanar)
 {
     FR_ASERTO_TEXTO(estif != NULL, "matriz_rigidez != NULL");

@@ -79,6 +79,11 @@ void frtri6_matriz_rigidez(const triang6_t *triang, double *estif, BOOL rotacion
 // holds (the tied one, or the plain one under NO_TCCL).
 void frtri6_cortantes(const triang6_t *triang, const double coord[6][2], const double placa[6][3], double a, double b,
                       double Q[2]);
+// The coefficients of those shears at (a, b), which hang on the geometry
+// alone: Q = D B placa with placa's 18 values node after node
+// (plgruesa_aplica_cortante).
+void frtri6_coeficientes_cortantes(const triang6_t *triang, const double coord[6][2], double a, double b, double B[2][18],
+                                   double D[2]);
 // The global load row (36 values, added) of a load, and each node's
 // vertical component.
 void frtri6_carga(const triang6_t *triang, const fr_carga_t *carga, double *fila, double vertical[6]);

@@ -37,16 +37,23 @@
 #include "frtipos.h"
 #include "galend.h"
 #include "galsst.h"
+#include "plgruesa.h"
 #include "velkdir.h"
 #include "velkstr.h"
 
 void gal_acciones_extremos(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double *q)
 {
+    // the element's displacements gathered once
+    double propios[64];
+    std::vector<double> largos;
+    double *u = propios;
+    if (e->nevab > 64) largos.resize(e->nevab), u = largos.data();
+    for (uint16_t j = 0; j < e->nevab; j++) u[j] = gal_desplazamiento(s, hip, (uint32_t)e->locel[j]);
     for (uint16_t i = 0; i < e->nevab; i++) {
         double v = hip < s->F ? -e->eload[(size_t)hip * e->nevab + i] : 0.0;
         for (uint16_t j = 0; j < e->nevab; j++) {
             const double k = e->estif[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j];
-            v += k * gal_desplazamiento(s, hip, (uint32_t)e->locel[j]);
+            v += k * u[j];
         }
         q[i] = v;
     }
@@ -282,16 +289,22 @@ template <class K> void integra_curvaturas(K curvaturas, double x, double L, dou
 // the deflection and slope of the Timoshenko beam between the ends'
 // deflections: w' = phi - V / GAv with phi' = M / EI, and since M' = V the
 // shear part of w is -(M(x) - M(0)) / GAv.
-void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+// The origin side's actions of a horizontal bar in hypothesis hip, from
+// which every point's values follow: K u - f, a node load given back to
+// its node (K u - f holds it, but it is the node's, not the bar's).
+void acciones_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double q[9])
 {
-    double q[9];
     gal_acciones_extremos(s, e, hip, q);
-    const double c = e->cosGiro, sn = e->senGiro, L = e->longitud;
-    // a node load is the node's, not the bar's: K u - f holds it
     if (hip < s->F)
         for (const fr_carga_t &k : e->cargas)
             if (k.hip == hip && (k.codigo == 0x106 || k.codigo == 0x107))
                 for (int i = 0; i < 3; i++) q[(k.codigo == 0x106 ? 0 : 3) + i] += k.valores[i];
+}
+
+void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, const double *q,
+                   double *v)
+{
+    const double c = e->cosGiro, sn = e->senGiro, L = e->longitud;
     // shear, bending and torsion at x of the origin side on the extremity side
     auto estatica = [&](double x, double r[3]) {
         const double P[2] = {e->org[0] + x * c, e->org[1] + x * sn};
@@ -379,14 +392,20 @@ void valores_barra(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hi
 // the origin node (its six actions at its point) and the span loads before
 // the point, taken on the cut face of the origin side, in the bar's axes;
 // the deflections by integrating the curvatures from the ends.
-void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+// The end actions of a 3D bar in hypothesis hip, its end node loads given
+// back to the nodes, as a horizontal bar's.
+void acciones_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double q[12])
 {
-    double q[12];
     gal_acciones_extremos(s, e, hip, q);
     if (hip < s->F)
         for (const fr_carga_t &k : e->cargas)
             if (k.hip == hip && (k.codigo == 0x50B || k.codigo == 0x50C))
                 for (int i = 0; i < 6; i++) q[(k.codigo == 0x50B ? 0 : 6) + i] += k.valores[i];
+}
+
+void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, const double *q,
+                     double *v)
+{
     const double *u = e->ejes, *ey = e->ejes + 3, *ez = e->ejes + 6, L = e->longitud;
     auto global = [&](const double l[3], double g[3]) {
         for (int i = 0; i < 3; i++) g[i] = l[0] * u[i] + l[1] * ey[i] + l[2] * ez[i];
@@ -502,14 +521,60 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
 // The eight values at each corner of a triangle (see galend.h): the
 // node values turned to the element's axes, the membrane forces from the
 // strains, the moments from the curvatures and the shears from the plate's
-// tied shear field, all at the corner, in local axes.
-void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+// tied shear field, all at the corner, in local axes.  What hangs on the
+// geometry alone (the axes, and at each corner the shape functions'
+// derivatives and the shears' coefficients) is worked out once an element,
+// the node values once a hypothesis.
+struct esquina_tri_t {
+    double d6[2][6];   // d/dx, d/dy of the six nodes' shape functions
+    double d3[2][3];   // of the vertices' alone, for a membrane on the vertices
+    double B[2][18], D[2];   // the shears: Q = D B (w, bx, by node after node)
+};
+struct geometria_tri_t {
+    double ej[3][3], coord[6][2];
+    esquina_tri_t esquina[3];
+};
+
+void geometria_triangulo(const gal_elemento_t *e, geometria_tri_t *g)
+{
+    frtri6_ejes_locales(&e->tri.o_vacio(), g->ej, g->coord);
+}
+
+// Corner p (0 to 2) of g.
+void esquina_triangulo(const gal_elemento_t *e, geometria_tri_t *g, uint16_t p)
 {
     const triang6_t *t = &e->tri.o_vacio();
-    double ej[3][3], coord[6][2];
-    frtri6_ejes_locales(t, ej, coord);
-    // the local values of each node: u, v, w, bx, by (rn is not used)
-    double l[6][5];
+    esquina_tri_t *c = &g->esquina[p];
+    punto_gauss pg{};
+    pg.a = p == 1 ? 1.0 : 0.0, pg.b = p == 2 ? 1.0 : 0.0, pg.c = 1000.0, pg.dimension = 2;
+    vmatr_matriz_t *c6 = vmatr_crea_matriz(6, 2);
+    for (uint16_t i = 0; i < 6; i++) vmatr_set_coef_matriz(c6, i, 0, g->coord[i][0]), vmatr_set_coef_matriz(c6, i, 1, g->coord[i][1]);
+    vmatr_matriz_t *dn = elemef_derivadas_naturales_t6(&pg);
+    vmatr_matriz_t *d = elemef_derivadas_cartesianas(c6, dn, NULL);
+    for (uint16_t i = 0; i < 6; i++) c->d6[0][i] = vmatr_get_coef_matriz(d, 0, i), c->d6[1][i] = vmatr_get_coef_matriz(d, 1, i);
+    if (t->tension_plana_solo_vertices == 1) {
+        vmatr_matriz_t *c3 = vmatr_crea_matriz(3, 2);
+        for (uint16_t i = 0; i < 3; i++) vmatr_set_coef_matriz(c3, i, 0, g->coord[i][0]), vmatr_set_coef_matriz(c3, i, 1, g->coord[i][1]);
+        vmatr_matriz_t *dn3 = elemef_derivadas_naturales_t3(&pg), *d3 = elemef_derivadas_cartesianas(c3, dn3, NULL);
+        for (uint16_t i = 0; i < 3; i++)
+            c->d3[0][i] = vmatr_get_coef_matriz(d3, 0, i), c->d3[1][i] = vmatr_get_coef_matriz(d3, 1, i);
+        vmatr_libera_matriz(d3);
+        vmatr_libera_matriz(dn3);
+        vmatr_libera_matriz(c3);
+    }
+    vmatr_libera_matriz(d);
+    vmatr_libera_matriz(dn);
+    vmatr_libera_matriz(c6);
+    frtri6_coeficientes_cortantes(t, g->coord, pg.a, pg.b, c->B, c->D);
+}
+
+// The local values of each node in hypothesis hip: u, v, w, bx, by (rn is
+// not used).
+void locales_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, const geometria_tri_t *g, uint16_t hip,
+                       double l[6][5])
+{
+    const triang6_t *t = &e->tri.o_vacio();
+    const double(*ej)[3] = g->ej;
     for (int i = 0; i < 6; i++) {
         const fr_nudo_tri_t &n = t->nudo[i];
         double u[3], r[3];
@@ -521,43 +586,34 @@ void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_
         r[1] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + 4]);
         r[2] = gal_desplazamiento(s, hip, (uint32_t)e->locel[6 * i + 5]);
         const double S[3][3] = {{0., n.dz, -(n.y + n.dy)}, {-n.dz, 0., n.x + n.dx}, {n.dy, -n.dx, 0.}};
-        double g[3];
-        for (int a = 0; a < 3; a++) g[a] = u[a] + S[a][0] * r[0] + S[a][1] * r[1] + S[a][2] * r[2];
-        for (int a = 0; a < 3; a++) l[i][a] = ej[a][0] * g[0] + ej[a][1] * g[1] + ej[a][2] * g[2];
+        double gl[3];
+        for (int a = 0; a < 3; a++) gl[a] = u[a] + S[a][0] * r[0] + S[a][1] * r[1] + S[a][2] * r[2];
+        for (int a = 0; a < 3; a++) l[i][a] = ej[a][0] * gl[0] + ej[a][1] * gl[1] + ej[a][2] * gl[2];
         l[i][3] = -(ej[1][0] * r[0] + ej[1][1] * r[1] + ej[1][2] * r[2]);
         l[i][4] = ej[0][0] * r[0] + ej[0][1] * r[1] + ej[0][2] * r[2];
     }
-    punto_gauss pg{};
-    pg.a = p == 1 ? 1.0 : 0.0, pg.b = p == 2 ? 1.0 : 0.0, pg.c = 1000.0, pg.dimension = 2;
-    vmatr_matriz_t *c6 = vmatr_crea_matriz(6, 2);
-    for (uint16_t i = 0; i < 6; i++) vmatr_set_coef_matriz(c6, i, 0, coord[i][0]), vmatr_set_coef_matriz(c6, i, 1, coord[i][1]);
-    vmatr_matriz_t *dn = elemef_derivadas_naturales_t6(&pg);
-    vmatr_matriz_t *d = elemef_derivadas_cartesianas(c6, dn, NULL);
+}
+
+// The eight values at corner c from the node values l.
+void valores_esquina(const gal_elemento_t *e, const esquina_tri_t *c, const double l[6][5], double *v)
+{
+    const triang6_t *t = &e->tri.o_vacio();
     // derivatives along local x and y of each local value
     double dx[5] = {}, dy[5] = {};
     for (uint16_t i = 0; i < 6; i++)
         for (int a = 0; a < 5; a++) {
-            dx[a] += vmatr_get_coef_matriz(d, 0, i) * l[i][a];
-            dy[a] += vmatr_get_coef_matriz(d, 1, i) * l[i][a];
+            dx[a] += c->d6[0][i] * l[i][a];
+            dy[a] += c->d6[1][i] * l[i][a];
         }
     double mx = dx[0], my = dy[1], mxy = dy[0] + dx[1];   // membrane strains
     if (t->tension_plana_solo_vertices == 1) {
         // the membrane on the vertices alone: constant strains
-        vmatr_matriz_t *c3 = vmatr_crea_matriz(3, 2);
-        for (uint16_t i = 0; i < 3; i++) vmatr_set_coef_matriz(c3, i, 0, coord[i][0]), vmatr_set_coef_matriz(c3, i, 1, coord[i][1]);
-        vmatr_matriz_t *dn3 = elemef_derivadas_naturales_t3(&pg), *d3 = elemef_derivadas_cartesianas(c3, dn3, NULL);
         mx = my = mxy = 0;
         for (uint16_t i = 0; i < 3; i++) {
-            const double ax = vmatr_get_coef_matriz(d3, 0, i), ay = vmatr_get_coef_matriz(d3, 1, i);
+            const double ax = c->d3[0][i], ay = c->d3[1][i];
             mx += ax * l[i][0], my += ay * l[i][1], mxy += ay * l[i][0] + ax * l[i][1];
         }
-        vmatr_libera_matriz(d3);
-        vmatr_libera_matriz(dn3);
-        vmatr_libera_matriz(c3);
     }
-    vmatr_libera_matriz(d);
-    vmatr_libera_matriz(dn);
-    vmatr_libera_matriz(c6);
     const double nu = t->nu, Em = t->E * t->factor_E_TP, Ep = t->E * t->factor_E_PL, h = t->t1;
     const double G = Em / (2 * (1 + nu));
     const double am = Em * h / (1 - nu * nu), D = Ep * h * h * h / (12 * (1 - nu * nu));
@@ -569,11 +625,21 @@ void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_
     v[4] = D * (ky + nu * kx);                                      // My
     v[5] = D * (1 - nu) / 2 * kxy;                                  // Mxy
     // the shears of the plate's own shear field (its stiffness's tied one)
-    double placa[6][3], Q[2];
-    for (int i = 0; i < 6; i++) placa[i][0] = l[i][2], placa[i][1] = l[i][3], placa[i][2] = l[i][4];
-    frtri6_cortantes(t, coord, placa, pg.a, pg.b, Q);
+    double placa[18], Q[2];
+    for (int i = 0; i < 6; i++) placa[3 * i] = l[i][2], placa[3 * i + 1] = l[i][3], placa[3 * i + 2] = l[i][4];
+    plgruesa_aplica_cortante(c->B, c->D, placa, Q);
     v[6] = Q[0];   // Qx
     v[7] = Q[1];   // Qy
+}
+
+void valores_triangulo(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *v)
+{
+    geometria_tri_t g;
+    geometria_triangulo(e, &g);
+    esquina_triangulo(e, &g, p);
+    double l[6][5];
+    locales_triangulo(s, e, &g, hip, l);
+    valores_esquina(e, &g.esquina[p], l, v);
 }
 
 }   // namespace
@@ -605,11 +671,11 @@ void seis_valores(const double F[3], const double M[3], double cosGiro, double s
 void acciones_pilar(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double q[12])
 {
     const std::vector<double> &K = e->estifPropia.size() == 78 ? e->estifPropia : e->estif;
+    double u[12];
+    for (uint16_t j = 0; j < 12; j++) u[j] = gal_desplazamiento(s, hip, (uint32_t)e->locel[j]);
     for (uint16_t i = 0; i < 12; i++) {
         double v = hip < s->F ? -e->eload[(size_t)hip * 12 + i] : 0.0;
-        for (uint16_t j = 0; j < 12; j++)
-            v += K[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j] *
-                 gal_desplazamiento(s, hip, (uint32_t)e->locel[j]);
+        for (uint16_t j = 0; j < 12; j++) v += K[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j] * u[j];
         q[i] = v;
     }
     if (hip >= s->F) return;
@@ -631,9 +697,32 @@ void acciones_pilar(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t h
     }
 }
 
-}   // namespace
+// The end actions that hypothesis hip leaves at element e, shared by all
+// its force points (the points' values follow from them by statics); FALSO
+// for the kinds whose points read the displacements alone (a triangle, a
+// bar on elastic soil) or have no values.
+BOOL acciones_puntos(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double q[12])
+{
+    if (e->tipo == FR_BAHORZINC && e->nevab == 9) {
+        if (e->balasto > 1e-6) return FALSO;
+        acciones_barra(s, e, hip, q);
+        return CIERTO;
+    }
+    if (e->tipo == FR_BARRA3D && e->nevab == 12) {
+        acciones_barra3d(s, e, hip, q);
+        return CIERTO;
+    }
+    if (e->tipo == FR_PILAR && e->nevab == 12) {
+        acciones_pilar(s, e, hip, q);
+        return CIERTO;
+    }
+    return FALSO;
+}
 
-void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
+// The values of point p from the element's end actions q in hypothesis hip
+// (acciones_puntos; NULL where it gives none).
+void valores_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, const double *q,
+                   double *valores)
 {
     const uint16_t nv = (e->tipo >= 1 && e->tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo)) : 0);
     for (uint16_t k = 0; k < nv; k++) valores[k] = 0.0;
@@ -649,7 +738,7 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
                 return;
         }
         // a support too weak for the stiffness to take it is left out here too
-        if (e->balasto <= 1e-6) valores_barra(s, e, hip, p, valores);
+        if (e->balasto <= 1e-6 && q != NULL) valores_barra(s, e, hip, p, q, valores);
         return;
     }
     if (e->tipo == FR_TRIANG6 && e->nevab == 36 && p < e->num_puntos_esf && p < 3) {
@@ -657,12 +746,10 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
         return;
     }
     if (e->tipo == FR_BARRA3D && e->nevab == 12 && p < e->num_puntos_esf) {
-        valores_barra3d(s, e, hip, p, valores);
+        if (q != NULL) valores_barra3d(s, e, hip, p, q, valores);
         return;
     }
-    if (e->tipo != FR_PILAR || e->nevab != 12 || p >= e->num_puntos_esf) return;
-    double q[12];
-    acciones_pilar(s, e, hip, q);
+    if (e->tipo != FR_PILAR || e->nevab != 12 || p >= e->num_puntos_esf || q == NULL) return;
     double Fo[3], Mo[3], Fe[3], Me[3];
     llave(q, e->org, e->nudoOrg, Fo, Mo);
     llave(q + 6, e->ext, e->nudoExt, Fe, Me);
@@ -690,6 +777,15 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
     Ms[1] = -Mo[1] - (d[2] * Fo[0] - d[0] * Fo[2]) - bajo.M[1];
     Ms[2] = -Mo[2] - (d[0] * Fo[1] - d[1] * Fo[0]) - bajo.M[2];
     seis_valores(Fs, Ms, e->cosGiro, e->senGiro, valores);
+}
+
+}   // namespace
+
+void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, double *valores)
+{
+    double q[12];
+    const BOOL hay = acciones_puntos(s, e, hip, q);
+    valores_punto(s, e, hip, p, hay ? q : NULL, valores);
 }
 
 // Each triangle totalled to a global value adds the actions of its nodes on
@@ -920,17 +1016,37 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
     }
     if (ehp != NULL) {
         std::vector<double> v(nEhp, 0.0);
-        double val[16];
+        double val[16], q[12];
         for (const auto *lista : {&s->elementos, &s->elementosSST})
         for (const gal_elemento_t &e : *lista) {
             const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
             if (e.num_puntos_esf == 0 || nv == 0 || nv > 16) continue;
-            for (uint16_t p = 0; p < e.num_puntos_esf; p++)
+            if (e.tipo == FR_TRIANG6 && e.nevab == 36 && nv == 8) {
+                // the geometry once, the node values once a hypothesis
+                geometria_tri_t g;
+                geometria_triangulo(&e, &g);
+                const uint16_t esquinas = std::min<uint16_t>(e.num_puntos_esf, 3);
+                for (uint16_t p = 0; p < esquinas; p++) esquina_triangulo(&e, &g, p);
                 for (uint16_t h = 0; h < H; h++) {
-                    gal_esfuerzos_punto(s, &e, h, p, val);
+                    double l[6][5];
+                    locales_triangulo(s, &e, &g, h, l);
+                    for (uint16_t p = 0; p < esquinas; p++) {
+                        valores_esquina(&e, &g.esquina[p], l, val);
+                        const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
+                        for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
+                    }
+                }
+                continue;   // the points past the corners keep their zeros
+            }
+            // the element's end actions once a hypothesis, every point from them
+            for (uint16_t h = 0; h < H; h++) {
+                const BOOL hay = acciones_puntos(s, &e, h, q);
+                for (uint16_t p = 0; p < e.num_puntos_esf; p++) {
+                    valores_punto(s, &e, h, p, hay ? q : NULL, val);
                     const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
                     for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
                 }
+            }
         }
         salida_t o;
         if (!abre(&o, ehp, error)) return FALSO;

@@ -211,8 +211,8 @@ void plgruesa_rigidez_t6(const vmatr_matriz_t *coordenadas, double E, double nu,
     vmatr_libera_matriz(M);
 }
 
-void plgruesa_cortantes(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor, double a, double b,
-                        const double valores[18], BOOL supuesto, double Q[2])
+void plgruesa_coeficientes_cortante(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor, double a,
+                                    double b, BOOL supuesto, double Bq[2][18], double Dq[2])
 {
     punto_gauss p = {a, b, 1000., 0., 2};
     vmatr_matriz_t *dn = elemef_derivadas_naturales_t6(&p);
@@ -239,13 +239,29 @@ void plgruesa_cortantes(const vmatr_matriz_t *coordenadas, double E, double nu, 
     }
     vmatr_msim_t *D = plgruesa_matriz_cortante(E, nu, espesor);
     for (uint16_t f = 0; f < 2; f++) {
-        double g = 0.;
-        for (uint16_t c = 0; c < 18; c++) g += vmatr_get_coef_matriz(B, f, c) * valores[c];
-        Q[f] = vmatr_get_coef_msim(D, f, f) * g;
+        for (uint16_t c = 0; c < 18; c++) Bq[f][c] = vmatr_get_coef_matriz(B, f, c);
+        Dq[f] = vmatr_get_coef_msim(D, f, f);
     }
     vmatr_libera_msim(D);
     vmatr_libera_matriz(B);
     vmatr_libera_matriz(dn);
+}
+
+void plgruesa_cortantes(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor, double a, double b,
+                        const double valores[18], BOOL supuesto, double Q[2])
+{
+    double B[2][18], D[2];
+    plgruesa_coeficientes_cortante(coordenadas, E, nu, espesor, a, b, supuesto, B, D);
+    plgruesa_aplica_cortante(B, D, valores, Q);
+}
+
+void plgruesa_aplica_cortante(const double B[2][18], const double D[2], const double valores[18], double Q[2])
+{
+    for (uint16_t f = 0; f < 2; f++) {
+        double g = 0.;
+        for (uint16_t c = 0; c < 18; c++) g += B[f][c] * valores[c];
+        Q[f] = D[f] * g;
+    }
 }
 
 void plgruesa_rigidez_balasto(double balasto, const vmatr_matriz_t *coordenadas,

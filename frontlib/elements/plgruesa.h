@@ -46,6 +46,12 @@ vmatr_matriz_t *plgruesa_matriz_cortante_supuesto(const vmatr_matriz_t *coordena
 // those of the stiffness that gave the displacements.
 void plgruesa_cortantes(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor, double a, double b,
                         const double valores[18], BOOL supuesto, double Q[2]);
+// The same in two steps, for many sets of node values at one point: the
+// point's coefficients (they hang on the geometry alone), then
+// Q[f] = D[f] * sum over c of B[f][c] valores[c].
+void plgruesa_coeficientes_cortante(const vmatr_matriz_t *coordenadas, double E, double nu, double espesor, double a,
+                                    double b, BOOL supuesto, double B[2][18], double D[2]);
+void plgruesa_aplica_cortante(const double B[2][18], const double D[2], const double valores[18], double Q[2]);
 
 // ---- error estimate of a mesh of plate elements: five resultants a point, Mx, My, Mxy, Qx, Qy
 // elemef_estimacion_error over this kind's elastic matrix and the rule of

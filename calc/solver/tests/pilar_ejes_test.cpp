@@ -99,6 +99,36 @@ INSTANTIATE_TEST_SUITE_P(Giros, PilarGirado,
                                            caso_giro_t{-135, "MenosCientoTreintaYCinco"}),
                          [](const auto &i) { return std::string(i.param.nombre); });
 
+// ---- three hypotheses on one cantilever, 3 m, five points: 10 t down on
+// its head in the first, 2 t along X in the second, 1.5 t along Y in the
+// third.  Every point of every hypothesis takes its own hypothesis' load
+// alone: N = 10 in the first only, Qx = 2 and Mx = 2 (3 - z) in the second,
+// Qy = 1.5 and My = 1.5 (3 - z) in the third.  A point given another
+// hypothesis' end actions, or the actions of the wrong end, fails a row.
+TEST_F(EjesPilar, CadaHipotesisTomaSusPropiasAcciones)
+{
+    const double h = 3, P = 10, Fx = 2, Fy = 1.5;
+    F = 3;
+    cargasPilar = {carga(0x203, {-P, 0, 0}, 0), carga(0x205, {Fx, 0, 0}, 1), carga(0x207, {Fy, 0, 0}, 2)};
+    pilar(0, 0, 0, h, 1, 2, 3, 4, 0.30, 0.50, 5);
+    fija(1, {1, 2, 3});
+    fija(2, {1, 2, 3});
+    cierra();
+    resuelve();
+    for (uint16_t hip = 0; hip < 3; hip++)
+        for (uint16_t p = 0; p < 5; p++) {
+            const double brazo = h - 0.75 * p;
+            leidos_t mano{};
+            if (hip == 0) mano.N = P;
+            if (hip == 1) mano.Qx = Fx, mano.Mx = Fx * brazo;
+            if (hip == 2) mano.Qy = Fy, mano.My = Fy * brazo;
+            leidos_t leido{};
+            EXPECT_TRUE(esfpil_lee_esfuerzos_punto(0, p, hip, 1.0, 5, 3, &leido.N, &leido.Mx, &leido.My, &leido.Qx,
+                                                   &leido.Qy, &leido.T, ehp));
+            compara(leido, mano, 1e-9, "hipotesis " + std::to_string(hip) + ", punto " + std::to_string(p));
+        }
+}
+
 // ---- the fixed-base portal swaying along +X under H: each column takes
 // H/2, its foot and head moments add up to H h / 2 and the foot's side
 // towards +X is compressed.  A column whose x dimension lies along X bends
