@@ -25,10 +25,13 @@
 // solution along it (frbah_campo), not from statics: its soil carries part
 // of the load, and skipping such bars left foundation beams with no forces.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "elemef.h"
@@ -915,6 +918,78 @@ BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vect
     return CIERTO;
 }
 
+namespace {
+
+// The values of every force point of element e in EHP's order (each point's
+// hypotheses one after the other, from its first value on) into v.
+void valores_elemento_ehp(const gal_solucion_t *s, const gal_elemento_t &e, uint64_t H, double *v)
+{
+    const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
+    if (e.num_puntos_esf == 0 || nv == 0 || nv > 16) return;
+    double val[16], q[12];
+    if (e.tipo == FR_TRIANG6 && e.nevab == 36 && nv == 8) {
+        // the geometry once, the node values once a hypothesis
+        geometria_tri_t g;
+        geometria_triangulo(&e, &g);
+        const uint16_t esquinas = std::min<uint16_t>(e.num_puntos_esf, 3);
+        for (uint16_t p = 0; p < esquinas; p++) esquina_triangulo(&e, &g, p);
+        for (uint16_t h = 0; h < H; h++) {
+            double l[6][5];
+            locales_triangulo(s, &e, &g, h, l);
+            for (uint16_t p = 0; p < esquinas; p++) {
+                valores_esquina(&e, &g.esquina[p], l, val);
+                const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
+                for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
+            }
+        }
+        return;   // the points past the corners keep their zeros
+    }
+    // the element's end actions once a hypothesis, every point from them
+    for (uint16_t h = 0; h < H; h++) {
+        const BOOL hay = acciones_puntos(s, &e, h, q);
+        for (uint16_t p = 0; p < e.num_puntos_esf; p++) {
+            valores_punto(s, &e, h, p, hay ? q : NULL, val);
+            const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
+            for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
+        }
+    }
+}
+
+// Every element's points into v (zeroed, sized and bounded by the caller),
+// on the run's threads: the elements are taken in blocks in turn, and each
+// value is worked by the same code whatever thread takes it, so v is the
+// same for any thread count.  Where two elements' values overlap (the last
+// one written would win) the elements go one after the other, in order.
+void valores_ehp(const gal_solucion_t *s, const std::vector<const gal_elemento_t *> &lista, uint64_t H, double *v)
+{
+    std::vector<std::pair<uint64_t, uint64_t>> tramos;   // [first, past the last) of each element
+    for (const gal_elemento_t *e : lista) {
+        const uint16_t nv = (e->tipo >= 1 && e->tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo)) : 0);
+        if (e->num_puntos_esf > 0 && nv > 0 && nv <= 16)
+            tramos.push_back({(uint64_t)e->pos_primer_esf, (uint64_t)e->pos_primer_esf + (uint64_t)nv * e->num_puntos_esf});
+    }
+    std::sort(tramos.begin(), tramos.end());
+    BOOL solapan = FALSO;
+    for (size_t i = 1; i < tramos.size() && !solapan; i++) solapan = tramos[i].first < tramos[i - 1].second;
+    const size_t BLOQUE = 256;
+    const size_t hilos = solapan ? 1 : std::min<size_t>((size_t)std::max(1, s->hilos), (lista.size() + BLOQUE - 1) / BLOQUE);
+    std::atomic<size_t> siguiente{0};
+    auto trabaja = [&]() {
+        for (size_t i; (i = siguiente.fetch_add(BLOQUE)) < lista.size();)
+            for (size_t k = i; k < std::min(i + BLOQUE, lista.size()); k++) valores_elemento_ehp(s, *lista[k], H, v);
+    };
+    std::vector<std::thread> otros;
+    for (size_t t = 1; t < hilos; t++) try {
+            otros.emplace_back(trabaja);
+        } catch (const std::system_error &) {
+            break;   // fewer threads: the ones started take the rest
+        }
+    trabaja();
+    for (std::thread &t : otros) t.join();
+}
+
+}   // namespace
+
 BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const char *ehp, const char *epg,
                               const char *dss, std::string *error)
 {
@@ -1016,38 +1091,10 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
     }
     if (ehp != NULL) {
         std::vector<double> v(nEhp, 0.0);
-        double val[16], q[12];
-        for (const auto *lista : {&s->elementos, &s->elementosSST})
-        for (const gal_elemento_t &e : *lista) {
-            const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
-            if (e.num_puntos_esf == 0 || nv == 0 || nv > 16) continue;
-            if (e.tipo == FR_TRIANG6 && e.nevab == 36 && nv == 8) {
-                // the geometry once, the node values once a hypothesis
-                geometria_tri_t g;
-                geometria_triangulo(&e, &g);
-                const uint16_t esquinas = std::min<uint16_t>(e.num_puntos_esf, 3);
-                for (uint16_t p = 0; p < esquinas; p++) esquina_triangulo(&e, &g, p);
-                for (uint16_t h = 0; h < H; h++) {
-                    double l[6][5];
-                    locales_triangulo(s, &e, &g, h, l);
-                    for (uint16_t p = 0; p < esquinas; p++) {
-                        valores_esquina(&e, &g.esquina[p], l, val);
-                        const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
-                        for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
-                    }
-                }
-                continue;   // the points past the corners keep their zeros
-            }
-            // the element's end actions once a hypothesis, every point from them
-            for (uint16_t h = 0; h < H; h++) {
-                const BOOL hay = acciones_puntos(s, &e, h, q);
-                for (uint16_t p = 0; p < e.num_puntos_esf; p++) {
-                    valores_punto(s, &e, h, p, hay ? q : NULL, val);
-                    const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
-                    for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
-                }
-            }
-        }
+        std::vector<const gal_elemento_t *> lista;
+        for (const auto *l : {&s->elementos, &s->elementosSST})
+            for (const gal_elemento_t &e : *l) lista.push_back(&e);
+        valores_ehp(s, lista, H, v.data());
         salida_t o;
         if (!abre(&o, ehp, error)) return FALSO;
         o.dobles(v.data(), v.size());

@@ -3,6 +3,9 @@
 // that bends the section across its x dimension; an elastic base's springs
 // outside the column; end loads with a lever on their nodes.  Each case is
 // a statically determinate column or a portal whose values follow by hand.
+#include <fstream>
+#include <iterator>
+
 #include "prueba_galend.h"
 
 namespace {
@@ -127,6 +130,48 @@ TEST_F(EjesPilar, CadaHipotesisTomaSusPropiasAcciones)
                                                    &leido.Qy, &leido.T, ehp));
             compara(leido, mano, 1e-9, "hipotesis " + std::to_string(hip) + ", punto " + std::to_string(p));
         }
+}
+
+// ---- the force points shared among threads: 600 separate cantilevers,
+// 3 m, each with its own head load along X in the first hypothesis
+// (1 + k / 100 t on the k-th) and along Y in the second (2 - k / 1000 t).
+// EHP written on one thread and on four is the same file byte for byte,
+// and each column's foot moment is its own load times 3 m: a block of
+// elements written in another's place, or left out, fails.
+TEST_F(EjesPilar, LosHilosDanElMismoFichero)
+{
+    const int n = 600;
+    const double h = 3;
+    F = 2;
+    for (int k = 0; k < n; k++) {
+        cargasPilar = {carga(0x205, {1 + k / 100.0, 0, 0}, 0), carga(0x207, {2 - k / 1000.0, 0, 0}, 1)};
+        const uint32_t b = 4 * (uint32_t)k;
+        pilar(6.0 * k, 0, 0, h, b + 1, b + 2, b + 3, b + 4, 0.30, 0.30, 3);
+        fija(b + 1, {1, 2, 3});
+        fija(b + 2, {1, 2, 3});
+    }
+    cierra();
+    std::string error;
+    ASSERT_TRUE(calcula(&s, &error)) << error;
+    std::filesystem::create_directories(unidad.en("R/X.TMP"));
+    std::string bytes[2];
+    for (int i = 0; i < 2; i++) {
+        s.hilos = i == 0 ? 1 : 4;
+        ASSERT_TRUE(gal_graba_resultados(&s, NULL, "\\R\\X.TMP\\X.EHP", NULL, &error)) << error;
+        std::ifstream f(unidad.en("R/X.TMP/X.EHP"), std::ios::binary);
+        bytes[i].assign(std::istreambuf_iterator<char>(f), {});
+    }
+    ASSERT_EQ(bytes[0].size(), (size_t)n * 3 * 6 * 2 * 8);
+    EXPECT_TRUE(bytes[0] == bytes[1]);
+    ehp = esfpil_abre_fichero_esfuerzos("\\R\\X.Q8E");
+    ASSERT_NE(ehp, nullptr);
+    for (int k = 0; k < n; k += 37) {
+        leidos_t x{}, y{};
+        ASSERT_TRUE(esfpil_lee_esfuerzos_punto(18 * k, 0, 0, 1.0, 3, 2, &x.N, &x.Mx, &x.My, &x.Qx, &x.Qy, &x.T, ehp));
+        ASSERT_TRUE(esfpil_lee_esfuerzos_punto(18 * k, 0, 1, 1.0, 3, 2, &y.N, &y.Mx, &y.My, &y.Qx, &y.Qy, &y.T, ehp));
+        compara(x, leidos_t{0, (1 + k / 100.0) * h, 0, 1 + k / 100.0, 0, 0}, 1e-9, "X, pilar " + std::to_string(k));
+        compara(y, leidos_t{0, 0, (2 - k / 1000.0) * h, 0, 2 - k / 1000.0, 0}, 1e-9, "Y, pilar " + std::to_string(k));
+    }
 }
 
 // ---- the fixed-base portal swaying along +X under H: each column takes
