@@ -1,13 +1,16 @@
 #define MODULO_FUENTE "kirfich (KIRVO)"
 #include "kirfich.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "fpe.h"
 #include "velkbin.h"
+#include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "veassert.h"
@@ -59,41 +62,92 @@ static void graba_dobles(const double *v, size_t n, std::vector<unsigned char> &
     if (n > 0) lc_fwrite(b.data(), 1, b.size(), f, MODULO_FUENTE, __LINE__);
 }
 
+// The data file is written a bar at a time under a name of its own in the
+// same folder; the index, 16 bytes a bar, is kept until the end, when both
+// files are written under their names (or the data file dropped, the old
+// files left as they were).
+struct kir_esfbar_escritura_t {
+    std::string dat, ind, datTmp;
+    FILE *d = NULL;
+    int64_t limite = INT64_MAX;
+    uint64_t pos = 4;
+    int anyadidas = 0, fuera = 0;
+    struct entrada_t {
+        int32_t numero;
+        uint16_t tipo, numEntradas;
+        uint64_t pos;
+    };
+    std::vector<entrada_t> indice;
+    std::vector<unsigned char> buf;
+};
+
+// ruta with its last character turned to '$': the file written before it.
+static std::string temporal(const char *ruta)
+{
+    std::string t = ruta;
+    if (!t.empty()) t.back() = '$';
+    return t;
+}
+
+kir_esfbar_escritura_t *kir_empieza_esfbar(const char *ruta_dat, const char *ruta_ind, int64_t limite)
+{
+    kir_esfbar_escritura_t *w = new kir_esfbar_escritura_t;
+    w->dat = ruta_dat, w->ind = ruta_ind, w->datTmp = temporal(ruta_dat), w->limite = limite;
+    w->d = lc_fopen(w->datTmp.c_str(), "wb", MODULO_FUENTE, __LINE__);
+    lc_fwrite("KD", 1, 2, w->d, MODULO_FUENTE, __LINE__);
+    bin_graba_ushort(KIR_ESFBAR_VERSION, w->d);
+    return w;
+}
+
+void kir_anyade_esfbar(kir_esfbar_escritura_t *w, const kir_barra_t *barra, const kir_envolvente_t *env)
+{
+    w->anyadidas++;
+    const size_t n = (size_t)env->numEntradas * DOBLES_ENTRADA;
+    // the bars from the first one that would end past the limit on are left out
+    if (w->fuera > 0 || (int64_t)w->pos + (int64_t)n * 8 > w->limite) {
+        w->fuera++;
+        return;
+    }
+    w->indice.push_back({barra->numero, (uint16_t)barra->tipo, env->numEntradas, w->pos});
+    graba_dobles(env->comb, n, w->buf, w->d);
+    w->pos += (uint64_t)n * 8;
+}
+
+int kir_termina_esfbar(kir_esfbar_escritura_t *w, BOOL guarda)
+{
+    lc_fclose(w->d);
+    const int escritas = (int)w->indice.size();
+    if (!guarda) {
+        vdir_borra_fichero(w->datTmp.c_str());
+        delete w;
+        return 0;
+    }
+    if (w->fuera > 0)
+        aviso_interno("Fichero %s: los esfuerzos de %d de sus %d barras pasan de %lld bytes y no se guardan", FALSO,
+                      w->dat.c_str(), w->fuera, w->anyadidas, (long long)w->limite);
+    FILE *x = lc_fopen(w->ind.c_str(), "wb", MODULO_FUENTE, __LINE__);
+    lc_fwrite("KE", 1, 2, x, MODULO_FUENTE, __LINE__);
+    bin_graba_ushort(KIR_ESFBAR_VERSION, x);
+    bin_graba_ulong((uint32_t)escritas, x);
+    for (const kir_esfbar_escritura_t::entrada_t &e : w->indice) {
+        bin_graba_long(e.numero, x);
+        bin_graba_ushort(e.tipo, x);
+        bin_graba_ushort(e.numEntradas, x);
+        bin_graba_ulong((uint32_t)(e.pos & 0xFFFFFFFFu), x);   // u64, little-endian
+        bin_graba_ulong((uint32_t)(e.pos >> 32), x);
+    }
+    lc_fclose(x);
+    vdir_renombra(w->datTmp.c_str(), w->dat.c_str());
+    delete w;
+    return escritas;
+}
+
 int kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
                      const kir_envolvente_t *envs, int num, int64_t limite)
 {
-    // the bars whose blocks end within the limit
-    int caben = 0;
-    for (int64_t fin = 4; caben < num; caben++) {
-        fin += (int64_t)envs[caben].numEntradas * DOBLES_ENTRADA * 8;
-        if (fin > limite) break;
-    }
-    if (caben < num)
-        aviso_interno("Fichero %s: los esfuerzos de %d de sus %d barras pasan de %lld bytes y no se guardan", FALSO,
-                      ruta_dat, num - caben, num, (long long)limite);
-    num = caben;
-    FILE *d = lc_fopen(ruta_dat, "wb", MODULO_FUENTE, __LINE__);
-    FILE *x = lc_fopen(ruta_ind, "wb", MODULO_FUENTE, __LINE__);
-    lc_fwrite("KD", 1, 2, d, MODULO_FUENTE, __LINE__);
-    bin_graba_ushort(KIR_ESFBAR_VERSION, d);
-    lc_fwrite("KE", 1, 2, x, MODULO_FUENTE, __LINE__);
-    bin_graba_ushort(KIR_ESFBAR_VERSION, x);
-    bin_graba_ulong((uint32_t)num, x);
-    uint64_t pos = 4;
-    std::vector<unsigned char> buf;
-    for (int b = 0; b < num; b++) {
-        bin_graba_long(barras[b].numero, x);
-        bin_graba_ushort((uint16_t)barras[b].tipo, x);
-        bin_graba_ushort(envs[b].numEntradas, x);
-        bin_graba_ulong((uint32_t)(pos & 0xFFFFFFFFu), x);   // u64, little-endian
-        bin_graba_ulong((uint32_t)(pos >> 32), x);
-        const size_t n = (size_t)envs[b].numEntradas * DOBLES_ENTRADA;
-        graba_dobles(envs[b].comb, n, buf, d);
-        pos += (uint64_t)n * 8;
-    }
-    lc_fclose(d);
-    lc_fclose(x);
-    return num;
+    kir_esfbar_escritura_t *w = kir_empieza_esfbar(ruta_dat, ruta_ind, limite);
+    for (int b = 0; b < num; b++) kir_anyade_esfbar(w, &barras[b], &envs[b]);
+    return kir_termina_esfbar(w, CIERTO);
 }
 
 static int64_t tamanyo(FILE *f)

@@ -61,6 +61,15 @@ void kir_graba_envolventes(const char *const rutas[4], const kir_barra_t *barras
 // never holds an offset its reader cannot reach.  The bars written.
 int kir_graba_esfbar(const char *ruta_dat, const char *ruta_ind, const kir_barra_t *barras,
                      const kir_envolvente_t *envs, int num, int64_t limite = INT64_MAX);
+// The same a bar at a time, so that a bar's combinations can be let go
+// once written: kir_anyade_esfbar for each bar in order, then
+// kir_termina_esfbar, which writes the index and puts both files in place
+// (guarda FALSO: drops what was written, the old files left as they were)
+// and gives the bars written.
+typedef struct kir_esfbar_escritura_t kir_esfbar_escritura_t;
+kir_esfbar_escritura_t *kir_empieza_esfbar(const char *ruta_dat, const char *ruta_ind, int64_t limite = INT64_MAX);
+void kir_anyade_esfbar(kir_esfbar_escritura_t *w, const kir_barra_t *barra, const kir_envolvente_t *env);
+int kir_termina_esfbar(kir_esfbar_escritura_t *w, BOOL guarda);
 // The section forces of bar `numero` of `tipo`: *valores a new block of
 // *numEntradas x 15 x 3 doubles.  FALSO (outputs untouched) when a file is
 // missing or refused, or the bar is not in it.

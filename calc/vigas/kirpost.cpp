@@ -428,38 +428,49 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
         for (uint16_t p = 0; p < b->numPuntos && ok; p++)
             ok = fr_lee_valores_punto(c->numHip, p, KIR_VALORES_PUNTO, b->numPuntos, b->posEsfuerzos, v.data(), ehp[0]);
     }
+    // the bars a block at a time: the block's envelopes on the threads, then
+    // in the bars' order the checks, and each bar's combinations written to
+    // esfbar and let go, so that no more than a block's are ever held
+    kir_esfbar_escritura_t *esfbar = bien ? kir_empieza_esfbar(rutas->esfbarDat, rutas->esfbarInd) : NULL;
     if (bien) {
         struct hilo_t {
             std::vector<double> puntos, secc;
         };
         std::vector<hilo_t> ht(hilos);
-        en_paralelo(unoSolo ? 1u : hilos, (size_t)num, [&](size_t i, unsigned h) {
-            hilo_t &t = ht[h];
-            env[i] = kir_envolvente_t{};
-            if (!enFichero[i]) return;
-            const kir_barra_t *b = &barras[i].barra;
-            t.puntos.assign((size_t)b->numPuntos * c->numHip * KIR_VALORES_PUNTO, 0.);
-            t.secc.assign((size_t)c->numHip * KIR_SECCIONES * KIR_ESF_SECCION, 0.);
-            BOOL ok = CIERTO;
-            for (uint16_t p = 0; p < b->numPuntos && ok; p++)
-                ok = fr_lee_valores_punto(c->numHip, p, KIR_VALORES_PUNTO, b->numPuntos, b->posEsfuerzos,
-                                          &t.puntos[(size_t)p * c->numHip * KIR_VALORES_PUNTO], ehp[h]);
-            if (!ok || !kir_secciones(b, c->numHip, t.puntos.data(), t.secc.data())) return;
-            leido[i] = CIERTO;
-            combinada[i] = kir_envolvente(c->datosCalc, c->sismo, c->coefs, c->numHip, t.secc.data(), &env[i]);
-        });
-        // in the bars' order: those without forces named, the first without combinations reported
-        for (int32_t i = 0; i < num && bien; i++) {
-            if (!leido[i]) {
-                res->sinEsfuerzos.push_back(barras[i].ielem);
-                continue;
+        const size_t BLOQUE = 4096;
+        for (size_t a = 0; a < (size_t)num; a += BLOQUE) {
+            const size_t z = std::min((size_t)num, a + BLOQUE);
+            en_paralelo(unoSolo ? 1u : hilos, z - a, [&](size_t k, unsigned h) {
+                const size_t i = a + k;
+                hilo_t &t = ht[h];
+                env[i] = kir_envolvente_t{};
+                if (!enFichero[i]) return;
+                const kir_barra_t *b = &barras[i].barra;
+                t.puntos.assign((size_t)b->numPuntos * c->numHip * KIR_VALORES_PUNTO, 0.);
+                t.secc.assign((size_t)c->numHip * KIR_SECCIONES * KIR_ESF_SECCION, 0.);
+                BOOL ok = CIERTO;
+                for (uint16_t p = 0; p < b->numPuntos && ok; p++)
+                    ok = fr_lee_valores_punto(c->numHip, p, KIR_VALORES_PUNTO, b->numPuntos, b->posEsfuerzos,
+                                              &t.puntos[(size_t)p * c->numHip * KIR_VALORES_PUNTO], ehp[h]);
+                if (!ok || !kir_secciones(b, c->numHip, t.puntos.data(), t.secc.data())) return;
+                leido[i] = CIERTO;
+                combinada[i] = kir_envolvente(c->datosCalc, c->sismo, c->coefs, c->numHip, t.secc.data(), &env[i]);
+            });
+            // in the bars' order: those without forces named, the first without combinations reported
+            for (size_t i = a; i < z && bien; i++) {
+                if (!leido[i]) {
+                    res->sinEsfuerzos.push_back(barras[i].ielem);
+                    continue;
+                }
+                if (!combinada[i]) {
+                    aviso_interno("Las combinaciones de hormigon no dan esfuerzos para la barra %ld", FALSO,
+                                  (long)barras[i].barra.numero);
+                    bien = FALSO;
+                }
+                conEsf[i] = CIERTO;
+                if (bien) kir_anyade_esfbar(esfbar, &barras[i].barra, &env[i]);
             }
-            if (!combinada[i]) {
-                aviso_interno("Las combinaciones de hormigon no dan esfuerzos para la barra %ld", FALSO,
-                              (long)barras[i].barra.numero);
-                bien = FALSO;
-            }
-            conEsf[i] = CIERTO;
+            for (size_t i = a; i < z; i++) kir_libera_envolvente(&env[i]);   // the maxima and minima stay
         }
     }
     if (bien) {
@@ -471,8 +482,8 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
                 bs.back().invertida = FALSO;   // as the bar runs: the floor's readers mirror
             }
         kir_graba_envolventes(rutas->pes, bs.data(), es.data(), (int)bs.size());
-        kir_graba_esfbar(rutas->esfbarDat, rutas->esfbarInd, bs.data(), es.data(), (int)bs.size());
     }
+    if (esfbar != NULL) kir_termina_esfbar(esfbar, bien);
     // the spans, line by line: the bars with forces in order along the line,
     // those of the group's floors at one place taken together, the places
     // joined into one span while the beam goes on across their joint

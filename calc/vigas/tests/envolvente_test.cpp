@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,34 @@ TEST_F(Envolventes, UnaSegundaPasadaConMenosCargaDaEnvolventesMenores)
         EXPECT_EQ(kir_lee_esfbar("\\esfbar.dat", "\\esfbar.ind", barras[b].numero, barras[b].tipo, &n, &v), b < 2) << b;
         mem_free(v);
     }
+
+    // a bar at a time, each bar's combinations let go once it is written:
+    // the same two files as in one call
+    kir_graba_esfbar("\\esfbar.dat", "\\esfbar.ind", barras, envs, 3);
+    const std::string dat = UnidadPrueba::lee(unidad.en("esfbar.dat")), ind = UnidadPrueba::lee(unidad.en("esfbar.ind"));
+    std::vector<kir_envolvente_t> copias(3);
+    for (int b = 0; b < 3; b++) {
+        copias[b] = envs[b];
+        const size_t k = (size_t)envs[b].numEntradas * KIR_SECCIONES * KIR_ESF_SECCION;
+        copias[b].comb = (double *)mem_calloc(k, sizeof(double));
+        std::copy(envs[b].comb, envs[b].comb + k, copias[b].comb);
+    }
+    kir_esfbar_escritura_t *w = kir_empieza_esfbar("\\esfbar.dat", "\\esfbar.ind");
+    for (int b = 0; b < 3; b++) {
+        kir_anyade_esfbar(w, &barras[b], &copias[b]);
+        kir_libera_envolvente(&copias[b]);
+    }
+    EXPECT_EQ(kir_termina_esfbar(w, CIERTO), 3);
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("esfbar.dat")) == dat);
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("esfbar.ind")) == ind);
+    // a run given up (a later bar without combinations): the files written
+    // before stay whole and nothing of the run is left beside them
+    w = kir_empieza_esfbar("\\esfbar.dat", "\\esfbar.ind");
+    kir_anyade_esfbar(w, &barras[2], &envs[2]);
+    EXPECT_EQ(kir_termina_esfbar(w, FALSO), 0);
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("esfbar.dat")) == dat);
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("esfbar.ind")) == ind);
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("esfbar.da$")));
     for (kir_envolvente_t &e : envs) kir_libera_envolvente(&e);
 }
 
