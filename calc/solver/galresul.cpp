@@ -800,12 +800,10 @@ void gal_esfuerzos_punto(const gal_solucion_t *s, const gal_elemento_t *e, uint1
 // whatever the mesh, since the cut runs along element sides.
 namespace {
 
-// Adds the wrench of triangle e across its cut in hypothesis hip to F, M.
-void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, double F[3], double M[3],
-                const gal_corte_t *corte = NULL)
+// Adds the wrench of triangle e across its cut to F, M, from its end
+// actions q in the hypothesis (suma_corte: works them out first).
+void suma_corte_q(const gal_elemento_t &e, const double *q, double F[3], double M[3], const gal_corte_t *corte = NULL)
 {
-    double q[36];
-    gal_acciones_extremos(s, &e, hip, q);
     double zc = 0;
     const double cota = corte != NULL ? corte->cota : e.cota, xRef = corte != NULL ? corte->xRef : e.xRef,
                  yRef = corte != NULL ? corte->yRef : e.yRef;
@@ -824,6 +822,14 @@ void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, 
         M[1] += m[1] + r[2] * f[0] - r[0] * f[2];
         M[2] += m[2] + r[0] * f[1] - r[1] * f[0];
     }
+}
+
+void suma_corte(const gal_solucion_t *s, const gal_elemento_t &e, uint16_t hip, double F[3], double M[3],
+                const gal_corte_t *corte = NULL)
+{
+    double q[36];
+    gal_acciones_extremos(s, &e, hip, q);
+    suma_corte_q(e, q, F, M, corte);
 }
 
 // The six values of a wall floor's wrench, as an unturned column's: in the
@@ -920,6 +926,27 @@ BOOL gal_graba_matrices_sst(const gal_solucion_t *s, const char *ruta, std::vect
 
 namespace {
 
+// f(i) for every i below n on up to hilos threads, which take the indices
+// in blocks of 256 in turn.
+template <class Fn> void en_bloques(int hilos, size_t n, Fn f)
+{
+    const size_t BLOQUE = 256;
+    const size_t usados = std::min<size_t>((size_t)std::max(1, hilos), (n + BLOQUE - 1) / BLOQUE);
+    std::atomic<size_t> siguiente{0};
+    auto trabaja = [&]() {
+        for (size_t i; (i = siguiente.fetch_add(BLOQUE)) < n;)
+            for (size_t k = i; k < std::min(i + BLOQUE, n); k++) f(k);
+    };
+    std::vector<std::thread> otros;
+    for (size_t t = 1; t < usados; t++) try {
+            otros.emplace_back(trabaja);
+        } catch (const std::system_error &) {
+            break;   // fewer threads: the ones started take the rest
+        }
+    trabaja();
+    for (std::thread &t : otros) t.join();
+}
+
 // The values of every force point of element e in EHP's order (each point's
 // hypotheses one after the other, from its first value on) into v.
 void valores_elemento_ehp(const gal_solucion_t *s, const gal_elemento_t &e, uint64_t H, double *v)
@@ -971,21 +998,7 @@ void valores_ehp(const gal_solucion_t *s, const std::vector<const gal_elemento_t
     std::sort(tramos.begin(), tramos.end());
     BOOL solapan = FALSO;
     for (size_t i = 1; i < tramos.size() && !solapan; i++) solapan = tramos[i].first < tramos[i - 1].second;
-    const size_t BLOQUE = 256;
-    const size_t hilos = solapan ? 1 : std::min<size_t>((size_t)std::max(1, s->hilos), (lista.size() + BLOQUE - 1) / BLOQUE);
-    std::atomic<size_t> siguiente{0};
-    auto trabaja = [&]() {
-        for (size_t i; (i = siguiente.fetch_add(BLOQUE)) < lista.size();)
-            for (size_t k = i; k < std::min(i + BLOQUE, lista.size()); k++) valores_elemento_ehp(s, *lista[k], H, v);
-    };
-    std::vector<std::thread> otros;
-    for (size_t t = 1; t < hilos; t++) try {
-            otros.emplace_back(trabaja);
-        } catch (const std::system_error &) {
-            break;   // fewer threads: the ones started take the rest
-        }
-    trabaja();
-    for (std::thread &t : otros) t.join();
+    en_bloques(solapan ? 1 : s->hilos, lista.size(), [&](size_t k) { valores_elemento_ehp(s, *lista[k], H, v); });
 }
 
 }   // namespace
@@ -1105,18 +1118,32 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         // the wrenches summed in one pass over the triangles
         const uint32_t registros = s->front.NumEsfGlobales / 6;
         std::vector<double> F((size_t)registros * H * 6, 0.0), v(nEpg, 0.0);
+        std::vector<const gal_elemento_t *> cortados;
         for (const auto *lista : {&s->elementos, &s->elementosSST})
-        for (const gal_elemento_t &e : *lista) {
-            for (const gal_corte_t &c : e.cortes)
-                if (c.registro <= registros)
-                    for (uint16_t h = 0; h < H; h++) {
-                        double *a = &F[((size_t)(c.registro - 1) * H + h) * 6];
-                        suma_corte(s, e, h, a, a + 3, &c);
-                    }
-            if (!totalizado(e) || e.totalizado > registros) continue;   // refused before any file
-            for (uint16_t h = 0; h < H; h++) {
-                double *a = &F[((size_t)(e.totalizado - 1) * H + h) * 6];
-                suma_corte(s, e, h, a, a + 3);
+            for (const gal_elemento_t &e : *lista)
+                if (!e.cortes.empty() || (totalizado(e) && e.totalizado <= registros)) cortados.push_back(&e);
+        // a block of triangles at a time: their end actions on the threads,
+        // then summed in the elements' order, as one pass would sum them
+        const size_t BLOQUE = 1024;
+        std::vector<double> acciones(BLOQUE * H * 36);
+        for (size_t inicio = 0; inicio < cortados.size(); inicio += BLOQUE) {
+            const size_t fin = std::min(cortados.size(), inicio + BLOQUE);
+            en_bloques(s->hilos, fin - inicio, [&](size_t k) {
+                const gal_elemento_t *e = cortados[inicio + k];
+                if (e->nevab == 36)
+                    for (uint16_t h = 0; h < H; h++) gal_acciones_extremos(s, e, h, &acciones[(k * H + h) * 36]);
+            });
+            for (size_t k = 0; k < fin - inicio; k++) {
+                const gal_elemento_t &e = *cortados[inicio + k];
+                auto suma = [&](uint16_t h, double *a, const gal_corte_t *c) {
+                    if (e.nevab == 36) suma_corte_q(e, &acciones[(k * H + h) * 36], a, a + 3, c);
+                    else suma_corte(s, e, h, a, a + 3, c);
+                };
+                for (const gal_corte_t &c : e.cortes)
+                    if (c.registro <= registros)
+                        for (uint16_t h = 0; h < H; h++) suma(h, &F[((size_t)(c.registro - 1) * H + h) * 6], &c);
+                if (!totalizado(e) || e.totalizado > registros) continue;   // refused before any file
+                for (uint16_t h = 0; h < H; h++) suma(h, &F[((size_t)(e.totalizado - 1) * H + h) * 6], NULL);
             }
         }
         for (uint32_t r = 0; r < registros; r++)
