@@ -62,6 +62,10 @@
 // threads must sleep rather than spin, or a loaded machine runs many times
 // slower on 8 cores than on one: the runtimes read that policy when they
 // load, so the program calls gal_prepara_entorno first thing.
+// The result files' force points and wall cuts are worked on s->hilos
+// threads of our own too, elements in blocks: every value by the same code
+// whichever thread takes it, sums in the elements' order, so EHP and EPG
+// are the same for any count (the solution they start from is not).
 //
 // Modes (op->numModos > 0, the model carrying masses: NumVarDinam > 0):
 // the mass blocks of the floor parts are summed from the element mass

@@ -21,6 +21,8 @@
 // column's), its span loads where they lie, and its end loads 0x202 to
 // 0x20C on its end nodes, where its load vector puts them (a horizontal
 // one with its moment F ez about the node).
+// Each element's end actions are worked out once a hypothesis, and a
+// triangle's geometry once, and every point of it follows from them.
 // A horizontal bar on elastic soil takes its values from the element's own
 // solution along it (frbah_campo), not from statics: its soil carries part
 // of the load, and skipping such bars left foundation beams with no forces.

@@ -27,6 +27,12 @@
 // the file is the beams' step's own, written and read in the same run, so
 // a version 1 file left by an earlier run is only refused (never read).
 //
+// esfbar.dat is written a bar at a time under the name esfbar.da$ and the
+// index kept in memory (16 bytes a bar), so that the beams' step holds
+// only a block of bars' combinations at once (84,000 bars' came to about
+// 4.8 GB); at the end the index is written and esfbar.da$ renamed over
+// esfbar.dat, or dropped when the step gives up, the old files left whole.
+//
 // A bar is found by its number and kind.  The reader checks the signatures,
 // the version, the count against the index's size and each block against
 // the data file's size before it reads, and names the file it refuses.

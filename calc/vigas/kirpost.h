@@ -75,7 +75,10 @@
 // reads or writes shared state (the reports of bars the forces file does
 // not hold, the stored reinforcement, the counts, the errors and every
 // file) stays on the calling thread in the bars' and lines' order, so the
-// files are byte for byte those of one thread.
+// files are byte for byte those of one thread.  The bars go 4,096 at a
+// time: a block's envelopes on the threads, then, in the bars' order, the
+// checks and each bar's combinations into esfbar, let go at once (the
+// maxima and minima kept for the bar files).
 #pragma once
 
 #include <cstdint>
