@@ -28,25 +28,25 @@
 // alone: on a loaded machine it carries the difference between two runs.
 //
 // Measured (optimised build, OpenBLAS 0.3.21, 8 of the 15 cores, the
-// machine shared with other builds and tests):
-//                      load 9-12             load 27-29
-//   takra               8.2 s    174 MB       8.2 s    174 MB
+// machine shared with other builds and tests; 235,335 DOFs, nnz(L) 44.4 M,
+// 5.3e10 flops, CHOLMOD's peak 550 MB; 83,960 beam bars, 61,740 joists):
+//                      load 14.6             load 12-14
+//   takra               8.2 s    174 MB       8.4 s    174 MB
 //   noltra              0.5 s     17 MB       0.6 s     17 MB
-//   galend             31.8 s   1342 MB      34.8 s   1278 MB
-//     (235,335 DOFs, nnz(L) 44.4 M, 5.3e10 flops, CHOLMOD's peak 550 MB;
-//      reading 3.7 / 3.3 s, analysis 2.2 / 2.3 s, factorisation 1.7 / 3.1 s,
-//      right-hand sides 0.2 / 0.3 s, 12 modes 4.5 / 5.9 s; the rest is the
-//      forces' recovery and EHP, 418 MB)
-//   kirvo              32.0 s   4962 MB      39.9 s   4962 MB
-//     (83,960 beam bars, 61,740 joists, 1,933 spans)
-//   kondra              6.7 s     34 MB       8.0 s     34 MB
-//   the road (DRUMEL)  80.4 s                96.9 s
-//   GALEND on one thread, at load 18-23: 32.2 s (8 threads 33.3 s): under
-//   load the threads buy little beyond the factorisation
-// against the aims at 22 x 22: the road 80 s of 60, GALEND 32 s of 10,
-// KONDRA 7 s of 20.  GALEND's peaks above are from before its element
-// records were made smaller: the same run side by side gave 1369 MB before
-// and 1229 MB after (2.2 times CHOLMOD's peak; the aim is 1.3).
+//   galend             18.9 s   1227 MB      22.5 s   1227 MB
+//     (reading 3.7 / 3.7 s, analysis 2.2 / 2.3 s, factorisation 2.2 / 4.4 s,
+//      right-hand sides 0.3 / 0.4 s, 12 modes 6.3 / 6.9 s; the forces'
+//      recovery and the result files about 3 s)
+//   kirvo              30.1 s    621 MB      30.7 s    625 MB
+//   kondra              7.6 s     34 MB       8.5 s     34 MB
+//   the road (DRUMEL)  64.9 s                58.7 s
+//   GALEND on one thread: 22.0 / 21.4 s, 1223 MB (modes 4.2 / 3.8 s: under
+//   load the modal solves lose on 8 threads)
+// against the aims at 22 x 22: the road 59-65 s of 60, GALEND 19-23 s of
+// 10, KONDRA 8 s of 20; GALEND's peak is 2.2 times CHOLMOD's (aim 1.3).
+// Before the force points were worked once a hypothesis and on the threads,
+// and before KIRVO let each bar's combinations go once written: GALEND
+// 32.5 s, KIRVO 32.1 s and 4962 MB, the road 99.8 s (load 14-21).
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
