@@ -275,7 +275,7 @@ static int trabajo(paso_t *paso)
     crea_en_salidas(paso, FICH_SUELTAS, NULL, 0);
     const char *nudos = NULL, *contornos = NULL, *ali = NULL, *idx = NULL;   // the temporaries
     for (const char *ext : {"ali", "idx", "pnz", "nod"}) {
-        char *ruta = lc_ruta_fichero_ls(obra, ext);
+        char *ruta = lc_nombre_fichero_ls(obra, ext);
         const char *tmp = crea_en_salidas(paso, ruta, NULL, 0);
         if (strcmp(ext, "nod") == 0) nudos = tmp;
         if (strcmp(ext, "pnz") == 0) contornos = tmp;
