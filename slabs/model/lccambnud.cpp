@@ -75,6 +75,16 @@ void lc_libera_nudos_cambiar(void)
     s_numNudosCambiar = 0;
 }
 
+void lc_quita_nudo_cambiar(uint32_t j)
+{
+    if (j >= tabla.size()) return;
+    free(tabla[j].restoLlegan);
+    tabla[j] = tabla.back();
+    tabla.pop_back();
+    s_NudosCambiar = tabla.empty() ? NULL : tabla.data();
+    s_numNudosCambiar = (uint32_t)tabla.size();
+}
+
 void lc_lee_cambios_nudos(FILE *cambnud, const char *nombre, uint16_t grupo, int64_t *nudoMasNegativo,
                           uint16_t *numNuevos)
 {

@@ -77,6 +77,9 @@ extern uint32_t s_numNudosCambiar;
 void lc_lee_cambios_nudos(FILE *cambnud, const char *nombre, uint16_t grupo, int64_t *nudoMasNegativo,
                           uint16_t *numNuevos);
 void lc_libera_nudos_cambiar(void);
+// Removes entry j: the last entry takes its place (its arriving nodes, if
+// any, are freed with it).
+void lc_quita_nudo_cambiar(uint32_t j);
 
 // The whole group: its block of CAMBNUD.TMP (lc_lee_cambios_nudos), then,
 // when it brings new numbers, its bars of BARRLOSA.DAT from *posBarras into

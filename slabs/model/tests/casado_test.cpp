@@ -13,6 +13,8 @@
 
 #include "lccambnud.h"
 #include "lccasado.h"
+#include "lcfijos.h"
+#include "lcgeneral.h"
 #include "lcnudos.h"
 #include "lcretal.h"
 #include "lcsueltas.h"
@@ -266,5 +268,136 @@ TEST_F(Casado, LosRetalesDeLosNudosQueLlegan)
         EXPECT_EQ(e.asignadoRetal, 1u);
         EXPECT_EQ(e.retal_x, c.rx);
         EXPECT_EQ(e.retal_y, c.ry);
+    }
+}
+
+// ---- the provisional numbers decided after the mesh's slabs
+
+class Generales : public Casado {
+protected:
+    uint32_t numBarras = 0;
+    lc_barra_externa_t **barras = nullptr;
+    lc_cond_a_no_cond_t pares{};
+    uint32_t anyadidos[2] = {0, 0};
+    void SetUp() override
+    {
+        Casado::SetUp();
+        s_numNudosEdificio = 100, s_numNudosAnyadidos = 0;
+        s_nudosAnyadidosMalla = anyadidos;
+        lc_vacia_grados_fijos();
+    }
+    void TearDown() override
+    {
+        lc_libera_barras_externas(&numBarras, &barras);
+        lc_libera_cond_a_no_cond(&pares);
+        lc_vacia_grados_fijos();
+        s_nudosAnyadidosMalla = nullptr;
+        s_numNudosEdificio = s_numNudosAnyadidos = 0;
+        Casado::TearDown();
+    }
+    void barra(int32_t a, int32_t b)
+    {
+        lc_barra_externa_t *e = lc_nueva_barra_externa(&numBarras, &barras);
+        e->primero = a, e->segundo = b, e->parte = 2147483647;
+    }
+    int resuelve() { return termina([&] { lc_resuelve_nudos_cambiar(numBarras, barras, &pares); }); }
+};
+
+// Two arrivals of -7 in patch (0, 0) and a single one of -8 on a border
+// stay provisional; both entries leave the table, nothing is numbered.
+TEST_F(Generales, LosQueCabenEnUnRetalSiguenProvisionales)
+{
+    cambios("2\r\n40 -7\r\n41 -8\r\n");
+    nudos({{2, 2, 'E'}, {3, 3, 'P'}, {11, 5, 'E'}});
+    registro(2, 2, 40, 12, 22);
+    registro(3, 3, 40, 13, 23);
+    registro(11, 5, 41, 21, 25);
+    ASSERT_EQ(casa(), -1) << razon;
+    EXPECT_EQ(s_NudosCambiar[1].conectar, 1u) << "a border sets it while matching";
+    ASSERT_EQ(resuelve(), -1) << razon;
+    EXPECT_EQ(nudo(2).nudoGeneral, -7);
+    EXPECT_EQ(nudo(3).nudoGeneral, -7);
+    EXPECT_EQ(nudo(4).nudoGeneral, -8);
+    EXPECT_EQ(s_numNudosCambiar, 0u);
+    EXPECT_EQ(pares.num, 0u);
+    EXPECT_EQ(s_numNudosAnyadidos, 0u);
+    EXPECT_EQ(lc_num_grados_fijos(), 0u);
+}
+
+// Three arrivals of -7 in patches (0, 0), (1, 0) and (2, 0), the first
+// fixed whole: one general number 101, its three DOFs 301, 302, 303 once,
+// three pairs, nudoGrabar -7 on each, TAKRA's bar from 5 to -7 renumbered,
+// and the entry kept with its general number for the next mesh.
+TEST_F(Generales, TresRetalesDanUnSoloNudoGeneral)
+{
+    cambios("1\r\n40 -7\r\n");
+    nudos({{2, 2, 'E'}, {13, 2, 'P'}, {25, 2, 'E'}});
+    registro(2, 2, 40, 12, 22, 'S', 'S');
+    registro(13, 2, 40, 23, 22, 'S', 'S');
+    registro(25, 2, 40, 35, 22, 'S', 'S');
+    barra(5, -7);
+    ASSERT_EQ(casa(), -1) << razon;
+    ASSERT_EQ(resuelve(), -1) << razon;
+    for (uint32_t n : {2u, 3u, 4u}) {
+        EXPECT_EQ(nudo(n).nudoGeneral, 101) << n;
+        EXPECT_EQ(nudo(n).nudoGrabar, -7) << n;
+    }
+    ASSERT_EQ(lc_num_grados_fijos(), 3u);
+    EXPECT_EQ(lc_grado_fijo(0), 301u);
+    EXPECT_EQ(lc_grado_fijo(1), 302u);
+    EXPECT_EQ(lc_grado_fijo(2), 303u);
+    ASSERT_EQ(pares.num, 3u);
+    for (uint32_t i = 0; i < 3; i++) {
+        EXPECT_EQ(pares.lista[i].nudo, 2 + i);
+        EXPECT_EQ(pares.lista[i].general, 101u);
+    }
+    EXPECT_EQ(lc_barra_externa(0, numBarras, barras)->segundo, 101);
+    EXPECT_EQ(s_numNudosAnyadidos, 1u);
+    EXPECT_EQ(anyadidos[0], 1u);
+    ASSERT_EQ(s_numNudosCambiar, 1u);
+    EXPECT_EQ(s_NudosCambiar[0].nuevo, 101);
+    EXPECT_EQ(s_NudosCambiar[0].nudosLlegan, 0u);
+    EXPECT_EQ(s_NudosCambiar[0].retal_x, LC_SIN_RETAL);
+}
+
+// A bar between -7 (arrivals in patch (0, 0)) and -8 (in (1, 0)) forces its
+// first end to a general number; the second stays.  When -8's own arrivals
+// already span two patches, -7 is not forced; and -9 without arrivals
+// forces nothing.
+TEST_F(Generales, UnaBarraEntreRetalesFuerzaSuPrimerExtremo)
+{
+    struct Caso {
+        double x8b;   // -8's second arrival
+        int32_t general7, general8;
+    } casos[] = {{14, 101, -8}, {25, -7, 101}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.x8b);
+        lc_libera_nudos_cambiar();
+        lc_libera_barras_externas(&numBarras, &barras);
+        lc_libera_cond_a_no_cond(&pares);
+        pares = {};
+        lc_vacia_grados_fijos();
+        s_numNudosAnyadidos = 0;
+        cambios("3\r\n40 -7\r\n41 -8\r\n42 -9\r\n");
+        mem_free(set), set = nullptr, num = 0;
+        losa.nudos.clear();
+        lc_cierra_fichero_nudos(0);
+        nudos({{2, 2, 'E'}, {3, 3, 'P'}, {13, 2, 'E'}, {c.x8b, 3, 'P'}});
+        registro(2, 2, 40, 12, 22);
+        registro(3, 3, 40, 13, 23);
+        registro(13, 2, 41, 23, 22);
+        registro(c.x8b, 3, 41, c.x8b + 10, 23);
+        barra(-9, -7);
+        barra(-7, -8);
+        ASSERT_EQ(casa(), -1) << razon;
+        ASSERT_EQ(resuelve(), -1) << razon;
+        EXPECT_EQ(nudo(2).nudoGeneral, c.general7);
+        EXPECT_EQ(nudo(3).nudoGeneral, c.general7);
+        EXPECT_EQ(nudo(4).nudoGeneral, c.general8);
+        EXPECT_EQ(nudo(5).nudoGeneral, c.general8);
+        EXPECT_EQ(lc_barra_externa(1, numBarras, barras)->primero, c.general7);
+        EXPECT_EQ(lc_barra_externa(1, numBarras, barras)->segundo, c.general8);
+        EXPECT_EQ(lc_barra_externa(0, numBarras, barras)->segundo, c.general7);
+        EXPECT_EQ(s_numNudosCambiar, 1u) << "only the numbered entry stays";
     }
 }
