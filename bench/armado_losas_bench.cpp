@@ -106,7 +106,7 @@ bool graba_malla(int n, double x0, double y0, int bloque)
                     const bool grupo = bloque > 0 && hov == 'H' && ios == 'I' && b == 0;
                     const int clave = grupo ? 10 + k / bloque : -1;
                     const double lx = (xi + xd) / 2, ly = yi;
-                    bien = fal_graba_barra(k, hov, ios, ios == 'I' ? 0 : 1, ios == 'I' ? 150 : 200,
+                    bien = fal_anyade_barra(k, hov, ios, ios == 'I' ? 0 : 1, ios == 'I' ? 150 : 200,
                                            b == 0 ? 0.2 : 0, b + 1 == barras ? 0.2 : 0, xi, yi, xd, yd, clave, clave,
                                            1, 'L', grupo ? lx : 0, grupo ? ly : 0, grupo ? lx : 0, grupo ? ly : 0,
                                            grupo ? 0 : 1, 0, -1, -1, 0, 0, grupo ? 0 : 1);
@@ -180,7 +180,7 @@ int mide_modificacion(planta_uni_t *pl, int veces)
         for (int a = sel.desde; a <= sel.hasta; a++) {
             fal_t *l = NULL;
             int n = 0;
-            fal_lee_alineacion(a, 'H', 'I', &l, &n, FALSO, NULL);
+            fal_lee_barras_alineacion(a, 'H', 'I', &l, &n, FALSO, NULL);
             for (const fal_t *r = l; r != NULL; r = r->sig) elegidas += mal_barra_en_seleccion(r, &sel) ? 1 : 0;
             fal_libera_barras(l);
         }
@@ -226,7 +226,7 @@ int mide_modificacion(planta_uni_t *pl, int veces)
         }
         fal_t *l = NULL;
         int n = 0;
-        fal_lee_alineacion(30, 'H', 'I', &l, &n, FALSO, NULL);
+        fal_lee_barras_alineacion(30, 'H', 'I', &l, &n, FALSO, NULL);
         fal_t *al = primera(l, true);
         const punto_t S = {0, y_alineacion(30)}, E = {LADO, y_alineacion(30)};
         if (al == NULL || !mal_prepara_paquete(l, al, S, E, 0.3, 0.3, 0, 1, 0, FALSO, 1, 'H', 'I')) {
@@ -253,7 +253,7 @@ int mide_modificacion(planta_uni_t *pl, int veces)
         const banco_tiempos_t t = banco_mide(1, [&] {
             fal_t *l = NULL;
             int n = 0;
-            fal_lee_alineacion(100, 'H', 'I', &l, &n, FALSO, NULL);
+            fal_lee_barras_alineacion(100, 'H', 'I', &l, &n, FALSO, NULL);
             fal_t *al = primera(l, false);
             const punto_t S = {LADO, y_alineacion(100)}, E = {2 * LADO, y_alineacion(100)};
             if (al == NULL || !mal_prepara_paquete(l, al, S, E, 0.3, 0.3, 0, 1, 0, FALSO, 2, 'H', 'I') ||
@@ -266,7 +266,7 @@ int mide_modificacion(planta_uni_t *pl, int veces)
         extension.suma += t.suma;
         fal_t *l = NULL;
         int n = 0;
-        fal_lee_alineacion(139, 'H', 'I', &l, &n, FALSO, NULL);
+        fal_lee_barras_alineacion(139, 'H', 'I', &l, &n, FALSO, NULL);
         if (primera(l, true) == NULL) fallos++;   // the grouping reached alignment 139
         fal_libera_barras(l);
         fal_cierra_fichero();

@@ -53,7 +53,7 @@ void fichero_malla(int m)
         for (char cara : {'I', 'S'})
             for (int b = 0; b < 4; b++) {
                 const double x0 = b * 5.5, y = 0.2 * a;
-                fal_graba_barra(a, 'H', cara, 0, 150, 0, 0, x0, y, x0 + 6.0, y, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1,
+                fal_anyade_barra(a, 'H', cara, 0, 150, 0, 0, x0, y, x0 + 6.0, y, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1,
                                 -1, 0, 0, 1);
             }
     fal_cierra_fichero();

@@ -98,10 +98,11 @@ void escribe_mallas(const std::vector<panyo_t *> &losas)
         free(r);
         for (int l = 1; l <= 8; l++) {
             const int v = (l % 4) + 1;
-            fal_graba_armadura_base('H', 'S', l, 1, 100 + 50 * v, 'L');
-            fal_graba_armadura_base('V', 'S', l, 1, 100 + 50 * v, 'L');
-            fal_graba_armadura_base('H', 'I', l, 2, 150, 'L');
-            fal_graba_armadura_base('V', 'I', l, 2, 200, 'L');
+            int d1 = 1, c1 = 100 + 50 * v, d2 = 2, c2 = 150, c3 = 200;
+            fal_armadura_base('E', 'H', 'S', l, &d1, &c1, 'L');
+            fal_armadura_base('E', 'V', 'S', l, &d1, &c1, 'L');
+            fal_armadura_base('E', 'H', 'I', l, &d2, &c2, 'L');
+            fal_armadura_base('E', 'V', 'I', l, &d2, &c3, 'L');
         }
         fal_cierra_fichero();
     }

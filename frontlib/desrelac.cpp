@@ -200,9 +200,13 @@ void fr_graba_relacion(const desrelac_t *rel, FILE *fichero)
 
 int fr_graba_relaciones(array_t *relaciones)
 {
-    vdir_borra_fichero(FR_FICH_DESRELAC);
+    // the new file takes the old one's place only once it is whole: a
+    // failure while it is written leaves the model's relations as they were
     const uint32_t n = relaciones != NULL ? arr_GetNumElementos(relaciones) : 0;
-    if (n == 0) return 0;
+    if (n == 0) {
+        vdir_borra_fichero(FR_FICH_DESRELAC);
+        return 0;
+    }
     FILE *f = bin_abre_escritura(FR_FICH_DESRELAC, VERSION, FIRMA, "Relaciones entre grados de libertad", NULL);
     bin_graba_ulong(n, f);
     for (uint32_t i = 0; i < n; i++) fr_graba_relacion((const desrelac_t *)arr_GetPuntero(relaciones, i), f);

@@ -58,7 +58,10 @@ void fr_locel_modificado(struct array_t *relaciones, uint16_t nevab, const int32
 void fr_anyade_gdl_modificado(int32_t gdl, uint16_t *nevab_modificado, int32_t **locel_modificado);
 
 // ---- writing
-// Deletes DESRELAC.DAT, then writes it when the table holds relations:
-// 1 written, 0 no file.
+// Writes DESRELAC.DAT when the table holds relations (1), under a
+// temporary name that replaces the old file only once complete; deletes it
+// when there is none (0).
+// Departure: the old file was deleted before the new one was written, so a
+// failure between left a model with relations and no relation file.
 int fr_graba_relaciones(struct array_t *relaciones);
 void fr_graba_relacion(const desrelac_t *rel, FILE *fichero);

@@ -607,3 +607,59 @@ const fr_tipo_elem_t frbah_tipo = {
     frbah_tam_carga, frbah_comprueba_grabar, frbah_libera, frbah_copia, frbah_desplaza,
     compacta,
 };
+
+// ---- passing over a bar
+BOOL fr_salta_barra_horz(fr_buffer_t *buf, uint16_t num_plantas_grupo, uint16_t version)
+{
+    BOOL bien = CIERTO;
+    auto mira = [&](bool c, const char *texto) {
+        if (!c) {
+            fr_aserto(texto, MODULO_FUENTE, __LINE__);
+            bien = FALSO;
+        }
+    };
+    const uint16_t num_puntos = fr_lee_ushort(buf);
+    if (num_puntos != 0) {
+        const int32_t pos_primer_esf = fr_lee_long(buf);
+        mira(pos_primer_esf != 0x7FFFFFFF, "pos_primer_esf != LONG_MAX");
+        const uint16_t en_general = fr_lee_ushort(buf), usos = fr_lee_ushort(buf);
+        mira(en_general == 1, "esfuerzos_en_General == 1");
+        mira(usos == num_plantas_grupo, "num_usos_elemento == num_plantas_grupo");
+        if (!bien) return FALSO;
+    }
+    mira(version >= 103, "version >= 103");
+    if (!bien) return FALSO;
+    fr_contexto_elem_t ctx{};
+    ctx.version = version;
+    bahorzinc_t barra{};
+    const BOOL leida = frbah_lee(buf, &barra, &ctx);
+    if (barra.seccion != NULL) Cnt2D_Libera(barra.seccion);   // read with any kind letter, kept by none
+    return leida && bien;
+}
+
+BOOL fr_salta_cargas_barra_horz(uint16_t numhip, BOOL anadin, fr_buffer_t *buf)
+{
+    fr_contexto_elem_t ctx{};
+    ctx.numhip = numhip;
+    ctx.masas = anadin;
+    const bahorzinc_t barra{};
+    const uint16_t num = fr_lee_ushort(buf);
+    for (uint16_t i = 0; i < num; i++) {
+        const uint16_t hip = fr_lee_ushort(buf);
+        if (hip >= numhip) {
+            fr_aserto("hip < numhip", MODULO_FUENTE, __LINE__);
+            return FALSO;
+        }
+        if (anadin) {
+            const signed char permanencia = fr_lee_char(buf);
+            if (permanencia < 0 || permanencia > 100) {
+                fr_aserto("coefPerm >= 0. && coefPerm <= 1.", MODULO_FUENTE, __LINE__);
+                return FALSO;
+            }
+        }
+        fr_carga_t carga{};
+        carga.hip = hip;
+        if (!frbah_lee_carga(buf, &barra, &carga, &ctx)) return FALSO;
+    }
+    return CIERTO;
+}

@@ -88,6 +88,16 @@ void frbah_libera(void *registro);
 void frbah_copia(void *destino, const void *origen);
 void frbah_desplaza(void *registro, double dx, double dy, double dz);
 
+// ---- passing over a bar of another program's file
+// A bar record positioned after its type code: the force-point block, which
+// must be there in general form with one use a storey of the group
+// (num_plantas_grupo), and the body, read and checked by frbah_lee
+// (version >= 103); nothing is kept.  Then its load list, checked by
+// frbah_lee_carga (anadin: the loads carry their permanence byte).  In
+// strict mode a failed check ends the step; otherwise FALSO.
+BOOL fr_salta_barra_horz(fr_buffer_t *buf, uint16_t num_plantas_grupo, uint16_t version);
+BOOL fr_salta_cargas_barra_horz(uint16_t numhip, BOOL anadin, fr_buffer_t *buf);
+
 // ---- the bar
 double frbah_emp_org(const bahorzinc_t *barra);   // the origin fixity of the stiffness
 double frbah_emp_ext(const bahorzinc_t *barra);

@@ -493,11 +493,13 @@ static FILE *s_fileParamSST = NULL;
 
 static BOOL sin_var_ligadas(void) { return getenv("SINVARLIGADAS") != NULL; }
 
-void fr_abre_param_sst(BOOL existente)
+void fr_abre_param_sst(BOOL existente) { fr_abre_param_sst_en(FR_FICH_PARAMETR_SST, existente); }
+
+void fr_abre_param_sst_en(const char *ruta, BOOL existente)
 {
     FR_ASERTO(s_fileParamSST == NULL);
     if (s_fileParamSST != NULL) return;
-    s_fileParamSST = lc_fopen(FR_FICH_PARAMETR_SST, existente ? "r+b" : "w+b", MODULO_FUENTE, __LINE__);
+    s_fileParamSST = lc_fopen(ruta, existente ? "r+b" : "w+b", MODULO_FUENTE, __LINE__);
 }
 
 BOOL fr_param_sst_abierto(void) { return s_fileParamSST != NULL ? CIERTO : FALSO; }

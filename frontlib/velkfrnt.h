@@ -163,6 +163,8 @@ void fr_toma_contadores_esf(uint16_t es_SST, uint32_t *total, uint16_t *maximo);
 // ---- substructure records (PARAMETR.SST)
 // existente: "r+b" on the existing file, else created "w+b".
 void fr_abre_param_sst(BOOL existente);
+// The same on a file named in full (the temporary of a step's output set).
+void fr_abre_param_sst_en(const char *ruta, BOOL existente);
 void fr_lee_front_sst(uint16_t sst, front_t *front_sst);   // record sst (0-based)
 void fr_cierra_param_sst(void);
 // Whether PARAMETR.SST is open (a read refused half way leaves it so).

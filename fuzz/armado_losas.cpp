@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
                     for (BOOL orden : {FALSO, CIERTO}) {
                         fal_t *l = nullptr, **tabla = nullptr;
                         int n = 0;
-                        fal_lee_alineacion(a, hov, ios, &l, &n, orden, &tabla);
+                        fal_lee_barras_alineacion(a, hov, ios, &l, &n, orden, &tabla);
                         free(tabla);
                         fal_libera_barras(l);
                     }

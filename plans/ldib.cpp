@@ -623,7 +623,7 @@ int ldib_nudos_malla(array_t *puntos, uint16_t malla)
                 const lc_elemento_t *e = &al->pElemAlin[i];
                 if (!lc_es_nudo_de_calculo(e->indNudo, malla) || (HoV == 'V' && e->IniContFin == 0)) continue;
                 double x, y;
-                lc_punto_elemento_alineacion(HoV, al, a, i, &x, &y);
+                lc_punto_elem_alin_de(HoV, al, a, i, &x, &y);
                 lc_malla_a_global(&x, &y, &s_malla->geometria);
                 const auto v = vistos.find({x, y});
                 if (v != vistos.end()) {
@@ -647,7 +647,7 @@ int ldib_nudos_malla(array_t *puntos, uint16_t malla)
 // Plan point of element i of alignment n of the current mesh.
 static void punto_plano(char HoV, const lc_alineacion_t *al, uint16_t n, uint16_t i, double *x, double *y)
 {
-    lc_punto_elemento_alineacion(HoV, al, n, i, x, y);
+    lc_punto_elem_alin_de(HoV, al, n, i, x, y);
     lc_malla_a_global(x, y, &s_malla->geometria);
 }
 

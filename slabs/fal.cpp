@@ -496,7 +496,7 @@ void fal_inserta_en_lista(fal_t *fal, fal_t **lista, fal_t *despues, BOOL sinPaq
     *p = fal;
 }
 
-BOOL fal_lee_alineacion(int nAlin, char HoV, char IoS, fal_t **lista, int *num, BOOL ordenFichero, fal_t ***tabla)
+BOOL fal_lee_barras_alineacion(int nAlin, char HoV, char IoS, fal_t **lista, int *num, BOOL ordenFichero, fal_t ***tabla)
 {
     if (lista) *lista = NULL;
     if (num) *num = 0;
@@ -560,29 +560,24 @@ static BOOL celda_base(char HoV, char IoS, int nLosa, uint32_t *pos)
     return CIERTO;
 }
 
-BOOL fal_lee_armadura_base(char HoV, char IoS, int nLosa, int *indDiam, int *cada, char tipo)
+BOOL fal_armadura_base(char modo, char HoV, char IoS, int nLosa, int *indDiam, int *cada, char tipo)
 {
     ASERTO(indDiam && cada);
     ASERTO(tipo == 'L' || tipo == 'R');
     uint32_t pos;
-    uint8_t b[2];
-    if (indDiam == NULL || cada == NULL || (tipo != 'L' && tipo != 'R') || !celda_base(HoV, IoS, nLosa, &pos) ||
-        !lee_en(pos, b, 2))
+    if (indDiam == NULL || cada == NULL || (tipo != 'L' && tipo != 'R') || !celda_base(HoV, IoS, nLosa, &pos))
         return FALSO;
+    if (modo == 'E') {
+        const int codigo = tipo == 'L' ? (int)std::floor(*cada / 5.0 + 0.5) : *cada;
+        if (*indDiam < 0 || *indDiam > 255 || codigo < 0 || codigo > 255) return FALSO;
+        const uint8_t b[2] = {(uint8_t)*indDiam, (uint8_t)codigo};
+        return graba_en(pos, b, 2);
+    }
+    uint8_t b[2];
+    if (!lee_en(pos, b, 2)) return FALSO;
     *indDiam = b[0];
     *cada = tipo == 'L' ? (int)std::floor(b[1] * 5 + 0.5) : b[1];
     return CIERTO;
-}
-
-BOOL fal_graba_armadura_base(char HoV, char IoS, int nLosa, int indDiam, int cada, char tipo)
-{
-    ASERTO(tipo == 'L' || tipo == 'R');
-    uint32_t pos;
-    if ((tipo != 'L' && tipo != 'R') || !celda_base(HoV, IoS, nLosa, &pos)) return FALSO;
-    const int codigo = tipo == 'L' ? (int)std::floor(cada / 5.0 + 0.5) : cada;
-    if (indDiam < 0 || indDiam > 255 || codigo < 0 || codigo > 255) return FALSO;
-    const uint8_t b[2] = {(uint8_t)indDiam, (uint8_t)codigo};
-    return graba_en(pos, b, 2);
 }
 
 /* ---------------------------------------------------------------- groupings */
@@ -738,7 +733,7 @@ BOOL fal_borra_alineacion(int nAlin, char HoV, char IoS)
     return graba_cabecera(pos_libres(), &libres) && graba_cabecera(pos_alineacion(nAlin, HoV, IoS), &vacia);
 }
 
-BOOL fal_graba_barra(int nAlin, char HoV, char IoS, int indDiam, int cada, double pataI, double pataD, double xgi,
+BOOL fal_anyade_barra(int nAlin, char HoV, char IoS, int indDiam, int cada, double pataI, double pataD, double xgi,
                      double ygi, double xgd, double ygd, int grupoI, int grupoD, int numero_en_paquete, char clase,
                      double lx1, double ly1, double lx2, double ly2, int modo, int nAgrupacion, int dat_aux1,
                      int dat_aux2, int patI_desnivel, int patD_desnivel, int con_texto)

@@ -106,13 +106,13 @@ const char *fal_ruta_abierta(void);   // "" when none is open
 // ordenFichero), its count and, when tabla is not NULL, a table of the
 // records in file order.  FALSO, with an empty list, for a damaged chain or
 // an alignment past the file's (reported).
-BOOL fal_lee_alineacion(int nAlin, char HoV, char IoS, fal_t **lista, int *num, BOOL ordenFichero,
+BOOL fal_lee_barras_alineacion(int nAlin, char HoV, char IoS, fal_t **lista, int *num, BOOL ordenFichero,
                         fal_t ***tabla);
 void fal_libera_barras(fal_t *lista);
 // Base reinforcement of slab nLosa (1 on): diameter index and spacing in mm
-// ('L': the stored code x 5) or bars a rib ('R').
-BOOL fal_lee_armadura_base(char HoV, char IoS, int nLosa, int *indDiam, int *cada, char tipo);
-BOOL fal_graba_armadura_base(char HoV, char IoS, int nLosa, int indDiam, int cada, char tipo);
+// ('L': the stored code x 5) or bars a rib ('R').  modo 'E' writes
+// *indDiam and *cada; any other modo reads them.
+BOOL fal_armadura_base(char modo, char HoV, char IoS, int nLosa, int *indDiam, int *cada, char tipo);
 // Empties the chain of an alignment and face; its records go to the free
 // list and its member nodes leave their groupings.
 BOOL fal_borra_alineacion(int nAlin, char HoV, char IoS);
@@ -121,7 +121,7 @@ BOOL fal_borra_alineacion(int nAlin, char HoV, char IoS);
 // below 256.  modo 0 groups by (grupoI, grupoD), 1 by nAgrupacion, 2 by keys
 // checking the grouping got is nAgrupacion.  FALSO for a refused value or
 // a failed write (reported).
-BOOL fal_graba_barra(int nAlin, char HoV, char IoS, int indDiam, int cada, double pataI, double pataD,
+BOOL fal_anyade_barra(int nAlin, char HoV, char IoS, int indDiam, int cada, double pataI, double pataD,
                      double xgi, double ygi, double xgd, double ygd, int grupoI, int grupoD,
                      int numero_en_paquete, char clase, double lx1, double ly1, double lx2, double ly2,
                      int modo, int nAgrupacion, int dat_aux1, int dat_aux2, int patI_desnivel,

@@ -79,7 +79,7 @@ static void nombre_ls(const char *extension, char nombre[8])
     snprintf(nombre, 8, "LS.%.3s", extension != NULL ? extension : "");
 }
 
-char *lc_ruta_fichero_ls(const char *obra, const char *extension)
+char *lc_nombre_fichero_ls(const char *obra, const char *extension)
 {
     char nombre[8];
     nombre_ls(extension, nombre);
@@ -97,7 +97,7 @@ BOOL lc_existe_fichero_ls(const char *obra, const char *extension)
 lc_fichero_ls_t *lc_abre_fichero_ls(const char *obra, const char *extension, const char *modo)
 {
     if (!lc_existe_fichero_ls(obra, extension)) return NULL;
-    char *ruta = lc_ruta_fichero_ls(obra, extension);
+    char *ruta = lc_nombre_fichero_ls(obra, extension);
     FILE *f = lc_fopen_sin_control(ruta, modo);
     long largo = -1;
     if (f != NULL && fseek(f, 0, SEEK_END) == 0) largo = ftell(f);
@@ -132,7 +132,7 @@ BOOL lc_comprueba_version_ls(const char *obra, int tipo)
         return FALSO;
     }
     if (!lc_existe_fichero_ls(obra, "ver")) return FALSO;
-    char *ruta = lc_ruta_fichero_ls(obra, "ver");
+    char *ruta = lc_nombre_fichero_ls(obra, "ver");
     FILE *f = lc_fopen_sin_control(ruta, "rb");
     cad_libera(ruta);
     if (f == NULL) return FALSO;
@@ -162,7 +162,7 @@ BOOL lc_graba_version_ls(const char *obra)
     uint8_t b[16];
     for (int i = 0; i < 8; i++) b[2 * i] = (uint8_t)(lc_version_ls_actual[i] & 0xFF), b[2 * i + 1] = (uint8_t)(lc_version_ls_actual[i] >> 8);
     char *temporal = opath_fichero_tmp(obra, "LS.ve$");
-    char *ruta = lc_ruta_fichero_ls(obra, "ver");
+    char *ruta = lc_nombre_fichero_ls(obra, "ver");
     FILE *f = temporal != NULL ? lc_fopen_sin_control(temporal, "wb") : NULL;
     BOOL bien = f != NULL;
     if (f != NULL) {
@@ -182,7 +182,7 @@ BOOL lc_graba_version_ls(const char *obra)
 BOOL lc_borra_version_ls(const char *obra)
 {
     if (!lc_existe_fichero_ls(obra, "ver")) return CIERTO;
-    char *ruta = lc_ruta_fichero_ls(obra, "ver");
+    char *ruta = lc_nombre_fichero_ls(obra, "ver");
     const BOOL bien = vdir_remove(ruta) == 0 ? CIERTO : FALSO;
     if (!bien) aviso_interno("No se puede borrar el fichero de versiones de losas %s", FALSO, ruta);
     cad_libera(ruta);
@@ -504,7 +504,7 @@ double lc_coordenada_elemento(const lc_alineacion_t *a, uint16_t i)
 
 void lc_corta_segmentos(segmento_t *a, segmento_t *b) { mt_corta_segmentos_sin_extremos(a, b); }
 
-void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *a, uint16_t nAlin, uint16_t i, double *x,
+void lc_punto_elem_alin_de(char HoV, const lc_alineacion_t *a, uint16_t nAlin, uint16_t i, double *x,
                                   double *y)
 {
     const double s = lc_coordenada_elemento(a, i);

@@ -65,7 +65,7 @@ typedef struct lc_fichero_ls_t {
 /* ------------------------------------------------------------ files */
 BOOL lc_existe_fichero_ls(const char *obra, const char *extension);
 // New path of LS.<extension> in the job's temporary folder (cad_libera).
-char *lc_ruta_fichero_ls(const char *obra, const char *extension);
+char *lc_nombre_fichero_ls(const char *obra, const char *extension);
 // Opens LS.<extension> with the fopen mode; NULL when it does not exist or
 // cannot be opened (reported only in the second case).
 lc_fichero_ls_t *lc_abre_fichero_ls(const char *obra, const char *extension, const char *modo);
@@ -216,7 +216,7 @@ void lc_libera_alineacion(lc_alineacion_t *alineacion);   // NULL accepted
 // Position of element i along the alignment, in grid units.
 double lc_coordenada_elemento(const lc_alineacion_t *alineacion, uint16_t i);
 // Grid point of element i of alignment nAlin of direction HoV.
-void lc_punto_elemento_alineacion(char HoV, const lc_alineacion_t *alineacion, uint16_t nAlin, uint16_t i,
+void lc_punto_elem_alin_de(char HoV, const lc_alineacion_t *alineacion, uint16_t nAlin, uint16_t i,
                                   double *x, double *y);
 
 // The cuts of each segment by the other, its own ends left out.

@@ -156,7 +156,7 @@ struct prueba_ldib_bytes_t {
 
 inline void prueba_ldib_escribe(const char *obra, const char *ext, const std::vector<uint8_t> &b)
 {
-    char *ruta = lc_ruta_fichero_ls(obra, ext);
+    char *ruta = lc_nombre_fichero_ls(obra, ext);
     FILE *f = lc_fopen_sin_control(ruta, "wb");
     cad_libera(ruta);
     if (f == NULL) return;
@@ -381,7 +381,7 @@ inline std::vector<uint8_t> prueba_ldib_semilla(const prueba_ldib_t &d)
 inline std::vector<uint8_t> prueba_ldib_lee(const char *obra, const char *ext)
 {
     std::vector<uint8_t> b;
-    char *ruta = lc_ruta_fichero_ls(obra, ext);
+    char *ruta = lc_nombre_fichero_ls(obra, ext);
     FILE *f = lc_fopen_sin_control(ruta, "rb");
     cad_libera(ruta);
     if (f == NULL) return b;

@@ -403,7 +403,7 @@ void dibuja_alineacion(const alineacion_t &a, const fal_t *fin, const dal_parame
     }
     fal_t *lista = NULL;
     int num = 0;
-    if (fal_lee_alineacion(a.numero, q.HoV, q.IoS, &lista, &num, FALSO, NULL)) {
+    if (fal_lee_barras_alineacion(a.numero, q.HoV, q.IoS, &lista, &num, FALSO, NULL)) {
         dal_parametros_t qa = q;
         qa.nAlin = a.numero;
         dal_dibuja_barras_alineacion(lista, &qa, rr);

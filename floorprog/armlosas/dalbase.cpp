@@ -29,7 +29,7 @@ BOOL dap_lee_armadura_base(char HoV, char IoS, int nLosa, int *indDiam, int *sep
     ASERTO(tipoMalla == ARM_LOSA_MACIZA || tipoMalla == ARM_LOSA_CIM || tipoMalla == ARM_RETI);
     *indDiam = 0, *separacion_mm = 0;
     if (nLosa <= 0) return FALSO;
-    return fal_lee_armadura_base(HoV, IoS, nLosa, indDiam, separacion_mm, tipoMalla == ARM_RETI ? 'R' : 'L');
+    return fal_armadura_base('L', HoV, IoS, nLosa, indDiam, separacion_mm, tipoMalla == ARM_RETI ? 'R' : 'L');
 }
 
 static int acero_de(char IoS, int tipoMalla)

@@ -86,7 +86,7 @@ BOOL dap_dibuja_malla(vplan_salida_t *salida, int nMalla, double angulo, double 
                 if (!barras) continue;
                 fal_t *lista = NULL;
                 int num = 0;
-                if (!fal_lee_alineacion(a, HoV, IoS, &lista, &num, FALSO, NULL)) {
+                if (!fal_lee_barras_alineacion(a, HoV, IoS, &lista, &num, FALSO, NULL)) {
                     bien = FALSO;   // a damaged chain: the mesh stops here
                     break;
                 }

@@ -518,7 +518,7 @@ void mal_modifica_paquete(fal_t *al, fal_t *lista, BOOL propia, int nAlin, const
                 for (int a : alineaciones) {
                     fal_t *l = NULL;
                     int num = 0;
-                    if (!fal_lee_alineacion(a, b->HoV, b->IoS, &l, &num, FALSO, NULL)) {
+                    if (!fal_lee_barras_alineacion(a, b->HoV, b->IoS, &l, &num, FALSO, NULL)) {
                         fal_libera_barras(l);
                         continue;
                     }
@@ -670,7 +670,7 @@ void aplica_rectangulo(int subcomando, const mal_seleccion_t *sel, const mal_bus
     for (int a = sel->desde; a <= sel->hasta; a++) {
         fal_t *lista = NULL;
         int num = 0;
-        if (!fal_lee_alineacion(a, b->HoV, b->IoS, &lista, &num, FALSO, NULL)) {
+        if (!fal_lee_barras_alineacion(a, b->HoV, b->IoS, &lista, &num, FALSO, NULL)) {
             fal_libera_barras(lista);
             continue;
         }
@@ -693,7 +693,7 @@ void aplica_rectangulo(int subcomando, const mal_seleccion_t *sel, const mal_bus
             // go on after as many records as were passed
             fal_libera_barras(lista);
             lista = NULL;
-            if (!fal_lee_alineacion(a, b->HoV, b->IoS, &lista, &num, FALSO, NULL)) break;
+            if (!fal_lee_barras_alineacion(a, b->HoV, b->IoS, &lista, &num, FALSO, NULL)) break;
             r = avanza(lista, pasados, paquetes);
         }
         fal_libera_barras(lista);

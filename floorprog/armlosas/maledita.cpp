@@ -144,7 +144,7 @@ BOOL mal_aplica_cambio_barra(fal_t **lista, fal_t *barra, BOOL borrar, BOOL inic
     for (const auto &[A, registros] : porAlineacion) {
         fal_t *l = NULL;
         int n = 0;
-        if (!fal_lee_alineacion(A, e->HoV, e->IoS, &l, &n, FALSO, NULL)) {
+        if (!fal_lee_barras_alineacion(A, e->HoV, e->IoS, &l, &n, FALSO, NULL)) {
             ok = FALSO;
             continue;
         }

@@ -294,7 +294,7 @@ BOOL mal_aplica_extension(fal_t *primera, fal_t *lista, double seno, double cose
     for (int A = primeraA; A <= ultimaA; A += paso) {
         fal_t *l = NULL;
         int n = 0;
-        if (!fal_lee_alineacion(A, e->HoV, e->IoS, &l, &n, FALSO, NULL)) {
+        if (!fal_lee_barras_alineacion(A, e->HoV, e->IoS, &l, &n, FALSO, NULL)) {
             ok = FALSO;
             continue;
         }

@@ -393,7 +393,7 @@ static BOOL graba_en_sitio(int nAlin, const fal_t *lista, const mal_entorno_t *e
 {
     fal_t *f = NULL;
     int n = 0;
-    if (!fal_lee_alineacion(nAlin, e->HoV, e->IoS, &f, &n, CIERTO, NULL)) return FALSO;
+    if (!fal_lee_barras_alineacion(nAlin, e->HoV, e->IoS, &f, &n, CIERTO, NULL)) return FALSO;
     for (fal_t *r = f; r; r = r->sig)
         for (const fal_t *q = lista; q; q = q->sig)
             if (q->pos == r->pos) {
@@ -592,7 +592,7 @@ static BOOL aplica_agrupacion(fal_t *lista, fal_t *primera, double seno, double 
         hecha = A;
         fal_t *l = NULL;
         int n = 0;
-        if (!fal_lee_alineacion(A, e->HoV, e->IoS, &l, &n, CIERTO, NULL)) {
+        if (!fal_lee_barras_alineacion(A, e->HoV, e->IoS, &l, &n, CIERTO, NULL)) {
             ok = FALSO;
             continue;
         }

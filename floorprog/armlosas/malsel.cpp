@@ -235,7 +235,7 @@ fal_t *mal_busca_barra(const punto_t *punto, planta_uni_t *planta, mal_busqueda_
     b->nAlin = nAlin;
     fal_t *l = NULL;
     int num = 0;
-    fal_lee_alineacion(nAlin, b->HoV, b->IoS, &l, &num, FALSO, NULL);
+    fal_lee_barras_alineacion(nAlin, b->HoV, b->IoS, &l, &num, FALSO, NULL);
     dal_parametros_t p{};
     p.modo = modo == 2 ? DAL_CONTAR : DAL_ELEGIR;
     p.angulo = b->angulo, p.seno = b->seno, p.coseno = b->coseno;

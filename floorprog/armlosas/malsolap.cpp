@@ -190,7 +190,7 @@ BOOL mal_centra_solapes_malla(int nMalla, double coseno, double seno, const line
     for (int nAlin = 0; nAlin < numAlin; nAlin++) {
         fal_t *lista = NULL, **tabla = NULL;
         int num = 0;
-        if (!fal_lee_alineacion(nAlin, HoV, 'I', &lista, &num, FALSO, &tabla)) {
+        if (!fal_lee_barras_alineacion(nAlin, HoV, 'I', &lista, &num, FALSO, &tabla)) {
             fal_libera_barras(lista);
             free(tabla);
             continue;

@@ -258,7 +258,7 @@ BOOL mal_graba_barras_alineacion(int nAlin, char HoV, char IoS, int tipo, const 
         const char clase = tipo == 2 ? 'R' : 'L';
         const int cada = tipo == 2 ? b->cada : b->cada * 5;
         const int modo = nGrupo > 0 && nGrupo == b->grupoI ? 2 : 1;
-        if (!fal_graba_barra(nAlin, HoV, IoS, b->indDiam, cada, b->pataI, b->pataD, b->xgi, b->ygi, b->xgd, b->ygd,
+        if (!fal_anyade_barra(nAlin, HoV, IoS, b->indDiam, cada, b->pataI, b->pataD, b->xgi, b->ygi, b->xgd, b->ygd,
                              b->grupoI, b->grupoD, b->numero_en_paquete, clase, b->lin_agrup[0], b->lin_agrup[1],
                              b->lin_agrup[2], b->lin_agrup[3], modo, b->nAgrupacion, -1, -1, b->patI_desnivel,
                              b->patD_desnivel, b->con_texto))

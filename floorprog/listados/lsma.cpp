@@ -207,7 +207,7 @@ static void alineaciones(const lsma_malla_t *m, char HoV, int nAlin, listado_t *
         for (char IoS : {'I', 'S'}) {
             fal_t *lista = NULL;
             int num = 0;
-            if (!fal_lee_alineacion(n, HoV, IoS, &lista, &num, FALSO, NULL) || num == 0 || lista == NULL) {
+            if (!fal_lee_barras_alineacion(n, HoV, IoS, &lista, &num, FALSO, NULL) || num == 0 || lista == NULL) {
                 fal_libera_barras(lista);
                 continue;
             }
@@ -269,8 +269,8 @@ BOOL lsma_malla(const lsma_malla_t *m, BOOL primera_de_planta, lista_t *panyos, 
         for (int d = 0; d < 2; d++) {
             const char HoV = d == 0 ? 'H' : 'V';
             int iD = 0, iV = 0, sD = 0, sV = 0;
-            fal_lee_armadura_base(HoV, 'I', nl, &iD, &iV, tipo);
-            fal_lee_armadura_base(HoV, 'S', nl, &sD, &sV, tipo);
+            fal_armadura_base('L', HoV, 'I', nl, &iD, &iV, tipo);
+            fal_armadura_base('L', HoV, 'S', nl, &sD, &sV, tipo);
             ASERTO_TEXTO(it->second > 0, "indPa > 0");
             lsma_agrupa_losa((int16_t)iD, (int16_t)iV, (int16_t)sD, (int16_t)sV, &grupos[d], it->second, panyos);
         }

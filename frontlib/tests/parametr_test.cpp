@@ -452,6 +452,19 @@ TEST_F(Parametros, LasRelacionesQuedanOrdenadasYSinCiclos)
     ASSERT_EQ(arr_GetNumElementos(l), 3u);
     EXPECT_EQ(((desrelac_t *)arr_GetPuntero(l, 2))->relacion[0].gdl, 27u);
     desrelac_libera_todas(l);
+    // written again: the old file stays whole until the new one replaces it
+    // (it is the backup then); with no relation the file goes
+    array_t *u = NULL;
+    EXPECT_TRUE(desrelac_anyade(&u, relacion(4, {30})));
+    const std::string antes = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/DESRELAC.DAT"));
+    EXPECT_EQ(fr_graba_relaciones(u), 1);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/DESRELAC.DA$")), antes);
+    l = desrelac_lee();
+    ASSERT_EQ(arr_GetNumElementos(l), 1u);
+    desrelac_libera_todas(l);
+    EXPECT_EQ(fr_graba_relaciones(NULL), 0);
+    EXPECT_FALSE(vdir_existe_fichero(FR_FICH_DESRELAC));
+    desrelac_libera_todas(u);
     desrelac_libera_todas(t);
 }
 

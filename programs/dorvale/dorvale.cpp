@@ -29,7 +29,14 @@
 //      alignments checked (lccompali.h), its calculated slabs' contours
 //      written to LS.pnz (lcpnz.h), the mesh record to LS.ali and LS.idx
 //      (lcali.h), the job slab header at their end; at
-//      output levels from 1 up the contours drawn in the job's debug folder
+//      output levels from 1 up the contours drawn in the job's debug folder.
+//      Before its nodes turn into plan coordinates, each mesh gets its loose
+//      bars (lcsueltas.h, written to SUELTAS.LOS, their counts to the
+//      header), its calculated slabs' edge and column nodes matched with
+//      TAKRA's building nodes (lccasado.h, after the group's block of
+//      CAMBNUD.TMP: lccambnud.h; the listing CASADO.<mesh> in the debug
+//      folder from output level 1), and the proof that every node of a
+//      calculated slab is held (a slab hanging from nothing: exit 1)
 //   7. the set committed, then the hand-over consumed: PRULOS.TMP,
 //      CAMBNUD.TMP and BARRLOSA.DAT removed
 //
@@ -54,11 +61,15 @@
 //     refused naming both values (exit 4);
 //   - RETAL that is not a whole number from 1 to 16 is refused naming the
 //     variable and its value (exit 1).
-// Not built yet: the matching of slab nodes with the building's (issue
-// 37-4), the line and surface loads entered onto the nodes (37-3), the
-// loose bars, patches and solver records
-// appended and PARAMETR.PRV rewritten (37-4 to 37-6); until then the step
-// ends once every mesh's nodes are in LS.nod.  The progress window's
+//   - CAMBNUD.TMP absent is refused naming it (exit 4).
+// Not built yet: the general numbers of provisional nodes and the fixed
+// degrees of freedom appended (issue 171), the patches and solver records
+// appended and PARAMETR.PRV rewritten (issues 172, 173); until then the
+// step ends once every mesh's nodes are matched and in LS.nod.  The walk
+// of BARRLOSA.DAT (lc_lee_cambios_y_barras) is built but not run here yet:
+// TAKRA's beam pieces of the example job's waffle floor carry a width of 0,
+// which the bar reader's section check refuses, and nothing before the
+// patches (issue 173) uses the bars.  The progress window's
 // title and lines are texts of the slab catalog, its text group open for
 // the run; a value the text readers refuse in PRULOS.TMP ends as every other
 // refusal of the hand-over (exit 4, the place in DORVALE.ERR).
@@ -73,10 +84,15 @@
 #include "acciones.h"
 #include "lcrechazo.h"
 #include "lcali.h"
+#include "lccambnud.h"
+#include "lccasado.h"
 #include "lccompali.h"
 #include "lcmalla.h"
 #include "lcnudos.h"
 #include "lcpnz.h"
+#include "lcretal.h"
+#include "lcsueltas.h"
+#include "lctablas.h"
 #include "losacont.h"
 #include "losals.h"
 #include "losamsg.h"
@@ -90,6 +106,7 @@
 #include "velkdir.h"
 #include "velkfrnt.h"
 #include "velkio.h"
+#include "velkspy.h"
 #include "velkmsg.h"
 #include "velkstr.h"
 
@@ -192,7 +209,7 @@ static const char *crea_en_salidas(paso_t *paso, const char *ruta, const void *d
 
 // Every mesh's nodes, alignments and own load, into LS.nod.
 static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nudos, const char *contornos,
-                             const char *rutaAli, const char *rutaIdx, const char *obra)
+                             const char *rutaAli, const char *rutaIdx, const char *obra, const char *sueltas)
 {
     const uint16_t M = p->s_numMallasGrupo[p->s_numDeGrupos];
     if (M > LC_MAX_MALLAS_LS + 1)
@@ -215,13 +232,46 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
     std::vector<lc_losa_malla_t> losas;
     uint32_t total = 0, primerRegistro = 0;
     uint16_t numLosaCalculo = 0;
+    // TAKRA's node changes, group by group (its beam pieces of BARRLOSA.DAT
+    // are not read yet: see the head)
+    if (!vdir_existe_fichero(FICH_CAMBNUD))
+        lc_rechaza(LC_RECHAZO_FICHERO, "No existe CAMBNUD.TMP: el preprocesador no dio los cambios de nudos de las losas");
+    FILE *cambnud = lc_fopen(FICH_CAMBNUD, "rt", MODULO_FUENTE, __LINE__);
+    s_fileSueltas = lc_fopen(sueltas, "r+b", MODULO_FUENTE, __LINE__);
+    s_numSueltasMalla = tablas.numSueltasMalla.data();
+    int64_t nudoMasNegativo = 0;
     for (uint16_t g = 0; g < p->s_numDeGrupos; g++) {
         const uint16_t numMallas = (uint16_t)(p->s_numMallasGrupo[g + 1] - p->s_numMallasGrupo[g]);
+        const uint16_t plantasGrupo = (uint16_t)(p->s_numPlantasGrupo[g + 1] - p->s_numPlantasGrupo[g]);
+        uint16_t numNuevos = 0;
+        lc_pon_lugar(g, -1, -1);
+        lc_lee_cambios_nudos(cambnud, "CAMBNUD.TMP", g, &nudoMasNegativo, &numNuevos);
+        // the group's new numbers repeat on its further storeys
+        nudoMasNegativo -= (int64_t)numNuevos * (plantasGrupo > 0 ? plantasGrupo - 1 : 0);
         for (uint16_t k = 0; k < numMallas; k++) {
             if (cancelado(paso)) lc_rechaza_cancelado();
             lc_construye_malla(p, g, k, s_nivelSalida, obra, &losas);
             lc_comprueba_alineaciones((int16_t)g);
             const uint16_t m = (uint16_t)(p->s_numMallasGrupo[g] + k);
+            // the loose bars, the slabs' nodes matched with the building's,
+            // and every node of a calculated slab proven held
+            const uint16_t numCalculo = p->numdelosas_de_calculo[m];
+            s_numMallaAbsoluta = m;
+            s_DatosLosa = &p->losas[p->s_numLosasMalla[m]];
+            lc_barras_sueltas(numCalculo, (int16_t)g);
+            uint32_t numNudosSueltos = 0;
+            uint8_t *nudosSueltos = NULL;
+            for (uint16_t i = 0; i < numCalculo; i++) {
+                if (!losas[i].completada) continue;
+                lc_pon_lugar(g, k, i);
+                s_numLosa = (uint16_t)(i + 1);
+                lc_casa_nudos_edificio(obra, &s_DatosLosa[i], &numNudosSueltos, &nudosSueltos, s_nivelSalida);
+            }
+            s_numLosa = 0;
+            lc_pon_lugar(g, k, -1);
+            if (numCalculo > 0) lc_comprueba_nudos_sueltos(&numNudosSueltos, &nudosSueltos, numCalculo, (int16_t)g);
+            mem_free(nudosSueltos);
+            lc_graba_barras_sueltas();
             const uint32_t limites = s_numNudosCont[0][1];
             lc_graba_pnz_malla(pnz, p, g, k, primerRegistro, s_primerNudoCont[0], limites, losas, &numLosaCalculo);
             const uint32_t calculo = losas[p->numdelosas_de_calculo[m] - 1].finNudos - limites;
@@ -236,7 +286,13 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
             total += n;
             paso_mensaje(paso, "Malla %u del grupo %u: %u nudos", (unsigned)(k + 1), (unsigned)(g + 1), n);
         }
+        lc_libera_nudos_cambiar();
     }
+    s_DatosLosa = NULL;
+    s_numSueltasMalla = NULL;
+    lc_fclose(s_fileSueltas);
+    s_fileSueltas = NULL;
+    lc_fclose(cambnud);
     lc_termina_fichero_nudos(0);
     lc_graba_pnz_fin(pnz);
     lc_fclose(pnz);
@@ -272,10 +328,10 @@ static int trabajo(paso_t *paso)
     for (const char *r : s_anyadidos) copia_en_salidas(paso, r);
     const uint8_t retal[2] = {(uint8_t)numSub, (uint8_t)(numSub >> 8)};
     crea_en_salidas(paso, FICH_RETAL, retal, sizeof retal);
-    crea_en_salidas(paso, FICH_SUELTAS, NULL, 0);
+    const char *sueltas = crea_en_salidas(paso, FICH_SUELTAS, NULL, 0);
     const char *nudos = NULL, *contornos = NULL, *ali = NULL, *idx = NULL;   // the temporaries
     for (const char *ext : {"ali", "idx", "pnz", "nod"}) {
-        char *ruta = lc_ruta_fichero_ls(obra, ext);
+        char *ruta = lc_nombre_fichero_ls(obra, ext);
         const char *tmp = crea_en_salidas(paso, ruta, NULL, 0);
         if (strcmp(ext, "nod") == 0) nudos = tmp;
         if (strcmp(ext, "pnz") == 0) contornos = tmp;
@@ -304,7 +360,8 @@ static int trabajo(paso_t *paso)
     lc_fclose(f);
     paso_mensaje(paso, "%u grupos, %u mallas, %u losas calculadas", p->s_numDeGrupos,
                  (unsigned)p->s_numMallasGrupo.back(), p->nTotalLosas);
-    construye_mallas(paso, p, nudos, contornos, ali, idx, obra);
+    s_retalX = (uint16_t)s_retal[0], s_retalY = (uint16_t)s_retal[1];
+    construye_mallas(paso, p, nudos, contornos, ali, idx, obra, sueltas);
     delete p;
     tabarmlo_libera_tablas(&tabla);
 

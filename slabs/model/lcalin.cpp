@@ -55,7 +55,7 @@ void identifica(const lc_alineacion_t *a, char *HoV, uint16_t *n)
 {
     const lc_alineacion_t *a = alineacion(HoV, numAlin);
     double x = 0, y = 0;
-    if (pos < a->numElems) lc_punto_elemento_alineacion(HoV, a, numAlin, pos, &x, &y);
+    if (pos < a->numElems) lc_punto_elem_alin_de(HoV, a, numAlin, pos, &x, &y);
     lc_malla_a_global_actual(&x, &y);
     lc_rechaza(LC_RECHAZO_DATOS,
                "Las losas se solapan o salen de los l\xA1mites de la malla: el contorno %u corta la alineaci\xA2n "
@@ -184,7 +184,7 @@ void lc_avisa_punto_alineacion(char HoV, uint16_t numAlin, uint16_t pos, uint16_
 {
     const lc_alineacion_t *a = alineacion(HoV, numAlin);
     double x = 0, y = 0;
-    if (pos < a->numElems) lc_punto_elemento_alineacion(HoV, a, numAlin, pos, &x, &y);
+    if (pos < a->numElems) lc_punto_elem_alin_de(HoV, a, numAlin, pos, &x, &y);
     lc_malla_a_global_actual(&x, &y);
     lc_aviso_punto(x, y, contorno);
 }

@@ -24,11 +24,32 @@
 //   patch indices of an entry are 32-bit, with LC_SIN_RETAL for none, not
 //   8-bit with 0xFF (a mesh of 255 patches along an axis wrapped).
 // - numNuevos (16-bit) is refused past 65,535, not wrapped.
+// - The bars' offsets are 64-bit (a file past 2 GiB wrapped them); a record
+//   is read into a window of the element readers' buffer size, so a record
+//   longer than that is refused, as the solver's readers would.
 //
-// Not built: the walk of the group's bars in BARRLOSA.DAT that completes
-// the group's reading (lc_lee_cambios_y_barras); it needs the element
-// library's skip readers of a horizontal bar and its loads (issue 171).
-// The driver does not call this reader yet (issue 171, the matching).
+// BARRLOSA.DAT (binary, TAKRA's beam pieces that end on the groups' new
+// slab nodes, group 0's first), one element record after another, as read:
+//   0  u16 nevab              6 (two nodes) or 9 (three)
+//   2  nevab x i32            DOF numbers, three a node; the third of each
+//                             is 3 x the node (negative: a new slab node)
+//   .  u16 nevab_modificado   0
+//   .  u16 tipo               0xFE01 a horizontal bar: its force-point
+//                             block, body and load list (frbahinc.h);
+//                             0xFFFF 168 bytes (21 doubles); 0x0000 none
+//   .  (0xFFFF, 0x0000)       per hypothesis u16 0xFFFF and 48 bytes, or
+//                             u16 0; with modes one more u16 0xFFFF and
+//                             168 bytes, or u16 0
+// A group's records are those whose ends are its own new nodes and building
+// nodes; the first record of a later group ends the walk and stays unread.
+// A damaged record (a count, code or node the rules refuse, or a record cut
+// short at the file's end) is refused naming the file, the byte where the
+// record starts and the group (exit 4).  The bar body goes through the
+// element library's checks in strict mode.
+//
+// Not built: the driver does not call these readers yet; the matching of
+// slab nodes with TAKRA's (issue 171) and the patches (issues 172, 173)
+// will.
 #pragma once
 
 #include <cstdint>
@@ -56,3 +77,20 @@ extern uint32_t s_numNudosCambiar;
 void lc_lee_cambios_nudos(FILE *cambnud, const char *nombre, uint16_t grupo, int64_t *nudoMasNegativo,
                           uint16_t *numNuevos);
 void lc_libera_nudos_cambiar(void);
+// Removes entry j: the last entry takes its place (its arriving nodes, if
+// any, are freed with it).
+void lc_quita_nudo_cambiar(uint32_t j);
+
+// The whole group: its block of CAMBNUD.TMP (lc_lee_cambios_nudos), then,
+// when it brings new numbers, its bars of BARRLOSA.DAT from *posBarras into
+// a new table (*numBarrasExternas, *BarrasExternas, empty on entry).
+// *posBarras comes back at the first record not taken.  barrlosa NULL: the
+// file is absent, refused when the group has new numbers.  numHip: the
+// static hypotheses; conModos: the job has modes (permanence bytes and the
+// mass block); numPlantas: the group's storeys; version: PARAMETR.PRV's.
+struct lc_barra_externa_t;
+void lc_lee_cambios_y_barras(FILE *cambnud, const char *nombreCambnud, FILE *barrlosa, const char *nombreBarrlosa,
+                             uint16_t grupo, uint16_t *numNuevos, uint32_t *numBarrasExternas,
+                             struct lc_barra_externa_t ***BarrasExternas, int64_t *posBarras,
+                             int64_t *nudoMasNegativo, uint16_t numHip, int conModos, uint16_t numPlantas,
+                             uint16_t version);

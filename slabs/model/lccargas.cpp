@@ -79,7 +79,7 @@ void lc_carga_puntual(double valor, uint16_t hipotesis, double x, double y)
         const uint16_t n = (uint16_t)(i - 1);
         const lc_alineacion_t *a = &s_pAlinVert[0][n];
         ofrece(a, y, fy, cy, x, y,
-               [&](uint16_t e, double *px, double *py) { lc_punto_elemento_alineacion('V', a, n, e, px, py); },
+               [&](uint16_t e, double *px, double *py) { lc_punto_elem_alin_de('V', a, n, e, px, py); },
                &lista);
     }
     for (double j = fy; j <= cy; j++) {
@@ -87,7 +87,7 @@ void lc_carga_puntual(double valor, uint16_t hipotesis, double x, double y)
         const uint16_t n = (uint16_t)(j - 1);
         const lc_alineacion_t *a = &s_pAlinHorz[0][n];
         ofrece(a, x, fx, cx, x, y,
-               [&](uint16_t e, double *px, double *py) { lc_punto_elemento_alineacion('H', a, n, e, px, py); },
+               [&](uint16_t e, double *px, double *py) { lc_punto_elem_alin_de('H', a, n, e, px, py); },
                &lista);
     }
     if (lista.empty()) {

@@ -10,7 +10,7 @@ void lc_error_alineacion(char letra, uint16_t numero, uint16_t elemento, int16_t
 {
     const lc_alineacion_t *a = letra == 'H' ? &s_pAlinHorz[0][numero] : &s_pAlinVert[0][numero];
     double x = 0, y = 0;
-    if (elemento < a->numElems) lc_punto_elemento_alineacion(letra, a, numero, elemento, &x, &y);
+    if (elemento < a->numElems) lc_punto_elem_alin_de(letra, a, numero, elemento, &x, &y);
     lc_malla_a_global_actual(&x, &y);
     lc_rechaza(LC_RECHAZO_DATOS,
                "*** ERROR en alineacion %c numero %u: las losas se solapan o salen de los l\xA1mites de la malla en "

@@ -67,7 +67,7 @@ void cargas_superficiales(const std::vector<lc_carga_sup_t> &cargas, uint16_t h,
 {
     if (cargas.empty()) return;
     static uint32_t tabla[2];
-    char *tmp = lc_ruta_fichero_ls(ruta, "tmp");
+    char *tmp = lc_nombre_fichero_ls(ruta, "tmp");
     vdir_crea_directorios_de_fichero(tmp);
     s_numNudosCont[1] = tabla;
     s_primerNudoCont[1] = 0;

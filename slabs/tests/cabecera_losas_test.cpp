@@ -73,7 +73,7 @@ protected:
     void escribe(const std::vector<uint8_t> &ali)
     {
         for (const char *ext : {"ali", "idx"}) {
-            char *r = lc_ruta_fichero_ls(OBRA, ext);
+            char *r = lc_nombre_fichero_ls(OBRA, ext);
             graba_bytes(r, ext[0] == 'a' ? ali : std::vector<uint8_t>{(uint8_t)kInicio, 0, 0, 0});
             cad_libera(r);
         }

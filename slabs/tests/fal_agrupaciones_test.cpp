@@ -37,7 +37,7 @@ void abre_nuevo(void)
 // One bar of alignment alin of H bottom with keys (k1, k2), grouped by keys.
 void barra(int alin, int k1, int k2)
 {
-    ASSERT_TRUE(fal_graba_barra(alin, 'H', 'I', 1, 150, 0, 0, 0, alin * 0.2, 3, alin * 0.2, k1, k2, 1, 'L', 0, 0, 0, 0,
+    ASSERT_TRUE(fal_anyade_barra(alin, 'H', 'I', 1, 150, 0, 0, 0, alin * 0.2, 3, alin * 0.2, k1, k2, 1, 'L', 0, 0, 0, 0,
                                 0, 0, -1, -1, 0, 0, 0));
 }
 
@@ -237,12 +237,12 @@ TEST_F(FalAgrupaciones, PaqueteLeidoEnOrden)
         abre_nuevo();
         for (int i = 0; i < 3; i++) {
             const int k = c.lugares[i];
-            ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 1, 150, 0, 0, k, 0, k + 4, 0, -1, -1, k, 'L', 0, 0, 0, 0, 0, 0,
+            ASSERT_TRUE(fal_anyade_barra(0, 'H', 'I', 1, 150, 0, 0, k, 0, k + 4, 0, -1, -1, k, 'L', 0, 0, 0, 0, 0, 0,
                                         -1, -1, 0, 0, 0));
         }
         fal_t *l = nullptr;
         int n = 0;
-        ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, FALSO, nullptr));
+        ASSERT_TRUE(fal_lee_barras_alineacion(0, 'H', 'I', &l, &n, FALSO, nullptr));
         ASSERT_EQ(n, 3);
         std::vector<int> leidos;
         for (fal_t *p = l; p; p = p->sig) leidos.push_back(p->numero_en_paquete);
@@ -295,7 +295,7 @@ TEST_F(FalAgrupaciones, VersionesAntiguasLeenSusValoresPorDefecto)
         ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
         fal_t *l = nullptr;
         int n = 0;
-        ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr)) << version;
+        ASSERT_TRUE(fal_lee_barras_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr)) << version;
         ASSERT_EQ(n, 1);
         EXPECT_EQ(l->indDiam, 4);
         EXPECT_EQ(l->cada, 30);

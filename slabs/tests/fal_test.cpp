@@ -26,15 +26,16 @@ void graba_fixture(void)
     vdir_crea_directorios_de_fichero(RUTA);
     int nl = 1, nh = 2, nv = 1;
     ASSERT_TRUE(fal_abre_ruta(RUTA, 'E', &nl, &nh, &nv, nullptr));
-    ASSERT_TRUE(fal_graba_armadura_base('H', 'I', 1, 2, 200, 'L'));
-    ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 1, 150, 0.2, 0.0, 0, 0, 4, 0, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
+    int diam = 2, cada = 200;
+    ASSERT_TRUE(fal_armadura_base('E', 'H', 'I', 1, &diam, &cada, 'L'));
+    ASSERT_TRUE(fal_anyade_barra(0, 'H', 'I', 1, 150, 0.2, 0.0, 0, 0, 4, 0, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
                                 0, 0, 1));
-    ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 2, 150, 0.0, 0.15, 1, 0, 5, 0, -1, -1, 2, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
+    ASSERT_TRUE(fal_anyade_barra(0, 'H', 'I', 2, 150, 0.0, 0.15, 1, 0, 5, 0, -1, -1, 2, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
                                 0, 1, 0));
     for (int a = 0; a < 2; a++)
-        ASSERT_TRUE(fal_graba_barra(a, 'H', 'S', 3, 200, 0, 0, 0, a * 0.2, 3, a * 0.2, 7, 7, 1, 'L', 0.5, 0, 0.5, 0.2,
+        ASSERT_TRUE(fal_anyade_barra(a, 'H', 'S', 3, 200, 0, 0, 0, a * 0.2, 3, a * 0.2, 7, 7, 1, 'L', 0.5, 0, 0.5, 0.2,
                                     0, 0, -1, -1, 0, 0, a == 0));
-    ASSERT_TRUE(fal_graba_barra(0, 'V', 'I', 0, 4, 0, 0, 1, 0, 1, 3, -1, -1, 1, 'R', 0, 0, 0, 0, 1, 0, 5, 20, 0, 0, 0));
+    ASSERT_TRUE(fal_anyade_barra(0, 'V', 'I', 0, 4, 0, 0, 1, 0, 1, 3, -1, -1, 1, 'R', 0, 0, 0, 0, 1, 0, 5, 20, 0, 0, 0));
     fal_cierra_fichero();
 }
 
@@ -52,7 +53,7 @@ TEST_F(Fal, BarrasGrabadasSeLeenIguales)
     EXPECT_EQ(agru[1], 1);   // HS: the two top bars share keys (7, 7)
     fal_t *l = nullptr;
     int n = 0;
-    ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
+    ASSERT_TRUE(fal_lee_barras_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
     ASSERT_EQ(n, 2);
     ASSERT_NE(l, nullptr);
     ASSERT_NE(l->sig, nullptr);
@@ -66,14 +67,14 @@ TEST_F(Fal, BarrasGrabadasSeLeenIguales)
     EXPECT_EQ(l->sig->patD_desnivel, 1);
     EXPECT_EQ(l->dat_aux1, -1);
     fal_libera_barras(l);
-    ASSERT_TRUE(fal_lee_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr));
+    ASSERT_TRUE(fal_lee_barras_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr));
     ASSERT_EQ(n, 1);
     EXPECT_EQ(l->cada, 4);   // bars a rib
     EXPECT_EQ(l->dat_aux1, 5);
     EXPECT_EQ(l->dat_aux2, 20);
     fal_libera_barras(l);
     int ind = -1, cada = -1;
-    ASSERT_TRUE(fal_lee_armadura_base('H', 'I', 1, &ind, &cada, 'L'));
+    ASSERT_TRUE(fal_armadura_base('L', 'H', 'I', 1, &ind, &cada, 'L'));
     EXPECT_EQ(ind, 2);
     EXPECT_EQ(cada, 200);
     int miembros = 0, c1 = 0, c2 = 0;
@@ -89,12 +90,12 @@ TEST_F(Fal, BarrasGrabadasSeLeenIguales)
     EXPECT_EQ(fal_nuevo_grupo('H', 'S', nullptr), 8);
     // emptied, the alignment reads empty and its grouping loses the member
     ASSERT_TRUE(fal_borra_alineacion(0, 'H', 'I'));
-    ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
+    ASSERT_TRUE(fal_lee_barras_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
     EXPECT_EQ(n, 0);
     EXPECT_EQ(l, nullptr);
     // and with its table: a table of none (nothing copied from no records)
     fal_t **tabla = nullptr;
-    ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, &tabla));
+    ASSERT_TRUE(fal_lee_barras_alineacion(0, 'H', 'I', &l, &n, CIERTO, &tabla));
     EXPECT_EQ(n, 0);
     EXPECT_NE(tabla, nullptr);
     free(tabla);
@@ -137,7 +138,7 @@ TEST_F(Fal, FicheroDanyadoNoRompe)
                     for (int a = 0; a < (hov == 'H' ? nh : nv); a++) {
                         fal_t *l = nullptr;
                         int n = 0;
-                        if (fal_lee_alineacion(a, hov, ios, &l, &n, FALSO, nullptr)) {
+                        if (fal_lee_barras_alineacion(a, hov, ios, &l, &n, FALSO, nullptr)) {
                             EXPECT_LE((size_t)n * 50, b.size());
                         }
                         fal_libera_barras(l);
@@ -175,7 +176,7 @@ TEST_F(Fal, CadenaEnBucleSeRechaza)
         int nl = 0, nh = 0, nv = 0;
         ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
         int n = 0;
-        ok = fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr);
+        ok = fal_lee_barras_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr);
         fal_cierra_fichero();
     });
     EXPECT_FALSE(ok);
@@ -197,7 +198,7 @@ TEST_F(Fal, LugarEnElPaqueteMenos128EsUnRegistroDanyado)
     ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
     fal_t *l = nullptr;
     int n = 0;
-    ASSERT_TRUE(fal_lee_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr));
+    ASSERT_TRUE(fal_lee_barras_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr));
     ASSERT_EQ(n, 1);
     const uint32_t pos = l->pos;
     fal_libera_barras(l);
@@ -214,7 +215,7 @@ TEST_F(Fal, LugarEnElPaqueteMenos128EsUnRegistroDanyado)
         graba_bytes(RUTA, b);
         ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
         std::vector<std::string> cajas = prueba_informes([&] {
-            EXPECT_EQ(fal_lee_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr), c.bien) << (int)c.byte;
+            EXPECT_EQ(fal_lee_barras_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr), c.bien) << (int)c.byte;
         });
         if (c.bien) {
             ASSERT_NE(l, nullptr);
@@ -254,7 +255,7 @@ TEST_F(Fal, FicheroNuevoByteAByte)
     for (size_t i = 8; i < b.size(); i++) EXPECT_EQ(b[i], 0) << i;
     // The first bar of H 0 bottom takes the first record after the heads.
     ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
-    ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 1, 150, 0, 0, 0, 0, 1, 0, -1, -1, 1, 'L', 0, 0, 0, 0, 0, 0, -1, -1, 0, 0,
+    ASSERT_TRUE(fal_anyade_barra(0, 'H', 'I', 1, 150, 0, 0, 0, 0, 1, 0, -1, -1, 1, 'L', 0, 0, 0, 0, 0, 0, -1, -1, 0, 0,
                                 0));
     fal_cierra_fichero();
     const std::vector<uint8_t> c = lee_bytes(RUTA);

@@ -66,7 +66,7 @@ protected:
     // Writes LS.ley and reads the law at pos; the reports it gave.
     BOOL lee(const std::vector<uint8_t> &b, uint32_t pos, std::vector<std::string> *cajas)
     {
-        char *r = lc_ruta_fichero_ls(OBRA, "ley");
+        char *r = lc_nombre_fichero_ls(OBRA, "ley");
         graba_bytes(r, b);
         cad_libera(r);
         lc_libera_ley(&ley_);   // a law is freed before it is read again

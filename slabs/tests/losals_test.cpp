@@ -31,7 +31,7 @@ protected:
     }
     void escribe(const char *ext, const std::vector<uint8_t> &b)
     {
-        char *ruta = lc_ruta_fichero_ls(OBRA, ext);
+        char *ruta = lc_nombre_fichero_ls(OBRA, ext);
         FILE *f = lc_fopen_sin_control(ruta, "wb");
         cad_libera(ruta);
         ASSERT_NE(f, nullptr);
@@ -112,7 +112,7 @@ TEST_F(Losals, AlineacionesYCoordenadas)
     EXPECT_EQ(lc_coordenada_elemento(&a, 1), 3.5);
     EXPECT_EQ(lc_coordenada_elemento(&a, 2), 3.5);
     double x, y;
-    lc_punto_elemento_alineacion('V', &a, 4, 1, &x, &y);
+    lc_punto_elem_alin_de('V', &a, 4, 1, &x, &y);
     EXPECT_EQ(x, 5.0);
     EXPECT_EQ(y, 3.5);
     lc_libera_alineacion(&a);

@@ -29,6 +29,7 @@
 #include "prulos.h"
 #include "velkfrnt.h"
 #include "lccambnud.h"
+#include "lcretal.h"
 #include "prueba_termina.h"
 
 namespace {
@@ -197,12 +198,26 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
             std::vector<char> copia(texto.begin(), texto.end());
             FILE *t = fmemopen(copia.data(), copia.size(), "r");
             ASSERT_NE(t, nullptr);
-            int64_t menor = 0;
+            // and its walk of BARRLOSA.DAT takes the same pieces, at the
+            // same bytes, with their bodies and loads checked
+            FILE *dat = fopen(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT").c_str(), "rb");
+            ASSERT_NE(dat, nullptr);
+            int64_t menor = 0, posBarras = 0;
             uint16_t nuevosGrupo = 7;
-            ASSERT_EQ(termina([&] { lc_lee_cambios_nudos(t, "CAMBNUD.TMP", 0, &menor, &nuevosGrupo); }), -1) << razon;
+            uint32_t numBarras = 0;
+            lc_barra_externa_t **barras = nullptr;
+            const uint16_t F = obra()->datosCalc->numHipotesisFrontEstaticas;
+            auto grupo = [&](uint16_t gr, uint16_t plantas) {
+                return termina([&] {
+                    lc_lee_cambios_y_barras(t, "CAMBNUD.TMP", dat, "BARRLOSA.DAT", gr, &nuevosGrupo, &numBarras,
+                                            &barras, &posBarras, &menor, F, 0, plantas, 109);
+                });
+            };
+            ASSERT_EQ(grupo(0, 1), -1) << razon;
             EXPECT_EQ(nuevosGrupo, 0u);
             EXPECT_EQ(s_numNudosCambiar, 0u);
-            ASSERT_EQ(termina([&] { lc_lee_cambios_nudos(t, "CAMBNUD.TMP", 1, &menor, &nuevosGrupo); }), -1) << razon;
+            EXPECT_EQ(numBarras, 0u);
+            ASSERT_EQ(grupo(1, n), -1) << razon;
             EXPECT_EQ(nuevosGrupo, 100u);
             EXPECT_EQ(menor, -100);
             ASSERT_EQ(s_numNudosCambiar, 100u);
@@ -210,7 +225,19 @@ TEST_F(Cruces, LasVigasDeBordeSeCortanEnLosCrucesDeLaMalla)
                 EXPECT_EQ(s_NudosCambiar[i].viejo, g[1].cambios[i].first);
                 EXPECT_EQ(s_NudosCambiar[i].nuevo, g[1].cambios[i].second);
             }
+            ASSERT_EQ(numBarras, g[1].barras.size());
+            for (uint32_t i = 0; i < numBarras; i++) {
+                const lc_barra_externa_t *b = lc_barra_externa(i, numBarras, barras);
+                EXPECT_EQ(b->primero, g[1].barras[i].primero) << i;
+                EXPECT_EQ(b->segundo, g[1].barras[i].segundo) << i;
+                EXPECT_EQ(b->parte, g[1].barras[i].parte) << i;
+                EXPECT_EQ(b->inicio, (int64_t)g[1].barras[i].inicio) << i;
+                EXPECT_EQ(b->fin, (int64_t)g[1].barras[i].fin) << i;
+            }
+            EXPECT_EQ(posBarras, (int64_t)g[1].barras.back().fin);
+            lc_libera_barras_externas(&numBarras, &barras);
             lc_libera_nudos_cambiar();
+            fclose(dat);
             fclose(t);
         }
 

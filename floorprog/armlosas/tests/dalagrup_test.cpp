@@ -275,10 +275,10 @@ protected:
         ASSERT_TRUE(fal_abre_ruta(r.c_str(), 'E', &nl, &nh, &nv, nullptr));
         for (size_t a = 0; a < largos.size(); a++) {
             const double y = 1 + paso * (double)a;
-            ASSERT_TRUE(fal_graba_barra((int)a, 'H', 'I', 0, cada, pataI, 0, 0, y, largos[a], y, 7, claveD, 1, clase,
+            ASSERT_TRUE(fal_anyade_barra((int)a, 'H', 'I', 0, cada, pataI, 0, 0, y, largos[a], y, 7, claveD, 1, clase,
                                         2, y, 3, y, 0, 0, -1, -1, 0, 0, 0));
             if (a < inicio2.size()) {
-                ASSERT_TRUE(fal_graba_barra((int)a, 'H', 'I', 0, cada, 0, 0, inicio2[a], y, largos[a] - 0.5, y, 7,
+                ASSERT_TRUE(fal_anyade_barra((int)a, 'H', 'I', 0, cada, 0, 0, inicio2[a], y, largos[a] - 0.5, y, 7,
                                             claveD, 2, clase, 2, y, 3, y, 0, 0, -1, -1, 0, 0, 0));
             }
         }
@@ -473,7 +473,7 @@ TEST_F(Agrupaciones, ReticularBarraABarra)
         ASSERT_TRUE(fal_abre_ruta(r.c_str(), 'E', &nl, &nh, &nv, nullptr));
         for (size_t k = 0; k < c.largos.size(); k++) {
             const double y = 1 + 0.75 * (double)k;
-            ASSERT_TRUE(fal_graba_barra(3 * (int)k, 'H', 'I', 0, 2, 0, 0, 0, y, c.largos[k], y, 7, 7, 1, 'R', 2, y,
+            ASSERT_TRUE(fal_anyade_barra(3 * (int)k, 'H', 'I', 0, 2, 0, 0, 0, y, c.largos[k], y, 7, 7, 1, 'R', 2, y,
                                         2, y, 0, 0, -1, -1, 0, 0, 0));
         }
         fal_cierra_fichero();
@@ -566,7 +566,7 @@ TEST_F(Agrupaciones, PasosDeLaLineaDeAgrupacion)
             ASSERT_TRUE(fal_abre_ruta(r.c_str(), 'E', &nl, &nh, &nv, nullptr));
             for (size_t k = 0; k < n; k++) {
                 const double y = 1 + c.paso * (double)k;
-                ASSERT_TRUE(fal_graba_barra(3 * (int)k, 'H', 'I', 0, 2, 0, 0, 0, y, 4, y, 7, 7, 1, 'R', 2, y, 2, y, 0,
+                ASSERT_TRUE(fal_anyade_barra(3 * (int)k, 'H', 'I', 0, 2, 0, 0, 0, y, 4, y, 7, 7, 1, 'R', 2, y, 2, y, 0,
                                             0, -1, -1, 0, 0, 0));
             }
             fal_cierra_fichero();

@@ -280,9 +280,9 @@ protected:
         ASSERT_TRUE(fal_abre_ruta(r, 'E', &nl, &nh, &nv, nullptr));
         free(r);
         // one bottom bar before 1.5 and one top bar over 2.0
-        ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 0, 150, 0, 0, 0.70, Y, 1.40, Y, -1, -1, 1, 'L', 0, 0, 0, 0, 0, 0, -1,
+        ASSERT_TRUE(fal_anyade_barra(0, 'H', 'I', 0, 150, 0, 0, 0.70, Y, 1.40, Y, -1, -1, 1, 'L', 0, 0, 0, 0, 0, 0, -1,
                                     -1, 0, 0, 0));
-        ASSERT_TRUE(fal_graba_barra(0, 'H', 'S', 0, 150, 0, 0, 1.2, Y, 2.2, Y, -1, -1, 1, 'L', 0, 0, 0, 0, 0, 0, -1,
+        ASSERT_TRUE(fal_anyade_barra(0, 'H', 'S', 0, 150, 0, 0, 1.2, Y, 2.2, Y, -1, -1, 1, 'L', 0, 0, 0, 0, 0, 0, -1,
                                     -1, 0, 0, 0));
         fal_cierra_fichero();
         dap_registra();
@@ -327,7 +327,7 @@ TEST_F(CotasEnHoja, DimensionesEnSusCapas)
     EXPECT_EQ(g.lineas_de(dap_capa('I', 'H', FALSO, EL_COTASLOSAS_HI)), 0);
     EXPECT_EQ(g.lineas_de(EL_ARMLOS_HI), f.lineas_de(EL_ARMLOS_HI));
 
-    char *ruta = lc_ruta_fichero_ls(vdefObra.nombre, "ali");
+    char *ruta = lc_nombre_fichero_ls(vdefObra.nombre, "ali");
     vdir_borra_fichero(ruta);
     cad_libera(ruta);
     p = plano(true);

@@ -79,11 +79,11 @@ protected:
         vdir_crea_directorios_de_fichero(r.c_str());
         int nl = 1, nh = 1, nv = 0;
         ASSERT_TRUE(fal_abre_ruta(r.c_str(), 'E', &nl, &nh, &nv, nullptr));
-        ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 0, 150, 0.2, 0, 0, 1, 4, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
+        ASSERT_TRUE(fal_anyade_barra(0, 'H', 'I', 0, 150, 0.2, 0, 0, 1, 4, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
                                     0, 0, 1));
-        ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 0, 150, 0, 0, 3, 1, 6, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1, 0,
+        ASSERT_TRUE(fal_anyade_barra(0, 'H', 'I', 0, 150, 0, 0, 3, 1, 6, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1, 0,
                                     0, 1));
-        ASSERT_TRUE(fal_graba_barra(0, 'H', 'S', 1, 200, 0, 0, 1, 1, 5, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1, 0,
+        ASSERT_TRUE(fal_anyade_barra(0, 'H', 'S', 1, 200, 0, 0, 1, 1, 5, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1, 0,
                                     0, 1));
         fal_cierra_fichero();
     }
@@ -296,8 +296,9 @@ TEST_F(ArmadoLosas, EtiquetasDeArmaduraBase)
 {
     int nl = 0, nh = 0, nv = 0;
     ASSERT_TRUE(fal_abre_fichero(vdefObra.nombre, 1, 'L', &nl, &nh, &nv, nullptr));
-    ASSERT_TRUE(fal_graba_armadura_base('H', 'I', 1, 2, 200, 'L'));
-    ASSERT_TRUE(fal_graba_armadura_base('V', 'I', 1, 1, 150, 'L'));
+    int d1 = 2, c1 = 200, d2 = 1, c2 = 150;
+    ASSERT_TRUE(fal_armadura_base('E', 'H', 'I', 1, &d1, &c1, 'L'));
+    ASSERT_TRUE(fal_armadura_base('E', 'V', 'I', 1, &d2, &c2, 'L'));
     fal_cierra_fichero();
     vigueta_t v = {};
     v.org = {1.0, 2.0}, v.ext = {5.0, 2.0}, v.vt_id = '2';

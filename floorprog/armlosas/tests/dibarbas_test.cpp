@@ -47,8 +47,8 @@ protected:
         for (size_t l = 0; l < losas.size(); l++)
             for (int k = 0; k < 4; k++) {
                 if (losas[l][k].second == 0) continue;
-                ASSERT_TRUE(fal_graba_armadura_base(HoV[k], IoS[k], (int)l + 1, losas[l][k].first, losas[l][k].second,
-                                                    'L'));
+                int diam = losas[l][k].first, cada = losas[l][k].second;
+                ASSERT_TRUE(fal_armadura_base('E', HoV[k], IoS[k], (int)l + 1, &diam, &cada, 'L'));
             }
         fal_cierra_fichero();
     }

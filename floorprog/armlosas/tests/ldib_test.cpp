@@ -108,7 +108,7 @@ TEST_F(Ldib, AbreSoloConVersionYGeometria)
         ldib_cierra_ficheros();
     }
     graba();
-    char *ruta = lc_ruta_fichero_ls(OBRA, "ley");
+    char *ruta = lc_nombre_fichero_ls(OBRA, "ley");
     vdir_borra_fichero(ruta);
     cad_libera(ruta);
     EXPECT_EQ(ldib_abre_ficheros(OBRA, CIERTO, NULL), 0);   // without laws

@@ -153,9 +153,9 @@ protected:
         int nl = 1, nh = 1, nv = 0;
         ASSERT_TRUE(fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr));
         for (char cara : {'I', 'S'}) {
-            ASSERT_TRUE(fal_graba_barra(0, 'H', cara, 0, 150, 0, 0, 0.3 - largoPrimera, 1, 0.3, 1, -1, -1, 1, 'L', 0, 0,
+            ASSERT_TRUE(fal_anyade_barra(0, 'H', cara, 0, 150, 0, 0, 0.3 - largoPrimera, 1, 0.3, 1, -1, -1, 1, 'L', 0, 0,
                                         0, 0, 1, 0, -1, -1, 0, 0, 1));
-            ASSERT_TRUE(fal_graba_barra(0, 'H', cara, 0, 150, 0, 0, 0, 1, 4, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
+            ASSERT_TRUE(fal_anyade_barra(0, 'H', cara, 0, 150, 0, 0, 0, 1, 4, 1, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1, -1,
                                         0, 0, 1));
         }
         fal_cierra_fichero();
@@ -167,7 +167,7 @@ protected:
         if (!fal_abre_fichero(vdefObra.nombre, 1, 'L', &nl, &nh, &nv, nullptr)) return r;
         fal_t *l = nullptr;
         int num = 0;
-        if (fal_lee_alineacion(0, 'H', cara, &l, &num, CIERTO, nullptr)) r = barras(l);
+        if (fal_lee_barras_alineacion(0, 'H', cara, &l, &num, CIERTO, nullptr)) r = barras(l);
         fal_libera_barras(l);
         fal_cierra_fichero();
         return r;

@@ -33,7 +33,7 @@ protected:
     {
         int n = 0;
         *lista = nullptr;
-        fal_lee_alineacion(a, 'H', IoS, lista, &n, FALSO, nullptr);
+        fal_lee_barras_alineacion(a, 'H', IoS, lista, &n, FALSO, nullptr);
         for (fal_t *b = *lista; b != nullptr; b = b->sig)
             if (std::abs((int)b->numero_en_paquete) == lugar) return b;
         return nullptr;

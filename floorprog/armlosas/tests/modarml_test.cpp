@@ -217,7 +217,7 @@ TEST_F(EstadoArmado, BarrasEscritasYLeidasIguales)
         EXPECT_EQ(vdefCambiosArmLos, 2);
         fal_t *l = nullptr;
         int n = 0;
-        ASSERT_TRUE(fal_lee_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
+        ASSERT_TRUE(fal_lee_barras_alineacion(0, 'H', 'I', &l, &n, CIERTO, nullptr));
         ASSERT_EQ(n, 2);
         EXPECT_EQ(l->cada, 30) << tipo;
         EXPECT_EQ(l->indDiam, 2);

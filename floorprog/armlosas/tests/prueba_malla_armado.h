@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(fal_borra_alineacion((int)A, 'H', IoS_));
         for (const fal_t &f : v) {
             const int cada = tipo_ == 2 ? f.cada : f.cada * 5;
-            ASSERT_TRUE(fal_graba_barra((int)A, 'H', IoS_, f.indDiam, cada, f.pataI, f.pataD, f.xgi, f.ygi, f.xgd,
+            ASSERT_TRUE(fal_anyade_barra((int)A, 'H', IoS_, f.indDiam, cada, f.pataI, f.pataD, f.xgi, f.ygi, f.xgd,
                                         f.ygd, f.grupoI, f.grupoD, f.numero_en_paquete, tipo_ == 2 ? 'R' : 'L',
                                         f.lin_agrup[0], f.lin_agrup[1], f.lin_agrup[2], f.lin_agrup[3], 0, 0, -1, -1,
                                         0, 0, f.con_texto));
@@ -131,7 +131,7 @@ protected:
     {
         fal_t *l = nullptr;
         int n = 0;
-        EXPECT_TRUE(fal_lee_alineacion(A, 'H', IoS_, &l, &n, FALSO, nullptr));
+        EXPECT_TRUE(fal_lee_barras_alineacion(A, 'H', IoS_, &l, &n, FALSO, nullptr));
         return l;
     }
     // The bars of A as [x0, x1] pairs with place and grouping.

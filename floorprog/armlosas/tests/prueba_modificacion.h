@@ -129,7 +129,7 @@ protected:
         ASSERT_TRUE(fal_abre_ruta(r.c_str(), 'E', &nl, &nh, &nv, nullptr));
         for (const barra_prueba_t &b : barras) {
             const int g = b.grupo > 0 ? b.grupo : -1;
-            ASSERT_TRUE(fal_graba_barra(b.alin, 'H', IoS, b.diam, b.cada, b.pI, b.pD, b.x0, b.y0, b.x1, b.y1, g, g,
+            ASSERT_TRUE(fal_anyade_barra(b.alin, 'H', IoS, b.diam, b.cada, b.pI, b.pD, b.x0, b.y0, b.x1, b.y1, g, g,
                                         b.lugar, clase, b.x0, b.y0, b.x1, b.y1, 0, 0, -1, -1, 0, 0, b.con_texto));
         }
         fal_cierra_fichero();
@@ -142,7 +142,7 @@ protected:
         if (!fal_abre_fichero(vdefObra.nombre, 1, 'L', &nl, &nh, &nv, nullptr)) return r;
         fal_t *l = nullptr;
         int n = 0;
-        fal_lee_alineacion(a, 'H', IoS, &l, &n, FALSO, nullptr);
+        fal_lee_barras_alineacion(a, 'H', IoS, &l, &n, FALSO, nullptr);
         for (const fal_t *b = l; b != nullptr; b = b->sig) r.push_back(*b);
         fal_libera_barras(l);
         fal_cierra_fichero();

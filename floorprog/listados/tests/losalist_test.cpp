@@ -152,7 +152,7 @@ TEST_F(ListadosLosas, ServiciosRegistradosYCaja)
     pantalla_planta_cierra(&pantalla);
     EXPECT_NE(s_visto.find("Malla 0 (grupo 0)"), std::string::npos) << s_visto;
     EXPECT_NE(s_visto.find(msg_texto(LOSALIST_CATALOGO, 136)), std::string::npos) << s_visto;
-    char *ali = lc_ruta_fichero_ls(vdefObra.nombre, "ali");
+    char *ali = lc_nombre_fichero_ls(vdefObra.nombre, "ali");
     vdir_borra_fichero(ali);
     cad_libera(ali);
     EXPECT_FALSE(s->losas_resultados_completos(&vdefObra));

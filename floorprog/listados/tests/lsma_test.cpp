@@ -63,15 +63,16 @@ protected:
         int nl = 5, nh = 2, nv = 1;
         ASSERT_TRUE(fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr));
         for (int l : {1, 2, 5}) {
-            ASSERT_TRUE(fal_graba_armadura_base('H', 'I', l, 2, l == 2 ? 125 : 150, 'L'));
-            ASSERT_TRUE(fal_graba_armadura_base('H', 'S', l, 1, 200, 'L'));
-            ASSERT_TRUE(fal_graba_armadura_base('V', 'I', l, 2, 200, 'L'));
+            int d1 = 2, c1 = l == 2 ? 125 : 150, d2 = 1, c2 = 200;
+            ASSERT_TRUE(fal_armadura_base('E', 'H', 'I', l, &d1, &c1, 'L'));
+            ASSERT_TRUE(fal_armadura_base('E', 'H', 'S', l, &d2, &c2, 'L'));
+            ASSERT_TRUE(fal_armadura_base('E', 'V', 'I', l, &d1, &c2, 'L'));
         }
-        ASSERT_TRUE(fal_graba_barra(0, 'H', 'I', 2, 150, 0.249, 0.0, 0, 1.5, 5, 1.5, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0,
+        ASSERT_TRUE(fal_anyade_barra(0, 'H', 'I', 2, 150, 0.249, 0.0, 0, 1.5, 5, 1.5, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0,
                                     -1, -1, 0, 0, 1));
-        ASSERT_TRUE(fal_graba_barra(1, 'H', 'S', 1, 125, 0.0, 0.1, 0, 3, 5, 3, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1,
+        ASSERT_TRUE(fal_anyade_barra(1, 'H', 'S', 1, 125, 0.0, 0.1, 0, 3, 5, 3, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1,
                                     -1, 0, 0, 1));
-        ASSERT_TRUE(fal_graba_barra(0, 'V', 'I', 2, 200, 0.0, 0.0, 1, 0, 2, 4, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1,
+        ASSERT_TRUE(fal_anyade_barra(0, 'V', 'I', 2, 200, 0.0, 0.0, 1, 0, 2, 4, -1, -1, 1, 'L', 0, 0, 0, 0, 1, 0, -1,
                                     -1, 0, 0, 1));
         fal_cierra_fichero();
     }
@@ -79,8 +80,9 @@ protected:
     {
         int nl = 2, nh = 0, nv = 0;
         ASSERT_TRUE(fal_abre_fichero(vdefObra.nombre, 2, 'E', &nl, &nh, &nv, nullptr));
-        ASSERT_TRUE(fal_graba_armadura_base('H', 'I', 1, 2, 2, 'R'));
-        ASSERT_TRUE(fal_graba_armadura_base('H', 'I', 2, 3, 2, 'R'));
+        int d1 = 2, d2 = 3, barras = 2;
+        ASSERT_TRUE(fal_armadura_base('E', 'H', 'I', 1, &d1, &barras, 'R'));
+        ASSERT_TRUE(fal_armadura_base('E', 'H', 'I', 2, &d2, &barras, 'R'));
         fal_cierra_fichero();
     }
     // The floor's listing printed on a file: its text.

@@ -226,7 +226,8 @@ TEST_F(CajaListadosForjados, FilasDeForjadosYLosas)
     EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21, 22})) << "the mesh file missing";
     int nl = 1, nh = 0, nv = 0;
     ASSERT_TRUE(fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr));
-    ASSERT_TRUE(fal_graba_armadura_base('H', 'I', 1, 2, 150, 'L'));
+    int diam = 2, cada = 150;
+    ASSERT_TRUE(fal_armadura_base('E', 'H', 'I', 1, &diam, &cada, 'L'));
     fal_cierra_fichero();
     EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21, 22, 6}));
 
@@ -248,7 +249,7 @@ TEST_F(CajaListadosForjados, FilasDeForjadosYLosas)
         EXPECT_EQ(codigos(), c.filas) << "norma " << c.norma;
     }
     vdefObra.normaHorm = norma;
-    char *ali = lc_ruta_fichero_ls(vdefObra.nombre, "ali");
+    char *ali = lc_nombre_fichero_ls(vdefObra.nombre, "ali");
     vdir_borra_fichero(ali);
     cad_libera(ali);
     EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21, 22, 6})) << "a slab results file missing";

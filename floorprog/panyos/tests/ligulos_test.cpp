@@ -185,7 +185,7 @@ TEST_F(Ligulos, BotonDeArmadoSoloConResultadosYVersionesAlDia)
     for (const caso &c : casos) {
         vdefObra.calculada = c.calculada;
         vdefObra.con_resultados = c.resultados;
-        char *ruta = lc_ruta_fichero_ls(uni_nombreObra, "ver");
+        char *ruta = lc_nombre_fichero_ls(uni_nombreObra, "ver");
         if (vdir_existe_fichero(ruta)) vdir_borra_fichero(ruta);
         if (c.version != SIN_VER) {
             uint16_t v[8];

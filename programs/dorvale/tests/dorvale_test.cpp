@@ -28,6 +28,8 @@ namespace {
 
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const char *const PRULOS = "usr/VELK/BRALDEN/PRULOS.TMP";
+const char *const CAMBNUD = "usr/VELK/TEMPORAL/CAMBNUD.TMP";
+const char *const BARRLOSA = "usr/VELK/TEMPORAL/BARRLOSA.DAT";
 const char *const SOLVER[] = {"usr/VELK/FRONT/ELEMENTO.PRV", "usr/VELK/FRONT/NODFIJOS.PRV",
                               "usr/VELK/FRONT/COACC.PRV", "usr/VELK/FRONT/PARAMETR.PRV"};
 
@@ -47,6 +49,15 @@ protected:
         obra_graba_ultima_obra(EJEMPLO, CIERTO, FALSO);
         for (const char *s : SOLVER) antes_[s] = toma(s);
         prulos_ = toma(PRULOS);
+        cambnud_ = toma(CAMBNUD);
+        barrlosa_ = toma(BARRLOSA);
+    }
+    // TAKRA's hand-over back as it wrote it, for another run.
+    void repone()
+    {
+        UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
+        UnidadPrueba::escribe(unidad.en(CAMBNUD), cambnud_);
+        if (barrlosa_ != "<no existe>") UnidadPrueba::escribe(unidad.en(BARRLOSA), barrlosa_);
     }
     std::string toma(const std::string &suite)
     {
@@ -68,7 +79,7 @@ protected:
         for (const char *s : SOLVER) EXPECT_EQ(toma(s), antes_[s]) << que << ": " << s;
     }
     std::map<std::string, std::string> antes_;
-    std::string prulos_;
+    std::string prulos_, cambnud_, barrlosa_;
 };
 
 // The pre-processor's hand-over of the example job read whole: the
@@ -126,13 +137,25 @@ TEST_F(Dorvale, TerminaBienConsumeLaEntregaYUnaSegundaVezSeDetiene)
     sin_tocar("segunda");
 }
 
+// Without TAKRA's node changes the slabs cannot be matched with the
+// building: refused (exit 4) naming CAMBNUD.TMP, nothing touched.
+TEST_F(Dorvale, SinCambnudSeDetieneNombrandolo)
+{
+    std::filesystem::remove(unidad.en(CAMBNUD));
+    Corrida c = corre();
+    EXPECT_EQ(c.codigo, 4) << c.salida;
+    EXPECT_NE(c.motivo.find("CAMBNUD.TMP"), std::string::npos) << c.motivo;
+    EXPECT_EQ(toma(PRULOS), prulos_);
+    sin_tocar("sin CAMBNUD.TMP");
+}
+
 TEST_F(Dorvale, RetalDaElTamanyoDelRetalORechazaLoQueNoEsUnEnteroDeUnoADieciseis)
 {
     Corrida c = corre("RETAL=2");
     ASSERT_EQ(c.codigo, 0) << c.salida;
     EXPECT_NE(c.salida.find("Tama\xA4o del retal = 2x2"), std::string::npos) << c.salida;
     for (const char *v : {"x", "0", "17", "2x"}) {
-        UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
+        repone();
         c = corre(std::string("RETAL=") + v);
         EXPECT_EQ(c.codigo, 1) << v << c.salida;
         EXPECT_NE(c.motivo.find("RETAL"), std::string::npos) << v << ": " << c.motivo;
@@ -148,7 +171,7 @@ TEST_F(Dorvale, LasOpcionesDesconocidasSeMuestranYSeIgnoran)
     Corrida c = corre("", "/S -s");
     ASSERT_EQ(c.codigo, 0) << c.salida;
     EXPECT_EQ(c.salida.find("desconocida"), std::string::npos) << c.salida;
-    UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
+    repone();
     c = corre("", "/X -q");
     ASSERT_EQ(c.codigo, 0) << c.salida;
     EXPECT_NE(c.salida.find("Opci\xA2n desconocida /X"), std::string::npos) << c.salida;
@@ -298,7 +321,7 @@ TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
     Corrida c = corre();
     ASSERT_EQ(c.codigo, 0) << c.salida;
     EXPECT_FALSE(std::filesystem::exists(unidad.en("cad/debug")));
-    UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
+    repone();
     c = corre("", "/S");
     ASSERT_EQ(c.codigo, 0) << c.salida;
     for (const char *f : {"LIM0000", "LIM0001", "GEO0000", "GEO0001", "GEO0002"})
@@ -309,6 +332,13 @@ TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
     for (size_t p = 0; (p = geo.find("  0\nLINE\n  8\nC001E\n", p)) != std::string::npos; p++) lineas++;
     EXPECT_EQ(lineas, 4u) << geo;
     EXPECT_NE(geo.find("EOF"), std::string::npos);
+    // the matching of each mesh's slab nodes with the building's
+    for (const char *f : {"CASADO.000", "CASADO.001"}) {
+        const std::string casado = toma(std::string("cad/debug/EJEMPLO/") + f);
+        EXPECT_EQ(casado.rfind(std::string("MALLA ") + f[9] + ": OrgX = ", 0), 0u) << f << ": " << casado.substr(0, 80);
+        EXPECT_NE(casado.find("NUDOS NUESTROS = "), std::string::npos) << f;
+        EXPECT_EQ(casado.find("ERROR"), std::string::npos) << f;
+    }
 }
 
 // A slab that no grid line crosses inside is refused when its mesh is built:

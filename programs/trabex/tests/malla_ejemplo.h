@@ -49,7 +49,7 @@ inline bool malla_ejemplo(double dy, int nh, int nv, std::pair<double, double> *
         *centro = {c->x, c->y};
         int nl = 1;
         if (!fal_abre_fichero(vdefObra.nombre, 1, 'E', &nl, &nh, &nv, nullptr)) return false;
-        const BOOL barra = fal_graba_barra(0, 'H', 'I', 2, 150, 0, 0, c->x - 2.0, y, c->x + 2.0, y, -1, -1, 1, 'L', 0, 0,
+        const BOOL barra = fal_anyade_barra(0, 'H', 'I', 2, 150, 0, 0, c->x - 2.0, y, c->x + 2.0, y, -1, -1, 1, 'L', 0, 0,
                                            0, 0, 1, 0, -1, -1, 0, 0, 1);
         fal_cierra_fichero();
         return barra && (!ademas || ademas(c->x, y));

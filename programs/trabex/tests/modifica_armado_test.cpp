@@ -75,7 +75,7 @@ protected:
         if (!fal_abre_ruta(ruta_malla_.c_str(), 'L', &nl, &nh, &nv, nullptr)) return -1;
         fal_t *l = nullptr;
         int n = 0;
-        if (fal_lee_alineacion(0, 'H', 'I', &l, &n, FALSO, nullptr) && l != nullptr) r = l->indDiam;
+        if (fal_lee_barras_alineacion(0, 'H', 'I', &l, &n, FALSO, nullptr) && l != nullptr) r = l->indDiam;
         fal_libera_barras(l);
         fal_cierra_fichero();
         return r;
@@ -151,7 +151,7 @@ public:
         if (!fal_abre_ruta(ruta_malla_.c_str(), 'L', &nl, &nh, &nv, nullptr)) return v;
         fal_t *l = nullptr;
         int n = 0;
-        if (fal_lee_alineacion(a, 'H', 'I', &l, &n, FALSO, nullptr))
+        if (fal_lee_barras_alineacion(a, 'H', 'I', &l, &n, FALSO, nullptr))
             for (const fal_t *b = l; b != nullptr; b = b->sig)
                 v.push_back({b->xgi, b->ygi, b->xgd, b->ygd, b->numero_en_paquete, b->nAgrupacion, b->con_texto, b->indDiam});
         fal_libera_barras(l);

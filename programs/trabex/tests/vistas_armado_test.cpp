@@ -181,7 +181,7 @@ TEST_P(TrabexVistasArmado, AgrupacionYPunzonamientoEnLaPlantaSinTocarLosFicheros
         BOOL barras = CIERTO;
         for (int a = 0; a < 3 && barras; a++) {
             const double y = y0 + 0.5 * a;
-            barras = fal_graba_barra(a, 'H', 'I', 2, 150, 0, 0, cx - 2.0, y, cx + 2.0, y, 7, 7, 1, 'L', cx, y, cx, y, 0,
+            barras = fal_anyade_barra(a, 'H', 'I', 2, 150, 0, 0, cx - 2.0, y, cx + 2.0, y, 7, 7, 1, 'L', cx, y, cx, y, 0,
                                      0, -1, -1, 0, 0, 0);
         }
         fal_cierra_fichero();

@@ -1,0 +1,35 @@
+// losamvar.h - the variable alignments of a mesh: every three alignments
+// 3k, 3k + 1, 3k + 2 of a direction merged into variable alignment k, whose
+// elements hold, at one coordinate, the node of the centre line (3k + 1)
+// and those of the lines beside it (lcalinvar.h says which side is which);
+// a line without a node at that coordinate gives 0 and mark 0.
+//
+// The elements are taken in coordinate order over the three lines, within
+// the mesh's slabs 1 .. numLosas; a tie takes every line at that
+// coordinate.  A whole coordinate below 1024 is stored as CoordLoc itself,
+// another goes to the variable alignment's own table.
+//
+// Departures:
+// - A variable alignment past 65,535 elements (three lines of up to 65,535
+//   each) is refused naming it (exit 4), not wrapped; so are the other
+//   failed checks (alignment counts that are not multiples of 3, a
+//   coordinate that disagrees between the lines).
+// - The elements grow by doubling, not one at a time.
+// Not built: the coarse blocks of 3 x 3 cells formed with MALLAVAR set and
+// their AGRUPACI records (issue 172): no block is formed, every
+// agrupadoIzq and agrupadoDer stays 0 and AGRUPACI is not written.
+#pragma once
+
+#include <cstdint>
+
+#include "lcalinvar.h"
+#include "losals.h"
+
+// Element posVar of pAlinVar takes (coord_calculada 0) or checks (1) the
+// coordinate of element pos of pAlin.
+void lc_coord_elem_alin_var(lc_alin_var_t *pAlinVar, uint16_t posVar, const lc_alineacion_t *pAlin, uint16_t pos,
+                            int *coord_calculada);
+// Both directions of the current mesh (set 0) merged into new tables
+// (lc_libera_alineaciones_var); the mesh's alignments are freed.
+void lc_alineaciones_variables(uint16_t numLosas, uint16_t *numAlinsVarHorz, uint16_t *numAlinsVarVert,
+                               lc_alin_var_t **pAlinVarHorz, lc_alin_var_t **pAlinVarVert);

@@ -1,0 +1,132 @@
+// A mesh's alignments merged three by three into variable alignments, on
+// hand-made alignments of node set 0: the elements in coordinate order with
+// the nodes of each line, the sides of each direction, the coordinates
+// kept or tabled, and the checks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "lcnudos.h"
+#include "losamvar.h"
+#include "losanud.h"
+#include "prueba_alineaciones.h"
+#include "prueba_informes.h"
+#include "prueba_termina.h"
+#include "velkspy.h"
+
+namespace {
+
+class Variables : public PruebaRegistro {
+protected:
+    // limit nodes 0 and 1, slab 1 nodes 2 .. 29
+    uint32_t tabla[3] = {0, 2, 30};
+    uint16_t nh = 0, nv = 0;
+    lc_alin_var_t *h = nullptr, *v = nullptr;
+    void SetUp() override
+    {
+        PruebaRegistro::SetUp();
+        s_numNudosCont[0] = tabla;
+        s_numDeLosas = 1;
+    }
+    void TearDown() override
+    {
+        lc_libera_alineaciones_var(nh, h);
+        lc_libera_alineaciones_var(nv, v);
+        lc_libera_alineaciones_conjunto(0);
+        s_numNudosCont[0] = nullptr;
+        PruebaRegistro::TearDown();
+    }
+    // Three lines of each direction, each between the limit nodes.
+    void lineas(const std::vector<std::vector<ElementoPrueba>> &hz, const std::vector<std::vector<ElementoPrueba>> &vt)
+    {
+        lc_libera_alineaciones_conjunto(0);
+        s_numAlinsHorz[0] = (uint16_t)hz.size(), s_numAlinsVert[0] = (uint16_t)vt.size();
+        s_pAlinHorz[0] = (lc_alineacion_t *)mem_calloc(hz.size() + 1, sizeof(lc_alineacion_t));
+        s_pAlinVert[0] = (lc_alineacion_t *)mem_calloc(vt.size() + 1, sizeof(lc_alineacion_t));
+        auto llena = [](lc_alineacion_t *a, const std::vector<ElementoPrueba> &e) {
+            std::vector<ElementoPrueba> c{{0, LC_ICF_INI, 0.0}};
+            c.insert(c.end(), e.begin(), e.end());
+            c.push_back({1, LC_ICF_FIN, 999.0});
+            prueba_llena_alineacion(a, c);
+        };
+        for (size_t j = 0; j < hz.size(); j++) llena(&s_pAlinHorz[0][j], hz[j]);
+        for (size_t i = 0; i < vt.size(); i++) llena(&s_pAlinVert[0][i], vt[i]);
+    }
+    int junta() { return termina([&] { lc_alineaciones_variables(1, &nh, &nv, &h, &v); }); }
+};
+
+const uint8_t I = LC_ICF_INI, F = LC_ICF_FIN;
+
+}   // namespace
+
+// Horizontal: alignment 1 the centre, 2 the left, 0 the right.  Centre
+// nodes at x = 1, 2, 3 and a left node at 2 give three elements, the one at
+// 2 with two nodes; a right node at 2.5 comes between, alone.  Vertical:
+// 0 the left, 2 the right, all three at y = 4 in one element.  The limit
+// nodes stay out; the mesh's alignments are freed.
+TEST_F(Variables, TresLineasEnOrdenDeCoordenada)
+{
+    lineas({{{20, I, 2.5}, {21, F, 3}}, {{2, I, 1}, {3, 0, 2}, {4, F, 3}}, {{5, I, 2}, {6, F, 4}}},
+           {{{7, I, 4}, {8, F, 5}}, {{9, I, 4}, {10, F, 6}}, {{11, I, 4}, {12, F, 5}}});
+    ASSERT_EQ(junta(), -1) << razon;
+    ASSERT_EQ(nh, 1u);
+    ASSERT_EQ(nv, 1u);
+    struct Esperado {
+        int32_t c, izq, der;
+        uint8_t icf, icfIzq, icfDer;
+        double x;
+    } esh[] = {{2, 0, 0, I, 0, 0, 1},   {3, 5, 0, 0, I, 0, 2}, {0, 0, 20, 0, 0, I, 2.5},
+               {4, 0, 21, F, 0, F, 3}, {0, 6, 0, 0, F, 0, 4}},
+      esv[] = {{9, 7, 11, I, I, I, 4}, {0, 8, 12, 0, F, F, 5}, {10, 0, 0, F, 0, 0, 6}};
+    auto mira = [](const lc_alin_var_t &a, const Esperado *e, size_t n) {
+        ASSERT_EQ(a.numElems, n);
+        for (size_t k = 0; k < n; k++) {
+            const lc_elem_alin_var_t &x = a.pElemAlinVar[k];
+            EXPECT_EQ(x.indNudo, e[k].c) << k;
+            EXPECT_EQ(x.indNudoIzq, e[k].izq) << k;
+            EXPECT_EQ(x.indNudoDer, e[k].der) << k;
+            EXPECT_EQ(x.IniContFin, e[k].icf) << k;
+            EXPECT_EQ(x.IniContFinIzq, e[k].icfIzq) << k;
+            EXPECT_EQ(x.IniContFinDer, e[k].icfDer) << k;
+            EXPECT_EQ(x.agrupadoIzq + x.agrupadoDer, 0) << k;
+            const double c = x.Coord_o_Ptr == LC_COP_COORD ? (double)x.CoordLoc : a.coord[x.CoordLoc];
+            EXPECT_EQ(c, e[k].x) << k;
+        }
+    };
+    mira(h[0], esh, 5);
+    mira(v[0], esv, 3);
+    for (int j = 0; j < 3; j++) {
+        EXPECT_EQ(s_pAlinHorz[0][j].numElems, 0u) << j;
+        EXPECT_EQ(s_pAlinHorz[0][j].pElemAlin, nullptr) << j;
+    }
+}
+
+// 2.5 and 1500 go to the variable alignment's table; 7.0 from a source's
+// table is stored as the coordinate 7 itself.
+TEST_F(Variables, LasCoordenadasQueNoSonEnterasVanALaTabla)
+{
+    lineas({{}, {{2, I, 2.5}, {3, 0, 7.25}, {4, 0, 1500}, {5, F, 1600}}, {}}, {});
+    // the element at 7.25 of the centre line becomes a pointer to 7.0
+    lc_alineacion_t &c = s_pAlinHorz[0][1];
+    c.coord[c.pElemAlin[2].CoordLoc] = 7.0;
+    ASSERT_EQ(junta(), -1) << razon;
+    ASSERT_EQ(h[0].numElems, 4u);
+    const lc_elem_alin_var_t *e = h[0].pElemAlinVar;
+    EXPECT_EQ(e[0].Coord_o_Ptr, LC_COP_PTR);
+    EXPECT_EQ(e[1].Coord_o_Ptr, LC_COP_COORD);
+    EXPECT_EQ(e[1].CoordLoc, 7u);
+    EXPECT_EQ(e[2].Coord_o_Ptr, LC_COP_PTR);
+    ASSERT_EQ(h[0].numCoords, 3u);
+    EXPECT_EQ(h[0].coord[e[0].CoordLoc], 2.5);
+    EXPECT_EQ(h[0].coord[e[2].CoordLoc], 1500.0);
+    EXPECT_EQ(h[0].coord[e[3].CoordLoc], 1600.0);
+}
+
+// Alignment counts that are not multiples of 3 are refused (exit 4).
+TEST_F(Variables, UnNumeroDeAlineacionesQueNoEsMultiploDeTresSeRechaza)
+{
+    lineas({{}, {}}, {{}, {}, {}});
+    EXPECT_EQ(junta(), 4);
+    EXPECT_NE(razon.find("s_numAlinsHorz[0] % 3 == 0"), std::string::npos) << razon;
+}
