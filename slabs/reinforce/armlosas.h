@@ -123,3 +123,27 @@ int lc_seccion_losa(vs_datos_losa_t *losa, const vs_malla_ali_t *ali, uint16_t i
 // coordinates, 'V' ones with x and y exchanged, each ordered by its first
 // coordinate.  NULL, with a refusal (code 4), for a bar across HoV.
 lc_predet_t *lc_predeterminado_direccion(const lc_predet_t *grupo, char HoV, const lc_geometria_t *malla);
+
+/* ------------------------------------------------------------ the run */
+// The run reads the lists and the job's slab files and writes, as outputs
+// of the caller's set (nothing on the drive changes before it commits):
+// LS.ley (anew, or a copy updated in a re-reinforcement), LS.cua and LS.nod
+// (copies updated), MA<nnn>.ALO (results folder), MA<nnn>.AG and
+// LLR<nnn>.DAT (temporary folder) of every reinforced mesh, and in a full
+// run LS.ver last.  A full run that ends well deletes the old LS.ver just
+// before it answers, so that no stamp stands while the set is renamed in.
+struct salpaso_t;
+typedef struct vs_ejecucion_t {
+    const char *obra;                                  // the job's path
+    const char *armmall, *armprede;                    // the lists; NULL: the installed ones
+    struct salpaso_t *salidas;                         // the run's output set
+    void *datos;                                       // the caller's, for the two below
+    void (*mensaje)(void *datos, BOOL temporal, const char *texto);   // a progress line
+    BOOL (*cancelado)(void *datos);                    // the user closed the progress window
+} vs_ejecucion_t;
+
+#define VS_ARMMALL "\\usr\\VELK\\BRALDEN\\ARMMALL.TMP"
+
+// The whole run; the code of armrech.h, the reason in vs_motivo() (empty
+// after a cancel).
+int lc_arma_losas(const vs_ejecucion_t *e);
