@@ -4,6 +4,7 @@
 #include "leyorg.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "armrech.h"
 #include "datmater.h"
@@ -200,4 +201,101 @@ int ley_org_construye(uint16_t alin, const lo_malla_t *m, ley_org_t *ley)
                           (unsigned)m->mallaabs + 1, H, (unsigned)alin + 1);
     if (ley->trozo.empty()) ley_org_libera(ley);
     return VS_BIEN;
+}
+
+/* ---------------------------------------------------------------- the walk over a neighbour */
+
+static char s_motivo[160] = "";
+
+const char *lo_motivo(void) { return s_motivo; }
+
+static void miembro(const lo_punto_t &p, int32_t *E, int16_t *losa, float *pos, float *neg, float *cort)
+{
+    *E = p.abscisa;
+    *losa = p.losa == LC_SIN_LOSA ? (int16_t)-1 : (int16_t)p.losa;
+    *pos = p.cuanPos, *neg = p.cuanNeg, *cort = p.cortanteAbs;
+}
+
+// The next point that is not 'L' after (t, i), later pieces included.
+static BOOL siguiente(const ley_org_t *l, int32_t *t, int32_t *i, BOOL mismo_trozo)
+{
+    int32_t a = *t, b = *i + 1;
+    while (a < (int32_t)l->trozo.size()) {
+        const std::vector<lo_punto_t> &v = l->trozo[(size_t)a].punto;
+        for (; b < (int32_t)v.size(); b++)
+            if (v[(size_t)b].IniContFin != 'L') {
+                *t = a, *i = b;
+                return CIERTO;
+            }
+        if (mismo_trozo) return FALSO;
+        a++, b = 0;
+    }
+    return FALSO;
+}
+
+static void acaba(datos_lado_t *d) { d->trozoLey2 = d->puntoLey2 = -1; }
+
+BOOL lado_inicia(const ley_org_t *l, datos_lado_t *d)
+{
+    *d = datos_lado_t{};
+    acaba(d);
+    if (l->alin < 0 || l->trozo.empty()) return CIERTO;
+    int32_t t = 0, i = -1;
+    if (!siguiente(l, &t, &i, FALSO)) return CIERTO;
+    const lo_punto_t &p = l->trozo[(size_t)t].punto[(size_t)i];
+    if (p.IniContFin != 'I') return (snprintf(s_motivo, sizeof s_motivo, "la ley no empieza por un punto 'I'"), FALSO);
+    miembro(p, &d->abscisa1, &d->losa1, &d->pos1, &d->neg1, &d->cort1);
+    if (!siguiente(l, &t, &i, CIERTO)) return (snprintf(s_motivo, sizeof s_motivo, "tramo de un solo punto"), FALSO);
+    miembro(l->trozo[(size_t)t].punto[(size_t)i], &d->abscisa2, &d->losa2, &d->pos2, &d->neg2, &d->cort2);
+    d->trozoLey2 = t, d->puntoLey2 = i;
+    return CIERTO;
+}
+
+BOOL lado_avanza(const ley_org_t *l, datos_lado_t *d)
+{
+    if (d->trozoLey2 < 0 || d->trozoLey2 >= (int32_t)l->trozo.size() || d->puntoLey2 <= 0 ||
+        d->puntoLey2 >= (int32_t)l->trozo[(size_t)d->trozoLey2].punto.size())
+        return (snprintf(s_motivo, sizeof s_motivo, "recorrido de la vecina fuera de su ley"), FALSO);
+    int32_t t = d->trozoLey2, i = d->puntoLey2;
+    if (l->trozo[(size_t)t].punto[(size_t)i].IniContFin == 'F') {
+        do {
+            if (!siguiente(l, &t, &i, FALSO)) {
+                acaba(d);
+                return CIERTO;
+            }
+        } while (l->trozo[(size_t)t].punto[(size_t)i].IniContFin != 'I');
+    }
+    miembro(l->trozo[(size_t)t].punto[(size_t)i], &d->abscisa1, &d->losa1, &d->pos1, &d->neg1, &d->cort1);
+    if (!siguiente(l, &t, &i, FALSO)) {
+        acaba(d);
+        return CIERTO;
+    }
+    miembro(l->trozo[(size_t)t].punto[(size_t)i], &d->abscisa2, &d->losa2, &d->pos2, &d->neg2, &d->cort2);
+    d->trozoLey2 = t, d->puntoLey2 = i;
+    return CIERTO;
+}
+
+BOOL lado_interpola(const datos_lado_t *d, const lc_punto_ley_t *p, double *pos, double *neg, double *cort,
+                    int16_t *losa)
+{
+    if ((p->IniContFin == 'I' || p->IniContFin == 'F') && p->cuanPos == 0.0f && p->cuanNeg == 0.0f) {
+        *pos = *neg = 0.0;
+        if (cort != NULL) *cort = 0.0;
+        *losa = -1;
+        return CIERTO;
+    }
+    const int32_t x = p->abscisa;
+    if (x < d->abscisa1) return CIERTO;
+    if (x > d->abscisa2) return (snprintf(s_motivo, sizeof s_motivo, "el punto %d pasa de la vecina (%d)", (int)x, (int)d->abscisa2), FALSO);
+    if (x == d->abscisa1 || d->abscisa2 == d->abscisa1) {
+        *pos = d->pos1, *neg = d->neg1, *losa = d->losa1;
+        if (cort != NULL) *cort = d->cort1;
+        return CIERTO;
+    }
+    const double f = (double)(x - d->abscisa1) / (d->abscisa2 - d->abscisa1);
+    *pos = d->pos1 + f * (d->pos2 - d->pos1);
+    *neg = d->neg1 + f * (d->neg2 - d->neg1);
+    if (cort != NULL) *cort = d->cort1 + f * (d->cort2 - d->cort1);
+    *losa = f < 0.5 ? d->losa1 : d->losa2;
+    return CIERTO;
 }

@@ -72,9 +72,33 @@ typedef struct lo_malla_t {
     double fydInf, fydSup;                   // the mesh's bottom and top steels, kp/cm2
 } lo_malla_t;
 
+// A walk over a neighbour's source law, a pair of its significant points
+// (not 'L') at a time: the first and the second member, their abscissae,
+// slabs and values; trozoLey2 and puntoLey2 locate the second member (-1
+// when the walk is over).
+typedef struct datos_lado_t {
+    int32_t abscisa1, abscisa2;
+    int16_t losa1, losa2;
+    int32_t trozoLey2, puntoLey2;
+    float pos1, neg1, cort1, pos2, neg2, cort2;
+} datos_lado_t;
+
 // Builds alignment alin's law (empty on entry).  Code of armrech.h.
 int ley_org_construye(uint16_t alin, const lo_malla_t *malla, ley_org_t *ley);
 void ley_org_libera(ley_org_t *ley);
+
+/* ------------------------------------------------------------ the walk over a neighbour */
+// Why the last walk call answered FALSO.
+const char *lo_motivo(void);
+// The first pair: the first 'I' and the next point of its piece.
+BOOL lado_inicia(const ley_org_t *ley, datos_lado_t *lado);
+// The next pair (from an 'F', the next 'I' of the law starts it).
+BOOL lado_avanza(const ley_org_t *ley, datos_lado_t *lado);
+// The neighbour's values at the final point p (abscissa cm): p's own when
+// it lies before the pair, interpolated within it; an 'I' or 'F' of no
+// quantity takes 0 and slab -1.  FALSO when p lies past the pair.
+BOOL lado_interpola(const datos_lado_t *lado, const lc_punto_ley_t *p, double *pos, double *neg, double *cort,
+                    int16_t *losa);
 // The bottom and top quantities (cm2) the predefined bars supply at grid
 // point (along a, across b).
 void cuantia_predet(double a, double b, const lc_predet_t *predet, double fydInf, double fydSup, double *pos,

@@ -193,3 +193,65 @@ TEST_F(LeyOrigen, ArmaduraPredeterminadaRepartidaEntreAlineaciones)
 }
 
 }  // namespace
+
+namespace {
+
+// A neighbour's law by hand: piece 0 L 0, I 10, 20, F 30, L 40; piece 1
+// L 40, I 50, F 60, L 70; bottom value = abscissa / 10.
+ley_org_t vecina()
+{
+    ley_org_t l;
+    l.alin = 3;
+    auto punto = [](int32_t E, char k, uint16_t losa) {
+        lo_punto_t p{};
+        p.abscisa = E, p.IniContFin = k, p.losa = k == 'L' ? LC_SIN_LOSA : losa, p.cuanPos = E / 10.0f;
+        p.cuanNeg = 1.0f, p.auxiliar = 'N';
+        return p;
+    };
+    lo_trozo_t a, b;
+    a.punto = {punto(0, 'L', 0), punto(10, 'I', 0), punto(20, ' ', 0), punto(30, 'F', 0), punto(40, 'L', 0)};
+    b.punto = {punto(40, 'L', 0), punto(50, 'I', 1), punto(60, 'F', 1), punto(70, 'L', 0)};
+    l.trozo = {a, b};
+    return l;
+}
+
+TEST(LadoVecino, RecorridoDeParesYValoresInterpolados)
+{
+    const ley_org_t l = vecina();
+    datos_lado_t d;
+    ASSERT_TRUE(lado_inicia(&l, &d)) << lo_motivo();
+    std::string pares;
+    while (d.trozoLey2 >= 0) {
+        pares += std::to_string(d.abscisa1) + "-" + std::to_string(d.abscisa2) + " ";
+        ASSERT_TRUE(lado_avanza(&l, &d)) << lo_motivo();
+    }
+    // from the 'F' at 30 the next pair starts at the next 'I', 50
+    EXPECT_EQ(pares, "10-20 20-30 50-60 ");
+    // Values within a pair: linear, the slab of the nearer member.
+    ASSERT_TRUE(lado_inicia(&l, &d));
+    lc_punto_ley_t p{};
+    p.cuanPos = 1.0f;
+    double pos = -9, neg = -9, cort = -9;
+    int16_t losa = -9;
+    p.abscisa = 5;   // before the pair: nothing changes
+    ASSERT_TRUE(lado_interpola(&d, &p, &pos, &neg, &cort, &losa));
+    EXPECT_EQ(pos, -9.0);
+    p.abscisa = 14;
+    ASSERT_TRUE(lado_interpola(&d, &p, &pos, &neg, &cort, &losa));
+    EXPECT_NEAR(pos, 1.4, 1e-6);
+    EXPECT_EQ(losa, 0);
+    p.abscisa = 25;   // past the pair: refused
+    EXPECT_FALSE(lado_interpola(&d, &p, &pos, &neg, &cort, &losa));
+    // An 'I' of no quantity takes none.
+    p.abscisa = 14, p.IniContFin = 'I', p.cuanPos = 0.0f;
+    ASSERT_TRUE(lado_interpola(&d, &p, &pos, &neg, NULL, &losa));
+    EXPECT_EQ(pos, 0.0);
+    EXPECT_EQ(losa, -1);
+    // An empty law ends at once; a walk past its end is refused.
+    ley_org_t vacia;
+    ASSERT_TRUE(lado_inicia(&vacia, &d));
+    EXPECT_EQ(d.trozoLey2, -1);
+    EXPECT_FALSE(lado_avanza(&l, &d));
+}
+
+}  // namespace
