@@ -28,7 +28,20 @@
 //   - a waffle section of no web depth or no web gave a zero or negative
 //     inertia, which the design divided by; refused naming the slab;
 //   - a flexure line of no length is dropped as the lists' parallel group
-//     lines are, never left to cut a law.
+//     lines are, never left to cut a law;
+//   - the run opened LS.ley "w+b" at its start, rewrote LS.cua in place and
+//     left the old LS.ver until its end, so that a cancelled or refused run
+//     left half-new files under a valid stamp; here every file is an
+//     output of the step's set (nothing on the drive changes before it
+//     commits), the old LS.ver is deleted only once everything is written,
+//     and a full run's LS.ver is the set's last output;
+//   - a predefined list that ends with text after its last group, and a
+//     mesh list of another design code than the job's, are refused (4).
+//
+// Not built: the mesh reinforcement the run hands each mesh to (the laws,
+// the bars); in its place the run writes the mesh's LS.ley block with no
+// law, its MA<nnn>.AG records, the LLR<nnn>.DAT header and an empty
+// MA<nnn>.ALO.
 #pragma once
 
 #include <cstdint>
