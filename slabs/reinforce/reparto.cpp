@@ -65,6 +65,120 @@ BOOL reparto_calcula(int n, int k, const double *c, const double *b, double *rep
     return CIERTO;
 }
 
+/* ---------------------------------------------------------------- shares of a point */
+
+namespace {
+
+// A member of a sharing group: the point (lado -1) or a neighbour.
+struct miembro_t {
+    int lado, pos;
+};
+
+struct valores_t {
+    double pos, neg, cort, bPos, bNeg;
+};
+
+valores_t valores(const lc_punto_ley_t *p, const rp_vecinos_t *v, miembro_t m)
+{
+    if (m.lado < 0) return {p->cuanPos, p->cuanNeg, p->cortanteAbs, v->basePos0, v->baseNeg0};
+    return {v->pos[m.lado][m.pos], v->neg[m.lado][m.pos], v->cort[m.lado][m.pos], v->basePos[m.lado][m.pos],
+            v->baseNeg[m.lado][m.pos]};
+}
+
+// The alignment at signed distance d from the point on side lado (d 0:
+// the point itself); FALSO when it is not present.
+BOOL a_distancia(const rp_vecinos_t *v, int lado, int d, miembro_t *m)
+{
+    if (d == 0) return (*m = {-1, 0}, CIERTO);
+    const int l = d > 0 ? lado : 1 - lado, k = (d > 0 ? d : -d) - 1;
+    if (k >= RP_POSICIONES || !v->presente[l][k]) return FALSO;
+    *m = {l, k};
+    return CIERTO;
+}
+
+// The share member k takes of member 0's quantity for each face.
+BOOL partes(const lc_punto_ley_t *p, const rp_vecinos_t *v, const miembro_t *g, int n, int k, double r[3])
+{
+    double c[3][MAX_LEYES_REPARTO], b[3][MAX_LEYES_REPARTO];
+    for (int i = 0; i < n; i++) {
+        const valores_t x = valores(p, v, g[i]);
+        c[0][i] = x.pos, c[1][i] = x.neg, c[2][i] = x.cort;
+        b[0][i] = x.bPos, b[1][i] = x.bNeg, b[2][i] = 0.0;
+    }
+    for (int f = 0; f < 3; f++) {
+        if (k == 0 && !(c[f][0] > 0.0)) {
+            r[f] = 1.0;   // nothing to share
+            continue;
+        }
+        if (k > 0 && !(c[f][0] > 0.0)) {
+            r[f] = 0.0;
+            continue;
+        }
+        if (!reparto_calcula(n, k, c[f], b[f], &r[f])) return FALSO;
+    }
+    return CIERTO;
+}
+
+uint8_t byte_de(double r) { return (uint8_t)(int)(r * 255.0 + 0.499); }
+
+}  // namespace
+
+BOOL reparto_ladera(lc_punto_ley_t *pt, const rp_vecinos_t *v, char tipo)
+{
+    const BOOL losa = tipo == 'L';
+    const lc_punto_ley_t propio = *pt;   // the values before any share
+    // the own group: the point, then per position the left and right neighbours
+    miembro_t g[MAX_LEYES_REPARTO];
+    int n = 0;
+    g[n++] = {-1, 0};
+    for (int k = 0; k < v->p; k++)
+        for (int l = 0; l < 2; l++)
+            if (v->presente[l][k] && n < MAX_LEYES_REPARTO) g[n++] = {l, k};
+    double r[3];
+    if (!partes(&propio, v, g, n, 0, r)) return FALSO;
+    pt->cuanPos = (float)(r[0] * propio.cuanPos);
+    pt->cuanNeg = (float)(r[1] * propio.cuanNeg);
+    if (!losa) pt->cortanteAbs = (float)(r[2] * propio.cortanteAbs);
+    if (losa) pt->factorPos[0] = byte_de(r[0]), pt->factorNeg[0] = byte_de(r[1]);
+    else pt->factorPos[0] = pt->factorNeg[0] = 255;
+    const BOOL nada = losa && (propio.IniContFin == 'I' || propio.IniContFin == 'F') && propio.cuanPos == 0.0f &&
+                      propio.cuanNeg == 0.0f;
+    for (int l = 0; l < 2; l++)
+        for (int k = 0; k < v->p; k++) {
+            if (!v->presente[l][k]) continue;
+            // the neighbour's group: itself, then per d the one d + 1 beyond it and the one d + 1 back
+            miembro_t h[MAX_LEYES_REPARTO];
+            int m = 0, yo = -1;
+            h[m++] = {l, k};
+            for (int d = 0; d < v->p; d++) {
+                miembro_t x;
+                if (a_distancia(v, l, k + 1 + d + 1, &x) && m < MAX_LEYES_REPARTO) h[m++] = x;
+                if (a_distancia(v, l, k + 1 - (d + 1), &x) && m < MAX_LEYES_REPARTO) {
+                    if (x.lado < 0) yo = m;
+                    h[m++] = x;
+                }
+            }
+            if (yo <= 0) return falla("el punto no est  en el grupo de su vecina");
+            double q[3];
+            if (!partes(&propio, v, h, m, yo, q)) return FALSO;
+            if (nada) continue;
+            for (double x : q)
+                if (!(x >= 0.0 && x <= 1.0)) return falla("parte del reparto fuera de 0..1");
+            const valores_t x = valores(&propio, v, {l, k});
+            pt->cuanPos = (float)(pt->cuanPos + q[0] * x.pos);
+            pt->cuanNeg = (float)(pt->cuanNeg + q[1] * x.neg);
+            if (!losa) {
+                pt->cortanteAbs = (float)(pt->cortanteAbs + q[2] * x.cort);
+                continue;
+            }
+            const int i = (l == 0 ? 1 : 4) + k;
+            pt->factorPos[i] = byte_de(q[0]), pt->factorNeg[i] = byte_de(q[1]);
+            if (l == 0) pt->losaIzq[k] = (uint16_t)v->losa[l][k];
+            else pt->losaDer[k] = (uint16_t)v->losa[l][k];
+        }
+    return CIERTO;
+}
+
 /* ---------------------------------------------------------------- minimum quantities */
 
 static const double *ratios(const tablaArm_t *t, BOOL cimentacion, double r[4])

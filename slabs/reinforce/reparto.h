@@ -44,6 +44,27 @@ const char *rp_motivo(void);
 // member k receives of member 0's quantity.
 BOOL reparto_calcula(int n, int k, const double *c, const double *b, double *reparto);
 
+// The neighbours of a final point at its abscissa: side 0 left, 1 right,
+// position k the alignment k + 1 away on that side (up to 2p - 1 are
+// read: a neighbour's own group reaches p beyond it), with their
+// quantities, base quantities and slab; and the point's own.
+#define RP_POSICIONES 4
+typedef struct rp_vecinos_t {
+    int p;                            // positions per side in a group: 2 solid, 1 waffle
+    BOOL presente[2][RP_POSICIONES];
+    double pos[2][RP_POSICIONES], neg[2][RP_POSICIONES], cort[2][RP_POSICIONES];
+    double basePos[2][RP_POSICIONES], baseNeg[2][RP_POSICIONES];
+    int16_t losa[2][RP_POSICIONES];
+    double basePos0, baseNeg0;        // the point's own bases
+} rp_vecinos_t;
+
+// The shares of one final point: what it keeps of its own quantities and
+// what it takes of each present neighbour's.  A solid mesh ('L') stores
+// the shares as bytes (share x 255 + 0.499) with the neighbours' slabs,
+// and shares no shear; a waffle mesh ('R') shares the shear too and
+// stores nothing.
+BOOL reparto_ladera(lc_punto_ley_t *punto, const rp_vecinos_t *v, char Reti_o_Losa);
+
 /* ------------------------------------------------------------ minimum quantities */
 // What the face minimums take of the mesh and the options.
 typedef struct rp_minimos_t {

@@ -48,6 +48,59 @@ TEST(Reparto, ParteDeCadaMiembro)
     EXPECT_FALSE(reparto_calcula(3, 1, c, b, &r));   // a base below 0
 }
 
+// A point and its neighbours, every one present with zero quantities.
+rp_vecinos_t vecinos(int p)
+{
+    rp_vecinos_t v{};
+    v.p = p;
+    for (int l = 0; l < 2; l++)
+        for (int k = 0; k < RP_POSICIONES; k++) v.presente[l][k] = CIERTO, v.losa[l][k] = (int16_t)(10 * l + k);
+    return v;
+}
+
+TEST(Reparto, PartesDeUnPunto)
+{
+    // Solid mesh, two neighbours a side: a point of 10 among zeros keeps
+    // 10 / 5 = 2 (byte 51) and takes nothing.
+    rp_vecinos_t v = vecinos(2);
+    lc_punto_ley_t p{};
+    p.cuanPos = 10.0f;
+    ASSERT_TRUE(reparto_ladera(&p, &v, 'L')) << rp_motivo();
+    EXPECT_FLOAT_EQ(p.cuanPos, 2.0f);
+    EXPECT_EQ(p.factorPos[0], 51);
+    EXPECT_EQ(p.factorPos[1], 0);
+    // A point of 0 beside a left neighbour of 10: in that neighbour's group
+    // {10, its far one, the point, the next far one, the point's right
+    // neighbour} it takes a fifth, 2, stored as byte 51 with its slab.
+    p = lc_punto_ley_t{};
+    v.pos[0][0] = 10.0;
+    ASSERT_TRUE(reparto_ladera(&p, &v, 'L')) << rp_motivo();
+    EXPECT_FLOAT_EQ(p.cuanPos, 2.0f);
+    EXPECT_EQ(p.factorPos[1], 51);
+    EXPECT_EQ(p.factorPos[0], 255);   // it keeps its own (none)
+    EXPECT_EQ(p.losaIzq[0], 0);
+    // With the point's right neighbour absent the group is of four: 2.5.
+    v.presente[1][0] = FALSO;
+    p = lc_punto_ley_t{};
+    ASSERT_TRUE(reparto_ladera(&p, &v, 'L'));
+    EXPECT_FLOAT_EQ(p.cuanPos, 2.5f);
+    // A stretch end of no quantity takes nothing.
+    p = lc_punto_ley_t{};
+    p.IniContFin = 'I';
+    ASSERT_TRUE(reparto_ladera(&p, &v, 'L'));
+    EXPECT_EQ(p.cuanPos, 0.0f);
+    // Waffle mesh, one rib a side, shear shared: a rib of 9 (shear 6)
+    // beside the point shares with its far rib and the point, a third each.
+    rp_vecinos_t w = vecinos(1);
+    w.pos[0][0] = 9.0, w.cort[0][0] = 6.0;
+    p = lc_punto_ley_t{};
+    ASSERT_TRUE(reparto_ladera(&p, &w, 'R')) << rp_motivo();
+    EXPECT_FLOAT_EQ(p.cuanPos, 3.0f);
+    EXPECT_FLOAT_EQ(p.cortanteAbs, 2.0f);
+    EXPECT_EQ(p.factorPos[0], 255);
+    EXPECT_EQ(p.factorPos[1], 0);   // nothing stored
+}
+
 class Minimos : public ::testing::Test {
 protected:
     void SetUp() override
