@@ -31,3 +31,21 @@ int lc_corte_alin_segmento(char HoV, double x0, double y0, double a1, double a2,
     if (xc != NULL && yc != NULL) *xc = trozo.x3, *yc = trozo.y3;
     return a1 <= a && a <= a2 ? 1 : 0;
 }
+
+int lc_corte_agrupacion(char HoV, double x0, double y0, double a1, double a2, const vs_agrupacion_t *g,
+                        double *abscisa, double *xc, double *yc, const lc_datos_malla_t *m)
+{
+    return lc_corte_alin_segmento(HoV, x0, y0, a1, a2, g->x1, g->y1, g->x2, g->y2, abscisa, xc, yc, m);
+}
+
+void lc_cortes_agrupaciones(char HoV, char IoS, double x0, double y0, double a1, double a2,
+                            const vs_agrupaciones_t agrupaciones[4], agr_tramo_t *tramo, const lc_datos_malla_t *m)
+{
+    tramo->corte.clear();
+    const vs_agrupaciones_t *t = &agrupaciones[(HoV != 'H') + 2 * (IoS != 'I')];
+    for (uint16_t j = 0; j < t->num; j++) {
+        agr_corte_t c{(int16_t)j, 0.0, 0.0, 0.0};
+        if (lc_corte_agrupacion(HoV, x0, y0, a1, a2, &t->lista[j], &c.abscisa, &c.xcorte, &c.ycorte, m))
+            tramo->corte.push_back(c);
+    }
+}

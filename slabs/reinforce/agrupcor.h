@@ -11,6 +11,9 @@
 // nothing.
 #pragma once
 
+#include <vector>
+
+#include "armlosas.h"
 #include "losaley.h"
 
 // 1 when segment (x1, y1)-(x2, y2) cuts the piece from abscissa a1 to a2
@@ -19,3 +22,23 @@
 // no length included).
 int lc_corte_alin_segmento(char HoV, double x0, double y0, double a1, double a2, double x1, double y1, double x2,
                            double y2, double *abscisa, double *xc, double *yc, const lc_datos_malla_t *datos_malla);
+
+// The same for group record g's line.
+int lc_corte_agrupacion(char HoV, double x0, double y0, double a1, double a2, const vs_agrupacion_t *g,
+                        double *abscisa, double *xc, double *yc, const lc_datos_malla_t *datos_malla);
+
+// A group line's cut with a law piece.
+typedef struct agr_corte_t {
+    int16_t grupo;       // its index in the table
+    double abscisa;      // m
+    double xcorte, ycorte;
+} agr_corte_t;
+typedef struct agr_tramo_t {
+    std::vector<agr_corte_t> corte;   // in the order of the group table
+} agr_tramo_t;
+
+// The cuts of a piece by the groups of direction HoV and face IoS (table
+// (HoV != 'H') + 2 (IoS != 'I') of agrupaciones).
+void lc_cortes_agrupaciones(char HoV, char IoS, double x0, double y0, double a1, double a2,
+                            const vs_agrupaciones_t agrupaciones[4], agr_tramo_t *tramo,
+                            const lc_datos_malla_t *datos_malla);

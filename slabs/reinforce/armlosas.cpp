@@ -192,18 +192,21 @@ int lc_lee_agrupaciones_lista(FILE *f, const vs_malla_ali_t *ali, vs_malla_t *m)
     lc_limpia_motivo_lista();
     static const char *const nombres[4] = {"agrupaciones inf. hor.", "agrupaciones inf. ver.",
                                            "agrupaciones sup. hor.", "agrupaciones sup. ver."};
+    char item[96];
     for (int w = 0; w < 4; w++) {
+        snprintf(item, sizeof item, "malla %u, %s", (unsigned)ali->mallaabs + 1, nombres[w]);
         vs_agrupaciones_t *a = &m->agrupaciones[w];
         uint16_t n = 0;
-        if (!lc_lista_ushort_ln(f, nombres[w], &n)) return lista();
+        if (!lc_lista_ushort_ln(f, item, &n)) return lista();
         if (n > 0) a->lista = (vs_agrupacion_t *)mem_calloc(n, sizeof *a->lista);
         for (uint16_t j = 0; j < n; j++) {
             vs_agrupacion_t g{};
-            if (!lc_lista_double(f, nombres[w], &g.x1) || !lc_lista_double(f, nombres[w], &g.y1) ||
-                !lc_lista_double(f, nombres[w], &g.x2) || !lc_lista_double(f, nombres[w], &g.y2) ||
-                !lc_lista_double(f, nombres[w], &g.alcanceIzq) || !lc_lista_double_ln(f, nombres[w], &g.alcanceDer))
+            if (!lc_lista_double(f, item, &g.x1) || !lc_lista_double(f, item, &g.y1) ||
+                !lc_lista_double(f, item, &g.x2) || !lc_lista_double(f, item, &g.y2) ||
+                !lc_lista_double(f, item, &g.alcanceIzq) || !lc_lista_double_ln(f, item, &g.alcanceDer))
                 return lista();
             const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
+            if (dx == 0.0 && dy == 0.0) return refusa(f, item, "una l\xA1nea de agrupaci\xA2n sin longitud");
             const double D = (w == 0 || w == 2) ? dy * ali->ax - dx * ali->ay : -dy * ali->ay - dx * ali->ax;
             if (D == 0.0) continue;   // along the bars it would group
             if (D < 0.0) {
@@ -218,12 +221,13 @@ int lc_lee_agrupaciones_lista(FILE *f, const vs_malla_ali_t *ali, vs_malla_t *m)
         }
     }
     uint16_t n = 0;
-    if (!lc_lista_ushort_ln(f, "l\xA1neas de flexi\xA2n", &n)) return lista();
+    snprintf(item, sizeof item, "malla %u, l\xA1neas de flexi\xA2n", (unsigned)ali->mallaabs + 1);
+    if (!lc_lista_ushort_ln(f, item, &n)) return lista();
     lc_lineas_flexion_t *lf = &m->lineasFlexion;
     if (n > 0) lf->lista = (lc_linea_flexion_t *)mem_calloc(n, sizeof *lf->lista);
     for (uint16_t j = 0; j < n; j++) {
         lc_linea_flexion_t l{};
-        const char *it = "l\xA1neas de flexi\xA2n";
+        const char *it = item;
         if (!lc_lista_double(f, it, &l.x1) || !lc_lista_double(f, it, &l.y1) || !lc_lista_double(f, it, &l.x2) ||
             !lc_lista_double_ln(f, it, &l.y2))
             return lista();

@@ -28,7 +28,8 @@
 //   - a waffle section of no web depth or no web gave a zero or negative
 //     inertia, which the design divided by; refused naming the slab;
 //   - a flexure line of no length is dropped as the lists' parallel group
-//     lines are, never left to cut a law;
+//     lines are, never left to cut a law; a group line of no length, whose
+//     group the layout could not place, is refused (4) naming its line;
 //   - the run opened LS.ley "w+b" at its start, rewrote LS.cua in place and
 //     left the old LS.ver until its end, so that a cancelled or refused run
 //     left half-new files under a valid stamp; here every file is an

@@ -192,6 +192,9 @@ TEST_F(ListaMalla, ListasQueNoCasanConLaMallaSeRechazan)
         {"canto 0", 'L', [](prueba_malla_lista_t &m) { m.losas[0].canto = 0.0; }, VS_USUARIO, "canto 0 m"},
         {"losa en reticular", 'R', [](prueba_malla_lista_t &m) { m.losas[1].tipo = 'L'; }, VS_FICHEROS,
          "tipo 'L' en una malla 'R'"},
+        {"linea de agrupacion sin longitud", 'L',
+         [](prueba_malla_lista_t &m) { m.agrupaciones[2] = {{1, 1, 1, 1, 0.5, 0.5}}; }, VS_FICHEROS,
+         "agrupaciones sup. hor.: una l\xA1nea de agrupaci\xA2n sin longitud"},
     };
     for (const caso &c : casos) {
         prueba_malla_lista_t m = c.malla == 'R' ? reticular() : losa();
