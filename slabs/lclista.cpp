@@ -172,7 +172,7 @@ BOOL lc_lista_int_ln(FILE *fichero, const char *item, int *valor)
     return CIERTO;
 }
 
-BOOL lc_lista_double_ln(FILE *fichero, const char *item, double *valor)
+static BOOL lee_double(FILE *fichero, const char *item, double *valor, bool ln)
 {
     char texto[64];
     if (!lee_palabra(fichero, item, texto, sizeof texto)) return FALSO;
@@ -181,8 +181,33 @@ BOOL lc_lista_double_ln(FILE *fichero, const char *item, double *valor)
     const double v = strtod(texto, &fin);
     if (fin == texto || *fin != '\0' || errno == ERANGE || !std::isfinite(v))
         return lc_rechaza_lista(fichero, item, "'%s' is not a number", texto);
-    salta_linea(fichero);
+    if (ln) salta_linea(fichero);
     *valor = v;
+    return CIERTO;
+}
+
+BOOL lc_lista_double(FILE *fichero, const char *item, double *valor)
+{
+    return lee_double(fichero, item, valor, false);
+}
+
+BOOL lc_lista_double_ln(FILE *fichero, const char *item, double *valor)
+{
+    return lee_double(fichero, item, valor, true);
+}
+
+BOOL lc_lista_char(FILE *fichero, const char *item, char *valor)
+{
+    const int c = salta_separadores(fichero, false);
+    marca_inicio(fichero);
+    if (c == EOF) return lc_rechaza_lista(fichero, item, "the list ends where a character is due");
+    siguiente(fichero);
+    if (c == '\r' || c == '\n') {
+        if (c == '\r') salta_linea(fichero);
+        *valor = '\n';
+        return CIERTO;
+    }
+    *valor = (char)c;
     return CIERTO;
 }
 

@@ -35,7 +35,11 @@ BOOL lc_lista_ushort_ln(FILE *fichero, const char *item, uint16_t *valor);
 BOOL lc_lista_int(FILE *fichero, const char *item, int *valor);
 BOOL lc_lista_int_ln(FILE *fichero, const char *item, int *valor);
 // A finite double.
+BOOL lc_lista_double(FILE *fichero, const char *item, double *valor);
 BOOL lc_lista_double_ln(FILE *fichero, const char *item, double *valor);
+// The next character after the separators, the rest of the line left
+// unread ('\n' for an empty line, the line end then taken).
+BOOL lc_lista_char(FILE *fichero, const char *item, char *valor);
 // The next character after the separators ('\n' for an empty line), then
 // the rest of the line skipped.
 BOOL lc_lista_char_ln(FILE *fichero, const char *item, char *valor);

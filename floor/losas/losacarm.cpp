@@ -26,6 +26,7 @@
 #include "velkstr.h"
 
 static FILE *lcFichMallas = NULL;
+static int s_recalculo = 0;   // the file's re-reinforcement flag
 static char *s_temporalMallas = NULL;
 static FILE *s_fichPrede = NULL;
 static char *s_temporalPrede = NULL;
@@ -124,6 +125,7 @@ BOOL losacarm_abre_mallas(const char *nombreObra, int recalculo)
         }
     }
     linea(f, "%d\n", recalculo);
+    s_recalculo = recalculo;
     lcFichMallas = f;
     return CIERTO;
 }
@@ -298,6 +300,9 @@ static int escribe_malla(FILE *f, planta_uni_t *pl, int malla, progreso_t *progr
         } else {
             linea(f, "0 ; %s %d NO se arma\n", p, (int)pa_lo_id_losa(pa));
         }
+        // a full run's solid slab carries its rectangular mark; the floor
+        // keeps no rectangular slabs, so every one is general
+        if (s_recalculo == 0 && c == 'L') linea(f, "G ; Losa general\n");
         pa_lo_desmarca(pa);
         pl_asigna_hayCambios(pl, 1);
     }

@@ -31,7 +31,8 @@
 //       "1 ; <word> de calculo", depth, level offset (m), letter, word and
 //       1-based place in the floor, subgrade modulus (solid slabs) or
 //       dome topping (waffles), base reinforcement fi, cada of layers 2,
-//       3, 0, 1, "1 ; <word> <id> se arma" / "0 ; <word> <id> NO se arma";
+//       3, 0, 1, "1 ; <word> <id> se arma" / "0 ; <word> <id> NO se arma",
+//       and in a full run (flag 0) a solid slab's rectangular mark "G";
 //     per other panel of its panel group:
 //       "0 ; <word> no se calcula", depth, level offset, letter and word,
 //       topping (waffle, one-way and hollow-core panels);
@@ -60,7 +61,11 @@
 //   - ARMPREDE.TMP is closed through losacarm_cierra_predeterminadas (which
 //     renames it in place) instead of by the caller;
 //   - an equalization line whose layer is outside 0..3 (a damaged floor
-//     file) is left out with one report a group, not one a line.
+//     file) is left out with one report a group, not one a line;
+//   - a full run's solid slabs had no rectangular mark, which the
+//     reinforcement step reads after the reinforce flag, so that every
+//     full run's list was out of step; each now gets "G" (general: the
+//     floor keeps no rectangular slabs).
 #pragma once
 
 #include <cstdio>

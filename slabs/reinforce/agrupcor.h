@@ -1,0 +1,44 @@
+// agrupcor.h - where a straight line drawn on a mesh (a bar-group line or a
+// flexure line) cuts a law piece of an alignment.
+//
+// A law piece lies on an alignment of direction HoV: (c, s) is the unit
+// direction of that family (the mesh's X axis for 'H', its Y axis for 'V')
+// and the piece's origin (x0, y0) fixes the line, off = c*y0 - s*x0.  An
+// abscissa is the projection x*c + y*s of a plan point on (c, s), in
+// metres.  A segment within cos 0.99 of the alignments is parallel and
+// never cuts; a cut on either segment's own end does not count, so a line
+// that only meets the piece at an end of the piece, or ends on it, adds
+// nothing.
+#pragma once
+
+#include <vector>
+
+#include "armlosas.h"
+#include "losaley.h"
+
+// 1 when segment (x1, y1)-(x2, y2) cuts the piece from abscissa a1 to a2
+// (m) on the line through (x0, y0), with the cut's abscissa in *abscisa and,
+// when both are given, the cut point in *xc, *yc; 0 otherwise (a segment of
+// no length included).
+int lc_corte_alin_segmento(char HoV, double x0, double y0, double a1, double a2, double x1, double y1, double x2,
+                           double y2, double *abscisa, double *xc, double *yc, const lc_datos_malla_t *datos_malla);
+
+// The same for group record g's line.
+int lc_corte_agrupacion(char HoV, double x0, double y0, double a1, double a2, const vs_agrupacion_t *g,
+                        double *abscisa, double *xc, double *yc, const lc_datos_malla_t *datos_malla);
+
+// A group line's cut with a law piece.
+typedef struct agr_corte_t {
+    int16_t grupo;       // its index in the table
+    double abscisa;      // m
+    double xcorte, ycorte;
+} agr_corte_t;
+typedef struct agr_tramo_t {
+    std::vector<agr_corte_t> corte;   // in the order of the group table
+} agr_tramo_t;
+
+// The cuts of a piece by the groups of direction HoV and face IoS (table
+// (HoV != 'H') + 2 (IoS != 'I') of agrupaciones).
+void lc_cortes_agrupaciones(char HoV, char IoS, double x0, double y0, double a1, double a2,
+                            const vs_agrupaciones_t agrupaciones[4], agr_tramo_t *tramo,
+                            const lc_datos_malla_t *datos_malla);

@@ -1,0 +1,691 @@
+// armlosas.cpp - the mesh list's blocks and the slabs' sections.
+#define MODULO_FUENTE "armlosas (VESTRIN)"
+
+#include "armlosas.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "armrech.h"
+#include "cuanudos.h"
+#include "datmater.h"
+#include "detarmr.h"
+#include "fal.h"
+#include "lclista.h"
+#include "leyfich.h"
+#include "losamsg.h"
+#include "losanud.h"
+#include "losarcom.h"
+#include "losarect.h"
+#include "losatab.h"
+#include "salpaso.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkmsg.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "obrapath.h"
+
+#define VS_TOLERANCIA_RECT 1e-4   // m, rectangular data of LS.ali and of the list
+
+// The list's own reason, refused with code 4.
+static int lista(void) { return vs_rechaza(VS_FICHEROS, "%s", lc_motivo_lista()); }
+
+static int refusa(FILE *f, const char *item, const char *texto)
+{
+    lc_rechaza_lista(f, item, "%s", texto);
+    return lista();
+}
+
+int lc_lee_cabecera_malla_lista(FILE *f, const vs_malla_ali_t *ali, vs_malla_t *m)
+{
+    memset(m, 0, sizeof *m);
+    m->ultimo_Reticular_leido = VS_SIN_RETICULAR;
+    lc_limpia_motivo_lista();
+    char item[64];
+    snprintf(item, sizeof item, "malla %u", (unsigned)ali->mallaabs + 1);
+    char tipo = 0;
+    int numdelosas = 0, calculo = 0;
+    if (!lc_lista_char_ln(f, item, &tipo)) return lista();
+    if (tipo != ali->Reti_o_Losa) {
+        char t[96];
+        snprintf(t, sizeof t, "tipo de malla '%c'; en LS.ali es '%c'", tipo >= ' ' && tipo < 127 ? tipo : '?',
+                 ali->Reti_o_Losa);
+        return refusa(f, item, t);
+    }
+    if (!lc_lista_int_ln(f, item, &numdelosas)) return lista();
+    if (numdelosas != (int)ali->numDeLosas) {
+        char t[96];
+        snprintf(t, sizeof t, "%d losas; en LS.ali tiene %u", numdelosas, (unsigned)ali->numDeLosas);
+        return refusa(f, item, t);
+    }
+    if (!lc_lista_int_ln(f, item, &calculo)) return lista();
+    if (calculo <= 0 || calculo > numdelosas) {
+        char t[96];
+        snprintf(t, sizeof t, "%d losas de c\xA0lculo de %d", calculo, numdelosas);
+        return refusa(f, item, t);
+    }
+    m->numdelosas = (uint16_t)numdelosas;
+    m->numdelosas_de_calculo = (uint16_t)calculo;
+    m->DatosLosa = (vs_datos_losa_t *)mem_calloc(m->numdelosas, sizeof *m->DatosLosa);
+    m->base = (vs_par_base_t(*)[4])mem_calloc(m->numdelosas_de_calculo, sizeof *m->base);
+    m->baseCopia = (vs_par_base_t(*)[4])mem_calloc(m->numdelosas_de_calculo, sizeof *m->baseCopia);
+    m->armar = (uint8_t *)mem_calloc(m->numdelosas_de_calculo, 1);
+    return VS_BIEN;
+}
+
+int lc_seccion_losa(vs_datos_losa_t *l, const vs_malla_ali_t *ali, uint16_t i)
+{
+    const double h = l->canto;
+    if (!(h > 0.0))
+        return vs_rechaza(VS_USUARIO, "malla %u, losa %u: canto %g m", (unsigned)ali->mallaabs + 1, (unsigned)i + 1, h);
+    if (l->tipo != 'R') {
+        l->InerciaX = l->InerciaY = h * h * h / 12.0;
+        l->yGX = l->yGY = h / 2.0;
+        return VS_BIEN;
+    }
+    const double hf = l->capa_compresion, hw = h - hf;
+    if (!(hf > 0.0 && hf < h))
+        return vs_rechaza(VS_USUARIO, "malla %u, losa %u: capa de compresi\xA2n %g m en un canto de %g m",
+                          (unsigned)ali->mallaabs + 1, (unsigned)i + 1, hf, h);
+    if (!(ali->anchoNervX > 0.0 && ali->anchoNervY > 0.0 && ali->deltaX > 0.0 && ali->deltaY > 0.0))
+        return vs_rechaza(VS_USUARIO, "malla %u, losa %u: nervios de %g y %g m cada %g y %g m",
+                          (unsigned)ali->mallaabs + 1, (unsigned)i + 1, ali->anchoNervX, ali->anchoNervY,
+                          ali->deltaY, ali->deltaX);
+    // one rib every third alignment: the web width of a metre of slab
+    const double bw[2] = {ali->anchoNervX / (3.0 * ali->deltaY), ali->anchoNervY / (3.0 * ali->deltaX)};
+    double I[2], yG[2];
+    for (int d = 0; d < 2; d++) {
+        const double b = bw[d];
+        yG[d] = (b * hw * hw / 2.0 + hf * (h - hf / 2.0)) / (b * hw + hf);
+        I[d] = b * hw * hw * hw / 12.0 + b * hw * (yG[d] - hw / 2.0) * (yG[d] - hw / 2.0) + hf * hf * hf / 12.0 +
+               hf * (yG[d] - (h - hf / 2.0)) * (yG[d] - (h - hf / 2.0));
+    }
+    l->InerciaX = I[0], l->InerciaY = I[1];
+    l->yGX = yG[0], l->yGY = yG[1];
+    return VS_BIEN;
+}
+
+int lc_lee_losa_lista(FILE *f, const vs_malla_ali_t *ali, vs_malla_t *m, uint16_t i)
+{
+    lc_limpia_motivo_lista();
+    char item[64];
+    snprintf(item, sizeof item, "malla %u, losa %u", (unsigned)ali->mallaabs + 1, (unsigned)i + 1);
+    vs_datos_losa_t *l = &m->DatosLosa[i];
+    memset(l, 0, sizeof *l);
+    l->Reti_de_Abaco = VS_SIN_RETICULAR;
+    int es = 0;
+    char tipo = 0;
+    if (!lc_lista_int_ln(f, item, &es)) return lista();
+    if (es != 0 && es != 1) {
+        char t[64];
+        snprintf(t, sizeof t, "de la malla %d no es 0 ni 1", es);
+        return refusa(f, item, t);
+    }
+    const BOOL calculo = i < m->numdelosas_de_calculo;
+    if (es != (calculo ? 1 : 0))
+        return refusa(f, item, calculo ? "es una losa de c\xA0lculo y la lista no la calcula"
+                                       : "la lista la calcula tras las losas de c\xA0lculo");
+    if (!lc_lista_double_ln(f, item, &l->canto) || !lc_lista_double_ln(f, item, &l->desnivel) ||
+        !lc_lista_char_ln(f, item, &tipo))
+        return lista();
+    l->es_de_la_malla = (uint8_t)es;
+    l->tipo = tipo;
+    const BOOL tipo_valido = calculo ? (ali->Reti_o_Losa == 'R' ? tipo == 'R' || tipo == 'A' : tipo == 'L')
+                                     : tipo == 'R' || tipo == 'A' || tipo == 'L' || tipo == 'U';
+    if (!tipo_valido) {
+        char t[96];
+        snprintf(t, sizeof t, "tipo '%c' en una malla '%c'", tipo >= ' ' && tipo < 127 ? tipo : '?', ali->Reti_o_Losa);
+        return refusa(f, item, t);
+    }
+    if (calculo && ali->Reti_o_Losa == 'L' && !lc_lista_double_ln(f, item, &l->modulo_balasto)) return lista();
+    if (tipo == 'R') m->ultimo_Reticular_leido = i;
+    if (calculo && tipo == 'A') {
+        if (m->ultimo_Reticular_leido == VS_SIN_RETICULAR)
+            return refusa(f, item, "\xA0" "baco sin reticular antes");
+        if (!m->DatosLosa[m->ultimo_Reticular_leido].es_de_la_malla)
+            return refusa(f, item, "\xA0" "baco de un reticular que no se calcula");
+        l->Reti_de_Abaco = m->ultimo_Reticular_leido;
+    }
+    if ((tipo == 'R' || tipo == 'U') && !lc_lista_double_ln(f, item, &l->capa_compresion)) return lista();
+    if (!calculo) return VS_BIEN;
+    const int s = lc_seccion_losa(l, ali, i);
+    if (s != VS_BIEN) return s;
+    for (int k = 0; k < 4; k++) {
+        uint16_t fi = 0, cada = 0;
+        if (!lc_lista_ushort(f, item, &fi) || !lc_lista_ushort_ln(f, item, &cada)) return lista();
+        m->base[i][k].cada = cada;
+        m->base[i][k].indfi = fi;
+        m->baseCopia[i][k] = m->base[i][k];
+    }
+    int armar = 0;
+    if (!lc_lista_int_ln(f, item, &armar)) return lista();
+    if (armar != 0 && armar != 1) {
+        char t[64];
+        snprintf(t, sizeof t, "marca de armado %d no es 0 ni 1", armar);
+        return refusa(f, item, t);
+    }
+    m->armar[i] = (uint8_t)armar;
+    const lc_datos_losa_rect_t *r = &ali->datos_losa_rect[i];
+    if (ali->rearmar == 1) {
+        l->losa_rectangular = r->losa_rectangular;
+        l->luz_menor = r->luz_menor;
+        return VS_BIEN;
+    }
+    if (!lc_lee_losa_rectangular(f, tipo, CIERTO, i, &l->losa_rectangular, &l->luz_menor))
+        return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)ali->mallaabs + 1, lc_motivo_losa_rectangular());
+    if (l->losa_rectangular != r->losa_rectangular || fabs(l->luz_menor - r->luz_menor) > VS_TOLERANCIA_RECT) {
+        char t[160];
+        snprintf(t, sizeof t, "losa rectangular %u de luz %g m; en LS.ali %u de luz %g m",
+                 (unsigned)l->losa_rectangular, l->luz_menor, (unsigned)r->losa_rectangular, r->luz_menor);
+        return refusa(f, item, t);
+    }
+    return VS_BIEN;
+}
+
+int lc_lee_agrupaciones_lista(FILE *f, const vs_malla_ali_t *ali, vs_malla_t *m)
+{
+    lc_limpia_motivo_lista();
+    static const char *const nombres[4] = {"agrupaciones inf. hor.", "agrupaciones inf. ver.",
+                                           "agrupaciones sup. hor.", "agrupaciones sup. ver."};
+    char item[96];
+    for (int w = 0; w < 4; w++) {
+        snprintf(item, sizeof item, "malla %u, %s", (unsigned)ali->mallaabs + 1, nombres[w]);
+        vs_agrupaciones_t *a = &m->agrupaciones[w];
+        uint16_t n = 0;
+        if (!lc_lista_ushort_ln(f, item, &n)) return lista();
+        if (n > 0) a->lista = (vs_agrupacion_t *)mem_calloc(n, sizeof *a->lista);
+        for (uint16_t j = 0; j < n; j++) {
+            vs_agrupacion_t g{};
+            if (!lc_lista_double(f, item, &g.x1) || !lc_lista_double(f, item, &g.y1) ||
+                !lc_lista_double(f, item, &g.x2) || !lc_lista_double(f, item, &g.y2) ||
+                !lc_lista_double(f, item, &g.alcanceIzq) || !lc_lista_double_ln(f, item, &g.alcanceDer))
+                return lista();
+            const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
+            if (dx == 0.0 && dy == 0.0) return refusa(f, item, "una l\xA1nea de agrupaci\xA2n sin longitud");
+            const double D = (w == 0 || w == 2) ? dy * ali->ax - dx * ali->ay : -dy * ali->ay - dx * ali->ax;
+            if (D == 0.0) continue;   // along the bars it would group
+            if (D < 0.0) {
+                const double t = g.alcanceIzq;
+                g.alcanceIzq = g.alcanceDer, g.alcanceDer = t;
+            }
+            a->lista[a->num++] = g;
+        }
+        if (a->num == 0) {
+            mem_free(a->lista);
+            a->lista = NULL;
+        }
+    }
+    uint16_t n = 0;
+    snprintf(item, sizeof item, "malla %u, l\xA1neas de flexi\xA2n", (unsigned)ali->mallaabs + 1);
+    if (!lc_lista_ushort_ln(f, item, &n)) return lista();
+    lc_lineas_flexion_t *lf = &m->lineasFlexion;
+    if (n > 0) lf->lista = (lc_linea_flexion_t *)mem_calloc(n, sizeof *lf->lista);
+    for (uint16_t j = 0; j < n; j++) {
+        lc_linea_flexion_t l{};
+        const char *it = item;
+        if (!lc_lista_double(f, it, &l.x1) || !lc_lista_double(f, it, &l.y1) || !lc_lista_double(f, it, &l.x2) ||
+            !lc_lista_double_ln(f, it, &l.y2))
+            return lista();
+        if (l.x1 == l.x2 && l.y1 == l.y2) continue;   // no length: cuts nothing
+        lf->lista[lf->numLineas++] = l;
+    }
+    if (lf->numLineas == 0) {
+        mem_free(lf->lista);
+        lf->lista = NULL;
+    }
+    return VS_BIEN;
+}
+
+void lc_libera_malla_lista(vs_malla_t *m)
+{
+    if (m == NULL) return;
+    for (int w = 0; w < 4; w++) {
+        for (uint16_t j = 0; m->agrupaciones[w].lista != NULL && j < m->agrupaciones[w].num; j++)
+            mem_free(m->agrupaciones[w].lista[j].barras_en_agrup);
+        mem_free(m->agrupaciones[w].lista);
+    }
+    if (m->lineasFlexion.numLineas == 0) {   // a read stopped before its first line
+        mem_free(m->lineasFlexion.lista);
+        m->lineasFlexion.lista = NULL;
+    }
+    lc_libera_lineas_flexion(&m->lineasFlexion);
+    mem_free(m->DatosLosa);
+    mem_free(m->base);
+    mem_free(m->baseCopia);
+    mem_free(m->armar);
+    memset(m, 0, sizeof *m);
+    m->ultimo_Reticular_leido = VS_SIN_RETICULAR;
+}
+
+/* ---------------------------------------------------------------- predefined reinforcement */
+
+lc_predet_t *lc_predeterminado_direccion(const lc_predet_t *g, char HoV, const lc_geometria_t *malla)
+{
+    lc_predet_t *p = (lc_predet_t *)mem_calloc(1, sizeof *p);
+    if (g == NULL || g->numRefuerzos == 0) return p;
+    p->refuerzo = (lc_refuerzo_prede_t *)mem_calloc(g->numRefuerzos, sizeof *p->refuerzo);
+    for (uint16_t i = 0; i < g->numRefuerzos; i++) {
+        const lc_refuerzo_prede_t *r = &g->refuerzo[i];
+        if (r->numBarras == 0 || r->barras == NULL) continue;
+        double x1 = r->barras[0].x1, y1 = r->barras[0].y1, x2 = r->barras[0].x2, y2 = r->barras[0].y2;
+        lc_global_a_malla(&x1, &y1, malla);
+        lc_global_a_malla(&x2, &y2, malla);
+        const double dx = fabs(x2 - x1), dy = fabs(y2 - y1);
+        if (!(HoV == 'H' ? dx > 0.1 * dy : dy > 0.1 * dx)) continue;
+        lc_refuerzo_prede_t *q = &p->refuerzo[p->numRefuerzos++];
+        *q = *r;
+        q->barras = (lc_segmento_prede_t *)mem_calloc(r->numBarras, sizeof *q->barras);
+        for (uint16_t b = 0; b < r->numBarras; b++) {
+            lc_segmento_prede_t s = r->barras[b];
+            lc_global_a_malla(&s.x1, &s.y1, malla);
+            lc_global_a_malla(&s.x2, &s.y2, malla);
+            if (HoV == 'V') s = {s.y1, s.x1, s.y2, s.x2};
+            if (s.x1 == s.x2) {
+                vs_rechaza(VS_FICHEROS, "armadura predeterminada %u, barra %u: cruza la direcci\xA2n %c",
+                           (unsigned)i + 1, (unsigned)b + 1, HoV);
+                lc_libera_armado_predeterminado(p);
+                return NULL;
+            }
+            if (s.x1 > s.x2) s = {s.x2, s.y2, s.x1, s.y1};
+            q->barras[b] = s;
+        }
+    }
+    if (p->numRefuerzos == 0) {
+        mem_free(p->refuerzo);
+        p->refuerzo = NULL;
+    }
+    return p;
+}
+
+/* ---------------------------------------------------------------- the run */
+
+namespace {
+
+// One output of the set: its temporary name (the set's) and final name.
+struct salida_t {
+    std::string tmp, final;
+};
+
+// Everything the run holds open; closed and freed whatever way it ends.
+struct corrida_t {
+    const vs_ejecucion_t *e = NULL;
+    FILE *lista = NULL, *prede = NULL;
+    tablaArm_t tablaArm{};
+    BOOL tablas = FALSO;
+    lc_fichero_ls_t *ali = NULL, *idx = NULL, *env = NULL;
+    lc_fichero_ls_t cua{};                 // the copy in the set
+    FILE *ley = NULL;
+    BOOL nudos = FALSO;                    // LS.nod open as node file 0
+    lc_datos_losas_t datos{};
+    BOOL cabecera = FALSO;
+    lc_datos_losa_rect_t *datos_losa_rect = NULL;
+    std::vector<uint32_t> posMallaEnFichero;
+    lc_predet_t *grupo = NULL;
+    vs_malla_t malla{};
+    int rearmar = 0;
+    ~corrida_t()
+    {
+        lc_libera_malla_lista(&malla);
+        lc_libera_armado_predeterminado(grupo);
+        lc_pon_malla_nudos(0, 0, NULL, NULL);
+        if (fal_fichero_abierto()) fal_cierra_fichero();
+        if (nudos) lc_cierra_fichero_nudos(0);
+        if (ley != NULL) fclose(ley);
+        if (cua.f != NULL) fclose(cua.f);
+        lc_cierra_fichero_ls(env);
+        lc_cierra_fichero_ls(idx);
+        lc_cierra_fichero_ls(ali);
+        if (cabecera) lc_libera_cabecera_losas(&datos);
+        mem_free(datos_losa_rect);
+        if (tablas) tabarmlo_libera_tablas(&tablaArm);
+        if (prede != NULL) lc_fclose(prede);
+        if (lista != NULL) lc_fclose(lista);
+    }
+};
+
+void mensaje(const corrida_t &c, BOOL temporal, const char *formato, ...) __attribute__((format(printf, 3, 4)));
+void mensaje(const corrida_t &c, BOOL temporal, const char *formato, ...)
+{
+    if (c.e->mensaje == NULL) return;
+    char t[512];
+    va_list ap;
+    va_start(ap, formato);
+    vsnprintf(t, sizeof t, formato, ap);
+    va_end(ap);
+    c.e->mensaje(c.e->datos, temporal, t);
+}
+
+const char *texto(uint16_t n)
+{
+    const char *t = msg_texto(LOSAS_CATALOGO, n);
+    return t != NULL ? t : "";
+}
+
+// Registers final in the set; its temporary name in *s.  FALSO, refused,
+// when the set takes no more.
+BOOL registra(const corrida_t &c, const char *final, int orden, salida_t *s)
+{
+    const char *tmp = sp_anyade(c.e->salidas, final, orden);
+    if (tmp == NULL) {
+        vs_rechaza(VS_FICHEROS, "no caben %s entre los ficheros de salida del armado (%d ya)", final,
+                   sp_num_salidas(c.e->salidas));
+        return FALSO;
+    }
+    vdir_crea_directorios_de_fichero(tmp);
+    s->tmp = tmp, s->final = final;
+    return CIERTO;
+}
+
+// final copied under its temporary name; FALSO, refused, when it cannot.
+BOOL copia(const corrida_t &c, const char *final, salida_t *s)
+{
+    if (!registra(c, final, SP_ANTES, s)) return FALSO;
+    char origen[VDIR_MAX_RUTA_SISTEMA], destino[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(final, origen, sizeof origen);
+    vdir_ruta_sistema(s->tmp.c_str(), destino, sizeof destino);
+    FILE *de = fopen(origen, "rb"), *a = fopen(destino, "wb");
+    BOOL bien = de != NULL && a != NULL ? CIERTO : FALSO;
+    char buf[65536];
+    size_t n;
+    while (bien && (n = fread(buf, 1, sizeof buf, de)) > 0) bien = fwrite(buf, 1, n, a) == n ? CIERTO : FALSO;
+    if (de != NULL && ferror(de)) bien = FALSO;
+    if (de != NULL) fclose(de);
+    if (a != NULL && fclose(a) != 0) bien = FALSO;
+    if (!bien) vs_rechaza(VS_FICHEROS, "no se puede copiar %s", final);
+    return bien;
+}
+
+FILE *abre_sistema(const std::string &ruta, const char *modo)
+{
+    char s[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(ruta.c_str(), s, sizeof s);
+    return fopen(s, modo);
+}
+
+std::string ruta_ls(const char *obra, const char *ext)
+{
+    char *r = lc_ruta_fichero_ls(obra, ext);
+    std::string s = r != NULL ? r : "";
+    cad_libera(r);
+    return s;
+}
+
+std::string ruta_obra(char *r)
+{
+    std::string s = r != NULL ? r : "";
+    cad_libera(r);
+    return s;
+}
+
+uint16_t le16(const uint8_t *b) { return (uint16_t)(b[0] | (b[1] << 8)); }
+double le64(const uint8_t *b)
+{
+    uint64_t v = 0;
+    for (int i = 7; i >= 0; i--) v = (v << 8) | b[i];
+    double d;
+    memcpy(&d, &v, 8);
+    return d;
+}
+
+// The mesh record of absolute mesh m in LS.ali: its grid and what the
+// sections and the design take of it.
+BOOL lee_malla_ali(const corrida_t &c, uint16_t m, lc_geometria_t *g, vs_malla_ali_t *a, lc_datos_malla_t *d)
+{
+    uint8_t p[4], b[2 + LC_TAM_GEOMETRIA + 4];
+    if (!lc_lee_en(c.idx, 4u + 4u * m, p, 4)) return FALSO;
+    const uint32_t pos = (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
+    if (!lc_lee_en(c.ali, pos, b, sizeof b)) return FALSO;
+    const uint8_t *r = b + 2;
+    if ((int16_t)le16(b) != (int16_t)m || !lc_decodifica_geometria(r, g)) {
+        lc_fichero_danyado(c.ali, "registro de malla", pos);
+        return FALSO;
+    }
+    a->Reti_o_Losa = g->Reti_o_Losa;
+    a->ax = g->cos_alfa, a->ay = g->sen_alfa;
+    a->anchoNervX = le64(r + 50), a->anchoNervY = le64(r + 58);
+    a->deltaX = g->deltaX, a->deltaY = g->deltaY;
+    memset(d, 0, sizeof *d);
+    d->numAlinsHorz = le16(r + LC_TAM_GEOMETRIA), d->numAlinsVert = le16(r + LC_TAM_GEOMETRIA + 2);
+    d->cos_alfa = g->cos_alfa, d->sen_alfa = g->sen_alfa, d->cos_beta = g->cos_beta, d->sen_beta = g->sen_beta;
+    d->indHorm = le16(r + 122), d->indAceroP = le16(r + 124), d->indAceroN = le16(r + 126);
+    d->con_sismo = c.datos.conSismo;
+    d->Reti_o_Losa = g->Reti_o_Losa;
+    return CIERTO;
+}
+
+// The hand-over to the mesh reinforcement: the mesh block of LS.ley with
+// its slab records and a law table with no law yet, MA<nnn>.AG with every
+// slab's records, LLR<nnn>.DAT's header.
+int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const salida_t &ag, const salida_t &llr)
+{
+    const uint32_t numAlins = (uint32_t)d->numAlinsHorz + d->numAlinsVert;
+    if (c.rearmar == 0) {
+        if (c.posMallaEnFichero[m] != LC_SIN_POSICION || fseek(c.ley, 0, SEEK_END) != 0)
+            return vs_rechaza(VS_FICHEROS, "malla %u: ya tiene bloque en LS.ley", (unsigned)m + 1);
+        const long pos = ftell(c.ley);
+        if (pos < 0 || (uint64_t)pos + 50 + 46u * d->numdelosas + 4u * numAlins >= LC_SIN_POSICION)
+            return vs_rechaza(VS_FICHEROS, "LS.ley pasa de 2 GiB");
+        c.posMallaEnFichero[m] = (uint32_t)pos;
+        std::vector<uint32_t> posLey(numAlins, LC_SIN_POSICION);
+        if (!malla_graba_cabecera(d, c.malla.DatosLosa, c.ley) ||
+            !ley_graba_tabla_leyes(c.ley, (uint32_t)pos + 50 + 46u * d->numdelosas, posLey.data(), numAlins) ||
+            fseek(c.ley, 0, SEEK_END) != 0)
+            return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+    } else {
+        if (c.posMallaEnFichero[m] == LC_SIN_POSICION)
+            return vs_rechaza(VS_USUARIO, "malla %u: no tiene leyes del c\xA0lculo anterior; calcule la obra",
+                              (unsigned)m + 1);
+        fflush(c.ley);
+        lc_fichero_ls_t f{c.ley, const_cast<char *>("LS.ley"), 0};
+        fseek(c.ley, 0, SEEK_END);
+        f.longitud = (uint32_t)ftell(c.ley);
+        lc_datos_malla_t antes{};
+        if (!lc_lee_datos_malla(&antes, &f, c.posMallaEnFichero[m]))
+            return vs_rechaza(VS_FICHEROS, "malla %u: su bloque de LS.ley est\xA0 da\xA4" "ado", (unsigned)m + 1);
+        const BOOL igual = antes.numAlinsHorz == d->numAlinsHorz && antes.numAlinsVert == d->numAlinsVert;
+        lc_libera_datos_malla(&antes);
+        if (!igual)
+            return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones no son las de LS.ley; calcule la obra",
+                              (unsigned)m + 1);
+    }
+    std::vector<alins_de_losa_t> al(d->numdelosas);
+    alins_de_losa_inicia(d->numdelosas, al.data());
+    FILE *f = abre_sistema(ag.tmp, "w+b");
+    BOOL bien = f != NULL && alins_de_losa_graba('H', d->numdelosas, al.data(), f) &&
+                alins_de_losa_graba('V', d->numdelosas, al.data(), f);
+    if (f != NULL && fclose(f) != 0) bien = FALSO;
+    if (!bien) return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
+    f = abre_sistema(llr.tmp, "wb");
+    if (f == NULL) return vs_rechaza(VS_FICHEROS, "no se escribe %s", llr.final.c_str());
+    llr_graba_cabecera(f, 0);
+    const BOOL error = ferror(f) != 0;
+    llr_cierra_fichero(f);
+    if (error) return vs_rechaza(VS_FICHEROS, "no se escribe %s", llr.final.c_str());
+    return VS_BIEN;
+}
+
+int reinforce_mesh(corrida_t &c, uint16_t g, uint16_t k)
+{
+    const vs_ejecucion_t *e = c.e;
+    const lc_datos_losas_t &D = c.datos;
+    const uint16_t m = (uint16_t)(D.numMallasGrupo[g] + k);
+    lc_geometria_t geo{};
+    vs_malla_ali_t ali{};
+    lc_datos_malla_t dm{};
+    if (!lee_malla_ali(c, m, &geo, &ali, &dm))
+        return vs_rechaza(VS_FICHEROS, "malla %u: no se lee su registro de LS.ali", (unsigned)m + 1);
+    ali.mallaabs = m;
+    ali.numDeLosas = (uint16_t)(D.numLosasMalla[m + 1] - D.numLosasMalla[m]);
+    ali.rearmar = c.rearmar;
+    ali.datos_losa_rect = c.datos_losa_rect + D.numLosasMalla[m];
+    lc_predet_t *porH = lc_predeterminado_direccion(c.grupo, 'H', &geo);
+    lc_predet_t *porV = porH != NULL ? lc_predeterminado_direccion(c.grupo, 'V', &geo) : NULL;
+    lc_libera_armado_predeterminado(porH);   // the mesh reinforcement takes them
+    lc_libera_armado_predeterminado(porV);
+    if (porH == NULL || porV == NULL) return vs_codigo();
+    int r = lc_lee_cabecera_malla_lista(c.lista, &ali, &c.malla);
+    if (r != VS_BIEN) return r;
+    if (!dar_inicia(Internacional.norma - 1, dm.indHorm) || !dar_aceros(dm.indAceroN, dm.indAceroP, -1))
+        return vs_rechaza(VS_USUARIO, "malla %u: %s", (unsigned)m + 1, dar_motivo());
+    // the mesh's contour nodes, counted from its first
+    const uint32_t b = (uint32_t)D.numLosasMalla[m] + m;
+    std::vector<uint32_t> tabla(ali.numDeLosas + 2u, 0);
+    for (uint32_t i = 0; i <= ali.numDeLosas; i++) tabla[i + 1] = D.numNudosContMalla[b + i + 1] - D.numNudosContMalla[b];
+    lc_pon_malla_nudos(m, ali.numDeLosas, tabla.data(), D.seCalculaLosa + D.numLosasMalla[m]);
+    dm.numdelosas = c.malla.numdelosas, dm.numdelosas_de_calculo = c.malla.numdelosas_de_calculo;
+    const cn_malla_t cn{c.env, &c.cua, &D, g, k, ali.Reti_o_Losa, ali.numDeLosas, tabla.data(), c.malla.DatosLosa};
+    for (uint16_t i = 0; i < c.malla.numdelosas; i++) {
+        if (i < c.malla.numdelosas_de_calculo)
+            mensaje(c, CIERTO, texto(31), (int)i + 1, (int)c.malla.numdelosas_de_calculo);
+        if (e->cancelado != NULL && e->cancelado(e->datos)) return vs_rechaza(VS_FICHEROS, "%s", "");
+        r = lc_lee_losa_lista(c.lista, &ali, &c.malla, i);
+        if (r != VS_BIEN) return r;
+        if (i < c.malla.numdelosas_de_calculo && c.malla.armar[i] == 1) {
+            r = cuantias_nudos_losa(i, &c.tablaArm, &cn);
+            if (r != VS_BIEN) return r;
+        }
+    }
+    r = lc_lee_agrupaciones_lista(c.lista, &ali, &c.malla);
+    if (r != VS_BIEN) return r;
+    char nombre[16];
+    salida_t alo, ag, llr;
+    snprintf(nombre, sizeof nombre, "MA%03u.ALO", (unsigned)m + 1);
+    if (!registra(c, ruta_obra(opath_fichero_res(e->obra, nombre)).c_str(), SP_ANTES, &alo)) return vs_codigo();
+    snprintf(nombre, sizeof nombre, "MA%03u.AG", (unsigned)m);
+    if (!registra(c, ruta_obra(opath_fichero_tmp(e->obra, nombre)).c_str(), SP_ANTES, &ag)) return vs_codigo();
+    snprintf(nombre, sizeof nombre, "LLR%03u.DAT", (unsigned)m);
+    if (!registra(c, ruta_obra(opath_fichero_tmp(e->obra, nombre)).c_str(), SP_ANTES, &llr)) return vs_codigo();
+    int nl = c.malla.numdelosas_de_calculo, nh = dm.numAlinsHorz, nv = dm.numAlinsVert;
+    if (!fal_abre_ruta(alo.tmp.c_str(), 'E', &nl, &nh, &nv, NULL))
+        return vs_rechaza(VS_FICHEROS, "no se crea %s", alo.final.c_str());
+    r = arma_malla(c, m, &dm, ag, llr);
+    fal_cierra_fichero();
+    lc_pon_malla_nudos(0, 0, NULL, NULL);
+    lc_libera_malla_lista(&c.malla);
+    return r;
+}
+
+}  // namespace
+
+int lc_arma_losas(const vs_ejecucion_t *e)
+{
+    vs_limpia_rechazo();
+    corrida_t c;
+    c.e = e;
+    const char *armmall = e->armmall != NULL ? e->armmall : VS_ARMMALL;
+    c.lista = lc_fopen_si_existe(armmall, "rb");
+    if (c.lista == NULL) return vs_rechaza(VS_FICHEROS, "%s: no existe; no hay mallas que armar", armmall);
+    lc_limpia_motivo_lista();
+    char linea[2048];
+    uint16_t codigo = 0;
+    if (!lc_lista_linea(c.lista, "obra", linea, sizeof linea) || !lc_lista_ushort_ln(c.lista, "norma", &codigo))
+        return lista();
+    if (codigo != Internacional.norma) {
+        lc_rechaza_lista(c.lista, "norma", "norma %u; la obra usa la %d", (unsigned)codigo, (int)Internacional.norma);
+        return lista();
+    }
+    dmater_lee_datmater(codigo, 1);
+    if (!lc_lee_tablas_armado(c.lista, &c.tablaArm)) return lista();
+    c.tablas = CIERTO;
+    tabarmlo_lee_opciones(&c.tablaArm, codigo);
+    if (!lc_lista_int_ln(c.lista, "rearmar", &c.rearmar)) return lista();
+    if (c.rearmar != 0 && c.rearmar != 1) return refusa(c.lista, "rearmar", "no es 0 ni 1");
+    if (c.rearmar == 1 && !lc_comprueba_version_ls(e->obra, 10)) {
+        mensaje(c, FALSO, "    %s", texto(28));
+        return vs_rechaza(VS_USUARIO, "%s", texto(28));
+    }
+    // the slab files
+    c.ali = lc_abre_fichero_ls(e->obra, "ali", "rb");
+    c.idx = lc_abre_fichero_ls(e->obra, "idx", "rb");
+    c.env = lc_abre_fichero_ls(e->obra, "env", "rb");
+    if (c.ali == NULL || c.idx == NULL || c.env == NULL || !lc_existe_fichero_ls(e->obra, "cua") ||
+        !lc_existe_fichero_ls(e->obra, "nod"))
+        return vs_rechaza(VS_FICHEROS, "faltan ficheros de losas de la obra (LS.ali, LS.idx, LS.env, LS.cua, "
+                                       "LS.nod): calcule la obra");
+    if (!lc_lee_cabecera_losas(c.ali, c.idx, &c.datos_losa_rect, &c.datos, Internacional.norma))
+        return vs_rechaza(VS_FICHEROS, "la cabecera de LS.ali no se lee: calcule la obra");
+    c.cabecera = CIERTO;
+    const lc_datos_losas_t &D = c.datos;
+    // the outputs: LS.ley, LS.cua, LS.nod
+    salida_t sley, scua, snod;
+    const std::string rley = ruta_ls(e->obra, "ley");
+    c.posMallaEnFichero.assign(D.numMallas, LC_SIN_POSICION);
+    if (c.rearmar == 1) {
+        if (!copia(c, rley.c_str(), &sley)) return vs_codigo();
+        c.ley = abre_sistema(sley.tmp, "r+b");
+        std::vector<uint8_t> b(4u * D.numMallas);
+        if (c.ley == NULL || (D.numMallas > 0 && fread(b.data(), 1, b.size(), c.ley) != b.size()))
+            return vs_rechaza(VS_FICHEROS, "LS.ley no tiene el \xA1ndice de sus %u mallas", (unsigned)D.numMallas);
+        for (uint16_t m = 0; m < D.numMallas; m++)
+            c.posMallaEnFichero[m] = (uint32_t)b[4 * m] | ((uint32_t)b[4 * m + 1] << 8) |
+                                     ((uint32_t)b[4 * m + 2] << 16) | ((uint32_t)b[4 * m + 3] << 24);
+    } else {
+        if (!registra(c, rley.c_str(), SP_ANTES, &sley)) return vs_codigo();
+        c.ley = abre_sistema(sley.tmp, "w+b");
+        if (c.ley == NULL || !ley_graba_indice(c.ley, c.posMallaEnFichero.data(), D.numMallas))
+            return vs_rechaza(VS_FICHEROS, "no se crea LS.ley");
+    }
+    if (!copia(c, ruta_ls(e->obra, "cua").c_str(), &scua)) return vs_codigo();
+    c.cua.f = abre_sistema(scua.tmp, "r+b");
+    if (c.cua.f == NULL) return vs_rechaza(VS_FICHEROS, "no se abre LS.cua");
+    fseek(c.cua.f, 0, SEEK_END);
+    c.cua.longitud = (uint32_t)ftell(c.cua.f);
+    c.cua.ruta = const_cast<char *>(scua.final.c_str());
+    if (!copia(c, ruta_ls(e->obra, "nod").c_str(), &snod)) return vs_codigo();
+    s_numHipotesisFrontEstaticas = D.numHipotesisFrontEstaticas;
+    lc_abre_fichero_nudos_en(snod.tmp.c_str(), 0, FALSO);
+    c.nudos = CIERTO;
+    c.prede = lc_abre_armado_predeterminado(D.numDeGrupos, e->armprede);
+    if (c.prede == NULL) return vs_rechaza(VS_FICHEROS, "%s", lc_motivo_armado_predeterminado());
+    // the groups, their meshes, their slabs
+    for (uint16_t g = 0; g < D.numDeGrupos; g++) {
+        mensaje(c, FALSO, texto(29), (int)g + 1, (int)D.numDeGrupos);
+        c.grupo = lc_lee_armado_predeterminado(c.prede, g);
+        if (c.grupo == NULL) return vs_rechaza(VS_FICHEROS, "%s", lc_motivo_armado_predeterminado());
+        for (uint16_t k = 0; k < D.numMallasGrupo[g + 1] - D.numMallasGrupo[g]; k++) {
+            mensaje(c, FALSO, texto(30), (int)k + 1);
+            lc_limpia_motivo_lista();
+            char item[32];
+            snprintf(item, sizeof item, "malla %u", (unsigned)(D.numMallasGrupo[g] + k) + 1);
+            int armar = 0;
+            if (!lc_lista_int_ln(c.lista, item, &armar)) return lista();
+            if (armar != 0 && armar != 1) return refusa(c.lista, item, "armar_malla no es 0 ni 1");
+            if (armar == 0) continue;
+            const int r = reinforce_mesh(c, g, k);
+            if (r != VS_BIEN) return r;
+        }
+        lc_libera_armado_predeterminado(c.grupo);
+        c.grupo = NULL;
+    }
+    // the ends of the lists, then the files in the set
+    if (!lc_lee_fin(c.lista)) return lista();
+    char resto[8];
+    if (lc_lista_linea(c.prede, "fin", resto, sizeof resto) && resto[0] != '\0')
+        return refusa(c.prede, "fin", "texto tras el \xA3ltimo grupo");
+    lc_fclose(c.prede);
+    c.prede = NULL;
+    lc_termina_fichero_nudos(0);
+    c.nudos = FALSO;
+    BOOL bien = fflush(c.cua.f) == 0;
+    if (c.rearmar == 0) bien = bien && ley_graba_indice(c.ley, c.posMallaEnFichero.data(), D.numMallas);
+    bien = bien && fflush(c.ley) == 0;
+    if (!bien) return vs_rechaza(VS_FICHEROS, "no se escriben LS.ley y LS.cua");
+    if (c.rearmar == 0) {
+        salida_t sver;
+        if (!registra(c, ruta_ls(e->obra, "ver").c_str(), SP_ULTIMO, &sver)) return vs_codigo();
+        uint8_t v[16];
+        for (int i = 0; i < 8; i++) v[2 * i] = (uint8_t)lc_version_ls_actual[i], v[2 * i + 1] = (uint8_t)(lc_version_ls_actual[i] >> 8);
+        FILE *f = abre_sistema(sver.tmp, "wb");
+        bien = f != NULL && fwrite(v, 1, sizeof v, f) == sizeof v;
+        if (f != NULL && fclose(f) != 0) bien = FALSO;
+        if (!bien) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ver");
+        // the old stamp goes before the set is renamed in
+        if (!lc_borra_version_ls(e->obra)) return vs_rechaza(VS_FICHEROS, "no se borra el LS.ver anterior");
+    }
+    return VS_BIEN;
+}

@@ -1,0 +1,242 @@
+// leyprom.cpp - averaged laws of rectangular slabs.
+#define MODULO_FUENTE "leyprom (VESTRIN)"
+
+#include "leyprom.h"
+
+#include <cmath>
+#include <cstdio>
+
+#define LP_VECINDAD 25   // cm: a point this near its neighbours starts from them
+
+static char s_motivo[256] = "";
+
+const char *lp_motivo(void) { return s_motivo; }
+
+static BOOL falla(const char *formato, int a = 0, int b = 0)
+{
+    snprintf(s_motivo, sizeof s_motivo, formato, a, b);
+    return FALSO;
+}
+
+void lc_coordenadas_punto_alin(double l, char HoV, const lc_datos_malla_t *m, const lc_trozo_t *t, double *x,
+                               double *y)
+{
+    const double c = HoV == 'H' ? m->cos_alfa : m->cos_beta, s = HoV == 'H' ? m->sen_alfa : m->sen_beta;
+    const double off = c * t->yTrozo - s * t->xTrozo;
+    *x = l * c - s * off;
+    *y = l * s + c * off;
+}
+
+/* ---------------------------------------------------------------- hinged ends */
+
+// Moves the top quantity of [desde, hasta) of stretch k..j to the bottom.
+static void redistribuye(lc_punto_ley_t *p, int k, int j, int desde, int hasta)
+{
+    if (hasta <= desde) return;
+    for (int vuelta = 0; vuelta <= hasta - desde; vuelta++) {
+        int c = desde;
+        for (int i = desde; i < hasta; i++)
+            if (p[i].cuanNeg > p[c].cuanNeg) c = i;
+        const double x = p[c].cuanNeg;
+        if (!(x > 0.0)) return;
+        const double Ek = p[k].abscisa, Ej = p[j].abscisa, Ec = p[c].abscisa;
+        for (int b = k; b <= j; b++) {
+            const double Eb = p[b].abscisa;
+            const double v = b < c ? x * (Eb - Ek) / (Ec - Ek) : b == c ? x : x * (Ej - Eb) / (Ej - Ec);
+            p[b].cuanNeg = (float)(p[b].cuanNeg - v);
+            p[b].cuanPos = (float)(p[b].cuanPos + v);
+        }
+        p[c].cuanNeg = 0.0f;   // exactly, whatever the floats' rounding
+    }
+}
+
+BOOL lp_redistribuye_articulados(lc_ley_t *ley, uint16_t losa)
+{
+    for (uint16_t t = 0; t < ley->numtrozos; t++) {
+        lc_punto_ley_t *p = ley->trozo[t].punto;
+        const int n = ley->trozo[t].numpuntos;
+        for (int k = 0; k < n; k++) {
+            if (p[k].losa != losa || p[k].IniContFin != 'I') continue;
+            int j = k + 1;
+            while (j < n && p[j].IniContFin != 'F') {
+                if (p[j].losa != losa) return falla("alineaci\xA2n %d: un tramo de la losa pasa a otra losa", ley->trozo[t].alin);
+                j++;
+            }
+            if (j >= n || k + 1 >= n) return falla("alineaci\xA2n %d: tramo sin punto final 'F'", ley->trozo[t].alin);
+            const int medio = (k + j) / 2;
+            if (p[k].articulado) redistribuye(p, k, j, k, medio);
+            if (p[j].articulado) redistribuye(p, k, j, medio, j + 1);
+            k = j;
+        }
+    }
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- merging */
+
+// Index of abscissa E in the averaged law, inserted when absent.
+static size_t punto_de(lc_ley_promedio_t *pr, int32_t E, BOOL auxiliar)
+{
+    std::vector<lp_punto_t> &v = pr->punto;
+    size_t i = 0;
+    while (i < v.size() && v[i].abscisa < E) i++;
+    if (i < v.size() && v[i].abscisa == E) return i;
+    lp_punto_t nuevo{E, 0.0, 0.0, (int16_t)(auxiliar ? 1 : 0), 0};
+    const BOOL extremo = i == 0 || i == v.size();
+    if (!extremo && !auxiliar && E - v[i - 1].abscisa <= LP_VECINDAD && v[i].abscisa - E <= LP_VECINDAD) {
+        const lp_punto_t &a = v[i - 1], &b = v[i];
+        const double f = (double)(E - a.abscisa) / (b.abscisa - a.abscisa);
+        nuevo.cuanPos = a.cuanPos + f * (b.cuanPos - a.cuanPos);
+        nuevo.cuanNeg = a.cuanNeg + f * (b.cuanNeg - a.cuanNeg);
+        nuevo.numLeyes = a.numLeyes < b.numLeyes ? a.numLeyes : b.numLeyes;
+    }
+    v.insert(v.begin() + (long)i, nuevo);
+    return i;
+}
+
+static void suma(lp_punto_t *q, double pos, double neg)
+{
+    const double n = q->numLeyes;
+    q->cuanPos = (n * q->cuanPos + pos) / (n + 1);
+    q->cuanNeg = (n * q->cuanNeg + neg) / (n + 1);
+}
+
+BOOL lp_mezcla(lc_ley_promedio_t *pr, const lc_ley_t *ley, uint16_t losa, char HoV, const lc_datos_malla_t *m)
+{
+    for (uint16_t t = 0; t < ley->numtrozos; t++) {
+        const lc_trozo_t *tr = &ley->trozo[t];
+        long anterior = -1;   // averaged index of the previous point of this piece and slab
+        int ia = -1;          // and that law point
+        for (int i = 0; i < tr->numpuntos; i++) {
+            const lc_punto_ley_t *p = &tr->punto[i];
+            if (p->losa != losa) continue;
+            const size_t q = punto_de(pr, p->abscisa, p->auxiliar != 0);
+            if (anterior >= 0 && (long)q <= anterior) return falla("alineaci\xA2n %d: puntos fuera de orden", tr->alin);
+            lp_punto_t *a = &pr->punto[q];
+            if (!p->auxiliar) {
+                a->auxiliar = 0;
+                suma(a, p->cuanPos, p->cuanNeg);
+                double x, y;
+                lc_coordenadas_punto_alin(p->abscisa / 100.0, HoV, m, tr, &x, &y);
+                const double c = HoV == 'H' ? x : y;
+                if (c < pr->coordMin) pr->coordMin = c;
+                if (c > pr->coordMax) pr->coordMax = c;
+            }
+            a->numLeyes++;
+            // the averaged points this law steps over, near enough, take its values
+            if (anterior >= 0 && (long)q > anterior + 1 &&
+                pr->punto[q].abscisa <= pr->punto[(size_t)anterior].abscisa + LP_VECINDAD) {
+                const lc_punto_ley_t *pa = &tr->punto[ia];
+                for (long k = anterior + 1; k < (long)q; k++) {
+                    lp_punto_t *b = &pr->punto[(size_t)k];
+                    if (b->auxiliar) continue;
+                    const double f = (double)(b->abscisa - pa->abscisa) / (p->abscisa - pa->abscisa);
+                    suma(b, pa->cuanPos + f * (p->cuanPos - pa->cuanPos), pa->cuanNeg + f * (p->cuanNeg - pa->cuanNeg));
+                    b->numLeyes++;
+                }
+            }
+            anterior = (long)q;
+            ia = i;
+        }
+    }
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- applying */
+
+static long busca(const lc_ley_promedio_t *pr, int32_t E)
+{
+    for (size_t i = 0; i < pr->punto.size(); i++)
+        if (pr->punto[i].abscisa == E) return (long)i;
+    return -1;
+}
+
+BOOL lp_aplica(const lc_ley_promedio_t *pr, lc_ley_t *ley, uint16_t losa)
+{
+    for (uint16_t t = 0; t < ley->numtrozos; t++) {
+        lc_trozo_t *tr = &ley->trozo[t];
+        lc_punto_ley_t *p = tr->punto;
+        const int n = tr->numpuntos;
+        for (int i = 0; i < n; i++) {
+            if (p[i].losa != losa) continue;
+            const long q = busca(pr, p[i].abscisa);
+            if (q < 0) return falla("alineaci\xA2n %d: el punto %d no est\xA0 en la ley promedio", tr->alin, i);
+            const lp_punto_t &a = pr->punto[(size_t)q];
+            if (!p[i].auxiliar) {
+                p[i].cuanPos = (float)a.cuanPos;
+                p[i].cuanNeg = (float)a.cuanNeg;
+                continue;
+            }
+            p[i].cuanPos = 0.0f;
+            if (!a.auxiliar) continue;
+            if (p[i].IniContFin == 'F') {
+                // back to the first of the run of inserted points ending here, after the previous law point
+                long k = q;
+                while (k > 0 && pr->punto[(size_t)k - 1].auxiliar && (i == 0 || pr->punto[(size_t)k - 1].abscisa > p[i - 1].abscisa))
+                    k--;
+                p[i].abscisa = pr->punto[(size_t)k].abscisa;
+            } else if (p[i].IniContFin == 'I') {
+                long k = q;
+                while (k + 1 < (long)pr->punto.size() && pr->punto[(size_t)k + 1].auxiliar &&
+                       (i == n - 1 || pr->punto[(size_t)k + 1].abscisa < p[i + 1].abscisa))
+                    k++;
+                p[i].abscisa = pr->punto[(size_t)k].abscisa;
+            }
+        }
+        for (int i = 1; i < n - 1; i++) {
+            if (p[i].losa != losa || !p[i].auxiliar || p[i].cuanNeg == 0.0f) continue;
+            const BOOL antAux = p[i - 1].auxiliar != 0, sigAux = p[i + 1].auxiliar != 0;
+            if (p[i].IniContFin == 'I') p[i].cuanNeg = p[i + 1].cuanNeg;
+            else if (p[i].IniContFin == 'F' || sigAux) p[i].cuanNeg = p[i - 1].cuanNeg;
+            else if (antAux) p[i].cuanNeg = p[i + 1].cuanNeg;
+            else p[i].cuanNeg = p[i - 1].cuanNeg < p[i + 1].cuanNeg ? p[i - 1].cuanNeg : p[i + 1].cuanNeg;
+        }
+    }
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- design values */
+
+BOOL lc_datos_losa_rectangular(const lc_ley_promedio_t *pr, llr_datos_t *d)
+{
+    const std::vector<lp_punto_t> &v = pr->punto;
+    long primero = -1, ultimo = -1;
+    for (size_t i = 0; i < v.size(); i++)
+        if (!v[i].auxiliar) {
+            if (primero < 0) primero = (long)i;
+            ultimo = (long)i;
+        }
+    if (primero < 0 || ultimo <= primero) return falla("ley promedio con menos de dos puntos propios");
+    const double E0 = v[(size_t)primero].abscisa, E1 = v[(size_t)ultimo].abscisa;
+    BOOL hayIni = FALSO, hayVano = FALSO, hayFin = FALSO, hayCentro = FALSO;
+    d->momNegIni = d->momPos = d->momNegFin = d->momNegCentro = 0.0;
+    for (long i = primero; i <= ultimo; i++) {
+        const lp_punto_t &q = v[(size_t)i];
+        if (q.auxiliar) continue;
+        const double r = (q.abscisa - E0) / (E1 - E0);
+        if (r < -0.001 || r > 1.001) return falla("punto fuera de la losa en la ley promedio");
+        const int zona = (int)floor(5.0 * r);
+        if (zona < 1) {
+            d->momNegIni = hayIni ? fmax(d->momNegIni, q.cuanNeg) : q.cuanNeg, hayIni = CIERTO;
+        } else if (zona <= 3) {
+            d->momPos = hayVano ? fmax(d->momPos, q.cuanPos) : q.cuanPos, hayVano = CIERTO;
+            if (zona == 2) d->momNegCentro = hayCentro ? fmax(d->momNegCentro, q.cuanNeg) : q.cuanNeg, hayCentro = CIERTO;
+        } else {
+            d->momNegFin = hayFin ? fmax(d->momNegFin, q.cuanNeg) : q.cuanNeg, hayFin = CIERTO;
+        }
+    }
+    if (!hayIni) d->momNegIni = v[(size_t)primero].cuanNeg;
+    if (!hayFin) d->momNegFin = v[(size_t)ultimo].cuanNeg;
+    if (!hayVano || !hayCentro) {
+        const double medio = E0 + (E1 - E0) / 2.0;
+        long mejor = -1;
+        for (long i = primero; i <= ultimo; i++)
+            if (!v[(size_t)i].auxiliar && (mejor < 0 || fabs(v[(size_t)i].abscisa - medio) < fabs(v[(size_t)mejor].abscisa - medio)))
+                mejor = i;
+        if (!hayVano) d->momPos = v[(size_t)mejor].cuanPos;
+        if (!hayCentro) d->momNegCentro = v[(size_t)mejor].cuanNeg;
+    }
+    d->abscIni = pr->coordMin;
+    d->abscFin = pr->coordMax;
+    return CIERTO;
+}

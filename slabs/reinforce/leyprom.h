@@ -1,0 +1,58 @@
+// leyprom.h - the averaged law of a rectangular slab: the laws of every
+// alignment of one direction that crosses the slab merged into one, which
+// is then written back into each of them, and the slab's design values
+// (support and span maxima) for its LLR<nnn>.DAT record.
+//
+// The averaged law `Ley_promedio` is a list of points in increasing
+// abscissa (int32 cm, as the law file's): their mean bottom and top
+// quantities, whether only inserted law points fell there, and how many
+// laws contributed.  A point new to it starts from its neighbours'
+// values interpolated by abscissa (and their smaller count) when both lie
+// within 25 cm, else from 0.  Quantities here are the laws' own, top ones
+// positive.  The caller owns the record (lp_libera).
+//
+// Departure: the checks on the averaged law (a slab point missing from it,
+// a stretch without 'I' or 'F', two law points falling in the wrong
+// order, fewer than two points of the law's own) were assertions; each
+// answers FALSO with the reason (lp_motivo), which the caller refuses
+// naming the slab and the alignment.
+//
+// Not built: the walk over LS.ley (lc_promedia_leyes_losas,
+// lc_promedia_leyes_losa), which rewrites each alignment's stored law and
+// its minimum quantities; they come with the mesh reinforcement.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "losaley.h"
+#include "losarect.h"
+
+typedef struct lp_punto_t {
+    int32_t abscisa;        // cm
+    double cuanPos, cuanNeg;
+    int16_t auxiliar;       // 1 while only inserted law points fell here
+    int16_t numLeyes;       // laws that contributed
+} lp_punto_t;
+
+typedef struct lc_ley_promedio_t {
+    std::vector<lp_punto_t> punto;
+    double coordMin = 1e300, coordMax = -1e300;   // m: x ('H') or y ('V') of its points
+} lc_ley_promedio_t;
+
+const char *lp_motivo(void);
+
+// The plan point of the piece's alignment at abscissa l (m).
+void lc_coordenadas_punto_alin(double l, char HoV, const lc_datos_malla_t *datos_malla, const lc_trozo_t *trozo,
+                               double *x, double *y);
+// The top quantity near a hinged end of each of the slab's stretches moved
+// to the bottom face, on a law just read.
+BOOL lp_redistribuye_articulados(lc_ley_t *ley, uint16_t losa);
+// Merges the slab's points of one law into the averaged law.
+BOOL lp_mezcla(lc_ley_promedio_t *promedio, const lc_ley_t *ley, uint16_t losa, char HoV,
+               const lc_datos_malla_t *datos_malla);
+// The averaged values written into the slab's points of one law.
+BOOL lp_aplica(const lc_ley_promedio_t *promedio, lc_ley_t *ley, uint16_t losa);
+// The slab's design values over the averaged law; FALSO when it has fewer
+// than two points of the laws' own.
+BOOL lc_datos_losa_rectangular(const lc_ley_promedio_t *promedio, llr_datos_t *datos);

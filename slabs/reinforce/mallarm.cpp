@@ -1,0 +1,131 @@
+// mallarm.cpp - the lists of alignments to reinforce, the piece ends.
+#define MODULO_FUENTE "mallarm (VESTRIN)"
+
+#include "mallarm.h"
+
+#include <cstdio>
+
+#include "losamsg.h"
+#include "veassert.h"
+#include "velkmsg.h"
+
+#define MA_MAX_REINTENTOS 101
+
+static char s_motivo[160] = "";
+
+const char *ma_motivo(void) { return s_motivo; }
+
+static BOOL falla(const char *formato, unsigned a)
+{
+    snprintf(s_motivo, sizeof s_motivo, formato, a);
+    return FALSO;
+}
+
+static void inicia(lista_alins_t *l, uint16_t primera, uint16_t salto, uint16_t numAlins)
+{
+    *l = lista_alins_t{};
+    l->primeraAlin = primera, l->saltoAlins = salto;
+    l->numAlinsArmar = (uint16_t)(numAlins / salto);
+    l->contador.assign(l->numAlinsArmar, 0);
+}
+
+void lista_inicia(alins_a_armar_t *l, uint16_t primera, uint16_t salto, uint16_t nH, uint16_t nV)
+{
+    inicia(&l->alinsHorz, primera, salto, nH);
+    inicia(&l->alinsVert, primera, salto, nV);
+}
+
+BOOL lista_admite_reintento(uint8_t *c)
+{
+    if (*c < MA_MAX_REINTENTOS) {
+        (*c)++;
+        return CIERTO;
+    }
+    if (*c == MA_MAX_REINTENTOS) {
+        const char *t = msg_texto(LOSAS_CATALOGO, 9);
+        aviso_interno("%s", FALSO, t != NULL ? t : "");
+        (*c)++;
+    }
+    return FALSO;
+}
+
+static char otra(char IoS) { return IoS == 'I' ? 'S' : 'I'; }
+
+void lc_anyade_alin_unificar(char IoS, uint16_t alin, lista_alins_t *l)
+{
+    for (alin_armar_t &e : l->listaUnificar)
+        if (e.alin == alin) {
+            if (e.IoS != IoS) e.IoS = 'A';
+            return;
+        }
+    l->listaUnificar.push_back({alin, IoS});
+}
+
+BOOL lista_anyade_alin(char IoS, uint16_t alin, lista_alins_t *l)
+{
+    if (alin < l->primeraAlin || (alin - l->primeraAlin) % l->saltoAlins != 0 ||
+        (alin - l->primeraAlin) / l->saltoAlins >= l->numAlinsArmar)
+        return falla("la alineaci\xA2n %u no lleva barras", (unsigned)alin + 1);
+    const uint16_t k = (uint16_t)((alin - l->primeraAlin) / l->saltoAlins);
+    size_t i = 0;
+    while (i < l->lista.size() && l->lista[i].alin != alin) i++;
+    if (i < l->lista.size() && (l->lista[i].IoS == IoS || l->lista[i].IoS == 'A')) return CIERTO;
+    if (i < l->lista.size()) {
+        if (lista_admite_reintento(&l->contador[k])) l->lista[i].IoS = 'A';
+    } else if (lista_admite_reintento(&l->contador[k])) {
+        l->lista.push_back({alin, IoS});
+    }
+    lc_anyade_alin_unificar(IoS, alin, l);
+    if (k > 0) lc_anyade_alin_unificar(IoS, (uint16_t)(alin - l->saltoAlins), l);
+    if (k + 1 < l->numAlinsArmar) lc_anyade_alin_unificar(IoS, (uint16_t)(alin + l->saltoAlins), l);
+    return CIERTO;
+}
+
+BOOL lista_quita_alin(char IoS, uint16_t alin, lista_alins_t *l)
+{
+    size_t i = 0;
+    while (i < l->lista.size() && l->lista[i].alin != alin) i++;
+    if (i >= l->lista.size()) return falla("la alineaci\xA2n %u no est\xA0 en la lista", (unsigned)alin + 1);
+    if (l->lista[i].IoS == IoS) {
+        l->lista.erase(l->lista.begin() + (long)i);
+        return CIERTO;
+    }
+    if (l->lista[i].IoS != 'A') return falla("la alineaci\xA2n %u no est\xA0 en la lista para esa cara", (unsigned)alin + 1);
+    l->lista[i].IoS = otra(IoS);
+    return CIERTO;
+}
+
+BOOL lista_anyade(char HoV, char IoS, uint16_t alin, alins_a_armar_t *l)
+{
+    return lista_anyade_alin(IoS, alin, HoV == 'H' ? &l->alinsHorz : &l->alinsVert);
+}
+
+BOOL lista_libera(alins_a_armar_t *l)
+{
+    const BOOL vacias = l->alinsHorz.lista.empty() && l->alinsVert.lista.empty();
+    l->alinsHorz = lista_alins_t{};
+    l->alinsVert = lista_alins_t{};
+    if (!vacias) snprintf(s_motivo, sizeof s_motivo, "quedan alineaciones por armar");
+    return vacias;
+}
+
+BOOL ley_ajusta_extremos(lc_trozo_t *t, const vs_datos_losa_t *losas, uint16_t n)
+{
+    const int np = t->numpuntos;
+    if (np < 3) return CIERTO;
+    lc_punto_ley_t *p = t->punto;
+    if (p[1].IniContFin != 'I' || p[np - 2].IniContFin != 'F')
+        return falla("alineaci\xA2n %u: el tramo no va de 'I' a 'F'", (unsigned)t->alin + 1);
+    auto valido = [&](int i) { return p[i].losa < n && losas[p[i].losa].es_de_la_malla && !p[i].auxiliar; };
+    auto ajusta = [&](int i) {
+        if (!(p[i].cuanNeg > 0.0001f) && !p[i].articulado && p[i].cuanNegPre == 0.0f) p[i].cuanNeg = 0.0001f;
+    };
+    int i = 1;
+    while (i < np - 1 && !valido(i)) i++;
+    if (i >= np - 1) return falla("alineaci\xA2n %u: un tramo sin nudos de losa calculada", (unsigned)t->alin + 1);
+    ajusta(i);
+    int j = np - 2;
+    while (j > 0 && !valido(j)) j--;
+    ajusta(j);
+    return CIERTO;
+}

@@ -1,0 +1,63 @@
+// mallarm.h - the mesh reinforcement's bookkeeping: the lists of
+// alignments queued for the bar layout, by direction and face, and the
+// end quantities of a law piece.
+//
+// A list holds the alignments primeraAlin, primeraAlin + saltoAlins, ...
+// of one direction (in a waffle mesh one rib every third alignment): each
+// queued for the bottom face 'I', the top 'S' or both 'A'.  Every slot
+// counts how often it was queued; the 102nd attempt is refused with a
+// warning (text 9) and later ones silently, so that no layout re-queues an
+// alignment forever.  Queuing also enters the alignment and its two
+// neighbours in the unification list with the face.  The lists belong to
+// the mesh; lista_libera requires them empty.
+//
+// Departure: a queued slot outside the list, a face removed that was not
+// queued, lists not empty at the end and a piece whose ends are not 'I'
+// and 'F' were assertions; each answers FALSO with the reason (ma_motivo).
+//
+// Not built: malla_arma proper (the window of source laws, the final
+// points with their shares and minimums, the laws written to LS.ley, the
+// base raise) and the IMPRLEYES print.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "armlosas.h"
+#include "losaley.h"
+
+typedef struct alin_armar_t {
+    uint16_t alin;
+    char IoS;   // 'I', 'S' or 'A'
+} alin_armar_t;
+
+typedef struct lista_alins_t {
+    std::vector<alin_armar_t> lista;          // queued, in order
+    uint16_t primeraAlin = 0, saltoAlins = 1, numAlinsArmar = 0;
+    std::vector<uint8_t> contador;            // numAlinsArmar: times each slot was queued
+    std::vector<alin_armar_t> listaUnificar;  // for the unification of neighbours
+} lista_alins_t;
+
+typedef struct alins_a_armar_t {
+    lista_alins_t alinsHorz, alinsVert;
+} alins_a_armar_t;
+
+const char *ma_motivo(void);
+
+void lista_inicia(alins_a_armar_t *l, uint16_t primeraAlin, uint16_t saltoAlins, uint16_t numAlinsHorz,
+                  uint16_t numAlinsVert);
+BOOL lista_anyade_alin(char IoS, uint16_t alin, lista_alins_t *lista);
+BOOL lista_quita_alin(char IoS, uint16_t alin, lista_alins_t *lista);
+BOOL lista_anyade(char HoV, char IoS, uint16_t alin, alins_a_armar_t *l);
+// FALSO when a list still holds an alignment; both are emptied anyway.
+BOOL lista_libera(alins_a_armar_t *l);
+// CIERTO while the slot has been queued at most 100 times.
+BOOL lista_admite_reintento(uint8_t *contador);
+// Enters an alignment in the unification list with the face (another
+// face there becomes 'A').
+void lc_anyade_alin_unificar(char IoS, uint16_t alin, lista_alins_t *lista);
+
+// A minimal top bar asked at the first and the last node of a piece of a
+// calculated slab (cuanNeg 0.0001 where it is not above it, the node is no
+// hinge and no predefined top bar is there).
+BOOL ley_ajusta_extremos(lc_trozo_t *trozo, const vs_datos_losa_t *losas, uint16_t numdelosas);

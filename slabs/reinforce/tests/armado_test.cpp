@@ -1,0 +1,210 @@
+// Tests of the whole reinforcement run on a small job: one group with one
+// solid mesh of two slabs (the first calculated, with three contour nodes
+// after two limit nodes), its slab files written by the slab model's
+// writers, its lists by the test writers; the run's files taken in
+// through an output set.  A refused or cancelled run leaves every file of
+// the job as it was, LS.ver included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "prueba_obra_armado.h"
+#include "armlosas.h"
+#include "armrech.h"
+#include "datmater.h"
+#include "lcali.h"
+#include "lcnudos.h"
+#include "losaley.h"
+#include "losals.h"
+#include "losanud.h"
+#include "losarcom.h"
+#include "prueba_alineaciones.h"
+#include "prueba_armmall.h"
+#include "prueba_informes.h"
+#include "salpaso.h"
+#include "tablosas.h"
+#include "tabarmlo.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+const char *const OBRA = PRUEBA_OBRA_ARMADO;
+const double FYD = 5100.0 / 1.15;
+
+class ArmadoLosas : public PruebaObraArmado {
+protected:
+    // One run over lista; committed when it ends well.
+    int corre(const std::string &lista, int cancela_en = -1)
+    {
+        UnidadPrueba::escribe(unidad.en("ARMMALL.TMP"), lista);
+        salpaso_t *set = sp_crea("\\SALPASO.JRN");
+        llamadas_ = 0;
+        cancela_en_ = cancela_en;
+        vs_ejecucion_t e{OBRA, "\\ARMMALL.TMP", "\\ARMPREDE.TMP", set, this, NULL, cancelado};
+        const int r = lc_arma_losas(&e);
+        if (r == VS_BIEN) {
+            EXPECT_TRUE(sp_confirma(set));
+        }
+        sp_libera(set);
+        return r;
+    }
+    static BOOL cancelado(void *datos)
+    {
+        ArmadoLosas *t = (ArmadoLosas *)datos;
+        return t->llamadas_++ == t->cancela_en_ ? CIERTO : FALSO;
+    }
+    double cuantia(uint32_t nudo, int k)
+    {
+        lc_fichero_ls_t *ali = lc_abre_fichero_ls(OBRA, "ali", "rb"), *idx = lc_abre_fichero_ls(OBRA, "idx", "rb");
+        lc_fichero_ls_t *cua = lc_abre_fichero_ls(OBRA, "cua", "rb");
+        lc_datos_losas_t d{};
+        double q[4] = {-99, -99, -99, -99};
+        EXPECT_TRUE(lc_lee_datos_losas(ali, idx, &d));
+        EXPECT_TRUE(lc_lee_cuantias_nudo(cua, &d, 0, 0, 0, nudo, q));
+        lc_libera_datos_losas(&d);
+        lc_cierra_fichero_ls(ali), lc_cierra_fichero_ls(idx), lc_cierra_fichero_ls(cua);
+        return q[k];
+    }
+
+    int llamadas_ = 0, cancela_en_ = -1;
+};
+
+TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
+{
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    // Node 1: 2 t m/m with the options' bottom cover; by hand As = M / (z1
+    // fyd), z1 = d - 0.4 d 0.0035 / 0.0135 (EHE-08, steel at 0.01).
+    tablaArm_t t{};
+    tabarmlo_lee_opciones(&t, 1);
+    const double d = 25.0 - t.recub_losas[1], z1 = d - 0.4 * d * 0.0035 / 0.0135;
+    EXPECT_NEAR(cuantia(1, 0), 200000.0 / (z1 * FYD), 1e-4);
+    EXPECT_EQ(cuantia(1, 2), 0.0);   // no top steel from a sagging moment
+    const double dS = 25.0 - t.recub_losas[0], z1S = dS - 0.4 * dS * 0.0035 / 0.0135;
+    EXPECT_NEAR(cuantia(2, 3), -200000.0 / (z1S * FYD), 1e-4);
+    EXPECT_EQ(cuantia(0, 0), 0.0);
+    // LS.ley: the index, then mesh 0's block with its slabs and no law.
+    lc_fichero_ls_t *ley = lc_abre_fichero_ls(OBRA, "ley", "rb");
+    ASSERT_NE(ley, nullptr);
+    uint8_t b[4];
+    ASSERT_TRUE(lc_lee_en(ley, 0, b, 4));
+    const uint32_t pos = b[0] | (b[1] << 8) | (b[2] << 16) | ((uint32_t)b[3] << 24);
+    EXPECT_EQ(pos, 4u);
+    lc_datos_malla_t dm{};
+    ASSERT_TRUE(lc_lee_datos_malla(&dm, ley, pos));
+    EXPECT_EQ(dm.numAlinsHorz, 1);
+    EXPECT_EQ(dm.numAlinsVert, 0);
+    EXPECT_EQ(dm.numdelosas, 2);
+    EXPECT_EQ(dm.numdelosas_de_calculo, 1);
+    EXPECT_EQ(dm.indAceroN, 1);
+    EXPECT_EQ(dm.con_sismo, 1);
+    EXPECT_EQ(dm.datos_losa[0].canto, 0.25);
+    EXPECT_EQ(dm.datos_losa[1].tipo, 'U');
+    ASSERT_TRUE(lc_lee_en(ley, dm.posLeyes, b, 4));
+    EXPECT_EQ(b[3], 0x7F);
+    EXPECT_EQ(ley->longitud, dm.posLeyes + 4);
+    lc_libera_datos_malla(&dm);
+    lc_cierra_fichero_ls(ley);
+    // The work files and the stamp.
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/ARMA.RES/MA001.ALO")));
+    EXPECT_EQ(UnidadPrueba::lee(en_tmp("MA000.AG")).size(), 2u + 5u * 4u + 2u * 2u * 18u);
+    EXPECT_TRUE(std::filesystem::exists(en_tmp("LLR000.DAT")));
+    EXPECT_TRUE(lc_comprueba_version_ls(OBRA, 10));
+    // A second run gives the same files.
+    const auto primera = ficheros();
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(ficheros(), primera);
+}
+
+TEST_F(ArmadoLosas, MallasSinArmarDejanSoloElIndice)
+{
+    ASSERT_EQ(corre(cabecera_lista(0) + "0 ; Malla 1 NO se arma\r\nFIN\r\n"), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(UnidadPrueba::lee(en_tmp("LS.ley")), std::string("\xFF\xFF\xFF\x7F", 4));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("OBRAS/ARMA.RES/MA001.ALO")));
+    EXPECT_FALSE(std::filesystem::exists(en_tmp("MA000.AG")));
+    EXPECT_TRUE(lc_comprueba_version_ls(OBRA, 10));
+}
+
+TEST_F(ArmadoLosas, RearmadoCompruebaLaVersion)
+{
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    prueba_malla_lista_t m = malla();
+    m.rearmar = true;
+    const std::string rearmado = cabecera_lista(1) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n";
+    // Entries 2 and 3 of the stamp (bytes 4 and 6) may differ; entry 5 may not.
+    std::string v = UnidadPrueba::lee(en_tmp("LS.ver"));
+    v[4] ^= 1, v[6] ^= 1;
+    UnidadPrueba::escribe(en_tmp("LS.ver"), v);
+    ASSERT_EQ(corre(rearmado), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(UnidadPrueba::lee(en_tmp("LS.ver")), v);   // a re-reinforcement keeps the stamp
+    v[10] ^= 1;
+    UnidadPrueba::escribe(en_tmp("LS.ver"), v);
+    auto antes = ficheros();
+    EXPECT_EQ(corre(rearmado), VS_USUARIO);
+    EXPECT_NE(std::string(vs_motivo()).find("calcule la obra"), std::string::npos) << vs_motivo();
+    EXPECT_EQ(ficheros(), antes);
+    std::filesystem::remove(en_tmp("LS.ver"));
+    antes = ficheros();
+    EXPECT_EQ(corre(rearmado), VS_USUARIO);
+    EXPECT_EQ(ficheros(), antes);
+}
+
+TEST_F(ArmadoLosas, RechazosYCancelacionNoCambianNada)
+{
+    const auto antes = ficheros();
+    struct caso {
+        const char *que;
+        std::string lista;
+        int codigo;
+        const char *motivo;
+    };
+    prueba_malla_lista_t reti = malla();
+    reti.tipo = 'R';
+    prueba_malla_lista_t gruesa = malla();
+    gruesa.losas[0].canto = 0.0;
+    const caso casos[] = {
+        {"malla R por L", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(reti) + "FIN\r\n", VS_FICHEROS,
+         "tipo de malla 'R'"},
+        {"armar_malla 3", cabecera_lista(0) + "3\r\nFIN\r\n", VS_FICHEROS, "armar_malla no es 0 ni 1"},
+        {"sin FIN", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(malla()), VS_FICHEROS, "ARMMALL.TMP"},
+        {"canto 0", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(gruesa) + "FIN\r\n", VS_USUARIO, "canto 0"},
+        {"lista cortada", cabecera_lista(0), VS_FICHEROS, "ARMMALL.TMP"},
+    };
+    for (const caso &c : casos) {
+        EXPECT_EQ(corre(c.lista), c.codigo) << c.que << ": " << vs_motivo();
+        EXPECT_NE(std::string(vs_motivo()).find(c.motivo), std::string::npos) << c.que << ": " << vs_motivo();
+        EXPECT_EQ(ficheros(), antes) << c.que;
+    }
+    // Predefined reinforcement of another group count.
+    UnidadPrueba::escribe(unidad.en("ARMPREDE.TMP"), prueba_armprede({{0, {}}, {1, {}}}));
+    EXPECT_EQ(corre(lista_), VS_FICHEROS);
+    EXPECT_NE(std::string(vs_motivo()).find("2 grupos; la obra tiene 1"), std::string::npos) << vs_motivo();
+    EXPECT_EQ(ficheros(), antes);
+    UnidadPrueba::escribe(unidad.en("ARMPREDE.TMP"), prueba_armprede({{0, {}}}));
+    // Covers reaching the depth.
+    tablaArm_t t{};
+    tabarmlo_lee_opciones(&t, 1);
+    const tablaArm_t guardadas = t;
+    t.recub_losas[0] = 30.0;
+    tabarmlo_graba_opciones(&t, 1);
+    EXPECT_EQ(corre(lista_), VS_USUARIO);
+    EXPECT_NE(std::string(vs_motivo()).find("Recubrimiento superior e inferior en losas normales"), std::string::npos)
+        << vs_motivo();
+    EXPECT_EQ(ficheros(), antes);
+    tabarmlo_graba_opciones(&guardadas, 1);
+    // A cancel at the slab: code 4 with no reason.
+    EXPECT_EQ(corre(lista_, 0), VS_FICHEROS);
+    EXPECT_STREQ(vs_motivo(), "");
+    EXPECT_EQ(ficheros(), antes);
+    // and then a whole run goes as a first one.
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+}
+
+}  // namespace
