@@ -1,0 +1,123 @@
+// prueba_pnz.h - the punching step's inputs written by hand for its tests:
+// LS.pnz from records, laid out field by field as the punching data is
+// defined (independently of the slab model's writer), and the mesh list
+// ARMMALL.TMP of the meshes and slabs to reinforce.
+//
+//   LS.pnz: head (4 x u16: hypotheses, modes, code, slabs), then records
+//   'M' u16 group | 'L' slab | 'F'.  Slab: u16 number, 'L', f64 depth, kind,
+//   u16 waffle slab, 200-byte mesh record (kind at 0, fcd at 90, the limit
+//   stresses at 106 and 114), u32 first record, u32 first node, u16
+//   contours, per contour u16 points and per point f64 x, f64 y, side kind;
+//   with contours, u32 first node, u32 end node, i16 x 4 grid limits.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace prueba_pnz {
+
+struct Punto {
+    double x, y;
+    char tipo;
+};
+typedef std::vector<Punto> Contorno;
+
+struct Losa {
+    uint16_t numero = 0;
+    double canto = 0.25;
+    char tipo = 'L';
+    uint16_t reticular = 0xFFFF;
+    char tipoMalla = 'L';
+    double fcd = 166.67, tension1 = 6.45, tension2 = 6.45;
+    uint32_t primerRegistro = 0, primerNudoMalla = 0;
+    std::vector<Contorno> contornos;
+    uint32_t primerNudo = 0, finNudos = 100;
+    int16_t colMin = 0, filaMin = 0, colMax = 20, filaMax = 20;
+};
+
+struct Malla {
+    uint16_t grupo = 0;
+    std::vector<Losa> losas;
+};
+
+struct Bytes {
+    std::string b;
+    void u8(unsigned v) { b.push_back((char)v); }
+    void u16(unsigned v) { u8(v & 0xFF), u8((v >> 8) & 0xFF); }
+    void u32(uint32_t v) { u16(v & 0xFFFF), u16(v >> 16); }
+    void f64(double d)
+    {
+        uint64_t v;
+        memcpy(&v, &d, 8);
+        for (int i = 0; i < 8; i++) u8((unsigned)((v >> (8 * i)) & 0xFF));
+    }
+};
+
+inline void pon_f64(std::string &b, size_t en, double d)
+{
+    uint64_t v;
+    memcpy(&v, &d, 8);
+    for (int i = 0; i < 8; i++) b[en + i] = (char)((v >> (8 * i)) & 0xFF);
+}
+
+inline std::string losa(const Losa &l)
+{
+    Bytes o;
+    o.u16(l.numero);
+    o.u8('L');
+    o.f64(l.canto);
+    o.u8((unsigned char)l.tipo);
+    o.u16(l.reticular);
+    std::string malla(200, '\0');
+    malla[0] = l.tipoMalla;
+    pon_f64(malla, 90, l.fcd);
+    pon_f64(malla, 106, l.tension1);
+    pon_f64(malla, 114, l.tension2);
+    o.b += malla;
+    o.u32(l.primerRegistro);
+    o.u32(l.primerNudoMalla);
+    o.u16((unsigned)l.contornos.size());
+    for (const Contorno &c : l.contornos) {
+        o.u16((unsigned)c.size());
+        for (const Punto &p : c) o.f64(p.x), o.f64(p.y), o.u8((unsigned char)p.tipo);
+    }
+    if (!l.contornos.empty()) {
+        o.u32(l.primerNudo), o.u32(l.finNudos);
+        o.u16((uint16_t)l.colMin), o.u16((uint16_t)l.filaMin), o.u16((uint16_t)l.colMax), o.u16((uint16_t)l.filaMax);
+    }
+    return o.b;
+}
+
+// The whole file; numLosas 0 counts the slabs given.
+inline std::string fichero(const std::vector<Malla> &mallas, uint16_t norma = 1, int numLosas = -1)
+{
+    Bytes o;
+    int n = 0;
+    for (const Malla &m : mallas) n += (int)m.losas.size();
+    o.u16(2), o.u16(0), o.u16(norma), o.u16((unsigned)(numLosas >= 0 ? numLosas : n));
+    for (const Malla &m : mallas) {
+        o.u8('M');
+        o.u16(m.grupo);
+        for (const Losa &l : m.losas) {
+            o.u8('L');
+            o.b += losa(l);
+        }
+    }
+    o.u8('F');
+    return o.b;
+}
+
+// A rectangle of support sides, counter-clockwise.
+inline Contorno rectangulo(double x0, double y0, double x1, double y1, char tipo = 'P')
+{
+    return {{x0, y0, tipo}, {x1, y0, tipo}, {x1, y1, tipo}, {x0, y1, tipo}};
+}
+// The same turning clockwise (a hole).
+inline Contorno hueco(double x0, double y0, double x1, double y1, char tipo = 'H')
+{
+    return {{x0, y0, tipo}, {x0, y1, tipo}, {x1, y1, tipo}, {x1, y0, tipo}};
+}
+
+}   // namespace prueba_pnz
