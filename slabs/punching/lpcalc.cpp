@@ -168,7 +168,7 @@ struct Bucle {
         dxf(n);
         return comprueba();
     }
-    // Whether a support side is left with a point inside the slab's box.
+    // Whether some support side still runs through the slab's box.
     BOOL lados_P_en_la_losa() const
     {
         for (int32_t c = 0; c < set->numContornos; c++) {
@@ -176,11 +176,29 @@ struct Bucle {
             for (int32_t j = 0; j < k.numPuntos; j++) {
                 if (k.punto[j].tipolado != 'P') continue;
                 const lp_punto_t &a = k.punto[j], &b = k.punto[(j + 1) % k.numPuntos];
-                for (const lp_punto_t *p : {&a, &b})
-                    if (p->x >= l->xmin && p->x <= l->xmax && p->y >= l->ymin && p->y <= l->ymax) return CIERTO;
+                if (segmento_en_caja(a.x, a.y, b.x, b.y)) return CIERTO;
             }
         }
         return FALSO;
+    }
+    // The segment clipped to the box (Liang-Barsky): whether anything is left.
+    BOOL segmento_en_caja(double x1, double y1, double x2, double y2) const
+    {
+        const double dx = x2 - x1, dy = y2 - y1;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x1 - l->xmin, l->xmax - x1, y1 - l->ymin, l->ymax - y1};
+        double t0 = 0., t1 = 1.;
+        for (int k = 0; k < 4; k++) {
+            if (p[k] == 0.) {
+                if (q[k] < 0.) return FALSO;
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0.) t0 = std::fmax(t0, t);
+            else t1 = std::fmin(t1, t);
+            if (t0 > t1) return FALSO;
+        }
+        return CIERTO;
     }
     void tope(const char *por)
     {
