@@ -120,4 +120,70 @@ inline Contorno hueco(double x0, double y0, double x1, double y1, char tipo = 'H
     return {{x0, y0, tipo}, {x0, y1, tipo}, {x1, y1, tipo}, {x1, y0, tipo}};
 }
 
+// ---- the mesh list ARMMALL.TMP
+// The eight tables of the list's head, for two steels over series of bars
+// 8, 10, 12 (prueba_materiales_losas gives the materials they need).
+inline const char *TABLAS_ARMMALL =
+    "1 ; acero\nLosas\n2; Numero de diametros\n0\t;(8)\n2\t;(12)\n2; Numero de entradas\n"
+    "2 200, 0   0, 150, 300\n0 150, 2 300, 301, 99999\n"
+    "0\nLosas\n2; Numero de diametros\n0\t;(8)\n2\t;(12)\n2; Numero de entradas\n"
+    "2 200, 0   0, 150, 300\n0 150, 2 300, 301, 99999\n"
+    "1\nLosas\n2; Numero de diametros\n0\t;(8)\n2\t;(12)\n2; Numero de entradas\n"
+    "2 200, 0   0, 150, 300\n0 150, 2 300, 301, 99999\n"
+    "0\nLosas\n2; Numero de diametros\n0\t;(8)\n2\t;(12)\n2; Numero de entradas\n"
+    "2 200, 0   0, 150, 300\n0 150, 2 300, 301, 99999\n"
+    "0\nReticulares\n1; Numero de diametros\n1\t;(10)\n1; Numero de entradas\n 2 1,  1 1,  0 0, 250, 350\n"
+    "1\nReticulares\n1; Numero de diametros\n1\t;(10)\n1; Numero de entradas\n 2 1,  1 1,  0 0, 250, 350\n"
+    "0\nPunzonamiento\n2; Numero de diametros\n1\t;(10)\n0\t;(8)\n"
+    "1\nPunzonamiento\n2; Numero de diametros\n1\t;(10)\n0\t;(8)\n";
+
+struct LosaLista {
+    int calculo = 1;        // of the mesh's calculation
+    double canto = 0.25;
+    char tipo = 'L';
+    double balasto = 0.;    // solid slabs of calculation
+    int se_arma = 1;
+};
+struct MallaLista {
+    int armar = 1;
+    char tipo = 'L';
+    std::vector<LosaLista> losas;   // those of calculation first
+};
+
+// The list as the floor program writes it (with the rectangular mark 'G'
+// of every slab of calculation under rearmar 0).
+inline std::string armmall(const std::vector<MallaLista> &mallas, int norma = 1, int rearmar = 0, bool fin = true)
+{
+    std::string t = "\\OBRAS\\PUNZ\n" + std::to_string(norma) + "\n" + TABLAS_ARMMALL + std::to_string(rearmar) + "\n";
+    for (const MallaLista &m : mallas) {
+        if (m.armar != 1) {
+            t += std::to_string(m.armar) + " ; Malla NO se arma\n";
+            continue;
+        }
+        int calculo = 0;
+        for (const LosaLista &l : m.losas) calculo += l.calculo;
+        t += "1 ; Malla se arma\n" + std::string(1, m.tipo) + " ; tipo\n" + std::to_string(m.losas.size()) +
+             " ; Totales\n" + std::to_string(calculo) + " ; Calculo\n";
+        for (const LosaLista &l : m.losas) {
+            char b[64];
+            t += std::to_string(l.calculo) + " ; losa\n";
+            snprintf(b, sizeof b, "%.8lf ; Canto\n0.00000000 ; Desnivel\n", l.canto);
+            t += b;
+            t += std::string(1, l.tipo) + " ; tipo\n";
+            if (l.calculo && m.tipo != 'R') {
+                snprintf(b, sizeof b, "%.8lf; Modulo de Balasto\n", l.balasto);
+                t += b;
+            }
+            if (l.tipo == 'R' || l.tipo == 'U') t += "0.05000000 ; Capa compresion\n";
+            if (l.calculo) {
+                t += "2, 30\n2, 30\n0, 30\n0, 30\n" + std::to_string(l.se_arma) + " ; se arma\n";
+                if (rearmar == 0 && l.tipo == 'L') t += "G\n";
+            }
+        }
+        t += "0 ; agrup\n0 ; agrup\n1 ; agrup\n0.0, 0.0, 1.0, 1.0, 0.5, 0.5\n0 ; agrup\n0 ; Lineas de flexion\n";
+    }
+    if (fin) t += "FIN\n";
+    return t;
+}
+
 }   // namespace prueba_pnz
