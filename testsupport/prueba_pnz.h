@@ -186,4 +186,39 @@ inline std::string armmall(const std::vector<MallaLista> &mallas, int norma = 1,
     return t;
 }
 
+// ---- the job slab header (LS.ali after a 12-byte stand-in of the mesh
+// records, LS.idx pointing at it): one group of 3 storeys, the meshes with
+// their slabs' calculated flags ("SSN": two calculated, one not).
+struct CabeceraLs {
+    std::string ali, idx;
+};
+inline CabeceraLs cabecera_ls(unsigned norma, const std::vector<std::string> &mallas)
+{
+    Bytes c;
+    c.b.assign(12, (char)0xEE);
+    const unsigned M = (unsigned)mallas.size();
+    unsigned L = 0;
+    for (const std::string &m : mallas) L += (unsigned)m.size();
+    c.u16(2), c.u16(0), c.u16(1), c.u16(0), c.u16(0);   // hypotheses, modes, S, directions
+    c.u16(7), c.u16(norma), c.u16(1);                    // dato2, code, seismic flag
+    c.u16(1), c.f64(1.5);                                // indiceH, coefH
+    for (unsigned t = 1; t <= 5; t++) c.u16(t);
+    c.u16(74), c.u16(1);                                 // node record size, groups
+    c.u16(0), c.u16(3), c.u16(0), c.u16(M);              // floors, meshes
+    for (unsigned m = 0; m <= M; m++) c.u32(30 * m);
+    for (unsigned m = 0; m <= M; m++) c.u32(10 * m);
+    unsigned acumuladas = 0;
+    c.u16(0);
+    for (const std::string &m : mallas) c.u16(acumuladas += (unsigned)m.size());
+    for (unsigned i = 0; i < M + L + 1; i++) c.u32(5 * i);
+    for (const std::string &m : mallas) c.b += m;
+    c.u32(20);
+    for (unsigned m = 0; m < M; m++) c.u32(2);
+    c.u32(99);
+    for (unsigned m = 0; m <= M; m++) c.u16(0);
+    Bytes i;
+    i.u32(12);
+    return {c.b, i.b};
+}
+
 }   // namespace prueba_pnz

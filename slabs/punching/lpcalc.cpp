@@ -219,8 +219,8 @@ void Bucle::superficies()
     for (i = 0;; i++) {
         // 1, 2: progress and the report's heading.
         char texto[200];
-        snprintf(texto, sizeof texto, "Malla %d (%d), losa %d de %d: superficie %d", l->numMalla, l->cuentaMallas,
-                 l->losa, l->numLosasCalculo, i + 1);
+        const char *formato = l->formatoAvance != NULL ? l->formatoAvance : "Malla %d (%d), losa %d de %d: superficie %d";
+        snprintf(texto, sizeof texto, formato, l->numMalla, l->cuentaMallas, l->losa, l->numLosasCalculo, i + 1);
         if (l->avance != NULL && !l->avance(l->datosAvance, texto)) {
             r.codigo = LP_CANCELADO;
             return;

@@ -85,6 +85,9 @@ typedef struct lp_losa_calculo_t {
     double pasoSuperficies;       // distance between consecutive surfaces (times h - 0.025)
     double xmin, xmax, ymin, ymax;// the slab's box in plan, m
     int nivelSalida;              // output level (lc_nivel_salida)
+    // The text of a surface: mesh number, mesh count, slab, slabs, surface
+    // (the slab catalog's); NULL for the module's own.
+    const char *formatoAvance;
     // Progress: the text of each surface; FALSO when the user cancelled.
     BOOL (*avance)(void *datos, const char *texto);
     void *datosAvance;

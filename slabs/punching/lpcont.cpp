@@ -439,6 +439,11 @@ static std::string carpeta_depuracion(const char *obra)
     return carpeta;
 }
 
+void lp_carpeta_depuracion(const char *obra, char *destino, size_t tam)
+{
+    snprintf(destino, tam, "%s", carpeta_depuracion(obra).c_str());
+}
+
 void lp_lista_contornos_fichero(const char *obra, const lp_contornos_t *set, int n)
 {
     char nombre[32];

@@ -54,6 +54,7 @@
 //     printer's, kept open and appended to).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -163,6 +164,8 @@ int filtra_un_contorno(lp_contorno_t *contorno, short *cambiado);
 short lp_filtra_puntos(lp_contornos_t *set);
 
 /* ------------------------------------------------------------ listings and drawings */
+// The job's debug folder \cad\debug\<job's base name>, made when missing.
+void lp_carpeta_depuracion(const char *obra, char *destino, size_t tam);
 // The punching report of the run (INFOPUNZ), NULL when none is open.
 extern FILE *s_InfoPunz;
 void lp_lista_contorno(const lp_contorno_t *contorno, int i, FILE *file);
