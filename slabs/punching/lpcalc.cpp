@@ -8,13 +8,15 @@
 #include <initializer_list>
 
 #include "lcdxfdep.h"
+#include "lphuecos.h"
 #include "plat_proceso.h"
 #include "veassert.h"
 #include "velkspy.h"
 
 const lp_etapas_t lp_etapas = {
     lp_filtra_puntos,   // the point filter
-    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+    elimina_o_comprueba,   // holes and supports kept consistent
     NULL, NULL,
 };
 

@@ -14,7 +14,8 @@
 //   end) -> next surface
 //
 // The stages come in a table (lp_etapas_t); a stage not in it (NULL) is
-// skipped, never answered for.  lp_etapas holds the stages built.
+// skipped, never answered for.  lp_etapas holds the stages built: the
+// point filter and the holes and supports clean-up.
 //
 // Drawings and listings: at output level >= 1 the slab's drawing
 // LPUN<mesh x 100 + slab>.DXF is open for the whole slab and every

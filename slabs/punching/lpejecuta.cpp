@@ -258,6 +258,9 @@ void Run::losa()
         lp_contornos_t *set = lp_lee_losa(&lec, l.canto, am.tipoMalla, l.tipo, &base,
                                           tablas.punz_primera.distancia, norma, &losa);
         if (set == nullptr) rechaza("Malla %d, losa %d: %s", cuentaMallas, am.losas_en_contpunz, lp_motivo());
+        if (losa.contornosQuitados > 0)
+            paso_mensaje(paso, "Malla %d, losa %d: %d contornos de huecos y apoyos incoherentes, quitados", cuentaMallas,
+                         am.losas_en_contpunz, losa.contornosQuitados);
         lp_graba_contornos_con(set, losa.pnz.numLosa, con);
         if (!fpunz_selecciona_losa(losa.pnz.numLosa + 1, modo, NULL)) {
             lp_libera_contornos(set);

@@ -40,7 +40,7 @@
 //     \USR\VELK\TEMPORAL: both go to the job's debug folder.
 // Not built: the punching and shear checks and the reinforcement of each
 // surface and the rib check of waffle slabs (the checks' issue); the
-// surface stages of holes, necks and widening (the contours' issue): the
+// surface stages of necks, joins and widening (the contours' issue): the
 // loop runs the stages built (lp_etapas).
 #pragma once
 

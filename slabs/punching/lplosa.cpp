@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "lpcalc.h"
+#include "lphuecos.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velktxt.h"
@@ -104,6 +105,8 @@ lp_contornos_t *lp_lee_losa(lp_lectura_t *lec, double canto, char tipoMalla, cha
         }
     }
     losa->pnz.contornos.clear();
+    lp_calcula_limites_conjunto(set);
+    losa->contornosQuitados = elimina_o_comprueba('C', set);
     return set;
 }
 

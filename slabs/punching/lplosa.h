@@ -7,7 +7,9 @@
 // (the file belongs to another job).  A slab record read here carries its
 // depth, kind and mesh record, its base reinforcement (from the mesh's MA
 // file) and the limit shear stresses of its surfaces; its contours become
-// closed contours of unknown kind ('?', set by the first limits).
+// closed contours, their limits and kinds computed, and checked: a hole
+// outside every support and a support swallowed by a hole are dropped
+// (lphuecos.h) and counted.
 //
 // The band distance of the first surface is d = floor((h - 0.025) x f x
 // 100) / 100, h the depth (the ARMMALL.TMP one when given, else LS.pnz's)
@@ -27,8 +29,6 @@
 //   - the mesh kind was compared letter for letter with the mesh list's
 //     kind of its first slab, which is 'A' for a drop panel on a solid
 //     mesh ('L' in the record): waffle against solid is what is compared.
-// Not built: the check of the contours read (holes inside supports), which
-// the holes and supports clean-up brings.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,7 @@ typedef struct lp_losa_t {
     double tensionPrimera;     // limit shear stress of the first surface
     double tensionRestantes;   // and of the later ones
     double tensionMaxima;      // code 3: the table's upper value (0 otherwise)
+    int contornosQuitados;     // dropped by the check of the contours read
 } lp_losa_t;
 
 // The reason of the last refusal ("" after none).

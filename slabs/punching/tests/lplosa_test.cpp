@@ -74,7 +74,7 @@ Losa pilar_con_hueco(uint16_t n)
 {
     Losa l;
     l.numero = n;
-    l.contornos = {rectangulo(4.8, 4.8, 5.2, 5.2), hueco(5.4, 4.9, 5.8, 5.1)};
+    l.contornos = {rectangulo(4.0, 4.0, 6.0, 6.0), hueco(5.4, 4.9, 5.8, 5.1)};   // a hole inside the support
     l.contornos[0][2].tipo = 'E';   // a side kind of the model: any but 'H' is a support side
     l.primerNudo = 40, l.finNudos = 90;
     l.colMin = -1, l.filaMin = 0, l.colMax = 30, l.filaMax = 12;
@@ -102,7 +102,9 @@ TEST_F(LecturaPnz, DosMallasEnOrden)
     EXPECT_DOUBLE_EQ(s->canto, 0.11);   // floor((0.25 - 0.025) x 0.5 x 100) / 100
     ASSERT_EQ(s->numContornos, 2);
     EXPECT_EQ(s->contorno[0].numPuntos, 4);
-    EXPECT_EQ(s->contorno[0].hueco_o_pilar, '?');
+    EXPECT_EQ(s->contorno[0].hueco_o_pilar, 'P');   // limits and kinds computed
+    EXPECT_EQ(s->contorno[1].hueco_o_pilar, 'H');
+    EXPECT_EQ(losa.contornosQuitados, 0);
     EXPECT_EQ(s->contorno[0].abierto_o_cerrado, 'C');
     EXPECT_EQ(s->contorno[0].punto[2].tipolado, 'P');
     EXPECT_EQ(s->contorno[1].punto[0].tipolado, 'H');
