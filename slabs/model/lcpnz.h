@@ -21,9 +21,9 @@
 // The punching step reads the file back through lc_lee_pnz_*: one record at
 // a time from a position the caller keeps, every count checked against what
 // the file still holds before anything is allocated (a contour takes at
-// least its 2-byte count, a point 17 bytes), the bounds first <= last, and
-// a damaged record reported once naming the file, the slab and the byte
-// position, the read answering FALSO.  Side kinds read back as 'H' or 'P'
+// least its 2-byte count, a point 17 bytes), the bounds first <= last, the
+// depth and every coordinate finite, and a damaged record reported once
+// naming the file, the slab and the byte position, the read answering FALSO.  Side kinds read back as 'H' or 'P'
 // (any kind but 'H' counts as a support side).
 //
 // Departure: the four bounds were unsigned 16-bit, so a slab starting on

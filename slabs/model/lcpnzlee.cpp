@@ -4,6 +4,7 @@
 #include "lcpnz.h"
 
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 
 #include "lsbytes.h"
@@ -85,6 +86,7 @@ BOOL lc_lee_pnz_losa(const lc_fichero_ls_t *f, uint32_t *pos, lc_pnz_losa_t *los
     losa->numLosa = u16(b);
     if (b[2] != 'L') return falla("falta la marca 'L' de la losa", p + 2);
     losa->canto = f64(b + 3);
+    if (!std::isfinite(losa->canto)) return falla("canto que no es un numero", p + 3);
     losa->tipo = (char)b[11];
     losa->reticular = u16(b + 12);
     memcpy(losa->malla, b + 14, LC_MALLA_BYTES);
@@ -110,6 +112,8 @@ BOOL lc_lee_pnz_losa(const lc_fichero_ls_t *f, uint32_t *pos, lc_pnz_losa_t *los
             const uint8_t *q = puntos.data() + (size_t)i * TAM_PUNTO;
             c[i].x = f64(q);
             c[i].y = f64(q + 8);
+            if (!std::isfinite(c[i].x) || !std::isfinite(c[i].y))
+                return falla("punto que no es un numero", p + 2 + (uint32_t)i * TAM_PUNTO);
             c[i].tipo = q[16] == 'H' ? 'H' : 'P';
         }
         p += 2 + (uint32_t)numPuntos * TAM_PUNTO;

@@ -172,6 +172,8 @@ TEST_F(LecturaPnz, FormasDefectuosas)
         {"nudos al reves", parcheado(376, 200), "nudos de la losa con el primero tras el fin"},
         {"columnas al reves", parcheado(384, 50), "limites de la cuadricula con el primero tras el ultimo (posicion 384)"},
         {"filas al reves", parcheado(386, 13), "limites de la cuadricula"},
+        {"punto que no es un numero", parcheado(244, 0x7FF8), "punto que no es un numero (posicion 238)"},
+        {"canto que no es un numero", parcheado(21, 0x7FF8), "canto que no es un numero (posicion 15)"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.que);
