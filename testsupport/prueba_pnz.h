@@ -186,6 +186,24 @@ inline std::string armmall(const std::vector<MallaLista> &mallas, int norma = 1,
     return t;
 }
 
+// ---- LS.env (6 floats a node) and LS.cua (4 floats a node): the records
+// from 0 in order (with cabecera_ls below, node n of mesh m's calculated
+// slabs is record 10 m + n).
+inline std::string registros_ls(const std::vector<std::vector<float>> &registros, size_t ancho)
+{
+    Bytes o;
+    for (const std::vector<float> &r : registros)
+        for (size_t i = 0; i < ancho; i++) {
+            const float v = i < r.size() ? r[i] : 0.f;
+            uint32_t b;
+            memcpy(&b, &v, 4);
+            o.u32(b);
+        }
+    return o.b;
+}
+inline std::string ls_env(const std::vector<std::vector<float>> &nudos) { return registros_ls(nudos, 6); }
+inline std::string ls_cua(const std::vector<std::vector<float>> &nudos) { return registros_ls(nudos, 4); }
+
 // ---- the job slab header (LS.ali after a 12-byte stand-in of the mesh
 // records, LS.idx pointing at it): one group of 3 storeys, the meshes with
 // their slabs' calculated flags ("SSN": two calculated, one not).

@@ -49,6 +49,8 @@
 //   - the filter could leave a contour of 2 points when a removal brought
 //     it under 3: such a contour is removed from the set and the listing
 //     says so;
+//   - lp_borra_contorno left the removed points' cut arrays allocated: a
+//     point owns its cuts, so they go with it;
 //   - the printer listing ("LPT1") and "/CAD/LPUN%04d.TXT" are files of
 //     the job's debug folder \cad\debug\<job>\ (LPUN0000.TXT for the
 //     printer's, kept open and appended to).

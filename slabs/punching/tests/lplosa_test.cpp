@@ -270,6 +270,49 @@ TEST_F(LecturaPnz, TensionesDeLaNorma3)
     lp_libera_contornos(s);
 }
 
+// The test writers of the node files and of the job slab header, as the
+// slab library reads them (the punching checks read their nodes so).
+TEST_F(LecturaPnz, EscritoresDeNudosYCabecera)
+{
+    const CabeceraLs c = cabecera_ls(1, {"SSN", "S"});
+    std::vector<std::vector<float>> env, cua;
+    for (int n = 0; n < 20; n++) {
+        env.push_back({(float)n, 1.5f, -2.f, 0.25f, (float)(10 * n), 7.f});
+        cua.push_back({(float)n, 3.f, 4.f, 5.f});
+    }
+    struct {
+        const char *ext;
+        std::string b;
+    } ficheros[] = {{"ali", c.ali}, {"idx", c.idx}, {"env", ls_env(env)}, {"cua", ls_cua(cua)}};
+    for (auto &k : ficheros) {
+        char *ruta = lc_ruta_fichero_ls(OBRA, k.ext);
+        FILE *g = lc_fopen_sin_control(ruta, "wb");
+        cad_libera(ruta);
+        ASSERT_NE(g, nullptr);
+        fwrite(k.b.data(), 1, k.b.size(), g);
+        fclose(g);
+    }
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(OBRA, "ali", "rb"), *idx = lc_abre_fichero_ls(OBRA, "idx", "rb");
+    lc_fichero_ls_t *fe = lc_abre_fichero_ls(OBRA, "env", "rb"), *fc = lc_abre_fichero_ls(OBRA, "cua", "rb");
+    lc_datos_losas_t datos{};
+    ASSERT_TRUE(lc_lee_datos_losas(ali, idx, &datos));
+    EXPECT_EQ(datos.numMallas, 2);
+    EXPECT_EQ(datos.numLosas, 4);
+    EXPECT_EQ(std::string(datos.seCalculaLosa, 4), "SSNS");
+    double v[6];
+    ASSERT_TRUE(lc_lee_envolventes_nudo(fe, &datos, 0, 0, 0, 3, v));
+    EXPECT_EQ(v[0], 3);
+    EXPECT_EQ(v[4], 30);
+    ASSERT_TRUE(lc_lee_envolventes_nudo(fe, &datos, 0, 1, 0, 2, v));   // mesh 1 starts at record 10
+    EXPECT_EQ(v[0], 12);
+    double q[4];
+    ASSERT_TRUE(lc_lee_cuantias_nudo(fc, &datos, 0, 0, 1, 0, q));    // slab 1 starts 5 nodes on
+    EXPECT_EQ(q[0], 5);
+    EXPECT_EQ(q[3], 5);
+    lc_libera_datos_losas(&datos);
+    for (lc_fichero_ls_t *f : {ali, idx, fe, fc}) lc_cierra_fichero_ls(f);
+}
+
 TEST_F(LecturaPnz, ListadoCon)
 {
     lp_contornos_t *s = lp_crea_contornos(0.11);
