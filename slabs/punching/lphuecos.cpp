@@ -19,12 +19,23 @@ static int relacion(const lp_contorno_t *a, const lp_contorno_t *b)
     return r;
 }
 
-// b lies inside a and c crosses a or holds it.
+// lc_contiene_y_corta(a, b, c) on copies, a cut at its crossings with both.
 static int contiene_y_corta(const lp_contorno_t *a, const lp_contorno_t *b, const lp_contorno_t *c)
 {
-    if (relacion(a, b) != 3) return 0;
-    const int r = relacion(a, c);
-    return r == 1 || r == 2;
+    lc_contorno_t A, B, C;
+    lp_a_lc(a, &A);
+    lp_a_lc(b, &B);
+    lp_a_lc(c, &C);
+    lc_inserta_cortes(&A, &B);
+    lc_inserta_cortes(&A, &C);
+    lc_calcula_limites(&A);
+    lc_calcula_limites(&B);
+    lc_calcula_limites(&C);
+    const int r = lc_contiene_y_corta(&A, &B, &C);
+    lp_libera_lc(&A);
+    lp_libera_lc(&B);
+    lp_libera_lc(&C);
+    return r;
 }
 
 static void dice(char EoC, const char *que, const lp_contorno_t *c)
