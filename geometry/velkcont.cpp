@@ -131,6 +131,75 @@ int lc_situacion_por_cortes(int numcortes_abajo, double area2)
     return ((numcortes_abajo / 2) % 2 == 1) ? LC_PUNTO_DENTRO : PUNTO_EXTERIOR;
 }
 
+// ---------------------------------------------------------------------------
+// Regions of support and hole contours
+
+// Where the point lies: LC_PUNTO_DENTRO, PUNTO_EXTERIOR, LC_PUNTO_FRONTERA, or
+// LC_REGION_CRUZADA (reported) when the crossing count shows an outline that
+// crosses itself.  The same walk as lc_posicion_punto, with the count's
+// check answered instead of asserted.
+static int s_situacion_region(double x, double y, const void *poligono, int32_t numPuntos,
+                              lc_get_punto_t GetPunto)
+{
+    if (poligono == NULL || GetPunto == NULL || numPuntos < 3) {
+        ASERTO_TEXTO(numPuntos >= 3, "numPuntos >= 3");
+        return PUNTO_EXTERIOR;
+    }
+    double xmin, ymin, xmax, ymax;
+    GetPunto(poligono, 0, &xmin, &ymin);
+    const double x0 = xmin, y0 = ymin;
+    xmax = xmin;
+    ymax = ymin;
+    for (int32_t i = 1; i < numPuntos; i++) {
+        double px, py;
+        GetPunto(poligono, (uint32_t)i, &px, &py);
+        xmin = std::fmin(xmin, px), xmax = std::fmax(xmax, px);
+        ymin = std::fmin(ymin, py), ymax = std::fmax(ymax, py);
+    }
+    if (x < xmin - TOL_POSICION || x > xmax + TOL_POSICION || y < ymin - TOL_POSICION ||
+        y > ymax + TOL_POSICION)
+        return PUNTO_EXTERIOR;
+    double area = 0.0;
+    int cortes = 0;
+    double Px, Py;
+    GetPunto(poligono, (uint32_t)(numPuntos - 1), &Px, &Py);
+    for (int32_t i = 0; i < numPuntos; i++) {
+        double Qx, Qy;
+        GetPunto(poligono, (uint32_t)i, &Qx, &Qy);
+        if (std::fabs(Px - Qx) < TOL_POSICION && std::fabs(Py - Qy) < TOL_POSICION) {
+            Px = Qx, Py = Qy;
+            continue;
+        }
+        area += (Px - Qx) * (Py + Qy);
+        if (lc_cruce_vertical_lado(x, y, ymin, ymax, Px, Py, Qx, Qy, &cortes))
+            return LC_PUNTO_FRONTERA;
+        Px = Qx, Py = Qy;
+    }
+    if (cortes == 0) return PUNTO_EXTERIOR;
+    if ((area > 0.0 && cortes == 2) || (area <= 0.0 && cortes == -2)) return LC_PUNTO_DENTRO;
+    aviso_interno("El contorno que empieza en (%lf, %lf) se corta a si mismo", FALSO, x0, y0);
+    return LC_REGION_CRUZADA;
+}
+
+int lc_punto_en_region(double x, double y, const void *poligono, int32_t numPuntos, char hueco_o_pilar,
+                       lc_get_punto_t GetPunto)
+{
+    const int pos = s_situacion_region(x, y, poligono, numPuntos, GetPunto);
+    if (pos == LC_REGION_CRUZADA) return pos;
+    const BOOL dentro = pos != PUNTO_EXTERIOR;   // the outline counts as inside
+    return hueco_o_pilar == 'H' ? !dentro : dentro;
+}
+
+int lc_punto_en_region_estricto(double x, double y, const void *poligono, int32_t numPuntos,
+                                char hueco_o_pilar, lc_get_punto_t GetPunto)
+{
+    const int pos = s_situacion_region(x, y, poligono, numPuntos, GetPunto);
+    if (pos == LC_REGION_CRUZADA) return pos;
+    if (pos == LC_PUNTO_FRONTERA) return 0;
+    const BOOL dentro = pos == LC_PUNTO_DENTRO;
+    return hueco_o_pilar == 'H' ? !dentro : dentro;
+}
+
 void lc_punto_contorno(const void *contorno, uint32_t iPto, double *x, double *y)
 {
     ASERTO_PUNTERO(contorno);
@@ -411,4 +480,12 @@ double lc_lpdist_puntos(const lc_punto_t *p, const lc_punto_t *q)
     if (p == NULL || q == NULL)
         return 0.0;
     return mt_lpdist(p->x, p->y, q->x, q->y);
+}
+
+int lc_contiene_y_corta(const lc_contorno_t *a, const lc_contorno_t *b, const lc_contorno_t *c)
+{
+    if (a == NULL || b == NULL || c == NULL) return 0;
+    if (lc_relaciona_contornos(a, b, CIERTO) != 3) return 0;
+    const int r = lc_relaciona_contornos(a, c, CIERTO);
+    return r == 1 || r == 2;
 }

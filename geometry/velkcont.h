@@ -70,6 +70,22 @@ int lc_situacion_por_cortes(int numcortes_abajo, double area2);
 // The accessor of lc_posicion_punto for an lc_contorno_t.
 void lc_punto_contorno(const void *contorno, uint32_t iPto, double *x, double *y);
 
+// --- regions ---
+// The region of a contour is its inside for a support ('P', any tag but
+// 'H') and its outside for a hole ('H').  Both tests read the polygon
+// through the accessor, as lc_posicion_punto does.  An outline that crosses
+// itself (its crossing count fits neither side) is reported once, naming its
+// first point, and answers LC_REGION_CRUZADA so that the caller refuses the
+// contour rather than take the point as outside.
+#define LC_REGION_CRUZADA (-1)
+// 1 in the region, the outline included (the outline of a hole counts as
+// the hole's, so a point on it is not in the hole's region); else 0.
+int lc_punto_en_region(double x, double y, const void *poligono, int32_t numPuntos, char hueco_o_pilar,
+                       lc_get_punto_t GetPunto);
+// 1 in the region and not on the outline; else 0.
+int lc_punto_en_region_estricto(double x, double y, const void *poligono, int32_t numPuntos,
+                                char hueco_o_pilar, lc_get_punto_t GetPunto);
+
 // --- contours ---
 // Fills the limits and hueco_o_pilar ('H' also for a contour of zero area).
 void lc_calcula_limites(lc_contorno_t *contorno);
@@ -86,6 +102,9 @@ void lc_inserta_cortes(lc_contorno_t *cont1, lc_contorno_t *cont2);
 // the same codes as solo_geometria, two solids the codes swapped.
 int lc_relaciona_contornos(const lc_contorno_t *cont1, const lc_contorno_t *cont2,
                            BOOL solo_geometria);
+// 1 when b lies inside a (relation 3, geometry only) and c crosses a or
+// holds it (relation 1 or 2); else 0.
+int lc_contiene_y_corta(const lc_contorno_t *a, const lc_contorno_t *b, const lc_contorno_t *c);
 // 1 when a lies inside b (boundary included) or is the same contour, else 0.
 int lc_contorno_dentro(const lc_contorno_t *a, const lc_contorno_t *b);
 // Classifies a vertex V shared by two contours from the neighbours of V on

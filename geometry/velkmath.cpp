@@ -1644,3 +1644,30 @@ void mt_punto_simetrico(double x, double y, double xc, double yc, double ux, dou
     if (xs != NULL) *xs = 2. * px - x;
     if (ys != NULL) *ys = 2. * py - y;
 }
+
+// ---------------------------------------------------------------------------
+// Point against a triangle
+
+int lc_punto_en_triangulo(double x, double y, double x1, double y1, double x2, double y2, double x3,
+                          double y3)
+{
+    const double TOL_CAJA = 1e-10, TOL_LADO = 1e-6, TOL_VERTICE = 1.4142e-6;
+    if ((x + TOL_CAJA < x1 && x + TOL_CAJA < x2 && x + TOL_CAJA < x3) ||
+        (x - TOL_CAJA > x1 && x - TOL_CAJA > x2 && x - TOL_CAJA > x3) ||
+        (y + TOL_CAJA < y1 && y + TOL_CAJA < y2 && y + TOL_CAJA < y3) ||
+        (y - TOL_CAJA > y1 && y - TOL_CAJA > y2 && y - TOL_CAJA > y3))
+        return 1;
+    const double vx[3] = {x1, x2, x3}, vy[3] = {y1, y2, y3};
+    for (int i = 0; i < 3; i++) {
+        const double ax = vx[i], ay = vy[i], bx = vx[(i + 1) % 3], by = vy[(i + 1) % 3];
+        if (ax == bx && ay == by) continue;   // a side of no length decides nothing
+        double t = 0., n = 0.;
+        mt_posicion_punto_recta(x, y, ax, ay, bx, by, &t, &n, NULL, NULL);
+        if (n < -TOL_LADO) return 1;
+        if (n >= TOL_LADO) continue;
+        if (t >= 0. && t <= 1.) return 2;
+        const double d = t < 0. ? mt_distancia(x, y, ax, ay) : mt_distancia(x, y, bx, by);
+        if (d < TOL_VERTICE) return 2;
+    }
+    return 0;
+}

@@ -62,6 +62,14 @@ void mt_posicion_punto_recta(double x, double y, double x1, double y1, double x2
 void mt_corte_rectas(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                      double y4, double *x, double *y);
 
+// Where (x, y) lies against the triangle 1-2-3: 0 inside, 1 outside, 2 on
+// its outline.  Inside is the left of every side taken 1->2, 2->3, 3->1 (a
+// counter-clockwise triangle); a point within 1e-6 of a side's line counts
+// as on it when its foot falls on the side, or beyond an end but within
+// 1.4142e-6 of that end.
+int lc_punto_en_triangulo(double x, double y, double x1, double y1, double x2, double y2, double x3,
+                          double y3);
+
 // --- 3D points and segments ---
 // Foot of the perpendicular from (x, y, z) on the line through P1 and P2.
 void mt_proyeccion_punto_recta_3D(double x, double y, double z, double x1, double y1, double z1,

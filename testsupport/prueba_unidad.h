@@ -88,6 +88,7 @@ inline constexpr const char *PRUEBA_INTERRUPTORES[] = {
     "CAMB_CASET", "PILPANT0",
     "PAGESETUP", "DEBUG_PRINT", "NOCOMPRESION", "SESIONES",
     "LOSAS_CIM", "SIMB_LOSAS", "NOAGRUDE1", "NODESPBARRAS", "MIMAQUINA", "CAPTURAFINAL",
+    "INFOPUNZ", "DIVIDEPUNZ", "NUEVOPUN",
 };
 
 // True for a name the drive seals: a setting of the suite or a run switch.

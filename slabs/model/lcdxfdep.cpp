@@ -12,6 +12,7 @@
 #include "velkio.h"
 
 static FILE *filedxf = NULL;
+static int tablacapas = 2;   // 0 table may start, 1 writing it, 2 entities
 
 static void escribe(const char *texto) { lc_fwrite(texto, 1, strlen(texto), filedxf, MODULO_FUENTE, __LINE__); }
 
@@ -22,7 +23,7 @@ static void escribe_num(const char *grupo, double v)
     escribe(b);
 }
 
-void lc_abre_dxf_depuracion(const char *ruta, const char *prefijo, int numero)
+void lc_abre_dxf_depuracion(const char *ruta, const char *prefijo, int numero, BOOL tabla_capas)
 {
     ASERTO(filedxf == NULL);
     if (filedxf != NULL) return;
@@ -40,21 +41,45 @@ void lc_abre_dxf_depuracion(const char *ruta, const char *prefijo, int numero)
     filedxf = lc_fopen(completo.c_str(), "w", MODULO_FUENTE, __LINE__);
     static bool registrado = false;
     if (!registrado) atexit(lc_cierra_dxf_depuracion), registrado = true;
-    escribe("  0\nSECTION\n  2\nENTITIES\n");
+    if (filedxf == NULL) return;
+    tablacapas = tabla_capas ? 0 : 2;
+    if (!tabla_capas) escribe("  0\nSECTION\n  2\nENTITIES\n");
+}
+
+BOOL lc_dxf_depuracion_abierta(void) { return filedxf != NULL; }
+
+lc_dxf_apartado_t lc_dxf_aparta(void)
+{
+    lc_dxf_apartado_t a = {filedxf, tablacapas};
+    filedxf = NULL;
+    tablacapas = 2;
+    return a;
+}
+
+void lc_dxf_repone(lc_dxf_apartado_t apartado)
+{
+    lc_cierra_dxf_depuracion();
+    filedxf = apartado.f;
+    tablacapas = apartado.tablacapas;
 }
 
 void lc_cierra_dxf_depuracion(void)
 {
     if (filedxf == NULL) return;
+    if (tablacapas == 1) lc_dxf_fin_capas();              // a table left open is ended
+    if (tablacapas == 0) escribe("  0\nSECTION\n  2\nENTITIES\n");
     escribe("  0\nENDSEC\n  0\nEOF\n");
     lc_fclose(filedxf);
     filedxf = NULL;
+    tablacapas = 2;
 }
 
 void lc_dxf_linea(const char *capa, double x1, double y1, double x2, double y2)
 {
     ASERTO(filedxf != NULL);
-    if (filedxf == NULL) return;
+    ASERTO(tablacapas != 1);
+    if (filedxf == NULL || tablacapas == 1) return;
+    if (tablacapas == 0) escribe("  0\nSECTION\n  2\nENTITIES\n"), tablacapas = 2;
     escribe("  0\nLINE\n");
     escribe(("  8\n" + std::string(capa) + "\n").c_str());
     escribe_num(" 10", 0.995 * x1 + 0.005 * x2);
@@ -66,7 +91,9 @@ void lc_dxf_linea(const char *capa, double x1, double y1, double x2, double y2)
 void lc_dxf_texto(const char *capa, double x, double y, double altura, double angulo, const char *texto)
 {
     ASERTO(filedxf != NULL);
-    if (filedxf == NULL) return;
+    ASERTO(tablacapas != 1);
+    if (filedxf == NULL || tablacapas == 1) return;
+    if (tablacapas == 0) escribe("  0\nSECTION\n  2\nENTITIES\n"), tablacapas = 2;
     escribe("  0\nTEXT\n");
     escribe(("  8\n" + std::string(capa) + "\n").c_str());
     escribe_num(" 10", x);
@@ -74,4 +101,48 @@ void lc_dxf_texto(const char *capa, double x, double y, double altura, double an
     escribe_num(" 40", altura);
     escribe(("  1\n" + std::string(texto) + "\n").c_str());
     escribe_num(" 50", angulo * 180 / 3.141592653589793);
+}
+
+void lc_dxf_circulo(const char *capa, double x, double y, double radio)
+{
+    ASERTO(filedxf != NULL);
+    ASERTO(tablacapas != 1);
+    if (filedxf == NULL || tablacapas == 1) return;
+    if (tablacapas == 0) escribe("  0\nSECTION\n  2\nENTITIES\n"), tablacapas = 2;
+    escribe("  0\nCIRCLE\n");
+    escribe(("  8\n" + std::string(capa) + "\n").c_str());
+    escribe_num(" 10", x);
+    escribe_num(" 20", y);
+    escribe_num(" 40", radio);
+}
+
+void lc_dxf_inicia_capas(int n)
+{
+    ASERTO(filedxf != NULL);
+    ASERTO(tablacapas == 0);
+    if (filedxf == NULL || tablacapas != 0) return;
+    char b[64];
+    snprintf(b, sizeof b, "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n%d\n", n);
+    escribe(b);
+    tablacapas = 1;
+}
+
+void lc_dxf_capa(const char *nombre, int color)
+{
+    ASERTO(filedxf != NULL);
+    ASERTO(tablacapas == 1);
+    if (filedxf == NULL || tablacapas != 1) return;
+    char b[64];
+    snprintf(b, sizeof b, "\n 70\n0\n 62\n%d\n", color);
+    escribe(("  0\nLAYER\n  2\n" + std::string(nombre) + b).c_str());
+}
+
+void lc_dxf_fin_capas(void)
+{
+    ASERTO(filedxf != NULL);
+    ASERTO(tablacapas == 1);
+    if (filedxf == NULL || tablacapas != 1) return;
+    escribe("  0\nENDTAB\n  0\nENDSEC\n");
+    tablacapas = 2;
+    escribe("  0\nSECTION\n  2\nENTITIES\n");
 }

@@ -1,0 +1,370 @@
+// lpejecuta.cpp - the punching step's run.
+#define MODULO_FUENTE "lpejecuta (QUELLIN)"
+#include "lpejecuta.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "datmater.h"
+#include "fal.h"
+#include "fpunz.h"
+#include "lcdxfdep.h"
+#include "lclista.h"
+#include "losals.h"
+#include "losamsg.h"
+#include "lparmmall.h"
+#include "lpcalc.h"
+#include "lplosa.h"
+#include "lsbytes.h"
+#include "paso.h"
+#include "plat_proceso.h"
+#include "salpaso.h"
+#include "tabarmlo.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkmsg.h"
+#include "velkstr.h"
+
+#define FICH_ARMMALL "\\usr\\VELK\\BRALDEN\\ARMMALL.TMP"
+
+namespace {
+
+// What the run holds open; closed on every way out through cierra().
+struct Run {
+    paso_t *paso = nullptr;
+    char *obra = nullptr;
+    char carpeta[512] = "";
+    FILE *lista = nullptr;                 // ARMMALL.TMP
+    FILE *con = nullptr;                   // the .CON listing
+    lc_fichero_ls_t *ali = nullptr, *idx = nullptr, *pnz = nullptr, *env = nullptr, *cua = nullptr;
+    lc_datos_losas_t datos{};
+    BOOL conDatos = FALSO;
+    tablaArm_t tablas{};
+    BOOL malFichero = FALSO;               // an MA file is open
+    BOOL punzAbierto = FALSO;
+    lp_armmall_t am{};
+    lp_lectura_t lec{};
+    char modo = 'E';
+
+    void cierra()
+    {
+        if (punzAbierto) fpunz_cierra_fichero();
+        punzAbierto = FALSO;
+        if (malFichero) fal_cierra_fichero();
+        malFichero = FALSO;
+        for (lc_fichero_ls_t **f : {&ali, &idx, &pnz, &env, &cua}) {
+            lc_cierra_fichero_ls(*f);
+            *f = nullptr;
+        }
+        if (conDatos) lc_libera_datos_losas(&datos);
+        conDatos = FALSO;
+        if (lista != nullptr) lc_fclose(lista);
+        lista = nullptr;
+        if (con != nullptr) lc_fclose(con);
+        con = nullptr;
+        if (s_InfoPunz != nullptr) lc_fclose(s_InfoPunz);
+        s_InfoPunz = nullptr;
+        lp_cierra_listado();
+        tabarmlo_libera_tablas(&tablas);
+        cad_libera(obra);
+        obra = nullptr;
+    }
+    [[noreturn]] void rechaza(const char *formato, ...) __attribute__((format(printf, 2, 3)))
+    {
+        char texto[1024];
+        va_list a;
+        va_start(a, formato);
+        vsnprintf(texto, sizeof texto, formato, a);
+        va_end(a);
+        cierra();
+        paso_fracasa(paso, "%s", texto);
+    }
+    [[noreturn]] void rechaza_lista() { rechaza("%s", lc_motivo_lista()); }
+
+    lc_fichero_ls_t *abre_ls(const char *ext)
+    {
+        lc_fichero_ls_t *f = lc_abre_fichero_ls(obra, ext, "rb");
+        if (f == nullptr) {
+            char *ruta = lc_ruta_fichero_ls(obra, ext);
+            std::string r = ruta != nullptr ? ruta : ext;
+            cad_libera(ruta);
+            rechaza("No se puede abrir el fichero de losas %s", r.c_str());
+        }
+        return f;
+    }
+    void abre_informe();
+    void rota_informe(int malla);
+    void abre_punzonamiento();
+    void malla();
+    void losa();
+    void fin();
+    int cuentaMallas = 0;
+};
+
+void Run::abre_informe()
+{
+    lp_carpeta_depuracion(obra, carpeta, sizeof carpeta);
+    if (plat_entorno_definido("INFOPUNZ")) {
+        const std::string r = std::string(carpeta) + "\\infopunz.lst";
+        s_InfoPunz = lc_fopen(r.c_str(), "w", MODULO_FUENTE, __LINE__);
+    }
+    if (plat_entorno_definido(CONF_VELKTEST)) {
+        char *base = vdir_nombre_base(obra);
+        const std::string r = std::string(carpeta) + "\\" + (base != nullptr ? base : "OBRA") + ".CON";
+        cad_libera(base);
+        con = lc_fopen(r.c_str(), "w", MODULO_FUENTE, __LINE__);
+    }
+}
+
+// The report of the mesh before this one kept as infopunz.NNN (NNN the
+// 1-based number of the mesh being read) and a new report begun.
+void Run::rota_informe(int malla)
+{
+    if (s_InfoPunz == nullptr) return;
+    lc_fclose(s_InfoPunz);
+    char nombre[32];
+    snprintf(nombre, sizeof nombre, "\\infopunz.%03d", malla);
+    const std::string guardado = std::string(carpeta) + nombre, vivo = std::string(carpeta) + "\\infopunz.lst";
+    if (vdir_existe_fichero(guardado.c_str())) vdir_remove(guardado.c_str());
+    vdir_rename(vivo.c_str(), guardado.c_str());
+    s_InfoPunz = lc_fopen(vivo.c_str(), "w", MODULO_FUENTE, __LINE__);
+}
+
+static BOOL copia_fichero(const char *de, const char *a)
+{
+    char origen[VDIR_MAX_RUTA_SISTEMA], destino[VDIR_MAX_RUTA_SISTEMA];
+    vdir_ruta_sistema(de, origen, sizeof origen);
+    vdir_ruta_sistema(a, destino, sizeof destino);
+    FILE *f = fopen(origen, "rb");
+    FILE *g = fopen(destino, "wb");
+    BOOL bien = f != NULL && g != NULL ? CIERTO : FALSO;
+    char buf[65536];
+    size_t n;
+    while (bien && (n = fread(buf, 1, sizeof buf, f)) > 0) bien = fwrite(buf, 1, n, g) == n ? CIERTO : FALSO;
+    if (f != NULL && ferror(f)) bien = FALSO;
+    if (f != NULL) fclose(f);
+    if (g != NULL && fclose(g) != 0) bien = FALSO;
+    return bien;
+}
+
+void Run::abre_punzonamiento()
+{
+    char *final = fpunz_nombre_fichero(obra, FALSO);
+    const std::string r = final != nullptr ? final : "";
+    cad_libera(final);
+    const char *tmp = sp_anyade(paso_salidas(paso), r.c_str(), SP_ANTES);
+    if (tmp == nullptr) rechaza("No se puede preparar el fichero de punzonamiento %s", r.c_str());
+    vdir_crea_directorios_de_fichero(tmp);
+    modo = 'E';
+    if (am.rearmar == 1) {
+        if (vdir_existe_fichero(r.c_str())) {
+            if (!copia_fichero(r.c_str(), tmp)) rechaza("No se puede copiar el fichero de punzonamiento %s", r.c_str());
+            modo = 'R';
+        } else {
+            paso_mensaje(paso, "No hay fichero de punzonamiento %s: se crea uno nuevo", r.c_str());
+        }
+    }
+    int n = lec.cabecera.numLosas;
+    if (!fpunz_abre_ruta(tmp, &n, modo)) rechaza("No se puede abrir el fichero de punzonamiento %s", r.c_str());
+    punzAbierto = CIERTO;
+    if (modo == 'R' && n != lec.cabecera.numLosas)
+        rechaza("El fichero de punzonamiento %s tiene %d losas y LS.pnz %u: es de otro calculo", r.c_str(), n,
+                (unsigned)lec.cabecera.numLosas);
+}
+
+void Run::malla()
+{
+    if (am.armar_malla == 1) {
+        rota_informe(cuentaMallas + 1);
+        if (!lp_salta_losas_armmall(&am, am.numdelosas - am.numdelosas_de_calculo)) rechaza_lista();
+        if (am.numdelosas_de_calculo != am.losas_en_contpunz)
+            rechaza("Malla %d: la lista de mallas tiene %d losas de calculo y LS.pnz %d", cuentaMallas,
+                    am.numdelosas_de_calculo, am.losas_en_contpunz);
+    }
+    uint16_t grupo;
+    if (!lc_lee_pnz_malla(pnz, &lec.pos, &grupo)) rechaza("%s: registro de malla cortado (posicion %u)", pnz->ruta,
+                                                         (unsigned)lec.pos);
+    if (!lp_armmall_malla(&am)) rechaza_lista();
+    cuentaMallas++;
+    if (malFichero) fal_cierra_fichero();
+    malFichero = FALSO;
+    if (am.armar_malla == 1) {
+        int nLosas = 0, nH = 0, nV = 0;
+        if (!fal_abre_fichero(obra, cuentaMallas, 'L', &nLosas, &nH, &nV, NULL))
+            rechaza("Malla %d: no se puede leer su fichero de armado MA%03d.ALO", cuentaMallas, cuentaMallas);
+        malFichero = CIERTO;
+        if (nLosas != am.numdelosas_de_calculo)
+            rechaza("Malla %d: su fichero de armado %s tiene %d losas y la lista de mallas %d de calculo", cuentaMallas,
+                    fal_ruta_abierta(), nLosas, am.numdelosas_de_calculo);
+    }
+}
+
+static BOOL avance(void *datos, const char *texto)
+{
+    paso_avance((paso_t *)datos, "%s", texto);   // a cancel ends the step here
+    return CIERTO;
+}
+
+// The slab's box in plan from its grid limits and the mesh record.
+static void caja_losa(const lc_pnz_losa_t *l, lp_losa_calculo_t *c)
+{
+    using namespace lsbytes;
+    const uint8_t *m = l->malla;
+    const double BaseX = f64(m + 2), BaseY = f64(m + 10), dX = f64(m + 18), dY = f64(m + 26);
+    const double OrgX = f64(m + 144), OrgY = f64(m + 152), ca = f64(m + 160), cb = f64(m + 168), sa = f64(m + 176),
+                 sb = f64(m + 184);
+    c->xmin = c->ymin = HUGE_VAL;
+    c->xmax = c->ymax = -HUGE_VAL;
+    for (int i = 0; i < 4; i++) {
+        const double col = i & 1 ? l->colMax : l->colMin, fila = i & 2 ? l->filaMax : l->filaMin;
+        const double u = (col + OrgX) * dX, v = (fila + OrgY) * dY;
+        const double x = BaseX + u * ca + v * cb, y = BaseY + u * sa + v * sb;
+        c->xmin = std::fmin(c->xmin, x), c->xmax = std::fmax(c->xmax, x);
+        c->ymin = std::fmin(c->ymin, y), c->ymax = std::fmax(c->ymax, y);
+    }
+}
+
+void Run::losa()
+{
+    if (am.armar_malla == -1) rechaza("%s: una losa antes de la primera malla (posicion %u)", pnz->ruta, (unsigned)lec.pos);
+    lp_armmall_losa_t l{};
+    if (am.armar_malla == 1 && !lp_armmall_losa(&am, &l)) rechaza_lista();
+    const int norma = Internacional.norma;
+    if (am.armar_malla == 1 && l.es_de_la_malla && l.se_arma) {
+        if (l.tipo == 'R') {
+            const int n = lp_salta_losa(&lec, norma);
+            if (n < 0) rechaza("%s", lp_motivo());
+            lp_graba_losa_saltada_con(n, con);
+            if (!fpunz_selecciona_losa(n + 1, modo, NULL)) rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
+            return;   // the rib check of waffle slabs is not built yet
+        }
+        if (l.tipo != 'L' && l.tipo != 'A')
+            rechaza("Malla %d, losa %d: tipo '%c' de losa a punzonar", cuentaMallas, am.losas_en_contpunz, l.tipo);
+        lp_base_t base{};
+        const char HoV[2] = {'H', 'V'}, IoS[2] = {'I', 'S'};
+        for (int d = 0; d < 2; d++)
+            for (int c = 0; c < 2; c++) {
+                int fi = 0, cada = 0;
+                if (!fal_lee_armadura_base(HoV[d], IoS[c], am.losas_en_contpunz, &fi, &cada, 'L'))
+                    rechaza("Malla %d, losa %d: no se puede leer su armadura base de %s", cuentaMallas,
+                            am.losas_en_contpunz, fal_ruta_abierta());
+                base.fi[d][c] = (uint16_t)fi, base.cada[d][c] = (uint16_t)cada;
+            }
+        lp_losa_t losa;
+        lp_contornos_t *set = lp_lee_losa(&lec, l.canto, am.tipoMalla, l.tipo, &base,
+                                          tablas.punz_primera.distancia, norma, &losa);
+        if (set == nullptr) rechaza("Malla %d, losa %d: %s", cuentaMallas, am.losas_en_contpunz, lp_motivo());
+        if (losa.contornosQuitados > 0)
+            paso_mensaje(paso, "Malla %d, losa %d: %d contornos de huecos y apoyos incoherentes, quitados", cuentaMallas,
+                         am.losas_en_contpunz, losa.contornosQuitados);
+        lp_graba_contornos_con(set, losa.pnz.numLosa, con);
+        if (!fpunz_selecciona_losa(losa.pnz.numLosa + 1, modo, NULL)) {
+            lp_libera_contornos(set);
+            rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", losa.pnz.numLosa);
+        }
+        lp_losa_calculo_t c{};
+        c.obra = obra;
+        c.numMalla = cuentaMallas;
+        c.cuentaMallas = cuentaMallas;
+        c.losa = am.losas_en_contpunz;
+        c.numLosasCalculo = am.numdelosas_de_calculo;
+        c.cimentacion = am.cimentacion;
+        c.canto = losa.canto;
+        c.pasoSuperficies = tablas.punz_restantes.distancia;
+        caja_losa(&losa.pnz, &c);
+        c.nivelSalida = lc_nivel_salida();
+        c.formatoAvance = msg_texto_grupo(26, MODULO_FUENTE, __LINE__);
+        c.avance = avance;
+        c.datosAvance = paso;
+        const lp_resultado_t r = lp_calcula_contornos(set, &lp_etapas, &c);
+        if (r.codigo == LP_CANCELADO) {
+            cierra();
+            paso_fracasa_con(paso, PASO_FIN_ERROR, "%s", "");
+        }
+        if (r.codigo == LP_SIN_APOYOS)
+            rechaza("Malla %d, losa %d: la superficie de punzonamiento no tiene apoyos alrededor del punto de "
+                    "coordenadas (%lf, %lf)",
+                    cuentaMallas, am.losas_en_contpunz, r.x, r.y);
+        return;
+    }
+    const int n = lp_salta_losa(&lec, norma);
+    if (n < 0) rechaza("%s", lp_motivo());
+    lp_graba_losa_saltada_con(n, con);
+}
+
+void Run::fin()
+{
+    if (am.armar_malla == 1) {
+        if (!lp_salta_losas_armmall(&am, am.numdelosas - am.numdelosas_de_calculo)) rechaza_lista();
+        if (am.numdelosas_de_calculo != am.losas_en_contpunz)
+            rechaza("Malla %d: la lista de mallas tiene %d losas de calculo y LS.pnz %d", cuentaMallas,
+                    am.numdelosas_de_calculo, am.losas_en_contpunz);
+    }
+    if (!lc_lee_fin(lista)) rechaza_lista();
+    if (lec.anterior + 1 != lec.cabecera.numLosas)
+        rechaza("%s: acaba en la losa %d de las %u de su cabecera", pnz->ruta, lec.anterior, (unsigned)lec.cabecera.numLosas);
+}
+
+}   // namespace
+
+int lp_ejecuta(paso_t *paso)
+{
+    Run r;
+    r.paso = paso;
+    r.obra = paso_nombre_obra(paso);
+    if (r.obra == nullptr) r.rechaza("No hay obra que punzonar");
+    lc_abre_mensajes_losas();
+    paso_mensaje(paso, "%s", msg_texto_grupo(25, MODULO_FUENTE, __LINE__));
+    lc_lee_opciones(paso->argc, paso->argv);
+    r.abre_informe();
+
+    // The mesh list's head.
+    if (!vdir_existe_fichero(FICH_ARMMALL)) r.rechaza("No existe la lista de mallas %s", FICH_ARMMALL);
+    r.lista = lc_fopen(FICH_ARMMALL, "rb", MODULO_FUENTE, __LINE__);
+    if (!lp_armmall_inicio(r.lista, &r.am)) r.rechaza_lista();
+    if (r.am.norma != Internacional.norma)
+        r.rechaza("%s: la norma %u de la lista de mallas no es la de la configuracion (%d)", FICH_ARMMALL,
+                  (unsigned)r.am.norma, (int)Internacional.norma);
+    dmater_lee_datmater(r.am.norma, 1);
+    if (!lp_armmall_tablas(&r.am, &r.tablas)) r.rechaza_lista();
+    tabarmlo_lee_opciones(&r.tablas, r.am.norma);
+
+    // The job's slab files.
+    r.ali = r.abre_ls("ali");
+    r.idx = r.abre_ls("idx");
+    r.pnz = r.abre_ls("pnz");
+    r.env = r.abre_ls("env");
+    r.cua = r.abre_ls("cua");
+    if (!lc_lee_datos_losas(r.ali, r.idx, &r.datos)) r.rechaza("%s: cabecera de losas defectuosa", r.ali->ruta);
+    r.conDatos = CIERTO;
+    unsigned calculadas = 0;
+    for (unsigned i = 0; i < r.datos.numLosas; i++) calculadas += r.datos.seCalculaLosa[i] == 'S';
+    if (!lp_inicia_lectura(r.pnz, &r.lec)) r.rechaza("%s", lp_motivo());
+    if (r.lec.cabecera.norma != Internacional.norma)
+        r.rechaza("%s: calculado con la norma %u y la configuracion dice %d", r.pnz->ruta,
+                  (unsigned)r.lec.cabecera.norma, (int)Internacional.norma);
+    if (r.lec.cabecera.numLosas != calculadas)
+        r.rechaza("%s tiene %u losas de calculo y la cabecera de losas %s %u: son de obras distintas", r.pnz->ruta,
+                  (unsigned)r.lec.cabecera.numLosas, r.ali->ruta, calculadas);
+    lp_graba_total_con(r.lec.cabecera.numLosas, r.con);
+    r.abre_punzonamiento();
+
+    for (;;) {
+        const char c = lc_lee_pnz_registro(r.pnz, &r.lec.pos);
+        if (c == 'F') break;
+        if (c == 'M') r.malla();
+        else if (c == 'L') r.losa();
+        else r.rechaza("%s: registro defectuoso (posicion %u)", r.pnz->ruta, (unsigned)r.lec.pos);
+    }
+    r.fin();
+    fpunz_cierra_fichero();
+    r.punzAbierto = FALSO;
+    r.cierra();
+    msg_fin_textos();
+    paso_confirma(paso);
+    return PASO_FIN_BIEN;
+}

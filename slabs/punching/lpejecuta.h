@@ -1,0 +1,49 @@
+// lpejecuta.h - the punching step's run, the work the step frame calls.
+//
+//     quellin [job] [/S]        DRUMEL after VESTRIN; FOSKEL after a re-reinforcement
+//
+//   1. the job (the first argument, else the last structure job), the
+//      slab text group, the output level (/S, SALIDA); under INFOPUNZ the
+//      report infopunz.lst and under VELKTEST the .CON listing, both in the
+//      job's debug folder (\cad\debug\<job>)
+//   2. ARMMALL.TMP's head: the design code (that of the settings), the
+//      materials and slab options of the code, the tables, rearmar
+//   3. the job's slab files: the slab header (LS.ali, LS.idx), LS.pnz,
+//      LS.env and LS.cua; the calculated slabs of LS.pnz's head must be
+//      those of the slab header, and its code that of the settings
+//   4. the punching file through the output set: under rearmar 1 a copy
+//      of the job's file rewritten in place (a new one, said on the
+//      report, when there is none), under 0 a new one for LS.pnz's slabs
+//   5. LS.pnz record by record, the mesh list and each mesh's MA file
+//      read alongside; every reinforced flat or drop-panel slab's
+//      contours through the surface loop (lpcalc.h), its slab started in
+//      the punching file; waffle slabs started for their rib check
+//   6. "FIN", the last slab the header's count, the set committed
+//
+// Exit codes: 0 done; 4 on every refusal (named: the file, the mesh, the
+// slab and the position or line), on cancel (no message) and on a failed
+// commit.  A run that stops leaves the job's punching file as it was: the
+// new one is written under the output set's temporary name and takes the
+// file's name only at the end.
+//
+// Departures, each a fault mended:
+//   - every broken expectation of the input (rearmar, the mesh flag, a slab
+//     kind, a mesh half foundation, the MA file's slab count, a band
+//     distance of 0 cm, a slab number that skips one, the design code of
+//     LS.pnz) was an assertion that read on: each is a refusal;
+//   - the punching file was opened (and under 'E' emptied) before anything
+//     was checked, so a run that stopped left an empty file: the output
+//     set keeps the old one until the run ends well;
+//   - under rearmar 1 a missing punching file stopped the run: a new one is
+//     started and the report says so;
+//   - the report and the listing went to the working folder and to
+//     \USR\VELK\TEMPORAL: both go to the job's debug folder.
+// Not built: the punching and shear checks and the reinforcement of each
+// surface and the rib check of waffle slabs (the checks' issue); the
+// surface stages of necks, joins and widening (the contours' issue): the
+// loop runs the stages built (lp_etapas).
+#pragma once
+
+struct paso_t;
+
+int lp_ejecuta(struct paso_t *paso);
