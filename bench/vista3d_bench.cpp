@@ -255,7 +255,7 @@ Pasada mide(int32_t modo)
         return r;
     }
     d->limites_de_elementos = sanos ? 0 : 1;
-    d->tipo_modelado = modo;
+    d->tipo_modelado = d->modo_de_lineas = modo;
     a = reloj::now();
     for (bool fin = false; !fin;) {
         const auto p = reloj::now();
