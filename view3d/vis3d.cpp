@@ -37,6 +37,8 @@ static dlgvis3d_t *s_activo = NULL;
 static int16_t (*s_observador)(qdlog, qevt) = NULL;
 
 static void (*s_en_parada)(dlgvis3d_t *) = NULL;
+static int (*s_sigue_sesion)(int16_t) = NULL;
+void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t)) { s_sigue_sesion = siguiente_es_de_dialogo; }
 void vis3d_pon_en_parada(void (*func)(dlgvis3d_t *)) { s_en_parada = func; }
 void vis3d_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador = func; }   // the record of the running dialog (its plan views' callbacks)
 
@@ -587,6 +589,7 @@ static int16_t func_item(qdlog q, qitem it, qevt)
         break;   // 17, 18 and 19 stay disabled until the selection box
     }
     reinicia_busqueda(d);
+    if (en_prueba()) dlg_DespiertaBucle(q);   // the loop turns again to close the view
     return 1;
 }
 
@@ -596,8 +599,18 @@ static int16_t func_dialogo(qdlog q, qevt e)
     if (d == NULL) return 1;
     if (s_observador != NULL && !d->dibujando) s_observador(q, e);
     if (en_prueba() && !d->dibujando) {
-        dlg_TerminaDlog(0);
-        return 0;
+        // A test run closes the view after its first pass, once the session
+        // being replayed has nothing more for it: the event at hand (its
+        // last one) is handled first, and the view closes at the next.
+        if (s_sigue_sesion != NULL && s_sigue_sesion(VIS3D_DIALOGO)) {
+            d->cierre_en_prueba = 0;
+        } else if (!d->cierre_en_prueba) {
+            d->cierre_en_prueba = 1;
+            dlg_DespiertaBucle(q);
+        } else {
+            dlg_TerminaDlog(0);
+            return 0;
+        }
     }
     if (d->dibujando) {
         if (vis3d_paso(d)) {

@@ -111,6 +111,9 @@ struct dlgvis3d_t {
     VolProyArray *proyectados = NULL;
     // a paint came while the preparation or an export ran: its pass waits
     int16_t pasada_pendiente = 0;
+    // a test run: the session has no more events for the view, which closes
+    // at the next event
+    int16_t cierre_en_prueba = 0;
     qdlog dialogo = NULL;
     mui_t *vistas_mui[5] = {NULL, NULL, NULL, NULL, NULL};
     int16_t items[5] = {1, VIS3D_VISTA_TOTAL, VIS3D_X_Z, VIS3D_Y_Z, VIS3D_X_Y};
@@ -123,6 +126,10 @@ void vis3d_registra_obra(vis3d_ruta_obra_t ruta_obra, fr_lee_sismo_t lee, fr_des
 
 // Tests: called at each event of the dialog once a pass has drawn the views.
 void vis3d_pon_observador(int16_t (*func)(qdlog, qevt));
+// Set at program start: whether the session being replayed has an event
+// of the given dialog next (a test run keeps the view open for it).
+void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t dialogo));
+
 // Tests: called at each stop check of the preparation, after the dialog's
 // messages (what a paint or the stop button would do meanwhile).
 void vis3d_pon_en_parada(void (*func)(dlgvis3d_t *));
