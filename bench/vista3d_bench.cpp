@@ -9,8 +9,8 @@
 //   - the first pass in steps of 100 elements with the five views' segments
 //     gone through once, aim under 3 s, each step under 5 ms;
 //   - the main view after a turn, every kept segment projected through the
-//     turned view (the drawing's work without a screen), aim under 50 ms in
-//     ESQUEMA and 300 ms in ALAMBRICO;
+//     turned view as the redraw goes through them (the drawing's work
+//     without a screen), aim under 50 ms in ESQUEMA and 300 ms in ALAMBRICO;
 //   - the peak memory of the process, aim under 400 MB.
 // --pisos=N, --nx=N and --ny=N make a smaller building (the CI's run).
 #include <sys/resource.h>
@@ -216,11 +216,12 @@ size_t recorre_vistas(dlgvis3d_t *d, bool solo_principal)
             const LinElem *lin = vis3d_segmentos(d, d->seleccionados[s], &propia, &color);
             if (lin == NULL) continue;
             if (v <= 1) {
-                array_t *o = NULL, *f = NULL;
-                lin->proyecta(&o, &f, d->vista);
-                segmentos += arr_GetNumElementos(o);
-                arr_Destruir(o);
-                arr_Destruir(f);
+                // as the main view's redraw goes through them (LinElem::dibuja),
+                // the screen lines and their zones aside (they need a screen)
+                lin->por_segmento_proyectado(d->vista, [&](double x1, double y1, double x2, double y2) {
+                    suma += x1 + y2 - y1 - x2;
+                    segmentos++;
+                });
             } else {
                 // x-z, y-z and x-y: the ends as stored
                 for (uint32_t k = 0; k < lin->num_lineas(); k++) {
@@ -254,7 +255,7 @@ Pasada mide(int32_t modo)
         return r;
     }
     d->limites_de_elementos = sanos ? 0 : 1;
-    d->tipo_modelado = modo;
+    d->tipo_modelado = d->modo_de_lineas = modo;
     a = reloj::now();
     for (bool fin = false; !fin;) {
         const auto p = reloj::now();

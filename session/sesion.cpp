@@ -889,6 +889,13 @@ static BOOL dialogo_abierto(int16_t id)
     return FALSO;
 }
 
+int ses_SiguienteEsDeDialogo(int16_t id)
+{
+    if (siguiente(FALSO) != 't') return 0;
+    if (s_idDialogoSiguiente == SES_SIN_DIALOGO) s_idDialogoSiguiente = txt_lee_short(s_FSESION);
+    return s_idDialogoSiguiente == id ? 1 : 0;
+}
+
 // A pending key release for a dialog that no longer runs is consumed: the
 // press of that key ended the dialog (Enter in an edit box, Escape), its
 // release went to a window that is gone, and no loop would ever take the

@@ -147,6 +147,9 @@ void ses_SesionAceleraBucle(plat_hwnd_t hwnd, int32_t *anterior, int32_t *contad
 
 int ses_TipoSesion(void);              // SES_NINGUNA, SES_GRABANDO, SES_REPRODUCIENDO
 int ses_ConRetardo(void);              // delay mode
+// Replay: 1 when the next record is an event of dialog id (a dialog that
+// would end by itself in a test run waits for it), 0 otherwise.
+int ses_SiguienteEsDeDialogo(int16_t id);
 void ses_Reinicia(void);               // closes any session file without a trace (tests)
 // The count of visible rows of a tree item, which the tree module gives
 // (NULL: a tree counts as one row).

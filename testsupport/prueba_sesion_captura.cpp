@@ -734,12 +734,22 @@ static std::string rects_y_textos(qdlog d, std::initializer_list<int16_t> rects,
 // One picture of a dialog with its labels, its lists and its drawings.
 static void foto_completa(foto_t *f, const char *fichero, qdlog d, std::initializer_list<int16_t> rects,
                           std::initializer_list<int16_t> textos, std::initializer_list<int16_t> listas,
-                          std::initializer_list<int16_t> dibujos)
+                          std::initializer_list<int16_t> dibujos, bool con_colores = false)
 {
     std::string t = "captura\n" + rects_y_textos(d, rects, textos);
     t += etiquetas(d);
     for (int16_t id : listas) t += foto_lista(d, id);
-    for (int16_t id : dibujos) t += foto_item(d, id);
+    for (int16_t id : dibujos) {
+        const std::string item = foto_item(d, id);
+        t += item;
+        if (!con_colores) continue;
+        // the colours of the drawing's letters after it
+        std::set<char> usadas;
+        for (size_t p = item.find('\n'); p != std::string::npos && p + 1 < item.size(); p++)
+            if (item[p] >= 'a' && item[p] <= 'z') usadas.insert(item[p]);
+        for (auto [col, letra] : s_letras)
+            if (usadas.count(letra)) t += std::string("color ") + letra + " " + hex(col) + "\n";
+    }
     anyade(f, fichero, t + "fin\n");
 }
 
@@ -978,7 +988,7 @@ static int16_t observa_vista_3d(qdlog d, qevt)
     if (d == NULL || d->id != VIS3D_DIALOGO) return 1;
     foto_completa(&f, PRUEBA_CAPTURA_VISTA_3D, d, {1, VIS3D_VISTA_TOTAL, VIS3D_X_Z, VIS3D_Y_Z, VIS3D_X_Y},
                   {VIS3D_PROGRESO}, {},
-                  {1, VIS3D_X_Z});
+                  {1, VIS3D_X_Z}, true);
     plat_ventana_guarda_png(d->hdlg, PRUEBA_CAPTURA_VISTA_3D_PNG);
     return 1;
 }

@@ -62,13 +62,17 @@ void anyade_lados(const std::vector<cpl_anillo_t> &anillos, int origen, std::vec
     }
 }
 
-// Where two edges cross strictly inside their common x range.
+// Where two edges cross strictly inside their common x range.  The edges
+// come sorted by their left ends, so the sweep stops at the first edge that
+// starts at or beyond this one's right end: the pairs it skips share no x
+// range and cannot cross.
 void anyade_cruces(const std::vector<Lado> &lados, std::vector<double> *xs)
 {
     const size_t n = lados.size();
     for (size_t i = 0; i < n; i++) {
-        for (size_t j = i + 1; j < n; j++) {
-            const Lado &e = lados[i], &f = lados[j];
+        const Lado &e = lados[i];
+        for (size_t j = i + 1; j < n && lados[j].xl < e.xr; j++) {
+            const Lado &f = lados[j];
             const double x0 = std::max(e.xl, f.xl), x1 = std::min(e.xr, f.xr);
             if (!(x0 < x1)) continue;
             const double d0 = e.y_en(x0) - f.y_en(x0), d1 = e.y_en(x1) - f.y_en(x1);
@@ -82,10 +86,11 @@ void anyade_cruces(const std::vector<Lado> &lados, std::vector<double> *xs)
 // The vertical steps at x between the result's bands just left (izda, at
 // their right ends) and just right (dcha, at their left ends).
 void pasos_verticales(double x, const std::vector<std::pair<double, double>> &izda,
-                      const std::vector<std::pair<double, double>> &dcha, std::vector<Tramo> *tramos)
+                      const std::vector<std::pair<double, double>> &dcha, std::vector<Tramo> *tramos,
+                      std::vector<double> &ys)
 {
     if (izda.empty() && dcha.empty()) return;
-    std::vector<double> ys;
+    ys.clear();
     for (const auto &t : izda) { ys.push_back(t.first); ys.push_back(t.second); }
     for (const auto &t : dcha) { ys.push_back(t.first); ys.push_back(t.second); }
     std::sort(ys.begin(), ys.end());
@@ -106,7 +111,6 @@ void pasos_verticales(double x, const std::vector<std::pair<double, double>> &iz
     }
 }
 
-bool menor(const cpl_punto_t &p, const cpl_punto_t &q) { return p.x < q.x || (p.x == q.x && p.y < q.y); }
 bool igual(const cpl_punto_t &p, const cpl_punto_t &q) { return p.x == q.x && p.y == q.y; }
 
 // Joins the boundary pieces into closed rings.  At a vertex met twice the
@@ -115,14 +119,24 @@ bool igual(const cpl_punto_t &p, const cpl_punto_t &q) { return p.x == q.x && p.
 std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
 {
     std::vector<cpl_anillo_t> anillos;
+    // The pieces by their start points, ties by their order.
+    struct Clave {
+        double x, y;
+        size_t i;
+    };
+    std::vector<Clave> claves(tramos.size());
+    for (size_t i = 0; i < claves.size(); i++) claves[i] = {tramos[i].a.x, tramos[i].a.y, i};
+    std::sort(claves.begin(), claves.end(), [](const Clave &p, const Clave &q) {
+        return p.x < q.x || (p.x == q.x && (p.y < q.y || (p.y == q.y && p.i < q.i)));
+    });
     std::vector<size_t> orden(tramos.size());
-    for (size_t i = 0; i < orden.size(); i++) orden[i] = i;
-    std::sort(orden.begin(), orden.end(), [&](size_t i, size_t j) { return menor(tramos[i].a, tramos[j].a); });
+    for (size_t i = 0; i < orden.size(); i++) orden[i] = claves[i].i;
     auto salidas = [&](const cpl_punto_t &p) {
-        auto lo = std::lower_bound(orden.begin(), orden.end(), p,
-                                   [&](size_t i, const cpl_punto_t &q) { return menor(tramos[i].a, q); });
+        auto lo = std::lower_bound(claves.begin(), claves.end(), p, [](const Clave &c, const cpl_punto_t &q) {
+            return c.x < q.x || (c.x == q.x && c.y < q.y);
+        });
         auto hi = lo;
-        while (hi != orden.end() && igual(tramos[*hi].a, p)) ++hi;
+        while (hi != claves.end() && hi->x == p.x && hi->y == p.y) ++hi;
         return std::make_pair(lo, hi);
     };
     for (size_t inicio : orden) {
@@ -140,14 +154,14 @@ std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
             size_t elegido = SIZE_MAX;
             double mejor = 10.0;
             for (auto it = lo; it != hi; ++it) {
-                const Tramo &s = tramos[*it];
+                const Tramo &s = tramos[it->i];
                 if (s.usado) continue;
                 const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
                 double giro = std::atan2(dx * ey - dy * ex, dx * ex + dy * ey);
                 if (giro > M_PI - 1e-12) giro = -M_PI;   // a turn back comes last
                 if (mejor > 9.0 || giro > mejor) {
                     mejor = giro;
-                    elegido = *it;
+                    elegido = it->i;
                 }
             }
             if (elegido == SIZE_MAX) {   // open chain: cannot happen for a sound boundary
@@ -162,28 +176,62 @@ std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
 }
 
 // Removes points repeated within tol and points on the straight run (or on
-// a needle) between their neighbours.
+// a needle) between their neighbours.  The ring is walked as a linked list,
+// in the order and with the restarts of a walk over the shrinking ring, so
+// that removing one point costs nothing: the slab boundary brings a point
+// at every slab end, most of them on straight runs.
 void limpia(cpl_anillo_t &r, double tol)
 {
+    const size_t total = r.size();
+    if (total < 3) {
+        r.clear();
+        return;
+    }
+    std::vector<size_t> ant(total), sig(total);
+    for (size_t i = 0; i < total; i++) {
+        ant[i] = (i + total - 1) % total;
+        sig[i] = (i + 1) % total;
+    }
+    size_t cabeza = 0, n = total;
     bool cambio = true;
-    while (cambio && r.size() >= 3) {
+    while (cambio && n >= 3) {
         cambio = false;
-        for (size_t i = 0; i < r.size() && r.size() >= 3; i++) {
-            const size_t n = r.size();
-            const cpl_punto_t &p = r[(i + n - 1) % n], &q = r[i], &s = r[(i + 1) % n];
+        size_t nodo = cabeza, pos = 0;
+        while (pos < n && n >= 3) {
+            const cpl_punto_t &p = r[ant[nodo]], &q = r[nodo], &s = r[sig[nodo]];
             const double ux = s.x - p.x, uy = s.y - p.y;
             const double lu = std::hypot(ux, uy);
             const bool repetido = std::fabs(q.x - p.x) <= tol && std::fabs(q.y - p.y) <= tol;
             const double dist = lu > 0.0 ? std::fabs(ux * (q.y - p.y) - uy * (q.x - p.x)) / lu
                                          : std::hypot(q.x - p.x, q.y - p.y);
             if (repetido || dist <= tol) {
-                r.erase(r.begin() + (long)i);
+                const size_t siguiente = sig[nodo];
+                sig[ant[nodo]] = siguiente;
+                ant[siguiente] = ant[nodo];
+                n--;
                 cambio = true;
-                i = i == 0 ? 0 : i - 1;
+                if (pos == 0) {   // the walk goes on at the second point
+                    cabeza = siguiente;
+                    nodo = sig[cabeza];
+                    pos = 1;
+                } else {
+                    nodo = siguiente;
+                }
+            } else {
+                nodo = sig[nodo];
+                pos++;
             }
         }
     }
-    if (r.size() < 3) r.clear();
+    if (n < 3) {
+        r.clear();
+        return;
+    }
+    cpl_anillo_t limpio;
+    limpio.reserve(n);
+    size_t nodo = cabeza;
+    for (size_t k = 0; k < n; k++, nodo = sig[nodo]) limpio.push_back(r[nodo]);
+    r.swap(limpio);
 }
 
 bool punto_en(const cpl_anillo_t &r, double x, double y)
@@ -211,23 +259,43 @@ double cpl_area(const cpl_anillo_t &r)
     return 0.5 * s;
 }
 
-std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
-                                    char operacion, cpl_punto_t *punto_interior)
+namespace {
+
+// What the slab sweep alone tells of a result: its area and its widest
+// trapezoid (area and centre).
+struct Barrido {
+    double area = 0.0, mejor_area = 0.0;
+    cpl_punto_t mejor_punto = {0.0, 0.0};
+};
+
+// The boolean; with solo_barrido the boundary is not assembled and only the
+// sweep's figures are given.
+std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                                char operacion, Barrido *barrido, bool solo_barrido)
 {
-    std::vector<Lado> lados;
-    std::vector<double> xs;
+    // Kept per thread between calls: the sweep of two 300-point outlines
+    // would otherwise spend a good share of its time in the allocator.
+    thread_local std::vector<Lado> lados;
+    thread_local std::vector<double> xs;
+    lados.clear();
+    xs.clear();
     double escala = 1.0;
     anyade_lados(a, 0, &lados, &xs, &escala);
     anyade_lados(b, 1, &lados, &xs, &escala);
+    std::sort(lados.begin(), lados.end(), [](const Lado &p, const Lado &q) { return p.xl < q.xl; });
     anyade_cruces(lados, &xs);
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     const double tol = 1e-11 * escala;
 
-    std::sort(lados.begin(), lados.end(), [](const Lado &p, const Lado &q) { return p.xl < q.xl; });
-    std::vector<Tramo> tramos;
-    std::vector<Banda> anteriores, bandas;
-    std::vector<size_t> activos;
+    thread_local std::vector<Tramo> tramos;
+    thread_local std::vector<double> ys_pasos;
+    thread_local std::vector<Banda> anteriores, bandas;
+    thread_local std::vector<size_t> activos;
+    tramos.clear();
+    anteriores.clear();
+    activos.clear();
+    double area_total = 0.0;
     size_t siguiente = 0;
     double mejor_area = 0.0;
     cpl_punto_t mejor_punto = {0.0, 0.0};
@@ -235,8 +303,8 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
         double ya, yb;
         int origen;
     };
-    std::vector<Entrada> pila;
-    std::vector<std::pair<double, double>> izda, dcha;
+    thread_local std::vector<Entrada> pila;
+    thread_local std::vector<std::pair<double, double>> izda, dcha;
     for (size_t k = 0; k < xs.size(); k++) {
         const double xa = xs[k];
         bandas.clear();
@@ -283,6 +351,7 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
                         bandas.push_back(banda);
                         const double area =
                             0.5 * ((banda.ya_max - banda.ya_min) + (banda.yb_max - banda.yb_min)) * (xb - xa);
+                        area_total += area;
                         if (area > mejor_area) {
                             mejor_area = area;
                             mejor_punto = {0.5 * (xa + xb),
@@ -297,10 +366,13 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
         dcha.clear();
         for (const Banda &t : anteriores) izda.push_back({t.yb_min, t.yb_max});
         for (const Banda &t : bandas) dcha.push_back({t.ya_min, t.ya_max});
-            pasos_verticales(xa, izda, dcha, &tramos);
+        pasos_verticales(xa, izda, dcha, &tramos, ys_pasos);
         anteriores.swap(bandas);
     }
-    if (punto_interior != nullptr && mejor_area > 0.0) *punto_interior = mejor_punto;
+    barrido->area = area_total;
+    barrido->mejor_area = mejor_area;
+    barrido->mejor_punto = mejor_punto;
+    if (solo_barrido) return {};
 
     std::vector<cpl_anillo_t> anillos = encadena(tramos);
     const double tol_limpia = 1e-9 * escala;
@@ -338,6 +410,37 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
         if (dueno != SIZE_MAX) res[dueno].push_back(std::move(h));
     }
     return res;
+}
+
+}   // namespace
+
+std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                                    char operacion, cpl_punto_t *punto_interior)
+{
+    Barrido barrido;
+    std::vector<cpl_region_t> res = opera(a, b, operacion, &barrido, false);
+    if (punto_interior != nullptr && barrido.mejor_area > 0.0) *punto_interior = barrido.mejor_punto;
+    return res;
+}
+
+BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                            cpl_punto_t *punto_interior)
+{
+    // A contour of the result holds at least its widest trapezoid, and with
+    // no trapezoid of any area there is no contour: the sweep settles both
+    // ends.  Between them (slivers, or a thin ring round a hole) the
+    // boundary is assembled.
+    Barrido barrido;
+    opera(a, b, CPL_INTERSECA, &barrido, true);
+    BOOL hay;
+    if (!(barrido.area > 0.0))
+        hay = FALSO;
+    else if (barrido.mejor_area > AREA_MINIMA)
+        hay = CIERTO;
+    else
+        hay = opera(a, b, CPL_INTERSECA, &barrido, false).empty() ? FALSO : CIERTO;
+    if (punto_interior != nullptr && barrido.mejor_area > 0.0) *punto_interior = barrido.mejor_punto;
+    return hay;
 }
 
 BOOL cpl_lee_poligonos(const array_t *poligonos2D, std::vector<cpl_anillo_t> *anillos)
@@ -459,8 +562,7 @@ void CalcPoli::calcula(array_t *result_i, array_t *result_j, int *afectado1, int
         relacion_ > 4)
         return;
     cpl_punto_t p = {0.0, 0.0};
-    const std::vector<cpl_region_t> comun = cpl_opera(p1, p2, CPL_INTERSECA, &p);
-    if (comun.empty()) return;   // they only touch, or one lies in the other's hole
+    if (!cpl_tienen_parte_comun(p1, p2, &p)) return;   // they only touch, or one lies in the other's hole
     double x1, y1, z1, x2, y2, z2;
     plano3d_punto_de_proyeccion(&pl1, p.x, p.y, &x1, &y1, &z1, tipo_vista);
     plano3d_punto_de_proyeccion(&pl2, p.x, p.y, &x2, &y2, &z2, tipo_vista);

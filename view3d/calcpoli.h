@@ -55,6 +55,10 @@ typedef std::vector<cpl_anillo_t> cpl_region_t;
 // well inside the result (the centre of its widest trapezoid).
 std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
                                     char operacion, cpl_punto_t *punto_interior = nullptr);
+// Whether the two regions share an area (a ring of their intersection
+// larger than AREA_MINIMA), with a point well inside it as cpl_opera gives.
+BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                            cpl_punto_t *punto_interior = nullptr);
 double cpl_area(const cpl_anillo_t &anillo);   // signed
 // Pointer array of elem_PUNTO2D arrays <-> rings (non-finite points refused:
 // FALSO, anillos emptied).

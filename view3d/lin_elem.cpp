@@ -103,17 +103,12 @@ void LinElem::dibuja(vplan_salida_t *salida, const Vista3D &vista, const ZonasV3
             return;
         }
     }
-    array_t *o2 = NULL, *f2 = NULL;
-    proyecta(&o2, &f2, vista);
-    for (uint32_t i = 0; i < arr_GetNumElementos(o2); i++) {
-        double x1, y1, x2, y2;
-        arr_GetPunto2D(o2, i, &x1, &y1);
-        arr_GetPunto2D(f2, i, &x2, &y2);
+    uint16_t b = 0;
+    por_segmento_proyectado(vista, [&](double x1, double y1, double x2, double y2) {
         vplan_linea(salida, x1, y1, x2, y2);
-    }
-    if (pantalla && bits != NULL) *bits = zonas.bits_lineas(o2, f2);
-    arr_Destruir(o2);
-    arr_Destruir(f2);
+        if (pantalla) b |= zonas.bits_segmento_real(x1, x2, y1, y2);
+    });
+    if (pantalla && bits != NULL) *bits = b;
 }
 
 BOOL LinElem::anyade_prisma_triangular(const Punto3D &p1, const Punto3D &p2, const Punto3D &p3, double e1, double e2,

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include "array.h"
 #include "plat_base.h"
+#include "vista_3d.h"
 #include "vplan.h"
 
 class Punto3D;
@@ -38,6 +39,10 @@ public:
     // Two new elem_PUNTO2D arrays (*origen2D and *final2D must be NULL):
     // the ends through the view, oblique kind.  The caller frees them.
     void proyecta(array_t **origen2D, array_t **final2D, const Vista3D &vista) const;
+    // The same ends handed to f(u1, v1, u2, v2) segment by segment, with
+    // nothing allocated: what a redraw of the main view does for each
+    // element.
+    template <class F> void por_segmento_proyectado(const Vista3D &vista, F &&f) const;
     // On the screen, with the zones touched into *bits (when given); on a
     // DXF channel as 3D lines of the untransformed ends (dxf_en_3D) or as
     // the projected lines.
@@ -57,3 +62,16 @@ private:
     array_t *pto_origen;
     array_t *pto_final;
 };
+
+template <class F> void LinElem::por_segmento_proyectado(const Vista3D &vista, F &&f) const
+{
+    const uint32_t n = arr_GetNumElementos(pto_origen);
+    for (uint32_t i = 0; i < n; i++) {
+        double x, y, z, u1, v1, u2, v2;
+        arr_GetPunto3D(pto_origen, i, &x, &y, &z);
+        vista.transforma(x, y, z, &u1, &v1, NULL, NULL, NULL, 0);
+        arr_GetPunto3D(pto_final, i, &x, &y, &z);
+        vista.transforma(x, y, z, &u2, &v2, NULL, NULL, NULL, 0);
+        f(u1, v1, u2, v2);
+    }
+}

@@ -23,6 +23,8 @@
 #include "veassert.h"
 #include "velkio.h"
 #include "velkstr.h"
+#include "velkmsg.h"
+#include "vis3d_ocultacion.h"
 #include "vol_proy.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
@@ -34,6 +36,10 @@ static fr_destruye_sismo_t s_destruye_sismo = NULL;
 static dlgvis3d_t *s_activo = NULL;
 static int16_t (*s_observador)(qdlog, qevt) = NULL;
 
+static void (*s_en_parada)(dlgvis3d_t *) = NULL;
+static int (*s_sigue_sesion)(int16_t) = NULL;
+void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t)) { s_sigue_sesion = siguiente_es_de_dialogo; }
+void vis3d_pon_en_parada(void (*func)(dlgvis3d_t *)) { s_en_parada = func; }
 void vis3d_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador = func; }   // the record of the running dialog (its plan views' callbacks)
 
 void vis3d_registra_obra(vis3d_ruta_obra_t ruta_obra, fr_lee_sismo_t lee, fr_destruye_sismo_t destruye)
@@ -134,6 +140,7 @@ dlgvis3d_t *vis3d_crea(uint32_t num_elementos, const double min[3], const double
     pon_caja_seleccion(d);
     // the node markers of the first pass: 5 % of the model's smaller plan extent
     d->tam_simbolo = 0.05 * std::fmin(max[0] - min[0], max[1] - min[1]);
+    d->proyectados = new VolProyArray();
     return d;
 }
 
@@ -141,6 +148,7 @@ void vis3d_destruye(dlgvis3d_t **d)
 {
     if (d == NULL || *d == NULL) return;
     for (LinElem *l : (*d)->cache) delete l;
+    delete (*d)->proyectados;
     delete *d;
     *d = NULL;
 }
@@ -207,7 +215,7 @@ static BOOL lee_segmentos(dlgvis3d_t *d, uint32_t i, LinElem *lin, uint8_t *colo
 {
     int16_t mirar_centro = 0;
     double cx = 0, cy = 0, cz = 0;
-    return getelem_geometria(i, lin, 0, &mirar_centro, &cx, &cy, &cz, color, (int)d->tipo_modelado, NULL, 0, NULL,
+    return getelem_geometria(i, lin, 0, &mirar_centro, &cx, &cy, &cz, color, (int)d->modo_de_lineas, NULL, 0, NULL,
                              d->tam_simbolo);
 }
 
@@ -246,6 +254,9 @@ const LinElem *vis3d_segmentos(dlgvis3d_t *d, uint32_t i, LinElem **propia, uint
 
 static void empieza_pasada(dlgvis3d_t *d)
 {
+    // The highlight names a position of the selection, which the pass fills
+    // again: it goes (the views are cleared by the pass).
+    d->linea_seleccionada = -1;
     d->dibujando = 1;
     d->primera_pasada = 1;
     d->siguiente_elemento = 0;
@@ -324,6 +335,14 @@ static void dibuja_vista(mui_t *ui)
     const int v = indice_vista(d, ui);
     vplan_salida_t *salida = vplan_salida_actual();
     if (v < 0 || salida == NULL) return;
+    if (v == 0 && (d->tipo_modelado == SOLIDO || d->tipo_modelado == SOMBREADO)) {
+        // the prepared volumes, hidden surfaces removed; nothing until then
+        if (d->ocultacion_calculada && d->proyectados != NULL)
+            for (uint32_t i = 0; i < d->proyectados->num_de_objetos(); i++)
+                d->proyectados->objeto(i).dibuja(salida, (int)d->tipo_modelado);
+        vplan_pon_pluma(salida, 1);
+        return;
+    }
     int16_t anterior = 0;
     if (v == 1) d->vista.activa_giro(0, &anterior);
     for (uint32_t s = 0; s < d->num_de_seleccionados; s++) {
@@ -396,6 +415,113 @@ static void reinicia_busqueda(dlgvis3d_t *d)
     d->distancia_minima = DBL_MAX;
 }
 
+static void redibuja_principal(dlgvis3d_t *d)
+{
+    if (d->vistas_mui[0] != NULL) mui_Redibuja(d->vistas_mui[0]);
+}
+
+static BOOL es_modo_de_volumen(int32_t modo) { return (BOOL)(modo == SOLIDO || modo == SOMBREADO); }
+
+// A line mode: the kept segments are of it, or a new pass reads them.
+static void pon_modo_de_lineas(dlgvis3d_t *d, qdlog q, int32_t modo)
+{
+    d->tipo_modelado = modo;
+    if (d->modo_de_lineas == modo) {
+        redibuja_principal(d);
+        return;
+    }
+    d->modo_de_lineas = modo;
+    for (LinElem *&l : d->cache) {
+        delete l;
+        l = NULL;
+    }
+    d->bytes_cache = 0;
+    empieza_pasada(d);
+    if (q != NULL) dlg_DespiertaBucle(q);
+}
+
+static void termina_actividad(dlgvis3d_t *d)
+{
+    if (d->dialogo != NULL) {
+        dlg_SetTextoItem(d->dialogo, dlg_GetItem(d->dialogo, VIS3D_PROGRESO), " ");
+        dlg_HabilitaItem(dlg_GetItem(d->dialogo, VIS3D_PARAR), FALSO);
+        dlg_HabilitaItem(dlg_GetItem(d->dialogo, VIS3D_BARRA_X), CIERTO);
+        dlg_HabilitaItem(dlg_GetItem(d->dialogo, VIS3D_BARRA_Z), CIERTO);
+    }
+    if (d->pasada_pendiente && !d->calculando_ocultacion && !d->exportando) {
+        d->pasada_pendiente = 0;
+        empieza_pasada(d);
+        if (d->dialogo != NULL) dlg_DespiertaBucle(d->dialogo);
+    }
+}
+
+BOOL vis3d_hay_que_parar(dlgvis3d_t *d)
+{
+    if (d == NULL) return CIERTO;
+    if (d->dialogo != NULL) dlg_ProcesaMensajes(d->dialogo);
+    if (s_en_parada != NULL) s_en_parada(d);
+    return (BOOL)!d->calculando_ocultacion;
+}
+
+void vis3d_pide_pasada(dlgvis3d_t *d)
+{
+    if (d == NULL) return;
+    if (d->calculando_ocultacion || d->exportando) {
+        d->pasada_pendiente = 1;
+        return;
+    }
+    if (d->dibujando) return;
+    empieza_pasada(d);
+    if (d->dialogo != NULL) dlg_DespiertaBucle(d->dialogo);
+}
+
+static BOOL para_preparacion(void *dato) { return vis3d_hay_que_parar(static_cast<dlgvis3d_t *>(dato)); }
+
+static void texto_preparacion(void *dato, const char *texto)
+{
+    dlgvis3d_t *d = static_cast<dlgvis3d_t *>(dato);
+    if (d->dialogo != NULL) dlg_SetTextoItem(d->dialogo, dlg_GetItem(d->dialogo, VIS3D_PROGRESO), texto);
+}
+
+BOOL vis3d_calcula_ocultacion(dlgvis3d_t *d)
+{
+    ASERTO_PUNTERO(d);
+    if (d == NULL || d->proyectados == NULL) return FALSO;
+    if (!es_modo_de_volumen(d->tipo_modelado) || d->ocultacion_calculada) return CIERTO;
+    d->calculando_ocultacion = 1;
+    if (d->dialogo != NULL) {
+        dlg_HabilitaItem(dlg_GetItem(d->dialogo, VIS3D_PARAR), CIERTO);
+        dlg_HabilitaItem(dlg_GetItem(d->dialogo, VIS3D_BARRA_X), FALSO);
+        dlg_HabilitaItem(dlg_GetItem(d->dialogo, VIS3D_BARRA_Z), FALSO);
+    }
+    char *palabra_de = msg_expande_entorno("#95#");
+    char *sin_unir = msg_expande_entorno("#669#");
+    char *titulo = msg_expande_entorno("#1553#");
+    vis3d_avisos_t av;
+    av.parar = para_preparacion;
+    av.texto = texto_preparacion;
+    av.dato = d;
+    if (palabra_de != NULL) av.de = palabra_de;
+    if (sin_unir != NULL) av.sin_unir = sin_unir;
+    if (titulo != NULL) av.titulo = titulo;
+    av.traza = std::getenv("VELKTEST") != NULL || std::getenv("PATA") != NULL;
+    vis3d_cuentas_t cuentas;
+    const BOOL hecha = vis3d_prepara_ocultacion(d->seleccionados, d->num_de_seleccionados, d->vista, d->proyectados,
+                                                av, &cuentas);
+    for (char *t : {palabra_de, sin_unir, titulo})
+        if (t != NULL) msg_libera(t);
+    const BOOL completa = (BOOL)(hecha && d->calculando_ocultacion);
+    d->calculando_ocultacion = 0;
+    d->ocultacion_calculada = completa;
+    if (!completa) {
+        // stopped: back to the line mode it came from
+        d->tipo_modelado = es_modo_de_volumen(d->tipo_lineas_previo) ? ESQUEMA : d->tipo_lineas_previo;
+        if (d->dialogo != NULL) pop_SetSeleccion(d->dialogo, VIS3D_POPUP, (int16_t)(d->tipo_modelado - 1));
+    }
+    termina_actividad(d);
+    return completa;
+}
+
 static int16_t func_item(qdlog q, qitem it, qevt)
 {
     dlgvis3d_t *d = de(q);
@@ -414,33 +540,56 @@ static int16_t func_item(qdlog q, qitem it, qevt)
     case VIS3D_BARRA_X:
     case VIS3D_BARRA_Z:
         if (!ocupado && vis3d_gira(d, scr_GetPosicion(dlg_GetItem(q, VIS3D_BARRA_X)),
-                                   scr_GetPosicion(dlg_GetItem(q, VIS3D_BARRA_Z))))
-            if (d->vistas_mui[0] != NULL) mui_Redibuja(d->vistas_mui[0]);
+                                   scr_GetPosicion(dlg_GetItem(q, VIS3D_BARRA_Z)))) {
+            if (es_modo_de_volumen(d->tipo_modelado)) {
+                if (di_DlogSiNoEntorno("#1545#", d->tipo_modelado == SOLIDO ? "#1431#" : "#1432#")) {
+                    vis3d_calcula_ocultacion(d);
+                } else {
+                    pop_SetSeleccion(q, VIS3D_POPUP, 0);
+                    pon_modo_de_lineas(d, q, ESQUEMA);
+                    break;
+                }
+            }
+            if (!es_modo_de_volumen(d->tipo_modelado) || d->ocultacion_calculada) redibuja_principal(d);
+        }
         break;
     case VIS3D_POPUP:
         if (!ocupado) {
             const int16_t e = pop_GetSeleccion(q, VIS3D_POPUP);
-            if (e == 0 || e == 1) {
-                if (d->tipo_modelado != e + 1) {
-                    d->tipo_modelado = d->tipo_lineas_previo = e + 1;
-                    // the segments depend on the mode: read again
-                    for (LinElem *&l : d->cache) {
-                        delete l;
-                        l = NULL;
-                    }
-                    d->bytes_cache = 0;
-                    empieza_pasada(d);
-                    dlg_DespiertaBucle(q);
+            if (e < 0 || e > 3) {
+                ERROR_INTERNO();
+                break;
+            }
+            const int32_t antes = d->tipo_modelado, modo = e + 1;
+            if (!es_modo_de_volumen(antes)) d->tipo_lineas_previo = antes;
+            if (es_modo_de_volumen(modo)) {
+                d->tipo_modelado = modo;
+                if (!d->ocultacion_calculada) {
+                    // drawn when complete; when stopped, in the line mode it went back to
+                    vis3d_calcula_ocultacion(d);
+                    redibuja_principal(d);
+                } else if (antes != modo) {
+                    redibuja_principal(d);
                 }
-            } else if (e >= 0) {
-                pop_SetSeleccion(q, VIS3D_POPUP, (int16_t)(d->tipo_modelado - 1));
+            } else {
+                pon_modo_de_lineas(d, q, modo);
             }
         }
         break;
+    case VIS3D_PARAR:
+        if (d->calculando_ocultacion) {
+            // the running preparation sees it at its next check
+            d->calculando_ocultacion = 0;
+            d->ocultacion_calculada = 0;
+        } else if (d->exportando) {
+            d->exportando = 0;
+        }
+        break;
     default:
-        break;   // 17, 18, 19 and 22 stay disabled until the selection box
+        break;   // 17, 18 and 19 stay disabled until the selection box
     }
     reinicia_busqueda(d);
+    if (en_prueba()) dlg_DespiertaBucle(q);   // the loop turns again to close the view
     return 1;
 }
 
@@ -450,8 +599,18 @@ static int16_t func_dialogo(qdlog q, qevt e)
     if (d == NULL) return 1;
     if (s_observador != NULL && !d->dibujando) s_observador(q, e);
     if (en_prueba() && !d->dibujando) {
-        dlg_TerminaDlog(0);
-        return 0;
+        // A test run closes the view after its first pass, once the session
+        // being replayed has nothing more for it: the event at hand (its
+        // last one) is handled first, and the view closes at the next.
+        if (s_sigue_sesion != NULL && s_sigue_sesion(VIS3D_DIALOGO)) {
+            d->cierre_en_prueba = 0;
+        } else if (!d->cierre_en_prueba) {
+            d->cierre_en_prueba = 1;
+            dlg_DespiertaBucle(q);
+        } else {
+            dlg_TerminaDlog(0);
+            return 0;
+        }
     }
     if (d->dibujando) {
         if (vis3d_paso(d)) {
@@ -466,13 +625,7 @@ static int16_t func_dialogo(qdlog q, qevt e)
     return mui_EventoDialogo(q, e);
 }
 
-static void func_dibujo(qdlog q)
-{
-    dlgvis3d_t *d = de(q);
-    if (d == NULL || d->dibujando) return;
-    empieza_pasada(d);
-    dlg_DespiertaBucle(q);
-}
+static void func_dibujo(qdlog q) { vis3d_pide_pasada(de(q)); }
 
 static void prepara_dialogo(dlgvis3d_t *d, qdlog q)
 {

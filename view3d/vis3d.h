@@ -22,7 +22,7 @@
 // Departures:
 // - The selection pass is the simple one until the selection box is built:
 //   every element with segments is selected; items 17, 18 and 19 and the
-//   frame editing are disabled, and the popup offers the two line modes.
+//   frame editing are disabled.
 // - The extents are plain doubles (x, y, z), not owned points.
 // - Limits of LIM.V3D that are not finite or out of order are replaced by
 //   the extents of the elements, grown over the first pass; a projected
@@ -30,6 +30,9 @@
 //   1 m when both are degenerate.
 // - The dialog's layout is the resource's (fixed rows and columns); the
 //   items are not resized to the main window.
+// - A paint while the preparation or an export runs leaves the pass pending
+//   until it ends, where it started a new pass under the running activity
+//   (which walks the selection); every pass start clears the highlight.
 // - The mode's box before the call is message 1597 (kept as the mode shows
 //   it); the floor mode's trace 514 is only in the catalog.
 #pragma once
@@ -43,6 +46,7 @@
 #include "zonav3d.h"
 
 class LinElem;
+class VolProyArray;
 struct mui_t;
 
 #define VIS3D_DIALOGO 180
@@ -85,6 +89,7 @@ struct dlgvis3d_t {
     int16_t seleccion_por_ventana = 1;
     int32_t tipo_modelado = 1;        // ESQUEMA
     int32_t tipo_lineas_previo = 1;
+    int32_t modo_de_lineas = 1;       // the line mode the kept segments are of
     int32_t linea_seleccionada = -1;
     int32_t candidato = -1;
     double distancia_minima = 0.0;
@@ -102,6 +107,13 @@ struct dlgvis3d_t {
     std::vector<LinElem *> cache;
     std::vector<uint8_t> colores;
     size_t bytes_cache = 0;
+    // the prepared volumes of the volume modes, valid while ocultacion_calculada
+    VolProyArray *proyectados = NULL;
+    // a paint came while the preparation or an export ran: its pass waits
+    int16_t pasada_pendiente = 0;
+    // a test run: the session has no more events for the view, which closes
+    // at the next event
+    int16_t cierre_en_prueba = 0;
     qdlog dialogo = NULL;
     mui_t *vistas_mui[5] = {NULL, NULL, NULL, NULL, NULL};
     int16_t items[5] = {1, VIS3D_VISTA_TOTAL, VIS3D_X_Z, VIS3D_Y_Z, VIS3D_X_Y};
@@ -114,6 +126,13 @@ void vis3d_registra_obra(vis3d_ruta_obra_t ruta_obra, fr_lee_sismo_t lee, fr_des
 
 // Tests: called at each event of the dialog once a pass has drawn the views.
 void vis3d_pon_observador(int16_t (*func)(qdlog, qevt));
+// Set at program start: whether the session being replayed has an event
+// of the given dialog next (a test run keeps the view open for it).
+void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t dialogo));
+
+// Tests: called at each stop check of the preparation, after the dialog's
+// messages (what a paint or the stop button would do meanwhile).
+void vis3d_pon_en_parada(void (*func)(dlgvis3d_t *));
 
 // Runs the whole view; returns when the dialog closes (or at once after a
 // refusal's box).  reservado must be 0.
@@ -143,6 +162,17 @@ void vis3d_destruye(dlgvis3d_t **dlgvis3d);
 void vis3d_limites_proyeccion(dlgvis3d_t *dlgvis3d, double *xmin, double *ymin, double *xmax, double *ymax);
 // The five world windows.
 void vis3d_ventanas(dlgvis3d_t *dlgvis3d);
+// The hidden-surface preparation of the selection for SOLIDO and SOMBREADO
+// (nothing to do in a line mode or when it is complete); FALSO when it was
+// stopped, which puts the previous line mode back.  A paint of the dialog
+// while it runs only leaves a pass pending, which starts when it ends.
+BOOL vis3d_calcula_ocultacion(dlgvis3d_t *dlgvis3d);
+// Processes the dialog's pending messages; CIERTO when the preparation was
+// asked to stop (calculando_ocultacion cleared).
+BOOL vis3d_hay_que_parar(dlgvis3d_t *dlgvis3d);
+// What a paint of the dialog does: a new first pass, or a pending one while
+// the preparation or an export runs.
+void vis3d_pide_pasada(dlgvis3d_t *dlgvis3d);
 // One step of the pass (VIS3D_PASO_ELEMENTOS elements, each read once and
 // kept); CIERTO when the pass has ended.
 BOOL vis3d_paso(dlgvis3d_t *dlgvis3d);

@@ -145,7 +145,7 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     lee(*sup[s1], &a);
     lee(*otro.sup[s2], &b);
     if (a.empty() || b.empty()) return 0;
-    if (cpl_opera({a[0]}, {b[0]}, CPL_INTERSECA).empty()) return 0;
+    if (!cpl_tienen_parte_comun({a[0]}, {b[0]})) return 0;
     // The line on the screen: through the projection of the point, along
     // the projection of the direction.
     double u0, v0, u1, v1;

@@ -8,6 +8,7 @@
 
 #include "acciones.h"
 #include "obrapath.h"
+#include "sesion.h"
 #include "vis3d.h"
 #include "armado2d.h"
 #include "armapan.h"
@@ -511,6 +512,7 @@ void trabex_registra_servicios(void)
     s.edita_mermas = mermas_edita;
     s.vista_3d = vista_3d;   // the calculated model of the open job
     vis3d_registra_obra(ruta_esfuerzos_obra, lee_sismo_vista, destruye_sismo_vista);
+    vis3d_registra_sesion(ses_SiguienteEsDeDialogo);
     registra_miembros(&s);
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars

@@ -233,6 +233,32 @@ TEST_F(Reproduccion, EventoDeOtroDialogoEsperaASuDialogo)
     dlg_LiberaDlog(dos);
 }
 
+// What a dialog that ends by itself in a test run asks: is the next record
+// its own event?  Peeking takes nothing: the event is still replayed.
+TEST_F(Reproduccion, SiguienteEventoDeDialogoSeMiraSinTomarlo)
+{
+    EXPECT_EQ(ses_SiguienteEsDeDialogo(2), 0);   // no session
+    qdlog dos = dialogo_con_boton(2, 50, 20);
+    int32_t id = plat_ventana_id(dos->primerItem->hWControl);
+    reproduce(clic(2, id, 5, 5, 50, 20) + "M\t3\t312\t\nF\n", "RS");
+    vacia();
+    EXPECT_EQ(ses_SiguienteEsDeDialogo(1), 0);
+    EXPECT_EQ(ses_SiguienteEsDeDialogo(2), 1);
+    EXPECT_EQ(ses_SiguienteEsDeDialogo(2), 1);
+    ses_SesionDialogo(dos, NULL, 1, 0);
+    plat_msg_t m;
+    EXPECT_TRUE(plat_mensaje_mira(&m, dos->primerItem->hWControl, PLAT_WM_LBUTTONDOWN, PLAT_WM_LBUTTONDOWN,
+                                  PLAT_PM_NOREMOVE));
+    vacia();
+    EXPECT_EQ(ses_SiguienteEsDeDialogo(2), 0);   // a menu record is next
+    int opcion = 0;
+    int16_t sub = 0;
+    ses_SesionMenu(&opcion, &sub);
+    EXPECT_EQ(opcion, 3);
+    EXPECT_EQ(sub, 312);
+    dlg_LiberaDlog(dos);
+}
+
 TEST_F(Reproduccion, CierreDelPrincipalPublica3024)
 {
     reproduce("C\tC\t\nF\n", "RS");

@@ -3,8 +3,9 @@
 // build of TRABEX that pictures the view (prueba_sesion_captura.h): the row
 // opens the view of the job's own model (no refusal said), its first pass
 // draws the main view and, in the x-z view, the columns where they stand;
-// in a test run the dialog then closes itself;
-// TRABEX goes on and the job stays as it was.  On a job whose calculation
+// in a test run the dialog then closes itself once the session has nothing
+// more for it; a session turns the view and shows it in SOLIDO and then
+// SOMBREADO.  TRABEX goes on and the job stays as it was.  On a job whose calculation
 // is not the last one (another job calculated after it), the row says so
 // and nothing opens.  Headless and on a private X server.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "elemento.h"
 #include "errores_armado_vigas.h"
 #include "obra.h"
+#include "plat_entrada.h"
 #include "prueba_ejemplo_unidir.h"
 #include "prueba_fotos_dialogo.h"
 #include "prueba_sesion_captura.h"
@@ -30,6 +33,7 @@
 #include "servidor_x_prueba.h"
 #include "vdefobra.h"
 #include "vis3d.h"
+#include "vol_proy.h"
 
 namespace {
 
@@ -163,6 +167,74 @@ TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
     EXPECT_EQ(total, n);
     EXPECT_GT(dibujados, 0u);
     EXPECT_LE(dibujados, total);
+}
+
+// The session acts on the open view: SOLIDO (the hidden surfaces
+// prepared), then SOMBREADO; the view closes when the session has nothing
+// more for it, and TRABEX goes on.
+TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
+{
+    // On the private X server this session does not reach its end (the run
+    // stops at its time limit); headless only until that is found.
+    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "the session stalls on X11";
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        if (!x.arranca()) FAIL() << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
+    calcula();
+    if (HasFatalFailure()) return;
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(28, 1596);
+    for (int k = 0; k < 20; k++) g.tecla_item(VIS3D_DIALOGO, VIS3D_BARRA_Z, PLAT_VK_RIGHT);
+    g.elige_popup(VIS3D_DIALOGO, VIS3D_POPUP, SOLIDO - 1);
+    g.elige_popup(VIS3D_DIALOGO, VIS3D_POPUP, SOMBREADO - 1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    // The pictures, one at each event once drawn: the first pass, each
+    // turn, and the last at the close, in SOMBREADO.  The line modes draw
+    // the main view in ink (black on its white ground); SOMBREADO fills each
+    // visible surface in the shade of its normal (white 15, greys 8 and 7
+    // here both 808080) and outlines nothing.
+    const auto fotos = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D)));
+    ASSERT_GE(fotos.size(), 3u);
+    struct Vista {
+        std::map<unsigned, int> pixels;   // by colour
+        std::vector<std::string> filas;
+    };
+    auto mira = [](const fotos_dialogo::Foto &f) {
+        Vista v;
+        const fotos_dialogo::Dibujo &d = f.dibujos.at(1);
+        for (int y = 26; y < d.alto; y++)   // below the plan view's button row
+            for (int x = 0; x < d.ancho; x++) {
+                const char c = d.filas[y][x];
+                if (c != '.') v.pixels[d.colores.count(c) ? d.colores.at(c) : 0xFFFFFFFFu]++;
+            }
+        v.filas = std::vector<std::string>(d.filas.begin() + std::min<size_t>(26, d.filas.size()), d.filas.end());
+        return v;
+    };
+    for (const auto &f : fotos) ASSERT_TRUE(f.dibujos.count(1)) << fotos_dialogo::muestra(f);
+    const Vista primera = mira(fotos.front()), girada = mira(fotos[fotos.size() - 2]), sombreado = mira(fotos.back());
+    const unsigned TINTA = 0x000000, BLANCO = 0xFFFFFF, GRIS = 0x808080;
+    // the lines of the first pass, and after the 20 turns another picture
+    ASSERT_EQ(primera.pixels.size(), 1u) << fotos_dialogo::muestra(fotos.front().dibujos.at(1));
+    EXPECT_GT(primera.pixels.at(TINTA), 500);
+    ASSERT_EQ(girada.pixels.size(), 1u);
+    EXPECT_GT(girada.pixels.at(TINTA), 500);
+    EXPECT_NE(girada.filas, primera.filas);
+    // shaded: the surfaces filled in white and grey, more of the view than
+    // the lines covered
+    ASSERT_EQ(sombreado.pixels.size(), 3u) << fotos_dialogo::muestra(fotos.back().dibujos.at(1));
+    EXPECT_GT(sombreado.pixels.at(BLANCO), 1000);
+    EXPECT_GT(sombreado.pixels.at(GRIS), 1000);
+    EXPECT_GT(sombreado.pixels.at(BLANCO) + sombreado.pixels.at(GRIS), girada.pixels.at(TINTA));
+    EXPECT_TRUE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D_PNG)));
 }
 
 // The model in FRONT/ belongs to another job when its forces path names

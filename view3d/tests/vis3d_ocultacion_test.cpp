@@ -1,0 +1,330 @@
+// The hidden-surface preparation of the 3D view: elements grouped and
+// merged into volumes, the sixteen zones and the loop over the pairs.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "array.h"
+#include "elemento.h"
+#include "frbahinc.h"
+#include "frparte.h"
+#include "frpilar.h"
+#include "frtipos.h"
+#include "frtrian6.h"
+#include "polig_c.h"
+#include "prueba_informes.h"
+#include "velkspy.h"
+#include "vis3d_ocultacion.h"
+#include "vista_3d.h"
+#include "vol_proy.h"
+#include "volumen.h"
+
+namespace {
+
+class PreparacionOcultacion : public PruebaRegistro {};
+
+template <class T> elemento_t elemento(uint32_t tipo, const T &registro)
+{
+    T *p = (T *)mem_calloc(1, sizeof(T));
+    std::memcpy((void *)p, (const void *)&registro, sizeof(T));
+    return elemento_t{0, tipo, p};
+}
+
+bahorzinc_t viga(double x1, double y1, double x2, double y2, double z, double b = 0.3, double h = 0.5)
+{
+    bahorzinc_t v;
+    std::memset(&v, 0, sizeof v);
+    v.tipo = 'R';
+    v.xorg = x1, v.yorg = y1, v.zorg = z, v.xext = x2, v.yext = y2, v.zext = z;
+    v.b = b, v.h = h;
+    return v;
+}
+
+frpilar_t pilar(double x, double y, double z1, double z2, double b = 0.4)
+{
+    frpilar_t p;
+    std::memset(&p, 0, sizeof p);
+    p.tipo = 'R';
+    p.xorg = p.xext = x, p.yorg = p.yext = y, p.zorg = z1, p.zext = z2;
+    p.b = b, p.h = 0.3, p.cos = 1.0;
+    return p;
+}
+
+triang6_t triangulo(double x1, double y1, double x2, double y2, double x3, double y3, double e = 0.2)
+{
+    triang6_t t;
+    std::memset(&t, 0, sizeof t);
+    const double x[3] = {x1, x2, x3}, y[3] = {y1, y2, y3};
+    for (int k = 0; k < 3; k++) t.nudo[k].x = x[k], t.nudo[k].y = y[k];
+    t.t1 = t.t2 = t.t3 = e;
+    return t;
+}
+
+struct Caja {
+    double min[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, max[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
+};
+
+Caja caja_de(const Volumen &v)
+{
+    Caja c;
+    for (uint32_t f = 0; f < v.num_caras(); f++)
+        for (uint32_t k = 0; k < v.cara(f)->poligono(0)->num_puntos(); k++) {
+            const Punto3D &p = v.cara(f)->poligono(0)->punto(k);
+            const double q[3] = {p.X(), p.Y(), p.Z()};
+            for (int a = 0; a < 3; a++) c.min[a] = std::min(c.min[a], q[a]), c.max[a] = std::max(c.max[a], q[a]);
+        }
+    return c;
+}
+
+// Places the elements, runs the side-by-side pass and builds the volumes.
+struct Agrupados {
+    std::vector<Volumen *> volumenes;
+    uint32_t entradas = 0, unidos = 0;
+    vis3d_cuentas_t cuentas;
+    explicit Agrupados(std::vector<elemento_t> elementos)
+    {
+        vis3d_agrupacion_t *a = vis3d_agrupacion_crea();
+        for (elemento_t &e : elementos)
+            if (vis3d_agrupa_elemento(a, &e)) unidos++;
+        vis3d_avisos_t av;
+        EXPECT_EQ(vis3d_une_vigas_paralelas(a, av), CIERTO);
+        entradas = vis3d_num_entradas(a);
+        EXPECT_EQ(vis3d_crea_volumenes(a, &volumenes, av, &cuentas), CIERTO);
+        vis3d_agrupacion_destruye(&a);
+    }
+    ~Agrupados()
+    {
+        for (Volumen *v : volumenes) delete v;
+    }
+};
+
+TEST_F(PreparacionOcultacion, BarrasQueSeContinuanSeUnenYLasQueSeSolapanNo)
+{
+    struct Caso {
+        const char *que;
+        std::vector<bahorzinc_t> vigas;
+        uint32_t entradas;
+        double x_max;   // of the first volume
+    };
+    const Caso casos[] = {
+        {"end to end", {viga(0, 0, 3, 0, 3), viga(3, 0, 6, 0, 3)}, 1, 6.0},
+        {"the second before the first", {viga(3, 0, 6, 0, 3), viga(0, 0, 3, 0, 3)}, 1, 6.0},
+        {"overlapping", {viga(0, 0, 3, 0, 3), viga(2, 0, 5, 0, 3)}, 2, 3.0},
+        {"folding back", {viga(0, 0, 3, 0, 3), viga(3, 0, 1, 0, 3)}, 2, 3.0},
+        {"at an angle", {viga(0, 0, 3, 0, 3), viga(3, 0, 3, 3, 3)}, 2, 3.0},
+        {"another width", {viga(0, 0, 3, 0, 3), viga(3, 0, 6, 0, 3, 0.25)}, 2, 3.0},
+        {"another level", {viga(0, 0, 3, 0, 3), viga(3, 0, 6, 0, 6)}, 2, 3.0},
+        // the third joins the first, and the grown bar then takes the second
+        {"the gap filled last", {viga(0, 0, 3, 0, 3), viga(6, 0, 9, 0, 3), viga(3, 0, 6, 0, 3)}, 1, 9.0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        std::vector<elemento_t> es;
+        for (const bahorzinc_t &v : c.vigas) es.push_back(elemento(FR_BAHORZINC, v));
+        Agrupados g(es);
+        EXPECT_EQ(g.entradas, c.entradas);
+        ASSERT_EQ(g.volumenes.size(), c.entradas);
+        const Caja k = caja_de(*g.volumenes[0]);
+        EXPECT_NEAR(k.min[0], 0.0, 1e-9);
+        EXPECT_NEAR(k.max[0], c.x_max, 1e-9);
+    }
+    // Stacked columns of one section are one volume; another side, two.
+    {
+        Agrupados g({elemento(FR_PILAR, pilar(1, 1, 0, 3)), elemento(FR_PILAR, pilar(1, 1, 3, 6))});
+        ASSERT_EQ(g.volumenes.size(), 1u);
+        const Caja k = caja_de(*g.volumenes[0]);
+        EXPECT_NEAR(k.min[2], 0.0, 1e-9);
+        EXPECT_NEAR(k.max[2], 6.0, 1e-9);
+    }
+    {
+        Agrupados g({elemento(FR_PILAR, pilar(1, 1, 0, 3)), elemento(FR_PILAR, pilar(1, 1, 3, 6, 0.5))});
+        EXPECT_EQ(g.volumenes.size(), 2u);
+    }
+}
+
+TEST_F(PreparacionOcultacion, VigasLadoALadoSonUnaDeLaSumaDeAnchosEnElEjeMedioPonderado)
+{
+    // Three 0.2 m bars 0.2 m apart: the first two become 0.4 m wide on
+    // y = 0.1 (weight 2), the third then joins at 0.3 = (0.4 + 0.2) / 2 from
+    // it: 0.6 m wide on (2 * 0.1 + 0.4) / 3 = 0.2, so y from -0.1 to 0.5.
+    {
+        Agrupados g({elemento(FR_BAHORZINC, viga(0, 0, 5, 0, 3, 0.2)), elemento(FR_BAHORZINC, viga(0, 0.2, 5, 0.2, 3, 0.2)),
+                     elemento(FR_BAHORZINC, viga(0, 0.4, 5, 0.4, 3, 0.2))});
+        EXPECT_EQ(g.entradas, 1u);
+        ASSERT_EQ(g.volumenes.size(), 1u);
+        const Caja k = caja_de(*g.volumenes[0]);
+        EXPECT_NEAR(k.min[1], -0.1, 1e-9);
+        EXPECT_NEAR(k.max[1], 0.5, 1e-9);
+        EXPECT_NEAR(k.min[0], 0.0, 1e-9);
+        EXPECT_NEAR(k.max[0], 5.0, 1e-9);
+    }
+    // Apart by more than half the sum of widths, or of another depth: kept.
+    {
+        Agrupados g({elemento(FR_BAHORZINC, viga(0, 0, 5, 0, 3, 0.2)), elemento(FR_BAHORZINC, viga(0, 0.3, 5, 0.3, 3, 0.2))});
+        EXPECT_EQ(g.volumenes.size(), 2u);
+    }
+    {
+        Agrupados g({elemento(FR_BAHORZINC, viga(0, 0, 5, 0, 3, 0.2, 0.5)),
+                     elemento(FR_BAHORZINC, viga(0, 0.2, 5, 0.2, 3, 0.2, 0.6))});
+        EXPECT_EQ(g.volumenes.size(), 2u);
+    }
+}
+
+TEST_F(PreparacionOcultacion, TriangulosCoplanariosSonUnPrismaDelContornoSinPuntosEnLosLados)
+{
+    // The 2 x 1 rectangle as four triangles (all counter-clockwise): one
+    // outline, the points at x = 1 in the middle of its long sides removed,
+    // a prism of four sides: six faces, z at +-0.1.
+    {
+        Agrupados g({elemento(FR_TRIANG6, triangulo(0, 0, 1, 0, 1, 1)), elemento(FR_TRIANG6, triangulo(0, 0, 1, 1, 0, 1)),
+                     elemento(FR_TRIANG6, triangulo(1, 0, 2, 0, 2, 1)), elemento(FR_TRIANG6, triangulo(1, 0, 2, 1, 1, 1))});
+        EXPECT_EQ(g.entradas, 1u);
+        ASSERT_EQ(g.volumenes.size(), 1u);
+        EXPECT_EQ(g.volumenes[0]->num_caras(), 6u);
+        const Caja k = caja_de(*g.volumenes[0]);
+        EXPECT_NEAR(k.min[0], 0.0, 1e-9);
+        EXPECT_NEAR(k.max[0], 2.0, 1e-9);
+        EXPECT_NEAR(k.max[1], 1.0, 1e-9);
+        EXPECT_NEAR(k.min[2], -0.1, 1e-9);
+        EXPECT_NEAR(k.max[2], 0.1, 1e-9);
+    }
+    // Another thickness, or another plane: volumes of their own.
+    {
+        Agrupados g({elemento(FR_TRIANG6, triangulo(0, 0, 1, 0, 1, 1)), elemento(FR_TRIANG6, triangulo(0, 0, 1, 1, 0, 1, 0.3))});
+        EXPECT_EQ(g.volumenes.size(), 2u);
+    }
+    {
+        triang6_t t = triangulo(0, 0, 1, 1, 0, 1);
+        t.nudo[2].z = 0.5;
+        Agrupados g({elemento(FR_TRIANG6, triangulo(0, 0, 1, 0, 1, 1)), elemento(FR_TRIANG6, t)});
+        EXPECT_EQ(g.volumenes.size(), 2u);
+    }
+    // Floor parts give no volume.
+    {
+        frparte_t p;
+        std::memset(&p, 0, sizeof p);
+        Agrupados g({elemento(FR_PARTE, p)});
+        EXPECT_EQ(g.entradas, 0u);
+        EXPECT_TRUE(g.volumenes.empty());
+    }
+}
+
+TEST_F(PreparacionOcultacion, ContornoUnidoPorElLadoComun)
+{
+    const std::vector<Punto3D> a = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const std::vector<Punto3D> b = {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}};
+    std::vector<Punto3D> u;
+    ASSERT_EQ(vis3d_une_contornos(a, b, &u), CIERTO);
+    const std::vector<Punto3D> esperado = {{1, 1, 0}, {0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}};
+    ASSERT_EQ(u.size(), esperado.size());
+    for (size_t i = 0; i < u.size(); i++) {
+        EXPECT_DOUBLE_EQ(u[i].x, esperado[i].x) << i;
+        EXPECT_DOUBLE_EQ(u[i].y, esperado[i].y) << i;
+    }
+    vis3d_depura_contorno(&u);
+    EXPECT_EQ(u.size(), 4u);
+    // A single shared point is no side; the same square shares all its
+    // points (none left off the run).
+    const std::vector<Punto3D> c = {{1, 1, 0}, {2, 1, 0}, {2, 2, 0}, {1, 2, 0}};
+    EXPECT_EQ(vis3d_lado_comun(a, c), FALSO);
+    // Collinear continuation: touching and not folding back.
+    EXPECT_EQ(vis3d_union_extremos({0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}), 1);
+    EXPECT_EQ(vis3d_union_extremos({1, 0, 0}, {2, 0, 0}, {0, 0, 0}, {1, 0, 0}), 2);
+    EXPECT_EQ(vis3d_union_extremos({0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {1, 0, 0}), 0);
+    EXPECT_EQ(vis3d_union_extremos({0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {1, 0, 0}), 0);
+}
+
+// A plate in the x-z plane at y, 0.1 thick.
+Volumen placa(double x0, double x1, double y, double z0, double z1)
+{
+    array_t *p = arr_Crear(0, elem_PUNTO3D, 0);
+    arr_AnyadirPunto3D(p, x0, y, z0);
+    arr_AnyadirPunto3D(p, x1, y, z0);
+    arr_AnyadirPunto3D(p, x1, y, z1);
+    arr_AnyadirPunto3D(p, x0, y, z1);
+    Volumen v;
+    EXPECT_EQ(v.extrusion(p, 0.1), CIERTO);
+    arr_Destruir(p);
+    return v;
+}
+
+double area_visible(const VolProy &v)
+{
+    double a = 0.0;
+    for (uint32_t s = 0; s < v.num_superficies(); s++) {
+        const array_t *pols = v.poligonos_de(s);
+        for (uint32_t k = 0; k < arr_GetNumElementos(pols); k++) {
+            const double ak = std::fabs(polig_calcula_area((const array_t *)arr_GetPuntero(pols, k)));
+            a += k == 0 ? ak : -ak;
+        }
+    }
+    return a;
+}
+
+BOOL para_siempre(void *) { return CIERTO; }
+
+TEST_F(PreparacionOcultacion, UnParEnVariasZonasSeOcultaUnaVez)
+{
+    // Kind 0 draws (x + y, z + y / 2): the plate behind (y = 1), moved by
+    // (1, 0.5) on the screen, lies inside the front one's picture, and the
+    // far plate widens the extents to 16 so that zones are about 1 wide.
+    Vista3D vista;
+    VolProyArray p;
+    p.crea_objetos(3);
+    p.proyecta_volumen(0, placa(0, 3, 0, 0, 3), vista);
+    p.proyecta_volumen(1, placa(-0.5, 1.5, 1, -0.5, 2.5), vista);
+    p.proyecta_volumen(2, placa(15, 16, 0, 0, 1), vista);
+    p.prepara_zonas();
+    EXPECT_EQ(p.zonas_en_x(), 1);
+    ASSERT_EQ(p.num_de_zonas(), 16u);
+    const int comunes = std::min(p.zona_maxima(0), p.zona_maxima(1)) - std::max(p.zona_minima(0), p.zona_minima(1)) + 1;
+    EXPECT_GE(comunes, 3);
+    const double antes = area_visible(p.objeto(1));
+    // A stop in the pair loop reports it, before any pair is hidden.
+    vis3d_avisos_t av;
+    av.parar = para_siempre;
+    EXPECT_EQ(p.oculta_pares(av), FALSO);
+    EXPECT_EQ(p.pares_ocultados(), 0u);
+    EXPECT_DOUBLE_EQ(area_visible(p.objeto(1)), antes);
+    av.parar = NULL;
+    ASSERT_EQ(p.oculta_pares(av), CIERTO);
+    EXPECT_EQ(p.pares_ocultados(), 1u);
+    // Its front face (2 x 3 on the screen) is under the front plate: what
+    // is left of it is its rims beyond the front plate's picture.
+    EXPECT_LT(area_visible(p.objeto(1)), antes - 5.9);
+
+    // Emptied, the extents start again; with no extent one zone holds all.
+    p.vacia();
+    EXPECT_EQ(p.num_de_objetos(), 0u);
+    EXPECT_EQ(p.m_xmin, DBL_MAX);
+    EXPECT_EQ(p.m_xmax, -DBL_MAX);
+    p.crea_objetos(2);
+    p.proyecta_volumen(0, placa(0, 1, 0, 0, 1), vista);
+    p.proyecta_volumen(1, placa(0, 1, 1, 0, 1), vista);
+    p.m_xmax = p.m_xmin;
+    p.m_ymax = p.m_ymin;
+    p.prepara_zonas();
+    EXPECT_EQ(p.num_de_zonas(), 1u);
+    EXPECT_EQ(p.zona(0).size(), 2u);
+    EXPECT_EQ(p.oculta_pares(av), CIERTO);
+    EXPECT_EQ(p.pares_ocultados(), 1u);
+}
+
+TEST_F(PreparacionOcultacion, SinVolumenesLaPreparacionDaUnDibujoVacio)
+{
+    Vista3D vista;
+    VolProyArray p;
+    p.crea_objetos(4);
+    vis3d_cuentas_t cuentas;
+    vis3d_avisos_t av;
+    EXPECT_EQ(vis3d_prepara_ocultacion({}, 0, vista, &p, av, &cuentas), CIERTO);
+    EXPECT_EQ(p.num_de_objetos(), 0u);
+    EXPECT_EQ(cuentas.volumenes, 0u);
+    EXPECT_EQ(p.pares_ocultados(), 0u);
+}
+
+}   // namespace
