@@ -48,9 +48,9 @@
 
 defplano_planta_t *vdef_plPlano = NULL;
 
-static capas_plano_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
+static capas_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
 
-void sp_pon_capas(capas_plano_t *planta, capas_plano_t *replanteo)
+void sp_pon_capas(capas_t *planta, capas_t *replanteo)
 {
     s_capasPlanta = planta;
     s_capasReplanteo = replanteo;
@@ -137,7 +137,7 @@ void sp_plumas_plano(BYTE *plumas, BYTE *colores, defplano_planta_t *plano, int3
                      "tipo == SP_SOLO_PLANTA || tipo == SP_SOLO_REPLANTEO || tipo == SP_PLANTA_Y_REPLANTEO");
         const BOOL en_hoja = rp != NULL ? (m.tipo & SP_SOLO_REPLANTEO) != 0 : (m.tipo & SP_SOLO_PLANTA) != 0;
         if (!en_hoja) continue;
-        capas_plano_t *tabla = rp != NULL ? s_capasReplanteo : s_capasPlanta;
+        capas_t *tabla = rp != NULL ? s_capasReplanteo : s_capasPlanta;
         const char *nombre = NULL;
         BYTE color = (BYTE)(1 + i % 7);
         if (tabla != NULL && sv->busca_capa != NULL) nombre = sv->busca_capa(m.mensaje, tabla, &color);

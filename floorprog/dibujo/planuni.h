@@ -170,7 +170,7 @@ void sp_plano_por_defecto(defplano_planta_t *plano);
 void sp_plumas_plano(BYTE *plumas, BYTE *colores, defplano_planta_t *plano, int32_t divEscala, const replanteo_t *replanteo);
 
 // The layer tables of a run of sheets (NULL: none, the catalog names).
-void sp_pon_capas(capas_plano_t *planta, capas_plano_t *replanteo);
+void sp_pon_capas(capas_t *planta, capas_t *replanteo);
 
 // The sheet on a channel opened with fpx_ (its colour and pen arrays are
 // the ones given, PLV_NUM_ELEMENTOS bytes each).  Returns 1, 0 when refused.

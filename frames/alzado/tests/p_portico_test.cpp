@@ -129,7 +129,7 @@ TEST_F(OpcionesPortico, LayerSlotsWithoutTheUsersTable)
     EXPECT_EQ(port_codigo_capa(20), 0);
 }
 
-capas_plano_t *const TABLA = reinterpret_cast<capas_plano_t *>(0x10);
+capas_t *const TABLA = reinterpret_cast<capas_t *>(0x10);
 int s_liberadas = 0;
 
 TEST_F(OpcionesPortico, LayerNamesFromTheUsersTableAreFreed)
@@ -137,8 +137,8 @@ TEST_F(OpcionesPortico, LayerNamesFromTheUsersTableAreFreed)
     s_liberadas = 0;
     fncCapasUsuario_t *f = fnccapausr_tabla();
     f->lee_capas_usuario = [](int16_t tipo) { return tipo == PORT_TIPO_PLANO_VIGAS ? TABLA : nullptr; };
-    f->libera_capas = [](capas_plano_t *t) { if (t == TABLA) s_liberadas++; };
-    f->opcapa_inicia = [](opcCapa_t *c, uint16_t codigo, const capas_plano_t *) {
+    f->libera_capas = [](capas_t *t) { if (t == TABLA) s_liberadas++; };
+    f->opcapa_inicia = [](opcCapa_t *c, uint16_t codigo, const capas_t *) {
         c->nombre = cad_duplica(std::to_string(codigo).c_str());
         c->capa = 7;
     };
