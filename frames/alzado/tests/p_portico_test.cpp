@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "capausr.h"
+#include "descapa.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkstr.h"
@@ -155,6 +156,22 @@ TEST_F(OpcionesPortico, LayerNamesFromTheUsersTableAreFreed)
     port_libera_opciones(&opc);
     EXPECT_EQ(opc.capas[19].nombre, nullptr);
     EXPECT_EQ(opc.lista_armado_tipo, nullptr);
+}
+
+// With the plans environment's services the layers are the beam plans'
+// table's: component 1514 (beam axes) on its layer (the placeholder
+// catalog's text 1515) and colour.
+TEST_F(OpcionesPortico, LayersOfTheBeamPlansTable)
+{
+    prueba_escribe_catalogo_entorno(unidad, 2400);
+    capa_registra_servicios();
+    port_entrada_opciones_t e = entrada(50);
+    port_inicia_opciones_plano(&opc, &e);
+    ASSERT_NE(opc.capas[19].nombre, nullptr);
+    EXPECT_STREQ(opc.capas[19].nombre, "msg1515");
+    EXPECT_EQ(opc.capas[19].color, 3);
+    EXPECT_EQ(opc.capas[19].capa, 255);
+    *fnccapa_tabla() = {};
 }
 
 TEST_F(OpcionesPortico, TypifiedPositionsOnlyWhenAsked)
