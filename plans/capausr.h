@@ -4,7 +4,8 @@
 // The plans environment reads the user's layer table of a plan kind and
 // fills a layer descriptor from it by component code.  The drawing code of
 // lower layers (the frame elevations) reaches those services through the
-// slots of fnccapausr_tabla(), filled by the environment at start-up.  An
+// slots of fnccapausr_tabla(), filled at start-up by capa_registra_servicios
+// (descapa.h): the table is velkcapa.h's capas_t, made for the caller.  An
 // empty slot means the service is not there: a descriptor keeps no name
 // (the channel's default layer) and the drawing goes on.  Header only.
 #pragma once
@@ -14,13 +15,13 @@
 #include "dcpcapa.h"
 #include "plat_base.h"
 
-typedef struct capas_plano_t capas_plano_t;   // the environment's, opaque
+typedef struct capas_t capas_t;   // the environment's, opaque
 
 typedef struct fncCapasUsuario_t {
-    capas_plano_t *(*lee_capas_usuario)(int16_t tipoPlano);
-    void (*libera_capas)(capas_plano_t *capas);
+    capas_t *(*lee_capas_usuario)(int16_t tipoPlano);
+    void (*libera_capas)(capas_t *capas);
     // Fills the descriptor's name and colour from the table for the code.
-    void (*opcapa_inicia)(opcCapa_t *capa, uint16_t codigo, const capas_plano_t *capas);
+    void (*opcapa_inicia)(opcCapa_t *capa, uint16_t codigo, const capas_t *capas);
 } fncCapasUsuario_t;
 
 inline fncCapasUsuario_t *fnccapausr_tabla(void)

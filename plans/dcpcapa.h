@@ -6,7 +6,9 @@
 // drawing that component; the first activation on a channel defines the
 // layer there, later ones only select it.  The descriptors and the service
 // belong to the plans environment; the walls' drawings, which stand below
-// it, reach the service through the slot of fnccapa_tabla().  An empty slot
+// it, reach the service through the slot of fnccapa_tabla(), which
+// capa_registra_servicios fills with dcpcapa_activa_capa_canal (descapa.h;
+// that name, since this inline one is the slot's).  An empty slot
 // means the service is not there: the drawing stays on the channel's
 // current layer and goes on.  Header only.
 #pragma once

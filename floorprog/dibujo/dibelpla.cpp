@@ -27,7 +27,7 @@ typedef struct fila_t {
 } fila_t;
 }   // namespace
 
-static elemento_plano_t *anyade(array_t *tabla, vplan_salida_t *salida, const capas_plano_t *capas, const fila_t &f,
+static elemento_plano_t *anyade(array_t *tabla, vplan_salida_t *salida, const capas_t *capas, const fila_t &f,
                                 int32_t escala, BOOL definir)
 {
     const sp_servicios_t *sv = sp_servicios();
@@ -51,7 +51,7 @@ static elemento_plano_t *anyade(array_t *tabla, vplan_salida_t *salida, const ca
     return e;
 }
 
-array_t *dibelpla_crea_elementos(vplan_salida_t *salida, int16_t tipo, const capas_plano_t *capas, int32_t escala)
+array_t *dibelpla_crea_elementos(vplan_salida_t *salida, int16_t tipo, const capas_t *capas, int32_t escala)
 {
     array_t *tabla = arr_Crear(0, elem_PUNTERO, 0);
     const sp_servicios_t *sv = sp_servicios();

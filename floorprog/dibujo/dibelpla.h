@@ -28,7 +28,7 @@
 #include "plat_base.h"
 
 struct vplan_salida_t;
-typedef struct capas_plano_t capas_plano_t;
+typedef struct capas_t capas_t;
 
 typedef struct elemento_plano_t {
     BYTE color;
@@ -39,7 +39,7 @@ typedef struct elemento_plano_t {
 
 // The element table of plan kind tipo (18 or 19); the sheet's layers are
 // defined on salida.  Any other kind is an internal error: an empty table.
-array_t *dibelpla_crea_elementos(struct vplan_salida_t *salida, int16_t tipo, const capas_plano_t *capas,
+array_t *dibelpla_crea_elementos(struct vplan_salida_t *salida, int16_t tipo, const capas_t *capas,
                                  int32_t escala);
 int dibelpla_texto(struct vplan_salida_t *salida, double x, double y, double altura, double angulo, const char *texto,
                    BYTE justificacion, const elemento_plano_t *elemento, int divEscala);

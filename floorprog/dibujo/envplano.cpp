@@ -27,7 +27,7 @@ void envplano_dibuja_envolventes_portico(selport_envol_t *plano, int16_t grupo, 
     if (grupo < 0 || grupo >= plano->grupos.nGrupos) return;
     const sp_servicios_t *sp = sp_servicios();
     vplan_salida_t *salida = vplan_salida_actual();
-    capas_plano_t *capas = sp->lee_capas_usuario != NULL ? sp->lee_capas_usuario(PLANO_ENVOL_VIGAS) : NULL;
+    capas_t *capas = sp->lee_capas_usuario != NULL ? sp->lee_capas_usuario(PLANO_ENVOL_VIGAS) : NULL;
     array_t *elementos = dibelpla_crea_elementos(salida, PLANO_ENVOL_VIGAS, capas, plano->escala);
     if (primero) fpe_abre(&vdefObra, "rb", FALSO, FALSO);
 

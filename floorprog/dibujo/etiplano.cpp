@@ -105,7 +105,7 @@ void etiplano_dibuja_etiquetas_viga_portico(selport_etiq_t *plano, const opcione
     if (primero && !abre_fichero()) selport_no_disponible();
     const sp_servicios_t *sp = sp_servicios();
     vplan_salida_t *salida = vplan_salida_actual();
-    capas_plano_t *capas = sp->lee_capas_usuario != NULL ? sp->lee_capas_usuario(PLANO_ETIQ_VIGAS) : NULL;
+    capas_t *capas = sp->lee_capas_usuario != NULL ? sp->lee_capas_usuario(PLANO_ETIQ_VIGAS) : NULL;
     array_t *elementos = dibelpla_crea_elementos(salida, PLANO_ETIQ_VIGAS, capas, plano->escala);
 
     const uint16_t numero = selport_numero_alineacion(&plano->grupos.grupo[grupo], indPortico);

@@ -37,6 +37,7 @@
 #include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "velkcapa.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
 #include "vplan_plano.h"
@@ -44,13 +45,11 @@
 
 #define MODULO_FUENTE "planuni (DIBUJO)"
 
-#define CATALOGO_CAPAS "/usr/VELK/BRALDEN/CAPASPL"
-
 defplano_planta_t *vdef_plPlano = NULL;
 
-static capas_plano_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
+static capas_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
 
-void sp_pon_capas(capas_plano_t *planta, capas_plano_t *replanteo)
+void sp_pon_capas(capas_t *planta, capas_t *replanteo)
 {
     s_capasPlanta = planta;
     s_capasReplanteo = replanteo;
@@ -126,7 +125,10 @@ void sp_plumas_plano(BYTE *plumas, BYTE *colores, defplano_planta_t *plano, int3
     if (plvElementos == NULL || plano == NULL || plumas == NULL || colores == NULL) return;
     memset(plumas, 0, PLV_NUM_ELEMENTOS);
     memset(colores, 0, PLV_NUM_ELEMENTOS);
-    const sp_servicios_t *sv = sp_servicios();
+    // the kind's table the plans run keeps, else the kind's own for this sheet
+    capas_t propiaPlanta = {}, propiaReplanteo = {};
+    if (rp == NULL && s_capasPlanta == NULL) capa_lee_capas_usuario(PLANO_PLANTA, &propiaPlanta);
+    if (rp != NULL && s_capasReplanteo == NULL) capa_lee_capas_usuario(PLANO_REPLANTEO, &propiaReplanteo);
     std::set<std::string> usados;
     for (int i = 0; i < PLV_NUM_ELEMENTOS; i++) {
         if (plvElementos[i].capa != NULL) cad_libera(plvElementos[i].capa);
@@ -137,11 +139,15 @@ void sp_plumas_plano(BYTE *plumas, BYTE *colores, defplano_planta_t *plano, int3
                      "tipo == SP_SOLO_PLANTA || tipo == SP_SOLO_REPLANTEO || tipo == SP_PLANTA_Y_REPLANTEO");
         const BOOL en_hoja = rp != NULL ? (m.tipo & SP_SOLO_REPLANTEO) != 0 : (m.tipo & SP_SOLO_PLANTA) != 0;
         if (!en_hoja) continue;
-        capas_plano_t *tabla = rp != NULL ? s_capasReplanteo : s_capasPlanta;
+        const capas_t *tabla = rp != NULL ? s_capasReplanteo : s_capasPlanta;
+        if (tabla == NULL) tabla = rp != NULL ? &propiaReplanteo : &propiaPlanta;
         const char *nombre = NULL;
         BYTE color = (BYTE)(1 + i % 7);
-        if (tabla != NULL && sv->busca_capa != NULL) nombre = sv->busca_capa(m.mensaje, tabla, &color);
-        if (nombre == NULL || nombre[0] == '\0') nombre = msg_texto(CATALOGO_CAPAS, m.mensaje);
+        uint16_t g = 0, k = 0;
+        if (capa_busca_componente((int16_t)m.mensaje, tabla, &g, &k)) {
+            nombre = tabla->grupos[g].componentes[k].nomCapa;
+            color = (BYTE)tabla->grupos[g].componentes[k].color;
+        }
         // valid in DXF and unique on the sheet
         std::string n = nombre != NULL && nombre[0] != '\0' ? nombre : "CAPA_" + std::to_string(i);
         for (char &c : n)
@@ -158,6 +164,8 @@ void sp_plumas_plano(BYTE *plumas, BYTE *colores, defplano_planta_t *plano, int3
         plvElementos[i].capa = cad_duplica(n.c_str());
         colores[i] = color;
     }
+    capa_libera_capas(&propiaPlanta);   // the names were copied
+    capa_libera_capas(&propiaReplanteo);
     const plumas_t pp = {plumas, divEscala > 0 ? divEscala : 1};
     const defplano_planta_t *p = plano;
     const BOOL F = rp == NULL;

@@ -20,16 +20,15 @@
 // its end (NULL outside a run, or without the plans environment).  The
 // switch ARBAS_TABLA (environment) is read once.
 //
-// Layer names: from the plan's layer table by the row's message; without
-// the plans environment from the catalog CAPASPL, and the colour of the row
-// (1 + row mod 7).  Names are made valid for DXF (letters, digits and
+// Layer names and colours: from the layer table of floor plans (kind 1) or
+// setting-out plans (kind 4) by the row's message, the component code: the
+// table the plans run keeps between its start and end, else the kind's table
+// read for the sheet (PLANTA.CAP / REPLANT.CAP applied); a row whose code
+// the table lacks is "CAPA_<row>" with the colour 1 + row mod 7.  Names are made valid for DXF (letters, digits and
 // "$-_" kept, any other character '_') and unique on the sheet (a repeated
 // name gets "_<row>"), so every family keeps a layer of its own.
 //
 // Departures:
-//   - the layer names of the rows' messages (347 to 2345) live in a catalog
-//     of their own, CAPASPL, not in the floor program's catalog: 41 of those
-//     numbers already hold other texts there;
 //   - a scale divisor of 0 or below is refused before the sheet starts (the
 //     check only asserted it and the content divided by it);
 //   - surface loads were drawn from the contour's kept point list, which
@@ -170,7 +169,7 @@ void sp_plano_por_defecto(defplano_planta_t *plano);
 void sp_plumas_plano(BYTE *plumas, BYTE *colores, defplano_planta_t *plano, int32_t divEscala, const replanteo_t *replanteo);
 
 // The layer tables of a run of sheets (NULL: none, the catalog names).
-void sp_pon_capas(capas_plano_t *planta, capas_plano_t *replanteo);
+void sp_pon_capas(capas_t *planta, capas_t *replanteo);
 
 // The sheet on a channel opened with fpx_ (its colour and pen arrays are
 // the ones given, PLV_NUM_ELEMENTOS bytes each).  Returns 1, 0 when refused.

@@ -33,7 +33,7 @@
 
 static uint16_t s_grupoInicial = 0;
 static BOOL s_conGrupo = FALSO;   // a group was current at the start
-static capas_plano_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
+static capas_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
 
 static void fin_y_salir(int16_t codigo) { pln_fin_destruir_y_salir(codigo); }
 

@@ -12,7 +12,7 @@
 //   defplano_planta_t  a floor plan definition: per drawing element its
 //                switch with its line thicknesses (grades 0..4) and text
 //                sizes (0..4);
-//   capas_plano_t  the layer table of a plan kind (opaque, the environment's).
+//   capas_t  the layer table of a plan kind (opaque, the environment's).
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,7 @@ struct obra_t;
 struct portico;
 struct punto_t;
 struct lista_t;
-typedef struct capas_plano_t capas_plano_t;
+typedef struct capas_t capas_t;
 
 #define ABASE_PLANO 0
 #define ABASE_TABLA 1
@@ -100,9 +100,9 @@ typedef struct sp_servicios_t {
     char *(*nombre_fichero_fpl)(const char *nombre);
     // plans environment: the layer table of a plan kind, a component's layer
     // name and colour in it (NULL: no such component)
-    capas_plano_t *(*lee_capas_usuario)(int16_t tipoPlano);
-    void (*libera_capas)(capas_plano_t *capas);
-    const char *(*busca_capa)(uint16_t codigo, const capas_plano_t *capas, BYTE *color);
+    capas_t *(*lee_capas_usuario)(int16_t tipoPlano);
+    void (*libera_capas)(capas_t *capas);
+    const char *(*busca_capa)(uint16_t codigo, const capas_t *capas, BYTE *color);
     // plans environment: the selection run and the continuation after the
     // beam-drawing program (non-zero when it ran); whether that program left
     // its list (deleted with borrar)

@@ -53,7 +53,7 @@ static int32_t lado_de_letra(char letra)
 static void inicia_capas(opc_portico_t *opc, const port_entrada_opciones_t *e)
 {
     fncCapasUsuario_t *f = fnccapausr_tabla();
-    capas_plano_t *tabla = f->lee_capas_usuario != NULL ? f->lee_capas_usuario(PORT_TIPO_PLANO_VIGAS) : NULL;
+    capas_t *tabla = f->lee_capas_usuario != NULL ? f->lee_capas_usuario(PORT_TIPO_PLANO_VIGAS) : NULL;
     for (int i = 0; i < PORT_NUM_CAPAS; i++) {
         opcCapa_t *c = &opc->capas[i];
         if (tabla != NULL && f->opcapa_inicia != NULL) f->opcapa_inicia(c, s_capas[i].codigo, tabla);

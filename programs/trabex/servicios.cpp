@@ -202,6 +202,8 @@ static void registra_pantallas(void)
 #include "losas.h"
 #include "portico.h"
 #include "servplan.h"
+#include "descapa.h"
+#include "velkcapa.h"
 #include "etiqetv.h"
 #include "etiqvig.h"
 #include "etv.h"
@@ -461,6 +463,40 @@ static void carcim_graba_contorno(FILE *lista, const double *x, const double *y,
 }
 static void carcim_graba_rectangulo(FILE *lista, double ancho, double alto) { tpl_graba_rectangulo(lista, ancho, alto); }
 
+// The plan kinds' layer tables: the floor sheets and beam sheets through
+// their slots (a table made for the caller), the frame elevations and the
+// walls through the environment's own slot tables.
+static capas_t *lee_capas_plano(int16_t tipo)
+{
+    capas_t *c = static_cast<capas_t *>(mem_calloc(1, sizeof(capas_t)));
+    capa_lee_capas_usuario(tipo, c);
+    return c;
+}
+static void libera_capas_plano(capas_t *capas)
+{
+    if (capas == NULL) return;
+    capa_libera_capas(capas);
+    mem_free(capas);
+}
+// The layer name and colour of a component; NULL when the kind has none of that code.
+static const char *busca_capa_plano(uint16_t codigo, const capas_t *capas, BYTE *color)
+{
+    uint16_t g = 0, k = 0;
+    if (capas == NULL || !capa_busca_componente((int16_t)codigo, capas, &g, &k)) return NULL;
+    const componenteCapa_t *c = &capas->grupos[g].componentes[k];
+    *color = (BYTE)c->color;
+    return c->nomCapa;
+}
+static void registra_capas(void)
+{
+    capa_registra_servicios();
+    sp_servicios_t s = *sp_servicios();
+    s.lee_capas_usuario = lee_capas_plano;
+    s.libera_capas = libera_capas_plano;
+    s.busca_capa = busca_capa_plano;
+    sp_registra_servicios(&s);
+}
+
 static void registra_lista_dibujos(void)
 {
     plcarcim_servicios_t s = *plcarcim_servicios();
@@ -528,6 +564,7 @@ void trabex_registra_servicios(void)
     registra_dialogos_pantallas();
     registra_listados();
     registra_lista_dibujos();   // the foundation-load plan's composition list
+    registra_capas();            // the plan kinds' layer tables
     selport_registra_listas();   // the beam-sheet views' plan lists
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
     // and the column-entry mode's shear-wall results row that opens it

@@ -1195,6 +1195,39 @@ TEST_F(Planos, HojaDePlantaEnDxf)
     compara_dxf_con_fpl("/PLANOS/HOJA.DXF", prueba_lee_fpl("/PLANOS/HOJA.FPL"), "Planos.HojaDePlantaEnDxf");
 }
 
+// The sheet's layers come from the floor plans' layer table: names and
+// colours of its defaults, and a layer the user renamed and recoloured in
+// PLANTA.CAP reaches the sheet's DXF.
+TEST_F(Planos, CapasDeLaTablaDePlantaYSusCambios)
+{
+    plv_inicia_elementos(nullptr, 0);
+    defplano_planta_t p = prueba_plano_planta();
+    BYTE plumas[PLV_NUM_ELEMENTOS], colores[PLV_NUM_ELEMENTOS];
+    sp_plumas_plano(plumas, colores, &p, 50, nullptr);
+    ASSERT_NE(plvElementos[0].capa, nullptr);
+    EXPECT_STREQ(plvElementos[0].capa, "Ejes_de_pilares");   // 347's layer, colour 1
+    EXPECT_EQ(colores[0], 1);
+    EXPECT_STREQ(plvElementos[6].capa, "Vigas");   // 358's, colour 5
+    EXPECT_EQ(colores[6], 5);
+    plv_libera_elementos(nullptr);
+
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/PLANTA.CAP"),
+                          "0;\tVersion\r\nPlanos de planta\r\n1;\tNombres\r\n358;\tVigas\r\nVIGAS_USUARIO\r\n"
+                          "1;\tColores\r\n358;\tVigas\r\n9\r\n");
+    plv_inicia_elementos(nullptr, 0);
+    sp_plumas_plano(plumas, colores, &p, 50, nullptr);
+    EXPECT_STREQ(plvElementos[6].capa, "VIGAS_USUARIO");
+    EXPECT_EQ(colores[6], 9);
+    plv_libera_elementos(nullptr);
+    planta_uni_t *pl = grupo(1);
+    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/CAPAS.DXF", pl, &p, 50), 1);
+    const std::vector<unsigned char> b = lee_bytes("/PLANOS/CAPAS.DXF");
+    bool capa = false;
+    for (const auto &[codigo, valor] : grupos_dxf(std::string(b.begin(), b.end())))
+        capa = capa || (codigo == 8 && valor == "VIGAS_USUARIO");
+    EXPECT_TRUE(capa);
+}
+
 // The setting-out sheet on the DXF channel: the layers and entities of its
 // plot file, left for the independent audit.
 TEST_F(Planos, HojaDeReplanteoEnDxf)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "capausr.h"
+#include "descapa.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkstr.h"
@@ -129,7 +130,7 @@ TEST_F(OpcionesPortico, LayerSlotsWithoutTheUsersTable)
     EXPECT_EQ(port_codigo_capa(20), 0);
 }
 
-capas_plano_t *const TABLA = reinterpret_cast<capas_plano_t *>(0x10);
+capas_t *const TABLA = reinterpret_cast<capas_t *>(0x10);
 int s_liberadas = 0;
 
 TEST_F(OpcionesPortico, LayerNamesFromTheUsersTableAreFreed)
@@ -137,8 +138,8 @@ TEST_F(OpcionesPortico, LayerNamesFromTheUsersTableAreFreed)
     s_liberadas = 0;
     fncCapasUsuario_t *f = fnccapausr_tabla();
     f->lee_capas_usuario = [](int16_t tipo) { return tipo == PORT_TIPO_PLANO_VIGAS ? TABLA : nullptr; };
-    f->libera_capas = [](capas_plano_t *t) { if (t == TABLA) s_liberadas++; };
-    f->opcapa_inicia = [](opcCapa_t *c, uint16_t codigo, const capas_plano_t *) {
+    f->libera_capas = [](capas_t *t) { if (t == TABLA) s_liberadas++; };
+    f->opcapa_inicia = [](opcCapa_t *c, uint16_t codigo, const capas_t *) {
         c->nombre = cad_duplica(std::to_string(codigo).c_str());
         c->capa = 7;
     };
@@ -155,6 +156,22 @@ TEST_F(OpcionesPortico, LayerNamesFromTheUsersTableAreFreed)
     port_libera_opciones(&opc);
     EXPECT_EQ(opc.capas[19].nombre, nullptr);
     EXPECT_EQ(opc.lista_armado_tipo, nullptr);
+}
+
+// With the plans environment's services the layers are the beam plans'
+// table's: component 1514 (beam axes) on its layer (the placeholder
+// catalog's text 1515) and colour.
+TEST_F(OpcionesPortico, LayersOfTheBeamPlansTable)
+{
+    prueba_escribe_catalogo_entorno(unidad, 2400);
+    capa_registra_servicios();
+    port_entrada_opciones_t e = entrada(50);
+    port_inicia_opciones_plano(&opc, &e);
+    ASSERT_NE(opc.capas[19].nombre, nullptr);
+    EXPECT_STREQ(opc.capas[19].nombre, "msg1515");
+    EXPECT_EQ(opc.capas[19].color, 3);
+    EXPECT_EQ(opc.capas[19].capa, 255);
+    *fnccapa_tabla() = {};
 }
 
 TEST_F(OpcionesPortico, TypifiedPositionsOnlyWhenAsked)

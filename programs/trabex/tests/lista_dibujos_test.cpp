@@ -4,12 +4,20 @@
 // its four corners in paper metres and a rectangle, as the composition reads
 // them, in centimetres); the beam-sheet views keep their choice in the job's
 // real plan lists <job>.LPN and <job>.LPQ (version 42), which keep the rest
-// of what the user set up in them.
+// of what the user set up in them; the plan kinds' layer tables fill the
+// floor sheets', beam sheets' and frame elevations' layer slots.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "capausr.h"
+#include "descapa.h"
+#include "planos.h"
 #include "plcarcim.h"
+#include "servplan.h"
+#include "velkcapa.h"
+#include "velkconf.h"
+#include "velkmsg.h"
 #include "selport.h"
 #include "tipopl.h"
 #include "uni.h"
@@ -149,3 +157,54 @@ TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)
 }
 
 }  // namespace
+
+namespace {
+
+// The layer tables reach the floor and beam sheets and the frame elevations
+// from TRABEX's start: the floor plans' table through the floor program's
+// slots, a renamed layer of PLANTA.CAP included, and the descriptors of the
+// lower layers through the environment's slot tables.
+class CapasTrabex : public PruebaCatalogo {
+protected:
+    CapasTrabex() : PruebaCatalogo(2400) {}
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, static_cast<int16_t>(Internacional.idioma));
+    }
+    void TearDown() override
+    {
+        msg_selecciona_catalogo(NULL, static_cast<int16_t>(Internacional.idioma));
+        PruebaCatalogo::TearDown();
+    }
+};
+
+TEST_F(CapasTrabex, LasTablasDeCapasLlenanLasRanurasAlArrancar)
+{
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/PLANTA.CAP"),
+                          "0;\tVersion\nx\n1;\tNombres\n349;\tPilares\nPILARES_NUEVOS\n1;\tColores\n349;\tp\n17\n");
+    trabex_registra_servicios();
+    const sp_servicios_t *sp = sp_servicios();
+    ASSERT_NE(sp->lee_capas_usuario, nullptr);
+    capas_t *planta = sp->lee_capas_usuario(PLANO_PLANTA);
+    BYTE color = 0;
+    EXPECT_STREQ(sp->busca_capa(349, planta, &color), "PILARES_NUEVOS");
+    EXPECT_EQ(color, 17);
+    EXPECT_STREQ(sp->busca_capa(347, planta, &color), "msg348");
+    EXPECT_EQ(color, 1);
+    EXPECT_EQ(sp->busca_capa(9999, planta, &color), nullptr);   // not of this kind
+    sp->libera_capas(planta);
+    const fncCapasUsuario_t *u = fnccapausr_tabla();
+    ASSERT_NE(u->lee_capas_usuario, nullptr);
+    ASSERT_NE(u->opcapa_inicia, nullptr);
+    capas_t *vigas = u->lee_capas_usuario(PLANO_VIGAS);
+    opcCapa_t d;
+    u->opcapa_inicia(&d, 1526, vigas);
+    u->libera_capas(vigas);
+    EXPECT_STREQ(d.nombre, "msg1527");
+    EXPECT_EQ(d.color, 5);
+    EXPECT_NE(fnccapa_tabla()->dcpcapa_activa_capa, nullptr);
+    dcpcapa_libera(&d);
+}
+
+}   // namespace
