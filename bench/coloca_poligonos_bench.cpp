@@ -5,10 +5,9 @@
 // already cut into many zones; and the contour text form of 300 drawings
 // written and read back.
 //
-// The outlines are rectangles and one-step outlines for now: staircases of
-// more steps, and drawings cut out at arbitrary places, stop the polygon
-// intersection on an internal check of its point location, which the
-// geometry has still to mend.
+// The outlines are staircases of 1 to 19 steps (4 to 40 vertices), the
+// sizes of the four kinds of drawing in turn, so that the zones left on a
+// sheet are cut into steps of every width.
 //
 // Aims: one placement in a sheet of 30 zones under 20 ms; the whole set
 // under 5 s; writing and reading the contours of 300 drawings under 100 ms.
@@ -49,10 +48,12 @@ std::vector<array_t *> dibujos_de_la_obra()
 {
     // floor plans, column details, legends and tables: four outlines in turn
     const double medidas[4][2] = {{30, 20}, {8, 8}, {15, 12}, {21, 9}};
+    // 4, 8, 12, ... 40 vertices in turn, and the odd step counts between
     std::vector<array_t *> v;
     for (int i = 0; i < 300; i++) {
         const double *m = medidas[i % 4];
-        v.push_back(escalera(i % 4 == 1 ? 6 : 4, m[0], m[1]));
+        const int vertices = 4 + 2 * ((i * 7) % 19);
+        v.push_back(escalera(vertices, m[0], m[1]));
     }
     return v;
 }

@@ -2,7 +2,8 @@
 // the input's first byte picks the reader (0 polygon,
 // 1 zone list, 2 table data, 3 plot-file list,
 // 4 contour label, 5 title block,
-// 6 format array of FORMATFA.LSO), the rest is the file it reads.
+// 6 format array of FORMATFA.LSO, 7 interior grid), the rest is the file
+// it reads.
 // Every reader answers a damaged file with a read error and frees what it
 // had read; what it accepts is freed here.
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "datotabl.h"
 #include "formato.h"
 #include "fz_gancho.h"
+#include "interior.h"
 #include "multifpl.h"
 #include "poliarray.h"
 #include "polig.h"
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     rewind(f);
     ctxt_t t;
     if (ctxt_abre(&t, f, "FZ.TXT")) {
-        switch (datos[0] % 7) {
+        switch (datos[0] % 8) {
         case 0: {
             array_t *p = NULL;
             char *nombre = NULL;
@@ -65,6 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
             formarray_t *a = formarray_crea_falso();
             formarray_lee(a, &t);
             formarray_destruye(&a);
+            break;
+        }
+        case 7: {
+            interior_t *in = interior_crea(NULL);
+            interior_lee(in, &t);
+            interior_libera(&in);
             break;
         }
         default: {

@@ -6,7 +6,11 @@
 // runs left to right, -1 the other way), so that a side ending on the line
 // counts half and two sides meeting there count as one crossing or none.
 // For a simple polygon the sum is 0 outside and +-2 inside, its sign that
-// of the polygon's area.
+// of the polygon's area.  A side within TOL_POSICION of plumb is not cut
+// with the line but taken as lying along it wherever it reaches it (as a
+// plumb side on the line is): the cut of two nearly parallel lines either
+// misses such a side or puts its crossing anywhere along it, and the count
+// of a point beside it came out uneven.
 #define MODULO_FUENTE "velkcont (BASICOS)"
 
 #include "velkcont.h"
@@ -39,6 +43,23 @@ static int s_medios_cortes(double x, double Px, double Qx)
 BOOL lc_cruce_vertical_lado(double x, double y, double ymin, double ymax, double Px, double Py,
                             double Qx, double Qy, int *numcortes_abajo)
 {
+    if (std::fabs(Px - Qx) < TOL_POSICION) {
+        // A side within a hair of plumb is taken as lying along the line
+        // wherever it reaches it.  Cut with the line, it would be a parallel
+        // off the line when it leans by less than the cut's own tolerance
+        // (its end on the line then counted by its neighbour alone), and a
+        // cut anywhere along it when it leans a little more, since the
+        // crossing of two nearly parallel lines is lost in the rounding:
+        // either way the count of a point beside it came out uneven.
+        if (!(std::fmin(Px, Qx) <= x && x <= std::fmax(Px, Qx)))
+            return FALSO;
+        const double bajo = std::fmin(Py, Qy), alto = std::fmax(Py, Qy);
+        if (y >= bajo && y <= alto)
+            return CIERTO;
+        if (y > alto)
+            *numcortes_abajo += s_medios_cortes(x, Px, Qx);
+        return FALSO;
+    }
     segmento_t vertical = {};
     vertical.x1 = x;
     vertical.y1 = ymin - 1.0;

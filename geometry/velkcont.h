@@ -59,7 +59,8 @@ int lc_posicion_punto(double x, double y, const void *poligono, int32_t numPunto
 // the sides themselves: cuts the side P-Q with the vertical line through
 // (x, y), drawn from ymin - 1 to ymax + 1 (the polygon's height), and adds to
 // *numcortes_abajo the half crossings of a cut below the point.  CIERTO when
-// the point lies on the side (the count is then left as it was).
+// the point lies on the side (the count is then left as it was).  A side
+// within 1e-6 of plumb lies along the line wherever its x range holds x.
 BOOL lc_cruce_vertical_lado(double x, double y, double ymin, double ymax, double Px, double Py,
                             double Qx, double Qy, int *numcortes_abajo);
 // The end of such a count: LC_PUNTO_DENTRO or PUNTO_EXTERIOR from the half

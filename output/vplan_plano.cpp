@@ -333,6 +333,8 @@ typedef struct repeticion_t {
     int32_t incremento;
     const texto_var_t *textoVar;
     const char *ruta;
+    BYTE *mapa;   // plot-file targets: the source's layers renumbered after the target's
+    int32_t veces;   // the first repetition count, handed to the text expansion
 } repeticion_t;
 
 // A text record (04, or 0E with its key and offset), as the plot file holds
@@ -372,6 +374,8 @@ static BOOL repite_registro(repeticion_t *r, FILE *f, BYTE codigo)
         leidos = vplf_lee_atributos(f, codigo, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
         if (leidos <= 0) break;
         if (a[1] != VPLAN_NOCAMBIAR) r->visible = capa_visible(a[1], r->visibles);
+        if (r->mapa != NULL && a[1] != VPLAN_NOCAMBIAR && a[1] != VPLAN_PORCAPA)
+            a[1] = r->mapa[a[1]] != VPLAN_NOCAMBIAR ? r->mapa[a[1]] : (a[1] == 0 ? 0 : VPLAN_NOCAMBIAR);
         ASERTO_TEXTO(!r->modo_polilinea, "!modo_polilinea");
         if (!r->modo_polilinea) vplan_atributos(r->destino, a[0], a[1], a[2], a[3], a[4], a[5]);
         break;
@@ -381,7 +385,13 @@ static BOOL repite_registro(repeticion_t *r, FILE *f, BYTE codigo)
         char *nombre = NULL;
         leidos = vplf_lee_capa(f, &a[0], &nombre, &a[1], &a[2], &a[3], &a[4]);
         if (leidos <= 0) break;
-        if (!r->modo_polilinea) vplan_define_capa(r->destino, a[0], nombre, a[1], a[2], a[3], a[4]);
+        if (r->modo_polilinea) {
+        } else if (r->mapa != NULL) {
+            if (r->mapa[a[0]] == VPLAN_NOCAMBIAR)
+                r->mapa[a[0]] = vplan_define_capa(r->destino, VPLAN_NOCAMBIAR, nombre, a[1], a[2], a[3], a[4]);
+        } else {
+            vplan_define_capa(r->destino, a[0], nombre, a[1], a[2], a[3], a[4]);
+        }
         cad_libera(nombre);
         break;
     }
@@ -424,7 +434,7 @@ static BOOL repite_registro(repeticion_t *r, FILE *f, BYTE codigo)
                oy = t.oy;
         BYTE just = t.just;
         if (leidos > 0 && r->visible && !r->modo_polilinea) {
-            const char *texto2 = vplan_expande_texto(texto, r->familia, 0, r->textoVar, r->totales, 0, alto,
+            const char *texto2 = vplan_expande_texto(texto, r->familia, r->veces, r->textoVar, r->totales, 0, alto,
                                                      ancho, r->incremento, &lon);
             if (codigo == VPLF_TEXTO_CON_CLAVE && texto2 != NULL) ASERTO(cad_cadenas_iguales(texto, texto2));
             if (texto2 != NULL && texto2[0] != 0) {
@@ -486,31 +496,37 @@ static BOOL repite_registro(repeticion_t *r, FILE *f, BYTE codigo)
     return leidos > 0 ? CIERTO : FALSO;
 }
 
-void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, double yc,
-                        const array_t *visibles, totales_t *totales, int16_t familia1, int16_t familia2,
-                        int32_t incremento, double coseno, double seno, double divEscala,
-                        BOOL factor100, const double *no_usado, const texto_var_t *textoVar)
+// The replay of a whole file onto any channel; FALSO when the file cannot
+// be opened or the channel cannot take it (nothing drawn).  A damaged file
+// is reported and drawn up to the damage.
+static BOOL repite_plano(vplan_salida_t *salida, const char *ruta, double xc, double yc,
+                         const array_t *visibles, totales_t *totales, int16_t familia, int32_t incremento,
+                         int32_t veces, double coseno, double seno, double divEscala, BOOL factor100,
+                         const texto_var_t *textoVar, BOOL falta_sin_informe)
 {
-    (void)no_usado;
-    ASERTO_TEXTO(salida != NULL, "salida");
-    if (salida == NULL) return;
     int32_t t = salida->m_salida;
     BOOL generica = t == SALIDA_PANTALLA || t == SALIDA_LIMITES || t == SALIDA_HDC || t == SALIDA_PANEL;
     BOOL dxf = (t == SALIDA_DXF_2D || t == SALIDA_DXF_3D) && salida->dxf != NULL;
-    if ((!generica || salida->generico == NULL) && !dxf) {   // plot files
-        ERROR_INTERNO();
-        return;
+    BOOL fichero = t == SALIDA_FILE && salida->vplan_file != NULL && salida->vplan_file->m_file != NULL;
+    if ((!generica || salida->generico == NULL) && !dxf && !fichero) return FALSO;
+    if (!(std::isfinite(divEscala) && divEscala > 0.)) return FALSO;
+    if (ruta == NULL) return FALSO;
+    if (falta_sin_informe) {
+        // A file that is not there is the caller's to report.
+        FILE *prueba = lc_fopen_si_existe(ruta, "rb");
+        if (prueba == NULL) return FALSO;
+        lc_fclose(prueba);
     }
-    ASERTO(divEscala > 0.);
-    if (!(std::isfinite(divEscala) && divEscala > 0.)) return;
     vplan_salida_t *lectura = vplan_crea_salida_fichero(ruta, "rb");
-    if (lectura == NULL) return;
+    if (lectura == NULL) return FALSO;
     vplgen_t *g = salida->generico;
+    BYTE mapa_capas[256];
+    memset(mapa_capas, VPLAN_NOCAMBIAR, sizeof mapa_capas);
     if (dxf) {
         // The file numbers its layers from 0: the channel's own go to the
         // layer table first, so that no number is defined twice.
         if (dxfarray_num_capas_definidas(salida->dxf->ArrayCapasDxf) > 0) vpldxf_cierra_capas(salida->dxf);
-    } else {
+    } else if (generica) {
         vplgen_guarda_capas(g);
         vplgen_usa_colores_transformados(g);
     }
@@ -523,10 +539,12 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     r.visible = CIERTO;
     r.visibles = visibles;
     r.totales = totales;
-    r.familia = static_cast<int16_t>(familia1 + familia2);
+    r.familia = familia;
     r.incremento = incremento;
+    r.veces = veces;
     r.textoVar = textoVar;
     r.ruta = ruta;
+    r.mapa = fichero ? mapa_capas : NULL;
     FILE *f = lectura->vplan_file->m_file;
     for (;;) {
         BYTE codigo;
@@ -545,11 +563,48 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     vplan_cierra_salida(lectura);
     if (dxf) {
         vpldxf_cierra_capas(salida->dxf);
-    } else {
+    } else if (generica) {
         vplgen_repone_capas(g);
         vplgen_deja_colores_transformados(g);
     }
-    salida->m_CapaMasAlta = capa_mas_alta;
+    // The layers a plot file received are its own from now on.
+    if (!fichero) salida->m_CapaMasAlta = capa_mas_alta;
+    return CIERTO;
+}
+
+void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, double yc,
+                        const array_t *visibles, totales_t *totales, int16_t familia1, int16_t familia2,
+                        int32_t incremento, double coseno, double seno, double divEscala,
+                        BOOL factor100, const double *no_usado, const texto_var_t *textoVar)
+{
+    (void)no_usado;
+    ASERTO_TEXTO(salida != NULL, "salida");
+    if (salida == NULL) return;
+    int32_t t = salida->m_salida;
+    BOOL generica = t == SALIDA_PANTALLA || t == SALIDA_LIMITES || t == SALIDA_HDC || t == SALIDA_PANEL;
+    BOOL dxf = (t == SALIDA_DXF_2D || t == SALIDA_DXF_3D) && salida->dxf != NULL;
+    if ((!generica || salida->generico == NULL) && !dxf) {   // plot files
+        ERROR_INTERNO();
+        return;
+    }
+    ASERTO(divEscala > 0.);
+    if (!(std::isfinite(divEscala) && divEscala > 0.)) return;
+    repite_plano(salida, ruta, xc, yc, visibles, totales, static_cast<int16_t>(familia1 + familia2), incremento,
+                 0, coseno, seno, divEscala, factor100, textoVar, FALSO);
+}
+
+BOOL vplan_inserta_fichero_grafico(vplan_salida_t *salida, const char *fichero, double x, double y,
+                                   const array_t *capas, totales_t *totales, int16_t familia_base,
+                                   int16_t num_familia, int32_t numero, double coseno, double seno,
+                                   double divEscala, BOOL en_unidades, const array_t *num_de_veces,
+                                   const texto_var_t *textos)
+{
+    ASERTO_TEXTO(salida != NULL, "salida");
+    if (salida == NULL || fichero == NULL) return FALSO;
+    ASERTO(divEscala > 0.);
+    int32_t veces = num_de_veces != NULL && arr_GetNumElementos(num_de_veces) > 0 ? arr_GetUShort(num_de_veces, 0) : 0;
+    return repite_plano(salida, fichero, x, y, capas, totales, static_cast<int16_t>(familia_base + num_familia),
+                        numero, veces, coseno, seno, divEscala, en_unidades ? FALSO : CIERTO, textos, CIERTO);
 }
 
 /* ---------------------------------------------------------------- copy */

@@ -26,6 +26,10 @@
 // without regard to case everywhere.
 //
 // Where this module departs on purpose from the suite's description:
+//   - the insertion of a plot file into another channel: described as the
+//     file opened "rb", which stops the program when it is not there; here
+//     it answers FALSO, so that a drawing whose plot file a user removed is
+//     drawn by its caller in outline and the rest of the sheet is kept;
 //   - extents points: described as x 1e4 plus 0.5 with the fraction dropped
 //     toward zero; here rounded to the nearest unit (halves up, floor(v +
 //     0.5)), since the truncation moves every negative point one unit
@@ -90,6 +94,22 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
 // renumbered after the target's, to an open plot-file channel.
 void vplan_copia_plano(vplan_salida_t *salida, const char *ruta, double xc, double yc, double coseno,
                        double seno, double divEscala);
+// Draws the plot file on any channel, a plot file included: moved to (x, y),
+// turned by (coseno, seno), lengths divided by divEscala, the file's
+// coordinates x 100 unless en_unidades.  capas (elem_U_SHORT, may be NULL):
+// the layers besides 0 that are drawn.  familia_base + num_familia selects
+// the family of the text variables, numero is added to numbered texts, the
+// first of num_de_veces (elem_U_SHORT, may be NULL) goes to the text
+// expansion as its count; totals add into totales.  On a plot file the
+// source's layers are defined again after the target's.  FALSO, with
+// nothing drawn and nothing reported, when the file is not there or the
+// channel cannot take it; a damaged file is reported and drawn up to the
+// damage.
+BOOL vplan_inserta_fichero_grafico(vplan_salida_t *salida, const char *fichero, double x, double y,
+                                   const array_t *capas, totales_t *totales, int16_t familia_base,
+                                   int16_t num_familia, int32_t numero, double coseno, double seno,
+                                   double divEscala, BOOL en_unidades, const array_t *num_de_veces,
+                                   const texto_var_t *textos);
 BOOL vplan_copia_fichero_plano(const char *origen, const char *destino, double divisor);
 
 // --- extents ---

@@ -1,6 +1,7 @@
 // prueba_composicion.h - the composition's records built in memory for the
 // tests, and the texts of its files written with given content, damaged on
-// request: zone lists, false formats (FORMATFA.LSO) and contour texts.
+// request: zone lists, false formats (FORMATFA.LSO), contour texts and the
+// interior grids of drawings.
 //
 // Texts are built by hand here, never by the composition's own writers, so
 // that a test of a reader does not lean on the writer it checks.  Every
@@ -115,6 +116,36 @@ inline std::string prueba_texto_formatfa(const std::vector<prueba_falsos_t> &arr
         s += prueba_valor(1.1 * w) + prueba_valor(1.1 * h) + "\n";
         for (auto &t : a.tamanyos) s += "FALSO\t\n" + std::to_string(t.first) + "\t" + std::to_string(t.second) + "\t\n";
     }
+    if (danyo == PRUEBA_CORTADO && !s.empty()) {
+        s.pop_back();
+        s.erase(s.rfind('\n') + 1);
+    }
+    return s;
+}
+
+// The text of an interior grid: rows top first, cells row by row, an empty
+// name (nullptr) as "<char VACIA>", one key a cell or none.  The damage
+// applies to the count of the names.
+struct prueba_interior_t {
+    std::vector<double> alturas, anchuras;
+    std::vector<const char *> nombres;
+    std::vector<int> claves;
+};
+
+inline std::string prueba_texto_interior(const prueba_interior_t &in, prueba_danyo_t danyo = PRUEBA_SANO)
+{
+    std::string s = std::to_string(in.alturas.size()) + "\t" + std::to_string(in.anchuras.size()) + "\t\n";
+    for (const std::vector<double> *v : {&in.alturas, &in.anchuras}) {
+        s += std::to_string(v->size()) + "\t\n";
+        for (double d : *v) s += prueba_valor(d) + "\n";
+    }
+    s += std::to_string(in.nombres.size()) + "\t\n";
+    for (size_t i = 0; i < in.nombres.size(); i++) s += "1\t\n";
+    size_t n = danyo == PRUEBA_CUENTA_GRANDE ? 65535 : danyo == PRUEBA_CUENTA_CERO ? 0 : in.nombres.size();
+    s += std::to_string(n) + "\t\n";
+    for (const char *c : in.nombres) s += std::string(c != nullptr ? c : "<char VACIA>") + "\t\n";
+    s += std::to_string(in.claves.size()) + "\t\n";
+    for (int k : in.claves) s += std::to_string(k) + "\t\n";
     if (danyo == PRUEBA_CORTADO && !s.empty()) {
         s.pop_back();
         s.erase(s.rfind('\n') + 1);

@@ -1,10 +1,24 @@
 // caj.cpp - contour labels of drawing polygons and title blocks of sheets.
+#define MODULO_FUENTE "caj (COMPOSICION)"
+
 #include "caj.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "atrib.h"
+#include "veassert.h"
+#include "escalas.h"
+#include "interior.h"
+#include "poliar_c.h"
+#include "poliarray.h"
+#include "polig_c.h"
+#include "vfont.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+#include "velkspy.h"
 #include "velkstr.h"
 
 static void pon_cadena(char **destino, const char *valor)
@@ -43,6 +57,96 @@ void contorno_copia(contorno_t *destino, const contorno_t *origen)
     destino->y = origen->y;
     destino->altura = origen->altura;
     destino->longitud = origen->longitud;
+}
+
+#define CONTORNO_INTENTOS 100   // the last try, counting from 0
+#define CONTORNO_PASO 0.25       // what a grows by from one try to the next
+
+void contorno_ajusta(contorno_t *c, const array_t *poli)
+{
+    if (c == NULL) return;
+    c->altura = c->longitud = 0.0;
+    if (poli == NULL || arr_GetNumElementos(poli) < 3 || c->nombre == NULL || c->nombre[0] == 0) return;
+    double xmin, ymin, xmax, ymax;
+    polig_limites(poli, &xmin, &ymin, &xmax, &ymax);
+    double L = 0.0;
+    vfont_longitud_texto(c->nombre, 1.0, 0.0, 0, &L);
+    if (!(L > 0.0) || !(xmax > xmin) || !(ymax > ymin)) return;   // nothing that could be fitted
+    array_t *plano = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirPuntero(plano, arr_Copiar(poli));
+    arr_AnyadirCADENA(claves, POLIAR_SIN_NOMBRE);
+    double a = (ymax - ymin) * L / (xmax - xmin);
+    double altura = 0.0;
+    for (int intento = 0;; intento++) {
+        altura = (ymax - ymin) / a;
+        array_t *rect = arr_Crear(0, elem_PUNTO2D, 0);
+        arr_AnyadirPunto2D(rect, 0, 0);
+        arr_AnyadirPunto2D(rect, L * altura, 0);
+        arr_AnyadirPunto2D(rect, L * altura, altura);
+        arr_AnyadirPunto2D(rect, 0, altura);
+        array_t *sitios = arr_Crear(0, elem_PUNTERO, 0);
+        BOOL hay = FALSO;
+        if (poliarray_busca_zona(sitios, rect, plano, claves) >= 0 && arr_GetNumElementos(sitios) > 0) {
+            // The place whose extent starts lowest, and in it the leftmost
+            // vertex at that height.
+            uint32_t mejor = 0;
+            double fondo = 0.0;
+            for (uint32_t k = 0; k < arr_GetNumElementos(sitios); k++) {
+                double x0, y0, x1, y1;
+                polig_limites((const array_t *)arr_GetPuntero(sitios, k), &x0, &y0, &x1, &y1);
+                if (k == 0 || y0 < fondo) {
+                    mejor = k;
+                    fondo = y0;
+                }
+            }
+            const array_t *sitio = (const array_t *)arr_GetPuntero(sitios, mejor);
+            for (uint32_t v = 0; v < arr_GetNumElementos(sitio); v++) {
+                double x, y;
+                arr_GetPunto2D(sitio, v, &x, &y);
+                if (y == fondo && (!hay || x < c->x)) {
+                    c->x = x;
+                    c->y = y;
+                    hay = CIERTO;
+                }
+            }
+        }
+        poliarray_destruye(&sitios);
+        arr_Destruir(rect);
+        a += CONTORNO_PASO;
+        if (intento == CONTORNO_INTENTOS) {
+            altura = 0.0;
+            break;
+        }
+        if (hay) break;
+    }
+    poliarray_destruye(&plano);
+    arr_Destruir(claves);
+    c->altura = altura;
+    c->longitud = L * altura;
+}
+
+void contorno_dibuja(const contorno_t *c, vplan_salida_t *salida, int16_t modo, double x1, double y1, double x2,
+                     double y2)
+{
+    ASERTO_TEXTO(salida != NULL, "salida");
+    if (c == NULL || salida == NULL || !(c->altura > 0.0) || c->nombre == NULL) return;
+    const BOOL pantalla = vplan_salida(salida) == SALIDA_PANTALLA;
+    ASERTO_TEXTO(modo >= 0 && modo <= 2, "modo == 0 || modo == 1 || modo == 2");
+    if (pantalla) {
+        gguardar();
+        ggrosor(0);
+        if (modo == 1) gmodo_xor();
+        else gmodo_normal();
+        gcolor(modo == 0 ? 0 : 4);
+    }
+    // The character width is the height: a plot file cannot store a width
+    // of 0, and reports it.
+    vplan_texto_con_longitud(salida, c->nombre, x2 + x1 + c->x, y2 + y1 + c->y, 1, c->altura, c->altura, 1.0, 0.0,
+                             c->longitud);
+    if (pantalla) {
+        ggrosor(1);
+        greponer();
+    }
 }
 
 void contorno_graba(const contorno_t *c, FILE *f)
@@ -122,6 +226,27 @@ void caj_rectangulo(const caj_t *c, double x, double y, array_t *poli)
     arr_AnyadirPunto2D(poli, x + c->ancho, y);
     arr_AnyadirPunto2D(poli, x + c->ancho, y + c->alto);
     arr_AnyadirPunto2D(poli, x, y + c->alto);
+}
+
+BOOL caj_dibuja_grafico(const caj_t *c, vplan_salida_t *salida, double x, double y, array_t *claves,
+                        BOOL seleccionado, int16_t modo, double dx, double dy, const texto_var_t *textos)
+{
+    if (c == NULL || salida == NULL || c->NombreFicheroGrafico == NULL) return CIERTO;
+    const double x0 = dx + x, y0 = dy + y, x1 = x0 + c->ancho, y1 = y0 + c->alto;
+    if (vplan_salida(salida) == SALIDA_PANTALLA) {
+        double vx0, vy0, vx1, vy1;
+        e0_GetVentanaMetros(&vx0, &vy0, &vx1, &vy1);
+        if (std::max(x0, x1) < std::min(vx0, vx1) || std::min(x0, x1) > std::max(vx0, vx1) ||
+            std::max(y0, y1) < std::min(vy0, vy1) || std::min(y0, y1) > std::max(vy0, vy1))
+            return CIERTO;   // off the screen
+    }
+    interior_t *in = interior_crea(c->NombreFicheroGrafico);
+    totales_t totales = {};
+    const uint32_t faltan = interior_dibuja(in, salida, x, y, dx, dy, claves, seleccionado, &totales, 0, 0, 0,
+                                            1.0, 0.0, 1.0, CIERTO, modo, textos);
+    mem_free(totales.totales);
+    interior_libera(&in);
+    return faltan == 0 ? CIERTO : FALSO;
 }
 
 void caj_graba(const caj_t *c, FILE *f)

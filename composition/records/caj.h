@@ -21,10 +21,19 @@
 // characters is a read error naming the line.  A failed read leaves the
 // record as it was.
 //
-// Not built yet: contorno_ajusta and contorno_dibuja (they need the plot
-// font's text length and the dialog engine's graphic attributes), caj_rellena
-// and caj_dibuja_grafico (the interior grid of a drawing): issue 202's next
-// steps.
+// A label is fitted into its outline at the largest height that the zone
+// search (poliarray) finds a place for, trying the height that makes it as
+// wide as the outline's extent first and lower ones after (a += 0.25, 101
+// tries at most), and is put at the lowest, then leftmost, vertex of the
+// places.  Its length comes from the plot font (style 0).
+//
+// Departure: the label's text is described as drawn with character width
+// 0; a plot file cannot store that width and reports it, so the width is
+// the text's height.
+//
+// Not built: caj_rellena (the fill colour of a title block is not given);
+// the printer's window test of caj_dibuja_grafico (the printer device of
+// the composition is not in the tree: a printer always draws it).
 #pragma once
 
 #include <cstdint>
@@ -33,6 +42,8 @@
 #include "array.h"
 #include "comptxt.h"
 #include "plat_base.h"
+#include "vplan.h"
+#include "vplan_plano.h"
 
 #define CAJ_VACIO "<VACIO>"
 
@@ -54,6 +65,14 @@ contorno_t *contorno_crea(void);
 void contorno_destruye(contorno_t **c);
 void contorno_pon_nombre(contorno_t *c, const char *nombre);   // a copy, or none
 void contorno_copia(contorno_t *destino, const contorno_t *origen);
+// Fits the label's text into the outline polygon: x, y, altura and
+// longitud; altura and longitud 0 when it never fits (or has no text).
+void contorno_ajusta(contorno_t *c, const array_t *poli);
+// Draws the text at (x2 + x1 + x, y2 + y1 + y), nothing when altura is not
+// positive.  modo (screen only) 0 normal in colour 0, 1 exclusive or in
+// colour 4, 2 normal in colour 4.
+void contorno_dibuja(const contorno_t *c, vplan_salida_t *salida, int16_t modo, double x1, double y1, double x2,
+                     double y2);
 void contorno_graba(const contorno_t *c, FILE *fichero);
 BOOL contorno_lee(contorno_t *c, ctxt_t *t);
 
@@ -68,5 +87,12 @@ BOOL caj_iguales(const caj_t *caj_nuevo, const caj_t *caj_antiguo);   // sizes e
 // Appends (x, y), (x + ancho, y), (x + ancho, y + alto), (x, y + alto) to the
 // empty polygon.
 void caj_rectangulo(const caj_t *c, double x, double y, array_t *poli);
+// Draws the title block's plot file in its rectangle from (dx + x, dy + y),
+// as a one-cell interior with the keys, the selection and the screen mode
+// given and the text variables; on the screen only when the rectangle
+// meets the visible window.  Nothing without a file.  FALSO when the file
+// is not there (nothing drawn, nothing reported).
+BOOL caj_dibuja_grafico(const caj_t *c, vplan_salida_t *salida, double x, double y, array_t *claves,
+                        BOOL seleccionado, int16_t modo, double dx, double dy, const texto_var_t *textos);
 void caj_graba(const caj_t *c, FILE *fichero);
 BOOL caj_lee(caj_t *c, ctxt_t *t);

@@ -1,13 +1,21 @@
 // formato.cpp - sheet formats, false formats and the file of false formats.
+#define MODULO_FUENTE "formato (COMPOSICION)"
+
 #include "formato.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "atrib.h"
 #include "polig.h"
+#include "veassert.h"
+#include "velkstr.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 
 static superfor_gancho_t s_gancho = NULL;
 
@@ -155,6 +163,104 @@ BOOL formarray_origen_cajetin(const formarray_t *a, uint32_t i, const caj_t *caj
     if (f == NULL) return FALSO;
     *x = formato_ancho(f) - a->margenDer - (cajetin != NULL ? cajetin->ancho : 0.0);
     *y = a->margenInf;
+    return CIERTO;
+}
+
+// ---------------------------------------------------------------- drawing
+
+static formarray_capas_t s_capas = NULL;   // the user's layer table, when there is one
+
+void formarray_pon_capas(formarray_capas_t proveedor) { s_capas = proveedor; }
+
+// The polygon moved by (dx, dy), drawn as a closed polyline.
+static void dibuja_movido(vplan_salida_t *salida, array_t *poli, double dx, double dy)
+{
+    polig_traslada(poli, dx, dy);
+    vplan_polilinea(salida, poli);
+}
+
+BOOL formarray_dibuja(const formarray_t *a, vplan_salida_t *salida, uint32_t i, BOOL resaltado, uint32_t num_plano,
+                      const caj_t *cajetin, BOOL color0, double dx, double dy, BOOL dibuja_borde,
+                      BOOL dibuja_marco)
+{
+    ASERTO_TEXTO(salida != NULL, "salida");
+    const formato_t *f = formarray_formato(a, i);
+    if (salida == NULL || f == NULL) return FALSO;
+    const double w = cajetin != NULL ? cajetin->ancho : 0.0, h = cajetin != NULL ? cajetin->alto : 0.0;
+    const BOOL pantalla = vplan_salida(salida) == SALIDA_PANTALLA;
+    const BOOL falso = strcmp(a->nombre, FORMARRAY_FALSOS) == 0;
+    char *nombre_marco = NULL, *nombre_limites = NULL;
+    BYTE color_marco = 7, color_limites = 7;
+    BOOL capas_leidas = FALSO, dos_capas = FALSO;
+    // The layer table, read once for the border and the frame.
+    const auto lee_capas = [&]() {
+        if (capas_leidas || pantalla || s_capas == NULL) return;
+        capas_leidas = CIERTO;
+        if (!s_capas(FORMARRAY_CAPA_MARCO, &nombre_marco, &color_marco) ||
+            !s_capas(FORMARRAY_CAPA_LIMITES, &nombre_limites, &color_limites) || nombre_marco == NULL ||
+            nombre_limites == NULL) {
+            capas_leidas = FALSO;   // no table: the channel's current layer
+            return;
+        }
+        dos_capas = strcmp(nombre_marco, nombre_limites) != 0;
+        if (salida->generico != NULL) vplgen_guarda_capas(salida->generico);
+    };
+    if (pantalla) {
+        gguardar();
+        gmodo_normal();
+    }
+    if (pantalla || dibuja_borde) {
+        if (pantalla) {
+            gcolor(color0 ? 0 : resaltado ? 14 : falso ? 3 : 4);
+        } else {
+            lee_capas();
+            if (capas_leidas) {
+                vplan_define_capa(salida, 1, nombre_limites, 1, color_limites, 0, 0);
+                vplan_pon_capa(salida, 1);
+            }
+        }
+        array_t *borde = arr_Crear(0, elem_PUNTO2D, 0);
+        formarray_borde(a, i, borde);
+        dibuja_movido(salida, borde, dx, dy);
+        arr_Destruir(borde);
+    }
+    if (pantalla || dibuja_marco) {
+        if (pantalla) {
+            vplan_pon_pluma(salida, 1);
+            if (!color0) gcolor(falso ? 3 : 4);
+        } else {
+            lee_capas();
+            if (capas_leidas && dos_capas) {
+                vplan_define_capa(salida, 2, nombre_marco, 4, color_marco, 0, 0);
+                vplan_pon_capa(salida, 2);
+            } else if (capas_leidas && !dibuja_borde) {
+                vplan_define_capa(salida, 1, nombre_limites, 1, color_limites, 0, 0);
+                vplan_pon_capa(salida, 1);
+            }
+        }
+        array_t *marco = arr_Crear(0, elem_PUNTO2D, 0);
+        formarray_marco(a, i, marco);
+        dibuja_movido(salida, marco, dx, dy);
+        arr_Destruir(marco);
+        vplan_pon_pluma(salida, 1);
+        double cx = 0, cy = 0;
+        formarray_origen_cajetin(a, i, cajetin, &cx, &cy);
+        vplan_linea(salida, cx + dx, cy + dy, cx + dx, cy + dy + h);
+        vplan_linea(salida, cx + dx, cy + dy + h, cx + dx + w, cy + dy + h);
+    }
+    if (pantalla) {
+        const double W = formato_ancho(f), H = formato_alto(f);
+        char texto[64];
+        snprintf(texto, sizeof texto, "(%lu) %s", (unsigned long)num_plano + 1, a->nombre);
+        gcolor(color0 ? 0 : 4);
+        gmodo_normal();
+        vplan_texto(salida, texto, dx, 1.01 * H + dy, 1, std::min(W / 19.0, 0.08 * H), 0.0, 1.0, 0.0, 0);
+        greponer();
+    }
+    if (capas_leidas && salida->generico != NULL) vplgen_repone_capas(salida->generico);
+    if (nombre_marco != NULL) cad_libera(nombre_marco);
+    if (nombre_limites != NULL) cad_libera(nombre_limites);
+    if (pantalla) gcolor(7);
     return CIERTO;
 }
 

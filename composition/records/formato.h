@@ -40,9 +40,17 @@
 //   - the contract checks on indices and output polygons answer FALSO with
 //     nothing changed.
 //
+// Drawing a format: on a plot file or a DXF the border goes to layer 1
+// (the limits layer) and the frame to layer 2 (the frame layer), or both
+// to layer 1 when the two share one name; names and colours come from the
+// user's layer table through the provider set with formarray_pon_capas.
+// Without a provider (the layer table of the plans environment is not in
+// the tree yet) both are drawn on the channel's current layer.
+//
 // Not built yet: formato_copia_de, formarray_crea and superfor_crea (they
 // take the entries of the format list FORMATOS.CFG, whose reader is issue
-// 19-2's), and formarray_dibuja (the layer table of the plans environment).
+// 19-2's); the layer table itself (19-2's plans environment) behind
+// formarray_pon_capas.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +61,7 @@
 #include "caj.h"
 #include "comptxt.h"
 #include "plat_base.h"
+#include "vplan.h"
 
 #define FORMATO_FALSO "FALSO"
 #define FORMARRAY_FALSOS "FORMATOS FALSOS"
@@ -95,6 +104,23 @@ BOOL formarray_poligono_util(const formarray_t *a, uint32_t i, const caj_t *caje
 BOOL formarray_borde(const formarray_t *a, uint32_t i, array_t *poli);
 BOOL formarray_marco(const formarray_t *a, uint32_t i, array_t *poli);
 BOOL formarray_origen_cajetin(const formarray_t *a, uint32_t i, const caj_t *cajetin, double *x, double *y);
+// --- drawing ---
+#define FORMARRAY_CAPA_MARCO 796     // component codes of the layer table
+#define FORMARRAY_CAPA_LIMITES 798
+// Gives the layer name (a new string, cad_libera) and colour of a component
+// of the user's layer table; FALSO when it has none.
+typedef BOOL (*formarray_capas_t)(int16_t componente, char **nombre, BYTE *color);
+void formarray_pon_capas(formarray_capas_t proveedor);   // NULL: none
+// Draws size i moved by (dx, dy): the border when asked (always on the
+// screen), the frame and the title block's left and top edges when asked
+// (always on the screen), and on the screen the label "(n+1) name".
+// Screen colours: the border 0 with color0, else 14 when resaltado, else 3
+// for false formats and 4 for real ones; the frame the same but for the
+// highlight.  FALSO for a bad index or no channel.
+BOOL formarray_dibuja(const formarray_t *a, vplan_salida_t *salida, uint32_t i, BOOL resaltado, uint32_t num_plano,
+                      const caj_t *cajetin, BOOL color0, double dx, double dy, BOOL dibuja_borde,
+                      BOOL dibuja_marco);
+
 void formarray_graba(const formarray_t *a, FILE *fichero);
 // Into an array without sizes; FALSO on a read error with the array as it was.
 BOOL formarray_lee(formarray_t *a, ctxt_t *t);

@@ -157,6 +157,42 @@ TEST_F(Velkcont, PosicionPuntoEnPoligonos)
     }
 }
 
+// A step whose riser leans a hair off plumb, as the outlines of a sheet's
+// free zones come out after many cuts: the riser runs from (10 + d, 10) down
+// to (10, 5), where the tread leaves to the left.  A lean of 1.165e-12 is
+// below the cut's own tolerance (the cut took the riser for a parallel off
+// the line through x = 10), one of 1e-11 above it (the crossing of the two
+// nearly parallel lines was lost in the rounding): the counts came out
+// uneven, which stopped the program, or put a point on the riser outside.
+TEST_F(Velkcont, PuntosJuntoAUnLadoCasiVertical)
+{
+    for (const double d : {1.165e-12, 1e-11, 5e-7}) {
+        SCOPED_TRACE(d);
+        const Puntos peldanyo = {{0, 0}, {20, 0}, {20, 10}, {10 + d, 10}, {10, 5}, {0, 5}};
+        struct Caso {
+            const char *nombre;
+            double x, y;
+            int esperado;
+        };
+        const Caso casos[] = {
+            {"en el lado, por su pie", 10, 7.5, LC_PUNTO_FRONTERA},
+            {"en el lado, por su mitad", 10 + d / 2, 7.5, LC_PUNTO_FRONTERA},
+            {"en el lado, por su cabeza", 10 + d, 9.5, LC_PUNTO_FRONTERA},
+            {"sobre el lado", 10, 12, PUNTO_EXTERIOR},
+            {"bajo el pie del lado", 10, 2.5, LC_PUNTO_DENTRO},
+            {"a la izquierda del lado", 9.5, 7.5, PUNTO_EXTERIOR},
+            {"a la derecha del lado", 10.5, 7.5, LC_PUNTO_DENTRO},
+            {"bajo la huella, junto al pie", 10 - 1e-9, 4.5, LC_PUNTO_DENTRO},
+            {"sobre la huella, junto al pie", 10 - 1e-9, 5.5, PUNTO_EXTERIOR},
+        };
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(c.nombre);
+            EXPECT_EQ(posicion(peldanyo, c.x, c.y), c.esperado);
+            EXPECT_EQ(posicion(invertidos(peldanyo), c.x, c.y), c.esperado);
+        }
+    }
+}
+
 TEST_F(Velkcont, PuntoContornoEsElAccesorDelContorno)
 {
     Contorno c(cuadrado(0, 0, 2, 2));

@@ -7,6 +7,7 @@
 
 #include "comptxt.h"
 #include "formato.h"
+#include "interior.h"
 #include "poliarray.h"
 #include "prueba_composicion.h"
 #include "velkstr.h"
@@ -53,6 +54,31 @@ TEST(PruebaComposicion, ZonasYFalsosSanosYDanyados)
             EXPECT_EQ(formarray_num_formatos(f), 2u);
         }
         superfor_destruye(&s);
+    }
+}
+
+TEST(PruebaComposicion, InterioresSanosYDanyados)
+{
+    const prueba_interior_t rejilla = {{2, 3, 4}, {5, 6, 7}, {"A", "B", "C", "D", nullptr, "F", "G", "H", "I"}, {}};
+    for (prueba_danyo_t d : {PRUEBA_SANO, PRUEBA_CUENTA_GRANDE, PRUEBA_CUENTA_CERO, PRUEBA_CORTADO}) {
+        const std::string texto = prueba_texto_interior(rejilla, d);
+        FILE *f = tmpfile();
+        fwrite(texto.data(), 1, texto.size(), f);
+        rewind(f);
+        ctxt_t t;
+        ASSERT_TRUE(ctxt_abre(&t, f, "COMPOSIC.CMP"));
+        interior_t *in = interior_crea(NULL);
+        EXPECT_EQ(interior_lee(in, &t), d == PRUEBA_SANO) << d << " " << t.error;
+        if (d == PRUEBA_SANO) {
+            EXPECT_TRUE(interior_comprueba(in, 3, 3));
+            EXPECT_EQ(arr_GetCADENA(in->NombreficherosGraficos, 4), nullptr);
+            EXPECT_STREQ(arr_GetCADENA(in->NombreficherosGraficos, 8), "I");
+        } else {
+            EXPECT_TRUE(interior_comprueba_vacio(in));
+        }
+        interior_libera(&in);
+        ctxt_cierra(&t);
+        fclose(f);
     }
 }
 
