@@ -249,6 +249,42 @@ void cuantia_minima_losa(char tipo, double qPos, double qNeg, double predPos, do
     *minNeg = -mn;
 }
 
+BOOL punto_cuantias_minimas(lc_punto_ley_t *p, char HoV, char tipo, double s, const vs_datos_losa_t *losas,
+                            uint16_t n, double basePos, double baseNeg, const rp_minimos_t *m)
+{
+    p->cuanPosMin = p->cuanNegMin = 0.0f;
+    if (p->auxiliar) return CIERTO;
+    if (p->losa >= n) return falla("punto de ley sin losa");
+    double minPos = 0.0, minNeg = 0.0;
+    if (tipo == 'L') {
+        const vs_datos_losa_t *l = &losas[p->losa];
+        if (l->InerciaX != l->InerciaY || l->yGX != l->yGY) return falla("losa maciza con dos secciones distintas");
+        cuantia_minima_losa('L', p->cuanPos, p->cuanNeg, p->cuanPosPre, p->cuanNegPre, l->canto, l->InerciaX, l->yGX,
+                            l->modulo_balasto > 0.0, basePos, baseNeg, m, &minPos, &minNeg);
+    } else {
+        const double qp = p->cuanPos * 0.0001, qn = p->cuanNeg * 0.0001;
+        auto suma = [&](uint16_t losa, BOOL propia) -> BOOL {
+            if (losa >= n || !losas[losa].es_de_la_malla) return CIERTO;
+            const vs_datos_losa_t *l = &losas[losa];
+            double a = 0.0, b = 0.0;
+            if (propia && l->tipo == 'R') {
+                const double I = HoV == 'H' ? l->InerciaX : l->InerciaY, yG = HoV == 'H' ? l->yGX : l->yGY;
+                cuantia_minima_losa('R', qp, qn, 0, 0, l->canto, I, yG, FALSO, 0, 0, m, &a, &b);
+                minPos += a * s * 3.0, minNeg += b * s * 3.0;
+            } else if (!propia && l->tipo == 'A') {
+                if (l->InerciaX != l->InerciaY || l->yGX != l->yGY) return falla("\xA0" "baco con dos secciones distintas");
+                cuantia_minima_losa('A', qp, qn, 0, 0, l->canto, l->InerciaX, l->yGX, FALSO, 0, 0, m, &a, &b);
+                minPos += a * s * 1.5, minNeg += b * s * 1.5;
+            }
+            return CIERTO;
+        };
+        if (!suma(p->losa, CIERTO) || !suma(p->losaIzq[0], FALSO) || !suma(p->losaDer[0], FALSO)) return FALSO;
+    }
+    p->cuanPosMin = (float)(minPos - p->cuanPosPre);
+    p->cuanNegMin = (float)(minNeg - p->cuanNegPre);
+    return CIERTO;
+}
+
 /* ---------------------------------------------------------------- cut states */
 
 #define RP_TOLERANCIA (0.001 + 1e-9)

@@ -87,6 +87,17 @@ void cuantia_minima_losa(char tipo, double qPos, double qNeg, double predPos, do
                          double inercia, double yG, BOOL cimentacion, double basePos, double baseNeg,
                          const rp_minimos_t *m, double *minPos, double *minNeg);
 
+// The minimums of a final point of direction HoV (not the first or last
+// of its piece): 0 for an inserted point; in a solid mesh the slab's
+// minimum over its base reinforcement (basePos, baseNeg: the slab's base
+// areas in this direction); in a waffle mesh the own rib's minimum x s x 3
+// and a neighbouring drop panel's x s x 1.5, s the grid step across, with
+// the needs entering them x 0.0001.  Less the predefined quantities.
+// FALSO when a solid slab's two sections differ.
+BOOL punto_cuantias_minimas(lc_punto_ley_t *p, char HoV, char Reti_o_Losa, double pasoTransversal,
+                            const vs_datos_losa_t *losas, uint16_t numdelosas, double basePos, double baseNeg,
+                            const rp_minimos_t *m);
+
 /* ------------------------------------------------------------ cut states */
 // Top-bar and bottom-bar depths of a slab (m below the floor's level):
 // t = 0.01 - desnivel, b = depth - desnivel - 0.01, the depth of a waffle

@@ -169,6 +169,35 @@ TEST_F(Minimos, TotalEnUnaDireccion)
     EXPECT_EQ(mn, 0.0);
 }
 
+TEST_F(Minimos, MinimosDeUnPunto)
+{
+    // Solid 0.20 m, total ratio 0.002 (T = 4): a bottom need of 1 gets 4,
+    // less a predefined 1: 3.  An inserted point gets none.
+    t_.cuantia_geom_min_total = 0.002;
+    vs_datos_losa_t l[2]{};
+    l[0] = {H, 0, 0, 1, 'L', 0xFFFF, I, I, YG, YG, 0, 0, 0};
+    lc_punto_ley_t p{};
+    p.cuanPos = 1.0f, p.cuanPosPre = 1.0f, p.losa = 0;
+    ASSERT_TRUE(punto_cuantias_minimas(&p, 'H', 'L', 0.25, l, 1, 0, 0, &m_)) << rp_motivo();
+    EXPECT_NEAR(p.cuanPosMin, 3.0f, 1e-4);
+    EXPECT_EQ(p.cuanNegMin, 0.0f);
+    p.auxiliar = 1;
+    ASSERT_TRUE(punto_cuantias_minimas(&p, 'H', 'L', 0.25, l, 1, 0, 0, &m_));
+    EXPECT_EQ(p.cuanPosMin, 0.0f);
+    // Two sections of one solid slab: refused.
+    p.auxiliar = 0;
+    l[0].InerciaY = 2 * I;
+    EXPECT_FALSE(punto_cuantias_minimas(&p, 'H', 'L', 0.25, l, 1, 0, 0, &m_));
+    // Waffle: the own rib's minimum (here the solid figure, 2.6810, for
+    // its section) x 0.80 x 3, and a drop panel beside it x 0.80 x 1.5.
+    l[0] = {H, 0, 0.05, 1, 'R', 0xFFFF, I, I, YG, YG, 0, 0, 0};
+    l[1] = {H, 0, 0, 1, 'A', 0, I, I, YG, YG, 0, 0, 0};
+    lc_punto_ley_t r{};
+    r.cuanPos = 1.0f, r.losa = 0, r.losaIzq[0] = 1, r.losaDer[0] = 0xFFFF;
+    ASSERT_TRUE(punto_cuantias_minimas(&r, 'H', 'R', 0.80, l, 2, 0, 0, &m_)) << rp_motivo();
+    EXPECT_NEAR(r.cuanPosMin, MIN * 0.80 * 3 + MIN * 0.80 * 1.5, 1e-3);
+}
+
 // A piece: limit, slab 0 ('I', inserted, 'F'), slab 1 ('I', 'F'), limit.
 struct Tramo {
     std::vector<lc_punto_ley_t> p;
