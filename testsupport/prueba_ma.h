@@ -15,7 +15,7 @@ inline BOOL prueba_graba_ma(const char *obra, int nMalla, int nLosas, int fi = 2
     for (int l = 1; l <= nLosas; l++)
         for (char HoV : {'H', 'V'})
             for (char IoS : {'I', 'S'})
-                if (!fal_graba_armadura_base(HoV, IoS, l, fi, cada, 'L')) bien = FALSO;
+                if (!fal_armadura_base('E', HoV, IoS, l, &fi, &cada, 'L')) bien = FALSO;
     fal_cierra_fichero();
     return bien;
 }

@@ -89,7 +89,7 @@ struct Run {
     {
         lc_fichero_ls_t *f = lc_abre_fichero_ls(obra, ext, "rb");
         if (f == nullptr) {
-            char *ruta = lc_ruta_fichero_ls(obra, ext);
+            char *ruta = lc_nombre_fichero_ls(obra, ext);
             std::string r = ruta != nullptr ? ruta : ext;
             cad_libera(ruta);
             rechaza("No se puede abrir el fichero de losas %s", r.c_str());
@@ -249,7 +249,7 @@ void Run::losa()
         for (int d = 0; d < 2; d++)
             for (int c = 0; c < 2; c++) {
                 int fi = 0, cada = 0;
-                if (!fal_lee_armadura_base(HoV[d], IoS[c], am.losas_en_contpunz, &fi, &cada, 'L'))
+                if (!fal_armadura_base('L', HoV[d], IoS[c], am.losas_en_contpunz, &fi, &cada, 'L'))
                     rechaza("Malla %d, losa %d: no se puede leer su armadura base de %s", cuentaMallas,
                             am.losas_en_contpunz, fal_ruta_abierta());
                 base.fi[d][c] = (uint16_t)fi, base.cada[d][c] = (uint16_t)cada;

@@ -409,7 +409,7 @@ FILE *abre_sistema(const std::string &ruta, const char *modo)
 
 std::string ruta_ls(const char *obra, const char *ext)
 {
-    char *r = lc_ruta_fichero_ls(obra, ext);
+    char *r = lc_nombre_fichero_ls(obra, ext);
     std::string s = r != NULL ? r : "";
     cad_libera(r);
     return s;

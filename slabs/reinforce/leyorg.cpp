@@ -120,7 +120,7 @@ int ley_org_construye(uint16_t alin, const lo_malla_t *m, ley_org_t *ley)
     const lc_alineacion_t *al = &m->alins[alin];
     const char H = m->HoV;
     auto edificio = [&](uint16_t i, double *x, double *y) {
-        lc_punto_elemento_alineacion(H, al, alin, i, x, y);
+        lc_punto_elem_alin_de(H, al, alin, i, x, y);
         lc_malla_a_global(x, y, m->geometria);
     };
     double x, y;
@@ -136,7 +136,7 @@ int ley_org_construye(uint16_t alin, const lo_malla_t *m, ley_org_t *ley)
         const BOOL limite = el->indNudo < 0 || (uint32_t)el->indNudo < m->numNudosCont[1];
         if (limite && el->IniContFin == LC_ICF_CONT) continue;
         double gx, gy;
-        lc_punto_elemento_alineacion(H, al, alin, e, &gx, &gy);
+        lc_punto_elem_alin_de(H, al, alin, e, &gx, &gy);
         double bx = gx, by = gy;
         lc_malla_a_global(&bx, &by, m->geometria);
         lo_punto_t p{};

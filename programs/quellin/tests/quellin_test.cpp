@@ -47,7 +47,7 @@ public:
     }
     void escribe_ls(const char *ext, const std::string &b)
     {
-        char *ruta = lc_ruta_fichero_ls(OBRA, ext);
+        char *ruta = lc_nombre_fichero_ls(OBRA, ext);
         vdir_crea_directorios_de_fichero(ruta);
         FILE *f = lc_fopen_sin_control(ruta, "wb");
         cad_libera(ruta);

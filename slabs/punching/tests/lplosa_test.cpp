@@ -39,7 +39,7 @@ protected:
     void abre(const std::string &bytes)
     {
         lc_cierra_fichero_ls(f);
-        char *ruta = lc_ruta_fichero_ls(OBRA, "pnz");
+        char *ruta = lc_nombre_fichero_ls(OBRA, "pnz");
         FILE *g = lc_fopen_sin_control(ruta, "wb");
         cad_libera(ruta);
         ASSERT_NE(g, nullptr);
@@ -285,7 +285,7 @@ TEST_F(LecturaPnz, EscritoresDeNudosYCabecera)
         std::string b;
     } ficheros[] = {{"ali", c.ali}, {"idx", c.idx}, {"env", ls_env(env)}, {"cua", ls_cua(cua)}};
     for (auto &k : ficheros) {
-        char *ruta = lc_ruta_fichero_ls(OBRA, k.ext);
+        char *ruta = lc_nombre_fichero_ls(OBRA, k.ext);
         FILE *g = lc_fopen_sin_control(ruta, "wb");
         cad_libera(ruta);
         ASSERT_NE(g, nullptr);

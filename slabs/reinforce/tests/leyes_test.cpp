@@ -71,7 +71,7 @@ protected:
     }
     std::string ruta(const char *ext)
     {
-        char *r = lc_ruta_fichero_ls(OBRA, ext);
+        char *r = lc_nombre_fichero_ls(OBRA, ext);
         std::string s = r;
         cad_libera(r);
         return s;

@@ -130,7 +130,7 @@ public:
     }
     std::string ruta(const char *ext)
     {
-        char *r = lc_ruta_fichero_ls(PRUEBA_OBRA_ARMADO, ext);
+        char *r = lc_nombre_fichero_ls(PRUEBA_OBRA_ARMADO, ext);
         std::string s = r;
         cad_libera(r);
         return s;
