@@ -21,6 +21,16 @@
 //   ribs: Vc = 0.17 sqrt(f'c) bw d (Table 22.5.5.1 (a)); Vs <= 0.66 sqrt(f'c)
 //         bw d; s <= d/2 <= 600 mm, d/4 <= 300 mm when Vs > 0.33 sqrt(f'c)
 //         bw d (9.7.6.2.2)
+//
+// Departures, each a fault of the old formulas mended:
+//   - 1.1 sqrt(fcd) for the first surface: the three expressions of Table
+//     22.6.5.2 on f'c with lambda_s;
+//   - a steel or ratio term fed by the acting shear (more load, more
+//     strength): vs from the bars laid, Vc of the rib from the concrete;
+//   - the maximum 1.6 sqrt(fcd) compared with factored shears: vn max is
+//     nominal and the caller applies phi;
+//   - the full concrete share beside the bars: vc of Table 22.6.6.1;
+//   - fyt capped at 4200 kg/cm2 or 4437: 420 MPa.
 #pragma once
 
 #define LP_ACI_PHI 0.75

@@ -15,7 +15,9 @@
 
 const lp_etapas_t lp_etapas = {
     lp_filtra_puntos,   // the point filter
-    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+    NULL, NULL, NULL, NULL, NULL,
+    lp_elimina_lados_H_entre_P,   // short closing sides between support sides
+    NULL, NULL, NULL, NULL,
     elimina_o_comprueba,   // holes and supports kept consistent
     NULL, NULL,
 };

@@ -49,7 +49,7 @@
 
 #include "lpcont.h"
 
-// The stages of a surface (Parts of the pipeline), each on the working set;
+// The stages of a surface, in the pipeline's order, each on the working set;
 // a result not 0 means it changed something.
 typedef struct lp_etapas_t {
     short (*filtra_puntos)(lp_contornos_t *set);

@@ -20,6 +20,19 @@
 //   ribs: Vcu = tau_rd b0 d; Vu1 = 0.3 fcd b0 d (44.2.3.1, K = 1, cot 45);
 //         st <= 0.75 d <= 600 mm (Vrd <= Vu1 / 5), 0.60 d <= 450 mm
 //         (<= 2/3 Vu1), 0.30 d <= 300 mm (above)    (44.2.3.4.1)
+//
+// Departures, each a fault of the old formulas mended:
+//   - the design threshold max(0.12 + 200 d, 2) (about 40) and a maximum of
+//     0.3: the resistance is the code's tau_rd and the face limit 0.3 fcd;
+//   - a linear ratio term (k rho + 1) x 0.5 sqrt(fcd) with no size effect:
+//     the cube root with xi, rho_l <= 0.02 and fck, with the minimum;
+//   - both faces added into the ratio: the caller passes the tension face;
+//   - the total depth in the resistances: every function takes d;
+//   - the full concrete share beside the bars: 0.75 tau_rd u1 d;
+//   - the steel capped at 4200 kg/cm2: fya,d <= 400 N/mm2;
+//   - the rib shear of code 1 doubled: Vcu undoubled;
+//   - rib stirrups at 0.85 d: the spacings of 44.2.3.4.1.
+// Not built: code 3's table of the checks (issue 181).
 #pragma once
 
 #define LP_INTERIOR 0

@@ -39,8 +39,8 @@
 //   - the report and the listing went to the working folder and to
 //     \USR\VELK\TEMPORAL: both go to the job's debug folder.
 // Not built: the punching and shear checks and the reinforcement of each
-// surface and the rib check of waffle slabs (the checks' issue); the
-// surface stages of necks, joins and widening (the contours' issue): the
+// surface and the rib check of waffle slabs (issue 181); the
+// surface stages of necks, joins and widening (issue 180): the
 // loop runs the stages built (lp_etapas).
 #pragma once
 

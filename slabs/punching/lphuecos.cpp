@@ -2,6 +2,9 @@
 #define MODULO_FUENTE "lphuecos (QUELLIN)"
 #include "lphuecos.h"
 
+#include <cstdio>
+
+#include "veassert.h"
 #include "velkcont.h"
 
 // lc_relaciona_contornos(a, b, geometry only) on copies cut at their crossings.
@@ -78,4 +81,37 @@ short elimina_o_comprueba(char EoC, lp_contornos_t *set)
         }
     }
     return quitados;
+}
+
+// Whether (x, y) lies on or inside some hole contour of the set.
+static BOOL en_un_hueco(const lp_contornos_t *set, double x, double y)
+{
+    for (int h = 0; h < set->numContornos; h++) {
+        const lp_contorno_t *c = &set->contorno[h];
+        if (c->hueco_o_pilar != 'H' || c->numPuntos < 3) continue;
+        // The region of a hole contour is its outside; strictly in it means
+        // clear of the hole and of its outline.
+        if (lc_punto_en_region_estricto(x, y, c, c->numPuntos, 'H', lp_punto_de) != 1) return CIERTO;
+    }
+    return FALSO;
+}
+
+short lp_elimina_lados_H_entre_P(lp_contornos_t *set, double d)
+{
+    short cambiado = 0;
+    for (int i = 0; i < set->numContornos; i++) {
+        lp_contorno_t *c = &set->contorno[i];
+        for (int j = 0; j < c->numPuntos; j++) {
+            if (c->punto[j].tipolado == 'P') continue;
+            ASERTO_TEXTO(c->punto[j].tipolado == 'H', "contorno->punto[i].tipolado == 'H'");
+            const int ant = lp_anterior(j, c), sig = lp_siguiente(j, c);
+            if (c->punto[ant].tipolado != 'P' || c->punto[sig].tipolado != 'P') continue;
+            const double dx = c->punto[sig].x - c->punto[j].x, dy = c->punto[sig].y - c->punto[j].y;
+            if ((2 * d) * (2 * d) < dx * dx + dy * dy) continue;
+            if (en_un_hueco(set, c->punto[j].x + dx / 2, c->punto[j].y + dy / 2)) continue;
+            c->punto[j].tipolado = 'P';
+            cambiado = 1;
+        }
+    }
+    return cambiado;
 }

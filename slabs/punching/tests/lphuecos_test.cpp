@@ -1,7 +1,8 @@
 // Holes and supports kept consistent: a hole inside no support removed
 // (and said in check mode), a hole inside a support kept, a support inside
 // a hole removed unless the hole lies inside another support, and a hole
-// that crosses a support's outline.
+// that crosses a support's outline.  Short hole sides between support
+// sides: exactly 2d, longer, beside a hole side, and one along a hole.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -77,6 +78,42 @@ TEST_F(HuecosYApoyos, ComprobacionLoDiceYQuitaIgual)
     EXPECT_STREQ(linea, "Hueco fuera de todo apoyo: el contorno que empieza en (20, 20) se quita\n");
     fclose(f);
     lp_libera_contornos(s);
+}
+
+// A 4 x 4 support whose side 1 (x = 4) is a hole side.
+int soporte_con_lado_H(lp_contornos_t *s)
+{
+    cuadrado(s, 0, 0, 4, 4, false);
+    lp_contorno_t &c = s->contorno[s->numContornos - 1];
+    c.punto[1].tipolado = 'H';
+    return s->numContornos - 1;
+}
+
+TEST_F(HuecosYApoyos, LadosHCortosEntreLadosP)
+{
+    struct Caso {
+        const char *que;
+        double d;
+        bool hueco_detras;     // a hole whose outline holds side 1
+        bool lado_H_siguiente; // side 2 a hole side too
+        char queda;
+    } casos[] = {
+        {"exactamente 2d sobre losa", 2.0, false, false, 'P'},
+        {"mas de 2d", 1.9, false, false, 'H'},
+        {"junto a otro lado H", 2.0, false, true, 'H'},
+        {"a lo largo de un hueco", 2.0, true, false, 'H'},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.que);
+        lp_contornos_t *s = lp_crea_contornos(k.d);
+        const int i = soporte_con_lado_H(s);
+        if (k.lado_H_siguiente) s->contorno[i].punto[2].tipolado = 'H';
+        if (k.hueco_detras) cuadrado(s, 4, 1, 6, 3, true);
+        const short r = lp_elimina_lados_H_entre_P(s, k.d);
+        EXPECT_EQ(s->contorno[i].punto[1].tipolado, k.queda);
+        EXPECT_EQ(r, k.queda == 'P' ? 1 : 0);
+        lp_libera_contornos(s);
+    }
 }
 
 }   // namespace
