@@ -2,7 +2,6 @@
 // the uses as explicit-matrix elements, the recovery of the interior DOFs.
 #include "galsst.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -228,23 +227,18 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
             else if (s->interior[a] >= 0)
                 for (uint32_t k = 0; k < NE; k++) (*t)[k] = -s->X[(size_t)k * NI + (size_t)s->interior[a]];
         };
-        // T's rows made once (a mass term uses the row of its column)
-        std::vector<double> T((size_t)NV * NE), MT((size_t)NV * NE, 0.0), t;
-        for (uint32_t a = 0; a < NV; a++) {
-            fila(a, &t);
-            std::copy(t.begin(), t.end(), T.data() + (size_t)a * NE);
-        }
+        std::vector<double> MT((size_t)NV * NE, 0.0), t;
         for (size_t q = 0; q < mx.size(); q++) {
-            const double *tq = T.data() + (size_t)mj[q] * NE;
+            fila(mj[q], &t);
             double *m = &MT[(size_t)mi[q] * NE];
-            for (uint32_t k = 0; k < NE; k++) m[k] += mx[q] * tq[k];
+            for (uint32_t k = 0; k < NE; k++) m[k] += mx[q] * t[k];
         }
         s->Mc.assign((size_t)NE * (NE + 1) / 2, 0.0);
         for (uint32_t a = 0; a < NV; a++) {
-            const double *ta = T.data() + (size_t)a * NE;
+            fila(a, &t);
             const double *m = &MT[(size_t)a * NE];
             for (uint32_t j = 0; j < NE; j++)
-                for (uint32_t i = 0; i <= j; i++) s->Mc[empaq(i, j)] += ta[i] * m[j];
+                for (uint32_t i = 0; i <= j; i++) s->Mc[empaq(i, j)] += t[i] * m[j];
         }
     }
     return CIERTO;
