@@ -1127,7 +1127,7 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         // a block of triangles at a time: their end actions on the threads,
         // then summed in the elements' order, as one pass would sum them
         const size_t BLOQUE = 1024;
-        std::vector<double> acciones(BLOQUE * H * 36);
+        std::vector<double> acciones(std::min(BLOQUE, cortados.size()) * H * 36);
         for (size_t inicio = 0; inicio < cortados.size(); inicio += BLOQUE) {
             const size_t fin = std::min(cortados.size(), inicio + BLOQUE);
             en_bloques(s->hilos, fin - inicio, [&](size_t k) {
