@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "lcalinvar.h"
 #include "lccambnud.h"
 #include "lcfijos.h"
 #include "lcrechazo.h"
@@ -100,4 +101,61 @@ void lc_resuelve_nudos_cambiar(uint32_t numBarrasExternas, lc_barra_externa_t **
         if (e->nuevo < 0) lc_quita_nudo_cambiar(j);   // the entry now here is examined next
         else j++;
     }
+}
+
+void lc_numera_bordes_retales(uint16_t numRetales, uint16_t tamRetal, uint16_t numAlineaciones,
+                              const lc_alin_var_t *alineaciones, uint32_t numBarrasExternas,
+                              lc_barra_externa_t **BarrasExternas, lc_cond_a_no_cond_t *nudos_cond_a_no_cond)
+{
+    const int nsueltas =
+        s_numSueltasMalla != NULL ? (int)s_numSueltasMalla[s_numMallaAbsoluta + 1] - (int)s_numSueltasMalla[s_numMallaAbsoluta] : 0;
+    lc_nudo_t *r = lc_crea_buffer_nudo();
+    for (uint32_t i = 1; i < numRetales; i++) {
+        const uint32_t alin = (uint32_t)tamRetal * i - 1;
+        if (alin >= numAlineaciones) break;   // past the mesh: no border there
+        const lc_alin_var_t &a = alineaciones[alin];
+        for (uint32_t j = 0; j < a.numElems;) {
+            const lc_elem_alin_var_t &e = a.pElemAlinVar[j];
+            const int32_t b = e.indNudo;
+            if (b == 0) {
+                j++;
+                continue;
+            }
+            // the first loose bar starting at b, when its other end is the next centre node
+            bool suelta = false;
+            for (int k = 0; k < nsueltas && s_tablaBarrasSueltas != NULL; k++) {
+                if (s_tablaBarrasSueltas[k].nudo1 != (uint32_t)b) continue;
+                uint32_t m = j + 1;
+                while (m < a.numElems && a.pElemAlinVar[m].indNudo == 0) m++;
+                if (m < a.numElems && (uint32_t)a.pElemAlinVar[m].indNudo == s_tablaBarrasSueltas[k].nudo2) {
+                    j = m + 1;
+                    suelta = true;
+                }
+                break;
+            }
+            if (suelta) continue;
+            lc_lee_nudo((uint32_t)b, r);
+            if (r->ExtHuecoPilar == 'U') {   // a slab not calculated
+                j++;
+                continue;
+            }
+            if (r->nudoGeneral <= 0) {
+                int32_t N = 0;
+                lc_da_numero_general((uint32_t)b, r, &N, numBarrasExternas, BarrasExternas, nudos_cond_a_no_cond);
+            }
+            if (e.agrupadoIzq == 1 || e.agrupadoDer == 1) {
+                for (uint32_t m = j + 1; m <= j + 2; m++)
+                    if (m >= a.numElems || a.pElemAlinVar[m].agrupadoIzq != e.agrupadoIzq ||
+                        a.pElemAlinVar[m].agrupadoDer != e.agrupadoDer) {
+                        lc_libera_buffer_nudo(r);
+                        lc_rechaza(LC_RECHAZO_FICHERO, "Error interno del modelo de losas: el tramo unido del elemento %u "
+                                   "de la alineaci\xA2n variable %u no sigue en los dos siguientes", j, alin);
+                    }
+                j += 3;
+            } else {
+                j++;
+            }
+        }
+    }
+    lc_libera_buffer_nudo(r);
 }

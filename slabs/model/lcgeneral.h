@@ -20,9 +20,13 @@
 //   arriving node that no longer carries its entry's number, a general
 //   number past 2^31 - 1) are refusals (exit 4), not assertions.
 // - The patches are 32-bit with LC_SIN_RETAL for none.
-// Not built: the numbering of the patch-border alignments
-// (lc_numera_bordes_retales), which walks the joined stretches of the
-// variable alignments (issue 172).
+// The patch-border alignments (variable alignment tamRetal x i - 1 for
+// i = 1 .. numRetales - 1 of the alignments crossing that direction) give
+// a general number to every centre node that has none, or a provisional
+// one, except the two ends of a loose bar, nodes of slabs not calculated
+// ('U'), and the two inner elements of a joined stretch (the coarse-block
+// flags agrupadoIzq and agrupadoDer, which must then be the same on the two
+// elements that follow).
 #pragma once
 
 #include <cstdint>
@@ -43,3 +47,7 @@ void lc_da_numero_general(uint32_t nudo, lc_nudo_t *r, int32_t *N, uint32_t numB
 // change table reset for the next mesh (nodes of the current set).
 void lc_resuelve_nudos_cambiar(uint32_t numBarrasExternas, lc_barra_externa_t **BarrasExternas,
                                lc_cond_a_no_cond_t *nudos_cond_a_no_cond);
+struct lc_alin_var_t;
+void lc_numera_bordes_retales(uint16_t numRetales, uint16_t tamRetal, uint16_t numAlineaciones,
+                              const struct lc_alin_var_t *alineaciones, uint32_t numBarrasExternas,
+                              lc_barra_externa_t **BarrasExternas, lc_cond_a_no_cond_t *nudos_cond_a_no_cond);

@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "losamvar (DORVALE)"
 #include "losamvar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -109,4 +110,58 @@ void lc_alineaciones_variables(uint16_t numLosas, uint16_t *numAlinsVarHorz, uin
         if (d == 0) *numAlinsVarHorz = num, *pAlinVarHorz = var;
         else *numAlinsVarVert = num, *pAlinVarVert = var;
     }
+}
+
+/* ---------------------------------------------------------------- by kind */
+
+namespace {
+
+const int32_t *nudo_de(const lc_elem_alin_var_t *e, char tipo)
+{
+    switch (tipo) {
+    case 'C': return &e->indNudo;
+    case 'I': return &e->indNudoIzq;
+    case 'D': return &e->indNudoDer;
+    default: interno("el tipo de nudo de una alineaci\xA2n variable no es C, I ni D");
+    }
+}
+
+}   // namespace
+
+int32_t lc_nudo_elem(const lc_elem_alin_var_t *e, char tipo) { return *nudo_de(e, tipo); }
+
+uint8_t lc_icf_elem(const lc_elem_alin_var_t *e, char tipo)
+{
+    (void)nudo_de(e, tipo);
+    return tipo == 'C' ? e->IniContFin : tipo == 'I' ? e->IniContFinIzq : e->IniContFinDer;
+}
+
+uint16_t lc_primer_elem_con_nudo(const lc_alin_var_t *a, char tipo)
+{
+    for (uint16_t i = 0; i < a->numElems; i++)
+        if (lc_nudo_elem(&a->pElemAlinVar[i], tipo) != 0) return i;
+    return a->numElems;
+}
+
+uint16_t lc_ultimo_elem_con_nudo(const lc_alin_var_t *a, char tipo)
+{
+    for (uint16_t i = a->numElems; i-- > 0;)
+        if (lc_nudo_elem(&a->pElemAlinVar[i], tipo) != 0) return i;
+    return 0;
+}
+
+uint16_t lc_siguiente_elem_con_nudo(uint16_t i, const lc_alin_var_t *a, char tipo)
+{
+    if (a->numElems == 0) return 0;
+    for (uint32_t j = (uint32_t)i + 1; j < a->numElems; j++)
+        if (lc_nudo_elem(&a->pElemAlinVar[j], tipo) != 0) return (uint16_t)j;
+    return a->numElems;
+}
+
+int32_t lc_elem_anterior_con_nudo(uint16_t i, const lc_alin_var_t *a, char tipo)
+{
+    if (a->numElems == 0) interno("pAlinVar->numElems > 0");
+    for (int32_t j = (int32_t)std::min<uint32_t>(i, a->numElems) - 1; j >= 0; j--)
+        if (lc_nudo_elem(&a->pElemAlinVar[j], tipo) != 0) return j;
+    return -1;
 }

@@ -33,3 +33,16 @@ void lc_coord_elem_alin_var(lc_alin_var_t *pAlinVar, uint16_t posVar, const lc_a
 // (lc_libera_alineaciones_var); the mesh's alignments are freed.
 void lc_alineaciones_variables(uint16_t numLosas, uint16_t *numAlinsVarHorz, uint16_t *numAlinsVarVert,
                                lc_alin_var_t **pAlinVarHorz, lc_alin_var_t **pAlinVarVert);
+
+// ---- the elements of a variable alignment by kind: 'C' the centre line,
+// 'I' the left, 'D' the right (another letter is refused, exit 4)
+int32_t lc_nudo_elem(const lc_elem_alin_var_t *elemento, char tipo);
+uint8_t lc_icf_elem(const lc_elem_alin_var_t *elemento, char tipo);
+// The first element with a node of that kind; numElems when none.
+uint16_t lc_primer_elem_con_nudo(const lc_alin_var_t *alineacion, char tipo);
+// The last one; 0 when none or the alignment is empty.
+uint16_t lc_ultimo_elem_con_nudo(const lc_alin_var_t *alineacion, char tipo);
+// The next after i; numElems when none (0 for an empty alignment).
+uint16_t lc_siguiente_elem_con_nudo(uint16_t i, const lc_alin_var_t *alineacion, char tipo);
+// The previous before i; -1 when none; an empty alignment is refused.
+int32_t lc_elem_anterior_con_nudo(uint16_t i, const lc_alin_var_t *alineacion, char tipo);

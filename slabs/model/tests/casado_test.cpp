@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lcalinvar.h"
 #include "lccambnud.h"
 #include "lccasado.h"
 #include "lcfijos.h"
@@ -400,4 +401,59 @@ TEST_F(Generales, UnaBarraEntreRetalesFuerzaSuPrimerExtremo)
         EXPECT_EQ(lc_barra_externa(0, numBarras, barras)->segundo, c.general7);
         EXPECT_EQ(s_numNudosCambiar, 1u) << "only the numbered entry stays";
     }
+}
+
+// The border alignment of two patches of one cell (variable alignment 0):
+// a plain centre node gets 101 with its restraint's DOFs, one numbered
+// already keeps 45, a node of a slab not calculated stays, a joined
+// stretch numbers its first element and skips the two inside, a
+// provisional -7 takes a new number (its pair kept, TAKRA's bar renumbered),
+// and a loose bar's two ends stay.  A joined element whose followers
+// differ is refused.
+TEST_F(Generales, LosBordesDeRetalesTomanNumeroGeneral)
+{
+    nudos({{2, 2, 'E'}, {3, 2, 'E'}, {4, 2, 'E'}, {5, 2, ' '}, {6, 2, ' '}, {7, 2, ' '}, {8, 2, 'E'}, {9, 2, 'H'},
+           {10, 2, 'H'}, {11, 2, 'E'}});
+    struct Ajuste {
+        uint32_t n;
+        int32_t general;
+        char letra, coaccion;
+    } ajustes[] = {{2, 0, 'E', 'A'}, {3, 45, 'E', 'N'}, {4, 0, 'U', 'N'}, {8, -7, 'E', 'N'}};
+    lc_nudo_t *r = lc_crea_buffer_nudo();
+    for (const Ajuste &a : ajustes) {
+        lc_lee_nudo(a.n, r);
+        r->nudoGeneral = a.general, r->ExtHuecoPilar = a.letra, r->coaccion = a.coaccion;
+        lc_graba_nudo(a.n, r);
+    }
+    lc_libera_buffer_nudo(r);
+    barra(5, -7);
+    lc_barra_suelta_t sueltas[1] = {{9, 0, 10, 0, 0.25}};
+    uint16_t cuentas[2] = {0, 1};
+    s_tablaBarrasSueltas = sueltas, s_numSueltasMalla = cuentas;
+    std::vector<lc_elem_alin_var_t> e(10);
+    for (uint32_t k = 0; k < 10; k++) e[k].indNudo = (int32_t)(2 + k);
+    for (uint32_t k = 3; k < 6; k++) e[k].agrupadoIzq = 1;   // nodes 5, 6, 7 joined on the left
+    lc_alin_var_t v{10, e.data(), 0, nullptr};
+    ASSERT_EQ(termina([&] { lc_numera_bordes_retales(2, 1, 1, &v, numBarras, barras, &pares); }), -1) << razon;
+    EXPECT_EQ(nudo(2).nudoGeneral, 101);
+    EXPECT_EQ(nudo(3).nudoGeneral, 45);
+    EXPECT_EQ(nudo(4).nudoGeneral, 0);
+    EXPECT_EQ(nudo(5).nudoGeneral, 102);
+    EXPECT_EQ(nudo(6).nudoGeneral, 0);
+    EXPECT_EQ(nudo(7).nudoGeneral, 0);
+    EXPECT_EQ(nudo(8).nudoGeneral, 103);
+    EXPECT_EQ(nudo(8).nudoGrabar, -7);
+    EXPECT_EQ(nudo(9).nudoGeneral, 0);
+    EXPECT_EQ(nudo(10).nudoGeneral, 0);
+    EXPECT_EQ(nudo(11).nudoGeneral, 104);
+    ASSERT_EQ(lc_num_grados_fijos(), 3u);
+    EXPECT_EQ(lc_grado_fijo(0), 301u);
+    ASSERT_EQ(pares.num, 1u);
+    EXPECT_EQ(pares.lista[0].nudo, 8u);
+    EXPECT_EQ(lc_barra_externa(0, numBarras, barras)->segundo, 103);
+    EXPECT_EQ(anyadidos[0], 4u);
+    e[4].agrupadoIzq = 0;
+    EXPECT_EQ(termina([&] { lc_numera_bordes_retales(2, 1, 1, &v, numBarras, barras, &pares); }), 4);
+    EXPECT_NE(razon.find("el tramo unido del elemento 3"), std::string::npos) << razon;
+    s_tablaBarrasSueltas = nullptr, s_numSueltasMalla = nullptr;
 }

@@ -130,3 +130,36 @@ TEST_F(Variables, UnNumeroDeAlineacionesQueNoEsMultiploDeTresSeRechaza)
     EXPECT_EQ(junta(), 4);
     EXPECT_NE(razon.find("s_numAlinsHorz[0] % 3 == 0"), std::string::npos) << razon;
 }
+
+// The walks by kind on a variable alignment of five elements: centre nodes
+// at 0, 1, 3, left at 1 and 4, right nowhere; an empty alignment; a kind
+// that names no line.
+TEST_F(Variables, LosRecorridosPorTipoDeNudo)
+{
+    lc_elem_alin_var_t e[5] = {};
+    e[0].indNudo = 2, e[1].indNudo = 3, e[3].indNudo = 4;
+    e[1].indNudoIzq = 5, e[4].indNudoIzq = 6;
+    e[1].IniContFin = I, e[1].IniContFinIzq = F;
+    lc_alin_var_t a{5, e, 0, nullptr}, vacia{0, nullptr, 0, nullptr};
+    EXPECT_EQ(lc_nudo_elem(&e[1], 'I'), 5);
+    EXPECT_EQ(lc_icf_elem(&e[1], 'C'), I);
+    EXPECT_EQ(lc_icf_elem(&e[1], 'I'), F);
+    struct Caso {
+        char tipo;
+        uint16_t primero, ultimo, siguiente1, siguiente3;
+        int32_t anterior3, anterior0;
+    } casos[] = {{'C', 0, 3, 3, 5, 1, -1}, {'I', 1, 4, 4, 4, 1, -1}, {'D', 5, 0, 5, 5, -1, -1}};
+    for (const Caso &c : casos) {
+        EXPECT_EQ(lc_primer_elem_con_nudo(&a, c.tipo), c.primero) << c.tipo;
+        EXPECT_EQ(lc_ultimo_elem_con_nudo(&a, c.tipo), c.ultimo) << c.tipo;
+        EXPECT_EQ(lc_siguiente_elem_con_nudo(1, &a, c.tipo), c.siguiente1) << c.tipo;
+        EXPECT_EQ(lc_siguiente_elem_con_nudo(3, &a, c.tipo), c.siguiente3) << c.tipo;
+        EXPECT_EQ(lc_elem_anterior_con_nudo(3, &a, c.tipo), c.anterior3) << c.tipo;
+        EXPECT_EQ(lc_elem_anterior_con_nudo(0, &a, c.tipo), c.anterior0) << c.tipo;
+    }
+    EXPECT_EQ(lc_primer_elem_con_nudo(&vacia, 'C'), 0u);
+    EXPECT_EQ(lc_ultimo_elem_con_nudo(&vacia, 'C'), 0u);
+    EXPECT_EQ(lc_siguiente_elem_con_nudo(0, &vacia, 'C'), 0u);
+    EXPECT_EQ(termina([&] { (void)lc_elem_anterior_con_nudo(0, &vacia, 'C'); }), 4);
+    EXPECT_EQ(termina([&] { (void)lc_nudo_elem(&e[0], 'X'); }), 4);
+}
