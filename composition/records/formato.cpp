@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "atrib.h"
+#include "formato_lista.h"
 #include "polig.h"
 #include "veassert.h"
 #include "velkstr.h"
@@ -335,6 +336,55 @@ BOOL formarray_lee(formarray_t *a, ctxt_t *t)
 }
 
 // ---------------------------------------------------------------- false formats of a composition
+
+// ---------------------------------------------------------------- the format list
+
+formato_t *formato_copia_de(const lista_formatos_t *lista, int32_t i, int16_t k)
+{
+    std::string nombre;
+    int32_t ancho, alto;
+    if (!fmtl_tamanyo(lista, i, k, &nombre, &ancho, &alto)) return NULL;
+    return formato_crea(nombre.c_str(), ancho, alto);
+}
+
+formarray_t *formarray_crea(const lista_formatos_t *lista, int32_t i)
+{
+    std::string nombre;
+    int32_t margenes[4];
+    int16_t defecto, num;
+    if (!fmtl_entrada(lista, i, &nombre, margenes, &defecto, &num)) return NULL;
+    if (num <= 0 || nombre == FORMARRAY_FALSOS || nombre.size() > FORMARRAY_MAX_NOMBRE) {
+        aviso_interno("El formato \"%s\" de FORMATOS.CFG no se usa: %s", FALSO, nombre.c_str(),
+                      num <= 0 ? "no tiene tamaños" : "su nombre es el de los formatos falsos");
+        return NULL;
+    }
+    formarray_t *a = formarray_crea_falso();
+    snprintf(a->nombre, sizeof a->nombre, "%s", nombre.c_str());
+    a->margenIzq = margenes[0] / 10.0;
+    a->margenDer = margenes[1] / 10.0;
+    a->margenSup = margenes[2] / 10.0;
+    a->margenInf = margenes[3] / 10.0;
+    a->numDefecto = (uint16_t)(defecto >= 0 && defecto < num ? defecto : 0);
+    for (int16_t k = 0; k < num; k++) {
+        formato_t *f = formato_copia_de(lista, i, k);
+        if (f != NULL) formarray_anyade_formato(a, f);
+    }
+    return a;
+}
+
+BOOL superfor_crea(array_t **s)
+{
+    if (s == NULL) return FALSO;
+    if (*s != NULL && arr_GetNumElementos(*s) > 0) return CIERTO;   // built already
+    if (*s == NULL) *s = arr_Crear(0, elem_PUNTERO, 0);
+    lista_formatos_t *lista = fmtl_lee();
+    for (int32_t i = 0; i < fmtl_num_entradas(lista); i++) {
+        formarray_t *a = formarray_crea(lista, i);
+        if (a != NULL) arr_AnyadirPuntero(*s, a);
+    }
+    fmtl_libera(&lista);
+    return arr_GetNumElementos(*s) > 0 ? CIERTO : FALSO;
+}
 
 void superfor_destruye(array_t **s)
 {

@@ -47,9 +47,20 @@
 // Without a provider (the layer table of the plans environment is not in
 // the tree yet) both are drawn on the channel's current layer.
 //
-// Not built yet: formato_copia_de, formarray_crea and superfor_crea (they
-// take the entries of the format list FORMATOS.CFG, whose reader is issue
-// 19-2's); the layer table itself (19-2's plans environment) behind
+// The format arrays of the installation are built from the format list
+// FORMATOS.CFG as the plans environment's reader reads it (formato_lista.h):
+// margins in millimetres / 10, the default size and a copy of each size.
+// An entry with no sizes, or one named "FORMATOS FALSOS" (the name of the
+// false formats), was a contract violation; it is left out with one
+// warning naming it, and a device whose entry went composes on false
+// formats only.
+//
+// Departure: formato_copia_de and formarray_crea take the list and the
+// entry's (and size's) place in it rather than the list's own records: the
+// list's record of a format is named formato_t too, and the two cannot
+// meet in one source file.
+//
+// Not built yet: the layer table itself (19-2's plans environment) behind
 // formarray_pon_capas.
 #pragma once
 
@@ -91,8 +102,15 @@ double formato_alto(const formato_t *f);
 void formato_graba(const formato_t *f, FILE *fichero);
 BOOL formato_lee(formato_t *f, ctxt_t *t);
 
+// Size k of entry i of the format list; NULL past the list.
+struct lista_formatos_t;
+formato_t *formato_copia_de(const lista_formatos_t *lista, int32_t i, int16_t k);
+
 // --- format arrays ---
 formarray_t *formarray_crea_falso(void);
+// Entry i of the format list; NULL (one warning naming it) for an entry with
+// no sizes or named "FORMATOS FALSOS".
+formarray_t *formarray_crea(const lista_formatos_t *lista, int32_t i);
 void formarray_destruye(formarray_t **a);
 void formarray_copia_margenes(formarray_t *destino, const formarray_t *normal);
 // Appends the size (the array owns it) and recomputes the maxima; its index.
@@ -127,6 +145,10 @@ BOOL formarray_lee(formarray_t *a, ctxt_t *t);
 
 // --- the false formats of a composition ---
 void superfor_destruye(array_t **s);
+// When *s is still empty (NULL or no arrays), builds one format array per
+// entry of the installation's format list that can be used; CIERTO when
+// it holds one at least.
+BOOL superfor_crea(array_t **s);
 // n new false-format arrays into the empty *s.
 void superfor_crea_falsos(array_t **s, uint32_t n);
 // Reads directorio/FORMATFA.LSO into the empty *s; FALSO with *s still
