@@ -16,6 +16,7 @@
 #include "fal.h"
 #include "lclista.h"
 #include "leyfich.h"
+#include "reparto.h"
 #include "losamsg.h"
 #include "losanud.h"
 #include "losarcom.h"
@@ -328,6 +329,7 @@ struct corrida_t {
     lc_predet_t *grupo = NULL;
     vs_malla_t malla{};
     int rearmar = 0;
+    BOOL avisoNorma[2] = {FALSO, FALSO};   // each option below the code's said once
     ~corrida_t()
     {
         lc_libera_malla_lista(&malla);
@@ -509,6 +511,21 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const salida_t &ag
     return VS_BIEN;
 }
 
+// An option whose total ratio lies below the code's slab ratio: the code's
+// applies, and the run says so once for each option.
+void aviso_minimo_norma(corrida_t &c, double norma)
+{
+    const char *nombres[2];
+    const int n = rp_opciones_bajo_norma(&c.tablaArm, norma, nombres);
+    for (int i = 0; i < n; i++) {
+        const BOOL cim = strstr(nombres[i], "cimentacion") != NULL;
+        if (c.avisoNorma[cim]) continue;
+        c.avisoNorma[cim] = CIERTO;
+        mensaje(c, FALSO, "La opci\xf3n \"%s\" (%.4f) queda bajo la cuant\xed" "a m\xednima de la norma para losas (%.4f): se arma con la de la norma",
+                nombres[i], cim ? c.tablaArm.cuantia_geom_min_total_cim : c.tablaArm.cuantia_geom_min_total, norma);
+    }
+}
+
 int reinforce_mesh(corrida_t &c, uint16_t g, uint16_t k)
 {
     const vs_ejecucion_t *e = c.e;
@@ -532,6 +549,7 @@ int reinforce_mesh(corrida_t &c, uint16_t g, uint16_t k)
     if (r != VS_BIEN) return r;
     if (!dar_inicia(Internacional.norma - 1, dm.indHorm) || !dar_aceros(dm.indAceroN, dm.indAceroP, -1))
         return vs_rechaza(VS_USUARIO, "malla %u: %s", (unsigned)m + 1, dar_motivo());
+    aviso_minimo_norma(c, cuantia_norma_losa(dm.indAceroP, dm.indAceroN, dm.indHorm));
     // the mesh's contour nodes, counted from its first
     const uint32_t b = (uint32_t)D.numLosasMalla[m] + m;
     std::vector<uint32_t> tabla(ali.numDeLosas + 2u, 0);

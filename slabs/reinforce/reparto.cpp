@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+
+#include "datmater.h"
 
 static char s_motivo[256] = "";
 
@@ -225,12 +228,14 @@ void cuantia_minima_losa(char tipo, double qPos, double qNeg, double predPos, do
                          double *minNeg)
 {
     *minPos = *minNeg = 0.0;
-    if (qPos == 0.0 && qNeg == 0.0) return;
+    const double norma = tipo == 'L' || tipo == 'A' ? fmax(m->cuantiaNorma, 0.0) : 0.0;
+    if (qPos == 0.0 && qNeg == 0.0 && norma == 0.0) return;
     double mp = cuantia_minima_inferior(tipo, qPos, h, I, yG, cim, m);
     double mn = cuantia_minima_superior(tipo, qNeg, h, I, yG, cim, m);
-    if (tipo == 'L') {
+    if (tipo == 'L' || norma > 0.0) {
         double r[4];
-        const double T = ratios(m->tablaArm, cim, r)[3] * h * 10000.0;
+        const double opcion = tipo == 'L' ? ratios(m->tablaArm, cim, r)[3] : 0.0;
+        const double T = fmax(opcion, norma) * h * 10000.0;
         const double In = fmax(fmax(qPos, mp), predPos + basePos);
         const double N = fmin(fmin(-qNeg, mn), -(predNeg + baseNeg));
         const double O = T - (In > 0.0 ? In : 0.0) + (N < 0.0 ? N : 0.0);
@@ -247,6 +252,29 @@ void cuantia_minima_losa(char tipo, double qPos, double qNeg, double predPos, do
     }
     *minPos = mp;
     *minNeg = -mn;
+}
+
+double cuantia_norma_losa(int indAceroP, int indAceroN, int indHorm)
+{
+    double c = 0.0;
+    for (int a : {indAceroP, indAceroN}) {
+        if (DatMater.mat_acero == NULL || a < 0 || a >= DatMater.numAceros || indHorm < 0 ||
+            indHorm >= DatMater.numHorms || DatMater.mat_acero[a].hormigon == NULL)
+            continue;
+        const mat_acero_horm_t *p = &DatMater.mat_acero[a].hormigon[indHorm];
+        if (p->compatibilidad && p->cuanmin != NULL) c = fmax(c, p->cuanmin[2]);
+    }
+    return c;
+}
+
+int rp_opciones_bajo_norma(const tablaArm_t *t, double norma, const char *nombres[2])
+{
+    int n = 0;
+    if (t->cuantia_geom_min_total < norma)
+        nombres[n++] = "Cuantia geom\xe9trica m\xednima total en una direcci\xf3n (losas normales)";
+    if (t->cuantia_geom_min_total_cim < norma)
+        nombres[n++] = "Cuantia geom\xe9trica m\xednima total en una direcci\xf3n (losas cimentacion)";
+    return n;
 }
 
 BOOL punto_cuantias_minimas(lc_punto_ley_t *p, char HoV, char tipo, double s, const vs_datos_losa_t *losas,

@@ -18,6 +18,13 @@
 //     left undecided, a slab of no depth) were assertions after which the
 //     step went on; each answers FALSO with the reason (rp_motivo), which
 //     the caller turns into a refusal naming the mesh and the alignment;
+//   - the code's minimum: the options' total ratio in one direction
+//     applied only when it was not 0, so options of 0 left a slab with no
+//     minimum at all; the total of a solid slab is now never below the
+//     code's slab ratio of its steel and concrete (materials, cuanmin
+//     block 3), also at a point that needs nothing by calculation, and a
+//     drop panel takes that code total over its full depth too (its own
+//     rule has no total); the split to the faces is the options' rule;
 //   - the level tolerance of 1 mm is compared with a margin of 1e-9 m, so
 //     that two depths written 1 mm apart are 1 mm apart, whatever the
 //     rounding of their doubles.
@@ -71,7 +78,17 @@ typedef struct rp_minimos_t {
     const tablaArm_t *tablaArm;
     double fc;               // the concrete value of the minimums (the mesh's)
     double fydInf, fydSup;   // design strengths of the bottom and top steels
+    double cuantiaNorma;     // the code's slab ratio (cuantia_norma_losa), 0 when unknown
 } rp_minimos_t;
+
+// The code's minimum geometric ratio of slabs for a steel and a concrete
+// of the materials (the larger of the bottom and top steels' when they
+// differ): block 3 of the minimum ratios; 0 for a pair without them.
+double cuantia_norma_losa(int indAceroP, int indAceroN, int indHorm);
+// The options' total ratios that lie below the code's ratio, by the names
+// the options file gives them (at most two: solid slabs, foundation
+// slabs); their number.
+int rp_opciones_bajo_norma(const tablaArm_t *t, double cuantiaNorma, const char *nombres[2]);
 
 // The minimum of the bottom face (or top, positive) for a need f in a slab
 // of kind tipo ('L' solid, 'A' drop panel, 'R' rib), depth h, inertia and
@@ -80,9 +97,11 @@ double cuantia_minima_inferior(char tipo, double f, double h, double inercia, do
                                const rp_minimos_t *m);
 double cuantia_minima_superior(char tipo, double f, double h, double inercia, double yG, BOOL cimentacion,
                                const rp_minimos_t *m);
-// The bottom and top minimums of a point of a slab: the face minimums and,
-// for 'L', the total in one direction over what the base reinforcement
-// (basePos, baseNeg) and the predefined one already give.
+// The bottom and top minimums of a point of a slab: the face minimums and
+// the total in one direction over what the base reinforcement (basePos,
+// baseNeg) and the predefined one already give: for 'L' the larger of the
+// options' total and the code's, for 'A' the code's.  A point that needs
+// nothing gets the total only when the code sets one.
 void cuantia_minima_losa(char tipo, double qPos, double qNeg, double predPos, double predNeg, double h,
                          double inercia, double yG, BOOL cimentacion, double basePos, double baseNeg,
                          const rp_minimos_t *m, double *minPos, double *minNeg);

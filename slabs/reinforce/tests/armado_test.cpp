@@ -6,11 +6,14 @@
 // the job as it was, LS.ver included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "prueba_obra_armado.h"
 #include "armlosas.h"
@@ -48,13 +51,18 @@ protected:
         salpaso_t *set = sp_crea("\\SALPASO.JRN");
         llamadas_ = 0;
         cancela_en_ = cancela_en;
-        vs_ejecucion_t e{OBRA, "\\ARMMALL.TMP", "\\ARMPREDE.TMP", set, this, NULL, cancelado};
+        lineas_.clear();
+        vs_ejecucion_t e{OBRA, "\\ARMMALL.TMP", "\\ARMPREDE.TMP", set, this, anota, cancelado};
         const int r = lc_arma_losas(&e);
         if (r == VS_BIEN) {
             EXPECT_TRUE(sp_confirma(set));
         }
         sp_libera(set);
         return r;
+    }
+    static void anota(void *datos, BOOL temporal, const char *texto)
+    {
+        if (!temporal) ((ArmadoLosas *)datos)->lineas_.push_back(texto);
     }
     static BOOL cancelado(void *datos)
     {
@@ -75,6 +83,7 @@ protected:
     }
 
     int llamadas_ = 0, cancela_en_ = -1;
+    std::vector<std::string> lineas_;   // the run's lasting progress lines
 };
 
 TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
@@ -121,6 +130,31 @@ TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
     const auto primera = ficheros();
     ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
     EXPECT_EQ(ficheros(), primera);
+}
+
+// The options' totals below the code's slab ratio of the mesh's steels:
+// the run names each option once, with both ratios.
+TEST_F(ArmadoLosas, OpcionesBajoElMinimoDeLaNormaSeAvisan)
+{
+    tablaArm_t t{};
+    tabarmlo_lee_opciones(&t, 1);
+    auto avisos = [&](const char *que) {
+        int n = 0;
+        for (const std::string &l : lineas_)
+            if (l.find("queda bajo la cuant") != std::string::npos && l.find(que) != std::string::npos) n++;
+        return n;
+    };
+    cuanmin_[2] = std::max(t.cuantia_geom_min_total, t.cuantia_geom_min_total_cim);   // not below: nothing
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(avisos(""), 0);
+    cuanmin_[2] = 0.5;
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(avisos("(losas normales)"), 1);
+    EXPECT_EQ(avisos("(losas cimentacion)"), 1);
+    char cifras[64];
+    snprintf(cifras, sizeof cifras, "(%.4f) queda", t.cuantia_geom_min_total);
+    EXPECT_EQ(avisos(cifras), t.cuantia_geom_min_total == t.cuantia_geom_min_total_cim ? 2 : 1);
+    EXPECT_EQ(avisos("norma para losas (0.5000)"), 2);
 }
 
 TEST_F(ArmadoLosas, MallasSinArmarDejanSoloElIndice)
