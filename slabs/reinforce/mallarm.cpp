@@ -4,7 +4,9 @@
 #include "mallarm.h"
 
 #include <cstdio>
+#include <utility>
 
+#include "armrech.h"
 #include "losamsg.h"
 #include "veassert.h"
 #include "velkmsg.h"
@@ -128,4 +130,78 @@ BOOL ley_ajusta_extremos(lc_trozo_t *t, const vs_datos_losa_t *losas, uint16_t n
     while (j > 0 && !valido(j)) j--;
     ajusta(j);
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- the window of source laws */
+
+void leyes_inicia(leyes_t *w, int n)
+{
+    *w = leyes_t{};
+    w->numLeyesLlevar = n;
+    w->leyes.assign((size_t)(2 * n + 1), ley_org_t{});
+}
+
+void leyes_vacia(leyes_t *w)
+{
+    for (ley_org_t &l : w->leyes) ley_org_libera(&l);
+    w->alin = -1;
+}
+
+const ley_org_t *leyes_en(const leyes_t *w, int k)
+{
+    const int j = w->numLeyesLlevar + k;
+    if (j < 0 || j >= (int)w->leyes.size()) return NULL;
+    return &w->leyes[(size_t)j];
+}
+
+static int construye(leyes_t *w, int j, int32_t alin, const lo_malla_t *m)
+{
+    ley_org_t *l = &w->leyes[(size_t)j];
+    ley_org_libera(l);
+    const int32_t e = alin - w->numLeyesLlevar + j;
+    if (e < 0 || e >= m->numAlins) return VS_BIEN;
+    w->construidas++;
+    return ley_org_construye((uint16_t)e, m, l);
+}
+
+int leyes_desplaza(leyes_t *w, uint16_t alin, const lo_malla_t *m)
+{
+    const int n = w->numLeyesLlevar, total = 2 * n + 1;
+    if ((int)w->leyes.size() != total)
+        return vs_rechaza(VS_FICHEROS, "malla %u, alineaci\xf3n %u: fallo del programa en leyes_desplaza: ventana sin iniciar",
+                          (unsigned)m->mallaabs + 1, (unsigned)alin + 1);
+    const int32_t a = w->alin;
+    if (a == (int32_t)alin) return VS_BIEN;
+    w->alin = -1;   // until every slot is right
+    int r = VS_BIEN;
+    if (a < 0) {
+        // the own law, then alternately one to the left and one to the right
+        r = construye(w, n, alin, m);
+        for (int k = 1; k <= n && r == VS_BIEN; k++) {
+            r = construye(w, n - k, alin, m);
+            if (r == VS_BIEN) r = construye(w, n + k, alin, m);
+        }
+    } else {
+        const int d = (int)alin - a;   // > 0 forward, < 0 back
+        for (int k = 0; k < total && r == VS_BIEN; k++) {
+            const int j = d > 0 ? k : total - 1 - k;   // fill from the side the laws come from
+            const int src = j + d;
+            if (src >= 0 && src < total) {
+                ley_org_t *l = &w->leyes[(size_t)src];
+                const int32_t espera = (int32_t)alin - n + j;
+                if (l->alin != espera && l->alin != -1)
+                    return vs_rechaza(VS_FICHEROS,
+                                      "malla %u, alineaci\xf3n %u: fallo del programa en leyes_desplaza: la ley "
+                                      "%d en el hueco %d de la ventana, se esperaba la %d",
+                                      (unsigned)m->mallaabs + 1, (unsigned)alin + 1, (int)l->alin + 1, j,
+                                      (int)espera + 1);
+                std::swap(w->leyes[(size_t)j], *l);
+                ley_org_libera(l);
+            } else {
+                r = construye(w, j, alin, m);
+            }
+        }
+    }
+    if (r == VS_BIEN) w->alin = alin;
+    return r;
 }

@@ -15,15 +15,26 @@
 // queued, lists not empty at the end and a piece whose ends are not 'I'
 // and 'F' were assertions; each answers FALSO with the reason (ma_motivo).
 //
-// Not built: malla_arma proper (the window of source laws, the final
-// points with their shares and minimums, the laws written to LS.ley, the
-// base raise) and the IMPRLEYES print.
+// The window of source laws (leyes_t) holds the law of the current
+// alignment and of numLeyesLlevar alignments on each side of it (4 in a
+// solid mesh, 9 in a waffle mesh), so that a final point can see its
+// neighbours; it slides, so that each source law is built once per
+// direction however far the walk moves.
+//
+// Departure: a window that does not hold what its slots expect was an
+// assertion; it is a refusal (code 4) that says it is the program's fault
+// and names the mesh, the alignment and the slot.
+//
+// Not built: malla_arma proper (the final points with their shares and
+// minimums, the laws written to LS.ley, the base raise) and the IMPRLEYES
+// print: the run of armlosas still hands each mesh to its stand-in.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "armlosas.h"
+#include "leyorg.h"
 #include "losaley.h"
 
 typedef struct alin_armar_t {
@@ -61,3 +72,23 @@ void lc_anyade_alin_unificar(char IoS, uint16_t alin, lista_alins_t *lista);
 // calculated slab (cuanNeg 0.0001 where it is not above it, the node is no
 // hinge and no predefined top bar is there).
 BOOL ley_ajusta_extremos(lc_trozo_t *trozo, const vs_datos_losa_t *losas, uint16_t numdelosas);
+
+/* ------------------------------------------------------------ the window of source laws */
+typedef struct leyes_t {
+    int numLeyesLlevar = 0;
+    int32_t alin = -1;                 // the window's alignment, -1 before the first slide
+    std::vector<ley_org_t> leyes;      // 2 numLeyesLlevar + 1: slot j is alin - numLeyesLlevar + j
+    uint32_t construidas = 0;          // source laws built since leyes_inicia
+} leyes_t;
+
+// An empty window of 2 numLeyesLlevar + 1 slots.
+void leyes_inicia(leyes_t *w, int numLeyesLlevar);
+// Slides the window to alignment alin of the direction: the laws that stay
+// in the window move to their new slots, the ones that enter are built,
+// the ones that leave are freed; slots outside the direction stay empty.
+// Code of armrech.h (a refused law's, or 4 for a window out of order).
+int leyes_desplaza(leyes_t *w, uint16_t alin, const lo_malla_t *malla);
+// The law at side position k of the current one (k < 0 left, 0 own).
+const ley_org_t *leyes_en(const leyes_t *w, int k);
+// Frees every law; the window stays for another direction.
+void leyes_vacia(leyes_t *w);

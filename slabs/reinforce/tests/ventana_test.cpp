@@ -1,0 +1,160 @@
+// Tests of the window of source laws on a mesh of twelve hand-made
+// horizontal alignments (limit, two nodes of slab 0, limit): the slots it
+// holds after each slide, that a walk builds each law once, and the
+// refusals of a window out of order or of a law that cannot be built.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "armrech.h"
+#include "leyorg.h"
+#include "losanud.h"
+#include "mallarm.h"
+#include "prueba_alineaciones.h"
+#include "prueba_informes.h"
+#include "velkdir.h"
+
+namespace {
+
+const char *const OBRA = "\\OBRAS\\VENTANA";
+const int NUM_ALINS = 12;
+
+class Ventana : public PruebaCatalogo {
+protected:
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        vs_limpia_rechazo();
+        vdir_crea_directorios_de_fichero(OBRA);
+        d_.numDeGrupos = 1, d_.numMallas = 1, d_.numLosas = 1;
+        d_.numMallasGrupo = mallasGrupo_, d_.numLosasMalla = losasMalla_, d_.numNudosContMalla = nudos_;
+        d_.primerRegistroMalla = registros_, d_.seCalculaLosa = flags_;
+        std::vector<float> cua(10 * 4, 1.0f), env(10 * 6, 0.0f);
+        UnidadPrueba::escribe(unidad.en("OBRAS/VENTANA.TMP/LS.cua"), std::string((char *)cua.data(), cua.size() * 4));
+        UnidadPrueba::escribe(unidad.en("OBRAS/VENTANA.TMP/LS.env"), std::string((char *)env.data(), env.size() * 4));
+        cua_ = lc_abre_fichero_ls(OBRA, "cua", "rb"), env_ = lc_abre_fichero_ls(OBRA, "env", "rb");
+        lc_pon_malla_nudos(0, 1, tabla_, flags_);
+        g_.deltaX = g_.deltaY = 0.01;
+        g_.cos_alfa = 1, g_.sen_alfa = 0, g_.cos_beta = 0, g_.sen_beta = 1, g_.Det = 1;
+        losas_[0] = {0.25, 0, 0, 1, 'L', 0xFFFF, 0, 0, 0, 0, 0, 0, 0};
+        for (lc_alineacion_t &a : al_) prueba_llena_alineacion(&a, {{0, 1, 0}, {4, 1, 10}, {5, 3, 40}, {1, 3, 100}});
+        m_ = {'H', &g_, 0, NUM_ALINS, al_, tabla_, 1, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8};
+    }
+    void TearDown() override
+    {
+        leyes_vacia(&w_);
+        for (lc_alineacion_t &a : al_) lc_libera_alineacion(&a);
+        lc_pon_malla_nudos(0, 0, NULL, NULL);
+        lc_cierra_fichero_ls(cua_), lc_cierra_fichero_ls(env_);
+        PruebaCatalogo::TearDown();
+    }
+    // The alignment of each slot, "-" for an empty one.
+    std::string huecos() const
+    {
+        std::string s;
+        for (const ley_org_t &l : w_.leyes) {
+            s += l.alin < 0 ? "-" : std::to_string(l.alin);
+            if (l.alin >= 0 && l.trozo.empty()) s += "?";   // a law without its piece
+            s += " ";
+        }
+        return s;
+    }
+
+    uint16_t mallasGrupo_[2] = {0, 1}, losasMalla_[2] = {0, 1};
+    uint32_t nudos_[3] = {0, 4, 10}, registros_[2] = {0, 10};
+    uint32_t tabla_[3] = {0, 4, 10};
+    char flags_[1] = {'S'};
+    lc_datos_losas_t d_{};
+    lc_fichero_ls_t *cua_ = NULL, *env_ = NULL;
+    lc_geometria_t g_{};
+    vs_datos_losa_t losas_[1]{};
+    lc_alineacion_t al_[NUM_ALINS]{};
+    lo_malla_t m_{};
+    leyes_t w_;
+};
+
+TEST_F(Ventana, HuecosTrasCadaDesplazamiento)
+{
+    leyes_inicia(&w_, 4);   // a solid mesh
+    ASSERT_EQ(w_.leyes.size(), 9u);
+    ASSERT_EQ(leyes_desplaza(&w_, 0, &m_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(huecos(), "- - - - 0 1 2 3 4 ");
+    EXPECT_EQ(w_.construidas, 5u);
+    ASSERT_EQ(leyes_desplaza(&w_, 1, &m_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(huecos(), "- - - 0 1 2 3 4 5 ");
+    EXPECT_EQ(w_.construidas, 6u);
+    ASSERT_EQ(leyes_desplaza(&w_, 1, &m_), VS_BIEN);   // staying builds nothing
+    EXPECT_EQ(w_.construidas, 6u);
+    ASSERT_EQ(leyes_desplaza(&w_, 5, &m_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(huecos(), "1 2 3 4 5 6 7 8 9 ");
+    EXPECT_EQ(w_.construidas, 10u);
+    EXPECT_EQ(leyes_en(&w_, 0)->alin, 5);
+    EXPECT_EQ(leyes_en(&w_, -4)->alin, 1);
+    EXPECT_EQ(leyes_en(&w_, 4)->alin, 9);
+    EXPECT_EQ(leyes_en(&w_, 5), nullptr);
+    // Back by two: the two on the left are built, the two on the right go.
+    ASSERT_EQ(leyes_desplaza(&w_, 3, &m_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(huecos(), "- 0 1 2 3 4 5 6 7 ");
+    EXPECT_EQ(w_.construidas, 11u);
+    // Forward by eight: only 7 stays; 8 to 11 are built, past the last
+    // alignment the slots are empty.
+    ASSERT_EQ(leyes_desplaza(&w_, 11, &m_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(huecos(), "7 8 9 10 11 - - - - ");
+    EXPECT_EQ(w_.construidas, 15u);
+    // Past the whole window: every law is new.
+    ASSERT_EQ(leyes_desplaza(&w_, 0, &m_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(huecos(), "- - - - 0 1 2 3 4 ");
+    EXPECT_EQ(w_.construidas, 20u);
+    leyes_vacia(&w_);
+    EXPECT_EQ(huecos(), "- - - - - - - - - ");
+    EXPECT_EQ(w_.alin, -1);
+}
+
+TEST_F(Ventana, UnRecorridoConstruyeCadaLeyUnaVez)
+{
+    struct caso {
+        const char *que;
+        int llevar, primera, salto;
+    };
+    const caso casos[] = {{"maciza", 4, 0, 1}, {"reticular", 9, 1, 3}};
+    for (const caso &c : casos) {
+        leyes_inicia(&w_, c.llevar);
+        for (int i = c.primera; i < NUM_ALINS; i += c.salto) {
+            ASSERT_EQ(leyes_desplaza(&w_, (uint16_t)i, &m_), VS_BIEN) << c.que << " " << vs_motivo();
+            for (int k = -c.llevar; k <= c.llevar; k++) {
+                const int e = i + k;
+                EXPECT_EQ(leyes_en(&w_, k)->alin, e >= 0 && e < NUM_ALINS ? e : -1) << c.que << " " << i << " " << k;
+            }
+        }
+        EXPECT_EQ(w_.construidas, (uint32_t)NUM_ALINS) << c.que;
+        leyes_vacia(&w_);
+    }
+}
+
+TEST_F(Ventana, VentanaDesordenadaOLeyImposibleSeRechazan)
+{
+    leyes_inicia(&w_, 4);
+    ASSERT_EQ(leyes_desplaza(&w_, 2, &m_), VS_BIEN) << vs_motivo();
+    w_.leyes[6].alin = 9;   // slot 6 must hold alignment 4
+    vs_limpia_rechazo();
+    EXPECT_EQ(leyes_desplaza(&w_, 3, &m_), VS_FICHEROS);
+    const std::string motivo = vs_motivo();
+    EXPECT_NE(motivo.find("fallo del programa"), std::string::npos) << motivo;
+    EXPECT_NE(motivo.find("malla 1"), std::string::npos) << motivo;
+    EXPECT_NE(motivo.find("n 4"), std::string::npos) << motivo;   // the alignment, 1-based
+    EXPECT_EQ(w_.alin, -1);
+    // The next slide rebuilds the window whole.
+    ASSERT_EQ(leyes_desplaza(&w_, 3, &m_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(huecos(), "- 0 1 2 3 4 5 6 7 ");
+    // An alignment entering the window whose law is refused (a piece
+    // starting at a slab node): the slide is refused with its code.
+    lc_libera_alineacion(&al_[8]);
+    prueba_llena_alineacion(&al_[8], {{4, 1, 10}, {5, 3, 40}, {1, 3, 100}});
+    vs_limpia_rechazo();
+    EXPECT_EQ(leyes_desplaza(&w_, 4, &m_), VS_FICHEROS);
+    EXPECT_NE(std::string(vs_motivo()), "");
+    EXPECT_EQ(w_.alin, -1);
+}
+
+}  // namespace
