@@ -8,6 +8,7 @@
 
 #include "armrech.h"
 #include "losamsg.h"
+#include "velkspy.h"
 #include "veassert.h"
 #include "velkmsg.h"
 
@@ -204,4 +205,103 @@ int leyes_desplaza(leyes_t *w, uint16_t alin, const lo_malla_t *m)
     }
     if (r == VS_BIEN) w->alin = alin;
     return r;
+}
+
+/* ---------------------------------------------------------------- the final law of a solid mesh */
+
+namespace {
+
+struct final_t {
+    const lo_malla_t *m;
+    uint16_t alin;
+    int rechaza(const char *que, int32_t abscisa, const char *motivo) const
+    {
+        return vs_rechaza(VS_FICHEROS, "malla %u, alineaci\xf3n %u %c, punto a %d cm: %s%s%s", (unsigned)m->mallaabs + 1,
+                          (unsigned)alin + 1, m->HoV, (int)abscisa, que, motivo[0] != '\0' ? ": " : "", motivo);
+    }
+};
+
+BOOL calculada(const lo_malla_t *m, uint16_t losa) { return losa < m->numDeLosas && m->DatosLosa[losa].es_de_la_malla; }
+
+}  // namespace
+
+int ley_final_losa(const leyes_t *w, const lo_malla_t *m, const rp_minimos_t *minimos, const double (*base)[2],
+                   double s, lc_ley_t *ley)
+{
+    ley->numtrozos = 0, ley->trozo = NULL;
+    const ley_org_t *propia = leyes_en(w, 0);
+    if (propia == NULL || propia->alin < 0 || propia->trozo.empty()) return VS_BIEN;
+    const final_t f{m, (uint16_t)propia->alin};
+    auto base_de = [&](int32_t losa, int cara) -> double {
+        return base != NULL && losa >= 0 && losa < m->numDeLosas ? base[losa][cara] : 0.0;
+    };
+    // the walks over the neighbours, two a side read up to three away
+    const int P = w->numLeyesLlevar < RP_POSICIONES ? w->numLeyesLlevar : RP_POSICIONES;
+    datos_lado_t lado[2][RP_POSICIONES];
+    for (int l = 0; l < 2; l++)
+        for (int k = 0; k < RP_POSICIONES; k++) {
+            lado[l][k] = datos_lado_t{};
+            lado[l][k].trozoLey2 = lado[l][k].puntoLey2 = -1;
+            const ley_org_t *v = k < P ? leyes_en(w, l == 0 ? -(k + 1) : k + 1) : NULL;
+            if (v != NULL && !lado_inicia(v, &lado[l][k])) return f.rechaza("ley vecina", 0, lo_motivo());
+        }
+    ley->trozo = (lc_trozo_t *)mem_calloc(propia->trozo.size(), sizeof(lc_trozo_t));
+    for (const lo_trozo_t &o : propia->trozo) {
+        lc_trozo_t *tr = &ley->trozo[ley->numtrozos++];
+        tr->xTrozo = propia->x0, tr->yTrozo = propia->y0;
+        tr->cantoOrg = o.cantoOrg, tr->cantoExt = o.cantoExt, tr->alin = (uint16_t)propia->alin;
+        const size_t np = o.punto.size();
+        tr->numpuntos = (uint16_t)np;
+        tr->punto = (lc_punto_ley_t *)mem_calloc(np > 0 ? np : 1, sizeof(lc_punto_ley_t));
+        for (size_t j = 0; j < np; j++) {
+            const lo_punto_t &q = o.punto[j];
+            lc_punto_ley_t *p = &tr->punto[j];
+            p->abscisa = q.abscisa, p->losa = q.losa, p->IniContFin = q.IniContFin;
+            p->articulado = (uint8_t)q.articulado;
+            p->auxiliar = q.auxiliar == 'S';
+            p->cuanPos = q.cuanPos, p->cuanNeg = q.cuanNeg, p->cortanteAbs = q.cortanteAbs;
+            p->cuanPosPre = q.cuanPos_predet, p->cuanNegPre = q.cuanNeg_predet;
+            for (int k = 0; k < 3; k++) p->losaIzq[k] = p->losaDer[k] = LC_SIN_LOSA;
+            if (q.IniContFin == 'L' || !calculada(m, q.losa)) {
+                if (q.cuanPos != 0.0f || q.cuanNeg != 0.0f || q.cortanteAbs != 0.0f || q.cuanPos_predet != 0.0f ||
+                    q.cuanNeg_predet != 0.0f)
+                    return f.rechaza("un l\xedmite o una losa sin calcular con cuant\xed" "a", q.abscisa, "");
+                continue;
+            }
+            rp_vecinos_t v{};
+            v.p = 2;
+            v.basePos0 = base_de(q.losa, 0), v.baseNeg0 = base_de(q.losa, 1);
+            const BOOL repite = j > 0 && o.punto[j - 1].abscisa == q.abscisa;
+            for (int l = 0; l < 2; l++)
+                for (int k = 0; k < P; k++) {
+                    datos_lado_t *d = &lado[l][k];
+                    const ley_org_t *vec = leyes_en(w, l == 0 ? -(k + 1) : k + 1);
+                    while (d->trozoLey2 >= 0 && (d->abscisa2 < q.abscisa || (repite && d->abscisa2 == q.abscisa)))
+                        if (!lado_avanza(vec, d)) return f.rechaza("ley vecina", q.abscisa, lo_motivo());
+                    if (d->trozoLey2 < 0 || d->abscisa1 > q.abscisa) continue;
+                    double pos = 0, neg = 0, cort = 0;
+                    int16_t losa = -1;
+                    if (!lado_interpola(d, p, &pos, &neg, &cort, &losa))
+                        return f.rechaza("ley vecina", q.abscisa, lo_motivo());
+                    v.presente[l][k] = CIERTO;
+                    v.pos[l][k] = pos, v.neg[l][k] = neg, v.cort[l][k] = cort, v.losa[l][k] = losa;
+                    v.basePos[l][k] = base_de(losa, 0), v.baseNeg[l][k] = base_de(losa, 1);
+                }
+            if (!reparto_ladera(p, &v, 'L')) return f.rechaza("fallo del programa en el reparto", q.abscisa, rp_motivo());
+        }
+        if (np < 3) return f.rechaza("tramo de menos de tres puntos", np > 0 ? o.punto[0].abscisa : 0, "");
+        if (o.punto[np - 1].IniContFin != 'L')
+            return f.rechaza("tramo sin su l\xedmite final", o.punto[np - 1].abscisa, "");
+        if (!ley_ajusta_extremos(tr, m->DatosLosa, m->numDeLosas))
+            return f.rechaza("extremos del tramo", o.punto[0].abscisa, ma_motivo());
+        for (size_t j = 1; j + 1 < np; j++) {
+            lc_punto_ley_t *p = &tr->punto[j];
+            if (!punto_cuantias_minimas(p, m->HoV, 'L', s, m->DatosLosa, m->numDeLosas, base_de(p->losa, 0),
+                                        base_de(p->losa, 1), minimos))
+                return f.rechaza("m\xednimos", p->abscisa, rp_motivo());
+        }
+        if (!ley_cortes(tr, m->DatosLosa, m->numDeLosas))
+            return f.rechaza("fallo del programa en los cortes", o.punto[0].abscisa, rp_motivo());
+    }
+    return VS_BIEN;
 }

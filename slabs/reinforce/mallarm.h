@@ -25,9 +25,21 @@
 // assertion; it is a refusal (code 4) that says it is the program's fault
 // and names the mesh, the alignment and the slot.
 //
-// Not built: malla_arma proper (the final points with their shares and
-// minimums, the laws written to LS.ley, the base raise) and the IMPRLEYES
-// print: the run of armlosas still hands each mesh to its stand-in.
+// The final law of an alignment of a solid mesh (ley_final_losa) takes the
+// window's own source law: its points share their quantities with the two
+// neighbours on each side, the ends ask for a minimal top bar, the inner
+// points get their minimums, and the bars' cut states are set.
+//
+// Departure: a source point of a limit or of a slab not calculated that
+// carries a quantity, a piece not closed by a limit and a piece of two
+// points were assertions; each is a refusal (code 4) naming the mesh and
+// the alignment, as is a failed share or cut check of the program's own
+// arithmetic (the message names the point).
+//
+// Not built: malla_arma proper (the direction walk that writes these laws
+// to LS.ley, the waffle mesh's rib laws, the averaging of rectangular
+// slabs, the base raise) and the IMPRLEYES print: the run of armlosas
+// still hands each mesh to its stand-in.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +48,7 @@
 #include "armlosas.h"
 #include "leyorg.h"
 #include "losaley.h"
+#include "reparto.h"
 
 typedef struct alin_armar_t {
     uint16_t alin;
@@ -92,3 +105,12 @@ int leyes_desplaza(leyes_t *w, uint16_t alin, const lo_malla_t *malla);
 const ley_org_t *leyes_en(const leyes_t *w, int k);
 // Frees every law; the window stays for another direction.
 void leyes_vacia(leyes_t *w);
+
+/* ------------------------------------------------------------ the final law of a solid mesh */
+// The final law of the window's alignment (the window slid to it) in a
+// solid mesh of the malla's direction: base[slab] holds the slab's bottom
+// and top base quantities of the direction (cm2/m; NULL: none), pasoTransversal
+// the grid step across (m).  The law is the caller's (lc_libera_ley); it
+// is empty when the source law is.  Code of armrech.h.
+int ley_final_losa(const leyes_t *w, const lo_malla_t *malla, const rp_minimos_t *minimos, const double (*base)[2],
+                   double pasoTransversal, lc_ley_t *ley);

@@ -1,7 +1,9 @@
 // Tests of the window of source laws on a mesh of twelve hand-made
-// horizontal alignments (limit, two nodes of slab 0, limit): the slots it
-// holds after each slide, that a walk builds each law once, and the
-// refusals of a window out of order or of a law that cannot be built.
+// horizontal alignments (limit, two nodes of slab 0, limit; the grid step
+// 1 cm, so that a coordinate is the abscissa in cm): the slots it holds
+// after each slide, that a walk builds each law once, the refusals of a
+// window out of order or of a law that cannot be built; and the final laws
+// of a solid mesh built over the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +15,8 @@
 #include "mallarm.h"
 #include "prueba_alineaciones.h"
 #include "prueba_informes.h"
+#include "reparto.h"
+#include "tabarmlo.h"
 #include "velkdir.h"
 
 namespace {
@@ -28,9 +32,11 @@ protected:
         vs_limpia_rechazo();
         vdir_crea_directorios_de_fichero(OBRA);
         d_.numDeGrupos = 1, d_.numMallas = 1, d_.numLosas = 1;
+        // alignment a: nodes 4 + 2a (at 10 cm) and 5 + 2a (at 40 cm)
         d_.numMallasGrupo = mallasGrupo_, d_.numLosasMalla = losasMalla_, d_.numNudosContMalla = nudos_;
         d_.primerRegistroMalla = registros_, d_.seCalculaLosa = flags_;
-        std::vector<float> cua(10 * 4, 1.0f), env(10 * 6, 0.0f);
+        std::vector<float> cua(24 * 4, 0.0f), env(24 * 6, 0.0f);
+        cua[(2 * 5) * 4 + 0] = 10.0f;   // alignment 5's first node: bottom X 10 cm2/m
         UnidadPrueba::escribe(unidad.en("OBRAS/VENTANA.TMP/LS.cua"), std::string((char *)cua.data(), cua.size() * 4));
         UnidadPrueba::escribe(unidad.en("OBRAS/VENTANA.TMP/LS.env"), std::string((char *)env.data(), env.size() * 4));
         cua_ = lc_abre_fichero_ls(OBRA, "cua", "rb"), env_ = lc_abre_fichero_ls(OBRA, "env", "rb");
@@ -38,7 +44,8 @@ protected:
         g_.deltaX = g_.deltaY = 0.01;
         g_.cos_alfa = 1, g_.sen_alfa = 0, g_.cos_beta = 0, g_.sen_beta = 1, g_.Det = 1;
         losas_[0] = {0.25, 0, 0, 1, 'L', 0xFFFF, 0, 0, 0, 0, 0, 0, 0};
-        for (lc_alineacion_t &a : al_) prueba_llena_alineacion(&a, {{0, 1, 0}, {4, 1, 10}, {5, 3, 40}, {1, 3, 100}});
+        for (int a = 0; a < NUM_ALINS; a++)
+            prueba_llena_alineacion(&al_[a], {{0, 1, 0}, {4 + 2 * a, 1, 10}, {5 + 2 * a, 3, 40}, {1, 3, 100}});
         m_ = {'H', &g_, 0, NUM_ALINS, al_, tabla_, 1, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8};
     }
     void TearDown() override
@@ -62,8 +69,8 @@ protected:
     }
 
     uint16_t mallasGrupo_[2] = {0, 1}, losasMalla_[2] = {0, 1};
-    uint32_t nudos_[3] = {0, 4, 10}, registros_[2] = {0, 10};
-    uint32_t tabla_[3] = {0, 4, 10};
+    uint32_t nudos_[3] = {0, 4, 28}, registros_[2] = {0, 24};
+    uint32_t tabla_[3] = {0, 4, 28};
     char flags_[1] = {'S'};
     lc_datos_losas_t d_{};
     lc_fichero_ls_t *cua_ = NULL, *env_ = NULL;
@@ -155,6 +162,109 @@ TEST_F(Ventana, VentanaDesordenadaOLeyImposibleSeRechazan)
     EXPECT_EQ(leyes_desplaza(&w_, 4, &m_), VS_FICHEROS);
     EXPECT_NE(std::string(vs_motivo()), "");
     EXPECT_EQ(w_.alin, -1);
+}
+
+// The point of piece 0 at abscissa x that is not an inserted one.
+const lc_punto_ley_t *punto_en(const lc_ley_t &l, int32_t x)
+{
+    if (l.numtrozos == 0) return nullptr;
+    for (uint16_t j = 0; j < l.trozo[0].numpuntos; j++)
+        if (l.trozo[0].punto[j].abscisa == x && !l.trozo[0].punto[j].auxiliar) return &l.trozo[0].punto[j];
+    return nullptr;
+}
+
+// Alignment 5's 10 cm2/m at 10 cm, among zeros: each member of its group
+// of five (itself and two a side) keeps or takes a fifth, 2, stored as the
+// byte 51 with the slab of the neighbour it came from; the quantity is
+// kept whole over the mesh.  The ends ask for 0.0001 on top; the code's
+// total 0.0018 x 0.25 x 10^4 = 4.5 (the options at 0) splits as the
+// faces carry steel.
+TEST_F(Ventana, LeyesFinalesDeUnaMallaMaciza)
+{
+    tablaArm_t t{};
+    const rp_minimos_t minimos{&t, 250.0 / 1.5, 4347.8, 4347.8, 0.0018};
+    leyes_inicia(&w_, 4);
+    double total = 0.0;
+    for (int i = 0; i < NUM_ALINS; i++) {
+        ASSERT_EQ(leyes_desplaza(&w_, (uint16_t)i, &m_), VS_BIEN) << vs_motivo();
+        lc_ley_t ley{};
+        ASSERT_EQ(ley_final_losa(&w_, &m_, &minimos, NULL, 0.01, &ley), VS_BIEN) << vs_motivo();
+        ASSERT_EQ(ley.numtrozos, 1);
+        const lc_trozo_t &tr = ley.trozo[0];
+        EXPECT_EQ(tr.alin, i);
+        const lc_punto_ley_t *p = punto_en(ley, 10), *q = punto_en(ley, 40);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(q, nullptr);
+        const BOOL grupo = i >= 3 && i <= 7;
+        EXPECT_NEAR(p->cuanPos, grupo ? 2.0 : 0.0, 1e-5) << i;
+        total += p->cuanPos;
+        EXPECT_FLOAT_EQ(p->cuanNeg, 0.0001f) << i;   // first and last node
+        EXPECT_FLOAT_EQ(q->cuanNeg, 0.0001f) << i;
+        if (grupo) {
+            // 2 + (4.5 - 2 - 0.0001) / 2 below, 0.0001 + the same half on top
+            EXPECT_NEAR(p->cuanPosMin, 3.24995, 1e-4) << i;
+            EXPECT_NEAR(p->cuanNegMin, 1.25005, 1e-4) << i;
+        } else {
+            // only the top face carries steel: it takes all of T
+            EXPECT_NEAR(p->cuanPosMin, 0.0, 1e-6) << i;
+            EXPECT_NEAR(p->cuanNegMin, 4.5, 1e-4) << i;
+        }
+        // the mesh limits: cut on their inner side; inserted points no minimum
+        EXPECT_EQ(tr.punto[0].CortarBarrasPos, CB_DERECHA) << i;
+        EXPECT_EQ(tr.punto[tr.numpuntos - 1].CortarBarrasPos, CB_IZQUIERDA) << i;
+        EXPECT_EQ(tr.punto[1].auxiliar, 1) << i;
+        EXPECT_EQ(tr.punto[1].cuanPosMin, 0.0f) << i;
+        // the shares: own (0), left 1..3, right 4..6, by distance
+        if (i == 5) {
+            EXPECT_EQ(p->factorPos[0], 51);
+        }
+        if (i == 4) {
+            EXPECT_EQ(p->factorPos[4], 51);
+            EXPECT_EQ(p->losaDer[0], 0);
+            EXPECT_EQ(p->factorPos[1], 0);   // the left neighbour has nothing to give
+        }
+        if (i == 3) {
+            EXPECT_EQ(p->factorPos[5], 51);
+            EXPECT_EQ(p->losaDer[1], 0);
+        }
+        if (i == 7) {
+            EXPECT_EQ(p->factorPos[2], 51);
+            EXPECT_EQ(p->losaIzq[1], 0);
+        }
+        lc_libera_ley(&ley);
+    }
+    EXPECT_NEAR(total, 10.0, 1e-4);
+}
+
+// Source laws that do not hold (what the source law's builder never
+// gives): refused naming the mesh and the alignment.
+TEST_F(Ventana, LeyFinalDeFuenteImposibleSeRechaza)
+{
+    tablaArm_t t{};
+    const rp_minimos_t minimos{&t, 250.0 / 1.5, 4347.8, 4347.8, 0.0};
+    struct caso {
+        const char *que;
+        void (*estropea)(lo_trozo_t *);
+        const char *motivo;
+    };
+    const caso casos[] = {
+        {"limite con cuantia", [](lo_trozo_t *o) { o->punto[0].cuanPos = 1.0f; }, "l\xedmite"},
+        {"sin limite final", [](lo_trozo_t *o) { o->punto.back().IniContFin = 'F'; }, "l\xedmite final"},
+        {"dos puntos", [](lo_trozo_t *o) { o->punto.erase(o->punto.begin() + 1, o->punto.end() - 1); }, "tres puntos"},
+    };
+    for (const caso &c : casos) {
+        leyes_inicia(&w_, 4);
+        ASSERT_EQ(leyes_desplaza(&w_, 6, &m_), VS_BIEN) << vs_motivo();
+        c.estropea(&w_.leyes[4].trozo[0]);
+        lc_ley_t ley{};
+        vs_limpia_rechazo();
+        EXPECT_EQ(ley_final_losa(&w_, &m_, &minimos, NULL, 0.01, &ley), VS_FICHEROS) << c.que;
+        const std::string motivo = vs_motivo();
+        EXPECT_NE(motivo.find("malla 1, alineaci\xf3n 7 H"), std::string::npos) << c.que << ": " << motivo;
+        EXPECT_NE(motivo.find(c.motivo), std::string::npos) << c.que << ": " << motivo;
+        lc_libera_ley(&ley);
+        leyes_vacia(&w_);
+    }
 }
 
 }  // namespace
