@@ -16,6 +16,8 @@
 #include "fal.h"
 #include "lclista.h"
 #include "leyfich.h"
+#include "leyorg.h"
+#include "mallarm.h"
 #include "reparto.h"
 #include "losamsg.h"
 #include "losanud.h"
@@ -460,11 +462,133 @@ BOOL lee_malla_ali(const corrida_t &c, uint16_t m, lc_geometria_t *g, vs_malla_a
     return CIERTO;
 }
 
-// The hand-over to the mesh reinforcement: the mesh block of LS.ley with
-// its slab records and a law table with no law yet, MA<nnn>.AG with every
-// slab's records, LLR<nnn>.DAT's header.
-int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const salida_t &ag, const salida_t &llr)
+// What the laws of a mesh take of the run beyond its block.
+struct malla_leyes_t {
+    const lc_geometria_t *geo;
+    const uint32_t *tabla;                 // the mesh's contour nodes
+    const lc_predet_t *predet[2];          // 'H', 'V'
+    uint16_t grupo, mallaEnGrupo;
+};
+
+// The alignments of mesh m as LS.ali holds them after its record.
+struct alineaciones_t {
+    std::vector<lc_alineacion_t> a[2];
+    ~alineaciones_t()
+    {
+        for (auto &v : a)
+            for (lc_alineacion_t &x : v) lc_libera_alineacion(&x);
+    }
+};
+
+BOOL lee_alineaciones(const corrida_t &c, uint16_t m, const lc_datos_malla_t *d, alineaciones_t *al)
 {
+    uint8_t p[4];
+    if (!lc_lee_en(c.idx, 4u + 4u * m, p, 4)) return FALSO;
+    uint32_t pos = (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
+    pos += 2u + LC_TAM_GEOMETRIA + 4u;
+    const uint16_t n[2] = {d->numAlinsHorz, d->numAlinsVert};
+    for (int h = 0; h < 2; h++) {
+        al->a[h].assign(n[h], lc_alineacion_t{});
+        for (uint16_t i = 0; i < n[h]; i++)
+            if (!lc_lee_alineacion(c.ali, pos, &al->a[h][i], &pos)) return FALSO;
+    }
+    return CIERTO;
+}
+
+// The slab's base quantity of a face in a direction (cm2/m): 1000 / cada
+// bars a metre of the face's steel.
+double cuantia_base(const vs_par_base_t &b, uint16_t acero)
+{
+    if (b.cada == 0 || acero >= DatMater.numAceros) return 0.0;
+    const serie_diametros_t &s = DatMater.serie[DatMater.acero[acero].serie];
+    if (b.indfi >= s.numDiams) return 0.0;
+    return 1000.0 / b.cada * s.diam[b.indfi].area_m2 * 10000.0;
+}
+
+// The laws of a solid mesh in a full run: every alignment of both
+// directions over the window of source laws, written to LS.ley at the end
+// (its table entry in posLey), merged into the slabs' maxima al[0] ('H')
+// and al[1] ('V'), queued for both faces; the bar layout is not there yet,
+// so the queue is emptied again.
+int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla_leyes_t &ml,
+                std::vector<uint32_t> &posLey, std::vector<alins_de_losa_t> *al)
+{
+    const vs_ejecucion_t *e = c.e;
+    alineaciones_t alins;
+    if (!lee_alineaciones(c, m, d, &alins))
+        return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones de LS.ali no se leen; calcule la obra",
+                          (unsigned)m + 1);
+    const uint16_t nl = c.malla.numdelosas;
+    if (d->indHorm >= DatMater.numHorms || d->indAceroP >= DatMater.numAceros || d->indAceroN >= DatMater.numAceros)
+        return vs_rechaza(VS_FICHEROS, "malla %u: materiales fuera de los de la norma", (unsigned)m + 1);
+    const hormigon_t &h = DatMater.hormigon[d->indHorm];
+    const acero_t &aP = DatMater.acero[d->indAceroP], &aN = DatMater.acero[d->indAceroN];
+    const double fydInf = aP.fyk / aP.gamma_s, fydSup = aN.fyk / aN.gamma_s;
+    const rp_minimos_t minimos{&c.tablaArm, h.fck / h.gamma_c, fydInf, fydSup,
+                               cuantia_norma_losa(d->indAceroP, d->indAceroN, d->indHorm)};
+    alins_a_armar_t listas;
+    lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
+    for (int dir = 0; dir < 2; dir++) {
+        const char HoV = dir == 0 ? 'H' : 'V';
+        const uint16_t n = dir == 0 ? d->numAlinsHorz : d->numAlinsVert;
+        const uint16_t anteriores = dir == 0 ? 0 : d->numAlinsHorz;
+        std::vector<double> base(2u * nl, 0.0);   // bottom, top of each slab
+        for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo && l < nl; l++) {
+            base[2u * l] = cuantia_base(c.malla.baseCopia[l][dir], d->indAceroP);
+            base[2u * l + 1] = cuantia_base(c.malla.baseCopia[l][2 + dir], d->indAceroN);
+        }
+        const lo_malla_t lm{HoV, ml.geo, m, n, alins.a[dir].data(), ml.tabla, nl, c.malla.DatosLosa, c.env, &c.cua,
+                            &c.datos, ml.grupo, ml.mallaEnGrupo, ml.predet[dir], fydInf, fydSup};
+        const double s = HoV == 'H' ? ml.geo->deltaY : ml.geo->deltaX;
+        leyes_t w;
+        leyes_inicia(&w, 4);
+        for (uint16_t i = 0; i < n; i++) {
+            int r = leyes_desplaza(&w, i, &lm);
+            if (r != VS_BIEN) return r;
+            if (e->cancelado != NULL && e->cancelado(e->datos)) return vs_rechaza(VS_FICHEROS, "%s", "");
+            lc_ley_t ley{};
+            r = ley_final_losa(&w, &lm, &minimos, (const double(*)[2])base.data(), s, &ley);
+            const uint16_t a = (uint16_t)(i + anteriores);
+            if (r == VS_BIEN && ley.numtrozos > 0) {
+                alins_de_losa_anyade(a, &ley, nl, al[dir].data());
+                if (ley_graba(a, &ley, c.ley, posLey.data(), 0, 0) != LF_BIEN)
+                    r = vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+                else if (!lista_anyade(HoV, 'I', i, &listas) || !lista_anyade(HoV, 'S', i, &listas))
+                    r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
+                lista_alins_t *lista = dir == 0 ? &listas.alinsHorz : &listas.alinsVert;
+                if (r == VS_BIEN && (!lista_quita_alin('I', i, lista) || !lista_quita_alin('S', i, lista)))
+                    r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
+            }
+            lc_libera_ley(&ley);
+            if (r != VS_BIEN) return r;
+        }
+        leyes_vacia(&w);
+    }
+    if (!lista_libera(&listas)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
+    return VS_BIEN;
+}
+
+// The hand-over to the mesh reinforcement: the mesh block of LS.ley with
+// its slab records and its law table (the laws of a solid mesh in a full
+// run; a waffle mesh's and a re-reinforcement's are not built yet), MA<nnn>.AG
+// with every slab's records, LLR<nnn>.DAT's header.
+int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_t &ml, const salida_t &ag,
+               const salida_t &llr)
+{
+    std::vector<alins_de_losa_t> al[2];
+    for (auto &v : al) {
+        v.assign(d->numdelosas, alins_de_losa_t{});
+        alins_de_losa_inicia(d->numdelosas, v.data());
+    }
+    struct libera_t {
+        std::vector<alins_de_losa_t> *al;
+        uint16_t n;
+        ~libera_t()
+        {
+            alins_de_losa_libera(n, al[0].data());
+            alins_de_losa_libera(n, al[1].data());
+        }
+    } libera{al, d->numdelosas};
     const uint32_t numAlins = (uint32_t)d->numAlinsHorz + d->numAlinsVert;
     if (c.rearmar == 0) {
         if (c.posMallaEnFichero[m] != LC_SIN_POSICION || fseek(c.ley, 0, SEEK_END) != 0)
@@ -474,10 +598,16 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const salida_t &ag
             return vs_rechaza(VS_FICHEROS, "LS.ley pasa de 2 GiB");
         c.posMallaEnFichero[m] = (uint32_t)pos;
         std::vector<uint32_t> posLey(numAlins, LC_SIN_POSICION);
+        const uint32_t posTabla = (uint32_t)pos + 50 + 46u * d->numdelosas;
         if (!malla_graba_cabecera(d, c.malla.DatosLosa, c.ley) ||
-            !ley_graba_tabla_leyes(c.ley, (uint32_t)pos + 50 + 46u * d->numdelosas, posLey.data(), numAlins) ||
-            fseek(c.ley, 0, SEEK_END) != 0)
+            !ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
             return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        if (d->Reti_o_Losa == 'L') {
+            const int r = leyes_malla(c, m, d, ml, posLey, al);
+            if (r != VS_BIEN) return r;
+            if (!ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
+                return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        }
     } else {
         if (c.posMallaEnFichero[m] == LC_SIN_POSICION)
             return vs_rechaza(VS_USUARIO, "malla %u: no tiene leyes del c\xA0lculo anterior; calcule la obra",
@@ -495,11 +625,9 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const salida_t &ag
             return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones no son las de LS.ley; calcule la obra",
                               (unsigned)m + 1);
     }
-    std::vector<alins_de_losa_t> al(d->numdelosas);
-    alins_de_losa_inicia(d->numdelosas, al.data());
     FILE *f = abre_sistema(ag.tmp, "w+b");
-    BOOL bien = f != NULL && alins_de_losa_graba('H', d->numdelosas, al.data(), f) &&
-                alins_de_losa_graba('V', d->numdelosas, al.data(), f);
+    BOOL bien = f != NULL && alins_de_losa_graba('H', d->numdelosas, al[0].data(), f) &&
+                alins_de_losa_graba('V', d->numdelosas, al[1].data(), f);
     if (f != NULL && fclose(f) != 0) bien = FALSO;
     if (!bien) return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
     f = abre_sistema(llr.tmp, "wb");
@@ -540,11 +668,17 @@ int reinforce_mesh(corrida_t &c, uint16_t g, uint16_t k)
     ali.numDeLosas = (uint16_t)(D.numLosasMalla[m + 1] - D.numLosasMalla[m]);
     ali.rearmar = c.rearmar;
     ali.datos_losa_rect = c.datos_losa_rect + D.numLosasMalla[m];
-    lc_predet_t *porH = lc_predeterminado_direccion(c.grupo, 'H', &geo);
-    lc_predet_t *porV = porH != NULL ? lc_predeterminado_direccion(c.grupo, 'V', &geo) : NULL;
-    lc_libera_armado_predeterminado(porH);   // the mesh reinforcement takes them
-    lc_libera_armado_predeterminado(porV);
-    if (porH == NULL || porV == NULL) return vs_codigo();
+    struct predet_t {
+        lc_predet_t *H = NULL, *V = NULL;
+        ~predet_t()
+        {
+            lc_libera_armado_predeterminado(H);
+            lc_libera_armado_predeterminado(V);
+        }
+    } pred;
+    pred.H = lc_predeterminado_direccion(c.grupo, 'H', &geo);
+    pred.V = pred.H != NULL ? lc_predeterminado_direccion(c.grupo, 'V', &geo) : NULL;
+    if (pred.H == NULL || pred.V == NULL) return vs_codigo();
     int r = lc_lee_cabecera_malla_lista(c.lista, &ali, &c.malla);
     if (r != VS_BIEN) return r;
     if (!dar_inicia(Internacional.norma - 1, dm.indHorm) || !dar_aceros(dm.indAceroN, dm.indAceroP, -1))
@@ -581,7 +715,8 @@ int reinforce_mesh(corrida_t &c, uint16_t g, uint16_t k)
     int nl = c.malla.numdelosas_de_calculo, nh = dm.numAlinsHorz, nv = dm.numAlinsVert;
     if (!fal_abre_ruta(alo.tmp.c_str(), 'E', &nl, &nh, &nv, NULL))
         return vs_rechaza(VS_FICHEROS, "no se crea %s", alo.final.c_str());
-    r = arma_malla(c, m, &dm, ag, llr);
+    const malla_leyes_t ml{&geo, tabla.data(), {pred.H, pred.V}, g, k};
+    r = arma_malla(c, m, &dm, ml, ag, llr);
     fal_cierra_fichero();
     lc_pon_malla_nudos(0, 0, NULL, NULL);
     lc_libera_malla_lista(&c.malla);

@@ -21,7 +21,9 @@
 #include "datmater.h"
 #include "lcali.h"
 #include "lcnudos.h"
+#include "leyfich.h"
 #include "losaley.h"
+#include "reparto.h"
 #include "losals.h"
 #include "losanud.h"
 #include "losarcom.h"
@@ -116,14 +118,55 @@ TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
     EXPECT_EQ(dm.con_sismo, 1);
     EXPECT_EQ(dm.datos_losa[0].canto, 0.25);
     EXPECT_EQ(dm.datos_losa[1].tipo, 'U');
+    // The one alignment's law follows its table, read by the library: its
+    // nodes at 25, 50 and 75 cm (slab 0's nodes 0, 1, 2) keep their LS.cua
+    // quantities along X whole (no neighbour to share them with), the top
+    // positive; the first and last nodes ask for at least 0.0001 on top;
+    // the mesh limits are cut inside.
     ASSERT_TRUE(lc_lee_en(ley, dm.posLeyes, b, 4));
-    EXPECT_EQ(b[3], 0x7F);
-    EXPECT_EQ(ley->longitud, dm.posLeyes + 4);
+    const uint32_t posLey = b[0] | (b[1] << 8) | (b[2] << 16) | ((uint32_t)b[3] << 24);
+    EXPECT_EQ(posLey, dm.posLeyes + 4);
+    lc_ley_t l{};
+    ASSERT_TRUE(lc_lee_ley(&l, ley, posLey));
+    ASSERT_EQ(l.numtrozos, 1);
+    const lc_trozo_t &tr = l.trozo[0];
+    EXPECT_EQ(tr.alin, 0);
+    ASSERT_GE(tr.numpuntos, 5);
+    EXPECT_EQ(tr.punto[0].IniContFin, 'L');
+    EXPECT_EQ(tr.punto[tr.numpuntos - 1].IniContFin, 'L');
+    EXPECT_EQ(tr.punto[0].CortarBarrasPos, CB_DERECHA);
+    EXPECT_EQ(tr.punto[tr.numpuntos - 1].CortarBarrasNeg, CB_IZQUIERDA);
+    int nodos = 0;
+    double maximo = 0.0;
+    for (uint16_t j = 0; j < tr.numpuntos; j++) {
+        const lc_punto_ley_t &p = tr.punto[j];
+        if (p.IniContFin == 'L') continue;
+        maximo = std::max({maximo, (double)p.cuanPos, (double)p.cuanPosMin});
+        if (p.auxiliar) continue;
+        ASSERT_TRUE(p.abscisa == 25 || p.abscisa == 50 || p.abscisa == 75) << p.abscisa;
+        const uint32_t nudo = (uint32_t)(p.abscisa / 25 - 1);
+        nodos++;
+        EXPECT_NEAR(p.cuanPos, cuantia(nudo, 0), 1e-4) << nudo;
+        const double arriba = -cuantia(nudo, 2);
+        EXPECT_NEAR(p.cuanNeg, nudo != 1 && arriba <= 0.0001 ? 0.0001 : arriba, 1e-6) << nudo;
+        EXPECT_EQ(p.factorPos[0], 255);
+        EXPECT_EQ(p.losa, 0);
+    }
+    EXPECT_EQ(nodos, 3);
+    EXPECT_EQ(ley->longitud, posLey + ley_tamanyo(&l));
+    lc_libera_ley(&l);
     lc_libera_datos_malla(&dm);
     lc_cierra_fichero_ls(ley);
-    // The work files and the stamp.
+    // The work files and the stamp: MA000.AG lists alignment 0 on slab 0's
+    // 'H' record, with its largest bottom quantity.
     EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/ARMA.RES/MA001.ALO")));
-    EXPECT_EQ(UnidadPrueba::lee(en_tmp("MA000.AG")).size(), 2u + 5u * 4u + 2u * 2u * 18u);
+    const std::string ag = UnidadPrueba::lee(en_tmp("MA000.AG"));
+    ASSERT_EQ(ag.size(), 2u + 5u * 4u + 2u * 2u * 18u + 2u);
+    double maxPos;
+    memcpy(&maxPos, ag.data() + 22, 8);
+    EXPECT_NEAR(maxPos, maximo, 1e-6);
+    EXPECT_EQ((uint8_t)ag[22 + 16], 1);   // one alignment
+    EXPECT_EQ((uint8_t)ag[22 + 18], 0);   // alignment 0
     EXPECT_TRUE(std::filesystem::exists(en_tmp("LLR000.DAT")));
     EXPECT_TRUE(lc_comprueba_version_ls(OBRA, 10));
     // A second run gives the same files.

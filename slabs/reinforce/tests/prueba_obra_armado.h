@@ -90,7 +90,9 @@ public:
         s_GoC = 0;
         s_numAlinsHorz[0] = 1, s_numAlinsVert[0] = 0;
         s_pAlinHorz[0] = (lc_alineacion_t *)mem_calloc(1, sizeof(lc_alineacion_t));
-        prueba_llena_alineacion(&s_pAlinHorz[0][0], {{0, LC_ICF_INI, 0.5}, {9, 0, 3}});
+        // limit 0, slab 0's nodes 2, 3, 4, limit 1: one grid step (0.25 m) apart
+        prueba_llena_alineacion(&s_pAlinHorz[0][0],
+                                {{0, LC_ICF_INI, 0}, {2, LC_ICF_INI, 1}, {3, 0, 2}, {4, 3, 3}, {1, 3, 4}});
         lc_prulos_t p;
         DatosObra &d = p.datos;
         d = DatosObra{};
