@@ -332,6 +332,7 @@ struct corrida_t {
     vs_malla_t malla{};
     int rearmar = 0;
     BOOL avisoNorma[2] = {FALSO, FALSO};   // each option below the code's said once
+    BOOL indiceCambiado = FALSO;           // a re-reinforced block moved to the end
     ~corrida_t()
     {
         lc_libera_malla_lista(&malla);
@@ -505,13 +506,13 @@ double cuantia_base(const vs_par_base_t &b, uint16_t acero)
     return 1000.0 / b.cada * s.diam[b.indfi].area_m2 * 10000.0;
 }
 
-// The laws of a solid mesh in a full run: every alignment of both
-// directions over the window of source laws, written to LS.ley at the end
-// (its table entry in posLey), merged into the slabs' maxima al[0] ('H')
-// and al[1] ('V'), queued for both faces; the bar layout is not there yet,
-// so the queue is emptied again.
+// The laws of a solid mesh: every alignment of both directions over the
+// window of source laws, into leyes (by alignment, vertical ones after the
+// horizontal), merged into the slabs' maxima al[0] ('H') and al[1] ('V'),
+// queued for both faces; the bar layout is not there yet, so the queue is
+// emptied again.
 int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla_leyes_t &ml,
-                std::vector<uint32_t> &posLey, std::vector<alins_de_losa_t> *al)
+                std::vector<lc_ley_t> &leyes, std::vector<alins_de_losa_t> *al)
 {
     const vs_ejecucion_t *e = c.e;
     alineaciones_t alins;
@@ -546,20 +547,17 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
             int r = leyes_desplaza(&w, i, &lm);
             if (r != VS_BIEN) return r;
             if (e->cancelado != NULL && e->cancelado(e->datos)) return vs_rechaza(VS_FICHEROS, "%s", "");
-            lc_ley_t ley{};
-            r = ley_final_losa(&w, &lm, &minimos, (const double(*)[2])base.data(), s, &ley);
             const uint16_t a = (uint16_t)(i + anteriores);
+            lc_ley_t &ley = leyes[a];
+            r = ley_final_losa(&w, &lm, &minimos, (const double(*)[2])base.data(), s, &ley);
             if (r == VS_BIEN && ley.numtrozos > 0) {
                 alins_de_losa_anyade(a, &ley, nl, al[dir].data());
-                if (ley_graba(a, &ley, c.ley, posLey.data(), 0, 0) != LF_BIEN)
-                    r = vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
-                else if (!lista_anyade(HoV, 'I', i, &listas) || !lista_anyade(HoV, 'S', i, &listas))
+                if (!lista_anyade(HoV, 'I', i, &listas) || !lista_anyade(HoV, 'S', i, &listas))
                     r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
                 lista_alins_t *lista = dir == 0 ? &listas.alinsHorz : &listas.alinsVert;
                 if (r == VS_BIEN && (!lista_quita_alin('I', i, lista) || !lista_quita_alin('S', i, lista)))
                     r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
             }
-            lc_libera_ley(&ley);
             if (r != VS_BIEN) return r;
         }
         leyes_vacia(&w);
@@ -590,25 +588,15 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
         }
     } libera{al, d->numdelosas};
     const uint32_t numAlins = (uint32_t)d->numAlinsHorz + d->numAlinsVert;
-    if (c.rearmar == 0) {
-        if (c.posMallaEnFichero[m] != LC_SIN_POSICION || fseek(c.ley, 0, SEEK_END) != 0)
-            return vs_rechaza(VS_FICHEROS, "malla %u: ya tiene bloque en LS.ley", (unsigned)m + 1);
-        const long pos = ftell(c.ley);
-        if (pos < 0 || (uint64_t)pos + 50 + 46u * d->numdelosas + 4u * numAlins >= LC_SIN_POSICION)
-            return vs_rechaza(VS_FICHEROS, "LS.ley pasa de 2 GiB");
-        c.posMallaEnFichero[m] = (uint32_t)pos;
-        std::vector<uint32_t> posLey(numAlins, LC_SIN_POSICION);
-        const uint32_t posTabla = (uint32_t)pos + 50 + 46u * d->numdelosas;
-        if (!malla_graba_cabecera(d, c.malla.DatosLosa, c.ley) ||
-            !ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
-            return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
-        if (d->Reti_o_Losa == 'L') {
-            const int r = leyes_malla(c, m, d, ml, posLey, al);
-            if (r != VS_BIEN) return r;
-            if (!ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
-                return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+    struct leyes_t {
+        std::vector<lc_ley_t> v;
+        ~leyes_t()
+        {
+            for (lc_ley_t &l : v) lc_libera_ley(&l);
         }
-    } else {
+    } leyes;
+    leyes.v.assign(numAlins, lc_ley_t{});
+    if (c.rearmar == 1) {
         if (c.posMallaEnFichero[m] == LC_SIN_POSICION)
             return vs_rechaza(VS_USUARIO, "malla %u: no tiene leyes del c\xA0lculo anterior; calcule la obra",
                               (unsigned)m + 1);
@@ -620,10 +608,66 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
         if (!lc_lee_datos_malla(&antes, &f, c.posMallaEnFichero[m]))
             return vs_rechaza(VS_FICHEROS, "malla %u: su bloque de LS.ley est\xA0 da\xA4" "ado", (unsigned)m + 1);
         const BOOL igual = antes.numAlinsHorz == d->numAlinsHorz && antes.numAlinsVert == d->numAlinsVert;
+        const uint32_t posTabla = antes.posLeyes;
         lc_libera_datos_malla(&antes);
         if (!igual)
             return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones no son las de LS.ley; calcule la obra",
                               (unsigned)m + 1);
+        if (d->Reti_o_Losa == 'L') {
+            const int r = leyes_malla(c, m, d, ml, leyes.v, al);
+            if (r != VS_BIEN) return r;
+            // each law over its stored copy when every one keeps its size;
+            // else the whole block anew at the end, which the index finds
+            std::vector<uint32_t> posLey(numAlins, LC_SIN_POSICION), tam(numAlins, 0);
+            BOOL enSuSitio = CIERTO;
+            for (uint32_t a = 0; a < numAlins; a++) {
+                uint8_t b[4];
+                if (!lc_lee_en(&f, posTabla + 4u * a, b, 4))
+                    return vs_rechaza(VS_FICHEROS, "malla %u: su bloque de LS.ley est\xA0 da\xA4" "ado", (unsigned)m + 1);
+                posLey[a] = (uint32_t)b[0] | ((uint32_t)b[1] << 8) | ((uint32_t)b[2] << 16) | ((uint32_t)b[3] << 24);
+                lc_ley_t l{};
+                if (posLey[a] != LC_SIN_POSICION) {
+                    if (!lc_lee_ley(&l, &f, posLey[a]))
+                        return vs_rechaza(VS_FICHEROS, "malla %u: la ley %u de LS.ley est\xA0 da\xA4" "ada",
+                                          (unsigned)m + 1, (unsigned)a + 1);
+                    tam[a] = ley_tamanyo(&l);
+                    lc_libera_ley(&l);
+                }
+                if (tam[a] != ley_tamanyo(&leyes.v[a])) enSuSitio = FALSO;
+            }
+            if (enSuSitio) {
+                for (uint32_t a = 0; a < numAlins; a++)
+                    if (tam[a] > 0 && ley_graba((uint16_t)a, &leyes.v[a], c.ley, posLey.data(), 1, tam[a]) != LF_BIEN)
+                        return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+                if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+            } else {
+                c.posMallaEnFichero[m] = LC_SIN_POSICION;
+                c.indiceCambiado = CIERTO;
+            }
+        }
+    } else if (d->Reti_o_Losa == 'L') {
+        const int r = leyes_malla(c, m, d, ml, leyes.v, al);
+        if (r != VS_BIEN) return r;
+    }
+    if (c.posMallaEnFichero[m] == LC_SIN_POSICION) {
+        // a full run's block, or a re-reinforcement's moved to the end
+        if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        const long pos = ftell(c.ley);
+        if (pos < 0 || (uint64_t)pos + 50 + 46u * d->numdelosas + 4u * numAlins >= LC_SIN_POSICION)
+            return vs_rechaza(VS_FICHEROS, "LS.ley pasa de 2 GiB");
+        c.posMallaEnFichero[m] = (uint32_t)pos;
+        std::vector<uint32_t> posLey(numAlins, LC_SIN_POSICION);
+        const uint32_t posTabla = (uint32_t)pos + 50 + 46u * d->numdelosas;
+        if (!malla_graba_cabecera(d, c.malla.DatosLosa, c.ley) ||
+            !ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
+            return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        for (uint32_t a = 0; a < numAlins; a++)
+            if (leyes.v[a].numtrozos > 0 && ley_graba((uint16_t)a, &leyes.v[a], c.ley, posLey.data(), 0, 0) != LF_BIEN)
+                return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        if (!ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
+            return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+    } else if (c.rearmar == 0) {
+        return vs_rechaza(VS_FICHEROS, "malla %u: ya tiene bloque en LS.ley", (unsigned)m + 1);
     }
     FILE *f = abre_sistema(ag.tmp, "w+b");
     BOOL bien = f != NULL && alins_de_losa_graba('H', d->numdelosas, al[0].data(), f) &&
@@ -825,7 +869,8 @@ int lc_arma_losas(const vs_ejecucion_t *e)
     lc_termina_fichero_nudos(0);
     c.nudos = FALSO;
     BOOL bien = fflush(c.cua.f) == 0;
-    if (c.rearmar == 0) bien = bien && ley_graba_indice(c.ley, c.posMallaEnFichero.data(), D.numMallas);
+    if (c.rearmar == 0 || c.indiceCambiado)
+        bien = bien && ley_graba_indice(c.ley, c.posMallaEnFichero.data(), D.numMallas);
     bien = bien && fflush(c.ley) == 0;
     if (!bien) return vs_rechaza(VS_FICHEROS, "no se escriben LS.ley y LS.cua");
     if (c.rearmar == 0) {

@@ -233,6 +233,68 @@ TEST_F(ArmadoLosas, RearmadoCompruebaLaVersion)
     EXPECT_EQ(ficheros(), antes);
 }
 
+// A re-reinforcement rewrites each law over its stored copy when it keeps
+// its size; when one does not (here a law the stored block lacks), the
+// mesh's block is written anew at the end of LS.ley and the index points
+// there.
+TEST_F(ArmadoLosas, RearmadoReescribeLasLeyes)
+{
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    prueba_malla_lista_t m = malla();
+    m.rearmar = true;
+    const std::string rearmado = cabecera_lista(1) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n";
+    auto u32 = [](const std::string &b, size_t i) {
+        return (uint32_t)(uint8_t)b[i] | ((uint32_t)(uint8_t)b[i + 1] << 8) | ((uint32_t)(uint8_t)b[i + 2] << 16) |
+               ((uint32_t)(uint8_t)b[i + 3] << 24);
+    };
+    // the bottom quantity at 50 cm of the law the index leads to, and where
+    // the law table is
+    auto ley_en_50 = [&](uint32_t *posTabla) {
+        lc_fichero_ls_t *ley = lc_abre_fichero_ls(OBRA, "ley", "rb");
+        uint8_t b[4];
+        EXPECT_TRUE(lc_lee_en(ley, 0, b, 4));
+        lc_datos_malla_t dm{};
+        EXPECT_TRUE(lc_lee_datos_malla(&dm, ley, b[0] | (b[1] << 8) | (b[2] << 16) | ((uint32_t)b[3] << 24)));
+        *posTabla = dm.posLeyes;
+        EXPECT_TRUE(lc_lee_en(ley, dm.posLeyes, b, 4));
+        lc_ley_t l{};
+        EXPECT_TRUE(lc_lee_ley(&l, ley, b[0] | (b[1] << 8) | (b[2] << 16) | ((uint32_t)b[3] << 24)));
+        double q = -1;
+        for (uint16_t j = 0; l.numtrozos > 0 && j < l.trozo[0].numpuntos; j++)
+            if (l.trozo[0].punto[j].abscisa == 50 && !l.trozo[0].punto[j].auxiliar) q = l.trozo[0].punto[j].cuanPos;
+        lc_libera_ley(&l);
+        lc_libera_datos_malla(&dm);
+        lc_cierra_fichero_ls(ley);
+        return q;
+    };
+    tablaArm_t t{};
+    tabarmlo_lee_opciones(&t, 1);
+    const double d = 25.0 - t.recub_losas[1], z1 = d - 0.4 * d * 0.0035 / 0.0135;
+    uint32_t tabla = 0;
+    EXPECT_NEAR(ley_en_50(&tabla), 200000.0 / (z1 * FYD), 1e-4);
+    const std::string antes = UnidadPrueba::lee(en_tmp("LS.ley"));
+    // 3 t m/m at the node: the law keeps its size and its place
+    std::string env = UnidadPrueba::lee(en_tmp("LS.env"));
+    const float tres = 3.0f;
+    memcpy(&env[6 * 4], &tres, 4);
+    UnidadPrueba::escribe(en_tmp("LS.env"), env);
+    ASSERT_EQ(corre(rearmado), VS_BIEN) << vs_motivo();
+    const std::string despues = UnidadPrueba::lee(en_tmp("LS.ley"));
+    EXPECT_EQ(despues.size(), antes.size());
+    EXPECT_EQ(u32(despues, 0), u32(antes, 0));
+    EXPECT_NEAR(ley_en_50(&tabla), 300000.0 / (z1 * FYD), 1e-4);
+    // a stored block without the law: the block moves to the end
+    std::string sinLey = despues;
+    sinLey[tabla] = sinLey[tabla + 1] = sinLey[tabla + 2] = (char)0xFF, sinLey[tabla + 3] = 0x7F;
+    UnidadPrueba::escribe(en_tmp("LS.ley"), sinLey);
+    ASSERT_EQ(corre(rearmado), VS_BIEN) << vs_motivo();
+    const std::string movido = UnidadPrueba::lee(en_tmp("LS.ley"));
+    EXPECT_EQ(u32(movido, 0), (uint32_t)despues.size());
+    EXPECT_EQ(movido.compare(4, despues.size() - 4, sinLey, 4, despues.size() - 4), 0);   // the old block stays
+    EXPECT_NEAR(ley_en_50(&tabla), 300000.0 / (z1 * FYD), 1e-4);
+    EXPECT_GT(tabla, (uint32_t)despues.size());
+}
+
 TEST_F(ArmadoLosas, RechazosYCancelacionNoCambianNada)
 {
     const auto antes = ficheros();
