@@ -496,16 +496,6 @@ BOOL lee_alineaciones(const corrida_t &c, uint16_t m, const lc_datos_malla_t *d,
     return CIERTO;
 }
 
-// The slab's base quantity of a face in a direction (cm2/m): 1000 / cada
-// bars a metre of the face's steel.
-double cuantia_base(const vs_par_base_t &b, uint16_t acero)
-{
-    if (b.cada == 0 || acero >= DatMater.numAceros) return 0.0;
-    const serie_diametros_t &s = DatMater.serie[DatMater.acero[acero].serie];
-    if (b.indfi >= s.numDiams) return 0.0;
-    return 1000.0 / b.cada * s.diam[b.indfi].area_m2 * 10000.0;
-}
-
 // The laws of a solid mesh: every alignment of both directions over the
 // window of source laws, into leyes (by alignment, vertical ones after the
 // horizontal), merged into the slabs' maxima al[0] ('H') and al[1] ('V'),
@@ -535,8 +525,12 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
         const uint16_t anteriores = dir == 0 ? 0 : d->numAlinsHorz;
         std::vector<double> base(2u * nl, 0.0);   // bottom, top of each slab
         for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo && l < nl; l++) {
-            base[2u * l] = cuantia_base(c.malla.baseCopia[l][dir], d->indAceroP);
-            base[2u * l + 1] = cuantia_base(c.malla.baseCopia[l][2 + dir], d->indAceroN);
+            const BOOL cim = c.malla.DatosLosa[l].modulo_balasto > 0.0;
+            const tablaArm_t &t = c.tablaArm;
+            if (!cuantia_base_losa(&c.malla.baseCopia[l][dir], cim ? t.losasInfCim : t.losasInf, &base[2u * l]) ||
+                !cuantia_base_losa(&c.malla.baseCopia[l][2 + dir], cim ? t.losasSupCim : t.losasSup,
+                                   &base[2u * l + 1]))
+                return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: %s", (unsigned)m + 1, (unsigned)l + 1, rp_motivo());
         }
         const lo_malla_t lm{HoV, ml.geo, m, n, alins.a[dir].data(), ml.tabla, nl, c.malla.DatosLosa, c.env, &c.cua,
                             &c.datos, ml.grupo, ml.mallaEnGrupo, ml.predet[dir], fydInf, fydSup};

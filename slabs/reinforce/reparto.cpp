@@ -267,6 +267,20 @@ double cuantia_norma_losa(int indAceroP, int indAceroN, int indHorm)
     return c;
 }
 
+BOOL cuantia_base_losa(const vs_par_base_t *b, const tabla_armado_t *t, double *q)
+{
+    *q = 0.0;
+    if (b->cada == 0) return CIERTO;
+    if (t == NULL || b->indfi >= t->diametros.numDiams || t->diametros.indDiam == NULL ||
+        t->diametros.serie >= DatMater.numSeries)
+        return falla("di\xa0metro de la armadura base fuera de la tabla");
+    const serie_diametros_t &s = DatMater.serie[t->diametros.serie];
+    const uint16_t d = t->diametros.indDiam[b->indfi];
+    if (d >= s.numDiams) return falla("di\xa0metro de la armadura base fuera de la serie");
+    *q = 1000.0 / b->cada * s.diam[d].area_m2 * 10000.0;
+    return CIERTO;
+}
+
 int rp_opciones_bajo_norma(const tablaArm_t *t, double norma, const char *nombres[2])
 {
     int n = 0;

@@ -85,6 +85,11 @@ typedef struct rp_minimos_t {
 // of the materials (the larger of the bottom and top steels' when they
 // differ): block 3 of the minimum ratios; 0 for a pair without them.
 double cuantia_norma_losa(int indAceroP, int indAceroN, int indHorm);
+// The base quantity (cm2/m) of a slab face's base pair: 1000 / cada bars a
+// metre of the pair's diameter, an index into the diameter list of the
+// face's table (cada in mm; 0 for no base).  FALSO for a diameter outside
+// the list or the materials.
+BOOL cuantia_base_losa(const vs_par_base_t *base, const tabla_armado_t *tabla, double *cuantia);
 // The options' total ratios that lie below the code's ratio, by the names
 // the options file gives them (at most two: solid slabs, foundation
 // slabs); their number.

@@ -4,12 +4,14 @@
 // below it 0.0020); and every code sets one for each compatible pair.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "datmater.h"
 #include "prueba_informes.h"
 #include "prueba_rutas.h"
 #include "reparto.h"
+#include "tabrec.h"
 #include "velkconf.h"
 
 namespace {
@@ -78,6 +80,35 @@ TEST_F(MinimoNorma, CuantiaDeLosasPorAceroDeCadaNorma)
                     EXPECT_GE(cuantia_norma_losa(a, a, h), 0.0012) << n << " " << a << " " << h;
                 }
     }
+}
+
+// A face's base quantity through its table's diameter list, EHE-08's
+// series ("6", "8", "10", "12", ...): the list {8, 12}, index 1 = 12 mm
+// every 200 mm: 5 bars x pi x 0.006^2 m2 = 5.6549 cm2/m.
+TEST_F(MinimoNorma, CuantiaBaseDeUnaCara)
+{
+    dmater_lee_datmater(1, 1);
+    ASSERT_EQ(DatMater.normaHorm, 1);
+    ASSERT_STREQ(DatMater.serie[0].diam[3].nombre, "12");
+    uint16_t lista[2] = {1, 3};
+    tabla_armado_t t{};
+    t.diametros = tab_diametros_t{0, 2, lista};
+    double q = -1;
+    vs_par_base_t b{200, 1};
+    ASSERT_TRUE(cuantia_base_losa(&b, &t, &q)) << rp_motivo();
+    EXPECT_NEAR(q, 5 * M_PI * 0.006 * 0.006 * 10000.0, 1e-6);
+    b = vs_par_base_t{150, 0};   // 8 mm every 150 mm
+    ASSERT_TRUE(cuantia_base_losa(&b, &t, &q));
+    EXPECT_NEAR(q, 1000.0 / 150 * M_PI * 0.004 * 0.004 * 10000.0, 1e-6);
+    b = vs_par_base_t{0, 0};   // no base
+    ASSERT_TRUE(cuantia_base_losa(&b, &t, &q));
+    EXPECT_EQ(q, 0.0);
+    b = vs_par_base_t{200, 2};   // past the list
+    EXPECT_FALSE(cuantia_base_losa(&b, &t, &q));
+    EXPECT_EQ(q, 0.0);
+    lista[1] = 99;   // past the series
+    b = vs_par_base_t{200, 1};
+    EXPECT_FALSE(cuantia_base_losa(&b, &t, &q));
 }
 
 }  // namespace
