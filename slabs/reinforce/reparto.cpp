@@ -271,14 +271,58 @@ BOOL cuantia_base_losa(const vs_par_base_t *b, const tabla_armado_t *t, double *
 {
     *q = 0.0;
     if (b->cada == 0) return CIERTO;
-    if (t == NULL || b->indfi >= t->diametros.numDiams || t->diametros.indDiam == NULL ||
-        t->diametros.serie >= DatMater.numSeries)
-        return falla("di\xa0metro de la armadura base fuera de la tabla");
+    if (t == NULL || t->diametros.serie >= DatMater.numSeries)
+        return falla("la tabla de la armadura base no tiene serie de di\xa0metros");
     const serie_diametros_t &s = DatMater.serie[t->diametros.serie];
-    const uint16_t d = t->diametros.indDiam[b->indfi];
-    if (d >= s.numDiams) return falla("di\xa0metro de la armadura base fuera de la serie");
-    *q = 1000.0 / b->cada * s.diam[d].area_m2 * 10000.0;
+    if (b->indfi >= s.numDiams) return falla("di\xa0metro de la armadura base fuera de la serie");
+    *q = 1000.0 / b->cada * s.diam[b->indfi].area_m2 * 10000.0;
     return CIERTO;
+}
+
+static BOOL total_entrada(const tab_ent_losas_t *e, const tabla_armado_t *t, double *q)
+{
+    const vs_par_base_t b{e->base.cada, e->base.indDiam}, r{e->ref.cada, e->ref.indDiam};
+    double qb = 0.0, qr = 0.0;
+    if (!cuantia_base_losa(&b, t, &qb) || !cuantia_base_losa(&r, t, &qr)) return FALSO;
+    *q = qb + qr;
+    return CIERTO;
+}
+
+static BOOL en_rango(const tab_ent_losas_t *e, double canto)
+{
+    return canto >= e->cantoMin - 0.0001 && canto <= e->cantoMax + 0.0001;
+}
+
+BOOL armado_base_cuantia(const vs_par_base_t *base, double canto, const tabla_armado_t *t, double *cuantia)
+{
+    *cuantia = 0.0;
+    BOOL hay = FALSO;
+    for (uint16_t i = 0; t != NULL && t->lista.losas != NULL && i < t->numEntradas; i++) {
+        const tab_ent_losas_t *e = &t->lista.losas[i];
+        if (e->base.cada != base->cada || e->base.indDiam != base->indfi || !en_rango(e, canto)) continue;
+        double q = 0.0;
+        if (!total_entrada(e, t, &q)) return FALSO;
+        if (!hay || q > *cuantia) *cuantia = q;
+        hay = CIERTO;
+    }
+    if (!hay) return falla("la armadura base no est\xa0 en la tabla");
+    return CIERTO;
+}
+
+BOOL armado_base_aumenta(vs_par_base_t *base, double canto, double maximo, const tabla_armado_t *t)
+{
+    for (uint16_t i = 0; t != NULL && t->lista.losas != NULL && i < t->numEntradas; i++) {
+        const tab_ent_losas_t *e = &t->lista.losas[i];
+        if ((base->cada != 0 && e->base.cada > base->cada) || e->base.indDiam < base->indfi || !en_rango(e, canto))
+            continue;
+        double q = 0.0;
+        if (!total_entrada(e, t, &q)) return FALSO;
+        if (q > maximo) {
+            base->cada = e->base.cada, base->indfi = e->base.indDiam;
+            return CIERTO;
+        }
+    }
+    return falla("ninguna entrada de la tabla cubre el m\xa0ximo");
 }
 
 int rp_opciones_bajo_norma(const tablaArm_t *t, double norma, const char *nombres[2])

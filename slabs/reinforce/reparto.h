@@ -86,10 +86,21 @@ typedef struct rp_minimos_t {
 // differ): block 3 of the minimum ratios; 0 for a pair without them.
 double cuantia_norma_losa(int indAceroP, int indAceroN, int indHorm);
 // The base quantity (cm2/m) of a slab face's base pair: 1000 / cada bars a
-// metre of the pair's diameter, an index into the diameter list of the
-// face's table (cada in mm; 0 for no base).  FALSO for a diameter outside
-// the list or the materials.
+// metre of the pair's diameter, an index into the diameter series of the
+// face's table, as the table's entries hold it (cada in mm; 0 for no
+// base).  FALSO for a diameter outside the series.
 BOOL cuantia_base_losa(const vs_par_base_t *base, const tabla_armado_t *tabla, double *cuantia);
+// The base quantity of a solid slab's face (cm2/m): the largest total
+// (base set plus added set) of the face table's entries whose base set is
+// the slab's and whose depth range holds its depth (within 0.0001 m).
+// FALSO (reason) when no entry matches.
+BOOL armado_base_cuantia(const vs_par_base_t *base, double canto, const tabla_armado_t *tabla, double *cuantia);
+// Raises a face's base to the first entry of the table, in its order,
+// whose spacing is not larger than the base's (any when it has none),
+// whose diameter index is not smaller, whose depth range holds the depth
+// and whose total exceeds maximo; the entry's base set goes into *base.
+// FALSO (reason) when none covers it.
+BOOL armado_base_aumenta(vs_par_base_t *base, double canto, double maximo, const tabla_armado_t *tabla);
 // The options' total ratios that lie below the code's ratio, by the names
 // the options file gives them (at most two: solid slabs, foundation
 // slabs); their number.

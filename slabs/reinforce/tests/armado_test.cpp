@@ -309,10 +309,10 @@ TEST_F(ArmadoLosas, RechazosYCancelacionNoCambianNada)
     prueba_malla_lista_t gruesa = malla();
     gruesa.losas[0].canto = 0.0;
     prueba_malla_lista_t fuera = malla();
-    fuera.losas[0].base[2] = {"2", "200"};   // the top table's list holds two diameters
+    fuera.losas[0].base[2] = {"7", "200"};   // the series holds three diameters
     const caso casos[] = {
         {"base fuera de la tabla", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(fuera) + "FIN\r\n", VS_FICHEROS,
-         "malla 1, losa 1: di\xa0metro de la armadura base fuera de la tabla"},
+         "malla 1, losa 1: di\xa0metro de la armadura base fuera de la serie"},
         {"malla R por L", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(reti) + "FIN\r\n", VS_FICHEROS,
          "tipo de malla 'R'"},
         {"armar_malla 3", cabecera_lista(0) + "3\r\nFIN\r\n", VS_FICHEROS, "armar_malla no es 0 ni 1"},

@@ -82,9 +82,9 @@ TEST_F(MinimoNorma, CuantiaDeLosasPorAceroDeCadaNorma)
     }
 }
 
-// A face's base quantity through its table's diameter list, EHE-08's
-// series ("6", "8", "10", "12", ...): the list {8, 12}, index 1 = 12 mm
-// every 200 mm: 5 bars x pi x 0.006^2 m2 = 5.6549 cm2/m.
+// A face's base quantity through its table's diameter series, EHE-08's
+// ("6", "8", "10", "12", ...): index 3 = 12 mm every 200 mm: 5 bars x pi x
+// 0.006^2 m2 = 5.6549 cm2/m.
 TEST_F(MinimoNorma, CuantiaBaseDeUnaCara)
 {
     dmater_lee_datmater(1, 1);
@@ -94,21 +94,69 @@ TEST_F(MinimoNorma, CuantiaBaseDeUnaCara)
     tabla_armado_t t{};
     t.diametros = tab_diametros_t{0, 2, lista};
     double q = -1;
-    vs_par_base_t b{200, 1};
+    vs_par_base_t b{200, 3};
     ASSERT_TRUE(cuantia_base_losa(&b, &t, &q)) << rp_motivo();
     EXPECT_NEAR(q, 5 * M_PI * 0.006 * 0.006 * 10000.0, 1e-6);
-    b = vs_par_base_t{150, 0};   // 8 mm every 150 mm
+    b = vs_par_base_t{150, 1};   // 8 mm every 150 mm
     ASSERT_TRUE(cuantia_base_losa(&b, &t, &q));
     EXPECT_NEAR(q, 1000.0 / 150 * M_PI * 0.004 * 0.004 * 10000.0, 1e-6);
     b = vs_par_base_t{0, 0};   // no base
     ASSERT_TRUE(cuantia_base_losa(&b, &t, &q));
     EXPECT_EQ(q, 0.0);
-    b = vs_par_base_t{200, 2};   // past the list
+    b = vs_par_base_t{200, 99};   // past the series
     EXPECT_FALSE(cuantia_base_losa(&b, &t, &q));
     EXPECT_EQ(q, 0.0);
-    lista[1] = 99;   // past the series
-    b = vs_par_base_t{200, 1};
-    EXPECT_FALSE(cuantia_base_losa(&b, &t, &q));
+}
+
+// The base quantity and its raise on a table of 12 mm (index 3) and 16 mm
+// (index 5) entries: a = pi/4 x d^2 a bar, 1000 / cada bars a metre.
+TEST_F(MinimoNorma, ArmaduraBaseYSuAumento)
+{
+    dmater_lee_datmater(1, 1);
+    ASSERT_STREQ(DatMater.serie[0].diam[5].nombre, "16");
+    uint16_t lista[2] = {3, 5};
+    tab_ent_losas_t e[4] = {
+        {{200, 3}, {0, 0}, 0.15, 0.30},     // 12/200: 5.6549
+        {{200, 3}, {200, 3}, 0.15, 0.30},   // 12/200 + 12/200: 11.3097
+        {{150, 5}, {0, 0}, 0.15, 0.30},     // 16/150: 13.4041
+        {{100, 5}, {0, 0}, 0.31, 0.50},     // another depth
+    };
+    tabla_armado_t t{};
+    t.diametros = tab_diametros_t{0, 2, lista};
+    t.numEntradas = 4, t.lista.losas = e;
+    const double a12 = M_PI * 0.006 * 0.006 * 10000.0, a16 = M_PI * 0.008 * 0.008 * 10000.0;
+    double q = -1;
+    vs_par_base_t b{200, 3};
+    ASSERT_TRUE(armado_base_cuantia(&b, 0.25, &t, &q)) << rp_motivo();
+    EXPECT_NEAR(q, 2 * 5 * a12, 1e-6);   // the largest of the entries on this base
+    ASSERT_TRUE(armado_base_cuantia(&b, 0.30005, &t, &q));   // within 0.0001
+    EXPECT_FALSE(armado_base_cuantia(&b, 0.3002, &t, &q));
+    b = vs_par_base_t{150, 3};
+    EXPECT_FALSE(armado_base_cuantia(&b, 0.25, &t, &q));   // no such base in the table
+    // A maximum of 12: the first entry past it with spacing <= 200 and
+    // diameter >= 12 is 16/150 (13.40).
+    b = vs_par_base_t{200, 3};
+    ASSERT_TRUE(armado_base_aumenta(&b, 0.25, 12.0, &t)) << rp_motivo();
+    EXPECT_EQ(b.cada, 150);
+    EXPECT_EQ(b.indfi, 5);
+    EXPECT_NEAR(1000.0 / 150 * a16, 13.4041, 1e-4);
+    // 11: the 12/200 + 12/200 entry (11.31) comes first
+    b = vs_par_base_t{200, 3};
+    ASSERT_TRUE(armado_base_aumenta(&b, 0.25, 11.0, &t));
+    EXPECT_EQ(b.cada, 200);
+    EXPECT_EQ(b.indfi, 3);
+    // a base of 16/150 does not go back to 12 mm; 14 is past every entry
+    b = vs_par_base_t{150, 5};
+    EXPECT_FALSE(armado_base_aumenta(&b, 0.25, 14.0, &t));
+    EXPECT_EQ(b.cada, 150);
+    // no base: any spacing
+    b = vs_par_base_t{0, 0};
+    ASSERT_TRUE(armado_base_aumenta(&b, 0.25, 1.0, &t));
+    EXPECT_EQ(b.cada, 200);
+    // another depth takes its own entries
+    b = vs_par_base_t{0, 0};
+    ASSERT_TRUE(armado_base_aumenta(&b, 0.40, 1.0, &t));
+    EXPECT_EQ(b.cada, 100);
 }
 
 }  // namespace

@@ -173,8 +173,8 @@ public:
         prueba_malla_lista_t m;
         m.losas.resize(2);
         m.losas[0].canto = 0.25;
-        // bases through the tables' lists {8, 12}: 12 every 200 mm below, 8 every 250 on top
-        m.losas[0].base = {{{"1", "200"}, {"1", "200"}, {"0", "250"}, {"0", "250"}}};
+        // bases as the tables' first entry holds them: 12 mm (series index 2) every 200 mm
+        m.losas[0].base = {{{"2", "200"}, {"2", "200"}, {"2", "200"}, {"2", "200"}}};
         m.losas[1].es_de_la_malla = 0;
         m.losas[1].tipo = 'U';
         m.losas[1].capa = 0.05;
