@@ -555,6 +555,33 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
             if (r != VS_BIEN) return r;
         }
         leyes_vacia(&w);
+        // each calculated slab's base against its maxima of the direction,
+        // raised where they need more (the working copy of its base pairs)
+        for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo && l < nl; l++) {
+            const vs_datos_losa_t &losa = c.malla.DatosLosa[l];
+            const BOOL cim = losa.modulo_balasto > 0.0;
+            for (int cara = 0; cara < 2; cara++) {
+                const tablaArm_t &t = c.tablaArm;
+                const tabla_armado_t *tabla = cara == 0 ? (cim ? t.losasInfCim : t.losasInf)
+                                                        : (cim ? t.losasSupCim : t.losasSup);
+                vs_par_base_t *b = &c.malla.baseCopia[l][2 * cara + dir];
+                const char *nombre = cara == 0 ? "inferior" : "superior";
+                const long canto = lround(losa.canto * 100.0);
+                double q = 0.0;
+                if (!armado_base_cuantia(b, losa.canto, tabla, &q))
+                    return vs_rechaza(VS_USUARIO,
+                                      "malla %u, losa %u: la armadura base de la cara %s en %c (di\xa0metro %u "
+                                      "cada %u mm) no est\xa0 en la tabla para un canto de %ld cm",
+                                      (unsigned)m + 1, (unsigned)l + 1, nombre, HoV, (unsigned)b->indfi,
+                                      (unsigned)b->cada, canto);
+                const double maximo = cara == 0 ? al[dir][l].maxPos : al[dir][l].maxNeg;
+                if (q < maximo && !armado_base_aumenta(b, losa.canto, maximo, tabla))
+                    return vs_rechaza(VS_USUARIO,
+                                      "malla %u, losa %u: ninguna armadura de la tabla cubre el m\xa0ximo de la cara "
+                                      "%s en %c (%ld cm2/m x 100) para un canto de %ld cm",
+                                      (unsigned)m + 1, (unsigned)l + 1, nombre, HoV, lround(maximo * 100.0), canto);
+            }
+        }
     }
     if (!lista_libera(&listas)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
     return VS_BIEN;

@@ -190,14 +190,26 @@ TEST_F(ArmadoLosas, OpcionesBajoElMinimoDeLaNormaSeAvisan)
     cuanmin_[2] = std::max(t.cuantia_geom_min_total, t.cuantia_geom_min_total_cim);   // not below: nothing
     ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
     EXPECT_EQ(avisos(""), 0);
-    cuanmin_[2] = 0.5;
+    // a little above both (the base of the small job, 12 every 200 mm, still covers it)
+    cuanmin_[2] = std::max(t.cuantia_geom_min_total, t.cuantia_geom_min_total_cim) + 0.0001;
     ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
     EXPECT_EQ(avisos("(losas normales)"), 1);
     EXPECT_EQ(avisos("(losas cimentacion)"), 1);
     char cifras[64];
     snprintf(cifras, sizeof cifras, "(%.4f) queda", t.cuantia_geom_min_total);
     EXPECT_EQ(avisos(cifras), t.cuantia_geom_min_total == t.cuantia_geom_min_total_cim ? 2 : 1);
-    EXPECT_EQ(avisos("norma para losas (0.5000)"), 2);
+    snprintf(cifras, sizeof cifras, "norma para losas (%.4f)", cuanmin_[2]);
+    EXPECT_EQ(avisos(cifras), 2);
+    // A code ratio no table entry covers (0.5 x 0.25 m: 625 cm2/m a face):
+    // exit 1 naming the slab, the face and the maximum, nothing changed.
+    const auto antes = ficheros();
+    cuanmin_[2] = 0.5;
+    EXPECT_EQ(corre(lista_), VS_USUARIO);
+    EXPECT_NE(std::string(vs_motivo()).find("losa 1: ninguna armadura de la tabla cubre el m\xa0ximo de la cara "
+                                            "inferior en H (62500 cm2/m x 100) para un canto de 25 cm"),
+              std::string::npos)
+        << vs_motivo();
+    EXPECT_EQ(ficheros(), antes);
 }
 
 TEST_F(ArmadoLosas, MallasSinArmarDejanSoloElIndice)
@@ -310,7 +322,12 @@ TEST_F(ArmadoLosas, RechazosYCancelacionNoCambianNada)
     gruesa.losas[0].canto = 0.0;
     prueba_malla_lista_t fuera = malla();
     fuera.losas[0].base[2] = {"7", "200"};   // the series holds three diameters
+    prueba_malla_lista_t sinEntrada = malla();
+    sinEntrada.losas[0].base[1] = {"0", "200"};   // 8 every 200 mm: no entry of the table
     const caso casos[] = {
+        {"base sin entrada en la tabla", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(sinEntrada) + "FIN\r\n",
+         VS_USUARIO, "losa 1: la armadura base de la cara inferior en V (di\xa0metro 0 cada 200 mm) no est\xa0 en la tabla "
+                     "para un canto de 25 cm"},
         {"base fuera de la tabla", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(fuera) + "FIN\r\n", VS_FICHEROS,
          "malla 1, losa 1: di\xa0metro de la armadura base fuera de la serie"},
         {"malla R por L", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(reti) + "FIN\r\n", VS_FICHEROS,
