@@ -36,10 +36,13 @@
 // the alignment, as is a failed share or cut check of the program's own
 // arithmetic (the message names the point).
 //
-// Not built: malla_arma proper (the direction walk that writes these laws
-// to LS.ley, the waffle mesh's rib laws, the averaging of rectangular
-// slabs, the base raise) and the IMPRLEYES print: the run of armlosas
-// still hands each mesh to its stand-in.
+// The run (armlosas) walks both directions of a solid mesh over the window,
+// writes these laws to LS.ley and checks and raises the slabs' bases.
+//
+// Not built: the waffle mesh's rib laws (their rib bases come with the bar
+// layout's lb_armadura_base), the averaging of rectangular slabs over
+// LS.ley, recording a raised base in the reinforcement file, and the
+// IMPRLEYES print.
 #pragma once
 
 #include <cstdint>

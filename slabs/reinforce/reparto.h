@@ -25,6 +25,10 @@
 //     block 3), also at a point that needs nothing by calculation, and a
 //     drop panel takes that code total over its full depth too (its own
 //     rule has no total); the split to the faces is the options' rule;
+//   - a base missing from the table and a maximum no entry covers ended
+//     the program with 1 from where they were found; they answer FALSO
+//     with the reason, and the run refuses with 1 naming the slab and the
+//     face, every file of the run left as it was;
 //   - the level tolerance of 1 mm is compared with a margin of 1e-9 m, so
 //     that two depths written 1 mm apart are 1 mm apart, whatever the
 //     rounding of their doubles.
