@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -519,6 +520,27 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                                cuantia_norma_losa(d->indAceroP, d->indAceroN, d->indHorm)};
     alins_a_armar_t listas;
     lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
+    // IMPRLEYES n: the first n pieces of the mesh listed in the job's debug folder
+    struct listado_t {
+        FILE *f = NULL;
+        int quedan = 0;
+        ~listado_t()
+        {
+            if (f != NULL) fclose(f);
+        }
+    } listado;
+    if (const char *n = getenv("IMPRLEYES")) listado.quedan = atoi(n);
+    if (listado.quedan > 0) {
+        std::string carpeta(e->obra != NULL ? e->obra : "");
+        const size_t barra = carpeta.find_last_of("\\/");
+        if (barra != std::string::npos) carpeta.erase(0, barra + 1);
+        if (carpeta.find('.') != std::string::npos) carpeta.erase(carpeta.find('.'));
+        carpeta = "\\cad\\debug\\" + carpeta;
+        vdir_crea_directorios(carpeta.c_str());
+        char nombre[24];
+        snprintf(nombre, sizeof nombre, "\\LEYES%03u.TXT", (unsigned)m + 1);
+        listado.f = abre_sistema(carpeta + nombre, "w");
+    }
     for (int dir = 0; dir < 2; dir++) {
         const char HoV = dir == 0 ? 'H' : 'V';
         const uint16_t n = dir == 0 ? d->numAlinsHorz : d->numAlinsVert;
@@ -545,6 +567,7 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
             lc_ley_t &ley = leyes[a];
             r = ley_final_losa(&w, &lm, &minimos, (const double(*)[2])base.data(), s, &ley);
             if (r == VS_BIEN && ley.numtrozos > 0) {
+                lc_imprime_ley_malla(listado.f, &ley, &listado.quedan);
                 alins_de_losa_anyade(a, &ley, nl, al[dir].data());
                 if (!lista_anyade(HoV, 'I', i, &listas) || !lista_anyade(HoV, 'S', i, &listas))
                     r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());

@@ -42,7 +42,7 @@
 // Not built: the waffle mesh's rib laws (their rib bases come with the bar
 // layout's lb_armadura_base), the averaging of rectangular slabs over
 // LS.ley, recording a raised base in the reinforcement file, and the
-// IMPRLEYES print.
+// IMPRLEYES print of waffle meshes.
 #pragma once
 
 #include <cstdint>
@@ -117,3 +117,12 @@ void leyes_vacia(leyes_t *w);
 // is empty when the source law is.  Code of armrech.h.
 int ley_final_losa(const leyes_t *w, const lo_malla_t *malla, const rp_minimos_t *minimos, const double (*base)[2],
                    double pasoTransversal, lc_ley_t *ley);
+
+/* ------------------------------------------------------------ the law listing (IMPRLEYES) */
+// One final piece as the printer listing has it: its head, the printer's
+// compressed-print code, the column head, a line a point, the normal-print
+// code and a form feed.
+void lc_imprime_ley(FILE *f, const lc_trozo_t *trozo);
+// Lists the pieces of a law while *quedan (the pieces still to list of the
+// mesh) is above 0, counting it down.
+void lc_imprime_ley_malla(FILE *f, const lc_ley_t *ley, int *quedan);

@@ -212,6 +212,26 @@ TEST_F(ArmadoLosas, OpcionesBajoElMinimoDeLaNormaSeAvisan)
     EXPECT_EQ(ficheros(), antes);
 }
 
+// IMPRLEYES n lists the first n pieces of each mesh in the job's debug
+// folder; unset, nothing is listed.
+TEST_F(ArmadoLosas, ImprleyesListaLasPrimerasPiezas)
+{
+    const auto listado = unidad.en("cad/debug/ARMA/LEYES001.TXT");
+    unsetenv("IMPRLEYES");
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    EXPECT_FALSE(std::filesystem::exists(listado));
+    setenv("IMPRLEYES", "3", 1);
+    const int r = corre(lista_);
+    unsetenv("IMPRLEYES");
+    ASSERT_EQ(r, VS_BIEN) << vs_motivo();
+    ASSERT_TRUE(std::filesystem::exists(listado));
+    const std::string s = UnidadPrueba::lee(listado);
+    EXPECT_EQ(s.rfind("\nLEY (", 0), 0u) << s;   // the mesh's one piece
+    EXPECT_EQ(s.find("\nLEY (", 1), std::string::npos) << s;
+    EXPECT_NE(s.find("Alin: 0"), std::string::npos);
+    EXPECT_EQ(s.substr(s.size() - 6), "\x1b&k0S\f");
+}
+
 TEST_F(ArmadoLosas, MallasSinArmarDejanSoloElIndice)
 {
     ASSERT_EQ(corre(cabecera_lista(0) + "0 ; Malla 1 NO se arma\r\nFIN\r\n"), VS_BIEN) << vs_motivo();

@@ -6,6 +6,8 @@
 // of a solid mesh built over the window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -265,6 +267,50 @@ TEST_F(Ventana, LeyFinalDeFuenteImposibleSeRechaza)
         lc_libera_ley(&ley);
         leyes_vacia(&w_);
     }
+}
+
+// The listing of the final laws: the first three pieces of the mesh, one
+// a law here, each with its head, the printer codes and a line a point.
+TEST_F(Ventana, ListadoDeLasPrimerasLeyes)
+{
+    tablaArm_t t{};
+    const rp_minimos_t minimos{&t, 250.0 / 1.5, 4347.8, 4347.8, 0.0018};
+    leyes_inicia(&w_, 4);
+    char *texto = NULL;
+    size_t tam = 0;
+    FILE *f = open_memstream(&texto, &tam);
+    ASSERT_NE(f, nullptr);
+    int quedan = 3;
+    for (int i = 3; i < NUM_ALINS; i++) {
+        ASSERT_EQ(leyes_desplaza(&w_, (uint16_t)i, &m_), VS_BIEN) << vs_motivo();
+        lc_ley_t ley{};
+        ASSERT_EQ(ley_final_losa(&w_, &m_, &minimos, NULL, 0.01, &ley), VS_BIEN) << vs_motivo();
+        lc_imprime_ley_malla(f, &ley, &quedan);
+        lc_libera_ley(&ley);
+    }
+    fclose(f);
+    const std::string s(texto, tam);
+    free(texto);
+    EXPECT_EQ(quedan, 0);
+    auto cuenta = [&](const std::string &x) {
+        int n = 0;
+        for (size_t p = s.find(x); p != std::string::npos; p = s.find(x, p + 1)) n++;
+        return n;
+    };
+    EXPECT_EQ(cuenta("\nLEY (6 puntos)  Alin: "), 3);
+    EXPECT_EQ(cuenta("Alin: 3"), 1);
+    EXPECT_EQ(cuenta("Alin: 5"), 1);
+    EXPECT_EQ(cuenta("Alin: 6"), 0);
+    EXPECT_EQ(cuenta("\x1b&k2S   abscisa cuanPos  cuanNeg  cuanPosM cuanNegM  cortAbs PosPre NegPre losaIzq losa  losaDer ICF A"), 3);
+    EXPECT_EQ(cuenta("\x1b&k0S\f"), 3);
+    // alignment 5's node at 10 cm keeps 2 of its 10, a fifth: [0.20]; the
+    // limit at 0 is cut on its right on both faces
+    EXPECT_EQ(cuenta("  2)  0.10   2.0000   0.0001 "), 3);
+    EXPECT_EQ(cuenta("[0.20] "), 2);   // the node and its inserted copy at 5 cm
+    EXPECT_EQ(cuenta("  0)  0.00        0        0        0        0        0        0        0  -1 -1 -1 [-1] -1 -1 -1 L   "), 3);
+    EXPECT_EQ(cuenta("D D   \n"), 3);   // the first limit of each piece
+    EXPECT_EQ(cuenta("I I   \n"), 3);   // the last
+    leyes_vacia(&w_);
 }
 
 }  // namespace
