@@ -89,7 +89,7 @@ struct array_t;
 #define EF 1
 #define POS_I 0                  // bond positions of the anchorages
 #define POS_II 1
-#define DATMATER_NUM_CUANMIN 7
+#define DATMATER_NUM_CUANMIN 7   // [2] (block 3) is the code's minimum geometric ratio of slabs, total in one direction
 #define DATMATER_BYTES_MITAD 11  // solape and ten anchorages
 #define DATMATER_MAX_ACEROS 255
 #define DATMATER_MAX_DIAMS_ABS 127

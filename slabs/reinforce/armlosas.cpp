@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "fal.h"
 #include "lclista.h"
 #include "leyfich.h"
+#include "leyorg.h"
+#include "mallarm.h"
+#include "reparto.h"
 #include "losamsg.h"
 #include "losanud.h"
 #include "losarcom.h"
@@ -328,6 +332,8 @@ struct corrida_t {
     lc_predet_t *grupo = NULL;
     vs_malla_t malla{};
     int rearmar = 0;
+    BOOL avisoNorma[2] = {FALSO, FALSO};   // each option below the code's said once
+    BOOL indiceCambiado = FALSO;           // a re-reinforced block moved to the end
     ~corrida_t()
     {
         lc_libera_malla_lista(&malla);
@@ -458,25 +464,183 @@ BOOL lee_malla_ali(const corrida_t &c, uint16_t m, lc_geometria_t *g, vs_malla_a
     return CIERTO;
 }
 
-// The hand-over to the mesh reinforcement: the mesh block of LS.ley with
-// its slab records and a law table with no law yet, MA<nnn>.AG with every
-// slab's records, LLR<nnn>.DAT's header.
-int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const salida_t &ag, const salida_t &llr)
+// What the laws of a mesh take of the run beyond its block.
+struct malla_leyes_t {
+    const lc_geometria_t *geo;
+    const uint32_t *tabla;                 // the mesh's contour nodes
+    const lc_predet_t *predet[2];          // 'H', 'V'
+    uint16_t grupo, mallaEnGrupo;
+};
+
+// The alignments of mesh m as LS.ali holds them after its record.
+struct alineaciones_t {
+    std::vector<lc_alineacion_t> a[2];
+    ~alineaciones_t()
+    {
+        for (auto &v : a)
+            for (lc_alineacion_t &x : v) lc_libera_alineacion(&x);
+    }
+};
+
+BOOL lee_alineaciones(const corrida_t &c, uint16_t m, const lc_datos_malla_t *d, alineaciones_t *al)
 {
+    uint8_t p[4];
+    if (!lc_lee_en(c.idx, 4u + 4u * m, p, 4)) return FALSO;
+    uint32_t pos = (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
+    pos += 2u + LC_TAM_GEOMETRIA + 4u;
+    const uint16_t n[2] = {d->numAlinsHorz, d->numAlinsVert};
+    for (int h = 0; h < 2; h++) {
+        al->a[h].assign(n[h], lc_alineacion_t{});
+        for (uint16_t i = 0; i < n[h]; i++)
+            if (!lc_lee_alineacion(c.ali, pos, &al->a[h][i], &pos)) return FALSO;
+    }
+    return CIERTO;
+}
+
+// The laws of a solid mesh: every alignment of both directions over the
+// window of source laws, into leyes (by alignment, vertical ones after the
+// horizontal), merged into the slabs' maxima al[0] ('H') and al[1] ('V'),
+// queued for both faces; the bar layout is not there yet, so the queue is
+// emptied again.
+int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla_leyes_t &ml,
+                std::vector<lc_ley_t> &leyes, std::vector<alins_de_losa_t> *al)
+{
+    const vs_ejecucion_t *e = c.e;
+    alineaciones_t alins;
+    if (!lee_alineaciones(c, m, d, &alins))
+        return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones de LS.ali no se leen; calcule la obra",
+                          (unsigned)m + 1);
+    const uint16_t nl = c.malla.numdelosas;
+    if (d->indHorm >= DatMater.numHorms || d->indAceroP >= DatMater.numAceros || d->indAceroN >= DatMater.numAceros)
+        return vs_rechaza(VS_FICHEROS, "malla %u: materiales fuera de los de la norma", (unsigned)m + 1);
+    const hormigon_t &h = DatMater.hormigon[d->indHorm];
+    const acero_t &aP = DatMater.acero[d->indAceroP], &aN = DatMater.acero[d->indAceroN];
+    const double fydInf = aP.fyk / aP.gamma_s, fydSup = aN.fyk / aN.gamma_s;
+    const rp_minimos_t minimos{&c.tablaArm, h.fck / h.gamma_c, fydInf, fydSup,
+                               cuantia_norma_losa(d->indAceroP, d->indAceroN, d->indHorm)};
+    alins_a_armar_t listas;
+    lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
+    // IMPRLEYES n: the first n pieces of the mesh listed in the job's debug folder
+    struct listado_t {
+        FILE *f = NULL;
+        int quedan = 0;
+        ~listado_t()
+        {
+            if (f != NULL) fclose(f);
+        }
+    } listado;
+    if (const char *n = getenv("IMPRLEYES")) listado.quedan = atoi(n);
+    if (listado.quedan > 0) {
+        std::string carpeta(e->obra != NULL ? e->obra : "");
+        const size_t barra = carpeta.find_last_of("\\/");
+        if (barra != std::string::npos) carpeta.erase(0, barra + 1);
+        if (carpeta.find('.') != std::string::npos) carpeta.erase(carpeta.find('.'));
+        carpeta = "\\cad\\debug\\" + carpeta;
+        vdir_crea_directorios(carpeta.c_str());
+        char nombre[24];
+        snprintf(nombre, sizeof nombre, "\\LEYES%03u.TXT", (unsigned)m + 1);
+        listado.f = abre_sistema(carpeta + nombre, "w");
+    }
+    for (int dir = 0; dir < 2; dir++) {
+        const char HoV = dir == 0 ? 'H' : 'V';
+        const uint16_t n = dir == 0 ? d->numAlinsHorz : d->numAlinsVert;
+        const uint16_t anteriores = dir == 0 ? 0 : d->numAlinsHorz;
+        std::vector<double> base(2u * nl, 0.0);   // bottom, top of each slab
+        for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo && l < nl; l++) {
+            const BOOL cim = c.malla.DatosLosa[l].modulo_balasto > 0.0;
+            const tablaArm_t &t = c.tablaArm;
+            if (!cuantia_base_losa(&c.malla.baseCopia[l][dir], cim ? t.losasInfCim : t.losasInf, &base[2u * l]) ||
+                !cuantia_base_losa(&c.malla.baseCopia[l][2 + dir], cim ? t.losasSupCim : t.losasSup,
+                                   &base[2u * l + 1]))
+                return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: %s", (unsigned)m + 1, (unsigned)l + 1, rp_motivo());
+        }
+        const lo_malla_t lm{HoV, ml.geo, m, n, alins.a[dir].data(), ml.tabla, nl, c.malla.DatosLosa, c.env, &c.cua,
+                            &c.datos, ml.grupo, ml.mallaEnGrupo, ml.predet[dir], fydInf, fydSup};
+        const double s = HoV == 'H' ? ml.geo->deltaY : ml.geo->deltaX;
+        leyes_t w;
+        leyes_inicia(&w, 4);
+        for (uint16_t i = 0; i < n; i++) {
+            int r = leyes_desplaza(&w, i, &lm);
+            if (r != VS_BIEN) return r;
+            if (e->cancelado != NULL && e->cancelado(e->datos)) return vs_rechaza(VS_FICHEROS, "%s", "");
+            const uint16_t a = (uint16_t)(i + anteriores);
+            lc_ley_t &ley = leyes[a];
+            r = ley_final_losa(&w, &lm, &minimos, (const double(*)[2])base.data(), s, &ley);
+            if (r == VS_BIEN && ley.numtrozos > 0) {
+                lc_imprime_ley_malla(listado.f, &ley, &listado.quedan);
+                alins_de_losa_anyade(a, &ley, nl, al[dir].data());
+                if (!lista_anyade(HoV, 'I', i, &listas) || !lista_anyade(HoV, 'S', i, &listas))
+                    r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
+                lista_alins_t *lista = dir == 0 ? &listas.alinsHorz : &listas.alinsVert;
+                if (r == VS_BIEN && (!lista_quita_alin('I', i, lista) || !lista_quita_alin('S', i, lista)))
+                    r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
+            }
+            if (r != VS_BIEN) return r;
+        }
+        leyes_vacia(&w);
+        // each calculated slab's base against its maxima of the direction,
+        // raised where they need more (the working copy of its base pairs)
+        for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo && l < nl; l++) {
+            const vs_datos_losa_t &losa = c.malla.DatosLosa[l];
+            const BOOL cim = losa.modulo_balasto > 0.0;
+            for (int cara = 0; cara < 2; cara++) {
+                const tablaArm_t &t = c.tablaArm;
+                const tabla_armado_t *tabla = cara == 0 ? (cim ? t.losasInfCim : t.losasInf)
+                                                        : (cim ? t.losasSupCim : t.losasSup);
+                vs_par_base_t *b = &c.malla.baseCopia[l][2 * cara + dir];
+                const char *nombre = cara == 0 ? "inferior" : "superior";
+                const long canto = lround(losa.canto * 100.0);
+                double q = 0.0;
+                if (!armado_base_cuantia(b, losa.canto, tabla, &q))
+                    return vs_rechaza(VS_USUARIO,
+                                      "malla %u, losa %u: la armadura base de la cara %s en %c (di\xa0metro %u "
+                                      "cada %u mm) no est\xa0 en la tabla para un canto de %ld cm",
+                                      (unsigned)m + 1, (unsigned)l + 1, nombre, HoV, (unsigned)b->indfi,
+                                      (unsigned)b->cada, canto);
+                const double maximo = cara == 0 ? al[dir][l].maxPos : al[dir][l].maxNeg;
+                if (q < maximo && !armado_base_aumenta(b, losa.canto, maximo, tabla))
+                    return vs_rechaza(VS_USUARIO,
+                                      "malla %u, losa %u: ninguna armadura de la tabla cubre el m\xa0ximo de la cara "
+                                      "%s en %c (%ld cm2/m x 100) para un canto de %ld cm",
+                                      (unsigned)m + 1, (unsigned)l + 1, nombre, HoV, lround(maximo * 100.0), canto);
+            }
+        }
+    }
+    if (!lista_libera(&listas)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
+    return VS_BIEN;
+}
+
+// The hand-over to the mesh reinforcement: the mesh block of LS.ley with
+// its slab records and its law table (the laws of a solid mesh in a full
+// run; a waffle mesh's and a re-reinforcement's are not built yet), MA<nnn>.AG
+// with every slab's records, LLR<nnn>.DAT's header.
+int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_t &ml, const salida_t &ag,
+               const salida_t &llr)
+{
+    std::vector<alins_de_losa_t> al[2];
+    for (auto &v : al) {
+        v.assign(d->numdelosas, alins_de_losa_t{});
+        alins_de_losa_inicia(d->numdelosas, v.data());
+    }
+    struct libera_t {
+        std::vector<alins_de_losa_t> *al;
+        uint16_t n;
+        ~libera_t()
+        {
+            alins_de_losa_libera(n, al[0].data());
+            alins_de_losa_libera(n, al[1].data());
+        }
+    } libera{al, d->numdelosas};
     const uint32_t numAlins = (uint32_t)d->numAlinsHorz + d->numAlinsVert;
-    if (c.rearmar == 0) {
-        if (c.posMallaEnFichero[m] != LC_SIN_POSICION || fseek(c.ley, 0, SEEK_END) != 0)
-            return vs_rechaza(VS_FICHEROS, "malla %u: ya tiene bloque en LS.ley", (unsigned)m + 1);
-        const long pos = ftell(c.ley);
-        if (pos < 0 || (uint64_t)pos + 50 + 46u * d->numdelosas + 4u * numAlins >= LC_SIN_POSICION)
-            return vs_rechaza(VS_FICHEROS, "LS.ley pasa de 2 GiB");
-        c.posMallaEnFichero[m] = (uint32_t)pos;
-        std::vector<uint32_t> posLey(numAlins, LC_SIN_POSICION);
-        if (!malla_graba_cabecera(d, c.malla.DatosLosa, c.ley) ||
-            !ley_graba_tabla_leyes(c.ley, (uint32_t)pos + 50 + 46u * d->numdelosas, posLey.data(), numAlins) ||
-            fseek(c.ley, 0, SEEK_END) != 0)
-            return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
-    } else {
+    struct leyes_t {
+        std::vector<lc_ley_t> v;
+        ~leyes_t()
+        {
+            for (lc_ley_t &l : v) lc_libera_ley(&l);
+        }
+    } leyes;
+    leyes.v.assign(numAlins, lc_ley_t{});
+    if (c.rearmar == 1) {
         if (c.posMallaEnFichero[m] == LC_SIN_POSICION)
             return vs_rechaza(VS_USUARIO, "malla %u: no tiene leyes del c\xA0lculo anterior; calcule la obra",
                               (unsigned)m + 1);
@@ -488,16 +652,70 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const salida_t &ag
         if (!lc_lee_datos_malla(&antes, &f, c.posMallaEnFichero[m]))
             return vs_rechaza(VS_FICHEROS, "malla %u: su bloque de LS.ley est\xA0 da\xA4" "ado", (unsigned)m + 1);
         const BOOL igual = antes.numAlinsHorz == d->numAlinsHorz && antes.numAlinsVert == d->numAlinsVert;
+        const uint32_t posTabla = antes.posLeyes;
         lc_libera_datos_malla(&antes);
         if (!igual)
             return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones no son las de LS.ley; calcule la obra",
                               (unsigned)m + 1);
+        if (d->Reti_o_Losa == 'L') {
+            const int r = leyes_malla(c, m, d, ml, leyes.v, al);
+            if (r != VS_BIEN) return r;
+            // each law over its stored copy when every one keeps its size;
+            // else the whole block anew at the end, which the index finds
+            std::vector<uint32_t> posLey(numAlins, LC_SIN_POSICION), tam(numAlins, 0);
+            BOOL enSuSitio = CIERTO;
+            for (uint32_t a = 0; a < numAlins; a++) {
+                uint8_t b[4];
+                if (!lc_lee_en(&f, posTabla + 4u * a, b, 4))
+                    return vs_rechaza(VS_FICHEROS, "malla %u: su bloque de LS.ley est\xA0 da\xA4" "ado", (unsigned)m + 1);
+                posLey[a] = (uint32_t)b[0] | ((uint32_t)b[1] << 8) | ((uint32_t)b[2] << 16) | ((uint32_t)b[3] << 24);
+                lc_ley_t l{};
+                if (posLey[a] != LC_SIN_POSICION) {
+                    if (!lc_lee_ley(&l, &f, posLey[a]))
+                        return vs_rechaza(VS_FICHEROS, "malla %u: la ley %u de LS.ley est\xA0 da\xA4" "ada",
+                                          (unsigned)m + 1, (unsigned)a + 1);
+                    tam[a] = ley_tamanyo(&l);
+                    lc_libera_ley(&l);
+                }
+                if (tam[a] != ley_tamanyo(&leyes.v[a])) enSuSitio = FALSO;
+            }
+            if (enSuSitio) {
+                for (uint32_t a = 0; a < numAlins; a++)
+                    if (tam[a] > 0 && ley_graba((uint16_t)a, &leyes.v[a], c.ley, posLey.data(), 1, tam[a]) != LF_BIEN)
+                        return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+                if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+            } else {
+                c.posMallaEnFichero[m] = LC_SIN_POSICION;
+                c.indiceCambiado = CIERTO;
+            }
+        }
+    } else if (d->Reti_o_Losa == 'L') {
+        const int r = leyes_malla(c, m, d, ml, leyes.v, al);
+        if (r != VS_BIEN) return r;
     }
-    std::vector<alins_de_losa_t> al(d->numdelosas);
-    alins_de_losa_inicia(d->numdelosas, al.data());
+    if (c.posMallaEnFichero[m] == LC_SIN_POSICION) {
+        // a full run's block, or a re-reinforcement's moved to the end
+        if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        const long pos = ftell(c.ley);
+        if (pos < 0 || (uint64_t)pos + 50 + 46u * d->numdelosas + 4u * numAlins >= LC_SIN_POSICION)
+            return vs_rechaza(VS_FICHEROS, "LS.ley pasa de 2 GiB");
+        c.posMallaEnFichero[m] = (uint32_t)pos;
+        std::vector<uint32_t> posLey(numAlins, LC_SIN_POSICION);
+        const uint32_t posTabla = (uint32_t)pos + 50 + 46u * d->numdelosas;
+        if (!malla_graba_cabecera(d, c.malla.DatosLosa, c.ley) ||
+            !ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
+            return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        for (uint32_t a = 0; a < numAlins; a++)
+            if (leyes.v[a].numtrozos > 0 && ley_graba((uint16_t)a, &leyes.v[a], c.ley, posLey.data(), 0, 0) != LF_BIEN)
+                return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        if (!ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
+            return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+    } else if (c.rearmar == 0) {
+        return vs_rechaza(VS_FICHEROS, "malla %u: ya tiene bloque en LS.ley", (unsigned)m + 1);
+    }
     FILE *f = abre_sistema(ag.tmp, "w+b");
-    BOOL bien = f != NULL && alins_de_losa_graba('H', d->numdelosas, al.data(), f) &&
-                alins_de_losa_graba('V', d->numdelosas, al.data(), f);
+    BOOL bien = f != NULL && alins_de_losa_graba('H', d->numdelosas, al[0].data(), f) &&
+                alins_de_losa_graba('V', d->numdelosas, al[1].data(), f);
     if (f != NULL && fclose(f) != 0) bien = FALSO;
     if (!bien) return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
     f = abre_sistema(llr.tmp, "wb");
@@ -507,6 +725,21 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const salida_t &ag
     llr_cierra_fichero(f);
     if (error) return vs_rechaza(VS_FICHEROS, "no se escribe %s", llr.final.c_str());
     return VS_BIEN;
+}
+
+// An option whose total ratio lies below the code's slab ratio: the code's
+// applies, and the run says so once for each option.
+void aviso_minimo_norma(corrida_t &c, double norma)
+{
+    const char *nombres[2];
+    const int n = rp_opciones_bajo_norma(&c.tablaArm, norma, nombres);
+    for (int i = 0; i < n; i++) {
+        const BOOL cim = strstr(nombres[i], "cimentacion") != NULL;
+        if (c.avisoNorma[cim]) continue;
+        c.avisoNorma[cim] = CIERTO;
+        mensaje(c, FALSO, "La opci\xf3n \"%s\" (%.4f) queda bajo la cuant\xed" "a m\xednima de la norma para losas (%.4f): se arma con la de la norma",
+                nombres[i], cim ? c.tablaArm.cuantia_geom_min_total_cim : c.tablaArm.cuantia_geom_min_total, norma);
+    }
 }
 
 int reinforce_mesh(corrida_t &c, uint16_t g, uint16_t k)
@@ -523,15 +756,22 @@ int reinforce_mesh(corrida_t &c, uint16_t g, uint16_t k)
     ali.numDeLosas = (uint16_t)(D.numLosasMalla[m + 1] - D.numLosasMalla[m]);
     ali.rearmar = c.rearmar;
     ali.datos_losa_rect = c.datos_losa_rect + D.numLosasMalla[m];
-    lc_predet_t *porH = lc_predeterminado_direccion(c.grupo, 'H', &geo);
-    lc_predet_t *porV = porH != NULL ? lc_predeterminado_direccion(c.grupo, 'V', &geo) : NULL;
-    lc_libera_armado_predeterminado(porH);   // the mesh reinforcement takes them
-    lc_libera_armado_predeterminado(porV);
-    if (porH == NULL || porV == NULL) return vs_codigo();
+    struct predet_t {
+        lc_predet_t *H = NULL, *V = NULL;
+        ~predet_t()
+        {
+            lc_libera_armado_predeterminado(H);
+            lc_libera_armado_predeterminado(V);
+        }
+    } pred;
+    pred.H = lc_predeterminado_direccion(c.grupo, 'H', &geo);
+    pred.V = pred.H != NULL ? lc_predeterminado_direccion(c.grupo, 'V', &geo) : NULL;
+    if (pred.H == NULL || pred.V == NULL) return vs_codigo();
     int r = lc_lee_cabecera_malla_lista(c.lista, &ali, &c.malla);
     if (r != VS_BIEN) return r;
     if (!dar_inicia(Internacional.norma - 1, dm.indHorm) || !dar_aceros(dm.indAceroN, dm.indAceroP, -1))
         return vs_rechaza(VS_USUARIO, "malla %u: %s", (unsigned)m + 1, dar_motivo());
+    aviso_minimo_norma(c, cuantia_norma_losa(dm.indAceroP, dm.indAceroN, dm.indHorm));
     // the mesh's contour nodes, counted from its first
     const uint32_t b = (uint32_t)D.numLosasMalla[m] + m;
     std::vector<uint32_t> tabla(ali.numDeLosas + 2u, 0);
@@ -563,7 +803,8 @@ int reinforce_mesh(corrida_t &c, uint16_t g, uint16_t k)
     int nl = c.malla.numdelosas_de_calculo, nh = dm.numAlinsHorz, nv = dm.numAlinsVert;
     if (!fal_abre_ruta(alo.tmp.c_str(), 'E', &nl, &nh, &nv, NULL))
         return vs_rechaza(VS_FICHEROS, "no se crea %s", alo.final.c_str());
-    r = arma_malla(c, m, &dm, ag, llr);
+    const malla_leyes_t ml{&geo, tabla.data(), {pred.H, pred.V}, g, k};
+    r = arma_malla(c, m, &dm, ml, ag, llr);
     fal_cierra_fichero();
     lc_pon_malla_nudos(0, 0, NULL, NULL);
     lc_libera_malla_lista(&c.malla);
@@ -672,7 +913,8 @@ int lc_arma_losas(const vs_ejecucion_t *e)
     lc_termina_fichero_nudos(0);
     c.nudos = FALSO;
     BOOL bien = fflush(c.cua.f) == 0;
-    if (c.rearmar == 0) bien = bien && ley_graba_indice(c.ley, c.posMallaEnFichero.data(), D.numMallas);
+    if (c.rearmar == 0 || c.indiceCambiado)
+        bien = bien && ley_graba_indice(c.ley, c.posMallaEnFichero.data(), D.numMallas);
     bien = bien && fflush(c.ley) == 0;
     if (!bien) return vs_rechaza(VS_FICHEROS, "no se escriben LS.ley y LS.cua");
     if (c.rearmar == 0) {

@@ -4,8 +4,12 @@
 #include "mallarm.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
+#include "armrech.h"
 #include "losamsg.h"
+#include "velkspy.h"
 #include "veassert.h"
 #include "velkmsg.h"
 
@@ -128,4 +132,216 @@ BOOL ley_ajusta_extremos(lc_trozo_t *t, const vs_datos_losa_t *losas, uint16_t n
     while (j > 0 && !valido(j)) j--;
     ajusta(j);
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- the window of source laws */
+
+void leyes_inicia(leyes_t *w, int n)
+{
+    *w = leyes_t{};
+    w->numLeyesLlevar = n;
+    w->leyes.assign((size_t)(2 * n + 1), ley_org_t{});
+}
+
+void leyes_vacia(leyes_t *w)
+{
+    for (ley_org_t &l : w->leyes) ley_org_libera(&l);
+    w->alin = -1;
+}
+
+const ley_org_t *leyes_en(const leyes_t *w, int k)
+{
+    const int j = w->numLeyesLlevar + k;
+    if (j < 0 || j >= (int)w->leyes.size()) return NULL;
+    return &w->leyes[(size_t)j];
+}
+
+static int construye(leyes_t *w, int j, int32_t alin, const lo_malla_t *m)
+{
+    ley_org_t *l = &w->leyes[(size_t)j];
+    ley_org_libera(l);
+    const int32_t e = alin - w->numLeyesLlevar + j;
+    if (e < 0 || e >= m->numAlins) return VS_BIEN;
+    w->construidas++;
+    return ley_org_construye((uint16_t)e, m, l);
+}
+
+int leyes_desplaza(leyes_t *w, uint16_t alin, const lo_malla_t *m)
+{
+    const int n = w->numLeyesLlevar, total = 2 * n + 1;
+    if ((int)w->leyes.size() != total)
+        return vs_rechaza(VS_FICHEROS, "malla %u, alineaci\xf3n %u: fallo del programa en leyes_desplaza: ventana sin iniciar",
+                          (unsigned)m->mallaabs + 1, (unsigned)alin + 1);
+    const int32_t a = w->alin;
+    if (a == (int32_t)alin) return VS_BIEN;
+    w->alin = -1;   // until every slot is right
+    int r = VS_BIEN;
+    if (a < 0) {
+        // the own law, then alternately one to the left and one to the right
+        r = construye(w, n, alin, m);
+        for (int k = 1; k <= n && r == VS_BIEN; k++) {
+            r = construye(w, n - k, alin, m);
+            if (r == VS_BIEN) r = construye(w, n + k, alin, m);
+        }
+    } else {
+        const int d = (int)alin - a;   // > 0 forward, < 0 back
+        for (int k = 0; k < total && r == VS_BIEN; k++) {
+            const int j = d > 0 ? k : total - 1 - k;   // fill from the side the laws come from
+            const int src = j + d;
+            if (src >= 0 && src < total) {
+                ley_org_t *l = &w->leyes[(size_t)src];
+                const int32_t espera = (int32_t)alin - n + j;
+                if (l->alin != espera && l->alin != -1)
+                    return vs_rechaza(VS_FICHEROS,
+                                      "malla %u, alineaci\xf3n %u: fallo del programa en leyes_desplaza: la ley "
+                                      "%d en el hueco %d de la ventana, se esperaba la %d",
+                                      (unsigned)m->mallaabs + 1, (unsigned)alin + 1, (int)l->alin + 1, j,
+                                      (int)espera + 1);
+                std::swap(w->leyes[(size_t)j], *l);
+                ley_org_libera(l);
+            } else {
+                r = construye(w, j, alin, m);
+            }
+        }
+    }
+    if (r == VS_BIEN) w->alin = alin;
+    return r;
+}
+
+/* ---------------------------------------------------------------- the final law of a solid mesh */
+
+namespace {
+
+struct final_t {
+    const lo_malla_t *m;
+    uint16_t alin;
+    int rechaza(const char *que, int32_t abscisa, const char *motivo) const
+    {
+        return vs_rechaza(VS_FICHEROS, "malla %u, alineaci\xf3n %u %c, punto a %d cm: %s%s%s", (unsigned)m->mallaabs + 1,
+                          (unsigned)alin + 1, m->HoV, (int)abscisa, que, motivo[0] != '\0' ? ": " : "", motivo);
+    }
+};
+
+BOOL calculada(const lo_malla_t *m, uint16_t losa) { return losa < m->numDeLosas && m->DatosLosa[losa].es_de_la_malla; }
+
+}  // namespace
+
+int ley_final_losa(const leyes_t *w, const lo_malla_t *m, const rp_minimos_t *minimos, const double (*base)[2],
+                   double s, lc_ley_t *ley)
+{
+    ley->numtrozos = 0, ley->trozo = NULL;
+    const ley_org_t *propia = leyes_en(w, 0);
+    if (propia == NULL || propia->alin < 0 || propia->trozo.empty()) return VS_BIEN;
+    const final_t f{m, (uint16_t)propia->alin};
+    auto base_de = [&](int32_t losa, int cara) -> double {
+        return base != NULL && losa >= 0 && losa < m->numDeLosas ? base[losa][cara] : 0.0;
+    };
+    // the walks over the neighbours, two a side read up to three away
+    const int P = w->numLeyesLlevar < RP_POSICIONES ? w->numLeyesLlevar : RP_POSICIONES;
+    datos_lado_t lado[2][RP_POSICIONES];
+    for (int l = 0; l < 2; l++)
+        for (int k = 0; k < RP_POSICIONES; k++) {
+            lado[l][k] = datos_lado_t{};
+            lado[l][k].trozoLey2 = lado[l][k].puntoLey2 = -1;
+            const ley_org_t *v = k < P ? leyes_en(w, l == 0 ? -(k + 1) : k + 1) : NULL;
+            if (v != NULL && !lado_inicia(v, &lado[l][k])) return f.rechaza("ley vecina", 0, lo_motivo());
+        }
+    ley->trozo = (lc_trozo_t *)mem_calloc(propia->trozo.size(), sizeof(lc_trozo_t));
+    for (const lo_trozo_t &o : propia->trozo) {
+        lc_trozo_t *tr = &ley->trozo[ley->numtrozos++];
+        tr->xTrozo = propia->x0, tr->yTrozo = propia->y0;
+        tr->cantoOrg = o.cantoOrg, tr->cantoExt = o.cantoExt, tr->alin = (uint16_t)propia->alin;
+        const size_t np = o.punto.size();
+        tr->numpuntos = (uint16_t)np;
+        tr->punto = (lc_punto_ley_t *)mem_calloc(np > 0 ? np : 1, sizeof(lc_punto_ley_t));
+        for (size_t j = 0; j < np; j++) {
+            const lo_punto_t &q = o.punto[j];
+            lc_punto_ley_t *p = &tr->punto[j];
+            p->abscisa = q.abscisa, p->losa = q.losa, p->IniContFin = q.IniContFin;
+            p->articulado = (uint8_t)q.articulado;
+            p->auxiliar = q.auxiliar == 'S';
+            p->cuanPos = q.cuanPos, p->cuanNeg = q.cuanNeg, p->cortanteAbs = q.cortanteAbs;
+            p->cuanPosPre = q.cuanPos_predet, p->cuanNegPre = q.cuanNeg_predet;
+            for (int k = 0; k < 3; k++) p->losaIzq[k] = p->losaDer[k] = LC_SIN_LOSA;
+            if (q.IniContFin == 'L' || !calculada(m, q.losa)) {
+                if (q.cuanPos != 0.0f || q.cuanNeg != 0.0f || q.cortanteAbs != 0.0f || q.cuanPos_predet != 0.0f ||
+                    q.cuanNeg_predet != 0.0f)
+                    return f.rechaza("un l\xedmite o una losa sin calcular con cuant\xed" "a", q.abscisa, "");
+                continue;
+            }
+            rp_vecinos_t v{};
+            v.p = 2;
+            v.basePos0 = base_de(q.losa, 0), v.baseNeg0 = base_de(q.losa, 1);
+            const BOOL repite = j > 0 && o.punto[j - 1].abscisa == q.abscisa;
+            for (int l = 0; l < 2; l++)
+                for (int k = 0; k < P; k++) {
+                    datos_lado_t *d = &lado[l][k];
+                    const ley_org_t *vec = leyes_en(w, l == 0 ? -(k + 1) : k + 1);
+                    while (d->trozoLey2 >= 0 && (d->abscisa2 < q.abscisa || (repite && d->abscisa2 == q.abscisa)))
+                        if (!lado_avanza(vec, d)) return f.rechaza("ley vecina", q.abscisa, lo_motivo());
+                    if (d->trozoLey2 < 0 || d->abscisa1 > q.abscisa) continue;
+                    double pos = 0, neg = 0, cort = 0;
+                    int16_t losa = -1;
+                    if (!lado_interpola(d, p, &pos, &neg, &cort, &losa))
+                        return f.rechaza("ley vecina", q.abscisa, lo_motivo());
+                    v.presente[l][k] = CIERTO;
+                    v.pos[l][k] = pos, v.neg[l][k] = neg, v.cort[l][k] = cort, v.losa[l][k] = losa;
+                    v.basePos[l][k] = base_de(losa, 0), v.baseNeg[l][k] = base_de(losa, 1);
+                }
+            if (!reparto_ladera(p, &v, 'L')) return f.rechaza("fallo del programa en el reparto", q.abscisa, rp_motivo());
+        }
+        if (np < 3) return f.rechaza("tramo de menos de tres puntos", np > 0 ? o.punto[0].abscisa : 0, "");
+        if (o.punto[np - 1].IniContFin != 'L')
+            return f.rechaza("tramo sin su l\xedmite final", o.punto[np - 1].abscisa, "");
+        if (!ley_ajusta_extremos(tr, m->DatosLosa, m->numDeLosas))
+            return f.rechaza("extremos del tramo", o.punto[0].abscisa, ma_motivo());
+        for (size_t j = 1; j + 1 < np; j++) {
+            lc_punto_ley_t *p = &tr->punto[j];
+            if (!punto_cuantias_minimas(p, m->HoV, 'L', s, m->DatosLosa, m->numDeLosas, base_de(p->losa, 0),
+                                        base_de(p->losa, 1), minimos))
+                return f.rechaza("m\xednimos", p->abscisa, rp_motivo());
+        }
+        if (!ley_cortes(tr, m->DatosLosa, m->numDeLosas))
+            return f.rechaza("fallo del programa en los cortes", o.punto[0].abscisa, rp_motivo());
+    }
+    return VS_BIEN;
+}
+
+/* ---------------------------------------------------------------- the law listing (IMPRLEYES) */
+
+static char corte(int8_t c)
+{
+    return c == CB_IZQUIERDA ? 'I' : c == CB_DERECHA ? 'D' : c == CB_NINGUNA ? '-' : '?';
+}
+
+void lc_imprime_ley(FILE *f, const lc_trozo_t *t)
+{
+    fprintf(f, "\nLEY (%d puntos)  Alin: %d", (int)t->numpuntos, (int)t->alin);
+    fprintf(f, "\n\x1b&k2S   abscisa cuanPos  cuanNeg  cuanPosM cuanNegM  cortAbs PosPre NegPre losaIzq losa  losaDer ICF A"
+               "   repartos inferior y superior        cortes\n");
+    for (uint16_t j = 0; j < t->numpuntos; j++) {
+        const lc_punto_ley_t *p = &t->punto[j];
+        fprintf(f, "%3u) %5.2f ", (unsigned)j, p->abscisa / 100.0);
+        for (float v : {p->cuanPos, p->cuanNeg, p->cuanPosMin, p->cuanNegMin, p->cortanteAbs, p->cuanPosPre, p->cuanNegPre}) {
+            if (v == 0.0f) fputs("       0 ", f);
+            else fprintf(f, "%8.4f ", (double)v);
+        }
+        fprintf(f, " %2hd %2hd %2hd [%2hd] %2hd %2hd %2hd %c %c ", (short)p->losaIzq[2], (short)p->losaIzq[1],
+                (short)p->losaIzq[0], (short)p->losa, (short)p->losaDer[0], (short)p->losaDer[1], (short)p->losaDer[2],
+                p->IniContFin, p->articulado ? 'X' : ' ');
+        for (const uint8_t *g : {p->factorPos, p->factorNeg})
+            for (int k : {3, 2, 1, 0, 4, 5, 6}) {
+                if (k == 0) fprintf(f, "[%4.2f] ", g[0] / 255.0);
+                else if (g[k] == 0) fputs("  -  ", f);
+                else fprintf(f, "%4.2f ", g[k] / 255.0);
+            }
+        fprintf(f, "%c %c %c \n", corte(p->CortarBarrasPos), corte(p->CortarBarrasNeg), p->auxiliar ? 'X' : ' ');
+    }
+    fputs("\x1b&k0S\f", f);
+}
+
+void lc_imprime_ley_malla(FILE *f, const lc_ley_t *ley, int *quedan)
+{
+    for (uint16_t t = 0; f != NULL && ley != NULL && t < ley->numtrozos && *quedan > 0; t++, (*quedan)--)
+        lc_imprime_ley(f, &ley->trozo[t]);
 }

@@ -15,16 +15,43 @@
 // queued, lists not empty at the end and a piece whose ends are not 'I'
 // and 'F' were assertions; each answers FALSO with the reason (ma_motivo).
 //
-// Not built: malla_arma proper (the window of source laws, the final
-// points with their shares and minimums, the laws written to LS.ley, the
-// base raise) and the IMPRLEYES print.
+// The window of source laws (leyes_t) holds the law of the current
+// alignment and of numLeyesLlevar alignments on each side of it (4 in a
+// solid mesh, 9 in a waffle mesh), so that a final point can see its
+// neighbours; it slides, so that each source law is built once per
+// direction however far the walk moves.
+//
+// Departure: a window that does not hold what its slots expect was an
+// assertion; it is a refusal (code 4) that says it is the program's fault
+// and names the mesh, the alignment and the slot.
+//
+// The final law of an alignment of a solid mesh (ley_final_losa) takes the
+// window's own source law: its points share their quantities with the two
+// neighbours on each side, the ends ask for a minimal top bar, the inner
+// points get their minimums, and the bars' cut states are set.
+//
+// Departure: a source point of a limit or of a slab not calculated that
+// carries a quantity, a piece not closed by a limit and a piece of two
+// points were assertions; each is a refusal (code 4) naming the mesh and
+// the alignment, as is a failed share or cut check of the program's own
+// arithmetic (the message names the point).
+//
+// The run (armlosas) walks both directions of a solid mesh over the window,
+// writes these laws to LS.ley and checks and raises the slabs' bases.
+//
+// Not built: the waffle mesh's rib laws (their rib bases come with the bar
+// layout's lb_armadura_base), the averaging of rectangular slabs over
+// LS.ley, recording a raised base in the reinforcement file, and the
+// IMPRLEYES print of waffle meshes.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "armlosas.h"
+#include "leyorg.h"
 #include "losaley.h"
+#include "reparto.h"
 
 typedef struct alin_armar_t {
     uint16_t alin;
@@ -61,3 +88,41 @@ void lc_anyade_alin_unificar(char IoS, uint16_t alin, lista_alins_t *lista);
 // calculated slab (cuanNeg 0.0001 where it is not above it, the node is no
 // hinge and no predefined top bar is there).
 BOOL ley_ajusta_extremos(lc_trozo_t *trozo, const vs_datos_losa_t *losas, uint16_t numdelosas);
+
+/* ------------------------------------------------------------ the window of source laws */
+typedef struct leyes_t {
+    int numLeyesLlevar = 0;
+    int32_t alin = -1;                 // the window's alignment, -1 before the first slide
+    std::vector<ley_org_t> leyes;      // 2 numLeyesLlevar + 1: slot j is alin - numLeyesLlevar + j
+    uint32_t construidas = 0;          // source laws built since leyes_inicia
+} leyes_t;
+
+// An empty window of 2 numLeyesLlevar + 1 slots.
+void leyes_inicia(leyes_t *w, int numLeyesLlevar);
+// Slides the window to alignment alin of the direction: the laws that stay
+// in the window move to their new slots, the ones that enter are built,
+// the ones that leave are freed; slots outside the direction stay empty.
+// Code of armrech.h (a refused law's, or 4 for a window out of order).
+int leyes_desplaza(leyes_t *w, uint16_t alin, const lo_malla_t *malla);
+// The law at side position k of the current one (k < 0 left, 0 own).
+const ley_org_t *leyes_en(const leyes_t *w, int k);
+// Frees every law; the window stays for another direction.
+void leyes_vacia(leyes_t *w);
+
+/* ------------------------------------------------------------ the final law of a solid mesh */
+// The final law of the window's alignment (the window slid to it) in a
+// solid mesh of the malla's direction: base[slab] holds the slab's bottom
+// and top base quantities of the direction (cm2/m; NULL: none), pasoTransversal
+// the grid step across (m).  The law is the caller's (lc_libera_ley); it
+// is empty when the source law is.  Code of armrech.h.
+int ley_final_losa(const leyes_t *w, const lo_malla_t *malla, const rp_minimos_t *minimos, const double (*base)[2],
+                   double pasoTransversal, lc_ley_t *ley);
+
+/* ------------------------------------------------------------ the law listing (IMPRLEYES) */
+// One final piece as the printer listing has it: its head, the printer's
+// compressed-print code, the column head, a line a point, the normal-print
+// code and a form feed.
+void lc_imprime_ley(FILE *f, const lc_trozo_t *trozo);
+// Lists the pieces of a law while *quedan (the pieces still to list of the
+// mesh) is above 0, counting it down.
+void lc_imprime_ley_malla(FILE *f, const lc_ley_t *ley, int *quedan);

@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+
+#include "datmater.h"
 
 static char s_motivo[256] = "";
 
@@ -225,12 +228,14 @@ void cuantia_minima_losa(char tipo, double qPos, double qNeg, double predPos, do
                          double *minNeg)
 {
     *minPos = *minNeg = 0.0;
-    if (qPos == 0.0 && qNeg == 0.0) return;
+    const double norma = tipo == 'L' || tipo == 'A' ? fmax(m->cuantiaNorma, 0.0) : 0.0;
+    if (qPos == 0.0 && qNeg == 0.0 && norma == 0.0) return;
     double mp = cuantia_minima_inferior(tipo, qPos, h, I, yG, cim, m);
     double mn = cuantia_minima_superior(tipo, qNeg, h, I, yG, cim, m);
-    if (tipo == 'L') {
+    if (tipo == 'L' || norma > 0.0) {
         double r[4];
-        const double T = ratios(m->tablaArm, cim, r)[3] * h * 10000.0;
+        const double opcion = tipo == 'L' ? ratios(m->tablaArm, cim, r)[3] : 0.0;
+        const double T = fmax(opcion, norma) * h * 10000.0;
         const double In = fmax(fmax(qPos, mp), predPos + basePos);
         const double N = fmin(fmin(-qNeg, mn), -(predNeg + baseNeg));
         const double O = T - (In > 0.0 ? In : 0.0) + (N < 0.0 ? N : 0.0);
@@ -247,6 +252,87 @@ void cuantia_minima_losa(char tipo, double qPos, double qNeg, double predPos, do
     }
     *minPos = mp;
     *minNeg = -mn;
+}
+
+double cuantia_norma_losa(int indAceroP, int indAceroN, int indHorm)
+{
+    double c = 0.0;
+    for (int a : {indAceroP, indAceroN}) {
+        if (DatMater.mat_acero == NULL || a < 0 || a >= DatMater.numAceros || indHorm < 0 ||
+            indHorm >= DatMater.numHorms || DatMater.mat_acero[a].hormigon == NULL)
+            continue;
+        const mat_acero_horm_t *p = &DatMater.mat_acero[a].hormigon[indHorm];
+        if (p->compatibilidad && p->cuanmin != NULL) c = fmax(c, p->cuanmin[2]);
+    }
+    return c;
+}
+
+BOOL cuantia_base_losa(const vs_par_base_t *b, const tabla_armado_t *t, double *q)
+{
+    *q = 0.0;
+    if (b->cada == 0) return CIERTO;
+    if (t == NULL || t->diametros.serie >= DatMater.numSeries)
+        return falla("la tabla de la armadura base no tiene serie de di\xa0metros");
+    const serie_diametros_t &s = DatMater.serie[t->diametros.serie];
+    if (b->indfi >= s.numDiams) return falla("di\xa0metro de la armadura base fuera de la serie");
+    *q = 1000.0 / b->cada * s.diam[b->indfi].area_m2 * 10000.0;
+    return CIERTO;
+}
+
+static BOOL total_entrada(const tab_ent_losas_t *e, const tabla_armado_t *t, double *q)
+{
+    const vs_par_base_t b{e->base.cada, e->base.indDiam}, r{e->ref.cada, e->ref.indDiam};
+    double qb = 0.0, qr = 0.0;
+    if (!cuantia_base_losa(&b, t, &qb) || !cuantia_base_losa(&r, t, &qr)) return FALSO;
+    *q = qb + qr;
+    return CIERTO;
+}
+
+static BOOL en_rango(const tab_ent_losas_t *e, double canto)
+{
+    return canto >= e->cantoMin - 0.0001 && canto <= e->cantoMax + 0.0001;
+}
+
+BOOL armado_base_cuantia(const vs_par_base_t *base, double canto, const tabla_armado_t *t, double *cuantia)
+{
+    *cuantia = 0.0;
+    BOOL hay = FALSO;
+    for (uint16_t i = 0; t != NULL && t->lista.losas != NULL && i < t->numEntradas; i++) {
+        const tab_ent_losas_t *e = &t->lista.losas[i];
+        if (e->base.cada != base->cada || e->base.indDiam != base->indfi || !en_rango(e, canto)) continue;
+        double q = 0.0;
+        if (!total_entrada(e, t, &q)) return FALSO;
+        if (!hay || q > *cuantia) *cuantia = q;
+        hay = CIERTO;
+    }
+    if (!hay) return falla("la armadura base no est\xa0 en la tabla");
+    return CIERTO;
+}
+
+BOOL armado_base_aumenta(vs_par_base_t *base, double canto, double maximo, const tabla_armado_t *t)
+{
+    for (uint16_t i = 0; t != NULL && t->lista.losas != NULL && i < t->numEntradas; i++) {
+        const tab_ent_losas_t *e = &t->lista.losas[i];
+        if ((base->cada != 0 && e->base.cada > base->cada) || e->base.indDiam < base->indfi || !en_rango(e, canto))
+            continue;
+        double q = 0.0;
+        if (!total_entrada(e, t, &q)) return FALSO;
+        if (q > maximo) {
+            base->cada = e->base.cada, base->indfi = e->base.indDiam;
+            return CIERTO;
+        }
+    }
+    return falla("ninguna entrada de la tabla cubre el m\xa0ximo");
+}
+
+int rp_opciones_bajo_norma(const tablaArm_t *t, double norma, const char *nombres[2])
+{
+    int n = 0;
+    if (t->cuantia_geom_min_total < norma)
+        nombres[n++] = "Cuantia geom\xe9trica m\xednima total en una direcci\xf3n (losas normales)";
+    if (t->cuantia_geom_min_total_cim < norma)
+        nombres[n++] = "Cuantia geom\xe9trica m\xednima total en una direcci\xf3n (losas cimentacion)";
+    return n;
 }
 
 BOOL punto_cuantias_minimas(lc_punto_ley_t *p, char HoV, char tipo, double s, const vs_datos_losa_t *losas,

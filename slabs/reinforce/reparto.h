@@ -18,6 +18,17 @@
 //     left undecided, a slab of no depth) were assertions after which the
 //     step went on; each answers FALSO with the reason (rp_motivo), which
 //     the caller turns into a refusal naming the mesh and the alignment;
+//   - the code's minimum: the options' total ratio in one direction
+//     applied only when it was not 0, so options of 0 left a slab with no
+//     minimum at all; the total of a solid slab is now never below the
+//     code's slab ratio of its steel and concrete (materials, cuanmin
+//     block 3), also at a point that needs nothing by calculation, and a
+//     drop panel takes that code total over its full depth too (its own
+//     rule has no total); the split to the faces is the options' rule;
+//   - a base missing from the table and a maximum no entry covers ended
+//     the program with 1 from where they were found; they answer FALSO
+//     with the reason, and the run refuses with 1 naming the slab and the
+//     face, every file of the run left as it was;
 //   - the level tolerance of 1 mm is compared with a margin of 1e-9 m, so
 //     that two depths written 1 mm apart are 1 mm apart, whatever the
 //     rounding of their doubles.
@@ -71,7 +82,33 @@ typedef struct rp_minimos_t {
     const tablaArm_t *tablaArm;
     double fc;               // the concrete value of the minimums (the mesh's)
     double fydInf, fydSup;   // design strengths of the bottom and top steels
+    double cuantiaNorma;     // the code's slab ratio (cuantia_norma_losa), 0 when unknown
 } rp_minimos_t;
+
+// The code's minimum geometric ratio of slabs for a steel and a concrete
+// of the materials (the larger of the bottom and top steels' when they
+// differ): block 3 of the minimum ratios; 0 for a pair without them.
+double cuantia_norma_losa(int indAceroP, int indAceroN, int indHorm);
+// The base quantity (cm2/m) of a slab face's base pair: 1000 / cada bars a
+// metre of the pair's diameter, an index into the diameter series of the
+// face's table, as the table's entries hold it (cada in mm; 0 for no
+// base).  FALSO for a diameter outside the series.
+BOOL cuantia_base_losa(const vs_par_base_t *base, const tabla_armado_t *tabla, double *cuantia);
+// The base quantity of a solid slab's face (cm2/m): the largest total
+// (base set plus added set) of the face table's entries whose base set is
+// the slab's and whose depth range holds its depth (within 0.0001 m).
+// FALSO (reason) when no entry matches.
+BOOL armado_base_cuantia(const vs_par_base_t *base, double canto, const tabla_armado_t *tabla, double *cuantia);
+// Raises a face's base to the first entry of the table, in its order,
+// whose spacing is not larger than the base's (any when it has none),
+// whose diameter index is not smaller, whose depth range holds the depth
+// and whose total exceeds maximo; the entry's base set goes into *base.
+// FALSO (reason) when none covers it.
+BOOL armado_base_aumenta(vs_par_base_t *base, double canto, double maximo, const tabla_armado_t *tabla);
+// The options' total ratios that lie below the code's ratio, by the names
+// the options file gives them (at most two: solid slabs, foundation
+// slabs); their number.
+int rp_opciones_bajo_norma(const tablaArm_t *t, double cuantiaNorma, const char *nombres[2]);
 
 // The minimum of the bottom face (or top, positive) for a need f in a slab
 // of kind tipo ('L' solid, 'A' drop panel, 'R' rib), depth h, inertia and
@@ -80,9 +117,11 @@ double cuantia_minima_inferior(char tipo, double f, double h, double inercia, do
                                const rp_minimos_t *m);
 double cuantia_minima_superior(char tipo, double f, double h, double inercia, double yG, BOOL cimentacion,
                                const rp_minimos_t *m);
-// The bottom and top minimums of a point of a slab: the face minimums and,
-// for 'L', the total in one direction over what the base reinforcement
-// (basePos, baseNeg) and the predefined one already give.
+// The bottom and top minimums of a point of a slab: the face minimums and
+// the total in one direction over what the base reinforcement (basePos,
+// baseNeg) and the predefined one already give: for 'L' the larger of the
+// options' total and the code's, for 'A' the code's.  A point that needs
+// nothing gets the total only when the code sets one.
 void cuantia_minima_losa(char tipo, double qPos, double qNeg, double predPos, double predNeg, double h,
                          double inercia, double yG, BOOL cimentacion, double basePos, double baseNeg,
                          const rp_minimos_t *m, double *minPos, double *minNeg);

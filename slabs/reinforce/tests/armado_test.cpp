@@ -6,11 +6,14 @@
 // the job as it was, LS.ver included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "prueba_obra_armado.h"
 #include "armlosas.h"
@@ -18,7 +21,9 @@
 #include "datmater.h"
 #include "lcali.h"
 #include "lcnudos.h"
+#include "leyfich.h"
 #include "losaley.h"
+#include "reparto.h"
 #include "losals.h"
 #include "losanud.h"
 #include "losarcom.h"
@@ -48,13 +53,18 @@ protected:
         salpaso_t *set = sp_crea("\\SALPASO.JRN");
         llamadas_ = 0;
         cancela_en_ = cancela_en;
-        vs_ejecucion_t e{OBRA, "\\ARMMALL.TMP", "\\ARMPREDE.TMP", set, this, NULL, cancelado};
+        lineas_.clear();
+        vs_ejecucion_t e{OBRA, "\\ARMMALL.TMP", "\\ARMPREDE.TMP", set, this, anota, cancelado};
         const int r = lc_arma_losas(&e);
         if (r == VS_BIEN) {
             EXPECT_TRUE(sp_confirma(set));
         }
         sp_libera(set);
         return r;
+    }
+    static void anota(void *datos, BOOL temporal, const char *texto)
+    {
+        if (!temporal) ((ArmadoLosas *)datos)->lineas_.push_back(texto);
     }
     static BOOL cancelado(void *datos)
     {
@@ -75,6 +85,7 @@ protected:
     }
 
     int llamadas_ = 0, cancela_en_ = -1;
+    std::vector<std::string> lineas_;   // the run's lasting progress lines
 };
 
 TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
@@ -107,20 +118,118 @@ TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
     EXPECT_EQ(dm.con_sismo, 1);
     EXPECT_EQ(dm.datos_losa[0].canto, 0.25);
     EXPECT_EQ(dm.datos_losa[1].tipo, 'U');
+    // The one alignment's law follows its table, read by the library: its
+    // nodes at 25, 50 and 75 cm (slab 0's nodes 0, 1, 2) keep their LS.cua
+    // quantities along X whole (no neighbour to share them with), the top
+    // positive; the first and last nodes ask for at least 0.0001 on top;
+    // the mesh limits are cut inside.
     ASSERT_TRUE(lc_lee_en(ley, dm.posLeyes, b, 4));
-    EXPECT_EQ(b[3], 0x7F);
-    EXPECT_EQ(ley->longitud, dm.posLeyes + 4);
+    const uint32_t posLey = b[0] | (b[1] << 8) | (b[2] << 16) | ((uint32_t)b[3] << 24);
+    EXPECT_EQ(posLey, dm.posLeyes + 4);
+    lc_ley_t l{};
+    ASSERT_TRUE(lc_lee_ley(&l, ley, posLey));
+    ASSERT_EQ(l.numtrozos, 1);
+    const lc_trozo_t &tr = l.trozo[0];
+    EXPECT_EQ(tr.alin, 0);
+    ASSERT_GE(tr.numpuntos, 5);
+    EXPECT_EQ(tr.punto[0].IniContFin, 'L');
+    EXPECT_EQ(tr.punto[tr.numpuntos - 1].IniContFin, 'L');
+    EXPECT_EQ(tr.punto[0].CortarBarrasPos, CB_DERECHA);
+    EXPECT_EQ(tr.punto[tr.numpuntos - 1].CortarBarrasNeg, CB_IZQUIERDA);
+    int nodos = 0;
+    double maximo = 0.0;
+    for (uint16_t j = 0; j < tr.numpuntos; j++) {
+        const lc_punto_ley_t &p = tr.punto[j];
+        if (p.IniContFin == 'L') continue;
+        maximo = std::max({maximo, (double)p.cuanPos, (double)p.cuanPosMin});
+        if (p.auxiliar) continue;
+        ASSERT_TRUE(p.abscisa == 25 || p.abscisa == 50 || p.abscisa == 75) << p.abscisa;
+        const uint32_t nudo = (uint32_t)(p.abscisa / 25 - 1);
+        nodos++;
+        EXPECT_NEAR(p.cuanPos, cuantia(nudo, 0), 1e-4) << nudo;
+        const double arriba = -cuantia(nudo, 2);
+        EXPECT_NEAR(p.cuanNeg, nudo != 1 && arriba <= 0.0001 ? 0.0001 : arriba, 1e-6) << nudo;
+        EXPECT_EQ(p.factorPos[0], 255);
+        EXPECT_EQ(p.losa, 0);
+    }
+    EXPECT_EQ(nodos, 3);
+    EXPECT_EQ(ley->longitud, posLey + ley_tamanyo(&l));
+    lc_libera_ley(&l);
     lc_libera_datos_malla(&dm);
     lc_cierra_fichero_ls(ley);
-    // The work files and the stamp.
+    // The work files and the stamp: MA000.AG lists alignment 0 on slab 0's
+    // 'H' record, with its largest bottom quantity.
     EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/ARMA.RES/MA001.ALO")));
-    EXPECT_EQ(UnidadPrueba::lee(en_tmp("MA000.AG")).size(), 2u + 5u * 4u + 2u * 2u * 18u);
+    const std::string ag = UnidadPrueba::lee(en_tmp("MA000.AG"));
+    ASSERT_EQ(ag.size(), 2u + 5u * 4u + 2u * 2u * 18u + 2u);
+    double maxPos;
+    memcpy(&maxPos, ag.data() + 22, 8);
+    EXPECT_NEAR(maxPos, maximo, 1e-6);
+    EXPECT_EQ((uint8_t)ag[22 + 16], 1);   // one alignment
+    EXPECT_EQ((uint8_t)ag[22 + 18], 0);   // alignment 0
     EXPECT_TRUE(std::filesystem::exists(en_tmp("LLR000.DAT")));
     EXPECT_TRUE(lc_comprueba_version_ls(OBRA, 10));
     // A second run gives the same files.
     const auto primera = ficheros();
     ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
     EXPECT_EQ(ficheros(), primera);
+}
+
+// The options' totals below the code's slab ratio of the mesh's steels:
+// the run names each option once, with both ratios.
+TEST_F(ArmadoLosas, OpcionesBajoElMinimoDeLaNormaSeAvisan)
+{
+    tablaArm_t t{};
+    tabarmlo_lee_opciones(&t, 1);
+    auto avisos = [&](const char *que) {
+        int n = 0;
+        for (const std::string &l : lineas_)
+            if (l.find("queda bajo la cuant") != std::string::npos && l.find(que) != std::string::npos) n++;
+        return n;
+    };
+    cuanmin_[2] = std::max(t.cuantia_geom_min_total, t.cuantia_geom_min_total_cim);   // not below: nothing
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(avisos(""), 0);
+    // a little above both (the base of the small job, 12 every 200 mm, still covers it)
+    cuanmin_[2] = std::max(t.cuantia_geom_min_total, t.cuantia_geom_min_total_cim) + 0.0001;
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(avisos("(losas normales)"), 1);
+    EXPECT_EQ(avisos("(losas cimentacion)"), 1);
+    char cifras[64];
+    snprintf(cifras, sizeof cifras, "(%.4f) queda", t.cuantia_geom_min_total);
+    EXPECT_EQ(avisos(cifras), t.cuantia_geom_min_total == t.cuantia_geom_min_total_cim ? 2 : 1);
+    snprintf(cifras, sizeof cifras, "norma para losas (%.4f)", cuanmin_[2]);
+    EXPECT_EQ(avisos(cifras), 2);
+    // A code ratio no table entry covers (0.5 x 0.25 m: 625 cm2/m a face):
+    // exit 1 naming the slab, the face and the maximum, nothing changed.
+    const auto antes = ficheros();
+    cuanmin_[2] = 0.5;
+    EXPECT_EQ(corre(lista_), VS_USUARIO);
+    EXPECT_NE(std::string(vs_motivo()).find("losa 1: ninguna armadura de la tabla cubre el m\xa0ximo de la cara "
+                                            "inferior en H (62500 cm2/m x 100) para un canto de 25 cm"),
+              std::string::npos)
+        << vs_motivo();
+    EXPECT_EQ(ficheros(), antes);
+}
+
+// IMPRLEYES n lists the first n pieces of each mesh in the job's debug
+// folder; unset, nothing is listed.
+TEST_F(ArmadoLosas, ImprleyesListaLasPrimerasPiezas)
+{
+    const auto listado = unidad.en("cad/debug/ARMA/LEYES001.TXT");
+    unsetenv("IMPRLEYES");
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    EXPECT_FALSE(std::filesystem::exists(listado));
+    setenv("IMPRLEYES", "3", 1);
+    const int r = corre(lista_);
+    unsetenv("IMPRLEYES");
+    ASSERT_EQ(r, VS_BIEN) << vs_motivo();
+    ASSERT_TRUE(std::filesystem::exists(listado));
+    const std::string s = UnidadPrueba::lee(listado);
+    EXPECT_EQ(s.rfind("\nLEY (", 0), 0u) << s;   // the mesh's one piece
+    EXPECT_EQ(s.find("\nLEY (", 1), std::string::npos) << s;
+    EXPECT_NE(s.find("Alin: 0"), std::string::npos);
+    EXPECT_EQ(s.substr(s.size() - 6), "\x1b&k0S\f");
 }
 
 TEST_F(ArmadoLosas, MallasSinArmarDejanSoloElIndice)
@@ -156,6 +265,68 @@ TEST_F(ArmadoLosas, RearmadoCompruebaLaVersion)
     EXPECT_EQ(ficheros(), antes);
 }
 
+// A re-reinforcement rewrites each law over its stored copy when it keeps
+// its size; when one does not (here a law the stored block lacks), the
+// mesh's block is written anew at the end of LS.ley and the index points
+// there.
+TEST_F(ArmadoLosas, RearmadoReescribeLasLeyes)
+{
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    prueba_malla_lista_t m = malla();
+    m.rearmar = true;
+    const std::string rearmado = cabecera_lista(1) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n";
+    auto u32 = [](const std::string &b, size_t i) {
+        return (uint32_t)(uint8_t)b[i] | ((uint32_t)(uint8_t)b[i + 1] << 8) | ((uint32_t)(uint8_t)b[i + 2] << 16) |
+               ((uint32_t)(uint8_t)b[i + 3] << 24);
+    };
+    // the bottom quantity at 50 cm of the law the index leads to, and where
+    // the law table is
+    auto ley_en_50 = [&](uint32_t *posTabla) {
+        lc_fichero_ls_t *ley = lc_abre_fichero_ls(OBRA, "ley", "rb");
+        uint8_t b[4];
+        EXPECT_TRUE(lc_lee_en(ley, 0, b, 4));
+        lc_datos_malla_t dm{};
+        EXPECT_TRUE(lc_lee_datos_malla(&dm, ley, b[0] | (b[1] << 8) | (b[2] << 16) | ((uint32_t)b[3] << 24)));
+        *posTabla = dm.posLeyes;
+        EXPECT_TRUE(lc_lee_en(ley, dm.posLeyes, b, 4));
+        lc_ley_t l{};
+        EXPECT_TRUE(lc_lee_ley(&l, ley, b[0] | (b[1] << 8) | (b[2] << 16) | ((uint32_t)b[3] << 24)));
+        double q = -1;
+        for (uint16_t j = 0; l.numtrozos > 0 && j < l.trozo[0].numpuntos; j++)
+            if (l.trozo[0].punto[j].abscisa == 50 && !l.trozo[0].punto[j].auxiliar) q = l.trozo[0].punto[j].cuanPos;
+        lc_libera_ley(&l);
+        lc_libera_datos_malla(&dm);
+        lc_cierra_fichero_ls(ley);
+        return q;
+    };
+    tablaArm_t t{};
+    tabarmlo_lee_opciones(&t, 1);
+    const double d = 25.0 - t.recub_losas[1], z1 = d - 0.4 * d * 0.0035 / 0.0135;
+    uint32_t tabla = 0;
+    EXPECT_NEAR(ley_en_50(&tabla), 200000.0 / (z1 * FYD), 1e-4);
+    const std::string antes = UnidadPrueba::lee(en_tmp("LS.ley"));
+    // 3 t m/m at the node: the law keeps its size and its place
+    std::string env = UnidadPrueba::lee(en_tmp("LS.env"));
+    const float tres = 3.0f;
+    memcpy(&env[6 * 4], &tres, 4);
+    UnidadPrueba::escribe(en_tmp("LS.env"), env);
+    ASSERT_EQ(corre(rearmado), VS_BIEN) << vs_motivo();
+    const std::string despues = UnidadPrueba::lee(en_tmp("LS.ley"));
+    EXPECT_EQ(despues.size(), antes.size());
+    EXPECT_EQ(u32(despues, 0), u32(antes, 0));
+    EXPECT_NEAR(ley_en_50(&tabla), 300000.0 / (z1 * FYD), 1e-4);
+    // a stored block without the law: the block moves to the end
+    std::string sinLey = despues;
+    sinLey[tabla] = sinLey[tabla + 1] = sinLey[tabla + 2] = (char)0xFF, sinLey[tabla + 3] = 0x7F;
+    UnidadPrueba::escribe(en_tmp("LS.ley"), sinLey);
+    ASSERT_EQ(corre(rearmado), VS_BIEN) << vs_motivo();
+    const std::string movido = UnidadPrueba::lee(en_tmp("LS.ley"));
+    EXPECT_EQ(u32(movido, 0), (uint32_t)despues.size());
+    EXPECT_EQ(movido.compare(4, despues.size() - 4, sinLey, 4, despues.size() - 4), 0);   // the old block stays
+    EXPECT_NEAR(ley_en_50(&tabla), 300000.0 / (z1 * FYD), 1e-4);
+    EXPECT_GT(tabla, (uint32_t)despues.size());
+}
+
 TEST_F(ArmadoLosas, RechazosYCancelacionNoCambianNada)
 {
     const auto antes = ficheros();
@@ -169,7 +340,16 @@ TEST_F(ArmadoLosas, RechazosYCancelacionNoCambianNada)
     reti.tipo = 'R';
     prueba_malla_lista_t gruesa = malla();
     gruesa.losas[0].canto = 0.0;
+    prueba_malla_lista_t fuera = malla();
+    fuera.losas[0].base[2] = {"7", "200"};   // the series holds three diameters
+    prueba_malla_lista_t sinEntrada = malla();
+    sinEntrada.losas[0].base[1] = {"0", "200"};   // 8 every 200 mm: no entry of the table
     const caso casos[] = {
+        {"base sin entrada en la tabla", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(sinEntrada) + "FIN\r\n",
+         VS_USUARIO, "losa 1: la armadura base de la cara inferior en V (di\xa0metro 0 cada 200 mm) no est\xa0 en la tabla "
+                     "para un canto de 25 cm"},
+        {"base fuera de la tabla", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(fuera) + "FIN\r\n", VS_FICHEROS,
+         "malla 1, losa 1: di\xa0metro de la armadura base fuera de la serie"},
         {"malla R por L", cabecera_lista(0) + "1\r\n" + prueba_bloque_malla(reti) + "FIN\r\n", VS_FICHEROS,
          "tipo de malla 'R'"},
         {"armar_malla 3", cabecera_lista(0) + "3\r\nFIN\r\n", VS_FICHEROS, "armar_malla no es 0 ni 1"},

@@ -90,7 +90,9 @@ public:
         s_GoC = 0;
         s_numAlinsHorz[0] = 1, s_numAlinsVert[0] = 0;
         s_pAlinHorz[0] = (lc_alineacion_t *)mem_calloc(1, sizeof(lc_alineacion_t));
-        prueba_llena_alineacion(&s_pAlinHorz[0][0], {{0, LC_ICF_INI, 0.5}, {9, 0, 3}});
+        // limit 0, slab 0's nodes 2, 3, 4, limit 1: one grid step (0.25 m) apart
+        prueba_llena_alineacion(&s_pAlinHorz[0][0],
+                                {{0, LC_ICF_INI, 0}, {2, LC_ICF_INI, 1}, {3, 0, 2}, {4, 3, 3}, {1, 3, 4}});
         lc_prulos_t p;
         DatosObra &d = p.datos;
         d = DatosObra{};
@@ -171,6 +173,8 @@ public:
         prueba_malla_lista_t m;
         m.losas.resize(2);
         m.losas[0].canto = 0.25;
+        // bases as the tables' first entry holds them: 12 mm (series index 2) every 200 mm
+        m.losas[0].base = {{{"2", "200"}, {"2", "200"}, {"2", "200"}, {"2", "200"}}};
         m.losas[1].es_de_la_malla = 0;
         m.losas[1].tipo = 'U';
         m.losas[1].capa = 0.05;

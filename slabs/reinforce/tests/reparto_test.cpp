@@ -106,7 +106,7 @@ protected:
     void SetUp() override
     {
         t_.cuantia_mec_min_traccionada = 0.04;
-        m_ = {&t_, 250.0 / 1.5, 5000.0 / 1.15, 5000.0 / 1.15};
+        m_ = {&t_, 250.0 / 1.5, 5000.0 / 1.15, 5000.0 / 1.15, 0.0};
     }
     tablaArm_t t_{};
     rp_minimos_t m_{};
@@ -167,6 +167,78 @@ TEST_F(Minimos, TotalEnUnaDireccion)
     cuantia_minima_losa('A', 1, 0, 0, 0, H, I, YG, FALSO, 0, 0, &m_, &mp, &mn);
     EXPECT_NEAR(mp, MIN, 1e-3);
     EXPECT_EQ(mn, 0.0);
+}
+
+// The code's slab ratio is a floor under the options' total: T =
+// max(option, code) x 0.20 x 10^4, split to the faces by the options' rule.
+TEST_F(Minimos, MinimoDeLaNormaBajoLasOpciones)
+{
+    struct caso {
+        const char *que;
+        char tipo;
+        BOOL cim;
+        double opcion, norma, qPos, qNeg;
+        double minPos, minNeg;
+    };
+    const caso casos[] = {
+        // no need: half of T to each face (shrinkage and temperature steel)
+        {"EHE-08 B 400, opciones a 0", 'L', FALSO, 0, 0.0020, 0, 0, 2.0, 2.0},
+        {"EHE-08 B 500 / ACI Grado 420, opciones a 0", 'L', FALSO, 0, 0.0018, 0, 0, 1.8, 1.8},
+        {"opcion por encima de la norma", 'L', FALSO, 0.0025, 0.0018, 0, 0, 2.5, 2.5},
+        {"opcion por debajo de la norma", 'L', FALSO, 0.0010, 0.0018, 0, 0, 1.8, 1.8},
+        // a bottom need: face minimum 2.681, the rest of T = 3.6 below
+        {"necesidad abajo", 'L', FALSO, 0, 0.0018, 1, 0, 3.6, 0},
+        // both faces need: 2.681 each already above T
+        {"ambas caras", 'L', FALSO, 0, 0.0018, 1, 1, MIN, MIN},
+        {"cimentacion con sus opciones a 0", 'L', CIERTO, 0, 0.0020, 0, 0, 2.0, 2.0},
+        // a drop panel: the code's total over its full depth
+        {"abaco", 'A', FALSO, 0.0040, 0.0018, 1, 0, 3.6, 0},
+        {"abaco sin necesidad", 'A', FALSO, 0, 0.0020, 0, 0, 2.0, 2.0},
+        // a rib keeps its own minimum
+        {"nervio", 'R', FALSO, 0, 0.0018, 1, 0, MIN, 0},
+        {"nervio sin necesidad", 'R', FALSO, 0, 0.0018, 0, 0, 0, 0},
+    };
+    for (const caso &c : casos) {
+        t_.cuantia_geom_min_total = c.cim ? 0.0 : c.opcion;
+        t_.cuantia_geom_min_total_cim = c.cim ? c.opcion : 0.0;
+        m_.cuantiaNorma = c.norma;
+        double mp = -1, mn = -1;
+        cuantia_minima_losa(c.tipo, c.qPos, c.qNeg, 0, 0, H, I, YG, c.cim, 0, 0, &m_, &mp, &mn);
+        EXPECT_NEAR(mp, c.minPos, 1e-3) << c.que;
+        EXPECT_NEAR(mn, c.minNeg, 1e-3) << c.que;
+    }
+    // A point of a solid slab with no need but a predefined bottom 0.5: the
+    // bottom face carries steel, so it takes the whole of T = 3.6, less the
+    // predefined 0.5: 3.1; the top none.
+    m_.cuantiaNorma = 0.0018;
+    t_.cuantia_geom_min_total = 0;
+    vs_datos_losa_t l[1]{};
+    l[0] = {H, 0, 0, 1, 'L', 0xFFFF, I, I, YG, YG, 0, 0, 0};
+    lc_punto_ley_t p{};
+    p.cuanPosPre = 0.5f, p.losa = 0;
+    ASSERT_TRUE(punto_cuantias_minimas(&p, 'H', 'L', 0.25, l, 1, 0, 0, &m_)) << rp_motivo();
+    EXPECT_NEAR(p.cuanPosMin, 3.1f, 1e-4);
+    EXPECT_EQ(p.cuanNegMin, 0.0f);
+    // With nothing predefined: half of T to each face.
+    p.cuanPosPre = 0.0f;
+    ASSERT_TRUE(punto_cuantias_minimas(&p, 'H', 'L', 0.25, l, 1, 0, 0, &m_)) << rp_motivo();
+    EXPECT_NEAR(p.cuanPosMin, 1.8f, 1e-4);
+    EXPECT_NEAR(p.cuanNegMin, 1.8f, 1e-4);
+}
+
+// The options below the code's ratio, by their names in the options file.
+TEST_F(Minimos, OpcionesBajoLaNorma)
+{
+    const char *n[2] = {nullptr, nullptr};
+    t_.cuantia_geom_min_total = 0.0018, t_.cuantia_geom_min_total_cim = 0.0018;
+    EXPECT_EQ(rp_opciones_bajo_norma(&t_, 0.0018, n), 0);   // equal is not below
+    t_.cuantia_geom_min_total_cim = 0.0;
+    ASSERT_EQ(rp_opciones_bajo_norma(&t_, 0.0018, n), 1);
+    EXPECT_STREQ(n[0], "Cuantia geom\xe9trica m\xednima total en una direcci\xf3n (losas cimentacion)");
+    t_.cuantia_geom_min_total = 0.0017;
+    ASSERT_EQ(rp_opciones_bajo_norma(&t_, 0.0018, n), 2);
+    EXPECT_STREQ(n[0], "Cuantia geom\xe9trica m\xednima total en una direcci\xf3n (losas normales)");
+    EXPECT_EQ(rp_opciones_bajo_norma(&t_, 0.0, n), 0);   // a pair without the code's ratio
 }
 
 TEST_F(Minimos, MinimosDeUnPunto)
