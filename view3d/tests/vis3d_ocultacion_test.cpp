@@ -408,8 +408,9 @@ double y_en(const plano3d_t &pl, double u, double v)
 }
 
 // Two storeys of 3 x 3 columns on a 4 m grid, each storey's column in two
-// pieces, beams on every grid line at each floor in two pieces, and beside
-// the x = 0 line a second beam that touches it (merged side by side).
+// pieces, beams on every grid line at each floor in two pieces, beside the
+// x = 0 line a second beam that touches it (merged side by side), and a
+// wall of triangles with an opening.
 std::vector<elemento_t> modelo()
 {
     std::vector<elemento_t> es;
@@ -428,6 +429,19 @@ std::vector<elemento_t> modelo()
             }
         es.push_back(elemento(FR_BAHORZINC, viga(0.3, 0, 0.3, 8, z1)));
     }
+    // a wall in front (y = -1) of 1 m squares, x 0..8, z 0..3, two
+    // triangles each, with an opening of x 3..5, z 1..2: 44 triangles
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 3; b++) {
+            if (b == 1 && (a == 3 || a == 4)) continue;
+            auto tri = [&](double x1, double z1, double x2, double z2, double x3, double z3) {
+                triang6_t t = triangulo(x1, -1, x2, -1, x3, -1);
+                t.nudo[0].z = z1, t.nudo[1].z = z2, t.nudo[2].z = z3;
+                es.push_back(elemento(FR_TRIANG6, t));
+            };
+            tri(a, b, a + 1, b, a + 1, b + 1);
+            tri(a, b, a + 1, b + 1, a, b + 1);
+        }
     return es;
 }
 
@@ -493,6 +507,21 @@ TEST_F(PreparacionOcultacion, LoVisibleComoElZBufferDeLosElementosSinUnir)
         }
         EXPECT_EQ(dobles, 0);
         EXPECT_GE((double)bien / (double)total, 0.999) << bien << " of " << total;
+        // the opening stays open: through its middle the reference sees
+        // what stands behind the wall (a plane with y above -0.9) or
+        // nothing, and so does the prepared picture
+        double u, v;
+        vista.transforma(4.0, -1.0, 1.5, &u, &v, NULL, NULL, NULL, 0);
+        const int i = (int)std::floor((u - r.u0) / r.paso), j = (int)std::floor((v - r.v0) / r.paso);
+        ASSERT_TRUE(i >= 0 && i < r.n && j >= 0 && j < r.n);
+        const int k = j * r.n + i;
+        EXPECT_GT(r.y_ref[k], -0.9);
+        if (r.y_ref[k] == DBL_MAX) {
+            EXPECT_EQ(r.cuenta[k], 0);
+        } else {
+            EXPECT_EQ(r.cuenta[k], 1);
+            EXPECT_NEAR(r.y_vis[k], r.y_ref[k], 1e-6);
+        }
     }
 }
 
