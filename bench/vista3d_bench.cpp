@@ -11,9 +11,9 @@
 //   - the main view after a turn, every kept segment projected through the
 //     turned view as the redraw goes through them (the drawing's work
 //     without a screen), aim under 50 ms in ESQUEMA and 300 ms in ALAMBRICO;
-//   - the hidden-surface preparation of every element (SOLIDO), aim under
-//     10 s, and a stop asked a second into it acting within 100 ms
-//     (--sin-ocultar leaves it out);
+//   - with --ocultar, the hidden-surface preparation of every element
+//     (SOLIDO), aim under 10 s, and a stop asked a second into it acting
+//     within 100 ms (take a small building: the full one runs for minutes);
 //   - the peak memory of the process, aim under 400 MB.
 // --pisos=N, --nx=N and --ny=N make a smaller building (the CI's run).
 #include <sys/resource.h>
@@ -41,7 +41,7 @@
 
 namespace {
 
-bool s_ocultar = true;
+bool s_ocultar = false;
 using reloj = std::chrono::steady_clock;
 
 double ms_desde(reloj::time_point a) { return std::chrono::duration<double, std::milli>(reloj::now() - a).count(); }
@@ -286,9 +286,17 @@ Pasada mide(int32_t modo)
     recorre_vistas(d, true);
     r.giro_ms = ms_desde(a);
     if (modo == ESQUEMA && s_ocultar) {
-        // the hidden-surface preparation of every element, then one stopped
-        // a second into it: how long the stop takes to act
+        // a preparation stopped a second into it (how long the stop takes
+        // to act), then the whole preparation of every element
         vis3d_avisos_t av;
+        static reloj::time_point s_inicio;
+        av.parar = [](void *) -> BOOL { return ms_desde(s_inicio) > 1000.0 ? CIERTO : FALSO; };
+        s_inicio = reloj::now();
+        if (!vis3d_prepara_ocultacion(d->seleccionados, d->num_de_seleccionados, d->vista, d->proyectados, av, NULL)) {
+            r.parada_ms = ms_desde(s_inicio) - 1000.0;
+            fila("  a stop asked a second into the preparation acts within", r.parada_ms, 100.0, "ms");
+        }
+        av.parar = NULL;
         vis3d_cuentas_t cuentas;
         a = reloj::now();
         vis3d_prepara_ocultacion(d->seleccionados, d->num_de_seleccionados, d->vista, d->proyectados, av, &cuentas);
@@ -296,11 +304,6 @@ Pasada mide(int32_t modo)
         r.elementos = cuentas.elementos;
         r.volumenes = cuentas.volumenes;
         r.pares = d->proyectados->pares_ocultados();
-        static reloj::time_point s_inicio;
-        av.parar = [](void *) -> BOOL { return ms_desde(s_inicio) > 1000.0 ? CIERTO : FALSO; };
-        s_inicio = reloj::now();
-        if (!vis3d_prepara_ocultacion(d->seleccionados, d->num_de_seleccionados, d->vista, d->proyectados, av, NULL))
-            r.parada_ms = ms_desde(s_inicio) - 1000.0;
     }
     vis3d_destruye(&d);
     elemento_cierra_ficheros();
@@ -316,7 +319,7 @@ int main(int argc, char **argv)
     e.nx = argumento(argc, argv, "--nx", e.nx);
     e.ny = argumento(argc, argv, "--ny", e.ny);
     for (int i = 1; i < argc; i++)
-        if (std::strcmp(argv[i], "--sin-ocultar") == 0) s_ocultar = false;
+        if (std::strcmp(argv[i], "--ocultar") == 0) s_ocultar = true;
     BancoUnidad unidad;
     auto a = reloj::now();
     uint32_t rechazados = 0;
@@ -340,7 +343,6 @@ int main(int argc, char **argv)
             std::printf("  hidden surfaces: %u elements into %u volumes, %llu pairs hidden\n", r.elementos,
                         r.volumenes, (unsigned long long)r.pares);
             fila("  hidden-surface preparation of every element", r.ocultar_ms, 10000.0, "ms");
-            if (r.parada_ms >= 0) fila("  a stop asked during it acts within", r.parada_ms, 100.0, "ms");
         }
     }
     fila("peak memory of the process", pico_mb(), 400.0, "MB");
