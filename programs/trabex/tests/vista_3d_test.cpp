@@ -176,9 +176,6 @@ TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
 // more for it, and TRABEX goes on.
 TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
 {
-    // On the private X server this session does not reach its end (the run
-    // stops at its time limit); headless only until that is found.
-    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "the session stalls on X11";
     ServidorX x;
     std::unique_ptr<EntornoPrueba> pantalla;
     if (std::string(GetParam()) == "x11") {
