@@ -11,6 +11,9 @@
 //   - the main view after a turn, every kept segment projected through the
 //     turned view as the redraw goes through them (the drawing's work
 //     without a screen), aim under 50 ms in ESQUEMA and 300 ms in ALAMBRICO;
+//   - with --ocultar, the hidden-surface preparation of every element
+//     (SOLIDO), aim under 10 s, and a stop asked a second into it acting
+//     within 100 ms (take a small building: the full one runs for minutes);
 //   - the peak memory of the process, aim under 400 MB.
 // --pisos=N, --nx=N and --ny=N make a smaller building (the CI's run).
 #include <sys/resource.h>
@@ -33,10 +36,12 @@
 #include "lin_elem.h"
 #include "velkfrnt.h"
 #include "vis3d.h"
+#include "vis3d_ocultacion.h"
 #include "vol_proy.h"
 
 namespace {
 
+bool s_ocultar = false;
 using reloj = std::chrono::steady_clock;
 
 double ms_desde(reloj::time_point a) { return std::chrono::duration<double, std::milli>(reloj::now() - a).count(); }
@@ -197,6 +202,9 @@ double pico_mb()
 
 struct Pasada {
     double abrir_ms = 0, pasada_ms = 0, vistas_ms = 0, paso_max_ms = 0, giro_ms = 0;
+    double ocultar_ms = -1, parada_ms = -1;
+    uint32_t elementos = 0, volumenes = 0;
+    uint64_t pares = 0;
     uint32_t pasos = 0, pasos_lentos = 0, seleccionados = 0, ilegibles = 0;
     size_t segmentos = 0, bytes_cache = 0;
 };
@@ -277,6 +285,26 @@ Pasada mide(int32_t modo)
     a = reloj::now();
     recorre_vistas(d, true);
     r.giro_ms = ms_desde(a);
+    if (modo == ESQUEMA && s_ocultar) {
+        // a preparation stopped a second into it (how long the stop takes
+        // to act), then the whole preparation of every element
+        vis3d_avisos_t av;
+        static reloj::time_point s_inicio;
+        av.parar = [](void *) -> BOOL { return ms_desde(s_inicio) > 1000.0 ? CIERTO : FALSO; };
+        s_inicio = reloj::now();
+        if (!vis3d_prepara_ocultacion(d->seleccionados, d->num_de_seleccionados, d->vista, d->proyectados, av, NULL)) {
+            r.parada_ms = ms_desde(s_inicio) - 1000.0;
+            fila("  a stop asked a second into the preparation acts within", r.parada_ms, 100.0, "ms");
+        }
+        av.parar = NULL;
+        vis3d_cuentas_t cuentas;
+        a = reloj::now();
+        vis3d_prepara_ocultacion(d->seleccionados, d->num_de_seleccionados, d->vista, d->proyectados, av, &cuentas);
+        r.ocultar_ms = ms_desde(a);
+        r.elementos = cuentas.elementos;
+        r.volumenes = cuentas.volumenes;
+        r.pares = d->proyectados->pares_ocultados();
+    }
     vis3d_destruye(&d);
     elemento_cierra_ficheros();
     return r;
@@ -290,6 +318,8 @@ int main(int argc, char **argv)
     e.pisos = argumento(argc, argv, "--pisos", e.pisos);
     e.nx = argumento(argc, argv, "--nx", e.nx);
     e.ny = argumento(argc, argv, "--ny", e.ny);
+    for (int i = 1; i < argc; i++)
+        if (std::strcmp(argv[i], "--ocultar") == 0) s_ocultar = true;
     BancoUnidad unidad;
     auto a = reloj::now();
     uint32_t rechazados = 0;
@@ -309,6 +339,11 @@ int main(int argc, char **argv)
         std::snprintf(t, sizeof t, "  slowest step (%u of %u at 5 ms or more)", r.pasos_lentos, r.pasos);
         fila(t, r.paso_max_ms, 5.0, "ms");
         fila("  main view after a turn, from the kept segments", r.giro_ms, modo == ESQUEMA ? 50.0 : 300.0, "ms");
+        if (r.ocultar_ms >= 0) {
+            std::printf("  hidden surfaces: %u elements into %u volumes, %llu pairs hidden\n", r.elementos,
+                        r.volumenes, (unsigned long long)r.pares);
+            fila("  hidden-surface preparation of every element", r.ocultar_ms, 10000.0, "ms");
+        }
     }
     fila("peak memory of the process", pico_mb(), 400.0, "MB");
     return 0;

@@ -4,6 +4,7 @@
 #define MODULO_FUENTE "vis3d (VISTA3D)"
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -477,10 +478,16 @@ void vis3d_pide_pasada(dlgvis3d_t *d)
 
 static BOOL para_preparacion(void *dato) { return vis3d_hay_que_parar(static_cast<dlgvis3d_t *>(dato)); }
 
+// The progress line, shown at most every 50 ms: the trace mode gives one
+// before every pair, and each shown on an X server costs a round trip.
 static void texto_preparacion(void *dato, const char *texto)
 {
     dlgvis3d_t *d = static_cast<dlgvis3d_t *>(dato);
-    if (d->dialogo != NULL) dlg_SetTextoItem(d->dialogo, dlg_GetItem(d->dialogo, VIS3D_PROGRESO), texto);
+    static std::chrono::steady_clock::time_point s_ultimo;
+    const auto ahora = std::chrono::steady_clock::now();
+    if (d->dialogo == NULL || ahora - s_ultimo < std::chrono::milliseconds(50)) return;
+    s_ultimo = ahora;
+    dlg_SetTextoItem(d->dialogo, dlg_GetItem(d->dialogo, VIS3D_PROGRESO), texto);
 }
 
 BOOL vis3d_calcula_ocultacion(dlgvis3d_t *d)

@@ -33,6 +33,9 @@
 // - A paint while the preparation or an export runs leaves the pass pending
 //   until it ends, where it started a new pass under the running activity
 //   (which walks the selection); every pass start clears the highlight.
+// - The preparation's progress line is shown at most every 50 ms, where its
+//   trace mode (VELKTEST, PATA) set it before every pair: on an X server
+//   that alone took minutes.  The stop checks still run before every pair.
 // - The mode's box before the call is message 1597 (kept as the mode shows
 //   it); the floor mode's trace 514 is only in the catalog.
 #pragma once

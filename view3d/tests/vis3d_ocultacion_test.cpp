@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "frpilar.h"
 #include "frtipos.h"
 #include "frtrian6.h"
+#include "getelem.h"
+#include "plano3d.h"
 #include "polig_c.h"
 #include "prueba_informes.h"
 #include "velkspy.h"
@@ -325,6 +328,201 @@ TEST_F(PreparacionOcultacion, SinVolumenesLaPreparacionDaUnDibujoVacio)
     EXPECT_EQ(p.num_de_objetos(), 0u);
     EXPECT_EQ(cuentas.volumenes, 0u);
     EXPECT_EQ(p.pares_ocultados(), 0u);
+}
+
+
+// ---------------------------------------------------------------- z-buffer
+// A grid over the screen: per pixel the depth (kind 0: the smaller y of the
+// plane at that point is nearer) of the nearest surface, and how many
+// visible surfaces cover it; pixels within one of an edge are left out.
+struct Rejilla {
+    int n;
+    double u0, v0, paso;
+    std::vector<double> y_ref, y_vis;
+    std::vector<int> cuenta;
+    std::vector<char> borde;
+    Rejilla(int lado, double a0, double b0, double a1, double b1) : n(lado)
+    {
+        paso = std::max(a1 - a0, b1 - b0) / (n - 4);
+        u0 = a0 - 2 * paso;
+        v0 = b0 - 2 * paso;
+        y_ref.assign(n * n, DBL_MAX);
+        y_vis.assign(n * n, DBL_MAX);
+        cuenta.assign(n * n, 0);
+        borde.assign(n * n, 0);
+    }
+    double u(int i) const { return u0 + (i + 0.5) * paso; }
+    double v(int j) const { return v0 + (j + 0.5) * paso; }
+    // f(i, j) for every pixel centre inside the polygons (even-odd), and
+    // their edges marked.
+    void rellena(const array_t *pols, const std::function<void(int, int)> &f)
+    {
+        std::vector<std::vector<std::pair<double, double>>> anillos;
+        for (uint32_t k = 0; k < arr_GetNumElementos(pols); k++) {
+            const array_t *p = (const array_t *)arr_GetPuntero(pols, k);
+            std::vector<std::pair<double, double>> r;
+            for (uint32_t m = 0; m < arr_GetNumElementos(p); m++) {
+                double x, y;
+                arr_GetPunto2D(p, m, &x, &y);
+                r.push_back({x, y});
+            }
+            anillos.push_back(r);
+        }
+        for (const auto &r : anillos)
+            for (size_t k = 0; k < r.size(); k++) {
+                const auto &a = r[k], &b = r[(k + 1) % r.size()];
+                const int pasos = (int)std::ceil(2 * std::hypot(b.first - a.first, b.second - a.second) / paso) + 1;
+                for (int s = 0; s <= pasos; s++) {
+                    const double t = (double)s / pasos;
+                    const int i = (int)std::floor((a.first + t * (b.first - a.first) - u0) / paso);
+                    const int j = (int)std::floor((a.second + t * (b.second - a.second) - v0) / paso);
+                    for (int di = -1; di <= 1; di++)
+                        for (int dj = -1; dj <= 1; dj++)
+                            if (i + di >= 0 && i + di < n && j + dj >= 0 && j + dj < n) borde[(j + dj) * n + i + di] = 1;
+                }
+            }
+        for (int j = 0; j < n; j++) {
+            const double y = v(j);
+            std::vector<double> xs;
+            for (const auto &r : anillos)
+                for (size_t k = 0; k < r.size(); k++) {
+                    const auto &a = r[k], &b = r[(k + 1) % r.size()];
+                    if ((a.second > y) != (b.second > y))
+                        xs.push_back(a.first + (y - a.second) * (b.first - a.first) / (b.second - a.second));
+                }
+            std::sort(xs.begin(), xs.end());
+            for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+                const int i0 = std::max(0, (int)std::ceil((xs[k] - u0) / paso - 0.5));
+                const int i1 = std::min(n - 1, (int)std::floor((xs[k + 1] - u0) / paso - 0.5));
+                for (int i = i0; i <= i1; i++) f(i, j);
+            }
+        }
+    }
+};
+
+double y_en(const plano3d_t &pl, double u, double v)
+{
+    double x, y, z;
+    plano3d_punto_de_proyeccion(&pl, u, v, &x, &y, &z, 0);
+    return y;
+}
+
+// Two storeys of 3 x 3 columns on a 4 m grid, each storey's column in two
+// pieces, beams on every grid line at each floor in two pieces, beside the
+// x = 0 line a second beam that touches it (merged side by side), and a
+// wall of triangles with an opening.
+std::vector<elemento_t> modelo()
+{
+    std::vector<elemento_t> es;
+    for (int p = 0; p < 2; p++) {
+        const double z0 = 3.0 * p, z1 = z0 + 3.0;
+        for (int i = 0; i < 3; i++)
+            for (int j = 0; j < 3; j++) {
+                es.push_back(elemento(FR_PILAR, pilar(4.0 * i, 4.0 * j, z0, z0 + 1.5)));
+                es.push_back(elemento(FR_PILAR, pilar(4.0 * i, 4.0 * j, z0 + 1.5, z1)));
+            }
+        for (int k = 0; k < 3; k++)
+            for (int a = 0; a < 2; a++) {
+                es.push_back(elemento(FR_BAHORZINC, viga(4.0 * a, 4.0 * k, 4.0 * a + 2, 4.0 * k, z1)));
+                es.push_back(elemento(FR_BAHORZINC, viga(4.0 * a + 2, 4.0 * k, 4.0 * a + 4, 4.0 * k, z1)));
+                es.push_back(elemento(FR_BAHORZINC, viga(4.0 * k, 4.0 * a, 4.0 * k, 4.0 * a + 4, z1)));
+            }
+        es.push_back(elemento(FR_BAHORZINC, viga(0.3, 0, 0.3, 8, z1)));
+    }
+    // a wall in front (y = -1) of 1 m squares, x 0..8, z 0..3, two
+    // triangles each, with an opening of x 3..5, z 1..2: 44 triangles
+    for (int a = 0; a < 8; a++)
+        for (int b = 0; b < 3; b++) {
+            if (b == 1 && (a == 3 || a == 4)) continue;
+            auto tri = [&](double x1, double z1, double x2, double z2, double x3, double z3) {
+                triang6_t t = triangulo(x1, -1, x2, -1, x3, -1);
+                t.nudo[0].z = z1, t.nudo[1].z = z2, t.nudo[2].z = z3;
+                es.push_back(elemento(FR_TRIANG6, t));
+            };
+            tri(a, b, a + 1, b, a + 1, b + 1);
+            tri(a, b, a + 1, b + 1, a, b + 1);
+        }
+    return es;
+}
+
+TEST_F(PreparacionOcultacion, LoVisibleComoElZBufferDeLosElementosSinUnir)
+{
+    for (int giro : {0, 7, 23}) {
+        SCOPED_TRACE(giro);
+        Vista3D vista;
+        vista.centro_x = vista.centro_y = 4.0;
+        vista.centro_z = 3.0;
+        const double a = giro * 2.0 * M_PI / 100.0;
+        vista.pon_giro_x(std::sin(a), std::cos(a));
+        vista.pon_giro_z(std::sin(a), std::cos(a));
+        // the reference: every element's own volume, projected
+        std::vector<VolProy> propios;
+        for (elemento_t &e : modelo()) {
+            Volumen vol;
+            int16_t mirar = 0;
+            uint8_t col = 0;
+            double c[3];
+            EXPECT_EQ(getelem_geometria_de(e, NULL, 0, &mirar, &c[0], &c[1], &c[2], &col, SOLIDO, &vol, 0, NULL, 0.1),
+                      CIERTO);
+            propios.emplace_back(vol, vista, 0);
+            elemento_libera(&e);
+        }
+        // the preparation: merged, projected, hidden
+        Agrupados g(modelo());
+        EXPECT_LT(g.volumenes.size(), propios.size());
+        VolProyArray p;
+        p.crea_objetos((uint32_t)g.volumenes.size());
+        for (uint32_t i = 0; i < g.volumenes.size(); i++) p.proyecta_volumen(i, *g.volumenes[i], vista);
+        p.prepara_zonas();
+        vis3d_avisos_t av;
+        ASSERT_EQ(p.oculta_pares(av), CIERTO);
+        double a0 = DBL_MAX, b0 = DBL_MAX, a1 = -DBL_MAX, b1 = -DBL_MAX;
+        for (const VolProy &v : propios) {
+            if (v.num_superficies() == 0) continue;
+            a0 = std::min(a0, v.xmin), b0 = std::min(b0, v.ymin), a1 = std::max(a1, v.xmax), b1 = std::max(b1, v.ymax);
+        }
+        Rejilla r(512, a0, b0, a1, b1);
+        for (const VolProy &v : propios)
+            for (uint32_t s = 0; s < v.num_superficies(); s++)
+                r.rellena(v.poligonos_de(s), [&](int i, int j) {
+                    const double y = y_en(v.plano_de(s), r.u(i), r.v(j));
+                    double &m = r.y_ref[j * r.n + i];
+                    if (y < m) m = y;
+                });
+        for (uint32_t k = 0; k < p.num_de_objetos(); k++) {
+            const VolProy &v = p.objeto(k);
+            for (uint32_t s = 0; s < v.num_superficies(); s++)
+                r.rellena(v.poligonos_de(s), [&](int i, int j) {
+                    r.cuenta[j * r.n + i]++;
+                    r.y_vis[j * r.n + i] = y_en(v.plano_de(s), r.u(i), r.v(j));
+                });
+        }
+        long total = 0, bien = 0, dobles = 0;
+        for (int k = 0; k < r.n * r.n; k++) {
+            if (r.borde[k]) continue;
+            total++;
+            if (r.cuenta[k] > 1) dobles++;
+            const bool vacio = r.y_ref[k] == DBL_MAX;
+            if (vacio ? r.cuenta[k] == 0 : r.cuenta[k] == 1 && std::fabs(r.y_vis[k] - r.y_ref[k]) < 1e-6) bien++;
+        }
+        EXPECT_EQ(dobles, 0);
+        EXPECT_GE((double)bien / (double)total, 0.999) << bien << " of " << total;
+        // the opening stays open: through its middle the reference sees
+        // what stands behind the wall (a plane with y above -0.9) or
+        // nothing, and so does the prepared picture
+        double u, v;
+        vista.transforma(4.0, -1.0, 1.5, &u, &v, NULL, NULL, NULL, 0);
+        const int i = (int)std::floor((u - r.u0) / r.paso), j = (int)std::floor((v - r.v0) / r.paso);
+        ASSERT_TRUE(i >= 0 && i < r.n && j >= 0 && j < r.n);
+        const int k = j * r.n + i;
+        EXPECT_GT(r.y_ref[k], -0.9);
+        if (r.y_ref[k] == DBL_MAX) {
+            EXPECT_EQ(r.cuenta[k], 0);
+        } else {
+            EXPECT_EQ(r.cuenta[k], 1);
+            EXPECT_NEAR(r.y_vis[k], r.y_ref[k], 1e-6);
+        }
+    }
 }
 
 }   // namespace

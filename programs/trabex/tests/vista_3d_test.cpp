@@ -23,6 +23,8 @@
 #include "acciones.h"
 #include "camino_trabex.h"
 #include "elemento.h"
+#include "frpilar.h"
+#include "frtipos.h"
 #include "errores_armado_vigas.h"
 #include "obra.h"
 #include "plat_entrada.h"
@@ -174,9 +176,6 @@ TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
 // more for it, and TRABEX goes on.
 TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
 {
-    // On the private X server this session does not reach its end (the run
-    // stops at its time limit); headless only until that is found.
-    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "the session stalls on X11";
     ServidorX x;
     std::unique_ptr<EntornoPrueba> pantalla;
     if (std::string(GetParam()) == "x11") {
@@ -235,6 +234,47 @@ TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
     EXPECT_GT(sombreado.pixels.at(GRIS), 1000);
     EXPECT_GT(sombreado.pixels.at(BLANCO) + sombreado.pixels.at(GRIS), girada.pixels.at(TINTA));
     EXPECT_TRUE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D_PNG)));
+}
+
+// The calculated model the view reads holds the job's columns storey by
+// storey: as many column pieces at each level as the job has columns
+// through that storey (storey s of a column from its first floor on, for
+// its count of floors), in the order of the levels.
+TEST_P(Vista3DCalculada, ElModeloTieneLosPilaresDeLaObraEnCadaPlanta)
+{
+    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "no screen involved";
+    calcula();
+    if (HasFatalFailure()) return;
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    std::map<int, int> por_planta;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t &p = vdefObra.pilar[i];
+        for (int k = 0; k < p.numPlantas; k++) por_planta[p.primeraPlanta + k]++;
+    }
+    obra_libera(&vdefObra);
+    std::vector<int> esperados;
+    for (auto [planta, n] : por_planta) esperados.push_back(n);
+    ASSERT_GE(esperados.size(), 2u);   // the example has columns over several storeys
+    elemento_registra_sismo(lee_sismo, destruye_sismo);
+    const uint32_t n = elemento_abre_ficheros();
+    ASSERT_GT(n, 0u);
+    std::map<long long, int> por_cota;   // column pieces by the millimetre of their foot
+    for (uint32_t i = 0; i < n; i++) {
+        elemento_t e{};
+        if (!elemento_lee(i, &e)) continue;
+        if (e.tipo == FR_PILAR) {
+            const frpilar_t *p = (const frpilar_t *)e.datos;
+            por_cota[std::llround(std::min(p->zorg, p->zext) * 1000.0)]++;
+        }
+        elemento_libera(&e);
+    }
+    elemento_cierra_ficheros();
+    std::vector<int> leidos;
+    for (auto [cota, k] : por_cota) leidos.push_back(k);
+    EXPECT_EQ(leidos, esperados);   // the example: 12 columns through each of its 4 storeys
 }
 
 // The model in FRONT/ belongs to another job when its forces path names
