@@ -267,6 +267,12 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
         for (const cbn_barra_t &b : cg[k].barras) {
             enBarras[b.primero]++, enBarras[b.segundo]++;
             EXPECT_EQ(b.usos, plantas[k]);
+            // a section the element library takes: the waffle's lines of
+            // no width carry its rib
+            if (b.tipo == 0xFE01 && b.seccion == 'R') {
+                EXPECT_GT(b.b, 0.00001) << "grupo " << k << " en " << b.inicio;
+                EXPECT_GT(b.h, 0.0) << "grupo " << k << " en " << b.inicio;
+            }
         }
         for (const auto &[viejo, nuevo] : cg[k].cambios) {
             EXPECT_EQ(listados.count(viejo), 1u) << viejo;
