@@ -181,6 +181,9 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     conf_lee_internacional(NULL);
     ResultadoSesion r = corre();
     ASSERT_EQ(r.codigo, 11) << r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"];
+    // no bar without a section met the element library's check
+    EXPECT_EQ(r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"].find("ancho > 0.00001"), std::string::npos)
+        << r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"];
     const std::string t = toma("usr/VELK/BRALDEN/PRULOS.TMP");
     prl_fichero_t f;
     ASSERT_EQ(prueba_lee_prulos(t, -1, -1, &f), "") << t;
