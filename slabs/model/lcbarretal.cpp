@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "lcbarras.h"
 #include "lcrechazo.h"
+#include "lcretal.h"
 #include "losals.h"
 #include "losamvar.h"
 
@@ -135,4 +137,37 @@ void lc_nudos_barras_retal(uint16_t numAlinsHorz, const lc_alin_var_t *horz, uin
     };
     lc_barras_retal('H', numAlinsHorz, horz, L, M, RX, RY, mete, nudosretal);
     lc_barras_retal('V', numAlinsVert, vert, L, M, RX, RY, mete, nudosretal);
+}
+
+namespace {
+
+struct escritura_t {
+    const lc_alin_var_t *alins;
+    double ancho;
+    FILE *f;
+};
+
+void graba(const lc_barra_retal_t *r, void *d)
+{
+    const escritura_t &w = *(const escritura_t *)d;
+    lc_junta_barra_t junta;
+    lc_nudos_anteriores(r->HoV, &w.alins[r->alin], r->alin, r->v, r->tipo, &junta);
+    char tipo = 0;
+    double balasto = 0, desnivel = 0;
+    const double canto = lc_datos_losa_de_barra(r->t, r->o, &tipo, &balasto, &desnivel);
+    lc_graba_barra(r->t, r->o, r->nudo_un_tercio, r->nudo_dos_tercios, r->nudo_a_origen, r->primer_nudo_a_un_tercio,
+                   r->segundo_nudo_a_un_tercio, r->primer_nudo_a_dos_tercios, r->segundo_nudo_a_dos_tercios,
+                   r->nudo_a_extremo, r->HoV, r->veces * w.ancho, canto, balasto, desnivel, tipo,
+                   junta.num > 0 ? &junta : NULL, w.f);
+}
+
+}   // namespace
+
+void lc_graba_barras_retal(uint16_t numAlinsHorz, const lc_alin_var_t *horz, uint16_t numAlinsVert,
+                           const lc_alin_var_t *vert, int32_t L, int32_t M, int32_t RX, int32_t RY, double anchoH,
+                           double anchoV, FILE *barras)
+{
+    escritura_t h{horz, anchoH, barras}, v{vert, anchoV, barras};
+    lc_barras_retal('H', numAlinsHorz, horz, L, M, RX, RY, graba, &h);
+    lc_barras_retal('V', numAlinsVert, vert, L, M, RX, RY, graba, &v);
 }

@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "lcalinvar.h"
 #include "lctablas.h"
@@ -54,3 +55,9 @@ void lc_barras_retal(char HoV, uint16_t numAlins, const lc_alin_var_t *alins, in
 void lc_nudos_barras_retal(uint16_t numAlinsHorz, const lc_alin_var_t *horz, uint16_t numAlinsVert,
                            const lc_alin_var_t *vert, int32_t L, int32_t M, int32_t RX, int32_t RY,
                            lc_nudosretal_t *nudosretal);
+// The writing pass: every bar of the patch, horizontal alignments first,
+// to the mesh's BARRAS file with its joint data and the data of the slab
+// that holds it; anchoH and anchoV are each direction's tributary width.
+void lc_graba_barras_retal(uint16_t numAlinsHorz, const lc_alin_var_t *horz, uint16_t numAlinsVert,
+                           const lc_alin_var_t *vert, int32_t L, int32_t M, int32_t RX, int32_t RY, double anchoH,
+                           double anchoV, FILE *barras);
