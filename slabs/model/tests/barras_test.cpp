@@ -277,4 +277,28 @@ TEST_F(Barras, ElRetalGrabaCadaTramoUnaVezConTodasLasCargas)
     }
     EXPECT_DOUBLE_EQ(suma, 5 + 3 + 7 + 8);
     for (uint32_t n = 2; n <= 5; n++) EXPECT_EQ(lc_NudosMetidos(n), 'S') << n;
+
+    // 3 -> 4 is a loose bar of the mesh: not an alignment bar, both its
+    // nodes 'S' though no bar took their loads
+    fclose(f);
+    f = tmpfile();
+    nudos({{10, 20, 5}, {11, 20, 3}, {12, 20, 7}, {10, 21, 8}});
+    s_DatosLosa = &losa;
+    lc_barra_suelta_t suelta{3, 0, 4, 0, 0.25};
+    uint16_t cuenta[2] = {0, 1};
+    s_tablaBarrasSueltas = &suelta;
+    s_numSueltasMalla = cuenta;
+    s_numMallaAbsoluta = 0;
+    const int fin = termina([&] { lc_graba_barras_retal(1, &h, 0, nullptr, 0, 0, 4, 4, 0.5, 0.7, f); });
+    s_tablaBarrasSueltas = nullptr;
+    s_numSueltasMalla = nullptr;
+    s_DatosLosa = nullptr;
+    ASSERT_EQ(fin, -1) << razon;
+    const std::vector<pb_barra_t> solo = leidas();
+    ASSERT_EQ(solo.size(), 1u);
+    EXPECT_EQ(solo[0].nudo1, 0);
+    EXPECT_EQ(solo[0].nudo2, 1);
+    EXPECT_EQ(lc_NudosMetidos(3), 'S');
+    EXPECT_EQ(lc_NudosMetidos(4), 'S');
+    EXPECT_EQ(lc_NudosMetidos(5), 'N');
 }
