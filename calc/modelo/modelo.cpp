@@ -906,6 +906,27 @@ std::string nombre_viga(const viga_t *vi, uint16_t k)
     return cad_formato_texto("%u", (unsigned)k + 1u);
 }
 
+// A beam line of no width (a drop panel's edge, a line drawn on a waffle
+// floor) has no section of its own: its bar takes the waffle's rib that
+// runs along the piece (ux, uy) beside it (a drop panel's own waffle), the
+// slab's stiffness along that line.  0 when neither side is a waffle that
+// gives one.
+double ancho_nervio_junto(const trozo_viga_t *tr, double ux, double uy)
+{
+    for (panyo_t *pa : {tr->panyo1, tr->panyo2}) {
+        if (pa == NULL) continue;
+        panyo_t *w = pa_abaco(pa) ? pa_reticular_del_abaco(pa) : pa;
+        if (w == NULL || !pa_reticular(w)) continue;
+        double x = 0, y = 0;
+        pa_nervios(w, &x, &y, NULL);
+        // the ribs along the panel's angle or across it
+        const double a = pa_angulo(w);
+        const double ancho = std::fabs(ux * std::cos(a) + uy * std::sin(a)) >= std::fabs(-ux * std::sin(a) + uy * std::cos(a)) ? x : y;
+        if (ancho > MOD_ANCHO_MINIMO) return ancho;
+    }
+    return 0.0;
+}
+
 // The node of a used wall (1-based) at level nivel nearest to a beam's
 // support point, and the offset from it to that point; 0 when the wall
 // has no node there.
@@ -1153,11 +1174,20 @@ void barras_planta(generador_t &g, uint16_t nivel, planta_uni_t *pl)
             e.def_a_cort = 'S';
             e.EmpOrg = vi->coefEmpotramiento[0] / 10000.0;
             e.EmpExt = vi->coefEmpotramiento[1] / 10000.0;
-            e.b = b;
+            // the width of the section; the beam's own width still bounds
+            // the joists it carries and its weight (a line of no width adds
+            // none to the slab's)
+            e.b = b > MOD_ANCHO_MINIMO ? b : ancho_nervio_junto(tr, ux, uy);
+            if (e.b <= MOD_ANCHO_MINIMO) {
+                refusa(g, cad_formato_texto("La viga %s (tramo %u, planta %u) no tiene ancho ni un reticular a su lado que "
+                                            "le dé el de su nervio.",
+                                            nombre_viga(vi, k).c_str(), t + 1u, (unsigned)nivel));
+                continue;
+            }
             e.h = h;
             // a rectangle's half widths, which the bar's reader requires of
             // every 'R' bar; they bear only on a foundation beam
-            e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = b / 2.0;
+            e.ancho_izq_viga_flotante = e.ancho_der_viga_flotante = e.b / 2.0;
             if (vi_tipo(vi) == VCIMENTACION) e.modulo_balasto = vi->secViga.moduloBalasto;
             // the joists bearing on the piece split it at their ends' nodes
             const double Ln = std::hypot(ne.x - no.x, ne.y - no.y);

@@ -32,7 +32,11 @@
 //     flat beam (no depth of its own) is as deep as the slabs beside it
 //     (vi_canto_total), not the floor's depth field, which floors leave at
 //     0: a bar of depth 0 stopped the model's check; a beam still without
-//     depth is refused.
+//     depth is refused.  A beam line of no width (a drop panel's edge, a
+//     line on a waffle floor) takes the width of the waffle's rib along
+//     the piece, and no weight (the slab carries it): a bar of width 0 stopped
+//     the element library's section check; without a waffle beside it the
+//     piece is refused by name.
 //   joist bar (FR_BAHORZINC 'R'): one per joist the floor model laid in a
 //     one-way panel, from the node where its origin meets a beam piece to
 //     that of its end (an end within half the beam's width of the piece's
@@ -284,6 +288,7 @@ struct planta_uni_t;
 #define MOD_MAX_HIP_FRONT 40             // front hypotheses of the files
 #define MOD_MAX_GDL_FIJOS 65535u         // the fixed-DOF count is 16-bit
 #define MOD_ANCHO_NERVIO 0.12            // a joist rib of a panel that gives none (m)
+#define MOD_ANCHO_MINIMO 0.00001         // narrower has no section: the element library refuses it (m)
 #define MOD_VIGUETAS_BANDA 0.5           // joists closer than this are one bar, a band (m)
 #define MOD_ANCHO_BANDA 1.0              // the widest band (m)
 

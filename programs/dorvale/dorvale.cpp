@@ -65,11 +65,10 @@
 // Not built yet: the general numbers of provisional nodes and the fixed
 // degrees of freedom appended (issue 171), the patches and solver records
 // appended and PARAMETR.PRV rewritten (issues 172, 173); until then the
-// step ends once every mesh's nodes are matched and in LS.nod.  The walk
-// of BARRLOSA.DAT (lc_lee_cambios_y_barras) is built but not run here yet:
-// TAKRA's beam pieces of the example job's waffle floor carry a width of 0,
-// which the bar reader's section check refuses, and nothing before the
-// patches (issue 173) uses the bars.  The progress window's
+// step ends once every mesh's nodes are matched and in LS.nod.  Each
+// group's beam pieces of BARRLOSA.DAT are read and checked
+// (lc_lee_cambios_y_barras) and freed with the group: the patches that
+// renumber and copy them are not built yet (issue 173).  The progress window's
 // title and lines are texts of the slab catalog, its text group open for
 // the run; a value the text readers refuse in PRULOS.TMP ends as every other
 // refusal of the hand-over (exit 4, the place in DORVALE.ERR).
@@ -209,7 +208,8 @@ static const char *crea_en_salidas(paso_t *paso, const char *ruta, const void *d
 
 // Every mesh's nodes, alignments and own load, into LS.nod.
 static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nudos, const char *contornos,
-                             const char *rutaAli, const char *rutaIdx, const char *obra, const char *sueltas)
+                             const char *rutaAli, const char *rutaIdx, const char *obra, const char *sueltas,
+                             uint16_t versionFront)
 {
     const uint16_t M = p->s_numMallasGrupo[p->s_numDeGrupos];
     if (M > LC_MAX_MALLAS_LS + 1)
@@ -232,11 +232,15 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
     std::vector<lc_losa_malla_t> losas;
     uint32_t total = 0, primerRegistro = 0;
     uint16_t numLosaCalculo = 0;
-    // TAKRA's node changes, group by group (its beam pieces of BARRLOSA.DAT
-    // are not read yet: see the head)
+    // TAKRA's node changes and the beam pieces ending on new slab nodes,
+    // group by group (BARRLOSA.DAT is absent when TAKRA cut no beam)
     if (!vdir_existe_fichero(FICH_CAMBNUD))
         lc_rechaza(LC_RECHAZO_FICHERO, "No existe CAMBNUD.TMP: el preprocesador no dio los cambios de nudos de las losas");
     FILE *cambnud = lc_fopen(FICH_CAMBNUD, "rt", MODULO_FUENTE, __LINE__);
+    FILE *barrlosa = vdir_existe_fichero(FICH_BARRLOSA) ? lc_fopen(FICH_BARRLOSA, "rb", MODULO_FUENTE, __LINE__) : NULL;
+    int64_t posBarras = 0;
+    const uint16_t numHip = p->datos.numHipotesisFrontEstaticas;
+    const int conModos = p->datos.numModos != 0 ? 1 : 0;
     s_fileSueltas = lc_fopen(sueltas, "r+b", MODULO_FUENTE, __LINE__);
     s_numSueltasMalla = tablas.numSueltasMalla.data();
     int64_t nudoMasNegativo = 0;
@@ -245,7 +249,13 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
         const uint16_t plantasGrupo = (uint16_t)(p->s_numPlantasGrupo[g + 1] - p->s_numPlantasGrupo[g]);
         uint16_t numNuevos = 0;
         lc_pon_lugar(g, -1, -1);
-        lc_lee_cambios_nudos(cambnud, "CAMBNUD.TMP", g, &nudoMasNegativo, &numNuevos);
+        uint32_t numBarrasExternas = 0;
+        lc_barra_externa_t **BarrasExternas = NULL;
+        lc_lee_cambios_y_barras(cambnud, "CAMBNUD.TMP", barrlosa, "BARRLOSA.DAT", g, &numNuevos, &numBarrasExternas,
+                                &BarrasExternas, &posBarras, &nudoMasNegativo, numHip, conModos, plantasGrupo,
+                                versionFront);
+        paso_mensaje(paso, "Grupo %u: %u nudos nuevos, %u barras de vigas", (unsigned)(g + 1), (unsigned)numNuevos,
+                     (unsigned)numBarrasExternas);
         // the group's new numbers repeat on its further storeys
         nudoMasNegativo -= (int64_t)numNuevos * (plantasGrupo > 0 ? plantasGrupo - 1 : 0);
         for (uint16_t k = 0; k < numMallas; k++) {
@@ -286,8 +296,10 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
             total += n;
             paso_mensaje(paso, "Malla %u del grupo %u: %u nudos", (unsigned)(k + 1), (unsigned)(g + 1), n);
         }
+        lc_libera_barras_externas(&numBarrasExternas, &BarrasExternas);
         lc_libera_nudos_cambiar();
     }
+    if (barrlosa != NULL) lc_fclose(barrlosa);
     s_DatosLosa = NULL;
     s_numSueltasMalla = NULL;
     lc_fclose(s_fileSueltas);
@@ -323,6 +335,7 @@ static int trabajo(paso_t *paso)
     s_nudosFront = front.NumVar / 3;
     const uint16_t numSub = front.NumSubEstructuras;
     const int32_t numHip = front.NumHip, numVarDinam = front.NumVarDinam;
+    const uint16_t versionFront = front.version;
     fr_libera_front(&front, libera_sismo);
 
     for (const char *r : s_anyadidos) copia_en_salidas(paso, r);
@@ -361,7 +374,7 @@ static int trabajo(paso_t *paso)
     paso_mensaje(paso, "%u grupos, %u mallas, %u losas calculadas", p->s_numDeGrupos,
                  (unsigned)p->s_numMallasGrupo.back(), p->nTotalLosas);
     s_retalX = (uint16_t)s_retal[0], s_retalY = (uint16_t)s_retal[1];
-    construye_mallas(paso, p, nudos, contornos, ali, idx, obra, sueltas);
+    construye_mallas(paso, p, nudos, contornos, ali, idx, obra, sueltas, versionFront);
     delete p;
     tabarmlo_libera_tablas(&tabla);
 

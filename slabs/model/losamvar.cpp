@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "lcinter.h"
 #include "lcnudos.h"
 #include "lcrechazo.h"
 #include "losanud.h"
@@ -164,4 +165,102 @@ int32_t lc_elem_anterior_con_nudo(uint16_t i, const lc_alin_var_t *a, char tipo)
     for (int32_t j = (int32_t)std::min<uint32_t>(i, a->numElems) - 1; j >= 0; j--)
         if (lc_nudo_elem(&a->pElemAlinVar[j], tipo) != 0) return j;
     return -1;
+}
+
+/* ---------------------------------------------------------------- joints */
+
+namespace {
+
+double posicion(const lc_alin_var_t *a, uint16_t i)
+{
+    const lc_elem_alin_var_t &e = a->pElemAlinVar[i];
+    if (e.Coord_o_Ptr == LC_COP_COORD) return (double)e.CoordLoc;
+    if (e.CoordLoc >= a->numCoords) interno("CoordLoc < pAlinVar->numCoords");
+    return a->coord[e.CoordLoc];
+}
+
+// The plan length of one grid unit along the alignment.
+double unidad(char HoV)
+{
+    if (HoV == 'H') return s_malla.deltaX;
+    if (HoV != 'V') interno("HoV == 'V'");
+    return s_malla.deltaY;
+}
+
+}   // namespace
+
+int lc_junta_anterior(char HoV, const lc_alin_var_t *a, uint16_t b, uint16_t c, char tipo, uint16_t *ant,
+                      uint16_t *des, double *dist_ant, double *dist_des)
+{
+    if (des != NULL) {
+        if (ant == NULL) interno("nudo_des");
+        if (dist_ant == NULL) interno("dist_ant");
+        if (dist_des == NULL) interno("dist_des");
+    } else {
+        if (ant != NULL) interno("nudo_des == NULL");
+        if (dist_ant != NULL) interno("dist_ant == NULL");
+        if (dist_des != NULL) interno("dist_des == NULL");
+    }
+    if (c >= a->numElems) interno("indice < pAlinVar->numElems");
+    const int32_t nudo = lc_nudo_elem(&a->pElemAlinVar[c], tipo);
+    if (nudo == 0) interno("nudo != 0");
+    if (lc_icf_elem(&a->pElemAlinVar[c], tipo) != LC_ICF_INI) return 0;
+    if (a->pElemAlinVar[c].Coord_o_Ptr == LC_COP_COORD) return 0;
+    const int32_t d = lc_elem_anterior_con_nudo(c, a, tipo);
+    if (d < 0) return 0;
+    const int32_t nudoDes = lc_nudo_elem(&a->pElemAlinVar[d], tipo);
+    if (nudoDes == 0) interno("nudodes != 0");
+    if (lc_icf_elem(&a->pElemAlinVar[d], tipo) != LC_ICF_FIN) interno("icf == icf_FIN");
+    const int32_t n = lc_elem_anterior_con_nudo((uint16_t)d, a, tipo);
+    if (n < 0) interno("ant != UINT_MAX");
+    if (lc_nudo_elem(&a->pElemAlinVar[n], tipo) == 0) interno("nudoant != 0");
+    if (a->pElemAlinVar[d].Coord_o_Ptr == LC_COP_COORD) return 0;
+    const double u = unidad(HoV);
+    const double dDes = (posicion(a, c) - posicion(a, (uint16_t)d)) * u;
+    const double dAnt = (posicion(a, (uint16_t)d) - posicion(a, (uint16_t)n)) * u;
+    if (!(dAnt > 0.0) || !(dDes > 0.0)) {
+        punto_t p;
+        lc_punto_elem_alin_var_de(HoV, a, b, c, tipo, &p);
+        lc_malla_a_global_actual(&p.x, &p.y);
+        lc_aviso_punto(p.x, p.y, 840);
+        interno(!(dAnt > 0.0) ? "dist1 > 0." : "dist2 > 0.");
+    }
+    if (dDes > 0.02) return 0;
+    if (lc_losa_de_nudo(nudoDes) == lc_losa_de_nudo(nudo)) return 0;
+    if (des != NULL) {
+        *ant = (uint16_t)n;
+        *des = (uint16_t)d;
+        *dist_ant = dAnt;
+        *dist_des = dDes;
+    }
+    return 1;
+}
+
+void lc_nudos_anteriores(char HoV, const lc_alin_var_t *a, uint16_t b, uint16_t v, char tipo, lc_junta_barra_t *junta)
+{
+    *junta = lc_junta_barra_t{};
+    const int32_t g = lc_elem_anterior_con_nudo(v, a, tipo);
+    uint16_t ant = 0, des = 0;
+    double dAnt = 0, dDes = 0;
+    if (g < 0 || lc_junta_anterior(HoV, a, b, (uint16_t)g, tipo, &ant, &des, &dAnt, &dDes) == 0) return;
+    const int32_t borde = lc_nudo_elem(&a->pElemAlinVar[g], tipo);
+    if (borde == 0) interno("*indnudo_borde != 0");
+    junta->indnudo_borde = (uint32_t)borde;
+    junta->distancia = posicion(a, v) - posicion(a, (uint16_t)g);
+    auto pon = [&](int k, uint16_t i, uint16_t j, double di, double dj) {
+        junta->grupo[k].ant = (uint32_t)lc_nudo_elem(&a->pElemAlinVar[i], tipo);
+        junta->grupo[k].des = (uint32_t)lc_nudo_elem(&a->pElemAlinVar[j], tipo);
+        junta->grupo[k].dist_ant = di;
+        junta->grupo[k].dist_des = dj;
+    };
+    uint16_t ant2 = 0, des2 = 0;
+    double dAnt2 = 0, dDes2 = 0;
+    if (lc_junta_anterior(HoV, a, b, ant, tipo, &ant2, &des2, &dAnt2, &dDes2) == 1) {
+        junta->num = 2;
+        pon(0, ant2, des2, dAnt2, dDes2);
+        pon(1, ant, des, dAnt, dDes);
+    } else {
+        junta->num = 1;
+        pon(0, ant, des, dAnt, dDes);
+    }
 }

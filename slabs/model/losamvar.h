@@ -15,6 +15,8 @@
 //   failed checks (alignment counts that are not multiples of 3, a
 //   coordinate that disagrees between the lines).
 // - The elements grow by doubling, not one at a time.
+// - lc_junta_anterior's and lc_nudos_anteriores' failed checks are refusals
+//   (exit 4) naming the check, after warning 840 for a gap of 0 or less.
 // Not built: the coarse blocks of 3 x 3 cells formed with MALLAVAR set and
 // their AGRUPACI records (issue 172): no block is formed, every
 // agrupadoIzq and agrupadoDer stays 0 and AGRUPACI is not written.
@@ -23,6 +25,7 @@
 #include <cstdint>
 
 #include "lcalinvar.h"
+#include "lcbarras.h"
 #include "losals.h"
 
 // Element posVar of pAlinVar takes (coord_calculada 0) or checks (1) the
@@ -46,3 +49,22 @@ uint16_t lc_ultimo_elem_con_nudo(const lc_alin_var_t *alineacion, char tipo);
 uint16_t lc_siguiente_elem_con_nudo(uint16_t i, const lc_alin_var_t *alineacion, char tipo);
 // The previous before i; -1 when none; an empty alignment is refused.
 int32_t lc_elem_anterior_con_nudo(uint16_t i, const lc_alin_var_t *alineacion, char tipo);
+
+// ---- joints between slabs along a variable alignment b of direction HoV
+// ('H' or 'V'), kind tipo
+
+// 1 when element c starts a stretch that follows, across a gap of at most
+// 0.02 in plan, the end of a stretch of another slab: then des is that
+// stretch's last element, ant the one before it, dist_ant the plan length
+// from ant to des and dist_des the plan gap from des to c.  The four
+// outputs are all given or all NULL.  A gap or a length of 0 or less gives
+// warning 840 at c's plan point and is refused (exit 4).
+int lc_junta_anterior(char HoV, const lc_alin_var_t *alineacion, uint16_t b, uint16_t c, char tipo, uint16_t *ant,
+                      uint16_t *des, double *dist_ant, double *dist_des);
+// The joint data of a bar that starts at element v: none (junta->num 0)
+// unless the element before v starts a stretch after a joint; then the
+// element's node and its grid distance to v, and the near joint; num 2
+// when the near joint's ant starts another joint, the far one then first
+// (grupo[0]) and the near one second, as the BARRAS record lays them.
+void lc_nudos_anteriores(char HoV, const lc_alin_var_t *alineacion, uint16_t b, uint16_t v, char tipo,
+                         lc_junta_barra_t *junta);

@@ -1360,6 +1360,63 @@ TEST_F(Modelo, UnaVigaPlanaEsTanGruesaComoElForjadoQueTieneAlLado)
     mod_libera(m);
 }
 
+// Beam lines of no width on a waffle floor (its edge along x, a line along
+// y, as a drop panel's edge lies): each bar takes the waffle's rib that
+// runs along it, 0.12 along the panel's angle (x) and 0.15 across it, and
+// no weight, which the slab carries; a beam line of no width between two
+// solid slabs has no rib to take and is refused naming it.
+TEST_F(Modelo, UnaVigaSinAnchoTomaElNervioDelReticularQueTieneAlLado)
+{
+    for (const int32_t tipo : {PANYO_RETICULAR, PANYO_LOSA}) {
+        SCOPED_TRACE(tipo);
+        de_nuevo([tipo](Modelo &t) {
+            t.grupos({1});
+            const uint16_t a = t.columna(0, 0, 1), b = t.columna(5, 0, 1), c = t.columna(0, 4, 1), d = t.columna(5, 4, 1);
+            t.preparar_grupos();
+            t.grupo(1);
+            viga_t *borde = t.viga(t.seccion(VTIPO_6, 0.0), {t.en_planta(a, 0, 0), t.en_planta(b, 5, 0)});
+            viga_t *linea = t.viga(t.seccion(VTIPO_6, 0.0), {t.en_planta(a, 0, 0), t.en_planta(c, 0, 4)});
+            viga_t *frente = t.viga_entre({{c, {0, 4}}, {d, {5, 4}}});
+            panyo_t *pa = t.panyo(tipo,
+                                  {{vi_trozo_viga(0, borde), LADO_TRV_IZQ},
+                                   {vi_trozo_viga(0, linea), LADO_TRV_DER},
+                                   {vi_trozo_viga(0, frente), LADO_TRV_DER}},
+                                  0.30);
+            pa->nervios[0] = 120;
+            pa->nervios[1] = 150;
+        });
+        std::string e;
+        modelo_t *m = genera(&e);
+        if (tipo == PANYO_LOSA) {
+            EXPECT_EQ(m, nullptr);
+            EXPECT_NE(e.find("La viga 1 (tramo 1, planta 1) no tiene ancho ni un reticular a su lado"), std::string::npos)
+                << e;
+            continue;
+        }
+        ASSERT_NE(m, nullptr) << e;
+        EXPECT_EQ(e, "");
+        size_t sinAncho = 0;
+        for (size_t k = 0; k < m->barras.size(); k++) {
+            const mod_barra_t &x = m->barras[k];
+            if (x.vigueta || x.viga == 2) continue;
+            SCOPED_TRACE(x.viga);
+            sinAncho++;
+            const double rib = x.viga == 0 ? 0.12 : 0.15;
+            EXPECT_NEAR(x.b, rib, 1e-12);
+            EXPECT_NEAR(x.ancho_izq_viga_flotante, rib / 2, 1e-12);
+            EXPECT_NEAR(x.ancho_der_viga_flotante, rib / 2, 1e-12);
+            EXPECT_NEAR(x.h, 0.30, 1e-9);
+            for (const mod_carga_t &q : m->cargas) {
+                if (q.destino == MOD_EN_BARRA && q.elemento == k) {
+                    EXPECT_EQ(q.v[0], 0.0) << q.codigo;
+                }
+            }
+        }
+        EXPECT_EQ(sinAncho, 2u);
+        mod_libera(m);
+    }
+}
+
 TEST_F(Grabado, LasViguetasSeLeenDeLosFicherosComoSonEnElModelo)
 {
     panyo_de_viguetas(*this);

@@ -18,6 +18,7 @@
 #include "losals.h"
 #include "obra.h"
 #include "obrafich.h"
+#include "prueba_cambnud.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
 #include "veassert.h"
@@ -147,6 +148,57 @@ TEST_F(Dorvale, SinCambnudSeDetieneNombrandolo)
     EXPECT_NE(c.motivo.find("CAMBNUD.TMP"), std::string::npos) << c.motivo;
     EXPECT_EQ(toma(PRULOS), prulos_);
     sin_tocar("sin CAMBNUD.TMP");
+}
+
+// TAKRA's beam pieces that end on new slab nodes are walked group by group:
+// each group takes as many as the file's own grammar gives it (the waffle
+// floor's lines of no width among them, now with a section), and the run
+// ends well.  A record cut short stops the run naming BARRLOSA.DAT, the
+// solver's files untouched and the hand-over kept.
+TEST_F(Dorvale, LasBarrasDeVigasDeBarrlosaSeLeenGrupoAGrupo)
+{
+    conf_lee_internacional(NULL);
+    FILE *f = lc_fopen("\\usr\\VELK\\BRALDEN\\PRULOS.TMP", "rt", "prueba", __LINE__);
+    lc_opciones_prulos_t o;
+    lc_opciones_prulos(&o);
+    lc_prulos_t p;
+    lc_lee_prulos(f, "PRULOS.TMP", &o, &p);
+    lc_fclose(f);
+    std::vector<uint16_t> plantas;
+    for (uint16_t g = 0; g < p.s_numDeGrupos; g++)
+        plantas.push_back((uint16_t)(p.s_numPlantasGrupo[g + 1] - p.s_numPlantasGrupo[g]));
+    std::vector<cbn_grupo_t> cg;
+    ASSERT_EQ(prueba_lee_cambios_y_barras(cambnud_, barrlosa_, plantas, p.datos.numHipotesisFrontEstaticas,
+                                          p.datos.numModos > 0, &cg),
+              "");
+    ASSERT_EQ(cg.size(), 4u);
+
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida << c.motivo;
+    size_t conBarras = 0;
+    for (size_t g = 0; g < cg.size(); g++) {
+        SCOPED_TRACE(g);
+        conBarras += cg[g].barras.empty() ? 0 : 1;
+        char linea[96];
+        snprintf(linea, sizeof linea, "Grupo %u: %u nudos nuevos, %u barras de vigas", (unsigned)(g + 1),
+                 (unsigned)cg[g].numNuevos, (unsigned)cg[g].barras.size());
+        EXPECT_NE(c.salida.find(linea), std::string::npos) << linea << "\n" << c.salida;
+    }
+    EXPECT_EQ(conBarras, 2u);   // the solid slab's group and the waffle's
+    EXPECT_EQ(toma(BARRLOSA), "<no existe>");
+
+    // the last piece cut in half
+    repone();
+    std::string corto = barrlosa_;
+    const cbn_barra_t &ultima = cg.back().barras.back();
+    corto.resize(ultima.inicio + (ultima.fin - ultima.inicio) / 2);
+    UnidadPrueba::escribe(unidad.en(BARRLOSA), corto);
+    c = corre();
+    EXPECT_EQ(c.codigo, 4) << c.salida;
+    EXPECT_NE(c.motivo.find("BARRLOSA.DAT"), std::string::npos) << c.motivo;
+    EXPECT_EQ(toma(PRULOS), prulos_);
+    EXPECT_EQ(toma(BARRLOSA), corto);
+    sin_tocar("BARRLOSA.DAT cortado");
 }
 
 TEST_F(Dorvale, RetalDaElTamanyoDelRetalORechazaLoQueNoEsUnEnteroDeUnoADieciseis)

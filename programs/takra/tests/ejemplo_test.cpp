@@ -181,6 +181,9 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
     conf_lee_internacional(NULL);
     ResultadoSesion r = corre();
     ASSERT_EQ(r.codigo, 11) << r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"];
+    // no bar without a section met the element library's check
+    EXPECT_EQ(r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"].find("ancho > 0.00001"), std::string::npos)
+        << r.ficheros["usr/VELK/BRALDEN/ERR_TEST.LST"];
     const std::string t = toma("usr/VELK/BRALDEN/PRULOS.TMP");
     prl_fichero_t f;
     ASSERT_EQ(prueba_lee_prulos(t, -1, -1, &f), "") << t;
@@ -267,6 +270,12 @@ TEST_F(TakraEjemplo, SusLosasSeEntreganParaElModeloDeLosas)
         for (const cbn_barra_t &b : cg[k].barras) {
             enBarras[b.primero]++, enBarras[b.segundo]++;
             EXPECT_EQ(b.usos, plantas[k]);
+            // a section the element library takes: the waffle's lines of
+            // no width carry its rib
+            if (b.tipo == 0xFE01 && b.seccion == 'R') {
+                EXPECT_GT(b.b, 0.00001) << "grupo " << k << " en " << b.inicio;
+                EXPECT_GT(b.h, 0.0) << "grupo " << k << " en " << b.inicio;
+            }
         }
         for (const auto &[viejo, nuevo] : cg[k].cambios) {
             EXPECT_EQ(listados.count(viejo), 1u) << viejo;

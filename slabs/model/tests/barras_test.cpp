@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "lcbarras.h"
+#include "lcbarretal.h"
+#include "lcretal.h"
 #include "lcnudos.h"
 #include "lctablas.h"
 #include "losanud.h"
@@ -228,4 +230,75 @@ TEST_F(Barras, ElLectorDePruebaRechazaUnFicheroDanyado)
     EXPECT_NE(prueba_lee_barras(tres + "S", 1, &r).find("num_nudos_anteriores 3"), std::string::npos);
     EXPECT_NE(prueba_lee_barras(tercio + "S", 1, &r), "");
     EXPECT_NE(prueba_lee_barras(bien.substr(0, 50), 1, &r).find("cortado"), std::string::npos);
+}
+
+// The writing pass of a patch on an L of slab 1 (depth 0.25): a centre
+// line along x through nodes 2, 3, 4 and one along y through 2 and 5.  Each
+// segment is one bar of its direction's width, and the node loads 5 + 3 +
+// 7 + 8 reach the bars whole (written with their signs turned), every node
+// then 'S'.
+TEST_F(Barras, ElRetalGrabaCadaTramoUnaVezConTodasLasCargas)
+{
+    nudos({{10, 20, 5}, {11, 20, 3}, {12, 20, 7}, {10, 21, 8}});
+    lc_losa_prulos_t losa{};
+    losa.tipo = 'L';
+    losa.canto = 0.25;
+    s_DatosLosa = &losa;
+    auto alin = [](std::vector<lc_elem_alin_var_t> &e, std::vector<int32_t> n) {
+        e.assign(n.size(), lc_elem_alin_var_t{});
+        for (size_t i = 0; i < n.size(); i++) {
+            e[i].indNudo = n[i];
+            e[i].IniContFin = i == 0 ? LC_ICF_INI : i + 1 == n.size() ? LC_ICF_FIN : 2;
+            e[i].Coord_o_Ptr = LC_COP_COORD;
+            e[i].CoordLoc = (uint16_t)(i + 1);
+        }
+        return lc_alin_var_t{(uint16_t)e.size(), e.data(), 0, nullptr};
+    };
+    std::vector<lc_elem_alin_var_t> eh, ev;
+    const lc_alin_var_t h = alin(eh, {2, 3, 4}), v = alin(ev, {2, 5});
+    ASSERT_EQ(termina([&] { lc_graba_barras_retal(1, &h, 1, &v, 0, 0, 4, 4, 0.5, 0.7, f); }), -1) << razon;
+    s_DatosLosa = nullptr;
+    const std::vector<pb_barra_t> b = leidas();
+    ASSERT_EQ(b.size(), 3u);
+    const char HoV[] = {'H', 'H', 'V'};
+    const int32_t extremos[3][2] = {{0, 1}, {1, 2}, {0, 3}};   // from the mesh's first slab node
+    const double anchos[] = {0.5, 0.5, 0.7};
+    double suma = 0;
+    for (size_t i = 0; i < b.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(b[i].HoV, HoV[i]);
+        EXPECT_EQ(b[i].nudo1, extremos[i][0]);
+        EXPECT_EQ(b[i].nudo2, extremos[i][1]);
+        EXPECT_DOUBLE_EQ(b[i].ancho, anchos[i]);
+        EXPECT_DOUBLE_EQ(b[i].canto, 0.25);
+        EXPECT_DOUBLE_EQ(b[i].L, 1.0);
+        EXPECT_EQ(b[i].anteriores, 0u);
+        suma -= b[i].origen[0] + b[i].extremo[0];
+    }
+    EXPECT_DOUBLE_EQ(suma, 5 + 3 + 7 + 8);
+    for (uint32_t n = 2; n <= 5; n++) EXPECT_EQ(lc_NudosMetidos(n), 'S') << n;
+
+    // 3 -> 4 is a loose bar of the mesh: not an alignment bar, both its
+    // nodes 'S' though no bar took their loads
+    fclose(f);
+    f = tmpfile();
+    nudos({{10, 20, 5}, {11, 20, 3}, {12, 20, 7}, {10, 21, 8}});
+    s_DatosLosa = &losa;
+    lc_barra_suelta_t suelta{3, 0, 4, 0, 0.25};
+    uint16_t cuenta[2] = {0, 1};
+    s_tablaBarrasSueltas = &suelta;
+    s_numSueltasMalla = cuenta;
+    s_numMallaAbsoluta = 0;
+    const int fin = termina([&] { lc_graba_barras_retal(1, &h, 0, nullptr, 0, 0, 4, 4, 0.5, 0.7, f); });
+    s_tablaBarrasSueltas = nullptr;
+    s_numSueltasMalla = nullptr;
+    s_DatosLosa = nullptr;
+    ASSERT_EQ(fin, -1) << razon;
+    const std::vector<pb_barra_t> solo = leidas();
+    ASSERT_EQ(solo.size(), 1u);
+    EXPECT_EQ(solo[0].nudo1, 0);
+    EXPECT_EQ(solo[0].nudo2, 1);
+    EXPECT_EQ(lc_NudosMetidos(3), 'S');
+    EXPECT_EQ(lc_NudosMetidos(4), 'S');
+    EXPECT_EQ(lc_NudosMetidos(5), 'N');
 }

@@ -4,6 +4,7 @@
 // kept or tabled, and the checks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -162,4 +163,112 @@ TEST_F(Variables, LosRecorridosPorTipoDeNudo)
     EXPECT_EQ(lc_siguiente_elem_con_nudo(0, &vacia, 'C'), 0u);
     EXPECT_EQ(termina([&] { (void)lc_elem_anterior_con_nudo(0, &vacia, 'C'); }), 4);
     EXPECT_EQ(termina([&] { (void)lc_nudo_elem(&e[0], 'X'); }), 4);
+}
+
+// Joints along a centre line on a grid of 2 (plan units per grid unit) in
+// x and 8 in y: slab 0 (nodes 2 .. 9) from 3.0 to 3.4, slab 1 (10 .. 19)
+// from 3.405 to 4.6, slab 0 again from 4.605 on.  Each stretch starts 0.01
+// in plan after the last one ends, so a bar from 5.0 carries both joints,
+// the far one first; a gap of 0.03, the same slab on both sides, a whole
+// position or the other direction's spacing give none; a gap of 0 is
+// refused, as are outputs given in part.
+TEST_F(Variables, LasJuntasEntreLosasDeUnaAlineacion)
+{
+    const uint32_t losas[4] = {0, 2, 10, 20};
+    const char calculo[] = "SS";
+    const double dx = s_malla.deltaX, dy = s_malla.deltaY;
+    s_malla.deltaX = 2, s_malla.deltaY = 8;
+    lc_pon_malla_nudos(0, 2, losas, calculo);
+    struct Elem {
+        int32_t nudo;
+        double pos;   // a whole one is stored as itself
+        uint8_t icf;
+    };
+    const std::vector<Elem> base = {{2, 3.0, I}, {3, 3.4, F}, {11, 3.405, I}, {12, 4.6, F},
+                                    {5, 4.605, I}, {6, 5.0, 2}, {7, 6.0, F}};
+    struct Caso {
+        const char *que;
+        char HoV;
+        int cambia;          // element whose position or node changes (-1: none)
+        double pos;
+        int32_t nudo;
+        uint16_t v;          // the bar's first element
+        uint16_t num;
+        uint32_t borde;
+        double distancia;
+        uint32_t lejos[2];   // ant, des of grupo[0]
+    } casos[] = {
+        {"dos juntas", 'H', -1, 0, 0, 5, 2, 5, 5.0 - 4.605, {2, 3}},
+        {"una junta: la anterior empieza en entero", 'H', -1, 0, 0, 3, 1, 11, 4.6 - 3.405, {2, 3}},
+        {"a 0.03", 'H', 4, 4.615, 5, 5, 0, 0, 0, {0, 0}},
+        {"la misma losa", 'H', 4, 4.605, 13, 5, 0, 0, 0, {0, 0}},
+        {"el anterior en entero", 'H', -1, 0, 0, 1, 0, 0, 0, {0, 0}},
+        {"en vertical la separacion es 0.04", 'V', -1, 0, 0, 5, 0, 0, 0, {0, 0}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        std::vector<Elem> el = base;
+        if (c.cambia >= 0) el[(size_t)c.cambia].pos = c.pos, el[(size_t)c.cambia].nudo = c.nudo;
+        std::vector<lc_elem_alin_var_t> e(el.size());
+        std::vector<double> coord;
+        for (size_t i = 0; i < el.size(); i++) {
+            e[i].indNudo = el[i].nudo;
+            e[i].IniContFin = el[i].icf;
+            if (el[i].pos == std::floor(el[i].pos)) {
+                e[i].Coord_o_Ptr = LC_COP_COORD;
+                e[i].CoordLoc = (uint16_t)el[i].pos;
+            } else {
+                e[i].CoordLoc = (uint16_t)coord.size();
+                coord.push_back(el[i].pos);
+            }
+        }
+        lc_alin_var_t a{(uint16_t)e.size(), e.data(), (uint16_t)coord.size(), coord.data()};
+        lc_junta_barra_t j;
+        j.num = 9;
+        ASSERT_EQ(termina([&] { lc_nudos_anteriores(c.HoV, &a, 0, c.v, 'C', &j); }), -1);
+        EXPECT_EQ(j.num, c.num);
+        if (c.num == 0) continue;
+        EXPECT_EQ(j.indnudo_borde, c.borde);
+        EXPECT_NEAR(j.distancia, c.distancia, 1e-12);
+        EXPECT_EQ(j.grupo[0].ant, c.lejos[0]);
+        EXPECT_EQ(j.grupo[0].des, c.lejos[1]);
+        EXPECT_NEAR(j.grupo[0].dist_ant, 0.8, 1e-9);   // 0.4 grid units
+        EXPECT_NEAR(j.grupo[0].dist_des, 0.01, 1e-9);
+        if (c.num == 2) {
+            EXPECT_EQ(j.grupo[1].ant, 11u);
+            EXPECT_EQ(j.grupo[1].des, 12u);
+            EXPECT_NEAR(j.grupo[1].dist_ant, (4.6 - 3.405) * 2, 1e-9);
+            EXPECT_NEAR(j.grupo[1].dist_des, 0.01, 1e-9);
+        }
+    }
+
+    // the joint itself, and what is refused
+    std::vector<lc_elem_alin_var_t> e(base.size());
+    std::vector<double> coord;
+    for (size_t i = 0; i < base.size(); i++) {
+        e[i].indNudo = base[i].nudo;
+        e[i].IniContFin = base[i].icf;
+        e[i].CoordLoc = (uint16_t)coord.size();
+        coord.push_back(base[i].pos);
+    }
+    lc_alin_var_t a{(uint16_t)e.size(), e.data(), (uint16_t)coord.size(), coord.data()};
+    uint16_t ant = 0, des = 0;
+    double da = 0, dd = 0;
+    EXPECT_EQ(lc_junta_anterior('H', &a, 0, 4, 'C', &ant, &des, &da, &dd), 1);
+    EXPECT_EQ(ant, 2u);
+    EXPECT_EQ(des, 3u);
+    EXPECT_EQ(lc_junta_anterior('H', &a, 0, 4, 'C', nullptr, nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(lc_junta_anterior('H', &a, 0, 5, 'C', nullptr, nullptr, nullptr, nullptr), 0);   // not a start
+    EXPECT_EQ(termina([&] { lc_junta_anterior('H', &a, 0, 4, 'C', &ant, &des, nullptr, &dd); }), 4);
+    EXPECT_EQ(termina([&] { lc_junta_anterior('H', &a, 0, 4, 'C', nullptr, nullptr, &da, nullptr); }), 4);
+    EXPECT_EQ(termina([&] { lc_junta_anterior('X', &a, 0, 4, 'C', nullptr, nullptr, nullptr, nullptr); }), 4);
+    EXPECT_EQ(termina([&] { lc_junta_anterior('H', &a, 0, 7, 'C', nullptr, nullptr, nullptr, nullptr); }), 4);
+    coord[4] = 4.6;   // no gap
+    EXPECT_EQ(termina([&] { lc_junta_anterior('H', &a, 0, 4, 'C', nullptr, nullptr, nullptr, nullptr); }), 4);
+    coord[4] = 4.605;
+    e[3].IniContFin = 2;   // the stretch before does not end there
+    EXPECT_EQ(termina([&] { lc_junta_anterior('H', &a, 0, 4, 'C', nullptr, nullptr, nullptr, nullptr); }), 4);
+
+    lc_pon_malla_nudos(0, 0, nullptr, nullptr);
+    s_malla.deltaX = dx, s_malla.deltaY = dy;
 }
