@@ -10,7 +10,7 @@
 
 static char s_motivo[256] = "";
 
-const char *lp_motivo(void) { return s_motivo; }
+const char *lprom_motivo(void) { return s_motivo; }
 
 static BOOL falla(const char *formato, int a = 0, int b = 0)
 {
@@ -50,7 +50,7 @@ static void redistribuye(lc_punto_ley_t *p, int k, int j, int desde, int hasta)
     }
 }
 
-BOOL lp_redistribuye_articulados(lc_ley_t *ley, uint16_t losa)
+BOOL lprom_redistribuye_articulados(lc_ley_t *ley, uint16_t losa)
 {
     for (uint16_t t = 0; t < ley->numtrozos; t++) {
         lc_punto_ley_t *p = ley->trozo[t].punto;
@@ -77,14 +77,14 @@ BOOL lp_redistribuye_articulados(lc_ley_t *ley, uint16_t losa)
 // Index of abscissa E in the averaged law, inserted when absent.
 static size_t punto_de(lc_ley_promedio_t *pr, int32_t E, BOOL auxiliar)
 {
-    std::vector<lp_punto_t> &v = pr->punto;
+    std::vector<lprom_punto_t> &v = pr->punto;
     size_t i = 0;
     while (i < v.size() && v[i].abscisa < E) i++;
     if (i < v.size() && v[i].abscisa == E) return i;
-    lp_punto_t nuevo{E, 0.0, 0.0, (int16_t)(auxiliar ? 1 : 0), 0};
+    lprom_punto_t nuevo{E, 0.0, 0.0, (int16_t)(auxiliar ? 1 : 0), 0};
     const BOOL extremo = i == 0 || i == v.size();
     if (!extremo && !auxiliar && E - v[i - 1].abscisa <= LP_VECINDAD && v[i].abscisa - E <= LP_VECINDAD) {
-        const lp_punto_t &a = v[i - 1], &b = v[i];
+        const lprom_punto_t &a = v[i - 1], &b = v[i];
         const double f = (double)(E - a.abscisa) / (b.abscisa - a.abscisa);
         nuevo.cuanPos = a.cuanPos + f * (b.cuanPos - a.cuanPos);
         nuevo.cuanNeg = a.cuanNeg + f * (b.cuanNeg - a.cuanNeg);
@@ -94,14 +94,14 @@ static size_t punto_de(lc_ley_promedio_t *pr, int32_t E, BOOL auxiliar)
     return i;
 }
 
-static void suma(lp_punto_t *q, double pos, double neg)
+static void suma(lprom_punto_t *q, double pos, double neg)
 {
     const double n = q->numLeyes;
     q->cuanPos = (n * q->cuanPos + pos) / (n + 1);
     q->cuanNeg = (n * q->cuanNeg + neg) / (n + 1);
 }
 
-BOOL lp_mezcla(lc_ley_promedio_t *pr, const lc_ley_t *ley, uint16_t losa, char HoV, const lc_datos_malla_t *m)
+BOOL lprom_mezcla(lc_ley_promedio_t *pr, const lc_ley_t *ley, uint16_t losa, char HoV, const lc_datos_malla_t *m)
 {
     for (uint16_t t = 0; t < ley->numtrozos; t++) {
         const lc_trozo_t *tr = &ley->trozo[t];
@@ -112,7 +112,7 @@ BOOL lp_mezcla(lc_ley_promedio_t *pr, const lc_ley_t *ley, uint16_t losa, char H
             if (p->losa != losa) continue;
             const size_t q = punto_de(pr, p->abscisa, p->auxiliar != 0);
             if (anterior >= 0 && (long)q <= anterior) return falla("alineaci\xA2n %d: puntos fuera de orden", tr->alin);
-            lp_punto_t *a = &pr->punto[q];
+            lprom_punto_t *a = &pr->punto[q];
             if (!p->auxiliar) {
                 a->auxiliar = 0;
                 suma(a, p->cuanPos, p->cuanNeg);
@@ -128,7 +128,7 @@ BOOL lp_mezcla(lc_ley_promedio_t *pr, const lc_ley_t *ley, uint16_t losa, char H
                 pr->punto[q].abscisa <= pr->punto[(size_t)anterior].abscisa + LP_VECINDAD) {
                 const lc_punto_ley_t *pa = &tr->punto[ia];
                 for (long k = anterior + 1; k < (long)q; k++) {
-                    lp_punto_t *b = &pr->punto[(size_t)k];
+                    lprom_punto_t *b = &pr->punto[(size_t)k];
                     if (b->auxiliar) continue;
                     const double f = (double)(b->abscisa - pa->abscisa) / (p->abscisa - pa->abscisa);
                     suma(b, pa->cuanPos + f * (p->cuanPos - pa->cuanPos), pa->cuanNeg + f * (p->cuanNeg - pa->cuanNeg));
@@ -151,7 +151,7 @@ static long busca(const lc_ley_promedio_t *pr, int32_t E)
     return -1;
 }
 
-BOOL lp_aplica(const lc_ley_promedio_t *pr, lc_ley_t *ley, uint16_t losa)
+BOOL lprom_aplica(const lc_ley_promedio_t *pr, lc_ley_t *ley, uint16_t losa)
 {
     for (uint16_t t = 0; t < ley->numtrozos; t++) {
         lc_trozo_t *tr = &ley->trozo[t];
@@ -161,7 +161,7 @@ BOOL lp_aplica(const lc_ley_promedio_t *pr, lc_ley_t *ley, uint16_t losa)
             if (p[i].losa != losa) continue;
             const long q = busca(pr, p[i].abscisa);
             if (q < 0) return falla("alineaci\xA2n %d: el punto %d no est\xA0 en la ley promedio", tr->alin, i);
-            const lp_punto_t &a = pr->punto[(size_t)q];
+            const lprom_punto_t &a = pr->punto[(size_t)q];
             if (!p[i].auxiliar) {
                 p[i].cuanPos = (float)a.cuanPos;
                 p[i].cuanNeg = (float)a.cuanNeg;
@@ -199,7 +199,7 @@ BOOL lp_aplica(const lc_ley_promedio_t *pr, lc_ley_t *ley, uint16_t losa)
 
 BOOL lc_datos_losa_rectangular(const lc_ley_promedio_t *pr, llr_datos_t *d)
 {
-    const std::vector<lp_punto_t> &v = pr->punto;
+    const std::vector<lprom_punto_t> &v = pr->punto;
     long primero = -1, ultimo = -1;
     for (size_t i = 0; i < v.size(); i++)
         if (!v[i].auxiliar) {
@@ -211,7 +211,7 @@ BOOL lc_datos_losa_rectangular(const lc_ley_promedio_t *pr, llr_datos_t *d)
     BOOL hayIni = FALSO, hayVano = FALSO, hayFin = FALSO, hayCentro = FALSO;
     d->momNegIni = d->momPos = d->momNegFin = d->momNegCentro = 0.0;
     for (long i = primero; i <= ultimo; i++) {
-        const lp_punto_t &q = v[(size_t)i];
+        const lprom_punto_t &q = v[(size_t)i];
         if (q.auxiliar) continue;
         const double r = (q.abscisa - E0) / (E1 - E0);
         if (r < -0.001 || r > 1.001) return falla("punto fuera de la losa en la ley promedio");

@@ -9,12 +9,12 @@
 // laws contributed.  A point new to it starts from its neighbours'
 // values interpolated by abscissa (and their smaller count) when both lie
 // within 25 cm, else from 0.  Quantities here are the laws' own, top ones
-// positive.  The caller owns the record (lp_libera).
+// positive.  The caller owns the record (lprom_libera).
 //
 // Departure: the checks on the averaged law (a slab point missing from it,
 // a stretch without 'I' or 'F', two law points falling in the wrong
 // order, fewer than two points of the law's own) were assertions; each
-// answers FALSO with the reason (lp_motivo), which the caller refuses
+// answers FALSO with the reason (lprom_motivo), which the caller refuses
 // naming the slab and the alignment.
 //
 // Not built: the walk over LS.ley (lc_promedia_leyes_losas,
@@ -28,31 +28,31 @@
 #include "losaley.h"
 #include "losarect.h"
 
-typedef struct lp_punto_t {
+typedef struct lprom_punto_t {
     int32_t abscisa;        // cm
     double cuanPos, cuanNeg;
     int16_t auxiliar;       // 1 while only inserted law points fell here
     int16_t numLeyes;       // laws that contributed
-} lp_punto_t;
+} lprom_punto_t;
 
 typedef struct lc_ley_promedio_t {
-    std::vector<lp_punto_t> punto;
+    std::vector<lprom_punto_t> punto;
     double coordMin = 1e300, coordMax = -1e300;   // m: x ('H') or y ('V') of its points
 } lc_ley_promedio_t;
 
-const char *lp_motivo(void);
+const char *lprom_motivo(void);
 
 // The plan point of the piece's alignment at abscissa l (m).
 void lc_coordenadas_punto_alin(double l, char HoV, const lc_datos_malla_t *datos_malla, const lc_trozo_t *trozo,
                                double *x, double *y);
 // The top quantity near a hinged end of each of the slab's stretches moved
 // to the bottom face, on a law just read.
-BOOL lp_redistribuye_articulados(lc_ley_t *ley, uint16_t losa);
+BOOL lprom_redistribuye_articulados(lc_ley_t *ley, uint16_t losa);
 // Merges the slab's points of one law into the averaged law.
-BOOL lp_mezcla(lc_ley_promedio_t *promedio, const lc_ley_t *ley, uint16_t losa, char HoV,
+BOOL lprom_mezcla(lc_ley_promedio_t *promedio, const lc_ley_t *ley, uint16_t losa, char HoV,
                const lc_datos_malla_t *datos_malla);
 // The averaged values written into the slab's points of one law.
-BOOL lp_aplica(const lc_ley_promedio_t *promedio, lc_ley_t *ley, uint16_t losa);
+BOOL lprom_aplica(const lc_ley_promedio_t *promedio, lc_ley_t *ley, uint16_t losa);
 // The slab's design values over the averaged law; FALSO when it has fewer
 // than two points of the laws' own.
 BOOL lc_datos_losa_rectangular(const lc_ley_promedio_t *promedio, llr_datos_t *datos);

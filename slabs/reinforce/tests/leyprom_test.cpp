@@ -48,7 +48,7 @@ lc_datos_malla_t malla()
 
 double pos_en(const lc_ley_promedio_t &pr, int32_t E)
 {
-    for (const lp_punto_t &q : pr.punto)
+    for (const lprom_punto_t &q : pr.punto)
         if (q.abscisa == E) return q.cuanPos;
     return -1;
 }
@@ -60,10 +60,10 @@ TEST(LeyPromedio, LeyesMezcladasPorAbscisa)
     lc_ley_promedio_t pr;
     for (float v : {1.0f, 2.0f, 3.0f}) {
         LeyPrueba l({{0, v, v, 'I'}, {50, v, v}, {100, v, v, 'F'}});
-        ASSERT_TRUE(lp_mezcla(&pr, &l.ley, 0, 'H', &m)) << lp_motivo();
+        ASSERT_TRUE(lprom_mezcla(&pr, &l.ley, 0, 'H', &m)) << lprom_motivo();
     }
     ASSERT_EQ(pr.punto.size(), 3u);
-    for (const lp_punto_t &q : pr.punto) {
+    for (const lprom_punto_t &q : pr.punto) {
         EXPECT_DOUBLE_EQ(q.cuanPos, 2.0);
         EXPECT_EQ(q.numLeyes, 3);
     }
@@ -76,10 +76,10 @@ TEST(LeyPromedio, LeyesMezcladasPorAbscisa)
     lc_ley_promedio_t p2;
     for (int k = 0; k < 2; k++) {
         LeyPrueba l({{0, 1, 0, 'I'}, {50, 2, 0}, {70, 4, 0}, {110, 4, 0}, {140, 1, 0, 'F'}});
-        ASSERT_TRUE(lp_mezcla(&p2, &l.ley, 0, 'H', &m));
+        ASSERT_TRUE(lprom_mezcla(&p2, &l.ley, 0, 'H', &m));
     }
     LeyPrueba c({{0, 1, 0, 'I'}, {50, 2, 0}, {60, 9, 0}, {70, 4, 0}, {80, 9, 0}, {110, 4, 0}, {140, 1, 0, 'F'}});
-    ASSERT_TRUE(lp_mezcla(&p2, &c.ley, 0, 'H', &m)) << lp_motivo();
+    ASSERT_TRUE(lprom_mezcla(&p2, &c.ley, 0, 'H', &m)) << lprom_motivo();
     EXPECT_NEAR(pos_en(p2, 60), 5.0, 1e-9);
     EXPECT_NEAR(pos_en(p2, 80), 9.0, 1e-9);   // 10 from 70 but 30 from 110: from 0, count 0
 
@@ -88,8 +88,8 @@ TEST(LeyPromedio, LeyesMezcladasPorAbscisa)
     lc_ley_promedio_t p3;
     LeyPrueba a({{0, 1, 0, 'I'}, {10, 1, 0}, {20, 1, 0, 'F'}});
     LeyPrueba d({{0, 3, 0, 'I'}, {20, 3, 0, 'F'}});
-    ASSERT_TRUE(lp_mezcla(&p3, &a.ley, 0, 'H', &m));
-    ASSERT_TRUE(lp_mezcla(&p3, &d.ley, 0, 'H', &m));
+    ASSERT_TRUE(lprom_mezcla(&p3, &a.ley, 0, 'H', &m));
+    ASSERT_TRUE(lprom_mezcla(&p3, &d.ley, 0, 'H', &m));
     EXPECT_NEAR(pos_en(p3, 10), 2.0, 1e-9);
     EXPECT_EQ(p3.punto[1].numLeyes, 2);
 }
@@ -99,18 +99,18 @@ TEST(LeyPromedio, ValoresDevueltosALasLeyes)
     const lc_datos_malla_t m = malla();
     lc_ley_promedio_t pr;
     LeyPrueba a({{0, 2, 1, 'I'}, {50, 4, 0}, {100, 2, 1, 'F'}}), b({{0, 4, 3, 'I'}, {50, 6, 0}, {100, 4, 3, 'F'}});
-    ASSERT_TRUE(lp_mezcla(&pr, &a.ley, 0, 'H', &m));
-    ASSERT_TRUE(lp_mezcla(&pr, &b.ley, 0, 'H', &m));
+    ASSERT_TRUE(lprom_mezcla(&pr, &a.ley, 0, 'H', &m));
+    ASSERT_TRUE(lprom_mezcla(&pr, &b.ley, 0, 'H', &m));
     LeyPrueba c({{0, 0, 0, 'I'}, {50, 0, 0, ' ', true}, {100, 0, 0, 'F'}});
-    ASSERT_TRUE(lp_aplica(&pr, &c.ley, 0)) << lp_motivo();
+    ASSERT_TRUE(lprom_aplica(&pr, &c.ley, 0)) << lprom_motivo();
     EXPECT_FLOAT_EQ(c.p[0].cuanPos, 3.0f);
     EXPECT_FLOAT_EQ(c.p[0].cuanNeg, 2.0f);
     EXPECT_FLOAT_EQ(c.p[1].cuanPos, 0.0f);   // an inserted point gets no bottom value
     EXPECT_FLOAT_EQ(c.p[2].cuanNeg, 2.0f);
     // A point missing from the averaged law is refused.
     LeyPrueba e({{0, 0, 0, 'I'}, {40, 0, 0}, {100, 0, 0, 'F'}});
-    EXPECT_FALSE(lp_aplica(&pr, &e.ley, 0));
-    EXPECT_NE(std::string(lp_motivo()).find("no est"), std::string::npos);
+    EXPECT_FALSE(lprom_aplica(&pr, &e.ley, 0));
+    EXPECT_NE(std::string(lprom_motivo()).find("no est"), std::string::npos);
 }
 
 TEST(LeyPromedio, ExtremoArticuladoPasaLaSuperiorALaInferior)
@@ -119,7 +119,7 @@ TEST(LeyPromedio, ExtremoArticuladoPasaLaSuperiorALaInferior)
         LeyPrueba l({{0, 1, neg[0], 'I', false, true}, {25, 1, neg[1]}, {50, 1, neg[2]}, {75, 1, neg[3]}, {100, 1, neg[4], 'F'}});
         double antes = 0;
         for (const lc_punto_ley_t &q : l.p) antes += q.cuanPos + q.cuanNeg;
-        ASSERT_TRUE(lp_redistribuye_articulados(&l.ley, 0)) << lp_motivo();
+        ASSERT_TRUE(lprom_redistribuye_articulados(&l.ley, 0)) << lprom_motivo();
         double despues = 0;
         for (const lc_punto_ley_t &q : l.p) despues += q.cuanPos + q.cuanNeg;
         EXPECT_NEAR(despues, antes, 1e-5);   // moved, not lost
@@ -127,7 +127,7 @@ TEST(LeyPromedio, ExtremoArticuladoPasaLaSuperiorALaInferior)
         EXPECT_GT(l.p[0].cuanPos, 1.0f);
     }
     LeyPrueba sin_fin({{0, 1, 1, 'I', false, true}, {25, 1, 1}});
-    EXPECT_FALSE(lp_redistribuye_articulados(&sin_fin.ley, 0));
+    EXPECT_FALSE(lprom_redistribuye_articulados(&sin_fin.ley, 0));
 }
 
 TEST(LeyPromedio, ValoresDeCalculoDeLaLosa)
@@ -139,7 +139,7 @@ TEST(LeyPromedio, ValoresDeCalculoDeLaLosa)
                 {90, 1, 7, 0, 1}, {100, 0, 4, 0, 1}};
     pr.coordMin = 1.0, pr.coordMax = 2.0;
     llr_datos_t d{};
-    ASSERT_TRUE(lc_datos_losa_rectangular(&pr, &d)) << lp_motivo();
+    ASSERT_TRUE(lc_datos_losa_rectangular(&pr, &d)) << lprom_motivo();
     EXPECT_EQ(d.momNegIni, 6.0);
     EXPECT_EQ(d.momPos, 4.0);
     EXPECT_EQ(d.momNegCentro, 2.0);
