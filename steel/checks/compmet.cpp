@@ -3,6 +3,7 @@
 
 #include "compmet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "datmater.h"
@@ -104,6 +105,21 @@ int16_t compmet_comprueba_seccion_doble_te(BOOL laminado, double h, double b, do
         return 0;
     }
     const double Avy = 1.5 * b * tf, Avz = (h - 2.0 * tf) * tw;
+    if (DatMater.normaAceroLam != 1 && DatMater.normaAceroLam != 5) {
+        // the other codes read the I through its section record
+        seccion_laminada_t s{};
+        s.doble_te.laminado = laminado ? 1 : 0;
+        s.doble_te.calma = h - 2.0 * tf;
+        s.doble_te.cala = b;
+        s.doble_te.ealma = tw;
+        s.doble_te.eala = tf;
+        s.doble_te.delgadez_alma = delgadez;
+        s.doble_te.zg = h / 2.0 + d;
+        return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                           esb_xz, SECLAM_DOBLE_TE, A, Iy, Iz, It, c->lateral_sup, c->lateral_inf,
+                                           &s, c->coef_momentos_y, c->coef_momentos_z, c->cbsup, c->cbinf, dist_rig,
+                                           Avy, Avz, c->num_combs, c->datos, c->fuerzas, razon, error, pesima);
+    }
     const double coef[2] = {c->coef_momentos_y, c->coef_momentos_z};
     double tension = 0.0;
     int p = 0;

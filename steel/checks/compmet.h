@@ -5,9 +5,10 @@
 // (modmetal.h).  Also the section record the rolled codes read and the
 // largest slenderness of a built-up member's chord.
 //
+// The I goes to MV-103 and REAE by its plates, to the other codes through
+// its section record (kind 1).
 // Not built: the wrappers of the channel, T, angle and unequal I, and every
-// cold-formed shape; the I under the codes other than MV-103 and REAE
-// (through the section record of kind 1): they come with their checks.
+// cold-formed shape: they come with their checks.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "plat_base.h"
 
 // Section kinds of the rolled codes built so far.
+#define SECLAM_DOBLE_TE 1
 #define SECLAM_CAJON 6
 #define SECLAM_TUBO 8
 #define SECLAM_RECTANGULO 11
@@ -24,6 +26,14 @@
 // The shape of a section as the rolled codes read it, by kind (cm).
 typedef struct seccion_laminada_t {
     union {
+        struct {
+            int32_t laminado;      // 1 rolled, 0 welded from plates
+            double calma;          // clear web depth hw
+            double cala;           // flange width b
+            double ealma, eala;    // web and flange thickness
+            double delgadez_alma;  // hw / tw
+            double zg;             // centroid above the bottom fibre
+        } doble_te;
         struct {
             double medio_ancho;   // B / 2
             double ealah;         // thickness of the horizontal plates

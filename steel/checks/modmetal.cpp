@@ -5,13 +5,14 @@
 
 #include <algorithm>
 
+#include "asd89.h"
 #include "datmater.h"
 #include "mv103.h"
 #include "veassert.h"
 
 namespace {
 
-const int NORMA_MV103 = 1, NORMA_REAE = 5;
+const int NORMA_MV103 = 1, NORMA_REAE = 5, NORMA_ASD89 = 3, NORMA_ASD89_BIS = 6;
 
 void sin_veredicto(double *razon, int *error, int *pesima)
 {
@@ -24,7 +25,8 @@ void sin_veredicto(double *razon, int *error, int *pesima)
 
 BOOL modmetal_norma_laminada_construida(void)
 {
-    return DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE ? CIERTO : FALSO;
+    const int32_t n = DatMater.normaAceroLam;
+    return n == NORMA_MV103 || n == NORMA_REAE || n == NORMA_ASD89 || n == NORMA_ASD89_BIS ? CIERTO : FALSO;
 }
 
 int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, double G, double esbeltez_limite,
@@ -41,7 +43,12 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
         return mv103_comprueba_pieza(flexion_plana, fy, E, G, esbeltez_limite, esb_axil, esb_xy, esb_xz, tipo, A, Iy,
                                      Iz, It, lateral_sup, lateral_inf, seccion, coef_y, coef_z, cbsup, cbinf,
                                      dist_rig, Avy, Avz, n, datos, fuerzas, razon, error, pesima);
-    case 2: case 3: case 4: case 6:
+    case NORMA_ASD89:
+    case NORMA_ASD89_BIS:
+        return asd89_comprueba_pieza(flexion_plana, fy, E, esbeltez_limite, esb_axil, esb_xy, esb_xz, tipo, A, Iy, Iz,
+                                     It, lateral_sup, lateral_inf, seccion, coef_y, coef_z, cbsup, cbinf, dist_rig,
+                                     Avy, Avz, n, datos, fuerzas, razon, error, pesima);
+    case 2: case 4:
         // not built: the driver has answered "not available"
         sin_veredicto(razon, error, pesima);
         return 0;

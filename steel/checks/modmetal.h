@@ -5,10 +5,11 @@
 // calls the check of the code in force (DatMater.normaAceroLam).  Units: cm,
 // cm2, cm4, kp/cm2; the stiffener spacing in m.  No state.
 //
-// Rolled and welded codes: 1 (MV-103) and 5 (REAE) reach mv103_comprueba_pieza.
-// Not built: the checks of codes 2 and 4 (LRFD 86, NBR 8800) and 3 and 6
-// (ASD 89), which the member check driver answers as "not available" before
-// they get here (the dispatcher then answers no verdict); the cold-formed
+// Rolled and welded codes: 1 (MV-103) and 5 (REAE) reach mv103_comprueba_pieza,
+// 3 and 6 (ASD 89) asd89_comprueba_pieza.
+// Not built: the checks of codes 2 and 4 (LRFD 86, NBR 8800), which the
+// member check driver answers as "not available" before they get here (the
+// dispatcher then answers no verdict); the cold-formed
 // dispatcher and its entries, the entries of the I with a slab, the
 // channel, the angle, the T and the unequal I, and the shared slenderness
 // rules of built-up members and angles: they come with their checks.

@@ -12,6 +12,7 @@
 #include "datmater.h"
 #include "defperf.h"
 #include "dlginfo.h"
+#include "modmetal.h"
 #include "plataban.h"
 #include "pzmetopr.h"
 #include "rigalma.h"
@@ -28,11 +29,7 @@ const int D_ESP = 6, D_BH = 7, D_BV = 8, D_LADO = 26, D_DT = 27, D_EV = 28, D_EH
 
 std::atomic<bool> s_avisado{false};
 
-void no_disponible(void)
-{
-    if (!s_avisado.exchange(true))
-        error_muestra_o_retiene([](const char *t) { di_DlogInfo("%s", t); }, "Opci\xA2n no disponible en esta versi\xA2n");
-}
+void no_disponible(void) { pzmetten_aviso_no_disponible(); }
 
 // The simple rolled I under MV-103 or REAE: its catalogue values to the
 // I check by its plates.
@@ -124,6 +121,12 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
 
 }  // namespace
 
+void pzmetten_aviso_no_disponible(void)
+{
+    if (!s_avisado.exchange(true))
+        error_muestra_o_retiene([](const char *t) { di_DlogInfo("%s", t); }, "Opci\xA2n no disponible en esta versi\xA2n");
+}
+
 void pzmetten_esfuerzos_traspuestos(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,
                                     double *torsor, double *flector_y, double *flector_z, int16_t *incremento)
 {
@@ -141,8 +144,7 @@ void pzmetten_esfuerzos_traspuestos(const void *datos, int i, double *axil, doub
 BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza)
 {
     if (pieza == NULL || pieza->perfil == NULL) return FALSO;
-    const bool laminado = DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE;
-    return laminado && pieza->tipo_pieza < PIEZAMET_NUM_TIPOS && con_comprobacion(pieza) ? CIERTO : FALSO;
+    return modmetal_norma_laminada_construida() && pieza->tipo_pieza < PIEZAMET_NUM_TIPOS && con_comprobacion(pieza) ? CIERTO : FALSO;
 }
 
 BOOL pzmetten_material(const miembro_metalico_t *pieza, uint16_t indice_acero, double *fy, double *E, double *G,

@@ -208,13 +208,13 @@ TEST_F(Pzmetten, Heb300BajoMv103)
 
 TEST_F(Pzmetten, LoQueAunNoSeComprueba)
 {
-    // the simple rolled and welded I, box, tube and solids under MV-103 and
-    // REAE have their check; the rest answer "not available" and no verdict
+    // the simple rolled and welded I, box, tube and solids under MV-103,
+    // REAE and ASD 89 have their check; the rest answer "not available" and no verdict
     // (the box is the column design's, met in the floor program's sessions)
     miembro_metalico_t *heb = heb300();
     for (int32_t norma : {1, 2, 3, 4, 5, 6}) {
         DatMater.normaAceroLam = norma;
-        EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma == 1 || norma == 5 ? CIERTO : FALSO) << norma;
+        EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma != 2 && norma != 4 ? CIERTO : FALSO) << norma;
     }
     DatMater.normaAceroLam = 1;
     for (uint16_t tipo : {DEFPERF_CANAL_LAMINADA, DEFPERF_TE_LAMINADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
@@ -475,7 +475,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 const bool canales = t == DEFPERF_CANAL_LAMINADA &&
                                      (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_I_SOLDADO ||
                                       p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
-                const bool construido = (lam == 1 || lam == 5) && (simple || canales);
+                const bool construido = (lam == 1 || lam == 3 || lam == 5 || lam == 6) && (simple || canales);
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
                 double razon = -1;
@@ -511,7 +511,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         }
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
-    EXPECT_EQ(veredictos, 11 * 2 * 3);   // eleven members, two codes, three cold-formed codes
+    EXPECT_EQ(veredictos, 11 * 4 * 3);   // eleven members, four codes, three cold-formed codes
     EXPECT_GT(no_disponibles, 0);
 }
 

@@ -300,8 +300,8 @@ TEST_F(Secciones, CajonOrientadoSegunSuInerciaMayor)
 
 TEST_F(Secciones, LasNormasLaminadasLleganASuComprobacion)
 {
-    // codes 1 and 5 reach the MV-103 check; 2, 3, 4 and 6 (not built yet)
-    // give no verdict and never call the forces; another code is an
+    // codes 1 and 5 reach the MV-103 check, 3 and 6 the ASD 89 one; 2 and 4
+    // (not built yet) give no verdict and never call the forces; another code is an
     // internal error, no verdict
     Fuerzas f{{{0, 0, 0, 0, 0, 0}}};
     const compmet_contexto_t ctx = contexto(f, 100);
@@ -309,7 +309,7 @@ TEST_F(Secciones, LasNormasLaminadasLleganASuComprobacion)
         DatMater.normaAceroLam = norma;
         f.llamadas = 0;
         Resultado x;
-        const bool construida = norma == 1 || norma == 5, conocida = norma >= 1 && norma <= 6;
+        const bool construida = norma == 1 || norma == 3 || norma == 5 || norma == 6, conocida = norma >= 1 && norma <= 6;
         EXPECT_EQ(modmetal_norma_laminada_construida(), construida ? CIERTO : FALSO) << norma;
         const size_t informes = prueba_informes([&] {
                                     x.r = compmet_comprueba_redondo(4, &ctx, &x.razon, &x.error, &x.pesima);
