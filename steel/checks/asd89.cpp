@@ -95,6 +95,52 @@ int prepara_doble_te(double fy, double Iy, double Iz, double lat_sup, double lat
     return 0;
 }
 
+// A channel: 0.60 fy about both axes (F1.3 and F2.2: 0.66 fy belongs to
+// sections symmetric about the minor axis, 0.75 fy to doubly symmetric I
+// and solid bars), the flange's whole width its unstiffened element (B5),
+// lateral buckling by F1-8 alone.
+int prepara_canal(double fy, double Iy, double Iz, double lat_sup, double lat_inf, const seccion_laminada_t &s,
+                  double cbsup, double cbinf, double a, asd89_datos_seccion_t *d)
+{
+    if (Iy < Iz) return 17;
+    const bool laminado = s.canal.laminado == 1;
+    ASERTO(s.canal.laminado == 0 || s.canal.laminado == 1);
+    const double hw = s.canal.calma, b = s.canal.cala, tw = s.canal.ealma, tf = s.canal.eala;
+    const double H = hw + 2.0 * tf, dw = hw / tw, Fy = ksi(fy);
+    const double kc = laminado ? 1.0 : asd89_kc(dw);
+    d->Qs = asd89_factor_ala(b / tf, fy, kc);
+    const double basica = d->Qs < 1.0 ? d->Qs * 0.6 * fy : 0.6 * fy, Af = b * tf;
+    const double Lc = std::min(76.0 * b / std::sqrt(Fy), 20000.0 * Af / (H * Fy));
+    auto torsion = [&](double Cb, double L) {
+        return L < 0.001 || L <= Lc ? basica : std::min(basica, 12000.0 * Cb * Af / (H * L) / KSI);
+    };
+    d->Fbypos = torsion(cbsup, lat_sup);
+    d->Fbyneg = torsion(cbinf, lat_inf);
+    d->Fbzpos = d->Fbzneg = basica;
+    if (dw > 253.0 / std::sqrt(Fy)) d->calcular_Qa = 1;
+    const double Fb = std::max(d->Fbypos, d->Fbyneg);
+    if (dw <= 760.0 / std::sqrt(ksi(Fb))) {
+        d->Fvz = asd89_cortante_admisible(dw, hw, a, fy);
+    } else {
+        const double rpg = asd89_reduccion_viga_armada(hw, tw, Af, Fb, fy);
+        d->Fbypos *= rpg;
+        d->Fbyneg *= rpg;
+        d->calcular_Qa = d->campo_traccion = 1;
+        d->Fvz = asd89_cortante_campo_traccion(dw, hw, a, fy);
+    }
+    const double yg = s.canal.yg;
+    const double y[4] = {-yg, b - yg, b - yg, -yg}, z[4] = {-H / 2, -H / 2, H / 2, H / 2};
+    for (int i = 0; i < 4; i++) d->y[i] = y[i], d->z[i] = z[i];
+    d->npuntos = 4;
+    const int e = comprueba_alma(laminado, dw, hw, a, std::max(d->Fbypos, d->Fbyneg), fy);
+    if (e != 0) return e;
+    if (d->calcular_Qa || d->campo_traccion || d->Qs < 1.0) {
+        if (b > (laminado ? H / 2.0 : H / 4.0)) return 20;
+        if (tf > (laminado ? 2.0 : 3.0) * tw) return 24;
+    }
+    return 0;
+}
+
 int prepara_cajon(double fy, double E, double Iy, double Iz, double It, double lat_sup, double lat_inf,
                   const seccion_laminada_t &s, double cbsup, double cbinf, double a, asd89_datos_seccion_t *d)
 {
@@ -300,6 +346,11 @@ int asd89_prepara_seccion(double fy, double E, double esb_axil, int tipo, double
         d->FacVy = s->doble_te.eala * Avy / It;
         d->FacVz = s->doble_te.ealma * Avz / It;
         break;
+    case SECLAM_CANAL:
+        e = prepara_canal(fy, Iy, Iz, lat_sup, lat_inf, *s, cbsup, cbinf, a, d);
+        d->FacVy = s->canal.eala * Avy / It;
+        d->FacVz = s->canal.ealma * Avz / It;
+        break;
     case SECLAM_CAJON: e = prepara_cajon(fy, E, Iy, Iz, It, lat_sup, lat_inf, *s, cbsup, cbinf, a, d); break;
     case SECLAM_TUBO: {
         const double Fy = ksi(fy), Dt = 2.0 * s->tubo.r_ext / s->tubo.esp;
@@ -326,10 +377,10 @@ int asd89_prepara_seccion(double fy, double E, double esb_axil, int tipo, double
         d->Fbypos = d->Fbyneg = d->Fbzpos = d->Fbzneg = 0.75 * fy;
         puntos_circulo(s->redondo.diametro / 2.0, d);
         break;
-    default: return NO_CONSTRUIDO;   // channel, angle, T, monosymmetric I
+    default: return NO_CONSTRUIDO;   // angle, T, monosymmetric I
     }
     if (e != 0) return e;
-    if (tipo != SECLAM_DOBLE_TE) {
+    if (tipo != SECLAM_DOBLE_TE && tipo != SECLAM_CANAL) {
         d->FacVy = lamvelk_factor_cortante_torsion_y(tipo, s, It);
         d->FacVz = lamvelk_factor_cortante_torsion_z(tipo, s, It);
     }

@@ -22,10 +22,16 @@
 // - tension-field action (G5): the tensile bending stress limited by the
 //   web's shear is the one in the plane of the web (My's when Iy >= Iz,
 //   against Vz), at most 0.60 fy; the first form limited the other axis.
+// - channels: 0.60 fy about both axes (F1.3, F2.2; F1-8 for lateral
+//   buckling), as 0.66 fy needs symmetry about the minor axis (F1.1) and
+//   0.75 fy a doubly symmetric I or a solid bar (F2.1); the first form gave
+//   0.66 and 0.75 fy (10 % and 25 % high).  Qs of the flange is that of its
+//   whole width b/tf (B5: a channel's flange projects from the web), not
+//   b/(2 tf).
 // - forces that are not finite numbers stop the check with error 45 (ratio
 //   100, that combination), never a pass.
-// Not built: the channel, angle, T and monosymmetric I (kinds 2, 3, 5 and
-// 10, with their section records, which come with those wrappers) and the
+// Not built: the angle, T and monosymmetric I (kinds 3, 5 and 10, with
+// their section records, which come with those wrappers) and the
 // effective section of slender stiffened elements (Qa, with lamvelk's
 // effective sections) and the composite slab: a member that needs Qa (a
 // plate girder's web or a box wall beyond 238/sqrt(Fy)) answers no verdict
@@ -83,8 +89,9 @@ double asd89_reduccion_viga_armada(double hw, double tw, double Af, double Fb, d
 double asd89_limite_alma_compacta(double fa, double fy);
 
 // The member's preparation: 0 or an error code (17 to 24, 26, 27, 30 to 32,
-// 37).  Kinds 1 (I), 6 (box), 8 (circular tube), 11 (solid rectangle), 12
-// (solid round); dist_rig in m (NULL: none); Cm and Cb as the check below.
+// 37), or -1 for a member that needs what is not built.  Kinds 1 (I), 2
+// (channel), 6 (box), 8 (circular tube), 11 (solid rectangle), 12 (solid
+// round); dist_rig in m (NULL: none); Cm and Cb as the check below.
 int asd89_prepara_seccion(double fy, double E, double esb_axil, int tipo, double A, double Iy, double Iz, double It,
                           double lateral_sup, double lateral_inf, const struct seccion_laminada_t *seccion,
                           double cm_y, double cm_z, double cbsup, double cbinf, const double *dist_rig,

@@ -92,6 +92,22 @@ int16_t compmet_comprueba_redondo(double D, const compmet_contexto_t *c, double 
     return modmetal_comprueba_redondo(D, A, I, It, xy, xz, c, razon, error, pesima);
 }
 
+int16_t compmet_comprueba_canal_laminada(double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                                         double It, double cy, const compmet_contexto_t *c, double *razon, int *error,
+                                         int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    ASERTO(tw > 0.00001 && tf > 0.00001 && h > 2.0 * tf && b > tf && A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0);
+    if (c == NULL ||
+        !(tw > 0.00001 && tf > 0.00001 && h > 2.0 * tf && b > tf && A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0)) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    double xy = 0, xz = 0;
+    esbelteces(c, A, Iy, Iz, &xy, &xz);
+    return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, xy, xz, c, razon, error, pesima);
+}
+
 int16_t compmet_comprueba_seccion_doble_te(BOOL laminado, double h, double b, double tw, double tf, double A,
                                            double Iy, double Iz, double It, double Iw, double d, double delgadez,
                                            const double *dist_rig, double esb_xy, double esb_xz,

@@ -8,6 +8,7 @@
 #include "asd89.h"
 #include "datmater.h"
 #include "mv103.h"
+#include "pzmetten.h"
 #include "veassert.h"
 
 namespace {
@@ -57,6 +58,29 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
         sin_veredicto(razon, error, pesima);
         return 0;
     }
+}
+
+int16_t modmetal_comprueba_canal(int laminado, double h, double tw, double b, double tf, double yg, double A,
+                                 double Iy, double Iz, double It, double esb_xy, double esb_xz,
+                                 const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    if (DatMater.normaAceroLam != NORMA_ASD89 && DatMater.normaAceroLam != NORMA_ASD89_BIS) {
+        pzmetten_aviso_no_disponible();
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    }
+    seccion_laminada_t s{};
+    s.canal.laminado = laminado;
+    s.canal.calma = h - 2.0 * tf;
+    s.canal.cala = b;
+    s.canal.ealma = tw;
+    s.canal.eala = tf;
+    s.canal.yg = yg;
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_CANAL, A, Iy, Iz, It, c->lateral_sup, c->lateral_inf, &s,
+                                       c->coef_momentos_y, c->coef_momentos_z, c->cbsup, c->cbinf, NULL,
+                                       1.5 * b * tf, (h - 2.0 * tf) * tw, c->num_combs, c->datos, c->fuerzas, razon,
+                                       error, pesima);
 }
 
 int16_t modmetal_comprueba_cajon(double H, double tv, double B, double th, double A, double Iy, double Iz, double It,

@@ -213,6 +213,53 @@ TEST_F(Asd89, AlmaNoCompactaBajoCompresionPierdeEl066)
     EXPECT_EQ(x.error, 0);
 }
 
+TEST_F(Asd89, CanalA060FyEnAmbosEjesYSuAlaEntera)
+{
+    // UPN 200 rolled: 0.60 fy about both axes, 1518 kp/cm2 (not 0.66 and
+    // 0.75 fy); the flange b/tf 6.5 is fully effective
+    seccion_laminada_t s{};
+    s.canal.laminado = 1;
+    s.canal.calma = 20 - 2 * 1.15;
+    s.canal.cala = 7.5;
+    s.canal.ealma = 0.85;
+    s.canal.eala = 1.15;
+    s.canal.yg = 7.5 - 2.01;
+    asd89_datos_seccion_t d;
+    ASSERT_EQ(asd89_prepara_seccion(FY, E, 50, SECLAM_CANAL, 32.2, 1910, 148, 11.9, 0, 0, &s, 1, 1, 1, 1, NULL,
+                                    1.5 * 7.5 * 1.15, 17.7 * 0.85, &d),
+              0);
+    for (double Fb : {d.Fbypos, d.Fbyneg, d.Fbzpos, d.Fbzneg}) EXPECT_NEAR(Fb, 1518.0, 1e-9);
+    EXPECT_EQ(d.Qs, 1.0);
+    // welded CS 300 x 150 x 8 x 8: Qs of b/tf = 18.75, 0.9455 (b/(2 tf) 9.4
+    // would give 1); so slender a flange on a welded channel wider than a
+    // quarter of the depth is refused with 20
+    s.canal.laminado = 0;
+    s.canal.calma = 28.4;
+    s.canal.cala = 15;
+    s.canal.ealma = 0.8;
+    s.canal.eala = 0.8;
+    s.canal.yg = 10;
+    EXPECT_EQ(asd89_prepara_seccion(FY, E, 50, SECLAM_CANAL, 46.7, 6800, 1000, 1, 0, 0, &s, 1, 1, 1, 1, NULL, 18,
+                                    22.7, &d),
+              20);
+    EXPECT_NEAR(d.Qs, 1.293 - 0.00309 * 18.75 * std::sqrt(FYK), 1e-12);
+    EXPECT_NEAR(d.Qs, 0.9455, 0.00005);
+
+    // the catalogue's UPN 200 under N = -10 t, My = 2 t m, 3 m: E2-2 (lambda
+    // above Cc) and H1-1 with 0.60 fy
+    const double A = 32.2, Iy = 1910, Iz = 148;
+    const double lz = 300 / std::sqrt(Iz / A), ly = 300 / std::sqrt(Iy / A), fa = 10000 / A, fb = 2e5 * 10 / Iy;
+    const double h11 = fa / fa_mano(lz) + 0.85 * fb / ((1 - fa / euler_mano(ly)) * 0.6 * FY);
+    const double h12 = fa / (0.6 * FY) + fb / (0.6 * FY);
+    Fuerzas f{{{-10, 0, 0, 0, 2, 0}}};
+    const compmet_contexto_t c = contexto(f, 300, 0);
+    Resultado x;
+    x.r = compmet_comprueba_canal_laminada(20, 7.5, 0.85, 1.15, A, Iy, Iz, 11.9, 2.01, &c, &x.razon, &x.error,
+                                           &x.pesima);
+    EXPECT_NEAR(x.razon, std::max(h11, h12), 1e-6);
+    EXPECT_EQ(x.error, 0);
+}
+
 TEST_F(Asd89, CampoDeTraccionLimitaLaTraccionEnElPlanoDelAlma)
 {
     asd89_datos_seccion_t d{};

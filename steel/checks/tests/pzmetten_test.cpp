@@ -475,7 +475,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 const bool canales = t == DEFPERF_CANAL_LAMINADA &&
                                      (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_I_SOLDADO ||
                                       p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
-                const bool construido = (lam == 1 || lam == 3 || lam == 5 || lam == 6) && (simple || canales);
+                const bool asd = lam == 3 || lam == 6;
+                const bool construido = ((lam == 1 || lam == 5 || asd) && (simple || canales)) ||
+                                        (asd && t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE);
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
                 double razon = -1;
@@ -511,7 +513,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         }
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
-    EXPECT_EQ(veredictos, 11 * 4 * 3);   // eleven members, four codes, three cold-formed codes
+    // eleven members, four codes, three cold-formed codes; the channel under ASD 89
+    EXPECT_EQ(veredictos, 11 * 4 * 3 + 2 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
