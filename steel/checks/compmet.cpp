@@ -93,7 +93,7 @@ int16_t compmet_comprueba_redondo(double D, const compmet_contexto_t *c, double 
 }
 
 int16_t compmet_comprueba_canal_laminada(double h, double b, double tw, double tf, double A, double Iy, double Iz,
-                                         double It, double cy, const compmet_contexto_t *c, double *razon, int *error,
+                                         double It, double Iw, double cy, const compmet_contexto_t *c, double *razon, int *error,
                                          int *pesima)
 {
     ASERTO_PUNTERO(c);
@@ -105,7 +105,7 @@ int16_t compmet_comprueba_canal_laminada(double h, double b, double tw, double t
     }
     double xy = 0, xz = 0;
     esbelteces(c, A, Iy, Iz, &xy, &xz);
-    return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, xy, xz, c, razon, error, pesima);
+    return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, Iw, xy, xz, c, razon, error, pesima);
 }
 
 int16_t compmet_comprueba_seccion_doble_te(BOOL laminado, double h, double b, double tw, double tf, double A,

@@ -7,8 +7,7 @@
 //
 // The I goes to MV-103 and REAE by its plates, to the other codes through
 // its section record (kind 1).
-// Not built: the channel under MV-103, REAE, LRFD and NBR (its check by
-// plates comes with those codes), the wrappers of the T, angle and unequal
+// Not built: the channel under LRFD and NBR, the wrappers of the T, angle and unequal
 // I, and every cold-formed shape: they come with their checks.
 #pragma once
 
@@ -96,10 +95,11 @@ int16_t compmet_comprueba_doble_te_laminada(double h, double b, double tw, doubl
 int16_t compmet_comprueba_doble_te_armada(double h, double b, double tw, double tf, const double *dist_rig,
                                           const compmet_contexto_t *c, double *razon, int *error, int *pesima);
 // A rolled channel of the catalogue's values, cy the centroid from the
-// back of the web.  Under ASD 89; the codes whose channel check is not
-// built answer no verdict and "not available".
+// back of the web, Iw its warping constant.  Under MV-103, REAE and ASD
+// 89; the codes whose channel check is not built answer no verdict and
+// "not available".
 int16_t compmet_comprueba_canal_laminada(double h, double b, double tw, double tf, double A, double Iy, double Iz,
-                                         double It, double cy, const compmet_contexto_t *c, double *razon, int *error,
+                                         double It, double Iw, double cy, const compmet_contexto_t *c, double *razon, int *error,
                                          int *pesima);
 // A welded box: outer depth H, vertical plates tv, outer width B,
 // horizontal plates th; stiffener spacing in m (NULL: none).

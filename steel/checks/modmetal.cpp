@@ -61,9 +61,28 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
 }
 
 int16_t modmetal_comprueba_canal(int laminado, double h, double tw, double b, double tf, double yg, double A,
-                                 double Iy, double Iz, double It, double esb_xy, double esb_xz,
+                                 double Iy, double Iz, double It, double Iw, double esb_xy, double esb_xz,
                                  const compmet_contexto_t *c, double *razon, int *error, int *pesima)
 {
+    const double Avy = 1.5 * b * tf, Avz = (h - 2.0 * tf) * tw;
+    if (DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE) {
+        const double coef[2] = {c->coef_momentos_y, c->coef_momentos_z};
+        double tension = 0.0;
+        int p = 0;
+        // the web's outer face at -(b/2 + d): b - yg from the centroid
+        const double d = (b - yg) - b / 2.0;
+        const int e = mv103_comprueba_u(laminado == 1 ? CIERTO : FALSO, c->fy, c->E, c->G, c->esbeltez_limite,
+                                        esb_xy, esb_xz, h, tw, b, tf, d, A, Iy, Iz, It, Iw, Avy, Avz, NULL,
+                                        c->lateral_sup, c->lateral_inf, c->cbsup, c->cbinf,
+                                        DatMater.normaAceroLam == NORMA_REAE ? coef : NULL, c->num_combs, c->datos,
+                                        c->fuerzas, &tension, &p);
+        // errors before the combinations: ratio 100, combination 0
+        const bool antes = e == 18 || e == 19 || e == 23 || e == 30 || e == 31;
+        if (razon != NULL) *razon = antes ? 100.0 : tension / c->fy;
+        if (error != NULL) *error = e;
+        if (pesima != NULL) *pesima = antes ? 0 : p;
+        return e == 0 && tension < c->fy + 0.00001 ? 1 : 0;
+    }
     if (DatMater.normaAceroLam != NORMA_ASD89 && DatMater.normaAceroLam != NORMA_ASD89_BIS) {
         pzmetten_aviso_no_disponible();
         sin_veredicto(razon, error, pesima);
@@ -79,8 +98,7 @@ int16_t modmetal_comprueba_canal(int laminado, double h, double tw, double b, do
     return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
                                        esb_xz, SECLAM_CANAL, A, Iy, Iz, It, c->lateral_sup, c->lateral_inf, &s,
                                        c->coef_momentos_y, c->coef_momentos_z, c->cbsup, c->cbinf, NULL,
-                                       1.5 * b * tf, (h - 2.0 * tf) * tw, c->num_combs, c->datos, c->fuerzas, razon,
-                                       error, pesima);
+                                       Avy, Avz, c->num_combs, c->datos, c->fuerzas, razon, error, pesima);
 }
 
 int16_t modmetal_comprueba_cajon(double H, double tv, double B, double th, double A, double Iy, double Iz, double It,

@@ -11,7 +11,7 @@
 // member check driver answers as "not available" before they get here (the
 // dispatcher then answers no verdict); the cold-formed
 // dispatcher and its entries, the entries of the I with a slab, the
-// channel under the codes other than ASD 89, the angle, the T and the unequal I, and the shared slenderness
+// channel under LRFD and NBR, the angle, the T and the unequal I, and the shared slenderness
 // rules of built-up members and angles: they come with their checks.
 #pragma once
 
@@ -31,10 +31,12 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
                                     mv103_fuerzas_t fuerzas, double *razon, int *error, int *pesima);
 
 // Channel (laminado 1 rolled, 0 welded; yg the centroid from the flange
-// tips): shear areas 1.5 b tf and hw tw; lateral buckling from the context.
-// Under ASD 89 only: the other codes answer no verdict and "not available".
+// tips, Iw its warping constant): shear areas 1.5 b tf and hw tw; lateral
+// buckling from the context.  MV-103 and REAE check it by its plates
+// (mv103_comprueba_u), ASD 89 by its record; LRFD and NBR answer no verdict
+// and "not available".
 int16_t modmetal_comprueba_canal(int laminado, double h, double tw, double b, double tf, double yg, double A,
-                                 double Iy, double Iz, double It, double esb_xy, double esb_xz,
+                                 double Iy, double Iz, double It, double Iw, double esb_xy, double esb_xz,
                                  const compmet_contexto_t *c, double *razon, int *error, int *pesima);
 // Box: shear areas 2 th (B - 2 tv) and 2 tv (H - 2 th); lateral buckling
 // from the context.

@@ -22,7 +22,7 @@
 
 namespace {
 
-const int NORMA_REAE = 5, NORMA_ASD89 = 3, NORMA_ASD89_BIS = 6;
+const int NORMA_REAE = 5;
 // profile data kinds
 const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_CY = 20, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
 const int D_ESP = 6, D_BH = 7, D_BV = 8, D_LADO = 26, D_DT = 27, D_EV = 28, D_EH = 29, D_D = 30;
@@ -58,13 +58,12 @@ bool canales_soldados(const miembro_metalico_t *pieza)
 // The shapes and members whose check is built: the simple rolled and
 // welded I, the variable-depth I, the box, the tube and the solids, and two
 // rolled channels welded toe to toe or back to back or closed by flange
-// plates; under ASD 89 also the simple rolled channel.
+// plates, and the simple rolled channel.
 bool con_comprobacion(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil;
     if (tipo == DEFPERF_CANAL_LAMINADA)
-        return (pieza->tipo_pieza == PIEZAMET_SIMPLE &&
-                (DatMater.normaAceroLam == NORMA_ASD89 || DatMater.normaAceroLam == NORMA_ASD89_BIS)) ||
+        return pieza->tipo_pieza == PIEZAMET_SIMPLE ||
                pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
                ((pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_SOLDADO ||
                  pieza->tipo_pieza == PIEZAMET_DOBLE_EN_I_SOLDADO) &&
@@ -101,12 +100,13 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
             const double Iy = pzmetopr_dato_real(pieza, series, D_IY) * 1e8;
             const double Iz = pzmetopr_dato_real(pieza, series, D_IZ) * 1e8;
             const double It = pzmetopr_dato_real(pieza, series, D_IT) * 1e8, cy = cm(D_CY);
+            const double Iw = pzmetopr_dato_real(pieza, series, D_IA) * 1e12;
             if (!(h > 2.0 * e1 && e1 > 0.0 && e > 0.0 && b > e1 && A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0 &&
                   cy > 0.0 && cy < b)) {
                 ERROR_INTERNO();   // a profile without its section values
                 return 0;
             }
-            return compmet_comprueba_canal_laminada(h, b, e, e1, A, Iy, Iz, It, cy, &c, razon, error, pesima);
+            return compmet_comprueba_canal_laminada(h, b, e, e1, A, Iy, Iz, It, Iw, cy, &c, razon, error, pesima);
         }
         case PIEZAMET_DOBLE_EN_CAJON_SOLDADO:   // toe to toe: a box 2 b wide
             return compmet_comprueba_cajon(h, e, 2.0 * b, e1, NULL, &c, razon, error, pesima);

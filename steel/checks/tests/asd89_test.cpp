@@ -254,7 +254,7 @@ TEST_F(Asd89, CanalA060FyEnAmbosEjesYSuAlaEntera)
     Fuerzas f{{{-10, 0, 0, 0, 2, 0}}};
     const compmet_contexto_t c = contexto(f, 300, 0);
     Resultado x;
-    x.r = compmet_comprueba_canal_laminada(20, 7.5, 0.85, 1.15, A, Iy, Iz, 11.9, 2.01, &c, &x.razon, &x.error,
+    x.r = compmet_comprueba_canal_laminada(20, 7.5, 0.85, 1.15, A, Iy, Iz, 11.9, 9070, 2.01, &c, &x.razon, &x.error,
                                            &x.pesima);
     EXPECT_NEAR(x.razon, std::max(h11, h12), 1e-6);
     EXPECT_EQ(x.error, 0);

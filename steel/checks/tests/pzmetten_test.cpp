@@ -217,7 +217,7 @@ TEST_F(Pzmetten, LoQueAunNoSeComprueba)
         EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma != 2 && norma != 4 ? CIERTO : FALSO) << norma;
     }
     DatMater.normaAceroLam = 1;
-    for (uint16_t tipo : {DEFPERF_CANAL_LAMINADA, DEFPERF_TE_LAMINADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
+    for (uint16_t tipo : {DEFPERF_TE_LAMINADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
                           DEFPERF_ANGULAR_LAMINADO})
         EXPECT_FALSE(pzmetten_comprobacion_construida(miembro(tipo))) << tipo;
     EXPECT_FALSE(pzmetten_comprobacion_construida(NULL));
@@ -476,8 +476,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                                      (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_I_SOLDADO ||
                                       p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
                 const bool asd = lam == 3 || lam == 6;
-                const bool construido = ((lam == 1 || lam == 5 || asd) && (simple || canales)) ||
-                                        (asd && t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE);
+                const bool construido = (lam == 1 || lam == 5 || asd) &&
+                                        (simple || canales || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE));
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
                 double razon = -1;
@@ -513,8 +513,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         }
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
-    // eleven members, four codes, three cold-formed codes; the channel under ASD 89
-    EXPECT_EQ(veredictos, 11 * 4 * 3 + 2 * 3);
+    // twelve members (the simple channel too), four codes, three cold-formed codes
+    EXPECT_EQ(veredictos, 12 * 4 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
