@@ -11,7 +11,9 @@
 // allocation, 23 to 34 ms on 4 threads with every answer the same; 12,000
 // members pass, 8,000 are refused with an error under the larger forces
 // (3,488 the web buckling of the IPE 400's compressed web, error 41; 4,512
-// a lateral-buckling limit, error 42).
+// a lateral-buckling limit, error 42).  Then the first 10,000 members
+// under ASD 89 (one combination in four a wind combination with its
+// increase), timed and counted the same way.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -63,7 +65,7 @@ void fuerzas(const void *datos, int i, double *N, double *Vy, double *Vz, double
 {
     const double *f = ((const caso_t *)datos)->f[i];
     *N = f[0], *Vy = f[1], *Vz = f[2], *T = f[3], *My = f[4], *Mz = f[5];
-    *inc = 0;
+    *inc = i % 4 == 3 ? 1 : 0;   // a wind combination in four
 }
 
 struct veredicto_t {
@@ -160,6 +162,25 @@ int main()
         distintos += uno[i].r != cuatro[i].r || uno[i].razon != cuatro[i].razon || uno[i].error != cuatro[i].error ||
                      uno[i].pesima != cuatro[i].pesima;
     }
+    // the first 10,000 under ASD 89, with one wind combination in four
+    const int ASD = 10000;
+    std::vector<veredicto_t> asd((size_t)ASD);
+    DatMater.normaAceroLam = 3;
+    comprueba(series, casos, 0, 1, asd);
+    s_reservas = 0;
+    s_contando = true;
+    const auto t4 = reloj::now();
+    comprueba(series, casos, 0, (size_t)ASD, asd);
+    const auto t5 = reloj::now();
+    s_contando = false;
+    const size_t reservas_asd = s_reservas;
+    DatMater.normaAceroLam = 1;
+    int pasan_asd = 0, errores_asd = 0;
+    for (const veredicto_t &v : asd) {
+        pasan_asd += v.r == 1;
+        errores_asd += v.error != 0;
+    }
+
     const double total = ms(t0, t1);
     std::printf("%d members x %d combinations under MV-103: %.1f ms (aim 500), %.3f us a combination\n", MIEMBROS,
                 COMBINACIONES, total, 1000.0 * total / (MIEMBROS * COMBINACIONES));
@@ -170,10 +191,13 @@ int main()
         if (por_codigo[e] > 0) std::printf("  error %d: %d members\n", e, por_codigo[e]);
     std::printf("4 threads: %.1f ms, %d members with another answer than on one thread\n", ms(t2, t3), distintos);
 
+    std::printf("%d members x %d combinations under ASD 89: %.1f ms (aim 500), allocations %zu; pass %d, refused %d\n",
+                ASD, COMBINACIONES, ms(t4, t5), reservas_asd, pasan_asd, errores_asd);
+
     for (caso_t &c : casos) pzmetstr_libera(c.m);
     serperf_libera_series(&series);
     arr_SetPuntero(DatMater.aceros_laminados, 0, NULL);
     arr_Destruir(DatMater.aceros_laminados);
     DatMater.aceros_laminados = NULL;
-    return distintos == 0 && reservas == 0 ? 0 : 1;
+    return distintos == 0 && reservas == 0 && reservas_asd == 0 ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 
 #include "bibperf.h"
 #include "cotas.h"
+#include "obramat.h"
 #include "piezas.h"
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_miembro.h"
@@ -25,15 +26,19 @@ struct prueba_acero_ejemplo_t {
 
 // The job named nombre (a suite path): the top storey of the column at
 // (x, y) made profile `perfil` of the job's series named `serie` and the
-// job calculated with the sets given; false when the job cannot be read,
-// has no such column or no such series.
+// job calculated with the sets given, under the rolled-steel code
+// norma_laminado when it is given (0: the job's own); false when the job
+// cannot be read, has no such column or no such series.
 inline bool prueba_calcula_ejemplo_con_acero(const char *nombre, double x, double y, const char *serie,
                                              uint16_t perfil, const prueba_pesimos_ejemplo_t &pesimos,
-                                             prueba_acero_ejemplo_t *donde)
+                                             prueba_acero_ejemplo_t *donde, int32_t norma_laminado = 0)
 {
     if (!prueba_lee_obra(nombre)) return false;
     if (vdefObra.datosRes.series_perfiles == NULL || arr_GetNumElementos(vdefObra.datosRes.series_perfiles) == 0)
         bibperf_series_obra(&vdefObra.datosRes.series_perfiles, NULL, NULL, NULL);
+    // the series stay the job's: the suite's library is the European one
+    if (norma_laminado != 0 && vdefObra.normaAceroLam != norma_laminado)
+        obra_cambia_norma_acero_lam(&vdefObra, norma_laminado);
     array_t *series = vdefObra.datosRes.series_perfiles;
     prueba_acero_ejemplo_t d;
     bool con_serie = false, con_pilar = false;

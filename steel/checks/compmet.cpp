@@ -3,6 +3,7 @@
 
 #include "compmet.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "datmater.h"
@@ -91,6 +92,22 @@ int16_t compmet_comprueba_redondo(double D, const compmet_contexto_t *c, double 
     return modmetal_comprueba_redondo(D, A, I, It, xy, xz, c, razon, error, pesima);
 }
 
+int16_t compmet_comprueba_canal_laminada(double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                                         double It, double Iw, double cy, const compmet_contexto_t *c, double *razon, int *error,
+                                         int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    ASERTO(tw > 0.00001 && tf > 0.00001 && h > 2.0 * tf && b > tf && A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0);
+    if (c == NULL ||
+        !(tw > 0.00001 && tf > 0.00001 && h > 2.0 * tf && b > tf && A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0)) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    double xy = 0, xz = 0;
+    esbelteces(c, A, Iy, Iz, &xy, &xz);
+    return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, Iw, xy, xz, c, razon, error, pesima);
+}
+
 int16_t compmet_comprueba_seccion_doble_te(BOOL laminado, double h, double b, double tw, double tf, double A,
                                            double Iy, double Iz, double It, double Iw, double d, double delgadez,
                                            const double *dist_rig, double esb_xy, double esb_xz,
@@ -104,6 +121,21 @@ int16_t compmet_comprueba_seccion_doble_te(BOOL laminado, double h, double b, do
         return 0;
     }
     const double Avy = 1.5 * b * tf, Avz = (h - 2.0 * tf) * tw;
+    if (DatMater.normaAceroLam != 1 && DatMater.normaAceroLam != 5) {
+        // the other codes read the I through its section record
+        seccion_laminada_t s{};
+        s.doble_te.laminado = laminado ? 1 : 0;
+        s.doble_te.calma = h - 2.0 * tf;
+        s.doble_te.cala = b;
+        s.doble_te.ealma = tw;
+        s.doble_te.eala = tf;
+        s.doble_te.delgadez_alma = delgadez;
+        s.doble_te.zg = h / 2.0 + d;
+        return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                           esb_xz, SECLAM_DOBLE_TE, A, Iy, Iz, It, c->lateral_sup, c->lateral_inf,
+                                           &s, c->coef_momentos_y, c->coef_momentos_z, c->cbsup, c->cbinf, dist_rig,
+                                           Avy, Avz, c->num_combs, c->datos, c->fuerzas, razon, error, pesima);
+    }
     const double coef[2] = {c->coef_momentos_y, c->coef_momentos_z};
     double tension = 0.0;
     int p = 0;

@@ -5,9 +5,10 @@
 // (modmetal.h).  Also the section record the rolled codes read and the
 // largest slenderness of a built-up member's chord.
 //
-// Not built: the wrappers of the channel, T, angle and unequal I, and every
-// cold-formed shape; the I under the codes other than MV-103 and REAE
-// (through the section record of kind 1): they come with their checks.
+// The I goes to MV-103 and REAE by its plates, to the other codes through
+// its section record (kind 1).
+// Not built: the channel under LRFD and NBR, the wrappers of the T, angle and unequal
+// I, and every cold-formed shape: they come with their checks.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,8 @@
 #include "plat_base.h"
 
 // Section kinds of the rolled codes built so far.
+#define SECLAM_DOBLE_TE 1
+#define SECLAM_CANAL 2
 #define SECLAM_CAJON 6
 #define SECLAM_TUBO 8
 #define SECLAM_RECTANGULO 11
@@ -24,6 +27,21 @@
 // The shape of a section as the rolled codes read it, by kind (cm).
 typedef struct seccion_laminada_t {
     union {
+        struct {
+            int32_t laminado;      // 1 rolled, 0 welded from plates
+            double calma;          // clear web depth hw
+            double cala;           // flange width b
+            double ealma, eala;    // web and flange thickness
+            double delgadez_alma;  // hw / tw
+            double zg;             // centroid above the bottom fibre
+        } doble_te;
+        struct {
+            int32_t laminado;      // 1 rolled, 0 welded from plates
+            double calma;          // clear web depth hw
+            double cala;           // flange width b
+            double ealma, eala;    // web and flange thickness
+            double yg;             // centroid from the flange tips
+        } canal;
         struct {
             double medio_ancho;   // B / 2
             double ealah;         // thickness of the horizontal plates
@@ -76,6 +94,13 @@ int16_t compmet_comprueba_doble_te_laminada(double h, double b, double tw, doubl
 // them; stiffener spacing in m (NULL: none).
 int16_t compmet_comprueba_doble_te_armada(double h, double b, double tw, double tf, const double *dist_rig,
                                           const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+// A rolled channel of the catalogue's values, cy the centroid from the
+// back of the web, Iw its warping constant.  Under MV-103, REAE and ASD
+// 89; the codes whose channel check is not built answer no verdict and
+// "not available".
+int16_t compmet_comprueba_canal_laminada(double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                                         double It, double Iw, double cy, const compmet_contexto_t *c, double *razon, int *error,
+                                         int *pesima);
 // A welded box: outer depth H, vertical plates tv, outer width B,
 // horizontal plates th; stiffener spacing in m (NULL: none).
 int16_t compmet_comprueba_cajon(double H, double tv, double B, double th, const double *dist_rig,

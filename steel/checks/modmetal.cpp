@@ -5,13 +5,15 @@
 
 #include <algorithm>
 
+#include "asd89.h"
 #include "datmater.h"
 #include "mv103.h"
+#include "pzmetten.h"
 #include "veassert.h"
 
 namespace {
 
-const int NORMA_MV103 = 1, NORMA_REAE = 5;
+const int NORMA_MV103 = 1, NORMA_REAE = 5, NORMA_ASD89 = 3, NORMA_ASD89_BIS = 6;
 
 void sin_veredicto(double *razon, int *error, int *pesima)
 {
@@ -24,7 +26,8 @@ void sin_veredicto(double *razon, int *error, int *pesima)
 
 BOOL modmetal_norma_laminada_construida(void)
 {
-    return DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE ? CIERTO : FALSO;
+    const int32_t n = DatMater.normaAceroLam;
+    return n == NORMA_MV103 || n == NORMA_REAE || n == NORMA_ASD89 || n == NORMA_ASD89_BIS ? CIERTO : FALSO;
 }
 
 int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, double G, double esbeltez_limite,
@@ -41,7 +44,12 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
         return mv103_comprueba_pieza(flexion_plana, fy, E, G, esbeltez_limite, esb_axil, esb_xy, esb_xz, tipo, A, Iy,
                                      Iz, It, lateral_sup, lateral_inf, seccion, coef_y, coef_z, cbsup, cbinf,
                                      dist_rig, Avy, Avz, n, datos, fuerzas, razon, error, pesima);
-    case 2: case 3: case 4: case 6:
+    case NORMA_ASD89:
+    case NORMA_ASD89_BIS:
+        return asd89_comprueba_pieza(flexion_plana, fy, E, esbeltez_limite, esb_axil, esb_xy, esb_xz, tipo, A, Iy, Iz,
+                                     It, lateral_sup, lateral_inf, seccion, coef_y, coef_z, cbsup, cbinf, dist_rig,
+                                     Avy, Avz, n, datos, fuerzas, razon, error, pesima);
+    case 2: case 4:
         // not built: the driver has answered "not available"
         sin_veredicto(razon, error, pesima);
         return 0;
@@ -50,6 +58,47 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
         sin_veredicto(razon, error, pesima);
         return 0;
     }
+}
+
+int16_t modmetal_comprueba_canal(int laminado, double h, double tw, double b, double tf, double yg, double A,
+                                 double Iy, double Iz, double It, double Iw, double esb_xy, double esb_xz,
+                                 const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    const double Avy = 1.5 * b * tf, Avz = (h - 2.0 * tf) * tw;
+    if (DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE) {
+        const double coef[2] = {c->coef_momentos_y, c->coef_momentos_z};
+        double tension = 0.0;
+        int p = 0;
+        // the web's outer face at -(b/2 + d): b - yg from the centroid
+        const double d = (b - yg) - b / 2.0;
+        const int e = mv103_comprueba_u(laminado == 1 ? CIERTO : FALSO, c->fy, c->E, c->G, c->esbeltez_limite,
+                                        esb_xy, esb_xz, h, tw, b, tf, d, A, Iy, Iz, It, Iw, Avy, Avz, NULL,
+                                        c->lateral_sup, c->lateral_inf, c->cbsup, c->cbinf,
+                                        DatMater.normaAceroLam == NORMA_REAE ? coef : NULL, c->num_combs, c->datos,
+                                        c->fuerzas, &tension, &p);
+        // errors before the combinations: ratio 100, combination 0
+        const bool antes = e == 18 || e == 19 || e == 23 || e == 30 || e == 31;
+        if (razon != NULL) *razon = antes ? 100.0 : tension / c->fy;
+        if (error != NULL) *error = e;
+        if (pesima != NULL) *pesima = antes ? 0 : p;
+        return e == 0 && tension < c->fy + 0.00001 ? 1 : 0;
+    }
+    if (DatMater.normaAceroLam != NORMA_ASD89 && DatMater.normaAceroLam != NORMA_ASD89_BIS) {
+        pzmetten_aviso_no_disponible();
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    }
+    seccion_laminada_t s{};
+    s.canal.laminado = laminado;
+    s.canal.calma = h - 2.0 * tf;
+    s.canal.cala = b;
+    s.canal.ealma = tw;
+    s.canal.eala = tf;
+    s.canal.yg = yg;
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_CANAL, A, Iy, Iz, It, c->lateral_sup, c->lateral_inf, &s,
+                                       c->coef_momentos_y, c->coef_momentos_z, c->cbsup, c->cbinf, NULL,
+                                       Avy, Avz, c->num_combs, c->datos, c->fuerzas, razon, error, pesima);
 }
 
 int16_t modmetal_comprueba_cajon(double H, double tv, double B, double th, double A, double Iy, double Iz, double It,

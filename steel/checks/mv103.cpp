@@ -156,12 +156,16 @@ double mv103_coeficiente_omega(double esbeltez, double fy, double E, double esbe
     return calmetal_coeficiente_omega(esbeltez, fy, E);
 }
 
-int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double esbeltez_limite, double esb_xy,
-                            double esb_xz, double h, double tw, double b, double tf, double delgadez_alma, double d,
-                            double A, double Iy, double Iz, double It, double Iw, double Avy, double Avz,
-                            const double *dist_rig, double lat_sup, double lat_inf, double cbsup, double cbinf,
-                            const double *coef_momentos, uint16_t num_combs, const void *datos, mv103_fuerzas_t fuerzas,
-                            double *tension_maxima, int *combinacion_pesima)
+// The I (canal false; d the centroid above mid-depth) and the channel
+// (canal true; d the centroid from the middle of the flange width, towards
+// the web) given by their plates.
+static int comprueba_por_chapas(bool canal, BOOL laminado, double fy, double E, double G, double esbeltez_limite,
+                                double esb_xy, double esb_xz, double h, double tw, double b, double tf,
+                                double delgadez_alma, double d, double A, double Iy, double Iz, double It, double Iw,
+                                double Avy, double Avz, const double *dist_rig, double lat_sup, double lat_inf,
+                                double cbsup, double cbinf, const double *coef_momentos, uint16_t num_combs,
+                                const void *datos, mv103_fuerzas_t fuerzas, double *tension_maxima,
+                                int *combinacion_pesima)
 {
     ASERTO_PUNTERO(tension_maxima);
     ASERTO_PUNTERO(combinacion_pesima);
@@ -193,20 +197,24 @@ int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double
     const double a_panel = a_rig > 0.001 ? a_rig : 1.0e6 * hw;   // no stiffeners: a long panel
 
     const double esb_axil = std::max(esb_xy, esb_xz);
-    const double ala = b / (2.0 * tf);
+    const double ala = canal ? (b - tw) / tf : b / (2.0 * tf);
     const bool compresion = esb_axil <= esbeltez_limite && ala <= mv103_esbeltez_limite_compresion(esb_axil, fy);
     const double omega = compresion ? mv103_coeficiente_omega(esb_axil, fy, E, esbeltez_limite) : 100000.0;
     const bool flexion = ala <= mv103_esbeltez_limite_flexion(fy);
 
     // stress points from the centroid: flange tips with the y shear, web
     // ends with the z shear
-    const double zb = -(h / 2.0 + d), zt = h / 2.0 - d;
-    const Punto puntos[6] = {{-b / 2, zb, 1.0 / Avy, 0.0},     {b / 2, zb, 1.0 / Avy, 0.0},
-                             {-b / 2, zt, 1.0 / Avy, 0.0},     {b / 2, zt, 1.0 / Avy, 0.0},
-                             {0.0, tf + zb, 0.0, 1.0 / Avz}, {0.0, zt - tf, 0.0, 1.0 / Avz}};
+    // (the channel: its web's outer face at y = -(b/2 + d), its tips at
+    // b/2 - d, symmetric about y)
+    const double zb = canal ? -h / 2.0 : -(h / 2.0 + d), zt = canal ? h / 2.0 : h / 2.0 - d;
+    const double yi = canal ? -(b / 2 + d) : -b / 2, yd = canal ? b / 2 - d : b / 2, yw = canal ? yi : 0.0;
+    const Punto puntos[6] = {{yi, zb, 1.0 / Avy, 0.0},     {yd, zb, 1.0 / Avy, 0.0},
+                             {yi, zt, 1.0 / Avy, 0.0},     {yd, zt, 1.0 / Avy, 0.0},
+                             {yw, tf + zb, 0.0, 1.0 / Avz}, {yw, zt - tf, 0.0, 1.0 / Avz}};
+    const double y_panel = canal ? yi + tw / 2.0 : 0.0;
 
     // limit moments for My >= 0 (top flange) and My < 0 (bottom flange)
-    const double Ws = Iy / zt, Wi = Iy / (h / 2.0 + d);
+    const double Ws = Iy / zt, Wi = Iy / -zb;
     const double lim_pos = lat_sup > 0.0001 && Iy > Iz ? mv103_momento_critico(cbsup, E, Iz, lat_sup, 0, 0, Iw, It, Ws, fy, G)
                                                        : 10.0 * fy * Ws;
     const double lim_neg = lat_inf > 0.0001 && Iy > Iz ? mv103_momento_critico(cbinf, E, Iz, lat_inf, 0, 0, Iw, It, Wi, fy, G)
@@ -233,7 +241,9 @@ int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double
             else if (es_reae && ((NExy > 0.0 && 1.8 * std::fabs(N) > NExy) || (NExz > 0.0 && 1.8 * std::fabs(N) > NExz)))
                 error = 43;
         }
-        if (error == 0 && !flexion && (std::fabs(My) > 0.000001 || std::fabs(Mz) > 0.000001)) error = 42;
+        // (a channel's Mz >= 0 compresses the web side: always admitted)
+        if (error == 0 && !flexion && (std::fabs(My) > 0.000001 || (canal ? Mz < -0.000001 : std::fabs(Mz) > 0.000001)))
+            error = 42;
         if (error == 0 && ((My >= 0.0 && My > lim_pos) || (My < 0.0 && -My > lim_neg))) error = 42;
         if (error != 0) {
             *combinacion_pesima = i;
@@ -256,8 +266,8 @@ int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double
             }
         }
         if (panel || (panel_compresion && N < -0.01)) {
-            const double ss = calmetal_tension_normal(A, Iy, Iz, 0.0, zt - tf, N, My, Mz);
-            const double si = calmetal_tension_normal(A, Iy, Iz, 0.0, tf + zb, N, My, Mz);
+            const double ss = calmetal_tension_normal(A, Iy, Iz, y_panel, zt - tf, N, My, Mz);
+            const double si = calmetal_tension_normal(A, Iy, Iz, y_panel, tf + zb, N, My, Mz);
             if (!mv103_comprueba_abolladura(delgadez_alma, hw, panel ? a_rig : a_panel, ss, si, Vz / Avz, fy)) {
                 *combinacion_pesima = i;
                 return 41;
@@ -275,6 +285,36 @@ int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double
         }
     }
     return 0;
+}
+
+int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double esbeltez_limite, double esb_xy,
+                            double esb_xz, double h, double tw, double b, double tf, double delgadez_alma, double d,
+                            double A, double Iy, double Iz, double It, double Iw, double Avy, double Avz,
+                            const double *dist_rig, double lat_sup, double lat_inf, double cbsup, double cbinf,
+                            const double *coef_momentos, uint16_t num_combs, const void *datos, mv103_fuerzas_t fuerzas,
+                            double *tension_maxima, int *combinacion_pesima)
+{
+    return comprueba_por_chapas(false, laminado, fy, E, G, esbeltez_limite, esb_xy, esb_xz, h, tw, b, tf,
+                                delgadez_alma, d, A, Iy, Iz, It, Iw, Avy, Avz, dist_rig, lat_sup, lat_inf, cbsup,
+                                cbinf, coef_momentos, num_combs, datos, fuerzas, tension_maxima, combinacion_pesima);
+}
+
+int mv103_comprueba_u(BOOL laminado, double fy, double E, double G, double esbeltez_limite, double esb_xy,
+                      double esb_xz, double h, double tw, double b, double tf, double d, double A, double Iy,
+                      double Iz, double It, double Iw, double Avy, double Avz, const double *dist_rig, double lat_sup,
+                      double lat_inf, double cbsup, double cbinf, const double *coef_momentos, uint16_t num_combs,
+                      const void *datos, mv103_fuerzas_t fuerzas, double *tension_maxima, int *combinacion_pesima)
+{
+    ASERTO(b > tf && tf > 0.00001 && h > 2.0 * tf && tw > 0.00001);
+    if (!(b > tf && tf > 0.00001 && h > 2.0 * tf && tw > 0.00001)) {
+        *tension_maxima = 0.0;
+        *combinacion_pesima = 0;
+        return 19;
+    }
+    return comprueba_por_chapas(true, laminado, fy, E, G, esbeltez_limite, esb_xy, esb_xz, h, tw, b, tf,
+                                (h - 2.0 * tf) / tw, d, A, Iy, Iz, It, Iw, Avy, Avz, dist_rig, lat_sup, lat_inf,
+                                cbsup, cbinf, coef_momentos, num_combs, datos, fuerzas, tension_maxima,
+                                combinacion_pesima);
 }
 
 // ---------------------------------------------------------------- sections by their record

@@ -32,8 +32,8 @@
 //   exceeds 42 sqrt(2400/fy) is checked for buckling in every compressed
 //   combination (stiffener spacing, or a panel of unlimited length).
 // Not built: the kinds 1 (through the record), 2, 3, 5 and 10 of the
-// general check and the channel given by its plates (mv103_comprueba_u):
-// the member check answers "not available" for them.
+// general check (the I and the channel go by their plates): the member
+// check answers "not available" for the angle, the T and the unequal I.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +84,17 @@ int mv103_comprueba_doble_t(BOOL laminado, double fy, double E, double G, double
                             double area_corte_z, const double *dist_rig, double lat_sup, double lat_inf, double cbsup,
                             double cbinf, const double *coef_momentos, uint16_t num_combs, const void *datos,
                             mv103_fuerzas_t fuerzas, double *tension_maxima, int *combinacion_pesima);
+
+// A channel given by its plates: h its outer depth, b its flange width
+// (web included), d the centroid's offset from the middle of the flange
+// width such that the web's outer face lies at y = -(b/2 + d) and the tips
+// at b/2 - d; the web's slenderness (h - 2 tf)/tw; the rest as the I's.
+int mv103_comprueba_u(BOOL laminado, double fy, double E, double G, double esbeltez_limite, double esb_xy,
+                      double esb_xz, double h, double tw, double b, double tf, double d, double A, double Iy,
+                      double Iz, double It, double Iw, double area_corte_y, double area_corte_z,
+                      const double *dist_rig, double lat_sup, double lat_inf, double cbsup, double cbinf,
+                      const double *coef_momentos, uint16_t num_combs, const void *datos, mv103_fuerzas_t fuerzas,
+                      double *tension_maxima, int *combinacion_pesima);
 
 // A section of kind tipo (6 box, 8 circular tube, 11 solid rectangle, 12
 // solid round) given by its record (compmet.h), area and inertias, the

@@ -12,6 +12,7 @@
 #include "datmater.h"
 #include "defperf.h"
 #include "dlginfo.h"
+#include "modmetal.h"
 #include "plataban.h"
 #include "pzmetopr.h"
 #include "rigalma.h"
@@ -21,18 +22,14 @@
 
 namespace {
 
-const int NORMA_MV103 = 1, NORMA_REAE = 5;
+const int NORMA_REAE = 5;
 // profile data kinds
-const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
+const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_CY = 20, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
 const int D_ESP = 6, D_BH = 7, D_BV = 8, D_LADO = 26, D_DT = 27, D_EV = 28, D_EH = 29, D_D = 30;
 
 std::atomic<bool> s_avisado{false};
 
-void no_disponible(void)
-{
-    if (!s_avisado.exchange(true))
-        error_muestra_o_retiene([](const char *t) { di_DlogInfo("%s", t); }, "Opci\xA2n no disponible en esta versi\xA2n");
-}
+void no_disponible(void) { pzmetten_aviso_no_disponible(); }
 
 // The simple rolled I under MV-103 or REAE: its catalogue values to the
 // I check by its plates.
@@ -58,15 +55,16 @@ bool canales_soldados(const miembro_metalico_t *pieza)
     return pieza->sold_longit != NULL && pieza->sold_longit->continua;
 }
 
-// The shapes and members whose check under MV-103 and REAE is built: the
-// simple rolled and welded I, the variable-depth I, the box, the tube and
-// the solids, and two rolled channels welded toe to toe or back to back or
-// closed by flange plates.
+// The shapes and members whose check is built: the simple rolled and
+// welded I, the variable-depth I, the box, the tube and the solids, and two
+// rolled channels welded toe to toe or back to back or closed by flange
+// plates, and the simple rolled channel.
 bool con_comprobacion(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil;
     if (tipo == DEFPERF_CANAL_LAMINADA)
-        return pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
+        return pieza->tipo_pieza == PIEZAMET_SIMPLE ||
+               pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
                ((pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_SOLDADO ||
                  pieza->tipo_pieza == PIEZAMET_DOBLE_EN_I_SOLDADO) &&
                 canales_soldados(pieza));
@@ -97,6 +95,19 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
     case DEFPERF_CANAL_LAMINADA: {
         const double h = cm(D_H), e = cm(D_E), b = cm(D_B), e1 = cm(D_E1);
         switch (pieza->tipo_pieza) {
+        case PIEZAMET_SIMPLE: {
+            const double A = pzmetopr_dato_real(pieza, series, D_A) * 1e4;
+            const double Iy = pzmetopr_dato_real(pieza, series, D_IY) * 1e8;
+            const double Iz = pzmetopr_dato_real(pieza, series, D_IZ) * 1e8;
+            const double It = pzmetopr_dato_real(pieza, series, D_IT) * 1e8, cy = cm(D_CY);
+            const double Iw = pzmetopr_dato_real(pieza, series, D_IA) * 1e12;
+            if (!(h > 2.0 * e1 && e1 > 0.0 && e > 0.0 && b > e1 && A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0 &&
+                  cy > 0.0 && cy < b)) {
+                ERROR_INTERNO();   // a profile without its section values
+                return 0;
+            }
+            return compmet_comprueba_canal_laminada(h, b, e, e1, A, Iy, Iz, It, Iw, cy, &c, razon, error, pesima);
+        }
         case PIEZAMET_DOBLE_EN_CAJON_SOLDADO:   // toe to toe: a box 2 b wide
             return compmet_comprueba_cajon(h, e, 2.0 * b, e1, NULL, &c, razon, error, pesima);
         case PIEZAMET_DOBLE_EN_I_SOLDADO:   // back to back: an I of flanges 2 b and web 2 e
@@ -124,6 +135,12 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
 
 }  // namespace
 
+void pzmetten_aviso_no_disponible(void)
+{
+    if (!s_avisado.exchange(true))
+        error_muestra_o_retiene([](const char *t) { di_DlogInfo("%s", t); }, "Opci\xA2n no disponible en esta versi\xA2n");
+}
+
 void pzmetten_esfuerzos_traspuestos(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,
                                     double *torsor, double *flector_y, double *flector_z, int16_t *incremento)
 {
@@ -141,8 +158,7 @@ void pzmetten_esfuerzos_traspuestos(const void *datos, int i, double *axil, doub
 BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza)
 {
     if (pieza == NULL || pieza->perfil == NULL) return FALSO;
-    const bool laminado = DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE;
-    return laminado && pieza->tipo_pieza < PIEZAMET_NUM_TIPOS && con_comprobacion(pieza) ? CIERTO : FALSO;
+    return modmetal_norma_laminada_construida() && pieza->tipo_pieza < PIEZAMET_NUM_TIPOS && con_comprobacion(pieza) ? CIERTO : FALSO;
 }
 
 BOOL pzmetten_material(const miembro_metalico_t *pieza, uint16_t indice_acero, double *fy, double *E, double *G,

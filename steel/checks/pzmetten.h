@@ -53,6 +53,9 @@ int16_t pzmetten_comprueba_pieza(const miembro_metalico_t *pieza, const array_t 
 // Whether the member's check under the code in force is built (otherwise
 // the check answers "not available" and no verdict).
 BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza);
+// The design's "not available" box, shown once a run: a member whose check
+// is not built answers no verdict.
+void pzmetten_aviso_no_disponible(void);
 
 // The material values of a member's grade (kp/cm2) and its slenderness
 // limit; FALSO when the grade cannot be taken (reported).

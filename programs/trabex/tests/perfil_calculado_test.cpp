@@ -144,4 +144,41 @@ TEST_F(TrabexPerfilCalculado, UnaPlantaDeAceroSeDimensionaYSuDialogoDeArmadoSeAb
     }
 }
 
+// With the allowable-stress code in the job's general data the same
+// storey gets its verdict under that code: the design gives no "not
+// available" box, the storey's spans are designed with the series'
+// smallest profile (forces of 0 pass it) and none is insufficient; the
+// saved job keeps the code.
+TEST_F(TrabexPerfilCalculado, ConLaNormaDeTensionesAdmisiblesLaPlantaDeAceroTieneVeredicto)
+{
+    const int32_t ASD = 3;
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
+    prueba_acero_ejemplo_t d;
+    ASSERT_TRUE(prueba_calcula_ejemplo_con_acero(
+        EJEMPLO, X_P2, Y_FILA_1, "HEB", 3,
+        [](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{5.0, 0.1, 0.1}}; }, &d, ASD))
+        << "no HEB series in the current library, or no P2";
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+
+    ASSERT_TRUE(prueba_lee_obra(EJEMPLO));
+    EXPECT_EQ(vdefObra.normaAceroLam, ASD);
+    const pilar_t &p = vdefObra.pilar[d.pilar];
+    const result_pilar_t *res = p.planta[d.planta].result;
+    ASSERT_NE(res, nullptr);
+    ASSERT_GT(res->numTramos, 0);
+    for (uint16_t t = 0; t < res->numTramos; t++) {
+        EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
+        EXPECT_FALSE(res->tramo[t].insuficiente) << t;
+        ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
+        EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, d.serie) << t;
+        EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, 0) << t;
+    }
+}
+
 }  // namespace

@@ -208,16 +208,16 @@ TEST_F(Pzmetten, Heb300BajoMv103)
 
 TEST_F(Pzmetten, LoQueAunNoSeComprueba)
 {
-    // the simple rolled and welded I, box, tube and solids under MV-103 and
-    // REAE have their check; the rest answer "not available" and no verdict
+    // the simple rolled and welded I, box, tube and solids under MV-103,
+    // REAE and ASD 89 have their check; the rest answer "not available" and no verdict
     // (the box is the column design's, met in the floor program's sessions)
     miembro_metalico_t *heb = heb300();
     for (int32_t norma : {1, 2, 3, 4, 5, 6}) {
         DatMater.normaAceroLam = norma;
-        EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma == 1 || norma == 5 ? CIERTO : FALSO) << norma;
+        EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma != 2 && norma != 4 ? CIERTO : FALSO) << norma;
     }
     DatMater.normaAceroLam = 1;
-    for (uint16_t tipo : {DEFPERF_CANAL_LAMINADA, DEFPERF_TE_LAMINADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
+    for (uint16_t tipo : {DEFPERF_TE_LAMINADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
                           DEFPERF_ANGULAR_LAMINADO})
         EXPECT_FALSE(pzmetten_comprobacion_construida(miembro(tipo))) << tipo;
     EXPECT_FALSE(pzmetten_comprobacion_construida(NULL));
@@ -475,7 +475,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 const bool canales = t == DEFPERF_CANAL_LAMINADA &&
                                      (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_I_SOLDADO ||
                                       p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
-                const bool construido = (lam == 1 || lam == 5) && (simple || canales);
+                const bool asd = lam == 3 || lam == 6;
+                const bool construido = (lam == 1 || lam == 5 || asd) &&
+                                        (simple || canales || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE));
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
                 double razon = -1;
@@ -511,7 +513,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         }
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
-    EXPECT_EQ(veredictos, 11 * 2 * 3);   // eleven members, two codes, three cold-formed codes
+    // twelve members (the simple channel too), four codes, three cold-formed codes
+    EXPECT_EQ(veredictos, 12 * 4 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 

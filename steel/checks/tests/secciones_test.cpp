@@ -300,8 +300,8 @@ TEST_F(Secciones, CajonOrientadoSegunSuInerciaMayor)
 
 TEST_F(Secciones, LasNormasLaminadasLleganASuComprobacion)
 {
-    // codes 1 and 5 reach the MV-103 check; 2, 3, 4 and 6 (not built yet)
-    // give no verdict and never call the forces; another code is an
+    // codes 1 and 5 reach the MV-103 check, 3 and 6 the ASD 89 one; 2 and 4
+    // (not built yet) give no verdict and never call the forces; another code is an
     // internal error, no verdict
     Fuerzas f{{{0, 0, 0, 0, 0, 0}}};
     const compmet_contexto_t ctx = contexto(f, 100);
@@ -309,7 +309,7 @@ TEST_F(Secciones, LasNormasLaminadasLleganASuComprobacion)
         DatMater.normaAceroLam = norma;
         f.llamadas = 0;
         Resultado x;
-        const bool construida = norma == 1 || norma == 5, conocida = norma >= 1 && norma <= 6;
+        const bool construida = norma == 1 || norma == 3 || norma == 5 || norma == 6, conocida = norma >= 1 && norma <= 6;
         EXPECT_EQ(modmetal_norma_laminada_construida(), construida ? CIERTO : FALSO) << norma;
         const size_t informes = prueba_informes([&] {
                                     x.r = compmet_comprueba_redondo(4, &ctx, &x.razon, &x.error, &x.pesima);
@@ -372,6 +372,46 @@ TEST_F(Secciones, AlmaEsbeltaLaminadaOArmada)
     EXPECT_EQ(x.error, 0);
     EXPECT_EQ(x.r, 1);
     EXPECT_EQ(f.llamadas, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Secciones, CanalLaminadaPorSusChapas)
+{
+    // UPN 200 (A 32.2, Iy 1910, Iz 148, cy 2.01 from the back of the web),
+    // 2 m in both planes, no lateral length; N = -10 t, Vz = 2 t, My = 1 t m,
+    // Mz = 0.2 t m.  Points from the centroid: the tips at b - cy, the web's
+    // back at -cy, at z = +-h/2, and the web's ends at z = +-(h/2 - tf) with
+    // the z shear over hw tw; sigma = N'/A + Mz y/Iz - My z/Iy, N' = N and
+    // omega N.
+    const double h = 20, b = 7.5, tw = 0.85, tf = 1.15, A = 32.2, Iy = 1910, Iz = 148, cy = 2.01;
+    const double lambda = std::max(200 / std::sqrt(Iz / A), 200 / std::sqrt(Iy / A)), w = omega(lambda);
+    const double Avz = (h - 2 * tf) * tw;
+    const double y[6] = {b - cy, b - cy, -cy, -cy, -cy, -cy}, z[6] = {h / 2, -h / 2, h / 2, -h / 2, h / 2 - tf, tf - h / 2};
+    double mano = 0;
+    for (int j = 0; j < 6; j++) {
+        double s = 0;
+        for (double k : {1.0, w}) s = std::max(s, std::fabs(-10000 * k / A + 2e4 * y[j] / Iz - 1e5 * z[j] / Iy));
+        const double tau = j >= 4 ? 2000 / Avz : 0;
+        mano = std::max(mano, std::sqrt(s * s + 3 * tau * tau));
+    }
+    Fuerzas f{{{-10, 0, 2, 0, 1, 0.2}}};
+    const compmet_contexto_t ctx = contexto(f, 200);
+    Resultado x;
+    x.r = compmet_comprueba_canal_laminada(h, b, tw, tf, A, Iy, Iz, 11.9, 9070, cy, &ctx, &x.razon, &x.error,
+                                           &x.pesima);
+    EXPECT_NEAR(x.razon, mano / FY, 1e-9);
+    EXPECT_EQ(x.error, 0);
+    EXPECT_EQ(x.r, mano < FY ? 1 : 0);
+    // three times the moments fail it
+    Fuerzas g{{{-10, 0, 2, 0, 3, 0.6}}};
+    const compmet_contexto_t ctx2 = contexto(g, 200);
+    x.r = compmet_comprueba_canal_laminada(h, b, tw, tf, A, Iy, Iz, 11.9, 9070, cy, &ctx2, &x.razon, &x.error,
+                                           &x.pesima);
+    EXPECT_GT(x.razon, 1.0);
+    EXPECT_EQ(x.r, 0);
 }
 
 }  // namespace
