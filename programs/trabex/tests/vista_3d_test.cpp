@@ -242,7 +242,6 @@ TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
 // its count of floors), in the order of the levels.
 TEST_P(Vista3DCalculada, ElModeloTieneLosPilaresDeLaObraEnCadaPlanta)
 {
-    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "no screen involved";
     calcula();
     if (HasFatalFailure()) return;
     conf_lee_internacional(NULL);
