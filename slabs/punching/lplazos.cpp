@@ -2,6 +2,8 @@
 #define MODULO_FUENTE "lplazos (QUELLIN)"
 #include "lplazos.h"
 
+#include <cstdio>
+
 #include "velkcont.h"
 
 namespace {
@@ -162,4 +164,119 @@ int lp_comprueba_lazos(const lp_contorno_t *c)
             if ((e1 && f2) || (e2 && f1)) return 0;
         }
     return 1;
+}
+
+namespace {
+
+// Which way the loop of entry k comes out, by the other entries: 'I' when
+// none lies in the stretch nudo2 to nudo1, 'D' when none lies in nudo1 to
+// nudo2, 0 when both hold some, -1 when one lies across.
+int sentido(const lp_intersecciones_t &l, size_t k)
+{
+    auto fuera = [&](int a, int b) {
+        for (size_t m = 0; m < l.size(); m++) {
+            if (m == k) continue;
+            const bool e1 = entre(l[m].nudo1, a, b), e2 = entre(l[m].nudo2, a, b);
+            if (e1 != e2) return -1;
+            if (e1) return 0;
+        }
+        return 1;
+    };
+    const int i = fuera(l[k].nudo2, l[k].nudo1);
+    if (i != 0) return i < 0 ? -1 : 'I';
+    const int d = fuera(l[k].nudo1, l[k].nudo2);
+    if (d != 0) return d < 0 ? -1 : 'D';
+    return 0;
+}
+
+// The points of the stretch a forward to b, b left out (a and b are the
+// same point), in the order of their indices.
+std::vector<lp_punto_t> tramo(const lp_contorno_t *c, int a, int b)
+{
+    std::vector<lp_punto_t> r;
+    for (int j = 0; j < c->numPuntos; j++)
+        if (j == a || entre(j, a, b)) r.push_back(c->punto[j]);
+    return r;
+}
+
+void pon_puntos(lp_contorno_t *c, const std::vector<lp_punto_t> &pts)
+{
+    while (c->numPuntos > 0) lp_borra_punto(c->numPuntos - 1, c);
+    for (const lp_punto_t &p : pts) {
+        lp_punto_t q = p;
+        q.numCortes = 0;
+        q.corte = NULL;
+        lp_anyade_punto(&q, c);
+    }
+}
+
+}   // namespace
+
+int autofunde(int i, char K, lp_contornos_t *set)
+{
+    if ((K != 'H' && K != 'P') || i < 0 || i >= set->numContornos || set->contorno[i].numPuntos < 3)
+        return LP_LAZOS_ROTO;
+    size_t entradas = 0;
+    char despues = 0;
+    do {
+        lp_contorno_t *C = &set->contorno[i];
+        lp_intersecciones_t l = lp_autointersecciones(C);
+        if (l.empty()) break;
+        char bucle = 0;
+        int32_t n1 = 0, n2 = 0;
+        size_t k = lp_busca_lazo_sencillo(l, C, &bucle, &n1, &n2);
+        if (k == l.size()) {
+            if (lp_depura_intersecciones(&l, 0) != 1) return LP_LAZOS_ROTO;
+            if (l.empty()) break;
+            for (k = 0; k < l.size(); k++) {
+                const int s = sentido(l, k);
+                if (s < 0) return LP_LAZOS_ROTO;
+                if (s != 0) {
+                    bucle = (char)s;
+                    break;
+                }
+            }
+            if (k == l.size()) return LP_LAZOS_ROTO;
+            n1 = l[k].nudo1, n2 = l[k].nudo2;
+        }
+        entradas = l.size();
+        despues = l[0].existe_despues;
+        // 'I': the contour keeps n1 to n2, the rest may go on its own; 'D':
+        // the loop n1 to n2 may go on its own, the contour keeps the rest.
+        const bool nuevo = bucle == 'I' ? l[k].existe_antes == 'S' : l[k].existe_despues == 'S';
+        const std::vector<lp_punto_t> queda = bucle == 'I' ? tramo(C, n1, n2) : tramo(C, n2, n1);
+        const std::vector<lp_punto_t> sale = bucle == 'I' ? tramo(C, n2, n1) : tramo(C, n1, n2);
+        const double paso = C->paso_ampliado, factor = C->factor_ampliado;
+        pon_puntos(C, queda);
+        if (nuevo) {
+            const int m = lp_nuevo_contorno(set);
+            lp_contorno_t *N = &set->contorno[m];
+            pon_puntos(N, sale);
+            N->paso_ampliado = paso;
+            N->factor_ampliado = factor;
+            lp_calcula_limites(N);
+            if (s_InfoPunz != NULL) {
+                fprintf(s_InfoPunz, "Contorno nuevo en autofunde (numinter = %d)\n", (int)entradas);
+                lp_lista_contorno(N, m, s_InfoPunz);
+            }
+            if (N->numPuntos < 3 || N->hueco_o_pilar != K) {
+                if (s_InfoPunz != NULL) fprintf(s_InfoPunz, "El contorno nuevo se destruye (%d)\n", m);
+                lp_borra_contorno(m, set);
+            } else if (autofunde(m, K, set) == LP_LAZOS_ROTO) {
+                // The loop that went may hold loops of its own.
+                return LP_LAZOS_ROTO;
+            }
+        }
+        if (s_InfoPunz != NULL) {
+            fprintf(s_InfoPunz, "Dentro de autofunde (numinter = %d)\n", (int)entradas);
+            lp_lista_contorno(&set->contorno[i], i, s_InfoPunz);
+        }
+    } while (entradas > 1);
+    lp_contorno_t *C = &set->contorno[i];
+    lp_calcula_limites(C);
+    if ((entradas == 1 && despues == 'N') || C->numPuntos < 3 || C->hueco_o_pilar != K) {
+        lp_borra_contorno(i, set);
+        return 1;
+    }
+    return 0;
 }

@@ -23,8 +23,15 @@
 // passes through the other), which is what taking the loops apart one at a
 // time can fail on.
 //
-// Not built: autofunde, which takes the loops apart into contours of their
-// own; it comes with the widening (issue 180).
+// autofunde takes the loops of contour i apart, one a repetition, the list
+// built anew from its points each time: a loop kept by the outline ('S')
+// becomes a contour of its own appended to the set (removed again when its
+// turning gives another kind than the contour had before widening), and
+// the contour keeps the rest.  A loop that goes on its own is taken apart
+// in turn (the loops of a chain of lobes touching one another each become
+// a contour, where only the contour's own were before and the new one kept
+// its touches into the checks).  Each repetition takes at least one point
+// off the contour, so the repetitions end.
 #pragma once
 
 #include <cstdint>
@@ -62,3 +69,9 @@ size_t lp_busca_lazo_sencillo(const lp_intersecciones_t &lista, const lp_contorn
 // 0 when they interleave, LP_LAZOS_ROTO on a broken list.  The contour is
 // not changed.
 int lp_comprueba_lazos(const lp_contorno_t *contorno);
+// Resolves the self-crossings of contour i of the set, whose kind before
+// widening was hueco_o_pilar ('H' or 'P'); new contours are appended.  1
+// when contour i itself was removed from the set, 0 when not,
+// LP_LAZOS_ROTO when its crossings cannot be taken apart (the set as it
+// was left at that repetition).
+int autofunde(int i, char hueco_o_pilar, lp_contornos_t *set);

@@ -2,7 +2,8 @@
 // pruning of a list between two contours, a figure-eight of two
 // counter-clockwise lobes (one touch, a simple loop), a chain of three lobes
 // touching at two points (comes apart), an outline crossing itself at two
-// points whose stretches interleave (does not), and the broken lists.
+// points whose stretches interleave (does not), and the broken lists;
+// autofunde on the same outlines and on a small clockwise bow.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,6 +112,87 @@ TEST(ListasDeCruces, LazosDeUnContornoQueSeCruza)
     }
     EXPECT_EQ(lp_comprueba_lazos(enlazado), 0);
 
+    lp_libera_contornos(s);
+}
+
+}   // namespace
+
+namespace {
+
+std::vector<std::pair<double, double>> coords(const lp_contorno_t &c)
+{
+    std::vector<std::pair<double, double>> r;
+    for (int j = 0; j < c.numPuntos; j++) r.push_back({c.punto[j].x, c.punto[j].y});
+    return r;
+}
+
+TEST(ListasDeCruces, AutofundeSeparaLosLazos)
+{
+    using V = std::vector<std::pair<double, double>>;
+    // No repeated point: unchanged.
+    lp_contornos_t *s = lp_crea_contornos(0.2);
+    contorno(s, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    EXPECT_EQ(autofunde(0, 'P', s), 0);
+    ASSERT_EQ(s->numContornos, 1);
+    EXPECT_EQ(coords(s->contorno[0]), (V{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+    lp_libera_contornos(s);
+
+    // The figure-eight: the upper lobe goes on its own, the contour keeps the lower one.
+    s = lp_crea_contornos(0.2);
+    contorno(s, {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {-1, 0}, {-1, -1}, {0, -1}});
+    s->contorno[0].factor_ampliado = 0.5;
+    EXPECT_EQ(autofunde(0, 'P', s), 0);
+    ASSERT_EQ(s->numContornos, 2);
+    EXPECT_EQ(coords(s->contorno[0]), (V{{0, 0}, {-1, 0}, {-1, -1}, {0, -1}}));
+    EXPECT_EQ(coords(s->contorno[1]), (V{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+    EXPECT_EQ(s->contorno[1].hueco_o_pilar, 'P');
+    EXPECT_DOUBLE_EQ(s->contorno[1].factor_ampliado, 0.5);
+    lp_libera_contornos(s);
+
+    // A chain of three lobes: three contours.
+    s = lp_crea_contornos(0.2);
+    contorno(s, {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}, {0, 0}, {-1, 0}, {-1, -1}, {0, -1}});
+    EXPECT_EQ(autofunde(0, 'P', s), 0);
+    EXPECT_EQ(s->numContornos, 3);
+    double area = 0;
+    for (int c = 0; c < s->numContornos; c++) {
+        EXPECT_EQ(s->contorno[c].numPuntos, 4);
+        EXPECT_EQ(s->contorno[c].hueco_o_pilar, 'P');
+        const lp_contorno_t &k = s->contorno[c];
+        for (int j = 0; j < k.numPuntos; j++) {
+            const lp_punto_t &p = k.punto[j], &q = k.punto[(j + 1) % k.numPuntos];
+            area += (p.x * q.y - q.x * p.y) / 2;
+        }
+    }
+    EXPECT_DOUBLE_EQ(area, 3.0);   // three unit squares, nothing lost
+    lp_libera_contornos(s);
+
+    // A small clockwise bow crossing the outline at (0, 0), as a widened
+    // reflex corner leaves one: it goes, whichever passage comes first, and
+    // the unit square is what is left (result 1 when the contour itself was
+    // the bow and the square a new contour).
+    struct Caso {
+        V pts;
+        int resultado;
+    } lazos[] = {
+        {{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {0, -0.5}, {-0.5, -0.5}, {-0.5, 0}}, 0},
+        {{{0, 0}, {0, -0.5}, {-0.5, -0.5}, {-0.5, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
+    };
+    for (const Caso &k : lazos) {
+        s = lp_crea_contornos(0.2);
+        contorno(s, k.pts);
+        EXPECT_EQ(autofunde(0, 'P', s), k.resultado);
+        ASSERT_EQ(s->numContornos, 1);
+        EXPECT_EQ(coords(s->contorno[0]), (V{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
+        EXPECT_EQ(s->contorno[0].hueco_o_pilar, 'P');
+        lp_libera_contornos(s);
+    }
+
+    // The interleaved outline cannot be taken apart.
+    s = lp_crea_contornos(0.2);
+    contorno(s, {{0, 0}, {2, 2}, {4, 0}, {5, -1}, {5, 1.5}, {-1, 1}, {0, 0}, {3, 0.5}, {4, 0}, {5, 0.5}});
+    EXPECT_EQ(autofunde(0, 'P', s), LP_LAZOS_ROTO);
+    EXPECT_EQ(autofunde(0, 'X', s), LP_LAZOS_ROTO);
     lp_libera_contornos(s);
 }
 
