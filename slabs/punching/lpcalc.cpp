@@ -10,13 +10,16 @@
 #include "lcdxfdep.h"
 #include "lphcomplejos.h"
 #include "lphuecos.h"
+#include "lpunehuecos.h"
 #include "plat_proceso.h"
 #include "veassert.h"
 #include "velkspy.h"
 
 const lp_etapas_t lp_etapas = {
     lp_filtra_puntos,   // the point filter
-    NULL, NULL, NULL, NULL,
+    NULL,
+    une_huecos_enfrentados,   // facing holes merged
+    NULL, NULL,
     lp_elimina_H_complejos_entre_P,   // hole sides inside a support side's band
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
     NULL, NULL, NULL, NULL,
