@@ -19,7 +19,8 @@ const lp_etapas_t lp_etapas = {
     lp_filtra_puntos,   // the point filter
     NULL,
     une_huecos_enfrentados,   // facing holes merged
-    NULL, NULL,
+    une_huecos,               // a hole joined to another's support side by a keyhole
+    NULL,
     lp_elimina_H_complejos_entre_P,   // hole sides inside a support side's band
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
     NULL, NULL, NULL, NULL,
@@ -277,7 +278,11 @@ void Bucle::superficies()
                 lista("Despues de une_huecos_enfrentados");
                 if (!paso_depuracion(500)) return;
             }
-            while (e->une_huecos != NULL && e->une_huecos(set)) {
+            for (short c; e->une_huecos != NULL && (c = e->une_huecos(set)) != 0;) {
+                if (c == LP_ETAPA_RECHAZA) {
+                    rechazado();
+                    return;
+                }
                 cambio = 1;
                 lista("Despues de une_huecos");
                 if (!paso_depuracion(800)) return;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "lpcalc.h"
 #include "velkcont.h"
 #include "velkmath.h"
 
@@ -77,6 +78,95 @@ short une_huecos_enfrentados(lp_contornos_t *set)
             cambio = 1;
             j = i + 1;
             if (set->contorno[i].hueco_o_pilar != 'H') break;
+        }
+    }
+    return cambio;
+}
+
+short lp_hueco_junto_a_lado(lp_contorno_t *H1, const lp_contorno_t *H2, double d, int *nudo1, int *nudo2)
+{
+    if (!cajas_cerca(H1, H2, d)) return 0;
+    lc_contorno_t a, b;
+    lp_a_lc(H1, &a);
+    lp_a_lc(H2, &b);
+    const int rel = lc_relaciona_contornos(&a, &b, CIERTO);
+    lp_libera_lc(&a);
+    lp_libera_lc(&b);
+    if (rel != 0) return 0;
+    for (int p = 0; p < H1->numPuntos; p++) {
+        if (H1->punto[p].tipolado != 'P') continue;
+        const int q = lp_siguiente(p, H1);
+        const lp_punto_t P = H1->punto[p], Q = H1->punto[q];
+        for (int w = 0; w < H2->numPuntos; w++) {
+            if (!lp_entre_lados_P(H2, w) || lp_punto_repetido(w, H2)) continue;
+            const lp_punto_t W = H2->punto[w];
+            if (W.x < std::fmin(P.x, Q.x) - 2 * d || W.x > std::fmax(P.x, Q.x) + 2 * d ||
+                W.y < std::fmin(P.y, Q.y) - 2 * d || W.y > std::fmax(P.y, Q.y) + 2 * d)
+                continue;
+            double fx = 0, fy = 0;
+            const double D = mt_distancia_punto_segmento(W.x, W.y, P.x, P.y, Q.x, Q.y, &fx, &fy);
+            if (!(D > 0.)) {
+                lp_rechaza_etapa("une_huecos", W.x, W.y);
+                return LP_ETAPA_RECHAZA;
+            }
+            if (D > 2 * d) continue;
+            const bool en_p = fx == P.x && fy == P.y, en_q = fx == Q.x && fy == Q.y;
+            if (en_p && (H1->punto[lp_anterior(p, H1)].tipolado == 'H' || lp_punto_repetido(p, H1))) continue;
+            if (en_q && (Q.tipolado == 'H' || lp_punto_repetido(q, H1))) continue;
+            segmento_t s = {};
+            s.x1 = fx, s.y1 = fy, s.x2 = W.x, s.y2 = W.y;
+            const int corta1 = en_p   ? lp_segmento_corta_contorno(H1, &s, p)
+                               : en_q ? lp_segmento_corta_contorno(H1, &s, q)
+                                      : lp_segmento_corta_contorno_salvo_lado(H1, &s, p);
+            if (corta1 || lp_segmento_corta_contorno(H2, &s, w)) continue;
+            const double mx = 0.5 * (fx + W.x), my = 0.5 * (fy + W.y);
+            if (lc_punto_en_region(mx, my, H1, H1->numPuntos, H1->hueco_o_pilar, lp_punto_de) != 1 ||
+                lc_punto_en_region(mx, my, H2, H2->numPuntos, H2->hueco_o_pilar, lp_punto_de) != 1)
+                continue;
+            if (en_p) {
+                *nudo1 = p;
+            } else if (en_q) {
+                *nudo1 = q;
+            } else {
+                lp_punto_t F = {};
+                F.x = fx, F.y = fy, F.tipolado = P.tipolado, F.ampliar = P.ampliar;
+                lp_inserta_punto(p + 1, &F, H1);
+                *nudo1 = p + 1;
+            }
+            *nudo2 = w;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+short une_huecos(lp_contornos_t *set)
+{
+    short cambio = 0;
+    for (int i = 0; i < set->numContornos; i++) {
+        for (int j = 0; j < set->numContornos && set->contorno[i].hueco_o_pilar == 'H';) {
+            int n1 = 0, n2 = 0;
+            short r = 0;
+            if (j != i && set->contorno[j].hueco_o_pilar == 'H')
+                r = lp_hueco_junto_a_lado(&set->contorno[i], &set->contorno[j], set->canto, &n1, &n2);
+            if (r == LP_ETAPA_RECHAZA) return r;
+            if (r == 0) {
+                j++;
+                continue;
+            }
+            // ... nudo1, the hole from nudo2 round to nudo2, a copy of nudo1 ...
+            lp_contorno_t *C = &set->contorno[i];
+            const lp_contorno_t *H = &set->contorno[j];
+            const lp_punto_t copia = C->punto[n1];
+            lp_inserta_contorno(C, H, n1 + 1, n2);
+            lp_inserta_punto(n1 + 1 + H->numPuntos, &H->punto[n2], C);
+            lp_inserta_punto(n1 + 2 + H->numPuntos, &copia, C);
+            lp_borra_contorno(j, set);
+            if (j < i) i--;
+            lp_calcula_limites(&set->contorno[i]);
+            if (s_InfoPunz != NULL) fprintf(s_InfoPunz, "El hueco %d se une al %d por un puente\n", j, i);
+            cambio = 1;
+            j = 0;
         }
     }
     return cambio;

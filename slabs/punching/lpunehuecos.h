@@ -3,11 +3,18 @@
 // Two hole contours whose support sides face each other closer than twice
 // the band distance d would give bands that overlap: une_huecos_enfrentados
 // merges them into one outline, the facing sides replaced by two bridges
-// that are support sides too.
+// that are support sides too.  A hole with a vertex between support sides
+// closer than 2d to a support side of another is joined to it by
+// une_huecos through a keyhole: the outline runs from the side's foot to the
+// vertex, round the whole hole, back to the vertex and to a copy of the
+// foot, the bridge travelled twice.
+//
+// Departure: a vertex at no distance from the other hole's side was an
+// internal error read on; it refuses the slab (lp_rechaza_etapa, the stage
+// answers LP_ETAPA_RECHAZA).
 //
 // Not built: une_huecos_con_perimetros (a hole inside a support contour
-// joined through a bridge) and une_huecos (the keyhole join of a hole near
-// another's support side), with the rest of the joining stages (issue 180).
+// joined through a bridge), with the rest of the joining stages (issue 180).
 #pragma once
 
 #include "lpcont.h"
@@ -20,3 +27,11 @@
 short lp_huecos_enfrentados(const lp_contorno_t *H1, const lp_contorno_t *H2, double d, int *nudo1, int *nudo2);
 // 1 when two hole contours were merged.
 short une_huecos_enfrentados(lp_contornos_t *set);
+// The keyhole test: a support side of H1 and a vertex of H2 between support
+// sides within 2d of it, the bridge from the side's foot cutting neither
+// hole and its midpoint outside both; the foot is inserted into H1 when it
+// falls inside the side.  1 when found (nudo1 of H1, nudo2 of H2), 0 when
+// not, LP_ETAPA_RECHAZA for a vertex on the side.
+short lp_hueco_junto_a_lado(lp_contorno_t *H1, const lp_contorno_t *H2, double d, int *nudo1, int *nudo2);
+// 1 when a hole was joined to another, 0 when none, or LP_ETAPA_RECHAZA.
+short une_huecos(lp_contornos_t *set);

@@ -1,13 +1,17 @@
 // Facing holes merged: two square holes of support sides 1.5d apart become
 // one outline with both holes' points, 2.5d apart they stay; holes that
 // overlap, a hole side along a facing side, and a bridge blocked by the
-// hole's own outline are left alone.
+// hole's own outline are left alone.  The keyhole join of a diamond hole
+// whose vertex lies 1.5d from a square hole's side, kept apart at 2.5d,
+// and a vertex on the side refused.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "lpcalc.h"
 #include "lpunehuecos.h"
+#include "prueba_informes.h"
 
 namespace {
 
@@ -74,6 +78,70 @@ TEST(HuecosEnfrentados, SeUnenMasCercaDeDosBandas)
         EXPECT_EQ(s->numContornos, 2);
         lp_libera_contornos(s);
     }
+}
+
+TEST(HuecosEnfrentados, OjoDeCerraduraHastaUnVerticeCercano)
+{
+    const double d = 0.2;
+    // A diamond hole (clockwise) whose left vertex lies g from the square's side x = 1.
+    auto rombo = [](double g) { return V{{1 + g, 0.5}, {1.5 + g, 1.0}, {2 + g, 0.5}, {1.5 + g, 0.0}}; };
+    lp_contornos_t *s = lp_crea_contornos(d);
+    hueco(s, cuadro(0));
+    hueco(s, rombo(1.5 * d));
+    EXPECT_EQ(une_huecos_enfrentados(s), 0);   // no facing sides
+    EXPECT_EQ(une_huecos(s), 1);
+    ASSERT_EQ(s->numContornos, 1);
+    // The foot (1, 0.5) inserted into the side, the diamond round from its
+    // vertex back to it, and the foot again: 4 + 1 + 4 + 2 points.
+    EXPECT_EQ(coords(s->contorno[0]), (V{{0, 0}, {0, 1}, {1, 1}, {1, 0.5}, {1.3, 0.5}, {1.8, 1.0}, {2.3, 0.5},
+                                         {1.8, 0.0}, {1.3, 0.5}, {1, 0.5}, {1, 0}}));
+    EXPECT_EQ(s->contorno[0].hueco_o_pilar, 'H');
+    EXPECT_EQ(une_huecos(s), 0);
+    lp_libera_contornos(s);
+
+    s = lp_crea_contornos(d);
+    hueco(s, cuadro(0));
+    hueco(s, rombo(2.5 * d));
+    EXPECT_EQ(une_huecos(s), 0);
+    EXPECT_EQ(s->numContornos, 2);
+    EXPECT_EQ(s->contorno[0].numPuntos, 4);   // no foot left behind
+    lp_libera_contornos(s);
+
+    // A vertex on the other hole's side: refused with the vertex.
+    lp_contornos_t *t = lp_crea_contornos(d);
+    hueco(t, cuadro(0));
+    hueco(t, rombo(0));
+    int n1 = -1, n2 = -1;
+    EXPECT_EQ(lp_hueco_junto_a_lado(&t->contorno[0], &t->contorno[1], d, &n1, &n2), LP_ETAPA_RECHAZA);
+    double x = 0, y = 0;
+    EXPECT_STREQ(lp_rechazo_etapa(&x, &y), "une_huecos");
+    EXPECT_DOUBLE_EQ(x, 1.0);
+    EXPECT_DOUBLE_EQ(y, 0.5);
+    EXPECT_EQ(une_huecos(t), LP_ETAPA_RECHAZA);
+    EXPECT_EQ(t->numContornos, 2);
+    lp_libera_contornos(t);
+}
+
+class HuecosEnfrentadosBucle : public PruebaRegistro {};
+
+TEST_F(HuecosEnfrentadosBucle, UnVerticeSobreElLadoRechazaLaLosa)
+{
+    lp_contornos_t *t = lp_crea_contornos(0.2);
+    hueco(t, V{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}});   // the support round both holes
+    hueco(t, cuadro(0));
+    hueco(t, V{{1, 0.5}, {1.5, 1.0}, {2, 0.5}, {1.5, 0.0}});
+    lp_etapas_t etapas = {};
+    etapas.une_huecos = une_huecos;
+    lp_losa_calculo_t losa = {};
+    losa.obra = "\\OBRAS\\CASA.OBR";
+    losa.numMalla = 1, losa.cuentaMallas = 1, losa.losa = 1, losa.numLosasCalculo = 1;
+    losa.canto = 0.25, losa.pasoSuperficies = 0.75;
+    losa.xmin = -5, losa.xmax = 5, losa.ymin = -5, losa.ymax = 5;
+    const lp_resultado_t r = lp_calcula_contornos(t, &etapas, &losa);
+    EXPECT_EQ(r.codigo, LP_RECHAZADO);
+    EXPECT_STREQ(r.etapa, "une_huecos");
+    EXPECT_DOUBLE_EQ(r.x, 1.0);
+    EXPECT_DOUBLE_EQ(r.y, 0.5);
 }
 
 }   // namespace
