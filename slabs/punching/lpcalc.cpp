@@ -17,7 +17,7 @@
 
 const lp_etapas_t lp_etapas = {
     lp_filtra_puntos,   // the point filter
-    NULL,
+    une_huecos_con_perimetros,   // a hole inside a support joined to it by a bridge
     une_huecos_enfrentados,   // facing holes merged
     une_huecos,               // a hole joined to another's support side by a keyhole
     NULL,
@@ -269,7 +269,11 @@ void Bucle::superficies()
         while (cambio) {
             cambio = 0;
             if (e->filtra_puntos != NULL && e->filtra_puntos(set)) lista("Despues de lp_filtra_puntos");
-            while (e->une_huecos_con_perimetros != NULL && e->une_huecos_con_perimetros(set)) {
+            for (short c; e->une_huecos_con_perimetros != NULL && (c = e->une_huecos_con_perimetros(set)) != 0;) {
+                if (c == LP_ETAPA_RECHAZA) {
+                    rechazado();
+                    return;
+                }
                 lista("Despues de une_huecos_con_perimetros");
                 if (!paso_depuracion(600)) return;
             }

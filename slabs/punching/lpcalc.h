@@ -16,7 +16,7 @@
 //
 // The stages come in a table (lp_etapas_t); a stage not in it (NULL) is
 // skipped, never answered for.  lp_etapas holds the stages built: the
-// point filter, the facing holes merged and the keyhole joins, the holes
+// point filter, the hole joins (to a support, facing, keyhole), the holes
 // and supports clean-up and the hole sides taken into a support side's
 // band or between support sides.
 //

@@ -13,8 +13,15 @@
 // internal error read on; it refuses the slab (lp_rechaza_etapa, the stage
 // answers LP_ETAPA_RECHAZA).
 //
-// Not built: une_huecos_con_perimetros (a hole inside a support contour
-// joined through a bridge), with the rest of the joining stages (issue 180).
+// A hole inside a support contour is joined to it by une_huecos_con_perimetros
+// through a bridge from a side of one to a point of the other within the
+// sides' reach (d for a support side or a point between support sides, 0
+// for hole sides), both bridge sides hole sides so that they never widen.
+//
+// Departures: a hole inside a support contour with no bridge within reach
+// (deep inside a wide support) was an internal error read on; it stays a
+// contour of its own, as nothing in the band reaches it; two contours of
+// one kind handed to the bridge search refuse the slab.
 #pragma once
 
 #include "lpcont.h"
@@ -35,3 +42,18 @@ short une_huecos_enfrentados(lp_contornos_t *set);
 short lp_hueco_junto_a_lado(lp_contorno_t *H1, const lp_contorno_t *H2, double d, int *nudo1, int *nudo2);
 // 1 when a hole was joined to another, 0 when none, or LP_ETAPA_RECHAZA.
 short une_huecos(lp_contornos_t *set);
+// A side of lado and a point of punto that a bridge can join (contours of
+// different kinds); the foot is inserted into lado when inside its side.
+// 1 when found, 0 when not, LP_ETAPA_RECHAZA for contours of one kind.
+short lp_puente_de_contorno(lp_contorno_t *lado, const lp_contorno_t *punto, double d, int *nudo_lado,
+                            int *nudo_punto);
+// The bridge between a support contour and a hole, sides of either: nudo1
+// of cont1, nudo2 of cont2.
+short lp_puente_contornos(lp_contorno_t *cont1, lp_contorno_t *cont2, double d, int *nudo1, int *nudo2);
+// 1 when the bridge from point nudo1 of contour cont1 to point nudo2 of
+// contour cont2 cuts a side of a third contour (a bridge of no length never
+// does); LP_ETAPA_RECHAZA for an index out of range.
+short lp_puente_corta_otros(const lp_contornos_t *set, int cont1, int cont2, int nudo1, int nudo2);
+// 1 when a hole was joined to a support contour, 0 when none, or
+// LP_ETAPA_RECHAZA.
+short une_huecos_con_perimetros(lp_contornos_t *set);

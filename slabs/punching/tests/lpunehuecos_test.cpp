@@ -3,7 +3,9 @@
 // overlap, a hole side along a facing side, and a bridge blocked by the
 // hole's own outline are left alone.  The keyhole join of a diamond hole
 // whose vertex lies 1.5d from a square hole's side, kept apart at 2.5d,
-// and a vertex on the side refused.
+// and a vertex on the side refused.  A hole inside a support contour
+// joined to it by a bridge of hole sides; far inside, across the outline
+// or with its bridge cut by a third contour, left alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +38,16 @@ V coords(const lp_contorno_t &c)
     V r;
     for (int j = 0; j < c.numPuntos; j++) r.push_back({c.punto[j].x, c.punto[j].y});
     return r;
+}
+
+void iguales(const V &a, const V &b)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t j = 0; j < a.size(); j++) {
+        SCOPED_TRACE(j);
+        EXPECT_NEAR(a[j].first, b[j].first, 1e-12);
+        EXPECT_NEAR(a[j].second, b[j].second, 1e-12);
+    }
 }
 
 TEST(HuecosEnfrentados, SeUnenMasCercaDeDosBandas)
@@ -120,6 +132,61 @@ TEST(HuecosEnfrentados, OjoDeCerraduraHastaUnVerticeCercano)
     EXPECT_EQ(une_huecos(t), LP_ETAPA_RECHAZA);
     EXPECT_EQ(t->numContornos, 2);
     lp_libera_contornos(t);
+}
+
+TEST(HuecosEnfrentados, HuecoDentroDeUnApoyoUnidoPorUnPuente)
+{
+    const double d = 0.2;
+    const V apoyo = {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}};
+    // A hole 0.1 from the support's side x = 5 (within d), its sides hole sides.
+    const V cerca = {{4.6, 0}, {4.6, 0.3}, {4.9, 0.3}, {4.9, 0}};
+    lp_contornos_t *s = lp_crea_contornos(d);
+    hueco(s, apoyo);
+    hueco(s, cerca, "HHHH");
+    ASSERT_EQ(s->contorno[0].hueco_o_pilar, 'P');
+    ASSERT_EQ(s->contorno[1].hueco_o_pilar, 'H');
+    EXPECT_EQ(une_huecos_con_perimetros(s), 1);
+    ASSERT_EQ(s->numContornos, 1);
+    // The foot (5, 0.3) into the side, the hole round from (4.9, 0.3) back
+    // to it, and the foot again: 4 + 1 + 4 + 2 points.
+    iguales(coords(s->contorno[0]), V{{-5, -5}, {5, -5}, {5, 0.3}, {4.9, 0.3}, {4.9, 0}, {4.6, 0}, {4.6, 0.3},
+                                      {4.9, 0.3}, {5, 0.3}, {5, 5}, {-5, 5}});
+    std::string tipos;
+    for (int j = 0; j < s->contorno[0].numPuntos; j++) tipos += s->contorno[0].punto[j].tipolado;
+    EXPECT_EQ(tipos, "PPHHHHHHPPP");   // both bridge sides are hole sides
+    EXPECT_EQ(s->contorno[0].hueco_o_pilar, 'P');
+    lp_libera_contornos(s);
+
+    struct Caso {
+        const char *que;
+        V h;
+        bool tercero;   // a small support across the bridge
+        int puntos;     // of the support afterwards
+    } quedan[] = {
+        {"lejos del lado", {{3, 0}, {3, 0.3}, {3.3, 0.3}, {3.3, 0}}, false, 4},
+        {"cruzando el contorno", {{4.8, 0}, {4.8, 0.3}, {5.2, 0.3}, {5.2, 0}}, false, 4},
+        // The foot stays in the side when the bridge is refused.
+        {"un tercer contorno corta el puente", cerca, true, 5},
+    };
+    for (const Caso &k : quedan) {
+        SCOPED_TRACE(k.que);
+        s = lp_crea_contornos(d);
+        hueco(s, apoyo);
+        hueco(s, k.h, "HHHH");
+        if (k.tercero) hueco(s, V{{4.93, 0.25}, {4.97, 0.25}, {4.97, 0.35}, {4.93, 0.35}});
+        EXPECT_EQ(une_huecos_con_perimetros(s), 0);
+        EXPECT_EQ(s->numContornos, k.tercero ? 3 : 2);
+        EXPECT_EQ(s->contorno[0].numPuntos, k.puntos);
+        lp_libera_contornos(s);
+    }
+
+    // Contours of one kind refused.
+    s = lp_crea_contornos(d);
+    hueco(s, apoyo);
+    int n1 = 0, n2 = 0;
+    EXPECT_EQ(lp_puente_de_contorno(&s->contorno[0], &s->contorno[0], d, &n1, &n2), LP_ETAPA_RECHAZA);
+    EXPECT_EQ(lp_puente_corta_otros(s, 0, 1, 0, 0), LP_ETAPA_RECHAZA);
+    lp_libera_contornos(s);
 }
 
 class HuecosEnfrentadosBucle : public PruebaRegistro {};
