@@ -25,7 +25,7 @@ int lp_coordenadas_locales(double xp, double yp, double x1, double y1, double x2
 
 int lp_posicion_en_banda(double xp, double yp, double x1, double y1, double x2, double y2, double d)
 {
-    double l, c, s, t, n;
+    double l = 0, c = 1, s = 0, t = 0, n = 0;
     if (!lp_coordenadas_locales(xp, yp, x1, y1, x2, y2, &l, &c, &s, &t, &n)) return 0;
     const double e = LP_TOL_BANDA;
     if (-d + e <= t && t <= l + d - e && std::fabs(n) <= d - e) return POS_DENTRO;
@@ -40,10 +40,10 @@ int lp_corta_banda(double xa, double ya, double xb, double yb, double x1, double
     if (pa != POS_DENTRO && pa != POS_EN_BORDE) return 0;
     const int pos = lp_posicion_en_banda(xb, yb, x1, y1, x2, y2, d);
     if (pos != POS_FUERA) return pos;
-    double l, c, s, t1, n1, t2, n2;
+    double l = 0, c = 1, s = 0, t1 = 0, n1 = 0, t2 = 0, n2 = 0;
     lp_coordenadas_locales(xa, ya, x1, y1, x2, y2, &l, &c, &s, &t1, &n1);
     lp_coordenadas_locales(xb, yb, x1, y1, x2, y2, &l, &c, &s, &t2, &n2);
-    double t, n;
+    double t = 0, n = 0;
     // On a long side of the band: n = +-d, t along a-b.
     auto lado_largo = [&](double signo) {
         if (n1 == n2 || signo == 0.) return false;
@@ -127,7 +127,7 @@ struct Etapa {
             *antes = h2 < j;
             lp_borra_punto(h2, &k());
         } else {
-            double l, c, s, t, n;
+            double l = 0, c = 1, s = 0, t = 0, n = 0;
             if (!lp_coordenadas_locales(x, y, p(h2).x, p(h2).y, p(h3).x, p(h3).y, &l, &c, &s, &t, &n) ||
                 !(std::fabs(n) < 0.0001) || !(t > 0. && t < l))
                 return rechaza(h2);
