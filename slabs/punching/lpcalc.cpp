@@ -8,14 +8,20 @@
 #include <initializer_list>
 
 #include "lcdxfdep.h"
+#include "lphcomplejos.h"
 #include "lphuecos.h"
+#include "lpunehuecos.h"
 #include "plat_proceso.h"
 #include "veassert.h"
 #include "velkspy.h"
 
 const lp_etapas_t lp_etapas = {
     lp_filtra_puntos,   // the point filter
-    NULL, NULL, NULL, NULL, NULL,
+    une_huecos_con_perimetros,   // a hole inside a support joined to it by a bridge
+    une_huecos_enfrentados,   // facing holes merged
+    une_huecos,               // a hole joined to another's support side by a keyhole
+    NULL,
+    lp_elimina_H_complejos_entre_P,   // hole sides inside a support side's band
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
     NULL, NULL, NULL, NULL,
     elimina_o_comprueba,   // holes and supports kept consistent
@@ -27,6 +33,25 @@ double lp_distancia_banda(double canto, double factor)
     // The small margin keeps a product such as 0.29 x 100 from falling just
     // under its whole centimetre.
     return std::floor((canto - 0.025) * factor * 100. + 1e-9) / 100.;
+}
+
+static struct {
+    const char *etapa;
+    double x, y;
+} s_rechazo;
+
+void lp_rechaza_etapa(const char *etapa, double x, double y)
+{
+    s_rechazo.etapa = etapa;
+    s_rechazo.x = x;
+    s_rechazo.y = y;
+}
+
+const char *lp_rechazo_etapa(double *x, double *y)
+{
+    *x = s_rechazo.x;
+    *y = s_rechazo.y;
+    return s_rechazo.etapa;
 }
 
 /* ------------------------------------------------------------ support check */
@@ -167,6 +192,11 @@ struct Bucle {
         r.codigo = LP_SIN_APOYOS;
         return FALSO;
     }
+    void rechazado()
+    {
+        r.codigo = LP_RECHAZADO;
+        r.etapa = lp_rechazo_etapa(&r.x, &r.y);
+    }
     BOOL paso_depuracion(int n)
     {
         dxf(n);
@@ -239,7 +269,11 @@ void Bucle::superficies()
         while (cambio) {
             cambio = 0;
             if (e->filtra_puntos != NULL && e->filtra_puntos(set)) lista("Despues de lp_filtra_puntos");
-            while (e->une_huecos_con_perimetros != NULL && e->une_huecos_con_perimetros(set)) {
+            for (short c; e->une_huecos_con_perimetros != NULL && (c = e->une_huecos_con_perimetros(set)) != 0;) {
+                if (c == LP_ETAPA_RECHAZA) {
+                    rechazado();
+                    return;
+                }
                 lista("Despues de une_huecos_con_perimetros");
                 if (!paso_depuracion(600)) return;
             }
@@ -248,7 +282,11 @@ void Bucle::superficies()
                 lista("Despues de une_huecos_enfrentados");
                 if (!paso_depuracion(500)) return;
             }
-            while (e->une_huecos != NULL && e->une_huecos(set)) {
+            for (short c; e->une_huecos != NULL && (c = e->une_huecos(set)) != 0;) {
+                if (c == LP_ETAPA_RECHAZA) {
+                    rechazado();
+                    return;
+                }
                 cambio = 1;
                 lista("Despues de une_huecos");
                 if (!paso_depuracion(800)) return;
@@ -260,8 +298,14 @@ void Bucle::superficies()
             }
         }
         // 6 to 9
-        if (e->elimina_H_complejos_entre_P != NULL && e->elimina_H_complejos_entre_P(l->obra, set, i))
-            lista("Despues de lp_elimina_H_complejos_entre_P");
+        if (e->elimina_H_complejos_entre_P != NULL) {
+            const short c = e->elimina_H_complejos_entre_P(l->obra, set, i);
+            if (c == LP_ETAPA_RECHAZA) {
+                rechazado();
+                return;
+            }
+            if (c) lista("Despues de lp_elimina_H_complejos_entre_P");
+        }
         if (e->elimina_lados_H_entre_P != NULL && e->elimina_lados_H_entre_P(set, set->canto))
             lista("Despues de lp_elimina_lados_H_entre_P");
         dxf(4000);
@@ -327,7 +371,7 @@ void Bucle::superficies()
 
 lp_resultado_t lp_calcula_contornos(lp_contornos_t *ContCerr, const lp_etapas_t *etapas, const lp_losa_calculo_t *losa)
 {
-    Bucle b = {ContCerr, etapas, losa, 0, plat_entorno_definido("DIVIDEPUNZ") != 0, {LP_BIEN, 0, 0., 0.}};
+    Bucle b = {ContCerr, etapas, losa, 0, plat_entorno_definido("DIVIDEPUNZ") != 0, {LP_BIEN, 0, 0., 0., NULL}};
     // 1: a foundation slab with no support side builds nothing.
     if (losa->cimentacion && lp_sin_lados_P(ContCerr)) {
         lp_libera_contornos(ContCerr);

@@ -1,5 +1,6 @@
 // lpcalc.h - the punching surfaces of one slab: the loop that builds them
 // one after another round the supports, each checked and reinforced.
+// A stage that meets a broken contour refuses the slab (LP_RECHAZADO).
 //
 // Surface i (from 0) lies at the band distance d_i from the supports: the
 // caller sets d_0 in the set's canto and every further surface lies
@@ -15,7 +16,9 @@
 //
 // The stages come in a table (lp_etapas_t); a stage not in it (NULL) is
 // skipped, never answered for.  lp_etapas holds the stages built: the
-// point filter and the holes and supports clean-up.
+// point filter, the hole joins (to a support, facing, keyhole), the holes
+// and supports clean-up and the hole sides taken into a support side's
+// band or between support sides.
 //
 // Drawings and listings: at output level >= 1 the slab's drawing
 // LPUN<mesh x 100 + slab>.DXF is open for the whole slab and every
@@ -98,11 +101,20 @@ typedef struct lp_losa_calculo_t {
 #define LP_TOPE 1          // stopped at the slab's extent or at the bound of surfaces (said)
 #define LP_CANCELADO 2     // the user cancelled
 #define LP_SIN_APOYOS 3    // a surface without a support round it (*x, *y its first point)
+#define LP_RECHAZADO 4     // a stage met a broken contour (etapa, x, y: the stage and the point)
+
+// What a stage answers when it refuses the slab, after lp_rechaza_etapa.
+#define LP_ETAPA_RECHAZA ((short)-1)
+// Notes the stage and the point of a refusal for the loop's result.
+void lp_rechaza_etapa(const char *etapa, double x, double y);
+// The last refusal noted: the stage's name (NULL when none) and its point.
+const char *lp_rechazo_etapa(double *x, double *y);
 
 typedef struct lp_resultado_t {
     int codigo;            // LP_*
     int superficies;       // surfaces checked
-    double x, y;           // LP_SIN_APOYOS: the first point of the contour
+    double x, y;           // LP_SIN_APOYOS: the first point of the contour; LP_RECHAZADO: the point
+    const char *etapa;     // LP_RECHAZADO: the stage's name
 } lp_resultado_t;
 
 // Builds and checks the surfaces of one slab and frees ContCerr.

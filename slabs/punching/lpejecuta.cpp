@@ -289,6 +289,9 @@ void Run::losa()
             rechaza("Malla %d, losa %d: la superficie de punzonamiento no tiene apoyos alrededor del punto de "
                     "coordenadas (%lf, %lf)",
                     cuentaMallas, am.losas_en_contpunz, r.x, r.y);
+        if (r.codigo == LP_RECHAZADO)
+            rechaza("Malla %d, losa %d: %s encuentra un contorno roto en el punto de coordenadas (%lf, %lf)",
+                    cuentaMallas, am.losas_en_contpunz, r.etapa, r.x, r.y);
         return;
     }
     const int n = lp_salta_losa(&lec, norma);
