@@ -266,4 +266,54 @@ TEST_F(Fal, FicheroNuevoByteAByte)
     EXPECT_EQ(c[164 + 1], 30);                                      // 150 mm / 5
 }
 
+// A solid-slab base cell holds the spacing in steps of 5 mm, rounded to the
+// nearest step; a ribbed one holds the bars a rib as they are. Worked by hand:
+// 17 / 5 = 3.4 -> 3 -> 15 mm, 18 / 5 = 3.6 -> 4 -> 20 mm, 1277 / 5 -> 255,
+// 1278 / 5 -> 256, past a byte. Slab 1's cells start at byte 8 (HI, HS, VI,
+// VS, two bytes each), slab 2's at 16; slab 3 is past the file's two slabs.
+TEST_F(Fal, CeldaBaseRedondeaLaSeparacion)
+{
+    struct Caso {
+        char tipo, HoV, IoS;
+        int nLosa, cada;
+        bool vale;
+        size_t byte;
+        int guardado, leido;
+    };
+    const Caso casos[] = {
+        {'L', 'H', 'I', 1, 17, true, 8, 3, 15},     {'L', 'H', 'S', 1, 18, true, 10, 4, 20},
+        {'L', 'V', 'I', 2, 1277, true, 20, 255, 1275}, {'R', 'V', 'S', 2, 17, true, 22, 17, 17},
+        {'L', 'H', 'I', 2, 1278, false, 16, 0, 0},   {'R', 'H', 'I', 2, 256, false, 16, 0, 0},
+        {'L', 'H', 'I', 3, 20, false, 0, 0, 0},      {'L', 'H', 'I', 0, 20, false, 0, 0, 0},
+    };
+    vdir_crea_directorios_de_fichero(RUTA);
+    int nl = 2, nh = 1, nv = 1;
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'E', &nl, &nh, &nv, nullptr));
+    for (const Caso &c : casos) {
+        int diam = 3, cada = c.cada;
+        BOOL ok = FALSO;
+        prueba_informes([&] { ok = fal_armadura_base('E', c.HoV, c.IoS, c.nLosa, &diam, &cada, c.tipo); });
+        EXPECT_EQ(ok != FALSO, c.vale) << c.tipo << c.HoV << c.IoS << c.nLosa << " " << c.cada;
+    }
+    fal_cierra_fichero();
+    const std::vector<uint8_t> b = lee_bytes(RUTA);
+    ASSERT_EQ(b.size(), 8u + 16u + 20u * 2u + 60u);   // nothing written past the cells
+    for (const Caso &c : casos) {
+        if (!c.vale) continue;
+        EXPECT_EQ(b[c.byte], 3) << c.byte;
+        EXPECT_EQ(b[c.byte + 1], c.guardado) << c.byte;
+    }
+    EXPECT_EQ(b[16], 0);   // the refused cells of slab 2 stay empty
+    EXPECT_EQ(b[17], 0);
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
+    for (const Caso &c : casos) {
+        if (!c.vale) continue;
+        int diam = -1, cada = -1;
+        ASSERT_TRUE(fal_armadura_base('L', c.HoV, c.IoS, c.nLosa, &diam, &cada, c.tipo));
+        EXPECT_EQ(diam, 3);
+        EXPECT_EQ(cada, c.leido) << c.cada;
+    }
+    fal_cierra_fichero();
+}
+
 }  // namespace
