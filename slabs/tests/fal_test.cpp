@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "prueba_bytes_losas.h"
+#include "prueba_fal.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -164,11 +165,20 @@ TEST_F(Fal, FicheroDanyadoNoRompe)
 // report naming the file.
 TEST_F(Fal, CadenaEnBucleSeRechaza)
 {
-    graba_fixture();
-    std::vector<uint8_t> b = lee_bytes(RUTA);
+    // two bars on H 0 bottom of a one-slab file with 2 H and 1 V
+    // alignments: B = 16, A = 16 + 60, records at 136 and 196
+    prueba_fal_fichero_t f;
+    f.nLosas = 1, f.nAlinH = 2, f.nAlinV = 1;
+    for (int i = 0; i < 2; i++) f.barras.push_back(prueba_fal_barra_t{0, 'H', 'I'});
+    std::vector<uint8_t> b = prueba_fal_bytes(f);
     const size_t datos = 16 + 60 + 60;
     const size_t segundo = datos + 60;   // the second bar of H 0 bottom
+    ASSERT_EQ(b.size(), segundo + 60);
+    EXPECT_EQ(b[16], 2);
+    EXPECT_EQ(b[datos + 46], segundo);   // first chained to second
+    EXPECT_EQ(b[segundo + 46], 0);
     for (int i = 0; i < 4; i++) b[segundo + 46 + i] = (uint8_t)(datos >> (8 * i));
+    vdir_crea_directorios_de_fichero(RUTA);
     graba_bytes(RUTA, b);
     BOOL ok = CIERTO;
     fal_t *l = nullptr;
@@ -193,29 +203,26 @@ namespace {
 // in a byte, marks the record damaged.
 TEST_F(Fal, LugarEnElPaqueteMenos128EsUnRegistroDanyado)
 {
-    graba_fixture();
     int nl = 0, nh = 0, nv = 0;
-    ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
     fal_t *l = nullptr;
     int n = 0;
-    ASSERT_TRUE(fal_lee_barras_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr));
-    ASSERT_EQ(n, 1);
-    const uint32_t pos = l->pos;
-    fal_libera_barras(l);
-    fal_cierra_fichero();
-    std::vector<uint8_t> b = lee_bytes(RUTA);
-    ASSERT_LT(pos + 2, b.size());
     struct caso {
-        uint8_t byte;
+        int8_t lugar_guardado;
         BOOL bien;
         int lugar;
-    } casos[] = {{0x81, CIERTO, 127}, {0xFF, CIERTO, 1}, {0x80, FALSO, 0}};
+    } casos[] = {{-127, CIERTO, 127}, {-1, CIERTO, 1}, {-128, FALSO, 0}};
     for (const caso &c : casos) {
-        b[pos + 2] = c.byte;
-        graba_bytes(RUTA, b);
+        // one slab, one alignment each way, the one bar on V 0 bottom
+        prueba_fal_fichero_t f;
+        f.nLosas = 1, f.nAlinH = 1, f.nAlinV = 1;
+        prueba_fal_barra_t r{0, 'V', 'I'};
+        r.indDiam = 1, r.cada = 4, r.numero_en_paquete = c.lugar_guardado;
+        f.barras.push_back(r);
+        vdir_crea_directorios_de_fichero(RUTA);
+        ASSERT_TRUE(prueba_fal_graba(RUTA, f));
         ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
         std::vector<std::string> cajas = prueba_informes([&] {
-            EXPECT_EQ(fal_lee_barras_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr), c.bien) << (int)c.byte;
+            EXPECT_EQ(fal_lee_barras_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr), c.bien) << (int)c.lugar_guardado;
         });
         if (c.bien) {
             ASSERT_NE(l, nullptr);
