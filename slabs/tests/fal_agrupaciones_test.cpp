@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "prueba_bytes_losas.h"
+#include "prueba_fal.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
 
@@ -278,19 +279,24 @@ TEST_F(FalAgrupaciones, AlineacionBorradaSeReutiliza)
 TEST_F(FalAgrupaciones, VersionesAntiguasLeenSusValoresPorDefecto)
 {
     for (int version : {1, 2}) {
-        abre_nuevo();
-        fal_cierra_fichero();
-        std::vector<uint8_t> b = lee_bytes(RUTA);
-        b[0] = (uint8_t)version;
-        const size_t tam = version == 1 ? 54 : 58;
-        std::vector<uint8_t> r(tam, 0);
-        r[0] = 4, r[1] = 30, r[2] = 0xFE;            // indDiam 4, 150 mm, place -2
-        r[50] = 9, r[52] = 8;                         // grupoI 9, grupoD 8
-        if (version == 2) r[54] = 3, r[56] = 6;       // dat_aux 3, 6
-        b.insert(b.end(), r.begin(), r.end());
-        b[24] = 1;                                    // HI head of 0: one record at 164
-        b[26] = 164, b[30] = 164;
-        graba_bytes(RUTA, b);
+        // the file abre_nuevo makes (2 slabs, 3 H and 1 V alignments), in an
+        // older version, with one record on H 0 bottom
+        prueba_fal_fichero_t f;
+        f.version = version, f.nLosas = 2, f.nAlinH = 3, f.nAlinV = 1;
+        prueba_fal_barra_t r{0, 'H', 'I'};
+        r.indDiam = 4, r.cada = 30, r.numero_en_paquete = -2;   // 150 mm, place -2
+        r.grupoI = 9, r.grupoD = 8;
+        r.dat_aux1 = 3, r.dat_aux2 = 6;     // cut from a version 1 record
+        r.patI_desnivel = r.patD_desnivel = 1;   // cut from both
+        f.barras.push_back(r);
+        const std::vector<uint8_t> b = prueba_fal_bytes(f);
+        ASSERT_EQ(b.size(), 164u + (version == 1 ? 54u : 58u));
+        EXPECT_EQ(b[24], 1);   // HI head of 0: one record at 164
+        EXPECT_EQ(u32_en(b, 26), 164u);
+        EXPECT_EQ(u32_en(b, 30), 164u);
+        EXPECT_EQ(b[164 + 2], 0xFE);
+        vdir_crea_directorios_de_fichero(RUTA);
+        ASSERT_TRUE(prueba_fal_graba(RUTA, f));
         int nl = 0, nh = 0, nv = 0;
         ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
         fal_t *l = nullptr;

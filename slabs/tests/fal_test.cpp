@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "prueba_bytes_losas.h"
+#include "prueba_fal.h"
 #include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -164,11 +165,20 @@ TEST_F(Fal, FicheroDanyadoNoRompe)
 // report naming the file.
 TEST_F(Fal, CadenaEnBucleSeRechaza)
 {
-    graba_fixture();
-    std::vector<uint8_t> b = lee_bytes(RUTA);
+    // two bars on H 0 bottom of a one-slab file with 2 H and 1 V
+    // alignments: B = 16, A = 16 + 60, records at 136 and 196
+    prueba_fal_fichero_t f;
+    f.nLosas = 1, f.nAlinH = 2, f.nAlinV = 1;
+    for (int i = 0; i < 2; i++) f.barras.push_back(prueba_fal_barra_t{0, 'H', 'I'});
+    std::vector<uint8_t> b = prueba_fal_bytes(f);
     const size_t datos = 16 + 60 + 60;
     const size_t segundo = datos + 60;   // the second bar of H 0 bottom
+    ASSERT_EQ(b.size(), segundo + 60);
+    EXPECT_EQ(b[16], 2);
+    EXPECT_EQ(b[datos + 46], segundo);   // first chained to second
+    EXPECT_EQ(b[segundo + 46], 0);
     for (int i = 0; i < 4; i++) b[segundo + 46 + i] = (uint8_t)(datos >> (8 * i));
+    vdir_crea_directorios_de_fichero(RUTA);
     graba_bytes(RUTA, b);
     BOOL ok = CIERTO;
     fal_t *l = nullptr;
@@ -193,29 +203,26 @@ namespace {
 // in a byte, marks the record damaged.
 TEST_F(Fal, LugarEnElPaqueteMenos128EsUnRegistroDanyado)
 {
-    graba_fixture();
     int nl = 0, nh = 0, nv = 0;
-    ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
     fal_t *l = nullptr;
     int n = 0;
-    ASSERT_TRUE(fal_lee_barras_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr));
-    ASSERT_EQ(n, 1);
-    const uint32_t pos = l->pos;
-    fal_libera_barras(l);
-    fal_cierra_fichero();
-    std::vector<uint8_t> b = lee_bytes(RUTA);
-    ASSERT_LT(pos + 2, b.size());
     struct caso {
-        uint8_t byte;
+        int8_t lugar_guardado;
         BOOL bien;
         int lugar;
-    } casos[] = {{0x81, CIERTO, 127}, {0xFF, CIERTO, 1}, {0x80, FALSO, 0}};
+    } casos[] = {{-127, CIERTO, 127}, {-1, CIERTO, 1}, {-128, FALSO, 0}};
     for (const caso &c : casos) {
-        b[pos + 2] = c.byte;
-        graba_bytes(RUTA, b);
+        // one slab, one alignment each way, the one bar on V 0 bottom
+        prueba_fal_fichero_t f;
+        f.nLosas = 1, f.nAlinH = 1, f.nAlinV = 1;
+        prueba_fal_barra_t r{0, 'V', 'I'};
+        r.indDiam = 1, r.cada = 4, r.numero_en_paquete = c.lugar_guardado;
+        f.barras.push_back(r);
+        vdir_crea_directorios_de_fichero(RUTA);
+        ASSERT_TRUE(prueba_fal_graba(RUTA, f));
         ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
         std::vector<std::string> cajas = prueba_informes([&] {
-            EXPECT_EQ(fal_lee_barras_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr), c.bien) << (int)c.byte;
+            EXPECT_EQ(fal_lee_barras_alineacion(0, 'V', 'I', &l, &n, CIERTO, nullptr), c.bien) << (int)c.lugar_guardado;
         });
         if (c.bien) {
             ASSERT_NE(l, nullptr);
@@ -264,6 +271,56 @@ TEST_F(Fal, FicheroNuevoByteAByte)
     EXPECT_EQ(c[26] | c[27] << 8 | c[28] << 16 | c[29] << 24, 164);  // first
     EXPECT_EQ(c[30] | c[31] << 8 | c[32] << 16 | c[33] << 24, 164);  // last
     EXPECT_EQ(c[164 + 1], 30);                                      // 150 mm / 5
+}
+
+// A solid-slab base cell holds the spacing in steps of 5 mm, rounded to the
+// nearest step; a ribbed one holds the bars a rib as they are. Worked by hand:
+// 17 / 5 = 3.4 -> 3 -> 15 mm, 18 / 5 = 3.6 -> 4 -> 20 mm, 1277 / 5 -> 255,
+// 1278 / 5 -> 256, past a byte. Slab 1's cells start at byte 8 (HI, HS, VI,
+// VS, two bytes each), slab 2's at 16; slab 3 is past the file's two slabs.
+TEST_F(Fal, CeldaBaseRedondeaLaSeparacion)
+{
+    struct Caso {
+        char tipo, HoV, IoS;
+        int nLosa, cada;
+        bool vale;
+        size_t byte;
+        int guardado, leido;
+    };
+    const Caso casos[] = {
+        {'L', 'H', 'I', 1, 17, true, 8, 3, 15},     {'L', 'H', 'S', 1, 18, true, 10, 4, 20},
+        {'L', 'V', 'I', 2, 1277, true, 20, 255, 1275}, {'R', 'V', 'S', 2, 17, true, 22, 17, 17},
+        {'L', 'H', 'I', 2, 1278, false, 16, 0, 0},   {'R', 'H', 'I', 2, 256, false, 16, 0, 0},
+        {'L', 'H', 'I', 3, 20, false, 0, 0, 0},      {'L', 'H', 'I', 0, 20, false, 0, 0, 0},
+    };
+    vdir_crea_directorios_de_fichero(RUTA);
+    int nl = 2, nh = 1, nv = 1;
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'E', &nl, &nh, &nv, nullptr));
+    for (const Caso &c : casos) {
+        int diam = 3, cada = c.cada;
+        BOOL ok = FALSO;
+        prueba_informes([&] { ok = fal_armadura_base('E', c.HoV, c.IoS, c.nLosa, &diam, &cada, c.tipo); });
+        EXPECT_EQ(ok != FALSO, c.vale) << c.tipo << c.HoV << c.IoS << c.nLosa << " " << c.cada;
+    }
+    fal_cierra_fichero();
+    const std::vector<uint8_t> b = lee_bytes(RUTA);
+    ASSERT_EQ(b.size(), 8u + 16u + 20u * 2u + 60u);   // nothing written past the cells
+    for (const Caso &c : casos) {
+        if (!c.vale) continue;
+        EXPECT_EQ(b[c.byte], 3) << c.byte;
+        EXPECT_EQ(b[c.byte + 1], c.guardado) << c.byte;
+    }
+    EXPECT_EQ(b[16], 0);   // the refused cells of slab 2 stay empty
+    EXPECT_EQ(b[17], 0);
+    ASSERT_TRUE(fal_abre_ruta(RUTA, 'L', &nl, &nh, &nv, nullptr));
+    for (const Caso &c : casos) {
+        if (!c.vale) continue;
+        int diam = -1, cada = -1;
+        ASSERT_TRUE(fal_armadura_base('L', c.HoV, c.IoS, c.nLosa, &diam, &cada, c.tipo));
+        EXPECT_EQ(diam, 3);
+        EXPECT_EQ(cada, c.leido) << c.cada;
+    }
+    fal_cierra_fichero();
 }
 
 }  // namespace
