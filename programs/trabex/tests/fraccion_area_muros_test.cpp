@@ -79,6 +79,7 @@ protected:
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << "\n---\n" << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
         const std::string f = UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/MERMAS.DAT"));
+        EXPECT_EQ(f.substr(0, 2), "4;") << f;   // written at version 4
         EXPECT_NE(f.find("12.500000;"), std::string::npos) << f;
         EXPECT_NE(f.find("10.000000;"), std::string::npos) << f;   // the others kept
     }
