@@ -13,15 +13,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "../../output/tests/prueba_salidas.h"
 #include "prueba_fpl.h"
+#include "prueba_detalles.h"
 #include "prueba_informes.h"
 #include "tipopl.h"
 #include "tpllista.h"
 #include "velkdir.h"
+#include "velkdir_lista.h"
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -245,6 +248,34 @@ TEST_F(Detalles, DispositivoDxfDejaFueraLaBibliotecaDeBloques)
     EXPECT_EQ(t.find("B1.fpl"), std::string::npos);
     EXPECT_NE(t.find("D2.fpl"), std::string::npos);
     EXPECT_EQ(temporal(), (std::vector<std::string>{"DIBUJOS.LST"}));
+}
+
+}   // namespace
+
+namespace {
+
+// The tests' library listed folder by folder, with the folders' descriptions.
+TEST_F(Detalles, LaBibliotecaDePruebaPorCarpetas)
+{
+    prueba_escribe_biblioteca_detalles();
+    char raiz[VELK_MAX_PATH];
+    ASSERT_TRUE(bib_directorio("", raiz, sizeof raiz, FALSO));
+    int32_t n = 0;
+    vdir_lista_ficheros_t *listas = nullptr;
+    vdir_lista_recursiva(raiz, "fpl", &n, &listas);
+    std::map<std::string, std::pair<int, std::string>> carpetas;
+    for (int32_t i = 0; i < n; i++) {
+        char *d = bib_lee_descripcion(listas[i].directorio);
+        std::string dir = listas[i].directorio;
+        carpetas[dir.substr(dir.find_last_of("/\\") + 1)] = {listas[i].numero, d != nullptr ? d : "<NULL>"};
+        if (d != nullptr) cad_libera(d);
+    }
+    vdir_libera_listas(n, listas);
+    EXPECT_EQ(carpetas, (std::map<std::string, std::pair<int, std::string>>{{"JUNTAS", {1, "Juntas"}},
+                                                                            {"MUROS", {2, "Muros"}}}));
+    char *d = bib_lee_descripcion(raiz);
+    EXPECT_STREQ(d, "Biblioteca de prueba");
+    cad_libera(d);
 }
 
 }   // namespace
