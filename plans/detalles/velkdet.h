@@ -26,8 +26,8 @@
 //   runs' plot files included; it deletes only the files it made (its own
 //   list of <n>.fpl and TBL<k>.fpl) and nothing when it made none.
 // - The outline of a detail is read over every layer of its plot file (the
-//   plan's layer map the Part hands on is not kept by the outline reader).
-// - A detail whose plot file does not read (the Part's assertion) is left out
+//   plan's layer map is not handed on: the outline reader keeps none).
+// - A detail whose plot file does not read (an assertion) is left out
 //   of the plan with one report; the rest go on.
 #pragma once
 
