@@ -839,6 +839,12 @@ char *vplan_lee_titulo_plano(const char *ruta, BOOL *error) { return vplf_lee_ti
 
 BOOL vplan_cambia_titulo_plano(const char *ruta, const char *texto) { return vplf_cambia_titulo(ruta, texto); }
 
+void vplan_graba_descripcion(vplan_salida_t *salida, const char *texto)
+{
+    if (salida == NULL || texto == NULL || salida->m_salida != SALIDA_FILE || salida->vplan_file == NULL) return;
+    vplf_graba_cadena(texto, salida->vplan_file->m_file);
+}
+
 BOOL vplan_variables_plano(const char *ruta, int16_t num_conocidos, const char *const *conocidos,
                            int16_t *num_nuevos, char ***nuevos)
 {

@@ -137,6 +137,10 @@ uint16_t vplan_limites_plano(const char *ruta, int16_t familia, int32_t valor, c
 BOOL vplan_desplaza_bloque(vplan_salida_t *salida, uint16_t bloque, double dx, double dy);
 char *vplan_lee_titulo_plano(const char *ruta, BOOL *error);
 BOOL vplan_cambia_titulo_plano(const char *ruta, const char *texto);
+// Writes the title record (the description of a detail or a library folder)
+// on a plot-file channel; it must be the file's first record.  Other kinds
+// of channel ignore it.
+void vplan_graba_descripcion(vplan_salida_t *salida, const char *texto);
 BOOL vplan_variables_plano(const char *ruta, int16_t num_conocidos, const char *const *conocidos,
                            int16_t *num_nuevos, char ***nuevos);
 

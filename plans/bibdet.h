@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// The detail folder (or the named library's sub-folder), made when missing.
-void bib_directorio(const char *biblioteca, char *buffer, size_t n, const char *descripcion);
+// The detail folder (or the named library's sub-folder), made when missing
+// (detalles/biblio.h).
+#include "plat_base.h"
+BOOL bib_directorio(const char *biblio, char *buf, size_t len, BOOL conDescripcion);
 // The detail library dialog: 1 with "library/detail" in buffer (at least
 // _MAX_PATH bytes), 0 when cancelled.
 int16_t dgbib_EligeDetalle(char *buffer);

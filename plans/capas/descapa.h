@@ -26,7 +26,7 @@
 // - Defining a layer when the channel holds 254 was an assertion after which
 //   the layer number wrapped: the descriptor stays undefined, the drawing
 //   goes on on the channel's current layer, said once a channel.
-// - A colour outside 1..250 in the table (a failed check in the Part) is
+// - A colour outside 1..250 in the table (a failed check that went on) is
 //   taken as 1 after the check.
 // - dcpcapa_activa_capa is the inline of dcpcapa.h that calls the slot (the
 //   layers below need it); the service itself is dcpcapa_activa_capa_canal.

@@ -30,14 +30,14 @@
 //   as version 0: a newer file is not read (the defaults, one warning
 //   naming the file); so is a file that does not read (a count that is not
 //   a number, negative, or more pairs than the file holds, a pair cut short),
-//   where the Part ends the program through the text-file layer.
+//   which ended the program through the text-file layer.
 // - An override whose layer name is empty, or whose colour is outside 1 to
 //   250, is skipped with the rest of its pair, like an unknown code.
 // - The file is written through a temporary file renamed over the old one
 //   (it was written "w" in place).
-// - A kind without a table (8, 9 or beyond) is an internal error in the
-//   Part; here it is a failed check and an empty table with the
-//   description "" (callers always get a table they may free).
+// - A kind without a table (8, 9 or beyond) was an internal error; here it
+//   is a failed check and an empty table with the description "" (callers
+//   always get a table they may free).
 // - Kind 16 has a file but no defaults: its table holds no groups and the
 //   description "".
 #pragma once

@@ -1,4 +1,4 @@
-// velkperi.cpp - the installation's sheet formats (velkperi.h).
+// velkperi.cpp - the installation's sheet formats and output devices (velkperi.h).
 #define MODULO_FUENTE "velkperi (PLANOS)"
 #include "velkperi.h"
 

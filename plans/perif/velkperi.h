@@ -1,5 +1,7 @@
-// velkperi.h - the installation's sheet formats: the paper formats on which
-// drawings are composed, kept in "/usr/VELK/PLANOS/formatos.cfg".  Each
+// velkperi.h - the installation's sheet formats and output devices.  The
+// formats are the paper formats on which drawings are composed, kept in
+// "/usr/VELK/PLANOS/formatos.cfg"; the devices (further below) are in
+// "perifwin.cfg" with a settings file a printer.  Each
 // format has a name, the four margins of its sheet frame and one or more
 // sheet sizes, one of them the default.  Output devices name a format by
 // its place in the list.  The composition library reads the same file with
@@ -106,7 +108,7 @@
 //   (message naming file and line): the caller sees no devices, the file
 //   untouched.  The same for a newer version, a name longer than its field,
 //   an unknown type word or flag word (reading on would read every later
-//   line into the wrong field), where the Part stops the program or asserts.
+//   line into the wrong field), where reading stopped the program or asserted.
 // - A printer's indice_peri other than its place in the file was an
 //   assertion read on; it is said and taken as the place, which is the file
 //   the writer gave it.

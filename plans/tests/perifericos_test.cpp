@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "prueba_informes.h"
+#include "prueba_perifericos.h"
 #include "tipopl.h"
 #include "velkfile.h"
 #include "velkspy.h"
@@ -572,6 +573,30 @@ TEST_F(Perifericos, UnaParadaEntreLasDosPasadasSeRecupera)
     std::vector<std::string> cajas = prueba_informes([] { EXPECT_EQ(perif_recupera_ficheros_dm(), 0); });
     EXPECT_EQ(cajas.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(en("perifwin.tm0")));
+}
+
+}   // namespace
+
+namespace {
+
+// The tests' installation reads back as it was written: three devices, the
+// printers found in the profile with their settings.
+TEST_F(Perifericos, LaInstalacionDePruebaSeLee)
+{
+    prueba_instala_perifericos(unidad);
+    lista_perifericos_t l = {};
+    ASSERT_TRUE(lee(&l));
+    EXPECT_TRUE(cajas_.empty());
+    ASSERT_EQ(l.numero, 3);
+    for (int i = 0; i < 3; i++) EXPECT_STREQ(l.lista[i].nombre, PRUEBA_PERIFERICOS[i]);
+    for (int i = 0; i < 2; i++) {
+        plat_imp_modo_t m = {};
+        ASSERT_TRUE(perif_modo_de_bloque(l.lista[i].impwin.hDevMode, &m));
+        EXPECT_EQ(m.copias, i + 1);
+        EXPECT_EQ(m.orientacion, 2);
+    }
+    EXPECT_EQ(l.lista[2].tipo, PT_DXF);
+    perif_libera_perifericos(&l);
 }
 
 }   // namespace

@@ -204,6 +204,7 @@ static void registra_pantallas(void)
 #include "servplan.h"
 #include "descapa.h"
 #include "velkcapa.h"
+#include "velkdet.h"
 #include "etiqetv.h"
 #include "etiqvig.h"
 #include "etv.h"
@@ -497,6 +498,22 @@ static void registra_capas(void)
     sp_registra_servicios(&s);
 }
 
+// The details of the foundation-load plan (a det_detalles_t): every one goes
+// with the plan's drawing entry, as its announced parts count them.
+static uint16_t carcim_num_detalles(const void *detalles)
+{
+    return detalles != NULL ? (uint16_t)det_num_detalles(static_cast<const det_detalles_t *>(detalles), CIERTO) : 0;
+}
+static void carcim_graba_detalles(FILE *lista, const void *detalles, uint16_t *contador)
+{
+    if (detalles == NULL) return;
+    const det_detalles_t *d = static_cast<const det_detalles_t *>(detalles);
+    BOOL primero = CIERTO;
+    const int32_t n = det_num_detalles(d, primero);
+    det_graba_detalles(lista, d, &primero);
+    *contador = (uint16_t)(*contador + n);
+}
+
 static void registra_lista_dibujos(void)
 {
     plcarcim_servicios_t s = *plcarcim_servicios();
@@ -506,6 +523,8 @@ static void registra_lista_dibujos(void)
     s.graba_datos_dibujo = carcim_graba_datos_dibujo;
     s.graba_contorno = carcim_graba_contorno;
     s.graba_rectangulo = carcim_graba_rectangulo;
+    s.num_detalles = carcim_num_detalles;
+    s.graba_detalles = carcim_graba_detalles;
     plcarcim_registra_servicios(&s);
 }
 

@@ -26,6 +26,7 @@
 #include "prueba_informes.h"
 #include "servicios.h"
 #include "tpllista.h"
+#include "velkdet.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ TEST_F(ListaDibujosTrabex, ElPlanoDeCargasEscribeConLosEscritoresDelEntorno)
     ASSERT_NE(s->graba_datos_dibujo, nullptr);
     ASSERT_NE(s->graba_contorno, nullptr);
     ASSERT_NE(s->graba_rectangulo, nullptr);
+    ASSERT_NE(s->num_detalles, nullptr);
+    ASSERT_NE(s->graba_detalles, nullptr);
     FILE *f = tpl_abre_lista_en("/usr/VELK/TEMPORAL/DIBUJOS.LST", NULL, NULL, 0, FALSO);
     ASSERT_NE(f, nullptr);
     const cajetin_plano_t vacio = {0, CAJ_VACIO, 0.18, 0.06, ""};
@@ -53,11 +56,24 @@ TEST_F(ListaDibujosTrabex, ElPlanoDeCargasEscribeConLosEscritoresDelEntorno)
     const double x[4] = {0.0, 0.5, 0.5, 0.0}, y[4] = {0.0, 0.0, 0.25, 0.25};
     s->graba_contorno(f, x, y, 4);
     s->graba_rectangulo(f, 0.1, 0.05);
+    // a plan of one detail: counted with the drawing's parts and written after them
+    vplan_contorno_t c;
+    vplan_inicia_contorno(&c);
+    c.xmin = c.ymin = 0;
+    c.xmax = 1000;
+    c.ymax = 500;
+    det_detalle_t uno = {const_cast<char *>("/D1.fpl"), 0, const_cast<char *>("Junta"), c};
+    const det_detalles_t detalles = {1, &uno};
+    EXPECT_EQ(s->num_detalles(&detalles), 1);
+    uint16_t contador = 1;
+    s->graba_detalles(f, &detalles, &contador);
+    EXPECT_EQ(contador, 2);
     ASSERT_TRUE(tpl_cierra_lista_dibujos(f));
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")),
               "1, 18.000000, 6.000000, <VACIO>\r\n0\r\n1\r\n2\r\nCargas en cimentacion n.1\r\n0\r\n1\r\n0\r\n"
               "4\r\n0.000000, 0.000000\r\n50.000000, 0.000000\r\n50.000000, 25.000000\r\n0.000000, 25.000000\r\n"
-              "4\r\n0., 0.\r\n10.000000, 0.\r\n10.000000, 5.000000\r\n0., 5.000000\r\n");
+              "4\r\n0., 0.\r\n10.000000, 0.\r\n10.000000, 5.000000\r\n0., 5.000000\r\n"
+              "1\r\n0\r\n0\r\nJunta\r\n/usr/VELK/PLANOS/DETAL000/D1.fpl\r\n0\r\n");
 }
 
 TEST_F(ListaDibujosTrabex, LasVistasDeVigasGuardanSuEleccionEnLaListaDePlanos)

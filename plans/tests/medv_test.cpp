@@ -1,0 +1,270 @@
+// Tests of the rows of a bar quantity table: the weights of three entries
+// worked by hand (bar length x 0.00617 fi^2 kg/m x bars, to the cent) per
+// diameter and grade, with no waste, 10 % and 12.5 %; the carry of cents
+// from diameter to diameter; entries outside the materials left out and
+// said once; lengths without legs and with long legs; the splitting of
+// references into lines, a word wider than the column included; drawing
+// base names within 8 characters.
+#include "medv.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../output/tests/prueba_salidas.h"
+#include "datmater.h"
+#include "descapa.h"
+#include "prueba_fpl.h"
+#include "prueba_informes.h"
+#include "velkspy.h"
+#include "vplan.h"
+
+namespace {
+
+// kg/m of a bar of fi mm, as the hand figures take it.
+double kgm(double fi) { return 0.00617 * fi * fi; }
+double centimos(double v) { return std::floor(v * 100 + 0.5) / 100; }
+
+// Grades 0 "B 400 S" and 1 "B 500 S"; one series of 8, 10, 12, 16, 20 and 25
+// mm (absolute diameters 0 to 5) whose areas give 0.00617 fi^2 kg/m at 7.85
+// t/m3; steel 0 is B 500 S, steel 1 B 400 S.
+class Medicion : public PruebaCajas {
+protected:
+    void SetUp() override
+    {
+        PruebaCajas::SetUp();
+        guardado_ = DatMater;
+        const double fis[6] = {8, 10, 12, 16, 20, 25};
+        for (int i = 0; i < 6; i++) {
+            diam_[i] = {nombres_[i], fis[i], kgm(fis[i]) / 7850.0, (uint16_t)i, 0, 0, nullptr};
+            snprintf(nombres_[i], sizeof nombres_[i], "%.0f", fis[i]);
+            abs_[i] = {0, (uint16_t)i};
+        }
+        serie_ = {6, diam_};
+        for (int i = 0; i < 6; i++) dif500_[i] = 1, dif400_[i] = 0;
+        acero_[0] = {};
+        acero_[0].serie = 0;
+        acero_[0].indAceroDif = dif500_;
+        acero_[1] = {};
+        acero_[1].serie = 0;
+        acero_[1].indAceroDif = dif400_;
+        DatMater.numAceros = 2;
+        DatMater.acero = acero_;
+        DatMater.numSeries = 1;
+        DatMater.serie = &serie_;
+        DatMater.numAcerosDif = 2;
+        DatMater.numDiamsAbs = 6;
+        DatMater.diamAbs = abs_;
+    }
+    void TearDown() override
+    {
+        DatMater = guardado_;
+        PruebaCajas::TearDown();
+    }
+    double m(const double *p, int d, int grado) const { return p[d * 2 + grado]; }
+    datmater_t guardado_;
+    diametro_t diam_[6];
+    char nombres_[6][8];
+    diam_abs_t abs_[6];
+    serie_diametros_t serie_;
+    uint16_t dif500_[6], dif400_[6];
+    acero_t acero_[2];
+};
+
+// 4 bars of 12 mm of 350 cm straight; 6 of 16 mm with legs 30 + 420 + 30;
+// 2 of 25 mm of variable length (500 cm stored); all B 500 S.
+const entrada_barra_t TRES[] = {
+    {4, 2, 350, MEDV_SIN_PATILLA, 0, 0, FALSO},
+    {6, 3, 420, 30, 30, 0, FALSO},
+    {2, 5, 500, MEDV_SIN_PATILLA, 0, 0, CIERTO},
+};
+
+TEST_F(Medicion, PesosPorDiametroYGradoAMano)
+{
+    const double w12 = centimos(3.50 * kgm(12) * 4), w16 = centimos(4.80 * kgm(16) * 6), w25 = centimos(5.00 * kgm(25) * 2);
+    EXPECT_DOUBLE_EQ(w12, 12.44);   // 3.5 m x 0.88848 kg/m x 4
+    EXPECT_DOUBLE_EQ(w16, 45.49);   // 4.8 m x 1.57952 kg/m x 6
+    EXPECT_DOUBLE_EQ(w25, 38.56);   // 5.0 m x 3.85625 kg/m x 2
+    EXPECT_EQ(medv_longitud_barra(&TRES[1]), 480u);
+    EXPECT_NEAR(medv_peso_entrada(&TRES[0], 7.85, nullptr, nullptr), w12, 1e-9);
+    for (double merma : {0.0, 10.0, 12.5}) {
+        SCOPED_TRACE(merma);
+        double *p = medv_pesos_por_diametro(3, TRES, nullptr, 7.85, merma, nullptr);
+        const double f = 1 + merma / 100;
+        // the diameters of the grade with the cents carried on, and the total
+        double arrastre = 0, suma = 0;
+        const double pesos[6] = {0, 0, w12, w16, 0, w25};
+        for (int d = 0; d < 6; d++) {
+            if (pesos[d] == 0) {   // no bars of that diameter: nothing carried into it
+                EXPECT_EQ(m(p, d, 1), 0.0) << d;
+                continue;
+            }
+            const double v = f * pesos[d] + arrastre;
+            const double esperado = centimos(v);
+            arrastre = v - esperado;
+            EXPECT_NEAR(m(p, d, 1), esperado, 1e-9) << d;
+            EXPECT_EQ(m(p, d, 0), 0.0);
+            suma += m(p, d, 1);
+        }
+        EXPECT_NEAR(m(p, 6, 1), centimos(f * (w12 + w16 + w25)), 1e-9);
+        EXPECT_NEAR(suma, m(p, 6, 1), 0.0100001);
+        EXPECT_EQ(m(p, 6, 0), 0.0);
+        mem_free(p);
+    }
+    double *p = medv_pesos_por_diametro(3, TRES, nullptr, 7.85, 10, nullptr);
+    EXPECT_NEAR(m(p, 2, 1), 13.68, 1e-9);   // 13.684
+    EXPECT_NEAR(m(p, 3, 1), 50.04, 1e-9);   // 50.039 + 0.004
+    EXPECT_NEAR(m(p, 5, 1), 42.42, 1e-9);   // 42.416 + 0.003
+    EXPECT_NEAR(m(p, 6, 1), 106.14, 1e-9);  // 1.1 x 96.49
+    mem_free(p);
+}
+
+// The fuzz target's find: with 10 % the 16 mm bars (legs of 35466 cm each)
+// leave a carry of half a cent, which rounded into the empty 20 mm gave it
+// -0.01 kg; an empty diameter stays 0 and the carry goes on to 25 mm.
+TEST_F(Medicion, UnDiametroSinBarrasNoTomaCentimosNegativos)
+{
+    const entrada_barra_t e[] = {{4, 2, 350, MEDV_SIN_PATILLA, 0, 0, FALSO},
+                                 {6, 3, 420, 0x8a8a, 0x8a8a, 0, FALSO},
+                                 {2, 5, 500, MEDV_SIN_PATILLA, 0, 0, CIERTO}};
+    double *p = medv_pesos_por_diametro(3, e, nullptr, 7.85, 10.0, nullptr);
+    for (int d = 0; d <= 6; d++) EXPECT_GE(m(p, d, 1), 0.0) << d;
+    EXPECT_EQ(m(p, 4, 1), 0.0);
+    EXPECT_NEAR(m(p, 2, 1) + m(p, 3, 1) + m(p, 5, 1), m(p, 6, 1), 0.0100001);
+    mem_free(p);
+}
+
+// Three diameters of 1.00 kg each with 0.4 %: 1.00, 1.01, 1.00 and 3.01.
+TEST_F(Medicion, LosCentimosPasanDeDiametroADiametro)
+{
+    const entrada_barra_t e[] = {{1, 0, 253, MEDV_SIN_PATILLA, 0, 0, FALSO},   // 2.53 x 0.39488 = 0.999
+                                 {1, 1, 162, MEDV_SIN_PATILLA, 0, 0, FALSO},   // 1.62 x 0.617 = 0.9995
+                                 {1, 2, 113, MEDV_SIN_PATILLA, 0, 0, FALSO}};  // 1.13 x 0.88848 = 1.004
+    double *p = medv_pesos_por_diametro(3, e, nullptr, 7.85, 0.4, nullptr);
+    EXPECT_NEAR(m(p, 0, 1), 1.00, 1e-9);
+    EXPECT_NEAR(m(p, 1, 1), 1.01, 1e-9);
+    EXPECT_NEAR(m(p, 2, 1), 1.00, 1e-9);
+    EXPECT_NEAR(m(p, 6, 1), 3.01, 1e-9);
+    mem_free(p);
+    // two grades keep their own columns: 10 mm of B 400 S beside them
+    const entrada_barra_t dos[] = {e[0], {2, 1, 162, MEDV_SIN_PATILLA, 0, 1, FALSO}};
+    p = medv_pesos_por_diametro(2, dos, nullptr, 7.85, 0, nullptr);
+    EXPECT_NEAR(m(p, 1, 0), centimos(1.62 * kgm(10) * 2), 1e-9);
+    EXPECT_NEAR(m(p, 6, 0), centimos(1.62 * kgm(10) * 2), 1e-9);
+    EXPECT_NEAR(m(p, 6, 1), 1.00, 1e-9);
+    mem_free(p);
+}
+
+TEST_F(Medicion, EntradasFueraDeLosMaterialesSeDejanFuera)
+{
+    dif500_[4] = 7;   // the 20 mm of steel 0 in a grade that does not exist
+    const entrada_barra_t e[] = {TRES[0],
+                                 {1, 2, 100, MEDV_SIN_PATILLA, 0, 9, FALSO},    // steel 9
+                                 {1, 40, 100, MEDV_SIN_PATILLA, 0, 0, FALSO},   // diameter 40
+                                 {1, 4, 100, MEDV_SIN_PATILLA, 0, 0, FALSO}};   // grade 7
+    char motivo[120];
+    EXPECT_TRUE(medv_entrada_valida(&e[0], motivo, sizeof motivo));
+    for (int i = 1; i < 4; i++) {
+        EXPECT_FALSE(medv_entrada_valida(&e[i], motivo, sizeof motivo)) << i;
+        EXPECT_NE(motivo[0], '\0');
+        EXPECT_EQ(medv_peso_entrada(&e[i], 7.85, nullptr, nullptr), 0.0);
+    }
+    double *p = medv_pesos_por_diametro(4, e, nullptr, 7.85, 0, nullptr);
+    EXPECT_NEAR(m(p, 6, 1), 12.44, 1e-9);   // only the good entry
+    EXPECT_EQ(m(p, 6, 0), 0.0);
+    mem_free(p);
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_EQ(medv_comprueba_entradas(4, e, "N0101001"), 3); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("N0101001"), std::string::npos);
+    EXPECT_NE(cajas[0].find("barra 2"), std::string::npos);
+}
+
+TEST_F(Medicion, LongitudesSinPatillasYConPatillasLargas)
+{
+    const entrada_barra_t sin = {1, 0, 350, MEDV_SIN_PATILLA, 25, 0, FALSO};   // a stray second leg
+    EXPECT_EQ(medv_longitud_barra(&sin), 350u);
+    const entrada_barra_t larga = {3, 0, 60000, 6000, 500, 0, FALSO};
+    EXPECT_EQ(medv_longitud_barra(&larga), 66500u);   // no 16-bit wrap
+    EXPECT_NEAR(medv_peso_entrada(&larga, 7.85, nullptr, nullptr), centimos(665.0 * kgm(8) * 3), 1e-9);
+}
+
+// Character width 0.005 (the simple fonts: every character half its height).
+class Lineas : public PruebaCajas {
+protected:
+    void SetUp() override
+    {
+        PruebaCajas::SetUp();
+        escribe_fuentes_simples(unidad);
+        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
+        o_.alto2 = 0.01;
+        o_.ancho2 = 0.008;
+        o_.letra = 0;
+    }
+    std::vector<std::string> lineas(const char *texto, double ancho)
+    {
+        vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PLANOS/L.FPL");
+        n_ = medv_texto_en_lineas(s, texto, ancho, 0.1, 0.5, &o_, CIERTO);
+        vplan_cierra_salida(s);
+        std::vector<std::string> r;
+        for (const auto &t : prueba_lee_fpl("/usr/VELK/PLANOS/L.FPL").textos) r.push_back(t.texto);
+        return r;
+    }
+    opcTabla_t o_ = {};
+    int32_t n_ = 0;
+};
+
+TEST_F(Lineas, ReferenciasPartidasPorBlancosYPalabrasMasAnchas)
+{
+    const struct {
+        const char *texto;
+        double ancho;
+        std::vector<std::string> esperadas;
+    } casos[] = {
+        {"P1=P2", 0.05, {"P1=P2"}},
+        {"  VIGA 1 VIGA 2  ", 0.035, {"VIGA 1", "VIGA 2"}},
+        {"A B C", 0.0150001, {"A B", "C"}},
+        {"ABCDEFGHIJ", 0.035, {"ABCDEFG", "HIJ"}},   // one word wider than the column: cut
+        {"ABC", 0.001, {"A", "B", "C"}},               // narrower than a character: one a line
+        {"   ", 0.05, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(lineas(c.texto, c.ancho), c.esperadas);
+        EXPECT_EQ(n_, (int32_t)c.esperadas.size());
+    }
+    // lines centred at x, 1.2 h apart
+    vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PLANOS/L.FPL");
+    EXPECT_EQ(medv_texto_en_lineas(s, "VIGA 1 VIGA 2", 0.035, 0.1, 0.5, &o_, CIERTO), 2);
+    vplan_cierra_salida(s);
+    const prueba_fpl_t f = prueba_lee_fpl("/usr/VELK/PLANOS/L.FPL");
+    ASSERT_EQ(f.textos.size(), 2u);
+    EXPECT_NEAR(f.textos[1].y, 0.5 - 0.012, 1e-4);
+    EXPECT_NEAR(f.textos[0].x, 0.1, 1e-4);
+    // counted without drawing
+    EXPECT_EQ(medv_texto_en_lineas(nullptr, "VIGA 1 VIGA 2", 0.035, 0, 0, &o_, FALSO), 2);
+}
+
+TEST(NombresDeDibujo, OchoCaracteresComoMucho)
+{
+    char b[16];
+    ASSERT_TRUE(contgrup_nombre_dibujo(1, 2, 3, b, sizeof b));
+    EXPECT_STREQ(b, "N0103002");
+    ASSERT_TRUE(contgrup_nombre_dibujo(99, 999, 99, b, sizeof b));
+    EXPECT_STREQ(b, "N9999999");
+    const struct {
+        int a, bb, c;
+    } largos[] = {{100, 1, 1}, {1, 1000, 1}, {1, 1, 100}, {-1, 1, 1}};
+    for (const auto &l : largos) {
+        std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(contgrup_nombre_dibujo(l.a, l.bb, l.c, b, sizeof b)); });
+        EXPECT_EQ(cajas.size(), 1u);
+        EXPECT_STREQ(b, "");
+    }
+    char corto[8];   // the name and no room for its end
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(contgrup_nombre_dibujo(1, 2, 3, corto, sizeof corto)); });
+    EXPECT_STREQ(corto, "");
+}
+
+}   // namespace
