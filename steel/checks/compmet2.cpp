@@ -4,8 +4,10 @@
 #include "compmet2.h"
 
 #include <cmath>
+#include <functional>
 
 #include "datmater.h"
+#include "modmetal.h"
 #include "veassert.h"
 
 namespace {
@@ -15,6 +17,73 @@ void sin_resultado(double *razon, int *error, int *pesima)
     if (razon != NULL) *razon = 0.0;
     if (error != NULL) *error = 0;
     if (pesima != NULL) *pesima = 0;
+}
+
+// The single profile's check of one chord with its context and the whole
+// member's slenderness.
+using chequeo_cordon_t = std::function<int16_t(const compmet_contexto_t &, double esb_xy, double esb_xz,
+                                               double *razon, int *error, int *pesima)>;
+
+BOOL datos_validos(const compmet_contexto_t *c, double separacion, double espaciado, double A, double Iy, double Iz)
+{
+    return c != NULL && A > 0.0 && Iy > 0.0 && Iz > 0.0 && separacion >= 0.0 && separacion <= 1000.0 &&
+                   espaciado >= 0.0
+               ? CIERTO
+               : FALSO;
+}
+
+// A pair with its gap along y: m the distance from the pair's axis to each
+// chord's centroid, Iz the single profile's second moment about z; chord 1
+// gets coseno -1 when coseno_1_negativo.  Both chords are checked as single
+// profiles with the whole member's slenderness and their own lengths; the
+// greater ratio governs (chord 1 on equal ratios).
+int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m, bool coseno_1_negativo,
+                     const compmet_contexto_t *c, const chequeo_cordon_t &chequeo, double *razon, int *error,
+                     int *pesima)
+{
+    const double d = 2.0 * m, Iz_doble = 2.0 * (Iz + A * m * m);
+    const double esb_xz = c->longitud_pandeo_xz / std::sqrt(Iy / A);
+    double esb_xy = c->longitud_pandeo_xy / std::sqrt(Iz_doble / (2.0 * A));
+    const int norma = DatMater.normaAceroLam;
+    if (espaciado > 0.0 && (norma == 1 || norma == 5))
+        esb_xy = compmet2_esbeltez_ideal(esb_xy, espaciado / std::sqrt(Iz / A), 2);
+
+    int16_t resultado = 1;
+    double razon_max = -1.0;
+    int error_max = 0, pesima_max = 0;
+    for (int cordon = 1; cordon <= 2; ++cordon) {
+        compmet2_datos_cordon_t r;
+        const double coseno = (cordon == 1) == coseno_1_negativo ? -1.0 : 1.0;
+        if (!compmet2_prepara_cordon(cordon, A, Iz, Iz_doble, d, coseno, c->datos, c->fuerzas, &r)) {
+            sin_resultado(razon, error, pesima);
+            return 0;
+        }
+        compmet_contexto_t cc = *c;
+        cc.datos = &r;
+        cc.fuerzas = compmet2_fuerzas_cordon;
+        cc.longitud_pandeo_xy = espaciado;
+        const double lateral = cordon == 1 ? c->lateral_inf : c->lateral_sup;
+        if (lateral > 0.00001) cc.longitud_pandeo_xz = lateral;
+        const double lat_cordon = lateral >= 0.0001 ? espaciado : 0.0;
+        cc.lateral_sup = lat_cordon;
+        cc.lateral_inf = lat_cordon;
+        if (cordon == 1) {
+            cc.cbsup = c->cbinf;
+            cc.cbinf = c->cbsup;
+        }
+        double rz = 0.0;
+        int er = 0, pe = 0;
+        if (!chequeo(cc, esb_xy, esb_xz, &rz, &er, &pe)) resultado = 0;
+        if (rz > razon_max || std::isnan(rz)) {
+            razon_max = std::isnan(rz) ? 100.0 : rz;
+            error_max = er;
+            pesima_max = pe;
+        }
+    }
+    if (razon != NULL) *razon = razon_max;
+    if (error != NULL) *error = error_max;
+    if (pesima != NULL) *pesima = pesima_max;
+    return resultado;
 }
 
 }  // namespace
@@ -69,59 +138,38 @@ int16_t compmet2_comprueba_doble_te(double separacion, double espaciado, double 
                                     const compmet_contexto_t *c, double *razon, int *error, int *pesima)
 {
     ASERTO_PUNTERO(c);
-    const BOOL bien = c != NULL && tw > 0.000001 && h - 2.0 * tf > 0.0 && A > 0.0 && Iy > 0.0 && Iz > 0.0 &&
-                      separacion >= 0.0 && separacion <= 1000.0 && espaciado >= 0.0;
+    const BOOL bien = datos_validos(c, separacion, espaciado, A, Iy, Iz) && tw > 0.000001 && h - 2.0 * tf > 0.0;
     ASERTO(bien);
     if (!bien) {
         sin_resultado(razon, error, pesima);
         return 0;
     }
-    // The gap runs along y: the pair's second moment about z.
-    const double m = 0.5 * separacion + 0.5 * b, d = 2.0 * m;
-    const double Iz_doble = 2.0 * (Iz + A * m * m);
-    const double esb_xz = c->longitud_pandeo_xz / std::sqrt(Iy / A);
-    double esb_xy = c->longitud_pandeo_xy / std::sqrt(Iz_doble / (2.0 * A));
-    const int norma = DatMater.normaAceroLam;
-    if (espaciado > 0.0 && (norma == 1 || norma == 5))
-        esb_xy = compmet2_esbeltez_ideal(esb_xy, espaciado / std::sqrt(Iz / A), 2);
+    const chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
+                                         int *pe) -> int16_t {
+        return compmet_comprueba_seccion_doble_te(CIERTO, h, b, tw, tf, A, Iy, Iz, It, Iw, 0.0, (h - 2.0 * tf) / tw,
+                                                  NULL, xy, xz, &cc, rz, er, pe);
+    };
+    return por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + 0.5 * b, true, c, chequeo, razon, error, pesima);
+}
 
-    int16_t resultado = 1;
-    double razon_max = -1.0;
-    int error_max = 0, pesima_max = 0;
-    for (int cordon = 1; cordon <= 2; ++cordon) {
-        compmet2_datos_cordon_t r;
-        if (!compmet2_prepara_cordon(cordon, A, Iz, Iz_doble, d, cordon == 1 ? -1.0 : 1.0, c->datos, c->fuerzas,
-                                     &r)) {
-            sin_resultado(razon, error, pesima);
-            return 0;
-        }
-        compmet_contexto_t cc = *c;
-        cc.datos = &r;
-        cc.fuerzas = compmet2_fuerzas_cordon;
-        cc.longitud_pandeo_xy = espaciado;
-        const double lateral = cordon == 1 ? c->lateral_inf : c->lateral_sup;
-        if (lateral > 0.00001) cc.longitud_pandeo_xz = lateral;
-        const double lat_cordon = lateral >= 0.0001 ? espaciado : 0.0;
-        cc.lateral_sup = lat_cordon;
-        cc.lateral_inf = lat_cordon;
-        if (cordon == 1) {
-            cc.cbsup = c->cbinf;
-            cc.cbinf = c->cbsup;
-        }
-        double rz = 0.0;
-        int er = 0, pe = 0;
-        const int16_t pasa = compmet_comprueba_seccion_doble_te(CIERTO, h, b, tw, tf, A, Iy, Iz, It, Iw, 0.0,
-                                                                (h - 2.0 * tf) / tw, NULL, esb_xy, esb_xz, &cc,
-                                                                &rz, &er, &pe);
-        if (!pasa) resultado = 0;
-        if (rz > razon_max || std::isnan(rz)) {
-            razon_max = std::isnan(rz) ? 100.0 : rz;
-            error_max = er;
-            pesima_max = pe;
-        }
+int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, double espaciado, double h, double b,
+                                       double tw, double tf, double A, double Iy, double Iz, double It, double Iw,
+                                       double cy, const compmet_contexto_t *c, double *razon, int *error,
+                                       int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    const BOOL bien = datos_validos(c, separacion, espaciado, A, Iy, Iz) && tw > 0.00001 && tf > 0.00001 &&
+                      h > 2.0 * tf && b > tf && It > 0.0 && cy > 0.0 && cy < b;
+    ASERTO(bien);
+    if (!bien) {
+        sin_resultado(razon, error, pesima);
+        return 0;
     }
-    if (razon != NULL) *razon = razon_max;
-    if (error != NULL) *error = error_max;
-    if (pesima != NULL) *pesima = pesima_max;
-    return resultado;
+    // toe to toe the gap is between the flange tips, back to back between the webs
+    const double m = 0.5 * separacion + (enfrentadas == 1 ? b - cy : cy);
+    const chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
+                                         int *pe) -> int16_t {
+        return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, Iw, xy, xz, &cc, rz, er, pe);
+    };
+    return por_cordones(espaciado, A, Iy, Iz, m, enfrentadas == 1, c, chequeo, razon, error, pesima);
 }

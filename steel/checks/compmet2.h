@@ -11,7 +11,7 @@
 //   spacing of 0, chord data with the pair's second moment not above the
 //   single one) answer no verdict (result 0, error 0), never a pass.
 //
-// Not built: the two channels, angles and cold-formed pairs, the box with
+// Not built: the two angles and cold-formed pairs, the box with
 // cover plates, the haunched and composite I (compmet3), the imperfection
 // and batten-panel moments in the chord forces, the batten check and E4's
 // connector rule under ASD 89 (the next step on the steel road).
@@ -52,3 +52,11 @@ void compmet2_fuerzas_cordon(const void *datos, int i, double *axil, double *cor
 int16_t compmet2_comprueba_doble_te(double separacion, double espaciado, double h, double b, double tw, double tf,
                                     double A, double Iy, double Iz, double It, double Iw,
                                     const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+
+// Two rolled channels, toe to toe (enfrentadas 1: the gap between the
+// flange tips) or back to back (0: between the webs); cy the centroid from
+// the back of the web.  As above.
+int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, double espaciado, double h, double b,
+                                       double tw, double tf, double A, double Iy, double Iz, double It, double Iw,
+                                       double cy, const compmet_contexto_t *c, double *razon, int *error,
+                                       int *pesima);

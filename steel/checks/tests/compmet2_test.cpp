@@ -119,6 +119,45 @@ TEST_F(Compmet2, DosDobleTeConPresillasUsanLaEsbeltezIdeal)
     EXPECT_EQ(r, 1);
 }
 
+TEST_F(Compmet2, DosUpnConPresillasEnAmbasPosiciones)
+{
+    // Two UPN 200 (h 20, b 7.5, tw 0.85, tf 1.15; A 32.2, Iy 1910, Iz 148,
+    // It 11.9, Iw 9070, cy 2.01) 10 cm apart, 6 m in xy, 3 m in xz, battens
+    // at 0.80 m, N = -20 t: each chord -10 t.
+    const double A = 32.2, Iz = 148.0, cy = 2.01;
+    const double l1 = 80.0 / std::sqrt(Iz / A);
+    auto l0 = [&](double m) { return 600.0 / std::sqrt(2 * (Iz + A * m * m) / (2 * A)); };
+    Fuerzas f{{{-20, 0, 0, 0, 0, 0}}};
+    compmet_contexto_t c{FY, E, G, 200.0, 600.0, 300.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas};
+    struct Caso {
+        int16_t enfrentadas;
+        double m;   // gap / 2 plus the web's back (back to back) or the flange tips (toe to toe) to the centroid
+    } casos[] = {{0, 5.0 + cy}, {1, 5.0 + 7.5 - cy}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.enfrentadas);
+        const double li = std::sqrt(l0(k.m) * l0(k.m) + l1 * l1);
+        double razon = -1;
+        int error = -1, pesima = -1;
+        DatMater.normaAceroLam = 1;
+        int16_t r = compmet2_comprueba_doble_canal(k.enfrentadas, 10.0, 80.0, 20, 7.5, 0.85, 1.15, A, 1910, Iz, 11.9,
+                                                   9070, cy, &c, &razon, &error, &pesima);
+        EXPECT_NEAR(razon, omega(li) * 10000.0 / A / FY, 1e-6);
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(error, 0);
+        // ASD 89 keeps the pair's own slenderness: fa / Fa by E2-1
+        DatMater.normaAceroLam = 3;
+        r = compmet2_comprueba_doble_canal(k.enfrentadas, 10.0, 80.0, 20, 7.5, 0.85, 1.15, A, 1910, Iz, 11.9, 9070,
+                                           cy, &c, &razon, &error, &pesima);
+        const double Cc = std::sqrt(2 * PI * PI * E / FY), lam = l0(k.m);
+        const double Fa = (1 - lam * lam / (2 * Cc * Cc)) * FY /
+                          (5.0 / 3 + 3 * lam / (8 * Cc) - lam * lam * lam / (8 * Cc * Cc * Cc));
+        EXPECT_NEAR(razon, 10000.0 / A / Fa, 1e-6);
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(error, 0);
+    }
+    EXPECT_NEAR(l0(5.0 + cy), 81.85, 0.01);
+}
+
 TEST_F(Compmet2, DatosMalosNoDanVeredicto)
 {
     Fuerzas f{{{-30, 0, 0, 0, 0, 0}}};
