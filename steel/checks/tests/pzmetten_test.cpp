@@ -476,8 +476,15 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                                      (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_I_SOLDADO ||
                                       p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
                 const bool asd = lam == 3 || lam == 6;
+                // two I or channels apart with battens or a generic link
+                const bool separados =
+                    (t == DEFPERF_DOBLETE_LAMINADA &&
+                     (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA)) ||
+                    (t == DEFPERF_CANAL_LAMINADA &&
+                     (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
+                      p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA));
                 const bool construido = (lam == 1 || lam == 5 || asd) &&
-                                        (simple || canales || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE));
+                                        (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE));
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
                 double razon = -1;
@@ -494,7 +501,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     veredictos++;
                     EXPECT_EQ(r, 1) << caso;
                     EXPECT_EQ(error, 0) << caso;
-                    EXPECT_EQ(f.llamadas, 2) << caso;
+                    // (each chord of a built-up member asks for the forces)
+                    EXPECT_EQ(f.llamadas, separados ? 4 : 2) << caso;
                     EXPECT_TRUE(cajas.empty()) << caso;
                     continue;
                 }
@@ -513,8 +521,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         }
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
-    // twelve members (the simple channel too), four codes, three cold-formed codes
-    EXPECT_EQ(veredictos, 12 * 4 * 3);
+    // eighteen members (the simple channel, two I and four channel pairs
+    // apart too), four codes, three cold-formed codes
+    EXPECT_EQ(veredictos, 18 * 4 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
