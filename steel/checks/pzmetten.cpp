@@ -9,15 +9,18 @@
 #include "acerolam.h"
 #include "cantovar.h"
 #include "compmet.h"
+#include "compmet2.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dlginfo.h"
 #include "modmetal.h"
 #include "plataban.h"
+#include "presilla.h"
 #include "pzmetopr.h"
 #include "rigalma.h"
 #include "separvar.h"
 #include "soldlong.h"
+#include "uniongen.h"
 #include "veassert.h"
 
 namespace {
@@ -59,9 +62,21 @@ bool canales_soldados(const miembro_metalico_t *pieza)
 // welded I, the variable-depth I, the box, the tube and the solids, and two
 // rolled channels welded toe to toe or back to back or closed by flange
 // plates, and the simple rolled channel.
+bool separados(const miembro_metalico_t *pieza)
+{
+    const uint16_t tipo = pieza->perfil->tipo_perfil, p = pieza->tipo_pieza;
+    if (tipo == DEFPERF_DOBLETE_LAMINADA)
+        return p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA;
+    if (tipo == DEFPERF_CANAL_LAMINADA)
+        return p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
+               p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA;
+    return false;
+}
+
 bool con_comprobacion(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil;
+    if (separados(pieza)) return true;
     if (tipo == DEFPERF_CANAL_LAMINADA)
         return pieza->tipo_pieza == PIEZAMET_SIMPLE ||
                pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
@@ -75,6 +90,37 @@ bool con_comprobacion(const miembro_metalico_t *pieza)
             tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO);
 }
 
+// Two rolled I or channels apart at the member's separation, with battens
+// or a generic link: checked chord by chord.
+int16_t separados_por_cordones(const miembro_metalico_t *pieza, const array_t *series, double L, double x,
+                               const compmet_contexto_t &c, double *razon, int *error, int *pesima)
+{
+    auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
+    const uint16_t p = pieza->tipo_pieza;
+    const double h = cm(D_H), b = cm(D_B), tw = cm(D_E), tf = cm(D_E1);
+    const double A = pzmetopr_dato_real(pieza, series, D_A) * 1e4;
+    const double Iy = pzmetopr_dato_real(pieza, series, D_IY) * 1e8, Iz = pzmetopr_dato_real(pieza, series, D_IZ) * 1e8;
+    const double It = pzmetopr_dato_real(pieza, series, D_IT) * 1e8, Iw = pzmetopr_dato_real(pieza, series, D_IA) * 1e12;
+    const double s = separvar_separacion_en_posicion(pieza, L, x) * 100.0;
+    double espaciado = 0.0;
+    if (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS) {
+        if (!presilla_separacion(pieza, series, &espaciado)) return 0;   // warned: no spacing to check with
+        espaciado *= 100.0;
+    } else {
+        espaciado = uniongen_distancia_enlaces(pieza, series, L) * 100.0;
+    }
+    if (!(espaciado > 0.0)) {
+        ASERTO_TEXTO(FALSO, "espaciado > 0");   // ties declared without a spacing
+        return 0;
+    }
+    if (pieza->perfil->tipo_perfil == DEFPERF_DOBLETE_LAMINADA)
+        return compmet2_comprueba_doble_te(s, espaciado, h, b, tw, tf, A, Iy, Iz, It, Iw, &c, razon, error, pesima);
+    const int16_t enfrentadas =
+        p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ? 1 : 0;
+    return compmet2_comprueba_doble_canal(enfrentadas, s, espaciado, h, b, tw, tf, A, Iy, Iz, It, Iw, cm(D_CY), &c,
+                                          razon, error, pesima);
+}
+
 // The member's shape to its wrapper, the profile's data and the values of
 // its attributes in cm (L and x, the member's length and the position
 // checked, in m).
@@ -83,6 +129,7 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
 {
     auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
     const double *rig = pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL;
+    if (separados(pieza)) return separados_por_cordones(pieza, series, L, x, c, razon, error, pesima);
     switch (pieza->perfil->tipo_perfil) {
     case DEFPERF_DOBLETE_LAMINADA: return doble_te_laminada(pieza, series, c, razon, error, pesima);
     case DEFPERF_DOBLETE_ARMADA:

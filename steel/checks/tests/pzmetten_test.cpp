@@ -332,6 +332,47 @@ TEST_F(Pzmetten, DosCanalesSoldadosSeCompruebanComoUnaSeccion)
     m->sold_longit->continua = CIERTO;
 }
 
+TEST_F(Pzmetten, DosUpnDeEspaldasConPresillasPorCordones)
+{
+    // Two UPN 200 back to back 10 cm apart with battens every 0.80 m (A
+    // 32.2, Iy 1910, Iz 148, It 11.9 cm4, Iw 9070 cm6, cy 2.01 cm), 6 m in
+    // xy, 3 m in xz, N = -20 t: each chord -10 t with the ideal slenderness
+    // sqrt(l0^2 + l1^2), l0 of the pair 2 (Iz + A (5 + cy)^2), l1 = 80 / iz.
+    array_t *d = NULL, *def = NULL;
+    perdefec_perfil_por_defecto(DEFPERF_CANAL_LAMINADA, &d, &def);
+    for (auto [k, v] : {std::pair{0, 0.20}, {1, 0.075}, {2, 0.0085}, {3, 0.0115}, {13, 32.2e-4}, {14, 1910e-8},
+                        {15, 148e-8}, {16, 11.9e-8}, {17, 9070e-12}, {20, 0.0201}}) {
+        arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), v);
+        arr_SetBOOL(def, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), FALSO);
+    }
+    serie_t *serie = serperf_crea("UPN", "", DEFPERF_CANAL_LAMINADA);
+    serperf_anyade_perfil(serie, "UPN 200", d, def);
+    arr_Destruir(d);
+    arr_Destruir(def);
+    arr_AnyadirPuntero(series, serie);
+    miembro_metalico_t *m = pzmetstr_crea_de_series(
+        PIEZAMET_DOBLE_EN_I_CON_PRESILLAS, series, (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
+        separvar_crea(0.10, 0.10), NULL, NULL, NULL, NULL, presilla_crea(PRESILLA_GENERICA, USHRT_MAX, FALSO, 0, 0.80),
+        NULL, NULL);
+    ASSERT_NE(m, nullptr);
+    miembros.push_back(m);
+    EXPECT_TRUE(pzmetten_comprobacion_construida(m));
+    const double A = 32.2, Iz = 148.0, mm = 5.0 + 2.01;
+    const double l0 = 600.0 / std::sqrt(2 * (Iz + A * mm * mm) / (2 * A)), l1 = 80.0 / std::sqrt(Iz / A);
+    const double li = std::sqrt(l0 * l0 + l1 * l1);
+    EXPECT_NEAR(li, 89.95, 0.01);
+    Fuerzas f{{{-20, 0, 0, 0, 0, 0, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    int16_t r = -1;
+    pzmetten_comprueba_pieza(m, series, 6.0, 0.0, 0, 0, 6.0, 3.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas, &r,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, calmetal_coeficiente_omega(li, 2600, 2100000.0) * 10000 / A / 2600, 1e-9);
+    EXPECT_EQ(f.llamadas, 2);
+}
+
 TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
 {
     // a variable-depth I (flanges 20 x 1.2, web 0.8 cm, inner depth 0.30 m
@@ -476,8 +517,15 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                                      (p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO || p == PIEZAMET_DOBLE_EN_I_SOLDADO ||
                                       p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA);
                 const bool asd = lam == 3 || lam == 6;
+                // two I or channels apart with battens or a generic link
+                const bool separados =
+                    (t == DEFPERF_DOBLETE_LAMINADA &&
+                     (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA)) ||
+                    (t == DEFPERF_CANAL_LAMINADA &&
+                     (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
+                      p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA));
                 const bool construido = (lam == 1 || lam == 5 || asd) &&
-                                        (simple || canales || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE));
+                                        (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE));
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
                 double razon = -1;
@@ -494,7 +542,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     veredictos++;
                     EXPECT_EQ(r, 1) << caso;
                     EXPECT_EQ(error, 0) << caso;
-                    EXPECT_EQ(f.llamadas, 2) << caso;
+                    // (each chord of a built-up member asks for the forces)
+                    EXPECT_EQ(f.llamadas, separados ? 4 : 2) << caso;
                     EXPECT_TRUE(cajas.empty()) << caso;
                     continue;
                 }
@@ -513,8 +562,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         }
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
-    // twelve members (the simple channel too), four codes, three cold-formed codes
-    EXPECT_EQ(veredictos, 12 * 4 * 3);
+    // eighteen members (the simple channel, two I and four channel pairs
+    // apart too), four codes, three cold-formed codes
+    EXPECT_EQ(veredictos, 18 * 4 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 

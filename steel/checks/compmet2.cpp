@@ -1,0 +1,175 @@
+// compmet2.cpp - built-up steel members checked chord by chord (compmet2.h).
+#define MODULO_FUENTE "compmet2 (NORMAMET)"
+
+#include "compmet2.h"
+
+#include <cmath>
+#include <functional>
+
+#include "datmater.h"
+#include "modmetal.h"
+#include "veassert.h"
+
+namespace {
+
+void sin_resultado(double *razon, int *error, int *pesima)
+{
+    if (razon != NULL) *razon = 0.0;
+    if (error != NULL) *error = 0;
+    if (pesima != NULL) *pesima = 0;
+}
+
+// The single profile's check of one chord with its context and the whole
+// member's slenderness.
+using chequeo_cordon_t = std::function<int16_t(const compmet_contexto_t &, double esb_xy, double esb_xz,
+                                               double *razon, int *error, int *pesima)>;
+
+BOOL datos_validos(const compmet_contexto_t *c, double separacion, double espaciado, double A, double Iy, double Iz)
+{
+    return c != NULL && A > 0.0 && Iy > 0.0 && Iz > 0.0 && separacion >= 0.0 && separacion <= 1000.0 &&
+                   espaciado >= 0.0
+               ? CIERTO
+               : FALSO;
+}
+
+// A pair with its gap along y: m the distance from the pair's axis to each
+// chord's centroid, Iz the single profile's second moment about z; chord 1
+// gets coseno -1 when coseno_1_negativo.  Both chords are checked as single
+// profiles with the whole member's slenderness and their own lengths; the
+// greater ratio governs (chord 1 on equal ratios).
+int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m, bool coseno_1_negativo,
+                     const compmet_contexto_t *c, const chequeo_cordon_t &chequeo, double *razon, int *error,
+                     int *pesima)
+{
+    const double d = 2.0 * m, Iz_doble = 2.0 * (Iz + A * m * m);
+    const double esb_xz = c->longitud_pandeo_xz / std::sqrt(Iy / A);
+    double esb_xy = c->longitud_pandeo_xy / std::sqrt(Iz_doble / (2.0 * A));
+    const int norma = DatMater.normaAceroLam;
+    if (espaciado > 0.0 && (norma == 1 || norma == 5))
+        esb_xy = compmet2_esbeltez_ideal(esb_xy, espaciado / std::sqrt(Iz / A), 2);
+
+    int16_t resultado = 1;
+    double razon_max = -1.0;
+    int error_max = 0, pesima_max = 0;
+    for (int cordon = 1; cordon <= 2; ++cordon) {
+        compmet2_datos_cordon_t r;
+        const double coseno = (cordon == 1) == coseno_1_negativo ? -1.0 : 1.0;
+        if (!compmet2_prepara_cordon(cordon, A, Iz, Iz_doble, d, coseno, c->datos, c->fuerzas, &r)) {
+            sin_resultado(razon, error, pesima);
+            return 0;
+        }
+        compmet_contexto_t cc = *c;
+        cc.datos = &r;
+        cc.fuerzas = compmet2_fuerzas_cordon;
+        cc.longitud_pandeo_xy = espaciado;
+        const double lateral = cordon == 1 ? c->lateral_inf : c->lateral_sup;
+        if (lateral > 0.00001) cc.longitud_pandeo_xz = lateral;
+        const double lat_cordon = lateral >= 0.0001 ? espaciado : 0.0;
+        cc.lateral_sup = lat_cordon;
+        cc.lateral_inf = lat_cordon;
+        if (cordon == 1) {
+            cc.cbsup = c->cbinf;
+            cc.cbinf = c->cbsup;
+        }
+        double rz = 0.0;
+        int er = 0, pe = 0;
+        if (!chequeo(cc, esb_xy, esb_xz, &rz, &er, &pe)) resultado = 0;
+        if (rz > razon_max || std::isnan(rz)) {
+            razon_max = std::isnan(rz) ? 100.0 : rz;
+            error_max = er;
+            pesima_max = pe;
+        }
+    }
+    if (razon != NULL) *razon = razon_max;
+    if (error != NULL) *error = error_max;
+    if (pesima != NULL) *pesima = pesima_max;
+    return resultado;
+}
+
+}  // namespace
+
+double compmet2_esbeltez_ideal(double esbeltez_conjunto, double esbeltez_cordon, int cordones)
+{
+    return std::sqrt(esbeltez_conjunto * esbeltez_conjunto + 0.5 * cordones * esbeltez_cordon * esbeltez_cordon);
+}
+
+BOOL compmet2_prepara_cordon(int cordon, double A, double I, double I_doble, double d, double coseno,
+                             const void *datos, mv103_fuerzas_t fuerzas, compmet2_datos_cordon_t *r)
+{
+    ASERTO_PUNTERO(r);
+    ASERTO(A > 0.0 && I > 0.0 && I_doble > I);
+    if (r == NULL || !(A > 0.0 && I > 0.0 && I_doble > I)) return FALSO;
+    // Check units (cm) to the forces' (m).
+    const double A_m2 = A * 0.0001, I_m4 = I * 1e-8, Id_m4 = I_doble * 1e-8, d_m = d * 0.01;
+    r->seno = 0.0;
+    r->coseno = coseno;
+    r->factor_axil = 0.5;
+    r->factor_torsor = 0.5;
+    r->factor_cortante_y = 0.5;
+    r->factor_cortante_z = 0.5;
+    r->factor_flector_y = 0.5;
+    r->factor_flector_z = I_m4 / Id_m4;
+    r->factor_axil_por_flector_y = 0.0;
+    const double f = 0.5 * A_m2 * d_m / Id_m4;
+    r->factor_axil_por_flector_z = cordon == 1 ? -f : f;
+    r->datos = datos;
+    r->fuerzas = fuerzas;
+    return CIERTO;
+}
+
+void compmet2_fuerzas_cordon(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,
+                             double *torsor, double *flector_y, double *flector_z, int16_t *incremento)
+{
+    const compmet2_datos_cordon_t *r = static_cast<const compmet2_datos_cordon_t *>(datos);
+    double N = 0, Vy = 0, Vz = 0, T = 0, My = 0, Mz = 0;
+    int16_t inc = 0;
+    r->fuerzas(r->datos, i, &N, &Vy, &Vz, &T, &My, &Mz, &inc);
+    *axil = r->factor_axil * N + r->factor_axil_por_flector_y * My + r->factor_axil_por_flector_z * Mz;
+    *torsor = r->factor_torsor * T;
+    *cortante_y = r->coseno * r->factor_cortante_y * Vy - r->seno * r->factor_cortante_z * Vz;
+    *cortante_z = r->coseno * r->factor_cortante_z * Vz + r->seno * r->factor_cortante_y * Vy;
+    *flector_y = r->coseno * r->factor_flector_y * My - r->seno * r->factor_flector_z * Mz;
+    *flector_z = r->coseno * r->factor_flector_z * Mz - r->seno * r->factor_flector_y * My;
+    if (incremento != NULL) *incremento = inc;
+}
+
+int16_t compmet2_comprueba_doble_te(double separacion, double espaciado, double h, double b, double tw, double tf,
+                                    double A, double Iy, double Iz, double It, double Iw,
+                                    const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    const BOOL bien = datos_validos(c, separacion, espaciado, A, Iy, Iz) && tw > 0.000001 && h - 2.0 * tf > 0.0;
+    ASERTO(bien);
+    if (!bien) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    const chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
+                                         int *pe) -> int16_t {
+        return compmet_comprueba_seccion_doble_te(CIERTO, h, b, tw, tf, A, Iy, Iz, It, Iw, 0.0, (h - 2.0 * tf) / tw,
+                                                  NULL, xy, xz, &cc, rz, er, pe);
+    };
+    return por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + 0.5 * b, true, c, chequeo, razon, error, pesima);
+}
+
+int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, double espaciado, double h, double b,
+                                       double tw, double tf, double A, double Iy, double Iz, double It, double Iw,
+                                       double cy, const compmet_contexto_t *c, double *razon, int *error,
+                                       int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    const BOOL bien = datos_validos(c, separacion, espaciado, A, Iy, Iz) && tw > 0.00001 && tf > 0.00001 &&
+                      h > 2.0 * tf && b > tf && It > 0.0 && cy > 0.0 && cy < b;
+    ASERTO(bien);
+    if (!bien) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    // toe to toe the gap is between the flange tips, back to back between the webs
+    const double m = 0.5 * separacion + (enfrentadas == 1 ? b - cy : cy);
+    const chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
+                                         int *pe) -> int16_t {
+        return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, Iw, xy, xz, &cc, rz, er, pe);
+    };
+    return por_cordones(espaciado, A, Iy, Iz, m, enfrentadas == 1, c, chequeo, razon, error, pesima);
+}

@@ -1,0 +1,180 @@
+// Built-up members of two profiles: the ideal slenderness, the chords'
+// share of the forces and the whole member checked chord by chord.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "compmet2.h"
+#include "datmater.h"
+#include "prueba_informes.h"
+
+namespace {
+
+const double E = 2100000.0, G = 2100000.0 / 2.6, FY = 2600.0, PI = 3.14159265358979;
+
+double omega(double lambda)
+{
+    const double k = PI * PI * E / (FY * lambda * lambda), kp = (k + 1.3) / 2.0;
+    return std::max(1.0, 1.0 / (kp - std::sqrt(kp * kp - k)));
+}
+
+struct Fuerzas {
+    std::vector<std::vector<double>> c;  // N, Vy, Vz, T, My, Mz in t and t m
+    mutable int llamadas = 0;
+};
+void fuerzas(const void *d, int i, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz, int16_t *inc)
+{
+    const Fuerzas *f = (const Fuerzas *)d;
+    f->llamadas++;
+    const std::vector<double> &v = f->c[(size_t)i];
+    *N = v[0], *Vy = v[1], *Vz = v[2], *T = v[3], *My = v[4], *Mz = v[5];
+    *inc = 0;
+}
+
+class Compmet2 : public PruebaCajas {
+protected:
+    int32_t norma = DatMater.normaAceroLam;
+    void SetUp() override
+    {
+        PruebaCajas::SetUp();
+        DatMater.normaAceroLam = 1;
+    }
+    void TearDown() override
+    {
+        DatMater.normaAceroLam = norma;
+        PruebaCajas::TearDown();
+    }
+};
+
+TEST_F(Compmet2, EsbeltezIdealDeDosUpnConPresillas)
+{
+    // Two UPN 200 back to back 10 cm apart (A 32.2, Iz 148, cy 2.01), 6 m,
+    // battens at 0.80 m: the pair about the free axis 2 (I + A m^2), m = 5 + cy.
+    const double A = 32.2, I = 148.0, m = 5.0 + 2.01;
+    const double l0 = 600.0 / std::sqrt(2 * (I + A * m * m) / (2 * A)), l1 = 80.0 / std::sqrt(I / A);
+    EXPECT_NEAR(l0, 81.85, 0.01);
+    EXPECT_NEAR(l1, 37.32, 0.01);
+    EXPECT_NEAR(compmet2_esbeltez_ideal(l0, l1, 2), 89.95, 0.01);
+    // omega goes from 1.551 to 1.734 (the axial term 12 % higher)
+    EXPECT_NEAR(omega(compmet2_esbeltez_ideal(l0, l1, 2)) / omega(l0), 1.734 / 1.551, 0.003);
+    // four chords count twice the chord's term
+    EXPECT_NEAR(compmet2_esbeltez_ideal(1.0, 2.0, 4), 3.0, 1e-12);
+}
+
+TEST_F(Compmet2, CadaCordonTomaSuParteDeLosEsfuerzos)
+{
+    // The UPN pair above: d = 14.02 cm, I_pair 3460.6 cm4.  N -20, Vy 1, Vz 2,
+    // T 0.4, My 3, Mz 1.5 (t, t m).
+    const double A = 32.2, I = 148.0, d = 14.02, Ip = 2 * (I + A * 7.01 * 7.01);
+    Fuerzas f{{{-20, 1, 2, 0.4, 3, 1.5}}};
+    // 0.5 A d / I_pair in m: 0.5 * 32.2e-4 * 0.1402 / (Ip e-8)
+    const double k = 0.5 * 32.2e-4 * 0.1402 / (Ip * 1e-8);
+    EXPECT_NEAR(k, 6.5226, 0.001);
+    for (int cordon = 1; cordon <= 2; ++cordon) {
+        compmet2_datos_cordon_t r;
+        const double cs = cordon == 1 ? -1.0 : 1.0;
+        ASSERT_TRUE(compmet2_prepara_cordon(cordon, A, I, Ip, d, cs, &f, fuerzas, &r));
+        double N, Vy, Vz, T, My, Mz;
+        int16_t inc = -1;
+        compmet2_fuerzas_cordon(&r, 0, &N, &Vy, &Vz, &T, &My, &Mz, &inc);
+        SCOPED_TRACE(cordon);
+        EXPECT_NEAR(N, -10 + (cordon == 1 ? -1 : 1) * k * 1.5, 1e-9);
+        EXPECT_NEAR(T, 0.2, 1e-12);
+        EXPECT_NEAR(Vy, cs * 0.5, 1e-12);
+        EXPECT_NEAR(Vz, cs * 1.0, 1e-12);
+        EXPECT_NEAR(My, cs * 1.5, 1e-12);
+        EXPECT_NEAR(Mz, cs * 1.5 * I / Ip, 1e-12);
+        EXPECT_EQ(inc, 0);
+    }
+    EXPECT_EQ(f.llamadas, 2);
+}
+
+TEST_F(Compmet2, DosDobleTeConPresillasUsanLaEsbeltezIdeal)
+{
+    // Two IPE 200 (h 20, b 10, tw 0.56, tf 0.85; A 28.5, Iy 1943, Iz 142,
+    // It 6.98, Iw 12990) 10 cm apart, 8 m in xy, 3 m in xz, battens at 1 m,
+    // N = -30 t only: each chord -15 t, sigma = omega(lambda_i) 15000 / A.
+    const double A = 28.5, Iz = 142.0, m = 5.0 + 5.0;
+    const double l0 = 800.0 / std::sqrt(2 * (Iz + A * m * m) / (2 * A)), l1 = 100.0 / std::sqrt(Iz / A);
+    const double li = std::sqrt(l0 * l0 + l1 * l1);
+    EXPECT_NEAR(li, 90.0, 0.1);
+    Fuerzas f{{{-30, 0, 0, 0, 0, 0}}};
+    compmet_contexto_t c{FY, E, G, 200.0, 800.0, 300.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    int16_t r = compmet2_comprueba_doble_te(10.0, 100.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c, &razon,
+                                           &error, &pesima);
+    EXPECT_NEAR(razon, omega(li) * 15000.0 / A / FY, 1e-6);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(pesima, 0);
+    // Without ties the pair is one section: lambda 0 alone.
+    r = compmet2_comprueba_doble_te(10.0, 0.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c, &razon, &error,
+                                    &pesima);
+    EXPECT_NEAR(razon, omega(l0) * 15000.0 / A / FY, 1e-6);
+
+
+    EXPECT_EQ(r, 1);
+}
+
+TEST_F(Compmet2, DosUpnConPresillasEnAmbasPosiciones)
+{
+    // Two UPN 200 (h 20, b 7.5, tw 0.85, tf 1.15; A 32.2, Iy 1910, Iz 148,
+    // It 11.9, Iw 9070, cy 2.01) 10 cm apart, 6 m in xy, 3 m in xz, battens
+    // at 0.80 m, N = -20 t: each chord -10 t.
+    const double A = 32.2, Iz = 148.0, cy = 2.01;
+    const double l1 = 80.0 / std::sqrt(Iz / A);
+    auto l0 = [&](double m) { return 600.0 / std::sqrt(2 * (Iz + A * m * m) / (2 * A)); };
+    Fuerzas f{{{-20, 0, 0, 0, 0, 0}}};
+    compmet_contexto_t c{FY, E, G, 200.0, 600.0, 300.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas};
+    struct Caso {
+        int16_t enfrentadas;
+        double m;   // gap / 2 plus the web's back (back to back) or the flange tips (toe to toe) to the centroid
+    } casos[] = {{0, 5.0 + cy}, {1, 5.0 + 7.5 - cy}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.enfrentadas);
+        const double li = std::sqrt(l0(k.m) * l0(k.m) + l1 * l1);
+        double razon = -1;
+        int error = -1, pesima = -1;
+        DatMater.normaAceroLam = 1;
+        int16_t r = compmet2_comprueba_doble_canal(k.enfrentadas, 10.0, 80.0, 20, 7.5, 0.85, 1.15, A, 1910, Iz, 11.9,
+                                                   9070, cy, &c, &razon, &error, &pesima);
+        EXPECT_NEAR(razon, omega(li) * 10000.0 / A / FY, 1e-6);
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(error, 0);
+        // ASD 89 keeps the pair's own slenderness: fa / Fa by E2-1
+        DatMater.normaAceroLam = 3;
+        r = compmet2_comprueba_doble_canal(k.enfrentadas, 10.0, 80.0, 20, 7.5, 0.85, 1.15, A, 1910, Iz, 11.9, 9070,
+                                           cy, &c, &razon, &error, &pesima);
+        const double Cc = std::sqrt(2 * PI * PI * E / FY), lam = l0(k.m);
+        const double Fa = (1 - lam * lam / (2 * Cc * Cc)) * FY /
+                          (5.0 / 3 + 3 * lam / (8 * Cc) - lam * lam * lam / (8 * Cc * Cc * Cc));
+        EXPECT_NEAR(razon, 10000.0 / A / Fa, 1e-6);
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(error, 0);
+    }
+    EXPECT_NEAR(l0(5.0 + cy), 81.85, 0.01);
+}
+
+TEST_F(Compmet2, DatosMalosNoDanVeredicto)
+{
+    Fuerzas f{{{-30, 0, 0, 0, 0, 0}}};
+    compmet_contexto_t c{FY, E, G, 200.0, 800.0, 300.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    prueba_omite(4);
+    // a separation beyond 10 m
+    EXPECT_EQ(compmet2_comprueba_doble_te(2000.0, 100.0, 20, 10, 0.56, 0.85, 28.5, 1943, 142, 6.98, 12990, &c,
+                                          &razon, &error, &pesima),
+              0);
+    EXPECT_EQ(razon, 0.0);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(f.llamadas, 0);
+    // the pair's second moment not above the single one
+    compmet2_datos_cordon_t r;
+    EXPECT_FALSE(compmet2_prepara_cordon(1, 32.2, 148.0, 148.0, 14.02, -1.0, &f, fuerzas, &r));
+}
+
+}  // namespace
