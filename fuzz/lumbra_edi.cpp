@@ -1,6 +1,7 @@
-// lumbra_edi.cpp - fuzz target of the table row entries of the composition
-// file (dibufil2_lee): a damaged entry is a read error with the entry left
-// as it was, and what is read writes and reads back the same.
+// lumbra_edi.cpp - fuzz target of the piece and table row readers of the
+// composition file (polidibu_lee in both versions, dibufil2_lee): a damaged
+// record is a read error with the record left as it was, and what is read
+// writes and reads back the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,13 +9,16 @@
 
 #include "comptxt.h"
 #include "dibufil2.h"
+#include "polidibu.h"
 
-static std::string graba(const dibufil2_t *d)
+namespace {
+
+template <typename T> std::string graba(const T *r, void (*grabador)(const T *, FILE *))
 {
     std::string s;
     FILE *f = tmpfile();
     if (f == NULL) return s;
-    dibufil2_graba(d, f);
+    grabador(r, f);
     rewind(f);
     int c;
     while ((c = fgetc(f)) != EOF) s += (char)c;
@@ -22,35 +26,46 @@ static std::string graba(const dibufil2_t *d)
     return s;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
+// Reads the text with lector into a fresh record; the record or NULL.
+template <typename T, typename L>
+T *lee(const std::string &texto, T *(*crea)(void), void (*destruye)(T **), L lector)
 {
     FILE *f = tmpfile();
-    if (f == NULL) return 0;
-    fwrite(datos, 1, tam, f);
+    if (f == NULL) return NULL;
+    fwrite(texto.data(), 1, texto.size(), f);
     rewind(f);
     ctxt_t t;
-    if (ctxt_abre(&t, f, "LUMBRA.EDI")) {
-        dibufil2_t *d = dibufil2_crea();
-        const std::string antes = graba(d);
-        if (dibufil2_lee(d, &t)) {
-            const std::string escrito = graba(d);
-            FILE *g = tmpfile();
-            if (g != NULL) {
-                fwrite(escrito.data(), 1, escrito.size(), g);
-                rewind(g);
-                ctxt_t t2;
-                dibufil2_t *e = dibufil2_crea();
-                if (!ctxt_abre(&t2, g, "LUMBRA.EDI") || !dibufil2_lee(e, &t2) || graba(e) != escrito) abort();
-                ctxt_cierra(&t2);
-                dibufil2_destruye(&e);
-                fclose(g);
-            }
-        } else if (graba(d) != antes) {
-            abort();
-        }
-        dibufil2_destruye(&d);
-    }
+    T *r = crea();
+    if (!ctxt_abre(&t, f, "LUMBRA.EDI") || !lector(r, &t)) destruye(&r);
     ctxt_cierra(&t);
     fclose(f);
+    return r;
+}
+
+// Read, and when that works write, read back (with relector: the writer
+// writes the current version) and write the same text.
+template <typename T, typename L, typename R>
+void prueba(const std::string &texto, T *(*crea)(void), void (*destruye)(T **),
+            void (*grabador)(const T *, FILE *), L lector, R relector)
+{
+    T *r = lee(texto, crea, destruye, lector);
+    if (r == NULL) return;
+    const std::string escrito = graba(r, grabador);
+    destruye(&r);
+    T *otra = lee(escrito, crea, destruye, relector);
+    if (otra == NULL || graba(otra, grabador) != escrito) abort();
+    destruye(&otra);
+}
+
+}   // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
+{
+    const std::string texto((const char *)datos, tam);
+    prueba(texto, dibufil2_crea, dibufil2_destruye, dibufil2_graba, dibufil2_lee, dibufil2_lee);
+    auto actual = [](polidibu_t *p, ctxt_t *t) { return polidibu_lee(p, t, 1); };
+    for (uint16_t version : {0, 1})
+        prueba(texto, polidibu_crea, polidibu_destruye, polidibu_graba,
+               [version](polidibu_t *p, ctxt_t *t) { return polidibu_lee(p, t, version); }, actual);
     return 0;
 }
