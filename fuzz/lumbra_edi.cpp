@@ -1,7 +1,7 @@
-// lumbra_edi.cpp - fuzz target of the piece and table row readers of the
-// composition file (polidibu_lee in both versions, dibufil2_lee): a damaged
-// record is a read error with the record left as it was, and what is read
-// writes and reads back the same.
+// lumbra_edi.cpp - fuzz target of the drawing, piece and table row readers
+// of the composition file (dibujos_lee and polidibu_lee in both versions,
+// dibufil2_lee): a damaged record is a read error with the record left as
+// it was, and what is read writes and reads back the same.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "comptxt.h"
 #include "dibufil2.h"
+#include "dibujos.h"
 #include "polidibu.h"
 
 namespace {
@@ -67,5 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     for (uint16_t version : {0, 1})
         prueba(texto, polidibu_crea, polidibu_destruye, polidibu_graba,
                [version](polidibu_t *p, ctxt_t *t) { return polidibu_lee(p, t, version); }, actual);
+    auto dibujo_actual = [](dibujos_t *d, ctxt_t *t) { return dibujos_lee(d, t, 1); };
+    auto graba_dibujo = [](const dibujos_t *d, FILE *f) { (void)dibujos_graba(d, f); };
+    for (uint16_t version : {0, 1})
+        prueba<dibujos_t>(texto, dibujos_crea, dibujos_destruye, graba_dibujo,
+                          [version](dibujos_t *d, ctxt_t *t) { return dibujos_lee(d, t, version); }, dibujo_actual);
     return 0;
 }
