@@ -1,0 +1,137 @@
+// dibujos.cpp - the drawings of the composition and their saved form.
+#include "dibujos.h"
+
+#include <cassert>
+#include <cstdlib>
+
+dibujos_t *dibujos_crea(void)
+{
+    dibujos_t *d = (dibujos_t *)calloc(1, sizeof(dibujos_t));
+    assert(d != NULL);
+    dibujos_inicializa(d);
+    return d;
+}
+
+void dibujos_inicializa(dibujos_t *d)
+{
+    assert(d != NULL);
+    d->familia = DIBUJOS_SIN_NUMERO;
+    d->indice = DIBUJOS_SIN_NUMERO;
+    d->plano = DIBUJOS_SIN_NUMERO;
+    d->ocultados = 0;
+    d->poligonos = NULL;
+    d->alinear_con_anterior = 0;
+    d->dibujo_alineado = NULL;
+}
+
+dibujos_t *dibujos_crea_en_familia(uint32_t familia, uint32_t indice)
+{
+    dibujos_t *d = dibujos_crea();
+    d->familia = familia;
+    d->indice = indice;
+    return d;
+}
+
+void dibujos_vacia(dibujos_t *d)
+{
+    assert(d != NULL);
+    if (d->poligonos != NULL) arr_DestruirPunteros(d->poligonos, polidibu_destruye_elemento);
+    dibujos_inicializa(d);
+}
+
+void dibujos_destruye(dibujos_t **d)
+{
+    if (d == NULL || *d == NULL) return;
+    dibujos_vacia(*d);
+    free(*d);
+    *d = NULL;
+}
+
+void dibujos_copia(dibujos_t *destino, const dibujos_t *origen)
+{
+    assert(destino != NULL && origen != NULL);
+    if (destino == origen) return;
+    dibujos_vacia(destino);
+    destino->familia = origen->familia;
+    destino->indice = origen->indice;
+    destino->plano = origen->plano;
+    destino->ocultados = origen->ocultados;
+    destino->dibujo_alineado = origen->dibujo_alineado;
+    if (origen->poligonos != NULL && arr_GetNumElementos(origen->poligonos) > 0)
+        destino->poligonos = arr_CopiarPunteros(origen->poligonos, polidibu_duplica_elemento);
+}
+
+dibujos_t *dibujos_duplica(const dibujos_t *origen)
+{
+    dibujos_t *d = dibujos_crea();
+    dibujos_copia(d, origen);
+    return d;
+}
+
+void dibujos_destruye_elemento(void *d)
+{
+    dibujos_t *p = (dibujos_t *)d;
+    dibujos_destruye(&p);
+}
+
+void *dibujos_duplica_elemento(void *d)
+{
+    return dibujos_duplica((const dibujos_t *)d);
+}
+
+uint32_t dibujos_devuelve_num_poligs(const dibujos_t *d)
+{
+    assert(d != NULL);
+    return d->poligonos != NULL ? arr_GetNumElementos(d->poligonos) : 0;
+}
+
+BOOL dibujos_graba(const dibujos_t *d, FILE *fichero)
+{
+    assert(d != NULL && fichero != NULL);
+    const uint32_t n = dibujos_devuelve_num_poligs(d);
+    if (n == 0 || n > UINT16_MAX) return FALSO;
+    for (uint32_t v : {d->familia, d->indice, d->plano, d->ocultados})
+        if (v > UINT16_MAX) return FALSO;
+    for (uint32_t v : {n, d->familia, d->indice, d->plano, d->ocultados}) {
+        ctxt_graba_ulong(fichero, v);
+        ctxt_fin_linea(fichero);
+    }
+    for (uint32_t i = 0; i < n; i++) polidibu_graba((const polidibu_t *)arr_GetPuntero(d->poligonos, i), fichero);
+    return CIERTO;
+}
+
+BOOL dibujos_lee(dibujos_t *d, ctxt_t *t, uint16_t version, std::string *aviso)
+{
+    assert(d != NULL && t != NULL);
+    uint32_t n;
+    if (!ctxt_lee_ulong(t, &n)) return FALSO;
+    if (n == 0 || n > UINT16_MAX) return ctxt_falla(t, "número de piezas fuera de rango");
+    // four numbers, then at least one line a piece
+    if (!ctxt_quedan_lineas(t, 4 + (uint64_t)n)) return FALSO;
+    uint16_t numeros[4];
+    for (uint16_t &v : numeros)
+        if (!ctxt_lee_ushort(t, &v)) return FALSO;
+    const uint32_t linea_ocultados = t->linea;
+    array_t *piezas = arr_Crear(0, elem_PUNTERO, 0);
+    uint32_t ocultos = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        polidibu_t *p = polidibu_crea();
+        if (!polidibu_lee(p, t, version)) {
+            polidibu_destruye(&p);
+            arr_DestruirPunteros(piezas, polidibu_destruye_elemento);
+            return FALSO;
+        }
+        if (p->oculto) ocultos++;
+        arr_AnyadirPuntero(piezas, p);
+    }
+    if (ocultos != numeros[3] && aviso != nullptr)
+        *aviso = t->nombre + ", línea " + std::to_string(linea_ocultados) + ": " + std::to_string(numeros[3]) +
+                 " piezas ocultas guardadas, " + std::to_string(ocultos) + " en las piezas";
+    dibujos_vacia(d);
+    d->familia = numeros[0];
+    d->indice = numeros[1];
+    d->plano = numeros[2];
+    d->ocultados = ocultos;
+    d->poligonos = piezas;
+    return CIERTO;
+}

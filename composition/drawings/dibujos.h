@@ -1,0 +1,79 @@
+// dibujos.h - a drawing of the composition: the pieces (polidibu.h) of one
+// entry of a family of the drawings' list, which travel together from sheet
+// to sheet, and its saved form in the composition file.
+//
+// Record (dibujos_t), owning its pieces (elem_PUNTERO arrays use
+// dibujos_destruye_elemento and dibujos_duplica_elemento):
+//     familia, indice     the family and the place in it; 65535 not set
+//     plano               the sheet it is placed on; 65535 unplaced
+//     ocultados           how many of its pieces are hidden
+//     poligonos           elem_PUNTERO of polidibu_t; NULL in an empty record
+//     alinear_con_anterior  laid beside the family's previous drawing
+//     dibujo_alineado     the side-by-side group it heads, not owned; NULL
+//
+// Text form in the composition file (values each followed by a tab):
+//     n                   number of pieces, 1 .. 65535
+//     familia             one number a line, each 0 .. 65535
+//     indice
+//     plano
+//     ocultados
+//     the n pieces (polidibu.h)
+// The flag and the group are not saved: a drawing read back has neither.
+//
+// Departures, each a fault mended:
+//   - the piece count was read as an unsigned long and allocated as read:
+//     a count of 0, above 65535 or beyond the lines left is a read error
+//     naming the file and line, before anything is allocated;
+//   - familia, indice, plano and ocultados were read as 16-bit numbers into
+//     32-bit fields written whole: dibujos_graba refuses (FALSO, nothing
+//     written) a drawing without pieces or with one of them above 65535,
+//     which could not be read back;
+//   - ocultados is derived: the reader counts the hidden pieces, and when
+//     the stored count disagrees it says so once in *aviso (file and line);
+//   - a failed read left a half-read drawing: the drawing is left as it was.
+//
+// Not built: the reading of the drawings' list entries, the placing, hiding
+// and group operations, and the drawing on channels; they come with the
+// rest of the composition's drawings.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "array.h"
+#include "comptxt.h"
+#include "plat_base.h"
+#include "polidibu.h"
+
+#define DIBUJOS_SIN_NUMERO 0xFFFFu
+
+struct dibualin_t;   // a group of drawings laid side by side
+
+struct dibujos_t {
+    uint32_t familia;
+    uint32_t indice;
+    uint32_t plano;
+    uint32_t ocultados;
+    array_t *poligonos;
+    int16_t alinear_con_anterior;
+    dibualin_t *dibujo_alineado;
+};
+
+dibujos_t *dibujos_crea(void);
+void dibujos_inicializa(dibujos_t *d);
+dibujos_t *dibujos_crea_en_familia(uint32_t familia, uint32_t indice);
+// A NULL drawing is left alone.
+void dibujos_destruye(dibujos_t **d);
+// Frees the pieces and sets the record as created (the group is not freed).
+void dibujos_vacia(dibujos_t *d);
+void dibujos_copia(dibujos_t *destino, const dibujos_t *origen);
+dibujos_t *dibujos_duplica(const dibujos_t *origen);
+void dibujos_destruye_elemento(void *d);
+void *dibujos_duplica_elemento(void *d);
+uint32_t dibujos_devuelve_num_poligs(const dibujos_t *d);
+
+// FALSO, nothing written, without pieces or with a number above 65535.
+BOOL dibujos_graba(const dibujos_t *d, FILE *fichero);
+// On a read error the drawing is left as it was (t->error names it).
+BOOL dibujos_lee(dibujos_t *d, ctxt_t *t, uint16_t version, std::string *aviso = nullptr);

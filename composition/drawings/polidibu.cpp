@@ -1,0 +1,148 @@
+// polidibu.cpp - the pieces of the composition's drawings.
+#include "polidibu.h"
+
+#include <cassert>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+polidibu_t *polidibu_crea(void)
+{
+    polidibu_t *p = (polidibu_t *)calloc(1, sizeof(polidibu_t));
+    assert(p != NULL);
+    p->contorno = contorno_crea();
+    p->interior = interior_crea(NULL);
+    p->ver_contorno = 1;
+    p->contorno_previo = 1;
+    p->datos_tabla = arr_Crear(0, elem_PUNTERO, 0);
+    return p;
+}
+
+void polidibu_destruye(polidibu_t **p)
+{
+    assert(p != NULL && *p != NULL);
+    dataarray_destruye(&(*p)->datos_tabla);
+    contorno_destruye(&(*p)->contorno);
+    interior_libera(&(*p)->interior);
+    free(*p);
+    *p = NULL;
+}
+
+void polidibu_copia(polidibu_t *destino, const polidibu_t *origen)
+{
+    assert(destino != NULL && origen != NULL);
+    if (destino == origen) return;
+    contorno_copia(destino->contorno, origen->contorno);
+    interior_copia(destino->interior, origen->interior);
+    destino->oculto = origen->oculto;
+    destino->x = origen->x;
+    destino->y = origen->y;
+    destino->despx = origen->despx;
+    destino->despy = origen->despy;
+    destino->ver_contorno = origen->ver_contorno;
+    destino->contorno_previo = origen->contorno_previo;
+    dataarray_copia(&destino->datos_tabla, origen->datos_tabla);
+}
+
+polidibu_t *polidibu_duplica(const polidibu_t *origen)
+{
+    polidibu_t *p = polidibu_crea();
+    polidibu_copia(p, origen);
+    return p;
+}
+
+void polidibu_destruye_elemento(void *p)
+{
+    polidibu_t *q = (polidibu_t *)p;
+    polidibu_destruye(&q);
+}
+
+void *polidibu_duplica_elemento(void *p)
+{
+    return polidibu_duplica((const polidibu_t *)p);
+}
+
+void polidibu_copia_vista(polidibu_t *destino, const polidibu_t *origen)
+{
+    assert(destino != NULL && origen != NULL);
+    destino->ver_contorno = origen->ver_contorno;
+    destino->contorno_previo = origen->contorno_previo;
+}
+
+void polidibu_conmuta_vista(polidibu_t *p, uint16_t recordar)
+{
+    assert(p != NULL);
+    p->contorno_previo = recordar ? p->ver_contorno : 1;
+    p->ver_contorno = p->ver_contorno ? 0 : 1;
+}
+
+array_t *polidibu_ficheros_graficos(const polidibu_t *p)
+{
+    assert(p != NULL);
+    array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+    const array_t *celdas = p->interior->NombreficherosGraficos;
+    const uint32_t n = celdas != NULL ? arr_GetNumElementos(celdas) : 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const char *nombre = arr_GetCADENA(celdas, i);
+        if (nombre != NULL) arr_AnyadirCADENA(nombres, nombre);
+    }
+    return nombres;
+}
+
+// The key text less a leading drive ("X:"); "" without a key.
+static const char *clave_sin_unidad(const polidibu_t *p)
+{
+    const char *clave = interior_obtener_clave(p->interior);
+    if (clave == NULL) return "";
+    if (clave[0] != '\0' && clave[1] == ':') clave += 2;
+    return clave;
+}
+
+uint16_t polidibu_distintos(const polidibu_t *a, const polidibu_t *b)
+{
+    assert(a != NULL && b != NULL);
+    if (strcmp(clave_sin_unidad(a), clave_sin_unidad(b)) != 0) return 1;
+    if (a->interior->num_filas != b->interior->num_filas) return 1;
+    if (a->interior->num_columnas != b->interior->num_columnas) return 1;
+    return 0;
+}
+
+void polidibu_graba(const polidibu_t *p, FILE *fichero)
+{
+    assert(p != NULL && fichero != NULL);
+    fprintf(fichero, "%c\t", p->oculto ? 's' : 'n');
+    ctxt_graba_double(fichero, p->x);
+    ctxt_graba_double(fichero, p->y);
+    ctxt_fin_linea(fichero);
+    ctxt_graba_double(fichero, p->despx);
+    ctxt_graba_double(fichero, p->despy);
+    ctxt_fin_linea(fichero);
+    ctxt_graba_cadena(fichero, p->ver_contorno ? "1" : "0");
+    ctxt_fin_linea(fichero);
+    contorno_graba(p->contorno, fichero);
+    interior_graba(p->interior, fichero);
+    dataarray_graba(p->datos_tabla, fichero);
+}
+
+BOOL polidibu_lee(polidibu_t *p, ctxt_t *t, uint16_t version)
+{
+    assert(p != NULL && t != NULL);
+    std::vector<std::string> v;
+    polidibu_t *nuevo = polidibu_crea();
+    BOOL ok = ctxt_lee_valores(t, &v, 3) && ctxt_a_double(t, v[1], &nuevo->x) && ctxt_a_double(t, v[2], &nuevo->y);
+    if (ok) nuevo->oculto = v[0] == "s" ? 1 : 0;
+    if (ok && version >= 1)
+        ok = ctxt_lee_valores(t, &v, 2) && ctxt_a_double(t, v[0], &nuevo->despx) &&
+             ctxt_a_double(t, v[1], &nuevo->despy);
+    if (ok) {
+        ok = ctxt_lee_valores(t, &v, 1);
+        if (ok && v[0] != "1" && v[0] != "0") ok = ctxt_falla(t, "vista que no es 1 ni 0");
+        if (ok) nuevo->ver_contorno = v[0] == "1" ? 1 : 0;
+    }
+    ok = ok && contorno_lee(nuevo->contorno, t) && interior_lee(nuevo->interior, t) &&
+         dataarray_lee(&nuevo->datos_tabla, t, CIERTO, 0);
+    if (ok) polidibu_copia(p, nuevo);
+    polidibu_destruye(&nuevo);
+    return ok;
+}
