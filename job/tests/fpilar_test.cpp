@@ -16,6 +16,7 @@
 #include "obra_fixture.h"
 #include "obranom.h"
 #include "pilares.h"
+#include "prueba_informes.h"
 #include "prueba_miembro.h"
 #include "prueba_obraver.h"
 #include "prueba_pilar.h"
@@ -725,7 +726,14 @@ TEST_F(FPilar, PiezasYPlacasDeAceroDeVersionesAntiguas)
             ASSERT_NE(antiguas, nullptr);
         }
         const std::string cuerpo = acero_antiguo(c.a, o.datosRes.series_perfiles);
-        ASSERT_TRUE(lee(cuerpo, v, antiguas));
+        bool leida = false;
+        const std::vector<std::string> informes = prueba_informes([&] { leida = lee(cuerpo, v, antiguas); });
+        ASSERT_TRUE(leida);
+        // a plate of another code's steels: the column named once
+        int avisos = 0;
+        for (const std::string &t : informes)
+            avisos += t.find("Placas de anclaje de los pilares P1") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(avisos, c.a.tipo_placa == 1 ? 1 : 0) << testing::PrintToString(informes);
         if (antiguas != NULL) antperf_convierte_perfiles_antiguos(antiguas, &o2.datosRes.series_perfiles, NULL);
         const pilar_t &q = leido();
         ASSERT_EQ(descpiez_tipo(q.planta[0].pieza), DESCPIEZ_METALICA);

@@ -17,6 +17,10 @@
 #include "placas_prueba.h"
 #include "prueba_bytes.h"
 #include "prueba_miembro.h"
+#include "pzmetstr.h"
+#include "rectng.h"
+#include "defperf.h"
+#include "serperf.h"
 #include "veassert.h"
 #include "velkbin.h"
 
@@ -328,6 +332,48 @@ TEST_F(Registros, AnchosDeAnclajeSiguenALaPiezaYDanLaExtension)
     EXPECT_NEAR(yf, 0.10, 1e-12);
     for (datancl_t *x : {d, zona, placa}) datancl_libera(x);
     descpiez_libera(pieza, NULL);
+}
+
+// Which pieces admit a plate, as a table of profile type and member type;
+// then the plate type and rectangles of an admitted one.
+TEST_F(Registros, PiezasQueAdmitenPlaca)
+{
+    array_t *series = NULL;
+    const struct {
+        uint16_t perfil, pieza;
+        bool admite;
+    } casos[] = {
+        {DEFPERF_DOBLETE_LAMINADA, PIEZAMET_SIMPLE, true},
+        {DEFPERF_CANAL_LAMINADA, PIEZAMET_SIMPLE, true},
+        {DEFPERF_TE_LAMINADA, PIEZAMET_SIMPLE, true},
+        {DEFPERF_ANGULAR_SIMETRICO_CONFORMADO, PIEZAMET_SIMPLE, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << "perfil " << c.perfil << " pieza " << c.pieza);
+        const uint16_t serie = prueba_anyade_serie_por_defecto(&series, c.perfil, "S");
+        descpiez_t *p = prueba_pieza_acero(series, serie, 0);
+        EXPECT_EQ((bool)datancl_admite_placa_anclaje(p, NULL), c.admite);
+        if (c.admite) {
+            EXPECT_GE(datancl_tipo_placa(p, NULL, CIERTO, series), 0);
+            array_t *r = datancl_rectangulos_perfil(p, NULL, CIERTO, series);
+            EXPECT_GT(arr_GetNumElementos(r), 0u);
+            arr_DestruirPunteros(r, rec_LiberaDato);
+        }
+        descpiez_libera(p, series);
+    }
+    // concrete and generic solids: no plate; concrete gets no data at all
+    descpiez_t *macizo = descpiez_crea_rectangulo_macizo(0.2, 0.3, NULL);
+    descpiez_t *hormigon = descpiez_crea_hormigon_circular(0.4);
+    EXPECT_FALSE(datancl_admite_placa_anclaje(macizo, NULL));
+    EXPECT_FALSE(datancl_admite_placa_anclaje(hormigon, NULL));
+    EXPECT_EQ(datancl_crea_por_defecto(hormigon), nullptr);
+    datancl_t *d = datancl_crea_por_defecto(macizo);
+    ASSERT_NE(d, nullptr);
+    datancl_actualiza(hormigon, NULL, NULL, CIERTO, &d);   // the piece turned concrete: the data go
+    EXPECT_EQ(d, nullptr);
+    descpiez_libera(macizo, NULL);
+    descpiez_libera(hormigon, NULL);
+    serperf_libera_series(&series);
 }
 
 // --- plate results ---
