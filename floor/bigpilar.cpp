@@ -76,8 +76,8 @@ static const void *res_placa(const pilar_t *pilar)
 // The base plate's extents about the column axis at the start floor.
 static void anchos_placa(const planta_pilar_t *pl, const pilar_t *pilar, double *xi, double *xf, double *yi, double *yf)
 {
-    dibancl_anchos_placa(pl->pieza, obra_armado_pilar(pilar), obra_datos_acero(&vdefObra), 1, pilar->dat_placa_anclaje,
-                         (const resancl_t *)res_placa(pilar), xi, xf, yi, yf);
+    dibancl_anchos_anclaje(pl->pieza, NULL, obra_datos_acero(&vdefObra), CIERTO, pilar->dat_placa_anclaje,
+                           (const resancl_t *)res_placa(pilar), xi, xf, yi, yf);
 }
 
 bigpilar_t *bp_crea(poligono_t *poligono, uint16_t glpilar, int16_t nplanta)
@@ -508,7 +508,7 @@ int16_t bp_placa_anclaje(const bigpilar_t *bp)
     const pilar_t *p = gl_pilar(bp->glpilar);
     if (p == NULL || p->dat_placa_anclaje == NULL || bp->nplanta != p->primeraPlanta - 1)
         return 0;
-    return (int16_t)datancl_codigo_placa(p->dat_placa_anclaje);
+    return (int16_t)datancl_calcular_placa(p->dat_placa_anclaje);
 }
 
 poligono_t *bp_poligono(const bigpilar_t *bp)

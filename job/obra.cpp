@@ -148,7 +148,7 @@ void obra_crea(obra_t *obra, BOOL con_estructura, BOOL con_conductos)
     obra_materiales_defecto(obra);
     obra_crea_datos_res(obra);
 
-    obra->configPlacas = configpl_crea();
+    obra->configPlacas = configpl_lee_por_defecto();
     viento_defecto(&obra->viento, obra->normaHorm);
     obra->sismo = datsismo_crea();
     obra->asigCCE = asigcce_crea_defecto();

@@ -295,7 +295,7 @@ typedef struct obra_t {
     asigCCE_t *asigCCE;
     datosCalc_t *datosCalc;
     datosRes_t datosRes;
-    configPlacas_t *configPlacas;
+    configpl_t *configPlacas;
     datosPlanosEstr_t *datosPlanosEstr;
     double coefPilaresHorm[2];
     double coefPilaresAcero[2];

@@ -233,7 +233,7 @@ void obra_borra_planta(obra_t *obra, uint16_t planta)
                 if (p->dat_placa_anclaje != NULL) datancl_libera(p->dat_placa_anclaje);
                 p->dat_placa_anclaje = NULL;
             } else if (despues == DESCPIEZ_METALICA) {
-                if (p->dat_placa_anclaje == NULL) p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
+                if (p->dat_placa_anclaje == NULL) p->dat_placa_anclaje = datancl_crea_por_defecto(p->planta[0].pieza);
             } else {
                 ERROR_INTERNO();
             }

@@ -604,7 +604,7 @@ void obra_cambia_norma_acero_lam_y_piezas(obra_t *obra, int32_t norma)
     BOOL avisado_placa = FALSO, avisado = FALSO;
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
-        if (p->dat_placa_anclaje != NULL) datancl_cambia_acero_lam(p->dat_placa_anclaje, &avisado_placa);
+        if (p->dat_placa_anclaje != NULL) datancl_actualiza_norma(p->dat_placa_anclaje, &avisado_placa);
         for (uint16_t k = 0; k < p->numPlantas; k++) descpiez_actualiza_acero(p->planta[k].pieza, &avisado);
     }
 }

@@ -226,7 +226,7 @@ BOOL obra_admite_primera_pieza(const pilar_t *p, const descpiez_t *primera, cons
     ASERTO_PUNTERO(p);
     if (p == NULL || primera == NULL || descpiez_tipo(primera) != DESCPIEZ_METALICA) return CIERTO;
     if (p->dat_placa_anclaje != NULL) return CIERTO;   // a steel start keeps its plate
-    datancl_t *d = datancl_defecto(primera);
+    datancl_t *d = datancl_crea_por_defecto(primera);
     if (d != NULL) {
         datancl_libera(d);
         return CIERTO;
@@ -300,9 +300,9 @@ void obra_extension_pilar(const obra_t *obra, uint16_t i, uint16_t planta, BOOL 
     uint16_t k = obra_indice_planta_pilar(p, planta);
     if (k >= p->numPlantas) return;
     if (k == 0 && con_placa && es_metalico(p)) {
-        const void *res_placa = p->result != NULL ? p->result->res_placa_anclaje : NULL;
-        datancl_extension_arranque(p->planta[0].pieza, obra_armado_pilar(p), obra->datosRes.series_perfiles, 1,
-                                   p->dat_placa_anclaje, res_placa, L, R, B, T);
+        const resancl_t *res_placa = p->result != NULL ? p->result->res_placa_anclaje : NULL;
+        dibancl_anchos_anclaje(p->planta[0].pieza, NULL, obra->datosRes.series_perfiles, CIERTO, p->dat_placa_anclaje,
+                               res_placa, L, R, B, T);
         return;
     }
     obra_extension_planta_pilar(obra, &p->planta[k], L, R, B, T);

@@ -66,35 +66,6 @@ template <typename T> static void libera(T *p)
     mem_free(p);
 }
 
-// --- base plates ---
-datancl_t *prueba_placa(void) { return nuevo<datancl_t>(); }
-static bool s_placas_por_defecto = true;
-void prueba_placas_por_defecto(bool hay) { s_placas_por_defecto = hay; }
-datancl_t *datancl_defecto(const descpiez_t *) { return s_placas_por_defecto ? nuevo<datancl_t>() : NULL; }
-void datancl_libera(datancl_t *d) { libera(d); }
-
-
-// --- plates under code changes ---
-datancl_t *datancl_copia(const datancl_t *d)
-{
-    datancl_t *c = nuevo<datancl_t>();
-    *c = *d;
-    return c;
-}
-void datancl_cambia_acero_lam(datancl_t *d, BOOL *avisado)
-{
-    d->valor++;
-    *avisado = CIERTO;
-}
-// The plate reaches prueba_margen_placa beyond the piece on every side.
-double prueba_margen_placa = 0.1;
-void datancl_extension_arranque(const descpiez_t *p, const void *, array_t *series, int, const datancl_t *, const void *,
-                                double *L, double *R, double *B, double *T)
-{
-    descpiez_distancias_bordes(p, series != NULL ? series : vdefObra.datosRes.series_perfiles, R, L, T, B);
-    for (double *v : {L, R, B, T}) *v += prueba_margen_placa;
-}
-
 // --- slab reinforcement options: the real file, its writes counted ---
 static int s_grabaciones_losas = 0;
 static void cuenta_grabacion(const char *, const char *destino)

@@ -12,7 +12,6 @@
 //   - point set (annotation/cotas.h): the real one of velk_annotation for
 //     what that library has (lifecycle, associations and levels,
 //     coordinates, segment sets, the stored block);
-//   - base plates (steel/placas.h): plate data that are plain blocks;
 //   - (the reinforcement tables and the slab options are the real ones,
 //     read from the build's installed files on the test's drive;
 //     prueba_opciones_losas stores a longest bar in the real options file
@@ -21,7 +20,8 @@
 //     prueba_anyade_punto (an absolute point, or a line carrying its one
 //     coordinate), prueba_anyade_segmento, prueba_punto_asociado;
 //     prueba_geo_pantalla builds a shear-wall type;
-//   - base plates: prueba_margen_placa beyond the piece on every side;
+//   - (base-plate data and results are the steel library's real records,
+//     prueba_pilar.h makes the default ones);
 //   - wall reinforcement: plain blocks;
 //   - the default column reference "P1".
 //   prueba_obra_vivos() counts the fake records alive, so that a test can
@@ -67,7 +67,6 @@
 #include "piezas.h"
 #include "placas.h"
 
-extern double prueba_margen_placa;
 // The stored slab options of code norma take a longest bar of
 // longitud_maxima; the options as last stored; writes since the start.
 void prueba_opciones_losas(int32_t norma, double longitud_maxima);
@@ -105,12 +104,6 @@ void prueba_geo_pantalla(geo_t *geo, const double (*xy)[2], uint16_t puntos, con
 // at the origin.  The floor model's count of walls is the caller's to update.
 void prueba_pantalla_recta(obra_t *obra, const char *nombre, double x1, double x2, double y, uint16_t gpi,
                            uint16_t gpf);
-struct datancl_t {
-    int valor;                     // the plate's kind field
-    bool anclaje;                  // it has an anchorage record (prueba_pilar.h)
-    bool anchos_por_defecto;
-    double ancho[2];
-};
 
 // Real group and floor seismic records marked with a value of their own
 // (the behaviour factor, the x coefficient), so that a copy shows.
@@ -144,11 +137,7 @@ inline empuje_terreno_t *prueba_ley_empuje(double abajo, double arriba)
 int prueba_obra_vivos(void);
 void prueba_obra_nace(void);
 void prueba_obra_muere(void);
-datancl_t *prueba_placa(void);
-// Whether datancl_defecto makes default plate data (the default) or, as the
-// program does while the base plates are not in it, answers NULL.  Reset by
-// PruebaObra at each test's start.
-void prueba_placas_por_defecto(bool hay);
+datancl_t *prueba_placa(void);   // real default plate data (prueba_pilar.h)
 
 // The invariants of a dimension geometry: lists present exactly when they
 // hold something, the links inside the record, membership arrays exactly on
@@ -374,7 +363,6 @@ protected:
         dmater_libera();
         prueba_grupos_cmb_reinicia();
         prueba_registra_servicios_entpil();
-        prueba_placas_por_defecto(true);
     }
     void TearDown() override
     {

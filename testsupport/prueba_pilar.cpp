@@ -1,93 +1,67 @@
-// prueba_pilar.cpp - fakes of the file forms the column records use: the
-// base plates and their results (datancl_*, resancl_*, services not built
-// yet); the pieces and profile references are the steel library's.
+// prueba_pilar.cpp - what the column records' tests make of their
+// neighbours: default base-plate data, the old plate forms, and tie
+// arrangements; the pieces, plates and profile references are the steel
+// library's own.
 #define MODULO_FUENTE "prueba_pilar (PRUEBAS)"
 
 #include "prueba_pilar.h"
 
+#include "arrayfich.h"
 #include "velkbin.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
-template <typename T> static T *nuevo(void)
+// --- base plates: real records, and the old forms no writer writes now ---
+datancl_t *prueba_placa(void) { return datancl_crea_por_defecto(NULL); }
+
+// The plate part of a version-0 plate record: its opening u16 0, steels of
+// code 0 (taken as no longer the job's), centred profile, straight
+// anchorage, on the foundation, no limited thickness.
+void prueba_graba_placa_antigua(FILE *f)
 {
-    prueba_pilar_cuenta(1);
-    return (T *)mem_calloc(1, sizeof(T));
+    bin_graba_ushort(0, f);
+    bin_graba_ushort(0, f);
+    bin_graba_ushort(0, f);
+    bin_graba_double(2750.0, f);
+    bin_graba_ushort(0, f);
+    bin_graba_double(5100.0, f);
+    for (int i = 0; i < 5; i++) bin_graba_ushort(0, f);
+    bin_graba_double(0.0, f);
+    bin_graba_ushort(0, f);
 }
 
-template <typename T> static void libera(T *p)
+// The plate part of a version-0 result record: layout kind 3, the data
+// copy, a 0.40 x 0.40 x 0.025 plate with four bolts of diameter index 0
+// (20 mm), anchorage 0.50, no stiffeners, no edge stiffener.
+void prueba_graba_res_placa_antigua(FILE *f)
 {
-    if (p == NULL) return;
-    prueba_pilar_cuenta(-1);
-    mem_free(p);
+    bin_graba_ushort(3, f);
+    bin_graba_ushort(0, f);
+    bin_graba_ushort(0, f);
+    bin_graba_double(2750.0, f);
+    bin_graba_double(0.40, f);
+    bin_graba_double(0.40, f);
+    bin_graba_double(0.025, f);
+    bin_graba_ushort(0, f);   // positions
+    bin_graba_ushort(0, f);
+    bin_graba_ushort(0, f);   // arrangement 0
+    bin_graba_ushort(0, f);   // connection
+    bin_graba_ushort(0, f);   // bolt steel
+    bin_graba_double(5100.0, f);
+    bin_graba_ushort(0, f);   // diameter index
+    bin_graba_double(20.0, f);
+    array_t *pernos = arr_Crear(0, elem_PUNTO2D, 0);
+    for (double x : {-0.15, 0.15})
+        for (double y : {-0.15, 0.15}) arr_AnyadirPunto2D(pernos, x, y);
+    arr_GrabarPunto2D(pernos, f);
+    arr_Destruir(pernos);
+    bin_graba_ushort(0, f);   // anchorage kind
+    bin_graba_double(0.50, f);
+    bin_graba_ushort(0, f);   // no stiffeners
+    bin_graba_ushort(0, f);
+    bin_graba_ushort(0, f);   // no edge stiffener
 }
-
-
-
-// --- base plates ---
-datancl_t *datancl_lee(FILE *f)
-{
-    datancl_t *d = prueba_placa();
-    d->valor = bin_lee_ushort(f);
-    d->anclaje = bin_lee_bool(f);
-    if (d->anclaje) {
-        d->anchos_por_defecto = bin_lee_bool(f);
-        d->ancho[0] = bin_lee_double(f);
-        d->ancho[1] = bin_lee_double(f);
-    }
-    return d;
-}
-void datancl_graba(const datancl_t *d, FILE *f)
-{
-    bin_graba_ushort((uint16_t)d->valor, f);
-    bin_graba_bool(d->anclaje ? CIERTO : FALSO, f);
-    if (d->anclaje) {
-        bin_graba_bool(d->anchos_por_defecto ? CIERTO : FALSO, f);
-        bin_graba_double(d->ancho[0], f);
-        bin_graba_double(d->ancho[1], f);
-    }
-}
-int32_t datancl_tipo(const datancl_t *d) { return d->valor; }
-BOOL datancl_anchos_anclaje(const datancl_t *d, BOOL *por_defecto, double *a1, double *a2)
-{
-    if (!d->anclaje) return FALSO;
-    *por_defecto = d->anchos_por_defecto ? CIERTO : FALSO;
-    *a1 = d->ancho[0];
-    *a2 = d->ancho[1];
-    return CIERTO;
-}
-resancl_t *prueba_res_placa(double valor)
-{
-    resancl_t *r = nuevo<resancl_t>();
-    r->valor = valor;
-    return r;
-}
-resancl_t *resancl_lee(const datancl_t *, FILE *f) { return prueba_res_placa(bin_lee_double(f)); }
-void resancl_graba(const datancl_t *, const resancl_t *r, FILE *f) { bin_graba_double(r->valor, f); }
-
-struct datancl_antiguo_t {
-    uint16_t valor;
-};
-struct resancl_antiguo_t {
-    double valor;
-};
-datancl_antiguo_t *datancl_lee_antiguo(FILE *f)
-{
-    datancl_antiguo_t *d = nuevo<datancl_antiguo_t>();
-    d->valor = bin_lee_ushort(f);
-    return d;
-}
-void datancl_libera_antiguo(datancl_antiguo_t *d) { libera(d); }
-resancl_antiguo_t *resancl_lee_antiguo(FILE *f)
-{
-    resancl_antiguo_t *r = nuevo<resancl_antiguo_t>();
-    r->valor = bin_lee_double(f);
-    return r;
-}
-void resancl_libera_antiguo(resancl_antiguo_t *r) { libera(r); }
-void prueba_graba_placa_antigua(uint16_t valor, FILE *f) { bin_graba_ushort(valor, f); }
-void prueba_graba_res_placa_antigua(double valor, FILE *f) { bin_graba_double(valor, f); }
 
 // --- tie arrangements ---
 disp_cercos_t *prueba_disp_cercos(uint8_t numCercos)
@@ -103,12 +77,3 @@ disp_cercos_t *prueba_disp_cercos(uint8_t numCercos)
     }
     return d;
 }
-
-// --- what the floor model asks of base plates ---
-void dibancl_anchos_placa(const descpiez_t *p, const void *, const void *, int, const datancl_t *, const resancl_t *,
-                          double *xi, double *xf, double *yi, double *yf)
-{
-    descpiez_distancias_bordes(p, vdefObra.datosRes.series_perfiles, xf, xi, yf, yi);
-    for (double *v : {xi, xf, yi, yf}) *v += prueba_margen_placa;
-}
-uint16_t datancl_codigo_placa(const datancl_t *d) { return d != NULL ? (uint16_t)d->valor : 0; }

@@ -675,7 +675,7 @@ BOOL sdq_lee_pilares(obra_t *obra, const general_t &gen)
     for (uint16_t c = 0; bien && c < obra->numPilares; c++) {
         pilar_t *p = &obra->pilar[c];
         if (p->numPlantas > 0 && descpiez_tipo(p->planta[0].pieza) == DESCPIEZ_METALICA && p->dat_placa_anclaje == NULL) {
-            p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
+            p->dat_placa_anclaje = datancl_crea_por_defecto(p->planta[0].pieza);
             if (p->dat_placa_anclaje == NULL) {
                 aviso_interno("#9601#", FALSO, p->ref != NULL ? p->ref : "");
                 bien = FALSO;

@@ -52,7 +52,7 @@
 // from the steel library's old profile tables (pzmet_de_perfil_antiguo,
 // piezas.h; a profile they do not hold refuses the job with "#9600#"), the
 // tables are converted into the job's series once the columns are made, and
-// a steel start gets the base-plate data of its piece (datancl_defecto).
+// a steel start gets the base-plate data of its piece (datancl_crea_por_defecto).
 // Where the steel library is not there, its answer is "not available" and
 // the job is not brought over.
 #pragma once

@@ -133,7 +133,7 @@ void placa_sigue_pieza(pilar_t *p)
         if (p->dat_placa_anclaje != NULL) datancl_libera(p->dat_placa_anclaje);
         p->dat_placa_anclaje = NULL;
     } else if (descpiez_tipo(pieza) == DESCPIEZ_METALICA && p->dat_placa_anclaje == NULL) {
-        p->dat_placa_anclaje = datancl_defecto(pieza);
+        p->dat_placa_anclaje = datancl_crea_por_defecto(pieza);
     }
 }
 

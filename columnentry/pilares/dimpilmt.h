@@ -117,7 +117,7 @@ BOOL dimpilmt_comprueba_pieza(const miembro_metalico_t *pieza, BOOL traspuesta, 
 struct descpiez_t;
 typedef struct datancl_t datancl_t;
 typedef struct resancl_t resancl_t;
-typedef struct configPlacas_t configPlacas_t;
+typedef struct configpl_t configpl_t;
 typedef struct progreso_t progreso_t;
 
 // The services of the base-plate subsystem, registered by it; an empty
@@ -130,7 +130,7 @@ typedef struct {
     // The plate dimensioned for the base forces; NULL when the data say
     // there is no plate.  espesor NULL: no foundation under it.
     resancl_t *(*dimensiona_placa)(const struct descpiez_t *pieza, const descr_perfil_t *miembro, array_t *series_perfiles,
-                                   int modo, const datancl_t *datos, const configPlacas_t *config,
+                                   int modo, const datancl_t *datos, const configpl_t *config,
                                    const double *espesor, uint16_t indHorm, const EsfComb *esfHorm,
                                    const EsfComb *esfLam, progreso_t *progreso);
     // The stored plate checked against the base forces (verdict in it).

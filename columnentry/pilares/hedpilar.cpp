@@ -265,7 +265,7 @@ BOOL hedpilar_cambia_tipo_pieza(obra_t *obra, pilar_t *pilar, uint16_t planta, i
     pon_pieza(obra, pilar, planta, nueva);
     if (planta == 0 && tipo == DESCPIEZ_METALICA) {
         ASERTO(pilar->dat_placa_anclaje == NULL);
-        pilar->dat_placa_anclaje = datancl_defecto(nueva);
+        pilar->dat_placa_anclaje = datancl_crea_por_defecto(nueva);
     }
     return CIERTO;
 }
@@ -453,6 +453,11 @@ void hedpilar_registra_elige_tipo(BOOL (*elige)(qdlog, qitem, int, BOOL, BOOL, i
 void hedpilar_registra_edita_pieza(miembro_metalico_t *(*edita)(obra_t *, const miembro_metalico_t *, double))
 {
     s_servicios.edita_pieza = edita;
+}
+
+void hedpilar_registra_adapta_placa(void (*adapta_placa)(obra_t *, datancl_t *, const descpiez_t *))
+{
+    s_servicios.adapta_placa = adapta_placa;
 }
 
 void hedpilar_registra_carga_series(void (*carga)(obra_t *))

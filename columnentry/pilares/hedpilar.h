@@ -95,6 +95,9 @@ typedef struct {
                            uint16_t planta, BYTE color);
 } hedpilar_servicios_t;
 void hedpilar_registra_servicios(const hedpilar_servicios_t *servicios);   // NULL empties it
+// The one slot of the base plates: the first storey's plate data kept in
+// step with its piece.
+void hedpilar_registra_adapta_placa(void (*adapta_placa)(obra_t *obra, datancl_t *datos, const descpiez_t *pieza));
 // The member editor's slot alone (the program's start-up fills it).
 void hedpilar_registra_edita_pieza(miembro_metalico_t *(*edita)(obra_t *obra, const miembro_metalico_t *miembro,
                                                                  double longitud));

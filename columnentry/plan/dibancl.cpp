@@ -45,14 +45,14 @@ BOOL dibancl_dibuja_seccion(vplan_salida_t *salida, const descpiez_t *pieza, con
 }
 
 BOOL dibancl_dibuja_pilar_placa(vplan_salida_t *salida, const descpiez_t *pieza, const descr_perfil_t *armado, array_t *series,
-                                int modo, const datancl_t *dat_placa_anclaje, const resancl_t *result_placa,
+                                int, const datancl_t *dat_placa_anclaje, const resancl_t *result_placa,
                                 double escala, double angulo, double x, double y, dibancl_linea_t func_linea,
                                 dibancl_circulo_t)
 {
     const BOOL perfil = dibancl_dibuja_seccion(salida, pieza, armado, series, escala, angulo, x, y, func_linea);
     if (pieza == NULL || func_linea == NULL || dat_placa_anclaje == NULL) return perfil;
     double xi = 0, xf = 0, yi = 0, yf = 0;
-    dibancl_anchos_placa(pieza, armado, series, modo, dat_placa_anclaje, result_placa, &xi, &xf, &yi, &yf);
+    dibancl_anchos_anclaje(pieza, NULL, series, CIERTO, dat_placa_anclaje, result_placa, &xi, &xf, &yi, &yf);
     rectangulo(salida, xi, xf, yi, yf, escala, angulo, x, y, func_linea);
     return perfil;
 }

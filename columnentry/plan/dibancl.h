@@ -5,7 +5,7 @@
 // is there (ep_servicios_t.dibuja_seccion_perfil); without it, the
 // bounding rectangle of the section as the piece gives it.  The plate is
 // the rectangle of its widths on either side of the column axis
-// (dibancl_anchos_placa, placas.h).  Everything is scaled by escala about
+// (dibancl_anchos_anclaje, placas.h).  Everything is scaled by escala about
 // the column axis at (x, y) and turned by angulo (radians); lines go
 // through func_linea (and circles through func_circulo: the plate's bolts
 // are not drawn, the plate data hold no bolt positions here).

@@ -34,12 +34,10 @@ protected:
         std::filesystem::path org = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS";
         std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"), ec);
         std::filesystem::copy(org, unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
-        margen_ = prueba_margen_placa;
     }
     void TearDown() override
     {
         for (bigpilar_t *bp : bps_) bp_libera(bp);
-        prueba_margen_placa = margen_;
         progEje = 0;
         PruebaPlanta::TearDown();
     }
@@ -90,7 +88,6 @@ protected:
         return bp;
     }
     std::vector<bigpilar_t *> bps_;
-    double margen_ = 0.1;
 };
 
 // Kinds from the storey's piece; a shear-wall part is rectangular.
@@ -156,17 +153,18 @@ TEST_F(Pilares, PlantasYEstadoDeDibujo)
 // plate; above, by its own member; the centre is the job's in both cases.
 TEST_F(Pilares, PilarMetalicoSobreSuPlaca)
 {
-    prueba_margen_placa = 0.1004;
     // An angle of unequal legs: its centroid, on the column's point, is off
     // the middle of the section both ways.
     array_t **series = &vdefObra.datosRes.series_perfiles;
     const uint16_t s = prueba_anyade_serie_por_defecto(series, DEFPERF_ANGULAR_LAMINADO, "L");
     const uint16_t m = linea(2, 3, 0, 3, [&](uint16_t) { return prueba_pieza_acero(*series, s, 0); });
+    pilar_t *pm = &vdefObra.pilar[m - 1];
+    if (pm->dat_placa_anclaje == NULL) pm->dat_placa_anclaje = datancl_crea_por_defecto(pm->planta[0].pieza);
     double L, R, B, T;
     descpiez_distancias_bordes(vdefObra.pilar[m - 1].planta[0].pieza, *series, &R, &L, &T, &B);
     ASSERT_GT(std::fabs(R - L), 0.005);
     ASSERT_GT(std::fabs(T - B), 0.005);
-    const double g = prueba_margen_placa;
+    const double g = 0.1;   // the default anchorage zone: 0.1 beyond the section
     bigpilar_t *nace = registro(m, 0);
     EXPECT_EQ(bp_dib(nace), NACE);
     double dx, dy;

@@ -163,8 +163,7 @@ TEST_F(DejarCalculo, UnGrupoConPlacaQueNoSePuedeGrabarEsUnFallo)
     ASSERT_NE(p, nullptr);
     datancl_t *antes = p->dat_placa_anclaje;
     const uint16_t primera = p->primeraPlanta;
-    p->dat_placa_anclaje = prueba_placa();
-    p->dat_placa_anclaje->valor = 3;
+    p->dat_placa_anclaje = datancl_crea(datancl_crea_placa_por_defecto(), FALSO, 0.0, 0.0);   // a plate asked for
     p->primeraPlanta = (uint16_t)(bp->nplanta + 1);
     ASSERT_NE(bp_placa_anclaje(bp), 0);
 

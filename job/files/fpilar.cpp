@@ -10,15 +10,25 @@
 // exist; the file is refused with its read error.
 //
 // A steel column of a file before the plate records takes the default plate
-// data of its piece.  Where there are none (the base plates are not in this
-// version) the job was read with a steel column and no plate, which its next
-// save could not write: the job is refused instead ("#9602#", the column
-// named), and nothing of it is kept or written.
+// data of its piece.  Where there are none the job would be read with a
+// steel column and no plate, which its next save could not write: the job
+// is refused instead ("#9602#", the column named).
+//
+// Mended: plate data whose stored steels no longer are the job's (another
+// rolled-steel code, or a steel table changed under the stored index) were
+// an assertion and then read with indices that named other steels; the
+// plate takes the default steels, its results are dropped (the plate is
+// dimensioned again) and the columns are named once in one warning
+// ("#9606#").  Plate results that read whole but no longer fit the column
+// are dropped with a warning naming it ("#9607#").
 #define MODULO_FUENTE "fpilar (ENTPIL2)"
 
 #include "fpilar.h"
 
 #include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "cotas.h"
 #include "obcarpil.h"
@@ -227,7 +237,7 @@ void fpil_graba_pilar(FILE *f, const obra_t *obra, uint16_t indice)
     bool metalica = pieza_metalica(p);
     if (metalica) {
         ASERTO_PUNTERO(p->dat_placa_anclaje);
-        if (p->dat_placa_anclaje != NULL) datancl_graba(p->dat_placa_anclaje, f);
+        datancl_graba(p->dat_placa_anclaje, f);   // NULL: written as no plate, default widths
     }
     // C14: the column's calculation data.
     ASERTO((p->calc != NULL) == (obra->calculada != 0));
@@ -251,8 +261,10 @@ void fpil_graba_pilar(FILE *f, const obra_t *obra, uint16_t indice)
         ASERTO(r->numTramos == p->tramos_gpi.numTramos);
         for (uint16_t i = 0; r->tramo != NULL && i < r->numTramos; i++) graba_tramo_result(f, &r->tramo[i], series);
         if (metalica) {
-            ASERTO_PUNTERO(r->res_placa_anclaje);
-            if (r->res_placa_anclaje != NULL) resancl_graba(p->dat_placa_anclaje, r->res_placa_anclaje, f);
+            // results only where a plate is asked for; NULL is written as none
+            const BOOL placa = datancl_calcular_placa(p->dat_placa_anclaje);
+            ASERTO(placa || r->res_placa_anclaje == NULL);
+            resancl_graba(p->dat_placa_anclaje, placa ? r->res_placa_anclaje : NULL, f);
         }
     }
     // C16: label displacements, one entry a foundation-load plan.
@@ -451,7 +463,7 @@ static descpiez_t *lee_pieza_antigua(FILE *f, uint16_t version, array_t *series,
 // into the refusal; a step that reads the job ends with 4).
 static datancl_t *placa_por_defecto(const descpiez_t *pieza, const char *ref)
 {
-    datancl_t *d = datancl_defecto(pieza);
+    datancl_t *d = datancl_crea_por_defecto(pieza);
     if (d != NULL) return d;
     const bool activo = obramsg_catalogo_activo() != FALSO;
     if (!activo) obramsg_activa_catalogo();
@@ -460,23 +472,48 @@ static datancl_t *placa_por_defecto(const descpiez_t *pieza, const char *ref)
     error_salir(4);
 }
 
+// Warnings of the job being read: the columns whose plate took the default
+// steels, named together once the last column is read.
+static char s_placas_cambiadas[512];
+
+static void anota_placa_cambiada(const char *ref)
+{
+    const size_t n = strlen(s_placas_cambiadas);
+    if (n + 8 >= sizeof s_placas_cambiadas) return;
+    snprintf(s_placas_cambiadas + n, sizeof s_placas_cambiadas - n, "%s%s", n > 0 ? ", " : "",
+             ref != NULL ? ref : "");
+    if (strlen(s_placas_cambiadas) + 8 >= sizeof s_placas_cambiadas)
+        snprintf(s_placas_cambiadas + sizeof s_placas_cambiadas - 8, 8, ", ...");
+}
+
+static void avisa_obra(const char *formato, const char *texto)
+{
+    const bool activo = obramsg_catalogo_activo() != FALSO;
+    if (!activo) obramsg_activa_catalogo();
+    aviso_interno(formato, FALSO, texto);
+    if (!activo) obramsg_restaura_catalogo();
+}
+
 // The plate data of a steel column.  Plates of versions 42 and 43 whose
 // anchorage is narrower than the member at its start take the defaults.
-static datancl_t *lee_placa(FILE *f, uint16_t version, const descpiez_t *pieza, array_t *series, const char *ref)
+// *cambiada: the stored steels were no longer the job's.
+static datancl_t *lee_placa(FILE *f, uint16_t version, const descpiez_t *pieza, array_t *series, const char *ref,
+                            BOOL *cambiada)
 {
+    *cambiada = FALSO;
     if (version < FPIL_V_PLACA) {
         ASERTO(pieza != NULL && descpiez_piezamet(pieza) != NULL);
         return placa_por_defecto(pieza, ref);
     }
-    datancl_t *d = datancl_lee(f);
-    if (version >= FPIL_V_PLACA_AJUSTADA || datancl_tipo(d) != 0) return d;
-    BOOL por_defecto = FALSO;
-    double a1 = 0.0, a2 = 0.0;
-    BOOL anclaje = datancl_anchos_anclaje(d, &por_defecto, &a1, &a2);
-    ASERTO(anclaje && !por_defecto);
+    datancl_t *d = datancl_lee_con_avisos(f, cambiada);
+    if (version >= FPIL_V_PLACA_AJUSTADA || datancl_calcular_placa(d)) return d;
+    const datancl_anclaje_t *a = d->anclaje;
+    const BOOL anclaje = a != NULL ? CIERTO : FALSO;
+    ASERTO(anclaje && !a->anchos_por_defecto);
+    const double a1 = anclaje ? a->ancho_x_anclaje : 0.0, a2 = anclaje ? a->ancho_y_anclaje : 0.0;
     const miembro_metalico_t *m = descpiez_piezamet(pieza);
     ASERTO_PUNTERO(m);
-    if (!anclaje || m == NULL) return d;
+    if (!anclaje || a->anchos_por_defecto || m == NULL) return d;
     double ancho = 0.0, canto = 0.0;
     pzmetcal_propiedades_en_posicion(m, series, descpiez_traspuesta(pieza), NULL, 0.0, NULL, NULL, &ancho, &canto);
     if (a1 < ancho || a2 < canto) {
@@ -503,6 +540,7 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, an
     pilar_t *p = &obra->pilar[indice];
     ASERTO(p->ref == NULL && p->planta == NULL && p->calc == NULL && p->result == NULL);
     array_t *series = obra->datosRes.series_perfiles;
+    if (indice == 0) s_placas_cambiadas[0] = '\0';
 
     // C1..C10
     p->ref = bin_lee_cadena(f);
@@ -554,11 +592,13 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, an
         placa_antigua = bin_lee_bool(f) != 0;
         if (placa_antigua) {
             ASERTO(metalica);
-            datancl_libera_antiguo(datancl_lee_antiguo(f));
+            datancl_libera_placa(datancl_lee_placa(f, 0));
         }
     }
     // C13
-    p->dat_placa_anclaje = metalica ? lee_placa(f, version, pieza0, series, p->ref) : NULL;
+    BOOL placa_cambiada = FALSO;
+    p->dat_placa_anclaje = metalica ? lee_placa(f, version, pieza0, series, p->ref, &placa_cambiada) : NULL;
+    if (placa_cambiada) anota_placa_cambiada(p->ref);
 
     // C14
     if (obra->calculada) {
@@ -592,8 +632,18 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, an
         r->valor_resultado = bin_lee_double(f);
         for (uint16_t i = 0; i < r->numTramos; i++)
             lee_tramo_result(f, version, &r->tramo[i], series, antiguas, serie_arranque);
-        if (placa_antigua && bin_lee_ushort(f) == 0) resancl_libera_antiguo(resancl_lee_antiguo(f));
-        if (metalica && version >= FPIL_V_PLACA) r->res_placa_anclaje = resancl_lee(p->dat_placa_anclaje, f);
+        if (placa_antigua && bin_lee_ushort(f) == 0) resancl_libera_placa(NULL, resancl_lee_placa(NULL, f, 0));
+        if (metalica && version >= FPIL_V_PLACA) {
+            BOOL descartados = FALSO;
+            r->res_placa_anclaje = resancl_lee_con_avisos(p->dat_placa_anclaje, f, &descartados);
+            if (placa_cambiada || !datancl_calcular_placa(p->dat_placa_anclaje)) {
+                // designed with other steels, or no plate asked for: not valid
+                resancl_libera(p->dat_placa_anclaje, r->res_placa_anclaje);
+                r->res_placa_anclaje = NULL;
+            } else if (descartados) {
+                avisa_obra("#9607#", p->ref != NULL ? p->ref : "");
+            }
+        }
     }
     // C16
     uint16_t planos = obra->datosPlanosEstr != NULL ? obra->datosPlanosEstr->numPlanosCargasCim : 0;
@@ -632,5 +682,9 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, an
             cv[i].cce = bin_lee_ushort(f);
             cv[i].valor = bin_lee_double(f);
         }
+    }
+    if (indice + 1 == obra->numPilares && s_placas_cambiadas[0] != '\0') {
+        avisa_obra("#9606#", s_placas_cambiadas);
+        s_placas_cambiadas[0] = '\0';
     }
 }

@@ -522,11 +522,7 @@ void compara_pilares(Diferencias &d, const obra_t *a, const obra_t *b)
         d.presente(q + ".dat_placa_anclaje", x.dat_placa_anclaje, y.dat_placa_anclaje);
         if (x.dat_placa_anclaje != nullptr && y.dat_placa_anclaje != nullptr) {
             const datancl_t &p1 = *x.dat_placa_anclaje, &p2 = *y.dat_placa_anclaje;
-            d.igual(q + ".placa.valor", p1.valor, p2.valor);
-            d.igual(q + ".placa.anclaje", p1.anclaje, p2.anclaje);
-            d.igual(q + ".placa.por_defecto", p1.anchos_por_defecto, p2.anchos_por_defecto);
-            d.igual(q + ".placa.ancho0", p1.ancho[0], p2.ancho[0]);
-            d.igual(q + ".placa.ancho1", p1.ancho[1], p2.ancho[1]);
+            d.igual(q + ".placa.iguales", (bool)datancl_iguales(&p1, &p2), true);
         }
         d.presente(q + ".calc", x.calc, y.calc);
         if (x.calc != nullptr && y.calc != nullptr) {
@@ -545,7 +541,8 @@ void compara_pilares(Diferencias &d, const obra_t *a, const obra_t *b)
                 compara_result_tramo(d, q + n(".result", t), x.result->tramo[t], y.result->tramo[t]);
             d.presente(q + ".res_placa", x.result->res_placa_anclaje, y.result->res_placa_anclaje);
             if (x.result->res_placa_anclaje != nullptr && y.result->res_placa_anclaje != nullptr)
-                d.igual(q + ".res_placa.valor", x.result->res_placa_anclaje->valor, y.result->res_placa_anclaje->valor);
+                d.igual(q + ".res_placa.iguales", (bool)resancl_iguales(x.result->res_placa_anclaje, y.result->res_placa_anclaje),
+                        true);
         }
         d.presente(q + ".desplRotulos", x.desplRotulos, y.desplRotulos);
         for (uint16_t k = 0; x.desplRotulos != nullptr && y.desplRotulos != nullptr && k < ncim; k++)
@@ -1121,9 +1118,8 @@ void construye(obra_t *o, int clase, uint16_t version)
             if (k == 1) pon_tramos(&s->tramos, {{0.0, 1.5, TRAMO_PILAR_SIN_ASIGNAR}, {1.5, 3.0, TRAMO_PILAR_ULTIMO}});
         }
         if (c == 2) {   // an anchorage wider than the member, unless asked narrower
-            x.dat_placa_anclaje = prueba_placa();
-            x.dat_placa_anclaje->anclaje = true;
-            x.dat_placa_anclaje->ancho[0] = x.dat_placa_anclaje->ancho[1] = s_anclaje_estrecho ? 0.01 : 10.0;   // the member at the start is 0.12 wide
+            const double ancho = s_anclaje_estrecho ? 0.02 : 10.0;   // the member at the start is 0.12 wide
+            x.dat_placa_anclaje = datancl_crea(NULL, FALSO, ancho, ancho);
         }
         x.desplRotulos[1][3] = 0.125 * (c + 1);
         uint16_t i = obra_inserta_pilar(o, &x, (uint16_t)c);
@@ -1281,7 +1277,6 @@ void construye(obra_t *o, int clase, uint16_t version)
                 rellena_result(&x->result->arranque, tipo, 1);
             }
             x->result->valor_resultado = 0.625 + i;
-            if (tipo == DESCPIEZ_METALICA) x->result->res_placa_anclaje = prueba_res_placa(2.5 + i);
             for (uint16_t t = 0; t < x->tramos_gpi.numTramos; t++)
                 rellena_result(&x->result->tramo[t], tipo == DESCPIEZ_METALICA ? tipo : tipo, t + i);
             for (uint16_t k = 0; k < x->numPlantas; k++) {
@@ -1589,7 +1584,7 @@ const std::vector<Puerta> &puertas()
                      x->result->res_placa_anclaje = nullptr;
                  }
                  datancl_libera(x->dat_placa_anclaje);
-                 x->dat_placa_anclaje = datancl_defecto(x->planta[0].pieza);
+                 x->dat_placa_anclaje = datancl_crea_por_defecto(x->planta[0].pieza);
              }
          }},
         {45, "tipo de tramo", [](obra_t *e, const obra_t *) {
@@ -1665,8 +1660,8 @@ void indices_antiguos(const descr_perfil_t *, uint16_t *serie, uint16_t *indice)
     *serie = 0;
     *indice = 0;
 }
-void placa_antigua(FILE *f) { prueba_graba_placa_antigua(7, f); }
-void res_placa_antigua(FILE *f) { prueba_graba_res_placa_antigua(0.5, f); }
+void placa_antigua(FILE *f) { prueba_graba_placa_antigua(f); }
+void res_placa_antigua(FILE *f) { prueba_graba_res_placa_antigua(f); }
 const pov_perfiles_t s_perfiles = {perfil_de_pieza, indices_antiguos, placa_antigua, res_placa_antigua};
 
 class ObraVersiones : public PruebaObra {
@@ -1716,7 +1711,7 @@ protected:
             pilar_t *x = &e.pilar[i];
             if (x->dat_placa_anclaje == nullptr) continue;
             datancl_libera(x->dat_placa_anclaje);
-            x->dat_placa_anclaje = datancl_defecto(x->planta[0].pieza);
+            x->dat_placa_anclaje = datancl_crea_por_defecto(x->planta[0].pieza);
         }
         obra_crea(&l, CIERTO, CIERTO);
         l.nombre = cad_duplica(RUTA_OBRA);

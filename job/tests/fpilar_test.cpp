@@ -16,6 +16,7 @@
 #include "obra_fixture.h"
 #include "obranom.h"
 #include "pilares.h"
+#include "prueba_informes.h"
 #include "prueba_miembro.h"
 #include "prueba_obraver.h"
 #include "prueba_pilar.h"
@@ -249,11 +250,7 @@ protected:
         p.cargaVert = cv;
         p.numCargasVert = 1;
         if (s == METAL) {
-            p.dat_placa_anclaje = prueba_placa();
-            p.dat_placa_anclaje->valor = 1;
-            p.dat_placa_anclaje->anclaje = true;
-            p.dat_placa_anclaje->ancho[0] = 0.4;
-            p.dat_placa_anclaje->ancho[1] = 0.5;
+            p.dat_placa_anclaje = datancl_crea(NULL, FALSO, 0.4, 0.5);   // no plate, given widths
         }
         return p;
     }
@@ -288,7 +285,6 @@ protected:
             p.result->valor_resultado = 2.5;
             for (uint16_t t = 0; t < p.result->numTramos; t++)
                 p.result->tramo[t] = t == 0 ? armado(s, 1) : insuficiente(s);
-            if (s == METAL) p.result->res_placa_anclaje = prueba_res_placa(3.5);
             for (uint16_t k = 0; k < p.numPlantas; k++) {
                 p.planta[k].result = pires_crea(1);
                 p.planta[k].result->tramo[0] = armado(s, k % 2);
@@ -331,9 +327,9 @@ protected:
         }
         bool metal = descpiez_tipo(p.planta[0].pieza) == DESCPIEZ_METALICA;
         if (metal) {
-            const datancl_t *d = p.dat_placa_anclaje;
-            b.u16(d->valor).b(d->anclaje);
-            if (d->anclaje) b.b(d->anchos_por_defecto).f64(d->ancho[0]).f64(d->ancho[1]);
+            const datancl_anclaje_t *a = p.dat_placa_anclaje->anclaje;   // version 3, no plate
+            b.b(3).b(0).b(a->anchos_por_defecto);
+            if (!a->anchos_por_defecto) b.f64(a->ancho_x_anclaje).f64(a->ancho_y_anclaje);
         }
         if (o.calculada) {
             b.u32(p.calc->entero_1).u32(p.calc->entero_2).i32(p.calc->posArranques).f64(p.calc->modulo_balasto_base);
@@ -343,7 +339,7 @@ protected:
             if (!metal) bytes_tramo(b, p.result->arranque);
             b.f64(p.result->valor_resultado);
             for (uint16_t j = 0; j < p.result->numTramos; j++) bytes_tramo(b, p.result->tramo[j]);
-            if (metal) b.f64(p.result->res_placa_anclaje->valor);
+            if (metal) b.b(0);   // no plate results: none asked for
         }
         for (uint16_t j = 0; j < o.datosPlanosEstr->numPlanosCargasCim; j++)
             for (double d : p.desplRotulos[j]) b.f64(d);
@@ -465,8 +461,9 @@ TEST_F(FPilar, CadaSeccionSeGrabaComoSuFormaYVuelveIgual)
             EXPECT_EQ(t.rm.perfil->indice_perfil, 8);
             EXPECT_EQ(q.result->arranque.tipoPil, DESCPIEZ_METALICA);
             EXPECT_EQ(q.result->arranque.insuficiente, CIERTO);
-            EXPECT_EQ(q.result->res_placa_anclaje->valor, 3.5);
-            EXPECT_EQ(q.dat_placa_anclaje->ancho[1], 0.5);
+            EXPECT_EQ(q.result->res_placa_anclaje, nullptr);
+            ASSERT_NE(q.dat_placa_anclaje->anclaje, nullptr);
+            EXPECT_EQ(q.dat_placa_anclaje->anclaje->ancho_y_anclaje, 0.5);
         }
         if (c.seccion != METAL) {
             EXPECT_EQ(q.dat_placa_anclaje, nullptr);
@@ -661,13 +658,28 @@ std::string acero_antiguo(const Acero &a, array_t *series)
         if (v >= 45) b.u16(1);
         result();
     }
-    if (v == 41) b.b(1).u16(77);
-    if (v >= 42) b.u16(a.tipo_placa).b(1).b(0).f64(a.ancho[0]).f64(a.ancho[1]);
+    if (v == 41) {   // the obsolete block: a version-0 plate part
+        b.b(1).u16(0).u16(0).u16(0).f64(2750.0).u16(0).f64(5100.0);
+        b.u16(0).u16(0).u16(0).u16(0).u16(0).f64(0.0).u16(1).f64(0.03);
+    }
+    if (v >= 42) {   // plate data of version 1: a plate, or given widths
+        b.b(1).b(a.tipo_placa);
+        if (a.tipo_placa == 0) {
+            b.b(0).f64(a.ancho[0]).f64(a.ancho[1]);
+        } else {
+            b.u16(0).u16(0).u16(0).f64(2750.0).u16(0).f64(5100.0).u16(0).u16(0).u16(0).u16(0).u16(0).f64(0.0).u16(0);
+        }
+    }
     if (v < 40) result();   // the old start result, dropped
     b.f64(2.5);
     result();
-    if (v == 41) b.u16(0).f64(9.0);
-    if (v >= 42) b.f64(3.5);
+    if (v == 41) {   // the obsolete result: a version-0 plate part, k 2
+        b.u16(0).u16(2).u16(0).u16(0).f64(2750.0).f64(0.4).f64(0.4).f64(0.02);
+        b.u16(1).f64(0.05).u16(0).u16(0).f64(5100.0).u16(0).f64(20.0);
+        b.u32(2).f64(-0.15).f64(0.0).f64(0.15).f64(0.0);
+        b.u16(1).f64(0.5).u16(0).u16(0).u16(1).f64(0.0).f64(0.0);
+    }
+    if (v >= 42) b.b(0);   // no plate results
     for (int i = 0; i < 6; i++) b.f64(1.01);
     if (v >= 11) b.u16(0);
     if (v >= 47) b.u16(0);
@@ -687,8 +699,8 @@ TEST_F(FPilar, PiezasYPlacasDeAceroDeVersionesAntiguas)
         {{41, 0, {0, 0}}, false},      // obsolete plate block and result dropped
         {{42, 0, {0.04, 0.04}}, false},  // anchorage narrower than the member (0.06 deep): default
         {{43, 0, {10.0, 1.0}}, true},
-        {{43, 0, {10.0, -1.0}}, false},
-        {{43, 1, {0.4, 0.4}}, true},   // only a plate of kind 0 is checked
+        {{43, 0, {0.02, 10.0}}, false},   // narrower along one side only
+        {{43, 1, {0, 0}}, true},       // only an anchorage zone is checked
         {{44, 0, {0.1, 0.1}}, true},   // no check from the piece library's version
     };
     o.con_resultados = CIERTO;
@@ -714,16 +726,28 @@ TEST_F(FPilar, PiezasYPlacasDeAceroDeVersionesAntiguas)
             ASSERT_NE(antiguas, nullptr);
         }
         const std::string cuerpo = acero_antiguo(c.a, o.datosRes.series_perfiles);
-        ASSERT_TRUE(lee(cuerpo, v, antiguas));
+        bool leida = false;
+        const std::vector<std::string> informes = prueba_informes([&] { leida = lee(cuerpo, v, antiguas); });
+        ASSERT_TRUE(leida);
+        // a plate of another code's steels: the column named once
+        int avisos = 0;
+        for (const std::string &t : informes)
+            avisos += t.find("Placas de anclaje de los pilares P1") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(avisos, c.a.tipo_placa == 1 ? 1 : 0) << testing::PrintToString(informes);
         if (antiguas != NULL) antperf_convierte_perfiles_antiguos(antiguas, &o2.datosRes.series_perfiles, NULL);
         const pilar_t &q = leido();
         ASSERT_EQ(descpiez_tipo(q.planta[0].pieza), DESCPIEZ_METALICA);
         ASSERT_NE(q.dat_placa_anclaje, nullptr);
-        EXPECT_EQ(q.dat_placa_anclaje->anclaje, c.placa_leida);
+        if (c.a.tipo_placa == 1) {
+            EXPECT_TRUE(q.dat_placa_anclaje->calcular_placa);
+        } else {
+            ASSERT_NE(q.dat_placa_anclaje->anclaje, nullptr);
+            EXPECT_EQ(q.dat_placa_anclaje->anclaje->anchos_por_defecto, !c.placa_leida);
+        }
         EXPECT_EQ(q.result->arranque.tipoPil, DESCPIEZ_METALICA);
         EXPECT_EQ(q.result->arranque.insuficiente, CIERTO);
         EXPECT_EQ(q.result->arranque.rm.perfil, nullptr);
-        EXPECT_EQ(q.result->res_placa_anclaje == NULL, v < 42);
+        EXPECT_EQ(q.result->res_placa_anclaje, nullptr);
         const descr_perfil_t *pt = q.result->tramo[0].rm.perfil;
         const descr_perfil_t *pp = q.planta[1].result->tramo[0].rm.perfil;
         ASSERT_NE(pt, nullptr);

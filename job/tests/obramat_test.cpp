@@ -13,6 +13,11 @@
 #include "obcmb.h"
 #include "obra_fixture.h"
 #include "obramat.h"
+#include "defperf.h"
+#include "obrapil.h"
+#include "placas.h"
+#include "prueba_informes.h"
+#include "prueba_miembro.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -326,3 +331,48 @@ TEST_F(ObraMateriales, LasCuatroListasDeDiametrosDeUnaSerieDeVigas)
         EXPECT_EQ(d.estribos, nullptr);
     }
 }
+
+namespace {
+
+// Two steel columns whose plates were chosen under the code loaded now: a
+// change of the rolled-steel code gives both the new code's default plate
+// and bolt steels and the bolt steel's default anchorage, with one warning
+// for the two; the rest of each plate stays.
+TEST_F(ObraMateriales, CambiarLaNormaDeAceroDaLosAcerosPorDefectoALasPlacas)
+{
+    crea({1});
+    const int32_t antes = DatMater.normaAceroLam, despues = antes == 2 ? 3 : 2;
+    const uint16_t serie = prueba_anyade_serie_por_defecto(&o.datosRes.series_perfiles, DEFPERF_ANGULAR_LAMINADO, "L");
+    for (double x : {0.0, 5.0}) {
+        pilar_t p;
+        obra_pilar_defecto(&o, &p);
+        for (uint16_t k = 0; k < p.numPlantas; k++) {
+            descpiez_libera(p.planta[k].pieza, NULL);
+            p.planta[k].pieza = prueba_pieza_acero(o.datosRes.series_perfiles, serie, 0);
+        }
+        placa_t *placa = datancl_crea_placa_por_defecto();
+        placa->posicion_x_perfil = DATANCL_PERFIL_BORDE_POSITIVO;
+        placa->disposicion_placa = DATANCL_PLACA_ELEVADA;
+        placa->distancia_superficie_cimentacion = 0.05;
+        p.dat_placa_anclaje = datancl_crea(placa, FALSO, 0.0, 0.0);
+        obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, x, 0.0));
+        obra_libera_pilar(&p, NULL);
+    }
+    int avisos = 0;
+    for (const std::string &t : prueba_informes([&] { obra_cambia_norma_acero_lam_y_piezas(&o, despues); }))
+        avisos += t.find("norma de acero laminado") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(avisos, 1);
+    ASSERT_EQ(DatMater.normaAceroLam, despues);
+    for (uint16_t i = 0; i < o.numPilares; i++) {
+        const placa_t *p = o.pilar[i].dat_placa_anclaje->placa;
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->norma_indices, despues);
+        EXPECT_EQ(p->indice_acero_placa, DatMater.acero_laminado_defecto);
+        EXPECT_EQ(p->indice_acero_pernos, DatMater.acero_pernos_anclaje_defecto);
+        EXPECT_TRUE(datancl_comprueba_placa(p));
+        EXPECT_EQ(p->posicion_x_perfil, DATANCL_PERFIL_BORDE_POSITIVO);
+        EXPECT_EQ(p->distancia_superficie_cimentacion, 0.05);
+    }
+}
+
+}  // namespace

@@ -196,10 +196,14 @@ TEST_F(ObraPilares, PuntosDeFijacionConGiro)
                 EXPECT_NEAR(cx[k], x + cu[k] * std::cos(giro) - cv[k] * std::sin(giro), 1e-12);
                 EXPECT_NEAR(cy[k], y + cu[k] * std::sin(giro) + cv[k] * std::cos(giro), 1e-12);
             }
-            // The first storey of a steel column takes the base plate.
+            // The first storey of a steel column takes its anchorage zone,
+            // by default 0.1 beyond the section on every side.
             double L0, R0, B0, T0;
             obra_extension_pilar(&o, i, 0, CIERTO, &L0, &R0, &B0, &T0);
-            EXPECT_NEAR(R0, R + prueba_margen_placa, 1e-12);
+            EXPECT_NEAR(R0, R + 0.1, 1e-12);
+            EXPECT_NEAR(L0, L + 0.1, 1e-12);
+            EXPECT_NEAR(T0, T + 0.1, 1e-12);
+            EXPECT_NEAR(B0, B + 0.1, 1e-12);
             double gx, gy;
             obra_centro_geometrico_pilar_planta(&o, i, 1, FALSO, &gx, &gy);
             double du = (R - L) / 2, dv = (T - B) / 2;

@@ -72,16 +72,12 @@ protected:
         PruebaObra::SetUp();
         unidad.pon("VELKTEST", "1");   // one-button boxes go to MENSAJES.LST
         prueba_obra_grupos(&o, {1, 1, 1});   // floor indexes 0, 1 and 2
-        margen_ = prueba_margen_placa;
-        prueba_margen_placa = 0.2;
     }
     void TearDown() override
     {
         obra_libera(&o);
-        prueba_margen_placa = margen_;
         PruebaObra::TearDown();
     }
-    double margen_ = 0;
     // A column ref at (x, y) from group gpi to gpf of the given piece.
     void pilar(const char *ref, double x, double y, uint16_t gpi, uint16_t gpf, descpiez_t *(*pieza)(), bool placa = false,
                double giro = 0.0)
@@ -110,7 +106,7 @@ protected:
             p.planta[k].pieza = pieza();
         }
         p.giro = giro;
-        if (placa) p.dat_placa_anclaje = prueba_placa();
+        if (placa) p.dat_placa_anclaje = datancl_crea(NULL, FALSO, 0.6, 0.6);   // an anchorage zone 0.6 x 0.6
         obra_inserta_pilar(&o, &p, prueba_anyade_punto(o.puntos, x, y));
         obra_libera_pilar(&p, NULL);
     }

@@ -1,6 +1,6 @@
 // ausentes_obra.h - what the suite's programs answer for the parts of the
 // job that this version does not have yet (seismic and wind actions, combinations,
-// column pieces, base plates,
+// column pieces,
 // steel sections, slab panels, ...).
 //
 // Emptying and freeing their records does nothing: none is ever made (the
@@ -17,29 +17,11 @@
 // the job check).
 //
 // The steel member record, its operations, properties, outline, extent
-// and name are the steel library's; the default and copied plate data are
-// not built yet.  Each of those says once "Opción no disponible en esta
-// versión" and answers what keeps its caller as it was: a column gets no
-// plate data.  A damaged member record is its file's read error, which
-// refuses the job as below.
-//
-// The readers of base-plate data and plate results meet
-// their records only while a job file is read; the file gives no length to
-// step over a record, so a reader that cannot read it cannot leave the
-// file where the next record starts.  Each refuses the whole job
-// (vdef_obra_rehusada_t), and every reader of a job takes the refusal in
-// selobra_lee_obra, which says "Opción no disponible en esta versión" and
-// gives the caller back the job it had; so do the checks of old plate data
-// that only follow those readers.  Where they ended the program with exit code 4, or
-// the refusal went uncaught past the floor program's opening, the job
-// simply stays unread.
-//
-// The writers of those records, and the plate services of drawings and
-// extents, work on records that only the refusing readers make, so no job
-// reaches them; should one, each says once that it is not available and
-// does nothing (a writer writes no bytes: the job's file then holds a
-// steel piece, which this version refuses on reading before its member),
-// where each ended the program with exit code 4.
+// and name are the steel library's, and so are the base-plate data and
+// results of a steel column with their stored forms.  A damaged member or
+// plate record is its file's read error, which refuses the whole job
+// (vdef_obra_rehusada_t): every reader of a job takes the refusal in
+// selobra_lee_obra, which gives the caller back the job it had.
 //
 // The shear walls' results view is reached from the floor program's forces
 // option after any edit: its mesh records are not made (what they would
@@ -47,8 +29,7 @@
 // the option goes on, where it ended the program with exit code 4 and the
 // floor's unsaved changes were lost.
 //
-// One file a part (ausentes_placas.cpp,
-// ausentes_pantallas.cpp), so
+// One file a part (ausentes_pantallas.cpp), so
 // that a link takes only the parts it reaches; the part that brings a service removes its file.
 #pragma once
 

@@ -35,6 +35,8 @@
 #include "dgedpiez.h"
 #include "dimpilmt.h"
 #include "hedpilar.h"
+#include "cuadtipo.h"
+#include "placas.h"
 #include "geoobra.h"
 #include "linmens.h"
 #include "listchor.h"
@@ -528,6 +530,28 @@ static void registra_lista_dibujos(void)
     plcarcim_registra_servicios(&s);
 }
 
+// The column side's plate slots: the plate data follow the first storey's
+// piece (its start section, the job's series); the type copies compare and
+// copy plate data and results.
+static void adapta_placa(obra_t *obra, datancl_t *datos, const descpiez_t *pieza)
+{
+    if (obra == NULL || datos == NULL || pieza == NULL) return;
+    datancl_t *d = datos;
+    datancl_actualiza(pieza, NULL, obra->datosRes.series_perfiles, CIERTO, &d);   // steel: adjusted in place
+}
+
+static resancl_t *copia_resultados_placa(const datancl_t *, const resancl_t *r) { return resancl_copia(r); }
+
+static void registra_placas(void)
+{
+    hedpilar_registra_adapta_placa(adapta_placa);
+    cuadtipo_servicios_t c = *cuadtipo_servicios();
+    c.datancl_iguales = datancl_iguales;
+    c.resancl_iguales = resancl_iguales;
+    c.resancl_copia = copia_resultados_placa;
+    cuadtipo_registra_servicios(&c);
+}
+
 static void registra_miembros(ep_servicios_t *s)
 {
     pzmetreg_registra_diseno_pilares();
@@ -578,6 +602,7 @@ void trabex_registra_servicios(void)
     hedpilar_registra_carga_series(carga_series_obra);
     hedpilar_registra_miembros(texto_pieza, miembro_defecto);
     hedpilar_registra_edita_pieza(edita_pieza);   // the steel floors' profile button
+    registra_placas();
     registra_porticos();
     registra_editor_porticos();   // the frame editor, with its elevation, behind the beam review
     registra_dialogos_pantallas();

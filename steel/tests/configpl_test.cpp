@@ -84,7 +84,7 @@ const std::string BYTES_PEQUENA = u16(0) + u32(2) + d(0.4) + d(0.6) + u32(1) + d
 
 TEST(ConfigPlacas, SinFicheroDeLaInstalacionValenLosValoresIncorporados)
 {
-    configpl_t *c = configpl_crea();
+    configpl_t *c = configpl_lee_por_defecto();
     ASSERT_EQ(arr_GetNumElementos(c->longitudes_anclaje), 18u);
     EXPECT_EQ(arr_GetDouble(c->longitudes_anclaje, 14), 1.0);
     EXPECT_EQ(arr_GetDouble(c->longitudes_anclaje, 17), 1.3);
@@ -114,7 +114,7 @@ TEST(ConfigPlacas, SeGrabaYSeLeeByteAByteYElFicheroDeLaInstalacionManda)
     configpl_libera(copia);
 
     graba(c, CONFIGPL_FICHERO);
-    configpl_t *nueva = configpl_crea();   // a new job's: the installation's
+    configpl_t *nueva = configpl_lee_por_defecto();   // a new job's: the installation's
     EXPECT_EQ(graba(nueva), BYTES_PEQUENA);
     configpl_libera(nueva);
     configpl_libera(c);

@@ -177,7 +177,7 @@ void adapta(const descpiez_t *, const descr_perfil_t *, array_t *, int, datancl_
 }
 
 resancl_t *dimensiona(const descpiez_t *pieza, const descr_perfil_t *miembro, array_t *, int, const datancl_t *,
-                      const configPlacas_t *, const double *espesor, uint16_t indHorm, const EsfComb *esfHorm,
+                      const configpl_t *, const double *espesor, uint16_t indHorm, const EsfComb *esfHorm,
                       const EsfComb *esfLam, progreso_t *)
 {
     llamada_placa_t l;

@@ -810,8 +810,6 @@ protected:
     void SetUp() override
     {
         Plano::SetUp();
-        margen_ = prueba_margen_placa;
-        prueba_margen_placa = 0.5;
         pilar_t def{};
         obra_pilar_defecto(&o, &def);
         def.gpi = 0;
@@ -824,7 +822,7 @@ protected:
             descpiez_libera(p->planta[k].pieza, NULL);
             p->planta[k].pieza = prueba_pieza_cuadrada(2.0);
         }
-        p->dat_placa_anclaje = datancl_defecto(p->planta[0].pieza);
+        p->dat_placa_anclaje = datancl_crea(NULL, FALSO, 3.0, 3.0);   // an anchorage zone 3 x 3
         cad_libera(p->ref);
         p->ref = cad_duplica("HEB");
         lm_Mensaje("%s", "");
@@ -840,7 +838,6 @@ protected:
                     o.pilar[i].planta[k].result = nullptr;
                 }
         ep_registra_servicios(&servicios_);
-        prueba_margen_placa = margen_;
         Plano::TearDown();
     }
     void con_perfiles()
@@ -853,7 +850,6 @@ protected:
     int seccion() { return tinta(10.97, 9.6, 11.03, 9.8); }
     int placa() { return tinta(11.47, 9.6, 11.53, 9.8); }
     ep_servicios_t servicios_ = *ep_servicios();
-    double margen_ = 0.0;
 };
 
 // Without the profile library a steel section is its bounding rectangle,

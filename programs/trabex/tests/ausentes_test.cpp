@@ -37,6 +37,7 @@
 #include "obra.h"
 #include "obrapil.h"
 #include "placas.h"
+#include "velkdir.h"
 #include "cajas_dialogo.h"
 #include "prueba_grupos_obra.h"
 #include "prueba_informes.h"
@@ -51,10 +52,8 @@ namespace {
 
 const std::string NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
 
-// The plate record is never looked into by the program's answers: any
-// address stands for one.  The member is a real one, a flat bar of its own.
-char s_placa;
-
+// The member is a real one, a flat bar of its own; the plate data real
+// ones too: no plate, an anchorage zone of 0.40 x 0.50.
 miembro_metalico_t *miembro_pletina() { return prueba_miembro_crea(10); }   // 0.20 x 0.005
 
 pilar_t pilar_metalico()
@@ -66,7 +65,7 @@ pilar_t pilar_metalico()
     p.planta[0].tramos.numTramos = 1;
     p.planta[0].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
     p.planta[0].pieza = descpiez_crea_metalica(miembro_pletina(), CIERTO);
-    p.dat_placa_anclaje = reinterpret_cast<datancl_t *>(&s_placa);
+    p.dat_placa_anclaje = datancl_crea(NULL, FALSO, 0.40, 0.50);
     return p;
 }
 
@@ -96,22 +95,23 @@ protected:
     }
 };
 
-TEST_F(TrabexAusentes, CopiarUnPilarMetalicoSigueYAvisaUnaVez)
+TEST_F(TrabexAusentes, CopiarUnPilarMetalicoCopiaSuPlaca)
 {
     obra_t obra{};
     pilar_t origen = pilar_metalico();
     pilar_t copia{}, otra{};
     std::vector<std::string> cajas = cajas_de([&] { obra_copia_pilar(&obra, &copia, &origen); });
-    // the plate-data copy said once; the member is copied for real
-    EXPECT_EQ(cajas.size(), 1u);
-    for (const std::string &t : cajas) EXPECT_NE(t.find(NO_DISPONIBLE), std::string::npos) << t;
+    // the plate data and the member are copied for real, without a word
+    EXPECT_TRUE(cajas.empty()) << testing::PrintToString(cajas);
     ASSERT_NE(copia.planta, nullptr);
     ASSERT_NE(copia.planta[0].pieza, nullptr);
     EXPECT_EQ(descpiez_tipo(copia.planta[0].pieza), DESCPIEZ_METALICA);
     EXPECT_NE(descpiez_piezamet(copia.planta[0].pieza), descpiez_piezamet(origen.planta[0].pieza));
     EXPECT_TRUE(pzmetstr_piezamet_iguales(descpiez_piezamet(copia.planta[0].pieza), descpiez_piezamet(origen.planta[0].pieza)));
     EXPECT_EQ(descpiez_traspuesta(copia.planta[0].pieza), CIERTO);
-    EXPECT_EQ(copia.dat_placa_anclaje, nullptr);   // no plate data: none was made
+    ASSERT_NE(copia.dat_placa_anclaje, nullptr);
+    EXPECT_NE(copia.dat_placa_anclaje, origen.dat_placa_anclaje);
+    EXPECT_EQ(datancl_iguales(copia.dat_placa_anclaje, origen.dat_placa_anclaje), CIERTO);
 
     // A second copy, the comparison and the extent go on without a word.
     double L = 1.0, R = 1.0, B = 1.0, T = 1.0;
@@ -199,45 +199,21 @@ TEST_P(TrabexAusentesTrasEditar, ElProgramaSigueConLaPlantaComoEstaba)
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexAusentesTrasEditar, ::testing::Values("headless", "x11"));
 
 
-// The plate and member services that ended the program: the drawing,
-// extent, code-change and writing ones say once that they are not
-// available and leave everything as it was (a writer writes nothing); the
-// checks of old plate data, which only a job's reading reaches, refuse the
-// job for its reader to take.
-TEST_F(TrabexAusentes, LosServiciosDePlacasYaNoTerminanElPrograma)
+// The extents of a steel start are its anchorage zone's: the flat bar
+// 0.20 x 0.005 turned a quarter, in a zone of 0.40 x 0.50 centred on it.
+TEST_F(TrabexAusentes, LaZonaDeAnclajeDaLaExtensionDelArranque)
 {
-    const datancl_t *placa = reinterpret_cast<const datancl_t *>(&s_placa);
-    FILE *f = tmpfile();
-    ASSERT_NE(f, nullptr);
-    double v[4] = {1, 1, 1, 1};
-    BOOL avisado = FALSO;
-    const std::vector<std::pair<const char *, std::function<void()>>> casos = {
-        {"datancl_codigo_placa", [&] { EXPECT_EQ(datancl_codigo_placa(placa), 0); }},
-        {"datancl_extension_arranque",
-         [&] { datancl_extension_arranque(NULL, NULL, NULL, 1, placa, NULL, &v[0], &v[1], &v[2], &v[3]); }},
-        {"dibancl_anchos_placa", [&] { dibancl_anchos_placa(NULL, NULL, NULL, 1, placa, NULL, &v[0], &v[1], &v[2], &v[3]); }},
-        {"datancl_cambia_acero_lam", [&] { datancl_cambia_acero_lam(const_cast<datancl_t *>(placa), &avisado); }},
-        {"datancl_graba", [&] { datancl_graba(placa, f); }},
-        {"resancl_graba", [&] { resancl_graba(placa, NULL, f); }},
-    };
-    for (const auto &[que, llamada] : casos) {
-        SCOPED_TRACE(que);
-        v[0] = v[1] = v[2] = v[3] = 1.0;
-        std::vector<std::string> cajas = cajas_de(llamada);
-        ASSERT_EQ(cajas.size(), 1u);
-        EXPECT_NE(cajas[0].find(NO_DISPONIBLE), std::string::npos) << cajas[0];
-        EXPECT_TRUE(cajas_de(llamada).empty());   // said once
-        const std::string n = que;
-        if (n.find("anch") != std::string::npos || n.find("exten") != std::string::npos) {
-            EXPECT_EQ(v[0] + v[1] + v[2] + v[3], 0.0);
-        }
-    }
-    EXPECT_EQ(ftell(f), 0);   // no bytes written
-    fclose(f);
-    BOOL por_defecto = FALSO;
-    double a = 0, b = 0;
-    EXPECT_THROW(datancl_tipo(placa), vdef_obra_rehusada_t);
-    EXPECT_THROW(datancl_anchos_anclaje(placa, &por_defecto, &a, &b), vdef_obra_rehusada_t);
+    pilar_t p = pilar_metalico();
+    double xi = 0, xf = 0, yi = 0, yf = 0;
+    std::vector<std::string> cajas = cajas_de([&] {
+        dibancl_anchos_anclaje(p.planta[0].pieza, NULL, NULL, CIERTO, p.dat_placa_anclaje, NULL, &xi, &xf, &yi, &yf);
+    });
+    EXPECT_TRUE(cajas.empty()) << testing::PrintToString(cajas);
+    EXPECT_NEAR(xi, 0.25, 1e-9);   // the turn puts the 0.50 along x
+    EXPECT_NEAR(xf, 0.25, 1e-9);
+    EXPECT_NEAR(yi, 0.20, 1e-9);
+    EXPECT_NEAR(yf, 0.20, 1e-9);
+    obra_libera_pilar(&p, NULL);
 }
 
 const char *const OBRA_PRUEBA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
@@ -331,14 +307,22 @@ TEST_F(TrabexRehusa, LeeObraDeUnGuionRehusadaDejaSuHuecoVacio)
 }
 // A job of groups 1 | 2 | 3 4 5 | 6 and column P1 from group 1 (standing on
 // floor 1) to group 4, its storey on floor 3 steel: the first storey stays
-// concrete with no plate.  The base plates are not in this version, so
-// every change that would leave the steel storey first is refused.
+// concrete with no plate.  Every change that leaves the steel storey first
+// gives the column default plate data (no plate, the anchorage zone by
+// default), without a word.
 class TrabexPlacaArranque : public TrabexAusentes {
 protected:
     void SetUp() override
     {
         TrabexAusentes::SetUp();
         conf_lee_internacional(NULL);
+        prepara();
+    }
+    void prepara()
+    {
+        if (o.nombre != NULL) obra_libera(&o);
+        o = obra_t{};
+        vdir_crea_directorio_si_no_existe("\\OBRAS");   // the floors are written as they change
         obra_crea(&o, CIERTO, FALSO);
         o.nombre = cad_duplica("\\OBRAS\\PLACA.Q8E");
         o.titulo_1 = cad_duplica("Placa");
@@ -353,77 +337,65 @@ protected:
         obra_libera(&o);
         TrabexAusentes::TearDown();
     }
-    // The boxes f shows, of the dialog engine and of the basic layer: the
-    // plate service's "not available" once, then the refusal naming P1.
-    void rehusa(const std::function<void()> &f, const char *texto)
+    // f goes without a box; the first storey then has plate data exactly
+    // when it is steel, and they are the defaults.
+    void acepta(const std::function<void()> &f)
     {
         std::vector<std::string> dialogos;
         std::vector<std::string> cajas = prueba_informes([&] { dialogos = cajas_de(f); });
         cajas.insert(cajas.end(), dialogos.begin(), dialogos.end());
-        bool rehuse = false;
-        for (const std::string &c : cajas) rehuse = rehuse || (c.find("P1") != std::string::npos && c.find(texto) != std::string::npos);
-        EXPECT_TRUE(rehuse) << testing::PrintToString(cajas);
-        EXPECT_LE(cajas.size(), 2u) << testing::PrintToString(cajas);
-    }
-    void sin_cambios()
-    {
-        EXPECT_EQ(o.numPlantas, 6);
-        EXPECT_EQ(o.numGrupos, 4);
-        ASSERT_EQ(o.numPilares, 1);
+        EXPECT_TRUE(cajas.empty()) << testing::PrintToString(cajas);
         const pilar_t *p = &o.pilar[h_];
-        EXPECT_EQ(p->gpi, 1);
-        EXPECT_EQ(p->gpf, 4);
-        EXPECT_EQ(p->numPlantas, 5);
-        EXPECT_EQ(descpiez_tipo(p->planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
-        EXPECT_EQ(descpiez_tipo(p->planta[1].pieza), DESCPIEZ_METALICA);
-        EXPECT_EQ(p->dat_placa_anclaje, nullptr);
+        ASSERT_GT(p->numPlantas, 0);
+        const bool acero = descpiez_tipo(p->planta[0].pieza) == DESCPIEZ_METALICA;
+        ASSERT_EQ(p->dat_placa_anclaje != nullptr, acero);
+        if (acero) {
+            datancl_t *defecto = datancl_crea_por_defecto(p->planta[0].pieza);
+            EXPECT_EQ(datancl_iguales(p->dat_placa_anclaje, defecto), CIERTO);
+            datancl_libera(defecto);
+        }
     }
     obra_t o{};
     uint16_t h_ = 0;
 };
 
-TEST_F(TrabexPlacaArranque, BorrarLaPlantaBajoElAceroSeRehusa)
+TEST_F(TrabexPlacaArranque, BorrarLaPlantaBajoElAceroLeDaPlaca)
 {
     for (uint16_t planta : {1, 2}) {   // the floor it stands on, the floor above its first storey
         SCOPED_TRACE(planta);
+        prepara();
         std::vector<BOOL> m(o.numPlantas, FALSO);
         m[planta - 1] = CIERTO;
-        rehusa([&] { dlgplant_borra_plantas(&o, m.data(), CIERTO); }, "No se borran las plantas");
-        sin_cambios();
+        acepta([&] { dlgplant_borra_plantas(&o, m.data(), CIERTO); });
     }
 }
 
-TEST_F(TrabexPlacaArranque, SubirElArranqueSobreElAceroSeRehusa)
+TEST_F(TrabexPlacaArranque, SubirElArranqueSobreElAceroLeDaPlaca)
 {
-    BOOL aplicado = CIERTO;
-    rehusa([&] { aplicado = opgpigpf_aplica(&o, CIERTO, h_, 2, 0, CIERTO, FALSO); }, "No se cambian sus grupos");
-    EXPECT_EQ(aplicado, FALSO);
-    sin_cambios();
-    // a start moved down keeps its concrete first storey: it goes on
-    EXPECT_TRUE(cajas_de([&] { aplicado = opgpigpf_aplica(&o, CIERTO, h_, 0, 0, CIERTO, FALSO); }).empty());
+    BOOL aplicado = FALSO;
+    acepta([&] { aplicado = opgpigpf_aplica(&o, CIERTO, h_, 2, 0, CIERTO, FALSO); });
     EXPECT_EQ(aplicado, CIERTO);
-    EXPECT_EQ(o.pilar[h_].gpi, 0);
-    EXPECT_EQ(descpiez_tipo(o.pilar[h_].planta[0].pieza), DESCPIEZ_HORMIGON_RECTANGULAR);
+    EXPECT_EQ(o.pilar[h_].gpi, 2);
+    EXPECT_EQ(descpiez_tipo(o.pilar[h_].planta[0].pieza), DESCPIEZ_METALICA);
 }
 
 // The rows' default member: a new one each time (the piece takes it over).
 miembro_metalico_t *miembro_defecto(obra_t *) { return prueba_miembro_crea(10); }
 
-TEST_F(TrabexPlacaArranque, LaPrimeraPlantaNoPasaAAceroSinPlaca)
+TEST_F(TrabexPlacaArranque, LaPrimeraPlantaQuePasaAAceroTomaPlaca)
 {
     hedpilar_servicios_t s{};
     s.miembro_defecto = miembro_defecto;
     hedpilar_registra_servicios(&s);
     miembro_metalico_t *ninguno = NULL;
-    BOOL cambiada = CIERTO;
-    rehusa([&] { cambiada = hedpilar_cambia_tipo_pieza(&o, &o.pilar[h_], 0, DESCPIEZ_METALICA, FALSO, &ninguno); },
-           "No se cambia la pieza de su primera planta");
-    EXPECT_EQ(cambiada, FALSO);
-    sin_cambios();
-    // an upper storey needs no plate
-    EXPECT_TRUE(hedpilar_cambia_tipo_pieza(&o, &o.pilar[h_], 2, DESCPIEZ_METALICA, FALSO, &ninguno));
-    EXPECT_EQ(descpiez_tipo(o.pilar[h_].planta[2].pieza), DESCPIEZ_METALICA);
-    EXPECT_EQ(o.pilar[h_].dat_placa_anclaje, nullptr);
+    BOOL cambiada = FALSO;
+    acepta([&] { cambiada = hedpilar_cambia_tipo_pieza(&o, &o.pilar[h_], 0, DESCPIEZ_METALICA, FALSO, &ninguno); });
+    EXPECT_EQ(cambiada, CIERTO);
+    EXPECT_EQ(descpiez_tipo(o.pilar[h_].planta[0].pieza), DESCPIEZ_METALICA);
+    // and back to concrete: the plate data go
+    acepta([&] {
+        cambiada = hedpilar_cambia_tipo_pieza(&o, &o.pilar[h_], 0, DESCPIEZ_HORMIGON_RECTANGULAR, FALSO, &ninguno);
+    });
     hedpilar_registra_servicios(NULL);
 }
 

@@ -3,10 +3,8 @@
 // job, its old profile tables those of the writer's test set.
 //
 // A steel column that starts as steel needs base-plate data, which files of
-// that age do not hold and this version cannot make: such a job is refused
-// with the column named, whether it is the job the program starts on or
-// the one chosen in the column-entry mode (where the job that was open
-// stays), and none of its files is written.
+// that age do not hold: it takes the default ones (no plate, the anchorage
+// zone by default), and the job opens and is saved with them.
 //
 // A column that turns steel higher up needs no plate: the old job opens,
 // takes a beam, is saved at the current version and opens again, with the
@@ -24,6 +22,7 @@
 #include "defperf.h"
 #include "descpiez.h"
 #include "obra.h"
+#include "placas.h"
 #include "prueba_bytes.h"
 #include "prueba_miembro.h"
 #include "prueba_obraver.h"
@@ -104,52 +103,47 @@ protected:
         fs::remove(carpeta / "MUROS.DAT");
         return leida;
     }
-    // Every file of the job's main file and folder.
-    static void lee_obra(const fs::path &q8e, const fs::path &carpeta, std::map<fs::path, std::string> *f)
-    {
-        (*f)[q8e] = UnidadPrueba::lee(q8e);
-        for (auto &e : fs::directory_iterator(carpeta))
-            if (e.is_regular_file()) (*f)[e.path()] = UnidadPrueba::lee(e.path());
-    }
-    static void comprueba_igual(const std::map<fs::path, std::string> &antes)
-    {
-        for (const auto &[p, b] : antes) EXPECT_TRUE(UnidadPrueba::lee(p) == b) << p << " changed";
-    }
-    static std::string refusal(const std::string &ref)
-    {
-        return "Placa de anclaje del pilar " + ref + ": no disponible en esta versi\xA2n. No se abre la obra.";
-    }
 };
 
-// ---------------------------------------------------------------- refused
+// ---------------------------------------------------------------- steel start
 
 // The program started on the old job whose first column is steel from its
-// first storey: the refusal names the column, the program goes on with no
-// job to the user's end (0), and the job's files are as they were: the
-// half-read job is never saved.
-TEST_P(TrabexObraAceroSesion, ArrancandoEnLaObraSeRehusaNombrandoElPilarYNoSeGraba)
+// first storey: the column gets the default plate data (no plate, the
+// anchorage zone by default); the column-entry mode visited (yes to saving
+// the group whose column changed), the program left (0), the conversion's
+// report the one box; the job saved at the current version, its steel
+// start with the default plate data.
+TEST_P(TrabexObraAceroSesion, ArrancandoEnLaObraElArranqueDeAceroTomaSuPlaca)
 {
     VENTANAS_DE_SESION(GetParam());
     std::string ref;
     ASSERT_TRUE(reescribe_con_acero(OBRA_EJEMPLO, dat, 0, &ref));
     ASSERT_EQ(version(q8e), 39);
-    std::map<fs::path, std::string> antes;
-    lee_obra(q8e, dat, &antes);
     GuionSesion g;
-    g.cierra().clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(3, 312).clic_aceptar(-1);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
     ResultadoSesion r = corre(g, GetParam(), SESION_CON_LIMITE);
-    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const std::string &m = r.ficheros[MENSAJES];
-    EXPECT_NE(m.find(refusal(ref)), std::string::npos) << m;
-    EXPECT_EQ(m.find(REPORTE), std::string::npos) << m;   // nothing of it converted or shown
-    comprueba_igual(antes);
+    EXPECT_EQ(m.find(NO_DISPONIBLE), std::string::npos) << m;
+    EXPECT_NE(m.find(REPORTE), std::string::npos) << m;
+    EXPECT_EQ(version(q8e), POV_VERSION_ACTUAL);
+    ASSERT_TRUE(con_obra_ejemplo([&](obra_t &o) {
+        const pilar_t &p = o.pilar[0];
+        EXPECT_EQ(p.ref, ref);
+        ASSERT_EQ(descpiez_tipo(p.planta[0].pieza), DESCPIEZ_METALICA);
+        ASSERT_NE(p.dat_placa_anclaje, nullptr);
+        EXPECT_FALSE(p.dat_placa_anclaje->calcular_placa);
+        ASSERT_NE(p.dat_placa_anclaje->anclaje, nullptr);
+        EXPECT_TRUE(p.dat_placa_anclaje->anclaje->anchos_por_defecto);
+    }));
 }
 
 // The same job chosen in the column-entry mode (its first row) while the
-// example job is open: refused with the column named, the example job
-// stays open and is the one the window's close saves; the old job's files
-// are as they were.
-TEST_P(TrabexObraAceroSesion, ElegidaEnLaEntradaDePilaresSeRehusaYSigueLaObraAbierta)
+// example job is open: it opens in its place, nothing refused (the last
+// job named is it).
+TEST_P(TrabexObraAceroSesion, ElegidaEnLaEntradaDePilaresSeAbreConSuPlaca)
 {
     VENTANAS_DE_SESION(GetParam());
     const fs::path origen = unidad.en("usr/VELK/Q8W/DATOS"), destino = unidad.en("SESIONES/DATOS");
@@ -162,8 +156,6 @@ TEST_P(TrabexObraAceroSesion, ElegidaEnLaEntradaDePilaresSeRehusaYSigueLaObraAbi
     std::string ref;
     ASSERT_TRUE(reescribe_con_acero(OTRA, destino / "OTRA.DAT", 0, &ref));
     ASSERT_EQ(version(destino / "OTRA.Q8E"), 39);
-    std::map<fs::path, std::string> antes;
-    lee_obra(destino / "OTRA.Q8E", destino / "OTRA.DAT", &antes);
     fs::remove(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
     GuionSesion g;
     g.registro(en_menu(0)).menu(3, 312);
@@ -173,10 +165,9 @@ TEST_P(TrabexObraAceroSesion, ElegidaEnLaEntradaDePilaresSeRehusaYSigueLaObraAbi
     ResultadoSesion r = corre(g, GetParam(), SESION_CON_LIMITE);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const std::string &m = r.ficheros[MENSAJES];
-    EXPECT_NE(m.find(refusal(ref)), std::string::npos) << m;
-    comprueba_igual(antes);
+    EXPECT_EQ(m.find(NO_DISPONIBLE), std::string::npos) << m;
     const std::string ult = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/ENTPIL2.ULT"));
-    EXPECT_NE(ult.find("EJEMPLO."), std::string::npos) << ult;
+    EXPECT_NE(ult.find("OTRA."), std::string::npos) << ult;
 }
 
 // ---------------------------------------------------------------- opened

@@ -3,9 +3,9 @@
 // the example job takes the floor mode's old-job row (menu 0 row 1), picks
 // the job in the archive list (710), accepts its general data (4113) and
 // leaves the column-entry mode.  The first job file read back has that
-// code, its concrete, steels and floor concrete; the steel column's job is
-// refused with "not available" (the steel library's old profiles are not in
-// this program), no job file is written and the program goes on to the
+// code, its concrete, steels and floor concrete; the job with a steel
+// column is brought over too, its steel start with the default plate data
+// (no plate, the anchorage zone by default), and the program goes on to the
 // user's end.  Headless and on X11.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include "dgobrasd.h"
 #include "fobra.h"
 #include "obra.h"
+#include "piezas.h"
+#include "placas.h"
 #include "prueba_obra_antigua.h"
 #include "prueba_sesion.h"
 #include "sesion_ejemplo.h"
@@ -74,17 +76,34 @@ TEST_P(TrabexObraAntiguaMateriales, ElFicheroDeMaterialesEligeLaNormaDeSuHormigo
     obra_libera(&vdefObra);
 }
 
-TEST_P(TrabexObraAntiguaMateriales, UnPilarDePerfilAntiguoNoEstaDisponibleYElProgramaSigue)
+TEST_P(TrabexObraAntiguaMateriales, UnPilarDePerfilAntiguoLlegaConSuPlacaPorDefecto)
 {
     prueba_obra_antigua_t vieja = obra_vieja();
     vieja.pilares[1].secciones = {{20512, 3}, {20512, 3}};   // old profile 5 of table kind 3
     UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/VIEJA2SD.GEN"), prueba_fichero_gen());
     UnidadPrueba::escribe(unidad.en("usr/VELK/ARCHIVO/ARCHIVO.DAT"), prueba_archivo_obra_antigua(vieja));
-    ResultadoSesion r = corre(guion(false), GetParam());
+    ResultadoSesion r = corre(guion(true), GetParam());
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("no disponible en esta versi"), std::string::npos) << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("del pilar P2"), std::string::npos) << r.ficheros[MENSAJES];
-    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/VIEJA2SD.Q8E")));
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible en esta versi"), std::string::npos) << r.ficheros[MENSAJES];
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    vdefObra.nombre = cad_duplica(VIEJA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL)) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    bool acero = false;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t &p = vdefObra.pilar[i];
+        if (p.numPlantas == 0 || descpiez_tipo(p.planta[0].pieza) != DESCPIEZ_METALICA) {
+            EXPECT_EQ(p.dat_placa_anclaje, nullptr);
+            continue;
+        }
+        acero = true;
+        ASSERT_NE(p.dat_placa_anclaje, nullptr) << p.ref;
+        EXPECT_FALSE(p.dat_placa_anclaje->calcular_placa);
+        ASSERT_NE(p.dat_placa_anclaje->anclaje, nullptr);
+        EXPECT_TRUE(p.dat_placa_anclaje->anclaje->anchos_por_defecto);
+    }
+    EXPECT_TRUE(acero);
+    obra_libera(&vdefObra);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexObraAntiguaMateriales, ::testing::Values("headless", "x11"));

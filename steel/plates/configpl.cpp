@@ -74,7 +74,7 @@ void configpl_comprueba(const configpl_t *c)
     }
 }
 
-void configpl_libera(configPlacas_t *c)
+void configpl_libera(configpl_t *c)
 {
     ASERTO_PUNTERO(c);
     if (c == NULL) return;
@@ -95,7 +95,7 @@ configpl_t *configpl_copia(const configpl_t *org)
     return c;
 }
 
-void configpl_graba(const configPlacas_t *c, FILE *fichero)
+void configpl_graba(const configpl_t *c, FILE *fichero)
 {
     configpl_comprueba(c);
     if (c == NULL) return;
@@ -109,7 +109,7 @@ void configpl_graba(const configPlacas_t *c, FILE *fichero)
     if (c->limitado_ancho_rigidizado) bin_graba_double(c->maximo_ancho_espesor_rigidizado, fichero);
 }
 
-configPlacas_t *configpl_lee(FILE *fichero)
+configpl_t *configpl_lee(FILE *fichero)
 {
     if (bin_lee_ushort(fichero) != CONFIGPL_VERSION_ACTUAL_CONFIGURACION) vio_error_lectura(fichero);
     configpl_t *c = (configpl_t *)mem_calloc(1, sizeof(configpl_t));
@@ -135,4 +135,3 @@ configpl_t *configpl_lee_por_defecto(void)
     return c;
 }
 
-configPlacas_t *configpl_crea(void) { return configpl_lee_por_defecto(); }

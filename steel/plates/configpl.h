@@ -25,13 +25,12 @@
 #include <cstdio>
 
 #include "array.h"
-#include "placas.h"
 #include "plat_base.h"
 
 #define CONFIGPL_VERSION_ACTUAL_CONFIGURACION 0
 #define CONFIGPL_FICHERO "\\usr\\VELK\\config\\dimplac.bin"
 
-struct configPlacas_t {
+typedef struct configpl_t {
     array_t *longitudes_anclaje;
     array_t *dimensiones_placa;
     array_t *altura_rigidizadores;
@@ -39,14 +38,17 @@ struct configPlacas_t {
     double maximo_ancho_espesor_sin_rigidizar;
     BOOL limitado_ancho_rigidizado;
     double maximo_ancho_espesor_rigidizado;
-};
-typedef configPlacas_t configpl_t;
+} configpl_t;
 
 // New record with the built-in defaults.
 configpl_t *configpl_crea_por_defecto(void);
 // The installation's configuration (dimplac.bin when it exists, else the
-// built-in defaults).  configpl_crea (placas.h) gives the same: a new job's.
+// built-in defaults): a new job's.
 configpl_t *configpl_lee_por_defecto(void);
 // Checks every rule above (failed checks reported, nothing changed).
 void configpl_comprueba(const configpl_t *configuracion);
 configpl_t *configpl_copia(const configpl_t *configuracion);
+void configpl_libera(configpl_t *configuracion);
+// The stored form above, inside a file the caller opened.
+void configpl_graba(const configpl_t *configuracion, FILE *fichero);
+configpl_t *configpl_lee(FILE *fichero);
