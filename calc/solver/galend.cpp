@@ -1340,7 +1340,14 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
                 memcpy(xl, x1->x, n * sizeof(double));
                 cholmod_l_free_dense(&x1, &c);
             };
+            // every solve of the modal pass has one right-hand side: a
+            // triangular solve and a product a supernode, too small to share.
+            // Their BLAS threads were woken and put to sleep again for every
+            // supernode, which on a busy machine cost more than the work, so
+            // the pass runs on one thread and the team comes back after it
+            if (s->hilos > 1) gal_pon_hilos(1);
             bien = modos(s, op->numModos, masas, resuelve, error);
+            if (s->hilos > 1) gal_pon_hilos(s->hilos);
             cholmod_l_free_dense(&b1, &c);
             for (uint16_t m = 0; bien && m < s->modos.numModos; m++) recupera((uint16_t)(F + m), s->modos.u[m].data());
             reloj.marca(&s->tiempos[5]);
