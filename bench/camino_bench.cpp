@@ -41,7 +41,13 @@
 //   kondra              7.6 s     34 MB       8.5 s     34 MB
 //   the road (DRUMEL)  64.9 s                58.7 s
 //   GALEND on one thread: 22.0 / 21.4 s, 1223 MB (modes 4.2 / 3.8 s: under
-//   load the modal solves lose on 8 threads)
+//   load the modal solves lost on 8 threads)
+// With the solves after the factorisation on one thread (load 42-54, three
+// times the cores): GALEND 21.3 s on 8 threads (factorisation 4.6 s,
+// right-hand sides 0.29 s, modes 4.6 s) against 22.8 s on one (2.4 / 0.24 /
+// 4.3 s); GALEND alone on 8 threads, old against new at once: modes 6.6 s ->
+// 4.1 s, right-hand sides 0.37 s -> 0.25 s.  KIRVO 65 s and KONDRA 15 s at
+// that load, the road 93 s.
 // against the aims at 22 x 22: the road 59-65 s of 60, GALEND 19-23 s of
 // 10, KONDRA 8 s of 20; GALEND's peak is 2.2 times CHOLMOD's (aim 1.3).
 // Before the force points were worked once a hypothesis and on the threads,

@@ -1264,6 +1264,14 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             }
         }
     }
+    // The solves with the factor (the hypotheses, their refinement, the
+    // modal pass's single right-hand sides) run on one thread: a supernode's
+    // triangular solve and update are a few columns wide, and the BLAS team
+    // woken and put to sleep again for each of them cost more than the work
+    // on a busy machine (the 12 modes and the 40 hypotheses took twice as
+    // long on 8 threads as on one).  The team comes back with the factor freed.
+    const bool solvesUnHilo = !distribuido && s->hilos > 1;
+    if (solvesUnHilo) gal_pon_hilos(1);
     const double rc = distribuido ? 0.0 : cholmod_l_rcond(L, &c);
     s->ratioPivotes = distribuido ? 0.0 : rc > 0.0 ? 1.0 / rc : HUGE_VAL;
     if (s->ratioPivotes > GAL_RATIO_PIVOTES)
@@ -1354,6 +1362,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     cholmod_l_free_factor(&L, &c);
     cholmod_l_free_sparse(&K, &c);
     cholmod_l_finish(&c);
+    if (solvesUnHilo) gal_pon_hilos(s->hilos);
     reloj.marca(&s->tiempos[4]);
     if (!bien) return FALSO;
     if (!s->usos.empty()) gal_sst_recupera(s);

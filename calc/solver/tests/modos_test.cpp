@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <dlfcn.h>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,54 @@ TEST_F(Edificio, CortanteBasalCombinadoComoMasaPorAceleracion)
     datsismo_libera(&r);
     gal_libera(&s);
     Internacional = guardado;
+}
+
+// The modal pass solves on one thread whatever the run's thread count, and
+// the count is back once the factor is freed: the same building with 1 and
+// 6 threads gives the same periods and shapes to round-off, two runs on 6
+// threads the same bits, and after a 6-thread run the BLAS and OpenMP
+// threads are 6 again (a run left on one thread would slow the next step).
+TEST_F(Edificio, ModosConUnHiloYConVarios)
+{
+    edificio(std::vector<double>(12, 40.0));
+    auto corre = [&](int hilos, gal_solucion_t *s) {
+        std::string error;
+        ASSERT_TRUE(calcula(s, &error, 0, 8, hilos)) << error;
+        ASSERT_EQ(s->modos.numModos, 8);
+        EXPECT_EQ(s->hilos, hilos);
+    };
+    gal_solucion_t uno{}, seis{}, otra{};
+    corre(1, &uno);
+    corre(6, &seis);
+    auto cuenta = [](const char *nombre) {
+        auto f = (int (*)(void))dlsym(RTLD_DEFAULT, nombre);
+        return f != NULL ? f() : 6;   // a runtime not loaded keeps no count
+    };
+    EXPECT_EQ(cuenta("openblas_get_num_threads"), 6);
+    EXPECT_EQ(cuenta("omp_get_max_threads"), 6);
+    corre(6, &otra);
+    ASSERT_EQ(uno.u.size(), seis.u.size());
+    ASSERT_EQ(seis.u.size(), otra.u.size());
+    EXPECT_EQ(memcmp(seis.u.data(), otra.u.data(), seis.u.size() * sizeof(double)), 0) << "two 6-thread runs differ";
+    ASSERT_EQ(uno.participacion.periodo.size(), seis.participacion.periodo.size());
+    for (size_t q = 0; q < uno.participacion.periodo.size(); q++) {
+        EXPECT_NEAR(uno.participacion.periodo[q], seis.participacion.periodo[q], 1e-12 * uno.participacion.periodo[q]);
+        EXPECT_EQ(seis.participacion.periodo[q], otra.participacion.periodo[q]);
+    }
+    // every result block, the modes' ones after the static hypothesis, up to
+    // a shape's sign
+    const size_t NV = uno.u.size() / uno.numHipTotal;
+    for (size_t h = 0; h < uno.numHipTotal; h++) {
+        const double *a = &uno.u[h * NV], *b = &seis.u[h * NV];
+        double mayor = 0, producto = 0;
+        for (size_t i = 0; i < NV; i++) mayor = std::max(mayor, std::fabs(a[i])), producto += a[i] * b[i];
+        ASSERT_GT(mayor, 0.0) << "bloque " << h;
+        const double signo = producto < 0 ? -1.0 : 1.0;
+        for (size_t i = 0; i < NV; i++) EXPECT_NEAR(a[i], signo * b[i], 1e-10 * mayor) << "bloque " << h << " valor " << i;
+    }
+    gal_libera(&uno);
+    gal_libera(&seis);
+    gal_libera(&otra);
 }
 
 }   // namespace

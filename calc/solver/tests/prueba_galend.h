@@ -340,9 +340,10 @@ protected:
         fr_libera_front(&f, NULL);
     }
     static void graba_sismo(const void *r, FILE *f) { datsismo_graba((const datsismo_t *)r, f); }
-    BOOL calcula(gal_solucion_t *s, std::string *error, uint64_t memoria = 0, uint16_t numModos = 0)
+    BOOL calcula(gal_solucion_t *s, std::string *error, uint64_t memoria = 0, uint16_t numModos = 0, int hilos = 0)
     {
         gal_opciones_t op{};
+        op.hilos = hilos;
         op.memoria = 0.5;
         op.memoria_disponible = memoria;
         op.numModos = numModos;
