@@ -189,3 +189,63 @@ int lc_es_malla_de_cimentacion(const lc_datos_malla_t *d)
     }
     return decide;
 }
+
+/* ---------------------------------------------------------------- the law listing */
+
+// A share byte as a fraction, or the dash of an empty one.
+static void imprime_reparto(FILE *f, uint8_t v)
+{
+    if (v == 0) fputs("  -  ", f);
+    else fprintf(f, "%4.2f ", v / 255.0);
+}
+
+// A point's cut code as its letter.
+static char letra_corte(int8_t c)
+{
+    return c == 1 ? 'I' : c == -1 ? 'D' : c == -2 ? '-' : '?';
+}
+
+void lc_imprime_ley(FILE *f, const lc_ley_t *ley, const lc_maximos_t *maximos, const double *const *ordenadas)
+{
+    if (f == NULL || ley == NULL) return;
+    for (uint16_t t = 0; t < ley->numtrozos; t++) {
+        const lc_trozo_t *tr = &ley->trozo[t];
+        fprintf(f, "\nLEY (%d puntos)  Alin: %d", (int)tr->numpuntos, (int)tr->alin);
+        if (maximos != NULL && t < maximos->numTrozos && maximos->maximosTrozo != NULL) {
+            const lc_maximos_trozo_t *m = &maximos->maximosTrozo[t];
+            fputs("  Maximos: ", f);
+            for (uint16_t k = 0; k < m->numMaximos && m->listaMaximos != NULL; k++)
+                fprintf(f, "%5.2f  ", m->listaMaximos[k] / 100.0);   // cm shown as m
+        }
+        fputs("\033&k2S", f);
+        fputs("   abscisa cuanPos  cuanNeg  cuanPosM cuanNegM  cortAbs PosPre NegPre losaIzq losa  losaDer ICF A"
+              "             factorPos                             factorNeg           CPos CNeg Aux.", f);
+        if (ordenadas != NULL) fputs(" Ord. OrdMin.", f);
+        fputs("\n", f);
+        for (uint16_t j = 0; j < tr->numpuntos; j++) {
+            const lc_punto_ley_t *p = &tr->punto[j];
+            fprintf(f, "%3u) %5.2f ", (unsigned)j, p->abscisa / 100.0);
+            for (float v : {p->cuanPos, p->cuanNeg, p->cuanPosMin, p->cuanNegMin, p->cortanteAbs, p->cuanPosPre,
+                            p->cuanNegPre}) {
+                if (v == 0.0f) fputs("       0 ", f);
+                else fprintf(f, "%8.4f ", (double)v);
+            }
+            fprintf(f, " %2hd %2hd %2hd [%2hd] %2hd %2hd %2hd %c %c ", (short)p->losaIzq[2], (short)p->losaIzq[1],
+                    (short)p->losaIzq[0], (short)p->losa, (short)p->losaDer[0], (short)p->losaDer[1],
+                    (short)p->losaDer[2], p->IniContFin ? p->IniContFin : ' ', p->articulado ? 'X' : ' ');
+            // shares: 1..3 the left neighbours (printed third first), 0 the
+            // point's own, 4..6 the right ones
+            for (const uint8_t *g : {p->factorPos, p->factorNeg}) {
+                imprime_reparto(f, g[3]), imprime_reparto(f, g[2]), imprime_reparto(f, g[1]);
+                fprintf(f, "[%4.2f] ", g[0] / 255.0);
+                imprime_reparto(f, g[4]), imprime_reparto(f, g[5]), imprime_reparto(f, g[6]);
+            }
+            fprintf(f, "%c %c %c ", letra_corte(p->CortarBarrasPos), letra_corte(p->CortarBarrasNeg),
+                    p->auxiliar ? 'X' : ' ');
+            if (ordenadas != NULL && ordenadas[t] != NULL)
+                fprintf(f, "%8.4f %8.4f ", ordenadas[t][2 * j], ordenadas[t][2 * j + 1]);
+            fputs("\n", f);
+        }
+        fputs("\033&k0S", f);
+    }
+}

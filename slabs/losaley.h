@@ -14,6 +14,11 @@
 // Reads answer FALSO with one report naming LS.ley and the position, as
 // the readers of losals do; counts are checked against the file's length
 // before anything is allocated.
+//
+// Departure: the law listing was printed on the printer port LPT2; it is
+// written to the file the caller gives (the reinforcement step's listing in
+// the job's debug folder), since there is no such port to print on.  The
+// two ordinates, whose format is not fixed, are printed as "%8.4f " each.
 #pragma once
 
 #include <cstdint>
@@ -95,6 +100,12 @@ char lc_caracter_corte(char IoS, const lc_punto_ley_t *punto);
 // The cut limits around abscissa x (m) of a piece: the nearest 'D' left
 // and the nearest 'I' right; FALSO when either is missing.
 BOOL lc_limites_barra(char IoS, double x, const lc_trozo_t *trozo, int *izq, int *der);
+// The diagnostic listing of a law: every piece under its head (its point
+// count and alignment, then its maxima when given), the printer codes
+// around a table of one line a point; with ordenadas, each point's two
+// ordinates after it (ordenadas[t][2j], [2j + 1] for point j of piece t).
+void lc_imprime_ley(FILE *f, const lc_ley_t *ley, const lc_maximos_t *maximos = NULL,
+                    const double *const *ordenadas = NULL);
 // 1 when a solid-slab mesh's own slabs have a positive ground modulus, 0
 // when they have none; -1 when its slabs disagree or it has no own slab.
 int lc_es_malla_de_cimentacion(const lc_datos_malla_t *datos);

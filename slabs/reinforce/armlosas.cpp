@@ -520,7 +520,7 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                                cuantia_norma_losa(d->indAceroP, d->indAceroN, d->indHorm)};
     alins_a_armar_t listas;
     lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
-    // IMPRLEYES n: the first n pieces of the mesh listed in the job's debug folder
+    // IMPRLEYES n: the first n laws of the mesh listed in the job's debug folder
     struct listado_t {
         FILE *f = NULL;
         int quedan = 0;

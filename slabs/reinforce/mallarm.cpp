@@ -309,39 +309,9 @@ int ley_final_losa(const leyes_t *w, const lo_malla_t *m, const rp_minimos_t *mi
 
 /* ---------------------------------------------------------------- the law listing (IMPRLEYES) */
 
-static char corte(int8_t c)
-{
-    return c == CB_IZQUIERDA ? 'I' : c == CB_DERECHA ? 'D' : c == CB_NINGUNA ? '-' : '?';
-}
-
-void lc_imprime_ley(FILE *f, const lc_trozo_t *t)
-{
-    fprintf(f, "\nLEY (%d puntos)  Alin: %d", (int)t->numpuntos, (int)t->alin);
-    fprintf(f, "\n\x1b&k2S   abscisa cuanPos  cuanNeg  cuanPosM cuanNegM  cortAbs PosPre NegPre losaIzq losa  losaDer ICF A"
-               "   repartos inferior y superior        cortes\n");
-    for (uint16_t j = 0; j < t->numpuntos; j++) {
-        const lc_punto_ley_t *p = &t->punto[j];
-        fprintf(f, "%3u) %5.2f ", (unsigned)j, p->abscisa / 100.0);
-        for (float v : {p->cuanPos, p->cuanNeg, p->cuanPosMin, p->cuanNegMin, p->cortanteAbs, p->cuanPosPre, p->cuanNegPre}) {
-            if (v == 0.0f) fputs("       0 ", f);
-            else fprintf(f, "%8.4f ", (double)v);
-        }
-        fprintf(f, " %2hd %2hd %2hd [%2hd] %2hd %2hd %2hd %c %c ", (short)p->losaIzq[2], (short)p->losaIzq[1],
-                (short)p->losaIzq[0], (short)p->losa, (short)p->losaDer[0], (short)p->losaDer[1], (short)p->losaDer[2],
-                p->IniContFin, p->articulado ? 'X' : ' ');
-        for (const uint8_t *g : {p->factorPos, p->factorNeg})
-            for (int k : {3, 2, 1, 0, 4, 5, 6}) {
-                if (k == 0) fprintf(f, "[%4.2f] ", g[0] / 255.0);
-                else if (g[k] == 0) fputs("  -  ", f);
-                else fprintf(f, "%4.2f ", g[k] / 255.0);
-            }
-        fprintf(f, "%c %c %c \n", corte(p->CortarBarrasPos), corte(p->CortarBarrasNeg), p->auxiliar ? 'X' : ' ');
-    }
-    fputs("\x1b&k0S\f", f);
-}
-
 void lc_imprime_ley_malla(FILE *f, const lc_ley_t *ley, int *quedan)
 {
-    for (uint16_t t = 0; f != NULL && ley != NULL && t < ley->numtrozos && *quedan > 0; t++, (*quedan)--)
-        lc_imprime_ley(f, &ley->trozo[t]);
+    if (f == NULL || ley == NULL || ley->numtrozos == 0 || *quedan <= 0) return;
+    lc_imprime_ley(f, ley);
+    (*quedan)--;
 }

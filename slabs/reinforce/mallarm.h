@@ -119,10 +119,6 @@ int ley_final_losa(const leyes_t *w, const lo_malla_t *malla, const rp_minimos_t
                    double pasoTransversal, lc_ley_t *ley);
 
 /* ------------------------------------------------------------ the law listing (IMPRLEYES) */
-// One final piece as the printer listing has it: its head, the printer's
-// compressed-print code, the column head, a line a point, the normal-print
-// code and a form feed.
-void lc_imprime_ley(FILE *f, const lc_trozo_t *trozo);
-// Lists the pieces of a law while *quedan (the pieces still to list of the
-// mesh) is above 0, counting it down.
+// Lists the law through the slab library's lc_imprime_ley while *quedan
+// (the laws still to list) is above 0, counting it down.
 void lc_imprime_ley_malla(FILE *f, const lc_ley_t *ley, int *quedan);

@@ -202,3 +202,55 @@ TEST_F(LeyesLs, LosaDeCalculoYFicheroDeTrabajoDeLaMalla)
 }
 
 }  // namespace
+
+// The diagnostic listing of a law: the head with the piece's maxima in
+// metres, the printer codes, the column head (with the ordinates' columns
+// when they are given) and one line a point, every field as the listing
+// lays it out; without maxima or ordinates neither appears.
+TEST(ListadoLey, CadaPuntoEnSuLineaConSusRepartosYCortes)
+{
+    lc_punto_ley_t p[2] = {};
+    p[0].abscisa = 0, p[0].CortarBarrasPos = -1, p[0].CortarBarrasNeg = -2, p[0].IniContFin = 'I';
+    p[0].losa = 3, p[0].factorPos[0] = 255, p[0].factorNeg[0] = 51;
+    for (int k = 0; k < 3; k++) p[0].losaIzq[k] = p[0].losaDer[k] = 0xFFFF;
+    p[0].losaIzq[0] = 2, p[0].factorPos[1] = 51;   // the nearest left neighbour takes a fifth
+    p[1].abscisa = 125, p[1].cuanPos = 2.5f, p[1].cuanNeg = -1.25f, p[1].IniContFin = 'F', p[1].articulado = 1;
+    p[1].auxiliar = 1, p[1].CortarBarrasPos = 1, p[1].CortarBarrasNeg = 5, p[1].losa = 3;
+    for (int k = 0; k < 3; k++) p[1].losaIzq[k] = p[1].losaDer[k] = 0xFFFF;
+    lc_trozo_t trozo{};
+    trozo.alin = 7, trozo.numpuntos = 2, trozo.punto = p;
+    lc_ley_t ley{1, &trozo};
+    double lista[2] = {50.0, 112.0};
+    lc_maximos_trozo_t mt{2, lista};
+    lc_maximos_t maximos{1, &mt};
+    const double ord0[4] = {0.5, 0.25, -1.0, 0.0};
+    const double *ordenadas[1] = {ord0};
+
+    char *texto = NULL;
+    size_t tam = 0;
+    FILE *f = open_memstream(&texto, &tam);
+    ASSERT_NE(f, nullptr);
+    lc_imprime_ley(f, &ley, &maximos, ordenadas);
+    lc_imprime_ley(f, &ley);
+    fclose(f);
+    const std::string s(texto, tam);
+    free(texto);
+
+    const std::string cabeza =
+        "   abscisa cuanPos  cuanNeg  cuanPosM cuanNegM  cortAbs PosPre NegPre losaIzq losa  losaDer ICF A"
+        "             factorPos                             factorNeg           CPos CNeg Aux.";
+    const std::string p0 = "  0)  0.00        0        0        0        0        0        0        0 "
+                           " -1 -1  2 [ 3] -1 -1 -1 I   "
+                           "  -    -  0.20 [1.00]   -    -    -  "
+                           "  -    -    -  [0.20]   -    -    -  "
+                           "D -   ";
+    const std::string p1 = "  1)  1.25   2.5000  -1.2500        0        0        0        0        0 "
+                           " -1 -1 -1 [ 3] -1 -1 -1 F X "
+                           "  -    -    -  [0.00]   -    -    -  "
+                           "  -    -    -  [0.00]   -    -    -  "
+                           "I ? X ";
+    const std::string esperado = "\nLEY (2 puntos)  Alin: 7  Maximos:  0.50   1.12  \x1b&k2S" + cabeza +
+                                 " Ord. OrdMin.\n" + p0 + "  0.5000   0.2500 \n" + p1 + " -1.0000   0.0000 \n\x1b&k0S" +
+                                 "\nLEY (2 puntos)  Alin: 7\x1b&k2S" + cabeza + "\n" + p0 + "\n" + p1 + "\n\x1b&k0S";
+    EXPECT_EQ(s, esperado);
+}

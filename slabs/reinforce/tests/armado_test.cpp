@@ -229,7 +229,7 @@ TEST_F(ArmadoLosas, ImprleyesListaLasPrimerasPiezas)
     EXPECT_EQ(s.rfind("\nLEY (", 0), 0u) << s;   // the mesh's one piece
     EXPECT_EQ(s.find("\nLEY (", 1), std::string::npos) << s;
     EXPECT_NE(s.find("Alin: 0"), std::string::npos);
-    EXPECT_EQ(s.substr(s.size() - 6), "\x1b&k0S\f");
+    EXPECT_EQ(s.substr(s.size() - 5), "\x1b&k0S");
 }
 
 TEST_F(ArmadoLosas, MallasSinArmarDejanSoloElIndice)

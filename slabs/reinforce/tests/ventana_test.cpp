@@ -302,7 +302,7 @@ TEST_F(Ventana, ListadoDeLasPrimerasLeyes)
     EXPECT_EQ(cuenta("Alin: 5"), 1);
     EXPECT_EQ(cuenta("Alin: 6"), 0);
     EXPECT_EQ(cuenta("\x1b&k2S   abscisa cuanPos  cuanNeg  cuanPosM cuanNegM  cortAbs PosPre NegPre losaIzq losa  losaDer ICF A"), 3);
-    EXPECT_EQ(cuenta("\x1b&k0S\f"), 3);
+    EXPECT_EQ(cuenta("\x1b&k0S"), 3);
     // alignment 5's node at 10 cm keeps 2 of its 10, a fifth: [0.20]; the
     // limit at 0 is cut on its right on both faces
     EXPECT_EQ(cuenta("  2)  0.10   2.0000   0.0001 "), 3);
