@@ -10,7 +10,8 @@
 // with the line but taken as lying along it wherever it reaches it (as a
 // plumb side on the line is): the cut of two nearly parallel lines either
 // misses such a side or puts its crossing anywhere along it, and the count
-// of a point beside it came out uneven.
+// of a point beside it came out uneven.  A side exactly plumb keeps the cut,
+// which leaves out its own ends, as the drawings made with it expect.
 #define MODULO_FUENTE "velkcont (BASICOS)"
 
 #include "velkcont.h"
@@ -43,7 +44,7 @@ static int s_medios_cortes(double x, double Px, double Qx)
 BOOL lc_cruce_vertical_lado(double x, double y, double ymin, double ymax, double Px, double Py,
                             double Qx, double Qy, int *numcortes_abajo)
 {
-    if (std::fabs(Px - Qx) < TOL_POSICION) {
+    if (Px != Qx && std::fabs(Px - Qx) < TOL_POSICION) {
         // A side within a hair of plumb is taken as lying along the line
         // wherever it reaches it.  Cut with the line, it would be a parallel
         // off the line when it leans by less than the cut's own tolerance
