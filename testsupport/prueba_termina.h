@@ -6,7 +6,7 @@
 // razon.  Leaks of the interrupted piece are not reported.
 #pragma once
 
-#include <sanitizer/lsan_interface.h>
+#include "prueba_fugas.h"
 
 #include <string>
 
@@ -33,14 +33,14 @@ template <typename F> int termina(F &&f)
     lc_pon_fin_rechazo(fin_rechazo);
     razon.clear();
     int codigo = -1;
-    __lsan_disable();
+    PRUEBA_FUGAS_APAGA();
     try {
         f();
     } catch (const Fin &e) {
         codigo = e.codigo;
         error_desmarca_en_curso();
     }
-    __lsan_enable();
+    PRUEBA_FUGAS_ENCIENDE();
     lc_pon_fin_rechazo(nullptr);
     error_registra_gancho_salida(nullptr);
     return codigo;

@@ -3,7 +3,8 @@
 // section contour, byte for byte), and the range search in a sorted
 // pointer array.
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
+
+#include "prueba_fugas.h"
 
 #include <cstdio>
 #include <cstring>
@@ -44,14 +45,14 @@ template <typename F> bool se_detiene(F &&f)
     error_registra_gancho_salida(fin);
     bool detenido = false;
     // a refused read ends the program, which frees what it held
-    __lsan_disable();
+    PRUEBA_FUGAS_APAGA();
     try {
         f();
     } catch (const Fin &) {
         detenido = true;
         error_desmarca_en_curso();
     }
-    __lsan_enable();
+    PRUEBA_FUGAS_ENCIENDE();
     error_registra_gancho_salida(nullptr);
     return detenido;
 }

@@ -1,7 +1,8 @@
 // Variable alignments: the point of an element on each of its three lines,
 // a side that names no line, and the release of a table.
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
+
+#include "prueba_fugas.h"
 
 #include <cstring>
 
@@ -60,7 +61,7 @@ TEST_F(AlineacionesVariables, LadoQueNoNombraNingunaLineaDetieneElPrograma)
     lc_alin_var_t *t = tabla();
     error_registra_gancho_salida(fin);
     int codigo = -1;
-    __lsan_disable();
+    PRUEBA_FUGAS_APAGA();
     try {
         punto_t p = {-1, -1};
         lc_punto_elem_alin_var('H', 1, 0, 'X', t, &p);
@@ -68,7 +69,7 @@ TEST_F(AlineacionesVariables, LadoQueNoNombraNingunaLineaDetieneElPrograma)
         codigo = e.codigo;
         error_desmarca_en_curso();
     }
-    __lsan_enable();
+    PRUEBA_FUGAS_ENCIENDE();
     error_registra_gancho_salida(nullptr);
     EXPECT_EQ(codigo, 4);
     EXPECT_EQ(informes("lado == 'C' || lado == 'D' || lado == 'I'"), 1);

@@ -1,7 +1,6 @@
 // A slab's areas and its own load spread over its nodes, by hand: the square
 // slab from (0.5, 0.5) to (3.5, 3.5) in grid units.
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <cmath>
 #include <cstring>

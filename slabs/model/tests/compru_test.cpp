@@ -1,7 +1,6 @@
 // The checks of the slab data as the hand-over is read: contour fixity,
 // coordinate range and the hypothesis kinds that admit slab loads.
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <cmath>
 #include <cstring>

@@ -2,7 +2,8 @@
 // lines, the text angle in degrees, one file at a time and one end, the
 // layer table with its circles, and a drawing set aside for another.
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
+
+#include "prueba_fugas.h"
 
 #include <cmath>
 #include <cstdio>
@@ -52,14 +53,14 @@ TEST_F(DxfDepuracion, SegundoFicheroAbiertoEsErrorInterno)
     lc_abre_dxf_depuracion("/obras/casa", "losa", 1);
     error_registra_gancho_salida(fin);
     bool detenido = false;
-    __lsan_disable();
+    PRUEBA_FUGAS_APAGA();
     try {
         lc_abre_dxf_depuracion("/obras/casa", "losa", 2);
     } catch (const Fin &) {
         detenido = true;
         error_desmarca_en_curso();
     }
-    __lsan_enable();
+    PRUEBA_FUGAS_ENCIENDE();
     error_registra_gancho_salida(nullptr);
     EXPECT_TRUE(detenido);
     EXPECT_EQ(informes("filedxf == NULL"), 1);

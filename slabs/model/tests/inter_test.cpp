@@ -2,7 +2,6 @@
 // each crossing, vertex 0 and its side before, and the contours the grid
 // cannot take.
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <cstring>
 #include <string>

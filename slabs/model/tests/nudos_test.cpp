@@ -2,7 +2,8 @@
 // both node files, the walks within a slab, and the conversion of a set's
 // nodes to plan coordinates.
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
+
+#include "prueba_fugas.h"
 
 #include <climits>
 #include <cmath>
@@ -29,14 +30,14 @@ template <typename F> bool se_detiene(F &&f)
 {
     error_registra_gancho_salida(fin);
     bool detenido = false;
-    __lsan_disable();
+    PRUEBA_FUGAS_APAGA();
     try {
         f();
     } catch (const Fin &) {
         detenido = true;
         error_desmarca_en_curso();
     }
-    __lsan_enable();
+    PRUEBA_FUGAS_ENCIENDE();
     error_registra_gancho_salida(nullptr);
     return detenido;
 }
