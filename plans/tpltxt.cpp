@@ -11,6 +11,7 @@
 
 #include "tipopl.h"
 #include "veassert.h"
+#include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -312,4 +313,31 @@ void ttex_libera(tpl_texto_t *t)
         mem_free(t->s);
     t->s = NULL;
     t->n = t->cap = 0;
+}
+
+char *tpl_lee_bytes(const char *ruta, size_t *tam)
+{
+    *tam = 0;
+    FILE *f = lc_fopen_sin_control(ruta, "rb");
+    if (f == NULL) return NULL;
+    char *texto = NULL;
+    size_t n = 0, cap = 0, k;
+    char bloque[4096];
+    while ((k = fread(bloque, 1, sizeof bloque, f)) > 0) {
+        if (n + k > cap) {
+            cap = (n + k) * 2;
+            texto = static_cast<char *>(mem_realloc(texto, cap));
+        }
+        memcpy(texto + n, bloque, k);
+        n += k;
+    }
+    const bool roto = ferror(f) != 0;
+    lc_fclose(f);
+    if (roto) {
+        if (texto != NULL) mem_free(texto);
+        return NULL;
+    }
+    if (texto == NULL) texto = static_cast<char *>(mem_calloc(1, 1));
+    *tam = n;
+    return texto;
 }

@@ -67,3 +67,7 @@ void ttex_palabra(tpl_texto_t *t, BOOL v, const char *cierto, const char *falso)
 void ttex_tamanyo(tpl_texto_t *t, int32_t v);
 void ttex_grosor(tpl_texto_t *t, int32_t v);
 void ttex_libera(tpl_texto_t *t);
+
+// A whole file's bytes (a mem_ buffer the caller frees; an empty file gives
+// a buffer of one byte), or NULL when it does not open or a read fails.
+char *tpl_lee_bytes(const char *ruta, size_t *tam);

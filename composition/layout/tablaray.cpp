@@ -150,18 +150,7 @@ BOOL tablarray_graba(const tablarray_t *a, const char *directorio)
     graba_mapa(a->posicion_de_tabla, f);
     graba_mapa(a->tabla_en_posicion, f);
     for (uint32_t p = 0; p < arr_GetNumElementos(a->tablas); p++) tabla2_graba(tablarray_en_posicion(a, p), f);
-    BOOL ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
-    ok = fclose(f) == 0 && ok;
-    if (!ok) {
-        remove(temporal.c_str());
-        return FALSO;
-    }
-    if (s_gancho != NULL && !s_gancho(temporal.c_str())) return FALSO;   // stopped before the rename
-    if (rename(temporal.c_str(), final_.c_str()) != 0) {
-        remove(temporal.c_str());
-        return FALSO;
-    }
-    return CIERTO;
+    return ctxt_cierra_sustituyendo(f, temporal.c_str(), final_.c_str(), s_gancho);
 }
 
 // A map of n values, each a position below n taken once.

@@ -3,7 +3,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 BOOL ctxt_abre(ctxt_t *t, FILE *fichero, const char *nombre)
 {
@@ -184,4 +187,21 @@ void ctxt_graba_nombre(FILE *f, const char *valor)
 {
     ctxt_graba_cadena(f, valor);
     ctxt_fin_linea(f);
+}
+
+BOOL ctxt_cierra_sustituyendo(FILE *f, const char *temporal, const char *final_,
+                              BOOL (*gancho)(const char *temporal))
+{
+    BOOL ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
+    ok = fclose(f) == 0 && ok;
+    if (!ok) {
+        remove(temporal);
+        return FALSO;
+    }
+    if (gancho != NULL && !gancho(temporal)) return FALSO;   // stopped before the rename
+    if (rename(temporal, final_) != 0) {
+        remove(temporal);
+        return FALSO;
+    }
+    return CIERTO;
 }

@@ -73,6 +73,12 @@ void ctxt_graba_short(FILE *f, int16_t valor);
 void ctxt_graba_ulong(FILE *f, uint32_t valor);
 void ctxt_graba_cadena(FILE *f, const char *valor);   // the text as it is, then the tab
 void ctxt_fin_linea(FILE *f);
+// Ends the write of a whole file made at temporal: flushed to the disk,
+// closed, then (when gancho, a test's stop, lets it go on) renamed over
+// final_.  FALSO, with the temporary removed where it was not stopped,
+// when any step fails: the old final_ stays as it was.
+BOOL ctxt_cierra_sustituyendo(FILE *f, const char *temporal, const char *final_,
+                              BOOL (*gancho)(const char *temporal));
 // A name line as the reader takes it back: the name, its tab, the newline.
 void ctxt_graba_nombre(FILE *f, const char *valor);
 // The name of a name line: the whole line less one trailing tab.

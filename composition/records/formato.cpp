@@ -452,16 +452,5 @@ BOOL superfor_graba_falsos(const array_t *s, const char *directorio)
     ctxt_fin_linea(f);
     for (uint32_t i = 0; i < arr_GetNumElementos(s); i++)
         formarray_graba((const formarray_t *)arr_GetPuntero(s, i), f);
-    BOOL ok = fflush(f) == 0 && !ferror(f) && fsync(fileno(f)) == 0;
-    ok = fclose(f) == 0 && ok;
-    if (!ok) {
-        remove(temporal.c_str());
-        return FALSO;
-    }
-    if (s_gancho != NULL && !s_gancho(temporal.c_str())) return FALSO;   // stopped before the rename
-    if (rename(temporal.c_str(), final_.c_str()) != 0) {
-        remove(temporal.c_str());
-        return FALSO;
-    }
-    return CIERTO;
+    return ctxt_cierra_sustituyendo(f, temporal.c_str(), final_.c_str(), s_gancho);
 }

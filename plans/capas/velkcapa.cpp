@@ -327,41 +327,13 @@ BOOL capa_aplica_texto(const char *texto, size_t tam, capas_t *capas, char *moti
     return CIERTO;
 }
 
-// The file's bytes (mem_ buffer) or NULL when it does not open.
-static char *lee_bytes(const char *ruta, size_t *tam)
-{
-    *tam = 0;
-    FILE *f = lc_fopen_sin_control(ruta, "rb");
-    if (f == NULL) return NULL;
-    char *texto = NULL;
-    size_t n = 0, cap = 0, k;
-    char bloque[4096];
-    while ((k = fread(bloque, 1, sizeof bloque, f)) > 0) {
-        if (n + k > cap) {
-            cap = (n + k) * 2;
-            texto = static_cast<char *>(mem_realloc(texto, cap));
-        }
-        memcpy(texto + n, bloque, k);
-        n += k;
-    }
-    const bool roto = ferror(f) != 0;
-    lc_fclose(f);
-    if (roto) {
-        if (texto != NULL) mem_free(texto);
-        return NULL;
-    }
-    if (texto == NULL) texto = static_cast<char *>(mem_calloc(1, 1));
-    *tam = n;
-    return texto;
-}
-
 void capa_lee_capas_usuario(int16_t tipo, capas_t *capas)
 {
     capa_capas_por_defecto(tipo, capas);
     const int i = tipo_indice(tipo);
     if (i < 0 || !vdir_existe_fichero(TIPOS[i].fichero)) return;
     size_t tam = 0;
-    char *texto = lee_bytes(TIPOS[i].fichero, &tam);
+    char *texto = tpl_lee_bytes(TIPOS[i].fichero, &tam);
     char motivo[200];
     snprintf(motivo, sizeof motivo, "%s", "no se puede leer");
     const BOOL ok = texto != NULL && capa_aplica_texto(texto, tam, capas, motivo, sizeof motivo);

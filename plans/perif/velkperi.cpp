@@ -154,6 +154,24 @@ static void informa(const tpl_error_t *e)
                   e->motivo);
 }
 
+// Writes n bytes as the whole of ruta through a temporary in its folder,
+// renamed over the old file only once every byte is written.
+static BOOL graba_entero(const char *ruta, const void *datos, size_t n)
+{
+    vdir_crea_directorios_de_fichero(ruta);
+    char *temporal = NULL;
+    FILE *f = fich_abre_temporal(ruta, "wb", &temporal);
+    if (fwrite(datos, 1, n, f) != n) {
+        lc_fclose(f);
+        vdir_remove(temporal);
+        cad_libera(temporal);
+        return FALSO;
+    }
+    fich_cierra_sustituyendo(f, temporal, ruta);
+    cad_libera(temporal);
+    return CIERTO;
+}
+
 BOOL perif_lee_formatos_texto(const char *texto, size_t tam, const char *nombre, lista_formatos_t *lista,
                               tpl_error_t *error)
 {
@@ -163,34 +181,6 @@ BOOL perif_lee_formatos_texto(const char *texto, size_t tam, const char *nombre,
     return FALSO;
 }
 
-// The file's bytes (mem_ buffer) or NULL when it does not open.
-static char *lee_bytes(const char *ruta, size_t *tam)
-{
-    *tam = 0;
-    FILE *f = lc_fopen_sin_control(ruta, "rb");
-    if (f == NULL) return NULL;
-    char *texto = NULL;
-    size_t n = 0, cap = 0, k;
-    char bloque[4096];
-    while ((k = fread(bloque, 1, sizeof bloque, f)) > 0) {
-        if (n + k > cap) {
-            cap = (n + k) * 2;
-            texto = static_cast<char *>(mem_realloc(texto, cap));
-        }
-        memcpy(texto + n, bloque, k);
-        n += k;
-    }
-    const bool roto = ferror(f) != 0;
-    lc_fclose(f);
-    if (roto) {
-        if (texto != NULL) mem_free(texto);
-        return NULL;
-    }
-    if (texto == NULL) texto = static_cast<char *>(mem_calloc(1, 1));
-    *tam = n;
-    return texto;
-}
-
 BOOL perif_lee_formatos(lista_formatos_t *lista)
 {
     lista->numFormatos = 0;
@@ -198,7 +188,7 @@ BOOL perif_lee_formatos(lista_formatos_t *lista)
     if (!vdir_existe_fichero(PERIF_FICHERO_FORMATOS)) perif_formatos_defecto();
     if (!vdir_existe_fichero(PERIF_FICHERO_FORMATOS)) return FALSO;
     size_t tam = 0;
-    char *texto = lee_bytes(PERIF_FICHERO_FORMATOS, &tam);
+    char *texto = tpl_lee_bytes(PERIF_FICHERO_FORMATOS, &tam);
     tpl_error_t e = {};
     BOOL ok = FALSO;
     if (texto == NULL) {
@@ -220,7 +210,7 @@ FILE *perif_abre_formatos(int32_t *version, int32_t *numFormatos)
     *numFormatos = 0;
     if (!vdir_existe_fichero(PERIF_FICHERO_FORMATOS)) perif_formatos_defecto();
     size_t tam = 0;
-    char *texto = lee_bytes(PERIF_FICHERO_FORMATOS, &tam);
+    char *texto = tpl_lee_bytes(PERIF_FICHERO_FORMATOS, &tam);
     if (texto == NULL) return NULL;
     tpl_error_t e = {};
     tpl_lector_t l;
@@ -309,20 +299,9 @@ BOOL perif_graba_formatos(const lista_formatos_t *lista)
     if (!comprueba(lista)) return FALSO;
     char *texto = perif_texto_formatos(lista);
     const size_t n = strlen(texto);
-    vdir_crea_directorios_de_fichero(PERIF_FICHERO_FORMATOS);
-    char *temporal = NULL;
-    FILE *f = fich_abre_temporal(PERIF_FICHERO_FORMATOS, "wb", &temporal);
-    const BOOL ok = fwrite(texto, 1, n, f) == n;
+    const BOOL ok = graba_entero(PERIF_FICHERO_FORMATOS, texto, n);
     mem_free(texto);
-    if (!ok) {
-        lc_fclose(f);
-        vdir_remove(temporal);
-        cad_libera(temporal);
-        return FALSO;
-    }
-    fich_cierra_sustituyendo(f, temporal, PERIF_FICHERO_FORMATOS);
-    cad_libera(temporal);
-    return CIERTO;
+    return ok;
 }
 
 /* ---------------------------------------------------------------- printer settings files */
@@ -496,7 +475,7 @@ void perif_lee_devmode(impr_win_t *impr_win)
         return;
     if (!vdir_existe_fichero(ruta)) return;
     size_t tam = 0;
-    char *bytes = lee_bytes(ruta, &tam);
+    char *bytes = tpl_lee_bytes(ruta, &tam);
     if (bytes == NULL) return;
     impr_win->hDevMode = perif_bloque_de_fichero(reinterpret_cast<const uint8_t *>(bytes), tam,
                                                  impr_win->indice_peri, impr_win->nombre, impr_win->driver);
@@ -521,20 +500,9 @@ BOOL perif_graba_devmode(impr_win_t *impr_win)
     memcpy(d + 14, impr_win->nombre, l1 - 1);
     memcpy(d + 14 + l1, impr_win->driver, l2 - 1);
     if (b->tam > 0) memcpy(d + 14 + l1 + l2, b->datos, b->tam);
-    vdir_crea_directorios_de_fichero(ruta);
-    char *temporal = NULL;
-    FILE *f = fich_abre_temporal(ruta, "wb", &temporal);
-    const BOOL ok = fwrite(d, 1, total, f) == total;
+    const BOOL ok = graba_entero(ruta, d, total);
     mem_free(d);
-    if (!ok) {
-        lc_fclose(f);
-        vdir_remove(temporal);
-        cad_libera(temporal);
-        return FALSO;
-    }
-    fich_cierra_sustituyendo(f, temporal, ruta);
-    cad_libera(temporal);
-    return CIERTO;
+    return ok;
 }
 
 int32_t perif_recupera_ficheros_dm(void)
@@ -545,7 +513,7 @@ int32_t perif_recupera_ficheros_dm(void)
         nombre_temporal_dm(i, temporal, sizeof temporal);
         if (!vdir_existe_fichero(temporal)) continue;
         size_t tam = 0;
-        char *bytes = lee_bytes(temporal, &tam);
+        char *bytes = tpl_lee_bytes(temporal, &tam);
         const uint16_t k = bytes != NULL && tam >= 2 ? lee16(reinterpret_cast<const uint8_t *>(bytes)) : UINT16_MAX;
         if (bytes != NULL) mem_free(bytes);
         if (k < PERIF_MAX_DM && perif_nombre_fichero_dm(k, ruta, sizeof ruta) && !vdir_existe_fichero(ruta)) {
@@ -813,7 +781,7 @@ BOOL perif_lee_perifericos(lista_perifericos_t *perif)
     perif_recupera_ficheros_dm();
     if (!vdir_existe_fichero(PERIF_FICHERO_PERIFERICOS)) return CIERTO;
     size_t tam = 0;
-    char *texto = lee_bytes(PERIF_FICHERO_PERIFERICOS, &tam);
+    char *texto = tpl_lee_bytes(PERIF_FICHERO_PERIFERICOS, &tam);
     tpl_error_t e = {};
     uint16_t grabadas = 0;
     BOOL ok = FALSO;
@@ -930,20 +898,9 @@ BOOL perif_graba_perifericos(lista_perifericos_t *perif)
     char *texto = perif_texto_perifericos(perif, inst.numero);
     perif_libera_impresoras(&inst);
     const size_t n = strlen(texto);
-    vdir_crea_directorios_de_fichero(PERIF_FICHERO_PERIFERICOS);
-    char *temporal = NULL;
-    FILE *f = fich_abre_temporal(PERIF_FICHERO_PERIFERICOS, "wb", &temporal);
-    ok = fwrite(texto, 1, n, f) == n;
+    ok = graba_entero(PERIF_FICHERO_PERIFERICOS, texto, n);
     mem_free(texto);
-    if (!ok) {
-        lc_fclose(f);
-        vdir_remove(temporal);
-        cad_libera(temporal);
-        return FALSO;
-    }
-    fich_cierra_sustituyendo(f, temporal, PERIF_FICHERO_PERIFERICOS);
-    cad_libera(temporal);
-    return CIERTO;
+    return ok;
 }
 
 void perif_libera_perifericos(lista_perifericos_t *perif)
