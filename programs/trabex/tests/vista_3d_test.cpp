@@ -242,6 +242,12 @@ TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
 // its count of floors), in the order of the levels.
 TEST_P(Vista3DCalculada, ElModeloTieneLosPilaresDeLaObraEnCadaPlanta)
 {
+    ServidorX x;
+    std::unique_ptr<EntornoPrueba> pantalla;
+    if (std::string(GetParam()) == "x11") {
+        if (!x.arranca()) FAIL() << x.error();
+        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
+    }
     calcula();
     if (HasFatalFailure()) return;
     conf_lee_internacional(NULL);
