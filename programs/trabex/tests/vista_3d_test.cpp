@@ -61,7 +61,13 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(trabex));
         std::filesystem::remove(trabex);
         std::filesystem::create_symlink(TRABEX_CAPTURAS, trabex);
+        if (std::string(GetParam()) == "x11") {   // every test of the X11 copy on a server of its own
+            ASSERT_TRUE(x_.arranca()) << x_.error();
+            pantalla_ = std::make_unique<EntornoPrueba>("DISPLAY", x_.pantalla().c_str());
+        }
     }
+    ServidorX x_;
+    std::unique_ptr<EntornoPrueba> pantalla_;
     // The column-entry mode, its 3D view row (its box and the view's own,
     // which a test run closes), out of the mode, the window closed; without
     // the row, the same session as the baseline of the job's files.
@@ -89,12 +95,6 @@ protected:
 
 TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) FAIL() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
     calcula();
     if (HasFatalFailure()) return;
     ASSERT_EQ(corre(abre_vista(false)).codigo, 0);
@@ -176,12 +176,6 @@ TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
 // more for it, and TRABEX goes on.
 TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) FAIL() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
     calcula();
     if (HasFatalFailure()) return;
     GuionSesion g;
@@ -242,12 +236,6 @@ TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
 // its count of floors), in the order of the levels.
 TEST_P(Vista3DCalculada, ElModeloTieneLosPilaresDeLaObraEnCadaPlanta)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) FAIL() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
     calcula();
     if (HasFatalFailure()) return;
     conf_lee_internacional(NULL);
@@ -286,12 +274,6 @@ TEST_P(Vista3DCalculada, ElModeloTieneLosPilaresDeLaObraEnCadaPlanta)
 // another file: the row says so, nothing opens, TRABEX goes on.
 TEST_P(Vista3DCalculada, ElModeloDeOtraObraSeRechazaYTrabexSigue)
 {
-    ServidorX x;
-    std::unique_ptr<EntornoPrueba> pantalla;
-    if (std::string(GetParam()) == "x11") {
-        if (!x.arranca()) FAIL() << x.error();
-        pantalla = std::make_unique<EntornoPrueba>("DISPLAY", x.pantalla().c_str());
-    }
     calcula();
     if (HasFatalFailure()) return;
     // the example's temporary folder moved away: its forces file is no
