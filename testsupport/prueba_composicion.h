@@ -17,6 +17,25 @@
 
 #include "array.h"
 
+// A temporary stream holding texto, read from its start.
+inline FILE *prueba_flujo(const std::string &texto)
+{
+    FILE *f = tmpfile();
+    fwrite(texto.data(), 1, texto.size(), f);
+    rewind(f);
+    return f;
+}
+
+// Everything a stream holds, read from its start.
+inline std::string prueba_lee_flujo(FILE *f)
+{
+    std::string s;
+    rewind(f);
+    int c;
+    while ((c = fgetc(f)) != EOF) s += (char)c;
+    return s;
+}
+
 typedef std::vector<std::pair<double, double>> prueba_puntos_t;
 
 // How a text is damaged.

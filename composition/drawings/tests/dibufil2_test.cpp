@@ -11,31 +11,15 @@
 #include "datotabl.h"
 #include "dibufil2.h"
 #include "velkstr.h"
+#include "prueba_composicion.h"
 
 namespace {
-
-FILE *flujo(const std::string &texto)
-{
-    FILE *f = tmpfile();
-    fwrite(texto.data(), 1, texto.size(), f);
-    rewind(f);
-    return f;
-}
-
-std::string lee_todo(FILE *f)
-{
-    std::string s;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
 
 std::string graba(const dibufil2_t *d)
 {
     FILE *f = tmpfile();
     dibufil2_graba(d, f);
-    std::string s = lee_todo(f);
+    std::string s = prueba_lee_flujo(f);
     fclose(f);
     return s;
 }
@@ -43,7 +27,7 @@ std::string graba(const dibufil2_t *d)
 // Reads one entry from the text; the error text in *error.
 BOOL lee(const std::string &texto, dibufil2_t *d, std::string *error)
 {
-    FILE *f = flujo(texto);
+    FILE *f = prueba_flujo(texto);
     ctxt_t t;
     BOOL ok = ctxt_abre(&t, f, "LUMBRA.EDI") && dibufil2_lee(d, &t);
     *error = t.error;

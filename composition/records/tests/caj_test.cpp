@@ -9,25 +9,9 @@
 #include "caj.h"
 #include "comptxt.h"
 #include "velkstr.h"
+#include "prueba_composicion.h"
 
 namespace {
-
-FILE *flujo(const std::string &texto)
-{
-    FILE *f = tmpfile();
-    fwrite(texto.data(), 1, texto.size(), f);
-    rewind(f);
-    return f;
-}
-
-std::string lee_todo(FILE *f)
-{
-    std::string s;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
 
 TEST(Cajetines, VacioEnAmbosSentidos)
 {
@@ -37,7 +21,7 @@ TEST(Cajetines, VacioEnAmbosSentidos)
     FILE *f = tmpfile();
     caj_graba(sin, f);
     caj_graba(con, f);
-    EXPECT_EQ(lee_todo(f), "18.000000\t6.000000\t<VACIO>\t\n1800.000000\t6.000000\t" + largo + "\t\n");
+    EXPECT_EQ(prueba_lee_flujo(f), "18.000000\t6.000000\t<VACIO>\t\n1800.000000\t6.000000\t" + largo + "\t\n");
     rewind(f);
     ctxt_t t;
     ASSERT_TRUE(ctxt_abre(&t, f, "DIBUJOS.LST"));
@@ -59,7 +43,7 @@ TEST(Cajetines, VacioEnAmbosSentidos)
     for (caj_t **c : {&sin, &con, &a, &b}) caj_destruye(c);
 
     // a line past 4096 characters is a read error, the record kept
-    FILE *g = flujo("10\t5\t" + std::string(4100, 'x') + "\n");
+    FILE *g = prueba_flujo("10\t5\t" + std::string(4100, 'x') + "\n");
     ASSERT_TRUE(ctxt_abre(&t, g, "DIBUJOS.LST"));
     caj_t *c = caj_crea(1, 2, "A.FPL");
     EXPECT_FALSE(caj_lee(c, &t));
@@ -101,7 +85,7 @@ TEST(Contornos, FormaDeTextoYDanyados)
     c->longitud = 12.0;
     FILE *f = tmpfile();
     contorno_graba(c, f);
-    EXPECT_EQ(lee_todo(f), "2.500000\t0.1\t\n0.35\t12.000000\t\nPlanta 1ª\t\n");
+    EXPECT_EQ(prueba_lee_flujo(f), "2.500000\t0.1\t\n0.35\t12.000000\t\nPlanta 1ª\t\n");
     rewind(f);
     ctxt_t t;
     ASSERT_TRUE(ctxt_abre(&t, f, "LUMBRA.EDI"));
@@ -128,7 +112,7 @@ TEST(Contornos, FormaDeTextoYDanyados)
         {"1\t2\t\n3\t4\t\n" + std::string(5000, 'n') + "\n", "C.TXT, línea 3: línea de más de 4096 caracteres"},
     };
     for (auto &k : casos) {
-        FILE *g = flujo(k.texto);
+        FILE *g = prueba_flujo(k.texto);
         ASSERT_TRUE(ctxt_abre(&t, g, "C.TXT"));
         EXPECT_FALSE(contorno_lee(e, &t));
         EXPECT_EQ(t.error, k.error);

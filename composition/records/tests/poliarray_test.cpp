@@ -17,12 +17,11 @@
 #include "polig.h"
 #include "polig_c.h"
 #include "velkstr.h"
+#include "prueba_composicion.h"
 
 namespace {
 
 typedef std::vector<std::pair<double, double>> puntos_t;
-
-std::string lee_todo(FILE *f);
 
 array_t *poligono(const puntos_t &puntos)
 {
@@ -225,7 +224,7 @@ TEST(ZonasLibres, TrazaSoloConPataDepurarEnElDirectorioDeLaComposicion)
     poliarray_pon_directorio(NULL);
     FILE *f = fopen(traza.c_str(), "r");
     ASSERT_NE(f, nullptr);
-    std::string texto = lee_todo(f);
+    std::string texto = prueba_lee_flujo(f);
     fclose(f);
     EXPECT_EQ(texto, "poliarray_quita_poligono: ninguna zona contiene el polígono\n");
     arr_Destruir(suelto);
@@ -297,23 +296,6 @@ TEST(ZonasLibres, OrdenEsquinaDeTablaYTraslado)
     arr_Destruir(corta);
 }
 
-std::string lee_todo(FILE *f)
-{
-    std::string s;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
-
-FILE *flujo(const std::string &texto)
-{
-    FILE *f = tmpfile();
-    fwrite(texto.data(), 1, texto.size(), f);
-    rewind(f);
-    return f;
-}
-
 TEST(ZonasLibres, FormaDeTexto)
 {
     zonas_t z;
@@ -321,7 +303,7 @@ TEST(ZonasLibres, FormaDeTexto)
     z.anyade(poligono({{1, 1}, {2, 1}, {1.5, 0.5}}), POLIARRAY_NO_USAR);
     FILE *f = tmpfile();
     poliarray_graba(z.zonas, z.claves, NULL, f);
-    EXPECT_EQ(lee_todo(f), "2\t\nSIN NOMBRE\t\n"
+    EXPECT_EQ(prueba_lee_flujo(f), "2\t\nSIN NOMBRE\t\n"
                            "4\t\n0\t0\t\n84.100000\t0\t\n84.100000\t59.400000\t\n0\t59.400000\t\nZONA_DIBUJO\t\n"
                            "3\t\n1.000000\t1.000000\t\n2.000000\t1.000000\t\n1.500000\t0.5\t\nNO_USAR\t\n");
     rewind(f);
@@ -339,7 +321,7 @@ TEST(ZonasLibres, FormaDeTexto)
 
     FILE *g = tmpfile();
     poliarray_graba_depuracion(z.zonas, g, "Despues de Autofunde");
-    std::string dep = lee_todo(g);
+    std::string dep = prueba_lee_flujo(g);
     EXPECT_EQ(dep.substr(0, 25), "2\t\nDespues de Autofunde\t\n");
     fclose(g);
 }
@@ -356,7 +338,7 @@ TEST(ZonasLibres, TextoDanyadoEsErrorDeLectura)
         {"1\t\n" + std::string(5000, 'e') + "\t\n1\t\n0\t0\t\nA\t\n", "Z.TXT, línea 2: línea de más de 4096 caracteres"},
     };
     for (auto &c : casos) {
-        FILE *f = flujo(c.texto);
+        FILE *f = prueba_flujo(c.texto);
         ctxt_t t;
         ASSERT_TRUE(ctxt_abre(&t, f, "Z.TXT"));
         zonas_t leidas;

@@ -16,6 +16,7 @@
 #include "poliar_c.h"
 #include "polig_c.h"
 #include "velkstr.h"
+#include "prueba_composicion.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ void espera_puntos(const array_t *p, const std::vector<std::pair<double, double>
 }
 
 // A stream holding the text, positioned at its start.
-FILE *flujo(const std::string &texto)
-{
-    FILE *f = tmpfile();
-    fwrite(texto.data(), 1, texto.size(), f);
-    rewind(f);
-    return f;
-}
-
 std::string contenido(FILE *f)
 {
     std::string s;
@@ -202,7 +195,7 @@ TEST(PoligComposicion, FormaDeTextoIdaYVuelta)
 
     // a name far beyond the old 255-character buffer comes back whole, CR LF read too
     std::string largo(4000, 'N');
-    FILE *g = flujo("1\r\n1\t2\t\r\n" + largo + "\t\r\n");
+    FILE *g = prueba_flujo("1\r\n1\t2\t\r\n" + largo + "\t\r\n");
     ASSERT_TRUE(ctxt_abre(&t, g, "LARGO.TXT"));
     q = NULL;
     nombre = NULL;
@@ -232,7 +225,7 @@ TEST(PoligComposicion, TextoDanyadoEsErrorDeLecturaConLinea)
         {"1\t\n0\t0\t\n\x1A" "A\t\n", "P.TXT, línea 1: la cuenta pasa del final del fichero"},
     };
     for (auto &c : casos) {
-        FILE *f = flujo(c.texto);
+        FILE *f = prueba_flujo(c.texto);
         ctxt_t t;
         ASSERT_TRUE(ctxt_abre(&t, f, "P.TXT"));
         array_t *q = NULL;
@@ -245,7 +238,7 @@ TEST(PoligComposicion, TextoDanyadoEsErrorDeLecturaConLinea)
         fclose(f);
     }
     // a name line past 4096 characters
-    FILE *f = flujo("1\t\n0\t0\t\n" + std::string(4097, 'x') + "\n");
+    FILE *f = prueba_flujo("1\t\n0\t0\t\n" + std::string(4097, 'x') + "\n");
     ctxt_t t;
     ASSERT_TRUE(ctxt_abre(&t, f, "P.TXT"));
     array_t *q = NULL;

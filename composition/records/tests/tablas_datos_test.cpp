@@ -10,25 +10,9 @@
 #include "datotabl.h"
 #include "multifpl.h"
 #include "velkstr.h"
+#include "prueba_composicion.h"
 
 namespace {
-
-FILE *flujo(const std::string &texto)
-{
-    FILE *f = tmpfile();
-    fwrite(texto.data(), 1, texto.size(), f);
-    rewind(f);
-    return f;
-}
-
-std::string lee_todo(FILE *f)
-{
-    std::string s;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    return s;
-}
 
 datotabl_t *dato(uint32_t indice, uint32_t filas, double altura, const char *fpl)
 {
@@ -50,7 +34,7 @@ TEST(DatosDeTabla, FormaDeTextoYCero)
     arr_AnyadirPuntero(a, datotabl_crea());
     FILE *f = tmpfile();
     dataarray_graba(a, f);
-    EXPECT_EQ(lee_todo(f), "2\t\n12\t3\t45.000000\t\n1\t\n0\t\n2\t\n2\t\n5\t\n/usr/VELK/OBRA/PL001.FPL\t\n0\t\n");
+    EXPECT_EQ(prueba_lee_flujo(f), "2\t\n12\t3\t45.000000\t\n1\t\n0\t\n2\t\n2\t\n5\t\n/usr/VELK/OBRA/PL001.FPL\t\n0\t\n");
     rewind(f);
     ctxt_t t;
     ASSERT_TRUE(ctxt_abre(&t, f, "DIBUJOS.LST"));
@@ -131,7 +115,7 @@ TEST(DatosDeTabla, DanyadosSonErrorDeLectura)
         {"1\t\n4\t0\t1\t\n0\t\n0\t\n", "T.TXT, línea 2: la cuenta pasa del final del fichero"},
     };
     for (auto &c : casos) {
-        FILE *f = flujo(c.texto);
+        FILE *f = prueba_flujo(c.texto);
         ctxt_t t;
         ASSERT_TRUE(ctxt_abre(&t, f, "T.TXT"));
         array_t *a = arr_Crear(0, elem_PUNTERO, 0);
@@ -174,7 +158,7 @@ TEST(ListasDeFicheros, AlturasLuegoNombres)
     multifpl_graba(a, f, CIERTO);
     ctxt_fin_linea(f);
     multifpl_graba(a, f, FALSO);
-    EXPECT_EQ(lee_todo(f), "2\t1.500000\t0.25\t\n" + largo + "\t\nPIE.FPL\t\n");
+    EXPECT_EQ(prueba_lee_flujo(f), "2\t1.500000\t0.25\t\n" + largo + "\t\nPIE.FPL\t\n");
     rewind(f);
     ctxt_t t;
     ASSERT_TRUE(ctxt_abre(&t, f, "TABLAS"));
@@ -201,7 +185,7 @@ TEST(ListasDeFicheros, AlturasLuegoNombres)
         {"3\t1\t2\t\nA\t\nB\t\nC\t\n", "M.TXT, línea 1: faltan alturas en la línea"},
     };
     for (auto &c : casos) {
-        FILE *g = flujo(c.texto);
+        FILE *g = prueba_flujo(c.texto);
         ASSERT_TRUE(ctxt_abre(&t, g, "M.TXT"));
         multifpl_t *m = multifpl_crea();
         EXPECT_FALSE(multifpl_lee(m, &t, CIERTO));
