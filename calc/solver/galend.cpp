@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sched.h>
 #include <strings.h>
 #include <unistd.h>
@@ -151,10 +152,12 @@ struct listado_elementos_t {   // for one run: set, and cleared on every way out
 
 // numElem records of the element file `ruta` from byte *desde on, into
 // *destino (ELEMENTO.DAT: use records kept in *usos, the caller's; in a
-// sub-structure's file, usos NULL, a use record is refused).
+// sub-structure's file, usos NULL, a use record is refused).  guardaMasas
+// FALSO: the mass matrices are decoded and checked as ever but not kept
+// (the elements read again after the factorisation, their masses gathered).
 BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, int64_t *desde, uint32_t numElem,
                       uint32_t numVar, std::vector<gal_elemento_t> *destino, std::vector<gal_uso_t> *usos,
-                      std::string *error)
+                      std::string *error, BOOL guardaMasas = CIERTO)
 {
     const front_t &fr = s->front;
     FILE *f = abre(ruta, "rb");
@@ -312,7 +315,9 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             for (uint16_t h = 0; h < s->F; h++)
                 for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] = eload[(size_t)h * e.nevab + i];
             e.desc.assign(desc.begin(), desc.begin() + e.nevab);
-            if (masas && destino == &s->elementos) {
+            if (masas && !guardaMasas) {
+                // read again: the floor parts' masses are gathered already
+            } else if (masas && destino == &s->elementos) {
                 e.masa1 = s->masasElementos.size() + 1;
                 s->masasElementos.insert(s->masasElementos.end(), emasa.begin(), emasa.begin() + (long)ne);
             } else if (masas) {
@@ -396,6 +401,43 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
     int64_t desde = 0;
     return lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar, &s->elementos,
                             &s->usos, error);
+}
+
+// The building's element records are let go once the system is assembled
+// and read again once the factor is freed: the factorisation needs none of
+// them, and held beside it they were the larger half of the run's peak.
+// Their many small blocks are handed back to the system as well (a freed
+// block inside the heap stays the process's until trimmed).
+void suelta_elementos(gal_solucion_t *s)
+{
+    std::vector<gal_elemento_t>().swap(s->elementos);
+    malloc_trim(0);
+}
+
+// ELEMENTO.DAT read again as the first time (its records not listed twice,
+// their masses not kept), each use's element made again from its condensed
+// sub-structure; FALSO with the reason when the file no longer gives the
+// elements the system was assembled from.
+BOOL relee_elementos(gal_solucion_t *s, std::string *error)
+{
+    std::vector<gal_uso_t> usos;
+    suelta_elementos(s);
+    FILE *const listado = s_listado_elementos;
+    s_listado_elementos = NULL;
+    int64_t desde = 0;
+    const BOOL bien = lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar,
+                                       &s->elementos, &usos, error, FALSO);
+    s_listado_elementos = listado;
+    if (!bien) return FALSO;
+    BOOL iguales = s->elementos.size() == s->front.NumElem && usos.size() == s->usos.size();
+    for (size_t i = 0; iguales && i < usos.size(); i++)
+        iguales = usos[i].ielem == s->usos[i].ielem && usos[i].locel == s->usos[i].locel;
+    if (!iguales) {
+        *error = "ELEMENTO.DAT ha cambiado durante el calculo";
+        return FALSO;
+    }
+    for (const gal_uso_t &u : s->usos) gal_sst_elemento_uso(&s->subestructuras[u.sst], &u, s->F, &s->elementos[u.ielem]);
+    return CIERTO;
 }
 
 // The sub-structures: their records of PARAMETR.SST, their elements of
@@ -1178,6 +1220,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         return FALSO;
     }
     s->nnzK = (size_t)cholmod_l_nnz(K, &c);
+    suelta_elementos(s);
 
     reloj.marca(&s->tiempos[1]);
     // ---- symbolic analysis and the memory it predicts
@@ -1223,6 +1266,15 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     // ---- numeric factorisation
     const int ok = distribuido ? 1 : cholmod_l_factorize(K, L, &c);
     reloj.marca(&s->tiempos[3]);
+    // a mechanism found by the factorisation is named with the elements
+    // that touch its DOF: read again once the factor is freed
+    auto mecanismo = [&](uint32_t g, const char *como) {
+        cholmod_l_free_factor(&L, &c);
+        cholmod_l_free_sparse(&K, &c);
+        cholmod_l_finish(&c);
+        if (relee_elementos(s, error)) *error = "Mecanismo: " + gal_describe_gdl(s, g) + como;
+        return FALSO;
+    };
     if (!ok || c.status == CHOLMOD_NOT_POSDEF || (!distribuido && L->minor < n)) {
         if (c.status == CHOLMOD_NOT_POSDEF || L->minor < n) {
             const size_t k = std::min<size_t>(L->minor, n - 1);
@@ -1230,10 +1282,9 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             uint32_t g = 0;
             for (uint32_t q = 1; q <= NV; q++)
                 if (s->libre[q - 1] == fila) g = q;
-            *error = "Mecanismo: " + gal_describe_gdl(s, g) + " (pivote no positivo)";
-        } else {
-            *error = "Sin memoria para factorizar la matriz de rigidez";
+            return mecanismo(g, " (pivote no positivo)");
         }
+        *error = "Sin memoria para factorizar la matriz de rigidez";
         cholmod_l_free_factor(&L, &c);
         cholmod_l_free_sparse(&K, &c);
         cholmod_l_finish(&c);
@@ -1255,11 +1306,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
                     uint32_t g = 0;
                     for (uint32_t q = 1; q <= NV && g == 0; q++)
                         if (s->libre[q - 1] == fila) g = q;
-                    *error = "Mecanismo: " + gal_describe_gdl(s, g) + " (pivote nulo)";
-                    cholmod_l_free_factor(&L, &c);
-                    cholmod_l_free_sparse(&K, &c);
-                    cholmod_l_finish(&c);
-                    return FALSO;
+                    return mecanismo(g, " (pivote nulo)");
                 }
             }
         }
@@ -1365,6 +1412,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
     if (solvesUnHilo) gal_pon_hilos(s->hilos);
     reloj.marca(&s->tiempos[4]);
     if (!bien) return FALSO;
+    if (!relee_elementos(s, error)) return FALSO;
+    reloj.marca(&s->tiempos[0]);
     if (!s->usos.empty()) gal_sst_recupera(s);
 
     // ---- the sway of every floor part against its height

@@ -194,6 +194,14 @@
 // pivot through as a value; the worker refuses that solution (an
 // indefinite stiffness is no structure that stands).
 //
+// Memory: the building's element records (s->elementos) are let go once
+// the system is assembled and read again from ELEMENTO.DAT once the factor
+// is freed, each use's element made again from its condensed
+// sub-structure, so the factorisation never holds them beside it (nor
+// does a mechanism report: the elements that name it are read after the
+// factor is freed); EHP is written a window of GAL_TAM_VENTANA_EHP bytes
+// at a time, never built whole.
+//
 // Records: gal_solucion_t is the caller's, filled by gal_calcula and
 // emptied by gal_libera.  Single-threaded but for CHOLMOD's and the BLAS's
 // own threads.
@@ -228,6 +236,7 @@
 #define GAL_LIMITE_FICHERO 2147483647LL   // bytes the result readers can reach
 #define GAL_TAM_BLOQUE_LECTURA (8 << 20)  // bytes of the element files read at once
 #define GAL_TAM_BLOQUE_ESCRITURA (4 << 20) // bytes of a result file written at once
+#define GAL_TAM_VENTANA_EHP (32 << 20)     // bytes of EHP's values held at once
 
 // The phases of a run, timed.
 #define GAL_NUM_FASES 6
@@ -377,6 +386,8 @@ typedef struct {
     std::string blas;                       // the BLAS library in use
     BOOL blasReferencia;                    // and whether it is the reference one
     int hilos;                              // threads of the run
+    uint64_t ventanaEhp;                    // bytes of EHP's values held at once while it is written
+                                            // (0: GAL_TAM_VENTANA_EHP)
     double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)
     std::vector<double> u;                  // numHipTotal x NumVar, hypothesis-major
     std::vector<std::string> avisos;        // warnings

@@ -950,8 +950,9 @@ template <class Fn> void en_bloques(int hilos, size_t n, Fn f)
 }
 
 // The values of every force point of element e in EHP's order (each point's
-// hypotheses one after the other, from its first value on) into v.
-void valores_elemento_ehp(const gal_solucion_t *s, const gal_elemento_t &e, uint64_t H, double *v)
+// hypotheses one after the other, from its first value on) into v, which
+// holds the file's doubles from double desde on.
+void valores_elemento_ehp(const gal_solucion_t *s, const gal_elemento_t &e, uint64_t H, double *v, uint64_t desde)
 {
     const uint16_t nv = (e.tipo >= 1 && e.tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e.tipo)) : 0);
     if (e.num_puntos_esf == 0 || nv == 0 || nv > 16) return;
@@ -967,7 +968,7 @@ void valores_elemento_ehp(const gal_solucion_t *s, const gal_elemento_t &e, uint
             locales_triangulo(s, &e, &g, h, l);
             for (uint16_t p = 0; p < esquinas; p++) {
                 valores_esquina(&e, &g.esquina[p], l, val);
-                const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
+                const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h - desde;
                 for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
             }
         }
@@ -978,29 +979,76 @@ void valores_elemento_ehp(const gal_solucion_t *s, const gal_elemento_t &e, uint
         const BOOL hay = acciones_puntos(s, &e, h, q);
         for (uint16_t p = 0; p < e.num_puntos_esf; p++) {
             valores_punto(s, &e, h, p, hay ? q : NULL, val);
-            const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h;
+            const uint64_t base = H * ((uint64_t)e.pos_primer_esf + (uint64_t)nv * p) + (uint64_t)nv * h - desde;
             for (uint16_t k = 0; k < nv; k++) v[base + k] = val[k];
         }
     }
 }
 
-// Every element's points into v (zeroed, sized and bounded by the caller),
-// on the run's threads: the elements are taken in blocks in turn, and each
-// value is worked by the same code whatever thread takes it, so v is the
-// same for any thread count.  Where two elements' values overlap (the last
-// one written would win) the elements go one after the other, in order.
-void valores_ehp(const gal_solucion_t *s, const std::vector<const gal_elemento_t *> &lista, uint64_t H, double *v)
+// The values of one hypothesis' point range [primero, fin) of element e: the
+// part of EHP it writes (empty when it has no force points).
+struct tramo_ehp_t {
+    uint64_t primero, fin;
+    const gal_elemento_t *e;
+};
+
+std::vector<tramo_ehp_t> tramos_ehp(const std::vector<const gal_elemento_t *> &lista)
 {
-    std::vector<std::pair<uint64_t, uint64_t>> tramos;   // [first, past the last) of each element
+    std::vector<tramo_ehp_t> tramos;
     for (const gal_elemento_t *e : lista) {
         const uint16_t nv = (e->tipo >= 1 && e->tipo <= FR_NUM_TIPOS ? fr_num_esfuerzos_tipo(FR_CODIGO_TIPO(e->tipo)) : 0);
         if (e->num_puntos_esf > 0 && nv > 0 && nv <= 16)
-            tramos.push_back({(uint64_t)e->pos_primer_esf, (uint64_t)e->pos_primer_esf + (uint64_t)nv * e->num_puntos_esf});
+            tramos.push_back({(uint64_t)e->pos_primer_esf, (uint64_t)e->pos_primer_esf + (uint64_t)nv * e->num_puntos_esf, e});
     }
-    std::sort(tramos.begin(), tramos.end());
+    return tramos;
+}
+
+// EHP onto o, numEsf values a hypothesis (the elements' ranges checked
+// against it by the caller), a window of the file at a time: the elements
+// taken in the order of their first value, a window ending where an element
+// ends once it holds GAL_TAM_VENTANA_EHP bytes, its values worked on the
+// run's threads into the window (zeros where no element writes) and the
+// window written before the next is filled.  Every value is worked by the
+// same code whatever thread takes it, so the file is the same for any
+// thread count and the same as one buffer of the whole file would give.
+// Where two elements' values overlap (the last in the list would win) the
+// whole file is filled in one buffer, the elements one after the other, in
+// order.
+void graba_ehp(const gal_solucion_t *s, const std::vector<const gal_elemento_t *> &lista, uint64_t H, uint64_t numEsf,
+               salida_t *o)
+{
+    std::vector<tramo_ehp_t> tramos = tramos_ehp(lista);
+    std::stable_sort(tramos.begin(), tramos.end(),
+                     [](const tramo_ehp_t &a, const tramo_ehp_t &b) { return a.primero < b.primero; });
     BOOL solapan = FALSO;
-    for (size_t i = 1; i < tramos.size() && !solapan; i++) solapan = tramos[i].first < tramos[i - 1].second;
-    en_bloques(solapan ? 1 : s->hilos, lista.size(), [&](size_t k) { valores_elemento_ehp(s, *lista[k], H, v); });
+    for (size_t i = 1; i < tramos.size() && !solapan; i++) solapan = tramos[i].primero < tramos[i - 1].fin;
+    if (solapan) {
+        std::vector<double> v(H * numEsf, 0.0);
+        en_bloques(1, lista.size(), [&](size_t k) { valores_elemento_ehp(s, *lista[k], H, v.data(), 0); });
+        o->dobles(v.data(), v.size());
+        return;
+    }
+    const uint64_t ventana = s->ventanaEhp > 0 ? s->ventanaEhp : GAL_TAM_VENTANA_EHP;
+    const uint64_t porVentana = std::max<uint64_t>(1, ventana / (8 * std::max<uint64_t>(H, 1)));
+    std::vector<double> v;
+    uint64_t desde = 0;   // the window's first value of one hypothesis
+    for (size_t i = 0; i < tramos.size();) {
+        size_t j = i;
+        uint64_t hasta = desde;
+        while (j < tramos.size() && (j == i || tramos[j].fin - desde <= porVentana)) hasta = tramos[j++].fin;
+        v.assign(H * (hasta - desde), 0.0);
+        en_bloques(s->hilos, j - i, [&](size_t k) { valores_elemento_ehp(s, *tramos[i + k].e, H, v.data(), H * desde); });
+        o->dobles(v.data(), v.size());
+        desde = hasta, i = j;
+    }
+    // the values past the last element's: zeros
+    const uint64_t resto = desde < numEsf ? H * (numEsf - desde) : 0;
+    v.assign(std::min<uint64_t>(resto, H * porVentana), 0.0);
+    for (uint64_t quedan = resto; quedan > 0;) {
+        const uint64_t n = std::min<uint64_t>(quedan, v.size());
+        o->dobles(v.data(), n);
+        quedan -= n;
+    }
 }
 
 }   // namespace
@@ -1105,14 +1153,12 @@ BOOL gal_graba_resultados_sst(const gal_solucion_t *s, const char *des, const ch
         if (!cierra(&o, error)) return FALSO;
     }
     if (ehp != NULL) {
-        std::vector<double> v(nEhp, 0.0);
         std::vector<const gal_elemento_t *> lista;
         for (const auto *l : {&s->elementos, &s->elementosSST})
             for (const gal_elemento_t &e : *l) lista.push_back(&e);
-        valores_ehp(s, lista, H, v.data());
         salida_t o;
         if (!abre(&o, ehp, error)) return FALSO;
-        o.dobles(v.data(), v.size());
+        graba_ehp(s, lista, H, numEsf, &o);
         if (!cierra(&o, error)) return FALSO;
     }
     if (epg != NULL) {

@@ -135,9 +135,11 @@ TEST_F(EjesPilar, CadaHipotesisTomaSusPropiasAcciones)
 // ---- the force points shared among threads: 600 separate cantilevers,
 // 3 m, each with its own head load along X in the first hypothesis
 // (1 + k / 100 t on the k-th) and along Y in the second (2 - k / 1000 t).
-// EHP written on one thread and on four is the same file byte for byte,
-// and each column's foot moment is its own load times 3 m: a block of
-// elements written in another's place, or left out, fails.
+// EHP written on one thread and on four, whole or a window of the file at
+// a time (a few columns a window, or one, the windows ending inside no
+// column), is the same file byte for byte, and each column's foot moment is
+// its own load times 3 m: a block of elements written in another's place,
+// a window written at another's offset, or left out, fails.
 TEST_F(EjesPilar, LosHilosDanElMismoFichero)
 {
     const int n = 600;
@@ -154,15 +156,22 @@ TEST_F(EjesPilar, LosHilosDanElMismoFichero)
     std::string error;
     ASSERT_TRUE(calcula(&s, &error)) << error;
     std::filesystem::create_directories(unidad.en("R/X.TMP"));
-    std::string bytes[2];
-    for (int i = 0; i < 2; i++) {
-        s.hilos = i == 0 ? 1 : 4;
+    // threads, bytes of a window (0: the whole file in one)
+    const struct {
+        int hilos;
+        uint64_t ventana;
+    } casos[] = {{1, 0}, {4, 0}, {1, 4096}, {4, 4096}, {4, 1000}, {3, 8}};
+    std::string bytes[std::size(casos)];
+    for (size_t i = 0; i < std::size(casos); i++) {
+        SCOPED_TRACE(i);
+        s.hilos = casos[i].hilos;
+        s.ventanaEhp = casos[i].ventana;
         ASSERT_TRUE(gal_graba_resultados(&s, NULL, "\\R\\X.TMP\\X.EHP", NULL, &error)) << error;
         std::ifstream f(unidad.en("R/X.TMP/X.EHP"), std::ios::binary);
         bytes[i].assign(std::istreambuf_iterator<char>(f), {});
+        ASSERT_EQ(bytes[i].size(), (size_t)n * 3 * 6 * 2 * 8);
+        EXPECT_TRUE(bytes[i] == bytes[0]);
     }
-    ASSERT_EQ(bytes[0].size(), (size_t)n * 3 * 6 * 2 * 8);
-    EXPECT_TRUE(bytes[0] == bytes[1]);
     ehp = esfpil_abre_fichero_esfuerzos("\\R\\X.Q8E");
     ASSERT_NE(ehp, nullptr);
     for (int k = 0; k < n; k += 37) {
