@@ -28,6 +28,7 @@
 // of the load, and skipping such bars left foundation beams with no forces.
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -130,7 +131,14 @@ struct salida_t {
     }
     void dobles(const double *v, size_t n)
     {
-        for (size_t i = 0; i < n; i++) doble(v[i]);
+        if constexpr (std::endian::native != std::endian::little) {
+            for (size_t i = 0; i < n; i++) doble(v[i]);
+        } else {
+            // the memory's bytes are the file's: copied a block at a time
+            const size_t porBloque = GAL_TAM_BLOQUE_ESCRITURA / 8;
+            for (size_t i = 0; i < n; i += porBloque)
+                bytes((const unsigned char *)(v + i), 8 * std::min(porBloque, n - i));
+        }
     }
 };
 
