@@ -310,7 +310,7 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             e.tipo = fr_es_codigo_tipo(d.tipo) ? (uint16_t)(d.tipo - 0xFE00) : 0;
             e.locel.assign(v->locel, v->locel + v->nevab);
             const size_t ne = (size_t)e.nevab * (e.nevab + 1) / 2;
-            e.estif.assign(estif.begin(), estif.begin() + (long)ne);
+            e.estif = gal_compartida_t(estif.data(), ne);
             e.eload.resize((size_t)s->F * e.nevab);
             for (uint16_t h = 0; h < s->F; h++)
                 for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] = eload[(size_t)h * e.nevab + i];
@@ -403,30 +403,47 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
                             &s->usos, error);
 }
 
-// The building's element records are let go once the system is assembled
-// and read again once the factor is freed: the factorisation needs none of
-// them, and held beside it they were the larger half of the run's peak.
-// Their many small blocks are handed back to the system as well (a freed
-// block inside the heap stays the process's until trimmed).
+// The element records, the building's and the sub-structures' own, are let
+// go once the system is assembled and read again once the factor is freed:
+// the factorisation needs none of them, and held beside it they were the
+// larger half of the run's peak.  Their many small blocks are handed back
+// to the system as well (a freed block inside the heap stays the
+// process's until trimmed).
 void suelta_elementos(gal_solucion_t *s)
 {
     std::vector<gal_elemento_t>().swap(s->elementos);
+    for (gal_subestructura_t &b : s->subestructuras) std::vector<gal_elemento_t>().swap(b.elementos);
     malloc_trim(0);
 }
 
-// ELEMENTO.DAT read again as the first time (its records not listed twice,
-// their masses not kept), each use's element made again from its condensed
-// sub-structure; FALSO with the reason when the file no longer gives the
-// elements the system was assembled from.
+// The element files read again as the first time (their records not
+// listed twice): ELEMENTO.SST's sub-structures as they were condensed, then
+// ELEMENTO.DAT (its masses not kept: the floor parts' are gathered), each
+// use's element made again from its condensed sub-structure without its
+// mass; FALSO with the reason when a file no longer gives the elements the
+// system was assembled from.
 BOOL relee_elementos(gal_solucion_t *s, std::string *error)
 {
     std::vector<gal_uso_t> usos;
     suelta_elementos(s);
     FILE *const listado = s_listado_elementos;
     s_listado_elementos = NULL;
+    BOOL bien = CIERTO;
     int64_t desde = 0;
-    const BOOL bien = lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar,
-                                       &s->elementos, &usos, error, FALSO);
+    for (uint16_t k = 0; k < s->subestructuras.size() && bien; k++) {
+        gal_subestructura_t &b = s->subestructuras[k];
+        char nombre[64];
+        snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", k + 1u);
+        bien = lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error);
+        if (bien && b.elementos.size() != b.numElem) {
+            *error = cad_formato_texto("%s ha cambiado durante el calculo", nombre);
+            bien = FALSO;
+        }
+    }
+    desde = 0;
+    if (bien)
+        bien = lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar, &s->elementos,
+                                &usos, error, FALSO);
     s_listado_elementos = listado;
     if (!bien) return FALSO;
     BOOL iguales = s->elementos.size() == s->front.NumElem && usos.size() == s->usos.size();
@@ -436,7 +453,11 @@ BOOL relee_elementos(gal_solucion_t *s, std::string *error)
         *error = "ELEMENTO.DAT ha cambiado durante el calculo";
         return FALSO;
     }
-    for (const gal_uso_t &u : s->usos) gal_sst_elemento_uso(&s->subestructuras[u.sst], &u, s->F, &s->elementos[u.ielem]);
+    for (const gal_uso_t &u : s->usos) {
+        gal_elemento_t *e = &s->elementos[u.ielem];
+        gal_sst_elemento_uso(&s->subestructuras[u.sst], &u, s->F, e);
+        std::vector<double>().swap(e->emasa);
+    }
     return CIERTO;
 }
 
@@ -1199,18 +1220,21 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         cholmod_l_finish(&c);
         return FALSO;
     }
+    suelta_elementos(s);
+    // each triplet array let go as soon as it is copied: the copy and the
+    // arrays are never all held at once
     cholmod_triplet *T = cholmod_l_allocate_triplet(n, n, tx.size(), 1, CHOLMOD_REAL, &c);
     if (T == NULL) {
         *error = "Sin memoria para la matriz de rigidez";
         cholmod_l_finish(&c);
         return FALSO;
     }
-    memcpy(T->i, ti.data(), ti.size() * sizeof(int64_t));
-    memcpy(T->j, tj.data(), tj.size() * sizeof(int64_t));
-    memcpy(T->x, tx.data(), tx.size() * sizeof(double));
     T->nnz = tx.size();
+    memcpy(T->i, ti.data(), ti.size() * sizeof(int64_t));
     std::vector<int64_t>().swap(ti);
+    memcpy(T->j, tj.data(), tj.size() * sizeof(int64_t));
     std::vector<int64_t>().swap(tj);
+    memcpy(T->x, tx.data(), tx.size() * sizeof(double));
     std::vector<double>().swap(tx);
     cholmod_sparse *K = cholmod_l_triplet_to_sparse(T, 0, &c);
     cholmod_l_free_triplet(&T, &c);
@@ -1220,11 +1244,11 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         return FALSO;
     }
     s->nnzK = (size_t)cholmod_l_nnz(K, &c);
-    suelta_elementos(s);
 
     reloj.marca(&s->tiempos[1]);
     // ---- symbolic analysis and the memory it predicts
     cholmod_factor *L = cholmod_l_analyze(K, &c);
+    malloc_trim(0);   // the orderings' work arrays, freed inside the heap, go back before the factor grows
     reloj.marca(&s->tiempos[2]);
     if (L == NULL) {
         *error = "El analisis simbolico de la matriz ha fallado";

@@ -210,6 +210,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -284,13 +285,38 @@ private:
     std::unique_ptr<T> p_;
 };
 
+// A packed matrix set once and then only read, shared by the copies of the
+// element that holds it: every use of a sub-structure copies its elements
+// onto the building's numbers, and their stiffness is the same.
+class gal_compartida_t {
+public:
+    gal_compartida_t() = default;
+    gal_compartida_t(const double *v, size_t n) : n_(n)
+    {
+        if (n == 0) return;
+        std::shared_ptr<double[]> p = std::make_shared<double[]>(n);
+        std::copy(v, v + n, p.get());
+        p_ = std::move(p);
+    }
+    const double &operator[](size_t i) const { return p_[(std::ptrdiff_t)i]; }
+    const double *data() const { return p_.get(); }
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    const double *begin() const { return p_.get(); }
+    const double *end() const { return p_.get() + n_; }
+
+private:
+    std::shared_ptr<const double[]> p_;
+    size_t n_ = 0;
+};
+
 // One element as assembled.
 typedef struct {
     uint32_t ielem;                  // 0-based record number
     uint16_t tipo;                   // kind 1..10 (frtipos.h)
     uint16_t nevab;
     std::vector<int32_t> locel;      // nevab DOF numbers, positive
-    std::vector<double> estif;       // packed, (i, j) i <= j at j(j+1)/2 + i
+    gal_compartida_t estif;          // packed, (i, j) i <= j at j(j+1)/2 + i
     std::vector<double> eload;       // numHip rows of nevab
     std::vector<double> emasa;       // packed masses, when the model carries them (a sub-structure's
                                      // element, a use); a building element's are in masasElementos

@@ -683,7 +683,7 @@ void seis_valores(const double F[3], const double M[3], double cosGiro, double s
 // none lies inside the column.
 void acciones_pilar(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, double q[12])
 {
-    const std::vector<double> &K = e->estifPropia.size() == 78 ? e->estifPropia : e->estif;
+    const double *K = e->estifPropia.size() == 78 ? e->estifPropia.data() : e->estif.data();
     double u[12];
     for (uint16_t j = 0; j < 12; j++) u[j] = gal_desplazamiento(s, hip, (uint32_t)e->locel[j]);
     for (uint16_t i = 0; i < 12; i++) {

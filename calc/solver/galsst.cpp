@@ -252,7 +252,7 @@ void gal_sst_elemento_uso(const gal_subestructura_t *s, const gal_uso_t *u, uint
     e->tipo = 0;
     e->nevab = (uint16_t)NE;
     e->locel = u->locel;
-    e->estif = s->Kc;
+    e->estif = gal_compartida_t(s->Kc.data(), s->Kc.size());
     e->emasa = s->Mc;
     e->eload.assign((size_t)F * NE, 0.0);
     for (uint16_t h = 0; h < F; h++)
@@ -293,6 +293,7 @@ void gal_sst_recupera(gal_solucion_t *s)
         const uint32_t fuera = NV + s->numVarInt + 1;
         for (const gal_elemento_t &x : b.elementos) {
             gal_elemento_t e = x;
+            std::vector<double>().swap(e.emasa);   // condensed already: the copies need none
             for (int32_t &g : e.locel) {
                 const uint32_t a = (uint32_t)g - 1;
                 g = a < NE ? u.locel[a] : b.interior[a] >= 0 ? (int32_t)(NV + u.baseInt + (uint32_t)b.interior[a] + 1)
