@@ -343,8 +343,10 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             }
             if (e.tipo == FR_TRIANG6 && d.registro != NULL) {
                 const triang6_t *t = (const triang6_t *)d.registro;
+                gal_nudos_tri_t nudos;
                 for (int k = 0; k < 6; k++)
-                    e.nudos[3 * k] = t->nudo[k].x, e.nudos[3 * k + 1] = t->nudo[k].y, e.nudos[3 * k + 2] = t->nudo[k].z;
+                    nudos.p[3 * k] = t->nudo[k].x, nudos.p[3 * k + 1] = t->nudo[k].y, nudos.p[3 * k + 2] = t->nudo[k].z;
+                e.nudos = nudos;
                 e.totalizado = t->esfuerzo_totalizado;
                 e.tri = *t;
                 e.cota = t->cota, e.xRef = t->x_ref, e.yRef = t->y_ref;
@@ -355,12 +357,14 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
                 e.nudoExt[0] = b->xext, e.nudoExt[1] = b->yext, e.nudoExt[2] = b->zext;
                 e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
                 e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
-                for (int k = 0; k < 3; k++) e.ejes[k] = b->u[k], e.ejes[3 + k] = b->v[k], e.ejes[6 + k] = b->w[k];
+                gal_ejes_barra3d_t x{};
+                for (int k = 0; k < 3; k++) x.ejes[k] = b->u[k], x.ejes[3 + k] = b->v[k], x.ejes[6 + k] = b->w[k];
                 e.longitud = b->L_global;
                 e.EI = b->E * b->factRigidez * 0.5 * (b->Iz_org + b->Iz_ext);
-                e.EIy = b->E * b->factRigidez * 0.5 * (b->Iy_org + b->Iy_ext);
+                x.EIy = b->E * b->factRigidez * 0.5 * (b->Iy_org + b->Iy_ext);
                 e.GAv = frbarr3d_G(b) * b->factRigidez * 0.5 * (b->Avy_org + b->Avy_ext);
-                e.GAvz = frbarr3d_G(b) * b->factRigidez * 0.5 * (b->Avz_org + b->Avz_ext);
+                x.GAvz = frbarr3d_G(b) * b->factRigidez * 0.5 * (b->Avz_org + b->Avz_ext);
+                e.barra3d = x;
                 if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
             }
             if (e.tipo == FR_BAHORZINC && d.registro != NULL) {

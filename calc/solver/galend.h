@@ -237,7 +237,7 @@
 #define GAL_LIMITE_FICHERO 2147483647LL   // bytes the result readers can reach
 #define GAL_TAM_BLOQUE_LECTURA (8 << 20)  // bytes of the element files read at once
 #define GAL_TAM_BLOQUE_ESCRITURA (4 << 20) // bytes of a result file written at once
-#define GAL_TAM_VENTANA_EHP (32 << 20)     // bytes of EHP's values held at once
+#define GAL_TAM_VENTANA_EHP (8 << 20)      // bytes of EHP's values held at once
 
 // The phases of a run, timed.
 #define GAL_NUM_FASES 6
@@ -310,6 +310,17 @@ private:
     size_t n_ = 0;
 };
 
+// A triangle's six node points, x y z each.
+typedef struct {
+    double p[18];
+} gal_nudos_tri_t;
+
+// A 3D bar's local axes u, v, w (rows), its EI about local y and its G.Av
+// along local z.
+typedef struct {
+    double ejes[9], EIy, GAvz;
+} gal_ejes_barra3d_t;
+
 // One element as assembled.
 typedef struct {
     uint32_t ielem;                  // 0-based record number
@@ -329,10 +340,10 @@ typedef struct {
     double nudoOrg[3], nudoExt[3];   // a column, a bar: its node points
     double cosGiro, senGiro;         // a column: its section's turn; a bar: its plan direction
     double longitud, EI, balasto;    // a horizontal bar: plan length, bending stiffness, subgrade modulus;
-                                     // a 3D bar: its length and EI about local z (EIy below)
-    double ejes[9], EIy;             // a 3D bar: local u, v, w (rows) and EI about local y
-    double GAv, GAvz;                // shear stiffness G.Av: a horizontal bar's; a 3D bar's along local y, z
-    double nudos[18];                // a triangle: its six node points
+                                     // a 3D bar: its length and EI about local z
+    gal_caja_t<gal_ejes_barra3d_t> barra3d;   // a 3D bar: its axes, EI about local y, G.Av along local z
+    double GAv;                      // shear stiffness G.Av: a horizontal bar's; a 3D bar's along local y
+    gal_caja_t<gal_nudos_tri_t> nudos;        // a triangle: its six node points
     gal_caja_t<triang6_t> tri;       // a triangle: its record (for its corner forces)
     uint32_t totalizado;             // a triangle: the global value it adds to (1-based), 0 none
     double cota, xRef, yRef;         // a triangle: the cut's level and the point of reduction

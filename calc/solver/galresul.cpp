@@ -134,10 +134,15 @@ struct salida_t {
         if constexpr (std::endian::native != std::endian::little) {
             for (size_t i = 0; i < n; i++) doble(v[i]);
         } else {
-            // the memory's bytes are the file's: copied a block at a time
-            const size_t porBloque = GAL_TAM_BLOQUE_ESCRITURA / 8;
-            for (size_t i = 0; i < n; i += porBloque)
-                bytes((const unsigned char *)(v + i), 8 * std::min(porBloque, n - i));
+            // the memory's bytes are the file's: copied as far as the block
+            // holds them, never growing it
+            if (bloque.capacity() == 0) bloque.reserve(GAL_TAM_BLOQUE_ESCRITURA);
+            for (size_t i = 0; i < n;) {
+                const size_t cabe = std::max<size_t>(1, (GAL_TAM_BLOQUE_ESCRITURA - std::min(bloque.size(), (size_t)GAL_TAM_BLOQUE_ESCRITURA)) / 8);
+                const size_t k = std::min(cabe, n - i);
+                bytes((const unsigned char *)(v + i), 8 * k);
+                i += k;
+            }
         }
     }
 };
@@ -419,7 +424,8 @@ void acciones_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t
 void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t hip, uint16_t p, const double *q,
                      double *v)
 {
-    const double *u = e->ejes, *ey = e->ejes + 3, *ez = e->ejes + 6, L = e->longitud;
+    const gal_ejes_barra3d_t &x3 = e->barra3d.o_vacio();
+    const double *u = x3.ejes, *ey = x3.ejes + 3, *ez = x3.ejes + 6, L = e->longitud;
     auto global = [&](const double l[3], double g[3]) {
         for (int i = 0; i < 3; i++) g[i] = l[0] * u[i] + l[1] * ey[i] + l[2] * ez[i];
     };
@@ -506,23 +512,23 @@ void valores_barra3d(const gal_solucion_t *s, const gal_elemento_t *e, uint16_t 
     // and Vz / GAvz once; as Mz' = -Vy and My' = Vz away from point moments,
     // those integrals are the moments' changes over [0, x]
     double dy = yo + (ye - yo) * t, dz = zo + (ze - zo) * t;
-    if (L > 0 && e->EI > 0 && e->EIy > 0) {
+    if (L > 0 && e->EI > 0 && x3.EIy > 0) {
         double pX[2] = {}, wX[2] = {}, wL[2] = {};
         integra_curvaturas(
             [&](double xi, double k[2]) {
                 double ri[6];
                 estatica(xi, ri, CIERTO);
-                k[0] = ri[5] / e->EI, k[1] = -ri[4] / e->EIy;
+                k[0] = ri[5] / e->EI, k[1] = -ri[4] / x3.EIy;
             },
             x, L, pX, wX, wL);
         double cX[2] = {0, 0}, cL[2] = {0, 0};   // the shear deflections at x and at L
-        if (e->GAv > 0 && e->GAvz > 0) {
+        if (e->GAv > 0 && x3.GAvz > 0) {
             double r0[6], rx[6], rL[6];
             estatica(0.0, r0, FALSO);
             estatica(x, rx, FALSO);
             estatica(L, rL, FALSO);
             cX[0] = -(rx[5] - r0[5]) / e->GAv, cL[0] = -(rL[5] - r0[5]) / e->GAv;
-            cX[1] = (rx[4] - r0[4]) / e->GAvz, cL[1] = (rL[4] - r0[4]) / e->GAvz;
+            cX[1] = (rx[4] - r0[4]) / x3.GAvz, cL[1] = (rL[4] - r0[4]) / x3.GAvz;
         }
         dy = yo + (ye - yo - wL[0] - cL[0]) * t + wX[0] + cX[0];
         dz = zo + (ze - zo - wL[1] - cL[1]) * t + wX[1] + cX[1];
@@ -817,10 +823,11 @@ void suma_corte_q(const gal_elemento_t &e, const double *q, double F[3], double 
     double zc = 0;
     const double cota = corte != NULL ? corte->cota : e.cota, xRef = corte != NULL ? corte->xRef : e.xRef,
                  yRef = corte != NULL ? corte->yRef : e.yRef;
-    for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
+    const double *nudos = e.nudos.o_vacio().p;
+    for (int k = 0; k < 3; k++) zc += nudos[3 * k + 2] / 3;
     const double signo = zc < cota ? 1.0 : -1.0;
     for (int k = 0; k < 6; k++) {
-        const double *P = &e.nudos[3 * k];
+        const double *P = &nudos[3 * k];
         if (std::fabs(P[2] - cota) > 1e-6) continue;
         const double *a = &q[6 * k];
         const double f[3] = {signo * a[0], signo * a[1], signo * a[2]};

@@ -23,8 +23,9 @@ int lado_del_corte(const gal_elemento_t &e, double z)
 {
     BOOL toca = FALSO;
     double zc = 0;
-    for (int k = 0; k < 6; k++) toca = toca || std::fabs(e.nudos[3 * k + 2] - z) <= 1e-6;
-    for (int k = 0; k < 3; k++) zc += e.nudos[3 * k + 2] / 3;
+    const double *nudos = e.nudos.o_vacio().p;
+    for (int k = 0; k < 6; k++) toca = toca || std::fabs(nudos[3 * k + 2] - z) <= 1e-6;
+    for (int k = 0; k < 3; k++) zc += nudos[3 * k + 2] / 3;
     return toca ? (zc < z ? -1 : 1) : 0;
 }
 
@@ -303,8 +304,9 @@ void gal_sst_recupera(gal_solucion_t *s)
                 for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] *= u.coef[h];
             if (e.num_puntos_esf > 0)
                 e.pos_primer_esf = (int32_t)(b.posEsf + (uint64_t)u.uso * b.numEsf + (uint64_t)x.pos_primer_esf);
-            for (int k = 0; k < 6; k++)
-                for (int q = 0; q < 3; q++) e.nudos[3 * k + q] += u.off[q];
+            if (e.nudos)
+                for (int k = 0; k < 6; k++)
+                    for (int q = 0; q < 3; q++) e.nudos->p[3 * k + q] += u.off[q];
             if (e.tri) {
                 for (int k = 0; k < 6; k++)
                     e.tri->nudo[k].x += u.off[0], e.tri->nudo[k].y += u.off[1], e.tri->nudo[k].z += u.off[2];
