@@ -194,13 +194,18 @@
 // pivot through as a value; the worker refuses that solution (an
 // indefinite stiffness is no structure that stands).
 //
-// Memory: the building's element records (s->elementos) are let go once
-// the system is assembled and read again from ELEMENTO.DAT once the factor
-// is freed, each use's element made again from its condensed
-// sub-structure, so the factorisation never holds them beside it (nor
-// does a mechanism report: the elements that name it are read after the
-// factor is freed); EHP is written a window of GAL_TAM_VENTANA_EHP bytes
-// at a time, never built whole.
+// Memory: the element records, the building's (s->elementos) and the
+// sub-structures' own, are let go once the system is assembled, before its
+// triplets are copied to CHOLMOD (each triplet array freed once copied),
+// and read again from ELEMENTO.DAT and ELEMENTO.SST once the factor is
+// freed, each use's element made again from its condensed sub-structure;
+// so the factorisation never holds them beside it (nor does a mechanism
+// report: the elements that name it are read after the factor is freed).
+// The heap is trimmed when they go and after the ordering.  After the
+// solve a use's copies of its sub-structure's elements share their packed
+// stiffness (gal_compartida_t) and carry no mass (condensed already);
+// EHP is written a window of GAL_TAM_VENTANA_EHP bytes at a time, never
+// built whole.
 //
 // Records: gal_solucion_t is the caller's, filled by gal_calcula and
 // emptied by gal_libera.  Single-threaded but for CHOLMOD's and the BLAS's
