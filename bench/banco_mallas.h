@@ -13,8 +13,11 @@
 //   bm_entrega(n)                 the hand-over's records (the test writer's)
 //   bm_graba_entrega(obra, n)     PRULOS.TMP alone, in the job's folder
 //   bm_lee_entrega(ruta, &p)      PRULOS.TMP read by the slab model's reader
-//   bm_construye(obra, n, &e)     PRULOS.TMP written and read, every mesh
-//                                 built and the job's slab files written
+//   bm_construye_mallas(p, obra, &e)  the slab model program's mesh pass
+//                                 over a hand-over read: LS.ali, LS.idx,
+//                                 LS.nod and LS.pnz
+//   bm_graba_resultados(e)        LS.cua and LS.env, a record a node
+//   bm_construye(obra, n)         all of it: the building a slab step reads
 //   bm_abre(e, "ali")             one of them opened for the slab library
 //
 // The files are written by the programs' own code: PRULOS.TMP by the
@@ -135,8 +138,9 @@ inline std::string ruta_ls(const char *obra, const char *ext)
 
 }   // namespace banco_mallas_detalle
 
-// The hand-over of a building of `plantas` storeys.
-inline pgp_fichero_t bm_entrega(int plantas)
+// The hand-over of a building of `plantas` storeys; without `cargas` its
+// slabs carry their own weight alone (no load block entries).
+inline pgp_fichero_t bm_entrega(int plantas, bool cargas = true)
 {
     using namespace banco_mallas_detalle;
     pgp_fichero_t f;
@@ -164,6 +168,10 @@ inline pgp_fichero_t bm_entrega(int plantas)
                 l.contornos.push_back(rectangulo(x - r, y - r, x + r, y + r, 'P', true));
             }
         l.cargas.resize(BM_HIPOTESIS);
+        if (!cargas) {
+            f.grupos.push_back(gr);
+            continue;
+        }
         for (int h = 0; h < BM_HIPOTESIS; h++) {
             pgp_carga_sup_t s;
             s.valor = 0.2 + 0.05 * h;
@@ -191,14 +199,14 @@ inline pgp_fichero_t bm_entrega(int plantas)
 
 // Writes the hand-over of `plantas` storeys as PRULOS.TMP in the folder of
 // job `obra` (a suite path); answers its system path.
-inline std::string bm_graba_entrega(const char *obra, int plantas)
+inline std::string bm_graba_entrega(const char *obra, int plantas, bool cargas = true)
 {
     using namespace banco_mallas_detalle;
     banco_unidad();
     const std::filesystem::path carpeta = std::filesystem::path(sistema(obra)).parent_path();
     std::filesystem::create_directories(carpeta);
     const std::string ruta = (carpeta / "PRULOS.TMP").string();
-    const std::string texto = prueba_graba_prulos(bm_entrega(plantas));
+    const std::string texto = prueba_graba_prulos(bm_entrega(plantas, cargas));
     FILE *f = std::fopen(ruta.c_str(), "wb");
     if (f == NULL || std::fwrite(texto.data(), 1, texto.size(), f) != texto.size() || std::fclose(f) != 0)
         fin_rechazo(4, ruta.c_str());
@@ -225,25 +233,20 @@ inline void bm_lee_entrega(const std::string &prulos, lc_prulos_t *p)
     lc_pon_fin_rechazo(banco_mallas_detalle::fin_rechazo);
     lc_lee_prulos(f, "PRULOS.TMP", &op, p);
     std::fclose(f);
+    lc_pon_fin_rechazo(NULL);
 }
 
-// Builds the building of `plantas` storeys for job `obra` (a suite path
-// such as "/BANCO/P20/OBRA.Q8E") on the benchmark's drive: PRULOS.TMP in
-// the job's folder, then the job's slab files.
-inline bm_edificio_t bm_construye(const char *obra, int plantas)
+// The slab model program's mesh pass over the hand-over read: every mesh
+// built (its loads spread), its alignments checked, its calculated slabs'
+// contours to LS.pnz, the mesh to LS.ali and LS.idx, the job slab header
+// at their end, the nodes in LS.nod; for job `obra` (a suite path).
+inline void bm_construye_mallas(const lc_prulos_t *p, const char *obra, bm_edificio_t *e)
 {
     using namespace banco_mallas_detalle;
-    banco_unidad();
-    bm_edificio_t e;
-    e.plantas = plantas;
-    e.obra = obra;
-    e.prulos = bm_graba_entrega(obra, plantas);
-    lc_prulos_t *p = new lc_prulos_t;
-    bm_lee_entrega(e.prulos, p);
-
-    // the slab model program's mesh pass, as it writes the job's slab files
+    lc_pon_fin_rechazo(fin_rechazo);
     const uint16_t M = p->s_numMallasGrupo[p->s_numDeGrupos];
-    e.mallas = M;
+    e->obra = obra;
+    e->mallas = M;
     const std::string rutaAli = ruta_ls(obra, "ali"), rutaIdx = ruta_ls(obra, "idx"), rutaPnz = ruta_ls(obra, "pnz"),
                       rutaNod = ruta_ls(obra, "nod");
     vdir_crea_directorios_de_fichero(rutaAli.c_str());
@@ -289,11 +292,17 @@ inline bm_edificio_t bm_construye(const char *obra, int plantas)
     lc_graba_cabecera_losas(ali, idx, p, p->datos.norma, &tablas);
     lc_fclose(ali);
     lc_fclose(idx);
-    e.nudos = total;
-    e.registros = primerRegistro;
-    delete p;
+    e->nudos = total;
+    e->registros = primerRegistro;
+    lc_pon_fin_rechazo(NULL);
+}
 
-    // LS.cua through the library's writer, LS.env at the reader's addresses
+// LS.cua through the slab library's writer and LS.env at the addresses its
+// reader takes, a record for every node of the calculated slabs.
+inline void bm_graba_resultados(const bm_edificio_t &e)
+{
+    using namespace banco_mallas_detalle;
+    const char *obra = e.obra.c_str();
     lc_fichero_ls_t *la = bm_abre(e, "ali"), *li = bm_abre(e, "idx");
     lc_datos_losas_t d{};
     if (la == NULL || li == NULL || !lc_lee_datos_losas(la, li, &d)) fin_rechazo(4, "LS.ali / LS.idx");
@@ -320,6 +329,20 @@ inline bm_edificio_t bm_construye(const char *obra, int plantas)
     lc_libera_datos_losas(&d);
     lc_cierra_fichero_ls(la);
     lc_cierra_fichero_ls(li);
-    lc_pon_fin_rechazo(NULL);
+}
+
+// The whole building of `plantas` storeys for job `obra` (a suite path such
+// as "/BANCO/P20/OBRA.Q8E") on the benchmark's drive: PRULOS.TMP in the
+// job's folder, the mesh pass and the result files.
+inline bm_edificio_t bm_construye(const char *obra, int plantas)
+{
+    bm_edificio_t e;
+    e.plantas = plantas;
+    e.prulos = bm_graba_entrega(obra, plantas);
+    lc_prulos_t *p = new lc_prulos_t;
+    bm_lee_entrega(e.prulos, p);
+    bm_construye_mallas(p, obra, &e);
+    delete p;
+    bm_graba_resultados(e);
     return e;
 }

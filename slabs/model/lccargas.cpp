@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "lcarea.h"
 #include "lcnudos.h"
 #include "lcrechazo.h"
 #include "veassert.h"
+#include "velkio.h"
 
 namespace {
 
@@ -305,12 +308,55 @@ namespace {
                numCarga, (unsigned)(h + 1), x, y);
 }
 
-void suma(uint32_t nudo, uint16_t h, double valor)
+// The shares of the surface load being spread, gathered in the order they
+// are made and added to the node file once the whole load is spread.  A
+// load over a whole slab gives every node of it two to four shares: a read
+// and a write of its record a share made the spreading a matter of the
+// file's seeks, so the records go in runs of neighbours, one read and one
+// write a run, each node's shares added in the order they were made.
+std::vector<std::pair<uint32_t, double>> s_cuotas;
+
+#define LC_HUECO_TRAMO 64      // records between two nodes of one run, at most
+#define LC_MAX_TRAMO 16384     // records of one run, at most
+
+void suma(uint32_t nudo, uint16_t, double valor) { s_cuotas.push_back({nudo, valor}); }
+
+// Adds the gathered shares to load h of set 0's node records.
+void vuelca_cuotas(uint16_t h)
 {
-    lc_nudo_t r;
-    lc_lee_nudo(nudo, &r);
-    r.carga[h] += valor;
-    lc_graba_nudo(nudo, &r);
+    std::stable_sort(s_cuotas.begin(), s_cuotas.end(),
+                     [](const std::pair<uint32_t, double> &a, const std::pair<uint32_t, double> &b) { return a.first < b.first; });
+    FILE *f = s_pfNodos[0];
+    ASERTO_TEXTO(f != NULL, "s_pfNodos[0] != NULL");
+    if (f == NULL) error_salir(4);
+    const uint32_t tam = lc_tam_registro_nudo();
+    std::vector<uint8_t> bloque;
+    for (size_t i = 0; i < s_cuotas.size();) {
+        const uint32_t primero = s_cuotas[i].first;
+        size_t j = i;
+        while (j + 1 < s_cuotas.size() && s_cuotas[j + 1].first - s_cuotas[j].first <= LC_HUECO_TRAMO &&
+               s_cuotas[j + 1].first - primero < LC_MAX_TRAMO)
+            j++;
+        const uint32_t num = s_cuotas[j].first - primero + 1;
+        bloque.resize((size_t)num * tam);
+        // node n of set 0 is record s_primerNudoCont[0] + n after the file's header (lcnudos.h)
+        const int64_t pos = LC_CABECERA_NUDOS + (int64_t)tam * ((int64_t)primero + s_primerNudoCont[0]);
+        lc_fseek64(f, pos, SEEK_SET);
+        lc_fread(bloque.data(), 1, bloque.size(), f, MODULO_FUENTE, __LINE__);
+        for (; i <= j; i++) {
+            uint8_t *c = &bloque[(size_t)(s_cuotas[i].first - primero) * tam + LC_TAM_NUDO_FIJO + 8u * h];
+            uint64_t u = 0;
+            for (int b = 0; b < 8; b++) u |= (uint64_t)c[b] << (8 * b);
+            double v;
+            memcpy(&v, &u, 8);
+            v += s_cuotas[i].second;
+            memcpy(&u, &v, 8);
+            for (int b = 0; b < 8; b++) c[b] = (uint8_t)(u >> (8 * b));
+        }
+        lc_fseek64(f, pos, SEEK_SET);
+        lc_fwrite(bloque.data(), 1, bloque.size(), f, MODULO_FUENTE, __LINE__);
+    }
+    s_cuotas.clear();
 }
 
 // The stretches of one direction of set 1 onto set 0's same lines.
@@ -374,7 +420,9 @@ void lc_carga_superficial_a_nudos(double q, uint16_t h, uint16_t, uint16_t numCa
     }
     const double b = q * s_areaReal / s_areaEstimada, total = q * s_areaReal;
     s_GoC = 0;
+    s_cuotas.clear();
     const double metida = reparte_direccion('H', b, h, numCarga) + reparte_direccion('V', b, h, numCarga);
+    vuelca_cuotas(h);
     if (!(std::fabs(metida - total) <= 1e-9 * std::fabs(total)))
         lc_rechaza(LC_RECHAZO_DATOS,
                    "La carga superficial %u de la hip\xA2tesis %u no cae entera sobre su losa: llegan %g de %g (sale "
