@@ -2,9 +2,11 @@
 #define MODULO_FUENTE "losacont (DORVALE)"
 #include "lcarea.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "devanado.h"
 #include "lcrechazo.h"
 #include "veassert.h"
 #include "velkio.h"
@@ -48,6 +50,12 @@ bool cuenta(const lc_alineacion_t *a, uint16_t i)
 double longitud_segmentos(const lc_alineacion_t *a)
 {
     double total = 0;
+    if (s_GoC == 1) {
+        std::vector<std::pair<uint16_t, uint16_t>> tramos;
+        lc_tramos_carga(a, &tramos);
+        for (const auto &[i, j] : tramos) total += lc_coordenada_elemento(a, j) - lc_coordenada_elemento(a, i);
+        return total;
+    }
     uint32_t i = 0;
     const uint32_t w = a->numElems;
     while (i < w) {
@@ -64,6 +72,35 @@ double longitud_segmentos(const lc_alineacion_t *a)
 }
 
 }   // namespace
+
+void lc_tramos_carga(const lc_alineacion_t *a, std::vector<std::pair<uint16_t, uint16_t>> *tramos)
+{
+    tramos->clear();
+    int giro = 0;
+    uint16_t desde = 0;
+    for (uint16_t k = 0; k < a->numElems; k++) {
+        const uint8_t icf = a->pElemAlin[k].IniContFin;
+        const int antes = giro;
+        giro += icf == LC_ICF_INI ? 1 : icf == LC_ICF_FIN ? -1 : 0;
+        if (antes <= 0 && giro > 0) desde = k;
+        else if (antes > 0 && giro <= 0) tramos->push_back({desde, k});
+    }
+}
+
+void lc_area_cubierta_carga(const std::vector<lc_contorno_prulos_t> &contornos)
+{
+    std::vector<std::vector<punto_t>> puntos(contornos.size());
+    std::vector<dev_contorno_t> c(contornos.size());
+    for (size_t i = 0; i < contornos.size(); i++) {
+        for (const lc_punto_prulos_t &p : contornos[i]) puntos[i].push_back({p.x, p.y});
+        c[i] = {puntos[i].data(), (uint32_t)puntos[i].size()};
+    }
+    double mx, my;
+    const double area = dev_area_cubierta(c.data(), (uint32_t)c.size(), &mx, &my);
+    // the signed sum stands where the contours do not overlap
+    if (std::fabs(area - s_areaReal) <= 1e-9 * std::fabs(area)) return;
+    s_areaReal = area, s_momentoX = mx, s_momentoY = my;
+}
 
 void lc_area_estimada(int16_t)
 {

@@ -365,11 +365,13 @@ double reparte_direccion(char HoV, double b, uint16_t h, uint16_t numCarga)
     const bool hz = HoV == 'H';
     double metida = 0;
     const uint16_t num1 = hz ? s_numAlinsHorz[1] : s_numAlinsVert[1];
+    std::vector<std::pair<uint16_t, uint16_t>> tramos;
     for (uint16_t i = 0; i < num1; i++) {
         const lc_alineacion_t *a1 = hz ? &s_pAlinHorz[1][i] : &s_pAlinVert[1][i];
         ASERTO(a1->numElems % 2 == 0);
-        for (uint16_t k = 0; k + 1 < a1->numElems; k += 2) {
-            const double xa = lc_coordenada_elemento(a1, k), xb = lc_coordenada_elemento(a1, (uint16_t)(k + 1));
+        lc_tramos_carga(a1, &tramos);
+        for (const auto &[k1, k2] : tramos) {
+            const double xa = lc_coordenada_elemento(a1, k1), xb = lc_coordenada_elemento(a1, k2);
             const double linea = i + 1.0;
             const double px = hz ? xb : linea, py = hz ? linea : xb;
             const uint16_t num0 = hz ? s_numAlinsHorz[0] : s_numAlinsVert[0];
