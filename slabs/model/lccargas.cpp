@@ -359,6 +359,48 @@ void vuelca_cuotas(uint16_t h)
     s_cuotas.clear();
 }
 
+bool de_la_losa(const lc_alineacion_t *a, uint16_t k)
+{
+    const int32_t nudo = a->pElemAlin[k].indNudo;
+    const uint32_t *t = s_numNudosCont[0];
+    return nudo >= 0 && (uint32_t)nudo >= t[s_numLosa] && (uint32_t)nudo < t[s_numLosa + 1];
+}
+
+// Elements of a before the first whose coordinate is above c (hasta) or
+// at least c (!hasta); the elements lie in coordinate order.
+uint16_t corte(const lc_alineacion_t *a, double c, bool hasta)
+{
+    uint16_t lo = 0, hi = a->numElems;
+    while (lo < hi) {
+        const uint16_t m = (uint16_t)(lo + (hi - lo) / 2);
+        const double v = lc_coordenada_elemento(a, m);
+        if (hasta ? v <= c : v < c) lo = (uint16_t)(m + 1);
+        else hi = m;
+    }
+    return lo;
+}
+
+// The current slab's last element at or before c, primero when none.
+uint16_t ultimo_hasta(const lc_alineacion_t *a, double c, uint16_t primero, uint16_t ultimo)
+{
+    const uint16_t k = corte(a, c, true);
+    if (k == 0) return primero;
+    uint16_t j = (uint16_t)(k - 1);
+    if (j > ultimo) j = ultimo;
+    if (!de_la_losa(a, j)) j = lc_anterior(j, a);
+    return j == LC_NINGUN_ELEMENTO || j < primero ? primero : j;
+}
+
+// The current slab's first element at or after c, ultimo when none.
+uint16_t primero_desde(const lc_alineacion_t *a, double c, uint16_t primero, uint16_t ultimo)
+{
+    uint16_t j = corte(a, c, false);
+    if (j < primero) j = primero;
+    if (j >= a->numElems || j > ultimo) return ultimo;
+    if (!de_la_losa(a, j)) j = lc_siguiente(j, a);
+    return j > ultimo ? ultimo : j;
+}
+
 // The stretches of one direction of set 1 onto set 0's same lines.
 double reparte_direccion(char HoV, double b, uint16_t h, uint16_t numCarga)
 {
@@ -370,25 +412,22 @@ double reparte_direccion(char HoV, double b, uint16_t h, uint16_t numCarga)
         const lc_alineacion_t *a1 = hz ? &s_pAlinHorz[1][i] : &s_pAlinVert[1][i];
         ASERTO(a1->numElems % 2 == 0);
         lc_tramos_carga(a1, &tramos);
+        const uint16_t num0 = hz ? s_numAlinsHorz[0] : s_numAlinsVert[0];
+        const lc_alineacion_t *a0 = i < num0 ? (hz ? &s_pAlinHorz[0][i] : &s_pAlinVert[0][i]) : NULL;
+        const uint16_t n = a0 != NULL ? a0->numElems : 0;
+        const uint16_t primero = a0 != NULL ? lc_primero(a0) : 0, ultimo = a0 != NULL ? lc_ultimo(a0) : 0;
         for (const auto &[k1, k2] : tramos) {
             const double xa = lc_coordenada_elemento(a1, k1), xb = lc_coordenada_elemento(a1, k2);
             const double linea = i + 1.0;
             const double px = hz ? xb : linea, py = hz ? linea : xb;
-            const uint16_t num0 = hz ? s_numAlinsHorz[0] : s_numAlinsVert[0];
-            if (i >= num0) carga_sin_losa(px, py, h, numCarga);
-            const lc_alineacion_t *a0 = hz ? &s_pAlinHorz[0][i] : &s_pAlinVert[0][i];
-            const uint16_t n = a0->numElems, primero = lc_primero(a0), ultimo = lc_ultimo(a0);
+            if (a0 == NULL) carga_sin_losa(px, py, h, numCarga);
             if (primero >= n || primero == ultimo) carga_sin_losa(px, py, h, numCarga);
             // j1 the last slab node at or before xa (the first at the
-            // least), j2 the first at or after xb (the last at the most)
-            uint16_t j1 = primero;
-            for (uint16_t j = lc_siguiente(primero, a0); j < n && lc_coordenada_elemento(a0, j) <= xa;
-                 j = lc_siguiente(j, a0))
-                j1 = j;
-            uint16_t j2 = ultimo;
-            for (uint16_t j = lc_anterior(ultimo, a0); j != LC_NINGUN_ELEMENTO && lc_coordenada_elemento(a0, j) >= xb;
-                 j = lc_anterior(j, a0))
-                j2 = j;
+            // least), j2 the first at or after xb (the last at the most),
+            // found by halving: a load over a whole slab has a stretch or
+            // more on every line, and each must not walk the line from its start
+            uint16_t j1 = ultimo_hasta(a0, xa, primero, ultimo);
+            uint16_t j2 = primero_desde(a0, xb, primero, ultimo);
             for (uint16_t P = j1; P < j2;) {
                 const uint16_t Q = lc_siguiente(P, a0);
                 if (Q >= n) break;
