@@ -13,7 +13,7 @@
 //   bm_entrega(n)                 the hand-over's records (the test writer's)
 //   bm_graba_entrega(obra, n)     PRULOS.TMP alone, in the job's folder
 //   bm_lee_entrega(ruta, &p)      PRULOS.TMP read by the slab model's reader
-//   bm_construye_mallas(p, obra, &e)  the slab model program's mesh pass
+//   bm_construye_mallas(p, obra, &e[, &t])  the slab model program's mesh pass
 //                                 over a hand-over read: LS.ali, LS.idx,
 //                                 LS.nod and LS.pnz
 //   bm_graba_resultados(e)        LS.cua and LS.env, a record a node
@@ -37,6 +37,7 @@
 // reason and ends the benchmark with its code.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,14 @@
 #define BM_HIPOTESIS 8
 #define BM_LINEALES 40          // a storey
 #define BM_PUNTUALES 20         // a storey
+
+// Where the mesh pass spends its time, seconds summed over the meshes.
+typedef struct bm_tiempos_t {
+    double construye;   // lc_construye_malla: alignments, nodes, own weight and loads
+    double comprueba;   // lc_comprueba_alineaciones
+    double graba;       // LS.pnz, LS.ali and LS.idx, the job slab header
+    double cierra;      // lc_cierra_malla: the nodes to plan coordinates
+} bm_tiempos_t;
 
 // What a benchmark needs of the building built.
 typedef struct bm_edificio_t {
@@ -240,8 +249,14 @@ inline void bm_lee_entrega(const std::string &prulos, lc_prulos_t *p)
 // built (its loads spread), its alignments checked, its calculated slabs'
 // contours to LS.pnz, the mesh to LS.ali and LS.idx, the job slab header
 // at their end, the nodes in LS.nod; for job `obra` (a suite path).
-inline void bm_construye_mallas(const lc_prulos_t *p, const char *obra, bm_edificio_t *e)
+inline void bm_construye_mallas(const lc_prulos_t *p, const char *obra, bm_edificio_t *e, bm_tiempos_t *t = NULL)
 {
+    bm_tiempos_t local{};
+    if (t == NULL) t = &local;
+    auto ahora = [] { return std::chrono::steady_clock::now(); };
+    auto suma = [](double *a, std::chrono::steady_clock::time_point t0) {
+        *a += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     using namespace banco_mallas_detalle;
     lc_pon_fin_rechazo(fin_rechazo);
     const uint16_t M = p->s_numMallasGrupo[p->s_numDeGrupos];
@@ -271,8 +286,13 @@ inline void bm_construye_mallas(const lc_prulos_t *p, const char *obra, bm_edifi
         const uint16_t numMallas = (uint16_t)(p->s_numMallasGrupo[gr + 1] - p->s_numMallasGrupo[gr]);
         for (uint16_t k = 0; k < numMallas; k++) {
             const uint16_t m = (uint16_t)(p->s_numMallasGrupo[gr] + k);
+            auto t0 = ahora();
             lc_construye_malla(p, gr, k, 0, obra, &losas);
+            suma(&t->construye, t0);
+            t0 = ahora();
             lc_comprueba_alineaciones((int16_t)gr);
+            suma(&t->comprueba, t0);
+            t0 = ahora();
             const uint32_t limites = s_numNudosCont[0][1];
             lc_graba_pnz_malla(pnz, p, gr, k, primerRegistro, s_primerNudoCont[0], limites, losas, &numLosaCalculo);
             const uint32_t calculo = losas[p->numdelosas_de_calculo[m] - 1].finNudos - limites;
@@ -283,15 +303,20 @@ inline void bm_construye_mallas(const lc_prulos_t *p, const char *obra, bm_edifi
             tablas.numNudosContMalla.push_back(s_primerNudoCont[0] + limites);
             for (const lc_losa_malla_t &l : losas) tablas.numNudosContMalla.push_back(s_primerNudoCont[0] + l.finNudos);
             lc_graba_malla_ls(m, ali, idx);
+            suma(&t->graba, t0);
+            t0 = ahora();
             total += lc_cierra_malla();
+            suma(&t->cierra, t0);
         }
     }
+    const auto t0 = ahora();
     lc_termina_fichero_nudos(0);
     lc_graba_pnz_fin(pnz);
     lc_fclose(pnz);
     lc_graba_cabecera_losas(ali, idx, p, p->datos.norma, &tablas);
     lc_fclose(ali);
     lc_fclose(idx);
+    suma(&t->graba, t0);
     e->nudos = total;
     e->registros = primerRegistro;
     lc_pon_fin_rechazo(NULL);
