@@ -17,6 +17,7 @@
 #include "datcalc.h"
 #include "datmater.h"
 #include "datsismo.h"
+#include "devanado.h"
 #include "fpe.h"
 #include "listas.h"
 #include "panyo.h"
@@ -486,8 +487,9 @@ bool contenido_en(const std::vector<punto_t> &a, const std::vector<punto_t> &b)
 
 // The holes to take off, less those lying inside another (a load's hole
 // over the slab's hole, a slab's hole inside its drop panel), so that no
-// area is taken off twice.  Holes that overlap only in part stay: the
-// area then falls short and the load is refused by its total.
+// area is taken off twice.  Holes that overlap only in part both stay: the
+// piece's area is what its contours cover (devanado.h), their common part
+// taken off once, and the slab model unites them the same way.
 std::vector<std::vector<punto_t>> sin_contenidos(std::vector<std::vector<punto_t>> v)
 {
     std::vector<std::vector<punto_t>> r;
@@ -519,13 +521,21 @@ recorte_t recorta_carga(const recinto_huecos_t *carga, panyo_t *pa, planta_uni_t
     for (panyo_t *a : abacos_de(pa, pl)) quitar.push_back(orientado(puntos_de(a->rec_panyo[0]), true));
     quitar = sin_contenidos(std::move(quitar));
     for (const auto &e : r.exteriores) {
-        r.area += area_con_signo(e);
+        // the piece less its holes: the signed sum, or what the contours
+        // cover where holes overlap in part (a load's hole over a drop panel)
+        double area = area_con_signo(e);
+        std::vector<std::vector<punto_t>> pieza{e};
         for (const auto &q : quitar)
             for (auto &h : interseca(q, e)) {
-                r.area -= area_con_signo(h);
+                area -= area_con_signo(h);
                 std::reverse(h.begin(), h.end());
+                pieza.push_back(h);
                 r.huecos.push_back(h);
             }
+        std::vector<dev_contorno_t> c;
+        for (const auto &k : pieza) c.push_back({k.data(), (uint32_t)k.size()});
+        const double cubierta = dev_area_cubierta(c.data(), (uint32_t)c.size(), NULL, NULL);
+        r.area += std::fabs(cubierta - area) <= 1e-9 * std::fabs(cubierta) ? area : cubierta;
     }
     return r;
 }

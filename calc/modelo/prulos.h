@@ -119,9 +119,10 @@
 // Mended: a cut load's holes were all taken off, so a load's hole over a
 // slab's hole (or a slab's hole inside a drop panel) was taken off twice
 // and the slab got less than the load; a hole inside another is now
-// dropped first.  Holes that overlap only in part are not united (the
-// polygon library has no union of overlapping outlines): the area handed
-// over falls short and the model refuses the load, naming it.
+// dropped first.  Holes that overlap only in part (a load's hole over a
+// drop panel) were taken off twice and the load refused as short; the
+// piece's area is what its contours cover, their common part once, and
+// both holes are handed over for the slab model to unite by their winding.
 //
 // Mended: a line load went to the slab model only when its ends and its
 // middle lay in one slab, so a partition over two slabs and the beam

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "lcarea.h"
 #include "lcnudos.h"
 #include "lcrechazo.h"
 #include "veassert.h"
+#include "velkio.h"
 
 namespace {
 
@@ -305,12 +308,97 @@ namespace {
                numCarga, (unsigned)(h + 1), x, y);
 }
 
-void suma(uint32_t nudo, uint16_t h, double valor)
+// The shares of the surface load being spread, gathered in the order they
+// are made and added to the node file once the whole load is spread.  A
+// load over a whole slab gives every node of it two to four shares: a read
+// and a write of its record a share made the spreading a matter of the
+// file's seeks, so the records go in runs of neighbours, one read and one
+// write a run, each node's shares added in the order they were made.
+std::vector<std::pair<uint32_t, double>> s_cuotas;
+
+#define LC_HUECO_TRAMO 64      // records between two nodes of one run, at most
+#define LC_MAX_TRAMO 16384     // records of one run, at most
+
+void suma(uint32_t nudo, uint16_t, double valor) { s_cuotas.push_back({nudo, valor}); }
+
+// Adds the gathered shares to load h of set 0's node records.
+void vuelca_cuotas(uint16_t h)
 {
-    lc_nudo_t r;
-    lc_lee_nudo(nudo, &r);
-    r.carga[h] += valor;
-    lc_graba_nudo(nudo, &r);
+    std::stable_sort(s_cuotas.begin(), s_cuotas.end(),
+                     [](const std::pair<uint32_t, double> &a, const std::pair<uint32_t, double> &b) { return a.first < b.first; });
+    FILE *f = s_pfNodos[0];
+    ASERTO_TEXTO(f != NULL, "s_pfNodos[0] != NULL");
+    if (f == NULL) error_salir(4);
+    const uint32_t tam = lc_tam_registro_nudo();
+    std::vector<uint8_t> bloque;
+    for (size_t i = 0; i < s_cuotas.size();) {
+        const uint32_t primero = s_cuotas[i].first;
+        size_t j = i;
+        while (j + 1 < s_cuotas.size() && s_cuotas[j + 1].first - s_cuotas[j].first <= LC_HUECO_TRAMO &&
+               s_cuotas[j + 1].first - primero < LC_MAX_TRAMO)
+            j++;
+        const uint32_t num = s_cuotas[j].first - primero + 1;
+        bloque.resize((size_t)num * tam);
+        // node n of set 0 is record s_primerNudoCont[0] + n after the file's header (lcnudos.h)
+        const int64_t pos = LC_CABECERA_NUDOS + (int64_t)tam * ((int64_t)primero + s_primerNudoCont[0]);
+        lc_fseek64(f, pos, SEEK_SET);
+        lc_fread(bloque.data(), 1, bloque.size(), f, MODULO_FUENTE, __LINE__);
+        for (; i <= j; i++) {
+            uint8_t *c = &bloque[(size_t)(s_cuotas[i].first - primero) * tam + LC_TAM_NUDO_FIJO + 8u * h];
+            uint64_t u = 0;
+            for (int b = 0; b < 8; b++) u |= (uint64_t)c[b] << (8 * b);
+            double v;
+            memcpy(&v, &u, 8);
+            v += s_cuotas[i].second;
+            memcpy(&u, &v, 8);
+            for (int b = 0; b < 8; b++) c[b] = (uint8_t)(u >> (8 * b));
+        }
+        lc_fseek64(f, pos, SEEK_SET);
+        lc_fwrite(bloque.data(), 1, bloque.size(), f, MODULO_FUENTE, __LINE__);
+    }
+    s_cuotas.clear();
+}
+
+bool de_la_losa(const lc_alineacion_t *a, uint16_t k)
+{
+    const int32_t nudo = a->pElemAlin[k].indNudo;
+    const uint32_t *t = s_numNudosCont[0];
+    return nudo >= 0 && (uint32_t)nudo >= t[s_numLosa] && (uint32_t)nudo < t[s_numLosa + 1];
+}
+
+// Elements of a before the first whose coordinate is above c (hasta) or
+// at least c (!hasta); the elements lie in coordinate order.
+uint16_t corte(const lc_alineacion_t *a, double c, bool hasta)
+{
+    uint16_t lo = 0, hi = a->numElems;
+    while (lo < hi) {
+        const uint16_t m = (uint16_t)(lo + (hi - lo) / 2);
+        const double v = lc_coordenada_elemento(a, m);
+        if (hasta ? v <= c : v < c) lo = (uint16_t)(m + 1);
+        else hi = m;
+    }
+    return lo;
+}
+
+// The current slab's last element at or before c, primero when none.
+uint16_t ultimo_hasta(const lc_alineacion_t *a, double c, uint16_t primero, uint16_t ultimo)
+{
+    const uint16_t k = corte(a, c, true);
+    if (k == 0) return primero;
+    uint16_t j = (uint16_t)(k - 1);
+    if (j > ultimo) j = ultimo;
+    if (!de_la_losa(a, j)) j = lc_anterior(j, a);
+    return j == LC_NINGUN_ELEMENTO || j < primero ? primero : j;
+}
+
+// The current slab's first element at or after c, ultimo when none.
+uint16_t primero_desde(const lc_alineacion_t *a, double c, uint16_t primero, uint16_t ultimo)
+{
+    uint16_t j = corte(a, c, false);
+    if (j < primero) j = primero;
+    if (j >= a->numElems || j > ultimo) return ultimo;
+    if (!de_la_losa(a, j)) j = lc_siguiente(j, a);
+    return j > ultimo ? ultimo : j;
 }
 
 // The stretches of one direction of set 1 onto set 0's same lines.
@@ -319,28 +407,27 @@ double reparte_direccion(char HoV, double b, uint16_t h, uint16_t numCarga)
     const bool hz = HoV == 'H';
     double metida = 0;
     const uint16_t num1 = hz ? s_numAlinsHorz[1] : s_numAlinsVert[1];
+    std::vector<std::pair<uint16_t, uint16_t>> tramos;
     for (uint16_t i = 0; i < num1; i++) {
         const lc_alineacion_t *a1 = hz ? &s_pAlinHorz[1][i] : &s_pAlinVert[1][i];
         ASERTO(a1->numElems % 2 == 0);
-        for (uint16_t k = 0; k + 1 < a1->numElems; k += 2) {
-            const double xa = lc_coordenada_elemento(a1, k), xb = lc_coordenada_elemento(a1, (uint16_t)(k + 1));
+        lc_tramos_carga(a1, &tramos);
+        const uint16_t num0 = hz ? s_numAlinsHorz[0] : s_numAlinsVert[0];
+        const lc_alineacion_t *a0 = i < num0 ? (hz ? &s_pAlinHorz[0][i] : &s_pAlinVert[0][i]) : NULL;
+        const uint16_t n = a0 != NULL ? a0->numElems : 0;
+        const uint16_t primero = a0 != NULL ? lc_primero(a0) : 0, ultimo = a0 != NULL ? lc_ultimo(a0) : 0;
+        for (const auto &[k1, k2] : tramos) {
+            const double xa = lc_coordenada_elemento(a1, k1), xb = lc_coordenada_elemento(a1, k2);
             const double linea = i + 1.0;
             const double px = hz ? xb : linea, py = hz ? linea : xb;
-            const uint16_t num0 = hz ? s_numAlinsHorz[0] : s_numAlinsVert[0];
-            if (i >= num0) carga_sin_losa(px, py, h, numCarga);
-            const lc_alineacion_t *a0 = hz ? &s_pAlinHorz[0][i] : &s_pAlinVert[0][i];
-            const uint16_t n = a0->numElems, primero = lc_primero(a0), ultimo = lc_ultimo(a0);
+            if (a0 == NULL) carga_sin_losa(px, py, h, numCarga);
             if (primero >= n || primero == ultimo) carga_sin_losa(px, py, h, numCarga);
             // j1 the last slab node at or before xa (the first at the
-            // least), j2 the first at or after xb (the last at the most)
-            uint16_t j1 = primero;
-            for (uint16_t j = lc_siguiente(primero, a0); j < n && lc_coordenada_elemento(a0, j) <= xa;
-                 j = lc_siguiente(j, a0))
-                j1 = j;
-            uint16_t j2 = ultimo;
-            for (uint16_t j = lc_anterior(ultimo, a0); j != LC_NINGUN_ELEMENTO && lc_coordenada_elemento(a0, j) >= xb;
-                 j = lc_anterior(j, a0))
-                j2 = j;
+            // least), j2 the first at or after xb (the last at the most),
+            // found by halving: a load over a whole slab has a stretch or
+            // more on every line, and each must not walk the line from its start
+            uint16_t j1 = ultimo_hasta(a0, xa, primero, ultimo);
+            uint16_t j2 = primero_desde(a0, xb, primero, ultimo);
             for (uint16_t P = j1; P < j2;) {
                 const uint16_t Q = lc_siguiente(P, a0);
                 if (Q >= n) break;
@@ -374,7 +461,9 @@ void lc_carga_superficial_a_nudos(double q, uint16_t h, uint16_t, uint16_t numCa
     }
     const double b = q * s_areaReal / s_areaEstimada, total = q * s_areaReal;
     s_GoC = 0;
+    s_cuotas.clear();
     const double metida = reparte_direccion('H', b, h, numCarga) + reparte_direccion('V', b, h, numCarga);
+    vuelca_cuotas(h);
     if (!(std::fabs(metida - total) <= 1e-9 * std::fabs(total)))
         lc_rechaza(LC_RECHAZO_DATOS,
                    "La carga superficial %u de la hip\xA2tesis %u no cae entera sobre su losa: llegan %g de %g (sale "

@@ -32,6 +32,11 @@
 //   no node of the slab is refused the same way (exit code 1).
 // - Two nodes at one coordinate along a line (the lever rule dividing by
 //   zero) take half each.
+// - A surface load's stretches were its crossings taken two by two along
+//   each grid line, which loads the common part of two of its holes that
+//   overlap; they go by the winding of its contours (lcarea.h), so that
+//   part carries nothing and the load's total (its area less the union of
+//   its holes) is kept.
 // - The current node set is kept rather than left at set 1: the caller's
 //   set is the one current when it returns.
 #pragma once

@@ -81,6 +81,7 @@ void cargas_superficiales(const std::vector<lc_carga_sup_t> &cargas, uint16_t h,
             lc_inter((uint16_t)k.size(), k.data(), (uint16_t)(c + 1), (int16_t)g, lc_corte_alineaciones);
             lc_area_contorno((uint16_t)k.size(), k.data());
         }
+        lc_area_cubierta_carga(cargas[n].contornos);   // holes that overlap: their common part once
         lc_area_estimada((int16_t)g);
         lc_carga_superficial_a_nudos(cargas[n].valor, h, g, (uint16_t)(n + 1));
     }

@@ -13,6 +13,7 @@
 
 #include "cargas.h"
 #include "contorno.h"
+#include "devanado.h"
 #include "listas.h"
 #include "modelo.h"
 #include "panyo.h"
@@ -526,6 +527,54 @@ TEST_F(Losas, ElHuecoDeLaLosaDentroDelDeLaCargaNoSeQuitaDosVeces)
     for (const lc_contorno_prulos_t &k : c) a += area(k);
     EXPECT_NEAR(a, 7.4375 * 36, 1e-6);
     EXPECT_NEAR(area(c[1]), -1.75 * 1.75 * 36, 1e-6);
+    mod_libera(m);
+}
+
+// A load's hole that overlaps the waffle's drop panel in part.  The load
+// 0.5..4.8 by 0.5..3.8 m (14.19 m2) with its hole 3.5..4.5 by 2.5..3.5
+// (1 m2), on a waffle 0..5 by 0..4 with its drop panel 4..5 by 3..4: the
+// drop panel takes 4..4.8 by 3..3.8 (0.64) less the hole's 4..4.5 by
+// 3..3.5 (0.25), 0.39; the waffle 14.19 - 1 - 0.64 + 0.25 = 12.8, the
+// common part taken off once; together 13.19, the load less its hole.
+// Grid units of (0.8 / 3)^2 m2.  Taken off twice the waffle had 12.55
+// and the load was refused as covering the slabs in part.
+TEST_F(Losas, ElHuecoDeLaCargaQuePisaElAbacoSeQuitaUnaVez)
+{
+    planta_uni_t *pl = planta_de_cuatro_pilares();
+    obra()->normaHorm = 6;
+    panyo_t *w = panyo_cuadrado(PANYO_RETICULAR, 0, 0, 5, 4);
+    w->pps[0] = 80, w->pps[1] = 80, w->capaComp = 5, w->alto = 30;
+    panyo_t *a = panyo_cuadrado(PANYO_ABACO, 4, 3, 5, 4);
+    a->momentos = w;
+    a->alto = 10;
+    recinto_huecos_t *r = co_crea_recinto(cuadrado(0.5, 0.5, 4.8, 3.8));
+    l_insertar_cola(cuadrado(3.5, 2.5, 4.5, 3.5), r->huecos);
+    l_insertar_cola(car_crea(co_crea(r, NULL, NULL), 0.5, 1), pl->cargass);
+    modelo_t *m = nullptr;
+    prl_fichero_t f;
+    ASSERT_EQ(entrega(&m, &f), "");
+    const double celda = (0.8 / 3) * (0.8 / 3);
+    const prl_malla_t &ma = f.grupos.at(1).mallas.at(0);
+    ASSERT_EQ(ma.losas.size(), 2u);
+    const double esperadas[2] = {12.8, 0.39};   // the waffle, its drop panel
+    for (size_t i = 0; i < 2; i++) {
+        ASSERT_EQ(ma.losas[i].cargas.at(0).superficiales.size(), 1u) << i;
+        const auto &c = ma.losas[i].cargas[0].superficiales[0].contornos;
+        std::vector<std::vector<punto_t>> puntos;
+        std::vector<dev_contorno_t> dc;
+        for (const lc_contorno_prulos_t &k : c) {
+            puntos.emplace_back();
+            for (const lc_punto_prulos_t &q : k) puntos.back().push_back({q.x, q.y});
+        }
+        for (const auto &k : puntos) dc.push_back({k.data(), (uint32_t)k.size()});
+        EXPECT_NEAR(dev_area_cubierta(dc.data(), (uint32_t)dc.size(), NULL, NULL), esperadas[i] / celda, 1e-6) << i;
+    }
+    // the waffle's two holes are both handed over, overlapping by 0.25 m2
+    const auto &c = ma.losas[0].cargas[0].superficiales[0].contornos;
+    ASSERT_EQ(c.size(), 3u);
+    double suma = 0;
+    for (const lc_contorno_prulos_t &k : c) suma += area(k);
+    EXPECT_NEAR(suma, (12.8 - 0.25) / celda, 1e-6);
     mod_libera(m);
 }
 

@@ -611,6 +611,41 @@ TEST_F(Malla, CargaSuperficialSobreUnHuecoLlegaASusBordes)
     EXPECT_GT(borde, 0);
 }
 
+// A load whose two holes overlap in part: 1.5..9.5 square (64 cells) less
+// 2.7..6.3 and 4.7..8.3 (12.96 cells each, 2.56 in common) covers 64 -
+// (12.96 + 12.96 - 2.56) = 40.64 cells on every grid, and the nodes (5, 5),
+// (5, 6), (6, 5), (6, 6) inside the common part carry none of it.
+TEST_F(Malla, CargaSuperficialConHuecosSolapadosLosQuitaUnaVez)
+{
+    struct Rejilla {
+        double dX, dY, beta;
+    } rejillas[] = {{1, 1, 90}, {0.30, 0.20, 90}, {0.30, 0.20, 60}};
+    for (const Rejilla &g : rejillas) {
+        una_malla(rejilla(g.dX, g.dY, g.beta), rectangulo(0.25, 0.25, 10.75, 10.75), {{rectangulo(0.5, 0.5, 10.5, 10.5)}});
+        const double celda = g.dX * g.dY * std::sin(g.beta * M_PI / 180);
+        p.losas[0].cargas.resize(2);
+        lc_carga_sup_t sup;
+        sup.valor = 3 * celda;
+        sup.contornos = {rectangulo(1.5, 1.5, 9.5, 9.5, 'L'), hueco(2.7, 2.7, 6.3, 6.3), hueco(4.7, 4.7, 8.3, 8.3)};
+        p.losas[0].cargas[1].superficiales = {sup};
+        ASSERT_EQ(construye(), -1) << razon;
+        const double total = 3 * 40.64 * celda;
+        EXPECT_NEAR(suma_carga(losas[0], 1), total, 1e-9 * total) << g.beta << " " << g.dX;
+        lc_nudo_t r;
+        int comunes = 0;
+        for (uint32_t n = losas[0].primerNudo; n < losas[0].finNudos; n++) {
+            lc_lee_nudo(n, &r);
+            if (r.x >= 5 && r.x <= 6 && r.y >= 5 && r.y <= 6) {
+                comunes++;
+                EXPECT_EQ(r.carga[1], 0) << r.x << " " << r.y;
+            }
+        }
+        EXPECT_EQ(comunes, 4);
+        lc_cierra_malla();
+        lc_abre_fichero_nudos("/obra", 0, CIERTO);
+    }
+}
+
 // A surface load half outside its slab does not arrive whole: refused.
 TEST_F(Malla, CargaSuperficialMedioFueraSeRechaza)
 {
