@@ -10,9 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "buffers.h"
-#include "frbahinc.h"
-#include "frelems.h"
+#include "elementos_sst_prueba.h"
 #include "lcsst.h"
 #include "losanud.h"
 #include "losasst.h"
@@ -64,40 +62,13 @@ protected:
         lc_cierra_ficheros_sst();
         return UnidadPrueba::lee(unidad.en(ELEM + 1));
     }
-    // The records of s read by the element library; each written again by
-    // it must give its own bytes.
     std::vector<datos_elem_t> lee(const std::string &s, BOOL masas)
     {
         std::vector<datos_elem_t> r;
-        fr_buffer_t b;
-        fr_buffer_inicia(&b);
-        fr_buffer_crea(&b, 65536, 'A');
-        size_t p = 0;
-        while (p < s.size()) {
-            const size_t n = s.size() - p;
-            memcpy(b.buf_lect, s.data() + p, n);
-            b.bytes_leidos = (int32_t)n, b.posicion_lect = 0;
-            datos_elem_t d{};
-            fr_inicia_datos_elem(&d);
-            d.estif = d.emasa = d.eload = NULL;
-            fr_opciones_lectura_t op{109, 100, 3, masas, CIERTO, NULL, FALSO, NULL, NULL, FALSO, FALSO, NULL};
-            vars_locel_t *v = fr_lee_elemento(&b, &op, &d);
-            EXPECT_NE(v, nullptr);
-            if (v == nullptr) break;
-            const size_t tam = (size_t)b.posicion_lect;
-            b.bytes_escr = 0, b.checksum_escr = 0;
-            // the frame writes its own location vector; the rest is the record's
-            const size_t locel = 2 + 9 * 4 + 2;
-            EXPECT_EQ(fr_graba_elemento(&b, v, &d, 3, masas), (int32_t)(tam - locel) + fr_tam_locel(v));
-            EXPECT_EQ(std::string((const char *)b.buf_escr, (size_t)b.bytes_escr).substr((size_t)fr_tam_locel(v)),
-                      s.substr(p + locel, tam - locel));
-            EXPECT_EQ(v->nevab, 9);
-            for (int i = 0; i < 9; i++) EXPECT_EQ(v->locel[i], (int32_t)(i < 3 ? 10 + i : i < 6 ? 13 + i - 3 : 7 + i - 6));
-            locel_libera(v);
-            r.push_back(d);
-            p += tam;
+        for (const ElementoSst &e : lee_elementos_sst(s, 3, masas)) {
+            EXPECT_EQ(e.locel, (std::vector<int32_t>{10, 11, 12, 13, 14, 15, 7, 8, 9}));
+            r.push_back(e.datos);
         }
-        fr_buffer_libera(&b);
         return r;
     }
     static void libera(std::vector<datos_elem_t> &r)
