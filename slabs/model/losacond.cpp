@@ -30,6 +30,12 @@ void lc_graba_usos_subestructura(uint16_t nudosconex, const int32_t *nudosconect
 {
     ASERTO_PUNTERO(grupo);
     ASERTO_PUNTERO(elemento_prv);
+    // the model's count of sub-structures is 16-bit: refused before it wraps
+    const uint32_t total = (uint32_t)numSubInicial + s_SubEstructurasAdicionales + 1;
+    if (total > UINT16_MAX)
+        lc_rechaza(LC_RECHAZO_DATOS,
+                   "El modelo llega a %lu subestructuras con los retales de las losas, y no caben m\xA0s de %u: suba RETAL",
+                   (unsigned long)total, (unsigned)UINT16_MAX);
     s_SubEstructurasAdicionales++;
     const uint16_t subestructura = (uint16_t)(numSubInicial + s_SubEstructurasAdicionales);
     for (uint16_t p = 0; p < grupo->numPlantas; p++) {

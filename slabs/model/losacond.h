@@ -32,6 +32,9 @@
 //
 // Departures:
 //   - BARRLOSA.DAT is an argument, not module state;
+//   - a sub-structure past the 65,535 the model counts (16-bit) is refused
+//     naming the count and the limit and saying to raise RETAL (exit 1),
+//     never wrapped;
 //   - a copied bar whose stored height is not within (-1000, 1000), or one
 //     of whose shifted nodes falls outside the model's nodes, is refused
 //     naming the bar, the group and the storey (exit 4), before anything
