@@ -37,8 +37,20 @@
 //      CAMBNUD.TMP: lccambnud.h; the listing CASADO.<mesh> in the debug
 //      folder from output level 1), and the proof that every node of a
 //      calculated slab is held (a slab hanging from nothing: exit 1)
-//   7. the set committed, then the hand-over consumed: PRULOS.TMP,
-//      CAMBNUD.TMP and BARRLOSA.DAT removed
+//      Once its nodes are in plan coordinates, each mesh's provisional
+//      nodes get their general numbers (lcgeneral.h), its variable
+//      alignments are built (losamvar.h), every patch becomes a
+//      sub-structure of grillage bars with one use a storey in ELEMENTO.PRV
+//      and its records in RETAL.TMP and the mesh's BARRAS file, the mesh's
+//      fixed DOFs go to NODFIJOS.PRV and COACC.PRV (lcretales.h), and the
+//      group's beam bars whose two ends are now building nodes are copied
+//      into ELEMENTO.PRV once a storey (losacond.h); every beam bar of a
+//      group must have found its place
+//   7. PARAMETR.PRV rewritten into the set with the nodes, elements,
+//      largest nevab, sub-structures, fixed DOFs and force counters the
+//      slabs added; the set committed, then the hand-over consumed:
+//      PRULOS.TMP and CAMBNUD.TMP removed (BARRLOSA.DAT stays: the solver
+//      sizes the beam pieces' forces by it), and RETALINI.TMP
 //
 // Exit codes: 0 the meshes built; 1 slab data the user can mend (RETAL
 // not a whole number from 1 to 16, covers that reach a slab's depth, loads
@@ -62,13 +74,15 @@
 //   - RETAL that is not a whole number from 1 to 16 is refused naming the
 //     variable and its value (exit 1).
 //   - CAMBNUD.TMP absent is refused naming it (exit 4).
-// Not built yet: the general numbers of provisional nodes and the fixed
-// degrees of freedom appended (issue 171), the patches and solver records
-// appended and PARAMETR.PRV rewritten (issues 172, 173); until then the
-// step ends once every mesh's nodes are matched and in LS.nod.  Each
-// group's beam pieces of BARRLOSA.DAT are read and checked
-// (lc_lee_cambios_y_barras) and freed with the group: the patches that
-// renumber and copy them are not built yet (issue 173).  The progress window's
+//   - PARAMETR.PRV is written last, under its temporary of the set, so a
+//     run stopped while it is written (or after) leaves TAKRA's file;
+//   - a bar-node block of PARAMETR.PRV (TAKRA's S) shorter than three
+//     values for every bar node of every storey is refused naming both
+//     (exit 4);
+//   - COEFMULTTOR is read at the start (losasst.h, exit 1).
+// Not built yet: the debug listings of nodes and alignments (salidaL,
+// salidaG, variable.out), the debug drawing of the patches and
+// metidos.out; the MALLAVAR coarse blocks and AGRUPACI records.  The progress window's
 // title and lines are texts of the slab catalog, its text group open for
 // the run; a value the text readers refuse in PRULOS.TMP ends as every other
 // refusal of the hand-over (exit 4, the place in DORVALE.ERR).
@@ -499,7 +513,8 @@ static int trabajo(paso_t *paso)
     fr_libera_front(&front, libera_sismo);
 
     paso_confirma(paso);
-    for (const char *r : {FICH_PRULOS, FICH_CAMBNUD, FICH_BARRLOSA, FICH_RETALINI})
+    // BARRLOSA.DAT stays: the solver sizes the beam pieces' forces by it
+    for (const char *r : {FICH_PRULOS, FICH_CAMBNUD, FICH_RETALINI})
         if (vdir_existe_fichero(r)) vdir_borra_fichero(r);
     cad_libera(obra);
     msg_fin_textos();

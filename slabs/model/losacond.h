@@ -40,8 +40,6 @@
 //     naming the bar, the group and the storey (exit 4), before anything
 //     of it is written; the other checks of the three are refusals naming
 //     the bar (exit 4), not assertions.
-//
-// Not built: the patch loop that calls these (lc_calcula_retales).
 #pragma once
 
 #include <cstdint>

@@ -250,7 +250,7 @@ TEST_F(Dorvale, LasBarrasDeVigasDeBarrlosaSeLeenGrupoAGrupo)
         EXPECT_NE(c.salida.find(linea), std::string::npos) << linea << "\n" << c.salida;
     }
     EXPECT_EQ(conBarras, 2u);   // the solid slab's group and the waffle's
-    EXPECT_EQ(toma(BARRLOSA), "<no existe>");
+    EXPECT_EQ(toma(BARRLOSA), barrlosa_) << "kept for the solver";
 
     // the last piece cut in half
     repone();
