@@ -15,6 +15,7 @@
 #include "frelems.h"
 #include "frestric.h"
 #include "paramsec.h"
+#include "velkfrnt.h"
 #include "velkmath.h"
 
 static size_t pos(uint16_t i, uint16_t j) { return i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j; }
@@ -661,5 +662,294 @@ BOOL fr_salta_cargas_barra_horz(uint16_t numhip, BOOL anadin, fr_buffer_t *buf)
         carga.hip = hip;
         if (!frbah_lee_carga(buf, &barra, &carga, &ctx)) return FALSO;
     }
+    return CIERTO;
+}
+
+// ---- writing a bar from the programs that build the model
+BOOL fr_barra_horz(bahorzinc_t *barra, char tipo, double xorg, double yorg, double dxorg, double dyorg, double xext,
+                   double yext, double dxext, double dyext, double z, double E, double nu, double factRigidez,
+                   double factTor, char def_a_cort, double EmpOrg, double EmpExt, char aplicar, double b, double h,
+                   double modulo_balasto, double ancho_izq, double ancho_der)
+{
+    if (!(modulo_balasto >= 0.)) {
+        fr_aserto("modulo_balasto >= 0.", MODULO_FUENTE, __LINE__);
+        return FALSO;
+    }
+    if (modulo_balasto > 0. && !(ancho_der + ancho_izq > 0.)) {
+        fr_aserto("ancho_der_viga_flotante + ancho_izq_viga_flotante > 0.", MODULO_FUENTE, __LINE__);
+        return FALSO;
+    }
+    memset(barra, 0, sizeof *barra);
+    barra->tipo = tipo;
+    barra->xorg = xorg, barra->yorg = yorg, barra->zorg = z, barra->dxorg = dxorg, barra->dyorg = dyorg;
+    barra->xext = xext, barra->yext = yext, barra->zext = z, barra->dxext = dxext, barra->dyext = dyext;
+    barra->E = E, barra->nu = nu, barra->factRigidez = factRigidez, barra->factTor = factTor;
+    barra->def_a_cort = def_a_cort, barra->EmpOrg = EmpOrg, barra->EmpExt = EmpExt;
+    barra->aplicar_empotramientos_a_matriz_rigidez = aplicar;
+    barra->b = b, barra->h = h;
+    barra->modulo_balasto = modulo_balasto, barra->ancho_izq_viga_flotante = ancho_izq;
+    barra->ancho_der_viga_flotante = ancho_der;
+    return CIERTO;
+}
+
+BOOL fr_barra_losa(bahorzinc_t *barra, double xorg, double yorg, double dxorg, double dyorg, double xext, double yext,
+                   double dxext, double dyext, double z, double E, double nu, double factRigidez, double factTor,
+                   char def_a_cort, double EmpOrg, double EmpExt, char aplicar, double b, double h,
+                   double modulo_balasto)
+{
+    return fr_barra_horz(barra, 'L', xorg, yorg, dxorg, dyorg, xext, yext, dxext, dyext, z, E, nu, factRigidez, factTor,
+                         def_a_cort, EmpOrg, EmpExt, aplicar, b, h, modulo_balasto, b / 4., b / 4.);
+}
+
+int32_t fr_graba_cabecera_elem(fr_buffer_t *buf, uint16_t tipo, uint16_t num_puntos_esf, const double *pos_rel_esf,
+                               uint16_t esf_por_punto, BOOL en_SST, BOOL esfuerzos_en_General,
+                               uint16_t num_usos_elemento)
+{
+    if (num_puntos_esf == 0) {
+        if (pos_rel_esf != NULL) {
+            fr_aserto("pos_rel_esf == NULL", MODULO_FUENTE, __LINE__);
+            return -1;
+        }
+        fr_escribe_ushort(tipo, buf);
+        fr_escribe_ushort(0, buf);
+        return 0;
+    }
+    if (!en_SST && (!esfuerzos_en_General || num_usos_elemento != 1)) {
+        fr_aserto(!esfuerzos_en_General ? "esfuerzos_en_General == CIERTO" : "num_usos_elemento == 1", MODULO_FUENTE,
+                  __LINE__);
+        return -1;
+    }
+    const uint32_t n = (uint32_t)num_puntos_esf * esf_por_punto;
+    const uint16_t par = esfuerzos_en_General ? 0 : 1;
+    uint32_t total = 0;
+    uint16_t maximo = 0;
+    fr_toma_contadores_esf(par, &total, &maximo);
+    const uint64_t avance = esfuerzos_en_General ? (uint64_t)n * num_usos_elemento : n;
+    if (total > INT32_MAX || total + avance > INT32_MAX) {
+        fr_aserto("NumEsfuerzos <= LONG_MAX", MODULO_FUENTE, __LINE__);
+        return -1;
+    }
+    fr_escribe_ushort(tipo, buf);
+    fr_escribe_ushort(num_puntos_esf, buf);
+    if (pos_rel_esf != NULL) {
+        fr_escribe_long(0x7FFFFFFF, buf);
+        for (uint16_t i = 0; i < num_puntos_esf; i++) fr_escribe_double(pos_rel_esf[i], buf);
+    }
+    fr_escribe_long((int32_t)total, buf);
+    fr_escribe_ushort(esfuerzos_en_General ? 1 : 0, buf);
+    fr_escribe_ushort(num_usos_elemento, buf);
+    const uint16_t n16 = n > UINT16_MAX ? UINT16_MAX : (uint16_t)n;
+    fr_pon_contadores_esf(par, (uint32_t)(total + avance), n16 > maximo ? n16 : maximo);
+    return (int32_t)total;
+}
+
+// The checks of the body's reader, each reported by its text.
+static BOOL comprueba_barra(const bahorzinc_t *b)
+{
+    const struct {
+        bool bien;
+        const char *texto;
+    } pruebas[] = {
+        {b->tipo == 'G' || b->tipo == 'R' || b->tipo == 'L',
+         "barra->tipo == 'G' || barra->tipo == 'R' || barra->tipo == 'L'"},
+        {b->dzorg == 0. && b->dzext == 0., "barra->dzorg == 0. && barra->dzext == 0."},
+        {b->zorg == b->zext, "barra->zorg == barra->zext"},
+        {b->factRigidez > 0., "barra->factRigidez > 0."},
+        {b->factRigidez * b->factTor > 0., "barra->factRigidez * barra->factTor > 0."},
+        {b->def_a_cort == 'S' || b->def_a_cort == 'N' || b->def_a_cort == 'T',
+         "barra->def_a_cort == 'S' || barra->def_a_cort == 'N' || barra->def_a_cort == 'T'"},
+        {b->aplicar_empotramientos_a_matriz_rigidez == 'S' || b->aplicar_empotramientos_a_matriz_rigidez == 'N',
+         "barra->aplicar_empotramientos_a_matriz_rigidez == 'S' || barra->aplicar_empotramientos_a_matriz_rigidez == "
+         "'N'"},
+        {b->tipo != 'G' || b->seccion != NULL, "barra->seccion != NULL"},
+    };
+    for (const auto &p : pruebas)
+        if (!p.bien) {
+            fr_aserto(p.texto, MODULO_FUENTE, __LINE__);
+            return FALSO;
+        }
+    return CIERTO;
+}
+
+BOOL fr_graba_barra_horz(const bahorzinc_t *barra, uint16_t num_puntos_esf, const double *pos_rel_esf, fr_buffer_t *buf,
+                         BOOL en_SST, BOOL esfuerzos_en_General, uint16_t num_usos_elemento)
+{
+    if (!comprueba_barra(barra)) return FALSO;
+    if (fr_graba_cabecera_elem(buf, FR_CODIGO_TIPO(FR_BAHORZINC), num_puntos_esf, pos_rel_esf, 5, en_SST,
+                               esfuerzos_en_General, num_usos_elemento) < 0)
+        return FALSO;
+    return frbah_graba(buf, barra);
+}
+
+BOOL fr_graba_barra_losa(fr_buffer_t *buf, uint16_t num_puntos_esf, const double *pos_rel_esf, double xorg, double yorg,
+                         double dxorg, double dyorg, double xext, double yext, double dxext, double dyext, double z,
+                         double E, double nu, double factRigidez, double factTor, char def_a_cort, double EmpOrg,
+                         double EmpExt, char aplicar, double b, double h, double modulo_balasto, BOOL en_SST,
+                         BOOL esfuerzos_en_General, uint16_t num_usos_elemento)
+{
+    bahorzinc_t barra;
+    if (!fr_barra_losa(&barra, xorg, yorg, dxorg, dyorg, xext, yext, dxext, dyext, z, E, nu, factRigidez, factTor,
+                       def_a_cort, EmpOrg, EmpExt, aplicar, b, h, modulo_balasto))
+        return FALSO;
+    return fr_graba_barra_horz(&barra, num_puntos_esf, pos_rel_esf, buf, en_SST, esfuerzos_en_General,
+                               num_usos_elemento);
+}
+
+// The load list in writing: the place of its count in the write block
+// (-1: none pending), the loads counted, and the bytes flushed when it began.
+static int32_t s_pos_cargas = -1;
+static uint16_t s_num_cargas = 0;
+static int32_t s_disco_cargas = 0;
+
+void fr_inicio_cargas(fr_buffer_t *buf)
+{
+    FR_ASERTO_TEXTO(s_pos_cargas == -1, "fpos == -1L");
+    fr_escribe_ushort(0, buf);
+    s_pos_cargas = buf->bytes_escr - 2;
+    s_disco_cargas = buf->bytes_escritos_disco;
+    s_num_cargas = 0;
+}
+
+// hip and the permanence byte of a load, counted; the code follows.
+static BOOL cabecera_carga(fr_buffer_t *buf, uint16_t hip, const double *coefPerm)
+{
+    double d = 0.;
+    if (coefPerm != NULL) {
+        d = floor(*coefPerm * 100. + 0.5);
+        if (!(d >= 0. && d <= 100.)) {
+            fr_aserto("d >= 0. && d <= 100.", MODULO_FUENTE, __LINE__);
+            return FALSO;
+        }
+    }
+    if (s_pos_cargas == -1 || s_num_cargas == UINT16_MAX) {
+        fr_aserto(s_pos_cargas == -1 ? "fpos != -1L" : "num_cargas < USHRT_MAX", MODULO_FUENTE, __LINE__);
+        return FALSO;
+    }
+    s_num_cargas++;
+    fr_escribe_ushort(hip, buf);
+    if (coefPerm != NULL) fr_escribe_uchar((unsigned char)d, buf);
+    return CIERTO;
+}
+
+BOOL fr_graba_cabecera_carga(fr_buffer_t *buf, uint16_t tipo, uint16_t hip, const double *coefPerm)
+{
+    if (!cabecera_carga(buf, hip, coefPerm)) return FALSO;
+    fr_escribe_ushort(tipo, buf);
+    return CIERTO;
+}
+
+// A node load without seismic data: its code, values and seismic block are
+// the kind's own load writer's.
+static BOOL graba_carga_nudo(fr_buffer_t *buf, uint16_t codigo, uint16_t hip, const double *coefPerm, double carga,
+                             double momx, double momy)
+{
+    if (!(carga != 0. || momx != 0. || momy != 0.)) {
+        fr_aserto("carga != 0. || momx != 0. || momy != 0.", MODULO_FUENTE, __LINE__);
+        return FALSO;
+    }
+    fr_carga_t c{};
+    c.hip = hip;
+    c.codigo = codigo;
+    c.num_valores = 3 + 7;
+    c.valores[0] = carga, c.valores[1] = momx, c.valores[2] = momy;
+    c.num_enteros = 4;
+    for (uint16_t &h : c.enteros) h = FRBAH_SIN_HIP;
+    if (!cabecera_carga(buf, hip, coefPerm)) return FALSO;
+    return frbah_graba_carga(buf, NULL, &c);
+}
+
+BOOL fr_graba_carga_origen_simple(fr_buffer_t *buf, uint16_t hip, const double *coefPerm, double carga, double momx,
+                                  double momy)
+{
+    return graba_carga_nudo(buf, 0x106, hip, coefPerm, carga, momx, momy);
+}
+
+BOOL fr_graba_carga_extremo_simple(fr_buffer_t *buf, uint16_t hip, const double *coefPerm, double carga, double momx,
+                                   double momy)
+{
+    return graba_carga_nudo(buf, 0x107, hip, coefPerm, carga, momx, momy);
+}
+
+void fr_fin_cargas(fr_buffer_t *buf)
+{
+    if (s_pos_cargas == -1) {
+        fr_aserto("fpos != -1L", MODULO_FUENTE, __LINE__);
+        return;
+    }
+    const int32_t pos = s_pos_cargas;
+    s_pos_cargas = -1;
+    if (buf->bytes_escritos_disco != s_disco_cargas || pos + 2 > buf->bytes_escr) {
+        fr_aserto("la lista de cargas sigue en el buffer", MODULO_FUENTE, __LINE__);
+        return;
+    }
+    const unsigned char b[2] = {(unsigned char)(s_num_cargas & 0xFF), (unsigned char)(s_num_cargas >> 8)};
+    buf->checksum_escr += (uint32_t)b[0] + b[1] - buf->buf_escr[pos] - buf->buf_escr[pos + 1];
+    buf->buf_escr[pos] = b[0], buf->buf_escr[pos + 1] = b[1];
+}
+
+// ---- moving a bar body held in memory
+BOOL fr_suma_cota_barra_horz(unsigned char *cuerpo, size_t tam, BOOL primer_uso, uint16_t num_plantas_grupo, double dz)
+{
+    size_t p = 0;
+    auto cabe = [&](size_t n) {
+        if (p + n <= tam) return true;
+        fr_aserto("bytes_quedan >= n", MODULO_FUENTE, __LINE__);
+        return false;
+    };
+    auto u16 = [&](size_t en) { return (uint16_t)(cuerpo[en] | (cuerpo[en + 1] << 8)); };
+    auto i32 = [&](size_t en) {
+        return (int32_t)((uint32_t)cuerpo[en] | ((uint32_t)cuerpo[en + 1] << 8) | ((uint32_t)cuerpo[en + 2] << 16) |
+                         ((uint32_t)cuerpo[en + 3] << 24));
+    };
+    auto pon_i32 = [&](size_t en, int32_t v) {
+        for (int i = 0; i < 4; i++) cuerpo[en + i] = (unsigned char)(((uint32_t)v >> (8 * i)) & 0xFF);
+    };
+    if (!cabe(2)) return FALSO;
+    const uint16_t num_puntos = u16(0);
+    p = 2;
+    size_t en_pos = 0, en_usos = 0;
+    if (num_puntos != 0) {
+        if (!cabe(4)) return FALSO;
+        if (i32(p) == 0x7FFFFFFF) {
+            p += 4 + 8 * (size_t)num_puntos;
+            if (!cabe(4)) return FALSO;
+        }
+        en_pos = p;
+        p += 4;
+        if (!cabe(4)) return FALSO;
+        if (u16(p) != 1) {
+            fr_aserto("esfuerzos_en_General == 1", MODULO_FUENTE, __LINE__);
+            return FALSO;
+        }
+        en_usos = p + 2;
+        const uint16_t usos = u16(en_usos);
+        if (primer_uso ? usos != num_plantas_grupo : usos != 1) {
+            fr_aserto(primer_uso ? "num_usos_elemento == num_plantas_grupo" : "num_usos_elemento == 1", MODULO_FUENTE,
+                      __LINE__);
+            return FALSO;
+        }
+        p += 4;
+    }
+    if (!cabe(2 + 12 * 8)) return FALSO;
+    const char tipo = (char)cuerpo[p];
+    if (tipo != 'G' && tipo != 'R' && tipo != 'L') {
+        fr_aserto("tipo == 'G' || tipo == 'R' || tipo == 'L'", MODULO_FUENTE, __LINE__);
+        return FALSO;
+    }
+    const size_t en_zorg = p + 2 + 2 * 8, en_zext = p + 2 + 8 * 8;
+    double zorg, zext;
+    memcpy(&zorg, cuerpo + en_zorg, 8);
+    memcpy(&zext, cuerpo + en_zext, 8);
+    if (!(zorg > -1000. && zorg < 1000.) || zext != zorg) {
+        fr_aserto(zext != zorg ? "zext == zorg" : "zorg > -1000. && zorg < 1000.", MODULO_FUENTE, __LINE__);
+        return FALSO;
+    }
+    if (num_puntos != 0) {
+        if (!primer_uso) pon_i32(en_pos, i32(en_pos) + 5 * (int32_t)num_puntos);
+        cuerpo[en_usos] = 1, cuerpo[en_usos + 1] = 0;
+    }
+    zorg += dz;
+    memcpy(cuerpo + en_zorg, &zorg, 8);
+    memcpy(cuerpo + en_zext, &zorg, 8);
     return CIERTO;
 }

@@ -98,6 +98,65 @@ void frbah_desplaza(void *registro, double dx, double dy, double dz);
 BOOL fr_salta_barra_horz(fr_buffer_t *buf, uint16_t num_plantas_grupo, uint16_t version);
 BOOL fr_salta_cargas_barra_horz(uint16_t numhip, BOOL anadin, fr_buffer_t *buf);
 
+// ---- writing a bar from the programs that build the model
+// The record from its values: dzorg = dzext = 0, zorg = zext = z, no
+// generic section.  modulo_balasto must be >= 0 and, when > 0, the two
+// floating widths must add up to more than 0 (FALSO otherwise, reported).
+BOOL fr_barra_horz(bahorzinc_t *barra, char tipo, double xorg, double yorg, double dxorg, double dyorg, double xext,
+                   double yext, double dxext, double dyext, double z, double E, double nu, double factRigidez,
+                   double factTor, char def_a_cort, double EmpOrg, double EmpExt, char aplicar, double b, double h,
+                   double modulo_balasto, double ancho_izq, double ancho_der);
+// A slab strip: tipo 'L', not fictitious, both floating widths b / 4.
+BOOL fr_barra_losa(bahorzinc_t *barra, double xorg, double yorg, double dxorg, double dyorg, double xext, double yext,
+                   double dxext, double dyext, double z, double E, double nu, double factRigidez, double factTor,
+                   char def_a_cort, double EmpOrg, double EmpExt, char aplicar, double b, double h,
+                   double modulo_balasto);
+// The element's type and force-point header, advancing the force counters
+// (velkfrnt.h).  With no points pos_rel_esf must be NULL and only the type
+// and the count 0 are written.  Otherwise, with n = points x esf_por_punto:
+// [i32 0x7FFFFFFF and one double a point when pos_rel_esf is given], i32
+// the counter's total before, u16 esfuerzos_en_General, u16 the uses; an
+// element outside sub-structures counts its n in the general pair (general
+// form, one use), one of a sub-structure n x its uses in the general pair
+// when its forces are general, else n in the sub-structure pair.  Answers
+// the position written (0 without points), or -1 when refused (reported).
+int32_t fr_graba_cabecera_elem(fr_buffer_t *buf, uint16_t tipo, uint16_t num_puntos_esf, const double *pos_rel_esf,
+                               uint16_t esf_por_punto, BOOL en_SST, BOOL esfuerzos_en_General,
+                               uint16_t num_usos_elemento);
+// The header (code 0xFE01, 5 forces a point) and the body, in frbah_graba's
+// bytes, after checking the body as its reader does (FALSO, reported).
+BOOL fr_graba_barra_horz(const bahorzinc_t *barra, uint16_t num_puntos_esf, const double *pos_rel_esf, fr_buffer_t *buf,
+                         BOOL en_SST, BOOL esfuerzos_en_General, uint16_t num_usos_elemento);
+// fr_barra_losa into a local record, then fr_graba_barra_horz.
+BOOL fr_graba_barra_losa(fr_buffer_t *buf, uint16_t num_puntos_esf, const double *pos_rel_esf, double xorg, double yorg,
+                         double dxorg, double dyorg, double xext, double yext, double dxext, double dyext, double z,
+                         double E, double nu, double factRigidez, double factTor, char def_a_cort, double EmpOrg,
+                         double EmpExt, char aplicar, double b, double h, double modulo_balasto, BOOL en_SST,
+                         BOOL esfuerzos_en_General, uint16_t num_usos_elemento);
+// The load list of the element being written: fr_inicio_cargas keeps a u16
+// place for the count, each load counts itself, fr_fin_cargas fills the
+// count in.  The list must stay in the buffer's write block until then.
+// coefPerm NULL: the file carries no masses (no permanence byte); else
+// floor(coefPerm x 100 + 0.5) must lie in 0..100.  The node loads 0x106
+// (origin) and 0x107 (end) need one of their three values not 0; the
+// simple forms carry no seismic data.  FALSO, reported, writes nothing.
+void fr_inicio_cargas(fr_buffer_t *buf);
+BOOL fr_graba_cabecera_carga(fr_buffer_t *buf, uint16_t tipo, uint16_t hip, const double *coefPerm);
+BOOL fr_graba_carga_origen_simple(fr_buffer_t *buf, uint16_t hip, const double *coefPerm, double carga, double momx,
+                                  double momy);
+BOOL fr_graba_carga_extremo_simple(fr_buffer_t *buf, uint16_t hip, const double *coefPerm, double carga, double momx,
+                                   double momy);
+void fr_fin_cargas(fr_buffer_t *buf);
+
+// ---- a bar body held in memory, from its force-point count on, moved up
+// by dz for the next storey of a group: with force points, a use after the
+// first advances its first force position by points x 5 (the first use
+// finds the group's uses, num_plantas_grupo, and leaves 1; later ones find
+// 1); the forces must be general.  zorg must lie strictly within
+// (-1000, 1000) and zext equal it.  FALSO, reported and the body left as
+// it was, when a check fails or the body is shorter than its fields.
+BOOL fr_suma_cota_barra_horz(unsigned char *cuerpo, size_t tam, BOOL primer_uso, uint16_t num_plantas_grupo, double dz);
+
 // ---- the bar
 double frbah_emp_org(const bahorzinc_t *barra);   // the origin fixity of the stiffness
 double frbah_emp_ext(const bahorzinc_t *barra);

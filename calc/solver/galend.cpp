@@ -323,7 +323,11 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
             } else if (masas) {
                 e.emasa.assign(emasa.begin(), emasa.begin() + (long)ne);
             }
-            e.num_puntos_esf = d.num_puntos_esf;
+            // a beam bar the slab model moved into a patch keeps its force
+            // block in the general model's numbering (one block a storey):
+            // its forces are the beams' results step's, from BARRLOSA.RES,
+            // so a sub-structure passes over such points
+            e.num_puntos_esf = usos == NULL && d.flag_esf[0] == 1 ? 0 : d.num_puntos_esf;
             e.pos_primer_esf = d.pos_primer_esf;
             if (d.pos_rel != NULL) e.posRel.assign(d.pos_rel, d.pos_rel + d.num_puntos_esf);
             if (e.tipo == FR_PILAR && d.registro != NULL) {

@@ -37,8 +37,20 @@
 //      CAMBNUD.TMP: lccambnud.h; the listing CASADO.<mesh> in the debug
 //      folder from output level 1), and the proof that every node of a
 //      calculated slab is held (a slab hanging from nothing: exit 1)
-//   7. the set committed, then the hand-over consumed: PRULOS.TMP,
-//      CAMBNUD.TMP and BARRLOSA.DAT removed
+//      Once its nodes are in plan coordinates, each mesh's provisional
+//      nodes get their general numbers (lcgeneral.h), its variable
+//      alignments are built (losamvar.h), every patch becomes a
+//      sub-structure of grillage bars with one use a storey in ELEMENTO.PRV
+//      and its records in RETAL.TMP and the mesh's BARRAS file, the mesh's
+//      fixed DOFs go to NODFIJOS.PRV and COACC.PRV (lcretales.h), and the
+//      group's beam bars whose two ends are now building nodes are copied
+//      into ELEMENTO.PRV once a storey (losacond.h); every beam bar of a
+//      group must have found its place
+//   7. PARAMETR.PRV rewritten into the set with the nodes, elements,
+//      largest nevab, sub-structures, fixed DOFs and force counters the
+//      slabs added; the set committed, then the hand-over consumed:
+//      PRULOS.TMP and CAMBNUD.TMP removed (BARRLOSA.DAT stays: the solver
+//      sizes the beam pieces' forces by it), and RETALINI.TMP
 //
 // Exit codes: 0 the meshes built; 1 slab data the user can mend (RETAL
 // not a whole number from 1 to 16, covers that reach a slab's depth, loads
@@ -62,13 +74,15 @@
 //   - RETAL that is not a whole number from 1 to 16 is refused naming the
 //     variable and its value (exit 1).
 //   - CAMBNUD.TMP absent is refused naming it (exit 4).
-// Not built yet: the general numbers of provisional nodes and the fixed
-// degrees of freedom appended (issue 171), the patches and solver records
-// appended and PARAMETR.PRV rewritten (issues 172, 173); until then the
-// step ends once every mesh's nodes are matched and in LS.nod.  Each
-// group's beam pieces of BARRLOSA.DAT are read and checked
-// (lc_lee_cambios_y_barras) and freed with the group: the patches that
-// renumber and copy them are not built yet (issue 173).  The progress window's
+//   - PARAMETR.PRV is written last, under its temporary of the set, so a
+//     run stopped while it is written (or after) leaves TAKRA's file;
+//   - a bar-node block of PARAMETR.PRV (TAKRA's S) shorter than three
+//     values for every bar node of every storey is refused naming both
+//     (exit 4);
+//   - COEFMULTTOR is read at the start (losasst.h, exit 1).
+// Not built yet: the debug listings of nodes and alignments (salidaL,
+// salidaG, variable.out), the debug drawing of the patches and
+// metidos.out; the MALLAVAR coarse blocks and AGRUPACI records.  The progress window's
 // title and lines are texts of the slab catalog, its text group open for
 // the run; a value the text readers refuse in PRULOS.TMP ends as every other
 // refusal of the hand-over (exit 4, the place in DORVALE.ERR).
@@ -86,6 +100,12 @@
 #include "lccambnud.h"
 #include "lccasado.h"
 #include "lccompali.h"
+#include "lcgeneral.h"
+#include "lcretales.h"
+#include "lcsst.h"
+#include "losacond.h"
+#include "losamvar.h"
+#include "losasst.h"
 #include "lcmalla.h"
 #include "lcnudos.h"
 #include "lcpnz.h"
@@ -114,6 +134,8 @@
 #define FICH_BARRLOSA "/usr/VELK/TEMPORAL/BARRLOSA.DAT"
 #define FICH_RETAL "/usr/VELK/TEMPORAL/RETAL.TMP"
 #define FICH_SUELTAS "/usr/VELK/TEMPORAL/SUELTAS.LOS"
+#define FICH_RETALINI "/usr/VELK/TEMPORAL/RETALINI.TMP"
+#define FICH_PARAMETR "/usr/VELK/FRONT/PARAMETR.PRV"
 #define RETAL_MAX 16
 
 static const paso_programa_t s_programa = {"dorvale", 0};
@@ -131,6 +153,7 @@ static const char *const s_anyadidos[] = {
 
 static void *lee_sismo(const uint16_t *version, FILE *f) { return datsismo_lee(version, f); }
 static void libera_sismo(void **sismo) { datsismo_libera((datsismo_t **)sismo); }
+static void graba_sismo(const void *sismo, FILE *f) { datsismo_graba((const datsismo_t *)sismo, f); }
 
 [[noreturn]] static void fin_rechazo(int codigo, const char *texto)
 {
@@ -170,9 +193,9 @@ static void lee_retal(paso_t *paso)
 }
 
 // The output's temporary, a copy of the file as it is.
-static void copia_en_salidas(paso_t *paso, const char *ruta)
+static const char *copia_en_salidas(paso_t *paso, const char *ruta)
 {
-    if (!vdir_existe_fichero(ruta)) return;
+    if (!vdir_existe_fichero(ruta)) return NULL;
     const char *tmp = sp_anyade(paso_salidas(paso), ruta, SP_ANTES);
     if (tmp == NULL) paso_fracasa(paso, "No se puede preparar la copia de %s", ruta);
     char origen[VDIR_MAX_RUTA_SISTEMA], destino[VDIR_MAX_RUTA_SISTEMA];
@@ -188,6 +211,7 @@ static void copia_en_salidas(paso_t *paso, const char *ruta)
     if (de != NULL) fclose(de);
     if (a != NULL && fclose(a) != 0) bien = FALSO;
     if (!bien) paso_fracasa(paso, "No se puede copiar %s", ruta);
+    return tmp;
 }
 
 // A new output of the set with the bytes given (none: an empty file);
@@ -206,10 +230,21 @@ static const char *crea_en_salidas(paso_t *paso, const char *ruta, const void *d
     return tmp;
 }
 
-// Every mesh's nodes, alignments and own load, into LS.nod.
+// The solver model the slabs are added to: the temporaries of the output
+// set and what the patches count for PARAMETR.PRV.
+typedef struct modelo_t {
+    const char *elemento, *nodfijos, *coacc, *retal;
+    front_t *front;
+    uint32_t numElementos;       // elements appended to ELEMENTO.PRV
+    uint16_t maxNevab;
+    uint64_t nudosBarra;         // the groups' provisional numbers times their storeys
+} modelo_t;
+
+// Every mesh's nodes, alignments and own load, into LS.nod; its patches
+// into the solver model.
 static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nudos, const char *contornos,
                              const char *rutaAli, const char *rutaIdx, const char *obra, const char *sueltas,
-                             uint16_t versionFront)
+                             uint16_t versionFront, modelo_t *modelo)
 {
     const uint16_t M = p->s_numMallasGrupo[p->s_numDeGrupos];
     if (M > LC_MAX_MALLAS_LS + 1)
@@ -221,7 +256,8 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
     tablas.primerRegistroPlantasMalla = {0};
     tablas.primerRegistroMalla = {0};
     tablas.numNudosContMalla = {0};
-    tablas.nudosAnyadidosMalla.assign(M, 0);   // the patches add none yet
+    tablas.nudosAnyadidosMalla.assign(M, 0);   // counted by the general numbering
+    s_nudosAnyadidosMalla = tablas.nudosAnyadidosMalla.data();
     tablas.numNudosGenerales = 0;
     tablas.numSueltasMalla.assign((size_t)M + 1, 0);   // no loose bars yet
     s_GoC = 0;
@@ -242,6 +278,8 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
     const uint16_t numHip = p->datos.numHipotesisFrontEstaticas;
     const int conModos = p->datos.numModos != 0 ? 1 : 0;
     s_fileSueltas = lc_fopen(sueltas, "r+b", MODULO_FUENTE, __LINE__);
+    FILE *elemento = lc_fopen(modelo->elemento, "ab", MODULO_FUENTE, __LINE__);
+    FILE *retal = lc_fopen(modelo->retal, "ab", MODULO_FUENTE, __LINE__);
     s_numSueltasMalla = tablas.numSueltasMalla.data();
     int64_t nudoMasNegativo = 0;
     for (uint16_t g = 0; g < p->s_numDeGrupos; g++) {
@@ -258,6 +296,9 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
                      (unsigned)numBarrasExternas);
         // the group's new numbers repeat on its further storeys
         nudoMasNegativo -= (int64_t)numNuevos * (plantasGrupo > 0 ? plantasGrupo - 1 : 0);
+        modelo->nudosBarra += (uint64_t)numNuevos * plantasGrupo;
+        const lc_plantas_grupo_t grupo{plantasGrupo, p->grupos[g].cotaDePlanta.data(), s_nudosFront,
+                                       p->s_nudosPorPlantaGrupo[g], 0};
         for (uint16_t k = 0; k < numMallas; k++) {
             if (cancelado(paso)) lc_rechaza_cancelado();
             lc_construye_malla(p, g, k, s_nivelSalida, obra, &losas);
@@ -292,13 +333,62 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
             tablas.numNudosContMalla.push_back(s_primerNudoCont[0] + limites);
             for (const lc_losa_malla_t &l : losas) tablas.numNudosContMalla.push_back(s_primerNudoCont[0] + l.finNudos);
             lc_graba_malla_ls(m, ali, idx);
+            // the patches: general numbers for the provisional nodes, the
+            // variable alignments, and every patch a sub-structure
+            lc_pasa_malla_a_planta();
+            lc_cond_a_no_cond_t pares{};
+            s_nudosAnyadidosMalla[m] = 0;
+            lc_resuelve_nudos_cambiar(numBarrasExternas, BarrasExternas, &pares);
+            lc_retales_malla_t r{};
+            lc_alineaciones_variables(s_numDeLosas, &r.numAlinsHorz, &r.numAlinsVert, &r.horz, &r.vert);
+            if (s_numSueltasMalla[m + 1] > s_numSueltasMalla[m]) lc_lee_barras_sueltas();
+            r.progreso = &paso->progreso;
+            r.elemento_prv = elemento;
+            r.numBarrasExternas = numBarrasExternas, r.BarrasExternas = BarrasExternas, r.barrlosa = barrlosa;
+            r.numNuevos = numNuevos;
+            r.pares = &pares;
+            r.retal = retal;
+            r.retalini = FICH_RETALINI;
+            r.nodfijos = modelo->nodfijos, r.coacc = modelo->coacc, r.numGdlFijos = &modelo->front->NumGdlFijos;
+            r.grupo = &grupo;
+            r.hipotesis = &p->datos;
+            r.parte = (int32_t)p->parte[m];
+            r.numCalculo = numCalculo;
+            r.numSubInicial = modelo->front->NumSubEstructuras;
+            r.NumHip = numHip;
+            r.front = modelo->front;
+            r.numElementos = &modelo->numElementos, r.maxNevab = &modelo->maxNevab;
+            lc_calcula_retales(&r);
+            // the beam bars whose two ends are now nodes of the building
+            // model, once a storey (a node the mesh added moves by its count)
+            if (numBarrasExternas > 0) {
+                lc_plantas_grupo_t grupoMalla = grupo;
+                grupoMalla.nudosAnyadidosMalla = s_nudosAnyadidosMalla[m];
+                lc_copia_barras_externas_prv(numBarrasExternas, BarrasExternas, &grupoMalla, g,
+                                             s_nudosFront + s_numNudosAnyadidos, barrlosa, elemento,
+                                             &modelo->numElementos, &modelo->maxNevab);
+            }
+            mem_free(s_tablaBarrasSueltas);
+            s_tablaBarrasSueltas = NULL;
             const uint32_t n = lc_cierra_malla();
             total += n;
             paso_mensaje(paso, "Malla %u del grupo %u: %u nudos", (unsigned)(k + 1), (unsigned)(g + 1), n);
         }
+        // every beam bar of the group must have found its place
+        for (uint32_t i = 0; i < numBarrasExternas; i++) {
+            const lc_barra_externa_t *b = lc_barra_externa(i, numBarrasExternas, BarrasExternas);
+            if (b->primero != 0 || b->segundo != 0)
+                lc_rechaza(LC_RECHAZO_FICHERO,
+                           "La barra %ld-%ld de BARRLOSA.DAT (byte %lld) del grupo %u no llega a ning\xA3n retal ni a "
+                           "dos nudos del edificio",
+                           (long)b->primero, (long)b->segundo, (long long)b->inicio, (unsigned)(g + 1));
+        }
         lc_libera_barras_externas(&numBarrasExternas, &BarrasExternas);
         lc_libera_nudos_cambiar();
     }
+    lc_fclose(elemento);
+    lc_fclose(retal);
+    s_nudosAnyadidosMalla = NULL;
     if (barrlosa != NULL) lc_fclose(barrlosa);
     s_DatosLosa = NULL;
     s_numSueltasMalla = NULL;
@@ -312,6 +402,33 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
     lc_fclose(ali);
     lc_fclose(idx);
     paso_mensaje(paso, "%u nudos de losa", total);
+}
+
+// PARAMETR.PRV with what the slabs added, into its temporary of the set:
+// the nodes, elements, largest nevab and sub-structures, the fixed DOFs
+// (counted mesh by mesh) and the general force counters.
+static void reescribe_parametros(paso_t *paso, front_t *front, const modelo_t *modelo, const char *ruta)
+{
+    // the bar nodes' block of BARRLOSA.RES that TAKRA sized must hold the
+    // three values of every bar node of every storey
+    if ((uint64_t)front->campo_long < 3 * modelo->nudosBarra)
+        lc_rechaza(LC_RECHAZO_FICHERO,
+                   "PARAMETR.PRV reserva %lu valores por hip\xA2tesis para los nudos de barra y los grupos tienen "
+                   "%llu nudos de barra (hacen falta %llu)",
+                   (unsigned long)front->campo_long, (unsigned long long)modelo->nudosBarra,
+                   (unsigned long long)(3 * modelo->nudosBarra));
+    const uint64_t total = (uint64_t)front->NumSubEstructuras + s_SubEstructurasAdicionales;
+    const uint64_t nudos = (uint64_t)s_nudosFront + s_numNudosAnyadidos;
+    if (3 * nudos > UINT32_MAX)
+        lc_rechaza(LC_RECHAZO_FICHERO, "El modelo llega a %llu nudos con las losas", (unsigned long long)nudos);
+    front->NumVar = (uint32_t)(3 * nudos);
+    front->NumElem += modelo->numElementos;
+    if (modelo->maxNevab > front->MaxNevab) front->MaxNevab = modelo->maxNevab;
+    front->NumSubEstructuras = (uint16_t)total;
+    fr_toma_contadores_esf(0, &front->NumEsfuerzos, &front->MaxEsfuerzos);
+    fr_graba_param_en(front, ruta, graba_sismo);
+    paso_mensaje(paso, "Modelo: %u nudos, %u elementos, %u subestructuras", (unsigned)nudos, (unsigned)front->NumElem,
+                 (unsigned)front->NumSubEstructuras);
 }
 
 static int trabajo(paso_t *paso)
@@ -333,14 +450,26 @@ static int trabajo(paso_t *paso)
     if (front.NumVar % 3 != 0)
         paso_fracasa(paso, "NumVar de PARAMETR.PRV (%u) no es m\xA3ltiplo de 3", (unsigned)front.NumVar);
     s_nudosFront = front.NumVar / 3;
+    s_numNudosEdificio = s_nudosFront, s_numNudosAnyadidos = 0;
     const uint16_t numSub = front.NumSubEstructuras;
     const int32_t numHip = front.NumHip, numVarDinam = front.NumVarDinam;
     const uint16_t versionFront = front.version;
-    fr_libera_front(&front, libera_sismo);
+    // the general force counters, which the copied beam bars advance
+    fr_pon_contadores_esf(0, front.NumEsfuerzos, front.MaxEsfuerzos);
+    lc_pon_fin_rechazo(fin_rechazo);
+    lc_lee_entorno_barras_sst();
 
-    for (const char *r : s_anyadidos) copia_en_salidas(paso, r);
+    // the solver's files, each a temporary of the output set
+    const char *tmp[sizeof s_anyadidos / sizeof s_anyadidos[0]];
+    for (size_t i = 0; i < sizeof s_anyadidos / sizeof s_anyadidos[0]; i++) {
+        tmp[i] = copia_en_salidas(paso, s_anyadidos[i]);
+        if (tmp[i] == NULL && i >= 3) tmp[i] = crea_en_salidas(paso, s_anyadidos[i], NULL, 0);   // a sub-structure file
+        if (tmp[i] == NULL) paso_fracasa(paso, "No existe %s: el preprocesador no escribi\xA2 el modelo", s_anyadidos[i]);
+    }
+    const char *parametr = sp_anyade(paso_salidas(paso), FICH_PARAMETR, SP_ANTES);
+    if (parametr == NULL) paso_fracasa(paso, "No se puede preparar %s", FICH_PARAMETR);
     const uint8_t retal[2] = {(uint8_t)numSub, (uint8_t)(numSub >> 8)};
-    crea_en_salidas(paso, FICH_RETAL, retal, sizeof retal);
+    const char *rutaRetal = crea_en_salidas(paso, FICH_RETAL, retal, sizeof retal);
     const char *sueltas = crea_en_salidas(paso, FICH_SUELTAS, NULL, 0);
     const char *nudos = NULL, *contornos = NULL, *ali = NULL, *idx = NULL;   // the temporaries
     for (const char *ext : {"ali", "idx", "pnz", "nod"}) {
@@ -364,7 +493,6 @@ static int trabajo(paso_t *paso)
     op.cancelado = cancelado;
     op.datosCancelado = paso;
     op.progreso = &paso->progreso;
-    lc_pon_fin_rechazo(fin_rechazo);
     FILE *f = lc_fopen(FICH_PRULOS, "rt", MODULO_FUENTE, __LINE__);
     lc_prulos_t *p = new lc_prulos_t;
     lc_vigila_lecturas(CIERTO);
@@ -374,12 +502,19 @@ static int trabajo(paso_t *paso)
     paso_mensaje(paso, "%u grupos, %u mallas, %u losas calculadas", p->s_numDeGrupos,
                  (unsigned)p->s_numMallasGrupo.back(), p->nTotalLosas);
     s_retalX = (uint16_t)s_retal[0], s_retalY = (uint16_t)s_retal[1];
-    construye_mallas(paso, p, nudos, contornos, ali, idx, obra, sueltas, versionFront);
+    const lc_rutas_sst_t rutasSst{tmp[3], tmp[4], tmp[5], tmp[6]};
+    lc_abre_ficheros_sst(&rutasSst, numSub, (uint16_t)numHip);
+    modelo_t modelo{tmp[0], tmp[1], tmp[2], rutaRetal, &front, 0, front.MaxNevab, 0};
+    construye_mallas(paso, p, nudos, contornos, ali, idx, obra, sueltas, versionFront, &modelo);
+    lc_cierra_ficheros_sst();
     delete p;
     tabarmlo_libera_tablas(&tabla);
+    reescribe_parametros(paso, &front, &modelo, parametr);
+    fr_libera_front(&front, libera_sismo);
 
     paso_confirma(paso);
-    for (const char *r : {FICH_PRULOS, FICH_CAMBNUD, FICH_BARRLOSA})
+    // BARRLOSA.DAT stays: the solver sizes the beam pieces' forces by it
+    for (const char *r : {FICH_PRULOS, FICH_CAMBNUD, FICH_RETALINI})
         if (vdir_existe_fichero(r)) vdir_borra_fichero(r);
     cad_libera(obra);
     msg_fin_textos();

@@ -154,14 +154,24 @@ void lc_construye_malla(const lc_prulos_t *p, uint16_t g, uint16_t k, int32_t ni
     lc_pon_lugar(g, k, -1);
 }
 
+static bool s_mallaEnPlanta = false;
+
+void lc_pasa_malla_a_planta(void)
+{
+    s_GoC = 0;
+    if (s_numNudosCont[0] != NULL && !s_mallaEnPlanta) lc_nudos_a_planta();
+    s_mallaEnPlanta = true;
+}
+
 uint32_t lc_cierra_malla(void)
 {
     s_GoC = 0;
     uint32_t num = 0;
     if (s_numNudosCont[0] != NULL) {
-        lc_nudos_a_planta();
+        if (!s_mallaEnPlanta) lc_nudos_a_planta();
         num = s_numNudosCont[0][s_numDeLosas + 1];
     }
+    s_mallaEnPlanta = false;
     s_primerNudoCont[0] += num;
     lc_pon_malla_nudos(0, 0, NULL, NULL);
     mem_free(s_numNudosCont[0]);

@@ -44,3 +44,6 @@ void lc_construye_malla(const lc_prulos_t *p, uint16_t g, uint16_t k, int32_t ni
 // alignments and moves s_primerNudoCont[0] past its nodes; answers how
 // many nodes it has.
 uint32_t lc_cierra_malla(void);
+// Turns the mesh's nodes into plan coordinates now (the patches need them
+// before the mesh is closed); lc_cierra_malla then leaves them as they are.
+void lc_pasa_malla_a_planta(void);

@@ -149,8 +149,7 @@ void lc_lee_barras_sueltas(void)
     s_tablaBarrasSueltas = lee_tabla<lc_barra_suelta_t>(s_fileSueltas, (size_t)nsueltas, LC_TAM_BARRA_SUELTA);
 }
 
-double lc_datos_losa_de_barra(uint32_t origen, uint32_t extremo, char *tipo, double *modulo_balasto,
-                              double *desnivel)
+uint16_t lc_indice_losa_de_barra(uint32_t origen, uint32_t extremo)
 {
     const uint32_t *t = s_numNudosCont[0];
     ASERTO_PUNTERO(t);
@@ -163,6 +162,13 @@ double lc_datos_losa_de_barra(uint32_t origen, uint32_t extremo, char *tipo, dou
     ASERTO(origen >= s_numNudosCont[0][losa + 1]);
     ASERTO(extremo >= s_numNudosCont[0][losa + 1]);
     ASERTO(extremo < s_numNudosCont[0][losa + 2]);
+    return losa;
+}
+
+double lc_datos_losa_de_barra(uint32_t origen, uint32_t extremo, char *tipo, double *modulo_balasto,
+                              double *desnivel)
+{
+    const uint16_t losa = lc_indice_losa_de_barra(origen, extremo);
     const lc_losa_prulos_t &d = s_DatosLosa[losa];
     if (tipo != NULL) *tipo = d.tipo;
     if (modulo_balasto != NULL) {

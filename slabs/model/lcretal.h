@@ -71,6 +71,8 @@ void lc_lee_barras_sueltas(void);
 extern const lc_losa_prulos_t *s_DatosLosa;
 // Depth of the slab that holds both nodes; its kind, subgrade modulus and
 // level step through the pointers that are given.
+// The index of that slab in s_DatosLosa.
+uint16_t lc_indice_losa_de_barra(uint32_t origen, uint32_t extremo);
 double lc_datos_losa_de_barra(uint32_t origen, uint32_t extremo, char *tipo, double *modulo_balasto,
                               double *desnivel);
 

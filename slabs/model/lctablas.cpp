@@ -114,6 +114,15 @@ uint16_t lc_anyade_grado_retal(int32_t valor, uint32_t nudo, double dx, double d
     return (uint16_t)(pos + 1);
 }
 
+uint16_t lc_anyade_distinto_retal(int32_t valor, uint16_t *numDistintos, int32_t **distintos)
+{
+    for (uint16_t i = 0; i < *numDistintos; i++)
+        if ((*distintos)[i] == valor) return (uint16_t)(i + 1);
+    *distintos = crece(*distintos, numDistintos);
+    (*distintos)[(*numDistintos)++] = valor;
+    return *numDistintos;
+}
+
 void lc_anyade_nudo_viga(uint32_t nudo, int32_t nudoGrabar, double dx, double dy, char coaccion, uint16_t *nudosvig,
                          lc_nudo_viga_retal_t **nudosvigas)
 {

@@ -48,6 +48,8 @@ uint32_t lc_nudos_cond_de_general(const lc_cond_a_no_cond_t *t, uint32_t general
 // entry (nudo, its position from 0, dx, dy); answers the position + 1.
 uint16_t lc_anyade_grado_retal(int32_t valor, uint32_t nudo, double dx, double dy, uint16_t *numDistintos,
                                uint16_t *numEntradas, int32_t **distintos, lc_nudo_retal_t **entradas);
+// Puts valor in the distinct list when new; answers its position + 1.
+uint16_t lc_anyade_distinto_retal(int32_t valor, uint16_t *numDistintos, int32_t **distintos);
 // Appends (nudo, coaccion, -nudoGrabar, dx, dy) unless that beam node is listed.
 void lc_anyade_nudo_viga(uint32_t nudo, int32_t nudoGrabar, double dx, double dy, char coaccion, uint16_t *nudosvig,
                          lc_nudo_viga_retal_t **nudosvigas);

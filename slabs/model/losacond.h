@@ -15,13 +15,38 @@
 //   i32 NumVar of the sub-structure 3 num_nudos | u16 p | u16 1 |
 //   NumHip x double 1.0 | double 0.0, 0.0 | double elevation of storey p
 //
-// Not built: the building-model bars that reach a patch (their connection
-// to its beam nodes and their copies into ELEMENTO.SST and ELEMENTO.PRV);
-// the patch loop that calls these, with issue 173.
+// The pre-processor's bars that reach the slabs (BarrasExternas, read
+// from BARRLOSA.DAT group by group, lccambnud.h): an end > 0 is a node of
+// the building model, an end -k the slab beam node whose nudoviga is k.
+//   - lc_conecta_barras_externas: a bar from a building node to a beam node
+//     of the patch makes the building node external to the patch, and the
+//     patch's slab nodes standing for it join its contour and beam nodes;
+//   - lc_copia_barras_externas_sst: a bar whose ends both belong to the
+//     patch moves into its sub-structure: a header of its local nodes
+//     (lcsst.h) and its body unchanged, force points included;
+//   - lc_copia_barras_externas_prv: a bar between two building nodes is
+//     copied into the model once a storey, its nodes shifted to the storey
+//     and its body moved up to the storey's elevation (the heights add up:
+//     storey j stands at its elevation above the height the file stores).
+// A bar placed is cleared (0, 0, 0) and no later patch takes it.
+//
+// Departures:
+//   - BARRLOSA.DAT is an argument, not module state;
+//   - a sub-structure past the 65,535 the model counts (16-bit) is refused
+//     naming the count and the limit and saying to raise RETAL (exit 1),
+//     never wrapped;
+//   - a copied bar whose stored height is not within (-1000, 1000), or one
+//     of whose shifted nodes falls outside the model's nodes, is refused
+//     naming the bar, the group and the storey (exit 4), before anything
+//     of it is written; the other checks of the three are refusals naming
+//     the bar (exit 4), not assertions.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+
+#include "lcretal.h"
+#include "lctablas.h"
 
 struct front_t;
 
@@ -48,3 +73,22 @@ void lc_graba_usos_subestructura(uint16_t nudosconex, const int32_t *nudosconect
                                  uint32_t num_nudos, const lc_plantas_grupo_t *grupo, uint16_t NumHip,
                                  uint16_t numSubInicial, FILE *elemento_prv, const struct front_t *front,
                                  uint32_t *numElementos, uint16_t *maxNevab);
+
+// Extends the patch's external nodes by the building ends of the bars that
+// land on its beam nodes; tabla: the mesh's pairs of slab nodes given a
+// general number, (retal_x, retal_y) the patch.
+void lc_conecta_barras_externas(uint32_t numBarrasExternas, lc_barra_externa_t **BarrasExternas,
+                                lc_nudosretal_t *nudosretal, const lc_cond_a_no_cond_t *tabla, int32_t retal_x,
+                                int32_t retal_y);
+// Moves the bars whose two ends belong to the patch into its sub-structure
+// (the open ELEMENTO.SST, lcsst.h); barrlosa: BARRLOSA.DAT.  Answers the
+// bars moved.
+uint32_t lc_copia_barras_externas_sst(uint32_t numBarrasExternas, lc_barra_externa_t **BarrasExternas,
+                                      const lc_nudosretal_t *nudosretal, FILE *barrlosa);
+// Copies the bars between two building nodes into ELEMENTO.PRV, once a
+// storey of the group (grupo g of the run, for reasons); numNudosModelo:
+// the nodes of the model with the slabs'.  Each copy counts one element in
+// *numElementos and raises *maxNevab.
+void lc_copia_barras_externas_prv(uint32_t numBarrasExternas, lc_barra_externa_t **BarrasExternas,
+                                  const lc_plantas_grupo_t *grupo, uint16_t g, uint32_t numNudosModelo,
+                                  FILE *barrlosa, FILE *elemento_prv, uint32_t *numElementos, uint16_t *maxNevab);

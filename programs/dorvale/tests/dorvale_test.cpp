@@ -12,7 +12,10 @@
 #include <map>
 #include <string>
 
+#include "acciones.h"
 #include "lcrechazo.h"
+#include "lcretal.h"
+#include "velkfrnt.h"
 #include "ldib.h"
 #include "losacont.h"
 #include "losals.h"
@@ -32,7 +35,9 @@ const char *const PRULOS = "usr/VELK/BRALDEN/PRULOS.TMP";
 const char *const CAMBNUD = "usr/VELK/TEMPORAL/CAMBNUD.TMP";
 const char *const BARRLOSA = "usr/VELK/TEMPORAL/BARRLOSA.DAT";
 const char *const SOLVER[] = {"usr/VELK/FRONT/ELEMENTO.PRV", "usr/VELK/FRONT/NODFIJOS.PRV",
-                              "usr/VELK/FRONT/COACC.PRV", "usr/VELK/FRONT/PARAMETR.PRV"};
+                              "usr/VELK/FRONT/COACC.PRV",    "usr/VELK/FRONT/PARAMETR.PRV",
+                              "usr/VELK/FRONT/ELEMENTO.SST", "usr/VELK/FRONT/NODFIJOS.SST",
+                              "usr/VELK/FRONT/COACC.SST",    "usr/VELK/FRONT/PARAMETR.SST"};
 
 struct Corrida {
     int codigo;
@@ -53,9 +58,10 @@ protected:
         cambnud_ = toma(CAMBNUD);
         barrlosa_ = toma(BARRLOSA);
     }
-    // TAKRA's hand-over back as it wrote it, for another run.
+    // TAKRA's hand-over and model back as it wrote them, for another run.
     void repone()
     {
+        for (const char *f : SOLVER) UnidadPrueba::escribe(unidad.en(f), antes_[f]);
         UnidadPrueba::escribe(unidad.en(PRULOS), prulos_);
         UnidadPrueba::escribe(unidad.en(CAMBNUD), cambnud_);
         if (barrlosa_ != "<no existe>") UnidadPrueba::escribe(unidad.en(BARRLOSA), barrlosa_);
@@ -120,22 +126,81 @@ TEST_F(Dorvale, LeeEnteraLaEntregaDelPreprocesadorDeLaObraEjemplo)
     EXPECT_FALSE(p.losas[0].nudos.empty());
 }
 
+// A run that ends well appends the slabs to the pre-processor's model and
+// rewrites its parameters to count them: every patch a sub-structure after
+// the shear-wall panels, its record in PARAMETR.SST and in RETAL.TMP, the
+// fixed DOFs the files hold, the bar-node block TAKRA sized kept.  The
+// hand-over is consumed, so a second run stops at PRULOS.TMP.
 TEST_F(Dorvale, TerminaBienConsumeLaEntregaYUnaSegundaVezSeDetiene)
 {
+    auto lee_sismo = [](const uint16_t *v, FILE *f) -> void * { return datsismo_lee(v, f); };
+    auto libera_sismo = [](void **x) { datsismo_libera((datsismo_t **)x); };
+    front_t takra{};
+    fr_lee_front(&takra, CIERTO, lee_sismo);
     Corrida c = corre();
     ASSERT_EQ(c.codigo, 0) << c.salida;
     EXPECT_NE(c.salida.find("4 grupos, 2 mallas, 3 losas calculadas"), std::string::npos) << c.salida;
     EXPECT_EQ(c.salida.find("Tama\xA4o del retal"), std::string::npos);   // no RETAL, no line
-    sin_tocar("terminado");
+    front_t f{};
+    fr_lee_front(&f, CIERTO, lee_sismo);
+    EXPECT_EQ(f.version, 109);
+    EXPECT_EQ(f.campo_long, takra.campo_long) << "the bar-node block as TAKRA sized it";
+    EXPECT_EQ(f.NumHip, takra.NumHip);
+    EXPECT_GT(f.NumVar, takra.NumVar);
+    EXPECT_EQ(f.NumVar % 3, 0u);
+    EXPECT_GT(f.NumElem, takra.NumElem);
+    EXPECT_GE(f.MaxNevab, takra.MaxNevab);
+    const std::string nodfijos = toma(SOLVER[1]), coacc = toma(SOLVER[2]);
+    EXPECT_EQ(nodfijos.size(), 4u * f.NumGdlFijos);
+    EXPECT_EQ(coacc.size(), 8u * f.NumGdlFijos * f.NumHip);
+    EXPECT_EQ(nodfijos.substr(0, antes_[SOLVER[1]].size()), antes_[SOLVER[1]]) << "appended to";
+    for (size_t i = 0; i + 4 <= nodfijos.size(); i += 4) {
+        int32_t g;
+        memcpy(&g, nodfijos.data() + i, 4);
+        EXPECT_TRUE(g >= 1 && (uint32_t)g <= f.NumVar) << "fixed DOF " << g << " of " << f.NumVar;
+    }
+    EXPECT_EQ(toma(SOLVER[0]).substr(0, antes_[SOLVER[0]].size()), antes_[SOLVER[0]]);
+    EXPECT_EQ(toma(SOLVER[4]).substr(0, antes_[SOLVER[4]].size()), antes_[SOLVER[4]]);
+    EXPECT_GT(f.NumSubEstructuras, takra.NumSubEstructuras);
+    EXPECT_EQ(toma(SOLVER[7]).size(), 28u * f.NumSubEstructuras);
+    // RETAL.TMP: TAKRA's sub-structures, then each mesh's patch records
+    FILE *r = lc_fopen("/usr/VELK/TEMPORAL/RETAL.TMP", "rb", "prueba", __LINE__);
+    uint16_t antes = 0;
+    ASSERT_EQ(fread(&antes, 2, 1, r), 1u);
+    EXPECT_EQ(antes, takra.NumSubEstructuras);
+    unsigned retales = 0, mallas = 0;
+    for (;;) {
+        uint16_t x, y, nuevos;
+        lc_nudosretal_t n{};
+        const int hay = lc_lee_nudosretal(r, &x, &y, &nuevos, &n);
+        if (hay == 1) {
+            retales++;
+            EXPECT_GT(n.nudosconex, 0) << x << "," << y;
+            lc_libera_nudosretal(&n);
+        } else if (++mallas == 2) {
+            break;
+        }
+    }
+    lc_fclose(r);
+    EXPECT_EQ(retales, (unsigned)(f.NumSubEstructuras - takra.NumSubEstructuras));
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/RETALINI.TMP"), "<no existe>");
+    EXPECT_NE(toma("usr/VELK/TEMPORAL/BARRAS.000"), "<no existe>");
+    EXPECT_NE(toma("usr/VELK/TEMPORAL/BARRAS.001"), "<no existe>");
+    fr_libera_front(&f, libera_sismo);
+    fr_libera_front(&takra, libera_sismo);
     EXPECT_EQ(toma(PRULOS), "<no existe>");
     EXPECT_EQ(toma("usr/VELK/TEMPORAL/CAMBNUD.TMP"), "<no existe>");
-    EXPECT_EQ(toma("usr/VELK/TEMPORAL/RETAL.TMP").size(), 2u);
     EXPECT_EQ(toma("usr/VELK/TEMPORAL/SUELTAS.LOS"), "");
 
+    const std::map<std::string, std::string> primera = [&] {
+        std::map<std::string, std::string> m;
+        for (const char *x : SOLVER) m[x] = toma(x);
+        return m;
+    }();
     c = corre();
     EXPECT_EQ(c.codigo, 4);
     EXPECT_NE(c.motivo.find("PRULOS.TMP"), std::string::npos) << c.motivo;
-    sin_tocar("segunda");
+    for (const char *x : SOLVER) EXPECT_EQ(toma(x), primera.at(x)) << "second run: " << x;
 }
 
 // Without TAKRA's node changes the slabs cannot be matched with the
@@ -185,7 +250,7 @@ TEST_F(Dorvale, LasBarrasDeVigasDeBarrlosaSeLeenGrupoAGrupo)
         EXPECT_NE(c.salida.find(linea), std::string::npos) << linea << "\n" << c.salida;
     }
     EXPECT_EQ(conBarras, 2u);   // the solid slab's group and the waffle's
-    EXPECT_EQ(toma(BARRLOSA), "<no existe>");
+    EXPECT_EQ(toma(BARRLOSA), barrlosa_) << "kept for the solver";
 
     // the last piece cut in half
     repone();

@@ -440,16 +440,23 @@ TEST_F(CaminoCalculo, UnPasoFallidoDejaLaObraComoEraSinQueTrabexLaGrabe)
     }
 }
 
-TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElModeloDeLosasSinPerderNada)
+// The example job's slabs go through the slab model and the solver, which
+// condenses their patches; the road stops where the slab post-processing
+// should run, and the job stays uncalculated.
+TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElPostprocesoDeLosasSinPerderNada)
 {
     const std::map<std::string, std::string> antes = ficheros_obra();
     ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    // the driver stops where the slab model should run, NOLTRA not run
-    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,-1,/fin,4/");
+    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,-1,/fin,4/");
+    // the solver's model holds the slabs' patches after the walls' panels
+    const std::string sst = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PARAMETR.SST"));
+    EXPECT_GT(sst.size(), 28u * 4) << "the patches follow TAKRA's four panels";
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP")));
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/BARRAS.000")));
     // the message the user sees, back on the job
-    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido: no se puede ejecutar dorvale."), std::string::npos)
+    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido: no se puede ejecutar marnek."), std::string::npos)
         << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_EQ(resultados_en_disco(), std::vector<std::string>{});

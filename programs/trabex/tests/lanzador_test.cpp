@@ -38,7 +38,8 @@ protected:
         ASSERT_EQ(plat_proceso_ejecuta(TRABEX_OBRA_PRUEBA, args), 0);
         obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
         // the programs on the drive: the real ones, and the stand-in under
-        // every step's name but the slab steps, which this version lacks
+        // every step's name but the slab steps after the solver, which this
+        // version lacks
         const std::filesystem::path w = unidad.en("usr/VELK/win32");
         std::filesystem::remove_all(w);
         std::filesystem::create_directories(w);
@@ -46,8 +47,7 @@ protected:
         std::filesystem::create_symlink(DRUMEL_PROGRAMA, w / "drumel");
         std::filesystem::create_symlink(OSTRUM_PROGRAMA, w / "ostrum");
         for (const char *p : PASOS)
-            if (std::string(p) != "dorvale" && std::string(p) != "marnek" && std::string(p) != "vestrin" &&
-                std::string(p) != "quellin")
+            if (std::string(p) != "marnek" && std::string(p) != "vestrin" && std::string(p) != "quellin")
                 std::filesystem::create_symlink(PASO_SIMULADO, w / p);
         // the job as a calculation leaves it, kept aside for the stand-in
         // pre-processor; the job on the drive stays as it was
