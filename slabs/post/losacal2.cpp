@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "desexces.h"
 #include "frbahinc.h"
 #include "frelems.h"
 #include "lcrechazo.h"
@@ -372,6 +373,18 @@ void lpos_esfuerzos_extremos(const bahorzinc_t *e, double ancho, const double u[
     r[3] = L[3] / ancho, r[4] = L[4] / ancho, r[5] = -L[5] / ancho;
 }
 
+void lpos_comprueba_desplazamientos(lpos_malla_t *m, double L, uint32_t a, uint32_t b, const double u[6], uint16_t hip)
+{
+    if (m->desplExcesivos || !(fabs(u[0] - u[3]) > L)) return;
+    const double *pa = m->xy != NULL ? m->xy + (size_t)a * 2 : NULL, *pb = m->xy != NULL ? m->xy + (size_t)b * 2 : NULL;
+    char texto[256];
+    snprintf(texto, sizeof texto, lc_texto_losas(92), pa != NULL ? pa[0] : 0.0, pa != NULL ? pa[1] : 0.0,
+             pb != NULL ? pb[0] : 0.0, pb != NULL ? pb[1] : 0.0, m->malla + 1);
+    BOOL seguir = FALSO;
+    desexc_avisa(texto, hip, &m->desplExcesivos, &seguir);
+    if (!seguir) lc_rechaza_cancelado();
+}
+
 void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
 {
     const bool H = b->HoV == 'H';
@@ -397,6 +410,7 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
                 u[0] = ua[0] - ua[1] * (d[1] - d[5]) + (d[0] - d[4]) * ua[2];
                 u[3] = ub[0] - ub[1] * (d[3] - d[7]) + (d[2] - d[6]) * ub[2];
             }
+            if (h < m->NHS) lpos_comprueba_desplazamientos(m, b->L, b->a, b->b, u, h);
             double r[6];
             lpos_esfuerzos_extremos(&e, b->ancho, u, r);
             auto extremo = [&](uint32_t n, int otro, int cuentaN, double V, double T, double M) {

@@ -90,6 +90,8 @@ typedef struct lpos_malla_t {
     FILE *barrlosa;
     int32_t S;               // doubles a hypothesis
     uint16_t NB;             // bar nodes a floor (the patch's)
+    const double *xy;        // numNudos plan points from the mesh origin (NULL: not known)
+    BOOL desplExcesivos;     // the excessive-displacement question was asked
 } lpos_malla_t;
 
 /* ------------------------------------------------------------ the mesh */
@@ -174,6 +176,11 @@ void lpos_elemento_barra(const lpos_barra_t *barra, double E, double c, double s
 // End values per unit width: V_a, T_a, M_a, V_b, T_b, M_b from the end
 // displacements u (w, rx, ry of a, then of b).
 void lpos_esfuerzos_extremos(const struct bahorzinc_t *elemento, double ancho, const double u[6], double r[6]);
+// Once a run, when the ends' deflections of a static hypothesis differ by
+// more than the bar's length: the question of desexces.h; a no ends the
+// run with exit code 4 (no reason: the user stopped it).
+void lpos_comprueba_desplazamientos(lpos_malla_t *malla, double L, uint32_t a, uint32_t b, const double u[6],
+                                    uint16_t hip);
 // One bar into the mesh's force sets, every floor and hypothesis: each end
 // takes the bar's values along its direction (the mean with a bar from
 // the other side), the twisting the running mean.

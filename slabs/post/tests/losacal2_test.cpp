@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,42 @@ TEST_F(Resultados, UnaBarraSobreElTerrenoLlevaLaReaccionDelSuelo)
     EXPECT_NEAR(r[2], r[5], 1e-9 * fabs(R));   // the two ends' moments alike, by symmetry
 }
 
+// A bar whose ends' deflections differ by more than its length: in a test
+// run the question ends the run with exit code 4, naming the bar; a
+// dynamic hypothesis is not checked, and once asked it is not asked again.
+TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
+{
+    Cabecera c(1, 1);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    const double xy[10] = {0, 0, 1.5, 0, 3, 0, 0, 0, 0, 0};
+    malla.xy = xy;
+    const int16_t idioma = Internacional.idioma;
+    Internacional.idioma = 1;   // the built catalog's language
+    const double u[6] = {0, 0, 0, -2.0, 0, 0};
+    int codigo = 0;
+    const std::string log = prueba_mensajes_test(unidad, [&] {
+        codigo = termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, u, 0); });
+    });
+    Internacional.idioma = idioma;
+    EXPECT_EQ(codigo, 4);
+    const std::filesystem::path err = unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST");
+    const std::string todo = log + registro() + (std::filesystem::exists(err) ? UnidadPrueba::lee(err) : "");
+    EXPECT_NE(todo.find("Desplazamientos excesivos en las losas: La barra de (0.00, 0.00) a (1.50, 0.00) de la malla 1"),
+              std::string::npos)
+        << todo;
+    EXPECT_TRUE(malla.desplExcesivos);
+    EXPECT_EQ(termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, u, 0); }), -1);
+    malla.desplExcesivos = FALSO;
+    const double v[6] = {0, 0, 0, -1.0, 0, 0};
+    EXPECT_EQ(termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, v, 0); }), -1);
+    EXPECT_FALSE(malla.desplExcesivos);
+    // through the bar: the dynamic hypothesis 1 carries the large values only
+    for (uint16_t p = 0; p < malla.NP; p++) malla.des[lpos_indice(&malla, 1, p, 1) * 3] = -5.0;
+    const lpos_barra_t b = barra_franja(0, 1, 1.5);
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b); }), -1);
+    EXPECT_FALSE(malla.desplExcesivos);
+}
+
 /* ---------------------------------------------------------------- the bar file */
 
 std::string barra_bytes(char HoV, uint16_t anteriores, uint32_t tercio, char cambiar)
@@ -445,6 +482,37 @@ TEST(Envolventes, MomentosDeDisenyoPorCombinacion)
         lpos_momentos_diseno(c.Mx, c.My, c.Mxy, c.torsion, m);
         for (int i = 0; i < 4; i++) EXPECT_NEAR(m[i], c.esperado[i], 1e-12) << c.Mx << " " << c.Mxy << " " << i;
     }
+}
+
+// Two floors, dead and live load, two combinations (1.35 G + 1.5 Q and
+// G): the largest and smallest design moments over both, the shears of the
+// combination with the largest resultant shear.
+TEST(Envolventes, SobreCadaPlantaYCombinacion)
+{
+    uint16_t indiceH[2] = {0, 1};
+    double coefH[2] = {1, 1};
+    datosCalc_t dc{};
+    dc.numHipotesisFrontEstaticas = 2, dc.numHipotesisRealEstaticas = 2;
+    dc.numTipos[0] = 1, dc.numTipos[1] = 1;
+    dc.indiceH = indiceH, dc.coefH = coefH;
+    double coef[4] = {1.35, 1.5, 1.0, 0.0};
+    CoefsComb cc{2, coef, 2, {1, 1, 0, 0, 0}};
+    // floor, hypothesis: Qx, Qy, Mx, My, Mxy
+    const double esf[2 * 2 * 5] = {
+        1, 0, 2, -1, 0,      -1, 2, 4, -3, 0,   // floor 0: G, Q
+        -2, 1, -3, 1, 0,     0, 0, 1, 1, 0,     // floor 1
+    };
+    double env[6];
+    lpos_envolvente_nudo(&dc, NULL, &cc, 2, 2, esf, FALSO, env);
+    // floor 0: Mx 1.35 x 2 + 1.5 x 4 = 8.7 and 2; My -1.35 - 4.5 = -5.85 and -1
+    // floor 1: Mx -4.05 + 1.5 = -2.55 and -3; My 1.35 + 1.5 = 2.85 and 1
+    EXPECT_NEAR(env[0], 8.7, 1e-12);
+    EXPECT_NEAR(env[1], 2.85, 1e-12);
+    EXPECT_NEAR(env[2], -3, 1e-12);
+    EXPECT_NEAR(env[3], -5.85, 1e-12);
+    // shears: floor 0 (-0.15, 3) 9.0225, (1, 0); floor 1 (-2.7, 1.35) 9.1125, (-2, 1)
+    EXPECT_NEAR(env[4], 2.7, 1e-12);
+    EXPECT_NEAR(env[5], 1.35, 1e-12);
 }
 
 }   // namespace
