@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "franja.h"
 #include "frbahinc.h"
 #include "kirlosa.h"
 #include "lcretal.h"
@@ -259,27 +260,6 @@ lpos_barra_t barra_franja(uint32_t a, uint32_t b, double L, double balasto = 0)
     barra.empOrg = barra.empExt = 1, barra.cambiar = 'N';
     return barra;
 }
-
-// The plate strip's own figures: I = b h^3 / (12 (1 - nu^2)), Av = 5/6 b h,
-// G = E / (2 (1 + nu)), nu 0.2.
-struct Franja {
-    double E = 3e6, nu = 0.2, b = 1.0, h = 0.2;
-    double I = b * h * h * h / (12 * (1 - nu * nu)), GAv = E / (2 * (1 + nu)) * 5.0 / 6.0 * b * h;
-    // Timoshenko cantilever from x = 0 under P at a (down): deflection and
-    // the section's rotation psi; ry = -psi along X.
-    void en(double P, double a, double x, double *w, double *ry) const
-    {
-        const double EI = E * I;
-        if (x <= a) {
-            *w = -P * x * x * (3 * a - x) / (6 * EI) - P * x / GAv;
-            *ry = P * (2 * a * x - x * x) / (2 * EI);
-        } else {
-            double wa, ra;
-            en(P, a, a, &wa, &ra);
-            *w = wa - ra * (x - a), *ry = ra;
-        }
-    }
-};
 
 // A cantilever of 2 m fixed at its origin with 5 t at its tip: shear -P
 // along it, moment -P L at the root and 0 at the tip, per unit width.
