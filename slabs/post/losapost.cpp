@@ -6,9 +6,21 @@
 #include <cstring>
 #include <vector>
 
+#include "acciones.h"
+#include "grabamod.h"
 #include "lcrechazo.h"
 #include "lcretal.h"
 #include "losamsg.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "paso.h"
+#include "plat_proceso.h"
+#include "progreso.h"
+#include "salpaso.h"
+#include "sismocal.h"
+#include "tabarmlo.h"
+#include "velkconf.h"
+#include "velkfrnt.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
@@ -87,7 +99,7 @@ static void lee_malla(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, ui
     if (!(*E > 0)) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u de LS.ali no tiene m\xA2" "dulo de elasticidad", m + 1u);
 }
 
-void lpos_calcula_obra(const lpos_entrada_t *e)
+uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
 {
     lpos_cierra_ficheros();
     const lc_fichero_ls_t *ali = s_ali = lc_abre_fichero_ls(e->obra, "ali", "rb");
@@ -157,8 +169,10 @@ void lpos_calcula_obra(const lpos_entrada_t *e)
     }
     if (lc_ftell64(dss) != tamanyo(dss))
         lc_rechaza(LC_RECHAZO_FICHERO, "%s tiene m\xA0s desplazamientos que los retales de RETAL.TMP", e->dss);
+    const uint16_t numMallas = datos.numMallas;
     lc_libera_cabecera_losas(&datos);
     lpos_cierra_ficheros();
+    return numMallas;
 }
 
 void lpos_borra_trabajo(const lpos_entrada_t *e, uint16_t numMallas)
@@ -172,3 +186,102 @@ void lpos_borra_trabajo(const lpos_entrada_t *e, uint16_t numMallas)
             cad_libera(r);
         }
 }
+
+/* ---------------------------------------------------------------- the step program */
+
+#define LPOS_RETAL "/usr/VELK/TEMPORAL/RETAL.TMP"
+#define LPOS_SUELTAS "/usr/VELK/TEMPORAL/SUELTAS.LOS"
+#define LPOS_BARRLOSA "/usr/VELK/FRONT/BARRLOSA.RES"
+
+static const paso_programa_t s_programa = {"marnek", 0};
+
+[[noreturn]] static void fin_rechazo(int codigo, const char *texto)
+{
+    paso_fracasa_con(paso_actual(), codigo, "%s", texto);
+}
+
+static void mensaje_paso(void *datos, const char *texto) { paso_mensaje((paso_t *)datos, "%s", texto); }
+
+static BOOL cancelado_paso(void *datos)
+{
+    paso_t *paso = (paso_t *)datos;
+    return paso->progreso != NULL && prg_cancelado(&paso->progreso) ? CIERTO : FALSO;
+}
+
+static const char *salida(paso_t *paso, const char *final)
+{
+    const char *tmp = sp_anyade(paso_salidas(paso), final, SP_ANTES);
+    if (tmp == NULL) paso_fracasa(paso, "Salida rechazada %s", final);
+    return tmp;
+}
+
+static int trabajo(paso_t *paso)
+{
+    lc_abre_mensajes_losas();
+    if (paso->progreso != NULL) prg_pon_titulo(paso->progreso, lc_texto_losas(73));
+    const char *retal = plat_entorno("RETAL");
+    if (retal != NULL && retal[0] != '\0') {
+        const int n = atoi(retal);
+        paso_mensaje(paso, "Tama\xA4o del retal = %dx%d", n, n);
+    }
+    lc_pon_fin_rechazo(fin_rechazo);
+    obra_t *obra = paso_lee_obra(paso);
+
+    // the solver's files must be this job's
+    char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP"), *dss = opath_fichero_obra_tmp(obra->nombre, ".DSS");
+    char *prv = fr_path_esfuerzos_prv(mod_lee_sismo, mod_destruye_sismo);
+    if (prv == NULL || !paso_misma_ruta(prv, ehp))
+        paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: sus esfuerzos son %s, no %s",
+                     prv != NULL ? prv : "(ninguno)", ehp);
+    cad_libera(prv);
+    front_t front{};
+    fr_lee_front(&front, CIERTO, mod_lee_sismo);
+    const BOOL esDss = front.pathDesplazamientosSST != NULL && paso_misma_ruta(front.pathDesplazamientosSST, dss);
+    const uint16_t modos =
+        obra->sismo != NULL && sismocal_hay_sismo_dinamico(obra->sismo) ? sismocal_num_modos(obra->sismo) : 0;
+    const uint32_t NH = (uint32_t)front.NumHip + modos;
+    const uint16_t numSubs = front.NumSubEstructuras;
+    const uint32_t S = front.campo_long;
+    fr_libera_front(&front, mod_destruye_sismo);
+    if (!esDss)
+        paso_fracasa(paso, "Los resultados del c\xa0lculo no son de esta obra: sus subestructuras no est\xa0n en %s", dss);
+    if (NH > 0xFFFF || S > 0x7FFFFFFF) paso_fracasa(paso, "PARAMETR.PRV tiene %u hip\xa2tesis y %u valores por hip\xa2tesis", NH, S);
+    std::vector<lpos_subestructura_t> subs(numSubs);
+    if (numSubs > 0) {
+        fr_abre_param_sst(CIERTO);
+        for (uint16_t i = 0; i < numSubs; i++) {
+            front_t r{};
+            fr_lee_front_sst(i, &r);
+            subs[i] = {r.NumVar, r.numUsos};
+            fr_libera_front(&r, mod_destruye_sismo);
+        }
+        fr_cierra_param_sst();
+    }
+
+    // the combinations and the slab options
+    CoefsComb coefs{};
+    if (obcmb_crea_coefs_comb(CMB_HORMIGON, &coefs) == 0) paso_fracasa(paso, "La obra no tiene combinaciones de hormig\xa2n");
+    tablaArm_t tabla{};
+    tabarmlo_inicializa(&tabla, Internacional.norma);
+
+    lpos_entrada_t e{};
+    e.obra = obra->nombre, e.dss = dss, e.retal = LPOS_RETAL, e.sueltas = LPOS_SUELTAS;
+    e.subs = subs.data(), e.numSubs = numSubs, e.NH = (uint16_t)NH, e.S = (int32_t)S;
+    e.datosCalc = obra->datosCalc, e.sismo = obra->sismo, e.coefs = &coefs, e.torsion = tabla.considerar_torsion != 0;
+    char *ls[4];
+    const char *ext[4] = {"des", "esf", "env", "cua"};
+    for (int i = 0; i < 4; i++) ls[i] = lc_nombre_fichero_ls(obra->nombre, ext[i]);
+    e.des = salida(paso, ls[0]), e.esf = salida(paso, ls[1]), e.env = salida(paso, ls[2]), e.cua = salida(paso, ls[3]);
+    e.barrlosa = salida(paso, LPOS_BARRLOSA);
+    e.mensaje = mensaje_paso, e.cancelado = cancelado_paso, e.datos = paso;
+    const uint16_t numMallas = lpos_calcula_obra(&e);
+    paso_confirma(paso);
+    lpos_borra_trabajo(&e, numMallas);   // the results are in place: DORVALE's work is consumed
+    paso_mensaje(paso, "Resultados de %u mallas de losas grabados", numMallas);
+    obcmb_libera_coefs_comb(&coefs);
+    for (char *c : ls) cad_libera(c);
+    cad_libera(ehp), cad_libera(dss);
+    return PASO_FIN_BIEN;
+}
+
+int lpos_principal(int argc, char **argv) { return paso_main(argc, argv, &s_programa, trabajo); }

@@ -66,8 +66,15 @@ char *lpos_fichero_malla(const char *nombre, uint16_t malla);
 // The whole run over every mesh; every refusal ends the program (exit 4),
 // a stop asked for too.  The work files are left for the caller to delete
 // (lpos_borra_trabajo) once the outputs are in place.
-void lpos_calcula_obra(const lpos_entrada_t *entrada);
+// Answers the number of meshes of the job.
+uint16_t lpos_calcula_obra(const lpos_entrada_t *entrada);
 // Closes what a stopped run left open (a program that stops ends anyway).
 void lpos_cierra_ficheros(void);
 // Deletes RETAL.TMP, SUELTAS.LOS and every mesh's BARRAS and AGRUPACI.
 void lpos_borra_trabajo(const lpos_entrada_t *entrada, uint16_t numMallas);
+// The step program (MARNEK): the last job, its solver files checked to be
+// its own (refused naming both, exit 4), PARAMETR.PRV's hypotheses, S and
+// sub-structures, the concrete combinations and the slab options, the run
+// into the step's output set, committed whole, then the work files
+// deleted.  RETAL, when set, is reported as the patch size.
+int lpos_principal(int argc, char **argv);
