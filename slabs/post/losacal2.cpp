@@ -293,8 +293,13 @@ int lpos_lee_barra(FILE *f, const char *nombre, uint16_t NHS, lpos_barra_t *b)
     if (c != 'H' && c != 'V') lc_rechaza(LC_RECHAZO_FICHERO, "%s: una barra no es 'H' ni 'V' sino %d", nombre, c);
     b->HoV = (char)c;
     b->numAnteriores = l.u16();
-    if (b->numAnteriores != 0)
-        lc_rechaza(LC_RECHAZO_FICHERO, "%s: las barras con nudos anteriores (juntas) a\xA3n no se calculan", nombre);
+    if (b->numAnteriores > 2)
+        lc_rechaza(LC_RECHAZO_FICHERO, "%s: una barra con %u grupos de nudos anteriores (a lo sumo 2)", nombre,
+                   b->numAnteriores);
+    if (b->numAnteriores >= 1) {
+        b->R = l.u32(), b->I = l.f64(), b->N1 = l.u32(), b->N2 = l.u32(), b->J = l.f64(), b->K = l.f64();
+        if (b->numAnteriores == 2) b->N3 = l.u32(), b->N4 = l.u32(), b->Ld = l.f64(), b->M = l.f64();
+    }
     b->a = l.u32(), b->b = l.u32();
     b->cargasOrg = (double *)mem_calloc((size_t)NHS + 1, sizeof(double));
     b->cargasExt = (double *)mem_calloc((size_t)NHS + 1, sizeof(double));
@@ -422,6 +427,23 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
             };
             extremo(b->a, otroA, cuentaA, r[0], r[1], r[2]);
             extremo(b->b, otroB, cuentaB, r[3], r[4], r[5]);
+            if (b->numAnteriores > 0) {   // the nodes before the joint, between R and a
+                const double *R = m->esf + lpos_indice(m, b->R, p, h) * 5, *A = m->esf + lpos_indice(m, b->a, p, h) * 5;
+                auto interpola = [&](uint32_t n, double izq, double der) {
+                    double *s = m->esf + lpos_indice(m, n, p, h) * 5;
+                    for (int k = 0; k < 5; k++) s[k] = lpos_interpola(R[k], A[k], izq, der);
+                };
+                if (b->numAnteriores == 1) {
+                    interpola(b->N2, b->J, b->K + b->I);
+                    interpola(b->N1, b->J + b->K, b->I);
+                } else {
+                    const double total = b->J + b->K + b->Ld + b->M + b->I;
+                    interpola(b->N2, b->J, total - b->J);
+                    interpola(b->N3, b->J + b->K, total - b->J - b->K);
+                    interpola(b->N4, b->J + b->K + b->Ld, b->M + b->I);
+                    interpola(b->N1, total - b->I, b->I);
+                }
+            }
         }
     m->bits[b->a] |= (uint8_t)(1 << bitA);
     m->bits[b->b] |= (uint8_t)(1 << bitB);

@@ -58,9 +58,9 @@
 // - Every failed check (a node or floor outside the mesh, a record cut
 //   short) is a refusal naming the file (exit 4), not an assertion.
 //
-// Not built yet: the third-point nodes and the previous (joint) nodes of a
-// bar, the coarse cells (AGRUPACI), the loose bars and the alignment
-// joints; a bar that asks for them is refused naming it (exit 4).
+// Not built yet: the third-point nodes of a bar (only the coarse cells of
+// the slab model give them; a bar that has them is refused naming it, exit
+// 4).
 #pragma once
 
 #include <cstdint>
@@ -155,7 +155,10 @@ void lpos_desplazamientos_retal(lpos_malla_t *malla, const struct lc_nudosretal_
 /* ------------------------------------------------------------ bars */
 typedef struct lpos_barra_t {
     char HoV;                   // 'H' or 'V'
-    uint16_t numAnteriores;     // joint groups (not built: 0 only)
+    uint16_t numAnteriores;     // joint groups, 0 to 2: the nodes before a, along the bar's line:
+                                //   1: R, J, N2, K, N1, I, a   2: R, J, N2, K, N3, L, N4, M, N1, I, a
+    uint32_t R, N1, N2, N3, N4; // the reference node (its forces read) and the intermediate ones
+    double I, J, K, Ld, M;      // the distances between them, as drawn above (Ld: L)
     uint32_t a, b;              // end nodes
     double *cargasOrg, *cargasExt;   // NHS each: the node loads the bar carries (read, not used)
     uint32_t tercio1, tercio2;  // third-point nodes, 0: none
@@ -183,7 +186,8 @@ void lpos_comprueba_desplazamientos(lpos_malla_t *malla, double L, uint32_t a, u
                                     uint16_t hip);
 // One bar into the mesh's force sets, every floor and hypothesis: each end
 // takes the bar's values along its direction (the mean with a bar from
-// the other side), the twisting the running mean.
+// the other side), the twisting the running mean; the intermediate nodes
+// before a joint take the force set interpolated between R and a.
 void lpos_esfuerzos_barra(lpos_malla_t *malla, const lpos_barra_t *barra);
 // Every bar of a BARRAS stream.
 void lpos_procesa_barras(lpos_malla_t *malla, FILE *fichero, const char *nombre);

@@ -329,6 +329,43 @@ TEST_F(Resultados, UnNudoEntreDosBarrasTomaLaMediaDeAmbas)
     EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b3); }), LC_RECHAZO_FICHERO);
 }
 
+// A bar after a joint: the nodes between the reference node R and its
+// origin a take R's force set and a's weighted by their distances, R, J,
+// N2, K, N1, I, a along the line (J 0.25, K 0.5, I 0.75: N2 at 0.25 of 1.5
+// from R, N1 at 0.75).
+TEST_F(Resultados, LosNudosAntesDeUnaJuntaSeInterpolan)
+{
+    const Franja fr;
+    Cabecera c(1, 0);
+    lpos_inicia_malla(&malla, &c.d, 0, fr.E, 1, 0, 0, 1);
+    const double L = 1.5, P = 3;
+    for (uint32_t n = 0; n < 2; n++)
+        for (uint16_t p = 0; p < malla.NP; p++) {
+            double w, r;
+            fr.en(P, L, n * L, &w, &r);
+            double *u = malla.des + lpos_indice(&malla, n, p, 0) * 3;
+            u[0] = w, u[1] = 0, u[2] = r;
+        }
+    const double enR[5] = {8, -4, 12, 6, 2};
+    for (uint16_t p = 0; p < malla.NP; p++) memcpy(malla.esf + lpos_indice(&malla, 4, p, 0) * 5, enR, sizeof enR);
+    lpos_barra_t b = barra_franja(0, 1, L);
+    b.numAnteriores = 1, b.R = 4, b.N1 = 2, b.N2 = 3, b.J = 0.25, b.K = 0.5, b.I = 0.75;
+    lpos_esfuerzos_barra(&malla, &b);
+    // at a: shear -P, moment -P L, twisting 0, Y values 0
+    const double enA[5] = {-P, 0, -P * L, 0, 0};
+    for (uint16_t p = 0; p < malla.NP; p++)
+        for (int k = 0; k < 5; k++) {
+            EXPECT_NEAR(malla.esf[lpos_indice(&malla, 3, p, 0) * 5 + k], enR[k] * (5.0 / 6) + enA[k] / 6, 1e-9) << k;
+            EXPECT_NEAR(malla.esf[lpos_indice(&malla, 2, p, 0) * 5 + k], enR[k] / 2 + enA[k] / 2, 1e-9) << k;
+        }
+    EXPECT_EQ(malla.bits[2], 0);   // the intermediate nodes get no side
+    // a joint node at the reference node's place is refused
+    b.J = 0;
+    malla.bits[0] = malla.bits[1] = 0;
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("a distancia 0"), std::string::npos) << razon;
+}
+
 // A bar on a subgrade of modulus k that sinks w0 without turning: the soil
 // under its strip (b/4 each side of its axis) pushes k (b/2) L w0 up, so
 // its end shears hold that resultant, half at each end (within the
@@ -393,6 +430,11 @@ std::string barra_bytes(char HoV, uint16_t anteriores, uint32_t tercio, char cam
     std::string s = "S";
     s += HoV;
     prueba_pon(s, anteriores, 2);
+    if (anteriores >= 1) {   // R 9, I 0.5, N1 8, N2 7, J 0.25, K 0.125; then N3 6, N4 5, L 1, M 2
+        prueba_pon(s, 9, 4), prueba_pon_f64(s, 0.5), prueba_pon(s, 8, 4), prueba_pon(s, 7, 4);
+        prueba_pon_f64(s, 0.25), prueba_pon_f64(s, 0.125);
+        if (anteriores == 2) prueba_pon(s, 6, 4), prueba_pon(s, 5, 4), prueba_pon_f64(s, 1), prueba_pon_f64(s, 2);
+    }
     prueba_pon(s, 3, 4), prueba_pon(s, 4, 4);
     for (double v : {-1.0, -2.0, -3.0, -4.0}) prueba_pon_f64(s, v);   // 2 hypotheses, origin then end
     prueba_pon(s, tercio, 4);
@@ -405,9 +447,20 @@ std::string barra_bytes(char HoV, uint16_t anteriores, uint32_t tercio, char cam
 
 TEST_F(Resultados, LasBarrasSeLeenDeSuFichero)
 {
-    UnidadPrueba::escribe(unidad.en("BARRAS.000"), barra_bytes('V', 0, 0, 'S') + "S");
+    UnidadPrueba::escribe(unidad.en("BARRAS.000"), barra_bytes('H', 2, 0, 'N') + barra_bytes('V', 0, 0, 'S') + "S");
     FILE *f = abre("BARRAS.000", "rb");
     lpos_barra_t b;
+    ASSERT_EQ(lpos_lee_barra(f, "BARRAS.000", 2, &b), 1);
+    EXPECT_EQ(b.numAnteriores, 2);
+    EXPECT_EQ(b.R, 9u);
+    EXPECT_EQ(b.I, 0.5);
+    EXPECT_EQ(b.N2, 7u);
+    EXPECT_EQ(b.K, 0.125);
+    EXPECT_EQ(b.N4, 5u);
+    EXPECT_EQ(b.M, 2.0);
+    EXPECT_EQ(b.a, 3u);
+    EXPECT_EQ(b.cambiar, 'N');
+    lpos_libera_barra(&b);
     ASSERT_EQ(lpos_lee_barra(f, "BARRAS.000", 2, &b), 1);
     EXPECT_EQ(b.HoV, 'V');
     EXPECT_EQ(b.a, 3u);
@@ -427,7 +480,8 @@ TEST_F(Resultados, LasBarrasSeLeenDeSuFichero)
     } casos[] = {
         {barra_bytes('H', 0, 0, 'N').substr(0, 40), "acaba en mitad"},
         {barra_bytes('X', 0, 0, 'N'), "no es 'H' ni 'V'"},
-        {barra_bytes('H', 1, 0, 'N'), "juntas"},
+        {barra_bytes('H', 3, 0, 'N'), "a lo sumo 2"},
+        {barra_bytes('H', 1, 0, 'N').substr(0, 20), "acaba en mitad"},
         {barra_bytes('H', 0, 9, 'N'), "tercios"},
         {barra_bytes('H', 0, 0, 'Q'), "no dice si cambia"},
     };
