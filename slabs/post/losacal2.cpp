@@ -68,7 +68,7 @@ size_t lpos_indice(const lpos_malla_t *m, uint32_t nudo, uint16_t planta, uint16
 uint64_t lpos_bloque(const lpos_malla_t *m, uint16_t planta, uint32_t nudo)
 {
     comprueba_nudo(m, nudo, planta);
-    return (uint64_t)m->datos->primerRegistroPlantasMalla[m->malla] + (uint64_t)m->NP * nudo + planta;
+    return lc_bloque_nudo_ls(m->datos, m->grupo, m->malla, planta, nudo);
 }
 
 void lc_graba_double(FILE *f, double v) { lc_fwrite(&v, sizeof v, 1, f, MODULO_FUENTE, __LINE__); }

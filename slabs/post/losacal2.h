@@ -30,8 +30,8 @@
 //           at double h S + (NB p + b - 1) 3: w, rx, ry as the solver gave
 //           them.  Every block is written whole, zeros where no bar node
 //           lies.
-// The block numbers are the ones the floor program's slab results reader
-// forms (lc_posicion_nudo): the same records for writer and reader.
+// The block numbers are the slab library's (lc_bloque_nudo_ls), the ones the
+// floor program's slab results reader forms: one addressing for both.
 //
 // Bar recovery: a bar's end forces are its own element's (the slab bar the
 // solver assembled: section 'L' b x h, E of the mesh, nu 0.2, the bar's
