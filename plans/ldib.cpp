@@ -457,7 +457,7 @@ uint32_t lc_posicion_nudo(uint16_t grupo, uint16_t planta, uint16_t mallaGrupo, 
     const uint32_t m = (uint32_t)s_losas.numMallasGrupo[grupo] + mallaGrupo;
     const uint32_t b = s_losas.numLosasMalla[m] + m;
     const uint32_t r = s_losas.numNudosContMalla[b + losa + 1] - s_losas.numNudosContMalla[b + 1] + nudo;
-    return s_losas.primerRegistroPlantasMalla[m] + lc_num_plantas_grupo(grupo) * r + planta;
+    return (uint32_t)lc_bloque_nudo_ls(&s_losas, grupo, (uint16_t)m, planta, r);
 }
 
 // Whether node r (counted from the first slab node) of mesh m of group g

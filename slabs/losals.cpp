@@ -232,6 +232,12 @@ static BOOL posicion_nudo(const lc_fichero_ls_t *f, const lc_datos_losas_t *d, u
     return CIERTO;
 }
 
+uint64_t lc_bloque_nudo_ls(const lc_datos_losas_t *d, uint16_t grupo, uint16_t malla, uint16_t planta, uint32_t r)
+{
+    const uint64_t plantas = (uint64_t)d->numPlantasGrupo[grupo + 1] - d->numPlantasGrupo[grupo];
+    return (uint64_t)d->primerRegistroPlantasMalla[malla] + plantas * r + planta;
+}
+
 BOOL lc_lee_envolventes_nudo(const lc_fichero_ls_t *env, const lc_datos_losas_t *datos, uint16_t grupo,
                              uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[6])
 {

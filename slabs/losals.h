@@ -167,6 +167,12 @@ int lc_num_losas_de_calculo(uint32_t primera, uint32_t num, const char *seCalcul
 // past the file's end, was an assertion (a record read as zeros or
 // written beyond the end); here each answers FALSO with a report naming
 // the file, the mesh, the slab and the node.
+// LS.des and LS.esf (3 doubles or 5 floats a record, NH records a block):
+// node r (counted from the mesh's first slab node) on floor planta of
+// absolute mesh malla, of group grupo, is block primerRegistroPlantasMalla
+// [malla] + (the group's floors) x r + planta, formed in 64 bits.  The
+// writer and the readers of both files address them through it.
+uint64_t lc_bloque_nudo_ls(const lc_datos_losas_t *datos, uint16_t grupo, uint16_t malla, uint16_t planta, uint32_t r);
 BOOL lc_lee_envolventes_nudo(const lc_fichero_ls_t *env, const lc_datos_losas_t *datos, uint16_t grupo,
                              uint16_t malla, uint16_t nlosa, uint32_t nnudo, double valores[6]);
 BOOL lc_lee_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *datos, uint16_t grupo,

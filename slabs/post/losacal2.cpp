@@ -1,0 +1,530 @@
+// losacal2.cpp - the slab results of one mesh (losacal2.h).
+#include "losacal2.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "desexces.h"
+#include "frbahinc.h"
+#include "frelems.h"
+#include "lcrechazo.h"
+#include "lcretal.h"
+#include "velkspy.h"
+#include "velkio.h"
+
+#define MODULO_FUENTE "losacal2 (SLABS POST)"
+
+/* ---------------------------------------------------------------- the mesh */
+
+void lpos_inicia_malla(lpos_malla_t *m, const lc_datos_losas_t *d, uint16_t malla, double E, double cH, double sH,
+                       double cV, double sV)
+{
+    memset(m, 0, sizeof *m);
+    if (malla >= d->numMallas) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u no est\xA0 en LS.ali", malla + 1u);
+    uint16_t g = 0;
+    while (g < d->numDeGrupos && d->numMallasGrupo[g + 1] <= malla) g++;
+    if (g >= d->numDeGrupos) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u no es de ning\xA3n grupo en LS.ali", malla + 1u);
+    const uint32_t b = d->numLosasMalla[malla] + malla;
+    const uint32_t num = d->numLosasMalla[malla + 1] - d->numLosasMalla[malla];
+    const int C = lc_num_losas_de_calculo(d->numLosasMalla[malla], num, d->seCalculaLosa);
+    if (C <= 0) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u no tiene losas calculadas en LS.ali", malla + 1u);
+    m->datos = d;
+    m->malla = malla;
+    m->grupo = g;
+    m->NP = (uint16_t)(d->numPlantasGrupo[g + 1] - d->numPlantasGrupo[g]);
+    m->NHS = d->numHipotesisFrontEstaticas;
+    m->NH = (uint16_t)(d->numHipotesisFrontEstaticas + d->numModos);
+    m->numNudos = d->numNudosContMalla[b + C + 1] - d->numNudosContMalla[b + 1];
+    m->E = E, m->cH = cH, m->sH = sH, m->cV = cV, m->sV = sV;
+    const size_t n = (size_t)m->numNudos * m->NP * m->NH;
+    m->des = (double *)mem_calloc(n * 3 + 1, sizeof(double));
+    m->esf = (double *)mem_calloc(n * 5 + 1, sizeof(double));
+    m->bits = (uint8_t *)mem_calloc((size_t)m->numNudos + 1, 1);
+}
+
+void lpos_libera_malla(lpos_malla_t *m)
+{
+    mem_free(m->des), mem_free(m->esf), mem_free(m->bits);
+    m->des = m->esf = NULL, m->bits = NULL;
+}
+
+static void comprueba_nudo(const lpos_malla_t *m, uint32_t nudo, uint16_t planta)
+{
+    if (nudo >= m->numNudos || planta >= m->NP)
+        lc_rechaza(LC_RECHAZO_FICHERO, "El nudo %u de la planta %u no es de las losas calculadas de la malla %u",
+                   nudo, planta + 1u, m->malla + 1u);
+}
+
+size_t lpos_indice(const lpos_malla_t *m, uint32_t nudo, uint16_t planta, uint16_t hip)
+{
+    comprueba_nudo(m, nudo, planta);
+    return ((size_t)nudo * m->NP + planta) * m->NH + hip;
+}
+
+/* ---------------------------------------------------------------- positional access */
+
+uint64_t lpos_bloque(const lpos_malla_t *m, uint16_t planta, uint32_t nudo)
+{
+    comprueba_nudo(m, nudo, planta);
+    return lc_bloque_nudo_ls(m->datos, m->grupo, m->malla, planta, nudo);
+}
+
+void lc_graba_double(FILE *f, double v) { lc_fwrite(&v, sizeof v, 1, f, MODULO_FUENTE, __LINE__); }
+
+static void graba_doubles(FILE *f, const double *v, size_t n)
+{
+    for (size_t i = 0; i < n; i++) lc_graba_double(f, v[i]);
+}
+
+static void graba_floats(FILE *f, const double *v, size_t n)
+{
+    if (!lc_fwrite_floats(n, v, f))
+        lc_rechaza(LC_RECHAZO_FICHERO, "Un esfuerzo de losa no cabe en el fichero %s",
+                   vio_nombre_fichero(f, NULL));
+}
+
+void lpos_graba_des_nudo(FILE *f, const lpos_malla_t *m, uint16_t planta, uint32_t nudo, uint16_t hip,
+                         const double v[3])
+{
+    lc_fseek64(f, (int64_t)((lpos_bloque(m, planta, nudo) * m->NH + hip) * 24), SEEK_SET);
+    graba_doubles(f, v, 3);
+}
+
+void lpos_graba_esf_nudo(FILE *f, const lpos_malla_t *m, uint16_t planta, uint32_t nudo, uint16_t hip,
+                         const double v[5])
+{
+    lc_fseek64(f, (int64_t)((lpos_bloque(m, planta, nudo) * m->NH + hip) * 20), SEEK_SET);
+    graba_floats(f, v, 5);
+}
+
+// A node's floors lie in consecutive blocks: one seek, then the whole set.
+void lpos_graba_des_nudos(FILE *f, const lpos_malla_t *m, uint32_t nudo, const double *v)
+{
+    lc_fseek64(f, (int64_t)(lpos_bloque(m, 0, nudo) * m->NH * 24), SEEK_SET);
+    graba_doubles(f, v, (size_t)m->NP * m->NH * 3);
+}
+
+void lpos_graba_esf_nudos(FILE *f, const lpos_malla_t *m, uint32_t nudo, const double *v)
+{
+    lc_fseek64(f, (int64_t)(lpos_bloque(m, 0, nudo) * m->NH * 20), SEEK_SET);
+    graba_floats(f, v, (size_t)m->NP * m->NH * 5);
+}
+
+void lc_graba_env_nudo(FILE *f, const lpos_malla_t *m, uint32_t nudo, const double v[6])
+{
+    comprueba_nudo(m, nudo, 0);
+    lc_fseek64(f, (int64_t)(((uint64_t)m->datos->primerRegistroMalla[m->malla] + nudo) * 24), SEEK_SET);
+    graba_floats(f, v, 6);
+}
+
+void lpos_vuelca_malla(const lpos_malla_t *m, FILE *des, FILE *esf)
+{
+    if (m->numNudos == 0) return;
+    const size_t n = (size_t)m->NP * m->NH;
+    lc_fseek64(des, (int64_t)(lpos_bloque(m, 0, 0) * m->NH * 24), SEEK_SET);
+    lc_fseek64(esf, (int64_t)(lpos_bloque(m, 0, 0) * m->NH * 20), SEEK_SET);
+    for (uint32_t r = 0; r < m->numNudos; r++) {   // blocks r NP .. r NP + NP - 1 follow one another
+        graba_doubles(des, m->des + r * n * 3, n * 3);
+        graba_floats(esf, m->esf + r * n * 5, n * 5);
+    }
+}
+
+/* ---------------------------------------------------------------- BARRLOSA.RES */
+
+void lpos_inicia_barrlosa(FILE *f, uint16_t NH, int32_t S)
+{
+    std::vector<double> cero((size_t)(S > 0 ? S : 0), 0.0);
+    lc_fseek64(f, 0, SEEK_SET);
+    for (uint16_t h = 0; h < NH; h++)
+        if (!cero.empty()) lc_fwrite(cero.data(), sizeof(double), cero.size(), f, MODULO_FUENTE, __LINE__);
+}
+
+void lpos_graba_barrlosa(const lpos_malla_t *m, uint16_t planta, int32_t b, const double *v)
+{
+    if (m->barrlosa == NULL) return;
+    const int64_t ultimo = ((int64_t)m->NB * planta + b) * 3;   // doubles up to the node's last value
+    if (b < 1 || b > m->NB || planta >= m->NP || ultimo > m->S)
+        lc_rechaza(LC_RECHAZO_FICHERO,
+                   "BARRLOSA.RES: el nudo de barra %d de la planta %u del grupo %u no cabe en los %d valores por "
+                   "hip\xA2tesis del c\xA0lculo",
+                   b, planta + 1u, m->grupo + 1u, m->S);
+    for (uint16_t h = 0; h < m->NH; h++) {
+        lc_fseek64(m->barrlosa, ((int64_t)h * m->S + ultimo - 3) * 8, SEEK_SET);
+        graba_doubles(m->barrlosa, v + (size_t)h * 3, 3);
+    }
+}
+
+/* ---------------------------------------------------------------- displacements */
+
+int64_t lpos_comprueba_dss(const char *ruta, int64_t tamanyo, const lpos_subestructura_t *subs, uint16_t numSubs,
+                           uint16_t numAntes, uint16_t NHP, uint16_t NHL)
+{
+    if (NHP != NHL)
+        lc_rechaza(LC_RECHAZO_FICHERO,
+                   "%s: el c\xA0lculo tiene %u hip\xA2tesis por subestructura y las losas %u", ruta, NHP, NHL);
+    int64_t total = 0, antes = 0;
+    for (uint16_t s = 0; s < numSubs; s++) {
+        total += (int64_t)subs[s].NumVar * subs[s].numUsos * NHP * 8;
+        if (s + 1 == numAntes) antes = total;
+    }
+    if (numAntes > numSubs || total != tamanyo)
+        lc_rechaza(LC_RECHAZO_FICHERO,
+                   "%s tiene %lld bytes y sus %u subestructuras con %u hip\xA2tesis piden %lld", ruta,
+                   (long long)tamanyo, numSubs, NHP, (long long)total);
+    return antes;
+}
+
+void lpos_desplazamientos_retal(lpos_malla_t *m, const lc_nudosretal_t *r, FILE *dss, const char *nombre)
+{
+    const uint32_t c = r->nudosconex, d = r->nudosdesconex;
+    const size_t porHip = (size_t)(c + 1 + d) * 3;
+    std::vector<double> v((size_t)m->NP * m->NH * porHip);
+    for (size_t k = 0; k < v.size(); k += porHip) {   // floor by floor, hypothesis by hypothesis
+        if (fread(&v[k], sizeof(double), porHip, dss) != porHip)
+            lc_rechaza(LC_RECHAZO_FICHERO, "%s acaba antes que los desplazamientos de los retales", nombre);
+    }
+    // the values of connected node g, or of disconnected node g - c, of floor
+    // p and hypothesis h: the floor part's three values lie between them
+    auto valor = [&](uint16_t p, uint16_t h, uint32_t g) {
+        const uint32_t k = g < c ? g : g + 1;
+        return &v[((size_t)p * m->NH + h) * porHip + (size_t)k * 3];
+    };
+    auto mueve = [&](const lc_nudo_retal_t &n, uint32_t g) {
+        for (uint16_t p = 0; p < m->NP; p++)
+            for (uint16_t h = 0; h < m->NH; h++) {
+                const double *u = valor(p, h, g);
+                double *o = m->des + lpos_indice(m, n.nudo, p, h) * 3;
+                o[0] = u[0] - n.dx * u[2] + n.dy * u[1], o[1] = u[1], o[2] = u[2];
+            }
+    };
+    std::vector<double> barra((size_t)m->NH * 3);
+    auto a_barrlosa = [&](int32_t nudoBarra, uint32_t g) {
+        for (uint16_t p = 0; p < m->NP; p++) {
+            for (uint16_t h = 0; h < m->NH; h++) memcpy(&barra[(size_t)h * 3], valor(p, h, g), 3 * sizeof(double));
+            lpos_graba_barrlosa(m, p, nudoBarra, barra.data());
+        }
+    };
+    for (uint16_t i = 0; i < r->nudoscont; i++) {
+        if (r->nudoscontorno[i].nudoconex >= c)
+            lc_rechaza(LC_RECHAZO_FICHERO, "RETAL.TMP: el nudo de contorno %u apunta fuera de los %u conectados",
+                       r->nudoscontorno[i].nudo, c);
+        mueve(r->nudoscontorno[i], r->nudoscontorno[i].nudoconex);
+    }
+    for (uint16_t i = 0; i < r->nudosinter; i++) {
+        const uint32_t g = r->nudosinteriores[i].nudoconex;
+        if (g >= d)
+            lc_rechaza(LC_RECHAZO_FICHERO, "RETAL.TMP: el nudo interior %u apunta fuera de los %u desconectados",
+                       r->nudosinteriores[i].nudo, d);
+        mueve(r->nudosinteriores[i], c + g);
+        if (r->nudosdesconectados[g] != 0) a_barrlosa(r->nudosdesconectados[g], c + g);
+    }
+    for (uint16_t j = 0; j < r->nudosvig; j++) {
+        const lc_nudo_viga_retal_t &nv = r->nudosvigas[j];
+        bool interior = false;
+        for (uint16_t i = 0; i < r->nudosinter && !interior; i++)
+            if (r->nudosinteriores[i].nudo == nv.nudo) {
+                interior = true;
+                if (r->nudosdesconectados[r->nudosinteriores[i].nudoconex] != nv.nudoviga)
+                    lc_rechaza(LC_RECHAZO_FICHERO, "RETAL.TMP: el nudo %u tiene dos nudos de barra", nv.nudo);
+            }
+        if (interior) continue;
+        uint16_t i = 0;
+        while (i < r->nudoscont && r->nudoscontorno[i].nudo != nv.nudo) i++;
+        if (i == r->nudoscont)
+            lc_rechaza(LC_RECHAZO_FICHERO, "RETAL.TMP: el nudo de viga %u no es del retal", nv.nudo);
+        a_barrlosa(nv.nudoviga, r->nudoscontorno[i].nudoconex);
+    }
+}
+
+/* ---------------------------------------------------------------- bars */
+
+namespace {
+struct lector_t {
+    FILE *f;
+    const char *nombre;
+    [[noreturn]] void corto() const
+    {
+        lc_rechaza(LC_RECHAZO_FICHERO, "%s acaba en mitad de una barra", nombre);
+    }
+    void lee(void *p, size_t n) const
+    {
+        if (fread(p, 1, n, f) != n) corto();
+    }
+    uint16_t u16() const
+    {
+        uint8_t b[2];
+        lee(b, 2);
+        return (uint16_t)(b[0] | b[1] << 8);
+    }
+    uint32_t u32() const
+    {
+        uint8_t b[4];
+        lee(b, 4);
+        return (uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24;
+    }
+    double f64() const
+    {
+        uint8_t b[8];
+        lee(b, 8);
+        uint64_t u = 0;
+        for (int i = 7; i >= 0; i--) u = u << 8 | b[i];
+        double d;
+        memcpy(&d, &u, 8);
+        return d;
+    }
+};
+}   // namespace
+
+void lpos_libera_barra(lpos_barra_t *b)
+{
+    mem_free(b->cargasOrg), mem_free(b->cargasExt);
+    b->cargasOrg = b->cargasExt = NULL;
+}
+
+int lpos_lee_barra(FILE *f, const char *nombre, uint16_t NHS, lpos_barra_t *b)
+{
+    memset(b, 0, sizeof *b);
+    const lector_t l{f, nombre};
+    int c;
+    while ((c = fgetc(f)) == 'S') {}
+    if (c == EOF) return 0;
+    if (c != 'H' && c != 'V') lc_rechaza(LC_RECHAZO_FICHERO, "%s: una barra no es 'H' ni 'V' sino %d", nombre, c);
+    b->HoV = (char)c;
+    b->numAnteriores = l.u16();
+    if (b->numAnteriores > 2)
+        lc_rechaza(LC_RECHAZO_FICHERO, "%s: una barra con %u grupos de nudos anteriores (a lo sumo 2)", nombre,
+                   b->numAnteriores);
+    if (b->numAnteriores >= 1) {
+        b->R = l.u32(), b->I = l.f64(), b->N1 = l.u32(), b->N2 = l.u32(), b->J = l.f64(), b->K = l.f64();
+        if (b->numAnteriores == 2) b->N3 = l.u32(), b->N4 = l.u32(), b->Ld = l.f64(), b->M = l.f64();
+    }
+    b->a = l.u32(), b->b = l.u32();
+    b->cargasOrg = (double *)mem_calloc((size_t)NHS + 1, sizeof(double));
+    b->cargasExt = (double *)mem_calloc((size_t)NHS + 1, sizeof(double));
+    for (uint16_t h = 0; h < NHS; h++) b->cargasOrg[h] = l.f64();
+    for (uint16_t h = 0; h < NHS; h++) b->cargasExt[h] = l.f64();
+    b->tercio1 = l.u32();
+    if (b->tercio1 != 0) {
+        lpos_libera_barra(b);
+        lc_rechaza(LC_RECHAZO_FICHERO, "%s: las barras con nudos a los tercios a\xA3n no se calculan", nombre);
+    }
+    double *d[8] = {&b->ancho, &b->canto, &b->balasto, &b->desnivel, &b->L, &b->coefRigidez, &b->empOrg, &b->empExt};
+    for (double *x : d) *x = l.f64();
+    int cambiar = fgetc(f);
+    if (cambiar != 'S' && cambiar != 'N') {
+        lpos_libera_barra(b);
+        if (cambiar == EOF) l.corto();
+        lc_rechaza(LC_RECHAZO_FICHERO, "%s: la barra %u - %u no dice si cambia sus extremos", nombre, b->a, b->b);
+    }
+    b->cambiar = (char)cambiar;
+    if (b->cambiar == 'S')
+        for (double &x : b->desplaz) x = l.f64();
+    if (!(b->L > 0) || !(b->ancho > 0) || !(b->canto > 0) || !(b->balasto >= 0) || !(b->coefRigidez > 0)) {
+        lpos_libera_barra(b);
+        lc_rechaza(LC_RECHAZO_FICHERO, "%s: la barra %u - %u tiene longitud, ancho, canto o rigidez inv\xA0lidos",
+                   nombre, b->a, b->b);
+    }
+    return 1;
+}
+
+// The torsion factor of the slab bars: COEFMULTTOR in (0, 1], else 1.
+static double factor_torsion(void)
+{
+    const char *t = getenv("COEFMULTTOR");
+    if (t == NULL || *t == '\0') return 1.0;
+    const double f = atof(t);
+    if (!(f > 0 && f <= 1)) lc_rechaza(LC_RECHAZO_FICHERO, "COEFMULTTOR = %s no est\xA0 en (0, 1]", t);
+    return f;
+}
+
+void lpos_elemento_barra(const lpos_barra_t *b, double E, double c, double s, bahorzinc_t *e)
+{
+    memset(e, 0, sizeof *e);
+    e->tipo = 'L';
+    e->xext = b->L * c, e->yext = b->L * s;
+    e->E = E, e->nu = 0.2;
+    e->factRigidez = b->coefRigidez, e->factTor = factor_torsion();
+    e->def_a_cort = 'S';
+    e->aplicar_empotramientos_a_matriz_rigidez = 'S';
+    e->EmpOrg = b->empOrg, e->EmpExt = b->empExt;
+    e->b = b->ancho, e->h = b->canto;
+    fr_seccion_rectangular_placa(e->b, e->h, e->nu, &e->I, &e->J, &e->Av);
+    e->modulo_balasto = b->balasto;
+    e->ancho_izq_viga_flotante = e->ancho_der_viga_flotante = b->ancho / 4;
+    e->longitud = b->L, e->cos = c, e->sen = s;
+}
+
+void lpos_esfuerzos_extremos(const bahorzinc_t *e, double ancho, const double u[6], double r[6])
+{
+    double K[45];
+    frbah_estif(e, K);
+    auto k = [&](int i, int j) { return i <= j ? K[j * (j + 1) / 2 + i] : K[i * (i + 1) / 2 + j]; };
+    double F[6];
+    for (int i = 0; i < 6; i++) {
+        F[i] = 0;
+        for (int j = 0; j < 6; j++) F[i] += k(i, j) * u[j];
+    }
+    // to the bar's axes: vertical, twist about the bar, bending
+    const double c = e->cos, s = e->sen;
+    double L[6];
+    for (int n = 0; n < 2; n++) {
+        L[3 * n] = F[3 * n];
+        L[3 * n + 1] = c * F[3 * n + 1] + s * F[3 * n + 2];
+        L[3 * n + 2] = -s * F[3 * n + 1] + c * F[3 * n + 2];
+    }
+    r[0] = -L[0] / ancho, r[1] = -L[1] / ancho, r[2] = L[2] / ancho;
+    r[3] = L[3] / ancho, r[4] = L[4] / ancho, r[5] = -L[5] / ancho;
+}
+
+void lpos_comprueba_desplazamientos(lpos_malla_t *m, double L, uint32_t a, uint32_t b, const double u[6], uint16_t hip)
+{
+    if (m->desplExcesivos || !(fabs(u[0] - u[3]) > L)) return;
+    const double *pa = m->xy != NULL ? m->xy + (size_t)a * 2 : NULL, *pb = m->xy != NULL ? m->xy + (size_t)b * 2 : NULL;
+    char texto[256];
+    snprintf(texto, sizeof texto, lc_texto_losas(92), pa != NULL ? pa[0] : 0.0, pa != NULL ? pa[1] : 0.0,
+             pb != NULL ? pb[0] : 0.0, pb != NULL ? pb[1] : 0.0, m->malla + 1);
+    BOOL seguir = FALSO;
+    desexc_avisa(texto, hip, &m->desplExcesivos, &seguir);
+    if (!seguir) lc_rechaza_cancelado();
+}
+
+void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
+{
+    const bool H = b->HoV == 'H';
+    bahorzinc_t e;
+    lpos_elemento_barra(b, m->E, H ? m->cH : m->cV, H ? m->sH : m->sV, &e);
+    const int bitA = H ? LPOS_DER : LPOS_ARRIBA, bitB = H ? LPOS_IZQ : LPOS_ABAJO;
+    const int otroA = H ? LPOS_IZQ : LPOS_ABAJO, otroB = H ? LPOS_DER : LPOS_ARRIBA;
+    if (b->a == b->b) lc_rechaza(LC_RECHAZO_FICHERO, "La barra %u - %u empieza y acaba en un mismo nudo", b->a, b->b);
+    lpos_indice(m, b->a, 0, 0), lpos_indice(m, b->b, 0, 0);   // both ends in the mesh
+    if (m->bits[b->a] & (1 << bitA) || m->bits[b->b] & (1 << bitB))
+        lc_rechaza(LC_RECHAZO_FICHERO, "Dos barras llegan al nudo %u por el mismo lado", m->bits[b->a] & (1 << bitA) ? b->a : b->b);
+    auto cuenta = [&](uint32_t n) { return __builtin_popcount(m->bits[n]); };
+    const int cuentaA = cuenta(b->a), cuentaB = cuenta(b->b);
+    const int qo = H ? 0 : 1, mo = H ? 2 : 3;          // shear and moment along the bar
+    const int qc = H ? 1 : 0, mc = H ? 3 : 2;          // the other direction's
+    const double signoT = H ? -1.0 : 1.0;              // the twisting as the slab counts it
+    for (uint16_t p = 0; p < m->NP; p++)
+        for (uint16_t h = 0; h < m->NH; h++) {
+            const double *ua = m->des + lpos_indice(m, b->a, p, h) * 3, *ub = m->des + lpos_indice(m, b->b, p, h) * 3;
+            double u[6] = {ua[0], ua[1], ua[2], ub[0], ub[1], ub[2]};
+            if (b->cambiar == 'S') {   // the ends' deflections moved onto the bar's axis
+                const double *d = b->desplaz;
+                u[0] = ua[0] - ua[1] * (d[1] - d[5]) + (d[0] - d[4]) * ua[2];
+                u[3] = ub[0] - ub[1] * (d[3] - d[7]) + (d[2] - d[6]) * ub[2];
+            }
+            if (h < m->NHS) lpos_comprueba_desplazamientos(m, b->L, b->a, b->b, u, h);
+            double r[6];
+            lpos_esfuerzos_extremos(&e, b->ancho, u, r);
+            auto extremo = [&](uint32_t n, int otro, int cuentaN, double V, double T, double M) {
+                double *s = m->esf + lpos_indice(m, n, p, h) * 5;
+                if (m->bits[n] & (1 << otro)) s[qo] = (s[qo] + V) / 2, s[mo] = (s[mo] + M) / 2;
+                else s[qo] = V, s[mo] = M;
+                if (cuentaN > 0) s[4] = (cuentaN * s[4] + signoT * T) / (cuentaN + 1);
+                else s[4] = signoT * T, s[qc] = 0, s[mc] = 0;
+            };
+            extremo(b->a, otroA, cuentaA, r[0], r[1], r[2]);
+            extremo(b->b, otroB, cuentaB, r[3], r[4], r[5]);
+            if (b->numAnteriores > 0) {   // the nodes before the joint, between R and a
+                const double *R = m->esf + lpos_indice(m, b->R, p, h) * 5, *A = m->esf + lpos_indice(m, b->a, p, h) * 5;
+                auto interpola = [&](uint32_t n, double izq, double der) {
+                    double *s = m->esf + lpos_indice(m, n, p, h) * 5;
+                    for (int k = 0; k < 5; k++) s[k] = lpos_interpola(R[k], A[k], izq, der);
+                };
+                if (b->numAnteriores == 1) {
+                    interpola(b->N2, b->J, b->K + b->I);
+                    interpola(b->N1, b->J + b->K, b->I);
+                } else {
+                    const double total = b->J + b->K + b->Ld + b->M + b->I;
+                    interpola(b->N2, b->J, total - b->J);
+                    interpola(b->N3, b->J + b->K, total - b->J - b->K);
+                    interpola(b->N4, b->J + b->K + b->Ld, b->M + b->I);
+                    interpola(b->N1, total - b->I, b->I);
+                }
+            }
+        }
+    m->bits[b->a] |= (uint8_t)(1 << bitA);
+    m->bits[b->b] |= (uint8_t)(1 << bitB);
+}
+
+void lpos_procesa_barras(lpos_malla_t *m, FILE *f, const char *nombre)
+{
+    lpos_barra_t b;
+    while (lpos_lee_barra(f, nombre, m->NHS, &b)) {
+        lpos_esfuerzos_barra(m, &b);
+        lpos_libera_barra(&b);
+    }
+}
+
+/* ---------------------------------------------------------------- envelopes */
+
+double lpos_interpola(double R, double a, double distIzq, double distDer)
+{
+    if (!(distIzq > 0.) || !(distDer > 0.))
+        lc_rechaza(LC_RECHAZO_FICHERO, "Un nudo intermedio de una junta est\xA0 a distancia %g, %g de sus extremos",
+                   distIzq, distDer);
+    return (R * distDer + a * distIzq) / (distIzq + distDer);
+}
+
+void lpos_momentos_diseno(double Mx, double My, double Mxy, BOOL torsion, double m[4])
+{
+    if (!torsion) {
+        m[0] = m[2] = Mx, m[1] = m[3] = My;
+        return;
+    }
+    const double t = fabs(Mxy);
+    double xp = Mx + t, yp = My + t;
+    if (xp > 0 || yp > 0) {
+        if (xp < -1e-8) yp = My + fabs(Mxy * Mxy / Mx);
+        if (yp < -1e-8) xp = Mx + fabs(Mxy * Mxy / My);
+    }
+    double xn = Mx - t, yn = My - t;
+    if (xn < 0 || yn < 0) {
+        if (xn > 1e-8) yn = My - fabs(Mxy * Mxy / Mx);
+        if (yn > 1e-8) xn = Mx - fabs(Mxy * Mxy / My);
+    }
+    m[0] = xp, m[1] = yp, m[2] = xn, m[3] = yn;
+}
+
+void lpos_envolvente_nudo(const datosCalc_t *dc, const datsismo_t *sismo, const CoefsComb *coefs, uint16_t NP,
+                          uint16_t NH, const double *esf, BOOL torsion, double env[6])
+{
+    bool primera = true;
+    double q2 = -1;
+    for (int i = 0; i < 6; i++) env[i] = 0;
+    for (uint16_t p = 0; p < NP; p++) {
+        EsfComb ec{};
+        obcmb_esfuerzos_combinados(dc, sismo, 5, esf + (size_t)p * NH * 5, coefs, &ec);
+        for (uint16_t k = 0; k < ec.numero; k++) {
+            const double *v = ec.comb[k].esf;
+            double m[4];
+            lpos_momentos_diseno(v[2], v[3], v[4], torsion, m);
+            if (primera) {
+                env[0] = m[0], env[1] = m[1], env[2] = m[2], env[3] = m[3];
+                primera = false;
+            } else {
+                env[0] = fmax(env[0], m[0]), env[1] = fmax(env[1], m[1]);
+                env[2] = fmin(env[2], m[2]), env[3] = fmin(env[3], m[3]);
+            }
+            const double q = v[0] * v[0] + v[1] * v[1];
+            if (q > q2) q2 = q, env[4] = fabs(v[0]), env[5] = fabs(v[1]);
+        }
+        obcmb_libera_esf_comb(&ec);
+    }
+    if (primera) lc_rechaza(LC_RECHAZO_FICHERO, "No hay combinaciones de hormig\xA2n para las envolventes de las losas");
+}
+
+void lpos_envolventes(const lpos_malla_t *m, const datosCalc_t *dc, const datsismo_t *sismo, const CoefsComb *coefs,
+                      BOOL torsion, FILE *env)
+{
+    if (m->numNudos == 0) return;
+    const size_t n = (size_t)m->NP * m->NH * 5;
+    lc_fseek64(env, (int64_t)(((uint64_t)m->datos->primerRegistroMalla[m->malla]) * 24), SEEK_SET);
+    for (uint32_t r = 0; r < m->numNudos; r++) {
+        double e[6];
+        lpos_envolvente_nudo(dc, sismo, coefs, m->NP, m->NH, m->esf + r * n, torsion, e);
+        graba_floats(env, e, 6);
+    }
+}

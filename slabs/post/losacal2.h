@@ -1,0 +1,206 @@
+// losacal2.h - the slab results of one mesh from the solver's patch
+// displacements: every node's displacements, the shears and moments per
+// unit width recovered from the grillage bars, the design envelopes, and
+// the displacements of the beam nodes inside the slabs for the beam step.
+//
+// The mesh in hand is an lpos_malla_t: the job slab header, the absolute
+// mesh, its NP floors and NH hypotheses (NHS static, then the modes), and
+// the whole of its calculated nodes' sets held in memory:
+//
+//   des  node r, floor p, hypothesis h: 3 doubles (w, rx, ry) at
+//        ((r NP + p) NH + h) 3        -- the order of the files' blocks
+//   esf  the same places, 5 doubles (Qx, Qy, Mx, My, Mxy)
+//   bits four a node (from the left, right, below, above): the sides a bar
+//        has delivered values from; their count is the node's contributions
+//
+// Node numbers r count the mesh's nodes from its first slab node (the
+// numbering of the alignments' nodes less the limit nodes), over the
+// calculated slabs only: RETAL.TMP's and BARRAS's node numbers are r.
+//
+// Result files (little-endian, no header; positions formed and sought in
+// 64 bits, the files pass 2 GiB at building scale):
+//   LS.des  block B = primerRegistroPlantasMalla[m] + NP r + p; record
+//           (B, h) at (B NH + h) x 24: f64 w, rx, ry
+//   LS.esf  the same blocks; record (B, h) at (B NH + h) x 20: f32 Qx, Qy,
+//           Mx, My, Mxy
+//   LS.env  record primerRegistroMalla[m] + r at x 24: f32 Mx+, My+, Mx-,
+//           My-, |Qx|, |Qy| (nodes of calculated slabs only)
+//   LS.cua  emptied (VESTRIN fills it: 4 f32 at record x 16)
+//   BARRLOSA.RES  NH blocks of S doubles; bar node b (from 1) of floor p
+//           at double h S + (NB p + b - 1) 3: w, rx, ry as the solver gave
+//           them.  Every block is written whole, zeros where no bar node
+//           lies.
+// The block numbers are the slab library's (lc_bloque_nudo_ls), the ones the
+// floor program's slab results reader forms: one addressing for both.
+//
+// Bar recovery: a bar's end forces are its own element's (the slab bar the
+// solver assembled: section 'L' b x h, E of the mesh, nu 0.2, the bar's
+// stiffness factor, the torsion factor COEFMULTTOR, the fixity
+// coefficients, on a subgrade its modulus with strip widths b/4 and b/4):
+// F = R K u, divided by the bar's width.  The node loads the bar carries
+// act at its ends, so each end's values are those of the section just
+// inside the bar, and a node between two bars takes the mean of both.
+//
+// Departures:
+// - The Part builds the stiffness from the width, depth, length and three
+//   more inputs and leaves the subgrade modulus out, so a foundation slab's
+//   bars lost the soil's share of their end forces; here the element's own
+//   stiffness (frbah_estif) with its modulus.
+// - A cache of at most 500 slots, sized 204800 / (64 NP NH + 4), asserted
+//   on valid jobs from NP NH >= 458 (a bar asks for up to seven nodes);
+//   here the mesh's sets are held whole in memory and written once, in
+//   block order, not one record per seek.
+// - Positions (B NH + h) x 24 were formed from a 32-bit block number; here
+//   64-bit.
+// - BARRLOSA.RES: a bar node past S (NB p + b > S / 3) landed in the next
+//   hypothesis' block; it is refused naming the group, storey and bar node
+//   (exit 4).
+// - Every failed check (a node or floor outside the mesh, a record cut
+//   short) is a refusal naming the file (exit 4), not an assertion.
+//
+// Not built yet: the third-point nodes of a bar (only the coarse cells of
+// the slab model give them; a bar that has them is refused naming it, exit
+// 4).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "losals.h"
+#include "obcmbtab.h"
+#include "plat_base.h"
+
+#define LPOS_IZQ 0      // bit: a bar delivered from the left (lower X)
+#define LPOS_DER 1
+#define LPOS_ABAJO 2
+#define LPOS_ARRIBA 3
+
+typedef struct lpos_malla_t {
+    const lc_datos_losas_t *datos;
+    uint16_t malla;          // absolute mesh
+    uint16_t grupo;          // its floor group
+    uint16_t NP, NH, NHS;    // floors, hypotheses, static hypotheses
+    uint32_t numNudos;       // nodes of the calculated slabs
+    double E;                // the mesh's elastic modulus
+    double cH, sH, cV, sV;   // the directions of 'H' and 'V' bars in plan
+    double *des;             // numNudos NP NH 3
+    double *esf;             // numNudos NP NH 5
+    uint8_t *bits;           // numNudos, LPOS_* bits
+    // BARRLOSA.RES (NULL: not written)
+    FILE *barrlosa;
+    int32_t S;               // doubles a hypothesis
+    uint16_t NB;             // bar nodes a floor (the patch's)
+    const double *xy;        // numNudos plan points from the mesh origin (NULL: not known)
+    BOOL desplExcesivos;     // the excessive-displacement question was asked
+} lpos_malla_t;
+
+/* ------------------------------------------------------------ the mesh */
+// The mesh's sets, zero, for mesh m of the header; refused (exit 4) when m
+// is not in the header or has no calculated slab.
+void lpos_inicia_malla(lpos_malla_t *malla, const lc_datos_losas_t *datos, uint16_t m, double E, double cH,
+                       double sH, double cV, double sV);
+void lpos_libera_malla(lpos_malla_t *malla);
+// Index of (node, floor, hypothesis) in des (x 3) and esf (x 5); a node or
+// floor outside the mesh is refused naming them (exit 4).
+size_t lpos_indice(const lpos_malla_t *malla, uint32_t nudo, uint16_t planta, uint16_t hip);
+
+/* ------------------------------------------------------------ positional access */
+// Block B of node r on floor p (64-bit).
+uint64_t lpos_bloque(const lpos_malla_t *malla, uint16_t planta, uint32_t nudo);
+// One record at its place: 3 doubles in LS.des, 5 floats in LS.esf.
+void lpos_graba_des_nudo(FILE *fichero, const lpos_malla_t *malla, uint16_t planta, uint32_t nudo, uint16_t hip,
+                         const double valores[3]);
+void lpos_graba_esf_nudo(FILE *fichero, const lpos_malla_t *malla, uint16_t planta, uint32_t nudo, uint16_t hip,
+                         const double valores[5]);
+// All NP NH records of a node (floor by floor, hypothesis by hypothesis).
+void lpos_graba_des_nudos(FILE *fichero, const lpos_malla_t *malla, uint32_t nudo, const double *valores);
+void lpos_graba_esf_nudos(FILE *fichero, const lpos_malla_t *malla, uint32_t nudo, const double *valores);
+// The six envelope values of node r at its record of LS.env.
+void lc_graba_env_nudo(FILE *fichero, const lpos_malla_t *malla, uint32_t nudo, const double valores[6]);
+// One double at the current position.
+void lc_graba_double(FILE *fichero, double valor);
+// The mesh's sets written to LS.des and LS.esf in block order.
+void lpos_vuelca_malla(const lpos_malla_t *malla, FILE *des, FILE *esf);
+
+/* ------------------------------------------------------------ BARRLOSA.RES */
+// Writes the NH blocks of S zeros, so that every block is whole.
+void lpos_inicia_barrlosa(FILE *fichero, uint16_t NH, int32_t S);
+// The NH x 3 values of bar node b (from 1) on floor p; a position past S
+// is refused naming the group, storey and bar node (exit 4).
+void lpos_graba_barrlosa(const lpos_malla_t *malla, uint16_t planta, int32_t nudoBarra, const double *valores);
+
+/* ------------------------------------------------------------ displacements */
+// DSS: per sub-structure of PARAMETR.SST, per use, per hypothesis, NumVar
+// doubles.  Checks that its size is the sum of NumVar x uses x NH over the
+// sub-structures (refused naming the file, both sizes and both counts,
+// exit 4) and answers the byte where the first patch's block starts: after
+// the numAntes sub-structures before the slabs.
+typedef struct lpos_subestructura_t {
+    uint32_t NumVar;
+    uint16_t numUsos;
+} lpos_subestructura_t;
+int64_t lpos_comprueba_dss(const char *ruta, int64_t tamanyo, const lpos_subestructura_t *subs, uint16_t numSubs,
+                           uint16_t numAntes, uint16_t NHParametros, uint16_t NHLosas);
+// One patch: per floor, per hypothesis, the connected nodes' 3 values, the
+// floor part's 3 (skipped) and the disconnected nodes' 3, read on from the
+// stream's position; the contour and interior nodes' sets moved rigidly to
+// the node by its offsets (w - dx ry + dy rx), the bar nodes' unmoved into
+// BARRLOSA.RES.  A node index outside the patch's tables is refused (exit
+// 4).  A contour node's index counts the connected nodes, an interior
+// node's the disconnected ones (whose table gives its bar node, 0: none).
+struct lc_nudosretal_t;
+void lpos_desplazamientos_retal(lpos_malla_t *malla, const struct lc_nudosretal_t *retal, FILE *dss,
+                                const char *nombreDss);
+
+/* ------------------------------------------------------------ bars */
+typedef struct lpos_barra_t {
+    char HoV;                   // 'H' or 'V'
+    uint16_t numAnteriores;     // joint groups, 0 to 2: the nodes before a, along the bar's line:
+                                //   1: R, J, N2, K, N1, I, a   2: R, J, N2, K, N3, L, N4, M, N1, I, a
+    uint32_t R, N1, N2, N3, N4; // the reference node (its forces read) and the intermediate ones
+    double I, J, K, Ld, M;      // the distances between them, as drawn above (Ld: L)
+    uint32_t a, b;              // end nodes
+    double *cargasOrg, *cargasExt;   // NHS each: the node loads the bar carries (read, not used)
+    uint32_t tercio1, tercio2;  // third-point nodes, 0: none
+    double ancho, canto, balasto, desnivel, L, coefRigidez, empOrg, empExt;
+    char cambiar;               // 'S': the eight offsets follow
+    double desplaz[8];
+} lpos_barra_t;
+// Reads the next bar of a BARRAS stream (the patches' 'S' marks skipped):
+// 1 with a bar, 0 at the end.  A record cut short or out of range is
+// refused naming the file (exit 4).  The arrays are freed by
+// lpos_libera_barra.
+int lpos_lee_barra(FILE *fichero, const char *nombre, uint16_t NHS, lpos_barra_t *barra);
+void lpos_libera_barra(lpos_barra_t *barra);
+// The element the solver assembled for the bar, from the origin at the
+// plan origin along (c, s).
+struct bahorzinc_t;
+void lpos_elemento_barra(const lpos_barra_t *barra, double E, double c, double s, struct bahorzinc_t *elemento);
+// End values per unit width: V_a, T_a, M_a, V_b, T_b, M_b from the end
+// displacements u (w, rx, ry of a, then of b).
+void lpos_esfuerzos_extremos(const struct bahorzinc_t *elemento, double ancho, const double u[6], double r[6]);
+// Once a run, when the ends' deflections of a static hypothesis differ by
+// more than the bar's length: the question of desexces.h; a no ends the
+// run with exit code 4 (no reason: the user stopped it).
+void lpos_comprueba_desplazamientos(lpos_malla_t *malla, double L, uint32_t a, uint32_t b, const double u[6],
+                                    uint16_t hip);
+// One bar into the mesh's force sets, every floor and hypothesis: each end
+// takes the bar's values along its direction (the mean with a bar from
+// the other side), the twisting the running mean; the intermediate nodes
+// before a joint take the force set interpolated between R and a.
+void lpos_esfuerzos_barra(lpos_malla_t *malla, const lpos_barra_t *barra);
+// Every bar of a BARRAS stream.
+void lpos_procesa_barras(lpos_malla_t *malla, FILE *fichero, const char *nombre);
+
+/* ------------------------------------------------------------ envelopes */
+// value = (R distDer + a distIzq) / (distIzq + distDer), both above 0.
+double lpos_interpola(double R, double a, double distIzq, double distDer);
+// The design moments Mx+, My+, Mx-, My- of one combination.
+void lpos_momentos_diseno(double Mx, double My, double Mxy, BOOL torsion, double m[4]);
+// The envelope of a node over every floor and concrete combination: its
+// NP NH x 5 force values combined through the combination services.
+void lpos_envolvente_nudo(const datosCalc_t *datosCalc, const datsismo_t *sismo, const CoefsComb *coefs,
+                          uint16_t NP, uint16_t NH, const double *esf, BOOL torsion, double env[6]);
+// Every node's envelope written to LS.env.
+void lpos_envolventes(const lpos_malla_t *malla, const datosCalc_t *datosCalc, const datsismo_t *sismo,
+                      const CoefsComb *coefs, BOOL torsion, FILE *env);

@@ -1,0 +1,80 @@
+// losapost.h - the slab results step (MARNEK): after the solver, the
+// displacements of every slab node, the shears and moments of the bars, the
+// envelopes and the beam nodes' displacements, mesh after mesh, from the
+// slab model's work files and the solver's sub-structure displacements.
+//
+// Reads: LS.ali and LS.idx of the job (the job slab header and each mesh's
+// record), PARAMETR.PRV and PARAMETR.SST, the job's DSS, RETAL.TMP (a u16:
+// the sub-structures before the slabs; then each mesh's patches, closed by
+// the end mark), BARRAS.<mesh> of each mesh, SUELTAS.LOS.
+// Writes: LS.des, LS.esf, LS.env, an empty LS.cua and BARRLOSA.RES, each
+// under the name the caller gives (the step's temporaries, renamed together
+// when the run ends well); then deletes the slab model's work files.
+//
+// DSS holds per sub-structure of PARAMETR.SST, per use, per hypothesis, its
+// NumVar doubles: the earlier sub-structures (shear-wall panels), then the
+// patches in RETAL.TMP's order.  Its size is checked against that sum before
+// anything is read.
+//
+// Departures:
+// - The Part opens the result files in place and deletes the work files of
+//   each slab as it goes, so a cancel left half the results and lost the
+//   work files of the slabs done; here every result file is a temporary and
+//   the work files are deleted only after a complete run.
+// - The skip over the earlier sub-structures counted A C (B + m) from
+//   PARAMETR.SST and the seismic record, while the patches were read with
+//   the slab header's hypothesis count; here DSS's size is checked against
+//   the sum over every sub-structure and the two counts must agree
+//   (refused naming the file, both sizes and both counts, exit 4).
+// - The solver files of another job are refused naming both (exit 4).
+//
+// Not built yet: the coarse cells (AGRUPACI), the loose bars and the
+// alignment joints (a mesh that has them is refused naming it, exit 4);
+// the node points of text 92 (the bar is named by its mesh, its ends at 0);
+// the output-level options of the slab programs.
+#pragma once
+
+#include <cstdint>
+
+#include "losacal2.h"
+#include "plat_base.h"
+
+typedef struct lpos_entrada_t {
+    const char *obra;              // the job (its LS.ali, LS.idx)
+    const char *dss;               // the sub-structures' displacements
+    const char *retal;             // RETAL.TMP
+    const char *sueltas;           // SUELTAS.LOS (may be missing)
+    const lpos_subestructura_t *subs;
+    uint16_t numSubs;              // PARAMETR.SST's records
+    uint16_t NH;                   // the solver's hypotheses (static + modes)
+    int32_t S;                     // BARRLOSA.RES's values a hypothesis
+    const datosCalc_t *datosCalc;  // the job's, for the combinations
+    const datsismo_t *sismo;
+    const CoefsComb *coefs;        // the concrete combinations
+    BOOL torsion;                  // considerar_torsion of the slab options
+    // outputs
+    const char *des, *esf, *env, *cua, *barrlosa;
+    // progress: a line, and whether the user asked to stop (NULL: never)
+    void (*mensaje)(void *datos, const char *texto);
+    BOOL (*cancelado)(void *datos);
+    void *datos;
+} lpos_entrada_t;
+
+// The path of mesh m's work file (BARRAS or AGRUPACI) in the suite's
+// temporary folder: new string, freed with cad_libera.
+char *lpos_fichero_malla(const char *nombre, uint16_t malla);
+// The whole run over every mesh; every refusal ends the program (exit 4),
+// a stop asked for too.  The work files are left for the caller to delete
+// (lpos_borra_trabajo) once the outputs are in place.
+// Answers the number of meshes of the job.
+uint16_t lpos_calcula_obra(const lpos_entrada_t *entrada);
+// Closes what a stopped run left open (a program that stops ends anyway).
+void lpos_cierra_ficheros(void);
+// Deletes RETAL.TMP, SUELTAS.LOS and every mesh's BARRAS and AGRUPACI.
+void lpos_borra_trabajo(const lpos_entrada_t *entrada, uint16_t numMallas);
+// The step program (MARNEK): the last job, its solver files checked to be
+// its own (refused naming both, exit 4), PARAMETR.PRV's hypotheses, S and
+// sub-structures, the concrete combinations and the slab options, the run
+// into the step's output set, committed whole, then the work files
+// deleted.  RETAL, when set, is reported as the patch size.
+int lpos_principal(int argc, char **argv);

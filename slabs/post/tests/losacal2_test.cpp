@@ -1,0 +1,552 @@
+// The slab results of a mesh: the result files' records at their places,
+// the beam nodes' file read back by the beam step's reader, the patch
+// displacements moved to the slab nodes, the bar forces against cantilever
+// and subgrade figures worked by hand, the design moments of the envelope
+// and the displacement file's size check.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "franja.h"
+#include "frbahinc.h"
+#include "kirlosa.h"
+#include "lcretal.h"
+#include "losacal2.h"
+#include "prueba_informes.h"
+#include "prueba_retal.h"
+#include "prueba_termina.h"
+#include "velkio.h"
+
+namespace {
+
+// One group of 3 floors, one mesh of one calculated slab: 4 limit nodes,
+// then 5 slab nodes; the mesh's first block 7, its first envelope record 2.
+struct Cabecera {
+    uint16_t plantas[2] = {0, 3}, mallas[2] = {0, 1}, losas[2] = {0, 1};
+    uint32_t primerBloque[2] = {7, 22}, primerRegistro[2] = {2, 7}, nudos[3] = {0, 4, 9};
+    char calcula[2] = "S";
+    lc_datos_losas_t d{};
+    Cabecera(uint16_t F, uint16_t modos)
+    {
+        d.numHipotesisFrontEstaticas = F, d.numModos = modos;
+        d.numDeGrupos = 1, d.numMallas = 1, d.numLosas = 1;
+        d.numPlantasGrupo = plantas, d.numMallasGrupo = mallas, d.numLosasMalla = losas;
+        d.primerRegistroPlantasMalla = primerBloque, d.primerRegistroMalla = primerRegistro;
+        d.numNudosContMalla = nudos, d.seCalculaLosa = calcula;
+    }
+};
+
+class Resultados : public PruebaRegistro {
+protected:
+    FILE *abre(const std::string &nombre, const char *modo)
+    {
+        FILE *f = lc_fopen(("/" + nombre).c_str(), modo, "prueba", __LINE__);
+        abiertos.push_back(f);
+        return f;
+    }
+    void cierra(FILE *f)
+    {
+        lc_fclose(f);
+        std::erase(abiertos, f);
+    }
+    std::string bytes(const std::string &nombre) { return UnidadPrueba::lee(unidad.en(nombre)); }
+    static double f64_en(const std::string &s, size_t pos)
+    {
+        double d;
+        memcpy(&d, s.data() + pos, 8);
+        return d;
+    }
+    static float f32_en(const std::string &s, size_t pos)
+    {
+        float f;
+        memcpy(&f, s.data() + pos, 4);
+        return f;
+    }
+    void TearDown() override
+    {
+        for (FILE *f : abiertos) lc_fclose(f);
+        lpos_libera_malla(&malla);
+        PruebaRegistro::TearDown();
+    }
+    std::vector<FILE *> abiertos;
+    lpos_malla_t malla{};
+};
+
+// A node's floors lie in consecutive blocks and the next node starts NP
+// blocks later; 4 static hypotheses give blocks of 96 bytes in LS.des and
+// 80 in LS.esf; the envelope record follows the node.
+TEST_F(Resultados, LosRegistrosDeCadaFicheroEnSuSitio)
+{
+    Cabecera c(4, 0);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    EXPECT_EQ(malla.NP, 3);
+    EXPECT_EQ(malla.NH, 4);
+    EXPECT_EQ(malla.numNudos, 5u);
+    EXPECT_EQ(lpos_bloque(&malla, 0, 0), 7u);
+    EXPECT_EQ(lpos_bloque(&malla, 2, 0), 9u);
+    EXPECT_EQ(lpos_bloque(&malla, 0, 1), 10u);
+    FILE *des = abre("LS.des", "w+b"), *esf = abre("LS.esf", "w+b"), *env = abre("LS.env", "w+b");
+    const double d[3] = {-0.001, 0.002, 0.003}, e[5] = {1, 2, 3, 4, 5}, v[6] = {6, 5, 4, 3, 2, 1};
+    lpos_graba_des_nudo(des, &malla, 1, 0, 0, d);   // floor 1 of node 0: one block after the first
+    lpos_graba_des_nudo(des, &malla, 0, 1, 3, d);   // node 1, floor 0, hypothesis 3
+    lpos_graba_esf_nudo(esf, &malla, 1, 0, 0, e);
+    lc_graba_env_nudo(env, &malla, 4, v);
+    cierra(des), cierra(esf), cierra(env);
+    const std::string sd = bytes("LS.des"), se = bytes("LS.esf"), sv = bytes("LS.env");
+    ASSERT_EQ(sd.size(), (size_t)(10 * 96 + 3 * 24 + 24));
+    EXPECT_EQ(f64_en(sd, 8 * 96), -0.001);
+    EXPECT_EQ(f64_en(sd, 8 * 96 + 16), 0.003);
+    EXPECT_EQ(f64_en(sd, 10 * 96 + 3 * 24 + 8), 0.002);
+    ASSERT_EQ(se.size(), (size_t)(8 * 80 + 20));
+    EXPECT_EQ(f32_en(se, 8 * 80 + 16), 5.0f);
+    ASSERT_EQ(sv.size(), (size_t)((2 + 4) * 24 + 24));
+    EXPECT_EQ(f32_en(sv, 6 * 24), 6.0f);
+    EXPECT_EQ(f32_en(sv, 6 * 24 + 20), 1.0f);
+
+    // a node past the calculated slabs and a floor past the group are refused
+    EXPECT_EQ(termina([&] { lpos_bloque(&malla, 0, 5); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("nudo 5"), std::string::npos) << razon;
+    EXPECT_EQ(termina([&] { lpos_bloque(&malla, 3, 0); }), LC_RECHAZO_FICHERO);
+}
+
+// The whole mesh written in block order equals its records one by one.
+TEST_F(Resultados, LaMallaEnteraSeVuelcaEnElOrdenDeLosBloques)
+{
+    Cabecera c(2, 1);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    for (uint32_t r = 0; r < malla.numNudos; r++)
+        for (uint16_t p = 0; p < malla.NP; p++)
+            for (uint16_t h = 0; h < malla.NH; h++) {
+                const size_t i = lpos_indice(&malla, r, p, h);
+                for (int k = 0; k < 3; k++) malla.des[i * 3 + k] = 100 * r + 10 * p + h + k / 4.0;
+                for (int k = 0; k < 5; k++) malla.esf[i * 5 + k] = -(100.0 * r + 10 * p + h) - k / 8.0;
+            }
+    FILE *des = abre("LS.des", "w+b"), *esf = abre("LS.esf", "w+b");
+    lpos_vuelca_malla(&malla, des, esf);
+    cierra(des), cierra(esf);
+    const std::string sd = bytes("LS.des"), se = bytes("LS.esf");
+    ASSERT_EQ(sd.size(), (size_t)(7 + 15) * 3 * 24);
+    ASSERT_EQ(se.size(), (size_t)(7 + 15) * 3 * 20);
+    // node 3, floor 2, hypothesis 1, value 2: block 7 + 3 x 3 + 2
+    EXPECT_EQ(f64_en(sd, ((18 * 3) + 1) * 24 + 16), 321.5);
+    EXPECT_EQ(f32_en(se, ((18 * 3) + 1) * 20 + 16), -321.5f);
+}
+
+// Every block of the beam nodes' file is whole; the beam step reads each
+// bar node's values where they were written and zeros elsewhere.
+TEST_F(Resultados, LosNudosDeBarraSeLeenConElLectorDeLasVigas)
+{
+    Cabecera c(2, 0);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    malla.S = 30, malla.NB = 4;
+    malla.barrlosa = abre("BARRLOSA.RES", "w+b");
+    lpos_inicia_barrlosa(malla.barrlosa, malla.NH, malla.S);
+    const double v[6] = {-0.01, 0.02, 0.03, -0.04, 0.05, 0.06};
+    lpos_graba_barrlosa(&malla, 2, 2, v);   // (4 x 2 + 2) x 3 = 30: the block's last values
+    cierra(malla.barrlosa);
+    malla.barrlosa = NULL;
+    EXPECT_EQ(bytes("BARRLOSA.RES").size(), (size_t)(2 * 30 * 8));
+    double leidos[6];
+    ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 30, 4, 2, 2, leidos));
+    for (int i = 0; i < 6; i++) EXPECT_EQ(leidos[i], v[i]) << i;
+    ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 30, 4, 1, 3, leidos));
+    for (int i = 0; i < 6; i++) EXPECT_EQ(leidos[i], 0.0) << i;
+
+    // one node further would land in the next hypothesis' block
+    malla.barrlosa = abre("BARRLOSA.RES", "r+b");
+    EXPECT_EQ(termina([&] { lpos_graba_barrlosa(&malla, 2, 3, v); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("nudo de barra 3 de la planta 3 del grupo 1"), std::string::npos) << razon;
+    EXPECT_EQ(termina([&] { lpos_graba_barrlosa(&malla, 0, 0, v); }), LC_RECHAZO_FICHERO);
+    malla.barrlosa = NULL;
+}
+
+// A patch of two connected nodes (one its floor part apart) and one
+// disconnected node, three floors and two hypotheses, read on from where the
+// previous patch ended.
+TEST_F(Resultados, LosDesplazamientosDeUnRetalPasanASusNudos)
+{
+    Cabecera c(2, 0);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    malla.S = 3 * 4 * 3, malla.NB = 4;
+    malla.barrlosa = abre("BARRLOSA.RES", "w+b");
+    lpos_inicia_barrlosa(malla.barrlosa, malla.NH, malla.S);
+    // per floor p and hypothesis h: connected 0, 1, the floor part, disconnected 0
+    std::string dss = std::string(8 * 5, '\x7F');   // an earlier patch's values
+    auto valor = [](int p, int h, int nodo, int k) { return (k == 0 ? -0.01 : 0.001) * (1 + p) * (1 + h) * (1 + nodo) * (k + 1); };
+    for (int p = 0; p < 3; p++)
+        for (int h = 0; h < 2; h++)
+            for (int n = 0; n < 4; n++)
+                for (int k = 0; k < 3; k++) prueba_pon_f64(dss, n == 2 ? 99.0 : valor(p, h, n < 2 ? n : 2, k));
+    UnidadPrueba::escribe(unidad.en("OBRA.DSS"), dss);
+    FILE *f = abre("OBRA.DSS", "rb");
+    lc_fseek64(f, 40, SEEK_SET);
+    int32_t desconectados[1] = {3};    // node 4 is bar node 3
+    int32_t conectados[2] = {0, 0};
+    lc_nudo_retal_t interiores[1] = {{4, 0, 0.5, 0.25}};
+    lc_nudo_retal_t contorno[2] = {{0, 0, 0, 0}, {2, 1, 0.2, -0.1}};
+    lc_nudo_viga_retal_t vigas[2] = {{4, 'N', 0, 3, 0, 0}, {2, 'N', 0, 1, 0, 0}};
+    lc_nudosretal_t r{1, 1, 2, 2, 2, interiores, desconectados, contorno, conectados, vigas};
+    lpos_desplazamientos_retal(&malla, &r, f, "OBRA.DSS");
+    EXPECT_EQ(lc_ftell64(f), (int64_t)dss.size());
+    for (int p = 0; p < 3; p++)
+        for (int h = 0; h < 2; h++) {
+            // contour node 2 takes connected node 1 moved by (0.2, -0.1): w - dx ry + dy rx
+            const double *u = malla.des + lpos_indice(&malla, 2, (uint16_t)p, (uint16_t)h) * 3;
+            const double w = valor(p, h, 1, 0), rx = valor(p, h, 1, 1), ry = valor(p, h, 1, 2);
+            EXPECT_DOUBLE_EQ(u[0], w - 0.2 * ry - 0.1 * rx);
+            EXPECT_EQ(u[1], rx);
+            // interior node 4 takes the disconnected node moved by (0.5, 0.25)
+            const double *i = malla.des + lpos_indice(&malla, 4, (uint16_t)p, (uint16_t)h) * 3;
+            EXPECT_DOUBLE_EQ(i[0], valor(p, h, 2, 0) - 0.5 * valor(p, h, 2, 2) + 0.25 * valor(p, h, 2, 1));
+        }
+    cierra(malla.barrlosa);
+    malla.barrlosa = NULL;
+    // bar nodes: unmoved, bar node 3 from the disconnected node, 1 from connected node 1
+    double leidos[6];
+    ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 36, 4, 2, 3, leidos));
+    EXPECT_EQ(leidos[0], valor(2, 0, 2, 0));
+    EXPECT_EQ(leidos[5], valor(2, 1, 2, 2));
+    ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 36, 4, 0, 1, leidos));
+    EXPECT_EQ(leidos[0], valor(0, 0, 1, 0));
+
+    // a contour node pointing past the connected nodes; the file cut short
+    contorno[1].nudoconex = 2;
+    lc_fseek64(f, 40, SEEK_SET);
+    EXPECT_EQ(termina([&] { lpos_desplazamientos_retal(&malla, &r, f, "OBRA.DSS"); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("RETAL.TMP"), std::string::npos) << razon;
+    contorno[1].nudoconex = 1;
+    lc_fseek64(f, 48, SEEK_SET);
+    EXPECT_EQ(termina([&] { lpos_desplazamientos_retal(&malla, &r, f, "OBRA.DSS"); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("OBRA.DSS"), std::string::npos) << razon;
+}
+
+// DSS holds every sub-structure's uses and hypotheses; the patches start
+// after the ones before the slabs.
+TEST_F(Resultados, ElTamanyoDelFicheroDeSubestructurasSeComprueba)
+{
+    const lpos_subestructura_t subs[3] = {{30, 2}, {12, 3}, {9, 3}};
+    const int64_t total = (30 * 2 + 12 * 3 + 9 * 3) * 5 * 8;
+    EXPECT_EQ(lpos_comprueba_dss("OBRA.DSS", total, subs, 3, 1, 5, 5), 30 * 2 * 5 * 8);
+    EXPECT_EQ(lpos_comprueba_dss("OBRA.DSS", total, subs, 3, 0, 5, 5), 0);   // only patches: from the start
+    struct Caso {
+        int64_t tamanyo;
+        uint16_t NHP, NHL;
+        const char *en_razon;
+    } casos[] = {
+        {total - 8, 5, 5, "tiene 4912 bytes"},
+        {total + 8, 5, 5, "piden 4920"},
+        {total, 5, 4, "5 hip\xA2tesis por subestructura y las losas 4"},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(termina([&] { lpos_comprueba_dss("OBRA.DSS", c.tamanyo, subs, 3, 1, c.NHP, c.NHL); }),
+                  LC_RECHAZO_FICHERO);
+        EXPECT_NE(razon.find("OBRA.DSS"), std::string::npos) << razon;
+        EXPECT_NE(razon.find(c.en_razon), std::string::npos) << razon;
+    }
+}
+
+/* ---------------------------------------------------------------- bars */
+
+// A strip bar of a solid slab: b 1 m, h 0.2 m, E 3e6 t/m2.
+lpos_barra_t barra_franja(uint32_t a, uint32_t b, double L, double balasto = 0)
+{
+    lpos_barra_t barra{};
+    barra.HoV = 'H', barra.a = a, barra.b = b;
+    barra.ancho = 1.0, barra.canto = 0.2, barra.balasto = balasto, barra.L = L, barra.coefRigidez = 1;
+    barra.empOrg = barra.empExt = 1, barra.cambiar = 'N';
+    return barra;
+}
+
+// A cantilever of 2 m fixed at its origin with 5 t at its tip: shear -P
+// along it, moment -P L at the root and 0 at the tip, per unit width.
+TEST_F(Resultados, UnVoladizoConCargaEnLaPunta)
+{
+    const Franja fr;
+    const double P = 5, L = 2;
+    lpos_barra_t barra = barra_franja(0, 1, L);
+    bahorzinc_t e;
+    lpos_elemento_barra(&barra, fr.E, 1, 0, &e);
+    double w, ry;
+    fr.en(P, L, L, &w, &ry);
+    const double u[6] = {0, 0, 0, w, 0, ry};
+    double r[6];
+    lpos_esfuerzos_extremos(&e, barra.ancho, u, r);
+    EXPECT_NEAR(r[0], -P, 1e-9 * P);
+    EXPECT_NEAR(r[3], -P, 1e-9 * P);
+    EXPECT_NEAR(r[2], -P * L, 1e-9 * P * L);
+    EXPECT_NEAR(r[5], 0, 1e-9 * P * L);
+    EXPECT_NEAR(r[1], 0, 1e-12);
+    // the same bar 2 m wide gives half of each per unit width
+    barra.ancho = 2.0;
+    lpos_elemento_barra(&barra, fr.E, 1, 0, &e);
+    const double u2[6] = {0, 0, 0, w / 2, 0, ry / 2};
+    lpos_esfuerzos_extremos(&e, barra.ancho, u2, r);
+    EXPECT_NEAR(r[2], -P * L / 2, 1e-9 * P * L);
+}
+
+// Two bars of 1.5 m in line, fixed at node 0, 3 t at node 1 and 2 t at
+// node 2: node 1 takes the mean of the shears on its two sides,
+// -(3 + 2 + 2) / 2, and the moment -2 x 1.5 that both give; its twisting
+// and the Y values stay 0.
+TEST_F(Resultados, UnNudoEntreDosBarrasTomaLaMediaDeAmbas)
+{
+    const Franja fr;
+    Cabecera c(1, 0);
+    lpos_inicia_malla(&malla, &c.d, 0, fr.E, 1, 0, 0, 1);
+    const double L = 1.5, P1 = 3, P2 = 2;
+    for (uint32_t n = 0; n < 3; n++)
+        for (uint16_t p = 0; p < malla.NP; p++) {
+            double w1, r1, w2, r2;
+            fr.en(P1, L, n * L, &w1, &r1);
+            fr.en(P2, 2 * L, n * L, &w2, &r2);
+            double *u = malla.des + lpos_indice(&malla, n, p, 0) * 3;
+            u[0] = w1 + w2, u[1] = 0, u[2] = r1 + r2;
+        }
+    const lpos_barra_t b1 = barra_franja(0, 1, L), b2 = barra_franja(1, 2, L);
+    lpos_esfuerzos_barra(&malla, &b1);
+    lpos_esfuerzos_barra(&malla, &b2);
+    for (uint16_t p = 0; p < malla.NP; p++) {
+        const double *s0 = malla.esf + lpos_indice(&malla, 0, p, 0) * 5;
+        const double *s1 = malla.esf + lpos_indice(&malla, 1, p, 0) * 5;
+        const double *s2 = malla.esf + lpos_indice(&malla, 2, p, 0) * 5;
+        EXPECT_NEAR(s0[0], -(P1 + P2), 1e-9);
+        EXPECT_NEAR(s0[2], -(P1 * L + P2 * 2 * L), 1e-9);
+        EXPECT_NEAR(s1[0], -(P1 + 2 * P2) / 2, 1e-9);
+        EXPECT_NEAR(s1[2], -P2 * L, 1e-9);
+        EXPECT_NEAR(s2[0], -P2, 1e-9);
+        EXPECT_NEAR(s2[2], 0, 1e-9);
+        EXPECT_EQ(s1[1], 0);
+        EXPECT_EQ(s1[3], 0);
+        EXPECT_NEAR(s1[4], 0, 1e-12);
+    }
+    EXPECT_EQ(malla.bits[1], (1 << LPOS_IZQ) | (1 << LPOS_DER));
+    // a third bar reaching node 1 from the right again is refused
+    const lpos_barra_t b3 = barra_franja(1, 3, L);
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b3); }), LC_RECHAZO_FICHERO);
+}
+
+// A bar after a joint: the nodes between the reference node R and its
+// origin a take R's force set and a's weighted by their distances, R, J,
+// N2, K, N1, I, a along the line (J 0.25, K 0.5, I 0.75: N2 at 0.25 of 1.5
+// from R, N1 at 0.75).
+TEST_F(Resultados, LosNudosAntesDeUnaJuntaSeInterpolan)
+{
+    const Franja fr;
+    Cabecera c(1, 0);
+    lpos_inicia_malla(&malla, &c.d, 0, fr.E, 1, 0, 0, 1);
+    const double L = 1.5, P = 3;
+    for (uint32_t n = 0; n < 2; n++)
+        for (uint16_t p = 0; p < malla.NP; p++) {
+            double w, r;
+            fr.en(P, L, n * L, &w, &r);
+            double *u = malla.des + lpos_indice(&malla, n, p, 0) * 3;
+            u[0] = w, u[1] = 0, u[2] = r;
+        }
+    const double enR[5] = {8, -4, 12, 6, 2};
+    for (uint16_t p = 0; p < malla.NP; p++) memcpy(malla.esf + lpos_indice(&malla, 4, p, 0) * 5, enR, sizeof enR);
+    lpos_barra_t b = barra_franja(0, 1, L);
+    b.numAnteriores = 1, b.R = 4, b.N1 = 2, b.N2 = 3, b.J = 0.25, b.K = 0.5, b.I = 0.75;
+    lpos_esfuerzos_barra(&malla, &b);
+    // at a: shear -P, moment -P L, twisting 0, Y values 0
+    const double enA[5] = {-P, 0, -P * L, 0, 0};
+    for (uint16_t p = 0; p < malla.NP; p++)
+        for (int k = 0; k < 5; k++) {
+            EXPECT_NEAR(malla.esf[lpos_indice(&malla, 3, p, 0) * 5 + k], enR[k] * (5.0 / 6) + enA[k] / 6, 1e-9) << k;
+            EXPECT_NEAR(malla.esf[lpos_indice(&malla, 2, p, 0) * 5 + k], enR[k] / 2 + enA[k] / 2, 1e-9) << k;
+        }
+    EXPECT_EQ(malla.bits[2], 0);   // the intermediate nodes get no side
+    // a joint node at the reference node's place is refused
+    b.J = 0;
+    malla.bits[0] = malla.bits[1] = 0;
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("a distancia 0"), std::string::npos) << razon;
+}
+
+// A bar on a subgrade of modulus k that sinks w0 without turning: the soil
+// under its strip (b/4 each side of its axis) pushes k (b/2) L w0 up, so
+// its end shears hold that resultant, half at each end (within the
+// element's exact foundation solution, which for beta L = 0.3 differs
+// from the even split by 1e-4).  Without the soil in the stiffness they
+// would be 0.
+TEST_F(Resultados, UnaBarraSobreElTerrenoLlevaLaReaccionDelSuelo)
+{
+    const double k = 2000, w0 = -0.004, L = 0.5;
+    lpos_barra_t barra = barra_franja(0, 1, L, k);
+    bahorzinc_t e;
+    lpos_elemento_barra(&barra, 3e6, 1, 0, &e);
+    const double u[6] = {w0, 0, 0, w0, 0, 0};
+    double r[6];
+    lpos_esfuerzos_extremos(&e, barra.ancho, u, r);
+    const double R = k * (barra.ancho / 2) * L * w0;   // t, negative: the soil pushes up on a sunk bar
+    EXPECT_NEAR(r[0], -R / 2 / barra.ancho, 1e-3 * fabs(R));
+    EXPECT_NEAR(r[3], R / 2 / barra.ancho, 1e-3 * fabs(R));
+    EXPECT_NEAR(r[2], r[5], 1e-9 * fabs(R));   // the two ends' moments alike, by symmetry
+}
+
+// A bar whose ends' deflections differ by more than its length: in a test
+// run the question ends the run with exit code 4, naming the bar; a
+// dynamic hypothesis is not checked, and once asked it is not asked again.
+TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
+{
+    Cabecera c(1, 1);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    const double xy[10] = {0, 0, 1.5, 0, 3, 0, 0, 0, 0, 0};
+    malla.xy = xy;
+    const int16_t idioma = Internacional.idioma;
+    Internacional.idioma = 1;   // the built catalog's language
+    const double u[6] = {0, 0, 0, -2.0, 0, 0};
+    int codigo = 0;
+    const std::string log = prueba_mensajes_test(unidad, [&] {
+        codigo = termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, u, 0); });
+    });
+    Internacional.idioma = idioma;
+    EXPECT_EQ(codigo, 4);
+    const std::filesystem::path err = unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST");
+    const std::string todo = log + registro() + (std::filesystem::exists(err) ? UnidadPrueba::lee(err) : "");
+    EXPECT_NE(todo.find("Desplazamientos excesivos en las losas: La barra de (0.00, 0.00) a (1.50, 0.00) de la malla 1"),
+              std::string::npos)
+        << todo;
+    EXPECT_TRUE(malla.desplExcesivos);
+    EXPECT_EQ(termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, u, 0); }), -1);
+    malla.desplExcesivos = FALSO;
+    const double v[6] = {0, 0, 0, -1.0, 0, 0};
+    EXPECT_EQ(termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, v, 0); }), -1);
+    EXPECT_FALSE(malla.desplExcesivos);
+    // through the bar: the dynamic hypothesis 1 carries the large values only
+    for (uint16_t p = 0; p < malla.NP; p++) malla.des[lpos_indice(&malla, 1, p, 1) * 3] = -5.0;
+    const lpos_barra_t b = barra_franja(0, 1, 1.5);
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b); }), -1);
+    EXPECT_FALSE(malla.desplExcesivos);
+}
+
+/* ---------------------------------------------------------------- the bar file */
+
+std::string barra_bytes(char HoV, uint16_t anteriores, uint32_t tercio, char cambiar)
+{
+    std::string s = "S";
+    s += HoV;
+    prueba_pon(s, anteriores, 2);
+    if (anteriores >= 1) {   // R 9, I 0.5, N1 8, N2 7, J 0.25, K 0.125; then N3 6, N4 5, L 1, M 2
+        prueba_pon(s, 9, 4), prueba_pon_f64(s, 0.5), prueba_pon(s, 8, 4), prueba_pon(s, 7, 4);
+        prueba_pon_f64(s, 0.25), prueba_pon_f64(s, 0.125);
+        if (anteriores == 2) prueba_pon(s, 6, 4), prueba_pon(s, 5, 4), prueba_pon_f64(s, 1), prueba_pon_f64(s, 2);
+    }
+    prueba_pon(s, 3, 4), prueba_pon(s, 4, 4);
+    for (double v : {-1.0, -2.0, -3.0, -4.0}) prueba_pon_f64(s, v);   // 2 hypotheses, origin then end
+    prueba_pon(s, tercio, 4);
+    for (double v : {0.5, 0.25, 0.0, 0.0, 1.25, 1.0, 0.75, 1.0}) prueba_pon_f64(s, v);
+    s += cambiar;
+    if (cambiar == 'S')
+        for (int i = 0; i < 8; i++) prueba_pon_f64(s, 0.125 * i);
+    return s;
+}
+
+TEST_F(Resultados, LasBarrasSeLeenDeSuFichero)
+{
+    UnidadPrueba::escribe(unidad.en("BARRAS.000"), barra_bytes('H', 2, 0, 'N') + barra_bytes('V', 0, 0, 'S') + "S");
+    FILE *f = abre("BARRAS.000", "rb");
+    lpos_barra_t b;
+    ASSERT_EQ(lpos_lee_barra(f, "BARRAS.000", 2, &b), 1);
+    EXPECT_EQ(b.numAnteriores, 2);
+    EXPECT_EQ(b.R, 9u);
+    EXPECT_EQ(b.I, 0.5);
+    EXPECT_EQ(b.N2, 7u);
+    EXPECT_EQ(b.K, 0.125);
+    EXPECT_EQ(b.N4, 5u);
+    EXPECT_EQ(b.M, 2.0);
+    EXPECT_EQ(b.a, 3u);
+    EXPECT_EQ(b.cambiar, 'N');
+    lpos_libera_barra(&b);
+    ASSERT_EQ(lpos_lee_barra(f, "BARRAS.000", 2, &b), 1);
+    EXPECT_EQ(b.HoV, 'V');
+    EXPECT_EQ(b.a, 3u);
+    EXPECT_EQ(b.b, 4u);
+    EXPECT_EQ(b.cargasExt[1], -4.0);
+    EXPECT_EQ(b.ancho, 0.5);
+    EXPECT_EQ(b.L, 1.25);
+    EXPECT_EQ(b.empOrg, 0.75);
+    EXPECT_EQ(b.cambiar, 'S');
+    EXPECT_EQ(b.desplaz[7], 0.875);
+    lpos_libera_barra(&b);
+    EXPECT_EQ(lpos_lee_barra(f, "BARRAS.000", 2, &b), 0);
+
+    struct Caso {
+        std::string bytes;
+        const char *en_razon;
+    } casos[] = {
+        {barra_bytes('H', 0, 0, 'N').substr(0, 40), "acaba en mitad"},
+        {barra_bytes('X', 0, 0, 'N'), "no es 'H' ni 'V'"},
+        {barra_bytes('H', 3, 0, 'N'), "a lo sumo 2"},
+        {barra_bytes('H', 1, 0, 'N').substr(0, 20), "acaba en mitad"},
+        {barra_bytes('H', 0, 9, 'N'), "tercios"},
+        {barra_bytes('H', 0, 0, 'Q'), "no dice si cambia"},
+    };
+    for (const Caso &c : casos) {
+        UnidadPrueba::escribe(unidad.en("BARRAS.001"), c.bytes);
+        FILE *g = abre("BARRAS.001", "rb");
+        EXPECT_EQ(termina([&] { lpos_lee_barra(g, "BARRAS.001", 2, &b); }), LC_RECHAZO_FICHERO);
+        EXPECT_NE(razon.find("BARRAS.001"), std::string::npos) << razon;
+        EXPECT_NE(razon.find(c.en_razon), std::string::npos) << razon;
+        cierra(g);
+    }
+}
+
+/* ---------------------------------------------------------------- envelopes */
+
+TEST(Envolventes, MomentosDeDisenyoPorCombinacion)
+{
+    struct Caso {
+        double Mx, My, Mxy;
+        BOOL torsion;
+        double esperado[4];   // Mx+, My+, Mx-, My-
+    } casos[] = {
+        // My- first becomes 4 - 36/10, then Mx- becomes 10 - 36/4
+        {10, 4, 6, CIERTO, {16, 10, 1, 0.4}},
+        // Mx+ stays below 0: My+ becomes 2 + 9/10
+        {-10, 2, 3, CIERTO, {-7, 2.9, -13, -1}},
+        {10, 4, 6, FALSO, {10, 4, 10, 4}},
+        {-3, -5, 0, CIERTO, {-3, -5, -3, -5}},
+    };
+    for (const Caso &c : casos) {
+        double m[4];
+        lpos_momentos_diseno(c.Mx, c.My, c.Mxy, c.torsion, m);
+        for (int i = 0; i < 4; i++) EXPECT_NEAR(m[i], c.esperado[i], 1e-12) << c.Mx << " " << c.Mxy << " " << i;
+    }
+}
+
+// Two floors, dead and live load, two combinations (1.35 G + 1.5 Q and
+// G): the largest and smallest design moments over both, the shears of the
+// combination with the largest resultant shear.
+TEST(Envolventes, SobreCadaPlantaYCombinacion)
+{
+    uint16_t indiceH[2] = {0, 1};
+    double coefH[2] = {1, 1};
+    datosCalc_t dc{};
+    dc.numHipotesisFrontEstaticas = 2, dc.numHipotesisRealEstaticas = 2;
+    dc.numTipos[0] = 1, dc.numTipos[1] = 1;
+    dc.indiceH = indiceH, dc.coefH = coefH;
+    double coef[4] = {1.35, 1.5, 1.0, 0.0};
+    CoefsComb cc{2, coef, 2, {1, 1, 0, 0, 0}};
+    // floor, hypothesis: Qx, Qy, Mx, My, Mxy
+    const double esf[2 * 2 * 5] = {
+        1, 0, 2, -1, 0,      -1, 2, 4, -3, 0,   // floor 0: G, Q
+        -2, 1, -3, 1, 0,     0, 0, 1, 1, 0,     // floor 1
+    };
+    double env[6];
+    lpos_envolvente_nudo(&dc, NULL, &cc, 2, 2, esf, FALSO, env);
+    // floor 0: Mx 1.35 x 2 + 1.5 x 4 = 8.7 and 2; My -1.35 - 4.5 = -5.85 and -1
+    // floor 1: Mx -4.05 + 1.5 = -2.55 and -3; My 1.35 + 1.5 = 2.85 and 1
+    EXPECT_NEAR(env[0], 8.7, 1e-12);
+    EXPECT_NEAR(env[1], 2.85, 1e-12);
+    EXPECT_NEAR(env[2], -3, 1e-12);
+    EXPECT_NEAR(env[3], -5.85, 1e-12);
+    // shears: floor 0 (-0.15, 3) 9.0225, (1, 0); floor 1 (-2.7, 1.35) 9.1125, (-2, 1)
+    EXPECT_NEAR(env[4], 2.7, 1e-12);
+    EXPECT_NEAR(env[5], 1.35, 1e-12);
+}
+
+}   // namespace
