@@ -63,6 +63,7 @@ typedef struct lista_alins_t {
     uint16_t primeraAlin = 0, saltoAlins = 1, numAlinsArmar = 0;
     std::vector<uint8_t> contador;            // numAlinsArmar: times each slot was queued
     std::vector<alin_armar_t> listaUnificar;  // for the unification of neighbours
+    std::vector<int16_t> barrasAgrupUnificada;   // the direction's unified groups (MA<nnn>.AG)
 } lista_alins_t;
 
 typedef struct alins_a_armar_t {
