@@ -131,6 +131,12 @@ static BOOL longitudes(uint16_t cada, uint16_t indfi, char IoS, const lb_malla_t
     const uint16_t acero = IoS == 'I' ? m->indAceroP : m->indAceroN;
     const int primero = IoS == 'I' ? 0 : 5;
     const BOOL din = m->con_sismo != 0;
+    if (acero >= DatMater.numAceros || m->indHorm >= DatMater.numHorms || DatMater.mat_acero == NULL ||
+        DatMater.acero[acero].serie >= DatMater.numSeries ||
+        indfi >= DatMater.serie[DatMater.acero[acero].serie].numDiams ||
+        DatMater.mat_acero[acero].hormigon == NULL || !DatMater.mat_acero[acero].hormigon[m->indHorm].compatibilidad)
+        return falla("el di\xA0metro %u del acero %u con el hormig\xA2n %u no tiene anclaje", (unsigned)indfi,
+                     (unsigned)acero, (unsigned)m->indHorm);
     for (int k = 0; k < 4; k++) {
         L[k] = dmater_anclaje(acero, m->indHorm, indfi, din, primero + k);
         if (L[k] <= 0.0)
