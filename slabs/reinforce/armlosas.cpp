@@ -15,6 +15,7 @@
 #include "datmater.h"
 #include "detarmr.h"
 #include "fal.h"
+#include "lbarras.h"
 #include "lclista.h"
 #include "leyfich.h"
 #include "leyorg.h"
@@ -713,9 +714,13 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
     } else if (c.rearmar == 0) {
         return vs_rechaza(VS_FICHEROS, "malla %u: ya tiene bloque en LS.ley", (unsigned)m + 1);
     }
+    // the slabs' records, then the group block with the list's groups
+    // (their bars, and the unified groups, come with the bar layout)
     FILE *f = abre_sistema(ag.tmp, "w+b");
+    const alins_a_armar_t sinUnificar;
     BOOL bien = f != NULL && alins_de_losa_graba('H', d->numdelosas, al[0].data(), f) &&
-                alins_de_losa_graba('V', d->numdelosas, al[1].data(), f);
+                alins_de_losa_graba('V', d->numdelosas, al[1].data(), f) &&
+                lb_graba_agrupaciones(c.malla.agrupaciones, &sinUnificar, f);
     if (f != NULL && fclose(f) != 0) bien = FALSO;
     if (!bien) return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
     f = abre_sistema(llr.tmp, "wb");

@@ -28,6 +28,7 @@
 #include "losanud.h"
 #include "losarcom.h"
 #include "prueba_alineaciones.h"
+#include "lbarras.h"
 #include "prueba_armmall.h"
 #include "prueba_informes.h"
 #include "salpaso.h"
@@ -161,7 +162,8 @@ TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
     // 'H' record, with its largest bottom quantity.
     EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/ARMA.RES/MA001.ALO")));
     const std::string ag = UnidadPrueba::lee(en_tmp("MA000.AG"));
-    ASSERT_EQ(ag.size(), 2u + 5u * 4u + 2u * 2u * 18u + 2u);
+    // head, the slabs' records, an empty group block (18 bytes)
+    ASSERT_EQ(ag.size(), 2u + 5u * 4u + 2u * 2u * 18u + 2u + 18u);
     double maxPos;
     memcpy(&maxPos, ag.data() + 22, 8);
     EXPECT_NEAR(maxPos, maximo, 1e-6);
@@ -173,6 +175,33 @@ TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
     const auto primera = ficheros();
     ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
     EXPECT_EQ(ficheros(), primera);
+}
+
+// The group lines of the list go into MA000.AG's group block, read back
+// through the layout's reader: the top H group with its line and reaches.
+TEST_F(ArmadoLosas, BloqueDeAgrupacionesConLasLineasDeLaLista)
+{
+    prueba_malla_lista_t m = malla();
+    m.agrupaciones[2] = {{0.25, 0.5, 0.75, 2.5, 0.3, 0.4}};
+    ASSERT_EQ(corre(cabecera_lista(0) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n"), VS_BIEN)
+        << vs_motivo();
+    FILE *f = fopen(en_tmp("MA000.AG").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    fseek(f, 0, SEEK_END);
+    lc_fichero_ls_t ag{f, const_cast<char *>("MA000.AG"), (uint32_t)ftell(f)};
+    vs_agrupaciones_t g[4];
+    alins_a_armar_t l;
+    ASSERT_TRUE(lb_lee_agrupaciones(g, &l, &ag));
+    fclose(f);
+    EXPECT_EQ(g[0].num + g[1].num + g[3].num, 0);
+    ASSERT_EQ(g[2].num, 1u);
+    EXPECT_DOUBLE_EQ(g[2].lista[0].x1, 0.25);
+    EXPECT_DOUBLE_EQ(g[2].lista[0].y2, 2.5);
+    EXPECT_DOUBLE_EQ(g[2].lista[0].alcanceIzq, 0.3);
+    EXPECT_DOUBLE_EQ(g[2].lista[0].alcanceDer, 0.4);
+    EXPECT_EQ(g[2].lista[0].numbarras_en_agrup, 0u);
+    EXPECT_TRUE(l.alinsHorz.barrasAgrupUnificada.empty() && l.alinsVert.barrasAgrupUnificada.empty());
+    lb_libera_agrupaciones(g);
 }
 
 // The options' totals below the code's slab ratio of the mesh's steels:
