@@ -16,6 +16,7 @@
 #include "detarmr.h"
 #include "fal.h"
 #include "lbarras.h"
+#include "lbmalla.h"
 #include "lclista.h"
 #include "leyfich.h"
 #include "leyorg.h"
@@ -498,13 +499,24 @@ BOOL lee_alineaciones(const corrida_t &c, uint16_t m, const lc_datos_malla_t *d,
     return CIERTO;
 }
 
+// The job's debug folder, \cad\debug\<job name>, made when missing.
+std::string carpeta_depuracion(const char *obra)
+{
+    std::string carpeta(obra != NULL ? obra : "");
+    const size_t barra = carpeta.find_last_of("\\/");
+    if (barra != std::string::npos) carpeta.erase(0, barra + 1);
+    if (carpeta.find('.') != std::string::npos) carpeta.erase(carpeta.find('.'));
+    carpeta = "\\cad\\debug\\" + carpeta;
+    vdir_crea_directorios(carpeta.c_str());
+    return carpeta;
+}
+
 // The laws of a solid mesh: every alignment of both directions over the
 // window of source laws, into leyes (by alignment, vertical ones after the
 // horizontal), merged into the slabs' maxima al[0] ('H') and al[1] ('V'),
-// queued for both faces; the bar layout is not there yet, so the queue is
-// emptied again.
+// each law queued in listas for both faces of the bar layout.
 int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla_leyes_t &ml,
-                std::vector<lc_ley_t> &leyes, std::vector<alins_de_losa_t> *al)
+                std::vector<lc_ley_t> &leyes, std::vector<alins_de_losa_t> *al, alins_a_armar_t &listas)
 {
     const vs_ejecucion_t *e = c.e;
     alineaciones_t alins;
@@ -519,8 +531,6 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
     const double fydInf = aP.fyk / aP.gamma_s, fydSup = aN.fyk / aN.gamma_s;
     const rp_minimos_t minimos{&c.tablaArm, h.fck / h.gamma_c, fydInf, fydSup,
                                cuantia_norma_losa(d->indAceroP, d->indAceroN, d->indHorm)};
-    alins_a_armar_t listas;
-    lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
     // IMPRLEYES n: the first n laws of the mesh listed in the job's debug folder
     struct listado_t {
         FILE *f = NULL;
@@ -532,12 +542,7 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
     } listado;
     if (const char *n = getenv("IMPRLEYES")) listado.quedan = atoi(n);
     if (listado.quedan > 0) {
-        std::string carpeta(e->obra != NULL ? e->obra : "");
-        const size_t barra = carpeta.find_last_of("\\/");
-        if (barra != std::string::npos) carpeta.erase(0, barra + 1);
-        if (carpeta.find('.') != std::string::npos) carpeta.erase(carpeta.find('.'));
-        carpeta = "\\cad\\debug\\" + carpeta;
-        vdir_crea_directorios(carpeta.c_str());
+        const std::string carpeta = carpeta_depuracion(e->obra);
         char nombre[24];
         snprintf(nombre, sizeof nombre, "\\LEYES%03u.TXT", (unsigned)m + 1);
         listado.f = abre_sistema(carpeta + nombre, "w");
@@ -572,9 +577,6 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                 alins_de_losa_anyade(a, &ley, nl, al[dir].data());
                 if (!lista_anyade(HoV, 'I', i, &listas) || !lista_anyade(HoV, 'S', i, &listas))
                     r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
-                lista_alins_t *lista = dir == 0 ? &listas.alinsHorz : &listas.alinsVert;
-                if (r == VS_BIEN && (!lista_quita_alin('I', i, lista) || !lista_quita_alin('S', i, lista)))
-                    r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
             }
             if (r != VS_BIEN) return r;
         }
@@ -607,7 +609,6 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
             }
         }
     }
-    if (!lista_libera(&listas)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
     return VS_BIEN;
 }
 
@@ -641,6 +642,9 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
         }
     } leyes;
     leyes.v.assign(numAlins, lc_ley_t{});
+    alins_a_armar_t listas;
+    lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
+    std::vector<uint32_t> posLeyes(numAlins, LC_SIN_POSICION);   // where the laws lie in LS.ley
     if (c.rearmar == 1) {
         if (c.posMallaEnFichero[m] == LC_SIN_POSICION)
             return vs_rechaza(VS_USUARIO, "malla %u: no tiene leyes del c\xA0lculo anterior; calcule la obra",
@@ -659,7 +663,7 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
             return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones no son las de LS.ley; calcule la obra",
                               (unsigned)m + 1);
         if (d->Reti_o_Losa == 'L') {
-            const int r = leyes_malla(c, m, d, ml, leyes.v, al);
+            const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas);
             if (r != VS_BIEN) return r;
             // each law over its stored copy when every one keeps its size;
             // else the whole block anew at the end, which the index finds
@@ -685,13 +689,14 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
                     if (tam[a] > 0 && ley_graba((uint16_t)a, &leyes.v[a], c.ley, posLey.data(), 1, tam[a]) != LF_BIEN)
                         return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
                 if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+                posLeyes = posLey;
             } else {
                 c.posMallaEnFichero[m] = LC_SIN_POSICION;
                 c.indiceCambiado = CIERTO;
             }
         }
     } else if (d->Reti_o_Losa == 'L') {
-        const int r = leyes_malla(c, m, d, ml, leyes.v, al);
+        const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas);
         if (r != VS_BIEN) return r;
     }
     if (c.posMallaEnFichero[m] == LC_SIN_POSICION) {
@@ -711,6 +716,7 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
                 return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
         if (!ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
             return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        posLeyes = posLey;
     } else if (c.rearmar == 0) {
         return vs_rechaza(VS_FICHEROS, "malla %u: ya tiene bloque en LS.ley", (unsigned)m + 1);
     }
@@ -721,8 +727,35 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
     BOOL bien = f != NULL && alins_de_losa_graba('H', d->numdelosas, al[0].data(), f) &&
                 alins_de_losa_graba('V', d->numdelosas, al[1].data(), f) &&
                 lb_graba_agrupaciones(c.malla.agrupaciones, &sinUnificar, f);
-    if (f != NULL && fclose(f) != 0) bien = FALSO;
-    if (!bien) return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
+    if (!bien) {
+        if (f != NULL) fclose(f);
+        return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
+    }
+    // the bar layout over the queued alignments, into MA<nnn>.ALO
+    lb_malla_t lm{};
+    lm.malla = (uint16_t)(m + 1), lm.Reti_o_Losa = d->Reti_o_Losa;
+    lm.numdelosas = c.malla.numdelosas, lm.numdelosas_de_calculo = c.malla.numdelosas_de_calculo;
+    lm.losas = c.malla.DatosLosa, lm.base = c.malla.baseCopia;
+    lm.indHorm = d->indHorm, lm.indAceroP = d->indAceroP, lm.indAceroN = d->indAceroN, lm.con_sismo = d->con_sismo;
+    lm.tablaArm = &c.tablaArm, lm.norma = Internacional.norma;
+    for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo; l++)
+        if (c.malla.DatosLosa[l].es_de_la_malla) lm.cimentacion = c.malla.DatosLosa[l].modulo_balasto > 0.0;
+    const std::string depuracion = getenv("INFOARM") != NULL ? carpeta_depuracion(c.e->obra) : "";
+    fflush(c.ley);
+    lc_fichero_ls_t fley{c.ley, const_cast<char *>("LS.ley"), 0};
+    fseek(c.ley, 0, SEEK_END);
+    fley.longitud = (uint32_t)ftell(c.ley);
+    char nombreAg[16];
+    snprintf(nombreAg, sizeof nombreAg, "MA%03u.AG", (unsigned)m);
+    const lb_arma_t arma{&lm, d->cos_alfa, d->sen_alfa, d->cos_beta, d->sen_beta, d->numAlinsHorz, d->numAlinsVert,
+                         &fley, posLeyes.data(), &c.malla.lineasFlexion, d, f, nombreAg,
+                         depuracion.empty() ? NULL : depuracion.c_str(),
+                         c.e->datos, c.e->mensaje, c.e->cancelado};
+    const int r = lb_arma_malla(&arma, &listas);
+    if (fclose(f) != 0 && r == VS_BIEN) return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
+    if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+    if (r != VS_BIEN) return r;
+    if (!lista_libera(&listas)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
     f = abre_sistema(llr.tmp, "wb");
     if (f == NULL) return vs_rechaza(VS_FICHEROS, "no se escribe %s", llr.final.c_str());
     llr_graba_cabecera(f, 0);
