@@ -28,7 +28,9 @@
 #include "losanud.h"
 #include "losarcom.h"
 #include "prueba_alineaciones.h"
+#include "fal.h"
 #include "lbarras.h"
+#include "lbmalla.h"
 #include "prueba_armmall.h"
 #include "prueba_informes.h"
 #include "salpaso.h"
@@ -175,6 +177,55 @@ TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
     const auto primera = ficheros();
     ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
     EXPECT_EQ(ficheros(), primera);
+}
+
+// The whole path from the law to the mesh's bar file: a test stretch
+// layout hands the run one bar a face on the one alignment, and the slab
+// library's reader finds them in MA001.ALO, 0.4 m long along the axis.
+std::vector<std::string> s_caras;
+int capa_de_prueba(void *, char HoV, char IoS, uint16_t alin, int t, lc_trozo_t *, const lc_maximos_trozo_t *,
+                   const lb_malla_t *, std::vector<barra_losa_t> *B)
+{
+    s_caras.push_back(std::string(1, HoV) + IoS + std::to_string(alin) + "." + std::to_string(t));
+    barra_losa_t b{};
+    lb_inicia_barra(&b, 0.0, 1.0, 0.3, 0.7);
+    b.cada = IoS == 'I' ? 200 : 250, b.indfi = 1;
+    B->push_back(b);
+    return VS_BIEN;
+}
+
+TEST_F(ArmadoLosas, LaCapaDeBarrasEscribeElFicheroDeLaMalla)
+{
+    s_caras.clear();
+    lb_pon_arma_trozo(capa_de_prueba, NULL);
+    const int r = corre(lista_);
+    lb_pon_arma_trozo(NULL, NULL);
+    ASSERT_EQ(r, VS_BIEN) << vs_motivo();
+    EXPECT_EQ(s_caras, (std::vector<std::string>{"HI0.0", "HS0.0"}));
+    int nl = 0, nh = 0, nv = 0;
+    ASSERT_TRUE(fal_abre_fichero(OBRA, 1, 'L', &nl, &nh, &nv, NULL));
+    EXPECT_EQ(nh, 1);
+    for (char IoS : {'I', 'S'}) {
+        fal_t *lista = NULL;
+        int n = 0;
+        ASSERT_TRUE(fal_lee_barras_alineacion(0, 'H', IoS, &lista, &n, CIERTO, NULL));
+        ASSERT_EQ(n, 1) << IoS;
+        EXPECT_NEAR(std::hypot(lista->xgd - lista->xgi, lista->ygd - lista->ygi), 0.4, 1e-5) << IoS;
+        EXPECT_EQ(lista->cada * 5, IoS == 'I' ? 200 : 250);
+        EXPECT_EQ(lista->indDiam, 1);
+        EXPECT_EQ(lista->dat_aux1, 0) << IoS;   // slab 0 holds it
+        fal_libera_barras(lista);
+    }
+    fal_cierra_fichero();
+    // without a stretch layout the file holds no bar
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    ASSERT_TRUE(fal_abre_fichero(OBRA, 1, 'L', &nl, &nh, &nv, NULL));
+    fal_t *lista = NULL;
+    int n = 7;
+    EXPECT_TRUE(fal_lee_barras_alineacion(0, 'H', 'I', &lista, &n, CIERTO, NULL));
+    EXPECT_EQ(n, 0);
+    fal_libera_barras(lista);
+    fal_cierra_fichero();
 }
 
 // The group lines of the list go into MA000.AG's group block, read back
