@@ -551,6 +551,7 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
         const char HoV = dir == 0 ? 'H' : 'V';
         const uint16_t n = dir == 0 ? d->numAlinsHorz : d->numAlinsVert;
         const uint16_t anteriores = dir == 0 ? 0 : d->numAlinsHorz;
+        mensaje(c, FALSO, "%s: %s", texto(5), texto(dir == 0 ? 6 : 7));
         std::vector<double> base(2u * nl, 0.0);   // bottom, top of each slab
         for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo && l < nl; l++) {
             const BOOL cim = c.malla.DatosLosa[l].modulo_balasto > 0.0;
@@ -568,6 +569,7 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
         for (uint16_t i = 0; i < n; i++) {
             int r = leyes_desplaza(&w, i, &lm);
             if (r != VS_BIEN) return r;
+            mensaje(c, CIERTO, texto(8), (int)i + 1, (int)n);
             if (e->cancelado != NULL && e->cancelado(e->datos)) return vs_rechaza(VS_FICHEROS, "%s", "");
             const uint16_t a = (uint16_t)(i + anteriores);
             lc_ley_t &ley = leyes[a];
@@ -606,6 +608,12 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                                       "malla %u, losa %u: ninguna armadura de la tabla cubre el m\xa0ximo de la cara "
                                       "%s en %c (%ld cm2/m x 100) para un canto de %ld cm",
                                       (unsigned)m + 1, (unsigned)l + 1, nombre, HoV, lround(maximo * 100.0), canto);
+                // the base the bars are laid on, raised or not, in the mesh's bar file
+                int fi = b->indfi, cada = b->cada;
+                if (!fal_armadura_base('E', HoV, cara == 0 ? 'I' : 'S', l + 1, &fi, &cada, 'L'))
+                    return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: su armadura base (%u cada %u mm) no se escribe en %s",
+                                      (unsigned)m + 1, (unsigned)l + 1, (unsigned)b->indfi, (unsigned)b->cada,
+                                      fal_ruta_abierta());
             }
         }
     }

@@ -37,12 +37,13 @@
 // arithmetic (the message names the point).
 //
 // The run (armlosas) walks both directions of a solid mesh over the window,
-// writes these laws to LS.ley and checks and raises the slabs' bases.
+// writes these laws to LS.ley, checks and raises the slabs' bases and
+// records each calculated slab's base, raised or not, in the mesh's bar
+// file, then queues every alignment with a law for both faces of the bar
+// layout (lbmalla).
 //
-// Not built: the waffle mesh's rib laws (their rib bases come with the bar
-// layout's lb_armadura_base), the averaging of rectangular slabs over
-// LS.ley, recording a raised base in the reinforcement file, and the
-// IMPRLEYES print of waffle meshes.
+// Not built: the waffle mesh's rib laws, the averaging of rectangular
+// slabs over LS.ley, and the IMPRLEYES print of waffle meshes.
 #pragma once
 
 #include <cstdint>

@@ -205,6 +205,13 @@ TEST_F(ArmadoLosas, LaCapaDeBarrasEscribeElFicheroDeLaMalla)
     int nl = 0, nh = 0, nv = 0;
     ASSERT_TRUE(fal_abre_fichero(OBRA, 1, 'L', &nl, &nh, &nv, NULL));
     EXPECT_EQ(nh, 1);
+    // the slab's base as the bars were laid on it: 12 mm (2) every 200 mm
+    for (int k = 0; k < 4; k++) {
+        int fi = -1, cada = -1;
+        ASSERT_TRUE(fal_armadura_base('L', k % 2 ? 'V' : 'H', k < 2 ? 'I' : 'S', 1, &fi, &cada, 'L'));
+        EXPECT_EQ(fi, 2) << k;
+        EXPECT_EQ(cada, 200) << k;
+    }
     for (char IoS : {'I', 'S'}) {
         fal_t *lista = NULL;
         int n = 0;
