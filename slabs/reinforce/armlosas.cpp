@@ -552,8 +552,31 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
         const uint16_t n = dir == 0 ? d->numAlinsHorz : d->numAlinsVert;
         const uint16_t anteriores = dir == 0 ? 0 : d->numAlinsHorz;
         mensaje(c, FALSO, "%s: %s", texto(5), texto(dir == 0 ? 6 : 7));
+        const BOOL reti = d->Reti_o_Losa == 'R';
         std::vector<double> base(2u * nl, 0.0);   // bottom, top of each slab
-        for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo && l < nl; l++) {
+        // a waffle mesh: each slab's bars a rib (a drop panel's waffle slab's)
+        // and a drop panel's own half, cm2
+        std::vector<double> nervio(2u * nl, 0.0), abaco(2u * nl, 0.0);
+        for (uint16_t l = 0; reti && l < c.malla.numdelosas_de_calculo && l < nl; l++) {
+            const vs_datos_losa_t &losa = c.malla.DatosLosa[l];
+            if (!losa.es_de_la_malla) continue;
+            const uint16_t r = losa.tipo == 'A' ? losa.Reti_de_Abaco : l;
+            if (r >= c.malla.numdelosas_de_calculo)
+                return vs_rechaza(VS_FICHEROS, "malla %u: el \xA0" "baco %u no tiene su losa reticular", (unsigned)m + 1,
+                                  (unsigned)l + 1);
+            for (int cara = 0; cara < 2; cara++) {
+                const serie_diametros_t *serie = lc_diametros_tabla(&c.tablaArm, 'R', cara == 0 ? 'I' : 'S', FALSO);
+                const vs_par_base_t &br = c.malla.baseCopia[r][2 * cara + dir], &bl = c.malla.baseCopia[l][2 * cara + dir];
+                const double qr = br.cada == 0 ? 0.0 : serie != NULL ? lc_area_nervio(br.cada, br.indfi, serie) : -1.0;
+                const double ql = bl.cada == 0 ? 0.0 : serie != NULL ? lc_area_nervio(bl.cada, bl.indfi, serie) : -1.0;
+                if (qr < 0.0 || ql < 0.0 || (serie != NULL && (br.indfi >= serie->numDiams || bl.indfi >= serie->numDiams)))
+                    return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: su armadura base no est\xA0 en la serie de la tabla",
+                                      (unsigned)m + 1, (unsigned)l + 1);
+                nervio[2u * l + cara] = qr;
+                if (losa.tipo == 'A') abaco[2u * l + cara] = ql / 2.0;
+            }
+        }
+        for (uint16_t l = 0; !reti && l < c.malla.numdelosas_de_calculo && l < nl; l++) {
             const BOOL cim = c.malla.DatosLosa[l].modulo_balasto > 0.0;
             const tablaArm_t &t = c.tablaArm;
             if (!cuantia_base_losa(&c.malla.baseCopia[l][dir], cim ? t.losasInfCim : t.losasInf, &base[2u * l]) ||
@@ -565,15 +588,20 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                             &c.datos, ml.grupo, ml.mallaEnGrupo, ml.predet[dir], fydInf, fydSup};
         const double s = HoV == 'H' ? ml.geo->deltaY : ml.geo->deltaX;
         leyes_t w;
-        leyes_inicia(&w, 4);
-        for (uint16_t i = 0; i < n; i++) {
+        leyes_inicia(&w, reti ? 9 : 4);
+        if (reti && n % 3 != 0)
+            return vs_rechaza(VS_FICHEROS, "malla %u: %u alineaciones %c en una malla reticular, que las tiene de tres en tres",
+                              (unsigned)m + 1, (unsigned)n, HoV);
+        for (uint16_t i = reti ? 1 : 0; i < n; i = (uint16_t)(i + (reti ? 3 : 1))) {
             int r = leyes_desplaza(&w, i, &lm);
             if (r != VS_BIEN) return r;
             mensaje(c, CIERTO, texto(8), (int)i + 1, (int)n);
             if (e->cancelado != NULL && e->cancelado(e->datos)) return vs_rechaza(VS_FICHEROS, "%s", "");
             const uint16_t a = (uint16_t)(i + anteriores);
             lc_ley_t &ley = leyes[a];
-            r = ley_final_losa(&w, &lm, &minimos, (const double(*)[2])base.data(), s, &ley);
+            r = reti ? ley_final_reticular(&w, &lm, &minimos, (const double(*)[2])nervio.data(),
+                                           (const double(*)[2])abaco.data(), s, &ley)
+                     : ley_final_losa(&w, &lm, &minimos, (const double(*)[2])base.data(), s, &ley);
             if (r == VS_BIEN && ley.numtrozos > 0) {
                 lc_imprime_ley_malla(listado.f, &ley, &listado.quedan);
                 alins_de_losa_anyade(a, &ley, nl, al[dir].data());
@@ -596,6 +624,14 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                 const char *nombre = cara == 0 ? "inferior" : "superior";
                 const long canto = lround(losa.canto * 100.0);
                 double q = 0.0;
+                if (reti) {   // a waffle slab's base is not raised: recorded as it is, bars a rib
+                    int fi = b->indfi, cada = b->cada;
+                    if (!fal_armadura_base('E', HoV, cara == 0 ? 'I' : 'S', l + 1, &fi, &cada, 'R'))
+                        return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: su armadura base (%u barras %u) no se escribe en %s",
+                                          (unsigned)m + 1, (unsigned)l + 1, (unsigned)b->cada, (unsigned)b->indfi,
+                                          fal_ruta_abierta());
+                    continue;
+                }
                 if (!armado_base_cuantia(b, losa.canto, tabla, &q))
                     return vs_rechaza(VS_USUARIO,
                                       "malla %u, losa %u: la armadura base de la cara %s en %c (di\xa0metro %u "
@@ -651,7 +687,8 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
     } leyes;
     leyes.v.assign(numAlins, lc_ley_t{});
     alins_a_armar_t listas;
-    lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
+    if (d->Reti_o_Losa == 'R') lista_inicia(&listas, 1, 3, d->numAlinsHorz, d->numAlinsVert);
+    else lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
     std::vector<uint32_t> posLeyes(numAlins, LC_SIN_POSICION);   // where the laws lie in LS.ley
     if (c.rearmar == 1) {
         if (c.posMallaEnFichero[m] == LC_SIN_POSICION)
@@ -670,7 +707,7 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
         if (!igual)
             return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones no son las de LS.ley; calcule la obra",
                               (unsigned)m + 1);
-        if (d->Reti_o_Losa == 'L') {
+        {
             const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas);
             if (r != VS_BIEN) return r;
             // each law over its stored copy when every one keeps its size;
@@ -703,7 +740,7 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
                 c.indiceCambiado = CIERTO;
             }
         }
-    } else if (d->Reti_o_Losa == 'L') {
+    } else {
         const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas);
         if (r != VS_BIEN) return r;
     }
