@@ -15,6 +15,8 @@
 #include "datmater.h"
 #include "detarmr.h"
 #include "fal.h"
+#include "lbarras.h"
+#include "lbmalla.h"
 #include "lclista.h"
 #include "leyfich.h"
 #include "leyorg.h"
@@ -497,13 +499,24 @@ BOOL lee_alineaciones(const corrida_t &c, uint16_t m, const lc_datos_malla_t *d,
     return CIERTO;
 }
 
+// The job's debug folder, \cad\debug\<job name>, made when missing.
+std::string carpeta_depuracion(const char *obra)
+{
+    std::string carpeta(obra != NULL ? obra : "");
+    const size_t barra = carpeta.find_last_of("\\/");
+    if (barra != std::string::npos) carpeta.erase(0, barra + 1);
+    if (carpeta.find('.') != std::string::npos) carpeta.erase(carpeta.find('.'));
+    carpeta = "\\cad\\debug\\" + carpeta;
+    vdir_crea_directorios(carpeta.c_str());
+    return carpeta;
+}
+
 // The laws of a solid mesh: every alignment of both directions over the
 // window of source laws, into leyes (by alignment, vertical ones after the
 // horizontal), merged into the slabs' maxima al[0] ('H') and al[1] ('V'),
-// queued for both faces; the bar layout is not there yet, so the queue is
-// emptied again.
+// each law queued in listas for both faces of the bar layout.
 int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla_leyes_t &ml,
-                std::vector<lc_ley_t> &leyes, std::vector<alins_de_losa_t> *al)
+                std::vector<lc_ley_t> &leyes, std::vector<alins_de_losa_t> *al, alins_a_armar_t &listas)
 {
     const vs_ejecucion_t *e = c.e;
     alineaciones_t alins;
@@ -518,8 +531,6 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
     const double fydInf = aP.fyk / aP.gamma_s, fydSup = aN.fyk / aN.gamma_s;
     const rp_minimos_t minimos{&c.tablaArm, h.fck / h.gamma_c, fydInf, fydSup,
                                cuantia_norma_losa(d->indAceroP, d->indAceroN, d->indHorm)};
-    alins_a_armar_t listas;
-    lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
     // IMPRLEYES n: the first n laws of the mesh listed in the job's debug folder
     struct listado_t {
         FILE *f = NULL;
@@ -531,12 +542,7 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
     } listado;
     if (const char *n = getenv("IMPRLEYES")) listado.quedan = atoi(n);
     if (listado.quedan > 0) {
-        std::string carpeta(e->obra != NULL ? e->obra : "");
-        const size_t barra = carpeta.find_last_of("\\/");
-        if (barra != std::string::npos) carpeta.erase(0, barra + 1);
-        if (carpeta.find('.') != std::string::npos) carpeta.erase(carpeta.find('.'));
-        carpeta = "\\cad\\debug\\" + carpeta;
-        vdir_crea_directorios(carpeta.c_str());
+        const std::string carpeta = carpeta_depuracion(e->obra);
         char nombre[24];
         snprintf(nombre, sizeof nombre, "\\LEYES%03u.TXT", (unsigned)m + 1);
         listado.f = abre_sistema(carpeta + nombre, "w");
@@ -545,8 +551,32 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
         const char HoV = dir == 0 ? 'H' : 'V';
         const uint16_t n = dir == 0 ? d->numAlinsHorz : d->numAlinsVert;
         const uint16_t anteriores = dir == 0 ? 0 : d->numAlinsHorz;
+        mensaje(c, FALSO, "%s: %s", texto(5), texto(dir == 0 ? 6 : 7));
+        const BOOL reti = d->Reti_o_Losa == 'R';
         std::vector<double> base(2u * nl, 0.0);   // bottom, top of each slab
-        for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo && l < nl; l++) {
+        // a waffle mesh: each slab's bars a rib (a drop panel's waffle slab's)
+        // and a drop panel's own half, cm2
+        std::vector<double> nervio(2u * nl, 0.0), abaco(2u * nl, 0.0);
+        for (uint16_t l = 0; reti && l < c.malla.numdelosas_de_calculo && l < nl; l++) {
+            const vs_datos_losa_t &losa = c.malla.DatosLosa[l];
+            if (!losa.es_de_la_malla) continue;
+            const uint16_t r = losa.tipo == 'A' ? losa.Reti_de_Abaco : l;
+            if (r >= c.malla.numdelosas_de_calculo)
+                return vs_rechaza(VS_FICHEROS, "malla %u: el \xA0" "baco %u no tiene su losa reticular", (unsigned)m + 1,
+                                  (unsigned)l + 1);
+            for (int cara = 0; cara < 2; cara++) {
+                const serie_diametros_t *serie = lc_diametros_tabla(&c.tablaArm, 'R', cara == 0 ? 'I' : 'S', FALSO);
+                const vs_par_base_t &br = c.malla.baseCopia[r][2 * cara + dir], &bl = c.malla.baseCopia[l][2 * cara + dir];
+                const double qr = br.cada == 0 ? 0.0 : serie != NULL ? lc_area_nervio(br.cada, br.indfi, serie) : -1.0;
+                const double ql = bl.cada == 0 ? 0.0 : serie != NULL ? lc_area_nervio(bl.cada, bl.indfi, serie) : -1.0;
+                if (qr < 0.0 || ql < 0.0 || (serie != NULL && (br.indfi >= serie->numDiams || bl.indfi >= serie->numDiams)))
+                    return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: su armadura base no est\xA0 en la serie de la tabla",
+                                      (unsigned)m + 1, (unsigned)l + 1);
+                nervio[2u * l + cara] = qr;
+                if (losa.tipo == 'A') abaco[2u * l + cara] = ql / 2.0;
+            }
+        }
+        for (uint16_t l = 0; !reti && l < c.malla.numdelosas_de_calculo && l < nl; l++) {
             const BOOL cim = c.malla.DatosLosa[l].modulo_balasto > 0.0;
             const tablaArm_t &t = c.tablaArm;
             if (!cuantia_base_losa(&c.malla.baseCopia[l][dir], cim ? t.losasInfCim : t.losasInf, &base[2u * l]) ||
@@ -558,21 +588,24 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                             &c.datos, ml.grupo, ml.mallaEnGrupo, ml.predet[dir], fydInf, fydSup};
         const double s = HoV == 'H' ? ml.geo->deltaY : ml.geo->deltaX;
         leyes_t w;
-        leyes_inicia(&w, 4);
-        for (uint16_t i = 0; i < n; i++) {
+        leyes_inicia(&w, reti ? 9 : 4);
+        if (reti && n % 3 != 0)
+            return vs_rechaza(VS_FICHEROS, "malla %u: %u alineaciones %c en una malla reticular, que las tiene de tres en tres",
+                              (unsigned)m + 1, (unsigned)n, HoV);
+        for (uint16_t i = reti ? 1 : 0; i < n; i = (uint16_t)(i + (reti ? 3 : 1))) {
             int r = leyes_desplaza(&w, i, &lm);
             if (r != VS_BIEN) return r;
+            mensaje(c, CIERTO, texto(8), (int)i + 1, (int)n);
             if (e->cancelado != NULL && e->cancelado(e->datos)) return vs_rechaza(VS_FICHEROS, "%s", "");
             const uint16_t a = (uint16_t)(i + anteriores);
             lc_ley_t &ley = leyes[a];
-            r = ley_final_losa(&w, &lm, &minimos, (const double(*)[2])base.data(), s, &ley);
+            r = reti ? ley_final_reticular(&w, &lm, &minimos, (const double(*)[2])nervio.data(),
+                                           (const double(*)[2])abaco.data(), s, &ley)
+                     : ley_final_losa(&w, &lm, &minimos, (const double(*)[2])base.data(), s, &ley);
             if (r == VS_BIEN && ley.numtrozos > 0) {
                 lc_imprime_ley_malla(listado.f, &ley, &listado.quedan);
                 alins_de_losa_anyade(a, &ley, nl, al[dir].data());
                 if (!lista_anyade(HoV, 'I', i, &listas) || !lista_anyade(HoV, 'S', i, &listas))
-                    r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
-                lista_alins_t *lista = dir == 0 ? &listas.alinsHorz : &listas.alinsVert;
-                if (r == VS_BIEN && (!lista_quita_alin('I', i, lista) || !lista_quita_alin('S', i, lista)))
                     r = vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
             }
             if (r != VS_BIEN) return r;
@@ -591,6 +624,14 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                 const char *nombre = cara == 0 ? "inferior" : "superior";
                 const long canto = lround(losa.canto * 100.0);
                 double q = 0.0;
+                if (reti) {   // a waffle slab's base is not raised: recorded as it is, bars a rib
+                    int fi = b->indfi, cada = b->cada;
+                    if (!fal_armadura_base('E', HoV, cara == 0 ? 'I' : 'S', l + 1, &fi, &cada, 'R'))
+                        return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: su armadura base (%u barras %u) no se escribe en %s",
+                                          (unsigned)m + 1, (unsigned)l + 1, (unsigned)b->cada, (unsigned)b->indfi,
+                                          fal_ruta_abierta());
+                    continue;
+                }
                 if (!armado_base_cuantia(b, losa.canto, tabla, &q))
                     return vs_rechaza(VS_USUARIO,
                                       "malla %u, losa %u: la armadura base de la cara %s en %c (di\xa0metro %u "
@@ -603,10 +644,15 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
                                       "malla %u, losa %u: ninguna armadura de la tabla cubre el m\xa0ximo de la cara "
                                       "%s en %c (%ld cm2/m x 100) para un canto de %ld cm",
                                       (unsigned)m + 1, (unsigned)l + 1, nombre, HoV, lround(maximo * 100.0), canto);
+                // the base the bars are laid on, raised or not, in the mesh's bar file
+                int fi = b->indfi, cada = b->cada;
+                if (!fal_armadura_base('E', HoV, cara == 0 ? 'I' : 'S', l + 1, &fi, &cada, 'L'))
+                    return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: su armadura base (%u cada %u mm) no se escribe en %s",
+                                      (unsigned)m + 1, (unsigned)l + 1, (unsigned)b->indfi, (unsigned)b->cada,
+                                      fal_ruta_abierta());
             }
         }
     }
-    if (!lista_libera(&listas)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
     return VS_BIEN;
 }
 
@@ -640,6 +686,10 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
         }
     } leyes;
     leyes.v.assign(numAlins, lc_ley_t{});
+    alins_a_armar_t listas;
+    if (d->Reti_o_Losa == 'R') lista_inicia(&listas, 1, 3, d->numAlinsHorz, d->numAlinsVert);
+    else lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
+    std::vector<uint32_t> posLeyes(numAlins, LC_SIN_POSICION);   // where the laws lie in LS.ley
     if (c.rearmar == 1) {
         if (c.posMallaEnFichero[m] == LC_SIN_POSICION)
             return vs_rechaza(VS_USUARIO, "malla %u: no tiene leyes del c\xA0lculo anterior; calcule la obra",
@@ -657,8 +707,8 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
         if (!igual)
             return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones no son las de LS.ley; calcule la obra",
                               (unsigned)m + 1);
-        if (d->Reti_o_Losa == 'L') {
-            const int r = leyes_malla(c, m, d, ml, leyes.v, al);
+        {
+            const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas);
             if (r != VS_BIEN) return r;
             // each law over its stored copy when every one keeps its size;
             // else the whole block anew at the end, which the index finds
@@ -684,13 +734,14 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
                     if (tam[a] > 0 && ley_graba((uint16_t)a, &leyes.v[a], c.ley, posLey.data(), 1, tam[a]) != LF_BIEN)
                         return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
                 if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+                posLeyes = posLey;
             } else {
                 c.posMallaEnFichero[m] = LC_SIN_POSICION;
                 c.indiceCambiado = CIERTO;
             }
         }
-    } else if (d->Reti_o_Losa == 'L') {
-        const int r = leyes_malla(c, m, d, ml, leyes.v, al);
+    } else {
+        const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas);
         if (r != VS_BIEN) return r;
     }
     if (c.posMallaEnFichero[m] == LC_SIN_POSICION) {
@@ -710,14 +761,46 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
                 return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
         if (!ley_graba_tabla_leyes(c.ley, posTabla, posLey.data(), numAlins) || fseek(c.ley, 0, SEEK_END) != 0)
             return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+        posLeyes = posLey;
     } else if (c.rearmar == 0) {
         return vs_rechaza(VS_FICHEROS, "malla %u: ya tiene bloque en LS.ley", (unsigned)m + 1);
     }
+    // the slabs' records, then the group block with the list's groups
+    // (their bars, and the unified groups, come with the bar layout)
     FILE *f = abre_sistema(ag.tmp, "w+b");
+    const alins_a_armar_t sinUnificar;
     BOOL bien = f != NULL && alins_de_losa_graba('H', d->numdelosas, al[0].data(), f) &&
-                alins_de_losa_graba('V', d->numdelosas, al[1].data(), f);
-    if (f != NULL && fclose(f) != 0) bien = FALSO;
-    if (!bien) return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
+                alins_de_losa_graba('V', d->numdelosas, al[1].data(), f) &&
+                lb_graba_agrupaciones(c.malla.agrupaciones, &sinUnificar, f);
+    if (!bien) {
+        if (f != NULL) fclose(f);
+        return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
+    }
+    // the bar layout over the queued alignments, into MA<nnn>.ALO
+    lb_malla_t lm{};
+    lm.malla = (uint16_t)(m + 1), lm.Reti_o_Losa = d->Reti_o_Losa;
+    lm.numdelosas = c.malla.numdelosas, lm.numdelosas_de_calculo = c.malla.numdelosas_de_calculo;
+    lm.losas = c.malla.DatosLosa, lm.base = c.malla.baseCopia;
+    lm.indHorm = d->indHorm, lm.indAceroP = d->indAceroP, lm.indAceroN = d->indAceroN, lm.con_sismo = d->con_sismo;
+    lm.tablaArm = &c.tablaArm, lm.norma = Internacional.norma;
+    for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo; l++)
+        if (c.malla.DatosLosa[l].es_de_la_malla) lm.cimentacion = c.malla.DatosLosa[l].modulo_balasto > 0.0;
+    const std::string depuracion = getenv("INFOARM") != NULL ? carpeta_depuracion(c.e->obra) : "";
+    fflush(c.ley);
+    lc_fichero_ls_t fley{c.ley, const_cast<char *>("LS.ley"), 0};
+    fseek(c.ley, 0, SEEK_END);
+    fley.longitud = (uint32_t)ftell(c.ley);
+    char nombreAg[16];
+    snprintf(nombreAg, sizeof nombreAg, "MA%03u.AG", (unsigned)m);
+    const lb_arma_t arma{&lm, d->cos_alfa, d->sen_alfa, d->cos_beta, d->sen_beta, d->numAlinsHorz, d->numAlinsVert,
+                         &fley, posLeyes.data(), &c.malla.lineasFlexion, d, f, nombreAg,
+                         depuracion.empty() ? NULL : depuracion.c_str(),
+                         c.e->datos, c.e->mensaje, c.e->cancelado};
+    const int r = lb_arma_malla(&arma, &listas);
+    if (fclose(f) != 0 && r == VS_BIEN) return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
+    if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
+    if (r != VS_BIEN) return r;
+    if (!lista_libera(&listas)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
     f = abre_sistema(llr.tmp, "wb");
     if (f == NULL) return vs_rechaza(VS_FICHEROS, "no se escribe %s", llr.final.c_str());
     llr_graba_cabecera(f, 0);

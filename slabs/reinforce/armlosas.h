@@ -39,10 +39,12 @@
 //   - a predefined list that ends with text after its last group, and a
 //     mesh list of another design code than the job's, are refused (4).
 //
-// Not built: the mesh reinforcement the run hands each mesh to (the laws,
-// the bars); in its place the run writes the mesh's LS.ley block with no
-// law, its MA<nnn>.AG records, the LLR<nnn>.DAT header and an empty
-// MA<nnn>.ALO.
+// The run writes each mesh's MA<nnn>.AG: the slabs' records, then the
+// group block with the list's group lines (lbarras.h).
+//
+// Not built: the bar layout the run hands each mesh to; in its place the
+// run writes the mesh's LS.ley block, its MA<nnn>.AG, the LLR<nnn>.DAT
+// header and an empty MA<nnn>.ALO.
 #pragma once
 
 #include <cstdint>

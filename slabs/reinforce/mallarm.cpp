@@ -307,6 +307,115 @@ int ley_final_losa(const leyes_t *w, const lo_malla_t *m, const rp_minimos_t *mi
     return VS_BIEN;
 }
 
+int ley_final_reticular(const leyes_t *w, const lo_malla_t *m, const rp_minimos_t *minimos,
+                        const double (*baseNervio)[2], const double (*baseAbaco)[2], double s, lc_ley_t *ley)
+{
+    ley->numtrozos = 0, ley->trozo = NULL;
+    const ley_org_t *propia = leyes_en(w, 0);
+    if (propia == NULL || propia->alin < 0 || propia->trozo.empty()) return VS_BIEN;
+    const final_t f{m, (uint16_t)propia->alin};
+    if (!(s > 0.0)) return f.rechaza("paso de la malla nulo", 0, "");
+    auto de = [&](const double (*b)[2], int32_t losa, int cara) -> double {
+        return b != NULL && losa >= 0 && losa < m->numDeLosas && calculada(m, (uint16_t)losa) ? b[losa][cara] : 0.0;
+    };
+    // the walks over the neighbours: every alignment up to nine away
+    const int P = w->numLeyesLlevar < 9 ? w->numLeyesLlevar : 9;
+    datos_lado_t lado[2][9];
+    for (int l = 0; l < 2; l++)
+        for (int k = 0; k < 9; k++) {
+            lado[l][k] = datos_lado_t{};
+            lado[l][k].trozoLey2 = lado[l][k].puntoLey2 = -1;
+            const ley_org_t *v = k < P ? leyes_en(w, l == 0 ? -(k + 1) : k + 1) : NULL;
+            if (v != NULL && !lado_inicia(v, &lado[l][k])) return f.rechaza("ley vecina", 0, lo_motivo());
+        }
+    ley->trozo = (lc_trozo_t *)mem_calloc(propia->trozo.size(), sizeof(lc_trozo_t));
+    for (const lo_trozo_t &o : propia->trozo) {
+        lc_trozo_t *tr = &ley->trozo[ley->numtrozos++];
+        tr->xTrozo = propia->x0, tr->yTrozo = propia->y0;
+        tr->cantoOrg = o.cantoOrg, tr->cantoExt = o.cantoExt, tr->alin = (uint16_t)propia->alin;
+        const size_t np = o.punto.size();
+        tr->numpuntos = (uint16_t)np;
+        tr->punto = (lc_punto_ley_t *)mem_calloc(np > 0 ? np : 1, sizeof(lc_punto_ley_t));
+        for (size_t j = 0; j < np; j++) {
+            const lo_punto_t &q = o.punto[j];
+            lc_punto_ley_t *p = &tr->punto[j];
+            p->abscisa = q.abscisa, p->losa = q.losa, p->IniContFin = q.IniContFin;
+            p->articulado = (uint8_t)q.articulado;
+            p->auxiliar = q.auxiliar == 'S';
+            p->cuanPos = q.cuanPos, p->cuanNeg = q.cuanNeg, p->cortanteAbs = q.cortanteAbs;
+            p->cuanPosPre = q.cuanPos_predet, p->cuanNegPre = q.cuanNeg_predet;
+            for (int k = 0; k < 3; k++) p->losaIzq[k] = p->losaDer[k] = LC_SIN_LOSA;
+            if (q.IniContFin == 'L' || !calculada(m, q.losa)) {
+                if (q.cuanPos != 0.0f || q.cuanNeg != 0.0f || q.cortanteAbs != 0.0f || q.cuanPos_predet != 0.0f ||
+                    q.cuanNeg_predet != 0.0f)
+                    return f.rechaza("un l\xedmite o una losa sin calcular con cuant\xed" "a", q.abscisa, "");
+                continue;
+            }
+            // every neighbour's values and slab at the point
+            BOOL hay[2][9] = {};
+            double pos[2][9] = {}, neg[2][9] = {}, cort[2][9] = {};
+            int16_t losa[2][9];
+            const BOOL repite = j > 0 && o.punto[j - 1].abscisa == q.abscisa;
+            for (int l = 0; l < 2; l++)
+                for (int k = 0; k < 9; k++) {
+                    losa[l][k] = -1;
+                    if (k >= P) continue;
+                    datos_lado_t *d = &lado[l][k];
+                    const ley_org_t *vec = leyes_en(w, l == 0 ? -(k + 1) : k + 1);
+                    while (d->trozoLey2 >= 0 && (d->abscisa2 < q.abscisa || (repite && d->abscisa2 == q.abscisa)))
+                        if (!lado_avanza(vec, d)) return f.rechaza("ley vecina", q.abscisa, lo_motivo());
+                    if (d->trozoLey2 < 0 || d->abscisa1 > q.abscisa) continue;
+                    if (!lado_interpola(d, p, &pos[l][k], &neg[l][k], &cort[l][k], &losa[l][k]))
+                        return f.rechaza("ley vecina", q.abscisa, lo_motivo());
+                    hay[l][k] = CIERTO;
+                }
+            // a rib's base a metre: its slab's bars a rib, and half the own base
+            // of a drop panel at the alignment on either side of it
+            auto base_nervio = [&](int16_t sLosa, int16_t antes, int16_t despues, int cara) {
+                return (de(baseNervio, sLosa, cara) + de(baseAbaco, antes, cara) + de(baseAbaco, despues, cara)) / s;
+            };
+            rp_vecinos_t v{};
+            v.p = 1;
+            v.basePos0 = base_nervio((int16_t)q.losa, losa[0][0], losa[1][0], 0);
+            v.baseNeg0 = base_nervio((int16_t)q.losa, losa[0][0], losa[1][0], 1);
+            for (int l = 0; l < 2; l++)
+                for (int r = 0; r < 2; r++) {   // the ribs 3 and 6 alignments away
+                    const int k = 3 * r + 2;
+                    if (k >= P || !hay[l][k]) continue;
+                    v.presente[l][r] = CIERTO;
+                    v.pos[l][r] = pos[l][k], v.neg[l][r] = neg[l][k], v.cort[l][r] = cort[l][k];
+                    v.losa[l][r] = losa[l][k];
+                    const int16_t antes = losa[l][k - 1], despues = k + 1 < 9 ? losa[l][k + 1] : (int16_t)-1;
+                    v.basePos[l][r] = base_nervio(losa[l][k], antes, despues, 0);
+                    v.baseNeg[l][r] = base_nervio(losa[l][k], antes, despues, 1);
+                }
+            if (!reparto_ladera(p, &v, 'R')) return f.rechaza("fallo del programa en el reparto", q.abscisa, rp_motivo());
+            p->factorPos[0] = p->factorNeg[0] = 255;
+            // the slabs of the alignments one to three away, where the
+            // minimums and the layout look for drop panels beside the rib
+            for (int k = 0; k < 3; k++)
+                p->losaIzq[k] = losa[0][k] >= 0 ? (uint16_t)losa[0][k] : LC_SIN_LOSA,
+                p->losaDer[k] = losa[1][k] >= 0 ? (uint16_t)losa[1][k] : LC_SIN_LOSA;
+            // quantities a rib
+            p->cuanPos = (float)(p->cuanPos * s), p->cuanNeg = (float)(p->cuanNeg * s);
+            p->cortanteAbs = (float)(p->cortanteAbs * s);
+        }
+        if (np < 3) return f.rechaza("tramo de menos de tres puntos", np > 0 ? o.punto[0].abscisa : 0, "");
+        if (o.punto[np - 1].IniContFin != 'L')
+            return f.rechaza("tramo sin su l\xedmite final", o.punto[np - 1].abscisa, "");
+        if (!ley_ajusta_extremos(tr, m->DatosLosa, m->numDeLosas))
+            return f.rechaza("extremos del tramo", o.punto[0].abscisa, ma_motivo());
+        for (size_t j = 1; j + 1 < np; j++) {
+            lc_punto_ley_t *p = &tr->punto[j];
+            if (!punto_cuantias_minimas(p, m->HoV, 'R', s, m->DatosLosa, m->numDeLosas, 0.0, 0.0, minimos))
+                return f.rechaza("m\xednimos", p->abscisa, rp_motivo());
+        }
+        if (!ley_cortes(tr, m->DatosLosa, m->numDeLosas))
+            return f.rechaza("fallo del programa en los cortes", o.punto[0].abscisa, rp_motivo());
+    }
+    return VS_BIEN;
+}
+
 /* ---------------------------------------------------------------- the law listing (IMPRLEYES) */
 
 void lc_imprime_ley_malla(FILE *f, const lc_ley_t *ley, int *quedan)

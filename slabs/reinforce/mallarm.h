@@ -37,12 +37,25 @@
 // arithmetic (the message names the point).
 //
 // The run (armlosas) walks both directions of a solid mesh over the window,
-// writes these laws to LS.ley and checks and raises the slabs' bases.
+// writes these laws to LS.ley, checks and raises the slabs' bases and
+// records each calculated slab's base, raised or not, in the mesh's bar
+// file, then queues every alignment with a law for both faces of the bar
+// layout (lbmalla).
 //
-// Not built: the waffle mesh's rib laws (their rib bases come with the bar
-// layout's lb_armadura_base), the averaging of rectangular slabs over
-// LS.ley, recording a raised base in the reinforcement file, and the
-// IMPRLEYES print of waffle meshes.
+// The final law of a rib of a waffle mesh (ley_final_reticular) shares with
+// the ribs three and six alignments away, over rib bases of the slabs'
+// bars a rib (a drop panel's own half from the alignment beside the rib),
+// and ends per rib.  The run walks the ribs 1, 4, 7, ... of each direction
+// over a window of nine a side; a waffle direction whose alignments are
+// not a multiple of three is refused (4) naming the mesh.
+//
+// Interpretations: a rib three alignments away takes the drop panels of
+// the alignments on both of its sides (the rib six away likewise), and a
+// waffle point keeps the slabs of the alignments one to three away in
+// losaIzq and losaDer, where its minimums and its base look for drop
+// panels; the sharing itself stores no slab in a waffle mesh.
+//
+// Not built: the averaging of rectangular slabs over LS.ley.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +76,7 @@ typedef struct lista_alins_t {
     uint16_t primeraAlin = 0, saltoAlins = 1, numAlinsArmar = 0;
     std::vector<uint8_t> contador;            // numAlinsArmar: times each slot was queued
     std::vector<alin_armar_t> listaUnificar;  // for the unification of neighbours
+    std::vector<int16_t> barrasAgrupUnificada;   // the direction's unified groups (MA<nnn>.AG)
 } lista_alins_t;
 
 typedef struct alins_a_armar_t {
@@ -117,6 +131,17 @@ void leyes_vacia(leyes_t *w);
 // is empty when the source law is.  Code of armrech.h.
 int ley_final_losa(const leyes_t *w, const lo_malla_t *malla, const rp_minimos_t *minimos, const double (*base)[2],
                    double pasoTransversal, lc_ley_t *ley);
+
+/* ------------------------------------------------------------ the final law of a waffle mesh */
+// The final law of the window's rib alignment in a waffle mesh: the ribs
+// three and six alignments away on each side share with it; a rib's base
+// is baseNervio of the slab at its alignment (bars a rib x bar area, cm2;
+// a drop panel's is its waffle slab's) and half the own base of a drop
+// panel at the alignment on either side (baseAbaco, cm2), over the grid
+// step across s (m).  The quantities end per rib (times s); the own
+// shares are 1.  Code of armrech.h.
+int ley_final_reticular(const leyes_t *w, const lo_malla_t *malla, const rp_minimos_t *minimos,
+                        const double (*baseNervio)[2], const double (*baseAbaco)[2], double s, lc_ley_t *ley);
 
 /* ------------------------------------------------------------ the law listing (IMPRLEYES) */
 // Lists the law through the slab library's lc_imprime_ley while *quedan

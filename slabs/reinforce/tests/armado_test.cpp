@@ -28,6 +28,9 @@
 #include "losanud.h"
 #include "losarcom.h"
 #include "prueba_alineaciones.h"
+#include "fal.h"
+#include "lbarras.h"
+#include "lbmalla.h"
 #include "prueba_armmall.h"
 #include "prueba_informes.h"
 #include "salpaso.h"
@@ -161,7 +164,8 @@ TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
     // 'H' record, with its largest bottom quantity.
     EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/ARMA.RES/MA001.ALO")));
     const std::string ag = UnidadPrueba::lee(en_tmp("MA000.AG"));
-    ASSERT_EQ(ag.size(), 2u + 5u * 4u + 2u * 2u * 18u + 2u);
+    // head, the slabs' records, an empty group block (18 bytes)
+    ASSERT_EQ(ag.size(), 2u + 5u * 4u + 2u * 2u * 18u + 2u + 18u);
     double maxPos;
     memcpy(&maxPos, ag.data() + 22, 8);
     EXPECT_NEAR(maxPos, maximo, 1e-6);
@@ -173,6 +177,89 @@ TEST_F(ArmadoLosas, MallaArmadaConSusCuantiasYFicheros)
     const auto primera = ficheros();
     ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
     EXPECT_EQ(ficheros(), primera);
+}
+
+// The whole path from the law to the mesh's bar file: a test stretch
+// layout hands the run one bar a face on the one alignment, and the slab
+// library's reader finds them in MA001.ALO, 0.4 m long along the axis.
+std::vector<std::string> s_caras;
+int capa_de_prueba(void *, char HoV, char IoS, uint16_t alin, int t, lc_trozo_t *, const lc_maximos_trozo_t *,
+                   const lb_malla_t *, std::vector<barra_losa_t> *B)
+{
+    s_caras.push_back(std::string(1, HoV) + IoS + std::to_string(alin) + "." + std::to_string(t));
+    barra_losa_t b{};
+    lb_inicia_barra(&b, 0.0, 1.0, 0.3, 0.7);
+    b.cada = IoS == 'I' ? 200 : 250, b.indfi = 1;
+    B->push_back(b);
+    return VS_BIEN;
+}
+
+TEST_F(ArmadoLosas, LaCapaDeBarrasEscribeElFicheroDeLaMalla)
+{
+    s_caras.clear();
+    lb_pon_arma_trozo(capa_de_prueba, NULL);
+    const int r = corre(lista_);
+    lb_pon_arma_trozo(NULL, NULL);
+    ASSERT_EQ(r, VS_BIEN) << vs_motivo();
+    EXPECT_EQ(s_caras, (std::vector<std::string>{"HI0.0", "HS0.0"}));
+    int nl = 0, nh = 0, nv = 0;
+    ASSERT_TRUE(fal_abre_fichero(OBRA, 1, 'L', &nl, &nh, &nv, NULL));
+    EXPECT_EQ(nh, 1);
+    // the slab's base as the bars were laid on it: 12 mm (2) every 200 mm
+    for (int k = 0; k < 4; k++) {
+        int fi = -1, cada = -1;
+        ASSERT_TRUE(fal_armadura_base('L', k % 2 ? 'V' : 'H', k < 2 ? 'I' : 'S', 1, &fi, &cada, 'L'));
+        EXPECT_EQ(fi, 2) << k;
+        EXPECT_EQ(cada, 200) << k;
+    }
+    for (char IoS : {'I', 'S'}) {
+        fal_t *lista = NULL;
+        int n = 0;
+        ASSERT_TRUE(fal_lee_barras_alineacion(0, 'H', IoS, &lista, &n, CIERTO, NULL));
+        ASSERT_EQ(n, 1) << IoS;
+        EXPECT_NEAR(std::hypot(lista->xgd - lista->xgi, lista->ygd - lista->ygi), 0.4, 1e-5) << IoS;
+        EXPECT_EQ(lista->cada * 5, IoS == 'I' ? 200 : 250);
+        EXPECT_EQ(lista->indDiam, 1);
+        EXPECT_EQ(lista->dat_aux1, 0) << IoS;   // slab 0 holds it
+        fal_libera_barras(lista);
+    }
+    fal_cierra_fichero();
+    // without a stretch layout the file holds no bar
+    ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
+    ASSERT_TRUE(fal_abre_fichero(OBRA, 1, 'L', &nl, &nh, &nv, NULL));
+    fal_t *lista = NULL;
+    int n = 7;
+    EXPECT_TRUE(fal_lee_barras_alineacion(0, 'H', 'I', &lista, &n, CIERTO, NULL));
+    EXPECT_EQ(n, 0);
+    fal_libera_barras(lista);
+    fal_cierra_fichero();
+}
+
+// The group lines of the list go into MA000.AG's group block, read back
+// through the layout's reader: the top H group with its line and reaches.
+TEST_F(ArmadoLosas, BloqueDeAgrupacionesConLasLineasDeLaLista)
+{
+    prueba_malla_lista_t m = malla();
+    m.agrupaciones[2] = {{0.25, 0.5, 0.75, 2.5, 0.3, 0.4}};
+    ASSERT_EQ(corre(cabecera_lista(0) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n"), VS_BIEN)
+        << vs_motivo();
+    FILE *f = fopen(en_tmp("MA000.AG").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    fseek(f, 0, SEEK_END);
+    lc_fichero_ls_t ag{f, const_cast<char *>("MA000.AG"), (uint32_t)ftell(f)};
+    vs_agrupaciones_t g[4];
+    alins_a_armar_t l;
+    ASSERT_TRUE(lb_lee_agrupaciones(g, &l, &ag));
+    fclose(f);
+    EXPECT_EQ(g[0].num + g[1].num + g[3].num, 0);
+    ASSERT_EQ(g[2].num, 1u);
+    EXPECT_DOUBLE_EQ(g[2].lista[0].x1, 0.25);
+    EXPECT_DOUBLE_EQ(g[2].lista[0].y2, 2.5);
+    EXPECT_DOUBLE_EQ(g[2].lista[0].alcanceIzq, 0.3);
+    EXPECT_DOUBLE_EQ(g[2].lista[0].alcanceDer, 0.4);
+    EXPECT_EQ(g[2].lista[0].numbarras_en_agrup, 0u);
+    EXPECT_TRUE(l.alinsHorz.barrasAgrupUnificada.empty() && l.alinsVert.barrasAgrupUnificada.empty());
+    lb_libera_agrupaciones(g);
 }
 
 // The options' totals below the code's slab ratio of the mesh's steels:

@@ -4,6 +4,8 @@
 #include "agrupcor.h"
 #include "lbextrem.h"
 
+#include <vector>
+
 namespace {
 
 TEST(Patilla, LongitudPorCanto)
@@ -36,6 +38,104 @@ TEST(CortesDeAgrupaciones, LineasQueCortanElTramo)
     // the top face's table is another
     lc_cortes_agrupaciones('H', 'S', 0, 1, 0, 10, a, &t, &m);
     EXPECT_TRUE(t.corte.empty());
+}
+
+// Marks of the bottom face over seven points: D . N I D . I (1 'I', -1
+// 'D', -2 'N'); the limits that bound a bar and the points it must cover.
+TEST(LimitesDeBarra, CorteYCubrir)
+{
+    std::vector<lc_punto_ley_t> p(7, lc_punto_ley_t{});
+    const int8_t marcas[7] = {-1, 0, -2, 1, -1, 0, 1};
+    for (int i = 0; i < 7; i++) p[i].abscisa = 100 * i, p[i].CortarBarrasPos = marcas[i];
+    const lc_trozo_t t{0, 0, 20, 20, 0, 7, p.data()};
+    int izq = -1, der = -1;
+    ASSERT_TRUE(lb_limites_corte('I', 1, &t, &izq, &der));
+    EXPECT_EQ(izq, 0);
+    EXPECT_EQ(der, 3);
+    ASSERT_TRUE(lb_limites_corte('I', 5, &t, &izq, &der));
+    EXPECT_EQ(izq, 4);
+    EXPECT_EQ(der, 6);
+    EXPECT_FALSE(lb_limites_corte('I', 0, &t, &izq, &der));   // nothing left of the first point
+    EXPECT_FALSE(lb_limites_corte('S', 1, &t, &izq, &der));   // the top face has no marks
+    // cover from 2 ('N'): past it both ways, to 1 and to 3
+    ASSERT_TRUE(lb_limites_cubrir('I', 2, &t, &izq, &der));
+    EXPECT_EQ(izq, 1);
+    EXPECT_EQ(der, 3);
+    // from the 'I' at 3: right past itself to 4; left it is itself
+    ASSERT_TRUE(lb_limites_cubrir('I', 3, &t, &izq, &der));
+    EXPECT_EQ(izq, 3);
+    EXPECT_EQ(der, 4);
+    // from the 'D' at 4: left past itself to 3
+    ASSERT_TRUE(lb_limites_cubrir('I', 4, &t, &izq, &der));
+    EXPECT_EQ(izq, 3);
+    EXPECT_EQ(der, 4);
+}
+
+// Maxima at 100, 300, 350 and 600 cm around bars; the side maximum is
+// dropped past a slab that is not calculated.
+TEST(LimitesDeBarra, MaximosAlrededorDeUnaBarra)
+{
+    std::vector<lc_punto_ley_t> p(8, lc_punto_ley_t{});
+    for (int i = 0; i < 8; i++) p[i].abscisa = 100 * i, p[i].losa = 0, p[i].IniContFin = ' ';
+    const lc_trozo_t t{0, 0, 20, 20, 0, 8, p.data()};
+    double lista[4] = {100, 300, 350, 600};
+    const lc_maximos_trozo_t M{4, lista};
+    vs_datos_losa_t losas[2] = {};
+    losas[0].es_de_la_malla = 1;
+    lb_malla_t m{};
+    m.numdelosas = 2, m.numdelosas_de_calculo = 1, m.losas = losas;
+    int c = 0, i = 0, d = 0;
+    lb_maximos_de_barra(2.0, 4.5, &t, &M, &m, &c, &i, &d);
+    EXPECT_EQ(c, 1);   // 300 and 350 are both 25 cm from 325: the earlier
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(d, 3);
+    lb_maximos_de_barra(1.5, 2.5, &t, &M, &m, &c, &i, &d);
+    EXPECT_EQ(c, -1);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(d, 1);
+    p[5].losa = 1;   // between the bar and 600: a slab not calculated
+    lb_maximos_de_barra(2.0, 4.5, &t, &M, &m, &c, &i, &d);
+    EXPECT_EQ(d, -1);
+    EXPECT_EQ(i, 0);
+}
+
+TEST(LimitesDeBarra, PuntosQueNoNecesitanBarra)
+{
+    vs_datos_losa_t losas[4] = {};
+    for (vs_datos_losa_t &l : losas) l.es_de_la_malla = 1, l.tipo = 'L', l.Reti_de_Abaco = 0xFFFF;
+    losas[1].es_de_la_malla = 0;
+    losas[2].tipo = 'A', losas[2].Reti_de_Abaco = 0;
+    losas[3].tipo = 'U';
+    const vs_par_base_t base[4][4] = {{{200, 3}, {0, 0}, {0, 0}, {0, 0}}, {}, {}, {}};
+    lb_malla_t m{};
+    m.numdelosas = m.numdelosas_de_calculo = 4, m.losas = losas, m.base = base;
+    struct caso {
+        uint16_t losa;
+        uint8_t auxiliar;
+        float pre;
+        char HoV;
+        BOOL montaje, bien, cubierto;
+    };
+    const caso casos[] = {
+        {1, 0, 0, 'H', FALSO, CIERTO, CIERTO},    // not calculated
+        {0, 1, 0, 'H', CIERTO, CIERTO, CIERTO},   // in a gap
+        {0, 0, 0.5f, 'H', CIERTO, CIERTO, CIERTO},   // a predefined bar
+        {0, 0, 0, 'H', CIERTO, CIERTO, FALSO},    // montage: the base is laid as bars
+        {0, 0, 0, 'H', FALSO, CIERTO, CIERTO},    // the base covers it
+        {0, 0, 0, 'V', FALSO, CIERTO, FALSO},     // no base that way
+        {2, 0, 0, 'H', FALSO, CIERTO, CIERTO},    // a drop panel: its waffle slab's base
+        {0, 0, -0.5f, 'H', FALSO, FALSO, FALSO},  // a negative predefined quantity
+        {3, 0, 0, 'H', FALSO, FALSO, FALSO},      // a one-way slab
+    };
+    for (const caso &c : casos) {
+        lc_punto_ley_t p{};
+        p.losa = c.losa, p.auxiliar = c.auxiliar, p.cuanPosPre = c.pre;
+        BOOL cubierto = 7;
+        EXPECT_EQ(lb_punto_cubierto(&p, c.HoV, 'I', &m, c.montaje, &cubierto), c.bien) << c.losa << c.HoV << c.pre;
+        if (c.bien) {
+            EXPECT_EQ(cubierto, c.cubierto) << c.losa << c.HoV << c.pre;
+        }
+    }
 }
 
 }  // namespace

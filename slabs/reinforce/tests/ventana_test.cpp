@@ -314,3 +314,45 @@ TEST_F(Ventana, ListadoDeLasPrimerasLeyes)
 }
 
 }  // namespace
+
+namespace {
+
+// A waffle mesh over the same alignments: the ribs are 1, 4, 7 and 10.
+// Rib 4's 10 cm2/m at 10 cm is shared in its group of three (itself and
+// the ribs 3 away), a third each, and every quantity ends per rib: times
+// the grid step across, 0.01 m; the ribs' total stays 10 x 0.01.
+TEST_F(Ventana, LeyesFinalesDeUnaMallaReticular)
+{
+    lc_cierra_fichero_ls(cua_);
+    std::vector<float> cua(24 * 4, 0.0f);
+    cua[(2 * 4) * 4 + 0] = 10.0f;   // rib 4's first node
+    UnidadPrueba::escribe(unidad.en("OBRAS/VENTANA.TMP/LS.cua"), std::string((char *)cua.data(), cua.size() * 4));
+    cua_ = lc_abre_fichero_ls(OBRA, "cua", "rb");
+    losas_[0].tipo = 'R', losas_[0].capa_compresion = 0.05;
+    losas_[0].InerciaX = losas_[0].InerciaY = 0.0005, losas_[0].yGX = losas_[0].yGY = 0.17;
+    m_ = {'H', &g_, 0, NUM_ALINS, al_, tabla_, 1, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8};
+    tablaArm_t t{};
+    const rp_minimos_t minimos{&t, 250.0 / 1.5, 4347.8, 4347.8, 0.0018};
+    leyes_inicia(&w_, 9);
+    double total = 0.0, rib[NUM_ALINS] = {};
+    for (int i = 1; i < NUM_ALINS; i += 3) {
+        ASSERT_EQ(leyes_desplaza(&w_, (uint16_t)i, &m_), VS_BIEN) << vs_motivo();
+        lc_ley_t ley{};
+        ASSERT_EQ(ley_final_reticular(&w_, &m_, &minimos, NULL, NULL, 0.01, &ley), VS_BIEN) << vs_motivo();
+        ASSERT_EQ(ley.numtrozos, 1);
+        const lc_punto_ley_t *p = punto_en(ley, 10);
+        ASSERT_NE(p, nullptr);
+        rib[i] = p->cuanPos;
+        total += p->cuanPos;
+        EXPECT_EQ(p->factorPos[0], 255) << i;
+        EXPECT_EQ(p->factorNeg[0], 255) << i;
+        EXPECT_FLOAT_EQ(p->cuanNeg, 0.0001f) << i;   // the end nodes' minimal top bar
+        lc_libera_ley(&ley);
+    }
+    EXPECT_NEAR(rib[4], 10.0 / 3.0 * 0.01, 1e-6);
+    EXPECT_NEAR(rib[1], rib[7], 1e-7);
+    EXPECT_NEAR(rib[10], 0.0, 1e-9);
+    EXPECT_NEAR(total, 10.0 * 0.01, 1e-6);
+}
+
+}  // namespace
