@@ -9,6 +9,7 @@
 
 #include "lcdxfdep.h"
 #include "lphcomplejos.h"
+#include "lpensancha.h"
 #include "lphuecos.h"
 #include "lpunehuecos.h"
 #include "plat_proceso.h"
@@ -23,7 +24,9 @@ const lp_etapas_t lp_etapas = {
     NULL,
     lp_elimina_H_complejos_entre_P,   // hole sides inside a support side's band
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
-    NULL, NULL, NULL, NULL,
+    NULL,
+    ensancha_contornos,   // the support sides moved out by the band distance
+    NULL, NULL,
     elimina_o_comprueba,   // holes and supports kept consistent
     NULL, NULL,
 };
@@ -315,7 +318,10 @@ void Bucle::superficies()
         }
         dxf(4500);
         if (e->ensancha_contornos != NULL) {
-            e->ensancha_contornos(l->obra, set, i);
+            if (e->ensancha_contornos(l->obra, set, i) == LP_ETAPA_RECHAZA) {
+                rechazado();
+                return;
+            }
             lista("Despues de ensancha_contornos");
         }
         dxf(700);

@@ -17,8 +17,8 @@
 // The stages come in a table (lp_etapas_t); a stage not in it (NULL) is
 // skipped, never answered for.  lp_etapas holds the stages built: the
 // point filter, the hole joins (to a support, facing, keyhole), the holes
-// and supports clean-up and the hole sides taken into a support side's
-// band or between support sides.
+// and supports clean-up, the hole sides taken into a support side's band
+// or between support sides, and the widening.
 //
 // Drawings and listings: at output level >= 1 the slab's drawing
 // LPUN<mesh x 100 + slab>.DXF is open for the whole slab and every
