@@ -11,6 +11,7 @@
 #include "lphcomplejos.h"
 #include "lpensancha.h"
 #include "lphuecos.h"
+#include "lprecorta.h"
 #include "lpunehuecos.h"
 #include "plat_proceso.h"
 #include "veassert.h"
@@ -26,7 +27,8 @@ const lp_etapas_t lp_etapas = {
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
     NULL,
     ensancha_contornos,   // the support sides moved out by the band distance
-    NULL, NULL,
+    recorta_con_otros,    // crossings put on both outlines
+    intersecta_con_otros, // crossing contours of one kind merged
     elimina_o_comprueba,   // holes and supports kept consistent
     NULL, NULL,
 };
@@ -331,8 +333,14 @@ void Bucle::superficies()
             lista("Despues de recorta_con_otros");
         }
         if (e->intersecta_con_otros != NULL) {
-            for (int k = 0; k < set->numContornos;)
-                if (!e->intersecta_con_otros(k, set)) k++;
+            for (int k = 0; k < set->numContornos;) {
+                const short c = e->intersecta_con_otros(k, set);
+                if (c == LP_ETAPA_RECHAZA) {
+                    rechazado();
+                    return;
+                }
+                if (!c) k++;
+            }
             lista("Despues de intersecta_con_otros");
         }
         if (!comprueba()) return;

@@ -18,7 +18,8 @@
 // skipped, never answered for.  lp_etapas holds the stages built: the
 // point filter, the hole joins (to a support, facing, keyhole), the holes
 // and supports clean-up, the hole sides taken into a support side's band
-// or between support sides, and the widening.
+// or between support sides, the widening, and the cutting and merging of
+// the widened contours that overlap.
 //
 // Drawings and listings: at output level >= 1 the slab's drawing
 // LPUN<mesh x 100 + slab>.DXF is open for the whole slab and every

@@ -36,31 +36,10 @@ int lp_inserta_cortes_propios(lp_contorno_t *c)
     if (c->numPuntos < 3) return 0;
     lc_contorno_t lc;
     lp_a_lc(c, &lc);
-    for (int32_t j = 0; j < lc.numPuntos; j++) lc.punto[j].aux1 = j + 1;   // inserted points come back with 0
-    const int32_t nuevos = lc_inserta_cortes_propios(&lc);
-    if (nuevos > 0) {
-        lp_punto_t *p = (lp_punto_t *)mem_calloc((size_t)lc.numPuntos, sizeof(lp_punto_t));
-        if (p == NULL) {   // out of memory, already reported: the contour stays as it was
-            lp_libera_lc(&lc);
-            return 0;
-        }
-        for (int32_t j = 0; j < lc.numPuntos; j++) {
-            const int32_t o = lc.punto[j].aux1 - 1;
-            if (o >= 0) {
-                p[j] = c->punto[o];   // the point and its cuts move over
-                continue;
-            }
-            p[j].x = lc.punto[j].x;
-            p[j].y = lc.punto[j].y;
-            p[j].tipolado = lc.punto[j].etiqueta;
-            p[j].ampliar = j > 0 ? p[j - 1].ampliar : 0.;
-        }
-        mem_free(c->punto);
-        c->punto = p;
-        c->numPuntos = lc.numPuntos;
-    }
+    lc_inserta_cortes_propios(&lc);
+    const int nuevos = lp_de_lc(c, &lc);
     lp_libera_lc(&lc);
-    return (int)nuevos;
+    return nuevos;
 }
 
 int ver_si_vale(lp_contorno_t *c)
