@@ -133,9 +133,12 @@ short ensancha_contornos(const char *obra, lp_contornos_t *set, int superficie)
                 lp_contorno_t esquina = {};
                 esquina.punto = pts;
                 double alfa = 0., beta = 0.;
+                // A corner of no turn or with a side of no length places no
+                // point of its own: its neighbours' offsets run through it.
                 if (lp_esquina_ampliada(&previo, &c->punto[j], &c->punto[lp_siguiente(j, c)], d * paso, &alfa, &beta,
-                                        &esquina) != 0 ||
-                    esquina.numPuntos <= 0 || esquina.numPuntos > LP_ESQUINA_MAX_PUNTOS)
+                                        &esquina) != 0)
+                    continue;
+                if (esquina.numPuntos <= 0 || esquina.numPuntos > LP_ESQUINA_MAX_PUNTOS)
                     return rechaza(c->punto[j].x, c->punto[j].y);
                 for (int k = 0; k < esquina.numPuntos; k++) {
                     pts[k].ampliar = pts[k].tipolado == 'P' ? d : 0.;

@@ -26,8 +26,12 @@
 //   - the self-crossing search stopped with a warning above 1,999 points
 //     and the outline went on crossed: it has no vertex limit
 //     (lc_inserta_cortes_propios);
+//   - a corner of no turn, or with a side of no length, failed the
+//     assertion that every corner is placed and went on without its
+//     points: it places none on purpose, its neighbours' offsets running
+//     through it;
 //   - a side tag other than 'P' or 'H', a set with no support side, a
-//     corner the offset cannot place, an outline under 3 points, a broken
+//     corner placed with no point, an outline under 3 points, a broken
 //     crossing list and a hole outline that autofunde would lose were
 //     assertions read on: each refuses the slab naming the stage and the
 //     point (lp_rechaza_etapa, LP_ETAPA_RECHAZA);
