@@ -12,6 +12,7 @@
 #include "lpensancha.h"
 #include "lphuecos.h"
 #include "lprecorta.h"
+#include "lpsombra.h"
 #include "lpunehuecos.h"
 #include "plat_proceso.h"
 #include "veassert.h"
@@ -181,6 +182,7 @@ struct Bucle {
     int i;
     BOOL dividepunz;
     lp_resultado_t r;
+    lp_contornos_t *originales = NULL;   // the contours as read: the supports and holes of the shadows
 
     void lista(const char *titulo) const
     {
@@ -267,6 +269,7 @@ void Bucle::superficies()
         if (s_InfoPunz != NULL) fprintf(s_InfoPunz, "\n%s\n", texto);
         // 3, 4
         lp_calcula_limites_conjunto(set);
+        if (i == 0) originales = lp_copia_conjunto(set);
         lista(" *** COMIENZO ***");
         if (!paso_depuracion(300)) return;
         // 5: joining and splitting while a pass changes something.
@@ -359,6 +362,7 @@ void Bucle::superficies()
         // 15: the perimeter copy checked and reinforced.
         lp_contornos_t *copia = lp_copia_conjunto(set);
         lp_abre_contornos(copia);
+        if (l->alcanceHuecos > 0.) lp_quita_sombras(copia, originales, l->alcanceHuecos, distancia);
         if (l->nivelSalida != 0) lp_dxf_dibuja_contornos(copia, i + 1);
         int escritos = 0;
         if (e->comprueba_y_arma != NULL) escritos = e->comprueba_y_arma(e->datos, copia, i);
@@ -397,6 +401,7 @@ lp_resultado_t lp_calcula_contornos(lp_contornos_t *ContCerr, const lp_etapas_t 
         lc_abre_dxf_depuracion(losa->obra, "LPUN", losa->cuentaMallas * 100 + losa->losa);
     }
     b.superficies();
+    lp_libera_contornos(b.originales);
     lp_libera_contornos(ContCerr);
     if (dibujo) lc_cierra_dxf_depuracion();
     return b.r;

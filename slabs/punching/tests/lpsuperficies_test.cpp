@@ -113,6 +113,23 @@ TEST_F(SuperficiesReales, ColumnaConUnHuecoAlLado)
     EXPECT_EQ(s_superficies[1].piezas, 1);
 }
 
+TEST_F(SuperficiesReales, LaSombraDelHuecoNoCuenta)
+{
+    // The same column and hole with the hole's shadow taken off (EHE-08,
+    // 6 d = 1.35 m): tangents from (5, 5) of slope 0.15 / 0.50 = 0.3.  At
+    // d = 0.20 the side x = 5.4 loses y 5 +- 0.12: 3.20 - 0.24 = 2.96.  A
+    // step further the side x = 5.56 keeps y 4.64..4.85 and 5.15..5.36
+    // past the hole, of which 5 +- 0.168 is shaded: 4.18 - 2 x 0.018 = 4.144.
+    losa.alcanceHuecos = 6 * 0.225;
+    lp_contornos_t *s = losa_con_columna();
+    anyade(s, horario(5.5, 4.85, 5.8, 5.15), 'H');
+    const lp_resultado_t r = lp_calcula_contornos(s, &etapas, &losa);
+    EXPECT_EQ(r.codigo, LP_BIEN);
+    ASSERT_EQ(s_superficies.size(), 2u);
+    EXPECT_NEAR(s_superficies[0].longitudP, 2.96, 2.96 * 0.005);
+    EXPECT_NEAR(s_superficies[1].longitudP, 4.144, 4.144 * 0.005);
+}
+
 TEST_F(SuperficiesReales, DosColumnasCercanasCompartenPerimetro)
 {
     // A second 0.40 m column with its face 0.24 m (1.2 d) from the first:
