@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "convers.h"
 #include "lpcalc.h"
 #include "lpesquina.h"
 #include "lplazos.h"
@@ -47,6 +48,34 @@ int ver_si_vale(lp_contorno_t *c)
     if (filtra_un_contorno(c, NULL)) return LP_LAZOS_ROTO;
     lp_inserta_cortes_propios(c);
     return lp_comprueba_lazos(c);
+}
+
+/* ------------------------------------------------------------ rounded corners */
+
+int lp_esquina_redondeada(const lp_punto_t *P1, const lp_punto_t *P2, const lp_punto_t *P3, double d,
+                          std::vector<lp_punto_t> *puntos)
+{
+    puntos->clear();
+    if (P1->tipolado != 'P' || P2->tipolado != 'P') return 0;
+    const double L1 = std::hypot(P2->x - P1->x, P2->y - P1->y), L2 = std::hypot(P3->x - P2->x, P3->y - P2->y);
+    if (!(L1 > 0.) || !(L2 > 0.)) return 0;
+    const double c1 = (P2->x - P1->x) / L1, s1 = (P2->y - P1->y) / L1;
+    const double c2 = (P3->x - P2->x) / L2, s2 = (P3->y - P2->y) / L2;
+    const double giro = -std::atan2(c1 * s2 - s1 * c2, c1 * c2 + s1 * s2);   // > 0: a turn to the right
+    if (!(giro > 1e-9) || giro >= M_PI - 1e-9) return 0;
+    // From the end of side 1 moved left to the start of side 2 moved left,
+    // clockwise round the corner.
+    const double a0 = std::atan2(c1, -s1);
+    const int n = (int)std::ceil(giro / (M_PI / 12.) - 1e-9);
+    for (int k = 0; k <= n; k++) {
+        const double a = a0 - giro * k / n;
+        lp_punto_t p = {};
+        p.x = prec_redondea(P2->x + d * std::cos(a), 1e-8);
+        p.y = prec_redondea(P2->y + d * std::sin(a), 1e-8);
+        p.tipolado = 'P';
+        puntos->push_back(p);
+    }
+    return (int)puntos->size();
 }
 
 /* ------------------------------------------------------------ the stage */
@@ -117,6 +146,8 @@ short ensancha_contornos(const char *obra, lp_contornos_t *set, int superficie)
         return rechaza(set->contorno[0].punto[0].x, set->contorno[0].punto[0].y);
 
     const BOOL dividepunz = plat_entorno_definido("DIVIDEPUNZ") != 0;
+    const BOOL redondeado = plat_entorno_definido("NUEVOPUN") != 0;
+    std::vector<lp_punto_t> arco;
     short cambio = 0;
     int aceptados = 0;   // steps held in this call, for the drawings' numbers
     for (BOOL otra = CIERTO; otra;) {
@@ -129,6 +160,14 @@ short ensancha_contornos(const char *obra, lp_contornos_t *set, int superficie)
             lp_contorno_t *n = nuevo.c();
             for (int32_t j = 0; j < c->numPuntos; j++) {
                 lp_punto_t previo = c->punto[lp_anterior(j, c)];   // the offset may retag it
+                if (redondeado &&
+                    lp_esquina_redondeada(&previo, &c->punto[j], &c->punto[lp_siguiente(j, c)], d * paso, &arco) > 0) {
+                    for (lp_punto_t &q : arco) {
+                        q.ampliar = d;
+                        lp_anyade_punto(&q, n);
+                    }
+                    continue;
+                }
                 lp_punto_t pts[LP_ESQUINA_MAX_PUNTOS] = {};
                 lp_contorno_t esquina = {};
                 esquina.punto = pts;

@@ -36,12 +36,19 @@
 //     assertions read on: each refuses the slab naming the stage and the
 //     point (lp_rechaza_etapa, LP_ETAPA_RECHAZA);
 //   - NUEVOPUN handed the set to another widening and ended the program
-//     with 0, every slab's results missing: the switch is not read here,
-//     the widening below runs in every mode;
+//     with 0, every slab's results missing: under NUEVOPUN the same
+//     widening rounds every convex corner of two support sides with an arc
+//     of the step's radius round the corner (at most 15 degrees a chord;
+//     lp_esquina_redondeada) where the corner offset puts the mitre point,
+//     and the pipeline goes on to the cutting stages and the checks as
+//     after the plain widening; it is a switch for comparison, never the
+//     default;
 //   - the whole set's point filter ran in the middle of a sweep, so a
 //     contour it removed shifted the indices the sweep walks: it runs at
 //     the end of a sweep that asks for another.
 #pragma once
+
+#include <vector>
 
 #include "lpcont.h"
 
@@ -60,5 +67,11 @@ int ver_si_vale(lp_contorno_t *contorno);
 // Inserts a point wherever two sides of the contour cut each other, each
 // with its side's kind and widening distance; answers the points inserted.
 int lp_inserta_cortes_propios(lp_contorno_t *contorno);
+// Under NUEVOPUN: the points of a convex corner of two support sides
+// (P1 -> P2 -> P3 turning right) when both sides move left by d: an arc
+// round P2 from the end of side 1 moved to the start of side 2 moved,
+// ceil(turn / 15 degrees) chords; 0 (no points) for any other corner.
+int lp_esquina_redondeada(const lp_punto_t *P1, const lp_punto_t *P2, const lp_punto_t *P3, double d,
+                          std::vector<lp_punto_t> *puntos);
 // Halved steps of the run so far (for the benchmark's figure).
 long lp_ensancha_reintentos(void);

@@ -80,6 +80,41 @@ TEST_F(Ensancha, ColumnaCuadradaEnUnPaso)
     lp_libera_contornos(s);
 }
 
+TEST_F(Ensancha, EsquinasRedondeadasConNUEVOPUN)
+{
+    // The same column under NUEVOPUN: each corner an arc of radius 0.20
+    // round it, 90 degrees in 6 chords of 2 x 0.20 x sin 7.5 deg: support
+    // sides 4 x 0.40 + 24 x 0.40 sin 7.5 deg = 2.8531 m (the circle's
+    // 2 pi d would give 2.8566), where the mitred square gives 3.20.
+    unidad.pon("NUEVOPUN", "1");
+    lp_contornos_t *s = lp_crea_contornos(0.20);
+    anyade(s, columna(5, 5, 0.40), "P");
+    ASSERT_EQ(ensancha_contornos("\\OBRAS\\CASA.OBR", s, 0), 1);
+    ASSERT_EQ(s->numContornos, 1);
+    const lp_contorno_t &c = s->contorno[0];
+    EXPECT_EQ(c.numPuntos, 28);
+    EXPECT_NEAR(longitud_P(c), 1.6 + 24 * 0.4 * std::sin(M_PI / 24), 1e-7);
+    for (int j = 0; j < c.numPuntos; j++) {
+        // every point on the band's border: 0.20 from the column
+        const double dx = std::fmax(std::fabs(c.punto[j].x - 5) - 0.2, 0.), dy = std::fmax(std::fabs(c.punto[j].y - 5) - 0.2, 0.);
+        EXPECT_NEAR(std::hypot(dx, dy), 0.20, 1e-7) << j;
+    }
+    EXPECT_DOUBLE_EQ(c.factor_ampliado, 1.);
+    lp_libera_contornos(s);
+
+    // A corner of a support side and a hole side keeps its square end.
+    std::vector<lp_punto_t> arco;
+    lp_punto_t a = {}, b = {}, d = {};
+    a.x = 4.6, a.y = 4.8, a.tipolado = 'P';
+    b.x = 4.6, b.y = 5.2, b.tipolado = 'H';
+    d.x = 5.4, d.y = 5.2, d.tipolado = 'P';
+    EXPECT_EQ(lp_esquina_redondeada(&a, &b, &d, 0.2, &arco), 0);
+    // A turn to the left (a reflex corner of the band) gets no arc either.
+    b.tipolado = 'P';
+    EXPECT_EQ(lp_esquina_redondeada(&d, &b, &a, 0.2, &arco), 0);
+    EXPECT_EQ(lp_esquina_redondeada(&a, &b, &d, 0.2, &arco), 7);
+}
+
 TEST_F(Ensancha, LadoDeHuecoQuietoYContornoQueDesaparece)
 {
     // A 0.80 x 0.40 m column whose top side runs along a hole: that side

@@ -1,5 +1,6 @@
 // The surfaces of a flat slab built by the real stages, surface after
-// surface: a 0.40 m interior column widened to d and then a step further,
+// surface: a 0.40 m interior column widened to d and then a step further
+// (mitred, and rounded under NUEVOPUN),
 // with a 0.30 m hole beside it at 1.5 d from its face that the second
 // surface reaches and cuts.  Support-side lengths against hand figures (the
 // corner offset mitres a convex corner: straight offsets meeting at the
@@ -95,6 +96,25 @@ TEST_F(SuperficiesReales, ColumnaInterior)
     EXPECT_NEAR(s_superficies[0].longitudP, 3.20, 3.20 * 0.005);
     EXPECT_NEAR(s_superficies[1].longitudP, 4.48, 4.48 * 0.005);
     EXPECT_EQ(s_superficies[1].piezas, 0);   // closed: every side a support side
+}
+
+TEST_F(SuperficiesReales, ColumnaInteriorConEsquinasRedondeadas)
+{
+    // Under NUEVOPUN: at d = 0.20 four arcs of 6 chords, 1.60 + 24 x 0.40
+    // sin 7.5 deg = 2.8531 m (against the mitred 3.20 m).  A step of 0.16
+    // further every side keeps its length and every corner of the first
+    // outline gets an arc of radius 0.16 of its own turn: at each column
+    // corner 2 turns of 7.5 deg and 5 of 15 deg, one chord each,
+    // 4 x (2 x 0.32 sin 3.75 deg + 5 x 0.32 sin 7.5 deg) = 1.0028 m:
+    // 3.8558 m (against the mitred 4.48 m).
+    unidad.pon("NUEVOPUN", "1");
+    const lp_resultado_t r = lp_calcula_contornos(losa_con_columna(), &etapas, &losa);
+    EXPECT_EQ(r.codigo, LP_BIEN);
+    ASSERT_EQ(s_superficies.size(), 2u);
+    const double primera = 1.6 + 24 * 0.4 * std::sin(M_PI / 24);
+    const double segunda = primera + 4 * (2 * 0.32 * std::sin(M_PI / 48) + 5 * 0.32 * std::sin(M_PI / 24));
+    EXPECT_NEAR(s_superficies[0].longitudP, primera, primera * 0.005);
+    EXPECT_NEAR(s_superficies[1].longitudP, segunda, segunda * 0.005);
 }
 
 TEST_F(SuperficiesReales, ColumnaConUnHuecoAlLado)
