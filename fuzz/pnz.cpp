@@ -1,6 +1,7 @@
 // pnz.cpp - fuzz target of the punching step's readers: LS.pnz record by
 // record (slabs/model/lcpnz.h through slabs/punching/lplosa.h) and the
-// mesh list ARMMALL.TMP as the step reads it (lparmmall.h).  The input is
+// mesh list ARMMALL.TMP as the step reads it (lparmmall.h); every small
+// slab read goes on through the punching surfaces' stages (lpcalc.h).  The input is
 // a u32 length, LS.pnz of that length, then the list; the list's meshes are
 // read with two slab records each until one is refused or the list ends.
 #include <cstdint>
@@ -13,7 +14,9 @@
 #include "lclista.h"
 #include "losamsg.h"
 #include "lparmmall.h"
+#include "lpcalc.h"
 #include "lplosa.h"
+#include "lpsombra.h"
 #include "velkconf.h"
 #include "velkio.h"
 
@@ -45,6 +48,31 @@ static void cierra_pnz(void)
     s_pnz.f = NULL;
 }
 
+// The surfaces of a small slab read, through every stage built: two
+// surfaces (no check writes an item), the set freed by the loop.
+static void superficies(lp_contornos_t *s, const lp_losa_t *losa, int norma)
+{
+    int32_t puntos = 0;
+    for (int32_t i = 0; i < s->numContornos; i++) puntos += s->contorno[i].numPuntos;
+    if (s->numContornos == 0 || s->numContornos > 12 || puntos > 120 || !(losa->canto > 0.) || losa->canto > 5.) {
+        lp_libera_contornos(s);
+        return;
+    }
+    lp_losa_calculo_t c{};
+    c.obra = "\\OBRAS\\FUZZ";
+    c.canto = losa->canto;
+    c.pasoSuperficies = 0.75;
+    c.xmin = c.ymin = 1e300, c.xmax = c.ymax = -1e300;
+    for (int32_t i = 0; i < s->numContornos; i++)
+        for (int32_t j = 0; j < s->contorno[i].numPuntos; j++) {
+            const lp_punto_t &p = s->contorno[i].punto[j];
+            c.xmin = p.x < c.xmin ? p.x : c.xmin, c.xmax = p.x > c.xmax ? p.x : c.xmax;
+            c.ymin = p.y < c.ymin ? p.y : c.ymin, c.ymax = p.y > c.ymax ? p.y : c.ymax;
+        }
+    c.alcanceHuecos = lp_alcance_huecos(norma, losa->canto);
+    lp_calcula_contornos(s, &lp_etapas, &c);
+}
+
 static void lee_pnz(void)
 {
     const std::string ruta = fz_unidad_c() + "/LS.pnz";
@@ -65,7 +93,7 @@ static void lee_pnz(void)
             lp_losa_t losa;
             lp_contornos_t *s = lp_lee_losa(&lec, 0., 0, 0, NULL, 0.5, 1 + n % 7, &losa);
             if (s == NULL) break;
-            lp_libera_contornos(s);
+            superficies(s, &losa, 1 + n % 7);
         }
     }
     cierra_pnz();

@@ -328,6 +328,30 @@ void lc_inserta_cortes(lc_contorno_t *cont1, lc_contorno_t *cont2)
     }
 }
 
+int32_t lc_inserta_cortes_propios(lc_contorno_t *c)
+{
+    ASERTO_PUNTERO(c);
+    if (c == NULL || c->punto == NULL)
+        return 0;
+    const int32_t antes = c->numPuntos;
+    // Both bounds are read again after every insertion, so the new points'
+    // sides take part in the later tests; a cut is never at a side's own
+    // end, so a point once inserted is not found again.
+    for (int32_t i = 0; i < c->numPuntos - 1; i++) {
+        for (int32_t j = i + 1; j < c->numPuntos; j++) {
+            segmento_t s1, s2;
+            s_lado(c, i, &s1);
+            s_lado(c, j, &s2);
+            mt_corta_segmentos_sin_extremos(&s1, &s2);
+            const int32_t k1 = s1.numcortes < 0 ? 0 : (s1.numcortes > 2 ? 2 : s1.numcortes);
+            s_inserta_cortes_lado(c, j, &s2);   // the later side first: i's index stays
+            s_inserta_cortes_lado(c, i, &s1);
+            j += k1;   // side j moved up by side i's cuts
+        }
+    }
+    return c->numPuntos - antes;
+}
+
 // ---------------------------------------------------------------------------
 // Relations
 

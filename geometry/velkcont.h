@@ -92,6 +92,11 @@ int lc_punto_en_region_estricto(double x, double y, const void *poligono, int32_
 void lc_calcula_limites(lc_contorno_t *contorno);
 // Inserts into each contour, as vertices, the points where the other cuts it.
 void lc_inserta_cortes(lc_contorno_t *cont1, lc_contorno_t *cont2);
+// Inserts into the contour, as vertices, the points where two of its own
+// sides cut each other (an X gives one point on each side, an overlap up to
+// two), each new point tagged as its side's start; any number of vertices.
+// Answers the points inserted.
+int32_t lc_inserta_cortes_propios(lc_contorno_t *contorno);
 
 // --- relations ---
 // 0 apart; 1 the contours cross (a contour that runs along a shared side

@@ -9,7 +9,10 @@
 
 #include "lcdxfdep.h"
 #include "lphcomplejos.h"
+#include "lpensancha.h"
 #include "lphuecos.h"
+#include "lprecorta.h"
+#include "lpsombra.h"
 #include "lpunehuecos.h"
 #include "plat_proceso.h"
 #include "veassert.h"
@@ -23,7 +26,10 @@ const lp_etapas_t lp_etapas = {
     NULL,
     lp_elimina_H_complejos_entre_P,   // hole sides inside a support side's band
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
-    NULL, NULL, NULL, NULL,
+    NULL,
+    ensancha_contornos,   // the support sides moved out by the band distance
+    recorta_con_otros,    // crossings put on both outlines
+    intersecta_con_otros, // crossing contours of one kind merged
     elimina_o_comprueba,   // holes and supports kept consistent
     NULL, NULL,
 };
@@ -176,6 +182,7 @@ struct Bucle {
     int i;
     BOOL dividepunz;
     lp_resultado_t r;
+    lp_contornos_t *originales = NULL;   // the contours as read: the supports and holes of the shadows
 
     void lista(const char *titulo) const
     {
@@ -262,6 +269,7 @@ void Bucle::superficies()
         if (s_InfoPunz != NULL) fprintf(s_InfoPunz, "\n%s\n", texto);
         // 3, 4
         lp_calcula_limites_conjunto(set);
+        if (i == 0) originales = lp_copia_conjunto(set);
         lista(" *** COMIENZO ***");
         if (!paso_depuracion(300)) return;
         // 5: joining and splitting while a pass changes something.
@@ -315,7 +323,10 @@ void Bucle::superficies()
         }
         dxf(4500);
         if (e->ensancha_contornos != NULL) {
-            e->ensancha_contornos(l->obra, set, i);
+            if (e->ensancha_contornos(l->obra, set, i) == LP_ETAPA_RECHAZA) {
+                rechazado();
+                return;
+            }
             lista("Despues de ensancha_contornos");
         }
         dxf(700);
@@ -325,8 +336,14 @@ void Bucle::superficies()
             lista("Despues de recorta_con_otros");
         }
         if (e->intersecta_con_otros != NULL) {
-            for (int k = 0; k < set->numContornos;)
-                if (!e->intersecta_con_otros(k, set)) k++;
+            for (int k = 0; k < set->numContornos;) {
+                const short c = e->intersecta_con_otros(k, set);
+                if (c == LP_ETAPA_RECHAZA) {
+                    rechazado();
+                    return;
+                }
+                if (!c) k++;
+            }
             lista("Despues de intersecta_con_otros");
         }
         if (!comprueba()) return;
@@ -345,6 +362,7 @@ void Bucle::superficies()
         // 15: the perimeter copy checked and reinforced.
         lp_contornos_t *copia = lp_copia_conjunto(set);
         lp_abre_contornos(copia);
+        if (l->alcanceHuecos > 0.) lp_quita_sombras(copia, originales, l->alcanceHuecos, distancia);
         if (l->nivelSalida != 0) lp_dxf_dibuja_contornos(copia, i + 1);
         int escritos = 0;
         if (e->comprueba_y_arma != NULL) escritos = e->comprueba_y_arma(e->datos, copia, i);
@@ -383,6 +401,7 @@ lp_resultado_t lp_calcula_contornos(lp_contornos_t *ContCerr, const lp_etapas_t 
         lc_abre_dxf_depuracion(losa->obra, "LPUN", losa->cuentaMallas * 100 + losa->losa);
     }
     b.superficies();
+    lp_libera_contornos(b.originales);
     lp_libera_contornos(ContCerr);
     if (dibujo) lc_cierra_dxf_depuracion();
     return b.r;

@@ -11,14 +11,15 @@
 //   -> hole sides between support sides -> unwanted parts -> widening
 //   -> cut with the others -> intersect with the others -> filter
 //   -> clean-up -> (no contour left: end) -> perimeter copy opened into
-//   its 'P' pieces -> check and reinforcement -> (nothing written, i > 0:
+//   its 'P' pieces, the holes' shadows taken off -> check and reinforcement -> (nothing written, i > 0:
 //   end) -> next surface
 //
 // The stages come in a table (lp_etapas_t); a stage not in it (NULL) is
 // skipped, never answered for.  lp_etapas holds the stages built: the
 // point filter, the hole joins (to a support, facing, keyhole), the holes
-// and supports clean-up and the hole sides taken into a support side's
-// band or between support sides.
+// and supports clean-up, the hole sides taken into a support side's band
+// or between support sides, the widening, and the cutting and merging of
+// the widened contours that overlap.
 //
 // Drawings and listings: at output level >= 1 the slab's drawing
 // LPUN<mesh x 100 + slab>.DXF is open for the whole slab and every
@@ -43,6 +44,11 @@
 //   - a surface with no support round it ended the program from inside the
 //     check: it answers LP_SIN_APOYOS with the point, and the caller
 //     refuses the slab;
+//   - a hole side up to 2 d long between support sides, and the stretch of
+//     perimeter that a hole near the support hides from it, counted as
+//     perimeter (EHE-08 46.2 and ACI 318-19 22.6.4.3 take it as
+//     ineffective): the perimeter copy loses every hole's shadow
+//     (lpsombra) before it is checked;
 //   - the slab's drawing and the stage drawings shared one open file (the
 //     second open was an internal error): the stage drawings have files of
 //     their own.
@@ -95,6 +101,9 @@ typedef struct lp_losa_calculo_t {
     // Progress: the text of each surface; FALSO when the user cancelled.
     BOOL (*avance)(void *datos, const char *texto);
     void *datosAvance;
+    // A hole nearer a support's face than this shades the support's
+    // perimeter (lp_alcance_huecos, m); 0: no shadows taken off.
+    double alcanceHuecos;
 } lp_losa_calculo_t;
 
 #define LP_BIEN 0          // the loop ended by its stop test or with no contour left

@@ -158,8 +158,32 @@ void lp_a_lc(const lp_contorno_t *contorno, lc_contorno_t *lc)
         lc->punto[i].x = contorno->punto[i].x;
         lc->punto[i].y = contorno->punto[i].y;
         lc->punto[i].etiqueta = contorno->punto[i].tipolado;
+        lc->punto[i].aux1 = i + 1;
     }
     if (lc->numPuntos > 0) lc_calcula_limites(lc);
+}
+
+int lp_de_lc(lp_contorno_t *c, const lc_contorno_t *lc)
+{
+    const int nuevos = lc->numPuntos - c->numPuntos;
+    if (nuevos <= 0) return 0;
+    lp_punto_t *p = (lp_punto_t *)mem_calloc((size_t)lc->numPuntos, sizeof(lp_punto_t));
+    if (p == NULL) return 0;   // out of memory, already reported: the contour stays as it was
+    for (int32_t j = 0; j < lc->numPuntos; j++) {
+        const int32_t o = lc->punto[j].aux1 - 1;
+        if (o >= 0 && o < c->numPuntos) {
+            p[j] = c->punto[o];   // the point and its cuts move over
+            continue;
+        }
+        p[j].x = lc->punto[j].x;
+        p[j].y = lc->punto[j].y;
+        p[j].tipolado = lc->punto[j].etiqueta;
+        p[j].ampliar = j > 0 ? p[j - 1].ampliar : 0.;
+    }
+    mem_free(c->punto);
+    c->punto = p;
+    c->numPuntos = lc->numPuntos;
+    return nuevos;
 }
 
 void lp_libera_lc(lc_contorno_t *lc)

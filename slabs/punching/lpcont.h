@@ -108,7 +108,14 @@ void lp_calcula_limites_conjunto(lp_contornos_t *set);
 void lp_punto_de(const void *contorno, uint32_t i, double *x, double *y);
 // A copy of the contour as the geometry's record (x, y and the side tag),
 // its limits and kind computed; free with lp_libera_lc.
+// Each point's aux1 is its index + 1, so that lp_de_lc can tell the
+// points the geometry inserted (aux1 0) from the contour's own.
 void lp_a_lc(const lp_contorno_t *contorno, lc_contorno_t *lc);
+// Takes back into the contour the points of its lp_a_lc copy after the
+// geometry inserted points into it: its own points keep their records (and
+// cuts), an inserted one takes x, y, the side kind from the tag and the
+// widening distance of the point before it.  Answers the points inserted.
+int lp_de_lc(lp_contorno_t *contorno, const lc_contorno_t *lc);
 void lp_libera_lc(lc_contorno_t *lc);
 
 /* ------------------------------------------------------------ navigation */

@@ -17,6 +17,7 @@
 #include "losamsg.h"
 #include "lparmmall.h"
 #include "lpcalc.h"
+#include "lpsombra.h"
 #include "lplosa.h"
 #include "lsbytes.h"
 #include "paso.h"
@@ -280,6 +281,7 @@ void Run::losa()
         c.formatoAvance = msg_texto_grupo(26, MODULO_FUENTE, __LINE__);
         c.avance = avance;
         c.datosAvance = paso;
+        c.alcanceHuecos = lp_alcance_huecos(norma, losa.canto);
         const lp_resultado_t r = lp_calcula_contornos(set, &lp_etapas, &c);
         if (r.codigo == LP_CANCELADO) {
             cierra();

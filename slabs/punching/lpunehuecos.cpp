@@ -2,7 +2,9 @@
 #define MODULO_FUENTE "lpunehuecos (QUELLIN)"
 #include "lpunehuecos.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "lpcalc.h"
 #include "velkcont.h"
@@ -172,17 +174,37 @@ short une_huecos(lp_contornos_t *set)
     return cambio;
 }
 
+// Which points of the contour another point repeats (lp_punto_repetido of
+// every point at once, by sorting: the bridge search asks it of every pair).
+static std::vector<char> repetidos(const lp_contorno_t *c)
+{
+    std::vector<int32_t> orden((size_t)c->numPuntos);
+    for (int32_t j = 0; j < c->numPuntos; j++) orden[(size_t)j] = j;
+    auto menor = [c](int32_t a, int32_t b) {
+        const lp_punto_t &p = c->punto[a], &q = c->punto[b];
+        return p.x < q.x || (p.x == q.x && p.y < q.y);
+    };
+    std::sort(orden.begin(), orden.end(), menor);
+    std::vector<char> r((size_t)c->numPuntos, 0);
+    for (size_t k = 1; k < orden.size(); k++) {
+        const lp_punto_t &p = c->punto[orden[k - 1]], &q = c->punto[orden[k]];
+        if (p.x == q.x && p.y == q.y) r[(size_t)orden[k - 1]] = r[(size_t)orden[k]] = 1;
+    }
+    return r;
+}
+
 short lp_puente_de_contorno(lp_contorno_t *A, const lp_contorno_t *B, double d, int *nudo_lado, int *nudo_punto)
 {
     if (A->hueco_o_pilar == B->hueco_o_pilar) {
         if (A->numPuntos > 0) lp_rechaza_etapa("une_huecos_con_perimetros", A->punto[0].x, A->punto[0].y);
         return LP_ETAPA_RECHAZA;
     }
+    const std::vector<char> repA = repetidos(A), repB = repetidos(B);
     for (int p = 0; p < A->numPuntos; p++) {
         const int q = lp_siguiente(p, A);
         const lp_punto_t P = A->punto[p], Q = A->punto[q];
         for (int s = 0; s < B->numPuntos; s++) {
-            if (lp_cambia_tipo(B, s) || lp_punto_repetido(s, B)) continue;
+            if (lp_cambia_tipo(B, s) || repB[(size_t)s]) continue;
             double alcA = P.tipolado == 'H' ? 0. : d;
             const double alcB = lp_entre_lados_P(B, s) ? d : 0.;
             if (alcA == 0. && alcB == 0.) continue;
@@ -191,10 +213,10 @@ short lp_puente_de_contorno(lp_contorno_t *A, const lp_contorno_t *B, double d, 
             const double D = mt_distancia_punto_segmento(S.x, S.y, P.x, P.y, Q.x, Q.y, &fx, &fy);
             const bool en_p = fx == P.x && fy == P.y, en_q = fx == Q.x && fy == Q.y;
             if (en_p) {
-                if (lp_punto_repetido(p, A)) continue;
+                if (repA[(size_t)p]) continue;
                 if (A->punto[lp_anterior(p, A)].tipolado == 'H') alcA = 0.;
             } else if (en_q) {
-                if (lp_punto_repetido(q, A)) continue;
+                if (repA[(size_t)q]) continue;
                 if (Q.tipolado == 'H') alcA = 0.;
             }
             if (alcA + alcB < D) continue;
