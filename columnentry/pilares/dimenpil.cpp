@@ -1519,11 +1519,10 @@ unsigned dimenpil_num_hilos(void)
 // Whether every column's design touches only the column itself, the job's
 // read-only data and the run's shared tables: a steel span (the member
 // services take and give back references to the job's profile series, and
-// may replace the storey's piece) or the base-plate services keep the run
-// on one thread.
+// may replace the storey's piece) keeps the run on one thread, and with it
+// the base plates, which only steel starts have.
 BOOL dimenpil_columnas_independientes(const obra_t *obra)
 {
-    if (dimpilmt_placas() != NULL) return FALSO;
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         const pilar_t *p = &obra->pilar[i];
         for (uint16_t k = 0; k < p->numPlantas; k++)

@@ -106,6 +106,7 @@
 #include "obrapil.h"
 #include "paso.h"
 #include "pilpesim.h"
+#include "placapil.h"
 #include "pzmetreg.h"
 #include "salpaso.h"
 #include "sismocal.h"
@@ -536,7 +537,8 @@ int main(int argc, char **argv)
     entpil_servicios_t s = *entpil_servicios();
     s.ARMP_dimensiona_pantalla = ARMP_dimensiona_pantalla;
     entpil_registra_servicios(&s);
-    // the steel columns' member check
+    // the steel columns' member check and their base plates
     pzmetreg_registra_diseno_pilares();
+    placapil_registra_servicios();
     return paso_main(argc, argv, &s_programa, trabajo);
 }

@@ -36,6 +36,7 @@
 #include "dimpilmt.h"
 #include "hedpilar.h"
 #include "cuadtipo.h"
+#include "placapil.h"
 #include "placas.h"
 #include "geoobra.h"
 #include "linmens.h"
@@ -545,6 +546,7 @@ static resancl_t *copia_resultados_placa(const datancl_t *, const resancl_t *r) 
 static void registra_placas(void)
 {
     hedpilar_registra_adapta_placa(adapta_placa);
+    placapil_registra_servicios();   // the column design dimensions and checks the plates
     cuadtipo_servicios_t c = *cuadtipo_servicios();
     c.datancl_iguales = datancl_iguales;
     c.resancl_iguales = resancl_iguales;

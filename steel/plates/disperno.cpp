@@ -6,12 +6,16 @@
 #define MODULO_FUENTE "disperno (PLACANCL)"
 #include "disperno.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "acerolam.h"
 #include "anclaje.h"
 #include "array.h"
+#include "rectng.h"
 #include "veassert.h"
 #include "velkmsg.h"
 
@@ -95,4 +99,145 @@ double disperno_vuelo_minimo(uint16_t indice_acero_pernos, uint32_t indice_diame
 {
     ASERTO(distancia_pernos_borde > 0.00001);
     return redondeo_cm(distancia_pernos_borde + disperno_holgura_perno(indice_acero_pernos, indice_diametro_pernos));
+}
+
+// --- the automatic layout ---
+
+namespace {
+
+struct Distribucion {
+    uint16_t x, y;   // bolts on each side parallel to x, to y (corners apart)
+};
+
+std::vector<Distribucion> distribuciones(uint16_t num_pernos, bool esquinas, int criterio)
+{
+    std::vector<Distribucion> d;
+    const int resto = num_pernos - (esquinas ? 4 : 0);
+    if (resto < 0 || resto % 2 != 0) return d;
+    for (int i = 0; i <= num_pernos / 2; i++)
+        for (int j = 0; j <= i; j++)
+            if (2 * (i + j) == resto) {
+                d.push_back({static_cast<uint16_t>(i), static_cast<uint16_t>(j)});
+                if (i != j) d.push_back({static_cast<uint16_t>(j), static_cast<uint16_t>(i)});
+            }
+    auto clave = [criterio](const Distribucion &a) {
+        switch (criterio) {
+        case CRITERIO_PARALELOS_X: return -static_cast<int>(a.x);
+        case CRITERIO_PARALELOS_Y: return -static_cast<int>(a.y);
+        default: return std::abs(static_cast<int>(a.x) - static_cast<int>(a.y));
+        }
+    };
+    std::stable_sort(d.begin(), d.end(), [&](const Distribucion &a, const Distribucion &b) { return clave(a) < clave(b); });
+    return d;
+}
+
+// n bolts on a line from -c to c: centred spacing L/n from half a step,
+// or even spacing L/(n + 1) between the corners.
+void posiciones(uint16_t n, double c, bool equiespaciado, std::vector<double> &p)
+{
+    p.clear();
+    const double L = 2. * c;
+    const double paso = equiespaciado ? L / (n + 1) : (n > 0 ? L / n : 0.);
+    const double primero = equiespaciado ? paso : paso / 2.;
+    for (uint16_t k = 0; k < n; k++) p.push_back(-c + primero + k * paso);
+}
+
+bool validas(const std::vector<std::pair<double, double>> &pernos, const array_t *obstaculos,
+             const limites_t *envolvente, BOOL admite_en_envolvente, double ancho_x, double ancho_y,
+             double separacion, double dmin)
+{
+    for (auto &p : pernos) {
+        if (!(std::fabs(p.first) < ancho_x / 2.) || !(std::fabs(p.second) < ancho_y / 2.)) return false;
+        for (uint32_t k = 0; obstaculos != NULL && k < arr_GetNumElementos(obstaculos); k++)
+            if (rec_ClipPunto(static_cast<const limites_t *>(arr_GetPuntero(obstaculos, k)), p.first, p.second)) return false;
+        if (envolvente != NULL && !admite_en_envolvente && rec_ClipPunto(envolvente, p.first, p.second)) return false;
+        const double bx = ancho_x / 2. - dmin, by = ancho_y / 2. - dmin;
+        if (!(std::fabs(p.first) <= bx + 0.00005) || !(std::fabs(p.second) <= by + 0.00005)) return false;
+    }
+    const double s2 = separacion * separacion;
+    for (size_t i = 0; i < pernos.size(); i++)
+        for (size_t j = i + 1; j < pernos.size(); j++) {
+            const double dx = pernos[i].first - pernos[j].first, dy = pernos[i].second - pernos[j].second;
+            if (dx * dx + dy * dy < s2 - 1e-12) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+array_t *disperno_coordenadas_pernos(uint16_t pernos_paralelos_x, uint16_t pernos_paralelos_y, BOOL esquinas,
+                                     double ancho_x_placa, double ancho_y_placa, double distancia_borde,
+                                     BOOL equiespaciado_x, BOOL equiespaciado_y)
+{
+    const double cx = ancho_x_placa / 2. - distancia_borde, cy = ancho_y_placa / 2. - distancia_borde;
+    array_t *puntos = arr_Crear(0, elem_PUNTO2D, 0);
+    std::vector<double> p;
+    posiciones(pernos_paralelos_x, cx, equiespaciado_x, p);
+    for (double x : p) {
+        arr_AnyadirPunto2D(puntos, x, cy);
+        arr_AnyadirPunto2D(puntos, x, -cy);
+    }
+    posiciones(pernos_paralelos_y, cy, equiespaciado_y, p);
+    for (double y : p) {
+        arr_AnyadirPunto2D(puntos, cx, y);
+        arr_AnyadirPunto2D(puntos, -cx, y);
+    }
+    if (esquinas) {
+        arr_AnyadirPunto2D(puntos, cx, cy);
+        arr_AnyadirPunto2D(puntos, -cx, cy);
+        arr_AnyadirPunto2D(puntos, cx, -cy);
+        arr_AnyadirPunto2D(puntos, -cx, -cy);
+    }
+    return puntos;
+}
+
+array_t *disperno_coloca_pernos(const array_t *rect_totales_desplazados, double ancho_x_placa, double ancho_y_placa,
+                                const limites_t *env_perfil_desplazado, uint16_t indice_acero_pernos,
+                                uint32_t indice_diametro_pernos, uint16_t num_pernos, BOOL admite_en_envolvente,
+                                int criterio, BOOL esquinas_primero, BOOL solo_esquinas, double distancia_borde,
+                                double espesor_rig_borde)
+{
+    ASERTO_TEXTO(0 < num_pernos && num_pernos < 1000, "0 < num_pernos && num_pernos < 1000");
+    ASERTO_TEXTO(num_pernos % 2 == 0, "ES_PAR(num_pernos)");
+    ASERTO((rect_totales_desplazados == NULL) == (env_perfil_desplazado == NULL));
+    ASERTO(espesor_rig_borde >= 0.);
+    if (num_pernos == 0 || num_pernos >= 1000 || num_pernos % 2 != 0) return NULL;
+    const double cx = ancho_x_placa / 2. - distancia_borde, cy = ancho_y_placa / 2. - distancia_borde;
+    if (cx < 0.00001 || cy < 0.00001) return NULL;
+    const double holgura = disperno_holgura_perno(indice_acero_pernos, indice_diametro_pernos);
+    array_t *obstaculos = NULL;
+    if (rect_totales_desplazados != NULL) {
+        obstaculos = arr_CopiarPunteros(rect_totales_desplazados, rec_CopiaDato);
+        for (uint32_t k = 0; k < arr_GetNumElementos(obstaculos); k++)
+            rec_Amplia(static_cast<limites_t *>(arr_GetPuntero(obstaculos, k)), std::fmax(0., holgura - 0.001));
+    }
+    const double separacion = disperno_separacion_minima(indice_acero_pernos, indice_diametro_pernos);
+    const double dmin = disperno_distancia_minima_borde(indice_acero_pernos, indice_diametro_pernos, espesor_rig_borde);
+    ASERTO(2. * dmin < ancho_x_placa && 2. * dmin < ancho_y_placa);
+    array_t *resultado = NULL;
+    bool esquinas = (esquinas_primero || solo_esquinas) && num_pernos != 2;
+    for (int intento = 0; intento < 2 && resultado == NULL; intento++) {
+        for (const Distribucion &d : distribuciones(num_pernos, esquinas, criterio)) {
+            // corner bolts: even spacing between them first; without, centred first
+            const BOOL modos[4][2] = {{esquinas, esquinas}, {esquinas, !esquinas}, {!esquinas, esquinas},
+                                      {!esquinas, !esquinas}};
+            for (auto &m : modos) {
+                array_t *c = disperno_coordenadas_pernos(d.x, d.y, esquinas ? CIERTO : FALSO, ancho_x_placa,
+                                                         ancho_y_placa, distancia_borde, m[0], m[1]);
+                std::vector<std::pair<double, double>> v(arr_GetNumElementos(c));
+                for (uint32_t i = 0; i < v.size(); i++) arr_GetPunto2D(c, i, &v[i].first, &v[i].second);
+                if (validas(v, obstaculos, env_perfil_desplazado, admite_en_envolvente, ancho_x_placa, ancho_y_placa,
+                            separacion, dmin)) {
+                    resultado = c;
+                    break;
+                }
+                arr_Destruir(c);
+            }
+            if (resultado != NULL) break;
+        }
+        if (solo_esquinas || num_pernos == 2) break;
+        esquinas = !esquinas;
+    }
+    if (obstaculos != NULL) arr_DestruirPunteros(obstaculos, rec_LiberaDato);
+    return resultado;
 }

@@ -5,14 +5,18 @@
 // Lengths in m, plate coordinates from the plate centre; d the bolt's
 // nominal diameter.  Whole centimetres are rounded up.
 //
-// Not built: the automatic bolt layout (disperno_coloca_pernos and the
-// distributions); it comes with the plate dimensioning (issue 185).
+// A layout puts the bolts on the four sides of a rectangle concentric with
+// the plate at distancia_borde from its edges, optionally one in each
+// corner; of the ways of sharing the bolts between the sides, taken in the
+// order of the criterion, the first whose bolts keep clear of the section
+// and stiffeners, keep the minimum spacing and the minimum edge distance.
 #pragma once
 
 #include <cstdint>
 #include "plat_base.h"
 
 struct array_t;
+struct limites_t;
 
 #define CRITERIO_EQUILIBRADO 0
 #define CRITERIO_PARALELOS_X 1
@@ -37,3 +41,22 @@ double disperno_vuelo_minimo(uint16_t indice_acero_pernos, uint32_t indice_diame
 double disperno_holgura_perno(uint16_t indice_acero_pernos, uint32_t indice_diametro_pernos);
 // Minimum spacing of bolt axes: 3.5 d under codes 1 and 5, 3.0 d otherwise.
 double disperno_separacion_minima(uint16_t indice_acero_pernos, uint32_t indice_diametro_pernos);
+
+// New array of the points of one distribution: px bolts on each side
+// parallel to x, py on each side parallel to y, and the four corners; each
+// side's bolts centred (L/n from half a step) or evenly spaced between the
+// corners (L/(n + 1)).  Order: along x from the left (x, cy), (x, -cy);
+// along y from the bottom (cx, y), (-cx, y); the corners (cx, cy), (-cx, cy),
+// (cx, -cy), (-cx, -cy).
+array_t *disperno_coordenadas_pernos(uint16_t pernos_paralelos_x, uint16_t pernos_paralelos_y, BOOL esquinas,
+                                     double ancho_x_placa, double ancho_y_placa, double distancia_borde,
+                                     BOOL equiespaciado_x, BOOL equiespaciado_y);
+// New layout of num_pernos bolts (even, below 1000), or NULL when none
+// passes.  The rectangles (section and stiffeners, at their place) and the
+// section's envelope are both given or both NULL.  esquinas_primero tries
+// corner bolts first; solo_esquinas tries nothing else.
+array_t *disperno_coloca_pernos(const array_t *rect_totales_desplazados, double ancho_x_placa, double ancho_y_placa,
+                                const limites_t *env_perfil_desplazado, uint16_t indice_acero_pernos,
+                                uint32_t indice_diametro_pernos, uint16_t num_pernos, BOOL admite_en_envolvente,
+                                int criterio, BOOL esquinas_primero, BOOL solo_esquinas, double distancia_borde,
+                                double espesor_rig_borde);

@@ -481,3 +481,35 @@ void placabas_anchos_inicial_final(double ancho_x_perfil, double ancho_y_perfil,
     *ancho_y_inicial = ancho_y_placa / 2. + cy;
     *ancho_y_final = ancho_y_placa / 2. - cy;
 }
+
+array_t *placabas_coordenadas_pernos(const array_t *rect_perfil_centrados, int posicion_x_perfil, int posicion_y_perfil,
+                                     double ancho_x_placa, double ancho_y_placa, uint16_t rig_paralelos_x,
+                                     double esp_paralelos_x, uint16_t rig_paralelos_y, double esp_paralelos_y,
+                                     double esp_rigidizador_borde, int tipo_placa, uint16_t num_pernos,
+                                     uint16_t indice_acero_pernos, uint32_t indice_diametro_pernos, int criterio,
+                                     BOOL esquinas_primero, BOOL solo_esquinas, double distancia_pernos_borde)
+{
+    ASERTO(rect_perfil_centrados != NULL);
+    if (rect_perfil_centrados == NULL) return NULL;
+    array_t *totales = placabas_rectangulos_totales(rect_perfil_centrados, posicion_x_perfil, posicion_y_perfil,
+                                                    ancho_x_placa, ancho_y_placa, rig_paralelos_x, esp_paralelos_x,
+                                                    rig_paralelos_y, esp_paralelos_y, tipo_placa, esp_rigidizador_borde,
+                                                    indice_acero_pernos, indice_diametro_pernos, distancia_pernos_borde);
+    array_t *perfil = placabas_rectangulos_perfil_desplazado(rect_perfil_centrados, posicion_x_perfil, posicion_y_perfil,
+                                                             ancho_x_placa, ancho_y_placa, rig_paralelos_x,
+                                                             esp_paralelos_x, rig_paralelos_y, esp_paralelos_y,
+                                                             tipo_placa, indice_acero_pernos, indice_diametro_pernos,
+                                                             distancia_pernos_borde);
+    array_t *pernos = NULL;
+    if (totales != NULL && perfil != NULL && arr_GetNumElementos(perfil) > 0) {
+        limites_t *envolvente = rec_Envolvente(perfil);
+        pernos = disperno_coloca_pernos(totales, ancho_x_placa, ancho_y_placa, envolvente, indice_acero_pernos,
+                                        indice_diametro_pernos, num_pernos,
+                                        tipoplac_admite_pernos_en_envolvente(tipo_placa), criterio, esquinas_primero,
+                                        solo_esquinas, distancia_pernos_borde, esp_rigidizador_borde);
+        rec_Libera(envolvente);
+    }
+    if (totales != NULL) arr_DestruirPunteros(totales, rec_LiberaDato);
+    if (perfil != NULL) arr_DestruirPunteros(perfil, rec_LiberaDato);
+    return pernos;
+}

@@ -19,9 +19,8 @@
 // assertion the functions give their neutral result: no rectangle, weight
 // 0, label "---".
 //
-// Not built: placabas_coordenadas_pernos (the bolt layout) and the listing
-// cells and headers; they come with the plate dimensioning and listing
-// (issue 185).
+// Not built: the listing cells and headers; they come with the plate
+// listing.
 #pragma once
 
 #include <cstddef>
@@ -113,3 +112,12 @@ void placabas_anchos_inicial_final(double ancho_x_perfil, double ancho_y_perfil,
                                    uint16_t indice_acero_pernos, uint32_t indice_diametro_pernos,
                                    const array_t *coord_pernos, double *ancho_x_inicial, double *ancho_x_final,
                                    double *ancho_y_inicial, double *ancho_y_final);
+
+// New layout of num_pernos bolts clear of the profile and stiffeners at
+// their places (disperno_coloca_pernos), or NULL when none fits.
+array_t *placabas_coordenadas_pernos(const array_t *rect_perfil_centrados, int posicion_x_perfil, int posicion_y_perfil,
+                                     double ancho_x_placa, double ancho_y_placa, uint16_t rig_paralelos_x,
+                                     double esp_paralelos_x, uint16_t rig_paralelos_y, double esp_paralelos_y,
+                                     double esp_rigidizador_borde, int tipo_placa, uint16_t num_pernos,
+                                     uint16_t indice_acero_pernos, uint32_t indice_diametro_pernos, int criterio,
+                                     BOOL esquinas_primero, BOOL solo_esquinas, double distancia_pernos_borde);

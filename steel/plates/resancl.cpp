@@ -9,9 +9,11 @@
 #include "acerolam.h"
 #include "array.h"
 #include "arrayfich.h"
+#include "complaca.h"
 #include "datancl.h"
 #include "datmater.h"
 #include "descpiez.h"
+#include "dimplaca.h"
 #include "pzmetopr.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -461,6 +463,33 @@ BOOL resancl_hay_error(const resancl_t *r)
     return r != NULL && (r->placa == NULL || r->error_comprobacion != 0) ? CIERTO : FALSO;
 }
 
+// The text of a result code, its number when it has none.
+static const char *texto_codigo(int32_t c, int32_t primero, int32_t ultimo, const char *(*texto_de)(int), char *numero,
+                                size_t tam)
+{
+    if (c >= primero && c <= ultimo) return texto_de(c);
+    snprintf(numero, tam, "%d", (int)c);
+    return numero;
+}
+
+resplaca_t *resancl_placa_minima(placa_t *placa, int tipo_placa, const array_t *rect_perfil,
+                                 const double *espesor_cimentacion)
+{
+    ASERTO(placa != NULL && rect_perfil != NULL);
+    if (placa == NULL || rect_perfil == NULL) return NULL;
+    int px = 0, py = 0;
+    double ax = 0., ay = 0., t = 0., L = 0.;
+    array_t *pernos = NULL;
+    uint32_t diametro = 0;
+    dimplaca_placa_minima(rect_perfil, tipo_placa, placa->indice_acero_placa, placa->indice_acero_pernos,
+                          placa->anclaje_pernos_hormigon, espesor_cimentacion, &px, &py, &ax, &ay, &t, &pernos,
+                          &diametro, &L);
+    if (pernos == NULL) return NULL;
+    placa->posicion_x_perfil = px;
+    placa->posicion_y_perfil = py;
+    return resancl_crea_placa(placa, ax, ay, t, 0, 0, 0., 0., 0., 0., (uint16_t)diametro, pernos, L, 0., 0.);
+}
+
 void resancl_avisa_errores(const char *ref, const descpiez_t *pieza, const miembro_metalico_t *piezamet,
                            BOOL seccion_inicial, const datancl_t *datos, const resancl_t *r, BOOL comprobar_cartelas)
 {
@@ -474,9 +503,8 @@ void resancl_avisa_errores(const char *ref, const descpiez_t *pieza, const miemb
     }
     if (r->placa == NULL) {
         ASERTO(r->error_dim != 0);
-        snprintf(codigo, sizeof codigo, "%d", (int)r->error_dim);
         aviso_interno(texto(MENSAJE_SIN_PLACA, "Pilar %s: no se ha podido dimensionar la placa de anclaje (%s)"),
-                      FALSO, nombre, codigo);
+                      FALSO, nombre, texto_codigo(r->error_dim, 1, 12, dimplaca_texto_error, codigo, sizeof codigo));
         return;
     }
     if (r->error_comprobacion == 0) return;
@@ -488,6 +516,6 @@ void resancl_avisa_errores(const char *ref, const descpiez_t *pieza, const miemb
             aviso_interno(texto(MENSAJE_CARTELAS, "Pilar %s: placa con rigidizadores en una secci\xa2n variable"),
                           FALSO, nombre);
     }
-    snprintf(codigo, sizeof codigo, "%d", (int)r->error_comprobacion);
-    aviso_interno(texto(MENSAJE_COMPROBACION, "Pilar %s: la placa de anclaje no cumple (%s)"), FALSO, nombre, codigo);
+    aviso_interno(texto(MENSAJE_COMPROBACION, "Pilar %s: la placa de anclaje no cumple (%s)"), FALSO, nombre,
+                  texto_codigo(r->error_comprobacion, 1, 24, complaca_texto_error, codigo, sizeof codigo));
 }

@@ -52,9 +52,6 @@
 //     tells the caller, which warns naming the column; the plate is
 //     dimensioned again.
 //
-// Not built: resancl_placa_minima (it needs the dimensioning loop); the
-// texts of the dimensioning and check codes in resancl_avisa_errores are
-// the codes' numbers until those modules are built.
 #pragma once
 
 #include <cstdint>
@@ -122,6 +119,11 @@ resplaca_t *resancl_lee_placa(const datancl_t *datos, FILE *fichero, uint8_t ver
 
 // --- questions ---
 BOOL resancl_hay_placa(const resancl_t *resultados);
+// New plate without stiffeners from the dimensioning's minimum plate for the
+// column's data, plate type and section rectangles (NULL when its bolts find
+// no layout); the data's two profile positions become 0.
+resplaca_t *resancl_placa_minima(placa_t *placa, int tipo_placa, const array_t *rect_perfil,
+                                 const double *espesor_cimentacion);
 BOOL resancl_hay_error(const resancl_t *resultados);
 // The warnings of one column's plate (DESCPIEZ 41, 42, 22 and 43).
 void resancl_avisa_errores(const char *ref_pieza, const descpiez_t *pieza, const miembro_metalico_t *piezamet,

@@ -27,7 +27,8 @@ inline const uint32_t D20 = 0, D24 = 1;
 
 // The user's settings, the installed concrete code 1 with its first concrete at fck 250 kp/cm2
 // (gamma_c 1.5, parabola-rectangle factor 0.85), and the steels above read
-// as rolled-steel code norma.
+// as rolled-steel code norma (another file of the same bolt steels may be
+// given).
 class MaterialesPlacas : public PruebaRegistro {
 protected:
     void SetUp() override
@@ -60,10 +61,10 @@ protected:
         Internacional.idioma = idioma_;
         PruebaRegistro::TearDown();
     }
-    void norma(int n)
+    void norma(int n, const char *fichero = ACEROLAM_PRUEBA)
     {
         acerolam_libera();
-        UnidadPrueba::escribe(unidad.en("usr/VELK/CONFIG/L.DAT"), ACEROLAM_PRUEBA);
+        UnidadPrueba::escribe(unidad.en("usr/VELK/CONFIG/L.DAT"), fichero);
         acerolam_lee_fichero(n, "/usr/VELK/CONFIG/L.DAT");
         ASSERT_EQ(DatMater.normaAceroLam, n);
         ASSERT_NEAR(acerolam_limite_elastico_perno_anclaje_kp_cm2(CORRUGADO), 4100., 1e-9);

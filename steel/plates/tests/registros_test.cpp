@@ -12,6 +12,8 @@
 
 #include "anclaje.h"
 #include "array.h"
+#include "complaca.h"
+#include "dimplaca.h"
 #include "descpiez.h"
 #include "placas.h"
 #include "placas_prueba.h"
@@ -567,10 +569,10 @@ TEST_F(Registros, AvisosDeLaPlacaDeUnPilar)
     a = avisos(sin_placa);
     ASSERT_EQ(a.size(), 1u);
     EXPECT_NE(a[0].find("P7"), std::string::npos);
-    EXPECT_NE(a[0].find("3"), std::string::npos);
+    EXPECT_NE(a[0].find(std::string(dimplaca_texto_error(3)).substr(0, 15)), std::string::npos);   // its text
     a = avisos(no_cumple);
     ASSERT_EQ(a.size(), 1u);
-    EXPECT_NE(a[0].find("12"), std::string::npos);
+    EXPECT_NE(a[0].find(std::string(complaca_texto_error(12)).substr(0, 15)), std::string::npos);
     EXPECT_TRUE(avisos(cumple).empty());
     for (resancl_t *r : {sin_placa, no_cumple, cumple}) resancl_libera(d, r);
     descpiez_libera(pieza, NULL);

@@ -1,0 +1,64 @@
+// placapil.cpp - the column design's base-plate slots (see placapil.h).
+//
+// The design hands the slots the designed profile of the start; the plate
+// engine takes a member: the piece's member on that profile of its series
+// (the piece's own member when there is no designed profile or it is of
+// another series).
+#define MODULO_FUENTE "placapil (PILARES)"
+#include "placapil.h"
+
+#include "calancl.h"
+#include "descperf.h"
+#include "dimpilmt.h"
+#include "piezas.h"
+#include "placas.h"
+#include "pzmetopr.h"
+#include "pzmetstr.h"
+
+namespace {
+
+// The member to design the plate on; NULL: the piece's own.  Freed with
+// pzmetstr_libera.
+miembro_metalico_t *miembro_de(const descpiez_t *pieza, const descr_perfil_t *perfil, const array_t *series)
+{
+    if (pieza == NULL || perfil == NULL || descpiez_tipo(pieza) != DESCPIEZ_METALICA) return NULL;
+    const miembro_metalico_t *propio = descpiez_piezamet(pieza);
+    if (propio == NULL || propio->perfil == NULL || perfil->tipo_datos_perfil != DESCPERF_DE_SERIES ||
+        propio->perfil->tipo_datos_perfil != DESCPERF_DE_SERIES || perfil->indice_serie != propio->perfil->indice_serie)
+        return NULL;
+    return pzmetopr_pieza_con_perfil(propio, series, perfil->indice_perfil);
+}
+
+void adapta_perfil(const descpiez_t *pieza, const descr_perfil_t *perfil, array_t *series, int, datancl_t **datos)
+{
+    miembro_metalico_t *m = miembro_de(pieza, perfil, series);
+    datancl_actualiza(pieza, m, series, CIERTO, datos);
+    if (m != NULL) pzmetstr_libera(m);
+}
+
+resancl_t *dimensiona_placa(const descpiez_t *pieza, const descr_perfil_t *perfil, array_t *series, int,
+                            const datancl_t *datos, const configpl_t *config, const double *espesor, uint16_t indHorm,
+                            const EsfComb *esfHorm, const EsfComb *esfLam, progreso_t *progreso)
+{
+    miembro_metalico_t *m = miembro_de(pieza, perfil, series);
+    resancl_t *r = calancl_calcula(pieza, m, series, CIERTO, datos, config, espesor, indHorm, esfHorm, esfLam, progreso);
+    if (m != NULL) pzmetstr_libera(m);
+    return r;
+}
+
+void comprueba_placa(const descpiez_t *pieza, const descr_perfil_t *perfil, array_t *series, int,
+                     const datancl_t *datos, resancl_t *resultado, uint16_t indHorm, const double *espesor,
+                     const EsfComb *esfHorm, const EsfComb *esfLam)
+{
+    miembro_metalico_t *m = miembro_de(pieza, perfil, series);
+    calancl_comprueba(pieza, m, series, CIERTO, datos, resultado, indHorm, espesor, esfHorm, esfLam);
+    if (m != NULL) pzmetstr_libera(m);
+}
+
+}  // namespace
+
+void placapil_registra_servicios(void)
+{
+    static const dimpilmt_placas_t placas = {adapta_perfil, dimensiona_placa, comprueba_placa, resancl_hay_error};
+    dimpilmt_registra_placas(&placas);
+}
