@@ -3,6 +3,8 @@
 // where the job's columns start, so hatched); it is drawn first now.
 #include "selplan.h"
 
+#include "defplano.h"
+
 #include <cstring>
 
 #include "aliviga.h"
@@ -208,7 +210,7 @@ int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
 {
     if (!crea_carpeta(carpeta)) return -1;
     defplano_planta_t plano;
-    sp_plano_por_defecto(&plano);
+    defplano_primera_definicion(&plano);   // PLANTA.PLT's first, the default set's when refused
     int16_t fallos = 0;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {   // the foundation's group 0 among them
         planta_uni_t *pl = ope_activa_grupo(g, 0, FALSO);   // nothing shown
@@ -233,7 +235,7 @@ int16_t sp_planos_planta_actual(planta_uni_t *planta, int32_t divEscala)
         return 0;
     }
     defplano_planta_t plano;
-    sp_plano_por_defecto(&plano);
+    defplano_primera_definicion(&plano);   // PLANTA.PLT's first, the default set's when refused
     if (!sp_escribe_planta(planta, &vdefObra, &plano, divEscala, fpl, dxf)) {
         di_DlogError("#1993#", 0, (int)g, carpeta);
         return 0;

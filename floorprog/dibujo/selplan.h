@@ -65,7 +65,8 @@ fncPlantas_t *sp_tabla_planos(void);
 
 // The batch drawing of the floor plans: for every group g of the job (the
 // foundation's group 0 first), its
-// floor written with the default floor-plan type at 1:divEscala into
+// floor written with the first floor plan definition of PLANTA.PLT (the
+// default set's when the file is missing or refused) at 1:divEscala into
 // carpeta (a folder of the suite's drive, made when missing) as PLANTAgg.FPL
 // and PLANTAgg.DXF.  The file names are made here; nothing of the job's
 // names reaches a path.  Returns the number of groups that failed (0 all

@@ -289,10 +289,12 @@ aliviga_t *selport_alineacion(int16_t grupo, uint16_t numero, planta_uni_t **pla
 
 /* ---------------------------------------------------------------- reading and writing */
 
+// The data folder of the open job: from its path (the shell's bare job
+// name would make it in the working folder).
 static char *carpeta_datos(obra_t *obra)
 {
-    (void)obra;
-    return opath_fichero_dat(uni_nombreObra, NULL);
+    const char *nombre = obra != NULL && obra->nombre != NULL && obra->nombre[0] != '\0' ? obra->nombre : uni_nombreObra;
+    return opath_fichero_dat(nombre, NULL);
 }
 
 BOOL selport_lee(tipopl_t *tipopl, int16_t prog, obra_t *obra)

@@ -44,8 +44,8 @@
 //     of the sheet with a report instead of being read through;
 //   - an empty service slot is never called through;
 //   - the composition is given the data and job folders of the open job's
-//     path; from the shell's bare job name they were made in the working
-//     folder.
+//     path, and the plan list is read and written in that data folder; from
+//     the shell's bare job name they were made in the working folder.
 #pragma once
 
 #include <cstdint>

@@ -9,14 +9,12 @@
 // does not happen, a name it would give is absent.
 //
 // Records declared here for those subsystems, in the order of their members:
-//   defplano_planta_t  a floor plan definition: per drawing element its
-//                switch with its line thicknesses (grades 0..4) and text
-//                sizes (0..4);
 //   capas_t  the layer table of a plan kind (opaque, the environment's).
 #pragma once
 
 #include <cstdint>
 
+#include "defplano.h"   // the floor plan definitions
 #include "fncplano.h"   // the callback table of a run
 #include "planos.h"     // plan kinds, program kinds, composition modes
 #include "tplrepl.h"    // the setting-out options replanteo_t
@@ -31,42 +29,11 @@ struct punto_t;
 struct lista_t;
 typedef struct capas_t capas_t;
 
-#define ABASE_PLANO 0
-#define ABASE_TABLA 1
-#define ABASE_AMBOS 2
 
 /* ---------------------------------------------------------------- plan types */
 
-// One drawing element of a plan type: on or off, up to two thicknesses and
-// three text sizes.
-typedef struct plano_elemento_t {
-    int16_t con;
-    int16_t grosor, grosor2;
-    int16_t tamanyo, tamanyo2, tamanyo3;
-} plano_elemento_t;
-
-typedef struct defplano_planta_t {
-    plano_elemento_t pilares, ejes, rayado, referencia, vigas, int_desc, int_celosia, articulaciones, dimensiones,
-        ref_brochales, ref_porticos, ejes_uni, ejes_reti, graf_losas, graf_huecos, num_y_tram, canto, desnivel,
-        punzonamiento, cortantes, momentos, long_vig, lin_maciz, barras, barras_diam, barras_ltotal, barras_lextr;
-    int16_t cada_eje_uni, simbolo_uni, casetones_reti, solo_ejes_reti;
-    // slab reinforcement: the eight groups, then what all of them share
-    plano_elemento_t aref_long_inf, aref_long_sup, aref_trans_inf, aref_trans_sup, apredet_long_inf,
-        apredet_long_sup, apredet_trans_inf, apredet_trans_sup, armadura, aref_diam, aref_long, aref_lin_igual,
-        aref_distribucion, aref_posicion, aref_patillas;
-    plano_elemento_t abase_long_inf, abase_long_sup, abase_trans_inf, abase_trans_sup, abase_altura;
-    int16_t abase_dibujo;                              // ABASE_PLANO, ABASE_TABLA, ABASE_AMBOS
-    plano_elemento_t vigas_incl, vigas_incl_txt, secc_forj;
-    // hollow-core section
-    plano_elemento_t bordes_alveoplaca, alv_ver_ancho_alveoplaca, alv_referencia, alv_longitud,
-        longitud_placas_biseladas, alv_barras, linea_arm_iguales, alv_distribucion, rotulado_armados;
-    int16_t numero_total_barras;                       // the bar count of each group in its label
-    // loads
-    int16_t ot_cargas;
-    plano_elemento_t cargas, cargas_puntuales, cargas_lineales, cargas_superficiales;
-    int16_t desnivel_o_cota;                           // 1 level differences, 0 absolute levels
-    struct replanteo_t *pl_replanteo;                  // setting-out plan types only
-} defplano_planta_t;
+// The floor plan definition defplano_planta_t is the plans environment's
+// (defplano.h).
 
 
 /* ---------------------------------------------------------------- beam sheets */

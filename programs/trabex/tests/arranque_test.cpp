@@ -282,6 +282,23 @@ TEST_F(TrabexArranque, PlanosDePlantaEnLote)
 // layers they are on.
 TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
 {
+    // the first floor plan definition: the complete plan the program writes
+    // when there is none (a first run), with the waffle panels' coffers
+    {
+        GuionSesion g;
+        g.clic_aceptar(5000).cierra().clic_aceptar(-1);
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        ASSERT_EQ(prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/PLANOS_PLANTA:\\PLANOS\\LOTE"}, {})
+                      .codigo,
+                  0);
+    }
+    std::string plt = UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/PLANTA.PLT"));
+    const std::string solo = "con_ejes_reti\r\nsolo_ejes_reti\r\nfina\r\n";
+    ASSERT_NE(plt.find(solo), std::string::npos) << plt;
+    plt.replace(plt.find(solo), solo.size(), "con_ejes_reti\r\ncasetones_reti\r\nfina\r\nfina\r\n");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/PLANTA.PLT"), plt);
     GuionSesion g;
     g.clic_aceptar(5000).cierra().clic_aceptar(-1);
     UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
@@ -400,6 +417,41 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
             std::ofstream(base + ".json", std::ios::binary) << j;
         }
     }
+}
+
+// The batch floor plans take the first definition of PLANTA.PLT: with none
+// the program writes the default set of a test run (the complete plan and
+// the loads plan, version 14) and draws with the complete plan, whose
+// waffle panels show their rib axes only (no dome outlines on row 23 of the
+// roof) and whose columns are hatched on the foundation (row 3); a first
+// definition without hatching leaves row 3 empty.
+TEST_F(TrabexArranque, LosPlanosDePlantaSiguenLaPrimeraDefinicion)
+{
+    const auto corre = [&] {
+        GuionSesion g;
+        g.clic_aceptar(5000).cierra().clic_aceptar(-1);
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA,
+                                                    {"EJEMPLO", "/PLANOS_PLANTA:\\PLANOS\\LOTE"}, {MENSAJES});
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    };
+    std::filesystem::remove(unidad.en("usr/VELK/PLANOS/PLANTA.PLT"));
+    corre();
+    const std::string plt = UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/PLANTA.PLT"));
+    EXPECT_EQ(plt.rfind("14;\tVersion\r\n2;\tNumero de planos definidos\r\n", 0), 0u) << plt;
+    EXPECT_NE(plt.find("con_ejes_reti\r\nsolo_ejes_reti\r\n"), std::string::npos);
+    EXPECT_EQ(prueba_lee_fpl("/PLANOS/LOTE/PLANTA03.FPL").lineas_de(23), 0);
+    EXPECT_EQ(prueba_lee_fpl("/PLANOS/LOTE/PLANTA00.FPL").lineas_de(3), 84);
+    // a first definition without the columns' hatching
+    const std::string texto = plt.substr(0, plt.find("con_rayado\r\nfina\r\n")) + "sin_rayado\r\n" +
+                              plt.substr(plt.find("con_rayado\r\nfina\r\n") + 18);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/PLANTA.PLT"), texto);
+    corre();
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/PLANTA.PLT")), texto);   // read, not rewritten
+    EXPECT_EQ(prueba_lee_fpl("/PLANOS/LOTE/PLANTA00.FPL").lineas_de(3), 0);
+    EXPECT_GT(prueba_lee_fpl("/PLANOS/LOTE/PLANTA00.FPL").lineas_de(1), 0);   // the columns still drawn
 }
 
 // A job name longer than the bound is refused, and no job file is touched.

@@ -38,8 +38,13 @@
 #include "velkdir.h"
 #include "velkstr.h"
 #include "viga.h"
+#include "tipopl.h"
+#include "tplcaj.h"
+#include "ventanas_sesion.h"
 
 namespace {
+
+const int16_t DIALOGO_PORTICOS = 2005;   // the beam lines of each group for the beam sheets
 
 class TrabexListadosBasico : public SesionEjemplo {
 protected:
@@ -302,5 +307,74 @@ TEST_F(TrabexListadosCaja, EtiquetasDeAlineacionesDesignadas)
     const std::string t = corre_en_trabajo(g, "/G:1", "EJEMPLO.LIV");
     EXPECT_NE(t.find("EXT.:TO 8/TE 8/RO  N1/RE  N2"), std::string::npos) << t;
 }
+
+// The label sheets' beam lines chosen from the listings box (its fifth row,
+// after the job data, the reinforcement, the measurement and the joists):
+// in the dialog of the beam lines of each group the heading of the column
+// "all" chooses every beam line of every group that has some (group 1's
+// one alignment), accepted.  The choice is kept in the job's plan list
+// <job>.LPQ, version 42, as a label plan (kind 19) whose group 1 takes
+// every line and the others none; a title block and a field text the user
+// had set up in that list before stay, and nothing is made in the program's
+// working folder.  The composition is not there: said once, and the option
+// ends.  Headless and on X11.
+class TrabexHojasVigas : public TrabexListadosCaja, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(TrabexHojasVigas, LaEleccionDeLasHojasDeEtiquetasQuedaEnLaListaDePlanos)
+{
+    VENTANAS_DE_SESION(GetParam());
+    // the list the user had: a label plan of no group, an empty title block
+    // and a field text
+    char *dat = opath_fichero_dat(OBRA_EJEMPLO, NULL);
+    ASSERT_NE(dat, nullptr);
+    tipo_plano_t previa = {};
+    previa.numero = 1;
+    previa.lista = static_cast<plano_t *>(mem_calloc(1, sizeof(plano_t)));
+    previa.lista[0].tipo = PLANO_ETIQ_VIGAS;
+    tpl_plano_por_defecto(&previa.lista[0], 1);
+    previa.numCajetines = 1;
+    previa.listaCaj = static_cast<cajetin_plano_t *>(mem_calloc(1, sizeof(cajetin_plano_t)));
+    previa.listaCaj[0] = {0, CAJ_VACIO, 0.2, 0.1, ""};
+    previa.numCampos = 1;
+    previa.campoCaj = static_cast<campo_cajetin_t *>(mem_calloc(1, sizeof(campo_cajetin_t)));
+    previa.campoCaj[0] = {cad_duplica("@OBRA"), cad_duplica("Viviendas")};
+    const BOOL grabada = tpl_graba_tipo_plano("EJEMPLO", dat, "LPQ", &previa);
+    tpl_libera_tipo_plano(&previa);
+    cad_libera(dat);
+    ASSERT_TRUE(grabada);
+    ASSERT_NE(fichero(".LPQ"), "");
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 4);   // the label sheets
+    // a click on the heading of column "all" (the list's item 2: its
+    // columns' window 100, their heading 100), in a window recorded 100
+    // pixels wide: the columns 20, 10, 10 and 20 characters wide
+    const std::string cabecera = "3\t" + std::to_string(2 + 1000) + "\t100\t100";
+    for (auto [m, w] : {std::pair{0x201u, 1u}, {0x202u, 0u}})
+        g.registro("t\t" + std::to_string(DIALOGO_PORTICOS) + "\t" + cabecera + "\t" + std::to_string(m) + "\t" +
+                   std::to_string(w) + "\t" + std::to_string((2u << 16) | 40u) + "\t100\t20\t");
+    g.clic_aceptar(DIALOGO_PORTICOS);
+    g.clic_aceptar(-1);   // the composition not there, said
+    g.puntero_en_planta(s_vigaX, s_vigaY);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    prepara_sesion(unidad, g);
+    EntornoPrueba entorno("VELKTEST", "1");
+    entorno.pon("SI_BASIC", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {ERRORES, MENSAJES},
+                                                GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string t = fichero(".LPQ");
+    EXPECT_EQ(t.rfind("42\t; Version\r\n1\t; Numero de planos\r\n19, 0\t", 0), 0u) << t;
+    // groups 0 to 3 of the job: only group 1 has beam lines, all chosen
+    EXPECT_NE(t.find("\r\n4\t\r\nsin_seleccion\r\n1\t0\t\r\ncon_seleccion\r\n0\t1\t\r\n\r\n"
+                     "sin_seleccion\r\n1\t0\t\r\nsin_seleccion\r\n1\t0\t\r\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("V\t; Cajetin vacio\r\n0.2, 0.1\t"), std::string::npos) << t;   // the user's title block kept
+    EXPECT_NE(t.find("@OBRA\r\nViviendas\r\n"), std::string::npos) << t;
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("EJEMPLO.DAT"))) << "a data folder where the program runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexHojasVigas, ::testing::Values("headless", "x11"));
 
 }  // namespace
