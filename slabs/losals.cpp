@@ -44,7 +44,8 @@ BOOL lc_lee_en(const lc_fichero_ls_t *fichero, uint32_t pos, void *buffer, uint3
     if (n == 0) return CIERTO;
     // A stream already at pos after a read (the node records read in
     // order) is not sought again: a seek costs a system call a record.
-    const BOOL alli = __freading(fichero->f) && ftello(fichero->f) == (off_t)pos ? CIERTO : FALSO;
+    FILE *f = fichero->f;
+    const BOOL alli = __freading(f) && !feof(f) && !ferror(f) && ftello(f) == (off_t)pos ? CIERTO : FALSO;
     if ((!alli && fseek(fichero->f, (long)pos, SEEK_SET) != 0) || fread(buffer, 1, n, fichero->f) != n) {
         lc_fichero_danyado(fichero, "lectura fallida", pos);
         return FALSO;

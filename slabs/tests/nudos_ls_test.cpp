@@ -113,6 +113,21 @@ TEST_F(NudosLs, RegistroDeCadaNudoEnLSenv)
         ASSERT_TRUE(lc_lee_envolventes_nudo(env, &d_, 0, c.malla, c.losa, c.nudo, v)) << c.registro;
         for (int i = 0; i < 6; i++) EXPECT_EQ(v[i], 10.0 * c.registro + i) << c.registro;
     }
+    // every record in order, as a slab step reads them (each read starts
+    // where the one before ended), then one back and one ahead
+    for (int registro = 0; registro < 57; registro++) {
+        double v[6] = {};
+        const uint16_t malla = registro < 42 ? 0 : 1;
+        ASSERT_TRUE(lc_lee_envolventes_nudo(env, &d_, 0, malla, 0, (uint32_t)(registro - 42 * malla), v)) << registro;
+        EXPECT_EQ(v[0], 10.0 * registro) << registro;
+        EXPECT_EQ(v[5], 10.0 * registro + 5) << registro;
+    }
+    for (int registro : {20, 21, 50}) {
+        double v[6] = {};
+        const uint16_t malla = registro < 42 ? 0 : 1;
+        ASSERT_TRUE(lc_lee_envolventes_nudo(env, &d_, 0, malla, 0, (uint32_t)(registro - 42 * malla), v)) << registro;
+        EXPECT_EQ(v[3], 10.0 * registro + 3) << registro;
+    }
     struct malo {
         uint16_t grupo, malla, losa;
         uint32_t nudo;
@@ -161,6 +176,16 @@ TEST_F(NudosLs, CuantiasGrabadasEnSuRegistro)
     for (int i = 0; i < 4; i++) EXPECT_EQ(v[i], nuevas[i]);
     ASSERT_TRUE(lc_lee_cuantias_nudo(cua, &d_, 0, 1, 0, 2, v));   // its neighbour untouched
     EXPECT_EQ(v[0], 440.0);
+    // a read that ends where the record written next starts, then that record read back
+    ASSERT_TRUE(lc_graba_cuantias_nudo(cua, &d_, 0, 1, 0, 9, nuevas));   // record 51
+    ASSERT_TRUE(lc_lee_cuantias_nudo(cua, &d_, 0, 1, 0, 8, v));
+    ASSERT_TRUE(lc_lee_cuantias_nudo(cua, &d_, 0, 1, 0, 9, v));
+    EXPECT_EQ(v[1], -2.25);
+    ASSERT_TRUE(lc_graba_cuantias_nudo(cua, &d_, 0, 1, 0, 10, nuevas));   // record 52, right after the read
+    ASSERT_TRUE(lc_lee_cuantias_nudo(cua, &d_, 0, 1, 0, 11, v));          // record 53 after the write: as it was
+    EXPECT_EQ(v[0], 530.0);
+    ASSERT_TRUE(lc_lee_cuantias_nudo(cua, &d_, 0, 1, 0, 10, v));
+    EXPECT_EQ(v[0], 1.5);
     // Not finite or beyond a float: refused, nothing written.
     const double malas[4] = {1.0, 1e39, 2.0, 3.0};
     std::vector<std::string> cajas =

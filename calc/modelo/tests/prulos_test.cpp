@@ -530,20 +530,26 @@ TEST_F(Losas, ElHuecoDeLaLosaDentroDelDeLaCargaNoSeQuitaDosVeces)
     mod_libera(m);
 }
 
-// A load's hole that overlaps the waffle's drop panel in part.  The load
-// 0.5..4.8 by 0.5..3.8 m (14.19 m2) with its hole 3.5..4.5 by 2.5..3.5
-// (1 m2), on a waffle 0..5 by 0..4 with its drop panel 4..5 by 3..4: the
-// drop panel takes 4..4.8 by 3..3.8 (0.64) less the hole's 4..4.5 by
-// 3..3.5 (0.25), 0.39; the waffle 14.19 - 1 - 0.64 + 0.25 = 12.8, the
-// common part taken off once; together 13.19, the load less its hole.
+// A load's hole over the waffle's hole and, in part, its drop panel.  The
+// load 0.5..4.8 by 0.5..3.8 m (14.19 m2) with its hole 3.5..4.5 by
+// 2.5..3.5 (1 m2), on a waffle 0..5 by 0..4 with a hole 3.6..3.9 by
+// 2.6..2.9 (inside the load's) and its drop panel 4..5 by 3..4: the drop
+// panel takes 4..4.8 by 3..3.8 (0.64) less the hole's 4..4.5 by 3..3.5
+// (0.25), 0.39; the waffle 14.19 - 1 - 0.64 + 0.25 = 12.8, the common part
+// taken off once and its own hole not again; together 13.19, the load
+// less its hole.
 // Grid units of (0.8 / 3)^2 m2.  Taken off twice the waffle had 12.55
 // and the load was refused as covering the slabs in part.
-TEST_F(Losas, ElHuecoDeLaCargaQuePisaElAbacoSeQuitaUnaVez)
+TEST_F(Losas, ElHuecoDeLaCargaSobreElHuecoYElAbacoSeQuitaUnaVez)
 {
     planta_uni_t *pl = planta_de_cuatro_pilares();
     obra()->normaHorm = 6;
     panyo_t *w = panyo_cuadrado(PANYO_RETICULAR, 0, 0, 5, 4);
     w->pps[0] = 80, w->pps[1] = 80, w->capaComp = 5, w->alto = 30;
+    lista_t **recs = (lista_t **)mem_calloc(2, sizeof(lista_t *));
+    recs[0] = r_copia(w->rec_panyo[0]);
+    recs[1] = cuadrado(3.6, 2.6, 3.9, 2.9);
+    pa_asigna_recs(recs, 2, w, CIERTO);
     panyo_t *a = panyo_cuadrado(PANYO_ABACO, 4, 3, 5, 4);
     a->momentos = w;
     a->alto = 10;
@@ -569,7 +575,11 @@ TEST_F(Losas, ElHuecoDeLaCargaQuePisaElAbacoSeQuitaUnaVez)
         for (const auto &k : puntos) dc.push_back({k.data(), (uint32_t)k.size()});
         EXPECT_NEAR(dev_area_cubierta(dc.data(), (uint32_t)dc.size(), NULL, NULL), esperadas[i] / celda, 1e-6) << i;
     }
-    // the waffle's two holes are both handed over, overlapping by 0.25 m2
+    // the waffle's own hole is in its contours, and not among its load's
+    bool hueco = false;
+    for (const lc_contorno_prulos_t &k : ma.losas[0].contornos) hueco = hueco || std::fabs(area(k) + 0.09 / celda) < 1e-6;
+    EXPECT_TRUE(hueco);
+    // the load's hole and the drop panel are both handed over, overlapping by 0.25 m2
     const auto &c = ma.losas[0].cargas[0].superficiales[0].contornos;
     ASSERT_EQ(c.size(), 3u);
     double suma = 0;
