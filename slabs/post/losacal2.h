@@ -60,7 +60,7 @@
 //
 // Not built yet: the third-point nodes of a bar (only the coarse cells of
 // the slab model give them; a bar that has them is refused naming it, exit
-// 4).
+// 4), the coarse cells (AGRUPACI) and the alignment joints.
 #pragma once
 
 #include <cstdint>
@@ -90,7 +90,10 @@ typedef struct lpos_malla_t {
     FILE *barrlosa;
     int32_t S;               // doubles a hypothesis
     uint16_t NB;             // bar nodes a floor (the patch's)
-    const double *xy;        // numNudos plan points from the mesh origin (NULL: not known)
+    double *xy;              // numNudos plan points (LS.nod), NULL: not read
+    double *cargas;          // numNudos x NHS node loads (LS.nod), NULL: not read
+    double orgX, orgY;       // the mesh origin, for the points named in messages
+    double anchoSueltas;     // the width of loose bars: the mean of the grid steps
     BOOL desplExcesivos;     // the excessive-displacement question was asked
 } lpos_malla_t;
 
@@ -191,6 +194,22 @@ void lpos_comprueba_desplazamientos(lpos_malla_t *malla, double L, uint32_t a, u
 void lpos_esfuerzos_barra(lpos_malla_t *malla, const lpos_barra_t *barra);
 // Every bar of a BARRAS stream.
 void lpos_procesa_barras(lpos_malla_t *malla, FILE *fichero, const char *nombre);
+
+/* ------------------------------------------------------------ nodes and loose bars */
+// The mesh's nodes from LS.nod: record primerRegistro + r of tamRegistro
+// bytes from byte 6 (f64 x, y at 0 and 8, the static hypotheses' loads
+// from byte 58); a record past the file is refused naming it (exit 4).
+void lpos_lee_nudos(lpos_malla_t *malla, FILE *nod, const char *nombre, uint16_t tamRegistro, uint64_t primerRegistro);
+// A loose bar's free end from its supporting node (nodes r), depth canto:
+// a free node no bar reached gets the displacements of a cantilever of the
+// length between the two, E I = E canto^3 b / 12 (b anchoSueltas), under
+// its own load at the tip (none in dynamic hypotheses); its forces keep
+// the direction of the bars that reached it (the vertical one when both),
+// the other direction's 0; with none, zeros and a twisting of 1e-05.
+void lpos_barra_suelta(lpos_malla_t *malla, uint32_t libre, uint32_t apoyo, double canto);
+// Both ends of each loose bar; node numbers as SUELTAS.LOS holds them
+// (the mesh's, limit nodes first: limites is their count).
+void lpos_barras_sueltas(lpos_malla_t *malla, const struct lc_barra_suelta_t *sueltas, uint32_t num, uint32_t limites);
 
 /* ------------------------------------------------------------ envelopes */
 // value = (R distDer + a distIzq) / (distIzq + distDer), both above 0.

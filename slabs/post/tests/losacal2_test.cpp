@@ -20,6 +20,7 @@
 #include "prueba_retal.h"
 #include "prueba_termina.h"
 #include "velkio.h"
+#include "velkspy.h"
 
 namespace {
 
@@ -394,8 +395,10 @@ TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
 {
     Cabecera c(1, 1);
     lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
-    const double xy[10] = {0, 0, 1.5, 0, 3, 0, 0, 0, 0, 0};
-    malla.xy = xy;
+    const double xy[10] = {10, 5, 11.5, 5, 13, 5, 0, 0, 0, 0};
+    malla.xy = (double *)mem_calloc(10, sizeof(double));   // the mesh's, freed with it
+    memcpy(malla.xy, xy, sizeof xy);
+    malla.orgX = 10, malla.orgY = 5;   // points named from the mesh origin
     const int16_t idioma = Internacional.idioma;
     Internacional.idioma = 1;   // the built catalog's language
     const double u[6] = {0, 0, 0, -2.0, 0, 0};
@@ -421,6 +424,79 @@ TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
     const lpos_barra_t b = barra_franja(0, 1, 1.5);
     EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b); }), -1);
     EXPECT_FALSE(malla.desplExcesivos);
+}
+
+// Loose bars: a free end no bar reached hangs from its supporting node as a
+// cantilever of 0.75 m under its own load (E I = E t^3 b / 12, t 0.2, b the
+// mean grid step 0.5), with zero forces and a twisting of 1e-05; an end
+// reached along X keeps its X values, one reached both ways its Y values.
+TEST_F(Resultados, LasBarrasSueltasCuelganDeSuApoyo)
+{
+    Cabecera c(1, 1);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    malla.anchoSueltas = 0.5;
+    // LS.nod: the mesh's slab nodes from record 2; 66-byte records
+    std::string nod(6, '\0');
+    const double xy[5][2] = {{1, 1}, {1.75, 1}, {3, 1}, {4, 1}, {5, 1}};
+    for (int k = 0; k < 7; k++) {
+        std::string r(66, '\0');
+        if (k >= 2) {
+            memcpy(&r[0], &xy[k - 2][0], 8), memcpy(&r[8], &xy[k - 2][1], 8);
+            const double carga = 0.4 * (k - 1);
+            memcpy(&r[58], &carga, 8);
+        }
+        nod += r;
+    }
+    UnidadPrueba::escribe(unidad.en("LS.nod"), nod);
+    FILE *f = abre("LS.nod", "rb");
+    lpos_lee_nudos(&malla, f, "LS.nod", 66, 2);
+    EXPECT_EQ(malla.xy[2], 1.75);
+    EXPECT_EQ(malla.cargas[1], 0.8);
+    for (uint16_t p = 0; p < malla.NP; p++)
+        for (uint16_t h = 0; h < malla.NH; h++) {
+            double *s = malla.des + lpos_indice(&malla, 0, p, h) * 3;
+            s[0] = -0.001, s[1] = 0.002, s[2] = 0.003;
+            for (uint32_t n : {2u, 3u}) {
+                double *e = malla.esf + lpos_indice(&malla, n, p, h) * 5;
+                for (int k = 0; k < 5; k++) e[k] = k + 1;
+            }
+        }
+    malla.bits[2] = 1 << LPOS_IZQ;
+    malla.bits[3] = 1 << LPOS_DER | 1 << LPOS_ARRIBA;
+    // SUELTAS.LOS numbers the mesh's nodes with its 4 limit nodes first
+    const lc_barra_suelta_t sueltas[2] = {{5, 4, 6, 4, 0.2}, {7, 4, 7, 4, 0.2}};
+    lpos_barras_sueltas(&malla, sueltas, 2, 4);
+    const double EI = 3e6 * 0.008 * 0.5 / 12, L = 0.75, P = 0.8;
+    for (uint16_t p = 0; p < malla.NP; p++) {
+        const double *u = malla.des + lpos_indice(&malla, 1, p, 0) * 3;
+        EXPECT_NEAR(u[0], -0.001 - L * 0.003 - P * L * L * L / (3 * EI), 1e-15);
+        EXPECT_NEAR(u[1], 0.002, 1e-15);
+        EXPECT_NEAR(u[2], 0.003 + L * P * L / (2 * EI), 1e-15);
+        const double *d = malla.des + lpos_indice(&malla, 1, p, 1) * 3;   // the mode: no load
+        EXPECT_NEAR(d[0], -0.001 - L * 0.003, 1e-15);
+        const double *e = malla.esf + lpos_indice(&malla, 1, p, 0) * 5;
+        EXPECT_EQ(e[0], 0);
+        EXPECT_EQ(e[2], 0);
+        EXPECT_EQ(e[4], 1e-05);
+        const double *x = malla.esf + lpos_indice(&malla, 2, p, 0) * 5;
+        EXPECT_EQ(x[0], 1);
+        EXPECT_EQ(x[1], 0);
+        EXPECT_EQ(x[2], 3);
+        EXPECT_EQ(x[3], 0);
+        const double *y = malla.esf + lpos_indice(&malla, 3, p, 0) * 5;
+        EXPECT_EQ(y[0], 0);
+        EXPECT_EQ(y[1], 2);
+        EXPECT_EQ(y[2], 0);
+        EXPECT_EQ(y[3], 4);
+        EXPECT_EQ(malla.des[lpos_indice(&malla, 2, p, 0) * 3], 0);   // reached by a bar: not moved
+    }
+    // a limit node in a loose bar, and LS.nod cut short, are refused
+    const lc_barra_suelta_t mala[1] = {{2, 4, 6, 7, 0.2}};
+    EXPECT_EQ(termina([&] { lpos_barras_sueltas(&malla, mala, 1, 4); }), LC_RECHAZO_FICHERO);
+    UnidadPrueba::escribe(unidad.en("LS.nod"), nod.substr(0, nod.size() - 1));
+    FILE *g = abre("LS.nod", "rb");
+    EXPECT_EQ(termina([&] { lpos_lee_nudos(&malla, g, "LS.nod", 66, 2); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("LS.nod acaba"), std::string::npos) << razon;
 }
 
 /* ---------------------------------------------------------------- the bar file */

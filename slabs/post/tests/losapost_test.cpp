@@ -93,6 +93,12 @@ protected:
         for (double v : {ancho, canto, 0.0, 0.0, L, 1.0, 1.0, 1.0}) prueba_pon_f64(s, v);
         return s + "N";
     }
+    void una_suelta()
+    {
+        std::vector<uint8_t> ali = prueba_ldib_lee(OBRA, "ali");
+        ali[ali.size() - 20 - 2] = 1;
+        prueba_ldib_escribe(OBRA, "ali", ali);
+    }
     // RETAL.TMP: one sub-structure before; one patch whose three contour
     // nodes are its connected ones, node 1 carrying bar node 1.  DSS: the
     // panel's 6 values, then the patch's (w, rx, ry of each connected node,
@@ -179,8 +185,29 @@ TEST_F(Corrida, EntradasDanyadasSeRechazan)
          },
          "nudo 5"},
         {"sin BARRAS", [&] { std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/BARRAS.000")); }, "BARRAS.000"},
+        // the header counts one loose bar (the second u16 of the loose-bar
+        // table, before the two slabs' 10-byte records)
+        {"barra suelta sin SUELTAS.LOS", [&] { una_suelta(); }, "no hay /usr/VELK/TEMPORAL/SUELTAS.LOS"},
+        {"barra suelta sin LS.nod",
+         [&] {
+             una_suelta();
+             std::string r;
+             for (uint32_t v : {10u, 9u, 10u, 9u}) prueba_pon(r, v, 4);   // 8 limit nodes first
+             prueba_pon_f64(r, 0.25);
+             UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SUELTAS.LOS"), r);
+         },
+         "LS.nod"},
+        {"SUELTAS.LOS corto",
+         [&] {
+             una_suelta();
+             UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SUELTAS.LOS"), std::string(23, '\0'));
+         },
+         "SUELTAS.LOS acaba"},
     };
+    const std::vector<uint8_t> ali = prueba_ldib_lee(OBRA, "ali");
     for (const Caso &c : casos) {
+        prueba_ldib_escribe(OBRA, "ali", ali);
+        std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/SUELTAS.LOS"));
         escribe_trabajo();
         e.NH = 1;
         c.prepara();
