@@ -330,6 +330,56 @@ TEST_F(Resultados, UnNudoEntreDosBarrasTomaLaMediaDeAmbas)
     EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b3); }), LC_RECHAZO_FICHERO);
 }
 
+// A one-way strip of 4 m simply supported at its ends, four bars of 1 m, the
+// uniform q = 1.2 t/m2 lumped at its three inner nodes (q h each): the
+// nodes' moments are those of the uniform load, q x (L - x) / 2 (qL^2/8 at
+// mid-span, sagging positive), the support's shear q (L - h) / 2, per unit
+// width (the shear -dM/dx).  The displacements are the Timoshenko beam's under the three
+// point loads, by superposition (bending P b x (L^2 - b^2 - x^2) / (6 L EI)
+// left of a load, the shear strain's P b x / (L GAv)).
+TEST_F(Resultados, UnaFranjaApoyadaDaLosMomentosDeLaCargaUniforme)
+{
+    const Franja fr;
+    Cabecera c(1, 0);   // 3 floors alike
+    lpos_inicia_malla(&malla, &c.d, 0, fr.E, 1, 0, 0, 1);
+    const double q = 1.2, L = 4, h = 1, EI = fr.E * fr.I(), GAv = fr.GAv();
+    auto campo = [&](double x, double *w, double *ry) {   // w and ry = -dw_bending/dx
+        *w = 0, *ry = 0;
+        for (int k = 1; k <= 3; k++) {
+            const double P = -q * h * fr.b, a = k * h, b = L - a;   // down
+            if (x <= a) {
+                *w += P * b * x * (L * L - b * b - x * x) / (6 * L * EI) + P * b * x / (L * GAv);
+                *ry -= P * b * (L * L - b * b - 3 * x * x) / (6 * L * EI);
+            } else {
+                const double xx = L - x;
+                *w += P * a * xx * (L * L - a * a - xx * xx) / (6 * L * EI) + P * a * xx / (L * GAv);
+                *ry += P * a * (L * L - a * a - 3 * xx * xx) / (6 * L * EI);
+            }
+        }
+    };
+    for (uint32_t n = 0; n < 5; n++)
+        for (uint16_t p = 0; p < malla.NP; p++) {
+            double *u = malla.des + lpos_indice(&malla, n, p, 0) * 3;
+            campo(n * h, &u[0], &u[2]);
+            u[1] = 0;
+        }
+    for (uint32_t n = 0; n < 4; n++) {
+        const lpos_barra_t b = barra_franja(n, n + 1, h);
+        lpos_esfuerzos_barra(&malla, &b);
+    }
+    for (uint16_t p = 0; p < malla.NP; p++) {
+        for (uint32_t n = 0; n < 5; n++) {
+            const double x = n * h;
+            EXPECT_NEAR(malla.esf[lpos_indice(&malla, n, p, 0) * 5 + 2], q * x * (L - x) / 2, 1e-9) << n;
+        }
+        EXPECT_NEAR(malla.esf[lpos_indice(&malla, 2, p, 0) * 5 + 2], q * L * L / 8, 1e-9);
+        // the shear is -dM/dx, as the cantilever's -P under a tip load down
+        EXPECT_NEAR(malla.esf[lpos_indice(&malla, 0, p, 0) * 5 + 0], -q * (L - h) / 2, 1e-9);
+        EXPECT_NEAR(malla.esf[lpos_indice(&malla, 4, p, 0) * 5 + 0], q * (L - h) / 2, 1e-9);
+        EXPECT_NEAR(malla.esf[lpos_indice(&malla, 2, p, 0) * 5 + 0], 0, 1e-9);   // the mean of +qh/2 and -qh/2
+    }
+}
+
 // A bar after a joint: the nodes between the reference node R and its
 // origin a take R's force set and a's weighted by their distances, R, J,
 // N2, K, N1, I, a along the line (J 0.25, K 0.5, I 0.75: N2 at 0.25 of 1.5
