@@ -11,6 +11,7 @@
 #include "frelems.h"
 #include "lcrechazo.h"
 #include "lcretal.h"
+#include "losanud.h"
 #include "velkspy.h"
 #include "velkio.h"
 
@@ -526,6 +527,66 @@ void lpos_barras_sueltas(lpos_malla_t *m, const lc_barra_suelta_t *s, uint32_t n
     for (uint32_t i = 0; i < num; i++) {
         lpos_barra_suelta(m, r(s[i].nudo1), r(s[i].nudoReceptor1), s[i].canto);
         lpos_barra_suelta(m, r(s[i].nudo2), r(s[i].nudoReceptor2), s[i].canto);
+    }
+}
+
+/* ---------------------------------------------------------------- alignment joints */
+
+void lpos_ajusta_alineaciones(lpos_malla_t *m, char HoV, const lc_alineacion_t *alins, uint16_t num, uint32_t limites,
+                              double paso)
+{
+    const bool H = HoV == 'H';
+    const int cruce[2] = {H ? 1 : 0, H ? 3 : 2}, largo[2] = {H ? 0 : 1, H ? 2 : 3};
+    const uint8_t bitsCruce = H ? (1 << LPOS_ABAJO | 1 << LPOS_ARRIBA) : (1 << LPOS_IZQ | 1 << LPOS_DER);
+    struct elem_t {
+        uint32_t r;
+        uint8_t tipo;
+        double s;   // along the alignment, m
+    };
+    std::vector<elem_t> e;
+    for (uint16_t a = 0; a < num; a++) {
+        const lc_alineacion_t *al = &alins[a];
+        e.clear();
+        for (uint16_t i = 0; i < al->numElems; i++) {
+            const int32_t n = al->pElemAlin[i].indNudo;
+            if (n < 0 || (uint32_t)n < limites || (uint32_t)n - limites >= m->numNudos) continue;   // not calculated
+            e.push_back({(uint32_t)n - limites, al->pElemAlin[i].IniContFin, lc_coordenada_elemento(al, i) * paso});
+        }
+        auto falla = [&](size_t j, const char *que) {
+            lc_rechaza(LC_RECHAZO_FICHERO, "Alineaci\xA2n %c %u de la malla %u, nudo %u: %s", HoV, a + 1u, m->malla + 1u,
+                       e[j].r, que);
+        };
+        for (size_t j = 0; j < e.size(); j++) {
+            const bool junta = e[j].tipo == LC_ICF_INI && j >= 1 && e[j - 1].tipo == LC_ICF_FIN &&
+                               fabs(e[j].s - e[j - 1].s) <= 0.02;
+            if (junta) {
+                if (j < 2 || j + 1 >= e.size()) falla(j, "una junta sin elementos a sus dos lados");
+                const double antes = fabs(e[j - 1].s - e[j - 2].s), despues = fabs(e[j + 1].s - e[j].s);
+                if (!(antes + despues > 0)) falla(j, "una junta entre elementos de longitud 0");
+                const double wAntes = despues / (antes + despues), wDespues = antes / (antes + despues);
+                for (uint16_t p = 0; p < m->NP; p++)
+                    for (uint16_t h = 0; h < m->NH; h++) {
+                        double *A = m->esf + lpos_indice(m, e[j - 1].r, p, h) * 5, *B = m->esf + lpos_indice(m, e[j].r, p, h) * 5;
+                        const double *PP = m->esf + lpos_indice(m, e[j - 2].r, p, h) * 5;
+                        const double *NX = m->esf + lpos_indice(m, e[j + 1].r, p, h) * 5;
+                        for (int k : {cruce[0], cruce[1], 4}) A[k] = B[k] = wAntes * PP[k] + wDespues * NX[k];
+                        for (int k : largo) A[k] = B[k] = (A[k] + B[k]) / 2;
+                    }
+            } else if (e[j].tipo == LC_ICF_INI || e[j].tipo == LC_ICF_FIN) {
+                if (m->bits[e[j].r] & bitsCruce) continue;
+                const bool ini = e[j].tipo == LC_ICF_INI;
+                if (ini ? j + 1 >= e.size() : j == 0) falla(j, ini ? "un principio de tramo sin siguiente" : "un final de tramo sin anterior");
+                const uint32_t de = e[ini ? j + 1 : j - 1].r;
+                for (uint16_t p = 0; p < m->NP; p++)
+                    for (uint16_t h = 0; h < m->NH; h++) {
+                        double *d = m->esf + lpos_indice(m, e[j].r, p, h) * 5;
+                        const double *o = m->esf + lpos_indice(m, de, p, h) * 5;
+                        for (int k : cruce) d[k] = o[k];
+                    }
+            } else if (e[j].tipo == LC_ICF_CONT && !(m->bits[e[j].r] & bitsCruce)) {
+                falla(j, "ninguna barra llega al nudo a trav\xA0s de la alineaci\xA2n");
+            }
+        }
     }
 }
 

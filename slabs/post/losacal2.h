@@ -60,7 +60,7 @@
 //
 // Not built yet: the third-point nodes of a bar (only the coarse cells of
 // the slab model give them; a bar that has them is refused naming it, exit
-// 4), the coarse cells (AGRUPACI) and the alignment joints.
+// 4) and the coarse cells (AGRUPACI).
 #pragma once
 
 #include <cstdint>
@@ -210,6 +210,21 @@ void lpos_barra_suelta(lpos_malla_t *malla, uint32_t libre, uint32_t apoyo, doub
 // Both ends of each loose bar; node numbers as SUELTAS.LOS holds them
 // (the mesh's, limit nodes first: limites is their count).
 void lpos_barras_sueltas(lpos_malla_t *malla, const struct lc_barra_suelta_t *sueltas, uint32_t num, uint32_t limites);
+
+/* ------------------------------------------------------------ alignment joints */
+// The values along the alignments of one direction ('H' or 'V', its grid
+// step paso): each alignment's elements on calculation nodes (node numbers
+// of the mesh, limit nodes first: limites), in order:
+// - an INI right after a FIN within 0.02 m (a joint between two slabs):
+//   both joint nodes get the cross values (the Y values of an 'H'
+//   alignment, the X ones of a 'V') and the twisting interpolated between
+//   the element before the FIN and the one after the INI, weighted by the
+//   lengths beside the joint, and the mean of the two along the alignment;
+// - another INI whose node no bar reached across the alignment takes the
+//   cross values of the next element's node, a FIN those of the previous
+//   one; a CONT must have been reached across (else refused, exit 4).
+void lpos_ajusta_alineaciones(lpos_malla_t *malla, char HoV, const lc_alineacion_t *alineaciones, uint16_t num,
+                              uint32_t limites, double paso);
 
 /* ------------------------------------------------------------ envelopes */
 // value = (R distDer + a distIzq) / (distIzq + distDer), both above 0.

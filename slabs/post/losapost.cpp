@@ -85,14 +85,26 @@ void lpos_cierra_ficheros(void)
     s_ali = s_idx = NULL;
 }
 
-// The mesh record of absolute mesh m: its geometry block and E.
-static void lee_malla(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, uint16_t m, lc_geometria_t *g, double *E)
+// The mesh record of absolute mesh m: its geometry block, E and its
+// alignments ('H', then 'V').
+static void lee_malla(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, uint16_t m, lc_geometria_t *g, double *E,
+                      std::vector<lc_alineacion_t> *H, std::vector<lc_alineacion_t> *V)
 {
-    uint8_t p[4], b[2 + LC_TAM_GEOMETRIA];
+    uint8_t p[4], b[2 + LC_TAM_GEOMETRIA + 4];
+    uint32_t pos = 0;
     if (!lc_lee_en(idx, 4u + 4u * m, p, 4) ||
-        !lc_lee_en(ali, (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24, b,
+        !lc_lee_en(ali, pos = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24, b,
                    sizeof b))
         lc_rechaza(LC_RECHAZO_FICHERO, "LS.ali no tiene el registro de la malla %u", m + 1u);
+    const uint16_t nH = (uint16_t)(b[2 + LC_TAM_GEOMETRIA] | b[3 + LC_TAM_GEOMETRIA] << 8);
+    const uint16_t nV = (uint16_t)(b[4 + LC_TAM_GEOMETRIA] | b[5 + LC_TAM_GEOMETRIA] << 8);
+    pos += (uint32_t)sizeof b;
+    for (std::vector<lc_alineacion_t> *v : {H, V}) {
+        v->assign(v == H ? nH : nV, lc_alineacion_t{});
+        for (lc_alineacion_t &a : *v)
+            if (!lc_lee_alineacion(ali, pos, &a, &pos))
+                lc_rechaza(LC_RECHAZO_FICHERO, "Las alineaciones de la malla %u de LS.ali est\xA0n da\xA4" "adas", m + 1u);
+    }
     if ((uint16_t)(b[0] | b[1] << 8) != m || !lc_decodifica_geometria(b + 2, g))
         lc_rechaza(LC_RECHAZO_FICHERO, "El registro de la malla %u de LS.ali est\xA0 da\xA4" "ado", m + 1u);
     memcpy(E, b + 2 + 66, 8);
@@ -135,7 +147,8 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
         if (celdas) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u tiene celdas agrupadas, que a\xA3n no se calculan", m + 1u);
         lc_geometria_t g;
         double E = 0;
-        lee_malla(ali, idx, m, &g, &E);
+        std::vector<lc_alineacion_t> alinH, alinV;
+        lee_malla(ali, idx, m, &g, &E, &alinH, &alinV);
         lpos_malla_t malla;
         lpos_inicia_malla(&malla, &datos, m, E, g.cos_alfa, g.sen_alfa, g.cos_beta, g.sen_beta);
         malla.barrlosa = barrlosa, malla.S = e->S;
@@ -186,6 +199,10 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
             }
             lpos_barras_sueltas(&malla, t.data(), sueltas, limites);
         }
+        lpos_ajusta_alineaciones(&malla, 'H', alinH.data(), (uint16_t)alinH.size(), limites, g.deltaX);
+        lpos_ajusta_alineaciones(&malla, 'V', alinV.data(), (uint16_t)alinV.size(), limites, g.deltaY);
+        for (std::vector<lc_alineacion_t> *v : {&alinH, &alinV})
+            for (lc_alineacion_t &a : *v) lc_libera_alineacion(&a);
         lpos_vuelca_malla(&malla, des, esf);
         mensaje(e, lc_texto_losas(2));
         lpos_envolventes(&malla, e->datosCalc, e->sismo, e->coefs, e->torsion, env);

@@ -30,8 +30,8 @@
 // - The solver files of another job are refused naming both (exit 4).
 //
 // Not built yet: the coarse cells (AGRUPACI; a mesh that has them is
-// refused naming it, exit 4), the smoothing at the alignment joints, the
-// output-level options of the slab programs.
+// refused naming it, exit 4), the output-level options of the slab
+// programs.
 #pragma once
 
 #include <cstdint>

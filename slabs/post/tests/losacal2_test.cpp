@@ -380,6 +380,47 @@ TEST_F(Resultados, UnaFranjaApoyadaDaLosMomentosDeLaCargaUniforme)
     }
 }
 
+// One 'H' alignment over two slabs meeting at grid x 2 (steps of 0.5 m):
+// nodes 0 INI, 1 FIN | 2 INI, 3 CONT, 4 FIN.  Node 0 and 4, reached by no
+// bar across, take the Y values of their neighbours; the joint nodes 1 and
+// 2 get the Y values and twisting interpolated between nodes 0 and 3 (1 m
+// and 0.5 m beside the joint: weights 1/3 and 2/3) and the mean of the two
+// X values.  Values: node r, component k: 10 r + k.
+TEST_F(Resultados, DosTramosQueSeTocanDanLoMismoASusDosNudos)
+{
+    Cabecera c(1, 0);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    for (uint32_t r = 0; r < 5; r++)
+        for (uint16_t p = 0; p < malla.NP; p++)
+            for (int k = 0; k < 5; k++) malla.esf[lpos_indice(&malla, r, p, 0) * 5 + k] = 10.0 * r + k;
+    const uint8_t across = 1 << LPOS_ABAJO | 1 << LPOS_ARRIBA;
+    malla.bits[1] = malla.bits[2] = malla.bits[3] = across;
+    lc_elemento_t el[6] = {{2, 0, 1, 0},  // a limit node (4 limit nodes first): skipped
+                           {4, 1, 1, 0}, {5, 3, 1, 2}, {6, 1, 1, 2}, {7, 2, 1, 3}, {8, 3, 1, 4}};
+    lc_alineacion_t a{6, el, 0, NULL};
+    lpos_ajusta_alineaciones(&malla, 'H', &a, 1, 4, 0.5);
+    for (uint16_t p = 0; p < malla.NP; p++) {
+        auto v = [&](uint32_t r, int k) { return malla.esf[lpos_indice(&malla, r, p, 0) * 5 + k]; };
+        EXPECT_EQ(v(0, 1), 11);
+        EXPECT_EQ(v(0, 3), 13);
+        EXPECT_EQ(v(0, 0), 0);   // its X values stay
+        for (uint32_t r : {1u, 2u}) {
+            EXPECT_NEAR(v(r, 1), 11.0 / 3 + 2 * 31.0 / 3, 1e-12) << r;
+            EXPECT_NEAR(v(r, 3), 13.0 / 3 + 2 * 33.0 / 3, 1e-12) << r;
+            EXPECT_NEAR(v(r, 4), 4.0 / 3 + 2 * 34.0 / 3, 1e-12) << r;
+            EXPECT_EQ(v(r, 0), 15);
+            EXPECT_EQ(v(r, 2), 17);
+        }
+        EXPECT_EQ(v(4, 1), 31);
+        EXPECT_EQ(v(4, 3), 33);
+        EXPECT_EQ(v(3, 1), 31);
+    }
+    // a CONT node that no bar reached across is refused
+    malla.bits[3] = 0;
+    EXPECT_EQ(termina([&] { lpos_ajusta_alineaciones(&malla, 'H', &a, 1, 4, 0.5); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("Alineaci\xA2n H 1 de la malla 1, nudo 3"), std::string::npos) << razon;
+}
+
 // A bar after a joint: the nodes between the reference node R and its
 // origin a take R's force set and a's weighted by their distances, R, J,
 // N2, K, N1, I, a along the line (J 0.25, K 0.5, I 0.75: N2 at 0.25 of 1.5
