@@ -590,6 +590,31 @@ TEST_F(Resultados, LasBarrasSueltasCuelganDeSuApoyo)
     EXPECT_NE(razon.find("LS.nod acaba"), std::string::npos) << razon;
 }
 
+// A group of 20 floors and 40 hypotheses (the size that stopped the old
+// force cache): the mesh's sets are held whole and a bar gives every floor
+// and hypothesis its values.
+TEST_F(Resultados, VeintePlantasYCuarentaHipotesis)
+{
+    Cabecera c(40, 0);
+    c.plantas[1] = 20;
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    EXPECT_EQ(malla.NP, 20);
+    EXPECT_EQ(malla.NH, 40);
+    const Franja fr;
+    const double P = 2, L = 1;
+    double w, ry;
+    fr.en(P, L, L, &w, &ry);
+    for (uint16_t p = 0; p < malla.NP; p++)
+        for (uint16_t h = 0; h < malla.NH; h++) {
+            double *u = malla.des + lpos_indice(&malla, 1, p, h) * 3;
+            u[0] = w * (h + 1), u[2] = ry * (h + 1);
+        }
+    const lpos_barra_t b = barra_franja(0, 1, L);
+    lpos_esfuerzos_barra(&malla, &b);
+    EXPECT_NEAR(malla.esf[lpos_indice(&malla, 0, 19, 39) * 5 + 2], -P * L * 40, 1e-8);
+    EXPECT_NEAR(malla.esf[lpos_indice(&malla, 1, 7, 3) * 5 + 0], -P * 4, 1e-9);
+}
+
 /* ---------------------------------------------------------------- the bar file */
 
 std::string barra_bytes(char HoV, uint16_t anteriores, uint32_t tercio, char cambiar)

@@ -167,6 +167,17 @@ TEST_F(Corrida, DosFranjasEnVoladizoDanSusFicheros)
     EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/TEMPORAL/BARRAS.000"));
 }
 
+// A stop asked for in the progress window ends the run with exit code 4 and
+// no reason; the slab model's work files stay.
+TEST_F(Corrida, UnaParadaTerminaSinMotivo)
+{
+    e.cancelado = [](void *) -> BOOL { return CIERTO; };
+    EXPECT_EQ(termina([&] { lpos_calcula_obra(&e); }), LC_RECHAZO_FICHERO);
+    EXPECT_EQ(razon, "");
+    EXPECT_TRUE(vdir_existe_fichero(RETAL));
+    EXPECT_TRUE(vdir_existe_fichero("/usr/VELK/TEMPORAL/BARRAS.000"));
+}
+
 // Each refused with the file named, exit 4.
 TEST_F(Corrida, EntradasDanyadasSeRechazan)
 {
