@@ -199,7 +199,9 @@ void lpos_desplazamientos_retal(lpos_malla_t *m, const lc_nudosretal_t *r, FILE 
                 double *o = m->des + lpos_indice(m, n.nudo, p, h) * 3;
                 o[0] = u[0] - n.dx * u[2] + n.dy * u[1], o[1] = u[1], o[2] = u[2];
             }
+        m->bits[n.nudo] |= 1 << LPOS_DE_RETAL;
     };
+    m->conRetales = CIERTO;
     std::vector<double> barra((size_t)m->NH * 3);
     auto a_barrlosa = [&](int32_t nudoBarra, uint32_t g) {
         for (uint16_t p = 0; p < m->NP; p++) {
@@ -402,7 +404,12 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
     lpos_indice(m, b->a, 0, 0), lpos_indice(m, b->b, 0, 0);   // both ends in the mesh
     if (m->bits[b->a] & (1 << bitA) || m->bits[b->b] & (1 << bitB))
         lc_rechaza(LC_RECHAZO_FICHERO, "Dos barras llegan al nudo %u por el mismo lado", m->bits[b->a] & (1 << bitA) ? b->a : b->b);
-    auto cuenta = [&](uint32_t n) { return __builtin_popcount(m->bits[n]); };
+    for (uint32_t n : {b->a, b->b})
+        if (m->conRetales && !(m->bits[n] & 1 << LPOS_DE_RETAL))
+            lc_rechaza(LC_RECHAZO_FICHERO, "La barra %u - %u de la malla %u llega al nudo %u, que no es de ning\xA3n retal",
+                       b->a, b->b, m->malla + 1u, n);
+    const uint8_t lados = 1 << LPOS_IZQ | 1 << LPOS_DER | 1 << LPOS_ABAJO | 1 << LPOS_ARRIBA;
+    auto cuenta = [&](uint32_t n) { return __builtin_popcount(m->bits[n] & lados); };
     const int cuentaA = cuenta(b->a), cuentaB = cuenta(b->b);
     const int qo = H ? 0 : 1, mo = H ? 2 : 3;          // shear and moment along the bar
     const int qc = H ? 1 : 0, mc = H ? 3 : 2;          // the other direction's
@@ -498,7 +505,7 @@ void lpos_barra_suelta(lpos_malla_t *m, uint32_t libre, uint32_t apoyo, double c
     if (!(L > 0) || !(EI > 0))
         lc_rechaza(LC_RECHAZO_FICHERO, "La barra suelta del nudo %u al %u de la malla %u no tiene longitud o rigidez",
                    libre, apoyo, m->malla + 1u);
-    const uint8_t bits = m->bits[libre];
+    const uint8_t bits = m->bits[libre] & (uint8_t)~(1 << LPOS_DE_RETAL);   // the sides bars came from
     const bool horizontales = (bits & (1 << LPOS_IZQ | 1 << LPOS_DER)) != 0;
     const bool verticales = (bits & (1 << LPOS_ABAJO | 1 << LPOS_ARRIBA)) != 0;
     for (uint16_t p = 0; p < m->NP; p++)

@@ -74,6 +74,7 @@
 #define LPOS_DER 1
 #define LPOS_ABAJO 2
 #define LPOS_ARRIBA 3
+#define LPOS_DE_RETAL 4 // bit: a patch gave the node its displacements
 
 typedef struct lpos_malla_t {
     const lc_datos_losas_t *datos;
@@ -95,6 +96,7 @@ typedef struct lpos_malla_t {
     double orgX, orgY;       // the mesh origin, for the points named in messages
     double anchoSueltas;     // the width of loose bars: the mean of the grid steps
     BOOL desplExcesivos;     // the excessive-displacement question was asked
+    BOOL conRetales;         // the displacements came from patches: every bar end must have had its own
 } lpos_malla_t;
 
 /* ------------------------------------------------------------ the mesh */
@@ -190,7 +192,8 @@ void lpos_comprueba_desplazamientos(lpos_malla_t *malla, double L, uint32_t a, u
 // One bar into the mesh's force sets, every floor and hypothesis: each end
 // takes the bar's values along its direction (the mean with a bar from
 // the other side), the twisting the running mean; the intermediate nodes
-// before a joint take the force set interpolated between R and a.
+// before a joint take the force set interpolated between R and a.  After
+// the patches, an end no patch gave displacements is refused (exit 4).
 void lpos_esfuerzos_barra(lpos_malla_t *malla, const lpos_barra_t *barra);
 // Every bar of a BARRAS stream.
 void lpos_procesa_barras(lpos_malla_t *malla, FILE *fichero, const char *nombre);

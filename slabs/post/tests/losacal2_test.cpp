@@ -41,6 +41,16 @@ struct Cabecera {
     }
 };
 
+// A strip bar of a solid slab: b 1 m, h 0.2 m, E 3e6 t/m2.
+lpos_barra_t barra_franja(uint32_t a, uint32_t b, double L, double balasto = 0)
+{
+    lpos_barra_t barra{};
+    barra.HoV = 'H', barra.a = a, barra.b = b;
+    barra.ancho = 1.0, barra.canto = 0.2, barra.balasto = balasto, barra.L = L, barra.coefRigidez = 1;
+    barra.empOrg = barra.empExt = 1, barra.cambiar = 'N';
+    return barra;
+}
+
 class Resultados : public PruebaRegistro {
 protected:
     FILE *abre(const std::string &nombre, const char *modo)
@@ -214,6 +224,13 @@ TEST_F(Resultados, LosDesplazamientosDeUnRetalPasanASusNudos)
     ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 36, 4, 0, 1, leidos));
     EXPECT_EQ(leidos[0], valor(0, 0, 1, 0));
 
+    // a bar to node 1, which no patch gave displacements, is refused
+    const lpos_barra_t b = barra_franja(0, 1, 0.5);
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("nudo 1, que no es de ning"), std::string::npos) << razon;
+    const lpos_barra_t b2 = barra_franja(2, 4, 0.5);
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b2); }), -1);
+
     // a contour node pointing past the connected nodes; the file cut short
     contorno[1].nudoconex = 2;
     lc_fseek64(f, 40, SEEK_SET);
@@ -252,15 +269,6 @@ TEST_F(Resultados, ElTamanyoDelFicheroDeSubestructurasSeComprueba)
 
 /* ---------------------------------------------------------------- bars */
 
-// A strip bar of a solid slab: b 1 m, h 0.2 m, E 3e6 t/m2.
-lpos_barra_t barra_franja(uint32_t a, uint32_t b, double L, double balasto = 0)
-{
-    lpos_barra_t barra{};
-    barra.HoV = 'H', barra.a = a, barra.b = b;
-    barra.ancho = 1.0, barra.canto = 0.2, barra.balasto = balasto, barra.L = L, barra.coefRigidez = 1;
-    barra.empOrg = barra.empExt = 1, barra.cambiar = 'N';
-    return barra;
-}
 
 // A cantilever of 2 m fixed at its origin with 5 t at its tip: shear -P
 // along it, moment -P L at the root and 0 at the tip, per unit width.
