@@ -42,8 +42,8 @@
 // inside the bar, and a node between two bars takes the mean of both.
 //
 // Departures:
-// - The Part builds the stiffness from the width, depth, length and three
-//   more inputs and leaves the subgrade modulus out, so a foundation slab's
+// - The recovery built the stiffness from the width, depth, length and three
+//   more inputs and left the subgrade modulus out, so a foundation slab's
 //   bars lost the soil's share of their end forces; here the element's own
 //   stiffness (frbah_estif) with its modulus.
 // - A cache of at most 500 slots, sized 204800 / (64 NP NH + 4), asserted
@@ -56,7 +56,12 @@
 //   hypothesis' block; it is refused naming the group, storey and bar node
 //   (exit 4).
 // - Every failed check (a node or floor outside the mesh, a record cut
-//   short) is a refusal naming the file (exit 4), not an assertion.
+//   short, two bars from one side, a joint node at distance 0, a CONT node
+//   no bar reached across) is a refusal naming the place (exit 4), not an
+//   assertion.
+// - Loose bars, the joints and the envelopes run on the mesh in memory, so
+//   the order of the steps (bars, loose bars, joints, then the write) does
+//   not need the cache's write-back in between.
 //
 // Not built yet: the third-point nodes of a bar (only the coarse cells of
 // the slab model give them; a bar that has them is refused naming it, exit

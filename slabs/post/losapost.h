@@ -18,8 +18,8 @@
 // anything is read.
 //
 // Departures:
-// - The Part opens the result files in place and deletes the work files of
-//   each slab as it goes, so a cancel left half the results and lost the
+// - The step opened the result files in place and deleted the work files of
+//   each slab as it went, so a cancel left half the results and lost the
 //   work files of the slabs done; here every result file is a temporary and
 //   the work files are deleted only after a complete run.
 // - The skip over the earlier sub-structures counted A C (B + m) from
