@@ -485,6 +485,9 @@ TEST_F(Resultados, UnaBarraSobreElTerrenoLlevaLaReaccionDelSuelo)
     EXPECT_NEAR(r[0], -R / 2 / barra.ancho, 1e-3 * fabs(R));
     EXPECT_NEAR(r[3], R / 2 / barra.ancho, 1e-3 * fabs(R));
     EXPECT_NEAR(r[2], r[5], 1e-9 * fabs(R));   // the two ends' moments alike, by symmetry
+    // and they are the soil pressure's fixed-end moments, p L^2 / 12 with
+    // p = k (b/2) w0: the bar bends between its nodes, which carry the load
+    EXPECT_NEAR(fabs(r[2]), fabs(R) * L / 12 / barra.ancho, 1e-3 * fabs(R) * L / 12);
 }
 
 // A bar whose ends' deflections differ by more than its length: in a test
