@@ -1,8 +1,7 @@
 // prueba_barrlosa.h - a writer of the slab post-processing's bar node
 // displacement file BARRLOSA.RES for the tests: NH blocks of S doubles, bar
 // node b (from 1) of floor p at double h * S + (NB * p + b - 1) * 3 of its
-// block, nothing else written (the gaps are zeros, the file ends at the
-// last value written, as a positional writer leaves it).
+// block, nothing else written: every block whole, the gaps zeros.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +29,7 @@ struct PruebaBarrlosa {
             const double t[3] = {v.w, v.rx, v.ry};
             memcpy(&s[pos], t, sizeof t);   // little-endian, as the test machines are
         }
+        if (s.size() < (size_t)NH * S * 8) s.resize((size_t)NH * S * 8, '\0');
         std::ofstream(ruta, std::ios::binary) << s;
     }
 };

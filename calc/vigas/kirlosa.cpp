@@ -23,16 +23,22 @@ BOOL kir_lee_barrlosa(const char *ruta, uint16_t numHip, int32_t S, int32_t NB, 
         aviso_interno("No existe el fichero de desplazamientos de las barras en losas %s", FALSO, ruta);
         return FALSO;
     }
-    fseek(f, 0, SEEK_END);
-    const int64_t tam = ftell(f);
+    lc_fseek64(f, 0, SEEK_END);
+    const int64_t tam = lc_ftell64(f), esperado = (int64_t)numHip * S * 8;
+    if (tam != esperado) {   // cut short, or laid with another S than the calculation's
+        aviso_interno("%s tiene %lld bytes y el c\xA0lculo pide %u hip\xA2tesis de %ld valores (%lld bytes)", FALSO,
+                      ruta, (long long)tam, (unsigned)numHip, (long)S, (long long)esperado);
+        lc_fclose(f);
+        return FALSO;
+    }
     for (uint16_t h = 0; h < numHip; h++) {
         const int64_t pos = ((int64_t)h * S + ((int64_t)NB * planta + nudo - 1) * 3) * 8;
         double v[3] = {0., 0., 0.};
-        // a position past the end was never written: zero
-        if (pos < tam) {
-            fseek(f, (long)pos, SEEK_SET);
-            const size_t n = fread(v, 8, 3, f);
-            for (size_t k = n; k < 3; k++) v[k] = 0.;
+        lc_fseek64(f, pos, SEEK_SET);
+        if (fread(v, 8, 3, f) != 3) {
+            aviso_interno("No se puede leer %s", FALSO, ruta);
+            lc_fclose(f);
+            return FALSO;
         }
         memcpy(&valores[(size_t)h * 3], v, sizeof v);
     }

@@ -5,9 +5,11 @@
 // folder): no header, little-endian doubles, NH blocks of S values, one
 // block a hypothesis h; bar node b (from 1) on floor p holds w, the
 // rotation about X and the rotation about Y at double
-// h * S + (NB * p + b - 1) * 3, NB the bar nodes of a floor.  A position
-// never written reads as zero, and so does one past the file's end (the
-// last block's unwritten tail).
+// h * S + (NB * p + b - 1) * 3, NB the bar nodes of a floor.  The slab
+// results step writes every block whole (zeros where no bar node lies), so
+// a position never written reads as zero; a file of another length than
+// NH x S doubles (cut short, or laid with another S than the calculation's)
+// is refused naming it, never read as zeros.
 //
 // Forces from the end displacements (w up, rotations by the right-hand
 // rule about X and Y) of a horizontal bar along (dx, dy), unit vector:
@@ -42,8 +44,9 @@ typedef struct kir_barra_losa_t {
 } kir_barra_losa_t;
 
 // The three values of bar node `nudo` on floor `planta` for each of numHip
-// hypotheses: valores[h*3 + k].  FALSO (reported, naming the file) when
-// the file is missing or a node number is out of range (nothing set).
+// hypotheses (all the calculation's): valores[h*3 + k].  FALSO (reported,
+// naming the file) when the file is missing or not numHip x S doubles long,
+// or a node number is out of range (nothing set).
 BOOL kir_lee_barrlosa(const char *ruta, uint16_t numHip, int32_t S, int32_t NB, int32_t planta, int32_t nudo,
                       double *valores);
 // The section forces of the bar for each hypothesis from its end values

@@ -11,6 +11,7 @@
 #include "frelems.h"
 #include "lcrechazo.h"
 #include "lcretal.h"
+#include "losanud.h"
 #include "velkspy.h"
 #include "velkio.h"
 
@@ -46,8 +47,8 @@ void lpos_inicia_malla(lpos_malla_t *m, const lc_datos_losas_t *d, uint16_t mall
 
 void lpos_libera_malla(lpos_malla_t *m)
 {
-    mem_free(m->des), mem_free(m->esf), mem_free(m->bits);
-    m->des = m->esf = NULL, m->bits = NULL;
+    mem_free(m->des), mem_free(m->esf), mem_free(m->bits), mem_free(m->xy), mem_free(m->cargas);
+    m->des = m->esf = m->xy = m->cargas = NULL, m->bits = NULL;
 }
 
 static void comprueba_nudo(const lpos_malla_t *m, uint32_t nudo, uint16_t planta)
@@ -198,7 +199,9 @@ void lpos_desplazamientos_retal(lpos_malla_t *m, const lc_nudosretal_t *r, FILE 
                 double *o = m->des + lpos_indice(m, n.nudo, p, h) * 3;
                 o[0] = u[0] - n.dx * u[2] + n.dy * u[1], o[1] = u[1], o[2] = u[2];
             }
+        m->bits[n.nudo] |= 1 << LPOS_DE_RETAL;
     };
+    m->conRetales = CIERTO;
     std::vector<double> barra((size_t)m->NH * 3);
     auto a_barrlosa = [&](int32_t nudoBarra, uint32_t g) {
         for (uint16_t p = 0; p < m->NP; p++) {
@@ -383,8 +386,8 @@ void lpos_comprueba_desplazamientos(lpos_malla_t *m, double L, uint32_t a, uint3
     if (m->desplExcesivos || !(fabs(u[0] - u[3]) > L)) return;
     const double *pa = m->xy != NULL ? m->xy + (size_t)a * 2 : NULL, *pb = m->xy != NULL ? m->xy + (size_t)b * 2 : NULL;
     char texto[256];
-    snprintf(texto, sizeof texto, lc_texto_losas(92), pa != NULL ? pa[0] : 0.0, pa != NULL ? pa[1] : 0.0,
-             pb != NULL ? pb[0] : 0.0, pb != NULL ? pb[1] : 0.0, m->malla + 1);
+    snprintf(texto, sizeof texto, lc_texto_losas(92), pa != NULL ? pa[0] - m->orgX : 0.0, pa != NULL ? pa[1] - m->orgY : 0.0,
+             pb != NULL ? pb[0] - m->orgX : 0.0, pb != NULL ? pb[1] - m->orgY : 0.0, m->malla + 1);
     BOOL seguir = FALSO;
     desexc_avisa(texto, hip, &m->desplExcesivos, &seguir);
     if (!seguir) lc_rechaza_cancelado();
@@ -401,7 +404,12 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
     lpos_indice(m, b->a, 0, 0), lpos_indice(m, b->b, 0, 0);   // both ends in the mesh
     if (m->bits[b->a] & (1 << bitA) || m->bits[b->b] & (1 << bitB))
         lc_rechaza(LC_RECHAZO_FICHERO, "Dos barras llegan al nudo %u por el mismo lado", m->bits[b->a] & (1 << bitA) ? b->a : b->b);
-    auto cuenta = [&](uint32_t n) { return __builtin_popcount(m->bits[n]); };
+    for (uint32_t n : {b->a, b->b})
+        if (m->conRetales && !(m->bits[n] & 1 << LPOS_DE_RETAL))
+            lc_rechaza(LC_RECHAZO_FICHERO, "La barra %u - %u de la malla %u llega al nudo %u, que no es de ning\xA3n retal",
+                       b->a, b->b, m->malla + 1u, n);
+    const uint8_t lados = 1 << LPOS_IZQ | 1 << LPOS_DER | 1 << LPOS_ABAJO | 1 << LPOS_ARRIBA;
+    auto cuenta = [&](uint32_t n) { return __builtin_popcount(m->bits[n] & lados); };
     const int cuentaA = cuenta(b->a), cuentaB = cuenta(b->b);
     const int qo = H ? 0 : 1, mo = H ? 2 : 3;          // shear and moment along the bar
     const int qc = H ? 1 : 0, mc = H ? 3 : 2;          // the other direction's
@@ -455,6 +463,137 @@ void lpos_procesa_barras(lpos_malla_t *m, FILE *f, const char *nombre)
     while (lpos_lee_barra(f, nombre, m->NHS, &b)) {
         lpos_esfuerzos_barra(m, &b);
         lpos_libera_barra(&b);
+    }
+}
+
+/* ---------------------------------------------------------------- nodes and loose bars */
+
+void lpos_lee_nudos(lpos_malla_t *m, FILE *f, const char *nombre, uint16_t tam, uint64_t primero)
+{
+    if (tam < 58u + 8u * m->NHS)
+        lc_rechaza(LC_RECHAZO_FICHERO, "%s: registros de nudo de %u bytes, sin las cargas de %u hip\xA2tesis", nombre,
+                   tam, m->NHS);
+    lc_fseek64(f, 0, SEEK_END);
+    const uint64_t fin = (uint64_t)lc_ftell64(f), desde = 6 + primero * tam;
+    if (desde + (uint64_t)tam * m->numNudos > fin)
+        lc_rechaza(LC_RECHAZO_FICHERO, "%s acaba antes que los nudos de la malla %u", nombre, m->malla + 1u);
+    mem_free(m->xy), mem_free(m->cargas);
+    m->xy = (double *)mem_calloc((size_t)m->numNudos * 2 + 1, sizeof(double));
+    m->cargas = (double *)mem_calloc((size_t)m->numNudos * m->NHS + 1, sizeof(double));
+    std::vector<uint8_t> b(tam);
+    auto f64 = [&](size_t pos) {
+        double d;
+        memcpy(&d, &b[pos], 8);
+        return d;
+    };
+    lc_fseek64(f, (int64_t)desde, SEEK_SET);
+    for (uint32_t r = 0; r < m->numNudos; r++) {
+        if (fread(b.data(), 1, tam, f) != tam)
+            lc_rechaza(LC_RECHAZO_FICHERO, "%s acaba antes que los nudos de la malla %u", nombre, m->malla + 1u);
+        m->xy[2 * r] = f64(0), m->xy[2 * r + 1] = f64(8);
+        for (uint16_t h = 0; h < m->NHS; h++) m->cargas[(size_t)r * m->NHS + h] = f64(58 + 8 * (size_t)h);
+    }
+}
+
+void lpos_barra_suelta(lpos_malla_t *m, uint32_t libre, uint32_t apoyo, double canto)
+{
+    if (m->xy == NULL || m->cargas == NULL)
+        lc_rechaza(LC_RECHAZO_FICHERO, "Las barras sueltas de la malla %u piden sus nudos de LS.nod", m->malla + 1u);
+    lpos_indice(m, libre, 0, 0), lpos_indice(m, apoyo, 0, 0);
+    const double dx = m->xy[2 * libre] - m->xy[2 * apoyo], dy = m->xy[2 * libre + 1] - m->xy[2 * apoyo + 1];
+    const double L = hypot(dx, dy), EI = m->E * canto * canto * canto * m->anchoSueltas / 12;
+    if (!(L > 0) || !(EI > 0))
+        lc_rechaza(LC_RECHAZO_FICHERO, "La barra suelta del nudo %u al %u de la malla %u no tiene longitud o rigidez",
+                   libre, apoyo, m->malla + 1u);
+    const uint8_t bits = m->bits[libre] & (uint8_t)~(1 << LPOS_DE_RETAL);   // the sides bars came from
+    const bool horizontales = (bits & (1 << LPOS_IZQ | 1 << LPOS_DER)) != 0;
+    const bool verticales = (bits & (1 << LPOS_ABAJO | 1 << LPOS_ARRIBA)) != 0;
+    for (uint16_t p = 0; p < m->NP; p++)
+        for (uint16_t h = 0; h < m->NH; h++) {
+            if (bits == 0) {   // the cantilever from the supporting node
+                const double P = h < m->NHS ? m->cargas[(size_t)libre * m->NHS + h] : 0.0;
+                const double *s = m->des + lpos_indice(m, apoyo, p, h) * 3;
+                double *u = m->des + lpos_indice(m, libre, p, h) * 3;
+                u[0] = s[0] + dy * s[1] - dx * s[2] - P * L * L * L / (3 * EI);
+                u[1] = s[1] - dy * P * L / (2 * EI);
+                u[2] = s[2] + dx * P * L / (2 * EI);
+            }
+            double *e = m->esf + lpos_indice(m, libre, p, h) * 5;
+            if (verticales) e[0] = 0, e[2] = 0;
+            else if (horizontales) e[1] = 0, e[3] = 0;
+            else e[0] = e[1] = e[2] = e[3] = 0, e[4] = 1e-05;
+        }
+}
+
+void lpos_barras_sueltas(lpos_malla_t *m, const lc_barra_suelta_t *s, uint32_t num, uint32_t limites)
+{
+    auto r = [&](uint32_t v) {
+        if (v < limites) lc_rechaza(LC_RECHAZO_FICHERO, "SUELTAS.LOS: el nudo %u de la malla %u es de sus l\xA1mites", v, m->malla + 1u);
+        return v - limites;
+    };
+    for (uint32_t i = 0; i < num; i++) {
+        lpos_barra_suelta(m, r(s[i].nudo1), r(s[i].nudoReceptor1), s[i].canto);
+        lpos_barra_suelta(m, r(s[i].nudo2), r(s[i].nudoReceptor2), s[i].canto);
+    }
+}
+
+/* ---------------------------------------------------------------- alignment joints */
+
+void lpos_ajusta_alineaciones(lpos_malla_t *m, char HoV, const lc_alineacion_t *alins, uint16_t num, uint32_t limites,
+                              double paso)
+{
+    const bool H = HoV == 'H';
+    const int cruce[2] = {H ? 1 : 0, H ? 3 : 2}, largo[2] = {H ? 0 : 1, H ? 2 : 3};
+    const uint8_t bitsCruce = H ? (1 << LPOS_ABAJO | 1 << LPOS_ARRIBA) : (1 << LPOS_IZQ | 1 << LPOS_DER);
+    struct elem_t {
+        uint32_t r;
+        uint8_t tipo;
+        double s;   // along the alignment, m
+    };
+    std::vector<elem_t> e;
+    for (uint16_t a = 0; a < num; a++) {
+        const lc_alineacion_t *al = &alins[a];
+        e.clear();
+        for (uint16_t i = 0; i < al->numElems; i++) {
+            const int32_t n = al->pElemAlin[i].indNudo;
+            if (n < 0 || (uint32_t)n < limites || (uint32_t)n - limites >= m->numNudos) continue;   // not calculated
+            e.push_back({(uint32_t)n - limites, al->pElemAlin[i].IniContFin, lc_coordenada_elemento(al, i) * paso});
+        }
+        auto falla = [&](size_t j, const char *que) {
+            lc_rechaza(LC_RECHAZO_FICHERO, "Alineaci\xA2n %c %u de la malla %u, nudo %u: %s", HoV, a + 1u, m->malla + 1u,
+                       e[j].r, que);
+        };
+        for (size_t j = 0; j < e.size(); j++) {
+            const bool junta = e[j].tipo == LC_ICF_INI && j >= 1 && e[j - 1].tipo == LC_ICF_FIN &&
+                               fabs(e[j].s - e[j - 1].s) <= 0.02;
+            if (junta) {
+                if (j < 2 || j + 1 >= e.size()) falla(j, "una junta sin elementos a sus dos lados");
+                const double antes = fabs(e[j - 1].s - e[j - 2].s), despues = fabs(e[j + 1].s - e[j].s);
+                if (!(antes + despues > 0)) falla(j, "una junta entre elementos de longitud 0");
+                const double wAntes = despues / (antes + despues), wDespues = antes / (antes + despues);
+                for (uint16_t p = 0; p < m->NP; p++)
+                    for (uint16_t h = 0; h < m->NH; h++) {
+                        double *A = m->esf + lpos_indice(m, e[j - 1].r, p, h) * 5, *B = m->esf + lpos_indice(m, e[j].r, p, h) * 5;
+                        const double *PP = m->esf + lpos_indice(m, e[j - 2].r, p, h) * 5;
+                        const double *NX = m->esf + lpos_indice(m, e[j + 1].r, p, h) * 5;
+                        for (int k : {cruce[0], cruce[1], 4}) A[k] = B[k] = wAntes * PP[k] + wDespues * NX[k];
+                        for (int k : largo) A[k] = B[k] = (A[k] + B[k]) / 2;
+                    }
+            } else if (e[j].tipo == LC_ICF_INI || e[j].tipo == LC_ICF_FIN) {
+                if (m->bits[e[j].r] & bitsCruce) continue;
+                const bool ini = e[j].tipo == LC_ICF_INI;
+                if (ini ? j + 1 >= e.size() : j == 0) falla(j, ini ? "un principio de tramo sin siguiente" : "un final de tramo sin anterior");
+                const uint32_t de = e[ini ? j + 1 : j - 1].r;
+                for (uint16_t p = 0; p < m->NP; p++)
+                    for (uint16_t h = 0; h < m->NH; h++) {
+                        double *d = m->esf + lpos_indice(m, e[j].r, p, h) * 5;
+                        const double *o = m->esf + lpos_indice(m, de, p, h) * 5;
+                        for (int k : cruce) d[k] = o[k];
+                    }
+            } else if (e[j].tipo == LC_ICF_CONT && !(m->bits[e[j].r] & bitsCruce)) {
+                falla(j, "ninguna barra llega al nudo a trav\xA0s de la alineaci\xA2n");
+            }
+        }
     }
 }
 

@@ -42,8 +42,8 @@
 // inside the bar, and a node between two bars takes the mean of both.
 //
 // Departures:
-// - The Part builds the stiffness from the width, depth, length and three
-//   more inputs and leaves the subgrade modulus out, so a foundation slab's
+// - The recovery built the stiffness from the width, depth, length and three
+//   more inputs and left the subgrade modulus out, so a foundation slab's
 //   bars lost the soil's share of their end forces; here the element's own
 //   stiffness (frbah_estif) with its modulus.
 // - A cache of at most 500 slots, sized 204800 / (64 NP NH + 4), asserted
@@ -56,11 +56,16 @@
 //   hypothesis' block; it is refused naming the group, storey and bar node
 //   (exit 4).
 // - Every failed check (a node or floor outside the mesh, a record cut
-//   short) is a refusal naming the file (exit 4), not an assertion.
+//   short, two bars from one side, a joint node at distance 0, a CONT node
+//   no bar reached across) is a refusal naming the place (exit 4), not an
+//   assertion.
+// - Loose bars, the joints and the envelopes run on the mesh in memory, so
+//   the order of the steps (bars, loose bars, joints, then the write) does
+//   not need the cache's write-back in between.
 //
 // Not built yet: the third-point nodes of a bar (only the coarse cells of
 // the slab model give them; a bar that has them is refused naming it, exit
-// 4).
+// 4) and the coarse cells (AGRUPACI).
 #pragma once
 
 #include <cstdint>
@@ -74,6 +79,7 @@
 #define LPOS_DER 1
 #define LPOS_ABAJO 2
 #define LPOS_ARRIBA 3
+#define LPOS_DE_RETAL 4 // bit: a patch gave the node its displacements
 
 typedef struct lpos_malla_t {
     const lc_datos_losas_t *datos;
@@ -90,8 +96,12 @@ typedef struct lpos_malla_t {
     FILE *barrlosa;
     int32_t S;               // doubles a hypothesis
     uint16_t NB;             // bar nodes a floor (the patch's)
-    const double *xy;        // numNudos plan points from the mesh origin (NULL: not known)
+    double *xy;              // numNudos plan points (LS.nod), NULL: not read
+    double *cargas;          // numNudos x NHS node loads (LS.nod), NULL: not read
+    double orgX, orgY;       // the mesh origin, for the points named in messages
+    double anchoSueltas;     // the width of loose bars: the mean of the grid steps
     BOOL desplExcesivos;     // the excessive-displacement question was asked
+    BOOL conRetales;         // the displacements came from patches: every bar end must have had its own
 } lpos_malla_t;
 
 /* ------------------------------------------------------------ the mesh */
@@ -187,10 +197,42 @@ void lpos_comprueba_desplazamientos(lpos_malla_t *malla, double L, uint32_t a, u
 // One bar into the mesh's force sets, every floor and hypothesis: each end
 // takes the bar's values along its direction (the mean with a bar from
 // the other side), the twisting the running mean; the intermediate nodes
-// before a joint take the force set interpolated between R and a.
+// before a joint take the force set interpolated between R and a.  After
+// the patches, an end no patch gave displacements is refused (exit 4).
 void lpos_esfuerzos_barra(lpos_malla_t *malla, const lpos_barra_t *barra);
 // Every bar of a BARRAS stream.
 void lpos_procesa_barras(lpos_malla_t *malla, FILE *fichero, const char *nombre);
+
+/* ------------------------------------------------------------ nodes and loose bars */
+// The mesh's nodes from LS.nod: record primerRegistro + r of tamRegistro
+// bytes from byte 6 (f64 x, y at 0 and 8, the static hypotheses' loads
+// from byte 58); a record past the file is refused naming it (exit 4).
+void lpos_lee_nudos(lpos_malla_t *malla, FILE *nod, const char *nombre, uint16_t tamRegistro, uint64_t primerRegistro);
+// A loose bar's free end from its supporting node (nodes r), depth canto:
+// a free node no bar reached gets the displacements of a cantilever of the
+// length between the two, E I = E canto^3 b / 12 (b anchoSueltas), under
+// its own load at the tip (none in dynamic hypotheses); its forces keep
+// the direction of the bars that reached it (the vertical one when both),
+// the other direction's 0; with none, zeros and a twisting of 1e-05.
+void lpos_barra_suelta(lpos_malla_t *malla, uint32_t libre, uint32_t apoyo, double canto);
+// Both ends of each loose bar; node numbers as SUELTAS.LOS holds them
+// (the mesh's, limit nodes first: limites is their count).
+void lpos_barras_sueltas(lpos_malla_t *malla, const struct lc_barra_suelta_t *sueltas, uint32_t num, uint32_t limites);
+
+/* ------------------------------------------------------------ alignment joints */
+// The values along the alignments of one direction ('H' or 'V', its grid
+// step paso): each alignment's elements on calculation nodes (node numbers
+// of the mesh, limit nodes first: limites), in order:
+// - an INI right after a FIN within 0.02 m (a joint between two slabs):
+//   both joint nodes get the cross values (the Y values of an 'H'
+//   alignment, the X ones of a 'V') and the twisting interpolated between
+//   the element before the FIN and the one after the INI, weighted by the
+//   lengths beside the joint, and the mean of the two along the alignment;
+// - another INI whose node no bar reached across the alignment takes the
+//   cross values of the next element's node, a FIN those of the previous
+//   one; a CONT must have been reached across (else refused, exit 4).
+void lpos_ajusta_alineaciones(lpos_malla_t *malla, char HoV, const lc_alineacion_t *alineaciones, uint16_t num,
+                              uint32_t limites, double paso);
 
 /* ------------------------------------------------------------ envelopes */
 // value = (R distDer + a distIzq) / (distIzq + distDer), both above 0.

@@ -85,14 +85,26 @@ void lpos_cierra_ficheros(void)
     s_ali = s_idx = NULL;
 }
 
-// The mesh record of absolute mesh m: its geometry block and E.
-static void lee_malla(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, uint16_t m, lc_geometria_t *g, double *E)
+// The mesh record of absolute mesh m: its geometry block, E and its
+// alignments ('H', then 'V').
+static void lee_malla(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, uint16_t m, lc_geometria_t *g, double *E,
+                      std::vector<lc_alineacion_t> *H, std::vector<lc_alineacion_t> *V)
 {
-    uint8_t p[4], b[2 + LC_TAM_GEOMETRIA];
+    uint8_t p[4], b[2 + LC_TAM_GEOMETRIA + 4];
+    uint32_t pos = 0;
     if (!lc_lee_en(idx, 4u + 4u * m, p, 4) ||
-        !lc_lee_en(ali, (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24, b,
+        !lc_lee_en(ali, pos = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24, b,
                    sizeof b))
         lc_rechaza(LC_RECHAZO_FICHERO, "LS.ali no tiene el registro de la malla %u", m + 1u);
+    const uint16_t nH = (uint16_t)(b[2 + LC_TAM_GEOMETRIA] | b[3 + LC_TAM_GEOMETRIA] << 8);
+    const uint16_t nV = (uint16_t)(b[4 + LC_TAM_GEOMETRIA] | b[5 + LC_TAM_GEOMETRIA] << 8);
+    pos += (uint32_t)sizeof b;
+    for (std::vector<lc_alineacion_t> *v : {H, V}) {
+        v->assign(v == H ? nH : nV, lc_alineacion_t{});
+        for (lc_alineacion_t &a : *v)
+            if (!lc_lee_alineacion(ali, pos, &a, &pos))
+                lc_rechaza(LC_RECHAZO_FICHERO, "Las alineaciones de la malla %u de LS.ali est\xA0n da\xA4" "adas", m + 1u);
+    }
     if ((uint16_t)(b[0] | b[1] << 8) != m || !lc_decodifica_geometria(b + 2, g))
         lc_rechaza(LC_RECHAZO_FICHERO, "El registro de la malla %u de LS.ali est\xA0 da\xA4" "ado", m + 1u);
     memcpy(E, b + 2 + 66, 8);
@@ -118,6 +130,9 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
     FILE *dss = abre(e->dss, "rb");
     lc_fseek64(dss, lpos_comprueba_dss(e->dss, tamanyo(dss), e->subs, e->numSubs, antes, e->NH, NH), SEEK_SET);
 
+    char *nombreNod = lc_nombre_fichero_ls(e->obra, "nod");
+    FILE *nod = vdir_existe_fichero(nombreNod) ? abre(nombreNod, "rb") : NULL;   // the node points and loads
+    FILE *fsueltas = e->sueltas != NULL && vdir_existe_fichero(e->sueltas) ? abre(e->sueltas, "rb") : NULL;
     FILE *des = crea(e->des), *esf = crea(e->esf), *env = crea(e->env);
     cierra(crea(e->cua));
     FILE *barrlosa = crea(e->barrlosa);
@@ -126,18 +141,21 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
     for (uint16_t m = 0; m < datos.numMallas; m++) {
         const uint32_t num = (uint32_t)datos.numLosasMalla[m + 1] - datos.numLosasMalla[m];
         if (lc_num_losas_de_calculo(datos.numLosasMalla[m], num, datos.seCalculaLosa) <= 0) continue;
-        if (datos.numSueltasMalla != NULL && datos.numSueltasMalla[m + 1] > datos.numSueltasMalla[m])
-            lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u tiene barras sueltas, que a\xA3n no se calculan", m + 1u);
         char *agrupaci = lpos_fichero_malla("AGRUPACI", m);
         const BOOL celdas = vdir_existe_fichero(agrupaci);
         cad_libera(agrupaci);
         if (celdas) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u tiene celdas agrupadas, que a\xA3n no se calculan", m + 1u);
         lc_geometria_t g;
         double E = 0;
-        lee_malla(ali, idx, m, &g, &E);
+        std::vector<lc_alineacion_t> alinH, alinV;
+        lee_malla(ali, idx, m, &g, &E, &alinH, &alinV);
         lpos_malla_t malla;
         lpos_inicia_malla(&malla, &datos, m, E, g.cos_alfa, g.sen_alfa, g.cos_beta, g.sen_beta);
         malla.barrlosa = barrlosa, malla.S = e->S;
+        malla.orgX = g.BaseX, malla.orgY = g.BaseY, malla.anchoSueltas = (g.deltaX + g.deltaY) / 2;
+        const uint32_t b = (uint32_t)datos.numLosasMalla[m] + m;
+        const uint32_t limites = datos.numNudosContMalla[b + 1] - datos.numNudosContMalla[b];
+        if (nod != NULL) lpos_lee_nudos(&malla, nod, nombreNod, datos.tamRegistroNudo, datos.numNudosContMalla[b + 1]);
         char linea[128];
         snprintf(linea, sizeof linea, lc_texto_losas(23), 1, m + 1);
         mensaje(e, linea);
@@ -160,6 +178,31 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
         lpos_procesa_barras(&malla, fb, barras);
         cierra(fb);
         cad_libera(barras);
+        const uint32_t sueltas = datos.numSueltasMalla != NULL ? (uint32_t)datos.numSueltasMalla[m + 1] - datos.numSueltasMalla[m] : 0;
+        if (sueltas > 0) {   // the loose bars of the mesh, from SUELTAS.LOS
+            if (fsueltas == NULL) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u tiene barras sueltas y no hay %s", m + 1u, e->sueltas);
+            std::vector<lc_barra_suelta_t> t(sueltas);
+            const int64_t desde = (int64_t)LC_TAM_BARRA_SUELTA * datos.numSueltasMalla[m];
+            if (desde + (int64_t)LC_TAM_BARRA_SUELTA * sueltas > tamanyo(fsueltas))
+                lc_rechaza(LC_RECHAZO_FICHERO, "%s acaba antes que las barras sueltas de la malla %u", e->sueltas, m + 1u);
+            lc_fseek64(fsueltas, desde, SEEK_SET);
+            for (lc_barra_suelta_t &x : t) {
+                uint8_t r[LC_TAM_BARRA_SUELTA];
+                if (fread(r, 1, sizeof r, fsueltas) != sizeof r)
+                    lc_rechaza(LC_RECHAZO_FICHERO, "%s acaba antes que las barras sueltas de la malla %u", e->sueltas, m + 1u);
+                uint32_t v[4];
+                for (int k = 0; k < 4; k++)
+                    v[k] = (uint32_t)r[4 * k] | (uint32_t)r[4 * k + 1] << 8 | (uint32_t)r[4 * k + 2] << 16 |
+                           (uint32_t)r[4 * k + 3] << 24;
+                x.nudo1 = v[0], x.nudoReceptor1 = v[1], x.nudo2 = v[2], x.nudoReceptor2 = v[3];
+                memcpy(&x.canto, r + 16, 8);
+            }
+            lpos_barras_sueltas(&malla, t.data(), sueltas, limites);
+        }
+        lpos_ajusta_alineaciones(&malla, 'H', alinH.data(), (uint16_t)alinH.size(), limites, g.deltaX);
+        lpos_ajusta_alineaciones(&malla, 'V', alinV.data(), (uint16_t)alinV.size(), limites, g.deltaY);
+        for (std::vector<lc_alineacion_t> *v : {&alinH, &alinV})
+            for (lc_alineacion_t &a : *v) lc_libera_alineacion(&a);
         lpos_vuelca_malla(&malla, des, esf);
         mensaje(e, lc_texto_losas(2));
         lpos_envolventes(&malla, e->datosCalc, e->sismo, e->coefs, e->torsion, env);
@@ -170,6 +213,7 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
     if (lc_ftell64(dss) != tamanyo(dss))
         lc_rechaza(LC_RECHAZO_FICHERO, "%s tiene m\xA0s desplazamientos que los retales de RETAL.TMP", e->dss);
     const uint16_t numMallas = datos.numMallas;
+    cad_libera(nombreNod);
     lc_libera_cabecera_losas(&datos);
     lpos_cierra_ficheros();
     return numMallas;

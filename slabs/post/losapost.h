@@ -6,7 +6,8 @@
 // Reads: LS.ali and LS.idx of the job (the job slab header and each mesh's
 // record), PARAMETR.PRV and PARAMETR.SST, the job's DSS, RETAL.TMP (a u16:
 // the sub-structures before the slabs; then each mesh's patches, closed by
-// the end mark), BARRAS.<mesh> of each mesh, SUELTAS.LOS.
+// the end mark), BARRAS.<mesh> of each mesh, SUELTAS.LOS and LS.nod (the
+// nodes' points and loads; needed by the loose bars).
 // Writes: LS.des, LS.esf, LS.env, an empty LS.cua and BARRLOSA.RES, each
 // under the name the caller gives (the step's temporaries, renamed together
 // when the run ends well); then deletes the slab model's work files.
@@ -17,8 +18,8 @@
 // anything is read.
 //
 // Departures:
-// - The Part opens the result files in place and deletes the work files of
-//   each slab as it goes, so a cancel left half the results and lost the
+// - The step opened the result files in place and deleted the work files of
+//   each slab as it went, so a cancel left half the results and lost the
 //   work files of the slabs done; here every result file is a temporary and
 //   the work files are deleted only after a complete run.
 // - The skip over the earlier sub-structures counted A C (B + m) from
@@ -28,10 +29,9 @@
 //   (refused naming the file, both sizes and both counts, exit 4).
 // - The solver files of another job are refused naming both (exit 4).
 //
-// Not built yet: the coarse cells (AGRUPACI), the loose bars and the
-// alignment joints (a mesh that has them is refused naming it, exit 4);
-// the node points of text 92 (the bar is named by its mesh, its ends at 0);
-// the output-level options of the slab programs.
+// Not built yet: the coarse cells (AGRUPACI; a mesh that has them is
+// refused naming it, exit 4), the output-level options of the slab
+// programs.
 #pragma once
 
 #include <cstdint>

@@ -56,6 +56,31 @@ TEST_F(Losa, UnNudoFueraDeSuBloqueOSinFicheroSeRechaza)
     EXPECT_EQ(v[0], -1.);
 }
 
+// A file of another length than NH x S doubles is refused naming it: cut
+// short (its last block's tail gone), or laid with another S.
+TEST_F(Losa, UnFicheroDeOtraLongitudSeRechaza)
+{
+    PruebaBarrlosa f{2, 30, 4, {}};
+    f.pon(0, 0, 1, 1., 2., 3.);
+    f.escribe(unidad.en("BARRLOSA.RES"));
+    const std::string todo = UnidadPrueba::lee(unidad.en("BARRLOSA.RES"));
+    ASSERT_EQ(todo.size(), 2u * 30 * 8);
+    double v[6] = {-1., -1., -1., -1., -1., -1.};
+    for (const std::string &b : {todo.substr(0, todo.size() - 8), todo + std::string(48, '\0')}) {
+        UnidadPrueba::escribe(unidad.en("BARRLOSA.RES"), b);
+        std::vector<std::string> a =
+            prueba_informes([&] { EXPECT_FALSE(kir_lee_barrlosa("\\BARRLOSA.RES", 2, 30, 4, 0, 1, v)); });
+        ASSERT_EQ(a.size(), 1u) << b.size();
+        EXPECT_NE(a[0].find("BARRLOSA.RES tiene " + std::to_string(b.size()) + " bytes"), std::string::npos) << a[0];
+        EXPECT_EQ(v[0], -1.);
+    }
+    // read with the S it was laid with, the values come back
+    UnidadPrueba::escribe(unidad.en("BARRLOSA.RES"), todo);
+    ASSERT_TRUE(kir_lee_barrlosa("\\BARRLOSA.RES", 2, 30, 4, 0, 1, v));
+    EXPECT_EQ(v[0], 1.);
+    EXPECT_EQ(v[3], 0.);
+}
+
 // A bar of 5 m, E I = 2000 t m2, no shear deformation.
 kir_barra_losa_t barra(double dx, double dy)
 {

@@ -32,11 +32,11 @@ calculo)
   prepara
   NH=$(hip)
   RETAL=6 corre 0 "Tama$(printf '\xa4')o del retal = 6x6" "$OBRA"
-  # three nodes of one floor: blocks of NH records of 24 and 20 bytes,
+  # six nodes of one floor: blocks of NH records of 24 and 20 bytes,
   # one envelope record a node, an emptied LS.cua, NH blocks of S = 3 values
-  [ "$(stat -c %s "$TMP/LS.des")" = $((3 * NH * 24)) ] || falla "LS.des de $(stat -c %s "$TMP/LS.des") bytes"
-  [ "$(stat -c %s "$TMP/LS.esf")" = $((3 * NH * 20)) ] || falla "LS.esf de $(stat -c %s "$TMP/LS.esf") bytes"
-  [ "$(stat -c %s "$TMP/LS.env")" = 72 ] || falla "LS.env de $(stat -c %s "$TMP/LS.env") bytes"
+  [ "$(stat -c %s "$TMP/LS.des")" = $((6 * NH * 24)) ] || falla "LS.des de $(stat -c %s "$TMP/LS.des") bytes"
+  [ "$(stat -c %s "$TMP/LS.esf")" = $((6 * NH * 20)) ] || falla "LS.esf de $(stat -c %s "$TMP/LS.esf") bytes"
+  [ "$(stat -c %s "$TMP/LS.env")" = 144 ] || falla "LS.env de $(stat -c %s "$TMP/LS.env") bytes"
   [ -e "$TMP/LS.cua" ] && [ ! -s "$TMP/LS.cua" ] || falla "LS.cua no queda vacio"
   [ "$(stat -c %s C/usr/VELK/FRONT/BARRLOSA.RES)" = $((NH * 3 * 8)) ] || falla "BARRLOSA.RES incompleto"
   for f in RETAL.TMP BARRAS.000 SUELTAS.LOS; do [ ! -e "$TEMPORAL/$f" ] || falla "queda $f"; done

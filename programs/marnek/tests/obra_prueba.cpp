@@ -2,10 +2,10 @@
 // with one mesh slab as the slab model and the solver leave it: the job's
 // modal participation; FRONT/PARAMETR.PRV naming the job's EHP, DES and DSS
 // (another job's EHP with /AJENA), S = 3 and two sub-structures in
-// PARAMETR.SST (a panel of 6 variables, then the patch of 12); the job's
-// LS.ali and LS.idx of one group of one floor and one solid mesh whose one
-// alignment holds slab nodes 0, 1, 2, 0.5 m apart (E 3e6 t/m2), an LS.cua
-// of an earlier run; RETAL.TMP of one patch, BARRAS.000 of two bars, an
+// PARAMETR.SST (a panel of 6 variables, then the patch of 21); the job's
+// LS.ali and LS.idx of one group of one floor and one solid mesh of two
+// rows of three slab nodes 0.5 m apart (E 3e6 t/m2), an LS.cua of an
+// earlier run; RETAL.TMP of one patch, BARRAS.000 of the seven bars, an
 // empty SUELTAS.LOS, and DSS (one value short with /DSSCORTO):
 //
 //     VELK_RAIZ=<drive> obra_prueba JOB [/AJENA | /DSSCORTO]
@@ -38,9 +38,9 @@ static void escribe(const char *ruta, const std::string &b)
     lc_fclose(f);
 }
 
-static std::string barra(uint32_t a, uint32_t b, uint16_t F)
+static std::string barra(uint32_t a, uint32_t b, uint16_t F, char HoV)
 {
-    std::string s = "H";
+    std::string s(1, HoV);
     prueba_pon(s, 0, 2), prueba_pon(s, a, 4), prueba_pon(s, b, 4);
     for (uint16_t h = 0; h < 2 * F; h++) prueba_pon_f64(s, 0);
     prueba_pon(s, 0, 4);
@@ -77,7 +77,7 @@ static int trabajo(paso_t *paso)
     for (uint16_t s = 0; s < 2; s++) {
         front_t r{};
         fr_inic_param_sst(&r, VERSION_PARAMETR, 1);
-        r.NumVar = s == 0 ? 6 : 12, r.NumHip = F, r.numUsos = 1;
+        r.NumVar = s == 0 ? 6 : 21, r.NumHip = F, r.numUsos = 1;
         fr_graba_param_sst(s, &r);
     }
     fr_cierra_param_sst();
@@ -87,7 +87,7 @@ static int trabajo(paso_t *paso)
     prueba_ldib_t d;
     d.hipotesis = F, d.modos = (uint16_t)(NH - F), d.plantas = {1};
     prueba_ldib_malla_t m;
-    m.nx = 4, m.ny = 2, m.corte = 3;
+    m.nx = 4, m.ny = 3, m.corte = 3;
     d.mallas = {{m}};
     prueba_ldib_graba(o->nombre, d);
     std::vector<uint8_t> ali = prueba_ldib_lee(o->nombre, "ali");
@@ -96,15 +96,20 @@ static int trabajo(paso_t *paso)
     prueba_ldib_escribe(o->nombre, "ali", ali);
     prueba_ldib_escribe(o->nombre, "cua", std::vector<uint8_t>(48, 7));   // an earlier run's quantities
 
-    RetalPrueba r{0, 0, 1, {}, {}, {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 2, 0, 0}}, {11, 12, 13}, {{1, 'N', 1, 0, 0}}};
+    RetalPrueba r{0, 0, 1, {}, {}, {}, {11, 12, 13, 14, 15, 16}, {{1, 'N', 1, 0, 0}}};
+    for (uint32_t n = 0; n < 6; n++) r.contorno.push_back({n, (uint16_t)n, 0, 0});
     escribe("/usr/VELK/TEMPORAL/RETAL.TMP", prueba_retal_tmp(1, {{r}}));
-    escribe("/usr/VELK/TEMPORAL/BARRAS.000", barra(0, 1, F) + barra(1, 2, F) + "S");
+    std::string b;
+    for (uint32_t a : {0u, 1u, 3u, 4u}) b += barra(a, a + 1, F, 'H');
+    for (uint32_t a : {0u, 1u, 2u}) b += barra(a, a + 3, F, 'V');
+    escribe("/usr/VELK/TEMPORAL/BARRAS.000", b + "S");
     escribe("/usr/VELK/TEMPORAL/SUELTAS.LOS", "");
     std::string v;
     for (uint32_t i = 0; i < 6u * NH; i++) prueba_pon_f64(v, 77.0);
     for (uint16_t h = 0; h < NH; h++)
-        for (int n = 0; n < 4; n++)
-            for (int k = 0; k < 3; k++) prueba_pon_f64(v, n < 3 ? -1e-4 * n * n * (k == 1 ? 0 : 1) * (1 + h % 3) : 0);
+        for (int n = 0; n < 7; n++)
+            for (int k = 0; k < 3; k++)
+                prueba_pon_f64(v, n < 6 ? -1e-4 * (n % 3) * (n % 3) * (k == 1 ? 0 : 1) * (1 + h % 3) : 0);
     if (strcmp(orden, "/DSSCORTO") == 0) v.resize(v.size() - 8);
     escribe(dss, v);
     paso_mensaje(paso, "obra preparada: %u hipotesis", (unsigned)NH);

@@ -20,6 +20,7 @@
 #include "prueba_retal.h"
 #include "prueba_termina.h"
 #include "velkio.h"
+#include "velkspy.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ struct Cabecera {
         d.numNudosContMalla = nudos, d.seCalculaLosa = calcula;
     }
 };
+
+// A strip bar of a solid slab: b 1 m, h 0.2 m, E 3e6 t/m2.
+lpos_barra_t barra_franja(uint32_t a, uint32_t b, double L, double balasto = 0)
+{
+    lpos_barra_t barra{};
+    barra.HoV = 'H', barra.a = a, barra.b = b;
+    barra.ancho = 1.0, barra.canto = 0.2, barra.balasto = balasto, barra.L = L, barra.coefRigidez = 1;
+    barra.empOrg = barra.empExt = 1, barra.cambiar = 'N';
+    return barra;
+}
 
 class Resultados : public PruebaRegistro {
 protected:
@@ -213,6 +224,13 @@ TEST_F(Resultados, LosDesplazamientosDeUnRetalPasanASusNudos)
     ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 36, 4, 0, 1, leidos));
     EXPECT_EQ(leidos[0], valor(0, 0, 1, 0));
 
+    // a bar to node 1, which no patch gave displacements, is refused
+    const lpos_barra_t b = barra_franja(0, 1, 0.5);
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("nudo 1, que no es de ning"), std::string::npos) << razon;
+    const lpos_barra_t b2 = barra_franja(2, 4, 0.5);
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b2); }), -1);
+
     // a contour node pointing past the connected nodes; the file cut short
     contorno[1].nudoconex = 2;
     lc_fseek64(f, 40, SEEK_SET);
@@ -251,15 +269,6 @@ TEST_F(Resultados, ElTamanyoDelFicheroDeSubestructurasSeComprueba)
 
 /* ---------------------------------------------------------------- bars */
 
-// A strip bar of a solid slab: b 1 m, h 0.2 m, E 3e6 t/m2.
-lpos_barra_t barra_franja(uint32_t a, uint32_t b, double L, double balasto = 0)
-{
-    lpos_barra_t barra{};
-    barra.HoV = 'H', barra.a = a, barra.b = b;
-    barra.ancho = 1.0, barra.canto = 0.2, barra.balasto = balasto, barra.L = L, barra.coefRigidez = 1;
-    barra.empOrg = barra.empExt = 1, barra.cambiar = 'N';
-    return barra;
-}
 
 // A cantilever of 2 m fixed at its origin with 5 t at its tip: shear -P
 // along it, moment -P L at the root and 0 at the tip, per unit width.
@@ -329,6 +338,97 @@ TEST_F(Resultados, UnNudoEntreDosBarrasTomaLaMediaDeAmbas)
     EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b3); }), LC_RECHAZO_FICHERO);
 }
 
+// A one-way strip of 4 m simply supported at its ends, four bars of 1 m, the
+// uniform q = 1.2 t/m2 lumped at its three inner nodes (q h each): the
+// nodes' moments are those of the uniform load, q x (L - x) / 2 (qL^2/8 at
+// mid-span, sagging positive), the support's shear q (L - h) / 2, per unit
+// width (the shear -dM/dx).  The displacements are the Timoshenko beam's under the three
+// point loads, by superposition (bending P b x (L^2 - b^2 - x^2) / (6 L EI)
+// left of a load, the shear strain's P b x / (L GAv)).
+TEST_F(Resultados, UnaFranjaApoyadaDaLosMomentosDeLaCargaUniforme)
+{
+    const Franja fr;
+    Cabecera c(1, 0);   // 3 floors alike
+    lpos_inicia_malla(&malla, &c.d, 0, fr.E, 1, 0, 0, 1);
+    const double q = 1.2, L = 4, h = 1, EI = fr.E * fr.I(), GAv = fr.GAv();
+    auto campo = [&](double x, double *w, double *ry) {   // w and ry = -dw_bending/dx
+        *w = 0, *ry = 0;
+        for (int k = 1; k <= 3; k++) {
+            const double P = -q * h * fr.b, a = k * h, b = L - a;   // down
+            if (x <= a) {
+                *w += P * b * x * (L * L - b * b - x * x) / (6 * L * EI) + P * b * x / (L * GAv);
+                *ry -= P * b * (L * L - b * b - 3 * x * x) / (6 * L * EI);
+            } else {
+                const double xx = L - x;
+                *w += P * a * xx * (L * L - a * a - xx * xx) / (6 * L * EI) + P * a * xx / (L * GAv);
+                *ry += P * a * (L * L - a * a - 3 * xx * xx) / (6 * L * EI);
+            }
+        }
+    };
+    for (uint32_t n = 0; n < 5; n++)
+        for (uint16_t p = 0; p < malla.NP; p++) {
+            double *u = malla.des + lpos_indice(&malla, n, p, 0) * 3;
+            campo(n * h, &u[0], &u[2]);
+            u[1] = 0;
+        }
+    for (uint32_t n = 0; n < 4; n++) {
+        const lpos_barra_t b = barra_franja(n, n + 1, h);
+        lpos_esfuerzos_barra(&malla, &b);
+    }
+    for (uint16_t p = 0; p < malla.NP; p++) {
+        for (uint32_t n = 0; n < 5; n++) {
+            const double x = n * h;
+            EXPECT_NEAR(malla.esf[lpos_indice(&malla, n, p, 0) * 5 + 2], q * x * (L - x) / 2, 1e-9) << n;
+        }
+        EXPECT_NEAR(malla.esf[lpos_indice(&malla, 2, p, 0) * 5 + 2], q * L * L / 8, 1e-9);
+        // the shear is -dM/dx, as the cantilever's -P under a tip load down
+        EXPECT_NEAR(malla.esf[lpos_indice(&malla, 0, p, 0) * 5 + 0], -q * (L - h) / 2, 1e-9);
+        EXPECT_NEAR(malla.esf[lpos_indice(&malla, 4, p, 0) * 5 + 0], q * (L - h) / 2, 1e-9);
+        EXPECT_NEAR(malla.esf[lpos_indice(&malla, 2, p, 0) * 5 + 0], 0, 1e-9);   // the mean of +qh/2 and -qh/2
+    }
+}
+
+// One 'H' alignment over two slabs meeting at grid x 2 (steps of 0.5 m):
+// nodes 0 INI, 1 FIN | 2 INI, 3 CONT, 4 FIN.  Node 0 and 4, reached by no
+// bar across, take the Y values of their neighbours; the joint nodes 1 and
+// 2 get the Y values and twisting interpolated between nodes 0 and 3 (1 m
+// and 0.5 m beside the joint: weights 1/3 and 2/3) and the mean of the two
+// X values.  Values: node r, component k: 10 r + k.
+TEST_F(Resultados, DosTramosQueSeTocanDanLoMismoASusDosNudos)
+{
+    Cabecera c(1, 0);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    for (uint32_t r = 0; r < 5; r++)
+        for (uint16_t p = 0; p < malla.NP; p++)
+            for (int k = 0; k < 5; k++) malla.esf[lpos_indice(&malla, r, p, 0) * 5 + k] = 10.0 * r + k;
+    const uint8_t across = 1 << LPOS_ABAJO | 1 << LPOS_ARRIBA;
+    malla.bits[1] = malla.bits[2] = malla.bits[3] = across;
+    lc_elemento_t el[6] = {{2, 0, 1, 0},  // a limit node (4 limit nodes first): skipped
+                           {4, 1, 1, 0}, {5, 3, 1, 2}, {6, 1, 1, 2}, {7, 2, 1, 3}, {8, 3, 1, 4}};
+    lc_alineacion_t a{6, el, 0, NULL};
+    lpos_ajusta_alineaciones(&malla, 'H', &a, 1, 4, 0.5);
+    for (uint16_t p = 0; p < malla.NP; p++) {
+        auto v = [&](uint32_t r, int k) { return malla.esf[lpos_indice(&malla, r, p, 0) * 5 + k]; };
+        EXPECT_EQ(v(0, 1), 11);
+        EXPECT_EQ(v(0, 3), 13);
+        EXPECT_EQ(v(0, 0), 0);   // its X values stay
+        for (uint32_t r : {1u, 2u}) {
+            EXPECT_NEAR(v(r, 1), 11.0 / 3 + 2 * 31.0 / 3, 1e-12) << r;
+            EXPECT_NEAR(v(r, 3), 13.0 / 3 + 2 * 33.0 / 3, 1e-12) << r;
+            EXPECT_NEAR(v(r, 4), 4.0 / 3 + 2 * 34.0 / 3, 1e-12) << r;
+            EXPECT_EQ(v(r, 0), 15);
+            EXPECT_EQ(v(r, 2), 17);
+        }
+        EXPECT_EQ(v(4, 1), 31);
+        EXPECT_EQ(v(4, 3), 33);
+        EXPECT_EQ(v(3, 1), 31);
+    }
+    // a CONT node that no bar reached across is refused
+    malla.bits[3] = 0;
+    EXPECT_EQ(termina([&] { lpos_ajusta_alineaciones(&malla, 'H', &a, 1, 4, 0.5); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("Alineaci\xA2n H 1 de la malla 1, nudo 3"), std::string::npos) << razon;
+}
+
 // A bar after a joint: the nodes between the reference node R and its
 // origin a take R's force set and a's weighted by their distances, R, J,
 // N2, K, N1, I, a along the line (J 0.25, K 0.5, I 0.75: N2 at 0.25 of 1.5
@@ -385,6 +485,9 @@ TEST_F(Resultados, UnaBarraSobreElTerrenoLlevaLaReaccionDelSuelo)
     EXPECT_NEAR(r[0], -R / 2 / barra.ancho, 1e-3 * fabs(R));
     EXPECT_NEAR(r[3], R / 2 / barra.ancho, 1e-3 * fabs(R));
     EXPECT_NEAR(r[2], r[5], 1e-9 * fabs(R));   // the two ends' moments alike, by symmetry
+    // and they are the soil pressure's fixed-end moments, p L^2 / 12 with
+    // p = k (b/2) w0: the bar bends between its nodes, which carry the load
+    EXPECT_NEAR(fabs(r[2]), fabs(R) * L / 12 / barra.ancho, 1e-3 * fabs(R) * L / 12);
 }
 
 // A bar whose ends' deflections differ by more than its length: in a test
@@ -394,8 +497,10 @@ TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
 {
     Cabecera c(1, 1);
     lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
-    const double xy[10] = {0, 0, 1.5, 0, 3, 0, 0, 0, 0, 0};
-    malla.xy = xy;
+    const double xy[10] = {10, 5, 11.5, 5, 13, 5, 0, 0, 0, 0};
+    malla.xy = (double *)mem_calloc(10, sizeof(double));   // the mesh's, freed with it
+    memcpy(malla.xy, xy, sizeof xy);
+    malla.orgX = 10, malla.orgY = 5;   // points named from the mesh origin
     const int16_t idioma = Internacional.idioma;
     Internacional.idioma = 1;   // the built catalog's language
     const double u[6] = {0, 0, 0, -2.0, 0, 0};
@@ -421,6 +526,104 @@ TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
     const lpos_barra_t b = barra_franja(0, 1, 1.5);
     EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b); }), -1);
     EXPECT_FALSE(malla.desplExcesivos);
+}
+
+// Loose bars: a free end no bar reached hangs from its supporting node as a
+// cantilever of 0.75 m under its own load (E I = E t^3 b / 12, t 0.2, b the
+// mean grid step 0.5), with zero forces and a twisting of 1e-05; an end
+// reached along X keeps its X values, one reached both ways its Y values.
+TEST_F(Resultados, LasBarrasSueltasCuelganDeSuApoyo)
+{
+    Cabecera c(1, 1);
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    malla.anchoSueltas = 0.5;
+    // LS.nod: the mesh's slab nodes from record 2; 66-byte records
+    std::string nod(6, '\0');
+    const double xy[5][2] = {{1, 1}, {1.75, 1}, {3, 1}, {4, 1}, {5, 1}};
+    for (int k = 0; k < 7; k++) {
+        std::string r(66, '\0');
+        if (k >= 2) {
+            memcpy(&r[0], &xy[k - 2][0], 8), memcpy(&r[8], &xy[k - 2][1], 8);
+            const double carga = 0.4 * (k - 1);
+            memcpy(&r[58], &carga, 8);
+        }
+        nod += r;
+    }
+    UnidadPrueba::escribe(unidad.en("LS.nod"), nod);
+    FILE *f = abre("LS.nod", "rb");
+    lpos_lee_nudos(&malla, f, "LS.nod", 66, 2);
+    EXPECT_EQ(malla.xy[2], 1.75);
+    EXPECT_EQ(malla.cargas[1], 0.8);
+    for (uint16_t p = 0; p < malla.NP; p++)
+        for (uint16_t h = 0; h < malla.NH; h++) {
+            double *s = malla.des + lpos_indice(&malla, 0, p, h) * 3;
+            s[0] = -0.001, s[1] = 0.002, s[2] = 0.003;
+            for (uint32_t n : {2u, 3u}) {
+                double *e = malla.esf + lpos_indice(&malla, n, p, h) * 5;
+                for (int k = 0; k < 5; k++) e[k] = k + 1;
+            }
+        }
+    malla.bits[2] = 1 << LPOS_IZQ;
+    malla.bits[3] = 1 << LPOS_DER | 1 << LPOS_ARRIBA;
+    // SUELTAS.LOS numbers the mesh's nodes with its 4 limit nodes first
+    const lc_barra_suelta_t sueltas[2] = {{5, 4, 6, 4, 0.2}, {7, 4, 7, 4, 0.2}};
+    lpos_barras_sueltas(&malla, sueltas, 2, 4);
+    const double EI = 3e6 * 0.008 * 0.5 / 12, L = 0.75, P = 0.8;
+    for (uint16_t p = 0; p < malla.NP; p++) {
+        const double *u = malla.des + lpos_indice(&malla, 1, p, 0) * 3;
+        EXPECT_NEAR(u[0], -0.001 - L * 0.003 - P * L * L * L / (3 * EI), 1e-15);
+        EXPECT_NEAR(u[1], 0.002, 1e-15);
+        EXPECT_NEAR(u[2], 0.003 + L * P * L / (2 * EI), 1e-15);
+        const double *d = malla.des + lpos_indice(&malla, 1, p, 1) * 3;   // the mode: no load
+        EXPECT_NEAR(d[0], -0.001 - L * 0.003, 1e-15);
+        const double *e = malla.esf + lpos_indice(&malla, 1, p, 0) * 5;
+        EXPECT_EQ(e[0], 0);
+        EXPECT_EQ(e[2], 0);
+        EXPECT_EQ(e[4], 1e-05);
+        const double *x = malla.esf + lpos_indice(&malla, 2, p, 0) * 5;
+        EXPECT_EQ(x[0], 1);
+        EXPECT_EQ(x[1], 0);
+        EXPECT_EQ(x[2], 3);
+        EXPECT_EQ(x[3], 0);
+        const double *y = malla.esf + lpos_indice(&malla, 3, p, 0) * 5;
+        EXPECT_EQ(y[0], 0);
+        EXPECT_EQ(y[1], 2);
+        EXPECT_EQ(y[2], 0);
+        EXPECT_EQ(y[3], 4);
+        EXPECT_EQ(malla.des[lpos_indice(&malla, 2, p, 0) * 3], 0);   // reached by a bar: not moved
+    }
+    // a limit node in a loose bar, and LS.nod cut short, are refused
+    const lc_barra_suelta_t mala[1] = {{2, 4, 6, 7, 0.2}};
+    EXPECT_EQ(termina([&] { lpos_barras_sueltas(&malla, mala, 1, 4); }), LC_RECHAZO_FICHERO);
+    UnidadPrueba::escribe(unidad.en("LS.nod"), nod.substr(0, nod.size() - 1));
+    FILE *g = abre("LS.nod", "rb");
+    EXPECT_EQ(termina([&] { lpos_lee_nudos(&malla, g, "LS.nod", 66, 2); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("LS.nod acaba"), std::string::npos) << razon;
+}
+
+// A group of 20 floors and 40 hypotheses (the size that stopped the old
+// force cache): the mesh's sets are held whole and a bar gives every floor
+// and hypothesis its values.
+TEST_F(Resultados, VeintePlantasYCuarentaHipotesis)
+{
+    Cabecera c(40, 0);
+    c.plantas[1] = 20;
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    EXPECT_EQ(malla.NP, 20);
+    EXPECT_EQ(malla.NH, 40);
+    const Franja fr;
+    const double P = 2, L = 1;
+    double w, ry;
+    fr.en(P, L, L, &w, &ry);
+    for (uint16_t p = 0; p < malla.NP; p++)
+        for (uint16_t h = 0; h < malla.NH; h++) {
+            double *u = malla.des + lpos_indice(&malla, 1, p, h) * 3;
+            u[0] = w * (h + 1), u[2] = ry * (h + 1);
+        }
+    const lpos_barra_t b = barra_franja(0, 1, L);
+    lpos_esfuerzos_barra(&malla, &b);
+    EXPECT_NEAR(malla.esf[lpos_indice(&malla, 0, 19, 39) * 5 + 2], -P * L * 40, 1e-8);
+    EXPECT_NEAR(malla.esf[lpos_indice(&malla, 1, 7, 3) * 5 + 0], -P * 4, 1e-9);
 }
 
 /* ---------------------------------------------------------------- the bar file */

@@ -1,6 +1,6 @@
-// The slab results run on a small job: a strip of three nodes on one
-// alignment, one patch, a cantilever's displacements in DSS after one
-// earlier sub-structure, two bars; the result files read back by the
+// The slab results run on a small job: two strips of three nodes side by
+// side, one patch, a cantilever's displacements along X in DSS after one
+// earlier sub-structure, the bars along X and across; the result files read back by the
 // floor program's slab results reader and the beam step's reader, and
 // the run's refusals of damaged or foreign inputs.
 #include <gtest/gtest.h>
@@ -31,9 +31,10 @@ const char *const DSS = "/OBRAS/LOSA.DSS";
 
 class Corrida : public PruebaRegistro {
 protected:
-    // One floor, one static hypothesis, one solid mesh of 4 x 2 cells of
-    // 0.5 m: its one 'H' alignment holds slab nodes 0, 1, 2 at x = 0.5, 1,
-    // 1.5; depth 0.25.  E is put into the mesh record.
+    // One floor, one static hypothesis, one solid mesh of 4 x 3 cells of
+    // 0.5 m: its 'H' alignments hold slab nodes 0, 1, 2 (y = 0.5) and 3, 4,
+    // 5 (y = 1) at x = 0.5, 1, 1.5; depth 0.25.  E is put into the mesh
+    // record.  Both rows bend alike, so the bars across carry nothing.
     const Franja fr{0.5, 0.25};
     const double P = 2.0, L = 0.5;
     std::vector<std::string> salidas;
@@ -42,7 +43,7 @@ protected:
     double coef[1] = {1.5};
     datosCalc_t dc{};
     CoefsComb cc{1, coef, 1, {1, 0, 0, 0, 0}};
-    lpos_subestructura_t subs[2] = {{6, 1}, {12, 1}};
+    lpos_subestructura_t subs[2] = {{6, 1}, {21, 1}};
     lpos_entrada_t e{};
 
     int16_t idioma = 0;
@@ -55,7 +56,7 @@ protected:
         d.hipotesis = 1;
         d.plantas = {1};
         prueba_ldib_malla_t m;
-        m.nx = 4, m.ny = 2, m.corte = 3;
+        m.nx = 4, m.ny = 3, m.corte = 3;
         d.mallas = {{m}};
         prueba_ldib_graba(OBRA, d);
         std::vector<uint8_t> ali = prueba_ldib_lee(OBRA, "ali");
@@ -84,53 +85,62 @@ protected:
         Internacional.idioma = idioma;
         PruebaRegistro::TearDown();
     }
-    static std::string bytes_barra(uint32_t a, uint32_t b, double L, double ancho, double canto)
+    static std::string bytes_barra(uint32_t a, uint32_t b, double L, double ancho, double canto, char HoV = 'H')
     {
-        std::string s = "H";
+        std::string s(1, HoV);
         prueba_pon(s, 0, 2), prueba_pon(s, a, 4), prueba_pon(s, b, 4);
         prueba_pon_f64(s, 0), prueba_pon_f64(s, 0);   // the node loads
         prueba_pon(s, 0, 4);
         for (double v : {ancho, canto, 0.0, 0.0, L, 1.0, 1.0, 1.0}) prueba_pon_f64(s, v);
         return s + "N";
     }
-    // RETAL.TMP: one sub-structure before; one patch whose three contour
+    void una_suelta()
+    {
+        std::vector<uint8_t> ali = prueba_ldib_lee(OBRA, "ali");
+        ali[ali.size() - 20 - 2] = 1;
+        prueba_ldib_escribe(OBRA, "ali", ali);
+    }
+    // RETAL.TMP: one sub-structure before; one patch whose six contour
     // nodes are its connected ones, node 1 carrying bar node 1.  DSS: the
     // panel's 6 values, then the patch's (w, rx, ry of each connected node,
-    // the floor part's 3).  BARRAS.000: bars 0-1 and 1-2.
+    // the floor part's 3).  BARRAS.000: the bars along X, then across.
     void escribe_trabajo(int quita = 0)
     {
-        RetalPrueba r{0, 0, 1, {}, {}, {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 2, 0, 0}}, {11, 12, 13}, {{1, 'N', 1, 0, 0}}};
+        RetalPrueba r{0, 0, 1, {}, {}, {}, {11, 12, 13, 14, 15, 16}, {{1, 'N', 1, 0, 0}}};
+        for (uint32_t n = 0; n < 6; n++) r.contorno.push_back({n, (uint16_t)n, 0, 0});
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP"), prueba_retal_tmp(1, {{r}}));
         std::string dss;
         for (int i = 0; i < 6; i++) prueba_pon_f64(dss, 77.0);
-        for (int n = 0; n < 4; n++) {
+        for (int n = 0; n < 7; n++) {
             double w = 0, ry = 0;
-            if (n < 3) fr.en(P, 2 * L, n * L, &w, &ry);
-            for (double v : {w, 0.0, ry}) prueba_pon_f64(dss, n < 3 ? v : 99.0);
+            if (n < 6) fr.en(P, 2 * L, (n % 3) * L, &w, &ry);
+            for (double v : {w, 0.0, ry}) prueba_pon_f64(dss, n < 6 ? v : 99.0);
         }
         UnidadPrueba::escribe(unidad.en("OBRAS/LOSA.DSS"), dss.substr(0, dss.size() - 8 * quita));
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/BARRAS.000"),
-                              bytes_barra(0, 1, L, fr.b, fr.h) + bytes_barra(1, 2, L, fr.b, fr.h) + "S");
+        std::string b;
+        for (uint32_t a : {0u, 1u, 3u, 4u}) b += bytes_barra(a, a + 1, L, fr.b, fr.h);
+        for (uint32_t a : {0u, 1u, 2u}) b += bytes_barra(a, a + 3, L, fr.b, fr.h, 'V');
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/BARRAS.000"), b + "S");
     }
 };
 
-TEST_F(Corrida, UnVoladizoDeTresNudosDaSusFicheros)
+TEST_F(Corrida, DosFranjasEnVoladizoDanSusFicheros)
 {
     ASSERT_EQ(termina([&] { lpos_calcula_obra(&e); }), -1) << razon;
     ASSERT_EQ(ldib_abre_ficheros(OBRA, CIERTO, NULL), 1);
     double des[3], esf[5];
-    for (uint32_t r = 0; r < 3; r++) {
+    for (uint32_t r = 0; r < 6; r++) {
         double w, ry;
-        fr.en(P, 2 * L, r * L, &w, &ry);
+        fr.en(P, 2 * L, (r % 3) * L, &w, &ry);
         ASSERT_TRUE(lc_lee_desplazamientos_nudo(ldib_fichero_desplazamientos(), 0, 0, 0, r, des)) << r;
         EXPECT_EQ(des[0], w) << r;
         EXPECT_EQ(des[2], ry) << r;
         ASSERT_TRUE(lc_lee_esfuerzos_nudo(ldib_fichero_esfuerzos(), 0, 0, 0, r, esf)) << r;
         // per unit width: shear -P / b, moment -P (1 - x) / b, nothing across
         EXPECT_NEAR(esf[0], -P / fr.b, 1e-6 * P / fr.b) << r;
-        EXPECT_NEAR(esf[2], -P * (2 * L - r * L) / fr.b, 1e-6 * P) << r;
-        EXPECT_EQ(esf[1], 0) << r;
-        EXPECT_EQ(esf[3], 0) << r;
+        EXPECT_NEAR(esf[2], -P * (2 * L - (r % 3) * L) / fr.b, 1e-6 * P) << r;
+        EXPECT_NEAR(esf[1], 0, 1e-9) << r;
+        EXPECT_NEAR(esf[3], 0, 1e-9) << r;
     }
     // the envelope of 1.5 times the one hypothesis
     lc_fichero_ls_t *env = lc_abre_fichero_ls(OBRA, "env", "rb");
@@ -140,7 +150,7 @@ TEST_F(Corrida, UnVoladizoDeTresNudosDaSusFicheros)
     EXPECT_NEAR(v[0], -1.5 * P * 2 * L / fr.b, 1e-5);
     EXPECT_NEAR(v[2], v[0], 1e-12);
     EXPECT_NEAR(v[4], 1.5 * P / fr.b, 1e-5);
-    EXPECT_EQ(v[5], 0);
+    EXPECT_NEAR(v[5], 0, 1e-9);
     lc_cierra_fichero_ls(env);
     EXPECT_EQ(std::filesystem::file_size(unidad.en("OBRAS/LOSA.TMP/LS.cua")), 0u);
     // bar node 1 holds node 1's values unmoved
@@ -157,6 +167,17 @@ TEST_F(Corrida, UnVoladizoDeTresNudosDaSusFicheros)
     EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/TEMPORAL/BARRAS.000"));
 }
 
+// A stop asked for in the progress window ends the run with exit code 4 and
+// no reason; the slab model's work files stay.
+TEST_F(Corrida, UnaParadaTerminaSinMotivo)
+{
+    e.cancelado = [](void *) -> BOOL { return CIERTO; };
+    EXPECT_EQ(termina([&] { lpos_calcula_obra(&e); }), LC_RECHAZO_FICHERO);
+    EXPECT_EQ(razon, "");
+    EXPECT_TRUE(vdir_existe_fichero(RETAL));
+    EXPECT_TRUE(vdir_existe_fichero("/usr/VELK/TEMPORAL/BARRAS.000"));
+}
+
 // Each refused with the file named, exit 4.
 TEST_F(Corrida, EntradasDanyadasSeRechazan)
 {
@@ -165,7 +186,7 @@ TEST_F(Corrida, EntradasDanyadasSeRechazan)
         std::function<void()> prepara;
         const char *en_razon;
     } casos[] = {
-        {"DSS corto", [&] { escribe_trabajo(1); }, "LOSA.DSS tiene 136 bytes"},
+        {"DSS corto", [&] { escribe_trabajo(1); }, "LOSA.DSS tiene 208 bytes"},
         {"otras hipótesis", [&] { e.NH = 2; }, "2 hip\xA2tesis por subestructura y las losas 1"},
         {"RETAL cortado",
          [&] {
@@ -175,12 +196,33 @@ TEST_F(Corrida, EntradasDanyadasSeRechazan)
          "RETAL.TMP"},
         {"barra fuera del retal",
          [&] {
-             UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/BARRAS.000"), bytes_barra(0, 5, L, fr.b, fr.h));
+             UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/BARRAS.000"), bytes_barra(0, 9, L, fr.b, fr.h));
          },
-         "nudo 5"},
+         "nudo 9"},
         {"sin BARRAS", [&] { std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/BARRAS.000")); }, "BARRAS.000"},
+        // the header counts one loose bar (the second u16 of the loose-bar
+        // table, before the two slabs' 10-byte records)
+        {"barra suelta sin SUELTAS.LOS", [&] { una_suelta(); }, "no hay /usr/VELK/TEMPORAL/SUELTAS.LOS"},
+        {"barra suelta sin LS.nod",
+         [&] {
+             una_suelta();
+             std::string r;
+             for (uint32_t v : {12u, 11u, 12u, 11u}) prueba_pon(r, v, 4);   // 10 limit nodes first
+             prueba_pon_f64(r, 0.25);
+             UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SUELTAS.LOS"), r);
+         },
+         "LS.nod"},
+        {"SUELTAS.LOS corto",
+         [&] {
+             una_suelta();
+             UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SUELTAS.LOS"), std::string(23, '\0'));
+         },
+         "SUELTAS.LOS acaba"},
     };
+    const std::vector<uint8_t> ali = prueba_ldib_lee(OBRA, "ali");
     for (const Caso &c : casos) {
+        prueba_ldib_escribe(OBRA, "ali", ali);
+        std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/SUELTAS.LOS"));
         escribe_trabajo();
         e.NH = 1;
         c.prepara();
