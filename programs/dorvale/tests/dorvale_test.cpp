@@ -71,15 +71,43 @@ protected:
         const std::filesystem::path p = unidad.en(suite);
         return std::filesystem::exists(p) ? UnidadPrueba::lee(p) : std::string("<no existe>");
     }
-    Corrida corre(const std::string &entorno = "", const std::string &opciones = "")
+    Corrida corre(const std::string &entorno = "", const std::string &opciones = "",
+                  const std::string &programa = DORVALE_PROGRAMA, const char *argumento = " prulos.tmp")
     {
         std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DORVALE.ERR"));
         const std::string salida = unidad.en("salida.txt").string();
         const std::string orden = "cd '" + unidad.en("").string() + "' && env VELKTEST=1 VELK_VENTANAS=headless " +
-                                  entorno + " '" + DORVALE_PROGRAMA + "' " + opciones + " prulos.tmp > '" + salida + "' 2>&1";
+                                  entorno + " '" + programa + "' " + opciones + argumento + " > '" + salida + "' 2>&1";
         int r = std::system(orden.c_str());
         Corrida c{WIFEXITED(r) ? WEXITSTATUS(r) : -1, UnidadPrueba::lee(salida), toma("usr/VELK/TEMPORAL/DORVALE.ERR")};
         return c;
+    }
+    // The building's displacements after the slab model, NOLTRA and GALEND
+    // with the environment given: for each hypothesis block of the general
+    // structure's file, the DOFs of TAKRA's nodes (numVarEdificio of them).
+    std::vector<std::vector<double>> desplazamientos(const std::string &entorno, uint32_t numVarEdificio)
+    {
+        repone();
+        Corrida c = corre(entorno);
+        EXPECT_EQ(c.codigo, 0) << entorno << c.salida << c.motivo;
+        for (const std::string &p : {std::string(NOLTRA_PROGRAMA), std::string(GALEND_PROGRAMA)}) {
+            c = corre("", "", p, "");
+            EXPECT_EQ(c.codigo, 0) << p << c.salida;
+        }
+        front_t f{};
+        fr_lee_front(&f, CIERTO, [](const uint16_t *v, FILE *x) -> void * { return datsismo_lee(v, x); });
+        const std::string des = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/EJEMPLO.DES");
+        const uint32_t numVar = f.NumVar;
+        fr_libera_front(&f, [](void **x) { datsismo_libera((datsismo_t **)x); });
+        std::vector<std::vector<double>> r;
+        const size_t bloque = 8 * (size_t)numVar;
+        EXPECT_TRUE(bloque > 0 && des.size() % bloque == 0) << des.size() << " / " << bloque;
+        for (size_t b = 0; bloque > 0 && (b + 1) * bloque <= des.size(); b++) {
+            std::vector<double> v(numVarEdificio);
+            memcpy(v.data(), des.data() + b * bloque, 8 * (size_t)numVarEdificio);
+            r.push_back(v);
+        }
+        return r;
     }
     void sin_tocar(const std::string &que)
     {
@@ -646,5 +674,41 @@ TEST_F(Dorvale, UnValorQueLosLectoresDeTextoNoAdmitenTerminaConCuatro)
         EXPECT_EQ(toma(PRULOS), t) << v;
         sin_tocar(v);
         EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP"))) << v;
+    }
+}
+
+// The example job with patches of 1, 2, 4 and 16 cells goes through the
+// solver; condensing a patch is exact for the static hypotheses, so every
+// node of the building moves alike whatever the patches (within 1e-9 of
+// the largest movement of each hypothesis), while the model holds more
+// sub-structures the smaller they are.  (The modes are not compared: the
+// masses of a patch are condensed onto its external nodes, which is exact
+// only for the static loads.)  Patches of one cell hold sub-structures
+// without interior DOFs, which the solver condenses too.
+TEST_F(Dorvale, LosRetalesSeCondensanSinCambiarLosDesplazamientosDelEdificio)
+{
+    front_t takra{};
+    fr_lee_front(&takra, CIERTO, [](const uint16_t *v, FILE *x) -> void * { return datsismo_lee(v, x); });
+    const uint32_t numVar = takra.NumVar;
+    const size_t estaticas = takra.NumHip;
+    fr_libera_front(&takra, [](void **x) { datsismo_libera((datsismo_t **)x); });
+    const std::vector<std::vector<double>> base = desplazamientos("RETAL=4", numVar);
+    ASSERT_FALSE(base.empty());
+    const size_t sst4 = toma("usr/VELK/FRONT/PARAMETR.SST").size();
+    for (const char *r : {"RETAL=1", "RETAL=2", "RETAL=16"}) {
+        SCOPED_TRACE(r);
+        const std::vector<std::vector<double>> d = desplazamientos(r, numVar);
+        const size_t sst = toma("usr/VELK/FRONT/PARAMETR.SST").size();
+        if (std::string(r) == "RETAL=16") EXPECT_LT(sst, sst4);
+        else EXPECT_GT(sst, sst4);
+        ASSERT_EQ(d.size(), base.size());
+        ASSERT_GE(base.size(), estaticas);
+        for (size_t h = 0; h < estaticas; h++) {
+            double mayor = 0;
+            for (double x : base[h]) mayor = std::max(mayor, std::fabs(x));
+            ASSERT_GT(mayor, 0) << "hypothesis " << h << " moves the building";
+            for (size_t i = 0; i < base[h].size(); i++)
+                ASSERT_NEAR(d[h][i], base[h][i], 1e-9 * mayor) << "hypothesis " << h << ", DOF " << i + 1;
+        }
     }
 }
