@@ -712,3 +712,39 @@ TEST_F(Dorvale, LosRetalesSeCondensanSinCambiarLosDesplazamientosDelEdificio)
         }
     }
 }
+
+// Refused before anything is committed, each naming its cause, the
+// solver's files left as TAKRA wrote them: COEFMULTTOR 0, 1.5 and "x"
+// (exit 1), and a PARAMETR.PRV whose bar-node block does not hold three
+// values for every bar node of every storey (exit 4).
+TEST_F(Dorvale, ElEntornoYUnBloqueDeNudosDeBarraCortoSeRechazanSinTocarElModelo)
+{
+    for (const char *v : {"0", "1.5", "x"}) {
+        repone();
+        Corrida c = corre(std::string("COEFMULTTOR=") + v);
+        EXPECT_EQ(c.codigo, 1) << v << c.salida;
+        EXPECT_NE(c.motivo.find(std::string("COEFMULTTOR = \"") + v + "\""), std::string::npos) << c.motivo;
+        EXPECT_EQ(toma(PRULOS), prulos_) << v;
+        sin_tocar(v);
+    }
+    // S, the u32 after the byte the reader sets to 8: byte 2 + 4 + 1 + 4 + 6 + 1
+    repone();
+    std::string p = antes_[SOLVER[3]];
+    uint32_t S;
+    memcpy(&S, p.data() + 18, 4);
+    ASSERT_GT(S, 3u);
+    const uint32_t corto = 3;
+    memcpy(&p[18], &corto, 4);
+    UnidadPrueba::escribe(unidad.en(SOLVER[3]), p);
+    Corrida c = corre();
+    EXPECT_EQ(c.codigo, 4) << c.salida;
+    EXPECT_NE(c.motivo.find("PARAMETR.PRV reserva 3 valores"), std::string::npos) << c.motivo;
+    EXPECT_NE(c.motivo.find("hacen falta " + std::to_string(S)), std::string::npos) << c.motivo;
+    EXPECT_EQ(toma(SOLVER[3]), p);
+    for (const char *s : SOLVER) {
+        if (std::string(s) != SOLVER[3]) {
+            EXPECT_EQ(toma(s), antes_[s]) << s;
+        }
+    }
+    EXPECT_EQ(toma(PRULOS), prulos_);
+}
