@@ -484,6 +484,15 @@ TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
         EXPECT_NE(casado.find("NUDOS NUESTROS = "), std::string::npos) << f;
         EXPECT_EQ(casado.find("ERROR"), std::string::npos) << f;
     }
+    // the listings of each mesh's nodes and alignments, in the debug
+    // folder and not in the working directory
+    for (const char *f : {"salidaL.001", "salidaG.001", "salidaL.002", "salidaG.002", "variable.out"}) {
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(f))) << f;
+        const std::string l = toma(std::string("cad/debug/EJEMPLO/") + f);
+        EXPECT_NE(l.find("Num. nudos: "), std::string::npos) << f << ": " << l.substr(0, 80);
+        EXPECT_NE(l.find("Alineaciones Vert.: "), std::string::npos) << f;
+    }
+    EXPECT_NE(toma("cad/debug/EJEMPLO/salidaL.001").find("Area real:"), std::string::npos);
 }
 
 // A slab that no grid line crosses inside is refused when its mesh is built:
