@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "acciones.h"
 #include "lcrechazo.h"
@@ -187,6 +188,7 @@ TEST_F(Dorvale, TerminaBienConsumeLaEntregaYUnaSegundaVezSeDetiene)
         memcpy(&g, nodfijos.data() + i, 4);
         EXPECT_TRUE(g >= 1 && (uint32_t)g <= f.NumVar) << "fixed DOF " << g << " of " << f.NumVar;
     }
+    EXPECT_EQ(coacc.substr(antes_[SOLVER[2]].size()), std::string(coacc.size() - antes_[SOLVER[2]].size(), '\0'));
     EXPECT_EQ(toma(SOLVER[0]).substr(0, antes_[SOLVER[0]].size()), antes_[SOLVER[0]]);
     EXPECT_EQ(toma(SOLVER[4]).substr(0, antes_[SOLVER[4]].size()), antes_[SOLVER[4]]);
     EXPECT_GT(f.NumSubEstructuras, takra.NumSubEstructuras);
