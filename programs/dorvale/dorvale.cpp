@@ -84,9 +84,11 @@
 // and after the turn to plan coordinates (salidaL.<m + 1>, salidaG.<m + 1>)
 // and its variable alignments (variable.out, the last mesh's), in the job's
 // debug folder (lcvuelca.h).
+// With MALLAVAR set, the coarse blocks of 3 x 3 cells of each mesh
+// (losamvar.h) are formed and written to its AGRUPACI file, which is made
+// (empty without blocks) for every mesh.
 // Not built yet: salidaL after every slab and after the load pass (one a
-// mesh is written), the debug drawing of the patches and metidos.out; the
-// MALLAVAR coarse blocks and AGRUPACI records.  The progress window's
+// mesh is written), the debug drawing of the patches and metidos.out.  The progress window's
 // title and lines are texts of the slab catalog, its text group open for
 // the run; a value the text readers refuse in PRULOS.TMP ends as every other
 // refusal of the hand-over (exit 4, the place in DORVALE.ERR).
@@ -109,6 +111,7 @@
 #include "lcsst.h"
 #include "lcvuelca.h"
 #include "losacond.h"
+#include "losafic1.h"
 #include "losamvar.h"
 #include "losasst.h"
 #include "lcmalla.h"
@@ -351,6 +354,12 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
             lc_resuelve_nudos_cambiar(numBarrasExternas, BarrasExternas, &pares);
             lc_retales_malla_t r{};
             lc_alineaciones_variables(s_numDeLosas, &r.numAlinsHorz, &r.numAlinsVert, &r.horz, &r.vert);
+            FILE *agrupaci = lc_abre_agrupaci();
+            const uint32_t bloques = lc_bloques_alineaciones_var(r.numAlinsHorz, r.horz, r.numAlinsVert, r.vert, agrupaci);
+            lc_fclose(agrupaci);
+            if (bloques > 0)
+                paso_mensaje(paso, "Malla %u del grupo %u: %u bloques de 3x3 celdas", (unsigned)(k + 1), (unsigned)(g + 1),
+                             (unsigned)bloques);
             lc_vuelca_alineaciones_var(obra, "variable.out", r.numAlinsHorz, r.numAlinsVert, r.horz, r.vert,
                                        s_nivelSalida);
             if (s_numSueltasMalla[m + 1] > s_numSueltasMalla[m]) lc_lee_barras_sueltas();

@@ -759,3 +759,35 @@ TEST_F(Dorvale, ElEntornoYUnBloqueDeNudosDeBarraCortoSeRechazanSinTocarElModelo)
     }
     EXPECT_EQ(toma(PRULOS), prulos_);
 }
+
+// With MALLAVAR the meshes form coarse blocks of 3 x 3 cells: each mesh's
+// AGRUPACI file holds 64 bytes a block, its nodes relative to the mesh's
+// first slab node (so within the mesh's slab nodes), and the model still
+// goes through the solver.  Without it every mesh's AGRUPACI is empty.
+TEST_F(Dorvale, ConMallavarLasMallasFormanBloquesQueElSolverResuelve)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida << c.motivo;
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/AGRUPACI.000"), "");
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/AGRUPACI.001"), "");
+    repone();
+    c = corre("MALLAVAR=1");
+    ASSERT_EQ(c.codigo, 0) << c.salida << c.motivo;
+    EXPECT_NE(c.salida.find("bloques de 3x3 celdas"), std::string::npos) << c.salida;
+    size_t bloques = 0;
+    for (const char *f : {"usr/VELK/TEMPORAL/AGRUPACI.000", "usr/VELK/TEMPORAL/AGRUPACI.001"}) {
+        const std::string a = toma(f);
+        ASSERT_EQ(a.size() % 64, 0u) << f;
+        bloques += a.size() / 64;
+        for (size_t i = 0; i + 4 <= a.size(); i += 4) {
+            int32_t n;
+            memcpy(&n, a.data() + i, 4);
+            EXPECT_GT(n, 0) << f << " byte " << i;
+        }
+    }
+    EXPECT_GT(bloques, 0u);
+    for (const std::string &p : {std::string(NOLTRA_PROGRAMA), std::string(GALEND_PROGRAMA)}) {
+        c = corre("", "", p, "");
+        EXPECT_EQ(c.codigo, 0) << p << c.salida;
+    }
+}
