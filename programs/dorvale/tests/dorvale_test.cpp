@@ -22,6 +22,7 @@
 #include "losals.h"
 #include "obra.h"
 #include "obrafich.h"
+#include "prueba_barras.h"
 #include "prueba_cambnud.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
@@ -656,6 +657,50 @@ TEST_F(Dorvale, CadaCargaDeLaObraEjemploLlegaEnteraASuLosa)
         }
     }
     EXPECT_GT(cargas, 0);
+
+    // ... and every node's load goes whole into the patches' bars of its
+    // mesh (entered with their sign turned; the job has no loose bar): the
+    // solid slab's mesh 0 and the waffle's mesh 1.  A bar along x carries
+    // one, two or three thirds of the spacing between lines (deltaY Det),
+    // one along y the same of deltaX Det, and its slab's depth.
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/SUELTAS.LOS"), "");
+    for (uint32_t m = 0; m < 2; m++) {
+        SCOPED_TRACE(m);
+        char nombre[40];
+        snprintf(nombre, sizeof nombre, "usr/VELK/TEMPORAL/BARRAS.%03u", m);
+        std::vector<std::vector<pb_barra_t>> retales;
+        ASSERT_EQ(prueba_lee_barras(toma(nombre), H, &retales), "");
+        ASSERT_FALSE(retales.empty());
+        const malla_losas_t &ml = p.mallas[m];
+        size_t barras = 0;
+        std::vector<double> suma(H, 0.0);
+        for (const auto &r : retales)
+            for (const pb_barra_t &b : r) {
+                barras++;
+                const double t = b.HoV == 'H' ? ml.deltaY * ml.Det : ml.deltaX * ml.Det, veces = b.ancho / t;
+                EXPECT_TRUE(std::fabs(veces - std::round(veces)) < 1e-9 && veces > 0.5 && veces < 3.5)
+                    << b.HoV << " " << b.nudo1 << "-" << b.nudo2 << ": " << b.ancho;
+                EXPECT_TRUE(m == 0 ? b.canto == p.losas[0].canto
+                                   : b.canto == p.losas[1].canto || b.canto == p.losas[2].canto)
+                    << b.canto;
+                EXPECT_GE(b.L, 0.001);
+                for (uint16_t h = 0; h < H; h++) {
+                    suma[h] += b.origen[h] + b.extremo[h];
+                    if (b.un_tercio != 0) suma[h] += b.carga_un_tercio[h] + b.carga_dos_tercios[h];
+                }
+            }
+        EXPECT_GT(barras, 100u);
+        for (uint16_t h = 0; h < H; h++) {
+            double nudos = 0;
+            for (uint32_t s = (m == 0 ? 0 : 1); s < (m == 0 ? 1u : 3u); s++)
+                for (size_t n = desde[s]; n < hasta[s]; n++) {
+                    double v;
+                    memcpy(&v, nod.data() + 6 + n * tam + 58 + 8 * h, 8);
+                    nudos += v;
+                }
+            EXPECT_NEAR(-suma[h], nudos, 1e-9 * std::max(1.0, std::fabs(nudos))) << "hip " << h;
+        }
+    }
 }
 
 }   // namespace
