@@ -207,7 +207,8 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
     for (uint32_t j = 0; j < NE; j++)
         for (uint32_t i = 0; i <= j; i++) {
             double v = 0;
-            const double *a = &Kie[(size_t)i * NI], *x = &s->X[(size_t)j * NI];
+            // data() + offset: a sub-structure without interior DOFs (NI 0) has empty arrays
+            const double *a = Kie.data() + (size_t)i * NI, *x = s->X.data() + (size_t)j * NI;
             for (uint32_t r = 0; r < NI; r++) v += a[r] * x[r];
             s->Kc[empaq(i, j)] -= v;
         }
@@ -215,7 +216,7 @@ BOOL gal_sst_condensa(gal_subestructura_t *s, uint16_t sst, uint16_t F, BOOL mas
     for (uint16_t h = 0; h < F; h++)
         for (uint32_t i = 0; i < NE; i++) {
             double v = 0;
-            const double *x = &s->X[(size_t)i * NI], *f = &fi[(size_t)h * NI];
+            const double *x = s->X.data() + (size_t)i * NI, *f = fi.data() + (size_t)h * NI;
             for (uint32_t r = 0; r < NI; r++) v += x[r] * f[r];
             s->Fc[(size_t)h * NE + i] -= v;
         }

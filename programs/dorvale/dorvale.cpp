@@ -80,9 +80,15 @@
 //     values for every bar node of every storey is refused naming both
 //     (exit 4);
 //   - COEFMULTTOR is read at the start (losasst.h, exit 1).
-// Not built yet: the debug listings of nodes and alignments (salidaL,
-// salidaG, variable.out), the debug drawing of the patches and
-// metidos.out; the MALLAVAR coarse blocks and AGRUPACI records.  The progress window's
+// From output level 1 each mesh's nodes and alignments are listed before
+// and after the turn to plan coordinates (salidaL.<m + 1>, salidaG.<m + 1>)
+// and its variable alignments (variable.out, the last mesh's), in the job's
+// debug folder (lcvuelca.h).
+// With MALLAVAR set, the coarse blocks of 3 x 3 cells of each mesh
+// (losamvar.h) are formed and written to its AGRUPACI file, which is made
+// (empty without blocks) for every mesh.
+// Not built yet: salidaL after every slab and after the load pass (one a
+// mesh is written), the debug drawing of the patches and metidos.out.  The progress window's
 // title and lines are texts of the slab catalog, its text group open for
 // the run; a value the text readers refuse in PRULOS.TMP ends as every other
 // refusal of the hand-over (exit 4, the place in DORVALE.ERR).
@@ -103,7 +109,9 @@
 #include "lcgeneral.h"
 #include "lcretales.h"
 #include "lcsst.h"
+#include "lcvuelca.h"
 #include "losacond.h"
+#include "losafic1.h"
 #include "losamvar.h"
 #include "losasst.h"
 #include "lcmalla.h"
@@ -335,12 +343,25 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
             lc_graba_malla_ls(m, ali, idx);
             // the patches: general numbers for the provisional nodes, the
             // variable alignments, and every patch a sub-structure
+            char listado[16];
+            snprintf(listado, sizeof listado, "salidaL.%03u", (unsigned)(m + 1));
+            lc_vuelca_nudos_alineaciones(obra, listado, s_nivelSalida);
             lc_pasa_malla_a_planta();
+            snprintf(listado, sizeof listado, "salidaG.%03u", (unsigned)(m + 1));
+            lc_vuelca_nudos_alineaciones(obra, listado, s_nivelSalida);
             lc_cond_a_no_cond_t pares{};
             s_nudosAnyadidosMalla[m] = 0;
             lc_resuelve_nudos_cambiar(numBarrasExternas, BarrasExternas, &pares);
             lc_retales_malla_t r{};
             lc_alineaciones_variables(s_numDeLosas, &r.numAlinsHorz, &r.numAlinsVert, &r.horz, &r.vert);
+            FILE *agrupaci = lc_abre_agrupaci();
+            const uint32_t bloques = lc_bloques_alineaciones_var(r.numAlinsHorz, r.horz, r.numAlinsVert, r.vert, agrupaci);
+            lc_fclose(agrupaci);
+            if (bloques > 0)
+                paso_mensaje(paso, "Malla %u del grupo %u: %u bloques de 3x3 celdas", (unsigned)(k + 1), (unsigned)(g + 1),
+                             (unsigned)bloques);
+            lc_vuelca_alineaciones_var(obra, "variable.out", r.numAlinsHorz, r.numAlinsVert, r.horz, r.vert,
+                                       s_nivelSalida);
             if (s_numSueltasMalla[m + 1] > s_numSueltasMalla[m]) lc_lee_barras_sueltas();
             r.progreso = &paso->progreso;
             r.elemento_prv = elemento;

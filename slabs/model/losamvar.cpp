@@ -11,6 +11,8 @@
 #include "lcnudos.h"
 #include "lcrechazo.h"
 #include "losanud.h"
+#include "plat_proceso.h"
+#include "velkio.h"
 #include "velkspy.h"
 
 namespace {
@@ -263,4 +265,120 @@ void lc_nudos_anteriores(char HoV, const lc_alin_var_t *a, uint16_t b, uint16_t 
         junta->num = 1;
         pon(0, ant, des, dAnt, dDes);
     }
+}
+
+// ---- coarse blocks of 3 x 3 cells
+
+void lc_graba_nudo_agrupacion(int32_t nudo, FILE *fichero)
+{
+    const int64_t rel = (int64_t)nudo - (s_numNudosCont[0] != NULL ? s_numNudosCont[0][1] : 0);
+    if (rel < INT32_MIN || rel > INT32_MAX) lc_rechaza(LC_RECHAZO_FICHERO, "Nudo %ld de una agrupaci\xA2n", (long)nudo);
+    const uint32_t v = (uint32_t)(int32_t)rel;
+    const uint8_t b[4] = {(uint8_t)v, (uint8_t)(v >> 8), (uint8_t)(v >> 16), (uint8_t)(v >> 24)};
+    lc_fwrite(b, 1, 4, fichero, MODULO_FUENTE, __LINE__);
+}
+
+namespace {
+
+// Elements i .. i + 3 hold their three nodes and no mark.
+bool llano(const lc_alin_var_t &a, uint32_t i)
+{
+    if (i + 3 >= a.numElems) return false;
+    for (uint32_t k = i; k < i + 4; k++) {
+        const lc_elem_alin_var_t &e = a.pElemAlinVar[k];
+        if (e.indNudo == 0 || e.indNudoIzq == 0 || e.indNudoDer == 0) return false;
+        if (e.IniContFin != 0 || e.IniContFinIzq != 0 || e.IniContFinDer != 0) return false;
+    }
+    return true;
+}
+
+double coordenada(const lc_alin_var_t &a, uint32_t i)
+{
+    const lc_elem_alin_var_t &e = a.pElemAlinVar[i];
+    if (e.Coord_o_Ptr == 1) return e.CoordLoc;
+    if (e.CoordLoc >= a.numCoords)
+        lc_rechaza(LC_RECHAZO_FICHERO, "Elemento %u de una alineaci\xA2n variable sin su coordenada", (unsigned)i + 1);
+    return a.coord[e.CoordLoc];
+}
+
+// The element of a whose centre node is nudo, or -1.
+int32_t elemento_de(const lc_alin_var_t &a, int32_t nudo)
+{
+    for (uint32_t j = 0; j < a.numElems; j++)
+        if (a.pElemAlinVar[j].indNudo == nudo) return (int32_t)j;
+    return -1;
+}
+
+}   // namespace
+
+uint32_t lc_bloques_alineaciones_var(uint16_t numH, lc_alin_var_t *H, uint16_t numV, lc_alin_var_t *V, FILE *agrupaci)
+{
+    const uint32_t sep = plat_entorno_definido("MALLAVAR") ? 4 : 1000;
+    uint32_t bloques = 0;
+    for (uint32_t k = 0; k + 1 < numH; k++) {
+        lc_alin_var_t &A = H[k], &Z = H[k + 1];
+        auto mal = [&](uint32_t nudo, const char *que) {
+            lc_rechaza(LC_RECHAZO_FICHERO, "Bloque de las alineaciones horizontales %u y %u, elemento %u: %s",
+                       (unsigned)k + 1, (unsigned)k + 2, (unsigned)nudo + 1, que);
+        };
+        uint32_t nudo = 1, nudoizq = 1;
+        while (nudo + sep < A.numElems && nudoizq + sep < Z.numElems) {
+            if (!llano(A, nudo)) {
+                nudo++;
+                continue;
+            }
+            const double x1 = coordenada(A, nudo), x2 = coordenada(A, nudo + 3);
+            if (x1 != floor(x1)) mal(nudo, "x1 == floor(x1)");
+            if ((uint32_t)x1 % 3 != 2 || x2 != floor(x2) || (uint32_t)x2 % 3 != 2) {
+                nudo++;
+                continue;
+            }
+            const uint32_t av = (uint32_t)x1 / 3, avd = av + 1;
+            if (avd >= numV || V[av].numElems == 0 || V[avd].numElems == 0)
+                mal(nudo, "alinvert < *numAlinsVarVert && alinvertder < *numAlinsVarVert");
+            lc_alin_var_t &P = V[av], &Q = V[avd];
+            const int32_t nv = elemento_de(P, A.pElemAlinVar[nudo].indNudo);
+            if (nv < 0) mal(nudo, "j < (*pAlinVarVert)[alinvert].numElems");
+            if (!((uint32_t)nv + sep < P.numElems && llano(P, (uint32_t)nv))) {
+                nudo++;
+                continue;
+            }
+            if (P.pElemAlinVar[nv + 1].indNudoDer != A.pElemAlinVar[nudo + 1].indNudoIzq)
+                mal(nudo, "nudos de la esquina izquierda que no casan");
+            const int32_t nvd = elemento_de(Q, A.pElemAlinVar[nudo + 3].indNudo);
+            if (nvd < 0) mal(nudo, "j < (*pAlinVarVert)[alinvertder].numElems");
+            if (!((uint32_t)nvd + sep < Q.numElems && llano(Q, (uint32_t)nvd))) {
+                nudo++;
+                continue;
+            }
+            if (Q.pElemAlinVar[nvd + 1].indNudoIzq != A.pElemAlinVar[nudo + 2].indNudoIzq)
+                mal(nudo, "nudos de la esquina derecha que no casan");
+            const int32_t ni = elemento_de(Z, P.pElemAlinVar[nv + 3].indNudo);
+            if (ni < 0) mal(nudo, "j < (*pAlinVarHorz)[alinizq].numElems");
+            nudoizq = (uint32_t)ni;
+            // a block too near the end of the upper alignment cannot be formed
+            if (!(nudoizq + sep < Z.numElems) || !llano(Z, nudoizq)) {
+                nudo++;
+                continue;
+            }
+            if (Z.pElemAlinVar[nudoizq + 1].indNudoDer != P.pElemAlinVar[nv + 2].indNudoDer ||
+                Z.pElemAlinVar[nudoizq + 2].indNudoDer != Q.pElemAlinVar[nvd + 2].indNudoIzq)
+                mal(nudo, "nudos de la fila superior que no casan");
+            for (uint32_t i = 0; i < 3; i++) {
+                A.pElemAlinVar[nudo + i].agrupadoIzq = 1;
+                Q.pElemAlinVar[nvd + i].agrupadoIzq = 1;
+                Z.pElemAlinVar[nudoizq + i].agrupadoDer = 1;
+                P.pElemAlinVar[nv + i].agrupadoDer = 1;
+            }
+            const lc_elem_alin_var_t *a = A.pElemAlinVar + nudo, *z = Z.pElemAlinVar + nudoizq;
+            const int32_t nudos[16] = {a[0].indNudo,    a[3].indNudo,    z[0].indNudo,    z[3].indNudo,
+                                       a[1].indNudo,    a[2].indNudo,    z[1].indNudo,    z[2].indNudo,
+                                       a[0].indNudoIzq, z[0].indNudoDer, a[3].indNudoIzq, z[3].indNudoDer,
+                                       a[1].indNudoIzq, a[2].indNudoIzq, z[1].indNudoDer, z[2].indNudoDer};
+            for (int32_t n : nudos) lc_graba_nudo_agrupacion(n, agrupaci);
+            bloques++;
+            nudo += 3, nudoizq += 3;
+        }
+    }
+    return bloques;
 }

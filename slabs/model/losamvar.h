@@ -17,12 +17,30 @@
 // - The elements grow by doubling, not one at a time.
 // - lc_junta_anterior's and lc_nudos_anteriores' failed checks are refusals
 //   (exit 4) naming the check, after warning 840 for a gap of 0 or less.
-// Not built: the coarse blocks of 3 x 3 cells formed with MALLAVAR set and
-// their AGRUPACI records (issue 172): no block is formed, every
-// agrupadoIzq and agrupadoDer stays 0 and AGRUPACI is not written.
+//
+// Coarse blocks (lc_bloques_alineaciones_var): along each pair of
+// horizontal variable alignments k, k + 1, a run of four plain elements
+// (all three nodes present, every mark 0) starting at a whole coordinate
+// x1 = 2 mod 3, whose crossing vertical alignments x1 div 3 and the next
+// have plain runs too, is one block of 3 x 3 cells: its elements get
+// agrupadoIzq / agrupadoDer, and its sixteen nodes go to the mesh's
+// AGRUPACI file as i32 each less the mesh's first slab node, corners
+// first, then the outer rows', the outer columns' and the inner nodes.
+// A run must start at least separacionMinBorde (1000; 4 with MALLAVAR set)
+// elements before each alignment's end, and never first on the horizontal
+// ones; the next block starts three elements on.
+// Departures, faults mended:
+// - a block near the end of the second horizontal alignment (its run not
+//   separacionMinBorde before the end) stopped the run on an assertion;
+//   it is passed over like every other block that cannot be formed; so is
+//   a run whose fourth element does not lie at x1 + 3 mod 3;
+// - the blocks are formed by a function of their own, after the merge, so
+//   the merge writes no file; the other failed checks are refusals naming
+//   the alignments and the element (exit 4).
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "lcalinvar.h"
 #include "lcbarras.h"
@@ -68,3 +86,10 @@ int lc_junta_anterior(char HoV, const lc_alin_var_t *alineacion, uint16_t b, uin
 // (grupo[0]) and the near one second, as the BARRAS record lays them.
 void lc_nudos_anteriores(char HoV, const lc_alin_var_t *alineacion, uint16_t b, uint16_t v, char tipo,
                          lc_junta_barra_t *junta);
+
+// The coarse blocks of the current mesh's variable alignments, written to
+// agrupaci (the mesh's AGRUPACI file); answers the blocks formed.
+uint32_t lc_bloques_alineaciones_var(uint16_t numAlinsVarHorz, lc_alin_var_t *pAlinVarHorz, uint16_t numAlinsVarVert,
+                                     lc_alin_var_t *pAlinVarVert, FILE *agrupaci);
+// One node of a block: i32, the node less the mesh's first slab node.
+void lc_graba_nudo_agrupacion(int32_t nudo, FILE *fichero);

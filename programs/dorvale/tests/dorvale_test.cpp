@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "acciones.h"
 #include "lcrechazo.h"
@@ -21,6 +22,7 @@
 #include "losals.h"
 #include "obra.h"
 #include "obrafich.h"
+#include "prueba_barras.h"
 #include "prueba_cambnud.h"
 #include "prueba_sesion.h"
 #include "unidad_trabex.h"
@@ -71,15 +73,43 @@ protected:
         const std::filesystem::path p = unidad.en(suite);
         return std::filesystem::exists(p) ? UnidadPrueba::lee(p) : std::string("<no existe>");
     }
-    Corrida corre(const std::string &entorno = "", const std::string &opciones = "")
+    Corrida corre(const std::string &entorno = "", const std::string &opciones = "",
+                  const std::string &programa = DORVALE_PROGRAMA, const char *argumento = " prulos.tmp")
     {
         std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/DORVALE.ERR"));
         const std::string salida = unidad.en("salida.txt").string();
         const std::string orden = "cd '" + unidad.en("").string() + "' && env VELKTEST=1 VELK_VENTANAS=headless " +
-                                  entorno + " '" + DORVALE_PROGRAMA + "' " + opciones + " prulos.tmp > '" + salida + "' 2>&1";
+                                  entorno + " '" + programa + "' " + opciones + argumento + " > '" + salida + "' 2>&1";
         int r = std::system(orden.c_str());
         Corrida c{WIFEXITED(r) ? WEXITSTATUS(r) : -1, UnidadPrueba::lee(salida), toma("usr/VELK/TEMPORAL/DORVALE.ERR")};
         return c;
+    }
+    // The building's displacements after the slab model, NOLTRA and GALEND
+    // with the environment given: for each hypothesis block of the general
+    // structure's file, the DOFs of TAKRA's nodes (numVarEdificio of them).
+    std::vector<std::vector<double>> desplazamientos(const std::string &entorno, uint32_t numVarEdificio)
+    {
+        repone();
+        Corrida c = corre(entorno);
+        EXPECT_EQ(c.codigo, 0) << entorno << c.salida << c.motivo;
+        for (const std::string &p : {std::string(NOLTRA_PROGRAMA), std::string(GALEND_PROGRAMA)}) {
+            c = corre("", "", p, "");
+            EXPECT_EQ(c.codigo, 0) << p << c.salida;
+        }
+        front_t f{};
+        fr_lee_front(&f, CIERTO, [](const uint16_t *v, FILE *x) -> void * { return datsismo_lee(v, x); });
+        const std::string des = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/EJEMPLO.DES");
+        const uint32_t numVar = f.NumVar;
+        fr_libera_front(&f, [](void **x) { datsismo_libera((datsismo_t **)x); });
+        std::vector<std::vector<double>> r;
+        const size_t bloque = 8 * (size_t)numVar;
+        EXPECT_TRUE(bloque > 0 && des.size() % bloque == 0) << des.size() << " / " << bloque;
+        for (size_t b = 0; bloque > 0 && (b + 1) * bloque <= des.size(); b++) {
+            std::vector<double> v(numVarEdificio);
+            memcpy(v.data(), des.data() + b * bloque, 8 * (size_t)numVarEdificio);
+            r.push_back(v);
+        }
+        return r;
     }
     void sin_tocar(const std::string &que)
     {
@@ -159,6 +189,7 @@ TEST_F(Dorvale, TerminaBienConsumeLaEntregaYUnaSegundaVezSeDetiene)
         memcpy(&g, nodfijos.data() + i, 4);
         EXPECT_TRUE(g >= 1 && (uint32_t)g <= f.NumVar) << "fixed DOF " << g << " of " << f.NumVar;
     }
+    EXPECT_EQ(coacc.substr(antes_[SOLVER[2]].size()), std::string(coacc.size() - antes_[SOLVER[2]].size(), '\0'));
     EXPECT_EQ(toma(SOLVER[0]).substr(0, antes_[SOLVER[0]].size()), antes_[SOLVER[0]]);
     EXPECT_EQ(toma(SOLVER[4]).substr(0, antes_[SOLVER[4]].size()), antes_[SOLVER[4]]);
     EXPECT_GT(f.NumSubEstructuras, takra.NumSubEstructuras);
@@ -456,6 +487,15 @@ TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
         EXPECT_NE(casado.find("NUDOS NUESTROS = "), std::string::npos) << f;
         EXPECT_EQ(casado.find("ERROR"), std::string::npos) << f;
     }
+    // the listings of each mesh's nodes and alignments, in the debug
+    // folder and not in the working directory
+    for (const char *f : {"salidaL.001", "salidaG.001", "salidaL.002", "salidaG.002", "variable.out"}) {
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(f))) << f;
+        const std::string l = toma(std::string("cad/debug/EJEMPLO/") + f);
+        EXPECT_NE(l.find("Num. nudos: "), std::string::npos) << f << ": " << l.substr(0, 80);
+        EXPECT_NE(l.find("Alineaciones Vert.: "), std::string::npos) << f;
+    }
+    EXPECT_NE(toma("cad/debug/EJEMPLO/salidaL.001").find("Area real:"), std::string::npos);
 }
 
 // A slab that no grid line crosses inside is refused when its mesh is built:
@@ -617,6 +657,50 @@ TEST_F(Dorvale, CadaCargaDeLaObraEjemploLlegaEnteraASuLosa)
         }
     }
     EXPECT_GT(cargas, 0);
+
+    // ... and every node's load goes whole into the patches' bars of its
+    // mesh (entered with their sign turned; the job has no loose bar): the
+    // solid slab's mesh 0 and the waffle's mesh 1.  A bar along x carries
+    // one, two or three thirds of the spacing between lines (deltaY Det),
+    // one along y the same of deltaX Det, and its slab's depth.
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/SUELTAS.LOS"), "");
+    for (uint32_t m = 0; m < 2; m++) {
+        SCOPED_TRACE(m);
+        char nombre[40];
+        snprintf(nombre, sizeof nombre, "usr/VELK/TEMPORAL/BARRAS.%03u", m);
+        std::vector<std::vector<pb_barra_t>> retales;
+        ASSERT_EQ(prueba_lee_barras(toma(nombre), H, &retales), "");
+        ASSERT_FALSE(retales.empty());
+        const malla_losas_t &ml = p.mallas[m];
+        size_t barras = 0;
+        std::vector<double> suma(H, 0.0);
+        for (const auto &r : retales)
+            for (const pb_barra_t &b : r) {
+                barras++;
+                const double t = b.HoV == 'H' ? ml.deltaY * ml.Det : ml.deltaX * ml.Det, veces = b.ancho / t;
+                EXPECT_TRUE(std::fabs(veces - std::round(veces)) < 1e-9 && veces > 0.5 && veces < 3.5)
+                    << b.HoV << " " << b.nudo1 << "-" << b.nudo2 << ": " << b.ancho;
+                EXPECT_TRUE(m == 0 ? b.canto == p.losas[0].canto
+                                   : b.canto == p.losas[1].canto || b.canto == p.losas[2].canto)
+                    << b.canto;
+                EXPECT_GE(b.L, 0.001);
+                for (uint16_t h = 0; h < H; h++) {
+                    suma[h] += b.origen[h] + b.extremo[h];
+                    if (b.un_tercio != 0) suma[h] += b.carga_un_tercio[h] + b.carga_dos_tercios[h];
+                }
+            }
+        EXPECT_GT(barras, 100u);
+        for (uint16_t h = 0; h < H; h++) {
+            double nudos = 0;
+            for (uint32_t s = (m == 0 ? 0 : 1); s < (m == 0 ? 1u : 3u); s++)
+                for (size_t n = desde[s]; n < hasta[s]; n++) {
+                    double v;
+                    memcpy(&v, nod.data() + 6 + n * tam + 58 + 8 * h, 8);
+                    nudos += v;
+                }
+            EXPECT_NEAR(-suma[h], nudos, 1e-9 * std::max(1.0, std::fabs(nudos))) << "hip " << h;
+        }
+    }
 }
 
 }   // namespace
@@ -646,5 +730,109 @@ TEST_F(Dorvale, UnValorQueLosLectoresDeTextoNoAdmitenTerminaConCuatro)
         EXPECT_EQ(toma(PRULOS), t) << v;
         sin_tocar(v);
         EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP"))) << v;
+    }
+}
+
+// The example job with patches of 1, 2, 4 and 16 cells goes through the
+// solver; condensing a patch is exact for the static hypotheses, so every
+// node of the building moves alike whatever the patches (within 1e-9 of
+// the largest movement of each hypothesis), while the model holds more
+// sub-structures the smaller they are.  (The modes are not compared: the
+// masses of a patch are condensed onto its external nodes, which is exact
+// only for the static loads.)  Patches of one cell hold sub-structures
+// without interior DOFs, which the solver condenses too.
+TEST_F(Dorvale, LosRetalesSeCondensanSinCambiarLosDesplazamientosDelEdificio)
+{
+    front_t takra{};
+    fr_lee_front(&takra, CIERTO, [](const uint16_t *v, FILE *x) -> void * { return datsismo_lee(v, x); });
+    const uint32_t numVar = takra.NumVar;
+    const size_t estaticas = takra.NumHip;
+    fr_libera_front(&takra, [](void **x) { datsismo_libera((datsismo_t **)x); });
+    const std::vector<std::vector<double>> base = desplazamientos("RETAL=4", numVar);
+    ASSERT_FALSE(base.empty());
+    const size_t sst4 = toma("usr/VELK/FRONT/PARAMETR.SST").size();
+    for (const char *r : {"RETAL=1", "RETAL=2", "RETAL=16"}) {
+        SCOPED_TRACE(r);
+        const std::vector<std::vector<double>> d = desplazamientos(r, numVar);
+        const size_t sst = toma("usr/VELK/FRONT/PARAMETR.SST").size();
+        if (std::string(r) == "RETAL=16") EXPECT_LT(sst, sst4);
+        else EXPECT_GT(sst, sst4);
+        ASSERT_EQ(d.size(), base.size());
+        ASSERT_GE(base.size(), estaticas);
+        for (size_t h = 0; h < estaticas; h++) {
+            double mayor = 0;
+            for (double x : base[h]) mayor = std::max(mayor, std::fabs(x));
+            ASSERT_GT(mayor, 0) << "hypothesis " << h << " moves the building";
+            for (size_t i = 0; i < base[h].size(); i++)
+                ASSERT_NEAR(d[h][i], base[h][i], 1e-9 * mayor) << "hypothesis " << h << ", DOF " << i + 1;
+        }
+    }
+}
+
+// Refused before anything is committed, each naming its cause, the
+// solver's files left as TAKRA wrote them: COEFMULTTOR 0, 1.5 and "x"
+// (exit 1), and a PARAMETR.PRV whose bar-node block does not hold three
+// values for every bar node of every storey (exit 4).
+TEST_F(Dorvale, ElEntornoYUnBloqueDeNudosDeBarraCortoSeRechazanSinTocarElModelo)
+{
+    for (const char *v : {"0", "1.5", "x"}) {
+        repone();
+        Corrida c = corre(std::string("COEFMULTTOR=") + v);
+        EXPECT_EQ(c.codigo, 1) << v << c.salida;
+        EXPECT_NE(c.motivo.find(std::string("COEFMULTTOR = \"") + v + "\""), std::string::npos) << c.motivo;
+        EXPECT_EQ(toma(PRULOS), prulos_) << v;
+        sin_tocar(v);
+    }
+    // S, the u32 after the byte the reader sets to 8: byte 2 + 4 + 1 + 4 + 6 + 1
+    repone();
+    std::string p = antes_[SOLVER[3]];
+    uint32_t S;
+    memcpy(&S, p.data() + 18, 4);
+    ASSERT_GT(S, 3u);
+    const uint32_t corto = 3;
+    memcpy(&p[18], &corto, 4);
+    UnidadPrueba::escribe(unidad.en(SOLVER[3]), p);
+    Corrida c = corre();
+    EXPECT_EQ(c.codigo, 4) << c.salida;
+    EXPECT_NE(c.motivo.find("PARAMETR.PRV reserva 3 valores"), std::string::npos) << c.motivo;
+    EXPECT_NE(c.motivo.find("hacen falta " + std::to_string(S)), std::string::npos) << c.motivo;
+    EXPECT_EQ(toma(SOLVER[3]), p);
+    for (const char *s : SOLVER) {
+        if (std::string(s) != SOLVER[3]) {
+            EXPECT_EQ(toma(s), antes_[s]) << s;
+        }
+    }
+    EXPECT_EQ(toma(PRULOS), prulos_);
+}
+
+// With MALLAVAR the meshes form coarse blocks of 3 x 3 cells: each mesh's
+// AGRUPACI file holds 64 bytes a block, its nodes relative to the mesh's
+// first slab node (so within the mesh's slab nodes), and the model still
+// goes through the solver.  Without it every mesh's AGRUPACI is empty.
+TEST_F(Dorvale, ConMallavarLasMallasFormanBloquesQueElSolverResuelve)
+{
+    Corrida c = corre();
+    ASSERT_EQ(c.codigo, 0) << c.salida << c.motivo;
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/AGRUPACI.000"), "");
+    EXPECT_EQ(toma("usr/VELK/TEMPORAL/AGRUPACI.001"), "");
+    repone();
+    c = corre("MALLAVAR=1");
+    ASSERT_EQ(c.codigo, 0) << c.salida << c.motivo;
+    EXPECT_NE(c.salida.find("bloques de 3x3 celdas"), std::string::npos) << c.salida;
+    size_t bloques = 0;
+    for (const char *f : {"usr/VELK/TEMPORAL/AGRUPACI.000", "usr/VELK/TEMPORAL/AGRUPACI.001"}) {
+        const std::string a = toma(f);
+        ASSERT_EQ(a.size() % 64, 0u) << f;
+        bloques += a.size() / 64;
+        for (size_t i = 0; i + 4 <= a.size(); i += 4) {
+            int32_t n;
+            memcpy(&n, a.data() + i, 4);
+            EXPECT_GT(n, 0) << f << " byte " << i;
+        }
+    }
+    EXPECT_GT(bloques, 0u);
+    for (const std::string &p : {std::string(NOLTRA_PROGRAMA), std::string(GALEND_PROGRAMA)}) {
+        c = corre("", "", p, "");
+        EXPECT_EQ(c.codigo, 0) << p << c.salida;
     }
 }

@@ -473,4 +473,33 @@ TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElPostprocesoDeLosasSinPerderNad
     }
 }
 
+// A refusal of the slab model comes back the same way, with its reason:
+// COEFMULTTOR 0 stops DORVALE with 1, the driver stops, the job stays
+// uncalculated and nothing of the user's changes.
+TEST_F(CaminoCalculo, UnRechazoDelModeloDeLosasVuelveConSuMotivo)
+{
+    const std::map<std::string, std::string> antes = ficheros_obra();
+    EntornoPrueba coef("COEFMULTTOR", "0");
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::string reg = registro();
+    EXPECT_EQ(reg.rfind("drumel/takra,11,/dorvale,1,COEFMULTTOR = \"0\"", 0), 0u) << reg;
+    EXPECT_NE(reg.find("/fin,4/"), std::string::npos) << reg;
+    EXPECT_EQ(reg.find("noltra"), std::string::npos) << reg;
+    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido en dorvale (c\xA2" "digo 1): COEFMULTTOR"),
+              std::string::npos)
+        << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(resultados_en_disco(), std::vector<std::string>{});
+    lee_obra();
+    EXPECT_FALSE(vdefObra.calculada);
+    obra_libera(&vdefObra);
+    const std::map<std::string, std::string> despues = ficheros_obra();
+    for (const auto &[nombre, contenido] : antes) {
+        auto d = despues.find(nombre);
+        ASSERT_NE(d, despues.end()) << nombre;
+        EXPECT_TRUE(d->second == contenido) << nombre << " ha cambiado";
+    }
+}
+
 }  // namespace

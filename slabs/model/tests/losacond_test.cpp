@@ -13,6 +13,7 @@
 #include "losacond.h"
 #include "prueba_bytes.h"
 #include "prueba_informes.h"
+#include "prueba_termina.h"
 #include "velkfrnt.h"
 
 namespace {
@@ -93,3 +94,30 @@ TEST_F(Usos, LaPartePorPlantaNoPuedeSerUnNudoDeLasLosas)
 }
 
 }   // namespace
+
+// The model counts its sub-structures in 16 bits: the patch that would be
+// the 65,536th is refused naming the count and the limit, saying to raise
+// RETAL (exit 1), before any use is written; the 65,535th is written.
+TEST_F(Usos, UnaSubestructuraMasAllaDe65535SeRechaza)
+{
+    FILE *f = tmpfile();
+    s_SubEstructurasAdicionales = 0;
+    EXPECT_EQ(termina([&] {
+                  lc_graba_usos_subestructura(2, conectados, 3, 5, &grupo, 2, 65534, f, nullptr, &numElementos,
+                                              &maxNevab);
+              }),
+              -1)
+        << razon;
+    const long escrito = ftell(f);
+    EXPECT_GT(escrito, 0);
+    EXPECT_EQ(termina([&] {
+                  lc_graba_usos_subestructura(2, conectados, 3, 5, &grupo, 2, 65534, f, nullptr, &numElementos,
+                                              &maxNevab);
+              }),
+              1);
+    EXPECT_NE(razon.find("llega a 65536 subestructuras"), std::string::npos) << razon;
+    EXPECT_NE(razon.find("65535: suba RETAL"), std::string::npos) << razon;
+    EXPECT_EQ(ftell(f), escrito);
+    EXPECT_EQ(s_SubEstructurasAdicionales, 1);
+    fclose(f);
+}
