@@ -9,6 +9,7 @@
 
 #include "lcdxfdep.h"
 #include "lphcomplejos.h"
+#include "lpdivide.h"
 #include "lpensancha.h"
 #include "lphuecos.h"
 #include "lprecorta.h"
@@ -23,7 +24,7 @@ const lp_etapas_t lp_etapas = {
     une_huecos_con_perimetros,   // a hole inside a support joined to it by a bridge
     une_huecos_enfrentados,   // facing holes merged
     une_huecos,               // a hole joined to another's support side by a keyhole
-    NULL,
+    divide_contornos,         // contours cut at their narrow necks
     lp_elimina_H_complejos_entre_P,   // hole sides inside a support side's band
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
     NULL,
@@ -299,7 +300,11 @@ void Bucle::superficies()
                 lista("Despues de une_huecos");
                 if (!paso_depuracion(800)) return;
             }
-            while (e->divide_contornos != NULL && e->divide_contornos(l->obra, set, i)) {
+            for (short c; e->divide_contornos != NULL && (c = e->divide_contornos(l->obra, set, i)) != 0;) {
+                if (c == LP_ETAPA_RECHAZA) {
+                    rechazado();
+                    return;
+                }
                 cambio = 1;
                 lista("Despues de divide_contornos");
                 if (!paso_depuracion(400)) return;
