@@ -27,7 +27,7 @@ const lp_etapas_t lp_etapas = {
     divide_contornos,         // contours cut at their narrow necks
     lp_elimina_H_complejos_entre_P,   // hole sides inside a support side's band
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
-    NULL,
+    NULL,                 // elimina_indeseables: built, not yet run (see lpindeseables.h)
     ensancha_contornos,   // the support sides moved out by the band distance
     recorta_con_otros,    // crossings put on both outlines
     intersecta_con_otros, // crossing contours of one kind merged
@@ -323,7 +323,10 @@ void Bucle::superficies()
             lista("Despues de lp_elimina_lados_H_entre_P");
         dxf(4000);
         if (e->elimina_indeseables != NULL) {
-            e->elimina_indeseables(l->obra, set, i);
+            if (e->elimina_indeseables(l->obra, set, i) == LP_ETAPA_RECHAZA) {
+                rechazado();
+                return;
+            }
             lista("Despues de elimina_indeseables");
         }
         dxf(4500);
