@@ -11,6 +11,7 @@
 #include "lphcomplejos.h"
 #include "lpdivide.h"
 #include "lpensancha.h"
+#include "lpindeseables.h"
 #include "lphuecos.h"
 #include "lprecorta.h"
 #include "lpsombra.h"
@@ -27,7 +28,7 @@ const lp_etapas_t lp_etapas = {
     divide_contornos,         // contours cut at their narrow necks
     lp_elimina_H_complejos_entre_P,   // hole sides inside a support side's band
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
-    NULL,                 // elimina_indeseables: built, not yet run (see lpindeseables.h)
+    elimina_indeseables,  // slivers, spikes and vanishing sides taken away
     ensancha_contornos,   // the support sides moved out by the band distance
     recorta_con_otros,    // crossings put on both outlines
     intersecta_con_otros, // crossing contours of one kind merged

@@ -19,7 +19,7 @@
 // point filter, the hole joins (to a support, facing, keyhole), the
 // contours cut at their necks, the holes
 // and supports clean-up, the hole sides taken into a support side's band
-// or between support sides, the widening, and the cutting and merging of
+// or between support sides, the unwanted parts, the widening, and the cutting and merging of
 // the widened contours that overlap.
 //
 // Drawings and listings: at output level >= 1 the slab's drawing

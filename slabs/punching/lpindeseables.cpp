@@ -342,11 +342,13 @@ short elimina_indeseables(const char *obra, lp_contornos_t *set, int superficie)
     const double d = set->canto;
     const BOOL dividepunz = plat_entorno_definido("DIVIDEPUNZ") != 0;
     short cambio = 0;
-    int vueltas = 0;   // passes over the same index: each change takes a point off, so a few
-    for (int r = 0, ultimo = -1; r < set->numContornos;) {
+    // Passes over the same contour: each change takes a point off or moves
+    // one, so a few; a removal brings the next contour to the same index.
+    int vueltas = 0;
+    for (int r = 0, ultimo = -1, cuantos = -1; r < set->numContornos;) {
         lp_contorno_t *c = &set->contorno[r];
-        vueltas = r == ultimo ? vueltas + 1 : 0;
-        ultimo = r;
+        vueltas = r == ultimo && set->numContornos == cuantos ? vueltas + 1 : 0;
+        ultimo = r, cuantos = set->numContornos;
         if (vueltas > 4 * c->numPuntos + 16) {
             lp_rechaza_etapa(ETAPA, c->punto[0].x, c->punto[0].y);
             return LP_ETAPA_RECHAZA;

@@ -18,17 +18,12 @@
 //   - a clockwise contour brought under 3 points by the sweep (the Part's
 //     assertion that only a support can) refuses the slab the same way;
 //   - the other assertions (a tag other than 'P' or 'H', a foot off its
-//     side) drop the change instead of reading on.
+//     side) drop the change instead of reading on; a contour that keeps
+//     changing past a few passes per point refuses the slab.
 //
 // Not built: the corner sweep's resolution of a vanishing side between two
 // nearly parallel sides (turn s <= 0.01, the zA / zD cases): such a side is
 // left as it is, and the widening takes its loop apart (autofunde).
-// Not in the surface loop's table yet: on the anchor building (the
-// benchmark's, columns 0.30 m off the slab's edge) the stage refuses the
-// slab at the second surface, where the edge columns' bands have been
-// joined to the slab's outline and cut off it at the necks; until that is
-// understood the loop runs without it (the widening removes a contour
-// that turns over, and takes self-crossings apart).
 #pragma once
 
 #include "lpcont.h"
