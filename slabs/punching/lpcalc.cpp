@@ -271,6 +271,7 @@ void Bucle::superficies()
         if (s_InfoPunz != NULL) fprintf(s_InfoPunz, "\n%s\n", texto);
         // 3, 4
         lp_calcula_limites_conjunto(set);
+        lp_olvida_cuellos();
         if (i == 0) originales = lp_copia_conjunto(set);
         lista(" *** COMIENZO ***");
         if (!paso_depuracion(300)) return;

@@ -195,21 +195,20 @@ short lp_busca_division(lp_contorno_t *c, double d, int *nudo1, int *nudo2)
 namespace {
 
 // The necks cut in the surface being built, to tell one found again.
-struct Cuello {
-    struct Par {
-        double x1, y1, x2, y2;   // the foot and the point of a neck
-    };
-    const lp_contornos_t *set;
-    int superficie;
-    std::vector<Par> pares;
+struct Par {
+    double x1, y1, x2, y2;   // the foot and the point of a neck
 };
-Cuello s_cuellos = {NULL, -1, {}};
+std::vector<Par> s_cuellos;
 
 }   // namespace
 
+void lp_olvida_cuellos(void)
+{
+    s_cuellos.clear();
+}
+
 short divide_contornos(const char *obra, lp_contornos_t *set, int superficie)
 {
-    if (s_cuellos.set != set || s_cuellos.superficie != superficie) s_cuellos = Cuello{set, superficie, {}};
     const BOOL dividepunz = plat_entorno_definido("DIVIDEPUNZ") != 0;
     short cambio = 0;
     int divisiones = 0;
@@ -224,9 +223,9 @@ short divide_contornos(const char *obra, lp_contornos_t *set, int superficie)
         }
         c = &set->contorno[i];
         const lp_punto_t P1 = c->punto[n1], P2 = c->punto[n2];
-        for (const Cuello::Par &q : s_cuellos.pares)
+        for (const Par &q : s_cuellos)
             if (q.x1 == P1.x && q.y1 == P1.y && q.x2 == P2.x && q.y2 == P2.y) return rechaza(P2.x, P2.y);
-        s_cuellos.pares.push_back({P1.x, P1.y, P2.x, P2.y});
+        s_cuellos.push_back({P1.x, P1.y, P2.x, P2.y});
         if (s_InfoPunz != NULL) {
             fprintf(s_InfoPunz, "El contorno %d (%d puntos) se va a dividir entre %d y %d\n", i, (int)c->numPuntos, n1, n2);
             lp_lista_contorno(c, i, s_InfoPunz);

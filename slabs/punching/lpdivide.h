@@ -34,3 +34,6 @@ short lp_busca_division(lp_contorno_t *contorno, double d, int *nudo1, int *nudo
 // The stage: every contour cut at its necks, the same index looked at again
 // after each cut.  1 when a contour was divided, shortened or removed.
 short divide_contornos(const char *obra, lp_contornos_t *set, int superficie);
+// Forgets the necks cut so far: the surface loop calls it at the start of
+// every surface of every slab.
+void lp_olvida_cuellos(void);

@@ -92,6 +92,32 @@ TEST_F(Divide, CuelloAnchoSeDeja)
     lp_libera_contornos(s);
 }
 
+TEST_F(Divide, UnCuelloQueVuelveRechazaLaLosa)
+{
+    // The same neck met twice within one surface (here two sets of the same
+    // outline, the loop forgetting nothing in between): the second time the
+    // cut did not take it away, and the slab is refused at the neck's point
+    // instead of being cut without end.  At the next surface it is new.
+    lp_olvida_cuellos();
+    lp_contornos_t *a = lp_crea_contornos(0.20), *b = lp_crea_contornos(0.20);
+    anyade(a, pesas(0.20));
+    anyade(b, pesas(0.20));
+    EXPECT_EQ(divide_contornos("\\OBRAS\\CASA.OBR", a, 0), 1);
+    lp_rechaza_etapa(NULL, -1, -1);
+    EXPECT_EQ(divide_contornos("\\OBRAS\\CASA.OBR", b, 0), LP_ETAPA_RECHAZA);
+    double x = 0, y = 0;
+    EXPECT_STREQ(lp_rechazo_etapa(&x, &y), "divide_contornos");
+    EXPECT_EQ(x, 2.);
+    EXPECT_EQ(y, 1.1);
+    lp_libera_contornos(b);
+    b = lp_crea_contornos(0.20);
+    anyade(b, pesas(0.20));
+    lp_olvida_cuellos();
+    EXPECT_EQ(divide_contornos("\\OBRAS\\CASA.OBR", b, 1), 1);
+    lp_libera_contornos(a);
+    lp_libera_contornos(b);
+}
+
 TEST_F(Divide, PuntoInicial)
 {
     lp_contornos_t *s = lp_crea_contornos(0.20);
