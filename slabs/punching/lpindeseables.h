@@ -15,8 +15,9 @@
 //     material gone within the band) is removed and said on the report, a
 //     clockwise one (a column, whose punching would then never be checked)
 //     refuses the slab naming its first point;
-//   - a clockwise contour brought under 3 points by the sweep (the Part's
-//     assertion that only a support can) refuses the slab the same way;
+//   - a clockwise contour brought under 3 points by the sweep (asserted
+//     never to happen, and removed when it did) refuses the slab the same
+//     way;
 //   - the other assertions (a tag other than 'P' or 'H', a foot off its
 //     side) drop the change instead of reading on; a contour that keeps
 //     changing past a few passes per point refuses the slab.
