@@ -8,8 +8,8 @@
 // shows.  The widening's halved steps and the slabs refused are printed
 // beside the figure.
 // Aim (optimised build, one core): the 20 storeys under 5 s, linear in storeys.
-// Measured here (optimised, shared machine): 2.5 s for the 20 storeys,
-// 0.13 s a storey at 5, 10 and 20 storeys; no step halved, no slab refused.
+// Measured here (optimised, shared machine): 2.7 s for the 20 storeys,
+// 0.14 s a storey at 5, 10 and 20 storeys; no step halved, no slab refused.
 #include <cstdio>
 #include <vector>
 

@@ -6,8 +6,11 @@
 // run on the stages built, two surfaces a slab.  Then 5 and 10 storeys, so
 // that the growth with the storeys shows.
 // Aim (optimised build, one core): the 20 storeys under 1 s, linear in storeys.
-// Measured here (optimised, shared machine): 6.0 ms for the 20 storeys,
-// 0.30 ms a storey at 5, 10 and 20 storeys.  The anchor's two holes a
+// Measured here (optimised, shared machine): 134 ms for the 20 storeys,
+// 7 ms a storey at 5, 10 and 20 storeys, with every stage built in the
+// loop (the test writer's rectangles run counter-clockwise, so each is
+// taken for slab material and goes at the first widening: one surface a
+// slab; the surfaces themselves are measured by quellin_contornos_bench).  The anchor's two holes a
 // storey are left out: a hole must lie inside a support contour, and the
 // slab outline is no contour of the punching data.
 #include <cstdio>

@@ -9,7 +9,9 @@
 
 #include "lcdxfdep.h"
 #include "lphcomplejos.h"
+#include "lpdivide.h"
 #include "lpensancha.h"
+#include "lpindeseables.h"
 #include "lphuecos.h"
 #include "lprecorta.h"
 #include "lpsombra.h"
@@ -23,10 +25,10 @@ const lp_etapas_t lp_etapas = {
     une_huecos_con_perimetros,   // a hole inside a support joined to it by a bridge
     une_huecos_enfrentados,   // facing holes merged
     une_huecos,               // a hole joined to another's support side by a keyhole
-    NULL,
+    divide_contornos,         // contours cut at their narrow necks
     lp_elimina_H_complejos_entre_P,   // hole sides inside a support side's band
     lp_elimina_lados_H_entre_P,   // short closing sides between support sides
-    NULL,
+    elimina_indeseables,  // slivers, spikes and vanishing sides taken away
     ensancha_contornos,   // the support sides moved out by the band distance
     recorta_con_otros,    // crossings put on both outlines
     intersecta_con_otros, // crossing contours of one kind merged
@@ -269,6 +271,7 @@ void Bucle::superficies()
         if (s_InfoPunz != NULL) fprintf(s_InfoPunz, "\n%s\n", texto);
         // 3, 4
         lp_calcula_limites_conjunto(set);
+        lp_olvida_cuellos();
         if (i == 0) originales = lp_copia_conjunto(set);
         lista(" *** COMIENZO ***");
         if (!paso_depuracion(300)) return;
@@ -299,7 +302,11 @@ void Bucle::superficies()
                 lista("Despues de une_huecos");
                 if (!paso_depuracion(800)) return;
             }
-            while (e->divide_contornos != NULL && e->divide_contornos(l->obra, set, i)) {
+            for (short c; e->divide_contornos != NULL && (c = e->divide_contornos(l->obra, set, i)) != 0;) {
+                if (c == LP_ETAPA_RECHAZA) {
+                    rechazado();
+                    return;
+                }
                 cambio = 1;
                 lista("Despues de divide_contornos");
                 if (!paso_depuracion(400)) return;
@@ -318,7 +325,10 @@ void Bucle::superficies()
             lista("Despues de lp_elimina_lados_H_entre_P");
         dxf(4000);
         if (e->elimina_indeseables != NULL) {
-            e->elimina_indeseables(l->obra, set, i);
+            if (e->elimina_indeseables(l->obra, set, i) == LP_ETAPA_RECHAZA) {
+                rechazado();
+                return;
+            }
             lista("Despues de elimina_indeseables");
         }
         dxf(4500);

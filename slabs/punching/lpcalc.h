@@ -16,9 +16,10 @@
 //
 // The stages come in a table (lp_etapas_t); a stage not in it (NULL) is
 // skipped, never answered for.  lp_etapas holds the stages built: the
-// point filter, the hole joins (to a support, facing, keyhole), the holes
+// point filter, the hole joins (to a support, facing, keyhole), the
+// contours cut at their necks, the holes
 // and supports clean-up, the hole sides taken into a support side's band
-// or between support sides, the widening, and the cutting and merging of
+// or between support sides, the unwanted parts, the widening, and the cutting and merging of
 // the widened contours that overlap.
 //
 // Drawings and listings: at output level >= 1 the slab's drawing

@@ -91,6 +91,10 @@ protected:
         etapas.comprueba_y_arma = comprueba;
         etapas.datos = &reg;
         etapas.ensancha_contornos = ensancha;
+        // The fixture's column runs counter-clockwise, which the real stages
+        // take for slab material; the loop alone is under test here (real
+        // columns through every stage: lpsuperficies_test).
+        etapas.elimina_indeseables = NULL;
         losa.obra = "\\OBRAS\\CASA.OBR";
         losa.numMalla = 3, losa.cuentaMallas = 1, losa.losa = 1, losa.numLosasCalculo = 1;
         losa.canto = 0.225;
