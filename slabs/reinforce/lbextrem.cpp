@@ -85,3 +85,110 @@ BOOL lb_punto_cubierto(const lc_punto_ley_t *p, char HoV, char IoS, const lb_mal
     *cubierto = lb_armadura_base(s, HoV, IoS, m).cada != 0;
     return CIERTO;
 }
+
+/* ---------------------------------------------------------------- moving an end */
+
+BOOL lb_fija_origen(double L, barra_losa_t *b, double x, double pat)
+{
+    if (b->patorg != 0.0 || !(b->abscorg > x - 0.001) || b->abscext - b->abscorg + b->patext > L + 0.01) return FALSO;
+    if (pat > 0.0) {
+        const double xp = x + 0.02;
+        if (b->abscext - xp + b->patext > L) {
+            b->abscorg = b->abscext + b->patext - L;
+        } else {
+            b->abscorg = xp;
+            b->patorg = fmin(pat, L - (b->abscext - xp + b->patext));
+        }
+        return CIERTO;
+    }
+    b->abscorg = b->abscext - x + b->patext > L ? b->abscext + b->patext - L : x;
+    return CIERTO;
+}
+
+BOOL lb_fija_extremo(double L, barra_losa_t *b, double x, double pat)
+{
+    if (b->patext != 0.0 || !(b->abscext < x + 0.001) || b->abscext - b->abscorg + b->patorg > L + 0.01) return FALSO;
+    if (pat > 0.0) {
+        const double xp = x - 0.02;
+        if (xp - b->abscorg + b->patorg > L) {
+            b->abscext = b->abscorg - b->patorg + L;
+        } else {
+            b->abscext = xp;
+            b->patext = fmin(pat, L - (xp - b->abscorg + b->patorg));
+        }
+        return CIERTO;
+    }
+    b->abscext = x - b->abscorg + b->patorg > L ? b->abscorg - b->patorg + L : x;
+    return CIERTO;
+}
+
+// A point the bar may not run far into: in a gap or on a slab not calculated.
+static BOOL fuera(const lc_punto_ley_t &p, const lb_malla_t *m)
+{
+    return p.auxiliar || (p.IniContFin != 'L' && !calculada(p.losa, m));
+}
+
+BOOL lb_prolonga_origen(double L, barra_losa_t *b, double x, double pat, const lc_trozo_t *T, const lb_malla_t *m)
+{
+    for (int i = T->numpuntos - 2; i >= 1; i--) {
+        const double E = T->punto[i].abscisa / 100.0;
+        if (E > b->abscorg) continue;
+        if (E < x) break;
+        if (!fuera(T->punto[i], m)) continue;
+        int k = i;
+        while (k >= 1 && fuera(T->punto[k], m)) k--;
+        if (T->punto[i].abscisa - T->punto[k].abscisa > 100) {
+            if (x < E - 0.25) x = E - 0.25, pat = 0.0;
+            break;
+        }
+        i = k + 1;   // the run is crossed
+    }
+    return lb_fija_origen(L, b, x, pat);
+}
+
+BOOL lb_prolonga_extremo(double L, barra_losa_t *b, double x, double pat, const lc_trozo_t *T, const lb_malla_t *m)
+{
+    for (int i = 1; i + 1 < T->numpuntos; i++) {
+        const double E = T->punto[i].abscisa / 100.0;
+        if (E < b->abscext) continue;
+        if (E > x) break;
+        if (!fuera(T->punto[i], m)) continue;
+        int k = i;
+        while (k + 1 < T->numpuntos && fuera(T->punto[k], m)) k++;
+        if (T->punto[k].abscisa - T->punto[i].abscisa > 100) {
+            if (x > E + 0.25) x = E + 0.25, pat = 0.0;
+            break;
+        }
+        i = k - 1;
+    }
+    return lb_fija_extremo(L, b, x, pat);
+}
+
+BOOL lb_hay_borde_losa(int32_t x, int32_t y, const lc_trozo_t *T, BOOL *bien)
+{
+    *bien = CIERTO;
+    for (int i = 0; i < T->numpuntos; i++) {
+        const lc_punto_ley_t &p = T->punto[i];
+        if (p.abscisa > y) {
+            if (p.IniContFin == 'I') return CIERTO;
+            if (!p.auxiliar) return FALSO;
+        } else if (p.abscisa >= x && (p.IniContFin == 'I' || p.IniContFin == 'F')) {
+            return CIERTO;
+        }
+    }
+    *bien = FALSO;
+    return FALSO;
+}
+
+BOOL lb_hay_hueco_largo(int32_t x, int32_t y, const lc_trozo_t *T)
+{
+    int a = -1, z = -1;
+    for (int i = 0; i < T->numpuntos; i++) {
+        if (T->punto[i].abscisa <= x) a = i;
+        if (z < 0 && T->punto[i].abscisa >= y) z = i;
+    }
+    if (a < 0 || z < 0) return FALSO;
+    for (int i = a; i < z; i++)
+        if (T->punto[i + 1].abscisa - T->punto[i].abscisa > 150) return CIERTO;
+    return FALSO;
+}

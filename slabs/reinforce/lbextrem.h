@@ -12,11 +12,19 @@
 // kind 'U' were assertions; each answers FALSO (the caller stops naming
 // the stretch).
 //
-// Not built: the extensions of ends, the drop panel and slab edges, the
-// negative-moment extensions, the joining of bottom bars and the
-// constructive hooks, which come with the stretch layout.
+// An end is moved out (lb_prolonga_origen, lb_prolonga_extremo) over the
+// law: a run of points in gaps or on slabs not calculated more than 100 cm
+// long is entered by at most 0.25 m, without hook; then it is set (lb_fija_
+// origen, lb_fija_extremo) 0.02 m inside its target when it carries a
+// hook, and the bar never passes the longest bar L: the hook is shortened
+// first, then the straight part.
+//
+// Not built: the drop panel and slab edges, the negative-moment
+// extensions, the joining of bottom bars and the constructive hooks, which
+// come with the stretch layout.
 #pragma once
 
+#include "lbarras.h"
 #include "lbelige.h"
 #include "losaley.h"
 
@@ -43,3 +51,20 @@ void lb_maximos_de_barra(double a, double b, const lc_trozo_t *Ley, const lc_max
 // when its slab (a drop panel's waffle slab) has base reinforcement.
 BOOL lb_punto_cubierto(const lc_punto_ley_t *p, char HoV, char IoS, const lb_malla_t *m, BOOL montaje,
                        BOOL *cubierto);
+
+// The origin (end) of the bar set to abscissa x (m), with a hook pat (0
+// none), within the longest bar L.  FALSO for a bar that already has its
+// hook there, an end that would move inwards, or a bar already past L.
+BOOL lb_fija_origen(double L, barra_losa_t *barra, double x, double pat);
+BOOL lb_fija_extremo(double L, barra_losa_t *barra, double x, double pat);
+// The same after the walk over the points between the end and x.
+BOOL lb_prolonga_origen(double L, barra_losa_t *barra, double x, double pat, const lc_trozo_t *Ley, const lb_malla_t *m);
+BOOL lb_prolonga_extremo(double L, barra_losa_t *barra, double x, double pat, const lc_trozo_t *Ley,
+                         const lb_malla_t *m);
+// Whether a slab edge lies in [x, y] (cm, x < y): a contour start or end
+// there, or, past y over points in gaps, a contour start.  *bien FALSO
+// when the walk runs off the piece.
+BOOL lb_hay_borde_losa(int32_t x, int32_t y, const lc_trozo_t *Ley, BOOL *bien);
+// Whether two consecutive points from the last at or before x to the
+// first at or after y (cm) lie more than 150 cm apart.
+BOOL lb_hay_hueco_largo(int32_t x, int32_t y, const lc_trozo_t *Ley);

@@ -138,4 +138,101 @@ TEST(LimitesDeBarra, PuntosQueNoNecesitanBarra)
     }
 }
 
+// Ends moved out within the longest bar, L = 12 m, on a bar from 5 to 15 m.
+TEST(ExtremosDeBarra, FijarDentroDeLaBarraMayor)
+{
+    struct caso {
+        bool origen;
+        double x, pat, extremo, patilla;
+    };
+    const caso casos[] = {
+        {true, 3.5, 0.3, 3.52, 0.3},     // 0.02 inside the target with its hook
+        {true, 3.5, 0.6, 3.52, 0.52},    // the hook shortened: exactly 12 m
+        {true, 2.5, 0.3, 3.0, 0.0},      // the straight part alone passes L: cut to L, no hook
+        {true, 4.0, 0.0, 4.0, 0.0},
+        {true, 2.0, 0.0, 3.0, 0.0},
+        {false, 16.5, 0.6, 16.48, 0.52},
+        {false, 17.5, 0.3, 17.0, 0.0},
+        {false, 16.0, 0.0, 16.0, 0.0},
+    };
+    for (const caso &c : casos) {
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 20.0, 5.0, 15.0);
+        ASSERT_TRUE(c.origen ? lb_fija_origen(12.0, &b, c.x, c.pat) : lb_fija_extremo(12.0, &b, c.x, c.pat)) << c.x;
+        EXPECT_NEAR(c.origen ? b.abscorg : b.abscext, c.extremo, 1e-9) << c.x;
+        EXPECT_NEAR(c.origen ? b.patorg : b.patext, c.patilla, 1e-9) << c.x;
+        EXPECT_LE(b.abscext - b.abscorg + b.patorg + b.patext, 12.0 + 1e-9) << c.x;
+    }
+    barra_losa_t b{};
+    lb_inicia_barra(&b, 0.0, 20.0, 5.0, 15.0);
+    EXPECT_FALSE(lb_fija_origen(12.0, &b, 5.5, 0.0));   // inwards
+    EXPECT_FALSE(lb_fija_extremo(12.0, &b, 14.0, 0.0));
+    b.patorg = 0.1;
+    EXPECT_FALSE(lb_fija_origen(12.0, &b, 4.0, 0.0));   // a hook already there
+    lb_inicia_barra(&b, 0.0, 20.0, 1.0, 14.0);
+    EXPECT_FALSE(lb_fija_origen(12.0, &b, 0.5, 0.0));   // already past L
+}
+
+// Points every 10 cm on slab 0, a run of points in a gap from 3.1 m to the
+// abscissa given; the origin moved from 6 m to 2 m.
+TEST(ExtremosDeBarra, RachasDeHuecoAlProlongar)
+{
+    vs_datos_losa_t losas[1] = {};
+    losas[0].es_de_la_malla = 1, losas[0].tipo = 'L';
+    lb_malla_t m{};
+    m.numdelosas = m.numdelosas_de_calculo = 1, m.losas = losas;
+    for (int32_t fin : {400, 401}) {
+        std::vector<lc_punto_ley_t> p(101, lc_punto_ley_t{});
+        for (int i = 0; i <= 100; i++) {
+            p[i].abscisa = 10 * i, p[i].losa = 0, p[i].IniContFin = ' ';
+            p[i].auxiliar = p[i].abscisa >= 310 && p[i].abscisa <= 400;
+        }
+        p[40].abscisa = fin;
+        p[0].IniContFin = p[100].IniContFin = 'L';
+        const lc_trozo_t t{0, 0, 20, 20, 0, 101, p.data()};
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 10.0, 6.0, 8.0);
+        ASSERT_TRUE(lb_prolonga_origen(12.0, &b, 2.0, 0.2, &t, &m));
+        if (fin == 400) {   // 100 cm: crossed, with the hook
+            EXPECT_NEAR(b.abscorg, 2.02, 1e-9);
+            EXPECT_NEAR(b.patorg, 0.2, 1e-9);
+        } else {            // 101 cm: 0.25 m inside the gap, no hook
+            EXPECT_NEAR(b.abscorg, 4.01 - 0.25, 1e-9);
+            EXPECT_EQ(b.patorg, 0.0);
+        }
+        // the end mirrored: seen from the left the run goes from 3.1 m to the
+        // next point of the slab at 4.1 m, 100 cm, and is crossed; one more
+        // point in the gap makes it 110 cm and the end stops 0.25 m inside
+        lb_inicia_barra(&b, 0.0, 10.0, 0.5, 2.0);
+        ASSERT_TRUE(lb_prolonga_extremo(12.0, &b, 6.0, 0.0, &t, &m));
+        EXPECT_NEAR(b.abscext, 6.0, 1e-9) << fin;
+        p[41].auxiliar = 1;
+        lb_inicia_barra(&b, 0.0, 10.0, 0.5, 2.0);
+        ASSERT_TRUE(lb_prolonga_extremo(12.0, &b, 6.0, 0.3, &t, &m));
+        EXPECT_NEAR(b.abscext, 3.1 + 0.25, 1e-9) << fin;
+        EXPECT_EQ(b.patext, 0.0);
+    }
+}
+
+TEST(ExtremosDeBarra, BordesYHuecosDeLaLey)
+{
+    std::vector<lc_punto_ley_t> p(7, lc_punto_ley_t{});
+    const int32_t x[7] = {0, 100, 200, 351, 400, 500, 600};
+    const char k[7] = {'L', ' ', 'F', ' ', 'I', ' ', 'L'};
+    for (int i = 0; i < 7; i++) p[i].abscisa = x[i], p[i].IniContFin = k[i];
+    p[3].auxiliar = 1;
+    const lc_trozo_t t{0, 0, 20, 20, 0, 7, p.data()};
+    BOOL bien = FALSO;
+    EXPECT_TRUE(lb_hay_borde_losa(150, 250, &t, &bien));    // the 'F' at 200
+    EXPECT_TRUE(bien);
+    EXPECT_TRUE(lb_hay_borde_losa(300, 320, &t, &bien));    // past the gap point, the 'I' at 400
+    EXPECT_FALSE(lb_hay_borde_losa(420, 450, &t, &bien));   // an ordinary point past it
+    EXPECT_TRUE(bien);
+    EXPECT_FALSE(lb_hay_borde_losa(601, 700, &t, &bien));   // off the piece
+    EXPECT_FALSE(bien);
+    EXPECT_TRUE(lb_hay_hueco_largo(150, 380, &t));           // 200 to 351: 151 cm
+    EXPECT_FALSE(lb_hay_hueco_largo(360, 600, &t));
+    EXPECT_FALSE(lb_hay_hueco_largo(0, 200, &t));
+}
+
 }  // namespace
