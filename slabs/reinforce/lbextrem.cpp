@@ -2,8 +2,10 @@
 #include "lbextrem.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "datmater.h"
 #include "losarcom.h"
 
 double lb_patilla(double h)
@@ -191,4 +193,47 @@ BOOL lb_hay_hueco_largo(int32_t x, int32_t y, const lc_trozo_t *T)
     for (int i = a; i < z; i++)
         if (T->punto[i + 1].abscisa - T->punto[i].abscisa > 150) return CIERTO;
     return FALSO;
+}
+
+/* ---------------------------------------------------------------- laps and top-bar extensions */
+
+double lb_medio_solape(int32_t norma) { return norma == 5 || norma == 6 || norma == 7 ? 0.05 : 0.15; }
+
+BOOL lb_solape_inferior(const lb_malla_t *m, uint16_t indfi1, uint16_t indfi2, double *solape)
+{
+    *solape = 2.0 * (lb_medio_solape(m->norma) + 0.01);
+    const uint16_t acero = m->indAceroP;
+    if (acero >= DatMater.numAceros || m->indHorm >= DatMater.numHorms || DatMater.acero[acero].serie >= DatMater.numSeries)
+        return FALSO;
+    const serie_diametros_t &s = DatMater.serie[DatMater.acero[acero].serie];
+    if (indfi1 >= s.numDiams || indfi2 >= s.numDiams) return FALSO;
+    const uint16_t mayor = s.diam[indfi1].diametro_mm >= s.diam[indfi2].diametro_mm ? indfi1 : indfi2;
+    const uint16_t cm = dmater_long_solape(acero, m->indHorm, mayor, m->con_sismo != 0);
+    if (cm == 0) return FALSO;
+    *solape = fmax(*solape, cm / 100.0);
+    return CIERTO;
+}
+
+static BOOL s_avisado[2][2];
+
+void lb_reinicia_avisos_factor(void)
+{
+    for (auto &f : s_avisado) f[0] = f[1] = FALSO;
+}
+
+double lb_factor_negativos(const tablaArm_t *t, int32_t norma, BOOL vanoExtremo, BOOL primera, lb_aviso_factor_f aviso,
+                           void *datos)
+{
+    const int k = primera ? 0 : 1;
+    const double opcion = vanoExtremo ? t->neg_min_extremo[k] : t->neg_min_centro[k];
+    if (norma != 6 && norma != 7) return opcion;
+    const double minimo = primera ? 0.30 : 0.20;   // ACI 318-19 8.7.4.1.3, figure 8.7.4.1.3a
+    if (opcion >= minimo) return opcion;
+    if (aviso != NULL && !s_avisado[vanoExtremo ? 0 : 1][k]) {
+        s_avisado[vanoExtremo ? 0 : 1][k] = CIERTO;
+        char nombre[48];
+        snprintf(nombre, sizeof nombre, "%s[%d]", vanoExtremo ? "neg_min_extremo" : "neg_min_centro", k);
+        aviso(datos, nombre, opcion, minimo);
+    }
+    return minimo;
 }

@@ -19,9 +19,23 @@
 // hook, and the bar never passes the longest bar L: the hook is shortened
 // first, then the straight part.
 //
+// Departures, for faults:
+//   - the overlap of two consecutive bottom bars was 2 (medio_solape +
+//     0.01), 0.32 m (0.12 m under codes 5 to 7), whatever the bar and the
+//     concrete, far short of a tension lap; it is at least the lap length
+//     of the larger bar from the materials (the face's steel, the mesh's
+//     concrete, the seismic flag as the dynamic-actions selector), the
+//     fixed overlap staying the least (lb_solape_inferior);
+//   - under the ACI codes (6, 7) the top-bar extension factors are at
+//     least those of ACI 318-19 8.7.4.1.3 for slabs without beams, 0.30 of
+//     the span for the first bar of a package and 0.20 for the others, on
+//     interior and end spans alike; an option below them is raised and
+//     reported once a run (lb_factor_negativos).  The other codes keep the
+//     options' values.
+//
 // Not built: the drop panel and slab edges, the negative-moment
-// extensions, the joining of bottom bars and the constructive hooks, which
-// come with the stretch layout.
+// extension rule itself, the joining of bottom bars and the constructive
+// hooks, which come with the stretch layout.
 #pragma once
 
 #include "lbarras.h"
@@ -68,3 +82,20 @@ BOOL lb_hay_borde_losa(int32_t x, int32_t y, const lc_trozo_t *Ley, BOOL *bien);
 // Whether two consecutive points from the last at or before x to the
 // first at or after y (cm) lie more than 150 cm apart.
 BOOL lb_hay_hueco_largo(int32_t x, int32_t y, const lc_trozo_t *Ley);
+
+// Half the least overlap of two bars: 0.05 m under codes 5, 6 and 7, else 0.15 m.
+double lb_medio_solape(int32_t norma);
+// The overlap (m) of two consecutive bottom bars of diameters indfi1 and
+// indfi2 (the steel's series): the larger bar's lap length, at least
+// 2 (lb_medio_solape + 0.01).  FALSO when the materials give no lap.
+BOOL lb_solape_inferior(const lb_malla_t *m, uint16_t indfi1, uint16_t indfi2, double *solape);
+// The factor of the span a top bar extends beyond its maximum: the
+// options' neg_min_extremo (end span) or neg_min_centro (interior span),
+// [0] for the first bar of a package and [1] for the others; under the
+// ACI codes at least 0.30 and 0.20.  aviso, when given, is called once a
+// run for each option raised, with its name, its value and the code's.
+typedef void (*lb_aviso_factor_f)(void *datos, const char *opcion, double valor, double norma);
+double lb_factor_negativos(const tablaArm_t *t, int32_t norma, BOOL vanoExtremo, BOOL primera, lb_aviso_factor_f aviso,
+                           void *datos);
+// Forgets the reports made, for a new run.
+void lb_reinicia_avisos_factor(void);

@@ -1,0 +1,115 @@
+// The overlap of consecutive bottom bars from the materials' laps and the
+// top-bar extension factors under the ACI codes, on the installed files.
+//
+// EHE-08 69.5.2.2 (the table's lap: tension, every bar lapped at one
+// section, laps closer than 10 fi, alpha 2.0) over lb of 69.5.1.2 for B 500
+// S in HA-25: 12 mm: 2 x max(1.5 x 144, 25 x 12) mm = 600 mm; 8 mm: 2 x
+// max(96, 200) = 400 mm; 6 mm: 2 x max(54, 150) = 300 mm, under the least
+// overlap of 2 (0.15 + 0.01) = 0.32 m.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datmater.h"
+#include "lbextrem.h"
+#include "prueba_informes.h"
+#include "prueba_rutas.h"
+#include "velkconf.h"
+
+namespace {
+
+class Solapes : public PruebaRegistro {
+protected:
+    void SetUp() override
+    {
+        PruebaRegistro::SetUp();
+        std::error_code ec;
+        const std::filesystem::path org = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
+        const std::filesystem::path dst = unidad.en("usr/VELK/CONFIG");
+        std::filesystem::create_directories(dst, ec);
+        std::filesystem::copy(org, dst,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+                              ec);
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+        dmater_libera();
+    }
+    void TearDown() override
+    {
+        dmater_libera();
+        Internacional.idioma = idioma_;
+        PruebaRegistro::TearDown();
+    }
+    int32_t idioma_ = 0;
+};
+
+TEST_F(Solapes, BarrasInferioresConsecutivas)
+{
+    dmater_lee_datmater(1, 1);
+    ASSERT_STREQ(DatMater.serie[0].diam[0].nombre, "6");
+    ASSERT_STREQ(DatMater.serie[0].diam[1].nombre, "8");
+    ASSERT_STREQ(DatMater.serie[0].diam[3].nombre, "12");
+    lb_malla_t m{};
+    m.norma = 1, m.indHorm = 0, m.indAceroP = 1, m.indAceroN = 0;   // HA-25, B 500 S bottom
+    struct caso {
+        uint16_t a, b;
+        double solape;
+    };
+    const caso casos[] = {{3, 3, 0.60}, {1, 1, 0.40}, {1, 3, 0.60}, {3, 1, 0.60}, {0, 0, 0.32}};
+    for (const caso &c : casos) {
+        double s = 0.0;
+        ASSERT_TRUE(lb_solape_inferior(&m, c.a, c.b, &s)) << c.a << " " << c.b;
+        EXPECT_NEAR(s, c.solape, 1e-9) << c.a << " " << c.b;
+    }
+    double s = 0.0;
+    EXPECT_FALSE(lb_solape_inferior(&m, 3, 200, &s));   // a bar past the series
+    EXPECT_NEAR(s, 0.32, 1e-9);
+    // Every code: never below the least overlap, 0.32 m or 0.12 m under 5 to 7,
+    // and at least the table's lap of the bar
+    for (int32_t n = 1; n <= 7; n++) {
+        dmater_lee_datmater(n, 1);
+        ASSERT_EQ(DatMater.normaHorm, n);
+        m.norma = n, m.indAceroP = 0, m.indHorm = 0;
+        const uint16_t fi = DatMater.serie[DatMater.acero[0].serie].numDiams > 3 ? 3 : 0;
+        ASSERT_TRUE(lb_solape_inferior(&m, fi, fi, &s)) << n;
+        EXPECT_GE(s, n >= 5 ? 0.12 : 0.32) << n;
+        EXPECT_GE(s + 1e-9, dmater_long_solape(0, 0, fi, FALSO) / 100.0) << n;
+        EXPECT_GT(s, n >= 5 ? 0.12 : 0.32) << n;   // a tension lap is longer than the fixed overlap
+    }
+}
+
+TEST(FactoresNegativos, MinimosDeLaACI)
+{
+    tablaArm_t t{};
+    t.neg_min_extremo[0] = t.neg_min_extremo[1] = 0.15;
+    t.neg_min_centro[0] = t.neg_min_centro[1] = 0.25;
+    std::vector<std::string> avisos;
+    const lb_aviso_factor_f aviso = [](void *d, const char *o, double v, double n) {
+        ((std::vector<std::string> *)d)->push_back(std::string(o) + " " + std::to_string(v) + " " + std::to_string(n));
+    };
+    lb_reinicia_avisos_factor();
+    struct caso {
+        int32_t norma;
+        BOOL extremo, primera;
+        double factor;
+    };
+    const caso casos[] = {
+        {1, CIERTO, CIERTO, 0.15}, {1, FALSO, FALSO, 0.25},   // other codes: the options
+        {6, CIERTO, CIERTO, 0.30}, {6, FALSO, CIERTO, 0.30}, {7, CIERTO, FALSO, 0.20}, {6, FALSO, FALSO, 0.25},
+        {6, CIERTO, CIERTO, 0.30},   // the second time: raised, not reported again
+    };
+    for (const caso &c : casos)
+        EXPECT_DOUBLE_EQ(lb_factor_negativos(&t, c.norma, c.extremo, c.primera, aviso, &avisos), c.factor)
+            << c.norma << c.extremo << c.primera;
+    EXPECT_EQ(avisos, (std::vector<std::string>{"neg_min_extremo[0] 0.150000 0.300000", "neg_min_centro[0] 0.250000 0.300000",
+                                                "neg_min_extremo[1] 0.150000 0.200000"}));
+    // a 0.1 option under an ACI code is designed at 0.30; one above the code's stands
+    t.neg_min_centro[0] = 0.1;
+    EXPECT_DOUBLE_EQ(lb_factor_negativos(&t, 6, FALSO, CIERTO, NULL, NULL), 0.30);
+    t.neg_min_centro[0] = 0.4;
+    EXPECT_DOUBLE_EQ(lb_factor_negativos(&t, 6, FALSO, CIERTO, NULL, NULL), 0.4);
+}
+
+}  // namespace
