@@ -399,3 +399,64 @@ void lb_maximos_ley(const lc_ley_t *Ley, lc_maximos_t *M)
     M->maximosTrozo = Ley->numtrozos > 0 ? (lc_maximos_trozo_t *)mem_calloc(Ley->numtrozos, sizeof *M->maximosTrozo) : NULL;
     for (uint16_t t = 0; t < Ley->numtrozos; t++) maximos_trozo(&Ley->trozo[t], &M->maximosTrozo[t]);
 }
+
+/* ---------------------------------------------------------------- the next position */
+
+// Whether every point of i's cut zone (back to its 'D', on to its 'I') lies in a gap.
+static BOOL zona_en_hueco(const lc_trozo_t *L, char IoS, int i)
+{
+    int a = i, z = i;
+    while (a > 0 && lc_caracter_corte(IoS, &L->punto[a]) != 'D') a--;
+    while (z + 1 < L->numpuntos && lc_caracter_corte(IoS, &L->punto[z]) != 'I') z++;
+    for (int k = a + 1; k < z; k++)
+        if (!L->punto[k].auxiliar) return FALSO;
+    return CIERTO;
+}
+
+BOOL lb_maxima_necesidad(const lc_trozo_t *L, std::vector<lb_necesidad_t> *n, char IoS, const std::vector<barra_losa_t> &B,
+                         double *maxima, int *posicion)
+{
+    *maxima = 0.0, *posicion = -1;
+    const int np = L->numpuntos;
+    auto dentro = [&](int i) {
+        for (const barra_losa_t &b : B)
+            if (b.abscorg <= X(L, i) && X(L, i) <= b.abscext) return true;
+        return false;
+    };
+    for (int pasada = B.empty() ? 2 : 1; pasada <= 2; pasada++) {
+        for (int vuelta = 0; vuelta <= np; vuelta++) {   // each repeat zeroes a zone
+            double mayor = 0.0;
+            int pos = -1;
+            for (int i = 0; i < np; i++) {
+                const double v = nec((*n)[(size_t)i]);
+                if (pasada == 1 && pos >= 0 && v < mayor && !dentro(pos)) {
+                    mayor = 0.0, pos = -1;
+                    while (i + 1 < np && nec((*n)[(size_t)i + 1]) > 0.0) i++;
+                    continue;
+                }
+                if (v < mayor) continue;
+                if (L->punto[i].auxiliar && zona_en_hueco(L, IoS, i)) continue;
+                if (v > mayor) {
+                    mayor = v, pos = i;
+                } else if (v > 0.0 && i > 0 && i + 1 < np) {
+                    const BOOL vecinos = nec((*n)[(size_t)i - 1]) == nec((*n)[(size_t)i + 1]);
+                    const BOOL sigue = i == pos + 1 && L->punto[pos].auxiliar && !L->punto[i].auxiliar;
+                    if (vecinos || sigue) pos = i;
+                }
+            }
+            if (pos < 0 || !(mayor > 0.0)) break;
+            int izqC = 0, derC = 0, izq = 0, der = 0;
+            if (!lb_limites_cubrir(IoS, pos, L, &izqC, &derC) || !lb_limites_corte(IoS, pos, L, &izq, &der)) {
+                falla("sin l\xA1mites en el punto a %ld cm", (long)L->punto[pos].abscisa);
+                return FALSO;
+            }
+            const double desde = std::max(X(L, izqC), X(L, izq) + 0.02), hasta = std::min(X(L, derC), X(L, der) - 0.02);
+            if (desde <= hasta) {
+                *maxima = mayor, *posicion = pos;
+                return CIERTO;
+            }
+            for (int k = izqC; k <= derC; k++) (*n)[(size_t)k] = lb_necesidad_t{0.0, 0.0};
+        }
+    }
+    return CIERTO;
+}

@@ -19,9 +19,8 @@
 //   - a run of need continues over points that bound no bar (blank or 'N'
 //     marks): a run ends at an 'I' or 'D' limit.
 //
-// Not built: the group-driven needs (lb_necesidad_agrupaciones) and the
-// choice of the next position (lb_maxima_necesidad), which come with the
-// stretch layout.
+// Not built: the group-driven needs (lb_necesidad_agrupaciones), which
+// come with the group relation of the stretch layout.
 #pragma once
 
 #include <vector>
@@ -52,3 +51,11 @@ int lb_corta_tramos_largos(double L, lc_trozo_t *Ley, const lc_maximos_trozo_t *
                            std::vector<lb_necesidad_t> *necesidad, const lb_malla_t *m, char IoS);
 // The maxima of the top face of every piece of the law, into empty Maximos.
 void lb_maximos_ley(const lc_ley_t *Ley, lc_maximos_t *Maximos);
+// The next position to cover: the largest need, first inside the bars
+// laid (when there are any), then anywhere; a position with no room between
+// its limits (2 cm inside the cut limits) has the needs of its cover zeroed
+// and the pass is repeated.  *maxima 0 and *posicion -1 when nothing is
+// left.  FALSO for a position without its limits (the reason in
+// lb_motivo_ley).
+BOOL lb_maxima_necesidad(const lc_trozo_t *Ley, std::vector<lb_necesidad_t> *necesidad, char IoS,
+                         const std::vector<barra_losa_t> &Barras, double *maxima, int *posicion);
