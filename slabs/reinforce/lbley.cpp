@@ -460,3 +460,40 @@ BOOL lb_maxima_necesidad(const lc_trozo_t *L, std::vector<lb_necesidad_t> *n, ch
     }
     return CIERTO;
 }
+
+/* ---------------------------------------------------------------- group-driven needs */
+
+BOOL lb_necesidad_agrupaciones(lc_trozo_t *L, std::vector<lb_necesidad_t> *n, const agr_tramo_t *tramo,
+                               const vs_agrupaciones_t *grupos, const lb_malla_t *m, char HoV, char IoS)
+{
+    for (const agr_corte_t &c : tramo->corte) {
+        if (c.grupo < 0 || c.grupo >= grupos->num) {
+            falla("grupo %d fuera de la tabla", (int)c.grupo);
+            return FALSO;
+        }
+        const vs_agrupacion_t &g = grupos->lista[c.grupo];
+        if (g.numbarras_en_agrup == 0 || g.barras_en_agrup == NULL) continue;
+        double izq = g.alcanceIzq, der = g.alcanceDer;
+        for (uint16_t k = 0; k < g.numbarras_en_agrup; k++)
+            izq = std::max(izq, g.barras_en_agrup[k].longIzq), der = std::max(der, g.barras_en_agrup[k].longDer);
+        int li = 0, ld = 0;
+        if (!lc_hay_limites_para_cortar(IoS, c.abscisa, L, &li, &ld)) continue;
+        const double desde = std::max(X(L, li), c.abscisa - izq), hasta = std::min(X(L, ld), c.abscisa + der);
+        const double medio = (desde + hasta) / 2.0;
+        int i = 1;
+        while (i + 1 < L->numpuntos && (X(L, i) < medio - 1e-9 || (L->punto[i].abscisa - L->punto[i - 1].abscisa <= 1 &&
+                                                                   L->punto[i + 1].abscisa - L->punto[i].abscisa <= 1)))
+            i++;
+        if (i + 1 >= L->numpuntos || !(X(L, i) < hasta) || L->punto[i].IniContFin != ' ' || nec((*n)[(size_t)i]) > 0.0)
+            continue;
+        double base = 0.0;
+        if (!lc_cuantia_base_punto(&L->punto[i], HoV, IoS, m, FALSO, &base)) return FALSO;
+        if (cuan(L->punto[i], IoS) > base + 1e-6) {
+            falla("necesidad de agrupaci\xA2n sobre una cuant\xA1" "a mayor que la base a %ld cm", (long)L->punto[i].abscisa);
+            return FALSO;
+        }
+        (*n)[(size_t)i].minima = 0.00001;
+        cuanMin(L->punto[i], IoS) = (float)(base + 0.00001);
+    }
+    return CIERTO;
+}

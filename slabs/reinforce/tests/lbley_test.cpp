@@ -268,4 +268,37 @@ TEST(LeyDelTramo, SiguientePosicionACubrir)
     EXPECT_EQ(n[4].necesaria, 0.0);
 }
 
+// A group with bars crossing at 2 m, reaching 0.5 m left (its own) and
+// 0.8 m right (its bar's): its span 1.5 .. 2.8 m, the middle 2.15 m; the
+// first point from there, 2.2 m, gets the tiny need.  A group without bars
+// asks for nothing.
+TEST(LeyDelTramo, NecesidadDeLasAgrupaciones)
+{
+    malla_t mm;
+    std::vector<std::pair<int32_t, float>> v;
+    for (int32_t x = 10; x <= 390; x += 10) v.push_back({x, 0.0f});
+    tramo_t tr(v);
+    std::vector<lb_necesidad_t> n(tr.t.numpuntos, lb_necesidad_t{-1.0, 0.0});
+    vs_barra_agrup_t barra{200, 3, 0.3, 0.0, 0.8, 0.0};
+    vs_agrupacion_t g[2] = {{2, -1, 2, 1, 0.5, 0.5, 1, &barra}, {3, -1, 3, 1, 0.5, 0.5, 0, NULL}};
+    const vs_agrupaciones_t grupos{2, g};
+    agr_tramo_t t;
+    t.corte = {{0, 2.0, 2.0, 0.0}, {1, 3.0, 3.0, 0.0}};
+    ASSERT_TRUE(lb_necesidad_agrupaciones(&tr.t, &n, &t, &grupos, &mm.m, 'H', 'I')) << lb_motivo_ley();
+    int marcados = 0;
+    for (int i = 0; i < tr.t.numpuntos; i++)
+        if (n[(size_t)i].minima > 0.0) {
+            marcados++;
+            EXPECT_EQ(tr.t.punto[i].abscisa, 220);
+            EXPECT_FLOAT_EQ(tr.t.punto[i].cuanPosMin, 0.00001f);
+        }
+    EXPECT_EQ(marcados, 1);
+    // a point that needs its bar already gets nothing more
+    n.assign(tr.t.numpuntos, lb_necesidad_t{-1.0, 0.0});
+    n[22] = lb_necesidad_t{1.0, 0.0};
+    tr.t.punto[22].cuanPosMin = 0.0f;
+    ASSERT_TRUE(lb_necesidad_agrupaciones(&tr.t, &n, &t, &grupos, &mm.m, 'H', 'I'));
+    EXPECT_EQ(tr.t.punto[22].cuanPosMin, 0.0f);
+}
+
 }  // namespace
