@@ -235,6 +235,25 @@ TEST_F(ArmadoLosas, LaCapaDeBarrasEscribeElFicheroDeLaMalla)
     fal_cierra_fichero();
 }
 
+// A waffle mesh lays its ribs one alignment in three: a direction whose
+// alignments are not a multiple of three (here one) is refused naming the
+// mesh and the direction, every file as it was.
+TEST_F(ArmadoLosas, MallaReticularSinAlineacionesDeTresEnTres)
+{
+    tipoMalla_ = 'R';
+    lc_libera_alineaciones_conjunto(0);   // the solid job's, written again as a waffle one
+    ficheros_ls();
+    const auto antes = ficheros();
+    prueba_malla_lista_t m = malla();
+    m.tipo = 'R';
+    m.losas[0].tipo = 'R', m.losas[0].capa = 0.05;
+    m.losas[0].base = {{{"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}}};
+    EXPECT_EQ(corre(cabecera_lista(0) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n"), VS_FICHEROS);
+    const std::string motivo = vs_motivo();
+    EXPECT_NE(motivo.find("malla 1: 1 alineaciones H en una malla reticular"), std::string::npos) << motivo;
+    EXPECT_EQ(ficheros(), antes);
+}
+
 // The group lines of the list go into MA000.AG's group block, read back
 // through the layout's reader: the top H group with its line and reaches.
 TEST_F(ArmadoLosas, BloqueDeAgrupacionesConLasLineasDeLaLista)

@@ -84,7 +84,8 @@ public:
     void ficheros_ls()
     {
         memset(&s_malla, 0, sizeof s_malla);
-        s_malla.Reti_o_Losa = 'L', s_malla.deltaX = s_malla.deltaY = 0.25;
+        s_malla.Reti_o_Losa = tipoMalla_, s_malla.deltaX = s_malla.deltaY = 0.25;
+        if (tipoMalla_ == 'R') s_malla.datoRet1 = s_malla.datoRet2 = 0.12;   // rib widths
         s_malla.cos_alfa = s_malla.sen_beta = s_malla.Det = 1;
         s_malla.indHorm = 0, s_malla.indAceroPos = 0, s_malla.indAceroNeg = 1;
         s_GoC = 0;
@@ -190,6 +191,7 @@ public:
         return r;
     }
     int32_t norma_ = 0, idioma_ = 0;
+    char tipoMalla_ = 'L';   // the mesh kind ficheros_ls writes
     std::string lista_;
     datmater_t guardado_{};
     hormigon_t horm_{};
