@@ -4,7 +4,10 @@
 #include "agrupcor.h"
 #include "lbextrem.h"
 
+#include <string>
 #include <vector>
+
+#include "velkspy.h"
 
 namespace {
 
@@ -233,6 +236,35 @@ TEST(ExtremosDeBarra, BordesYHuecosDeLaLey)
     EXPECT_TRUE(lb_hay_hueco_largo(150, 380, &t));           // 200 to 351: 151 cm
     EXPECT_FALSE(lb_hay_hueco_largo(360, 600, &t));
     EXPECT_FALSE(lb_hay_hueco_largo(0, 200, &t));
+}
+
+// A group whose line crosses rows 4 to 8 of the grid (alignments 3 to 7)
+// changed while alignment 5 is laid: 3, 4, 6 and 7 are queued again, and
+// the group takes the new set wherever it gives a value.
+TEST(CambiaAgrupacion, ReencolaLasAlineacionesQueCruza)
+{
+    lc_geometria_t geo{};
+    geo.deltaX = geo.deltaY = 1.0, geo.cos_alfa = geo.sen_beta = geo.Det = 1.0;
+    vs_barra_agrup_t *viejas = (vs_barra_agrup_t *)mem_calloc(1, sizeof(vs_barra_agrup_t));
+    viejas[0] = vs_barra_agrup_t{200, 3, 1.0, 0.0, 1.0, 0.0};
+    vs_agrupacion_t g[1] = {{2, 4, 2, 8, 0.5, 0.5, 1, viejas}};
+    vs_agrupaciones_t a[4] = {{1, g}, {0, NULL}, {0, NULL}, {0, NULL}};
+    alins_a_armar_t l;
+    lista_inicia(&l, 0, 1, 10, 0);
+    const vs_barra_agrup_t nuevas[2] = {{150, 3, 0.0, 0.1, 0.0, 0.0}, {150, 5, 2.0, 0.0, 2.5, 0.0}};
+    ASSERT_TRUE(lc_cambia_agrupacion(0, a, 2, nuevas, 'H', 'I', 5, &l.alinsHorz, &geo)) << agr_motivo();
+    std::string cola;
+    for (const alin_armar_t &e : l.alinsHorz.lista) cola += std::to_string(e.alin) + e.IoS + " ";
+    EXPECT_EQ(cola, "3I 4I 6I 7I ");
+    ASSERT_EQ(g[0].numbarras_en_agrup, 2u);
+    EXPECT_EQ(g[0].barras_en_agrup[0].cada, 150);
+    EXPECT_EQ(g[0].barras_en_agrup[0].longIzq, 1.0);   // the new set's 0 keeps the old value
+    EXPECT_EQ(g[0].barras_en_agrup[0].patIzq, 0.1);
+    EXPECT_EQ(g[0].barras_en_agrup[1].indfi, 5);
+    EXPECT_EQ(g[0].barras_en_agrup[1].longDer, 2.5);
+    // an alignment the line does not cross is refused
+    EXPECT_FALSE(lc_cambia_agrupacion(0, a, 2, nuevas, 'H', 'I', 8, &l.alinsHorz, &geo));
+    mem_free(g[0].barras_en_agrup);
 }
 
 }  // namespace
