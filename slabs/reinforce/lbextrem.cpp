@@ -237,3 +237,73 @@ double lb_factor_negativos(const tablaArm_t *t, int32_t norma, BOOL vanoExtremo,
     }
     return minimo;
 }
+
+/* ---------------------------------------------------------------- negative-moment extensions */
+
+BOOL lb_porcentajes_negativos(barra_losa_t *b, const lc_trozo_t *T, const lc_maximos_trozo_t *Mx, const lb_malla_t *m,
+                              double L, lb_aviso_factor_f aviso, void *datos)
+{
+    int central = -1, izq = -1, der = -1;
+    lb_maximos_de_barra(b->abscorg, b->abscext, T, Mx, m, &central, &izq, &der);
+    if (central < 0) return CIERTO;
+    const int n = T->numpuntos;
+    const double M = Mx->listaMaximos[central];
+    double Xi = izq >= 0 ? Mx->listaMaximos[izq] : NAN, Xd = der >= 0 ? Mx->listaMaximos[der] : NAN;
+    // the slabs at the bar's ends (top face): a rectangular one gives its span
+    int lo = -1, le = -1;
+    {
+        int i = 1;
+        while (i < n && T->punto[i].abscisa / 100.0 <= b->abscorg) i++;
+        if (i < n && !T->punto[i - 1].auxiliar && T->punto[i - 1].IniContFin != 'L' && calculada(T->punto[i - 1].losa, m))
+            lo = T->punto[i - 1].losa;
+        int k = 0;
+        while (k < n && T->punto[k].abscisa / 100.0 < b->abscext) k++;
+        if (k < n && !T->punto[k].auxiliar && T->punto[k].IniContFin != 'L' && calculada(T->punto[k].losa, m))
+            le = T->punto[k].losa;
+    }
+    const BOOL ro = lo >= 0 && m->losas[lo].losa_rectangular == 1, re = le >= 0 && m->losas[le].losa_rectangular == 1;
+    if (!ro && re) Xd = M + (int)(100.0 * m->losas[le].luz_menor);
+    else if (ro && re) {
+        const double l = fmax(m->losas[lo].luz_menor, m->losas[le].luz_menor);
+        Xi = M - (int)(100.0 * l), Xd = M + (int)(100.0 * l);
+    } else if (ro) Xi = M - (int)(100.0 * m->losas[lo].luz_menor);
+    // gaps, far contours and slabs not calculated end the spans
+    for (int i = 1; i + 1 < n; i++) {
+        const lc_punto_ley_t &p = T->punto[i];
+        const BOOL raro = p.auxiliar || !calculada(p.losa, m);
+        const double x = p.abscisa;
+        if ((raro || (p.IniContFin == 'I' && p.abscisa - T->punto[i - 1].abscisa > 100)) && x < M && (std::isnan(Xi) || x > Xi))
+            Xi = x;
+        if ((raro || (p.IniContFin == 'F' && T->punto[i + 1].abscisa - p.abscisa > 100)) && x > M && (std::isnan(Xd) || x < Xd))
+            Xd = x;
+    }
+    const BOOL primera = b->numero_en_paquete == 0;
+    const double fIzq = lb_factor_negativos(m->tablaArm, m->norma, M - T->punto[0].abscisa < 100.0, primera, aviso, datos);
+    const double fDer = lb_factor_negativos(m->tablaArm, m->norma, T->punto[n - 1].abscisa - M < 100.0, primera, aviso, datos);
+    int oi = 0, od = 0, ei = 0, ed = 0;
+    const BOOL lo_ok = lc_hay_limites_para_cortar('S', b->abscorg, T, &oi, &od);
+    const BOOL le_ok = lc_hay_limites_para_cortar('S', b->abscext, T, &ei, &ed);
+    auto canto = [&](int k, uint16_t cantoExtremo) {
+        const uint16_t s = T->punto[k].losa;
+        return s < m->numdelosas && T->punto[k].IniContFin != 'L' ? m->losas[s].canto : cantoExtremo / 100.0;
+    };
+    if (!std::isnan(Xi) && lo_ok && le_ok && od == ed && b->patorg == 0.0 && M > Xi) {
+        const double g = M / 100.0 - fIzq * (M - Xi) / 100.0;
+        if (g < b->abscorg) {
+            const double lim = T->punto[oi].abscisa / 100.0;
+            const BOOL bien = g < lim + 0.02 ? lb_fija_origen(L, b, lim, lb_patilla(canto(oi, T->cantoOrg)))
+                                             : lb_fija_origen(L, b, g, 0.0);
+            if (!bien) return FALSO;
+        }
+    }
+    if (!std::isnan(Xd) && lo_ok && le_ok && oi == ei && b->patext == 0.0 && Xd > M) {
+        const double g = M / 100.0 + fDer * (Xd - M) / 100.0;
+        if (g > b->abscext) {
+            const double lim = T->punto[ed].abscisa / 100.0;
+            const BOOL bien = g > lim - 0.02 ? lb_fija_extremo(L, b, lim, lb_patilla(canto(ed, T->cantoExt)))
+                                             : lb_fija_extremo(L, b, g, 0.0);
+            if (!bien) return FALSO;
+        }
+    }
+    return CIERTO;
+}

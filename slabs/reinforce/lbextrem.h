@@ -33,9 +33,14 @@
 //     reported once a run (lb_factor_negativos).  The other codes keep the
 //     options' values.
 //
-// Not built: the drop panel and slab edges, the negative-moment
-// extension rule itself, the joining of bottom bars and the constructive
-// hooks, which come with the stretch layout.
+// The negative-moment rule (lb_porcentajes_negativos) extends a top bar
+// from the support maximum it covers by the factor of the span on each
+// side: the span runs to the neighbouring maximum, or to a slab gap, a
+// contour more than 1 m from its neighbour or a slab not calculated, and a
+// rectangular slab at a bar end gives its smaller span.
+//
+// Not built: the drop panel and slab edges, the joining of bottom bars and
+// the constructive hooks, which come with the stretch layout.
 #pragma once
 
 #include "lbarras.h"
@@ -99,3 +104,8 @@ double lb_factor_negativos(const tablaArm_t *t, int32_t norma, BOOL vanoExtremo,
                            void *datos);
 // Forgets the reports made, for a new run.
 void lb_reinicia_avisos_factor(void);
+// The negative-moment extension of top bar b over the piece (L the longest
+// bar).  Nothing without a support maximum under the bar.  FALSO for a bar
+// whose end cannot be set (lb_fija_origen, lb_fija_extremo).
+BOOL lb_porcentajes_negativos(barra_losa_t *b, const lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos,
+                              const lb_malla_t *m, double L, lb_aviso_factor_f aviso, void *datos);

@@ -112,4 +112,44 @@ TEST(FactoresNegativos, MinimosDeLaACI)
     EXPECT_DOUBLE_EQ(lb_factor_negativos(&t, 6, FALSO, CIERTO, NULL, NULL), 0.4);
 }
 
+// A top bar over the support maximum at 5 m, the neighbouring maxima at 1
+// and 9 m (spans of 4 m): the options' 0.25 extends it to 4 and 6 m; under
+// an ACI code 0.30 of the span, to 3.8 and 6.2 m, the option reported.
+TEST(FactoresNegativos, BarraSuperiorSobreUnApoyo)
+{
+    std::vector<lc_punto_ley_t> p(21, lc_punto_ley_t{});
+    for (int i = 0; i <= 20; i++) p[i].abscisa = 50 * i, p[i].losa = 0, p[i].IniContFin = ' ', p[i].CortarBarrasNeg = -2;
+    p[0].IniContFin = p[20].IniContFin = 'L', p[0].losa = p[20].losa = 0xFFFF;
+    p[0].CortarBarrasNeg = -1, p[20].CortarBarrasNeg = 1;   // 'D', 'I'
+    const lc_trozo_t t{0, 0, 20, 20, 0, 21, p.data()};
+    double maximos[3] = {100, 500, 900};
+    const lc_maximos_trozo_t M{3, maximos};
+    vs_datos_losa_t losas[1] = {};
+    losas[0].es_de_la_malla = 1, losas[0].tipo = 'L', losas[0].canto = 0.2;
+    tablaArm_t tab{};
+    tab.neg_min_extremo[0] = tab.neg_min_extremo[1] = 0.15;
+    tab.neg_min_centro[0] = tab.neg_min_centro[1] = 0.25;
+    lb_malla_t m{};
+    m.numdelosas = m.numdelosas_de_calculo = 1, m.losas = losas, m.tablaArm = &tab;
+    int avisos = 0;
+    const lb_aviso_factor_f aviso = [](void *d, const char *, double, double) { ++*(int *)d; };
+    lb_reinicia_avisos_factor();
+    struct caso {
+        int32_t norma;
+        uint16_t numero;
+        double org, ext;
+    };
+    const caso casos[] = {{1, 0, 4.0, 6.0}, {6, 0, 3.8, 6.2}, {7, 0, 3.8, 6.2}, {6, 1, 4.0, 6.0}};
+    for (const caso &c : casos) {
+        m.norma = c.norma;
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 10.0, 4.6, 5.4);
+        b.numero_en_paquete = c.numero;
+        ASSERT_TRUE(lb_porcentajes_negativos(&b, &t, &M, &m, 12.0, aviso, &avisos)) << c.norma;
+        EXPECT_NEAR(b.abscorg, c.org, 1e-9) << c.norma << " " << c.numero;
+        EXPECT_NEAR(b.abscext, c.ext, 1e-9) << c.norma << " " << c.numero;
+    }
+    EXPECT_EQ(avisos, 1);   // neg_min_centro[0] below 0.30, once
+}
+
 }  // namespace
