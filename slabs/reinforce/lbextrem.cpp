@@ -1,6 +1,7 @@
 // lbextrem.cpp - bar ends.
 #include "lbextrem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -304,6 +305,75 @@ BOOL lb_porcentajes_negativos(barra_losa_t *b, const lc_trozo_t *T, const lc_max
                                              : lb_fija_extremo(L, b, g, 0.0);
             if (!bien) return FALSO;
         }
+    }
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- drop panel edges */
+
+BOOL lb_borde_abaco(barra_losa_t *b, const lc_trozo_t *T, const lb_malla_t *m, double L)
+{
+    const int n = T->numpuntos;
+    auto abaco = [&](int i) {
+        return i >= 0 && i < n && calculada(T->punto[i].losa, m) && m->losas[T->punto[i].losa].tipo == 'A';
+    };
+    auto izquierdo = [&](int i) { return abaco(i) && T->punto[i - 1].losa != T->punto[i].losa; };   // the panel starts
+    auto derecho = [&](int i) { return abaco(i) && T->punto[i + 1].losa != T->punto[i].losa; };     // it ends
+    auto borde = [&](int i) { return i >= 1 && i + 1 < n && (izquierdo(i) || derecho(i)); };
+    auto antes = [&](double x) {   // the last edge at or before x
+        int r = -1;
+        for (int i = 1; i + 1 < n; i++)
+            if (borde(i) && T->punto[i].abscisa / 100.0 <= x + 1e-9) r = i;
+        return r;
+    };
+    auto despues = [&](double x) {   // the first edge beyond x
+        for (int i = 1; i + 1 < n; i++)
+            if (borde(i) && T->punto[i].abscisa / 100.0 > x + 1e-9) return i;
+        return -1;
+    };
+    auto vuelo = [&](int i) {
+        if (b->numero_en_paquete > 0) return 0.05;
+        const vs_datos_losa_t &a = m->losas[T->punto[i].losa];
+        const double h = a.Reti_de_Abaco < m->numdelosas ? m->losas[a.Reti_de_Abaco].canto : 0.0;
+        return std::max(h, 0.05);
+    };
+    auto canto = [&](int k, uint16_t cantoExtremo) {
+        const uint16_t s = T->punto[k].losa;
+        return s < m->numdelosas && T->punto[k].IniContFin != 'L' ? m->losas[s].canto : cantoExtremo / 100.0;
+    };
+    int oi = 0, od = 0, ei = 0, ed = 0;
+    if (!lc_hay_limites_para_cortar('S', b->abscorg, T, &oi, &od) || !lc_hay_limites_para_cortar('S', b->abscext, T, &ei, &ed))
+        return CIERTO;
+    const double limIzq = T->punto[oi].abscisa / 100.0, limDer = T->punto[ed].abscisa / 100.0;
+    if (b->patorg == 0.0 && od == ed) {
+        const int ia = antes(b->abscorg), da = despues(b->abscorg);
+        double e = NAN;
+        if ((ia < 0 || derecho(ia)) && da >= 0 && izquierdo(da))
+            e = T->punto[da].abscisa / 100.0 - vuelo(da);
+        else if (ia >= 0 && da >= 0 && izquierdo(ia) && derecho(da) && T->punto[ia].losa == T->punto[da].losa &&
+                 T->punto[ia].abscisa / 100.0 + 1.5 > b->abscorg)
+            e = T->punto[ia].abscisa / 100.0 - vuelo(ia);
+        if (!std::isnan(e)) {
+            e = std::max(e, limIzq + 0.02);
+            if (b->abscorg > e && !lb_fija_origen(L, b, e, 0.0)) return FALSO;
+        }
+        if (b->patorg == 0.0 && b->abscorg < limIzq + 0.1 && !lb_fija_origen(L, b, limIzq, lb_patilla(canto(oi, T->cantoOrg))))
+            return FALSO;
+    }
+    if (b->patext == 0.0 && oi == ei) {
+        const int ie = antes(b->abscext), de = despues(b->abscext);
+        double e = NAN;
+        if ((de < 0 || izquierdo(de)) && ie >= 0 && derecho(ie) && b->abscext < T->punto[ie].abscisa / 100.0 + vuelo(ie))
+            e = T->punto[ie].abscisa / 100.0 + vuelo(ie);
+        else if (ie >= 0 && de >= 0 && izquierdo(ie) && derecho(de) && T->punto[ie].losa == T->punto[de].losa &&
+                 T->punto[de].abscisa / 100.0 - 1.5 < b->abscext)
+            e = T->punto[de].abscisa / 100.0 + vuelo(de);
+        if (!std::isnan(e)) {
+            e = std::min(e, limDer - 0.02);
+            if (b->abscext < e && !lb_fija_extremo(L, b, e, 0.0)) return FALSO;
+        }
+        if (b->patext == 0.0 && b->abscext > limDer - 0.1 && !lb_fija_extremo(L, b, limDer, lb_patilla(canto(ed, T->cantoExt))))
+            return FALSO;
     }
     return CIERTO;
 }

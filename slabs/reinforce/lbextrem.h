@@ -39,7 +39,12 @@
 // contour more than 1 m from its neighbour or a slab not calculated, and a
 // rectangular slab at a bar end gives its smaller span.
 //
-// Not built: the drop panel and slab edges, the joining of bottom bars and
+// A top bar of a waffle mesh near a drop panel (lb_borde_abaco) reaches
+// vuelo beyond the panel's edge: the depth of the panel's waffle slab (at
+// least 0.05 m), 0.05 m for the package's further bars; an end then within
+// 0.1 m of its cut limit goes to the limit with the slab's hook.
+//
+// Not built: the slab edges of bottom bars, the joining of bottom bars and
 // the constructive hooks, which come with the stretch layout.
 #pragma once
 
@@ -109,3 +114,6 @@ void lb_reinicia_avisos_factor(void);
 // whose end cannot be set (lb_fija_origen, lb_fija_extremo).
 BOOL lb_porcentajes_negativos(barra_losa_t *b, const lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos,
                               const lb_malla_t *m, double L, lb_aviso_factor_f aviso, void *datos);
+// The drop panel edge rule for top bar b of a waffle mesh.  FALSO for an
+// end that cannot be set.
+BOOL lb_borde_abaco(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L);

@@ -267,4 +267,49 @@ TEST(CambiaAgrupacion, ReencolaLasAlineacionesQueCruza)
     mem_free(g[0].barras_en_agrup);
 }
 
+// A waffle slab 0.30 m deep with a drop panel from 4 to 6 m: a top bar
+// near the panel reaches 0.30 m (the waffle slab's depth) beyond its edge,
+// 0.05 m for a package's second bar; an end near the stretch's limit goes
+// to it with the hook.
+TEST(ExtremosDeBarra, BordeDeAbaco)
+{
+    vs_datos_losa_t losas[2] = {};
+    losas[0].es_de_la_malla = 1, losas[0].tipo = 'R', losas[0].canto = 0.30, losas[0].Reti_de_Abaco = 0xFFFF;
+    losas[1].es_de_la_malla = 1, losas[1].tipo = 'A', losas[1].canto = 0.30, losas[1].Reti_de_Abaco = 0;
+    lb_malla_t m{};
+    m.Reti_o_Losa = 'R', m.numdelosas = m.numdelosas_de_calculo = 2, m.losas = losas;
+    std::vector<lc_punto_ley_t> p(101, lc_punto_ley_t{});
+    for (int i = 0; i <= 100; i++) {
+        p[i].abscisa = 10 * i, p[i].IniContFin = ' ', p[i].CortarBarrasNeg = -2;
+        p[i].losa = i >= 40 && i <= 60 ? 1 : 0;
+    }
+    p[0].IniContFin = p[100].IniContFin = 'L', p[0].losa = p[100].losa = 0xFFFF;
+    p[0].CortarBarrasNeg = -1, p[100].CortarBarrasNeg = 1;
+    const lc_trozo_t t{0, 0, 20, 20, 0, 101, p.data()};
+    struct caso {
+        double org, ext;
+        uint16_t numero;
+        double orgFin, extFin, patorg;
+    };
+    // an end at 5 m lies inside the panel, less than 1.5 m from its right
+    // edge: it goes to 6 + 0.30 m (6.05 m for a second bar)
+    const caso casos[] = {
+        {3.9, 5.0, 0, 3.7, 6.3, 0.0},      // before the panel, within its reach: edge - 0.30
+        {3.5, 5.0, 0, 3.5, 6.3, 0.0},      // already beyond it
+        {4.5, 5.0, 0, 3.7, 6.3, 0.0},      // inside the panel, less than 1.5 m from its edge
+        {3.98, 5.0, 1, 3.95, 6.05, 0.0},   // a second bar: 0.05 m
+        {5.0, 6.1, 0, 3.7, 6.3, 0.0},      // the end past the right edge
+        {0.05, 5.0, 0, 0.02, 6.3, 0.14},   // within 0.1 m of the limit: to it, with the hook of 0.20 m
+    };
+    for (const caso &c : casos) {
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 10.0, c.org, c.ext);
+        b.numero_en_paquete = c.numero;
+        ASSERT_TRUE(lb_borde_abaco(&b, &t, &m, 12.0)) << c.org;
+        EXPECT_NEAR(b.abscorg, c.orgFin, 1e-9) << c.org << " " << c.ext;
+        EXPECT_NEAR(b.abscext, c.extFin, 1e-9) << c.org << " " << c.ext;
+        EXPECT_NEAR(b.patorg, c.patorg, 1e-9) << c.org << " " << c.ext;
+    }
+}
+
 }  // namespace
