@@ -377,3 +377,42 @@ BOOL lb_borde_abaco(barra_losa_t *b, const lc_trozo_t *T, const lb_malla_t *m, d
     }
     return CIERTO;
 }
+
+/* ---------------------------------------------------------------- slab edges of bottom bars */
+
+BOOL lb_extremo_forjado(barra_losa_t *b, const lc_trozo_t *T, const lb_malla_t *m, double L, char HoV, BOOL montaje)
+{
+    const int n = T->numpuntos;
+    if (n < 3 || b->numero_en_paquete != 0) return CIERTO;
+    int oi = 0, od = 0, ei = 0, ed = 0;
+    if (!lc_hay_limites_para_cortar('I', b->abscorg, T, &oi, &od) || !lc_hay_limites_para_cortar('I', b->abscext, T, &ei, &ed))
+        return CIERTO;
+    auto X = [&](int i) { return T->punto[i].abscisa / 100.0; };
+    auto en_losa = [&](int i) { return i >= 0 && i < n && T->punto[i].IniContFin != 'L' && calculada(T->punto[i].losa, m); };
+    BOOL cubierto = FALSO;
+    if (b->abscorg > X(1) && b->patorg == 0.0 && b->abscorg - 2.0 < X(oi)) {
+        int k = oi;
+        for (int i = n - 2; i > oi; i--) {
+            if (X(i) > b->abscorg) continue;
+            if (!lb_punto_cubierto(&T->punto[i], HoV, 'I', m, montaje, &cubierto)) return FALSO;
+            if (cubierto) {
+                k = i;
+                break;
+            }
+        }
+        if ((en_losa(k) || en_losa(k + 1)) && !lb_fija_origen(L, b, k == oi ? X(oi) + 0.02 : X(k), 0.0)) return FALSO;
+    }
+    if (b->abscext < X(n - 2) && b->patext == 0.0 && b->abscext + 2.0 > X(ed)) {
+        int k = ed;
+        for (int i = 1; i < ed; i++) {
+            if (X(i) < b->abscext) continue;
+            if (!lb_punto_cubierto(&T->punto[i], HoV, 'I', m, montaje, &cubierto)) return FALSO;
+            if (cubierto) {
+                k = i;
+                break;
+            }
+        }
+        if ((en_losa(k) || en_losa(k - 1)) && !lb_fija_extremo(L, b, k == ed ? X(ed) - 0.02 : X(k), 0.0)) return FALSO;
+    }
+    return CIERTO;
+}

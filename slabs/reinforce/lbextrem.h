@@ -44,8 +44,13 @@
 // least 0.05 m), 0.05 m for the package's further bars; an end then within
 // 0.1 m of its cut limit goes to the limit with the slab's hook.
 //
-// Not built: the slab edges of bottom bars, the joining of bottom bars and
-// the constructive hooks, which come with the stretch layout.
+// A bottom bar of a waffle mesh within 2 m of its cut limit
+// (lb_extremo_forjado) runs on to the first point that needs no bar, or to
+// the limit, when that point or its neighbour inside lies on a calculated
+// slab.
+//
+// Not built: the joining of bottom bars and the constructive hooks, which
+// come with the stretch layout.
 #pragma once
 
 #include "lbarras.h"
@@ -117,3 +122,6 @@ BOOL lb_porcentajes_negativos(barra_losa_t *b, const lc_trozo_t *Ley, const lc_m
 // The drop panel edge rule for top bar b of a waffle mesh.  FALSO for an
 // end that cannot be set.
 BOOL lb_borde_abaco(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L);
+// The slab edge rule for bottom bar b (first of its package) of a waffle
+// mesh.  FALSO for a point of no valid slab or an end that cannot be set.
+BOOL lb_extremo_forjado(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L, char HoV, BOOL montaje);

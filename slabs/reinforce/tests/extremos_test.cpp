@@ -312,4 +312,34 @@ TEST(ExtremosDeBarra, BordeDeAbaco)
     }
 }
 
+// A bottom bar of a waffle slab within 2 m of its cut limits: its origin
+// runs on to the limit (+ 0.02) over points that all need a bar, or to the
+// first point that needs none (a point in a gap at 1 m); its end likewise.
+TEST(ExtremosDeBarra, ExtremoDeForjado)
+{
+    vs_datos_losa_t losas[1] = {};
+    losas[0].es_de_la_malla = 1, losas[0].tipo = 'R', losas[0].canto = 0.30, losas[0].Reti_de_Abaco = 0xFFFF;
+    lb_malla_t m{};
+    m.Reti_o_Losa = 'R', m.numdelosas = m.numdelosas_de_calculo = 1, m.losas = losas;
+    std::vector<lc_punto_ley_t> p(101, lc_punto_ley_t{});
+    for (int i = 0; i <= 100; i++) p[i].abscisa = 10 * i, p[i].IniContFin = ' ', p[i].CortarBarrasPos = -2;
+    p[0].IniContFin = p[100].IniContFin = 'L', p[0].losa = p[100].losa = 0xFFFF;
+    p[0].CortarBarrasPos = -1, p[100].CortarBarrasPos = 1;
+    const lc_trozo_t t{0, 0, 20, 20, 0, 101, p.data()};
+    barra_losa_t b{};
+    lb_inicia_barra(&b, 0.0, 10.0, 1.5, 8.7);
+    ASSERT_TRUE(lb_extremo_forjado(&b, &t, &m, 12.0, 'H', FALSO));
+    EXPECT_NEAR(b.abscorg, 0.02, 1e-9);
+    EXPECT_NEAR(b.abscext, 9.98, 1e-9);
+    p[10].auxiliar = 1, p[90].auxiliar = 1;   // gaps at 1 and 9 m
+    lb_inicia_barra(&b, 0.0, 10.0, 1.5, 8.7);
+    ASSERT_TRUE(lb_extremo_forjado(&b, &t, &m, 12.0, 'H', FALSO));
+    EXPECT_NEAR(b.abscorg, 1.0, 1e-9);
+    EXPECT_NEAR(b.abscext, 9.0, 1e-9);
+    lb_inicia_barra(&b, 0.0, 10.0, 3.0, 7.0);   // farther than 2 m from both limits: as it was
+    ASSERT_TRUE(lb_extremo_forjado(&b, &t, &m, 12.0, 'H', FALSO));
+    EXPECT_NEAR(b.abscorg, 3.0, 1e-9);
+    EXPECT_NEAR(b.abscext, 7.0, 1e-9);
+}
+
 }  // namespace
