@@ -9,12 +9,22 @@
 // never cuts; a cut on either segment's own end does not count, so a line
 // that only meets the piece at an end of the piece, or ends on it, adds
 // nothing.
+//
+// A group changed while an alignment is laid (lc_cambia_agrupacion) takes
+// the new bar set wherever it gives a value, and every alignment of the
+// direction its line crosses, on the list's step, is queued again for the
+// face.
+//
+// Not built: the affecting groups (lc_agrupaciones_afectan) and the
+// adjustment of a package to them (lc_ajusta_barra_agrupaciones), which
+// come with the stretch layout.
 #pragma once
 
 #include <vector>
 
 #include "armlosas.h"
 #include "losaley.h"
+#include "mallarm.h"
 
 // 1 when segment (x1, y1)-(x2, y2) cuts the piece from abscissa a1 to a2
 // (m) on the line through (x0, y0), with the cut's abscissa in *abscisa and,
@@ -42,3 +52,13 @@ typedef struct agr_tramo_t {
 void lc_cortes_agrupaciones(char HoV, char IoS, double x0, double y0, double a1, double a2,
                             const vs_agrupaciones_t agrupaciones[4], agr_tramo_t *tramo,
                             const lc_datos_malla_t *datos_malla);
+
+// Replaces group g's bar set of table (HoV, IoS) with the n entries given
+// (a 0 field keeps the old value) and queues the alignments its line
+// crosses (grid rows of the mesh's geometry, alignments counted from 1 in
+// them) but alin, which must be among them.  FALSO (the reason in
+// agr_motivo) for a line of no extent across the direction, an alignment
+// outside it or more than three bars.
+BOOL lc_cambia_agrupacion(int g, vs_agrupaciones_t agrupaciones[4], uint16_t n, const vs_barra_agrup_t *barras,
+                          char HoV, char IoS, uint16_t alin, lista_alins_t *lista, const lc_geometria_t *geometria);
+const char *agr_motivo(void);

@@ -20,6 +20,7 @@
 #include "lclista.h"
 #include "leyfich.h"
 #include "leyorg.h"
+#include "leyprom.h"
 #include "mallarm.h"
 #include "reparto.h"
 #include "losamsg.h"
@@ -516,7 +517,8 @@ std::string carpeta_depuracion(const char *obra)
 // horizontal), merged into the slabs' maxima al[0] ('H') and al[1] ('V'),
 // each law queued in listas for both faces of the bar layout.
 int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla_leyes_t &ml,
-                std::vector<lc_ley_t> &leyes, std::vector<alins_de_losa_t> *al, alins_a_armar_t &listas)
+                std::vector<lc_ley_t> &leyes, std::vector<alins_de_losa_t> *al, alins_a_armar_t &listas, FILE *llr,
+                uint16_t *numLlr)
 {
     const vs_ejecucion_t *e = c.e;
     alineaciones_t alins;
@@ -611,6 +613,17 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
             if (r != VS_BIEN) return r;
         }
         leyes_vacia(&w);
+        // the rectangular slabs' laws averaged, each one's record in LLR<nnn>.DAT
+        if (!reti) {
+            struct aviso_t {
+                static void mensaje(void *datos, const char *t) { ::mensaje(*(const corrida_t *)datos, FALSO, "%s", t); }
+            };
+            const lprom_malla_t pm{HoV, (uint16_t)(m + 1), ml.grupo, n, anteriores, d, c.malla.DatosLosa, nl,
+                                   c.malla.numdelosas_de_calculo, &minimos, s, (const double(*)[2])base.data(), &c,
+                                   aviso_t::mensaje};
+            const int r = lc_promedia_leyes_losas(&pm, leyes, al[dir].data(), llr, numLlr);
+            if (r != VS_BIEN) return r;
+        }
         // each calculated slab's base against its maxima of the direction,
         // raised where they need more (the working copy of its base pairs)
         for (uint16_t l = 0; l < c.malla.numdelosas_de_calculo && l < nl; l++) {
@@ -690,6 +703,18 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
     if (d->Reti_o_Losa == 'R') lista_inicia(&listas, 1, 3, d->numAlinsHorz, d->numAlinsVert);
     else lista_inicia(&listas, 0, 1, d->numAlinsHorz, d->numAlinsVert);
     std::vector<uint32_t> posLeyes(numAlins, LC_SIN_POSICION);   // where the laws lie in LS.ley
+    // LLR<nnn>.DAT: a header of count 0, the rectangular slabs' records, the count
+    struct llr_t {
+        FILE *f = NULL;
+        ~llr_t()
+        {
+            if (f != NULL) llr_cierra_fichero(f);
+        }
+    } fllr;
+    fllr.f = abre_sistema(llr.tmp, "wb");
+    if (fllr.f == NULL) return vs_rechaza(VS_FICHEROS, "no se escribe %s", llr.final.c_str());
+    llr_graba_cabecera(fllr.f, 0);
+    uint16_t numLlr = 0;
     if (c.rearmar == 1) {
         if (c.posMallaEnFichero[m] == LC_SIN_POSICION)
             return vs_rechaza(VS_USUARIO, "malla %u: no tiene leyes del c\xA0lculo anterior; calcule la obra",
@@ -708,7 +733,7 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
             return vs_rechaza(VS_FICHEROS, "malla %u: sus alineaciones no son las de LS.ley; calcule la obra",
                               (unsigned)m + 1);
         {
-            const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas);
+            const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas, fllr.f, &numLlr);
             if (r != VS_BIEN) return r;
             // each law over its stored copy when every one keeps its size;
             // else the whole block anew at the end, which the index finds
@@ -741,7 +766,7 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
             }
         }
     } else {
-        const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas);
+        const int r = leyes_malla(c, m, d, ml, leyes.v, al, listas, fllr.f, &numLlr);
         if (r != VS_BIEN) return r;
     }
     if (c.posMallaEnFichero[m] == LC_SIN_POSICION) {
@@ -801,11 +826,13 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
     if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");
     if (r != VS_BIEN) return r;
     if (!lista_libera(&listas)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m + 1, ma_motivo());
-    f = abre_sistema(llr.tmp, "wb");
-    if (f == NULL) return vs_rechaza(VS_FICHEROS, "no se escribe %s", llr.final.c_str());
-    llr_graba_cabecera(f, 0);
-    const BOOL error = ferror(f) != 0;
-    llr_cierra_fichero(f);
+    if (numLlr > 0) {
+        fseek(fllr.f, 0, SEEK_SET);
+        llr_graba_cabecera(fllr.f, numLlr);
+    }
+    const BOOL error = ferror(fllr.f) != 0;
+    llr_cierra_fichero(fllr.f);
+    fllr.f = NULL;
     if (error) return vs_rechaza(VS_FICHEROS, "no se escribe %s", llr.final.c_str());
     return VS_BIEN;
 }

@@ -71,7 +71,8 @@ typedef struct vs_datos_losa_t {
     double luz_menor;          // m
 } vs_datos_losa_t;
 
-// Base reinforcement of a face and direction: spacing (cm), diameter index.
+// Base reinforcement of a face and direction: spacing (mm; bars a rib on a
+// waffle slab), diameter index of the face table's series.
 typedef struct vs_par_base_t {
     uint16_t cada, indfi;
 } vs_par_base_t;

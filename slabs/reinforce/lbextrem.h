@@ -12,11 +12,48 @@
 // kind 'U' were assertions; each answers FALSO (the caller stops naming
 // the stretch).
 //
-// Not built: the extensions of ends, the drop panel and slab edges, the
-// negative-moment extensions, the joining of bottom bars and the
-// constructive hooks, which come with the stretch layout.
+// An end is moved out (lb_prolonga_origen, lb_prolonga_extremo) over the
+// law: a run of points in gaps or on slabs not calculated more than 100 cm
+// long is entered by at most 0.25 m, without hook; then it is set (lb_fija_
+// origen, lb_fija_extremo) 0.02 m inside its target when it carries a
+// hook, and the bar never passes the longest bar L: the hook is shortened
+// first, then the straight part.
+//
+// Departures, for faults:
+//   - the overlap of two consecutive bottom bars was 2 (medio_solape +
+//     0.01), 0.32 m (0.12 m under codes 5 to 7), whatever the bar and the
+//     concrete, far short of a tension lap; it is at least the lap length
+//     of the larger bar from the materials (the face's steel, the mesh's
+//     concrete, the seismic flag as the dynamic-actions selector), the
+//     fixed overlap staying the least (lb_solape_inferior);
+//   - under the ACI codes (6, 7) the top-bar extension factors are at
+//     least those of ACI 318-19 8.7.4.1.3 for slabs without beams, 0.30 of
+//     the span for the first bar of a package and 0.20 for the others, on
+//     interior and end spans alike; an option below them is raised and
+//     reported once a run (lb_factor_negativos).  The other codes keep the
+//     options' values.
+//
+// The negative-moment rule (lb_porcentajes_negativos) extends a top bar
+// from the support maximum it covers by the factor of the span on each
+// side: the span runs to the neighbouring maximum, or to a slab gap, a
+// contour more than 1 m from its neighbour or a slab not calculated, and a
+// rectangular slab at a bar end gives its smaller span.
+//
+// A top bar of a waffle mesh near a drop panel (lb_borde_abaco) reaches
+// vuelo beyond the panel's edge: the depth of the panel's waffle slab (at
+// least 0.05 m), 0.05 m for the package's further bars; an end then within
+// 0.1 m of its cut limit goes to the limit with the slab's hook.
+//
+// A bottom bar of a waffle mesh within 2 m of its cut limit
+// (lb_extremo_forjado) runs on to the first point that needs no bar, or to
+// the limit, when that point or its neighbour inside lies on a calculated
+// slab.
+//
+// Not built: the joining of bottom bars and the constructive hooks, which
+// come with the stretch layout.
 #pragma once
 
+#include "lbarras.h"
 #include "lbelige.h"
 #include "losaley.h"
 
@@ -43,3 +80,48 @@ void lb_maximos_de_barra(double a, double b, const lc_trozo_t *Ley, const lc_max
 // when its slab (a drop panel's waffle slab) has base reinforcement.
 BOOL lb_punto_cubierto(const lc_punto_ley_t *p, char HoV, char IoS, const lb_malla_t *m, BOOL montaje,
                        BOOL *cubierto);
+
+// The origin (end) of the bar set to abscissa x (m), with a hook pat (0
+// none), within the longest bar L.  FALSO for a bar that already has its
+// hook there, an end that would move inwards, or a bar already past L.
+BOOL lb_fija_origen(double L, barra_losa_t *barra, double x, double pat);
+BOOL lb_fija_extremo(double L, barra_losa_t *barra, double x, double pat);
+// The same after the walk over the points between the end and x.
+BOOL lb_prolonga_origen(double L, barra_losa_t *barra, double x, double pat, const lc_trozo_t *Ley, const lb_malla_t *m);
+BOOL lb_prolonga_extremo(double L, barra_losa_t *barra, double x, double pat, const lc_trozo_t *Ley,
+                         const lb_malla_t *m);
+// Whether a slab edge lies in [x, y] (cm, x < y): a contour start or end
+// there, or, past y over points in gaps, a contour start.  *bien FALSO
+// when the walk runs off the piece.
+BOOL lb_hay_borde_losa(int32_t x, int32_t y, const lc_trozo_t *Ley, BOOL *bien);
+// Whether two consecutive points from the last at or before x to the
+// first at or after y (cm) lie more than 150 cm apart.
+BOOL lb_hay_hueco_largo(int32_t x, int32_t y, const lc_trozo_t *Ley);
+
+// Half the least overlap of two bars: 0.05 m under codes 5, 6 and 7, else 0.15 m.
+double lb_medio_solape(int32_t norma);
+// The overlap (m) of two consecutive bottom bars of diameters indfi1 and
+// indfi2 (the steel's series): the larger bar's lap length, at least
+// 2 (lb_medio_solape + 0.01).  FALSO when the materials give no lap.
+BOOL lb_solape_inferior(const lb_malla_t *m, uint16_t indfi1, uint16_t indfi2, double *solape);
+// The factor of the span a top bar extends beyond its maximum: the
+// options' neg_min_extremo (end span) or neg_min_centro (interior span),
+// [0] for the first bar of a package and [1] for the others; under the
+// ACI codes at least 0.30 and 0.20.  aviso, when given, is called once a
+// run for each option raised, with its name, its value and the code's.
+typedef void (*lb_aviso_factor_f)(void *datos, const char *opcion, double valor, double norma);
+double lb_factor_negativos(const tablaArm_t *t, int32_t norma, BOOL vanoExtremo, BOOL primera, lb_aviso_factor_f aviso,
+                           void *datos);
+// Forgets the reports made, for a new run.
+void lb_reinicia_avisos_factor(void);
+// The negative-moment extension of top bar b over the piece (L the longest
+// bar).  Nothing without a support maximum under the bar.  FALSO for a bar
+// whose end cannot be set (lb_fija_origen, lb_fija_extremo).
+BOOL lb_porcentajes_negativos(barra_losa_t *b, const lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos,
+                              const lb_malla_t *m, double L, lb_aviso_factor_f aviso, void *datos);
+// The drop panel edge rule for top bar b of a waffle mesh.  FALSO for an
+// end that cannot be set.
+BOOL lb_borde_abaco(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L);
+// The slab edge rule for bottom bar b (first of its package) of a waffle
+// mesh.  FALSO for a point of no valid slab or an end that cannot be set.
+BOOL lb_extremo_forjado(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L, char HoV, BOOL montaje);

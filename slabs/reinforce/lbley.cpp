@@ -399,3 +399,101 @@ void lb_maximos_ley(const lc_ley_t *Ley, lc_maximos_t *M)
     M->maximosTrozo = Ley->numtrozos > 0 ? (lc_maximos_trozo_t *)mem_calloc(Ley->numtrozos, sizeof *M->maximosTrozo) : NULL;
     for (uint16_t t = 0; t < Ley->numtrozos; t++) maximos_trozo(&Ley->trozo[t], &M->maximosTrozo[t]);
 }
+
+/* ---------------------------------------------------------------- the next position */
+
+// Whether every point of i's cut zone (back to its 'D', on to its 'I') lies in a gap.
+static BOOL zona_en_hueco(const lc_trozo_t *L, char IoS, int i)
+{
+    int a = i, z = i;
+    while (a > 0 && lc_caracter_corte(IoS, &L->punto[a]) != 'D') a--;
+    while (z + 1 < L->numpuntos && lc_caracter_corte(IoS, &L->punto[z]) != 'I') z++;
+    for (int k = a + 1; k < z; k++)
+        if (!L->punto[k].auxiliar) return FALSO;
+    return CIERTO;
+}
+
+BOOL lb_maxima_necesidad(const lc_trozo_t *L, std::vector<lb_necesidad_t> *n, char IoS, const std::vector<barra_losa_t> &B,
+                         double *maxima, int *posicion)
+{
+    *maxima = 0.0, *posicion = -1;
+    const int np = L->numpuntos;
+    auto dentro = [&](int i) {
+        for (const barra_losa_t &b : B)
+            if (b.abscorg <= X(L, i) && X(L, i) <= b.abscext) return true;
+        return false;
+    };
+    for (int pasada = B.empty() ? 2 : 1; pasada <= 2; pasada++) {
+        for (int vuelta = 0; vuelta <= np; vuelta++) {   // each repeat zeroes a zone
+            double mayor = 0.0;
+            int pos = -1;
+            for (int i = 0; i < np; i++) {
+                const double v = nec((*n)[(size_t)i]);
+                if (pasada == 1 && pos >= 0 && v < mayor && !dentro(pos)) {
+                    mayor = 0.0, pos = -1;
+                    while (i + 1 < np && nec((*n)[(size_t)i + 1]) > 0.0) i++;
+                    continue;
+                }
+                if (v < mayor) continue;
+                if (L->punto[i].auxiliar && zona_en_hueco(L, IoS, i)) continue;
+                if (v > mayor) {
+                    mayor = v, pos = i;
+                } else if (v > 0.0 && i > 0 && i + 1 < np) {
+                    const BOOL vecinos = nec((*n)[(size_t)i - 1]) == nec((*n)[(size_t)i + 1]);
+                    const BOOL sigue = i == pos + 1 && L->punto[pos].auxiliar && !L->punto[i].auxiliar;
+                    if (vecinos || sigue) pos = i;
+                }
+            }
+            if (pos < 0 || !(mayor > 0.0)) break;
+            int izqC = 0, derC = 0, izq = 0, der = 0;
+            if (!lb_limites_cubrir(IoS, pos, L, &izqC, &derC) || !lb_limites_corte(IoS, pos, L, &izq, &der)) {
+                falla("sin l\xA1mites en el punto a %ld cm", (long)L->punto[pos].abscisa);
+                return FALSO;
+            }
+            const double desde = std::max(X(L, izqC), X(L, izq) + 0.02), hasta = std::min(X(L, derC), X(L, der) - 0.02);
+            if (desde <= hasta) {
+                *maxima = mayor, *posicion = pos;
+                return CIERTO;
+            }
+            for (int k = izqC; k <= derC; k++) (*n)[(size_t)k] = lb_necesidad_t{0.0, 0.0};
+        }
+    }
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- group-driven needs */
+
+BOOL lb_necesidad_agrupaciones(lc_trozo_t *L, std::vector<lb_necesidad_t> *n, const agr_tramo_t *tramo,
+                               const vs_agrupaciones_t *grupos, const lb_malla_t *m, char HoV, char IoS)
+{
+    for (const agr_corte_t &c : tramo->corte) {
+        if (c.grupo < 0 || c.grupo >= grupos->num) {
+            falla("grupo %d fuera de la tabla", (int)c.grupo);
+            return FALSO;
+        }
+        const vs_agrupacion_t &g = grupos->lista[c.grupo];
+        if (g.numbarras_en_agrup == 0 || g.barras_en_agrup == NULL) continue;
+        double izq = g.alcanceIzq, der = g.alcanceDer;
+        for (uint16_t k = 0; k < g.numbarras_en_agrup; k++)
+            izq = std::max(izq, g.barras_en_agrup[k].longIzq), der = std::max(der, g.barras_en_agrup[k].longDer);
+        int li = 0, ld = 0;
+        if (!lc_hay_limites_para_cortar(IoS, c.abscisa, L, &li, &ld)) continue;
+        const double desde = std::max(X(L, li), c.abscisa - izq), hasta = std::min(X(L, ld), c.abscisa + der);
+        const double medio = (desde + hasta) / 2.0;
+        int i = 1;
+        while (i + 1 < L->numpuntos && (X(L, i) < medio - 1e-9 || (L->punto[i].abscisa - L->punto[i - 1].abscisa <= 1 &&
+                                                                   L->punto[i + 1].abscisa - L->punto[i].abscisa <= 1)))
+            i++;
+        if (i + 1 >= L->numpuntos || !(X(L, i) < hasta) || L->punto[i].IniContFin != ' ' || nec((*n)[(size_t)i]) > 0.0)
+            continue;
+        double base = 0.0;
+        if (!lc_cuantia_base_punto(&L->punto[i], HoV, IoS, m, FALSO, &base)) return FALSO;
+        if (cuan(L->punto[i], IoS) > base + 1e-6) {
+            falla("necesidad de agrupaci\xA2n sobre una cuant\xA1" "a mayor que la base a %ld cm", (long)L->punto[i].abscisa);
+            return FALSO;
+        }
+        (*n)[(size_t)i].minima = 0.00001;
+        cuanMin(L->punto[i], IoS) = (float)(base + 0.00001);
+    }
+    return CIERTO;
+}

@@ -19,13 +19,11 @@
 //   - a run of need continues over points that bound no bar (blank or 'N'
 //     marks): a run ends at an 'I' or 'D' limit.
 //
-// Not built: the group-driven needs (lb_necesidad_agrupaciones) and the
-// choice of the next position (lb_maxima_necesidad), which come with the
-// stretch layout.
 #pragma once
 
 #include <vector>
 
+#include "agrupcor.h"
 #include "lbcalc.h"
 #include "losaley.h"
 
@@ -52,3 +50,18 @@ int lb_corta_tramos_largos(double L, lc_trozo_t *Ley, const lc_maximos_trozo_t *
                            std::vector<lb_necesidad_t> *necesidad, const lb_malla_t *m, char IoS);
 // The maxima of the top face of every piece of the law, into empty Maximos.
 void lb_maximos_ley(const lc_ley_t *Ley, lc_maximos_t *Maximos);
+// The next position to cover: the largest need, first inside the bars
+// laid (when there are any), then anywhere; a position with no room between
+// its limits (2 cm inside the cut limits) has the needs of its cover zeroed
+// and the pass is repeated.  *maxima 0 and *posicion -1 when nothing is
+// left.  FALSO for a position without its limits (the reason in
+// lb_motivo_ley).
+BOOL lb_maxima_necesidad(const lc_trozo_t *Ley, std::vector<lb_necesidad_t> *necesidad, char IoS,
+                         const std::vector<barra_losa_t> &Barras, double *maxima, int *posicion);
+// A tiny need (0.00001 over the base) where each group with bars that
+// crosses the piece wants a bar: at the first point from the middle of the
+// group's span within its cut limits that is not a cut (both neighbours
+// within 1 cm), an ordinary point with no positive need.  grupos is the
+// face's table; FALSO for a point whose quantity passes its base.
+BOOL lb_necesidad_agrupaciones(lc_trozo_t *Ley, std::vector<lb_necesidad_t> *necesidad, const agr_tramo_t *tramo,
+                               const vs_agrupaciones_t *grupos, const lb_malla_t *m, char HoV, char IoS);

@@ -5,6 +5,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "armrech.h"
+#include "velkspy.h"
 
 #define LP_VECINDAD 25   // cm: a point this near its neighbours starts from them
 
@@ -239,4 +244,98 @@ BOOL lc_datos_losa_rectangular(const lc_ley_promedio_t *pr, llr_datos_t *d)
     d->abscIni = pr->coordMin;
     d->abscFin = pr->coordMax;
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- the walk over a direction's laws */
+
+static lc_ley_t copia_ley(const lc_ley_t *l)
+{
+    lc_ley_t c{l->numtrozos, NULL};
+    if (l->numtrozos == 0) return c;
+    c.trozo = (lc_trozo_t *)mem_calloc(l->numtrozos, sizeof *c.trozo);
+    for (uint16_t t = 0; t < l->numtrozos; t++) {
+        c.trozo[t] = l->trozo[t];
+        c.trozo[t].punto = (lc_punto_ley_t *)mem_calloc(l->trozo[t].numpuntos + 1u, sizeof(lc_punto_ley_t));
+        memcpy(c.trozo[t].punto, l->trozo[t].punto, l->trozo[t].numpuntos * sizeof(lc_punto_ley_t));
+    }
+    return c;
+}
+
+int lc_promedia_leyes_losa(uint16_t losa, const lprom_malla_t *m, std::vector<lc_ley_t> &leyes, alins_de_losa_t *al,
+                           FILE *llr, uint16_t *contador)
+{
+    alins_de_losa_t &a = al[losa];
+    if (a.numalins == 0) return VS_BIEN;
+    auto rechaza = [&](uint16_t alin) {
+        return vs_rechaza(VS_FICHEROS, "malla %u, losa %u, alineaci\xA2n %u %c: %s", (unsigned)m->malla,
+                          (unsigned)losa + 1, (unsigned)(alin - m->anteriores) + 1, m->HoV, lprom_motivo());
+    };
+    // from the alignments farthest from the middle of the mesh inwards
+    std::vector<uint16_t> orden(a.alins, a.alins + a.numalins);
+    std::vector<bool> hecha(orden.size(), false);
+    lc_ley_promedio_t pr;
+    const int medio = m->numAlins / 2;
+    for (size_t n = 0; n < orden.size(); n++) {
+        size_t mejor = orden.size();
+        for (size_t k = 0; k < orden.size(); k++)
+            if (!hecha[k] && (mejor == orden.size() || abs((int)(orden[k] - m->anteriores) - medio) >
+                                                            abs((int)(orden[mejor] - m->anteriores) - medio)))
+                mejor = k;
+        hecha[mejor] = true;
+        const uint16_t alin = orden[mejor];
+        if (alin >= leyes.size()) return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: alineaci\xA2n %u sin ley",
+                                                    (unsigned)m->malla, (unsigned)losa + 1, (unsigned)alin + 1);
+        lc_ley_t leida = copia_ley(&leyes[alin]);   // as read back: the hinged ends redistributed on the copy
+        const BOOL bien = lprom_redistribuye_articulados(&leida, losa) &&
+                          lprom_mezcla(&pr, &leida, losa, m->HoV, m->datos_malla);
+        lc_libera_ley(&leida);
+        if (!bien) return rechaza(alin);
+    }
+    if (pr.punto.empty()) return VS_BIEN;
+    llr_datos_t d{};
+    if (!lc_datos_losa_rectangular(&pr, &d)) {
+        if (m->mensaje != NULL) {
+            char t[160];
+            snprintf(t, sizeof t, "Malla %u, losa %u: su ley promedio en %c no tiene dos puntos propios; se deja como est\xA0",
+                     (unsigned)m->malla, (unsigned)losa + 1, m->HoV);
+            m->mensaje(m->datos, t);
+        }
+        return VS_BIEN;
+    }
+    a.maxPos = a.maxNeg = 0.0;
+    for (uint16_t k = 0; k < a.numalins; k++) {
+        lc_ley_t &ley = leyes[a.alins[k]];
+        if (!lprom_aplica(&pr, &ley, losa)) return rechaza(a.alins[k]);
+        for (uint16_t t = 0; t < ley.numtrozos; t++)
+            for (uint16_t i = 0; i < ley.trozo[t].numpuntos; i++) {
+                lc_punto_ley_t *p = &ley.trozo[t].punto[i];
+                if (p->losa != losa || p->IniContFin == 'L') continue;
+                if (i > 0 && i + 1 < ley.trozo[t].numpuntos &&
+                    !punto_cuantias_minimas(p, m->HoV, 'L', m->s, m->losas, m->numdelosas,
+                                            m->base != NULL ? m->base[losa][0] : 0.0,
+                                            m->base != NULL ? m->base[losa][1] : 0.0, m->minimos))
+                    return vs_rechaza(VS_FICHEROS, "malla %u, losa %u: %s", (unsigned)m->malla, (unsigned)losa + 1,
+                                      rp_motivo());
+                a.maxPos = fmax(a.maxPos, fmax(p->cuanPos, p->cuanPosMin));
+                a.maxNeg = fmax(a.maxNeg, fmax(p->cuanNeg, p->cuanNegMin));
+            }
+    }
+    d.grupo = m->grupo, d.losa = losa, d.HoV = m->HoV, d.canto = m->losas[losa].canto;
+    d.abscIni = pr.coordMin, d.abscFin = pr.coordMax;
+    llr_graba_datos(&d, llr);
+    if (ferror(llr)) return vs_rechaza(VS_FICHEROS, "no se escribe el fichero de losas rectangulares");
+    ++*contador;
+    return VS_BIEN;
+}
+
+int lc_promedia_leyes_losas(const lprom_malla_t *m, std::vector<lc_ley_t> &leyes, alins_de_losa_t *al, FILE *llr,
+                            uint16_t *contador)
+{
+    for (uint16_t l = 0; l < m->numdelosas_de_calculo && l < m->numdelosas; l++) {
+        const vs_datos_losa_t &losa = m->losas[l];
+        if (!losa.es_de_la_malla || losa.losa_rectangular != 1) continue;
+        const int r = lc_promedia_leyes_losa(l, m, leyes, al, llr, contador);
+        if (r != VS_BIEN) return r;
+    }
+    return VS_BIEN;
 }

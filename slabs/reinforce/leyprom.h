@@ -17,16 +17,23 @@
 // answers FALSO with the reason (lprom_motivo), which the caller refuses
 // naming the slab and the alignment.
 //
-// Not built: the walk over LS.ley (lc_promedia_leyes_losas,
-// lc_promedia_leyes_losa), which rewrites each alignment's stored law and
-// its minimum quantities; they come with the mesh reinforcement.
+// The walk (lc_promedia_leyes_losas) runs over a direction's laws while
+// they are still in memory, before the run writes them to LS.ley: every
+// law keeps its number of points, so what it writes is what a rewrite in
+// place would leave.  A slab whose averaged law has fewer than two points
+// of the laws' own writes no LLR record, keeps its laws as built, and is
+// named in the progress report.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
+#include "armlosas.h"
+#include "leyfich.h"
 #include "losaley.h"
 #include "losarect.h"
+#include "reparto.h"
 
 typedef struct lprom_punto_t {
     int32_t abscisa;        // cm
@@ -56,3 +63,26 @@ BOOL lprom_aplica(const lc_ley_promedio_t *promedio, lc_ley_t *ley, uint16_t los
 // The slab's design values over the averaged law; FALSO when it has fewer
 // than two points of the laws' own.
 BOOL lc_datos_losa_rectangular(const lc_ley_promedio_t *promedio, llr_datos_t *datos);
+
+/* ------------------------------------------------------------ the walk over a direction's laws */
+typedef struct lprom_malla_t {
+    char HoV;
+    uint16_t malla, grupo;                      // malla named from 1
+    uint16_t numAlins, anteriores;              // of the direction; the laws' index of its first
+    const lc_datos_malla_t *datos_malla;
+    const vs_datos_losa_t *losas;
+    uint16_t numdelosas, numdelosas_de_calculo;
+    const rp_minimos_t *minimos;
+    double s;                                   // the grid step across, m
+    const double (*base)[2];                    // each slab's bottom and top base, cm2/m
+    void *datos;                                // the caller's, for mensaje
+    void (*mensaje)(void *datos, const char *texto);
+} lprom_malla_t;
+
+// Averages the laws of every rectangular slab of the direction (leyes by
+// the laws' index), updates the slabs' maxima in al, and writes a record
+// for each to the LLR file, counting them.  Code of armrech.h.
+int lc_promedia_leyes_losas(const lprom_malla_t *m, std::vector<lc_ley_t> &leyes, alins_de_losa_t *al, FILE *llr,
+                            uint16_t *contador);
+int lc_promedia_leyes_losa(uint16_t losa, const lprom_malla_t *m, std::vector<lc_ley_t> &leyes, alins_de_losa_t *al,
+                           FILE *llr, uint16_t *contador);

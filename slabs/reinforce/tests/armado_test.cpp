@@ -235,6 +235,72 @@ TEST_F(ArmadoLosas, LaCapaDeBarrasEscribeElFicheroDeLaMalla)
     fal_cierra_fichero();
 }
 
+// A waffle mesh lays its ribs one alignment in three: a direction whose
+// alignments are not a multiple of three (here one) is refused naming the
+// mesh and the direction, every file as it was.
+TEST_F(ArmadoLosas, MallaReticularSinAlineacionesDeTresEnTres)
+{
+    tipoMalla_ = 'R';
+    lc_libera_alineaciones_conjunto(0);   // the solid job's, written again as a waffle one
+    ficheros_ls();
+    const auto antes = ficheros();
+    prueba_malla_lista_t m = malla();
+    m.tipo = 'R';
+    m.losas[0].tipo = 'R', m.losas[0].capa = 0.05;
+    m.losas[0].base = {{{"1", "1"}, {"1", "1"}, {"1", "1"}, {"1", "1"}}};
+    EXPECT_EQ(corre(cabecera_lista(0) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n"), VS_FICHEROS);
+    const std::string motivo = vs_motivo();
+    EXPECT_NE(motivo.find("malla 1: 1 alineaciones H en una malla reticular"), std::string::npos) << motivo;
+    EXPECT_EQ(ficheros(), antes);
+}
+
+// A waffle job of three H alignments over the same nodes: only the rib,
+// alignment 1, gets a law; alone in its group it keeps its quantities,
+// per rib: LS.cua's at node 1 times the grid step across, 0.25 m.
+TEST_F(ArmadoLosas, MallaReticularConSuNervio)
+{
+    tipoMalla_ = 'R', alinsHorz_ = 3;
+    lc_libera_alineaciones_conjunto(0);
+    ficheros_ls();
+    prueba_malla_lista_t m = malla();
+    m.tipo = 'R';
+    m.losas[0].tipo = 'R', m.losas[0].capa = 0.05;
+    m.losas[0].base = {{{"0", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}}};
+    ASSERT_EQ(corre(cabecera_lista(0) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n"), VS_BIEN)
+        << vs_motivo();
+    lc_fichero_ls_t *ley = lc_abre_fichero_ls(OBRA, "ley", "rb");
+    ASSERT_NE(ley, nullptr);
+    uint8_t b[4];
+    ASSERT_TRUE(lc_lee_en(ley, 0, b, 4));
+    lc_datos_malla_t dm{};
+    ASSERT_TRUE(lc_lee_datos_malla(&dm, ley, b[0] | (b[1] << 8) | (b[2] << 16) | ((uint32_t)b[3] << 24)));
+    EXPECT_EQ(dm.Reti_o_Losa, 'R');
+    uint32_t pos[3];
+    for (int a = 0; a < 3; a++) {
+        ASSERT_TRUE(lc_lee_en(ley, dm.posLeyes + 4u * a, b, 4));
+        pos[a] = b[0] | (b[1] << 8) | (b[2] << 16) | ((uint32_t)b[3] << 24);
+    }
+    EXPECT_EQ(pos[0], LC_SIN_POSICION);
+    EXPECT_EQ(pos[2], LC_SIN_POSICION);
+    ASSERT_NE(pos[1], LC_SIN_POSICION);
+    lc_ley_t l{};
+    ASSERT_TRUE(lc_lee_ley(&l, ley, pos[1]));
+    ASSERT_EQ(l.numtrozos, 1);
+    int nodos = 0;
+    for (uint16_t j = 0; j < l.trozo[0].numpuntos; j++) {
+        const lc_punto_ley_t &p = l.trozo[0].punto[j];
+        if (p.auxiliar || p.IniContFin == 'L' || p.abscisa != 50) continue;
+        nodos++;
+        ASSERT_GT(cuantia(1, 0), 1.0);   // the rib's sagging moment needs steel
+        EXPECT_NEAR(p.cuanPos, cuantia(1, 0) * 0.25, 1e-5);
+        EXPECT_EQ(p.factorPos[0], 255);
+    }
+    EXPECT_EQ(nodos, 1);
+    lc_libera_ley(&l);
+    lc_libera_datos_malla(&dm);
+    lc_cierra_fichero_ls(ley);
+}
+
 // The group lines of the list go into MA000.AG's group block, read back
 // through the layout's reader: the top H group with its line and reaches.
 TEST_F(ArmadoLosas, BloqueDeAgrupacionesConLasLineasDeLaLista)

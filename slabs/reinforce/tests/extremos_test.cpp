@@ -4,7 +4,10 @@
 #include "agrupcor.h"
 #include "lbextrem.h"
 
+#include <string>
 #include <vector>
+
+#include "velkspy.h"
 
 namespace {
 
@@ -136,6 +139,207 @@ TEST(LimitesDeBarra, PuntosQueNoNecesitanBarra)
             EXPECT_EQ(cubierto, c.cubierto) << c.losa << c.HoV << c.pre;
         }
     }
+}
+
+// Ends moved out within the longest bar, L = 12 m, on a bar from 5 to 15 m.
+TEST(ExtremosDeBarra, FijarDentroDeLaBarraMayor)
+{
+    struct caso {
+        bool origen;
+        double x, pat, extremo, patilla;
+    };
+    const caso casos[] = {
+        {true, 3.5, 0.3, 3.52, 0.3},     // 0.02 inside the target with its hook
+        {true, 3.5, 0.6, 3.52, 0.52},    // the hook shortened: exactly 12 m
+        {true, 2.5, 0.3, 3.0, 0.0},      // the straight part alone passes L: cut to L, no hook
+        {true, 4.0, 0.0, 4.0, 0.0},
+        {true, 2.0, 0.0, 3.0, 0.0},
+        {false, 16.5, 0.6, 16.48, 0.52},
+        {false, 17.5, 0.3, 17.0, 0.0},
+        {false, 16.0, 0.0, 16.0, 0.0},
+    };
+    for (const caso &c : casos) {
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 20.0, 5.0, 15.0);
+        ASSERT_TRUE(c.origen ? lb_fija_origen(12.0, &b, c.x, c.pat) : lb_fija_extremo(12.0, &b, c.x, c.pat)) << c.x;
+        EXPECT_NEAR(c.origen ? b.abscorg : b.abscext, c.extremo, 1e-9) << c.x;
+        EXPECT_NEAR(c.origen ? b.patorg : b.patext, c.patilla, 1e-9) << c.x;
+        EXPECT_LE(b.abscext - b.abscorg + b.patorg + b.patext, 12.0 + 1e-9) << c.x;
+    }
+    barra_losa_t b{};
+    lb_inicia_barra(&b, 0.0, 20.0, 5.0, 15.0);
+    EXPECT_FALSE(lb_fija_origen(12.0, &b, 5.5, 0.0));   // inwards
+    EXPECT_FALSE(lb_fija_extremo(12.0, &b, 14.0, 0.0));
+    b.patorg = 0.1;
+    EXPECT_FALSE(lb_fija_origen(12.0, &b, 4.0, 0.0));   // a hook already there
+    lb_inicia_barra(&b, 0.0, 20.0, 1.0, 14.0);
+    EXPECT_FALSE(lb_fija_origen(12.0, &b, 0.5, 0.0));   // already past L
+}
+
+// Points every 10 cm on slab 0, a run of points in a gap from 3.1 m to the
+// abscissa given; the origin moved from 6 m to 2 m.
+TEST(ExtremosDeBarra, RachasDeHuecoAlProlongar)
+{
+    vs_datos_losa_t losas[1] = {};
+    losas[0].es_de_la_malla = 1, losas[0].tipo = 'L';
+    lb_malla_t m{};
+    m.numdelosas = m.numdelosas_de_calculo = 1, m.losas = losas;
+    for (int32_t fin : {400, 401}) {
+        std::vector<lc_punto_ley_t> p(101, lc_punto_ley_t{});
+        for (int i = 0; i <= 100; i++) {
+            p[i].abscisa = 10 * i, p[i].losa = 0, p[i].IniContFin = ' ';
+            p[i].auxiliar = p[i].abscisa >= 310 && p[i].abscisa <= 400;
+        }
+        p[40].abscisa = fin;
+        p[0].IniContFin = p[100].IniContFin = 'L';
+        const lc_trozo_t t{0, 0, 20, 20, 0, 101, p.data()};
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 10.0, 6.0, 8.0);
+        ASSERT_TRUE(lb_prolonga_origen(12.0, &b, 2.0, 0.2, &t, &m));
+        if (fin == 400) {   // 100 cm: crossed, with the hook
+            EXPECT_NEAR(b.abscorg, 2.02, 1e-9);
+            EXPECT_NEAR(b.patorg, 0.2, 1e-9);
+        } else {            // 101 cm: 0.25 m inside the gap, no hook
+            EXPECT_NEAR(b.abscorg, 4.01 - 0.25, 1e-9);
+            EXPECT_EQ(b.patorg, 0.0);
+        }
+        // the end mirrored: seen from the left the run goes from 3.1 m to the
+        // next point of the slab at 4.1 m, 100 cm, and is crossed; one more
+        // point in the gap makes it 110 cm and the end stops 0.25 m inside
+        lb_inicia_barra(&b, 0.0, 10.0, 0.5, 2.0);
+        ASSERT_TRUE(lb_prolonga_extremo(12.0, &b, 6.0, 0.0, &t, &m));
+        EXPECT_NEAR(b.abscext, 6.0, 1e-9) << fin;
+        p[41].auxiliar = 1;
+        lb_inicia_barra(&b, 0.0, 10.0, 0.5, 2.0);
+        ASSERT_TRUE(lb_prolonga_extremo(12.0, &b, 6.0, 0.3, &t, &m));
+        EXPECT_NEAR(b.abscext, 3.1 + 0.25, 1e-9) << fin;
+        EXPECT_EQ(b.patext, 0.0);
+    }
+}
+
+TEST(ExtremosDeBarra, BordesYHuecosDeLaLey)
+{
+    std::vector<lc_punto_ley_t> p(7, lc_punto_ley_t{});
+    const int32_t x[7] = {0, 100, 200, 351, 400, 500, 600};
+    const char k[7] = {'L', ' ', 'F', ' ', 'I', ' ', 'L'};
+    for (int i = 0; i < 7; i++) p[i].abscisa = x[i], p[i].IniContFin = k[i];
+    p[3].auxiliar = 1;
+    const lc_trozo_t t{0, 0, 20, 20, 0, 7, p.data()};
+    BOOL bien = FALSO;
+    EXPECT_TRUE(lb_hay_borde_losa(150, 250, &t, &bien));    // the 'F' at 200
+    EXPECT_TRUE(bien);
+    EXPECT_TRUE(lb_hay_borde_losa(300, 320, &t, &bien));    // past the gap point, the 'I' at 400
+    EXPECT_FALSE(lb_hay_borde_losa(420, 450, &t, &bien));   // an ordinary point past it
+    EXPECT_TRUE(bien);
+    EXPECT_FALSE(lb_hay_borde_losa(601, 700, &t, &bien));   // off the piece
+    EXPECT_FALSE(bien);
+    EXPECT_TRUE(lb_hay_hueco_largo(150, 380, &t));           // 200 to 351: 151 cm
+    EXPECT_FALSE(lb_hay_hueco_largo(360, 600, &t));
+    EXPECT_FALSE(lb_hay_hueco_largo(0, 200, &t));
+}
+
+// A group whose line crosses rows 4 to 8 of the grid (alignments 3 to 7)
+// changed while alignment 5 is laid: 3, 4, 6 and 7 are queued again, and
+// the group takes the new set wherever it gives a value.
+TEST(CambiaAgrupacion, ReencolaLasAlineacionesQueCruza)
+{
+    lc_geometria_t geo{};
+    geo.deltaX = geo.deltaY = 1.0, geo.cos_alfa = geo.sen_beta = geo.Det = 1.0;
+    vs_barra_agrup_t *viejas = (vs_barra_agrup_t *)mem_calloc(1, sizeof(vs_barra_agrup_t));
+    viejas[0] = vs_barra_agrup_t{200, 3, 1.0, 0.0, 1.0, 0.0};
+    vs_agrupacion_t g[1] = {{2, 4, 2, 8, 0.5, 0.5, 1, viejas}};
+    vs_agrupaciones_t a[4] = {{1, g}, {0, NULL}, {0, NULL}, {0, NULL}};
+    alins_a_armar_t l;
+    lista_inicia(&l, 0, 1, 10, 0);
+    const vs_barra_agrup_t nuevas[2] = {{150, 3, 0.0, 0.1, 0.0, 0.0}, {150, 5, 2.0, 0.0, 2.5, 0.0}};
+    ASSERT_TRUE(lc_cambia_agrupacion(0, a, 2, nuevas, 'H', 'I', 5, &l.alinsHorz, &geo)) << agr_motivo();
+    std::string cola;
+    for (const alin_armar_t &e : l.alinsHorz.lista) cola += std::to_string(e.alin) + e.IoS + " ";
+    EXPECT_EQ(cola, "3I 4I 6I 7I ");
+    ASSERT_EQ(g[0].numbarras_en_agrup, 2u);
+    EXPECT_EQ(g[0].barras_en_agrup[0].cada, 150);
+    EXPECT_EQ(g[0].barras_en_agrup[0].longIzq, 1.0);   // the new set's 0 keeps the old value
+    EXPECT_EQ(g[0].barras_en_agrup[0].patIzq, 0.1);
+    EXPECT_EQ(g[0].barras_en_agrup[1].indfi, 5);
+    EXPECT_EQ(g[0].barras_en_agrup[1].longDer, 2.5);
+    // an alignment the line does not cross is refused
+    EXPECT_FALSE(lc_cambia_agrupacion(0, a, 2, nuevas, 'H', 'I', 8, &l.alinsHorz, &geo));
+    mem_free(g[0].barras_en_agrup);
+}
+
+// A waffle slab 0.30 m deep with a drop panel from 4 to 6 m: a top bar
+// near the panel reaches 0.30 m (the waffle slab's depth) beyond its edge,
+// 0.05 m for a package's second bar; an end near the stretch's limit goes
+// to it with the hook.
+TEST(ExtremosDeBarra, BordeDeAbaco)
+{
+    vs_datos_losa_t losas[2] = {};
+    losas[0].es_de_la_malla = 1, losas[0].tipo = 'R', losas[0].canto = 0.30, losas[0].Reti_de_Abaco = 0xFFFF;
+    losas[1].es_de_la_malla = 1, losas[1].tipo = 'A', losas[1].canto = 0.30, losas[1].Reti_de_Abaco = 0;
+    lb_malla_t m{};
+    m.Reti_o_Losa = 'R', m.numdelosas = m.numdelosas_de_calculo = 2, m.losas = losas;
+    std::vector<lc_punto_ley_t> p(101, lc_punto_ley_t{});
+    for (int i = 0; i <= 100; i++) {
+        p[i].abscisa = 10 * i, p[i].IniContFin = ' ', p[i].CortarBarrasNeg = -2;
+        p[i].losa = i >= 40 && i <= 60 ? 1 : 0;
+    }
+    p[0].IniContFin = p[100].IniContFin = 'L', p[0].losa = p[100].losa = 0xFFFF;
+    p[0].CortarBarrasNeg = -1, p[100].CortarBarrasNeg = 1;
+    const lc_trozo_t t{0, 0, 20, 20, 0, 101, p.data()};
+    struct caso {
+        double org, ext;
+        uint16_t numero;
+        double orgFin, extFin, patorg;
+    };
+    // an end at 5 m lies inside the panel, less than 1.5 m from its right
+    // edge: it goes to 6 + 0.30 m (6.05 m for a second bar)
+    const caso casos[] = {
+        {3.9, 5.0, 0, 3.7, 6.3, 0.0},      // before the panel, within its reach: edge - 0.30
+        {3.5, 5.0, 0, 3.5, 6.3, 0.0},      // already beyond it
+        {4.5, 5.0, 0, 3.7, 6.3, 0.0},      // inside the panel, less than 1.5 m from its edge
+        {3.98, 5.0, 1, 3.95, 6.05, 0.0},   // a second bar: 0.05 m
+        {5.0, 6.1, 0, 3.7, 6.3, 0.0},      // the end past the right edge
+        {0.05, 5.0, 0, 0.02, 6.3, 0.14},   // within 0.1 m of the limit: to it, with the hook of 0.20 m
+    };
+    for (const caso &c : casos) {
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 10.0, c.org, c.ext);
+        b.numero_en_paquete = c.numero;
+        ASSERT_TRUE(lb_borde_abaco(&b, &t, &m, 12.0)) << c.org;
+        EXPECT_NEAR(b.abscorg, c.orgFin, 1e-9) << c.org << " " << c.ext;
+        EXPECT_NEAR(b.abscext, c.extFin, 1e-9) << c.org << " " << c.ext;
+        EXPECT_NEAR(b.patorg, c.patorg, 1e-9) << c.org << " " << c.ext;
+    }
+}
+
+// A bottom bar of a waffle slab within 2 m of its cut limits: its origin
+// runs on to the limit (+ 0.02) over points that all need a bar, or to the
+// first point that needs none (a point in a gap at 1 m); its end likewise.
+TEST(ExtremosDeBarra, ExtremoDeForjado)
+{
+    vs_datos_losa_t losas[1] = {};
+    losas[0].es_de_la_malla = 1, losas[0].tipo = 'R', losas[0].canto = 0.30, losas[0].Reti_de_Abaco = 0xFFFF;
+    lb_malla_t m{};
+    m.Reti_o_Losa = 'R', m.numdelosas = m.numdelosas_de_calculo = 1, m.losas = losas;
+    std::vector<lc_punto_ley_t> p(101, lc_punto_ley_t{});
+    for (int i = 0; i <= 100; i++) p[i].abscisa = 10 * i, p[i].IniContFin = ' ', p[i].CortarBarrasPos = -2;
+    p[0].IniContFin = p[100].IniContFin = 'L', p[0].losa = p[100].losa = 0xFFFF;
+    p[0].CortarBarrasPos = -1, p[100].CortarBarrasPos = 1;
+    const lc_trozo_t t{0, 0, 20, 20, 0, 101, p.data()};
+    barra_losa_t b{};
+    lb_inicia_barra(&b, 0.0, 10.0, 1.5, 8.7);
+    ASSERT_TRUE(lb_extremo_forjado(&b, &t, &m, 12.0, 'H', FALSO));
+    EXPECT_NEAR(b.abscorg, 0.02, 1e-9);
+    EXPECT_NEAR(b.abscext, 9.98, 1e-9);
+    p[10].auxiliar = 1, p[90].auxiliar = 1;   // gaps at 1 and 9 m
+    lb_inicia_barra(&b, 0.0, 10.0, 1.5, 8.7);
+    ASSERT_TRUE(lb_extremo_forjado(&b, &t, &m, 12.0, 'H', FALSO));
+    EXPECT_NEAR(b.abscorg, 1.0, 1e-9);
+    EXPECT_NEAR(b.abscext, 9.0, 1e-9);
+    lb_inicia_barra(&b, 0.0, 10.0, 3.0, 7.0);   // farther than 2 m from both limits: as it was
+    ASSERT_TRUE(lb_extremo_forjado(&b, &t, &m, 12.0, 'H', FALSO));
+    EXPECT_NEAR(b.abscorg, 3.0, 1e-9);
+    EXPECT_NEAR(b.abscext, 7.0, 1e-9);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "datmater.h"
 #include "leyfich.h"
 #include "prueba_informes.h"
+#include "prueba_leyes.h"
 #include "velkspy.h"
 
 namespace {
@@ -104,6 +105,9 @@ TEST_F(Agrupaciones, GruposConYSinBarrasYGruposUnificados)
     const std::vector<uint8_t> cola(b.end() - 13, b.end());
     EXPECT_EQ(cola, (std::vector<uint8_t>{'A', 'H', 0, 0, 'H', 'V', 2, 0, 0xFF, 0x7F, 0xFE, 0xFF, 'V'}));
 
+    const std::string lista = prueba_lista_agrupaciones(std::string(b.begin(), b.end()));
+    EXPECT_EQ(lista, "0 0\n1 0\n2 2\n  0 0 4 0 0.3 0.4 0\n  1 2 1 6 0.5 0.5 2\n    200 3 1.25 0 2.5 0.14\n"
+                     "    100 5 0.5 0.1 0.75 0\n3 0\nH 0:\nV 2: 32767 -2\n");
     vs_agrupaciones_t r[4];
     alins_a_armar_t lr;
     lc_fichero_ls_t f = ag.ls();

@@ -217,4 +217,88 @@ TEST(LeyDelTramo, MaximosDeLaCaraSuperior)
     }
 }
 
+// The next position to cover over points every metre from 1 to 7 m.
+TEST(LeyDelTramo, SiguientePosicionACubrir)
+{
+    auto barra = [](double a, double b) {
+        barra_losa_t x{};
+        lb_inicia_barra(&x, 0.0, 10.0, a, b);
+        return x;
+    };
+    struct caso {
+        const char *que;
+        std::vector<double> necesidad;   // points 1..7
+        std::vector<barra_losa_t> barras;
+        int posicion;
+        double maxima;
+    };
+    const caso casos[] = {
+        {"no bars: the largest", {1, 3, 0, 5, 0, 2, 0}, {}, 4, 5},
+        {"inside a bar first", {0, 5, 0, 0, 3, 0, 0}, {barra(1.5, 2.5)}, 2, 5},
+        {"the first pass forgets what lies outside the bars", {0, 3, 0, 0, 5, 0, 0}, {barra(1.5, 2.5)}, 5, 5},
+        {"equal needs: the first, unless its neighbours are equal", {1, 4, 4, 1, 0, 0, 0}, {}, 2, 4},
+        {"nothing left", {0, 0, -1, 0, 0, 0, 0}, {}, -1, 0},
+    };
+    for (const caso &c : casos) {
+        std::vector<std::pair<int32_t, float>> v;
+        for (int i = 1; i <= 7; i++) v.push_back({100 * i, 1.0f});
+        tramo_t tr(v);
+        std::vector<lb_necesidad_t> n(tr.t.numpuntos, lb_necesidad_t{-1.0, 0.0});
+        for (size_t i = 0; i < c.necesidad.size(); i++) n[i + 1] = lb_necesidad_t{c.necesidad[i], 0.0};
+        double maxima = -1;
+        int pos = -2;
+        ASSERT_TRUE(lb_maxima_necesidad(&tr.t, &n, 'I', c.barras, &maxima, &pos)) << c.que << lb_motivo_ley();
+        EXPECT_EQ(pos, c.posicion) << c.que;
+        EXPECT_EQ(maxima, c.maxima) << c.que;
+    }
+    // no room between the cut limits 2 cm inside: that zone is zeroed and
+    // the next largest taken
+    std::vector<std::pair<int32_t, float>> v;
+    for (int i = 1; i <= 7; i++) v.push_back({100 * i, 1.0f});
+    tramo_t tr(v);
+    tr.t.punto[3].abscisa = 299, tr.t.punto[4].abscisa = 300, tr.t.punto[5].abscisa = 301;
+    tr.t.punto[3].CortarBarrasPos = -1, tr.t.punto[5].CortarBarrasPos = 1;   // 'D' and 'I' 1 cm away
+    std::vector<lb_necesidad_t> n(tr.t.numpuntos, lb_necesidad_t{-1.0, 0.0});
+    n[4] = lb_necesidad_t{6.0, 0.0}, n[7] = lb_necesidad_t{2.0, 0.0};
+    double maxima = 0;
+    int pos = -1;
+    ASSERT_TRUE(lb_maxima_necesidad(&tr.t, &n, 'I', {}, &maxima, &pos)) << lb_motivo_ley();
+    EXPECT_EQ(pos, 7);
+    EXPECT_EQ(maxima, 2.0);
+    EXPECT_EQ(n[4].necesaria, 0.0);
+}
+
+// A group with bars crossing at 2 m, reaching 0.5 m left (its own) and
+// 0.8 m right (its bar's): its span 1.5 .. 2.8 m, the middle 2.15 m; the
+// first point from there, 2.2 m, gets the tiny need.  A group without bars
+// asks for nothing.
+TEST(LeyDelTramo, NecesidadDeLasAgrupaciones)
+{
+    malla_t mm;
+    std::vector<std::pair<int32_t, float>> v;
+    for (int32_t x = 10; x <= 390; x += 10) v.push_back({x, 0.0f});
+    tramo_t tr(v);
+    std::vector<lb_necesidad_t> n(tr.t.numpuntos, lb_necesidad_t{-1.0, 0.0});
+    vs_barra_agrup_t barra{200, 3, 0.3, 0.0, 0.8, 0.0};
+    vs_agrupacion_t g[2] = {{2, -1, 2, 1, 0.5, 0.5, 1, &barra}, {3, -1, 3, 1, 0.5, 0.5, 0, NULL}};
+    const vs_agrupaciones_t grupos{2, g};
+    agr_tramo_t t;
+    t.corte = {{0, 2.0, 2.0, 0.0}, {1, 3.0, 3.0, 0.0}};
+    ASSERT_TRUE(lb_necesidad_agrupaciones(&tr.t, &n, &t, &grupos, &mm.m, 'H', 'I')) << lb_motivo_ley();
+    int marcados = 0;
+    for (int i = 0; i < tr.t.numpuntos; i++)
+        if (n[(size_t)i].minima > 0.0) {
+            marcados++;
+            EXPECT_EQ(tr.t.punto[i].abscisa, 220);
+            EXPECT_FLOAT_EQ(tr.t.punto[i].cuanPosMin, 0.00001f);
+        }
+    EXPECT_EQ(marcados, 1);
+    // a point that needs its bar already gets nothing more
+    n.assign(tr.t.numpuntos, lb_necesidad_t{-1.0, 0.0});
+    n[22] = lb_necesidad_t{1.0, 0.0};
+    tr.t.punto[22].cuanPosMin = 0.0f;
+    ASSERT_TRUE(lb_necesidad_agrupaciones(&tr.t, &n, &t, &grupos, &mm.m, 'H', 'I'));
+    EXPECT_EQ(tr.t.punto[22].cuanPosMin, 0.0f);
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "lbmalla.h"
 #include "leyfich.h"
 #include "prueba_informes.h"
+#include "prueba_leyes.h"
 #include "velkconf.h"
 #include "velkspy.h"
 
@@ -262,6 +263,34 @@ TEST_F(Trazado, ListadoEnLaCarpetaDeDepuracion)
     // created anew for each mesh: one listing, not two
     EXPECT_EQ(t, "\nARMANDO EN DIRECCION H\n\nSituacion: I   Direccion: H   ALIN: 0  Trozo: 0    \nResultado final:\n"
                  " 0.- (P0.000)(  1.000,  0.000)-(  3.000,  0.000)(P0.000), 1 cada 200 (-1, -1)\n");
+}
+
+// A law written byte by byte from a table of points (the test writer, not
+// the step's): a bottom bar over slabs A, B, C with 3, 2 and 3 points
+// belongs to C, as the walk writes it.
+TEST_F(Trazado, LeyDeUnaTablaDePuntos)
+{
+    prueba_trozo_ley_t t;
+    t.alin = 0;
+    const uint16_t s[10] = {0xFFFF, 0, 0, 0, 1, 1, 2, 2, 2, 0xFFFF};
+    for (int i = 0; i < 10; i++) {
+        prueba_punto_ley_t p{100 * i};
+        p.losa = s[i], p.icf = s[i] == 0xFFFF ? 'L' : ' ', p.pos = 2.0f;
+        t.puntos.push_back(p);
+    }
+    std::vector<uint32_t> p;
+    fclose(fley);
+    fley = prueba_fichero_leyes({{t}, {}, {}, {}}, &p);
+    for (size_t k = 0; k < p.size(); k++) pos[k] = p[k];
+    alins_a_armar_t l;
+    lista_inicia(&l, 0, 1, 3, 1);
+    ASSERT_TRUE(lista_anyade('H', 'I', 0, &l));
+    barras[{'H', 'I', 0, 0}] = {barra(0.5, 8.5)};
+    ASSERT_EQ(corre(&l), VS_BIEN) << vs_motivo();
+    const std::vector<fal_t> v = lee(0, 'H', 'I');
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].dat_aux1, 2);
+    EXPECT_EQ(v[0].dat_aux2, -1);
 }
 
 // The slabs of a bar: bottom bars the slab that holds most of it, by the

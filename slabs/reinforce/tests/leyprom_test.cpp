@@ -174,4 +174,65 @@ TEST(LeyPromedio, PuntoDeLaAlineacion)
     EXPECT_DOUBLE_EQ(y, 3.0);
 }
 
+// The walk over a direction's laws: three alignments through rectangular
+// slab 0 with 1, 2 and 3 cm2/m at the same abscissae all end with 2, the
+// slab's maxima follow, and its record goes to the LLR file; a slab that
+// is not rectangular, or whose averaged law has one point of its own, is
+// left as built and writes no record.
+TEST(LeyPromedio, RecorridoDeLasLosasRectangulares)
+{
+    std::vector<LeyPrueba> l;
+    l.reserve(3);   // each points into itself
+    for (int k = 0; k < 3; k++) {
+        const float q = (float)(k + 1);
+        l.emplace_back(std::vector<LeyPrueba::punto>{{0, 0, 0, 'L'}, {100, q, 0, 'I'}, {200, q, 0}, {300, q, 0, 'F'},
+                                                     {400, 0, 0, 'L'}},
+                       (uint16_t)k);
+        l.back().p[0].losa = l.back().p[4].losa = LC_SIN_LOSA;
+    }
+    std::vector<lc_ley_t> leyes;
+    for (LeyPrueba &x : l) leyes.push_back(x.ley);
+    vs_datos_losa_t losas[1] = {};
+    losas[0].es_de_la_malla = 1, losas[0].tipo = 'L', losas[0].canto = 0.2, losas[0].losa_rectangular = 1;
+    losas[0].InerciaX = losas[0].InerciaY = 0.2 * 0.2 * 0.2 / 12, losas[0].yGX = losas[0].yGY = 0.1;
+    const lc_datos_malla_t dm = malla();
+    tablaArm_t t{};
+    const rp_minimos_t minimos{&t, 250.0 / 1.5, 4347.8, 4347.8, 0.0};
+    std::vector<std::string> avisos;
+    struct aviso_t {
+        static void anota(void *d, const char *texto) { ((std::vector<std::string> *)d)->push_back(texto); }
+    };
+    const lprom_malla_t m{'H', 1, 0, 3, 0, &dm, losas, 1, 1, &minimos, 1.0, NULL, &avisos, aviso_t::anota};
+    uint16_t alins[3] = {0, 1, 2};
+    alins_de_losa_t al[1] = {{3.0, 0.0, 3, alins}};
+    FILE *llr = tmpfile();
+    uint16_t n = 0;
+    ASSERT_EQ(lc_promedia_leyes_losas(&m, leyes, al, llr, &n), 0) << lprom_motivo();
+    EXPECT_EQ(n, 1);
+    for (int k = 0; k < 3; k++)
+        for (int i = 1; i <= 3; i++) EXPECT_FLOAT_EQ(l[k].p[i].cuanPos, 2.0f) << k << " " << i;
+    EXPECT_DOUBLE_EQ(al[0].maxPos, 2.0);
+    fflush(llr);
+    EXPECT_GT(ftell(llr), 0);
+    // not rectangular: nothing changes
+    fclose(llr);
+    llr = tmpfile();
+    l[0].p[2].cuanPos = 7.0f;
+    losas[0].losa_rectangular = 0;
+    n = 0;
+    ASSERT_EQ(lc_promedia_leyes_losas(&m, leyes, al, llr, &n), 0);
+    EXPECT_EQ(n, 0);
+    EXPECT_FLOAT_EQ(l[0].p[2].cuanPos, 7.0f);
+    EXPECT_EQ(ftell(llr), 0);
+    // one point of the laws' own: no record, the laws as built, the slab named
+    losas[0].losa_rectangular = 1;
+    for (LeyPrueba &x : l) x.p[1].auxiliar = x.p[3].auxiliar = 1;
+    ASSERT_EQ(lc_promedia_leyes_losas(&m, leyes, al, llr, &n), 0);
+    EXPECT_EQ(n, 0);
+    EXPECT_FLOAT_EQ(l[0].p[2].cuanPos, 7.0f);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("losa 1"), std::string::npos) << avisos[0];
+    fclose(llr);
+}
+
 }  // namespace

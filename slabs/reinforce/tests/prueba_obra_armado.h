@@ -84,15 +84,17 @@ public:
     void ficheros_ls()
     {
         memset(&s_malla, 0, sizeof s_malla);
-        s_malla.Reti_o_Losa = 'L', s_malla.deltaX = s_malla.deltaY = 0.25;
+        s_malla.Reti_o_Losa = tipoMalla_, s_malla.deltaX = s_malla.deltaY = 0.25;
+        if (tipoMalla_ == 'R') s_malla.datoRet1 = s_malla.datoRet2 = 0.12;   // rib widths
         s_malla.cos_alfa = s_malla.sen_beta = s_malla.Det = 1;
         s_malla.indHorm = 0, s_malla.indAceroPos = 0, s_malla.indAceroNeg = 1;
         s_GoC = 0;
-        s_numAlinsHorz[0] = 1, s_numAlinsVert[0] = 0;
-        s_pAlinHorz[0] = (lc_alineacion_t *)mem_calloc(1, sizeof(lc_alineacion_t));
+        s_numAlinsHorz[0] = (uint16_t)alinsHorz_, s_numAlinsVert[0] = 0;
+        s_pAlinHorz[0] = (lc_alineacion_t *)mem_calloc(alinsHorz_, sizeof(lc_alineacion_t));
         // limit 0, slab 0's nodes 2, 3, 4, limit 1: one grid step (0.25 m) apart
-        prueba_llena_alineacion(&s_pAlinHorz[0][0],
-                                {{0, LC_ICF_INI, 0}, {2, LC_ICF_INI, 1}, {3, 0, 2}, {4, 3, 3}, {1, 3, 4}});
+        for (int a = 0; a < alinsHorz_; a++)
+            prueba_llena_alineacion(&s_pAlinHorz[0][a],
+                                    {{0, LC_ICF_INI, 0}, {2, LC_ICF_INI, 1}, {3, 0, 2}, {4, 3, 3}, {1, 3, 4}});
         lc_prulos_t p;
         DatosObra &d = p.datos;
         d = DatosObra{};
@@ -190,6 +192,8 @@ public:
         return r;
     }
     int32_t norma_ = 0, idioma_ = 0;
+    char tipoMalla_ = 'L';   // the mesh kind ficheros_ls writes
+    int alinsHorz_ = 1;      // and its H alignments, each over the same nodes
     std::string lista_;
     datmater_t guardado_{};
     hormigon_t horm_{};
