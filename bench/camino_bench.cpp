@@ -50,6 +50,15 @@
 // that load, the road 93 s.
 // against the aims at 22 x 22: the road 59-65 s of 60, GALEND 19-23 s of
 // 10, KONDRA 8 s of 20; GALEND's peak is 2.2 times CHOLMOD's (aim 1.3).
+// On a quiet machine (load 3.6 to 6.2): TAKRA 7.9 s, NOLTRA 0.5 s, GALEND
+// 14.6 s and 1226 MB (factorisation 1.50 s on 8 threads against 2.61 s on
+// one, so the threads stay), KIRVO 25.4 s, KONDRA 6.5 s, the steps 54.9 s,
+// the road through DRUMEL 57.6 s; GALEND on one thread 21.1 s.  Since
+// GALEND holds no element record through the factorisation and writes EHP
+// a window at a time: its peak 727 MB on 8 threads and 714 MB on one
+// (1.32 and 1.30 times CHOLMOD's), the reading phase 1.3 s longer (the
+// elements read again after the factor); at load 20-24 GALEND 20.4 s,
+// KIRVO 47.9 s, the road 84.4 s.
 // Before the force points were worked once a hypothesis and on the threads,
 // and before KIRVO let each bar's combinations go once written: GALEND
 // 32.5 s, KIRVO 32.1 s and 4962 MB, the road 99.8 s (load 14-21).

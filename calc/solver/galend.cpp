@@ -1414,6 +1414,12 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
             s->u.assign((size_t)s->numHipTotal * NV, 0.0);
             for (uint16_t h = 0; h < F; h++) recupera(h, &x[(size_t)h * n]);
         }
+        // the stiffness, the loads and the free system's solution are done
+        // with: the modal pass needs the factor alone
+        cholmod_l_free_dense(&X, &c);
+        cholmod_l_free_sparse(&K, &c);
+        std::vector<double>().swap(B);
+        malloc_trim(0);
         if (bien && op->numModos > 0) {
             reloj.marca(&s->tiempos[4]);
             cholmod_dense *b1 = cholmod_l_allocate_dense(n, 1, n, CHOLMOD_REAL, &c);

@@ -201,11 +201,13 @@
 // freed, each use's element made again from its condensed sub-structure;
 // so the factorisation never holds them beside it (nor does a mechanism
 // report: the elements that name it are read after the factor is freed).
-// The heap is trimmed when they go and after the ordering.  After the
-// solve a use's copies of its sub-structure's elements share their packed
-// stiffness (gal_compartida_t) and carry no mass (condensed already);
-// EHP is written a window of GAL_TAM_VENTANA_EHP bytes at a time, never
-// built whole.
+// The heap is trimmed when they go and after the ordering.  The modal
+// pass holds the factor alone: the stiffness, the loads and the free
+// system's static solution go once the displacements are recovered.
+// After the solve a use's copies of its sub-structure's elements share
+// their packed stiffness (gal_compartida_t) and carry no mass (condensed
+// already); EHP is written a window of GAL_TAM_VENTANA_EHP bytes at a
+// time, never built whole.
 //
 // Records: gal_solucion_t is the caller's, filled by gal_calcula and
 // emptied by gal_libera.  Single-threaded but for CHOLMOD's and the BLAS's

@@ -45,6 +45,10 @@ portico)
   VELK_GALEND_LISTAR_ELEMENTOS=1 corre 0 "Calculo terminado" "$G" "$OBRA"
   grep -qF "Pilar vertical de seccion" C/usr/VELK/FRONT/GALEND.LST || falla "el listado no da los pilares"
   grep -qF "cargas sobre el elemento:" C/usr/VELK/FRONT/GALEND.LST || falla "el listado no da las cargas"
+  # each record once, though the run reads the elements again after the factorisation
+  n=$(tr -d '\r' < C/usr/VELK/FRONT/GALEND.LST | sed -n 's/^Elementos: \([0-9]*\);.*/\1/p')
+  [ -n "$n" ] && [ "$(grep -c "Num Puntos Esf" C/usr/VELK/FRONT/GALEND.LST)" = "$n" ] ||
+    falla "el listado no da cada uno de los $n elementos una vez: $(grep -c "Num Puntos Esf" C/usr/VELK/FRONT/GALEND.LST)"
   corre 0 "modelo: bien" "$M" "$OBRA" /COMPRUEBA
   VELK_GALEND_LISTAR_ELEMENTOS=si corre 4 "listar_elementos = si" "$G" "$OBRA"
   ;;
