@@ -22,6 +22,7 @@
 //   u16 limitado_ancho_rigidizado,    double maximo (only when the flag is 1)
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "array.h"
@@ -40,10 +41,24 @@ typedef struct configpl_t {
     double maximo_ancho_espesor_rigidizado;
 } configpl_t;
 
+// New record holding copies of the three lists (checked).
+configpl_t *configpl_crea(const array_t *longitudes_anclaje, const array_t *dimensiones_placa,
+                          const array_t *altura_rigidizadores, BOOL limitado_ancho_sin_rigidizar,
+                          double maximo_ancho_espesor_sin_rigidizar, BOOL limitado_ancho_rigidizado,
+                          double maximo_ancho_espesor_rigidizado);
 // New record with the built-in defaults.
 configpl_t *configpl_crea_por_defecto(void);
-// The installation's configuration (dimplac.bin when it exists, else the
-// built-in defaults): a new job's.
+// The fields of origen that differ from destino's (lists within 0.0001)
+// copied into destino; CIERTO when anything was copied.
+BOOL configpl_asigna(const configpl_t *origen, configpl_t *destino);
+// The record as the installation's file (beside it first, then renamed over).
+void configpl_graba_instalacion(const configpl_t *configuracion);
+// The record of the installation file's bytes; NULL when they are not a
+// whole valid record.
+configpl_t *configpl_de_bytes(const unsigned char *bytes, size_t num_bytes);
+// The installation's configuration (dimplac.bin when it exists and holds a
+// valid record, else the built-in defaults, a damaged file reported once):
+// a new job's.
 configpl_t *configpl_lee_por_defecto(void);
 // Checks every rule above (failed checks reported, nothing changed).
 void configpl_comprueba(const configpl_t *configuracion);

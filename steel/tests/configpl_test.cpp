@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "configpl.h"
 #include "prueba_informes.h"
@@ -154,4 +155,62 @@ TEST(ConfigPlacas, LaComprobacionSenalaCadaReglaRota)
         EXPECT_FALSE(prueba_informes([&] { configpl_comprueba(c); }).empty()) << k.que;
         configpl_libera(c);
     }
+}
+
+// The installation's file damaged or of another version: one report naming
+// it, the built-in defaults, and no further report in the same run.
+TEST(ConfigPlacas, UnFicheroDeLaInstalacionDanadoDaLosValoresIncorporados)
+{
+    std::string version = BYTES_PEQUENA, sin_subir = BYTES_PEQUENA, maximo = BYTES_PEQUENA;
+    version.replace(0, 2, u16(1));
+    sin_subir = u16(0) + u32(2) + d(0.6) + d(0.4) + BYTES_PEQUENA.substr(22);   // anchorage lengths that fall
+    maximo.replace(maximo.size() - 8, 8, d(4.0));
+    const std::string casos[] = {version, sin_subir, maximo, BYTES_PEQUENA.substr(0, BYTES_PEQUENA.size() - 3),
+                                 BYTES_PEQUENA + "x"};
+    int informes = 0;
+    for (const std::string &b : casos) {
+        vdir_crea_ruta(CONFIGPL_FICHERO, FALSO);
+        FILE *fp = lc_fopen(CONFIGPL_FICHERO, "wb", "prueba", __LINE__);
+        lc_fwrite(b.data(), 1, b.size(), fp, "prueba", __LINE__);
+        lc_fclose(fp);
+        configpl_t *c = nullptr;
+        const std::vector<std::string> cajas = prueba_informes([&] { c = configpl_lee_por_defecto(); });
+        for (const std::string &t : cajas) EXPECT_NE(t.find("dimplac.bin"), std::string::npos) << t;
+        informes += (int)cajas.size();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(arr_GetNumElementos(c->longitudes_anclaje), 18u) << b.size();
+        EXPECT_EQ(c->maximo_ancho_espesor_rigidizado, 30.0) << b.size();
+        configpl_libera(c);
+    }
+    EXPECT_EQ(informes, 1);
+    // the bytes of a whole record give it back
+    configpl_t *bien = configpl_de_bytes((const unsigned char *)BYTES_PEQUENA.data(), BYTES_PEQUENA.size());
+    ASSERT_NE(bien, nullptr);
+    EXPECT_EQ(graba(bien), BYTES_PEQUENA);
+    configpl_libera(bien);
+}
+
+// The record from its fields, the assignment of what differs, and the
+// installation's file written in one piece.
+TEST(ConfigPlacas, SeCreaSeAsignaYSeGrabaComoLaDeLaInstalacion)
+{
+    array_t *l = lista({0.4, 0.6}), *dm = lista({0.2}), *h = lista({0.1, 0.15, 0.3});
+    configpl_t *c = configpl_crea(l, dm, h, FALSO, 0.0, CIERTO, 25.0);
+    arr_AnyadirDouble(l, 0.9);   // the record holds copies
+    EXPECT_EQ(graba(c), BYTES_PEQUENA);
+    configpl_t *destino = configpl_crea_por_defecto();
+    EXPECT_EQ(configpl_asigna(c, destino), CIERTO);
+    EXPECT_EQ(graba(destino), BYTES_PEQUENA);
+    EXPECT_EQ(configpl_asigna(c, destino), FALSO);   // nothing left to copy
+    arr_SetDouble(destino->dimensiones_placa, 0, 0.20005);   // within 0.0001: the same list
+    EXPECT_EQ(configpl_asigna(c, destino), FALSO);
+
+    configpl_graba_instalacion(c);
+    std::string temporal = CONFIGPL_FICHERO;
+    temporal.replace(temporal.rfind('.'), std::string::npos, ".TM$");
+    EXPECT_FALSE(vdir_existe_fichero(temporal.c_str()));
+    configpl_t *nueva = configpl_lee_por_defecto();
+    EXPECT_EQ(graba(nueva), BYTES_PEQUENA);
+    for (configpl_t *x : {c, destino, nueva}) configpl_libera(x);
+    for (array_t *a : {l, dm, h}) arr_Destruir(a);
 }
