@@ -104,6 +104,14 @@ protected:
         s_numSueltasMalla = nullptr;
         PruebaRegistro::TearDown();
     }
+    void coaccion(int x, int y, char c)
+    {
+        lc_nudo_t *r = lc_crea_buffer_nudo();
+        lc_lee_nudo((uint32_t)id(x, y), r);
+        r->coaccion = c;
+        lc_graba_nudo((uint32_t)id(x, y), r);
+        lc_libera_buffer_nudo(r);
+    }
     void columna(int x, int y, int32_t general)
     {
         lc_nudo_t *r = lc_crea_buffer_nudo();
@@ -113,7 +121,8 @@ protected:
         lc_libera_buffer_nudo(r);
     }
     // The loop with patches of `tam` cells; RETAL.TMP's records (x, y).
-    int corre(uint16_t tam, std::vector<std::pair<uint16_t, uint16_t>> *retales, uint32_t *elementos)
+    int corre(uint16_t tam, std::vector<std::pair<uint16_t, uint16_t>> *retales, uint32_t *elementos,
+              uint16_t plantas = 1, uint16_t *fijosModelo = nullptr)
     {
         s_retalX = s_retalY = tam;
         // the loop frees the alignments it is given: copies of the element arrays
@@ -128,8 +137,8 @@ protected:
         };
         FILE *prv = tmpfile(), *retal = tmpfile();
         lc_cond_a_no_cond_t pares{};
-        const double cota = 3.0;
-        const lc_plantas_grupo_t grupo{1, &cota, 500, 600, 0};
+        const double cotas[3] = {3.0, 6.0, 9.0};
+        const lc_plantas_grupo_t grupo{plantas, cotas, 500, 600, 0};
         uint16_t fijos = 0, maxNevab = 0;
         lc_retales_malla_t d{};
         d.elemento_prv = prv, d.numAlinsHorz = (uint16_t)h.size(), d.numAlinsVert = (uint16_t)v.size();
@@ -157,6 +166,7 @@ protected:
         }
         fclose(prv);
         fclose(retal);
+        if (fijosModelo != nullptr) *fijosModelo = fijos;
         return codigo;
     }
 };
@@ -188,4 +198,37 @@ TEST_F(Retales, UnRetalDeSoloNudosInterioresSeRechaza)
     EXPECT_EQ(corre(16, &r, &elementos), 4);
     EXPECT_NE(razon.find("retal (0, 0)"), std::string::npos) << razon;
     EXPECT_NE(razon.find("nudos interiores que no llegan"), std::string::npos) << razon;
+}
+
+// A group of three storeys: the restrained border node (x 11, the border
+// line between the first two patch columns, 'A') takes a new general
+// number N; its three DOFs go to NODFIJOS.PRV once a storey, each storey's
+// 3 c further on (c the mesh's added nodes a storey), with their zeros in
+// COACC.PRV; the added-node counter ends at 3 c; each patch has three uses.
+TEST_F(Retales, TresPlantasAnyadenSusGradosFijosTresVeces)
+{
+    columna(2, 2, 7);
+    coaccion(11, 2, 'A');
+    std::vector<std::pair<uint16_t, uint16_t>> r;
+    uint32_t elementos = 0;
+    uint16_t fijos = 0;
+    ASSERT_EQ(corre(4, &r, &elementos, 3, &fijos), -1) << razon;
+    EXPECT_EQ(elementos, 6u);
+    const uint32_t c = anyadidos[0];
+    ASSERT_GT(c, 0u);
+    EXPECT_EQ(s_numNudosAnyadidos, 3 * c);
+    lc_nudo_t *n = lc_crea_buffer_nudo();
+    lc_lee_nudo((uint32_t)id(11, 2), n);
+    const int32_t N = n->nudoGeneral;
+    lc_libera_buffer_nudo(n);
+    ASSERT_GT(N, 500);
+    std::vector<int32_t> esperado;
+    for (uint32_t f = 0; f < 3; f++)
+        for (int k = 2; k >= 0; k--) esperado.push_back((int32_t)(3 * (N + f * c) - k));
+    const std::string nodfijos = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/NODFIJOS.PRV"));
+    std::vector<int32_t> leidos(nodfijos.size() / 4);
+    memcpy(leidos.data(), nodfijos.data(), 4 * leidos.size());
+    EXPECT_EQ(leidos, esperado);
+    EXPECT_EQ(fijos, 9);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/COACC.PRV")), std::string(9 * 8, '\0'));
 }
