@@ -68,6 +68,8 @@ void lc_calcula_retales(lc_retales_malla_t *d)
                 lc_libera_nudosretal(&nr);
                 if (interiores != 0) {
                     free(marcas);
+                    lc_fclose(barras);
+                    lc_fclose(ini);
                     lc_rechaza(LC_RECHAZO_FICHERO,
                                "Malla %u, retal (%d, %d): %u nudos interiores que no llegan a ning\xA3n nudo del edificio",
                                (unsigned)m + 1, (int)L, (int)M, (unsigned)interiores);
