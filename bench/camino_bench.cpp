@@ -55,10 +55,10 @@
 // one, so the threads stay), KIRVO 25.4 s, KONDRA 6.5 s, the steps 54.9 s,
 // the road through DRUMEL 57.6 s; GALEND on one thread 21.1 s.  Since
 // GALEND holds no element record through the factorisation and writes EHP
-// a window at a time: its peak 727 MB on 8 threads and 714 MB on one
-// (1.32 and 1.30 times CHOLMOD's), the reading phase 1.3 s longer (the
-// elements read again after the factor); at load 20-24 GALEND 20.4 s,
-// KIRVO 47.9 s, the road 84.4 s.
+// a window at a time: its peak 711 MB on 8 threads and 689 MB on one
+// (1.29 and 1.25 times CHOLMOD's), the reading phase 1.3 s longer (the
+// elements read again after the factor); at load 20-28 GALEND 20.4-31.6 s,
+// KIRVO 33-48 s, the road 73-84 s.
 // Before the force points were worked once a hypothesis and on the threads,
 // and before KIRVO let each bar's combinations go once written: GALEND
 // 32.5 s, KIRVO 32.1 s and 4962 MB, the road 99.8 s (load 14-21).

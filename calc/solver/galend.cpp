@@ -425,11 +425,11 @@ void suelta_elementos(gal_solucion_t *s)
 }
 
 // The element files read again as the first time (their records not
-// listed twice): ELEMENTO.SST's sub-structures as they were condensed, then
-// ELEMENTO.DAT (its masses not kept: the floor parts' are gathered), each
-// use's element made again from its condensed sub-structure without its
-// mass; FALSO with the reason when a file no longer gives the elements the
-// system was assembled from.
+// listed twice, their masses not kept: the floor parts' are gathered and
+// the sub-structures condensed): ELEMENTO.SST's sub-structures, then
+// ELEMENTO.DAT, each use's element made again from its condensed
+// sub-structure without its mass; FALSO with the reason when a file no
+// longer gives the elements the system was assembled from.
 BOOL relee_elementos(gal_solucion_t *s, std::string *error)
 {
     std::vector<gal_uso_t> usos;
@@ -442,7 +442,7 @@ BOOL relee_elementos(gal_solucion_t *s, std::string *error)
         gal_subestructura_t &b = s->subestructuras[k];
         char nombre[64];
         snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", k + 1u);
-        bien = lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error);
+        bien = lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error, FALSO);
         if (bien && b.elementos.size() != b.numElem) {
             *error = cad_formato_texto("%s ha cambiado durante el calculo", nombre);
             bien = FALSO;

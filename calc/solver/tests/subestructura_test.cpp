@@ -391,8 +391,9 @@ TEST_F(Muro, LasNegativasNombranLaSubestructura)
 }
 
 // ---- the masses condensed with the stiffness: the rigid sway along X keeps
-// the panel's whole mass, and the top floor's period along X is that of its
-// condensed mass on the wall's stiffness
+// the panel's whole mass (its weight peso t Lw h over the element files' g,
+// 9.81), and the top floor's period along X is that of its condensed mass
+// on the wall's stiffness
 TEST_F(Muro, LaMasaCondensadaGuardaLaDelPanelYDaElPeriodoDeLaPlanta)
 {
     nz = 4;
@@ -404,18 +405,7 @@ TEST_F(Muro, LaMasaCondensadaGuardaLaDelPanelYDaElPeriodoDeLaPlanta)
     ASSERT_TRUE(calcula(&s, &error, 0, 3)) << error;
     const gal_subestructura_t &b = s.subestructuras[0];
     ASSERT_FALSE(b.Mc.empty());
-    // the sway: 1 on the ux of every part of the panel's own numbers
-    auto es_ux = [&](int32_t g) {
-        const uint32_t n = (uint32_t)(g - 1) / 3 + 1;
-        return (g - 1) % 3 == 0 && (n <= 2 || (n > externos() && (n - externos()) % 2 == 0));
-    };
-    double total = 0;
-    for (const gal_elemento_t &e : b.elementos)
-        for (uint16_t j = 0; j < e.nevab; j++)
-            for (uint16_t i = 0; i < e.nevab; i++)
-                if (es_ux(e.locel[i]) && es_ux(e.locel[j]))
-                    total += e.emasa[i <= j ? (size_t)j * (j + 1) / 2 + i : (size_t)i * (i + 1) / 2 + j];
-    ASSERT_GT(total, 0.0);
+    const double total = peso * t * Lw * h / 9.81;
     const double condensada = b.Mc[0] + 2 * b.Mc[3 * 4 / 2 + 0] + b.Mc[3 * 4 / 2 + 3];
     EXPECT_NEAR(condensada, total, 1e-9 * total);
     // the X mode of the top part: its condensed mass on the top's stiffness
