@@ -35,6 +35,66 @@ void anyade_reg(array_t *resultado, const std::vector<cpl_region_t> &regiones)
     for (const cpl_region_t &r : regiones) arr_AnyadirPuntero(resultado, cpl_crea_poligonos(r));
 }
 
+// The extents of a surface's contour (the holes lie inside it).
+struct Caja {
+    double x0 = DBL_MAX, y0 = DBL_MAX, x1 = -DBL_MAX, y1 = -DBL_MAX;
+};
+
+Caja caja_de(const SupProy &s)
+{
+    Caja c;
+    const array_t *pols = s.poligonos_de();
+    if (pols == NULL || arr_GetNumElementos(pols) == 0) return c;
+    const array_t *p = (const array_t *)arr_GetPuntero(pols, 0);
+    if (p == NULL || arr_GetNumElementos(p) == 0) return c;
+    polig_limites(p, &c.x0, &c.y0, &c.x1, &c.y1);
+    return c;
+}
+
+// Contours whose extents share no area share no area either: neither can
+// hide the other, and no line where their planes meet can split both.
+bool cajas_solapan(const Caja &a, const Caja &b)
+{
+    return a.x1 > b.x0 && a.x0 < b.x1 && a.y1 > b.y0 && a.y0 < b.y1;
+}
+
+// Contours whose extents lie apart by more than the join tolerance cannot
+// become one outline.
+bool cajas_separadas(const Caja &a, const Caja &b)
+{
+    const double h = 1e-6;
+    return a.x1 + h < b.x0 || b.x1 + h < a.x0 || a.y1 + h < b.y0 || b.y1 + h < a.y0;
+}
+
+// The contour extents of a volume's surfaces, taken when first asked and
+// again after the surface changed; surfaces appended later are taken too.
+class Cajas {
+public:
+    explicit Cajas(const VolProy &v) : vol(v) {}
+    const Caja &de(uint32_t i)
+    {
+        if (i >= cajas.size()) {
+            cajas.resize(i + 1);
+            vistas.resize(i + 1, 0);
+        }
+        if (!vistas[i]) {
+            cajas[i] = caja_de(vol.superficie(i));
+            vistas[i] = 1;
+        }
+        return cajas[i];
+    }
+    void cambia(uint32_t i)
+    {
+        if (i < vistas.size()) vistas[i] = 0;
+    }
+    void cambian_todas() { std::fill(vistas.begin(), vistas.end(), 0); }
+
+private:
+    const VolProy &vol;
+    std::vector<Caja> cajas;
+    std::vector<char> vistas;
+};
+
 }   // namespace
 
 void VolProy::quita_superficie(uint32_t i)
@@ -64,17 +124,18 @@ void VolProy::sustituye_superficie(uint32_t i, const array_t *resultado, int *no
 void VolProy::oculta_propias(int16_t tipo_vista)
 {
     CalcPoli cp;
+    Cajas cajas(*this);
     array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
     for (uint32_t i = 0; i < num_sup; i++) {
         for (uint32_t j = i + 1; j < num_sup && !vacia_sup(*sup[i]); j++) {
-            if (vacia_sup(*sup[j])) continue;
+            if (vacia_sup(*sup[j]) || !cajas_solapan(cajas.de(i), cajas.de(j))) continue;
             const int r = cp.prepara(sup[i]->poligonos_de(), sup[j]->poligonos_de(), &sup[i]->plano_de(),
                                      &sup[j]->plano_de());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             cp.calcula(r1, r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_superficie(i, r1, NULL);
-            if (af2) sustituye_superficie(j, r2, NULL);
+            if (af1) sustituye_superficie(i, r1, NULL), cajas.cambia(i);
+            if (af2) sustituye_superficie(j, r2, NULL), cajas.cambia(j);
             vacia_res(r1);
             vacia_res(r2);
         }
@@ -94,18 +155,19 @@ void VolProy::oculta(VolProy &otro, int16_t tipo_vista)
     if (!se_solapan(otro)) return;
     corta_superficies(otro, tipo_vista);
     CalcPoli cp;
+    Cajas mias(*this), suyas(otro);
     array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
     for (uint32_t i = 0; i < num_sup; i++) {
         const uint32_t n_otro = otro.num_sup;
         for (uint32_t j = 0; j < n_otro && !vacia_sup(*sup[i]); j++) {
-            if (vacia_sup(*otro.sup[j])) continue;
+            if (vacia_sup(*otro.sup[j]) || !cajas_solapan(mias.de(i), suyas.de(j))) continue;
             const int r = cp.prepara(sup[i]->poligonos_de(), otro.sup[j]->poligonos_de(), &sup[i]->plano_de(),
                                      &otro.sup[j]->plano_de());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             cp.calcula(r1, r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_superficie(i, r1, NULL);
-            if (af2) otro.sustituye_superficie(j, r2, NULL);
+            if (af1) sustituye_superficie(i, r1, NULL), mias.cambia(i);
+            if (af2) otro.sustituye_superficie(j, r2, NULL), suyas.cambia(j);
             vacia_res(r1);
             vacia_res(r2);
         }
@@ -181,10 +243,12 @@ void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
 {
     array_t *i1 = arr_Crear(0, elem_PUNTERO, 0), *d1 = arr_Crear(0, elem_PUNTERO, 0);
     array_t *i2 = arr_Crear(0, elem_PUNTERO, 0), *d2 = arr_Crear(0, elem_PUNTERO, 0);
+    Cajas mias(*this), suyas(otro);
     for (uint32_t c = 0; c < num_sup; c++) {
         const uint32_t n_otro = otro.num_sup;
         for (uint32_t d = 0; d < n_otro; d++) {
             if (vacia_sup(*sup[c]) || vacia_sup(*otro.sup[d])) continue;
+            if (!cajas_solapan(mias.de(c), suyas.de(d))) continue;
             if (corta_por_interseccion(c, otro, d, i1, d1, i2, d2, tipo_vista) == 1 && arr_GetNumElementos(i1) > 0 &&
                 arr_GetNumElementos(d1) > 0 && arr_GetNumElementos(i2) > 0 && arr_GetNumElementos(d2) > 0) {
                 // The right-hand pieces become new surfaces after the left ones.
@@ -195,6 +259,8 @@ void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
                 sustituye_superficie(c, i1, NULL);
                 anyade(SupProy(NULL, sup[c]->plano_de()));
                 sustituye_superficie(num_sup - 1, d1, NULL);
+                mias.cambia(c);
+                suyas.cambia(d);
                 (void)nuevo_otro;
                 (void)nuevo;
             }
@@ -249,6 +315,7 @@ void VolProy::une_coplanarias()
         plano3d_normaliza(&pi);
         std::vector<cpl_anillo_t> u;
         lee(*sup[i], &u);
+        Caja cu = caja_de(*sup[i]);
         bool unido = false;
         for (uint32_t j = i + 1; j < num_sup;) {
             if (sup[j]->num_poligonos() != 1) {
@@ -258,7 +325,8 @@ void VolProy::une_coplanarias()
             plano3d_t pj;
             plano3d_copia(&pj, &sup[j]->plano_de());
             plano3d_normaliza(&pj);
-            if (!plano3d_coincidentes(&pi, &pj)) {
+            const Caja cj = caja_de(*sup[j]);
+            if (cajas_separadas(cu, cj) || !plano3d_coincidentes(&pi, &pj)) {
                 j++;
                 continue;
             }
@@ -267,6 +335,8 @@ void VolProy::une_coplanarias()
             const std::vector<cpl_region_t> res = cpl_opera(u, b, CPL_UNE);
             if (res.size() == 1 && res[0].size() == 1) {
                 u = res[0];
+                cu.x0 = std::min(cu.x0, cj.x0), cu.y0 = std::min(cu.y0, cj.y0);
+                cu.x1 = std::max(cu.x1, cj.x1), cu.y1 = std::max(cu.y1, cj.y1);
                 unido = true;
                 quita_superficie(j);
                 continue;
