@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "array.h"
+#include "calcpoli.h"
 #include "defmath.h"
 #include "frbahinc.h"
 #include "frbarr3d.h"
@@ -799,6 +800,8 @@ void VolProyArray::vacia()
     }
     zona_min.clear();
     zona_max.clear();
+    origen.clear();
+    num_originales = 0;
     m_xmin = m_ymin = DBL_MAX;
     m_xmax = m_ymax = -DBL_MAX;
     ancho_zona = 0.0;
@@ -889,6 +892,88 @@ void VolProyArray::prepara_zonas()
     }
 }
 
+void VolProyArray::parte_en_franjas(uint32_t num_franjas)
+{
+    origen.clear();
+    num_originales = 0;
+    const double ex = m_xmax - m_xmin, ey = m_ymax - m_ymin;
+    const bool por_x = ey < ex;
+    const double extension = por_x ? ex : ey, inicio = por_x ? m_xmin : m_ymin;
+    if (num_franjas < 2 || !(std::isfinite(extension) && extension > 0.0)) return;
+    const double ancho = extension / num_franjas;
+    auto franja = [&](double v) {
+        const double k = std::floor((v - inicio) / ancho);
+        return (uint32_t)std::clamp(k, 0.0, (double)(num_franjas - 1));
+    };
+    const uint32_t n = num_de_objetos();
+    std::vector<VolProy> piezas;
+    piezas.reserve(n);
+    std::vector<uint32_t> de;
+    de.reserve(n);
+    std::vector<cpl_anillo_t> anillos;
+    for (uint32_t i = 0; i < n; i++) {
+        VolProy &v = objeto3D[i];
+        if (v.num_superficies() == 0) continue;
+        const uint32_t ka = franja(por_x ? v.xmin : v.ymin), kb = franja(por_x ? v.xmax : v.ymax);
+        if (ka == kb) {
+            piezas.push_back(std::move(v));
+            de.push_back(i);
+            continue;
+        }
+        // Strip k runs from its line to the next; the first and last take
+        // all the volume has beyond them.
+        const double o0 = (por_x ? v.ymin : v.xmin) - 1.0, o1 = (por_x ? v.ymax : v.xmax) + 1.0;
+        for (uint32_t k = ka; k <= kb; k++) {
+            const double a = k == ka ? (por_x ? v.xmin : v.ymin) - 1.0 : inicio + k * ancho;
+            const double b = k == kb ? (por_x ? v.xmax : v.ymax) + 1.0 : inicio + (k + 1) * ancho;
+            const cpl_anillo_t tira = por_x ? cpl_anillo_t{{a, o0}, {b, o0}, {b, o1}, {a, o1}}
+                                            : cpl_anillo_t{{o0, a}, {o1, a}, {o1, b}, {o0, b}};
+            VolProy pieza;
+            for (uint32_t s = 0; s < v.num_superficies(); s++) {
+                if (!cpl_lee_poligonos(v.poligonos_de(s), &anillos) || anillos.empty()) continue;
+                for (const cpl_region_t &r : cpl_opera(anillos, {tira}, CPL_INTERSECA)) {
+                    SupProy sp(NULL, v.plano_de(s));
+                    sp.pon_poligonos(cpl_crea_poligonos(r));
+                    pieza.anyade(sp);
+                }
+            }
+            if (pieza.num_superficies() == 0) continue;
+            pieza.calcula_limites();
+            piezas.push_back(std::move(pieza));
+            de.push_back(i);
+        }
+    }
+    num_originales = n;
+    objeto3D.swap(piezas);
+    origen.swap(de);
+}
+
+void VolProyArray::une_franjas()
+{
+    if (num_originales == 0 && origen.empty()) return;
+    std::vector<VolProy> unidos(num_originales);
+    std::vector<uint32_t> piezas(num_originales, 0);
+    for (uint32_t p = 0; p < objeto3D.size() && p < origen.size(); p++) piezas[origen[p]]++;
+    for (uint32_t p = 0; p < objeto3D.size() && p < origen.size(); p++) {
+        VolProy &u = unidos[origen[p]];
+        if (piezas[origen[p]] == 1) {
+            u = std::move(objeto3D[p]);
+            continue;
+        }
+        const VolProy &v = objeto3D[p];
+        for (uint32_t s = 0; s < v.num_superficies(); s++) u.anyade(v.superficie(s));
+    }
+    for (uint32_t i = 0; i < num_originales; i++) {
+        if (piezas[i] < 2) continue;
+        unidos[i].une_coplanarias();
+        unidos[i].calcula_limites();
+    }
+    objeto3D.swap(unidos);
+    origen.clear();
+    num_originales = 0;
+    prepara_zonas();
+}
+
 BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
 {
     ocultados = 0;
@@ -933,6 +1018,12 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
 }
 
 // ------------------------------------------------------------ the preparation
+
+uint32_t vis3d_num_franjas(uint32_t num_volumenes)
+{
+    // Twice the zones: finer strips cut more than they save.
+    return num_volumenes > 2 * NUM_ZONAS_METROS ? 2 * NUM_ZONAS_METROS : 1;
+}
 
 BOOL vis3d_prepara_ocultacion(const std::vector<uint32_t> &seleccionados, uint32_t num, const Vista3D &vista,
                               VolProyArray *proyectados, const vis3d_avisos_t &av, vis3d_cuentas_t *cuentas)
@@ -982,6 +1073,9 @@ BOOL vis3d_prepara_ocultacion(const std::vector<uint32_t> &seleccionados, uint32
         proyectados->proyecta_volumen(i, *volumenes[i], vista);
     }
     libera_volumenes();
+    proyectados->parte_en_franjas(vis3d_num_franjas(n));
     proyectados->prepara_zonas();
-    return proyectados->oculta_pares(av);
+    if (!proyectados->oculta_pares(av)) return FALSO;
+    proyectados->une_franjas();
+    return CIERTO;
 }

@@ -43,11 +43,7 @@ struct Caja {
 Caja caja_de(const SupProy &s)
 {
     Caja c;
-    const array_t *pols = s.poligonos_de();
-    if (pols == NULL || arr_GetNumElementos(pols) == 0) return c;
-    const array_t *p = (const array_t *)arr_GetPuntero(pols, 0);
-    if (p == NULL || arr_GetNumElementos(p) == 0) return c;
-    polig_limites(p, &c.x0, &c.y0, &c.x1, &c.y1);
+    s.limites_contorno(&c.x0, &c.y0, &c.x1, &c.y1);
     return c;
 }
 
@@ -65,35 +61,6 @@ bool cajas_separadas(const Caja &a, const Caja &b)
     const double h = 1e-6;
     return a.x1 + h < b.x0 || b.x1 + h < a.x0 || a.y1 + h < b.y0 || b.y1 + h < a.y0;
 }
-
-// The contour extents of a volume's surfaces, taken when first asked and
-// again after the surface changed; surfaces appended later are taken too.
-class Cajas {
-public:
-    explicit Cajas(const VolProy &v) : vol(v) {}
-    const Caja &de(uint32_t i)
-    {
-        if (i >= cajas.size()) {
-            cajas.resize(i + 1);
-            vistas.resize(i + 1, 0);
-        }
-        if (!vistas[i]) {
-            cajas[i] = caja_de(vol.superficie(i));
-            vistas[i] = 1;
-        }
-        return cajas[i];
-    }
-    void cambia(uint32_t i)
-    {
-        if (i < vistas.size()) vistas[i] = 0;
-    }
-    void cambian_todas() { std::fill(vistas.begin(), vistas.end(), 0); }
-
-private:
-    const VolProy &vol;
-    std::vector<Caja> cajas;
-    std::vector<char> vistas;
-};
 
 }   // namespace
 
@@ -124,18 +91,17 @@ void VolProy::sustituye_superficie(uint32_t i, const array_t *resultado, int *no
 void VolProy::oculta_propias(int16_t tipo_vista)
 {
     CalcPoli cp;
-    Cajas cajas(*this);
     array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
     for (uint32_t i = 0; i < num_sup; i++) {
         for (uint32_t j = i + 1; j < num_sup && !vacia_sup(*sup[i]); j++) {
-            if (vacia_sup(*sup[j]) || !cajas_solapan(cajas.de(i), cajas.de(j))) continue;
+            if (vacia_sup(*sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*sup[j]))) continue;
             const int r = cp.prepara(sup[i]->poligonos_de(), sup[j]->poligonos_de(), &sup[i]->plano_de(),
-                                     &sup[j]->plano_de());
+                                     &sup[j]->plano_de(), FALSO);
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             cp.calcula(r1, r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_superficie(i, r1, NULL), cajas.cambia(i);
-            if (af2) sustituye_superficie(j, r2, NULL), cajas.cambia(j);
+            if (af1) sustituye_superficie(i, r1, NULL);
+            if (af2) sustituye_superficie(j, r2, NULL);
             vacia_res(r1);
             vacia_res(r2);
         }
@@ -155,19 +121,18 @@ void VolProy::oculta(VolProy &otro, int16_t tipo_vista)
     if (!se_solapan(otro)) return;
     corta_superficies(otro, tipo_vista);
     CalcPoli cp;
-    Cajas mias(*this), suyas(otro);
     array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
     for (uint32_t i = 0; i < num_sup; i++) {
         const uint32_t n_otro = otro.num_sup;
         for (uint32_t j = 0; j < n_otro && !vacia_sup(*sup[i]); j++) {
-            if (vacia_sup(*otro.sup[j]) || !cajas_solapan(mias.de(i), suyas.de(j))) continue;
+            if (vacia_sup(*otro.sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*otro.sup[j]))) continue;
             const int r = cp.prepara(sup[i]->poligonos_de(), otro.sup[j]->poligonos_de(), &sup[i]->plano_de(),
-                                     &otro.sup[j]->plano_de());
+                                     &otro.sup[j]->plano_de(), FALSO);
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             cp.calcula(r1, r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_superficie(i, r1, NULL), mias.cambia(i);
-            if (af2) otro.sustituye_superficie(j, r2, NULL), suyas.cambia(j);
+            if (af1) sustituye_superficie(i, r1, NULL);
+            if (af2) otro.sustituye_superficie(j, r2, NULL);
             vacia_res(r1);
             vacia_res(r2);
         }
@@ -243,12 +208,11 @@ void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
 {
     array_t *i1 = arr_Crear(0, elem_PUNTERO, 0), *d1 = arr_Crear(0, elem_PUNTERO, 0);
     array_t *i2 = arr_Crear(0, elem_PUNTERO, 0), *d2 = arr_Crear(0, elem_PUNTERO, 0);
-    Cajas mias(*this), suyas(otro);
     for (uint32_t c = 0; c < num_sup; c++) {
         const uint32_t n_otro = otro.num_sup;
         for (uint32_t d = 0; d < n_otro; d++) {
             if (vacia_sup(*sup[c]) || vacia_sup(*otro.sup[d])) continue;
-            if (!cajas_solapan(mias.de(c), suyas.de(d))) continue;
+            if (!cajas_solapan(caja_de(*sup[c]), caja_de(*otro.sup[d]))) continue;
             if (corta_por_interseccion(c, otro, d, i1, d1, i2, d2, tipo_vista) == 1 && arr_GetNumElementos(i1) > 0 &&
                 arr_GetNumElementos(d1) > 0 && arr_GetNumElementos(i2) > 0 && arr_GetNumElementos(d2) > 0) {
                 // The right-hand pieces become new surfaces after the left ones.
@@ -259,8 +223,6 @@ void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
                 sustituye_superficie(c, i1, NULL);
                 anyade(SupProy(NULL, sup[c]->plano_de()));
                 sustituye_superficie(num_sup - 1, d1, NULL);
-                mias.cambia(c);
-                suyas.cambia(d);
                 (void)nuevo_otro;
                 (void)nuevo;
             }

@@ -1,4 +1,5 @@
 // vol_proy.cpp - projected volumes and their drawing.
+#include <utility>
 #include "vol_proy.h"
 
 #include <cfloat>
@@ -25,6 +26,30 @@ VolProy::VolProy(const Volumen &vol, const Vista3D &vista, int16_t tipo_vista)
 }
 
 VolProy::VolProy(const VolProy &o) : xmin(0.0), ymin(0.0), xmax(0.0), ymax(0.0), sup(NULL), num_sup(0) { *this = o; }
+
+VolProy::VolProy(VolProy &&o) noexcept : xmin(0.0), ymin(0.0), xmax(0.0), ymax(0.0), sup(NULL), num_sup(0)
+{
+    intercambia(o);
+}
+
+VolProy &VolProy::operator=(VolProy &&o) noexcept
+{
+    if (this != &o) {
+        vacia();
+        intercambia(o);
+    }
+    return *this;
+}
+
+void VolProy::intercambia(VolProy &o) noexcept
+{
+    std::swap(xmin, o.xmin);
+    std::swap(ymin, o.ymin);
+    std::swap(xmax, o.xmax);
+    std::swap(ymax, o.ymax);
+    std::swap(sup, o.sup);
+    std::swap(num_sup, o.num_sup);
+}
 
 VolProy::~VolProy() { vacia(); }
 

@@ -16,6 +16,8 @@
 // along the projected line where they meet.  A surface that the hiding
 // splits becomes one surface a piece, with the same plane; emptied
 // surfaces go and coplanar neighbours are joined again (une_coplanarias).
+// Pairs of surfaces whose contour extents share no area are passed over:
+// they can neither hide nor split each other, nor join.
 //
 // Departures of the hiding:
 //   - a split along two planes' intersection uses half-planes that cover the
@@ -56,6 +58,9 @@ public:
     VolProy(const VolProy &otro);
     ~VolProy();
     VolProy &operator=(const VolProy &otro);
+    VolProy(VolProy &&otro) noexcept;
+    VolProy &operator=(VolProy &&otro) noexcept;
+    void intercambia(VolProy &otro) noexcept;
 
     void vacia();
     uint32_t num_superficies() const { return num_sup; }
