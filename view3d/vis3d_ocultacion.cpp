@@ -892,14 +892,14 @@ void VolProyArray::prepara_zonas()
     }
 }
 
-void VolProyArray::parte_en_franjas(uint32_t num_franjas)
+BOOL VolProyArray::parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &av)
 {
     origen.clear();
     num_originales = 0;
     const double ex = m_xmax - m_xmin, ey = m_ymax - m_ymin;
     const bool por_x = ey < ex;
     const double extension = por_x ? ex : ey, inicio = por_x ? m_xmin : m_ymin;
-    if (num_franjas < 2 || !(std::isfinite(extension) && extension > 0.0)) return;
+    if (num_franjas < 2 || !(std::isfinite(extension) && extension > 0.0)) return CIERTO;
     const double ancho = extension / num_franjas;
     auto franja = [&](double v) {
         const double k = std::floor((v - inicio) / ancho);
@@ -912,6 +912,10 @@ void VolProyArray::parte_en_franjas(uint32_t num_franjas)
     de.reserve(n);
     std::vector<cpl_anillo_t> anillos;
     for (uint32_t i = 0; i < n; i++) {
+        if (parar(av)) {
+            vacia();
+            return FALSO;
+        }
         VolProy &v = objeto3D[i];
         if (v.num_superficies() == 0) continue;
         const uint32_t ka = franja(por_x ? v.xmin : v.ymin), kb = franja(por_x ? v.xmax : v.ymax);
@@ -946,6 +950,7 @@ void VolProyArray::parte_en_franjas(uint32_t num_franjas)
     num_originales = n;
     objeto3D.swap(piezas);
     origen.swap(de);
+    return CIERTO;
 }
 
 void VolProyArray::une_franjas()
@@ -984,12 +989,13 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
     }
     const char *titulo = av.titulo != NULL ? av.titulo : "";
     if (!av.traza) texto(av, "%s: %llu (0.000 %%)", titulo, (unsigned long long)total);
-    auto ultimo = std::chrono::steady_clock::now();
+    auto ultimo = std::chrono::steady_clock::now(), control = ultimo;
     for (uint32_t k = 0; k < num_zonas; k++) {
         const std::vector<uint32_t> &z = zonas[k];
         for (size_t a = 0; a + 1 < z.size(); a++) {
             if (!av.traza) {
                 if (parar(av)) return FALSO;
+                control = std::chrono::steady_clock::now();
                 const auto ahora = std::chrono::steady_clock::now();
                 if (ahora - ultimo >= std::chrono::seconds(10)) {
                     ultimo = ahora;
@@ -1011,6 +1017,11 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
                 if (vi.num_superficies() == 0 || vj.num_superficies() == 0 || !vi.se_solapan(vj)) continue;
                 vi.oculta(vj, 0);
                 ocultados++;
+                // a zone of many volumes is long work for one outer position
+                if (!av.traza && std::chrono::steady_clock::now() - control >= std::chrono::milliseconds(20)) {
+                    if (parar(av)) return FALSO;
+                    control = std::chrono::steady_clock::now();
+                }
             }
         }
     }
@@ -1073,7 +1084,7 @@ BOOL vis3d_prepara_ocultacion(const std::vector<uint32_t> &seleccionados, uint32
         proyectados->proyecta_volumen(i, *volumenes[i], vista);
     }
     libera_volumenes();
-    proyectados->parte_en_franjas(vis3d_num_franjas(n));
+    if (!proyectados->parte_en_franjas(vis3d_num_franjas(n), av)) return FALSO;
     proyectados->prepara_zonas();
     if (!proyectados->oculta_pares(av)) return FALSO;
     proyectados->une_franjas();

@@ -94,7 +94,9 @@ public:
     // what hiding the whole volumes does.  une_franjas joins them back:
     // the volumes are then the ones given, in their order, and each
     // surface cut by a strip line is one again where nothing hid part of it.
-    void parte_en_franjas(uint32_t num_franjas);
+    // parte_en_franjas answers FALSO when stopped (before a volume; the
+    // array is then emptied).
+    BOOL parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &avisos);
     void une_franjas();
     // Hides every pair of volumes that share a zone, once; FALSO when
     // stopped (the volumes then hold a partly hidden picture).

@@ -477,7 +477,7 @@ TEST_F(PreparacionOcultacion, LoVisibleComoElZBufferDeLosElementosSinUnir)
         VolProyArray p;
         p.crea_objetos((uint32_t)g.volumenes.size());
         for (uint32_t i = 0; i < g.volumenes.size(); i++) p.proyecta_volumen(i, *g.volumenes[i], vista);
-        p.parte_en_franjas(franjas);
+        ASSERT_EQ(p.parte_en_franjas(franjas, vis3d_avisos_t()), CIERTO);
         if (franjas > 1) {
             EXPECT_GT(p.num_de_objetos(), g.volumenes.size());
         }
