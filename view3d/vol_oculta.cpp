@@ -62,6 +62,21 @@ bool cajas_separadas(const Caja &a, const Caja &b)
     return a.x1 + h < b.x0 || b.x1 + h < a.x0 || a.y1 + h < b.y0 || b.y1 + h < a.y0;
 }
 
+// Whether the line through (u0, v0) along the unit (ux, uy) meets the box:
+// not every corner strictly on one side.
+bool linea_corta_caja(double u0, double v0, double ux, double uy, const Caja &c)
+{
+    if (!(c.x0 <= c.x1 && c.y0 <= c.y1)) return false;
+    int positivos = 0, negativos = 0;
+    for (double x : {c.x0, c.x1})
+        for (double y : {c.y0, c.y1}) {
+            const double d = (y - v0) * ux - (x - u0) * uy;
+            if (d > 0.0) positivos++;
+            else if (d < 0.0) negativos++;
+        }
+    return !(positivos == 4 || negativos == 4);
+}
+
 }   // namespace
 
 void VolProy::quita_superficie(uint32_t i)
@@ -168,11 +183,6 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     const double h1 = -p1.d, h2 = -p2.d;
     const double c1 = (h1 - h2 * n12) / den, c2 = (h2 - h1 * n12) / den;
     const double px = c1 * p1.a + c2 * p2.a, py = c1 * p1.b + c2 * p2.b, pz = c1 * p1.c + c2 * p2.c;
-    std::vector<cpl_anillo_t> a, b;
-    lee(*sup[s1], &a);
-    lee(*otro.sup[s2], &b);
-    if (a.empty() || b.empty()) return 0;
-    if (!cpl_tienen_parte_comun({a[0]}, {b[0]})) return 0;
     // The line on the screen: through the projection of the point, along
     // the projection of the direction.
     double u0, v0, u1, v1;
@@ -183,6 +193,16 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     if (!(lu > 1e-12) || !std::isfinite(lu)) return 0;   // seen end on: no line to split along
     ux /= lu;
     uy /= lu;
+    // A line that passes beside either contour's extents leaves that
+    // surface whole on one side: no split.
+    if (!linea_corta_caja(u0, v0, ux, uy, caja_de(*sup[s1])) ||
+        !linea_corta_caja(u0, v0, ux, uy, caja_de(*otro.sup[s2])))
+        return 0;
+    std::vector<cpl_anillo_t> a, b;
+    lee(*sup[s1], &a);
+    lee(*otro.sup[s2], &b);
+    if (a.empty() || b.empty()) return 0;
+    if (!cpl_tienen_parte_comun({a[0]}, {b[0]})) return 0;
     // Half-planes over the union of both extents, widened by its diagonal.
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     extension(a, &x0, &y0, &x1, &y1);
