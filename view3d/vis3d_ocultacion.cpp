@@ -22,6 +22,7 @@
 #include "frtubo.h"
 #include "getelem.h"
 #include "plano3d.h"
+#include "poliar3d.h"
 #include "polig_c.h"
 #include "veassert.h"
 #include "vista_3d.h"
@@ -834,6 +835,25 @@ void VolProyArray::proyecta_volumen(uint32_t i, const Volumen &vol, const Vista3
     VolProy &v = objeto3D[i];
     v.proyecta(vol, vista, 0);
     v.oculta_propias(0);
+    // the depth along the view (the turned y) of the volume's points
+    double pmin = INFINITY, pmax = -INFINITY;
+    for (uint32_t c = 0; c < vol.num_caras(); c++) {
+        const PoliArray3D *cara = vol.cara(c);
+        for (uint32_t k = 0; cara != NULL && k < cara->num_poligonos(); k++) {
+            const Poligono3D *pol = cara->poligono((int)k);
+            for (uint32_t q = 0; pol != NULL && q < pol->num_puntos(); q++) {
+                const Punto3D &p = pol->punto(q);
+                double u, w, xg, yg, zg;
+                vista.transforma(p.x, p.y, p.z, &u, &w, &xg, &yg, &zg, 0);
+                pmin = std::min(pmin, yg);
+                pmax = std::max(pmax, yg);
+            }
+        }
+    }
+    if (std::isfinite(pmin) && std::isfinite(pmax)) {
+        v.pmin = pmin;
+        v.pmax = pmax;
+    }
     for (uint32_t s = 0; s < v.num_superficies(); s++) {
         const array_t *pols = v.poligonos_de(s);
         if (pols == NULL || arr_GetNumElementos(pols) == 0) continue;
@@ -933,6 +953,8 @@ BOOL VolProyArray::parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &
             const cpl_anillo_t tira = por_x ? cpl_anillo_t{{a, o0}, {b, o0}, {b, o1}, {a, o1}}
                                             : cpl_anillo_t{{o0, a}, {o1, a}, {o1, b}, {o0, b}};
             VolProy pieza;
+            pieza.pmin = v.pmin;
+            pieza.pmax = v.pmax;
             for (uint32_t s = 0; s < v.num_superficies(); s++) {
                 if (!cpl_lee_poligonos(v.poligonos_de(s), &anillos) || anillos.empty()) continue;
                 for (const cpl_region_t &r : cpl_opera(anillos, {tira}, CPL_INTERSECA)) {
@@ -967,6 +989,8 @@ void VolProyArray::une_franjas()
         }
         const VolProy &v = objeto3D[p];
         for (uint32_t s = 0; s < v.num_superficies(); s++) u.anyade(v.superficie(s));
+        u.pmin = v.pmin;
+        u.pmax = v.pmax;
     }
     for (uint32_t i = 0; i < num_originales; i++) {
         if (piezas[i] < 2) continue;
@@ -1015,7 +1039,10 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
                 if (std::max(zona_min[i], zona_min[j]) != (int)k) continue;
                 VolProy &vi = objeto3D[i], &vj = objeto3D[j];
                 if (vi.num_superficies() == 0 || vj.num_superficies() == 0 || !vi.se_solapan(vj)) continue;
-                vi.oculta(vj, 0);
+                // One wholly in front of the other: no plane of one can cut
+                // through the other where both are seen.
+                const BOOL cortar = vi.pmax < vj.pmin || vj.pmax < vi.pmin ? FALSO : CIERTO;
+                vi.oculta(vj, 0, cortar);
                 ocultados++;
                 // a zone of many volumes is long work for one outer position
                 if (!av.traza && std::chrono::steady_clock::now() - control >= std::chrono::milliseconds(20)) {

@@ -40,6 +40,9 @@
 //   pieces touch and never overlap, so the picture is the one the whole
 //   volumes give; a surface whose pieces do not join into one outline
 //   (one of them holds a hole) keeps the strip line as a seam.
+// - Two volumes whose depths along the view do not overlap are hidden
+//   without the split along their planes' lines: where both are seen one
+//   lies wholly in front, so the split would change no pixel.
 // - An element whose volume is refused (degenerate, or a record that is not
 //   sound) gives no volume and is counted.
 #pragma once

@@ -127,14 +127,14 @@ void VolProy::oculta_propias(int16_t tipo_vista)
     calcula_limites();
 }
 
-void VolProy::oculta(VolProy &otro, int16_t tipo_vista)
+void VolProy::oculta(VolProy &otro, int16_t tipo_vista, BOOL cortar)
 {
     if (&otro == this) {
         oculta_propias(tipo_vista);
         return;
     }
     if (!se_solapan(otro)) return;
-    corta_superficies(otro, tipo_vista);
+    if (cortar) corta_superficies(otro, tipo_vista);
     CalcPoli cp;
     array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
     for (uint32_t i = 0; i < num_sup; i++) {

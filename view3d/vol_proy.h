@@ -52,6 +52,9 @@ class Vista3D;
 class VolProy {
 public:
     double xmin, ymin, xmax, ymax;
+    // The depth of the volume's points along the view (set by who projects
+    // it; unknown, -inf and +inf, until then).
+    double pmin, pmax;
 
     VolProy();
     VolProy(const Volumen &vol, const Vista3D &vista, int16_t tipo_vista);
@@ -77,7 +80,9 @@ public:
     void borra_superficie(uint32_t i);
 
     void oculta_propias(int16_t tipo_vista);
-    void oculta(VolProy &otro, int16_t tipo_vista);
+    // With cortar FALSO the surfaces are not split where planes meet (the
+    // caller knows that one volume lies wholly in front of the other).
+    void oculta(VolProy &otro, int16_t tipo_vista, BOOL cortar = CIERTO);
     void corta_superficies(VolProy &otro, int16_t tipo_vista);
     // Splits surface s1 of this volume and surface s2 of otro along the
     // projected line where their planes meet: 1 with the four parts filled
