@@ -1014,43 +1014,75 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
     const char *titulo = av.titulo != NULL ? av.titulo : "";
     if (!av.traza) texto(av, "%s: %llu (0.000 %%)", titulo, (unsigned long long)total);
     auto ultimo = std::chrono::steady_clock::now(), control = ultimo;
+    // One pair: hidden once, in the lowest zone both share.
+    auto oculta_par = [&](uint32_t k, uint32_t i, uint32_t j) {
+        if (std::max(zona_min[i], zona_min[j]) != (int)k) return;
+        VolProy &vi = objeto3D[i], &vj = objeto3D[j];
+        if (vi.num_superficies() == 0 || vj.num_superficies() == 0 || !vi.se_solapan(vj)) return;
+        // One wholly in front of the other: no plane of one can cut
+        // through the other where both are seen.
+        const BOOL cortar = vi.pmax < vj.pmin || vj.pmax < vi.pmin ? FALSO : CIERTO;
+        vi.oculta(vj, 0, cortar);
+        ocultados++;
+    };
+    if (av.traza) {
+        for (uint32_t k = 0; k < num_zonas; k++) {
+            const std::vector<uint32_t> &z = zonas[k];
+            for (size_t a = 0; a + 1 < z.size(); a++)
+                for (size_t b = a + 1; b < z.size(); b++) {
+                    hechos++;
+                    texto(av, "Faltan %llu", (unsigned long long)(total - hechos + 1));
+                    if (parar(av)) return FALSO;
+                    oculta_par(k, z[a], z[b]);
+                }
+        }
+        return CIERTO;
+    }
+    // The pairs of a zone whose extents across the zones overlap, found by
+    // a sweep, then taken in the order of the zone's list (first position,
+    // then second): pairs apart across the zones do nothing.
+    std::vector<uint32_t> orden;
+    std::vector<std::pair<uint32_t, uint32_t>> pares;
     for (uint32_t k = 0; k < num_zonas; k++) {
         const std::vector<uint32_t> &z = zonas[k];
-        for (size_t a = 0; a + 1 < z.size(); a++) {
-            if (!av.traza) {
+        const uint32_t m = (uint32_t)z.size();
+        auto desde = [&](uint32_t a) { const VolProy &v = objeto3D[z[a]]; return en_x ? v.ymin : v.xmin; };
+        auto hasta = [&](uint32_t a) { const VolProy &v = objeto3D[z[a]]; return en_x ? v.ymax : v.xmax; };
+        orden.resize(m);
+        for (uint32_t a = 0; a < m; a++) orden[a] = a;
+        std::sort(orden.begin(), orden.end(), [&](uint32_t a, uint32_t b) { return desde(a) < desde(b); });
+        pares.clear();
+        for (uint32_t q = 0; q < m; q++) {
+            const uint32_t a = orden[q];
+            const double fin = hasta(a);
+            for (uint32_t r = q + 1; r < m && desde(orden[r]) <= fin; r++) {
+                const uint32_t b = orden[r];
+                pares.emplace_back(std::min(a, b), std::max(a, b));
+            }
+        }
+        std::sort(pares.begin(), pares.end());
+        uint32_t anterior = UINT32_MAX;
+        for (const auto &[a, b] : pares) {
+            if (a != anterior) {
+                // before each first position, as the loop over every pair did
+                for (uint32_t x = anterior == UINT32_MAX ? 0 : anterior; x < a; x++) hechos += m - x - 1;
+                anterior = a;
                 if (parar(av)) return FALSO;
                 control = std::chrono::steady_clock::now();
-                const auto ahora = std::chrono::steady_clock::now();
-                if (ahora - ultimo >= std::chrono::seconds(10)) {
-                    ultimo = ahora;
+                if (control - ultimo >= std::chrono::seconds(10)) {
+                    ultimo = control;
                     texto(av, "%s: %llu (%.3lf %%)", titulo, (unsigned long long)(total - hechos),
                           total > 0 ? (double)hechos * 100.0 / (double)total : 100.0);
                 }
             }
-            const uint32_t i = z[a];
-            for (size_t b = a + 1; b < z.size(); b++) {
-                hechos++;
-                const uint32_t j = z[b];
-                if (av.traza) {
-                    texto(av, "Faltan %llu", (unsigned long long)(total - hechos + 1));
-                    if (parar(av)) return FALSO;
-                }
-                // Hidden once: in the lowest zone both share.
-                if (std::max(zona_min[i], zona_min[j]) != (int)k) continue;
-                VolProy &vi = objeto3D[i], &vj = objeto3D[j];
-                if (vi.num_superficies() == 0 || vj.num_superficies() == 0 || !vi.se_solapan(vj)) continue;
-                // One wholly in front of the other: no plane of one can cut
-                // through the other where both are seen.
-                const BOOL cortar = vi.pmax < vj.pmin || vj.pmax < vi.pmin ? FALSO : CIERTO;
-                vi.oculta(vj, 0, cortar);
-                ocultados++;
-                // a zone of many volumes is long work for one outer position
-                if (!av.traza && std::chrono::steady_clock::now() - control >= std::chrono::milliseconds(20)) {
-                    if (parar(av)) return FALSO;
-                    control = std::chrono::steady_clock::now();
-                }
+            oculta_par(k, z[a], z[b]);
+            // a zone of many volumes is long work for one first position
+            if (std::chrono::steady_clock::now() - control >= std::chrono::milliseconds(20)) {
+                if (parar(av)) return FALSO;
+                control = std::chrono::steady_clock::now();
             }
         }
+        for (uint32_t x = anterior == UINT32_MAX ? 0 : anterior; x + 1 < m; x++) hechos += m - x - 1;
     }
     return CIERTO;
 }
