@@ -7,9 +7,9 @@
 // more for it; a session turns the view and shows it in SOLIDO and then
 // SOMBREADO; the model holds the job's columns storey by storey and its
 // limits are the job's extents.  TRABEX goes on and the job stays as it
-// was.  On a job whose calculation
-// is not the last one (another job calculated after it), the row says so
-// and nothing opens.  Headless and on a private X server.
+// was.  On a job whose calculation is not the last one (another job
+// calculated after it), the row says so and nothing opens.  Headless and
+// on a private X server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
