@@ -12,8 +12,8 @@
 //     turned view as the redraw goes through them (the drawing's work
 //     without a screen), aim under 50 ms in ESQUEMA and 300 ms in ALAMBRICO;
 //   - with --ocultar, the hidden-surface preparation of every element
-//     (SOLIDO), aim under 10 s, and a stop asked a second into it acting
-//     within 100 ms (take a small building: the full one runs for minutes);
+//     (SOLIDO), aim under 10 s (one storey, --pisos=1, under 1 s), and a
+//     stop asked a second into it acting within 100 ms;
 //   - the peak memory of the process, aim under 400 MB.
 // --pisos=N, --nx=N and --ny=N make a smaller building (the CI's run).
 #include <sys/resource.h>
@@ -342,7 +342,9 @@ int main(int argc, char **argv)
         if (r.ocultar_ms >= 0) {
             std::printf("  hidden surfaces: %u elements into %u volumes, %llu pairs hidden\n", r.elementos,
                         r.volumenes, (unsigned long long)r.pares);
-            fila("  hidden-surface preparation of every element", r.ocultar_ms, 10000.0, "ms");
+            // one storey (about 8,000 elements) has an aim of its own
+            fila(e.pisos == 1 ? "  hidden-surface preparation of one storey" : "  hidden-surface preparation of every element",
+                 r.ocultar_ms, e.pisos == 1 ? 1000.0 : 10000.0, "ms");
         }
     }
     fila("peak memory of the process", pico_mb(), 400.0, "MB");

@@ -521,7 +521,8 @@ int cpl_compara_profundidad(double x1, double y1, double z1, double x2, double y
 CalcPoli::CalcPoli() : pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1) {}
 CalcPoli::~CalcPoli() = default;
 
-int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_t *plano1, const plano3d_t *plano2)
+int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_t *plano1, const plano3d_t *plano2,
+                      BOOL con_relacion)
 {
     ASERTO_TEXTO(poli1 && poli2, "poli1 && poli2");
     ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
@@ -538,6 +539,7 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     const array_t *c1 = (const array_t *)arr_GetPuntero(poli1, 0);
     const array_t *c2 = (const array_t *)arr_GetPuntero(poli2, 0);
     if (!(polig_calcula_area(c1) > AREA_MINIMA) || !(polig_calcula_area(c2) > AREA_MINIMA)) return relacion_;
+    if (!con_relacion) return relacion_ = 4;
     array_t *po = NULL, *pi = NULL, *to = NULL, *ti = NULL, *co = NULL, *ci = NULL;
     relacion_ = polig_cortes(c1, c2, &po, &pi, &to, &ti, &co, &ci, FALSO);
     for (array_t *t : {po, pi, to, ti, co, ci})

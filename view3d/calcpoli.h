@@ -82,9 +82,12 @@ public:
     // first; not owned) and their planes.  Answers the relation of the two
     // contours (0 apart or degenerate, 1 the first inside the second, 2 the
     // second inside the first, 3 the same outline, 4 crossing); 0 also for
-    // bad input (null, non-finite, fewer than three points).
+    // bad input (null, non-finite, fewer than three points).  With
+    // con_relacion FALSO the relation is not worked out: a sound pair
+    // answers 4, and calcula alone finds whether they share a part (what
+    // the hiding needs; the relation test costs as much as the operation).
     int prepara(const array_t *poli_con_agujeros1, const array_t *poli_con_agujeros2, const plano3d_t *plano1,
-                const plano3d_t *plano2);
+                const plano3d_t *plano2, BOOL con_relacion = CIERTO);
     // After a prepara that answered 1 to 4: the one behind loses what the
     // one in front covers.  result_i and result_j (empty pointer arrays)
     // receive, for a changed side, its visible polygons with holes (each a

@@ -1,6 +1,7 @@
 // sup_proy.cpp - projected surfaces.
 #include "sup_proy.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "defmath.h"
@@ -33,6 +34,7 @@ SupProy &SupProy::operator=(const SupProy &o)
     arr_DestruirPunteros(poligonos, destruye_poligono);
     poligonos = nuevos;
     plano = o.plano;
+    caja_vista = false;
     return *this;
 }
 
@@ -40,6 +42,7 @@ void SupProy::vacia()
 {
     arr_DestruirPunteros(poligonos, destruye_poligono);
     poligonos = arr_Crear(0, elem_PUNTERO, 0);
+    caja_vista = false;
     plano3d_t cero = {0.0, 0.0, 0.0, 0.0};
     plano = cero;
 }
@@ -49,6 +52,7 @@ void SupProy::pon_poligonos(array_t *p2)
     if (p2 == NULL || p2 == poligonos) return;
     arr_DestruirPunteros(poligonos, destruye_poligono);
     poligonos = p2;
+    caja_vista = false;
 }
 
 int SupProy::proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista)
@@ -84,4 +88,16 @@ int SupProy::color() const
     if (a > -b && a > c) return 15;
     if (-b > a && -b > c) return 8;
     return 7;
+}
+
+void SupProy::limites_contorno(double *x0, double *y0, double *x1, double *y1) const
+{
+    if (!caja_vista) {
+        caja[0] = caja[1] = DBL_MAX;
+        caja[2] = caja[3] = -DBL_MAX;
+        const array_t *c = arr_GetNumElementos(poligonos) > 0 ? (const array_t *)arr_GetPuntero(poligonos, 0) : NULL;
+        if (c != NULL && arr_GetNumElementos(c) > 0) polig_limites(c, &caja[0], &caja[1], &caja[2], &caja[3]);
+        caja_vista = true;
+    }
+    *x0 = caja[0], *y0 = caja[1], *x1 = caja[2], *y1 = caja[3];
 }

@@ -40,8 +40,13 @@ public:
     const plano3d_t &plano_de() const { return plano; }
     // 15, 8 or 7, from the plane's normal.
     int color() const;
+    // The extents of the contour (DBL_MAX least, -DBL_MAX greatest when there
+    // is none), kept until the polygons change.
+    void limites_contorno(double *x0, double *y0, double *x1, double *y1) const;
 
 private:
     array_t *poligonos;
     plano3d_t plano;
+    mutable double caja[4] = {0.0, 0.0, 0.0, 0.0};
+    mutable bool caja_vista = false;
 };

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "array.h"
+#include "calcpoli.h"
 #include "defmath.h"
 #include "frbahinc.h"
 #include "frbarr3d.h"
@@ -21,6 +22,7 @@
 #include "frtubo.h"
 #include "getelem.h"
 #include "plano3d.h"
+#include "poliar3d.h"
 #include "polig_c.h"
 #include "veassert.h"
 #include "vista_3d.h"
@@ -799,6 +801,8 @@ void VolProyArray::vacia()
     }
     zona_min.clear();
     zona_max.clear();
+    origen.clear();
+    num_originales = 0;
     m_xmin = m_ymin = DBL_MAX;
     m_xmax = m_ymax = -DBL_MAX;
     ancho_zona = 0.0;
@@ -831,6 +835,25 @@ void VolProyArray::proyecta_volumen(uint32_t i, const Volumen &vol, const Vista3
     VolProy &v = objeto3D[i];
     v.proyecta(vol, vista, 0);
     v.oculta_propias(0);
+    // the depth along the view (the turned y) of the volume's points
+    double pmin = INFINITY, pmax = -INFINITY;
+    for (uint32_t c = 0; c < vol.num_caras(); c++) {
+        const PoliArray3D *cara = vol.cara(c);
+        for (uint32_t k = 0; cara != NULL && k < cara->num_poligonos(); k++) {
+            const Poligono3D *pol = cara->poligono((int)k);
+            for (uint32_t q = 0; pol != NULL && q < pol->num_puntos(); q++) {
+                const Punto3D &p = pol->punto(q);
+                double u, w, xg, yg, zg;
+                vista.transforma(p.x, p.y, p.z, &u, &w, &xg, &yg, &zg, 0);
+                pmin = std::min(pmin, yg);
+                pmax = std::max(pmax, yg);
+            }
+        }
+    }
+    if (std::isfinite(pmin) && std::isfinite(pmax)) {
+        v.pmin = pmin;
+        v.pmax = pmax;
+    }
     for (uint32_t s = 0; s < v.num_superficies(); s++) {
         const array_t *pols = v.poligonos_de(s);
         if (pols == NULL || arr_GetNumElementos(pols) == 0) continue;
@@ -889,6 +912,97 @@ void VolProyArray::prepara_zonas()
     }
 }
 
+BOOL VolProyArray::parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &av)
+{
+    origen.clear();
+    num_originales = 0;
+    const double ex = m_xmax - m_xmin, ey = m_ymax - m_ymin;
+    const bool por_x = ey < ex;
+    const double extension = por_x ? ex : ey, inicio = por_x ? m_xmin : m_ymin;
+    if (num_franjas < 2 || !(std::isfinite(extension) && extension > 0.0)) return CIERTO;
+    const double ancho = extension / num_franjas;
+    auto franja = [&](double v) {
+        const double k = std::floor((v - inicio) / ancho);
+        return (uint32_t)std::clamp(k, 0.0, (double)(num_franjas - 1));
+    };
+    const uint32_t n = num_de_objetos();
+    std::vector<VolProy> piezas;
+    piezas.reserve(n);
+    std::vector<uint32_t> de;
+    de.reserve(n);
+    std::vector<cpl_anillo_t> anillos;
+    for (uint32_t i = 0; i < n; i++) {
+        if (parar(av)) {
+            vacia();
+            return FALSO;
+        }
+        VolProy &v = objeto3D[i];
+        if (v.num_superficies() == 0) continue;
+        const uint32_t ka = franja(por_x ? v.xmin : v.ymin), kb = franja(por_x ? v.xmax : v.ymax);
+        if (ka == kb) {
+            piezas.push_back(std::move(v));
+            de.push_back(i);
+            continue;
+        }
+        // Strip k runs from its line to the next; the first and last take
+        // all the volume has beyond them.
+        const double o0 = (por_x ? v.ymin : v.xmin) - 1.0, o1 = (por_x ? v.ymax : v.xmax) + 1.0;
+        for (uint32_t k = ka; k <= kb; k++) {
+            const double a = k == ka ? (por_x ? v.xmin : v.ymin) - 1.0 : inicio + k * ancho;
+            const double b = k == kb ? (por_x ? v.xmax : v.ymax) + 1.0 : inicio + (k + 1) * ancho;
+            const cpl_anillo_t tira = por_x ? cpl_anillo_t{{a, o0}, {b, o0}, {b, o1}, {a, o1}}
+                                            : cpl_anillo_t{{o0, a}, {o1, a}, {o1, b}, {o0, b}};
+            VolProy pieza;
+            pieza.pmin = v.pmin;
+            pieza.pmax = v.pmax;
+            for (uint32_t s = 0; s < v.num_superficies(); s++) {
+                if (!cpl_lee_poligonos(v.poligonos_de(s), &anillos) || anillos.empty()) continue;
+                for (const cpl_region_t &r : cpl_opera(anillos, {tira}, CPL_INTERSECA)) {
+                    SupProy sp(NULL, v.plano_de(s));
+                    sp.pon_poligonos(cpl_crea_poligonos(r));
+                    pieza.anyade(sp);
+                }
+            }
+            if (pieza.num_superficies() == 0) continue;
+            pieza.calcula_limites();
+            piezas.push_back(std::move(pieza));
+            de.push_back(i);
+        }
+    }
+    num_originales = n;
+    objeto3D.swap(piezas);
+    origen.swap(de);
+    return CIERTO;
+}
+
+void VolProyArray::une_franjas()
+{
+    if (num_originales == 0 && origen.empty()) return;
+    std::vector<VolProy> unidos(num_originales);
+    std::vector<uint32_t> piezas(num_originales, 0);
+    for (uint32_t p = 0; p < objeto3D.size() && p < origen.size(); p++) piezas[origen[p]]++;
+    for (uint32_t p = 0; p < objeto3D.size() && p < origen.size(); p++) {
+        VolProy &u = unidos[origen[p]];
+        if (piezas[origen[p]] == 1) {
+            u = std::move(objeto3D[p]);
+            continue;
+        }
+        const VolProy &v = objeto3D[p];
+        for (uint32_t s = 0; s < v.num_superficies(); s++) u.anyade(v.superficie(s));
+        u.pmin = v.pmin;
+        u.pmax = v.pmax;
+    }
+    for (uint32_t i = 0; i < num_originales; i++) {
+        if (piezas[i] < 2) continue;
+        unidos[i].une_coplanarias();
+        unidos[i].calcula_limites();
+    }
+    objeto3D.swap(unidos);
+    origen.clear();
+    num_originales = 0;
+    prepara_zonas();
+}
+
 BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
 {
     ocultados = 0;
@@ -899,40 +1013,87 @@ BOOL VolProyArray::oculta_pares(const vis3d_avisos_t &av)
     }
     const char *titulo = av.titulo != NULL ? av.titulo : "";
     if (!av.traza) texto(av, "%s: %llu (0.000 %%)", titulo, (unsigned long long)total);
-    auto ultimo = std::chrono::steady_clock::now();
+    auto ultimo = std::chrono::steady_clock::now(), control = ultimo;
+    // One pair: hidden once, in the lowest zone both share.
+    auto oculta_par = [&](uint32_t k, uint32_t i, uint32_t j) {
+        if (std::max(zona_min[i], zona_min[j]) != (int)k) return;
+        VolProy &vi = objeto3D[i], &vj = objeto3D[j];
+        if (vi.num_superficies() == 0 || vj.num_superficies() == 0 || !vi.se_solapan(vj)) return;
+        // One wholly in front of the other: no plane of one can cut
+        // through the other where both are seen.
+        const BOOL cortar = vi.pmax < vj.pmin || vj.pmax < vi.pmin ? FALSO : CIERTO;
+        vi.oculta(vj, 0, cortar);
+        ocultados++;
+    };
+    if (av.traza) {
+        for (uint32_t k = 0; k < num_zonas; k++) {
+            const std::vector<uint32_t> &z = zonas[k];
+            for (size_t a = 0; a + 1 < z.size(); a++)
+                for (size_t b = a + 1; b < z.size(); b++) {
+                    hechos++;
+                    texto(av, "Faltan %llu", (unsigned long long)(total - hechos + 1));
+                    if (parar(av)) return FALSO;
+                    oculta_par(k, z[a], z[b]);
+                }
+        }
+        return CIERTO;
+    }
+    // The pairs of a zone whose extents across the zones overlap, found by
+    // a sweep, then taken in the order of the zone's list (first position,
+    // then second): pairs apart across the zones do nothing.
+    std::vector<uint32_t> orden;
+    std::vector<std::pair<uint32_t, uint32_t>> pares;
     for (uint32_t k = 0; k < num_zonas; k++) {
         const std::vector<uint32_t> &z = zonas[k];
-        for (size_t a = 0; a + 1 < z.size(); a++) {
-            if (!av.traza) {
+        const uint32_t m = (uint32_t)z.size();
+        auto desde = [&](uint32_t a) { const VolProy &v = objeto3D[z[a]]; return en_x ? v.ymin : v.xmin; };
+        auto hasta = [&](uint32_t a) { const VolProy &v = objeto3D[z[a]]; return en_x ? v.ymax : v.xmax; };
+        orden.resize(m);
+        for (uint32_t a = 0; a < m; a++) orden[a] = a;
+        std::sort(orden.begin(), orden.end(), [&](uint32_t a, uint32_t b) { return desde(a) < desde(b); });
+        pares.clear();
+        for (uint32_t q = 0; q < m; q++) {
+            const uint32_t a = orden[q];
+            const double fin = hasta(a);
+            for (uint32_t r = q + 1; r < m && desde(orden[r]) <= fin; r++) {
+                const uint32_t b = orden[r];
+                pares.emplace_back(std::min(a, b), std::max(a, b));
+            }
+        }
+        std::sort(pares.begin(), pares.end());
+        uint32_t anterior = UINT32_MAX;
+        for (const auto &[a, b] : pares) {
+            if (a != anterior) {
+                // before each first position, as the loop over every pair did
+                for (uint32_t x = anterior == UINT32_MAX ? 0 : anterior; x < a; x++) hechos += m - x - 1;
+                anterior = a;
                 if (parar(av)) return FALSO;
-                const auto ahora = std::chrono::steady_clock::now();
-                if (ahora - ultimo >= std::chrono::seconds(10)) {
-                    ultimo = ahora;
+                control = std::chrono::steady_clock::now();
+                if (control - ultimo >= std::chrono::seconds(10)) {
+                    ultimo = control;
                     texto(av, "%s: %llu (%.3lf %%)", titulo, (unsigned long long)(total - hechos),
                           total > 0 ? (double)hechos * 100.0 / (double)total : 100.0);
                 }
             }
-            const uint32_t i = z[a];
-            for (size_t b = a + 1; b < z.size(); b++) {
-                hechos++;
-                const uint32_t j = z[b];
-                if (av.traza) {
-                    texto(av, "Faltan %llu", (unsigned long long)(total - hechos + 1));
-                    if (parar(av)) return FALSO;
-                }
-                // Hidden once: in the lowest zone both share.
-                if (std::max(zona_min[i], zona_min[j]) != (int)k) continue;
-                VolProy &vi = objeto3D[i], &vj = objeto3D[j];
-                if (vi.num_superficies() == 0 || vj.num_superficies() == 0 || !vi.se_solapan(vj)) continue;
-                vi.oculta(vj, 0);
-                ocultados++;
+            oculta_par(k, z[a], z[b]);
+            // a zone of many volumes is long work for one first position
+            if (std::chrono::steady_clock::now() - control >= std::chrono::milliseconds(20)) {
+                if (parar(av)) return FALSO;
+                control = std::chrono::steady_clock::now();
             }
         }
+        for (uint32_t x = anterior == UINT32_MAX ? 0 : anterior; x + 1 < m; x++) hechos += m - x - 1;
     }
     return CIERTO;
 }
 
 // ------------------------------------------------------------ the preparation
+
+uint32_t vis3d_num_franjas(uint32_t num_volumenes)
+{
+    // Twice the zones: finer strips cut more than they save.
+    return num_volumenes > 2 * NUM_ZONAS_METROS ? 2 * NUM_ZONAS_METROS : 1;
+}
 
 BOOL vis3d_prepara_ocultacion(const std::vector<uint32_t> &seleccionados, uint32_t num, const Vista3D &vista,
                               VolProyArray *proyectados, const vis3d_avisos_t &av, vis3d_cuentas_t *cuentas)
@@ -982,6 +1143,9 @@ BOOL vis3d_prepara_ocultacion(const std::vector<uint32_t> &seleccionados, uint32
         proyectados->proyecta_volumen(i, *volumenes[i], vista);
     }
     libera_volumenes();
+    if (!proyectados->parte_en_franjas(vis3d_num_franjas(n), av)) return FALSO;
     proyectados->prepara_zonas();
-    return proyectados->oculta_pares(av);
+    if (!proyectados->oculta_pares(av)) return FALSO;
+    proyectados->une_franjas();
+    return CIERTO;
 }

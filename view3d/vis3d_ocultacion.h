@@ -17,7 +17,11 @@
 // The projected volumes (VolProyArray) are placed in sixteen zones along
 // the longer side of their extents; only volumes of one zone can hide each
 // other.  Each pair that shares zones is hidden once, in the lowest zone
-// both share.
+// both share.  With many volumes the screen is first cut into strips along
+// the same side and every volume that crosses a strip line is hidden as one
+// piece a strip, then joined again: a merged beam as long as the building
+// would otherwise meet every volume it passes on the screen, and its
+// surfaces, cut by each, would grow with every pair.
 //
 // Departures:
 // - Volume indices are 32-bit and there is no seen matrix: a pair is hidden
@@ -32,6 +36,13 @@
 // - Placing an element tries only the entries that touch it (by their
 //   rounded end points, and triangles by their outline's points), in list
 //   order: the first that can take it, as a scan of the whole list gives.
+// - Volumes crossing strip lines are hidden piece by piece (see above); the
+//   pieces touch and never overlap, so the picture is the one the whole
+//   volumes give; a surface whose pieces do not join into one outline
+//   (one of them holds a hole) keeps the strip line as a seam.
+// - Two volumes whose depths along the view do not overlap are hidden
+//   without the split along their planes' lines: where both are seen one
+//   lies wholly in front, so the split would change no pixel.
 // - An element whose volume is refused (degenerate, or a record that is not
 //   sound) gives no volume and is counted.
 #pragma once
@@ -79,6 +90,17 @@ public:
     // each of its surfaces.
     void proyecta_volumen(uint32_t i, const Volumen &vol, const Vista3D &vista);
     void prepara_zonas();
+    // Cuts every volume that spans more than one of num_franjas strips of
+    // the screen (along the zones' side) into one volume a strip, so that
+    // a long beam meets only what lies beside each of its pieces.  The
+    // pieces touch and never overlap, so hiding them pair by pair gives
+    // what hiding the whole volumes does.  une_franjas joins them back:
+    // the volumes are then the ones given, in their order, and each
+    // surface cut by a strip line is one again where nothing hid part of it.
+    // parte_en_franjas answers FALSO when stopped (before a volume; the
+    // array is then emptied).
+    BOOL parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &avisos);
+    void une_franjas();
     // Hides every pair of volumes that share a zone, once; FALSO when
     // stopped (the volumes then hold a partly hidden picture).
     BOOL oculta_pares(const vis3d_avisos_t &avisos);
@@ -97,6 +119,8 @@ private:
     std::vector<VolProy> objeto3D;
     std::vector<uint32_t> zonas[NUM_ZONAS_METROS];
     std::vector<int> zona_min, zona_max;
+    std::vector<uint32_t> origen;   // after parte_en_franjas: the volume of each piece
+    uint32_t num_originales = 0;
     double ancho_zona;
     int16_t en_x;
     uint32_t num_zonas;
@@ -128,6 +152,9 @@ BOOL vis3d_une_vigas_paralelas(vis3d_agrupacion_t *agrupacion, const vis3d_aviso
 BOOL vis3d_crea_volumenes(vis3d_agrupacion_t *agrupacion, std::vector<Volumen *> *volumenes,
                           const vis3d_avisos_t &avisos, vis3d_cuentas_t *cuentas);
 uint32_t vis3d_num_entradas(const vis3d_agrupacion_t *agrupacion);
+
+// How many strips the preparation cuts the screen into for n volumes.
+uint32_t vis3d_num_franjas(uint32_t num_volumenes);
 
 // The whole preparation of the elements ielem of seleccionados through the
 // element files: grouping, volumes, projection and the pair loop into

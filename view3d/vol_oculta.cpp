@@ -35,6 +35,48 @@ void anyade_reg(array_t *resultado, const std::vector<cpl_region_t> &regiones)
     for (const cpl_region_t &r : regiones) arr_AnyadirPuntero(resultado, cpl_crea_poligonos(r));
 }
 
+// The extents of a surface's contour (the holes lie inside it).
+struct Caja {
+    double x0 = DBL_MAX, y0 = DBL_MAX, x1 = -DBL_MAX, y1 = -DBL_MAX;
+};
+
+Caja caja_de(const SupProy &s)
+{
+    Caja c;
+    s.limites_contorno(&c.x0, &c.y0, &c.x1, &c.y1);
+    return c;
+}
+
+// Contours whose extents share no area share no area either: neither can
+// hide the other, and no line where their planes meet can split both.
+bool cajas_solapan(const Caja &a, const Caja &b)
+{
+    return a.x1 > b.x0 && a.x0 < b.x1 && a.y1 > b.y0 && a.y0 < b.y1;
+}
+
+// Contours whose extents lie apart by more than the join tolerance cannot
+// become one outline.
+bool cajas_separadas(const Caja &a, const Caja &b)
+{
+    const double h = 1e-6;
+    return a.x1 + h < b.x0 || b.x1 + h < a.x0 || a.y1 + h < b.y0 || b.y1 + h < a.y0;
+}
+
+// Whether the line through (u0, v0) along the unit (ux, uy) meets the box:
+// not every corner strictly on one side.
+bool linea_corta_caja(double u0, double v0, double ux, double uy, const Caja &c)
+{
+    if (!(c.x0 <= c.x1 && c.y0 <= c.y1)) return false;
+    int positivos = 0, negativos = 0;
+    for (double x : {c.x0, c.x1})
+        for (double y : {c.y0, c.y1}) {
+            const double d = (y - v0) * ux - (x - u0) * uy;
+            if (d > 0.0) positivos++;
+            else if (d < 0.0) negativos++;
+        }
+    return !(positivos == 4 || negativos == 4);
+}
+
 }   // namespace
 
 void VolProy::quita_superficie(uint32_t i)
@@ -67,9 +109,9 @@ void VolProy::oculta_propias(int16_t tipo_vista)
     array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
     for (uint32_t i = 0; i < num_sup; i++) {
         for (uint32_t j = i + 1; j < num_sup && !vacia_sup(*sup[i]); j++) {
-            if (vacia_sup(*sup[j])) continue;
+            if (vacia_sup(*sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*sup[j]))) continue;
             const int r = cp.prepara(sup[i]->poligonos_de(), sup[j]->poligonos_de(), &sup[i]->plano_de(),
-                                     &sup[j]->plano_de());
+                                     &sup[j]->plano_de(), FALSO);
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             cp.calcula(r1, r2, &af1, &af2, tipo_vista);
@@ -85,22 +127,22 @@ void VolProy::oculta_propias(int16_t tipo_vista)
     calcula_limites();
 }
 
-void VolProy::oculta(VolProy &otro, int16_t tipo_vista)
+void VolProy::oculta(VolProy &otro, int16_t tipo_vista, BOOL cortar)
 {
     if (&otro == this) {
         oculta_propias(tipo_vista);
         return;
     }
     if (!se_solapan(otro)) return;
-    corta_superficies(otro, tipo_vista);
+    if (cortar) corta_superficies(otro, tipo_vista);
     CalcPoli cp;
     array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
     for (uint32_t i = 0; i < num_sup; i++) {
         const uint32_t n_otro = otro.num_sup;
         for (uint32_t j = 0; j < n_otro && !vacia_sup(*sup[i]); j++) {
-            if (vacia_sup(*otro.sup[j])) continue;
+            if (vacia_sup(*otro.sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*otro.sup[j]))) continue;
             const int r = cp.prepara(sup[i]->poligonos_de(), otro.sup[j]->poligonos_de(), &sup[i]->plano_de(),
-                                     &otro.sup[j]->plano_de());
+                                     &otro.sup[j]->plano_de(), FALSO);
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
             cp.calcula(r1, r2, &af1, &af2, tipo_vista);
@@ -141,11 +183,6 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     const double h1 = -p1.d, h2 = -p2.d;
     const double c1 = (h1 - h2 * n12) / den, c2 = (h2 - h1 * n12) / den;
     const double px = c1 * p1.a + c2 * p2.a, py = c1 * p1.b + c2 * p2.b, pz = c1 * p1.c + c2 * p2.c;
-    std::vector<cpl_anillo_t> a, b;
-    lee(*sup[s1], &a);
-    lee(*otro.sup[s2], &b);
-    if (a.empty() || b.empty()) return 0;
-    if (!cpl_tienen_parte_comun({a[0]}, {b[0]})) return 0;
     // The line on the screen: through the projection of the point, along
     // the projection of the direction.
     double u0, v0, u1, v1;
@@ -156,6 +193,16 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     if (!(lu > 1e-12) || !std::isfinite(lu)) return 0;   // seen end on: no line to split along
     ux /= lu;
     uy /= lu;
+    // A line that passes beside either contour's extents leaves that
+    // surface whole on one side: no split.
+    if (!linea_corta_caja(u0, v0, ux, uy, caja_de(*sup[s1])) ||
+        !linea_corta_caja(u0, v0, ux, uy, caja_de(*otro.sup[s2])))
+        return 0;
+    std::vector<cpl_anillo_t> a, b;
+    lee(*sup[s1], &a);
+    lee(*otro.sup[s2], &b);
+    if (a.empty() || b.empty()) return 0;
+    if (!cpl_tienen_parte_comun({a[0]}, {b[0]})) return 0;
     // Half-planes over the union of both extents, widened by its diagonal.
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     extension(a, &x0, &y0, &x1, &y1);
@@ -185,6 +232,7 @@ void VolProy::corta_superficies(VolProy &otro, int16_t tipo_vista)
         const uint32_t n_otro = otro.num_sup;
         for (uint32_t d = 0; d < n_otro; d++) {
             if (vacia_sup(*sup[c]) || vacia_sup(*otro.sup[d])) continue;
+            if (!cajas_solapan(caja_de(*sup[c]), caja_de(*otro.sup[d]))) continue;
             if (corta_por_interseccion(c, otro, d, i1, d1, i2, d2, tipo_vista) == 1 && arr_GetNumElementos(i1) > 0 &&
                 arr_GetNumElementos(d1) > 0 && arr_GetNumElementos(i2) > 0 && arr_GetNumElementos(d2) > 0) {
                 // The right-hand pieces become new surfaces after the left ones.
@@ -249,6 +297,7 @@ void VolProy::une_coplanarias()
         plano3d_normaliza(&pi);
         std::vector<cpl_anillo_t> u;
         lee(*sup[i], &u);
+        Caja cu = caja_de(*sup[i]);
         bool unido = false;
         for (uint32_t j = i + 1; j < num_sup;) {
             if (sup[j]->num_poligonos() != 1) {
@@ -258,7 +307,8 @@ void VolProy::une_coplanarias()
             plano3d_t pj;
             plano3d_copia(&pj, &sup[j]->plano_de());
             plano3d_normaliza(&pj);
-            if (!plano3d_coincidentes(&pi, &pj)) {
+            const Caja cj = caja_de(*sup[j]);
+            if (cajas_separadas(cu, cj) || !plano3d_coincidentes(&pi, &pj)) {
                 j++;
                 continue;
             }
@@ -267,6 +317,8 @@ void VolProy::une_coplanarias()
             const std::vector<cpl_region_t> res = cpl_opera(u, b, CPL_UNE);
             if (res.size() == 1 && res[0].size() == 1) {
                 u = res[0];
+                cu.x0 = std::min(cu.x0, cj.x0), cu.y0 = std::min(cu.y0, cj.y0);
+                cu.x1 = std::max(cu.x1, cj.x1), cu.y1 = std::max(cu.y1, cj.y1);
                 unido = true;
                 quita_superficie(j);
                 continue;

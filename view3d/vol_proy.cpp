@@ -2,6 +2,8 @@
 #include "vol_proy.h"
 
 #include <cfloat>
+#include <cmath>
+#include <utility>
 
 #include "poliar_c.h"
 #include "polig_c.h"
@@ -16,15 +18,48 @@
 
 #define COLOR_DE_CAPA 254
 
-VolProy::VolProy() : xmin(0.0), ymin(0.0), xmax(0.0), ymax(0.0), sup(NULL), num_sup(0) {}
+VolProy::VolProy() : xmin(0.0), ymin(0.0), xmax(0.0), ymax(0.0), pmin(-INFINITY), pmax(INFINITY), sup(NULL), num_sup(0)
+{
+}
 
 VolProy::VolProy(const Volumen &vol, const Vista3D &vista, int16_t tipo_vista)
-    : xmin(0.0), ymin(0.0), xmax(0.0), ymax(0.0), sup(NULL), num_sup(0)
+    : xmin(0.0), ymin(0.0), xmax(0.0), ymax(0.0), pmin(-INFINITY), pmax(INFINITY), sup(NULL), num_sup(0)
 {
     proyecta(vol, vista, tipo_vista);
 }
 
-VolProy::VolProy(const VolProy &o) : xmin(0.0), ymin(0.0), xmax(0.0), ymax(0.0), sup(NULL), num_sup(0) { *this = o; }
+VolProy::VolProy(const VolProy &o)
+    : xmin(0.0), ymin(0.0), xmax(0.0), ymax(0.0), pmin(-INFINITY), pmax(INFINITY), sup(NULL), num_sup(0)
+{
+    *this = o;
+}
+
+VolProy::VolProy(VolProy &&o) noexcept
+    : xmin(0.0), ymin(0.0), xmax(0.0), ymax(0.0), pmin(-INFINITY), pmax(INFINITY), sup(NULL), num_sup(0)
+{
+    intercambia(o);
+}
+
+VolProy &VolProy::operator=(VolProy &&o) noexcept
+{
+    if (this != &o) {
+        vacia();
+        intercambia(o);
+    }
+    return *this;
+}
+
+void VolProy::intercambia(VolProy &o) noexcept
+{
+    std::swap(xmin, o.xmin);
+    std::swap(ymin, o.ymin);
+    std::swap(xmax, o.xmax);
+    std::swap(ymax, o.ymax);
+    std::swap(pmin, o.pmin);
+    std::swap(pmax, o.pmax);
+    std::swap(sup, o.sup);
+    std::swap(num_sup, o.num_sup);
+}
 
 VolProy::~VolProy() { vacia(); }
 
@@ -35,6 +70,8 @@ void VolProy::vacia()
     sup = NULL;
     num_sup = 0;
     xmin = ymin = xmax = ymax = 0.0;
+    pmin = -INFINITY;
+    pmax = INFINITY;
 }
 
 VolProy &VolProy::operator=(const VolProy &o)
@@ -46,6 +83,8 @@ VolProy &VolProy::operator=(const VolProy &o)
     ymin = o.ymin;
     xmax = o.xmax;
     ymax = o.ymax;
+    pmin = o.pmin;
+    pmax = o.pmax;
     return *this;
 }
 

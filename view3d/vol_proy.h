@@ -16,6 +16,8 @@
 // along the projected line where they meet.  A surface that the hiding
 // splits becomes one surface a piece, with the same plane; emptied
 // surfaces go and coplanar neighbours are joined again (une_coplanarias).
+// Pairs of surfaces whose contour extents share no area are passed over:
+// they can neither hide nor split each other, nor join.
 //
 // Departures of the hiding:
 //   - a split along two planes' intersection uses half-planes that cover the
@@ -50,12 +52,18 @@ class Vista3D;
 class VolProy {
 public:
     double xmin, ymin, xmax, ymax;
+    // The depth of the volume's points along the view (set by who projects
+    // it; unknown, -inf and +inf, until then).
+    double pmin, pmax;
 
     VolProy();
     VolProy(const Volumen &vol, const Vista3D &vista, int16_t tipo_vista);
     VolProy(const VolProy &otro);
     ~VolProy();
     VolProy &operator=(const VolProy &otro);
+    VolProy(VolProy &&otro) noexcept;
+    VolProy &operator=(VolProy &&otro) noexcept;
+    void intercambia(VolProy &otro) noexcept;
 
     void vacia();
     uint32_t num_superficies() const { return num_sup; }
@@ -72,7 +80,9 @@ public:
     void borra_superficie(uint32_t i);
 
     void oculta_propias(int16_t tipo_vista);
-    void oculta(VolProy &otro, int16_t tipo_vista);
+    // With cortar FALSO the surfaces are not split where planes meet (the
+    // caller knows that one volume lies wholly in front of the other).
+    void oculta(VolProy &otro, int16_t tipo_vista, BOOL cortar = CIERTO);
     void corta_superficies(VolProy &otro, int16_t tipo_vista);
     // Splits surface s1 of this volume and surface s2 of otro along the
     // projected line where their planes meet: 1 with the four parts filled

@@ -445,10 +445,14 @@ std::vector<elemento_t> modelo()
     return es;
 }
 
+// With the screen cut into strips (the long beams hidden piece by piece,
+// then joined again) the picture must be the same.
 TEST_F(PreparacionOcultacion, LoVisibleComoElZBufferDeLosElementosSinUnir)
 {
-    for (int giro : {0, 7, 23}) {
+    for (int giro : {0, 7, 23})
+    for (uint32_t franjas : {1u, 7u, 32u}) {
         SCOPED_TRACE(giro);
+        SCOPED_TRACE(franjas);
         Vista3D vista;
         vista.centro_x = vista.centro_y = 4.0;
         vista.centro_z = 3.0;
@@ -473,9 +477,15 @@ TEST_F(PreparacionOcultacion, LoVisibleComoElZBufferDeLosElementosSinUnir)
         VolProyArray p;
         p.crea_objetos((uint32_t)g.volumenes.size());
         for (uint32_t i = 0; i < g.volumenes.size(); i++) p.proyecta_volumen(i, *g.volumenes[i], vista);
+        ASSERT_EQ(p.parte_en_franjas(franjas, vis3d_avisos_t()), CIERTO);
+        if (franjas > 1) {
+            EXPECT_GT(p.num_de_objetos(), g.volumenes.size());
+        }
         p.prepara_zonas();
         vis3d_avisos_t av;
         ASSERT_EQ(p.oculta_pares(av), CIERTO);
+        p.une_franjas();
+        EXPECT_EQ(p.num_de_objetos(), g.volumenes.size());
         double a0 = DBL_MAX, b0 = DBL_MAX, a1 = -DBL_MAX, b1 = -DBL_MAX;
         for (const VolProy &v : propios) {
             if (v.num_superficies() == 0) continue;

@@ -5,12 +5,15 @@
 // draws the main view and, in the x-z view, the columns where they stand;
 // in a test run the dialog then closes itself once the session has nothing
 // more for it; a session turns the view and shows it in SOLIDO and then
-// SOMBREADO.  TRABEX goes on and the job stays as it was.  On a job whose calculation
-// is not the last one (another job calculated after it), the row says so
-// and nothing opens.  Headless and on a private X server.
+// SOMBREADO; the model holds the job's columns storey by storey and its
+// limits are the job's extents.  TRABEX goes on and the job stays as it
+// was.  On a job whose calculation is not the last one (another job
+// calculated after it), the row says so and nothing opens.  Headless and
+// on a private X server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +30,7 @@
 #include "frtipos.h"
 #include "errores_armado_vigas.h"
 #include "obra.h"
+#include "obrapil.h"
 #include "plat_entrada.h"
 #include "prueba_ejemplo_unidir.h"
 #include "prueba_fotos_dialogo.h"
@@ -268,6 +272,40 @@ TEST_P(Vista3DCalculada, ElModeloTieneLosPilaresDeLaObraEnCadaPlanta)
     std::vector<int> leidos;
     for (auto [cota, k] : por_cota) leidos.push_back(k);
     EXPECT_EQ(leidos, esperados);   // the example: 12 columns through each of its 4 storeys
+}
+
+// The calculated model's limits (LIM.V3D, which the view opens with) are
+// the job's own extents: in plan the columns' axes over all their storeys,
+// in height the foundation level and the top floor's level, within 1 mm.
+TEST_P(Vista3DCalculada, LosLimitesDelModeloSonLosDeLaObra)
+{
+    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "no screen is involved";
+    calcula();
+    if (HasFatalFailure()) return;
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    double esperados[6] = {DBL_MAX, DBL_MAX, vdefObra.cotaCim, -DBL_MAX, -DBL_MAX, vdefObra.cotaCim};
+    for (uint16_t p = 0; p < vdefObra.numPlantas; p++) esperados[5] += vdefObra.planta[p].altura;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t &c = vdefObra.pilar[i];
+        for (int k = 0; k < c.numPlantas; k++) {
+            double x, y;
+            obra_centro_pilar_planta(&vdefObra, i, (uint16_t)(c.primeraPlanta + k), &x, &y);
+            esperados[0] = std::min(esperados[0], x), esperados[3] = std::max(esperados[3], x);
+            esperados[1] = std::min(esperados[1], y), esperados[4] = std::max(esperados[4], y);
+        }
+    }
+    obra_libera(&vdefObra);
+    elemento_registra_sismo(lee_sismo, destruye_sismo);
+    ASSERT_GT(elemento_abre_ficheros(), 0u);
+    double lim[6];
+    elemento_lee_limites(lim);
+    elemento_cierra_ficheros();
+    EXPECT_LT(esperados[0], esperados[3]);   // the example's columns stand on more than one line each way
+    EXPECT_LT(esperados[1], esperados[4]);
+    for (int k = 0; k < 6; k++) EXPECT_NEAR(lim[k], esperados[k], 0.001) << "limit " << k;
 }
 
 // The model in FRONT/ belongs to another job when its forces path names
