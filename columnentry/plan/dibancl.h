@@ -7,8 +7,9 @@
 // the rectangle of its widths on either side of the column axis
 // (dibancl_anchos_anclaje, placas.h).  Everything is scaled by escala about
 // the column axis at (x, y) and turned by angulo (radians); lines go
-// through func_linea (and circles through func_circulo: the plate's bolts
-// are not drawn, the plate data hold no bolt positions here).
+// through func_linea.  A dimensioned plate's bolts are circles of their
+// diameter (scaled) through func_circulo, at their places on the plate,
+// turned with a transposed piece.
 #pragma once
 
 #include <cstdint>

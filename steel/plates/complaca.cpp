@@ -48,8 +48,9 @@ void limites(const limites_t *r, double *ox, double *oy, double *ex, double *ey)
 // The forces of one combination; FALSO when the set cannot be used.
 BOOL conjunto_valido(const EsfComb *esf)
 {
-    if (esf == NULL || esf->num_esf != 6) return FALSO;
-    if (esf->numero > 0 && esf->comb == NULL) return FALSO;
+    if (esf == NULL) return FALSO;
+    if (esf->numero == 0) return CIERTO;   // no combinations: nothing to read
+    if (esf->num_esf != 6 || esf->comb == NULL) return FALSO;
     for (uint16_t k = 0; k < esf->numero; k++) {
         if (esf->comb[k].esf == NULL) return FALSO;
         for (int i = 0; i < 6; i++)

@@ -8,8 +8,7 @@
 // anchorage zone (ax + 0.2, ay + 0.2 by default, or its given widths)
 // centred on the section.  A transposed piece turns the four a quarter.
 //
-// Not built here: the drawing of the plate and anchorage (it comes with the
-// plate dimensioning, issue 185).
+// The plan draws the plate and its bolts from these (columnentry/plan).
 #define MODULO_FUENTE "dibancl (PLACANCL)"
 #include "placas.h"
 

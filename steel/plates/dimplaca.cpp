@@ -47,8 +47,8 @@ BOOL lista_valida(const array_t *lista)
 
 BOOL conjunto_valido(const EsfComb *esf)
 {
-    if (esf == NULL) return CIERTO;
-    if (esf->num_esf != 6 || (esf->numero > 0 && esf->comb == NULL)) return FALSO;
+    if (esf == NULL || esf->numero == 0) return CIERTO;
+    if (esf->num_esf != 6 || esf->comb == NULL) return FALSO;
     for (uint16_t k = 0; k < esf->numero; k++) {
         if (esf->comb[k].esf == NULL) return FALSO;
         for (int i = 0; i < 6; i++)
