@@ -9,10 +9,13 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
+#include "fpunz.h"
 #include "lpcalc.h"
 #include "lptramos.h"
+#include "velkdir.h"
 #include "velkspy.h"
 
 namespace {
@@ -351,6 +354,60 @@ TEST(ArmaTramo, CortesRotosRechazanLaLosa)
     lp_diseno_punz_t e = diseno_ehe(ninguno);
     lp_refuerzos_t r;
     EXPECT_EQ(lp_arma_tramo(k.c, 1, 3, &e, &r), LP_ETAPA_RECHAZA);   // a table without diameters
+}
+
+}   // namespace
+
+namespace {
+
+// The items of the current slab as read back: each group's (x, y, index).
+std::vector<std::vector<std::tuple<float, float, int>>> lee_items(int losa)
+{
+    std::vector<std::vector<std::tuple<float, float, int>>> v;
+    int n = -1;
+    EXPECT_TRUE(fpunz_selecciona_losa(losa, 'L', &n));
+    if (n <= 0) return v;
+    std::vector<fpunz_grupo_t> g((size_t)n);
+    EXPECT_TRUE(fpunz_lee_grupos(g.data(), n));
+    for (int i = 1; i <= n; i++) {
+        fpunz_elemento_t *lista = nullptr;
+        int num = 0;
+        EXPECT_TRUE(fpunz_lee_elementos(g.data(), i, &lista, &num, nullptr));
+        v.emplace_back();
+        for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) v.back().push_back({e->x, e->y, e->indDiam});
+        fpunz_libera_elementos(lista);
+    }
+    return v;
+}
+
+TEST(GrabaRefuerzos, LosItemsSeNumeranSeguidosEnLaLosa)
+{
+    const char *ruta = "\\TMP\\TRAMOS.PUL";
+    vdir_crea_directorios_de_fichero(ruta);
+    int nl = 1;
+    ASSERT_TRUE(fpunz_abre_ruta(ruta, &nl, 'E'));
+    fpunz_cierra_fichero();
+    ASSERT_TRUE(fpunz_abre_ruta(ruta, &nl, 'L'));
+    int n = -1;
+    ASSERT_TRUE(fpunz_selecciona_losa(1, 'L', &n));
+    lp_refuerzos_t r;
+    r.refuerzo.resize(2);
+    r.refuerzo[0].barra = {{1.0, 2.0, 4}, {1.5, 2.0, 5}};
+    r.refuerzo[1].barra = {{3.0, 3.0, LP_INDICE_SIN_ARMADO}, {4.0, 3.0, LP_INDICE_SIN_ARMADO}};
+    int numero = 0;
+    ASSERT_TRUE(lp_graba_refuerzos(&r, &numero));   // surface 0
+    EXPECT_EQ(numero, 2);
+    r.refuerzo.resize(1);
+    r.refuerzo[0].barra = {{5.0, 5.0, 3}};
+    ASSERT_TRUE(lp_graba_refuerzos(&r, &numero));   // the next surface goes on from 3
+    EXPECT_EQ(numero, 3);
+    using B = std::tuple<float, float, int>;
+    auto items = lee_items(1);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0], (std::vector<B>{{1.0f, 2.0f, 4}, {1.5f, 2.0f, 5}}));
+    EXPECT_EQ(items[1], (std::vector<B>{{3.0f, 3.0f, 255}, {4.0f, 3.0f, 255}}));
+    EXPECT_EQ(items[2], (std::vector<B>{{5.0f, 5.0f, 3}}));
+    fpunz_cierra_fichero();
 }
 
 }   // namespace
