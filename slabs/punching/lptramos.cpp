@@ -9,6 +9,7 @@
 #include "lpaci.h"
 #include "lpcalc.h"
 #include "lpehe.h"
+#include "lptabla.h"
 #include "velkspy.h"
 
 int lp_inserta_corte(lp_punto_t *p, uint16_t dist_org, float cortante, float factor)
@@ -228,10 +229,16 @@ std::vector<std::pair<int, int>> lp_tramos_contorno(const lp_contorno_t *c, doub
 
 // ---------------------------------------------------------------- design
 
+static const double LP_FY_MAXIMO_TABLA = 4200.0 * 0.0980665;   // N/mm2
+static const double KP_CM2 = 0.0980665;                        // N/mm2 a kp/cm2
+
 double lp_area_barra(const lp_diseno_punz_t *e, double V, double b, double s)
 {
     double area;
-    if (e->familia == LP_FAMILIA_ACI) {
+    if (e->familia == LP_FAMILIA_TABLA) {
+        const double resto = V - e->tauRd * b * e->d * 1000.0;
+        area = resto <= 0.0 ? 0.0 : resto * e->sr / (0.9 * e->d * std::min(e->fy, LP_FY_MAXIMO_TABLA) * 1000.0);
+    } else if (e->familia == LP_FAMILIA_ACI) {
         const double vn = V / (e->phi * b * e->d * 1000.0);
         area = aci_area_armadura(vn, e->vc, b, e->sr, e->fy);
     } else {
@@ -363,13 +370,16 @@ int lp_arma_tramo(const lp_contorno_t *c, int primero, int ultimo, const lp_dise
         const double f = std::max(sb / 2.0 - (sb * n - largo) / 2.0, 0.0);
         r.barra.clear();
         r.area = 0.0;
+        r.areaNecesaria = 0.0;
         BOOL ninguno = FALSO, grueso = FALSO;
         for (int i = 0; i < n; i++) {
             const double ub = f + i * sb, u0 = std::max(ub - sb / 2.0, 0.0), u1 = std::min(ub + sb / 2.0, largo);
             double x = 0.0, y = 0.0;
             valor_en(p, ub, &x, &y);
             const double V = integral(p, u0, u1) * e->kNPorUnidad;
-            const int j = diametro_para(e, lp_area_barra(e, V, u1 - u0, sb));
+            const double necesaria = lp_area_barra(e, V, u1 - u0, sb);
+            r.areaNecesaria += necesaria;
+            const int j = diametro_para(e, necesaria);
             if (j < 0) {
                 ninguno = CIERTO;
                 break;
@@ -394,6 +404,73 @@ int lp_arma_tramo(const lp_contorno_t *c, int primero, int ultimo, const lp_dise
         }
         return LP_TRAMO_ARMADO;
     }
+}
+
+BOOL lp_diseno_superficie(const lp_datos_superficie_t *a, lp_diseno_punz_t *e, double *umbral, double *resistencia)
+{
+    *e = lp_diseno_punz_t();
+    e->d = a->d;
+    e->separacionFactor = a->separacionFactor;
+    e->sr = a->sr;
+    e->fy = a->fy;
+    e->fcd = a->fcd;
+    e->kNPorUnidad = a->kNPorUnidad;
+    e->diametros = a->diametros;
+    e->numDiametros = a->numDiametros;
+    *umbral = 1.0;
+    if (a->numDiametros <= 0 || a->diametros == NULL || !(a->d > 0.0) || !(a->kNPorUnidad > 0.0)) return FALSO;
+    switch (a->norma) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+        e->familia = LP_FAMILIA_EHE;
+        e->tauRd = ehe_tau_rd(a->d, a->rho_l, a->fck);
+        *resistencia = e->tauRd * a->d * 1000.0 / a->kNPorUnidad;
+        return CIERTO;
+    case 3: {
+        double tau = 0.0, maxima = 0.0;
+        if (!tabla_tensiones_punzonamiento(a->fcd / KP_CM2, &tau, &maxima)) return FALSO;
+        e->familia = LP_FAMILIA_TABLA;
+        e->tauRd = tau * KP_CM2;
+        e->factorMaximo = maxima / tau;
+        *resistencia = e->tauRd * a->d * 1000.0 / a->kNPorUnidad;
+        return CIERTO;
+    }
+    case 6:
+    case 7:
+        e->familia = LP_FAMILIA_ACI;
+        e->phi = LP_ACI_PHI;
+        e->vc = aci_vc_con_armadura(a->d, a->fck, a->beta, a->posicion, a->bo, a->tipoArmadura);
+        e->cortanteMaximo = LP_ACI_PHI * aci_vn_maximo(a->fck, a->tipoArmadura) * a->d * 1000.0 / a->kNPorUnidad;
+        *resistencia = LP_ACI_PHI * aci_vc(a->d, a->fck, a->beta, a->posicion, a->bo) * a->d * 1000.0 / a->kNPorUnidad;
+        return CIERTO;
+    default:
+        return FALSO;
+    }
+}
+
+int lp_arma_contornos(lp_contornos_t *copia, const lp_diseno_punz_t *diseno, double umbral, double pasoMaximo,
+                      lp_refuerzos_t *refuerzos, int *sinArmar)
+{
+    const size_t antes = refuerzos->refuerzo.size();
+    for (int i = 0; i < copia->numContornos; i++) {
+        lp_contorno_t *c = &copia->contorno[i];
+        std::vector<lp_corte_t *> v = cortes_en_orden(c);
+        BOOL alguno = FALSO;
+        for (const lp_corte_t *k : v) alguno = alguno || k->factor > umbral;
+        if (!alguno) continue;
+        const short r = lp_distribuye_cortante(c, umbral, pasoMaximo);
+        if (r == LP_ETAPA_RECHAZA) return LP_ETAPA_RECHAZA;
+        if (r == 0) continue;
+        lp_une_tramos(c, umbral);
+        for (const std::pair<int, int> &t : lp_tramos_contorno(c, umbral)) {
+            const int a = lp_arma_tramo(c, t.first, t.second, diseno, refuerzos);
+            if (a == LP_ETAPA_RECHAZA) return LP_ETAPA_RECHAZA;
+            if (a == LP_TRAMO_SIN_ARMADO) (*sinArmar)++;
+        }
+    }
+    return (int)(refuerzos->refuerzo.size() - antes);
 }
 
 BOOL lp_graba_refuerzos(const lp_refuerzos_t *refuerzos, int *numero)

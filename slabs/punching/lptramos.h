@@ -107,6 +107,8 @@ std::vector<std::pair<int, int>> lp_tramos_contorno(const lp_contorno_t *c, doub
 // ---------------------------------------------------------------- design
 #define LP_FAMILIA_EHE 0   // codes 1 to 5
 #define LP_FAMILIA_ACI 1   // codes 6 and 7
+#define LP_FAMILIA_TABLA 2 // code 3: the table's stresses, bars as a truss
+                           // (Asw = (V - tau b d) sr / (0.9 d fy), fy <= 4200 kg/cm2)
 
 typedef struct lp_diametro_t {
     uint8_t indice;   // index in the table's bar series
@@ -139,6 +141,7 @@ typedef struct lp_refuerzo_t {
     std::vector<lp_barra_t> barra;
     double separacion;   // the spacing laid (0 for a stretch not reinforced)
     double area;         // the bars' total area, m2
+    double areaNecesaria;// the area the line needs, m2 (the bars' area is at least each bar's share)
     double x, y;         // the stretch's first point (for messages)
 } lp_refuerzo_t;
 
@@ -157,6 +160,41 @@ int lp_arma_tramo(const lp_contorno_t *c, int primero, int ultimo, const lp_dise
 // The area one bar of the line needs for the shear V (kN) over its band
 // of length b at the spacing s, m2.
 double lp_area_barra(const lp_diseno_punz_t *diseno, double V, double b, double s);
+
+// What a surface's design is worked from.
+typedef struct lp_datos_superficie_t {
+    int norma;              // design code 1 to 7
+    double d;               // effective depth, m
+    double rho_l;           // tension reinforcement ratio sqrt(rho_x rho_y)
+    double fck, fcd, fy;    // N/mm2 (fck: f'c under codes 6 and 7)
+    double beta;            // the support's long side over its short side
+    int posicion;           // LP_INTERIOR, LP_BORDE, LP_ESQUINA
+    double bo;              // the surface's perimeter, m (ACI's bo)
+    int tipoArmadura;       // LP_ESTRIBOS, LP_PERNOS (ACI)
+    double separacionFactor, sr;
+    double kNPorUnidad;
+    const lp_diametro_t *diametros;
+    int numDiametros;
+} lp_datos_superficie_t;
+
+// The design of a surface by its code, and the factor above which a cut
+// needs bars (*umbral, 1 against the code's resistance).  The factor a
+// check gives a cut is its shear over *resistencia per unit width (in the
+// shear's units): EHE-08 tau_rd d, ACI 318-19 phi vc d (Table 22.6.5.2),
+// code 3 tau d.  A stretch cannot be reinforced above code 3's tau max /
+// tau or ACI 318-19's phi vn,max (22.6.6.2); EHE-08's limit is the support
+// face's (46.5), checked on the support before any surface.  FALSO for a
+// code other than 1 to 7, an fcd outside code 3's table, or no diameters.
+BOOL lp_diseno_superficie(const lp_datos_superficie_t *datos, lp_diseno_punz_t *diseno, double *umbral,
+                          double *resistencia);
+
+// The bars of every contour of a checked perimeter copy (plan points,
+// cuts filled by the check): each contour with a cut above umbral has its
+// shear spread, its gaps joined and a line of bars laid on each stretch,
+// appended to refuerzos.  *sinArmar counts the stretches that cannot be
+// reinforced.  The items appended, or LP_ETAPA_RECHAZA on broken cuts.
+int lp_arma_contornos(lp_contornos_t *copia, const lp_diseno_punz_t *diseno, double umbral, double pasoMaximo,
+                      lp_refuerzos_t *refuerzos, int *sinArmar);
 
 // Writes every item of the list into the current slab of the open punching
 // file, numbered from *numero + 1, and advances *numero; FALSO when the
