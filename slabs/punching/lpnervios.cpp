@@ -97,3 +97,28 @@ std::vector<double> lp_barras_nervio(double inicio, double fin, double s, double
     for (int i = 0; i < n; i++) x.push_back(n > 1 ? a + i * paso : medio);
     return x;
 }
+
+int lp_flag_reticular(int norma, char retiOLosaMalla, char tipoLosa, double deltaX, double deltaY, double anchoX,
+                      double anchoY)
+{
+    if (retiOLosaMalla != 'R' || tipoLosa != 'R') return -1;
+    switch (norma) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: return 0;
+    case 5: return 3.0 * deltaY - anchoX <= 0.5 && 3.0 * deltaX - anchoY <= 0.5 ? 1 : 0;
+    case 6:
+    case 7: return 1;
+    default: return -1;
+    }
+}
+
+double lp_cortante_nervio_codigo5(double tauc, double b, double h, double d, double Asup, double Ainf)
+{
+    const double inf = std::max(Ainf, 0.0);
+    const double A = Asup <= 0.0 ? inf : inf > 0.0 ? std::min(Asup, inf) : Asup;
+    const double rho = A / (b * h);
+    const double f = rho <= 0.001 ? 0.07 : rho >= 0.015 ? 0.14 : 0.07 + (rho - 0.001) * 0.07 / 0.014;
+    return tauc * b * d * f;
+}
