@@ -497,6 +497,8 @@ static void registra_capas(void)
     s.lee_capas_usuario = lee_capas_plano;
     s.libera_capas = libera_capas_plano;
     s.busca_capa = busca_capa_plano;
+    s.lee_opciones_envolventes = defplano_lee_envolventes;   // the beam sheets' options files
+    s.lee_opciones_etiquetas = defplano_lee_etiquetas;
     sp_registra_servicios(&s);
 }
 
@@ -608,7 +610,7 @@ void trabex_registra_servicios(void)
     registra_dialogos_pantallas();
     registra_listados();
     registra_lista_dibujos();   // the foundation-load plan's composition list
-    registra_capas();            // the plan kinds' layer tables
+    registra_capas();            // the plan kinds' layer tables and the beam sheets' options
     selport_registra_listas();   // the beam-sheet views' plan lists
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
     // and the column-entry mode's shear-wall results row that opens it
