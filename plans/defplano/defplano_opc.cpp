@@ -10,6 +10,7 @@
 #include "tipopl.h"
 #include "tpltxt.h"
 #include "veassert.h"
+#include "velkconf.h"
 #include "velkdir.h"
 #include "velkfile.h"
 #include "velkio.h"
@@ -278,4 +279,318 @@ BOOL defplano_graba_etiquetas(const defplano_etiquetas_t *o)
 {
     ASERTO_TEXTO(o != NULL, "(etiquetas) != NULL");
     return o != NULL && graba(DEFPLANO_FICHERO_ETIQUETAS, defplano_texto_etiquetas(o));
+}
+
+/* ---------------------------------------------------------------- the other plan kinds */
+
+static const int16_t FINA = 1, GRUESA = 3, GRANDE = 3, MUY_GRANDE = 4;
+
+namespace {
+// One line of a file of thickness and size words: its field, the first
+// version that holds it and what an older file stands for (a value, or
+// the field it copies).
+struct linea_t {
+    char tipo;   // 'G' thickness, 'T' size
+    int16_t *v;
+    int32_t desde;
+    int16_t ausente;
+    const int16_t *copia;
+};
+}   // namespace
+
+static BOOL version_plt(lector_opc_t *r, int32_t actual)
+{
+    int64_t v = 0;
+    if (!tlec_entero_ln(&r->l, 0, INT32_MAX, &v, "la versi\xA2n")) return FALSO;
+    if (v > actual) return tlec_falla_en(&r->l, 1, "versi\xA2n %lld, posterior a la %d", (long long)v, (int)actual);
+    r->l.version = (int32_t)v;
+    return CIERTO;
+}
+
+static BOOL lee_lineas(lector_opc_t *r, const linea_t *l, int n)
+{
+    for (int i = 0; i < n; i++) {
+        if (r->l.version < l[i].desde) {
+            *l[i].v = l[i].copia != NULL ? *l[i].copia : l[i].ausente;
+            continue;
+        }
+        if (!(l[i].tipo == 'G' ? grosor(r, l[i].v) : tamanyo(r, l[i].v))) return FALSO;
+    }
+    return CIERTO;
+}
+
+// NULL when a value is out of its scale.
+static BOOL graba_lineas(tpl_texto_t *x, const linea_t *l, int n)
+{
+    for (int i = 0; i < n; i++) {
+        if (!en_escala(*l[i].v)) return FALSO;
+        ttex_printf(x, "%s\n", (l[i].tipo == 'G' ? s_grosores : s_tamanyos)[*l[i].v]);
+    }
+    return CIERTO;
+}
+
+static char *texto_lineas(int32_t version, const linea_t *l, int n)
+{
+    tpl_texto_t x = {};
+    ttex_printf(&x, "%d;\tVersion\n", (int)version);
+    const BOOL ok = graba_lineas(&x, l, n);
+    char *s = ok ? cad_duplica(x.s) : NULL;
+    ttex_libera(&x);
+    return s;
+}
+
+#define N(a) ((int)(sizeof(a) / sizeof((a)[0])))
+
+// The files' layouts over a record (a const record is only read through them).
+#define LINEAS_PORTICOS(o)                                                                                            \
+    const linea_t l[] = {{'G', &(o)->grosor_1, 0, 0, NULL}, {'T', &(o)->tam_1, 0, 0, NULL},                          \
+                         {'G', &(o)->grosor_2, 0, 0, NULL}, {'T', &(o)->tam_2, 0, 0, NULL},                          \
+                         {'T', &(o)->tam_3, 0, 0, NULL},    {'G', &(o)->grosor_3, 0, 0, NULL}}
+#define LINEAS_VIGAS(o)                                                                                               \
+    const linea_t l[] = {{'T', &(o)->tam[0], 0, 0, NULL},   {'T', &(o)->tam[1], 0, 0, NULL},                         \
+                         {'T', &(o)->tam[2], 0, 0, NULL},   {'T', &(o)->tam[3], 0, 0, NULL},                         \
+                         {'T', &(o)->tam[4], 0, 0, NULL},   {'T', &(o)->tam[5], 0, 0, NULL},                         \
+                         {'T', &(o)->tam[6], 0, 0, NULL},   {'T', &(o)->tam[7], 0, 0, NULL},                         \
+                         {'T', &(o)->tam[8], 0, 0, NULL},   {'G', &(o)->grosor[0], 1, FINA, NULL},                   \
+                         {'G', &(o)->grosor[1], 1, NORMAL, NULL}, {'G', &(o)->grosor[2], 1, GRUESA, NULL},           \
+                         {'G', &(o)->grosor[3], 1, FINA, NULL},   {'G', &(o)->grosor[4], 1, FINA, NULL}}
+#define LINEAS_DESPPIL(o)                                                                                             \
+    const linea_t l[] = {{'G', &(o)->grosor_1, 0, 0, NULL}, {'T', &(o)->tam_1, 0, 0, NULL},                          \
+                         {'G', &(o)->grosor_2, 0, 0, NULL}, {'G', &(o)->grosor_3, 0, 0, NULL},                       \
+                         {'G', &(o)->grosor_4, 0, 0, NULL}, {'G', &(o)->grosor_5, 0, 0, NULL},                       \
+                         {'T', &(o)->tam_2, 0, 0, NULL},    {'T', &(o)->tam_4, 0, 0, NULL},                          \
+                         {'T', &(o)->tam_3, 0, 0, NULL},    {'T', &(o)->tam_5, 1, 0, &(o)->tam_4},                   \
+                         {'T', &(o)->tam_6, 0, 0, NULL},    {'G', &(o)->grosor_6, 0, 0, NULL},                       \
+                         {'G', &(o)->grosor_7, 0, 0, NULL}, {'T', &(o)->tam_7, 0, 0, NULL},                          \
+                         {'G', &(o)->grosor_8, 0, 0, NULL}, {'G', &(o)->grosor_9, 0, 0, NULL},                       \
+                         {'T', &(o)->tam_8, 0, 0, NULL}}
+#define LINEAS_CUADPIL(o)                                                                                             \
+    const linea_t l[] = {{'G', &(o)->grosor_1, 0, 0, NULL}, {'G', &(o)->grosor_2, 0, 0, NULL},                       \
+                         {'G', &(o)->grosor_3, 0, 0, NULL}, {'G', &(o)->grosor_4, 0, 0, NULL},                       \
+                         {'T', &(o)->tam_1, 0, 0, NULL},    {'T', &(o)->tam_3, 0, 0, NULL},                          \
+                         {'T', &(o)->tam_2, 0, 0, NULL},    {'T', &(o)->tam_4, 1, 0, &(o)->tam_3},                   \
+                         {'T', &(o)->tam_5, 0, 0, NULL},    {'G', &(o)->grosor_5, 0, 0, NULL}}
+
+void defplano_porticos_defecto(defplano_porticos_t *o) { *o = {NORMAL, NORMAL, NORMAL, NORMAL, NORMAL, NORMAL}; }
+void defplano_vigas_defecto(defplano_vigas_t *o)
+{
+    for (int16_t &t : o->tam) t = NORMAL;
+    const int16_t g[5] = {FINA, NORMAL, GRUESA, FINA, FINA};
+    memcpy(o->grosor, g, sizeof g);
+}
+void defplano_vigas_defecto_norma5(defplano_vigas_t *o)
+{
+    defplano_vigas_defecto(o);
+    const int16_t t[9] = {MUY_GRANDE, GRANDE, NORMAL, NORMAL, PEQUENYO, PEQUENYO, NORMAL, NORMAL, NORMAL};
+    memcpy(o->tam, t, sizeof t);
+}
+void defplano_cargcim_defecto(defplano_cargcim_t *o)
+{
+    *o = defplano_cargcim_t{};
+    o->tam_1 = GRANDE, o->tam_2 = NORMAL, o->tam_3 = PEQUENYO, o->grosor_1 = NORMAL;
+    o->sep_margen = o->sep_lineas = 0.001;
+    o->con_unidades_y_signos = CIERTO, o->unidades_y_signos_tam = GRANDE;
+    o->grosor_2 = NORMAL, o->grosor_3 = FINA, o->tam_4 = NORMAL, o->tam_5 = MUY_GRANDE;
+}
+void defplano_cargcim_defecto_norma5(defplano_cargcim_t *o)
+{
+    defplano_cargcim_defecto(o);
+    o->tam_3 = NORMAL;
+    o->unidades_y_signos_tam = MUY_GRANDE;
+}
+void defplano_desppil_defecto(defplano_desppil_t *o)
+{
+    *o = {FINA,  NORMAL, NORMAL, NORMAL,     NORMAL, FINA, NORMAL,  PEQUENYO, PEQUENYO,
+          PEQUENYO, MUY_GRANDE, FINA, FINA, GRANDE, NORMAL, NORMAL, PEQUENYO};
+}
+void defplano_cuadpil_defecto(defplano_cuadpil_t *o)
+{
+    *o = {NORMAL, NORMAL, NORMAL, FINA, NORMAL, PEQUENYO, PEQUENYO, PEQUENYO, GRANDE, NORMAL};
+}
+
+// Reads a file of word lines into a copy of the defaults; the record only
+// when it reads whole.
+template <typename T>
+static BOOL lee_texto_lineas(const char *texto, size_t tam, const char *nombre, T *o, tpl_error_t *error,
+                             int32_t version, void (*defecto)(T *), const std::function<BOOL(lector_opc_t *, T *)> &leer)
+{
+    defecto(o);
+    T leido = *o;
+    if (!lee_texto(texto, tam, nombre, error, NULL, [&](lector_opc_t *r) { return version_plt(r, version) && leer(r, &leido); }))
+        return FALSO;
+    *o = leido;
+    return CIERTO;
+}
+
+static BOOL lee_porticos(lector_opc_t *r, defplano_porticos_t *o)
+{
+    LINEAS_PORTICOS(o);
+    return lee_lineas(r, l, N(l));
+}
+static BOOL lee_vigas(lector_opc_t *r, defplano_vigas_t *o)
+{
+    LINEAS_VIGAS(o);
+    return lee_lineas(r, l, N(l));
+}
+static BOOL lee_desppil(lector_opc_t *r, defplano_desppil_t *o)
+{
+    LINEAS_DESPPIL(o);
+    return lee_lineas(r, l, N(l));
+}
+static BOOL lee_cuadpil(lector_opc_t *r, defplano_cuadpil_t *o)
+{
+    LINEAS_CUADPIL(o);
+    return lee_lineas(r, l, N(l));
+}
+static BOOL lee_cargcim(lector_opc_t *r, defplano_cargcim_t *o)
+{
+    int64_t estilo = 0;
+    const int32_t linea = r->l.linea;
+    if (!tlec_entero_ln(&r->l, 0, UINT16_MAX, &estilo, "el estilo del texto")) return FALSO;
+    if (estilo != 0) return tlec_falla_en(&r->l, linea, "estilo de texto %lld (se esperaba 0)", (long long)estilo);
+    BOOL ok = tamanyo(r, &o->tam_1) && tamanyo(r, &o->tam_2) && tamanyo(r, &o->tam_3) && grosor(r, &o->grosor_1);
+    const int32_t l1 = r->l.linea;
+    ok = ok && tlec_double_ln(&r->l, &o->sep_margen, "la separaci\xA2n del margen");
+    if (ok && !(o->sep_margen >= 0 && o->sep_margen <= 1)) return tlec_falla_en(&r->l, l1, "separaci\xA2n fuera de 0 a 1 m");
+    const int32_t l2 = r->l.linea;
+    ok = ok && tlec_double_ln(&r->l, &o->sep_lineas, "la separaci\xA2n de las l\xA1neas");
+    if (ok && !(o->sep_lineas >= 0 && o->sep_lineas <= 1)) return tlec_falla_en(&r->l, l2, "separaci\xA2n fuera de 0 a 1 m");
+    o->con_unidades_y_signos = CIERTO;
+    o->unidades_y_signos_tam = GRANDE;
+    if (ok && r->l.version >= 1) {
+        ok = flag(r, "unidades_y_signos", &o->con_unidades_y_signos);
+        if (ok && o->con_unidades_y_signos) ok = tamanyo(r, &o->unidades_y_signos_tam);
+    }
+    o->grosor_2 = NORMAL, o->grosor_3 = FINA, o->tam_4 = NORMAL, o->tam_5 = MUY_GRANDE;
+    if (ok && r->l.version >= 2)
+        ok = grosor(r, &o->grosor_2) && grosor(r, &o->grosor_3) && tamanyo(r, &o->tam_4) && tamanyo(r, &o->tam_5);
+    return ok;
+}
+
+static void vigas_defecto_norma(defplano_vigas_t *o)
+{
+    if (Internacional.norma == 5) defplano_vigas_defecto_norma5(o);
+    else defplano_vigas_defecto(o);
+}
+static void cargcim_defecto_norma(defplano_cargcim_t *o)
+{
+    if (Internacional.norma == 5) defplano_cargcim_defecto_norma5(o);
+    else defplano_cargcim_defecto(o);
+}
+
+BOOL defplano_lee_porticos_texto(const char *t, size_t n, const char *f, defplano_porticos_t *o, tpl_error_t *e)
+{
+    return lee_texto_lineas<defplano_porticos_t>(t, n, f, o, e, 0, defplano_porticos_defecto, lee_porticos);
+}
+BOOL defplano_lee_vigas_texto(const char *t, size_t n, const char *f, defplano_vigas_t *o, tpl_error_t *e)
+{
+    return lee_texto_lineas<defplano_vigas_t>(t, n, f, o, e, 1, vigas_defecto_norma, lee_vigas);
+}
+BOOL defplano_lee_cargcim_texto(const char *t, size_t n, const char *f, defplano_cargcim_t *o, tpl_error_t *e)
+{
+    return lee_texto_lineas<defplano_cargcim_t>(t, n, f, o, e, 2, cargcim_defecto_norma, lee_cargcim);
+}
+BOOL defplano_lee_desppil_texto(const char *t, size_t n, const char *f, defplano_desppil_t *o, tpl_error_t *e)
+{
+    return lee_texto_lineas<defplano_desppil_t>(t, n, f, o, e, 1, defplano_desppil_defecto, lee_desppil);
+}
+BOOL defplano_lee_cuadpil_texto(const char *t, size_t n, const char *f, defplano_cuadpil_t *o, tpl_error_t *e)
+{
+    return lee_texto_lineas<defplano_cuadpil_t>(t, n, f, o, e, 1, defplano_cuadpil_defecto, lee_cuadpil);
+}
+
+template <typename T>
+static BOOL lee_fichero_lineas(const char *ruta, T *o, int32_t version, void (*defecto)(T *),
+                               BOOL (*leer)(lector_opc_t *, T *))
+{
+    if (o == NULL) return FALSO;
+    return lee_fichero(
+        ruta, [&](lector_opc_t *r) { return version_plt(r, version) && leer(r, o); }, [&] { defecto(o); });
+}
+
+BOOL defplano_lee_porticos(defplano_porticos_t *o)
+{
+    return lee_fichero_lineas(DEFPLANO_FICHERO_PORTICOS, o, 0, defplano_porticos_defecto, lee_porticos);
+}
+BOOL defplano_lee_vigas(defplano_vigas_t *o)
+{
+    return lee_fichero_lineas(DEFPLANO_FICHERO_VIGAS, o, 1, vigas_defecto_norma, lee_vigas);
+}
+BOOL defplano_lee_cargcim(defplano_cargcim_t *o)
+{
+    return lee_fichero_lineas(DEFPLANO_FICHERO_CARGCIM, o, 2, cargcim_defecto_norma, lee_cargcim);
+}
+BOOL defplano_lee_desppil(defplano_desppil_t *o)
+{
+    return lee_fichero_lineas(DEFPLANO_FICHERO_DESPPIL, o, 1, defplano_desppil_defecto, lee_desppil);
+}
+BOOL defplano_lee_cuadpil(defplano_cuadpil_t *o)
+{
+    return lee_fichero_lineas(DEFPLANO_FICHERO_CUADPIL, o, 1, defplano_cuadpil_defecto, lee_cuadpil);
+}
+
+char *defplano_texto_porticos(const defplano_porticos_t *c)
+{
+    defplano_porticos_t x = *c, *o = &x;
+    LINEAS_PORTICOS(o);
+    return texto_lineas(0, l, N(l));
+}
+char *defplano_texto_vigas(const defplano_vigas_t *c)
+{
+    defplano_vigas_t x = *c, *o = &x;
+    LINEAS_VIGAS(o);
+    return texto_lineas(1, l, N(l));
+}
+char *defplano_texto_desppil(const defplano_desppil_t *c)
+{
+    defplano_desppil_t x = *c, *o = &x;
+    LINEAS_DESPPIL(o);
+    return texto_lineas(1, l, N(l));
+}
+char *defplano_texto_cuadpil(const defplano_cuadpil_t *c)
+{
+    defplano_cuadpil_t x = *c, *o = &x;
+    LINEAS_CUADPIL(o);
+    return texto_lineas(1, l, N(l));
+}
+char *defplano_texto_cargcim(const defplano_cargcim_t *o)
+{
+    const int16_t e[] = {o->tam_1, o->tam_2, o->tam_3, o->grosor_1, o->unidades_y_signos_tam, o->grosor_2, o->grosor_3,
+                         o->tam_4, o->tam_5};
+    for (int16_t v : e)
+        if (!en_escala(v)) return NULL;
+    if (o->estilo_texto != 0 || !(o->sep_margen >= 0 && o->sep_margen <= 1) || !(o->sep_lineas >= 0 && o->sep_lineas <= 1))
+        return NULL;
+    tpl_texto_t x = {};
+    ttex_printf(&x, "2;\tVersion\n0\t; estilo texto\n%s\n%s\n%s\n%s\n", s_tamanyos[o->tam_1], s_tamanyos[o->tam_2],
+                s_tamanyos[o->tam_3], s_grosores[o->grosor_1]);
+    ttex_printf(&x, "%lf\t; Sep. margen\n%lf\t; Sep. lineas\n", o->sep_margen, o->sep_lineas);
+    ttex_printf(&x, "%s_unidades_y_signos\n", o->con_unidades_y_signos ? "con" : "sin");
+    if (o->con_unidades_y_signos) ttex_printf(&x, "%s\n", s_tamanyos[o->unidades_y_signos_tam]);
+    ttex_printf(&x, "%s\n%s\n%s\n%s\n", s_grosores[o->grosor_2], s_grosores[o->grosor_3], s_tamanyos[o->tam_4],
+                s_tamanyos[o->tam_5]);
+    char *s = cad_duplica(x.s);
+    ttex_libera(&x);
+    return s;
+}
+
+BOOL defplano_graba_porticos(const defplano_porticos_t *o)
+{
+    return o != NULL && graba(DEFPLANO_FICHERO_PORTICOS, defplano_texto_porticos(o));
+}
+BOOL defplano_graba_vigas(const defplano_vigas_t *o)
+{
+    return o != NULL && graba(DEFPLANO_FICHERO_VIGAS, defplano_texto_vigas(o));
+}
+BOOL defplano_graba_cargcim(const defplano_cargcim_t *o)
+{
+    return o != NULL && graba(DEFPLANO_FICHERO_CARGCIM, defplano_texto_cargcim(o));
+}
+BOOL defplano_graba_desppil(const defplano_desppil_t *o)
+{
+    return o != NULL && graba(DEFPLANO_FICHERO_DESPPIL, defplano_texto_desppil(o));
+}
+BOOL defplano_graba_cuadpil(const defplano_cuadpil_t *o)
+{
+    return o != NULL && graba(DEFPLANO_FICHERO_CUADPIL, defplano_texto_cuadpil(o));
 }

@@ -1,6 +1,9 @@
-// defplano_opc.h - the drawing options of the beam sheets kept for the
-// whole installation: the beam envelopes' ENVOLVEN.PLT and the beam labels'
-// ETIQUETA.PLT under /usr/VELK/PLANOS (both version 1).  A reader fills
+// defplano_opc.h - the drawing options of the other plan kinds kept for the
+// whole installation under /usr/VELK/PLANOS: the beam envelopes'
+// ENVOLVEN.PLT and the beam labels' ETIQUETA.PLT (both version 1), the
+// frames' PLORIX.PLT (0), the beam plans' VIGAS.PLT (1), the foundation-load
+// plans' CARGCIM.PLT (2), the column details' DESPPIL.PLT (1) and the
+// column schedule's CUADPIL.PLT (1).  A reader fills
 // the caller's record, with the defaults when the file is missing (the
 // file is not made); a writer replaces the file with the current version.
 //
@@ -21,6 +24,8 @@
 //     record keeps the defaults and the file is left as it is;
 //   - a thickness or size word none of the five reads as normal, said once
 //     with its line;
+//   - a CARGCIM.PLT text style other than 0 (an assertion read on) refuses
+//     the file, and a separation that is not a number of 0 to 1 m too;
 //   - both files are written through a temporary file renamed over the old
 //     one; a bar length outside 0..2 is refused (nothing written) rather
 //     than written without its line.
@@ -59,6 +64,75 @@ typedef struct defplano_etiquetas_t {
     int32_t longitudBarras;   // LONGITUD_TOTAL, LONGITUD_DESDE_CARA, LONGITUD_DESDE_EJE
     int16_t descripcionMontaje, longitudMontaje, longitudPrimerPositivo;
 } defplano_etiquetas_t;
+
+typedef struct defplano_porticos_t {
+    int16_t grosor_1, tam_1, grosor_2, tam_2, tam_3, grosor_3;
+} defplano_porticos_t;
+
+typedef struct defplano_vigas_t {
+    int16_t tam[9];
+    int16_t grosor[5];
+} defplano_vigas_t;
+
+typedef struct defplano_cargcim_t {
+    uint16_t estilo_texto;   // always 0
+    int16_t tam_1, tam_2, tam_3, grosor_1;
+    double sep_margen, sep_lineas;
+    int16_t con_unidades_y_signos, unidades_y_signos_tam;
+    int16_t grosor_2, grosor_3, tam_4, tam_5;
+} defplano_cargcim_t;
+
+typedef struct defplano_desppil_t {
+    int16_t grosor_1, tam_1, grosor_2, grosor_3, grosor_4, grosor_5, tam_2, tam_3, tam_4, tam_5, tam_6, grosor_6,
+        grosor_7, tam_7, grosor_8, grosor_9, tam_8;
+} defplano_desppil_t;
+
+typedef struct defplano_cuadpil_t {
+    int16_t grosor_1, grosor_2, grosor_3, grosor_4, tam_1, tam_2, tam_3, tam_4, tam_5, grosor_5;
+} defplano_cuadpil_t;
+
+#define DEFPLANO_FICHERO_PORTICOS "/usr/VELK/PLANOS/PLORIX.PLT"
+#define DEFPLANO_FICHERO_VIGAS "/usr/VELK/PLANOS/VIGAS.PLT"
+#define DEFPLANO_FICHERO_CARGCIM "/usr/VELK/PLANOS/CARGCIM.PLT"
+#define DEFPLANO_FICHERO_DESPPIL "/usr/VELK/PLANOS/DESPPIL.PLT"
+#define DEFPLANO_FICHERO_CUADPIL "/usr/VELK/PLANOS/CUADPIL.PLT"
+
+// The values of a missing file (the beam plans' and the foundation-load
+// plans' under the international setting's design code).
+void defplano_porticos_defecto(defplano_porticos_t *o);
+void defplano_vigas_defecto(defplano_vigas_t *o);
+void defplano_vigas_defecto_norma5(defplano_vigas_t *o);
+void defplano_cargcim_defecto(defplano_cargcim_t *o);
+void defplano_cargcim_defecto_norma5(defplano_cargcim_t *o);
+void defplano_desppil_defecto(defplano_desppil_t *o);
+void defplano_cuadpil_defecto(defplano_cuadpil_t *o);
+// Readers as the beam sheets' (defaults when missing or refused; FALSO only
+// when refused), their forms over bytes, writers and texts.
+BOOL defplano_lee_porticos(defplano_porticos_t *o);
+BOOL defplano_lee_vigas(defplano_vigas_t *o);
+BOOL defplano_lee_cargcim(defplano_cargcim_t *o);
+BOOL defplano_lee_desppil(defplano_desppil_t *o);
+BOOL defplano_lee_cuadpil(defplano_cuadpil_t *o);
+BOOL defplano_lee_porticos_texto(const char *texto, size_t tam, const char *nombre, defplano_porticos_t *o,
+                                 struct tpl_error_t *error);
+BOOL defplano_lee_vigas_texto(const char *texto, size_t tam, const char *nombre, defplano_vigas_t *o,
+                              struct tpl_error_t *error);
+BOOL defplano_lee_cargcim_texto(const char *texto, size_t tam, const char *nombre, defplano_cargcim_t *o,
+                                struct tpl_error_t *error);
+BOOL defplano_lee_desppil_texto(const char *texto, size_t tam, const char *nombre, defplano_desppil_t *o,
+                                struct tpl_error_t *error);
+BOOL defplano_lee_cuadpil_texto(const char *texto, size_t tam, const char *nombre, defplano_cuadpil_t *o,
+                                struct tpl_error_t *error);
+BOOL defplano_graba_porticos(const defplano_porticos_t *o);
+BOOL defplano_graba_vigas(const defplano_vigas_t *o);
+BOOL defplano_graba_cargcim(const defplano_cargcim_t *o);
+BOOL defplano_graba_desppil(const defplano_desppil_t *o);
+BOOL defplano_graba_cuadpil(const defplano_cuadpil_t *o);
+char *defplano_texto_porticos(const defplano_porticos_t *o);
+char *defplano_texto_vigas(const defplano_vigas_t *o);
+char *defplano_texto_cargcim(const defplano_cargcim_t *o);
+char *defplano_texto_desppil(const defplano_desppil_t *o);
+char *defplano_texto_cuadpil(const defplano_cuadpil_t *o);
 
 void defplano_envolventes_defecto(defplano_envolventes_t *envolventes);
 void defplano_etiquetas_defecto(defplano_etiquetas_t *etiquetas);

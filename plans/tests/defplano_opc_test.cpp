@@ -169,3 +169,161 @@ TEST_F(OpcionesVigas, UnFicheroDanyadoNoSeLee)
 }
 
 }  // namespace
+
+namespace {
+
+// The other plan kinds' files: missing (the defaults, code 5's for the beam
+// and foundation-load plans), older versions with the values their missing
+// lines stand for, written and read back, refused.
+class OpcionesOtrosPlanos : public PruebaCatalogo {
+protected:
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        norma_ = Internacional.norma;
+        Internacional.norma = 1;
+    }
+    void TearDown() override
+    {
+        Internacional.norma = norma_;
+        PruebaCatalogo::TearDown();
+    }
+    std::string ruta(const char *f) const { return unidad.en(std::string("usr/VELK/PLANOS/") + f).string(); }
+    int32_t norma_ = 0;
+};
+
+TEST_F(OpcionesOtrosPlanos, SinFicheroLosValoresPorDefecto)
+{
+    defplano_vigas_t v;
+    defplano_cargcim_t c;
+    defplano_desppil_t d;
+    defplano_cuadpil_t q;
+    defplano_porticos_t p;
+    EXPECT_TRUE(defplano_lee_vigas(&v) && defplano_lee_cargcim(&c) && defplano_lee_desppil(&d) &&
+                defplano_lee_cuadpil(&q) && defplano_lee_porticos(&p));
+    EXPECT_EQ(texto(&v, defplano_texto_vigas),
+              crlf("1;\tVersion\nnormal\nnormal\nnormal\nnormal\nnormal\nnormal\nnormal\nnormal\nnormal\n"
+                   "fina\nnormal\ngruesa\nfina\nfina\n"));
+    EXPECT_EQ(texto(&c, defplano_texto_cargcim),
+              crlf("2;\tVersion\n0\t; estilo texto\ngrande\nnormal\npequenyo\nnormal\n0.001000\t; Sep. margen\n"
+                   "0.001000\t; Sep. lineas\ncon_unidades_y_signos\ngrande\nnormal\nfina\nnormal\nmuy_grande\n"));
+    // column details: tam_4 before tam_3 in the file
+    EXPECT_EQ(texto(&d, defplano_texto_desppil),
+              crlf("1;\tVersion\nfina\nnormal\nnormal\nnormal\nnormal\nfina\nnormal\npequenyo\npequenyo\npequenyo\n"
+                   "muy_grande\nfina\nfina\ngrande\nnormal\nnormal\npequenyo\n"));
+    EXPECT_EQ(texto(&q, defplano_texto_cuadpil),
+              crlf("1;\tVersion\nnormal\nnormal\nnormal\nfina\nnormal\npequenyo\npequenyo\npequenyo\ngrande\nnormal\n"));
+    EXPECT_EQ(texto(&p, defplano_texto_porticos), crlf("0;\tVersion\nnormal\nnormal\nnormal\nnormal\nnormal\nnormal\n"));
+    for (const char *f : {"VIGAS.PLT", "CARGCIM.PLT", "DESPPIL.PLT", "CUADPIL.PLT", "PLORIX.PLT"})
+        EXPECT_FALSE(std::filesystem::exists(ruta(f))) << f;
+    // code 5: the beam plans' sizes and the foundation-load plans' unit texts
+    Internacional.norma = 5;
+    EXPECT_TRUE(defplano_lee_vigas(&v) && defplano_lee_cargcim(&c));
+    const int16_t t5[9] = {4, 3, 2, 2, 1, 1, 2, 2, 2};
+    for (int k = 0; k < 9; k++) EXPECT_EQ(v.tam[k], t5[k]) << k;
+    EXPECT_EQ(c.unidades_y_signos_tam, 4);
+    EXPECT_EQ(c.tam_3, 2);
+}
+
+TEST_F(OpcionesOtrosPlanos, VersionesAntiguasYVuelta)
+{
+    tpl_error_t e = {};
+    // version 0 of the beam plans: the nine sizes only
+    defplano_vigas_t v;
+    const std::string v0 = "0;\tVersion\ngrande\nnormal\nnormal\nnormal\nnormal\nnormal\nnormal\nnormal\nmuy_grande\n";
+    ASSERT_TRUE(defplano_lee_vigas_texto(v0.data(), v0.size(), "VIGAS.PLT", &v, &e)) << e.motivo;
+    EXPECT_EQ(v.tam[0], 3);
+    EXPECT_EQ(v.tam[8], 4);
+    const int16_t g[5] = {1, 2, 3, 1, 1};
+    for (int k = 0; k < 5; k++) EXPECT_EQ(v.grosor[k], g[k]) << k;
+    // the foundation-load plans: version 0 and 1 take the last four values
+    // as a version 2 file's defaults; version 1 reads the units switch
+    defplano_cargcim_t c;
+    const std::string c0 = "0;\tVersion\n0\t; estilo\nmuy_grande\ngrande\nnormal\ngruesa\n0.002\t;\n0.003\t;\n";
+    ASSERT_TRUE(defplano_lee_cargcim_texto(c0.data(), c0.size(), "CARGCIM.PLT", &c, &e)) << e.motivo;
+    EXPECT_EQ(c.con_unidades_y_signos, 1);
+    EXPECT_EQ(c.unidades_y_signos_tam, 3);
+    EXPECT_EQ(c.grosor_2 * 1000 + c.grosor_3 * 100 + c.tam_4 * 10 + c.tam_5, 2124);
+    EXPECT_DOUBLE_EQ(c.sep_lineas, 0.003);
+    const std::string c1 = "1;\tVersion\n0\t; estilo\nmuy_grande\ngrande\nnormal\ngruesa\n0.002\t;\n0.003\t;\n"
+                           "sin_unidades_y_signos\n";
+    ASSERT_TRUE(defplano_lee_cargcim_texto(c1.data(), c1.size(), "CARGCIM.PLT", &c, &e)) << e.motivo;
+    EXPECT_EQ(c.con_unidades_y_signos, 0);
+    EXPECT_EQ(c.tam_5, 4);
+    // column details and schedule of version 0: tam_5 takes tam_4, tam_4 takes tam_3
+    defplano_desppil_t d;
+    const std::string d0 = "0;\tVersion\nfina\nnormal\nnormal\nnormal\nnormal\nfina\nnormal\ngrande\npequenyo\n"
+                           "muy_grande\nfina\nfina\ngrande\nnormal\nnormal\npequenyo\n";
+    ASSERT_TRUE(defplano_lee_desppil_texto(d0.data(), d0.size(), "DESPPIL.PLT", &d, &e)) << e.motivo;
+    EXPECT_EQ(d.tam_4, 3);
+    EXPECT_EQ(d.tam_3, 1);
+    EXPECT_EQ(d.tam_5, 3);
+    EXPECT_EQ(d.tam_8, 1);
+    defplano_cuadpil_t q;
+    const std::string q0 = "0;\tVersion\nnormal\nnormal\nnormal\nfina\nnormal\nmuy_grande\npequenyo\ngrande\nnormal\n";
+    ASSERT_TRUE(defplano_lee_cuadpil_texto(q0.data(), q0.size(), "CUADPIL.PLT", &q, &e)) << e.motivo;
+    EXPECT_EQ(q.tam_3, 4);
+    EXPECT_EQ(q.tam_2, 1);
+    EXPECT_EQ(q.tam_4, 4);
+    EXPECT_EQ(q.grosor_5, 2);
+    // written at the current versions and read back the same
+    ASSERT_TRUE(defplano_graba_desppil(&d) && defplano_graba_cuadpil(&q) && defplano_graba_cargcim(&c) &&
+                defplano_graba_vigas(&v));
+    defplano_desppil_t d2;
+    defplano_cuadpil_t q2;
+    defplano_cargcim_t c2;
+    defplano_vigas_t v2;
+    ASSERT_TRUE(defplano_lee_desppil(&d2) && defplano_lee_cuadpil(&q2) && defplano_lee_cargcim(&c2) &&
+                defplano_lee_vigas(&v2));
+    EXPECT_EQ(texto(&d2, defplano_texto_desppil), texto(&d, defplano_texto_desppil));
+    EXPECT_EQ(texto(&q2, defplano_texto_cuadpil), texto(&q, defplano_texto_cuadpil));
+    EXPECT_EQ(texto(&c2, defplano_texto_cargcim), texto(&c, defplano_texto_cargcim));
+    EXPECT_EQ(texto(&v2, defplano_texto_vigas), texto(&v, defplano_texto_vigas));
+    EXPECT_EQ(UnidadPrueba::lee(ruta("CARGCIM.PLT")).find("sin_unidades_y_signos\r\nnormal\r\nfina\r\n") !=
+                  std::string::npos,
+              true);
+}
+
+// Refused: a newer version, a text style other than 0, a separation that is
+// not a number of 0 to 1 m, a file cut short; the defaults, the file kept.
+TEST_F(OpcionesOtrosPlanos, UnFicheroDanyadoNoSeLee)
+{
+    const std::string bueno = "2;\tVersion\n0\t; estilo texto\ngrande\nnormal\npequenyo\nnormal\n0.001\t; Sep. margen\n"
+                              "0.001\t; Sep. lineas\ncon_unidades_y_signos\ngrande\nnormal\nfina\nnormal\nmuy_grande\n";
+    auto varia = [&](const std::string &de, const std::string &a) {
+        std::string t = bueno;
+        t.replace(t.find(de), de.size(), a);
+        return t;
+    };
+    struct caso {
+        const char *que;
+        std::string texto;
+        int linea;
+    } casos[] = {
+        {"a newer version", varia("2;", "3;"), 1},
+        {"a text style", varia("0\t; estilo", "1\t; estilo"), 2},
+        {"a separation of 2 m", varia("0.001\t; Sep. margen", "2\t; Sep. margen"), 7},
+        {"a separation not a number", varia("0.001\t; Sep. lineas", "nan\t; Sep. lineas"), 8},
+        {"cut short", bueno.substr(0, bueno.find("normal\nfina")), 0},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string t = crlf(c.texto);
+        UnidadPrueba::escribe(ruta("CARGCIM.PLT"), t);
+        defplano_cargcim_t o;
+        BOOL r = CIERTO;
+        std::vector<std::string> cajas = prueba_informes([&] { r = defplano_lee_cargcim(&o); });
+        EXPECT_FALSE(r);
+        ASSERT_EQ(cajas.size(), 1u);
+        EXPECT_NE(cajas[0].find("CARGCIM.PLT, l"), std::string::npos) << cajas[0];
+        if (c.linea > 0) {
+            EXPECT_NE(cajas[0].find("nea " + std::to_string(c.linea) + ":"), std::string::npos) << cajas[0];
+        }
+        defplano_cargcim_t d;
+        defplano_cargcim_defecto(&d);
+        EXPECT_EQ(texto(&o, defplano_texto_cargcim), texto(&d, defplano_texto_cargcim));
+        EXPECT_EQ(UnidadPrueba::lee(ruta("CARGCIM.PLT")), t);
+    }
+}
+
+}  // namespace
