@@ -268,4 +268,22 @@ TEST_F(CapasTrabex, LasOpcionesDeLasHojasDeVigasSeLeenDeSusFicheros)
     vplan_cierra_salida(salida);
 }
 
+// The foundation-load plan takes CARGCIM.PLT's units switch and size at
+// TRABEX's start: without the file the installation's defaults (on, grande),
+// with a file that switches them off, off.
+TEST_F(CapasTrabex, ElPlanoDeCargasLeeCargcim)
+{
+    trabex_registra_servicios();
+    ASSERT_NE(plcarcim_servicios()->lee_configuracion, nullptr);
+    plcarcim_config_t c;
+    plcarcim_lee_configuracion(&c);
+    EXPECT_TRUE(c.con_unidades_y_signos);
+    EXPECT_EQ(c.tam_texto_unidades, 3);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/CARGCIM.PLT"),
+                          "2;\tVersion\r\n0\t; estilo texto\r\ngrande\r\nnormal\r\npequenyo\r\nnormal\r\n0.001\t;\r\n"
+                          "0.001\t;\r\nsin_unidades_y_signos\r\nnormal\r\nfina\r\nnormal\r\nmuy_grande\r\n");
+    plcarcim_lee_configuracion(&c);
+    EXPECT_FALSE(c.con_unidades_y_signos);
+}
+
 }   // namespace
