@@ -594,3 +594,136 @@ BOOL defplano_graba_cuadpil(const defplano_cuadpil_t *o)
 {
     return o != NULL && graba(DEFPLANO_FICHERO_CUADPIL, defplano_texto_cuadpil(o));
 }
+
+/* ---------------------------------------------------------------- ESCALERA.PLT */
+
+static void armado_defecto(defplano_escaleras_t *o)
+{
+    o->arm_grosor = NORMAL;
+    o->con_diametro = o->con_longitud = o->con_posicion = o->con_patillas = CIERTO;
+    o->diametro_grosor = o->longitud_grosor = o->posicion_grosor = o->patillas_grosor = FINA;
+    o->diametro_tam = o->longitud_tam = o->posicion_tam = o->patillas_tam = NORMAL;
+}
+
+void defplano_escaleras_defecto(defplano_escaleras_t *o)
+{
+    *o = defplano_escaleras_t{};
+    o->con_contorno = o->con_tipos_de_apoyo = o->con_sombreado_apoyos = o->con_cotas = o->con_cortes = CIERTO;
+    o->contorno_grosor = NORMAL;
+    o->tipos_de_apoyo_grosor = FINA, o->tipos_de_apoyo_tam = NORMAL;
+    o->sombreado_apoyos_grosor = FINA;
+    o->cotas_grosor = FINA, o->cotas_tam = NORMAL;
+    o->cortes_grosor = NORMAL, o->cortes_tam = NORMAL;
+    o->con_sentido_recorrido = o->con_sentido_antihorario = o->con_dibujar_seccion_acotada_aparte = CIERTO;
+    o->divEscala_seccion = 50;
+    o->con_arm_long_inf = o->con_arm_long_sup = o->con_arm_trans_inf = o->con_arm_trans_sup = CIERTO;
+    armado_defecto(o);
+    o->grosor_1 = o->grosor_2 = NORMAL;
+    o->tam_1 = NORMAL;
+    o->con_peldanyos = FALSO;
+    o->peldanyos_grosor = FINA;
+}
+
+// "con_x"/"sin_x" and, when set, a thickness and (tam not NULL) a size;
+// off: the values given.
+static BOOL grupo(lector_opc_t *r, const char *nombre, int16_t *con, int16_t *g, int16_t *t, int16_t g0, int16_t t0)
+{
+    *g = g0;
+    if (t != NULL) *t = t0;
+    if (!flag(r, nombre, con)) return FALSO;
+    if (!*con) return CIERTO;
+    return grosor(r, g) && (t == NULL || tamanyo(r, t));
+}
+
+static BOOL lee_escaleras(lector_opc_t *r, defplano_escaleras_t *o)
+{
+    BOOL ok = grupo(r, "contorno", &o->con_contorno, &o->contorno_grosor, NULL, NORMAL, NORMAL) &&
+              grupo(r, "tipos_de_apoyo", &o->con_tipos_de_apoyo, &o->tipos_de_apoyo_grosor, &o->tipos_de_apoyo_tam,
+                    NORMAL, NORMAL) &&
+              grupo(r, "sombreado_apoyos", &o->con_sombreado_apoyos, &o->sombreado_apoyos_grosor, NULL, FINA, NORMAL) &&
+              grupo(r, "cotas", &o->con_cotas, &o->cotas_grosor, &o->cotas_tam, FINA, NORMAL) &&
+              grupo(r, "cortes", &o->con_cortes, &o->cortes_grosor, &o->cortes_tam, NORMAL, NORMAL) &&
+              flag(r, "sentido_recorrido", &o->con_sentido_recorrido) &&
+              flag(r, "sentido_antihorario", &o->con_sentido_antihorario) &&
+              tlec_palabra(&r->l, "con_dibujar_seccion_acotada_aparte", "no_dibujar_seccion_acotada_aparte",
+                           &o->con_dibujar_seccion_acotada_aparte) &&
+              flag(r, "arm_long_inf", &o->con_arm_long_inf) && flag(r, "arm_long_sup", &o->con_arm_long_sup) &&
+              flag(r, "arm_trans_inf", &o->con_arm_trans_inf) && flag(r, "arm_trans_sup", &o->con_arm_trans_sup);
+    if (!ok) return FALSO;
+    armado_defecto(o);
+    if (o->con_arm_long_inf || o->con_arm_long_sup || o->con_arm_trans_inf || o->con_arm_trans_sup) {
+        ok = grupo(r, "diametro", &o->con_diametro, &o->diametro_grosor, &o->diametro_tam, GRUESA, NORMAL) &&
+             grupo(r, "longitud", &o->con_longitud, &o->longitud_grosor, &o->longitud_tam, FINA, NORMAL) &&
+             grupo(r, "posicion", &o->con_posicion, &o->posicion_grosor, &o->posicion_tam, FINA, NORMAL) &&
+             grupo(r, "patillas", &o->con_patillas, &o->patillas_grosor, &o->patillas_tam, FINA, NORMAL) &&
+             grosor(r, &o->arm_grosor);
+    }
+    ok = ok && grosor(r, &o->grosor_1) && grosor(r, &o->grosor_2) && tamanyo(r, &o->tam_1) &&
+         flag(r, "peldanyos", &o->con_peldanyos) && grosor(r, &o->peldanyos_grosor);
+    o->divEscala_seccion = 50;
+    if (ok && r->l.version >= 1) {
+        int64_t d = 0;
+        ok = tlec_entero(&r->l, 1, 100000, &d, "el divisor de la escala de la secci\xA2n");
+        o->divEscala_seccion = (int32_t)d;
+    }
+    return ok;
+}
+
+BOOL defplano_lee_escaleras_texto(const char *t, size_t n, const char *f, defplano_escaleras_t *o, tpl_error_t *e)
+{
+    return lee_texto_lineas<defplano_escaleras_t>(t, n, f, o, e, 1, defplano_escaleras_defecto, lee_escaleras);
+}
+
+BOOL defplano_lee_escaleras(defplano_escaleras_t *o)
+{
+    return lee_fichero_lineas(DEFPLANO_FICHERO_ESCALERAS, o, 1, defplano_escaleras_defecto, lee_escaleras);
+}
+
+char *defplano_texto_escaleras(const defplano_escaleras_t *o)
+{
+    const int16_t e[] = {o->contorno_grosor, o->tipos_de_apoyo_grosor, o->tipos_de_apoyo_tam, o->sombreado_apoyos_grosor,
+                         o->cotas_grosor, o->cotas_tam, o->cortes_grosor, o->cortes_tam, o->arm_grosor,
+                         o->diametro_grosor, o->diametro_tam, o->longitud_grosor, o->longitud_tam, o->posicion_grosor,
+                         o->posicion_tam, o->patillas_grosor, o->patillas_tam, o->grosor_1, o->grosor_2, o->tam_1,
+                         o->peldanyos_grosor};
+    for (int16_t v : e)
+        if (!en_escala(v)) return NULL;
+    if (o->divEscala_seccion < 1 || o->divEscala_seccion > 100000) return NULL;
+    tpl_texto_t x = {};
+    ttex_printf(&x, "%d;\tVersion\n", 1);
+    auto g = [&](const char *nombre, int16_t con, int16_t gr, const int16_t *t) {
+        ttex_printf(&x, "%s_%s\n", con ? "con" : "sin", nombre);
+        if (!con) return;
+        ttex_printf(&x, "%s\n", s_grosores[gr]);
+        if (t != NULL) ttex_printf(&x, "%s\n", s_tamanyos[*t]);
+    };
+    g("contorno", o->con_contorno, o->contorno_grosor, NULL);
+    g("tipos_de_apoyo", o->con_tipos_de_apoyo, o->tipos_de_apoyo_grosor, &o->tipos_de_apoyo_tam);
+    g("sombreado_apoyos", o->con_sombreado_apoyos, o->sombreado_apoyos_grosor, NULL);
+    g("cotas", o->con_cotas, o->cotas_grosor, &o->cotas_tam);
+    g("cortes", o->con_cortes, o->cortes_grosor, &o->cortes_tam);
+    ttex_printf(&x, "%s_sentido_recorrido\n%s_sentido_antihorario\n%s_dibujar_seccion_acotada_aparte\n",
+                o->con_sentido_recorrido ? "con" : "sin", o->con_sentido_antihorario ? "con" : "sin",
+                o->con_dibujar_seccion_acotada_aparte ? "con" : "no");
+    ttex_printf(&x, "%s_arm_long_inf\n%s_arm_long_sup\n%s_arm_trans_inf\n%s_arm_trans_sup\n",
+                o->con_arm_long_inf ? "con" : "sin", o->con_arm_long_sup ? "con" : "sin",
+                o->con_arm_trans_inf ? "con" : "sin", o->con_arm_trans_sup ? "con" : "sin");
+    if (o->con_arm_long_inf || o->con_arm_long_sup || o->con_arm_trans_inf || o->con_arm_trans_sup) {
+        g("diametro", o->con_diametro, o->diametro_grosor, &o->diametro_tam);
+        g("longitud", o->con_longitud, o->longitud_grosor, &o->longitud_tam);
+        g("posicion", o->con_posicion, o->posicion_grosor, &o->posicion_tam);
+        g("patillas", o->con_patillas, o->patillas_grosor, &o->patillas_tam);
+        ttex_printf(&x, "%s\n", s_grosores[o->arm_grosor]);
+    }
+    ttex_printf(&x, "%s\n%s\n%s\n%s_peldanyos\n%s\n%d\t", s_grosores[o->grosor_1], s_grosores[o->grosor_2],
+                s_tamanyos[o->tam_1], o->con_peldanyos ? "con" : "sin", s_grosores[o->peldanyos_grosor],
+                (int)o->divEscala_seccion);
+    char *s = cad_duplica(x.s);
+    ttex_libera(&x);
+    return s;
+}
+
+BOOL defplano_graba_escaleras(const defplano_escaleras_t *o)
+{
+    return o != NULL && graba(DEFPLANO_FICHERO_ESCALERAS, defplano_texto_escaleras(o));
+}

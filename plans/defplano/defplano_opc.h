@@ -91,6 +91,41 @@ typedef struct defplano_cuadpil_t {
     int16_t grosor_1, grosor_2, grosor_3, grosor_4, tam_1, tam_2, tam_3, tam_4, tam_5, grosor_5;
 } defplano_cuadpil_t;
 
+// The stairs' options: each drawing element's switch with its thickness and
+// size; the reinforcement's four layers and, when any is on, the bar texts.
+typedef struct defplano_escaleras_t {
+    int16_t con_contorno, contorno_grosor;
+    int16_t con_tipos_de_apoyo, tipos_de_apoyo_grosor, tipos_de_apoyo_tam;
+    int16_t con_sombreado_apoyos, sombreado_apoyos_grosor;
+    int16_t con_cotas, cotas_grosor, cotas_tam;
+    int16_t con_cortes, cortes_grosor, cortes_tam;
+    int16_t con_sentido_recorrido, con_sentido_antihorario, con_dibujar_seccion_acotada_aparte;
+    int32_t divEscala_seccion;
+    int16_t con_arm_long_inf, con_arm_long_sup, con_arm_trans_inf, con_arm_trans_sup;
+    int16_t arm_grosor;
+    int16_t con_diametro, diametro_grosor, diametro_tam;
+    int16_t con_longitud, longitud_grosor, longitud_tam;
+    int16_t con_posicion, posicion_grosor, posicion_tam;
+    int16_t con_patillas, patillas_grosor, patillas_tam;
+    int16_t grosor_1, grosor_2, tam_1;
+    int16_t con_peldanyos, peldanyos_grosor;
+} defplano_escaleras_t;
+
+#define DEFPLANO_FICHERO_ESCALERAS "/usr/VELK/PLANOS/ESCALERA.PLT"
+// ESCALERA.PLT (version 1): the switches in the record's order, each with
+// its thickness and size when set; when a reinforcement layer is on, the
+// four bar-text groups and then the bars' thickness; the two thicknesses
+// and the size; the steps' switch and thickness; the section's scale
+// divisor last ("%d\t", no line end, since 1).  A missing file: everything
+// drawn (the walking line too), no steps, the section at 1:50.  A scale
+// divisor outside 1..100000 refuses the file.
+void defplano_escaleras_defecto(defplano_escaleras_t *o);
+BOOL defplano_lee_escaleras(defplano_escaleras_t *o);
+BOOL defplano_lee_escaleras_texto(const char *texto, size_t tam, const char *nombre, defplano_escaleras_t *o,
+                                  struct tpl_error_t *error);
+BOOL defplano_graba_escaleras(const defplano_escaleras_t *o);
+char *defplano_texto_escaleras(const defplano_escaleras_t *o);
+
 #define DEFPLANO_FICHERO_PORTICOS "/usr/VELK/PLANOS/PLORIX.PLT"
 #define DEFPLANO_FICHERO_VIGAS "/usr/VELK/PLANOS/VIGAS.PLT"
 #define DEFPLANO_FICHERO_CARGCIM "/usr/VELK/PLANOS/CARGCIM.PLT"

@@ -327,3 +327,59 @@ TEST_F(OpcionesOtrosPlanos, UnFicheroDanyadoNoSeLee)
 }
 
 }  // namespace
+
+namespace {
+
+// The stairs: a missing file (everything drawn, no steps, the section at
+// 1:50); a version 0 file with every reinforcement layer off holds no bar
+// lines and reads the bars' defaults and the section's 50; written at 1 with
+// the divisor last, no line end, and read back; a divisor 0 refused.
+TEST_F(OpcionesOtrosPlanos, LasEscaleras)
+{
+    defplano_escaleras_t o;
+    ASSERT_TRUE(defplano_lee_escaleras(&o));
+    EXPECT_EQ(texto(&o, defplano_texto_escaleras),
+              crlf("1;\tVersion\ncon_contorno\nnormal\ncon_tipos_de_apoyo\nfina\nnormal\ncon_sombreado_apoyos\nfina\n"
+                   "con_cotas\nfina\nnormal\ncon_cortes\nnormal\nnormal\ncon_sentido_recorrido\ncon_sentido_antihorario\n"
+                   "con_dibujar_seccion_acotada_aparte\ncon_arm_long_inf\ncon_arm_long_sup\ncon_arm_trans_inf\n"
+                   "con_arm_trans_sup\ncon_diametro\nfina\nnormal\ncon_longitud\nfina\nnormal\ncon_posicion\nfina\n"
+                   "normal\ncon_patillas\nfina\nnormal\nnormal\nnormal\nnormal\nnormal\nsin_peldanyos\nfina\n") +
+                  "50\t");
+    EXPECT_FALSE(std::filesystem::exists(ruta("ESCALERA.PLT")));
+    const std::string v0 = "0;\tVersion\nsin_contorno\ncon_tipos_de_apoyo\ngruesa\ngrande\nsin_sombreado_apoyos\n"
+                           "sin_cotas\ncon_cortes\nmuy_fina\npequenyo\nsin_sentido_recorrido\nsin_sentido_antihorario\n"
+                           "no_dibujar_seccion_acotada_aparte\nsin_arm_long_inf\nsin_arm_long_sup\nsin_arm_trans_inf\n"
+                           "sin_arm_trans_sup\ngruesa\nfina\ngrande\ncon_peldanyos\nmuy_gruesa\n";
+    tpl_error_t e = {};
+    ASSERT_TRUE(defplano_lee_escaleras_texto(v0.data(), v0.size(), "ESCALERA.PLT", &o, &e)) << e.linea << e.motivo;
+    EXPECT_EQ(o.con_contorno, 0);
+    EXPECT_EQ(o.contorno_grosor, 2);
+    EXPECT_EQ(o.tipos_de_apoyo_grosor, 3);
+    EXPECT_EQ(o.tipos_de_apoyo_tam, 3);
+    EXPECT_EQ(o.sombreado_apoyos_grosor, 1);
+    EXPECT_EQ(o.cortes_grosor, 0);
+    EXPECT_EQ(o.con_dibujar_seccion_acotada_aparte, 0);
+    EXPECT_EQ(o.con_diametro + o.con_longitud + o.con_posicion + o.con_patillas, 4);   // the bars' defaults
+    EXPECT_EQ(o.diametro_grosor, 1);
+    EXPECT_EQ(o.grosor_1, 3);
+    EXPECT_EQ(o.tam_1, 3);
+    EXPECT_EQ(o.con_peldanyos, 1);
+    EXPECT_EQ(o.peldanyos_grosor, 4);
+    EXPECT_EQ(o.divEscala_seccion, 50);
+    o.divEscala_seccion = 25;
+    ASSERT_TRUE(defplano_graba_escaleras(&o));
+    const std::string t = UnidadPrueba::lee(ruta("ESCALERA.PLT"));
+    const std::string fin = "sin_arm_trans_sup\r\ngruesa\r\nfina\r\ngrande\r\ncon_peldanyos\r\nmuy_gruesa\r\n25\t";
+    ASSERT_GE(t.size(), fin.size());
+    EXPECT_EQ(t.substr(t.size() - fin.size()), fin) << t;   // no bar lines, the divisor last without a line end
+    defplano_escaleras_t l;
+    ASSERT_TRUE(defplano_lee_escaleras(&l));
+    EXPECT_EQ(texto(&l, defplano_texto_escaleras), texto(&o, defplano_texto_escaleras));
+    UnidadPrueba::escribe(ruta("ESCALERA.PLT"), t.substr(0, t.size() - 3) + "0\t");
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(defplano_lee_escaleras(&l)); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("ESCALERA.PLT"), std::string::npos);
+    EXPECT_EQ(l.divEscala_seccion, 50);
+}
+
+}  // namespace
