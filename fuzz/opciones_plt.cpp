@@ -1,6 +1,7 @@
-// opciones_plt.cpp - fuzz target of the beam sheets' option files
-// (defplano_opc.h): the first byte chooses ENVOLVEN.PLT (even) or
-// ETIQUETA.PLT (odd), the rest is the file.  Any text is read to options or
+// opciones_plt.cpp - fuzz target of the option files of the other plan
+// kinds (defplano_opc.h): the first byte chooses the file (its value modulo
+// 8: ENVOLVEN, ETIQUETA, PLORIX, VIGAS, CARGCIM, DESPPIL, CUADPIL,
+// ESCALERA), the rest is the file.  Any text is read to options or
 // a refusal with a line and a reason that leaves the defaults; options read
 // are written, read back and written the same bytes.
 #include <cstdint>
@@ -51,11 +52,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     if (tam < 1) return 0;
     Internacional.idioma = 1;
     const char *texto = reinterpret_cast<const char *>(datos + 1);
-    if (datos[0] % 2 == 0)
-        vuelta<defplano_envolventes_t>(texto, tam - 1, "ENVOLVEN.PLT", defplano_lee_envolventes_texto,
+    const size_t n = tam - 1;
+    switch (datos[0] % 8) {
+    case 0:
+        vuelta<defplano_envolventes_t>(texto, n, "ENVOLVEN.PLT", defplano_lee_envolventes_texto,
                                        defplano_texto_envolventes, defplano_envolventes_defecto);
-    else
-        vuelta<defplano_etiquetas_t>(texto, tam - 1, "ETIQUETA.PLT", defplano_lee_etiquetas_texto,
-                                     defplano_texto_etiquetas, defplano_etiquetas_defecto);
+        break;
+    case 1:
+        vuelta<defplano_etiquetas_t>(texto, n, "ETIQUETA.PLT", defplano_lee_etiquetas_texto, defplano_texto_etiquetas,
+                                     defplano_etiquetas_defecto);
+        break;
+    case 2:
+        vuelta<defplano_porticos_t>(texto, n, "PLORIX.PLT", defplano_lee_porticos_texto, defplano_texto_porticos,
+                                    defplano_porticos_defecto);
+        break;
+    case 3:
+        vuelta<defplano_vigas_t>(texto, n, "VIGAS.PLT", defplano_lee_vigas_texto, defplano_texto_vigas,
+                                 Internacional.norma == 5 ? defplano_vigas_defecto_norma5 : defplano_vigas_defecto);
+        break;
+    case 4:
+        vuelta<defplano_cargcim_t>(texto, n, "CARGCIM.PLT", defplano_lee_cargcim_texto, defplano_texto_cargcim,
+                                   Internacional.norma == 5 ? defplano_cargcim_defecto_norma5 : defplano_cargcim_defecto);
+        break;
+    case 5:
+        vuelta<defplano_desppil_t>(texto, n, "DESPPIL.PLT", defplano_lee_desppil_texto, defplano_texto_desppil,
+                                   defplano_desppil_defecto);
+        break;
+    case 6:
+        vuelta<defplano_cuadpil_t>(texto, n, "CUADPIL.PLT", defplano_lee_cuadpil_texto, defplano_texto_cuadpil,
+                                   defplano_cuadpil_defecto);
+        break;
+    default:
+        vuelta<defplano_escaleras_t>(texto, n, "ESCALERA.PLT", defplano_lee_escaleras_texto, defplano_texto_escaleras,
+                                     defplano_escaleras_defecto);
+        break;
+    }
     return 0;
 }
