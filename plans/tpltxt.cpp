@@ -228,6 +228,7 @@ BOOL tlec_palabra(tpl_lector_t *l, const char *cierto, const char *falso, int16_
 {
     *v = FALSO;
     char buf[64];
+    const int32_t linea = l->linea;   // the word's line (the last one may have no line end)
     if (!tlec_linea(l, buf, sizeof buf, cierto))
         return FALSO;
     if (cad_cadenas_iguales_may_o_min(buf, cierto)) {
@@ -237,13 +238,14 @@ BOOL tlec_palabra(tpl_lector_t *l, const char *cierto, const char *falso, int16_
     if (cad_cadenas_iguales_may_o_min(buf, falso))
         return CIERTO;
     aviso_interno("#801#", CIERTO, buf, cierto, falso);
-    return tlec_falla_en(l, l->linea - 1, "se esperaba \"%s\" o \"%s\"", cierto, falso);   // the word's line
+    return tlec_falla_en(l, linea, "se esperaba \"%s\" o \"%s\"", cierto, falso);
 }
 
 static BOOL palabra_escala(tpl_lector_t *l, const char *const *palabras, int32_t *v, const char *que)
 {
     *v = 2;
     char buf[64];
+    const int32_t linea = l->linea;
     if (!tlec_linea(l, buf, sizeof buf, que))
         return FALSO;
     for (int i = 0; i < 5; i++)
@@ -251,7 +253,7 @@ static BOOL palabra_escala(tpl_lector_t *l, const char *const *palabras, int32_t
             *v = i;
             return CIERTO;
         }
-    return tlec_falla_en(l, l->linea - 1, "se esperaba %s (\"%s\" a \"%s\")", que, palabras[0], palabras[4]);
+    return tlec_falla_en(l, linea, "se esperaba %s (\"%s\" a \"%s\")", que, palabras[0], palabras[4]);
 }
 
 BOOL tlec_tamanyo(tpl_lector_t *l, int32_t *v) { return palabra_escala(l, s_tamanyos, v, "un tama\xA4o de texto"); }

@@ -216,7 +216,7 @@ inline int16_t plano_etiquetas(void *plano, const selport_fnc_t *fnc)
     int32_t total = 0, hecho = 0;
     for (uint16_t g = 0; g < p->grupos.nGrupos; g++) total += fnc->numero_vigas_grupo(p, (int16_t)g, p->porPlanta);
     prueba_pv_registro.push_back("dibujos " + std::to_string(total));
-    opciones_etiquetas_t o{};
+    defplano_etiquetas_t o{};
     for (uint16_t g = 0; g < p->grupos.nGrupos; g++) {
         int16_t desde = 0, hasta = 0;
         fnc->desde_hasta_pl(&desde, &hasta, (int16_t)g, p->porPlanta);

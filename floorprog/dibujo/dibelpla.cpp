@@ -56,24 +56,26 @@ array_t *dibelpla_crea_elementos(vplan_salida_t *salida, int16_t tipo, const cap
     array_t *tabla = arr_Crear(0, elem_PUNTERO, 0);
     const sp_servicios_t *sv = sp_servicios();
     if (tipo == PLANO_ENVOL_VIGAS) {
-        opciones_envolventes_t o = {2, {2, 2, 2, 2, 2}, 2, 2, 2};
+        defplano_envolventes_t o = {2, {2, 2, 2, 2, 2}, 2, 2, 2};
         if (sv->lee_opciones_envolventes != NULL) sv->lee_opciones_envolventes(&o);
-        const fila_t filas[9] = {{1, 2143, CIERTO, o.tamanyo1},  {1, 2143, FALSO, o.grosor[0]},
+        const fila_t filas[9] = {{1, 2143, CIERTO, o.tam_1},     {1, 2143, FALSO, o.grosor[0]},
                                  {2, 2144, FALSO, o.grosor[1]},  {3, 2145, FALSO, o.grosor[2]},
                                  {4, 2146, FALSO, o.grosor[3]},  {5, 2147, FALSO, o.grosor[4]},
-                                 {6, 2141, CIERTO, o.tamanyo2},  {7, 604, CIERTO, o.tamanyo3},
-                                 {8, 2140, CIERTO, o.tamanyo4}};
+                                 {6, 2141, CIERTO, o.tam_2},     {7, 604, CIERTO, o.tam_3},
+                                 {8, 2140, CIERTO, o.tam_4}};
         // layer 1 is defined once, after its second element, with the line's pen
         for (int i = 0; i < 9; i++) anyade(tabla, salida, capas, filas[i], escala, i != 0);
     } else if (tipo == PLANO_ETIQ_VIGAS) {
-        opciones_etiquetas_t o = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 0, 0, 2};
+        defplano_etiquetas_t o = {};
+        o.e1_tam = o.e2_grosor = o.e3_grosor = o.e4_tam = o.e5_grosor = o.e6_tam = o.e7_grosor = o.e8_tam = 2;
+        o.e9_grosor = o.e10_tam = o.e11_tam = o.e12_tam = 2;
         if (sv->lee_opciones_etiquetas != NULL) sv->lee_opciones_etiquetas(&o);
-        const fila_t filas[12] = {{1, 2168, CIERTO, o.tamanyo1}, {2, 2170, FALSO, o.grosor1},
-                                  {3, 347, FALSO, o.grosor2},    {4, 1451, CIERTO, o.tamanyo2},
-                                  {5, 2173, FALSO, o.grosor3},   {6, 2122, CIERTO, o.tamanyo3},
-                                  {7, 1446, FALSO, o.grosor4},   {8, 2123, CIERTO, o.tamanyo4},
-                                  {9, 2127, FALSO, o.grosor5},   {10, 2124, CIERTO, o.tamanyo5},
-                                  {11, 2125, CIERTO, o.tamanyo6}, {12, 2180, CIERTO, o.tamanyo7}};
+        const fila_t filas[12] = {{1, 2168, CIERTO, o.e1_tam},    {2, 2170, FALSO, o.e2_grosor},
+                                  {3, 347, FALSO, o.e3_grosor},    {4, 1451, CIERTO, o.e4_tam},
+                                  {5, 2173, FALSO, o.e5_grosor},   {6, 2122, CIERTO, o.e6_tam},
+                                  {7, 1446, FALSO, o.e7_grosor},   {8, 2123, CIERTO, o.e8_tam},
+                                  {9, 2127, FALSO, o.e9_grosor},   {10, 2124, CIERTO, o.e10_tam},
+                                  {11, 2125, CIERTO, o.e11_tam},   {12, 2180, CIERTO, o.e12_tam}};
         for (const fila_t &f : filas) anyade(tabla, salida, capas, f, escala, CIERTO);
     } else {
         ERROR_INTERNO();

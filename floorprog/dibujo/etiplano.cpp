@@ -88,13 +88,13 @@ static void cierra_fichero(void)
     }
 }
 
-static void ajustes_de(const opciones_etiquetas_t *o, detv_ajustes_t *a)
+static void ajustes_de(const defplano_etiquetas_t *o, detv_ajustes_t *a)
 {
     detv_ajustes_defecto(a);
-    if (o != NULL) a->cota_total = o->cota_total ? CIERTO : FALSO;
+    if (o != NULL) a->cota_total = o->acotarLuzACarasExteriores ? CIERTO : FALSO;   // the overall length
 }
 
-void etiplano_dibuja_etiquetas_viga_portico(selport_etiq_t *plano, const opciones_etiquetas_t *opciones,
+void etiplano_dibuja_etiquetas_viga_portico(selport_etiq_t *plano, const defplano_etiquetas_t *opciones,
                                             int16_t grupo, int16_t planta, int16_t desde, int16_t hasta,
                                             int16_t indPortico, int16_t viga, BOOL primero, BOOL ultimo)
 {

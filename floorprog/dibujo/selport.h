@@ -118,7 +118,7 @@ struct selport_fnc_t {
     int16_t (*numero_vigas_portico_grupo)(const seleccion_en_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
     int32_t (*numero_vigas_grupo)(const selport_etiq_t *plano, int16_t grupo, int16_t porPlanta);
     void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
-    void (*dibuja_etiquetas_viga_portico)(selport_etiq_t *plano, const opciones_etiquetas_t *opciones, int16_t grupo,
+    void (*dibuja_etiquetas_viga_portico)(selport_etiq_t *plano, const defplano_etiquetas_t *opciones, int16_t grupo,
                                           int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
                                           int16_t viga, BOOL primero, BOOL ultimo);
 };
@@ -132,7 +132,7 @@ typedef struct selport_dibuja_etiquetas_t {
     int16_t (*numero_vigas_portico_grupo)(const seleccion_en_grupo_t *seleccion, int16_t indPortico, int16_t grupo);
     int32_t (*numero_vigas_grupo)(const selport_etiq_t *plano, int16_t grupo, int16_t porPlanta);
     void (*desde_hasta_pl)(int16_t *desde, int16_t *hasta, int16_t grupo, int16_t porPlanta);
-    void (*dibuja_etiquetas_viga_portico)(selport_etiq_t *plano, const opciones_etiquetas_t *opciones, int16_t grupo,
+    void (*dibuja_etiquetas_viga_portico)(selport_etiq_t *plano, const defplano_etiquetas_t *opciones, int16_t grupo,
                                           int16_t planta, int16_t desde, int16_t hasta, int16_t indPortico,
                                           int16_t viga, BOOL primero, BOOL ultimo);
 } selport_dibuja_etiquetas_t;

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "defplano.h"   // the floor plan definitions
+#include "defplano_opc.h"   // the beam sheets' options
 #include "fncplano.h"   // the callback table of a run
 #include "planos.h"     // plan kinds, program kinds, composition modes
 #include "tplrepl.h"    // the setting-out options replanteo_t
@@ -38,20 +39,8 @@ typedef struct capas_t capas_t;
 
 /* ---------------------------------------------------------------- beam sheets */
 
-// The envelope options of a beam-envelope sheet, in the order of its fields
-// (text sizes and thickness grades 0..4).
-typedef struct opciones_envolventes_t {
-    int16_t tamanyo1;
-    int16_t grosor[5];
-    int16_t tamanyo2, tamanyo3, tamanyo4;
-} opciones_envolventes_t;
-
-// The label options of a beam-label sheet, in the order of its fields.
-typedef struct opciones_etiquetas_t {
-    int16_t tamanyo1, grosor1, grosor2, tamanyo2, grosor3, tamanyo3, grosor4, tamanyo4, grosor5, tamanyo5, tamanyo6;
-    int16_t cota_total, cota_parcial, cota_negativos;   // the dimensioning switches
-    int16_t tamanyo7;
-} opciones_etiquetas_t;
+// The options of the beam envelope and label sheets, defplano_envolventes_t
+// and defplano_etiquetas_t, are the plans environment's (defplano_opc.h).
 
 /* ---------------------------------------------------------------- the callback table of a run */
 
@@ -105,8 +94,8 @@ typedef struct sp_servicios_t {
     void (*tabla_armado_base)(struct planta_uni_t *planta, const BYTE *plumas, char ***lineas, int32_t *numlineas);
     // plans environment: the options of the beam sheets, from the plans
     // folder or their defaults
-    void (*lee_opciones_envolventes)(opciones_envolventes_t *opciones);
-    void (*lee_opciones_etiquetas)(opciones_etiquetas_t *opciones);
+    BOOL (*lee_opciones_envolventes)(defplano_envolventes_t *opciones);
+    BOOL (*lee_opciones_etiquetas)(defplano_etiquetas_t *opciones);
     // beam frame detailing: the job's frame file (opened and closed around a
     // use when it was not open), the frames of a group, one frame read and
     // written back with its name lines replaced (NULL: emptied)

@@ -38,8 +38,9 @@ typedef struct lector_plt_t {
 static BOOL seccion(lector_plt_t *r, const char *palabra)
 {
     char buf[80];
+    const int32_t linea = r->l.linea;
     if (!tlec_linea(&r->l, buf, sizeof buf, palabra)) return FALSO;
-    if (strcmp(buf, palabra) != 0) return tlec_falla_en(&r->l, r->l.linea - 1, "se esperaba \"%s\"", palabra);
+    if (strcmp(buf, palabra) != 0) return tlec_falla_en(&r->l, linea, "se esperaba \"%s\"", palabra);
     return CIERTO;
 }
 
@@ -53,13 +54,14 @@ static BOOL escala(lector_plt_t *r, const char *const *palabras, int16_t *v, con
 {
     *v = NORMAL;
     char buf[80];
+    const int32_t linea = r->l.linea;
     if (!tlec_linea(&r->l, buf, sizeof buf, que)) return FALSO;
     for (int16_t i = 0; i < 5; i++)
         if (cad_cadenas_iguales_may_o_min(buf, palabras[i])) {
             *v = i;
             return CIERTO;
         }
-    if (r->linea_palabra_mala == 0) r->linea_palabra_mala = r->l.linea - 1;
+    if (r->linea_palabra_mala == 0) r->linea_palabra_mala = linea;
     return CIERTO;
 }
 static BOOL grosor(lector_plt_t *r, int16_t *v) { return escala(r, s_grosores, v, "un grosor de l\xA1nea"); }
@@ -296,12 +298,13 @@ static BOOL lee_texto(const char *texto, size_t tam, const char *nombre, lista_p
     int64_t v = 0, n = 0;
     if (!tlec_entero_ln(&r.l, 0, INT32_MAX, &v, "la versi\xA2n")) return FALSO;
     if (v > DEFPLANO_VERSION)
-        return tlec_falla_en(&r.l, r.l.linea - 1, "versi\xA2n %lld, posterior a la %d", (long long)v, DEFPLANO_VERSION);
+        return tlec_falla_en(&r.l, 1, "versi\xA2n %lld, posterior a la %d", (long long)v, DEFPLANO_VERSION);
     r.version = (int32_t)v;
     r.l.version = r.version;
+    const int32_t lineaNumero = r.l.linea;
     if (!tlec_entero_ln(&r.l, 1, DEFPLANO_MAX_PLANOS, &n, "el n\xA3mero de definiciones (1 a 999)")) return FALSO;
     if (n * LINEAS_MINIMAS_PLANO > tlec_lineas_restantes(&r.l))
-        return tlec_falla_en(&r.l, r.l.linea - 1, "%lld definiciones no caben en el resto del fichero", (long long)n);
+        return tlec_falla_en(&r.l, lineaNumero, "%lld definiciones no caben en el resto del fichero", (long long)n);
     defplano_planta_t *planos = static_cast<defplano_planta_t *>(mem_calloc((size_t)n, sizeof(defplano_planta_t)));
     for (int32_t i = 0; i < n; i++)
         if (!lee_plano(&r, &planos[i])) {

@@ -498,6 +498,8 @@ static void registra_capas(void)
     s.lee_capas_usuario = lee_capas_plano;
     s.libera_capas = libera_capas_plano;
     s.busca_capa = busca_capa_plano;
+    s.lee_opciones_envolventes = defplano_lee_envolventes;   // the beam sheets' options files
+    s.lee_opciones_etiquetas = defplano_lee_etiquetas;
     sp_registra_servicios(&s);
 }
 
@@ -517,9 +519,22 @@ static void carcim_graba_detalles(FILE *lista, const void *detalles, uint16_t *c
     *contador = (uint16_t)(*contador + n);
 }
 
+// CARGCIM.PLT as the foundation-load plan takes it: the units and signs
+// switch and their size (the installation's defaults when it is missing or
+// refused).
+static BOOL carcim_lee_configuracion(plcarcim_config_t *config)
+{
+    defplano_cargcim_t o;
+    const BOOL leido = defplano_lee_cargcim(&o);
+    config->con_unidades_y_signos = o.con_unidades_y_signos ? CIERTO : FALSO;
+    config->tam_texto_unidades = o.unidades_y_signos_tam;
+    return leido;
+}
+
 static void registra_lista_dibujos(void)
 {
     plcarcim_servicios_t s = *plcarcim_servicios();
+    s.lee_configuracion = carcim_lee_configuracion;
     s.graba_cajetin = carcim_graba_cajetin;
     s.graba_tablas = carcim_graba_tablas;
     s.graba_dibujo = carcim_graba_dibujo;
@@ -609,8 +624,8 @@ void trabex_registra_servicios(void)
     registra_editor_porticos();   // the frame editor, with its elevation, behind the beam review
     registra_dialogos_pantallas();
     registra_listados();
-    registra_lista_dibujos();   // the foundation-load plan's composition list
-    registra_capas();            // the plan kinds' layer tables
+    registra_lista_dibujos();   // the foundation-load plan's composition list and options
+    registra_capas();            // the plan kinds' layer tables and the beam sheets' options
     selport_registra_listas();   // the beam-sheet views' plan lists
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
     // and the column-entry mode's shear-wall results row that opens it

@@ -11,6 +11,11 @@
 #include <string>
 
 #include "capausr.h"
+#include "dibelpla.h"
+#include "plumytam.h"
+#include "velkdir.h"
+#include "vplan.h"
+#include <vector>
 #include "descapa.h"
 #include "planos.h"
 #include "plcarcim.h"
@@ -221,6 +226,64 @@ TEST_F(CapasTrabex, LasTablasDeCapasLlenanLasRanurasAlArrancar)
     EXPECT_EQ(d.color, 5);
     EXPECT_NE(fnccapa_tabla()->dcpcapa_activa_capa, nullptr);
     dcpcapa_libera(&d);
+}
+
+// The beam sheets' options come from the installation's files at TRABEX's
+// start: an ENVOLVEN.PLT whose first size is muy_grande and whose third
+// thickness is muy_gruesa gives the envelope sheet's first element that
+// text height and its fourth that pen; an ETIQUETA.PLT refused (a newer
+// version) leaves the label sheet on the defaults, said once.
+TEST_F(CapasTrabex, LasOpcionesDeLasHojasDeVigasSeLeenDeSusFicheros)
+{
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/ENVOLVEN.PLT"),
+                          "1\t\r\nmuy_grande\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nmuy_gruesa\r\nnormal\r\n"
+                          "normal\r\n");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/ETIQUETA.PLT"), "2\t\r\n");
+    trabex_registra_servicios();
+    const sp_servicios_t *sp = sp_servicios();
+    ASSERT_NE(sp->lee_opciones_envolventes, nullptr);
+    ASSERT_NE(sp->lee_opciones_etiquetas, nullptr);
+    vdir_crea_directorios_de_fichero("/PLANOS/OPC.FPL");
+    vplan_salida_t *salida = vplan_crea_salida_fpl("/PLANOS/OPC.FPL");
+    ASSERT_NE(salida, nullptr);
+    array_t *e = dibelpla_crea_elementos(salida, PLANO_ENVOL_VIGAS, NULL, 100);
+    ASSERT_EQ(arr_GetNumElementos(e), 9u);
+    double grande = 0, normal = 0;
+    plumytam_altura_texto(100, 4, &grande);
+    plumytam_altura_texto(100, 2, &normal);
+    const elemento_plano_t *texto = static_cast<const elemento_plano_t *>(arr_GetPuntero(e, 0));
+    EXPECT_DOUBLE_EQ(texto->altura, 100 * grande);
+    EXPECT_NE(grande, normal);
+    EXPECT_EQ(static_cast<const elemento_plano_t *>(arr_GetPuntero(e, 3))->pluma, plumytam_pluma_grosor(0, 4));
+    EXPECT_EQ(static_cast<const elemento_plano_t *>(arr_GetPuntero(e, 2))->pluma, plumytam_pluma_grosor(0, 2));
+    arr_DestruirPunteros(e, mem_free);
+    std::vector<std::string> cajas = prueba_informes([&] {
+        array_t *t = dibelpla_crea_elementos(salida, PLANO_ETIQ_VIGAS, NULL, 75);
+        EXPECT_EQ(arr_GetNumElementos(t), 12u);
+        arr_DestruirPunteros(t, mem_free);
+    });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("ETIQUETA.PLT"), std::string::npos) << cajas[0];
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/ETIQUETA.PLT")), "2\t\r\n");
+    vplan_cierra_salida(salida);
+}
+
+// The foundation-load plan takes CARGCIM.PLT's units switch and size at
+// TRABEX's start: without the file the installation's defaults (on, grande),
+// with a file that switches them off, off.
+TEST_F(CapasTrabex, ElPlanoDeCargasLeeCargcim)
+{
+    trabex_registra_servicios();
+    ASSERT_NE(plcarcim_servicios()->lee_configuracion, nullptr);
+    plcarcim_config_t c;
+    plcarcim_lee_configuracion(&c);
+    EXPECT_TRUE(c.con_unidades_y_signos);
+    EXPECT_EQ(c.tam_texto_unidades, 3);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/CARGCIM.PLT"),
+                          "2;\tVersion\r\n0\t; estilo texto\r\ngrande\r\nnormal\r\npequenyo\r\nnormal\r\n0.001\t;\r\n"
+                          "0.001\t;\r\nsin_unidades_y_signos\r\nnormal\r\nfina\r\nnormal\r\nmuy_grande\r\n");
+    plcarcim_lee_configuracion(&c);
+    EXPECT_FALSE(c.con_unidades_y_signos);
 }
 
 }   // namespace

@@ -4,7 +4,9 @@
 // two floors and a roof group of one, nine columns on a 6 x 5 m grid by
 // clicks; "Terminar" to the floor mode; the twelve beams by two clicks
 // each, a solid slab in each of the four bays, a line load of 0.6 along
-// y = 2.5 of the lower left bay; the group saved and its floor plan drawn.
+// y = 2.5 of the lower left bay; the group saved and its floor plan drawn
+// (with the installation's floor plan definition that shows the beams'
+// dimensions and the columns' references, written to the drive first).
 // Then a second start on that job (the last one recorded): the loads row
 // again, a line load, the group saved, one more line load, saved again.  The job and its ground group
 // read back hold all of it; the drawing's DXF labels every beam by its
@@ -17,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "defplano.h"
 #include "sesion_obra_nueva.h"
+#include "velkspy.h"
+#include "velkstr.h"
 
 namespace {
 
@@ -93,6 +98,16 @@ protected:
 TEST_P(TrabexPrimerEdificio, ElPrimerEdificioSeHaceYSeEditaEnLaSiguienteSesion)
 {
     VENTANAS_DE_SESION(GetParam());
+    // the floor plan definition of an installation outside a test run: the
+    // beams' dimensions and the columns' references on (a test run's default
+    // complete plan leaves the beams' dimensions out)
+    lista_planos_planta_t l = {1, static_cast<defplano_planta_t *>(mem_calloc(1, sizeof(defplano_planta_t)))};
+    defplano_inicia_plano(&l.plano[0], "Plano completo", 1);
+    l.plano[0].dimensiones.con = l.plano[0].referencia.con = CIERTO;
+    char *plt = defplano_texto_planta(&l);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/PLANTA.PLT"), plt);
+    cad_libera(plt);
+    defplano_libera_planta(&l);
     ResultadoSesion r = corre(primera_sesion(), GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
