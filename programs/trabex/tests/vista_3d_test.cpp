@@ -276,10 +276,10 @@ TEST_P(Vista3DCalculada, ElModeloTieneLosPilaresDeLaObraEnCadaPlanta)
 
 // The calculated model's limits (LIM.V3D, which the view opens with) are
 // the job's own extents: in plan the columns' axes over all their storeys,
-// in height the foundation level and the top floor's level, within 1 mm.
+// in height the foundation level and the top floor's level, within 1 mm
+// (on both backends, as every program test runs).
 TEST_P(Vista3DCalculada, LosLimitesDelModeloSonLosDeLaObra)
 {
-    if (std::string(GetParam()) == "x11") GTEST_SKIP() << "no screen is involved";
     calcula();
     if (HasFatalFailure()) return;
     conf_lee_internacional(NULL);
