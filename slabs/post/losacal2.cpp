@@ -38,6 +38,7 @@ void lpos_inicia_malla(lpos_malla_t *m, const lc_datos_losas_t *d, uint16_t mall
     m->NHS = d->numHipotesisFrontEstaticas;
     m->NH = (uint16_t)(d->numHipotesisFrontEstaticas + d->numModos);
     m->numNudos = d->numNudosContMalla[b + C + 1] - d->numNudosContMalla[b + 1];
+    m->limites = d->numNudosContMalla[b + 1] - d->numNudosContMalla[b];
     m->E = E, m->cH = cH, m->sH = sH, m->cV = cV, m->sV = sV;
     const size_t n = (size_t)m->numNudos * m->NP * m->NH;
     m->des = (double *)mem_calloc(n * 3 + 1, sizeof(double));
@@ -192,14 +193,22 @@ void lpos_desplazamientos_retal(lpos_malla_t *m, const lc_nudosretal_t *r, FILE 
         const uint32_t k = g < c ? g : g + 1;
         return &v[((size_t)p * m->NH + h) * porHip + (size_t)k * 3];
     };
+    // the patch numbers the mesh's nodes, its limit nodes first
+    auto nudo_losa = [&](uint32_t nudo) {
+        if (nudo < m->limites || nudo - m->limites >= m->numNudos)
+            lc_rechaza(LC_RECHAZO_FICHERO, "RETAL.TMP: el nudo %u no es de las losas calculadas de la malla %u", nudo,
+                       m->malla + 1u);
+        return nudo - m->limites;
+    };
     auto mueve = [&](const lc_nudo_retal_t &n, uint32_t g) {
+        const uint32_t r = nudo_losa(n.nudo);
         for (uint16_t p = 0; p < m->NP; p++)
             for (uint16_t h = 0; h < m->NH; h++) {
                 const double *u = valor(p, h, g);
-                double *o = m->des + lpos_indice(m, n.nudo, p, h) * 3;
+                double *o = m->des + lpos_indice(m, r, p, h) * 3;
                 o[0] = u[0] - n.dx * u[2] + n.dy * u[1], o[1] = u[1], o[2] = u[2];
             }
-        m->bits[n.nudo] |= 1 << LPOS_DE_RETAL;
+        m->bits[r] |= 1 << LPOS_DE_RETAL;
     };
     m->conRetales = CIERTO;
     std::vector<double> barra((size_t)m->NH * 3);

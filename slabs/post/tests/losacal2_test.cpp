@@ -197,9 +197,10 @@ TEST_F(Resultados, LosDesplazamientosDeUnRetalPasanASusNudos)
     lc_fseek64(f, 40, SEEK_SET);
     int32_t desconectados[1] = {3};    // node 4 is bar node 3
     int32_t conectados[2] = {0, 0};
-    lc_nudo_retal_t interiores[1] = {{4, 0, 0.5, 0.25}};
-    lc_nudo_retal_t contorno[2] = {{0, 0, 0, 0}, {2, 1, 0.2, -0.1}};
-    lc_nudo_viga_retal_t vigas[2] = {{4, 'N', 0, 3, 0, 0}, {2, 'N', 0, 1, 0, 0}};
+    // RETAL.TMP numbers the mesh's nodes, its 4 limit nodes first: slab nodes 0, 2, 4 are 4, 6, 8
+    lc_nudo_retal_t interiores[1] = {{8, 0, 0.5, 0.25}};
+    lc_nudo_retal_t contorno[2] = {{4, 0, 0, 0}, {6, 1, 0.2, -0.1}};
+    lc_nudo_viga_retal_t vigas[2] = {{8, 'N', 0, 3, 0, 0}, {6, 'N', 0, 1, 0, 0}};
     lc_nudosretal_t r{1, 1, 2, 2, 2, interiores, desconectados, contorno, conectados, vigas};
     lpos_desplazamientos_retal(&malla, &r, f, "OBRA.DSS");
     EXPECT_EQ(lc_ftell64(f), (int64_t)dss.size());
@@ -231,6 +232,15 @@ TEST_F(Resultados, LosDesplazamientosDeUnRetalPasanASusNudos)
     const lpos_barra_t b2 = barra_franja(2, 4, 0.5);
     EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b2); }), -1);
 
+    // a limit node, or one past the calculated slabs, is not the patch's to give
+    for (uint32_t n : {3u, 9u}) {
+        contorno[0].nudo = n;
+        lc_fseek64(f, 40, SEEK_SET);
+        EXPECT_EQ(termina([&] { lpos_desplazamientos_retal(&malla, &r, f, "OBRA.DSS"); }), LC_RECHAZO_FICHERO) << n;
+        EXPECT_NE(razon.find("el nudo " + std::to_string(n) + " no es de las losas calculadas"), std::string::npos)
+            << razon;
+    }
+    contorno[0].nudo = 4;
     // a contour node pointing past the connected nodes; the file cut short
     contorno[1].nudoconex = 2;
     lc_fseek64(f, 40, SEEK_SET);
