@@ -146,8 +146,10 @@ void lpos_inicia_barrlosa(FILE *f, uint16_t NH, int32_t S)
 void lpos_graba_barrlosa(const lpos_malla_t *m, uint16_t planta, int32_t b, const double *v)
 {
     if (m->barrlosa == NULL) return;
+    // b is the building's own bar node number (the groups' numbers follow one
+    // another, each group's storeys after its first), NB the group's count
     const int64_t ultimo = ((int64_t)m->NB * planta + b) * 3;   // doubles up to the node's last value
-    if (b < 1 || b > m->NB || planta >= m->NP || ultimo > m->S)
+    if (b < 1 || planta >= m->NP || ultimo > m->S)
         lc_rechaza(LC_RECHAZO_FICHERO,
                    "BARRLOSA.RES: el nudo de barra %d de la planta %u del grupo %u no cabe en los %d valores por "
                    "hip\xA2tesis del c\xA0lculo",

@@ -29,8 +29,10 @@
 //   LS.cua  emptied (VESTRIN fills it: 4 f32 at record x 16)
 //   BARRLOSA.RES  NH blocks of S doubles; bar node b (from 1) of floor p
 //           at double h S + (NB p + b - 1) 3: w, rx, ry as the solver gave
-//           them.  Every block is written whole, zeros where no bar node
-//           lies.
+//           them.  b is the building's number (the pre-processor numbers
+//           each group's nodes after the earlier groups' on all their
+//           storeys), NB the group's count a storey.  Every block is written
+//           whole, zeros where no bar node lies.
 // The block numbers are the slab library's (lc_bloque_nudo_ls), the ones the
 // floor program's slab results reader forms: one addressing for both.
 //

@@ -65,6 +65,13 @@ protected:
         std::erase(abiertos, f);
     }
     std::string bytes(const std::string &nombre) { return UnidadPrueba::lee(unidad.en(nombre)); }
+    double doubles_en(const std::string &nombre, size_t i)
+    {
+        const std::string b = bytes(nombre);
+        double v = 0;
+        if (b.size() >= (i + 1) * 8) memcpy(&v, b.data() + i * 8, 8);
+        return v;
+    }
     static double f64_en(const std::string &s, size_t pos)
     {
         double d;
@@ -158,8 +165,20 @@ TEST_F(Resultados, LosNudosDeBarraSeLeenConElLectorDeLasVigas)
     lpos_inicia_barrlosa(malla.barrlosa, malla.NH, malla.S);
     const double v[6] = {-0.01, 0.02, 0.03, -0.04, 0.05, 0.06};
     lpos_graba_barrlosa(&malla, 2, 2, v);   // (4 x 2 + 2) x 3 = 30: the block's last values
+    // a later group of 2 nodes a storey: its numbers follow the earlier groups' (node 6 is its second)
+    malla.NB = 2;
+    const double u[6] = {0.7, 0.8, 0.9, 1.0, 1.1, 1.2};
+    lpos_graba_barrlosa(&malla, 0, 6, u);   // (2 x 0 + 6 - 1) x 3 = 15
+    malla.NB = 4;
     cierra(malla.barrlosa);
     malla.barrlosa = NULL;
+    {
+        double l[6];
+        ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 30, 2, 0, 6, l));
+        for (int i = 0; i < 6; i++) EXPECT_EQ(l[i], u[i]) << i;
+        EXPECT_EQ(doubles_en("BARRLOSA.RES", 15), 0.7);
+        EXPECT_EQ(doubles_en("BARRLOSA.RES", 30 + 17), 1.2);
+    }
     EXPECT_EQ(bytes("BARRLOSA.RES").size(), (size_t)(2 * 30 * 8));
     double leidos[6];
     ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 30, 4, 2, 2, leidos));
