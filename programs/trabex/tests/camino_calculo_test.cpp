@@ -440,23 +440,26 @@ TEST_F(CaminoCalculo, UnPasoFallidoDejaLaObraComoEraSinQueTrabexLaGrabe)
     }
 }
 
-// The example job's slabs go through the slab model and the solver, which
-// condenses their patches; the road stops where the slab post-processing
+// The example job's slabs go through the slab model, the solver, which
+// condenses their patches, and the slab post-processing, which consumes the
+// slab model's work files; the road stops where the slab reinforcement
 // should run, and the job stays uncalculated.
-TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElPostprocesoDeLosasSinPerderNada)
+TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElArmadoDeLosasSinPerderNada)
 {
     const std::map<std::string, std::string> antes = ficheros_obra();
     ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,-1,/fin,4/");
+    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,-1,/fin,4/");
     // the solver's model holds the slabs' patches after the walls' panels
     const std::string sst = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PARAMETR.SST"));
     EXPECT_GT(sst.size(), 28u * 4) << "the patches follow TAKRA's four panels";
-    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP")));
-    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/BARRAS.000")));
+    // the slab model's work files are consumed; the beams' bar nodes stay in BARRLOSA.DAT
+    for (const char *f : {"RETAL.TMP", "BARRAS.000", "AGRUPACI.000", "SUELTAS.LOS"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/TEMPORAL/") + f))) << f;
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT")));
     // the message the user sees, back on the job
-    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido: no se puede ejecutar marnek."), std::string::npos)
+    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido: no se puede ejecutar vestrin."), std::string::npos)
         << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_EQ(resultados_en_disco(), std::vector<std::string>{});
