@@ -13,7 +13,7 @@
 BOOL kir_lee_barrlosa(const char *ruta, uint16_t numHip, int32_t S, int32_t NB, int32_t planta, int32_t nudo,
                       double *valores)
 {
-    if (nudo < 1 || nudo > NB || planta < 0 || S <= 0 || (int64_t)(NB * (int64_t)planta + nudo) * 3 > S) {
+    if (nudo < 1 || NB < 0 || planta < 0 || S <= 0 || (int64_t)(NB * (int64_t)planta + nudo) * 3 > S) {
         aviso_interno("%s: el nudo de barra %ld de la planta %ld no cabe en sus %ld valores", FALSO, ruta, (long)nudo,
                       (long)planta, (long)S);
         return FALSO;

@@ -5,7 +5,9 @@
 // folder): no header, little-endian doubles, NH blocks of S values, one
 // block a hypothesis h; bar node b (from 1) on floor p holds w, the
 // rotation about X and the rotation about Y at double
-// h * S + (NB * p + b - 1) * 3, NB the bar nodes of a floor.  The slab
+// h * S + (NB * p + b - 1) * 3, NB the bar nodes of a floor of the bar's
+// group; b is the building's number, the pre-processor's, which counts each
+// group's nodes after the earlier groups' on all their storeys.  The slab
 // results step writes every block whole (zeros where no bar node lies), so
 // a position never written reads as zero; a file of another length than
 // NH x S doubles (cut short, or laid with another S than the calculation's)

@@ -38,6 +38,7 @@ void lpos_inicia_malla(lpos_malla_t *m, const lc_datos_losas_t *d, uint16_t mall
     m->NHS = d->numHipotesisFrontEstaticas;
     m->NH = (uint16_t)(d->numHipotesisFrontEstaticas + d->numModos);
     m->numNudos = d->numNudosContMalla[b + C + 1] - d->numNudosContMalla[b + 1];
+    m->limites = d->numNudosContMalla[b + 1] - d->numNudosContMalla[b];
     m->E = E, m->cH = cH, m->sH = sH, m->cV = cV, m->sV = sV;
     const size_t n = (size_t)m->numNudos * m->NP * m->NH;
     m->des = (double *)mem_calloc(n * 3 + 1, sizeof(double));
@@ -145,8 +146,10 @@ void lpos_inicia_barrlosa(FILE *f, uint16_t NH, int32_t S)
 void lpos_graba_barrlosa(const lpos_malla_t *m, uint16_t planta, int32_t b, const double *v)
 {
     if (m->barrlosa == NULL) return;
+    // b is the building's own bar node number (the groups' numbers follow one
+    // another, each group's storeys after its first), NB the group's count
     const int64_t ultimo = ((int64_t)m->NB * planta + b) * 3;   // doubles up to the node's last value
-    if (b < 1 || b > m->NB || planta >= m->NP || ultimo > m->S)
+    if (b < 1 || planta >= m->NP || ultimo > m->S)
         lc_rechaza(LC_RECHAZO_FICHERO,
                    "BARRLOSA.RES: el nudo de barra %d de la planta %u del grupo %u no cabe en los %d valores por "
                    "hip\xA2tesis del c\xA0lculo",
@@ -192,14 +195,22 @@ void lpos_desplazamientos_retal(lpos_malla_t *m, const lc_nudosretal_t *r, FILE 
         const uint32_t k = g < c ? g : g + 1;
         return &v[((size_t)p * m->NH + h) * porHip + (size_t)k * 3];
     };
+    // the patch numbers the mesh's nodes, its limit nodes first
+    auto nudo_losa = [&](uint32_t nudo) {
+        if (nudo < m->limites || nudo - m->limites >= m->numNudos)
+            lc_rechaza(LC_RECHAZO_FICHERO, "RETAL.TMP: el nudo %u no es de las losas calculadas de la malla %u", nudo,
+                       m->malla + 1u);
+        return nudo - m->limites;
+    };
     auto mueve = [&](const lc_nudo_retal_t &n, uint32_t g) {
+        const uint32_t r = nudo_losa(n.nudo);
         for (uint16_t p = 0; p < m->NP; p++)
             for (uint16_t h = 0; h < m->NH; h++) {
                 const double *u = valor(p, h, g);
-                double *o = m->des + lpos_indice(m, n.nudo, p, h) * 3;
+                double *o = m->des + lpos_indice(m, r, p, h) * 3;
                 o[0] = u[0] - n.dx * u[2] + n.dy * u[1], o[1] = u[1], o[2] = u[2];
             }
-        m->bits[n.nudo] |= 1 << LPOS_DE_RETAL;
+        m->bits[r] |= 1 << LPOS_DE_RETAL;
     };
     m->conRetales = CIERTO;
     std::vector<double> barra((size_t)m->NH * 3);

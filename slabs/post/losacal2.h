@@ -15,7 +15,8 @@
 //
 // Node numbers r count the mesh's nodes from its first slab node (the
 // numbering of the alignments' nodes less the limit nodes), over the
-// calculated slabs only: RETAL.TMP's and BARRAS's node numbers are r.
+// calculated slabs only: BARRAS's node numbers are r.  RETAL.TMP's are the
+// mesh's own (its limit nodes first), as SUELTAS.LOS's: r = node - limites.
 //
 // Result files (little-endian, no header; positions formed and sought in
 // 64 bits, the files pass 2 GiB at building scale):
@@ -28,8 +29,10 @@
 //   LS.cua  emptied (VESTRIN fills it: 4 f32 at record x 16)
 //   BARRLOSA.RES  NH blocks of S doubles; bar node b (from 1) of floor p
 //           at double h S + (NB p + b - 1) 3: w, rx, ry as the solver gave
-//           them.  Every block is written whole, zeros where no bar node
-//           lies.
+//           them.  b is the building's number (the pre-processor numbers
+//           each group's nodes after the earlier groups' on all their
+//           storeys), NB the group's count a storey.  Every block is written
+//           whole, zeros where no bar node lies.
 // The block numbers are the slab library's (lc_bloque_nudo_ls), the ones the
 // floor program's slab results reader forms: one addressing for both.
 //
@@ -87,6 +90,7 @@ typedef struct lpos_malla_t {
     uint16_t grupo;          // its floor group
     uint16_t NP, NH, NHS;    // floors, hypotheses, static hypotheses
     uint32_t numNudos;       // nodes of the calculated slabs
+    uint32_t limites;        // the mesh's limit nodes, numbered before its slab nodes
     double E;                // the mesh's elastic modulus
     double cH, sH, cV, sV;   // the directions of 'H' and 'V' bars in plan
     double *des;             // numNudos NP NH 3

@@ -142,7 +142,13 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
         const uint32_t num = (uint32_t)datos.numLosasMalla[m + 1] - datos.numLosasMalla[m];
         if (lc_num_losas_de_calculo(datos.numLosasMalla[m], num, datos.seCalculaLosa) <= 0) continue;
         char *agrupaci = lpos_fichero_malla("AGRUPACI", m);
-        const BOOL celdas = vdir_existe_fichero(agrupaci);
+        // the slab model makes the file for every mesh, empty without coarse cells
+        bool celdas = false;
+        if (vdir_existe_fichero(agrupaci)) {
+            FILE *fa = abre(agrupaci, "rb");
+            celdas = tamanyo(fa) > 0;
+            cierra(fa);
+        }
         cad_libera(agrupaci);
         if (celdas) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u tiene celdas agrupadas, que a\xA3n no se calculan", m + 1u);
         lc_geometria_t g;

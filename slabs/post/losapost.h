@@ -29,8 +29,9 @@
 //   (refused naming the file, both sizes and both counts, exit 4).
 // - The solver files of another job are refused naming both (exit 4).
 //
-// Not built yet: the coarse cells (AGRUPACI; a mesh that has them is
-// refused naming it, exit 4), the output-level options of the slab
+// Not built yet: the coarse cells (a mesh whose AGRUPACI file holds blocks
+// is refused naming it, exit 4; an empty one is a mesh without them), the
+// output-level options of the slab
 // programs.
 #pragma once
 

@@ -47,13 +47,16 @@ TEST_F(Losa, UnNudoFueraDeSuBloqueOSinFicheroSeRechaza)
     ASSERT_EQ(a.size(), 1u);
     EXPECT_NE(a[0].find("BARRLOSA.RES"), std::string::npos);
     PruebaBarrlosa{1, 30, 4, {}}.escribe(unidad.en("BARRLOSA.RES"));
-    // floor 2, node 3 would be doubles 33..35 of a block of 30; node 0 and 5 are none
-    const int fuera[][2] = {{2, 3}, {0, 0}, {0, 5}};
+    // floor 2, node 3 would be doubles 33..35 of a block of 30, node 11 of floor 0 too; node 0 is none
+    const int fuera[][2] = {{2, 3}, {0, 0}, {0, 11}};
     for (const auto &p_b : fuera) {
         a = prueba_informes([&] { EXPECT_FALSE(kir_lee_barrlosa("\\BARRLOSA.RES", 1, 30, 4, p_b[0], p_b[1], v)); });
         EXPECT_EQ(a.size(), 1u);
     }
     EXPECT_EQ(v[0], -1.);
+    // a later group's node: the pre-processor numbers it after the earlier groups' storeys,
+    // past this group's 4 a storey
+    EXPECT_TRUE(kir_lee_barrlosa("\\BARRLOSA.RES", 1, 30, 4, 0, 5, v));
 }
 
 // A file of another length than NH x S doubles is refused naming it: cut

@@ -24,7 +24,7 @@ corre() {
 prepara() { "$F" "$OBRA" "$@" > prepara.log 2>&1 || { cat prepara.log; falla "obra_prueba $* termina con $?"; }; }
 hip() { sed -n 's/.*preparada: \([0-9]*\) hipotesis.*/\1/p' prepara.log; }
 trabajo_queda() {
-  for f in RETAL.TMP BARRAS.000 SUELTAS.LOS; do [ -e "$TEMPORAL/$f" ] || falla "$1: se ha borrado $f"; done
+  for f in RETAL.TMP BARRAS.000 AGRUPACI.000 SUELTAS.LOS; do [ -e "$TEMPORAL/$f" ] || falla "$1: se ha borrado $f"; done
 }
 
 case $2 in
@@ -39,7 +39,7 @@ calculo)
   [ "$(stat -c %s "$TMP/LS.env")" = 144 ] || falla "LS.env de $(stat -c %s "$TMP/LS.env") bytes"
   [ -e "$TMP/LS.cua" ] && [ ! -s "$TMP/LS.cua" ] || falla "LS.cua no queda vacio"
   [ "$(stat -c %s C/usr/VELK/FRONT/BARRLOSA.RES)" = $((NH * 3 * 8)) ] || falla "BARRLOSA.RES incompleto"
-  for f in RETAL.TMP BARRAS.000 SUELTAS.LOS; do [ ! -e "$TEMPORAL/$f" ] || falla "queda $f"; done
+  for f in RETAL.TMP BARRAS.000 AGRUPACI.000 SUELTAS.LOS; do [ ! -e "$TEMPORAL/$f" ] || falla "queda $f"; done
   ! ls "$TMP" C/usr/VELK/FRONT | grep -q '\.~' || falla "quedan temporales"
   [ ! -e "$MOTIVO" ] || falla "un paso bien acabado deja motivo"
   # a second run without the slab model's work files stops at RETAL.TMP

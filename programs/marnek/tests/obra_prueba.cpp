@@ -96,14 +96,17 @@ static int trabajo(paso_t *paso)
     prueba_ldib_escribe(o->nombre, "ali", ali);
     prueba_ldib_escribe(o->nombre, "cua", std::vector<uint8_t>(48, 7));   // an earlier run's quantities
 
-    RetalPrueba r{0, 0, 1, {}, {}, {}, {11, 12, 13, 14, 15, 16}, {{1, 'N', 1, 0, 0}}};
-    for (uint32_t n = 0; n < 6; n++) r.contorno.push_back({n, (uint16_t)n, 0, 0});
+    // RETAL.TMP numbers the mesh's nodes, its limit nodes first
+    const uint32_t lim = prueba_ldib_limites(m);
+    RetalPrueba r{0, 0, 1, {}, {}, {}, {11, 12, 13, 14, 15, 16}, {{lim + 1, 'N', 1, 0, 0}}};
+    for (uint32_t n = 0; n < 6; n++) r.contorno.push_back({lim + n, (uint16_t)n, 0, 0});
     escribe("/usr/VELK/TEMPORAL/RETAL.TMP", prueba_retal_tmp(1, {{r}}));
     std::string b;
     for (uint32_t a : {0u, 1u, 3u, 4u}) b += barra(a, a + 1, F, 'H');
     for (uint32_t a : {0u, 1u, 2u}) b += barra(a, a + 3, F, 'V');
     escribe("/usr/VELK/TEMPORAL/BARRAS.000", b + "S");
     escribe("/usr/VELK/TEMPORAL/SUELTAS.LOS", "");
+    escribe("/usr/VELK/TEMPORAL/AGRUPACI.000", "");   // no coarse cells
     std::string v;
     for (uint32_t i = 0; i < 6u * NH; i++) prueba_pon_f64(v, 77.0);
     for (uint16_t h = 0; h < NH; h++)

@@ -49,6 +49,9 @@
 #include "unidad_trabex.h"
 #include "vdefobra.h"
 #include "velkio.h"
+#include "acciones.h"
+#include "losals.h"
+#include "velkfrnt.h"
 
 namespace {
 
@@ -440,23 +443,26 @@ TEST_F(CaminoCalculo, UnPasoFallidoDejaLaObraComoEraSinQueTrabexLaGrabe)
     }
 }
 
-// The example job's slabs go through the slab model and the solver, which
-// condenses their patches; the road stops where the slab post-processing
+// The example job's slabs go through the slab model, the solver, which
+// condenses their patches, and the slab post-processing, which consumes the
+// slab model's work files; the road stops where the slab reinforcement
 // should run, and the job stays uncalculated.
-TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElPostprocesoDeLosasSinPerderNada)
+TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElArmadoDeLosasSinPerderNada)
 {
     const std::map<std::string, std::string> antes = ficheros_obra();
     ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,-1,/fin,4/");
+    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,-1,/fin,4/");
     // the solver's model holds the slabs' patches after the walls' panels
     const std::string sst = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PARAMETR.SST"));
     EXPECT_GT(sst.size(), 28u * 4) << "the patches follow TAKRA's four panels";
-    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP")));
-    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/BARRAS.000")));
+    // the slab model's work files are consumed; the beams' bar nodes stay in BARRLOSA.DAT
+    for (const char *f : {"RETAL.TMP", "BARRAS.000", "AGRUPACI.000", "SUELTAS.LOS"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/TEMPORAL/") + f))) << f;
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT")));
     // the message the user sees, back on the job
-    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido: no se puede ejecutar marnek."), std::string::npos)
+    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido: no se puede ejecutar vestrin."), std::string::npos)
         << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_EQ(resultados_en_disco(), std::vector<std::string>{});
@@ -471,6 +477,57 @@ TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElPostprocesoDeLosasSinPerderNad
         ASSERT_NE(d, despues.end()) << nombre;
         EXPECT_TRUE(d->second == contenido) << nombre << " ha cambiado";
     }
+}
+
+// With the test tree's stand-in under the names of the slab reinforcement
+// and punching steps, the road goes on past the slab post-processing: the
+// job's slab results stay on the drive, each file whole for the job's slab
+// header (LS.des and LS.esf a record a node, floor and hypothesis, LS.env a
+// record a node, LS.cua emptied, BARRLOSA.RES NH blocks of PARAMETR.PRV's S).
+TEST_F(CaminoCalculo, PasadoElPostprocesoDeLosasLaObraTieneSusResultadosDeLosas)
+{
+    for (const char *p : {"vestrin", "quellin"}) {
+        const std::filesystem::path paso = unidad.en(std::string("usr/VELK/win32/") + p);
+        std::filesystem::remove(paso);
+        std::filesystem::create_symlink(PASO_SIMULADO, paso);
+    }
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
+                          "/kondra,0,/fin,0/");
+    // the slab header the slab model wrote gives every file's length
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(OBRA, "ali", "rb"), *idx = lc_abre_fichero_ls(OBRA, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d{};
+    ASSERT_TRUE(lc_lee_datos_losas(ali, idx, &d));
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+    const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos;
+    const uint64_t bloques = d.primerRegistroPlantasMalla[d.numMallas], nudos = d.primerRegistroMalla[d.numMallas];
+    lc_libera_datos_losas(&d);
+    ASSERT_GT(bloques, 0u);
+    ASSERT_GT(NH, 0u);
+    auto tam = [&](const std::filesystem::path &f) {
+        return std::filesystem::exists(f) ? (uint64_t)std::filesystem::file_size(f) : UINT64_MAX;
+    };
+    const std::filesystem::path tmp = datos / "EJEMPLO.TMP";
+    EXPECT_EQ(tam(tmp / "LS.des"), bloques * NH * 24);
+    EXPECT_EQ(tam(tmp / "LS.esf"), bloques * NH * 20);
+    EXPECT_EQ(tam(tmp / "LS.env"), nudos * 24);
+    EXPECT_EQ(tam(tmp / "LS.cua"), 0u);
+    // BARRLOSA.RES: NH blocks of S doubles, S the 32-bit value after the
+    // parameter record's byte kept at 8 (TAKRA's, 3 a bar node and storey)
+    front_t f{};
+    fr_lee_front(&f, CIERTO, [](const uint16_t *v, FILE *x) -> void * { return datsismo_lee(v, x); });
+    const uint64_t S = (uint64_t)f.campo_long;
+    fr_libera_front(&f, [](void **x) { datsismo_libera((datsismo_t **)x); });
+    EXPECT_GT(S, 0u);
+    EXPECT_EQ(tam(unidad.en("usr/VELK/FRONT/BARRLOSA.RES")), NH * S * 8);
+    for (const char *w : {"RETAL.TMP", "BARRAS.000", "AGRUPACI.000"})
+        EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/TEMPORAL/") + w))) << w;
+    lee_obra();
+    EXPECT_TRUE(vdefObra.calculada);
 }
 
 // A refusal of the slab model comes back the same way, with its reason:

@@ -65,6 +65,13 @@ protected:
         std::erase(abiertos, f);
     }
     std::string bytes(const std::string &nombre) { return UnidadPrueba::lee(unidad.en(nombre)); }
+    double doubles_en(const std::string &nombre, size_t i)
+    {
+        const std::string b = bytes(nombre);
+        double v = 0;
+        if (b.size() >= (i + 1) * 8) memcpy(&v, b.data() + i * 8, 8);
+        return v;
+    }
     static double f64_en(const std::string &s, size_t pos)
     {
         double d;
@@ -158,8 +165,20 @@ TEST_F(Resultados, LosNudosDeBarraSeLeenConElLectorDeLasVigas)
     lpos_inicia_barrlosa(malla.barrlosa, malla.NH, malla.S);
     const double v[6] = {-0.01, 0.02, 0.03, -0.04, 0.05, 0.06};
     lpos_graba_barrlosa(&malla, 2, 2, v);   // (4 x 2 + 2) x 3 = 30: the block's last values
+    // a later group of 2 nodes a storey: its numbers follow the earlier groups' (node 6 is its second)
+    malla.NB = 2;
+    const double u[6] = {0.7, 0.8, 0.9, 1.0, 1.1, 1.2};
+    lpos_graba_barrlosa(&malla, 0, 6, u);   // (2 x 0 + 6 - 1) x 3 = 15
+    malla.NB = 4;
     cierra(malla.barrlosa);
     malla.barrlosa = NULL;
+    {
+        double l[6];
+        ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 30, 2, 0, 6, l));
+        for (int i = 0; i < 6; i++) EXPECT_EQ(l[i], u[i]) << i;
+        EXPECT_EQ(doubles_en("BARRLOSA.RES", 15), 0.7);
+        EXPECT_EQ(doubles_en("BARRLOSA.RES", 30 + 17), 1.2);
+    }
     EXPECT_EQ(bytes("BARRLOSA.RES").size(), (size_t)(2 * 30 * 8));
     double leidos[6];
     ASSERT_TRUE(kir_lee_barrlosa("/BARRLOSA.RES", 2, 30, 4, 2, 2, leidos));
@@ -197,9 +216,10 @@ TEST_F(Resultados, LosDesplazamientosDeUnRetalPasanASusNudos)
     lc_fseek64(f, 40, SEEK_SET);
     int32_t desconectados[1] = {3};    // node 4 is bar node 3
     int32_t conectados[2] = {0, 0};
-    lc_nudo_retal_t interiores[1] = {{4, 0, 0.5, 0.25}};
-    lc_nudo_retal_t contorno[2] = {{0, 0, 0, 0}, {2, 1, 0.2, -0.1}};
-    lc_nudo_viga_retal_t vigas[2] = {{4, 'N', 0, 3, 0, 0}, {2, 'N', 0, 1, 0, 0}};
+    // RETAL.TMP numbers the mesh's nodes, its 4 limit nodes first: slab nodes 0, 2, 4 are 4, 6, 8
+    lc_nudo_retal_t interiores[1] = {{8, 0, 0.5, 0.25}};
+    lc_nudo_retal_t contorno[2] = {{4, 0, 0, 0}, {6, 1, 0.2, -0.1}};
+    lc_nudo_viga_retal_t vigas[2] = {{8, 'N', 0, 3, 0, 0}, {6, 'N', 0, 1, 0, 0}};
     lc_nudosretal_t r{1, 1, 2, 2, 2, interiores, desconectados, contorno, conectados, vigas};
     lpos_desplazamientos_retal(&malla, &r, f, "OBRA.DSS");
     EXPECT_EQ(lc_ftell64(f), (int64_t)dss.size());
@@ -231,6 +251,15 @@ TEST_F(Resultados, LosDesplazamientosDeUnRetalPasanASusNudos)
     const lpos_barra_t b2 = barra_franja(2, 4, 0.5);
     EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &b2); }), -1);
 
+    // a limit node, or one past the calculated slabs, is not the patch's to give
+    for (uint32_t n : {3u, 9u}) {
+        contorno[0].nudo = n;
+        lc_fseek64(f, 40, SEEK_SET);
+        EXPECT_EQ(termina([&] { lpos_desplazamientos_retal(&malla, &r, f, "OBRA.DSS"); }), LC_RECHAZO_FICHERO) << n;
+        EXPECT_NE(razon.find("el nudo " + std::to_string(n) + " no es de las losas calculadas"), std::string::npos)
+            << razon;
+    }
+    contorno[0].nudo = 4;
     // a contour node pointing past the connected nodes; the file cut short
     contorno[1].nudoconex = 2;
     lc_fseek64(f, 40, SEEK_SET);

@@ -106,8 +106,12 @@ protected:
     // the floor part's 3).  BARRAS.000: the bars along X, then across.
     void escribe_trabajo(int quita = 0)
     {
-        RetalPrueba r{0, 0, 1, {}, {}, {}, {11, 12, 13, 14, 15, 16}, {{1, 'N', 1, 0, 0}}};
-        for (uint32_t n = 0; n < 6; n++) r.contorno.push_back({n, (uint16_t)n, 0, 0});
+        // RETAL.TMP numbers the mesh's nodes, its limit nodes first
+        prueba_ldib_malla_t m;
+        m.nx = 4, m.ny = 3;
+        const uint32_t lim = prueba_ldib_limites(m);
+        RetalPrueba r{0, 0, 1, {}, {}, {}, {11, 12, 13, 14, 15, 16}, {{lim + 1, 'N', 1, 0, 0}}};
+        for (uint32_t n = 0; n < 6; n++) r.contorno.push_back({lim + n, (uint16_t)n, 0, 0});
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP"), prueba_retal_tmp(1, {{r}}));
         std::string dss;
         for (int i = 0; i < 6; i++) prueba_pon_f64(dss, 77.0);
@@ -121,6 +125,8 @@ protected:
         for (uint32_t a : {0u, 1u, 3u, 4u}) b += bytes_barra(a, a + 1, L, fr.b, fr.h);
         for (uint32_t a : {0u, 1u, 2u}) b += bytes_barra(a, a + 3, L, fr.b, fr.h, 'V');
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/BARRAS.000"), b + "S");
+        // the slab model makes every mesh's AGRUPACI file, empty without coarse cells
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/AGRUPACI.000"), "");
     }
 };
 
@@ -165,6 +171,7 @@ TEST_F(Corrida, DosFranjasEnVoladizoDanSusFicheros)
     lpos_borra_trabajo(&e, 1);
     EXPECT_FALSE(vdir_existe_fichero(RETAL));
     EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/TEMPORAL/BARRAS.000"));
+    EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/TEMPORAL/AGRUPACI.000"));
 }
 
 // A stop asked for in the progress window ends the run with exit code 4 and
@@ -200,6 +207,9 @@ TEST_F(Corrida, EntradasDanyadasSeRechazan)
          },
          "nudo 9"},
         {"sin BARRAS", [&] { std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/BARRAS.000")); }, "BARRAS.000"},
+        {"celdas agrupadas",
+         [&] { UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/AGRUPACI.000"), std::string(64, '\1')); },
+         "celdas agrupadas"},
         // the header counts one loose bar (the second u16 of the loose-bar
         // table, before the two slabs' 10-byte records)
         {"barra suelta sin SUELTAS.LOS", [&] { una_suelta(); }, "no hay /usr/VELK/TEMPORAL/SUELTAS.LOS"},
