@@ -416,3 +416,79 @@ BOOL lb_extremo_forjado(barra_losa_t *b, const lc_trozo_t *T, const lb_malla_t *
     }
     return CIERTO;
 }
+
+/* ---------------------------------------------------------------- constructive hooks of top bars */
+
+// The top face's cut limits of an end at point i: the nearest 'D' at or
+// before i and the nearest 'I' after it (origen), or the nearest 'D' before
+// i and the nearest 'I' at or after it (an end), so that an end standing on
+// its own limit is bounded by it.
+static BOOL limites_de_extremo(int i, const lc_trozo_t *T, BOOL origen, int *izq, int *der)
+{
+    const int n = T->numpuntos;
+    int k = origen ? i : i - 1;
+    while (k >= 0 && lc_caracter_corte('S', &T->punto[k]) != 'D') k--;
+    if (k < 0) return FALSO;
+    *izq = k;
+    k = origen ? i + 1 : i;
+    while (k < n && lc_caracter_corte('S', &T->punto[k]) != 'I') k++;
+    if (k >= n) return FALSO;
+    *der = k;
+    return CIERTO;
+}
+
+BOOL lb_patillas_constructivas(barra_losa_t *b, const lc_trozo_t *T, const lb_malla_t *m, double L, BOOL *pon_org,
+                               BOOL *pon_ext)
+{
+    *pon_org = *pon_ext = FALSO;
+    if (m->Reti_o_Losa != 'L' || m->tablaArm == NULL || !m->tablaArm->disponer_patillas_constructivas) return CIERTO;
+    const int n = T->numpuntos;
+    auto X = [&](int i) { return T->punto[i].abscisa / 100.0; };
+    auto en_losa = [&](int i) { return i >= 0 && i < n && T->punto[i].IniContFin != 'L' && calculada(T->punto[i].losa, m); };
+    auto longitud = [&]() { return b->abscext - b->abscorg + b->patorg + b->patext; };
+    if (longitud() > L + 0.01) return FALSO;
+
+    // origin: the last point at or before it
+    int i = -1;
+    for (int k = 0; k < n && X(k) <= b->abscorg + 0.0001; k++) i = k;
+    if (i < 0) return FALSO;
+    double patI = 0.0;
+    if (en_losa(i)) {
+        int izq = -1, der = -1;
+        if (!limites_de_extremo(i, T, CIERTO, &izq, &der)) return FALSO;
+        const vs_datos_losa_t &l = m->losas[T->punto[i].losa];
+        const BOOL empieza = X(izq) >= b->abscorg - 0.021;
+        if (b->abscext < X(der) || empieza) {
+            patI = l.canto - 0.02;
+        } else if (en_losa(der)) {
+            patI = l.canto - 0.02 + m->losas[T->punto[der].losa].desnivel - l.desnivel;
+            if (patI < 0.02) patI = 0.0;
+        }
+    }
+    // end: the first point at or after it
+    int j = -1;
+    for (int k = n - 1; k >= 0 && X(k) >= b->abscext - 0.0001; k--) j = k;
+    if (j < 0) return FALSO;
+    double patD = 0.0;
+    if (en_losa(j)) {
+        int izq = -1, der = -1;
+        if (!limites_de_extremo(j, T, FALSO, &izq, &der)) return FALSO;
+        const vs_datos_losa_t &l = m->losas[T->punto[j].losa];
+        const BOOL termina = X(der) <= b->abscext + 0.021;
+        if (b->abscorg > X(izq) || termina) {
+            patD = l.canto - 0.02;
+        } else if (en_losa(izq)) {
+            patD = l.canto - 0.02 + m->losas[T->punto[izq].losa].desnivel - l.desnivel;
+            if (patD < 0.02) patD = 0.0;
+        }
+    }
+    if (longitud() < L && patI > b->patorg) {
+        if (b->patorg == 0.0) *pon_org = CIERTO;
+        b->patorg = std::min(patI, L - (longitud() - b->patorg));
+    }
+    if (longitud() < L && patD > b->patext) {
+        if (b->patext == 0.0) *pon_ext = CIERTO;
+        b->patext = std::min(patD, L - (longitud() - b->patext));
+    }
+    return CIERTO;
+}

@@ -49,8 +49,15 @@
 // the limit, when that point or its neighbour inside lies on a calculated
 // slab.
 //
-// Not built: the joining of bottom bars and the constructive hooks, which
-// come with the stretch layout.
+// A top bar of a solid mesh gets constructive hooks (lb_patillas_
+// constructivas, with the options' disponer_patillas_constructivas): the
+// slab's depth less 0.02 m at an end inside its slab's cut limits, and at
+// an end whose bar runs past the far limit onto a lower calculated slab
+// that less the step between the two; a far slab not calculated gives no
+// hook there.  The hooks never take the bar past L.
+//
+// Not built: the joining of bottom bars, which comes with the stretch
+// layout.
 #pragma once
 
 #include "lbarras.h"
@@ -125,3 +132,11 @@ BOOL lb_borde_abaco(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m,
 // The slab edge rule for bottom bar b (first of its package) of a waffle
 // mesh.  FALSO for a point of no valid slab or an end that cannot be set.
 BOOL lb_extremo_forjado(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L, char HoV, BOOL montaje);
+// The constructive hooks of top bar b of a solid mesh (L the longest
+// bar); *pon_org and *pon_ext tell whether a hook was added at the origin
+// and at the end where there was none (the bar file's two flags).  Nothing
+// without the option or on a waffle mesh.  FALSO for a bar already past L
+// + 0.01, an end with no point of the law or an end on a slab without its
+// cut limits.
+BOOL lb_patillas_constructivas(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L, BOOL *pon_org,
+                               BOOL *pon_ext);

@@ -342,4 +342,93 @@ TEST(ExtremosDeBarra, ExtremoDeForjado)
     EXPECT_NEAR(b.abscext, 7.0, 1e-9);
 }
 
+// Constructive hooks of top bars on a solid mesh over 0..10 m: slab 0
+// (0.20 m deep) to 5.9 m, slab 1 (0.25 m) from 6 m at a level step below
+// it; top cut limits 'D' at 0 and 6.1 m, 'I' at 6 m (on slab 1) and 10 m.
+struct PatillasConstructivas : ::testing::Test {
+    vs_datos_losa_t losas[2] = {};
+    tablaArm_t tabla{};
+    lb_malla_t m{};
+    std::vector<lc_punto_ley_t> p = std::vector<lc_punto_ley_t>(101, lc_punto_ley_t{});
+    lc_trozo_t t{0, 0, 20, 25, 0, 101, nullptr};
+    void SetUp() override
+    {
+        losas[0].es_de_la_malla = 1, losas[0].tipo = 'L', losas[0].canto = 0.20;
+        losas[1].es_de_la_malla = 1, losas[1].tipo = 'L', losas[1].canto = 0.25, losas[1].desnivel = 0.10;
+        tabla.disponer_patillas_constructivas = 1;
+        m.Reti_o_Losa = 'L', m.numdelosas = m.numdelosas_de_calculo = 2, m.losas = losas, m.tablaArm = &tabla;
+        for (int i = 0; i <= 100; i++) p[i].abscisa = 10 * i, p[i].IniContFin = ' ', p[i].losa = i < 60 ? 0 : 1;
+        p[0].CortarBarrasNeg = p[61].CortarBarrasNeg = -1;
+        p[60].CortarBarrasNeg = p[100].CortarBarrasNeg = 1;
+        t.punto = p.data();
+    }
+};
+
+TEST_F(PatillasConstructivas, GanchosDentroDeLosLimitesYSobreUnaLosaMasBaja)
+{
+    struct caso {
+        const char *que;
+        double org, ext, patorg, L;
+        double patorgFin, patextFin;
+        BOOL ponOrg, ponExt;
+    };
+    const caso casos[] = {
+        // from its left limit, ending inside slab 0: h - 0.02 at both ends
+        {"inside slab 0", 0.02, 3.0, 0.0, 12.0, 0.18, 0.18, CIERTO, CIERTO},
+        // past the limit at 6 m onto slab 1, 0.10 m lower: 0.18 + 0.10 at the
+        // origin; the end on slab 1 reaches back past its limit at 6.1 m
+        {"onto the lower slab", 2.0, 8.0, 0.0, 12.0, 0.28, 0.23, CIERTO, CIERTO},
+        // 9.96 m of bar with L = 10.1: the origin's hook is cut to 0.14 and
+        // the end gets none
+        {"held within L", 0.02, 9.98, 0.0, 10.1, 0.14, 0.0, CIERTO, FALSO},
+        // a hook already there is lengthened, and no flag is set for it
+        {"an existing hook", 0.02, 3.0, 0.10, 12.0, 0.18, 0.18, FALSO, CIERTO},
+    };
+    for (const caso &c : casos) {
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 10.0, c.org, c.ext);
+        b.patorg = c.patorg;
+        BOOL ponOrg = 2, ponExt = 2;
+        ASSERT_TRUE(lb_patillas_constructivas(&b, &t, &m, c.L, &ponOrg, &ponExt)) << c.que;
+        EXPECT_NEAR(b.patorg, c.patorgFin, 1e-9) << c.que;
+        EXPECT_NEAR(b.patext, c.patextFin, 1e-9) << c.que;
+        EXPECT_EQ(ponOrg, c.ponOrg) << c.que;
+        EXPECT_EQ(ponExt, c.ponExt) << c.que;
+        EXPECT_LE(b.abscext - b.abscorg + b.patorg + b.patext, c.L + 1e-9) << c.que;
+    }
+}
+
+TEST_F(PatillasConstructivas, LosaMasAltaNoCalculadaOSinOpcion)
+{
+    barra_losa_t b{};
+    BOOL ponOrg = FALSO, ponExt = FALSO;
+    // slab 1 0.17 m higher: 0.18 - 0.17 = 0.01 is no hook
+    losas[1].desnivel = -0.17;
+    lb_inicia_barra(&b, 0.0, 10.0, 2.0, 8.0);
+    ASSERT_TRUE(lb_patillas_constructivas(&b, &t, &m, 12.0, &ponOrg, &ponExt));
+    EXPECT_EQ(b.patorg, 0.0);
+    EXPECT_FALSE(ponOrg);
+    // slab 1 not calculated: no hook at the origin past it, none at the end on it
+    losas[1].desnivel = 0.10, losas[1].es_de_la_malla = 0;
+    lb_inicia_barra(&b, 0.0, 10.0, 2.0, 8.0);
+    ASSERT_TRUE(lb_patillas_constructivas(&b, &t, &m, 12.0, &ponOrg, &ponExt));
+    EXPECT_EQ(b.patorg, 0.0);
+    EXPECT_EQ(b.patext, 0.0);
+    EXPECT_FALSE(ponOrg || ponExt);
+    losas[1].es_de_la_malla = 1;
+    // without the option, or on a waffle mesh: nothing
+    for (int caso = 0; caso < 2; caso++) {
+        tabla.disponer_patillas_constructivas = caso == 0 ? 0 : 1;
+        m.Reti_o_Losa = caso == 0 ? 'L' : 'R';
+        lb_inicia_barra(&b, 0.0, 10.0, 0.02, 3.0);
+        ASSERT_TRUE(lb_patillas_constructivas(&b, &t, &m, 12.0, &ponOrg, &ponExt));
+        EXPECT_EQ(b.patorg + b.patext, 0.0) << caso;
+    }
+    m.Reti_o_Losa = 'L', tabla.disponer_patillas_constructivas = 1;
+    // a bar already past L + 0.01 is refused and left as it was
+    lb_inicia_barra(&b, 0.0, 10.0, 0.02, 9.98);
+    EXPECT_FALSE(lb_patillas_constructivas(&b, &t, &m, 9.9, &ponOrg, &ponExt));
+    EXPECT_EQ(b.patorg + b.patext, 0.0);
+}
+
 }  // namespace
