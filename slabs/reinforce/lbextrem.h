@@ -56,8 +56,13 @@
 // that less the step between the two; a far slab not calculated gives no
 // hook there.  The hooks never take the bar past L.
 //
-// Not built: the joining of bottom bars, which comes with the stretch
-// layout.
+// Consecutive first bars of the bottom face are joined (lb_une_barras_
+// inferiores) from the leftmost: two bars that do not overlap by their lap
+// (lb_solape_inferior) are carried to a junction between them, a cut
+// limit or the maximum between them, each end half the lap past it, or to
+// its cut limit with the slab's hook; the longest bar L caps the two.
+// The group relation of the changed packages is applied by the stretch
+// layout, which is not built yet.
 #pragma once
 
 #include "lbarras.h"
@@ -140,3 +145,9 @@ BOOL lb_extremo_forjado(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t
 // cut limits.
 BOOL lb_patillas_constructivas(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L, BOOL *pon_org,
                                BOOL *pon_ext);
+// Joins the consecutive first bars of the bottom face in *Barras (the
+// stretch's bars, any order) over the piece, Maximos the top-face maxima
+// of the stretch.  FALSO for a bar whose limits or lap cannot be found or
+// whose end cannot be set; *motivo then names it.
+BOOL lb_une_barras_inferiores(std::vector<barra_losa_t> *Barras, const lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos,
+                              const lb_malla_t *m, double L, char HoV, BOOL montaje, std::string *motivo);
