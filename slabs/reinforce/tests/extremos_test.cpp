@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "agrupcor.h"
+#include "datmater.h"
 #include "lbextrem.h"
 
 #include <string>
@@ -429,6 +430,103 @@ TEST_F(PatillasConstructivas, LosaMasAltaNoCalculadaOSinOpcion)
     lb_inicia_barra(&b, 0.0, 10.0, 0.02, 9.98);
     EXPECT_FALSE(lb_patillas_constructivas(&b, &t, &m, 9.9, &ponOrg, &ponExt));
     EXPECT_EQ(b.patorg + b.patext, 0.0);
+}
+
+// The groups affecting a bottom package from 2 to 4 m under code 1 (half
+// overlap m = 0.15, margin 0.16 a side) over a 10 m piece whose cut
+// limits are its ends.  Group 0 cuts at 5 m, its reach 0.5 m a side
+// (0.19 m once 2m + 0.01 is taken off): the package lies outside it and is
+// affected only when the group's bar overlaps it by 2 x 0.16.
+struct GruposQueAfectan : ::testing::Test {
+    std::vector<lc_punto_ley_t> p = std::vector<lc_punto_ley_t>(101, lc_punto_ley_t{});
+    lc_trozo_t t{0, 0, 20, 20, 0, 101, nullptr};
+    diametro_t d{nullptr, 12., 1.131e-4, 0, 1, 1, nullptr};
+    serie_diametros_t serie{1, &d};
+    vs_barra_agrup_t b0{200, 0, 1.35, 0.0, 0.5, 0.0}, b1{150, 0, 0.4, 0.0, 0.4, 0.0};
+    vs_agrupacion_t g[2] = {{5, 0, 5, 4, 0.5, 0.5, 1, &b0}, {3, 0, 3, 4, 0.3, 0.3, 1, &b1}};
+    vs_agrupaciones_t tablas[4]{};
+    agr_tramo_t tramo;
+    std::vector<barra_losa_t> B = std::vector<barra_losa_t>(1);
+    void SetUp() override
+    {
+        for (int i = 0; i <= 100; i++) p[i].abscisa = 10 * i, p[i].IniContFin = ' ';
+        p[0].CortarBarrasPos = -1, p[100].CortarBarrasPos = 1;
+        t.punto = p.data();
+        tablas[0] = {2, g};
+        tramo.corte = {{0, 5.0, 5.0, 0.5}};
+        lb_inicia_barra(&B[0], 0.0, 10.0, 2.0, 4.0);
+    }
+    int afecta(agr_afectan_t *a, double long_max = 12.0)
+    {
+        return lc_agrupaciones_afectan(long_max, 'H', 'I', (int)B.size(), B.data(), 0, tablas, &tramo, a, 'L', 0.02,
+                                       9.98, &t, 0.2, 0.2, &serie, 1);
+    }
+};
+
+TEST_F(GruposQueAfectan, FueraDeSuAlcanceSoloSiSuBarraSolapa)
+{
+    struct caso {
+        double longIzq;
+        int afecta;
+    };
+    // the group's bar from 5 - longIzq: 0.35 m over the package affects it, 0.31 m does not
+    for (const caso &c : {caso{1.35, 1}, caso{1.31, 0}}) {
+        b0.longIzq = c.longIzq;
+        agr_afectan_t a;
+        agr_inicia_afectan(&a);
+        EXPECT_EQ(afecta(&a), c.afecta) << c.longIzq;
+        if (c.afecta) {
+            EXPECT_EQ(a.agrup_izq, 0);
+            EXPECT_EQ(a.agrup_der, 0);
+            ASSERT_EQ(a.barras.size(), 1u);
+            EXPECT_DOUBLE_EQ(a.barras[0].longIzq, 1.35);
+            EXPECT_EQ(afecta(&a), 0);   // once only
+        }
+    }
+    // a group whose bars would pass the longest bar adds none: 2 to 5.5 m is 3.5
+    b0.longIzq = 1.35;
+    agr_afectan_t a;
+    agr_inicia_afectan(&a);
+    EXPECT_EQ(afecta(&a, 3.4), 0);
+    EXPECT_EQ(afecta(&a, 3.5), 1);
+    // held by a bar of another package
+    B.push_back(B[0]);
+    B[1].abscorg = 6.0, B[1].abscext = 8.0, B[1].grupoI = 0;
+    agr_inicia_afectan(&a);
+    EXPECT_EQ(afecta(&a), 0);
+}
+
+TEST_F(GruposQueAfectan, ElConjuntoMasFuerteEsElComun)
+{
+    // group 1 cuts inside the package at 3 m with 12 mm every 150 mm,
+    // stronger than group 0's every 200 mm: it becomes the common set and
+    // the left side; group 0 is to be changed
+    tramo.corte = {{0, 5.0, 5.0, 0.5}, {1, 3.0, 3.0, 0.5}};
+    agr_afectan_t a;
+    agr_inicia_afectan(&a);
+    ASSERT_EQ(afecta(&a), 1);
+    ASSERT_EQ(afecta(&a), 1);
+    EXPECT_EQ(afecta(&a), 0);
+    EXPECT_EQ(a.agrup_izq, 1);
+    EXPECT_EQ(a.agrup_der, 0);
+    EXPECT_DOUBLE_EQ(a.lcorte_izq, 3.0);
+    EXPECT_DOUBLE_EQ(a.lcorte_der, 5.0);
+    ASSERT_EQ(a.central.size(), 2u);
+    EXPECT_EQ(a.central[0].grupo, 0);
+    EXPECT_EQ(a.central[0].cambiado, 'S');
+    EXPECT_EQ(a.central[1].cambiado, 'N');
+    ASSERT_EQ(a.barras.size(), 1u);
+    EXPECT_EQ(a.barras[0].cada, 150);
+    EXPECT_DOUBLE_EQ(a.barras[0].longIzq, 0.4);   // group 1's, on its side
+    EXPECT_DOUBLE_EQ(a.barras[0].longDer, 0.5);   // group 0's, on its side
+    // the weaker one found second is the one to change
+    b0.cada = 150, b1.cada = 200;
+    agr_inicia_afectan(&a);
+    ASSERT_EQ(afecta(&a), 1);
+    ASSERT_EQ(afecta(&a), 1);
+    EXPECT_EQ(a.central[0].cambiado, 'N');
+    EXPECT_EQ(a.central[1].cambiado, 'S');
+    EXPECT_EQ(a.barras[0].cada, 150);
 }
 
 }  // namespace
