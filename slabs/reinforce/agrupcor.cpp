@@ -9,7 +9,9 @@
 
 #include "lbextrem.h"
 #include "losals.h"
+#include "losamsg.h"
 #include "losarcom.h"
+#include "velkmsg.h"
 #include "veassert.h"
 #include "velkmath.h"
 #include "velkspy.h"
@@ -130,7 +132,8 @@ static void areas_de_conjunto(const vs_barra_agrup_t *b, int n, char tipo, const
 int lc_agrupaciones_afectan(double long_max, char HoV, char IoS, int numbarras, const barra_losa_t *Barras, int b,
                             const vs_agrupaciones_t agrupaciones[4], const agr_tramo_t *tramo, agr_afectan_t *a,
                             char Reti_o_Losa, double Lmas, double Rmenos, const lc_trozo_t *Ley, double cantoOrg,
-                            double cantoExt, const serie_diametros_t *diametros, int32_t norma)
+                            double cantoExt, const serie_diametros_t *diametros, int32_t norma, agr_aviso_f aviso,
+                            void *datos)
 {
     const vs_agrupaciones_t &tabla = agrupaciones[(HoV != 'H') + 2 * (IoS != 'I')];
     const barra_losa_t &bar = Barras[b];
@@ -231,6 +234,15 @@ int lc_agrupaciones_afectan(double long_max, char HoV, char IoS, int numbarras, 
                 a->alcance_izq = g.alcanceIzq, a->alcance_der = g.alcanceDer;
                 a->barras.assign(g.barras_en_agrup, g.barras_en_agrup + ng);
             } else {
+                // one abscissa for two groups: both lines named
+                for (int lado = 0; lado < 2 && aviso != NULL; lado++) {
+                    const int otro = lado == 0 ? a->agrup_izq : a->agrup_der;
+                    if (otro == r || std::fabs(t - (lado == 0 ? a->lcorte_izq : a->lcorte_der)) > eps) continue;
+                    const vs_agrupacion_t &o = tabla.lista[otro];
+                    const char *f = msg_texto(LOSAS_CATALOGO, 11);
+                    aviso(datos, lb_formatea(f != NULL ? f : "", g.x1, g.y1, g.x2, g.y2, o.x1, o.y1, o.x2, o.y2).c_str());
+                    if (a->agrup_izq == a->agrup_der) break;
+                }
                 if (t < a->lcorte_izq)
                     a->agrup_izq = (int16_t)r, a->lcorte_izq = t, a->xcorte_izq = c.xcorte, a->ycorte_izq = c.ycorte,
                     a->alcance_izq = g.alcanceIzq;

@@ -25,9 +25,11 @@
 // common set is the strongest by area (all bars, then the first two, then
 // the first); the weaker side is marked changed.
 //
+// A group cutting at the abscissa of another group's side is reported
+// (text 11, with both lines' ends) and taken all the same.
+//
 // Not built: the adjustment of a package to its groups (lc_ajusta_barra_
-// agrupaciones) and warning 11 for two groups cutting at one abscissa,
-// which come with the stretch layout.
+// agrupaciones), which comes with the stretch layout.
 #pragma once
 
 #include <vector>
@@ -95,8 +97,11 @@ void agr_inicia_afectan(agr_afectan_t *a);
 // Adds the next group affecting the package of bar b to *a and answers 1;
 // 0 when none is left.  Lmas and Rmenos are the stretch's limits 0.02 m
 // inside, cantoOrg and cantoExt the law's end depths (m), norma the design
-// code (the bottom face's half overlap).
+// code (the bottom face's half overlap); aviso, when given, gets the
+// warnings.
+typedef void (*agr_aviso_f)(void *datos, const char *texto);
 int lc_agrupaciones_afectan(double long_max, char HoV, char IoS, int numbarras, const barra_losa_t *Barras, int b,
                             const vs_agrupaciones_t agrupaciones[4], const agr_tramo_t *tramo, agr_afectan_t *a,
                             char Reti_o_Losa, double Lmas, double Rmenos, const lc_trozo_t *Ley, double cantoOrg,
-                            double cantoExt, const serie_diametros_t *diametros, int32_t norma);
+                            double cantoExt, const serie_diametros_t *diametros, int32_t norma,
+                            agr_aviso_f aviso = nullptr, void *datos = nullptr);

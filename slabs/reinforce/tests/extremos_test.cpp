@@ -3,6 +3,7 @@
 
 #include "agrupcor.h"
 #include "datmater.h"
+#include "prueba_informes.h"
 #include "lbextrem.h"
 
 #include <string>
@@ -437,7 +438,7 @@ TEST_F(PatillasConstructivas, LosaMasAltaNoCalculadaOSinOpcion)
 // limits are its ends.  Group 0 cuts at 5 m, its reach 0.5 m a side
 // (0.19 m once 2m + 0.01 is taken off): the package lies outside it and is
 // affected only when the group's bar overlaps it by 2 x 0.16.
-struct GruposQueAfectan : ::testing::Test {
+struct GruposQueAfectan : PruebaRegistro {
     std::vector<lc_punto_ley_t> p = std::vector<lc_punto_ley_t>(101, lc_punto_ley_t{});
     lc_trozo_t t{0, 0, 20, 20, 0, 101, nullptr};
     diametro_t d{nullptr, 12., 1.131e-4, 0, 1, 1, nullptr};
@@ -447,8 +448,13 @@ struct GruposQueAfectan : ::testing::Test {
     vs_agrupaciones_t tablas[4]{};
     agr_tramo_t tramo;
     std::vector<barra_losa_t> B = std::vector<barra_losa_t>(1);
+    int32_t idioma_ = 0;
+    std::vector<std::string> avisos;
     void SetUp() override
     {
+        PruebaRegistro::SetUp();
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
         for (int i = 0; i <= 100; i++) p[i].abscisa = 10 * i, p[i].IniContFin = ' ';
         p[0].CortarBarrasPos = -1, p[100].CortarBarrasPos = 1;
         t.punto = p.data();
@@ -456,10 +462,16 @@ struct GruposQueAfectan : ::testing::Test {
         tramo.corte = {{0, 5.0, 5.0, 0.5}};
         lb_inicia_barra(&B[0], 0.0, 10.0, 2.0, 4.0);
     }
+    void TearDown() override
+    {
+        Internacional.idioma = idioma_;
+        PruebaRegistro::TearDown();
+    }
+    static void aviso(void *datos, const char *texto) { static_cast<GruposQueAfectan *>(datos)->avisos.push_back(texto); }
     int afecta(agr_afectan_t *a, double long_max = 12.0)
     {
         return lc_agrupaciones_afectan(long_max, 'H', 'I', (int)B.size(), B.data(), 0, tablas, &tramo, a, 'L', 0.02,
-                                       9.98, &t, 0.2, 0.2, &serie, 1);
+                                       9.98, &t, 0.2, 0.2, &serie, 1, &GruposQueAfectan::aviso, this);
     }
 };
 
@@ -527,6 +539,23 @@ TEST_F(GruposQueAfectan, ElConjuntoMasFuerteEsElComun)
     EXPECT_EQ(a.central[0].cambiado, 'N');
     EXPECT_EQ(a.central[1].cambiado, 'S');
     EXPECT_EQ(a.barras[0].cada, 150);
+    EXPECT_TRUE(avisos.empty());
+}
+
+TEST_F(GruposQueAfectan, DosGruposEnUnaAbscisaSeAvisan)
+{
+    // group 1 reaches the package from 5 m too: it is taken, and reported once
+    b1.longIzq = 1.4;
+    tramo.corte = {{0, 5.0, 5.0, 0.5}, {1, 5.0, 5.0, 0.5}};
+    agr_afectan_t a;
+    agr_inicia_afectan(&a);
+    ASSERT_EQ(afecta(&a), 1);
+    EXPECT_TRUE(avisos.empty());
+    ASSERT_EQ(afecta(&a), 1);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind("Las agrupaciones (3.00, 0.00)-(3.00, 4.00) y (5.00, 0.00)-(5.00, 4.00) cortan", 0), 0u)
+        << avisos[0];
+    EXPECT_EQ(a.central.size(), 2u);
 }
 
 }  // namespace
