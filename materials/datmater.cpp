@@ -206,10 +206,18 @@ static double s_lb(int32_t norma, int posicion, double fi, double fcd, double fy
         return s_max(lb, 10.);
     }
     if (norma == NORMA_ACI || norma == NORMA_ACI_CHILE) {
-        double c = fi < 22. ? 0.12121212121212123 : 0.15151515151515152;
-        double lb = c * fic * fyd / std::sqrt(fcd);
+        // ACI 318-19 table 25.4.2.3, clear spacing at least 2 db and cover at
+        // least db (slab bars): ld = fy psi_t psi_e psi_g / (2.1 lambda
+        // sqrt(f'c)) db for No. 19 and smaller, 1.7 for No. 22 and larger (SI);
+        // uncoated bars (psi_e 1), normal-weight concrete (lambda 1); psi_t
+        // 1.3 in position II; psi_g by grade (25.4.2.5); sqrt(f'c) at most
+        // 8.3 MPa (25.4.1.4); at least 300 mm (25.4.2.1).
+        const double fy = fyd / DATMATER_FACTOR_MPA;
+        const double raiz_fc = std::fmin(std::sqrt(fcd / DATMATER_FACTOR_MPA), 8.3);
+        if (!(raiz_fc > 0.)) return 0.;
+        const double psi_g = fy <= 420. + 1e-6 ? 1.0 : fy <= 550. + 1e-6 ? 1.15 : 1.3;
+        double lb = fy * psi_g / ((fi < 22. ? 2.1 : 1.7) * raiz_fc) * fic;
         if (posicion == POS_II) lb *= 1.3;
-        lb = s_max(lb, 0.113 * fic * fyd / std::sqrt(fcd));
         return s_max(lb, 30.);
     }
     ERROR_INTERNO();

@@ -69,7 +69,14 @@
 //   (codes 1 to 4 compute the laps their files do not give, from the basic
 //   anchorage); a lap that cannot be given (an incompatible pair, an index
 //   past the tables) is refused with a report naming the code, the steel,
-//   the concrete and the diameter.
+//   the concrete and the diameter;
+// - the ACI development length of codes 6 and 7 was 4/33 (5/33 from 22 mm)
+//   fic fyd / sqrt(fcd) in kp/cm2, about 0.8 of ACI 318-19 table 25.4.2.3
+//   (39 cm for a 12 mm Grade 420 bar in f'c 25 MPa where the code asks 48):
+//   the table's fy psi_t psi_g / (2.1 sqrt(f'c)) db (1.7 from No. 22), with
+//   psi_g 1.15 for Grade 550 and 1.3 above, sqrt(f'c) at most 8.3 MPa, and
+//   at least 30 cm.  Design strengths are used as given (the installed
+//   files have partial factors 1).  The ACI laps (1.3 ld) follow.
 //
 // Each part (concrete, cold-formed, rolled) is loaded and freed on its own;
 // asking for the code already loaded reads nothing.  dmater_libera empties

@@ -296,9 +296,10 @@ static Longitudes calcula(int norma, double fi, double fcd, double fyd, double k
             l = std::max(l, fi);
             return std::max(l, 10.);
         }
-        l = (fi < 22 ? 4. / 33. : 5. / 33.) * fic * fyd / std::sqrt(fcd);
+        const double F = 10.19367991845056;
+        double fy = fyd / F, psi_g = fy <= 420.000001 ? 1. : fy <= 550.000001 ? 1.15 : 1.3;
+        l = fy * psi_g / ((fi < 22 ? 2.1 : 1.7) * std::min(std::sqrt(fcd / F), 8.3)) * fic;
         if (pos == 1) l *= 1.3;
-        l = std::max(l, 0.113 * fic * fyd / std::sqrt(fcd));
         return std::max(l, 30.);
     };
     for (int pos = 0; pos < 2; pos++) {
@@ -348,10 +349,31 @@ TEST_F(Materiales, LongitudesCalculadasDeLosFicherosInstalados)
     }
 }
 
+static constexpr double MPA_ = 10.19367991845056;   // kp/cm2 in one MPa
+
 TEST(LongitudesCalculadas, EjemplosDeLaNormaAci)
 {
-    // phi 12, fcd 166.67, fyd 3652: lb(I) 41.14 and kind 1 always 30.
-    EXPECT_NEAR(dmater_long_calculada(6, 0, 12, 166.67, 3652, 0, 1), 41.14, 0.01);
+    // ACI 318-19 table 25.4.2.3 in SI, by hand: ld = fy psi_t psi_g /
+    // (2.1 sqrt(f'c)) db up to No. 19, 1.7 from No. 22; stresses given in kp/cm2.
+    struct {
+        const char *caso;
+        int norma, tipo;
+        double fi, fc_mpa, fy_mpa, esperado_cm;
+    } casos[] = {
+        {"12 mm, Grade 420, f'c 25: 420 / (2.1 x 5) x 12 = 480 mm", 6, 0, 12, 25, 420, 48.0},
+        {"the same in position II: psi_t 1.3", 6, 5, 12, 25, 420, 62.4},
+        {"Chile, the same rule", 7, 0, 12, 25, 420, 48.0},
+        {"No. 22: 420 / (1.7 x 5.2915) x 22.2 = 1036.5 mm", 6, 0, 22.2, 28, 420, 103.65},
+        {"Grade 550: psi_g 1.15, 632.5 / 10.5 x 12 = 722.9 mm", 6, 0, 12, 25, 550, 72.286},
+        {"f'c 100: sqrt(f'c) held at 8.3, 420 / 17.43 x 15.9 = 383.1 mm", 6, 0, 15.9, 100, 420, 38.313},
+        {"No. 10, f'c 42: 293 mm, at least 300 mm", 6, 0, 9.5, 42, 420, 30.0},
+        {"design strengths as given: fcd 166.67, fyd 3652 kp/cm2", 6, 0, 12, 166.67 / MPA_, 3652 / MPA_, 50.63},
+    };
+    for (const auto &c : casos)
+        EXPECT_NEAR(dmater_long_calculada(c.norma, c.tipo, c.fi, c.fc_mpa * MPA_, c.fy_mpa * MPA_, 0, 1),
+                    c.esperado_cm, 0.005)
+            << c.caso;
+    // kind 1 is always 30.
     EXPECT_DOUBLE_EQ(dmater_long_calculada(6, 1, 12, 166.67, 3652, 0, 1), 30.);
     EXPECT_NEAR(dmater_long_calculada(6, 4, 25.4, 166.67, 3652, 0, 1), 40.64, 1e-9);
     EXPECT_NEAR(dmater_long_calculada(7, 9, 25.5, 166.67, 3652, 0, 1), 43.35, 1e-9);
@@ -488,8 +510,8 @@ TEST_F(Materiales, AnclajesYSolapesDeLosFicherosInstaladosPorSuNorma)
     dmater_lee_datmater(6, 1);
     ASSERT_EQ(DatMater.normaHorm, 6);
     EXPECT_FALSE(dmater_utilizable_en_pilares(1, 0));
-    // ld = 4/33 x 0.95 x fy / sqrt(f'c), kp/cm2: 33.70 cm; 1.3 x 33.70 = 43.8
-    EXPECT_EQ(dmater_long_solape(1, 0, 0, FALSO), 44);
+    // ld = 420 / (2.1 sqrt(21)) x 9.5 mm = 41.46 cm; 1.3 x 41.46 = 53.9
+    EXPECT_EQ(dmater_long_solape(1, 0, 0, FALSO), 54);
     EXPECT_EQ(informes(""), 0);
 }
 

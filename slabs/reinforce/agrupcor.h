@@ -15,14 +15,27 @@
 // direction its line crosses, on the list's step, is queued again for the
 // face.
 //
-// Not built: the affecting groups (lc_agrupaciones_afectan) and the
-// adjustment of a package to them (lc_ajusta_barra_agrupaciones), which
-// come with the stretch layout.
+// The groups that affect a package just laid (lc_agrupaciones_afectan)
+// are gathered one a call: first the cuts between the bar's own group
+// cuts, then the others, each within the stretch, not held by a bar of
+// another package, reaching the package (or overlapping it with one of
+// its bars by the margin m + 0.01 a side, m the half overlap of the bottom
+// face, 0 on top), and, inside the law's cut limits, only when the bars
+// merged with the groups already found stay within the longest bar.  The
+// common set is the strongest by area (all bars, then the first two, then
+// the first); the weaker side is marked changed.
+//
+// A group cutting at the abscissa of another group's side is reported
+// (text 11, with both lines' ends) and taken all the same.
+//
+// Not built: the adjustment of a package to its groups (lc_ajusta_barra_
+// agrupaciones), which comes with the stretch layout.
 #pragma once
 
 #include <vector>
 
 #include "armlosas.h"
+#include "lbarras.h"
 #include "losaley.h"
 #include "mallarm.h"
 
@@ -62,3 +75,33 @@ void lc_cortes_agrupaciones(char HoV, char IoS, double x0, double y0, double a1,
 BOOL lc_cambia_agrupacion(int g, vs_agrupaciones_t agrupaciones[4], uint16_t n, const vs_barra_agrup_t *barras,
                           char HoV, char IoS, uint16_t alin, lista_alins_t *lista, const lc_geometria_t *geometria);
 const char *agr_motivo(void);
+
+// A group found to affect a package, and whether its bar set must change.
+typedef struct agr_central_t {
+    int16_t grupo;
+    char cambiado;   // 'N' as it is, 'S' to be changed
+} agr_central_t;
+
+// The groups affecting one bar's package: the leftmost and rightmost, their
+// cuts and reaches, the common bar set and every group found.
+typedef struct agr_afectan_t {
+    int16_t agrup_izq, agrup_der;   // -1 none
+    double lcorte_izq, lcorte_der;
+    double xcorte_izq, ycorte_izq, xcorte_der, ycorte_der;
+    double alcance_izq, alcance_der;
+    std::vector<vs_barra_agrup_t> barras;   // the common set
+    std::vector<agr_central_t> central;
+} agr_afectan_t;
+
+void agr_inicia_afectan(agr_afectan_t *a);
+// Adds the next group affecting the package of bar b to *a and answers 1;
+// 0 when none is left.  Lmas and Rmenos are the stretch's limits 0.02 m
+// inside, cantoOrg and cantoExt the law's end depths (m), norma the design
+// code (the bottom face's half overlap); aviso, when given, gets the
+// warnings.
+typedef void (*agr_aviso_f)(void *datos, const char *texto);
+int lc_agrupaciones_afectan(double long_max, char HoV, char IoS, int numbarras, const barra_losa_t *Barras, int b,
+                            const vs_agrupaciones_t agrupaciones[4], const agr_tramo_t *tramo, agr_afectan_t *a,
+                            char Reti_o_Losa, double Lmas, double Rmenos, const lc_trozo_t *Ley, double cantoOrg,
+                            double cantoExt, const serie_diametros_t *diametros, int32_t norma,
+                            agr_aviso_f aviso = nullptr, void *datos = nullptr);

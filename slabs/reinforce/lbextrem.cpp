@@ -416,3 +416,189 @@ BOOL lb_extremo_forjado(barra_losa_t *b, const lc_trozo_t *T, const lb_malla_t *
     }
     return CIERTO;
 }
+
+/* ---------------------------------------------------------------- constructive hooks of top bars */
+
+// The top face's cut limits of an end at point i: the nearest 'D' at or
+// before i and the nearest 'I' after it (origen), or the nearest 'D' before
+// i and the nearest 'I' at or after it (an end), so that an end standing on
+// its own limit is bounded by it.
+static BOOL limites_de_extremo(int i, const lc_trozo_t *T, BOOL origen, int *izq, int *der)
+{
+    const int n = T->numpuntos;
+    int k = origen ? i : i - 1;
+    while (k >= 0 && lc_caracter_corte('S', &T->punto[k]) != 'D') k--;
+    if (k < 0) return FALSO;
+    *izq = k;
+    k = origen ? i + 1 : i;
+    while (k < n && lc_caracter_corte('S', &T->punto[k]) != 'I') k++;
+    if (k >= n) return FALSO;
+    *der = k;
+    return CIERTO;
+}
+
+BOOL lb_patillas_constructivas(barra_losa_t *b, const lc_trozo_t *T, const lb_malla_t *m, double L, BOOL *pon_org,
+                               BOOL *pon_ext)
+{
+    *pon_org = *pon_ext = FALSO;
+    if (m->Reti_o_Losa != 'L' || m->tablaArm == NULL || !m->tablaArm->disponer_patillas_constructivas) return CIERTO;
+    const int n = T->numpuntos;
+    auto X = [&](int i) { return T->punto[i].abscisa / 100.0; };
+    auto en_losa = [&](int i) { return i >= 0 && i < n && T->punto[i].IniContFin != 'L' && calculada(T->punto[i].losa, m); };
+    auto longitud = [&]() { return b->abscext - b->abscorg + b->patorg + b->patext; };
+    if (longitud() > L + 0.01) return FALSO;
+
+    // origin: the last point at or before it
+    int i = -1;
+    for (int k = 0; k < n && X(k) <= b->abscorg + 0.0001; k++) i = k;
+    if (i < 0) return FALSO;
+    double patI = 0.0;
+    if (en_losa(i)) {
+        int izq = -1, der = -1;
+        if (!limites_de_extremo(i, T, CIERTO, &izq, &der)) return FALSO;
+        const vs_datos_losa_t &l = m->losas[T->punto[i].losa];
+        const BOOL empieza = X(izq) >= b->abscorg - 0.021;
+        if (b->abscext < X(der) || empieza) {
+            patI = l.canto - 0.02;
+        } else if (en_losa(der)) {
+            patI = l.canto - 0.02 + m->losas[T->punto[der].losa].desnivel - l.desnivel;
+            if (patI < 0.02) patI = 0.0;
+        }
+    }
+    // end: the first point at or after it
+    int j = -1;
+    for (int k = n - 1; k >= 0 && X(k) >= b->abscext - 0.0001; k--) j = k;
+    if (j < 0) return FALSO;
+    double patD = 0.0;
+    if (en_losa(j)) {
+        int izq = -1, der = -1;
+        if (!limites_de_extremo(j, T, FALSO, &izq, &der)) return FALSO;
+        const vs_datos_losa_t &l = m->losas[T->punto[j].losa];
+        const BOOL termina = X(der) <= b->abscext + 0.021;
+        if (b->abscorg > X(izq) || termina) {
+            patD = l.canto - 0.02;
+        } else if (en_losa(izq)) {
+            patD = l.canto - 0.02 + m->losas[T->punto[izq].losa].desnivel - l.desnivel;
+            if (patD < 0.02) patD = 0.0;
+        }
+    }
+    if (longitud() < L && patI > b->patorg) {
+        if (b->patorg == 0.0) *pon_org = CIERTO;
+        b->patorg = std::min(patI, L - (longitud() - b->patorg));
+    }
+    if (longitud() < L && patD > b->patext) {
+        if (b->patext == 0.0) *pon_ext = CIERTO;
+        b->patext = std::min(patD, L - (longitud() - b->patext));
+    }
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- joining of consecutive bottom bars */
+
+BOOL lb_une_barras_inferiores(std::vector<barra_losa_t> *Barras, const lc_trozo_t *T, const lc_maximos_trozo_t *Maximos,
+                              const lb_malla_t *m, double L, char HoV, BOOL montaje, std::string *motivo)
+{
+    std::vector<barra_losa_t> &B = *Barras;
+    const int n = T->numpuntos;
+    auto X = [&](int i) { return T->punto[i].abscisa / 100.0; };
+    auto canto = [&](int k, uint16_t cantoExtremo) {
+        const uint16_t sl = k >= 0 && k < n ? T->punto[k].losa : 0xFFFF;
+        return sl < m->numdelosas && T->punto[k].IniContFin != 'L' ? m->losas[sl].canto : cantoExtremo / 100.0;
+    };
+    auto falla = [&](int b, const char *que) {
+        char t[160];
+        std::snprintf(t, sizeof t, "bar %d (%.2f to %.2f m): %s", b + 1, B[b].abscorg, B[b].abscext, que);
+        *motivo = t;
+        return FALSO;
+    };
+    // the first bars in order of origin
+    std::vector<int> orden;
+    for (int b = 0; b < (int)B.size(); b++)
+        if (B[b].numero_en_paquete == 0) orden.push_back(b);
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return B[a].abscorg < B[b].abscorg; });
+    for (size_t k = 0; k + 1 < orden.size(); k++) {
+        barra_losa_t &M = B[orden[k]], &N = B[orden[k + 1]];
+        double solape = 0.0;
+        if (!lb_solape_inferior(m, (uint16_t)M.indfi, (uint16_t)N.indfi, &solape)) return falla(orden[k], "no lap length");
+        const double h = solape / 2.0;   // half the lap, at least medio_solape + 0.01
+        // 1. enough overlap already
+        const double O = std::max(M.abscext - h, (M.abscorg + M.abscext) / 2.0);
+        const double P = std::min(N.abscorg + h, (N.abscorg + N.abscext) / 2.0);
+        if (O >= P) continue;
+        int Mizq = 0, R = 0, S = 0, Nder = 0, aux = 0;
+        if (!lc_hay_limites_para_cortar('I', M.abscorg, T, &Mizq, &aux) || !lc_hay_limites_para_cortar('I', M.abscext, T, &aux, &R))
+            return falla(orden[k], "no cut limits");
+        if (!lc_hay_limites_para_cortar('I', N.abscorg, T, &S, &aux) || !lc_hay_limites_para_cortar('I', N.abscext, T, &aux, &Nder))
+            return falla(orden[k + 1], "no cut limits");
+        // 2. the junction
+        double U = 0.0, V = 0.0, Q = (O + P) / 2.0;
+        BOOL fijados = FALSO, unoSolo = FALSO, extiendeN = FALSO;
+        if (!(R < S || R == Nder || Mizq == S)) {
+            U = X(S), V = X(R), fijados = CIERTO;
+        } else if (X(R) < P && X(S) < O) {
+            Q = X(R);
+        } else if (X(S) > O && X(R) > P) {
+            Q = X(S);
+        } else if (X(R) < P && X(S) > O) {
+            Q = (X(R) + X(S)) / 2.0;
+        } else {
+            int central = -1, izq = -1, der = -1;
+            lb_maximos_de_barra(O, P, T, Maximos, m, &central, &izq, &der);
+            if (central >= 0) {
+                Q = Maximos->listaMaximos[central] / 100.0;
+            } else if (izq >= 0 || der >= 0) {
+                // 6. a maximum on one side only: one bar is carried over
+                U = P, V = O, unoSolo = CIERTO;
+                if (der < 0) extiendeN = CIERTO;
+                else if (izq >= 0)
+                    extiendeN = Maximos->listaMaximos[der] / 100.0 - P > O - Maximos->listaMaximos[izq] / 100.0;
+            }
+        }
+        if (!fijados && !unoSolo) U = V = Q;
+        // 3. U and V kept off points that need no bar
+        BOOL cubierto = FALSO;
+        for (int i = R; i >= 0; i--) {
+            const lc_punto_ley_t &p = T->punto[i];
+            if (p.IniContFin == 'L' || X(i) > (unoSolo ? U : Q)) continue;
+            if (X(i) >= M.abscext) {
+                if (!lb_punto_cubierto(&p, HoV, 'I', m, montaje, &cubierto)) return falla(orden[k], "no slab");
+                if (cubierto) continue;
+                if (i + 1 < n && X(i + 1) >= (unoSolo ? U : Q)) break;
+            }
+            U = X(i);
+            break;
+        }
+        for (int i = S; i < n; i++) {
+            const lc_punto_ley_t &p = T->punto[i];
+            if (p.IniContFin == 'L' || X(i) < (unoSolo ? V : Q)) continue;
+            if (X(i) <= N.abscorg) {
+                if (!lb_punto_cubierto(&p, HoV, 'I', m, montaje, &cubierto)) return falla(orden[k + 1], "no slab");
+                if (cubierto) continue;
+                if (i > 0 && X(i - 1) <= (unoSolo ? V : Q)) break;
+            }
+            V = X(i);
+            break;
+        }
+        // 4. the length cap of the two bars
+        BOOL cambia = FALSO;
+        if (U >= V && M.patext == 0.0 && N.patorg == 0.0 && U + h > M.abscext && V - h < N.abscorg) {
+            if (U + h - (M.abscorg - M.patorg) > L) U = V = M.abscorg - M.patorg + L - h, cambia = CIERTO;
+            if (N.abscext + N.patext - (V - h) > L) U = V = N.abscext + N.patext + h - L, cambia = CIERTO;
+        }
+        const BOOL hazN = !unoSolo || extiendeN || cambia, hazM = !unoSolo || !extiendeN || cambia;
+        // 5. N's origin, then M's end
+        if (hazN && N.patorg == 0.0 && V - h < N.abscorg) {
+            const BOOL bien = V - h <= X(S) ? lb_prolonga_origen(L, &N, X(S), lb_patilla(canto(S + 1, T->cantoOrg)), T, m)
+                                            : lb_prolonga_origen(L, &N, V - h, 0.0, T, m);
+            if (!bien) return falla(orden[k + 1], "origin not set");
+            lb_traza_barra("prolonga origen (S):", orden[k + 1], B.data(), NULL);
+        }
+        if (hazM && M.patext == 0.0 && U + h > M.abscext) {
+            const BOOL bien = U + h < X(R) ? lb_prolonga_extremo(L, &M, U + h, 0.0, T, m)
+                                           : lb_prolonga_extremo(L, &M, X(R), lb_patilla(canto(R - 1, T->cantoExt)), T, m);
+            if (!bien) return falla(orden[k], "end not set");
+            lb_traza_barra("prolonga extremo (A):", orden[k], B.data(), NULL);
+        }
+    }
+    return CIERTO;
+}

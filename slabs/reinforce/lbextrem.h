@@ -49,8 +49,20 @@
 // the limit, when that point or its neighbour inside lies on a calculated
 // slab.
 //
-// Not built: the joining of bottom bars and the constructive hooks, which
-// come with the stretch layout.
+// A top bar of a solid mesh gets constructive hooks (lb_patillas_
+// constructivas, with the options' disponer_patillas_constructivas): the
+// slab's depth less 0.02 m at an end inside its slab's cut limits, and at
+// an end whose bar runs past the far limit onto a lower calculated slab
+// that less the step between the two; a far slab not calculated gives no
+// hook there.  The hooks never take the bar past L.
+//
+// Consecutive first bars of the bottom face are joined (lb_une_barras_
+// inferiores) from the leftmost: two bars that do not overlap by their lap
+// (lb_solape_inferior) are carried to a junction between them, a cut
+// limit or the maximum between them, each end half the lap past it, or to
+// its cut limit with the slab's hook; the longest bar L caps the two.
+// The group relation of the changed packages is applied by the stretch
+// layout, which is not built yet.
 #pragma once
 
 #include "lbarras.h"
@@ -125,3 +137,17 @@ BOOL lb_borde_abaco(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m,
 // The slab edge rule for bottom bar b (first of its package) of a waffle
 // mesh.  FALSO for a point of no valid slab or an end that cannot be set.
 BOOL lb_extremo_forjado(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L, char HoV, BOOL montaje);
+// The constructive hooks of top bar b of a solid mesh (L the longest
+// bar); *pon_org and *pon_ext tell whether a hook was added at the origin
+// and at the end where there was none (the bar file's two flags).  Nothing
+// without the option or on a waffle mesh.  FALSO for a bar already past L
+// + 0.01, an end with no point of the law or an end on a slab without its
+// cut limits.
+BOOL lb_patillas_constructivas(barra_losa_t *b, const lc_trozo_t *Ley, const lb_malla_t *m, double L, BOOL *pon_org,
+                               BOOL *pon_ext);
+// Joins the consecutive first bars of the bottom face in *Barras (the
+// stretch's bars, any order) over the piece, Maximos the top-face maxima
+// of the stretch.  FALSO for a bar whose limits or lap cannot be found or
+// whose end cannot be set; *motivo then names it.
+BOOL lb_une_barras_inferiores(std::vector<barra_losa_t> *Barras, const lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos,
+                              const lb_malla_t *m, double L, char HoV, BOOL montaje, std::string *motivo);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "agrupcor.h"
+#include "datmater.h"
+#include "prueba_informes.h"
 #include "lbextrem.h"
 
 #include <string>
@@ -340,6 +342,220 @@ TEST(ExtremosDeBarra, ExtremoDeForjado)
     ASSERT_TRUE(lb_extremo_forjado(&b, &t, &m, 12.0, 'H', FALSO));
     EXPECT_NEAR(b.abscorg, 3.0, 1e-9);
     EXPECT_NEAR(b.abscext, 7.0, 1e-9);
+}
+
+// Constructive hooks of top bars on a solid mesh over 0..10 m: slab 0
+// (0.20 m deep) to 5.9 m, slab 1 (0.25 m) from 6 m at a level step below
+// it; top cut limits 'D' at 0 and 6.1 m, 'I' at 6 m (on slab 1) and 10 m.
+struct PatillasConstructivas : ::testing::Test {
+    vs_datos_losa_t losas[2] = {};
+    tablaArm_t tabla{};
+    lb_malla_t m{};
+    std::vector<lc_punto_ley_t> p = std::vector<lc_punto_ley_t>(101, lc_punto_ley_t{});
+    lc_trozo_t t{0, 0, 20, 25, 0, 101, nullptr};
+    void SetUp() override
+    {
+        losas[0].es_de_la_malla = 1, losas[0].tipo = 'L', losas[0].canto = 0.20;
+        losas[1].es_de_la_malla = 1, losas[1].tipo = 'L', losas[1].canto = 0.25, losas[1].desnivel = 0.10;
+        tabla.disponer_patillas_constructivas = 1;
+        m.Reti_o_Losa = 'L', m.numdelosas = m.numdelosas_de_calculo = 2, m.losas = losas, m.tablaArm = &tabla;
+        for (int i = 0; i <= 100; i++) p[i].abscisa = 10 * i, p[i].IniContFin = ' ', p[i].losa = i < 60 ? 0 : 1;
+        p[0].CortarBarrasNeg = p[61].CortarBarrasNeg = -1;
+        p[60].CortarBarrasNeg = p[100].CortarBarrasNeg = 1;
+        t.punto = p.data();
+    }
+};
+
+TEST_F(PatillasConstructivas, GanchosDentroDeLosLimitesYSobreUnaLosaMasBaja)
+{
+    struct caso {
+        const char *que;
+        double org, ext, patorg, L;
+        double patorgFin, patextFin;
+        BOOL ponOrg, ponExt;
+    };
+    const caso casos[] = {
+        // from its left limit, ending inside slab 0: h - 0.02 at both ends
+        {"inside slab 0", 0.02, 3.0, 0.0, 12.0, 0.18, 0.18, CIERTO, CIERTO},
+        // past the limit at 6 m onto slab 1, 0.10 m lower: 0.18 + 0.10 at the
+        // origin; the end on slab 1 reaches back past its limit at 6.1 m
+        {"onto the lower slab", 2.0, 8.0, 0.0, 12.0, 0.28, 0.23, CIERTO, CIERTO},
+        // 9.96 m of bar with L = 10.1: the origin's hook is cut to 0.14 and
+        // the end gets none
+        {"held within L", 0.02, 9.98, 0.0, 10.1, 0.14, 0.0, CIERTO, FALSO},
+        // a hook already there is lengthened, and no flag is set for it
+        {"an existing hook", 0.02, 3.0, 0.10, 12.0, 0.18, 0.18, FALSO, CIERTO},
+    };
+    for (const caso &c : casos) {
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 10.0, c.org, c.ext);
+        b.patorg = c.patorg;
+        BOOL ponOrg = 2, ponExt = 2;
+        ASSERT_TRUE(lb_patillas_constructivas(&b, &t, &m, c.L, &ponOrg, &ponExt)) << c.que;
+        EXPECT_NEAR(b.patorg, c.patorgFin, 1e-9) << c.que;
+        EXPECT_NEAR(b.patext, c.patextFin, 1e-9) << c.que;
+        EXPECT_EQ(ponOrg, c.ponOrg) << c.que;
+        EXPECT_EQ(ponExt, c.ponExt) << c.que;
+        EXPECT_LE(b.abscext - b.abscorg + b.patorg + b.patext, c.L + 1e-9) << c.que;
+    }
+}
+
+TEST_F(PatillasConstructivas, LosaMasAltaNoCalculadaOSinOpcion)
+{
+    barra_losa_t b{};
+    BOOL ponOrg = FALSO, ponExt = FALSO;
+    // slab 1 0.17 m higher: 0.18 - 0.17 = 0.01 is no hook
+    losas[1].desnivel = -0.17;
+    lb_inicia_barra(&b, 0.0, 10.0, 2.0, 8.0);
+    ASSERT_TRUE(lb_patillas_constructivas(&b, &t, &m, 12.0, &ponOrg, &ponExt));
+    EXPECT_EQ(b.patorg, 0.0);
+    EXPECT_FALSE(ponOrg);
+    // slab 1 not calculated: no hook at the origin past it, none at the end on it
+    losas[1].desnivel = 0.10, losas[1].es_de_la_malla = 0;
+    lb_inicia_barra(&b, 0.0, 10.0, 2.0, 8.0);
+    ASSERT_TRUE(lb_patillas_constructivas(&b, &t, &m, 12.0, &ponOrg, &ponExt));
+    EXPECT_EQ(b.patorg, 0.0);
+    EXPECT_EQ(b.patext, 0.0);
+    EXPECT_FALSE(ponOrg || ponExt);
+    losas[1].es_de_la_malla = 1;
+    // without the option, or on a waffle mesh: nothing
+    for (int caso = 0; caso < 2; caso++) {
+        tabla.disponer_patillas_constructivas = caso == 0 ? 0 : 1;
+        m.Reti_o_Losa = caso == 0 ? 'L' : 'R';
+        lb_inicia_barra(&b, 0.0, 10.0, 0.02, 3.0);
+        ASSERT_TRUE(lb_patillas_constructivas(&b, &t, &m, 12.0, &ponOrg, &ponExt));
+        EXPECT_EQ(b.patorg + b.patext, 0.0) << caso;
+    }
+    m.Reti_o_Losa = 'L', tabla.disponer_patillas_constructivas = 1;
+    // a bar already past L + 0.01 is refused and left as it was
+    lb_inicia_barra(&b, 0.0, 10.0, 0.02, 9.98);
+    EXPECT_FALSE(lb_patillas_constructivas(&b, &t, &m, 9.9, &ponOrg, &ponExt));
+    EXPECT_EQ(b.patorg + b.patext, 0.0);
+}
+
+// The groups affecting a bottom package from 2 to 4 m under code 1 (half
+// overlap m = 0.15, margin 0.16 a side) over a 10 m piece whose cut
+// limits are its ends.  Group 0 cuts at 5 m, its reach 0.5 m a side
+// (0.19 m once 2m + 0.01 is taken off): the package lies outside it and is
+// affected only when the group's bar overlaps it by 2 x 0.16.
+struct GruposQueAfectan : PruebaRegistro {
+    std::vector<lc_punto_ley_t> p = std::vector<lc_punto_ley_t>(101, lc_punto_ley_t{});
+    lc_trozo_t t{0, 0, 20, 20, 0, 101, nullptr};
+    diametro_t d{nullptr, 12., 1.131e-4, 0, 1, 1, nullptr};
+    serie_diametros_t serie{1, &d};
+    vs_barra_agrup_t b0{200, 0, 1.35, 0.0, 0.5, 0.0}, b1{150, 0, 0.4, 0.0, 0.4, 0.0};
+    vs_agrupacion_t g[2] = {{5, 0, 5, 4, 0.5, 0.5, 1, &b0}, {3, 0, 3, 4, 0.3, 0.3, 1, &b1}};
+    vs_agrupaciones_t tablas[4]{};
+    agr_tramo_t tramo;
+    std::vector<barra_losa_t> B = std::vector<barra_losa_t>(1);
+    int32_t idioma_ = 0;
+    std::vector<std::string> avisos;
+    void SetUp() override
+    {
+        PruebaRegistro::SetUp();
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+        for (int i = 0; i <= 100; i++) p[i].abscisa = 10 * i, p[i].IniContFin = ' ';
+        p[0].CortarBarrasPos = -1, p[100].CortarBarrasPos = 1;
+        t.punto = p.data();
+        tablas[0] = {2, g};
+        tramo.corte = {{0, 5.0, 5.0, 0.5}};
+        lb_inicia_barra(&B[0], 0.0, 10.0, 2.0, 4.0);
+    }
+    void TearDown() override
+    {
+        Internacional.idioma = idioma_;
+        PruebaRegistro::TearDown();
+    }
+    static void aviso(void *datos, const char *texto) { static_cast<GruposQueAfectan *>(datos)->avisos.push_back(texto); }
+    int afecta(agr_afectan_t *a, double long_max = 12.0)
+    {
+        return lc_agrupaciones_afectan(long_max, 'H', 'I', (int)B.size(), B.data(), 0, tablas, &tramo, a, 'L', 0.02,
+                                       9.98, &t, 0.2, 0.2, &serie, 1, &GruposQueAfectan::aviso, this);
+    }
+};
+
+TEST_F(GruposQueAfectan, FueraDeSuAlcanceSoloSiSuBarraSolapa)
+{
+    struct caso {
+        double longIzq;
+        int afecta;
+    };
+    // the group's bar from 5 - longIzq: 0.35 m over the package affects it, 0.31 m does not
+    for (const caso &c : {caso{1.35, 1}, caso{1.31, 0}}) {
+        b0.longIzq = c.longIzq;
+        agr_afectan_t a;
+        agr_inicia_afectan(&a);
+        EXPECT_EQ(afecta(&a), c.afecta) << c.longIzq;
+        if (c.afecta) {
+            EXPECT_EQ(a.agrup_izq, 0);
+            EXPECT_EQ(a.agrup_der, 0);
+            ASSERT_EQ(a.barras.size(), 1u);
+            EXPECT_DOUBLE_EQ(a.barras[0].longIzq, 1.35);
+            EXPECT_EQ(afecta(&a), 0);   // once only
+        }
+    }
+    // a group whose bars would pass the longest bar adds none: 2 to 5.5 m is 3.5
+    b0.longIzq = 1.35;
+    agr_afectan_t a;
+    agr_inicia_afectan(&a);
+    EXPECT_EQ(afecta(&a, 3.4), 0);
+    EXPECT_EQ(afecta(&a, 3.5), 1);
+    // held by a bar of another package
+    B.push_back(B[0]);
+    B[1].abscorg = 6.0, B[1].abscext = 8.0, B[1].grupoI = 0;
+    agr_inicia_afectan(&a);
+    EXPECT_EQ(afecta(&a), 0);
+}
+
+TEST_F(GruposQueAfectan, ElConjuntoMasFuerteEsElComun)
+{
+    // group 1 cuts inside the package at 3 m with 12 mm every 150 mm,
+    // stronger than group 0's every 200 mm: it becomes the common set and
+    // the left side; group 0 is to be changed
+    tramo.corte = {{0, 5.0, 5.0, 0.5}, {1, 3.0, 3.0, 0.5}};
+    agr_afectan_t a;
+    agr_inicia_afectan(&a);
+    ASSERT_EQ(afecta(&a), 1);
+    ASSERT_EQ(afecta(&a), 1);
+    EXPECT_EQ(afecta(&a), 0);
+    EXPECT_EQ(a.agrup_izq, 1);
+    EXPECT_EQ(a.agrup_der, 0);
+    EXPECT_DOUBLE_EQ(a.lcorte_izq, 3.0);
+    EXPECT_DOUBLE_EQ(a.lcorte_der, 5.0);
+    ASSERT_EQ(a.central.size(), 2u);
+    EXPECT_EQ(a.central[0].grupo, 0);
+    EXPECT_EQ(a.central[0].cambiado, 'S');
+    EXPECT_EQ(a.central[1].cambiado, 'N');
+    ASSERT_EQ(a.barras.size(), 1u);
+    EXPECT_EQ(a.barras[0].cada, 150);
+    EXPECT_DOUBLE_EQ(a.barras[0].longIzq, 0.4);   // group 1's, on its side
+    EXPECT_DOUBLE_EQ(a.barras[0].longDer, 0.5);   // group 0's, on its side
+    // the weaker one found second is the one to change
+    b0.cada = 150, b1.cada = 200;
+    agr_inicia_afectan(&a);
+    ASSERT_EQ(afecta(&a), 1);
+    ASSERT_EQ(afecta(&a), 1);
+    EXPECT_EQ(a.central[0].cambiado, 'N');
+    EXPECT_EQ(a.central[1].cambiado, 'S');
+    EXPECT_EQ(a.barras[0].cada, 150);
+    EXPECT_TRUE(avisos.empty());
+}
+
+TEST_F(GruposQueAfectan, DosGruposEnUnaAbscisaSeAvisan)
+{
+    // group 1 reaches the package from 5 m too: it is taken, and reported once
+    b1.longIzq = 1.4;
+    tramo.corte = {{0, 5.0, 5.0, 0.5}, {1, 5.0, 5.0, 0.5}};
+    agr_afectan_t a;
+    agr_inicia_afectan(&a);
+    ASSERT_EQ(afecta(&a), 1);
+    EXPECT_TRUE(avisos.empty());
+    ASSERT_EQ(afecta(&a), 1);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind("Las agrupaciones (3.00, 0.00)-(3.00, 4.00) y (5.00, 0.00)-(5.00, 4.00) cortan", 0), 0u)
+        << avisos[0];
+    EXPECT_EQ(a.central.size(), 2u);
 }
 
 }  // namespace

@@ -152,4 +152,67 @@ TEST(FactoresNegativos, BarraSuperiorSobreUnApoyo)
     EXPECT_EQ(avisos, 1);   // neg_min_centro[0] below 0.30, once
 }
 
+// Two bottom bars of 12 mm over a 10 m solid slab (0.20 m) with a support
+// maximum at 5 m are joined there with the lap of the materials, half of it
+// each side: EHE-08 B 500 S in HA-25, 0.60 m (see above); ACI 318-19 #4
+// (12.7 mm) Grade 420 in f'c 21: ld = 420 / (2.1 sqrt 21) x 12.7 = 554 mm,
+// class B 1.3 ld = 721 mm, 0.72 m.
+TEST_F(Solapes, UnionDeBarrasInferioresConsecutivas)
+{
+    vs_datos_losa_t losa{};
+    losa.es_de_la_malla = 1, losa.tipo = 'L', losa.canto = 0.20;
+    std::vector<lc_punto_ley_t> p(101, lc_punto_ley_t{});
+    for (int i = 0; i <= 100; i++) p[i].abscisa = 10 * i, p[i].IniContFin = ' ';
+    p[0].CortarBarrasPos = -1, p[100].CortarBarrasPos = 1;
+    const lc_trozo_t t{0, 0, 20, 20, 0, 101, p.data()};
+    double maximo = 500.0;
+    const lc_maximos_trozo_t maximos{1, &maximo};
+    struct caso {
+        const char *que;
+        int32_t norma;
+        uint16_t acero, fi;
+        double mExt, nOrg, L;
+        double mExtFin, nOrgFin;
+    };
+    const caso casos[] = {
+        {"EHE-08 apart", 1, 1, 3, 4.5, 5.5, 12.0, 5.3, 4.7},
+        {"EHE-08 0.32 m overlap (the fixed one) is carried to the lap", 1, 1, 3, 5.16, 4.84, 12.0, 5.3, 4.7},
+        {"EHE-08 already lapped by 0.60 m", 1, 1, 3, 5.4, 4.8, 12.0, 5.4, 4.8},
+        {"ACI 318-19 apart", 6, 1, 1, 4.5, 5.5, 12.0, 5.36, 4.64},
+    };
+    for (const caso &c : casos) {
+        dmater_lee_datmater(c.norma, 1);
+        ASSERT_EQ(DatMater.normaHorm, c.norma);
+        lb_malla_t m{};
+        m.Reti_o_Losa = 'L', m.numdelosas = m.numdelosas_de_calculo = 1, m.losas = &losa;
+        m.norma = c.norma, m.indHorm = 0, m.indAceroP = c.acero;
+        std::vector<barra_losa_t> B(2);
+        lb_inicia_barra(&B[0], 0.0, 10.0, 0.02, c.mExt);
+        lb_inicia_barra(&B[1], 0.0, 10.0, c.nOrg, 9.98);
+        B[0].indfi = B[1].indfi = (int16_t)c.fi;
+        std::swap(B[0], B[1]);   // any order
+        std::string motivo;
+        ASSERT_TRUE(lb_une_barras_inferiores(&B, &t, &maximos, &m, c.L, 'H', CIERTO, &motivo)) << c.que << motivo;
+        EXPECT_NEAR(B[1].abscext, c.mExtFin, 1e-9) << c.que;
+        EXPECT_NEAR(B[0].abscorg, c.nOrgFin, 1e-9) << c.que;
+        EXPECT_NEAR(B[1].abscorg, 0.02, 1e-9) << c.que;
+        EXPECT_NEAR(B[0].abscext, 9.98, 1e-9) << c.que;
+        EXPECT_EQ(B[0].patorg + B[1].patext, 0.0) << c.que;
+    }
+    // With L = 5 neither bar reaches the other's lap: both are held at L.
+    dmater_lee_datmater(1, 1);
+    lb_malla_t m{};
+    m.Reti_o_Losa = 'L', m.numdelosas = m.numdelosas_de_calculo = 1, m.losas = &losa;
+    m.norma = 1, m.indHorm = 0, m.indAceroP = 1;
+    std::vector<barra_losa_t> B(2);
+    lb_inicia_barra(&B[0], 0.0, 10.0, 0.02, 4.5);
+    lb_inicia_barra(&B[1], 0.0, 10.0, 5.5, 9.98);
+    B[0].indfi = B[1].indfi = 3;
+    std::string motivo;
+    ASSERT_TRUE(lb_une_barras_inferiores(&B, &t, &maximos, &m, 5.0, 'H', CIERTO, &motivo)) << motivo;
+    for (const barra_losa_t &b : B) EXPECT_LE(b.abscext - b.abscorg + b.patorg + b.patext, 5.0 + 1e-9);
+    EXPECT_GT(B[0].abscext, 4.5);
+    EXPECT_LT(B[1].abscorg, 5.5);
+}
+
 }  // namespace
