@@ -28,7 +28,7 @@ double frbah_emp_ext(const bahorzinc_t *b) { return b->aplicar_empotramientos_a_
 
 typedef struct valores_t {
     double G, I, Av, J, Kflexion, Ktorsion, ancho, excentricidad;
-    BOOL isostatica;
+    BOOL isostatica, sin_cortante;
 } valores_t;
 
 static valores_t valores(const bahorzinc_t *b)
@@ -42,50 +42,76 @@ static valores_t valores(const bahorzinc_t *b)
     v.Kflexion = b->modulo_balasto;
     if (b->def_a_cort == 'T') v.Ktorsion = 1e5 * b->modulo_balasto;
     else {
-        FR_ASERTO_TEXTO(b->def_a_cort == 'S', "barra->def_a_cort == 'S'");
+        FR_ASERTO_TEXTO(b->def_a_cort == 'S' || b->def_a_cort == 'N', "barra->def_a_cort == 'S'");
         v.Ktorsion = b->modulo_balasto;
     }
     v.ancho = b->ancho_izq_viga_flotante + b->ancho_der_viga_flotante;
     v.excentricidad =
         b->modulo_balasto >= 1e-9 ? (b->ancho_izq_viga_flotante - b->ancho_der_viga_flotante) / 2. : 0.;
-    FR_ASERTO_TEXTO(b->def_a_cort == 'S' || b->def_a_cort == 'T', "barra->def_a_cort == 'S' || barra->def_a_cort == 'T'");
+    FR_ASERTO_TEXTO(b->def_a_cort == 'S' || b->def_a_cort == 'T' || b->def_a_cort == 'N',
+                    "barra->def_a_cort == 'S' || barra->def_a_cort == 'T'");
     v.isostatica = b->def_a_cort == 'T';
+    v.sin_cortante = b->def_a_cort == 'N';
     return v;
+}
+
+// A bar without shear deformation ('N').  The bending kernels are written
+// for a finite shear stiffness G.Av and are smooth in 1 / Av, so the limit
+// of no shear strain is taken from three evaluations at shear areas A, 2A
+// and 4A, extrapolated to 1 / Av = 0 (Richardson: the terms in 1 / Av and
+// 1 / Av^2 cancel).  With A = 2000 the shear ratio 12EI / (G.Av.L^2) of a
+// slab strip is below 1e-4, so what is left is far under the solve's
+// rounding; 4A stays inside the kernels' range of areas.
+static const double AV_SIN_CORTANTE[3] = {2000., 4000., 8000.};
+static const double PESO_SIN_CORTANTE[3] = {1. / 3., -2., 8. / 3.};
+
+// Calls f(values, weight) once with the bar's own values, or three times
+// with the shear areas above and their weights for a bar without shear.
+template <typename F> static void por_cortante(const valores_t &v, F f)
+{
+    if (!v.sin_cortante) {
+        f(v, 1.);
+        return;
+    }
+    for (int k = 0; k < 3; k++) {
+        valores_t w = v;
+        w.Av = AV_SIN_CORTANTE[k];
+        f(w, PESO_SIN_CORTANTE[k]);
+    }
 }
 
 void frbah_rigideces(const bahorzinc_t *b, double *EI, double *GAv)
 {
     const valores_t v = valores(b);
     *EI = b->E * v.I;
-    *GAv = v.G * v.Av;
+    *GAv = v.sin_cortante ? 0. : v.G * v.Av;   // 0: no shear strain along the bar
 }
 
 void frbah_estif(const bahorzinc_t *b, double *estif)
 {
     FR_ASERTO_TEXTO(estif != NULL, "(K) != NULL");
     if (estif == NULL) return;
-    const valores_t v = valores(b);
-    vmatr_msim_t *K = elbah_matriz_rigidez(frbah_emp_org(b), frbah_emp_ext(b), b->E, v.I, v.G, v.Av, v.J, v.Kflexion,
-                                           v.Ktorsion, v.ancho, b->longitud, v.excentricidad, b->cos, b->sen,
-                                           b->dxorg, b->dyorg, b->dxext, b->dyext);
-    int cont = 0;
-    for (uint16_t j = 0; j < 6; j++)
-        for (uint16_t i = 0; i <= j; i++) {
-            estif[cont] = K != NULL ? vmatr_get_coef_msim(K, i, j) : 0.;
-            FR_ASERTO_TEXTO(!std::isnan(estif[cont]), "!_isnan(K[cont])");
-            cont++;
-        }
-    FR_ASERTO(cont == 21);
-    for (int i = 21; i < 45; i++) estif[i] = 0.;   // the floor's variables get no stiffness
-    if (K != NULL) vmatr_libera_msim(K);
+    for (int i = 0; i < 45; i++) estif[i] = 0.;   // the floor's variables get no stiffness
+    por_cortante(valores(b), [&](const valores_t &v, double peso) {
+        vmatr_msim_t *K = elbah_matriz_rigidez(frbah_emp_org(b), frbah_emp_ext(b), b->E, v.I, v.G, v.Av, v.J,
+                                               v.Kflexion, v.Ktorsion, v.ancho, b->longitud, v.excentricidad, b->cos,
+                                               b->sen, b->dxorg, b->dyorg, b->dxext, b->dyext);
+        int cont = 0;
+        for (uint16_t j = 0; j < 6; j++)
+            for (uint16_t i = 0; i <= j; i++) {
+                const double k = K != NULL ? vmatr_get_coef_msim(K, i, j) : 0.;
+                FR_ASERTO_TEXTO(!std::isnan(k), "!_isnan(K[cont])");
+                estif[cont++] += peso * k;
+            }
+        FR_ASERTO(cont == 21);
+        if (K != NULL) vmatr_libera_msim(K);
+    });
 }
 
 // ---- the values along a bar on its support
-BOOL frbah_campo(const bahorzinc_t *b, const double u[6], const fr_carga_t *cargas, uint32_t num_cargas,
-                 uint16_t hip, double x, double v[5])
+static void campo(const bahorzinc_t *b, const valores_t &va, const double u[6], const fr_carga_t *cargas,
+                  uint32_t num_cargas, uint16_t hip, double x, double v[5])
 {
-    const valores_t va = valores(b);
-    if (!(va.Kflexion > 1e-6) || va.isostatica) return FALSO;
     const double c = b->cos, s = b->sen, e = va.excentricidad, L = b->longitud;
     // the local end values (deflection of the strip's line, twist, bending rotation)
     auto local = [&](const double *g, double dx, double dy, double l[3]) {
@@ -140,6 +166,19 @@ BOOL frbah_campo(const bahorzinc_t *b, const double u[6], const fr_carga_t *carg
     v[2] = -(t[2] + e * f[2]);  // torque about the axis: the twist's and the strip's shear off it
     v[3] = f[0] - e * t[0];     // deflection of the axis
     v[4] = f[1] - e * t[1];     // its slope
+}
+
+BOOL frbah_campo(const bahorzinc_t *b, const double u[6], const fr_carga_t *cargas, uint32_t num_cargas,
+                 uint16_t hip, double x, double v[5])
+{
+    const valores_t va = valores(b);
+    if (!(va.Kflexion > 1e-6) || va.isostatica) return FALSO;
+    for (int i = 0; i < 5; i++) v[i] = 0.;
+    por_cortante(va, [&](const valores_t &w, double peso) {
+        double r[5];
+        campo(b, w, u, cargas, num_cargas, hip, x, r);
+        for (int i = 0; i < 5; i++) v[i] += peso * r[i];
+    });
     return CIERTO;
 }
 
@@ -410,27 +449,33 @@ void frbah_aplica_carga(const void *registro, const fr_carga_t *c, const fr_cont
     const bahorzinc_t *b = (const bahorzinc_t *)registro;
     const int n = valores_carga(c->codigo);
     if (n < 0 || c->num_valores != n + 7) return;
-    const valores_t v = valores(b);
     const double *q = c->valores, *s = c->valores + n;
     double *fila = ctx->eload != NULL ? ctx->eload + (size_t)c->hip * 9 : NULL;
     double Fizq = 0., Fder = 0.;
+    por_cortante(valores(b), [&](const valores_t &v, double peso) {
+        double fi = 0., fd = 0., f[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+        double *const fl = fila != NULL ? f : NULL;
 #define ARGS                                                                                                        \
     b->EmpOrg, b->EmpExt, s[FRBAH_COEF_REDISTRIBUCION], b->E, v.I, v.G, v.Av, v.J, v.Kflexion, v.Ktorsion, v.ancho, \
-        b->longitud, v.excentricidad, b->cos, b->sen, b->dxorg, b->dyorg, b->dxext, b->dyext, &Fizq, &Fder, fila
-    switch (c->codigo) {
-    case 0x101: elbah_carga_uniforme(v.isostatica, q[0], ARGS); break;
-    case 0x102: elbah_carga_trapecial(v.isostatica, q[0], q[1], q[0], q[2], ARGS); break;
-    case 0x103: elbah_carga_trapecial(v.isostatica, 0., q[1], q[0], q[2], ARGS); break;
-    case 0x104: elbah_carga_trapecial(v.isostatica, q[0], q[1], 0., q[2], ARGS); break;
-    case 0x105: elbah_carga_puntual(v.isostatica, q[0], q[1], ARGS); break;
-    default: {
-        const int r = c->codigo == 0x106 ? 0 : 3;
-        (r == 0 ? Fizq : Fder) = q[0];
+        b->longitud, v.excentricidad, b->cos, b->sen, b->dxorg, b->dyorg, b->dxext, b->dyext, &fi, &fd, fl
+        switch (c->codigo) {
+        case 0x101: elbah_carga_uniforme(v.isostatica, q[0], ARGS); break;
+        case 0x102: elbah_carga_trapecial(v.isostatica, q[0], q[1], q[0], q[2], ARGS); break;
+        case 0x103: elbah_carga_trapecial(v.isostatica, 0., q[1], q[0], q[2], ARGS); break;
+        case 0x104: elbah_carga_trapecial(v.isostatica, q[0], q[1], 0., q[2], ARGS); break;
+        case 0x105: elbah_carga_puntual(v.isostatica, q[0], q[1], ARGS); break;
+        default: {
+            const int r = c->codigo == 0x106 ? 0 : 3;
+            (r == 0 ? fi : fd) = q[0];
+            for (int i = 0; i < 3; i++) f[r + i] += q[i];
+            break;
+        }
+        }
+        Fizq += peso * fi;
+        Fder += peso * fd;
         if (fila != NULL)
-            for (int i = 0; i < 3; i++) fila[r + i] += q[i];
-        break;
-    }
-    }
+            for (int i = 0; i < 9; i++) fila[i] += peso * f[i];
+    });
 #undef ARGS
     const double xo = b->xorg + b->dxorg, yo = b->yorg + b->dyorg, xe = b->xext + b->dxext, ye = b->yext + b->dyext;
     // the static seismic forces: the vertical end forces times the

@@ -34,6 +34,11 @@
 // Records: bahorzinc_t owns its contour ('G').  Checks go through FR_ASERTO.
 //
 // Departures:
+//   - 'N' (no shear deformation): the suite reported it as an assertion and
+//     went on as 'S'; here the stiffness, the loads and the field along the
+//     bar are those without shear strain (the kernels' limit as G.Av grows,
+//     see frbahinc.cpp), and frbah_rigideces gives GAv 0, so that slab jobs
+//     run with MINDLIN_NO solve;
 //   - an unknown load code is an internal error through frestric (strict
 //     mode ends the step naming the element; otherwise the record's other
 //     loads stay unread);

@@ -91,6 +91,106 @@ TEST_F(BarraHorizontal, BarraEnLosaAMano)
     fr_libera_datos_elem(v, &datos);
 }
 
+// Solves the n x n system of the bar's variables idx (packed estif) for f.
+std::vector<double> resuelve(const std::vector<double> &estif, const std::vector<int> &idx, std::vector<double> f)
+{
+    const size_t n = idx.size();
+    std::vector<std::vector<double>> a(n, std::vector<double>(n));
+    for (size_t i = 0; i < n; i++)
+        for (size_t j = 0; j < n; j++) {
+            const int r = std::min(idx[i], idx[j]), c = std::max(idx[i], idx[j]);
+            a[i][j] = estif[(size_t)(c * (c + 1) / 2 + r)];
+        }
+    for (size_t k = 0; k < n; k++) {
+        size_t p = k;
+        for (size_t i = k + 1; i < n; i++)
+            if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
+        std::swap(a[k], a[p]);
+        std::swap(f[k], f[p]);
+        for (size_t i = k + 1; i < n; i++) {
+            const double m = a[i][k] / a[k][k];
+            for (size_t j = k; j < n; j++) a[i][j] -= m * a[k][j];
+            f[i] -= m * f[k];
+        }
+    }
+    std::vector<double> u(n);
+    for (size_t i = n; i-- > 0;) {
+        double r = f[i];
+        for (size_t j = i + 1; j < n; j++) r -= a[i][j] * u[j];
+        u[i] = r / a[i][i];
+    }
+    return u;
+}
+
+TEST_F(BarraHorizontal, SinDeformacionACortanteLaMenulaEsLaDeBernoulli)
+{
+    // A cantilever 1 long along x (0.3 x 0.5, E = 3e6, G = E / 2.4), held at
+    // its origin.  Without shear strain ('N') a tip moment M turns the tip
+    // M.L / EI and moves it M.L^2 / 2EI; a tip force P moves it P.L^3 / 3EI.
+    // With shear ('S') the force adds P.L / G.Av, 18 % more here.
+    const double I = 0.3 * 0.125 / 12, Av = 0.3 * 0.5 * 5 / 6, Lc = 1, EI = E * I, M = 2, P = -3;
+    struct Caso {
+        char def_a_cort;
+        double giro_M, flecha_M, flecha_P;
+    } casos[] = {
+        {'N', M * Lc / EI, M * Lc * Lc / (2 * EI), P * Lc * Lc * Lc / (3 * EI)},
+        {'S', M * Lc / EI, M * Lc * Lc / (2 * EI), P * Lc * Lc * Lc / (3 * EI) + P * Lc / (G * Av)},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.def_a_cort);
+        Barra r;
+        r.ext[0] = Lc, r.def_a_cort = c.def_a_cort;
+        pon(bytes_bah(r));
+        vars_locel_t *v = lee(109, 1, FALSO, 9);
+        const std::vector<double> uM = resuelve(estif, {3, 4, 5}, {0, 0, M});
+        const std::vector<double> uP = resuelve(estif, {3, 4, 5}, {P, 0, 0});
+        EXPECT_NEAR(std::fabs(uM[2]), c.giro_M, 1e-9 * c.giro_M);
+        EXPECT_NEAR(std::fabs(uM[0]), c.flecha_M, 1e-9 * c.flecha_M);
+        EXPECT_NEAR(uP[0], c.flecha_P, 1e-9 * std::fabs(c.flecha_P));
+        EXPECT_NEAR(std::fabs(uP[2]), -P * Lc * Lc / (2 * EI), 1e-9 * -P * Lc * Lc / (2 * EI));
+        EXPECT_NEAR(uM[1], 0, 1e-15);
+        double EIb, GAvb;
+        frbah_rigideces(barra(), &EIb, &GAvb);
+        EXPECT_NEAR(EIb, EI, 1e-9 * EI);
+        EXPECT_EQ(GAvb == 0., c.def_a_cort == 'N');
+        fr_libera_datos_elem(v, &datos);
+    }
+}
+
+TEST_F(BarraHorizontal, SinDeformacionACortanteLasCargasSonLasDeBernoulli)
+{
+    // The bar 5 long, fixed at its origin and pinned at its end (EmpExt 0),
+    // under q = -2: without shear strain the fixed end takes 5qL/8 and the
+    // moment qL^2/8, the pinned end 3qL/8.  On a subgrade k = 1000 under
+    // 0.3 of width, free at both ends, the same load settles the bar by
+    // q / (k.b) everywhere with no rotation.  (The kernels solve each bar to
+    // about 1e-9; with shear the propped bar's ends differ by 1 %.)
+    const double q = -2;
+    {
+        Barra r;
+        r.def_a_cort = 'N', r.emp_ext = 0;
+        pon(bytes_bah(r, 109, sin_sismo(0x101, {q})));
+        vars_locel_t *v = lee(109, 1, FALSO, 9);
+        EXPECT_NEAR(eload[0], 5 * q * L / 8, 1e-7);
+        EXPECT_NEAR(eload[3], 3 * q * L / 8, 1e-7);
+        EXPECT_NEAR(std::fabs(eload[2]), -q * L * L / 8, 1e-7);
+        EXPECT_NEAR(eload[5], 0, 1e-7);
+        fr_libera_datos_elem(v, &datos);
+    }
+    {
+        Barra r;
+        r.def_a_cort = 'N', r.balasto = 1000;
+        pon(bytes_bah(r, 109, sin_sismo(0x101, {q})));
+        vars_locel_t *v = lee(109, 1, FALSO, 9);
+        const std::vector<double> u = resuelve(estif, {0, 1, 2, 3, 4, 5}, {eload.begin(), eload.begin() + 6});
+        const double w = q / (1000 * 0.3);
+        EXPECT_NEAR(u[0], w, 1e-7 * std::fabs(w));
+        EXPECT_NEAR(u[3], w, 1e-7 * std::fabs(w));
+        for (int i : {1, 2, 4, 5}) EXPECT_NEAR(u[(size_t)i], 0, 1e-7 * std::fabs(w)) << i;
+        fr_libera_datos_elem(v, &datos);
+    }
+}
+
 TEST_F(BarraHorizontal, NucleoDelBloqueDeNudos)
 {
     // Without support the 6 x 6 block keeps the rigid motions out of plane

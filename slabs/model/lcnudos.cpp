@@ -3,6 +3,8 @@
 #include "lcnudos.h"
 
 #include <cstring>
+#include <stdio_ext.h>
+#include <vector>
 
 #include "convers.h"
 #include "veassert.h"
@@ -72,7 +74,11 @@ void graba_en(uint32_t n, const lc_nudo_t *r)
     FILE *f = fichero_actual();
     uint8_t bytes[LC_TAM_NUDO_FIJO + 8 * LC_MAX_HIPOTESIS_NUDO];
     lc_nudo_a_bytes(r, s_numHipotesisFrontEstaticas, bytes);
-    lc_fseek64(f, posicion(n), SEEK_SET);
+    // A record right after the one just written (the new nodes of a slab
+    // go one after another) is written without a seek: a seek empties the
+    // stream's buffer, a system call a record.
+    const int64_t pos = posicion(n);
+    if (!(__fwriting(f) && !ferror(f) && (int64_t)ftello(f) == pos)) lc_fseek64(f, pos, SEEK_SET);
     lc_fwrite(bytes, 1, lc_tam_registro_nudo(), f, MODULO_FUENTE, __LINE__);
 }
 
@@ -128,7 +134,9 @@ void lc_lee_nudo(uint32_t n, lc_nudo_t *r)
 {
     FILE *f = fichero_actual();
     uint8_t bytes[LC_TAM_NUDO_FIJO + 8 * LC_MAX_HIPOTESIS_NUDO];
-    lc_fseek64(f, posicion(n), SEEK_SET);
+    // likewise a record read right after the one before
+    const int64_t pos = posicion(n);
+    if (!(__freading(f) && !feof(f) && !ferror(f) && (int64_t)ftello(f) == pos)) lc_fseek64(f, pos, SEEK_SET);
     lc_fread(bytes, 1, lc_tam_registro_nudo(), f, MODULO_FUENTE, __LINE__);
     lc_bytes_a_nudo(bytes, s_numHipotesisFrontEstaticas, r);
 }
@@ -241,10 +249,23 @@ void lc_nudos_a_planta(void)
     ASERTO_TEXTO(t != NULL, "s_numNudosCont[s_GoC] != NULL");
     if (t == NULL) return;
     const uint32_t num = c == 0 ? t[s_numDeLosas + 1] : t[1];
+    // in blocks of records: each read whole, turned and written back
+    FILE *f = fichero_actual();
+    const uint32_t tam = lc_tam_registro_nudo(), porBloque = 4096;
+    std::vector<uint8_t> bloque((size_t)porBloque * tam);
     lc_nudo_t r;
-    for (uint32_t n = 0; n < num; n++) {
-        lc_lee_nudo(n, &r);
-        lc_malla_a_global_actual(&r.x, &r.y);
-        lc_graba_nudo(n, &r);
+    for (uint32_t primero = 0; primero < num; primero += porBloque) {
+        const uint32_t cuantos = num - primero < porBloque ? num - primero : porBloque;
+        const size_t bytes = (size_t)cuantos * tam;
+        lc_fseek64(f, posicion(primero), SEEK_SET);
+        lc_fread(bloque.data(), 1, bytes, f, MODULO_FUENTE, __LINE__);
+        for (uint32_t k = 0; k < cuantos; k++) {
+            uint8_t *b = bloque.data() + (size_t)k * tam;
+            lc_bytes_a_nudo(b, s_numHipotesisFrontEstaticas, &r);
+            lc_malla_a_global_actual(&r.x, &r.y);
+            lc_nudo_a_bytes(&r, s_numHipotesisFrontEstaticas, b);
+        }
+        lc_fseek64(f, posicion(primero), SEEK_SET);
+        lc_fwrite(bloque.data(), 1, bytes, f, MODULO_FUENTE, __LINE__);
     }
 }

@@ -836,3 +836,26 @@ TEST_F(Dorvale, ConMallavarLasMallasFormanBloquesQueElSolverResuelve)
         EXPECT_EQ(c.codigo, 0) << p << c.salida;
     }
 }
+
+// With MINDLIN_NO (even empty) the slab bars are written without shear
+// deformation, and the model goes through the solver: the slabs, stiffer
+// without their shear strain, move the building less under the first
+// hypothesis than with it.
+TEST_F(Dorvale, ConMindlinNoLasBarrasSinCortanteSeResuelven)
+{
+    front_t takra{};
+    fr_lee_front(&takra, CIERTO, [](const uint16_t *v, FILE *x) -> void * { return datsismo_lee(v, x); });
+    const uint32_t numVar = takra.NumVar;
+    fr_libera_front(&takra, [](void **x) { datsismo_libera((datsismo_t **)x); });
+    const std::vector<std::vector<double>> con = desplazamientos("", numVar);
+    const std::vector<std::vector<double>> sin = desplazamientos("MINDLIN_NO=", numVar);
+    ASSERT_FALSE(con.empty());
+    ASSERT_EQ(sin.size(), con.size());
+    double mayorCon = 0, mayorSin = 0;
+    for (size_t i = 0; i < con[0].size(); i++) {
+        mayorCon = std::max(mayorCon, std::fabs(con[0][i]));
+        mayorSin = std::max(mayorSin, std::fabs(sin[0][i]));
+    }
+    EXPECT_GT(mayorSin, 0);
+    EXPECT_LT(mayorSin, mayorCon);
+}

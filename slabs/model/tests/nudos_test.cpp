@@ -221,6 +221,46 @@ TEST_F(Nudos, ConversionAPlantaDeUnConjunto)
     EXPECT_EQ(r.y, 5.0);
 }
 
+// Ten thousand new nodes written one after another, a read and a rewrite
+// of earlier ones in the middle, then 9,000 of them turned to plan
+// coordinates (more than one block of records): every record lands in its
+// place, the turn reaches exactly the set's nodes, and their loads stay.
+// Turn of 90 degrees: X = 10 - v, Y = 20 + u, u = x, v = y.
+TEST_F(Nudos, NudosSeguidosYConversionEnBloquesSinPerderNinguno)
+{
+    memset(&s_malla, 0, sizeof s_malla);
+    s_malla.BaseX = 10, s_malla.BaseY = 20, s_malla.deltaX = s_malla.deltaY = 1;
+    s_malla.cos_alfa = 0, s_malla.sen_alfa = 1, s_malla.cos_beta = -1, s_malla.sen_beta = 0, s_malla.Det = 1;
+    std::vector<uint32_t> t1{0, 0};
+    s_numNudosCont[1] = t1.data();
+    lc_abre_fichero_nudos(dir.c_str(), 1, CIERTO);
+    const uint32_t N = 10000, girados = 9000;
+    lc_nudo_t r;
+    for (uint32_t n = 0; n < N; n++) {
+        lc_nudo_t a = nudo_de(n, n % 7, n, -1.0 * n);
+        ASSERT_EQ(lc_graba_nudo_nuevo(&a), n);
+        if (n == 5000) {
+            lc_lee_nudo(10, &r);
+            ASSERT_EQ(r.x, 10.0);
+            r.carga[1] = -10;   // rewritten as it was
+            lc_graba_nudo(10, &r);
+            lc_lee_nudo(4999, &r);
+            ASSERT_EQ(r.carga[0], 4999.0);
+        }
+    }
+    t1[1] = girados;
+    lc_nudos_a_planta();
+    for (uint32_t n = 0; n < N; n++) {
+        lc_lee_nudo(n, &r);
+        const double x = n < girados ? 10.0 - n % 7 : n, y = n < girados ? 20.0 + n : n % 7;
+        ASSERT_EQ(r.x, x) << n;
+        ASSERT_EQ(r.y, y) << n;
+        ASSERT_EQ(r.carga[0], (double)n) << n;
+        ASSERT_EQ(r.carga[1], -1.0 * n) << n;
+        ASSERT_EQ(r.CoefEmp, 1.0) << n;
+    }
+}
+
 TEST_F(Nudos, ConversionDelConjuntoCeroTomaLimitesYLosas)
 {
     memset(&s_malla, 0, sizeof s_malla);
