@@ -19,6 +19,10 @@
 //   bm_graba_resultados(e)        LS.cua and LS.env, a record a node
 //   bm_construye(obra, n)         all of it: the building a slab step reads
 //   bm_abre(e, "ali")             one of them opened for the slab library
+//   bm_nudos_edificio()           the building model's nodes a storey's slab
+//                                 meets, for the matching
+//   bm_graba_entrega_casado(obra, n)  PRULOS.TMP with those nodes in every
+//                                 slab's node block
 //
 // The files are written by the programs' own code: PRULOS.TMP by the
 // hand-over's writer of the tests (the grammar the slab model reads), then
@@ -47,6 +51,7 @@
 
 #include "banco_unidad.h"
 #include "lcali.h"
+#include "lccasado.h"
 #include "lccompali.h"
 #include "lcmalla.h"
 #include "lcnudos.h"
@@ -370,4 +375,68 @@ inline bm_edificio_t bm_construye(const char *obra, int plantas)
     delete p;
     bm_graba_resultados(e);
     return e;
+}
+
+// The building model's nodes that one storey's slab meets: a record for
+// each edge ('E') and column ('P') node the slab model gives the slab, at
+// its plan point, numbered from 1 in node order, free ('N' 'N') and with
+// no offset.  They are found by building the mesh of a one-storey building
+// once; every storey's slab has the same geometry, so the list holds for
+// all.  The frame model is not built: this is the node block the matching
+// reads, as the frame step would write it for this slab.
+inline const std::vector<pgp_nudo_t> &bm_nudos_edificio()
+{
+    using namespace banco_mallas_detalle;
+    static std::vector<pgp_nudo_t> nudos;
+    if (!nudos.empty()) return nudos;
+    const char *obra = "/BANCO/NUDOS/OBRA.Q8E";
+    lc_prulos_t *p = new lc_prulos_t;
+    bm_lee_entrega(bm_graba_entrega(obra, 1, false), p);
+    lc_pon_fin_rechazo(fin_rechazo);
+    const std::string rutaNod = ruta_ls(obra, "nod");
+    vdir_crea_directorios_de_fichero(rutaNod.c_str());
+    s_GoC = 0;
+    s_primerNudoCont[0] = 0;
+    lc_abre_fichero_nudos_en(rutaNod.c_str(), 0, CIERTO);
+    std::vector<lc_losa_malla_t> losas;
+    lc_construye_malla(p, 0, 0, 0, obra, &losas);
+    lc_nudo_t *r = lc_crea_buffer_nudo();
+    for (uint32_t k = losas[0].primerNudo; k < losas[0].finNudos; k++) {
+        lc_lee_nudo(k, r);
+        if (r->ExtHuecoPilar != 'E' && r->ExtHuecoPilar != 'P') continue;
+        double x = r->x, y = r->y;
+        lc_malla_a_global_actual(&x, &y);
+        nudos.push_back({x, y, (unsigned long long)nudos.size() + 1, x, y, 'N', 'N'});
+    }
+    lc_libera_buffer_nudo(r);
+    lc_cierra_malla();
+    lc_termina_fichero_nudos(0);
+    lc_pon_fin_rechazo(NULL);
+    delete p;
+    return nudos;
+}
+
+// PRULOS.TMP of `plantas` storeys (their own weight alone) with the
+// building's nodes in every slab's node block, storey p's numbered on from
+// p times their count; in the folder of job `obra`, answers its system path.
+inline std::string bm_graba_entrega_casado(const char *obra, int plantas)
+{
+    using namespace banco_mallas_detalle;
+    const std::vector<pgp_nudo_t> &nudos = bm_nudos_edificio();
+    pgp_fichero_t f = bm_entrega(plantas, false);
+    for (size_t g = 0; g < f.grupos.size(); g++) {
+        pgp_grupo_t &gr = f.grupos[g];
+        pgp_losa_t &l = gr.mallas[0].losas[0];
+        l.nudos = nudos;
+        for (pgp_nudo_t &n : l.nudos) n.nudo += g * nudos.size();
+        if (gr.nudosPorPlanta < nudos.size()) gr.nudosPorPlanta = (unsigned long)nudos.size();
+    }
+    const std::filesystem::path carpeta = std::filesystem::path(sistema(obra)).parent_path();
+    std::filesystem::create_directories(carpeta);
+    const std::string ruta = (carpeta / "PRULOS.TMP").string();
+    const std::string texto = prueba_graba_prulos(f);
+    FILE *fp = std::fopen(ruta.c_str(), "wb");
+    if (fp == NULL || std::fwrite(texto.data(), 1, texto.size(), fp) != texto.size() || std::fclose(fp) != 0)
+        fin_rechazo(4, ruta.c_str());
+    return ruta;
 }

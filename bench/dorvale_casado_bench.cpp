@@ -6,16 +6,30 @@
 // 240; the times are per node of the slab, so a linear step has exponent 0
 // against n^2 nodes.  Aims: the check of 240 x 240 under 50 ms; the whole
 // of a mesh linear in its nodes.
+//
+// Then the same steps on every mesh of the slab steps' benchmark building
+// (banco_mallas.h) at 5, 10 and 20 storeys, its slabs' edge and column
+// nodes matched with the building's nodes of the hand-over's node blocks:
+// the loose bars, the matching and the held-node check of every mesh, and
+// the numbering of its nodes after their turn to plan coordinates.  Aim:
+// under 3 s for the 20 storeys, linear in storeys.  The building has no
+// beams, so the search for loose bars finds none, and none of its nodes is
+// provisional, so the numbering gives no new general number.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "banco_mallas.h"
 #include "banco_unidad.h"
 #include "crecimiento.h"
 #include "lccasado.h"
+#include "lcgeneral.h"
+#include "lcmalla.h"
 #include "lcnudos.h"
 #include "lcretal.h"
 #include "lcsueltas.h"
@@ -141,6 +155,109 @@ void BM_UnirMalla(benchmark::State &estado)
 }
 BENCHMARK(BM_UnirMalla)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Seconds over every mesh of the building, by step.
+struct Edificio {
+    double sueltas = 0, casado = 0, comprueba = 0, numera = 0;
+    uint32_t nudos = 0, casados = 0;
+};
+std::map<int, Edificio> s_edificio;
+
+void BM_UnirEdificio(benchmark::State &estado)
+{
+    const int plantas = (int)estado.range(0);
+    const std::string obra = "/BANCO/K" + std::to_string(plantas) + "/OBRA.Q8E";
+    lc_prulos_t *p = new lc_prulos_t;
+    bm_lee_entrega(bm_graba_entrega_casado(obra.c_str(), plantas), p);
+    const std::string nod = [&] {
+        char *r = lc_nombre_fichero_ls(obra.c_str(), "nod");
+        std::string s = r;
+        cad_libera(r);
+        return s;
+    }();
+    vdir_crea_directorios_de_fichero(nod.c_str());
+    Edificio t;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        t = Edificio{};
+        const uint16_t M = p->s_numMallasGrupo[p->s_numDeGrupos];
+        std::vector<uint16_t> sueltas((size_t)M + 1, 0);
+        std::vector<uint32_t> anyadidos(M, 0);
+        s_numSueltasMalla = sueltas.data();
+        s_nudosAnyadidosMalla = anyadidos.data();
+        s_numNudosAnyadidos = 0;
+        s_GoC = 0;
+        s_primerNudoCont[0] = 0;
+        lc_pon_fin_rechazo(banco_mallas_detalle::fin_rechazo);
+        lc_abre_fichero_nudos_en(nod.c_str(), 0, CIERTO);
+        std::vector<lc_losa_malla_t> losas;
+        estado.ResumeTiming();
+        for (uint16_t gr = 0; gr < p->s_numDeGrupos; gr++)
+            for (uint16_t k = 0; k < p->s_numMallasGrupo[gr + 1] - p->s_numMallasGrupo[gr]; k++) {
+                const uint16_t m = (uint16_t)(p->s_numMallasGrupo[gr] + k);
+                estado.PauseTiming();
+                lc_construye_malla(p, gr, k, 0, obra.c_str(), &losas);
+                lc_comprueba_alineaciones((int16_t)gr);
+                estado.ResumeTiming();
+                const uint16_t numCalculo = p->numdelosas_de_calculo[m];
+                s_numMallaAbsoluta = m;
+                s_DatosLosa = &p->losas[p->s_numLosasMalla[m]];
+                auto t0 = std::chrono::steady_clock::now();
+                lc_barras_sueltas(numCalculo, (int16_t)gr);
+                auto t1 = std::chrono::steady_clock::now();
+                uint32_t num = 0;
+                uint8_t *set = nullptr;
+                for (uint16_t i = 0; i < numCalculo; i++) {
+                    if (!losas[i].completada) continue;
+                    s_numLosa = (uint16_t)(i + 1);
+                    lc_casa_nudos_edificio(obra.c_str(), &s_DatosLosa[i], &num, &set, 0);
+                    t.casados += (uint32_t)s_DatosLosa[i].nudos.size();
+                }
+                s_numLosa = 0;
+                auto t2 = std::chrono::steady_clock::now();
+                if (numCalculo > 0) lc_comprueba_nudos_sueltos(&num, &set, numCalculo, (int16_t)gr);
+                auto t3 = std::chrono::steady_clock::now();
+                mem_free(set);
+                lc_graba_barras_sueltas();
+                estado.PauseTiming();
+                lc_pasa_malla_a_planta();
+                estado.ResumeTiming();
+                auto t4 = std::chrono::steady_clock::now();
+                lc_cond_a_no_cond_t pares{};
+                lc_resuelve_nudos_cambiar(0, NULL, &pares);
+                auto t5 = std::chrono::steady_clock::now();
+                mem_free(s_tablaBarrasSueltas);
+                s_tablaBarrasSueltas = NULL;
+                estado.PauseTiming();
+                t.nudos += lc_cierra_malla();
+                estado.ResumeTiming();
+                t.sueltas += ms(t1 - t0) / 1000, t.casado += ms(t2 - t1) / 1000, t.comprueba += ms(t3 - t2) / 1000;
+                t.numera += ms(t5 - t4) / 1000;
+            }
+        estado.PauseTiming();
+        lc_termina_fichero_nudos(0);
+        lc_pon_fin_rechazo(NULL);
+        s_numSueltasMalla = nullptr;
+        s_nudosAnyadidosMalla = nullptr;
+        s_DatosLosa = nullptr;
+        estado.ResumeTiming();
+    }
+    delete p;
+    estado.counters["nudos"] = t.nudos;
+    estado.counters["casados"] = t.casados;
+    estado.SetComplexityN(plantas);
+    s_edificio[plantas] = t;
+}
+BENCHMARK(BM_UnirEdificio)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }   // namespace
 
-int main(int argc, char **argv) { return crec_main(argc, argv, "time per mesh against its nodes"); }
+int main(int argc, char **argv)
+{
+    const int r = crec_main(argc, argv, "time per mesh against its nodes, then the building against its storeys");
+    for (const auto &[n, t] : s_edificio)
+        std::printf("%2d storeys, %u slab nodes, %u matched: loose bars %.3f s, matching %.3f s, held-node check %.3f s,"
+                    " numbering %.3f s: %.3f s (aim < 3 s at 20)\n",
+                    n, t.nudos, t.casados, t.sueltas, t.casado, t.comprueba, t.numera,
+                    t.sueltas + t.casado + t.comprueba + t.numera);
+    return r;
+}
