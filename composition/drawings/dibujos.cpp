@@ -135,3 +135,122 @@ BOOL dibujos_lee(dibujos_t *d, ctxt_t *t, uint16_t version, std::string *aviso)
     d->poligonos = piezas;
     return CIERTO;
 }
+
+// --- operations on a placed drawing ---
+
+static uint32_t num_piezas(const dibujos_t *d)
+{
+    return d->poligonos != NULL ? arr_GetNumElementos(d->poligonos) : 0;
+}
+
+polidibu_t *dibujos_poligono(const dibujos_t *d, uint32_t i)
+{
+    assert(d != NULL && i < num_piezas(d));
+    return (polidibu_t *)arr_GetPuntero(d->poligonos, i);
+}
+
+static uint16_t aporta_filas(const array_t *datos)
+{
+    if (datos == NULL) return 0;
+    for (uint32_t k = 0; k < arr_GetNumElementos(datos); k++)
+        if (((const datotabl_t *)arr_GetPuntero(datos, k))->num_filas_tabla != 0) return 1;
+    return 0;
+}
+
+uint16_t dibujos_aporta_filas_a_la_tabla(const dibujos_t *d)
+{
+    assert(num_piezas(d) > 0);
+    for (uint32_t i = 0; i < num_piezas(d); i++)
+        if (aporta_filas(dibujos_poligono(d, i)->datos_tabla)) return 1;
+    return 0;
+}
+
+uint16_t dibujos_poligono_aporta_filas(const dibujos_t *d, uint32_t i)
+{
+    return aporta_filas(dibujos_poligono(d, i)->datos_tabla);
+}
+
+array_t *dibujos_datos_tabla(const dibujos_t *d, uint32_t i) { return dibujos_poligono(d, i)->datos_tabla; }
+
+const char *dibujos_obtener_clave(const dibujos_t *d, uint32_t i)
+{
+    return interior_obtener_clave(dibujos_poligono(d, i)->interior);
+}
+
+void dibujos_asigna_plano(dibujos_t *d, uint32_t plano, const array_t *puntos)
+{
+    assert(puntos != NULL && arr_GetNumElementos(puntos) >= num_piezas(d));
+    d->plano = plano;
+    for (uint32_t i = 0; i < num_piezas(d); i++) {
+        polidibu_t *p = dibujos_poligono(d, i);
+        arr_GetPunto2D(puntos, i, &p->x, &p->y);
+    }
+}
+
+void dibujos_obtener_posicion(const dibujos_t *d, uint32_t i, double *x, double *y)
+{
+    const polidibu_t *p = dibujos_poligono(d, i);
+    if (x != NULL) *x = p->x;
+    if (y != NULL) *y = p->y;
+}
+
+void dibujos_pon_posicion(dibujos_t *d, uint32_t i, double x, double y)
+{
+    polidibu_t *p = dibujos_poligono(d, i);
+    p->x = x;
+    p->y = y;
+}
+
+void dibujos_pon_color(dibujos_t *d, int16_t color)
+{
+    for (uint32_t i = 0; i < num_piezas(d); i++) dibujos_pon_color_poligono(d, i, color);
+}
+
+void dibujos_pon_color_poligono(dibujos_t *d, uint32_t i, int16_t color)
+{
+    dibujos_poligono(d, i)->contorno->bandera = color;
+}
+
+void dibujos_pon_vista_poligono(dibujos_t *d, uint32_t i, const polidibu_t *origen)
+{
+    polidibu_copia_vista(dibujos_poligono(d, i), origen);
+}
+
+void dibujos_oculta(dibujos_t *d, uint32_t i)
+{
+    polidibu_t *p = dibujos_poligono(d, i);
+    if (p->oculto) return;
+    p->oculto = 1;
+    d->ocultados++;
+}
+
+void dibujos_muestra(dibujos_t *d, uint32_t i)
+{
+    polidibu_t *p = dibujos_poligono(d, i);
+    if (!p->oculto) return;
+    assert(d->ocultados > 0);
+    p->oculto = 0;
+    d->ocultados--;
+}
+
+void dibujos_oculta_todos(dibujos_t *d)
+{
+    for (uint32_t i = 0; i < num_piezas(d); i++) dibujos_poligono(d, i)->oculto = 1;
+    d->ocultados = num_piezas(d);
+}
+
+void dibujos_muestra_todos(dibujos_t *d)
+{
+    for (uint32_t i = 0; i < num_piezas(d); i++) dibujos_poligono(d, i)->oculto = 0;
+    d->ocultados = 0;
+}
+
+uint16_t dibujos_esta_oculto(const dibujos_t *d, uint32_t i) { return dibujos_poligono(d, i)->oculto; }
+
+uint16_t dibujos_esta_visible(const dibujos_t *d, uint32_t i) { return dibujos_poligono(d, i)->oculto ? 0 : 1; }
+
+uint32_t dibujos_descuenta_oculto(dibujos_t *d)
+{
+    assert(d->ocultados > 0);
+    return --d->ocultados;
+}

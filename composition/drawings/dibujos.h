@@ -32,9 +32,15 @@
 //     the stored count disagrees it says so once in *aviso (file and line);
 //   - a failed read left a half-read drawing: the drawing is left as it was.
 //
-// Not built: the reading of the drawings' list entries, the placing, hiding
-// and group operations, and the drawing on channels; they come with the
-// rest of the composition's drawings.
+// Operations on a placed drawing (own index: the place of a piece in
+// poligonos): hiding and showing keep ocultados equal to the number of
+// hidden pieces; an index beyond the pieces fails the array access.
+//
+// Not built: the reading of the drawings' list entries, the outline fetch
+// from the contour file (outline lists, drawing on channels) and the side-by-
+// side groups (the operations of a group head, forwarded to its group); they
+// come with the rest of the composition's drawings.  Until the groups land,
+// every operation works on the drawing's own pieces.
 #pragma once
 
 #include <cstdint>
@@ -77,3 +83,29 @@ uint32_t dibujos_devuelve_num_poligs(const dibujos_t *d);
 BOOL dibujos_graba(const dibujos_t *d, FILE *fichero);
 // On a read error the drawing is left as it was (t->error names it).
 BOOL dibujos_lee(dibujos_t *d, ctxt_t *t, uint16_t version, std::string *aviso = nullptr);
+
+// --- operations on a placed drawing ---
+polidibu_t *dibujos_poligono(const dibujos_t *d, uint32_t i);
+// 1 as soon as a piece brings table rows (in piece order), else 0; the
+// drawing must have pieces.
+uint16_t dibujos_aporta_filas_a_la_tabla(const dibujos_t *d);
+uint16_t dibujos_poligono_aporta_filas(const dibujos_t *d, uint32_t i);
+array_t *dibujos_datos_tabla(const dibujos_t *d, uint32_t i);
+const char *dibujos_obtener_clave(const dibujos_t *d, uint32_t i);
+// plano, and piece i at point i of puntos (elem_PUNTO2D, one per piece).
+void dibujos_asigna_plano(dibujos_t *d, uint32_t plano, const array_t *puntos);
+void dibujos_obtener_posicion(const dibujos_t *d, uint32_t i, double *x, double *y);   // either may be NULL
+void dibujos_pon_posicion(dibujos_t *d, uint32_t i, double x, double y);
+void dibujos_pon_color(dibujos_t *d, int16_t color);
+void dibujos_pon_color_poligono(dibujos_t *d, uint32_t i, int16_t color);
+void dibujos_pon_vista_poligono(dibujos_t *d, uint32_t i, const polidibu_t *origen);
+// A hidden piece stays hidden and a visible one visible: ocultados moves
+// only when the flag does.
+void dibujos_oculta(dibujos_t *d, uint32_t i);
+void dibujos_muestra(dibujos_t *d, uint32_t i);
+void dibujos_oculta_todos(dibujos_t *d);
+void dibujos_muestra_todos(dibujos_t *d);
+uint16_t dibujos_esta_oculto(const dibujos_t *d, uint32_t i);
+uint16_t dibujos_esta_visible(const dibujos_t *d, uint32_t i);
+// ocultados - 1, returned; ocultados must be above 0.
+uint32_t dibujos_descuenta_oculto(dibujos_t *d);
