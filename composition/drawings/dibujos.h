@@ -32,11 +32,38 @@
 //     the stored count disagrees it says so once in *aviso (file and line);
 //   - a failed read left a half-read drawing: the drawing is left as it was.
 //
+// Reading a simple-drawing entry of the drawings' list (DIBUJOS.LST, the
+// plans environment's file; values parted by blanks, tabs or commas), the
+// kind line already read: the piece count, the entry's name, the flag "1"
+// (lay beside the previous drawing of the family) or "0", then per piece
+// its count, one table-data record, the outline (point count, points,
+// name), the plot file and the numeric key.  Each outline is cleaned and
+// moved to start at (0, 0), the move kept as the piece's displacement; it
+// is stored in the contour file under the plot file without its drive "X:"
+// unless that key is there already (the first entry of a key decides).
+// With the flag 0 the pieces go by decreasing outline area.
+// Departures, each a fault mended:
+//   - the piece and point counts were asserted above 0 and names cut at
+//     their buffers: a count of 0 or beyond the lines left, a name above
+//     79 (entry), 255 (outline) or 256 (plot file) characters, an outline of
+//     fewer than 3 points once cleaned (two points, all in line) or of no
+//     width or height, and a plot file whose key would not fit the contour
+//     file are read errors naming the file, the line and the entry; nothing
+//     is allocated from a count before it is checked;
+//   - the contour file is written only once the whole entry has been read,
+//     so a refused entry leaves it as it was;
+//   - the area sort is stable (equal areas keep list order, which an
+//     exchange sort does not always do) and goes by the area's magnitude,
+//     whatever way the outline runs.
+//
 // Operations on a placed drawing (own index: the place of a piece in
 // poligonos): hiding and showing keep ocultados equal to the number of
 // hidden pieces; an index beyond the pieces fails the array access.
 //
-// Not built: the reading of the drawings' list entries, the outline fetch
+// Not built: the label's sizing inside the outline (the label keeps its
+// text and a height of 0 until the records' label placing lands), the
+// report of a later entry whose outline differs under a key already
+// stored, the outline fetch
 // from the contour file (outline lists, drawing on channels) and the side-by-
 // side groups (the operations of a group head, forwarded to its group); they
 // come with the rest of the composition's drawings.  Until the groups land,
@@ -51,6 +78,7 @@
 #include "comptxt.h"
 #include "plat_base.h"
 #include "polidibu.h"
+#include "velkidx.h"
 
 #define DIBUJOS_SIN_NUMERO 0xFFFFu
 
@@ -83,6 +111,10 @@ uint32_t dibujos_devuelve_num_poligs(const dibujos_t *d);
 BOOL dibujos_graba(const dibujos_t *d, FILE *fichero);
 // On a read error the drawing is left as it was (t->error names it).
 BOOL dibujos_lee(dibujos_t *d, ctxt_t *t, uint16_t version, std::string *aviso = nullptr);
+// A simple-drawing entry of the drawings' list into an empty drawing; the
+// contour file open for writing.  On a read error (t->error names it) the
+// drawing and the contour file are left as they were.
+BOOL dibujos_lee_lista(dibujos_t *d, idx_fichero_t *contornos, ctxt_t *t);
 
 // --- operations on a placed drawing ---
 polidibu_t *dibujos_poligono(const dibujos_t *d, uint32_t i);
