@@ -3,6 +3,9 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <vector>
+
+#include "velkstr.h"
 
 dibujos_t *dibujos_crea(void)
 {
@@ -253,4 +256,55 @@ uint32_t dibujos_descuenta_oculto(dibujos_t *d)
 {
     assert(d->ocultados > 0);
     return --d->ocultados;
+}
+
+BOOL dibujos_obtener_poligono(const dibujos_t *d, uint32_t i, uint16_t trasladar, idx_fichero_t *contornos,
+                              array_t **poli, char **nombre)
+{
+    return polidibu_obtener_poligono(dibujos_poligono(d, i), trasladar, contornos, poli, nombre);
+}
+
+// Appends the outlines of the pieces that pass `toma`, all or none.
+template <typename F>
+static BOOL anyade_poligonos(const dibujos_t *d, array_t *poliarray, array_t *nombres, uint16_t trasladar,
+                             idx_fichero_t *contornos, F toma)
+{
+    assert(poliarray != NULL);
+    std::vector<array_t *> polis;
+    std::vector<char *> textos;
+    BOOL ok = CIERTO;
+    for (uint32_t i = 0; ok && i < num_piezas(d); i++) {
+        if (!toma(dibujos_poligono(d, i))) continue;
+        array_t *p = NULL;
+        char *n = NULL;
+        ok = dibujos_obtener_poligono(d, i, trasladar, contornos, &p, nombres != NULL ? &n : NULL);
+        if (ok) {
+            polis.push_back(p);
+            textos.push_back(n);
+        }
+    }
+    for (size_t k = 0; k < polis.size(); k++) {
+        if (ok) {
+            arr_AnyadirPuntero(poliarray, polis[k]);
+            if (nombres != NULL) arr_AnyadirCADENA(nombres, textos[k] != NULL ? textos[k] : "");
+        } else {
+            arr_Destruir(polis[k]);
+        }
+        if (textos[k] != NULL) cad_libera(textos[k]);
+    }
+    return ok;
+}
+
+BOOL dibujos_obtener_poligonos_visibles(const dibujos_t *d, array_t *poliarray, array_t *nombres,
+                                        idx_fichero_t *contornos)
+{
+    return anyade_poligonos(d, poliarray, nombres, 1, contornos, [](const polidibu_t *p) { return !p->oculto; });
+}
+
+BOOL dibujos_obtener_poligonos(const dibujos_t *d, array_t *poliarray, array_t *nombres, uint16_t trasladar,
+                               idx_fichero_t *contornos)
+{
+    assert(poliarray != NULL);
+    if (arr_GetNumElementos(poliarray) != 0) return FALSO;
+    return anyade_poligonos(d, poliarray, nombres, trasladar, contornos, [](const polidibu_t *) { return true; });
 }

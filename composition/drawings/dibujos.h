@@ -63,9 +63,8 @@
 // Not built: the label's sizing inside the outline (the label keeps its
 // text and a height of 0 until the records' label placing lands), the
 // report of a later entry whose outline differs under a key already
-// stored, the outline fetch
-// from the contour file (outline lists, drawing on channels) and the side-by-
-// side groups (the operations of a group head, forwarded to its group); they
+// stored, the drawing on channels (outline, label, fill, exclusive-or
+// drags) and the side-by-side groups (the operations of a group head, forwarded to its group); they
 // come with the rest of the composition's drawings.  Until the groups land,
 // every operation works on the drawing's own pieces.
 #pragma once
@@ -139,5 +138,17 @@ void dibujos_oculta_todos(dibujos_t *d);
 void dibujos_muestra_todos(dibujos_t *d);
 uint16_t dibujos_esta_oculto(const dibujos_t *d, uint32_t i);
 uint16_t dibujos_esta_visible(const dibujos_t *d, uint32_t i);
+// The outlines from the contour file: a new polygon for each piece appended
+// to poliarray (elem_PUNTERO, owned by it) and, with nombres (elem_CADENA),
+// its name.  FALSO, nothing appended, when a piece's outline is not in the
+// file; _poligonos also refuses a poliarray that is not empty.
+BOOL dibujos_obtener_poligono(const dibujos_t *d, uint32_t i, uint16_t trasladar, idx_fichero_t *contornos,
+                              array_t **poli, char **nombre);
+// The visible pieces, each at its place on the sheet.
+BOOL dibujos_obtener_poligonos_visibles(const dibujos_t *d, array_t *poliarray, array_t *nombres,
+                                        idx_fichero_t *contornos);
+// Every piece, hidden ones too; at its place when trasladar, else from (0, 0).
+BOOL dibujos_obtener_poligonos(const dibujos_t *d, array_t *poliarray, array_t *nombres, uint16_t trasladar,
+                               idx_fichero_t *contornos);
 // ocultados - 1, returned; ocultados must be above 0.
 uint32_t dibujos_descuenta_oculto(dibujos_t *d);

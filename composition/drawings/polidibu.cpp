@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "polig.h"
+#include "velkspy.h"
+
 polidibu_t *polidibu_crea(void)
 {
     polidibu_t *p = (polidibu_t *)calloc(1, sizeof(polidibu_t));
@@ -106,6 +109,19 @@ uint16_t polidibu_distintos(const polidibu_t *a, const polidibu_t *b)
     if (a->interior->num_filas != b->interior->num_filas) return 1;
     if (a->interior->num_columnas != b->interior->num_columnas) return 1;
     return 0;
+}
+
+BOOL polidibu_obtener_poligono(const polidibu_t *p, uint16_t trasladar, idx_fichero_t *contornos,
+                               array_t **poli, char **nombre)
+{
+    assert(p != NULL && contornos != NULL && poli != NULL && *poli == NULL);
+    const char *clave = clave_sin_unidad(p);
+    if (strlen(clave) > contornos->tamClave) return FALSO;
+    char *rellena = idx_clave_rellena(contornos, clave);
+    const BOOL ok = polig_lee_idx(contornos, rellena, poli, nombre);
+    mem_free(rellena);
+    if (ok && trasladar) polig_traslada(*poli, p->x, p->y);
+    return ok;
 }
 
 void polidibu_graba(const polidibu_t *p, FILE *fichero)

@@ -224,3 +224,76 @@ TEST(ListaDeDibujos, EntradasDanadasRechazadasSinTocarElFicheroDeContornos)
         dibujos_destruye(&d);
     }
 }
+
+namespace {
+
+std::vector<std::pair<double, double>> puntos_de(const array_t *poli)
+{
+    std::vector<std::pair<double, double>> r;
+    for (uint32_t i = 0; i < arr_GetNumElementos(poli); i++) {
+        double x, y;
+        arr_GetPunto2D(poli, i, &x, &y);
+        r.push_back({x, y});
+    }
+    return r;
+}
+
+void vacia_poligonos(array_t *polis)
+{
+    arr_ReducirPunteros(polis, 0, [](void *p) { arr_Destruir((array_t *)p); });
+}
+
+}   // namespace
+
+TEST(ListaDeDibujos, ContornosDeLasPiezasDesdeElFicheroDeContornos)
+{
+    fichero_contornos fc;
+    dibujos_t *d = dibujos_crea();
+    std::string error;
+    ASSERT_TRUE(lee_entrada(prueba_entrada_lst(entrada_sana()), d, fc.f, &error)) << error;
+    ASSERT_EQ(claves(d), (std::vector<std::string>{"\\OBRA\\P2.FPL", "\\OBRA\\P1.FPL"}));   // areas 6, 2
+    array_t *puntos = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_AnyadirPunto2D(puntos, 10, 20);
+    arr_AnyadirPunto2D(puntos, 30, 40);
+    dibujos_asigna_plano(d, 0, puntos);
+    arr_Destruir(puntos);
+    dibujos_oculta(d, 0);
+
+    array_t *polis = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *nombres = arr_Crear(0, elem_CADENA, 0);
+    ASSERT_TRUE(dibujos_obtener_poligonos_visibles(d, polis, nombres, fc.f));
+    ASSERT_EQ(arr_GetNumElementos(polis), 1u);
+    EXPECT_EQ(puntos_de((array_t *)arr_GetPuntero(polis, 0)),
+              (std::vector<std::pair<double, double>>{{30, 40}, {32, 40}, {32, 41}, {30, 41}}));
+    ASSERT_EQ(arr_GetNumElementos(nombres), 1u);
+    EXPECT_STREQ(arr_GetCADENA(nombres, 0), "CONTORNO \\OBRA\\P1.FPL");
+
+    // A list that is not empty is refused as it is.
+    EXPECT_FALSE(dibujos_obtener_poligonos(d, polis, NULL, 0, fc.f));
+    EXPECT_EQ(arr_GetNumElementos(polis), 1u);
+    vacia_poligonos(polis);
+
+    // Every piece, the hidden one too, from (0, 0).
+    ASSERT_TRUE(dibujos_obtener_poligonos(d, polis, NULL, 0, fc.f));
+    ASSERT_EQ(arr_GetNumElementos(polis), 2u);
+    EXPECT_EQ(puntos_de((array_t *)arr_GetPuntero(polis, 0)),
+              (std::vector<std::pair<double, double>>{{0, 0}, {3, 0}, {3, 2}, {0, 2}}));
+    EXPECT_EQ(puntos_de((array_t *)arr_GetPuntero(polis, 1)),
+              (std::vector<std::pair<double, double>>{{0, 0}, {2, 0}, {2, 1}, {0, 1}}));
+    vacia_poligonos(polis);
+
+    // A piece whose outline is not in the file: nothing comes back.
+    polidibu_t *sin = polidibu_crea();
+    interior_pon_fichero(sin->interior, "C:\\OTRA\\Z.FPL", 1, 0);
+    arr_AnyadirPuntero(d->poligonos, sin);
+    EXPECT_FALSE(dibujos_obtener_poligonos(d, polis, nombres, 1, fc.f));
+    EXPECT_EQ(arr_GetNumElementos(polis), 0u);
+    EXPECT_EQ(arr_GetNumElementos(nombres), 1u);
+    array_t *p = NULL;
+    EXPECT_FALSE(dibujos_obtener_poligono(d, 2, 1, fc.f, &p, NULL));
+    EXPECT_EQ(p, nullptr);
+
+    arr_Destruir(polis);
+    arr_Destruir(nombres);
+    dibujos_destruye(&d);
+}
