@@ -308,3 +308,42 @@ BOOL dibujos_obtener_poligonos(const dibujos_t *d, array_t *poliarray, array_t *
     if (arr_GetNumElementos(poliarray) != 0) return FALSO;
     return anyade_poligonos(d, poliarray, nombres, trasladar, contornos, [](const polidibu_t *) { return true; });
 }
+
+// --- copies and comparison ---
+
+static uint32_t cuenta_ocultos(const dibujos_t *d)
+{
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < num_piezas(d); i++) n += dibujos_poligono(d, i)->oculto ? 1 : 0;
+    return n;
+}
+
+dibujos_t *dibujos_crea_de_poligonos(const array_t *poligonos)
+{
+    dibujos_t *d = dibujos_crea();
+    if (poligonos != NULL && arr_GetNumElementos(poligonos) > 0) {
+        d->poligonos = arr_CopiarPunteros(poligonos, polidibu_duplica_elemento);
+        d->ocultados = cuenta_ocultos(d);
+    }
+    return d;
+}
+
+BOOL dibujos_mantiene_poligonos(dibujos_t *d, uint32_t n)
+{
+    assert(d != NULL);
+    if (n == 0 || n >= num_piezas(d)) return FALSO;
+    arr_ReducirPunteros(d->poligonos, n, polidibu_destruye_elemento);
+    d->ocultados = cuenta_ocultos(d);
+    return CIERTO;
+}
+
+uint16_t dibujos_iguales(const dibujos_t *a, const dibujos_t *b)
+{
+    assert(a != NULL && b != NULL);
+    if (a->familia != b->familia || a->indice != b->indice) return 0;
+    if (num_piezas(a) == 0 || num_piezas(b) < num_piezas(a)) return 0;
+    if (a->alinear_con_anterior != b->alinear_con_anterior) return 0;
+    for (uint32_t i = 0; i < num_piezas(a); i++)
+        if (polidibu_distintos(dibujos_poligono(a, i), dibujos_poligono(b, i)) != 0) return 0;
+    return 1;
+}

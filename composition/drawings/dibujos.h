@@ -30,7 +30,12 @@
 //     which could not be read back;
 //   - ocultados is derived: the reader counts the hidden pieces, and when
 //     the stored count disagrees it says so once in *aviso (file and line);
-//   - a failed read left a half-read drawing: the drawing is left as it was.
+//   - a failed read left a half-read drawing: the drawing is left as it was;
+//   - dibujos_mantiene_poligonos asserted its count: one out of range is
+//     refused; and it, like dibujos_crea_de_poligonos, sets ocultados from
+//     the pieces kept (a dropped hidden piece left the count too high);
+//   - dibujos_obtener_poligonos asserted an empty output list: a list that
+//     is not empty is refused.
 //
 // Reading a simple-drawing entry of the drawings' list (DIBUJOS.LST, the
 // plans environment's file; values parted by blanks, tabs or commas), the
@@ -114,6 +119,17 @@ BOOL dibujos_lee(dibujos_t *d, ctxt_t *t, uint16_t version, std::string *aviso =
 // contour file open for writing.  On a read error (t->error names it) the
 // drawing and the contour file are left as they were.
 BOOL dibujos_lee_lista(dibujos_t *d, idx_fichero_t *contornos, ctxt_t *t);
+
+// A new drawing of copies of the pieces (none for an empty or NULL array);
+// ocultados counts the hidden ones.
+dibujos_t *dibujos_crea_de_poligonos(const array_t *poligonos);
+// Keeps the first n pieces and destroys the rest; ocultados is counted
+// again.  FALSO, nothing changed, unless 0 < n < the number of pieces.
+BOOL dibujos_mantiene_poligonos(dibujos_t *d, uint32_t n);
+// 1 when b stands for the same list entry as a: same family and index,
+// the same flag, a has pieces and b at least as many, and each piece of a
+// has the key (without drive) and grid size of b's piece in its place.
+uint16_t dibujos_iguales(const dibujos_t *a, const dibujos_t *b);
 
 // --- operations on a placed drawing ---
 polidibu_t *dibujos_poligono(const dibujos_t *d, uint32_t i);

@@ -148,3 +148,59 @@ TEST(OperacionesDeDibujo, ColocarColoresVistasYClaves)
     EXPECT_STREQ(dibujos_obtener_clave(d, 1), "P1.FPL");
     dibujos_destruye(&d);
 }
+
+TEST(OperacionesDeDibujo, IgualesCopiasDePiezasYPiezasQueSeQuedan)
+{
+    dibujos_t *dos = dibujo_de(2), *tres = dibujo_de(3);
+    struct caso {
+        const char *nombre;
+        void (*cambia)(dibujos_t *b);
+        uint16_t a_b, b_a;
+    };
+    // a: two pieces P0, P1; b: three, P0, P1, P2 unless changed.
+    const std::vector<caso> casos = {
+        {"los dos primeros iguales", [](dibujos_t *) {}, 1, 0},
+        {"otra familia", [](dibujos_t *b) { b->familia = 1; }, 0, 0},
+        {"otro índice", [](dibujos_t *b) { b->indice = 1; }, 0, 0},
+        {"otra bandera", [](dibujos_t *b) { b->alinear_con_anterior = 1; }, 0, 0},
+        {"con unidad", [](dibujos_t *b) {
+             interior_libera(&dibujos_poligono(b, 1)->interior);
+             dibujos_poligono(b, 1)->interior = interior_crea(NULL);
+             interior_pon_fichero(dibujos_poligono(b, 1)->interior, "X:P1.FPL", 0, 0);
+         }, 1, 0},
+        {"otra clave", [](dibujos_t *b) {
+             interior_libera(&dibujos_poligono(b, 0)->interior);
+             dibujos_poligono(b, 0)->interior = interior_crea(NULL);
+             interior_pon_fichero(dibujos_poligono(b, 0)->interior, "Q.FPL", 0, 0);
+         }, 0, 0},
+    };
+    for (const caso &c : casos) {
+        dibujos_t *b = dibujos_duplica(tres);
+        c.cambia(b);
+        EXPECT_EQ(dibujos_iguales(dos, b), c.a_b) << c.nombre;
+        EXPECT_EQ(dibujos_iguales(b, dos), c.b_a) << c.nombre;
+        dibujos_destruye(&b);
+    }
+    dibujos_t *vacio = dibujos_crea_en_familia(0, 0);
+    EXPECT_EQ(dibujos_iguales(vacio, tres), 0);
+
+    // Copies of the pieces carry the hidden count; keeping the first two
+    // drops the hidden third from the count.
+    dibujos_oculta(tres, 2);
+    dibujos_t *copia = dibujos_crea_de_poligonos(tres->poligonos);
+    EXPECT_EQ(dibujos_devuelve_num_poligs(copia), 3u);
+    EXPECT_EQ(copia->ocultados, 1u);
+    EXPECT_EQ(copia->familia, DIBUJOS_SIN_NUMERO);
+    EXPECT_NE(dibujos_poligono(copia, 0), dibujos_poligono(tres, 0));
+    EXPECT_FALSE(dibujos_mantiene_poligonos(copia, 0));
+    EXPECT_FALSE(dibujos_mantiene_poligonos(copia, 3));
+    EXPECT_EQ(dibujos_devuelve_num_poligs(copia), 3u);
+    EXPECT_TRUE(dibujos_mantiene_poligonos(copia, 2));
+    EXPECT_EQ(dibujos_devuelve_num_poligs(copia), 2u);
+    EXPECT_EQ(copia->ocultados, 0u);
+    EXPECT_STREQ(dibujos_obtener_clave(copia, 1), "P1.FPL");
+    dibujos_t *nada = dibujos_crea_de_poligonos(NULL);
+    EXPECT_EQ(nada->poligonos, nullptr);
+
+    for (dibujos_t *d : {dos, tres, vacio, copia, nada}) dibujos_destruye(&d);
+}
