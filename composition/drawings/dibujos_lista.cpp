@@ -50,14 +50,9 @@ BOOL lee_pieza(ctxt_t *t, const idx_fichero_t *contornos, pieza_leida *leida)
 {
     uint16_t veces;
     if (!ctxt_lee_ushort(t, &veces)) return FALSO;
-    datotabl_t *datos = datotabl_crea();
-    if (!datotabl_lee(datos, t)) {
-        datotabl_destruye(&datos);
-        return FALSO;
-    }
     polidibu_t *p = polidibu_crea();
     leida->pieza = p;
-    arr_AnyadirPuntero(p->datos_tabla, datos);
+    if (!polidibu_lee_datos_tabla(p, t)) return FALSO;
 
     char *nombre = NULL;
     if (!polig_lee(&leida->contorno, &nombre, t)) return FALSO;

@@ -81,6 +81,14 @@ array_t *polidibu_ficheros_graficos(const polidibu_t *p);
 // have the same rows and columns; 1 otherwise.
 uint16_t polidibu_distintos(const polidibu_t *a, const polidibu_t *b);
 
+// The numeric key of a single-cell grid; the grid must hold exactly one.
+uint16_t polidibu_obtener_clave_num(const polidibu_t *p);
+// Appends a numeric key; FALSO, nothing added, when the grid has none yet.
+BOOL polidibu_anyade_clave_num(polidibu_t *p, uint16_t clave);
+// Replaces the table data by the one record read (no count line); on a
+// read error (t->error names it) the table data is left as it was.
+BOOL polidibu_lee_datos_tabla(polidibu_t *p, ctxt_t *t);
+
 // --- the outline ---
 // The outline and its name stored in the contour file under the piece's key
 // (without its drive); with trasladar moved to the piece's place.  *poli and
