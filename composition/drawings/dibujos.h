@@ -69,9 +69,10 @@
 // text and a height of 0 until the records' label placing lands), the
 // report of a later entry whose outline differs under a key already
 // stored, the drawing on channels (outline, label, fill, exclusive-or
-// drags) and the side-by-side groups (the operations of a group head, forwarded to its group); they
-// come with the rest of the composition's drawings.  Until the groups land,
-// every operation works on the drawing's own pieces.
+// drags) and the side-by-side groups (the operations of a group head,
+// forwarded to its group); they come with the rest of the composition's
+// drawings.  Until the groups land, every operation works on the drawing's
+// own pieces.
 #pragma once
 
 #include <cstdint>

@@ -34,9 +34,11 @@
 //   - polidibu_ficheros_graficos asserted at least one cell: a grid without
 //     cells gives an empty list.
 //
-// Not built: the drawing
-// operations (outline, label, fill, erase, interior); they come with the
-// drawings' list reader and the printer channel of the composition.
+// Departure: polidibu_anyade_clave_num asserted a grid with keys; on one
+// without keys it adds nothing and answers FALSO.
+//
+// Not built: the drawing operations (outline, label, fill, erase,
+// interior); they come with the printer channel of the composition.
 #pragma once
 
 #include <cstdint>
