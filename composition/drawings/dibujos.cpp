@@ -3,6 +3,9 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <vector>
+
+#include "velkstr.h"
 
 dibujos_t *dibujos_crea(void)
 {
@@ -134,4 +137,213 @@ BOOL dibujos_lee(dibujos_t *d, ctxt_t *t, uint16_t version, std::string *aviso)
     d->ocultados = ocultos;
     d->poligonos = piezas;
     return CIERTO;
+}
+
+// --- operations on a placed drawing ---
+
+static uint32_t num_piezas(const dibujos_t *d)
+{
+    return d->poligonos != NULL ? arr_GetNumElementos(d->poligonos) : 0;
+}
+
+polidibu_t *dibujos_poligono(const dibujos_t *d, uint32_t i)
+{
+    assert(d != NULL && i < num_piezas(d));
+    return (polidibu_t *)arr_GetPuntero(d->poligonos, i);
+}
+
+static uint16_t aporta_filas(const array_t *datos)
+{
+    if (datos == NULL) return 0;
+    for (uint32_t k = 0; k < arr_GetNumElementos(datos); k++)
+        if (((const datotabl_t *)arr_GetPuntero(datos, k))->num_filas_tabla != 0) return 1;
+    return 0;
+}
+
+uint16_t dibujos_aporta_filas_a_la_tabla(const dibujos_t *d)
+{
+    assert(num_piezas(d) > 0);
+    for (uint32_t i = 0; i < num_piezas(d); i++)
+        if (aporta_filas(dibujos_poligono(d, i)->datos_tabla)) return 1;
+    return 0;
+}
+
+uint16_t dibujos_poligono_aporta_filas(const dibujos_t *d, uint32_t i)
+{
+    return aporta_filas(dibujos_poligono(d, i)->datos_tabla);
+}
+
+array_t *dibujos_datos_tabla(const dibujos_t *d, uint32_t i) { return dibujos_poligono(d, i)->datos_tabla; }
+
+const char *dibujos_obtener_clave(const dibujos_t *d, uint32_t i)
+{
+    return interior_obtener_clave(dibujos_poligono(d, i)->interior);
+}
+
+void dibujos_asigna_plano(dibujos_t *d, uint32_t plano, const array_t *puntos)
+{
+    assert(puntos != NULL && arr_GetNumElementos(puntos) >= num_piezas(d));
+    d->plano = plano;
+    for (uint32_t i = 0; i < num_piezas(d); i++) {
+        polidibu_t *p = dibujos_poligono(d, i);
+        arr_GetPunto2D(puntos, i, &p->x, &p->y);
+    }
+}
+
+void dibujos_obtener_posicion(const dibujos_t *d, uint32_t i, double *x, double *y)
+{
+    const polidibu_t *p = dibujos_poligono(d, i);
+    if (x != NULL) *x = p->x;
+    if (y != NULL) *y = p->y;
+}
+
+void dibujos_pon_posicion(dibujos_t *d, uint32_t i, double x, double y)
+{
+    polidibu_t *p = dibujos_poligono(d, i);
+    p->x = x;
+    p->y = y;
+}
+
+void dibujos_pon_color(dibujos_t *d, int16_t color)
+{
+    for (uint32_t i = 0; i < num_piezas(d); i++) dibujos_pon_color_poligono(d, i, color);
+}
+
+void dibujos_pon_color_poligono(dibujos_t *d, uint32_t i, int16_t color)
+{
+    dibujos_poligono(d, i)->contorno->bandera = color;
+}
+
+void dibujos_pon_vista_poligono(dibujos_t *d, uint32_t i, const polidibu_t *origen)
+{
+    polidibu_copia_vista(dibujos_poligono(d, i), origen);
+}
+
+void dibujos_oculta(dibujos_t *d, uint32_t i)
+{
+    polidibu_t *p = dibujos_poligono(d, i);
+    if (p->oculto) return;
+    p->oculto = 1;
+    d->ocultados++;
+}
+
+void dibujos_muestra(dibujos_t *d, uint32_t i)
+{
+    polidibu_t *p = dibujos_poligono(d, i);
+    if (!p->oculto) return;
+    assert(d->ocultados > 0);
+    p->oculto = 0;
+    d->ocultados--;
+}
+
+void dibujos_oculta_todos(dibujos_t *d)
+{
+    for (uint32_t i = 0; i < num_piezas(d); i++) dibujos_poligono(d, i)->oculto = 1;
+    d->ocultados = num_piezas(d);
+}
+
+void dibujos_muestra_todos(dibujos_t *d)
+{
+    for (uint32_t i = 0; i < num_piezas(d); i++) dibujos_poligono(d, i)->oculto = 0;
+    d->ocultados = 0;
+}
+
+uint16_t dibujos_esta_oculto(const dibujos_t *d, uint32_t i) { return dibujos_poligono(d, i)->oculto; }
+
+uint16_t dibujos_esta_visible(const dibujos_t *d, uint32_t i) { return dibujos_poligono(d, i)->oculto ? 0 : 1; }
+
+uint32_t dibujos_descuenta_oculto(dibujos_t *d)
+{
+    assert(d->ocultados > 0);
+    return --d->ocultados;
+}
+
+BOOL dibujos_obtener_poligono(const dibujos_t *d, uint32_t i, uint16_t trasladar, idx_fichero_t *contornos,
+                              array_t **poli, char **nombre)
+{
+    return polidibu_obtener_poligono(dibujos_poligono(d, i), trasladar, contornos, poli, nombre);
+}
+
+// Appends the outlines of the pieces that pass `toma`, all or none.
+template <typename F>
+static BOOL anyade_poligonos(const dibujos_t *d, array_t *poliarray, array_t *nombres, uint16_t trasladar,
+                             idx_fichero_t *contornos, F toma)
+{
+    assert(poliarray != NULL);
+    std::vector<array_t *> polis;
+    std::vector<char *> textos;
+    BOOL ok = CIERTO;
+    for (uint32_t i = 0; ok && i < num_piezas(d); i++) {
+        if (!toma(dibujos_poligono(d, i))) continue;
+        array_t *p = NULL;
+        char *n = NULL;
+        ok = dibujos_obtener_poligono(d, i, trasladar, contornos, &p, nombres != NULL ? &n : NULL);
+        if (ok) {
+            polis.push_back(p);
+            textos.push_back(n);
+        }
+    }
+    for (size_t k = 0; k < polis.size(); k++) {
+        if (ok) {
+            arr_AnyadirPuntero(poliarray, polis[k]);
+            if (nombres != NULL) arr_AnyadirCADENA(nombres, textos[k] != NULL ? textos[k] : "");
+        } else {
+            arr_Destruir(polis[k]);
+        }
+        if (textos[k] != NULL) cad_libera(textos[k]);
+    }
+    return ok;
+}
+
+BOOL dibujos_obtener_poligonos_visibles(const dibujos_t *d, array_t *poliarray, array_t *nombres,
+                                        idx_fichero_t *contornos)
+{
+    return anyade_poligonos(d, poliarray, nombres, 1, contornos, [](const polidibu_t *p) { return !p->oculto; });
+}
+
+BOOL dibujos_obtener_poligonos(const dibujos_t *d, array_t *poliarray, array_t *nombres, uint16_t trasladar,
+                               idx_fichero_t *contornos)
+{
+    assert(poliarray != NULL);
+    if (arr_GetNumElementos(poliarray) != 0) return FALSO;
+    return anyade_poligonos(d, poliarray, nombres, trasladar, contornos, [](const polidibu_t *) { return true; });
+}
+
+// --- copies and comparison ---
+
+static uint32_t cuenta_ocultos(const dibujos_t *d)
+{
+    uint32_t n = 0;
+    for (uint32_t i = 0; i < num_piezas(d); i++) n += dibujos_poligono(d, i)->oculto ? 1 : 0;
+    return n;
+}
+
+dibujos_t *dibujos_crea_de_poligonos(const array_t *poligonos)
+{
+    dibujos_t *d = dibujos_crea();
+    if (poligonos != NULL && arr_GetNumElementos(poligonos) > 0) {
+        d->poligonos = arr_CopiarPunteros(poligonos, polidibu_duplica_elemento);
+        d->ocultados = cuenta_ocultos(d);
+    }
+    return d;
+}
+
+BOOL dibujos_mantiene_poligonos(dibujos_t *d, uint32_t n)
+{
+    assert(d != NULL);
+    if (n == 0 || n >= num_piezas(d)) return FALSO;
+    arr_ReducirPunteros(d->poligonos, n, polidibu_destruye_elemento);
+    d->ocultados = cuenta_ocultos(d);
+    return CIERTO;
+}
+
+uint16_t dibujos_iguales(const dibujos_t *a, const dibujos_t *b)
+{
+    assert(a != NULL && b != NULL);
+    if (a->familia != b->familia || a->indice != b->indice) return 0;
+    if (num_piezas(a) == 0 || num_piezas(b) < num_piezas(a)) return 0;
+    if (a->alinear_con_anterior != b->alinear_con_anterior) return 0;
+    for (uint32_t i = 0; i < num_piezas(a); i++)
+        if (polidibu_distintos(dibujos_poligono(a, i), dibujos_poligono(b, i)) != 0) return 0;
+    return 1;
 }

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "polig.h"
+#include "velkspy.h"
+
 polidibu_t *polidibu_crea(void)
 {
     polidibu_t *p = (polidibu_t *)calloc(1, sizeof(polidibu_t));
@@ -106,6 +109,48 @@ uint16_t polidibu_distintos(const polidibu_t *a, const polidibu_t *b)
     if (a->interior->num_filas != b->interior->num_filas) return 1;
     if (a->interior->num_columnas != b->interior->num_columnas) return 1;
     return 0;
+}
+
+uint16_t polidibu_obtener_clave_num(const polidibu_t *p)
+{
+    assert(p != NULL && p->interior->claves_num != NULL && arr_GetNumElementos(p->interior->claves_num) == 1);
+    return arr_GetUShort(p->interior->claves_num, 0);
+}
+
+BOOL polidibu_anyade_clave_num(polidibu_t *p, uint16_t clave)
+{
+    assert(p != NULL);
+    array_t *claves = p->interior->claves_num;
+    if (claves == NULL || arr_GetNumElementos(claves) == 0) return FALSO;
+    arr_AnyadirUShort(claves, clave);
+    return CIERTO;
+}
+
+BOOL polidibu_lee_datos_tabla(polidibu_t *p, ctxt_t *t)
+{
+    assert(p != NULL && t != NULL);
+    datotabl_t *d = datotabl_crea();
+    if (!datotabl_lee(d, t)) {
+        datotabl_destruye(&d);
+        return FALSO;
+    }
+    dataarray_destruye(&p->datos_tabla);
+    p->datos_tabla = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(p->datos_tabla, d);
+    return CIERTO;
+}
+
+BOOL polidibu_obtener_poligono(const polidibu_t *p, uint16_t trasladar, idx_fichero_t *contornos,
+                               array_t **poli, char **nombre)
+{
+    assert(p != NULL && contornos != NULL && poli != NULL && *poli == NULL);
+    const char *clave = clave_sin_unidad(p);
+    if (strlen(clave) > contornos->tamClave) return FALSO;
+    char *rellena = idx_clave_rellena(contornos, clave);
+    const BOOL ok = polig_lee_idx(contornos, rellena, poli, nombre);
+    mem_free(rellena);
+    if (ok && trasladar) polig_traslada(*poli, p->x, p->y);
+    return ok;
 }
 
 void polidibu_graba(const polidibu_t *p, FILE *fichero)

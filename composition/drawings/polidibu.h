@@ -34,9 +34,11 @@
 //   - polidibu_ficheros_graficos asserted at least one cell: a grid without
 //     cells gives an empty list.
 //
-// Not built: the outline fetch from the contour file and the drawing
-// operations (outline, label, fill, erase, interior); they come with the
-// drawings' list reader and the printer channel of the composition.
+// Departure: polidibu_anyade_clave_num asserted a grid with keys; on one
+// without keys it adds nothing and answers FALSO.
+//
+// Not built: the drawing operations (outline, label, fill, erase,
+// interior); they come with the printer channel of the composition.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,7 @@
 #include "datotabl.h"
 #include "interior.h"
 #include "plat_base.h"
+#include "velkidx.h"
 
 struct polidibu_t {
     contorno_t *contorno;
@@ -79,6 +82,22 @@ array_t *polidibu_ficheros_graficos(const polidibu_t *p);
 // 0 when both keys are equal (each without a leading drive) and both grids
 // have the same rows and columns; 1 otherwise.
 uint16_t polidibu_distintos(const polidibu_t *a, const polidibu_t *b);
+
+// The numeric key of a single-cell grid; the grid must hold exactly one.
+uint16_t polidibu_obtener_clave_num(const polidibu_t *p);
+// Appends a numeric key; FALSO, nothing added, when the grid has none yet.
+BOOL polidibu_anyade_clave_num(polidibu_t *p, uint16_t clave);
+// Replaces the table data by the one record read (no count line); on a
+// read error (t->error names it) the table data is left as it was.
+BOOL polidibu_lee_datos_tabla(polidibu_t *p, ctxt_t *t);
+
+// --- the outline ---
+// The outline and its name stored in the contour file under the piece's key
+// (without its drive); with trasladar moved to the piece's place.  *poli and
+// *nombre (nombre may be NULL) must be NULL; the caller owns what comes
+// back.  FALSO, nothing made, when the key is not in the file.
+BOOL polidibu_obtener_poligono(const polidibu_t *p, uint16_t trasladar, idx_fichero_t *contornos,
+                               array_t **poli, char **nombre);
 
 // --- text form ---
 void polidibu_graba(const polidibu_t *p, FILE *fichero);

@@ -17,6 +17,7 @@ BOOL ctxt_abre(ctxt_t *t, FILE *fichero, const char *nombre)
     t->linea = 0;
     t->lineas_restantes = 0;
     t->error.clear();
+    t->comas = false;
     t->inicio = fichero != NULL ? ftell(fichero) : -1;
     if (fichero == NULL) return ctxt_falla(t, "no se puede leer");
     char bloque[8192];
@@ -82,11 +83,12 @@ BOOL ctxt_lee_valores(ctxt_t *t, std::vector<std::string> *valores, size_t minim
     std::string linea;
     valores->clear();
     if (!ctxt_lee_linea(t, &linea)) return FALSO;
+    auto separa = [t](char c) { return c == '\t' || c == ' ' || (t->comas && c == ','); };
     size_t i = 0;
     while (i < linea.size()) {
-        while (i < linea.size() && (linea[i] == '\t' || linea[i] == ' ')) i++;
+        while (i < linea.size() && separa(linea[i])) i++;
         size_t j = i;
-        while (j < linea.size() && linea[j] != '\t' && linea[j] != ' ') j++;
+        while (j < linea.size() && !separa(linea[j])) j++;
         if (j > i) valores->push_back(linea.substr(i, j - i));
         i = j;
     }

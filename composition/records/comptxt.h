@@ -38,6 +38,7 @@ struct ctxt_t {
     uint32_t linea;              // number of the last line read (1 = first)
     uint32_t lineas_restantes;   // lines still left in datos
     std::string error;           // empty while no fault was found
+    bool comas;                  // commas part values too (the drawings' list); off when opened
 };
 
 // --- reading ---

@@ -22,36 +22,36 @@ static superfor_gancho_t s_gancho = NULL;
 
 // ---------------------------------------------------------------- sizes
 
-formato_t *formato_crea(const char *nombre, int32_t ancho, int32_t alto)
+formato_comp_t *formato_crea(const char *nombre, int32_t ancho, int32_t alto)
 {
     if (nombre == NULL || strlen(nombre) > FORMATO_MAX_NOMBRE) return NULL;
-    formato_t *f = new formato_t;
+    formato_comp_t *f = new formato_comp_t;
     snprintf(f->nombre, sizeof f->nombre, "%s", nombre);
     f->ancho = ancho;
     f->alto = alto;
     return f;
 }
 
-formato_t *formato_crea_falso(void) { return formato_crea(FORMATO_FALSO, 0, 0); }
+formato_comp_t *formato_crea_falso(void) { return formato_crea(FORMATO_FALSO, 0, 0); }
 
-void formato_destruye(formato_t **f)
+void formato_destruye(formato_comp_t **f)
 {
     if (f == NULL || *f == NULL) return;
     delete *f;
     *f = NULL;
 }
 
-double formato_ancho(const formato_t *f) { return f->ancho / 10.0; }
-double formato_alto(const formato_t *f) { return f->alto / 10.0; }
+double formato_ancho(const formato_comp_t *f) { return f->ancho / 10.0; }
+double formato_alto(const formato_comp_t *f) { return f->alto / 10.0; }
 
-void formato_graba(const formato_t *f, FILE *fichero)
+void formato_graba(const formato_comp_t *f, FILE *fichero)
 {
     ctxt_graba_nombre(fichero, f->nombre);
     fprintf(fichero, "%d\t%d\t", (int)f->ancho, (int)f->alto);
     ctxt_fin_linea(fichero);
 }
 
-BOOL formato_lee(formato_t *f, ctxt_t *t)
+BOOL formato_lee(formato_comp_t *f, ctxt_t *t)
 {
     std::string nombre;
     if (!ctxt_lee_nombre(t, &nombre)) return FALSO;
@@ -86,7 +86,7 @@ static void libera_formatos(array_t **formatos)
 {
     if (*formatos == NULL) return;
     for (uint32_t i = 0; i < arr_GetNumElementos(*formatos); i++) {
-        formato_t *f = (formato_t *)arr_GetPuntero(*formatos, i);
+        formato_comp_t *f = (formato_comp_t *)arr_GetPuntero(*formatos, i);
         formato_destruye(&f);
         arr_SetPuntero(*formatos, i, NULL);
     }
@@ -115,12 +115,12 @@ uint32_t formarray_num_formatos(const formarray_t *a)
     return a->formatos != NULL ? arr_GetNumElementos(a->formatos) : 0;
 }
 
-const formato_t *formarray_formato(const formarray_t *a, uint32_t i)
+const formato_comp_t *formarray_formato(const formarray_t *a, uint32_t i)
 {
-    return i < formarray_num_formatos(a) ? (const formato_t *)arr_GetPuntero(a->formatos, i) : NULL;
+    return i < formarray_num_formatos(a) ? (const formato_comp_t *)arr_GetPuntero(a->formatos, i) : NULL;
 }
 
-uint32_t formarray_anyade_formato(formarray_t *a, formato_t *f)
+uint32_t formarray_anyade_formato(formarray_t *a, formato_comp_t *f)
 {
     if (a->formatos == NULL) a->formatos = arr_Crear(0, elem_PUNTERO, 0);
     arr_AnyadirPuntero(a->formatos, f);
@@ -136,7 +136,7 @@ uint32_t formarray_anyade_formato(formarray_t *a, formato_t *f)
 
 BOOL formarray_borde(const formarray_t *a, uint32_t i, array_t *poli)
 {
-    const formato_t *f = formarray_formato(a, i);
+    const formato_comp_t *f = formarray_formato(a, i);
     if (f == NULL || arr_GetNumElementos(poli) != 0) return FALSO;
     double w = formato_ancho(f), h = formato_alto(f);
     arr_AnyadirPunto2D(poli, 0, 0);
@@ -148,7 +148,7 @@ BOOL formarray_borde(const formarray_t *a, uint32_t i, array_t *poli)
 
 BOOL formarray_marco(const formarray_t *a, uint32_t i, array_t *poli)
 {
-    const formato_t *f = formarray_formato(a, i);
+    const formato_comp_t *f = formarray_formato(a, i);
     if (f == NULL || arr_GetNumElementos(poli) != 0) return FALSO;
     double w = formato_ancho(f), h = formato_alto(f);
     arr_AnyadirPunto2D(poli, a->margenIzq, a->margenInf);
@@ -160,7 +160,7 @@ BOOL formarray_marco(const formarray_t *a, uint32_t i, array_t *poli)
 
 BOOL formarray_origen_cajetin(const formarray_t *a, uint32_t i, const caj_t *cajetin, double *x, double *y)
 {
-    const formato_t *f = formarray_formato(a, i);
+    const formato_comp_t *f = formarray_formato(a, i);
     if (f == NULL) return FALSO;
     *x = formato_ancho(f) - a->margenDer - (cajetin != NULL ? cajetin->ancho : 0.0);
     *y = a->margenInf;
@@ -185,7 +185,7 @@ BOOL formarray_dibuja(const formarray_t *a, vplan_salida_t *salida, uint32_t i, 
                       BOOL dibuja_marco)
 {
     ASERTO_TEXTO(salida != NULL, "salida");
-    const formato_t *f = formarray_formato(a, i);
+    const formato_comp_t *f = formarray_formato(a, i);
     if (salida == NULL || f == NULL) return FALSO;
     const double w = cajetin != NULL ? cajetin->ancho : 0.0, h = cajetin != NULL ? cajetin->alto : 0.0;
     const BOOL pantalla = vplan_salida(salida) == SALIDA_PANTALLA;
@@ -267,7 +267,7 @@ BOOL formarray_dibuja(const formarray_t *a, vplan_salida_t *salida, uint32_t i, 
 
 BOOL formarray_poligono_util(const formarray_t *a, uint32_t i, const caj_t *cajetin, array_t *poli)
 {
-    const formato_t *f = formarray_formato(a, i);
+    const formato_comp_t *f = formarray_formato(a, i);
     if (f == NULL || arr_GetNumElementos(poli) != 0) return FALSO;
     double W = formato_ancho(f), H = formato_alto(f);
     double w = cajetin != NULL ? cajetin->ancho : 0.0, h = cajetin != NULL ? cajetin->alto : 0.0;
@@ -309,7 +309,7 @@ BOOL formarray_lee(formarray_t *a, ctxt_t *t)
     if (!ctxt_lee_ulong(t, &n)) return FALSO;
     double m[4] = {a->margenIzq, a->margenDer, a->margenSup, a->margenInf};
     double maximos[2] = {a->ancho_max, a->alto_max};
-    std::vector<formato_t> formatos;
+    std::vector<formato_comp_t> formatos;
     if (n > 0) {
         if (!ctxt_quedan_lineas(t, 5 + 2 * (uint64_t)n)) return FALSO;
         for (double &x : m)
@@ -339,7 +339,7 @@ BOOL formarray_lee(formarray_t *a, ctxt_t *t)
 
 // ---------------------------------------------------------------- the format list
 
-formato_t *formato_copia_de(const lista_formatos_t *lista, int32_t i, int16_t k)
+formato_comp_t *formato_copia_de(const lista_formatos_t *lista, int32_t i, int16_t k)
 {
     std::string nombre;
     int32_t ancho, alto;
@@ -366,7 +366,7 @@ formarray_t *formarray_crea(const lista_formatos_t *lista, int32_t i)
     a->margenInf = margenes[3] / 10.0;
     a->numDefecto = (uint16_t)(defecto >= 0 && defecto < num ? defecto : 0);
     for (int16_t k = 0; k < num; k++) {
-        formato_t *f = formato_copia_de(lista, i, k);
+        formato_comp_t *f = formato_copia_de(lista, i, k);
         if (f != NULL) formarray_anyade_formato(a, f);
     }
     return a;

@@ -1,6 +1,6 @@
 // formato.h - sheet formats, false formats and the file of false formats.
 //
-// formato_t is one sheet size as the format list stores it (millimetres);
+// formato_comp_t is one sheet size as the format list stores it (millimetres);
 // formarray_t a named set of sizes with common margins (centimetres) and a
 // default size.  The composition keeps one format array per entry of the
 // format list and, per sheet array, one array of false formats: sizes made
@@ -56,9 +56,9 @@
 // formats only.
 //
 // Departure: formato_copia_de and formarray_crea take the list and the
-// entry's (and size's) place in it rather than the list's own records: the
-// list's record of a format is named formato_t too, and the two cannot
-// meet in one source file.
+// entry's (and size's) place in it rather than the list's own records
+// (formato_comp_t of the plans devices): the list is read behind formato_lista,
+// so callers of this header never need the devices' header.
 //
 // Not built yet: the layer table itself (19-2's plans environment) behind
 // formarray_pon_capas.
@@ -80,7 +80,7 @@
 #define FORMARRAY_MAX_NOMBRE 19   // characters of an array's name
 #define FORMATFA_LSO "FORMATFA.LSO"
 
-struct formato_t {
+struct formato_comp_t {
     char nombre[FORMATO_MAX_NOMBRE + 1];
     int32_t ancho, alto;   // millimetres
 };
@@ -88,23 +88,23 @@ struct formato_t {
 struct formarray_t {
     char nombre[FORMARRAY_MAX_NOMBRE + 1];
     double margenIzq, margenDer, margenSup, margenInf;   // centimetres
-    array_t *formatos;                                   // elem_PUNTERO of formato_t, or NULL
+    array_t *formatos;                                   // elem_PUNTERO of formato_comp_t, or NULL
     uint16_t numDefecto;
     double ancho_max, alto_max;                          // false formats: 1.1 x the largest
 };
 
 // --- sizes ---
-formato_t *formato_crea_falso(void);
-formato_t *formato_crea(const char *nombre, int32_t ancho, int32_t alto);   // NULL for a long name
-void formato_destruye(formato_t **f);
-double formato_ancho(const formato_t *f);   // centimetres
-double formato_alto(const formato_t *f);
-void formato_graba(const formato_t *f, FILE *fichero);
-BOOL formato_lee(formato_t *f, ctxt_t *t);
+formato_comp_t *formato_crea_falso(void);
+formato_comp_t *formato_crea(const char *nombre, int32_t ancho, int32_t alto);   // NULL for a long name
+void formato_destruye(formato_comp_t **f);
+double formato_ancho(const formato_comp_t *f);   // centimetres
+double formato_alto(const formato_comp_t *f);
+void formato_graba(const formato_comp_t *f, FILE *fichero);
+BOOL formato_lee(formato_comp_t *f, ctxt_t *t);
 
 // Size k of entry i of the format list; NULL past the list.
 struct lista_formatos_t;
-formato_t *formato_copia_de(const lista_formatos_t *lista, int32_t i, int16_t k);
+formato_comp_t *formato_copia_de(const lista_formatos_t *lista, int32_t i, int16_t k);
 
 // --- format arrays ---
 formarray_t *formarray_crea_falso(void);
@@ -114,9 +114,9 @@ formarray_t *formarray_crea(const lista_formatos_t *lista, int32_t i);
 void formarray_destruye(formarray_t **a);
 void formarray_copia_margenes(formarray_t *destino, const formarray_t *normal);
 // Appends the size (the array owns it) and recomputes the maxima; its index.
-uint32_t formarray_anyade_formato(formarray_t *a, formato_t *f);
+uint32_t formarray_anyade_formato(formarray_t *a, formato_comp_t *f);
 uint32_t formarray_num_formatos(const formarray_t *a);
-const formato_t *formarray_formato(const formarray_t *a, uint32_t i);   // NULL out of range
+const formato_comp_t *formarray_formato(const formarray_t *a, uint32_t i);   // NULL out of range
 // The polygons of size i (each out must be empty); FALSO for a bad index.
 BOOL formarray_poligono_util(const formarray_t *a, uint32_t i, const caj_t *cajetin, array_t *poli);
 BOOL formarray_borde(const formarray_t *a, uint32_t i, array_t *poli);

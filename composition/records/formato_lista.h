@@ -1,8 +1,7 @@
 // formato_lista.h - the installation's format list (FORMATOS.CFG, read by
-// the plans environment's reader) as the sheet formats take it.  The list's
-// own record of a format is also named formato_t, so the two never meet in
-// one source file: this pair reads the list and hands its values out in
-// plain types.  Private to formato.cpp.
+// the plans environment's reader) as the sheet formats take it.  This pair
+// reads the list and hands its values out in plain types, so that the
+// devices' header stays out of formato.h.  Private to formato.cpp.
 #pragma once
 
 #include <cstdint>

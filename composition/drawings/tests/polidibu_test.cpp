@@ -198,3 +198,41 @@ TEST(PiezaDeDibujo, VistasClavesYFicheros)
     for (array_t *x : {fpls, nombres, veces, alturas, anchuras}) arr_Destruir(x);
     polidibu_destruye(&g);
 }
+
+TEST(PiezaDeDibujo, DatosDeTablaYClavesNumericas)
+{
+    polidibu_t *p = polidibu_crea();
+    EXPECT_FALSE(polidibu_anyade_clave_num(p, 3));   // no cell, no key yet
+    interior_pon_fichero(p->interior, "A.FPL", 1, 9);
+    EXPECT_EQ(polidibu_obtener_clave_num(p), 9);
+    EXPECT_TRUE(polidibu_anyade_clave_num(p, 4));
+    EXPECT_EQ(arr_GetNumElementos(p->interior->claves_num), 2u);
+    EXPECT_EQ(arr_GetUShort(p->interior->claves_num, 1), 4);
+
+    auto lee = [](polidibu_t *q, const std::string &texto, std::string *error) {
+        FILE *f = tmpfile();
+        fwrite(texto.data(), 1, texto.size(), f);
+        rewind(f);
+        ctxt_t t;
+        BOOL ok = ctxt_abre(&t, f, "DIBUJOS.LST") && polidibu_lee_datos_tabla(q, &t);
+        *error = t.error;
+        ctxt_cierra(&t);
+        fclose(f);
+        return ok;
+    };
+    std::string error;
+    // Two records before; one with rows after; a damaged one leaves it.
+    arr_AnyadirPuntero(p->datos_tabla, datotabl_crea());
+    arr_AnyadirPuntero(p->datos_tabla, datotabl_crea());
+    ASSERT_TRUE(lee(p, "3\t2\t0.5\t\n0\t\n0\t\nFILAS.FPL\t\n", &error)) << error;
+    ASSERT_EQ(arr_GetNumElementos(p->datos_tabla), 1u);
+    const datotabl_t *d = (const datotabl_t *)arr_GetPuntero(p->datos_tabla, 0);
+    EXPECT_EQ(d->num_filas_tabla, 3u);
+    EXPECT_EQ(d->indice_tabla, 2u);
+    EXPECT_STREQ(d->NombreFicheroFilasFpl, "FILAS.FPL");
+    EXPECT_FALSE(lee(p, "3\t2\t0\t\n", &error));
+    EXPECT_EQ(error, "DIBUJOS.LST, línea 1: altura de filas no positiva");
+    ASSERT_EQ(arr_GetNumElementos(p->datos_tabla), 1u);
+    EXPECT_EQ(((const datotabl_t *)arr_GetPuntero(p->datos_tabla, 0))->num_filas_tabla, 3u);
+    polidibu_destruye(&p);
+}

@@ -1,0 +1,75 @@
+// dibujos_lst.cpp - fuzz target of the simple-drawing entries of the
+// drawings' list (dibujos_lee_lista), the kind line first: an entry read
+// has its pieces' outlines in the contour file, and a refused one leaves
+// the drawing empty and the contour file without keys.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "comptxt.h"
+#include "dibujos.h"
+#include "fz_gancho.h"
+#include "interior.h"
+#include "velkidx.h"
+#include "velkspy.h"
+
+namespace {
+
+const char *const CONTORNOS = "/usr/VELK/FUZZ/CONTORNO";
+
+bool tiene_clave(idx_fichero_t *f, const char *fichero)
+{
+    std::string clave = fichero;
+    if (clave.size() >= 2 && clave[1] == ':') clave.erase(0, 2);
+    char *c = idx_clave_rellena(f, clave.c_str());
+    const bool r = idx_existe_clave(f, c);
+    mem_free(c);
+    return r;
+}
+
+}   // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
+{
+    fz_inicia();
+    static bool carpeta = fz_escribe("usr/VELK/FUZZ/VACIO", datos, 0);
+    if (!carpeta) return 0;
+    FILE *fichero = tmpfile();
+    if (fichero == NULL) return 0;
+    fwrite(datos, 1, tam, fichero);
+    rewind(fichero);
+    static idx_fichero_t *f;
+    static dibujos_t *d;
+    if (idx_existe_fichero(CONTORNOS)) idx_borra(CONTORNOS);
+    idx_crea_fichero(CONTORNOS, 40);
+    f = idx_abre(CONTORNOS, IDX_FICH_ESCRITURA, FALSO);
+    if (f == NULL) abort();
+    d = dibujos_crea();
+    ctxt_t t;
+    BOOL ok = FALSO, leida = FALSO;
+    const bool sin_fin = fz_lee([&] {
+        uint16_t tipo = 0;
+        if (ctxt_abre(&t, fichero, "DIBUJOS.LST") && ctxt_lee_ushort(&t, &tipo) && tipo == 1) {
+            leida = CIERTO;
+            ok = dibujos_lee_lista(d, f, &t);
+        }
+    });
+    if (!sin_fin) abort();   // the reader never ends the program
+    if (!leida) {
+    } else if (ok) {
+        if (dibujos_devuelve_num_poligs(d) == 0) abort();
+        for (uint32_t i = 0; i < dibujos_devuelve_num_poligs(d); i++) {
+            const char *clave = dibujos_obtener_clave(d, i);
+            if (clave == NULL || !tiene_clave(f, clave)) abort();
+        }
+    } else if (t.error.empty() || d->poligonos != NULL || f->num_bloques_ocupados != 0) {
+        abort();
+    }
+    ctxt_cierra(&t);
+    fclose(fichero);
+    dibujos_destruye(&d);
+    idx_abandona(f);
+    f = NULL;
+    return 0;
+}
