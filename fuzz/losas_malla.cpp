@@ -3,13 +3,15 @@
 // For each of the first 8 mesh slots of the index the record is walked
 // with the slab library's alignment reader (number, geometry, both counts,
 // every alignment, the number again), and read by the floor program's mesh
-// reader (plans/ldib.h).
+// reader (plans/ldib.h) and by the slab model's reader into the current
+// mesh (lc_lee_alineaciones_malla).
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "fz_gancho.h"
+#include "lcali.h"
 #include "ldib.h"
 #include "losals.h"
 
@@ -54,7 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
             fseek(fa.f, 0, SEEK_END), fa.longitud = (uint32_t)ftell(fa.f);
             uint8_t b[4];
             fseek(fi, 4, SEEK_SET);
-            for (uint16_t m = 0; m < 8 && fread(b, 1, 4, fi) == 4; m++) recorre(&fa, u32(b), m);
+            uint16_t m = 0;
+            for (; m < 8 && fread(b, 1, 4, fi) == 4; m++) recorre(&fa, u32(b), m);
+            lc_fichero_ls_t fx{fi, (char *)"LS.idx", 4 + 4 * (uint32_t)m};
+            for (uint16_t k = 0; k < m; k++) lc_lee_alineaciones_malla(k, &fa, &fx);
+            lc_libera_alineaciones();
         }
         if (fa.f != NULL) fclose(fa.f);
         if (fi != NULL) fclose(fi);

@@ -9,6 +9,7 @@
 #include "lcrechazo.h"
 #include "veassert.h"
 #include "velkio.h"
+#include "velkspy.h"
 
 namespace {
 
@@ -121,3 +122,119 @@ void lc_graba_cabecera_losas(FILE *ali, FILE *idx, const lc_prulos_t *p, uint16_
     fin_de(ali);
     graba_posicion(idx, 0, pos);
 }
+
+// ---------------------------------------------------------------- reading a mesh record
+
+namespace {
+
+uint16_t le16(const uint8_t *b) { return (uint16_t)(b[0] | b[1] << 8); }
+
+double le64(const uint8_t *b)
+{
+    uint64_t u = 0;
+    for (int i = 7; i >= 0; i--) u = u << 8 | b[i];
+    double v;
+    memcpy(&v, &u, 8);
+    return v;
+}
+
+// The inverse of lc_malla_a_bytes.
+void bytes_a_malla(const uint8_t *b, malla_losas_t *m)
+{
+    m->Reti_o_Losa = (char)b[0];
+    const uint8_t *p = b + 2;
+    for (double *v : {&m->BaseX, &m->BaseY, &m->deltaX, &m->deltaY, &m->alfa, &m->beta, &m->datoRet1, &m->datoRet2,
+                      &m->Ef, &m->fydNeg, &m->fydPos, &m->fcdHorm, &m->fcOblicua, &m->fcvPunz, &m->fcvCort})
+        *v = le64(p), p += 8;
+    m->indHorm = le16(p), m->indAceroPos = le16(p + 2), m->indAceroNeg = le16(p + 4);
+    p += 6;
+    for (double *v : {&m->RecubSup_Antiguo, &m->RecubInf_Antiguo, &m->OrgX, &m->OrgY, &m->cos_alfa, &m->cos_beta,
+                      &m->sen_alfa, &m->sen_beta, &m->Det})
+        *v = le64(p), p += 8;
+}
+
+BOOL malla_danyada(const lc_fichero_ls_t *f, uint16_t mallaabs, const char *que, uint64_t pos)
+{
+    char t[200];
+    snprintf(t, sizeof t, "malla %u: %s", (unsigned)mallaabs, que);
+    lc_fichero_danyado(f, t, pos > UINT32_MAX ? UINT32_MAX : (uint32_t)pos);
+    return FALSO;
+}
+
+// n bytes at pos, checked against the file's length first so that a short
+// record is reported once, by mesh.
+BOOL lee_de_malla(const lc_fichero_ls_t *f, uint16_t mallaabs, uint32_t pos, void *b, uint32_t n, const char *que)
+{
+    if ((uint64_t)pos + n > f->longitud) return malla_danyada(f, mallaabs, que, pos);
+    return lc_lee_en(f, pos, b, n);
+}
+
+void libera_direccion(lc_alineacion_t *a, uint16_t n)
+{
+    for (uint16_t i = 0; a != NULL && i < n; i++) lc_libera_alineacion(&a[i]);
+    mem_free(a);
+}
+
+}   // namespace
+
+BOOL lc_lee_malla(const lc_fichero_ls_t *ali, uint16_t mallaabs)
+{
+    if (ali == NULL || ali->f == NULL) return FALSO;
+    const off_t donde = ftello(ali->f);
+    if (donde < 0 || donde >= (off_t)ali->longitud)
+        return malla_danyada(ali, mallaabs, "el registro de la malla empieza tras el final", donde < 0 ? 0 : donde);
+    uint32_t pos = (uint32_t)donde;
+
+    uint8_t cab[2 + LC_MALLA_BYTES + 4];
+    if (!lee_de_malla(ali, mallaabs, pos, cab, sizeof cab, "registro de la malla cortado")) return FALSO;
+    if (le16(cab) != mallaabs) return malla_danyada(ali, mallaabs, "el registro empieza con otra malla", pos);
+    lc_geometria_t geometria;
+    if (!lc_decodifica_geometria(cab + 2, &geometria))
+        return malla_danyada(ali, mallaabs, "geometria de la malla no utilizable", pos + 2);
+    const uint16_t nh = le16(cab + 2 + LC_MALLA_BYTES), nv = le16(cab + 4 + LC_MALLA_BYTES);
+    pos += (uint32_t)sizeof cab;
+    // every alignment holds at least its two counts, and the mesh number closes the record
+    if ((uint64_t)pos + 4 * ((uint64_t)nh + nv) + 2 > ali->longitud)
+        return malla_danyada(ali, mallaabs, "mas alineaciones que bytes quedan", pos - 4);
+
+    lc_alineacion_t *h = nh > 0 ? (lc_alineacion_t *)mem_calloc(nh, sizeof *h) : NULL;
+    lc_alineacion_t *v = nv > 0 ? (lc_alineacion_t *)mem_calloc(nv, sizeof *v) : NULL;
+    BOOL ok = CIERTO;
+    for (uint32_t k = 0; ok && k < (uint32_t)nh + nv; k++) {
+        lc_alineacion_t *a = k < nh ? &h[k] : &v[k - nh];
+        const uint32_t aqui = pos;
+        if (!lc_lee_alineacion(ali, pos, a, &pos)) {
+            char t[80];
+            snprintf(t, sizeof t, "alineacion %c %u", k < nh ? 'H' : 'V', (unsigned)(k < nh ? k : k - nh));
+            ok = malla_danyada(ali, mallaabs, t, aqui);
+        }
+    }
+    uint8_t fin[2];
+    if (ok && !lee_de_malla(ali, mallaabs, pos, fin, 2, "falta el numero de malla que cierra el registro")) ok = FALSO;
+    if (ok && le16(fin) != mallaabs) ok = malla_danyada(ali, mallaabs, "el registro se cierra con otra malla", pos);
+    if (!ok) {
+        libera_direccion(h, nh);
+        libera_direccion(v, nv);
+        return FALSO;
+    }
+
+    lc_libera_alineaciones_conjunto(0);
+    s_pAlinHorz[0] = h, s_numAlinsHorz[0] = nh;
+    s_pAlinVert[0] = v, s_numAlinsVert[0] = nv;
+    bytes_a_malla(cab + 2, &s_malla);
+    return CIERTO;
+}
+
+BOOL lc_lee_alineaciones_malla(uint16_t mallaabs, const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx)
+{
+    if (ali == NULL || ali->f == NULL || idx == NULL || idx->f == NULL) return FALSO;
+    const uint32_t hueco = 4 + 4 * (uint32_t)mallaabs;
+    uint8_t b[4];
+    if (!lee_de_malla(idx, mallaabs, hueco, b, 4, "LS.idx no tiene la posicion de la malla")) return FALSO;
+    const uint32_t pos = (uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24;
+    if (pos >= ali->longitud) return malla_danyada(idx, mallaabs, "la posicion de la malla pasa del final de LS.ali", hueco);
+    if (fseeko(ali->f, (off_t)pos, SEEK_SET) != 0) return malla_danyada(ali, mallaabs, "no se puede situar", pos);
+    return lc_lee_malla(ali, mallaabs);
+}
+
+void lc_libera_alineaciones(void) { lc_libera_alineaciones_conjunto(0); }

@@ -23,7 +23,16 @@
 // The caller writes both under temporary names and renames them together
 // at the end of a run that ends well, so a stopped run leaves neither.
 //
-// Departures: positions are u32 and the mesh number i16, and both wrapped:
+// Reading (lc_lee_alineaciones_malla, lc_lee_malla) makes the same checks as
+// the slab library's readers: the mesh number at both ends of the record,
+// every count against the bytes left in LS.ali before anything is
+// allocated, every pointer element's coordinate within its alignment.  A
+// damaged record is reported once, naming the file, the position and the
+// mesh, and answers FALSO with s_malla and set 0 as they were.
+//
+// Departures: a record that did not begin and end with the mesh asked for
+// was an assertion; here it is a refusal (FALSO, reported), as is every
+// other damage.  Positions are u32 and the mesh number i16, and both wrapped:
 // an LS.ali past 4 GiB and a mesh number past 32,767 are refused (exit
 // code 1) by name.
 #pragma once
@@ -33,6 +42,7 @@
 #include <vector>
 
 #include "losacont.h"
+#include "losals.h"
 
 #define LC_MAX_MALLAS_LS 32767
 
@@ -52,3 +62,12 @@ void lc_graba_alineaciones_malla(FILE *ali, uint16_t mallaabs);
 // Appends the job slab header and its position at the head of LS.idx.
 void lc_graba_cabecera_losas(FILE *ali, FILE *idx, const lc_prulos_t *p, uint16_t norma,
                              const lc_tablas_losas_t *tablas);
+
+// Mesh mallaabs through LS.idx (its u32 at 4 + 4 x mallaabs): seeks LS.ali
+// there and reads the record with lc_lee_malla.
+BOOL lc_lee_alineaciones_malla(uint16_t mallaabs, const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx);
+// The record of mesh mallaabs at LS.ali's current position into s_malla and
+// set 0 (the earlier set 0 freed); the stream is left after the record.
+BOOL lc_lee_malla(const lc_fichero_ls_t *ali, uint16_t mallaabs);
+// Frees set 0.
+void lc_libera_alineaciones(void);
