@@ -67,6 +67,10 @@ typedef struct kir_barra_modelo_t {
     double desvio[2];                    // plan length of the offset at its origin / end (m): from the
                                          // node to the support's face the bar starts at
     BOOL vigueta;                        // a joist's bar: its envelope only, on no beam line
+    const double *seccLosa;              // a beam moved into a mesh slab: its forces at the 15 sections
+                                         // of every front hypothesis (kirlosa.h's layout), the caller's,
+                                         // in place of the forces file's points (barra.numPuntos and
+                                         // posEsfuerzos unused); NULL for every other bar
 } kir_barra_modelo_t;
 
 typedef struct kir_vigueta_t {

@@ -212,6 +212,28 @@ static BOOL continua_en(const kir_barra_modelo_t &a, const kir_barra_modelo_t &b
     return a.continua[sale] && b.continua[entra] && a.nudo[sale] != 0 && a.nudo[sale] == b.nudo[entra];
 }
 
+// The bar a beam moved into a mesh slab is read as: its 15 sections as
+// equally spaced points.
+static kir_barra_t barra_de_losa(const kir_barra_modelo_t &bm)
+{
+    kir_barra_t b = bm.barra;
+    b.numPuntos = KIR_SECCIONES;
+    b.pos_rel = NULL;
+    return b;
+}
+
+// The point values of a beam moved into a mesh slab from its sections
+// (deflection and rotation 0: the slab's results hold them).
+static void puntos_de_losa(const double *secc, uint16_t numHip, std::vector<double> *v)
+{
+    v->assign((size_t)KIR_SECCIONES * numHip * KIR_VALORES_PUNTO, 0.);
+    for (uint16_t h = 0; h < numHip; h++)
+        for (int i = 0; i < KIR_SECCIONES; i++)
+            for (int k = 0; k < KIR_ESF_SECCION; k++)
+                (*v)[((size_t)i * numHip + h) * KIR_VALORES_PUNTO + k] =
+                    secc[((size_t)h * KIR_SECCIONES + i) * KIR_ESF_SECCION + k];
+}
+
 // The forces of every point of bar b, every front hypothesis (kir_secciones' layout).
 static BOOL lee_puntos(const kir_barra_t *b, uint16_t numHip, FILE *f, std::vector<double> *v)
 {
@@ -237,7 +259,8 @@ static BOOL envolvente_vano(const kir_calculo_t *c, const kir_barra_modelo_t *ba
     std::map<int, std::vector<double>> puntos;
     for (const std::vector<int> &l : tv->capas)
         for (int i : l)
-            if (!lee_puntos(&barras[i].barra, nh, ehp, &puntos[i])) return FALSO;
+            if (barras[i].seccLosa != NULL) puntos_de_losa(barras[i].seccLosa, nh, &puntos[i]);
+            else if (!lee_puntos(&barras[i].barra, nh, ehp, &puntos[i])) return FALSO;
     std::vector<double> secc((size_t)nh * KIR_SECCIONES * KIR_ESF_SECCION), uno((size_t)nh * KIR_ESF_SECCION);
     std::vector<double> hip(KIR_SECCIONES * KIR_ESF_SECCION);
     const double largo = tv->t1 - tv->t0;
@@ -271,7 +294,8 @@ static BOOL envolvente_vano(const kir_calculo_t *c, const kir_barra_modelo_t *ba
                 double u = z > a ? (sq - a) / (z - a) : 0.;
                 const BOOL inv = bm.barra.invertida;
                 if (inv) u = 1. - u;
-                if (!kir_secciones_en(&bm.barra, nh, puntos[i].data(), 1, &u, uno.data())) return FALSO;
+                const kir_barra_t leida = bm.seccLosa != NULL ? barra_de_losa(bm) : bm.barra;
+                if (!kir_secciones_en(&leida, nh, puntos[i].data(), 1, &u, uno.data())) return FALSO;
                 const double signo = inv ? -1. : 1.;
                 for (uint16_t h = 0; h < nh; h++) {
                     const double *o = &uno[(size_t)h * KIR_ESF_SECCION];
@@ -419,7 +443,7 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
     const int64_t tam = tamanyo(ehp[0]);
     std::vector<BOOL> enFichero(nb, FALSO);
     for (int32_t i = 0; i < num && bien; i++) {
-        enFichero[i] = en_fichero(&barras[i].barra, c->numHip, tam);
+        enFichero[i] = barras[i].seccLosa != NULL || en_fichero(&barras[i].barra, c->numHip, tam);
         if (enFichero[i]) continue;
         // read here: the reader names the file and the bytes it lacks
         std::vector<double> v((size_t)c->numHip * KIR_VALORES_PUNTO);
@@ -445,9 +469,15 @@ BOOL kir_postprocesa(const kir_calculo_t *c, kir_barra_modelo_t *barras, int32_t
                 hilo_t &t = ht[h];
                 env[i] = kir_envolvente_t{};
                 if (!enFichero[i]) return;
+                t.secc.assign((size_t)c->numHip * KIR_SECCIONES * KIR_ESF_SECCION, 0.);
+                if (barras[i].seccLosa != NULL) {
+                    t.secc.assign(barras[i].seccLosa, barras[i].seccLosa + t.secc.size());
+                    leido[i] = CIERTO;
+                    combinada[i] = kir_envolvente(c->datosCalc, c->sismo, c->coefs, c->numHip, t.secc.data(), &env[i]);
+                    return;
+                }
                 const kir_barra_t *b = &barras[i].barra;
                 t.puntos.assign((size_t)b->numPuntos * c->numHip * KIR_VALORES_PUNTO, 0.);
-                t.secc.assign((size_t)c->numHip * KIR_SECCIONES * KIR_ESF_SECCION, 0.);
                 BOOL ok = CIERTO;
                 for (uint16_t p = 0; p < b->numPuntos && ok; p++)
                     ok = fr_lee_valores_punto(c->numHip, p, KIR_VALORES_PUNTO, b->numPuntos, b->posEsfuerzos,

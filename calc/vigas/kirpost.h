@@ -62,10 +62,12 @@
 // Every output goes to the path the caller gives (the step program hands
 // its output set's temporaries, so a killed run leaves the old set whole).
 //
-// Not built yet: taking the beams moved into mesh slabs into the run (their
-// forces from BARRLOSA.RES and the bar stiffness are kirlosa.h's; which bar
-// nodes and floor a beam bar has comes with the slab model's patch data,
-// not built yet).  The joist alignments' files are kirvta.h's, the
+// A beam moved into a mesh slab runs with the others: its caller hands its
+// section forces (seccLosa, from BARRLOSA.RES by kirlosa.h) in place of
+// the forces file's points, and it gets its envelope, its bar files and its
+// span like any beam bar.  Not built yet: the step program does not hand
+// such bars (reading BARRLOSA.DAT's pieces of each group into them is
+// left).  The joist alignments' files are kirvta.h's, the
 // calculated data of the floor's beam alignments and the support pieces
 // between their beams (written into entrebar.pes after this run, which
 // leaves the file with its format word only) kiralv.h's.

@@ -21,7 +21,9 @@
 #include "vigdatos.h"
 #include "vigfich.h"
 #include "velkstr.h"
+#include "kirlosa.h"
 #include "kirpost.h"
+#include "prueba_barrlosa.h"
 #include "prueba_calculo.h"
 #include "prueba_datos.h"
 #include "prueba_informes.h"
@@ -817,6 +819,68 @@ double cortante(double x)   // just past x
     for (int k = 1; k <= 5; k++)
         if (0.7 * k < xs - 1e-9) v -= P;
     return segundo ? -v : v;
+}
+
+// A flat beam inside a slab, 6 m along x, both ends fixed in the slab:
+// its forces come from its bar nodes' values in BARRLOSA.RES, not from the
+// forces file, and its envelope goes into barra.pes by the run.  By hand
+// (EI = 3e6 x 0.3 x 0.5^3 / 12 = 9375 t m2, factor 1.5 of the one
+// combination):
+// - under w = 2 t/m, ends still: M = -wL^2/12 = -6 at the ends, +wL^2/24 = 3
+//   at mid-span, V = wL/2 = 6 at the origin;
+// - unloaded, the far end settled d = 1 mm: M(0) = -6EId/L^2 = -1.5625,
+//   M(L) = +1.5625, V = 12EId/L^3 = 0.5208 all along.
+TEST_F(Postproceso, UnaVigaDentroDeUnaLosaTomaSusEsfuerzosDeLosNudosDeBarra)
+{
+    const double EI = 3e6 * 0.3 * 0.125 / 12., L = 6., d = 0.001;
+    const struct {
+        double w, asiento;
+        double mOrg, mCentro, mExt, vOrg;
+    } casos[] = {
+        {2., 0., -6., 3., -6., 6.},
+        {0., d, -6. * EI * d / (L * L), 0., 6. * EI * d / (L * L), 12. * EI * d / (L * L * L)},
+    };
+    UnidadPrueba::escribe(unidad.en("CASA.EHP"), std::string(64, '\0'));
+    for (const auto &k : casos) {
+        // two floors of 5 bar nodes: the beam runs from node 2 to node 4 of floor 1
+        PruebaBarrlosa f{1, 30, 5, {}};
+        f.pon(0, 1, 2, 0., 0., 0.);
+        f.pon(0, 1, 4, -k.asiento, 0., 0.);
+        f.pon(0, 0, 4, 0.5, 0.1, 0.1);   // the same node on the floor below: not the beam's
+        f.escribe(unidad.en("BARRLOSA.RES"));
+        kir_barra_losa_t bl{};
+        bl.longitud = L, bl.dx = 1., bl.dy = 0.;
+        bl.E = 3e6, bl.G = 1.25e6;
+        bl.I = 0.3 * 0.125 / 12., bl.J = 0.;
+        bl.planta = 1, bl.nudoOrg = 2, bl.nudoExt = 4;
+        const double q = k.w;
+        std::vector<double> secc(KIR_SECCIONES * KIR_ESF_SECCION);
+        ASSERT_TRUE(kir_esfuerzos_barra_losa("\\BARRLOSA.RES", 1, 30, 5, &bl, &q, secc.data()));
+
+        std::vector<kir_barra_modelo_t> bs(1);
+        barra(0, 0., 0., 6., 0., 0);
+        bs[0] = barras[0];
+        bs[0].barra.numPuntos = 0;   // no points in the forces file
+        bs[0].barra.posEsfuerzos = 1 << 20;
+        bs[0].seccLosa = secc.data();
+        kir_resumen_t r;
+        ASSERT_TRUE(kir_postprocesa(&c, bs.data(), 1, &rutas, &r));
+        EXPECT_EQ(r.vanos, 1) << k.w;
+        EXPECT_TRUE(r.sinEsfuerzos.empty()) << k.w;
+        kir_libera_resumen(&r);
+
+        FILE *p = lc_fopen("\\barra.pes", "rb", "prueba", __LINE__);
+        double mx[FPE_MAX_VALORES], mn[FPE_MAX_VALORES];
+        ASSERT_EQ(fpe_lee_o_graba(1, FALSO, p, FPE_BARRAS, mx, mn, FALSO), 31);
+        lc_fclose(p);
+        const double m[3] = {1.5 * k.mOrg, 1.5 * k.mCentro, 1.5 * k.mExt};
+        const int en[3] = {0, 7, 14};
+        for (int j = 0; j < 3; j++) {
+            const double v = m[j] < 0. ? mn[15 + en[j]] : mx[15 + en[j]];
+            EXPECT_NEAR(v, m[j], 1e-6) << k.w << " section " << en[j];
+        }
+        EXPECT_NEAR(k.vOrg > 0. ? mx[0] : mn[0], 1.5 * k.vOrg, 1e-6) << k.w;
+    }
 }
 
 }  // namespace
