@@ -45,8 +45,14 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
     const double esb_xz = c->longitud_pandeo_xz / std::sqrt(Iy / A);
     double esb_xy = c->longitud_pandeo_xy / std::sqrt(Iz_doble / (2.0 * A));
     const int norma = DatMater.normaAceroLam;
-    if (espaciado > 0.0 && (norma == 1 || norma == 5))
-        esb_xy = compmet2_esbeltez_ideal(esb_xy, espaciado / std::sqrt(Iz / A), 2);
+    const double i_cordon = std::sqrt(Iz / A);
+    // ties too far apart for the chords to act together: each chord buckles
+    // alone over the whole length
+    const bool separadas = espaciado > 0.0 && espaciado / i_cordon > compmet_esbeltez_maxima_cordon();
+    if (separadas)
+        esb_xy = c->longitud_pandeo_xy / i_cordon;
+    else if (espaciado > 0.0 && (norma == 1 || norma == 5))
+        esb_xy = compmet2_esbeltez_ideal(esb_xy, espaciado / i_cordon, 2);
 
     int16_t resultado = 1;
     double razon_max = -1.0;
@@ -58,7 +64,7 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
             sin_resultado(razon, error, pesima);
             return 0;
         }
-        if (espaciado > 0.0 && c->longitud_pandeo_xy > 0.0 && (norma == 1 || norma == 5) &&
+        if (!separadas && espaciado > 0.0 && c->longitud_pandeo_xy > 0.0 && (norma == 1 || norma == 5) &&
             !compmet2_imperfeccion_cordon(c->longitud_pandeo_xy, espaciado, Iz_doble, Iz, c->E, &r)) {
             sin_resultado(razon, error, pesima);
             return 0;

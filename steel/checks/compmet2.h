@@ -7,6 +7,10 @@
 //   sqrt(l0^2 + (m/2) l1^2) (m chords, l1 of one chord between ties), not
 //   max(l0, l1), which leaves out the shear flexibility of the ties.  The
 //   allowable-stress and LRFD codes keep l0.
+// - Ties spaced so far that a chord's slenderness between them is above 50
+//   do not make the pair act together: the chords are checked with the
+//   single profile's slenderness over the whole length, without the bow's
+//   share.
 // - Bad attributes (a separation outside 0..1000 cm, ties declared with a
 //   spacing of 0, chord data with the pair's second moment not above the
 //   single one) answer no verdict (result 0, error 0), never a pass.

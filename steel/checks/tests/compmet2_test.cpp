@@ -184,6 +184,30 @@ TEST_F(Compmet2, DosDobleTeConPresillasUsanLaEsbeltezIdeal)
     r = compmet2_comprueba_doble_te(10.0, 0.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c, &razon, &error,
                                     &pesima);
     EXPECT_NEAR(razon, omega(l0) * 15000.0 / A / FY, 1e-6);
+    // Ties at 1.20 m: l1 = 120 / iz = 53.7 > 50, the chords act alone over
+    // the member's length, here 4 m, whatever the code: MV-103 gives
+    // omega(400 / iz) 15000 / A; under ASD 89 fa = 526 kp/cm2 is above
+    // F'e = 12 pi^2 E / (23 ls^2) = 336 (error 43), where the pair's own
+    // slenderness (ties at 1 m) passes.
+    EXPECT_GT(120.0 / std::sqrt(Iz / A), 50.0);
+    compmet_contexto_t c4 = c;
+    c4.longitud_pandeo_xy = 400.0;
+    const double ls = 400.0 / std::sqrt(Iz / A);
+    compmet2_comprueba_doble_te(10.0, 120.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c4, &razon, &error,
+                                &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, omega(ls) * 15000.0 / A / FY, 1e-6);
+    DatMater.normaAceroLam = 3;
+    EXPECT_GT(15000.0 / A, 12 * PI * PI * E / (23 * ls * ls));
+    r = compmet2_comprueba_doble_te(10.0, 120.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c4, &razon, &error,
+                                    &pesima);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(error, 43);
+    r = compmet2_comprueba_doble_te(10.0, 100.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c4, &razon, &error,
+                                    &pesima);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(error, 0);
+    DatMater.normaAceroLam = 1;
 
 
     EXPECT_EQ(r, 1);
