@@ -45,8 +45,14 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
     const double esb_xz = c->longitud_pandeo_xz / std::sqrt(Iy / A);
     double esb_xy = c->longitud_pandeo_xy / std::sqrt(Iz_doble / (2.0 * A));
     const int norma = DatMater.normaAceroLam;
-    if (espaciado > 0.0 && (norma == 1 || norma == 5))
-        esb_xy = compmet2_esbeltez_ideal(esb_xy, espaciado / std::sqrt(Iz / A), 2);
+    const double i_cordon = std::sqrt(Iz / A);
+    // ties too far apart for the chords to act together: each chord buckles
+    // alone over the whole length
+    const bool separadas = espaciado > 0.0 && espaciado / i_cordon > compmet_esbeltez_maxima_cordon();
+    if (separadas)
+        esb_xy = c->longitud_pandeo_xy / i_cordon;
+    else if (espaciado > 0.0 && (norma == 1 || norma == 5))
+        esb_xy = compmet2_esbeltez_ideal(esb_xy, espaciado / i_cordon, 2);
 
     int16_t resultado = 1;
     double razon_max = -1.0;
@@ -55,6 +61,11 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
         compmet2_datos_cordon_t r;
         const double coseno = (cordon == 1) == coseno_1_negativo ? -1.0 : 1.0;
         if (!compmet2_prepara_cordon(cordon, A, Iz, Iz_doble, d, coseno, c->datos, c->fuerzas, &r)) {
+            sin_resultado(razon, error, pesima);
+            return 0;
+        }
+        if (!separadas && espaciado > 0.0 && c->longitud_pandeo_xy > 0.0 && (norma == 1 || norma == 5) &&
+            !compmet2_imperfeccion_cordon(c->longitud_pandeo_xy, espaciado, Iz_doble, Iz, c->E, &r)) {
             sin_resultado(razon, error, pesima);
             return 0;
         }
@@ -71,13 +82,18 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
             cc.cbsup = c->cbinf;
             cc.cbinf = c->cbsup;
         }
-        double rz = 0.0;
-        int er = 0, pe = 0;
-        if (!chequeo(cc, esb_xy, esb_xz, &rz, &er, &pe)) resultado = 0;
-        if (rz > razon_max || std::isnan(rz)) {
-            razon_max = std::isnan(rz) ? 100.0 : rz;
-            error_max = er;
-            pesima_max = pe;
+        // a chord bent over its panels is checked with the panel moment of
+        // either sign (its fibres are not alike in a channel)
+        for (int vez = r.panel > 0.0 ? 2 : 1; vez > 0; --vez) {
+            r.signo_panel = vez == 2 ? -1.0 : 1.0;
+            double rz = 0.0;
+            int er = 0, pe = 0;
+            if (!chequeo(cc, esb_xy, esb_xz, &rz, &er, &pe)) resultado = 0;
+            if (rz > razon_max || std::isnan(rz)) {
+                razon_max = std::isnan(rz) ? 100.0 : rz;
+                error_max = er;
+                pesima_max = pe;
+            }
         }
     }
     if (razon != NULL) *razon = razon_max;
@@ -112,8 +128,29 @@ BOOL compmet2_prepara_cordon(int cordon, double A, double I, double I_doble, dou
     r->factor_axil_por_flector_y = 0.0;
     const double f = 0.5 * A_m2 * d_m / Id_m4;
     r->factor_axil_por_flector_z = cordon == 1 ? -f : f;
+    r->excentricidad = 0.0;
+    r->carga_critica = 0.0;
+    r->rigidez_cortante = 0.0;
+    r->longitud = 0.0;
+    r->panel = 0.0;
+    r->signo_panel = 1.0;
     r->datos = datos;
     r->fuerzas = fuerzas;
+    return CIERTO;
+}
+
+BOOL compmet2_imperfeccion_cordon(double L, double a, double Ieff, double Ich, double E, compmet2_datos_cordon_t *r)
+{
+    ASERTO_PUNTERO(r);
+    const bool bien = r != NULL && L > 0.0 && a > 0.0 && Ieff > 0.0 && Ich > 0.0 && E > 0.0;
+    ASERTO(bien);
+    if (!bien) return FALSO;
+    const double pi2 = M_PI * M_PI;
+    r->excentricidad = L / 500.0 * 0.01;
+    r->carga_critica = pi2 * E * Ieff / (L * L) * 0.001;
+    r->rigidez_cortante = 2.0 * pi2 * E * Ich / (a * a) * 0.001;
+    r->longitud = L * 0.01;
+    r->panel = a * 0.01;
     return CIERTO;
 }
 
@@ -124,12 +161,27 @@ void compmet2_fuerzas_cordon(const void *datos, int i, double *axil, double *cor
     double N = 0, Vy = 0, Vz = 0, T = 0, My = 0, Mz = 0;
     int16_t inc = 0;
     r->fuerzas(r->datos, i, &N, &Vy, &Vz, &T, &My, &Mz, &inc);
-    *axil = r->factor_axil * N + r->factor_axil_por_flector_y * My + r->factor_axil_por_flector_z * Mz;
+    // The moment about the free axis that splits into the chords' axial
+    // forces: under compression the bow e0 adds to it on the side of the
+    // first-order moment, and both grow with the member's and the ties'
+    // flexibility; the ties' shear pi M / L bends each chord in its panel.
+    double M = Mz, V = 0.0;
+    if (r->longitud > 0.0 && N < 0.0) {
+        const double Nc = -N;
+        double divisor = 1.0 - Nc / r->carga_critica - Nc / r->rigidez_cortante;
+        // at or past the member's critical load: a force no chord carries
+        if (divisor < 1e-6) divisor = 1e-6;
+        M = (Mz + std::copysign(Nc * r->excentricidad, Mz)) / divisor;
+        V = M_PI * std::fabs(M) / r->longitud;
+    }
+    const double Vy_c = r->factor_cortante_y * Vy + std::copysign(0.5 * V, Vy);
+    const double Mz_c = r->factor_flector_z * Mz + r->signo_panel * std::copysign(0.25 * V * r->panel, Mz);
+    *axil = r->factor_axil * N + r->factor_axil_por_flector_y * My + r->factor_axil_por_flector_z * M;
     *torsor = r->factor_torsor * T;
-    *cortante_y = r->coseno * r->factor_cortante_y * Vy - r->seno * r->factor_cortante_z * Vz;
-    *cortante_z = r->coseno * r->factor_cortante_z * Vz + r->seno * r->factor_cortante_y * Vy;
-    *flector_y = r->coseno * r->factor_flector_y * My - r->seno * r->factor_flector_z * Mz;
-    *flector_z = r->coseno * r->factor_flector_z * Mz - r->seno * r->factor_flector_y * My;
+    *cortante_y = r->coseno * Vy_c - r->seno * r->factor_cortante_z * Vz;
+    *cortante_z = r->coseno * r->factor_cortante_z * Vz + r->seno * Vy_c;
+    *flector_y = r->coseno * r->factor_flector_y * My - r->seno * Mz_c;
+    *flector_z = r->coseno * Mz_c - r->seno * r->factor_flector_y * My;
     if (incremento != NULL) *incremento = inc;
 }
 

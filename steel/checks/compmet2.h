@@ -7,14 +7,26 @@
 //   sqrt(l0^2 + (m/2) l1^2) (m chords, l1 of one chord between ties), not
 //   max(l0, l1), which leaves out the shear flexibility of the ties.  The
 //   allowable-stress and LRFD codes keep l0.
+// - Ties spaced so far that a chord's slenderness between them is above 50
+//   do not make the pair act together: the chords are checked with the
+//   single profile's slenderness over the whole length, without the bow's
+//   share.
 // - Bad attributes (a separation outside 0..1000 cm, ties declared with a
 //   spacing of 0, chord data with the pair's second moment not above the
 //   single one) answer no verdict (result 0, error 0), never a pass.
 //
+// - Under MV-103 and REAE a tied member in compression puts into its chords the moment of its bow
+//   and of the ties' shear as well (EN 1993-1-1 6.4): the chord force is
+//   0.5 N + M h0 Ach / (2 Ieff), M = (N e0 + M_I) / (1 - N/Ncr - N/Sv),
+//   e0 = L/500, and each chord takes half the shear V = pi M / L and the
+//   panel moment V a / 4, checked with both signs.  Ieff is the pair's second moment; Sv is the
+//   stiff-tie bound 2 pi^2 E Ich / a^2 (the tie plates' size is not in the
+//   member's attributes).
+//
 // Not built: the two angles and cold-formed pairs, the box with
-// cover plates, the haunched and composite I (compmet3), the imperfection
-// and batten-panel moments in the chord forces, the batten check and E4's
-// connector rule under ASD 89 (the next step on the steel road).
+// cover plates, the haunched and composite I (compmet3), the check of the
+// battens themselves and E4's connector rule under ASD 89 (the next step on
+// the steel road).
 #pragma once
 
 #include "compmet.h"
@@ -27,6 +39,11 @@ typedef struct {
     double factor_cortante_y, factor_cortante_z;
     double factor_flector_y, factor_flector_z;
     double factor_axil_por_flector_y, factor_axil_por_flector_z;
+    // The bow and tie-shear moment about the free axis (all 0: none): e0
+    // and the panel length in m, Ncr and Sv in t, the member's length in m.
+    // The panel moment reverses along the chord: signo_panel (+1 or -1)
+    // picks the sign it is taken with.
+    double excentricidad, carga_critica, rigidez_cortante, longitud, panel, signo_panel;
     const void *datos;
     mv103_fuerzas_t fuerzas;
 } compmet2_datos_cordon_t;
@@ -41,6 +58,12 @@ double compmet2_esbeltez_ideal(double esbeltez_conjunto, double esbeltez_cordon,
 // not above I).
 BOOL compmet2_prepara_cordon(int cordon, double A, double I, double I_doble, double d, double coseno,
                              const void *datos, mv103_fuerzas_t fuerzas, compmet2_datos_cordon_t *cordon_datos);
+
+// Adds to a prepared record the bow and tie-shear moment of a member of
+// length L (cm) with ties every a (cm): Ieff the pair's second moment and
+// Ich one chord's about the free axis (cm4), E in kp/cm2.  FALSO on bad data.
+BOOL compmet2_imperfeccion_cordon(double L, double a, double Ieff, double Ich, double E,
+                                  compmet2_datos_cordon_t *cordon_datos);
 
 // The chord forces callback: datos is a compmet2_datos_cordon_t.
 void compmet2_fuerzas_cordon(const void *datos, int i, double *axil, double *cortante_y, double *cortante_z,

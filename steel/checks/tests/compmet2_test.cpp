@@ -20,6 +20,22 @@ double omega(double lambda)
     return std::max(1.0, 1.0 / (kp - std::sqrt(kp * kp - k)));
 }
 
+// A tied pair under N < 0 and Mz (t, t m), L and the tie spacing a in cm, A
+// and Ich one chord's, m the axis to each chord's centroid (cm): the more
+// compressed chord's force and its panel moment by EN 1993-1-1 6.4, e0 =
+// L/500, Ieff the pair's 2 (Ich + A m^2), Sv = 2 pi^2 E Ich / a^2.
+struct CordonConArco {
+    double N, V, Mpanel;  // t, t, t m
+};
+CordonConArco cordon_con_arco(double N, double Mz, double L, double a, double A, double Ich, double m)
+{
+    const double Ieff = 2 * (Ich + A * m * m), Ncr = PI * PI * E * Ieff / (L * L) / 1000;
+    const double Sv = 2 * PI * PI * E * Ich / (a * a) / 1000, Nc = -N;
+    const double M = (Nc * L / 500 / 100 + std::fabs(Mz)) / (1 - Nc / Ncr - Nc / Sv);
+    const double V = PI * M / (L / 100);
+    return {0.5 * Nc + M * (2 * m / 100) * (A * 1e-4) / (2 * Ieff * 1e-8), V, V * a / 100 / 4};
+}
+
 struct Fuerzas {
     std::vector<std::vector<double>> c;  // N, Vy, Vz, T, My, Mz in t and t m
     mutable int llamadas = 0;
@@ -91,6 +107,54 @@ TEST_F(Compmet2, CadaCordonTomaSuParteDeLosEsfuerzos)
     EXPECT_EQ(f.llamadas, 2);
 }
 
+TEST_F(Compmet2, ElArcoYLasPresillasCarganLosCordones)
+{
+    // The UPN pair above, 6 m, battens at 0.80 m: N -20, Vy 1, Mz 1.5 (t, t m).
+    // EN 1993-1-1 6.4: e0 = 1.2 cm, Ncr = pi^2 E Ip / L^2, Sv = 2 pi^2 E I / a^2,
+    // M = (N e0 + Mz) / (1 - N/Ncr - N/Sv), each chord 0.5 N -/+ M h0 A / (2 Ip),
+    // half the shear pi M / L more and the panel moment V a / 4.
+    const double A = 32.2, I = 148.0, d = 14.02, Ip = 2 * (I + A * 7.01 * 7.01);
+    const double Ncr = PI * PI * E * Ip / (600.0 * 600.0) / 1000, Sv = 2 * PI * PI * E * I / (80.0 * 80.0) / 1000;
+    const double M = (20 * 0.012 + 1.5) / (1 - 20 / Ncr - 20 / Sv), V = PI * M / 6.0;
+    EXPECT_NEAR(M, 1.9802, 0.0005);
+    const double k = 0.5 * 32.2e-4 * 0.1402 / (Ip * 1e-8);
+    struct Caso {
+        double N, M, V;  // the member's axial force; the moment and shear the chords split
+    } casos[] = {{-20, M, V}, {20, 1.5, 0.0}};  // in tension neither bow nor panel moment
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.N);
+        Fuerzas f{{{c.N, 1, 0, 0, 0, 1.5}}};
+        for (int cordon = 1; cordon <= 2; ++cordon) {
+            compmet2_datos_cordon_t r;
+            const double cs = cordon == 1 ? -1.0 : 1.0;
+            ASSERT_TRUE(compmet2_prepara_cordon(cordon, A, I, Ip, d, cs, &f, fuerzas, &r));
+            ASSERT_TRUE(compmet2_imperfeccion_cordon(600.0, 80.0, Ip, I, E, &r));
+            double N, Vy, Vz, T, My, Mz;
+            compmet2_fuerzas_cordon(&r, 0, &N, &Vy, &Vz, &T, &My, &Mz, NULL);
+            EXPECT_NEAR(N, 0.5 * c.N + (cordon == 1 ? -1 : 1) * k * c.M, 1e-9);
+            EXPECT_NEAR(Vy, cs * (0.5 + 0.5 * c.V), 1e-9);
+            EXPECT_NEAR(Mz, cs * (1.5 * I / Ip + c.V * 0.80 / 4), 1e-9);
+            // the other sign of the panel moment
+            r.signo_panel = -1.0;
+            compmet2_fuerzas_cordon(&r, 0, &N, &Vy, &Vz, &T, &My, &Mz, NULL);
+            EXPECT_NEAR(Mz, cs * (1.5 * I / Ip - c.V * 0.80 / 4), 1e-9);
+        }
+    }
+    // a member at its critical load gives the chords a force none carries
+    Fuerzas f{{{-(1 / (1 / Ncr + 1 / Sv)), 0, 0, 0, 0, 0}}};
+    compmet2_datos_cordon_t r;
+    ASSERT_TRUE(compmet2_prepara_cordon(1, A, I, Ip, d, -1.0, &f, fuerzas, &r));
+    ASSERT_TRUE(compmet2_imperfeccion_cordon(600.0, 80.0, Ip, I, E, &r));
+    double N, Vy, Vz, T, My, Mz;
+    compmet2_fuerzas_cordon(&r, 0, &N, &Vy, &Vz, &T, &My, &Mz, NULL);
+    EXPECT_LT(N, -1e4);
+    EXPECT_TRUE(std::isfinite(N));
+    // no member length or tie spacing: refused
+    prueba_omite(2);
+    EXPECT_FALSE(compmet2_imperfeccion_cordon(0.0, 80.0, Ip, I, E, &r));
+    EXPECT_FALSE(compmet2_imperfeccion_cordon(600.0, 0.0, Ip, I, E, &r));
+}
+
 TEST_F(Compmet2, DosDobleTeConPresillasUsanLaEsbeltezIdeal)
 {
     // Two IPE 200 (h 20, b 10, tw 0.56, tf 0.85; A 28.5, Iy 1943, Iz 142,
@@ -106,7 +170,13 @@ TEST_F(Compmet2, DosDobleTeConPresillasUsanLaEsbeltezIdeal)
     int error = -1, pesima = -1;
     int16_t r = compmet2_comprueba_doble_te(10.0, 100.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c, &razon,
                                            &error, &pesima);
-    EXPECT_NEAR(razon, omega(li) * 15000.0 / A / FY, 1e-6);
+    // The bow and the battens' shear add to the more compressed chord's
+    // force and bend it over its panel: at its flange tip (y = b/2, no shear)
+    // sigma = omega N_ch / A + M_panel (b/2) / Iz.
+    const CordonConArco k = cordon_con_arco(-30, 0, 800, 100, A, Iz, m);
+    EXPECT_GT(k.N, 15.0 * 1.05);
+    // (the tip's small share of the battens' shear aside)
+    EXPECT_NEAR(razon, (omega(li) * k.N * 1000 / A + k.Mpanel * 1e5 * 5.0 / Iz) / FY, 1e-4);
     EXPECT_EQ(r, 1);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(pesima, 0);
@@ -114,6 +184,30 @@ TEST_F(Compmet2, DosDobleTeConPresillasUsanLaEsbeltezIdeal)
     r = compmet2_comprueba_doble_te(10.0, 0.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c, &razon, &error,
                                     &pesima);
     EXPECT_NEAR(razon, omega(l0) * 15000.0 / A / FY, 1e-6);
+    // Ties at 1.20 m: l1 = 120 / iz = 53.7 > 50, the chords act alone over
+    // the member's length, here 4 m, whatever the code: MV-103 gives
+    // omega(400 / iz) 15000 / A; under ASD 89 fa = 526 kp/cm2 is above
+    // F'e = 12 pi^2 E / (23 ls^2) = 336 (error 43), where the pair's own
+    // slenderness (ties at 1 m) passes.
+    EXPECT_GT(120.0 / std::sqrt(Iz / A), 50.0);
+    compmet_contexto_t c4 = c;
+    c4.longitud_pandeo_xy = 400.0;
+    const double ls = 400.0 / std::sqrt(Iz / A);
+    compmet2_comprueba_doble_te(10.0, 120.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c4, &razon, &error,
+                                &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, omega(ls) * 15000.0 / A / FY, 1e-6);
+    DatMater.normaAceroLam = 3;
+    EXPECT_GT(15000.0 / A, 12 * PI * PI * E / (23 * ls * ls));
+    r = compmet2_comprueba_doble_te(10.0, 120.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c4, &razon, &error,
+                                    &pesima);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(error, 43);
+    r = compmet2_comprueba_doble_te(10.0, 100.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c4, &razon, &error,
+                                    &pesima);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(error, 0);
+    DatMater.normaAceroLam = 1;
 
 
     EXPECT_EQ(r, 1);
@@ -141,7 +235,10 @@ TEST_F(Compmet2, DosUpnConPresillasEnAmbasPosiciones)
         DatMater.normaAceroLam = 1;
         int16_t r = compmet2_comprueba_doble_canal(k.enfrentadas, 10.0, 80.0, 20, 7.5, 0.85, 1.15, A, 1910, Iz, 11.9,
                                                    9070, cy, &c, &razon, &error, &pesima);
-        EXPECT_NEAR(razon, omega(li) * 10000.0 / A / FY, 1e-6);
+        // the more compressed chord with the bow and the battens' shear,
+        // bent over its panel worst at the flange tips, b - cy from its axis
+        const CordonConArco a = cordon_con_arco(-20, 0, 600, 80, A, Iz, k.m);
+        EXPECT_NEAR(razon, (omega(li) * a.N * 1000 / A + a.Mpanel * 1e5 * (7.5 - cy) / Iz) / FY, 1e-4);
         EXPECT_EQ(r, 1);
         EXPECT_EQ(error, 0);
         // ASD 89 keeps the pair's own slenderness: fa / Fa by E2-1

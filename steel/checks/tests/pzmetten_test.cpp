@@ -369,8 +369,19 @@ TEST_F(Pzmetten, DosUpnDeEspaldasConPresillasPorCordones)
                              &razon, &error, &pesima);
     EXPECT_EQ(r, 1);
     EXPECT_EQ(error, 0);
-    EXPECT_NEAR(razon, calmetal_coeficiente_omega(li, 2600, 2100000.0) * 10000 / A / 2600, 1e-9);
-    EXPECT_EQ(f.llamadas, 2);
+    // The more compressed chord also takes the bow's and the battens' share
+    // (EN 1993-1-1 6.4): e0 = L/500, Ieff the pair's, Sv = 2 pi^2 E Iz / a^2,
+    // and is bent over its 0.80 m panel by V a / 4, worst at the flange tips.
+    const double E = 2100000.0, pi = 3.14159265358979, Ieff = 2 * (Iz + A * mm * mm);
+    const double Ncr = pi * pi * E * Ieff / (600.0 * 600.0) / 1000, Sv = 2 * pi * pi * E * Iz / (80.0 * 80.0) / 1000;
+    const double M = 20 * 0.012 / (1 - 20 / Ncr - 20 / Sv), V = pi * M / 6.0;
+    EXPECT_NEAR(Ncr, 199.24, 0.01);
+    EXPECT_NEAR(Sv, 958.6, 0.1);
+    const double Nch = 10 + M * 0.1402 * 32.2e-4 / (2 * Ieff * 1e-8), Mpanel = V * 0.80 / 4;
+    EXPECT_NEAR(razon,
+                (calmetal_coeficiente_omega(li, 2600, E) * Nch * 1000 / A + Mpanel * 1e5 * (7.5 - 2.01) / Iz) / 2600,
+                1e-4);
+    EXPECT_EQ(f.llamadas, 4);
 }
 
 TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
@@ -542,8 +553,10 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     veredictos++;
                     EXPECT_EQ(r, 1) << caso;
                     EXPECT_EQ(error, 0) << caso;
-                    // (each chord of a built-up member asks for the forces)
-                    EXPECT_EQ(f.llamadas, separados ? 4 : 2) << caso;
+                    // (each chord of a built-up member asks for the forces;
+                    // under MV-103 and REAE a tied one twice, for the panel
+                    // moment of either sign)
+                    EXPECT_EQ(f.llamadas, separados ? (lam == 1 || lam == 5 ? 8 : 4) : 2) << caso;
                     EXPECT_TRUE(cajas.empty()) << caso;
                     continue;
                 }
