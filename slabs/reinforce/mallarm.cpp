@@ -226,6 +226,51 @@ BOOL calculada(const lo_malla_t *m, uint16_t losa) { return losa < m->numDeLosas
 
 }  // namespace
 
+// The walks over the neighbours' laws, N a side (fewer when the window
+// holds fewer); FALSO when a neighbour's law cannot be walked.
+template <int N> static BOOL inicia_lados(const leyes_t *w, datos_lado_t (&lado)[2][N])
+{
+    const int P = w->numLeyesLlevar < N ? w->numLeyesLlevar : N;
+    for (int l = 0; l < 2; l++)
+        for (int k = 0; k < N; k++) {
+            lado[l][k] = datos_lado_t{};
+            lado[l][k].trozoLey2 = lado[l][k].puntoLey2 = -1;
+            const ley_org_t *v = k < P ? leyes_en(w, l == 0 ? -(k + 1) : k + 1) : NULL;
+            if (v != NULL && !lado_inicia(v, &lado[l][k])) return FALSO;
+        }
+    return CIERTO;
+}
+
+// The next piece of the final law, its head and its points' own values as
+// the source law gives them; the neighbours' shares are the caller's.
+static lc_trozo_t *trozo_propio(lc_ley_t *ley, const ley_org_t *propia, const lo_trozo_t &o)
+{
+    lc_trozo_t *tr = &ley->trozo[ley->numtrozos++];
+    tr->xTrozo = propia->x0, tr->yTrozo = propia->y0;
+    tr->cantoOrg = o.cantoOrg, tr->cantoExt = o.cantoExt, tr->alin = (uint16_t)propia->alin;
+    const size_t np = o.punto.size();
+    tr->numpuntos = (uint16_t)np;
+    tr->punto = (lc_punto_ley_t *)mem_calloc(np > 0 ? np : 1, sizeof(lc_punto_ley_t));
+    for (size_t j = 0; j < np; j++) {
+        const lo_punto_t &q = o.punto[j];
+        lc_punto_ley_t *p = &tr->punto[j];
+        p->abscisa = q.abscisa, p->losa = q.losa, p->IniContFin = q.IniContFin;
+        p->articulado = (uint8_t)q.articulado;
+        p->auxiliar = q.auxiliar == 'S';
+        p->cuanPos = q.cuanPos, p->cuanNeg = q.cuanNeg, p->cortanteAbs = q.cortanteAbs;
+        p->cuanPosPre = q.cuanPos_predet, p->cuanNegPre = q.cuanNeg_predet;
+        for (int k = 0; k < 3; k++) p->losaIzq[k] = p->losaDer[k] = LC_SIN_LOSA;
+    }
+    return tr;
+}
+
+// A limit or a point of a slab not calculated carries no quantity.
+static BOOL con_cuantia(const lo_punto_t &q)
+{
+    return q.cuanPos != 0.0f || q.cuanNeg != 0.0f || q.cortanteAbs != 0.0f || q.cuanPos_predet != 0.0f ||
+           q.cuanNeg_predet != 0.0f;
+}
+
 int ley_final_losa(const leyes_t *w, const lo_malla_t *m, const rp_minimos_t *minimos, const double (*base)[2],
                    double s, lc_ley_t *ley)
 {
@@ -239,33 +284,16 @@ int ley_final_losa(const leyes_t *w, const lo_malla_t *m, const rp_minimos_t *mi
     // the walks over the neighbours, two a side read up to three away
     const int P = w->numLeyesLlevar < RP_POSICIONES ? w->numLeyesLlevar : RP_POSICIONES;
     datos_lado_t lado[2][RP_POSICIONES];
-    for (int l = 0; l < 2; l++)
-        for (int k = 0; k < RP_POSICIONES; k++) {
-            lado[l][k] = datos_lado_t{};
-            lado[l][k].trozoLey2 = lado[l][k].puntoLey2 = -1;
-            const ley_org_t *v = k < P ? leyes_en(w, l == 0 ? -(k + 1) : k + 1) : NULL;
-            if (v != NULL && !lado_inicia(v, &lado[l][k])) return f.rechaza("ley vecina", 0, lo_motivo());
-        }
+    if (!inicia_lados(w, lado)) return f.rechaza("ley vecina", 0, lo_motivo());
     ley->trozo = (lc_trozo_t *)mem_calloc(propia->trozo.size(), sizeof(lc_trozo_t));
     for (const lo_trozo_t &o : propia->trozo) {
-        lc_trozo_t *tr = &ley->trozo[ley->numtrozos++];
-        tr->xTrozo = propia->x0, tr->yTrozo = propia->y0;
-        tr->cantoOrg = o.cantoOrg, tr->cantoExt = o.cantoExt, tr->alin = (uint16_t)propia->alin;
+        lc_trozo_t *tr = trozo_propio(ley, propia, o);
         const size_t np = o.punto.size();
-        tr->numpuntos = (uint16_t)np;
-        tr->punto = (lc_punto_ley_t *)mem_calloc(np > 0 ? np : 1, sizeof(lc_punto_ley_t));
         for (size_t j = 0; j < np; j++) {
             const lo_punto_t &q = o.punto[j];
             lc_punto_ley_t *p = &tr->punto[j];
-            p->abscisa = q.abscisa, p->losa = q.losa, p->IniContFin = q.IniContFin;
-            p->articulado = (uint8_t)q.articulado;
-            p->auxiliar = q.auxiliar == 'S';
-            p->cuanPos = q.cuanPos, p->cuanNeg = q.cuanNeg, p->cortanteAbs = q.cortanteAbs;
-            p->cuanPosPre = q.cuanPos_predet, p->cuanNegPre = q.cuanNeg_predet;
-            for (int k = 0; k < 3; k++) p->losaIzq[k] = p->losaDer[k] = LC_SIN_LOSA;
             if (q.IniContFin == 'L' || !calculada(m, q.losa)) {
-                if (q.cuanPos != 0.0f || q.cuanNeg != 0.0f || q.cortanteAbs != 0.0f || q.cuanPos_predet != 0.0f ||
-                    q.cuanNeg_predet != 0.0f)
+                if (con_cuantia(q))
                     return f.rechaza("un l\xedmite o una losa sin calcular con cuant\xed" "a", q.abscisa, "");
                 continue;
             }
@@ -321,33 +349,16 @@ int ley_final_reticular(const leyes_t *w, const lo_malla_t *m, const rp_minimos_
     // the walks over the neighbours: every alignment up to nine away
     const int P = w->numLeyesLlevar < 9 ? w->numLeyesLlevar : 9;
     datos_lado_t lado[2][9];
-    for (int l = 0; l < 2; l++)
-        for (int k = 0; k < 9; k++) {
-            lado[l][k] = datos_lado_t{};
-            lado[l][k].trozoLey2 = lado[l][k].puntoLey2 = -1;
-            const ley_org_t *v = k < P ? leyes_en(w, l == 0 ? -(k + 1) : k + 1) : NULL;
-            if (v != NULL && !lado_inicia(v, &lado[l][k])) return f.rechaza("ley vecina", 0, lo_motivo());
-        }
+    if (!inicia_lados(w, lado)) return f.rechaza("ley vecina", 0, lo_motivo());
     ley->trozo = (lc_trozo_t *)mem_calloc(propia->trozo.size(), sizeof(lc_trozo_t));
     for (const lo_trozo_t &o : propia->trozo) {
-        lc_trozo_t *tr = &ley->trozo[ley->numtrozos++];
-        tr->xTrozo = propia->x0, tr->yTrozo = propia->y0;
-        tr->cantoOrg = o.cantoOrg, tr->cantoExt = o.cantoExt, tr->alin = (uint16_t)propia->alin;
+        lc_trozo_t *tr = trozo_propio(ley, propia, o);
         const size_t np = o.punto.size();
-        tr->numpuntos = (uint16_t)np;
-        tr->punto = (lc_punto_ley_t *)mem_calloc(np > 0 ? np : 1, sizeof(lc_punto_ley_t));
         for (size_t j = 0; j < np; j++) {
             const lo_punto_t &q = o.punto[j];
             lc_punto_ley_t *p = &tr->punto[j];
-            p->abscisa = q.abscisa, p->losa = q.losa, p->IniContFin = q.IniContFin;
-            p->articulado = (uint8_t)q.articulado;
-            p->auxiliar = q.auxiliar == 'S';
-            p->cuanPos = q.cuanPos, p->cuanNeg = q.cuanNeg, p->cortanteAbs = q.cortanteAbs;
-            p->cuanPosPre = q.cuanPos_predet, p->cuanNegPre = q.cuanNeg_predet;
-            for (int k = 0; k < 3; k++) p->losaIzq[k] = p->losaDer[k] = LC_SIN_LOSA;
             if (q.IniContFin == 'L' || !calculada(m, q.losa)) {
-                if (q.cuanPos != 0.0f || q.cuanNeg != 0.0f || q.cortanteAbs != 0.0f || q.cuanPos_predet != 0.0f ||
-                    q.cuanNeg_predet != 0.0f)
+                if (con_cuantia(q))
                     return f.rechaza("un l\xedmite o una losa sin calcular con cuant\xed" "a", q.abscisa, "");
                 continue;
             }

@@ -23,6 +23,7 @@
 #include "datmater.h"
 #include "lbcalc.h"
 #include "prueba_informes.h"
+#include "prueba_materiales.h"
 #include "prueba_rutas.h"
 #include "tabrec.h"
 #include "velkconf.h"
@@ -31,21 +32,12 @@ namespace {
 
 const double A12_200 = 1000.0 / 200 * M_PI / 4 * 0.012 * 0.012 * 10000.0;
 
-class Calculo : public PruebaRegistro {
+class Calculo : public PruebaMateriales {
 protected:
     void SetUp() override
     {
-        PruebaRegistro::SetUp();
-        std::error_code ec;
-        const std::filesystem::path org = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
-        const std::filesystem::path dst = unidad.en("usr/VELK/CONFIG");
-        std::filesystem::create_directories(dst, ec);
-        std::filesystem::copy(org, dst,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        idioma_ = Internacional.idioma;
-        Internacional.idioma = 1;
-        dmater_libera();
+        PruebaMateriales::SetUp();
+        if (HasFatalFailure()) return;
         dmater_lee_datmater(1, 1);
         ASSERT_STREQ(DatMater.acero[0].nombre, "B 400 S");
         ASSERT_STREQ(DatMater.acero[1].nombre, "B 500 S");
@@ -66,12 +58,9 @@ protected:
     void TearDown() override
     {
         vs_limpia_rechazo();
-        dmater_libera();
-        Internacional.idioma = idioma_;
-        PruebaRegistro::TearDown();
+        PruebaMateriales::TearDown();
     }
     void pon() { m.losas = losas.data(), m.base = (const vs_par_base_t(*)[4])base.data(); }
-    int32_t idioma_ = 0;
     tabla_armado_t inf{}, sup{}, retiInf{}, retiSup{};
     tablaArm_t tablaArm{};
     std::vector<vs_datos_losa_t> losas;

@@ -13,27 +13,19 @@
 #include "datmater.h"
 #include "lbelige.h"
 #include "prueba_informes.h"
+#include "prueba_materiales.h"
 #include "prueba_rutas.h"
 #include "tabrec.h"
 #include "velkconf.h"
 
 namespace {
 
-class EleccionBarras : public PruebaRegistro {
+class EleccionBarras : public PruebaMateriales {
 protected:
     void SetUp() override
     {
-        PruebaRegistro::SetUp();
-        std::error_code ec;
-        const std::filesystem::path org = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
-        const std::filesystem::path dst = unidad.en("usr/VELK/CONFIG");
-        std::filesystem::create_directories(dst, ec);
-        std::filesystem::copy(org, dst,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        idioma_ = Internacional.idioma;
-        Internacional.idioma = 1;
-        dmater_libera();
+        PruebaMateriales::SetUp();
+        if (HasFatalFailure()) return;
         dmater_lee_datmater(1, 1);
         ASSERT_STREQ(DatMater.serie[0].diam[3].nombre, "12");
         ASSERT_STREQ(DatMater.serie[0].diam[5].nombre, "16");
@@ -43,9 +35,7 @@ protected:
     void TearDown() override
     {
         vs_limpia_rechazo();
-        dmater_libera();
-        Internacional.idioma = idioma_;
-        PruebaRegistro::TearDown();
+        PruebaMateriales::TearDown();
     }
     static tabla_armado_t losas(tab_ent_losas_t *e, uint16_t n)
     {
@@ -56,7 +46,6 @@ protected:
         t.lista.losas = e;
         return t;
     }
-    int32_t idioma_ = 0;
 };
 
 std::string armado(const lb_armado_t &a)

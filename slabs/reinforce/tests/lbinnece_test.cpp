@@ -11,27 +11,19 @@
 #include "datmater.h"
 #include "lbinnece.h"
 #include "prueba_informes.h"
+#include "prueba_materiales.h"
 #include "prueba_rutas.h"
 #include "tabrec.h"
 #include "velkconf.h"
 
 namespace {
 
-class Innecesarias : public PruebaRegistro {
+class Innecesarias : public PruebaMateriales {
 protected:
     void SetUp() override
     {
-        PruebaRegistro::SetUp();
-        std::error_code ec;
-        const std::filesystem::path org = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
-        const std::filesystem::path dst = unidad.en("usr/VELK/CONFIG");
-        std::filesystem::create_directories(dst, ec);
-        std::filesystem::copy(org, dst,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        idioma_ = Internacional.idioma;
-        Internacional.idioma = 1;
-        dmater_libera();
+        PruebaMateriales::SetUp();
+        if (HasFatalFailure()) return;
         dmater_lee_datmater(1, 1);
         inf.clase = TABLA_LOSAS, inf.diametros.serie = 0, inf.numEntradas = 3, inf.lista.losas = entradas;
         tablaArm.losasInf = &inf, tablaArm.longitud_maxima = 12.0;
@@ -43,9 +35,7 @@ protected:
     void TearDown() override
     {
         vs_limpia_rechazo();
-        dmater_libera();
-        Internacional.idioma = idioma_;
-        PruebaRegistro::TearDown();
+        PruebaMateriales::TearDown();
     }
     // Points (cm, slab or 0xFFFF, mark: 'D', 'I' or ' ', gap); a point of
     // no slab lies outside the slabs ('L').
@@ -69,7 +59,6 @@ protected:
         EXPECT_EQ(lb_barras_innecesarias(&B, &tr), VS_BIEN) << vs_motivo();
         return B;
     }
-    int32_t idioma_ = 0;
     tab_ent_losas_t entradas[3] = {
         {{0, 0}, {250, 3}, 0.10, 0.50}, {{250, 3}, {250, 3}, 0.10, 0.50}, {{200, 1}, {200, 1}, 0.10, 0.50}};
     tabla_armado_t inf{};

@@ -15,35 +15,13 @@
 #include "datmater.h"
 #include "lbextrem.h"
 #include "prueba_informes.h"
+#include "prueba_materiales.h"
 #include "prueba_rutas.h"
 #include "velkconf.h"
 
 namespace {
 
-class Solapes : public PruebaRegistro {
-protected:
-    void SetUp() override
-    {
-        PruebaRegistro::SetUp();
-        std::error_code ec;
-        const std::filesystem::path org = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
-        const std::filesystem::path dst = unidad.en("usr/VELK/CONFIG");
-        std::filesystem::create_directories(dst, ec);
-        std::filesystem::copy(org, dst,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                              ec);
-        idioma_ = Internacional.idioma;
-        Internacional.idioma = 1;
-        dmater_libera();
-    }
-    void TearDown() override
-    {
-        dmater_libera();
-        Internacional.idioma = idioma_;
-        PruebaRegistro::TearDown();
-    }
-    int32_t idioma_ = 0;
-};
+class Solapes : public PruebaMateriales {};
 
 TEST_F(Solapes, BarrasInferioresConsecutivas)
 {
