@@ -500,11 +500,16 @@ BOOL defplano_graba_planta(const lista_planos_planta_t *lista)
         if (vdir_existe_fichero(DEFPLANO_FICHERO)) vdir_remove(DEFPLANO_FICHERO);
         return CIERTO;
     }
-    char *texto = defplano_texto_planta(lista);
+    return defplano_graba_texto(DEFPLANO_FICHERO, defplano_texto_planta(lista));
+}
+
+BOOL defplano_graba_texto(const char *ruta, char *texto)
+{
+    if (texto == NULL) return FALSO;
     const size_t n = strlen(texto);
-    vdir_crea_directorios_de_fichero(DEFPLANO_FICHERO);
+    vdir_crea_directorios_de_fichero(ruta);
     char *temporal = NULL;
-    FILE *f = fich_abre_temporal(DEFPLANO_FICHERO, "wb", &temporal);
+    FILE *f = fich_abre_temporal(ruta, "wb", &temporal);
     const BOOL ok = f != NULL && fwrite(texto, 1, n, f) == n;
     cad_libera(texto);
     if (!ok) {
@@ -515,7 +520,7 @@ BOOL defplano_graba_planta(const lista_planos_planta_t *lista)
         }
         return FALSO;
     }
-    fich_cierra_sustituyendo(f, temporal, DEFPLANO_FICHERO);
+    fich_cierra_sustituyendo(f, temporal, ruta);
     cad_libera(temporal);
     return CIERTO;
 }

@@ -130,6 +130,9 @@ BOOL defplano_lee_planta_texto(const char *texto, size_t tam, const char *nombre
 // Writes the whole list at version 14 through a temporary file; numero 0 or
 // less removes the file.  FALSO when it could not be written.
 BOOL defplano_graba_planta(const lista_planos_planta_t *lista);
+// Writes a whole option text (freed here) to ruta through a temporary file
+// of its folder renamed over it; FALSO, with the old file kept, on a failure.
+BOOL defplano_graba_texto(const char *ruta, char *texto);
 // The list's text at version 14 (new string, cad_libera).
 char *defplano_texto_planta(const lista_planos_planta_t *lista);
 void defplano_libera_planta(lista_planos_planta_t *lista);

@@ -2,6 +2,7 @@
 // ETIQUETA.PLT (defplano_opc.h).
 #define MODULO_FUENTE "defplano_opc (PLANOS)"
 #include "defplano_opc.h"
+#include "defplano.h"
 
 #include <cstdio>
 #include <cstring>
@@ -247,38 +248,17 @@ char *defplano_texto_etiquetas(const defplano_etiquetas_t *o)
     return s;
 }
 
-static BOOL graba(const char *ruta, char *texto)
-{
-    if (texto == NULL) return FALSO;
-    const size_t n = strlen(texto);
-    vdir_crea_directorios_de_fichero(ruta);
-    char *temporal = NULL;
-    FILE *f = fich_abre_temporal(ruta, "wb", &temporal);
-    const BOOL ok = f != NULL && fwrite(texto, 1, n, f) == n;
-    cad_libera(texto);
-    if (!ok) {
-        if (f != NULL) lc_fclose(f);
-        if (temporal != NULL) {
-            vdir_remove(temporal);
-            cad_libera(temporal);
-        }
-        return FALSO;
-    }
-    fich_cierra_sustituyendo(f, temporal, ruta);
-    cad_libera(temporal);
-    return CIERTO;
-}
 
 BOOL defplano_graba_envolventes(const defplano_envolventes_t *o)
 {
     ASERTO_TEXTO(o != NULL, "(envolventes) != NULL");
-    return o != NULL && graba(DEFPLANO_FICHERO_ENVOLVENTES, defplano_texto_envolventes(o));
+    return o != NULL && defplano_graba_texto(DEFPLANO_FICHERO_ENVOLVENTES, defplano_texto_envolventes(o));
 }
 
 BOOL defplano_graba_etiquetas(const defplano_etiquetas_t *o)
 {
     ASERTO_TEXTO(o != NULL, "(etiquetas) != NULL");
-    return o != NULL && graba(DEFPLANO_FICHERO_ETIQUETAS, defplano_texto_etiquetas(o));
+    return o != NULL && defplano_graba_texto(DEFPLANO_FICHERO_ETIQUETAS, defplano_texto_etiquetas(o));
 }
 
 /* ---------------------------------------------------------------- the other plan kinds */
@@ -576,23 +556,23 @@ char *defplano_texto_cargcim(const defplano_cargcim_t *o)
 
 BOOL defplano_graba_porticos(const defplano_porticos_t *o)
 {
-    return o != NULL && graba(DEFPLANO_FICHERO_PORTICOS, defplano_texto_porticos(o));
+    return o != NULL && defplano_graba_texto(DEFPLANO_FICHERO_PORTICOS, defplano_texto_porticos(o));
 }
 BOOL defplano_graba_vigas(const defplano_vigas_t *o)
 {
-    return o != NULL && graba(DEFPLANO_FICHERO_VIGAS, defplano_texto_vigas(o));
+    return o != NULL && defplano_graba_texto(DEFPLANO_FICHERO_VIGAS, defplano_texto_vigas(o));
 }
 BOOL defplano_graba_cargcim(const defplano_cargcim_t *o)
 {
-    return o != NULL && graba(DEFPLANO_FICHERO_CARGCIM, defplano_texto_cargcim(o));
+    return o != NULL && defplano_graba_texto(DEFPLANO_FICHERO_CARGCIM, defplano_texto_cargcim(o));
 }
 BOOL defplano_graba_desppil(const defplano_desppil_t *o)
 {
-    return o != NULL && graba(DEFPLANO_FICHERO_DESPPIL, defplano_texto_desppil(o));
+    return o != NULL && defplano_graba_texto(DEFPLANO_FICHERO_DESPPIL, defplano_texto_desppil(o));
 }
 BOOL defplano_graba_cuadpil(const defplano_cuadpil_t *o)
 {
-    return o != NULL && graba(DEFPLANO_FICHERO_CUADPIL, defplano_texto_cuadpil(o));
+    return o != NULL && defplano_graba_texto(DEFPLANO_FICHERO_CUADPIL, defplano_texto_cuadpil(o));
 }
 
 /* ---------------------------------------------------------------- ESCALERA.PLT */
@@ -725,5 +705,5 @@ char *defplano_texto_escaleras(const defplano_escaleras_t *o)
 
 BOOL defplano_graba_escaleras(const defplano_escaleras_t *o)
 {
-    return o != NULL && graba(DEFPLANO_FICHERO_ESCALERAS, defplano_texto_escaleras(o));
+    return o != NULL && defplano_graba_texto(DEFPLANO_FICHERO_ESCALERAS, defplano_texto_escaleras(o));
 }
