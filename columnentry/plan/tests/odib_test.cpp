@@ -54,6 +54,22 @@
 
 namespace {
 
+// ENPRUEBA's debug files go to the current folder, which every test of
+// this program shares when they run side by side: a test that looks at
+// them works in its own drive's folder, so that no other test sees or
+// removes its files.
+class EnCarpetaPropia {
+public:
+    explicit EnCarpetaPropia(const std::filesystem::path &p) : antes_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(p);
+    }
+    ~EnCarpetaPropia() { std::filesystem::current_path(antes_); }
+
+private:
+    std::filesystem::path antes_;
+};
+
 class Plano : public PruebaObra {
 protected:
     void SetUp() override
@@ -1151,6 +1167,7 @@ namespace {
 // ENPRUEBA the debug files hold each polygon's vertices.
 TEST_F(Plano, LasSuperficies3DDeLosConductos)
 {
+    EnCarpetaPropia aqui(unidad.en(""));
     cond_punto3d_t tubo[4] = {{2, 0, 4}, {6, 0, 4}, {6, 0, 8}, {2, 0, 8}};   // a face in the plane y = 0
     cond_punto3d_t extremo[3] = {{10, 0, 2}, {12, 0, 2}, {11, 0, 3}};
     cond_contorno_t ct = {4, tubo}, ce = {3, extremo};
@@ -1219,6 +1236,7 @@ TEST_F(Plano, LasSuperficies3DDeLosConductos)
 // Without ENPRUEBA no debug file is made.
 TEST_F(Plano, SinEnpruebaNoHayFicheroDeSuperficies)
 {
+    EnCarpetaPropia aqui(unidad.en(""));
     std::filesystem::remove("SUP3D.TXT");
     cond_punto3d_t p[3] = {{1, 0, 1}, {2, 0, 1}, {2, 0, 2}};
     cond_contorno_t c = {3, p};
