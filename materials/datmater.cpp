@@ -224,6 +224,26 @@ static double s_lb(int32_t norma, int posicion, double fi, double fcd, double fy
     return 0.;
 }
 
+// Development length of a hooked bar, codes 6 and 7, in cm.  ACI 318-19
+// 25.4.3.1 in SI: ldh = fy psi_e psi_r psi_o psi_c / (23 lambda sqrt(f'c))
+// db^1.5, uncoated (psi_e 1), normal weight (lambda 1), no confining bars
+// known (psi_r 1.6), no side cover known (psi_o 1.25), psi_c = f'c/105 + 0.6
+// below 40 MPa and 1 from it; sqrt(f'c) at most 8.3 MPa (25.4.1.4); at least
+// 8 db and 150 mm.  Never below the ACI 318-05 12.5.2 length 0.24 fy /
+// sqrt(f'c) db (318 fy / (4200 sqrt(f'c)) db in kp/cm2), which is the longer
+// of the two for thin bars in weak concrete (a 10 mm bar in f'c 25 MPa).
+static double s_ldh_aci(double fi, double fcd, double fyd)
+{
+    const double fc = fcd / DATMATER_FACTOR_MPA, fy = fyd / DATMATER_FACTOR_MPA;
+    if (!(fc > 0.) || !(fi > 0.)) return 0.;
+    const double raiz_fc = std::fmin(std::sqrt(fc), 8.3);
+    const double psi_c = fc < 40. ? fc / 105. + 0.6 : 1.0;
+    const double ldh_mm = fy * 1.6 * 1.25 * psi_c / (23. * raiz_fc) * fi * std::sqrt(fi);
+    const double fic = fi / 10.;
+    const double ldh_318_05 = 318. * fic / std::sqrt(fcd) * fyd / 4200.;
+    return s_max(s_max(s_max(ldh_mm / 10., ldh_318_05), 8. * fic), 15.);
+}
+
 double dmater_long_calculada(int32_t norma, int tipo, double fi, double fcd, double fyd, double k, uint16_t g)
 {
     if (norma != 5 && norma != NORMA_ACI && norma != NORMA_ACI_CHILE) {
@@ -242,7 +262,7 @@ double dmater_long_calculada(int32_t norma, int tipo, double fi, double fcd, dou
         if (aci) return 30.;
         return s_max(s_max(s_lb(norma, pos, fi, fcd, fyd, k, g) / 3., 10. * fic), 10.);
     case 2:
-        if (aci) return s_max(s_max(318. * fic / std::sqrt(fcd) * fyd / 4200., 8. * fic), 15.);
+        if (aci) return s_ldh_aci(fi, fcd, fyd);
         else {
             double lb = s_lb(norma, pos, fi, fcd, fyd, k, g);
             double n = (g == 2 || g == 3) ? 10. : 15.;

@@ -77,6 +77,13 @@
 //   psi_g 1.15 for Grade 550 and 1.3 above, sqrt(f'c) at most 8.3 MPa, and
 //   at least 30 cm.  Design strengths are used as given (the installed
 //   files have partial factors 1).  The ACI laps (1.3 ld) follow.
+// - the ACI hooked development length (kind 2, so also kind 3's floor) was
+//   ACI 318-05 12.5.2's 0.24 fy/sqrt(f'c) db, well short for large bars (51
+//   cm for a 25 mm Grade 420 bar in f'c 25 MPa where ACI 318-19 25.4.3.1
+//   asks 77): the 318-19 length with psi_r 1.6 and psi_o 1.25 (confinement
+//   and side cover are not known to the table), at least 8 db and 15 cm,
+//   and never below the old length, which is the longer for thin bars in
+//   weak concrete (10 mm in f'c 25 MPa: 318-19 19.4 cm, 318-05 20.1 cm).
 //
 // Each part (concrete, cold-formed, rolled) is loaded and freed on its own;
 // asking for the code already loaded reads nothing.  dmater_libera empties

@@ -307,8 +307,16 @@ static Longitudes calcula(int norma, double fi, double fcd, double fyd, double k
         int base = 1 + 5 * pos;
         r.v[base] = redondea(b);
         r.v[base + 1] = norma == 5 ? redondea(std::max({b / 3., 10 * fic, 10.})) : 30;
-        double k2 = norma == 5 ? std::max({b - ((g == 2 || g == 3) ? 10 : 15) * fic, b / 3., 10 * fic, 10.})
-                               : std::max({318 * fic / std::sqrt(fcd) * fyd / 4200, 8 * fic, 15.});
+        double k2;
+        if (norma == 5) {
+            k2 = std::max({b - ((g == 2 || g == 3) ? 10 : 15) * fic, b / 3., 10 * fic, 10.});
+        } else {
+            // ACI 318-19 25.4.3.1, psi_r 1.6, psi_o 1.25; never below ACI 318-05 12.5.2
+            const double F = 10.19367991845056, fc = fcd / F, fy = fyd / F;
+            const double psi_c = fc < 40 ? fc / 105 + 0.6 : 1.;
+            const double ldh = fy * 2. * psi_c / (23 * std::min(std::sqrt(fc), 8.3)) * std::pow(fi, 1.5) / 10;
+            k2 = std::max({ldh, 318 * fic / std::sqrt(fcd) * fyd / 4200, 8 * fic, 15.});
+        }
         r.v[base + 2] = redondea(k2);
         r.v[base + 3] = norma == 5 ? redondea(std::max({r.v[base + 2] / 3., 10 * fic, 10.}))
                                    : redondea(std::max({8 * fic, 15., (double)r.v[base + 2]}));
@@ -379,6 +387,48 @@ TEST(LongitudesCalculadas, EjemplosDeLaNormaAci)
     EXPECT_NEAR(dmater_long_calculada(7, 9, 25.5, 166.67, 3652, 0, 1), 43.35, 1e-9);
     // Code 5, grade 2, phi 20: t = 4, hook ceil(13 x 2) = 26.
     EXPECT_DOUBLE_EQ(dmater_long_calculada(5, 4, 20, 200, 4000, 4, 2), 26.);
+}
+
+TEST(LongitudesCalculadas, PatillaAciPorLaNorma318De2019)
+{
+    // ACI 318-19 25.4.3.1 in SI, worked by hand: ldh = fy psi_r psi_o psi_c /
+    // (23 sqrt(f'c)) db^1.5 with psi_r 1.6, psi_o 1.25 (psi_r psi_o = 2),
+    // psi_c = f'c/105 + 0.6 below 40 MPa, 1 from 40; Grade 420.
+    //   f'c 25: psi_c = 0.838095, 420 x 2 x 0.838095 / (23 x 5) = 6.121739
+    //     12 mm: 6.121739 x 41.569219 = 254.48 mm
+    //     16 mm: 6.121739 x 64        = 391.79 mm
+    //     25 mm: 6.121739 x 125       = 765.22 mm
+    //   f'c 45: psi_c 1, 840 / (23 x 6.708204) = 5.444353
+    //     16 mm: 5.444353 x 64        = 348.44 mm
+    // The old ACI 318-05 12.5.2 length, 0.24 fy / sqrt(f'c) db, gave 51 cm for
+    // the 25 mm bar.
+    struct {
+        const char *caso;
+        int norma, tipo;
+        double fi, fc_mpa, esperado_cm;
+    } casos[] = {
+        {"12 mm, f'c 25", 6, 2, 12, 25, 25.448},
+        {"16 mm, f'c 25", 6, 2, 16, 25, 39.179},
+        {"25 mm, f'c 25", 6, 2, 25, 25, 76.522},
+        {"25 mm, f'c 25, position II: no bond-position factor", 6, 7, 25, 25, 76.522},
+        {"Chile, the same rule", 7, 2, 25, 25, 76.522},
+        {"16 mm, f'c 45: psi_c 1", 6, 2, 16, 45, 34.844},
+        // f'c 100: sqrt held at 8.3, 840 / (23 x 8.3) x 125 = 550.03 mm; the
+        // old length 0.2406 x 420 / 10 x 25 = 252.6 mm is shorter.
+        {"25 mm, f'c 100: sqrt(f'c) held at 8.3", 6, 2, 25, 100, 55.003},
+        // 10 mm in f'c 25: 6.121739 x 31.622777 = 193.59 mm is shorter than
+        // the old 318 x 1 / sqrt(254.842) x 4281.346 / 4200 = 20.306 cm, kept.
+        {"10 mm, f'c 25: the old length is kept", 6, 2, 10, 25, 20.306},
+        // 6 mm in f'c 60: old 318 x 0.6 / sqrt(611.62) x 4281.346 / 4200 =
+        // 7.86 cm, new 840 / (23 x 7.746) x 14.697 = 69.3 mm: at least 15 cm.
+        {"6 mm, f'c 60: at least 15 cm", 6, 2, 6, 60, 15.0},
+    };
+    for (const auto &c : casos)
+        EXPECT_NEAR(dmater_long_calculada(c.norma, c.tipo, c.fi, c.fc_mpa * MPA_, 420 * MPA_, 0, 1),
+                    c.esperado_cm, 0.005)
+            << c.caso;
+    // Kind 3 takes the hooked length as its floor.
+    EXPECT_NEAR(dmater_long_calculada(6, 3, 25, 25 * MPA_, 420 * MPA_, 0, 1), 77., 1e-9);
 }
 
 /* ---------------------------------------------------------------- anchorages and laps by code */
