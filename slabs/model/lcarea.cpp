@@ -128,6 +128,7 @@ void lc_reparte_carga_alineaciones(uint16_t numAlins, const lc_alineacion_t *paA
     FILE *f = s_pfNodos[0];
     ASERTO_TEXTO(f != NULL, "s_pfNodos[0] != NULL");
     if (f == NULL) error_salir(4);
+    lc_olvida_cache_nudos();
     // node n of set 0 is record s_primerNudoCont[0] + n after the file's header (lcnudos.h)
     const int64_t pos = LC_CABECERA_NUDOS + (int64_t)tam * ((int64_t)desde + s_primerNudoCont[0]);
     if (!bloque.empty()) {

@@ -329,6 +329,7 @@ void vuelca_cuotas(uint16_t h)
     FILE *f = s_pfNodos[0];
     ASERTO_TEXTO(f != NULL, "s_pfNodos[0] != NULL");
     if (f == NULL) error_salir(4);
+    lc_olvida_cache_nudos();
     const uint32_t tam = lc_tam_registro_nudo();
     std::vector<uint8_t> bloque;
     for (size_t i = 0; i < s_cuotas.size();) {

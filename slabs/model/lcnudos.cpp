@@ -69,6 +69,102 @@ FILE *fichero_actual(void)
     return f;
 }
 
+// The patch loop's cache of node records.  The patches read and write
+// their nodes grid line by grid line, a few records here and a few a line
+// further on, so that going through the stream for each is a seek, a
+// system call and a buffer emptied or refilled a record.  While the patch
+// loop runs, blocks of neighbouring records are held in memory: a read
+// takes its block from the file once, a write changes the block and marks
+// it, and a marked block goes back to the file, one write, when its slot
+// is wanted for another block, when the loop ends or when another module
+// is about to use the file (lc_olvida_cache_nudos).  Outside the loop
+// nothing is held.
+#define LC_CACHE_REGISTROS 32u     // records of a block
+#define LC_CACHE_BLOQUES 4096u     // blocks held, by block number modulo
+struct cache_nudos_t {
+    bool activa = false;
+    FILE *fichero = NULL;          // the set's file the blocks came from
+    uint32_t tam = 0;              // record size when they were read
+    std::vector<int64_t> bloque;   // block number of each slot, -1 empty
+    std::vector<uint32_t> validos; // bytes of the slot that the file holds
+    std::vector<uint32_t> sucioDesde, sucioHasta;   // bytes changed, none if equal
+    std::vector<uint8_t> datos;
+};
+cache_nudos_t s_cache;
+
+int64_t inicio_bloque(int64_t b) { return LC_CABECERA_NUDOS + b * LC_CACHE_REGISTROS * (int64_t)s_cache.tam; }
+uint8_t *datos_slot(uint32_t slot) { return s_cache.datos.data() + (size_t)slot * LC_CACHE_REGISTROS * s_cache.tam; }
+
+// Writes slot's changed bytes back to its file.
+void devuelve(uint32_t slot)
+{
+    if (s_cache.sucioDesde[slot] >= s_cache.sucioHasta[slot]) return;
+    FILE *f = s_cache.fichero;
+    lc_fseek64(f, inicio_bloque(s_cache.bloque[slot]) + s_cache.sucioDesde[slot], SEEK_SET);
+    lc_fwrite(datos_slot(slot) + s_cache.sucioDesde[slot], 1, s_cache.sucioHasta[slot] - s_cache.sucioDesde[slot], f,
+              MODULO_FUENTE, __LINE__);
+    s_cache.sucioDesde[slot] = s_cache.sucioHasta[slot] = 0;
+}
+
+void vacia_cache(void)
+{
+    for (uint32_t slot = 0; slot < s_cache.bloque.size(); slot++)
+        if (s_cache.bloque[slot] >= 0) devuelve(slot);
+    const size_t n = s_cache.activa ? LC_CACHE_BLOQUES : 0;
+    s_cache.bloque.assign(n, -1);
+    s_cache.validos.assign(n, 0);
+    s_cache.sucioDesde.assign(n, 0);
+    s_cache.sucioHasta.assign(n, 0);
+    if (!s_cache.activa) s_cache.datos.clear(), s_cache.datos.shrink_to_fit();
+    s_cache.fichero = NULL;
+    s_cache.tam = 0;
+}
+
+// The cached bytes of the record at byte pos of f, its block read in if
+// need be, or NULL where the file must answer: the record lies past what
+// the file holds (a read then reports the short file; a write just past
+// the end extends the block).  A cache of another file or record size is
+// emptied first.
+uint8_t *en_cache(FILE *f, int64_t pos, uint32_t tam, bool escribe)
+{
+    if (!s_cache.activa || pos < LC_CABECERA_NUDOS) return NULL;
+    if (s_cache.fichero != f || s_cache.tam != tam) {
+        vacia_cache();
+        s_cache.fichero = f, s_cache.tam = tam;
+        s_cache.datos.resize((size_t)LC_CACHE_BLOQUES * LC_CACHE_REGISTROS * tam);
+    }
+    const int64_t registro = (pos - LC_CABECERA_NUDOS) / tam, b = registro / LC_CACHE_REGISTROS;
+    const uint32_t slot = (uint32_t)(b % LC_CACHE_BLOQUES);
+    const uint32_t desde = (uint32_t)(registro - b * LC_CACHE_REGISTROS) * tam;
+    uint8_t *d = datos_slot(slot);
+    if (s_cache.bloque[slot] != b) {
+        if (s_cache.bloque[slot] >= 0) devuelve(slot);
+        s_cache.bloque[slot] = -1;
+        lc_fseek64(f, inicio_bloque(b), SEEK_SET);
+        const size_t leidos = fread(d, 1, (size_t)LC_CACHE_REGISTROS * tam, f);
+        if (ferror(f)) {
+            clearerr(f);
+            return NULL;
+        }
+        s_cache.bloque[slot] = b;
+        s_cache.validos[slot] = (uint32_t)leidos;
+        s_cache.sucioDesde[slot] = s_cache.sucioHasta[slot] = 0;
+    }
+    if (desde + tam <= s_cache.validos[slot] || (escribe && desde == s_cache.validos[slot])) {
+        if (escribe) {
+            if (s_cache.sucioDesde[slot] >= s_cache.sucioHasta[slot]) s_cache.sucioDesde[slot] = desde, s_cache.sucioHasta[slot] = desde + tam;
+            if (desde < s_cache.sucioDesde[slot]) s_cache.sucioDesde[slot] = desde;
+            if (desde + tam > s_cache.sucioHasta[slot]) s_cache.sucioHasta[slot] = desde + tam;
+            if (desde + tam > s_cache.validos[slot]) s_cache.validos[slot] = desde + tam;
+        }
+        return d + desde;
+    }
+    // past the file's end: the file answers; a write leaves a gap, so the
+    // block goes back and is forgotten
+    if (escribe) devuelve(slot), s_cache.bloque[slot] = -1;
+    return NULL;
+}
+
 void graba_en(uint32_t n, const lc_nudo_t *r)
 {
     FILE *f = fichero_actual();
@@ -78,6 +174,10 @@ void graba_en(uint32_t n, const lc_nudo_t *r)
     // go one after another) is written without a seek: a seek empties the
     // stream's buffer, a system call a record.
     const int64_t pos = posicion(n);
+    if (uint8_t *c = en_cache(f, pos, lc_tam_registro_nudo(), true)) {
+        memcpy(c, bytes, lc_tam_registro_nudo());
+        return;
+    }
     if (!(__fwriting(f) && !ferror(f) && (int64_t)ftello(f) == pos)) lc_fseek64(f, pos, SEEK_SET);
     lc_fwrite(bytes, 1, lc_tam_registro_nudo(), f, MODULO_FUENTE, __LINE__);
 }
@@ -136,10 +236,33 @@ void lc_lee_nudo(uint32_t n, lc_nudo_t *r)
     uint8_t bytes[LC_TAM_NUDO_FIJO + 8 * LC_MAX_HIPOTESIS_NUDO];
     // likewise a record read right after the one before
     const int64_t pos = posicion(n);
+    if (const uint8_t *c = en_cache(f, pos, lc_tam_registro_nudo(), false)) {
+        lc_bytes_a_nudo(c, s_numHipotesisFrontEstaticas, r);
+        return;
+    }
     if (!(__freading(f) && !feof(f) && !ferror(f) && (int64_t)ftello(f) == pos)) lc_fseek64(f, pos, SEEK_SET);
     lc_fread(bytes, 1, lc_tam_registro_nudo(), f, MODULO_FUENTE, __LINE__);
     lc_bytes_a_nudo(bytes, s_numHipotesisFrontEstaticas, r);
 }
+
+void lc_cache_nudos(BOOL activa)
+{
+    // blocks left by a loop that was stopped belong to a run that ended:
+    // dropped, not written
+    if (activa) lc_descarta_cache_nudos();
+    s_cache.activa = activa != FALSO;
+    vacia_cache();
+}
+
+void lc_descarta_cache_nudos(void)
+{
+    s_cache.activa = false;
+    s_cache.bloque.clear(), s_cache.validos.clear(), s_cache.sucioDesde.clear(), s_cache.sucioHasta.clear();
+    s_cache.datos.clear(), s_cache.datos.shrink_to_fit();
+    s_cache.fichero = NULL, s_cache.tam = 0;
+}
+
+void lc_olvida_cache_nudos(void) { vacia_cache(); }
 
 void lc_graba_nudo(uint32_t n, const lc_nudo_t *r) { graba_en(n, r); }
 
@@ -251,6 +374,7 @@ void lc_nudos_a_planta(void)
     const uint32_t num = c == 0 ? t[s_numDeLosas + 1] : t[1];
     // in blocks of records: each read whole, turned and written back
     FILE *f = fichero_actual();
+    vacia_cache();
     const uint32_t tam = lc_tam_registro_nudo(), porBloque = 4096;
     std::vector<uint8_t> bloque((size_t)porBloque * tam);
     lc_nudo_t r;

@@ -58,6 +58,14 @@ void lc_libera_buffer_nudo(lc_nudo_t *buffer);
 
 void lc_lee_nudo(uint32_t n, lc_nudo_t *registro);
 void lc_graba_nudo(uint32_t n, const lc_nudo_t *registro);
+// The node cache of the patch loop: on, blocks of neighbouring records
+// are held in memory and changed there; off, or forgotten, every changed
+// block is back in the file and nothing is held.  A module using the node
+// file directly forgets the cache first.
+void lc_cache_nudos(BOOL activa);
+void lc_olvida_cache_nudos(void);
+// Drops the cache unwritten: for a patch loop stopped on the way.
+void lc_descarta_cache_nudos(void);
 // Appends the record as the next node of the current slab (set 0) or of
 // set 1, and answers its number.
 uint32_t lc_graba_nudo_nuevo(const lc_nudo_t *registro);

@@ -32,6 +32,10 @@ void lc_calcula_retales(lc_retales_malla_t *d)
     const uint16_t m = s_numMallaAbsoluta;
     const int32_t numRetalX = (d->numAlinsVert + RX) / RX, numRetalY = (d->numAlinsHorz + RY) / RY;
     FILE *ini = lc_fopen(d->retalini, "w+b", MODULO_FUENTE, __LINE__);
+    lc_cache_nudos(CIERTO);   // the patches use their nodes line by line
+    struct Descarta {   // a refusal on the way leaves nothing held
+        ~Descarta() { lc_descarta_cache_nudos(); }
+    } descarta;
     lc_numera_bordes_retales((uint16_t)numRetalX, (uint16_t)RX, d->numAlinsVert, d->vert, d->numBarrasExternas,
                              d->BarrasExternas, d->pares);
     lc_numera_bordes_retales((uint16_t)numRetalY, (uint16_t)RY, d->numAlinsHorz, d->horz, d->numBarrasExternas,
@@ -118,6 +122,7 @@ void lc_calcula_retales(lc_retales_malla_t *d)
             lc_libera_nudosretal(&nr);
         }
     lc_fclose(ini);
+    lc_cache_nudos(FALSO);
 
     // the mesh's fixed DOFs on every storey of the group
     const uint32_t anyadidos = s_nudosAnyadidosMalla != NULL ? s_nudosAnyadidosMalla[m] : 0;

@@ -441,3 +441,90 @@ TEST_F(Nudos, ProyeccionEnCentimetros)
 }
 
 }   // namespace
+
+// Two node records differ in some stored byte.
+static bool distintos(const lc_nudo_t &a, const lc_nudo_t &b)
+{
+    uint8_t x[LC_TAM_NUDO_FIJO + 8 * LC_MAX_HIPOTESIS_NUDO], y[sizeof x];
+    lc_nudo_a_bytes(&a, s_numHipotesisFrontEstaticas, x);
+    lc_nudo_a_bytes(&b, s_numHipotesisFrontEstaticas, y);
+    return memcmp(x, y, lc_tam_registro_nudo()) != 0;
+}
+
+// The patch loop's cache: nodes appended, read and rewritten out of order,
+// blocks wanted by others in the same slot (records 131,072 apart) and both
+// sets used in turn; every read gives the last write, and once the cache is
+// forgotten or off the files hold every record byte for byte.
+TEST_F(Nudos, LaCacheDelBucleDeRetalesNoPierdeNiCambiaNingunRegistro)
+{
+    std::vector<uint32_t> t0 = prueba_tabla_nudos(0, {0});
+    std::vector<uint32_t> t1{0, 0};
+    s_numNudosCont[0] = t0.data();
+    s_numNudosCont[1] = t1.data();
+    s_numDeLosas = 1;
+    lc_abre_fichero_nudos(dir.c_str(), 0, CIERTO);
+    lc_abre_fichero_nudos(dir.c_str(), 1, CIERTO);
+    const uint32_t tam = lc_tam_registro_nudo(), N = 140000, M = 500;
+    std::vector<lc_nudo_t> modelo0, modelo1;
+    lc_cache_nudos(CIERTO);
+    for (uint32_t n = 0; n < N; n++) {
+        s_GoC = 0, s_numLosa = 0;
+        modelo0.push_back(nudo_de(n, 0.5 * n, n, -1.0 * n));
+        ASSERT_EQ(lc_graba_nudo_nuevo(&modelo0.back()), n);
+        if (n < M) {
+            s_GoC = 1;
+            modelo1.push_back(nudo_de(-1.0 * n, 2, 3, 4));
+            ASSERT_EQ(lc_graba_nudo_nuevo(&modelo1.back()), n);
+        }
+    }
+    s_GoC = 0, s_numLosa = 0;
+    uint32_t semilla = 12345;
+    lc_nudo_t r;
+    for (int k = 0; k < 60000; k++) {
+        semilla = semilla * 1103515245u + 12345u;
+        const uint32_t n = (semilla >> 8) % N;
+        const uint32_t vecino = n + 131072u < N ? n + 131072u : n % 131072u;
+        lc_lee_nudo(n, &r);
+        ASSERT_FALSE(distintos(r, modelo0[n])) << k << " nudo " << n;
+        r.carga[1] = k, r.numeroGrado = (uint16_t)(k % 1000);
+        lc_graba_nudo(n, &r);
+        modelo0[n] = r;
+        lc_lee_nudo(vecino, &r);
+        ASSERT_FALSE(distintos(r, modelo0[vecino])) << k << " nudo " << vecino;
+        if (k % 997 == 0) {   // the other set between
+            s_GoC = 1;
+            const uint32_t m = n % M;
+            lc_lee_nudo(m, &r);
+            ASSERT_FALSE(distintos(r, modelo1[m])) << m;
+            r.dx = k;
+            lc_graba_nudo(m, &r);
+            modelo1[m] = r;
+            s_GoC = 0;
+        }
+        if (k == 30000) {   // another module about to use the file sees it whole
+            lc_olvida_cache_nudos();
+            fflush(s_pfNodos[0]);
+            const std::string b = lee_entero(unidad.en("obra/LS.nod").string());
+            ASSERT_GE(b.size(), LC_CABECERA_NUDOS + (size_t)N * tam);
+            for (uint32_t i = 0; i < N; i++) {
+                lc_nudo_t e;
+                lc_bytes_a_nudo((const uint8_t *)b.data() + LC_CABECERA_NUDOS + (size_t)i * tam, 2, &e);
+                ASSERT_FALSE(distintos(e, modelo0[i])) << i;
+            }
+        }
+    }
+    lc_cache_nudos(FALSO);
+    for (uint16_t c = 0; c < 2; c++) fflush(s_pfNodos[c]);
+    const std::string b0 = lee_entero(unidad.en("obra/LS.nod").string());
+    for (uint32_t i = 0; i < N; i++) {
+        lc_nudo_t e;
+        lc_bytes_a_nudo((const uint8_t *)b0.data() + LC_CABECERA_NUDOS + (size_t)i * tam, 2, &e);
+        ASSERT_FALSE(distintos(e, modelo0[i])) << i;
+    }
+    s_GoC = 1;
+    for (uint32_t i = 0; i < M; i++) {
+        lc_lee_nudo(i, &r);
+        ASSERT_FALSE(distintos(r, modelo1[i])) << i;
+    }
+    s_GoC = 0;
+}
