@@ -1,0 +1,234 @@
+// The bars of one stretch laid around its maxima, on laws written byte by
+// byte from a table of points and on the installed EHE-08 materials:
+// HA-25 (index 0), B 500 S (1) on both faces, bars of 12 mm (series index
+// 3), a solid slab 0.20 m deep, no base, no shift of the law.
+//
+// By hand, EHE-08 69.5.1.2 for a 12 mm bar of B 500 S in HA-25, position I:
+//   lb = max(1.5 x 12^2, 500/20 x 12) = 300 mm,  lb,neta >= max(10 fi, 150,
+//   lb/3) = 150 mm;  the straight anchorage of a need v with the set's
+//   area A is max(0.30 v / A, 0.15) m.
+// A 12 mm bar is pi 0.6^2 = 1.130973 cm2: 4 bars a metre at 250 mm give
+// 4.523893 cm2/m, 6.67 at 150 mm 7.539822 cm2/m.
+// The bottom lap of two 12 mm bars is 2.0 lb = 0.60 m (EHE-08 69.5.2.2,
+// all bars lapped in one section).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "armrech.h"
+#include "datmater.h"
+#include "fal.h"
+#include "lbley.h"
+#include "lbmalla.h"
+#include "lbtramo.h"
+#include "leyfich.h"
+#include "prueba_leyes.h"
+#include "prueba_materiales.h"
+#include "tabrec.h"
+
+namespace {
+
+const uint16_t SIN = 0xFFFF;
+const double AREA12 = M_PI * 0.36;   // cm2
+
+class ArmadoTramo : public PruebaMateriales {
+protected:
+    void SetUp() override
+    {
+        PruebaMateriales::SetUp();
+        if (HasFatalFailure()) return;
+        dmater_lee_datmater(1, 1);
+        ASSERT_STREQ(DatMater.acero[1].nombre, "B 500 S");
+        ASSERT_STREQ(DatMater.hormigon[0].nombre, "HA-25");
+        ASSERT_STREQ(DatMater.serie[0].diam[3].nombre, "12");
+        inf.clase = sup.clase = TABLA_LOSAS;
+        inf.diametros.serie = sup.diametros.serie = 0;
+        inf.numEntradas = sup.numEntradas = 3;
+        inf.lista.losas = sup.lista.losas = entradas;
+        tablaArm.losasInf = &inf, tablaArm.losasSup = &sup;
+        tablaArm.longitud_maxima = 12.0, tablaArm.decalaje = 0.0;
+        tablaArm.pos_min[0] = 0.75, tablaArm.pos_min[1] = 0.6;
+        tablaArm.neg_min_extremo[0] = tablaArm.neg_min_extremo[1] = 0.15;
+        tablaArm.neg_min_centro[0] = tablaArm.neg_min_centro[1] = 0.25;
+        for (vs_datos_losa_t &l : losas) l.es_de_la_malla = 1, l.tipo = 'L', l.canto = 0.20, l.Reti_de_Abaco = SIN;
+        m.malla = 1, m.Reti_o_Losa = 'L', m.numdelosas = m.numdelosas_de_calculo = 2, m.losas = losas;
+        m.base = base, m.tablaArm = &tablaArm, m.norma = 1;
+        m.indHorm = 0, m.indAceroP = 1, m.indAceroN = 1;
+        vs_limpia_rechazo();
+    }
+    void TearDown() override
+    {
+        vs_limpia_rechazo();
+        PruebaMateriales::TearDown();
+    }
+    // A stretch over slab 0 between two mesh limits (cut marks 'D' and
+    // 'I', the points between 'N', the slab's first and last points its
+    // contour's start and end), the bottom quantities at the points given (cm, cm2/m).
+    static prueba_trozo_ley_t tramo(const std::vector<std::pair<int32_t, float>> &v, int32_t fin)
+    {
+        prueba_trozo_ley_t t;
+        prueba_punto_ley_t a{0};
+        a.losa = SIN, a.icf = 'L', a.cortePos = -1, a.corteNeg = -1;
+        t.puntos.push_back(a);
+        for (const auto &p : v) {
+            prueba_punto_ley_t q{p.first};
+            q.pos = p.second, q.cortePos = q.corteNeg = -2;   // no bar limit inside
+            t.puntos.push_back(q);
+        }
+        t.puntos[1].icf = 'I', t.puntos.back().icf = 'F';   // the slab's contour
+        prueba_punto_ley_t b{fin};
+        b.losa = SIN, b.icf = 'L', b.cortePos = 1, b.corteNeg = 1;
+        t.puntos.push_back(b);
+        return t;
+    }
+    // The law written and read back, then laid on its bottom face.
+    int arma(const prueba_trozo_ley_t &t, std::vector<barra_losa_t> *B, lb_cuenta_trozo_t *cuenta = nullptr)
+    {
+        std::vector<uint32_t> pos;
+        FILE *f = prueba_fichero_leyes({{t}}, &pos);
+        fseek(f, 0, SEEK_END);
+        lc_fichero_ls_t fls{f, const_cast<char *>("LS.ley"), (uint32_t)ftell(f)};
+        lc_ley_t ley{};
+        lc_maximos_t max{};
+        EXPECT_TRUE(lc_lee_ley(&ley, &fls, pos[0]));
+        lb_maximos_ley(&ley, &max);
+        const lb_contexto_trozo_t c{&m, 'H', 'I', 0, 0, NULL, NULL, NULL, NULL};
+        const int r = lb_arma_trozo(&ley.trozo[0], &max.maximosTrozo[0], &c, B, cuenta);
+        lc_libera_ley(&ley, &max);
+        fclose(f);
+        return r;
+    }
+    tab_ent_losas_t entradas[3] = {
+        {{0, 0}, {250, 3}, 0.10, 0.50}, {{0, 0}, {150, 3}, 0.10, 0.50}, {{0, 0}, {100, 3}, 0.10, 0.50}};
+    tabla_armado_t inf{}, sup{};
+    tablaArm_t tablaArm{};
+    vs_datos_losa_t losas[2] = {};
+    vs_par_base_t base[2][4] = {};
+    lb_malla_t m{};
+};
+
+// One bar a maximum: the first entry whose area covers the need, its ends
+// the law's zero plus lb,neta, or the need's own anchorage where the zero
+// lies close.
+TEST_F(ArmadoTramo, UnaBarraPorMaximoConSusAnclajes)
+{
+    struct caso {
+        const char *nombre;
+        std::vector<std::pair<int32_t, float>> puntos;
+        uint16_t cada;
+        double org, ext;
+    };
+    const double a45 = std::max(0.30 * 4.5 / (4 * AREA12), 0.15);   // 0.2984 m
+    const caso casos[] = {
+        // 3.0 over 2..4 m, zero at 1 and 5 m: 12/250 (4.52 >= 3.0); the
+        // need's anchorage 0.30 x 3.0/4.52 = 0.20 m from 2 m reaches 1.80,
+        // the zero's 0.15 m from 1 m reaches 0.85
+        {"a 1 m del cero", {{100, 0.0f}, {200, 3.0f}, {300, 3.0f}, {400, 3.0f}, {500, 0.0f}}, 250, 0.85, 5.15},
+        // 4.5 at 1.5 m with the zero 10 cm away: 1.5 - 0.2984 < 1.4 - 0.15
+        {"cero cercano", {{140, 0.0f}, {150, 4.5f}, {300, 4.5f}, {450, 4.5f}, {460, 0.0f}}, 250, 1.5 - a45, 4.5 + a45},
+        // 6.0 passes 4.52: the next entry, 12/150 (7.54)
+        {"6 cm2/m", {{100, 0.0f}, {200, 6.0f}, {300, 6.0f}, {400, 6.0f}, {500, 0.0f}}, 150, 0.85, 5.15},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<barra_losa_t> B;
+        ASSERT_EQ(arma(tramo(c.puntos, 600), &B), VS_BIEN) << vs_motivo();
+        ASSERT_EQ(B.size(), 1u);
+        EXPECT_EQ(B[0].indfi, 3);
+        EXPECT_EQ(B[0].cada, c.cada);
+        EXPECT_NEAR(B[0].abscorg, c.org, 1e-4);
+        EXPECT_NEAR(B[0].abscext, c.ext, 1e-4);
+        EXPECT_EQ(B[0].patorg + B[0].patext, 0.0);
+        EXPECT_EQ(B[0].numero_en_paquete, 0);
+        // what it gives covers the need at every point it spans
+        const double A = 1000.0 / B[0].cada * AREA12;
+        for (const auto &p : c.puntos)
+            if (p.first / 100.0 >= B[0].abscorg && p.first / 100.0 <= B[0].abscext) {
+                EXPECT_GE(A, p.second);
+            }
+    }
+}
+
+// No need on the face, in one pass: without a base the slab gets the
+// table's weakest bar, 0.05 m past its outer points; with the slab's base
+// it gets none.
+TEST_F(ArmadoTramo, SinNecesidadSoloBarrasConstructivas)
+{
+    std::vector<barra_losa_t> B;
+    lb_cuenta_trozo_t n{};
+    const prueba_trozo_ley_t t = tramo({{100, 0.0f}, {300, 0.0f}, {500, 0.0f}}, 600);
+    ASSERT_EQ(arma(t, &B, &n), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(n.pasadas, 1u);
+    ASSERT_EQ(B.size(), 1u);
+    EXPECT_EQ(B[0].cada, 250u);
+    EXPECT_NEAR(B[0].abscorg, 0.95, 1e-9);
+    EXPECT_NEAR(B[0].abscext, 5.05, 1e-9);
+    base[0][0] = vs_par_base_t{250, 3};
+    ASSERT_EQ(arma(t, &B), VS_BIEN) << vs_motivo();
+    EXPECT_TRUE(B.empty());
+}
+
+// Two maxima 6 m apart (3.0 at 4 and 10 m, zero 1 m either side):
+//   - with no support between, the second bar is merged with the first
+//     (the minimum between them raised) and the stretch laid again: one
+//     bar by calculation from 2.85 (the zero at 3 m less 0.15) to 11.15;
+//     carried then to the slab's first point less 0.25 m (0.75) and to its
+//     last, held at L = 12 m (12.75); a constructive bar covers the rest,
+//     0.05 m past the last point (13.05);
+//   - with a top-face maximum at 7 m, a support between them, the two stay
+//     apart and are joined there by the lap: 7.30 and 6.70.
+TEST_F(ArmadoTramo, DosMaximosSeFundenOSeSolapanEnElApoyo)
+{
+    std::vector<std::pair<int32_t, float>> v;
+    for (int32_t x = 100; x <= 1300; x += 100) v.push_back({x, x == 400 || x == 1000 ? 3.0f : 0.0f});
+    std::vector<barra_losa_t> B;
+    lb_cuenta_trozo_t n{};
+    prueba_trozo_ley_t t = tramo(v, 1400);
+    ASSERT_EQ(arma(t, &B, &n), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(n.pasadas, 2u);
+    EXPECT_EQ(n.fusiones, 1u);
+    ASSERT_EQ(B.size(), 2u);
+    EXPECT_NEAR(B[0].abscorg_calculo, 2.85, 1e-4);
+    EXPECT_NEAR(B[0].abscext_calculo, 11.15, 1e-4);
+    EXPECT_NEAR(B[0].abscorg, 0.75, 1e-4);
+    EXPECT_NEAR(B[0].abscext, 12.75, 1e-4);
+    EXPECT_NEAR(B[1].abscorg, 12.95 - 1.0, 1e-4);
+    EXPECT_NEAR(B[1].abscext, 13.05, 1e-4);
+    // a support at 7 m
+    for (prueba_punto_ley_t &p : t.puntos)
+        if (p.abscisa == 700) p.neg = 2.0f;
+    n = lb_cuenta_trozo_t{};
+    ASSERT_EQ(arma(t, &B, &n), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(n.fusiones, 0u);
+    ASSERT_EQ(B.size(), 2u);
+    std::sort(B.begin(), B.end(), [](const barra_losa_t &x, const barra_losa_t &y) { return x.abscorg < y.abscorg; });
+    EXPECT_NEAR(B[0].abscext, 7.30, 1e-4);
+    EXPECT_NEAR(B[1].abscorg, 6.70, 1e-4);
+}
+
+// A run of need of 13 m (3.0 from 1 to 14 m) with L = 12: cut at 7 m
+// before any bar is laid,
+// two bars joined there by the 0.60 m lap, each end the need's own
+// anchorage past the slab's first and last points: 1 - 0.30 x 3.0/4.52 =
+// 0.8011 and 14.1989.
+TEST_F(ArmadoTramo, TramoDeTreceMetrosConBarrasDeDoce)
+{
+    std::vector<std::pair<int32_t, float>> v;
+    for (int32_t x = 100; x <= 1400; x += 100) v.push_back({x, 3.0f});
+    std::vector<barra_losa_t> B;
+    lb_cuenta_trozo_t n{};
+    ASSERT_EQ(arma(tramo(v, 1500), &B, &n), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(n.pasadas, 1u);   // the run is cut before any bar
+    ASSERT_EQ(B.size(), 2u);
+    std::sort(B.begin(), B.end(), [](const barra_losa_t &x, const barra_losa_t &y) { return x.abscorg < y.abscorg; });
+    const double a = 0.30 * 3.0 / (4 * AREA12);
+    EXPECT_NEAR(B[0].abscorg, 1.0 - a, 1e-4);
+    EXPECT_NEAR(B[0].abscext, 7.30, 1e-4);
+    EXPECT_NEAR(B[1].abscorg, 6.70, 1e-4);
+    EXPECT_NEAR(B[1].abscext, 14.0 + a, 1e-4);
+}
+
+}  // namespace
