@@ -99,7 +99,7 @@ static void aviso_trozo(void *datos, const char *texto)
 }
 
 int lb_arma_alineacion(const lb_arma_t *a, char HoV, char IoS, uint16_t alin, lc_ley_t *Ley, const lc_maximos_t *Maximos,
-                       const vs_agrupaciones_t *grupos)
+                       vs_agrupaciones_t *grupos, lista_alins_t *cola)
 {
     const lb_malla_t *m = a->malla;
     const serie_diametros_t *d = lc_diametros_tabla(m->tablaArm, m->Reti_o_Losa, IoS, m->cimentacion);
@@ -125,7 +125,7 @@ int lb_arma_alineacion(const lb_arma_t *a, char HoV, char IoS, uint16_t alin, lc
             const int r = s_arma(s_datosArma, HoV, IoS, alin, t, T, &Maximos->maximosTrozo[t], m, &B);
             if (r != VS_BIEN) return r;
         } else {
-            const lb_contexto_trozo_t ct{m, HoV, IoS, alin, (int)t, grupos, a->datos_malla, (void *)a, aviso_trozo};
+            const lb_contexto_trozo_t ct{m, HoV, IoS, alin, (int)t, grupos, cola, a->geometria, a->datos_malla, (void *)a, aviso_trozo};
             const int r = lb_arma_trozo(T, &Maximos->maximosTrozo[t], &ct, &B);
             if (r != VS_BIEN) return r;
         }
@@ -210,14 +210,14 @@ int lb_arma_direccion(const lb_arma_t *a, char HoV, lista_alins_t *l, vs_agrupac
         while (!l->lista.empty() && l->lista.front().alin == alin &&
                (l->lista.front().IoS == 'I' || l->lista.front().IoS == 'A')) {
             if (!lista_quita_alin('I', alin, l)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m->malla, ma_motivo());
-            const int r = lb_arma_alineacion(a, HoV, 'I', alin, &Ley, &Maximos, grupos);
+            const int r = lb_arma_alineacion(a, HoV, 'I', alin, &Ley, &Maximos, grupos, l);
             if (r != VS_BIEN) return r;
         }
         while (!l->lista.empty() && l->lista.front().alin == alin) {
             if (l->lista.front().IoS != 'S' || !lista_quita_alin('S', alin, l))
                 return vs_rechaza(VS_FICHEROS, "malla %u, alineaci\xA2n %u %c: la cola no sigue el orden de las caras",
                                   (unsigned)m->malla, (unsigned)alin + 1, HoV);
-            const int r = lb_arma_alineacion(a, HoV, 'S', alin, &Ley, &Maximos, grupos);
+            const int r = lb_arma_alineacion(a, HoV, 'S', alin, &Ley, &Maximos, grupos, l);
             if (r != VS_BIEN) return r;
         }
     }

@@ -64,6 +64,7 @@ typedef struct lb_arma_t {
     void *datos;
     void (*mensaje)(void *datos, BOOL temporal, const char *texto);
     BOOL (*cancelado)(void *datos);
+    const lc_geometria_t *geometria;                  // the mesh's grid, where changed groups queue
 } lb_arma_t;
 
 // Lays the mesh's bars from the queued lists, which end empty; the group
@@ -74,7 +75,8 @@ int lb_arma_malla(const lb_arma_t *a, alins_a_armar_t *listas);
 int lb_arma_direccion(const lb_arma_t *a, char HoV, lista_alins_t *lista, vs_agrupaciones_t grupos[4]);
 // One face of one alignment of the law.
 int lb_arma_alineacion(const lb_arma_t *a, char HoV, char IoS, uint16_t alin, lc_ley_t *Ley,
-                       const lc_maximos_t *Maximos, const vs_agrupaciones_t *grupos = nullptr);
+                       const lc_maximos_t *Maximos, vs_agrupaciones_t *grupos = nullptr,
+                       lista_alins_t *lista = nullptr);
 
 // The slabs at a bar's ends (top face) or the slab holding most of it
 // (bottom face, losaExt -1); -1 for a point that is no calculated slab's.

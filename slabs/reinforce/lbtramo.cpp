@@ -96,6 +96,8 @@ void alcance(const std::vector<barra_losa_t> &B, int k, double *menor, double *m
     }
 }
 
+int condicion(const trozo_t &t, const std::vector<barra_losa_t> &B, int k, int p);
+
 BOOL borde(const trozo_t &t, double x, double y)
 {
     BOOL bien = CIERTO;
@@ -124,8 +126,19 @@ BOOL maximo_sobre(const trozo_t &t, double x, double *v)
     return FALSO;
 }
 
-// The lap check of bar K against bar P: the rule that fires (1 to 12), 0
-// none, -1 when the check of P ends without firing.
+}  // namespace
+
+int lb_condicion_solape(const std::vector<barra_losa_t> &B, int k, int p, char IoS, const lc_trozo_t *Ley,
+                        const lc_maximos_trozo_t *Maximos, const lb_malla_t *m)
+{
+    const lb_contexto_trozo_t c{m, 'H', IoS, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL};
+    trozo_t t{const_cast<lc_trozo_t *>(Ley), Maximos, &c, m, NULL, m->tablaArm->longitud_maxima, FALSO,
+              lb_medio_solape(m->norma), {}, {}};
+    return condicion(t, B, k, p);
+}
+
+namespace {
+
 int condicion(const trozo_t &t, const std::vector<barra_losa_t> &B, int k, int p)
 {
     const barra_losa_t &K = B[(size_t)k], &P = B[(size_t)p];
@@ -284,6 +297,7 @@ int pasada(trozo_t &t, std::vector<barra_losa_t> &B, BOOL admite, const agr_tram
             continue;
         }
         const int primer = (int)B.size();
+        int rehechos = 0;
         for (uint16_t k = 0; k < 3 && armado.cada[k] != 0; k++)
             lb_nueva_barra(&B, &t.pos, (int16_t)armado.indfi[k], armado.cada[k], L, izq, der, p, k);
         for (int k = primer; k < (int)B.size(); k++) {
@@ -325,9 +339,37 @@ int pasada(trozo_t &t, std::vector<barra_losa_t> &B, BOOL admite, const agr_tram
             } else if (m->Reti_o_Losa == 'R' && k == primer) {
                 if (!lb_extremo_forjado(&b, L, m, t.L, HoV, t.montaje)) return -rechaza(t, k, "sin extremo del forjado");
             }
-            if (largo(b) > t.L + 0.01) return -rechaza(t, k, "m\xA0s larga que la barra mayor");
             b.origen = origen, b.extremo = extremo;
-            const double A = area(t, b);
+            // the groups that cross the package
+            if (t.c->grupos != NULL && !tramo.corte.empty()) {
+                const agr_ajuste_t aj{HoV, IoS, m->Reti_o_Losa, t.c->alin, t.c->grupos, &tramo, X(L, 0),
+                                      X(L, L->numpuntos - 1), L->cantoOrg / 100.0, L->cantoExt / 100.0, t.L, L, t.d,
+                                      m->norma, t.c->lista, t.c->geometria, t.c->aviso, t.c->datos};
+                int ultimo = (int)B.size() - 1;
+                BOOL cambiado = FALSO, movida = FALSO;
+                const int rg = lc_ajusta_barra_agrupaciones(&B, k, primer, &ultimo, &t.pos, &cambiado, &t.nec, &aj, &movida);
+                if (rg < 0) return -rechaza(t, k, agr_motivo());
+                barra_losa_t &bg = B[(size_t)k];
+                lb_traza_barra(lb_formatea("por relacion agr.:%s%s\n", movida ? "Barra cambiada. " : "",
+                                           rg == 1 ? "Paquete cambiado." : "").c_str(),
+                               k, B.data(), t.d);
+                if (rg == 2 && t.c->aviso != NULL)
+                    t.c->aviso(t.c->datos, lb_formatea("malla %u, alineaci\xA2n %u %c, cara %s, tramo %d, barra %d (%.3f a %.3f m): "
+                                                       "no se ajusta a sus agrupaciones en 20 pasadas",
+                                                       (unsigned)m->malla, (unsigned)t.c->alin + 1, HoV,
+                                                       IoS == 'I' ? "inferior" : "superior", t.c->trozo + 1, k + 1,
+                                                       bg.abscorg, bg.abscext).c_str());
+                if (rg == 1) {
+                    // the package took the group's set: laid again from the bar
+                    // whose kind changed
+                    if (++rehechos > 3) return -rechaza(t, k, "el paquete no se ajusta a sus agrupaciones");
+                    k = (cambiado ? primer : k) - 1;
+                    continue;
+                }
+            }
+            barra_losa_t &b2 = B[(size_t)k];
+            if (largo(b2) > t.L + 0.01) return -rechaza(t, k, "m\xA0s larga que la barra mayor");
+            const double A = area(t, b2);
             for (int i = origen; i <= extremo && i >= 0 && i < L->numpuntos; i++) {
                 lb_necesidad_t &n = t.nec[(size_t)i];
                 const BOOL borde_ = i == origen || i == extremo;
@@ -335,13 +377,13 @@ int pasada(trozo_t &t, std::vector<barra_losa_t> &B, BOOL admite, const agr_tram
                 if (!borde_ || n.minima > 0.0) n.minima -= A;
             }
             // the laps against the bars before the package
-            const int hasta = primer - (int)b.numero_en_paquete;
+            const int hasta = primer - (int)b2.numero_en_paquete;
             for (int q = 0; q < hasta; q++) {
                 const int cond = condicion(t, B, k, q);
                 if (cond <= 0 || !admite) continue;
                 const barra_losa_t &P = B[(size_t)q];
-                const double li = std::max(b.abscLimIzq, P.abscLimIzq), ld = std::min(b.abscLimDer, P.abscLimDer);
-                if (std::min(b.abscorg, P.abscorg) < li - 1e-9 || std::max(b.abscext, P.abscext) > ld + 1e-9) continue;
+                const double li = std::max(b2.abscLimIzq, P.abscLimIzq), ld = std::min(b2.abscLimDer, P.abscLimDer);
+                if (std::min(b2.abscorg, P.abscorg) < li - 1e-9 || std::max(b2.abscext, P.abscext) > ld + 1e-9) continue;
                 const int f = fusiona(t, k, q);
                 if (f == 0) continue;
                 if (f < 0)

@@ -29,16 +29,20 @@
 //     and stop the layout with code 4 naming the mesh, the alignment, the
 //     face, the stretch and the bar.
 //
-// Not built: the adjustment of a package to the groups that cross it
-// (lc_ajusta_barra_agrupaciones) and the unification of neighbouring
-// alignments; until then the groups only add the bars they ask for where
-// no bar of the stretch lies on their line.
+// Each bar laid is fitted to the groups that cross its package
+// (lc_ajusta_barra_agrupaciones); a package that takes a group's set is
+// laid again from the bar whose kind changed, three times at most.  A bar
+// not settled with its groups is named in the progress report.
+//
+// Not built: the unification of neighbouring alignments.
 #pragma once
 
 #include <vector>
 
 #include "lbarras.h"
 #include "lbelige.h"
+#include "losals.h"
+#include "mallarm.h"
 #include "losaley.h"
 
 typedef struct lb_contexto_trozo_t {
@@ -46,7 +50,9 @@ typedef struct lb_contexto_trozo_t {
     char HoV, IoS;
     uint16_t alin;                         // counted from 0
     int trozo;                             // the stretch, from 0
-    const vs_agrupaciones_t *grupos;       // the mesh's four tables; NULL none
+    vs_agrupaciones_t *grupos;             // the mesh's four tables, fitted to the bars; NULL none
+    lista_alins_t *lista;                  // the direction's list, where changed groups queue; NULL none
+    const lc_geometria_t *geometria;       // the mesh's grid; NULL none
     const lc_datos_malla_t *datos_malla;   // the directions, for the group cuts; NULL none
     void *datos;
     void (*aviso)(void *datos, const char *texto);   // warnings, once each
@@ -56,6 +62,13 @@ typedef struct lb_contexto_trozo_t {
 typedef struct lb_cuenta_trozo_t {
     unsigned pasadas, cortes, fusiones, limitadas;
 } lb_cuenta_trozo_t;
+
+// The lap check of bar k against the earlier bar p of Barras on face IoS
+// of the stretch: the rule that fires (1 to 12; the pair is then merged),
+// 0 none, -1 when an exception of its rule holds.  On the bottom face the
+// half overlap is half the larger bar's lap, at least the code's fixed one.
+int lb_condicion_solape(const std::vector<barra_losa_t> &Barras, int k, int p, char IoS, const lc_trozo_t *Ley,
+                        const lc_maximos_trozo_t *Maximos, const lb_malla_t *m);
 
 // The bars of face c->IoS of the stretch Ley (its maxima Maximos) into
 // *Barras, in the order they were made.  The law keeps the cuts and the

@@ -88,7 +88,7 @@ protected:
         fflush(fley);
         fseek(fley, 0, SEEK_END);
         fls = lc_fichero_ls_t{fley, const_cast<char *>("LS.ley"), (uint32_t)ftell(fley)};
-        const lb_arma_t a{&m, c, s, -s, c, 3, 1, &fls, pos, NULL, NULL, fag, "MA000.AG", carpeta, this, anota, NULL};
+        const lb_arma_t a{&m, c, s, -s, c, 3, 1, &fls, pos, NULL, NULL, fag, "MA000.AG", carpeta, this, anota, NULL, NULL};
         return lb_arma_malla(&a, listas);
     }
     static int arma(void *datos, char HoV, char IoS, uint16_t alin, int t, lc_trozo_t *, const lc_maximos_trozo_t *,

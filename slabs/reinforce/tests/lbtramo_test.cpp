@@ -24,6 +24,7 @@
 #include "lbley.h"
 #include "lbmalla.h"
 #include "lbtramo.h"
+#include "mallarm.h"
 #include "leyfich.h"
 #include "prueba_leyes.h"
 #include "prueba_materiales.h"
@@ -85,7 +86,9 @@ protected:
         return t;
     }
     // The law written and read back, then laid on its bottom face.
-    int arma(const prueba_trozo_ley_t &t, std::vector<barra_losa_t> *B, lb_cuenta_trozo_t *cuenta = nullptr)
+    int arma(const prueba_trozo_ley_t &t, std::vector<barra_losa_t> *B, lb_cuenta_trozo_t *cuenta = nullptr,
+             char IoS = 'I', vs_agrupaciones_t *grupos = NULL, lista_alins_t *lista = NULL,
+             const lc_geometria_t *geo = NULL)
     {
         std::vector<uint32_t> pos;
         FILE *f = prueba_fichero_leyes({{t}}, &pos);
@@ -95,7 +98,9 @@ protected:
         lc_maximos_t max{};
         EXPECT_TRUE(lc_lee_ley(&ley, &fls, pos[0]));
         lb_maximos_ley(&ley, &max);
-        const lb_contexto_trozo_t c{&m, 'H', 'I', 0, 0, NULL, NULL, NULL, NULL};
+        lc_datos_malla_t dm{};
+        dm.cos_alfa = 1, dm.sen_alfa = 0, dm.cos_beta = 0, dm.sen_beta = 1;
+        const lb_contexto_trozo_t c{&m, 'H', IoS, 0, 0, grupos, lista, geo, &dm, NULL, NULL};
         const int r = lb_arma_trozo(&ley.trozo[0], &max.maximosTrozo[0], &c, B, cuenta);
         lc_libera_ley(&ley, &max);
         fclose(f);
@@ -229,6 +234,108 @@ TEST_F(ArmadoTramo, TramoDeTreceMetrosConBarrasDeDoce)
     EXPECT_NEAR(B[0].abscext, 7.30, 1e-4);
     EXPECT_NEAR(B[1].abscorg, 6.70, 1e-4);
     EXPECT_NEAR(B[1].abscext, 14.0 + a, 1e-4);
+}
+
+// The lap check of a new bar K against an earlier bar P, both first bars
+// of 12/250 (6/250 where said) without hooks within the same limits:
+//   - top face, rule 1 merges K beginning up to 0.28 m after P's end
+//     (2 x 0.01 less the top face's 0.3); at 0.30 rule 3 takes it by the
+//     calculated ends (3.30 - 0.3 <= 3.0), at 0.31 none;
+//   - bottom face, rule 1 asks K to begin 4 s + 0.02 before P's end, s the
+//     half overlap: half the 12 mm lap less 0.01, 0.29, gives 1.18 m; the
+//     6 mm lap is the fixed 0.32 m, s = 0.15 and 0.62 m.  Short of that,
+//     rule 3 takes the pair.
+TEST_F(ArmadoTramo, CondicionesDeSolape)
+{
+    ASSERT_STREQ(DatMater.serie[0].diam[0].nombre, "6");
+    std::vector<std::pair<int32_t, float>> v;
+    for (int32_t x = 100; x <= 900; x += 100) v.push_back({x, 0.0f});
+    prueba_trozo_ley_t pt = tramo(v, 1000);
+    std::vector<uint32_t> pos;
+    FILE *f = prueba_fichero_leyes({{pt}}, &pos);
+    fseek(f, 0, SEEK_END);
+    lc_fichero_ls_t fls{f, const_cast<char *>("LS.ley"), (uint32_t)ftell(f)};
+    lc_ley_t ley{};
+    ASSERT_TRUE(lc_lee_ley(&ley, &fls, pos[0]));
+    auto barra = [](double o, double e, int16_t fi) {
+        barra_losa_t b{};
+        lb_inicia_barra(&b, 0.0, 10.0, o, e);
+        b.abscorg_calculo = o, b.abscext_calculo = e, b.cada = 250, b.indfi = fi;
+        return b;
+    };
+    struct caso {
+        char IoS;
+        double oP, eP, oK, eK;
+        int16_t fi;
+        int regla;
+    };
+    const caso casos[] = {
+        {'S', 1.0, 3.0, 3.27, 5.0, 3, 1}, {'S', 1.0, 3.0, 3.30, 5.0, 3, 3}, {'S', 1.0, 3.0, 3.31, 5.0, 3, 0},
+        {'I', 1.5, 5.0, 3.82, 8.0, 3, 1}, {'I', 1.5, 5.0, 3.83, 8.0, 3, 3},
+        {'I', 1.5, 5.0, 4.38, 8.0, 0, 1}, {'I', 1.5, 5.0, 4.39, 8.0, 0, 3},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(std::string(1, c.IoS) + " " + std::to_string(c.oK) + " fi " + std::to_string(c.fi));
+        const std::vector<barra_losa_t> B{barra(c.oP, c.eP, c.fi), barra(c.oK, c.eK, c.fi)};
+        EXPECT_EQ(lb_condicion_solape(B, 1, 0, c.IoS, &ley.trozo[0], NULL, &m), c.regla);
+    }
+    lc_libera_ley(&ley);
+    fclose(f);
+}
+
+// A group line across the stretch at 3 m on the top face, where nothing
+// needs a bar, its set 12/200 (1.0 m left, 1.5 m right) and 12/250 (0.5 m
+// a side).  The group's span asks for a tiny need at the first point from
+// its middle, 4 m, which takes the table's first entry, 12/250, laid by
+// calculation from the zeros at 3 and 5 m plus lb,neta (2.85 to 5.15).
+// The package is weaker than the group's set (4.52 against 5.65 + 4.52
+// cm2/m): it takes the set and is laid again, 12/200 then 12/250, both
+// bars tied to the group at 3 m.  The first bar starts at the group's start,
+// 3 - 1.0 = 2.0, and ends where the calculation asks, 5.15, so the group's
+// first bar reaches 2.15 m to the right from now on; its second bar, which
+// runs the whole stretch by calculation (0.85 to 9.15), reaches 2.15 m
+// left and 6.15 m right.  Without the group, no bar at all.
+TEST_F(ArmadoTramo, LasAgrupacionesQueCruzanElPaquete)
+{
+    std::vector<std::pair<int32_t, float>> v;
+    for (int32_t x = 100; x <= 900; x += 100) v.push_back({x, 0.0f});
+    const prueba_trozo_ley_t t = tramo(v, 1000);
+    vs_barra_agrup_t *e = (vs_barra_agrup_t *)mem_calloc(2, sizeof *e);
+    e[0] = {200, 3, 1.0, 0.0, 1.5, 0.0}, e[1] = {250, 3, 0.5, 0.0, 0.5, 0.0};
+    vs_agrupacion_t *g = (vs_agrupacion_t *)mem_calloc(1, sizeof *g);
+    *g = {3, -1, 3, 1, 0.5, 0.5, 2, e};
+    vs_agrupaciones_t a[4]{};
+    a[2] = {1, g};
+    lc_geometria_t geo{};
+    geo.deltaX = geo.deltaY = 1.0, geo.cos_alfa = geo.sen_beta = geo.Det = 1.0;
+    alins_a_armar_t l;
+    lista_inicia(&l, 0, 1, 3, 1);
+    std::vector<barra_losa_t> B;
+    ASSERT_EQ(arma(t, &B, nullptr, 'S', a, &l.alinsHorz, &geo), VS_BIEN) << vs_motivo();
+    ASSERT_EQ(B.size(), 2u);
+    for (int k = 0; k < 2; k++) {
+        EXPECT_EQ(B[(size_t)k].numero_en_paquete, k);
+        EXPECT_EQ(B[(size_t)k].grupoI, 0);
+        EXPECT_EQ(B[(size_t)k].grupoD, 0);
+        EXPECT_FLOAT_EQ(B[(size_t)k].lnodoI, 3.0f);
+        EXPECT_FLOAT_EQ(B[(size_t)k].lnodoD, 3.0f);
+    }
+    EXPECT_EQ(B[0].cada, 200u);
+    EXPECT_EQ(B[1].cada, 250u);
+    EXPECT_NEAR(B[0].abscorg, 2.0, 1e-4);
+    EXPECT_NEAR(B[0].abscext, 5.15, 1e-4);
+    EXPECT_NEAR(B[1].abscorg, 0.85, 1e-4);
+    EXPECT_NEAR(B[1].abscext, 9.15, 1e-4);
+    ASSERT_EQ(g->numbarras_en_agrup, 2);
+    EXPECT_NEAR(g->barras_en_agrup[0].longIzq, 1.0, 1e-4);
+    EXPECT_NEAR(g->barras_en_agrup[0].longDer, 2.15, 1e-4);
+    EXPECT_NEAR(g->barras_en_agrup[1].longIzq, 2.15, 1e-4);
+    EXPECT_NEAR(g->barras_en_agrup[1].longDer, 6.15, 1e-4);
+    lb_libera_agrupaciones(a);
+    lista_libera(&l);
+    // no group: no bar
+    ASSERT_EQ(arma(t, &B, nullptr, 'S'), VS_BIEN) << vs_motivo();
+    EXPECT_TRUE(B.empty());
 }
 
 }  // namespace
