@@ -236,16 +236,23 @@ int fusiona(trozo_t &t, int k, int p)
 }
 
 // A bar longer than L where no cut fits: L long, centred on its maximum,
-// within its cut limits, without hooks.
-void limita(trozo_t &t, barra_losa_t *b, int posicion)
+// within the ends the calculation asked for and its cut limits, without
+// hooks; *origen and *extremo become the points it covers.
+void limita(trozo_t &t, barra_losa_t *b, int posicion, int *origen, int *extremo)
 {
-    const double x = X(t.Ley, posicion);
-    const double izq = b->abscLimIzq + 0.02, der = b->abscLimDer - 0.02;
+    const lc_trozo_t *L = t.Ley;
+    const double x = X(L, posicion);
+    const double izq = std::max(b->abscLimIzq + 0.02, b->abscorg), der = std::min(b->abscLimDer - 0.02, b->abscext);
     double o = x - t.L / 2, e = x + t.L / 2;
     if (o < izq) e += izq - o, o = izq;
     if (e > der) o -= e - der, e = der;
     b->abscorg = std::max(o, izq), b->abscext = std::min(e, der);
     b->patorg = b->patext = 0.0;
+    int i = *origen;
+    while (i < posicion && X(L, i) < b->abscorg - 1e-9) i++;
+    int k = *extremo;
+    while (k > posicion && X(L, k) > b->abscext + 1e-9) k--;
+    *origen = i, *extremo = k;
 }
 
 void aviso_factor(void *datos, const char *opcion, double valor, double norma)
@@ -328,7 +335,7 @@ int pasada(trozo_t &t, std::vector<barra_losa_t> &B, BOOL admite, const agr_tram
                     return 1;
                 }
                 // no cut fits: the bar is capped and the pass goes on
-                limita(t, &b, p);
+                limita(t, &b, p, &origen, &extremo);
                 cuenta.limitadas++;
                 lb_traza_barra("limitada:\t", k, B.data(), t.d);
             }

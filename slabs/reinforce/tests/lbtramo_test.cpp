@@ -338,4 +338,31 @@ TEST_F(ArmadoTramo, LasAgrupacionesQueCruzanElPaquete)
     EXPECT_TRUE(B.empty());
 }
 
+// A run of need of 11.9 m (3.0 from 1 to 12.9 m) that the calculation
+// makes a bar of 12.3 m (0.8011 to 13.0989) with L = 12, and whose only
+// point to cut, its middle, lies among points 1 cm apart, which take no
+// cut: the bar is capped at 12 m within the ends the calculation asked
+// for (1.0989 to 13.0989), and the need left at 1 m gets its own bar in
+// the same pass, 1 - 0.1989 = 0.8011 to the zero crossing 1 + 3.0/4.524 =
+// 1.6631 plus 0.15, lapped over the long one by more than the 0.60 m lap.
+TEST_F(ArmadoTramo, BarraQueNingunCorteAcortaSeLimita)
+{
+    std::vector<std::pair<int32_t, float>> v;
+    for (int32_t x = 100; x <= 600; x += 100) v.push_back({x, 3.0f});
+    for (int32_t x = 690; x <= 700; x += 1) v.push_back({x, 3.0f});
+    for (int32_t x = 800; x <= 1200; x += 100) v.push_back({x, 3.0f});
+    v.push_back({1290, 3.0f});
+    std::vector<barra_losa_t> B;
+    lb_cuenta_trozo_t n{};
+    ASSERT_EQ(arma(tramo(v, 1400), &B, &n), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(n.pasadas, 1u);
+    EXPECT_EQ(n.limitadas, 1u);
+    ASSERT_EQ(B.size(), 2u);
+    EXPECT_NEAR(B[0].abscorg, 13.0989 - 12.0, 1e-4);
+    EXPECT_NEAR(B[0].abscext, 13.0989, 1e-4);
+    EXPECT_NEAR(B[1].abscorg, 1.0 - 0.30 * 3.0 / (4 * AREA12), 1e-4);
+    EXPECT_NEAR(B[1].abscext, 1.0 + 3.0 / (4 * AREA12) + 0.15, 1e-4);
+    EXPECT_GE(B[1].abscext - B[0].abscorg, 0.60);
+}
+
 }  // namespace
