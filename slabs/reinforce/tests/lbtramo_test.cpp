@@ -21,6 +21,7 @@
 #include "armrech.h"
 #include "datmater.h"
 #include "fal.h"
+#include "lbextrem.h"
 #include "lbley.h"
 #include "lbmalla.h"
 #include "lbtramo.h"
@@ -68,7 +69,7 @@ protected:
     // A stretch over slab 0 between two mesh limits (cut marks 'D' and
     // 'I', the points between 'N', the slab's first and last points its
     // contour's start and end), the bottom quantities at the points given (cm, cm2/m).
-    static prueba_trozo_ley_t tramo(const std::vector<std::pair<int32_t, float>> &v, int32_t fin)
+    static prueba_trozo_ley_t tramo(const std::vector<std::pair<int32_t, float>> &v, int32_t fin, char IoS = 'I')
     {
         prueba_trozo_ley_t t;
         prueba_punto_ley_t a{0};
@@ -76,7 +77,7 @@ protected:
         t.puntos.push_back(a);
         for (const auto &p : v) {
             prueba_punto_ley_t q{p.first};
-            q.pos = p.second, q.cortePos = q.corteNeg = -2;   // no bar limit inside
+            (IoS == 'I' ? q.pos : q.neg) = p.second, q.cortePos = q.corteNeg = -2;   // no bar limit inside
             t.puntos.push_back(q);
         }
         t.puntos[1].icf = 'I', t.puntos.back().icf = 'F';   // the slab's contour
@@ -100,12 +101,14 @@ protected:
         lb_maximos_ley(&ley, &max);
         lc_datos_malla_t dm{};
         dm.cos_alfa = 1, dm.sen_alfa = 0, dm.cos_beta = 0, dm.sen_beta = 1;
-        const lb_contexto_trozo_t c{&m, 'H', IoS, 0, 0, grupos, lista, geo, &dm, NULL, NULL};
+        const lb_contexto_trozo_t c{&m, 'H', IoS, 0, 0, grupos, lista, geo, &dm, this, anota};
         const int r = lb_arma_trozo(&ley.trozo[0], &max.maximosTrozo[0], &c, B, cuenta);
         lc_libera_ley(&ley, &max);
         fclose(f);
         return r;
     }
+    static void anota(void *datos, const char *texto) { ((ArmadoTramo *)datos)->avisos.push_back(texto); }
+    std::vector<std::string> avisos;
     tab_ent_losas_t entradas[3] = {
         {{0, 0}, {250, 3}, 0.10, 0.50}, {{0, 0}, {150, 3}, 0.10, 0.50}, {{0, 0}, {100, 3}, 0.10, 0.50}};
     tabla_armado_t inf{}, sup{};
@@ -363,6 +366,46 @@ TEST_F(ArmadoTramo, BarraQueNingunCorteAcortaSeLimita)
     EXPECT_NEAR(B[1].abscorg, 1.0 - 0.30 * 3.0 / (4 * AREA12), 1e-4);
     EXPECT_NEAR(B[1].abscext, 1.0 + 3.0 / (4 * AREA12) + 0.15, 1e-4);
     EXPECT_GE(B[1].abscext - B[0].abscorg, 0.60);
+}
+
+// Top bars over two supports, 3.0 cm2/m at 6 and 12 m and nothing
+// between: by calculation 4.85 to 7.15 and 10.85 to 13.15 (the zeros 1 m
+// away plus lb,neta 0.15).  The options' negative-moment factor is 0.1 of
+// the interior span (6 m): 6.6 and 11.4 fall inside the bars, which stay as
+// the calculation left them.  Under ACI 318 (code 6) the factor is at
+// least 0.30 (ACI 318-19 8.7.4.1.3): the bars reach 6 + 1.8 = 7.80 and
+// 12 - 1.8 = 10.20, and the option is reported once.
+TEST_F(ArmadoTramo, ProlongacionDeNegativosMinimaDeLaAci)
+{
+    tablaArm.neg_min_centro[0] = tablaArm.neg_min_centro[1] = 0.1;
+    tablaArm.neg_min_extremo[0] = tablaArm.neg_min_extremo[1] = 0.1;
+    std::vector<std::pair<int32_t, float>> v;
+    for (int32_t x = 100; x <= 1800; x += 100) v.push_back({x, x == 600 || x == 1200 ? 3.0f : 0.0f});
+    const prueba_trozo_ley_t t = tramo(v, 1900, 'S');
+    struct caso {
+        int32_t norma;
+        double e0, o1;
+        size_t avisos;
+    };
+    for (const caso &c : {caso{1, 7.15, 10.85, 0}, caso{6, 7.80, 10.20, 1}}) {
+        SCOPED_TRACE(c.norma);
+        m.norma = c.norma;
+        lb_reinicia_avisos_factor();
+        avisos.clear();
+        std::vector<barra_losa_t> B;
+        ASSERT_EQ(arma(t, &B, nullptr, 'S'), VS_BIEN) << vs_motivo();
+        ASSERT_EQ(B.size(), 2u);
+        std::sort(B.begin(), B.end(), [](const barra_losa_t &x, const barra_losa_t &y) { return x.abscorg < y.abscorg; });
+        EXPECT_NEAR(B[0].abscorg, 4.85, 1e-4);
+        EXPECT_NEAR(B[0].abscext, c.e0, 1e-4);
+        EXPECT_NEAR(B[1].abscorg, c.o1, 1e-4);
+        EXPECT_NEAR(B[1].abscext, 13.15, 1e-4);
+        ASSERT_EQ(avisos.size(), c.avisos);
+        if (c.avisos > 0) {
+            EXPECT_NE(avisos[0].find("0.10"), std::string::npos) << avisos[0];
+            EXPECT_NE(avisos[0].find("0.30"), std::string::npos) << avisos[0];
+        }
+    }
 }
 
 }  // namespace
