@@ -61,8 +61,9 @@
 // (lb_solape_inferior) are carried to a junction between them, a cut
 // limit or the maximum between them, each end half the lap past it, or to
 // its cut limit with the slab's hook; the longest bar L caps the two.
-// The group relation of the changed packages is applied by the stretch
-// layout, which is not built yet.
+// Not built: the group relation of the packages the joining changes (the
+// stretch layout fits each bar to its groups as it lays it, not after the
+// joining moves it).
 #pragma once
 
 #include "lbarras.h"
