@@ -408,4 +408,38 @@ TEST_F(ArmadoTramo, ProlongacionDeNegativosMinimaDeLaAci)
     }
 }
 
+// Montage on, the slab's base 12/250 (4.5239 cm2/m) and an entry that
+// adds 12/250 to it: a need of 12.0 at 2 to 4 m (zeros at 1 and 5 m) less
+// the base, 7.4761, takes the package (base, entry), 9.05 cm2/m.
+//   - First bar, the base, by calculation: from the crossing at 1 m
+//     (-4.5239) and 2 m (7.4761), 2 - 7.4761/12 = 1.3770, less lb,neta
+//     0.15: 1.2270 (the need's own anchorage from 2 m, 0.30 x 7.4761/4.5239
+//     = 0.4958, reaches only 1.5042); 4.7730 at the end.  Carried then to
+//     the slab's first and last points less 0.25 m: 0.75 and 5.25.
+//   - Second bar, started centred with 10 % of the first's length, by
+//     calculation over what is left, 2.9522 at 2..4 m: the crossing from
+//     1 m, 1 + 4.5239/7.4761 = 1.6051, less 0.15: 1.4551 (4.5449).
+//   - The least length of a package's second bar, 0.75 of the first bar's
+//     half a side about their middle: 3 -+ 0.75 x 2.25 = 1.3125, 4.6875.
+TEST_F(ArmadoTramo, SegundaBarraDelPaqueteConSuLongitudMinima)
+{
+    tablaArm.detallar_montaje_losas = 1;
+    base[0][0] = vs_par_base_t{250, 3};
+    entradas[0] = tab_ent_losas_t{{250, 3}, {250, 3}, 0.10, 0.50};
+    std::vector<barra_losa_t> B;
+    ASSERT_EQ(arma(tramo({{100, 0.0f}, {200, 12.0f}, {300, 12.0f}, {400, 12.0f}, {500, 0.0f}}, 600), &B), VS_BIEN)
+        << vs_motivo();
+    ASSERT_EQ(B.size(), 2u);
+    EXPECT_EQ(B[0].numero_en_paquete, 0);
+    EXPECT_EQ(B[1].numero_en_paquete, 1);
+    const double r = 7.4761 / 12.0;
+    EXPECT_NEAR(B[0].abscorg_calculo, 2.0 - r - 0.15, 1e-4);
+    EXPECT_NEAR(B[0].abscext_calculo, 4.0 + r + 0.15, 1e-4);
+    EXPECT_NEAR(B[0].abscorg, 0.75, 1e-4);
+    EXPECT_NEAR(B[0].abscext, 5.25, 1e-4);
+    EXPECT_NEAR(B[1].abscorg_calculo, 1.0 + 4 * AREA12 / 7.4761 - 0.15, 1e-4);
+    EXPECT_NEAR(B[1].abscorg, 3.0 - 0.75 * 2.25, 1e-4);
+    EXPECT_NEAR(B[1].abscext, 3.0 + 0.75 * 2.25, 1e-4);
+}
+
 }  // namespace
