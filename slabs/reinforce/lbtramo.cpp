@@ -276,7 +276,10 @@ int pasada(trozo_t &t, std::vector<barra_losa_t> &B, BOOL admite, const agr_tram
     if (t.c->grupos != NULL && !tramo.corte.empty() &&
         !lb_necesidad_agrupaciones(L, &t.nec, &tramo, &t.c->grupos[(HoV != 'H') + 2 * (IoS != 'I')], m, HoV, IoS))
         return -rechaza(t, -1, lb_motivo_ley());
-    const tabla_armado_t *tabla = lc_tabla_armado(m->tablaArm, IoS, m->cimentacion);
+    // a waffle mesh's bars come from the face's waffle table
+    const tabla_armado_t *tabla = m->Reti_o_Losa == 'R' ? (IoS == 'I' ? m->tablaArm->retiInf : m->tablaArm->retiSup)
+                                                         : lc_tabla_armado(m->tablaArm, IoS, m->cimentacion);
+    if (tabla == NULL) return -rechaza(t, -1, "la cara no tiene tabla de armado");
     // every package takes need off at least its own maximum: more packages
     // than points twice over is the layout's own fault
     for (int paquetes = 0;; paquetes++) {

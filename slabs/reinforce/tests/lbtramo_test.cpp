@@ -442,4 +442,29 @@ TEST_F(ArmadoTramo, SegundaBarraDelPaqueteConSuLongitudMinima)
     EXPECT_NEAR(B[1].abscext, 3.0 + 0.75 * 2.25, 1e-4);
 }
 
+// A waffle mesh takes its bars from the face's waffle table (bars a rib),
+// never from the solid-slab table (12/250 here): both faces of a stretch
+// of ribs lay only the waffle entry's 12 mm bars, one a rib.
+TEST_F(ArmadoTramo, MallaReticularConSuTabla)
+{
+    static tab_ent_reti_t e[] = {{{0, 0}, {1, 3}, {1, 3}, 0.20, 0.35}};
+    tabla_armado_t r{};
+    r.clase = TABLA_RETI, r.diametros.serie = 0, r.numEntradas = 1, r.lista.reti = e;
+    tablaArm.retiInf = tablaArm.retiSup = &r;
+    m.Reti_o_Losa = 'R';
+    losas[0].tipo = 'R';
+    for (char IoS : {'I', 'S'}) {
+        SCOPED_TRACE(IoS);
+        std::vector<std::pair<int32_t, float>> v;
+        for (int32_t x = 100; x <= 500; x += 100) v.push_back({x, x == 300 ? 1.0f : 0.0f});
+        std::vector<barra_losa_t> B;
+        ASSERT_EQ(arma(tramo(v, 600, IoS), &B, nullptr, IoS), VS_BIEN) << vs_motivo();
+        ASSERT_FALSE(B.empty());
+        for (const barra_losa_t &b : B) {
+            EXPECT_EQ(b.cada, 1u);
+            EXPECT_EQ(b.indfi, 3);
+        }
+    }
+}
+
 }  // namespace
