@@ -483,13 +483,15 @@ int lc_ajusta_barra_agrupaciones(std::vector<barra_losa_t> *Barras, int b, int p
                     nuevo[f].cada = comun[f].cada, nuevo[f].indfi = comun[f].indfi;
                     const double propia = f < G.numbarras_en_agrup && G.barras_en_agrup != NULL ? (izq ? G.barras_en_agrup[f].longDer : G.barras_en_agrup[f].longIzq) : 0.0;
                     const double tramo = af.lcorte_der - af.lcorte_izq + 0.01;
+                    // a group on one side only reaches at least across to the other
+                    // side's cut; on both sides it takes the common set's reach
                     if (izq) {
                         nuevo[f].longIzq = comun[f].longIzq, nuevo[f].patIzq = comun[f].patIzq;
-                        if (propia < tramo - eps) nuevo[f].longDer = tramo;
+                        if (!der && propia < tramo - eps) nuevo[f].longDer = tramo;
                     }
                     if (der) {
                         nuevo[f].longDer = comun[f].longDer, nuevo[f].patDer = comun[f].patDer;
-                        if (propia < tramo - eps) nuevo[f].longIzq = tramo;
+                        if (!izq && propia < tramo - eps) nuevo[f].longIzq = tramo;
                     }
                 }
                 if (a->lista == NULL || a->geometria == NULL) return CIERTO;

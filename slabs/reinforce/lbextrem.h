@@ -61,9 +61,8 @@
 // (lb_solape_inferior) are carried to a junction between them, a cut
 // limit or the maximum between them, each end half the lap past it, or to
 // its cut limit with the slab's hook; the longest bar L caps the two.
-// Not built: the group relation of the packages the joining changes (the
-// stretch layout fits each bar to its groups as it lays it, not after the
-// joining moves it).
+// The stretch layout fits the packages the joining moved to their groups
+// again (lbtramo.h).
 #pragma once
 
 #include "lbarras.h"

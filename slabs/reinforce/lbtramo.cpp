@@ -575,6 +575,40 @@ void porcentaje_positivos(trozo_t &t, std::vector<barra_losa_t> &B)
     }
 }
 
+// The packages the bottom face's last steps moved or added (carried to the
+// edge, joined, constructive, lengthened) are fitted to their groups again,
+// from the last so that a package that takes its group's set moves none
+// still to be fitted.
+int relaciona_cambiadas(trozo_t &t, std::vector<barra_losa_t> &B, const std::vector<barra_losa_t> &antes,
+                        const agr_tramo_t &tramo)
+{
+    if (t.c->grupos == NULL || tramo.corte.empty()) return VS_BIEN;
+    auto igual = [](const barra_losa_t &a, const barra_losa_t &b) {
+        return a.abscorg == b.abscorg && a.abscext == b.abscext && a.patorg == b.patorg && a.patext == b.patext &&
+               a.cada == b.cada && a.indfi == b.indfi;
+    };
+    const lc_trozo_t *L = t.Ley;
+    const agr_ajuste_t aj{t.c->HoV, t.c->IoS, t.m->Reti_o_Losa, t.c->alin, t.c->grupos, &tramo, X(L, 0),
+                          X(L, L->numpuntos - 1), L->cantoOrg / 100.0, L->cantoExt / 100.0, t.L, L, t.d,
+                          t.m->norma, t.c->lista, t.c->geometria, t.c->aviso, t.c->datos};
+    for (int primer = (int)B.size() - 1; primer >= 0; primer--) {
+        if (B[(size_t)primer].numero_en_paquete != 0) continue;
+        int ultimo = primer;
+        while (ultimo + 1 < (int)B.size() && B[(size_t)ultimo + 1].numero_en_paquete != 0) ultimo++;
+        BOOL cambio = FALSO;
+        for (int k = primer; k <= ultimo; k++)
+            if (k >= (int)antes.size() || !igual(B[(size_t)k], antes[(size_t)k])) cambio = CIERTO;
+        if (!cambio) continue;
+        for (int k = primer; k <= ultimo; k++) {
+            BOOL movida = FALSO;
+            const int rg = lc_ajusta_barra_agrupaciones(&B, k, primer, &ultimo, NULL, NULL, NULL, &aj, &movida);
+            if (rg < 0) return rechaza(t, k, agr_motivo());
+            lb_traza_barra("por relacion agr.:", k, B.data(), t.d);
+        }
+    }
+    return VS_BIEN;
+}
+
 }  // namespace
 
 int lb_arma_trozo(lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos, const lb_contexto_trozo_t *c,
@@ -618,6 +652,7 @@ int lb_arma_trozo(lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos, const lb_c
     }
     int r = barras_de_grupos(t, B, tramo);
     if (r == VS_BIEN && c->IoS == 'I') {
+        const std::vector<barra_losa_t> antes = B;
         r = prolonga_extremos(t, B);
         std::string motivo;
         if (r == VS_BIEN && !lb_une_barras_inferiores(&B, Ley, Maximos, m, t.L, c->HoV, t.montaje, &motivo))
@@ -625,6 +660,7 @@ int lb_arma_trozo(lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos, const lb_c
         const lb_tramo_t tr{Ley, Maximos, m, c->HoV, t.montaje};
         if (r == VS_BIEN) r = lb_barras_innecesarias(&B, &tr);
         if (r == VS_BIEN) porcentaje_positivos(t, B);
+        if (r == VS_BIEN) r = relaciona_cambiadas(t, B, antes, tramo);
     }
     if (r != VS_BIEN) B.clear();
     return r;

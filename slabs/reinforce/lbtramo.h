@@ -32,7 +32,9 @@
 // Each bar laid is fitted to the groups that cross its package
 // (lc_ajusta_barra_agrupaciones); a package that takes a group's set is
 // laid again from the bar whose kind changed, three times at most.  A bar
-// not settled with its groups is named in the progress report.
+// not settled with its groups is named in the progress report.  The
+// packages the bottom face's last steps move or add (carried to the edge,
+// joined, constructive, lengthened) are fitted to their groups again.
 //
 // Not built: the unification of neighbouring alignments.
 #pragma once

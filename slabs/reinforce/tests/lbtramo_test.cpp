@@ -467,4 +467,40 @@ TEST_F(ArmadoTramo, MallaReticularConSuTabla)
     }
 }
 
+// A group line at 4 m across a bottom bar, the group still without bars
+// (as the slab model leaves it), over a slab from 1 to 7 m with 3.0 cm2/m
+// at 3 to 5 m: the bar laid by calculation, 1.85 to 6.15 (the zeros at 2
+// and 6 m plus lb,neta), gives the group its entry, 12/250 reaching 2.15 m
+// a side; carried then to the slab's edges less 0.25 m (0.75 to 7.25), it
+// is fitted to the group again, which now reaches 3.25 m a side.
+TEST_F(ArmadoTramo, AgrupacionQueSigueALaBarraProlongada)
+{
+    vs_agrupacion_t *g = (vs_agrupacion_t *)mem_calloc(1, sizeof *g);
+    *g = {4, -1, 4, 1, 0.5, 0.5, 0, NULL};
+    vs_agrupaciones_t a[4]{};
+    a[0] = {1, g};
+    lc_geometria_t geo{};
+    geo.deltaX = geo.deltaY = 1.0, geo.cos_alfa = geo.sen_beta = geo.Det = 1.0;
+    alins_a_armar_t l;
+    lista_inicia(&l, 0, 1, 3, 1);
+    std::vector<barra_losa_t> B;
+    const prueba_trozo_ley_t t = tramo(
+        {{100, 0.0f}, {200, 0.0f}, {300, 3.0f}, {400, 3.0f}, {500, 3.0f}, {600, 0.0f}, {700, 0.0f}}, 800);
+    ASSERT_EQ(arma(t, &B, nullptr, 'I', a, &l.alinsHorz, &geo), VS_BIEN) << vs_motivo();
+    ASSERT_EQ(B.size(), 1u);
+    EXPECT_NEAR(B[0].abscorg_calculo, 1.85, 1e-4);
+    EXPECT_NEAR(B[0].abscext_calculo, 6.15, 1e-4);
+    EXPECT_NEAR(B[0].abscorg, 0.75, 1e-4);
+    EXPECT_NEAR(B[0].abscext, 7.25, 1e-4);
+    EXPECT_EQ(B[0].grupoI, 0);
+    EXPECT_EQ(B[0].grupoD, 0);
+    ASSERT_EQ(g->numbarras_en_agrup, 1);
+    EXPECT_EQ(g->barras_en_agrup[0].cada, 250);
+    EXPECT_EQ(g->barras_en_agrup[0].indfi, 3);
+    EXPECT_NEAR(g->barras_en_agrup[0].longIzq, 3.25, 1e-4);
+    EXPECT_NEAR(g->barras_en_agrup[0].longDer, 3.25, 1e-4);
+    lb_libera_agrupaciones(a);
+    lista_libera(&l);
+}
+
 }  // namespace
