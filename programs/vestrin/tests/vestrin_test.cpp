@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fal.h"
+#include "lbarras.h"
 #include "obrafich.h"
 #include "prueba_obra_armado.h"
 #include "prueba_sesion.h"
@@ -83,7 +84,10 @@ TEST_F(Vestrin, RechazosConSuCodigoYSuMotivo)
 // the 0.25 m slab, so each face's bar runs to both limits, 0.02 m inside
 // them (0.02 to 0.98 m), with the slab's standard hook at each end,
 // min(h - 0.06, max(min(h - 0.06, 0.3), h/2 + 0.1)) = min(0.19, 0.225) =
-// 0.19 m; one bar a face, the first of its package, no group.
+// 0.19 m; one bar a face, the first of its package.  A bottom group line
+// across the alignment at x = 0.5 m, with no bars yet, takes the bottom
+// bar's: 12/200 reaching 0.48 m a side with the 0.19 m hooks, and the bar
+// is tied to it; the top bar has no group.
 TEST_F(Vestrin, LasBarrasDeLaObraEnElFicheroDeLaMalla)
 {
     static uint16_t diams[2] = {0, 2};
@@ -113,6 +117,7 @@ TEST_F(Vestrin, LasBarrasDeLaObraEnElFicheroDeLaMalla)
     lc_fclose(w);
     prueba_malla_lista_t m = malla();
     m.losas[0].base = {{{"0", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}}};
+    m.agrupaciones[0] = {{0.5, 0.0, 0.5, 0.5, 0.3, 0.3}};
     const corrida_t c =
         corre(UnidadPrueba::lee(unidad.en("CABECERA.TMP")) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n",
               {"/S"});
@@ -133,10 +138,29 @@ TEST_F(Vestrin, LasBarrasDeLaObraEnElFicheroDeLaMalla)
         EXPECT_NEAR(lista->pataI, 0.19, 1e-6) << IoS;
         EXPECT_NEAR(lista->pataD, 0.19, 1e-6) << IoS;
         EXPECT_EQ(std::abs(lista->numero_en_paquete), 1) << IoS;
-        EXPECT_LT(lista->grupoI, 0) << IoS;
+        EXPECT_EQ(lista->grupoI, IoS == 'I' ? 0 : -1) << IoS;
+        EXPECT_EQ(lista->grupoD, IoS == 'I' ? 0 : -1) << IoS;
         fal_libera_barras(lista);
     }
     fal_cierra_fichero();
+    FILE *f = fopen(en_tmp("MA000.AG").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    fseek(f, 0, SEEK_END);
+    lc_fichero_ls_t ag{f, const_cast<char *>("MA000.AG"), (uint32_t)ftell(f)};
+    vs_agrupaciones_t g[4];
+    alins_a_armar_t l;
+    ASSERT_TRUE(lb_lee_agrupaciones(g, &l, &ag));
+    fclose(f);
+    ASSERT_EQ(g[0].num, 1u);
+    ASSERT_EQ(g[0].lista[0].numbarras_en_agrup, 1u);
+    const vs_barra_agrup_t &b = g[0].lista[0].barras_en_agrup[0];
+    EXPECT_EQ(b.cada, 200);
+    EXPECT_EQ(b.indfi, 2);
+    EXPECT_NEAR(b.longIzq, 0.48, 1e-6);
+    EXPECT_NEAR(b.longDer, 0.48, 1e-6);
+    EXPECT_NEAR(b.patIzq, 0.19, 1e-6);
+    EXPECT_NEAR(b.patDer, 0.19, 1e-6);
+    lb_libera_agrupaciones(g);
 }
 
 }  // namespace
