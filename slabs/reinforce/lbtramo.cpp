@@ -640,9 +640,15 @@ int lb_arma_trozo(lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos, const lb_c
     if (!lb_une_zonas(Ley, Maximos, c->HoV, c->IoS, m)) return rechaza(t, -1, lb_motivo_ley());
     uint8_t contador = 0;
     std::vector<barra_losa_t> &B = *Barras;
+    // merges end with the 101st pass; every cut shortens a run, so a
+    // stretch never needs more passes than merges and cuts of its points
+    const unsigned tope = 101u + 8u * Ley->numpuntos, pasadas0 = n.pasadas;
     for (;;) {
         const BOOL admite = lista_admite_reintento(&contador);
-        n.pasadas++;
+        if (++n.pasadas - pasadas0 > tope) {
+            B.clear();
+            return rechaza(t, -1, lb_formatea("el tramo se ha vuelto a armar %u veces sin acabar", tope).c_str());
+        }
         const int r = pasada(t, B, admite, tramo, n);
         if (r < 0) {
             B.clear();
