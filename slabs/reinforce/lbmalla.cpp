@@ -12,6 +12,7 @@
 #include "lbextrem.h"
 #include "lbley.h"
 #include "lbtramo.h"
+#include "unifica.h"
 #include "losamsg.h"
 #include "losatab.h"
 #include "velkdir.h"
@@ -221,8 +222,9 @@ int lb_arma_direccion(const lb_arma_t *a, char HoV, lista_alins_t *l, vs_agrupac
             if (r != VS_BIEN) return r;
         }
     }
-    l->listaUnificar.clear();   // no unification of neighbours yet
-    return VS_BIEN;
+    const lc_unifica_t u{m, HoV, HoV == 'H' ? a->cos_alfa : a->cos_beta, HoV == 'H' ? a->sen_alfa : a->sen_beta,
+                         a->numAlinsHorz, a->ley, a->posLeyes, grupos, a->datos, a->mensaje};
+    return lc_unifica_alineaciones(&u, l);
 }
 
 int lb_arma_malla(const lb_arma_t *a, alins_a_armar_t *listas)

@@ -28,8 +28,8 @@
 //   - a cancel stops the walk with code 4; the run's output set leaves
 //     every file of the job as it was.
 //
-// Not built: the unification of neighbouring alignments (each direction's
-// unification list is only emptied).
+// Each direction, once laid, goes to the unification of neighbouring
+// alignments (unifica.h).
 #pragma once
 
 #include <cstdio>
