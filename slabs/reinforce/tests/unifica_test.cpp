@@ -200,6 +200,22 @@ TEST_F(Unificacion, ExtremosCruzadosYNoUnificar)
     EXPECT_TRUE(avance.empty());
 }
 
+// A table of 32768 ordinary groups leaves no number for a unified one:
+// the unification is refused naming the mesh, the alignment and the
+// direction, and the alignment's bars are not rewritten.
+TEST_F(Unificacion, GruposUnificadosQueAlcanzanLosOrdinarios)
+{
+    grupos[0].num = 32768;
+    barra(2, 1.0, 5.0);
+    barra(5, 1.5, 5.0);
+    EXPECT_EQ(corre({5}), VS_FICHEROS);
+    const std::string motivo = vs_motivo();
+    EXPECT_NE(motivo.find("malla 1, alineaci\xA2n 6 H"), std::string::npos) << motivo;
+    EXPECT_NE(motivo.find("alcanzan"), std::string::npos) << motivo;
+    EXPECT_NEAR(lee(5)[0].xgi, 1.5, 1e-6);
+    grupos[0].num = 0;
+}
+
 // The counters: a freed slot is taken again; a number that would reach
 // the ordinary groups is refused; a counter at 0 is neither read nor
 // lowered.
