@@ -16,9 +16,17 @@
 // Measured here (optimised, one core of a shared machine): 109, 113 and
 // 111 ms a storey at 5, 10 and 20 storeys (2.2 s for 19,280 stretches and
 // 202,440 bars), one pass a stretch at every size.
+// Then the walk whole on every storey: the laws written to LS.ley by the
+// step's writer, the bars of both directions laid and written into the
+// storey's MA001.ALO, the group block of its MA000.AG, and the unification
+// of neighbouring alignments, whose visits an alignment are printed.
+// Measured here (optimised, one core of a shared machine): 712, 664 and
+// 732 ms a storey at 5, 10 and 20 storeys (14.6 s for the 20 storeys, a
+// third of it the bar file's writes), 2.00 visits of the unification an
+// alignment at every size.
 // The building's laws are built here from the moment field (the shared
 // building of bench/banco_mallas.h writes no laws; the law step has its
-// own benchmark), and the bars are not written to MA<nnn>.ALO.
+// own benchmark).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -30,7 +38,12 @@
 #include "banco_unidad.h"
 #include "datmater.h"
 #include "lbley.h"
+#include "lbmalla.h"
 #include "lbtramo.h"
+#include "leyfich.h"
+#include "fal.h"
+#include "armrech.h"
+#include "unifica.h"
 #include "losaley.h"
 #include "tabrec.h"
 #include "velkconf.h"
@@ -51,7 +64,7 @@ static double momento(int i, int j, int planta)
 
 // Alignment j of a storey: the mesh's limits at both ends, the nodes between.
 // The law is the slab library's, mem_calloc'd: the layout may insert points.
-static void ley_alineacion(int j, int planta, lc_ley_t *ley)
+static void ley_alineacion(int j, int planta, lc_ley_t *ley, char HoV = 'H')
 {
     ley->numtrozos = 1;
     ley->trozo = (lc_trozo_t *)mem_calloc(1, sizeof(lc_trozo_t));
@@ -72,7 +85,7 @@ static void ley_alineacion(int j, int planta, lc_ley_t *ley)
         q.cuanPos = f < 0 ? cuantia(-8.0 * f) : 0.0f;
         q.cuanNeg = f > 0 ? cuantia(12.0 * f) : 0.0f;
     }
-    ley->trozo->xTrozo = 0.0, ley->trozo->yTrozo = j * kPaso;
+    ley->trozo->xTrozo = HoV == 'H' ? 0.0 : j * kPaso, ley->trozo->yTrozo = HoV == 'H' ? j * kPaso : 0.0;
     ley->trozo->cantoOrg = ley->trozo->cantoExt = 25;
     ley->trozo->numpuntos = (uint16_t)(kNudos + 2);
     ley->trozo->punto = p;
@@ -105,12 +118,65 @@ static void arma(int plantas, const lb_malla_t *m, cuenta_t *c)
                 }
 }
 
+// The walk whole on every storey: the laws written to LS.ley, each storey's
+// bars laid into its MA001.ALO, the group block of its MA000.AG, and the
+// unification of both directions.
+struct cuenta_malla_t {
+    unsigned long visitas = 0, rechazos = 0, barras = 0;
+};
+
+static void arma_mallas(int plantas, const lb_malla_t *m, cuenta_malla_t *c)
+{
+    const unsigned long v0 = lc_visitas_unificacion();
+    for (int planta = 0; planta < plantas; planta++) {
+        FILE *fley = tmpfile(), *fag = tmpfile();
+        std::vector<uint32_t> pos(2 * kNudos, LC_SIN_POSICION);
+        for (int k = 0; k < 2 * kNudos; k++) {
+            lc_ley_t ley{};
+            ley_alineacion(k % kNudos, planta + (k >= kNudos), &ley, k < kNudos ? 'H' : 'V');
+            if (ley_graba((uint16_t)k, &ley, fley, pos.data(), 0, 0) != LF_BIEN) c->rechazos++;
+            lc_libera_ley(&ley);
+        }
+        alins_de_losa_t a[1] = {};
+        vs_agrupaciones_t g[4] = {};
+        alins_a_armar_t vacia;
+        if (!alins_de_losa_graba('H', 1, a, fag) || !alins_de_losa_graba('V', 1, a, fag) ||
+            !lb_graba_agrupaciones(g, &vacia, fag))
+            c->rechazos++;
+        int nl = 1, nh = kNudos, nv = kNudos;
+        if (!fal_abre_ruta("\\MA001.ALO", 'E', &nl, &nh, &nv, NULL)) c->rechazos++;
+        fflush(fley);
+        fseek(fley, 0, SEEK_END);
+        lc_fichero_ls_t fls{fley, const_cast<char *>("LS.ley"), (uint32_t)ftell(fley)};
+        alins_a_armar_t l;
+        lista_inicia(&l, 0, 1, kNudos, kNudos);
+        for (int k = 0; k < kNudos; k++)
+            if (!lista_anyade('H', 'A', (uint16_t)k, &l) || !lista_anyade('V', 'A', (uint16_t)k, &l)) c->rechazos++;
+        const lb_arma_t arma{m, 1.0, 0.0, 0.0, 1.0, kNudos, kNudos, &fls, pos.data(), NULL, NULL, fag, "MA000.AG", NULL,
+                             NULL, NULL, NULL, NULL};
+        if (lb_arma_malla(&arma, &l) != 0) {
+            fprintf(stderr, "vestrin_barras: %s\n", vs_motivo());
+            c->rechazos++;
+        }
+        for (char HoV : {'H', 'V'})
+            for (int k = 0; k < kNudos; k += 60) {
+                fal_t *lista = NULL;
+                int n = 0;
+                if (fal_lee_barras_alineacion(k, HoV, 'I', &lista, &n, FALSO, NULL)) c->barras += (unsigned long)n;
+                fal_libera_barras(lista);
+            }
+        lista_libera(&l);
+        fal_cierra_fichero();
+        fclose(fley), fclose(fag);
+    }
+    c->visitas = lc_visitas_unificacion() - v0;
+}
+
 int main()
 {
     BancoUnidad unidad;
-    std::filesystem::create_directories(unidad.en("usr/VELK/CONFIG"));
-    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/CONFIG", unidad.en("usr/VELK/CONFIG"),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    // the materials and the slab programs' catalog of the build's drive
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "BRALDEN"});
     Internacional.idioma = 1;
     dmater_lee_datmater(1, 1);
     if (DatMater.numSeries < 1 || DatMater.numAceros < 2) {
@@ -151,6 +217,21 @@ int main()
         if (plantas == 20) ms20 = t.mejor;
     }
     printf("vestrin_barras: 20 plantas %.0f ms (objetivo < 30000 ms)\n", ms20);
+    double mallas20 = 0.0;
+    for (int plantas : {5, 10, 20}) {
+        cuenta_malla_t c;
+        const banco_tiempos_t t = banco_mide(1, [&] {
+            c = cuenta_malla_t{};
+            arma_mallas(plantas, &m, &c);
+        });
+        const double alins = 2.0 * kNudos * plantas;
+        printf("vestrin_barras: la malla entera, %2d plantas: mejor %.0f ms, %.1f ms por planta; %.2f visitas de la "
+               "unificaci\xA2n por alineaci\xA2n\n",
+               plantas, t.mejor, t.mejor / plantas, (double)c.visitas / alins);
+        if (c.rechazos != 0 || c.barras == 0) bien = false;
+        if (plantas == 20) mallas20 = t.mejor;
+    }
+    printf("vestrin_barras: la malla entera, 20 plantas %.0f ms (objetivo < 30000 ms)\n", mallas20);
     if (!bien) {
         fprintf(stderr, "vestrin_barras: un tramo no se pudo armar\n");
         return 1;

@@ -551,6 +551,10 @@ char lc_unifica_alineacion(contexto_t &c, alin_armar_t e)
 
 /* ---------------------------------------------------------------- the driver */
 
+static unsigned long s_visitas = 0;
+
+unsigned long lc_visitas_unificacion(void) { return s_visitas; }
+
 int lc_unifica_alineaciones(const lc_unifica_t *u, lista_alins_t *l)
 {
     if (getenv("NOUNIFICAR") != NULL) {
@@ -579,6 +583,7 @@ int lc_unifica_alineaciones(const lc_unifica_t *u, lista_alins_t *l)
             const char *t = msg_texto(LOSAS_CATALOGO, 14);
             if (u->mensaje != NULL) u->mensaje(u->datos, CIERTO, lb_formatea(t != NULL ? t : "", (int)e.alin + 1).c_str());
         }
+        s_visitas++;
         const char res = lc_unifica_alineacion(c, e);
         lc_quita_alin_unificar(e.alin, l);
         if (res == 0) {

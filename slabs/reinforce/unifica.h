@@ -55,6 +55,10 @@ int lc_barras_agrup_unificada(int grupo, const lista_alins_t *l);
 // Takes alin's entry off the unification list; FALSO when it is not listed.
 BOOL lc_quita_alin_unificar(uint16_t alin, lista_alins_t *l);
 
+// Alignment visits of the unification since the program started (for the
+// progress and the benchmark).
+unsigned long lc_visitas_unificacion(void);
+
 // The whole unification of a direction over its list, which ends empty;
 // the mesh's reinforcement file (fal.h) is open.  Code of armrech.h.
 int lc_unifica_alineaciones(const lc_unifica_t *u, lista_alins_t *l);
