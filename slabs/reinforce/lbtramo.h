@@ -35,8 +35,6 @@
 // not settled with its groups is named in the progress report.  The
 // packages the bottom face's last steps move or add (carried to the edge,
 // joined, constructive, lengthened) are fitted to their groups again.
-//
-// Not built: the unification of neighbouring alignments.
 #pragma once
 
 #include <vector>
