@@ -503,4 +503,24 @@ TEST_F(ArmadoTramo, AgrupacionQueSigueALaBarraProlongada)
     lista_libera(&l);
 }
 
+// A bottom stretch of 360 m with a short maximum every 1.2 m (3.0 cm2/m
+// at x and x + 0.1, zero halfway): close maxima are merged one pair a
+// pass.  Merges end with the 101st pass; the 102nd shows text 9 once and
+// lays what is left without merging, so the stretch ends.
+TEST_F(ArmadoTramo, TrasCientoUnaPasadasSeArmaSinFundir)
+{
+    std::vector<std::pair<int32_t, float>> v;
+    for (int32_t x = 100; x <= 36000; x += 120) v.push_back({x, 3.0f}), v.push_back({x + 10, 3.0f}), v.push_back({x + 65, 0.0f});
+    std::vector<barra_losa_t> B;
+    lb_cuenta_trozo_t n{};
+    ASSERT_EQ(arma(tramo(v, 36200), &B, &n), VS_BIEN) << vs_motivo();
+    EXPECT_EQ(n.pasadas, 102u);
+    EXPECT_EQ(n.fusiones, 101u);
+    EXPECT_FALSE(B.empty());
+    const std::string r = registro();
+    size_t veces = 0;
+    for (size_t p = r.find("demasiadas veces"); p != std::string::npos; p = r.find("demasiadas veces", p + 1)) veces++;
+    EXPECT_EQ(veces, 1u) << r;
+}
+
 }  // namespace
