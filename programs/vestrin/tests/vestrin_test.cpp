@@ -87,7 +87,8 @@ TEST_F(Vestrin, RechazosConSuCodigoYSuMotivo)
 // 0.19 m; one bar a face, the first of its package.  A bottom group line
 // across the alignment at x = 0.5 m, with no bars yet, takes the bottom
 // bar's: 12/200 reaching 0.48 m a side with the 0.19 m hooks, and the bar
-// is tied to it; the top bar has no group.
+// is tied to it; the top bar has no group.  A re-reinforcement after it
+// lays the same bars from the stored laws.
 TEST_F(Vestrin, LasBarrasDeLaObraEnElFicheroDeLaMalla)
 {
     static uint16_t diams[2] = {0, 2};
@@ -103,25 +104,37 @@ TEST_F(Vestrin, LasBarrasDeLaObraEnElFicheroDeLaMalla)
     reti.numEntradas = 1, reti.lista.reti = entReti;
     punz.clase = TABLA_PUNZ, punz.nombre = const_cast<char *>("Punz");
     punz.diametros = tab_diametros_t{0, 2, diams};
-    UnidadPrueba::escribe(unidad.en("CABECERA.TMP"), "");
-    FILE *w = lc_fopen("\\CABECERA.TMP", "wb", "prueba", __LINE__);
-    fputs("\\OBRAS\\ARMA\r\n1\r\n", w);
-    const tabla_armado_t *orden[8] = {&losas, &losas, &losas, &losas, &reti, &reti, &punz, &punz};
-    for (int k = 0; k < 8; k++) {
-        fprintf(w, "0\r\n");
-        if (k < 4) tablosas_graba_losas(w, orden[k], &serie_);
-        else if (k < 6) tablosas_graba_reti(w, orden[k], &serie_);
-        else tablosas_graba_diam(w, orden[k], &serie_);
-    }
-    fprintf(w, "0\r\n");
-    lc_fclose(w);
-    prueba_malla_lista_t m = malla();
-    m.losas[0].base = {{{"0", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}}};
-    m.agrupaciones[0] = {{0.5, 0.0, 0.5, 0.5, 0.3, 0.3}};
-    const corrida_t c =
-        corre(UnidadPrueba::lee(unidad.en("CABECERA.TMP")) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) + "FIN\r\n",
-              {"/S"});
+    auto lista = [&](int rearmar) {
+        UnidadPrueba::escribe(unidad.en("CABECERA.TMP"), "");
+        FILE *w = lc_fopen("\\CABECERA.TMP", "wb", "prueba", __LINE__);
+        fputs("\\OBRAS\\ARMA\r\n1\r\n", w);
+        const tabla_armado_t *orden[8] = {&losas, &losas, &losas, &losas, &reti, &reti, &punz, &punz};
+        for (int k = 0; k < 8; k++) {
+            fprintf(w, "0\r\n");
+            if (k < 4) tablosas_graba_losas(w, orden[k], &serie_);
+            else if (k < 6) tablosas_graba_reti(w, orden[k], &serie_);
+            else tablosas_graba_diam(w, orden[k], &serie_);
+        }
+        fprintf(w, "%d\r\n", rearmar);
+        lc_fclose(w);
+        prueba_malla_lista_t m = malla();
+        m.losas[0].base = {{{"0", "0"}, {"0", "0"}, {"0", "0"}, {"0", "0"}}};
+        m.agrupaciones[0] = {{0.5, 0.0, 0.5, 0.5, 0.3, 0.3}};
+        m.rearmar = rearmar != 0;
+        return UnidadPrueba::lee(unidad.en("CABECERA.TMP")) + "1 ; Malla 1 se arma\r\n" + prueba_bloque_malla(m) +
+               "FIN\r\n";
+    };
+    const corrida_t c = corre(lista(0), {"/S"});
     ASSERT_EQ(c.codigo, 0) << c.motivo;
+    // a re-reinforcement reads the stored laws back and writes the same bars
+    // into a new bar file
+    const std::string alo = UnidadPrueba::lee(unidad.en("OBRAS/ARMA.RES/MA001.ALO"));
+    const std::string ley = UnidadPrueba::lee(en_tmp("LS.ley"));
+    std::filesystem::remove(unidad.en("OBRAS/ARMA.RES/MA001.ALO"));
+    const corrida_t otra = corre(lista(1), {"/S"});
+    ASSERT_EQ(otra.codigo, 0) << otra.motivo;
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/ARMA.RES/MA001.ALO")), alo);
+    EXPECT_EQ(UnidadPrueba::lee(en_tmp("LS.ley")).size(), ley.size());
     int nl = 0, nh = 0, nv = 0;
     ASSERT_TRUE(fal_abre_fichero(PRUEBA_OBRA_ARMADO, 1, 'L', &nl, &nh, &nv, NULL));
     for (char IoS : {'I', 'S'}) {
