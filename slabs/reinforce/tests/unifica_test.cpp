@@ -216,6 +216,54 @@ TEST_F(Unificacion, GruposUnificadosQueAlcanzanLosOrdinarios)
     grupos[0].num = 0;
 }
 
+// Forty alignments whose bars start a little apart (1.0 to 1.39 m, ends
+// at 5 m): more bar lists than the cache holds, so lists changed are
+// written back as they leave it.  Every alignment ends in one unified
+// group starting at 1.0, and the group's counter counts them all.
+TEST_F(Unificacion, BandaDeCuarentaAlineaciones)
+{
+    fal_cierra_fichero();
+    int nl = 1, nh = 40, nv = 1;
+    ASSERT_TRUE(fal_abre_ruta("\\MA002.ALO", 'E', &nl, &nh, &nv, NULL));
+    std::vector<std::vector<prueba_trozo_ley_t>> leyes;
+    for (int a = 0; a < 40; a++) {
+        prueba_trozo_ley_t t;
+        t.y0 = a, t.alin = (int16_t)a;
+        for (int32_t x = 0; x <= 1000; x += 100) {
+            prueba_punto_ley_t p{x};
+            p.cortePos = p.corteNeg = x == 0 ? -1 : x == 1000 ? 1 : -2;
+            p.losa = x == 0 || x == 1000 ? SIN : 0;
+            p.icf = x == 0 || x == 1000 ? 'L' : x == 100 ? 'I' : x == 900 ? 'F' : ' ';
+            t.puntos.push_back(p);
+        }
+        leyes.push_back({t});
+        barra(a, 1.0 + 0.01 * a, 5.0);
+    }
+    std::vector<uint32_t> p;
+    fclose(fley);
+    fley = prueba_fichero_leyes(leyes, &p);
+    fseek(fley, 0, SEEK_END);
+    fls = lc_fichero_ls_t{fley, const_cast<char *>("LS.ley"), (uint32_t)ftell(fley)};
+    l.primeraAlin = 0, l.saltoAlins = 1, l.numAlinsArmar = 40;
+    for (uint16_t a = 0; a < 40; a++) l.listaUnificar.push_back({a, 'I'});
+    const lc_unifica_t u{&m, 'H', 1.0, 0.0, 40, &fls, p.data(), grupos, this, anota};
+    ASSERT_EQ(lc_unifica_alineaciones(&u, &l), VS_BIEN) << vs_motivo();
+    int grupo = 0;
+    for (int a = 0; a < 40; a++) {
+        const std::vector<fal_t> v = lee(a);
+        ASSERT_EQ(v.size(), 1u) << a;
+        EXPECT_NEAR(v[0].xgi, 1.0, 1e-6) << a;
+        EXPECT_NEAR(v[0].xgd, 5.0, 1e-6) << a;
+        if (a == 0) grupo = v[0].grupoI;
+        EXPECT_EQ(v[0].grupoI, grupo) << a;
+    }
+    EXPECT_GE(grupo, 32767 - (int)l.barrasAgrupUnificada.size() + 1);
+    EXPECT_EQ(lc_barras_agrup_unificada(grupo, &l), 40);
+    int total = 0;
+    for (int16_t n : l.barrasAgrupUnificada) total += n;
+    EXPECT_EQ(total, 40);
+}
+
 // The counters: a freed slot is taken again; a number that would reach
 // the ordinary groups is refused; a counter at 0 is neither read nor
 // lowered.
