@@ -9,10 +9,10 @@
 // contradicts the slab files.  The reason goes to VESTRIN.ERR as the frame
 // writes it; a cancel leaves none.
 //
-// Not built: the mesh reinforcement proper (the moment laws and the bars);
-// a reinforced mesh gets its LS.ley block with no law yet, its work files
-// and an empty reinforcement file.  This program goes onto the suite's
-// drive with the bars.
+// Each reinforced mesh gets its moment laws in LS.ley, its work files and
+// its bars in MA<nnn>.ALO.  Not on the suite's drive yet: the calculation's
+// hand-over to the driver writes no ARMMALL.TMP, which only the floor
+// program's re-reinforcement writes today.
 #define MODULO_FUENTE "vestrin (VESTRIN)"
 
 #include <cstdio>

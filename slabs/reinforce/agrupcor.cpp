@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "lbextrem.h"
@@ -289,4 +290,231 @@ int lc_agrupaciones_afectan(double long_max, char HoV, char IoS, int numbarras, 
             return 1;
         }
     return 0;
+}
+
+/* ---------------------------------------------------------------- a package fitted to its groups */
+
+namespace {
+
+double area_barra(const agr_ajuste_t *a, int16_t indfi, uint16_t cada)
+{
+    return lc_area_armadura(a->Reti_o_Losa, (uint16_t)indfi, cada, a->diametros);
+}
+
+BOOL falla_ajuste(const char *formato, ...) __attribute__((format(printf, 1, 2)));
+BOOL falla_ajuste(const char *formato, ...)
+{
+    va_list ap;
+    va_start(ap, formato);
+    vsnprintf(s_motivo, sizeof s_motivo, formato, ap);
+    va_end(ap);
+    return FALSO;
+}
+
+}  // namespace
+
+int lc_ajusta_barra_agrupaciones(std::vector<barra_losa_t> *Barras, int b, int primerRef, int *ultimoRef,
+                                 std::vector<int> *posiciones, BOOL *cambiado, std::vector<lb_necesidad_t> *necesidad,
+                                 const agr_ajuste_t *a, BOOL *barraCambiada)
+{
+    const double eps = 0.0001, Lmas = a->L + 0.02, Rmenos = a->R - 0.02;
+    std::vector<barra_losa_t> &B = *Barras;
+    FILE *lst = lb_listado();
+    if (barraCambiada != NULL) *barraCambiada = FALSO;
+    if (b < primerRef || b > *ultimoRef || *ultimoRef >= (int)B.size() || *ultimoRef - primerRef > 2)
+        return (falla_ajuste("barra %d fuera de su paquete %d..%d", b + 1, primerRef + 1, *ultimoRef + 1), -1);
+    for (int pasada = 0; pasada < 20; pasada++) {
+        BOOL abscisa = FALSO, redimensionado = FALSO, hallado = FALSO;
+        agr_afectan_t af;
+        agr_inicia_afectan(&af);
+        const int n = (int)B[(size_t)b].numero_en_paquete;
+        while (!redimensionado &&
+               lc_agrupaciones_afectan(a->long_max, a->HoV, a->IoS, (int)B.size(), B.data(), b, a->agrupaciones, a->tramo,
+                                       &af, a->Reti_o_Losa, Lmas, Rmenos, a->Ley, a->cantoOrg, a->cantoExt, a->diametros,
+                                       a->norma, a->aviso, a->datos)) {
+            hallado = CIERTO;
+            if (af.central.empty() || af.agrup_izq < 0 || af.agrup_der < 0)
+                return (falla_ajuste("agrupaci\xA2n sin lados"), -1);
+            if (lst != NULL)
+                fprintf(lst, "Agr. afectan: %hd (%g) - %hd (%g)\n", af.agrup_izq, af.lcorte_izq, af.agrup_der, af.lcorte_der);
+            std::vector<vs_barra_agrup_t> &comun = af.barras;
+            if (comun.size() > LB_MAX_BARRAS_AGRUP)
+                return (falla_ajuste("agrupaci\xA2n %d con %zu barras", (int)af.agrup_izq + 1, comun.size()), -1);
+            const int npaq = *ultimoRef - primerRef + 1;
+            BOOL ladoIzq = FALSO, ladoDer = FALSO;
+            barra_losa_t &bar = B[(size_t)b];
+            // a hook that keeps the bar within the longest bar
+            auto cabe = [&](double pat, double otra) { return std::max(0.0, std::min(pat, a->long_max + eps - otra)); };
+            if (n < (int)comun.size() && comun[(size_t)n].cada == (int16_t)bar.cada && comun[(size_t)n].indfi == bar.indfi &&
+                npaq == (int)comun.size()) {
+                vs_barra_agrup_t &e = comun[(size_t)n];
+                // 2. the start at the left cut
+                if (af.lcorte_izq < bar.lnodoI + eps) {
+                    const double ini = af.lcorte_izq - e.longIzq;
+                    if (bar.abscorg + eps < ini) {
+                        e.longIzq = af.lcorte_izq - bar.abscorg, ladoIzq = CIERTO;
+                        if (bar.abscorg <= Lmas + eps && bar.patorg > e.patIzq) e.patIzq = bar.patorg;
+                    } else if (bar.abscorg <= Lmas + eps) {
+                        if (bar.patorg > e.patIzq) e.patIzq = bar.patorg, ladoIzq = CIERTO;
+                        else bar.patorg = cabe(e.patIzq, bar.abscext - bar.abscorg + bar.patext);
+                    } else if (Lmas < ini - eps) {
+                        if (ini < bar.abscorg) abscisa = CIERTO;
+                        bar.abscorg = ini;
+                    } else {
+                        if (Lmas < bar.abscorg) abscisa = CIERTO;
+                        bar.abscorg = Lmas;
+                        const double pat = std::max(e.patIzq, lb_patilla(a->cantoOrg));
+                        bar.patorg = cabe(pat, bar.abscext - bar.abscorg + bar.patext);
+                        if (bar.patorg > e.patIzq) e.patIzq = bar.patorg, ladoIzq = CIERTO;
+                    }
+                }
+                // the end at the right cut, the mirror
+                if (af.lcorte_der > bar.lnodoD - eps) {
+                    const double fin = af.lcorte_der + e.longDer;
+                    if (bar.abscext - eps > fin) {
+                        e.longDer = bar.abscext - af.lcorte_der, ladoDer = CIERTO;
+                        if (bar.abscext >= Rmenos - eps && bar.patext > e.patDer) e.patDer = bar.patext;
+                    } else if (bar.abscext >= Rmenos - eps) {
+                        if (bar.patext > e.patDer) e.patDer = bar.patext, ladoDer = CIERTO;
+                        else bar.patext = cabe(e.patDer, bar.abscext - bar.abscorg + bar.patorg);
+                    } else if (fin < Rmenos - eps) {
+                        if (fin > bar.abscext) abscisa = CIERTO;
+                        bar.abscext = fin;
+                    } else {
+                        if (Rmenos > bar.abscext) abscisa = CIERTO;
+                        bar.abscext = Rmenos;
+                        const double pat = std::max(e.patDer, lb_patilla(a->cantoExt));
+                        bar.patext = cabe(pat, bar.abscext - bar.abscorg + bar.patorg);
+                        if (bar.patext > e.patDer) e.patDer = bar.patext, ladoDer = CIERTO;
+                    }
+                }
+                if (!(bar.patorg + bar.patext + bar.abscext - bar.abscorg < a->long_max + 0.01))
+                    return (falla_ajuste("la barra %d pasa de la barra mayor al ajustarla a su agrupaci\xA2n", b + 1), -1);
+            } else if (n < (int)comun.size()) {
+                // 3. package against group, by the sum of their areas
+                double paquete = 0.0, grupo = 0.0;
+                for (int k = primerRef; k <= *ultimoRef; k++) paquete += area_barra(a, B[(size_t)k].indfi, B[(size_t)k].cada);
+                for (const vs_barra_agrup_t &e : comun) grupo += area_barra(a, e.indfi, (uint16_t)e.cada);
+                if (paquete <= grupo + 1e-9) {
+                    // the group's set wins: the package takes its size and kinds
+                    const int nuevo = (int)comun.size();
+                    while (*ultimoRef - primerRef + 1 < nuevo) {
+                        barra_losa_t copia = B[(size_t)*ultimoRef];
+                        copia.numero_en_paquete = (uint16_t)(copia.numero_en_paquete + 1);
+                        B.insert(B.begin() + *ultimoRef + 1, copia);
+                        if (posiciones != NULL) posiciones->insert(posiciones->begin() + *ultimoRef + 1, (*posiciones)[(size_t)*ultimoRef]);
+                        ++*ultimoRef;
+                    }
+                    while (*ultimoRef - primerRef + 1 > nuevo) {
+                        B.erase(B.begin() + *ultimoRef);
+                        if (posiciones != NULL) posiciones->erase(posiciones->begin() + *ultimoRef);
+                        --*ultimoRef;
+                    }
+                    for (int k = primerRef; k < primerRef + n && cambiado != NULL; k++) {
+                        if (B[(size_t)k].cada != (uint16_t)comun[(size_t)(k - primerRef)].cada ||
+                            B[(size_t)k].indfi != comun[(size_t)(k - primerRef)].indfi)
+                            *cambiado = CIERTO;
+                    }
+                    for (int k = primerRef; k <= *ultimoRef; k++) {
+                        barra_losa_t &x = B[(size_t)k];
+                        const vs_barra_agrup_t &e = comun[(size_t)(k - primerRef)];
+                        if (k < primerRef + n && cambiado != NULL && *cambiado && necesidad != NULL) {
+                            // what the bar gave back to the need before it changes kind
+                            if (x.origen < 0 || x.extremo < 0 || x.extremo >= (int)necesidad->size())
+                                return (falla_ajuste("barra %d sin los puntos que cubre", k + 1), -1);
+                            const double A = area_barra(a, x.indfi, x.cada);
+                            for (int i = x.origen; i <= x.extremo; i++)
+                                (*necesidad)[(size_t)i].necesaria += A, (*necesidad)[(size_t)i].minima += A;
+                        }
+                        if (k >= primerRef + n || (cambiado != NULL && *cambiado)) x.cada = (uint16_t)e.cada, x.indfi = e.indfi;
+                    }
+                    redimensionado = CIERTO;
+                } else {
+                    // the package's set wins: the groups take it
+                    comun.resize((size_t)npaq);
+                    for (int k = primerRef; k <= *ultimoRef; k++) {
+                        barra_losa_t &x = B[(size_t)k];
+                        vs_barra_agrup_t &e = comun[(size_t)(k - primerRef)];
+                        e.cada = (int16_t)x.cada, e.indfi = x.indfi;
+                        e.longIzq = af.lcorte_izq - x.abscorg;
+                        if (e.longIzq <= 0.0) e.longIzq = 0.01, x.abscorg = af.lcorte_izq - 0.01;
+                        e.longDer = x.abscext - af.lcorte_der;
+                        if (e.longDer <= 0.0) e.longDer = 0.01, x.abscext = af.lcorte_der + 0.01;
+                        e.patIzq = x.patorg, e.patDer = x.patext;
+                    }
+                    ladoIzq = ladoDer = CIERTO;
+                    for (agr_central_t &c : af.central) c.cambiado = 'S';
+                }
+            } else if (n == (int)comun.size()) {
+                // 4. one bar more than the group holds: an entry for it
+                vs_barra_agrup_t e{(int16_t)bar.cada, bar.indfi, std::max(af.lcorte_izq - bar.abscorg, af.alcance_izq),
+                                   bar.patorg, std::max(bar.abscext - af.lcorte_der, af.alcance_der), bar.patext};
+                const double ini = af.lcorte_izq - e.longIzq, fin = af.lcorte_der + e.longDer;
+                if (bar.abscorg <= Lmas + eps) {
+                    e.patIzq = bar.patorg = std::max(e.patIzq, bar.patorg);
+                } else if (ini >= Lmas - eps) {
+                    if (ini < bar.abscorg) abscisa = CIERTO;
+                    bar.abscorg = ini;
+                } else {
+                    abscisa = CIERTO;
+                    bar.abscorg = Lmas;
+                    bar.patorg = cabe(std::max(e.patIzq, lb_patilla(a->cantoOrg)), bar.abscext - bar.abscorg + bar.patext);
+                    if (e.patIzq == 0.0) e.patIzq = bar.patorg;
+                }
+                if (bar.abscext >= Rmenos - eps) {
+                    e.patDer = bar.patext = std::max(e.patDer, bar.patext);
+                } else if (fin <= Rmenos + eps) {
+                    if (fin > bar.abscext) abscisa = CIERTO;
+                    bar.abscext = fin;
+                } else {
+                    abscisa = CIERTO;
+                    bar.abscext = Rmenos;
+                    bar.patext = cabe(std::max(e.patDer, lb_patilla(a->cantoExt)), bar.abscext - bar.abscorg + bar.patorg);
+                    if (e.patDer == 0.0) e.patDer = bar.patext;
+                }
+                comun.push_back(e);
+                ladoIzq = ladoDer = CIERTO;
+            }
+            // 5. the groups that take the common set
+            auto cambia = [&](int g, BOOL izq, BOOL der) -> BOOL {
+                std::vector<vs_barra_agrup_t> nuevo(comun.size(), vs_barra_agrup_t{0, 0, 0.0, 0.0, 0.0, 0.0});
+                const vs_agrupacion_t &G = a->agrupaciones[(a->HoV != 'H') + 2 * (a->IoS != 'I')].lista[g];
+                for (size_t f = 0; f < comun.size(); f++) {
+                    nuevo[f].cada = comun[f].cada, nuevo[f].indfi = comun[f].indfi;
+                    const double propia = f < G.numbarras_en_agrup && G.barras_en_agrup != NULL ? (izq ? G.barras_en_agrup[f].longDer : G.barras_en_agrup[f].longIzq) : 0.0;
+                    const double tramo = af.lcorte_der - af.lcorte_izq + 0.01;
+                    // a group on one side only reaches at least across to the other
+                    // side's cut; on both sides it takes the common set's reach
+                    if (izq) {
+                        nuevo[f].longIzq = comun[f].longIzq, nuevo[f].patIzq = comun[f].patIzq;
+                        if (!der && propia < tramo - eps) nuevo[f].longDer = tramo;
+                    }
+                    if (der) {
+                        nuevo[f].longDer = comun[f].longDer, nuevo[f].patDer = comun[f].patDer;
+                        if (!izq && propia < tramo - eps) nuevo[f].longIzq = tramo;
+                    }
+                }
+                if (a->lista == NULL || a->geometria == NULL) return CIERTO;
+                return lc_cambia_agrupacion(g, a->agrupaciones, (uint16_t)nuevo.size(), nuevo.data(), a->HoV, a->IoS, a->alin,
+                                            a->lista, a->geometria);
+            };
+            for (const agr_central_t &c : af.central) {
+                const BOOL izq = c.grupo == af.agrup_izq && ladoIzq, der = c.grupo == af.agrup_der && ladoDer;
+                if (c.cambiado != 'S' && !izq && !der) continue;
+                if (!cambia(c.grupo, izq, der)) return -1;
+            }
+        }
+        if (!hallado) return 0;
+        if (redimensionado) return 1;
+        // 6. the bar takes its groups
+        barra_losa_t &bar = B[(size_t)b];
+        if (!(af.lcorte_izq < bar.lnodoI + eps) || !(af.lcorte_der > bar.lnodoD - eps))
+            return (falla_ajuste("la barra %d sale de las agrupaciones que ya ten\xA1" "a", b + 1), -1);
+        bar.lnodoI = (float)af.lcorte_izq, bar.grupoI = af.agrup_izq, bar.xcorteI = af.xcorte_izq, bar.ycorteI = af.ycorte_izq;
+        bar.lnodoD = (float)af.lcorte_der, bar.grupoD = af.agrup_der, bar.xcorteD = af.xcorte_der, bar.ycorteD = af.ycorte_der;
+        if (!abscisa) return 0;
+        if (barraCambiada != NULL) *barraCambiada = CIERTO;
+        if (lst != NULL) fprintf(lst, ">> abscisa cambiada en lc_relaciona...\n");
+    }
+    return 2;   // not settled in 20 passes: laid as it stands
 }

@@ -28,14 +28,25 @@
 // A group cutting at the abscissa of another group's side is reported
 // (text 11, with both lines' ends) and taken all the same.
 //
-// Not built: the adjustment of a package to its groups (lc_ajusta_barra_
-// agrupaciones), which comes with the stretch layout.
+// A bar is fitted to the groups that affect its package (lc_ajusta_barra_
+// agrupaciones): a bar of the group's kind takes the group's reach and
+// lends it its own, a package weaker than the group takes the group's set
+// and a stronger one gives the groups its own, one bar more than the group
+// holds adds its entry; every group changed is queued on the other
+// alignments it crosses.  A bar moved is fitted again, 20 times at most.
+//
+// Departure: a bar not settled after 20 passes was left silently; it is
+// laid as it stands and the caller names it in the progress report.
+// Interpretation: the stretch layout applies the relation once to each
+// bar as it is laid (its moves kept), and lays the package again only when
+// the package took the group's set.
 #pragma once
 
 #include <vector>
 
 #include "armlosas.h"
 #include "lbarras.h"
+#include "lbcalc.h"
 #include "losaley.h"
 #include "mallarm.h"
 
@@ -105,3 +116,32 @@ int lc_agrupaciones_afectan(double long_max, char HoV, char IoS, int numbarras, 
                             char Reti_o_Losa, double Lmas, double Rmenos, const lc_trozo_t *Ley, double cantoOrg,
                             double cantoExt, const serie_diametros_t *diametros, int32_t norma,
                             agr_aviso_f aviso = nullptr, void *datos = nullptr);
+
+// What the adjustment of a bar to its groups works with.
+typedef struct agr_ajuste_t {
+    char HoV, IoS, Reti_o_Losa;
+    uint16_t alin;
+    vs_agrupaciones_t *agrupaciones;        // the four tables, changed in place
+    const agr_tramo_t *tramo;
+    double L, R;                            // the stretch's limits, m
+    double cantoOrg, cantoExt;              // the law's end depths, m
+    double long_max;
+    const lc_trozo_t *Ley;
+    const serie_diametros_t *diametros;
+    int32_t norma;
+    lista_alins_t *lista;                   // where changed groups queue alignments; NULL none
+    const lc_geometria_t *geometria;        // NULL: groups are changed without queueing
+    agr_aviso_f aviso;
+    void *datos;
+} agr_ajuste_t;
+
+// Fits bar b of the package primerRef..*ultimoRef of *Barras to the groups
+// that affect it.  The package may take the group's set (bars inserted or
+// dropped, with posiciones; *cambiado set when a bar before b changes kind,
+// whose area goes back to necesidad).  1 the package took the group's set
+// (lay it again), 0 done, 2 not settled after 20 passes (laid as it
+// stands), -1 a broken invariant (the reason in agr_motivo).
+// *barraCambiada tells whether an end of the bar moved out.
+int lc_ajusta_barra_agrupaciones(std::vector<barra_losa_t> *Barras, int b, int primerRef, int *ultimoRef,
+                                 std::vector<int> *posiciones, BOOL *cambiado, std::vector<lb_necesidad_t> *necesidad,
+                                 const agr_ajuste_t *a, BOOL *barraCambiada);

@@ -820,7 +820,7 @@ int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_
     const lb_arma_t arma{&lm, d->cos_alfa, d->sen_alfa, d->cos_beta, d->sen_beta, d->numAlinsHorz, d->numAlinsVert,
                          &fley, posLeyes.data(), &c.malla.lineasFlexion, d, f, nombreAg,
                          depuracion.empty() ? NULL : depuracion.c_str(),
-                         c.e->datos, c.e->mensaje, c.e->cancelado};
+                         c.e->datos, c.e->mensaje, c.e->cancelado, ml.geo};
     const int r = lb_arma_malla(&arma, &listas);
     if (fclose(f) != 0 && r == VS_BIEN) return vs_rechaza(VS_FICHEROS, "no se escribe %s", ag.final.c_str());
     if (fseek(c.ley, 0, SEEK_END) != 0) return vs_rechaza(VS_FICHEROS, "no se escribe LS.ley");

@@ -42,9 +42,8 @@
 // The run writes each mesh's MA<nnn>.AG: the slabs' records, then the
 // group block with the list's group lines (lbarras.h).
 //
-// Not built: the bar layout the run hands each mesh to; in its place the
-// run writes the mesh's LS.ley block, its MA<nnn>.AG, the LLR<nnn>.DAT
-// header and an empty MA<nnn>.ALO.
+// Each mesh's bars are laid into its MA<nnn>.ALO by the bar layout
+// (lbmalla.h, lbtramo.h).
 #pragma once
 
 #include <cstdint>

@@ -61,8 +61,8 @@
 // (lb_solape_inferior) are carried to a junction between them, a cut
 // limit or the maximum between them, each end half the lap past it, or to
 // its cut limit with the slab's hook; the longest bar L caps the two.
-// The group relation of the changed packages is applied by the stretch
-// layout, which is not built yet.
+// The stretch layout fits the packages the joining moved to their groups
+// again (lbtramo.h).
 #pragma once
 
 #include "lbarras.h"

@@ -14,8 +14,8 @@
 // Departure: a choice that gives more sets than the slab kind holds was an
 // internal error; it is a refusal (4) naming the stretch.
 //
-// Not built: the group relation applied to each new bar, which comes with
-// the stretch layout.
+// The stretch layout fits each new bar to the groups that cross it
+// (lbtramo.h).
 #pragma once
 
 #include <vector>

@@ -9,7 +9,10 @@
 #include "armrech.h"
 #include "datmater.h"
 #include "fal.h"
+#include "lbextrem.h"
 #include "lbley.h"
+#include "lbtramo.h"
+#include "unifica.h"
 #include "losamsg.h"
 #include "losatab.h"
 #include "velkdir.h"
@@ -90,7 +93,14 @@ static void lista(const char *formato, ...)
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-int lb_arma_alineacion(const lb_arma_t *a, char HoV, char IoS, uint16_t alin, lc_ley_t *Ley, const lc_maximos_t *Maximos)
+static void aviso_trozo(void *datos, const char *texto)
+{
+    const lb_arma_t *a = (const lb_arma_t *)datos;
+    if (a->mensaje != NULL) a->mensaje(a->datos, FALSO, texto);
+}
+
+int lb_arma_alineacion(const lb_arma_t *a, char HoV, char IoS, uint16_t alin, lc_ley_t *Ley, const lc_maximos_t *Maximos,
+                       vs_agrupaciones_t *grupos, lista_alins_t *cola)
 {
     const lb_malla_t *m = a->malla;
     const serie_diametros_t *d = lc_diametros_tabla(m->tablaArm, m->Reti_o_Losa, IoS, m->cimentacion);
@@ -114,6 +124,10 @@ int lb_arma_alineacion(const lb_arma_t *a, char HoV, char IoS, uint16_t alin, lc
         std::vector<barra_losa_t> B;
         if (s_arma != NULL) {
             const int r = s_arma(s_datosArma, HoV, IoS, alin, t, T, &Maximos->maximosTrozo[t], m, &B);
+            if (r != VS_BIEN) return r;
+        } else {
+            const lb_contexto_trozo_t ct{m, HoV, IoS, alin, (int)t, grupos, cola, a->geometria, a->datos_malla, (void *)a, aviso_trozo};
+            const int r = lb_arma_trozo(T, &Maximos->maximosTrozo[t], &ct, &B);
             if (r != VS_BIEN) return r;
         }
         lista("Resultado final:\n");
@@ -151,9 +165,13 @@ int lb_arma_alineacion(const lb_arma_t *a, char HoV, char IoS, uint16_t alin, lc
                                   b.abscorg, b.abscext, falta);
             if (largo <= 0.09 + 1e-9) mensaje(a, FALSO, lb_formatea(texto(76), x1, y1, x2, y2));
             if (b.numero_en_paquete == 0) lb_losas_de_barra(IoS, b.abscorg, b.abscext, T, m, &losaOrg, &losaExt);
-            if (!fal_anyade_barra(alin, HoV, IoS, b.indfi, b.cada, b.patorg, b.patext, x1, y1, x2, y2, b.grupoI, b.grupoD,
+            BOOL ganchoOrg = FALSO, ganchoExt = FALSO;
+            barra_losa_t bc = b;
+            if (IoS == 'S' && m->Reti_o_Losa == 'L' && !lb_patillas_constructivas(&bc, T, m, L, &ganchoOrg, &ganchoExt))
+                ganchoOrg = ganchoExt = FALSO, bc = b;
+            if (!fal_anyade_barra(alin, HoV, IoS, b.indfi, b.cada, bc.patorg, bc.patext, x1, y1, x2, y2, b.grupoI, b.grupoD,
                                   b.numero_en_paquete + 1, m->Reti_o_Losa, b.xcorteI, b.ycorteI, b.xcorteD, b.ycorteD, 0,
-                                  0, losaOrg, losaExt, 0, 0, 0))
+                                  0, losaOrg, losaExt, ganchoOrg ? 1 : 0, ganchoExt ? 1 : 0, 0))
                 return vs_rechaza(VS_FICHEROS, "malla %u, alineaci\xA2n %u %c, cara %s, tramo %u: no se escribe la barra %u en %s",
                                   (unsigned)m->malla, (unsigned)alin + 1, HoV, cara, (unsigned)t + 1, (unsigned)k + 1,
                                   fal_ruta_abierta());
@@ -170,7 +188,6 @@ int lb_arma_alineacion(const lb_arma_t *a, char HoV, char IoS, uint16_t alin, lc
 
 int lb_arma_direccion(const lb_arma_t *a, char HoV, lista_alins_t *l, vs_agrupaciones_t grupos[4])
 {
-    (void)grupos;   // the group relation comes with the stretch layout
     const lb_malla_t *m = a->malla;
     while (!l->lista.empty()) {
         lista("\nARMANDO EN DIRECCION %c\n", HoV);
@@ -194,19 +211,20 @@ int lb_arma_direccion(const lb_arma_t *a, char HoV, lista_alins_t *l, vs_agrupac
         while (!l->lista.empty() && l->lista.front().alin == alin &&
                (l->lista.front().IoS == 'I' || l->lista.front().IoS == 'A')) {
             if (!lista_quita_alin('I', alin, l)) return vs_rechaza(VS_FICHEROS, "malla %u: %s", (unsigned)m->malla, ma_motivo());
-            const int r = lb_arma_alineacion(a, HoV, 'I', alin, &Ley, &Maximos);
+            const int r = lb_arma_alineacion(a, HoV, 'I', alin, &Ley, &Maximos, grupos, l);
             if (r != VS_BIEN) return r;
         }
         while (!l->lista.empty() && l->lista.front().alin == alin) {
             if (l->lista.front().IoS != 'S' || !lista_quita_alin('S', alin, l))
                 return vs_rechaza(VS_FICHEROS, "malla %u, alineaci\xA2n %u %c: la cola no sigue el orden de las caras",
                                   (unsigned)m->malla, (unsigned)alin + 1, HoV);
-            const int r = lb_arma_alineacion(a, HoV, 'S', alin, &Ley, &Maximos);
+            const int r = lb_arma_alineacion(a, HoV, 'S', alin, &Ley, &Maximos, grupos, l);
             if (r != VS_BIEN) return r;
         }
     }
-    l->listaUnificar.clear();   // no unification of neighbours yet
-    return VS_BIEN;
+    const lc_unifica_t u{m, HoV, HoV == 'H' ? a->cos_alfa : a->cos_beta, HoV == 'H' ? a->sen_alfa : a->sen_beta,
+                         a->numAlinsHorz, a->ley, a->posLeyes, grupos, a->datos, a->mensaje};
+    return lc_unifica_alineaciones(&u, l);
 }
 
 int lb_arma_malla(const lb_arma_t *a, alins_a_armar_t *listas)

@@ -3,10 +3,10 @@
 // by stretch, writing every bar into the mesh's reinforcement file
 // MA<nnn>.ALO (fal.h, open while the walk runs).
 //
-// The stretch layout is a hook (lb_arma_trozo): it hands back the bars of
-// one face of one stretch.  With none set the stretch layout is not
-// available: the walk goes on and lays no bar, but still empties each
-// alignment's old bars, so that a new layout always replaces the old one.
+// The stretch layout is lbtramo's lb_arma_trozo; a test may set another
+// in its place (lb_pon_arma_trozo).  Each alignment's old bars are emptied
+// first, so that a new layout always replaces the old one.  The top bars
+// of a solid mesh get their constructive hooks as they are written.
 //
 // A bar line carries the slabs at the bar's ends in its two aux fields
 // (losaOrg, losaExt; -1 none) and the constructive-hook flags in its two
@@ -28,9 +28,8 @@
 //   - a cancel stops the walk with code 4; the run's output set leaves
 //     every file of the job as it was.
 //
-// Not built: the constructive hooks of top bars (their flags are written
-// 0), the stretch layout itself and the unification of neighbouring
-// alignments (each direction's unification list is only emptied).
+// Each direction, once laid, goes to the unification of neighbouring
+// alignments (unifica.h).
 #pragma once
 
 #include <cstdio>
@@ -48,7 +47,7 @@
 typedef int (*lb_arma_trozo_f)(void *datos, char HoV, char IoS, uint16_t alin, int t, lc_trozo_t *Ley,
                                const lc_maximos_trozo_t *Maximos, const lb_malla_t *m,
                                std::vector<barra_losa_t> *Barras);
-// Sets the stretch layout (NULL: none).
+// Sets a test's stretch layout in place of lb_arma_trozo (NULL: lb_arma_trozo).
 void lb_pon_arma_trozo(lb_arma_trozo_f arma, void *datos);
 
 typedef struct lb_arma_t {
@@ -65,6 +64,7 @@ typedef struct lb_arma_t {
     void *datos;
     void (*mensaje)(void *datos, BOOL temporal, const char *texto);
     BOOL (*cancelado)(void *datos);
+    const lc_geometria_t *geometria;                  // the mesh's grid, where changed groups queue
 } lb_arma_t;
 
 // Lays the mesh's bars from the queued lists, which end empty; the group
@@ -75,7 +75,8 @@ int lb_arma_malla(const lb_arma_t *a, alins_a_armar_t *listas);
 int lb_arma_direccion(const lb_arma_t *a, char HoV, lista_alins_t *lista, vs_agrupaciones_t grupos[4]);
 // One face of one alignment of the law.
 int lb_arma_alineacion(const lb_arma_t *a, char HoV, char IoS, uint16_t alin, lc_ley_t *Ley,
-                       const lc_maximos_t *Maximos);
+                       const lc_maximos_t *Maximos, vs_agrupaciones_t *grupos = nullptr,
+                       lista_alins_t *lista = nullptr);
 
 // The slabs at a bar's ends (top face) or the slab holding most of it
 // (bottom face, losaExt -1); -1 for a point that is no calculated slab's.

@@ -55,7 +55,8 @@
 // losaIzq and losaDer, where its minimums and its base look for drop
 // panels; the sharing itself stores no slab in a waffle mesh.
 //
-// Not built: the averaging of rectangular slabs over LS.ley.
+// The laws of rectangular slabs are averaged by leyprom.h before they are
+// written.
 #pragma once
 
 #include <cstdint>

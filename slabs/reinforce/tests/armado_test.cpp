@@ -224,7 +224,8 @@ TEST_F(ArmadoLosas, LaCapaDeBarrasEscribeElFicheroDeLaMalla)
         fal_libera_barras(lista);
     }
     fal_cierra_fichero();
-    // without a stretch layout the file holds no bar
+    // the job's own layout replaces the test's bars: none on the bottom
+    // face, where the slab's base covers the need
     ASSERT_EQ(corre(lista_), VS_BIEN) << vs_motivo();
     ASSERT_TRUE(fal_abre_fichero(OBRA, 1, 'L', &nl, &nh, &nv, NULL));
     fal_t *lista = NULL;
@@ -256,9 +257,21 @@ TEST_F(ArmadoLosas, MallaReticularSinAlineacionesDeTresEnTres)
 
 // A waffle job of three H alignments over the same nodes: only the rib,
 // alignment 1, gets a law; alone in its group it keeps its quantities,
-// per rib: LS.cua's at node 1 times the grid step across, 0.25 m.
+// per rib: LS.cua's at node 1 times the grid step across, 0.25 m.  The
+// job's tables hold no waffle entries, so its bars are left to a layout
+// that lays none: the laws are what is looked at here.
+int sin_barras(void *, char, char, uint16_t, int, lc_trozo_t *, const lc_maximos_trozo_t *, const lb_malla_t *,
+               std::vector<barra_losa_t> *)
+{
+    return VS_BIEN;
+}
+
 TEST_F(ArmadoLosas, MallaReticularConSuNervio)
 {
+    lb_pon_arma_trozo(sin_barras, NULL);
+    struct quita_t {
+        ~quita_t() { lb_pon_arma_trozo(NULL, NULL); }
+    } quita;
     tipoMalla_ = 'R', alinsHorz_ = 3;
     lc_libera_alineaciones_conjunto(0);
     ficheros_ls();

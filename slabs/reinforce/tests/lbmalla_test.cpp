@@ -88,7 +88,7 @@ protected:
         fflush(fley);
         fseek(fley, 0, SEEK_END);
         fls = lc_fichero_ls_t{fley, const_cast<char *>("LS.ley"), (uint32_t)ftell(fley)};
-        const lb_arma_t a{&m, c, s, -s, c, 3, 1, &fls, pos, NULL, NULL, fag, "MA000.AG", carpeta, this, anota, NULL};
+        const lb_arma_t a{&m, c, s, -s, c, 3, 1, &fls, pos, NULL, NULL, fag, "MA000.AG", carpeta, this, anota, NULL, NULL};
         return lb_arma_malla(&a, listas);
     }
     static int arma(void *datos, char HoV, char IoS, uint16_t alin, int t, lc_trozo_t *, const lc_maximos_trozo_t *,
@@ -193,6 +193,35 @@ TEST_F(Trazado, BarrasEscritasConSusExtremosEnPlanta)
     EXPECT_EQ(v[0].dat_aux2, 0);
     EXPECT_EQ(v[1].dat_aux1, 0);   // the package's second bar keeps the first's
     EXPECT_EQ(v[0].patI_desnivel + v[0].patD_desnivel, 0);
+}
+
+// With constructive hooks on, a top bar of a solid mesh whose ends lie
+// inside slab 0's top cut limits gets at each end the slab's depth less
+// 0.02 m (0.18 m), written with the two flags; the bottom face gets none.
+TEST_F(Trazado, PatillasConstructivasAlEscribirLasBarrasSuperiores)
+{
+    tablaArm.disponer_patillas_constructivas = 1;
+    lc_trozo_t t = trozo(0, 6, 100);
+    for (int i = 0; i < t.numpuntos; i++) t.punto[i].CortarBarrasNeg = t.punto[i].CortarBarrasPos = -2;
+    t.punto[0].CortarBarrasNeg = t.punto[0].CortarBarrasPos = -1;
+    t.punto[5].CortarBarrasNeg = t.punto[5].CortarBarrasPos = 1;
+    ley(0, {t});
+    alins_a_armar_t l;
+    lista_inicia(&l, 0, 1, 3, 1);
+    ASSERT_TRUE(lista_anyade('H', 'A', 0, &l));
+    barras[{'H', 'S', 0, 0}] = {barra(1.5, 3.5)};
+    barras[{'H', 'I', 0, 0}] = {barra(1.5, 3.5)};
+    ASSERT_EQ(corre(&l), VS_BIEN) << vs_motivo();
+    const std::vector<fal_t> v = lee(0, 'H', 'S');
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_NEAR(v[0].pataI, 0.18, 1e-6);
+    EXPECT_NEAR(v[0].pataD, 0.18, 1e-6);
+    EXPECT_EQ(v[0].patI_desnivel, 1);
+    EXPECT_EQ(v[0].patD_desnivel, 1);
+    const std::vector<fal_t> w = lee(0, 'H', 'I');
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].pataI + w[0].pataD, 0.0);
+    EXPECT_EQ(w[0].patI_desnivel + w[0].patD_desnivel, 0);
 }
 
 TEST_F(Trazado, BarraCortaAvisaYSeEscribe)
