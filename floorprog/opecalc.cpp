@@ -15,6 +15,7 @@
 #include "dlginfo.h"
 #include "fin.h"
 #include "fpe.h"
+#include "ligulos.h"
 #include "listas.h"
 #include "mensajes.h"
 #include "obra.h"
@@ -210,7 +211,13 @@ int16_t ope_pasa_a_calculo(char tecla, int opcion, planta_uni_t *planta)
     const int16_t r = paso_comprobacion(tecla, opcion, pl, "#1473#");
     if (r != 1) return r;
     if (cimentacion_con_armado() && !ope_caja("#1238#", CIERTO)) return -1;
-    return ope_entrega_a_calculo(ope_comp_graficas_planta_en_pantalla());
+    // The slab steps after the solver reinforce and check every mesh of the
+    // job: their list goes with the hand-over, and the groups are saved
+    // with the calculation marks it clears.
+    planta_uni_t *actual = ope_grupo_actual(NULL);
+    if (ligulos_escribe_mallas_calculo(&actual) < 0) return -1;
+    if (!ope_graba_antes_de_entregar(actual, "#1473#", FALSO)) return -1;
+    return ope_entrega_a_calculo(actual);
 }
 
 int16_t ope_pasa_a_preproceso(char tecla, int opcion, planta_uni_t *planta, int16_t tipo)

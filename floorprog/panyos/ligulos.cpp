@@ -19,11 +19,13 @@
 #include "liglodlg.h"
 #include "ligulose.h"
 #include "linestat.h"
+#include "listas.h"
 #include "losacarm.h"
 #include "mensajes.h"
 #include "menutext.h"
 #include "obra.h"
 #include "ope.h"
+#include "panyo.h"
 #include "opetras.h"
 #include "planta.h"
 #include "primitiv.h"
@@ -224,7 +226,10 @@ void ligulos_fin_operacion(panyo_t **panyo, opc_lineas_igualacion_t *o, planta_u
 
 /* ---------------------------------------------------------------- state 9 */
 
-int ligulos_escribe_mallas(planta_uni_t **planta)
+// Both files for every group.  rearmar goes to the meshes file's header;
+// with todas every two-way panel is marked to be calculated and reinforced
+// before its group is written (a whole calculation reinforces every mesh).
+static int escribe_mallas(planta_uni_t **planta, int rearmar, BOOL todas)
 {
     ASERTO_PUNTERO(planta);
     if (planta == NULL || *planta == NULL) return -1;
@@ -232,7 +237,7 @@ int ligulos_escribe_mallas(planta_uni_t **planta)
     planta_uni_t *plActual = ope_grupo_actual(&nActual);
     ASERTO(plActual == *planta);
     const uint16_t numGrupos = vdefObra.numGrupos;
-    if (!losacarm_abre_mallas(uni_nombreObra, 1)) return -1;
+    if (!losacarm_abre_mallas(uni_nombreObra, rearmar)) return -1;
     FILE *prede = losacarm_abre_predeterminadas(uni_nombreObra, numGrupos);
     if (prede == NULL) {
         losacarm_abandona_mallas();
@@ -247,6 +252,11 @@ int ligulos_escribe_mallas(planta_uni_t **planta)
             di_DlogError("Grupo %u: #1475#", 0, (unsigned)(ope_nGrupoActual != g ? ope_nGrupoActual : g));
             bien = FALSO;
             break;
+        }
+        if (todas) {
+            lista_t *panyos = pl_panyos(pl);
+            for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos))
+                pa_lo_marca_calcular_armar((panyo_t *)l_dato(n));   // false for other kinds
         }
         const int r = losacarm_mallas_grupo(pl, NULL);
         if (r > maximo) maximo = r;
@@ -271,6 +281,10 @@ int ligulos_escribe_mallas(planta_uni_t **planta)
     *planta = pl;
     return bien ? maximo : -1;
 }
+
+int ligulos_escribe_mallas(planta_uni_t **planta) { return escribe_mallas(planta, 1, FALSO); }
+
+int ligulos_escribe_mallas_calculo(planta_uni_t **planta) { return escribe_mallas(planta, 0, CIERTO); }
 
 /* ---------------------------------------------------------------- states 10 and 11 */
 
