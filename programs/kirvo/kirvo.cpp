@@ -75,6 +75,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <strings.h>
 #include <vector>
 
@@ -91,7 +92,9 @@
 #include "grabamod.h"
 #include "aliviga.h"
 #include "alviact.h"
+#include "calcobra.h"
 #include "kiralv.h"
+#include "kirlosa.h"
 #include "kirpost.h"
 #include "kirvta.h"
 #include "leeplant.h"
@@ -128,6 +131,10 @@
 static_assert(KIR_PUNTOS_VIGUETA == MOD_PUNTOS_VIGUETA, "a joist's force points as the model writes them");
 
 static const paso_programa_t s_programa = {"kirvo", 0};
+
+#define FICH_PIEZAS_LOSA "/usr/VELK/TEMPORAL/BARRLOSA.DAT"   // the pre-processor's beam pieces in mesh slabs
+#define FICH_NUDOS_BARRA "/usr/VELK/TEMPORAL/NUDBARRA.DAT"   // the slab results step's bar-node counts
+#define FICH_DESP_LOSA "/usr/VELK/FRONT/BARRLOSA.RES"        // their bar nodes' displacements
 
 // The sets of a beam series without its bottom, top or stirrup table:
 // bars of 12 to 25 mm in 2 to 6, and stirrups of 6 to 12 mm of two legs
@@ -313,6 +320,104 @@ static void series_de_barras(const obra_t *obra, const std::vector<planta_uni_t 
     }
 }
 
+// The beam pieces moved into mesh slabs whose two ends are bar nodes, one
+// bar a storey of their group, appended to *todas with their section forces
+// (kirlosa.h) in *secciones, which must outlive the run.  A piece with an
+// end on a model node, with a load other than a uniform one, on a subgrade,
+// carried as simply supported ('T') or with end fixities below 1 is named
+// and left out (the forces from its bar nodes alone would not be its own).
+// Without BARRLOSA.DAT there is none; the counts and the displacements that
+// do not match the calculation are refused naming the file.
+static void barras_en_losas(paso_t *paso, const obra_t *obra, const fr_opciones_lectura_t *op, uint16_t numHip,
+                            uint32_t S, std::vector<kir_barra_modelo_t> *todas, std::vector<std::vector<double>> *secciones)
+{
+    if (!vdir_existe_fichero(FICH_PIEZAS_LOSA)) return;
+    std::vector<kir_grupo_losa_t> grupos;
+    if (!kir_lee_nudbarra(FICH_NUDOS_BARRA, &grupos))
+        paso_fracasa(paso, "No se pueden leer los nudos de barra de los grupos de %s", FICH_NUDOS_BARRA);
+    if (grupos.size() != obra->numGrupos + 1u)
+        paso_fracasa(paso, "%s tiene %u grupos y la obra %u", FICH_NUDOS_BARRA, (unsigned)grupos.size(),
+                     obra->numGrupos + 1u);
+    int64_t total = 0;
+    for (uint16_t g = 0; g < grupos.size(); g++) {
+        uint16_t desde, hasta;
+        mod_niveles_grupo(obra, g, &desde, &hasta);
+        const unsigned plantas = hasta >= desde ? hasta - desde + 1u : 0u;
+        if (grupos[g].NB > 0 && grupos[g].plantas != plantas)
+            paso_fracasa(paso, "%s da al grupo %u %u plantas y la obra %u", FICH_NUDOS_BARRA, (unsigned)g,
+                         (unsigned)grupos[g].plantas, plantas);
+        total += (int64_t)grupos[g].NB * grupos[g].plantas;
+    }
+    if (3 * total != (int64_t)S)
+        paso_fracasa(paso, "%s da %lld nudos de barra y PARAMETR.PRV %lu valores por hip\xA2tesis en %s", FICH_NUDOS_BARRA,
+                     (long long)total, (unsigned long)S, FICH_DESP_LOSA);
+    std::vector<kir_pieza_losa_t> piezas;
+    if (!kir_lee_piezas_losa(FICH_PIEZAS_LOSA, op, grupos, &piezas))
+        paso_fracasa(paso, "No se pueden leer las piezas de vigas en losas de %s", FICH_PIEZAS_LOSA);
+    // which pieces are taken, and how many of them meet at each bar node
+    std::vector<bool> toma(piezas.size());
+    std::map<int32_t, int> encuentros;
+    for (size_t k = 0; k < piezas.size(); k++) {
+        const kir_pieza_losa_t &p = piezas[k];
+        const bahorzinc_t &r = p.barra;
+        const char *por = p.grupo < 0 || p.org > 0 || p.ext > 0 ? "un extremo en un nudo del edificio"
+                          : p.otrasCargas > 0                   ? "cargas que no son uniformes"
+                          : r.modulo_balasto > 1e-6             ? "apoyo elastico"
+                          : r.def_a_cort == 'T'                 ? "cargas de viga apoyada"
+                          : frbah_emp_org(&r) != 1. || frbah_emp_ext(&r) != 1. ? "empotramientos parciales"
+                                                                                 : NULL;
+        if (por != NULL) {
+            paso_mensaje(paso, "La pieza de viga %ld-%ld de %s (byte %lld) no se postprocesa: %s", (long)p.org, (long)p.ext,
+                         FICH_PIEZAS_LOSA, (long long)p.inicio, por);
+            continue;
+        }
+        toma[k] = true;
+        encuentros[p.org]++, encuentros[p.ext]++;
+    }
+    for (size_t k = 0; k < piezas.size(); k++) {
+        if (!toma[k]) continue;
+        const kir_pieza_losa_t &p = piezas[k];
+        const bahorzinc_t &r = p.barra;
+        const kir_grupo_losa_t &gr = grupos[(size_t)p.grupo];
+        uint16_t desde, hasta;
+        mod_niveles_grupo(obra, (uint16_t)p.grupo, &desde, &hasta);
+        kir_barra_losa_t bl{};
+        bl.longitud = r.longitud, bl.dx = r.cos, bl.dy = r.sen;
+        bl.E = r.E, bl.G = r.E / (2. * (1. + r.nu));
+        bl.I = r.I * r.factRigidez;
+        bl.J = r.J * r.factRigidez * (r.factTor > 0.001 ? r.factTor : 0.001);
+        bl.As = r.def_a_cort == 'N' ? 0. : r.Av * r.factRigidez;
+        bl.nudoOrg = -p.org, bl.nudoExt = -p.ext;
+        std::vector<double> q(numHip, 0.);   // downwards, as the sections take it
+        for (size_t h = 0; h < p.q.size() && h < q.size(); h++) q[h] = -p.q[h];
+        for (uint16_t pl = 0; pl < p.usos; pl++) {
+            bl.planta = pl;
+            std::vector<double> secc((size_t)numHip * KIR_SECCIONES * KIR_ESF_SECCION);
+            if (!kir_esfuerzos_barra_losa(FICH_DESP_LOSA, numHip, (int32_t)S, (int32_t)gr.NB, &bl, q.data(), secc.data()))
+                paso_fracasa(paso, "No se pueden leer los desplazamientos de las vigas en losas de %s", FICH_DESP_LOSA);
+            secciones->push_back(std::move(secc));
+            kir_barra_modelo_t b{};
+            b.barra.numero = todas->empty() ? 1 : todas->back().barra.numero + 1;
+            b.barra.tipo = FPE_BARRAS;
+            b.ielem = UINT32_MAX - (uint32_t)k;   // no general element
+            const double z = obra_cota_planta(obra, (uint16_t)(desde + pl));
+            b.xorg = r.xorg + r.dxorg, b.yorg = r.yorg + r.dyorg, b.zorg = z + r.zorg;
+            b.xext = r.xext + r.dxext, b.yext = r.yext + r.dyext, b.zext = z + r.zext;
+            b.desvio[0] = hypot(r.dxorg, r.dyorg), b.desvio[1] = hypot(r.dxext, r.dyext);
+            if (r.tipo != 'G') b.b = r.b, b.h = r.h;
+            // a bar node joins the two pieces of the beam cut there: the
+            // beam goes on across it into the other one
+            const int32_t fin[2] = {p.org, p.ext};
+            for (int e = 0; e < 2; e++) {
+                b.nudo[e] = 0x80000000u + (uint32_t)((int64_t)gr.NB * pl - fin[e]);
+                b.continua[e] = encuentros[fin[e]] == 2;
+            }
+            b.seccLosa = secciones->back().data();
+            todas->push_back(b);
+        }
+    }
+}
+
 // The beam alignments of a floor with beams (NULL without): a floor without
 // its alignments, or marked for rebuilding them, gets them from its beams
 // as the floor program makes them.
@@ -468,6 +573,7 @@ static int trabajo(paso_t *paso)
     op.numhip = front.NumHip;
     op.masas = front.NumVarDinam > 0;
     op.rotacion_coplanar = CIERTO;
+    const uint32_t S = front.campo_long;   // BARRLOSA.RES's values a hypothesis
     fr_libera_front(&front, mod_destruye_sismo);
     kir_barra_modelo_t *leidas = NULL;
     std::vector<kir_vigueta_t> viguetas;
@@ -478,6 +584,12 @@ static int trabajo(paso_t *paso)
     std::vector<kir_barra_modelo_t> todas(leidas, leidas + num);
     mem_free(leidas);
     kir_barras_viguetas(&viguetas, &todas);
+    // the beams moved into mesh slabs, after every bar of the model
+    const size_t primeraLosa = todas.size();
+    std::vector<std::vector<double>> seccionesLosa;
+    barras_en_losas(paso, obra, &op, obcmb_numHipFrontTotal(obra->datosCalc), S, &todas, &seccionesLosa);
+    if (todas.size() > primeraLosa)
+        paso_mensaje(paso, "%lu barras de vigas en losas", (unsigned long)(todas.size() - primeraLosa));
     kir_fija_posiciones(todas.data(), (int32_t)todas.size());
     kir_barra_modelo_t *barras = todas.data();
     const int32_t numTodas = (int32_t)todas.size();
@@ -538,6 +650,7 @@ static int trabajo(paso_t *paso)
     const char *laj = salida(paso, opath_fichero_obra_res(obra->nombre, ".LAJ"));
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, obra);
     series_de_barras(obra, plantas, barras, num);
+    series_de_barras(obra, plantas, barras + primeraLosa, (int32_t)(todas.size() - primeraLosa));
     const std::vector<kir_sentido_t> sentidos = sentidos_grupos(obra, plantas);
     c.sentidos = sentidos.data();
     c.numSentidos = sentidos.size();

@@ -111,6 +111,22 @@ static void lee_malla(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, ui
     if (!(*E > 0)) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u de LS.ali no tiene m\xA2" "dulo de elasticidad", m + 1u);
 }
 
+// The groups' bar-node counts (losapost.h draws the file).
+static void graba_nudbarra(const char *ruta, const lc_datos_losas_t &datos, const std::vector<int64_t> &nb)
+{
+    std::vector<uint8_t> b = {'N', 'B', 'G', 'R', 1, 0, (uint8_t)(datos.numDeGrupos & 0xFF),
+                              (uint8_t)(datos.numDeGrupos >> 8)};
+    for (uint16_t g = 0; g < datos.numDeGrupos; g++) {
+        const uint32_t n = nb[g] > 0 ? (uint32_t)nb[g] : 0u;
+        const uint16_t p = (uint16_t)(datos.numPlantasGrupo[g + 1] - datos.numPlantasGrupo[g]);
+        for (int k = 0; k < 4; k++) b.push_back((uint8_t)(n >> (8 * k)));
+        b.push_back((uint8_t)(p & 0xFF)), b.push_back((uint8_t)(p >> 8));
+    }
+    FILE *f = crea(ruta);
+    lc_fwrite(b.data(), 1, b.size(), f, MODULO_FUENTE, __LINE__);
+    cierra(f);
+}
+
 uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
 {
     lpos_cierra_ficheros();
@@ -138,7 +154,10 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
     FILE *barrlosa = crea(e->barrlosa);
     lpos_inicia_barrlosa(barrlosa, NH, e->S);
 
+    std::vector<int64_t> nbGrupo(datos.numDeGrupos, -1);   // each group's bar nodes a storey, -1 none seen
     for (uint16_t m = 0; m < datos.numMallas; m++) {
+        uint16_t grupo = 0;
+        while (grupo + 1u < datos.numDeGrupos && datos.numMallasGrupo[grupo + 1] <= m) grupo++;
         const uint32_t num = (uint32_t)datos.numLosasMalla[m + 1] - datos.numLosasMalla[m];
         if (lc_num_losas_de_calculo(datos.numLosasMalla[m], num, datos.seCalculaLosa) <= 0) continue;
         char *agrupaci = lpos_fichero_malla("AGRUPACI", m);
@@ -173,6 +192,10 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
             snprintf(linea, sizeof linea, "%d, %d", x + 1, y + 1);
             mensaje(e, linea);
             malla.NB = NB;
+            if (nbGrupo[grupo] >= 0 && nbGrupo[grupo] != NB)
+                lc_rechaza(LC_RECHAZO_FICHERO, "RETAL.TMP da al grupo %u %u nudos de barra en un retal y %lld en otro",
+                           grupo + 1u, (unsigned)NB, (long long)nbGrupo[grupo]);
+            nbGrupo[grupo] = NB;
             lpos_desplazamientos_retal(&malla, &r, dss, e->dss);
             lc_libera_nudosretal(&r);
             mira_parada(e);
@@ -218,6 +241,7 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
     }
     if (lc_ftell64(dss) != tamanyo(dss))
         lc_rechaza(LC_RECHAZO_FICHERO, "%s tiene m\xA0s desplazamientos que los retales de RETAL.TMP", e->dss);
+    if (e->nudbarra != NULL) graba_nudbarra(e->nudbarra, datos, nbGrupo);
     const uint16_t numMallas = datos.numMallas;
     cad_libera(nombreNod);
     lc_libera_cabecera_losas(&datos);
@@ -242,6 +266,7 @@ void lpos_borra_trabajo(const lpos_entrada_t *e, uint16_t numMallas)
 #define LPOS_RETAL "/usr/VELK/TEMPORAL/RETAL.TMP"
 #define LPOS_SUELTAS "/usr/VELK/TEMPORAL/SUELTAS.LOS"
 #define LPOS_BARRLOSA "/usr/VELK/FRONT/BARRLOSA.RES"
+#define LPOS_NUDBARRA "/usr/VELK/TEMPORAL/NUDBARRA.DAT"
 
 static const paso_programa_t s_programa = {"marnek", 0};
 
@@ -323,6 +348,7 @@ static int trabajo(paso_t *paso)
     for (int i = 0; i < 4; i++) ls[i] = lc_nombre_fichero_ls(obra->nombre, ext[i]);
     e.des = salida(paso, ls[0]), e.esf = salida(paso, ls[1]), e.env = salida(paso, ls[2]), e.cua = salida(paso, ls[3]);
     e.barrlosa = salida(paso, LPOS_BARRLOSA);
+    e.nudbarra = salida(paso, LPOS_NUDBARRA);
     e.mensaje = mensaje_paso, e.cancelado = cancelado_paso, e.datos = paso;
     const uint16_t numMallas = lpos_calcula_obra(&e);
     paso_confirma(paso);

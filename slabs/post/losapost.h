@@ -8,9 +8,22 @@
 // the sub-structures before the slabs; then each mesh's patches, closed by
 // the end mark), BARRAS.<mesh> of each mesh, SUELTAS.LOS and LS.nod (the
 // nodes' points and loads; needed by the loose bars).
-// Writes: LS.des, LS.esf, LS.env, an empty LS.cua and BARRLOSA.RES, each
-// under the name the caller gives (the step's temporaries, renamed together
-// when the run ends well); then deletes the slab model's work files.
+// Writes: LS.des, LS.esf, LS.env, an empty LS.cua, BARRLOSA.RES and the
+// bar-node counts of the floor groups (below), each under the name the
+// caller gives (the step's temporaries, renamed together when the run ends
+// well); then deletes the slab model's work files.
+//
+// The bar-node counts (NUDBARRA.DAT in the suite's temporary folder) keep,
+// past RETAL.TMP, what the beam post-processing needs to find a beam
+// piece's bar nodes in BARRLOSA.RES (kirlosa.h reads it), little-endian:
+//   0  4 bytes "NBGR"
+//   4  u16 version 1
+//   6  u16 G, the floor groups of the slab header
+//   8  G x { u32 NB, the group's bar nodes a storey (its patches'),
+//            u16 the group's storeys }
+// 8 + 6 G bytes, no more.  Group g's bar nodes are numbered after the
+// earlier groups' on all their storeys; a group without patches has NB 0.
+// The patches of one group that disagree on NB are refused (exit 4).
 //
 // DSS holds per sub-structure of PARAMETR.SST, per use, per hypothesis, its
 // NumVar doubles: the earlier sub-structures (shear-wall panels), then the
@@ -55,6 +68,7 @@ typedef struct lpos_entrada_t {
     BOOL torsion;                  // considerar_torsion of the slab options
     // outputs
     const char *des, *esf, *env, *cua, *barrlosa;
+    const char *nudbarra;          // the groups' bar-node counts (NULL: not written)
     // progress: a line, and whether the user asked to stop (NULL: never)
     void (*mensaje)(void *datos, const char *texto);
     BOOL (*cancelado)(void *datos);
