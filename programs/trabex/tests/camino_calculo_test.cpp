@@ -524,6 +524,28 @@ TEST_F(CaminoCalculo, PasadoElPostprocesoDeLosasLaObraTieneSusResultadosDeLosas)
     fr_libera_front(&f, [](void **x) { datsismo_libera((datsismo_t **)x); });
     EXPECT_GT(S, 0u);
     EXPECT_EQ(tam(unidad.en("usr/VELK/FRONT/BARRLOSA.RES")), NH * S * 8);
+    // the groups' bar-node counts KIRVO found its beams in the slabs by:
+    // "NBGR", version 1, a u32 NB and a u16 storey count a group, which
+    // give the bar nodes S counts three values of
+    {
+        const std::string n = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/NUDBARRA.DAT"));
+        ASSERT_GE(n.size(), 8u);
+        auto u = [&](size_t i, int b) {
+            uint64_t v = 0;
+            for (int k = 0; k < b; k++) v |= (uint64_t)(uint8_t)n[i + k] << (8 * k);
+            return v;
+        };
+        EXPECT_EQ(n.substr(0, 4), "NBGR");
+        EXPECT_EQ(u(4, 2), 1u);
+        ASSERT_EQ(n.size(), 8 + 6 * u(6, 2));
+        uint64_t nudos = 0, conNudos = 0;
+        for (size_t g = 0; g < u(6, 2); g++) {
+            nudos += u(8 + 6 * g, 4) * u(12 + 6 * g, 2);
+            conNudos += u(8 + 6 * g, 4) > 0;
+        }
+        EXPECT_EQ(3 * nudos, S);
+        EXPECT_GT(conNudos, 1u);   // the job's two groups with mesh slabs
+    }
     for (const char *w : {"RETAL.TMP", "BARRAS.000", "AGRUPACI.000"})
         EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/TEMPORAL/") + w))) << w;
     lee_obra();
