@@ -44,6 +44,21 @@
 // deleted first.  The beams without forces in EHP and the bars on no floor are
 // named.
 //
+// The beams moved into mesh slabs are not in the model's element files:
+// each piece of the pre-processor's BARRLOSA.DAT between two bar nodes
+// joins the run as one bar a storey of its group, after every bar of the
+// model, its section forces worked from its bar nodes' displacements in
+// FRONT/BARRLOSA.RES (S from PARAMETR.PRV) and its uniform loads
+// (kirlosa.h); the group of its bar nodes comes from the counts the slab
+// results step keeps in NUDBARRA.DAT.  The two pieces of a beam cut at a
+// bar node make one span across it.  A counts file that does not match
+// the job or S, and displacements cut short or laid with another S, are
+// refused naming the file.  Not built yet: a piece with an end on a model
+// node (its displacement there is the building's, not in BARRLOSA.RES),
+// one with loads other than uniform ones, on a subgrade, carried as simply
+// supported or with end fixities below 1 is named and left out; the beam
+// alignments' calculated data of those bars.
+//
 // Departures, each a fault mended: a job whose solver files belong to
 // another job is refused before anything is written (its forces would be
 // read as this job's); every output is written under a temporary name and
