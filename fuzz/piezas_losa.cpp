@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     if (!fz_escribe("usr/VELK/TEMPORAL/BARRLOSA.DAT", datos + 1 + n, tam - 1 - n)) return 0;
     fz_lee([] {
         std::vector<kir_grupo_losa_t> g;
-        if (!kir_lee_nudbarra("\\usr\\VELK\\TEMPORAL\\NUDBARRA.DAT", &g)) g = {{4, 3, 0}, {2, 2, 12}};
+        if (!kir_lee_nudbarra("\\usr\\VELK\\TEMPORAL\\NUDBARRA.DAT", &g)) g = {{4, 3, 0, 10}, {2, 2, 12, 10}};
         fr_opciones_lectura_t op{};
         op.version = 109, op.numVarFront = 100, op.numhip = 2;
         std::vector<kir_pieza_losa_t> p;

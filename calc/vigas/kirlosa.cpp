@@ -27,21 +27,25 @@ BOOL kir_lee_nudbarra(const char *ruta, std::vector<kir_grupo_losa_t> *grupos)
     lc_fseek64(f, 0, SEEK_END);
     const int64_t tam = lc_ftell64(f);
     lc_fseek64(f, 0, SEEK_SET);
-    std::vector<uint8_t> b(tam > 0 && tam <= 8 + 6 * 65535 ? (size_t)tam : 0u);
+    std::vector<uint8_t> b(tam > 0 && tam <= 8 + 10 * 65535 ? (size_t)tam : 0u);
     const bool leido = !b.empty() && fread(b.data(), 1, b.size(), f) == b.size();
     lc_fclose(f);
     auto u16 = [&](size_t i) { return (uint16_t)(b[i] | b[i + 1] << 8); };
     if (!leido || b.size() < 8 || memcmp(b.data(), "NBGR", 4) != 0 || u16(4) != 1 ||
-        b.size() != 8u + 6u * u16(6)) {
+        b.size() != 8u + 10u * u16(6)) {
         aviso_interno("%s (%lld bytes) no es un fichero de nudos de barra de los grupos", FALSO, ruta, (long long)tam);
         return FALSO;
     }
     int64_t primero = 0;
     for (uint16_t g = 0; g < u16(6); g++) {
-        const size_t i = 8u + 6u * g;
+        const size_t i = 8u + 10u * g;
+        auto u32 = [&](size_t j) {
+            return (uint32_t)b[j] | (uint32_t)b[j + 1] << 8 | (uint32_t)b[j + 2] << 16 | (uint32_t)b[j + 3] << 24;
+        };
         kir_grupo_losa_t x{};
-        x.NB = (uint32_t)b[i] | (uint32_t)b[i + 1] << 8 | (uint32_t)b[i + 2] << 16 | (uint32_t)b[i + 3] << 24;
+        x.NB = u32(i);
         x.plantas = u16(i + 4);
+        x.paso = u32(i + 6);
         x.primero = primero;
         primero += (int64_t)x.NB * x.plantas;
         if (primero > INT32_MAX / 3) {
@@ -111,6 +115,7 @@ BOOL kir_lee_piezas_losa(const char *ruta, const fr_opciones_lectura_t *op, cons
                 return (int32_t)((uint32_t)x[0] | (uint32_t)x[1] << 8 | (uint32_t)x[2] << 16 | (uint32_t)x[3] << 24);
             };
             const int32_t e[2] = {gdl(2), gdl(5)};
+            for (int k = 0; k < 6; k++) p.gdl[k] = gdl(k);
             int32_t nudo[2] = {0, 0};
             for (int k = 0; k < 2; k++) {
                 if (e[k] == 0 || e[k] % 3 != 0) motivo = "un extremo sin nudo", bien = FALSO;
@@ -145,6 +150,38 @@ BOOL kir_lee_piezas_losa(const char *ruta, const fr_opciones_lectura_t *op, cons
     fr_buffer_libera(&buf);
     lc_fclose(f);
     if (!bien) piezas->clear();
+    return bien;
+}
+
+BOOL kir_lee_desplazamientos_nudo(const char *ruta, uint16_t numHip, uint32_t numVar, const int32_t *gdl,
+                                  double *valores)
+{
+    for (int k = 0; k < 3; k++)
+        if (gdl[k] < 1 || (uint32_t)gdl[k] > numVar) {
+            aviso_interno("%s: el grado %ld no est\xA0 entre sus %lu", FALSO, ruta, (long)gdl[k], (unsigned long)numVar);
+            return FALSO;
+        }
+    FILE *f = lc_fopen_si_existe(ruta, "rb");
+    if (f == NULL) {
+        aviso_interno("No existe el fichero de desplazamientos %s", FALSO, ruta);
+        return FALSO;
+    }
+    lc_fseek64(f, 0, SEEK_END);
+    const int64_t tam = lc_ftell64(f), esperado = (int64_t)numHip * numVar * 8;
+    if (tam != esperado) {
+        aviso_interno("%s tiene %lld bytes y el c\xA0lculo pide %u hip\xA2tesis de %lu grados (%lld bytes)", FALSO, ruta,
+                      (long long)tam, (unsigned)numHip, (unsigned long)numVar, (long long)esperado);
+        lc_fclose(f);
+        return FALSO;
+    }
+    BOOL bien = CIERTO;
+    for (uint16_t h = 0; h < numHip && bien; h++)
+        for (int k = 0; k < 3 && bien; k++) {
+            lc_fseek64(f, ((int64_t)h * numVar + gdl[k] - 1) * 8, SEEK_SET);
+            if (fread(&valores[(size_t)h * 3 + k], 8, 1, f) != 1) bien = FALSO;
+        }
+    lc_fclose(f);
+    if (!bien) aviso_interno("No se puede leer %s", FALSO, ruta);
     return bien;
 }
 

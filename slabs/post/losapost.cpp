@@ -121,6 +121,8 @@ static void graba_nudbarra(const char *ruta, const lc_datos_losas_t &datos, cons
         const uint16_t p = (uint16_t)(datos.numPlantasGrupo[g + 1] - datos.numPlantasGrupo[g]);
         for (int k = 0; k < 4; k++) b.push_back((uint8_t)(n >> (8 * k)));
         b.push_back((uint8_t)(p & 0xFF)), b.push_back((uint8_t)(p >> 8));
+        const uint32_t paso = datos.nudosPorPlantaGrupo != NULL ? datos.nudosPorPlantaGrupo[g] : 0u;
+        for (int k = 0; k < 4; k++) b.push_back((uint8_t)(paso >> (8 * k)));
     }
     FILE *f = crea(ruta);
     lc_fwrite(b.data(), 1, b.size(), f, MODULO_FUENTE, __LINE__);

@@ -20,8 +20,10 @@
 //   4  u16 version 1
 //   6  u16 G, the floor groups of the slab header
 //   8  G x { u32 NB, the group's bar nodes a storey (its patches'),
-//            u16 the group's storeys }
-// 8 + 6 G bytes, no more.  Group g's bar nodes are numbered after the
+//            u16 the group's storeys,
+//            u32 the step of the building's node numbers from a storey
+//                of the group to the next (the slab header's) }
+// 8 + 10 G bytes, no more.  Group g's bar nodes are numbered after the
 // earlier groups' on all their storeys; a group without patches has NB 0.
 // The patches of one group that disagree on NB are refused (exit 4).
 //

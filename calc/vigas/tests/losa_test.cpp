@@ -179,18 +179,18 @@ TEST_F(Losa, LaBarraDeLaLosaDesdeElFichero)
 
 namespace {
 
-// NUDBARRA.DAT laid from its layout: "NBGR", the version, then NB and the
-// storeys of each group.
-std::string nudbarra(const std::vector<std::pair<uint32_t, uint16_t>> &grupos, uint16_t version = 1)
+// NUDBARRA.DAT laid from its layout: "NBGR", the version, then NB, the
+// storeys and the node step of each group.
+std::string nudbarra(const std::vector<std::tuple<uint32_t, uint16_t, uint32_t>> &grupos, uint16_t version = 1)
 {
     std::string s = "NBGR";
     auto u16 = [&](uint16_t x) { s += (char)(x & 0xFF), s += (char)(x >> 8); };
     u16(version);
     u16((uint16_t)grupos.size());
-    for (const auto &g : grupos) {
-        for (int k = 0; k < 4; k++) s += (char)((g.first >> (8 * k)) & 0xFF);
-        u16(g.second);
-    }
+    auto u32 = [&](uint32_t x) {
+        for (int k = 0; k < 4; k++) s += (char)((x >> (8 * k)) & 0xFF);
+    };
+    for (const auto &[nb, plantas, paso] : grupos) u32(nb), u16(plantas), u32(paso);
     return s;
 }
 
@@ -199,7 +199,7 @@ std::string nudbarra(const std::vector<std::pair<uint32_t, uint16_t>> &grupos, u
 // refused naming it, and gives no group.
 TEST_F(Losa, LosNudosDeBarraDeLosGruposSeLeenONoSeTomaNada)
 {
-    const std::string bien = nudbarra({{0, 1}, {4, 3}, {2, 2}});
+    const std::string bien = nudbarra({{0, 1, 0}, {4, 3, 40}, {2, 2, 7}});
     UnidadPrueba::escribe(unidad.en("NUDBARRA.DAT"), bien);
     std::vector<kir_grupo_losa_t> g;
     ASSERT_TRUE(kir_lee_nudbarra("\\NUDBARRA.DAT", &g));
@@ -208,9 +208,11 @@ TEST_F(Losa, LosNudosDeBarraDeLosGruposSeLeenONoSeTomaNada)
     EXPECT_EQ(g[1].plantas, 3u);
     EXPECT_EQ(g[1].primero, 0);
     EXPECT_EQ(g[2].primero, 12);
+    EXPECT_EQ(g[1].paso, 40u);
+    EXPECT_EQ(g[2].paso, 7u);
     std::string otra = bien;
     otra[0] = 'X';
-    const std::string malos[] = {bien.substr(0, bien.size() - 1), bien + '\0', otra, nudbarra({{1, 1}}, 2), "", "NBGR"};
+    const std::string malos[] = {bien.substr(0, bien.size() - 1), bien + '\0', otra, nudbarra({{1, 1, 0}}, 2), "", "NBGR"};
     for (const std::string &m : malos) {
         UnidadPrueba::escribe(unidad.en("NUDBARRA.DAT"), m);
         std::vector<std::string> a = prueba_informes([&] { EXPECT_FALSE(kir_lee_nudbarra("\\NUDBARRA.DAT", &g)); });
@@ -227,7 +229,7 @@ TEST_F(Losa, LosNudosDeBarraDeLosGruposSeLeenONoSeTomaNada)
 // the file and the record's byte.
 TEST_F(Losa, LasPiezasDeBarrlosaTomanSuGrupoPorSusNudosDeBarra)
 {
-    const std::vector<kir_grupo_losa_t> grupos = {{0, 1, 0}, {4, 3, 0}, {2, 2, 12}};
+    const std::vector<kir_grupo_losa_t> grupos = {{0, 1, 0, 0}, {4, 3, 0, 40}, {2, 2, 12, 7}};
     fr_opciones_lectura_t op{};
     op.version = 109, op.numVarFront = 100, op.numhip = 2;
     auto escribe = [&](const std::vector<std::tuple<int32_t, int32_t, uint16_t>> &ps) {
@@ -244,6 +246,7 @@ TEST_F(Losa, LasPiezasDeBarrlosaTomanSuGrupoPorSusNudosDeBarra)
     for (int k = 0; k < 3; k++) {
         EXPECT_EQ(p[k].grupo, grupo[k]) << k;
         EXPECT_EQ(p[k].org, org[k]) << k;
+        EXPECT_EQ(p[k].gdl[2], 3 * org[k]) << k;   // the third DOF of a node is 3 n
         EXPECT_EQ(p[k].usos, grupos[grupo[k]].plantas) << k;
         ASSERT_EQ(p[k].q.size(), 2u);
         EXPECT_EQ(p[k].q[0], 0.);

@@ -9,14 +9,16 @@
 //     VELK_RAIZ=<drive> modelo_prueba JOB [/AJENA | /CARGA:w]   (w t/m instead of 2)
 //     VELK_RAIZ=<drive> modelo_prueba JOB /LOSA   and a beam inside a mesh slab (below)
 //
-// /LOSA: the first floor's group gets 5 bar nodes a storey, and a beam
-// piece of 6 m along x at y = 10 from bar node 2 to bar node 4 (0.3 x 0.5,
-// no shear strain, 2 t/m down in the first hypothesis) in the temporary
-// folder's BARRLOSA.DAT, the groups' counts in NUDBARRA.DAT and the bar
-// nodes' displacements in FRONT/BARRLOSA.RES (S in PARAMETR.PRV): in the
-// first hypothesis on the group's first storey node 2 turns with the slope
-// +0.0002 and node 4 sinks 1 mm with the slope -0.0001; on the next storey
-// node 2 sinks 5 mm (a wrong storey would show).
+// /LOSA: the first floor's group gets 5 bar nodes a storey, and two beam
+// pieces along x at y = 10, 6 m from bar node 2 to bar node 4 (2 t/m down
+// in the first hypothesis) and 4 m on to model node 5 (unloaded), 0.3 x
+// 0.5 without shear strain, in the temporary folder's BARRLOSA.DAT, the
+// groups' counts in NUDBARRA.DAT, the bar nodes' displacements in
+// FRONT/BARRLOSA.RES (S in PARAMETR.PRV) and node 5's in the job's DES (its
+// path in PARAMETR.PRV): in the first hypothesis on the group's first
+// storey node 2 turns with the slope +0.0002, node 4 sinks 1 mm with the
+// slope -0.0001, node 5 2 mm with +0.0003; on the next storey bar node 2
+// sinks 5 mm (a wrong storey would show).
 //     VELK_RAIZ=<drive> modelo_prueba JOB /NORMA:n   the job saved naming concrete code n, nothing else written
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +127,8 @@ static int trabajo(paso_t *paso)
         r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = 0.15;
         if (!prueba_graba_barra_barrlosa(b, -2, -4, 7, plantas, F, FALSO, {{0, -carga}}, r))
             paso_fracasa(paso, "pieza rechazada");
+        r.xorg = 6., r.xext = 10.;
+        if (!prueba_graba_barra_barrlosa(b, -4, 5, 7, plantas, F, FALSO, {}, r)) paso_fracasa(paso, "pieza rechazada");
         lc_fclose(b);
         FILE *n = lc_fopen("/usr/VELK/TEMPORAL/NUDBARRA.DAT", "wb", MODULO_FUENTE, __LINE__);
         lc_fwrite("NBGR", 1, 4, n, MODULO_FUENTE, __LINE__);
@@ -135,6 +139,7 @@ static int trabajo(paso_t *paso)
             mod_niveles_grupo(obra, k, &d, &h);
             bin_graba_ulong(k == g ? NB : 0u, n);
             bin_graba_ushort(h >= d ? (uint16_t)(h - d + 1) : 0, n);
+            bin_graba_ulong(0u, n);   // no model node of a piece
         }
         lc_fclose(n);
         // w, rx, ry of bar node b on storey p at h S + (NB p + b - 1) 3;
@@ -149,6 +154,15 @@ static int trabajo(paso_t *paso)
         FILE *d = lc_fopen("/usr/VELK/FRONT/BARRLOSA.RES", "wb", MODULO_FUENTE, __LINE__);
         for (double x : v) bin_graba_double(x, d);
         lc_fclose(d);
+        // the building's: model node 5 (DOFs 13..15: w, rx, ry) 2 mm down
+        // with the slope +0.0003
+        std::vector<double> u((size_t)F * 21, 0.);
+        u[12] = -0.002, u[14] = -0.0003;
+        char *des = opath_fichero_obra_tmp(obra->nombre, ".DES");
+        d = lc_fopen(des, "wb", MODULO_FUENTE, __LINE__);
+        for (double x : u) bin_graba_double(x, d);
+        lc_fclose(d);
+        cad_libera(des);
     }
     char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
     for (BOOL prv : {CIERTO, FALSO}) {
@@ -161,6 +175,7 @@ static int trabajo(paso_t *paso)
         p.NumEsfuerzos = 45;
         p.MaxEsfuerzos = 15;
         p.campo_long = S;
+        p.pathDesplazamientos = opath_fichero_obra_tmp(obra->nombre, ".DES");
         p.pathEsfuerzos = cad_duplica(ajena ? "\\OBRAS\\OTRA.TMP\\OTRA.EHP" : ehp);
         fr_graba_param(&p, prv, NULL);
         fr_libera_front(&p, NULL);

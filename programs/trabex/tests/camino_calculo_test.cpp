@@ -525,8 +525,8 @@ TEST_F(CaminoCalculo, PasadoElPostprocesoDeLosasLaObraTieneSusResultadosDeLosas)
     EXPECT_GT(S, 0u);
     EXPECT_EQ(tam(unidad.en("usr/VELK/FRONT/BARRLOSA.RES")), NH * S * 8);
     // the groups' bar-node counts KIRVO found its beams in the slabs by:
-    // "NBGR", version 1, a u32 NB and a u16 storey count a group, which
-    // give the bar nodes S counts three values of
+    // "NBGR", version 1, a u32 NB, a u16 storey count and a u32 node step a
+    // group, NB and the storeys giving the bar nodes S counts three values of
     {
         const std::string n = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/NUDBARRA.DAT"));
         ASSERT_GE(n.size(), 8u);
@@ -537,11 +537,11 @@ TEST_F(CaminoCalculo, PasadoElPostprocesoDeLosasLaObraTieneSusResultadosDeLosas)
         };
         EXPECT_EQ(n.substr(0, 4), "NBGR");
         EXPECT_EQ(u(4, 2), 1u);
-        ASSERT_EQ(n.size(), 8 + 6 * u(6, 2));
+        ASSERT_EQ(n.size(), 8 + 10 * u(6, 2));
         uint64_t nudos = 0, conNudos = 0;
         for (size_t g = 0; g < u(6, 2); g++) {
-            nudos += u(8 + 6 * g, 4) * u(12 + 6 * g, 2);
-            conNudos += u(8 + 6 * g, 4) > 0;
+            nudos += u(8 + 10 * g, 4) * u(12 + 10 * g, 2);
+            conNudos += u(8 + 10 * g, 4) > 0;
         }
         EXPECT_EQ(3 * nudos, S);
         EXPECT_GT(conNudos, 1u);   // the job's two groups with mesh slabs

@@ -178,6 +178,7 @@ TEST_F(Corrida, DosFranjasEnVoladizoDanSusFicheros)
     ASSERT_EQ(g.size(), (size_t)ldib_datos_losas()->numDeGrupos);
     EXPECT_EQ(g[0].NB, 1u);
     EXPECT_EQ(g[0].plantas, ldib_datos_losas()->numPlantasGrupo[1] - ldib_datos_losas()->numPlantasGrupo[0]);
+    EXPECT_EQ(g[0].paso, 0u);   // the test writer's header tail (one storey: no step)
     // the work files stay until the caller deletes them
     EXPECT_TRUE(vdir_existe_fichero(RETAL));
     lpos_borra_trabajo(&e, 1);
