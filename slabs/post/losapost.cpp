@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "acciones.h"
@@ -263,6 +264,32 @@ void lpos_borra_trabajo(const lpos_entrada_t *e, uint16_t numMallas)
         }
 }
 
+void lpos_guarda_depuracion(const char *obra, uint16_t numMallas)
+{
+    std::string nombre(obra != NULL ? obra : "");
+    const size_t barra = nombre.find_last_of("\\/");
+    if (barra != std::string::npos) nombre.erase(0, barra + 1);
+    const size_t punto = nombre.find('.');
+    if (punto != std::string::npos) nombre.erase(punto);
+    const std::string carpeta = "\\cad\\debug\\" + nombre;
+    vdir_crea_directorios(carpeta.c_str());
+    for (uint16_t m = 0; m < numMallas; m++) {
+        char *r = lpos_fichero_malla("BARRAS", m);
+        FILE *f = vdir_existe_fichero(r) ? lc_fopen_si_existe(r, "rb") : NULL;
+        if (f != NULL) {
+            char fichero[32];
+            snprintf(fichero, sizeof fichero, "\\BARRAS.%03u", (unsigned)m);
+            FILE *g = lc_fopen((carpeta + fichero).c_str(), "wb", MODULO_FUENTE, __LINE__);
+            char b[65536];
+            size_t n;
+            while ((n = fread(b, 1, sizeof b, f)) > 0) lc_fwrite(b, 1, n, g, MODULO_FUENTE, __LINE__);
+            lc_fclose(g);
+            lc_fclose(f);
+        }
+        cad_libera(r);
+    }
+}
+
 /* ---------------------------------------------------------------- the step program */
 
 #define LPOS_RETAL "/usr/VELK/TEMPORAL/RETAL.TMP"
@@ -354,6 +381,9 @@ static int trabajo(paso_t *paso)
     e.mensaje = mensaje_paso, e.cancelado = cancelado_paso, e.datos = paso;
     const uint16_t numMallas = lpos_calcula_obra(&e);
     paso_confirma(paso);
+    // the output level of the slab programs (SALIDA=n)
+    const char *nivel = plat_entorno("SALIDA");
+    if (nivel != NULL && atoi(nivel) >= 1) lpos_guarda_depuracion(obra->nombre, numMallas);
     lpos_borra_trabajo(&e, numMallas);   // the results are in place: DORVALE's work is consumed
     paso_mensaje(paso, "Resultados de %u mallas de losas grabados", numMallas);
     obcmb_libera_coefs_comb(&coefs);

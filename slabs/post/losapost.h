@@ -45,9 +45,9 @@
 // - The solver files of another job are refused naming both (exit 4).
 //
 // Not built yet: the coarse cells (a mesh whose AGRUPACI file holds blocks
-// is refused naming it, exit 4; an empty one is a mesh without them), the
-// output-level options of the slab
-// programs.
+// is refused naming it, exit 4; an empty one is a mesh without them); of
+// the output levels of the slab programs only the bars kept for debugging
+// (lpos_guarda_depuracion).
 #pragma once
 
 #include <cstdint>
@@ -89,6 +89,11 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *entrada);
 void lpos_cierra_ficheros(void);
 // Deletes RETAL.TMP, SUELTAS.LOS and every mesh's BARRAS and AGRUPACI.
 void lpos_borra_trabajo(const lpos_entrada_t *entrada, uint16_t numMallas);
+// From the output level 1 (SALIDA=n in the environment), the slab
+// model's bars of every mesh (BARRAS.<mesh>) are kept in the job's debug
+// folder \cad\debug\<job>\ before they are deleted, so that a node's
+// forces can be worked again from them and LS.des.
+void lpos_guarda_depuracion(const char *obra, uint16_t numMallas);
 // The step program (MARNEK): the last job, its solver files checked to be
 // its own (refused naming both, exit 4), PARAMETR.PRV's hypotheses, S and
 // sub-structures, the concrete combinations and the slab options, the run

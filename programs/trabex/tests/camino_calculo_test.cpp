@@ -51,6 +51,7 @@
 #include "velkio.h"
 #include "acciones.h"
 #include "losals.h"
+#include "momento_nudo_losa.h"
 #include "velkfrnt.h"
 
 namespace {
@@ -550,6 +551,32 @@ TEST_F(CaminoCalculo, PasadoElPostprocesoDeLosasLaObraTieneSusResultadosDeLosas)
         EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/TEMPORAL/") + w))) << w;
     lee_obra();
     EXPECT_TRUE(vdefObra.calculada);
+}
+
+// The slab nodes' moments of the example job worked by hand from its
+// result files (momento_nudo_losa.h): under the output level 1 the slab
+// results step keeps its bars in the job's debug folder.
+TEST_F(CaminoCalculo, LosMomentosDeLosNudosDeLosasSonLosDeSusBarras)
+{
+    for (const char *p : {"vestrin", "quellin"}) {
+        const std::filesystem::path paso = unidad.en(std::string("usr/VELK/win32/") + p);
+        std::filesystem::remove(paso);
+        std::filesystem::create_symlink(PASO_SIMULADO, paso);
+    }
+    EntornoPrueba salida("SALIDA", "1");
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(OBRA, "ali", "rb"), *idx = lc_abre_fichero_ls(OBRA, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d{};
+    ASSERT_TRUE(lc_lee_datos_losas(ali, idx, &d));
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+    int comprobados = 0;
+    EXPECT_EQ(comprueba_momentos_nudos_losa(unidad, datos / "EJEMPLO.TMP", "EJEMPLO", d, 6, &comprobados), "");
+    EXPECT_GE(comprobados, 6);
+    lc_libera_datos_losas(&d);
 }
 
 // A refusal of the slab model comes back the same way, with its reason:
