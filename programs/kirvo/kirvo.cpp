@@ -59,6 +59,10 @@
 // fixities below 1 is named and left out; the beam alignments' calculated
 // data of those bars.
 //
+// Departure: the beams moved into mesh slabs take each group's bar-node
+// count from NUDBARRA.DAT, not from RETAL.TMP, which the slab results step
+// deletes before this program runs.
+//
 // Departures, each a fault mended: a job whose solver files belong to
 // another job is refused before anything is written (its forces would be
 // read as this job's); every output is written under a temporary name and

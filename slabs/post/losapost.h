@@ -43,6 +43,9 @@
 //   the sum over every sub-structure and the two counts must agree
 //   (refused naming the file, both sizes and both counts, exit 4).
 // - The solver files of another job are refused naming both (exit 4).
+// - The groups' bar-node counts, which the beam post-processing needs and
+//   which only RETAL.TMP held, are kept in NUDBARRA.DAT (drawn above), since
+//   RETAL.TMP is deleted here before the beams are post-processed.
 //
 // Not built yet: the coarse cells (a mesh whose AGRUPACI file holds blocks
 // is refused naming it, exit 4; an empty one is a mesh without them); of
