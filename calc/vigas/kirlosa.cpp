@@ -102,7 +102,7 @@ BOOL kir_lee_piezas_losa(const char *ruta, const fr_opciones_lectura_t *op, cons
         fr_pon_elemento_actual(-1);
         const bahorzinc_t *r = (const bahorzinc_t *)de.registro;
         if (de.tipo != FR_CODIGO_TIPO(FR_BAHORZINC) || r == NULL || vars == NULL || vars->nevab != 9 ||
-            vars->locel == NULL || buf.posicion_lect <= 0 || buf.posicion_lect > n) {
+            vars->locel == NULL || buf.posicion_lect < 2 + 4 * 9 || buf.posicion_lect > n) {
             motivo = "no es una barra horizontal", bien = FALSO;
         } else {
             kir_pieza_losa_t p{};
