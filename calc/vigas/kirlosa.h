@@ -29,9 +29,36 @@
 //                     T = G J (t2 - t1) / L.
 // Sections at i/14 of the bar, values in the order of kirenv.h (shear,
 // moment, torsion): secc[(h*15 + i)*3 + c].
+//
+// The beam pieces themselves are the pre-processor's BARRLOSA.DAT in the
+// suite's temporary folder: one element record after another, with no index
+// and no group marks (the slab model's reader, lccambnud.h, draws it); a
+// piece's ends are model nodes or bar nodes -b, and its heights are
+// relative to its storey, the record standing for every storey of its
+// group (its uses).  Which group a bar node belongs to, and so its place
+// in BARRLOSA.RES, comes from the groups' bar-node counts the slab results
+// step keeps in NUDBARRA.DAT (losapost.h draws it): group g's bar nodes are
+// the PRIMERO + 1 .. PRIMERO + NB after the earlier groups' NB x storeys,
+// and a piece's model node n on storey p of its group is n + p x PASO, its
+// DOFs 3 PASO p after the stored ones; the values of a model node are the
+// building's displacements (the job's DES: NumVar doubles a hypothesis,
+// indexed by DOF from 1).
+// The files come from other programs: NUDBARRA.DAT is refused naming it
+// when it is not 8 + 10 G bytes, its mark or version is not ours or its
+// counts pass 32 bits; BARRLOSA.DAT is walked within its bytes, a record
+// whose bar node lies in no group or whose two ends lie in two groups
+// refused naming the file and the byte the record starts at, its body
+// checked by the element library (in strict mode a body it refuses ends
+// the step naming the element); a DES of another length than its
+// hypotheses x NumVar doubles, or a DOF outside it, is refused naming it.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frbahinc.h"
+#include "frelems.h"
 
 #include "kirenv.h"
 #include "plat_base.h"
@@ -44,6 +71,47 @@ typedef struct kir_barra_losa_t {
     int32_t planta;          // floor of the bar's mesh, from 0
     int32_t nudoOrg, nudoExt;   // bar nodes, from 1
 } kir_barra_losa_t;
+
+// A floor group's bar nodes: NB a storey, numbered after `primero`.
+typedef struct kir_grupo_losa_t {
+    uint32_t NB;
+    uint16_t plantas;          // the group's storeys
+    int64_t primero;           // bar nodes of the groups before, on all their storeys
+    uint32_t paso;             // building node numbers from one storey of the group to the next
+} kir_grupo_losa_t;
+
+// A beam piece of BARRLOSA.DAT: its two ends (model node n > 0, bar node
+// -b), the group its bar nodes belong to (-1: none, both ends model
+// nodes), its bar as the element library decodes it (heights relative to
+// the storey) and, for each of the numHip hypotheses, the sum of its
+// uniform loads along Z (upward positive, as the element takes them);
+// otrasCargas counts the loads of any other kind.
+typedef struct kir_pieza_losa_t {
+    int64_t inicio;            // byte of its record
+    int32_t org, ext;
+    int32_t gdl[6];            // the DOFs of its two nodes as stored (w, rx, ry of each)
+    int32_t grupo;
+    uint16_t usos;             // storeys its record stands for
+    bahorzinc_t barra;         // no contour ('G' section kept as I, J, Av only)
+    std::vector<double> q;
+    uint32_t otrasCargas;
+} kir_pieza_losa_t;
+
+// The groups' bar-node counts: FALSO (reported, naming the file) when the
+// file is missing, short, long or not ours (nothing set).
+BOOL kir_lee_nudbarra(const char *ruta, std::vector<kir_grupo_losa_t> *grupos);
+// Every record of BARRLOSA.DAT with its group: FALSO (reported, naming the
+// file and the record's byte) when a record cannot be placed; op: the
+// model's decoding options (op->numhip hypotheses of loads).
+BOOL kir_lee_piezas_losa(const char *ruta, const fr_opciones_lectura_t *op, const std::vector<kir_grupo_losa_t> &grupos,
+                         std::vector<kir_pieza_losa_t> *piezas);
+
+// The three values at DOFs gdl[0..2] (from 1) of the building for each of
+// numHip hypotheses from the job's DES: valores[h*3 + k].  FALSO (reported,
+// naming the file) when it is missing, not numHip x numVar doubles long,
+// or a DOF lies outside 1..numVar.
+BOOL kir_lee_desplazamientos_nudo(const char *ruta, uint16_t numHip, uint32_t numVar, const int32_t *gdl,
+                                  double *valores);
 
 // The three values of bar node `nudo` on floor `planta` for each of numHip
 // hypotheses (all the calculation's): valores[h*3 + k].  FALSO (reported,

@@ -65,9 +65,8 @@
 // A beam moved into a mesh slab runs with the others: its caller hands its
 // section forces (seccLosa, from BARRLOSA.RES by kirlosa.h) in place of
 // the forces file's points, and it gets its envelope, its bar files and its
-// span like any beam bar.  Not built yet: the step program does not hand
-// such bars (reading BARRLOSA.DAT's pieces of each group into them is
-// left).  The joist alignments' files are kirvta.h's, the
+// span like any beam bar (the step program hands one a storey for each
+// piece of BARRLOSA.DAT between two bar nodes, kirlosa.h).  The joist alignments' files are kirvta.h's, the
 // calculated data of the floor's beam alignments and the support pieces
 // between their beams (written into entrebar.pes after this run, which
 // leaves the file with its format word only) kiralv.h's.

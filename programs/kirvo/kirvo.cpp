@@ -44,6 +44,25 @@
 // deleted first.  The beams without forces in EHP and the bars on no floor are
 // named.
 //
+// The beams moved into mesh slabs are not in the model's element files:
+// each piece of the pre-processor's BARRLOSA.DAT joins the run as one bar
+// a storey of its group, after every bar of the model, its section forces
+// worked from its ends' displacements (a bar node's in FRONT/BARRLOSA.RES,
+// S from PARAMETR.PRV; a model node's in the job's DES) and its uniform
+// loads (kirlosa.h); the group of its bar nodes and the step of the model
+// nodes between its storeys come from the counts the slab results step
+// keeps in NUDBARRA.DAT.  The two pieces of a beam at a node that nothing
+// else bears make one span across it.  A counts file that does not match
+// the job or S, and displacements cut short or laid with another S, are
+// refused naming the file.  Not built yet: a piece with loads other than
+// uniform ones, on a subgrade, carried as simply supported or with end
+// fixities below 1 is named and left out; the beam alignments' calculated
+// data of those bars.
+//
+// Departure: the beams moved into mesh slabs take each group's bar-node
+// count from NUDBARRA.DAT, not from RETAL.TMP, which the slab results step
+// deletes before this program runs.
+//
 // Departures, each a fault mended: a job whose solver files belong to
 // another job is refused before anything is written (its forces would be
 // read as this job's); every output is written under a temporary name and
@@ -75,6 +94,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
 #include <strings.h>
 #include <vector>
 
@@ -91,7 +112,9 @@
 #include "grabamod.h"
 #include "aliviga.h"
 #include "alviact.h"
+#include "calcobra.h"
 #include "kiralv.h"
+#include "kirlosa.h"
 #include "kirpost.h"
 #include "kirvta.h"
 #include "leeplant.h"
@@ -128,6 +151,10 @@
 static_assert(KIR_PUNTOS_VIGUETA == MOD_PUNTOS_VIGUETA, "a joist's force points as the model writes them");
 
 static const paso_programa_t s_programa = {"kirvo", 0};
+
+#define FICH_PIEZAS_LOSA "/usr/VELK/TEMPORAL/BARRLOSA.DAT"   // the pre-processor's beam pieces in mesh slabs
+#define FICH_NUDOS_BARRA "/usr/VELK/TEMPORAL/NUDBARRA.DAT"   // the slab results step's bar-node counts
+#define FICH_DESP_LOSA "/usr/VELK/FRONT/BARRLOSA.RES"        // their bar nodes' displacements
 
 // The sets of a beam series without its bottom, top or stirrup table:
 // bars of 12 to 25 mm in 2 to 6, and stirrups of 6 to 12 mm of two legs
@@ -313,6 +340,135 @@ static void series_de_barras(const obra_t *obra, const std::vector<planta_uni_t 
     }
 }
 
+// The beam pieces moved into mesh slabs, one bar a storey of their group,
+// appended to *todas with their section forces (kirlosa.h) in *secciones,
+// which must outlive the run: the values of a bar-node end from
+// BARRLOSA.RES, of a model-node end from the building's displacements des
+// (numVar a hypothesis).  A piece with a load other than a uniform one, on
+// a subgrade, carried as simply supported ('T') or with end fixities below
+// 1 is named and left out (the forces from its ends alone would not be the
+// element's).  Without BARRLOSA.DAT there is none; the counts and the
+// displacements that do not match the calculation are refused naming the
+// file.
+static void barras_en_losas(paso_t *paso, const obra_t *obra, const fr_opciones_lectura_t *op, uint16_t numHip,
+                            uint32_t S, const char *des, uint32_t numVar, std::vector<kir_barra_modelo_t> *todas,
+                            std::vector<std::vector<double>> *secciones)
+{
+    if (!vdir_existe_fichero(FICH_PIEZAS_LOSA)) return;
+    std::vector<kir_grupo_losa_t> grupos;
+    if (!kir_lee_nudbarra(FICH_NUDOS_BARRA, &grupos))
+        paso_fracasa(paso, "No se pueden leer los nudos de barra de los grupos de %s", FICH_NUDOS_BARRA);
+    if (grupos.size() != obra->numGrupos + 1u)
+        paso_fracasa(paso, "%s tiene %u grupos y la obra %u", FICH_NUDOS_BARRA, (unsigned)grupos.size(),
+                     obra->numGrupos + 1u);
+    int64_t total = 0;
+    for (uint16_t g = 0; g < grupos.size(); g++) {
+        uint16_t desde, hasta;
+        mod_niveles_grupo(obra, g, &desde, &hasta);
+        const unsigned plantas = hasta >= desde ? hasta - desde + 1u : 0u;
+        if (grupos[g].NB > 0 && grupos[g].plantas != plantas)
+            paso_fracasa(paso, "%s da al grupo %u %u plantas y la obra %u", FICH_NUDOS_BARRA, (unsigned)g,
+                         (unsigned)grupos[g].plantas, plantas);
+        total += (int64_t)grupos[g].NB * grupos[g].plantas;
+    }
+    if (3 * total != (int64_t)S)
+        paso_fracasa(paso, "%s da %lld nudos de barra y PARAMETR.PRV %lu valores por hip\xA2tesis en %s", FICH_NUDOS_BARRA,
+                     (long long)total, (unsigned long)S, FICH_DESP_LOSA);
+    std::vector<kir_pieza_losa_t> piezas;
+    if (!kir_lee_piezas_losa(FICH_PIEZAS_LOSA, op, grupos, &piezas))
+        paso_fracasa(paso, "No se pueden leer las piezas de vigas en losas de %s", FICH_PIEZAS_LOSA);
+    // which pieces are taken, and how many of them meet at each node (a
+    // model node where a bar of the model ends is a support, as is one with
+    // a piece that starts at its face)
+    std::vector<bool> toma(piezas.size());
+    std::map<int32_t, int> encuentros;
+    std::set<uint32_t> apoyos;
+    for (const kir_barra_modelo_t &b : *todas)
+        for (uint32_t n : b.nudo)
+            if (n != 0) apoyos.insert(n);
+    for (size_t k = 0; k < piezas.size(); k++) {
+        const kir_pieza_losa_t &p = piezas[k];
+        const bahorzinc_t &r = p.barra;
+        const char *por = p.grupo < 0                           ? "sin nudos de barra"
+                          : p.otrasCargas > 0                   ? "cargas que no son uniformes"
+                          : r.modulo_balasto > 1e-6             ? "apoyo elastico"
+                          : r.def_a_cort == 'T'                 ? "cargas de viga apoyada"
+                          : frbah_emp_org(&r) != 1. || frbah_emp_ext(&r) != 1. ? "empotramientos parciales"
+                                                                                 : NULL;
+        if (por != NULL) {
+            paso_mensaje(paso, "La pieza de viga %ld-%ld de %s (byte %lld) no se postprocesa: %s", (long)p.org, (long)p.ext,
+                         FICH_PIEZAS_LOSA, (long long)p.inicio, por);
+            continue;
+        }
+        toma[k] = true;
+        encuentros[p.org]++, encuentros[p.ext]++;
+        if (p.org > 0 && hypot(r.dxorg, r.dyorg) > 0.) apoyos.insert((uint32_t)p.org);
+        if (p.ext > 0 && hypot(r.dxext, r.dyext) > 0.) apoyos.insert((uint32_t)p.ext);
+    }
+    for (size_t k = 0; k < piezas.size(); k++) {
+        if (!toma[k]) continue;
+        const kir_pieza_losa_t &p = piezas[k];
+        const bahorzinc_t &r = p.barra;
+        const kir_grupo_losa_t &gr = grupos[(size_t)p.grupo];
+        uint16_t desde, hasta;
+        mod_niveles_grupo(obra, (uint16_t)p.grupo, &desde, &hasta);
+        kir_barra_losa_t bl{};
+        bl.longitud = r.longitud, bl.dx = r.cos, bl.dy = r.sen;
+        bl.E = r.E, bl.G = r.E / (2. * (1. + r.nu));
+        bl.I = r.I * r.factRigidez;
+        bl.J = r.J * r.factRigidez * (r.factTor > 0.001 ? r.factTor : 0.001);
+        bl.As = r.def_a_cort == 'N' ? 0. : r.Av * r.factRigidez;
+        std::vector<double> q(numHip, 0.);   // downwards, as the sections take it
+        for (size_t h = 0; h < p.q.size() && h < q.size(); h++) q[h] = -p.q[h];
+        const int32_t fin[2] = {p.org, p.ext};
+        for (uint16_t pl = 0; pl < p.usos; pl++) {
+            bl.planta = pl;
+            // each end's values: a bar node's from BARRLOSA.RES, a model
+            // node's (n + PASO p on storey p) from the building's DES
+            std::vector<double> v[2];
+            for (int e = 0; e < 2; e++) {
+                v[e].assign((size_t)numHip * 3, 0.);
+                BOOL bien;
+                if (fin[e] < 0) {
+                    bien = kir_lee_barrlosa(FICH_DESP_LOSA, numHip, (int32_t)S, (int32_t)gr.NB, pl, -fin[e], v[e].data());
+                } else {
+                    int32_t g[3];
+                    for (int j = 0; j < 3; j++) g[j] = (int32_t)(p.gdl[3 * e + j] + 3 * (int64_t)gr.paso * pl);
+                    bien = kir_lee_desplazamientos_nudo(des, numHip, numVar, g, v[e].data());
+                }
+                if (!bien)
+                    paso_fracasa(paso, "No se pueden leer los desplazamientos de las vigas en losas de %s",
+                                 fin[e] < 0 ? FICH_DESP_LOSA : des);
+            }
+            std::vector<double> secc((size_t)numHip * KIR_SECCIONES * KIR_ESF_SECCION);
+            kir_secciones_losa(&bl, numHip, v[0].data(), v[1].data(), q.data(), secc.data());
+            secciones->push_back(std::move(secc));
+            kir_barra_modelo_t b{};
+            b.barra.numero = todas->empty() ? 1 : todas->back().barra.numero + 1;
+            b.barra.tipo = FPE_BARRAS;
+            b.ielem = UINT32_MAX - (uint32_t)k;   // no general element
+            const double z = obra_cota_planta(obra, (uint16_t)(desde + pl));
+            b.xorg = r.xorg + r.dxorg, b.yorg = r.yorg + r.dyorg, b.zorg = z + r.zorg;
+            b.xext = r.xext + r.dxext, b.yext = r.yext + r.dyext, b.zext = z + r.zext;
+            b.desvio[0] = hypot(r.dxorg, r.dyorg), b.desvio[1] = hypot(r.dxext, r.dyext);
+            if (r.tipo != 'G') b.b = r.b, b.h = r.h;
+            // a node that joins two pieces of the beam and nothing that
+            // bears it: the beam goes on across it into the other one
+            for (int e = 0; e < 2; e++) {
+                if (fin[e] < 0) {
+                    b.nudo[e] = 0x80000000u + (uint32_t)((int64_t)gr.NB * pl - fin[e]);
+                    b.continua[e] = encuentros[fin[e]] == 2;
+                } else {
+                    b.nudo[e] = (uint32_t)(fin[e] + (int64_t)gr.paso * pl);
+                    b.continua[e] = encuentros[fin[e]] == 2 && apoyos.count((uint32_t)fin[e]) == 0 && apoyos.count(b.nudo[e]) == 0;
+                }
+            }
+            b.seccLosa = secciones->back().data();
+            todas->push_back(b);
+        }
+    }
+}
+
 // The beam alignments of a floor with beams (NULL without): a floor without
 // its alignments, or marked for rebuilding them, gets them from its beams
 // as the floor program makes them.
@@ -468,6 +624,9 @@ static int trabajo(paso_t *paso)
     op.numhip = front.NumHip;
     op.masas = front.NumVarDinam > 0;
     op.rotacion_coplanar = CIERTO;
+    const uint32_t S = front.campo_long;   // BARRLOSA.RES's values a hypothesis
+    const uint32_t numVar = front.NumVar;
+    char *des = cad_duplica(front.pathDesplazamientos != NULL ? front.pathDesplazamientos : "");
     fr_libera_front(&front, mod_destruye_sismo);
     kir_barra_modelo_t *leidas = NULL;
     std::vector<kir_vigueta_t> viguetas;
@@ -478,6 +637,13 @@ static int trabajo(paso_t *paso)
     std::vector<kir_barra_modelo_t> todas(leidas, leidas + num);
     mem_free(leidas);
     kir_barras_viguetas(&viguetas, &todas);
+    // the beams moved into mesh slabs, after every bar of the model
+    const size_t primeraLosa = todas.size();
+    std::vector<std::vector<double>> seccionesLosa;
+    barras_en_losas(paso, obra, &op, obcmb_numHipFrontTotal(obra->datosCalc), S, des, numVar, &todas, &seccionesLosa);
+    cad_libera(des);
+    if (todas.size() > primeraLosa)
+        paso_mensaje(paso, "%lu barras de vigas en losas", (unsigned long)(todas.size() - primeraLosa));
     kir_fija_posiciones(todas.data(), (int32_t)todas.size());
     kir_barra_modelo_t *barras = todas.data();
     const int32_t numTodas = (int32_t)todas.size();
@@ -538,6 +704,7 @@ static int trabajo(paso_t *paso)
     const char *laj = salida(paso, opath_fichero_obra_res(obra->nombre, ".LAJ"));
     std::vector<planta_uni_t *> plantas = lee_grupos(paso, obra);
     series_de_barras(obra, plantas, barras, num);
+    series_de_barras(obra, plantas, barras + primeraLosa, (int32_t)(todas.size() - primeraLosa));
     const std::vector<kir_sentido_t> sentidos = sentidos_grupos(obra, plantas);
     c.sentidos = sentidos.data();
     c.numSentidos = sentidos.size();

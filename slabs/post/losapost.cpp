@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "acciones.h"
@@ -111,6 +112,24 @@ static void lee_malla(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, ui
     if (!(*E > 0)) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u de LS.ali no tiene m\xA2" "dulo de elasticidad", m + 1u);
 }
 
+// The groups' bar-node counts (losapost.h draws the file).
+static void graba_nudbarra(const char *ruta, const lc_datos_losas_t &datos, const std::vector<int64_t> &nb)
+{
+    std::vector<uint8_t> b = {'N', 'B', 'G', 'R', 1, 0, (uint8_t)(datos.numDeGrupos & 0xFF),
+                              (uint8_t)(datos.numDeGrupos >> 8)};
+    for (uint16_t g = 0; g < datos.numDeGrupos; g++) {
+        const uint32_t n = nb[g] > 0 ? (uint32_t)nb[g] : 0u;
+        const uint16_t p = (uint16_t)(datos.numPlantasGrupo[g + 1] - datos.numPlantasGrupo[g]);
+        for (int k = 0; k < 4; k++) b.push_back((uint8_t)(n >> (8 * k)));
+        b.push_back((uint8_t)(p & 0xFF)), b.push_back((uint8_t)(p >> 8));
+        const uint32_t paso = datos.nudosPorPlantaGrupo != NULL ? datos.nudosPorPlantaGrupo[g] : 0u;
+        for (int k = 0; k < 4; k++) b.push_back((uint8_t)(paso >> (8 * k)));
+    }
+    FILE *f = crea(ruta);
+    lc_fwrite(b.data(), 1, b.size(), f, MODULO_FUENTE, __LINE__);
+    cierra(f);
+}
+
 uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
 {
     lpos_cierra_ficheros();
@@ -138,7 +157,10 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
     FILE *barrlosa = crea(e->barrlosa);
     lpos_inicia_barrlosa(barrlosa, NH, e->S);
 
+    std::vector<int64_t> nbGrupo(datos.numDeGrupos, -1);   // each group's bar nodes a storey, -1 none seen
     for (uint16_t m = 0; m < datos.numMallas; m++) {
+        uint16_t grupo = 0;
+        while (grupo + 1u < datos.numDeGrupos && datos.numMallasGrupo[grupo + 1] <= m) grupo++;
         const uint32_t num = (uint32_t)datos.numLosasMalla[m + 1] - datos.numLosasMalla[m];
         if (lc_num_losas_de_calculo(datos.numLosasMalla[m], num, datos.seCalculaLosa) <= 0) continue;
         char *agrupaci = lpos_fichero_malla("AGRUPACI", m);
@@ -173,6 +195,10 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
             snprintf(linea, sizeof linea, "%d, %d", x + 1, y + 1);
             mensaje(e, linea);
             malla.NB = NB;
+            if (nbGrupo[grupo] >= 0 && nbGrupo[grupo] != NB)
+                lc_rechaza(LC_RECHAZO_FICHERO, "RETAL.TMP da al grupo %u %u nudos de barra en un retal y %lld en otro",
+                           grupo + 1u, (unsigned)NB, (long long)nbGrupo[grupo]);
+            nbGrupo[grupo] = NB;
             lpos_desplazamientos_retal(&malla, &r, dss, e->dss);
             lc_libera_nudosretal(&r);
             mira_parada(e);
@@ -218,6 +244,7 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
     }
     if (lc_ftell64(dss) != tamanyo(dss))
         lc_rechaza(LC_RECHAZO_FICHERO, "%s tiene m\xA0s desplazamientos que los retales de RETAL.TMP", e->dss);
+    if (e->nudbarra != NULL) graba_nudbarra(e->nudbarra, datos, nbGrupo);
     const uint16_t numMallas = datos.numMallas;
     cad_libera(nombreNod);
     lc_libera_cabecera_losas(&datos);
@@ -237,11 +264,38 @@ void lpos_borra_trabajo(const lpos_entrada_t *e, uint16_t numMallas)
         }
 }
 
+void lpos_guarda_depuracion(const char *obra, uint16_t numMallas)
+{
+    std::string nombre(obra != NULL ? obra : "");
+    const size_t barra = nombre.find_last_of("\\/");
+    if (barra != std::string::npos) nombre.erase(0, barra + 1);
+    const size_t punto = nombre.find('.');
+    if (punto != std::string::npos) nombre.erase(punto);
+    const std::string carpeta = "\\cad\\debug\\" + nombre;
+    vdir_crea_directorios(carpeta.c_str());
+    for (uint16_t m = 0; m < numMallas; m++) {
+        char *r = lpos_fichero_malla("BARRAS", m);
+        FILE *f = vdir_existe_fichero(r) ? lc_fopen_si_existe(r, "rb") : NULL;
+        if (f != NULL) {
+            char fichero[32];
+            snprintf(fichero, sizeof fichero, "\\BARRAS.%03u", (unsigned)m);
+            FILE *g = lc_fopen((carpeta + fichero).c_str(), "wb", MODULO_FUENTE, __LINE__);
+            char b[65536];
+            size_t n;
+            while ((n = fread(b, 1, sizeof b, f)) > 0) lc_fwrite(b, 1, n, g, MODULO_FUENTE, __LINE__);
+            lc_fclose(g);
+            lc_fclose(f);
+        }
+        cad_libera(r);
+    }
+}
+
 /* ---------------------------------------------------------------- the step program */
 
 #define LPOS_RETAL "/usr/VELK/TEMPORAL/RETAL.TMP"
 #define LPOS_SUELTAS "/usr/VELK/TEMPORAL/SUELTAS.LOS"
 #define LPOS_BARRLOSA "/usr/VELK/FRONT/BARRLOSA.RES"
+#define LPOS_NUDBARRA "/usr/VELK/TEMPORAL/NUDBARRA.DAT"
 
 static const paso_programa_t s_programa = {"marnek", 0};
 
@@ -323,9 +377,13 @@ static int trabajo(paso_t *paso)
     for (int i = 0; i < 4; i++) ls[i] = lc_nombre_fichero_ls(obra->nombre, ext[i]);
     e.des = salida(paso, ls[0]), e.esf = salida(paso, ls[1]), e.env = salida(paso, ls[2]), e.cua = salida(paso, ls[3]);
     e.barrlosa = salida(paso, LPOS_BARRLOSA);
+    e.nudbarra = salida(paso, LPOS_NUDBARRA);
     e.mensaje = mensaje_paso, e.cancelado = cancelado_paso, e.datos = paso;
     const uint16_t numMallas = lpos_calcula_obra(&e);
     paso_confirma(paso);
+    // the output level of the slab programs (SALIDA=n)
+    const char *nivel = plat_entorno("SALIDA");
+    if (nivel != NULL && atoi(nivel) >= 1) lpos_guarda_depuracion(obra->nombre, numMallas);
     lpos_borra_trabajo(&e, numMallas);   // the results are in place: DORVALE's work is consumed
     paso_mensaje(paso, "Resultados de %u mallas de losas grabados", numMallas);
     obcmb_libera_coefs_comb(&coefs);

@@ -8,9 +8,24 @@
 // the sub-structures before the slabs; then each mesh's patches, closed by
 // the end mark), BARRAS.<mesh> of each mesh, SUELTAS.LOS and LS.nod (the
 // nodes' points and loads; needed by the loose bars).
-// Writes: LS.des, LS.esf, LS.env, an empty LS.cua and BARRLOSA.RES, each
-// under the name the caller gives (the step's temporaries, renamed together
-// when the run ends well); then deletes the slab model's work files.
+// Writes: LS.des, LS.esf, LS.env, an empty LS.cua, BARRLOSA.RES and the
+// bar-node counts of the floor groups (below), each under the name the
+// caller gives (the step's temporaries, renamed together when the run ends
+// well); then deletes the slab model's work files.
+//
+// The bar-node counts (NUDBARRA.DAT in the suite's temporary folder) keep,
+// past RETAL.TMP, what the beam post-processing needs to find a beam
+// piece's bar nodes in BARRLOSA.RES (kirlosa.h reads it), little-endian:
+//   0  4 bytes "NBGR"
+//   4  u16 version 1
+//   6  u16 G, the floor groups of the slab header
+//   8  G x { u32 NB, the group's bar nodes a storey (its patches'),
+//            u16 the group's storeys,
+//            u32 the step of the building's node numbers from a storey
+//                of the group to the next (the slab header's) }
+// 8 + 10 G bytes, no more.  Group g's bar nodes are numbered after the
+// earlier groups' on all their storeys; a group without patches has NB 0.
+// The patches of one group that disagree on NB are refused (exit 4).
 //
 // DSS holds per sub-structure of PARAMETR.SST, per use, per hypothesis, its
 // NumVar doubles: the earlier sub-structures (shear-wall panels), then the
@@ -28,11 +43,14 @@
 //   the sum over every sub-structure and the two counts must agree
 //   (refused naming the file, both sizes and both counts, exit 4).
 // - The solver files of another job are refused naming both (exit 4).
+// - The groups' bar-node counts, which the beam post-processing needs and
+//   which only RETAL.TMP held, are kept in NUDBARRA.DAT (drawn above), since
+//   RETAL.TMP is deleted here before the beams are post-processed.
 //
 // Not built yet: the coarse cells (a mesh whose AGRUPACI file holds blocks
-// is refused naming it, exit 4; an empty one is a mesh without them), the
-// output-level options of the slab
-// programs.
+// is refused naming it, exit 4; an empty one is a mesh without them); of
+// the output levels of the slab programs only the bars kept for debugging
+// (lpos_guarda_depuracion).
 #pragma once
 
 #include <cstdint>
@@ -55,6 +73,7 @@ typedef struct lpos_entrada_t {
     BOOL torsion;                  // considerar_torsion of the slab options
     // outputs
     const char *des, *esf, *env, *cua, *barrlosa;
+    const char *nudbarra;          // the groups' bar-node counts (NULL: not written)
     // progress: a line, and whether the user asked to stop (NULL: never)
     void (*mensaje)(void *datos, const char *texto);
     BOOL (*cancelado)(void *datos);
@@ -73,6 +92,11 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *entrada);
 void lpos_cierra_ficheros(void);
 // Deletes RETAL.TMP, SUELTAS.LOS and every mesh's BARRAS and AGRUPACI.
 void lpos_borra_trabajo(const lpos_entrada_t *entrada, uint16_t numMallas);
+// From the output level 1 (SALIDA=n in the environment), the slab
+// model's bars of every mesh (BARRAS.<mesh>) are kept in the job's debug
+// folder \cad\debug\<job>\ before they are deleted, so that a node's
+// forces can be worked again from them and LS.des.
+void lpos_guarda_depuracion(const char *obra, uint16_t numMallas);
 // The step program (MARNEK): the last job, its solver files checked to be
 // its own (refused naming both, exit 4), PARAMETR.PRV's hypotheses, S and
 // sub-structures, the concrete combinations and the slab options, the run

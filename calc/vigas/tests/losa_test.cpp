@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "kirlosa.h"
 #include "prueba_barrlosa.h"
+#include "prueba_barrlosa_dat.h"
+#include "velkio.h"
 #include "prueba_datos.h"
 #include "prueba_informes.h"
 
@@ -169,6 +173,100 @@ TEST_F(Losa, LaBarraDeLaLosaDesdeElFichero)
     EXPECT_NEAR(s[(KIR_SECCIONES + 0) * 3 + 1], -4. * 2000. * 1e-3 / 5., 1e-9);
     b.nudoExt = 9;   // not a node of the floor: refused
     EXPECT_EQ(prueba_informes([&] { EXPECT_FALSE(kir_esfuerzos_barra_losa("\\BARRLOSA.RES", 2, 24, 4, &b, NULL, s.data())); }).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// NUDBARRA.DAT laid from its layout: "NBGR", the version, then NB, the
+// storeys and the node step of each group.
+std::string nudbarra(const std::vector<std::tuple<uint32_t, uint16_t, uint32_t>> &grupos, uint16_t version = 1)
+{
+    std::string s = "NBGR";
+    auto u16 = [&](uint16_t x) { s += (char)(x & 0xFF), s += (char)(x >> 8); };
+    u16(version);
+    u16((uint16_t)grupos.size());
+    auto u32 = [&](uint32_t x) {
+        for (int k = 0; k < 4; k++) s += (char)((x >> (8 * k)) & 0xFF);
+    };
+    for (const auto &[nb, plantas, paso] : grupos) u32(nb), u16(plantas), u32(paso);
+    return s;
+}
+
+// Three groups: none, 4 bar nodes on 3 storeys, 2 on 2; group 2's nodes
+// come after group 1's on all its storeys (13 and 14).  A damaged file is
+// refused naming it, and gives no group.
+TEST_F(Losa, LosNudosDeBarraDeLosGruposSeLeenONoSeTomaNada)
+{
+    const std::string bien = nudbarra({{0, 1, 0}, {4, 3, 40}, {2, 2, 7}});
+    UnidadPrueba::escribe(unidad.en("NUDBARRA.DAT"), bien);
+    std::vector<kir_grupo_losa_t> g;
+    ASSERT_TRUE(kir_lee_nudbarra("\\NUDBARRA.DAT", &g));
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g[1].NB, 4u);
+    EXPECT_EQ(g[1].plantas, 3u);
+    EXPECT_EQ(g[1].primero, 0);
+    EXPECT_EQ(g[2].primero, 12);
+    EXPECT_EQ(g[1].paso, 40u);
+    EXPECT_EQ(g[2].paso, 7u);
+    std::string otra = bien;
+    otra[0] = 'X';
+    const std::string malos[] = {bien.substr(0, bien.size() - 1), bien + '\0', otra, nudbarra({{1, 1, 0}}, 2), "", "NBGR"};
+    for (const std::string &m : malos) {
+        UnidadPrueba::escribe(unidad.en("NUDBARRA.DAT"), m);
+        std::vector<std::string> a = prueba_informes([&] { EXPECT_FALSE(kir_lee_nudbarra("\\NUDBARRA.DAT", &g)); });
+        ASSERT_EQ(a.size(), 1u) << m.size();
+        EXPECT_NE(a[0].find("NUDBARRA.DAT"), std::string::npos) << a[0];
+        EXPECT_TRUE(g.empty());
+    }
+}
+
+// The pieces of two groups in one file, each with its group, its storeys
+// and its uniform loads; a piece with an end on a model node has the
+// group of its bar node.  A bar node of no group, two groups in one piece
+// or a piece with another storey count than its group's is refused naming
+// the file and the record's byte.
+TEST_F(Losa, LasPiezasDeBarrlosaTomanSuGrupoPorSusNudosDeBarra)
+{
+    const std::vector<kir_grupo_losa_t> grupos = {{0, 1, 0, 0}, {4, 3, 0, 40}, {2, 2, 12, 7}};
+    fr_opciones_lectura_t op{};
+    op.version = 109, op.numVarFront = 100, op.numhip = 2;
+    auto escribe = [&](const std::vector<std::tuple<int32_t, int32_t, uint16_t>> &ps) {
+        FILE *f = lc_fopen("\\BARRLOSA.DAT", "wb", "prueba", __LINE__);
+        for (const auto &[o, e, u] : ps)
+            EXPECT_TRUE(prueba_graba_barra_barrlosa(f, o, e, 7, u, 2, FALSO, {{1, -2.}, {1, -0.5}}));
+        lc_fclose(f);
+    };
+    escribe({{-1, -3, 3}, {5, -4, 3}, {-13, -14, 2}});
+    std::vector<kir_pieza_losa_t> p;
+    ASSERT_TRUE(kir_lee_piezas_losa("\\BARRLOSA.DAT", &op, grupos, &p));
+    ASSERT_EQ(p.size(), 3u);
+    const int32_t grupo[3] = {1, 1, 2}, org[3] = {-1, 5, -13};
+    for (int k = 0; k < 3; k++) {
+        EXPECT_EQ(p[k].grupo, grupo[k]) << k;
+        EXPECT_EQ(p[k].org, org[k]) << k;
+        EXPECT_EQ(p[k].gdl[2], 3 * org[k]) << k;   // the third DOF of a node is 3 n
+        EXPECT_EQ(p[k].usos, grupos[grupo[k]].plantas) << k;
+        ASSERT_EQ(p[k].q.size(), 2u);
+        EXPECT_EQ(p[k].q[0], 0.);
+        EXPECT_DOUBLE_EQ(p[k].q[1], -2.5) << k;   // both loads of hypothesis 1
+        EXPECT_EQ(p[k].otrasCargas, 0u);
+        EXPECT_NEAR(p[k].barra.longitud, 4., 1e-12);
+    }
+    EXPECT_GT(p[1].inicio, p[0].inicio);
+    const std::vector<std::tuple<int32_t, int32_t, uint16_t>> malos[] = {
+        {{-1, -3, 3}, {-5, -6, 3}},    // 5 and 6: past group 1's 4, before group 2's 13
+        {{-1, -13, 3}},                // two groups
+        {{-1, -3, 2}},                 // group 1 has 3 storeys
+    };
+    for (const auto &m : malos) {
+        escribe(m);
+        std::vector<std::string> a = prueba_informes([&] { EXPECT_FALSE(kir_lee_piezas_losa("\\BARRLOSA.DAT", &op, grupos, &p)); });
+        ASSERT_EQ(a.size(), 1u) << m.size();
+        EXPECT_NE(a[0].find("BARRLOSA.DAT, registro del byte"), std::string::npos) << a[0];
+        EXPECT_TRUE(p.empty());
+    }
 }
 
 }  // namespace

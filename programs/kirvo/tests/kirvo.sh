@@ -103,6 +103,58 @@ calculo)
   ultima "$OBRA"
   corre 0 "Redimensionado de las vigas"
   ;;
+losa)
+  # two beam pieces inside a mesh slab (modelo_prueba /LOSA): their envelopes
+  # from their ends' displacements in barra.pes after the model's three bars,
+  # bar node 2 to bar node 4 (6 m, 2 t/m down), then bar node 4 to model node
+  # 5 (4 m, unloaded; its values in the job's DES).  By hand, EI = 2.5e6 x 0.3
+  # x 0.5^3 / 12, the end deflections w1, w2 and slopes t1, t2 of each:
+  #   M(0)   = EI (6 (w2 - w1) / L^2 - (4 t1 + 2 t2) / L) - q L^2 / 12
+  #   M(L)   = EI (-6 (w2 - w1) / L^2 + (2 t1 + 4 t2) / L) - q L^2 / 12
+  #   M(L/2) = (M(0) + M(L)) / 2 + q L^2 / 8,  V(0) = (M(L) - M(0)) / L + q L / 2
+  # each times the combinations' factor of the first hypothesis, which the
+  # model's first bar shows on its own hand figure (w L^2 / 8 = 9 mid-span)
+  mkdir -p "$FRONT" C/usr/VELK/TEMPORAL
+  salida=$("$M" "$OBRA" /LOSA 2>&1) || falla "el modelo no se escribe: $salida"
+  corre 0 "2 barras de vigas en losas" "$OBRA" /R
+  # the beam goes on across bar node 4: one span of the two pieces
+  echo "$salida" | grep -qF "4 vanos" || falla "las piezas de la losa no hacen un vano: $salida"
+  pes=$TMP/barra.pes
+  [ "$(stat -c %s "$pes")" -eq $((2 + 5 * 31 * 2 * 8)) ] || falla "barra.pes de $(stat -c %s "$pes") bytes"
+  # value k of bar n: its largest, then its smallest
+  valor() { od -An -t f8 -j $((2 + ($1 - 1) * 31 * 16 + $2 * 16 + $3 * 8)) -N 8 "$pes" | tr -d ' '; }
+  gmax=$(awk -v m="$(valor 1 22 0)" 'BEGIN { printf "%.12g", m / 9 }')
+  gmin=$(awk -v m="$(valor 1 22 1)" 'BEGIN { printf "%.12g", m / 9 }')
+  # bar, L, q, w1, t1, w2, t2
+  for b in "4 6 2 0 0.0002 -0.001 -0.0001" "5 4 0 -0.001 -0.0001 -0.002 0.0003"; do
+    read -r n L q w1 t1 w2 t2 <<< "$b"
+    for c in "15 M0" "29 ML" "22 MC" "0 V0"; do
+      read -r k que <<< "$c"
+      awk -v que="$que" -v mx="$(valor "$n" "$k" 0)" -v mn="$(valor "$n" "$k" 1)" -v gmax="$gmax" -v gmin="$gmin" \
+          -v L="$L" -v q="$q" -v w1="$w1" -v t1="$t1" -v w2="$w2" -v t2="$t2" 'BEGIN {
+        EI = 2.5e6 * 0.3 * 0.125 / 12
+        m0 = EI * (6 * (w2 - w1) / L^2 - (4 * t1 + 2 * t2) / L) - q * L^2 / 12
+        mL = EI * (-6 * (w2 - w1) / L^2 + (2 * t1 + 4 * t2) / L) - q * L^2 / 12
+        v = que == "M0" ? m0 : que == "ML" ? mL : que == "MC" ? (m0 + mL) / 2 + q * L^2 / 8 : (mL - m0) / L + q * L / 2
+        alto = v > 0 ? gmax * v : gmin * v; bajo = v > 0 ? gmin * v : gmax * v
+        bien = (mx - alto)^2 < 1e-12 && (mn - bajo)^2 < 1e-12 && (v^2 > 0.01)
+        printf "%s: %.9g %.9g, a mano %.9g (%.9g %.9g)\n", que, mx, mn, v, alto, bajo
+        exit bien ? 0 : 1 }' || falla "la barra $n en la losa: $que no es el de a mano"
+    done
+  done
+  # the displacements cut short, or the groups' counts damaged: refused
+  # naming the file, the results of the run before left as they were
+  cp "$pes" barra.antes
+  head -c -8 C/usr/VELK/FRONT/BARRLOSA.RES > corto && mv corto C/usr/VELK/FRONT/BARRLOSA.RES
+  corre 4 "" "$OBRA" /R
+  grep -qF "BARRLOSA.RES" "$ERR" || falla "la negativa no nombra BARRLOSA.RES: $(cat "$ERR")"
+  salida=$("$M" "$OBRA" /LOSA 2>&1) || falla "el modelo no se escribe: $salida"
+  head -c 6 C/usr/VELK/TEMPORAL/NUDBARRA.DAT > corto && mv corto C/usr/VELK/TEMPORAL/NUDBARRA.DAT
+  corre 4 "" "$OBRA" /R
+  grep -qF "NUDBARRA.DAT" "$ERR" || falla "la negativa no nombra NUDBARRA.DAT: $(cat "$ERR")"
+  cmp -s "$pes" barra.antes || falla "una negativa cambia barra.pes"
+  ! ls "$TMP" "$RES" | grep -q '\.~' || falla "quedan temporales"
+  ;;
 norma)
   # a job of a concrete code whose beam rules are not built: refused by
   # name, every result of the earlier run left byte for byte

@@ -7,6 +7,18 @@
 // seismic action is saved with its modal participation first:
 //
 //     VELK_RAIZ=<drive> modelo_prueba JOB [/AJENA | /CARGA:w]   (w t/m instead of 2)
+//     VELK_RAIZ=<drive> modelo_prueba JOB /LOSA   and a beam inside a mesh slab (below)
+//
+// /LOSA: the first floor's group gets 5 bar nodes a storey, and two beam
+// pieces along x at y = 10, 6 m from bar node 2 to bar node 4 (2 t/m down
+// in the first hypothesis) and 4 m on to model node 5 (unloaded), 0.3 x
+// 0.5 without shear strain, in the temporary folder's BARRLOSA.DAT, the
+// groups' counts in NUDBARRA.DAT, the bar nodes' displacements in
+// FRONT/BARRLOSA.RES (S in PARAMETR.PRV) and node 5's in the job's DES (its
+// path in PARAMETR.PRV): in the first hypothesis on the group's first
+// storey node 2 turns with the slope +0.0002, node 4 sinks 1 mm with the
+// slope -0.0001, node 5 2 mm with +0.0003; on the next storey bar node 2
+// sinks 5 mm (a wrong storey would show).
 //     VELK_RAIZ=<drive> modelo_prueba JOB /NORMA:n   the job saved naming concrete code n, nothing else written
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +32,9 @@
 #include "frlocel.h"
 #include "fobra.h"
 #include "frtipos.h"
+#include "calcobra.h"
+#include "obragrup.h"
+#include "prueba_barrlosa_dat.h"
 #include "obcmbtab.h"
 #include "obra.h"
 #include "obramat.h"
@@ -51,6 +66,7 @@ static int trabajo(paso_t *paso)
         return PASO_FIN_BIEN;
     }
     const BOOL ajena = paso->argc > 2 && strcmp(paso->argv[2], "/AJENA") == 0;
+    const BOOL losa = paso->argc > 2 && strcmp(paso->argv[2], "/LOSA") == 0;
     const double carga = paso->argc > 2 && strncmp(paso->argv[2], "/CARGA:", 7) == 0 ? atof(paso->argv[2] + 7) : 2.;
     // a job with a modal seismic action keeps the solver's modal
     // participation (every value 0 here), as a calculation leaves it
@@ -95,6 +111,59 @@ static int trabajo(paso_t *paso)
     lc_fclose(f);
     elemento_graba_pos((uint32_t)pos.size(), pos.data());
     elemento_graba_nelem(0, NULL, 3, 0);
+    // the beam inside a mesh slab
+    uint32_t S = 0;
+    if (losa) {
+        const uint16_t g = obra_grupo_de_planta(obra, 1);
+        uint16_t desde, hasta;
+        mod_niveles_grupo(obra, g, &desde, &hasta);
+        const uint16_t plantas = (uint16_t)(hasta - desde + 1);
+        const uint32_t NB = 5;
+        S = 3 * NB * plantas;
+        FILE *b = lc_fopen("/usr/VELK/TEMPORAL/BARRLOSA.DAT", "wb", MODULO_FUENTE, __LINE__);
+        bahorzinc_t r = prueba_barra_horz();
+        r.xorg = 0., r.yorg = 10., r.xext = 6., r.yext = 10.;
+        r.def_a_cort = 'N';
+        r.ancho_izq_viga_flotante = r.ancho_der_viga_flotante = 0.15;
+        if (!prueba_graba_barra_barrlosa(b, -2, -4, 7, plantas, F, FALSO, {{0, -carga}}, r))
+            paso_fracasa(paso, "pieza rechazada");
+        r.xorg = 6., r.xext = 10.;
+        if (!prueba_graba_barra_barrlosa(b, -4, 5, 7, plantas, F, FALSO, {}, r)) paso_fracasa(paso, "pieza rechazada");
+        lc_fclose(b);
+        FILE *n = lc_fopen("/usr/VELK/TEMPORAL/NUDBARRA.DAT", "wb", MODULO_FUENTE, __LINE__);
+        lc_fwrite("NBGR", 1, 4, n, MODULO_FUENTE, __LINE__);
+        bin_graba_ushort(1, n);
+        bin_graba_ushort((uint16_t)(obra->numGrupos + 1), n);
+        for (uint16_t k = 0; k <= obra->numGrupos; k++) {
+            uint16_t d, h;
+            mod_niveles_grupo(obra, k, &d, &h);
+            bin_graba_ulong(k == g ? NB : 0u, n);
+            bin_graba_ushort(h >= d ? (uint16_t)(h - d + 1) : 0, n);
+            bin_graba_ulong(0u, n);   // no model node of a piece
+        }
+        lc_fclose(n);
+        // w, rx, ry of bar node b on storey p at h S + (NB p + b - 1) 3;
+        // the slope dw/dx of a bar along x is -ry
+        std::vector<double> v((size_t)F * S, 0.);
+        auto pon = [&](uint32_t p, uint32_t nudo, double w, double pendiente) {
+            v[(NB * p + nudo - 1) * 3] = w, v[(NB * p + nudo - 1) * 3 + 2] = -pendiente;
+        };
+        pon(0, 2, 0., 0.0002);
+        pon(0, 4, -0.001, -0.0001);
+        if (plantas > 1) pon(1, 2, -0.005, 0.);
+        FILE *d = lc_fopen("/usr/VELK/FRONT/BARRLOSA.RES", "wb", MODULO_FUENTE, __LINE__);
+        for (double x : v) bin_graba_double(x, d);
+        lc_fclose(d);
+        // the building's: model node 5 (DOFs 13..15: w, rx, ry) 2 mm down
+        // with the slope +0.0003
+        std::vector<double> u((size_t)F * 21, 0.);
+        u[12] = -0.002, u[14] = -0.0003;
+        char *des = opath_fichero_obra_tmp(obra->nombre, ".DES");
+        d = lc_fopen(des, "wb", MODULO_FUENTE, __LINE__);
+        for (double x : u) bin_graba_double(x, d);
+        lc_fclose(d);
+        cad_libera(des);
+    }
     char *ehp = opath_fichero_obra_tmp(obra->nombre, ".EHP");
     for (BOOL prv : {CIERTO, FALSO}) {
         front_t p{};
@@ -105,6 +174,8 @@ static int trabajo(paso_t *paso)
         p.campo_byte_1 = 8;
         p.NumEsfuerzos = 45;
         p.MaxEsfuerzos = 15;
+        p.campo_long = S;
+        p.pathDesplazamientos = opath_fichero_obra_tmp(obra->nombre, ".DES");
         p.pathEsfuerzos = cad_duplica(ajena ? "\\OBRAS\\OTRA.TMP\\OTRA.EHP" : ehp);
         fr_graba_param(&p, prv, NULL);
         fr_libera_front(&p, NULL);

@@ -51,6 +51,7 @@
 #include "velkio.h"
 #include "acciones.h"
 #include "losals.h"
+#include "momento_nudo_losa.h"
 #include "velkfrnt.h"
 
 namespace {
@@ -524,10 +525,58 @@ TEST_F(CaminoCalculo, PasadoElPostprocesoDeLosasLaObraTieneSusResultadosDeLosas)
     fr_libera_front(&f, [](void **x) { datsismo_libera((datsismo_t **)x); });
     EXPECT_GT(S, 0u);
     EXPECT_EQ(tam(unidad.en("usr/VELK/FRONT/BARRLOSA.RES")), NH * S * 8);
+    // the groups' bar-node counts KIRVO found its beams in the slabs by:
+    // "NBGR", version 1, a u32 NB, a u16 storey count and a u32 node step a
+    // group, NB and the storeys giving the bar nodes S counts three values of
+    {
+        const std::string n = UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/NUDBARRA.DAT"));
+        ASSERT_GE(n.size(), 8u);
+        auto u = [&](size_t i, int b) {
+            uint64_t v = 0;
+            for (int k = 0; k < b; k++) v |= (uint64_t)(uint8_t)n[i + k] << (8 * k);
+            return v;
+        };
+        EXPECT_EQ(n.substr(0, 4), "NBGR");
+        EXPECT_EQ(u(4, 2), 1u);
+        ASSERT_EQ(n.size(), 8 + 10 * u(6, 2));
+        uint64_t nudos = 0, conNudos = 0;
+        for (size_t g = 0; g < u(6, 2); g++) {
+            nudos += u(8 + 10 * g, 4) * u(12 + 10 * g, 2);
+            conNudos += u(8 + 10 * g, 4) > 0;
+        }
+        EXPECT_EQ(3 * nudos, S);
+        EXPECT_GT(conNudos, 1u);   // the job's two groups with mesh slabs
+    }
     for (const char *w : {"RETAL.TMP", "BARRAS.000", "AGRUPACI.000"})
         EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/TEMPORAL/") + w))) << w;
     lee_obra();
     EXPECT_TRUE(vdefObra.calculada);
+}
+
+// The slab nodes' moments of the example job worked by hand from its
+// result files (momento_nudo_losa.h): under the output level 1 the slab
+// results step keeps its bars in the job's debug folder.
+TEST_F(CaminoCalculo, LosMomentosDeLosNudosDeLosasSonLosDeSusBarras)
+{
+    for (const char *p : {"vestrin", "quellin"}) {
+        const std::filesystem::path paso = unidad.en(std::string("usr/VELK/win32/") + p);
+        std::filesystem::remove(paso);
+        std::filesystem::create_symlink(PASO_SIMULADO, paso);
+    }
+    EntornoPrueba salida("SALIDA", "1");
+    ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(OBRA, "ali", "rb"), *idx = lc_abre_fichero_ls(OBRA, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d{};
+    ASSERT_TRUE(lc_lee_datos_losas(ali, idx, &d));
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+    int comprobados = 0;
+    EXPECT_EQ(comprueba_momentos_nudos_losa(unidad, datos / "EJEMPLO.TMP", "EJEMPLO", d, 6, &comprobados), "");
+    EXPECT_GE(comprobados, 6);
+    lc_libera_datos_losas(&d);
 }
 
 // A refusal of the slab model comes back the same way, with its reason:

@@ -77,6 +77,7 @@ protected:
         e.datosCalc = &dc, e.coefs = &cc, e.torsion = FALSO;
         e.des = salidas[0].c_str(), e.esf = salidas[1].c_str(), e.env = salidas[2].c_str();
         e.cua = salidas[3].c_str(), e.barrlosa = salidas[4].c_str();
+        e.nudbarra = "/usr/VELK/TEMPORAL/NUDBARRA.DAT";
     }
     void TearDown() override
     {
@@ -104,7 +105,9 @@ protected:
     // nodes are its connected ones, node 1 carrying bar node 1.  DSS: the
     // panel's 6 values, then the patch's (w, rx, ry of each connected node,
     // the floor part's 3).  BARRAS.000: the bars along X, then across.
-    void escribe_trabajo(int quita = 0)
+    // otroNB: a second patch of the mesh saying its group has otroNB bar
+    // nodes a storey (0: none).
+    void escribe_trabajo(int quita = 0, uint16_t otroNB = 0)
     {
         // RETAL.TMP numbers the mesh's nodes, its limit nodes first
         prueba_ldib_malla_t m;
@@ -112,7 +115,9 @@ protected:
         const uint32_t lim = prueba_ldib_limites(m);
         RetalPrueba r{0, 0, 1, {}, {}, {}, {11, 12, 13, 14, 15, 16}, {{lim + 1, 'N', 1, 0, 0}}};
         for (uint32_t n = 0; n < 6; n++) r.contorno.push_back({lim + n, (uint16_t)n, 0, 0});
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP"), prueba_retal_tmp(1, {{r}}));
+        std::vector<RetalPrueba> retales = {r};
+        if (otroNB > 0) retales.push_back(r), retales.back().x = 1, retales.back().numNuevos = otroNB;
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/RETAL.TMP"), prueba_retal_tmp(1, {retales}));
         std::string dss;
         for (int i = 0; i < 6; i++) prueba_pon_f64(dss, 77.0);
         for (int n = 0; n < 7; n++) {
@@ -166,6 +171,14 @@ TEST_F(Corrida, DosFranjasEnVoladizoDanSusFicheros)
     fr.en(P, 2 * L, L, &w, &ry);
     EXPECT_EQ(b[0], w);
     EXPECT_EQ(b[2], ry);
+    // the patch's bar nodes a storey kept for the beams in the slab, in
+    // the beam post-processor's reader
+    std::vector<kir_grupo_losa_t> g;
+    ASSERT_TRUE(kir_lee_nudbarra(e.nudbarra, &g));
+    ASSERT_EQ(g.size(), (size_t)ldib_datos_losas()->numDeGrupos);
+    EXPECT_EQ(g[0].NB, 1u);
+    EXPECT_EQ(g[0].plantas, ldib_datos_losas()->numPlantasGrupo[1] - ldib_datos_losas()->numPlantasGrupo[0]);
+    EXPECT_EQ(g[0].paso, 0u);   // the test writer's header tail (one storey: no step)
     // the work files stay until the caller deletes them
     EXPECT_TRUE(vdir_existe_fichero(RETAL));
     lpos_borra_trabajo(&e, 1);
@@ -206,6 +219,8 @@ TEST_F(Corrida, EntradasDanyadasSeRechazan)
              UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/BARRAS.000"), bytes_barra(0, 9, L, fr.b, fr.h));
          },
          "nudo 9"},
+        {"dos retales de un grupo con otros nudos de barra", [&] { escribe_trabajo(0, 2); },
+         "RETAL.TMP da al grupo 1 2 nudos de barra en un retal y 1 en otro"},
         {"sin BARRAS", [&] { std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/BARRAS.000")); }, "BARRAS.000"},
         {"celdas agrupadas",
          [&] { UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/AGRUPACI.000"), std::string(64, '\1')); },
