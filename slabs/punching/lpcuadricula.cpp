@@ -160,6 +160,7 @@ bool valores_corte(const lp_comprobacion_t *c, const datos_celda_t &d, double x,
     if (qx == 0.0 && qy == 0.0) qx = 0.000001;
     lp_datos_superficie_t datos = c->datos;
     datos.rho_l = std::min(rho, c->limCuantia);
+    if (c->cuantiaMinima != NULL) *c->cuantiaMinima = std::min(*c->cuantiaMinima, datos.rho_l);
     lp_diseno_punz_t diseno;
     double umbral = 0.0, resistencia = 0.0;
     if (!lp_diseno_superficie(&datos, &diseno, &umbral, &resistencia) || !(resistencia > 0.0)) return false;

@@ -1,0 +1,176 @@
+// lparma.cpp - the check and the bars of every punching surface of a slab.
+#include "lparma.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lcali.h"
+#include "losanud.h"
+#include "lpcalc.h"
+#include "lpcara.h"
+#include "lpehe.h"
+#include "lpaci.h"
+
+static const char *const ETAPA = "lp_comprueba_y_arma";
+
+// ---------------------------------------------------------------- the slab's nodes
+
+BOOL lp_nudos_losa(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, uint16_t mallaAbs,
+                   const lc_pnz_losa_t *losa, std::vector<lp_nudo_malla_t> *nudos, const char **motivo)
+{
+    nudos->clear();
+    if (losa->finNudos < losa->primerNudo) {
+        *motivo = "el rango de nudos de la losa esta invertido";
+        return FALSO;
+    }
+    if (!lc_lee_alineaciones_malla(mallaAbs, ali, idx)) {
+        *motivo = "no se pueden leer las alineaciones de su malla en LS.ali";
+        return FALSO;
+    }
+    const uint32_t n = losa->finNudos - losa->primerNudo;
+    std::vector<char> visto(n, 0);
+    nudos->reserve(n);
+    for (char HoV : {'H', 'V'}) {
+        const uint16_t numAlins = HoV == 'H' ? s_numAlinsHorz[0] : s_numAlinsVert[0];
+        const lc_alineacion_t *alins = HoV == 'H' ? s_pAlinHorz[0] : s_pAlinVert[0];
+        for (uint16_t a = 0; a < numAlins; a++)
+            for (uint16_t i = 0; i < alins[a].numElems; i++) {
+                const int32_t nudo = alins[a].pElemAlin[i].indNudo;
+                if (nudo < 0 || (uint32_t)nudo < losa->primerNudo || (uint32_t)nudo >= losa->finNudos) continue;
+                char &v = visto[(uint32_t)nudo - losa->primerNudo];
+                if (v) continue;
+                v = 1;
+                lp_nudo_malla_t m{};
+                lc_punto_elem_alin_de(HoV, &alins[a], a, i, &m.x, &m.y);
+                m.nudo = (uint32_t)nudo;
+                nudos->push_back(m);
+            }
+    }
+    lc_libera_alineaciones();
+    if (nudos->size() != n) {
+        *motivo = "un nudo de la losa no esta en ninguna alineacion de su malla";
+        nudos->clear();
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+// ---------------------------------------------------------------- the hook
+
+BOOL lp_cortante_contorno(const lp_contorno_t *c, double pasoMaximo, double *total)
+{
+    std::vector<lp_posicion_corte_t> pos;
+    double T = 0.0;
+    *total = 0.0;
+    if (!lp_posiciones_cortes(c, pasoMaximo, ETAPA, &pos, &T)) return FALSO;
+    auto valor = [&](size_t i) { return (double)c->punto[pos[i].lado].corte[pos[i].corte].cortante; };
+    for (size_t i = 0; i + 1 < pos.size(); i++)
+        *total += 0.5 * (valor(i) + valor(i + 1)) * (pos[i + 1].abscisa - pos[i].abscisa);
+    if (c->abierto_o_cerrado != 'A' && !pos.empty())
+        *total += 0.5 * (valor(pos.size() - 1) + valor(0)) * (T - pos.back().abscisa);
+    return CIERTO;
+}
+
+namespace {
+
+double longitud(const lp_contorno_t *c)
+{
+    double l = 0.0;
+    const int lados = c->abierto_o_cerrado == 'A' ? c->numPuntos - 1 : c->numPuntos;
+    for (int i = 0; i < lados; i++) {
+        const lp_punto_t &a = c->punto[i], &b = c->punto[(i + 1) % c->numPuntos];
+        l += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    return l;
+}
+
+// The contour's outline as a line that cannot be reinforced.
+void sin_armado(const lp_contorno_t *c, lp_refuerzos_t *r)
+{
+    lp_refuerzo_t k{};
+    for (int i = 0; i < c->numPuntos; i++) k.barra.push_back({c->punto[i].x, c->punto[i].y, LP_INDICE_SIN_ARMADO});
+    if (c->abierto_o_cerrado != 'A' && c->numPuntos > 0)
+        k.barra.push_back({c->punto[0].x, c->punto[0].y, LP_INDICE_SIN_ARMADO});
+    k.x = c->numPuntos > 0 ? c->punto[0].x : 0.0;
+    k.y = c->numPuntos > 0 ? c->punto[0].y : 0.0;
+    r->refuerzo.push_back(k);
+}
+
+// The contour's cuts from the slab results, its points in plan again after.
+int comprueba(lp_contorno_t *k, const lp_arma_losa_t *a, lp_comprobacion_t *c)
+{
+    std::vector<std::pair<double, double>> plano((size_t)k->numPuntos);
+    for (int i = 0; i < k->numPuntos; i++) plano[(size_t)i] = {k->punto[i].x, k->punto[i].y};
+    lp_contornos_t uno{1, k, 0.0};
+    lp_contornos_a_malla(&uno, a->geometria);
+    const int r = lp_comprueba_contornos(&uno, c);
+    for (int i = 0; i < k->numPuntos; i++) k->punto[i].x = plano[(size_t)i].first, k->punto[i].y = plano[(size_t)i].second;
+    return r;
+}
+
+}   // namespace
+
+int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
+{
+    lp_arma_losa_t *a = (lp_arma_losa_t *)datos;
+    const double distancia = a->distancia[0] + (superficie > 0 ? superficie * a->distancia[1] : 0.0);
+    lp_refuerzos_t refuerzos;
+    std::vector<BOOL> cara;   // per item: the support's face failed
+    for (int n = 0; n < copia->numContornos; n++) {
+        lp_contorno_t *k = &copia->contorno[n];
+        if (k->numPuntos < 2) continue;
+        lp_comprobacion_t c = a->comprobacion;
+        double rhoMin = HUGE_VAL;
+        c.cuantiaMinima = &rhoMin;
+        lp_datos_superficie_t &d = c.datos;
+        d.separacionFactor = a->separacion[superficie > 0 ? 1 : 0];
+        d.sr = a->distancia[1];
+        d.bo = longitud(k);
+        lp_calcula_limites(k);
+        const bool cerrado = k->abierto_o_cerrado != 'A';
+        const double c1 = k->xmax - k->xmin - 2 * distancia, c2 = k->ymax - k->ymin - 2 * distancia;
+        d.beta = cerrado && c1 > 0 && c2 > 0 ? std::max(c1, c2) / std::min(c1, c2) : 1.0;
+        d.posicion = LP_INTERIOR;
+        if (comprueba(k, a, &c) == LP_ETAPA_RECHAZA) return LP_ETAPA_RECHAZA;
+        if (!(rhoMin < HUGE_VAL)) continue;   // a contour no grid line crosses
+        d.rho_l = std::min(rhoMin, c.limCuantia);
+        lp_diseno_punz_t diseno;
+        double umbral = 0.0, resistencia = 0.0;
+        if (!lp_diseno_superficie(&d, &diseno, &umbral, &resistencia)) {
+            lp_rechaza_etapa(ETAPA, k->punto[0].x, k->punto[0].y);
+            return LP_ETAPA_RECHAZA;
+        }
+        // The support's face before the first surface's bars.
+        if (superficie == 0 && cerrado && c1 > 0 && c2 > 0 && diseno.familia != LP_FAMILIA_TABLA) {
+            double Q = 0.0;
+            if (!lp_cortante_contorno(k, a->pasoMaximo, &Q)) return LP_ETAPA_RECHAZA;
+            const double u = lp_utilizacion_cara(diseno.familia, Q * d.kNPorUnidad, c1, c2, d.d, d.posicion, d.fcd,
+                                                 d.fck, d.tipoArmadura);
+            if (u > 1.0) {
+                sin_armado(k, &refuerzos);
+                cara.push_back(CIERTO);
+                a->sinArmar++;
+                continue;
+            }
+        }
+        int sinArmar = 0;
+        const size_t antes = refuerzos.refuerzo.size();
+        lp_contornos_t uno{1, k, copia->canto};
+        if (lp_arma_contornos(&uno, &diseno, umbral, a->pasoMaximo, &refuerzos, &sinArmar) == LP_ETAPA_RECHAZA)
+            return LP_ETAPA_RECHAZA;
+        a->sinArmar += sinArmar;
+        cara.resize(cara.size() + (refuerzos.refuerzo.size() - antes), FALSO);
+    }
+    for (size_t i = 0; i < refuerzos.refuerzo.size(); i++) {
+        const lp_refuerzo_t &r = refuerzos.refuerzo[i];
+        if (a->aviso != NULL && !r.barra.empty() && r.barra[0].indDiam == LP_INDICE_SIN_ARMADO)
+            a->aviso(a->datosAviso, superficie, r.barra[0].x, r.barra[0].y, cara[i]);
+    }
+    if (!lp_graba_refuerzos(&refuerzos, &a->numero)) {
+        const double x = refuerzos.refuerzo.empty() ? 0.0 : refuerzos.refuerzo[0].x;
+        const double y = refuerzos.refuerzo.empty() ? 0.0 : refuerzos.refuerzo[0].y;
+        lp_rechaza_etapa("lp_graba_refuerzos", x, y);
+        return LP_ETAPA_RECHAZA;
+    }
+    return (int)refuerzos.refuerzo.size();
+}

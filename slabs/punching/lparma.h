@@ -1,0 +1,78 @@
+// lparma.h - the check and the bars of every punching surface of a slab,
+// from the slab results: the hook the surface loop calls on each
+// surface's perimeter copy (lp_etapas_t.comprueba_y_arma), and the slab's
+// node list it stands on.
+//
+// The nodes of a slab are those of LS.pnz's range [primerNudo, finNudos)
+// of its mesh; their grid points come from the mesh's alignments in LS.ali
+// (each node once, found on a horizontal or a vertical alignment), and the
+// node grid covers LS.pnz's cells colMin..colMax, filaMin..filaMax.
+//
+// On each surface, contour by contour of the perimeter copy (plan points):
+//
+//   plan -> grid -> lp_comprueba_contornos (cuts, shear, utilisation) ->
+//   plan -> [surface 0: the support's face, EHE-08 46.5 / ACI 318-19
+//   22.6.6.2, with Fsd the shear through the contour] -> the design by the
+//   code with the contour's lowest tension ratio -> lp_arma_contornos ->
+//   the items into the current slab of the open punching file
+//
+// A contour whose support face fails, and a stretch no reinforcement can
+// carry, are written as a line of index 255 and said through the aviso
+// hook (surface, plan point), counted in sinArmar.  The face check comes
+// before the design of the first surface, so a face that fails is never
+// given bars.
+//
+// Records: lp_arma_losa_t is the caller's; the hook keeps nothing between
+// calls but the counts it advances (numero, sinArmar).
+//
+// Departures:
+//   - one tension ratio per surface was taken for the bars' concrete share:
+//     the lowest interpolated ratio of the contour's cuts, so that no
+//     stretch is given more concrete than its weakest cut has;
+//   - the support face was never checked: it is, on surface 0, from the
+//     contour's own shear and the support's sides (the contour's box less
+//     the band distance each side);
+//   - a stretch that cannot be reinforced went unsaid: each is said with
+//     its surface and point and counted.
+// Not built: edge and corner supports are checked as interior ones (the
+// perimeter pieces that end on the slab's edge, the remainder of issue
+// 180); ACI's bo is the length of each contour piece.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "lcpnz.h"
+#include "losals.h"
+#include "lpcuadricula.h"
+#include "lptramos.h"
+
+// The slab's nodes with their grid points, from the alignments of absolute
+// mesh mallaAbs in LS.ali (through LS.idx).  FALSO with *motivo (a static
+// text) when the mesh record cannot be read or a node of the slab's range
+// lies on no alignment.
+BOOL lp_nudos_losa(const lc_fichero_ls_t *ali, const lc_fichero_ls_t *idx, uint16_t mallaAbs,
+                   const lc_pnz_losa_t *losa, std::vector<lp_nudo_malla_t> *nudos, const char **motivo);
+
+typedef struct lp_arma_losa_t {
+    const lc_geometria_t *geometria;   // the slab's mesh
+    lp_comprobacion_t comprobacion;    // the check's inputs; datos the slab's design data
+    double separacion[2];              // bars along a line every d x this: first surface, later ones
+    double distancia[2];               // band distance of the first surface, step between surfaces (m)
+    double pasoMaximo;                 // no step between cuts reaches it (m)
+    // Said for every line of index 255: the surface (from 0), its first
+    // point in plan, CIERTO when the support's face fails.
+    void (*aviso)(void *datos, int superficie, double x, double y, BOOL cara);
+    void *datosAviso;
+    int numero;                        // items written in the slab so far
+    int sinArmar;                      // lines of index 255 written
+} lp_arma_losa_t;
+
+// The hook: datos is an lp_arma_losa_t.  The items written, or
+// LP_ETAPA_RECHAZA after lp_rechaza_etapa (broken cuts, a refused design,
+// a write the punching file refused).
+int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie);
+
+// The shear through a checked contour: the trapezoid integral of its cuts'
+// shear along it (shear units x m).  FALSO on broken cuts.
+BOOL lp_cortante_contorno(const lp_contorno_t *c, double pasoMaximo, double *total);
