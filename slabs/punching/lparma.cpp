@@ -108,7 +108,89 @@ int comprueba(lp_contorno_t *k, const lp_arma_losa_t *a, lp_comprobacion_t *c)
     return r;
 }
 
+struct corte_plano_t {
+    double x, y;
+    float cortante, factor;
+};
+
 }   // namespace
+
+int lp_trozos_en_la_losa(const lp_contorno_t *k, double pasoMaximo, lp_contornos_t *trozos)
+{
+    const bool abierto = k->abierto_o_cerrado == 'A';
+    const int lados = abierto ? k->numPuntos - 1 : k->numPuntos;
+    std::vector<corte_plano_t> v;
+    bool entero = lados > 0;
+    for (int s = 0; s < lados; s++) {
+        const lp_punto_t &a = k->punto[s], &b = k->punto[(s + 1) % k->numPuntos];
+        if (a.numCortes <= 0 || a.corte[0].dist_org != 0) entero = false;
+        for (int n = 0; n < a.numCortes; n++) {
+            const double t = a.corte[n].dist_org / (double)LP_DIST_ORG_FIN;
+            const corte_plano_t c = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.corte[n].cortante, a.corte[n].factor};
+            if (!v.empty() && std::hypot(c.x - v.back().x, c.y - v.back().y) < 1e-9) continue;
+            v.push_back(c);
+        }
+    }
+    if (abierto && (lados <= 0 || k->punto[lados - 1].numCortes <= 0 ||
+                    k->punto[lados - 1].corte[k->punto[lados - 1].numCortes - 1].dist_org != LP_DIST_ORG_FIN))
+        entero = false;
+    // The gaps: a step between cuts of at least a cell's size.
+    std::vector<size_t> huecos;   // a gap after cut i
+    const size_t pasos = abierto ? (v.empty() ? 0 : v.size() - 1) : v.size();
+    for (size_t i = 0; i < pasos; i++) {
+        const corte_plano_t &a = v[i], &b = v[(i + 1) % v.size()];
+        if (std::hypot(b.x - a.x, b.y - a.y) >= pasoMaximo) huecos.push_back(i);
+    }
+    if (entero && huecos.empty()) return 0;
+    if (v.size() < 2) return -1;   // nothing of it lies on the slab
+    if (!abierto && huecos.empty()) {
+        // Round the whole contour, its points the cuts.
+        const int nuevo = lp_nuevo_contorno(trozos);   // it may move the array
+        lp_contorno_t *c = &trozos->contorno[nuevo];
+        for (const corte_plano_t &q : v) {
+            lp_punto_t p{};
+            p.x = q.x, p.y = q.y, p.tipolado = 'P';
+            lp_anyade_punto(&p, c);
+        }
+        for (size_t j = 0; j < v.size(); j++) lp_inserta_corte(&c->punto[j], 0, v[j].cortante, v[j].factor);
+        c->hueco_o_pilar = 'P', c->abierto_o_cerrado = 'C';
+        lp_calcula_limites(c);
+        return 1;
+    }
+    // Runs between the gaps; a closed contour's run may pass its start.
+    std::vector<std::pair<size_t, size_t>> tramos;   // first cut, cuts in the run
+    if (abierto) {
+        size_t ini = 0;
+        for (size_t h : huecos) tramos.push_back({ini, h + 1 - ini}), ini = h + 1;
+        tramos.push_back({ini, v.size() - ini});
+    } else {
+        for (size_t n = 0; n < huecos.size(); n++) {
+            const size_t ini = (huecos[n] + 1) % v.size(), fin = huecos[(n + 1) % huecos.size()];
+            tramos.push_back({ini, (fin + v.size() - ini) % v.size() + 1});
+        }
+    }
+    int piezas = 0;
+    for (const std::pair<size_t, size_t> &t : tramos) {
+        if (t.second < 2) continue;
+        const int nuevo = lp_nuevo_contorno(trozos);   // it may move the array
+        lp_contorno_t *c = &trozos->contorno[nuevo];
+        for (size_t j = 0; j < t.second; j++) {
+            const corte_plano_t &q = v[(t.first + j) % v.size()];
+            lp_punto_t p{};
+            p.x = q.x, p.y = q.y, p.tipolado = 'P';
+            lp_anyade_punto(&p, c);
+        }
+        for (size_t j = 0; j < t.second; j++) {
+            const corte_plano_t &q = v[(t.first + j) % v.size()];
+            if (j + 1 < t.second) lp_inserta_corte(&c->punto[j], 0, q.cortante, q.factor);
+            else lp_inserta_corte(&c->punto[j - 1], LP_DIST_ORG_FIN, q.cortante, q.factor);
+        }
+        c->hueco_o_pilar = 'P', c->abierto_o_cerrado = 'A';
+        lp_calcula_limites(c);
+        piezas++;
+    }
+    return piezas > 0 ? piezas : -1;
+}
 
 int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
 {
@@ -133,6 +215,30 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
         d.posicion = LP_INTERIOR;
         if (comprueba(k, a, &c) == LP_ETAPA_RECHAZA) return LP_ETAPA_RECHAZA;
         if (!(rhoMin < HUGE_VAL)) continue;   // a contour no grid line crosses
+        // Off the slab's nodes (beyond a free edge, over an opening) a
+        // contour is no perimeter: what lies on the slab goes on in pieces.
+        lp_contornos_t *trozos = lp_crea_contornos(copia->canto);
+        const int piezas = lp_trozos_en_la_losa(k, a->pasoMaximo, trozos);
+        if (piezas != 0) {
+            if (piezas > 0) {
+                d.rho_l = std::min(rhoMin, c.limCuantia);
+                lp_diseno_punz_t diseno;
+                double umbral = 0.0, resistencia = 0.0;
+                int sinArmar = 0;
+                const size_t antes = refuerzos.refuerzo.size();
+                if (!lp_diseno_superficie(&d, &diseno, &umbral, &resistencia) ||
+                    lp_arma_contornos(trozos, &diseno, umbral, a->pasoMaximo, &refuerzos, &sinArmar) == LP_ETAPA_RECHAZA) {
+                    lp_libera_contornos(trozos);
+                    lp_rechaza_etapa(ETAPA, k->punto[0].x, k->punto[0].y);
+                    return LP_ETAPA_RECHAZA;
+                }
+                a->sinArmar += sinArmar;
+                cara.resize(cara.size() + (refuerzos.refuerzo.size() - antes), FALSO);
+            }
+            lp_libera_contornos(trozos);
+            continue;
+        }
+        lp_libera_contornos(trozos);
         d.rho_l = std::min(rhoMin, c.limCuantia);
         lp_diseno_punz_t diseno;
         double umbral = 0.0, resistencia = 0.0;

@@ -11,7 +11,8 @@
 // On each surface, contour by contour of the perimeter copy (plan points):
 //
 //   plan -> grid -> lp_comprueba_contornos (cuts, shear, utilisation) ->
-//   plan -> [surface 0: the support's face, EHE-08 46.5 / ACI 318-19
+//   plan -> [the parts off the slab's nodes dropped, lp_trozos_en_la_losa]
+//   -> [surface 0, a whole closed contour: the support's face, EHE-08 46.5 / ACI 318-19
 //   22.6.6.2, with Fsd the shear through the contour] -> the design by the
 //   code with the contour's lowest tension ratio -> lp_arma_contornos ->
 //   the items into the current slab of the open punching file
@@ -26,6 +27,10 @@
 // calls but the counts it advances (numero, sinArmar).
 //
 // Departures:
+//   - a contour that left the slab's nodes (beyond a free edge, over an
+//     opening) had sides without cuts or cuts too far apart, each an
+//     assertion read on: the free edge is no perimeter (EHE-08 46.2,
+//     ACI 318-19 22.6.4), so the parts on the slab go on as open pieces;
 //   - one tension ratio per surface was taken for the bars' concrete share:
 //     the lowest interpolated ratio of the contour's cuts, so that no
 //     stretch is given more concrete than its weakest cut has;
@@ -34,9 +39,12 @@
 //     the band distance each side);
 //   - a stretch that cannot be reinforced went unsaid: each is said with
 //     its surface and point and counted.
-// Not built: edge and corner supports are checked as interior ones (the
-// perimeter pieces that end on the slab's edge, the remainder of issue
-// 180); ACI's bo is the length of each contour piece.
+// Not built (issue 180's edge and corner columns): a piece that ends on a
+// free edge stops at the last grid line it crosses on the slab, up to a
+// cell short of the edge; the support face of an edge or corner support
+// (EHE-08's u0, ACI's three- and two-sided sections) is not checked, and
+// the pieces are designed with the interior values (ACI's alpha_s 40);
+// ACI's bo is the length of each contour or piece.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +80,15 @@ typedef struct lp_arma_losa_t {
 // LP_ETAPA_RECHAZA after lp_rechaza_etapa (broken cuts, a refused design,
 // a write the punching file refused).
 int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie);
+
+// The parts of a checked contour (plan points) that lie on the slab's
+// nodes, as open pieces appended to trozos: a side without cuts, a side
+// whose first cut is not at its start, and a step between cuts of at
+// least pasoMaximo leave the slab (a free edge, an opening).  Each piece
+// runs through its cut points, one cut at the start of each side and the
+// last at the end of the last one.  0 when the contour is whole (nothing
+// appended), the pieces appended, or -1 when none of it is on the slab.
+int lp_trozos_en_la_losa(const lp_contorno_t *c, double pasoMaximo, lp_contornos_t *trozos);
 
 // The shear through a checked contour: the trapezoid integral of its cuts'
 // shear along it (shear units x m).  FALSO on broken cuts.

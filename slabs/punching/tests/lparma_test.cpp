@@ -62,7 +62,7 @@ protected:
         ASSERT_TRUE(lc_decodifica_geometria(b, &geometria_));
         memcpy(losa_.malla, b, sizeof b);
         losa_.primerNudo = 0, losa_.finNudos = (N + 1) * (N + 1);
-        losa_.colMin = losa_.filaMin = 0, losa_.colMax = losa_.filaMax = N + 1;
+        losa_.colMin = losa_.filaMin = 1, losa_.colMax = losa_.filaMax = N;   // the cells between the nodes
     }
     void TearDown() override
     {
@@ -170,8 +170,8 @@ protected:
         arma_.aviso = registra_aviso;
         arma_.datosAviso = &avisos_;
     }
-    // u1 at 2d = 0.42 m round a 0.40 m column at (2, 2), 8 chords a corner.
-    static lp_contornos_t *u1(double *T)
+    // u1 at 2d = 0.42 m round a 0.40 m column at (x0, y0), 8 chords a corner.
+    static lp_contornos_t *u1(double *T, double x0 = 2, double y0 = 2)
     {
         lp_contornos_t *s = lp_crea_contornos(0.42);
         const int i = lp_nuevo_contorno(s);
@@ -181,7 +181,7 @@ protected:
             for (int n = 0; n <= 8; n++) {
                 const double t = (q * 90.0 + n * 90.0 / 8) * M_PI / 180;
                 lp_punto_t p{};
-                p.x = 2 + cx[q] + 0.42 * std::cos(t), p.y = 2 + cy[q] + 0.42 * std::sin(t), p.tipolado = 'P';
+                p.x = x0 + cx[q] + 0.42 * std::cos(t), p.y = y0 + cy[q] + 0.42 * std::sin(t), p.tipolado = 'P';
                 lp_anyade_punto(&p, k);
             }
         k->hueco_o_pilar = 'P', k->abierto_o_cerrado = 'C';
@@ -272,7 +272,7 @@ TEST_F(Arma, CortanteQueAtraviesaUnContorno)
     std::vector<lp_nudo_malla_t> nudos;
     const char *motivo = "";
     ASSERT_TRUE(lp_nudos_losa(&ali_, &idx_, 0, &losa_, &nudos, &motivo));
-    lp_cuadricula_t *g = lp_crea_cuadricula(0, 0, N + 1, N + 1, nudos.data(), nudos.size());
+    lp_cuadricula_t *g = lp_crea_cuadricula(1, 1, N, N, nudos.data(), nudos.size());
     ASSERT_NE(g, nullptr);
     prepara(g);
     double T = 0;
@@ -307,7 +307,7 @@ TEST_F(Arma, ColumnaInteriorPorLaEhe)
     std::vector<lp_nudo_malla_t> nudos;
     const char *motivo = "";
     ASSERT_TRUE(lp_nudos_losa(&ali_, &idx_, 0, &losa_, &nudos, &motivo));
-    lp_cuadricula_t *g = lp_crea_cuadricula(0, 0, N + 1, N + 1, nudos.data(), nudos.size());
+    lp_cuadricula_t *g = lp_crea_cuadricula(1, 1, N, N, nudos.data(), nudos.size());
     ASSERT_NE(g, nullptr);
     const char *pul = "\\TMP\\ARMA.PUL";
     vdir_crea_directorios_de_fichero(pul);
@@ -380,6 +380,87 @@ TEST_F(Arma, ColumnaInteriorPorLaEhe)
             EXPECT_EQ(arma_.sinArmar, 1);
         }
     }
+    lp_libera_cuadricula(g);
+}
+
+// A 0.40 m column against the slab's free edge x = 0 (the first line of
+// nodes): the part of u1 beyond the edge has no nodes under it and is no
+// perimeter (EHE-08 46.2, ACI 318-19 22.6.4), so the check goes on with
+// the open piece on the slab: by hand, the three faces' 3 x 0.40 plus the
+// half circle pi 2d = pi 0.42, 2.519 m to the edge, the piece ending at
+// the last grid line it crosses inside the slab (within a cell, 0.25 m,
+// of the edge at each end).  At 1.2 times the concrete's resistance its
+// bars go every 0.15 m along it.
+TEST_F(Arma, ColumnaDeBordeSinElBordeLibre)
+{
+    const double rho = std::sqrt(30.0 * 40.0) / 2100, xi = 1 + std::sqrt(200.0 / 210);
+    const double resistencia = 0.12 * xi * std::cbrt(100 * rho * 25) * 1000 * 0.21 / TkN;   // t/m
+    escribe_ali();
+    const double areas[4] = {0, 0, -30, -40};
+    escribe_resultados(0.6 * 1.2 * resistencia, 0.8 * 1.2 * resistencia, areas);
+    std::vector<lp_nudo_malla_t> nudos;
+    const char *motivo = "";
+    ASSERT_TRUE(lp_nudos_losa(&ali_, &idx_, 0, &losa_, &nudos, &motivo));
+    lp_cuadricula_t *g = lp_crea_cuadricula(1, 1, N, N, nudos.data(), nudos.size());
+    ASSERT_NE(g, nullptr);
+    prepara(g);
+    double T = 0;
+    lp_contornos_t *s = u1(&T, 0.2, 2);
+    // The cuts from the files, then the piece on the slab.
+    {
+        lp_contornos_t *copia = lp_copia_conjunto(s);
+        lp_comprobacion_t c = arma_.comprobacion;
+        std::vector<std::pair<double, double>> plano;
+        lp_contorno_t &k = copia->contorno[0];
+        for (int i = 0; i < k.numPuntos; i++) plano.push_back({k.punto[i].x, k.punto[i].y});
+        lp_contornos_a_malla(copia, &geometria_);
+        ASSERT_GT(lp_comprueba_contornos(copia, &c), 0);
+        for (int i = 0; i < k.numPuntos; i++) k.punto[i].x = plano[(size_t)i].first, k.punto[i].y = plano[(size_t)i].second;
+        lp_contornos_t *trozos = lp_crea_contornos(0.42);
+        ASSERT_EQ(lp_trozos_en_la_losa(&k, 0.5, trozos), 1);
+        const lp_contorno_t &t = trozos->contorno[0];
+        EXPECT_EQ(t.abierto_o_cerrado, 'A');
+        double L = 0;
+        for (int i = 0; i + 1 < t.numPuntos; i++) L += std::hypot(t.punto[i + 1].x - t.punto[i].x, t.punto[i + 1].y - t.punto[i].y);
+        EXPECT_LE(L, 3 * 0.40 + M_PI * 0.42);
+        EXPECT_GE(L, 3 * 0.40 + M_PI * 0.42 - 2 * 0.25 - 0.02);
+        for (const lp_punto_t *e : {&t.punto[0], &t.punto[t.numPuntos - 1]}) {   // both ends by the edge
+            EXPECT_GT(e->x, 0.0);
+            EXPECT_LE(e->x, 0.25 + 1e-5);   // the grid point kept to 1e-6 of a cell
+        }
+        for (int i = 0; i < t.numPuntos; i++) EXPECT_GT(t.punto[i].x, 0.0);
+        std::vector<lp_posicion_corte_t> pos;
+        double Tp = 0;
+        EXPECT_TRUE(lp_posiciones_cortes(&t, 0.5, "prueba", &pos, &Tp));   // a piece the design reads
+        lp_libera_contornos(trozos);
+        lp_libera_contornos(copia);
+    }
+    const char *pul = "\\TMP\\BORDE.PUL";
+    vdir_crea_directorios_de_fichero(pul);
+    int nl = 1;
+    ASSERT_TRUE(fpunz_abre_ruta(pul, &nl, 'E'));
+    ASSERT_TRUE(fpunz_selecciona_losa(1, 'E', nullptr));
+    EXPECT_EQ(lp_comprueba_y_arma(&arma_, s, 1), 1);
+    fpunz_cierra_fichero();
+    lp_libera_contornos(s);
+    ASSERT_TRUE(fpunz_abre_ruta(pul, &nl, 'L'));
+    int grupos = -1;
+    ASSERT_TRUE(fpunz_selecciona_losa(1, 'L', &grupos));
+    ASSERT_EQ(grupos, 1);
+    fpunz_grupo_t gr{};
+    ASSERT_TRUE(fpunz_lee_grupos(&gr, 1));
+    fpunz_elemento_t *lista = nullptr;
+    int num = 0;
+    ASSERT_TRUE(fpunz_lee_elementos(&gr, 1, &lista, &num, nullptr));
+    const double L = 3 * 0.40 + M_PI * 0.42;
+    EXPECT_GE(num, (int)std::ceil((L - 2 * 0.25 - 0.02) / 0.15));
+    EXPECT_LE(num, (int)std::ceil(L / 0.15));
+    for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) {
+        EXPECT_GT(e->x, 0.0f);   // none beyond the free edge
+        EXPECT_EQ(e->indDiam, 3);
+    }
+    fpunz_libera_elementos(lista);
+    fpunz_cierra_fichero();
     lp_libera_cuadricula(g);
 }
 
