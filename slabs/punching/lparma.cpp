@@ -196,6 +196,8 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
 {
     lp_arma_losa_t *a = (lp_arma_losa_t *)datos;
     const double distancia = a->distancia[0] + (superficie > 0 ? superficie * a->distancia[1] : 0.0);
+    const double *caja = a->cajaLosa;
+    const bool conCaja = caja[2] > caja[0] && caja[3] > caja[1];
     lp_refuerzos_t refuerzos;
     std::vector<BOOL> cara;   // per item: the support's face failed
     for (int n = 0; n < copia->numContornos; n++) {
@@ -210,60 +212,74 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
         d.bo = longitud(k);
         lp_calcula_limites(k);
         const bool cerrado = k->abierto_o_cerrado != 'A';
-        const double c1 = k->xmax - k->xmin - 2 * distancia, c2 = k->ymax - k->ymin - 2 * distancia;
-        d.beta = cerrado && c1 > 0 && c2 > 0 ? std::max(c1, c2) / std::min(c1, c2) : 1.0;
-        d.posicion = LP_INTERIOR;
+        // The support inside a closed contour: its box less the band each
+        // side; a side of the box past the slab's is a free edge, and the
+        // support's side there reaches the edge.
+        const bool fuera[4] = {conCaja && k->xmin < caja[0] - 1e-9, conCaja && k->ymin < caja[1] - 1e-9,
+                               conCaja && k->xmax > caja[2] + 1e-9, conCaja && k->ymax > caja[3] + 1e-9};
+        const int bordes = fuera[0] + fuera[1] + fuera[2] + fuera[3];
+        const double lx = (fuera[2] ? caja[2] : k->xmax) - (fuera[0] ? caja[0] : k->xmin) -
+                          distancia * (2 - fuera[0] - fuera[2]);
+        const double ly = (fuera[3] ? caja[3] : k->ymax) - (fuera[1] ? caja[1] : k->ymin) -
+                          distancia * (2 - fuera[1] - fuera[3]);
+        // c1 along the free edge at an edge support.
+        const bool bordeEnX = fuera[1] || fuera[3];
+        const double c1 = bordes == 1 && bordeEnX ? lx : bordes == 1 ? ly : lx;
+        const double c2 = bordes == 1 && bordeEnX ? ly : bordes == 1 ? lx : ly;
+        const bool esquina = bordes == 2 && (fuera[0] || fuera[2]) && (fuera[1] || fuera[3]);
+        d.posicion = bordes == 0 ? LP_INTERIOR : bordes == 1 ? LP_BORDE : esquina ? LP_ESQUINA : LP_INTERIOR;
+        const bool soporte = cerrado && c1 > 0 && c2 > 0 && (bordes == 0 || bordes == 1 || esquina);
+        d.beta = soporte ? std::max(c1, c2) / std::min(c1, c2) : 1.0;
         if (comprueba(k, a, &c) == LP_ETAPA_RECHAZA) return LP_ETAPA_RECHAZA;
         if (!(rhoMin < HUGE_VAL)) continue;   // a contour no grid line crosses
         // Off the slab's nodes (beyond a free edge, over an opening) a
         // contour is no perimeter: what lies on the slab goes on in pieces.
         lp_contornos_t *trozos = lp_crea_contornos(copia->canto);
         const int piezas = lp_trozos_en_la_losa(k, a->pasoMaximo, trozos);
-        if (piezas != 0) {
-            if (piezas > 0) {
-                d.rho_l = std::min(rhoMin, c.limCuantia);
-                lp_diseno_punz_t diseno;
-                double umbral = 0.0, resistencia = 0.0;
-                int sinArmar = 0;
-                const size_t antes = refuerzos.refuerzo.size();
-                if (!lp_diseno_superficie(&d, &diseno, &umbral, &resistencia) ||
-                    lp_arma_contornos(trozos, &diseno, umbral, a->pasoMaximo, &refuerzos, &sinArmar) == LP_ETAPA_RECHAZA) {
-                    lp_libera_contornos(trozos);
-                    lp_rechaza_etapa(ETAPA, k->punto[0].x, k->punto[0].y);
-                    return LP_ETAPA_RECHAZA;
-                }
-                a->sinArmar += sinArmar;
-                cara.resize(cara.size() + (refuerzos.refuerzo.size() - antes), FALSO);
-            }
+        lp_contornos_t uno{1, k, copia->canto};
+        lp_contornos_t *objetivo = piezas > 0 ? trozos : &uno;
+        if (piezas < 0) {
             lp_libera_contornos(trozos);
             continue;
         }
-        lp_libera_contornos(trozos);
+        if (piezas == 0) d.posicion = LP_INTERIOR;   // whole: no free edge crosses it
         d.rho_l = std::min(rhoMin, c.limCuantia);
         lp_diseno_punz_t diseno;
         double umbral = 0.0, resistencia = 0.0;
         if (!lp_diseno_superficie(&d, &diseno, &umbral, &resistencia)) {
+            lp_libera_contornos(trozos);
             lp_rechaza_etapa(ETAPA, k->punto[0].x, k->punto[0].y);
             return LP_ETAPA_RECHAZA;
         }
-        // The support's face before the first surface's bars.
-        if (superficie == 0 && cerrado && c1 > 0 && c2 > 0 && diseno.familia != LP_FAMILIA_TABLA) {
+        // The support's face before the first surface's bars: the shear
+        // through the surface on the slab against the support's perimeter.
+        if (superficie == 0 && soporte && (piezas == 0 || bordes > 0) && diseno.familia != LP_FAMILIA_TABLA) {
             double Q = 0.0;
-            if (!lp_cortante_contorno(k, a->pasoMaximo, &Q)) return LP_ETAPA_RECHAZA;
+            for (int t = 0; t < objetivo->numContornos; t++) {
+                double q = 0.0;
+                if (!lp_cortante_contorno(&objetivo->contorno[t], a->pasoMaximo, &q)) {
+                    lp_libera_contornos(trozos);
+                    return LP_ETAPA_RECHAZA;
+                }
+                Q += q;
+            }
             const double u = lp_utilizacion_cara(diseno.familia, Q * d.kNPorUnidad, c1, c2, d.d, d.posicion, d.fcd,
                                                  d.fck, d.tipoArmadura);
             if (u > 1.0) {
-                sin_armado(k, &refuerzos);
-                cara.push_back(CIERTO);
-                a->sinArmar++;
+                for (int t = 0; t < objetivo->numContornos; t++) {
+                    sin_armado(&objetivo->contorno[t], &refuerzos);
+                    cara.push_back(CIERTO);
+                    a->sinArmar++;
+                }
+                lp_libera_contornos(trozos);
                 continue;
             }
         }
         int sinArmar = 0;
         const size_t antes = refuerzos.refuerzo.size();
-        lp_contornos_t uno{1, k, copia->canto};
-        if (lp_arma_contornos(&uno, &diseno, umbral, a->pasoMaximo, &refuerzos, &sinArmar) == LP_ETAPA_RECHAZA)
-            return LP_ETAPA_RECHAZA;
+        const int r = lp_arma_contornos(objetivo, &diseno, umbral, a->pasoMaximo, &refuerzos, &sinArmar);
+        lp_libera_contornos(trozos);
+        if (r == LP_ETAPA_RECHAZA) return LP_ETAPA_RECHAZA;
         a->sinArmar += sinArmar;
         cara.resize(cara.size() + (refuerzos.refuerzo.size() - antes), FALSO);
     }

@@ -12,7 +12,8 @@
 //
 //   plan -> grid -> lp_comprueba_contornos (cuts, shear, utilisation) ->
 //   plan -> [the parts off the slab's nodes dropped, lp_trozos_en_la_losa]
-//   -> [surface 0, a whole closed contour: the support's face, EHE-08 46.5 / ACI 318-19
+//   -> [surface 0, a closed contour whole, or cut by one free edge or by
+//   the two of a corner: the support's face, EHE-08 46.5 / ACI 318-19
 //   22.6.6.2, with Fsd the shear through the contour] -> the design by the
 //   code with the contour's lowest tension ratio -> lp_arma_contornos ->
 //   the items into the current slab of the open punching file
@@ -39,12 +40,19 @@
 //     the band distance each side);
 //   - a stretch that cannot be reinforced went unsaid: each is said with
 //     its surface and point and counted.
-// Not built (issue 180's edge and corner columns): a piece that ends on a
-// free edge stops at the last grid line it crosses on the slab, up to a
-// cell short of the edge; the support face of an edge or corner support
-// (EHE-08's u0, ACI's three- and two-sided sections) is not checked, and
-// the pieces are designed with the interior values (ACI's alpha_s 40);
-// ACI's bo is the length of each contour or piece.
+// Edge and corner supports: a surface whose box passes one side of the
+// slab's box (the box of its nodes in plan) crosses a free edge there, two
+// adjacent sides a corner.  The support's sides are the surface's box, cut
+// at the slab's box, less the band on each side that is not a free edge;
+// the face check takes EHE-08's u0 (edge c1 + 3d <= c1 + 2 c2, c1 along
+// the edge; corner 3d <= c1 + c2) or ACI's sections at d/2, with the shear
+// through the pieces on the slab, and the design takes the place (ACI's
+// alpha_s 30 and 20).
+// Not built: a piece that ends on a free edge stops at the last grid line
+// it crosses on the slab, up to a cell short of the edge; a free edge that
+// is not a side of the slab's box (a re-entrant corner, a mesh turned in
+// plan) is not told from an opening; ACI's bo is the length of each
+// contour or piece.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +76,9 @@ typedef struct lp_arma_losa_t {
     double separacion[2];              // bars along a line every d x this: first surface, later ones
     double distancia[2];               // band distance of the first surface, step between surfaces (m)
     double pasoMaximo;                 // no step between cuts reaches it (m)
+    // The slab's box in plan (xmin, ymin, xmax, ymax; all 0: none): a
+    // surface's box past one of its sides crosses a free edge there.
+    double cajaLosa[4];
     // Said for every line of index 255: the surface (from 0), its first
     // point in plan, CIERTO when the support's face fails.
     void (*aviso)(void *datos, int superficie, double x, double y, BOOL cara);

@@ -349,6 +349,13 @@ BOOL Run::prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contor
     arma.distancia[0] = losa.banda;
     arma.distancia[1] = lp_distancia_banda(losa.canto, tablas.punz_restantes.distancia);
     arma.pasoMaximo = geometria.deltaX + geometria.deltaY;
+    arma.cajaLosa[0] = arma.cajaLosa[1] = HUGE_VAL, arma.cajaLosa[2] = arma.cajaLosa[3] = -HUGE_VAL;
+    for (const lp_nudo_malla_t &n : nudos) {   // the box of the slab's nodes in plan
+        double x = n.x, y = n.y;
+        lc_malla_a_global(&x, &y, &geometria);
+        arma.cajaLosa[0] = std::fmin(arma.cajaLosa[0], x), arma.cajaLosa[1] = std::fmin(arma.cajaLosa[1], y);
+        arma.cajaLosa[2] = std::fmax(arma.cajaLosa[2], x), arma.cajaLosa[3] = std::fmax(arma.cajaLosa[3], y);
+    }
     arma.aviso = aviso_sin_armado;
     arma.datosAviso = this;
     return CIERTO;

@@ -167,6 +167,7 @@ protected:
         arma_.separacion[0] = arma_.separacion[1] = 0.75;
         arma_.distancia[0] = 0.42, arma_.distancia[1] = 0.15;
         arma_.pasoMaximo = 0.5;
+        arma_.cajaLosa[0] = arma_.cajaLosa[1] = 0, arma_.cajaLosa[2] = arma_.cajaLosa[3] = 0.25 * N;
         arma_.aviso = registra_aviso;
         arma_.datosAviso = &avisos_;
     }
@@ -461,6 +462,91 @@ TEST_F(Arma, ColumnaDeBordeSinElBordeLibre)
     }
     fpunz_libera_elementos(lista);
     fpunz_cierra_fichero();
+    lp_libera_cuadricula(g);
+}
+
+// The support's face of edge and corner columns, by EHE-08 46.5 on the
+// pieces of the first surface that lie on the slab (d 0.21, 0.3 fcd = 5.0
+// N/mm2, the concrete's 172.05 kN/m of u1 times k):
+//   edge   u0 = min(c1 + 3d, c1 + 2 c2) = min(1.03, 1.20) = 1.03 m; the
+//          piece at most 3 x 0.40 + pi 0.42 = 2.519 m, at least that less
+//          a cell at each end;
+//   corner u0 = min(3d, c1 + c2) = min(0.63, 0.80) = 0.63 m; the piece at
+//          most 2 x 0.40 + pi 0.42 / 2 = 1.460 m.
+TEST_F(Arma, CaraDeSoportesDeBordeYEsquina)
+{
+    const double rho = std::sqrt(30.0 * 40.0) / 2100, xi = 1 + std::sqrt(200.0 / 210);
+    const double vrd = 0.12 * xi * std::cbrt(100 * rho * 25) * 1000 * 0.21;   // kN/m
+    escribe_ali();
+    std::vector<lp_nudo_malla_t> nudos;
+    const char *motivo = "";
+    ASSERT_TRUE(lp_nudos_losa(&ali_, &idx_, 0, &losa_, &nudos, &motivo));
+    lp_cuadricula_t *g = lp_crea_cuadricula(1, 1, N, N, nudos.data(), nudos.size());
+    ASSERT_NE(g, nullptr);
+    struct Caso {
+        const char *que;
+        double x0, y0, u0, L, k;
+        bool falla;
+    } casos[] = {
+        {"borde a 1.2", 0.2, 2.0, 1.03, 3 * 0.40 + M_PI * 0.42, 1.2, false},
+        {"borde a 6", 0.2, 2.0, 1.03, 3 * 0.40 + M_PI * 0.42, 6.0, true},
+        {"esquina a 1.2", 0.2, 0.2, 0.63, 2 * 0.40 + M_PI * 0.42 / 2, 1.2, false},
+        {"esquina a 6", 0.2, 0.2, 0.63, 2 * 0.40 + M_PI * 0.42 / 2, 6.0, true},
+        // Loads that an interior support's u0 = 2 (c1 + c2) = 1.60 m would carry.
+        {"borde a 3.5", 0.2, 2.0, 1.03, 3 * 0.40 + M_PI * 0.42, 3.5, true},
+        {"esquina a 5", 0.2, 0.2, 0.63, 2 * 0.40 + M_PI * 0.42 / 2, 5.0, true},
+    };
+    const char *pul = "\\TMP\\CARAS.PUL";
+    vdir_crea_directorios_de_fichero(pul);
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.que);
+        const double areas[4] = {0, 0, -30, -40};
+        const double q = k.k * vrd / TkN;
+        escribe_resultados(0.6 * q, 0.8 * q, areas);
+        arma_ = lp_arma_losa_t{};
+        avisos_.clear();
+        prepara(g);
+        // By hand: the bounds of Fsd / (u0 d) against 0.3 fcd.
+        const double minimo = k.k * vrd * (k.L - 2 * 0.25 - 0.02) / (k.u0 * 0.21) / 1000;
+        const double maximo = k.k * vrd * k.L / (k.u0 * 0.21) / 1000;
+        if (k.falla) {
+            EXPECT_GT(minimo, 0.3 * 25 / 1.5);
+            if (k.k < 6) {
+                EXPECT_LT(maximo * k.u0 / 1.60, 0.3 * 25 / 1.5);
+            }
+        } else {
+            EXPECT_LT(maximo, 0.3 * 25 / 1.5);
+        }
+        int nl = 1;
+        ASSERT_TRUE(fpunz_abre_ruta(pul, &nl, 'E'));
+        ASSERT_TRUE(fpunz_selecciona_losa(1, 'E', nullptr));
+        double T = 0;
+        lp_contornos_t *s = u1(&T, k.x0, k.y0);
+        const int escritos = lp_comprueba_y_arma(&arma_, s, 0);
+        lp_libera_contornos(s);
+        fpunz_cierra_fichero();
+        ASSERT_GT(escritos, 0);
+        ASSERT_TRUE(fpunz_abre_ruta(pul, &nl, 'L'));
+        int grupos = -1;
+        ASSERT_TRUE(fpunz_selecciona_losa(1, 'L', &grupos));
+        ASSERT_EQ(grupos, escritos);
+        std::vector<fpunz_grupo_t> gr((size_t)grupos);
+        ASSERT_TRUE(fpunz_lee_grupos(gr.data(), grupos));
+        for (int n = 1; n <= grupos; n++) {
+            fpunz_elemento_t *lista = nullptr;
+            int num = 0;
+            ASSERT_TRUE(fpunz_lee_elementos(gr.data(), n, &lista, &num, nullptr));
+            for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) {
+                EXPECT_EQ(e->indDiam == LP_INDICE_SIN_ARMADO, k.falla) << e->x << ", " << e->y;
+                EXPECT_GT(e->x, 0.0f);
+                EXPECT_GT(e->y, 0.0f);
+            }
+            fpunz_libera_elementos(lista);
+        }
+        fpunz_cierra_fichero();
+        EXPECT_EQ(avisos_.size(), k.falla ? (size_t)grupos : 0u);
+        for (const Aviso &v : avisos_) EXPECT_TRUE(v.cara);
+    }
     lp_libera_cuadricula(g);
 }
 
