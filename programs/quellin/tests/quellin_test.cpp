@@ -106,6 +106,14 @@ public:
         cad_libera(r);
         return p;
     }
+    // Slab 0 of mesh 1 changed, LS.pnz written again.
+    void losa_0(void (*cambia)(Losa *))
+    {
+        Losa b = malla_.losas[0];
+        b.numero = 2;
+        cambia(&malla_.losas[0]);
+        pnz = fichero({malla_, Malla{0, {b}}}, (uint16_t)norma);
+    }
     Corrida corre(const std::vector<std::string> &entorno = {})
     {
         std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/QUELLIN.ERR"));
@@ -210,6 +218,10 @@ TEST_F(Quellin, RechazosQueDejanElFicheroComoEstaba)
         {"banda de 0 cm", [](Quellin *q) { q->lista.replace(q->lista.find("0.25000000 ; Canto"), 10, "0.03000000"); },
          "da una distancia de 0 cm"},
         {"sin FIN", [](Quellin *q) { q->lista.erase(q->lista.rfind("FIN")); }, "end marker"},
+        {"hormigon fuera de los materiales", [](Quellin *q) { q->losa_0([](Losa *l) { l->hormigon = 99; }); },
+         "el hormigon 99 no esta en los materiales"},
+        {"nudo sin alineacion", [](Quellin *q) { q->losa_0([](Losa *l) { l->finNudos = NX * NX + 5; }); },
+         "un nudo de la losa no esta en ninguna alineacion"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.que);
