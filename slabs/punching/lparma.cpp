@@ -111,11 +111,50 @@ int comprueba(lp_contorno_t *k, const lp_arma_losa_t *a, lp_comprobacion_t *c)
 struct corte_plano_t {
     double x, y;
     float cortante, factor;
+    int lado;    // the side of the contour it lies on
 };
+
+bool dentro(const double *caja, double x, double y)
+{
+    return x >= caja[0] - 1e-9 && y >= caja[1] - 1e-9 && x <= caja[2] + 1e-9 && y <= caja[3] + 1e-9;
+}
+
+// From the cut q along the contour (forward, or back towards the sides'
+// starts) at most 'largo': the point where it leaves the slab's box.
+bool salida(const lp_contorno_t *k, const double *caja, const corte_plano_t &q, bool adelante, double largo,
+            double *x, double *y)
+{
+    const int n = k->numPuntos;
+    const bool abierto = k->abierto_o_cerrado == 'A';
+    double ax = q.x, ay = q.y, andado = 0.0;
+    int s = q.lado;
+    for (int paso = 0; paso < n && andado < largo; paso++) {
+        int v = adelante ? s + 1 : s;   // the vertex the walk heads for
+        if (abierto && (v < 0 || v >= n)) return false;
+        v = (v % n + n) % n;
+        const double bx = k->punto[v].x, by = k->punto[v].y;
+        if (!dentro(caja, bx, by)) {
+            double u = 1.0;
+            const double dx = bx - ax, dy = by - ay;
+            if (bx < caja[0]) u = std::min(u, (caja[0] - ax) / dx);
+            if (by < caja[1]) u = std::min(u, (caja[1] - ay) / dy);
+            if (bx > caja[2]) u = std::min(u, (caja[2] - ax) / dx);
+            if (by > caja[3]) u = std::min(u, (caja[3] - ay) / dy);
+            u = std::max(0.0, u);
+            if (andado + u * std::hypot(dx, dy) >= largo) return false;
+            *x = ax + u * dx, *y = ay + u * dy;
+            return true;
+        }
+        andado += std::hypot(bx - ax, by - ay);
+        ax = bx, ay = by;
+        s = adelante ? s + 1 : s - 1;
+    }
+    return false;
+}
 
 }   // namespace
 
-int lp_trozos_en_la_losa(const lp_contorno_t *k, double pasoMaximo, lp_contornos_t *trozos)
+int lp_trozos_en_la_losa(const lp_contorno_t *k, double pasoMaximo, const double *caja, lp_contornos_t *trozos)
 {
     const bool abierto = k->abierto_o_cerrado == 'A';
     const int lados = abierto ? k->numPuntos - 1 : k->numPuntos;
@@ -126,7 +165,8 @@ int lp_trozos_en_la_losa(const lp_contorno_t *k, double pasoMaximo, lp_contornos
         if (a.numCortes <= 0 || a.corte[0].dist_org != 0) entero = false;
         for (int n = 0; n < a.numCortes; n++) {
             const double t = a.corte[n].dist_org / (double)LP_DIST_ORG_FIN;
-            const corte_plano_t c = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.corte[n].cortante, a.corte[n].factor};
+            const corte_plano_t c = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.corte[n].cortante, a.corte[n].factor,
+                                     s};
             if (!v.empty() && std::hypot(c.x - v.back().x, c.y - v.back().y) < 1e-9) continue;
             v.push_back(c);
         }
@@ -172,17 +212,34 @@ int lp_trozos_en_la_losa(const lp_contorno_t *k, double pasoMaximo, lp_contornos
     int piezas = 0;
     for (const std::pair<size_t, size_t> &t : tramos) {
         if (t.second < 2) continue;
+        // The run's cuts, carried on to the free edge where the contour
+        // leaves the slab's box within a cell of its end cuts.
+        std::vector<corte_plano_t> r;
+        for (size_t j = 0; j < t.second; j++) r.push_back(v[(t.first + j) % v.size()]);
+        if (caja != NULL) {
+            double x, y;
+            const double largo = 0.999 * pasoMaximo;
+            if (salida(k, caja, r.front(), false, largo, &x, &y) && std::hypot(x - r.front().x, y - r.front().y) > 1e-9) {
+                corte_plano_t e = r.front();
+                e.x = x, e.y = y;
+                r.insert(r.begin(), e);
+            }
+            if (salida(k, caja, r.back(), true, largo, &x, &y) && std::hypot(x - r.back().x, y - r.back().y) > 1e-9) {
+                corte_plano_t e = r.back();
+                e.x = x, e.y = y;
+                r.push_back(e);
+            }
+        }
         const int nuevo = lp_nuevo_contorno(trozos);   // it may move the array
         lp_contorno_t *c = &trozos->contorno[nuevo];
-        for (size_t j = 0; j < t.second; j++) {
-            const corte_plano_t &q = v[(t.first + j) % v.size()];
+        for (const corte_plano_t &q : r) {
             lp_punto_t p{};
             p.x = q.x, p.y = q.y, p.tipolado = 'P';
             lp_anyade_punto(&p, c);
         }
-        for (size_t j = 0; j < t.second; j++) {
-            const corte_plano_t &q = v[(t.first + j) % v.size()];
-            if (j + 1 < t.second) lp_inserta_corte(&c->punto[j], 0, q.cortante, q.factor);
+        for (size_t j = 0; j < r.size(); j++) {
+            const corte_plano_t &q = r[j];
+            if (j + 1 < r.size()) lp_inserta_corte(&c->punto[j], 0, q.cortante, q.factor);
             else lp_inserta_corte(&c->punto[j - 1], LP_DIST_ORG_FIN, q.cortante, q.factor);
         }
         c->hueco_o_pilar = 'P', c->abierto_o_cerrado = 'A';
@@ -235,7 +292,7 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie)
         // Off the slab's nodes (beyond a free edge, over an opening) a
         // contour is no perimeter: what lies on the slab goes on in pieces.
         lp_contornos_t *trozos = lp_crea_contornos(copia->canto);
-        const int piezas = lp_trozos_en_la_losa(k, a->pasoMaximo, trozos);
+        const int piezas = lp_trozos_en_la_losa(k, a->pasoMaximo, conCaja ? caja : NULL, trozos);
         lp_contornos_t uno{1, k, copia->canto};
         lp_contornos_t *objetivo = piezas > 0 ? trozos : &uno;
         if (piezas < 0) {

@@ -48,9 +48,9 @@
 // the edge; corner 3d <= c1 + c2) or ACI's sections at d/2, with the shear
 // through the pieces on the slab, and the design takes the place (ACI's
 // alpha_s 30 and 20).
-// Not built: a piece that ends on a free edge stops at the last grid line
-// it crosses on the slab, up to a cell short of the edge; a free edge that
-// is not a side of the slab's box (a re-entrant corner, a mesh turned in
+// A piece that ends on a free edge is carried from its last cut on to the
+// edge with that cut's values.
+// Not built: a free edge that is not a side of the slab's box (a re-entrant corner, a mesh turned in
 // plan) is not told from an opening; ACI's bo is the length of each
 // contour or piece.
 #pragma once
@@ -97,9 +97,12 @@ int lp_comprueba_y_arma(void *datos, lp_contornos_t *copia, int superficie);
 // whose first cut is not at its start, and a step between cuts of at
 // least pasoMaximo leave the slab (a free edge, an opening).  Each piece
 // runs through its cut points, one cut at the start of each side and the
-// last at the end of the last one.  0 when the contour is whole (nothing
-// appended), the pieces appended, or -1 when none of it is on the slab.
-int lp_trozos_en_la_losa(const lp_contorno_t *c, double pasoMaximo, lp_contornos_t *trozos);
+// last at the end of the last one; with caja (the slab's box, xmin, ymin,
+// xmax, ymax; NULL: none) a piece whose contour leaves the box within a
+// cell of an end cut is carried on to that point of the edge with the end
+// cut's values.  0 when the contour is whole (nothing appended), the
+// pieces appended, or -1 when none of it is on the slab.
+int lp_trozos_en_la_losa(const lp_contorno_t *c, double pasoMaximo, const double *caja, lp_contornos_t *trozos);
 
 // The shear through a checked contour: the trapezoid integral of its cuts'
 // shear along it (shear units x m).  FALSO on broken cuts.

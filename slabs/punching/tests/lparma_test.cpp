@@ -388,10 +388,9 @@ TEST_F(Arma, ColumnaInteriorPorLaEhe)
 // nodes): the part of u1 beyond the edge has no nodes under it and is no
 // perimeter (EHE-08 46.2, ACI 318-19 22.6.4), so the check goes on with
 // the open piece on the slab: by hand, the three faces' 3 x 0.40 plus the
-// half circle pi 2d = pi 0.42, 2.519 m to the edge, the piece ending at
-// the last grid line it crosses inside the slab (within a cell, 0.25 m,
-// of the edge at each end).  At 1.2 times the concrete's resistance its
-// bars go every 0.15 m along it.
+// half circle pi 2d = pi 0.42, 2.519 m, both ends on the edge (the last
+// cuts carried on to it).  At 1.2 times the concrete's resistance its bars
+// go every 0.15 m along it.
 TEST_F(Arma, ColumnaDeBordeSinElBordeLibre)
 {
     const double rho = std::sqrt(30.0 * 40.0) / 2100, xi = 1 + std::sqrt(200.0 / 210);
@@ -418,18 +417,19 @@ TEST_F(Arma, ColumnaDeBordeSinElBordeLibre)
         ASSERT_GT(lp_comprueba_contornos(copia, &c), 0);
         for (int i = 0; i < k.numPuntos; i++) k.punto[i].x = plano[(size_t)i].first, k.punto[i].y = plano[(size_t)i].second;
         lp_contornos_t *trozos = lp_crea_contornos(0.42);
-        ASSERT_EQ(lp_trozos_en_la_losa(&k, 0.5, trozos), 1);
+        const double caja[4] = {0, 0, 0.25 * N, 0.25 * N};
+        ASSERT_EQ(lp_trozos_en_la_losa(&k, 0.5, caja, trozos), 1);
         const lp_contorno_t &t = trozos->contorno[0];
         EXPECT_EQ(t.abierto_o_cerrado, 'A');
         double L = 0;
         for (int i = 0; i + 1 < t.numPuntos; i++) L += std::hypot(t.punto[i + 1].x - t.punto[i].x, t.punto[i + 1].y - t.punto[i].y);
         EXPECT_LE(L, 3 * 0.40 + M_PI * 0.42);
-        EXPECT_GE(L, 3 * 0.40 + M_PI * 0.42 - 2 * 0.25 - 0.02);
-        for (const lp_punto_t *e : {&t.punto[0], &t.punto[t.numPuntos - 1]}) {   // both ends by the edge
-            EXPECT_GT(e->x, 0.0);
-            EXPECT_LE(e->x, 0.25 + 1e-5);   // the grid point kept to 1e-6 of a cell
+        EXPECT_GE(L, 3 * 0.40 + M_PI * 0.42 - 0.02);   // the chords between cuts
+        for (const lp_punto_t *e : {&t.punto[0], &t.punto[t.numPuntos - 1]}) {   // both ends on the edge
+            EXPECT_NEAR(e->x, 0.0, 1e-9);
+            EXPECT_NEAR(std::fabs(e->y - 2), 0.2 + 0.42, 1e-6);
         }
-        for (int i = 0; i < t.numPuntos; i++) EXPECT_GT(t.punto[i].x, 0.0);
+        for (int i = 0; i < t.numPuntos; i++) EXPECT_GE(t.punto[i].x, -1e-9);
         std::vector<lp_posicion_corte_t> pos;
         double Tp = 0;
         EXPECT_TRUE(lp_posiciones_cortes(&t, 0.5, "prueba", &pos, &Tp));   // a piece the design reads
@@ -454,10 +454,10 @@ TEST_F(Arma, ColumnaDeBordeSinElBordeLibre)
     int num = 0;
     ASSERT_TRUE(fpunz_lee_elementos(&gr, 1, &lista, &num, nullptr));
     const double L = 3 * 0.40 + M_PI * 0.42;
-    EXPECT_GE(num, (int)std::ceil((L - 2 * 0.25 - 0.02) / 0.15));
+    EXPECT_GE(num, (int)std::ceil((L - 0.02) / 0.15));
     EXPECT_LE(num, (int)std::ceil(L / 0.15));
     for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) {
-        EXPECT_GT(e->x, 0.0f);   // none beyond the free edge
+        EXPECT_GT(e->x, 0.0f);   // none beyond the free edge, none on it
         EXPECT_EQ(e->indDiam, 3);
     }
     fpunz_libera_elementos(lista);
@@ -470,7 +470,7 @@ TEST_F(Arma, ColumnaDeBordeSinElBordeLibre)
 // N/mm2, the concrete's 172.05 kN/m of u1 times k):
 //   edge   u0 = min(c1 + 3d, c1 + 2 c2) = min(1.03, 1.20) = 1.03 m; the
 //          piece at most 3 x 0.40 + pi 0.42 = 2.519 m, at least that less
-//          a cell at each end;
+//          the chords' 0.02 m;
 //   corner u0 = min(3d, c1 + c2) = min(0.63, 0.80) = 0.63 m; the piece at
 //          most 2 x 0.40 + pi 0.42 / 2 = 1.460 m.
 TEST_F(Arma, CaraDeSoportesDeBordeYEsquina)
@@ -507,7 +507,7 @@ TEST_F(Arma, CaraDeSoportesDeBordeYEsquina)
         avisos_.clear();
         prepara(g);
         // By hand: the bounds of Fsd / (u0 d) against 0.3 fcd.
-        const double minimo = k.k * vrd * (k.L - 2 * 0.25 - 0.02) / (k.u0 * 0.21) / 1000;
+        const double minimo = k.k * vrd * (k.L - 0.02) / (k.u0 * 0.21) / 1000;
         const double maximo = k.k * vrd * k.L / (k.u0 * 0.21) / 1000;
         if (k.falla) {
             EXPECT_GT(minimo, 0.3 * 25 / 1.5);
@@ -538,8 +538,8 @@ TEST_F(Arma, CaraDeSoportesDeBordeYEsquina)
             ASSERT_TRUE(fpunz_lee_elementos(gr.data(), n, &lista, &num, nullptr));
             for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) {
                 EXPECT_EQ(e->indDiam == LP_INDICE_SIN_ARMADO, k.falla) << e->x << ", " << e->y;
-                EXPECT_GT(e->x, 0.0f);
-                EXPECT_GT(e->y, 0.0f);
+                EXPECT_GE(e->x, -1e-6f);   // on the slab, a 255 line up to its edge
+                EXPECT_GE(e->y, -1e-6f);
             }
             fpunz_libera_elementos(lista);
         }
