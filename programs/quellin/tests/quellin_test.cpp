@@ -296,13 +296,14 @@ double del_pilar(double x, double y)
 
 class QuellinColumna : public Quellin {
 public:
-    void columna(double veces)
+    void columna(double veces, bool conHueco = false)
     {
         entradas();
         Losa a = losa_en_rejilla();
         // The slab's free edge, counter-clockwise, of hole sides: not a
         // perimeter; the column inside it.
         a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'H'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};
+        if (conHueco) a.contornos.push_back(hueco(5.5, 4.85, 5.8, 5.15));
         malla_.losas[0] = a;
         Losa b = a;
         b.numero = 2;
@@ -392,6 +393,30 @@ TEST_F(QuellinColumna, LaCaraDelSoporteQueFallaSeDiceYSeDibujaComoLinea)
               std::string::npos)
         << salida;
     EXPECT_NE(salida.find("tramos de punzonamiento sin armadura posible"), std::string::npos) << salida;
+}
+
+// A 0.30 m x 0.30 m hole 0.30 m off the column's right face (1.4 d, within
+// EHE-08 46.2's 6 d): the stretch of the first line between the lines from
+// the column's centre tangent to the hole, |y - 5| <= 0.15 / 0.50 (x - 5),
+// is no perimeter and gets no bar; the rest of the line keeps its bars.
+TEST_F(QuellinColumna, JuntoAUnHuecoSuSombraNoLlevaBarras)
+{
+    columna(1.5, true);
+    std::string salida;
+    const Corrida c = corre_con_salida(&salida);
+    ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+    int primeraLinea = 0, derecha = 0;
+    for (const std::vector<Barra> &g : grupos_losa(1))
+        for (const Barra &b : g) {
+            if (del_pilar(b.x, b.y) > 0.11 * std::sqrt(2.0) + 0.002) continue;   // a later line
+            primeraLinea++;
+            if (b.x > 5.2) {
+                derecha++;
+                EXPECT_GT(std::fabs(b.y - 5), 0.3 * (b.x - 5) - 0.01) << b.x << ", " << b.y;
+            }
+        }
+    EXPECT_GE(primeraLinea, (int)std::ceil((2.291 - 2 * 0.31 * 0.3) / 0.16) - 2);
+    EXPECT_GT(derecha, 0);
 }
 
 // Under rearmar 1 the reached slab is cleared and written again; the slab
