@@ -414,6 +414,10 @@ void Run::losa()
         c.avance = avance;
         c.datosAvance = paso;
         c.alcanceHuecos = lp_alcance_huecos(norma, losa.canto);
+        if (lp_sin_lados_P(set)) {   // no column stands in the slab: nothing to punch
+            lp_libera_contornos(set);
+            return;
+        }
         setAbierto = set;
         prepara_armado(losa, base, set);
         setAbierto = nullptr;

@@ -78,7 +78,7 @@ public:
         m2.armar = 0;
         lista = armmall({m1, m2}, norma, rearmar);
         Losa a = losa_en_rejilla();
-        a.contornos = {rectangulo(4.8, 4.8, 5.2, 5.2)};
+        a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'E'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};   // edge, column
         const CabeceraLs c = cabecera_ls((unsigned)norma, {"SSN", "S"}, {registro_malla(0, a, NX, NX), registro_malla(1, a, NX, NX)});
         ali = c.ali, idx = c.idx;
         malla_.grupo = 0;
@@ -146,7 +146,7 @@ TEST_F(Quellin, AcabaBienConUnFicheroDePunzonamientoNuevo)
     fpunz_cierra_fichero();
     // The listing: the slab read, the one not reinforced and mesh 2's skipped.
     const std::string con = UnidadPrueba::lee(unidad.en("cad/debug/PUNZ/PUNZ.CON"));
-    EXPECT_EQ(con.find("3\t; Numero total de losas\r\n1\t; Losa 0, 1 contornos\r\n0.11\t; canto\r\n"), 0u) << con;
+    EXPECT_EQ(con.find("3\t; Numero total de losas\r\n2\t; Losa 0, 2 contornos\r\n0.11\t; canto\r\n"), 0u) << con;
     EXPECT_NE(con.find("0\t; Losa 1, se salta\r\n0\t; Losa 2, se salta\r\n"), std::string::npos) << con;
 }
 
@@ -174,7 +174,7 @@ TEST_F(Quellin, InformeDeTresMallasArmadas)
     for (uint16_t k = 0; k < 3; k++) {
         Losa a = rej;
         a.numero = k;
-        a.contornos = {rectangulo(4.8, 4.8, 5.2, 5.2)};
+        a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'E'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};   // edge, column
         mallas.push_back(Malla{0, {a}});
     }
     pnz = fichero(mallas, (uint16_t)norma);
@@ -296,21 +296,28 @@ double del_pilar(double x, double y)
 
 class QuellinColumna : public Quellin {
 public:
-    void columna(double veces, bool conHueco = false)
+    // veces: the field a multiple of the concrete's resistance; within 1 m
+    // of the slab's edge cercaDelBorde times it instead, when given.
+    void columna(double veces, bool conHueco = false, char borde = 'H', bool conPilar = true,
+                 double cercaDelBorde = 0)
     {
         entradas();
         Losa a = losa_en_rejilla();
-        // The slab's free edge, counter-clockwise, of hole sides: not a
-        // perimeter; the column inside it.
-        a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'H'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};
+        // The slab's free edge, counter-clockwise (of hole sides, or of edge
+        // sides as the slab model writes it): no perimeter; the column
+        // inside it.
+        a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, borde)};
+        if (conPilar) a.contornos.push_back(hueco(4.8, 4.8, 5.2, 5.2, 'P'));
         if (conHueco) a.contornos.push_back(hueco(5.5, 4.85, 5.8, 5.15));
         malla_.losas[0] = a;
         Losa b = a;
         b.numero = 2;
         pnz = fichero({malla_, Malla{0, {b}}}, (uint16_t)norma);
-        const double q = veces * resistencia_t_m();   // Qx 0.6 q, Qy 0.8 q
         std::vector<std::vector<float>> e, c;
         for (unsigned n = 0; n < NX * NX; n++) {
+            const double x = 0.25 * (n % NX), y = 0.25 * (n / NX);
+            const bool borde = std::min(std::min(x, 10 - x), std::min(y, 10 - y)) < 1.0;
+            const double q = (cercaDelBorde > 0 && borde ? cercaDelBorde : veces) * resistencia_t_m();   // Qx 0.6 q, Qy 0.8 q
             e.push_back({0, 0, 0, 0, (float)(0.6 * q), (float)(0.8 * q)});
             c.push_back({0, 0, -30, -40});
         }
@@ -393,6 +400,24 @@ TEST_F(QuellinColumna, LaCaraDelSoporteQueFallaSeDiceYSeDibujaComoLinea)
               std::string::npos)
         << salida;
     EXPECT_NE(salida.find("tramos de punzonamiento sin armadura posible"), std::string::npos) << salida;
+}
+
+// The slab's outer edge as the slab model writes it, of edge sides, under
+// a shear of twice the concrete's resistance within 1 m of it and half of
+// it elsewhere: a free edge is no punching perimeter (EHE-08 46.2, ACI
+// 318-19 22.6.4), so nothing is laid along it (the column needs nothing);
+// and a slab with no column in it gets nothing, the run ending well.
+TEST_F(QuellinColumna, ElBordeDeLaLosaNoEsPerimetro)
+{
+    for (bool conPilar : {true, false}) {
+        SCOPED_TRACE(conPilar);
+        columna(0.5, false, 'E', conPilar, 2.0);
+        std::string salida;
+        const Corrida c = corre_con_salida(&salida);
+        ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+        EXPECT_TRUE(grupos_losa(1).empty());
+        EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+    }
 }
 
 // A 0.30 m x 0.30 m hole 0.30 m off the column's right face (1.4 d, within
