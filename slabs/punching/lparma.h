@@ -50,9 +50,11 @@
 // alpha_s 30 and 20).
 // A piece that ends on a free edge is carried from its last cut on to the
 // edge with that cut's values.
-// Not built: a free edge that is not a side of the slab's box (a re-entrant corner, a mesh turned in
-// plan) is not told from an opening; ACI's bo is the length of each
-// contour or piece.
+// Not built (what is left of issues 180 and 181): a free edge that is not
+// a side of the slab's box (a re-entrant corner, a mesh turned in plan) is
+// not told from an opening; the perimeter outside a drop panel, in the
+// slab round it, is not checked (the surfaces stop at the panel's nodes);
+// ACI's bo is the length of each contour or piece.
 #pragma once
 
 #include <cstdint>
