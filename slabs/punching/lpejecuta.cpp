@@ -372,8 +372,12 @@ void Run::losa()
             const int n = lp_salta_losa(&lec, norma);
             if (n < 0) rechaza("%s", lp_motivo());
             lp_graba_losa_saltada_con(n, con);
-            if (!fpunz_selecciona_losa(n + 1, modo, NULL)) rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
-            return;   // the rib check of waffle slabs is not built yet
+            // The rib check of waffle slabs is not built yet: a new file gets
+            // the slab started; under rearmar 1 what the file holds for it
+            // stays, since nothing would be written in its place.
+            if (modo != 'R' && !fpunz_selecciona_losa(n + 1, modo, NULL))
+                rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
+            return;
         }
         if (l.tipo != 'L' && l.tipo != 'A')
             rechaza("Malla %d, losa %d: tipo '%c' de losa a punzonar", cuentaMallas, am.losas_en_contpunz, l.tipo);

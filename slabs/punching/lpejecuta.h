@@ -54,6 +54,8 @@
 //     \USR\VELK\TEMPORAL: both go to the job's debug folder.
 //   - a stretch no reinforcement can save was not said: each is, with
 //     its mesh, slab, surface and plan point, and counted at the end.
+//   - under rearmar 1 a waffle slab was emptied, and with its rib check
+//     not built nothing was written in its place: it keeps its items.
 // Not built: the rib check of waffle slabs (issue 181); the step's
 // error list takes only a failure that ends the step, so the lines of
 // index 255 are said on the report alone; edge and corner supports are

@@ -483,6 +483,44 @@ TEST_F(QuellinColumna, RearmarNoPierdeLoQueNoAlcanza)
     EXPECT_FLOAT_EQ((float)dos[0][0].x, 2.0f);
 }
 
+// Under rearmar 1 a waffle slab, whose rib check is not built, keeps what
+// the punching file held for it.
+TEST_F(Quellin, RearmarNoVaciaUnaLosaReticular)
+{
+    MallaLista m1;
+    m1.losas = {LosaLista{}};
+    MallaLista m2;
+    m2.tipo = 'R';
+    m2.losas = {LosaLista{1, 0.30, 'R', 0, 1}};
+    lista = armmall({m1, m2}, norma, 1);
+    Losa a = losa_en_rejilla();
+    a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'E'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};
+    Losa r = losa_en_rejilla();
+    r.numero = 1, r.tipo = 'R', r.tipoMalla = 'R', r.canto = 0.30;
+    r.contornos = a.contornos;
+    const CabeceraLs c = cabecera_ls((unsigned)norma, {"S", "S"}, {registro_malla(0, a, NX, NX), registro_malla(1, r, NX, NX)});
+    ali = c.ali, idx = c.idx;
+    pnz = fichero({Malla{0, {a}}, Malla{0, {r}}}, (uint16_t)norma);
+    maLosas = 1;
+    escribe_todo();
+    ASSERT_TRUE(prueba_graba_ma(OBRA, 2, 1));
+    int n = 2;
+    ASSERT_TRUE(fpunz_abre_fichero(OBRA, &n, 'E'));
+    for (int losa : {1, 2}) {
+        ASSERT_TRUE(fpunz_selecciona_losa(losa, 'E', nullptr));
+        ASSERT_TRUE(fpunz_nuevo_elemento(1));
+        ASSERT_TRUE(fpunz_anyade_barra(1, 7, 1.0 * losa, 2.0));
+    }
+    fpunz_cierra_fichero();
+    const Corrida k = corre();
+    ASSERT_EQ(k.codigo, 0) << k.motivo;
+    const std::vector<std::vector<Barra>> dos = grupos_losa(2);
+    ASSERT_EQ(dos.size(), 1u);
+    ASSERT_EQ(dos[0].size(), 1u);
+    EXPECT_EQ(dos[0][0].indDiam, 7);
+    EXPECT_TRUE(grupos_losa(1).empty());   // the flat slab, checked again: no shear, no bars
+}
+
 // A run stopped by a slab result file too short for the slab's nodes
 // leaves the job's punching file as it was.
 TEST_F(QuellinColumna, UnLsEnvCortoDejaElFicheroComoEstaba)
