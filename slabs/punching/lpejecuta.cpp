@@ -279,6 +279,12 @@ BOOL Run::prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contor
     if (cuentaMallas < 1 || cuentaMallas > datos.numMallas ||
         !lp_nudos_losa(ali, idx, (uint16_t)(cuentaMallas - 1), &losa.pnz, &nudos, &motivo))
         rechaza("Malla %d, losa %d: %s", malla, numLosa, cuentaMallas > datos.numMallas ? "fuera de la cabecera" : motivo);
+    // Every node's record in LS.env and LS.cua, before any is read.
+    const uint64_t registros = (uint64_t)losa.pnz.primerRegistro + losa.pnz.finNudos;
+    for (const lc_fichero_ls_t *f : {env, cua})
+        if (registros * (f == env ? 24u : 16u) > f->longitud)
+            rechaza("Malla %d, losa %d: %s tiene %u registros y la losa llega al %llu", malla, numLosa, f->ruta,
+                    (unsigned)(f->longitud / (f == env ? 24u : 16u)), (unsigned long long)registros);
     cuadricula = lp_crea_cuadricula(losa.pnz.colMin, losa.pnz.filaMin, losa.pnz.colMax, losa.pnz.filaMax,
                                     nudos.data(), nudos.size());
     if (cuadricula == nullptr)

@@ -522,7 +522,8 @@ TEST_F(Quellin, RearmarNoVaciaUnaLosaReticular)
 }
 
 // A run stopped by a slab result file too short for the slab's nodes
-// leaves the job's punching file as it was.
+// (a third of LS.env's 1681 records) leaves the job's punching file as it
+// was.
 TEST_F(QuellinColumna, UnLsEnvCortoDejaElFicheroComoEstaba)
 {
     columna(1.5);
@@ -549,10 +550,8 @@ TEST_F(QuellinColumna, UnLsEnvCortoDejaElFicheroComoEstaba)
     const std::string antes = UnidadPrueba::lee(punz());
     const Corrida c = corre();
     EXPECT_EQ(c.codigo, 4);
-    // The damaged file is named in the error list.
-    const auto log = unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST");
-    ASSERT_TRUE(std::filesystem::exists(log));
-    EXPECT_NE(UnidadPrueba::lee(log).find("LS.env defectuoso"), std::string::npos) << UnidadPrueba::lee(log);
+    // The short file is named before any record is read.
+    EXPECT_NE(c.motivo.find("LS.env tiene 560 registros y la losa llega al 1681"), std::string::npos) << c.motivo;
     EXPECT_EQ(UnidadPrueba::lee(punz()), antes);
 }
 
