@@ -172,9 +172,9 @@ protected:
         arma_.datosAviso = &avisos_;
     }
     // u1 at 2d = 0.42 m round a 0.40 m column at (x0, y0), 8 chords a corner.
-    static lp_contornos_t *u1(double *T, double x0 = 2, double y0 = 2)
+    static lp_contornos_t *u1(double *T, double x0 = 2, double y0 = 2, double r = 0.42)
     {
-        lp_contornos_t *s = lp_crea_contornos(0.42);
+        lp_contornos_t *s = lp_crea_contornos(r);
         const int i = lp_nuevo_contorno(s);
         lp_contorno_t *k = &s->contorno[i];
         const double cx[4] = {0.2, -0.2, -0.2, 0.2}, cy[4] = {0.2, 0.2, -0.2, -0.2};
@@ -182,7 +182,7 @@ protected:
             for (int n = 0; n <= 8; n++) {
                 const double t = (q * 90.0 + n * 90.0 / 8) * M_PI / 180;
                 lp_punto_t p{};
-                p.x = x0 + cx[q] + 0.42 * std::cos(t), p.y = y0 + cy[q] + 0.42 * std::sin(t), p.tipolado = 'P';
+                p.x = x0 + cx[q] + r * std::cos(t), p.y = y0 + cy[q] + r * std::sin(t), p.tipolado = 'P';
                 lp_anyade_punto(&p, k);
             }
         k->hueco_o_pilar = 'P', k->abierto_o_cerrado = 'C';
@@ -462,6 +462,81 @@ TEST_F(Arma, ColumnaDeBordeSinElBordeLibre)
     }
     fpunz_libera_elementos(lista);
     fpunz_cierra_fichero();
+    lp_libera_cuadricula(g);
+}
+
+// The same interior column by ACI 318-19 (code 6, f'c 25, stirrups), its
+// first surface at d/2 = 0.105 m, bo its length T (1.6 + 2 pi 0.105 less
+// the chords): Table 22.6.5.2, vc = lambda_s min(0.33, 0.17 (1 + 2 / beta),
+// 0.083 (2 + 40 d / bo)) sqrt(f'c) = 1 x 0.33 x 5 = 1.65 MPa (lambda_s =
+// sqrt(2 / 1.84) capped at 1), phi vc d = 259.9 kN/m.  The face, 22.6.6.2:
+// vu = Fsd / (bo d) on the section 2 (c1 + c2) + 4d = 2.44 m against phi
+// 0.5 sqrt(f'c) = 1.875 MPa.
+TEST_F(Arma, ColumnaInteriorPorAci)
+{
+    const double phiVc = 0.75 * 0.33 * 5;   // MPa
+    escribe_ali();
+    std::vector<lp_nudo_malla_t> nudos;
+    const char *motivo = "";
+    ASSERT_TRUE(lp_nudos_losa(&ali_, &idx_, 0, &losa_, &nudos, &motivo));
+    lp_cuadricula_t *g = lp_crea_cuadricula(1, 1, N, N, nudos.data(), nudos.size());
+    ASSERT_NE(g, nullptr);
+    const char *pul = "\\TMP\\ACI.PUL";
+    vdir_crea_directorios_de_fichero(pul);
+    struct Caso {
+        double k;
+        int lineas;      // lines written (bars: at least one)
+        bool cara;       // the face fails
+    } casos[] = {{0.9, 0, false}, {1.2, 1, false}, {1.8, 1, true}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.k);
+        const double areas[4] = {0, 0, -30, -40};
+        const double q = caso.k * phiVc * 1000 * 0.21 / TkN;   // t/m
+        escribe_resultados(0.6 * q, 0.8 * q, areas);
+        arma_ = lp_arma_losa_t{};
+        avisos_.clear();
+        prepara(g);
+        arma_.comprobacion.datos.norma = 6;
+        arma_.comprobacion.datos.fy = 420;
+        arma_.distancia[0] = 0.105;
+        double T = 0;
+        lp_contornos_t *s = u1(&T, 2, 2, 0.105);
+        ASSERT_NEAR(0.083 * (2 + 40 * 0.21 / T), 0.4746, 0.001);   // above 0.33: 0.33 governs
+        const double vu = caso.k * phiVc * T / 2.44;                // MPa at the face's section
+        EXPECT_EQ(vu > 0.75 * 0.5 * 5, caso.cara) << vu;
+        int nl = 1;
+        ASSERT_TRUE(fpunz_abre_ruta(pul, &nl, 'E'));
+        ASSERT_TRUE(fpunz_selecciona_losa(1, 'E', nullptr));
+        const int escritos = lp_comprueba_y_arma(&arma_, s, 0);
+        lp_libera_contornos(s);
+        fpunz_cierra_fichero();
+        // The face's failure is one line round the contour; the bars may
+        // come in several stretches (the spreading over the corners' close
+        // cuts leaves a uniform field a little uneven).
+        ASSERT_TRUE(fpunz_abre_ruta(pul, &nl, 'L'));
+        int grupos = -1;
+        ASSERT_TRUE(fpunz_selecciona_losa(1, 'L', &grupos));
+        EXPECT_EQ(grupos, escritos);
+        if (caso.lineas == 0 || caso.cara) {
+            EXPECT_EQ(grupos, caso.lineas);
+        } else {
+            EXPECT_GE(grupos, 1);
+        }
+        std::vector<fpunz_grupo_t> gr((size_t)std::max(grupos, 0));
+        if (grupos > 0) {
+            EXPECT_TRUE(fpunz_lee_grupos(gr.data(), grupos));
+        }
+        for (int n = 1; n <= grupos; n++) {
+            fpunz_elemento_t *lista = nullptr;
+            int num = 0;
+            EXPECT_TRUE(fpunz_lee_elementos(gr.data(), n, &lista, &num, nullptr));
+            for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig)
+                EXPECT_EQ(e->indDiam == LP_INDICE_SIN_ARMADO, caso.cara);
+            fpunz_libera_elementos(lista);
+        }
+        fpunz_cierra_fichero();
+        EXPECT_EQ(avisos_.size(), caso.cara ? 1u : 0u);
+    }
     lp_libera_cuadricula(g);
 }
 
