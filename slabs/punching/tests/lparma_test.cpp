@@ -485,7 +485,7 @@ TEST_F(Arma, ColumnaInteriorPorAci)
     vdir_crea_directorios_de_fichero(pul);
     struct Caso {
         double k;
-        int lineas;      // lines written (bars: at least one)
+        int lineas;      // lines written
         bool cara;       // the face fails
     } casos[] = {{0.9, 0, false}, {1.2, 1, false}, {1.8, 1, true}};
     for (const Caso &caso : casos) {
@@ -510,18 +510,13 @@ TEST_F(Arma, ColumnaInteriorPorAci)
         const int escritos = lp_comprueba_y_arma(&arma_, s, 0);
         lp_libera_contornos(s);
         fpunz_cierra_fichero();
-        // The face's failure is one line round the contour; the bars may
-        // come in several stretches (the spreading over the corners' close
-        // cuts leaves a uniform field a little uneven).
+        // The uniform field needs one line round the whole contour (its
+        // bars), or the face's line of 255.
         ASSERT_TRUE(fpunz_abre_ruta(pul, &nl, 'L'));
         int grupos = -1;
         ASSERT_TRUE(fpunz_selecciona_losa(1, 'L', &grupos));
         EXPECT_EQ(grupos, escritos);
-        if (caso.lineas == 0 || caso.cara) {
-            EXPECT_EQ(grupos, caso.lineas);
-        } else {
-            EXPECT_GE(grupos, 1);
-        }
+        EXPECT_EQ(grupos, caso.lineas);
         std::vector<fpunz_grupo_t> gr((size_t)std::max(grupos, 0));
         if (grupos > 0) {
             EXPECT_TRUE(fpunz_lee_grupos(gr.data(), grupos));
