@@ -34,10 +34,11 @@ static std::string edificio(int plantas)
     for (int p = 0; p < plantas; p++) {
         Losa l;
         l.numero = (uint16_t)p;
+        l.contornos.push_back(rectangulo(-0.5, -0.5, 60.5, 60.5, 'E'));   // the slab's edge
         for (int i = 0; i < kColumnas; i++)
             for (int j = 0; j < kColumnas; j++) {
                 const double x = i * kVano, y = j * kVano;
-                l.contornos.push_back(rectangulo(x - kLado / 2, y - kLado / 2, x + kLado / 2, y + kLado / 2));
+                l.contornos.push_back(hueco(x - kLado / 2, y - kLado / 2, x + kLado / 2, y + kLado / 2, 'P'));
             }
         l.colMin = 0, l.filaMin = 0, l.colMax = 240, l.filaMax = 240;
         mallas.push_back(Malla{(uint16_t)p, {l}});

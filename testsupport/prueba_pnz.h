@@ -35,6 +35,10 @@ struct Losa {
     std::vector<Contorno> contornos;
     uint32_t primerNudo = 0, finNudos = 100;
     int16_t colMin = 0, filaMin = 0, colMax = 20, filaMax = 20;
+    // The mesh's grid: square cells of paso m, axes along x and y, grid
+    // point (1, 1) at the plan point (baseX, baseY); concrete 0.
+    double baseX = 0., baseY = 0., paso = 0.25;
+    uint16_t hormigon = 0, aceroPos = 0, aceroNeg = 0;
 };
 
 struct Malla {
@@ -62,6 +66,29 @@ inline void pon_f64(std::string &b, size_t en, double d)
     for (int i = 0; i < 8; i++) b[en + i] = (char)((v >> (8 * i)) & 0xFF);
 }
 
+inline void pon_u16(std::string &b, size_t en, unsigned v)
+{
+    b[en] = (char)(v & 0xFF), b[en + 1] = (char)((v >> 8) & 0xFF);
+}
+
+// The slab's 200-byte mesh record.
+inline std::string registro_geometria(const Losa &l)
+{
+    std::string malla(200, '\0');
+    malla[0] = l.tipoMalla;
+    pon_f64(malla, 2, l.baseX), pon_f64(malla, 10, l.baseY);
+    pon_f64(malla, 18, l.paso), pon_f64(malla, 26, l.paso);
+    pon_f64(malla, 66, 300000.);   // Ef
+    pon_f64(malla, 90, l.fcd);
+    pon_f64(malla, 106, l.tension1);
+    pon_f64(malla, 114, l.tension2);
+    pon_u16(malla, 122, l.hormigon), pon_u16(malla, 124, l.aceroPos), pon_u16(malla, 126, l.aceroNeg);
+    pon_f64(malla, 144, -1.), pon_f64(malla, 152, -1.);   // OrgX, OrgY
+    pon_f64(malla, 160, 1.), pon_f64(malla, 168, 0.), pon_f64(malla, 176, 0.), pon_f64(malla, 184, 1.);
+    pon_f64(malla, 192, 1.);   // Det
+    return malla;
+}
+
 inline std::string losa(const Losa &l)
 {
     Bytes o;
@@ -70,12 +97,7 @@ inline std::string losa(const Losa &l)
     o.f64(l.canto);
     o.u8((unsigned char)l.tipo);
     o.u16(l.reticular);
-    std::string malla(200, '\0');
-    malla[0] = l.tipoMalla;
-    pon_f64(malla, 90, l.fcd);
-    pon_f64(malla, 106, l.tension1);
-    pon_f64(malla, 114, l.tension2);
-    o.b += malla;
+    o.b += registro_geometria(l);
     o.u32(l.primerRegistro);
     o.u32(l.primerNudoMalla);
     o.u16((unsigned)l.contornos.size());
@@ -210,10 +232,41 @@ inline std::string ls_cua(const std::vector<std::vector<float>> &nudos) { return
 struct CabeceraLs {
     std::string ali, idx;
 };
-inline CabeceraLs cabecera_ls(unsigned norma, const std::vector<std::string> &mallas)
+// The LS.ali record of mesh m whose grid carries nx x ny nodes in rows:
+// node j nx + i (from primerNudo) at grid point (i + 1, j + 1), on
+// horizontal alignment j and vertical alignment i.
+inline std::string registro_malla(uint16_t m, const Losa &l, unsigned nx, unsigned ny, uint32_t primerNudo = 0)
+{
+    Bytes o;
+    o.u16(m);
+    o.b += registro_geometria(l);
+    o.u16(ny), o.u16(nx);
+    for (int HoV = 0; HoV < 2; HoV++) {
+        const unsigned lineas = HoV == 0 ? ny : nx, elementos = HoV == 0 ? nx : ny;
+        for (unsigned a = 0; a < lineas; a++) {
+            o.u16(elementos);
+            for (unsigned e = 0; e < elementos; e++) {
+                const unsigned i = HoV == 0 ? e : a, j = HoV == 0 ? a : e;
+                o.u32(primerNudo + j * nx + i);
+                o.u8(e == 0 ? 1 : e + 1 == elementos ? 3 : 2), o.u8(1), o.u16(e + 1);
+            }
+            o.u16(0);
+        }
+    }
+    o.u16(m);
+    return o.b;
+}
+
+// registros: the meshes' LS.ali records (registro_malla), in mesh order;
+// none: a 12-byte stand-in the header follows.
+inline CabeceraLs cabecera_ls(unsigned norma, const std::vector<std::string> &mallas,
+                              const std::vector<std::string> &registros = {})
 {
     Bytes c;
-    c.b.assign(12, (char)0xEE);
+    std::vector<uint32_t> posiciones;
+    for (const std::string &r : registros) posiciones.push_back((uint32_t)c.b.size()), c.b += r;
+    if (registros.empty()) c.b.assign(12, (char)0xEE);
+    const uint32_t posCabecera = (uint32_t)c.b.size();
     const unsigned M = (unsigned)mallas.size();
     unsigned L = 0;
     for (const std::string &m : mallas) L += (unsigned)m.size();
@@ -235,7 +288,8 @@ inline CabeceraLs cabecera_ls(unsigned norma, const std::vector<std::string> &ma
     c.u32(99);
     for (unsigned m = 0; m <= M; m++) c.u16(0);
     Bytes i;
-    i.u32(12);
+    i.u32(posCabecera);
+    for (uint32_t p : posiciones) i.u32(p);
     return {c.b, i.b};
 }
 

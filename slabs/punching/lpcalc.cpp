@@ -377,6 +377,10 @@ void Bucle::superficies()
         int escritos = 0;
         if (e->comprueba_y_arma != NULL) escritos = e->comprueba_y_arma(e->datos, copia, i);
         lp_libera_contornos(copia);
+        if (escritos == LP_ETAPA_RECHAZA) {
+            rechazado();
+            return;
+        }
         r.superficies = i + 1;
         // 16: the stop test, from the second surface on.
         if (escritos == 0 && i > 0) return;

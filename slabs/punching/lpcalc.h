@@ -76,7 +76,8 @@ typedef struct lp_etapas_t {
     short (*intersecta_con_otros)(int indice, lp_contornos_t *set);
     short (*elimina_o_comprueba)(char modo, lp_contornos_t *set);
     // The check and the reinforcement of surface i on its perimeter copy
-    // (open pieces of 'P' sides): the reinforcement items written.
+    // (open pieces of 'P' sides): the reinforcement items written, or
+    // LP_ETAPA_RECHAZA after lp_rechaza_etapa.
     int (*comprueba_y_arma)(void *datos, lp_contornos_t *copia, int superficie);
     void *datos;
 } lp_etapas_t;

@@ -160,6 +160,7 @@ bool valores_corte(const lp_comprobacion_t *c, const datos_celda_t &d, double x,
     if (qx == 0.0 && qy == 0.0) qx = 0.000001;
     lp_datos_superficie_t datos = c->datos;
     datos.rho_l = std::min(rho, c->limCuantia);
+    if (c->cuantiaMinima != NULL) *c->cuantiaMinima = std::min(*c->cuantiaMinima, datos.rho_l);
     lp_diseno_punz_t diseno;
     double umbral = 0.0, resistencia = 0.0;
     if (!lp_diseno_superficie(&datos, &diseno, &umbral, &resistencia) || !(resistencia > 0.0)) return false;
@@ -228,8 +229,19 @@ int lp_comprueba_contornos(lp_contornos_t *set, const lp_comprobacion_t *c)
 {
     const lp_cuadricula_t *g = c->cuadricula;
     int cuenta = 0;
-    for (int i = g->x0; i <= g->x1; i++)
-        for (int j = g->y0; j <= g->y1; j++) {
+    // Only the cells the set's box reaches can hold a cut.
+    double xmin = HUGE_VAL, ymin = HUGE_VAL, xmax = -HUGE_VAL, ymax = -HUGE_VAL;
+    for (int n = 0; n < set->numContornos; n++)
+        for (int p = 0; p < set->contorno[n].numPuntos; p++) {
+            const lp_punto_t &q = set->contorno[n].punto[p];
+            xmin = std::min(xmin, q.x), xmax = std::max(xmax, q.x);
+            ymin = std::min(ymin, q.y), ymax = std::max(ymax, q.y);
+        }
+    if (!(xmin <= xmax && ymin <= ymax)) return 0;
+    const int i0 = (int)std::max((double)g->x0, std::floor(xmin) - 1), i1 = (int)std::min((double)g->x1, std::ceil(xmax));
+    const int j0 = (int)std::max((double)g->y0, std::floor(ymin) - 1), j1 = (int)std::min((double)g->y1, std::ceil(ymax));
+    for (int i = i0; i <= i1; i++)
+        for (int j = j0; j <= j1; j++) {
             const std::vector<int32_t> &lista = g->celda[(size_t)(i - g->x0) * (size_t)g->tamy + (size_t)(j - g->y0)];
             if (lista.empty()) continue;
             datos_celda_t d;

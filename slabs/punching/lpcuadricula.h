@@ -78,6 +78,7 @@ typedef struct lp_comprobacion_t {
     double areaBase[4];           // cm2/m: x bottom, y bottom, x top, y top
     double limCuantia;            // the ratio's upper limit
     lp_datos_superficie_t datos;  // the surface's design data (rho_l set per cut)
+    double *cuantiaMinima;        // not NULL: lowered to each cut's rho_l (capped)
 } lp_comprobacion_t;
 
 // The tension reinforcement ratio of a node's areas (the LS.cua record as

@@ -15,10 +15,15 @@
 #include "lclista.h"
 #include "losals.h"
 #include "losamsg.h"
+#include "lpaci.h"
+#include "lparma.h"
 #include "lparmmall.h"
 #include "lpcalc.h"
+#include "lpcuadricula.h"
+#include "lpehe.h"
 #include "lpsombra.h"
 #include "lplosa.h"
+#include "lptramos.h"
 #include "lsbytes.h"
 #include "paso.h"
 #include "plat_proceso.h"
@@ -53,6 +58,10 @@ struct Run {
 
     void cierra()
     {
+        lp_libera_cuadricula(cuadricula);
+        cuadricula = nullptr;
+        lp_libera_contornos(setAbierto);
+        setAbierto = nullptr;
         if (punzAbierto) fpunz_cierra_fichero();
         punzAbierto = FALSO;
         if (malFichero) fal_cierra_fichero();
@@ -103,7 +112,16 @@ struct Run {
     void malla();
     void losa();
     void fin();
+    BOOL prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contornos_t *set);
     int cuentaMallas = 0;
+    int sinArmar = 0;                      // lines of index 255 of the whole run
+    // The slab being checked.
+    lc_geometria_t geometria{};
+    std::vector<lp_nudo_malla_t> nudos;
+    lp_cuadricula_t *cuadricula = nullptr;
+    std::vector<lp_diametro_t> diametros;
+    lp_arma_losa_t arma{};
+    lp_contornos_t *setAbierto = nullptr;  // the slab's contours until the loop takes them
 };
 
 void Run::abre_informe()
@@ -229,6 +247,126 @@ static void caja_losa(const lc_pnz_losa_t *l, lp_losa_calculo_t *c)
     }
 }
 
+// A line of index 255, said on the progress report.
+static void aviso_sin_armado(void *datos, int superficie, double x, double y, BOOL cara)
+{
+    Run *r = (Run *)datos;
+    r->sinArmar++;
+    paso_mensaje(r->paso,
+                 cara ? "Error: malla %d, losa %d, superficie %d: la cara del soporte no resiste el punzonamiento "
+                        "(punto %.3lf, %.3lf)"
+                      : "Error: malla %d, losa %d, superficie %d: tramo de punzonamiento que ninguna armadura "
+                        "resiste (punto %.3lf, %.3lf)",
+                 r->cuentaMallas, r->am.losas_en_contpunz, superficie + 1, x, y);
+}
+
+static double t_m2_a_mpa(double v) { return v * 9.80665 / 1000.; }
+
+// The check's inputs of one slab: its mesh, its nodes and their grid, the
+// materials, the effective depth, the base reinforcement and the bars of
+// the punching table.  FALSO with the slab refused (after rechaza).
+BOOL Run::prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contornos_t *set)
+{
+    using namespace lsbytes;
+    lp_libera_cuadricula(cuadricula);
+    cuadricula = nullptr;
+    arma = lp_arma_losa_t{};
+    if (set->numContornos == 0) return CIERTO;
+    const int malla = cuentaMallas, numLosa = am.losas_en_contpunz;
+    if (!lc_decodifica_geometria(losa.pnz.malla, &geometria))
+        rechaza("Malla %d, losa %d: el registro de su malla en %s no es utilizable", malla, numLosa, pnz->ruta);
+    const char *motivo = "";
+    if (cuentaMallas < 1 || cuentaMallas > datos.numMallas ||
+        !lp_nudos_losa(ali, idx, (uint16_t)(cuentaMallas - 1), &losa.pnz, &nudos, &motivo))
+        rechaza("Malla %d, losa %d: %s", malla, numLosa, cuentaMallas > datos.numMallas ? "fuera de la cabecera" : motivo);
+    // Every node's record in LS.env and LS.cua, before any is read.
+    const uint64_t registros = (uint64_t)losa.pnz.primerRegistro + losa.pnz.finNudos;
+    for (const lc_fichero_ls_t *f : {env, cua})
+        if (registros * (f == env ? 24u : 16u) > f->longitud)
+            rechaza("Malla %d, losa %d: %s tiene %u registros y la losa llega al %llu", malla, numLosa, f->ruta,
+                    (unsigned)(f->longitud / (f == env ? 24u : 16u)), (unsigned long long)registros);
+    cuadricula = lp_crea_cuadricula(losa.pnz.colMin, losa.pnz.filaMin, losa.pnz.colMax, losa.pnz.filaMax,
+                                    nudos.data(), nudos.size());
+    if (cuadricula == nullptr)
+        rechaza("Malla %d, losa %d: sus nudos no caben en su rejilla (%d, %d)-(%d, %d) de %s", malla, numLosa,
+                losa.pnz.colMin, losa.pnz.filaMin, losa.pnz.colMax, losa.pnz.filaMax, pnz->ruta);
+    // Materials of the mesh record: the concrete, the slab's steels.
+    const uint8_t *m = losa.pnz.malla;
+    const uint16_t indHorm = u16(m + 122), aceroPos = u16(m + 124), aceroNeg = u16(m + 126);
+    if (indHorm >= DatMater.numHorms)
+        rechaza("Malla %d, losa %d: el hormigon %u no esta en los materiales (%u)", malla, numLosa, (unsigned)indHorm,
+                (unsigned)DatMater.numHorms);
+    const BOOL cim = am.cimentacion;
+    const tabla_armado_t *tabla = cim ? tablas.punzCim : tablas.punz;
+    const uint16_t acero = cim ? tablas.aceroPunzCim : tablas.aceroPunz;
+    const serie_diametros_t *serie = acero < DatMater.numAceros ? dmater_serie_diametros_acero(acero) : nullptr;
+    if (tabla == nullptr || tabla->diametros.numDiams == 0 || serie == nullptr)
+        rechaza("Malla %d, losa %d: la tabla de punzonamiento no tiene diametros", malla, numLosa);
+    diametros.clear();
+    for (uint16_t k = 0; k < tabla->diametros.numDiams; k++) {
+        const uint16_t i = tabla->diametros.indDiam[k];
+        if (i >= serie->numDiams || i > 254)
+            rechaza("Malla %d, losa %d: el diametro %u de la tabla de punzonamiento no esta en su serie", malla,
+                    numLosa, (unsigned)i);
+        diametros.push_back({(uint8_t)i, serie->diam[i].diametro_mm});
+    }
+    // The tension face: top over a support, bottom in a foundation slab.
+    const int cara = cim ? LP_CARA_INFERIOR : LP_CARA_SUPERIOR, capa = cim ? 0 : 1;
+    double area[2][2] = {{0, 0}, {0, 0}}, fiCara = 0;
+    for (int d = 0; d < 2; d++)
+        for (int c = 0; c < 2; c++) {
+            const uint16_t ac = c == 0 ? aceroPos : aceroNeg;
+            const diametro_t *fi = ac < DatMater.numAceros ? dmater_diametro_acero(ac, base.fi[d][c]) : nullptr;
+            if (fi == nullptr)
+                rechaza("Malla %d, losa %d: el diametro %u de su armadura base no esta en su serie", malla, numLosa,
+                        (unsigned)base.fi[d][c]);
+            if (base.cada[d][c] > 0) area[d][c] = fi->area_m2 * 1e4 / (base.cada[d][c] / 1000.);
+            if (c == capa) fiCara += fi->diametro_mm / 2000.;   // the mean of the two directions, m
+        }
+    const double recub = (cim ? tablas.recub_losas_cim : tablas.recub_losas)[capa == 1 ? 0 : 1] / 100.;
+    const double d = losa.canto - recub - fiCara;
+    if (!(d > 0.))
+        rechaza("Malla %d, losa %d: canto %.3lf m sin canto util (recubrimiento %.3lf m)", malla, numLosa, losa.canto,
+                recub);
+    lp_comprobacion_t &c = arma.comprobacion;
+    c.cuadricula = cuadricula;
+    c.env = env;
+    c.cua = cua;
+    c.base = losa.pnz.primerRegistro;
+    c.cara = cara;
+    c.areaBase[0] = area[0][0], c.areaBase[1] = area[1][0], c.areaBase[2] = area[0][1], c.areaBase[3] = area[1][1];
+    c.limCuantia = tablas.punz_primera.limite_cuantia > 0. ? tablas.punz_primera.limite_cuantia : 0.02;
+    lp_datos_superficie_t &a = c.datos;
+    a.norma = Internacional.norma;
+    a.d = d;
+    const BOOL aci = a.norma == NORMA_ACI || a.norma == NORMA_ACI_CHILE;
+    a.fck = t_m2_a_mpa(dmater_fck(indHorm));
+    a.fcd = t_m2_a_mpa(dmater_fcd(indHorm));
+    a.fy = t_m2_a_mpa(aci ? dmater_fyk(acero) : dmater_fyd(acero));
+    a.beta = 1.;
+    a.posicion = LP_INTERIOR;
+    a.tipoArmadura = LP_ESTRIBOS;
+    a.kNPorUnidad = 9.80665;   // t/m
+    a.diametros = diametros.data();
+    a.numDiametros = (int)diametros.size();
+    arma.geometria = &geometria;
+    arma.separacion[0] = tablas.punz_primera.separacion;
+    arma.separacion[1] = tablas.punz_restantes.separacion;
+    arma.distancia[0] = losa.banda;
+    arma.distancia[1] = lp_distancia_banda(losa.canto, tablas.punz_restantes.distancia);
+    arma.pasoMaximo = geometria.deltaX + geometria.deltaY;
+    arma.cajaLosa[0] = arma.cajaLosa[1] = HUGE_VAL, arma.cajaLosa[2] = arma.cajaLosa[3] = -HUGE_VAL;
+    for (const lp_nudo_malla_t &n : nudos) {   // the box of the slab's nodes in plan
+        double x = n.x, y = n.y;
+        lc_malla_a_global(&x, &y, &geometria);
+        arma.cajaLosa[0] = std::fmin(arma.cajaLosa[0], x), arma.cajaLosa[1] = std::fmin(arma.cajaLosa[1], y);
+        arma.cajaLosa[2] = std::fmax(arma.cajaLosa[2], x), arma.cajaLosa[3] = std::fmax(arma.cajaLosa[3], y);
+    }
+    arma.aviso = aviso_sin_armado;
+    arma.datosAviso = this;
+    return CIERTO;
+}
+
 void Run::losa()
 {
     if (am.armar_malla == -1) rechaza("%s: una losa antes de la primera malla (posicion %u)", pnz->ruta, (unsigned)lec.pos);
@@ -240,8 +378,12 @@ void Run::losa()
             const int n = lp_salta_losa(&lec, norma);
             if (n < 0) rechaza("%s", lp_motivo());
             lp_graba_losa_saltada_con(n, con);
-            if (!fpunz_selecciona_losa(n + 1, modo, NULL)) rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
-            return;   // the rib check of waffle slabs is not built yet
+            // The rib check of waffle slabs is not built yet: a new file gets
+            // the slab started; under rearmar 1 what the file holds for it
+            // stays, since nothing would be written in its place.
+            if (modo != 'R' && !fpunz_selecciona_losa(n + 1, modo, NULL))
+                rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
+            return;
         }
         if (l.tipo != 'L' && l.tipo != 'A')
             rechaza("Malla %d, losa %d: tipo '%c' de losa a punzonar", cuentaMallas, am.losas_en_contpunz, l.tipo);
@@ -282,7 +424,21 @@ void Run::losa()
         c.avance = avance;
         c.datosAvance = paso;
         c.alcanceHuecos = lp_alcance_huecos(norma, losa.canto);
-        const lp_resultado_t r = lp_calcula_contornos(set, &lp_etapas, &c);
+        if (lp_sin_lados_P(set)) {   // no column stands in the slab: nothing to punch
+            lp_libera_contornos(set);
+            return;
+        }
+        setAbierto = set;
+        prepara_armado(losa, base, set);
+        setAbierto = nullptr;
+        lp_etapas_t etapas = lp_etapas;
+        if (cuadricula != nullptr) {
+            etapas.comprueba_y_arma = lp_comprueba_y_arma;
+            etapas.datos = &arma;
+        }
+        const lp_resultado_t r = lp_calcula_contornos(set, &etapas, &c);
+        lp_libera_cuadricula(cuadricula);
+        cuadricula = nullptr;
         if (r.codigo == LP_CANCELADO) {
             cierra();
             paso_fracasa_con(paso, PASO_FIN_ERROR, "%s", "");
@@ -366,6 +522,8 @@ int lp_ejecuta(paso_t *paso)
         else r.rechaza("%s: registro defectuoso (posicion %u)", r.pnz->ruta, (unsigned)r.lec.pos);
     }
     r.fin();
+    if (r.sinArmar > 0)
+        paso_mensaje(paso, "%d tramos de punzonamiento sin armadura posible: se dibujan como una linea", r.sinArmar);
     fpunz_cierra_fichero();
     r.punzAbierto = FALSO;
     r.cierra();

@@ -17,8 +17,22 @@
 //   5. LS.pnz record by record, the mesh list and each mesh's MA file
 //      read alongside; every reinforced flat or drop-panel slab's
 //      contours through the surface loop (lpcalc.h), its slab started in
-//      the punching file; waffle slabs started for their rib check
-//   6. "FIN", the last slab the header's count, the set committed
+//      the punching file (under 'R' emptied first) and every surface
+//      checked and reinforced from the slab results (lparma.h): its nodes
+//      from LS.pnz's range and the mesh's alignments in LS.ali, the
+//      grid of LS.pnz's cells, LS.env's shears and LS.cua's areas, the
+//      concrete and the steels of the mesh record, d = h - the tension
+//      face's cover - the mean of its two base bars; waffle slabs started
+//      for their rib check
+//   6. "FIN", the last slab the header's count, a closing line with the
+//      count of lines of index 255, the set committed
+//
+// A slab the run does not reach (not reinforced, not of calculation)
+// keeps under rearmar 1 what the file held for it.  A support face or a
+// stretch that no reinforcement can save is written with index 255 and
+// said on the report ("Error: malla m, losa l, superficie s: ..."), and
+// the run still ends with 0, so that the later steps run and the floor
+// program shows the line.
 //
 // Exit codes: 0 done; 4 on every refusal (named: the file, the mesh, the
 // slab and the position or line), on cancel (no message) and on a failed
@@ -38,10 +52,14 @@
 //     started and the report says so;
 //   - the report and the listing went to the working folder and to
 //     \USR\VELK\TEMPORAL: both go to the job's debug folder.
-// Not built: the punching and shear checks and the reinforcement of each
-// surface and the rib check of waffle slabs (issue 181); the
-// surface stages of necks, joins and widening (issue 180): the
-// loop runs the stages built (lp_etapas).
+//   - a stretch no reinforcement can save was not said: each is, with
+//     its mesh, slab, surface and plan point, and counted at the end.
+//   - under rearmar 1 a waffle slab was emptied, and with its rib check
+//     not built nothing was written in its place: it keeps its items.
+// Not built: the rib check of waffle slabs (issue 181); the step's
+// error list takes only a failure that ends the step, so the lines of
+// index 255 are said on the report alone; edge and corner supports are
+// checked as interior ones (lparma.h).
 #pragma once
 
 struct paso_t;

@@ -106,6 +106,11 @@ lp_contornos_t *lp_lee_losa(lp_lectura_t *lec, double canto, char tipoMalla, cha
     }
     losa->pnz.contornos.clear();
     lp_calcula_limites_conjunto(set);
+    // The counter-clockwise contour is the slab's outer edge, written of
+    // edge sides (read back as support sides): a free edge, no perimeter.
+    for (int k = 0; k < set->numContornos; k++)
+        if (set->contorno[k].hueco_o_pilar == 'P')
+            for (int i = 0; i < set->contorno[k].numPuntos; i++) set->contorno[k].punto[i].tipolado = 'H';
     losa->contornosQuitados = elimina_o_comprueba('C', set);
     return set;
 }

@@ -117,7 +117,13 @@ short lp_distribuye_cortante(lp_contorno_t *c, double umbral, double pasoMaximo)
     if (!lp_posiciones_cortes(c, pasoMaximo, etapa, &pos, &T)) return LP_ETAPA_RECHAZA;
     const int N = (int)pos.size();
     const BOOL cerrado = c->abierto_o_cerrado != 'A';
-    std::vector<double> repartido((size_t)N, 0.0);
+    // Each cut's window sends its shear to the cuts it reaches; a cut takes
+    // the weighted mean of what reaches it (weights w L of the senders), so
+    // a uniform shear stays uniform however the cuts are spaced, and the
+    // whole is scaled to keep the trapezoid integral.  On evenly spaced cuts
+    // this is the same as spreading each cut's share over its window.
+    std::vector<double> recibido((size_t)N, 0.0), peso((size_t)N, 0.0), tributarias((size_t)N, 0.0);
+    double antes = 0.0;
     for (int k = 0; k < N; k++) {
         double W = 0.0, andado = 0.0;
         int atras = 0, m = k;
@@ -157,9 +163,23 @@ short lp_distribuye_cortante(lp_contorno_t *c, double umbral, double pasoMaximo)
             lp_rechaza_etapa(etapa, pos[k].x, pos[k].y);
             return LP_ETAPA_RECHAZA;
         }
-        const double pico = corte_de(c, pos[k]).cortante * tributaria / W;
-        for (int o = -atras; o <= adelante; o++) repartido[(size_t)((k + o + N) % N)] += pico / (std::abs(o) + 1);
+        const double q = corte_de(c, pos[k]).cortante;
+        tributarias[(size_t)k] = tributaria;
+        antes += q * tributaria;
+        for (int o = -atras; o <= adelante; o++) {
+            const size_t j = (size_t)((k + o + N) % N);
+            recibido[j] += q * tributaria / (std::abs(o) + 1);
+            peso[j] += tributaria / (std::abs(o) + 1);
+        }
     }
+    std::vector<double> repartido((size_t)N, 0.0);
+    double despues = 0.0;
+    for (int k = 0; k < N; k++) {
+        repartido[(size_t)k] = peso[(size_t)k] > 0.0 ? recibido[(size_t)k] / peso[(size_t)k] : 0.0;
+        despues += repartido[(size_t)k] * tributarias[(size_t)k];
+    }
+    if (despues > 0.0)
+        for (double &v : repartido) v *= antes / despues;
     short queda = 0;
     for (int k = 0; k < N; k++) {
         lp_corte_t &ck = corte_de(c, pos[k]);

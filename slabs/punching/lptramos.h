@@ -10,11 +10,14 @@
 // the contour in order (sides 0, 1, ...) are numbered 0 .. N - 1 here; its
 // abscissa is the length along the contour from cut 0.
 //
-// Spreading (lp_distribuye_cortante): each cut's shear over its tributary
-// length is laid out over the cuts within 0.4 m each way, in the weights
-// 1 / (|o| + 1) of its offset o; the weights' sum W is the trapezoid integral
-// of that tent, so the trapezoid integral of the shear along the contour is
-// the same before and after.  The factor is scaled with the shear.
+// Spreading (lp_distribuye_cortante): each cut's window reaches the cuts
+// within 0.4 m each way, in the weights 1 / (|o| + 1) of their offset o; a
+// cut takes the mean of the shears that reach it, weighted by those weights
+// times the senders' tributary lengths, and the whole is scaled so that the
+// trapezoid integral of the shear along the contour is the same before and
+// after.  On evenly spaced cuts this is laying each cut's shear over its
+// window (the weights' sum W the trapezoid integral of that tent).  The
+// factor is scaled with the shear.
 //
 // Stretches (lp_tramos_contorno): runs of consecutive cuts with a factor
 // above the threshold; a run that holds the closing point of a closed
@@ -37,6 +40,12 @@
 // diameter meets halves it again, down to 0.01 m.
 //
 // Departures, each a fault mended:
+//   - each cut's shear was laid over its window in the weights of the cut
+//     offsets whatever the cuts' spacing, so a uniform shear came out
+//     uneven where the cuts crowd (a corner's short chords beside sides cut
+//     every cell: 1.2 became 0.73 to 1.49) and stretches over capacity got
+//     no bars: the weighted mean at each cut keeps a uniform shear uniform,
+//     the same as before on evenly spaced cuts, the integral kept;
 //   - a bar's diameter was the square root of the area needed (the side of
 //     a square bar, 21 % short of area): the round bar's area is at least
 //     the area needed;

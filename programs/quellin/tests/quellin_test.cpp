@@ -6,6 +6,7 @@
 // left byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -28,6 +29,16 @@ namespace {
 using namespace prueba_pnz;
 
 const char *const OBRA = "\\OBRAS\\PUNZ";
+const unsigned NX = 41;   // nodes a side: a 10 m x 10 m grid of 0.25 m cells
+
+// A slab on the grid of registro_malla: node j NX + i at plan (0.25 i, 0.25 j).
+Losa losa_en_rejilla()
+{
+    Losa l;
+    l.finNudos = NX * NX;
+    l.colMax = l.filaMax = (int16_t)NX;
+    return l;
+}
 
 struct Corrida {
     int codigo;
@@ -66,10 +77,10 @@ public:
         MallaLista m2;
         m2.armar = 0;
         lista = armmall({m1, m2}, norma, rearmar);
-        const CabeceraLs c = cabecera_ls((unsigned)norma, {"SSN", "S"});
+        Losa a = losa_en_rejilla();
+        a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'E'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};   // edge, column
+        const CabeceraLs c = cabecera_ls((unsigned)norma, {"SSN", "S"}, {registro_malla(0, a, NX, NX), registro_malla(1, a, NX, NX)});
         ali = c.ali, idx = c.idx;
-        Losa a;
-        a.contornos = {rectangulo(4.8, 4.8, 5.2, 5.2)};
         malla_.grupo = 0;
         malla_.losas = {a, a};
         malla_.losas[1].numero = 1;
@@ -84,8 +95,8 @@ public:
         escribe_ls("ali", ali);
         escribe_ls("idx", idx);
         escribe_ls("pnz", pnz);
-        escribe_ls("env", "");
-        escribe_ls("cua", "");
+        escribe_ls("env", env.empty() ? std::string((size_t)NX * NX * 24, '\0') : env);
+        escribe_ls("cua", cua.empty() ? std::string((size_t)NX * NX * 16, '\0') : cua);
         ASSERT_TRUE(prueba_graba_ma(OBRA, 1, maLosas));
     }
     std::filesystem::path punz() const
@@ -94,6 +105,14 @@ public:
         const std::filesystem::path p = prueba_ruta_en_unidad(unidad, r);
         cad_libera(r);
         return p;
+    }
+    // Slab 0 of mesh 1 changed, LS.pnz written again.
+    void losa_0(void (*cambia)(Losa *))
+    {
+        Losa b = malla_.losas[0];
+        b.numero = 2;
+        cambia(&malla_.losas[0]);
+        pnz = fichero({malla_, Malla{0, {b}}}, (uint16_t)norma);
     }
     Corrida corre(const std::vector<std::string> &entorno = {})
     {
@@ -106,7 +125,7 @@ public:
         return {r.codigo, std::filesystem::exists(err) ? UnidadPrueba::lee(err) : ""};
     }
 public:
-    std::string lista, ali, idx, pnz;
+    std::string lista, ali, idx, pnz, env, cua;
     Malla malla_;
     int maLosas = 2;
 };
@@ -127,7 +146,7 @@ TEST_F(Quellin, AcabaBienConUnFicheroDePunzonamientoNuevo)
     fpunz_cierra_fichero();
     // The listing: the slab read, the one not reinforced and mesh 2's skipped.
     const std::string con = UnidadPrueba::lee(unidad.en("cad/debug/PUNZ/PUNZ.CON"));
-    EXPECT_EQ(con.find("3\t; Numero total de losas\r\n1\t; Losa 0, 1 contornos\r\n0.11\t; canto\r\n"), 0u) << con;
+    EXPECT_EQ(con.find("3\t; Numero total de losas\r\n2\t; Losa 0, 2 contornos\r\n0.11\t; canto\r\n"), 0u) << con;
     EXPECT_NE(con.find("0\t; Losa 1, se salta\r\n0\t; Losa 2, se salta\r\n"), std::string::npos) << con;
 }
 
@@ -147,13 +166,15 @@ TEST_F(Quellin, InformeDeTresMallasArmadas)
     MallaLista m;
     m.losas = {LosaLista{}};
     lista = armmall({m, m, m}, norma, 0);
-    const CabeceraLs c = cabecera_ls((unsigned)norma, {"S", "S", "S"});
+    const Losa rej = losa_en_rejilla();
+    const CabeceraLs c = cabecera_ls((unsigned)norma, {"S", "S", "S"},
+                                     {registro_malla(0, rej, NX, NX), registro_malla(1, rej, NX, NX), registro_malla(2, rej, NX, NX)});
     ali = c.ali, idx = c.idx;
     std::vector<Malla> mallas;
     for (uint16_t k = 0; k < 3; k++) {
-        Losa a;
+        Losa a = rej;
         a.numero = k;
-        a.contornos = {rectangulo(4.8, 4.8, 5.2, 5.2)};
+        a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'E'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};   // edge, column
         mallas.push_back(Malla{0, {a}});
     }
     pnz = fichero(mallas, (uint16_t)norma);
@@ -197,6 +218,10 @@ TEST_F(Quellin, RechazosQueDejanElFicheroComoEstaba)
         {"banda de 0 cm", [](Quellin *q) { q->lista.replace(q->lista.find("0.25000000 ; Canto"), 10, "0.03000000"); },
          "da una distancia de 0 cm"},
         {"sin FIN", [](Quellin *q) { q->lista.erase(q->lista.rfind("FIN")); }, "end marker"},
+        {"hormigon fuera de los materiales", [](Quellin *q) { q->losa_0([](Losa *l) { l->hormigon = 99; }); },
+         "el hormigon 99 no esta en los materiales"},
+        {"nudo sin alineacion", [](Quellin *q) { q->losa_0([](Losa *l) { l->finNudos = NX * NX + 5; }); },
+         "un nudo de la losa no esta en ninguna alineacion"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.que);
@@ -216,6 +241,318 @@ TEST_F(Quellin, RechazosQueDejanElFicheroComoEstaba)
         EXPECT_NE(c.motivo.find(k.motivo), std::string::npos) << c.motivo;
         EXPECT_EQ(UnidadPrueba::lee(punz()), antes);
     }
+}
+
+// ---- the check from the slab results, on a square column of 0.40 m at
+// the centre of the grid (5, 5), clockwise as the slab model writes a
+// column standing in the slab, under a uniform shear field.
+//
+// By hand, EHE-08 46.3 (code 1, HA-25, B 400 S): h 0.25, top cover 2.5 cm
+// and the base bars of 10 mm, so d = 0.25 - 0.025 - 0.010 = 0.215 m; the
+// top steel 30 and 40 cm2/m, rho_l = sqrt(30 x 40) / 2150 = 0.016112;
+// xi = 1 + sqrt(200 / 215) = 1.96449; tau_rd = 0.12 xi (100 rho_l 25)^(1/3)
+// = 0.80794 N/mm2 (above the minimum 0.05 xi^1.5 5 = 0.6884), so the
+// concrete carries tau_rd d = 173.71 kN/m = 17.713 t/m round the column.
+const double D = 0.215;
+double tau_rd()
+{
+    const double rho = std::sqrt(30.0 * 40.0) / 2150.0, xi = 1 + std::sqrt(200.0 / 215.0);
+    return 0.12 * xi * std::cbrt(100 * rho * 25);
+}
+double resistencia_t_m() { return tau_rd() * 1000 * D / 9.80665; }
+
+struct Barra {
+    double x, y;
+    int indDiam;
+};
+// The groups of slab n (from 1) of the job's punching file.
+std::vector<std::vector<Barra>> grupos_losa(int n)
+{
+    std::vector<std::vector<Barra>> g;
+    int losas = 0, numGrupos = 0;
+    if (!fpunz_abre_fichero(OBRA, &losas, 'L')) return g;
+    if (fpunz_selecciona_losa(n, 'L', &numGrupos) && numGrupos > 0) {
+        std::vector<fpunz_grupo_t> grupos((size_t)numGrupos);
+        if (fpunz_lee_grupos(grupos.data(), numGrupos)) {
+            for (int k = 0; k < numGrupos; k++) {
+                fpunz_elemento_t *lista = nullptr;
+                int num = 0;
+                std::vector<Barra> b;
+                if (fpunz_lee_elementos(grupos.data(), k + 1, &lista, &num, nullptr))
+                    for (fpunz_elemento_t *e = lista; e != nullptr; e = e->sig) b.push_back({e->x, e->y, e->indDiam});
+                fpunz_libera_elementos(lista);
+                g.push_back(b);
+            }
+        }
+    }
+    fpunz_cierra_fichero();
+    return g;
+}
+// Distance of a plan point from the column's outline.
+double del_pilar(double x, double y)
+{
+    return std::hypot(std::max(std::fabs(x - 5) - 0.2, 0.0), std::max(std::fabs(y - 5) - 0.2, 0.0));
+}
+
+class QuellinColumna : public Quellin {
+public:
+    // veces: the field a multiple of the concrete's resistance; within 1 m
+    // of the slab's edge cercaDelBorde times it instead, when given.
+    void columna(double veces, bool conHueco = false, char borde = 'H', bool conPilar = true,
+                 double cercaDelBorde = 0)
+    {
+        entradas();
+        Losa a = losa_en_rejilla();
+        // The slab's free edge, counter-clockwise (of hole sides, or of edge
+        // sides as the slab model writes it): no perimeter; the column
+        // inside it.
+        a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, borde)};
+        if (conPilar) a.contornos.push_back(hueco(4.8, 4.8, 5.2, 5.2, 'P'));
+        if (conHueco) a.contornos.push_back(hueco(5.5, 4.85, 5.8, 5.15));
+        malla_.losas[0] = a;
+        Losa b = a;
+        b.numero = 2;
+        pnz = fichero({malla_, Malla{0, {b}}}, (uint16_t)norma);
+        std::vector<std::vector<float>> e, c;
+        for (unsigned n = 0; n < NX * NX; n++) {
+            const double x = 0.25 * (n % NX), y = 0.25 * (n / NX);
+            const bool borde = std::min(std::min(x, 10 - x), std::min(y, 10 - y)) < 1.0;
+            const double q = (cercaDelBorde > 0 && borde ? cercaDelBorde : veces) * resistencia_t_m();   // Qx 0.6 q, Qy 0.8 q
+            e.push_back({0, 0, 0, 0, (float)(0.6 * q), (float)(0.8 * q)});
+            c.push_back({0, 0, -30, -40});
+        }
+        env = ls_env(e);
+        cua = ls_cua(c);
+        escribe_todo();
+    }
+    Corrida corre_con_salida(std::string *salida)
+    {
+        testing::internal::CaptureStdout();
+        const Corrida c = corre();
+        *salida = testing::internal::GetCapturedStdout();
+        return c;
+    }
+};
+
+TEST_F(QuellinColumna, BajoLaResistenciaDelHormigonNoHayArmadura)
+{
+    columna(0.9);
+    std::string salida;
+    const Corrida c = corre_con_salida(&salida);
+    ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+    EXPECT_TRUE(grupos_losa(1).empty());
+    EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+}
+
+// At 1.5 times the concrete's resistance the first line needs, by EHE-08
+// 46.4.1, Asw = (1.5 - 0.75) tau_rd d u sr / (1.5 d fyd) with sr the step
+// between surfaces floor(0.225 x 0.75 x 100) / 100 = 0.16 m and fyd =
+// 400 / 1.15: 185.8 mm2 a metre of perimeter, on a perimeter at 0.11 m
+// (the first band, floor(0.225 x 0.5 x 100) / 100) of at least 4 x 0.40 +
+// 2 pi 0.11 = 2.291 m.  The bars go every floor(0.215 x 0.75 x 100) / 100 =
+// 0.16 m: each needs 29.7 mm2, and the table's first diameter, 8 mm (50.3
+// mm2), carries it.
+TEST_F(QuellinColumna, LaPrimeraLineaLlevaElAswDeLaNorma)
+{
+    columna(1.5);
+    std::string salida;
+    const Corrida c = corre_con_salida(&salida);
+    ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+    const std::vector<std::vector<Barra>> g = grupos_losa(1);
+    ASSERT_FALSE(g.empty());
+    const std::vector<Barra> &linea = g[0];
+    const double asw = (1.5 - 0.75) * tau_rd() * D * 0.16 / (1.5 * D * 400 / 1.15) * 1e6;   // mm2/m
+    EXPECT_NEAR(asw, 185.8, 0.2);
+    EXPECT_GE((int)linea.size(), (int)std::ceil(2.291 / 0.16));
+    double area = 0;
+    for (const Barra &b : linea) {
+        EXPECT_EQ(b.indDiam, 1) << b.x << ", " << b.y;   // 8 mm, index 1 of the series
+        const double r = del_pilar(b.x, b.y);
+        EXPECT_GE(r, 0.11 - 0.002) << b.x << ", " << b.y;
+        EXPECT_LE(r, 0.11 * std::sqrt(2.0) + 0.002) << b.x << ", " << b.y;
+        area += M_PI * 8 * 8 / 4;
+    }
+    EXPECT_GE(area, asw * 2.291);
+    // Every later line lies further out; the slab not reinforced has nothing.
+    for (size_t k = 1; k < g.size(); k++)
+        for (const Barra &b : g[k]) EXPECT_GT(del_pilar(b.x, b.y), 0.11 + 0.15);
+    EXPECT_TRUE(grupos_losa(2).empty());
+    EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+}
+
+// At 6 times, the shear through the first surface (6 x 173.71 kN/m over at
+// least 2.291 m, 2,388 kN) over the column's own perimeter u0 d = 1.60 x
+// 0.215 gives 6.9 N/mm2, beyond EHE-08 46.5's 0.3 fcd = 5.0: the column's
+// face fails, its line is written with index 255 and said, and the run
+// still ends well so that the later steps go on.
+TEST_F(QuellinColumna, LaCaraDelSoporteQueFallaSeDiceYSeDibujaComoLinea)
+{
+    columna(6.0);
+    std::string salida;
+    const Corrida c = corre_con_salida(&salida);
+    ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+    EXPECT_GT(6.0 * tau_rd() * 2.291 / 1.60, 0.3 * 25 / 1.5);
+    const std::vector<std::vector<Barra>> g = grupos_losa(1);
+    ASSERT_FALSE(g.empty());
+    ASSERT_FALSE(g[0].empty());
+    for (const Barra &b : g[0]) EXPECT_EQ(b.indDiam, 255);
+    EXPECT_NE(salida.find("Error: malla 1, losa 1, superficie 1: la cara del soporte no resiste el punzonamiento"),
+              std::string::npos)
+        << salida;
+    EXPECT_NE(salida.find("tramos de punzonamiento sin armadura posible"), std::string::npos) << salida;
+}
+
+// The slab's outer edge as the slab model writes it, of edge sides, under
+// a shear of twice the concrete's resistance within 1 m of it and half of
+// it elsewhere: a free edge is no punching perimeter (EHE-08 46.2, ACI
+// 318-19 22.6.4), so nothing is laid along it (the column needs nothing);
+// and a slab with no column in it gets nothing, the run ending well.
+TEST_F(QuellinColumna, ElBordeDeLaLosaNoEsPerimetro)
+{
+    for (bool conPilar : {true, false}) {
+        SCOPED_TRACE(conPilar);
+        columna(0.5, false, 'E', conPilar, 2.0);
+        std::string salida;
+        const Corrida c = corre_con_salida(&salida);
+        ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+        EXPECT_TRUE(grupos_losa(1).empty());
+        EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+    }
+}
+
+// A 0.30 m x 0.30 m hole 0.30 m off the column's right face (1.4 d, within
+// EHE-08 46.2's 6 d): the stretch of the first line between the lines from
+// the column's centre tangent to the hole, |y - 5| <= 0.15 / 0.50 (x - 5),
+// is no perimeter and gets no bar; the rest of the line keeps its bars.
+TEST_F(QuellinColumna, JuntoAUnHuecoSuSombraNoLlevaBarras)
+{
+    columna(1.5, true);
+    std::string salida;
+    const Corrida c = corre_con_salida(&salida);
+    ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+    int primeraLinea = 0, derecha = 0;
+    for (const std::vector<Barra> &g : grupos_losa(1))
+        for (const Barra &b : g) {
+            if (del_pilar(b.x, b.y) > 0.11 * std::sqrt(2.0) + 0.002) continue;   // a later line
+            primeraLinea++;
+            if (b.x > 5.2) {
+                derecha++;
+                EXPECT_GT(std::fabs(b.y - 5), 0.3 * (b.x - 5) - 0.01) << b.x << ", " << b.y;
+            }
+        }
+    EXPECT_GE(primeraLinea, (int)std::ceil((2.291 - 2 * 0.31 * 0.3) / 0.16) - 2);
+    EXPECT_GT(derecha, 0);
+}
+
+// Under rearmar 1 the reached slab is cleared and written again; the slab
+// the run does not reinforce keeps what an earlier run or the user laid.
+TEST_F(QuellinColumna, RearmarNoPierdeLoQueNoAlcanza)
+{
+    columna(1.5);
+    lista = armmall({[] {
+                         MallaLista m;
+                         m.losas = {LosaLista{}, LosaLista{}, LosaLista{0, 0.25, 'U', 0, 0}};
+                         m.losas[1].se_arma = 0;
+                         return m;
+                     }(),
+                     [] {
+                         MallaLista m;
+                         m.armar = 0;
+                         return m;
+                     }()},
+                    norma, 1);
+    escribe_todo();
+    int n = 3;
+    ASSERT_TRUE(fpunz_abre_fichero(OBRA, &n, 'E'));
+    for (int losa : {1, 2}) {
+        ASSERT_TRUE(fpunz_selecciona_losa(losa, 'E', nullptr));
+        ASSERT_TRUE(fpunz_nuevo_elemento(1));
+        ASSERT_TRUE(fpunz_anyade_barra(1, 7, 1.0 * losa, 2.0));
+    }
+    fpunz_cierra_fichero();
+    std::string salida;
+    const Corrida c = corre_con_salida(&salida);
+    ASSERT_EQ(c.codigo, 0) << c.motivo << salida;
+    const std::vector<std::vector<Barra>> uno = grupos_losa(1), dos = grupos_losa(2);
+    ASSERT_FALSE(uno.empty());
+    for (const auto &grupo : uno)
+        for (const Barra &b : grupo) EXPECT_NE(b.indDiam, 7);   // the old item is gone
+    ASSERT_EQ(dos.size(), 1u);
+    ASSERT_EQ(dos[0].size(), 1u);
+    EXPECT_EQ(dos[0][0].indDiam, 7);
+    EXPECT_FLOAT_EQ((float)dos[0][0].x, 2.0f);
+}
+
+// Under rearmar 1 a waffle slab, whose rib check is not built, keeps what
+// the punching file held for it.
+TEST_F(Quellin, RearmarNoVaciaUnaLosaReticular)
+{
+    MallaLista m1;
+    m1.losas = {LosaLista{}};
+    MallaLista m2;
+    m2.tipo = 'R';
+    m2.losas = {LosaLista{1, 0.30, 'R', 0, 1}};
+    lista = armmall({m1, m2}, norma, 1);
+    Losa a = losa_en_rejilla();
+    a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'E'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};
+    Losa r = losa_en_rejilla();
+    r.numero = 1, r.tipo = 'R', r.tipoMalla = 'R', r.canto = 0.30;
+    r.contornos = a.contornos;
+    const CabeceraLs c = cabecera_ls((unsigned)norma, {"S", "S"}, {registro_malla(0, a, NX, NX), registro_malla(1, r, NX, NX)});
+    ali = c.ali, idx = c.idx;
+    pnz = fichero({Malla{0, {a}}, Malla{0, {r}}}, (uint16_t)norma);
+    maLosas = 1;
+    escribe_todo();
+    ASSERT_TRUE(prueba_graba_ma(OBRA, 2, 1));
+    int n = 2;
+    ASSERT_TRUE(fpunz_abre_fichero(OBRA, &n, 'E'));
+    for (int losa : {1, 2}) {
+        ASSERT_TRUE(fpunz_selecciona_losa(losa, 'E', nullptr));
+        ASSERT_TRUE(fpunz_nuevo_elemento(1));
+        ASSERT_TRUE(fpunz_anyade_barra(1, 7, 1.0 * losa, 2.0));
+    }
+    fpunz_cierra_fichero();
+    const Corrida k = corre();
+    ASSERT_EQ(k.codigo, 0) << k.motivo;
+    const std::vector<std::vector<Barra>> dos = grupos_losa(2);
+    ASSERT_EQ(dos.size(), 1u);
+    ASSERT_EQ(dos[0].size(), 1u);
+    EXPECT_EQ(dos[0][0].indDiam, 7);
+    EXPECT_TRUE(grupos_losa(1).empty());   // the flat slab, checked again: no shear, no bars
+}
+
+// A run stopped by a slab result file too short for the slab's nodes
+// (a third of LS.env's 1681 records) leaves the job's punching file as it
+// was.
+TEST_F(QuellinColumna, UnLsEnvCortoDejaElFicheroComoEstaba)
+{
+    columna(1.5);
+    lista = armmall({[] {
+                         MallaLista m;
+                         m.losas = {LosaLista{}, LosaLista{}, LosaLista{0, 0.25, 'U', 0, 0}};
+                         m.losas[1].se_arma = 0;
+                         return m;
+                     }(),
+                     [] {
+                         MallaLista m;
+                         m.armar = 0;
+                         return m;
+                     }()},
+                    norma, 1);
+    env.resize(env.size() / 3);
+    escribe_todo();
+    int n = 3;
+    ASSERT_TRUE(fpunz_abre_fichero(OBRA, &n, 'E'));
+    ASSERT_TRUE(fpunz_selecciona_losa(1, 'E', nullptr));
+    ASSERT_TRUE(fpunz_nuevo_elemento(1));
+    ASSERT_TRUE(fpunz_anyade_barra(1, 2, 5.0, 5.0));
+    fpunz_cierra_fichero();
+    const std::string antes = UnidadPrueba::lee(punz());
+    const Corrida c = corre();
+    EXPECT_EQ(c.codigo, 4);
+    // The short file is named before any record is read.
+    EXPECT_NE(c.motivo.find("LS.env tiene 560 registros y la losa llega al 1681"), std::string::npos) << c.motivo;
+    EXPECT_EQ(UnidadPrueba::lee(punz()), antes);
 }
 
 }   // namespace

@@ -106,7 +106,7 @@ TEST_F(LecturaPnz, DosMallasEnOrden)
     EXPECT_EQ(s->contorno[1].hueco_o_pilar, 'H');
     EXPECT_EQ(losa.contornosQuitados, 0);
     EXPECT_EQ(s->contorno[0].abierto_o_cerrado, 'C');
-    EXPECT_EQ(s->contorno[0].punto[2].tipolado, 'P');
+    EXPECT_EQ(s->contorno[0].punto[2].tipolado, 'H');   // the outer edge: a free edge, no perimeter
     EXPECT_EQ(s->contorno[1].punto[0].tipolado, 'H');
     EXPECT_DOUBLE_EQ(s->contorno[1].punto[2].x, 5.8);
     EXPECT_EQ(losa.pnz.primerNudo, 40u);

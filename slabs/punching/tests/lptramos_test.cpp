@@ -128,6 +128,39 @@ TEST(Reparto, LaIntegralDelCortanteSeConserva)
     EXPECT_NEAR(integral(k.c), antes, 2e-7 * antes);
 }
 
+TEST(Reparto, UnCortanteUniformeSigueUniforme)
+{
+    // A uniform shear needs no spreading, however unevenly the cuts lie:
+    // the open line of uneven steps above, and a closed contour round a
+    // 0.40 m column at 0.105 m with its corners in 8 chords of 0.02 m and
+    // a cut at the start of each 0.40 m side.  (Spread by each cut's share
+    // over its window, a uniform 1.2 became 0.73 to 1.49 round such a
+    // column, and the stretches of 0.73 got no bars.)
+    std::vector<std::pair<double, double>> irregular = {{0, 0}, {0.1, 0}, {0.35, 0}, {0.4, 0.05}, {0.9, 0.05},
+                                                          {0.95, 0.3}, {1.3, 0.3}, {1.32, 0.31}};
+    std::vector<std::pair<double, double>> pilar;
+    const double cx[4] = {0.2, -0.2, -0.2, 0.2}, cy[4] = {0.2, 0.2, -0.2, -0.2};
+    for (int q = 0; q < 4; q++)
+        for (int n = 0; n <= 8; n++) {
+            const double t = (q * 90.0 + n * 90.0 / 8) * M_PI / 180;
+            pilar.push_back({cx[q] + 0.105 * std::cos(t), cy[q] + 0.105 * std::sin(t)});
+        }
+    struct Caso {
+        const std::vector<std::pair<double, double>> *puntos;
+        char abierto;
+    } casos[] = {{&irregular, 'A'}, {&pilar, 'C'}};
+    for (const Caso &cs : casos) {
+        Contorno k;
+        hace(&k, *cs.puntos, cs.abierto, [](int) { return 5.0; }, [](int) { return 1.2; });
+        ASSERT_GT(cortes(k.c).size(), cs.puntos->size() / 2);
+        EXPECT_EQ(lp_distribuye_cortante(k.c, 1.0, 0.0), 1);
+        for (const lp_corte_t *x : cortes(k.c)) {
+            EXPECT_NEAR(x->cortante, 5.0, 1e-5);
+            EXPECT_NEAR(x->factor, 1.2, 1e-5);
+        }
+    }
+}
+
 TEST(Reparto, VentanaDeCuatroDecimas)
 {
     // A peak of 10 on a floor of 0.001 at cut 8 of a straight line.  At
