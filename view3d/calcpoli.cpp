@@ -259,6 +259,106 @@ double cpl_area(const cpl_anillo_t &r)
     return 0.5 * s;
 }
 
+BOOL cpl_es_convexo(const cpl_anillo_t &r)
+{
+    const size_t n = r.size();
+    if (n < 3) return FALSO;
+    // Every turn to the left (straight within rounding), and the edges'
+    // x direction changes twice round the ring: convex and once round.
+    int previo = 0;
+    for (size_t i = n; i-- > 0 && previo == 0;) {
+        const double dx = r[(i + 1) % n].x - r[i].x;
+        previo = dx > 0.0 ? 1 : dx < 0.0 ? -1 : 0;
+    }
+    int cambios = 0;
+    for (size_t i = 0; i < n; i++) {
+        const cpl_punto_t &a = r[(i + n - 1) % n], &b = r[i], &c = r[(i + 1) % n];
+        const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+        const double giro = ux * vy - uy * vx;
+        if (!std::isfinite(giro) || giro < -1e-9 * std::hypot(ux, uy) * std::hypot(vx, vy)) return FALSO;
+        const int signo = vx > 0.0 ? 1 : vx < 0.0 ? -1 : 0;
+        if (signo != 0 && signo != previo) {
+            cambios++;
+            previo = signo;
+        }
+    }
+    return cambios <= 2 && cpl_area(r) > 0.0 ? CIERTO : FALSO;
+}
+
+namespace {
+
+// The part of a ring on the left of the line a->b (on the line included).
+void recorta_por_lado(const cpl_anillo_t &r, const cpl_punto_t &a, const cpl_punto_t &b, cpl_anillo_t *fuera)
+{
+    fuera->clear();
+    const size_t n = r.size();
+    if (n == 0) return;
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    auto lado = [&](const cpl_punto_t &p) { return ex * (p.y - a.y) - ey * (p.x - a.x); };
+    cpl_punto_t p = r[n - 1];
+    double dp = lado(p);
+    for (const cpl_punto_t &q : r) {
+        const double dq = lado(q);
+        if ((dp > 0.0 && dq < 0.0) || (dp < 0.0 && dq > 0.0)) {
+            const double t = dp / (dp - dq);
+            cpl_punto_t c = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+            // On a side along an axis the cut lies on it exactly, as the
+            // sweep puts it: pieces either side of a strip line then only touch.
+            if (ex == 0.0) c.x = a.x;
+            if (ey == 0.0) c.y = a.y;
+            fuera->push_back(c);
+        }
+        if (dq >= 0.0) fuera->push_back(q);
+        p = q;
+        dp = dq;
+    }
+}
+
+// The centroid of a ring of non-zero area.
+cpl_punto_t centroide(const cpl_anillo_t &r)
+{
+    double sx = 0.0, sy = 0.0, s = 0.0;
+    const size_t n = r.size();
+    const cpl_punto_t o = r[0];   // about the first point, for rounding
+    for (size_t i = 0; i < n; i++) {
+        const double ax = r[i].x - o.x, ay = r[i].y - o.y;
+        const double bx = r[(i + 1) % n].x - o.x, by = r[(i + 1) % n].y - o.y;
+        const double c = ax * by - bx * ay;
+        s += c;
+        sx += (ax + bx) * c;
+        sy += (ay + by) * c;
+    }
+    if (s == 0.0) return o;
+    return {o.x + sx / (3.0 * s), o.y + sy / (3.0 * s)};
+}
+
+// When both regions are one convex ring, their common part by clipping
+// (true, *comun empty when they share no area); false otherwise.
+bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, cpl_anillo_t *comun)
+{
+    if (a.size() != 1 || b.size() != 1 || !cpl_es_convexo(a[0]) || !cpl_es_convexo(b[0])) return false;
+    *comun = cpl_interseca_convexos(a[0], b[0]);
+    return true;
+}
+
+}   // namespace
+
+cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
+{
+    cpl_anillo_t actual = a, siguiente;
+    const size_t m = b.size();
+    for (size_t k = 0; k < m && !actual.empty(); k++) {
+        recorta_por_lado(actual, b[k], b[(k + 1) % m], &siguiente);
+        actual.swap(siguiente);
+    }
+    double escala = 1.0;
+    for (const cpl_anillo_t *r : {&a, &b})
+        for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
+    limpia(actual, 1e-9 * escala);
+    if (!(cpl_area(actual) > AREA_MINIMA)) actual.clear();
+    return actual;
+}
+
 namespace {
 
 // What the slab sweep alone tells of a result: its area and its widest
@@ -430,6 +530,12 @@ BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vecto
     // no trapezoid of any area there is no contour: the sweep settles both
     // ends.  Between them (slivers, or a thin ring round a hole) the
     // boundary is assembled.
+    cpl_anillo_t comun;
+    if (comun_convexo(a, b, &comun)) {
+        if (comun.empty()) return FALSO;
+        if (punto_interior != nullptr) *punto_interior = centroide(comun);
+        return CIERTO;
+    }
     Barrido barrido;
     opera(a, b, CPL_INTERSECA, &barrido, true);
     BOOL hay;
@@ -518,7 +624,7 @@ int cpl_compara_profundidad(double x1, double y1, double z1, double x2, double y
     return d > 0.0 ? 1 : 0;
 }
 
-CalcPoli::CalcPoli() : pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1) {}
+CalcPoli::CalcPoli() : q1(&p1), q2(&p2), pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1) {}
 CalcPoli::~CalcPoli() = default;
 
 int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_t *plano1, const plano3d_t *plano2,
@@ -528,6 +634,8 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
     relacion_ = 0;
     delante_ = 1;
+    q1 = &p1;
+    q2 = &p2;
     if (plano1 == NULL || plano2 == NULL || !cpl_lee_poligonos(poli1, &p1) || !cpl_lee_poligonos(poli2, &p2) ||
         p1.empty() || p2.empty() || p1[0].size() < 3 || p2[0].size() < 3) {
         p1.clear();
@@ -551,6 +659,30 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     return relacion_;
 }
 
+int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::vector<cpl_anillo_t> &a2,
+                              const plano3d_t *plano1, const plano3d_t *plano2)
+{
+    ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
+    relacion_ = 0;
+    delante_ = 1;
+    p1.clear();
+    p2.clear();
+    q1 = &p1;
+    q2 = &p2;
+    if (plano1 == NULL || plano2 == NULL || a1.empty() || a2.empty() || a1[0].size() < 3 || a2[0].size() < 3)
+        return relacion_;
+    for (const std::vector<cpl_anillo_t> *r : {&a1, &a2})
+        for (const cpl_anillo_t &an : *r)
+            for (const cpl_punto_t &p : an)
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) return relacion_;
+    if (!(cpl_area(a1[0]) > AREA_MINIMA) || !(cpl_area(a2[0]) > AREA_MINIMA)) return relacion_;
+    pl1 = *plano1;
+    pl2 = *plano2;
+    q1 = &a1;
+    q2 = &a2;
+    return relacion_ = 4;
+}
+
 static void anyade_regiones(array_t *resultado, const std::vector<cpl_region_t> &regiones)
 {
     for (const cpl_region_t &r : regiones) arr_AnyadirPuntero(resultado, cpl_crea_poligonos(r));
@@ -559,12 +691,37 @@ static void anyade_regiones(array_t *resultado, const std::vector<cpl_region_t> 
 void CalcPoli::calcula(array_t *result_i, array_t *result_j, int *afectado1, int *afectado2, int16_t tipo_vista)
 {
     ASERTO_TEXTO(afectado1 && afectado2, "poli1_afectado && poli2_afectado");
+    if (result_i == NULL || result_j == NULL) return;
+    std::vector<cpl_region_t> ri, rj;
+    int a1 = 0, a2 = 0;
+    calcula_regiones(&ri, &rj, &a1, &a2, tipo_vista);
+    if (afectado1 == NULL || afectado2 == NULL) return;
+    if (a1) {
+        anyade_regiones(result_i, ri);
+        *afectado1 = 1;
+    }
+    if (a2) {
+        anyade_regiones(result_j, rj);
+        *afectado2 = 1;
+    }
+}
+
+void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector<cpl_region_t> *result_j,
+                                int *afectado1, int *afectado2, int16_t tipo_vista)
+{
     ASERTO_TEXTO(1 <= relacion_ && relacion_ <= 4, "1<=relacion && relacion<=4");
     if (afectado1 == NULL || afectado2 == NULL || result_i == NULL || result_j == NULL || relacion_ < 1 ||
         relacion_ > 4)
         return;
     cpl_punto_t p = {0.0, 0.0};
-    if (!cpl_tienen_parte_comun(p1, p2, &p)) return;   // they only touch, or one lies in the other's hole
+    cpl_anillo_t comun;
+    const bool convexos = comun_convexo(*q1, *q2, &comun);
+    if (convexos) {
+        if (comun.empty()) return;
+        p = centroide(comun);
+    } else if (!cpl_tienen_parte_comun(*q1, *q2, &p)) {
+        return;   // they only touch, or one lies in the other's hole
+    }
     double x1, y1, z1, x2, y2, z2;
     plano3d_punto_de_proyeccion(&pl1, p.x, p.y, &x1, &y1, &z1, tipo_vista);
     plano3d_punto_de_proyeccion(&pl2, p.x, p.y, &x2, &y2, &z2, tipo_vista);
@@ -573,11 +730,14 @@ void CalcPoli::calcula(array_t *result_i, array_t *result_j, int *afectado1, int
     if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(z1) && std::isfinite(x2) && std::isfinite(y2) &&
         std::isfinite(z2))
         delante_ = cpl_compara_profundidad(x1, y1, z1, x2, y2, z2, tipo_vista, &encontrado);
+    // A convex surface that the common part covers but for at most
+    // AREA_MINIMA is wholly hidden: the boolean would drop what is left.
+    const double resto = convexos ? cpl_area(delante_ ? (*q2)[0] : (*q1)[0]) - cpl_area(comun) : INFINITY;
     if (delante_) {
-        anyade_regiones(result_j, cpl_opera(p2, p1, CPL_RESTA));
+        if (!(resto <= AREA_MINIMA)) *result_j = cpl_opera(*q2, *q1, CPL_RESTA);
         *afectado2 = 1;
     } else {
-        anyade_regiones(result_i, cpl_opera(p1, p2, CPL_RESTA));
+        if (!(resto <= AREA_MINIMA)) *result_i = cpl_opera(*q1, *q2, CPL_RESTA);
         *afectado1 = 1;
     }
 }

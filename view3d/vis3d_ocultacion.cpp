@@ -930,7 +930,6 @@ BOOL VolProyArray::parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &
     piezas.reserve(n);
     std::vector<uint32_t> de;
     de.reserve(n);
-    std::vector<cpl_anillo_t> anillos;
     for (uint32_t i = 0; i < n; i++) {
         if (parar(av)) {
             vacia();
@@ -956,10 +955,18 @@ BOOL VolProyArray::parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &
             pieza.pmin = v.pmin;
             pieza.pmax = v.pmax;
             for (uint32_t s = 0; s < v.num_superficies(); s++) {
-                if (!cpl_lee_poligonos(v.poligonos_de(s), &anillos) || anillos.empty()) continue;
-                for (const cpl_region_t &r : cpl_opera(anillos, {tira}, CPL_INTERSECA)) {
+                const std::vector<cpl_anillo_t> &anillos = v.superficie(s).anillos();
+                if (anillos.empty()) continue;
+                std::vector<cpl_region_t> partes;
+                if (anillos.size() == 1 && cpl_es_convexo(anillos[0])) {
+                    cpl_anillo_t parte = cpl_interseca_convexos(anillos[0], tira);
+                    if (!parte.empty()) partes.push_back(cpl_region_t{std::move(parte)});
+                } else {
+                    partes = cpl_opera(anillos, {tira}, CPL_INTERSECA);
+                }
+                for (const cpl_region_t &r : partes) {
                     SupProy sp(NULL, v.plano_de(s));
-                    sp.pon_poligonos(cpl_crea_poligonos(r));
+                    sp.pon_region(r);
                     pieza.anyade(sp);
                 }
             }
