@@ -275,7 +275,8 @@ BOOL cpl_es_convexo(const cpl_anillo_t &r)
         const cpl_punto_t &a = r[(i + n - 1) % n], &b = r[i], &c = r[(i + 1) % n];
         const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
         const double giro = ux * vy - uy * vx;
-        if (!std::isfinite(giro) || giro < -1e-9 * std::hypot(ux, uy) * std::hypot(vx, vy)) return FALSO;
+        if (!std::isfinite(giro) || (giro < 0.0 && giro * giro > 1e-18 * (ux * ux + uy * uy) * (vx * vx + vy * vy)))
+            return FALSO;
         const int signo = vx > 0.0 ? 1 : vx < 0.0 ? -1 : 0;
         if (signo != 0 && signo != previo) {
             cambios++;
@@ -342,6 +343,32 @@ bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_ani
 }
 
 }   // namespace
+
+// A ring without holes and a convex ring: what the first has inside the
+// second is a set of pieces without holes, whose areas add up to the area
+// of the ring clipped by the convex one edge by edge (the clipped ring may
+// run back along itself where the first is not convex, which adds nothing).
+// When that area is at most AREA_MINIMA no piece can be larger: nothing
+// is shared, as the sweep would find.
+static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b)
+{
+    const std::vector<cpl_anillo_t> *simple = nullptr, *convexo = nullptr;
+    if (a.size() == 1 && b.size() == 1) {
+        if (cpl_es_convexo(b[0]))
+            simple = &a, convexo = &b;
+        else if (cpl_es_convexo(a[0]))
+            simple = &b, convexo = &a;
+    }
+    if (simple == nullptr || !(cpl_area((*simple)[0]) > 0.0)) return false;
+    thread_local cpl_anillo_t actual, siguiente;
+    actual = (*simple)[0];
+    const cpl_anillo_t &c = (*convexo)[0];
+    for (size_t k = 0; k < c.size() && !actual.empty(); k++) {
+        recorta_por_lado(actual, c[k], c[(k + 1) % c.size()], &siguiente);
+        actual.swap(siguiente);
+    }
+    return !(cpl_area(actual) > AREA_MINIMA);
+}
 
 cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
 {
@@ -536,6 +563,7 @@ BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vecto
         if (punto_interior != nullptr) *punto_interior = centroide(comun);
         return CIERTO;
     }
+    if (sin_parte_comun(a, b)) return FALSO;
     Barrido barrido;
     opera(a, b, CPL_INTERSECA, &barrido, true);
     BOOL hay;

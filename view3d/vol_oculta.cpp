@@ -87,6 +87,20 @@ bool linea_corta_caja(double u0, double v0, double ux, double uy, const Caja &c)
     return !(positivos == 4 || negativos == 4);
 }
 
+// Whether every point of the ring lies on one side of the line through
+// (u0, v0) along the unit (ux, uy), or on it.
+bool a_un_lado(const cpl_anillo_t &r, double u0, double v0, double ux, double uy)
+{
+    bool izda = false, dcha = false;
+    for (const cpl_punto_t &p : r) {
+        const double d = (p.y - v0) * ux - (p.x - u0) * uy;
+        if (d > 0.0) izda = true;
+        else if (d < 0.0) dcha = true;
+        if (izda && dcha) return false;
+    }
+    return true;
+}
+
 }   // namespace
 
 void VolProy::quita_superficie(uint32_t i)
@@ -227,6 +241,8 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
         return 0;
     const std::vector<cpl_anillo_t> &a = sup[s1]->anillos(), &b = otro.sup[s2]->anillos();
     if (a.empty() || b.empty()) return 0;
+    // A contour wholly on one side of the line leaves one side empty.
+    if (a_un_lado(a[0], u0, v0, ux, uy) || a_un_lado(b[0], u0, v0, ux, uy)) return 0;
     if (!cpl_tienen_parte_comun({a[0]}, {b[0]})) return 0;
     // Half-planes over the union of both extents, widened by its diagonal.
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;

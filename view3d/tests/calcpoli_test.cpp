@@ -321,6 +321,26 @@ TEST_F(OperacionesPoligonos, ConvexosSeRecortanComoLosCortaElBarrido)
         EXPECT_EQ(cpl_tienen_parte_comun({p.a}, {p.b}) == CIERTO, p.area > 0.0);
     }
 
+    // A concave ring and a convex one: what is shared, by hand.
+    const cpl_anillo_t ele = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    struct Comun {
+        const char *nombre;
+        cpl_anillo_t otro;
+        BOOL comparten;
+    };
+    const Comun comunes[] = {
+        {"en la muesca", rect(1.2, 1.2, 1.8, 1.8), FALSO},
+        {"sobre el codo", rect(0.5, 0.5, 1.5, 1.5), CIERTO},
+        {"tira de menos de AREA_MINIMA", rect(1, 0.99999, 2, 1.00001), FALSO},
+        {"toca el borde de la muesca", rect(1, 1, 2, 2), FALSO},
+    };
+    for (const Comun &c : comunes) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(cpl_tienen_parte_comun({ele}, {c.otro}), c.comparten);
+        EXPECT_EQ(cpl_tienen_parte_comun({c.otro}, {ele}), c.comparten);
+        EXPECT_EQ(area_total(cpl_opera({ele}, {c.otro}, CPL_INTERSECA)) > AREA_MINIMA, c.comparten == CIERTO);
+    }
+
     // A cut along a side that runs along an axis lies on it exactly, so
     // that the pieces either side of a strip line only touch.
     const cpl_anillo_t arriba = cpl_interseca_convexos(rombo, rect(-2, 0.3, 2, 2));
