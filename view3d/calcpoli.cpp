@@ -151,9 +151,15 @@ std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
             if (igual(t.b, origen)) break;
             const double dx = t.b.x - t.a.x, dy = t.b.y - t.a.y;
             auto [lo, hi] = salidas(t.b);
-            size_t elegido = SIZE_MAX;
+            size_t elegido = SIZE_MAX, libres = 0;
+            for (auto it = lo; it != hi; ++it)
+                if (!tramos[it->i].usado) {
+                    libres++;
+                    elegido = it->i;
+                }
             double mejor = 10.0;
-            for (auto it = lo; it != hi; ++it) {
+            if (libres > 1) elegido = SIZE_MAX;   // more than one way on: the sharpest left turn
+            for (auto it = lo; it != hi && libres > 1; ++it) {
                 const Tramo &s = tramos[it->i];
                 if (s.usado) continue;
                 const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
@@ -200,10 +206,10 @@ void limpia(cpl_anillo_t &r, double tol)
         while (pos < n && n >= 3) {
             const cpl_punto_t &p = r[ant[nodo]], &q = r[nodo], &s = r[sig[nodo]];
             const double ux = s.x - p.x, uy = s.y - p.y;
-            const double lu = std::hypot(ux, uy);
+            const double lu = std::sqrt(ux * ux + uy * uy);
             const bool repetido = std::fabs(q.x - p.x) <= tol && std::fabs(q.y - p.y) <= tol;
-            const double dist = lu > 0.0 ? std::fabs(ux * (q.y - p.y) - uy * (q.x - p.x)) / lu
-                                         : std::hypot(q.x - p.x, q.y - p.y);
+            const double wx = q.x - p.x, wy = q.y - p.y;
+            const double dist = lu > 0.0 ? std::fabs(ux * wy - uy * wx) / lu : std::sqrt(wx * wx + wy * wy);
             if (repetido || dist <= tol) {
                 const size_t siguiente = sig[nodo];
                 sig[ant[nodo]] = siguiente;
