@@ -25,6 +25,7 @@
 #include "velkio.h"
 #include "velkstr.h"
 #include "velkmsg.h"
+#include "vis3d_raton.h"
 #include "vis3d_ocultacion.h"
 #include "vol_proy.h"
 #include "vplan.h"
@@ -42,6 +43,8 @@ static int (*s_sigue_sesion)(int16_t) = NULL;
 void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t)) { s_sigue_sesion = siguiente_es_de_dialogo; }
 void vis3d_pon_en_parada(void (*func)(dlgvis3d_t *)) { s_en_parada = func; }
 void vis3d_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador = func; }   // the record of the running dialog (its plan views' callbacks)
+
+dlgvis3d_t *vis3d_activo(void) { return s_activo; }
 
 void vis3d_registra_obra(vis3d_ruta_obra_t ruta_obra, fr_lee_sismo_t lee, fr_destruye_sismo_t destruye)
 {
@@ -414,6 +417,7 @@ static void reinicia_busqueda(dlgvis3d_t *d)
 {
     d->candidato = -1;
     d->distancia_minima = DBL_MAX;
+    d->siguiente_busqueda = 0;
 }
 
 static void redibuja_principal(dlgvis3d_t *d)
@@ -646,7 +650,8 @@ static void prepara_dialogo(dlgvis3d_t *d, qdlog q)
     for (int id : {17, 18, 19, VIS3D_PARAR}) dlg_HabilitaItem(dlg_GetItem(q, (int16_t)id), FALSO);
     for (int v = 0; v < 5; v++) {
         qitem it = dlg_GetItem(q, d->items[v]);
-        d->vistas_mui[v] = mui_CreaUserItem(q, it, dibuja_vista, limites_vista, NULL, 1, NULL, NULL);
+        d->vistas_mui[v] =
+            mui_CreaUserItem(q, it, dibuja_vista, limites_vista, v == 0 ? vis3d_func_raton : NULL, 1, NULL, NULL);
         mui_UserItemPlano(q, it);
         it->datos = reinterpret_cast<void *>(mui_FuncDibujo);
     }

@@ -36,6 +36,7 @@
 // - The preparation's progress line is shown at most every 50 ms, where its
 //   trace mode (VELKTEST, PATA) set it before every pair: on an X server
 //   that alone took minutes.  The stop checks still run before every pair.
+// - Picking and the information box are vis3d_raton's.
 // - The mode's box before the call is message 1597 (kept as the mode shows
 //   it); the floor mode's trace 514 is only in the catalog.
 #pragma once
@@ -96,6 +97,9 @@ struct dlgvis3d_t {
     int32_t linea_seleccionada = -1;
     int32_t candidato = -1;
     double distancia_minima = 0.0;
+    uint32_t siguiente_busqueda = 0;   // the next position of a search under way, 0 none
+    double raton_x = 0.0, raton_y = 0.0;   // the pointer's last world point in the main view
+    double ms_busqueda = 2.0;          // work of one search event (0: one step of 20)
     double tam_simbolo = 0.0;
     Vista3D vista;
     ZonasV3D zonas;
@@ -136,6 +140,9 @@ void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t dialogo));
 // Tests: called at each stop check of the preparation, after the dialog's
 // messages (what a paint or the stop button would do meanwhile).
 void vis3d_pon_en_parada(void (*func)(dlgvis3d_t *));
+
+// The record of the running dialog, NULL when none runs.
+dlgvis3d_t *vis3d_activo(void);
 
 // Runs the whole view; returns when the dialog closes (or at once after a
 // refusal's box).  reservado must be 0.
