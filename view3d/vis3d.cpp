@@ -633,6 +633,18 @@ static int16_t func_dialogo(qdlog q, qevt e)
         dlg_DespiertaBucle(q);
         return 1;
     }
+    // The pointer moving in the main view's drawing area goes to its plan
+    // view (the search under it); elsewhere it takes the highlight away.
+    // Presses reach the plan view through its item.
+    mui_t *ui = d->vistas_mui[0];
+    if (e != NULL && e->tipo == _EVT_MOUSE && e->boton == '0' && ui != NULL) {
+        const int x = (int16_t)(e->posicion & 0xFFFF), y = (int16_t)(e->posicion >> 16);
+        if (std::min(ui->xIzq, ui->xDer) <= x && x <= std::max(ui->xIzq, ui->xDer) &&
+            std::min(ui->ySup, ui->yInf) <= y && y <= std::max(ui->ySup, ui->yInf))
+            mui_FuncItem(q, dlg_GetItem(q, 1), e);
+        else
+            vis3d_resalta(d, -1);
+    }
     return mui_EventoDialogo(q, e);
 }
 

@@ -112,8 +112,9 @@ static void dibuja_resalte(dlgvis3d_t *d, vplan_salida_t *salida, int32_t p)
     uint8_t color = 1;
     const LinElem *lin = vis3d_segmentos(d, d->seleccionados[(uint32_t)p], &propia, &color);
     if (lin != NULL)
-        for (int pluma : {(int)color, VIS3D_COLOR_RESALTE}) {
-            vplan_pon_pluma(salida, (BYTE)pluma);
+        for (int pasada = 0; pasada < 2; pasada++) {
+            vplan_pon_pluma(salida, color);   // as the main view draws it
+            if (pasada == 1) vplan_pon_color(salida, VIS3D_COLOR_RESALTE);
             lin->dibuja(salida, d->vista, d->zonas, NULL, FALSO);
         }
     delete propia;
@@ -123,9 +124,9 @@ void vis3d_resalta(dlgvis3d_t *d, int32_t p)
 {
     if (d == NULL || p == d->linea_seleccionada) return;
     if (d->dibujando || (d->tipo_modelado != ESQUEMA && d->tipo_modelado != ALAMBRICO)) return;
-    vplan_salida_t *salida = vplan_salida_actual();
     mui_t *ui = d->vistas_mui[0];
-    if (salida == NULL || ui == NULL) {
+    vplan_salida_t *salida = ui != NULL ? vplan_salida_pantalla_actual() : NULL;
+    if (salida == NULL) {   // no view on a screen (the tests): nothing to draw
         d->linea_seleccionada = p;
         return;
     }
@@ -138,7 +139,7 @@ void vis3d_resalta(dlgvis3d_t *d, int32_t p)
     d->linea_seleccionada = p;
     dibuja_resalte(d, salida, p);
     vplan_modo_xor(salida, FALSO);
-    vplan_pon_pluma(salida, 7);
+    vplan_pon_pluma(salida, 1);   // the ink
     mui_RestauraEscala(salida, &guardado);
     mui_ActivaUserItem(antes);
 }

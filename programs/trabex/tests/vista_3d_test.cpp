@@ -234,6 +234,61 @@ TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
     EXPECT_TRUE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D_PNG)));
 }
 
+// The pointer rests on a column of the main view and clicks: the search
+// ends on it and the box gives its section and its angle.  The column is
+// found in the picture of a first session: in the unturned view a column's
+// axis is a vertical line, and the longest lone one (no ink beside it) is
+// a column's below the first floor; the pointer goes to its middle, away
+// from the beams and floors at its ends.
+TEST_P(Vista3DCalculada, UnPilarBajoElPunteroYSuCajaConSeccionYAngulo)
+{
+    calcula();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(corre(abre_vista()).codigo, 0);
+    const auto fotos = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D)));
+    ASSERT_FALSE(fotos.empty());
+    ASSERT_TRUE(fotos.back().dibujos.count(1));
+    const fotos_dialogo::Dibujo &d = fotos.back().dibujos.at(1);
+    // ink with nothing two pixels either side: a lone vertical line
+    auto suelta = [&](int x, int y) {
+        auto tinta = [&](int u) { return u >= 0 && u < d.ancho && d.filas[y][u] != '.'; };
+        return tinta(x) && !tinta(x - 2) && !tinta(x + 2);
+    };
+    int mejor_x = -1, mejor_y0 = 0, mejor_largo = 0;
+    for (int x = 0; x < d.ancho; x++)
+        for (int y = 26; y < d.alto;) {   // below the plan view's button row
+            if (!suelta(x, y)) {
+                y++;
+                continue;
+            }
+            int z = y;
+            while (z < d.alto && suelta(x, z)) z++;
+            if (z - y > mejor_largo) mejor_x = x, mejor_y0 = y, mejor_largo = z - y;
+            y = z;
+        }
+    ASSERT_GT(mejor_largo, 10) << fotos_dialogo::muestra(d);
+    const int x = mejor_x, y = mejor_y0 + mejor_largo / 2;
+
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(28, 1596);
+    for (int k = 0; k < 8; k++) g.puntero_en_item(VIS3D_DIALOGO, 1, x, y, d.ancho, d.alto);
+    g.clic_en_item(VIS3D_DIALOGO, 1, x, y, d.ancho, d.alto);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    // the box of a column: its section (the example's are rectangular) and
+    // its angle, from the catalog's format
+    const std::string m = prueba_sin_errores_de_armado(r.ficheros[MENSAJES]);
+    const size_t caja = m.find("Pilar");
+    ASSERT_NE(caja, std::string::npos) << m;
+    EXPECT_NE(m.find("rectangular", caja), std::string::npos) << m.substr(caja);
+    EXPECT_NE(m.find("grados", caja), std::string::npos) << m.substr(caja);
+}
+
 // The calculated model the view reads holds the job's columns storey by
 // storey: as many column pieces at each level as the job has columns
 // through that storey (storey s of a column from its first floor on, for
