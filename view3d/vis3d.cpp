@@ -25,6 +25,7 @@
 #include "velkio.h"
 #include "velkstr.h"
 #include "velkmsg.h"
+#include "vis3d_dxf.h"
 #include "vis3d_raton.h"
 #include "vis3d_ocultacion.h"
 #include "vol_proy.h"
@@ -465,7 +466,12 @@ BOOL vis3d_hay_que_parar(dlgvis3d_t *d)
     if (d == NULL) return CIERTO;
     if (d->dialogo != NULL) dlg_ProcesaMensajes(d->dialogo);
     if (s_en_parada != NULL) s_en_parada(d);
-    return (BOOL)!d->calculando_ocultacion;
+    return (BOOL)!(d->calculando_ocultacion || d->exportando);
+}
+
+void vis3d_termina_actividad(dlgvis3d_t *d)
+{
+    if (d != NULL) termina_actividad(d);
 }
 
 void vis3d_pide_pasada(dlgvis3d_t *d)
@@ -587,6 +593,9 @@ static int16_t func_item(qdlog q, qitem it, qevt)
             }
         }
         break;
+    case VIS3D_EXPORTAR:
+        if (!ocupado) vis3d_exporta_dxf(d);
+        break;
     case VIS3D_PARAR:
         if (d->calculando_ocultacion) {
             // the running preparation sees it at its next check
@@ -597,7 +606,7 @@ static int16_t func_item(qdlog q, qitem it, qevt)
         }
         break;
     default:
-        break;   // 17, 18 and 19 stay disabled until the selection box
+        break;   // 17 and 19 stay disabled until the selection box
     }
     reinicia_busqueda(d);
     if (en_prueba()) dlg_DespiertaBucle(q);   // the loop turns again to close the view
@@ -660,6 +669,8 @@ static void prepara_dialogo(dlgvis3d_t *d, qdlog q)
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_X), VIS3D_RANGO_BARRAS, 5);
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_Z), VIS3D_RANGO_BARRAS, 5);
     for (int id : {17, 18, 19, VIS3D_PARAR}) dlg_HabilitaItem(dlg_GetItem(q, (int16_t)id), FALSO);
+    // the export writes the test file in a test run; its dialog is not built yet
+    if (en_prueba()) dlg_HabilitaItem(dlg_GetItem(q, VIS3D_EXPORTAR), CIERTO);
     for (int v = 0; v < 5; v++) {
         qitem it = dlg_GetItem(q, d->items[v]);
         d->vistas_mui[v] =

@@ -36,7 +36,9 @@
 // - The preparation's progress line is shown at most every 50 ms, where its
 //   trace mode (VELKTEST, PATA) set it before every pair: on an X server
 //   that alone took minutes.  The stop checks still run before every pair.
-// - Picking and the information box are vis3d_raton's.
+// - Picking and the information box are vis3d_raton's, the export
+//   vis3d_dxf's (button 18 enabled in a test run only: its dialog is not
+//   built yet).
 // - The mode's box before the call is message 1597 (kept as the mode shows
 //   it); the floor mode's trace 514 is only in the catalog.
 #pragma once
@@ -60,6 +62,7 @@ struct mui_t;
 #define VIS3D_X_Y 14
 #define VIS3D_BARRA_X 15        // vertical bar: rotation about x
 #define VIS3D_BARRA_Z 16        // horizontal bar: rotation about z
+#define VIS3D_EXPORTAR 18
 #define VIS3D_POPUP 20
 #define VIS3D_PROGRESO 21
 #define VIS3D_PARAR 22
@@ -177,9 +180,12 @@ void vis3d_ventanas(dlgvis3d_t *dlgvis3d);
 // stopped, which puts the previous line mode back.  A paint of the dialog
 // while it runs only leaves a pass pending, which starts when it ends.
 BOOL vis3d_calcula_ocultacion(dlgvis3d_t *dlgvis3d);
-// Processes the dialog's pending messages; CIERTO when the preparation was
-// asked to stop (calculando_ocultacion cleared).
+// Processes the dialog's pending messages; CIERTO when the preparation or
+// the export was asked to stop (calculando_ocultacion or exportando cleared).
 BOOL vis3d_hay_que_parar(dlgvis3d_t *dlgvis3d);
+// Ends the preparation's or the export's hold on the dialog: item 21
+// cleared, the stop disabled, the bars enabled, a pending pass started.
+void vis3d_termina_actividad(dlgvis3d_t *dlgvis3d);
 // What a paint of the dialog does: a new first pass, or a pending one while
 // the preparation or an export runs.
 void vis3d_pide_pasada(dlgvis3d_t *dlgvis3d);
