@@ -21,8 +21,8 @@
 //
 // Departures:
 // - The selection pass is the simple one until the selection box is built:
-//   every element with segments is selected; items 17, 18 and 19 and the
-//   frame editing are disabled.
+//   every element with segments is selected; items 17 and 19 and the frame
+//   editing are disabled, and so is item 18 (the export) outside a test run.
 // - The extents are plain doubles (x, y, z), not owned points.
 // - Limits of LIM.V3D that are not finite or out of order are replaced by
 //   the extents of the elements, grown over the first pass; a projected

@@ -24,11 +24,13 @@
 //   the prepared list held).
 // - Layer names are cleaned for DXF: < > / \ " : ; ? * | = ' and control
 //   characters become '_', and a name is cut to 255 characters.
-// - Not built: dialog 187 (file name, 2D or 3D; the existing file's
-//   question).  Outside a test run the export button stays disabled.
-//   Under VELKTEST the export writes the test file without asking.
-// - Not built: a disk that fills during the write still ends the program in
-//   the DXF writer of the output layer, which has no refusing form yet.
+//
+// Not built (issue 193): dialog 187 (the file name checked with
+// vdir_analiza_ruta, 2D or 3D, the existing file's question), so outside a
+// test run the export button stays disabled, and under VELKTEST the export
+// writes the test file without asking; and a refusing form of the output
+// layer's DXF writer, without which a disk that fills during the write
+// still ends the program.
 #pragma once
 
 #include <cstddef>

@@ -31,8 +31,9 @@
 //   number once, where the values went to the format as they were.
 // - A letter outside its list shows "?" (after its internal-error report)
 //   in place of an undefined text.
-// - Not built: the frame drag of the selection box that stops a search
-//   (the selection box is not built yet).
+//
+// Not built (issue 193): the frame drag of the selection box, which clears
+// the candidate while it runs (the selection box is not built yet).
 #pragma once
 
 #include <cstdint>
