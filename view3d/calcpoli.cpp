@@ -401,10 +401,25 @@ struct Barrido {
     cpl_punto_t mejor_punto = {0.0, 0.0};
 };
 
-// The boolean; with solo_barrido the boundary is not assembled and only the
-// sweep's figures are given.
-std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
-                                char operacion, Barrido *barrido, bool solo_barrido)
+// One result the sweep builds: its operation, its boundary pieces (when
+// wanted) and its figures.
+struct Salida {
+    char op;
+    bool con_tramos;
+    std::vector<Tramo> tramos;
+    std::vector<Banda> anteriores, bandas;
+    Banda banda;
+    bool dentro;
+    Barrido barrido;
+};
+
+#define CPL_RESTA_INVERSA 'r'   // b minus a, inside the sweep
+
+bool dentro_de_op(char op, bool en_a, bool en_b) { return op == CPL_RESTA_INVERSA ? en_b && !en_a : dentro_de(op, en_a, en_b); }
+
+// The slab sweep of two regions for one or more operations at once (the
+// slabs and their edge order are the same for all); returns the scale.
+double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, Salida *salidas, size_t n)
 {
     // Kept per thread between calls: the sweep of two 300-point outlines
     // would otherwise spend a good share of its time in the allocator.
@@ -421,17 +436,15 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     const double tol = 1e-11 * escala;
 
-    thread_local std::vector<Tramo> tramos;
     thread_local std::vector<double> ys_pasos;
-    thread_local std::vector<Banda> anteriores, bandas;
     thread_local std::vector<size_t> activos;
-    tramos.clear();
-    anteriores.clear();
     activos.clear();
-    double area_total = 0.0;
+    for (size_t o = 0; o < n; o++) {
+        salidas[o].tramos.clear();
+        salidas[o].anteriores.clear();
+        salidas[o].barrido = Barrido();
+    }
     size_t siguiente = 0;
-    double mejor_area = 0.0;
-    cpl_punto_t mejor_punto = {0.0, 0.0};
     struct Entrada {
         double ya, yb;
         int origen;
@@ -440,7 +453,7 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
     thread_local std::vector<std::pair<double, double>> izda, dcha;
     for (size_t k = 0; k < xs.size(); k++) {
         const double xa = xs[k];
-        bandas.clear();
+        for (size_t o = 0; o < n; o++) salidas[o].bandas.clear();
         if (k + 1 < xs.size()) {
             const double xb = xs[k + 1];
             while (siguiente < lados.size() && lados[siguiente].xl <= xa) activos.push_back(siguiente++);
@@ -458,7 +471,7 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
                 pila[k].yb = std::max(pila[k].yb, pila[k - 1].yb);
             }
             bool en_a = false, en_b = false;
-            Banda banda = {0.0, 0.0, 0.0, 0.0};
+            for (size_t o = 0; o < n; o++) salidas[o].banda = {0.0, 0.0, 0.0, 0.0};
             for (size_t g = 0; g < pila.size();) {
                 size_t h = g;
                 int na = 0, nb = 0;
@@ -467,46 +480,54 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
                     (pila[h].origen == 0 ? na : nb)++;
                     h++;
                 }
-                const bool antes = dentro_de(operacion, en_a, en_b);
+                const bool a0 = en_a, b0 = en_b;
                 if (na % 2) en_a = !en_a;
                 if (nb % 2) en_b = !en_b;
-                const bool despues = dentro_de(operacion, en_a, en_b);
                 const double ya = pila[g].ya, yb = pila[g].yb;
-                if (antes != despues) {
+                for (size_t o = 0; o < n; o++) {
+                    Salida &s = salidas[o];
+                    const bool antes = dentro_de_op(s.op, a0, b0), despues = dentro_de_op(s.op, en_a, en_b);
+                    if (antes == despues) continue;
                     if (despues) {   // material above: the edge runs left to right
-                        tramos.push_back({{xa, ya}, {xb, yb}, false});
-                        banda.ya_min = ya;
-                        banda.yb_min = yb;
+                        if (s.con_tramos) s.tramos.push_back({{xa, ya}, {xb, yb}, false});
+                        s.banda.ya_min = ya;
+                        s.banda.yb_min = yb;
                     } else {
-                        tramos.push_back({{xb, yb}, {xa, ya}, false});
-                        banda.ya_max = ya;
-                        banda.yb_max = yb;
-                        bandas.push_back(banda);
-                        const double area =
-                            0.5 * ((banda.ya_max - banda.ya_min) + (banda.yb_max - banda.yb_min)) * (xb - xa);
-                        area_total += area;
-                        if (area > mejor_area) {
-                            mejor_area = area;
-                            mejor_punto = {0.5 * (xa + xb),
-                                           0.25 * (banda.ya_min + banda.yb_min + banda.ya_max + banda.yb_max)};
+                        if (s.con_tramos) s.tramos.push_back({{xb, yb}, {xa, ya}, false});
+                        s.banda.ya_max = ya;
+                        s.banda.yb_max = yb;
+                        s.bandas.push_back(s.banda);
+                        const Banda &bd = s.banda;
+                        const double area = 0.5 * ((bd.ya_max - bd.ya_min) + (bd.yb_max - bd.yb_min)) * (xb - xa);
+                        s.barrido.area += area;
+                        if (area > s.barrido.mejor_area) {
+                            s.barrido.mejor_area = area;
+                            s.barrido.mejor_punto = {0.5 * (xa + xb),
+                                                     0.25 * (bd.ya_min + bd.yb_min + bd.ya_max + bd.yb_max)};
                         }
                     }
                 }
                 g = h;
             }
         }
-        izda.clear();
-        dcha.clear();
-        for (const Banda &t : anteriores) izda.push_back({t.yb_min, t.yb_max});
-        for (const Banda &t : bandas) dcha.push_back({t.ya_min, t.ya_max});
-        pasos_verticales(xa, izda, dcha, &tramos, ys_pasos);
-        anteriores.swap(bandas);
+        for (size_t o = 0; o < n; o++) {
+            Salida &s = salidas[o];
+            if (s.con_tramos) {
+                izda.clear();
+                dcha.clear();
+                for (const Banda &t : s.anteriores) izda.push_back({t.yb_min, t.yb_max});
+                for (const Banda &t : s.bandas) dcha.push_back({t.ya_min, t.ya_max});
+                pasos_verticales(xa, izda, dcha, &s.tramos, ys_pasos);
+            }
+            s.anteriores.swap(s.bandas);
+        }
     }
-    barrido->area = area_total;
-    barrido->mejor_area = mejor_area;
-    barrido->mejor_punto = mejor_punto;
-    if (solo_barrido) return {};
+    return escala;
+}
 
+// The boundary pieces of a result assembled into polygons with holes.
+std::vector<cpl_region_t> monta(std::vector<Tramo> &tramos, double escala)
+{
     std::vector<cpl_anillo_t> anillos = encadena(tramos);
     const double tol_limpia = 1e-9 * escala;
     std::vector<cpl_anillo_t> contornos, huecos;
@@ -543,6 +564,20 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
         if (dueno != SIZE_MAX) res[dueno].push_back(std::move(h));
     }
     return res;
+}
+
+// The boolean; with solo_barrido the boundary is not assembled and only the
+// sweep's figures are given.
+std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                                char operacion, Barrido *barrido, bool solo_barrido)
+{
+    thread_local Salida s;
+    s.op = operacion;
+    s.con_tramos = !solo_barrido;
+    const double escala = barre(a, b, &s, 1);
+    *barrido = s.barrido;
+    if (solo_barrido) return {};
+    return monta(s.tramos, escala);
 }
 
 }   // namespace
@@ -750,11 +785,29 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
     cpl_punto_t p = {0.0, 0.0};
     cpl_anillo_t comun;
     const bool convexos = comun_convexo(*q1, *q2, &comun);
+    // Otherwise one sweep gives the common part and both differences, and
+    // only the one the depth decision needs is assembled.
+    thread_local Salida s[3];
+    double escala = 1.0;
+    bool barrido = false;
     if (convexos) {
         if (comun.empty()) return;
         p = centroide(comun);
-    } else if (!cpl_tienen_parte_comun(*q1, *q2, &p)) {
-        return;   // they only touch, or one lies in the other's hole
+    } else if (sin_parte_comun(*q1, *q2)) {
+        return;
+    } else {
+        s[0].op = CPL_INTERSECA, s[0].con_tramos = false;
+        s[1].op = CPL_RESTA, s[1].con_tramos = true;           // the first less the second
+        s[2].op = CPL_RESTA_INVERSA, s[2].con_tramos = true;   // the second less the first
+        escala = barre(*q1, *q2, s, 3);
+        const Barrido &i = s[0].barrido;
+        if (!(i.area > 0.0)) return;
+        if (i.mejor_area > AREA_MINIMA) {
+            p = i.mejor_punto;
+            barrido = true;
+        } else if (!cpl_tienen_parte_comun(*q1, *q2, &p)) {
+            return;   // they only touch, or one lies in the other's hole
+        }
     }
     double x1, y1, z1, x2, y2, z2;
     plano3d_punto_de_proyeccion(&pl1, p.x, p.y, &x1, &y1, &z1, tipo_vista);
@@ -768,10 +821,12 @@ void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector
     // AREA_MINIMA is wholly hidden: the boolean would drop what is left.
     const double resto = convexos ? cpl_area(delante_ ? (*q2)[0] : (*q1)[0]) - cpl_area(comun) : INFINITY;
     if (delante_) {
-        if (!(resto <= AREA_MINIMA)) *result_j = cpl_opera(*q2, *q1, CPL_RESTA);
+        if (barrido) *result_j = monta(s[2].tramos, escala);
+        else if (!(resto <= AREA_MINIMA)) *result_j = cpl_opera(*q2, *q1, CPL_RESTA);
         *afectado2 = 1;
     } else {
-        if (!(resto <= AREA_MINIMA)) *result_i = cpl_opera(*q1, *q2, CPL_RESTA);
+        if (barrido) *result_i = monta(s[1].tramos, escala);
+        else if (!(resto <= AREA_MINIMA)) *result_i = cpl_opera(*q1, *q2, CPL_RESTA);
         *afectado1 = 1;
     }
 }

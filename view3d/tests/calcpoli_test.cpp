@@ -357,6 +357,7 @@ TEST_F(OperacionesPoligonos, ConvexosSeRecortanComoLosCortaElBarrido)
 TEST_F(OperacionesPoligonos, LaOcultacionSobreAnillosGuardadosComoSobrePoligonos)
 {
     const plano3d_t arriba = {0, 0, 1, -2}, abajo = {0, 0, 1, -1};
+    const cpl_anillo_t ele = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     struct Caso {
         const char *nombre;
         cpl_region_t s1, s2;
@@ -369,6 +370,11 @@ TEST_F(OperacionesPoligonos, LaOcultacionSobreAnillosGuardadosComoSobrePoligonos
         {"cubierto en parte", {rect(1, 0, 3, 2)}, {rect(0, 0, 2, 2)}, 0, 1, 2.0},
         {"con hueco delante", {rect(0, 0, 4, 4), inverso(rect(1, 1, 3, 3))}, {rect(1.5, 1.5, 2.5, 2.5)}, 0, 0, 0.0},
         {"solo se tocan", {rect(0, 0, 1, 1)}, {rect(1, 0, 2, 1)}, 0, 0, 0.0},
+        // an L of area 3 and a unit square over its elbow, a quarter of it in
+        // the L's notch: 0.75 in common
+        {"L detras", {rect(0.5, 0.5, 1.5, 1.5)}, {ele}, 0, 1, 2.25},
+        {"L delante", {ele}, {rect(0.5, 0.5, 1.5, 1.5)}, 0, 1, 0.25},
+        {"L con hueco detras", {rect(0.5, 0.5, 1.5, 1.5)}, {ele, inverso(rect(0.2, 0.2, 0.4, 0.4))}, 0, 1, 2.21},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
