@@ -793,6 +793,13 @@ VolProyArray::~VolProyArray() { vacia(); }
 
 void VolProyArray::vacia()
 {
+    desechos.clear();
+    desechos.shrink_to_fit();
+    vacia_estado();
+}
+
+void VolProyArray::vacia_estado()
+{
     objeto3D.clear();
     objeto3D.shrink_to_fit();
     for (auto &z : zonas) {
@@ -932,7 +939,11 @@ BOOL VolProyArray::parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &
     de.reserve(n);
     for (uint32_t i = 0; i < n; i++) {
         if (parar(av)) {
-            vacia();
+            // freed later: a stop should not wait for some hundred thousand frees
+            desechos.reserve(desechos.size() + objeto3D.size() + piezas.size());
+            for (VolProy &v : objeto3D) desechos.push_back(std::move(v));
+            for (VolProy &p : piezas) desechos.push_back(std::move(p));
+            vacia_estado();
             return FALSO;
         }
         VolProy &v = objeto3D[i];
