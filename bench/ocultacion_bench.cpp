@@ -7,7 +7,9 @@
 //       1 s in the oblique view;
 //   (c) one CalcPoli (prepara and calcula) on two 300-point polygons that
 //       cross, aim under 50 us, with GEOS's difference of the same two
-//       outlines timed beside it.
+//       outlines timed beside it;
+//   (d) one CalcPoli on two box faces (rings as the surfaces keep them),
+//       crossing and one inside the other, aim under 50 us.
 // Each figure is printed next to its aim.  --veces=N repeats each piece
 // of work N times (best and mean shown); --cajas=N changes the box count.
 #include <geos_c.h>
@@ -257,5 +259,31 @@ int main(int argc, char **argv)
     GEOSGeom_destroy_r(geos, ga);
     GEOSGeom_destroy_r(geos, gb);
     GEOS_finish_r(geos);
+
+    // (d) the pair the hiding meets most: two crossing faces of boxes, as
+    // rings kept by their surfaces, one partly hiding the other
+    {
+        const std::vector<cpl_anillo_t> ca = {{{0, 0}, {2, 0}, {2, 1}, {0, 1}}},
+                                        cb = {{{1, -0.5}, {3, -0.5}, {3, 0.5}, {1, 0.5}}},
+                                        cc = {{{0.5, 0.25}, {1.5, 0.25}, {1.5, 0.75}, {0.5, 0.75}}};
+        const int veces_par = 20000;
+        size_t trozos = 0;
+        for (const auto *otro : {&cb, &cc}) {
+            const banco_tiempos_t td = banco_mide(veces, [&] {
+                for (int r = 0; r < veces_par; r++) {
+                    CalcPoli cp;
+                    cp.prepara_anillos(ca, *otro, &pl1, &pl2);
+                    std::vector<cpl_region_t> ri, rj;
+                    int af1 = 0, af2 = 0;
+                    cp.calcula_regiones(&ri, &rj, &af1, &af2, 1);
+                    trozos = ri.size() + rj.size();
+                }
+            });
+            char qd[100];
+            std::snprintf(qd, sizeof qd, "(d) CalcPoli, two box faces %s (%zu pieces)",
+                          otro == &cb ? "crossing" : "one inside", trozos);
+            linea(qd, td, veces, 50.0, "us", 1000.0 / veces_par);
+        }
+    }
     return 0;
 }

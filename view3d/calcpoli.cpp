@@ -151,9 +151,15 @@ std::vector<cpl_anillo_t> encadena(std::vector<Tramo> &tramos)
             if (igual(t.b, origen)) break;
             const double dx = t.b.x - t.a.x, dy = t.b.y - t.a.y;
             auto [lo, hi] = salidas(t.b);
-            size_t elegido = SIZE_MAX;
+            size_t elegido = SIZE_MAX, libres = 0;
+            for (auto it = lo; it != hi; ++it)
+                if (!tramos[it->i].usado) {
+                    libres++;
+                    elegido = it->i;
+                }
             double mejor = 10.0;
-            for (auto it = lo; it != hi; ++it) {
+            if (libres > 1) elegido = SIZE_MAX;   // more than one way on: the sharpest left turn
+            for (auto it = lo; it != hi && libres > 1; ++it) {
                 const Tramo &s = tramos[it->i];
                 if (s.usado) continue;
                 const double ex = s.b.x - s.a.x, ey = s.b.y - s.a.y;
@@ -200,10 +206,10 @@ void limpia(cpl_anillo_t &r, double tol)
         while (pos < n && n >= 3) {
             const cpl_punto_t &p = r[ant[nodo]], &q = r[nodo], &s = r[sig[nodo]];
             const double ux = s.x - p.x, uy = s.y - p.y;
-            const double lu = std::hypot(ux, uy);
+            const double lu = std::sqrt(ux * ux + uy * uy);
             const bool repetido = std::fabs(q.x - p.x) <= tol && std::fabs(q.y - p.y) <= tol;
-            const double dist = lu > 0.0 ? std::fabs(ux * (q.y - p.y) - uy * (q.x - p.x)) / lu
-                                         : std::hypot(q.x - p.x, q.y - p.y);
+            const double wx = q.x - p.x, wy = q.y - p.y;
+            const double dist = lu > 0.0 ? std::fabs(ux * wy - uy * wx) / lu : std::sqrt(wx * wx + wy * wy);
             if (repetido || dist <= tol) {
                 const size_t siguiente = sig[nodo];
                 sig[ant[nodo]] = siguiente;
@@ -259,6 +265,133 @@ double cpl_area(const cpl_anillo_t &r)
     return 0.5 * s;
 }
 
+BOOL cpl_es_convexo(const cpl_anillo_t &r)
+{
+    const size_t n = r.size();
+    if (n < 3) return FALSO;
+    // Every turn to the left (straight within rounding), and the edges'
+    // x direction changes twice round the ring: convex and once round.
+    int previo = 0;
+    for (size_t i = n; i-- > 0 && previo == 0;) {
+        const double dx = r[(i + 1) % n].x - r[i].x;
+        previo = dx > 0.0 ? 1 : dx < 0.0 ? -1 : 0;
+    }
+    int cambios = 0;
+    for (size_t i = 0; i < n; i++) {
+        const cpl_punto_t &a = r[(i + n - 1) % n], &b = r[i], &c = r[(i + 1) % n];
+        const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+        const double giro = ux * vy - uy * vx;
+        if (!std::isfinite(giro) || (giro < 0.0 && giro * giro > 1e-18 * (ux * ux + uy * uy) * (vx * vx + vy * vy)))
+            return FALSO;
+        const int signo = vx > 0.0 ? 1 : vx < 0.0 ? -1 : 0;
+        if (signo != 0 && signo != previo) {
+            cambios++;
+            previo = signo;
+        }
+    }
+    return cambios <= 2 && cpl_area(r) > 0.0 ? CIERTO : FALSO;
+}
+
+namespace {
+
+// The part of a ring on the left of the line a->b (on the line included).
+void recorta_por_lado(const cpl_anillo_t &r, const cpl_punto_t &a, const cpl_punto_t &b, cpl_anillo_t *fuera)
+{
+    fuera->clear();
+    const size_t n = r.size();
+    if (n == 0) return;
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    auto lado = [&](const cpl_punto_t &p) { return ex * (p.y - a.y) - ey * (p.x - a.x); };
+    cpl_punto_t p = r[n - 1];
+    double dp = lado(p);
+    for (const cpl_punto_t &q : r) {
+        const double dq = lado(q);
+        if ((dp > 0.0 && dq < 0.0) || (dp < 0.0 && dq > 0.0)) {
+            const double t = dp / (dp - dq);
+            cpl_punto_t c = {p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+            // On a side along an axis the cut lies on it exactly, as the
+            // sweep puts it: pieces either side of a strip line then only touch.
+            if (ex == 0.0) c.x = a.x;
+            if (ey == 0.0) c.y = a.y;
+            fuera->push_back(c);
+        }
+        if (dq >= 0.0) fuera->push_back(q);
+        p = q;
+        dp = dq;
+    }
+}
+
+// The centroid of a ring of non-zero area.
+cpl_punto_t centroide(const cpl_anillo_t &r)
+{
+    double sx = 0.0, sy = 0.0, s = 0.0;
+    const size_t n = r.size();
+    const cpl_punto_t o = r[0];   // about the first point, for rounding
+    for (size_t i = 0; i < n; i++) {
+        const double ax = r[i].x - o.x, ay = r[i].y - o.y;
+        const double bx = r[(i + 1) % n].x - o.x, by = r[(i + 1) % n].y - o.y;
+        const double c = ax * by - bx * ay;
+        s += c;
+        sx += (ax + bx) * c;
+        sy += (ay + by) * c;
+    }
+    if (s == 0.0) return o;
+    return {o.x + sx / (3.0 * s), o.y + sy / (3.0 * s)};
+}
+
+// When both regions are one convex ring, their common part by clipping
+// (true, *comun empty when they share no area); false otherwise.
+bool comun_convexo(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, cpl_anillo_t *comun)
+{
+    if (a.size() != 1 || b.size() != 1 || !cpl_es_convexo(a[0]) || !cpl_es_convexo(b[0])) return false;
+    *comun = cpl_interseca_convexos(a[0], b[0]);
+    return true;
+}
+
+}   // namespace
+
+// A ring without holes and a convex ring: what the first has inside the
+// second is a set of pieces without holes, whose areas add up to the area
+// of the ring clipped by the convex one edge by edge (the clipped ring may
+// run back along itself where the first is not convex, which adds nothing).
+// When that area is at most AREA_MINIMA no piece can be larger: nothing
+// is shared, as the sweep would find.
+static bool sin_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b)
+{
+    const std::vector<cpl_anillo_t> *simple = nullptr, *convexo = nullptr;
+    if (a.size() == 1 && b.size() == 1) {
+        if (cpl_es_convexo(b[0]))
+            simple = &a, convexo = &b;
+        else if (cpl_es_convexo(a[0]))
+            simple = &b, convexo = &a;
+    }
+    if (simple == nullptr || !(cpl_area((*simple)[0]) > 0.0)) return false;
+    thread_local cpl_anillo_t actual, siguiente;
+    actual = (*simple)[0];
+    const cpl_anillo_t &c = (*convexo)[0];
+    for (size_t k = 0; k < c.size() && !actual.empty(); k++) {
+        recorta_por_lado(actual, c[k], c[(k + 1) % c.size()], &siguiente);
+        actual.swap(siguiente);
+    }
+    return !(cpl_area(actual) > AREA_MINIMA);
+}
+
+cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b)
+{
+    cpl_anillo_t actual = a, siguiente;
+    const size_t m = b.size();
+    for (size_t k = 0; k < m && !actual.empty(); k++) {
+        recorta_por_lado(actual, b[k], b[(k + 1) % m], &siguiente);
+        actual.swap(siguiente);
+    }
+    double escala = 1.0;
+    for (const cpl_anillo_t *r : {&a, &b})
+        for (const cpl_punto_t &p : *r) escala = std::max({escala, std::fabs(p.x), std::fabs(p.y)});
+    limpia(actual, 1e-9 * escala);
+    if (!(cpl_area(actual) > AREA_MINIMA)) actual.clear();
+    return actual;
+}
+
 namespace {
 
 // What the slab sweep alone tells of a result: its area and its widest
@@ -268,10 +401,25 @@ struct Barrido {
     cpl_punto_t mejor_punto = {0.0, 0.0};
 };
 
-// The boolean; with solo_barrido the boundary is not assembled and only the
-// sweep's figures are given.
-std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
-                                char operacion, Barrido *barrido, bool solo_barrido)
+// One result the sweep builds: its operation, its boundary pieces (when
+// wanted) and its figures.
+struct Salida {
+    char op;
+    bool con_tramos;
+    std::vector<Tramo> tramos;
+    std::vector<Banda> anteriores, bandas;
+    Banda banda;
+    bool dentro;
+    Barrido barrido;
+};
+
+#define CPL_RESTA_INVERSA 'r'   // b minus a, inside the sweep
+
+bool dentro_de_op(char op, bool en_a, bool en_b) { return op == CPL_RESTA_INVERSA ? en_b && !en_a : dentro_de(op, en_a, en_b); }
+
+// The slab sweep of two regions for one or more operations at once (the
+// slabs and their edge order are the same for all); returns the scale.
+double barre(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b, Salida *salidas, size_t n)
 {
     // Kept per thread between calls: the sweep of two 300-point outlines
     // would otherwise spend a good share of its time in the allocator.
@@ -288,17 +436,15 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     const double tol = 1e-11 * escala;
 
-    thread_local std::vector<Tramo> tramos;
     thread_local std::vector<double> ys_pasos;
-    thread_local std::vector<Banda> anteriores, bandas;
     thread_local std::vector<size_t> activos;
-    tramos.clear();
-    anteriores.clear();
     activos.clear();
-    double area_total = 0.0;
+    for (size_t o = 0; o < n; o++) {
+        salidas[o].tramos.clear();
+        salidas[o].anteriores.clear();
+        salidas[o].barrido = Barrido();
+    }
     size_t siguiente = 0;
-    double mejor_area = 0.0;
-    cpl_punto_t mejor_punto = {0.0, 0.0};
     struct Entrada {
         double ya, yb;
         int origen;
@@ -307,7 +453,7 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
     thread_local std::vector<std::pair<double, double>> izda, dcha;
     for (size_t k = 0; k < xs.size(); k++) {
         const double xa = xs[k];
-        bandas.clear();
+        for (size_t o = 0; o < n; o++) salidas[o].bandas.clear();
         if (k + 1 < xs.size()) {
             const double xb = xs[k + 1];
             while (siguiente < lados.size() && lados[siguiente].xl <= xa) activos.push_back(siguiente++);
@@ -325,7 +471,7 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
                 pila[k].yb = std::max(pila[k].yb, pila[k - 1].yb);
             }
             bool en_a = false, en_b = false;
-            Banda banda = {0.0, 0.0, 0.0, 0.0};
+            for (size_t o = 0; o < n; o++) salidas[o].banda = {0.0, 0.0, 0.0, 0.0};
             for (size_t g = 0; g < pila.size();) {
                 size_t h = g;
                 int na = 0, nb = 0;
@@ -334,46 +480,54 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
                     (pila[h].origen == 0 ? na : nb)++;
                     h++;
                 }
-                const bool antes = dentro_de(operacion, en_a, en_b);
+                const bool a0 = en_a, b0 = en_b;
                 if (na % 2) en_a = !en_a;
                 if (nb % 2) en_b = !en_b;
-                const bool despues = dentro_de(operacion, en_a, en_b);
                 const double ya = pila[g].ya, yb = pila[g].yb;
-                if (antes != despues) {
+                for (size_t o = 0; o < n; o++) {
+                    Salida &s = salidas[o];
+                    const bool antes = dentro_de_op(s.op, a0, b0), despues = dentro_de_op(s.op, en_a, en_b);
+                    if (antes == despues) continue;
                     if (despues) {   // material above: the edge runs left to right
-                        tramos.push_back({{xa, ya}, {xb, yb}, false});
-                        banda.ya_min = ya;
-                        banda.yb_min = yb;
+                        if (s.con_tramos) s.tramos.push_back({{xa, ya}, {xb, yb}, false});
+                        s.banda.ya_min = ya;
+                        s.banda.yb_min = yb;
                     } else {
-                        tramos.push_back({{xb, yb}, {xa, ya}, false});
-                        banda.ya_max = ya;
-                        banda.yb_max = yb;
-                        bandas.push_back(banda);
-                        const double area =
-                            0.5 * ((banda.ya_max - banda.ya_min) + (banda.yb_max - banda.yb_min)) * (xb - xa);
-                        area_total += area;
-                        if (area > mejor_area) {
-                            mejor_area = area;
-                            mejor_punto = {0.5 * (xa + xb),
-                                           0.25 * (banda.ya_min + banda.yb_min + banda.ya_max + banda.yb_max)};
+                        if (s.con_tramos) s.tramos.push_back({{xb, yb}, {xa, ya}, false});
+                        s.banda.ya_max = ya;
+                        s.banda.yb_max = yb;
+                        s.bandas.push_back(s.banda);
+                        const Banda &bd = s.banda;
+                        const double area = 0.5 * ((bd.ya_max - bd.ya_min) + (bd.yb_max - bd.yb_min)) * (xb - xa);
+                        s.barrido.area += area;
+                        if (area > s.barrido.mejor_area) {
+                            s.barrido.mejor_area = area;
+                            s.barrido.mejor_punto = {0.5 * (xa + xb),
+                                                     0.25 * (bd.ya_min + bd.yb_min + bd.ya_max + bd.yb_max)};
                         }
                     }
                 }
                 g = h;
             }
         }
-        izda.clear();
-        dcha.clear();
-        for (const Banda &t : anteriores) izda.push_back({t.yb_min, t.yb_max});
-        for (const Banda &t : bandas) dcha.push_back({t.ya_min, t.ya_max});
-        pasos_verticales(xa, izda, dcha, &tramos, ys_pasos);
-        anteriores.swap(bandas);
+        for (size_t o = 0; o < n; o++) {
+            Salida &s = salidas[o];
+            if (s.con_tramos) {
+                izda.clear();
+                dcha.clear();
+                for (const Banda &t : s.anteriores) izda.push_back({t.yb_min, t.yb_max});
+                for (const Banda &t : s.bandas) dcha.push_back({t.ya_min, t.ya_max});
+                pasos_verticales(xa, izda, dcha, &s.tramos, ys_pasos);
+            }
+            s.anteriores.swap(s.bandas);
+        }
     }
-    barrido->area = area_total;
-    barrido->mejor_area = mejor_area;
-    barrido->mejor_punto = mejor_punto;
-    if (solo_barrido) return {};
+    return escala;
+}
 
+// The boundary pieces of a result assembled into polygons with holes.
+std::vector<cpl_region_t> monta(std::vector<Tramo> &tramos, double escala)
+{
     std::vector<cpl_anillo_t> anillos = encadena(tramos);
     const double tol_limpia = 1e-9 * escala;
     std::vector<cpl_anillo_t> contornos, huecos;
@@ -412,6 +566,20 @@ std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::v
     return res;
 }
 
+// The boolean; with solo_barrido the boundary is not assembled and only the
+// sweep's figures are given.
+std::vector<cpl_region_t> opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
+                                char operacion, Barrido *barrido, bool solo_barrido)
+{
+    thread_local Salida s;
+    s.op = operacion;
+    s.con_tramos = !solo_barrido;
+    const double escala = barre(a, b, &s, 1);
+    *barrido = s.barrido;
+    if (solo_barrido) return {};
+    return monta(s.tramos, escala);
+}
+
 }   // namespace
 
 std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
@@ -430,6 +598,13 @@ BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vecto
     // no trapezoid of any area there is no contour: the sweep settles both
     // ends.  Between them (slivers, or a thin ring round a hole) the
     // boundary is assembled.
+    cpl_anillo_t comun;
+    if (comun_convexo(a, b, &comun)) {
+        if (comun.empty()) return FALSO;
+        if (punto_interior != nullptr) *punto_interior = centroide(comun);
+        return CIERTO;
+    }
+    if (sin_parte_comun(a, b)) return FALSO;
     Barrido barrido;
     opera(a, b, CPL_INTERSECA, &barrido, true);
     BOOL hay;
@@ -518,7 +693,7 @@ int cpl_compara_profundidad(double x1, double y1, double z1, double x2, double y
     return d > 0.0 ? 1 : 0;
 }
 
-CalcPoli::CalcPoli() : pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1) {}
+CalcPoli::CalcPoli() : q1(&p1), q2(&p2), pl1{0, 0, 0, 0}, pl2{0, 0, 0, 0}, relacion_(1000), delante_(1) {}
 CalcPoli::~CalcPoli() = default;
 
 int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_t *plano1, const plano3d_t *plano2,
@@ -528,6 +703,8 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
     relacion_ = 0;
     delante_ = 1;
+    q1 = &p1;
+    q2 = &p2;
     if (plano1 == NULL || plano2 == NULL || !cpl_lee_poligonos(poli1, &p1) || !cpl_lee_poligonos(poli2, &p2) ||
         p1.empty() || p2.empty() || p1[0].size() < 3 || p2[0].size() < 3) {
         p1.clear();
@@ -551,6 +728,30 @@ int CalcPoli::prepara(const array_t *poli1, const array_t *poli2, const plano3d_
     return relacion_;
 }
 
+int CalcPoli::prepara_anillos(const std::vector<cpl_anillo_t> &a1, const std::vector<cpl_anillo_t> &a2,
+                              const plano3d_t *plano1, const plano3d_t *plano2)
+{
+    ASERTO_TEXTO(plano1 && plano2, "pl1 && pl2");
+    relacion_ = 0;
+    delante_ = 1;
+    p1.clear();
+    p2.clear();
+    q1 = &p1;
+    q2 = &p2;
+    if (plano1 == NULL || plano2 == NULL || a1.empty() || a2.empty() || a1[0].size() < 3 || a2[0].size() < 3)
+        return relacion_;
+    for (const std::vector<cpl_anillo_t> *r : {&a1, &a2})
+        for (const cpl_anillo_t &an : *r)
+            for (const cpl_punto_t &p : an)
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) return relacion_;
+    if (!(cpl_area(a1[0]) > AREA_MINIMA) || !(cpl_area(a2[0]) > AREA_MINIMA)) return relacion_;
+    pl1 = *plano1;
+    pl2 = *plano2;
+    q1 = &a1;
+    q2 = &a2;
+    return relacion_ = 4;
+}
+
 static void anyade_regiones(array_t *resultado, const std::vector<cpl_region_t> &regiones)
 {
     for (const cpl_region_t &r : regiones) arr_AnyadirPuntero(resultado, cpl_crea_poligonos(r));
@@ -559,12 +760,55 @@ static void anyade_regiones(array_t *resultado, const std::vector<cpl_region_t> 
 void CalcPoli::calcula(array_t *result_i, array_t *result_j, int *afectado1, int *afectado2, int16_t tipo_vista)
 {
     ASERTO_TEXTO(afectado1 && afectado2, "poli1_afectado && poli2_afectado");
+    if (result_i == NULL || result_j == NULL) return;
+    std::vector<cpl_region_t> ri, rj;
+    int a1 = 0, a2 = 0;
+    calcula_regiones(&ri, &rj, &a1, &a2, tipo_vista);
+    if (afectado1 == NULL || afectado2 == NULL) return;
+    if (a1) {
+        anyade_regiones(result_i, ri);
+        *afectado1 = 1;
+    }
+    if (a2) {
+        anyade_regiones(result_j, rj);
+        *afectado2 = 1;
+    }
+}
+
+void CalcPoli::calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector<cpl_region_t> *result_j,
+                                int *afectado1, int *afectado2, int16_t tipo_vista)
+{
     ASERTO_TEXTO(1 <= relacion_ && relacion_ <= 4, "1<=relacion && relacion<=4");
     if (afectado1 == NULL || afectado2 == NULL || result_i == NULL || result_j == NULL || relacion_ < 1 ||
         relacion_ > 4)
         return;
     cpl_punto_t p = {0.0, 0.0};
-    if (!cpl_tienen_parte_comun(p1, p2, &p)) return;   // they only touch, or one lies in the other's hole
+    cpl_anillo_t comun;
+    const bool convexos = comun_convexo(*q1, *q2, &comun);
+    // Otherwise one sweep gives the common part and both differences, and
+    // only the one the depth decision needs is assembled.
+    thread_local Salida s[3];
+    double escala = 1.0;
+    bool barrido = false;
+    if (convexos) {
+        if (comun.empty()) return;
+        p = centroide(comun);
+    } else if (sin_parte_comun(*q1, *q2)) {
+        return;
+    } else {
+        s[0].op = CPL_INTERSECA, s[0].con_tramos = false;
+        s[1].op = CPL_RESTA, s[1].con_tramos = true;           // the first less the second
+        s[2].op = CPL_RESTA_INVERSA, s[2].con_tramos = true;   // the second less the first
+        escala = barre(*q1, *q2, s, 3);
+        const Barrido &i = s[0].barrido;
+        if (!(i.area > 0.0)) return;
+        if (i.mejor_area > AREA_MINIMA) {
+            p = i.mejor_punto;
+            barrido = true;
+        } else if (!cpl_tienen_parte_comun(*q1, *q2, &p)) {
+            return;   // they only touch, or one lies in the other's hole
+        }
+    }
     double x1, y1, z1, x2, y2, z2;
     plano3d_punto_de_proyeccion(&pl1, p.x, p.y, &x1, &y1, &z1, tipo_vista);
     plano3d_punto_de_proyeccion(&pl2, p.x, p.y, &x2, &y2, &z2, tipo_vista);
@@ -573,11 +817,16 @@ void CalcPoli::calcula(array_t *result_i, array_t *result_j, int *afectado1, int
     if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(z1) && std::isfinite(x2) && std::isfinite(y2) &&
         std::isfinite(z2))
         delante_ = cpl_compara_profundidad(x1, y1, z1, x2, y2, z2, tipo_vista, &encontrado);
+    // A convex surface that the common part covers but for at most
+    // AREA_MINIMA is wholly hidden: the boolean would drop what is left.
+    const double resto = convexos ? cpl_area(delante_ ? (*q2)[0] : (*q1)[0]) - cpl_area(comun) : INFINITY;
     if (delante_) {
-        anyade_regiones(result_j, cpl_opera(p2, p1, CPL_RESTA));
+        if (barrido) *result_j = monta(s[2].tramos, escala);
+        else if (!(resto <= AREA_MINIMA)) *result_j = cpl_opera(*q2, *q1, CPL_RESTA);
         *afectado2 = 1;
     } else {
-        anyade_regiones(result_i, cpl_opera(p1, p2, CPL_RESTA));
+        if (barrido) *result_i = monta(s[1].tramos, escala);
+        else if (!(resto <= AREA_MINIMA)) *result_i = cpl_opera(*q1, *q2, CPL_RESTA);
         *afectado1 = 1;
     }
 }

@@ -29,7 +29,11 @@
 //   - view kind 4 projects (-y, z) and is seen from -x: the point with the
 //     smaller x is in front (kind 3: the greater x);
 //   - the results are growable pointer arrays of polygons with holes, where
-//     they were 32 fixed slots.
+//     they were 32 fixed slots;
+//   - two convex contours without holes are met by clipping one by the
+//     other: the common part, its inner point (its centroid) and a wholly
+//     hidden surface come without the sweep, which only the visible part of
+//     a partly hidden one still needs.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +64,14 @@ std::vector<cpl_region_t> cpl_opera(const std::vector<cpl_anillo_t> &a, const st
 BOOL cpl_tienen_parte_comun(const std::vector<cpl_anillo_t> &a, const std::vector<cpl_anillo_t> &b,
                             cpl_punto_t *punto_interior = nullptr);
 double cpl_area(const cpl_anillo_t &anillo);   // signed
+// Whether a ring is convex and goes round once counter-clockwise (every turn
+// to the left or straight, within rounding): the faces of most volumes.
+BOOL cpl_es_convexo(const cpl_anillo_t &anillo);
+// The intersection of two convex counter-clockwise rings, clipped edge by
+// edge and cleaned as the boolean cleans its rings: the same piece as
+// cpl_opera's CPL_INTERSECA gives, without the sweep.  Empty when its area
+// is at most AREA_MINIMA.
+cpl_anillo_t cpl_interseca_convexos(const cpl_anillo_t &a, const cpl_anillo_t &b);
 // Pointer array of elem_PUNTO2D arrays <-> rings (non-finite points refused:
 // FALSO, anillos emptied).
 BOOL cpl_lee_poligonos(const array_t *poligonos2D, std::vector<cpl_anillo_t> *anillos);
@@ -88,6 +100,12 @@ public:
     // the hiding needs; the relation test costs as much as the operation).
     int prepara(const array_t *poli_con_agujeros1, const array_t *poli_con_agujeros2, const plano3d_t *plano1,
                 const plano3d_t *plano2, BOOL con_relacion = CIERTO);
+    // The same over rings already read (a surface keeps its own): nothing is
+    // copied, the rings must stay as they are until calcula, and the
+    // relation is not worked out (a sound pair answers 4).
+    int prepara_anillos(const std::vector<cpl_anillo_t> &poli_con_agujeros1,
+                        const std::vector<cpl_anillo_t> &poli_con_agujeros2, const plano3d_t *plano1,
+                        const plano3d_t *plano2);
     // After a prepara that answered 1 to 4: the one behind loses what the
     // one in front covers.  result_i and result_j (empty pointer arrays)
     // receive, for a changed side, its visible polygons with holes (each a
@@ -95,12 +113,16 @@ public:
     // side's flag is set to 1.  An unchanged side's result stays empty.
     void calcula(array_t *result_i, array_t *result_j, int *poli1_afectado, int *poli2_afectado,
                  int16_t tipo_vista);
+    // The same with the visible polygons with holes as rings.
+    void calcula_regiones(std::vector<cpl_region_t> *result_i, std::vector<cpl_region_t> *result_j,
+                          int *poli1_afectado, int *poli2_afectado, int16_t tipo_vista);
     int relacion() const { return relacion_; }
     // 1 when the first is in front at the common part (after calcula).
     int primero_delante() const { return delante_; }
 
 private:
     std::vector<cpl_anillo_t> p1, p2;
+    const std::vector<cpl_anillo_t> *q1, *q2;   // p1 and p2, or the caller's rings
     plano3d_t pl1, pl2;
     int relacion_;
     int delante_;

@@ -19,8 +19,6 @@
 // is refused (FALSO, for the caller to count as unreadable), where the
 // geometry went on undefined; a 'C', 'L' or 'R' section that comes with a
 // contour uses its letter's dimensions and ignores the contour.
-//
-// Not built yet: the 3D view dialog that calls these (issue 192's vis3d).
 #pragma once
 
 #include <cstdint>

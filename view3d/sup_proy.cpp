@@ -23,7 +23,11 @@ SupProy::SupProy(const array_t *p2, const plano3d_t &pl)
 {
 }
 
-SupProy::SupProy(const SupProy &o) : poligonos(arr_CopiarPunteros(o.poligonos, copia_poligono)), plano(o.plano) {}
+SupProy::SupProy(const SupProy &o)
+    : poligonos(arr_CopiarPunteros(o.poligonos, copia_poligono)), plano(o.plano), anillos_(o.anillos_),
+      anillos_vistos(o.anillos_vistos)
+{
+}
 
 SupProy::~SupProy() { arr_DestruirPunteros(poligonos, destruye_poligono); }
 
@@ -34,7 +38,9 @@ SupProy &SupProy::operator=(const SupProy &o)
     arr_DestruirPunteros(poligonos, destruye_poligono);
     poligonos = nuevos;
     plano = o.plano;
-    caja_vista = false;
+    cambiados();
+    anillos_ = o.anillos_;
+    anillos_vistos = o.anillos_vistos;
     return *this;
 }
 
@@ -42,7 +48,7 @@ void SupProy::vacia()
 {
     arr_DestruirPunteros(poligonos, destruye_poligono);
     poligonos = arr_Crear(0, elem_PUNTERO, 0);
-    caja_vista = false;
+    cambiados();
     plano3d_t cero = {0.0, 0.0, 0.0, 0.0};
     plano = cero;
 }
@@ -52,7 +58,26 @@ void SupProy::pon_poligonos(array_t *p2)
     if (p2 == NULL || p2 == poligonos) return;
     arr_DestruirPunteros(poligonos, destruye_poligono);
     poligonos = p2;
-    caja_vista = false;
+    cambiados();
+}
+
+void SupProy::pon_region(const cpl_region_t &region)
+{
+    array_t *nuevos = cpl_crea_poligonos(region);
+    arr_DestruirPunteros(poligonos, destruye_poligono);
+    poligonos = nuevos;
+    cambiados();
+    anillos_ = region;
+    anillos_vistos = true;
+}
+
+const std::vector<cpl_anillo_t> &SupProy::anillos() const
+{
+    if (!anillos_vistos) {
+        cpl_lee_poligonos(poligonos, &anillos_);
+        anillos_vistos = true;
+    }
+    return anillos_;
 }
 
 int SupProy::proyecta(const PoliArray3D &cara, const Vista3D &vista, int16_t tipo_vista)

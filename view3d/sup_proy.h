@@ -13,7 +13,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
 #include "array.h"
+#include "calcpoli.h"
 #include "plano3d.h"
 #include "plat_base.h"
 
@@ -43,10 +46,18 @@ public:
     // The extents of the contour (DBL_MAX least, -DBL_MAX greatest when there
     // is none), kept until the polygons change.
     void limites_contorno(double *x0, double *y0, double *x1, double *y1) const;
+    // The polygons as rings (contour first), read once and kept until the
+    // polygons change: the hiding reads every surface many times.
+    const std::vector<cpl_anillo_t> &anillos() const;
+    // The surface takes the polygon with holes in place of its own.
+    void pon_region(const cpl_region_t &region);
 
 private:
     array_t *poligonos;
     plano3d_t plano;
     mutable double caja[4] = {0.0, 0.0, 0.0, 0.0};
     mutable bool caja_vista = false;
+    mutable std::vector<cpl_anillo_t> anillos_;
+    mutable bool anillos_vistos = false;
+    void cambiados() { caja_vista = false, anillos_vistos = false, anillos_.clear(); }
 };

@@ -25,6 +25,8 @@
 #include "velkio.h"
 #include "velkstr.h"
 #include "velkmsg.h"
+#include "vis3d_dxf.h"
+#include "vis3d_raton.h"
 #include "vis3d_ocultacion.h"
 #include "vol_proy.h"
 #include "vplan.h"
@@ -42,6 +44,8 @@ static int (*s_sigue_sesion)(int16_t) = NULL;
 void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t)) { s_sigue_sesion = siguiente_es_de_dialogo; }
 void vis3d_pon_en_parada(void (*func)(dlgvis3d_t *)) { s_en_parada = func; }
 void vis3d_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador = func; }   // the record of the running dialog (its plan views' callbacks)
+
+dlgvis3d_t *vis3d_activo(void) { return s_activo; }
 
 void vis3d_registra_obra(vis3d_ruta_obra_t ruta_obra, fr_lee_sismo_t lee, fr_destruye_sismo_t destruye)
 {
@@ -414,6 +418,7 @@ static void reinicia_busqueda(dlgvis3d_t *d)
 {
     d->candidato = -1;
     d->distancia_minima = DBL_MAX;
+    d->siguiente_busqueda = 0;
 }
 
 static void redibuja_principal(dlgvis3d_t *d)
@@ -461,7 +466,12 @@ BOOL vis3d_hay_que_parar(dlgvis3d_t *d)
     if (d == NULL) return CIERTO;
     if (d->dialogo != NULL) dlg_ProcesaMensajes(d->dialogo);
     if (s_en_parada != NULL) s_en_parada(d);
-    return (BOOL)!d->calculando_ocultacion;
+    return (BOOL)!(d->calculando_ocultacion || d->exportando);
+}
+
+void vis3d_termina_actividad(dlgvis3d_t *d)
+{
+    if (d != NULL) termina_actividad(d);
 }
 
 void vis3d_pide_pasada(dlgvis3d_t *d)
@@ -583,6 +593,9 @@ static int16_t func_item(qdlog q, qitem it, qevt)
             }
         }
         break;
+    case VIS3D_EXPORTAR:
+        if (!ocupado) vis3d_exporta_dxf(d);
+        break;
     case VIS3D_PARAR:
         if (d->calculando_ocultacion) {
             // the running preparation sees it at its next check
@@ -593,7 +606,7 @@ static int16_t func_item(qdlog q, qitem it, qevt)
         }
         break;
     default:
-        break;   // 17, 18 and 19 stay disabled until the selection box
+        break;   // 17 and 19 stay disabled until the selection box
     }
     reinicia_busqueda(d);
     if (en_prueba()) dlg_DespiertaBucle(q);   // the loop turns again to close the view
@@ -629,6 +642,18 @@ static int16_t func_dialogo(qdlog q, qevt e)
         dlg_DespiertaBucle(q);
         return 1;
     }
+    // The pointer moving in the main view's drawing area goes to its plan
+    // view (the search under it); elsewhere it takes the highlight away.
+    // Presses reach the plan view through its item.
+    mui_t *ui = d->vistas_mui[0];
+    if (e != NULL && e->tipo == _EVT_MOUSE && e->boton == '0' && ui != NULL) {
+        const int x = (int16_t)(e->posicion & 0xFFFF), y = (int16_t)(e->posicion >> 16);
+        if (std::min(ui->xIzq, ui->xDer) <= x && x <= std::max(ui->xIzq, ui->xDer) &&
+            std::min(ui->ySup, ui->yInf) <= y && y <= std::max(ui->ySup, ui->yInf))
+            mui_FuncItem(q, dlg_GetItem(q, 1), e);
+        else
+            vis3d_resalta(d, -1);
+    }
     return mui_EventoDialogo(q, e);
 }
 
@@ -644,9 +669,12 @@ static void prepara_dialogo(dlgvis3d_t *d, qdlog q)
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_X), VIS3D_RANGO_BARRAS, 5);
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_Z), VIS3D_RANGO_BARRAS, 5);
     for (int id : {17, 18, 19, VIS3D_PARAR}) dlg_HabilitaItem(dlg_GetItem(q, (int16_t)id), FALSO);
+    // the export writes the test file in a test run; its dialog is not built yet
+    if (en_prueba()) dlg_HabilitaItem(dlg_GetItem(q, VIS3D_EXPORTAR), CIERTO);
     for (int v = 0; v < 5; v++) {
         qitem it = dlg_GetItem(q, d->items[v]);
-        d->vistas_mui[v] = mui_CreaUserItem(q, it, dibuja_vista, limites_vista, NULL, 1, NULL, NULL);
+        d->vistas_mui[v] =
+            mui_CreaUserItem(q, it, dibuja_vista, limites_vista, v == 0 ? vis3d_func_raton : NULL, 1, NULL, NULL);
         mui_UserItemPlano(q, it);
         it->datos = reinterpret_cast<void *>(mui_FuncDibujo);
     }

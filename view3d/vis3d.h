@@ -21,8 +21,8 @@
 //
 // Departures:
 // - The selection pass is the simple one until the selection box is built:
-//   every element with segments is selected; items 17, 18 and 19 and the
-//   frame editing are disabled.
+//   every element with segments is selected; items 17 and 19 and the frame
+//   editing are disabled, and so is item 18 (the export) outside a test run.
 // - The extents are plain doubles (x, y, z), not owned points.
 // - Limits of LIM.V3D that are not finite or out of order are replaced by
 //   the extents of the elements, grown over the first pass; a projected
@@ -36,6 +36,9 @@
 // - The preparation's progress line is shown at most every 50 ms, where its
 //   trace mode (VELKTEST, PATA) set it before every pair: on an X server
 //   that alone took minutes.  The stop checks still run before every pair.
+// - Picking and the information box are vis3d_raton's, the export
+//   vis3d_dxf's (button 18 enabled in a test run only: its dialog is not
+//   built yet).
 // - The mode's box before the call is message 1597 (kept as the mode shows
 //   it); the floor mode's trace 514 is only in the catalog.
 #pragma once
@@ -59,6 +62,7 @@ struct mui_t;
 #define VIS3D_X_Y 14
 #define VIS3D_BARRA_X 15        // vertical bar: rotation about x
 #define VIS3D_BARRA_Z 16        // horizontal bar: rotation about z
+#define VIS3D_EXPORTAR 18
 #define VIS3D_POPUP 20
 #define VIS3D_PROGRESO 21
 #define VIS3D_PARAR 22
@@ -96,6 +100,9 @@ struct dlgvis3d_t {
     int32_t linea_seleccionada = -1;
     int32_t candidato = -1;
     double distancia_minima = 0.0;
+    uint32_t siguiente_busqueda = 0;   // the next position of a search under way, 0 none
+    double raton_x = 0.0, raton_y = 0.0;   // the pointer's last world point in the main view
+    double ms_busqueda = 2.0;          // work of one search event (0: one step of 20)
     double tam_simbolo = 0.0;
     Vista3D vista;
     ZonasV3D zonas;
@@ -137,6 +144,9 @@ void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t dialogo));
 // messages (what a paint or the stop button would do meanwhile).
 void vis3d_pon_en_parada(void (*func)(dlgvis3d_t *));
 
+// The record of the running dialog, NULL when none runs.
+dlgvis3d_t *vis3d_activo(void);
+
 // Runs the whole view; returns when the dialog closes (or at once after a
 // refusal's box).  reservado must be 0.
 void vis3d_ejecuta(int16_t reservado, int16_t exportar_en_prueba);
@@ -170,9 +180,12 @@ void vis3d_ventanas(dlgvis3d_t *dlgvis3d);
 // stopped, which puts the previous line mode back.  A paint of the dialog
 // while it runs only leaves a pass pending, which starts when it ends.
 BOOL vis3d_calcula_ocultacion(dlgvis3d_t *dlgvis3d);
-// Processes the dialog's pending messages; CIERTO when the preparation was
-// asked to stop (calculando_ocultacion cleared).
+// Processes the dialog's pending messages; CIERTO when the preparation or
+// the export was asked to stop (calculando_ocultacion or exportando cleared).
 BOOL vis3d_hay_que_parar(dlgvis3d_t *dlgvis3d);
+// Ends the preparation's or the export's hold on the dialog: item 21
+// cleared, the stop disabled, the bars enabled, a pending pass started.
+void vis3d_termina_actividad(dlgvis3d_t *dlgvis3d);
 // What a paint of the dialog does: a new first pass, or a pending one while
 // the preparation or an export runs.
 void vis3d_pide_pasada(dlgvis3d_t *dlgvis3d);

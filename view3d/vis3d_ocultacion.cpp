@@ -793,6 +793,13 @@ VolProyArray::~VolProyArray() { vacia(); }
 
 void VolProyArray::vacia()
 {
+    desechos.clear();
+    desechos.shrink_to_fit();
+    vacia_estado();
+}
+
+void VolProyArray::vacia_estado()
+{
     objeto3D.clear();
     objeto3D.shrink_to_fit();
     for (auto &z : zonas) {
@@ -930,10 +937,13 @@ BOOL VolProyArray::parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &
     piezas.reserve(n);
     std::vector<uint32_t> de;
     de.reserve(n);
-    std::vector<cpl_anillo_t> anillos;
     for (uint32_t i = 0; i < n; i++) {
         if (parar(av)) {
-            vacia();
+            // freed later: a stop should not wait for some hundred thousand frees
+            desechos.reserve(desechos.size() + objeto3D.size() + piezas.size());
+            for (VolProy &v : objeto3D) desechos.push_back(std::move(v));
+            for (VolProy &p : piezas) desechos.push_back(std::move(p));
+            vacia_estado();
             return FALSO;
         }
         VolProy &v = objeto3D[i];
@@ -956,10 +966,18 @@ BOOL VolProyArray::parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &
             pieza.pmin = v.pmin;
             pieza.pmax = v.pmax;
             for (uint32_t s = 0; s < v.num_superficies(); s++) {
-                if (!cpl_lee_poligonos(v.poligonos_de(s), &anillos) || anillos.empty()) continue;
-                for (const cpl_region_t &r : cpl_opera(anillos, {tira}, CPL_INTERSECA)) {
+                const std::vector<cpl_anillo_t> &anillos = v.superficie(s).anillos();
+                if (anillos.empty()) continue;
+                std::vector<cpl_region_t> partes;
+                if (anillos.size() == 1 && cpl_es_convexo(anillos[0])) {
+                    cpl_anillo_t parte = cpl_interseca_convexos(anillos[0], tira);
+                    if (!parte.empty()) partes.push_back(cpl_region_t{std::move(parte)});
+                } else {
+                    partes = cpl_opera(anillos, {tira}, CPL_INTERSECA);
+                }
+                for (const cpl_region_t &r : partes) {
                     SupProy sp(NULL, v.plano_de(s));
-                    sp.pon_poligonos(cpl_crea_poligonos(r));
+                    sp.pon_region(r);
                     pieza.anyade(sp);
                 }
             }

@@ -98,7 +98,8 @@ public:
     // the volumes are then the ones given, in their order, and each
     // surface cut by a strip line is one again where nothing hid part of it.
     // parte_en_franjas answers FALSO when stopped (before a volume; the
-    // array is then emptied).
+    // array is then emptied, and what it held is freed by the next vacia or
+    // the destructor, so that the stop does not wait for the freeing).
     BOOL parte_en_franjas(uint32_t num_franjas, const vis3d_avisos_t &avisos);
     void une_franjas();
     // Hides every pair of volumes that share a zone, once; FALSO when
@@ -117,6 +118,8 @@ public:
 
 private:
     std::vector<VolProy> objeto3D;
+    std::vector<VolProy> desechos;   // left by a stopped split, freed by vacia
+    void vacia_estado();
     std::vector<uint32_t> zonas[NUM_ZONAS_METROS];
     std::vector<int> zona_min, zona_max;
     std::vector<uint32_t> origen;   // after parte_en_franjas: the volume of each piece

@@ -13,9 +13,19 @@
 
 namespace {
 
-void lee(const SupProy &s, std::vector<cpl_anillo_t> *anillos) { cpl_lee_poligonos(s.poligonos_de(), anillos); }
-
 void vacia_res(array_t *resultado) { cpl_vacia_resultado(resultado); }
+
+// The part of a region inside a convex ring: clipped when the region is one
+// convex ring, else by the boolean.
+std::vector<cpl_region_t> dentro_de_convexo(const std::vector<cpl_anillo_t> &r, const cpl_anillo_t &convexo)
+{
+    if (r.size() == 1 && cpl_es_convexo(r[0])) {
+        cpl_anillo_t parte = cpl_interseca_convexos(r[0], convexo);
+        if (parte.empty()) return {};
+        return {cpl_region_t{std::move(parte)}};
+    }
+    return cpl_opera(r, {convexo}, CPL_INTERSECA);
+}
 
 bool vacia_sup(const SupProy &s) { return s.num_poligonos() == 0; }
 
@@ -77,6 +87,20 @@ bool linea_corta_caja(double u0, double v0, double ux, double uy, const Caja &c)
     return !(positivos == 4 || negativos == 4);
 }
 
+// Whether every point of the ring lies on one side of the line through
+// (u0, v0) along the unit (ux, uy), or on it.
+bool a_un_lado(const cpl_anillo_t &r, double u0, double v0, double ux, double uy)
+{
+    bool izda = false, dcha = false;
+    for (const cpl_punto_t &p : r) {
+        const double d = (p.y - v0) * ux - (p.x - u0) * uy;
+        if (d > 0.0) izda = true;
+        else if (d < 0.0) dcha = true;
+        if (izda && dcha) return false;
+    }
+    return true;
+}
+
 }   // namespace
 
 void VolProy::quita_superficie(uint32_t i)
@@ -85,6 +109,7 @@ void VolProy::quita_superficie(uint32_t i)
     delete sup[i];
     for (uint32_t k = i + 1; k < num_sup; k++) sup[k - 1] = sup[k];
     num_sup--;
+    version++;
 }
 
 void VolProy::sustituye_superficie(uint32_t i, const array_t *resultado, int *no_vacia)
@@ -95,34 +120,52 @@ void VolProy::sustituye_superficie(uint32_t i, const array_t *resultado, int *no
     if (no_vacia != NULL) *no_vacia = m > 0 ? 1 : 0;
     if (m == 0) {
         sup[i]->pon_poligonos(arr_Crear(0, elem_PUNTERO, 0));
+        version++;
         return;
     }
     const plano3d_t plano = sup[i]->plano_de();
     for (uint32_t k = 1; k < m; k++) anyade(SupProy((const array_t *)arr_GetPuntero(resultado, k), plano));
     SupProy primera((const array_t *)arr_GetPuntero(resultado, 0), plano);
     *sup[i] = primera;
+    version++;
+}
+
+void VolProy::sustituye_regiones(uint32_t i, const std::vector<cpl_region_t> &resultado)
+{
+    ASERTO(i < num_sup);
+    if (i >= num_sup) return;
+    version++;
+    if (resultado.empty()) {
+        sup[i]->pon_poligonos(arr_Crear(0, elem_PUNTERO, 0));
+        return;
+    }
+    const plano3d_t plano = sup[i]->plano_de();
+    for (size_t k = 1; k < resultado.size(); k++) {
+        SupProy s(NULL, plano);
+        s.pon_region(resultado[k]);
+        anyade(s);
+    }
+    sup[i]->pon_region(resultado[0]);
 }
 
 void VolProy::oculta_propias(int16_t tipo_vista)
 {
     CalcPoli cp;
-    array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
+    std::vector<cpl_region_t> r1, r2;
     for (uint32_t i = 0; i < num_sup; i++) {
         for (uint32_t j = i + 1; j < num_sup && !vacia_sup(*sup[i]); j++) {
             if (vacia_sup(*sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*sup[j]))) continue;
-            const int r = cp.prepara(sup[i]->poligonos_de(), sup[j]->poligonos_de(), &sup[i]->plano_de(),
-                                     &sup[j]->plano_de(), FALSO);
+            const int r = cp.prepara_anillos(sup[i]->anillos(), sup[j]->anillos(), &sup[i]->plano_de(),
+                                             &sup[j]->plano_de());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
-            cp.calcula(r1, r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_superficie(i, r1, NULL);
-            if (af2) sustituye_superficie(j, r2, NULL);
-            vacia_res(r1);
-            vacia_res(r2);
+            r1.clear();
+            r2.clear();
+            cp.calcula_regiones(&r1, &r2, &af1, &af2, tipo_vista);
+            if (af1) sustituye_regiones(i, r1);
+            if (af2) sustituye_regiones(j, r2);
         }
     }
-    arr_Destruir(r1);
-    arr_Destruir(r2);
     une_coplanarias();
     calcula_limites();
 }
@@ -136,24 +179,22 @@ void VolProy::oculta(VolProy &otro, int16_t tipo_vista, BOOL cortar)
     if (!se_solapan(otro)) return;
     if (cortar) corta_superficies(otro, tipo_vista);
     CalcPoli cp;
-    array_t *r1 = arr_Crear(0, elem_PUNTERO, 0), *r2 = arr_Crear(0, elem_PUNTERO, 0);
+    std::vector<cpl_region_t> r1, r2;
     for (uint32_t i = 0; i < num_sup; i++) {
         const uint32_t n_otro = otro.num_sup;
         for (uint32_t j = 0; j < n_otro && !vacia_sup(*sup[i]); j++) {
             if (vacia_sup(*otro.sup[j]) || !cajas_solapan(caja_de(*sup[i]), caja_de(*otro.sup[j]))) continue;
-            const int r = cp.prepara(sup[i]->poligonos_de(), otro.sup[j]->poligonos_de(), &sup[i]->plano_de(),
-                                     &otro.sup[j]->plano_de(), FALSO);
+            const int r = cp.prepara_anillos(sup[i]->anillos(), otro.sup[j]->anillos(), &sup[i]->plano_de(),
+                                             &otro.sup[j]->plano_de());
             if (r == 0) continue;
             int af1 = 0, af2 = 0;
-            cp.calcula(r1, r2, &af1, &af2, tipo_vista);
-            if (af1) sustituye_superficie(i, r1, NULL);
-            if (af2) otro.sustituye_superficie(j, r2, NULL);
-            vacia_res(r1);
-            vacia_res(r2);
+            r1.clear();
+            r2.clear();
+            cp.calcula_regiones(&r1, &r2, &af1, &af2, tipo_vista);
+            if (af1) sustituye_regiones(i, r1);
+            if (af2) otro.sustituye_regiones(j, r2);
         }
     }
-    arr_Destruir(r1);
-    arr_Destruir(r2);
     une_coplanarias();
     calcula_limites();
     otro.une_coplanarias();
@@ -198,10 +239,10 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     if (!linea_corta_caja(u0, v0, ux, uy, caja_de(*sup[s1])) ||
         !linea_corta_caja(u0, v0, ux, uy, caja_de(*otro.sup[s2])))
         return 0;
-    std::vector<cpl_anillo_t> a, b;
-    lee(*sup[s1], &a);
-    lee(*otro.sup[s2], &b);
+    const std::vector<cpl_anillo_t> &a = sup[s1]->anillos(), &b = otro.sup[s2]->anillos();
     if (a.empty() || b.empty()) return 0;
+    // A contour wholly on one side of the line leaves one side empty.
+    if (a_un_lado(a[0], u0, v0, ux, uy) || a_un_lado(b[0], u0, v0, ux, uy)) return 0;
     if (!cpl_tienen_parte_comun({a[0]}, {b[0]})) return 0;
     // Half-planes over the union of both extents, widened by its diagonal.
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
@@ -215,12 +256,12 @@ int VolProy::corta_por_interseccion(uint32_t s1, const VolProy &otro, uint32_t s
     const double nx = -uy, ny = ux;
     const cpl_anillo_t izda = {A, B, {B.x + L * nx, B.y + L * ny}, {A.x + L * nx, A.y + L * ny}};
     const cpl_anillo_t dcha = {B, A, {A.x - L * nx, A.y - L * ny}, {B.x - L * nx, B.y - L * ny}};
-    const auto i1 = cpl_opera(a, {izda}, CPL_INTERSECA), d1 = cpl_opera(a, {dcha}, CPL_INTERSECA);
+    const auto i1 = dentro_de_convexo(a, izda), d1 = dentro_de_convexo(a, dcha);
     if (i1.empty() || d1.empty()) return 0;
     anyade_reg(izda1, i1);
     anyade_reg(dcha1, d1);
-    anyade_reg(izda2, cpl_opera(b, {izda}, CPL_INTERSECA));
-    anyade_reg(dcha2, cpl_opera(b, {dcha}, CPL_INTERSECA));
+    anyade_reg(izda2, dentro_de_convexo(b, izda));
+    anyade_reg(dcha2, dentro_de_convexo(b, dcha));
     return 1;
 }
 
@@ -259,8 +300,7 @@ void VolProy::elimina_huecos_contenidos()
 {
     for (uint32_t s = 0; s < num_sup; s++) {
         if (sup[s]->num_poligonos() < 3) continue;
-        std::vector<cpl_anillo_t> r;
-        lee(*sup[s], &r);
+        const std::vector<cpl_anillo_t> r = sup[s]->anillos();
         if (r.size() < 3) continue;
         // The holes united: one hole inside another goes, crossing ones become one.
         std::vector<cpl_anillo_t> huecos;
@@ -282,6 +322,8 @@ void VolProy::elimina_huecos_contenidos()
 
 void VolProy::une_coplanarias()
 {
+    if (version == version_unida) return;   // nothing changed since a run that changed nothing
+    const uint64_t antes = version;
     for (uint32_t i = 0; i < num_sup;) {
         if (vacia_sup(*sup[i])) {
             quita_superficie(i);
@@ -295,8 +337,7 @@ void VolProy::une_coplanarias()
         plano3d_t pi;
         plano3d_copia(&pi, &sup[i]->plano_de());
         plano3d_normaliza(&pi);
-        std::vector<cpl_anillo_t> u;
-        lee(*sup[i], &u);
+        std::vector<cpl_anillo_t> u = sup[i]->anillos();
         Caja cu = caja_de(*sup[i]);
         bool unido = false;
         for (uint32_t j = i + 1; j < num_sup;) {
@@ -312,9 +353,7 @@ void VolProy::une_coplanarias()
                 j++;
                 continue;
             }
-            std::vector<cpl_anillo_t> b;
-            lee(*sup[j], &b);
-            const std::vector<cpl_region_t> res = cpl_opera(u, b, CPL_UNE);
+            const std::vector<cpl_region_t> res = cpl_opera(u, sup[j]->anillos(), CPL_UNE);
             if (res.size() == 1 && res[0].size() == 1) {
                 u = res[0];
                 cu.x0 = std::min(cu.x0, cj.x0), cu.y0 = std::min(cu.y0, cj.y0);
@@ -325,6 +364,10 @@ void VolProy::une_coplanarias()
             }
             j++;
         }
-        if (unido) sup[i]->pon_poligonos(cpl_crea_poligonos(u));
+        if (unido) {
+            sup[i]->pon_region(u);
+            version++;
+        }
     }
+    if (version == antes) version_unida = version;
 }

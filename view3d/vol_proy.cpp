@@ -59,6 +59,8 @@ void VolProy::intercambia(VolProy &o) noexcept
     std::swap(pmax, o.pmax);
     std::swap(sup, o.sup);
     std::swap(num_sup, o.num_sup);
+    std::swap(version, o.version);
+    std::swap(version_unida, o.version_unida);
 }
 
 VolProy::~VolProy() { vacia(); }
@@ -69,6 +71,7 @@ void VolProy::vacia()
     delete[] sup;
     sup = NULL;
     num_sup = 0;
+    version++;
     xmin = ymin = xmax = ymax = 0.0;
     pmin = -INFINITY;
     pmax = INFINITY;
@@ -96,6 +99,7 @@ void VolProy::anyade(const SupProy &s)
     delete[] sup;
     sup = nuevas;
     num_sup++;
+    version++;
 }
 
 void VolProy::proyecta(const Volumen &vol, const Vista3D &vista, int16_t tipo_vista)
@@ -215,5 +219,6 @@ void VolProy::borra_superficie(uint32_t i)
     delete sup[i];
     for (uint32_t k = i + 1; k < num_sup; k++) sup[k - 1] = sup[k];
     num_sup--;
+    version++;
     if (num_sup < 2) vacia();
 }

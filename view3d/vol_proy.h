@@ -35,6 +35,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "calcpoli.h"
 #include "array.h"
 #include "plano3d.h"
 #include "plat_base.h"
@@ -93,6 +96,8 @@ public:
     // one becomes a new surface with its plane.  An empty resultado empties
     // surface i.  *no_vacia (may be NULL) is 1 when resultado had polygons.
     void sustituye_superficie(uint32_t i, const array_t *resultado, int *no_vacia);
+    // The same with the polygons with holes as rings.
+    void sustituye_regiones(uint32_t i, const std::vector<cpl_region_t> &resultado);
     void elimina_huecos_contenidos();
     void une_coplanarias();
 
@@ -101,6 +106,10 @@ private:
     SupProy &superficie_m(uint32_t i) { return *sup[i]; }
     SupProy **sup;
     uint32_t num_sup;
+    // Bumped by every change of the surfaces; une_coplanarias notes the
+    // version it left unchanged, and a run over the same surfaces would
+    // again change nothing.
+    uint64_t version = 0, version_unida = UINT64_MAX;
 };
 
 // The contour followed by each hole, each closed and bridged back to the

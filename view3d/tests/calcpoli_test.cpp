@@ -2,6 +2,7 @@
 // surfaces: relations, the depth in every view kind, the visible pieces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -271,3 +272,125 @@ TEST_F(OperacionesPoligonos, BordesQueCoincidenAlRedondeo)
 }
 
 }   // namespace
+
+TEST_F(OperacionesPoligonos, ConvexosSeRecortanComoLosCortaElBarrido)
+{
+    struct Forma {
+        const char *nombre;
+        cpl_anillo_t anillo;
+        BOOL convexo;
+    };
+    const Forma formas[] = {
+        {"cuadrado", rect(0, 0, 1, 1), CIERTO},
+        {"al reves", inverso(rect(0, 0, 1, 1)), FALSO},
+        {"triangulo", {{0, 0}, {2, 0}, {1, 1}}, CIERTO},
+        {"punto en un lado", {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}}, CIERTO},
+        {"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, FALSO},
+        // every turn to the left, but twice round
+        {"estrella", {{1, 0}, {-0.809, 0.588}, {0.309, -0.951}, {0.309, 0.951}, {-0.809, -0.588}}, FALSO},
+        {"dos puntos", {{0, 0}, {1, 1}}, FALSO},
+    };
+    for (const Forma &f : formas) {
+        SCOPED_TRACE(f.nombre);
+        EXPECT_EQ(cpl_es_convexo(f.anillo), f.convexo);
+    }
+
+    const cpl_anillo_t rombo = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    struct Par {
+        const char *nombre;
+        cpl_anillo_t a, b;
+        double area;   // by hand
+    };
+    const Par pares[] = {
+        {"mitad", rect(0, 0, 2, 2), rect(1, 0, 3, 2), 2.0},
+        {"esquina", rect(0, 0, 2, 2), rect(1, 1, 3, 3), 1.0},
+        {"dentro", rect(0, 0, 4, 4), rect(1, 1, 2, 2), 1.0},
+        {"iguales", rect(0, 0, 1, 1), rect(0, 0, 1, 1), 1.0},
+        {"lado comun", rect(0, 0, 1, 1), rect(1, 0, 2, 1), 0.0},
+        {"aparte", rect(0, 0, 1, 1), rect(5, 5, 6, 6), 0.0},
+        // the diamond above y = 0.3: a triangle 1.4 wide and 0.7 high
+        {"rombo cortado", rombo, rect(-2, 0.3, 2, 2), 0.49},
+        {"rombo en el cuadrado", rombo, rect(0, 0, 1, 1), 0.5},
+        {"sitio", rect(450000, 4500000, 450002, 4500002), rect(450001, 4500000, 450003, 4500002), 2.0},
+    };
+    for (const Par &p : pares) {
+        SCOPED_TRACE(p.nombre);
+        const cpl_anillo_t c = cpl_interseca_convexos(p.a, p.b);
+        EXPECT_NEAR(c.empty() ? 0.0 : cpl_area(c), p.area, 1e-6);
+        EXPECT_NEAR(c.empty() ? 0.0 : cpl_area(c), area_total(cpl_opera({p.a}, {p.b}, CPL_INTERSECA)), 1e-6);
+        EXPECT_EQ(cpl_tienen_parte_comun({p.a}, {p.b}) == CIERTO, p.area > 0.0);
+    }
+
+    // A concave ring and a convex one: what is shared, by hand.
+    const cpl_anillo_t ele = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    struct Comun {
+        const char *nombre;
+        cpl_anillo_t otro;
+        BOOL comparten;
+    };
+    const Comun comunes[] = {
+        {"en la muesca", rect(1.2, 1.2, 1.8, 1.8), FALSO},
+        {"sobre el codo", rect(0.5, 0.5, 1.5, 1.5), CIERTO},
+        {"tira de menos de AREA_MINIMA", rect(1, 0.99999, 2, 1.00001), FALSO},
+        {"toca el borde de la muesca", rect(1, 1, 2, 2), FALSO},
+    };
+    for (const Comun &c : comunes) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(cpl_tienen_parte_comun({ele}, {c.otro}), c.comparten);
+        EXPECT_EQ(cpl_tienen_parte_comun({c.otro}, {ele}), c.comparten);
+        EXPECT_EQ(area_total(cpl_opera({ele}, {c.otro}, CPL_INTERSECA)) > AREA_MINIMA, c.comparten == CIERTO);
+    }
+
+    // A cut along a side that runs along an axis lies on it exactly, so
+    // that the pieces either side of a strip line only touch.
+    const cpl_anillo_t arriba = cpl_interseca_convexos(rombo, rect(-2, 0.3, 2, 2));
+    const cpl_anillo_t izda = cpl_interseca_convexos(rombo, rect(-2, -2, 1.0 / 3.0, 2));
+    ASSERT_FALSE(arriba.empty());
+    ASSERT_FALSE(izda.empty());
+    double ymin = 1e300, xmax = -1e300;
+    for (const cpl_punto_t &q : arriba) ymin = std::min(ymin, q.y);
+    for (const cpl_punto_t &q : izda) xmax = std::max(xmax, q.x);
+    EXPECT_EQ(ymin, 0.3);
+    EXPECT_EQ(xmax, 1.0 / 3.0);
+}
+
+TEST_F(OperacionesPoligonos, LaOcultacionSobreAnillosGuardadosComoSobrePoligonos)
+{
+    const plano3d_t arriba = {0, 0, 1, -2}, abajo = {0, 0, 1, -1};
+    const cpl_anillo_t ele = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    struct Caso {
+        const char *nombre;
+        cpl_region_t s1, s2;
+        int af1, af2;
+        double area_visible;   // of the changed side, by hand
+    };
+    const Caso casos[] = {
+        {"cubierto del todo", {rect(0, 0, 4, 4)}, {rect(1, 1, 2, 2)}, 0, 1, 0.0},
+        {"cubierto salvo una tira fina", {rect(0, 0, 4, 4)}, {rect(0, 0, 4, 4.00003)}, 0, 1, 0.0},
+        {"cubierto en parte", {rect(1, 0, 3, 2)}, {rect(0, 0, 2, 2)}, 0, 1, 2.0},
+        {"con hueco delante", {rect(0, 0, 4, 4), inverso(rect(1, 1, 3, 3))}, {rect(1.5, 1.5, 2.5, 2.5)}, 0, 0, 0.0},
+        {"solo se tocan", {rect(0, 0, 1, 1)}, {rect(1, 0, 2, 1)}, 0, 0, 0.0},
+        // an L of area 3 and a unit square over its elbow, a quarter of it in
+        // the L's notch: 0.75 in common
+        {"L detras", {rect(0.5, 0.5, 1.5, 1.5)}, {ele}, 0, 1, 2.25},
+        {"L delante", {ele}, {rect(0.5, 0.5, 1.5, 1.5)}, 0, 1, 0.25},
+        {"L con hueco detras", {rect(0.5, 0.5, 1.5, 1.5)}, {ele, inverso(rect(0.2, 0.2, 0.4, 0.4))}, 0, 1, 2.21},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CalcPoli cp;
+        ASSERT_EQ(cp.prepara_anillos(c.s1, c.s2, &arriba, &abajo), 4);
+        std::vector<cpl_region_t> ri, rj;
+        int af1 = 0, af2 = 0;
+        cp.calcula_regiones(&ri, &rj, &af1, &af2, 1);
+        EXPECT_EQ(af1, c.af1);
+        EXPECT_EQ(af2, c.af2);
+        EXPECT_NEAR(area_total(rj), c.area_visible, 1e-9);
+        EXPECT_TRUE(ri.empty());
+    }
+    // Bad rings are refused at the entry.
+    CalcPoli cp;
+    const cpl_region_t malo = {{{0, 0}, {NAN, 0}, {1, 1}}};
+    EXPECT_EQ(cp.prepara_anillos(malo, {rect(0, 0, 1, 1)}, &arriba, &abajo), 0);
+    EXPECT_EQ(cp.prepara_anillos({rect(0, 0, 1, 1)}, {}, &arriba, &abajo), 0);
+}

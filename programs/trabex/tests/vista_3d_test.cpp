@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@
 #include "servidor_x_prueba.h"
 #include "vdefobra.h"
 #include "vis3d.h"
+#include "vis3d_dxf.h"
 #include "vol_proy.h"
 
 namespace {
@@ -232,6 +234,117 @@ TEST_P(Vista3DCalculada, SolidoYSombreadoDesdeLaSesion)
     EXPECT_GT(sombreado.pixels.at(GRIS), 1000);
     EXPECT_GT(sombreado.pixels.at(BLANCO) + sombreado.pixels.at(GRIS), girada.pixels.at(TINTA));
     EXPECT_TRUE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D_PNG)));
+}
+
+// The pointer rests on a column of the main view and clicks: the search
+// ends on it and the box gives its section and its angle.  The column is
+// found in the picture of a first session: in the unturned view a column's
+// axis is a vertical line, and the longest lone one (no ink beside it) is
+// a column's below the first floor; the pointer goes to its middle, away
+// from the beams and floors at its ends.
+TEST_P(Vista3DCalculada, UnPilarBajoElPunteroYSuCajaConSeccionYAngulo)
+{
+    calcula();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(corre(abre_vista()).codigo, 0);
+    const auto fotos = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D)));
+    ASSERT_FALSE(fotos.empty());
+    ASSERT_TRUE(fotos.back().dibujos.count(1));
+    const fotos_dialogo::Dibujo &d = fotos.back().dibujos.at(1);
+    // ink with nothing two pixels either side: a lone vertical line
+    auto suelta = [&](int x, int y) {
+        auto tinta = [&](int u) { return u >= 0 && u < d.ancho && d.filas[y][u] != '.'; };
+        return tinta(x) && !tinta(x - 2) && !tinta(x + 2);
+    };
+    int mejor_x = -1, mejor_y0 = 0, mejor_largo = 0;
+    for (int x = 0; x < d.ancho; x++)
+        for (int y = 26; y < d.alto;) {   // below the plan view's button row
+            if (!suelta(x, y)) {
+                y++;
+                continue;
+            }
+            int z = y;
+            while (z < d.alto && suelta(x, z)) z++;
+            if (z - y > mejor_largo) mejor_x = x, mejor_y0 = y, mejor_largo = z - y;
+            y = z;
+        }
+    ASSERT_GT(mejor_largo, 10) << fotos_dialogo::muestra(d);
+    const int x = mejor_x, y = mejor_y0 + mejor_largo / 2;
+
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(28, 1596);
+    for (int k = 0; k < 8; k++) g.puntero_en_item(VIS3D_DIALOGO, 1, x, y, d.ancho, d.alto);
+    g.clic_en_item(VIS3D_DIALOGO, 1, x, y, d.ancho, d.alto);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    // the box of a column: its section (the example's are rectangular) and
+    // its angle, from the catalog's format
+    const std::string m = prueba_sin_errores_de_armado(r.ficheros[MENSAJES]);
+    const size_t caja = m.find("Pilar");
+    ASSERT_NE(caja, std::string::npos) << m;
+    EXPECT_NE(m.find("rectangular", caja), std::string::npos) << m.substr(caja);
+    EXPECT_NE(m.find("grados", caja), std::string::npos) << m.substr(caja);
+}
+
+// In a test run the export button writes the picture of SOLIDO to the
+// test file without asking: a DXF whose every entity is on the hidden-
+// surface layer, flat, read back here group by group.
+TEST_P(Vista3DCalculada, SolidoSeExportaAlFicheroDePrueba)
+{
+    calcula();
+    if (HasFatalFailure()) return;
+    const std::filesystem::path dxf = unidad.en("CAD/DXF/FRONTEST/TESTOCUL.DXF");
+    ASSERT_FALSE(std::filesystem::exists(dxf));
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(28, 1596);
+    for (int k = 0; k < 5; k++) g.tecla_item(VIS3D_DIALOGO, VIS3D_BARRA_Z, PLAT_VK_RIGHT);
+    g.elige_popup(VIS3D_DIALOGO, VIS3D_POPUP, SOLIDO - 1);
+    g.clic_item(VIS3D_DIALOGO, VIS3D_EXPORTAR);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    std::string hallados;
+    for (const auto &f : std::filesystem::recursive_directory_iterator(unidad.en("")))
+        if (f.path().filename().string().find("TESTOCUL") != std::string::npos) hallados += f.path().string() + "\n";
+    ASSERT_TRUE(std::filesystem::exists(dxf)) << hallados << r.ficheros[MENSAJES];
+    // the ENTITIES section: every entity's layer and its z values
+    std::istringstream in(UnidadPrueba::lee(dxf));
+    std::string c, v;
+    bool dentro = false, fin = false;
+    int entidades = 0, lineas = 0;
+    std::set<std::string> capas;
+    double z = 0.0;
+    while (std::getline(in, c) && std::getline(in, v)) {
+        if (!c.empty() && c.back() == '\r') c.pop_back();
+        if (!v.empty() && v.back() == '\r') v.pop_back();
+        const int codigo = std::stoi(c);
+        if (codigo == 2 && v == "ENTITIES") dentro = true;
+        if (!dentro) continue;
+        if (codigo == 0 && v == "ENDSEC") {
+            fin = true;
+            break;
+        }
+        if (codigo == 0) {
+            entidades++;
+            lineas += v == "LINE" || v == "POLYLINE" || v == "LWPOLYLINE";
+        }
+        if (codigo == 8) capas.insert(v);
+        if (codigo == 30 || codigo == 31) z = std::max(z, std::fabs(std::stod(v)));
+    }
+    EXPECT_TRUE(fin);
+    EXPECT_GT(lineas, 20);
+    EXPECT_GT(entidades, 20);
+    EXPECT_EQ(capas, (std::set<std::string>{VIS3D_CAPA_VOLUMENES}));
+    EXPECT_EQ(z, 0.0);
 }
 
 // The calculated model the view reads holds the job's columns storey by
