@@ -19,6 +19,7 @@
 #include "pzmetopr.h"
 #include "rigalma.h"
 #include "separvar.h"
+#include "serperf.h"
 #include "soldlong.h"
 #include "uniongen.h"
 #include "veassert.h"
@@ -90,6 +91,32 @@ bool con_comprobacion(const miembro_metalico_t *pieza)
             tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO);
 }
 
+// The battens' plate: a series of flat plates gives its strongest plate
+// (the largest t c^2; c the plate's width along the member), generic
+// battens none (canto 0).
+compmet2_presillas_t chapa_presillas(const miembro_metalico_t *pieza, const array_t *series)
+{
+    compmet2_presillas_t r{0.0, 0.0, 0.0};
+    const presilla_t *p = pieza->presillas;
+    if (p == NULL || p->tipo_presilla != PRESILLA_DE_SERIE_PLATABANDAS || series == NULL ||
+        p->indice_serie >= arr_GetNumElementos(series))
+        return r;
+    const serie_t *serie = (const serie_t *)arr_GetPuntero(series, p->indice_serie);
+    if (serie == NULL || serie->tipo_perfil != DEFPERF_PLETINA_LAMINADA) return r;
+    // a flat plate's width and thickness (m)
+    const uint16_t ic = (uint16_t)defperf_indice_tipo_dato_real(DEFPERF_PLETINA_LAMINADA, D_LADO);
+    const uint16_t it = (uint16_t)defperf_indice_tipo_dato_real(DEFPERF_PLETINA_LAMINADA, D_ESP);
+    for (uint16_t i = 0; i < serperf_num_perfiles(serie); i++) {
+        const double c = serperf_dato_real(serie, i, ic) * 100.0, t = serperf_dato_real(serie, i, it) * 100.0;
+        if (c > 0.0 && t > 0.0 && t * c * c > r.espesor * r.canto * r.canto) {
+            r.canto = c;
+            r.espesor = t;
+        }
+    }
+    r.fy = acerolam_limite_elastico_kp_cm2(p->indice_acero);
+    return r;
+}
+
 // Two rolled I or channels apart at the member's separation, with battens
 // or a generic link: checked chord by chord.
 int16_t separados_por_cordones(const miembro_metalico_t *pieza, const array_t *series, double L, double x,
@@ -103,9 +130,11 @@ int16_t separados_por_cordones(const miembro_metalico_t *pieza, const array_t *s
     const double It = pzmetopr_dato_real(pieza, series, D_IT) * 1e8, Iw = pzmetopr_dato_real(pieza, series, D_IA) * 1e12;
     const double s = separvar_separacion_en_posicion(pieza, L, x) * 100.0;
     double espaciado = 0.0;
+    compmet2_presillas_t chapa{0.0, 0.0, 0.0};
     if (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS) {
         if (!presilla_separacion(pieza, series, &espaciado)) return 0;   // warned: no spacing to check with
         espaciado *= 100.0;
+        chapa = chapa_presillas(pieza, series);
     } else {
         espaciado = uniongen_distancia_enlaces(pieza, series, L) * 100.0;
     }
@@ -114,11 +143,12 @@ int16_t separados_por_cordones(const miembro_metalico_t *pieza, const array_t *s
         return 0;
     }
     if (pieza->perfil->tipo_perfil == DEFPERF_DOBLETE_LAMINADA)
-        return compmet2_comprueba_doble_te(s, espaciado, h, b, tw, tf, A, Iy, Iz, It, Iw, &c, razon, error, pesima);
+        return compmet2_comprueba_doble_te(s, espaciado, h, b, tw, tf, A, Iy, Iz, It, Iw, &c, razon, error, pesima,
+                                           &chapa);
     const int16_t enfrentadas =
         p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ? 1 : 0;
     return compmet2_comprueba_doble_canal(enfrentadas, s, espaciado, h, b, tw, tf, A, Iy, Iz, It, Iw, cm(D_CY), &c,
-                                          razon, error, pesima);
+                                          razon, error, pesima, &chapa);
 }
 
 // The member's shape to its wrapper, the profile's data and the values of

@@ -27,10 +27,12 @@ double omega(double lambda)
 struct CordonConArco {
     double N, V, Mpanel;  // t, t, t m
 };
-CordonConArco cordon_con_arco(double N, double Mz, double L, double a, double A, double Ich, double m)
+CordonConArco cordon_con_arco(double N, double Mz, double L, double a, double A, double Ich, double m,
+                              double Sv = 0.0)
 {
     const double Ieff = 2 * (Ich + A * m * m), Ncr = PI * PI * E * Ieff / (L * L) / 1000;
-    const double Sv = 2 * PI * PI * E * Ich / (a * a) / 1000, Nc = -N;
+    if (Sv == 0.0) Sv = 2 * PI * PI * E * Ich / (a * a) / 1000;
+    const double Nc = -N;
     const double M = (Nc * L / 500 / 100 + std::fabs(Mz)) / (1 - Nc / Ncr - Nc / Sv);
     const double V = PI * M / (L / 100);
     return {0.5 * Nc + M * (2 * m / 100) * (A * 1e-4) / (2 * Ieff * 1e-8), V, V * a / 100 / 4};
@@ -203,14 +205,143 @@ TEST_F(Compmet2, DosDobleTeConPresillasUsanLaEsbeltezIdeal)
                                     &pesima);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(error, 43);
-    r = compmet2_comprueba_doble_te(10.0, 100.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c4, &razon, &error,
+    // ties at 0.80 m (l1 35.8) keep the chords within the member's
+    // slenderness, 400 / i_pair = 39.0 (E4), and pass
+    r = compmet2_comprueba_doble_te(10.0, 80.0, 20, 10, 0.56, 0.85, A, 1943, Iz, 6.98, 12990, &c4, &razon, &error,
                                     &pesima);
     EXPECT_EQ(r, 1);
     EXPECT_EQ(error, 0);
     DatMater.normaAceroLam = 1;
+}
 
+// Two UPN 200 back to back 10 cm apart (A 32.2, Iz 148, cy 2.01), 6 m in
+// xy, 3 m in xz, battens at 0.80 m: h0 = 14.02 cm.
+struct ParUpn {
+    double A = 32.2, Iy = 1910, Iz = 148.0, cy = 2.01, m = 5.0 + 2.01, h0 = 14.02, a = 80.0;
+    int16_t comprueba(const compmet_contexto_t &c, double a_, const compmet2_presillas_t *p, double *razon,
+                      int *error, int *pesima) const
+    {
+        return compmet2_comprueba_doble_canal(0, 10.0, a_, 20, 7.5, 0.85, 1.15, A, Iy, Iz, 11.9, 9070, cy, &c, razon,
+                                              error, pesima, p);
+    }
+};
 
+TEST_F(Compmet2, LasPresillasDeChapaRigidizanYSeComprueban)
+{
+    const ParUpn u;
+    // Battens 10 cm deep, 0.8 cm thick: Ib = 0.8 10^3 / 12, and EN 1993-1-1
+    // (6.73) with two planes, Sv = 24 E Ich / (a^2 (1 + 2 Ich h0 / (2 Ib a)))
+    // = 839.1 t, below the stiff bound 958.6 t.
+    const double Ib = 0.8 * 1000 / 12;
+    const double Sv = 24 * E * u.Iz / (u.a * u.a * (1 + 2 * u.Iz * u.h0 / (2 * Ib * u.a))) / 1000;
+    EXPECT_NEAR(Sv, 839.1, 0.1);
+    EXPECT_NEAR(compmet2_rigidez_cortante_presillas(E, u.Iz, u.a, u.h0, Ib), Sv, 1e-6 * Sv);
+    // rigid battens stop at the bound
+    EXPECT_NEAR(compmet2_rigidez_cortante_presillas(E, u.Iz, u.a, u.h0, 1e9), 958.6, 0.1);
+    EXPECT_NEAR(compmet2_rigidez_cortante_presillas(E, u.Iz, u.a, u.h0, 0.0), 958.6, 0.1);
+
+    // Two combinations, N = -10 t and -20 t: the chords by hand with that Sv
+    // (the flange tips b - cy from the chord's axis), the battens under the
+    // second's V, in each plane T = V a / (2 h0) and M = V a / 4 on 10 x 0.8.
+    Fuerzas f{{{-10, 0, 0, 0, 0, 0}, {-20, 0, 0, 0, 0, 0}}};
+    compmet_contexto_t c{FY, E, G, 200.0, 600.0, 300.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 2, &f, fuerzas};
+    const double l0 = 600.0 / std::sqrt(2 * (u.Iz + u.A * u.m * u.m) / (2 * u.A)), l1 = u.a / std::sqrt(u.Iz / u.A);
+    const double li = std::sqrt(l0 * l0 + l1 * l1);
+    auto razon_presillas = [&](double V, double c_, double t) {
+        const double T = 1000 * V * u.a / (2 * u.h0), M = 1000 * V * u.a / 4;
+        const double s = 6 * M / (t * c_ * c_), tau = 1.5 * T / (t * c_);
+        return std::sqrt(s * s + 3 * tau * tau) / FY;
+    };
+    const compmet2_presillas_t chapa{10.0, 0.8, FY};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    int16_t r = u.comprueba(c, u.a, &chapa, &razon, &error, &pesima);
+    const CordonConArco k = cordon_con_arco(-20, 0, 600, u.a, u.A, u.Iz, u.m, Sv);
+    EXPECT_NEAR(razon, (omega(li) * k.N * 1000 / u.A + k.Mpanel * 1e5 * (7.5 - u.cy) / u.Iz) / FY, 1e-4);
+    EXPECT_NEAR(k.V, 0.14349, 1e-5);
+    EXPECT_NEAR(razon_presillas(k.V, 10, 0.8), 0.0973, 1e-4);
+    EXPECT_NEAR(compmet2_razon_presillas(k.V, u.a, u.h0, 10, 0.8, FY), razon_presillas(k.V, 10, 0.8), 1e-9);
     EXPECT_EQ(r, 1);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(pesima, 1);
+
+    // Battens 4 x 0.4 cm: Sv 88.58 t, the bow grows and the battens
+    // (sigma 3497, tau 499 kp/cm2) fail the member with their ratio 1.385,
+    // in the combination of the largest shear.
+    const double Ib4 = 0.4 * 64 / 12;
+    const double Sv4 = 24 * E * u.Iz / (u.a * u.a * (1 + 2 * u.Iz * u.h0 / (2 * Ib4 * u.a))) / 1000;
+    EXPECT_NEAR(Sv4, 88.58, 0.01);
+    const compmet2_presillas_t delgada{4.0, 0.4, FY};
+    r = u.comprueba(c, u.a, &delgada, &razon, &error, &pesima);
+    const CordonConArco k4 = cordon_con_arco(-20, 0, 600, u.a, u.A, u.Iz, u.m, Sv4);
+    EXPECT_NEAR(razon, razon_presillas(k4.V, 4, 0.4), 1e-6);
+    EXPECT_NEAR(razon, 1.385, 0.001);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(pesima, 1);
+
+    // without the plate's size the battens are not checked: the stiff bound
+    r = u.comprueba(c, u.a, NULL, &razon, &error, &pesima);
+    const CordonConArco k0 = cordon_con_arco(-20, 0, 600, u.a, u.A, u.Iz, u.m);
+    EXPECT_NEAR(razon, (omega(li) * k0.N * 1000 / u.A + k0.Mpanel * 1e5 * (7.5 - u.cy) / u.Iz) / FY, 1e-4);
+    EXPECT_EQ(r, 1);
+    // a plate without size has no strength
+    EXPECT_EQ(compmet2_razon_presillas(1.0, u.a, u.h0, 0.0, 0.8, FY), 100.0);
+
+    // in tension no bow, no shear in the ties, nothing on the battens
+    Fuerzas t{{{20, 0, 0, 0, 0, 0}}};
+    compmet_contexto_t ct = c;
+    ct.datos = &t;
+    ct.num_combs = 1;
+    r = u.comprueba(ct, u.a, &delgada, &razon, &error, &pesima);
+    EXPECT_NEAR(razon, 10000.0 / u.A / FY, 1e-9);
+    EXPECT_EQ(r, 1);
+}
+
+TEST_F(Compmet2, Asd89NoAdmiteCordonesMasEsbeltosQueLaPieza)
+{
+    // E4: a chord between connectors no more slender than the member's
+    // governing slenderness.  The UPN pair 1.50 m long in xy and 1 m in xz:
+    // 150 / i_pair = 20.46 governs over 100 / iy = 12.98; with iz 2.144 cm
+    // the ties may be at most 43.87 cm apart.
+    const ParUpn u;
+    DatMater.normaAceroLam = 3;
+    Fuerzas f{{{-20, 0, 0, 0, 0, 0}}};
+    compmet_contexto_t c{FY, E, G, 200.0, 150.0, 100.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas};
+    const double l0 = 150.0 / std::sqrt(2 * (u.Iz + u.A * u.m * u.m) / (2 * u.A));
+    EXPECT_NEAR(l0, 20.46, 0.01);
+    EXPECT_GT(l0, 100.0 / std::sqrt(u.Iy / u.A));
+    const double a_max = l0 * std::sqrt(u.Iz / u.A);
+    EXPECT_NEAR(a_max, 43.87, 0.01);
+    struct Caso {
+        int norma;
+        double a;
+        int16_t resultado;
+        int error;
+    } casos[] = {{3, 0.999 * a_max, 1, 0}, {3, 1.001 * a_max, 0, 40}, {6, 1.001 * a_max, 0, 40},
+                 {3, 80.0, 0, 40}, {1, 80.0, 1, 0}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.a);
+        DatMater.normaAceroLam = k.norma;
+        f.llamadas = 0;
+        double razon = -1;
+        int error = -1, pesima = -1;
+        EXPECT_EQ(u.comprueba(c, k.a, NULL, &razon, &error, &pesima), k.resultado);
+        EXPECT_EQ(error, k.error);
+        if (k.error == 40) {
+            // refused before any force is asked
+            EXPECT_EQ(razon, 100.0);
+            EXPECT_EQ(pesima, 0);
+            EXPECT_EQ(f.llamadas, 0);
+        } else if (k.norma == 3) {
+            // fa / Fa by E2-1 with the pair's slenderness
+            const double Cc = std::sqrt(2 * PI * PI * E / FY);
+            const double Fa = (1 - l0 * l0 / (2 * Cc * Cc)) * FY /
+                              (5.0 / 3 + 3 * l0 / (8 * Cc) - l0 * l0 * l0 / (8 * Cc * Cc * Cc));
+            EXPECT_NEAR(razon, 10000.0 / u.A / Fa, 1e-6);
+        }
+    }
+    DatMater.normaAceroLam = 1;
 }
 
 TEST_F(Compmet2, DosUpnConPresillasEnAmbasPosiciones)

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "acerolam.h"
@@ -102,6 +103,29 @@ protected:
                                                         NULL, rigid ? rigalma_crea(FALSO, 0) : NULL, NULL, NULL, NULL,
                                                         NULL, NULL, NULL);
         miembros.push_back(m);
+        return m;
+    }
+    // Two UPN 200 back to back 10 cm apart (h 0.20, b 0.075, tw 0.0085, tf
+    // 0.0115 m; A 32.2, Iy 1910, Iz 148, It 11.9 cm4, Iw 9070 cm6, cy 2.01
+    // cm) with the battens given.
+    miembro_metalico_t *upn200_con_presillas(presilla_t *presillas)
+    {
+        array_t *d = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(DEFPERF_CANAL_LAMINADA, &d, &def);
+        for (auto [k, v] : {std::pair{0, 0.20}, {1, 0.075}, {2, 0.0085}, {3, 0.0115}, {13, 32.2e-4}, {14, 1910e-8},
+                            {15, 148e-8}, {16, 11.9e-8}, {17, 9070e-12}, {20, 0.0201}}) {
+            arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), v);
+            arr_SetBOOL(def, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), FALSO);
+        }
+        serie_t *serie = serperf_crea("UPN", "", DEFPERF_CANAL_LAMINADA);
+        serperf_anyade_perfil(serie, "UPN 200", d, def);
+        arr_Destruir(d);
+        arr_Destruir(def);
+        arr_AnyadirPuntero(series, serie);
+        miembro_metalico_t *m = pzmetstr_crea_de_series(
+            PIEZAMET_DOBLE_EN_I_CON_PRESILLAS, series, (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
+            separvar_crea(0.10, 0.10), NULL, NULL, NULL, NULL, presillas, NULL, NULL);
+        if (m != NULL) miembros.push_back(m);
         return m;
     }
     // HEB 300: h = b = 0.30, tw 0.011, tf 0.019 m; A 149.1 cm2, Iy 25170,
@@ -338,24 +362,8 @@ TEST_F(Pzmetten, DosUpnDeEspaldasConPresillasPorCordones)
     // 32.2, Iy 1910, Iz 148, It 11.9 cm4, Iw 9070 cm6, cy 2.01 cm), 6 m in
     // xy, 3 m in xz, N = -20 t: each chord -10 t with the ideal slenderness
     // sqrt(l0^2 + l1^2), l0 of the pair 2 (Iz + A (5 + cy)^2), l1 = 80 / iz.
-    array_t *d = NULL, *def = NULL;
-    perdefec_perfil_por_defecto(DEFPERF_CANAL_LAMINADA, &d, &def);
-    for (auto [k, v] : {std::pair{0, 0.20}, {1, 0.075}, {2, 0.0085}, {3, 0.0115}, {13, 32.2e-4}, {14, 1910e-8},
-                        {15, 148e-8}, {16, 11.9e-8}, {17, 9070e-12}, {20, 0.0201}}) {
-        arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), v);
-        arr_SetBOOL(def, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), FALSO);
-    }
-    serie_t *serie = serperf_crea("UPN", "", DEFPERF_CANAL_LAMINADA);
-    serperf_anyade_perfil(serie, "UPN 200", d, def);
-    arr_Destruir(d);
-    arr_Destruir(def);
-    arr_AnyadirPuntero(series, serie);
-    miembro_metalico_t *m = pzmetstr_crea_de_series(
-        PIEZAMET_DOBLE_EN_I_CON_PRESILLAS, series, (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
-        separvar_crea(0.10, 0.10), NULL, NULL, NULL, NULL, presilla_crea(PRESILLA_GENERICA, USHRT_MAX, FALSO, 0, 0.80),
-        NULL, NULL);
+    miembro_metalico_t *m = upn200_con_presillas(presilla_crea(PRESILLA_GENERICA, USHRT_MAX, FALSO, 0, 0.80));
     ASSERT_NE(m, nullptr);
-    miembros.push_back(m);
     EXPECT_TRUE(pzmetten_comprobacion_construida(m));
     const double A = 32.2, Iz = 148.0, mm = 5.0 + 2.01;
     const double l0 = 600.0 / std::sqrt(2 * (Iz + A * mm * mm) / (2 * A)), l1 = 80.0 / std::sqrt(Iz / A);
@@ -382,6 +390,56 @@ TEST_F(Pzmetten, DosUpnDeEspaldasConPresillasPorCordones)
                 (calmetal_coeficiente_omega(li, 2600, E) * Nch * 1000 / A + Mpanel * 1e5 * (7.5 - 2.01) / Iz) / 2600,
                 1e-4);
     EXPECT_EQ(f.llamadas, 4);
+}
+
+TEST_F(Pzmetten, PresillasDeUnaSerieDeChapasConSuChapaMasFuerte)
+{
+    // The battens are taken from a series of flat plates, 40 x 4 and
+    // 100 x 8 mm: the stronger (t c^2) stiffens the pair and is checked.
+    // The UPN pair above (h0 14.02 cm), N = -20 t, steel 2600 kp/cm2.
+    serie_t *chapas = serperf_crea("PL", "", DEFPERF_PLETINA_LAMINADA);
+    for (auto [nombre, c, t] : {std::tuple{"PL 40.4", 0.04, 0.004}, {"PL 100.8", 0.10, 0.008}}) {
+        array_t *d = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(DEFPERF_PLETINA_LAMINADA, &d, &def);
+        arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_PLETINA_LAMINADA, 26), c);
+        arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_PLETINA_LAMINADA, 6), t);
+        serperf_anyade_perfil(chapas, nombre, d, def);
+        arr_Destruir(d);
+        arr_Destruir(def);
+    }
+    arr_AnyadirPuntero(series, chapas);
+    const uint16_t indice = (uint16_t)(arr_GetNumElementos(series) - 1);
+    miembro_metalico_t *m = upn200_con_presillas(presilla_crea(PRESILLA_DE_SERIE_PLATABANDAS, indice, FALSO, 0, 0.80));
+    ASSERT_NE(m, nullptr);
+    Fuerzas f{{{-20, 0, 0, 0, 0, 0, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    int16_t r = -1;
+    pzmetten_comprueba_pieza(m, series, 6.0, 0.0, 0, 0, 6.0, 3.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas, &r,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(error, 0);
+    // EN 1993-1-1 (6.73), two planes of 100 x 8 battens: Ib = 0.8 10^3 / 12
+    // cm4, Sv = 24 E Iz / (a^2 (1 + 2 Iz h0 / (2 Ib a))) = 839.1 t
+    const double A = 32.2, Iz = 148.0, mm = 5.0 + 2.01, a = 80.0, E = 2100000.0, pi = 3.14159265358979;
+    const double Ieff = 2 * (Iz + A * mm * mm), Ib = 0.8 * 1000 / 12;
+    const double Sv = 24 * E * Iz / (a * a * (1 + 2 * Iz * 2 * mm / (2 * Ib * a))) / 1000;
+    EXPECT_NEAR(Sv, 839.1, 0.1);
+    const double Ncr = pi * pi * E * Ieff / (600.0 * 600.0) / 1000;
+    const double M = 20 * 0.012 / (1 - 20 / Ncr - 20 / Sv), V = pi * M / 6.0;
+    const double l0 = 600.0 / std::sqrt(Ieff / (2 * A)), l1 = a / std::sqrt(Iz / A), li = std::sqrt(l0 * l0 + l1 * l1);
+    const double Nch = 10 + M * 2 * mm / 100 * 32.2e-4 / (2 * Ieff * 1e-8), Mpanel = V * 0.80 / 4;
+    EXPECT_NEAR(razon,
+                (calmetal_coeficiente_omega(li, 2600, E) * Nch * 1000 / A + Mpanel * 1e5 * (7.5 - 2.01) / Iz) / 2600,
+                1e-4);
+    // the same pair with generic battens keeps the stiff bound: a smaller
+    // bow, a smaller ratio
+    miembro_metalico_t *g = upn200_con_presillas(presilla_crea(PRESILLA_GENERICA, USHRT_MAX, FALSO, 0, 0.80));
+    ASSERT_NE(g, nullptr);
+    double razon_generica = -1;
+    pzmetten_comprueba_pieza(g, series, 6.0, 0.0, 0, 0, 6.0, 3.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas, &r,
+                             &razon_generica, &error, &pesima);
+    EXPECT_GT(razon - razon_generica, 2e-4);
 }
 
 TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
