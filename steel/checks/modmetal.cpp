@@ -4,6 +4,7 @@
 #include "modmetal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "asd89.h"
 #include "datmater.h"
@@ -151,4 +152,63 @@ int16_t modmetal_comprueba_redondo(double D, double A, double I, double It, doub
                                        esb_xz, SECLAM_REDONDO, A, I, I, It, 0.0, 0.0, &s, c->coef_momentos_y,
                                        c->coef_momentos_z, 1.0, 1.0, NULL, 0.9 * A, 0.9 * A, c->num_combs, c->datos,
                                        c->fuerzas, razon, error, pesima);
+}
+
+int16_t modmetal_comprueba_angular(double a, double b, double t, double dy, double dz, double A, double Iy, double Iz,
+                                   double Imin, double It, int16_t flexion_plana, double esb_xy, double esb_xz,
+                                   const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    seccion_laminada_t s{};
+    s.angular.ala_y = b;
+    s.angular.ala_z = a;
+    s.angular.ealah = t;
+    s.angular.ealav = t;
+    s.angular.yg = b / 2.0 + dy;
+    s.angular.zg = a / 2.0 + dz;
+    // axial force buckles about the minor principal axis as well
+    const double i_min = std::sqrt(Imin / A);
+    const double esb_axil =
+        std::max({esb_xy, esb_xz, c->longitud_pandeo_xy / i_min, c->longitud_pandeo_xz / i_min});
+    return modmetal_comprueba_laminado(flexion_plana, c->fy, c->E, c->G, c->esbeltez_limite, esb_axil, esb_xy, esb_xz,
+                                       SECLAM_ANGULAR, A, Iy, Iz, It, 0.0, 0.0, &s, c->coef_momentos_y,
+                                       c->coef_momentos_z, 1.0, 1.0, NULL, (b - t) * t, (a - t) * t, c->num_combs,
+                                       c->datos, c->fuerzas, razon, error, pesima);
+}
+
+int16_t modmetal_comprueba_te(int laminado, double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                              double It, double d, double esb_xy, double esb_xz, const compmet_contexto_t *c,
+                              double *razon, int *error, int *pesima)
+{
+    seccion_laminada_t s{};
+    s.te.laminado = laminado;
+    s.te.ala = b;
+    s.te.ealah = tf;
+    s.te.alma = h - tf;
+    s.te.ealma = tw;
+    s.te.zg = h / 2.0 + d;
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_TE, A, Iy, Iz, It, 0.0, 0.0, &s, c->coef_momentos_y,
+                                       c->coef_momentos_z, 1.0, 1.0, NULL, 0.75 * b * tf, (h - tf) * tw, c->num_combs,
+                                       c->datos, c->fuerzas, razon, error, pesima);
+}
+
+int16_t modmetal_comprueba_doble_te_asimetrica(double h, double tw, double bs, double ts, double bi, double ti,
+                                               double d, double A, double Iy, double Iz, double It,
+                                               const double *dist_rig, double esb_xy, double esb_xz,
+                                               const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    seccion_laminada_t s{};
+    auto &r = s.doble_te_asimetrica;
+    r.alas = bs;
+    r.alai = bi;
+    r.ealas = ts;
+    r.ealai = ti;
+    r.calma = h - ts - ti;
+    r.ealma = tw;
+    r.zg = h / 2.0 + d;
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_DOBLE_TE_ASIMETRICA, A, Iy, Iz, It, c->lateral_sup,
+                                       c->lateral_inf, &s, c->coef_momentos_y, c->coef_momentos_z, c->cbsup,
+                                       c->cbinf, dist_rig, 0.75 * (bi * ti + bs * ts), (h - ts - ti) * tw,
+                                       c->num_combs, c->datos, c->fuerzas, razon, error, pesima);
 }

@@ -11,8 +11,9 @@
 // member check driver answers as "not available" before they get here (the
 // dispatcher then answers no verdict); the cold-formed
 // dispatcher and its entries, the entries of the I with a slab, the
-// channel under LRFD and NBR, the angle, the T and the unequal I, and the shared slenderness
-// rules of built-up members and angles: they come with their checks.
+// channel, angle, T and unequal I under ASD, LRFD and NBR (no verdict and
+// "not available"), and the shared slenderness rules of built-up members:
+// they come with their checks.
 #pragma once
 
 #include <cstdint>
@@ -53,3 +54,25 @@ int16_t modmetal_comprueba_rectangulo(double h, double b, double A, double Iy, d
 // Solid round: shear areas 0.9 A; no lateral buckling.
 int16_t modmetal_comprueba_redondo(double D, double A, double I, double It, double esb_xy, double esb_xz,
                                    const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+// Angle: leg a along z, leg b along y, thickness t, the centroid's offsets
+// dy, dz from the legs' mid-lengths such that it lies b/2 + dy from the tip
+// of the leg along y and a/2 + dz from that leg's outer face; Imin the minor
+// principal second moment, which the axial slenderness takes too.  Shear
+// areas (b - t) t and (a - t) t; no lateral buckling.  flexion_plana 0
+// bends it about its principal axes (its product of inertia).
+int16_t modmetal_comprueba_angular(double a, double b, double t, double dy, double dz, double A, double Iy, double Iz,
+                                   double Imin, double It, int16_t flexion_plana, double esb_xy, double esb_xz,
+                                   const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+// T (laminado 1 rolled, 0 welded): depth h, flange b by tf, stem tw, d the
+// centroid's offset from mid-depth towards the stem's tip (negative).
+// Shear areas 0.75 b tf and (h - tf) tw; no lateral buckling.
+int16_t modmetal_comprueba_te(int laminado, double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                              double It, double d, double esb_xy, double esb_xz, const compmet_contexto_t *c,
+                              double *razon, int *error, int *pesima);
+// I with unequal flanges: top bs by ts, bottom bi by ti, d the centroid
+// over mid-depth.  Shear areas 0.75 (bi ti + bs ts) and hw tw; lateral
+// buckling from the context.
+int16_t modmetal_comprueba_doble_te_asimetrica(double h, double tw, double bs, double ts, double bi, double ti,
+                                               double d, double A, double Iy, double Iz, double It,
+                                               const double *dist_rig, double esb_xy, double esb_xz,
+                                               const compmet_contexto_t *c, double *razon, int *error, int *pesima);

@@ -30,6 +30,7 @@ const int NORMA_REAE = 5;
 // profile data kinds
 const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_CY = 20, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
 const int D_ESP = 6, D_BH = 7, D_BV = 8, D_LADO = 26, D_DT = 27, D_EV = 28, D_EH = 29, D_D = 30;
+const int D_B1 = 4, D_B2 = 5, D_CZ = 21, D_ALA = 23, D_IMIN = 25, D_ES = 37, D_EI = 38;
 
 std::atomic<bool> s_avisado{false};
 
@@ -60,9 +61,10 @@ bool canales_soldados(const miembro_metalico_t *pieza)
 }
 
 // The shapes and members whose check is built: the simple rolled and
-// welded I, the variable-depth I, the box, the tube and the solids, and two
+// welded I, the variable-depth I, the box, the tube and the solids, two
 // rolled channels welded toe to toe or back to back or closed by flange
-// plates, and the simple rolled channel.
+// plates, the simple rolled channel, the single rolled angles, the rolled
+// and welded T, half a rolled I and the welded I with unequal flanges.
 bool separados(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil, p = pieza->tipo_pieza;
@@ -78,6 +80,12 @@ bool con_comprobacion(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil;
     if (separados(pieza)) return true;
+    // the angle, T and unequal I have their MV-103 and REAE check only
+    const bool espanyola = DatMater.normaAceroLam == 1 || DatMater.normaAceroLam == NORMA_REAE;
+    if (tipo == DEFPERF_DOBLETE_LAMINADA && pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T) return espanyola;
+    if (tipo == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || tipo == DEFPERF_ANGULAR_LAMINADO || tipo == DEFPERF_TE_LAMINADA ||
+        tipo == DEFPERF_TE_ARMADA || tipo == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)
+        return espanyola && pieza->tipo_pieza == PIEZAMET_SIMPLE;
     if (tipo == DEFPERF_CANAL_LAMINADA)
         return pieza->tipo_pieza == PIEZAMET_SIMPLE ||
                pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
@@ -160,8 +168,29 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
     auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
     const double *rig = pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL;
     if (separados(pieza)) return separados_por_cordones(pieza, series, L, x, c, razon, error, pesima);
+    auto real = [&](int k, double f) { return pzmetopr_dato_real(pieza, series, k) * f; };
     switch (pieza->perfil->tipo_perfil) {
-    case DEFPERF_DOBLETE_LAMINADA: return doble_te_laminada(pieza, series, c, razon, error, pesima);
+    case DEFPERF_DOBLETE_LAMINADA:
+        if (pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T)   // half the I: a T of depth h / 2
+            return compmet_comprueba_te_armada(cm(D_H) / 2.0, cm(D_B), cm(D_E), cm(D_E1), &c, razon, error, pesima);
+        return doble_te_laminada(pieza, series, c, razon, error, pesima);
+    case DEFPERF_ANGULAR_SIMETRICO_LAMINADO: {
+        const double h = cm(D_ALA), cy = cm(D_CY), Iy = real(D_IY, 1e8);
+        return compmet_comprueba_angular_laminado(h, h, cm(D_ESP), cy, cy, real(D_A, 1e4), Iy, Iy,
+                                                  real(D_IMIN, 1e8), real(D_IT, 1e8), &c, razon, error, pesima);
+    }
+    case DEFPERF_ANGULAR_LAMINADO:
+        return compmet_comprueba_angular_laminado(cm(D_BV), cm(D_BH), cm(D_ESP), cm(D_CY), cm(D_CZ), real(D_A, 1e4),
+                                                  real(D_IY, 1e8), real(D_IZ, 1e8), real(D_IMIN, 1e8),
+                                                  real(D_IT, 1e8), &c, razon, error, pesima);
+    case DEFPERF_TE_LAMINADA:
+        return compmet_comprueba_te_laminada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), real(D_A, 1e4), real(D_IY, 1e8),
+                                             real(D_IZ, 1e8), real(D_IT, 1e8), cm(D_CZ), &c, razon, error, pesima);
+    case DEFPERF_TE_ARMADA:
+        return compmet_comprueba_te_armada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), &c, razon, error, pesima);
+    case DEFPERF_DOBLETE_ASIMETRICA_ARMADA:
+        return compmet_comprueba_doble_te_asimetrica(cm(D_H), cm(D_E), cm(D_B1), cm(D_ES), cm(D_B2), cm(D_EI), rig,
+                                                     &c, razon, error, pesima);
     case DEFPERF_DOBLETE_ARMADA:
         return compmet_comprueba_doble_te_armada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), rig, &c, razon, error, pesima);
     case DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE: {

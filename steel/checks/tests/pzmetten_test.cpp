@@ -7,6 +7,7 @@
 // the column design's slots filled through the registration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -241,9 +242,15 @@ TEST_F(Pzmetten, LoQueAunNoSeComprueba)
         EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma != 2 && norma != 4 ? CIERTO : FALSO) << norma;
     }
     DatMater.normaAceroLam = 1;
-    for (uint16_t tipo : {DEFPERF_TE_LAMINADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
-                          DEFPERF_ANGULAR_LAMINADO})
+    for (uint16_t tipo : {DEFPERF_CANAL_SIMPLE_CONFORMADO, DEFPERF_ANGULAR_SIMETRICO_CONFORMADO})
         EXPECT_FALSE(pzmetten_comprobacion_construida(miembro(tipo))) << tipo;
+    // the angles and T under MV-103 only
+    miembro_metalico_t *te = miembro(DEFPERF_TE_LAMINADA), *l = miembro(DEFPERF_ANGULAR_LAMINADO);
+    EXPECT_TRUE(pzmetten_comprobacion_construida(te));
+    DatMater.normaAceroLam = 3;
+    EXPECT_FALSE(pzmetten_comprobacion_construida(te));
+    EXPECT_FALSE(pzmetten_comprobacion_construida(l));
+    DatMater.normaAceroLam = 1;
     EXPECT_FALSE(pzmetten_comprobacion_construida(NULL));
     // a member the check is not given: no verdict, the outputs filled
     Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}}};
@@ -442,6 +449,48 @@ TEST_F(Pzmetten, PresillasDeUnaSerieDeChapasConSuChapaMasFuerte)
     EXPECT_GT(razon - razon_generica, 2e-4);
 }
 
+TEST_F(Pzmetten, AngularDesigualYMedioPerfilDesdeSusDatos)
+{
+    // L 120.80.10 stored with its long leg along z (A 19.1 cm2, Iy 276, Iz
+    // 98.1, Imin 52.5, It 6.6 cm4; cy 1.95, cz 3.92 cm), 2 m, N = -10 t: it
+    // buckles about its minor axis, ratio omega(200 / sqrt(Imin / A)) N / A / fy.
+    const double E = 2100000.0, fy = 2600.0, pi = 3.14159265358979;
+    auto omega = [&](double l) {
+        const double k = pi * pi * E / (fy * l * l), kp = (k + 1.3) / 2.0;
+        return std::max(1.0, 1.0 / (kp - std::sqrt(kp * kp - k)));
+    };
+    miembro_metalico_t *l = miembro(DEFPERF_ANGULAR_LAMINADO,
+                                    {{8, 0.12}, {7, 0.08}, {6, 0.01}, {13, 19.1e-4}, {14, 276e-8}, {15, 98.1e-8},
+                                     {24, 321.6e-8}, {25, 52.5e-8}, {16, 6.6e-8}, {20, 0.0195}, {21, 0.0392}});
+    ASSERT_NE(l, nullptr);
+    Fuerzas f{{{-10, 0, 0, 0, 0, 0, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    int16_t r = -1;
+    pzmetten_comprueba_pieza(l, series, 2.0, 0.0, 0, 0, 2.0, 2.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas, &r,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, omega(200.0 / std::sqrt(52.5 / 19.1)) * 10000.0 / 19.1 / fy, 1e-9);
+    // Half a HEB 300 (a T 15 deep, flange 30 x 1.9, stem 13.1 x 1.1): N =
+    // -50 t over 4 m buckles about y, its weak axis: A = 71.41, zg = 2.463
+    // from the flange's face, Iy = 870.2 cm4, lambda = 400 / sqrt(Iy / A).
+    heb300();   // its series is the last one
+    miembro_metalico_t *medio = pzmetstr_crea_de_series(PIEZAMET_MEDIO_PERFIL_EN_T, series,
+                                                        (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
+                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    ASSERT_NE(medio, nullptr);
+    miembros.push_back(medio);
+    const double A = 30 * 1.9 + 13.1 * 1.1, zg = (57 * 0.95 + 14.41 * 8.45) / A;
+    const double Iy = 30 * 1.9 * 1.9 * 1.9 / 12 + 57 * (zg - 0.95) * (zg - 0.95) + 1.1 * 13.1 * 13.1 * 13.1 / 12 +
+                      14.41 * (8.45 - zg) * (8.45 - zg);
+    EXPECT_NEAR(Iy, 870.2, 0.1);
+    Fuerzas g{{{-50, 0, 0, 0, 0, 0, 0}}};
+    pzmetten_comprueba_pieza(medio, series, 4.0, 0.0, 0, 0, 4.0, 4.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &g, fuerzas,
+                             &r, &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, omega(400.0 / std::sqrt(Iy / A)) * 50000.0 / A / fy, 1e-9);
+}
+
 TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
 {
     // a variable-depth I (flanges 20 x 1.2, web 0.8 cm, inner depth 0.30 m
@@ -593,8 +642,15 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     (t == DEFPERF_CANAL_LAMINADA &&
                      (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
                       p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA));
-                const bool construido = (lam == 1 || lam == 5 || asd) &&
-                                        (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE));
+                // the angles, T, unequal I and half I under MV-103 and REAE
+                const bool espanyoles =
+                    (lam == 1 || lam == 5) &&
+                    ((p == PIEZAMET_SIMPLE &&
+                      (t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO ||
+                       t == DEFPERF_TE_LAMINADA || t == DEFPERF_TE_ARMADA || t == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) ||
+                     (t == DEFPERF_DOBLETE_LAMINADA && p == PIEZAMET_MEDIO_PERFIL_EN_T));
+                const bool construido = espanyoles || ((lam == 1 || lam == 5 || asd) &&
+                                        (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE)));
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
                 double razon = -1;
@@ -634,8 +690,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
     // eighteen members (the simple channel, two I and four channel pairs
-    // apart too), four codes, three cold-formed codes
-    EXPECT_EQ(veredictos, 18 * 4 * 3);
+    // apart too), four codes, three cold-formed codes; and the two angles,
+    // two T, the unequal I and the half I under MV-103 and REAE
+    EXPECT_EQ(veredictos, 18 * 4 * 3 + 6 * 2 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
