@@ -55,10 +55,11 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
     else if (espaciado > 0.0 && (norma == 1 || norma == 5))
         esb_xy = compmet2_esbeltez_ideal(esb_xy, espaciado / i_cordon, 2);
 
-    // ASD 89 E4: a chord between connectors no more slender than the whole
-    // member
-    if ((norma == 3 || norma == 6) && espaciado > 0.0 &&
-        espaciado / i_cordon > std::max(esb_xy, esb_xz) * (1.0 + 1e-12)) {
+    // E4: a chord between connectors no more slender than the whole member
+    // (ASD 89), than three quarters of it (LRFD 86, and NBR 8800 alike)
+    const double fraccion = norma == 3 || norma == 6 ? 1.0 : norma == 2 || norma == 4 ? 0.75 : 0.0;
+    if (fraccion > 0.0 && espaciado > 0.0 &&
+        espaciado / i_cordon > fraccion * std::max(esb_xy, esb_xz) * (1.0 + 1e-12)) {
         if (razon != NULL) *razon = 100.0;
         if (error != NULL) *error = 40;
         if (pesima != NULL) *pesima = 0;

@@ -6,7 +6,7 @@
 //   or laced member: under MV-103 and REAE the ideal slenderness
 //   sqrt(l0^2 + (m/2) l1^2) (m chords, l1 of one chord between ties), not
 //   max(l0, l1), which leaves out the shear flexibility of the ties.  The
-//   allowable-stress and LRFD codes keep l0.
+//   allowable-stress and LRFD codes keep l0 under their E4.
 // - Ties spaced so far that a chord's slenderness between them is above 50
 //   do not make the pair act together: the chords are checked with the
 //   single profile's slenderness over the whole length, without the bow's
@@ -34,8 +34,9 @@
 //   carries the forces; generic battens (no series) are sized by whoever
 //   details them and are not checked.
 // - Under ASD 89 (E4) the slenderness of one chord between ties must not
-//   exceed the member's governing slenderness; beyond it the member is
-//   refused with error 40 (ratio 100, combination 0, no forces asked).
+//   exceed the member's governing slenderness, under LRFD 86 (E4) three
+//   quarters of it (NBR 8800 alike); beyond it the member is refused with
+//   error 40 (ratio 100, combination 0, no forces asked).
 //
 // Not built: the two angles and cold-formed pairs, the box with
 // cover plates, the haunched and composite I (compmet3); the shear

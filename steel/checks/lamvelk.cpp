@@ -36,6 +36,13 @@ double factor(int tipo, const seccion_laminada_t *s, double It, bool en_z)
         f = en_z ? 2.0 * tv * (H - 2.0 * th) / (2.0 * Am * tv) : 2.0 * th * (B - 2.0 * tv) / (2.0 * Am * th);
         break;
     }
+    case SECLAM_DOBLE_TE:
+    case SECLAM_CANAL: {
+        // the I's and the channel's records share their plates' fields
+        const double b = s->doble_te.cala, tw = s->doble_te.ealma, tf = s->doble_te.eala, hw = s->doble_te.calma;
+        f = en_z ? hw * tw * tw / It : 0.75 * 2.0 * b * tf * tf / It;
+        break;
+    }
     case SECLAM_ANGULAR: {
         const double ty = s->angular.ealah, tz = s->angular.ealav;
         f = en_z ? (s->angular.ala_z - ty) * tz * tz / It : (s->angular.ala_y - tz) * ty * ty / It;

@@ -5,16 +5,15 @@
 // Open sections: Av t / It, Av the shear area of the direction and t the
 // thickness of the parts carrying it; closed sections: Av / (2 Am t), Am
 // the area enclosed by the mid-lines (It not used).
-// Not built: the kinds 1 and 2 (the I and the channel go their own way
-// through mv103_comprueba_doble_t and _u), the warping constant and shear
-// centre of kinds 1 and 2, the effective sections, the plastic moments and the composite slab: they come with the
+// Not built: the warping constant and shear centre of kinds 1 and 2, the
+// effective sections, the plastic moments and the composite slab: they come with the
 // allowable-stress, LRFD and composite checks.
 #pragma once
 
 #include "compmet.h"
 
-// Kinds 3 (angle), 5 (T), 6 (box), 8 (circular tube), 10 (unequal I), 11
-// (solid rectangle), 12 (solid round).
+// Kinds 1 (I), 2 (channel), 3 (angle), 5 (T), 6 (box), 8 (circular tube),
+// 10 (unequal I), 11 (solid rectangle), 12 (solid round).
 double lamvelk_factor_cortante_torsion_y(int tipo, const seccion_laminada_t *seccion, double inercia_torsion);
 double lamvelk_factor_cortante_torsion_z(int tipo, const seccion_laminada_t *seccion, double inercia_torsion);
 // The warping constant of kind 10: hs^2 Is Ii / (Is + Ii), Is and Ii the

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "asd89.h"
+#include "lrfd86.h"
 #include "datmater.h"
 #include "mv103.h"
 #include "pzmetten.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const int NORMA_MV103 = 1, NORMA_REAE = 5, NORMA_ASD89 = 3, NORMA_ASD89_BIS = 6;
+const int NORMA_MV103 = 1, NORMA_REAE = 5, NORMA_ASD89 = 3, NORMA_ASD89_BIS = 6, NORMA_LRFD = 2, NORMA_NBR = 4;
 
 void sin_veredicto(double *razon, int *error, int *pesima)
 {
@@ -28,7 +29,10 @@ void sin_veredicto(double *razon, int *error, int *pesima)
 BOOL modmetal_norma_laminada_construida(void)
 {
     const int32_t n = DatMater.normaAceroLam;
-    return n == NORMA_MV103 || n == NORMA_REAE || n == NORMA_ASD89 || n == NORMA_ASD89_BIS ? CIERTO : FALSO;
+    return n == NORMA_MV103 || n == NORMA_REAE || n == NORMA_ASD89 || n == NORMA_ASD89_BIS || n == NORMA_LRFD ||
+                   n == NORMA_NBR
+               ? CIERTO
+               : FALSO;
 }
 
 int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, double G, double esbeltez_limite,
@@ -50,10 +54,11 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
         return asd89_comprueba_pieza(flexion_plana, fy, E, esbeltez_limite, esb_axil, esb_xy, esb_xz, tipo, A, Iy, Iz,
                                      It, lateral_sup, lateral_inf, seccion, coef_y, coef_z, cbsup, cbinf, dist_rig,
                                      Avy, Avz, n, datos, fuerzas, razon, error, pesima);
-    case 2: case 4:
-        // not built: the driver has answered "not available"
-        sin_veredicto(razon, error, pesima);
-        return 0;
+    case NORMA_LRFD:
+    case NORMA_NBR:
+        return lrfd86_comprueba_barra(flexion_plana, fy, E, G, esbeltez_limite, esb_axil, esb_xy, esb_xz, tipo, A, Iy,
+                                      Iz, It, lateral_sup, lateral_inf, seccion, coef_y, coef_z, cbsup, cbinf,
+                                      dist_rig, Avy, Avz, n, datos, fuerzas, razon, error, pesima);
     default:
         ERROR_INTERNO();
         sin_veredicto(razon, error, pesima);
@@ -84,7 +89,8 @@ int16_t modmetal_comprueba_canal(int laminado, double h, double tw, double b, do
         if (pesima != NULL) *pesima = antes ? 0 : p;
         return e == 0 && tension < c->fy + 0.00001 ? 1 : 0;
     }
-    if (DatMater.normaAceroLam != NORMA_ASD89 && DatMater.normaAceroLam != NORMA_ASD89_BIS) {
+    const int32_t n = DatMater.normaAceroLam;
+    if (n != NORMA_ASD89 && n != NORMA_ASD89_BIS && n != NORMA_LRFD && n != NORMA_NBR) {
         pzmetten_aviso_no_disponible();
         sin_veredicto(razon, error, pesima);
         return 0;

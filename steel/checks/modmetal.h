@@ -6,10 +6,10 @@
 // cm2, cm4, kp/cm2; the stiffener spacing in m.  No state.
 //
 // Rolled and welded codes: 1 (MV-103) and 5 (REAE) reach mv103_comprueba_pieza,
-// 3 and 6 (ASD 89) asd89_comprueba_pieza.
-// Not built: the checks of codes 2 and 4 (LRFD 86, NBR 8800), which the
-// member check driver answers as "not available" before they get here (the
-// dispatcher then answers no verdict); the cold-formed
+// 3 and 6 (ASD 89) asd89_comprueba_pieza, 2 and 4 (LRFD 86, NBR 8800)
+// lrfd86_comprueba_barra (the I and the channel; the other kinds answer no
+// verdict and "not available").
+// Not built: the cold-formed
 // dispatcher and its entries, the entries of the I with a slab, the
 // channel, angle, T and unequal I under ASD, LRFD and NBR (no verdict and
 // "not available"), and the shared slenderness rules of built-up members:
@@ -34,8 +34,7 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
 // Channel (laminado 1 rolled, 0 welded; yg the centroid from the flange
 // tips, Iw its warping constant): shear areas 1.5 b tf and hw tw; lateral
 // buckling from the context.  MV-103 and REAE check it by its plates
-// (mv103_comprueba_u), ASD 89 by its record; LRFD and NBR answer no verdict
-// and "not available".
+// (mv103_comprueba_u), ASD 89, LRFD 86 and NBR 8800 by its record.
 int16_t modmetal_comprueba_canal(int laminado, double h, double tw, double b, double tf, double yg, double A,
                                  double Iy, double Iz, double It, double Iw, double esb_xy, double esb_xz,
                                  const compmet_contexto_t *c, double *razon, int *error, int *pesima);

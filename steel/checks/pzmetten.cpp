@@ -76,9 +76,23 @@ bool separados(const miembro_metalico_t *pieza)
     return false;
 }
 
+// Under LRFD 86 and NBR 8800 the I and the channel only: the simple I
+// (rolled, welded, variable depth), the channel, two channels welded back to
+// back (an I) and the pairs apart.
+bool con_comprobacion_lrfd(const miembro_metalico_t *pieza)
+{
+    const uint16_t tipo = pieza->perfil->tipo_perfil, p = pieza->tipo_pieza;
+    if (separados(pieza)) return true;
+    if (tipo == DEFPERF_CANAL_LAMINADA)
+        return p == PIEZAMET_SIMPLE || (p == PIEZAMET_DOBLE_EN_I_SOLDADO && canales_soldados(pieza));
+    return p == PIEZAMET_SIMPLE && (tipo == DEFPERF_DOBLETE_LAMINADA || tipo == DEFPERF_DOBLETE_ARMADA ||
+                                    tipo == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE);
+}
+
 bool con_comprobacion(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil;
+    if (DatMater.normaAceroLam == 2 || DatMater.normaAceroLam == 4) return con_comprobacion_lrfd(pieza);
     if (separados(pieza)) return true;
     // the angle, T and unequal I have their MV-103 and REAE check only
     const bool espanyola = DatMater.normaAceroLam == 1 || DatMater.normaAceroLam == NORMA_REAE;

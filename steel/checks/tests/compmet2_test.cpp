@@ -301,7 +301,7 @@ TEST_F(Compmet2, LasPresillasDeChapaRigidizanYSeComprueban)
 TEST_F(Compmet2, Asd89NoAdmiteCordonesMasEsbeltosQueLaPieza)
 {
     // E4: a chord between connectors no more slender than the member's
-    // governing slenderness.  The UPN pair 1.50 m long in xy and 1 m in xz:
+    // governing slenderness (ASD 89), than three quarters of it (LRFD 86).  The UPN pair 1.50 m long in xy and 1 m in xz:
     // 150 / i_pair = 20.46 governs over 100 / iy = 12.98; with iz 2.144 cm
     // the ties may be at most 43.87 cm apart.
     const ParUpn u;
@@ -319,7 +319,9 @@ TEST_F(Compmet2, Asd89NoAdmiteCordonesMasEsbeltosQueLaPieza)
         int16_t resultado;
         int error;
     } casos[] = {{3, 0.999 * a_max, 1, 0}, {3, 1.001 * a_max, 0, 40}, {6, 1.001 * a_max, 0, 40},
-                 {3, 80.0, 0, 40}, {1, 80.0, 1, 0}};
+                 {3, 80.0, 0, 40}, {1, 80.0, 1, 0},
+                 // LRFD 86 E4: three quarters of the member's (NBR 8800 alike)
+                 {2, 0.749 * a_max, 1, 0}, {2, 0.751 * a_max, 0, 40}, {4, 0.751 * a_max, 0, 40}};
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.a);
         DatMater.normaAceroLam = k.norma;

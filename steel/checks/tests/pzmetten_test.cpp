@@ -233,13 +233,13 @@ TEST_F(Pzmetten, Heb300BajoMv103)
 
 TEST_F(Pzmetten, LoQueAunNoSeComprueba)
 {
-    // the simple rolled and welded I, box, tube and solids under MV-103,
-    // REAE and ASD 89 have their check; the rest answer "not available" and no verdict
+    // the simple rolled I has its check under every rolled code; the rest
+    // answer "not available" and no verdict
     // (the box is the column design's, met in the floor program's sessions)
     miembro_metalico_t *heb = heb300();
     for (int32_t norma : {1, 2, 3, 4, 5, 6}) {
         DatMater.normaAceroLam = norma;
-        EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma != 2 && norma != 4 ? CIERTO : FALSO) << norma;
+        EXPECT_TRUE(pzmetten_comprobacion_construida(heb)) << norma;
     }
     DatMater.normaAceroLam = 1;
     for (uint16_t tipo : {DEFPERF_CANAL_SIMPLE_CONFORMADO, DEFPERF_ANGULAR_SIMETRICO_CONFORMADO})
@@ -604,8 +604,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         int error = -1, pesima = -1;
         error_retenidos_t *retenidos = error_retenidos_crea();
         error_retiene_en_hilo(retenidos);
-        pzmetten_comprueba_pieza(heb300(), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f, fuerzas, NULL, &razon,
-                                 &error, &pesima);
+        pzmetten_comprueba_pieza(miembro(DEFPERF_CAJON_ARMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
+                                 fuerzas, NULL, &razon, &error, &pesima);
         error_retiene_en_hilo(NULL);
         error_retenidos_libera(retenidos);
     }
@@ -649,7 +649,15 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                       (t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO ||
                        t == DEFPERF_TE_LAMINADA || t == DEFPERF_TE_ARMADA || t == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) ||
                      (t == DEFPERF_DOBLETE_LAMINADA && p == PIEZAMET_MEDIO_PERFIL_EN_T));
-                const bool construido = espanyoles || ((lam == 1 || lam == 5 || asd) &&
+                // under LRFD and NBR the I and the channel
+                const bool lrfd =
+                    (lam == 2 || lam == 4) &&
+                    (separados ||
+                     (p == PIEZAMET_SIMPLE && (t == DEFPERF_DOBLETE_LAMINADA || t == DEFPERF_DOBLETE_ARMADA ||
+                                               t == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE ||
+                                               t == DEFPERF_CANAL_LAMINADA)) ||
+                     (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_DOBLE_EN_I_SOLDADO));
+                const bool construido = espanyoles || lrfd || ((lam == 1 || lam == 5 || asd) &&
                                         (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE)));
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
@@ -690,9 +698,11 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
     // eighteen members (the simple channel, two I and four channel pairs
-    // apart too), four codes, three cold-formed codes; and the two angles,
-    // two T, the unequal I and the half I under MV-103 and REAE
-    EXPECT_EQ(veredictos, 18 * 4 * 3 + 6 * 2 * 3);
+    // apart too), four codes, three cold-formed codes; the two angles, two
+    // T, the unequal I and the half I under MV-103 and REAE; the three
+    // simple I, the channel, two channels back to back and the six pairs
+    // apart under LRFD and NBR
+    EXPECT_EQ(veredictos, 18 * 4 * 3 + 6 * 2 * 3 + 11 * 2 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 

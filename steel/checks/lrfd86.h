@@ -1,0 +1,109 @@
+// lrfd86.h - the member check of AISC LRFD 1986 (rolled code 2) and of
+// NBR 8800 (rolled code 4): nominal strengths once per member, then per
+// combination the single-force ratios and the interaction H1-1a/H1-1b with
+// the amplification B1.
+//
+// Units: cm, cm2, cm4, cm6, kp/cm2, kp and kp cm; the code's formulas in ksi
+// with Fy = 0.01422 fy.  The two codes differ in the column curve (LRFD's
+// 0.658^(Q lc^2) and 0.877/lc^2; NBR's curves a to d), phi_c (0.85, 0.90)
+// and the divisor of the Euler load in B1 (0.877, 0.73).
+//
+// Departures, each a mend of the rule as first drawn:
+// - plastic moments as strengths are capped at 1.5 fy S (LRFD 86 F1.1; NBR
+//   8800 limits Mp to 1.5 My likewise), S the smaller elastic modulus of
+//   that axis: a channel or an I about its minor axis had Z/S above 1.5;
+// - the web limits of a member with axial force follow Pu/(phi_b Py) (LRFD
+//   86 Table B5.1): lp = 640/sqrt(Fy) (1 - 2.75 r) up to r = 0.125, else
+//   191/sqrt(Fy) (2.33 - r) >= 253/sqrt(Fy), lr = 970/sqrt(Fy) (1 - 0.74 r),
+//   per combination; a web beyond the reduced lr takes fy S (Appendix G's
+//   Rpg is 1 below 970/sqrt(Fy)); NBR 8800 takes the same table until its
+//   own is confirmed;
+// - sway frames: only B1 amplifies the moments (LRFD 86 H1 asks B2 Mlt as
+//   well); the forces do not tell Mnt from Mlt, so nothing is added here
+//   until the calculation settles how the sway moments are amplified.
+//
+// Not built (a member that needs them answers no verdict and "not
+// available"): section kinds other than the I with equal flanges (1) and
+// the channel (2), the composite slab, and the slender webs that need the
+// effective section per combination (an I's web above 970/sqrt(Fy), a
+// channel's above 253/sqrt(Fy)) with the plate-girder interaction.
+#pragma once
+
+#include <cstdint>
+
+#include "mv103.h"
+#include "plat_base.h"
+
+struct seccion_laminada_t;
+
+// The nominal strengths of a member (kp, kp cm), computed once.
+typedef struct {
+    double Qs;
+    double compresionMax, traccionMax;
+    double Vny, Vnz;   // times phi_v = 0.9 during the combinations
+    double TVy, TVz;   // shear per unit torsion
+    double MnYPos, MnYNeg, MnZPos, MnZNeg;
+    double alfa_y, alfa_z;   // NBR 8800 curve factors
+    // the web in flexure and compression, judged again per combination
+    // under the axial force: its h/tw, Mp about y and the smaller S
+    double esbeltez_alma, Mp_y, S_y;
+    BOOL alma_laminada;
+} lrfd86_resistencias_t;
+
+// lc = (lambda / pi) sqrt(fy / E).
+double lrfd86_esbeltez_reducida(double esbeltez, double E, double fy);
+// Fcr of axial compression of slenderness lambda with Qa Qs, by the code
+// in force (NBR: the smaller of the two curves alfa_y, alfa_z).
+double lrfd86_tension_critica(double Qa, double Qs, double alfa_y, double alfa_z, double fy, double E,
+                              double esbeltez);
+// Qs of an unstiffened flange b wide, t thick.
+double lrfd86_factor_Qs_ala(double b, double t, double fy);
+// Shear strength of a web h/tw = lambda, h deep, stiffeners at a (cm, 0 or
+// rigidizada FALSO: none), on the area Aw.
+double lrfd86_cortante_alma(double esbeltez, double h, BOOL rigidizada, double a, double fy, double Aw);
+// Mn between the compact and non-compact limits.
+double lrfd86_momento_nominal(double Mp, double Mr, double Fcr, double S, double esbeltez, double lp, double lr,
+                              double Cb);
+// Lateral-torsional buckling of an I or a channel over Lb (cm): Sc and St
+// the moduli of the compressed and the other fibre, Cw the warping
+// constant, Iw the weak-axis second moment.
+double lrfd86_pandeo_lateral(double Lb, double fy, double E, double G, double A, double It, double Sc, double St,
+                             double Cw, double Iw, double Cb, double Mp, BOOL laminado);
+// Flange local buckling of slenderness lambda on the modulus S.
+double lrfd86_pandeo_local_ala(double Mp, double esbeltez, double fy, double S, BOOL laminado);
+// The web's compact and non-compact limits under Pu/(phi_b Py) = r (0 for
+// bending alone).
+void lrfd86_limites_alma(double fy, double r, double *lp, double *lr);
+// Web local buckling of h/tw = lambda under Pu/(phi_b Py) = r.
+double lrfd86_pandeo_local_alma(double esbeltez, double Mp, double fy, double S, double r);
+// The web's refusals: 0, 17, 18, 19, 22 or 23 (dist_rig in cm).
+int lrfd86_comprueba_alma(double esbeltez, double Iy, double Iz, double h, double tw, double dist_rig, BOOL laminado,
+                          double fy);
+// B1 = Cm / (1 - F / Pe) >= 1, Pe = A fy / lc^2; 0 when F reaches Pe.
+double lrfd86_factor_B1(double Cm, double F, double lc, double A, double fy);
+// H1-1a (p >= 0.2: p + 0.8888888 m) and H1-1b (p/2 + m).
+double lrfd86_formula_interaccion(double Nu, double Pn, double phi, double phi_by, double phi_bz, double Muy,
+                                  double Muz, double Mny, double Mnz);
+double lrfd86_phi_compresion(void);
+
+// The strengths of kinds 1 and 2: 0, an error code (17 to 20, 22 to 24,
+// 30 to 32) or -1 for a member that needs what is not built.  dist_rig in cm.
+int lrfd86_calcula_resistencias(int tipo, double A, double Iy, double Iz, double It, double lateral_sup,
+                                double lateral_inf, const struct seccion_laminada_t *seccion, double cm_y,
+                                double cm_z, double cbsup, double cbinf, double dist_rig, double fy, double E,
+                                double G, double esb_axil, double area_corte_y, double area_corte_z,
+                                lrfd86_resistencias_t *r);
+
+// The check: the arguments of mv103_comprueba_pieza (ejes_principales,
+// then the material, slenderness, kind and section, Cm, Cb, stiffener
+// spacing in m, shear areas, combinations).  Returns 1 when the member
+// passes; ratio, error code and governing combination through the pointers
+// (each may be NULL).  A member it cannot check answers 0 with ratio 0 and
+// error 0, after the "not available" box.
+int16_t lrfd86_comprueba_barra(int16_t ejes_principales, double fy, double E, double G, double esbeltez_limite,
+                               double esb_axil, double esb_xy, double esb_xz, int tipo, double A, double Iy,
+                               double Iz, double It, double lateral_sup, double lateral_inf,
+                               const struct seccion_laminada_t *seccion, double cm_y, double cm_z, double cbsup,
+                               double cbinf, const double *dist_rig, double area_corte_y, double area_corte_z,
+                               uint16_t num_combs, const void *datos, mv103_fuerzas_t fuerzas, double *razon,
+                               int *error, int *pesima);

@@ -1,0 +1,291 @@
+// The LRFD 86 and NBR 8800 check of I sections and channels against the
+// codes' formulas worked in the tests: the column curves, lateral-torsional
+// buckling, the plastic moment's 1.5 My cap, the web's limits under axial
+// force, the interaction with B1 and the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "compmet.h"
+#include "datmater.h"
+#include "lrfd86.h"
+#include "prueba_informes.h"
+
+namespace {
+
+const double E = 2100000.0, G = 2100000.0 / 2.6, FY = 2530.0, PI = 3.14159265358979, KSI = 0.01422;
+
+struct Fuerzas {
+    std::vector<std::vector<double>> c;   // N, Vy, Vz, T, My, Mz in t and t m
+    mutable int llamadas = 0;
+};
+void fuerzas(const void *d, int i, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz, int16_t *inc)
+{
+    const Fuerzas *f = (const Fuerzas *)d;
+    f->llamadas++;
+    const std::vector<double> &v = f->c[(size_t)i];
+    *N = v[0], *Vy = v[1], *Vz = v[2], *T = v[3], *My = v[4], *Mz = v[5];
+    *inc = 0;
+}
+
+struct Resultado {
+    int16_t r = -1;
+    double razon = -1;
+    int error = -1, pesima = -1;
+};
+
+class Lrfd86 : public PruebaCajas {
+protected:
+    int32_t norma = DatMater.normaAceroLam;
+    void SetUp() override
+    {
+        PruebaCajas::SetUp();
+        DatMater.normaAceroLam = 2;
+    }
+    void TearDown() override
+    {
+        DatMater.normaAceroLam = norma;
+        PruebaCajas::TearDown();
+    }
+    // buckling and lateral lengths L (cm), Cm 0.85, Cb 1
+    static compmet_contexto_t contexto(const Fuerzas &f, double L, double Llat, double fy = FY)
+    {
+        return compmet_contexto_t{fy,  E,    G,    200.0, L, L, 0.85, 0.85, Llat, Llat, 1.0, 1.0, (uint16_t)f.c.size(),
+                                  &f, fuerzas};
+    }
+};
+
+// HEB 300 (A 149.1, Iy 25170, Iz 8563, It 185; h = b = 30, tw 1.1, tf 1.9)
+struct Heb300 {
+    double A = 149.1, Iy = 25170, Iz = 8563, It = 185, d = 30, b = 30, tw = 1.1, tf = 1.9;
+    int16_t comprueba(const compmet_contexto_t &c, Resultado &x) const
+    {
+        return compmet_comprueba_doble_te_laminada(d, b, tw, tf, A, Iy, Iz, It, 1688000, &c, &x.razon, &x.error,
+                                                   &x.pesima);
+    }
+};
+
+TEST_F(Lrfd86, Heb300BajoLrfdYNbr8800)
+{
+    const Heb300 p;
+    const double L = 400, hw = p.d - 2 * p.tf;
+    // compression: lambda = 400 / sqrt(Iz / A), lc = (lambda / pi) sqrt(fy / E)
+    const double lam = L / std::sqrt(p.Iz / p.A), lc = lam / PI * std::sqrt(FY / E);
+    EXPECT_NEAR(lam, 52.78, 0.01);
+    EXPECT_NEAR(lc, 0.5832, 0.0001);
+    const double Fcr = std::pow(0.658, lc * lc) * FY, Pn = Fcr * p.A;
+    EXPECT_NEAR(Fcr, 2194.3, 0.1);
+    EXPECT_NEAR(0.85 * Pn / 1000, 278.1, 0.1);
+    // Mp,y with the plates' Z = b tf (d - tf) + tw hw^2 / 4 = 1790.5 cm3
+    const double Zy = p.b * p.tf * (p.d - p.tf) + p.tw * hw * hw / 4, Mpy = Zy * FY, S = p.Iy / 15;
+    EXPECT_NEAR(Zy, 1790.5, 0.05);
+    // F1: ry, X1, X2 with Cw = Iz (d - tf)^2 / 4, FL = fy - 10 ksi, lp = 300/sqrt(Fy)
+    const double ry = std::sqrt(p.Iz / p.A), Cw = p.Iz * (p.d - p.tf) * (p.d - p.tf) / 4, FL = FY - 10 / KSI;
+    const double X1 = PI / S * std::sqrt(E * G * p.It * p.A / 2), X2 = 4 * Cw / p.Iz * std::pow(S / (G * p.It), 2);
+    const double lp = 300 / std::sqrt(FY * KSI), lr = X1 / FL * std::sqrt(1 + std::sqrt(1 + X2 * FL * FL));
+    const double Mr = FL * S, Mny = Mpy - (Mpy - Mr) * (L / ry - lp) / (lr - lp);
+    EXPECT_NEAR(lp, 50.02, 0.01);
+    EXPECT_NEAR(lr, 230.07, 0.05);
+    EXPECT_NEAR(Mr / 1e5, 30.65, 0.01);
+    EXPECT_NEAR(Mny / 1e5, 45.07, 0.01);
+    // about z the plastic moment 21.83 t m is capped at 1.5 fy (2 Iz / b) = 21.66
+    const double Zz = p.tf * p.b * p.b / 2 + p.tw * p.tw * hw / 4, Mnz = std::min(Zz * FY, 1.5 * FY * 2 * p.Iz / p.b);
+    EXPECT_NEAR(Zz * FY / 1e5, 21.83, 0.01);
+    EXPECT_NEAR(Mnz / 1e5, 21.66, 0.01);
+    // B1 = Cm / (1 - (N / 0.877) / Pe) stays below 1 in both planes for
+    // N = -100 t: H1-1a with p = N / (0.85 Pn) = 0.3596
+    auto ratio = [&](double N, double My, double Mz, double phic, double Pn_, double k) {
+        const double lcy = L / std::sqrt(p.Iy / p.A) / PI * std::sqrt(FY / E);
+        const double B1y = std::max(1.0, 0.85 / (1 - N / k / (p.A * FY / (lcy * lcy))));
+        const double B1z = std::max(1.0, 0.85 / (1 - N / k / (p.A * FY / (lc * lc))));
+        const double pp = N / (phic * Pn_);
+        return pp + 0.8888888 * (B1y * My / (0.9 * Mny) + B1z * Mz / (0.9 * Mnz));
+    };
+    EXPECT_NEAR(100000 / (0.85 * Pn), 0.3596, 0.0001);
+    struct Caso {
+        int norma;
+        double N, My, Mz, esperado;
+        int16_t pasa;
+    } casos[] = {{2, 100, 15, 3, 0.825, 1}, {2, 150, 20, 5, 1.207, 0}, {4, 100, 15, 3, 0.844, 1}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.N);
+        DatMater.normaAceroLam = k.norma;
+        double Pn_ = Pn, phic = 0.85, keu = 0.877;
+        if (k.norma == 4) {
+            // rolled, tf <= 4 cm, depth / width 1: curves b (strong) and c
+            // (weak), the lower: rho = beta - sqrt(beta^2 - 1 / lc^2)
+            auto rho = [&](double alfa) {
+                const double beta = (1 + alfa * std::sqrt(lc * lc - 0.04) + lc * lc) / (2 * lc * lc);
+                return beta - std::sqrt(beta * beta - 1 / (lc * lc));
+            };
+            EXPECT_NEAR(rho(0.281), 0.8238, 0.0001);
+            EXPECT_NEAR(rho(0.384), 0.7776, 0.0001);
+            Pn_ = rho(0.384) * FY * p.A;
+            EXPECT_NEAR(Pn_ / 1000, 293.3, 0.1);
+            phic = 0.90;
+            keu = 0.73;
+        }
+        Fuerzas f{{{-k.N, 0, 0, 0, k.My, k.Mz}}};
+        const compmet_contexto_t c = contexto(f, L, L);
+        Resultado x;
+        x.r = p.comprueba(c, x);
+        const double esperado = ratio(k.N * 1000, k.My * 1e5, k.Mz * 1e5, phic, Pn_, keu);
+        EXPECT_NEAR(esperado, k.esperado, 0.0006);
+        EXPECT_NEAR(x.razon, esperado, 1e-6);
+        EXPECT_EQ(x.r, k.pasa);
+        EXPECT_EQ(x.error, 0);
+    }
+}
+
+TEST_F(Lrfd86, VuelcoLateralDelIpe300)
+{
+    // IPE 300 (A 53.8, Iy 8356, Iz 603.8, It 20.1; h 30, b 15, tw 0.71, tf
+    // 1.07), Cb 1, fy 2530: Mp = Z fy with the plates' Z 602.1 cm3 = 15.23
+    // t m; S = Iy / 15, Cw = Iz (h - tf)^2 / 4
+    const double A = 53.8, Iy = 8356, Iz = 603.8, It = 20.1, h = 30, b = 15, tw = 0.71, tf = 1.07;
+    const double Z = b * tf * (h - tf) + tw * (h - 2 * tf) * (h - 2 * tf) / 4, S = Iy / 15;
+    const double Cw = Iz * (h - tf) * (h - tf) / 4, Mp = Z * FY;
+    EXPECT_NEAR(Mp / 1e5, 15.23, 0.01);
+    // Mr = (fy - 10 ksi) S = 10.18 t m; at 4 m lambda 119.4 lies between lp
+    // and lr 163.8: Mn 12.15 t m; at 6 and 8 m the elastic Fcr S
+    EXPECT_NEAR((FY - 10 / KSI) * S / 1e5, 10.18, 0.01);
+    EXPECT_NEAR(400 / std::sqrt(Iz / A), 119.4, 0.1);
+    for (auto [L, Mn] : {std::pair{400.0, 12.15}, {600.0, 9.04}, {800.0, 6.30}})
+        EXPECT_NEAR(lrfd86_pandeo_lateral(L, FY, E, G, A, It, S, S, Cw, Iz, 1.0, Mp, CIERTO) / 1e5, Mn, 0.01) << L;
+    // unbraced length 0: Mp
+    EXPECT_EQ(lrfd86_pandeo_lateral(0.0, FY, E, G, A, It, S, S, Cw, Iz, 1.0, Mp, CIERTO), Mp);
+}
+
+TEST_F(Lrfd86, MomentoPlasticoDeLaUpnLimitadoA15My)
+{
+    // UPN 200 about its minor axis (b 7.5, tf 1.15, cy 2.01, Iz 148): S =
+    // Iz / (b - cy) = 26.96 cm3; its plastic modulus (58 cm3 about the
+    // neutral axis) is above 1.5 S = 40.44 cm3, so Mn,z = 40.44 fy (LRFD 86
+    // F1.1): Mz = 0.5 t m gives 0.5e5 / (0.9 40.44 fy), either sign.
+    for (double Mz : {0.5, -0.5}) {
+        Fuerzas f{{{0, 0, 0, 0, 0, Mz}}};
+        const compmet_contexto_t c = contexto(f, 300, 300);
+        Resultado x;
+        x.r = compmet_comprueba_canal_laminada(20, 7.5, 0.85, 1.15, 32.2, 1910, 148, 11.9, 9070, 2.01, &c, &x.razon,
+                                               &x.error, &x.pesima);
+        EXPECT_NEAR(1.5 * 148 / (7.5 - 2.01), 40.44, 0.005);
+        EXPECT_NEAR(x.razon, 0.5e5 / (0.9 * 1.5 * FY * 148 / (7.5 - 2.01)), 1e-9) << Mz;
+        EXPECT_EQ(x.error, 0);
+    }
+}
+
+TEST_F(Lrfd86, AlmaConAxilTomaSusLimitesReducidos)
+{
+    // Welded I 74 deep, flanges 30 x 2, web 70 x 0.8 (h/tw = 87.5), Fy 36
+    // ksi, 10 cm long and laterally braced.  Under Pu / (phi_b Py) = 0.3
+    // (Table B5.1) lp = 191 / sqrt(Fy) (2.33 - 0.3) = 64.6 and lr = 970 /
+    // sqrt(Fy) (1 - 0.74 0.3) = 125.8: Mn = Mp - 0.374 (Mp - fy S) = 0.966
+    // Mp, where the web alone would be compact (640 / sqrt(Fy) = 106.7).
+    const double fy = 36 / KSI, d = 74, b = 30, tf = 2, tw = 0.8, hw = 70;
+    const double A = 2 * b * tf + hw * tw;
+    const double Iy = b * d * d * d / 12 - (b - tw) * hw * hw * hw / 12, S = Iy / (d / 2);
+    const double Mp = (b * tf * (d - tf) + tw * hw * hw / 4) * fy;
+    double lp = 0, lr = 0;
+    lrfd86_limites_alma(fy, 0.3, &lp, &lr);
+    EXPECT_NEAR(lp, 64.6, 0.05);
+    EXPECT_NEAR(lr, 125.8, 0.05);
+    EXPECT_NEAR((87.5 - lp) / (lr - lp), 0.374, 0.001);
+    const double Mn = Mp - (Mp - fy * S) * (87.5 - lp) / (lr - lp);
+    EXPECT_NEAR(Mn / Mp, 0.966, 0.001);
+    const double N = 0.3 * 0.9 * A * fy, My = 0.3 * Mp;
+    Fuerzas f{{{-N / 1000, 0, 0, 0, My / 1e5, 0}}};
+    const compmet_contexto_t c = contexto(f, 10, 0, fy);
+    Resultado x;
+    x.r = compmet_comprueba_doble_te_armada(d, b, tw, tf, NULL, &c, &x.razon, &x.error, &x.pesima);
+    const double lc = 10 / std::sqrt((2 * tf * b * b * b / 12 + hw * tw * tw * tw / 12) / A) / PI * std::sqrt(fy / E);
+    const double Pn = A * fy * std::pow(0.658, lc * lc);
+    EXPECT_NEAR(x.razon, N / (0.85 * Pn) + 0.8888888 * My / (0.9 * Mn), 1e-6);
+    EXPECT_EQ(x.error, 0);
+    // in bending alone the web is compact: Mp
+    Fuerzas g{{{0, 0, 0, 0, My / 1e5, 0}}};
+    const compmet_contexto_t cg = contexto(g, 10, 0, fy);
+    compmet_comprueba_doble_te_armada(d, b, tw, tf, NULL, &cg, &x.razon, &x.error, &x.pesima);
+    EXPECT_NEAR(x.razon, My / (0.9 * Mp), 1e-9);
+}
+
+TEST_F(Lrfd86, FormulasDeLasNormasEnSusLimites)
+{
+    const double rF = std::sqrt(FY * KSI);
+    // Qs of a flange: 1 up to 95 / sqrt(Fy), then 1.415 - 0.00437 (b/t)
+    // sqrt(Fy), beyond 176 / sqrt(Fy) 20000 / (Fy (b/t)^2), continuous (0.646)
+    EXPECT_EQ(lrfd86_factor_Qs_ala(95 / rF * 1.0, 1.0, FY), 1.0);
+    EXPECT_NEAR(lrfd86_factor_Qs_ala(120 / rF, 1.0, FY), 1.415 - 0.00437 * 120, 1e-12);
+    EXPECT_NEAR(lrfd86_factor_Qs_ala(176 / rF * 1.000001, 1.0, FY), 0.646, 0.001);
+    EXPECT_NEAR(lrfd86_factor_Qs_ala(176 / rF * 0.999999, 1.0, FY), 0.646, 0.001);
+    // LRFD's curve on both sides of lc sqrt(Q) = 1.5
+    const double lam15 = 1.5 * PI / std::sqrt(FY / E);
+    EXPECT_NEAR(lrfd86_tension_critica(1, 1, 0.2, 0.2, FY, E, lam15), std::pow(0.658, 2.25) * FY, 1e-9);
+    EXPECT_NEAR(lrfd86_tension_critica(1, 1, 0.2, 0.2, FY, E, lam15 * 1.001), 0.877 * FY / std::pow(1.5 * 1.001, 2),
+                1e-6);
+    EXPECT_EQ(lrfd86_tension_critica(1, 0.8, 0.2, 0.2, FY, E, 0.0), 0.8 * FY);
+    // NBR at lc 0.2: Q fy
+    DatMater.normaAceroLam = 4;
+    EXPECT_NEAR(lrfd86_tension_critica(1, 1, 0.281, 0.384, FY, E, 0.2 * PI / std::sqrt(FY / E)), FY, 1e-9);
+    DatMater.normaAceroLam = 2;
+    // B1 with Cm 0.6 and F = Pe / 2: 1.2; at Pe: failure (0)
+    const double A = 100, lc = 1.0, Pe = A * FY / (lc * lc);
+    EXPECT_NEAR(lrfd86_factor_B1(0.6, Pe / 2, lc, A, FY), 1.2, 1e-12);
+    EXPECT_EQ(lrfd86_factor_B1(0.6, Pe, lc, A, FY), 0.0);
+    EXPECT_EQ(lrfd86_factor_B1(0.6, Pe / 10, 0.0, A, FY), 1.0);
+    // p = 0.2 exactly takes H1-1a
+    EXPECT_NEAR(lrfd86_formula_interaccion(0.2 * 0.85 * 1000, 1000, 0.85, 0.9, 0.9, 0.9 * 50, 0, 100, 100),
+                0.2 + 0.8888888 * 0.5, 1e-12);
+    EXPECT_NEAR(lrfd86_formula_interaccion(0.19 * 0.85 * 1000, 1000, 0.85, 0.9, 0.9, 0.9 * 50, 0, 100, 100),
+                0.095 + 0.5, 1e-12);
+    // shear of a web without stiffeners: k = 5, 0.6 fy up to 187 sqrt(k / Fy)
+    const double r = std::sqrt(5 / (FY * KSI));
+    EXPECT_NEAR(lrfd86_cortante_alma(180 * r, 100, FALSO, 0, FY, 10), 0.6 * FY * 10, 1e-6);
+    EXPECT_NEAR(lrfd86_cortante_alma(200 * r, 100, FALSO, 0, FY, 10), 0.6 * FY * 187 / 200 * 10, 1e-3);
+    // beyond 234 sqrt(k / Fy) the elastic 26400 k / (h/tw)^2 (ksi)
+    EXPECT_NEAR(lrfd86_cortante_alma(250 * r, 100, FALSO, 0, FY, 10), 26400 * 5 / std::pow(250 * r, 2) / KSI * 10,
+                1e-3);
+}
+
+TEST_F(Lrfd86, RechazosAntesDeLasCombinaciones)
+{
+    // Cm and Cb out of their ranges: ratio 100, combination 0, no forces
+    // asked; a welded web of 270 without stiffeners (23); compression above
+    // the slenderness limit (40)
+    const Heb300 p;
+    struct Caso {
+        double cm_y, cm_z, cb;
+        int error;
+    } casos[] = {{0.39, 0.85, 1.0, 30}, {0.85, 1.01, 1.0, 31}, {0.85, 0.85, 2.31, 32}, {0.85, 0.85, 0.99, 32},
+                 {0.4, 1.0, 2.3, 0}};
+    for (const Caso &k : casos) {
+        Fuerzas f{{{-10, 0, 0, 0, 1, 0}}};
+        compmet_contexto_t c = contexto(f, 400, 400);
+        c.coef_momentos_y = k.cm_y;
+        c.coef_momentos_z = k.cm_z;
+        c.cbsup = c.cbinf = k.cb;
+        Resultado x;
+        x.r = p.comprueba(c, x);
+        EXPECT_EQ(x.error, k.error) << k.cm_y << " " << k.cm_z << " " << k.cb;
+        if (k.error != 0) {
+            EXPECT_EQ(x.razon, 100.0);
+            EXPECT_EQ(x.pesima, 0);
+            EXPECT_EQ(f.llamadas, 0);
+        }
+    }
+    Fuerzas f{{{-10, 0, 0, 0, 0, 0}}};
+    const compmet_contexto_t c = contexto(f, 400, 0);
+    Resultado x;
+    compmet_comprueba_doble_te_armada(272, 30, 1.0, 2.0, NULL, &c, &x.razon, &x.error, &x.pesima);
+    EXPECT_EQ(x.error, 23);
+    // tension only passes above the slenderness limit; compression gives 40
+    Fuerzas g{{{10, 0, 0, 0, 0, 0}, {-0.02, 0, 0, 0, 0, 0}}};
+    const compmet_contexto_t cl = contexto(g, 4000, 0);
+    x.r = p.comprueba(cl, x);
+    EXPECT_EQ(x.error, 40);
+    EXPECT_EQ(x.pesima, 1);
+    EXPECT_NEAR(x.razon, 10000 / (0.9 * p.A * FY), 1e-9);
+}
+
+}  // namespace
