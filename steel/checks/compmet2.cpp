@@ -40,13 +40,14 @@ BOOL datos_validos(const compmet_contexto_t *c, double separacion, double espaci
 // greater ratio governs (chord 1 on equal ratios).
 int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m, bool coseno_1_negativo,
                      const compmet_contexto_t *c, const compmet2_presillas_t *presillas,
-                     const chequeo_cordon_t &chequeo, double *razon, int *error, int *pesima)
+                     const chequeo_cordon_t &chequeo, double *razon, int *error, int *pesima, double Imin = 0.0)
 {
     const double d = 2.0 * m, Iz_doble = 2.0 * (Iz + A * m * m);
     const double esb_xz = c->longitud_pandeo_xz / std::sqrt(Iy / A);
     double esb_xy = c->longitud_pandeo_xy / std::sqrt(Iz_doble / (2.0 * A));
     const int norma = DatMater.normaAceroLam;
-    const double i_cordon = std::sqrt(Iz / A);
+    // a chord between ties buckles about its own minor axis
+    const double i_cordon = std::sqrt((Imin > 0.0 ? Imin : Iz) / A);
     // ties too far apart for the chords to act together: each chord buckles
     // alone over the whole length
     const bool separadas = espaciado > 0.0 && espaciado / i_cordon > compmet_esbeltez_maxima_cordon();
@@ -282,4 +283,29 @@ int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, d
         return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, Iw, xy, xz, &cc, rz, er, pe);
     };
     return por_cordones(espaciado, A, Iy, Iz, m, enfrentadas == 1, c, presillas, chequeo, razon, error, pesima);
+}
+
+int16_t compmet2_comprueba_doble_angular(double separacion, double espaciado, double bv, double bh, double t,
+                                         double cy, double cz, double A, double Iy, double Iz, double Imin, double It,
+                                         const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    const BOOL bien = datos_validos(c, separacion, espaciado, A, Iy, Iz) && t > 0.00001 && bv > t && bh > t &&
+                      cy > 0.0 && cy < bh && cz > 0.0 && cz < bv && Imin > 0.0 && It > 0.0;
+    ASERTO(bien);
+    if (!bien) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    const double i_min = std::sqrt(Imin / A);
+    const chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
+                                         int *pe) -> int16_t {
+        // the pair bends about its own axes; each angle buckles about its
+        // minor axis only between the ties
+        const double esb_axil = std::max({xy, xz, cc.longitud_pandeo_xy / i_min});
+        return modmetal_comprueba_angular(bv, bh, t, bh / 2.0 - cy, cz - bv / 2.0, A, Iy, Iz, Imin, It, 1, xy, xz, &cc,
+                                          rz, er, pe, esb_axil);
+    };
+    return por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + cy, true, c, NULL, chequeo, razon, error, pesima,
+                        Imin);
 }

@@ -38,7 +38,12 @@
 //   quarters of it (NBR 8800 alike); beyond it the member is refused with
 //   error 40 (ratio 100, combination 0, no forces asked).
 //
-// Not built: the two angles and cold-formed pairs, the box with
+// - Two angles back to back: each chord buckles about its minor principal
+//   axis between ties only (a / i_min, for the 50 rule and the ideal
+//   slenderness too), not over the member's length, and bends about the
+//   pair's axes (the partner cancels its product of inertia).
+//
+// Not built: the cold-formed pairs and angles in a box, the box with
 // cover plates, the haunched and composite I (compmet3); the shear
 // stiffness of laced members (the generic link stores no lacing bars:
 // such members keep the stiff-tie bound).
@@ -121,3 +126,11 @@ int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, d
                                        double tw, double tf, double A, double Iy, double Iz, double It, double Iw,
                                        double cy, const compmet_contexto_t *c, double *razon, int *error,
                                        int *pesima, const compmet2_presillas_t *presillas = NULL);
+
+// Two rolled angles back to back, their legs bv along z touching across the
+// gap separacion (cm, along y), ties every espaciado (0: none); cy the
+// centroid from the back of the leg along z, cz from the back of the leg
+// along y, Imin the minor principal second moment.  Under MV-103 and REAE.
+int16_t compmet2_comprueba_doble_angular(double separacion, double espaciado, double bv, double bh, double t,
+                                         double cy, double cz, double A, double Iy, double Iz, double Imin, double It,
+                                         const compmet_contexto_t *c, double *razon, int *error, int *pesima);

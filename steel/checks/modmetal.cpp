@@ -162,7 +162,8 @@ int16_t modmetal_comprueba_redondo(double D, double A, double I, double It, doub
 
 int16_t modmetal_comprueba_angular(double a, double b, double t, double dy, double dz, double A, double Iy, double Iz,
                                    double Imin, double It, int16_t flexion_plana, double esb_xy, double esb_xz,
-                                   const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+                                   const compmet_contexto_t *c, double *razon, int *error, int *pesima,
+                                   double esb_axil_dada)
 {
     seccion_laminada_t s{};
     s.angular.ala_y = b;
@@ -173,8 +174,9 @@ int16_t modmetal_comprueba_angular(double a, double b, double t, double dy, doub
     s.angular.zg = a / 2.0 + dz;
     // axial force buckles about the minor principal axis as well
     const double i_min = std::sqrt(Imin / A);
-    const double esb_axil =
-        std::max({esb_xy, esb_xz, c->longitud_pandeo_xy / i_min, c->longitud_pandeo_xz / i_min});
+    const double esb_axil = esb_axil_dada >= 0.0
+                                ? esb_axil_dada
+                                : std::max({esb_xy, esb_xz, c->longitud_pandeo_xy / i_min, c->longitud_pandeo_xz / i_min});
     return modmetal_comprueba_laminado(flexion_plana, c->fy, c->E, c->G, c->esbeltez_limite, esb_axil, esb_xy, esb_xz,
                                        SECLAM_ANGULAR, A, Iy, Iz, It, 0.0, 0.0, &s, c->coef_momentos_y,
                                        c->coef_momentos_z, 1.0, 1.0, NULL, (b - t) * t, (a - t) * t, c->num_combs,

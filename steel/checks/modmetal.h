@@ -59,9 +59,12 @@ int16_t modmetal_comprueba_redondo(double D, double A, double I, double It, doub
 // principal second moment, which the axial slenderness takes too.  Shear
 // areas (b - t) t and (a - t) t; no lateral buckling.  flexion_plana 0
 // bends it about its principal axes (its product of inertia).
+// esb_axil, when given (0 or more), replaces that rule: a chord of a pair
+// buckles about its minor axis between ties only.
 int16_t modmetal_comprueba_angular(double a, double b, double t, double dy, double dz, double A, double Iy, double Iz,
                                    double Imin, double It, int16_t flexion_plana, double esb_xy, double esb_xz,
-                                   const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+                                   const compmet_contexto_t *c, double *razon, int *error, int *pesima,
+                                   double esb_axil = -1.0);
 // T (laminado 1 rolled, 0 welded): depth h, flange b by tf, stem tw, d the
 // centroid's offset from mid-depth towards the stem's tip (negative).
 // Shear areas 0.75 b tf and (h - tf) tw; no lateral buckling.

@@ -97,8 +97,10 @@ bool con_comprobacion(const miembro_metalico_t *pieza)
     // the angle, T and unequal I have their MV-103 and REAE check only
     const bool espanyola = DatMater.normaAceroLam == 1 || DatMater.normaAceroLam == NORMA_REAE;
     if (tipo == DEFPERF_DOBLETE_LAMINADA && pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T) return espanyola;
-    if (tipo == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || tipo == DEFPERF_ANGULAR_LAMINADO || tipo == DEFPERF_TE_LAMINADA ||
-        tipo == DEFPERF_TE_ARMADA || tipo == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)
+    if (tipo == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || tipo == DEFPERF_ANGULAR_LAMINADO)
+        return espanyola && (pieza->tipo_pieza == PIEZAMET_SIMPLE || pieza->tipo_pieza == PIEZAMET_DOBLE_EN_T_SOLDADO ||
+                             pieza->tipo_pieza == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA);
+    if (tipo == DEFPERF_TE_LAMINADA || tipo == DEFPERF_TE_ARMADA || tipo == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)
         return espanyola && pieza->tipo_pieza == PIEZAMET_SIMPLE;
     if (tipo == DEFPERF_CANAL_LAMINADA)
         return pieza->tipo_pieza == PIEZAMET_SIMPLE ||
@@ -188,15 +190,29 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
         if (pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T)   // half the I: a T of depth h / 2
             return compmet_comprueba_te_armada(cm(D_H) / 2.0, cm(D_B), cm(D_E), cm(D_E1), &c, razon, error, pesima);
         return doble_te_laminada(pieza, series, c, razon, error, pesima);
-    case DEFPERF_ANGULAR_SIMETRICO_LAMINADO: {
-        const double h = cm(D_ALA), cy = cm(D_CY), Iy = real(D_IY, 1e8);
-        return compmet_comprueba_angular_laminado(h, h, cm(D_ESP), cy, cy, real(D_A, 1e4), Iy, Iy,
-                                                  real(D_IMIN, 1e8), real(D_IT, 1e8), &c, razon, error, pesima);
+    case DEFPERF_ANGULAR_SIMETRICO_LAMINADO:
+    case DEFPERF_ANGULAR_LAMINADO: {
+        const bool igual = pieza->perfil->tipo_perfil == DEFPERF_ANGULAR_SIMETRICO_LAMINADO;
+        const double bv = igual ? cm(D_ALA) : cm(D_BV), bh = igual ? cm(D_ALA) : cm(D_BH), e = cm(D_ESP);
+        const double cy = cm(D_CY), cz = igual ? cy : cm(D_CZ), Iy = real(D_IY, 1e8);
+        const double Iz = igual ? Iy : real(D_IZ, 1e8), A = real(D_A, 1e4), Imin = real(D_IMIN, 1e8);
+        const double It = real(D_IT, 1e8);
+        switch (pieza->tipo_pieza) {
+        case PIEZAMET_DOBLE_EN_T_SOLDADO:
+            // welded along their length: a T of flange 2 bh by e and web 2 e
+            if (pieza->sold_longit != NULL && pieza->sold_longit->continua)
+                return compmet_comprueba_te_armada(bv, 2.0 * bh, 2.0 * e, e, &c, razon, error, pesima);
+            return compmet2_comprueba_doble_angular(0.0, 0.0, bv, bh, e, cy, cz, A, Iy, Iz, Imin, It, &c, razon,
+                                                    error, pesima);
+        case PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA:
+            return compmet2_comprueba_doble_angular(separvar_separacion_en_posicion(pieza, L, x) * 100.0,
+                                                    uniongen_distancia_enlaces(pieza, series, L) * 100.0, bv, bh, e,
+                                                    cy, cz, A, Iy, Iz, Imin, It, &c, razon, error, pesima);
+        default:
+            return compmet_comprueba_angular_laminado(bv, bh, e, cy, cz, A, Iy, Iz, Imin, It, &c, razon, error,
+                                                      pesima);
+        }
     }
-    case DEFPERF_ANGULAR_LAMINADO:
-        return compmet_comprueba_angular_laminado(cm(D_BV), cm(D_BH), cm(D_ESP), cm(D_CY), cm(D_CZ), real(D_A, 1e4),
-                                                  real(D_IY, 1e8), real(D_IZ, 1e8), real(D_IMIN, 1e8),
-                                                  real(D_IT, 1e8), &c, razon, error, pesima);
     case DEFPERF_TE_LAMINADA:
         return compmet_comprueba_te_laminada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), real(D_A, 1e4), real(D_IY, 1e8),
                                              real(D_IZ, 1e8), real(D_IT, 1e8), cm(D_CZ), &c, razon, error, pesima);

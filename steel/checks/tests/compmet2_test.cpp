@@ -408,3 +408,42 @@ TEST_F(Compmet2, DatosMalosNoDanVeredicto)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Compmet2, DosAngularesEspaldaConEspaldaPorCordones)
+{
+    // Two L 100.10 (A 19.2, Iy = Iz 177, Imin 73.0, It 6.4, c 2.82) back to
+    // back 1 cm apart, 3 m in xy, 1.5 m in xz, N = -10 t: each chord -5 t.
+    const double A = 19.2, I = 177, Imin = 73.0, c0 = 2.82, m = 0.5 + c0;
+    const double imin = std::sqrt(Imin / A), i_par = std::sqrt(2 * (I + A * m * m) / (2 * A));
+    auto comprueba = [&](const compmet_contexto_t &c, double a, double *razon, int *error) {
+        int pesima = -1;
+        return compmet2_comprueba_doble_angular(1.0, a, 10, 10, 1, c0, c0, A, I, I, Imin, 6.4, &c, razon, error,
+                                                &pesima);
+    };
+    Fuerzas f{{{-10, 0, 0, 0, 0, 0}}};
+    const compmet_contexto_t c{FY, E, G, 200.0, 300.0, 150.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas};
+    double razon = -1;
+    int error = -1;
+    // Ties every 1.20 m: 120 / i_min = 61.5 > 50, the angles act alone and
+    // buckle about their minor axes over the whole 3 m (153.8), not about
+    // the pair's axis (300 / i_par = 66.7)
+    EXPECT_GT(120 / imin, 50.0);
+    EXPECT_EQ(comprueba(c, 120.0, &razon, &error), 1);
+    EXPECT_NEAR(razon, omega(300 / imin) * 5000 / A / FY, 1e-9);
+    EXPECT_EQ(error, 0);
+    // Ties every 0.50 m (25.6 about the minor axis): the ideal slenderness
+    // sqrt(l0^2 + l1^2) of the pair, and the bow and the ties' shear of EN
+    // 1993-1-1 6.4 (Sv with the chord's Iz), worst at the tip of the leg
+    // along y, 10 - c0 from the chord's axis, with the ties' shear V/2 on
+    // the leg's (10 - 1) x 1 cm2
+    const double l0 = 300 / i_par, l1 = 50 / imin, li = std::sqrt(l0 * l0 + l1 * l1);
+    const CordonConArco k = cordon_con_arco(-10, 0, 300, 50, A, I, m);
+    const double s = omega(li) * k.N * 1000 / A + k.Mpanel * 1e5 * (10 - c0) / I, tau = 0.5 * k.V * 1000 / 9.0;
+    EXPECT_EQ(comprueba(c, 50.0, &razon, &error), 1);
+    EXPECT_NEAR(razon, std::sqrt(s * s + 3 * tau * tau) / FY, 1e-6);
+    EXPECT_EQ(error, 0);
+}
+
+}  // namespace

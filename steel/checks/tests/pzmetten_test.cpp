@@ -648,7 +648,11 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     ((p == PIEZAMET_SIMPLE &&
                       (t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO ||
                        t == DEFPERF_TE_LAMINADA || t == DEFPERF_TE_ARMADA || t == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) ||
-                     (t == DEFPERF_DOBLETE_LAMINADA && p == PIEZAMET_MEDIO_PERFIL_EN_T));
+                     (t == DEFPERF_DOBLETE_LAMINADA && p == PIEZAMET_MEDIO_PERFIL_EN_T) ||
+                     ((t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO) &&
+                      (p == PIEZAMET_DOBLE_EN_T_SOLDADO || p == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA)));
+                // two angles apart with a generic link, chord by chord
+                const bool angulares_separados = espanyoles && p == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA;
                 // under LRFD and NBR the I and the channel
                 const bool lrfd =
                     (lam == 2 || lam == 4) &&
@@ -678,7 +682,11 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     // (each chord of a built-up member asks for the forces;
                     // under MV-103 and REAE a tied one twice, for the panel
                     // moment of either sign)
-                    EXPECT_EQ(f.llamadas, separados ? (lam == 1 || lam == 5 ? 8 : 4) : 2) << caso;
+                    // (the link's automatic spacing, 50 i_z, leaves an angle
+                    // above 50 about its minor axis: the chords act alone,
+                    // without the bow)
+                    EXPECT_EQ(f.llamadas, angulares_separados ? 4 : separados ? (lam == 1 || lam == 5 ? 8 : 4) : 2)
+                        << caso;
                     EXPECT_TRUE(cajas.empty()) << caso;
                     continue;
                 }
@@ -699,10 +707,11 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     }
     // eighteen members (the simple channel, two I and four channel pairs
     // apart too), four codes, three cold-formed codes; the two angles, two
-    // T, the unequal I and the half I under MV-103 and REAE; the three
+    // T, the unequal I, the half I and the two pairs of each angle under
+    // MV-103 and REAE; the three
     // simple I, the channel, two channels back to back and the six pairs
     // apart under LRFD and NBR
-    EXPECT_EQ(veredictos, 18 * 4 * 3 + 6 * 2 * 3 + 11 * 2 * 3);
+    EXPECT_EQ(veredictos, 18 * 4 * 3 + (6 + 4) * 2 * 3 + 11 * 2 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
