@@ -125,6 +125,57 @@ int resistencias_u(const seccion_laminada_t &s, double A, double Iy, double Iz, 
     return 0;
 }
 
+// The circular tube (kind 8): error 33 beyond D/t = 13000/Fy.
+int resistencias_tubo(const seccion_laminada_t &s, double Iy, double Iz, double fy, double Avy, double Avz,
+                      lrfd86_resistencias_t *r)
+{
+    ASERTO(std::fabs(Iy - Iz) < 0.00001 && s.tubo.esp > 0.0 && s.tubo.esp < s.tubo.r_ext);
+    const double re = s.tubo.r_ext, e = s.tubo.esp, D = 2.0 * re, lam = D / e, Fy = fy * KSI;
+    if (lam > 13000.0 / Fy) return 33;
+    if (lam > 3300.0 / Fy) r->Qs = std::min(1.0, 1100.0 / (Fy * lam) + 0.66666);
+    const double S = Iy / re;
+    const double Mp = momento_plastico(1.3333 * (3.0 * re * e * (re - e) + e * e * e), S, fy);
+    r->MnYPos = r->MnYNeg = r->MnZPos = r->MnZNeg = lrfd86_flexion_tubo(Mp, D, e, fy, S);
+    r->Vny = 0.6 * fy * Avy;
+    r->Vnz = 0.6 * fy * Avz;
+    r->alfa_y = r->alfa_z = CURVA_A;
+    return 0;
+}
+
+// The solid rectangle (kind 11), alto along z at least espesor.
+int resistencias_rectangulo(const seccion_laminada_t &s, double A, double Iy, double Iz, double It, double lsup,
+                            double linf, double cbsup, double cbinf, double fy, double E, double G, double Avy,
+                            double Avz, lrfd86_resistencias_t *r)
+{
+    const double h = s.rectangulo.alto, b = s.rectangulo.espesor;
+    ASERTO(h + 0.0001 > b);
+    r->Qs = lrfd86_factor_Qs_ala(h, b, fy);
+    const double Sy = 2.0 * Iy / h, Sz = 2.0 * Iz / b;
+    const double Mpy = momento_plastico(b * h * h / 4.0, Sy, fy), Mpz = momento_plastico(h * b * b / 4.0, Sz, fy);
+    const double Cw = h * h * h * b * b * b / 36.0;
+    // each sign with the length of the fibre it compresses
+    r->MnYPos = lrfd86_pandeo_lateral(lsup, fy, E, G, A, It, Sy, Sy, Cw, Iz, cbsup, Mpy, CIERTO);
+    r->MnYNeg = lrfd86_pandeo_lateral(linf, fy, E, G, A, It, Sy, Sy, Cw, Iz, cbinf, Mpy, CIERTO);
+    r->MnZPos = r->MnZNeg = Mpz;
+    r->Vny = 0.6 * fy * Avy;
+    r->Vnz = 0.6 * fy * Avz;
+    r->alfa_y = r->alfa_z = CURVA_C;   // solid sections: curve c (ECCS, EN 1993-1-1)
+    return 0;
+}
+
+// The solid round (kind 12).
+int resistencias_redondo(const seccion_laminada_t &s, double Iy, double Iz, double fy, double Avy, double Avz,
+                         lrfd86_resistencias_t *r)
+{
+    ASERTO(std::fabs(Iy - Iz) < 0.00001);
+    const double D = s.redondo.diametro;
+    r->MnYPos = r->MnYNeg = r->MnZPos = r->MnZNeg = momento_plastico(D * D * D / 6.0, Iy / (D / 2.0), fy);
+    r->Vny = 0.6 * fy * Avy;
+    r->Vnz = 0.6 * fy * Avz;
+    r->alfa_y = r->alfa_z = CURVA_C;
+    return 0;
+}
+
 void escribe(double *razon, int *error, int *pesima, double r, int e, int p)
 {
     if (razon != NULL) *razon = r;
@@ -141,6 +192,15 @@ double lrfd86_esbeltez_reducida(double esbeltez, double E, double fy)
 }
 
 double lrfd86_phi_compresion(void) { return nbr() ? 0.90 : 0.85; }
+
+double lrfd86_flexion_tubo(double Mp, double D, double t, double fy, double S)
+{
+    const double lam = D / t, Fy = fy * KSI;
+    if (lam <= 2070.0 / Fy) return Mp;
+    // non-compact, never above Mp; slender, never above fy S
+    if (lam <= 8970.0 / Fy) return std::min(Mp, (fy + 600.0 / (lam * KSI)) * S);
+    return std::min(9570.0 / (lam * KSI), fy) * S;
+}
 
 double lrfd86_tension_critica(double Qa, double Qs, double alfa_y, double alfa_z, double fy, double E,
                               double esbeltez)
@@ -311,6 +371,18 @@ int lrfd86_calcula_resistencias(int tipo, double A, double Iy, double Iz, double
     case SECLAM_CANAL:
         e = resistencias_u(*s, A, Iy, Iz, It, lsup, linf, cbsup, cbinf, dist_rig, fy, E, G, Avy, Avz, r);
         break;
+    case SECLAM_TUBO:
+        ASERTO(!(std::fabs(dist_rig) >= 0.0001));
+        e = resistencias_tubo(*s, Iy, Iz, fy, Avy, Avz, r);
+        break;
+    case SECLAM_RECTANGULO:
+        ASERTO(!(std::fabs(dist_rig) >= 0.0001));
+        e = resistencias_rectangulo(*s, A, Iy, Iz, It, lsup, linf, cbsup, cbinf, fy, E, G, Avy, Avz, r);
+        break;
+    case SECLAM_REDONDO:
+        ASERTO(!(std::fabs(dist_rig) >= 0.0001));
+        e = resistencias_redondo(*s, Iy, Iz, fy, Avy, Avz, r);
+        break;
     default: return -1;   // the other kinds are not built
     }
     if (e != 0) return e;
@@ -381,7 +453,8 @@ int16_t lrfd86_comprueba_barra(int16_t ejes_principales, double fy, double E, do
         double Mny = My < 0.0 ? r.MnYNeg : r.MnYPos;
         const double Mnz = Mz < 0.0 ? r.MnZNeg : r.MnZPos;
         // the web in flexure and compression under this combination's Pu
-        if (N < 0.0) Mny = std::min(Mny, lrfd86_pandeo_local_alma(r.esbeltez_alma, r.Mp_y, fy, r.S_y,
+        // (the kinds with a web)
+        if (N < 0.0 && r.S_y > 0.0) Mny = std::min(Mny, lrfd86_pandeo_local_alma(r.esbeltez_alma, r.Mp_y, fy, r.S_y,
                                                                    -N / (0.9 * A * fy)));
         double ratio = std::max({N < 0.0 ? -N / (phi_c * Pn) : N / (0.9 * Pn), std::fabs(My) / (0.9 * Mny),
                                  std::fabs(Mz) / (0.9 * Mnz), Vy / r.Vny, Vz / r.Vnz});

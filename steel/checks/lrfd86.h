@@ -18,13 +18,21 @@
 //   per combination; a web beyond the reduced lr takes fy S (Appendix G's
 //   Rpg is 1 below 970/sqrt(Fy)); NBR 8800 takes the same table until its
 //   own is confirmed;
+// - circular tubes: the slender tube's Mn = 9570 S / (D/t) (ksi; LRFD 86
+//   Table A-F1.1 gives 9570, not 9750), capped at fy S, and the non-compact
+//   one capped at Mp;
+// - solid bars under NBR 8800: buckling curve c (ECCS and EN 1993-1-1 give
+//   solid rectangles and rounds curve c, not a) until NBR 8800's own table
+//   is confirmed; tubes keep curve a;
+// - a flat bar's lateral buckling for My < 0 takes the bottom fibre's
+//   length and Cb, as every other kind does for the fibre it compresses;
 // - sway frames: only B1 amplifies the moments (LRFD 86 H1 asks B2 Mlt as
 //   well); the forces do not tell Mnt from Mlt, so nothing is added here
 //   until the calculation settles how the sway moments are amplified.
 //
 // Not built (a member that needs them answers no verdict and "not
-// available"): section kinds other than the I with equal flanges (1) and
-// the channel (2), the composite slab, and the slender webs that need the
+// available"): the angle, the tee, the box and the unequal I (kinds 3, 5, 6,
+// 10), the composite slab, and the slender webs that need the
 // effective section per combination (an I's web above 970/sqrt(Fy), a
 // channel's above 253/sqrt(Fy)) with the plate-girder interaction.
 #pragma once
@@ -85,9 +93,12 @@ double lrfd86_factor_B1(double Cm, double F, double lc, double A, double fy);
 double lrfd86_formula_interaccion(double Nu, double Pn, double phi, double phi_by, double phi_bz, double Muy,
                                   double Muz, double Mny, double Mnz);
 double lrfd86_phi_compresion(void);
+// The bending strength of a circular tube D / t with Mp and S.
+double lrfd86_flexion_tubo(double Mp, double D, double t, double fy, double S);
 
-// The strengths of kinds 1 and 2: 0, an error code (17 to 20, 22 to 24,
-// 30 to 32) or -1 for a member that needs what is not built.  dist_rig in cm.
+// The strengths of kinds 1, 2, 8, 11 and 12: 0, an error code (17 to 20,
+// 22 to 24, 30 to 33) or -1 for a member that needs what is not built.
+// dist_rig in cm.
 int lrfd86_calcula_resistencias(int tipo, double A, double Iy, double Iz, double It, double lateral_sup,
                                 double lateral_inf, const struct seccion_laminada_t *seccion, double cm_y,
                                 double cm_z, double cbsup, double cbinf, double dist_rig, double fy, double E,

@@ -7,8 +7,8 @@
 //
 // Rolled and welded codes: 1 (MV-103) and 5 (REAE) reach mv103_comprueba_pieza,
 // 3 and 6 (ASD 89) asd89_comprueba_pieza, 2 and 4 (LRFD 86, NBR 8800)
-// lrfd86_comprueba_barra (the I and the channel; the other kinds answer no
-// verdict and "not available").
+// lrfd86_comprueba_barra (the I, the channel, the tube and the solid bars;
+// the other kinds answer no verdict and "not available").
 // Not built: the cold-formed
 // dispatcher and its entries, the entries of the I with a slab, the
 // channel, angle, T and unequal I under ASD, LRFD and NBR (no verdict and

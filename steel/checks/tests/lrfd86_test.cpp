@@ -248,6 +248,53 @@ TEST_F(Lrfd86, FormulasDeLasNormasEnSusLimites)
                 1e-3);
 }
 
+TEST_F(Lrfd86, TubosYBarrasMacizas)
+{
+    const double Fy = FY * KSI, Mp = 1000.0, S = 0.5;
+    // a tube of D/t up to 2070 / Fy is compact; beyond, (Fy + 600 / (D/t)) S
+    // never above Mp; beyond 8970 / Fy, 9570 / (D/t) (LRFD 86, not 9750),
+    // never above fy S
+    EXPECT_EQ(lrfd86_flexion_tubo(Mp, 2070 / Fy, 1.0, FY, S), Mp);
+    EXPECT_NEAR(lrfd86_flexion_tubo(1e9, 4000 / Fy, 1.0, FY, S), (FY + 600 / (4000 / Fy * KSI)) * S, 1e-9);
+    EXPECT_EQ(lrfd86_flexion_tubo(Mp, 2071 / Fy, 1.0, FY, 2000.0), Mp);
+    EXPECT_NEAR(lrfd86_flexion_tubo(1e9, 1.2 * 8970 / Fy, 1.0, FY, S), 9570 / (1.2 * 8970 / Fy * KSI) * S, 1e-9);
+    EXPECT_NEAR(lrfd86_flexion_tubo(1e9, 1.01 * 8970 / Fy, 1.0, FY, S), FY * S, 1e-9);
+    // D/t above 13000 / Fy: error 33, ratio 100, no forces asked
+    Fuerzas f{{{-1, 0, 0, 0, 0, 0}}};
+    const compmet_contexto_t c = contexto(f, 100, 0);
+    Resultado x;
+    compmet_comprueba_tubo(100, 100 / (13000 / Fy) * 0.999, &c, &x.razon, &x.error, &x.pesima);
+    EXPECT_EQ(x.error, 33);
+    EXPECT_EQ(x.razon, 100.0);
+    EXPECT_EQ(f.llamadas, 0);
+    compmet_comprueba_tubo(100, 100 / (13000 / Fy) * 1.001, &c, &x.razon, &x.error, &x.pesima);
+    EXPECT_EQ(x.error, 0);
+
+    // A solid round D = 5 cm: its plastic modulus D^3 / 6 is above 1.5 S =
+    // 1.5 pi D^3 / 32 (13 %), so Mn = 1.5 fy pi D^3 / 32: Mz = 0.2 t m
+    const double D = 5;
+    Fuerzas g{{{0, 0, 0, 0, 0, 0.2}}};
+    const compmet_contexto_t cg = contexto(g, 100, 0);
+    compmet_comprueba_redondo(D, &cg, &x.razon, &x.error, &x.pesima);
+    EXPECT_NEAR(x.razon, 0.2e5 / (0.9 * 1.5 * FY * PI * D * D * D / 32), 1e-9);
+    EXPECT_GT(D * D * D / 6, 1.5 * PI * D * D * D / 32 * 1.13);
+    // Under NBR 8800 at lc = 1.0 (L = pi sqrt(E / fy) D / 4): curve c, rho =
+    // 0.547, not curve a's 0.676; N = -5 t gives N / (0.9 rho A fy)
+    DatMater.normaAceroLam = 4;
+    auto rho = [](double alfa, double lc) {
+        const double beta = (1 + alfa * std::sqrt(lc * lc - 0.04) + lc * lc) / (2 * lc * lc);
+        return beta - std::sqrt(beta * beta - 1 / (lc * lc));
+    };
+    EXPECT_NEAR(rho(0.384, 1.0), 0.547, 0.001);
+    EXPECT_NEAR(rho(0.158, 1.0), 0.676, 0.001);
+    Fuerzas n{{{-5, 0, 0, 0, 0, 0}}};
+    const compmet_contexto_t cn = contexto(n, PI * std::sqrt(E / FY) * D / 4, 0);
+    compmet_comprueba_redondo(D, &cn, &x.razon, &x.error, &x.pesima);
+    EXPECT_NEAR(x.razon, 5000 / (0.9 * rho(0.384, 1.0) * PI * D * D / 4 * FY), 1e-6);
+    EXPECT_EQ(x.error, 0);
+    DatMater.normaAceroLam = 2;
+}
+
 TEST_F(Lrfd86, RechazosAntesDeLasCombinaciones)
 {
     // Cm and Cb out of their ranges: ratio 100, combination 0, no forces

@@ -659,7 +659,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     (separados ||
                      (p == PIEZAMET_SIMPLE && (t == DEFPERF_DOBLETE_LAMINADA || t == DEFPERF_DOBLETE_ARMADA ||
                                                t == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE ||
-                                               t == DEFPERF_CANAL_LAMINADA)) ||
+                                               t == DEFPERF_CANAL_LAMINADA || t == DEFPERF_TUBO_CIRCULAR_ARMADO ||
+                                               t == DEFPERF_PLETINA_LAMINADA || t == DEFPERF_CUADRADO_MACIZO_LAMINADO ||
+                                               t == DEFPERF_REDONDO_MACIZO_LAMINADO)) ||
                      (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_DOBLE_EN_I_SOLDADO));
                 const bool construido = espanyoles || lrfd || ((lam == 1 || lam == 5 || asd) &&
                                         (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE)));
@@ -709,9 +711,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // apart too), four codes, three cold-formed codes; the two angles, two
     // T, the unequal I, the half I and the two pairs of each angle under
     // MV-103 and REAE; the three
-    // simple I, the channel, two channels back to back and the six pairs
-    // apart under LRFD and NBR
-    EXPECT_EQ(veredictos, 18 * 4 * 3 + (6 + 4) * 2 * 3 + 11 * 2 * 3);
+    // simple I, the tube, the three solid bars, the channel, two channels
+    // back to back and the six pairs apart under LRFD and NBR
+    EXPECT_EQ(veredictos, 18 * 4 * 3 + (6 + 4) * 2 * 3 + 15 * 2 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
