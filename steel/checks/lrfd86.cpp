@@ -125,6 +125,65 @@ int resistencias_u(const seccion_laminada_t &s, double A, double Iy, double Iz, 
     return 0;
 }
 
+// The angle (kind 3): each bending strength brings the most stressed of
+// its three points to fy, a compressed one to Q fy of its leg.
+int resistencias_angular(int16_t ejes_principales, const seccion_laminada_t &s, double A, double Iy, double Iz,
+                         double fy, double Avy, double Avz, lrfd86_resistencias_t *r)
+{
+    const auto &g = s.angular;
+    const double b = g.ala_y, h = g.ala_z, yg = g.yg, zg = g.zg;
+    const double Q1 = lrfd86_factor_Qs_angular(b, g.ealah, fy), Q2 = lrfd86_factor_Qs_angular(h, g.ealav, fy);
+    r->Qs = std::min(Q1, Q2);
+    const double Iyz = calmetal_producto_inercia_angular(g.ealav, g.ealah, h, b, yg, zg);
+    const double D = calmetal_determinante_inercias(Iy, Iz, Iyz);
+    const double y[3] = {-yg, b - yg, b - yg}, z[3] = {-zg, -zg, h - zg}, Q[3] = {Q1, Q2, Q2};
+    auto Mn = [&](double My, double Mz) {
+        double mayor = 0.0;
+        for (int k = 0; k < 3; k++) {
+            const double sg = calmetal_tension_normal_general(ejes_principales, A, Iy, Iz, Iyz, y[k], z[k], 0.0, My,
+                                                              Mz, D);
+            mayor = std::max(mayor, sg < 0.0 ? -sg / Q[k] : sg);
+        }
+        ASERTO(mayor > 0.0);
+        return fy / mayor;
+    };
+    r->MnYPos = Mn(1.0, 0.0);
+    r->MnYNeg = Mn(-1.0, 0.0);
+    r->MnZPos = Mn(0.0, 1.0);
+    r->MnZNeg = Mn(0.0, -1.0);
+    r->Vny = 0.6 * fy * Avy;
+    r->Vnz = 0.6 * fy * Avz;
+    r->alfa_y = r->alfa_z = CURVA_C;
+    return 0;
+}
+
+// The tee (kind 5), flange at the bottom (z from its outer face), stem up:
+// My >= 0 compresses the stem's tip.
+int resistencias_te(const seccion_laminada_t &s, double Iy, double Iz, double It, double lsup, double linf,
+                    double cbsup, double cbinf, double fy, double E, double G, double Avy, double Avz,
+                    lrfd86_resistencias_t *r)
+{
+    const auto &t = s.te;
+    const double b = t.ala, tf = t.ealah, ds = t.alma, tw = t.ealma, d = tf + ds, zg = t.zg;
+    const double Qf = lrfd86_factor_Qs_ala(b / 2.0, tf, fy), Qe = lrfd86_factor_Qs_alma_te(ds, tw, fy);
+    r->Qs = std::min(Qf, Qe);
+    if (r->Qs < 0.99999) {
+        if (b < (tf + ds) / 2.0) return 26;
+        if (tf < 1.1 * tw) return 27;
+    }
+    r->MnYPos = fy * Iy * std::min(1.0 / zg, Qe / (d - zg));
+    r->MnYNeg = fy * Iy * std::min(Qf / zg, 1.0 / (d - zg));
+    r->MnZPos = r->MnZNeg = Qf * fy * 2.0 * Iz / b;
+    if (Iy >= Iz) {
+        r->MnYPos = std::min(r->MnYPos, lrfd86_pandeo_lateral_te(lsup, d, Iz, It, E, G, cbsup, CIERTO));
+        r->MnYNeg = std::min(r->MnYNeg, lrfd86_pandeo_lateral_te(linf, d, Iz, It, E, G, cbinf, FALSO));
+    }
+    r->Vny = 0.6 * fy * Avy;
+    r->Vnz = 0.6 * fy * Avz;
+    r->alfa_y = r->alfa_z = CURVA_C;
+    return 0;
+}
+
 // The circular tube (kind 8): error 33 beyond D/t = 13000/Fy.
 int resistencias_tubo(const seccion_laminada_t &s, double Iy, double Iz, double fy, double Avy, double Avz,
                       lrfd86_resistencias_t *r)
@@ -192,6 +251,41 @@ double lrfd86_esbeltez_reducida(double esbeltez, double E, double fy)
 }
 
 double lrfd86_phi_compresion(void) { return nbr() ? 0.90 : 0.85; }
+
+double lrfd86_factor_Qs_angular(double b, double t, double fy)
+{
+    ASERTO(b > 0.01 && b < 1000.0 && t > 0.001 && t < 100.0);
+    const double r = b / t, rF = raiz_Fy(fy), Fy = fy * KSI;
+    double Q = 1.0;
+    if (r <= 76.0 / rF) Q = 1.0;
+    else if (r <= 155.0 / rF) Q = 1.34 - 0.00447 * r * rF;
+    else Q = 15000.0 / (Fy * r * r);
+    Q = std::min(Q, 1.0);
+    ASERTO(Q > 0.0);
+    return Q;
+}
+
+double lrfd86_factor_Qs_alma_te(double b, double t, double fy)
+{
+    ASERTO(b > 0.01 && b < 1000.0 && t > 0.001 && t < 100.0);
+    const double r = b / t, rF = raiz_Fy(fy), Fy = fy * KSI;
+    double Q = 1.0;
+    if (r <= 127.0 / rF) Q = 1.0;
+    else if (r <= 176.0 / rF) Q = 1.908 - 0.00715 * r * rF;
+    else Q = 20000.0 / (Fy * r * r);
+    Q = std::min(Q, 1.0);
+    ASERTO(Q > 0.0);
+    return Q;
+}
+
+double lrfd86_pandeo_lateral_te(double Lb, double d, double Iz, double It, double E, double G, double Cb,
+                                BOOL alma_comprimida)
+{
+    ASERTO(d > 0.01 && d < 1000.0 && Cb > 0.0 && Iz > 0.0 && It > 0.0 && G > 1000.0 && G < E);
+    if (Lb < 0.001) return 1e300;   // braced: no limit
+    const double B = (alma_comprimida ? -2.3 : 2.3) * (d / Lb) * std::sqrt(Iz / It);
+    return Cb * PI / Lb * std::sqrt(E * Iz * G * It) * (B + std::sqrt(1.0 + B * B));
+}
 
 double lrfd86_flexion_tubo(double Mp, double D, double t, double fy, double S)
 {
@@ -350,7 +444,8 @@ double lrfd86_formula_interaccion(double Nu, double Pn, double phi, double phi_b
     return p >= 0.2 ? p + 0.8888888 * m : p / 2.0 + m;
 }
 
-int lrfd86_calcula_resistencias(int tipo, double A, double Iy, double Iz, double It, double lsup, double linf,
+int lrfd86_calcula_resistencias(int16_t ejes_principales, int tipo, double A, double Iy, double Iz, double It,
+                                double lsup, double linf,
                                 const seccion_laminada_t *s, double cm_y, double cm_z, double cbsup, double cbinf,
                                 double dist_rig, double fy, double E, double G, double esb_axil, double Avy,
                                 double Avz, lrfd86_resistencias_t *r)
@@ -370,6 +465,12 @@ int lrfd86_calcula_resistencias(int tipo, double A, double Iy, double Iz, double
         break;
     case SECLAM_CANAL:
         e = resistencias_u(*s, A, Iy, Iz, It, lsup, linf, cbsup, cbinf, dist_rig, fy, E, G, Avy, Avz, r);
+        break;
+    case SECLAM_ANGULAR:
+        e = resistencias_angular(ejes_principales, *s, A, Iy, Iz, fy, Avy, Avz, r);
+        break;
+    case SECLAM_TE:
+        e = resistencias_te(*s, Iy, Iz, It, lsup, linf, cbsup, cbinf, fy, E, G, Avy, Avz, r);
         break;
     case SECLAM_TUBO:
         ASERTO(!(std::fabs(dist_rig) >= 0.0001));
@@ -403,7 +504,6 @@ int16_t lrfd86_comprueba_barra(int16_t ejes_principales, double fy, double E, do
                                const void *datos, mv103_fuerzas_t fuerzas, double *razon_maxima, int *codigo_error,
                                int *combinacion_pesima)
 {
-    (void)ejes_principales;   // no kind built here carries a product of inertia
     const int norma = DatMater.normaAceroLam;
     ASERTO(norma == NORMA_LRFD || norma == NORMA_NBR);
     ASERTO(Avy <= A && Avz <= A);
@@ -411,7 +511,8 @@ int16_t lrfd86_comprueba_barra(int16_t ejes_principales, double fy, double E, do
     const double a_rig = dist_rig != NULL ? *dist_rig * 100.0 : 0.0;
     lrfd86_resistencias_t r;
     const int e0 = fuerzas == NULL ? -1
-                                   : lrfd86_calcula_resistencias(tipo, A, Iy, Iz, It, lateral_sup, lateral_inf, seccion,
+                                   : lrfd86_calcula_resistencias(ejes_principales, tipo, A, Iy, Iz, It, lateral_sup,
+                                                                 lateral_inf, seccion,
                                                                  cm_y, cm_z, cbsup, cbinf, a_rig, fy, E, G, esb_axil,
                                                                  Avy, Avz, &r);
     if (e0 < 0) {   // what is not built: no verdict

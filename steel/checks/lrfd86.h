@@ -24,6 +24,10 @@
 // - solid bars under NBR 8800: buckling curve c (ECCS and EN 1993-1-1 give
 //   solid rectangles and rounds curve c, not a) until NBR 8800's own table
 //   is confirmed; tubes keep curve a;
+// - tees: Mcr = Cb pi / Lb sqrt(E Iz G It) (B + sqrt(1 + B^2)) with B =
+//   -2.3 (d / Lb) sqrt(Iz / It) when the stem's tip is compressed (My >= 0)
+//   and +2.3 when the flange is (LRFD 86 F1.2c), d the whole depth; the
+//   first form took +B with the stem's depth for both signs;
 // - a flat bar's lateral buckling for My < 0 takes the bottom fibre's
 //   length and Cb, as every other kind does for the fibre it compresses;
 // - sway frames: only B1 amplifies the moments (LRFD 86 H1 asks B2 Mlt as
@@ -31,8 +35,7 @@
 //   until the calculation settles how the sway moments are amplified.
 //
 // Not built (a member that needs them answers no verdict and "not
-// available"): the angle, the tee, the box and the unequal I (kinds 3, 5, 6,
-// 10), the composite slab, and the slender webs that need the
+// available"): the box and the unequal I (kinds 6, 10), the composite slab, and the slender webs that need the
 // effective section per combination (an I's web above 970/sqrt(Fy), a
 // channel's above 253/sqrt(Fy)) with the plate-girder interaction.
 #pragma once
@@ -64,8 +67,15 @@ double lrfd86_esbeltez_reducida(double esbeltez, double E, double fy);
 // in force (NBR: the smaller of the two curves alfa_y, alfa_z).
 double lrfd86_tension_critica(double Qa, double Qs, double alfa_y, double alfa_z, double fy, double E,
                               double esbeltez);
-// Qs of an unstiffened flange b wide, t thick.
+// Qs of an unstiffened flange b wide, t thick, of an angle's leg and of a
+// tee's stem.
 double lrfd86_factor_Qs_ala(double b, double t, double fy);
+double lrfd86_factor_Qs_angular(double b, double t, double fy);
+double lrfd86_factor_Qs_alma_te(double b, double t, double fy);
+// The elastic lateral-torsional buckling moment of a tee d deep over Lb
+// (alma_comprimida: the stem's tip in compression).
+double lrfd86_pandeo_lateral_te(double Lb, double d, double Iz, double It, double E, double G, double Cb,
+                                BOOL alma_comprimida);
 // Shear strength of a web h/tw = lambda, h deep, stiffeners at a (cm, 0 or
 // rigidizada FALSO: none), on the area Aw.
 double lrfd86_cortante_alma(double esbeltez, double h, BOOL rigidizada, double a, double fy, double Aw);
@@ -96,10 +106,12 @@ double lrfd86_phi_compresion(void);
 // The bending strength of a circular tube D / t with Mp and S.
 double lrfd86_flexion_tubo(double Mp, double D, double t, double fy, double S);
 
-// The strengths of kinds 1, 2, 8, 11 and 12: 0, an error code (17 to 20,
-// 22 to 24, 30 to 33) or -1 for a member that needs what is not built.
+// The strengths of kinds 1, 2, 3, 5, 8, 11 and 12: 0, an error code (17 to
+// 20, 22 to 24, 26, 27, 30 to 33) or -1 for a member that needs what is not
+// built.
 // dist_rig in cm.
-int lrfd86_calcula_resistencias(int tipo, double A, double Iy, double Iz, double It, double lateral_sup,
+int lrfd86_calcula_resistencias(int16_t ejes_principales, int tipo, double A, double Iy, double Iz, double It,
+                                double lateral_sup,
                                 double lateral_inf, const struct seccion_laminada_t *seccion, double cm_y,
                                 double cm_z, double cbsup, double cbinf, double dist_rig, double fy, double E,
                                 double G, double esb_axil, double area_corte_y, double area_corte_z,

@@ -194,10 +194,12 @@ int16_t modmetal_comprueba_te(int laminado, double h, double b, double tw, doubl
     s.te.alma = h - tf;
     s.te.ealma = tw;
     s.te.zg = h / 2.0 + d;
+    // (MV-103 has no lateral buckling of a T; LRFD's takes these lengths)
     return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
-                                       esb_xz, SECLAM_TE, A, Iy, Iz, It, 0.0, 0.0, &s, c->coef_momentos_y,
-                                       c->coef_momentos_z, 1.0, 1.0, NULL, 0.75 * b * tf, (h - tf) * tw, c->num_combs,
-                                       c->datos, c->fuerzas, razon, error, pesima);
+                                       esb_xz, SECLAM_TE, A, Iy, Iz, It, c->lateral_sup, c->lateral_inf, &s,
+                                       c->coef_momentos_y, c->coef_momentos_z, c->cbsup, c->cbinf, NULL,
+                                       0.75 * b * tf, (h - tf) * tw, c->num_combs, c->datos, c->fuerzas, razon, error,
+                                       pesima);
 }
 
 int16_t modmetal_comprueba_doble_te_asimetrica(double h, double tw, double bs, double ts, double bi, double ti,

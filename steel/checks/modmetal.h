@@ -67,7 +67,10 @@ int16_t modmetal_comprueba_angular(double a, double b, double t, double dy, doub
                                    double esb_axil = -1.0);
 // T (laminado 1 rolled, 0 welded): depth h, flange b by tf, stem tw, d the
 // centroid's offset from mid-depth towards the stem's tip (negative).
-// Shear areas 0.75 b tf and (h - tf) tw; no lateral buckling.
+// Shear areas 0.75 b tf and (h - tf) tw.  Departure: the lateral lengths
+// and Cb of the context are handed on (they were dropped), so that LRFD's
+// lateral buckling of a tee applies; MV-103 takes none for a T.
+
 int16_t modmetal_comprueba_te(int laminado, double h, double b, double tw, double tf, double A, double Iy, double Iz,
                               double It, double d, double esb_xy, double esb_xz, const compmet_contexto_t *c,
                               double *razon, int *error, int *pesima);

@@ -295,6 +295,60 @@ TEST_F(Lrfd86, TubosYBarrasMacizas)
     DatMater.normaAceroLam = 2;
 }
 
+TEST_F(Lrfd86, TeConElAlmaComprimidaYAngular)
+{
+    // Welded T 250 x 120 x 12 x 10 mm (d 25, b 12, tw 1.2, tf 1.0), Lb 6 m,
+    // Cb 1: with the stem's tip compressed (My >= 0) F1.2c takes B =
+    // -2.3 (d / Lb) sqrt(Iz / It): with It = sum b t^3 / 3 Mcr = 2.66 t m,
+    // below My = fy Iy / (d - zg) = 4.37 t m.
+    const double d = 25, b = 12, tw = 1.2, tf = 1.0, ds = d - tf, L = 600;
+    const double A = b * tf + ds * tw, zg = (b * tf * tf / 2 + ds * tw * (tf + ds / 2)) / A;
+    const double Iy = b * tf * tf * tf / 12 + b * tf * (zg - tf / 2) * (zg - tf / 2) + tw * ds * ds * ds / 12 +
+                      ds * tw * (tf + ds / 2 - zg) * (tf + ds / 2 - zg);
+    const double Iz = tf * b * b * b / 12 + ds * tw * tw * tw / 12;
+    auto Mcr = [&](double It, double signo) {
+        const double B = signo * 2.3 * (d / L) * std::sqrt(Iz / It);
+        return PI / L * std::sqrt(E * Iz * G * It) * (B + std::sqrt(1 + B * B));
+    };
+    EXPECT_NEAR(Mcr((b * tf * tf * tf + ds * tw * tw * tw) / 3, -1) / 1e5, 2.66, 0.01);
+    EXPECT_NEAR(FY * Iy / (d - zg) / 1e5, 4.37, 0.01);
+    const double It = (b * tf * tf * tf + ds * tw * tw * tw) / 3;
+    for (double My : {1.0, -1.0}) {
+        Fuerzas f{{{0, 0, 0, 0, My, 0}}};
+        const compmet_contexto_t c = contexto(f, 300, L);
+        Resultado x;
+        x.r = compmet_comprueba_te_armada(d, b, tw, tf, &c, &x.razon, &x.error, &x.pesima);
+        // flange compressed: +B, and the stem's tip in tension yields first
+        const double Mn = My > 0 ? Mcr(It, -1) : std::min(FY * Iy / (d - zg), Mcr(It, 1));
+        EXPECT_NEAR(x.razon, 1e5 / (0.9 * Mn), 1e-9) << My;
+        EXPECT_EQ(x.error, 0);
+    }
+
+    // L 100.10 (A 19.2, Iy = Iz 177, Imin 73.0, It 6.4, c 2.82) under My:
+    // Mn brings the most stressed point to fy, by its principal axes (p =
+    // (y + z)/sqrt2, Ip = I + Iyz, Iq = I - Iyz, Iyz 107.1 by the legs'
+    // centre lines); legs of b/t 10 are below 76 / sqrt(Fy): Q = 1
+    const double a = 10, t = 1, I = 177, c0 = 2.82, yg = a - c0, zgl = c0;
+    const double dy = a - t / 2 - yg, dz = t / 2 - zgl;
+    const double Iyz = t * dy * ((a - zgl) * (a - zgl) - dz * dz) / 2 + t * dz * (dy * dy - yg * yg) / 2;
+    double mayor = 0;
+    for (auto [y, z] : {std::pair{-yg, -zgl}, {a - yg, -zgl}, {a - yg, a - zgl}}) {
+        const double p = (y + z) / std::sqrt(2.0), q = (z - y) / std::sqrt(2.0);
+        mayor = std::max(mayor, std::fabs(-1 / std::sqrt(2.0) * (p / (I + Iyz) + q / (I - Iyz))));
+    }
+    Fuerzas g{{{0, 0, 0, 0, 0.1, 0}}};
+    const compmet_contexto_t cg = contexto(g, 150, 0);
+    Resultado x;
+    x.r = compmet_comprueba_angular_laminado(a, a, t, c0, c0, 19.2, I, I, 73.0, 6.4, &cg, &x.razon, &x.error,
+                                             &x.pesima);
+    EXPECT_NEAR(x.razon, 0.1e5 / (0.9 * FY / mayor), 1e-9);
+    EXPECT_EQ(x.error, 0);
+    // Qs of legs: 1.34 - 0.00447 (b/t) sqrt(Fy) between 76 and 155 / sqrt(Fy)
+    const double rF = std::sqrt(FY * KSI);
+    EXPECT_NEAR(lrfd86_factor_Qs_angular(16.67, 1.0, FY), 1.34 - 0.00447 * 16.67 * rF, 1e-12);
+    EXPECT_NEAR(lrfd86_factor_Qs_angular(160 / rF, 1.0, FY), 15000 / (FY * KSI * std::pow(160 / rF, 2)), 1e-12);
+}
+
 TEST_F(Lrfd86, RechazosAntesDeLasCombinaciones)
 {
     // Cm and Cb out of their ranges: ratio 100, combination 0, no forces

@@ -244,12 +244,14 @@ TEST_F(Pzmetten, LoQueAunNoSeComprueba)
     DatMater.normaAceroLam = 1;
     for (uint16_t tipo : {DEFPERF_CANAL_SIMPLE_CONFORMADO, DEFPERF_ANGULAR_SIMETRICO_CONFORMADO})
         EXPECT_FALSE(pzmetten_comprobacion_construida(miembro(tipo))) << tipo;
-    // the angles and T under MV-103 only
+    // the angles and T under MV-103 and LRFD, not ASD 89
     miembro_metalico_t *te = miembro(DEFPERF_TE_LAMINADA), *l = miembro(DEFPERF_ANGULAR_LAMINADO);
     EXPECT_TRUE(pzmetten_comprobacion_construida(te));
     DatMater.normaAceroLam = 3;
     EXPECT_FALSE(pzmetten_comprobacion_construida(te));
     EXPECT_FALSE(pzmetten_comprobacion_construida(l));
+    DatMater.normaAceroLam = 2;
+    EXPECT_TRUE(pzmetten_comprobacion_construida(l));
     DatMater.normaAceroLam = 1;
     EXPECT_FALSE(pzmetten_comprobacion_construida(NULL));
     // a member the check is not given: no verdict, the outputs filled
@@ -644,7 +646,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                       p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA));
                 // the angles, T, unequal I and half I under MV-103 and REAE
                 const bool espanyoles =
-                    (lam == 1 || lam == 5) &&
+                    (lam == 1 || lam == 5 || ((lam == 2 || lam == 4) && t != DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) &&
                     ((p == PIEZAMET_SIMPLE &&
                       (t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO ||
                        t == DEFPERF_TE_LAMINADA || t == DEFPERF_TE_ARMADA || t == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) ||
@@ -712,8 +714,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // T, the unequal I, the half I and the two pairs of each angle under
     // MV-103 and REAE; the three
     // simple I, the tube, the three solid bars, the channel, two channels
-    // back to back and the six pairs apart under LRFD and NBR
-    EXPECT_EQ(veredictos, 18 * 4 * 3 + (6 + 4) * 2 * 3 + 15 * 2 * 3);
+    // back to back, the six pairs apart, and the angles (single and paired),
+    // the T and the half I under LRFD and NBR
+    EXPECT_EQ(veredictos, 18 * 4 * 3 + (6 + 4) * 2 * 3 + 15 * 2 * 3 + 9 * 2 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
