@@ -184,6 +184,61 @@ int resistencias_te(const seccion_laminada_t &s, double Iy, double Iz, double It
     return 0;
 }
 
+// The plastic modulus about y of an I with unequal flanges, about its
+// equal-area axis (not its centroid, which overstates it).
+double modulo_plastico_asimetrica(double bs, double ts, double bi, double ti, double hw, double tw)
+{
+    const double Ai = bi * ti, Aw = hw * tw, As = bs * ts, mitad = (Ai + Aw + As) / 2.0;
+    // the height of the axis over the bottom face
+    double zp = 0.0;
+    if (Ai >= mitad) zp = mitad / bi;
+    else if (Ai + Aw >= mitad) zp = ti + (mitad - Ai) / tw;
+    else zp = ti + hw + (mitad - Ai - Aw) / bs;
+    // first moments of the parts about it: each plate split where it crosses
+    auto franja = [&](double z0, double z1, double ancho) {
+        if (zp <= z0) return ancho * ((z1 - zp) * (z1 - zp) - (z0 - zp) * (z0 - zp)) / 2.0;
+        if (zp >= z1) return ancho * ((zp - z0) * (zp - z0) - (zp - z1) * (zp - z1)) / 2.0;
+        return ancho * ((zp - z0) * (zp - z0) + (z1 - zp) * (z1 - zp)) / 2.0;
+    };
+    return franja(0.0, ti, bi) + franja(ti, ti + hw, tw) + franja(ti + hw, ti + hw + ts, bs);
+}
+
+// The I with unequal flanges (kind 10), always welded.
+int resistencias_asimetrica(const seccion_laminada_t &s, double A, double Iy, double Iz, double It, double lsup,
+                            double linf, double cbsup, double cbinf, double dist_rig, double fy, double Avy,
+                            double Avz, lrfd86_resistencias_t *r)
+{
+    const auto &g = s.doble_te_asimetrica;
+    const double bs = g.alas, bi = g.alai, ts = g.ealas, ti = g.ealai, hw = g.calma, tw = g.ealma, zg = g.zg;
+    const double lam = hw / tw;
+    const int e = lrfd86_comprueba_alma(lam, Iy, Iz, hw, tw, dist_rig, FALSO, fy);
+    if (e != 0) return e;
+    if (lam > 970.0 / raiz_Fy(fy)) return -1;   // a plate girder: its effective section is not built
+    r->Qs = std::min(lrfd86_factor_Qs_ala(bs / 2.0, ts, fy), lrfd86_factor_Qs_ala(bi / 2.0, ti, fy));
+    const double St = Iy / (hw + ts + ti - zg), Sb = Iy / zg, Smin = std::min(St, Sb);
+    const double Mpy = momento_plastico(modulo_plastico_asimetrica(bs, ts, bi, ti, hw, tw), Smin, fy);
+    const double Szs = 2.0 * Iz / bs, Szi = 2.0 * Iz / bi;
+    const double Mpz = momento_plastico(ts * bs * bs / 4.0 + ti * bi * bi / 4.0 + hw * tw * tw / 4.0,
+                                        std::min(Szs, Szi), fy);
+    r->MnYPos = std::min({lrfd86_pandeo_lateral_asimetrica(lsup, fy, A, It, St, Sb, Iz, cbsup, Mpy, bs, ts, hw),
+                          lrfd86_pandeo_local_ala(Mpy, bs / (2.0 * ts), fy, St, FALSO),
+                          lrfd86_pandeo_local_alma(lam, Mpy, fy, St, 0.0)});
+    r->MnYNeg = std::min({lrfd86_pandeo_lateral_asimetrica(linf, fy, A, It, Sb, St, Iz, cbinf, Mpy, bi, ti, hw),
+                          lrfd86_pandeo_local_ala(Mpy, bi / (2.0 * ti), fy, Sb, FALSO),
+                          lrfd86_pandeo_local_alma(lam, Mpy, fy, Sb, 0.0)});
+    r->MnZPos = r->MnZNeg = std::min(lrfd86_pandeo_local_ala(Mpz, bs / (2.0 * ts), fy, Szs, FALSO),
+                                     lrfd86_pandeo_local_ala(Mpz, bi / (2.0 * ti), fy, Szi, FALSO));
+    r->Vny = 0.6 * fy * Avy;
+    r->Vnz = lrfd86_cortante_alma(lam, hw, dist_rig >= 0.0001 ? CIERTO : FALSO, dist_rig, fy, Avz);
+    r->esbeltez_alma = lam;
+    r->Mp_y = Mpy;
+    r->S_y = Smin;
+    r->alma_laminada = FALSO;
+    if (std::max(ts, ti) > 4.0) r->alfa_y = CURVA_C, r->alfa_z = CURVA_D;
+    else r->alfa_y = CURVA_B, r->alfa_z = CURVA_C;
+    return 0;
+}
+
 // The circular tube (kind 8): error 33 beyond D/t = 13000/Fy.
 int resistencias_tubo(const seccion_laminada_t &s, double Iy, double Iz, double fy, double Avy, double Avz,
                       lrfd86_resistencias_t *r)
@@ -285,6 +340,23 @@ double lrfd86_pandeo_lateral_te(double Lb, double d, double Iz, double It, doubl
     if (Lb < 0.001) return 1e300;   // braced: no limit
     const double B = (alma_comprimida ? -2.3 : 2.3) * (d / Lb) * std::sqrt(Iz / It);
     return Cb * PI / Lb * std::sqrt(E * Iz * G * It) * (B + std::sqrt(1.0 + B * B));
+}
+
+double lrfd86_pandeo_lateral_asimetrica(double Lb, double fy, double A, double J, double Sc, double St, double Iw,
+                                        double Cb, double Mp, double bc, double tc, double hw)
+{
+    ASERTO(Lb >= 0.0 && J > 0.0 && Sc > 0.0 && St > 0.0 && Iw > 0.0 && Cb > 0.0 && Mp > 0.0);
+    ASERTO(bc > 0.01 && bc < 1000.0 && tc > 0.001 && tc < 100.0 && hw > 0.01 && hw < 10000.0);
+    const double ry = std::sqrt(Iw / A);
+    if (300.0 / raiz_Fy(fy) * ry >= Lb) return Mp;
+    const double Iyc = tc * bc * bc * bc / 12.0;
+    const double B1 = 2.25 * (2.0 * Iyc / Iw - 1.0) * (hw / Lb) * std::sqrt(Iw / J);
+    const double B2 = 25.0 * (1.0 - Iyc / Iw) * (Iyc / J) * (hw / Lb) * (hw / Lb);
+    const double Mcr = std::min(57000.0 * Cb / (Lb * KSI) * std::sqrt(Iw * J) * (B1 + std::sqrt(1.0 + B2 + B1 * B1)),
+                                fy * St);
+    const double Mr = (fy - 1160.33) * Sc;
+    ASERTO(Mr > 0.0);
+    return std::min(Mr, Mcr);
 }
 
 double lrfd86_flexion_tubo(double Mp, double D, double t, double fy, double S)
@@ -471,6 +543,9 @@ int lrfd86_calcula_resistencias(int16_t ejes_principales, int tipo, double A, do
         break;
     case SECLAM_TE:
         e = resistencias_te(*s, Iy, Iz, It, lsup, linf, cbsup, cbinf, fy, E, G, Avy, Avz, r);
+        break;
+    case SECLAM_DOBLE_TE_ASIMETRICA:
+        e = resistencias_asimetrica(*s, A, Iy, Iz, It, lsup, linf, cbsup, cbinf, dist_rig, fy, Avy, Avz, r);
         break;
     case SECLAM_TUBO:
         ASERTO(!(std::fabs(dist_rig) >= 0.0001));

@@ -9,6 +9,8 @@
 // and the divisor of the Euler load in B1 (0.877, 0.73).
 //
 // Departures, each a mend of the rule as first drawn:
+// - the plastic modulus of an I with unequal flanges is taken about its
+//   equal-area axis (about the centroid it was 4 % high);
 // - plastic moments as strengths are capped at 1.5 fy S (LRFD 86 F1.1; NBR
 //   8800 limits Mp to 1.5 My likewise), S the smaller elastic modulus of
 //   that axis: a channel or an I about its minor axis had Z/S above 1.5;
@@ -35,7 +37,7 @@
 //   until the calculation settles how the sway moments are amplified.
 //
 // Not built (a member that needs them answers no verdict and "not
-// available"): the box and the unequal I (kinds 6, 10), the composite slab, and the slender webs that need the
+// available"): the box (kind 6), the composite slab, and the slender webs that need the
 // effective section per combination (an I's web above 970/sqrt(Fy), a
 // channel's above 253/sqrt(Fy)) with the plate-girder interaction.
 #pragma once
@@ -103,10 +105,15 @@ double lrfd86_factor_B1(double Cm, double F, double lc, double A, double fy);
 double lrfd86_formula_interaccion(double Nu, double Pn, double phi, double phi_by, double phi_bz, double Muy,
                                   double Muz, double Mny, double Mnz);
 double lrfd86_phi_compresion(void);
+// Lateral-torsional buckling of an I with unequal flanges over Lb: bc by
+// tc the compressed flange, hw the web, Iw the weak-axis second moment, J
+// the torsion constant.
+double lrfd86_pandeo_lateral_asimetrica(double Lb, double fy, double A, double J, double Sc, double St, double Iw,
+                                        double Cb, double Mp, double bc, double tc, double hw);
 // The bending strength of a circular tube D / t with Mp and S.
 double lrfd86_flexion_tubo(double Mp, double D, double t, double fy, double S);
 
-// The strengths of kinds 1, 2, 3, 5, 8, 11 and 12: 0, an error code (17 to
+// The strengths of kinds 1, 2, 3, 5, 8, 10, 11 and 12: 0, an error code (17 to
 // 20, 22 to 24, 26, 27, 30 to 33) or -1 for a member that needs what is not
 // built.
 // dist_rig in cm.

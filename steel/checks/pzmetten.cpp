@@ -95,12 +95,10 @@ bool con_comprobacion(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil;
     const bool lrfd = DatMater.normaAceroLam == 2 || DatMater.normaAceroLam == 4;
-    // the angle and the T have their MV-103, REAE and LRFD check, the
-    // unequal I its MV-103 and REAE one
+    // the angle, the T and the unequal I have their MV-103, REAE and LRFD check
     const bool espanyola = DatMater.normaAceroLam == 1 || DatMater.normaAceroLam == NORMA_REAE || lrfd;
-    if (lrfd && tipo == DEFPERF_DOBLETE_ASIMETRICA_ARMADA) return false;
     if (lrfd && tipo != DEFPERF_ANGULAR_SIMETRICO_LAMINADO && tipo != DEFPERF_ANGULAR_LAMINADO &&
-        tipo != DEFPERF_TE_LAMINADA && tipo != DEFPERF_TE_ARMADA &&
+        tipo != DEFPERF_TE_LAMINADA && tipo != DEFPERF_TE_ARMADA && tipo != DEFPERF_DOBLETE_ASIMETRICA_ARMADA &&
         !(tipo == DEFPERF_DOBLETE_LAMINADA && pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T))
         return con_comprobacion_lrfd(pieza);
     if (separados(pieza)) return true;

@@ -22,8 +22,8 @@
 // - under ASD 89 the same but the angles, T, unequal I and half I;
 // - under LRFD 86 and NBR 8800 all but the simple I, the tube and solid
 //   bars, the simple channel, two channels welded back to back, the pairs
-//   of I or channels apart, the angles (single and back to back), the T
-//   and the half I;
+//   of I or channels apart, the angles (single and back to back), the T,
+//   the half I and the unequal I;
 // - the cold-formed codes.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and

@@ -349,6 +349,53 @@ TEST_F(Lrfd86, TeConElAlmaComprimidaYAngular)
     EXPECT_NEAR(lrfd86_factor_Qs_angular(160 / rF, 1.0, FY), 15000 / (FY * KSI * std::pow(160 / rF, 2)), 1e-12);
 }
 
+TEST_F(Lrfd86, DobleTeAsimetricaConSuEjePlasticoYSuVuelco)
+{
+    // Welded I: top flange 30 x 2, bottom 15 x 1.5, web 56 x 1.0 cm (A
+    // 138.5, zg 37.39 over the bottom).  Its plastic modulus about the
+    // equal-area axis, 48.25 over the bottom, is 2819.3 cm3 (about the
+    // centroid 2937.2, 4 % high): braced, My = 10 t m gives 10e5 / (0.9
+    // 2819.3 fy) (flanges and web compact).
+    const double bs = 30, ts = 2, bi = 15, ti = 1.5, hw = 56, tw = 1.0, H = ti + hw + ts;
+    const double A = bs * ts + bi * ti + hw * tw, zp = ti + (A / 2 - bi * ti) / tw;
+    EXPECT_NEAR(zp, 48.25, 1e-9);
+    const double Z = bi * ti * (zp - ti / 2) + tw * (zp - ti) * (zp - ti) / 2 + tw * (ti + hw - zp) * (ti + hw - zp) / 2 +
+                     bs * ts * (ti + hw + ts / 2 - zp);
+    EXPECT_NEAR(Z, 2819.3, 0.05);
+    for (double My : {10.0, -10.0}) {
+        Fuerzas f{{{0, 0, 0, 0, My, 0}}};
+        const compmet_contexto_t c = contexto(f, 100, 0);
+        Resultado x;
+        x.r = compmet_comprueba_doble_te_asimetrica(H, tw, bs, ts, bi, ti, NULL, &c, &x.razon, &x.error, &x.pesima);
+        EXPECT_NEAR(x.razon, 10e5 / (0.9 * Z * FY), 1e-9) << My;
+        EXPECT_EQ(x.error, 0);
+    }
+    // Laterally free over 8 m with the smaller flange compressed (My < 0):
+    // Iyc = ti bi^3 / 12, B1 = 2.25 (2 Iyc / Iz - 1) (hw / Lb) sqrt(Iz / J),
+    // B2 = 25 (1 - Iyc / Iz) (Iyc / J) (hw / Lb)^2, Mcr = 57000 Cb / Lb
+    // sqrt(Iz J) (B1 + sqrt(1 + B2 + B1^2)) (ksi), never above fy St, and
+    // Mn the smaller of it and (fy - 16.5 ksi) Sb; J the plates' beta L S^3
+    const double zg = (bi * ti * ti / 2 + hw * tw * (ti + hw / 2) + bs * ts * (ti + hw + ts / 2)) / A;
+    const double Iy = bi * ti * ti * ti / 12 + bi * ti * (zg - ti / 2) * (zg - ti / 2) + tw * hw * hw * hw / 12 +
+                      hw * tw * (ti + hw / 2 - zg) * (ti + hw / 2 - zg) + bs * ts * ts * ts / 12 +
+                      bs * ts * (ti + hw + ts / 2 - zg) * (ti + hw + ts / 2 - zg);
+    const double Iz = ti * bi * bi * bi / 12 + hw * tw * tw * tw / 12 + ts * bs * bs * bs / 12;
+    auto beta = [](double r) { return 1.0 / 3.0 - (1.0 / 3.0 - 0.313) * 10.0 / r; };
+    const double J = beta(bs / ts) * bs * ts * ts * ts + beta(bi / ti) * bi * ti * ti * ti + beta(hw / tw) * hw * tw * tw * tw;
+    const double L = 800, Iyc = ti * bi * bi * bi / 12;
+    const double B1 = 2.25 * (2 * Iyc / Iz - 1) * (hw / L) * std::sqrt(Iz / J);
+    const double B2 = 25 * (1 - Iyc / Iz) * (Iyc / J) * (hw / L) * (hw / L);
+    const double St = Iy / (H - zg), Sb = Iy / zg;
+    const double Mcr = std::min(57000 / (L * KSI) * std::sqrt(Iz * J) * (B1 + std::sqrt(1 + B2 + B1 * B1)), FY * St);
+    const double Mn = std::min((FY - 16.5 / KSI) * Sb, Mcr);
+    Fuerzas f{{{0, 0, 0, 0, -5, 0}}};
+    const compmet_contexto_t c = contexto(f, 100, L);
+    Resultado x;
+    x.r = compmet_comprueba_doble_te_asimetrica(H, tw, bs, ts, bi, ti, NULL, &c, &x.razon, &x.error, &x.pesima);
+    EXPECT_NEAR(x.razon, 5e5 / (0.9 * Mn), 1e-6);
+    EXPECT_LT(Mn, Z * FY);
+}
+
 TEST_F(Lrfd86, RechazosAntesDeLasCombinaciones)
 {
     // Cm and Cb out of their ranges: ratio 100, combination 0, no forces

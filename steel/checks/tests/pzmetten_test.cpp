@@ -646,7 +646,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                       p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA));
                 // the angles, T, unequal I and half I under MV-103 and REAE
                 const bool espanyoles =
-                    (lam == 1 || lam == 5 || ((lam == 2 || lam == 4) && t != DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) &&
+                    (lam == 1 || lam == 5 || lam == 2 || lam == 4) &&
                     ((p == PIEZAMET_SIMPLE &&
                       (t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO ||
                        t == DEFPERF_TE_LAMINADA || t == DEFPERF_TE_ARMADA || t == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) ||
@@ -715,8 +715,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // MV-103 and REAE; the three
     // simple I, the tube, the three solid bars, the channel, two channels
     // back to back, the six pairs apart, and the angles (single and paired),
-    // the T and the half I under LRFD and NBR
-    EXPECT_EQ(veredictos, 18 * 4 * 3 + (6 + 4) * 2 * 3 + 15 * 2 * 3 + 9 * 2 * 3);
+    // the T, the half I and the unequal I under LRFD and NBR
+    EXPECT_EQ(veredictos, 18 * 4 * 3 + (6 + 4) * 2 * 3 + 15 * 2 * 3 + 10 * 2 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
