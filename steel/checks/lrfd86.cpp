@@ -239,6 +239,51 @@ int resistencias_asimetrica(const seccion_laminada_t &s, double A, double Iy, do
     return 0;
 }
 
+// The welded box (kind 6): webs tw by hw, flanges tf, outer B by H.
+int resistencias_cajon(const seccion_laminada_t &s, double A, double Iy, double Iz, double It, double lsup,
+                       double linf, double cbsup, double cbinf, double dist_rig, double fy, double Avy, double Avz,
+                       lrfd86_resistencias_t *r)
+{
+    const double B = 2.0 * s.cajon.medio_ancho, tf = s.cajon.ealah, hw = s.cajon.calma, tw = s.cajon.ealav;
+    const double H = hw + 2.0 * tf, bi = B - 2.0 * tw, rF = raiz_Fy(fy), Fy = fy * KSI;
+    // the walls (the box's own orientation rule stands for the web's axis rule)
+    if ((Iy > Iz && B > 1.001 * H) || (Iy < Iz && B < 0.9999 * H)) return 37;
+    if (hw / tw > 970.0 / rF) return 19;
+    int e = lrfd86_comprueba_alma(hw / tw, 1.0, 0.0, hw, tw, dist_rig, FALSO, fy);
+    if (e != 0) return e;
+    if (B / tf > 970.0 / rF || bi / tf > 970.0 / rF) return 19;
+    e = lrfd86_comprueba_alma(bi / tf, 1.0, 0.0, bi, tf, dist_rig, FALSO, fy);
+    if (e != 0) return e;
+    const double lr_pared = 238.0 / std::sqrt(Fy - 16.5);
+    if (hw / tw > lr_pared || B / tf > lr_pared) return -1;   // slender walls: the effective section is not built
+    const double Sy = 2.0 * Iy / H, Sz = Iz / (B / 2.0);
+    const double Mpy = momento_plastico((B * H * H - bi * hw * hw) / 4.0, Sy, fy);
+    const double Mpz = momento_plastico((H * B * B - hw * bi * bi) / 4.0, Sz, fy);
+    const double y = std::min(lrfd86_pandeo_local_cajon(Mpy, bi, tf, fy, Sy, Sy),
+                              lrfd86_pandeo_local_alma(hw / tw, Mpy, fy, Sy, 0.0));
+    const double z = std::min(lrfd86_pandeo_local_cajon(Mpz, hw, tw, fy, Sz, Sz),
+                              lrfd86_pandeo_local_alma(bi / tf, Mpz, fy, Sz, 0.0));
+    r->MnYPos = r->MnYNeg = y;
+    r->MnZPos = r->MnZNeg = z;
+    if (Iy >= Iz) {
+        r->MnYPos = std::min(y, lrfd86_pandeo_lateral_cajon(lsup, fy, A, It, Sy, Iz, cbsup, Mpy));
+        r->MnYNeg = std::min(y, lrfd86_pandeo_lateral_cajon(linf, fy, A, It, Sy, Iz, cbinf, Mpy));
+    } else {
+        r->MnZPos = std::min(z, lrfd86_pandeo_lateral_cajon(lsup, fy, A, It, Sz, Iy, cbsup, Mpz));
+        r->MnZNeg = std::min(z, lrfd86_pandeo_lateral_cajon(linf, fy, A, It, Sz, Iy, cbinf, Mpz));
+    }
+    const BOOL rigidizada = dist_rig >= 0.0001 ? CIERTO : FALSO;
+    r->Vny = lrfd86_cortante_alma(bi / tf, bi, rigidizada, dist_rig, fy, Avy);
+    r->Vnz = lrfd86_cortante_alma(hw / tw, hw, rigidizada, dist_rig, fy, Avz);
+    r->esbeltez_alma = hw / tw;
+    r->Mp_y = Mpy;
+    r->S_y = Sy;
+    r->alma_laminada = FALSO;
+    r->alfa_y = H < 30.0 * tf ? CURVA_C : CURVA_B;
+    r->alfa_z = H < 30.0 * tw ? CURVA_C : CURVA_B;
+    return 0;
+}
+
 // The circular tube (kind 8): error 33 beyond D/t = 13000/Fy.
 int resistencias_tubo(const seccion_laminada_t &s, double Iy, double Iz, double fy, double Avy, double Avz,
                       lrfd86_resistencias_t *r)
@@ -357,6 +402,27 @@ double lrfd86_pandeo_lateral_asimetrica(double Lb, double fy, double A, double J
     const double Mr = (fy - 1160.33) * Sc;
     ASERTO(Mr > 0.0);
     return std::min(Mr, Mcr);
+}
+
+double lrfd86_pandeo_local_cajon(double Mp, double b, double t, double fy, double S, double Seff)
+{
+    ASERTO(Mp > fy * S && S >= Seff && Seff > 0.0 && b > 0.001 && b < 1000.0 && t > 0.001 && t < 100.0);
+    const double Fy = fy * KSI;
+    return lrfd86_momento_nominal(Mp, fy * Seff, fy * Seff / S, S, b / t, 190.0 / std::sqrt(Fy),
+                                  238.0 / std::sqrt(Fy - 16.5), 1.0);
+}
+
+double lrfd86_pandeo_lateral_cajon(double Lb, double fy, double A, double J, double S, double Iw, double Cb,
+                                   double Mp)
+{
+    ASERTO(Lb >= 0.0);
+    if (Lb < 0.0001) return Mp;
+    const double ry = std::sqrt(Iw / A), FL = fy - 1160.33;
+    ASERTO(FL > 0.0);
+    const double Mr = FL * S, lam = Lb / ry, JA = std::sqrt(J * A);
+    const double lp = 3750.0 * JA / (Mp * KSI), lr = 57000.0 * JA / (Mr * KSI);
+    const double Fcr = 57000.0 * Cb * JA / (S * lam) / KSI;
+    return lrfd86_momento_nominal(Mp, Mr, Fcr, S, lam, lp, lr, Cb);
 }
 
 double lrfd86_flexion_tubo(double Mp, double D, double t, double fy, double S)
@@ -543,6 +609,9 @@ int lrfd86_calcula_resistencias(int16_t ejes_principales, int tipo, double A, do
         break;
     case SECLAM_TE:
         e = resistencias_te(*s, Iy, Iz, It, lsup, linf, cbsup, cbinf, fy, E, G, Avy, Avz, r);
+        break;
+    case SECLAM_CAJON:
+        e = resistencias_cajon(*s, A, Iy, Iz, It, lsup, linf, cbsup, cbinf, dist_rig, fy, Avy, Avz, r);
         break;
     case SECLAM_DOBLE_TE_ASIMETRICA:
         e = resistencias_asimetrica(*s, A, Iy, Iz, It, lsup, linf, cbsup, cbinf, dist_rig, fy, Avy, Avz, r);

@@ -37,9 +37,10 @@
 //   until the calculation settles how the sway moments are amplified.
 //
 // Not built (a member that needs them answers no verdict and "not
-// available"): the box (kind 6), the composite slab, and the slender webs that need the
+// available"): the composite slab, and the slender webs that need the
 // effective section per combination (an I's web above 970/sqrt(Fy), a
-// channel's above 253/sqrt(Fy)) with the plate-girder interaction.
+// channel's above 253/sqrt(Fy), a box's walls above 238/sqrt(Fy - 16.5))
+// with the plate-girder interaction.
 #pragma once
 
 #include <cstdint>
@@ -110,10 +111,15 @@ double lrfd86_phi_compresion(void);
 // the torsion constant.
 double lrfd86_pandeo_lateral_asimetrica(double Lb, double fy, double A, double J, double Sc, double St, double Iw,
                                         double Cb, double Mp, double bc, double tc, double hw);
+// Local buckling of a box's wall b by t on S (Seff its effective modulus),
+// and the box's lateral buckling over Lb (Iw the weak-axis second moment).
+double lrfd86_pandeo_local_cajon(double Mp, double b, double t, double fy, double S, double Seff);
+double lrfd86_pandeo_lateral_cajon(double Lb, double fy, double A, double J, double S, double Iw, double Cb,
+                                   double Mp);
 // The bending strength of a circular tube D / t with Mp and S.
 double lrfd86_flexion_tubo(double Mp, double D, double t, double fy, double S);
 
-// The strengths of kinds 1, 2, 3, 5, 8, 10, 11 and 12: 0, an error code (17 to
+// The strengths of every kind: 0, an error code (17 to
 // 20, 22 to 24, 26, 27, 30 to 33) or -1 for a member that needs what is not
 // built.
 // dist_rig in cm.

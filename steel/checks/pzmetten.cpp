@@ -77,16 +77,18 @@ bool separados(const miembro_metalico_t *pieza)
 }
 
 // Under LRFD 86 and NBR 8800: the simple I (rolled, welded, variable
-// depth), tube and solid bars, the channel, two channels welded back to back
-// (an I) and the pairs apart.
+// depth), box, tube and solid bars, the channel, two channels welded back to
+// back (an I) or toe to toe or closed by plates (boxes) and the pairs apart.
 bool con_comprobacion_lrfd(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil, p = pieza->tipo_pieza;
     if (separados(pieza)) return true;
     if (tipo == DEFPERF_CANAL_LAMINADA)
-        return p == PIEZAMET_SIMPLE || (p == PIEZAMET_DOBLE_EN_I_SOLDADO && canales_soldados(pieza));
+        return p == PIEZAMET_SIMPLE || p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
+               ((p == PIEZAMET_DOBLE_EN_I_SOLDADO || p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO) && canales_soldados(pieza));
     return p == PIEZAMET_SIMPLE && (tipo == DEFPERF_DOBLETE_LAMINADA || tipo == DEFPERF_DOBLETE_ARMADA ||
                                     tipo == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE ||
+                                    tipo == DEFPERF_CAJON_ARMADO ||
                                     tipo == DEFPERF_TUBO_CIRCULAR_ARMADO || tipo == DEFPERF_PLETINA_LAMINADA ||
                                     tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO);
 }

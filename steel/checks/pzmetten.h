@@ -20,10 +20,7 @@
 //   shapes, the double angles, the double members with an open weld and
 //   the haunched and composite members follow with their checks;
 // - under ASD 89 the same but the angles, T, unequal I and half I;
-// - under LRFD 86 and NBR 8800 all but the simple I, the tube and solid
-//   bars, the simple channel, two channels welded back to back, the pairs
-//   of I or channels apart, the angles (single and back to back), the T,
-//   the half I and the unequal I;
+// - under LRFD 86 and NBR 8800 the same as under MV-103;
 // - the cold-formed codes.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and

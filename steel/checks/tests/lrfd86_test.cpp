@@ -396,6 +396,27 @@ TEST_F(Lrfd86, DobleTeAsimetricaConSuEjePlasticoYSuVuelco)
     EXPECT_LT(Mn, Z * FY);
 }
 
+TEST_F(Lrfd86, CajonConParedesNoCompactas)
+{
+    // Welded box 460 x 460 x 10 mm: walls of b/t = 44 between lp = 190 /
+    // sqrt(Fy) = 31.68 and lr = 238 / sqrt(Fy - 16.5) = 53.92 (Table B5.1):
+    // Mn = Mp - (Mp - fy S) (44 - lp) / (lr - lp), Mp = fy (B H^2 - bi hw^2)
+    // / 4, S = 2 Iy / H; My = 20 t m
+    const double B = 46, t = 1, bi = B - 2 * t, Fy = FY * KSI;
+    const double lp = 190 / std::sqrt(Fy), lr = 238 / std::sqrt(Fy - 16.5);
+    EXPECT_NEAR(lp, 31.68, 0.01);
+    EXPECT_NEAR(lr, 53.92, 0.01);
+    const double Mp = FY * (B * B * B - bi * bi * bi) / 4, Iy = (std::pow(B, 4) - std::pow(bi, 4)) / 12, S = 2 * Iy / B;
+    const double Mn = Mp - (Mp - FY * S) * (bi / t - lp) / (lr - lp);
+    Fuerzas f{{{0, 0, 0, 0, 20, 0}}};
+    const compmet_contexto_t c = contexto(f, 300, 0);
+    Resultado x;
+    x.r = compmet_comprueba_cajon(B, t, B, t, NULL, &c, &x.razon, &x.error, &x.pesima);
+    EXPECT_NEAR(x.razon, 20e5 / (0.9 * Mn), 1e-9);
+    EXPECT_EQ(x.error, 0);
+    EXPECT_LT(Mn, 0.98 * Mp);
+}
+
 TEST_F(Lrfd86, RechazosAntesDeLasCombinaciones)
 {
     // Cm and Cb out of their ranges: ratio 100, combination 0, no forces

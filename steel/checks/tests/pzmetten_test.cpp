@@ -606,7 +606,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         int error = -1, pesima = -1;
         error_retenidos_t *retenidos = error_retenidos_crea();
         error_retiene_en_hilo(retenidos);
-        pzmetten_comprueba_pieza(miembro(DEFPERF_CAJON_ARMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
+        pzmetten_comprueba_pieza(miembro(DEFPERF_CANAL_SIMPLE_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
                                  fuerzas, NULL, &razon, &error, &pesima);
         error_retiene_en_hilo(NULL);
         error_retenidos_libera(retenidos);
@@ -663,8 +663,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                                                t == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE ||
                                                t == DEFPERF_CANAL_LAMINADA || t == DEFPERF_TUBO_CIRCULAR_ARMADO ||
                                                t == DEFPERF_PLETINA_LAMINADA || t == DEFPERF_CUADRADO_MACIZO_LAMINADO ||
-                                               t == DEFPERF_REDONDO_MACIZO_LAMINADO)) ||
-                     (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_DOBLE_EN_I_SOLDADO));
+                                               t == DEFPERF_REDONDO_MACIZO_LAMINADO || t == DEFPERF_CAJON_ARMADO)) ||
+                     canales);
                 const bool construido = espanyoles || lrfd || ((lam == 1 || lam == 5 || asd) &&
                                         (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE)));
 
@@ -710,13 +710,10 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
     // eighteen members (the simple channel, two I and four channel pairs
-    // apart too), four codes, three cold-formed codes; the two angles, two
-    // T, the unequal I, the half I and the two pairs of each angle under
-    // MV-103 and REAE; the three
-    // simple I, the tube, the three solid bars, the channel, two channels
-    // back to back, the six pairs apart, and the angles (single and paired),
-    // the T, the half I and the unequal I under LRFD and NBR
-    EXPECT_EQ(veredictos, 18 * 4 * 3 + (6 + 4) * 2 * 3 + 15 * 2 * 3 + 10 * 2 * 3);
+    // apart too) under the six rolled codes, three cold-formed codes; the
+    // two angles, two T, the unequal I, the half I and the two pairs of
+    // each angle under MV-103, REAE, LRFD and NBR
+    EXPECT_EQ(veredictos, 18 * 6 * 3 + (6 + 4) * 4 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
