@@ -377,7 +377,43 @@ int asd89_prepara_seccion(double fy, double E, double esb_axil, int tipo, double
         d->Fbypos = d->Fbyneg = d->Fbzpos = d->Fbzneg = 0.75 * fy;
         puntos_circulo(s->redondo.diametro / 2.0, d);
         break;
-    default: return NO_CONSTRUIDO;   // angle, T, monosymmetric I
+    case SECLAM_ANGULAR: {
+        const auto &g = s->angular;
+        ASERTO(a < 0.00001 && g.ealah > 0.0 && g.ealav > 0.0);
+        if (!(g.ealah > 0.0 && g.ealav > 0.0)) return NO_CONSTRUIDO;
+        d->Iyz = calmetal_producto_inercia_angular(g.ealav, g.ealah, g.ala_z, g.ala_y, g.yg, g.zg);
+        const double Qa = asd89_factor_angular(g.ala_y / g.ealah, fy), Qb = asd89_factor_angular(g.ala_z / g.ealav, fy);
+        d->Qs = std::min(Qa, Qb);
+        d->Fbypos = Qb * 0.6 * fy;
+        d->Fbyneg = d->Qs * 0.6 * fy;
+        d->Fbzpos = Qa * 0.6 * fy;
+        d->Fbzneg = d->Qs * 0.6 * fy;
+        const double y[3] = {-g.yg, g.ala_y - g.yg, g.ala_y - g.yg}, z[3] = {-g.zg, -g.zg, g.ala_z - g.zg};
+        for (int i = 0; i < 3; i++) d->y[i] = y[i], d->z[i] = z[i];
+        d->npuntos = 3;
+        break;
+    }
+    case SECLAM_TE: {
+        const auto &t = s->te;
+        ASERTO(a < 0.00001 && t.ealma > 0.0 && t.ealah > 0.0);
+        if (!(t.ealma > 0.0 && t.ealah > 0.0)) return NO_CONSTRUIDO;
+        const double b = t.ala, t1 = t.ealah, st = t.alma, t2 = t.ealma, zg = t.zg;
+        const double Qe = asd89_factor_alma_te(st / t2, fy), kc = t.laminado == 1 ? 1.0 : asd89_kc(st / t2);
+        const double Qf = asd89_factor_ala((b / 2.0) / t1, fy, kc);
+        d->Qs = std::min(Qe, Qf);
+        d->Fbypos = Qe * 0.6 * fy;   // My >= 0 compresses the stem's tip
+        d->Fbyneg = d->Qs * 0.6 * fy;
+        d->Fbzpos = d->Fbzneg = Qf * 0.6 * fy;
+        const double y[4] = {-b / 2, b / 2, t2 / 2, -t2 / 2}, z[4] = {-zg, -zg, st + t1 - zg, st + t1 - zg};
+        for (int i = 0; i < 4; i++) d->y[i] = y[i], d->z[i] = z[i];
+        d->npuntos = 4;
+        if (d->Qs < 0.99999) {
+            if ((t1 + st) / 2.0 > b) return 26;
+            if (t1 < (t.laminado == 1 ? 1.1 : 1.25) * t2) return 27;
+        }
+        break;
+    }
+    default: return NO_CONSTRUIDO;   // the monosymmetric I
     }
     if (e != 0) return e;
     if (tipo != SECLAM_DOBLE_TE && tipo != SECLAM_CANAL) {
@@ -437,7 +473,6 @@ int16_t asd89_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
                               uint16_t n, const void *datos, mv103_fuerzas_t fuerzas, double *razon, int *error,
                               int *pesima)
 {
-    (void)flexion_plana;
     ASERTO_PUNTERO(fuerzas);
     asd89_datos_seccion_t d;
     const int e = asd89_prepara_seccion(fy, E, esb_axil, tipo, A, Iy, Iz, It, lat_sup, lat_inf, seccion, cm_y, cm_z,
@@ -488,8 +523,17 @@ int16_t asd89_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
             break;
         }
         if (N >= 0.0) Fpey = Fpez = 0.0;
+        // an angle bent about its principal axes: each moment alone by the
+        // general formula
+        const bool general = flexion_plana != 1 && std::fabs(d.Iyz) > 0.00001;
+        const double D = calmetal_determinante_inercias(Iy, Iz, d.Iyz);
         for (int p = 0; p < d.npuntos; p++) {
-            const double fby = -My * d.z[p] / Iy, fbz = Mz * d.y[p] / Iz;
+            const double fby = general ? calmetal_tension_normal_general(0, A, Iy, Iz, d.Iyz, d.y[p], d.z[p], 0.0, My,
+                                                                         0.0, D)
+                                       : -My * d.z[p] / Iy;
+            const double fbz = general ? calmetal_tension_normal_general(0, A, Iy, Iz, d.Iyz, d.y[p], d.z[p], 0.0, 0.0,
+                                                                         Mz, D)
+                                       : Mz * d.y[p] / Iz;
             r = std::max(r, asd89_interaccion_punto(fa, Fa, fby, fbz, Fbyt, Fbyc, Fbzt, Fbzc, d.Qs, fy, cm_y, cm_z,
                                                     Fpey, Fpez));
         }
