@@ -95,6 +95,54 @@ int prepara_doble_te(double fy, double Iy, double Iz, double lat_sup, double lat
     return 0;
 }
 
+// F1-6 and F1-7 alone (warping): a compressed flange smaller than the
+// tension flange gets no F1-8 (F1.3).
+double lateral_alabeo(double basica, double Cb, double L, double bf, double d, double Af, double rT, double fy)
+{
+    const double Fy = ksi(fy);
+    if (L < 0.001 || L <= std::min(76.0 * bf / std::sqrt(Fy), 20000.0 * Af / (d * Fy))) return basica;
+    const double lT = L / rT;
+    double alabeo;
+    if (lT <= std::sqrt(102000.0 * Cb / Fy)) alabeo = 0.6 * fy;
+    else if (lT > std::sqrt(510000.0 * Cb / Fy)) alabeo = 170000.0 * Cb / (lT * lT) / KSI;
+    else alabeo = fy * (0.6666666 - Fy * lT * lT / (1530000.0 * Cb));
+    return std::min({alabeo, 0.6 * fy, basica});
+}
+
+// A welded I with unequal flanges: each flange's own allowable and lateral
+// buckling, the minor axis by the more slender flange.
+int prepara_asimetrica(double fy, double Iy, double Iz, double lat_sup, double lat_inf, const seccion_laminada_t &s,
+                       double cbsup, double cbinf, double a, asd89_datos_seccion_t *d)
+{
+    if (Iy < Iz) return 17;
+    const auto &g = s.doble_te_asimetrica;
+    const double bs = g.alas, bi = g.alai, ts = g.ealas, ti = g.ealai, hw = g.calma, tw = g.ealma, zg = g.zg;
+    ASERTO(ts > 0.0 && ti > 0.0);
+    const double H = ti + hw + ts, dw = hw / tw, kc = asd89_kc(dw), ls = bs / (2.0 * ts), li = bi / (2.0 * ti);
+    const double mayor_s = asd89_flexion_mayor(ls, fy, kc), mayor_i = asd89_flexion_mayor(li, fy, kc);
+    const double As = bs * ts, Ai = bi * ti;
+    auto lateral = [&](double basica, double Cb, double L, double b, double t, double Af, double otra) {
+        if (!(L > 0.00001)) return basica;
+        const double rT = asd89_radio_giro_ala(b, t, hw, tw);
+        return Af < otra - 0.1 ? lateral_alabeo(basica, Cb, L, b, H, Af, rT, fy)
+                               : asd89_flexion_lateral(basica, Cb, L, b, H, Af, rT, fy);
+    };
+    d->Fbypos = lateral(mayor_s, cbsup, lat_sup, bs, ts, As, Ai);   // My >= 0 compresses the top flange
+    d->Fbyneg = lateral(mayor_i, cbinf, lat_inf, bi, ti, Ai, As);
+    d->Fbzpos = d->Fbzneg = asd89_flexion_menor(std::max(ls, li), fy, kc);
+    if (std::max(mayor_s, mayor_i) > 0.6 * fy + 0.001) d->alma_compacta_y = H / tw;
+    const double Fb = std::max(d->Fbypos, d->Fbyneg);
+    const int e = comprueba_alma(false, dw, hw, a, Fb, fy);
+    if (e != 0) return e;
+    d->Qs = std::min(asd89_factor_ala(ls, fy, kc), asd89_factor_ala(li, fy, kc));
+    if (dw <= 760.0 / std::sqrt(ksi(Fb))) d->Fvz = asd89_cortante_admisible(dw, hw, a, fy);
+    else d->calcular_Qa = d->campo_traccion = 1;   // a plate girder: its effective section is not built
+    const double y[4] = {-bi / 2, bi / 2, bs / 2, -bs / 2}, z[4] = {-zg, -zg, H - zg, H - zg};
+    for (int i = 0; i < 4; i++) d->y[i] = y[i], d->z[i] = z[i];
+    d->npuntos = 4;
+    return 0;
+}
+
 // A channel: 0.60 fy about both axes (F1.3 and F2.2: 0.66 fy belongs to
 // sections symmetric about the minor axis, 0.75 fy to doubly symmetric I
 // and solid bars), the flange's whole width its unstiffened element (B5),
@@ -413,7 +461,8 @@ int asd89_prepara_seccion(double fy, double E, double esb_axil, int tipo, double
         }
         break;
     }
-    default: return NO_CONSTRUIDO;   // the monosymmetric I
+    case SECLAM_DOBLE_TE_ASIMETRICA: e = prepara_asimetrica(fy, Iy, Iz, lat_sup, lat_inf, *s, cbsup, cbinf, a, d); break;
+    default: ERROR_INTERNO(); return NO_CONSTRUIDO;
     }
     if (e != 0) return e;
     if (tipo != SECLAM_DOBLE_TE && tipo != SECLAM_CANAL) {

@@ -98,9 +98,7 @@ bool con_comprobacion(const miembro_metalico_t *pieza)
     const uint16_t tipo = pieza->perfil->tipo_perfil;
     const bool lrfd = DatMater.normaAceroLam == 2 || DatMater.normaAceroLam == 4;
     const bool asd = DatMater.normaAceroLam == 3 || DatMater.normaAceroLam == 6;
-    // the angle, the T and the unequal I have their MV-103, REAE and LRFD
-    // check, the angle and the T their ASD 89 one
-    if (asd && tipo == DEFPERF_DOBLETE_ASIMETRICA_ARMADA) return false;
+    // the angle, the T and the unequal I have their check under every rolled code
     const bool espanyola = DatMater.normaAceroLam == 1 || DatMater.normaAceroLam == NORMA_REAE || lrfd || asd;
     if (lrfd && tipo != DEFPERF_ANGULAR_SIMETRICO_LAMINADO && tipo != DEFPERF_ANGULAR_LAMINADO &&
         tipo != DEFPERF_TE_LAMINADA && tipo != DEFPERF_TE_ARMADA && tipo != DEFPERF_DOBLETE_ASIMETRICA_ARMADA &&

@@ -19,8 +19,7 @@
 //   or channels apart with battens or a generic link: the cold-formed
 //   shapes, the double angles, the double members with an open weld and
 //   the haunched and composite members follow with their checks;
-// - under ASD 89 the same but the unequal I;
-// - under LRFD 86 and NBR 8800 the same as under MV-103;
+// - under ASD 89, LRFD 86 and NBR 8800 the same as under MV-103;
 // - the cold-formed codes.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and

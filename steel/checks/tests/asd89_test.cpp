@@ -560,4 +560,33 @@ TEST_F(Asd89, AngularYTeConSusFactoresDeReduccion)
     EXPECT_EQ(x.razon, 100.0);
 }
 
+TEST_F(Asd89, DobleTeAsimetricaConSuAlaMenorComprimida)
+{
+    // Welded I: top flange 30 x 2, bottom 15 x 1.5, web 56 x 1.0 (zg 37.39
+    // over the bottom, Iy 75 089), laterally free over 8 m, Cb 1, My = -2 t
+    // m compresses the smaller flange: F1.3 admits no F1-8 for it, so F1-7
+    // alone with its geometric rT (flange and a sixth of the web): lT =
+    // 800 / rT = 219.5 > sqrt(510000 / Fy), Fb = 170000 / lT^2 ksi = 248 kp/cm2
+    // (F1-8 would give 12000 Af / (d L) = 399).
+    const double bs = 30, ts = 2, bi = 15, ti = 1.5, hw = 56, tw = 1.0, H = ti + hw + ts, L = 800;
+    const double A = bs * ts + bi * ti + hw * tw;
+    const double zg = (bi * ti * ti / 2 + hw * tw * (ti + hw / 2) + bs * ts * (ti + hw + ts / 2)) / A;
+    const double Iy = bi * ti * ti * ti / 12 + bi * ti * (zg - ti / 2) * (zg - ti / 2) + tw * hw * hw * hw / 12 +
+                      hw * tw * (ti + hw / 2 - zg) * (ti + hw / 2 - zg) + bs * ts * ts * ts / 12 +
+                      bs * ts * (ti + hw + ts / 2 - zg) * (ti + hw + ts / 2 - zg);
+    const double h6 = hw / 6, rT = std::sqrt((ti * bi * bi * bi / 12 + h6 * tw * tw * tw / 12) / (bi * ti + h6 * tw));
+    const double lT = L / rT, Fb = 170000 / (lT * lT) / 0.01422;
+    EXPECT_NEAR(lT, 219.5, 0.1);
+    EXPECT_GT(lT, std::sqrt(510000 / FYK));
+    EXPECT_NEAR(Fb, 248.1, 0.1);
+    EXPECT_NEAR(12000 * bi * ti / (H * L) / 0.01422, 398.9, 0.1);
+    Fuerzas f{{{0, 0, 0, 0, -2, 0}}};
+    const compmet_contexto_t c = contexto(f, 300, L, 0.85, 1.0);
+    Resultado x;
+    x.r = compmet_comprueba_doble_te_asimetrica(H, tw, bs, ts, bi, ti, NULL, &c, &x.razon, &x.error, &x.pesima);
+    // the bottom fibre's compression against Fb, the top's tension against 0.60 fy
+    EXPECT_NEAR(x.razon, std::max(2e5 * zg / Iy / Fb, 2e5 * (H - zg) / Iy / (0.6 * FY)), 1e-9);
+    EXPECT_EQ(x.error, 0);
+}
+
 }  // namespace

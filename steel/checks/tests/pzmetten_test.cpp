@@ -244,14 +244,14 @@ TEST_F(Pzmetten, LoQueAunNoSeComprueba)
     DatMater.normaAceroLam = 1;
     for (uint16_t tipo : {DEFPERF_CANAL_SIMPLE_CONFORMADO, DEFPERF_ANGULAR_SIMETRICO_CONFORMADO})
         EXPECT_FALSE(pzmetten_comprobacion_construida(miembro(tipo))) << tipo;
-    // the unequal I under MV-103 and LRFD, not ASD 89
-    miembro_metalico_t *ias = miembro(DEFPERF_DOBLETE_ASIMETRICA_ARMADA);
-    EXPECT_TRUE(pzmetten_comprobacion_construida(ias));
-    DatMater.normaAceroLam = 3;
-    EXPECT_FALSE(pzmetten_comprobacion_construida(ias));
-    EXPECT_TRUE(pzmetten_comprobacion_construida(miembro(DEFPERF_TE_LAMINADA)));
-    DatMater.normaAceroLam = 2;
-    EXPECT_TRUE(pzmetten_comprobacion_construida(ias));
+    // the open sections under every rolled code
+    for (uint16_t tipo : {DEFPERF_DOBLETE_ASIMETRICA_ARMADA, DEFPERF_TE_LAMINADA, DEFPERF_ANGULAR_LAMINADO}) {
+        miembro_metalico_t *m = miembro(tipo);
+        for (int32_t norma : {1, 2, 3, 4, 5, 6}) {
+            DatMater.normaAceroLam = norma;
+            EXPECT_TRUE(pzmetten_comprobacion_construida(m)) << tipo << " " << norma;
+        }
+    }
     DatMater.normaAceroLam = 1;
     EXPECT_FALSE(pzmetten_comprobacion_construida(NULL));
     // a member the check is not given: no verdict, the outputs filled
@@ -646,8 +646,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                       p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA));
                 // the angles, T, unequal I and half I under MV-103 and REAE
                 const bool espanyoles =
-                    (lam == 1 || lam == 5 || lam == 2 || lam == 4 || ((lam == 3 || lam == 6) &&
-                                                                      t != DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) &&
+                    lam >= 1 && lam <= 6 &&
                     ((p == PIEZAMET_SIMPLE &&
                       (t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO ||
                        t == DEFPERF_TE_LAMINADA || t == DEFPERF_TE_ARMADA || t == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) ||
@@ -711,11 +710,10 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
     // eighteen members (the simple channel, two I and four channel pairs
-    // apart too) under the six rolled codes, three cold-formed codes; the
-    // two angles, two T, the unequal I, the half I and the two pairs of
-    // each angle under MV-103, REAE, LRFD and NBR, and all but the unequal I
-    // under ASD 89
-    EXPECT_EQ(veredictos, 18 * 6 * 3 + (6 + 4) * 4 * 3 + 9 * 2 * 3);
+    // apart too), the two angles, two T, the unequal I, the half I and the
+    // two pairs of each angle, under the six rolled codes and the three
+    // cold-formed codes
+    EXPECT_EQ(veredictos, (18 + 6 + 4) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
