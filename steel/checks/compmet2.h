@@ -44,7 +44,7 @@
 //   pair's axes (the partner cancels its product of inertia).
 //
 // Not built: the cold-formed pairs and angles in a box, the box with
-// cover plates, the haunched and composite I (compmet3); the shear
+// cover plates and the composite I (compmet3); the shear
 // stiffness of laced members (the generic link stores no lacing bars:
 // such members keep the stiff-tie bound).
 #pragma once

@@ -8,8 +8,10 @@
 
 #include "acerolam.h"
 #include "cantovar.h"
+#include "cartela.h"
 #include "compmet.h"
 #include "compmet2.h"
+#include "compmet3.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dlginfo.h"
@@ -102,10 +104,13 @@ bool con_comprobacion(const miembro_metalico_t *pieza)
     const bool espanyola = DatMater.normaAceroLam == 1 || DatMater.normaAceroLam == NORMA_REAE || lrfd || asd;
     if (lrfd && tipo != DEFPERF_ANGULAR_SIMETRICO_LAMINADO && tipo != DEFPERF_ANGULAR_LAMINADO &&
         tipo != DEFPERF_TE_LAMINADA && tipo != DEFPERF_TE_ARMADA && tipo != DEFPERF_DOBLETE_ASIMETRICA_ARMADA &&
-        !(tipo == DEFPERF_DOBLETE_LAMINADA && pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T))
+        !(tipo == DEFPERF_DOBLETE_LAMINADA && (pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T ||
+                                               pieza->tipo_pieza == PIEZAMET_SIMPLE_CON_CARTELAS)))
         return con_comprobacion_lrfd(pieza);
     if (separados(pieza)) return true;
-    if (tipo == DEFPERF_DOBLETE_LAMINADA && pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T) return espanyola;
+    if (tipo == DEFPERF_DOBLETE_LAMINADA &&
+        (pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T || pieza->tipo_pieza == PIEZAMET_SIMPLE_CON_CARTELAS))
+        return espanyola;
     if (tipo == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || tipo == DEFPERF_ANGULAR_LAMINADO)
         return espanyola && (pieza->tipo_pieza == PIEZAMET_SIMPLE || pieza->tipo_pieza == PIEZAMET_DOBLE_EN_T_SOLDADO ||
                              pieza->tipo_pieza == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA);
@@ -198,6 +203,14 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
     case DEFPERF_DOBLETE_LAMINADA:
         if (pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T)   // half the I: a T of depth h / 2
             return compmet_comprueba_te_armada(cm(D_H) / 2.0, cm(D_B), cm(D_E), cm(D_E1), &c, razon, error, pesima);
+        if (pieza->tipo_pieza == PIEZAMET_SIMPLE_CON_CARTELAS) {
+            // the haunches' depths at the position checked
+            double cs = 0.0, ci = 0.0;
+            cartela_cantos_en_punto(pieza, series, L, x, &cs, &ci, NULL);
+            return compmet3_comprueba_doble_te_cartelas(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), cs * 100.0, ci * 100.0,
+                                                        real(D_A, 1e4), real(D_IY, 1e8), real(D_IZ, 1e8),
+                                                        real(D_IT, 1e8), real(D_IA, 1e12), &c, razon, error, pesima);
+        }
         return doble_te_laminada(pieza, series, c, razon, error, pesima);
     case DEFPERF_ANGULAR_SIMETRICO_LAMINADO:
     case DEFPERF_ANGULAR_LAMINADO: {

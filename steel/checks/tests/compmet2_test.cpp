@@ -447,3 +447,48 @@ TEST_F(Compmet2, DosAngularesEspaldaConEspaldaPorCordones)
 }
 
 }  // namespace
+
+#include "compmet3.h"
+
+namespace {
+
+TEST_F(Compmet2, DobleTeConCartelaEnLaSeccion)
+{
+    // IPE 300 (A 53.8, Iy 8356, Iz 603.8, It 20.1, Iw 125 900; h 30, b 15,
+    // tw 0.71, tf 1.07) with its full haunch under it at the section, h - tf
+    // = 28.93 deep: a tee of its own flange 15 x 1.07 at the bottom and web
+    // 0.71 x 27.86, 58.93 cm in all.  A = 53.8 + 16.05 + 19.78, the centroid
+    // 29.775 over the bottom, Iz = 603.8 + 1.07 x 15^3 / 12 + 27.86 x 0.71^3 /
+    // 12: N = -20 t over 4 m gives omega(400 / sqrt(Iz / A)) N / A under
+    // MV-103.
+    const double h = 30, b = 15, tw = 0.71, tf = 1.07, c = h - tf;
+    const double Aa = b * tf, Aw = tw * (c - tf), A = 53.8 + Aa + Aw;
+    const double zc = (Aa * tf / 2 + Aw * (tf + (c - tf) / 2) + 53.8 * (c + h / 2)) / A;
+    EXPECT_NEAR(zc, 29.775, 0.001);
+    const double Iz = 603.8 + tf * b * b * b / 12 + (c - tf) * tw * tw * tw / 12;
+    const double Iy = 8356 + 53.8 * std::pow(c + h / 2 - zc, 2) + b * tf * tf * tf / 12 + Aa * std::pow(zc - tf / 2, 2) +
+                      tw * std::pow(c - tf, 3) / 12 + Aw * std::pow(zc - tf - (c - tf) / 2, 2);
+    Fuerzas f{{{-20, 0, 0, 0, 0, 0}}};
+    const compmet_contexto_t ctx{FY, E, G, 200.0, 400.0, 400.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    EXPECT_EQ(compmet3_comprueba_doble_te_cartelas(h, b, tw, tf, 0.0, c, 53.8, 8356, 603.8, 20.1, 125900, &ctx, &razon,
+                                                   &error, &pesima),
+              1);
+    const double lam = std::max(400 / std::sqrt(Iz / A), 400 / std::sqrt(Iy / A));
+    EXPECT_NEAR(razon, omega(lam) * 20000 / A / FY, 1e-6);
+    EXPECT_EQ(error, 0);
+    // a haunch of 0.00005 cm is none: the plain IPE
+    compmet3_comprueba_doble_te_cartelas(h, b, tw, tf, 0.0, 0.00005, 53.8, 8356, 603.8, 20.1, 125900, &ctx, &razon,
+                                         &error, &pesima);
+    EXPECT_NEAR(razon, omega(400 / std::sqrt(603.8 / 53.8)) * 20000 / 53.8 / FY, 1e-9);
+    // a counted haunch not deeper than the flange: no verdict
+    prueba_omite(1);
+    EXPECT_EQ(compmet3_comprueba_doble_te_cartelas(h, b, tw, tf, 0.5, 0.0, 53.8, 8356, 603.8, 20.1, 125900, &ctx,
+                                                   &razon, &error, &pesima),
+              0);
+    EXPECT_EQ(razon, 0.0);
+    EXPECT_EQ(error, 0);
+}
+
+}  // namespace

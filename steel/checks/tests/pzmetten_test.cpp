@@ -650,7 +650,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     ((p == PIEZAMET_SIMPLE &&
                       (t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO ||
                        t == DEFPERF_TE_LAMINADA || t == DEFPERF_TE_ARMADA || t == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) ||
-                     (t == DEFPERF_DOBLETE_LAMINADA && p == PIEZAMET_MEDIO_PERFIL_EN_T) ||
+                     (t == DEFPERF_DOBLETE_LAMINADA &&
+                      (p == PIEZAMET_MEDIO_PERFIL_EN_T || p == PIEZAMET_SIMPLE_CON_CARTELAS)) ||
                      ((t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO) &&
                       (p == PIEZAMET_DOBLE_EN_T_SOLDADO || p == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA)));
                 // two angles apart with a generic link, chord by chord
@@ -710,10 +711,10 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
     // eighteen members (the simple channel, two I and four channel pairs
-    // apart too), the two angles, two T, the unequal I, the half I and the
-    // two pairs of each angle, under the six rolled codes and the three
+    // apart too), the two angles, two T, the unequal I, the half I, the
+    // haunched I and the two pairs of each angle, under the six rolled codes and the three
     // cold-formed codes
-    EXPECT_EQ(veredictos, (18 + 6 + 4) * 6 * 3);
+    EXPECT_EQ(veredictos, (18 + 7 + 4) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
