@@ -1,5 +1,6 @@
-// Built-up members of two profiles: the ideal slenderness, the chords'
-// share of the forces and the whole member checked chord by chord.
+// Built-up members of two profiles (the ideal slenderness, the chords'
+// share of the forces, the battens, the whole member checked chord by
+// chord) and the haunched I.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "compmet2.h"
+#include "compmet3.h"
 #include "datmater.h"
 #include "prueba_informes.h"
 
@@ -447,8 +449,6 @@ TEST_F(Compmet2, DosAngularesEspaldaConEspaldaPorCordones)
 }
 
 }  // namespace
-
-#include "compmet3.h"
 
 namespace {
 
