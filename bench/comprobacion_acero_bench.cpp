@@ -181,6 +181,32 @@ int main()
         errores_asd += v.error != 0;
     }
 
+    // the same 10,000 under LRFD 86 and NBR 8800
+    struct lrfd_t {
+        int norma;
+        double ms;
+        size_t reservas;
+        int pasan, errores;
+    } lrfd[2] = {{2, 0, 0, 0, 0}, {4, 0, 0, 0, 0}};
+    for (lrfd_t &l : lrfd) {
+        std::vector<veredicto_t> v((size_t)ASD);
+        DatMater.normaAceroLam = l.norma;
+        comprueba(series, casos, 0, 1, v);
+        s_reservas = 0;
+        s_contando = true;
+        const auto a = reloj::now();
+        comprueba(series, casos, 0, (size_t)ASD, v);
+        const auto b = reloj::now();
+        s_contando = false;
+        l.ms = ms(a, b);
+        l.reservas = s_reservas;
+        for (const veredicto_t &x : v) {
+            l.pasan += x.r == 1;
+            l.errores += x.error != 0;
+        }
+    }
+    DatMater.normaAceroLam = 1;
+
     const double total = ms(t0, t1);
     std::printf("%d members x %d combinations under MV-103: %.1f ms (aim 500), %.3f us a combination\n", MIEMBROS,
                 COMBINACIONES, total, 1000.0 * total / (MIEMBROS * COMBINACIONES));
@@ -193,6 +219,10 @@ int main()
 
     std::printf("%d members x %d combinations under ASD 89: %.1f ms (aim 500), allocations %zu; pass %d, refused %d\n",
                 ASD, COMBINACIONES, ms(t4, t5), reservas_asd, pasan_asd, errores_asd);
+
+    for (const lrfd_t &l : lrfd)
+        std::printf("%d members x %d combinations under %s: %.1f ms (aim 1000), allocations %zu; pass %d, refused %d\n",
+                    ASD, COMBINACIONES, l.norma == 2 ? "LRFD 86" : "NBR 8800", l.ms, l.reservas, l.pasan, l.errores);
 
     for (caso_t &c : casos) pzmetstr_libera(c.m);
     serperf_libera_series(&series);

@@ -95,6 +95,54 @@ int prepara_doble_te(double fy, double Iy, double Iz, double lat_sup, double lat
     return 0;
 }
 
+// F1-6 and F1-7 alone (warping): a compressed flange smaller than the
+// tension flange gets no F1-8 (F1.3).
+double lateral_alabeo(double basica, double Cb, double L, double bf, double d, double Af, double rT, double fy)
+{
+    const double Fy = ksi(fy);
+    if (L < 0.001 || L <= std::min(76.0 * bf / std::sqrt(Fy), 20000.0 * Af / (d * Fy))) return basica;
+    const double lT = L / rT;
+    double alabeo;
+    if (lT <= std::sqrt(102000.0 * Cb / Fy)) alabeo = 0.6 * fy;
+    else if (lT > std::sqrt(510000.0 * Cb / Fy)) alabeo = 170000.0 * Cb / (lT * lT) / KSI;
+    else alabeo = fy * (0.6666666 - Fy * lT * lT / (1530000.0 * Cb));
+    return std::min({alabeo, 0.6 * fy, basica});
+}
+
+// A welded I with unequal flanges: each flange's own allowable and lateral
+// buckling, the minor axis by the more slender flange.
+int prepara_asimetrica(double fy, double Iy, double Iz, double lat_sup, double lat_inf, const seccion_laminada_t &s,
+                       double cbsup, double cbinf, double a, asd89_datos_seccion_t *d)
+{
+    if (Iy < Iz) return 17;
+    const auto &g = s.doble_te_asimetrica;
+    const double bs = g.alas, bi = g.alai, ts = g.ealas, ti = g.ealai, hw = g.calma, tw = g.ealma, zg = g.zg;
+    ASERTO(ts > 0.0 && ti > 0.0);
+    const double H = ti + hw + ts, dw = hw / tw, kc = asd89_kc(dw), ls = bs / (2.0 * ts), li = bi / (2.0 * ti);
+    const double mayor_s = asd89_flexion_mayor(ls, fy, kc), mayor_i = asd89_flexion_mayor(li, fy, kc);
+    const double As = bs * ts, Ai = bi * ti;
+    auto lateral = [&](double basica, double Cb, double L, double b, double t, double Af, double otra) {
+        if (!(L > 0.00001)) return basica;
+        const double rT = asd89_radio_giro_ala(b, t, hw, tw);
+        return Af < otra - 0.1 ? lateral_alabeo(basica, Cb, L, b, H, Af, rT, fy)
+                               : asd89_flexion_lateral(basica, Cb, L, b, H, Af, rT, fy);
+    };
+    d->Fbypos = lateral(mayor_s, cbsup, lat_sup, bs, ts, As, Ai);   // My >= 0 compresses the top flange
+    d->Fbyneg = lateral(mayor_i, cbinf, lat_inf, bi, ti, Ai, As);
+    d->Fbzpos = d->Fbzneg = asd89_flexion_menor(std::max(ls, li), fy, kc);
+    if (std::max(mayor_s, mayor_i) > 0.6 * fy + 0.001) d->alma_compacta_y = H / tw;
+    const double Fb = std::max(d->Fbypos, d->Fbyneg);
+    const int e = comprueba_alma(false, dw, hw, a, Fb, fy);
+    if (e != 0) return e;
+    d->Qs = std::min(asd89_factor_ala(ls, fy, kc), asd89_factor_ala(li, fy, kc));
+    if (dw <= 760.0 / std::sqrt(ksi(Fb))) d->Fvz = asd89_cortante_admisible(dw, hw, a, fy);
+    else d->calcular_Qa = d->campo_traccion = 1;   // a plate girder: its effective section is not built
+    const double y[4] = {-bi / 2, bi / 2, bs / 2, -bs / 2}, z[4] = {-zg, -zg, H - zg, H - zg};
+    for (int i = 0; i < 4; i++) d->y[i] = y[i], d->z[i] = z[i];
+    d->npuntos = 4;
+    return 0;
+}
+
 // A channel: 0.60 fy about both axes (F1.3 and F2.2: 0.66 fy belongs to
 // sections symmetric about the minor axis, 0.75 fy to doubly symmetric I
 // and solid bars), the flange's whole width its unstiffened element (B5),
@@ -377,7 +425,44 @@ int asd89_prepara_seccion(double fy, double E, double esb_axil, int tipo, double
         d->Fbypos = d->Fbyneg = d->Fbzpos = d->Fbzneg = 0.75 * fy;
         puntos_circulo(s->redondo.diametro / 2.0, d);
         break;
-    default: return NO_CONSTRUIDO;   // angle, T, monosymmetric I
+    case SECLAM_ANGULAR: {
+        const auto &g = s->angular;
+        ASERTO(a < 0.00001 && g.ealah > 0.0 && g.ealav > 0.0);
+        if (!(g.ealah > 0.0 && g.ealav > 0.0)) return NO_CONSTRUIDO;
+        d->Iyz = calmetal_producto_inercia_angular(g.ealav, g.ealah, g.ala_z, g.ala_y, g.yg, g.zg);
+        const double Qa = asd89_factor_angular(g.ala_y / g.ealah, fy), Qb = asd89_factor_angular(g.ala_z / g.ealav, fy);
+        d->Qs = std::min(Qa, Qb);
+        d->Fbypos = Qb * 0.6 * fy;
+        d->Fbyneg = d->Qs * 0.6 * fy;
+        d->Fbzpos = Qa * 0.6 * fy;
+        d->Fbzneg = d->Qs * 0.6 * fy;
+        const double y[3] = {-g.yg, g.ala_y - g.yg, g.ala_y - g.yg}, z[3] = {-g.zg, -g.zg, g.ala_z - g.zg};
+        for (int i = 0; i < 3; i++) d->y[i] = y[i], d->z[i] = z[i];
+        d->npuntos = 3;
+        break;
+    }
+    case SECLAM_TE: {
+        const auto &t = s->te;
+        ASERTO(a < 0.00001 && t.ealma > 0.0 && t.ealah > 0.0);
+        if (!(t.ealma > 0.0 && t.ealah > 0.0)) return NO_CONSTRUIDO;
+        const double b = t.ala, t1 = t.ealah, st = t.alma, t2 = t.ealma, zg = t.zg;
+        const double Qe = asd89_factor_alma_te(st / t2, fy), kc = t.laminado == 1 ? 1.0 : asd89_kc(st / t2);
+        const double Qf = asd89_factor_ala((b / 2.0) / t1, fy, kc);
+        d->Qs = std::min(Qe, Qf);
+        d->Fbypos = Qe * 0.6 * fy;   // My >= 0 compresses the stem's tip
+        d->Fbyneg = d->Qs * 0.6 * fy;
+        d->Fbzpos = d->Fbzneg = Qf * 0.6 * fy;
+        const double y[4] = {-b / 2, b / 2, t2 / 2, -t2 / 2}, z[4] = {-zg, -zg, st + t1 - zg, st + t1 - zg};
+        for (int i = 0; i < 4; i++) d->y[i] = y[i], d->z[i] = z[i];
+        d->npuntos = 4;
+        if (d->Qs < 0.99999) {
+            if ((t1 + st) / 2.0 > b) return 26;
+            if (t1 < (t.laminado == 1 ? 1.1 : 1.25) * t2) return 27;
+        }
+        break;
+    }
+    case SECLAM_DOBLE_TE_ASIMETRICA: e = prepara_asimetrica(fy, Iy, Iz, lat_sup, lat_inf, *s, cbsup, cbinf, a, d); break;
+    default: ERROR_INTERNO(); return NO_CONSTRUIDO;
     }
     if (e != 0) return e;
     if (tipo != SECLAM_DOBLE_TE && tipo != SECLAM_CANAL) {
@@ -437,7 +522,6 @@ int16_t asd89_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
                               uint16_t n, const void *datos, mv103_fuerzas_t fuerzas, double *razon, int *error,
                               int *pesima)
 {
-    (void)flexion_plana;
     ASERTO_PUNTERO(fuerzas);
     asd89_datos_seccion_t d;
     const int e = asd89_prepara_seccion(fy, E, esb_axil, tipo, A, Iy, Iz, It, lat_sup, lat_inf, seccion, cm_y, cm_z,
@@ -488,8 +572,17 @@ int16_t asd89_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
             break;
         }
         if (N >= 0.0) Fpey = Fpez = 0.0;
+        // an angle bent about its principal axes: each moment alone by the
+        // general formula
+        const bool general = flexion_plana != 1 && std::fabs(d.Iyz) > 0.00001;
+        const double D = calmetal_determinante_inercias(Iy, Iz, d.Iyz);
         for (int p = 0; p < d.npuntos; p++) {
-            const double fby = -My * d.z[p] / Iy, fbz = Mz * d.y[p] / Iz;
+            const double fby = general ? calmetal_tension_normal_general(0, A, Iy, Iz, d.Iyz, d.y[p], d.z[p], 0.0, My,
+                                                                         0.0, D)
+                                       : -My * d.z[p] / Iy;
+            const double fbz = general ? calmetal_tension_normal_general(0, A, Iy, Iz, d.Iyz, d.y[p], d.z[p], 0.0, 0.0,
+                                                                         Mz, D)
+                                       : Mz * d.y[p] / Iz;
             r = std::max(r, asd89_interaccion_punto(fa, Fa, fby, fbz, Fbyt, Fbyc, Fbzt, Fbzc, d.Qs, fy, cm_y, cm_z,
                                                     Fpey, Fpez));
         }

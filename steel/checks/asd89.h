@@ -30,8 +30,10 @@
 //   b/(2 tf).
 // - forces that are not finite numbers stop the check with error 45 (ratio
 //   100, that combination), never a pass.
-// Not built: the angle, T and monosymmetric I (kinds 3, 5 and 10, with
-// their section records, which come with those wrappers) and the
+// - an I with unequal flanges whose compressed flange is smaller than the
+//   other (by more than 0.1 cm2) gets F1-6/F1-7 alone, as F1.3 admits F1-8
+//   only for a compression flange not smaller than the tension flange.
+// Not built: the
 // effective section of slender stiffened elements (Qa, with lamvelk's
 // effective sections) and the composite slab: a member that needs Qa (a
 // plate girder's web or a box wall beyond 238/sqrt(Fy)) answers no verdict
@@ -58,6 +60,7 @@ typedef struct {
     double alma_compacta_y, alma_compacta_z;
     int npuntos;
     double y[ASD89_MAX_PUNTOS_TENSION], z[ASD89_MAX_PUNTOS_TENSION];   // stress points from the centroid
+    double Iyz;   // product of inertia (angles; 0 otherwise)
 } asd89_datos_seccion_t;
 
 // Allowable compressive stress of slenderness lambda with the reduction
@@ -90,8 +93,9 @@ double asd89_limite_alma_compacta(double fa, double fy);
 
 // The member's preparation: 0 or an error code (17 to 24, 26, 27, 30 to 32,
 // 37), or -1 for a member that needs what is not built.  Kinds 1 (I), 2
-// (channel), 6 (box), 8 (circular tube), 11 (solid rectangle), 12 (solid
-// round); dist_rig in m (NULL: none); Cm and Cb as the check below.
+// (channel), 3 (angle), 5 (tee), 6 (box), 8 (circular tube), 10 (unequal
+// I), 11 (solid rectangle), 12 (solid round); dist_rig in m (NULL: none); Cm and Cb as
+// the check below.
 int asd89_prepara_seccion(double fy, double E, double esb_axil, int tipo, double A, double Iy, double Iz, double It,
                           double lateral_sup, double lateral_inf, const struct seccion_laminada_t *seccion,
                           double cm_y, double cm_z, double cbsup, double cbinf, const double *dist_rig,

@@ -3,6 +3,8 @@
 
 #include "calmetal.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,29 @@ double calmetal_tension_normal(double area, double inercia_y, double inercia_z, 
 {
     ASERTO(area > 0.0 && inercia_y > 0.0 && inercia_z > 0.0);
     return N / area + Mz * y / inercia_z - My * z / inercia_y;
+}
+
+double calmetal_determinante_inercias(double inercia_y, double inercia_z, double producto)
+{
+    return inercia_y * inercia_z - producto * producto;
+}
+
+double calmetal_tension_normal_general(int16_t flexion_plana, double area, double inercia_y, double inercia_z,
+                                       double producto, double y, double z, double N, double My, double Mz, double D)
+{
+    ASERTO(area > 0.0);
+    if (flexion_plana == 1) return calmetal_tension_normal(area, inercia_y, inercia_z, y, z, N, My, Mz);
+    ASERTO(std::fabs(D) > 0.0);
+    return N / area + ((y * inercia_y - z * producto) * Mz - (z * inercia_z - y * producto) * My) / D;
+}
+
+double calmetal_producto_inercia_angular(double tv, double th, double H, double B, double yg, double zg)
+{
+    ASERTO(tv > 0.0 && tv < B && th > 0.0 && th < H && yg > 0.0 && yg < B && zg > 0.0 && zg < H);
+    // centre lines: the leg along z at y = B - tv/2 from z = th/2 up, the leg
+    // along y at z = th/2 from its tip to that line
+    const double a = B - tv / 2.0 - yg, c = th / 2.0 - zg;
+    return tv * a * ((H - zg) * (H - zg) - c * c) / 2.0 + th * c * (a * a - yg * yg) / 2.0;
 }
 
 double calmetal_tension_comparacion(double sigma, double tau_y, double tau_z)

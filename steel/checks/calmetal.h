@@ -13,11 +13,12 @@
 //   not pass the value where the effective-width formula first comes down
 //   to b (195.7 for 253 and 44.3; where it never reaches b, its maximum at
 //   2 k2); the first form also reduced plates at low stress.
-// Not built: the normal stress with a product of inertia, the simplified
-// shear stress, the channels' warping and shear centre, the angle's product
-// of inertia, the compressed zone, the stiffener assemblies and the strip
+// Not built: the simplified
+// shear stress, the channels' warping and shear centre, the compressed zone, the stiffener assemblies and the strip
 // static moment: they come with the ASD, LRFD and cold-formed checks.
 #pragma once
+
+#include <cstdint>
 
 // Forces of a combination from t and t m to kp and kp cm in place: shears
 // and torsion by absolute value; an axial force or shear below 0.01 kp and
@@ -27,6 +28,17 @@ void calmetal_convierte_esfuerzos(double *axil, double *flector_y, double *flect
 // N/A + Mz y/Iz - My z/Iy at (y, z) from the centroid.
 double calmetal_tension_normal(double area, double inercia_y, double inercia_z, double y, double z, double N, double My,
                                double Mz);
+// Iy Iz - Iyz^2.
+double calmetal_determinante_inercias(double inercia_y, double inercia_z, double producto);
+// The normal stress of a section with a product of inertia Iyz (D from
+// calmetal_determinante_inercias): N/A + ((y Iy - z Iyz) Mz - (z Iz - y Iyz)
+// My) / D; with flexion_plana 1 the plane formula, Iyz left out.
+double calmetal_tension_normal_general(int16_t flexion_plana, double area, double inercia_y, double inercia_z,
+                                       double producto, double y, double z, double N, double My, double Mz, double D);
+// The product of inertia about its centroid of an angle by its centre
+// lines: the leg along y from the origin to the leg along z (H long, tv
+// thick) at its far end B, th its thickness; yg, zg the centroid.
+double calmetal_producto_inercia_angular(double tv, double th, double H, double B, double yg, double zg);
 // sqrt(sigma^2 + 3 (tau_y^2 + tau_z^2)); |sigma| without shear.
 double calmetal_tension_comparacion(double sigma, double tau_y, double tau_z);
 // The buckling coefficient omega of MV-103 for a slenderness (never below 1).

@@ -185,4 +185,79 @@ int16_t compmet_comprueba_doble_te_armada(double h, double b, double tw, double 
                                               dist_rig, xy, xz, c, razon, error, pesima);
 }
 
+int16_t compmet_comprueba_angular_laminado(double bv, double bh, double t, double cy, double cz, double A, double Iy,
+                                           double Iz, double Imin, double It, const compmet_contexto_t *c,
+                                           double *razon, int *error, int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    const bool bien = c != NULL && t > 0.00001 && bv > t && bh > t && cy > 0.0 && cy < bh && cz > 0.0 && cz < bv &&
+                      A > 0.0 && Iy > 0.0 && Iz > 0.0 && Imin > 0.0 && It > 0.0;
+    ASERTO(bien);
+    if (!bien) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    double xy = 0, xz = 0;
+    esbelteces(c, A, Iy, Iz, &xy, &xz);
+    return modmetal_comprueba_angular(bv, bh, t, bh / 2.0 - cy, cz - bv / 2.0, A, Iy, Iz, Imin, It, 0, xy, xz, c,
+                                      razon, error, pesima);
+}
+
+int16_t compmet_comprueba_te_laminada(double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                                      double It, double cz, const compmet_contexto_t *c, double *razon, int *error,
+                                      int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    const bool bien = c != NULL && tw > 0.00001 && tf > 0.00001 && h > tf && b > tw && cz - h / 2.0 < 0.0 &&
+                      A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0;
+    ASERTO(bien);
+    if (!bien) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    double xy = 0, xz = 0;
+    esbelteces(c, A, Iy, Iz, &xy, &xz);
+    return modmetal_comprueba_te(1, h, b, tw, tf, A, Iy, Iz, It, cz - h / 2.0, xy, xz, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_te_armada(double h, double b, double tw, double tf, const compmet_contexto_t *c,
+                                    double *razon, int *error, int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    const bool bien = c != NULL && tw > 0.00001 && tf > 0.00001 && h > tf && b > tw;
+    ASERTO(bien);
+    if (!bien) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    const double A = paramsec_area_te(h, tw, b, tf), Iy = paramsec_inercia_y_te(h, tw, b, tf);
+    const double Iz = paramsec_inercia_z_te(h, tw, b, tf), It = paramsec_inercia_torsion_te(h, tw, b, tf);
+    double xy = 0, xz = 0;
+    esbelteces(c, A, Iy, Iz, &xy, &xz);
+    return modmetal_comprueba_te(0, h, b, tw, tf, A, Iy, Iz, It, paramsec_coord_z_cdg_te(h, tw, b, tf), xy, xz, c,
+                                 razon, error, pesima);
+}
+
+int16_t compmet_comprueba_doble_te_asimetrica(double h, double tw, double bs, double ts, double bi, double ti,
+                                              const double *dist_rig, const compmet_contexto_t *c, double *razon,
+                                              int *error, int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    const bool bien = c != NULL && tw > 0.000001 && ts > 0.00001 && ti > 0.00001 && h > ts + ti && bs > tw && bi > tw;
+    ASERTO(bien);
+    if (!bien) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    const double A = paramsec_area_doble_te_asimetrica(h, tw, bs, ts, bi, ti);
+    const double Iy = paramsec_inercia_y_doble_te_asimetrica(h, tw, bs, ts, bi, ti);
+    const double Iz = paramsec_inercia_z_doble_te_asimetrica(h, tw, bs, ts, bi, ti);
+    const double It = paramsec_inercia_torsion_doble_te_asimetrica(h, tw, bs, ts, bi, ti);
+    double xy = 0, xz = 0;
+    esbelteces(c, A, Iy, Iz, &xy, &xz);
+    return modmetal_comprueba_doble_te_asimetrica(h, tw, bs, ts, bi, ti,
+                                                  paramsec_coord_z_cdg_doble_te_asimetrica(h, tw, bs, ts, bi, ti), A,
+                                                  Iy, Iz, It, dist_rig, xy, xz, c, razon, error, pesima);
+}
+
 double compmet_esbeltez_maxima_cordon(void) { return 50.0; }

@@ -7,8 +7,8 @@
 //
 // The I goes to MV-103 and REAE by its plates, to the other codes through
 // its section record (kind 1).
-// Not built: the channel under LRFD and NBR, the wrappers of the T, angle and unequal
-// I, and every cold-formed shape: they come with their checks.
+// Not built: the channel, angle, T and unequal I under LRFD and NBR, and
+// every cold-formed shape: they come with their checks.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,11 @@
 // Section kinds of the rolled codes built so far.
 #define SECLAM_DOBLE_TE 1
 #define SECLAM_CANAL 2
+#define SECLAM_ANGULAR 3
+#define SECLAM_TE 5
 #define SECLAM_CAJON 6
 #define SECLAM_TUBO 8
+#define SECLAM_DOBLE_TE_ASIMETRICA 10
 #define SECLAM_RECTANGULO 11
 #define SECLAM_REDONDO 12
 
@@ -42,6 +45,27 @@ typedef struct seccion_laminada_t {
             double ealma, eala;    // web and flange thickness
             double yg;             // centroid from the flange tips
         } canal;
+        struct {
+            double ala_y, ala_z;    // the legs along y and along z
+            double ealah, ealav;    // the thickness of the leg along y and along z
+            double yg;              // centroid from the tip of the leg along y
+            double zg;              // centroid from the outer face of the leg along y
+        } angular;
+        struct {
+            int32_t laminado;   // 1 rolled, 0 welded from plates
+            double ala;         // flange width
+            double ealah;       // flange thickness
+            double alma;        // stem depth from the flange
+            double ealma;       // stem thickness
+            double zg;          // centroid from the outer face of the flange
+        } te;
+        struct {
+            double alas, alai;     // top and bottom flange width
+            double ealas, ealai;   // top and bottom flange thickness
+            double calma;          // clear web depth
+            double ealma;          // web thickness
+            double zg;             // centroid above the bottom fibre
+        } doble_te_asimetrica;
         struct {
             double medio_ancho;   // B / 2
             double ealah;         // thickness of the horizontal plates
@@ -112,6 +136,27 @@ int16_t compmet_comprueba_tubo(double D, double t, const compmet_contexto_t *c, 
 // square bar.
 int16_t compmet_comprueba_rectangulo(double h, double b, const compmet_contexto_t *c, double *razon, int *error,
                                      int *pesima);
+// A rolled angle: legs bv (along z) and bh (along y), thickness t, the
+// catalogue's centroid cy (from the back of the leg along z) and cz (from
+// the back of the leg along y), its section values and Imin its minor
+// principal second moment.  It bends about its principal axes.
+int16_t compmet_comprueba_angular_laminado(double bv, double bh, double t, double cy, double cz, double A, double Iy,
+                                           double Iz, double Imin, double It, const compmet_contexto_t *c,
+                                           double *razon, int *error, int *pesima);
+// A rolled T of the catalogue's values, cz its centroid from the outer face
+// of the flange (below h / 2).
+int16_t compmet_comprueba_te_laminada(double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                                      double It, double cz, const compmet_contexto_t *c, double *razon, int *error,
+                                      int *pesima);
+// A T welded from plates (or half a rolled I, two angles back to back): its
+// values from the plates.  No lateral buckling.
+int16_t compmet_comprueba_te_armada(double h, double b, double tw, double tf, const compmet_contexto_t *c,
+                                    double *razon, int *error, int *pesima);
+// An I welded from plates with unequal flanges: top bs by ts, bottom bi by
+// ti; stiffener spacing in m (NULL: none).
+int16_t compmet_comprueba_doble_te_asimetrica(double h, double tw, double bs, double ts, double bi, double ti,
+                                              const double *dist_rig, const compmet_contexto_t *c, double *razon,
+                                              int *error, int *pesima);
 // A solid round of diameter D (no lateral buckling).
 int16_t compmet_comprueba_redondo(double D, const compmet_contexto_t *c, double *razon, int *error, int *pesima);
 

@@ -3,6 +3,7 @@
 
 #include "compmet2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -38,14 +39,15 @@ BOOL datos_validos(const compmet_contexto_t *c, double separacion, double espaci
 // profiles with the whole member's slenderness and their own lengths; the
 // greater ratio governs (chord 1 on equal ratios).
 int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m, bool coseno_1_negativo,
-                     const compmet_contexto_t *c, const chequeo_cordon_t &chequeo, double *razon, int *error,
-                     int *pesima)
+                     const compmet_contexto_t *c, const compmet2_presillas_t *presillas,
+                     const chequeo_cordon_t &chequeo, double *razon, int *error, int *pesima, double Imin = 0.0)
 {
     const double d = 2.0 * m, Iz_doble = 2.0 * (Iz + A * m * m);
     const double esb_xz = c->longitud_pandeo_xz / std::sqrt(Iy / A);
     double esb_xy = c->longitud_pandeo_xy / std::sqrt(Iz_doble / (2.0 * A));
     const int norma = DatMater.normaAceroLam;
-    const double i_cordon = std::sqrt(Iz / A);
+    // a chord between ties buckles about its own minor axis
+    const double i_cordon = std::sqrt((Imin > 0.0 ? Imin : Iz) / A);
     // ties too far apart for the chords to act together: each chord buckles
     // alone over the whole length
     const bool separadas = espaciado > 0.0 && espaciado / i_cordon > compmet_esbeltez_maxima_cordon();
@@ -53,6 +55,22 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
         esb_xy = c->longitud_pandeo_xy / i_cordon;
     else if (espaciado > 0.0 && (norma == 1 || norma == 5))
         esb_xy = compmet2_esbeltez_ideal(esb_xy, espaciado / i_cordon, 2);
+
+    // E4: a chord between connectors no more slender than the whole member
+    // (ASD 89), than three quarters of it (LRFD 86, and NBR 8800 alike)
+    const double fraccion = norma == 3 || norma == 6 ? 1.0 : norma == 2 || norma == 4 ? 0.75 : 0.0;
+    if (fraccion > 0.0 && espaciado > 0.0 &&
+        espaciado / i_cordon > fraccion * std::max(esb_xy, esb_xz) * (1.0 + 1e-12)) {
+        if (razon != NULL) *razon = 100.0;
+        if (error != NULL) *error = 40;
+        if (pesima != NULL) *pesima = 0;
+        return 0;
+    }
+    // the bow and the ties' shear (MV-103, REAE), and the battens to check
+    const bool con_arco = !separadas && espaciado > 0.0 && c->longitud_pandeo_xy > 0.0 && (norma == 1 || norma == 5);
+    const bool con_presillas = con_arco && presillas != NULL && presillas->canto > 0.0;
+    double cortante_max = 0.0;
+    int comb_cortante = 0;
 
     int16_t resultado = 1;
     double razon_max = -1.0;
@@ -64,10 +82,15 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
             sin_resultado(razon, error, pesima);
             return 0;
         }
-        if (!separadas && espaciado > 0.0 && c->longitud_pandeo_xy > 0.0 && (norma == 1 || norma == 5) &&
-            !compmet2_imperfeccion_cordon(c->longitud_pandeo_xy, espaciado, Iz_doble, Iz, c->E, &r)) {
+        if (con_arco && !compmet2_imperfeccion_cordon(c->longitud_pandeo_xy, espaciado, Iz_doble, Iz, c->E, &r)) {
             sin_resultado(razon, error, pesima);
             return 0;
+        }
+        if (con_presillas) {
+            const double Ib = presillas->espesor * std::pow(presillas->canto, 3) / 12.0;
+            r.rigidez_cortante = compmet2_rigidez_cortante_presillas(c->E, Iz, espaciado, d, Ib);
+            r.cortante_maximo = &cortante_max;
+            r.combinacion_cortante = &comb_cortante;
         }
         compmet_contexto_t cc = *c;
         cc.datos = &r;
@@ -96,6 +119,16 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
             }
         }
     }
+    // the battens under the largest shear the chords were given
+    if (con_presillas && error_max == 0) {
+        const double rb =
+            compmet2_razon_presillas(cortante_max, espaciado, d, presillas->canto, presillas->espesor, presillas->fy);
+        if (rb > razon_max || std::isnan(rb)) {
+            razon_max = std::isnan(rb) ? 100.0 : rb;
+            pesima_max = comb_cortante;
+        }
+        if (!(rb < 1.000001)) resultado = 0;
+    }
     if (razon != NULL) *razon = razon_max;
     if (error != NULL) *error = error_max;
     if (pesima != NULL) *pesima = pesima_max;
@@ -103,6 +136,24 @@ int16_t por_cordones(double espaciado, double A, double Iy, double Iz, double m,
 }
 
 }  // namespace
+
+double compmet2_rigidez_cortante_presillas(double E, double Ich, double a, double h0, double Ib)
+{
+    const double tope = 2.0 * M_PI * M_PI * E * Ich / (a * a) * 0.001;
+    if (!(Ib > 0.0)) return tope;
+    const double Sv = 24.0 * E * Ich / (a * a * (1.0 + 2.0 * Ich * h0 / (2.0 * Ib * a))) * 0.001;
+    return std::min(Sv, tope);
+}
+
+double compmet2_razon_presillas(double V, double a, double h0, double c, double t, double fy)
+{
+    if (!(c > 0.0 && t > 0.0 && fy > 0.0 && h0 > 0.0)) return 100.0;
+    // each of the two planes: the shear across the batten and its moment
+    // where it meets a chord (kp, kp cm)
+    const double T = 1000.0 * std::fabs(V) * a / (2.0 * h0), M = 1000.0 * std::fabs(V) * a / 4.0;
+    const double sigma = 6.0 * M / (t * c * c), tau = 1.5 * T / (t * c);
+    return std::sqrt(sigma * sigma + 3.0 * tau * tau) / fy;
+}
 
 double compmet2_esbeltez_ideal(double esbeltez_conjunto, double esbeltez_cordon, int cordones)
 {
@@ -134,6 +185,8 @@ BOOL compmet2_prepara_cordon(int cordon, double A, double I, double I_doble, dou
     r->longitud = 0.0;
     r->panel = 0.0;
     r->signo_panel = 1.0;
+    r->cortante_maximo = NULL;
+    r->combinacion_cortante = NULL;
     r->datos = datos;
     r->fuerzas = fuerzas;
     return CIERTO;
@@ -174,6 +227,10 @@ void compmet2_fuerzas_cordon(const void *datos, int i, double *axil, double *cor
         M = (Mz + std::copysign(Nc * r->excentricidad, Mz)) / divisor;
         V = M_PI * std::fabs(M) / r->longitud;
     }
+    if (r->cortante_maximo != NULL && V > *r->cortante_maximo) {
+        *r->cortante_maximo = V;
+        if (r->combinacion_cortante != NULL) *r->combinacion_cortante = i;
+    }
     const double Vy_c = r->factor_cortante_y * Vy + std::copysign(0.5 * V, Vy);
     const double Mz_c = r->factor_flector_z * Mz + r->signo_panel * std::copysign(0.25 * V * r->panel, Mz);
     *axil = r->factor_axil * N + r->factor_axil_por_flector_y * My + r->factor_axil_por_flector_z * M;
@@ -187,7 +244,8 @@ void compmet2_fuerzas_cordon(const void *datos, int i, double *axil, double *cor
 
 int16_t compmet2_comprueba_doble_te(double separacion, double espaciado, double h, double b, double tw, double tf,
                                     double A, double Iy, double Iz, double It, double Iw,
-                                    const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+                                    const compmet_contexto_t *c, double *razon, int *error, int *pesima,
+                                    const compmet2_presillas_t *presillas)
 {
     ASERTO_PUNTERO(c);
     const BOOL bien = datos_validos(c, separacion, espaciado, A, Iy, Iz) && tw > 0.000001 && h - 2.0 * tf > 0.0;
@@ -201,13 +259,14 @@ int16_t compmet2_comprueba_doble_te(double separacion, double espaciado, double 
         return compmet_comprueba_seccion_doble_te(CIERTO, h, b, tw, tf, A, Iy, Iz, It, Iw, 0.0, (h - 2.0 * tf) / tw,
                                                   NULL, xy, xz, &cc, rz, er, pe);
     };
-    return por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + 0.5 * b, true, c, chequeo, razon, error, pesima);
+    return por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + 0.5 * b, true, c, presillas, chequeo, razon, error,
+                        pesima);
 }
 
 int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, double espaciado, double h, double b,
                                        double tw, double tf, double A, double Iy, double Iz, double It, double Iw,
                                        double cy, const compmet_contexto_t *c, double *razon, int *error,
-                                       int *pesima)
+                                       int *pesima, const compmet2_presillas_t *presillas)
 {
     ASERTO_PUNTERO(c);
     const BOOL bien = datos_validos(c, separacion, espaciado, A, Iy, Iz) && tw > 0.00001 && tf > 0.00001 &&
@@ -223,5 +282,30 @@ int16_t compmet2_comprueba_doble_canal(int16_t enfrentadas, double separacion, d
                                          int *pe) -> int16_t {
         return modmetal_comprueba_canal(1, h, tw, b, tf, b - cy, A, Iy, Iz, It, Iw, xy, xz, &cc, rz, er, pe);
     };
-    return por_cordones(espaciado, A, Iy, Iz, m, enfrentadas == 1, c, chequeo, razon, error, pesima);
+    return por_cordones(espaciado, A, Iy, Iz, m, enfrentadas == 1, c, presillas, chequeo, razon, error, pesima);
+}
+
+int16_t compmet2_comprueba_doble_angular(double separacion, double espaciado, double bv, double bh, double t,
+                                         double cy, double cz, double A, double Iy, double Iz, double Imin, double It,
+                                         const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    ASERTO_PUNTERO(c);
+    const BOOL bien = datos_validos(c, separacion, espaciado, A, Iy, Iz) && t > 0.00001 && bv > t && bh > t &&
+                      cy > 0.0 && cy < bh && cz > 0.0 && cz < bv && Imin > 0.0 && It > 0.0;
+    ASERTO(bien);
+    if (!bien) {
+        sin_resultado(razon, error, pesima);
+        return 0;
+    }
+    const double i_min = std::sqrt(Imin / A);
+    const chequeo_cordon_t chequeo = [&](const compmet_contexto_t &cc, double xy, double xz, double *rz, int *er,
+                                         int *pe) -> int16_t {
+        // the pair bends about its own axes; each angle buckles about its
+        // minor axis only between the ties
+        const double esb_axil = std::max({xy, xz, cc.longitud_pandeo_xy / i_min});
+        return modmetal_comprueba_angular(bv, bh, t, bh / 2.0 - cy, cz - bv / 2.0, A, Iy, Iz, Imin, It, 1, xy, xz, &cc,
+                                          rz, er, pe, esb_axil);
+    };
+    return por_cordones(espaciado, A, Iy, Iz, 0.5 * separacion + cy, true, c, NULL, chequeo, razon, error, pesima,
+                        Imin);
 }

@@ -4,8 +4,10 @@
 #include "modmetal.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "asd89.h"
+#include "lrfd86.h"
 #include "datmater.h"
 #include "mv103.h"
 #include "pzmetten.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-const int NORMA_MV103 = 1, NORMA_REAE = 5, NORMA_ASD89 = 3, NORMA_ASD89_BIS = 6;
+const int NORMA_MV103 = 1, NORMA_REAE = 5, NORMA_ASD89 = 3, NORMA_ASD89_BIS = 6, NORMA_LRFD = 2, NORMA_NBR = 4;
 
 void sin_veredicto(double *razon, int *error, int *pesima)
 {
@@ -27,7 +29,10 @@ void sin_veredicto(double *razon, int *error, int *pesima)
 BOOL modmetal_norma_laminada_construida(void)
 {
     const int32_t n = DatMater.normaAceroLam;
-    return n == NORMA_MV103 || n == NORMA_REAE || n == NORMA_ASD89 || n == NORMA_ASD89_BIS ? CIERTO : FALSO;
+    return n == NORMA_MV103 || n == NORMA_REAE || n == NORMA_ASD89 || n == NORMA_ASD89_BIS || n == NORMA_LRFD ||
+                   n == NORMA_NBR
+               ? CIERTO
+               : FALSO;
 }
 
 int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, double G, double esbeltez_limite,
@@ -49,10 +54,11 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
         return asd89_comprueba_pieza(flexion_plana, fy, E, esbeltez_limite, esb_axil, esb_xy, esb_xz, tipo, A, Iy, Iz,
                                      It, lateral_sup, lateral_inf, seccion, coef_y, coef_z, cbsup, cbinf, dist_rig,
                                      Avy, Avz, n, datos, fuerzas, razon, error, pesima);
-    case 2: case 4:
-        // not built: the driver has answered "not available"
-        sin_veredicto(razon, error, pesima);
-        return 0;
+    case NORMA_LRFD:
+    case NORMA_NBR:
+        return lrfd86_comprueba_barra(flexion_plana, fy, E, G, esbeltez_limite, esb_axil, esb_xy, esb_xz, tipo, A, Iy,
+                                      Iz, It, lateral_sup, lateral_inf, seccion, coef_y, coef_z, cbsup, cbinf,
+                                      dist_rig, Avy, Avz, n, datos, fuerzas, razon, error, pesima);
     default:
         ERROR_INTERNO();
         sin_veredicto(razon, error, pesima);
@@ -83,7 +89,8 @@ int16_t modmetal_comprueba_canal(int laminado, double h, double tw, double b, do
         if (pesima != NULL) *pesima = antes ? 0 : p;
         return e == 0 && tension < c->fy + 0.00001 ? 1 : 0;
     }
-    if (DatMater.normaAceroLam != NORMA_ASD89 && DatMater.normaAceroLam != NORMA_ASD89_BIS) {
+    const int32_t n = DatMater.normaAceroLam;
+    if (n != NORMA_ASD89 && n != NORMA_ASD89_BIS && n != NORMA_LRFD && n != NORMA_NBR) {
         pzmetten_aviso_no_disponible();
         sin_veredicto(razon, error, pesima);
         return 0;
@@ -151,4 +158,67 @@ int16_t modmetal_comprueba_redondo(double D, double A, double I, double It, doub
                                        esb_xz, SECLAM_REDONDO, A, I, I, It, 0.0, 0.0, &s, c->coef_momentos_y,
                                        c->coef_momentos_z, 1.0, 1.0, NULL, 0.9 * A, 0.9 * A, c->num_combs, c->datos,
                                        c->fuerzas, razon, error, pesima);
+}
+
+int16_t modmetal_comprueba_angular(double a, double b, double t, double dy, double dz, double A, double Iy, double Iz,
+                                   double Imin, double It, int16_t flexion_plana, double esb_xy, double esb_xz,
+                                   const compmet_contexto_t *c, double *razon, int *error, int *pesima,
+                                   double esb_axil_dada)
+{
+    seccion_laminada_t s{};
+    s.angular.ala_y = b;
+    s.angular.ala_z = a;
+    s.angular.ealah = t;
+    s.angular.ealav = t;
+    s.angular.yg = b / 2.0 + dy;
+    s.angular.zg = a / 2.0 + dz;
+    // axial force buckles about the minor principal axis as well
+    const double i_min = std::sqrt(Imin / A);
+    const double esb_axil = esb_axil_dada >= 0.0
+                                ? esb_axil_dada
+                                : std::max({esb_xy, esb_xz, c->longitud_pandeo_xy / i_min, c->longitud_pandeo_xz / i_min});
+    return modmetal_comprueba_laminado(flexion_plana, c->fy, c->E, c->G, c->esbeltez_limite, esb_axil, esb_xy, esb_xz,
+                                       SECLAM_ANGULAR, A, Iy, Iz, It, 0.0, 0.0, &s, c->coef_momentos_y,
+                                       c->coef_momentos_z, 1.0, 1.0, NULL, (b - t) * t, (a - t) * t, c->num_combs,
+                                       c->datos, c->fuerzas, razon, error, pesima);
+}
+
+int16_t modmetal_comprueba_te(int laminado, double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                              double It, double d, double esb_xy, double esb_xz, const compmet_contexto_t *c,
+                              double *razon, int *error, int *pesima)
+{
+    seccion_laminada_t s{};
+    s.te.laminado = laminado;
+    s.te.ala = b;
+    s.te.ealah = tf;
+    s.te.alma = h - tf;
+    s.te.ealma = tw;
+    s.te.zg = h / 2.0 + d;
+    // (MV-103 has no lateral buckling of a T; LRFD's takes these lengths)
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_TE, A, Iy, Iz, It, c->lateral_sup, c->lateral_inf, &s,
+                                       c->coef_momentos_y, c->coef_momentos_z, c->cbsup, c->cbinf, NULL,
+                                       0.75 * b * tf, (h - tf) * tw, c->num_combs, c->datos, c->fuerzas, razon, error,
+                                       pesima);
+}
+
+int16_t modmetal_comprueba_doble_te_asimetrica(double h, double tw, double bs, double ts, double bi, double ti,
+                                               double d, double A, double Iy, double Iz, double It,
+                                               const double *dist_rig, double esb_xy, double esb_xz,
+                                               const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    seccion_laminada_t s{};
+    auto &r = s.doble_te_asimetrica;
+    r.alas = bs;
+    r.alai = bi;
+    r.ealas = ts;
+    r.ealai = ti;
+    r.calma = h - ts - ti;
+    r.ealma = tw;
+    r.zg = h / 2.0 + d;
+    return modmetal_comprueba_laminado(1, c->fy, c->E, c->G, c->esbeltez_limite, std::max(esb_xy, esb_xz), esb_xy,
+                                       esb_xz, SECLAM_DOBLE_TE_ASIMETRICA, A, Iy, Iz, It, c->lateral_sup,
+                                       c->lateral_inf, &s, c->coef_momentos_y, c->coef_momentos_z, c->cbsup,
+                                       c->cbinf, dist_rig, 0.75 * (bi * ti + bs * ts), (h - ts - ti) * tw,
+                                       c->num_combs, c->datos, c->fuerzas, razon, error, pesima);
 }

@@ -6,13 +6,14 @@
 // cm2, cm4, kp/cm2; the stiffener spacing in m.  No state.
 //
 // Rolled and welded codes: 1 (MV-103) and 5 (REAE) reach mv103_comprueba_pieza,
-// 3 and 6 (ASD 89) asd89_comprueba_pieza.
-// Not built: the checks of codes 2 and 4 (LRFD 86, NBR 8800), which the
-// member check driver answers as "not available" before they get here (the
-// dispatcher then answers no verdict); the cold-formed
+// 3 and 6 (ASD 89) asd89_comprueba_pieza, 2 and 4 (LRFD 86, NBR 8800)
+// lrfd86_comprueba_barra (the I, the channel, the tube and the solid bars;
+// the other kinds answer no verdict and "not available").
+// Not built: the cold-formed
 // dispatcher and its entries, the entries of the I with a slab, the
-// channel under LRFD and NBR, the angle, the T and the unequal I, and the shared slenderness
-// rules of built-up members and angles: they come with their checks.
+// channel, angle, T and unequal I under ASD, LRFD and NBR (no verdict and
+// "not available"), and the shared slenderness rules of built-up members:
+// they come with their checks.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +34,7 @@ int16_t modmetal_comprueba_laminado(int16_t flexion_plana, double fy, double E, 
 // Channel (laminado 1 rolled, 0 welded; yg the centroid from the flange
 // tips, Iw its warping constant): shear areas 1.5 b tf and hw tw; lateral
 // buckling from the context.  MV-103 and REAE check it by its plates
-// (mv103_comprueba_u), ASD 89 by its record; LRFD and NBR answer no verdict
-// and "not available".
+// (mv103_comprueba_u), ASD 89, LRFD 86 and NBR 8800 by its record.
 int16_t modmetal_comprueba_canal(int laminado, double h, double tw, double b, double tf, double yg, double A,
                                  double Iy, double Iz, double It, double Iw, double esb_xy, double esb_xz,
                                  const compmet_contexto_t *c, double *razon, int *error, int *pesima);
@@ -53,3 +53,31 @@ int16_t modmetal_comprueba_rectangulo(double h, double b, double A, double Iy, d
 // Solid round: shear areas 0.9 A; no lateral buckling.
 int16_t modmetal_comprueba_redondo(double D, double A, double I, double It, double esb_xy, double esb_xz,
                                    const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+// Angle: leg a along z, leg b along y, thickness t, the centroid's offsets
+// dy, dz from the legs' mid-lengths such that it lies b/2 + dy from the tip
+// of the leg along y and a/2 + dz from that leg's outer face; Imin the minor
+// principal second moment, which the axial slenderness takes too.  Shear
+// areas (b - t) t and (a - t) t; no lateral buckling.  flexion_plana 0
+// bends it about its principal axes (its product of inertia).
+// esb_axil, when given (0 or more), replaces that rule: a chord of a pair
+// buckles about its minor axis between ties only.
+int16_t modmetal_comprueba_angular(double a, double b, double t, double dy, double dz, double A, double Iy, double Iz,
+                                   double Imin, double It, int16_t flexion_plana, double esb_xy, double esb_xz,
+                                   const compmet_contexto_t *c, double *razon, int *error, int *pesima,
+                                   double esb_axil = -1.0);
+// T (laminado 1 rolled, 0 welded): depth h, flange b by tf, stem tw, d the
+// centroid's offset from mid-depth towards the stem's tip (negative).
+// Shear areas 0.75 b tf and (h - tf) tw.  Departure: the lateral lengths
+// and Cb of the context are handed on (they were dropped), so that LRFD's
+// lateral buckling of a tee applies; MV-103 takes none for a T.
+
+int16_t modmetal_comprueba_te(int laminado, double h, double b, double tw, double tf, double A, double Iy, double Iz,
+                              double It, double d, double esb_xy, double esb_xz, const compmet_contexto_t *c,
+                              double *razon, int *error, int *pesima);
+// I with unequal flanges: top bs by ts, bottom bi by ti, d the centroid
+// over mid-depth.  Shear areas 0.75 (bi ti + bs ts) and hw tw; lateral
+// buckling from the context.
+int16_t modmetal_comprueba_doble_te_asimetrica(double h, double tw, double bs, double ts, double bi, double ti,
+                                               double d, double A, double Iy, double Iz, double It,
+                                               const double *dist_rig, double esb_xy, double esb_xz,
+                                               const compmet_contexto_t *c, double *razon, int *error, int *pesima);

@@ -347,7 +347,25 @@ struct Miembro {
     Pared pared[4];
     int paredes = 0;
     double a_rig = 0;
+    double Iyz = 0;   // product of inertia (angles)
 };
+
+// The monosymmetry integral of a strip of thickness t over Iy: along y from
+// y1 to y2 at height z, or along z from z1 to z2 at y (coordinates from the
+// centroid).
+double integral_franja_horizontal(double t, double y1, double y2, double z, double Iy)
+{
+    ASERTO(t > 0.0 && y1 <= y2 && Iy > 0.0);
+    auto f = [&](double y) { return y * y * y / 3.0 + z * z * y; };
+    return t * z * (f(y2) - f(y1)) / Iy;
+}
+
+double integral_franja_vertical(double t, double y, double z1, double z2, double Iy)
+{
+    ASERTO(t > 0.0 && z1 <= z2 && Iy > 0.0);
+    auto f = [&](double z) { return y * y * z * z / 2.0 + z * z * z * z / 4.0; };
+    return t * (f(z2) - f(z1)) / Iy;
+}
 
 // The reduced critical moment of a closed or solid section.
 double momento_critico_cerrado(double C, double L, double It, double I, double G, double E, double W, double fy)
@@ -359,7 +377,7 @@ double momento_critico_cerrado(double C, double L, double It, double I, double G
 }
 
 // The section's preparation: 0 or an error code.
-int prepara(Miembro &m, double fy, double E, double G, double esb_lim, double esb_axil, int tipo, double Iy,
+int prepara(Miembro &m, double fy, double E, double G, double esb_lim, double esb_axil, int tipo, double A, double Iy,
             double Iz, double It, double lat_sup, double lat_inf, const seccion_laminada_t &s, double cbsup,
             double cbinf, double Avy, double Avz)
 {
@@ -395,6 +413,65 @@ int prepara(Miembro &m, double fy, double E, double G, double esb_lim, double es
             if (lat_sup > 0.0) m.lim[2] = momento_critico_cerrado(cbsup, lat_sup, It, Iy, G, E, W, fy);
             if (lat_inf > 0.0) m.lim[3] = momento_critico_cerrado(cbinf, lat_inf, It, Iy, G, E, W, fy);
         }
+        break;
+    }
+    case SECLAM_ANGULAR: {
+        ASERTO(!(m.a_rig > 0.00001));
+        const auto &g = s.angular;
+        const double a = g.ala_y, b = g.ala_z, ta = g.ealah, tb = g.ealav;
+        const Punto p[3] = {{0, 0, 1 / Avy, 0}, {a, 0, 1 / Avy, 1 / Avz}, {a, b, 0, 1 / Avz}};
+        for (int i = 0; i < 3; i++) m.p[i] = p[i];
+        m.n = 3;
+        m.yg = g.yg;
+        m.zg = g.zg;
+        const double lim_c = mv103_esbeltez_limite_compresion(esb_axil, fy), lim_f = mv103_esbeltez_limite_flexion(fy);
+        if (!(a / ta <= lim_c && b / tb <= lim_c)) m.compresion = false;
+        if (a / ta > lim_f) m.lim[1] = 1.0;
+        if (b / tb > lim_f) m.lim[3] = 1.0;
+        m.Iyz = calmetal_producto_inercia_angular(tb, ta, b, a, g.yg, g.zg);
+        break;
+    }
+    case SECLAM_TE: {
+        ASERTO(!(m.a_rig > 0.00001));
+        const auto &t = s.te;
+        const double d = t.ala, t1 = t.ealah, st = t.alma, t2 = t.ealma;
+        const Punto p[4] = {{0, 0, 1 / Avy, 0}, {d / 2, 0, 1 / Avy, 1 / Avz}, {d, 0, 1 / Avy, 0}, {d / 2, t1 + st, 0, 1 / Avz}};
+        for (int i = 0; i < 4; i++) m.p[i] = p[i];
+        m.n = 4;
+        m.yg = d / 2.0;
+        m.zg = t.zg;
+        const double lim_c = mv103_esbeltez_limite_compresion(esb_axil, fy), lim_f = mv103_esbeltez_limite_flexion(fy);
+        if (!((d / 2.0) / t1 <= lim_c && st / t2 <= lim_c)) m.compresion = false;
+        if ((d / 2.0) / t1 > lim_f) m.lim[1] = 1.0;
+        break;
+    }
+    case SECLAM_DOBLE_TE_ASIMETRICA: {
+        const auto &d = s.doble_te_asimetrica;
+        const double bs = d.alas, bi = d.alai, ts = d.ealas, ti = d.ealai, hw = d.calma, tw = d.ealma;
+        const double H = ti + hw + ts, dw = hw / tw;
+        if (Iy < Iz) return 17;
+        if (dw > lim_w && !(m.a_rig > 0.000001)) return 23;
+        if (!mv103_delgadez_alma_admisible(dw)) return 19;
+        const Punto p[6] = {{-bi / 2, 0, 1 / Avy, 0}, {bi / 2, 0, 1 / Avy, 0}, {-bs / 2, H, 1 / Avy, 0},
+                            {bs / 2, H, 1 / Avy, 0},  {0, ti, 0, 1 / Avz},    {0, ti + hw, 0, 1 / Avz}};
+        for (int i = 0; i < 6; i++) m.p[i] = p[i];
+        m.n = 6;
+        m.zg = d.zg;
+        ASERTO(d.zg > 0.0 && H - d.zg > 0.0);
+        if (dw > lim_p) m.pared[m.paredes++] = {4, 5, dw, hw, true, dw > lim_w};
+        const double lim_c = mv103_esbeltez_limite_compresion(esb_axil, fy), lim_f = mv103_esbeltez_limite_flexion(fy);
+        if (!((bi / 2.0) / ti <= lim_c && (bs / 2.0) / ts <= lim_c)) m.compresion = false;
+        // monosymmetry: U = sum of z (y^2 + z^2) dA / Iy over the plates
+        const double zg = d.zg;
+        const double U = integral_franja_horizontal(ti, -bi / 2, bi / 2, ti / 2 - zg, Iy) +
+                         integral_franja_horizontal(ts, -bs / 2, bs / 2, ti + hw + ts / 2 - zg, Iy) +
+                         integral_franja_vertical(tw, 0.0, ti - zg, ti + hw - zg, Iy);
+        const double R = lamvelk_coord_z_centro_cortante(tipo, &s);
+        const double Iw = lamvelk_modulo_alabeo(tipo, &s, A, Iy, Iz);
+        if (lat_sup > 0.0) m.lim[0] = mv103_momento_critico(cbsup, E, Iz, lat_sup, U, R, Iw, It, Iy / (H - zg), fy, G);
+        if (lat_inf > 0.0) m.lim[1] = mv103_momento_critico(cbinf, E, Iz, lat_inf, -U, -R, Iw, It, Iy / zg, fy, G);
+        if ((bi / 2.0) / ti > lim_f) m.lim[1] = m.lim[2] = m.lim[3] = 1.0;
+        if ((bs / 2.0) / ts > lim_f) m.lim[0] = m.lim[2] = m.lim[3] = 1.0;
         break;
     }
     case SECLAM_TUBO:
@@ -451,7 +528,6 @@ int16_t mv103_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
                               double Avz, uint16_t num_combs, const void *datos, mv103_fuerzas_t fuerzas,
                               double *razon_maxima, int *codigo_error, int *combinacion_pesima)
 {
-    (void)flexion_plana;   // no kind built here carries a product of inertia
     ASERTO(DatMater.normaAceroLam == NORMA_MV103 || DatMater.normaAceroLam == NORMA_REAE);
     ASERTO(A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0 && cbsup > 0.0 && cbinf > 0.0 && Avy > 0.0 && Avz > 0.0);
     ASERTO_PUNTERO(seccion);
@@ -469,7 +545,7 @@ int16_t mv103_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
     } else if (es_reae && !(coef_z >= 0.4 && coef_z <= 1.0)) {
         error = 31;
     } else {
-        error = prepara(m, fy, E, G, esb_lim, esb_axil, tipo, Iy, Iz, It, lat_sup, lat_inf, *seccion, cbsup, cbinf,
+        error = prepara(m, fy, E, G, esb_lim, esb_axil, tipo, A, Iy, Iz, It, lat_sup, lat_inf, *seccion, cbsup, cbinf,
                         Avy, Avz);
     }
     if (error < 0) {   // reported: no verdict
@@ -504,7 +580,7 @@ int16_t mv103_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
             if (!w.siempre && !(N < -0.01)) continue;
             const double ss = calmetal_tension_normal(A, Iy, Iz, m.p[w.b].y - m.yg, m.p[w.b].z - m.zg, N, My, Mz);
             const double si = calmetal_tension_normal(A, Iy, Iz, m.p[w.a].y - m.yg, m.p[w.a].z - m.zg, N, My, Mz);
-            const double tau = w.corte_z ? Vz * m.p[0].fz_corte : Vy * m.p[0].fy_corte;
+            const double tau = w.corte_z ? Vz * m.p[w.a].fz_corte : Vy * m.p[w.a].fy_corte;
             const double a = m.a_rig > 0.001 ? m.a_rig : 1.0e6 * w.canto;   // no stiffeners: a long panel
             if (!mv103_comprueba_abolladura(w.delgadez, w.canto, a, ss, si, tau, fy)) e = 41;
         }
@@ -526,10 +602,16 @@ int16_t mv103_comprueba_pieza(int16_t flexion_plana, double fy, double E, double
             break;
         }
         double mayor = 0.0;
+        const bool general = std::fabs(m.Iyz) > 0.00001;
+        const double D = calmetal_determinante_inercias(Iy, Iz, m.Iyz);
+        auto normal = [&](double y, double z, double n_, double my, double mz) {
+            return general ? calmetal_tension_normal_general(flexion_plana, A, Iy, Iz, m.Iyz, y, z, n_, my, mz, D)
+                           : calmetal_tension_normal(A, Iy, Iz, y, z, n_, my, mz);
+        };
         for (int j = 0; j < m.n; j++) {
             const double y = m.p[j].y - m.yg, z = m.p[j].z - m.zg;
-            double s = std::fabs(calmetal_tension_normal(A, Iy, Iz, y, z, N, My, Mz));
-            if (N < 0.0) s = std::max(s, std::fabs(calmetal_tension_normal(A, Iy, Iz, y, z, Na, Mya, Mza)));
+            double s = std::fabs(normal(y, z, N, My, Mz));
+            if (N < 0.0) s = std::max(s, std::fabs(normal(y, z, Na, Mya, Mza)));
             mayor = std::max(mayor, calmetal_tension_comparacion(s, Vy * m.p[j].fy_corte, Vz * m.p[j].fz_corte));
         }
         const double r = mayor / fy;

@@ -8,8 +8,10 @@
 
 #include "acerolam.h"
 #include "cantovar.h"
+#include "cartela.h"
 #include "compmet.h"
 #include "compmet2.h"
+#include "compmet3.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dlginfo.h"
@@ -19,6 +21,7 @@
 #include "pzmetopr.h"
 #include "rigalma.h"
 #include "separvar.h"
+#include "serperf.h"
 #include "soldlong.h"
 #include "uniongen.h"
 #include "veassert.h"
@@ -29,6 +32,7 @@ const int NORMA_REAE = 5;
 // profile data kinds
 const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_CY = 20, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
 const int D_ESP = 6, D_BH = 7, D_BV = 8, D_LADO = 26, D_DT = 27, D_EV = 28, D_EH = 29, D_D = 30;
+const int D_B1 = 4, D_B2 = 5, D_CZ = 21, D_ALA = 23, D_IMIN = 25, D_ES = 37, D_EI = 38;
 
 std::atomic<bool> s_avisado{false};
 
@@ -59,9 +63,10 @@ bool canales_soldados(const miembro_metalico_t *pieza)
 }
 
 // The shapes and members whose check is built: the simple rolled and
-// welded I, the variable-depth I, the box, the tube and the solids, and two
+// welded I, the variable-depth I, the box, the tube and the solids, two
 // rolled channels welded toe to toe or back to back or closed by flange
-// plates, and the simple rolled channel.
+// plates, the simple rolled channel, the single rolled angles, the rolled
+// and welded T, half a rolled I and the welded I with unequal flanges.
 bool separados(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil, p = pieza->tipo_pieza;
@@ -73,10 +78,44 @@ bool separados(const miembro_metalico_t *pieza)
     return false;
 }
 
+// Under LRFD 86 and NBR 8800: the simple I (rolled, welded, variable
+// depth), box, tube and solid bars, the channel, two channels welded back to
+// back (an I) or toe to toe or closed by plates (boxes) and the pairs apart.
+bool con_comprobacion_lrfd(const miembro_metalico_t *pieza)
+{
+    const uint16_t tipo = pieza->perfil->tipo_perfil, p = pieza->tipo_pieza;
+    if (separados(pieza)) return true;
+    if (tipo == DEFPERF_CANAL_LAMINADA)
+        return p == PIEZAMET_SIMPLE || p == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
+               ((p == PIEZAMET_DOBLE_EN_I_SOLDADO || p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO) && canales_soldados(pieza));
+    return p == PIEZAMET_SIMPLE && (tipo == DEFPERF_DOBLETE_LAMINADA || tipo == DEFPERF_DOBLETE_ARMADA ||
+                                    tipo == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE ||
+                                    tipo == DEFPERF_CAJON_ARMADO ||
+                                    tipo == DEFPERF_TUBO_CIRCULAR_ARMADO || tipo == DEFPERF_PLETINA_LAMINADA ||
+                                    tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO);
+}
+
 bool con_comprobacion(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil;
+    const bool lrfd = DatMater.normaAceroLam == 2 || DatMater.normaAceroLam == 4;
+    const bool asd = DatMater.normaAceroLam == 3 || DatMater.normaAceroLam == 6;
+    // the angle, the T and the unequal I have their check under every rolled code
+    const bool espanyola = DatMater.normaAceroLam == 1 || DatMater.normaAceroLam == NORMA_REAE || lrfd || asd;
+    if (lrfd && tipo != DEFPERF_ANGULAR_SIMETRICO_LAMINADO && tipo != DEFPERF_ANGULAR_LAMINADO &&
+        tipo != DEFPERF_TE_LAMINADA && tipo != DEFPERF_TE_ARMADA && tipo != DEFPERF_DOBLETE_ASIMETRICA_ARMADA &&
+        !(tipo == DEFPERF_DOBLETE_LAMINADA && (pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T ||
+                                               pieza->tipo_pieza == PIEZAMET_SIMPLE_CON_CARTELAS)))
+        return con_comprobacion_lrfd(pieza);
     if (separados(pieza)) return true;
+    if (tipo == DEFPERF_DOBLETE_LAMINADA &&
+        (pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T || pieza->tipo_pieza == PIEZAMET_SIMPLE_CON_CARTELAS))
+        return espanyola;
+    if (tipo == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || tipo == DEFPERF_ANGULAR_LAMINADO)
+        return espanyola && (pieza->tipo_pieza == PIEZAMET_SIMPLE || pieza->tipo_pieza == PIEZAMET_DOBLE_EN_T_SOLDADO ||
+                             pieza->tipo_pieza == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA);
+    if (tipo == DEFPERF_TE_LAMINADA || tipo == DEFPERF_TE_ARMADA || tipo == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)
+        return espanyola && pieza->tipo_pieza == PIEZAMET_SIMPLE;
     if (tipo == DEFPERF_CANAL_LAMINADA)
         return pieza->tipo_pieza == PIEZAMET_SIMPLE ||
                pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_CON_PLATABANDA ||
@@ -88,6 +127,32 @@ bool con_comprobacion(const miembro_metalico_t *pieza)
             tipo == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE || tipo == DEFPERF_CAJON_ARMADO ||
             tipo == DEFPERF_TUBO_CIRCULAR_ARMADO || tipo == DEFPERF_PLETINA_LAMINADA ||
             tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO);
+}
+
+// The battens' plate: a series of flat plates gives its strongest plate
+// (the largest t c^2; c the plate's width along the member), generic
+// battens none (canto 0).
+compmet2_presillas_t chapa_presillas(const miembro_metalico_t *pieza, const array_t *series)
+{
+    compmet2_presillas_t r{0.0, 0.0, 0.0};
+    const presilla_t *p = pieza->presillas;
+    if (p == NULL || p->tipo_presilla != PRESILLA_DE_SERIE_PLATABANDAS || series == NULL ||
+        p->indice_serie >= arr_GetNumElementos(series))
+        return r;
+    const serie_t *serie = (const serie_t *)arr_GetPuntero(series, p->indice_serie);
+    if (serie == NULL || serie->tipo_perfil != DEFPERF_PLETINA_LAMINADA) return r;
+    // a flat plate's width and thickness (m)
+    const uint16_t ic = (uint16_t)defperf_indice_tipo_dato_real(DEFPERF_PLETINA_LAMINADA, D_LADO);
+    const uint16_t it = (uint16_t)defperf_indice_tipo_dato_real(DEFPERF_PLETINA_LAMINADA, D_ESP);
+    for (uint16_t i = 0; i < serperf_num_perfiles(serie); i++) {
+        const double c = serperf_dato_real(serie, i, ic) * 100.0, t = serperf_dato_real(serie, i, it) * 100.0;
+        if (c > 0.0 && t > 0.0 && t * c * c > r.espesor * r.canto * r.canto) {
+            r.canto = c;
+            r.espesor = t;
+        }
+    }
+    r.fy = acerolam_limite_elastico_kp_cm2(p->indice_acero);
+    return r;
 }
 
 // Two rolled I or channels apart at the member's separation, with battens
@@ -103,9 +168,11 @@ int16_t separados_por_cordones(const miembro_metalico_t *pieza, const array_t *s
     const double It = pzmetopr_dato_real(pieza, series, D_IT) * 1e8, Iw = pzmetopr_dato_real(pieza, series, D_IA) * 1e12;
     const double s = separvar_separacion_en_posicion(pieza, L, x) * 100.0;
     double espaciado = 0.0;
+    compmet2_presillas_t chapa{0.0, 0.0, 0.0};
     if (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS) {
         if (!presilla_separacion(pieza, series, &espaciado)) return 0;   // warned: no spacing to check with
         espaciado *= 100.0;
+        chapa = chapa_presillas(pieza, series);
     } else {
         espaciado = uniongen_distancia_enlaces(pieza, series, L) * 100.0;
     }
@@ -114,11 +181,12 @@ int16_t separados_por_cordones(const miembro_metalico_t *pieza, const array_t *s
         return 0;
     }
     if (pieza->perfil->tipo_perfil == DEFPERF_DOBLETE_LAMINADA)
-        return compmet2_comprueba_doble_te(s, espaciado, h, b, tw, tf, A, Iy, Iz, It, Iw, &c, razon, error, pesima);
+        return compmet2_comprueba_doble_te(s, espaciado, h, b, tw, tf, A, Iy, Iz, It, Iw, &c, razon, error, pesima,
+                                           &chapa);
     const int16_t enfrentadas =
         p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ? 1 : 0;
     return compmet2_comprueba_doble_canal(enfrentadas, s, espaciado, h, b, tw, tf, A, Iy, Iz, It, Iw, cm(D_CY), &c,
-                                          razon, error, pesima);
+                                          razon, error, pesima, &chapa);
 }
 
 // The member's shape to its wrapper, the profile's data and the values of
@@ -130,8 +198,51 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
     auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
     const double *rig = pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL;
     if (separados(pieza)) return separados_por_cordones(pieza, series, L, x, c, razon, error, pesima);
+    auto real = [&](int k, double f) { return pzmetopr_dato_real(pieza, series, k) * f; };
     switch (pieza->perfil->tipo_perfil) {
-    case DEFPERF_DOBLETE_LAMINADA: return doble_te_laminada(pieza, series, c, razon, error, pesima);
+    case DEFPERF_DOBLETE_LAMINADA:
+        if (pieza->tipo_pieza == PIEZAMET_MEDIO_PERFIL_EN_T)   // half the I: a T of depth h / 2
+            return compmet_comprueba_te_armada(cm(D_H) / 2.0, cm(D_B), cm(D_E), cm(D_E1), &c, razon, error, pesima);
+        if (pieza->tipo_pieza == PIEZAMET_SIMPLE_CON_CARTELAS) {
+            // the haunches' depths at the position checked
+            double cs = 0.0, ci = 0.0;
+            cartela_cantos_en_punto(pieza, series, L, x, &cs, &ci, NULL);
+            return compmet3_comprueba_doble_te_cartelas(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), cs * 100.0, ci * 100.0,
+                                                        real(D_A, 1e4), real(D_IY, 1e8), real(D_IZ, 1e8),
+                                                        real(D_IT, 1e8), real(D_IA, 1e12), &c, razon, error, pesima);
+        }
+        return doble_te_laminada(pieza, series, c, razon, error, pesima);
+    case DEFPERF_ANGULAR_SIMETRICO_LAMINADO:
+    case DEFPERF_ANGULAR_LAMINADO: {
+        const bool igual = pieza->perfil->tipo_perfil == DEFPERF_ANGULAR_SIMETRICO_LAMINADO;
+        const double bv = igual ? cm(D_ALA) : cm(D_BV), bh = igual ? cm(D_ALA) : cm(D_BH), e = cm(D_ESP);
+        const double cy = cm(D_CY), cz = igual ? cy : cm(D_CZ), Iy = real(D_IY, 1e8);
+        const double Iz = igual ? Iy : real(D_IZ, 1e8), A = real(D_A, 1e4), Imin = real(D_IMIN, 1e8);
+        const double It = real(D_IT, 1e8);
+        switch (pieza->tipo_pieza) {
+        case PIEZAMET_DOBLE_EN_T_SOLDADO:
+            // welded along their length: a T of flange 2 bh by e and web 2 e
+            if (pieza->sold_longit != NULL && pieza->sold_longit->continua)
+                return compmet_comprueba_te_armada(bv, 2.0 * bh, 2.0 * e, e, &c, razon, error, pesima);
+            return compmet2_comprueba_doble_angular(0.0, 0.0, bv, bh, e, cy, cz, A, Iy, Iz, Imin, It, &c, razon,
+                                                    error, pesima);
+        case PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA:
+            return compmet2_comprueba_doble_angular(separvar_separacion_en_posicion(pieza, L, x) * 100.0,
+                                                    uniongen_distancia_enlaces(pieza, series, L) * 100.0, bv, bh, e,
+                                                    cy, cz, A, Iy, Iz, Imin, It, &c, razon, error, pesima);
+        default:
+            return compmet_comprueba_angular_laminado(bv, bh, e, cy, cz, A, Iy, Iz, Imin, It, &c, razon, error,
+                                                      pesima);
+        }
+    }
+    case DEFPERF_TE_LAMINADA:
+        return compmet_comprueba_te_laminada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), real(D_A, 1e4), real(D_IY, 1e8),
+                                             real(D_IZ, 1e8), real(D_IT, 1e8), cm(D_CZ), &c, razon, error, pesima);
+    case DEFPERF_TE_ARMADA:
+        return compmet_comprueba_te_armada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), &c, razon, error, pesima);
+    case DEFPERF_DOBLETE_ASIMETRICA_ARMADA:
+        return compmet_comprueba_doble_te_asimetrica(cm(D_H), cm(D_E), cm(D_B1), cm(D_ES), cm(D_B2), cm(D_EI), rig,
+                                                     &c, razon, error, pesima);
     case DEFPERF_DOBLETE_ARMADA:
         return compmet_comprueba_doble_te_armada(cm(D_H), cm(D_B), cm(D_E), cm(D_E1), rig, &c, razon, error, pesima);
     case DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE: {

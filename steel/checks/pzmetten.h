@@ -12,12 +12,15 @@
 // - under MV-103 and REAE every profile and member type but the simple
 //   rolled I ("IL"), welded I ("IA"), variable-depth I ("TIVS"), welded box
 //   ("CA"), welded circular tube ("TCA"), flat bar ("PL"), solid square
-//   ("CML"), solid round ("RML"), and two rolled channels ("CL") welded
-//   toe to toe or back to back or closed by flange plates: the single
-//   channels, T, angles and unequal I, the cold-formed shapes, the half I,
-//   the double members with separation or an open weld and the
-//   built-up, haunched and composite members follow with their checks;
-// - the ASD 89, LRFD 86, NBR 8800 and cold-formed codes.
+//   ("CML"), solid round ("RML"), rolled channel ("CL"), rolled angles
+//   ("LSL", "LL"), rolled and welded T ("TL", "TSS"), welded I with
+//   unequal flanges ("IAS"), half a rolled I, two rolled channels welded
+//   toe to toe or back to back or closed by flange plates, and two rolled I
+//   or channels apart with battens or a generic link: the cold-formed
+//   shapes, the double angles, the double members with an open weld and
+//   the haunched and composite members follow with their checks;
+// - under ASD 89, LRFD 86 and NBR 8800 the same as under MV-103;
+// - the cold-formed codes.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and
 // answers no verdict (result 0, error 0, ratio 0), the outputs filled.

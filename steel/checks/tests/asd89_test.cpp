@@ -512,4 +512,81 @@ TEST_F(Asd89, VigaArmadaSinSeccionEficazNoDaVeredicto)
     EXPECT_EQ(f.llamadas, 0);
 }
 
+TEST_F(Asd89, AngularYTeConSusFactoresDeReduccion)
+{
+    // L 100.10 (A 19.2, Iy = Iz 177, Imin 73.0, It 6.4, c 2.82): legs of
+    // b/t 10 below 76 / sqrt(Fy), Q = 1, 0.60 fy; My = 0.1 t m bends it
+    // about its principal axes (p = (y + z)/sqrt2, Ip = I + Iyz, Iq = I - Iyz,
+    // Iyz 107.1 by the legs' centre lines): the most stressed of its three
+    // points against 0.60 fy
+    const double a = 10, t = 1, I = 177, c0 = 2.82, yg = a - c0, zg = c0;
+    const double dy = a - t / 2 - yg, dz = t / 2 - zg;
+    const double Iyz = t * dy * ((a - zg) * (a - zg) - dz * dz) / 2 + t * dz * (dy * dy - yg * yg) / 2;
+    double mayor = 0;
+    for (auto [y, z] : {std::pair{-yg, -zg}, {a - yg, -zg}, {a - yg, a - zg}}) {
+        const double p = (y + z) / std::sqrt(2.0), q = (z - y) / std::sqrt(2.0);
+        mayor = std::max(mayor, std::fabs(-0.1e5 / std::sqrt(2.0) * (p / (I + Iyz) + q / (I - Iyz))));
+    }
+    Fuerzas f{{{0, 0, 0, 0, 0.1, 0}}};
+    const compmet_contexto_t c = contexto(f, 150, 0);
+    Resultado x;
+    x.r = compmet_comprueba_angular_laminado(a, a, t, c0, c0, 19.2, I, I, 73.0, 6.4, &c, &x.razon, &x.error, &x.pesima);
+    EXPECT_NEAR(x.razon, mayor / (0.6 * FY), 1e-9);
+    EXPECT_EQ(x.error, 0);
+
+    // Welded T, flange 40 x 1.0, stem 20 x 0.7 (s/t2 28.6 above 127 /
+    // sqrt(Fy)): Qstem = 1.908 - 0.00715 (s/t2) sqrt(Fy), Qflange = 1.293 -
+    // 0.00309 (b/2)/t1 sqrt(Fy) (kc 1, s/t2 below 70); My >= 0 compresses
+    // the stem's tip against Qstem 0.6 fy, My < 0 the flange against Qs 0.6 fy,
+    // the other fibre in tension against 0.6 fy
+    const double b = 40, tf = 1.0, tw = 0.7, s_ = 20, h = tf + s_, rF = std::sqrt(FYK);
+    const double Qe = 1.908 - 0.00715 * s_ / tw * rF, Qf = 1.293 - 0.00309 * (b / 2) / tf * rF, Qs = std::min(Qe, Qf);
+    const double A = b * tf + s_ * tw, zt = (b * tf * tf / 2 + s_ * tw * (tf + s_ / 2)) / A;
+    const double Iy = b * tf * tf * tf / 12 + b * tf * (zt - tf / 2) * (zt - tf / 2) + tw * s_ * s_ * s_ / 12 +
+                      s_ * tw * (tf + s_ / 2 - zt) * (tf + s_ / 2 - zt);
+    for (double My : {0.5, -0.5}) {
+        Fuerzas g{{{0, 0, 0, 0, My, 0}}};
+        const compmet_contexto_t cg = contexto(g, 150, 0);
+        x.r = compmet_comprueba_te_armada(h, b, tw, tf, &cg, &x.razon, &x.error, &x.pesima);
+        const double punta = std::fabs(My) * 1e5 * (h - zt) / Iy, ala = std::fabs(My) * 1e5 * zt / Iy;
+        const double esperado = My > 0 ? std::max(punta / (Qe * 0.6 * FY), ala / (0.6 * FY))
+                                       : std::max(ala / (Qs * 0.6 * FY), punta / (0.6 * FY));
+        EXPECT_NEAR(x.razon, esperado, 1e-9) << My;
+        EXPECT_EQ(x.error, 0);
+    }
+    // a slender tee whose flange is thinner than 1.25 its stem (welded): 27
+    x.r = compmet_comprueba_te_armada(20.8, b, tw, 0.8, &c, &x.razon, &x.error, &x.pesima);
+    EXPECT_EQ(x.error, 27);
+    EXPECT_EQ(x.razon, 100.0);
+}
+
+TEST_F(Asd89, DobleTeAsimetricaConSuAlaMenorComprimida)
+{
+    // Welded I: top flange 30 x 2, bottom 15 x 1.5, web 56 x 1.0 (zg 37.39
+    // over the bottom, Iy 75 089), laterally free over 8 m, Cb 1, My = -2 t
+    // m compresses the smaller flange: F1.3 admits no F1-8 for it, so F1-7
+    // alone with its geometric rT (flange and a sixth of the web): lT =
+    // 800 / rT = 219.5 > sqrt(510000 / Fy), Fb = 170000 / lT^2 ksi = 248 kp/cm2
+    // (F1-8 would give 12000 Af / (d L) = 399).
+    const double bs = 30, ts = 2, bi = 15, ti = 1.5, hw = 56, tw = 1.0, H = ti + hw + ts, L = 800;
+    const double A = bs * ts + bi * ti + hw * tw;
+    const double zg = (bi * ti * ti / 2 + hw * tw * (ti + hw / 2) + bs * ts * (ti + hw + ts / 2)) / A;
+    const double Iy = bi * ti * ti * ti / 12 + bi * ti * (zg - ti / 2) * (zg - ti / 2) + tw * hw * hw * hw / 12 +
+                      hw * tw * (ti + hw / 2 - zg) * (ti + hw / 2 - zg) + bs * ts * ts * ts / 12 +
+                      bs * ts * (ti + hw + ts / 2 - zg) * (ti + hw + ts / 2 - zg);
+    const double h6 = hw / 6, rT = std::sqrt((ti * bi * bi * bi / 12 + h6 * tw * tw * tw / 12) / (bi * ti + h6 * tw));
+    const double lT = L / rT, Fb = 170000 / (lT * lT) / 0.01422;
+    EXPECT_NEAR(lT, 219.5, 0.1);
+    EXPECT_GT(lT, std::sqrt(510000 / FYK));
+    EXPECT_NEAR(Fb, 248.1, 0.1);
+    EXPECT_NEAR(12000 * bi * ti / (H * L) / 0.01422, 398.9, 0.1);
+    Fuerzas f{{{0, 0, 0, 0, -2, 0}}};
+    const compmet_contexto_t c = contexto(f, 300, L, 0.85, 1.0);
+    Resultado x;
+    x.r = compmet_comprueba_doble_te_asimetrica(H, tw, bs, ts, bi, ti, NULL, &c, &x.razon, &x.error, &x.pesima);
+    // the bottom fibre's compression against Fb, the top's tension against 0.60 fy
+    EXPECT_NEAR(x.razon, std::max(2e5 * zg / Iy / Fb, 2e5 * (H - zg) / Iy / (0.6 * FY)), 1e-9);
+    EXPECT_EQ(x.error, 0);
+}
+
 }  // namespace

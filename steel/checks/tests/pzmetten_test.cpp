@@ -7,9 +7,11 @@
 // the column design's slots filled through the registration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "acerolam.h"
@@ -102,6 +104,29 @@ protected:
                                                         NULL, rigid ? rigalma_crea(FALSO, 0) : NULL, NULL, NULL, NULL,
                                                         NULL, NULL, NULL);
         miembros.push_back(m);
+        return m;
+    }
+    // Two UPN 200 back to back 10 cm apart (h 0.20, b 0.075, tw 0.0085, tf
+    // 0.0115 m; A 32.2, Iy 1910, Iz 148, It 11.9 cm4, Iw 9070 cm6, cy 2.01
+    // cm) with the battens given.
+    miembro_metalico_t *upn200_con_presillas(presilla_t *presillas)
+    {
+        array_t *d = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(DEFPERF_CANAL_LAMINADA, &d, &def);
+        for (auto [k, v] : {std::pair{0, 0.20}, {1, 0.075}, {2, 0.0085}, {3, 0.0115}, {13, 32.2e-4}, {14, 1910e-8},
+                            {15, 148e-8}, {16, 11.9e-8}, {17, 9070e-12}, {20, 0.0201}}) {
+            arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), v);
+            arr_SetBOOL(def, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), FALSO);
+        }
+        serie_t *serie = serperf_crea("UPN", "", DEFPERF_CANAL_LAMINADA);
+        serperf_anyade_perfil(serie, "UPN 200", d, def);
+        arr_Destruir(d);
+        arr_Destruir(def);
+        arr_AnyadirPuntero(series, serie);
+        miembro_metalico_t *m = pzmetstr_crea_de_series(
+            PIEZAMET_DOBLE_EN_I_CON_PRESILLAS, series, (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
+            separvar_crea(0.10, 0.10), NULL, NULL, NULL, NULL, presillas, NULL, NULL);
+        if (m != NULL) miembros.push_back(m);
         return m;
     }
     // HEB 300: h = b = 0.30, tw 0.011, tf 0.019 m; A 149.1 cm2, Iy 25170,
@@ -208,18 +233,26 @@ TEST_F(Pzmetten, Heb300BajoMv103)
 
 TEST_F(Pzmetten, LoQueAunNoSeComprueba)
 {
-    // the simple rolled and welded I, box, tube and solids under MV-103,
-    // REAE and ASD 89 have their check; the rest answer "not available" and no verdict
+    // the simple rolled I has its check under every rolled code; the rest
+    // answer "not available" and no verdict
     // (the box is the column design's, met in the floor program's sessions)
     miembro_metalico_t *heb = heb300();
     for (int32_t norma : {1, 2, 3, 4, 5, 6}) {
         DatMater.normaAceroLam = norma;
-        EXPECT_EQ(pzmetten_comprobacion_construida(heb), norma != 2 && norma != 4 ? CIERTO : FALSO) << norma;
+        EXPECT_TRUE(pzmetten_comprobacion_construida(heb)) << norma;
     }
     DatMater.normaAceroLam = 1;
-    for (uint16_t tipo : {DEFPERF_TE_LAMINADA, DEFPERF_CANAL_SIMPLE_CONFORMADO,
-                          DEFPERF_ANGULAR_LAMINADO})
+    for (uint16_t tipo : {DEFPERF_CANAL_SIMPLE_CONFORMADO, DEFPERF_ANGULAR_SIMETRICO_CONFORMADO})
         EXPECT_FALSE(pzmetten_comprobacion_construida(miembro(tipo))) << tipo;
+    // the open sections under every rolled code
+    for (uint16_t tipo : {DEFPERF_DOBLETE_ASIMETRICA_ARMADA, DEFPERF_TE_LAMINADA, DEFPERF_ANGULAR_LAMINADO}) {
+        miembro_metalico_t *m = miembro(tipo);
+        for (int32_t norma : {1, 2, 3, 4, 5, 6}) {
+            DatMater.normaAceroLam = norma;
+            EXPECT_TRUE(pzmetten_comprobacion_construida(m)) << tipo << " " << norma;
+        }
+    }
+    DatMater.normaAceroLam = 1;
     EXPECT_FALSE(pzmetten_comprobacion_construida(NULL));
     // a member the check is not given: no verdict, the outputs filled
     Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}}};
@@ -338,24 +371,8 @@ TEST_F(Pzmetten, DosUpnDeEspaldasConPresillasPorCordones)
     // 32.2, Iy 1910, Iz 148, It 11.9 cm4, Iw 9070 cm6, cy 2.01 cm), 6 m in
     // xy, 3 m in xz, N = -20 t: each chord -10 t with the ideal slenderness
     // sqrt(l0^2 + l1^2), l0 of the pair 2 (Iz + A (5 + cy)^2), l1 = 80 / iz.
-    array_t *d = NULL, *def = NULL;
-    perdefec_perfil_por_defecto(DEFPERF_CANAL_LAMINADA, &d, &def);
-    for (auto [k, v] : {std::pair{0, 0.20}, {1, 0.075}, {2, 0.0085}, {3, 0.0115}, {13, 32.2e-4}, {14, 1910e-8},
-                        {15, 148e-8}, {16, 11.9e-8}, {17, 9070e-12}, {20, 0.0201}}) {
-        arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), v);
-        arr_SetBOOL(def, defperf_indice_tipo_dato_real(DEFPERF_CANAL_LAMINADA, k), FALSO);
-    }
-    serie_t *serie = serperf_crea("UPN", "", DEFPERF_CANAL_LAMINADA);
-    serperf_anyade_perfil(serie, "UPN 200", d, def);
-    arr_Destruir(d);
-    arr_Destruir(def);
-    arr_AnyadirPuntero(series, serie);
-    miembro_metalico_t *m = pzmetstr_crea_de_series(
-        PIEZAMET_DOBLE_EN_I_CON_PRESILLAS, series, (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
-        separvar_crea(0.10, 0.10), NULL, NULL, NULL, NULL, presilla_crea(PRESILLA_GENERICA, USHRT_MAX, FALSO, 0, 0.80),
-        NULL, NULL);
+    miembro_metalico_t *m = upn200_con_presillas(presilla_crea(PRESILLA_GENERICA, USHRT_MAX, FALSO, 0, 0.80));
     ASSERT_NE(m, nullptr);
-    miembros.push_back(m);
     EXPECT_TRUE(pzmetten_comprobacion_construida(m));
     const double A = 32.2, Iz = 148.0, mm = 5.0 + 2.01;
     const double l0 = 600.0 / std::sqrt(2 * (Iz + A * mm * mm) / (2 * A)), l1 = 80.0 / std::sqrt(Iz / A);
@@ -382,6 +399,98 @@ TEST_F(Pzmetten, DosUpnDeEspaldasConPresillasPorCordones)
                 (calmetal_coeficiente_omega(li, 2600, E) * Nch * 1000 / A + Mpanel * 1e5 * (7.5 - 2.01) / Iz) / 2600,
                 1e-4);
     EXPECT_EQ(f.llamadas, 4);
+}
+
+TEST_F(Pzmetten, PresillasDeUnaSerieDeChapasConSuChapaMasFuerte)
+{
+    // The battens are taken from a series of flat plates, 40 x 4 and
+    // 100 x 8 mm: the stronger (t c^2) stiffens the pair and is checked.
+    // The UPN pair above (h0 14.02 cm), N = -20 t, steel 2600 kp/cm2.
+    serie_t *chapas = serperf_crea("PL", "", DEFPERF_PLETINA_LAMINADA);
+    for (auto [nombre, c, t] : {std::tuple{"PL 40.4", 0.04, 0.004}, {"PL 100.8", 0.10, 0.008}}) {
+        array_t *d = NULL, *def = NULL;
+        perdefec_perfil_por_defecto(DEFPERF_PLETINA_LAMINADA, &d, &def);
+        arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_PLETINA_LAMINADA, 26), c);
+        arr_SetDouble(d, defperf_indice_tipo_dato_real(DEFPERF_PLETINA_LAMINADA, 6), t);
+        serperf_anyade_perfil(chapas, nombre, d, def);
+        arr_Destruir(d);
+        arr_Destruir(def);
+    }
+    arr_AnyadirPuntero(series, chapas);
+    const uint16_t indice = (uint16_t)(arr_GetNumElementos(series) - 1);
+    miembro_metalico_t *m = upn200_con_presillas(presilla_crea(PRESILLA_DE_SERIE_PLATABANDAS, indice, FALSO, 0, 0.80));
+    ASSERT_NE(m, nullptr);
+    Fuerzas f{{{-20, 0, 0, 0, 0, 0, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    int16_t r = -1;
+    pzmetten_comprueba_pieza(m, series, 6.0, 0.0, 0, 0, 6.0, 3.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas, &r,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(error, 0);
+    // EN 1993-1-1 (6.73), two planes of 100 x 8 battens: Ib = 0.8 10^3 / 12
+    // cm4, Sv = 24 E Iz / (a^2 (1 + 2 Iz h0 / (2 Ib a))) = 839.1 t
+    const double A = 32.2, Iz = 148.0, mm = 5.0 + 2.01, a = 80.0, E = 2100000.0, pi = 3.14159265358979;
+    const double Ieff = 2 * (Iz + A * mm * mm), Ib = 0.8 * 1000 / 12;
+    const double Sv = 24 * E * Iz / (a * a * (1 + 2 * Iz * 2 * mm / (2 * Ib * a))) / 1000;
+    EXPECT_NEAR(Sv, 839.1, 0.1);
+    const double Ncr = pi * pi * E * Ieff / (600.0 * 600.0) / 1000;
+    const double M = 20 * 0.012 / (1 - 20 / Ncr - 20 / Sv), V = pi * M / 6.0;
+    const double l0 = 600.0 / std::sqrt(Ieff / (2 * A)), l1 = a / std::sqrt(Iz / A), li = std::sqrt(l0 * l0 + l1 * l1);
+    const double Nch = 10 + M * 2 * mm / 100 * 32.2e-4 / (2 * Ieff * 1e-8), Mpanel = V * 0.80 / 4;
+    EXPECT_NEAR(razon,
+                (calmetal_coeficiente_omega(li, 2600, E) * Nch * 1000 / A + Mpanel * 1e5 * (7.5 - 2.01) / Iz) / 2600,
+                1e-4);
+    // the same pair with generic battens keeps the stiff bound: a smaller
+    // bow, a smaller ratio
+    miembro_metalico_t *g = upn200_con_presillas(presilla_crea(PRESILLA_GENERICA, USHRT_MAX, FALSO, 0, 0.80));
+    ASSERT_NE(g, nullptr);
+    double razon_generica = -1;
+    pzmetten_comprueba_pieza(g, series, 6.0, 0.0, 0, 0, 6.0, 3.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas, &r,
+                             &razon_generica, &error, &pesima);
+    EXPECT_GT(razon - razon_generica, 2e-4);
+}
+
+TEST_F(Pzmetten, AngularDesigualYMedioPerfilDesdeSusDatos)
+{
+    // L 120.80.10 stored with its long leg along z (A 19.1 cm2, Iy 276, Iz
+    // 98.1, Imin 52.5, It 6.6 cm4; cy 1.95, cz 3.92 cm), 2 m, N = -10 t: it
+    // buckles about its minor axis, ratio omega(200 / sqrt(Imin / A)) N / A / fy.
+    const double E = 2100000.0, fy = 2600.0, pi = 3.14159265358979;
+    auto omega = [&](double l) {
+        const double k = pi * pi * E / (fy * l * l), kp = (k + 1.3) / 2.0;
+        return std::max(1.0, 1.0 / (kp - std::sqrt(kp * kp - k)));
+    };
+    miembro_metalico_t *l = miembro(DEFPERF_ANGULAR_LAMINADO,
+                                    {{8, 0.12}, {7, 0.08}, {6, 0.01}, {13, 19.1e-4}, {14, 276e-8}, {15, 98.1e-8},
+                                     {24, 321.6e-8}, {25, 52.5e-8}, {16, 6.6e-8}, {20, 0.0195}, {21, 0.0392}});
+    ASSERT_NE(l, nullptr);
+    Fuerzas f{{{-10, 0, 0, 0, 0, 0, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    int16_t r = -1;
+    pzmetten_comprueba_pieza(l, series, 2.0, 0.0, 0, 0, 2.0, 2.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &f, fuerzas, &r,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, omega(200.0 / std::sqrt(52.5 / 19.1)) * 10000.0 / 19.1 / fy, 1e-9);
+    // Half a HEB 300 (a T 15 deep, flange 30 x 1.9, stem 13.1 x 1.1): N =
+    // -50 t over 4 m buckles about y, its weak axis: A = 71.41, zg = 2.463
+    // from the flange's face, Iy = 870.2 cm4, lambda = 400 / sqrt(Iy / A).
+    heb300();   // its series is the last one
+    miembro_metalico_t *medio = pzmetstr_crea_de_series(PIEZAMET_MEDIO_PERFIL_EN_T, series,
+                                                        (uint16_t)(arr_GetNumElementos(series) - 1), 0, NULL, NULL,
+                                                        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    ASSERT_NE(medio, nullptr);
+    miembros.push_back(medio);
+    const double A = 30 * 1.9 + 13.1 * 1.1, zg = (57 * 0.95 + 14.41 * 8.45) / A;
+    const double Iy = 30 * 1.9 * 1.9 * 1.9 / 12 + 57 * (zg - 0.95) * (zg - 0.95) + 1.1 * 13.1 * 13.1 * 13.1 / 12 +
+                      14.41 * (8.45 - zg) * (8.45 - zg);
+    EXPECT_NEAR(Iy, 870.2, 0.1);
+    Fuerzas g{{{-50, 0, 0, 0, 0, 0, 0}}};
+    pzmetten_comprueba_pieza(medio, series, 4.0, 0.0, 0, 0, 4.0, 4.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 1, &g, fuerzas,
+                             &r, &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, omega(400.0 / std::sqrt(Iy / A)) * 50000.0 / A / fy, 1e-9);
 }
 
 TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
@@ -497,8 +606,8 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         int error = -1, pesima = -1;
         error_retenidos_t *retenidos = error_retenidos_crea();
         error_retiene_en_hilo(retenidos);
-        pzmetten_comprueba_pieza(heb300(), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f, fuerzas, NULL, &razon,
-                                 &error, &pesima);
+        pzmetten_comprueba_pieza(miembro(DEFPERF_CANAL_SIMPLE_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
+                                 fuerzas, NULL, &razon, &error, &pesima);
         error_retiene_en_hilo(NULL);
         error_retenidos_libera(retenidos);
     }
@@ -535,8 +644,30 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     (t == DEFPERF_CANAL_LAMINADA &&
                      (p == PIEZAMET_DOBLE_EN_CAJON_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_CAJON_CON_UNION_GENERICA ||
                       p == PIEZAMET_DOBLE_EN_I_CON_PRESILLAS || p == PIEZAMET_DOBLE_EN_I_CON_UNION_GENERICA));
-                const bool construido = (lam == 1 || lam == 5 || asd) &&
-                                        (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE));
+                // the angles, T, unequal I and half I under MV-103 and REAE
+                const bool espanyoles =
+                    lam >= 1 && lam <= 6 &&
+                    ((p == PIEZAMET_SIMPLE &&
+                      (t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO ||
+                       t == DEFPERF_TE_LAMINADA || t == DEFPERF_TE_ARMADA || t == DEFPERF_DOBLETE_ASIMETRICA_ARMADA)) ||
+                     (t == DEFPERF_DOBLETE_LAMINADA &&
+                      (p == PIEZAMET_MEDIO_PERFIL_EN_T || p == PIEZAMET_SIMPLE_CON_CARTELAS)) ||
+                     ((t == DEFPERF_ANGULAR_SIMETRICO_LAMINADO || t == DEFPERF_ANGULAR_LAMINADO) &&
+                      (p == PIEZAMET_DOBLE_EN_T_SOLDADO || p == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA)));
+                // two angles apart with a generic link, chord by chord
+                const bool angulares_separados = espanyoles && p == PIEZAMET_DOBLE_EN_T_CON_UNION_GENERICA;
+                // under LRFD and NBR the I and the channel
+                const bool lrfd =
+                    (lam == 2 || lam == 4) &&
+                    (separados ||
+                     (p == PIEZAMET_SIMPLE && (t == DEFPERF_DOBLETE_LAMINADA || t == DEFPERF_DOBLETE_ARMADA ||
+                                               t == DEFPERF_DOBLETE_CANTO_INTERIOR_VARIABLE ||
+                                               t == DEFPERF_CANAL_LAMINADA || t == DEFPERF_TUBO_CIRCULAR_ARMADO ||
+                                               t == DEFPERF_PLETINA_LAMINADA || t == DEFPERF_CUADRADO_MACIZO_LAMINADO ||
+                                               t == DEFPERF_REDONDO_MACIZO_LAMINADO || t == DEFPERF_CAJON_ARMADO)) ||
+                     canales);
+                const bool construido = espanyoles || lrfd || ((lam == 1 || lam == 5 || asd) &&
+                                        (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE)));
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
                 double razon = -1;
@@ -556,7 +687,11 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                     // (each chord of a built-up member asks for the forces;
                     // under MV-103 and REAE a tied one twice, for the panel
                     // moment of either sign)
-                    EXPECT_EQ(f.llamadas, separados ? (lam == 1 || lam == 5 ? 8 : 4) : 2) << caso;
+                    // (the link's automatic spacing, 50 i_z, leaves an angle
+                    // above 50 about its minor axis: the chords act alone,
+                    // without the bow)
+                    EXPECT_EQ(f.llamadas, angulares_separados ? 4 : separados ? (lam == 1 || lam == 5 ? 8 : 4) : 2)
+                        << caso;
                     EXPECT_TRUE(cajas.empty()) << caso;
                     continue;
                 }
@@ -576,8 +711,10 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         for (miembro_metalico_t *x : m) pzmetstr_libera(x);
     }
     // eighteen members (the simple channel, two I and four channel pairs
-    // apart too), four codes, three cold-formed codes
-    EXPECT_EQ(veredictos, 18 * 4 * 3);
+    // apart too), the two angles, two T, the unequal I, the half I, the
+    // haunched I and the two pairs of each angle, under the six rolled codes and the three
+    // cold-formed codes
+    EXPECT_EQ(veredictos, (18 + 7 + 4) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 

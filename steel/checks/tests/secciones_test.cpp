@@ -300,17 +300,16 @@ TEST_F(Secciones, CajonOrientadoSegunSuInerciaMayor)
 
 TEST_F(Secciones, LasNormasLaminadasLleganASuComprobacion)
 {
-    // codes 1 and 5 reach the MV-103 check, 3 and 6 the ASD 89 one; 2 and 4
-    // (not built yet) give no verdict and never call the forces; another code is an
-    // internal error, no verdict
+    // codes 1 and 5 reach the MV-103 check, 3 and 6 the ASD 89 one, 2 and 4
+    // the LRFD one; another code is an internal error, no verdict
     Fuerzas f{{{0, 0, 0, 0, 0, 0}}};
     const compmet_contexto_t ctx = contexto(f, 100);
     for (int32_t norma : {1, 2, 3, 4, 5, 6, 0, 7}) {
         DatMater.normaAceroLam = norma;
         f.llamadas = 0;
         Resultado x;
-        const bool construida = norma == 1 || norma == 3 || norma == 5 || norma == 6, conocida = norma >= 1 && norma <= 6;
-        EXPECT_EQ(modmetal_norma_laminada_construida(), construida ? CIERTO : FALSO) << norma;
+        const bool construida = norma >= 1 && norma <= 6, conocida = construida;
+        EXPECT_EQ(modmetal_norma_laminada_construida(), conocida ? CIERTO : FALSO) << norma;
         const size_t informes = prueba_informes([&] {
                                     x.r = compmet_comprueba_redondo(4, &ctx, &x.razon, &x.error, &x.pesima);
                                 }).size();
