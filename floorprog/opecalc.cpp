@@ -212,11 +212,9 @@ int16_t ope_pasa_a_calculo(char tecla, int opcion, planta_uni_t *planta)
     if (r != 1) return r;
     if (cimentacion_con_armado() && !ope_caja("#1238#", CIERTO)) return -1;
     // The slab steps after the solver reinforce and check every mesh of the
-    // job: their list goes with the hand-over, and the groups are saved
-    // with the calculation marks it clears.
+    // job: their list goes with the hand-over.
     planta_uni_t *actual = ope_grupo_actual(NULL);
     if (ligulos_escribe_mallas_calculo(&actual) < 0) return -1;
-    if (!ope_graba_antes_de_entregar(actual, "#1473#", FALSO)) return -1;
     return ope_entrega_a_calculo(actual);
 }
 

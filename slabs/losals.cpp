@@ -209,7 +209,7 @@ static BOOL nudo_rechazado(const lc_fichero_ls_t *f, uint32_t malla, uint32_t nl
 // for a group, mesh, slab or node outside the header or a record past the
 // file's end.
 static BOOL posicion_nudo(const lc_fichero_ls_t *f, const lc_datos_losas_t *d, uint16_t grupo, uint16_t malla,
-                          uint16_t nlosa, uint32_t nnudo, uint32_t ancho, uint32_t *pos)
+                          uint16_t nlosa, uint32_t nnudo, uint32_t ancho, uint32_t *pos, BOOL escribe = FALSO)
 {
     if (f == NULL || f->f == NULL || d == NULL || d->numMallasGrupo == NULL) return FALSO;
     if (grupo >= d->numDeGrupos || malla >= (uint32_t)d->numMallasGrupo[grupo + 1] - d->numMallasGrupo[grupo])
@@ -228,7 +228,10 @@ static BOOL posicion_nudo(const lc_fichero_ls_t *f, const lc_datos_losas_t *d, u
     }
     const uint64_t registro = (uint64_t)d->primerRegistroMalla[m] + (n[b + nlosa + 1] - n[b + 1]) + nnudo;
     const uint64_t p = registro * ancho;
-    if (p + ancho > f->longitud || p > INT32_MAX) return nudo_rechazado(f, m, nlosa, nnudo, "queda tras el final del fichero");
+    // a record written may lie past the end (the post-processing step leaves
+    // LS.cua empty for the reinforcement step to fill); one read may not
+    if ((!escribe && p + ancho > f->longitud) || p + ancho > INT32_MAX)
+        return nudo_rechazado(f, m, nlosa, nnudo, "queda tras el final del fichero");
     *pos = (uint32_t)p;
     return CIERTO;
 }
@@ -259,9 +262,13 @@ BOOL lc_graba_cuantias_nudo(const lc_fichero_ls_t *cua, const lc_datos_losas_t *
                             uint16_t malla, uint16_t nlosa, uint32_t nnudo, const double valores[4])
 {
     uint32_t pos = 0;
-    if (!posicion_nudo(cua, datos, grupo, malla, nlosa, nnudo, 16, &pos)) return FALSO;
+    if (!posicion_nudo(cua, datos, grupo, malla, nlosa, nnudo, 16, &pos, CIERTO)) return FALSO;
     if (fseek(cua->f, (long)pos, SEEK_SET) != 0) return nudo_rechazado(cua, malla, nlosa, nnudo, "no se puede situar");
-    return lc_fwrite_floats(4, valores, cua->f);
+    if (!lc_fwrite_floats(4, valores, cua->f)) return FALSO;
+    // the file grows by the records written past its end (the bytes between
+    // read as zeros); the handle's length follows, so that they read back
+    if (pos + 16u > cua->longitud) const_cast<lc_fichero_ls_t *>(cua)->longitud = pos + 16u;
+    return CIERTO;
 }
 
 /* ---------------------------------------------------------------- job slab header */

@@ -3,7 +3,10 @@
 
 #include "ligulos.h"
 
+#include <climits>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <cstdio>
 #include <vector>
 
@@ -226,6 +229,69 @@ void ligulos_fin_operacion(panyo_t **panyo, opc_lineas_igualacion_t *o, planta_u
 
 /* ---------------------------------------------------------------- state 9 */
 
+// A whole calculation numbers the meshes of a floor as the calculation's
+// slab hand-over forms them: the two-way panels of one kind and one mesh
+// number make one mesh, numbered from 1 in the order the floor first meets
+// them, each drop panel in its waffle's; a panel without an outline is in
+// no mesh.  The meshes file then holds one block a mesh of the job's slab
+// files, in their order.  FALSO past the 255 meshes a floor can number.
+static BOOL numera_mallas(planta_uni_t *pl)
+{
+    lista_t *panyos = pl_panyos(pl);
+    std::map<std::pair<char, int>, int> numero;
+    std::vector<std::pair<panyo_t *, int>> nuevos;
+    std::vector<panyo_t *> abacos;
+    const auto de = [&](char clase, int malla) { return numero.emplace(std::make_pair(clase, malla), (int)numero.size() + 1).first->second; };
+    for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (!pa_bidireccional(pa)) continue;
+        if (pa->num_recs == 0 || pa->rec_panyo[0] == NULL || l_longitud(pa->rec_panyo[0]) < 3)
+            nuevos.push_back({pa, 0});
+        else if (pa_abaco(pa))
+            abacos.push_back(pa);
+        else
+            nuevos.push_back({pa, de(pa_reticular(pa) ? 'R' : 'L', pa_lo_malla(pa))});
+    }
+    for (panyo_t *pa : abacos) {
+        const panyo_t *w = pa_reticular_del_abaco(pa);
+        nuevos.push_back({pa, de('R', pa_lo_malla(w != NULL ? w : pa))});
+    }
+    if (numero.size() > UCHAR_MAX) return FALSO;
+    for (const auto &[pa, m] : nuevos) pa_asigna_lo_malla(m, pa);
+    return CIERTO;
+}
+
+// What a whole calculation's list changes in a floor and puts back once
+// the group is written: the two-way panels' mesh numbers and calculation
+// marks, and the floor's changed flag.  The job is handed to the
+// calculation as the user left it.
+struct estado_mallas_t {
+    planta_uni_t *planta = NULL;
+    int16_t hayCambios = 0;
+    std::vector<std::tuple<panyo_t *, uint8_t, uint8_t>> panyos;   // panel, mesh, marks
+};
+
+static estado_mallas_t guarda_estado_mallas(planta_uni_t *pl)
+{
+    estado_mallas_t e;
+    e.planta = pl, e.hayCambios = pl_hayCambios(pl);
+    lista_t *panyos = pl_panyos(pl);
+    for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (pa_bidireccional(pa)) e.panyos.emplace_back(pa, pa_lo_malla(pa), pa->entrVta);
+    }
+    return e;
+}
+
+static void repone_estado_mallas(const estado_mallas_t &e)
+{
+    for (const auto &[pa, malla, marcas] : e.panyos) {
+        pa_asigna_lo_malla(malla, pa);
+        pa->entrVta = marcas;
+    }
+    pl_asigna_hayCambios(e.planta, e.hayCambios);
+}
+
 // Both files for every group.  rearmar goes to the meshes file's header;
 // with todas every two-way panel is marked to be calculated and reinforced
 // before its group is written (a whole calculation reinforces every mesh).
@@ -253,12 +319,21 @@ static int escribe_mallas(planta_uni_t **planta, int rearmar, BOOL todas)
             bien = FALSO;
             break;
         }
+        estado_mallas_t antes;
         if (todas) {
+            antes = guarda_estado_mallas(pl);
+            if (!numera_mallas(pl)) {
+                repone_estado_mallas(antes);
+                di_DlogError("Grupo %u: m\xA0s de 255 mallas de losas", 0, (unsigned)g);
+                bien = FALSO;
+                break;
+            }
             lista_t *panyos = pl_panyos(pl);
             for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos))
                 pa_lo_marca_calcular_armar((panyo_t *)l_dato(n));   // false for other kinds
         }
         const int r = losacarm_mallas_grupo(pl, NULL);
+        if (todas) repone_estado_mallas(antes);
         if (r > maximo) maximo = r;
         losacarm_predeterminadas_grupo(pl, prede);
     }

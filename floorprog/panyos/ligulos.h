@@ -83,8 +83,8 @@ void ligulos_fin_operacion(struct panyo_t **panyo, struct opc_lineas_igualacion_
 int ligulos_escribe_mallas(struct planta_uni_t **planta);
 // The same files for a whole calculation, which the slab steps after the
 // solver read: every mesh of every group to be reinforced and checked, its
-// laws built anew (the re-reinforcement flag 0); every two-way panel's
-// calculation marks are cleared on the way, as the re-reinforcement does.
+// laws built anew (the re-reinforcement flag 0), each floor's meshes
+// numbered as the slab model forms them; the floors are left as they were.
 int ligulos_escribe_mallas_calculo(struct planta_uni_t **planta);
 // The line highlighted for deletion (NULL none).
 const struct linea_igualacion_t *ligulos_linea_iluminada(void);

@@ -203,4 +203,34 @@ TEST_F(NudosLs, CuantiasGrabadasEnSuRegistro)
     EXPECT_EQ(f[1], 461.0f);
 }
 
+// The post-processing step leaves LS.cua empty; the reinforcement step
+// writes its nodes' records into it in any order and reads them back, the
+// records not written between reading as zeros.  A read past what was
+// written is still refused.
+TEST_F(NudosLs, UnFicheroDeCuantiasVacioSeLlenaConLoQueSeGraba)
+{
+    escribe_resultados("cua", 0, 4);
+    lc_fichero_ls_t *cua = lc_abre_fichero_ls(OBRA, "cua", "r+b");
+    ASSERT_NE(cua, nullptr);
+    ASSERT_EQ(cua->longitud, 0u);
+    const double nuevas[4] = {1.5, -2.25, 3.0, 0.0};
+    ASSERT_TRUE(lc_graba_cuantias_nudo(cua, &d_, 0, 1, 0, 3, nuevas));   // record 45
+    double v[4] = {9, 9, 9, 9};
+    ASSERT_TRUE(lc_lee_cuantias_nudo(cua, &d_, 0, 1, 0, 3, v));
+    for (int i = 0; i < 4; i++) EXPECT_EQ(v[i], nuevas[i]);
+    ASSERT_TRUE(lc_lee_cuantias_nudo(cua, &d_, 0, 0, 0, 0, v));   // record 0, never written
+    for (int i = 0; i < 4; i++) EXPECT_EQ(v[i], 0.0);
+    std::vector<std::string> cajas =
+        prueba_informes([&] { EXPECT_FALSE(lc_lee_cuantias_nudo(cua, &d_, 0, 1, 0, 4, v)); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("queda tras el final"), std::string::npos) << cajas[0];
+    ASSERT_TRUE(lc_graba_cuantias_nudo(cua, &d_, 0, 1, 0, 1, nuevas));   // record 43, inside now
+    lc_cierra_fichero_ls(cua);
+    const std::string b = UnidadPrueba::lee(en_disco("cua"));
+    ASSERT_EQ(b.size(), 46u * 16);
+    float f[4];
+    std::memcpy(f, b.data() + 43 * 16, 16);
+    EXPECT_EQ(f[1], -2.25f);
+}
+
 }  // namespace

@@ -50,6 +50,7 @@
 #include "vdefobra.h"
 #include "velkio.h"
 #include "acciones.h"
+#include "fal.h"
 #include "losals.h"
 #include "momento_nudo_losa.h"
 #include "velkfrnt.h"
@@ -445,39 +446,73 @@ TEST_F(CaminoCalculo, UnPasoFallidoDejaLaObraComoEraSinQueTrabexLaGrabe)
 }
 
 // The example job's slabs go through the slab model, the solver, which
-// condenses their patches, and the slab post-processing, which consumes the
-// slab model's work files; the road stops where the slab reinforcement
-// should run, and the job stays uncalculated.
-TEST_F(CaminoCalculo, LaObraDeEjemploSeDetieneEnElArmadoDeLosasSinPerderNada)
+// condenses their patches, the slab post-processing, which consumes the
+// slab model's work files, the slab reinforcement, which lays every mesh's
+// bars, and the punching check (the example's columns stand on its slabs'
+// edges, where the slab model draws no punching contour); the job comes
+// back calculated.  The
+// calculation's mesh list numbered each floor's meshes as the slab model
+// forms them, so the reinforcement found one block a mesh of the slab files.
+TEST_F(CaminoCalculo, LaObraDeEjemploSeCalculaConSusLosasArmadasYComprobadasAPunzonamiento)
 {
     const std::map<std::string, std::string> antes = ficheros_obra();
     ResultadoSesion r = corre(sesion_guardada(calcula_y_sale(), "calculo.log"));
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,-1,/fin,4/");
+    EXPECT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
+                          "/kondra,0,/fin,0/")
+        << r.ficheros[MENSAJES];
     // the solver's model holds the slabs' patches after the walls' panels
     const std::string sst = UnidadPrueba::lee(unidad.en("usr/VELK/FRONT/PARAMETR.SST"));
     EXPECT_GT(sst.size(), 28u * 4) << "the patches follow TAKRA's four panels";
-    // the slab model's work files are consumed; the beams' bar nodes stay in BARRLOSA.DAT
+    // the slab model's work files are consumed
     for (const char *f : {"RETAL.TMP", "BARRAS.000", "AGRUPACI.000", "SUELTAS.LOS"})
         EXPECT_FALSE(std::filesystem::exists(unidad.en(std::string("usr/VELK/TEMPORAL/") + f))) << f;
-    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/BARRLOSA.DAT")));
-    // the message the user sees, back on the job
-    EXPECT_NE(r.ficheros[MENSAJES].find("El c\xA0lculo se ha detenido: no se puede ejecutar vestrin."), std::string::npos)
-        << r.ficheros[MENSAJES];
-    EXPECT_NE(r.ficheros[MENSAJES].find("La obra queda sin calcular."), std::string::npos) << r.ficheros[MENSAJES];
-    EXPECT_EQ(resultados_en_disco(), std::vector<std::string>{});
-    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
     lee_obra();
-    EXPECT_FALSE(vdefObra.calculada);
-    EXPECT_FALSE(vdefObra.con_resultados);
-    // nothing the user made is lost or changed
-    const std::map<std::string, std::string> despues = ficheros_obra();
-    for (const auto &[nombre, contenido] : antes) {
-        auto d = despues.find(nombre);
-        ASSERT_NE(d, despues.end()) << nombre;
-        EXPECT_TRUE(d->second == contenido) << nombre << " ha cambiado";
+    EXPECT_TRUE(vdefObra.calculada);
+    obra_libera(&vdefObra);
+    // the slab header gives the number of meshes and of their nodes
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(OBRA, "ali", "rb"), *idx = lc_abre_fichero_ls(OBRA, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d{};
+    ASSERT_TRUE(lc_lee_datos_losas(ali, idx, &d));
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+    const uint16_t mallas = d.numMallas;
+    const uint64_t nudos = d.primerRegistroMalla[d.numMallas];
+    lc_libera_datos_losas(&d);
+    ASSERT_EQ(mallas, 2u) << "the solid slab of group 2 and the waffle of group 3";
+    // every node's four reinforcement quantities, and every mesh's bars
+    const std::filesystem::path tmp = datos / "EJEMPLO.TMP";
+    ASSERT_TRUE(std::filesystem::exists(tmp / "LS.cua"));
+    EXPECT_EQ(std::filesystem::file_size(tmp / "LS.cua"), nudos * 16);
+    EXPECT_TRUE(std::filesystem::exists(tmp / "LS.ley"));
+    for (int m = 1; m <= mallas; m++) {
+        SCOPED_TRACE(m);
+        int nl = 0, nh = 0, nv = 0;
+        ASSERT_TRUE(fal_abre_fichero(OBRA, m, 'L', &nl, &nh, &nv, NULL));
+        EXPECT_GE(nl, 1);
+        int barras[2] = {0, 0};   // bottom, top
+        for (char HoV : {'H', 'V'})
+            for (int a = 0; a < (HoV == 'H' ? nh : nv); a++)
+                for (char IoS : {'I', 'S'}) {
+                    fal_t *lista = NULL;
+                    int n = 0;
+                    ASSERT_TRUE(fal_lee_barras_alineacion(a, HoV, IoS, &lista, &n, CIERTO, NULL));
+                    barras[IoS == 'S'] += n;
+                    fal_libera_barras(lista);
+                }
+        fal_cierra_fichero();
+        // the base mesh carries the solid slab's bottom; the top over the
+        // columns needs bars in both
+        EXPECT_GT(barras[1], 0) << "top bars over the columns";
+        if (m == 2) {
+            EXPECT_GT(barras[0], 0) << "the waffle's rib bars";
+        }
     }
+    // nothing the user made is lost
+    const std::map<std::string, std::string> despues = ficheros_obra();
+    for (const auto &[nombre, contenido] : antes) EXPECT_TRUE(despues.count(nombre)) << nombre;
 }
 
 // With the test tree's stand-in under the names of the slab reinforcement
