@@ -43,7 +43,8 @@
 // (lay beside the previous drawing of the family) or "0", then per piece
 // its count, one table-data record, the outline (point count, points,
 // name), the plot file and the numeric key.  Each outline is cleaned and
-// moved to start at (0, 0), the move kept as the piece's displacement; it
+// moved to start at (0, 0), the move kept as the piece's displacement, and
+// the piece's label (the outline's name) is fitted inside it; the outline
 // is stored in the contour file under the plot file without its drive "X:"
 // unless that key is there already (the first entry of a key decides).
 // With the flag 0 the pieces go by decreasing outline area.
@@ -65,9 +66,7 @@
 // poligonos): hiding and showing keep ocultados equal to the number of
 // hidden pieces; an index beyond the pieces fails the array access.
 //
-// Not built: the label's sizing inside the outline (the label keeps its
-// text and a height of 0 until the records' label placing lands), the
-// report of a later entry whose outline differs under a key already
+// Not built: the report of a later entry whose outline differs under a key already
 // stored, the drawing on channels (outline, label, fill, exclusive-or
 // drags) and the side-by-side groups (the operations of a group head,
 // forwarded to its group); they come with the rest of the composition's
