@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "atrib.h"
+#include "polig.h"
 #include "velkstr.h"
+#include "vplan_primitivas.h"
 
 dibujos_t *dibujos_crea(void)
 {
@@ -346,4 +349,66 @@ uint16_t dibujos_iguales(const dibujos_t *a, const dibujos_t *b)
     for (uint32_t i = 0; i < num_piezas(a); i++)
         if (polidibu_distintos(dibujos_poligono(a, i), dibujos_poligono(b, i)) != 0) return 0;
     return 1;
+}
+
+// ---------------------------------------------------------------- drawing
+
+uint16_t dibujos_dibuja(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos)
+{
+    assert(d != NULL);
+    for (uint32_t i = 0; i < dibujos_devuelve_num_poligs(d); i++)
+        if (polidibu_dibuja(dibujos_poligono(d, i), salida, dx, dy, contornos) == 0) return 0;
+    return 1;
+}
+
+void dibujos_borra(const dibujos_t *d, vplan_salida_t *salida, BOOL rellenar, double dx, double dy,
+                   idx_fichero_t *contornos)
+{
+    assert(d != NULL);
+    for (uint32_t i = 0; i < dibujos_devuelve_num_poligs(d); i++)
+        polidibu_borra(dibujos_poligono(d, i), salida, rellenar, dx, dy, contornos);
+}
+
+void dibujos_dibuja_poligono_xor(const dibujos_t *d, vplan_salida_t *salida, uint32_t i, double dx, double dy,
+                                 idx_fichero_t *contornos)
+{
+    assert(d != NULL && salida != NULL && contornos != NULL);
+    const polidibu_t *p = dibujos_poligono(d, i);
+    array_t *poli = NULL;
+    if (!polidibu_obtener_poligono(p, 1, contornos, &poli, NULL)) return;
+    polig_traslada(poli, dx, dy);
+    const BOOL pantalla = vplan_salida(salida) == SALIDA_PANTALLA;
+    if (pantalla) {
+        gguardar();
+        gmodo_xor();
+        ggrosor(0);
+        gcolor(p->contorno->bandera);
+    }
+    vplan_polilinea(salida, poli);
+    if (pantalla) {
+        ggrosor(1);
+        greponer();
+    }
+    arr_Destruir(poli);
+}
+
+void dibujos_dibuja_xor(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos)
+{
+    assert(d != NULL);
+    for (uint32_t i = 0; i < dibujos_devuelve_num_poligs(d); i++)
+        if (dibujos_esta_visible(d, i)) dibujos_dibuja_poligono_xor(d, salida, i, dx, dy, contornos);
+}
+
+void dibujos_dibuja_rotulo_xor(const dibujos_t *d, vplan_salida_t *salida, uint32_t i, double dx, double dy)
+{
+    assert(d != NULL && salida != NULL);
+    const polidibu_t *p = dibujos_poligono(d, i);
+    contorno_dibuja(p->contorno, salida, 1, p->x, p->y, dx, dy);
+}
+
+void dibujos_dibuja_rotulos_xor(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy)
+{
+    assert(d != NULL);
+    for (uint32_t i = 0; i < dibujos_devuelve_num_poligs(d); i++)
+        if (dibujos_esta_visible(d, i)) dibujos_dibuja_rotulo_xor(d, salida, i, dx, dy);
 }

@@ -66,9 +66,12 @@
 // poligonos): hiding and showing keep ocultados equal to the number of
 // hidden pieces; an index beyond the pieces fails the array access.
 //
+// Drawing on channels (polidibu.h): dibujos_dibuja and dibujos_borra go
+// over every piece; the exclusive-or drags over the visible ones only, so
+// that drawing one twice leaves the picture as it was.
+//
 // Not built: the report of a later entry whose outline differs under a key already
-// stored, the drawing on channels (outline, label, fill, exclusive-or
-// drags) and the side-by-side groups (the operations of a group head,
+// stored, and the side-by-side groups (the operations of a group head,
 // forwarded to its group); they come with the rest of the composition's
 // drawings.  Until the groups land, every operation works on the drawing's
 // own pieces.
@@ -166,5 +169,18 @@ BOOL dibujos_obtener_poligonos_visibles(const dibujos_t *d, array_t *poliarray, 
 // Every piece, hidden ones too; at its place when trasladar, else from (0, 0).
 BOOL dibujos_obtener_poligonos(const dibujos_t *d, array_t *poliarray, array_t *nombres, uint16_t trasladar,
                                idx_fichero_t *contornos);
+// --- drawing (dx, dy: the sheet's place in the channel) ---
+// polidibu_dibuja on each piece in order: 0 as soon as one gives 0, else 1.
+uint16_t dibujos_dibuja(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos);
+void dibujos_borra(const dibujos_t *d, vplan_salida_t *salida, BOOL rellenar, double dx, double dy,
+                   idx_fichero_t *contornos);
+// The visible pieces' outlines in exclusive or, each in its label's colour.
+void dibujos_dibuja_xor(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos);
+void dibujos_dibuja_poligono_xor(const dibujos_t *d, vplan_salida_t *salida, uint32_t i, double dx, double dy,
+                                 idx_fichero_t *contornos);
+// The visible pieces' labels in exclusive or, colour 4.
+void dibujos_dibuja_rotulos_xor(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy);
+void dibujos_dibuja_rotulo_xor(const dibujos_t *d, vplan_salida_t *salida, uint32_t i, double dx, double dy);
+
 // ocultados - 1, returned; ocultados must be above 0.
 uint32_t dibujos_descuenta_oculto(dibujos_t *d);
