@@ -70,11 +70,15 @@
 // over every piece; the exclusive-or drags over the visible ones only, so
 // that drawing one twice leaves the picture as it was.
 //
-// Not built: the report of a later entry whose outline differs under a key already
-// stored, and the side-by-side groups (the operations of a group head,
-// forwarded to its group); they come with the rest of the composition's
-// drawings.  Until the groups land, every operation works on the drawing's
-// own pieces.
+// A drawing that heads a side-by-side group (dibualin.h) with drawings in
+// it forwards to the group, by group index: the piece count, the table
+// rows and data, the keys, the outline lists (laid side by side), the
+// sheet and points, hiding and showing, and the view.  Every other
+// operation works on its own pieces.  The group is the head's to free
+// (dibujos_suelta_alineado with destruir): a copy of the head shares it.
+//
+// Not built: the report of a later entry whose outline differs under a
+// key already stored.
 #pragma once
 
 #include <cstdint>
@@ -181,6 +185,24 @@ void dibujos_dibuja_poligono_xor(const dibujos_t *d, vplan_salida_t *salida, uin
 // The visible pieces' labels in exclusive or, colour 4.
 void dibujos_dibuja_rotulos_xor(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy);
 void dibujos_dibuja_rotulo_xor(const dibujos_t *d, vplan_salida_t *salida, uint32_t i, double dx, double dy);
+
+// --- side-by-side groups ---
+// Makes the group when there is none, then dibualin_anyade with the
+// drawing's own piece count: (head, head, 0) starts it, (head, next, 1)
+// adds.
+BOOL dibujos_alinea(dibujos_t *d, dibujos_t *otro, uint16_t anyadir);
+BOOL dibujos_quita_ultimo_alineado(dibujos_t *d);
+uint32_t dibujos_obtener_num_dibujos_alineados(const dibujos_t *d);
+// The head lets the group go, freeing it with destruir.
+void dibujos_suelta_alineado(dibujos_t *d, BOOL destruir);
+// Frees the drawings 1 .. of the group (the head stays).
+void dibujos_destruye_alineados(dibujos_t *d);
+// A head's insertion points, read and set (hidden pieces skipped); FALSO
+// for a drawing that heads no group.
+BOOL dibujos_obtener_puntos_insercion(const dibujos_t *d, array_t *inserc, uint32_t *cont, uint32_t num_elems,
+                                      double dx, double dy);
+BOOL dibujos_fijar_puntos_insercion(dibujos_t *d, const array_t *inserc, uint32_t *cont, uint32_t num_elems,
+                                    double dx, double dy);
 
 // ocultados - 1, returned; ocultados must be above 0.
 uint32_t dibujos_descuenta_oculto(dibujos_t *d);
