@@ -1,0 +1,238 @@
+// cplano.cpp - a sheet of the composition and its stored form.
+#include "cplano.h"
+
+#include <cassert>
+#include <vector>
+
+#include "poliarray.h"
+#include "tablapl2.h"
+
+static void destruye_dibujo(void *d) { dibujos_destruye_elemento(d); }
+
+cplano_t *cplano_crea_vacio(void)
+{
+    cplano_t *p = new cplano_t;
+    p->dibujos = NULL;
+    p->num_poligonos = 0;
+    p->num_plano = -1;
+    p->origen_x = p->origen_y = 0.0;
+    p->formato_de_plano = CPLANO_SIN_FORMATO;
+    p->marcado = 0;
+    p->cajetin = caj_crea(0, 0, NULL);
+    p->caj_simplificado = p->tabla_simplificada = p->tabla_fija = 1;
+    p->tabla = NULL;
+    p->historico = historico_crea();
+    return p;
+}
+
+const formarray_t *cplano_formato(const cplano_t *p, const formarray_t *formatos, const formarray_t *falsos,
+                                  uint32_t *indice)
+{
+    assert(p != NULL);
+    if (p->formato_de_plano == CPLANO_SIN_FORMATO) return NULL;
+    if (p->formato_de_plano >= 0) {
+        if (indice != NULL) *indice = (uint32_t)p->formato_de_plano;
+        return formatos;
+    }
+    if (indice != NULL) *indice = (uint32_t)(-1 - (int64_t)p->formato_de_plano);
+    return falsos;
+}
+
+static const formato_comp_t *formato_de(const cplano_t *p, const formarray_t *formatos, const formarray_t *falsos)
+{
+    uint32_t i = 0;
+    const formarray_t *a = cplano_formato(p, formatos, falsos, &i);
+    return a != NULL ? formarray_formato(a, i) : NULL;
+}
+
+double cplano_ancho_formato(const cplano_t *p, const formarray_t *formatos, const formarray_t *falsos)
+{
+    const formato_comp_t *f = formato_de(p, formatos, falsos);
+    return f != NULL ? formato_ancho(f) : 0.0;
+}
+
+double cplano_alto_formato(const cplano_t *p, const formarray_t *formatos, const formarray_t *falsos)
+{
+    const formato_comp_t *f = formato_de(p, formatos, falsos);
+    return f != NULL ? formato_alto(f) : 0.0;
+}
+
+cplano_t *cplano_crea(int32_t formato, int32_t num_plano, const caj_t *cajetin, const formarray_t *formatos,
+                      const formarray_t *falsos, uint32_t *contador, const char *directorio)
+{
+    assert(contador != NULL);
+    array_t *util = arr_Crear(0, elem_PUNTO2D, 0);
+    const BOOL hay = tablas_zona(formato, cajetin, formatos, falsos, util);
+    if (!hay) {
+        arr_Destruir(util);
+        return NULL;
+    }
+    cplano_t *p = cplano_crea_vacio();
+    p->formato_de_plano = formato;
+    p->num_plano = num_plano;
+    if (cajetin != NULL) caj_copia(p->cajetin, cajetin);
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirPuntero(zonas, util);
+    arr_AnyadirCADENA(claves, POLIARRAY_SIN_NOMBRE);
+    const BOOL ok = historico_anyade(p->historico, zonas, claves, contador, directorio);
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    if (!ok) cplano_destruye(&p);
+    return p;
+}
+
+static void vacia_dibujos(cplano_t *p)
+{
+    if (p->dibujos != NULL) arr_DestruirPunteros(p->dibujos, destruye_dibujo);
+    p->dibujos = NULL;
+}
+
+void cplano_destruye(cplano_t **p)
+{
+    if (p == NULL || *p == NULL) return;
+    vacia_dibujos(*p);
+    tablas_libera(&(*p)->tabla);
+    historico_libera(&(*p)->historico);
+    caj_destruye(&(*p)->cajetin);
+    delete *p;
+    *p = NULL;
+}
+
+static void *duplica_columna(void *s)
+{
+    subtabla_t *c = subtabla_crea();
+    subtabla_copia(c, (const subtabla_t *)s);
+    return c;
+}
+
+void cplano_copia(cplano_t *destino, const cplano_t *origen)
+{
+    assert(destino != NULL && origen != NULL);
+    if (destino == origen) return;
+    destino->formato_de_plano = origen->formato_de_plano;
+    destino->origen_x = origen->origen_x;
+    destino->origen_y = origen->origen_y;
+    destino->num_poligonos = origen->num_poligonos;
+    caj_copia(destino->cajetin, origen->cajetin);
+    tablas_libera(&destino->tabla);
+    if (origen->tabla != NULL) destino->tabla = arr_CopiarPunteros(origen->tabla, duplica_columna);
+    destino->tabla_simplificada = origen->tabla_simplificada;
+    destino->tabla_fija = origen->tabla_fija;
+    historico_copia(destino->historico, origen->historico);
+    vacia_dibujos(destino);
+    if (origen->dibujos != NULL) destino->dibujos = arr_CopiarPunteros(origen->dibujos, dibujos_duplica_elemento);
+}
+
+uint32_t cplano_num_dibujos(const cplano_t *p) { return p->dibujos != NULL ? arr_GetNumElementos(p->dibujos) : 0; }
+
+BOOL cplano_esta_vacio(const cplano_t *p) { return cplano_num_dibujos(p) == 0; }
+
+dibujos_t *cplano_dibujo(const cplano_t *p, uint32_t i)
+{
+    assert(i < cplano_num_dibujos(p));
+    return (dibujos_t *)arr_GetPuntero(p->dibujos, i);
+}
+
+BOOL cplano_mezcla_familias(const cplano_t *p)
+{
+    for (uint32_t i = 1; i < cplano_num_dibujos(p); i++)
+        if (cplano_dibujo(p, i)->familia != cplano_dibujo(p, 0)->familia) return CIERTO;
+    return FALSO;
+}
+
+uint32_t cplano_anyade_dibujo(cplano_t *p, dibujos_t *d)
+{
+    assert(p != NULL && d != NULL);
+    if (p->dibujos == NULL) p->dibujos = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(p->dibujos, d);
+    p->num_poligonos += (int32_t)dibujos_devuelve_num_poligs(d);
+    return arr_GetNumElementos(p->dibujos) - 1;
+}
+
+void cplano_borra_historico(const cplano_t *p) { historico_borra_fichero(p->historico); }
+
+BOOL cplano_quita_ultimo_estado(cplano_t *p, uint32_t *contador, const char *directorio)
+{
+    return historico_quita_ultimo(p->historico, contador, directorio);
+}
+
+void cplano_marca(cplano_t *p, uint16_t valor) { p->marcado = valor; }
+
+void cplano_pon_tabla_simplificada(cplano_t *p, uint16_t valor) { p->tabla_simplificada = p->tabla_fija = valor; }
+
+BOOL cplano_graba(const cplano_t *p, FILE *f)
+{
+    assert(p != NULL && f != NULL);
+    if (p->formato_de_plano < INT16_MIN || p->formato_de_plano > INT16_MAX) return FALSO;
+    // Each drawing is written first aside: one that refuses leaves nothing written.
+    std::vector<std::string> dibujos;
+    for (uint32_t i = 0; i < cplano_num_dibujos(p); i++) {
+        FILE *aparte = tmpfile();
+        if (aparte == NULL) return FALSO;
+        const BOOL ok = dibujos_graba(cplano_dibujo(p, i), aparte);
+        std::string s;
+        rewind(aparte);
+        int c;
+        while ((c = fgetc(aparte)) != EOF) s += (char)c;
+        fclose(aparte);
+        if (!ok) return FALSO;
+        dibujos.push_back(s);
+    }
+    ctxt_graba_ulong(f, cplano_num_dibujos(p));
+    ctxt_fin_linea(f);
+    ctxt_graba_double(f, p->origen_x);
+    ctxt_graba_double(f, p->origen_y);
+    ctxt_fin_linea(f);
+    ctxt_graba_short(f, (int16_t)p->formato_de_plano);
+    ctxt_fin_linea(f);
+    ctxt_graba_ulong(f, (uint32_t)p->num_poligonos);
+    ctxt_fin_linea(f);
+    caj_graba(p->cajetin, f);
+    tablas_graba(p->tabla, f);
+    historico_graba(p->historico, f);
+    for (const std::string &s : dibujos) fwrite(s.data(), 1, s.size(), f);
+    return CIERTO;
+}
+
+BOOL cplano_lee(cplano_t *p, ctxt_t *t, uint16_t version, const tablarray_t *tablas, const formarray_t *formatos,
+                const formarray_t *falsos, BOOL *usa_falso, std::string *aviso)
+{
+    assert(p != NULL && t != NULL);
+    uint32_t n, poligonos, columnas;
+    std::vector<std::string> v;
+    double ox, oy;
+    int16_t formato;
+    if (!ctxt_lee_ulong(t, &n)) return FALSO;
+    if (!ctxt_quedan_lineas(t, (uint64_t)n * 2 + 4)) return FALSO;
+    if (!ctxt_lee_valores(t, &v, 2) || !ctxt_a_double(t, v[0], &ox) || !ctxt_a_double(t, v[1], &oy)) return FALSO;
+    if (!ctxt_lee_short(t, &formato)) return FALSO;
+    if (formato >= 0 && formatos != NULL && (uint32_t)formato >= formarray_num_formatos(formatos))
+        return ctxt_falla(t, "formato que no está en los formatos del periférico");
+    if (formato < 0 && falsos != NULL && (uint32_t)(-1 - formato) >= formarray_num_formatos(falsos))
+        return ctxt_falla(t, "formato falso que no está en la composición");
+    const uint32_t linea_poligonos = t->linea + 1;
+    if (!ctxt_lee_ulong(t, &poligonos)) return FALSO;
+    cplano_t *leido = cplano_crea_vacio();
+    BOOL ok = caj_lee(leido->cajetin, t) && ctxt_lee_ulong(t, &columnas) &&
+              tablas_lee(&leido->tabla, columnas, t, tablas) && historico_lee(leido->historico, t);
+    for (uint32_t i = 0; ok && i < n; i++) {
+        dibujos_t *d = dibujos_crea();
+        ok = dibujos_lee(d, t, version, aviso);
+        if (ok) cplano_anyade_dibujo(leido, d);
+        else dibujos_destruye(&d);
+    }
+    if (ok) {
+        if ((uint32_t)leido->num_poligonos != poligonos && aviso != NULL && aviso->empty())
+            *aviso = t->nombre + ", línea " + std::to_string(linea_poligonos) + ": " + std::to_string(poligonos) +
+                     " piezas guardadas, " + std::to_string(leido->num_poligonos) + " en los dibujos";
+        leido->origen_x = ox;
+        leido->origen_y = oy;
+        leido->formato_de_plano = formato;
+        // What the record keeps of the sheet it replaces: its place in the array.
+        leido->num_plano = p->num_plano;
+        std::swap(*p, *leido);
+        if (usa_falso != NULL) *usa_falso = formato < 0 ? CIERTO : FALSO;
+    }
+    cplano_destruye(&leido);
+    return ok;
+}

@@ -1,0 +1,266 @@
+// Tests of the sheet record: made with its history begun, its size in
+// either format array, copies and families, and its stored form written,
+// read back and written the same, with the faults of the reader by line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "array.h"
+#include "caj.h"
+#include "comptxt.h"
+#include "cplano.h"
+#include "datotabl.h"
+#include "dibujos.h"
+#include "formato.h"
+#include "historico.h"
+#include "interior.h"
+#include "polidibu.h"
+#include "tablapl2.h"
+#include "tablaray.h"
+
+namespace {
+
+std::string directorio_prueba()
+{
+    std::string plantilla = ::testing::TempDir() + "cplanoXXXXXX";
+    char *d = mkdtemp(plantilla.data());
+    return d != NULL ? std::string(d) : std::string();
+}
+
+std::string graba(const cplano_t *p, BOOL *ok = nullptr)
+{
+    FILE *f = tmpfile();
+    const BOOL r = cplano_graba(p, f);
+    if (ok != nullptr) *ok = r;
+    rewind(f);
+    std::string s;
+    int c;
+    while ((c = fgetc(f)) != EOF) s += (char)c;
+    fclose(f);
+    return s;
+}
+
+struct Lector {
+    FILE *f;
+    ctxt_t t;
+    Lector(const std::string &texto, const char *nombre)
+    {
+        f = tmpfile();
+        fwrite(texto.data(), 1, texto.size(), f);
+        rewind(f);
+        ctxt_abre(&t, f, nombre);
+    }
+    ~Lector()
+    {
+        ctxt_cierra(&t);
+        fclose(f);
+    }
+};
+
+class Hoja : public ::testing::Test {
+protected:
+    std::string dir;
+    uint32_t contador = 0;
+    formarray_t *formatos = nullptr, *falsos = nullptr;
+    caj_t *cajetin = nullptr;
+    tablarray_t *tablas = nullptr;
+    void SetUp() override
+    {
+        dir = directorio_prueba();
+        ASSERT_FALSE(dir.empty());
+        formatos = formarray_crea_falso();
+        formarray_anyade_formato(formatos, formato_crea("A4", 297, 210));
+        formarray_anyade_formato(formatos, formato_crea("A3", 420, 297));
+        falsos = formarray_crea_falso();
+        formarray_anyade_formato(falsos, formato_crea("FALSO1", 600, 297));
+        cajetin = caj_crea(18, 6, "/usr/VELK/CAJETIN.FPL");
+        tablas = tablarray_crea();
+        Lector l("10\t1\t1\t0.5\t0.2\t1\t0.5\t0.4\t\nCAB.FPL\t\nSEP.FPL\t\nCIE.FPL\t\nPIE.FPL\t\n", "DIBUJOS.LST");
+        ASSERT_TRUE(tablarray_anyade(tablas, 1, &l.t)) << l.t.error;
+    }
+    void TearDown() override
+    {
+        tablarray_libera(&tablas);
+        caj_destruye(&cajetin);
+        formarray_destruye(&formatos);
+        formarray_destruye(&falsos);
+        std::filesystem::remove_all(dir);
+    }
+    dibujos_t *dibujo(uint32_t familia, uint32_t piezas, uint32_t filas = 0)
+    {
+        dibujos_t *d = dibujos_crea_en_familia(familia, 0);
+        d->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+        for (uint32_t i = 0; i < piezas; i++) {
+            polidibu_t *p = polidibu_crea();
+            interior_pon_fichero(p->interior, ("P" + std::to_string(i) + ".FPL").c_str(), 0, 0);
+            p->x = 3 + i;
+            p->y = 4;
+            if (filas > 0) {
+                datotabl_t *dt = datotabl_crea();
+                dt->indice_tabla = 0;
+                dt->num_filas_tabla = filas;
+                dt->altura_filas = 2.5;
+                arr_AnyadirULong(dt->indices_cabecera, 0);
+                arr_AnyadirPuntero(p->datos_tabla, dt);
+            }
+            arr_AnyadirPuntero(d->poligonos, p);
+        }
+        return d;
+    }
+};
+
+}   // namespace
+
+TEST_F(Hoja, CreadaConSuHistoricoYSuFormatoEnCadaArray)
+{
+    cplano_t *p = cplano_crea(-1, 3, cajetin, formatos, falsos, &contador, dir.c_str());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(contador, 1u);
+    EXPECT_EQ(historico_num_estados(p->historico), 1u);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/pla0.his"));
+    EXPECT_EQ(p->num_plano, 3);
+    EXPECT_EQ(p->tabla, nullptr);
+    EXPECT_TRUE(cplano_esta_vacio(p));
+    // -1 is the false size 0: 60 x 29.7.
+    uint32_t i = 9;
+    EXPECT_EQ(cplano_formato(p, formatos, falsos, &i), falsos);
+    EXPECT_EQ(i, 0u);
+    EXPECT_DOUBLE_EQ(cplano_ancho_formato(p, formatos, falsos), 60.0);
+    EXPECT_DOUBLE_EQ(cplano_alto_formato(p, formatos, falsos), 29.7);
+    // Its only free zone, state 0, is the usable area less the title block.
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    std::string error;
+    ASSERT_TRUE(historico_lee_estado(p->historico, 0, zonas, claves, NULL, &error)) << error;
+    ASSERT_EQ(arr_GetNumElementos(zonas), 1u);
+    EXPECT_EQ(arr_GetNumElementos((const array_t *)arr_GetPuntero(zonas, 0)), 6u);
+    EXPECT_STREQ(arr_GetCADENA(claves, 0), "SIN_NOMBRE");
+    for (uint32_t k = 0; k < arr_GetNumElementos(zonas); k++) arr_Destruir((array_t *)arr_GetPuntero(zonas, k));
+    for (uint32_t k = 0; k < arr_GetNumElementos(zonas); k++) arr_SetPuntero(zonas, k, NULL);
+    arr_Destruir(zonas);
+    arr_Destruir(claves);
+
+    // Families: one, then a drawing of another.
+    EXPECT_FALSE(cplano_mezcla_familias(p));
+    EXPECT_EQ(cplano_anyade_dibujo(p, dibujo(2, 1)), 0u);
+    EXPECT_EQ(cplano_anyade_dibujo(p, dibujo(2, 2)), 1u);
+    EXPECT_FALSE(cplano_mezcla_familias(p));
+    EXPECT_EQ(p->num_poligonos, 3);
+    cplano_anyade_dibujo(p, dibujo(5, 1));
+    EXPECT_TRUE(cplano_mezcla_familias(p));
+
+    // A copy of an empty sheet has neither drawings nor table; its number stays.
+    cplano_t *vacia = cplano_crea(1, 7, NULL, formatos, falsos, &contador, dir.c_str());
+    ASSERT_NE(vacia, nullptr);
+    cplano_t *copia = cplano_crea_vacio();
+    copia->num_plano = 11;
+    cplano_copia(copia, vacia);
+    EXPECT_EQ(copia->dibujos, nullptr);
+    EXPECT_EQ(copia->tabla, nullptr);
+    EXPECT_EQ(copia->num_plano, 11);
+    EXPECT_EQ(copia->formato_de_plano, 1);
+    EXPECT_STREQ(copia->historico->nom_fich_esp_libre, vacia->historico->nom_fich_esp_libre);
+
+    // Sizes that are not there.
+    EXPECT_EQ(cplano_crea(2, 0, cajetin, formatos, falsos, &contador, dir.c_str()), nullptr);
+    EXPECT_EQ(cplano_crea(-2, 0, cajetin, formatos, falsos, &contador, dir.c_str()), nullptr);
+    cplano_borra_historico(p);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/pla0.his"));
+    for (cplano_t *x : {p, vacia, copia}) cplano_destruye(&x);
+}
+
+TEST_F(Hoja, FormaGuardadaIdaYVueltaYFallosDelLector)
+{
+    cplano_t *p = cplano_crea(-1, 4, cajetin, formatos, falsos, &contador, dir.c_str());
+    ASSERT_NE(p, nullptr);
+    p->origen_x = 0.5;
+    p->origen_y = 12;
+    p->marcado = 1;
+    p->caj_simplificado = 0;
+    p->tabla_simplificada = p->tabla_fija = 0;
+    dibujos_t *a = dibujo(1, 2, 3), *b = dibujo(1, 1);
+    cplano_anyade_dibujo(p, a);
+    cplano_anyade_dibujo(p, b);
+    ASSERT_TRUE(tablas_mete_dibujo(&p->tabla, 0, a, p->formato_de_plano, p->cajetin, tablas, formatos, falsos));
+    BOOL ok;
+    const std::string texto = graba(p, &ok);
+    ASSERT_TRUE(ok);
+    // The head: two drawings, the origin (0.5 below 0.999999 in %lg), the
+    // false size 0 as -1, three pieces, then the title block.
+    EXPECT_EQ(texto.rfind("2\t\n0.5\t12.000000\t\n-1\t\n3\t\n", 0), 0u) << texto.substr(0, 60);
+
+    cplano_t *r = cplano_crea_vacio();
+    r->num_plano = 4;
+    BOOL falso = FALSO;
+    std::string aviso;
+    {
+        Lector l(texto, "LUMBRA.EDI");
+        ASSERT_TRUE(cplano_lee(r, &l.t, 1, tablas, formatos, falsos, &falso, &aviso)) << l.t.error;
+    }
+    EXPECT_TRUE(falso);
+    EXPECT_EQ(aviso, "");
+    EXPECT_EQ(graba(r), texto);
+    EXPECT_EQ(r->num_plano, 4);
+    EXPECT_EQ(r->marcado, 0);
+    EXPECT_EQ(r->caj_simplificado, 1);
+    EXPECT_EQ(r->tabla_simplificada, 1);
+    EXPECT_EQ(r->tabla_fija, 1);
+    EXPECT_EQ(r->num_poligonos, 3);
+    ASSERT_NE(r->tabla, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(r->tabla), 1u);
+
+    // A sheet without table writes a single 0 there and reads back without one.
+    cplano_t *sin = cplano_crea(0, 0, NULL, formatos, falsos, &contador, dir.c_str());
+    const std::string texto_sin = graba(sin);
+    cplano_t *r2 = cplano_crea_vacio();
+    {
+        Lector l(texto_sin, "LUMBRA.EDI");
+        ASSERT_TRUE(cplano_lee(r2, &l.t, 1, tablas, formatos, falsos, &falso, NULL)) << l.t.error;
+    }
+    EXPECT_FALSE(falso);
+    EXPECT_EQ(r2->tabla, nullptr);
+    EXPECT_EQ(r2->dibujos, nullptr);
+
+    // The writer refuses a size that 16 bits cannot hold.
+    sin->formato_de_plano = 40000;
+    EXPECT_EQ(graba(sin, &ok), "");
+    EXPECT_FALSE(ok);
+
+    struct caso {
+        std::string de, a, error;
+    };
+    const std::vector<caso> casos = {
+        {"-1\t\n3\t\n", "40000\t\n3\t\n", "LUMBRA.EDI, línea 3: número fuera de rango"},
+        {"-1\t\n3\t\n", "-2\t\n3\t\n", "LUMBRA.EDI, línea 3: formato falso que no está en la composición"},
+        {"-1\t\n3\t\n", "2\t\n3\t\n", "LUMBRA.EDI, línea 3: formato que no está en los formatos del periférico"},
+        {"2\t\n0.5", "4000000000\t\n0.5", "LUMBRA.EDI, línea 1: la cuenta pasa del final del fichero"},
+        {"2\t\n0.5\t12.000000", "2\t\n0.5\tx", "LUMBRA.EDI, línea 2: número real no válido"},
+    };
+    for (const caso &c : casos) {
+        std::string danyado = texto;
+        danyado.replace(danyado.find(c.de), c.de.size(), c.a);
+        Lector l(danyado, "LUMBRA.EDI");
+        EXPECT_FALSE(cplano_lee(r2, &l.t, 1, tablas, formatos, falsos, NULL, NULL)) << c.a;
+        EXPECT_EQ(l.t.error, c.error) << c.a;
+        EXPECT_EQ(r2->formato_de_plano, 0) << "a refused sheet is left as it was";
+    }
+    for (size_t corte = 0; corte < texto.size(); corte = texto.find('\n', corte) + 1) {
+        Lector l(texto.substr(0, corte), "LUMBRA.EDI");
+        EXPECT_FALSE(cplano_lee(r2, &l.t, 1, tablas, formatos, falsos, NULL, NULL)) << corte;
+        EXPECT_EQ(r2->dibujos, nullptr) << corte;
+    }
+    // A stored piece count that disagrees with the drawings: theirs wins, said once.
+    std::string otra = texto;
+    otra.replace(otra.find("-1\t\n3\t\n"), 7, "-1\t\n5\t\n");
+    {
+        Lector l(otra, "LUMBRA.EDI");
+        aviso.clear();
+        ASSERT_TRUE(cplano_lee(r2, &l.t, 1, tablas, formatos, falsos, NULL, &aviso)) << l.t.error;
+        EXPECT_EQ(r2->num_poligonos, 3);
+        EXPECT_EQ(aviso, "LUMBRA.EDI, línea 4: 5 piezas guardadas, 3 en los dibujos");
+    }
+    for (cplano_t *x : {p, r, sin, r2}) cplano_destruye(&x);
+}
