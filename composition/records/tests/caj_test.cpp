@@ -51,6 +51,14 @@ TEST(Cajetines, VacioEnAmbosSentidos)
     EXPECT_EQ(t.error, "DIBUJOS.LST, línea 1: línea de más de 4096 caracteres");
     EXPECT_STREQ(c->NombreFicheroGrafico, "A.FPL");
     EXPECT_DOUBLE_EQ(c->ancho, 1.0);
+    ctxt_cierra(&t);
+    fclose(g);
+    // so is a name with a NUL in it, which would name the file before it
+    g = prueba_flujo(std::string("10\t5\tB.FPL\0C.FPL\t\n", 18));
+    ASSERT_TRUE(ctxt_abre(&t, g, "LUMBRA.EDI"));
+    EXPECT_FALSE(caj_lee(c, &t));
+    EXPECT_EQ(t.error, "LUMBRA.EDI, línea 1: carácter nulo en la línea");
+    EXPECT_STREQ(c->NombreFicheroGrafico, "A.FPL");
     caj_destruye(&c);
     ctxt_cierra(&t);
     fclose(g);
