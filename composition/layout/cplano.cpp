@@ -2,9 +2,13 @@
 #include "cplano.h"
 
 #include <cassert>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "interior.h"
 #include "poliarray.h"
+#include "polig_c.h"
 #include "tablapl2.h"
 
 static void destruye_dibujo(void *d) { dibujos_destruye_elemento(d); }
@@ -235,4 +239,180 @@ BOOL cplano_lee(cplano_t *p, ctxt_t *t, uint16_t version, const tablarray_t *tab
     }
     cplano_destruye(&leido);
     return ok;
+}
+
+// ---------------------------------------------------------------- placing
+
+#define CPLANO_AREA_MINIMA 0.00015   // pieces of a split zone smaller than this go
+
+BOOL cplano_zonas_libres(const cplano_t *p, array_t *zonas, array_t *claves)
+{
+    assert(p != NULL && zonas != NULL && claves != NULL);
+    if (p->tabla != NULL) return FALSO;
+    std::string error;
+    return historico_lee_estado(p->historico, cplano_num_dibujos(p), zonas, claves, NULL, &error);
+}
+
+static void quita_zona(array_t *zonas, array_t *claves, uint32_t k)
+{
+    array_t *z = (array_t *)arr_GetPuntero(zonas, k);
+    arr_Destruir(z);
+    arr_SetPuntero(zonas, k, NULL);
+    arr_BorrarPuntero(zonas, k);
+    arr_BorrarCADENA(claves, k);
+}
+
+BOOL cplano_guarda_zonas_libres(cplano_t *p, array_t *zonas, array_t *claves, uint32_t *contador,
+                                const char *directorio)
+{
+    assert(p != NULL && zonas != NULL && claves != NULL);
+    if (p->tabla != NULL) return FALSO;
+    for (uint32_t k = arr_GetNumElementos(zonas); k-- > 0;)
+        if (polig_calcula_area((const array_t *)arr_GetPuntero(zonas, k)) == 0.0) quita_zona(zonas, claves, k);
+    return historico_anyade(p->historico, zonas, claves, contador, directorio);
+}
+
+// Zones cleaned, cut at their repeated points into pieces that keep their
+// key, cleaned again, the empty ones out, by increasing area.
+static void ordena_zonas(array_t **zonas, array_t **claves)
+{
+    poliarray_limpia(*zonas);
+    poliarray_normaliza(*zonas);
+    array_t *nuevas = arr_Crear(0, elem_PUNTERO, 0), *nuevas_claves = arr_Crear(0, elem_CADENA, 0);
+    for (uint32_t k = 0; k < arr_GetNumElementos(*zonas); k++)
+        poliarray_separa(nuevas, nuevas_claves, (const array_t *)arr_GetPuntero(*zonas, k), arr_GetCADENA(*claves, k));
+    poliarray_destruye(zonas);
+    arr_Destruir(*claves);
+    poliarray_limpia(nuevas);
+    for (uint32_t k = arr_GetNumElementos(nuevas); k-- > 0;) {
+        const array_t *z = (const array_t *)arr_GetPuntero(nuevas, k);
+        if (arr_GetNumElementos(z) < 3 || std::fabs(polig_calcula_area(z)) <= CPLANO_AREA_MINIMA)
+            quita_zona(nuevas, nuevas_claves, k);
+    }
+    poliarray_ordena_por_area(nuevas, nuevas_claves);
+    *zonas = nuevas;
+    *claves = nuevas_claves;
+}
+
+// The first piece of the sheet's drawings with that key (visible or not).
+static BOOL busca_pieza(const cplano_t *p, const char *clave, BOOL solo_visibles, uint32_t *dibujo, uint32_t *poligono)
+{
+    if (clave == NULL) return FALSO;
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+        const dibujos_t *d = cplano_dibujo(p, j);
+        for (uint32_t k = 0; d->poligonos != NULL && k < arr_GetNumElementos(d->poligonos); k++) {
+            const polidibu_t *q = dibujos_poligono(d, k);
+            const char *otra = interior_obtener_clave(q->interior);
+            if ((!solo_visibles || !q->oculto) && otra != NULL && strcmp(otra, clave) == 0) {
+                *dibujo = j;
+                *poligono = k;
+                return CIERTO;
+            }
+        }
+    }
+    return FALSO;
+}
+
+BOOL cplano_coloca_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
+                          const char *directorio)
+{
+    assert(p != NULL && d != NULL && contornos != NULL);
+    array_t *polis = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    BOOL ok = dibujos_obtener_poligonos(d, polis, NULL, 0, contornos) && arr_GetNumElementos(polis) > 0 &&
+              arr_GetNumElementos(polis) == dibujos_devuelve_num_poligs(d) && cplano_zonas_libres(p, zonas, claves);
+    array_t *puntos = arr_Crear(0, elem_PUNTO2D, 0);
+    for (uint32_t i = 0; ok && i < arr_GetNumElementos(polis); i++) {
+        dibujos_muestra(d, i);
+        uint32_t j, k;
+        if (busca_pieza(p, dibujos_obtener_clave(d, i), FALSO, &j, &k)) {
+            const polidibu_t *gemelo = dibujos_poligono(cplano_dibujo(p, j), k);
+            arr_AnyadirPunto2D(puntos, gemelo->x, gemelo->y);
+            dibujos_oculta(d, i);
+            continue;
+        }
+        array_t *poli = (array_t *)arr_GetPuntero(polis, i);
+        array_t *region = arr_Crear(0, elem_PUNTERO, 0);
+        double x = 0, y = 0;
+        ok = poliarray_busca_zona(region, poli, zonas, claves) >= 0 &&
+             poliarray_coloca(zonas, poli, region, &x, &y, NULL, NULL);
+        poliarray_destruye(&region);
+        if (!ok) break;
+        arr_AnyadirPunto2D(puntos, x, y);
+        ordena_zonas(&zonas, &claves);
+    }
+    if (ok) ok = cplano_guarda_zonas_libres(p, zonas, claves, contador, directorio);
+    if (ok) {
+        dibujos_asigna_plano(d, (uint32_t)(p->num_plano < 0 ? 0 : p->num_plano), puntos);
+        if (p->num_plano < 0) d->plano = DIBUJOS_SIN_NUMERO;
+        cplano_anyade_dibujo(p, d);
+    }
+    arr_Destruir(puntos);
+    poliarray_destruye(&polis);
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    return ok;
+}
+
+BOOL cplano_cambia_formato(cplano_t *p, int32_t formato, const caj_t *cajetin, const formarray_t *formatos,
+                           const formarray_t *falsos, uint32_t *contador, const char *directorio)
+{
+    assert(p != NULL);
+    array_t *util = arr_Crear(0, elem_PUNTO2D, 0);
+    if (!cplano_esta_vacio(p) || !tablas_zona(formato, cajetin, formatos, falsos, util)) {
+        arr_Destruir(util);
+        return FALSO;
+    }
+    historico_t *nuevo = historico_crea();
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirPuntero(zonas, util);
+    arr_AnyadirCADENA(claves, POLIARRAY_ZONA_DIBUJO);
+    const BOOL ok = historico_anyade(nuevo, zonas, claves, contador, directorio);
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    if (!ok) {
+        historico_borra_fichero(nuevo);
+        historico_libera(&nuevo);
+        return FALSO;
+    }
+    historico_borra_fichero(p->historico);
+    historico_libera(&p->historico);
+    p->historico = nuevo;
+    p->formato_de_plano = formato;
+    return CIERTO;
+}
+
+void cplano_pon_tabla(cplano_t *p, array_t *tabla, BOOL liberar)
+{
+    assert(p != NULL);
+    if (liberar) tablas_libera(&p->tabla);
+    p->tabla = tabla;
+}
+
+BOOL cplano_busca_clave(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, const char *clave)
+{
+    assert(p != NULL && dibujo != NULL && poligono != NULL);
+    return busca_pieza(p, clave, CIERTO, dibujo, poligono);
+}
+
+void cplano_mueve_poligono(cplano_t *p, uint32_t dibujo, uint32_t poligono, double x, double y)
+{
+    assert(p != NULL);
+    dibujos_t *d = cplano_dibujo(p, dibujo);
+    dibujos_pon_posicion(d, poligono, x, y);
+    const char *clave = interior_obtener_clave(dibujos_poligono(d, poligono)->interior);
+    if (clave == NULL) return;
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+        if (j == dibujo) continue;
+        dibujos_t *otro = cplano_dibujo(p, j);
+        for (uint32_t k = 0; otro->poligonos != NULL && k < arr_GetNumElementos(otro->poligonos); k++) {
+            polidibu_t *q = dibujos_poligono(otro, k);
+            const char *c = interior_obtener_clave(q->interior);
+            if (c != NULL && strcmp(c, clave) == 0) {
+                q->x = x;
+                q->y = y;
+                break;
+            }
+        }
+    }
 }

@@ -43,9 +43,26 @@
 //   - cplano_crea of a size that is not there, or whose history file
 //     cannot be written, answers NULL (was a contract failure).
 //
-// Not built: placing, moving and taking off drawings, the size change and
-// the table setter, the spreading of a finished sheet, and the drawing and
-// picking of a sheet; they come with the rest of the sheet layout.
+// Placing (cplano_coloca_dibujo): each piece of the drawing, normalised to
+// start at (0, 0), goes to the first free zone in increasing area that
+// admits it (poliarray_busca_zona: never "NO_USAR", its box strictly
+// larger); a piece whose key is already on the sheet is a twin: hidden at
+// the first one's place, taking no room.  When every piece has a place the
+// drawing joins the sheet and the zones left are the next history state;
+// otherwise nothing of the sheet changes.
+//
+// Departures: cplano_coloca_dibujo answers FALSO (does not fit), nothing
+// changed, when a piece's outline is not in the contour file or the
+// current state cannot be read from the history file (the description
+// takes both as there); a twin takes the first one's place only (the data
+// it would take over are not named).
+//
+// Not built: placing on a sheet that has a table (the table's outline
+// spliced into the free zones, cplano_mete_dibujo with its re-placing of
+// covered drawings), cplano_coloca_dibujo_fijo, the overlap tests, the
+// spreading of a finished sheet, and the drawing and picking of a sheet;
+// they come with the rest of the sheet layout.  cplano_coloca_dibujo
+// refuses (FALSO) a sheet with a table until then.
 #pragma once
 
 #include <cstdint>
@@ -107,6 +124,31 @@ void cplano_borra_historico(const cplano_t *p);
 BOOL cplano_quita_ultimo_estado(cplano_t *p, uint32_t *contador, const char *directorio);
 void cplano_marca(cplano_t *p, uint16_t valor);
 void cplano_pon_tabla_simplificada(cplano_t *p, uint16_t valor);
+
+// --- placing ---
+// The free zones of the current state (the state of the sheet's number of
+// drawings) into the empty lists; FALSO when it cannot be read, or (not
+// built) when the sheet has a table.
+BOOL cplano_zonas_libres(const cplano_t *p, array_t *zonas, array_t *claves);
+// Zones of area 0 leave; the rest is the next history state.
+BOOL cplano_guarda_zonas_libres(cplano_t *p, array_t *zonas, array_t *claves, uint32_t *contador,
+                                const char *directorio);
+// Places the drawing (which the sheet then owns) as above; FALSO when it
+// does not fit, the drawing still the caller's (its pieces' visibility
+// may have changed).
+BOOL cplano_coloca_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
+                          const char *directorio);
+// A new size for a sheet without drawings: its history starts again with
+// the usable area as its only zone ("ZONA_DIBUJO"); the old file is
+// deleted.  FALSO, nothing changed, when the size is not there.
+BOOL cplano_cambia_formato(cplano_t *p, int32_t formato, const caj_t *cajetin, const formarray_t *formatos,
+                           const formarray_t *falsos, uint32_t *contador, const char *directorio);
+// Replaces the table (the old one freed with liberar).
+void cplano_pon_tabla(cplano_t *p, array_t *tabla, BOOL liberar);
+// The first visible piece with that key: CIERTO with its drawing and piece.
+BOOL cplano_busca_clave(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, const char *clave);
+// The piece's place, and its twins' in the other drawings.
+void cplano_mueve_poligono(cplano_t *p, uint32_t dibujo, uint32_t poligono, double x, double y);
 
 // FALSO, nothing written, when a value could not be read back (a size
 // outside 16 bits, a drawing that refuses).

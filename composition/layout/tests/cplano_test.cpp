@@ -19,6 +19,12 @@
 #include "historico.h"
 #include "interior.h"
 #include "polidibu.h"
+#include "polig.h"
+#include "poliarray.h"
+#include "prueba_composicion.h"
+#include "prueba_unidad.h"
+#include "velkidx.h"
+#include "velkspy.h"
 #include "tablapl2.h"
 #include "tablaray.h"
 
@@ -263,4 +269,107 @@ TEST_F(Hoja, FormaGuardadaIdaYVueltaYFallosDelLector)
         EXPECT_EQ(aviso, "LUMBRA.EDI, línea 4: 5 piezas guardadas, 3 en los dibujos");
     }
     for (cplano_t *x : {p, r, sin, r2}) cplano_destruye(&x);
+}
+
+namespace {
+
+// The area of the zones of a history state.
+double area_estado(const cplano_t *p, uint32_t i)
+{
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    std::string error;
+    double a = -1;
+    if (historico_lee_estado(p->historico, i, zonas, claves, NULL, &error)) a = poliarray_suma_areas(zonas);
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    return a;
+}
+
+}   // namespace
+
+TEST_F(Hoja, LosDibujosOcupanZonasLibresYLosGemelosNoOcupanSitio)
+{
+    UnidadPrueba unidad;
+    idx_crea_fichero("/usr/VELK/CONTORNO", 40);
+    idx_fichero_t *contornos = idx_abre_exigiendo("/usr/VELK/CONTORNO", IDX_FICH_ESCRITURA, FALSO);
+    auto contorno = [&](const char *clave, double ancho, double alto) {
+        char *c = idx_clave_rellena(contornos, clave);
+        array_t *r = prueba_rectangulo(0, 0, ancho, alto);
+        ASSERT_TRUE(polig_graba_idx(contornos, c, r, clave));
+        arr_Destruir(r);
+        mem_free(c);
+    };
+    auto de_una_pieza = [](const char *clave) {
+        dibujos_t *d = dibujos_crea_en_familia(0, 0);
+        d->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+        polidibu_t *pz = polidibu_crea();
+        interior_pon_fichero(pz->interior, clave, 0, 0);
+        arr_AnyadirPuntero(d->poligonos, pz);
+        return d;
+    };
+    contorno("A.FPL", 10, 8);
+    contorno("B.FPL", 10, 8);
+    contorno("ANCHO.FPL", 26.7, 2);
+    // A4 (29.7 x 21) without title block: usable 26.7 x 20 from (2.5, 0.5).
+    cplano_t *p = cplano_crea(0, 2, NULL, formatos, falsos, &contador, dir.c_str());
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(area_estado(p, 0), 26.7 * 20, 1e-9);
+    // As wide as the zone, not wider: it does not fit, nothing changes.
+    dibujos_t *ancho = de_una_pieza("ANCHO.FPL");
+    EXPECT_FALSE(cplano_coloca_dibujo(p, ancho, contornos, &contador, dir.c_str()));
+    EXPECT_TRUE(cplano_esta_vacio(p));
+    EXPECT_EQ(historico_num_estados(p->historico), 1u);
+    dibujos_destruye(&ancho);
+
+    dibujos_t *a = de_una_pieza("A.FPL"), *b = de_una_pieza("B.FPL"), *a2 = de_una_pieza("A.FPL");
+    ASSERT_TRUE(cplano_coloca_dibujo(p, a, contornos, &contador, dir.c_str()));
+    ASSERT_TRUE(cplano_coloca_dibujo(p, b, contornos, &contador, dir.c_str()));
+    EXPECT_EQ(a->plano, 2u);
+    // Each took 80 of the area, inside the usable area, not over the other.
+    EXPECT_NEAR(area_estado(p, 2), 26.7 * 20 - 160, 1e-6);
+    const polidibu_t *pa = dibujos_poligono(a, 0), *pb = dibujos_poligono(b, 0);
+    for (const polidibu_t *q : {pa, pb}) {
+        EXPECT_GE(q->x, 2.5 - 1e-9);
+        EXPECT_LE(q->x + 10, 29.2 + 1e-9);
+        EXPECT_GE(q->y, 0.5 - 1e-9);
+        EXPECT_LE(q->y + 8, 20.5 + 1e-9);
+    }
+    EXPECT_TRUE(pb->x >= pa->x + 10 - 1e-9 || pb->x + 10 <= pa->x + 1e-9 || pb->y >= pa->y + 8 - 1e-9 ||
+                pb->y + 8 <= pa->y + 1e-9)
+        << "(" << pa->x << ", " << pa->y << ") and (" << pb->x << ", " << pb->y << ")";
+    // A piece whose key is on the sheet is hidden at its place, taking no room.
+    ASSERT_TRUE(cplano_coloca_dibujo(p, a2, contornos, &contador, dir.c_str()));
+    EXPECT_EQ(dibujos_esta_oculto(a2, 0), 1);
+    EXPECT_EQ(a2->ocultados, 1u);
+    EXPECT_EQ(dibujos_poligono(a2, 0)->x, pa->x);
+    EXPECT_EQ(dibujos_poligono(a2, 0)->y, pa->y);
+    EXPECT_NEAR(area_estado(p, 3), area_estado(p, 2), 1e-9);
+    EXPECT_EQ(p->num_poligonos, 3);
+    uint32_t j = 9, k = 9;
+    ASSERT_TRUE(cplano_busca_clave(p, &j, &k, "B.FPL"));
+    EXPECT_EQ(j, 1u);
+    EXPECT_FALSE(cplano_busca_clave(p, &j, &k, "C.FPL"));
+    // Moving a piece moves its twin.
+    cplano_mueve_poligono(p, 0, 0, 15, 1);
+    EXPECT_EQ(dibujos_poligono(a2, 0)->x, 15.0);
+    EXPECT_EQ(dibujos_poligono(a2, 0)->y, 1.0);
+
+    // A new size only for a sheet without drawings.
+    EXPECT_FALSE(cplano_cambia_formato(p, 1, NULL, formatos, falsos, &contador, dir.c_str()));
+    cplano_t *vacia = cplano_crea(0, 3, NULL, formatos, falsos, &contador, dir.c_str());
+    const std::string viejo = vacia->historico->nom_fich_esp_libre;
+    ASSERT_TRUE(cplano_cambia_formato(vacia, 1, cajetin, formatos, falsos, &contador, dir.c_str()));
+    EXPECT_FALSE(std::filesystem::exists(viejo));
+    EXPECT_EQ(vacia->formato_de_plano, 1);
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    ASSERT_TRUE(cplano_zonas_libres(vacia, zonas, claves));
+    EXPECT_STREQ(arr_GetCADENA(claves, 0), "ZONA_DIBUJO");
+    EXPECT_EQ(arr_GetNumElementos((const array_t *)arr_GetPuntero(zonas, 0)), 6u);   // the title block cut out
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    EXPECT_FALSE(cplano_cambia_formato(vacia, 5, NULL, formatos, falsos, &contador, dir.c_str()));
+    EXPECT_EQ(vacia->formato_de_plano, 1);
+    cplano_destruye(&vacia);
+    cplano_destruye(&p);
+    idx_cierra_abierto(contornos);
 }
