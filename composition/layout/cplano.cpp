@@ -416,3 +416,26 @@ void cplano_mueve_poligono(cplano_t *p, uint32_t dibujo, uint32_t poligono, doub
         }
     }
 }
+
+BOOL cplano_quita_dibujo(cplano_t *p, uint32_t i, BOOL liberar, const tablarray_t *tablas)
+{
+    assert(p != NULL && i < cplano_num_dibujos(p));
+    dibujos_t *d = cplano_dibujo(p, i);
+    if (cplano_num_dibujos(p) == 1) {
+        arr_SetPuntero(p->dibujos, 0, NULL);
+        arr_Destruir(p->dibujos);
+        p->dibujos = NULL;
+        if (liberar) dibujos_destruye(&d);
+        p->num_poligonos = 0;
+        p->marcado = 0;
+        p->caj_simplificado = p->tabla_simplificada = p->tabla_fija = 1;
+        tablas_libera(&p->tabla);
+        return CIERTO;
+    }
+    p->num_poligonos -= (int32_t)dibujos_devuelve_num_poligs(d);
+    arr_SetPuntero(p->dibujos, i, NULL);
+    arr_BorrarPuntero(p->dibujos, i);
+    if (liberar) dibujos_destruye(&d);
+    if (p->tabla != NULL) tablas_quita_filas_dibujo(&p->tabla, i, tablas, NULL);
+    return FALSO;
+}

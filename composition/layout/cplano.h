@@ -51,7 +51,13 @@
 // drawing joins the sheet and the zones left are the next history state;
 // otherwise nothing of the sheet changes.
 //
-// Departures: cplano_coloca_dibujo answers FALSO (does not fit), nothing
+// Departures: cplano_quita_dibujo thins the table in place (the drawing's
+// rows out, the later ones renumbered) where the description packs it
+// again and falls back to thinning when the packed table would cover a
+// drawing: thinning never covers one, and the packing with its overlap
+// test comes with the overlap tests (not built); the sheet's frame is not
+// redrawn here (the drawing of a sheet is not built).
+// cplano_coloca_dibujo answers FALSO (does not fit), nothing
 // changed, when a piece's outline is not in the contour file or the
 // current state cannot be read from the history file (the description
 // takes both as there); a twin takes the first one's place only (the data
@@ -143,6 +149,11 @@ BOOL cplano_coloca_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, u
 // deleted.  FALSO, nothing changed, when the size is not there.
 BOOL cplano_cambia_formato(cplano_t *p, int32_t formato, const caj_t *cajetin, const formarray_t *formatos,
                            const formarray_t *falsos, uint32_t *contador, const char *directorio);
+// Takes drawing i off (freed with liberar, else the caller's); the table
+// loses its rows and later rows are renumbered.  CIERTO when the sheet is
+// left empty: no drawings, no table, num_poligonos and marcado 0, the
+// display flags 1.  The history is not touched (cplano_quita_ultimo_estado).
+BOOL cplano_quita_dibujo(cplano_t *p, uint32_t i, BOOL liberar, const tablarray_t *tablas);
 // Replaces the table (the old one freed with liberar).
 void cplano_pon_tabla(cplano_t *p, array_t *tabla, BOOL liberar);
 // The first visible piece with that key: CIERTO with its drawing and piece.

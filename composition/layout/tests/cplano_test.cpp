@@ -370,6 +370,28 @@ TEST_F(Hoja, LosDibujosOcupanZonasLibresYLosGemelosNoOcupanSitio)
     EXPECT_FALSE(cplano_cambia_formato(vacia, 5, NULL, formatos, falsos, &contador, dir.c_str()));
     EXPECT_EQ(vacia->formato_de_plano, 1);
     cplano_destruye(&vacia);
+
+    // Taking drawings off: the first (its table rows go, the rest keep
+    // theirs renumbered), then the others down to an empty sheet.
+    datotabl_t *dt = datotabl_crea();
+    dt->indice_tabla = 0;
+    dt->num_filas_tabla = 2;
+    dt->altura_filas = 1.0;
+    arr_AnyadirPuntero(dibujos_poligono(b, 0)->datos_tabla, dt);
+    ASSERT_TRUE(tablas_mete_dibujo(&p->tabla, 1, b, p->formato_de_plano, p->cajetin, tablas, formatos, falsos));
+    p->marcado = 1;
+    EXPECT_FALSE(cplano_quita_dibujo(p, 0, CIERTO, tablas));
+    EXPECT_EQ(cplano_num_dibujos(p), 2u);
+    EXPECT_EQ(p->num_poligonos, 2);
+    EXPECT_EQ(tablas_numero_fila(p->tabla, 0, 0, 0, 0), 0) << "b's rows are drawing 0's now";
+    EXPECT_FALSE(cplano_quita_dibujo(p, 0, FALSO, tablas));   // b, detached
+    EXPECT_EQ(p->tabla, nullptr);
+    dibujos_destruye(&b);
+    EXPECT_TRUE(cplano_quita_dibujo(p, 0, CIERTO, tablas));
+    EXPECT_EQ(p->dibujos, nullptr);
+    EXPECT_EQ(p->num_poligonos, 0);
+    EXPECT_EQ(p->marcado, 0);
+    EXPECT_EQ(p->caj_simplificado + p->tabla_simplificada + p->tabla_fija, 3);
     cplano_destruye(&p);
     idx_cierra_abierto(contornos);
 }
