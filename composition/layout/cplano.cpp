@@ -8,7 +8,10 @@
 
 #include "interior.h"
 #include "poliarray.h"
+#include "polig.h"
 #include "polig_c.h"
+#include "poliar_c.h"
+#include "polig_c_cortes.h"
 #include "tablapl2.h"
 
 static void destruye_dibujo(void *d) { dibujos_destruye_elemento(d); }
@@ -244,14 +247,7 @@ BOOL cplano_lee(cplano_t *p, ctxt_t *t, uint16_t version, const tablarray_t *tab
 // ---------------------------------------------------------------- placing
 
 #define CPLANO_AREA_MINIMA 0.00015   // pieces of a split zone smaller than this go
-
-BOOL cplano_zonas_libres(const cplano_t *p, array_t *zonas, array_t *claves)
-{
-    assert(p != NULL && zonas != NULL && claves != NULL);
-    if (p->tabla != NULL) return FALSO;
-    std::string error;
-    return historico_lee_estado(p->historico, cplano_num_dibujos(p), zonas, claves, NULL, &error);
-}
+#define CPLANO_TOLERANCIA 0.00005   // a point on an edge
 
 static void quita_zona(array_t *zonas, array_t *claves, uint32_t k)
 {
@@ -266,9 +262,16 @@ BOOL cplano_guarda_zonas_libres(cplano_t *p, array_t *zonas, array_t *claves, ui
                                 const char *directorio)
 {
     assert(p != NULL && zonas != NULL && claves != NULL);
-    if (p->tabla != NULL) return FALSO;
     for (uint32_t k = arr_GetNumElementos(zonas); k-- > 0;)
         if (polig_calcula_area((const array_t *)arr_GetPuntero(zonas, k)) == 0.0) quita_zona(zonas, claves, k);
+    if (p->tabla != NULL) {
+        // The stored states never depend on the table: its outline goes back
+        // into the zones it touches.
+        array_t *contorno = NULL;
+        tablas_contorno(p->tabla, &contorno);
+        if (arr_GetNumElementos(contorno) >= 3) poliar_une(zonas, claves, contorno, CIERTO, NULL);
+        arr_Destruir(contorno);
+    }
     return historico_anyade(p->historico, zonas, claves, contador, directorio);
 }
 
@@ -292,6 +295,80 @@ static void ordena_zonas(array_t **zonas, array_t **claves)
     poliarray_ordena_por_area(nuevas, nuevas_claves);
     *zonas = nuevas;
     *claves = nuevas_claves;
+}
+
+// Whether (x, y) lies on the segment a-b within the sheets' tolerance.
+static bool en_arista(double x, double y, double ax, double ay, double bx, double by)
+{
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    if (!(l2 > 0.0)) return false;
+    const double t = ((x - ax) * dx + (y - ay) * dy) / l2;
+    const double d = std::fabs((x - ax) * dy - (y - ay) * dx) / std::sqrt(l2);
+    return t >= -CPLANO_TOLERANCIA && t <= 1 + CPLANO_TOLERANCIA && d <= CPLANO_TOLERANCIA;
+}
+
+BOOL cplano_zonas_libres(const cplano_t *p, array_t *zonas, array_t *claves)
+{
+    assert(p != NULL && zonas != NULL && claves != NULL);
+    std::string error;
+    if (!historico_lee_estado(p->historico, cplano_num_dibujos(p), zonas, claves, NULL, &error)) return FALSO;
+    if (p->tabla == NULL) return CIERTO;
+    array_t *contorno = NULL;
+    tablas_contorno(p->tabla, &contorno);
+    if (arr_GetNumElementos(contorno) < 3) {
+        arr_Destruir(contorno);
+        return CIERTO;
+    }
+    double x0, y0, x1, y1;
+    arr_GetPunto2D(contorno, 0, &x0, &y0);
+    arr_GetPunto2D(contorno, 1, &x1, &y1);
+    // The zone whose edge holds the table's top edge, from the last.
+    int64_t zona = -1, arista = -1;
+    for (uint32_t z = arr_GetNumElementos(zonas); zona < 0 && z-- > 0;) {
+        const array_t *poli = (const array_t *)arr_GetPuntero(zonas, z);
+        const uint32_t n = arr_GetNumElementos(poli);
+        for (uint32_t k = 0; k < n; k++) {
+            double ax, ay, bx, by;
+            arr_GetPunto2D(poli, k, &ax, &ay);
+            arr_GetPunto2D(poli, (k + 1) % n, &bx, &by);
+            if (en_arista(x0, y0, ax, ay, bx, by) && en_arista(x1, y1, ax, ay, bx, by)) {
+                zona = z;
+                arista = k;
+                break;
+            }
+        }
+    }
+    if (zona < 0 || !polig_empalma_tabla(zonas, (uint32_t)zona, contorno, (uint32_t)arista)) {
+        arr_Destruir(contorno);
+        return FALSO;   // the table lies on no free edge: the sheet takes nothing more
+    }
+    array_t *unica = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(unica, arr_Copiar((const array_t *)arr_GetPuntero(zonas, (uint32_t)zona)));
+    poliarray_limpia(unica);
+    poliarray_normaliza(unica);
+    const std::string clave = arr_GetCADENA(claves, (uint32_t)zona) != NULL ? arr_GetCADENA(claves, (uint32_t)zona) : "";
+    array_t *piezas = arr_Crear(0, elem_PUNTERO, 0), *claves_piezas = arr_Crear(0, elem_CADENA, 0);
+    for (uint32_t k = 0; k < arr_GetNumElementos(unica); k++)
+        poliarray_separa(piezas, claves_piezas, (const array_t *)arr_GetPuntero(unica, k), clave.c_str());
+    poliarray_destruye(&unica);
+    if (arr_GetNumElementos(piezas) == 1) {
+        arr_Destruir((array_t *)arr_GetPuntero(zonas, (uint32_t)zona));
+        arr_SetPuntero(zonas, (uint32_t)zona, arr_Copiar((const array_t *)arr_GetPuntero(piezas, 0)));
+    } else {
+        quita_zona(zonas, claves, (uint32_t)zona);
+        for (uint32_t k = 0; k < arr_GetNumElementos(piezas); k++) {
+            const array_t *pieza = (const array_t *)arr_GetPuntero(piezas, k);
+            double px0, py0, px1, py1;
+            polig_limites(pieza, &px0, &py0, &px1, &py1);
+            arr_AnyadirPuntero(zonas, arr_Copiar(pieza));
+            arr_AnyadirCADENA(claves, px0 >= x0 ? POLIARRAY_NO_USAR : clave.c_str());
+        }
+        poliarray_ordena_por_area(zonas, claves);
+    }
+    poliarray_destruye(&piezas);
+    arr_Destruir(claves_piezas);
+    arr_Destruir(contorno);
+    return CIERTO;
 }
 
 // The first piece of the sheet's drawings with that key (visible or not).
@@ -438,4 +515,69 @@ BOOL cplano_quita_dibujo(cplano_t *p, uint32_t i, BOOL liberar, const tablarray_
     if (liberar) dibujos_destruye(&d);
     if (p->tabla != NULL) tablas_quita_filas_dibujo(&p->tabla, i, tablas, NULL);
     return FALSO;
+}
+
+// ---------------------------------------------------------------- placing with table rows
+
+static bool solapan(const array_t *a, const array_t *b)
+{
+    array_t *po = NULL, *pi = NULL, *to = NULL, *ti = NULL, *co = NULL, *ci = NULL;
+    const int r = polig_cortes(a, b, &po, &pi, &to, &ti, &co, &ci, CIERTO);
+    for (array_t *x : {po, pi, to, ti, co, ci})
+        if (x != NULL) arr_Destruir(x);
+    return r > 0;
+}
+
+int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, uint32_t *dibujo, idx_fichero_t *contornos)
+{
+    assert(p != NULL && contorno != NULL && contornos != NULL);
+    if (dibujo != NULL) *dibujo = 65535;
+    if (arr_GetNumElementos(contorno) < 3) return 0;
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+        array_t *polis = arr_Crear(0, elem_PUNTERO, 0);
+        const BOOL ok = dibujos_obtener_poligonos_visibles(cplano_dibujo(p, j), polis, NULL, contornos);
+        bool solapa = false;
+        for (uint32_t k = 0; ok && !solapa && k < arr_GetNumElementos(polis); k++)
+            solapa = solapan(contorno, (const array_t *)arr_GetPuntero(polis, k));
+        poliarray_destruye(&polis);
+        if (solapa) {
+            if (dibujo != NULL) *dibujo = j;
+            return 2;
+        }
+    }
+    return 0;
+}
+
+static void *duplica_columna_de(void *s) { return duplica_columna(s); }
+
+BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, const tablarray_t *tablas,
+                        const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
+                        const char *directorio)
+{
+    assert(p != NULL && d != NULL);
+    if (d->poligonos == NULL || !dibujos_aporta_filas_a_la_tabla(d))
+        return cplano_coloca_dibujo(p, d, contornos, contador, directorio);
+    array_t *nueva = p->tabla != NULL ? arr_CopiarPunteros(p->tabla, duplica_columna_de) : NULL;
+    if (!tablas_mete_dibujo(&nueva, cplano_num_dibujos(p), d, p->formato_de_plano, p->cajetin, tablas, formatos,
+                            falsos)) {
+        tablas_libera(&nueva);
+        return FALSO;
+    }
+    array_t *contorno = NULL;
+    tablas_contorno(nueva, &contorno);
+    const int solapa = cplano_tabla_solapa(p, contorno, NULL, contornos);
+    arr_Destruir(contorno);
+    if (solapa != 0) {   // the drawings it would cover are not placed again (not built)
+        tablas_libera(&nueva);
+        return FALSO;
+    }
+    array_t *vieja = p->tabla;
+    p->tabla = nueva;
+    if (!cplano_coloca_dibujo(p, d, contornos, contador, directorio)) {
+        p->tabla = vieja;
+        tablas_libera(&nueva);
+        return FALSO;
+    }
+    tablas_libera(&vieja);
+    return CIERTO;
 }

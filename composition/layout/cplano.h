@@ -63,12 +63,18 @@
 // takes both as there); a twin takes the first one's place only (the data
 // it would take over are not named).
 //
-// Not built: placing on a sheet that has a table (the table's outline
-// spliced into the free zones, cplano_mete_dibujo with its re-placing of
-// covered drawings), cplano_coloca_dibujo_fijo, the overlap tests, the
-// spreading of a finished sheet, and the drawing and picking of a sheet;
-// they come with the rest of the sheet layout.  cplano_coloca_dibujo
-// refuses (FALSO) a sheet with a table until then.
+// On a sheet with a table the table's outline is spliced into the free
+// zone whose edge holds its top edge; the pieces under it are "NO_USAR";
+// the stored states have the outline united back.  cplano_mete_dibujo
+// grows the table with the drawing's rows first.
+//
+// Not built: the re-placing of the drawings that a grown table would
+// cover (such a drawing is refused for the sheet, which stays as it was),
+// cplano_coloca_dibujo_fijo, the border test of cplano_tabla_solapa and
+// cplano_poligono_solapa, the spreading of a finished sheet, and the
+// drawing and picking of a sheet; they come with the rest of the sheet
+// layout.  A table whose top edge lies on no free zone's edge (an
+// assertion) leaves the sheet taking nothing more (FALSO).
 #pragma once
 
 #include <cstdint>
@@ -133,8 +139,8 @@ void cplano_pon_tabla_simplificada(cplano_t *p, uint16_t valor);
 
 // --- placing ---
 // The free zones of the current state (the state of the sheet's number of
-// drawings) into the empty lists; FALSO when it cannot be read, or (not
-// built) when the sheet has a table.
+// drawings) into the empty lists, the table cut out; FALSO when it cannot
+// be read or the table lies on no free edge.
 BOOL cplano_zonas_libres(const cplano_t *p, array_t *zonas, array_t *claves);
 // Zones of area 0 leave; the rest is the next history state.
 BOOL cplano_guarda_zonas_libres(cplano_t *p, array_t *zonas, array_t *claves, uint32_t *contador,
@@ -144,6 +150,15 @@ BOOL cplano_guarda_zonas_libres(cplano_t *p, array_t *zonas, array_t *claves, ui
 // may have changed).
 BOOL cplano_coloca_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
                           const char *directorio);
+// 2 with the first drawing (*dibujo) one of whose visible pieces the
+// outline overlaps, else 0 (*dibujo 65535).
+int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, uint32_t *dibujo, idx_fichero_t *contornos);
+// cplano_coloca_dibujo, the table grown first with the drawing's rows
+// when it brings any; FALSO, the sheet as it was, when they do not fit,
+// the grown table would cover a drawing, or the drawing does not fit.
+BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, const tablarray_t *tablas,
+                        const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
+                        const char *directorio);
 // A new size for a sheet without drawings: its history starts again with
 // the usable area as its only zone ("ZONA_DIBUJO"); the old file is
 // deleted.  FALSO, nothing changed, when the size is not there.

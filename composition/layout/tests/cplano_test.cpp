@@ -395,3 +395,79 @@ TEST_F(Hoja, LosDibujosOcupanZonasLibresYLosGemelosNoOcupanSitio)
     cplano_destruye(&p);
     idx_cierra_abierto(contornos);
 }
+
+TEST_F(Hoja, ConTablaLosDibujosNoLaPisanYLosEstadosNoDependenDeElla)
+{
+    UnidadPrueba unidad;
+    idx_crea_fichero("/usr/VELK/CONTORNO", 40);
+    idx_fichero_t *contornos = idx_abre_exigiendo("/usr/VELK/CONTORNO", IDX_FICH_ESCRITURA, FALSO);
+    auto de_una_pieza = [&](const std::string &clave, double ancho, double alto, uint32_t filas) {
+        char *c = idx_clave_rellena(contornos, clave.c_str());
+        array_t *r = prueba_rectangulo(0, 0, ancho, alto);
+        EXPECT_TRUE(polig_graba_idx(contornos, c, r, clave.c_str()));
+        arr_Destruir(r);
+        mem_free(c);
+        dibujos_t *d = dibujos_crea_en_familia(0, 0);
+        d->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+        polidibu_t *pz = polidibu_crea();
+        interior_pon_fichero(pz->interior, clave.c_str(), 0, 0);
+        if (filas > 0) {
+            datotabl_t *dt = datotabl_crea();
+            dt->indice_tabla = 0;
+            dt->num_filas_tabla = filas;
+            dt->altura_filas = 5.0;
+            arr_AnyadirULong(dt->indices_cabecera, 0);
+            arr_AnyadirULong(dt->indices_pie, 0);
+            arr_AnyadirPuntero(pz->datos_tabla, dt);
+        }
+        arr_AnyadirPuntero(d->poligonos, pz);
+        return d;
+    };
+    // The false A3 (60 x 29.7) with the 18 x 6 title block: usable area
+    // 57 x 28.7 less 108.  The drawing's 5 of rows make a table 10 wide and
+    // 6.5 high at the upper right: x 49.5 .. 59.5, y 22.7 .. 29.2.
+    cplano_t *p = cplano_crea(-1, 0, cajetin, formatos, falsos, &contador, dir.c_str());
+    ASSERT_NE(p, nullptr);
+    const double util = 57 * 28.7 - 108;
+    dibujos_t *con_filas = de_una_pieza("R.FPL", 10, 8, 3);
+    ASSERT_TRUE(cplano_mete_dibujo(p, con_filas, contornos, tablas, formatos, falsos, &contador, dir.c_str()));
+    ASSERT_NE(p->tabla, nullptr);
+    const subtabla_t *col = (const subtabla_t *)arr_GetPuntero(p->tabla, 0);
+    EXPECT_DOUBLE_EQ(col->inicio_x, 59.5);
+    // The stored state holds the table's area as free; the zones to place
+    // in have it cut out.
+    EXPECT_NEAR(area_estado(p, 1), util - 80, 1e-6);
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    ASSERT_TRUE(cplano_zonas_libres(p, zonas, claves));
+    EXPECT_NEAR(poliarray_suma_areas(zonas), util - 80 - 65, 1e-6);
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    // Drawings placed after it keep off the table.
+    for (int k = 0; k < 6; k++) {
+        dibujos_t *d = de_una_pieza("D" + std::to_string(k) + ".FPL", 9, 7, 0);
+        if (!cplano_mete_dibujo(p, d, contornos, tablas, formatos, falsos, &contador, dir.c_str())) {
+            dibujos_destruye(&d);
+            continue;
+        }
+        const polidibu_t *q = dibujos_poligono(d, 0);
+        const bool fuera = q->x + 9 <= 49.5 + 1e-6 || q->y + 7 <= 22.7 + 1e-6;
+        EXPECT_TRUE(fuera) << k << ": (" << q->x << ", " << q->y << ")";
+    }
+    EXPECT_GE(cplano_num_dibujos(p), 4u);
+    uint32_t cubierto = 0;
+    array_t *contorno = NULL;
+    tablas_contorno(p->tabla, &contorno);
+    EXPECT_EQ(cplano_tabla_solapa(p, contorno, &cubierto, contornos), 0);
+    EXPECT_EQ(cubierto, 65535u);
+    arr_Destruir(contorno);
+    // Rows that would not fit the usable area: refused, the sheet as it was.
+    const uint32_t antes = cplano_num_dibujos(p);
+    dibujos_t *alto = de_una_pieza("ALTO.FPL", 2, 2, 1);
+    ((datotabl_t *)arr_GetPuntero(dibujos_poligono(alto, 0)->datos_tabla, 0))->altura_filas = 40;
+    EXPECT_FALSE(cplano_mete_dibujo(p, alto, contornos, tablas, formatos, falsos, &contador, dir.c_str()));
+    EXPECT_EQ(cplano_num_dibujos(p), antes);
+    EXPECT_EQ(arr_GetNumElementos(p->tabla), 1u);
+    dibujos_destruye(&alto);
+    cplano_destruye(&p);
+    idx_cierra_abierto(contornos);
+}
