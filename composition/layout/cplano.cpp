@@ -581,3 +581,65 @@ BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, con
     tablas_libera(&vieja);
     return CIERTO;
 }
+
+// ---------------------------------------------------------------- drawings at fixed places
+
+// Whether every vertex of poli lies inside or on the zone, one inside.
+static bool dentro_de(const array_t *zona, const array_t *poli)
+{
+    bool alguno = false;
+    for (uint32_t v = 0; v < arr_GetNumElementos(poli); v++) {
+        double x, y;
+        arr_GetPunto2D(poli, v, &x, &y);
+        const int s = polig_situacion_punto(zona, x, y);
+        if (s == 1) return false;
+        alguno = alguno || s == 0;
+    }
+    return alguno;
+}
+
+BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
+                               const char *directorio)
+{
+    assert(p != NULL && d != NULL && contornos != NULL);
+    array_t *polis = arr_Crear(0, elem_PUNTERO, 0);
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    BOOL ok = dibujos_obtener_poligonos(d, polis, NULL, 1, contornos) && arr_GetNumElementos(polis) > 0 &&
+              arr_GetNumElementos(polis) == dibujos_devuelve_num_poligs(d) && cplano_zonas_libres(p, zonas, claves);
+    for (uint32_t i = 0; ok && i < arr_GetNumElementos(polis); i++) dibujos_muestra(d, i);
+    for (uint32_t i = 0; ok && i < arr_GetNumElementos(polis); i++) {
+        uint32_t j, k;
+        if (busca_pieza(p, dibujos_obtener_clave(d, i), FALSO, &j, &k)) {
+            dibujos_oculta(d, i);
+            continue;
+        }
+        const array_t *poli = (const array_t *)arr_GetPuntero(polis, i);
+        if (poliarray_quita_poligono(zonas, poli)) {
+            ordena_zonas(&zonas, &claves);
+            continue;
+        }
+        // Inside a zone without touching its edge (a hole the zones cannot
+        // hold): it stays as a zone that takes nothing.
+        ok = FALSO;
+        for (uint32_t z = 0; !ok && z < arr_GetNumElementos(zonas); z++) {
+            if (std::string(arr_GetCADENA(claves, z) != NULL ? arr_GetCADENA(claves, z) : "") == POLIARRAY_NO_USAR)
+                continue;
+            ok = dentro_de((const array_t *)arr_GetPuntero(zonas, z), poli) ? CIERTO : FALSO;
+        }
+        if (ok) {
+            array_t *copia = arr_Copiar(poli);
+            polig_limpia(copia);
+            arr_AnyadirPuntero(zonas, copia);
+            arr_AnyadirCADENA(claves, POLIARRAY_NO_USAR);
+        }
+    }
+    if (ok) ok = cplano_guarda_zonas_libres(p, zonas, claves, contador, directorio);
+    if (ok) {
+        d->plano = p->num_plano < 0 ? DIBUJOS_SIN_NUMERO : (uint32_t)p->num_plano;
+        cplano_anyade_dibujo(p, d);
+    }
+    poliarray_destruye(&polis);
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    return ok;
+}

@@ -68,9 +68,18 @@
 // the stored states have the outline united back.  cplano_mete_dibujo
 // grows the table with the drawing's rows first.
 //
+// cplano_coloca_dibujo_fijo records a drawing whose pieces keep their
+// places (a history rebuilt): each is cut out of the zone it lies in; one
+// inside a zone without touching its edge stays in the list as a zone
+// "NO_USAR" (the zones hold no holes).  Fault mended: a piece that finds
+// no zone (the size or the title block changed under a stored sheet) was
+// the assertion "cabe != ULONG_MAX", which lost the sheet's drawings with
+// the run: the call answers FALSO with the sheet as it was, and the
+// caller places the drawing elsewhere.
+//
 // Not built: the re-placing of the drawings that a grown table would
 // cover (such a drawing is refused for the sheet, which stays as it was),
-// cplano_coloca_dibujo_fijo, the border test of cplano_tabla_solapa and
+// the border test of cplano_tabla_solapa and
 // cplano_poligono_solapa, the spreading of a finished sheet, and the
 // drawing and picking of a sheet; they come with the rest of the sheet
 // layout.  A table whose top edge lies on no free zone's edge (an
@@ -159,6 +168,10 @@ int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, uint32_t *di
 BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, const tablarray_t *tablas,
                         const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
                         const char *directorio);
+// The drawing (the sheet's then) with its pieces where they are; FALSO,
+// nothing of the sheet changed, when one lies in no free zone.
+BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
+                               const char *directorio);
 // A new size for a sheet without drawings: its history starts again with
 // the usable area as its only zone ("ZONA_DIBUJO"); the old file is
 // deleted.  FALSO, nothing changed, when the size is not there.

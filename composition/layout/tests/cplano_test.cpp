@@ -471,3 +471,50 @@ TEST_F(Hoja, ConTablaLosDibujosNoLaPisanYLosEstadosNoDependenDeElla)
     cplano_destruye(&p);
     idx_cierra_abierto(contornos);
 }
+
+TEST_F(Hoja, DibujosEnSuSitioParaRehacerElHistorico)
+{
+    UnidadPrueba unidad;
+    idx_crea_fichero("/usr/VELK/CONTORNO", 40);
+    idx_fichero_t *contornos = idx_abre_exigiendo("/usr/VELK/CONTORNO", IDX_FICH_ESCRITURA, FALSO);
+    auto en = [&](const char *clave, double ancho, double alto, double x, double y) {
+        char *c = idx_clave_rellena(contornos, clave);
+        array_t *r = prueba_rectangulo(0, 0, ancho, alto);
+        EXPECT_TRUE(polig_graba_idx(contornos, c, r, clave));
+        arr_Destruir(r);
+        mem_free(c);
+        dibujos_t *d = dibujos_crea_en_familia(0, 0);
+        d->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+        polidibu_t *pz = polidibu_crea();
+        interior_pon_fichero(pz->interior, clave, 0, 0);
+        pz->x = x;
+        pz->y = y;
+        arr_AnyadirPuntero(d->poligonos, pz);
+        return d;
+    };
+    // A4 without title block: 26.7 x 20 from (2.5, 0.5).  A drawing in the
+    // upper-left corner is cut out of the zone's edge.
+    cplano_t *p = cplano_crea(0, 1, NULL, formatos, falsos, &contador, dir.c_str());
+    ASSERT_TRUE(cplano_coloca_dibujo_fijo(p, en("A.FPL", 10, 8, 2.5, 12.5), contornos, &contador, dir.c_str()));
+    EXPECT_NEAR(area_estado(p, 1), 26.7 * 20 - 80, 1e-6);
+    EXPECT_EQ(cplano_dibujo(p, 0)->plano, 1u);
+    // One lying off the sheet finds no zone: refused, the sheet as it was.
+    dibujos_t *fuera = en("F.FPL", 3, 3, 100, 100);
+    EXPECT_FALSE(cplano_coloca_dibujo_fijo(p, fuera, contornos, &contador, dir.c_str()));
+    EXPECT_EQ(cplano_num_dibujos(p), 1u);
+    EXPECT_EQ(historico_num_estados(p->historico), 2u);
+    dibujos_destruye(&fuera);
+    // One inside the zone, touching no edge, stays there as a zone that
+    // takes nothing.
+    ASSERT_TRUE(cplano_coloca_dibujo_fijo(p, en("H.FPL", 3, 3, 15, 5), contornos, &contador, dir.c_str()));
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
+    ASSERT_TRUE(cplano_zonas_libres(p, zonas, claves));
+    bool hueco = false;
+    for (uint32_t k = 0; k < arr_GetNumElementos(claves); k++)
+        hueco = hueco || std::string(arr_GetCADENA(claves, k)) == "NO_USAR";
+    EXPECT_TRUE(hueco);
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    cplano_destruye(&p);
+    idx_cierra_abierto(contornos);
+}
