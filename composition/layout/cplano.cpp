@@ -258,6 +258,15 @@ static void quita_zona(array_t *zonas, array_t *claves, uint32_t k)
     arr_BorrarCADENA(claves, k);
 }
 
+static bool solapan(const array_t *a, const array_t *b)
+{
+    array_t *po = NULL, *pi = NULL, *to = NULL, *ti = NULL, *co = NULL, *ci = NULL;
+    const int r = polig_cortes(a, b, &po, &pi, &to, &ti, &co, &ci, CIERTO);
+    for (array_t *x : {po, pi, to, ti, co, ci})
+        if (x != NULL) arr_Destruir(x);
+    return r > 0;
+}
+
 BOOL cplano_guarda_zonas_libres(cplano_t *p, array_t *zonas, array_t *claves, uint32_t *contador,
                                 const char *directorio)
 {
@@ -269,7 +278,15 @@ BOOL cplano_guarda_zonas_libres(cplano_t *p, array_t *zonas, array_t *claves, ui
         // into the zones it touches.
         array_t *contorno = NULL;
         tablas_contorno(p->tabla, &contorno);
-        if (arr_GetNumElementos(contorno) >= 3) poliar_une(zonas, claves, contorno, CIERTO, NULL);
+        if (arr_GetNumElementos(contorno) >= 3) {
+            // The forced union stops the run when a zone crosses the outline
+            // (rounding can make one): such a state is united only where
+            // zones touch it.
+            bool cruza = false;
+            for (uint32_t k = 0; !cruza && k < arr_GetNumElementos(zonas); k++)
+                cruza = solapan((const array_t *)arr_GetPuntero(zonas, k), contorno);
+            poliar_une(zonas, claves, contorno, cruza ? FALSO : CIERTO, NULL);
+        }
         arr_Destruir(contorno);
     }
     return historico_anyade(p->historico, zonas, claves, contador, directorio);
@@ -519,15 +536,6 @@ BOOL cplano_quita_dibujo(cplano_t *p, uint32_t i, BOOL liberar, const tablarray_
 
 // ---------------------------------------------------------------- placing with table rows
 
-static bool solapan(const array_t *a, const array_t *b)
-{
-    array_t *po = NULL, *pi = NULL, *to = NULL, *ti = NULL, *co = NULL, *ci = NULL;
-    const int r = polig_cortes(a, b, &po, &pi, &to, &ti, &co, &ci, CIERTO);
-    for (array_t *x : {po, pi, to, ti, co, ci})
-        if (x != NULL) arr_Destruir(x);
-    return r > 0;
-}
-
 int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, uint32_t *dibujo, idx_fichero_t *contornos)
 {
     assert(p != NULL && contorno != NULL && contornos != NULL);
@@ -550,6 +558,67 @@ int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, uint32_t *di
 
 static void *duplica_columna_de(void *s) { return duplica_columna(s); }
 
+// The grown table nueva covers drawing i: the sheet keeps its first i
+// drawings and the history states 0 .. i (a new history file); copies of
+// drawings i, i + 1, ... are placed again, then d.  All or nothing: on
+// failure the drawings, the table and the history come back as they were.
+static BOOL recoloca_desde(cplano_t *p, uint32_t i, dibujos_t *d, array_t *nueva, idx_fichero_t *contornos,
+                           uint32_t *contador, const char *directorio)
+{
+    const uint32_t n = cplano_num_dibujos(p);
+    historico_t *prefijo = historico_crea();
+    if (i >= n || !historico_copia_prefijo(prefijo, p->historico, i, contador, directorio)) {
+        historico_libera(&prefijo);
+        tablas_libera(&nueva);
+        return FALSO;
+    }
+    array_t *antes = p->dibujos;
+    const int32_t poligonos_antes = p->num_poligonos;
+    historico_t *historico_antes = p->historico;
+    array_t *tabla_antes = p->tabla;
+    p->dibujos = NULL;
+    p->num_poligonos = 0;
+    for (uint32_t k = 0; k < i; k++) cplano_anyade_dibujo(p, (dibujos_t *)arr_GetPuntero(antes, k));
+    p->historico = prefijo;
+    p->tabla = nueva;
+    BOOL ok = CIERTO;
+    for (uint32_t k = i; ok && k < n; k++) {
+        dibujos_t *copia = dibujos_duplica((const dibujos_t *)arr_GetPuntero(antes, k));
+        ok = cplano_coloca_dibujo(p, copia, contornos, contador, directorio);
+        if (!ok) dibujos_destruye(&copia);
+    }
+    if (ok) ok = cplano_coloca_dibujo(p, d, contornos, contador, directorio);
+    if (!ok) {
+        // The copies placed go; the sheet gets back what it had.
+        for (uint32_t k = cplano_num_dibujos(p); k-- > i;) {
+            dibujos_t *copia = cplano_dibujo(p, k);
+            dibujos_destruye(&copia);
+        }
+        for (uint32_t k = 0; k < cplano_num_dibujos(p); k++) arr_SetPuntero(p->dibujos, k, NULL);
+        if (p->dibujos != NULL) arr_Destruir(p->dibujos);
+        p->dibujos = antes;
+        p->num_poligonos = poligonos_antes;
+        historico_borra_fichero(p->historico);
+        historico_libera(&p->historico);
+        p->historico = historico_antes;
+        tablas_libera(&p->tabla);
+        p->tabla = tabla_antes;
+        return FALSO;
+    }
+    for (uint32_t k = 0; k < n; k++) {
+        if (k >= i) {
+            dibujos_t *viejo = (dibujos_t *)arr_GetPuntero(antes, k);
+            dibujos_destruye(&viejo);
+        }
+        arr_SetPuntero(antes, k, NULL);
+    }
+    arr_Destruir(antes);
+    historico_borra_fichero(historico_antes);
+    historico_libera(&historico_antes);
+    tablas_libera(&tabla_antes);
+    return CIERTO;
+}
+
 BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, const tablarray_t *tablas,
                         const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
                         const char *directorio)
@@ -565,12 +634,10 @@ BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, con
     }
     array_t *contorno = NULL;
     tablas_contorno(nueva, &contorno);
-    const int solapa = cplano_tabla_solapa(p, contorno, NULL, contornos);
+    uint32_t cubierto = 65535;
+    const int solapa = cplano_tabla_solapa(p, contorno, &cubierto, contornos);
     arr_Destruir(contorno);
-    if (solapa != 0) {   // the drawings it would cover are not placed again (not built)
-        tablas_libera(&nueva);
-        return FALSO;
-    }
+    if (solapa != 0) return recoloca_desde(p, cubierto, d, nueva, contornos, contador, directorio);
     array_t *vieja = p->tabla;
     p->tabla = nueva;
     if (!cplano_coloca_dibujo(p, d, contornos, contador, directorio)) {

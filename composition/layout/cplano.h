@@ -77,9 +77,12 @@
 // the run: the call answers FALSO with the sheet as it was, and the
 // caller places the drawing elsewhere.
 //
-// Not built: the re-placing of the drawings that a grown table would
-// cover (such a drawing is refused for the sheet, which stays as it was),
-// the border test of cplano_tabla_solapa and
+// When the grown table covers drawing i, the sheet goes back to its first
+// i drawings and history states, and copies of drawings i, ... are placed
+// again before the new one; if one no longer fits, the sheet's drawings,
+// table and history are those it had before the call.
+//
+// Not built: the border test of cplano_tabla_solapa and
 // cplano_poligono_solapa, the spreading of a finished sheet, and the
 // drawing and picking of a sheet; they come with the rest of the sheet
 // layout.  A table whose top edge lies on no free zone's edge (an
@@ -163,8 +166,8 @@ BOOL cplano_coloca_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, u
 // outline overlaps, else 0 (*dibujo 65535).
 int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, uint32_t *dibujo, idx_fichero_t *contornos);
 // cplano_coloca_dibujo, the table grown first with the drawing's rows
-// when it brings any; FALSO, the sheet as it was, when they do not fit,
-// the grown table would cover a drawing, or the drawing does not fit.
+// when it brings any (and the drawings it covers placed again); FALSO,
+// the sheet as it was, when something does not fit.
 BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, const tablarray_t *tablas,
                         const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
                         const char *directorio);

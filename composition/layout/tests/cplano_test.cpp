@@ -518,3 +518,70 @@ TEST_F(Hoja, DibujosEnSuSitioParaRehacerElHistorico)
     cplano_destruye(&p);
     idx_cierra_abierto(contornos);
 }
+
+TEST_F(Hoja, LaTablaQueCubreUnDibujoLoVuelveAColocarOTodoQuedaComoEstaba)
+{
+    UnidadPrueba unidad;
+    idx_crea_fichero("/usr/VELK/CONTORNO", 40);
+    idx_fichero_t *contornos = idx_abre_exigiendo("/usr/VELK/CONTORNO", IDX_FICH_ESCRITURA, FALSO);
+    auto en = [&](const char *clave, double ancho, double alto, double x, double y, uint32_t filas) {
+        char *c = idx_clave_rellena(contornos, clave);
+        array_t *r = prueba_rectangulo(0, 0, ancho, alto);
+        EXPECT_TRUE(polig_graba_idx(contornos, c, r, clave));
+        arr_Destruir(r);
+        mem_free(c);
+        dibujos_t *d = dibujos_crea_en_familia(0, 0);
+        d->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+        polidibu_t *pz = polidibu_crea();
+        interior_pon_fichero(pz->interior, clave, 0, 0);
+        pz->x = x;
+        pz->y = y;
+        if (filas > 0) {
+            datotabl_t *dt = datotabl_crea();
+            dt->indice_tabla = 0;
+            dt->num_filas_tabla = filas;
+            dt->altura_filas = 5.0;
+            arr_AnyadirULong(dt->indices_cabecera, 0);
+            arr_AnyadirULong(dt->indices_pie, 0);
+            arr_AnyadirPuntero(pz->datos_tabla, dt);
+        }
+        arr_AnyadirPuntero(d->poligonos, pz);
+        return d;
+    };
+    // False A3 with the 18 x 6 title block; the table a drawing's rows make
+    // takes x 49.5 .. 59.5, y 22.7 .. 29.2.  A 9 x 7 drawing sits under it,
+    // at (50, 22).
+    cplano_t *p = cplano_crea(-1, 0, cajetin, formatos, falsos, &contador, dir.c_str());
+    ASSERT_TRUE(cplano_coloca_dibujo_fijo(p, en("X.FPL", 9, 7, 50, 22, 0), contornos, &contador, dir.c_str()));
+    const std::string historico_antes = p->historico->nom_fich_esp_libre;
+    dibujos_t *r = en("R.FPL", 10, 8, 0, 0, 3);
+    ASSERT_TRUE(cplano_mete_dibujo(p, r, contornos, tablas, formatos, falsos, &contador, dir.c_str()));
+    // X was placed again off the table, then R; the old history file is gone.
+    ASSERT_EQ(cplano_num_dibujos(p), 2u);
+    const polidibu_t *x = dibujos_poligono(cplano_dibujo(p, 0), 0);
+    EXPECT_TRUE(x->x + 9 <= 49.5 + 1e-6 || x->y + 7 <= 22.7 + 1e-6) << "(" << x->x << ", " << x->y << ")";
+    EXPECT_EQ(cplano_dibujo(p, 1), r);
+    EXPECT_EQ(historico_num_estados(p->historico), 3u);
+    EXPECT_FALSE(std::filesystem::exists(historico_antes));
+    EXPECT_TRUE(std::filesystem::exists(p->historico->nom_fich_esp_libre));
+    cplano_destruye(&p);
+
+    // A 50 x 20 drawing under the table's corner no longer fits beside it
+    // (16.2 of height above the title block): the sheet keeps its drawing
+    // where it was, no table and its history.
+    p = cplano_crea(-1, 0, cajetin, formatos, falsos, &contador, dir.c_str());
+    ASSERT_TRUE(cplano_coloca_dibujo_fijo(p, en("G.FPL", 50, 20, 9.5, 8.7, 0), contornos, &contador, dir.c_str()));
+    const std::string historico = p->historico->nom_fich_esp_libre;
+    dibujos_t *r2 = en("R2.FPL", 5, 5, 0, 0, 3);
+    EXPECT_FALSE(cplano_mete_dibujo(p, r2, contornos, tablas, formatos, falsos, &contador, dir.c_str()));
+    ASSERT_EQ(cplano_num_dibujos(p), 1u);
+    EXPECT_EQ(dibujos_poligono(cplano_dibujo(p, 0), 0)->x, 9.5);
+    EXPECT_EQ(p->tabla, nullptr);
+    EXPECT_EQ(p->num_poligonos, 1);
+    EXPECT_EQ(std::string(p->historico->nom_fich_esp_libre), historico);
+    EXPECT_EQ(historico_num_estados(p->historico), 2u);
+    EXPECT_NEAR(area_estado(p, 1), 57 * 28.7 - 108 - 1000, 1e-6);
+    dibujos_destruye(&r2);
+    cplano_destruye(&p);
+    idx_cierra_abierto(contornos);
+}
