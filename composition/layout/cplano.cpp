@@ -710,3 +710,65 @@ BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contorn
     arr_Destruir(claves);
     return ok;
 }
+
+// ---------------------------------------------------------------- border
+
+BOOL cplano_poligono_borde(const cplano_t *p, array_t *poliarray, BOOL con_tabla, const formarray_t *formatos,
+                           const formarray_t *falsos)
+{
+    assert(p != NULL && poliarray != NULL);
+    array_t *util = arr_Crear(0, elem_PUNTO2D, 0);
+    if (!tablas_zona(p->formato_de_plano, p->cajetin, formatos, falsos, util)) {
+        arr_Destruir(util);
+        return FALSO;
+    }
+    const uint32_t n = arr_GetNumElementos(util);
+    if (!con_tabla || p->tabla == NULL || (n != 4 && n != 6)) {
+        arr_AnyadirPuntero(poliarray, util);
+        return CIERTO;
+    }
+    array_t *contorno = NULL;
+    tablas_contorno(p->tabla, &contorno);
+    array_t *borde = arr_Crear(0, elem_PUNTO2D, 0);
+    double x, y;
+    for (uint32_t k = 0; k < (n == 6 ? 4u : 2u); k++) {
+        arr_GetPunto2D(util, k, &x, &y);
+        arr_AnyadirPunto2D(borde, x, y);
+    }
+    for (uint32_t k = arr_GetNumElementos(contorno); k-- > 1;) {
+        arr_GetPunto2D(contorno, k, &x, &y);
+        arr_AnyadirPunto2D(borde, x, y);
+    }
+    arr_GetPunto2D(util, n - 1, &x, &y);
+    arr_AnyadirPunto2D(borde, x, y);
+    arr_Destruir(contorno);
+    arr_Destruir(util);
+    arr_AnyadirPuntero(poliarray, borde);
+    return CIERTO;
+}
+
+uint32_t cplano_poligonos_y_borde(const cplano_t *p, array_t *poliarray, array_t *claves, BOOL con_tabla,
+                                  idx_fichero_t *contornos, const formarray_t *formatos, const formarray_t *falsos)
+{
+    assert(p != NULL && poliarray != NULL && contornos != NULL);
+    uint32_t n = 0;
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+        const dibujos_t *d = cplano_dibujo(p, j);
+        for (uint32_t k = 0; d->poligonos != NULL && k < arr_GetNumElementos(d->poligonos); k++) {
+            const polidibu_t *q = dibujos_poligono(d, k);
+            array_t *poli = NULL;
+            if (q->oculto || !polidibu_obtener_poligono(q, 1, contornos, &poli, NULL)) continue;
+            arr_AnyadirPuntero(poliarray, poli);
+            if (claves != NULL) {
+                const char *c = interior_obtener_clave(q->interior);
+                arr_AnyadirCADENA(claves, c != NULL ? c : "");
+            }
+            n++;
+        }
+    }
+    if (cplano_poligono_borde(p, poliarray, con_tabla, formatos, falsos)) {
+        if (claves != NULL) arr_AnyadirCADENA(claves, CPLANO_BORDE);
+        n++;
+    }
+    return n;
+}

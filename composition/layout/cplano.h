@@ -83,9 +83,9 @@
 // table and history are those it had before the call.
 //
 // Not built: the border test of cplano_tabla_solapa and
-// cplano_poligono_solapa, the spreading of a finished sheet, and the
-// drawing and picking of a sheet; they come with the rest of the sheet
-// layout.  A table whose top edge lies on no free zone's edge (an
+// cplano_poligono_solapa, the twin and plot-file searches, the spreading
+// of a finished sheet, and the drawing and picking of a sheet; they come
+// with the rest of the sheet layout.  A table whose top edge lies on no free zone's edge (an
 // assertion) leaves the sheet taking nothing more (FALSO).
 #pragma once
 
@@ -103,6 +103,7 @@
 #include "tablaray.h"
 
 #define CPLANO_SIN_FORMATO 2147483647
+#define CPLANO_BORDE "BORDE_DEL_PLANO"   // the key of the border polygon
 
 struct cplano_t {
     array_t *dibujos;
@@ -175,6 +176,16 @@ BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, con
 // nothing of the sheet changed, when one lies in no free zone.
 BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
                                const char *directorio);
+// Appends the usable area of the sheet's size for its title block; with
+// con_tabla and a table, the table cut out of its upper right.  FALSO,
+// nothing appended, when the size is not there.
+BOOL cplano_poligono_borde(const cplano_t *p, array_t *poliarray, BOOL con_tabla, const formarray_t *formatos,
+                           const formarray_t *falsos);
+// Appends each visible piece at its place (claves, may be NULL: its key)
+// and then the border ("BORDE_DEL_PLANO"); how many were appended.  A piece
+// whose outline is not in the contour file is left out.
+uint32_t cplano_poligonos_y_borde(const cplano_t *p, array_t *poliarray, array_t *claves, BOOL con_tabla,
+                                  idx_fichero_t *contornos, const formarray_t *formatos, const formarray_t *falsos);
 // A new size for a sheet without drawings: its history starts again with
 // the usable area as its only zone ("ZONA_DIBUJO"); the old file is
 // deleted.  FALSO, nothing changed, when the size is not there.

@@ -460,6 +460,28 @@ TEST_F(Hoja, ConTablaLosDibujosNoLaPisanYLosEstadosNoDependenDeElla)
     EXPECT_EQ(cplano_tabla_solapa(p, contorno, &cubierto, contornos), 0);
     EXPECT_EQ(cubierto, 65535u);
     arr_Destruir(contorno);
+    // The border: the usable area with the table cut out of its upper right.
+    array_t *bordes = arr_Crear(0, elem_PUNTERO, 0), *claves_b = arr_Crear(0, elem_CADENA, 0);
+    ASSERT_TRUE(cplano_poligono_borde(p, bordes, CIERTO, formatos, falsos));
+    const std::vector<std::pair<double, double>> borde = {{2.5, 0.5},  {41.5, 0.5},  {41.5, 6.5}, {59.5, 6.5},
+                                                          {59.5, 22.7}, {49.5, 22.7}, {49.5, 29.2}, {2.5, 29.2}};
+    const array_t *b0 = (const array_t *)arr_GetPuntero(bordes, 0);
+    ASSERT_EQ(arr_GetNumElementos(b0), borde.size());
+    for (uint32_t v = 0; v < arr_GetNumElementos(b0); v++) {
+        double bx, by;
+        arr_GetPunto2D(b0, v, &bx, &by);
+        EXPECT_NEAR(bx, borde[v].first, 1e-9) << v;
+        EXPECT_NEAR(by, borde[v].second, 1e-9) << v;
+    }
+    poliarray_destruye(&bordes);
+    bordes = arr_Crear(0, elem_PUNTERO, 0);
+    const uint32_t n = cplano_poligonos_y_borde(p, bordes, claves_b, FALSO, contornos, formatos, falsos);
+    EXPECT_EQ(n, cplano_num_dibujos(p) + 1);
+    EXPECT_STREQ(arr_GetCADENA(claves_b, n - 1), "BORDE_DEL_PLANO");
+    EXPECT_STREQ(arr_GetCADENA(claves_b, 0), "R.FPL");
+    EXPECT_EQ(arr_GetNumElementos((const array_t *)arr_GetPuntero(bordes, n - 1)), 6u);   // without the table
+    poliarray_destruye(&bordes);
+    arr_Destruir(claves_b);
     // Rows that would not fit the usable area: refused, the sheet as it was.
     const uint32_t antes = cplano_num_dibujos(p);
     dibujos_t *alto = de_una_pieza("ALTO.FPL", 2, 2, 1);
