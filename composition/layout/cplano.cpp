@@ -772,3 +772,52 @@ uint32_t cplano_poligonos_y_borde(const cplano_t *p, array_t *poliarray, array_t
     }
     return n;
 }
+
+// ---------------------------------------------------------------- twins
+
+// The next piece from drawing desde on, in another drawing than d, whose
+// key is that of piece k of drawing d; visibles: 1 visible only, 0 hidden
+// only, -1 either.
+static BOOL gemelo(const cplano_t *p, uint32_t desde, uint32_t *dibujo, uint32_t *poligono, uint32_t d, uint32_t k,
+                   int visibles)
+{
+    assert(p != NULL && dibujo != NULL && poligono != NULL);
+    const char *clave = interior_obtener_clave(dibujos_poligono(cplano_dibujo(p, d), k)->interior);
+    if (clave == NULL) return FALSO;
+    for (uint32_t j = desde; j < cplano_num_dibujos(p); j++) {
+        if (j == d) continue;
+        const dibujos_t *otro = cplano_dibujo(p, j);
+        for (uint32_t i = 0; otro->poligonos != NULL && i < arr_GetNumElementos(otro->poligonos); i++) {
+            const polidibu_t *q = dibujos_poligono(otro, i);
+            const char *c = interior_obtener_clave(q->interior);
+            if (c == NULL || strcmp(c, clave) != 0) continue;
+            if (visibles >= 0 && (q->oculto ? 0 : 1) != visibles) continue;
+            *dibujo = j;
+            *poligono = i;
+            return CIERTO;
+        }
+    }
+    return FALSO;
+}
+
+BOOL cplano_busca_gemelo(const cplano_t *p, uint32_t desde, uint32_t *dibujo, uint32_t *poligono, uint32_t d,
+                         uint32_t k)
+{
+    return gemelo(p, desde, dibujo, poligono, d, k, -1);
+}
+
+BOOL cplano_busca_gemelo_visible(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, uint32_t d, uint32_t k)
+{
+    return gemelo(p, 0, dibujo, poligono, d, k, 1);
+}
+
+BOOL cplano_busca_gemelo_oculto(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, uint32_t d, uint32_t k)
+{
+    return gemelo(p, 0, dibujo, poligono, d, k, 0);
+}
+
+BOOL cplano_busca_fpl(const cplano_t *p, const char *fichero, uint32_t *dibujo, uint32_t *poligono)
+{
+    assert(p != NULL && dibujo != NULL && poligono != NULL);
+    return busca_pieza(p, fichero, CIERTO, dibujo, poligono);
+}

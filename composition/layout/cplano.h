@@ -83,7 +83,7 @@
 // table and history are those it had before the call.
 //
 // Not built: the border test of cplano_tabla_solapa and
-// cplano_poligono_solapa, the twin and plot-file searches, the spreading
+// cplano_poligono_solapa, the spreading
 // of a finished sheet, and the drawing and picking of a sheet; they come
 // with the rest of the sheet layout.  A table whose top edge lies on no free zone's edge (an
 // assertion) leaves the sheet taking nothing more (FALSO).
@@ -200,6 +200,14 @@ BOOL cplano_quita_dibujo(cplano_t *p, uint32_t i, BOOL liberar, const tablarray_
 void cplano_pon_tabla(cplano_t *p, array_t *tabla, BOOL liberar);
 // The first visible piece with that key: CIERTO with its drawing and piece.
 BOOL cplano_busca_clave(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, const char *clave);
+// Twins of piece k of drawing d (same key): the next from drawing desde
+// on in another drawing; the first visible one; the first hidden one.
+BOOL cplano_busca_gemelo(const cplano_t *p, uint32_t desde, uint32_t *dibujo, uint32_t *poligono, uint32_t d,
+                         uint32_t k);
+BOOL cplano_busca_gemelo_visible(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, uint32_t d, uint32_t k);
+BOOL cplano_busca_gemelo_oculto(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, uint32_t d, uint32_t k);
+// The first visible piece whose plot file (its grid's key) is fichero.
+BOOL cplano_busca_fpl(const cplano_t *p, const char *fichero, uint32_t *dibujo, uint32_t *poligono);
 // The piece's place, and its twins' in the other drawings.
 void cplano_mueve_poligono(cplano_t *p, uint32_t dibujo, uint32_t poligono, double x, double y);
 

@@ -349,6 +349,18 @@ TEST_F(Hoja, LosDibujosOcupanZonasLibresYLosGemelosNoOcupanSitio)
     ASSERT_TRUE(cplano_busca_clave(p, &j, &k, "B.FPL"));
     EXPECT_EQ(j, 1u);
     EXPECT_FALSE(cplano_busca_clave(p, &j, &k, "C.FPL"));
+    // a2 (drawing 2) is a's hidden twin.
+    ASSERT_TRUE(cplano_busca_gemelo(p, 0, &j, &k, 0, 0));
+    EXPECT_EQ(j, 2u);
+    EXPECT_FALSE(cplano_busca_gemelo(p, 3, &j, &k, 0, 0));
+    EXPECT_FALSE(cplano_busca_gemelo_visible(p, &j, &k, 0, 0));
+    ASSERT_TRUE(cplano_busca_gemelo_oculto(p, &j, &k, 0, 0));
+    EXPECT_EQ(j, 2u);
+    ASSERT_TRUE(cplano_busca_gemelo_visible(p, &j, &k, 2, 0));
+    EXPECT_EQ(j, 0u);
+    EXPECT_FALSE(cplano_busca_gemelo(p, 0, &j, &k, 1, 0)) << "b has no twin";
+    ASSERT_TRUE(cplano_busca_fpl(p, "A.FPL", &j, &k));
+    EXPECT_EQ(j, 0u) << "the visible one";
     // Moving a piece moves its twin.
     cplano_mueve_poligono(p, 0, 0, 15, 1);
     EXPECT_EQ(dibujos_poligono(a2, 0)->x, 15.0);
