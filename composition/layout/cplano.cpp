@@ -536,11 +536,37 @@ BOOL cplano_quita_dibujo(cplano_t *p, uint32_t i, BOOL liberar, const tablarray_
 
 // ---------------------------------------------------------------- placing with table rows
 
-int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, uint32_t *dibujo, idx_fichero_t *contornos)
+// Whether poli lies within the border: no vertex outside it, no crossing.
+static bool dentro_del_borde(const array_t *borde, const array_t *poli)
+{
+    for (uint32_t v = 0; v < arr_GetNumElementos(poli); v++) {
+        double x, y;
+        arr_GetPunto2D(poli, v, &x, &y);
+        if (polig_situacion_punto(borde, x, y) == 1) return false;
+    }
+    array_t *po = NULL, *pi = NULL, *to = NULL, *ti = NULL, *co = NULL, *ci = NULL;
+    const int r = polig_cortes(borde, poli, &po, &pi, &to, &ti, &co, &ci, CIERTO);
+    for (array_t *x : {po, pi, to, ti, co, ci})
+        if (x != NULL) arr_Destruir(x);
+    return r != POLIG_SE_CORTAN;
+}
+
+int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, BOOL comprueba_borde, uint32_t *dibujo,
+                        idx_fichero_t *contornos, const formarray_t *formatos, const formarray_t *falsos)
 {
     assert(p != NULL && contorno != NULL && contornos != NULL);
     if (dibujo != NULL) *dibujo = 65535;
     if (arr_GetNumElementos(contorno) < 3) return 0;
+    if (comprueba_borde) {
+        array_t *bordes = arr_Crear(0, elem_PUNTERO, 0);
+        const bool fuera = !cplano_poligono_borde(p, bordes, FALSO, formatos, falsos) ||
+                           !dentro_del_borde((const array_t *)arr_GetPuntero(bordes, 0), contorno);
+        poliarray_destruye(&bordes);
+        if (fuera) {
+            if (dibujo != NULL) *dibujo = cplano_num_dibujos(p);
+            return 1;
+        }
+    }
     for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
         array_t *polis = arr_Crear(0, elem_PUNTERO, 0);
         const BOOL ok = dibujos_obtener_poligonos_visibles(cplano_dibujo(p, j), polis, NULL, contornos);
@@ -635,7 +661,7 @@ BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, con
     array_t *contorno = NULL;
     tablas_contorno(nueva, &contorno);
     uint32_t cubierto = 65535;
-    const int solapa = cplano_tabla_solapa(p, contorno, &cubierto, contornos);
+    const int solapa = cplano_tabla_solapa(p, contorno, FALSO, &cubierto, contornos, formatos, falsos);
     arr_Destruir(contorno);
     if (solapa != 0) return recoloca_desde(p, cubierto, d, nueva, contornos, contador, directorio);
     array_t *vieja = p->tabla;
@@ -820,4 +846,30 @@ BOOL cplano_busca_fpl(const cplano_t *p, const char *fichero, uint32_t *dibujo, 
 {
     assert(p != NULL && dibujo != NULL && poligono != NULL);
     return busca_pieza(p, fichero, CIERTO, dibujo, poligono);
+}
+
+BOOL cplano_poligono_solapa(const cplano_t *p, uint32_t j, uint32_t k, idx_fichero_t *contornos,
+                            const formarray_t *formatos, const formarray_t *falsos)
+{
+    assert(p != NULL && contornos != NULL);
+    const polidibu_t *q = dibujos_poligono(cplano_dibujo(p, j), k);
+    array_t *poli = NULL;
+    if (q->oculto || !polidibu_obtener_poligono(q, 1, contornos, &poli, NULL)) return FALSO;
+    array_t *bordes = arr_Crear(0, elem_PUNTERO, 0);
+    bool solapa = !cplano_poligono_borde(p, bordes, CIERTO, formatos, falsos) ||
+                  !dentro_del_borde((const array_t *)arr_GetPuntero(bordes, 0), poli);
+    poliarray_destruye(&bordes);
+    for (uint32_t jj = 0; !solapa && jj < cplano_num_dibujos(p); jj++) {
+        const dibujos_t *d = cplano_dibujo(p, jj);
+        for (uint32_t kk = 0; !solapa && d->poligonos != NULL && kk < arr_GetNumElementos(d->poligonos); kk++) {
+            if (jj == j && kk == k) continue;
+            const polidibu_t *otro = dibujos_poligono(d, kk);
+            array_t *o = NULL;
+            if (otro->oculto || !polidibu_obtener_poligono(otro, 1, contornos, &o, NULL)) continue;
+            solapa = solapan(poli, o);
+            arr_Destruir(o);
+        }
+    }
+    arr_Destruir(poli);
+    return solapa ? CIERTO : FALSO;
 }

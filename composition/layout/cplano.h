@@ -82,8 +82,7 @@
 // again before the new one; if one no longer fits, the sheet's drawings,
 // table and history are those it had before the call.
 //
-// Not built: the border test of cplano_tabla_solapa and
-// cplano_poligono_solapa, the spreading
+// Not built: the spreading
 // of a finished sheet, and the drawing and picking of a sheet; they come
 // with the rest of the sheet layout.  A table whose top edge lies on no free zone's edge (an
 // assertion) leaves the sheet taking nothing more (FALSO).
@@ -163,9 +162,15 @@ BOOL cplano_guarda_zonas_libres(cplano_t *p, array_t *zonas, array_t *claves, ui
 // may have changed).
 BOOL cplano_coloca_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
                           const char *directorio);
-// 2 with the first drawing (*dibujo) one of whose visible pieces the
-// outline overlaps, else 0 (*dibujo 65535).
-int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, uint32_t *dibujo, idx_fichero_t *contornos);
+// With comprueba_borde 1 (*dibujo the number of drawings) when the outline
+// does not lie within the border; 2 with the first drawing (*dibujo) one
+// of whose visible pieces it overlaps; else 0 (*dibujo 65535).
+int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, BOOL comprueba_borde, uint32_t *dibujo,
+                        idx_fichero_t *contornos, const formarray_t *formatos, const formarray_t *falsos);
+// Whether visible piece k of drawing j, at its place, leaves the border
+// (the table cut out) or overlaps another visible piece.
+BOOL cplano_poligono_solapa(const cplano_t *p, uint32_t j, uint32_t k, idx_fichero_t *contornos,
+                            const formarray_t *formatos, const formarray_t *falsos);
 // cplano_coloca_dibujo, the table grown first with the drawing's rows
 // when it brings any (and the drawings it covers placed again); FALSO,
 // the sheet as it was, when something does not fit.

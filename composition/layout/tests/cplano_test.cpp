@@ -469,8 +469,30 @@ TEST_F(Hoja, ConTablaLosDibujosNoLaPisanYLosEstadosNoDependenDeElla)
     uint32_t cubierto = 0;
     array_t *contorno = NULL;
     tablas_contorno(p->tabla, &contorno);
-    EXPECT_EQ(cplano_tabla_solapa(p, contorno, &cubierto, contornos), 0);
+    EXPECT_EQ(cplano_tabla_solapa(p, contorno, CIERTO, &cubierto, contornos, formatos, falsos), 0);
     EXPECT_EQ(cubierto, 65535u);
+    // An outline past the sheet's right edge is out of the border.
+    array_t *fuera = prueba_rectangulo(55, 20, 62, 29);
+    EXPECT_EQ(cplano_tabla_solapa(p, fuera, CIERTO, &cubierto, contornos, formatos, falsos), 1);
+    EXPECT_EQ(cubierto, cplano_num_dibujos(p));
+    arr_Destruir(fuera);
+    // An outline over the first drawing's piece.
+    const polidibu_t *r0 = dibujos_poligono(cplano_dibujo(p, 0), 0);
+    array_t *encima = prueba_rectangulo(r0->x + 1, r0->y + 1, r0->x + 3, r0->y + 3);
+    EXPECT_EQ(cplano_tabla_solapa(p, encima, CIERTO, &cubierto, contornos, formatos, falsos), 2);
+    EXPECT_EQ(cubierto, 0u);
+    arr_Destruir(encima);
+    // No placed piece leaves the border or overlaps another; moved onto
+    // the table, one does.
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++)
+        EXPECT_FALSE(cplano_poligono_solapa(p, j, 0, contornos, formatos, falsos)) << j;
+    polidibu_t *ultima = dibujos_poligono(cplano_dibujo(p, cplano_num_dibujos(p) - 1), 0);
+    const double ux = ultima->x, uy = ultima->y;
+    ultima->x = 50;
+    ultima->y = 22;
+    EXPECT_TRUE(cplano_poligono_solapa(p, cplano_num_dibujos(p) - 1, 0, contornos, formatos, falsos));
+    ultima->x = ux;
+    ultima->y = uy;
     arr_Destruir(contorno);
     // The border: the usable area with the table cut out of its upper right.
     array_t *bordes = arr_Crear(0, elem_PUNTERO, 0), *claves_b = arr_Crear(0, elem_CADENA, 0);
