@@ -2,10 +2,14 @@
 #include "cplano.h"
 
 #include <cassert>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "atrib.h"
+#include "escalas.h"
 #include "interior.h"
 #include "poliarray.h"
 #include "polig.h"
@@ -872,4 +876,113 @@ BOOL cplano_poligono_solapa(const cplano_t *p, uint32_t j, uint32_t k, idx_fiche
     }
     arr_Destruir(poli);
     return solapa ? CIERTO : FALSO;
+}
+
+// ---------------------------------------------------------------- drawing and picking
+
+// The rows the sheet's table numbers before the piece's table-data records.
+static int32_t filas_antes(const cplano_t *p, uint32_t j, uint32_t k, const polidibu_t *q)
+{
+    int64_t suma = 0;
+    for (uint32_t r = 0; p->tabla != NULL && q->datos_tabla != NULL && r < arr_GetNumElementos(q->datos_tabla); r++) {
+        const datotabl_t *dt = (const datotabl_t *)arr_GetPuntero(q->datos_tabla, r);
+        const int32_t n = tablas_numero_fila(p->tabla, j, k, r, dt->indice_tabla);
+        if (n != TABLAS_SIN_FILA) suma += n;
+    }
+    return suma > INT32_MAX ? INT32_MAX : (int32_t)suma;
+}
+
+BOOL cplano_dibuja(const cplano_t *p, vplan_salida_t *salida, idx_fichero_t *contornos, BOOL marco, BOOL limites,
+                   const texto_var_t *textos, int16_t base, const tablarray_t *tablas, const formarray_t *formatos,
+                   const formarray_t *falsos, uint32_t *faltan)
+{
+    assert(p != NULL && salida != NULL && contornos != NULL);
+    if (faltan != NULL) *faltan = 0;
+    uint32_t indice = 0;
+    const formarray_t *a = cplano_formato(p, formatos, falsos, &indice);
+    if (a == NULL || formarray_formato(a, indice) == NULL) return FALSO;
+    const BOOL pantalla = vplan_salida(salida) == SALIDA_PANTALLA;
+    const double ox = pantalla ? p->origen_x : 0.0, oy = pantalla ? p->origen_y : 0.0;
+    if (pantalla) {
+        array_t *borde = arr_Crear(0, elem_PUNTO2D, 0);
+        formarray_borde(a, indice, borde);
+        double x0, y0, x1, y1, vx0, vy0, vx1, vy1;
+        arr_GetPunto2D(borde, 0, &x0, &y0);
+        arr_GetPunto2D(borde, 2, &x1, &y1);
+        arr_Destruir(borde);
+        e0_GetVentanaMetros(&vx0, &vy0, &vx1, &vy1);
+        if (std::max(x0, x1) + ox < vx0 || std::min(x0, x1) + ox > vx1 || std::max(y0, y1) + oy < vy0 ||
+            std::min(y0, y1) + oy > vy1)
+            return FALSO;
+        gguardar();
+    }
+    const int16_t primera = cplano_esta_vacio(p) ? -1 : (int16_t)(cplano_dibujo(p, 0)->familia + 1);
+    uint32_t perdidos = 0;
+    formarray_dibuja(a, salida, indice, p->marcado, (uint32_t)(p->num_plano < 0 ? 0 : p->num_plano), p->cajetin,
+                     FALSO, ox, oy, marco, limites);
+    array_t *claves = arr_Crear(0, elem_U_SHORT, 0);
+    if (!(pantalla && p->caj_simplificado)) {
+        double cx, cy;
+        if (formarray_origen_cajetin(a, indice, p->cajetin, &cx, &cy))
+            caj_dibuja_grafico(p->cajetin, salida, cx, cy, claves, FALSO, 0, ox, oy, textos);
+    }
+    if (p->tabla != NULL) {
+        if (pantalla && p->tabla_simplificada) {
+            tablas_dibuja_contorno(p->tabla, salida, FALSO, ox, oy);
+        } else {
+            int32_t numero = 0;
+            perdidos += tablas_dibuja(p->tabla, salida, FALSO, base, primera, &numero, ox, oy, textos, tablas);
+        }
+    }
+    if (pantalla) {
+        gmodo_normal();
+        ggrosor(0);
+    }
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+        const dibujos_t *d = cplano_dibujo(p, j);
+        for (uint32_t k = 0; d->poligonos != NULL && k < arr_GetNumElementos(d->poligonos); k++) {
+            const polidibu_t *q = dibujos_poligono(d, k);
+            if (q->oculto) continue;
+            if (!pantalla || !q->ver_contorno) {
+                uint32_t n = 0;
+                polidibu_dibuja_interior(q, salida, claves, FALSO, base, (int16_t)(d->familia + 1),
+                                         filas_antes(p, j, k, q), ox, oy, contornos, textos, &n);
+                perdidos += n;
+            } else {
+                polidibu_dibuja(q, salida, ox, oy, contornos);
+            }
+        }
+    }
+    arr_Destruir(claves);
+    if (pantalla) {
+        ggrosor(1);
+        greponer();
+    }
+    if (faltan != NULL) *faltan = perdidos;
+    return CIERTO;
+}
+
+BOOL cplano_punto_en_cajetin(const cplano_t *p, double x, double y, const formarray_t *formatos,
+                             const formarray_t *falsos)
+{
+    assert(p != NULL);
+    uint32_t indice = 0;
+    const formarray_t *a = cplano_formato(p, formatos, falsos, &indice);
+    double cx, cy;
+    if (a == NULL || !formarray_origen_cajetin(a, indice, p->cajetin, &cx, &cy)) return FALSO;
+    x -= p->origen_x;
+    y -= p->origen_y;
+    return x >= cx && x <= cx + p->cajetin->ancho && y >= cy && y <= cy + p->cajetin->alto;
+}
+
+BOOL cplano_punto_en_tabla(const cplano_t *p, double x, double y)
+{
+    assert(p != NULL);
+    if (p->tabla == NULL) return FALSO;
+    array_t *contorno = NULL;
+    tablas_contorno(p->tabla, &contorno);
+    const BOOL dentro = arr_GetNumElementos(contorno) >= 3 &&
+                        polig_situacion_punto(contorno, x - p->origen_x, y - p->origen_y) != 1;
+    arr_Destruir(contorno);
+    return dentro;
 }

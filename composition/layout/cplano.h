@@ -82,10 +82,21 @@
 // again before the new one; if one no longer fits, the sheet's drawings,
 // table and history are those it had before the call.
 //
-// Not built: the spreading
-// of a finished sheet, and the drawing and picking of a sheet; they come
-// with the rest of the sheet layout.  A table whose top edge lies on no free zone's edge (an
-// assertion) leaves the sheet taking nothing more (FALSO).
+// A table whose top edge lies on no free zone's edge (an assertion)
+// leaves the sheet taking nothing more (FALSO).
+//
+// Drawing (cplano_dibuja): on the screen at the sheet's origin and only
+// when its border meets the visible window; elsewhere at (0, 0).  The
+// size, the title block (not on the screen while simplified), the table
+// (its outline on the screen while simplified) and every visible piece:
+// in full (its plot files) off the screen or in detail view, else its
+// outline and label.
+//
+// Not built: the spreading of a finished sheet; of its drawing, the
+// printer's tiles, the cancel by a progress record, the values gathered
+// from a piece's twins, the switches between simplified and full display,
+// the outline view and the highlighted frame; of its picking, the nearest
+// piece; they come with the rest of the sheet layout.
 #pragma once
 
 #include <cstdint>
@@ -215,6 +226,19 @@ BOOL cplano_busca_gemelo_oculto(const cplano_t *p, uint32_t *dibujo, uint32_t *p
 BOOL cplano_busca_fpl(const cplano_t *p, const char *fichero, uint32_t *dibujo, uint32_t *poligono);
 // The piece's place, and its twins' in the other drawings.
 void cplano_mueve_poligono(cplano_t *p, uint32_t dibujo, uint32_t poligono, double x, double y);
+
+// --- drawing and picking ---
+// FALSO, nothing drawn, when the size is not there or, on the screen,
+// the sheet lies outside the window.  *faltan (may be NULL): the plot
+// files that were not there.
+BOOL cplano_dibuja(const cplano_t *p, vplan_salida_t *salida, idx_fichero_t *contornos, BOOL marco, BOOL limites,
+                   const texto_var_t *textos, int16_t base, const tablarray_t *tablas, const formarray_t *formatos,
+                   const formarray_t *falsos, uint32_t *faltan = nullptr);
+// Whether the point of the composition view lies in or on the title
+// block's rectangle, or the table's outline.
+BOOL cplano_punto_en_cajetin(const cplano_t *p, double x, double y, const formarray_t *formatos,
+                             const formarray_t *falsos);
+BOOL cplano_punto_en_tabla(const cplano_t *p, double x, double y);
 
 // FALSO, nothing written, when a value could not be read back (a size
 // outside 16 bits, a drawing that refuses).

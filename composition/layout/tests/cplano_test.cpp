@@ -22,9 +22,12 @@
 #include "polig.h"
 #include "poliarray.h"
 #include "prueba_composicion.h"
+#include "prueba_dispositivo.h"
 #include "prueba_unidad.h"
 #include "velkidx.h"
 #include "velkspy.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 #include "tablapl2.h"
 #include "tablaray.h"
 
@@ -639,5 +642,66 @@ TEST_F(Hoja, LaTablaQueCubreUnDibujoLoVuelveAColocarOTodoQuedaComoEstaba)
     EXPECT_NEAR(area_estado(p, 1), 57 * 28.7 - 108 - 1000, 1e-6);
     dibujos_destruye(&r2);
     cplano_destruye(&p);
+    idx_cierra_abierto(contornos);
+}
+
+TEST_F(Hoja, DibujadaEnUnaSalidaConSuCajetinYSusDibujosEnSuSitio)
+{
+    UnidadPrueba unidad;
+    std::filesystem::create_directories(unidad.en("usr/VELK/OBRA"));
+    for (const char *f : {"/usr/VELK/OBRA/CAJ.FPL", "/usr/VELK/OBRA/D.FPL"}) {
+        vplan_salida_t *s = vplan_crea_salida_fpl(f);
+        vplan_define_capa(s, 0, "CERO", 1, 7, 0, 0);
+        vplan_pon_capa(s, 0);
+        vplan_linea(s, 0, 0, 1, 0);
+        vplan_cierra_salida(s);
+    }
+    idx_crea_fichero("/usr/VELK/CONTORNO", 40);
+    idx_fichero_t *contornos = idx_abre_exigiendo("/usr/VELK/CONTORNO", IDX_FICH_ESCRITURA, FALSO);
+    char *c = idx_clave_rellena(contornos, "/usr/VELK/OBRA/D.FPL");
+    array_t *r = prueba_rectangulo(0, 0, 4, 3);
+    ASSERT_TRUE(polig_graba_idx(contornos, c, r, "D"));
+    arr_Destruir(r);
+    mem_free(c);
+    caj_t *caj = caj_crea(18, 6, "/usr/VELK/OBRA/CAJ.FPL");
+    // A4 (29.7 x 21): the title block from (29.7 - 0.5 - 18, 0.5).
+    cplano_t *p = cplano_crea(0, 0, caj, formatos, falsos, &contador, dir.c_str());
+    ASSERT_NE(p, nullptr);
+    dibujos_t *d = dibujos_crea_en_familia(0, 0);
+    d->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+    polidibu_t *pz = polidibu_crea();
+    interior_pon_fichero(pz->interior, "/usr/VELK/OBRA/D.FPL", 0, 0);
+    pz->x = 5;
+    pz->y = 10;
+    arr_AnyadirPuntero(d->poligonos, pz);
+    ASSERT_TRUE(cplano_coloca_dibujo_fijo(p, d, contornos, &contador, dir.c_str()));
+    p->origen_x = 100;   // the view's place counts only on the screen
+
+    DispositivoPrueba disp;
+    vplan_salida_t *salida = disp.abre(SALIDA_HDC);
+    disp.olvida();
+    uint32_t faltan = 9;
+    ASSERT_TRUE(cplano_dibuja(p, salida, contornos, FALSO, FALSO, NULL, 0, tablas, formatos, falsos, &faltan));
+    EXPECT_EQ(faltan, 0u);
+    // Off the screen a piece in contour view is drawn in full too.
+    const std::string todas = disp.todas();
+    EXPECT_NE(todas.find("linea 11.2 0.5 12.2 0.5\n"), std::string::npos) << todas;
+    EXPECT_NE(todas.find("linea 5 10 6 10\n"), std::string::npos) << todas;
+    vplan_cierra_salida(salida);
+
+    // Picks in the composition view, the sheet at x 100.
+    EXPECT_TRUE(cplano_punto_en_cajetin(p, 112, 3, formatos, falsos));
+    EXPECT_TRUE(cplano_punto_en_cajetin(p, 111.2, 0.5, formatos, falsos));
+    EXPECT_FALSE(cplano_punto_en_cajetin(p, 12, 3, formatos, falsos));
+    EXPECT_FALSE(cplano_punto_en_cajetin(p, 105, 3, formatos, falsos));
+    EXPECT_FALSE(cplano_punto_en_tabla(p, 105, 20));
+    // A sheet whose size is not there draws nothing.
+    p->formato_de_plano = 7;
+    EXPECT_FALSE(cplano_dibuja(p, salida = disp.abre(SALIDA_HDC), contornos, FALSO, FALSO, NULL, 0, tablas, formatos,
+                               falsos));
+    vplan_cierra_salida(salida);
+    p->formato_de_plano = 0;
+    cplano_destruye(&p);
+    caj_destruye(&caj);
     idx_cierra_abierto(contornos);
 }
