@@ -1,7 +1,8 @@
 // dibujos_lst.cpp - fuzz target of the simple-drawing entries of the
 // drawings' list (dibujos_lee_lista), the kind line first: an entry read
 // has its pieces' outlines in the contour file, and a refused one leaves
-// the drawing empty and the contour file without keys.
+// the drawing empty and the contour file without keys.  The build's plot
+// fonts are on the drive, as on an installation.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     fz_inicia();
     static bool carpeta = fz_escribe("usr/VELK/FUZZ/VACIO", datos, 0);
+    // The labels are fitted with the plot fonts of the installation.
+    static bool fuentes = (fz_copia_de_la_unidad("usr/VELK/PLANOS"), true);
+    (void)fuentes;
     if (!carpeta) return 0;
     FILE *fichero = tmpfile();
     if (fichero == NULL) return 0;

@@ -1,6 +1,6 @@
 // lumbra_edi.cpp - fuzz target of the drawing, piece and table row readers
 // of the composition file (dibujos_lee and polidibu_lee in both versions,
-// dibufil2_lee): a damaged record is a read error with the record left as
+// dibufil2_lee) and of its head (lumbraedi_lee_cabecera): a damaged record is a read error with the record left as
 // it was, and what is read writes and reads back the same.
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "comptxt.h"
 #include "dibufil2.h"
 #include "dibujos.h"
+#include "lumbraedi.h"
 #include "polidibu.h"
 
 namespace {
@@ -58,6 +59,13 @@ void prueba(const std::string &texto, T *(*crea)(void), void (*destruye)(T **),
     destruye(&otra);
 }
 
+lumbraedi_cabecera_t *cabecera_crea(void) { return new lumbraedi_cabecera_t{}; }
+void cabecera_destruye(lumbraedi_cabecera_t **c)
+{
+    delete *c;
+    *c = NULL;
+}
+
 }   // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
@@ -73,5 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     for (uint16_t version : {0, 1})
         prueba<dibujos_t>(texto, dibujos_crea, dibujos_destruye, graba_dibujo,
                           [version](dibujos_t *d, ctxt_t *t) { return dibujos_lee(d, t, version); }, dibujo_actual);
+    prueba(texto, cabecera_crea, cabecera_destruye, lumbraedi_graba_cabecera, lumbraedi_lee_cabecera,
+           lumbraedi_lee_cabecera);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "array.h"
+#include "prueba_unidad.h"
 
 // A temporary stream holding texto, read from its start.
 inline FILE *prueba_flujo(const std::string &texto)
@@ -179,4 +180,27 @@ inline bool prueba_escribe_texto(const std::string &ruta, const std::string &tex
     if (f == NULL) return false;
     bool ok = fwrite(texto.data(), 1, texto.size(), f) == texto.size();
     return fclose(f) == 0 && ok;
+}
+
+// A plot font of height 10 whose characters are all 5 wide, made the plans'
+// font list's only style in the test unit u: every proportion is 0.5, so a
+// text of n characters is n / 2 long at height 1.
+inline void prueba_escribe_fuente_composicion(const UnidadPrueba &u)
+{
+    auto le16 = [](int v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
+    std::string h(84, '\0');
+    auto pon16 = [&](size_t o, int v) { h.replace(o, 2, le16(v)); };
+    pon16(36, 32);
+    pon16(38, 126);
+    pon16(50, 5);
+    h.replace(72, 4, std::string{char(88), 0, 0, 0});
+    pon16(82, 10);
+    std::string r = h + std::string(4, '\0');
+    int col = 0;
+    for (int c = 32; c <= 127; c++) {
+        r += le16(col);
+        if (c <= 126) col += 5;
+    }
+    UnidadPrueba::escribe(u.en("usr/VELK/PLANOS/TIPOFONT.TXT"), "Fuentes de prueba\r\ntst,1,10\r\n");
+    UnidadPrueba::escribe(u.en("usr/VELK/PLANOS/tst10.gft"), r);
 }

@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "atrib.h"
+#include "dibualin.h"
+#include "polig.h"
 #include "velkstr.h"
+#include "vplan_primitivas.h"
 
 dibujos_t *dibujos_crea(void)
 {
@@ -82,16 +86,28 @@ void *dibujos_duplica_elemento(void *d)
     return dibujos_duplica((const dibujos_t *)d);
 }
 
+static uint32_t num_piezas(const dibujos_t *d)
+{
+    return d->poligonos != NULL ? arr_GetNumElementos(d->poligonos) : 0;
+}
+
+// The group a drawing heads, when it has drawings; NULL otherwise.
+static dibualin_t *grupo(const dibujos_t *d)
+{
+    return d->dibujo_alineado != NULL && dibualin_num_dibujos(d->dibujo_alineado) > 0 ? d->dibujo_alineado : NULL;
+}
+
 uint32_t dibujos_devuelve_num_poligs(const dibujos_t *d)
 {
     assert(d != NULL);
-    return d->poligonos != NULL ? arr_GetNumElementos(d->poligonos) : 0;
+    if (grupo(d) != NULL) return dibualin_num_poligonos(grupo(d));
+    return num_piezas(d);
 }
 
 BOOL dibujos_graba(const dibujos_t *d, FILE *fichero)
 {
     assert(d != NULL && fichero != NULL);
-    const uint32_t n = dibujos_devuelve_num_poligs(d);
+    const uint32_t n = num_piezas(d);
     if (n == 0 || n > UINT16_MAX) return FALSO;
     for (uint32_t v : {d->familia, d->indice, d->plano, d->ocultados})
         if (v > UINT16_MAX) return FALSO;
@@ -141,11 +157,6 @@ BOOL dibujos_lee(dibujos_t *d, ctxt_t *t, uint16_t version, std::string *aviso)
 
 // --- operations on a placed drawing ---
 
-static uint32_t num_piezas(const dibujos_t *d)
-{
-    return d->poligonos != NULL ? arr_GetNumElementos(d->poligonos) : 0;
-}
-
 polidibu_t *dibujos_poligono(const dibujos_t *d, uint32_t i)
 {
     assert(d != NULL && i < num_piezas(d));
@@ -162,6 +173,7 @@ static uint16_t aporta_filas(const array_t *datos)
 
 uint16_t dibujos_aporta_filas_a_la_tabla(const dibujos_t *d)
 {
+    if (grupo(d) != NULL) return dibualin_aporta_filas(grupo(d));
     assert(num_piezas(d) > 0);
     for (uint32_t i = 0; i < num_piezas(d); i++)
         if (aporta_filas(dibujos_poligono(d, i)->datos_tabla)) return 1;
@@ -173,15 +185,24 @@ uint16_t dibujos_poligono_aporta_filas(const dibujos_t *d, uint32_t i)
     return aporta_filas(dibujos_poligono(d, i)->datos_tabla);
 }
 
-array_t *dibujos_datos_tabla(const dibujos_t *d, uint32_t i) { return dibujos_poligono(d, i)->datos_tabla; }
+array_t *dibujos_datos_tabla(const dibujos_t *d, uint32_t i)
+{
+    if (grupo(d) != NULL) return dibualin_datos_tabla(grupo(d), i);
+    return dibujos_poligono(d, i)->datos_tabla;
+}
 
 const char *dibujos_obtener_clave(const dibujos_t *d, uint32_t i)
 {
+    if (grupo(d) != NULL) return dibualin_obtener_clave(grupo(d), i);
     return interior_obtener_clave(dibujos_poligono(d, i)->interior);
 }
 
 void dibujos_asigna_plano(dibujos_t *d, uint32_t plano, const array_t *puntos)
 {
+    if (grupo(d) != NULL) {
+        dibualin_asigna_plano(grupo(d), plano, puntos);
+        return;
+    }
     assert(puntos != NULL && arr_GetNumElementos(puntos) >= num_piezas(d));
     d->plano = plano;
     for (uint32_t i = 0; i < num_piezas(d); i++) {
@@ -216,11 +237,19 @@ void dibujos_pon_color_poligono(dibujos_t *d, uint32_t i, int16_t color)
 
 void dibujos_pon_vista_poligono(dibujos_t *d, uint32_t i, const polidibu_t *origen)
 {
+    if (grupo(d) != NULL) {
+        dibualin_pon_vista_poligono(grupo(d), i, origen);
+        return;
+    }
     polidibu_copia_vista(dibujos_poligono(d, i), origen);
 }
 
 void dibujos_oculta(dibujos_t *d, uint32_t i)
 {
+    if (grupo(d) != NULL) {
+        if (dibualin_oculta(grupo(d), i)) d->ocultados++;
+        return;
+    }
     polidibu_t *p = dibujos_poligono(d, i);
     if (p->oculto) return;
     p->oculto = 1;
@@ -229,6 +258,10 @@ void dibujos_oculta(dibujos_t *d, uint32_t i)
 
 void dibujos_muestra(dibujos_t *d, uint32_t i)
 {
+    if (grupo(d) != NULL) {
+        dibualin_muestra(grupo(d), i);
+        return;
+    }
     polidibu_t *p = dibujos_poligono(d, i);
     if (!p->oculto) return;
     assert(d->ocultados > 0);
@@ -244,6 +277,10 @@ void dibujos_oculta_todos(dibujos_t *d)
 
 void dibujos_muestra_todos(dibujos_t *d)
 {
+    if (grupo(d) != NULL) {
+        dibualin_muestra_todos(grupo(d));
+        return;
+    }
     for (uint32_t i = 0; i < num_piezas(d); i++) dibujos_poligono(d, i)->oculto = 0;
     d->ocultados = 0;
 }
@@ -298,6 +335,7 @@ static BOOL anyade_poligonos(const dibujos_t *d, array_t *poliarray, array_t *no
 BOOL dibujos_obtener_poligonos_visibles(const dibujos_t *d, array_t *poliarray, array_t *nombres,
                                         idx_fichero_t *contornos)
 {
+    if (grupo(d) != NULL) return dibualin_obtener_poligonos_visibles(grupo(d), poliarray, nombres, contornos);
     return anyade_poligonos(d, poliarray, nombres, 1, contornos, [](const polidibu_t *p) { return !p->oculto; });
 }
 
@@ -306,6 +344,7 @@ BOOL dibujos_obtener_poligonos(const dibujos_t *d, array_t *poliarray, array_t *
 {
     assert(poliarray != NULL);
     if (arr_GetNumElementos(poliarray) != 0) return FALSO;
+    if (grupo(d) != NULL) return dibualin_obtener_poligonos(grupo(d), poliarray, nombres, trasladar, 1, contornos);
     return anyade_poligonos(d, poliarray, nombres, trasladar, contornos, [](const polidibu_t *) { return true; });
 }
 
@@ -346,4 +385,119 @@ uint16_t dibujos_iguales(const dibujos_t *a, const dibujos_t *b)
     for (uint32_t i = 0; i < num_piezas(a); i++)
         if (polidibu_distintos(dibujos_poligono(a, i), dibujos_poligono(b, i)) != 0) return 0;
     return 1;
+}
+
+// ---------------------------------------------------------------- drawing
+
+uint16_t dibujos_dibuja(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos)
+{
+    assert(d != NULL);
+    for (uint32_t i = 0; i < num_piezas(d); i++)
+        if (polidibu_dibuja(dibujos_poligono(d, i), salida, dx, dy, contornos) == 0) return 0;
+    return 1;
+}
+
+void dibujos_borra(const dibujos_t *d, vplan_salida_t *salida, BOOL rellenar, double dx, double dy,
+                   idx_fichero_t *contornos)
+{
+    assert(d != NULL);
+    for (uint32_t i = 0; i < num_piezas(d); i++)
+        polidibu_borra(dibujos_poligono(d, i), salida, rellenar, dx, dy, contornos);
+}
+
+void dibujos_dibuja_poligono_xor(const dibujos_t *d, vplan_salida_t *salida, uint32_t i, double dx, double dy,
+                                 idx_fichero_t *contornos)
+{
+    assert(d != NULL && salida != NULL && contornos != NULL);
+    const polidibu_t *p = dibujos_poligono(d, i);
+    array_t *poli = NULL;
+    if (!polidibu_obtener_poligono(p, 1, contornos, &poli, NULL)) return;
+    polig_traslada(poli, dx, dy);
+    const BOOL pantalla = vplan_salida(salida) == SALIDA_PANTALLA;
+    if (pantalla) {
+        gguardar();
+        gmodo_xor();
+        ggrosor(0);
+        gcolor(p->contorno->bandera);
+    }
+    vplan_polilinea(salida, poli);
+    if (pantalla) {
+        ggrosor(1);
+        greponer();
+    }
+    arr_Destruir(poli);
+}
+
+void dibujos_dibuja_xor(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos)
+{
+    assert(d != NULL);
+    for (uint32_t i = 0; i < num_piezas(d); i++)
+        if (dibujos_esta_visible(d, i)) dibujos_dibuja_poligono_xor(d, salida, i, dx, dy, contornos);
+}
+
+void dibujos_dibuja_rotulo_xor(const dibujos_t *d, vplan_salida_t *salida, uint32_t i, double dx, double dy)
+{
+    assert(d != NULL && salida != NULL);
+    const polidibu_t *p = dibujos_poligono(d, i);
+    contorno_dibuja(p->contorno, salida, 1, p->x, p->y, dx, dy);
+}
+
+void dibujos_dibuja_rotulos_xor(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy)
+{
+    assert(d != NULL);
+    for (uint32_t i = 0; i < num_piezas(d); i++)
+        if (dibujos_esta_visible(d, i)) dibujos_dibuja_rotulo_xor(d, salida, i, dx, dy);
+}
+
+// ---------------------------------------------------------------- side-by-side groups
+
+BOOL dibujos_alinea(dibujos_t *d, dibujos_t *otro, uint16_t anyadir)
+{
+    assert(d != NULL && otro != NULL);
+    if (d->dibujo_alineado == NULL) d->dibujo_alineado = dibualin_crea();
+    return dibualin_anyade(d->dibujo_alineado, otro, anyadir, num_piezas(d));
+}
+
+BOOL dibujos_quita_ultimo_alineado(dibujos_t *d)
+{
+    assert(d != NULL);
+    return d->dibujo_alineado != NULL ? dibualin_quita_ultimo(d->dibujo_alineado) : FALSO;
+}
+
+uint32_t dibujos_obtener_num_dibujos_alineados(const dibujos_t *d)
+{
+    assert(d != NULL);
+    return dibualin_num_dibujos(d->dibujo_alineado);
+}
+
+void dibujos_suelta_alineado(dibujos_t *d, BOOL destruir)
+{
+    assert(d != NULL);
+    if (destruir) dibualin_destruye(&d->dibujo_alineado);
+    d->dibujo_alineado = NULL;
+}
+
+void dibujos_destruye_alineados(dibujos_t *d)
+{
+    assert(d != NULL);
+    dibualin_t *r = d->dibujo_alineado;
+    for (uint32_t k = 1; k < dibualin_num_dibujos(r); k++) {
+        dibujos_t *otro = dibualin_dibujo(r, k);
+        arr_SetPuntero(r->dibujos_alineados, k, NULL);
+        dibujos_destruye(&otro);
+    }
+}
+
+BOOL dibujos_obtener_puntos_insercion(const dibujos_t *d, array_t *inserc, uint32_t *cont, uint32_t num_elems,
+                                      double dx, double dy)
+{
+    assert(d != NULL && inserc != NULL && cont != NULL);
+    return grupo(d) != NULL ? dibualin_obtener_puntos_insercion(grupo(d), inserc, cont, num_elems, dx, dy) : FALSO;
+}
+
+BOOL dibujos_fijar_puntos_insercion(dibujos_t *d, const array_t *inserc, uint32_t *cont, uint32_t num_elems,
+                                    double dx, double dy)
+{
+    assert(d != NULL && inserc != NULL && cont != NULL);
+    return grupo(d) != NULL ? dibualin_fija_puntos_insercion(grupo(d), inserc, cont, num_elems, dx, dy, 1) : FALSO;
 }

@@ -43,7 +43,8 @@
 // (lay beside the previous drawing of the family) or "0", then per piece
 // its count, one table-data record, the outline (point count, points,
 // name), the plot file and the numeric key.  Each outline is cleaned and
-// moved to start at (0, 0), the move kept as the piece's displacement; it
+// moved to start at (0, 0), the move kept as the piece's displacement, and
+// the piece's label (the outline's name) is fitted inside it; the outline
 // is stored in the contour file under the plot file without its drive "X:"
 // unless that key is there already (the first entry of a key decides).
 // With the flag 0 the pieces go by decreasing outline area.
@@ -65,14 +66,19 @@
 // poligonos): hiding and showing keep ocultados equal to the number of
 // hidden pieces; an index beyond the pieces fails the array access.
 //
-// Not built: the label's sizing inside the outline (the label keeps its
-// text and a height of 0 until the records' label placing lands), the
-// report of a later entry whose outline differs under a key already
-// stored, the drawing on channels (outline, label, fill, exclusive-or
-// drags) and the side-by-side groups (the operations of a group head,
-// forwarded to its group); they come with the rest of the composition's
-// drawings.  Until the groups land, every operation works on the drawing's
-// own pieces.
+// Drawing on channels (polidibu.h): dibujos_dibuja and dibujos_borra go
+// over every piece; the exclusive-or drags over the visible ones only, so
+// that drawing one twice leaves the picture as it was.
+//
+// A drawing that heads a side-by-side group (dibualin.h) with drawings in
+// it forwards to the group, by group index: the piece count, the table
+// rows and data, the keys, the outline lists (laid side by side), the
+// sheet and points, hiding and showing, and the view.  Every other
+// operation works on its own pieces.  The group is the head's to free
+// (dibujos_suelta_alineado with destruir): a copy of the head shares it.
+//
+// Not built: the report of a later entry whose outline differs under a
+// key already stored.
 #pragma once
 
 #include <cstdint>
@@ -167,5 +173,36 @@ BOOL dibujos_obtener_poligonos_visibles(const dibujos_t *d, array_t *poliarray, 
 // Every piece, hidden ones too; at its place when trasladar, else from (0, 0).
 BOOL dibujos_obtener_poligonos(const dibujos_t *d, array_t *poliarray, array_t *nombres, uint16_t trasladar,
                                idx_fichero_t *contornos);
+// --- drawing (dx, dy: the sheet's place in the channel) ---
+// polidibu_dibuja on each piece in order: 0 as soon as one gives 0, else 1.
+uint16_t dibujos_dibuja(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos);
+void dibujos_borra(const dibujos_t *d, vplan_salida_t *salida, BOOL rellenar, double dx, double dy,
+                   idx_fichero_t *contornos);
+// The visible pieces' outlines in exclusive or, each in its label's colour.
+void dibujos_dibuja_xor(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos);
+void dibujos_dibuja_poligono_xor(const dibujos_t *d, vplan_salida_t *salida, uint32_t i, double dx, double dy,
+                                 idx_fichero_t *contornos);
+// The visible pieces' labels in exclusive or, colour 4.
+void dibujos_dibuja_rotulos_xor(const dibujos_t *d, vplan_salida_t *salida, double dx, double dy);
+void dibujos_dibuja_rotulo_xor(const dibujos_t *d, vplan_salida_t *salida, uint32_t i, double dx, double dy);
+
+// --- side-by-side groups ---
+// Makes the group when there is none, then dibualin_anyade with the
+// drawing's own piece count: (head, head, 0) starts it, (head, next, 1)
+// adds.
+BOOL dibujos_alinea(dibujos_t *d, dibujos_t *otro, uint16_t anyadir);
+BOOL dibujos_quita_ultimo_alineado(dibujos_t *d);
+uint32_t dibujos_obtener_num_dibujos_alineados(const dibujos_t *d);
+// The head lets the group go, freeing it with destruir.
+void dibujos_suelta_alineado(dibujos_t *d, BOOL destruir);
+// Frees the drawings 1 .. of the group (the head stays).
+void dibujos_destruye_alineados(dibujos_t *d);
+// A head's insertion points, read and set (hidden pieces skipped); FALSO
+// for a drawing that heads no group.
+BOOL dibujos_obtener_puntos_insercion(const dibujos_t *d, array_t *inserc, uint32_t *cont, uint32_t num_elems,
+                                      double dx, double dy);
+BOOL dibujos_fijar_puntos_insercion(dibujos_t *d, const array_t *inserc, uint32_t *cont, uint32_t num_elems,
+                                    double dx, double dy);
+
 // ocultados - 1, returned; ocultados must be above 0.
 uint32_t dibujos_descuenta_oculto(dibujos_t *d);

@@ -80,6 +80,7 @@ BOOL lee_pieza(ctxt_t *t, const idx_fichero_t *contornos, pieza_leida *leida)
     if (!ctxt_lee_ushort(t, &clave_num)) return FALSO;
 
     contorno_pon_nombre(p->contorno, leida->nombre.c_str());
+    contorno_ajusta(p->contorno, leida->contorno);   // the label inside the outline, which starts at (0, 0)
     interior_pon_fichero(p->interior, fichero.c_str(), veces, clave_num);
     return CIERTO;
 }

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "atrib.h"
+#include "escalas.h"
 #include "polig.h"
+#include "polig_c.h"
+#include "vplan_primitivas.h"
 #include "velkspy.h"
 
 polidibu_t *polidibu_crea(void)
@@ -190,4 +194,109 @@ BOOL polidibu_lee(polidibu_t *p, ctxt_t *t, uint16_t version)
     if (ok) polidibu_copia(p, nuevo);
     polidibu_destruye(&nuevo);
     return ok;
+}
+
+// ---------------------------------------------------------------- drawing
+
+// The outline at the piece's place, moved by (dx, dy); NULL when it is not
+// in the contour file.
+static array_t *contorno_en_salida(const polidibu_t *p, idx_fichero_t *contornos, double dx, double dy)
+{
+    array_t *poli = NULL;
+    if (!polidibu_obtener_poligono(p, 1, contornos, &poli, NULL)) return NULL;
+    polig_traslada(poli, dx, dy);
+    return poli;
+}
+
+BOOL polidibu_dibuja_linea(const polidibu_t *p, vplan_salida_t *salida, uint16_t con_color, double dx, double dy,
+                           idx_fichero_t *contornos)
+{
+    assert(p != NULL && salida != NULL && contornos != NULL);
+    array_t *poli = contorno_en_salida(p, contornos, dx, dy);
+    if (poli == NULL) return FALSO;
+    const BOOL pantalla = vplan_salida(salida) == SALIDA_PANTALLA;
+    if (pantalla) {
+        gguardar();
+        ggrosor(0);
+        gmodo_normal();
+        gcolor(con_color ? p->contorno->bandera : 0);
+    }
+    vplan_polilinea(salida, poli);
+    if (pantalla) {
+        ggrosor(1);
+        greponer();
+    }
+    arr_Destruir(poli);
+    return CIERTO;
+}
+
+BOOL polidibu_dibuja_contorno(const polidibu_t *p, vplan_salida_t *salida, double dx, double dy,
+                              idx_fichero_t *contornos)
+{
+    if (!polidibu_dibuja_linea(p, salida, 1, dx, dy, contornos)) return FALSO;
+    contorno_dibuja(p->contorno, salida, 1, p->x, p->y, dx, dy);
+    return CIERTO;
+}
+
+uint16_t polidibu_dibuja(const polidibu_t *p, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos)
+{
+    assert(p != NULL);
+    if (p->oculto || !p->ver_contorno) return 1;
+    return polidibu_dibuja_contorno(p, salida, dx, dy, contornos) ? 1 : 0;
+}
+
+void polidibu_dibuja_rotulo(const polidibu_t *p, vplan_salida_t *salida, BOOL xor_, double dx, double dy)
+{
+    assert(p != NULL && salida != NULL);
+    if (!p->ver_contorno) return;
+    contorno_dibuja(p->contorno, salida, xor_ ? 1 : 0, p->x, p->y, dx, dy);
+}
+
+BOOL polidibu_rellena(const polidibu_t *p, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos)
+{
+    assert(p != NULL && salida != NULL && contornos != NULL);
+    array_t *poli = contorno_en_salida(p, contornos, dx, dy);
+    if (poli == NULL) return FALSO;
+    vplan_poligono_relleno(salida, poli, 0);
+    arr_Destruir(poli);
+    return CIERTO;
+}
+
+BOOL polidibu_borra(const polidibu_t *p, vplan_salida_t *salida, BOOL rellenar, double dx, double dy,
+                    idx_fichero_t *contornos)
+{
+    assert(p != NULL && salida != NULL && contornos != NULL);
+    if (p->oculto) return CIERTO;
+    if (!p->ver_contorno) return polidibu_rellena(p, salida, dx, dy, contornos);
+    if (rellenar && !polidibu_rellena(p, salida, dx, dy, contornos)) return FALSO;
+    if (!polidibu_dibuja_linea(p, salida, 0, dx, dy, contornos)) return FALSO;
+    if (!rellenar) contorno_dibuja(p->contorno, salida, 2, p->x, p->y, dx, dy);
+    return CIERTO;
+}
+
+// Whether the box (x0, y0) - (x1, y1) meets the world window of a screen.
+static BOOL en_ventana(double x0, double y0, double x1, double y1)
+{
+    double vx0, vy0, vx1, vy1;
+    e0_GetVentanaMetros(&vx0, &vy0, &vx1, &vy1);
+    return x1 >= vx0 && x0 <= vx1 && y1 >= vy0 && y0 <= vy1;
+}
+
+BOOL polidibu_dibuja_interior(const polidibu_t *p, vplan_salida_t *salida, array_t *claves, BOOL borrar,
+                              int16_t familia_base, int16_t num_familia, int32_t filas_tabla, double dx, double dy,
+                              idx_fichero_t *contornos, const texto_var_t *textos, uint32_t *faltan)
+{
+    assert(p != NULL && salida != NULL && claves != NULL && contornos != NULL);
+    if (faltan != NULL) *faltan = 0;
+    if (borrar) return polidibu_borra(p, salida, CIERTO, dx, dy, contornos);
+    array_t *poli = contorno_en_salida(p, contornos, dx, dy);
+    if (poli == NULL) return FALSO;
+    double x0, y0, x1, y1;
+    polig_limites(poli, &x0, &y0, &x1, &y1);
+    arr_Destruir(poli);
+    if (vplan_salida(salida) == SALIDA_PANTALLA && !en_ventana(x0, y0, x1, y1)) return CIERTO;
+    const uint32_t n = interior_dibuja(p->interior, salida, p->x + p->despx, p->y + p->despy, dx, dy, claves, FALSO,
+                                       NULL, familia_base, num_familia, filas_tabla, 1.0, 0.0, 1.0, CIERTO, 0, textos);
+    if (faltan != NULL) *faltan = n;
+    return CIERTO;
 }

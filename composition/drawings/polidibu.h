@@ -37,8 +37,18 @@
 // Departure: polidibu_anyade_clave_num asserted a grid with keys; on one
 // without keys it adds nothing and answers FALSO.
 //
-// Not built: the drawing operations (outline, label, fill, erase,
-// interior); they come with the printer channel of the composition.
+// Drawing on an output channel: (dx, dy), the sheet's place in the
+// channel's coordinates, is added to every point; the outline comes from
+// the contour file at the piece's place.  On a screen the outline and label
+// save the graphic attributes and put them back; elsewhere the channel's
+// own pen and layer draw them.  Every drawing answers FALSO, with nothing
+// drawn, when the outline is not in the contour file (the description
+// takes it as always there).  A visible piece in detail view is drawn by
+// its interior, never by polidibu_dibuja, which leaves it alone.
+//
+// Not built: the printer's tile test of polidibu_dibuja_interior (the
+// composition's printer channel is not built yet: a printer draws every
+// piece, as a plot file does).
 #pragma once
 
 #include <cstdint>
@@ -98,6 +108,36 @@ BOOL polidibu_lee_datos_tabla(polidibu_t *p, ctxt_t *t);
 // back.  FALSO, nothing made, when the key is not in the file.
 BOOL polidibu_obtener_poligono(const polidibu_t *p, uint16_t trasladar, idx_fichero_t *contornos,
                                array_t **poli, char **nombre);
+
+// --- drawing ---
+// The closed outline, thickness 0, copy mode, in the label's colour when
+// con_color, else in colour 0.
+BOOL polidibu_dibuja_linea(const polidibu_t *p, vplan_salida_t *salida, uint16_t con_color, double dx, double dy,
+                           idx_fichero_t *contornos);
+// The outline in colour, then the label in exclusive or.
+BOOL polidibu_dibuja_contorno(const polidibu_t *p, vplan_salida_t *salida, double dx, double dy,
+                              idx_fichero_t *contornos);
+// A visible piece in contour view drawn by polidibu_dibuja_contorno; 1,
+// or 0 when its outline is not in the contour file.
+uint16_t polidibu_dibuja(const polidibu_t *p, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos);
+// The label alone, only in contour view: exclusive or in colour 4 with
+// xor_, else copy in colour 0.
+void polidibu_dibuja_rotulo(const polidibu_t *p, vplan_salida_t *salida, BOOL xor_, double dx, double dy);
+// The outline filled in colour 0.
+BOOL polidibu_rellena(const polidibu_t *p, vplan_salida_t *salida, double dx, double dy, idx_fichero_t *contornos);
+// Nothing for a hidden piece.  In contour view: filled first with
+// rellenar, the outline in colour 0, and without rellenar the label in
+// colour 4.  In detail view the outline is filled.
+BOOL polidibu_borra(const polidibu_t *p, vplan_salida_t *salida, BOOL rellenar, double dx, double dy,
+                    idx_fichero_t *contornos);
+// With borrar, polidibu_borra with rellenar.  Otherwise the plot files of
+// the grid (interior_dibuja, copy mode, claves the layers drawn besides 0)
+// at the piece's place plus its displacement, on a screen only when the
+// outline's box meets the visible window.  *faltan (may be NULL): the cells
+// whose plot file was not there.
+BOOL polidibu_dibuja_interior(const polidibu_t *p, vplan_salida_t *salida, array_t *claves, BOOL borrar,
+                              int16_t familia_base, int16_t num_familia, int32_t filas_tabla, double dx, double dy,
+                              idx_fichero_t *contornos, const texto_var_t *textos, uint32_t *faltan);
 
 // --- text form ---
 void polidibu_graba(const polidibu_t *p, FILE *fichero);

@@ -228,6 +228,16 @@ void caj_rectangulo(const caj_t *c, double x, double y, array_t *poli)
     arr_AnyadirPunto2D(poli, x, y + c->alto);
 }
 
+void caj_rellena(const caj_t *c, vplan_salida_t *salida, double x, double y)
+{
+    ASERTO_TEXTO(salida != NULL, "salida");
+    if (c == NULL || salida == NULL || c->NombreFicheroGrafico == NULL) return;
+    array_t *poli = arr_Crear(0, elem_PUNTO2D, 0);
+    caj_rectangulo(c, x, y, poli);
+    vplan_poligono_relleno(salida, poli, 0);
+    arr_Destruir(poli);
+}
+
 BOOL caj_dibuja_grafico(const caj_t *c, vplan_salida_t *salida, double x, double y, array_t *claves,
                         BOOL seleccionado, int16_t modo, double dx, double dy, const texto_var_t *textos)
 {

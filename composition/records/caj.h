@@ -31,8 +31,10 @@
 // 0; a plot file cannot store that width and reports it, so the width is
 // the text's height.
 //
-// Not built: caj_rellena (the fill colour of a title block is not given);
-// the printer's window test of caj_dibuja_grafico (the printer device of
+// caj_rellena fills the rectangle in colour 0, the colour the composition
+// erases with (as a drawing's fill does): the description names no colour.
+//
+// Not built: the printer's window test of caj_dibuja_grafico (the printer device of
 // the composition is not in the tree: a printer always draws it).
 #pragma once
 
@@ -87,6 +89,8 @@ BOOL caj_iguales(const caj_t *caj_nuevo, const caj_t *caj_antiguo);   // sizes e
 // Appends (x, y), (x + ancho, y), (x + ancho, y + alto), (x, y + alto) to the
 // empty polygon.
 void caj_rectangulo(const caj_t *c, double x, double y, array_t *poli);
+// With a file, its rectangle from (x, y) filled in colour 0; nothing without.
+void caj_rellena(const caj_t *c, vplan_salida_t *salida, double x, double y);
 // Draws the title block's plot file in its rectangle from (dx + x, dy + y),
 // as a one-cell interior with the keys, the selection and the screen mode
 // given and the text variables; on the screen only when the rectangle

@@ -75,6 +75,9 @@ BOOL ctxt_lee_linea(ctxt_t *t, std::string *linea)
     }
     linea->assign(t->datos, t->pos, largo);
     t->pos = siguiente;
+    // A text line never holds a NUL: a name with one would be cut there
+    // and name another file.
+    if (linea->find('\0') != std::string::npos) return ctxt_falla(t, "carácter nulo en la línea");
     return CIERTO;
 }
 

@@ -13,6 +13,7 @@
 #include "interior.h"
 #include "polidibu.h"
 #include "polig.h"
+#include "prueba_composicion.h"
 #include "prueba_dibujos_lst.h"
 #include "prueba_unidad.h"
 #include "velkidx.h"
@@ -28,6 +29,7 @@ struct fichero_contornos {
     idx_fichero_t *f = nullptr;
     fichero_contornos()
     {
+        prueba_escribe_fuente_composicion(unidad);   // the labels are fitted with the plot font
         idx_crea_fichero(CONTORNOS, 40);
         f = idx_abre_exigiendo(CONTORNOS, IDX_FICH_ESCRITURA, FALSO);
     }
@@ -169,6 +171,38 @@ TEST(ListaDeDibujos, UnaClavePorFicheroConOSinUnidadYElPrimerContornoSeQueda)
     EXPECT_EQ(dibujos_aporta_filas_a_la_tabla(db), 0);
     dibujos_destruye(&da);
     dibujos_destruye(&db);
+}
+
+TEST(ListaDeDibujos, LaEtiquetaDeCadaPiezaCabeEnSuContorno)
+{
+    fichero_contornos fc;
+    // "PLANTA 1" is 4.0 long at height 1 in the test font.  In a 10 x 8
+    // outline the first height, 8 / 3.2 = 2.5, makes it exactly 10 wide,
+    // which leaves no room; the next, a = 3.2 + 0.25, gives 8 / 3.45 (9.275
+    // wide), at the lowest, leftmost vertex of the outline moved to (0, 0).
+    // A 2 x 20 outline: a = 20 * 4 / 2 = 40, height 0.5, exactly 2 wide;
+    // then 20 / 40.25.
+    entrada_lst e;
+    e.bandera = "1";
+    pieza_lst planta = pieza("PLANTA.FPL", 10, 8, 30, 40);
+    planta.nombre_contorno = "PLANTA 1";
+    pieza_lst alta = pieza("ALTA.FPL", 2, 20, -5, 7);
+    alta.nombre_contorno = "PLANTA 1";
+    e.piezas = {planta, alta};
+    dibujos_t *d = dibujos_crea();
+    std::string error;
+    ASSERT_TRUE(lee_entrada(prueba_entrada_lst(e), d, fc.f, &error)) << error;
+    const struct {
+        double altura;
+    } esperado[] = {{8.0 / 3.45}, {20.0 / 40.25}};
+    for (uint32_t i = 0; i < 2; i++) {
+        const contorno_t *c = dibujos_poligono(d, i)->contorno;
+        EXPECT_NEAR(c->altura, esperado[i].altura, 1e-9) << i;
+        EXPECT_NEAR(c->longitud, 4.0 * esperado[i].altura, 1e-9) << i;
+        EXPECT_NEAR(c->x, 0.0, 1e-3) << i;
+        EXPECT_NEAR(c->y, 0.0, 1e-3) << i;
+    }
+    dibujos_destruye(&d);
 }
 
 TEST(ListaDeDibujos, EntradasDanadasRechazadasSinTocarElFicheroDeContornos)

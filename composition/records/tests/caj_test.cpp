@@ -10,6 +10,7 @@
 #include "comptxt.h"
 #include "velkstr.h"
 #include "prueba_composicion.h"
+#include "prueba_dispositivo.h"
 
 namespace {
 
@@ -50,6 +51,14 @@ TEST(Cajetines, VacioEnAmbosSentidos)
     EXPECT_EQ(t.error, "DIBUJOS.LST, línea 1: línea de más de 4096 caracteres");
     EXPECT_STREQ(c->NombreFicheroGrafico, "A.FPL");
     EXPECT_DOUBLE_EQ(c->ancho, 1.0);
+    ctxt_cierra(&t);
+    fclose(g);
+    // so is a name with a NUL in it, which would name the file before it
+    g = prueba_flujo(std::string("10\t5\tB.FPL\0C.FPL\t\n", 18));
+    ASSERT_TRUE(ctxt_abre(&t, g, "LUMBRA.EDI"));
+    EXPECT_FALSE(caj_lee(c, &t));
+    EXPECT_EQ(t.error, "LUMBRA.EDI, línea 1: carácter nulo en la línea");
+    EXPECT_STREQ(c->NombreFicheroGrafico, "A.FPL");
     caj_destruye(&c);
     ctxt_cierra(&t);
     fclose(g);
@@ -72,6 +81,21 @@ TEST(Cajetines, IgualesRectanguloYCopia)
     EXPECT_DOUBLE_EQ(y, 5.0);
     arr_Destruir(r);
     for (caj_t **k : {&a, &b, &c}) caj_destruye(k);
+}
+
+TEST(Cajetines, RellenoDelRectanguloSoloConFichero)
+{
+    DispositivoPrueba d;
+    vplan_salida_t *s = d.abre(SALIDA_PANTALLA);
+    d.olvida();   // the channel's opening settings
+    caj_t *con = caj_crea(18, 6, "/usr/VELK/PLANOS/CAJETIN.FPL"), *sin = caj_crea(18, 6, NULL);
+    caj_rellena(sin, s, 1, 2);
+    EXPECT_EQ(d.todas(), "");
+    caj_rellena(con, s, 1, 2);
+    EXPECT_EQ(d.todas(), "color 0\npoligono 1: 1,2 19,2 19,8 1,8\n");
+    vplan_cierra_salida(s);
+    caj_destruye(&con);
+    caj_destruye(&sin);
 }
 
 TEST(Contornos, FormaDeTextoYDanyados)

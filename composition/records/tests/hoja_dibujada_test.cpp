@@ -38,29 +38,6 @@ const char *const DIBUJO = "/usr/VELK/PLANOS/OBRA/DIBUJO.FPL";
 const char *const HOJA = "/usr/VELK/PLANOS/OBRA/HOJA.FPL";
 const char *const HOJA_DXF = "/usr/VELK/PLANOS/OBRA/HOJA.DXF";
 
-std::string le16(int v) { return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)}; }
-
-// A plot font of height 10 whose characters are all 5 wide: every
-// proportion is 0.5, so a text of n characters is n / 2 long at height 1.
-void escribe_fuente(const UnidadPrueba &u)
-{
-    std::string h(84, '\0');
-    auto pon16 = [&](size_t o, int v) { h.replace(o, 2, le16(v)); };
-    pon16(36, 32);
-    pon16(38, 126);
-    pon16(50, 5);
-    h.replace(72, 4, std::string{char(88), 0, 0, 0});
-    pon16(82, 10);
-    std::string r = h + std::string(4, '\0');
-    int col = 0;
-    for (int c = 32; c <= 127; c++) {
-        r += le16(col);
-        if (c <= 126) col += 5;
-    }
-    UnidadPrueba::escribe(u.en("usr/VELK/PLANOS/TIPOFONT.TXT"), "Fuentes de prueba\r\ntst,1,10\r\n");
-    UnidadPrueba::escribe(u.en("usr/VELK/PLANOS/tst10.gft"), r);
-}
-
 BOOL capas_de_prueba(int16_t componente, char **nombre, BYTE *color)
 {
     *nombre = cad_duplica(componente == FORMARRAY_CAPA_MARCO ? "MARCO" : "LIMITES");
@@ -167,7 +144,7 @@ protected:
     {
         PruebaCajas::SetUp();
         std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
-        escribe_fuente(unidad);
+        prueba_escribe_fuente_composicion(unidad);
         prueba_escribe_catalogo_entorno(unidad);
         // The title block's plot file: its lower edge, in centimetres.
         vplan_salida_t *s = vplan_crea_salida_fpl(CAJETIN);

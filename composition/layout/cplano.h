@@ -1,0 +1,251 @@
+// cplano.h - a sheet of the composition: its size (a real one of the
+// device's format set or a false one made to measure), a copy of its
+// family's title block, the drawings placed on it, the table their rows
+// build, and the history of its free zones.  Lengths in centimetres from
+// the sheet's lower-left corner; (origen_x, origen_y) places it in the
+// composition view and is added only when it is drawn or picked.
+//
+// Record (cplano_t), owning its drawings, title block, table and history
+// record (not the history file: cplano_borra_historico deletes it):
+//     dibujos              elem_PUNTERO of dibujos_t, or NULL with none
+//     num_poligonos        the pieces of its drawings (dibujos_devuelve_num_poligs)
+//     num_plano            its place in its array of sheets; -1 until set
+//     origen_x, origen_y
+//     formato_de_plano     >= 0 a size of the format set; v < 0 the false
+//                          size -v - 1; CPLANO_SIN_FORMATO before reading
+//     marcado, caj_simplificado, tabla_simplificada, tabla_fija   flags
+//     cajetin, tabla (tablapl2.h, NULL without rows), historico
+//
+// Text form in the composition file (values each followed by a tab):
+//     n                    the drawings
+//     origen_x  origen_y
+//     formato_de_plano     a signed 16-bit value
+//     num_poligonos
+//     the title block (caj.h), the table (a count line and the columns,
+//     tablapl2.h), the history (historico.h), the n drawings (dibujos.h)
+// Not stored: num_plano, marcado (0 when read), caj_simplificado (1) and
+// the table flags (1).
+//
+// Departures, each a fault mended:
+//   - a missing or malformed value stopped the run: cplano_lee answers a
+//     read error naming the composition file and the line, frees what it
+//     read and leaves the sheet as it was, so that the caller can keep the
+//     user's file and compose afresh;
+//   - formato_de_plano is 32-bit and was stored as a 16-bit value without
+//     a check: cplano_graba refuses (FALSO, nothing written) a value
+//     outside -32768 .. 32767, and cplano_lee refuses a false size past the
+//     false sizes it is given (or a real one past the set), never cutting
+//     it silently to another size;
+//   - the drawing count was followed unchecked: a count beyond the lines
+//     left is a read error before anything is read;
+//   - num_poligonos is derived: the reader counts the drawings' pieces and
+//     reports a stored count that disagrees once in *aviso;
+//   - cplano_crea of a size that is not there, or whose history file
+//     cannot be written, answers NULL (was a contract failure).
+//
+// Placing (cplano_coloca_dibujo): each piece of the drawing, normalised to
+// start at (0, 0), goes to the first free zone in increasing area that
+// admits it (poliarray_busca_zona: never "NO_USAR", its box strictly
+// larger); a piece whose key is already on the sheet is a twin: hidden at
+// the first one's place, taking no room.  When every piece has a place the
+// drawing joins the sheet and the zones left are the next history state;
+// otherwise nothing of the sheet changes.
+//
+// Departures: cplano_quita_dibujo thins the table in place (the drawing's
+// rows out, the later ones renumbered) where the description packs it
+// again and falls back to thinning when the packed table would cover a
+// drawing: thinning never covers one, and the packing with its overlap
+// test comes with the overlap tests (not built); the sheet's frame is not
+// redrawn here (the drawing of a sheet is not built).
+// cplano_coloca_dibujo answers FALSO (does not fit), nothing
+// changed, when a piece's outline is not in the contour file or the
+// current state cannot be read from the history file (the description
+// takes both as there); a twin takes the first one's place only (the data
+// it would take over are not named).
+//
+// On a sheet with a table the table's outline is spliced into the free
+// zone whose edge holds its top edge; the pieces under it are "NO_USAR";
+// the stored states have the outline united back.  cplano_mete_dibujo
+// grows the table with the drawing's rows first.
+//
+// cplano_coloca_dibujo_fijo records a drawing whose pieces keep their
+// places (a history rebuilt): each is cut out of the zone it lies in; one
+// inside a zone without touching its edge stays in the list as a zone
+// "NO_USAR" (the zones hold no holes).  Fault mended: a piece that finds
+// no zone (the size or the title block changed under a stored sheet) was
+// the assertion "cabe != ULONG_MAX", which lost the sheet's drawings with
+// the run: the call answers FALSO with the sheet as it was, and the
+// caller places the drawing elsewhere.
+//
+// When the grown table covers drawing i, the sheet goes back to its first
+// i drawings and history states, and copies of drawings i, ... are placed
+// again before the new one; if one no longer fits, the sheet's drawings,
+// table and history are those it had before the call.
+//
+// A table whose top edge lies on no free zone's edge (an assertion)
+// leaves the sheet taking nothing more (FALSO).
+//
+// Drawing (cplano_dibuja): on the screen at the sheet's origin and only
+// when its border meets the visible window; elsewhere at (0, 0).  The
+// size, the title block (not on the screen while simplified), the table
+// (its outline on the screen while simplified) and every visible piece:
+// in full (its plot files) off the screen or in detail view, else its
+// outline and label.
+//
+// Not built: the spreading of a finished sheet; of its drawing, the
+// printer's tiles, the cancel by a progress record, the values gathered
+// from a piece's twins, the switches between simplified and full display,
+// the outline view and the highlighted frame; of its picking, the nearest
+// piece; they come with the rest of the sheet layout.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "array.h"
+#include "caj.h"
+#include "comptxt.h"
+#include "dibujos.h"
+#include "formato.h"
+#include "historico.h"
+#include "plat_base.h"
+#include "tablaray.h"
+
+#define CPLANO_SIN_FORMATO 2147483647
+#define CPLANO_BORDE "BORDE_DEL_PLANO"   // the key of the border polygon
+
+struct cplano_t {
+    array_t *dibujos;
+    int32_t num_poligonos;
+    int32_t num_plano;
+    double origen_x, origen_y;
+    int32_t formato_de_plano;
+    uint16_t marcado;
+    caj_t *cajetin;
+    uint16_t caj_simplificado;
+    uint16_t tabla_simplificada;
+    uint16_t tabla_fija;
+    array_t *tabla;
+    historico_t *historico;
+};
+
+cplano_t *cplano_crea_vacio(void);
+// A sheet of that size and number with a copy of the title block and its
+// history begun: the usable area as its only free zone ("SIN_NOMBRE"),
+// state 0 of a new history file named by *contador in directorio.  NULL
+// when the size is not there or the history cannot be written.
+cplano_t *cplano_crea(int32_t formato, int32_t num_plano, const caj_t *cajetin, const formarray_t *formatos,
+                      const formarray_t *falsos, uint32_t *contador, const char *directorio);
+void cplano_destruye(cplano_t **p);
+// destino becomes a copy of origen but for its num_plano, marcado and
+// caj_simplificado; the history record names the same file.
+void cplano_copia(cplano_t *destino, const cplano_t *origen);
+BOOL cplano_esta_vacio(const cplano_t *p);
+uint32_t cplano_num_dibujos(const cplano_t *p);
+// Whether its drawings are not all of the family of the first.
+BOOL cplano_mezcla_familias(const cplano_t *p);
+// Takes the drawing; its index.
+uint32_t cplano_anyade_dibujo(cplano_t *p, dibujos_t *d);
+dibujos_t *cplano_dibujo(const cplano_t *p, uint32_t i);
+// The format array and the index in it of the sheet's size; NULL when the
+// array it needs was not given.
+const formarray_t *cplano_formato(const cplano_t *p, const formarray_t *formatos, const formarray_t *falsos,
+                                  uint32_t *indice);
+// Its size in centimetres; 0 when the size is not there.
+double cplano_ancho_formato(const cplano_t *p, const formarray_t *formatos, const formarray_t *falsos);
+double cplano_alto_formato(const cplano_t *p, const formarray_t *formatos, const formarray_t *falsos);
+void cplano_borra_historico(const cplano_t *p);
+BOOL cplano_quita_ultimo_estado(cplano_t *p, uint32_t *contador, const char *directorio);
+void cplano_marca(cplano_t *p, uint16_t valor);
+void cplano_pon_tabla_simplificada(cplano_t *p, uint16_t valor);
+
+// --- placing ---
+// The free zones of the current state (the state of the sheet's number of
+// drawings) into the empty lists, the table cut out; FALSO when it cannot
+// be read or the table lies on no free edge.
+BOOL cplano_zonas_libres(const cplano_t *p, array_t *zonas, array_t *claves);
+// Zones of area 0 leave; the rest is the next history state.
+BOOL cplano_guarda_zonas_libres(cplano_t *p, array_t *zonas, array_t *claves, uint32_t *contador,
+                                const char *directorio);
+// Places the drawing (which the sheet then owns) as above; FALSO when it
+// does not fit, the drawing still the caller's (its pieces' visibility
+// may have changed).
+BOOL cplano_coloca_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
+                          const char *directorio);
+// With comprueba_borde 1 (*dibujo the number of drawings) when the outline
+// does not lie within the border; 2 with the first drawing (*dibujo) one
+// of whose visible pieces it overlaps; else 0 (*dibujo 65535).
+int cplano_tabla_solapa(const cplano_t *p, const array_t *contorno, BOOL comprueba_borde, uint32_t *dibujo,
+                        idx_fichero_t *contornos, const formarray_t *formatos, const formarray_t *falsos);
+// Whether visible piece k of drawing j, at its place, leaves the border
+// (the table cut out) or overlaps another visible piece.
+BOOL cplano_poligono_solapa(const cplano_t *p, uint32_t j, uint32_t k, idx_fichero_t *contornos,
+                            const formarray_t *formatos, const formarray_t *falsos);
+// cplano_coloca_dibujo, the table grown first with the drawing's rows
+// when it brings any (and the drawings it covers placed again); FALSO,
+// the sheet as it was, when something does not fit.
+BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, const tablarray_t *tablas,
+                        const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
+                        const char *directorio);
+// The drawing (the sheet's then) with its pieces where they are; FALSO,
+// nothing of the sheet changed, when one lies in no free zone.
+BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
+                               const char *directorio);
+// Appends the usable area of the sheet's size for its title block; with
+// con_tabla and a table, the table cut out of its upper right.  FALSO,
+// nothing appended, when the size is not there.
+BOOL cplano_poligono_borde(const cplano_t *p, array_t *poliarray, BOOL con_tabla, const formarray_t *formatos,
+                           const formarray_t *falsos);
+// Appends each visible piece at its place (claves, may be NULL: its key)
+// and then the border ("BORDE_DEL_PLANO"); how many were appended.  A piece
+// whose outline is not in the contour file is left out.
+uint32_t cplano_poligonos_y_borde(const cplano_t *p, array_t *poliarray, array_t *claves, BOOL con_tabla,
+                                  idx_fichero_t *contornos, const formarray_t *formatos, const formarray_t *falsos);
+// A new size for a sheet without drawings: its history starts again with
+// the usable area as its only zone ("ZONA_DIBUJO"); the old file is
+// deleted.  FALSO, nothing changed, when the size is not there.
+BOOL cplano_cambia_formato(cplano_t *p, int32_t formato, const caj_t *cajetin, const formarray_t *formatos,
+                           const formarray_t *falsos, uint32_t *contador, const char *directorio);
+// Takes drawing i off (freed with liberar, else the caller's); the table
+// loses its rows and later rows are renumbered.  CIERTO when the sheet is
+// left empty: no drawings, no table, num_poligonos and marcado 0, the
+// display flags 1.  The history is not touched (cplano_quita_ultimo_estado).
+BOOL cplano_quita_dibujo(cplano_t *p, uint32_t i, BOOL liberar, const tablarray_t *tablas);
+// Replaces the table (the old one freed with liberar).
+void cplano_pon_tabla(cplano_t *p, array_t *tabla, BOOL liberar);
+// The first visible piece with that key: CIERTO with its drawing and piece.
+BOOL cplano_busca_clave(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, const char *clave);
+// Twins of piece k of drawing d (same key): the next from drawing desde
+// on in another drawing; the first visible one; the first hidden one.
+BOOL cplano_busca_gemelo(const cplano_t *p, uint32_t desde, uint32_t *dibujo, uint32_t *poligono, uint32_t d,
+                         uint32_t k);
+BOOL cplano_busca_gemelo_visible(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, uint32_t d, uint32_t k);
+BOOL cplano_busca_gemelo_oculto(const cplano_t *p, uint32_t *dibujo, uint32_t *poligono, uint32_t d, uint32_t k);
+// The first visible piece whose plot file (its grid's key) is fichero.
+BOOL cplano_busca_fpl(const cplano_t *p, const char *fichero, uint32_t *dibujo, uint32_t *poligono);
+// The piece's place, and its twins' in the other drawings.
+void cplano_mueve_poligono(cplano_t *p, uint32_t dibujo, uint32_t poligono, double x, double y);
+
+// --- drawing and picking ---
+// FALSO, nothing drawn, when the size is not there or, on the screen,
+// the sheet lies outside the window.  *faltan (may be NULL): the plot
+// files that were not there.
+BOOL cplano_dibuja(const cplano_t *p, vplan_salida_t *salida, idx_fichero_t *contornos, BOOL marco, BOOL limites,
+                   const texto_var_t *textos, int16_t base, const tablarray_t *tablas, const formarray_t *formatos,
+                   const formarray_t *falsos, uint32_t *faltan = nullptr);
+// Whether the point of the composition view lies in or on the title
+// block's rectangle, or the table's outline.
+BOOL cplano_punto_en_cajetin(const cplano_t *p, double x, double y, const formarray_t *formatos,
+                             const formarray_t *falsos);
+BOOL cplano_punto_en_tabla(const cplano_t *p, double x, double y);
+
+// FALSO, nothing written, when a value could not be read back (a size
+// outside 16 bits, a drawing that refuses).
+BOOL cplano_graba(const cplano_t *p, FILE *fichero);
+// Into a sheet made by cplano_crea_vacio.  formatos and falsos (either may
+// be NULL: not checked) bound the size index; *usa_falso (may be NULL) when
+// it is a false size.  FALSO (t->error names the line) with the sheet as
+// it was.
+BOOL cplano_lee(cplano_t *p, ctxt_t *t, uint16_t version, const tablarray_t *tablas, const formarray_t *formatos,
+                const formarray_t *falsos, BOOL *usa_falso, std::string *aviso = nullptr);
