@@ -39,9 +39,9 @@
 //   number that makes it longer than 8 characters is refused (FALSO, ""),
 //   never cut into another drawing's name.
 //
-// Not built: the block of rows and its plot file (medv_dibuja_filas), the
-// table's columns and pieces, contgrup_tabla_barras, the summary table and
-// the family builders (issue 19-3's rest).
+// The block of rows with its plot file and the table's columns are in
+// medfilas.h.  Not built: the table's pieces, contgrup_tabla_barras, the
+// summary table and the family builders.
 #pragma once
 
 #include <cstddef>
