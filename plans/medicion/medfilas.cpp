@@ -354,3 +354,173 @@ void medv_libera_filas(filas_tabla_t *filas)
     filas->numEntradas = 0;
     filas->numrefs = 0;
 }
+
+/* ---------------------------------------------------------------- the pieces */
+
+namespace {
+
+struct pieza_t {
+    vplan_salida_t *s;
+    char ruta[VELK_MAX_PATH];
+};
+
+BOOL abre_pieza(pieza_t &p, const char *formato, int32_t a, int32_t b, int32_t c, opcTabla_t *o, const char *dirBase,
+                const char *nombreObra, obra_t *obra, medv_nombre_fpl_t funcNombre)
+{
+    char base[32];
+    const int n = c < 0 ? snprintf(base, sizeof base, formato, (int)a, (int)b)
+                        : snprintf(base, sizeof base, formato, (int)c, (int)a, (int)b);
+    p.s = NULL;
+    p.ruta[0] = '\0';
+    if (n <= 0 || n > 8) return FALSO;   // never cut into another table's name
+    if (funcNombre != NULL)
+        funcNombre(dirBase, nombreObra, base, obra, p.ruta);
+    else
+        vplan_nombre_fichero_plano(dirBase, nombreObra, base, p.ruta);
+    p.s = p.ruta[0] != '\0' ? medv_crea_salida(p.ruta, o) : NULL;
+    return p.s != NULL;
+}
+
+// The vertical line of a shown column from y0 to y1.
+void linea_columna(vplan_salida_t *s, const columnas_tabla_t *t, int32_t c, double y0, double y1, double g)
+{
+    if (c < t->numCols && t->col[c].existe) vplan_linea(s, t->col[c].x2 + g / 2, y0, t->col[c].x2 + g / 2, y1);
+}
+
+// The line left of column c: the previous shown column's, x = 0 for column 0.
+double izquierda(const columnas_tabla_t *t, int32_t c, double g)
+{
+    for (int32_t k = c - 1; k >= 0; k--)
+        if (t->col[k].existe) return t->col[k].x2 + g / 2;
+    return 0.;
+}
+
+}   // namespace
+
+BOOL medv_crea_piezas(const columnas_tabla_t *t, int32_t numTabla, int32_t ordinalPeriferico, opcTabla_t *o,
+                      const char *dirBase, const char *nombreObra, obra_t *obra, medv_nombre_fpl_t funcNombre,
+                      lista_tablas_t *lista)
+{
+    if (t == NULL || t->col == NULL || o == NULL || lista == NULL || numTabla < 0 || ordinalPeriferico < 0) {
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    ASERTO_TEXTO(lista->numero == numTabla, "lista->numero == numTabla");
+    const int32_t n = ordinalPeriferico + 1, nt = numTabla + 1;
+    const int32_t D = DatMater.numDiamsAbs, G = DatMater.numAcerosDif;
+    const double g = o->sepX, sy = o->sepY, h1 = o->alto1, h2 = o->alto2;
+    if (n > 99 || nt > 99 || D + 1 > 99 || G * (D + 1) > 256) {
+        aviso_interno("Tabla de medici\xA2n %d del perif\x82rico %d: no cabe en los nombres de sus piezas", FALSO,
+                      (int)nt, (int)n);
+        return FALSO;
+    }
+    tabla_medicion_t r = {};
+    r.ancho = t->ancho;
+    r.altoCabecera = 1.5 * sy + 2.4 * h1;
+    r.altoFila = 1.2 * h2;
+    r.altoSeparador = sy;
+    r.numPies = (uint16_t)(D + 2);
+    r.altoPie = static_cast<double *>(mem_calloc(r.numPies, sizeof(double)));
+    r.altoPie[0] = sy;
+    for (int32_t d = 1; d <= D; d++) r.altoPie[d] = 1.2 * h2;
+    r.altoPie[D + 1] = 1.2 * h2 + sy / 2;
+    r.altoCierre = sy / 2;
+    r.pie = static_cast<char **>(mem_calloc(r.numPies, sizeof(char *)));
+    medv_inic_textos();
+    BOOL ok = CIERTO;
+    pieza_t p;
+    // heading
+    if ((ok = abre_pieza(p, "CABD%02d%02d", n, nt, -1, o, dirBase, nombreObra, obra, funcNombre))) {
+        vplan_linea(p.s, 0, 0, 0, r.altoCabecera);
+        vplan_linea(p.s, 0, sy / 2, t->ancho, sy / 2);
+        vplan_linea(p.s, 0, r.altoCabecera, t->ancho, r.altoCabecera);
+        for (int32_t c = 0; c < t->numCols; c++) {
+            if (!t->col[c].existe) continue;
+            linea_columna(p.s, t, c, 0, r.altoCabecera, g);
+            const double x = (izquierda(t, c, g) + t->col[c].x2 + g / 2) / 2;
+            if (t->col[c].texto2 < 0) {
+                vplan_texto(p.s, titulo(t, c), x, sy + 1.2 * h1, 5, h1, o->ancho1, 1, 0, o->letra);
+            } else {
+                vplan_texto(p.s, titulo(t, c), x, sy + 1.8 * h1, 5, h1, o->ancho1, 1, 0, o->letra);
+                vplan_texto(p.s, TEXTO(t->col[c].texto2), x, sy + 0.6 * h1, 5, h1, o->ancho1, 1, 0, o->letra);
+            }
+        }
+        vplan_cierra_salida(p.s);
+        r.cabecera = cad_duplica(p.ruta);
+    }
+    // separator and closing piece
+    for (int k = 0; ok && k < 2; k++) {
+        const double alto = k == 0 ? r.altoSeparador : r.altoCierre;
+        if (!(ok = abre_pieza(p, k == 0 ? "SEPD%02d%02d" : "PIED%02d%02d", n, nt, -1, o, dirBase, nombreObra, obra,
+                              funcNombre)))
+            break;
+        vplan_linea(p.s, 0, 0, 0, alto);
+        vplan_linea(p.s, 0, k == 0 ? alto / 2 : 0, t->ancho, k == 0 ? alto / 2 : 0);
+        for (int32_t c = 0; c < t->numCols; c++)
+            linea_columna(p.s, t, c, 0, c >= 1 && c <= 7 ? alto / 2 : alto, g);
+        vplan_cierra_salida(p.s);
+        (k == 0 ? r.separador : r.cierre) = cad_duplica(p.ruta);
+    }
+    // the foot: its first line, a row a diameter, the total row
+    double wl = ancho((std::string(TEXTO(7)) + ":").c_str(), h2, o->ancho2, o->letra);
+    for (int32_t d = 0; DatMater.diamAbs != NULL && d < D; d++) {
+        const diam_abs_t &a = DatMater.diamAbs[d];
+        if (a.serie < DatMater.numSeries && a.indDiam < DatMater.serie[a.serie].numDiams)
+            wl = std::max(wl, ancho((std::string(DatMater.serie[a.serie].diam[a.indDiam].nombre) + ":").c_str(), h2,
+                                    o->ancho2, o->letra));
+    }
+    for (int32_t k = 0; ok && k <= D + 1; k++) {
+        if (k == 0)
+            ok = abre_pieza(p, "F00D%02d%02d", n, nt, -1, o, dirBase, nombreObra, obra, funcNombre);
+        else if (k <= D)
+            ok = abre_pieza(p, "F%02dD%02d%02d", n, nt, k, o, dirBase, nombreObra, obra, funcNombre);
+        else
+            ok = abre_pieza(p, "FIND%02d%02d", n, nt, -1, o, dirBase, nombreObra, obra, funcNombre);
+        if (!ok) break;
+        const double alto = r.altoPie[k];
+        vplan_linea(p.s, 0, 0, 0, alto);
+        if (k == 0) {
+            vplan_linea(p.s, 0, sy / 2, t->ancho, sy / 2);
+            linea_columna(p.s, t, 0, sy / 2, alto, g);
+        }
+        if (k == D + 1) vplan_linea(p.s, 0, 0, t->ancho, 0);
+        linea_columna(p.s, t, 8, 0, alto, g);
+        for (int32_t i = 0; i < G; i++) linea_columna(p.s, t, MEDV_COLS_FIJAS + i, 0, alto, g);
+        if (k >= 1) {
+            const double y = k <= D ? 0.6 * h2 : sy / 2 + 0.6 * h2;
+            std::string etiqueta;
+            if (k <= D) {
+                const diam_abs_t &a = DatMater.diamAbs[k - 1];
+                etiqueta = std::string(DatMater.serie[a.serie].diam[a.indDiam].nombre) + ":";
+            } else {
+                etiqueta = std::string(TEXTO(7)) + ":";
+            }
+            vplan_texto(p.s, etiqueta.c_str(), t->col[8].x2 - wl, y, 4, h2, o->ancho2, 1, 0, o->letra);
+            for (int32_t i = 0; i < G; i++) {
+                if (!t->col[MEDV_COLS_FIJAS + i].existe) continue;
+                char campo[32];
+                snprintf(campo, sizeof campo, "[E%dM%%.2lf]", (int)(G * (k - 1) + i));
+                vplan_texto_con_campo(p.s, campo, t->col[MEDV_COLS_FIJAS + i].xTexto, y, 6, h2, o->ancho2, 1, 0, -1);
+            }
+        }
+        vplan_cierra_salida(p.s);
+        r.pie[k] = cad_duplica(p.ruta);
+    }
+    medv_fin_textos();
+    if (!ok) {
+        aviso_interno("No se ha podido escribir la tabla de medici\xA2n %d del perif\x82rico %d", FALSO, (int)nt,
+                      (int)n);
+        if (r.cabecera != NULL) cad_libera(r.cabecera);
+        if (r.separador != NULL) cad_libera(r.separador);
+        if (r.cierre != NULL) cad_libera(r.cierre);
+        for (uint16_t k = 0; k < r.numPies; k++)
+            if (r.pie[k] != NULL) cad_libera(r.pie[k]);
+        mem_free(r.pie);
+        mem_free(r.altoPie);
+        return FALSO;
+    }
+    lista->tabla = static_cast<tabla_medicion_t *>(
+        mem_realloc(lista->tabla, (size_t)(lista->numero + 1) * sizeof(tabla_medicion_t)));
+    lista->tabla[lista->numero++] = r;
+    return CIERTO;
+}

@@ -28,10 +28,14 @@
 //   is a block without references, or grades past the one-byte values.
 // - The total length ("%lu" of L x numBarras) is computed in 64 bits.
 //
-// Not built: the table's heading, separator, closing and foot pieces and
-// their record in the table list (the table's construction, with its
-// application slots), the family builders; the columns are laid out here
-// from the references' width the caller gives.
+// - The foot's total row is labelled with text 7 ("Total"): the group's
+//   text 9 is catalogue number 669, which the environment's catalogue holds
+//   for another text.
+//
+// Not built: the table's construction from the application's slots (the
+// frames' name width, the grades the job uses: medv_crea_tabla), the
+// family builders; the columns are laid out here from the references'
+// width and the grades the caller gives.
 #pragma once
 
 #include <cstdint>
@@ -99,3 +103,14 @@ BOOL medv_dibuja_filas(FILE *fichero, const char *dirBase, const char *nombreObr
                        BOOL numerosFijos, const columnas_tabla_t *tabla, int32_t indiceTabla,
                        medv_diametro_t funcDiametro, medv_nombre_fpl_t funcNombre, char *ruta);
 void medv_libera_filas(filas_tabla_t *filas);
+
+// The table's pieces, each its own plot file named from the device's
+// ordinal n and the table's t (1-based): heading "CABDnntt", separator
+// "SEPDnntt", closing "PIEDnntt", first foot line "F00Dnntt", one foot row
+// a diameter "FddDnntt" with the field "[E<k>M%.2lf]" of every shown grade,
+// the total row "FINDnntt"; their record (heights, paths) appended to
+// lista as table lista->numero.  FALSO (said) when a name would not fit or
+// a piece cannot be written; nothing appended then.
+BOOL medv_crea_piezas(const columnas_tabla_t *tabla, int32_t numTabla, int32_t ordinalPeriferico,
+                      struct opcTabla_t *opciones, const char *dirBase, const char *nombreObra, struct obra_t *obra,
+                      medv_nombre_fpl_t funcNombre, struct lista_tablas_t *lista);

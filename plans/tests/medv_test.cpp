@@ -7,6 +7,7 @@
 // base names within 8 characters.
 #include "medv.h"
 #include "medfilas.h"
+#include "tpllista.h"
 
 #include <gtest/gtest.h>
 
@@ -430,6 +431,53 @@ TEST_F(BloqueDeFilas, EntradasMalasYNombresRechazados)
         });
         EXPECT_EQ(cajas.size(), 1u);
     }
+}
+
+// The table's pieces beside the block: heading, separator, closing piece and
+// a foot row per diameter and the total, named for device 1 and table 1;
+// their heights; the shown grade's heading and fields.  The composition's
+// sums: the block's values replayed and the foot's fields filled with them
+// print the block's weights (12 mm 13.68, total 106.14).
+TEST_F(BloqueDeFilas, PiezasDeLaTablaYSumasDelPie)
+{
+    lista_tablas_t lista = {};
+    ASSERT_TRUE(medv_crea_piezas(&tabla_, 0, 0, o_, NULL, "OBRA", NULL, NULL, &lista));
+    ASSERT_EQ(lista.numero, 1);
+    const tabla_medicion_t &t = lista.tabla[0];
+    EXPECT_STREQ(t.cabecera, "/usr/VELK/PLANOS/OBRA/CABD0101.FPL");
+    EXPECT_STREQ(t.separador, "/usr/VELK/PLANOS/OBRA/SEPD0101.FPL");
+    EXPECT_STREQ(t.cierre, "/usr/VELK/PLANOS/OBRA/PIED0101.FPL");
+    ASSERT_EQ(t.numPies, 8);   // the first line, six diameters, the total
+    EXPECT_STREQ(t.pie[0], "/usr/VELK/PLANOS/OBRA/F00D0101.FPL");
+    EXPECT_STREQ(t.pie[3], "/usr/VELK/PLANOS/OBRA/F03D0101.FPL");
+    EXPECT_STREQ(t.pie[7], "/usr/VELK/PLANOS/OBRA/FIND0101.FPL");
+    EXPECT_DOUBLE_EQ(t.altoCabecera, 1.5 * o_->sepY + 2.4 * o_->alto1);
+    EXPECT_DOUBLE_EQ(t.altoFila, 1.2 * o_->alto2);
+    EXPECT_DOUBLE_EQ(t.altoPie[0], o_->sepY);
+    EXPECT_DOUBLE_EQ(t.altoPie[3], 1.2 * o_->alto2);
+    EXPECT_DOUBLE_EQ(t.altoPie[7], 1.2 * o_->alto2 + o_->sepY / 2);
+    EXPECT_DOUBLE_EQ(t.ancho, tabla_.ancho);
+    const std::vector<std::string> cabecera = textos(t.cabecera);
+    EXPECT_NE(std::find(cabecera.begin(), cabecera.end(), "B 500 S"), cabecera.end());
+    EXPECT_EQ(std::find(cabecera.begin(), cabecera.end(), "B 400 S"), cabecera.end());   // no bars of it
+    const std::vector<std::string> d12 = textos(t.pie[3]), total = textos(t.pie[7]);
+    EXPECT_EQ(d12, (std::vector<std::string>{"12:", "[E5M%.2lf]"}));
+    EXPECT_EQ(total, (std::vector<std::string>{"Total:", "[E13M%.2lf]"}));
+    // the block, its values summed as the composition does, the foot filled
+    const std::string ruta = bloque({TRES[0], TRES[1], TRES[2]}, {"Forjado 1"}, 10.0);
+    vplan_salida_t *l = vplan_crea_salida_limites();
+    totales_t sumas = {};
+    vplan_dibuja_plano(l, ruta.c_str(), 0, 0, NULL, &sumas, 0, 0, 0, 1, 0, 1, FALSO, NULL, NULL);
+    vplan_cierra_salida(l);
+    const auto lleno = [&](const std::string &campo) {
+        double longitud = -1.0;
+        const char *r = vplan_expande_texto(campo.c_str(), -1, 0, NULL, &sumas, 0, o_->alto2, o_->ancho2, 0, &longitud);
+        return std::string(r != NULL ? r : "");
+    };
+    EXPECT_EQ(lleno(d12[1]), "13.68");
+    EXPECT_EQ(lleno(total[1]), "106.14");
+    mem_free(sumas.totales);
+    tpl_libera_tablas(&lista);
 }
 
 }   // namespace
