@@ -16,6 +16,7 @@
 #include "descapa.h"
 #include "fncplano.h"
 #include "lineasrep.h"
+#include "medfilas.h"
 #include "planos.h"
 #include "tipopl.h"
 #include "tpllista.h"
@@ -312,7 +313,7 @@ lineasReplanteo_t *lineas_de_cota(corrida_t &c)
 
 // Draws entry indice of device periferico (the drawing pass); CIERTO when its slot was called.
 BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL dxf, int16_t *indiceTabla,
-            imprplan_tablas_t *tablas, lista_tablas_t *registro)
+            imprplan_tablas_t *tablas, columnas_tabla_t *columnas, lista_tablas_t *registro)
 {
     plano_t &p = c.tipopl->lista[indice];
     const int16_t numPlano = (int16_t)tpl_numero_plano(indice, c.tipopl);
@@ -324,7 +325,7 @@ BOOL dibuja(corrida_t &c, int32_t indice, FILE *lista, int32_t periferico, BOOL 
     fncPlanos *f = c.fnc;
     int16_t *porGrupo = tablas != NULL ? tablas->tablaPorGrupo : NULL;
     int16_t *porPlanta = tablas != NULL ? tablas->tablaPorPlanta : NULL;
-    void *tablasV = tablas;
+    void *tablasV = columnas;   // the columns of the device's tables, by table number
     BOOL llamado = FALSO, dicho = FALSO;
     switch (p.tipo) {
     case DESPIECE_PILARES:
@@ -566,13 +567,20 @@ int32_t imprplan_produce_planos(const char *dirBase, const char *nombreObra, obr
             imprplan_crea_tablas_medicion(numGrupos, numPlantas, numPlantasGrupo, tablaVigas, tablaPilares,
                                           tablaPlanta, anchoNombre, &tablas);
         lista_tablas_t registro = {};
+        columnas_tabla_t *columnas = NULL;
+        int32_t numColumnas = 0;
+        for (int32_t k = 0; k < tablas.numTablas; k++, numColumnas++) {
+            const imprplan_tabla_t &tb = tablas.tablas[k];
+            medv_crea_tabla(base, clave, obra, k, d, tb.grupo, numGrupos, tb.conPilares, tb.conPlantas,
+                            tb.anchoNombre, c.opciones, &columnas, &registro, fncPlanos);
+        }
         int16_t indiceTabla = -1;
         // drawing pass
         const BOOL dxf = dispositivo != NULL && dispositivo->tipo == PT_DXF;
         for (int32_t j = i; j < tipopl->numero; j++) {
             if (!tipopl->lista[j].dibujar || tipopl->lista[j].periferico != periferico) continue;
             if (reproduccion && j != planoACambiar) continue;
-            dibuja(c, j, lista, periferico, dxf, &indiceTabla, conTablas ? &tablas : NULL, &registro);
+            dibuja(c, j, lista, periferico, dxf, &indiceTabla, conTablas ? &tablas : NULL, columnas, &registro);
         }
         i = tpl_siguiente_periferico(i, tipopl);
         if (tablaPlanta != NULL) mem_free(tablaPlanta);
@@ -580,6 +588,7 @@ int32_t imprplan_produce_planos(const char *dirBase, const char *nombreObra, obr
         if (tablaPilares != NULL) mem_free(tablaPilares);
         if (anchoNombre != NULL) mem_free(anchoNombre);
         imprplan_libera_tablas_medicion(&tablas);
+        medv_libera_tablas(columnas, numColumnas);
         tpl_libera_tablas(&registro);
     }
     if (lista != NULL) escrita = tpl_cierra_lista_dibujos(lista) && escrita;

@@ -37,11 +37,14 @@
 // - The module state is one record set before the launch and cleared after
 //   it, so that a callback after the composition finds no table.
 //
+// Quantity tables: imprplan_crea_tablas_medicion lays out which tables a
+// device has and where each group and floor finds its table; each is then
+// built with medv_crea_tabla (its pieces in the run's folder, its record in
+// the device's table list); the slots get the tables' columns (by table
+// number) and the list.
+//
 // Not built: the family builders of the sibling kinds (5, 10 to 17, 21; said
-// "not available", the plan not drawn) and the quantity tables' pieces
-// (imprplan_crea_tablas_medicion lays out which tables a device has and
-// where each group and floor finds its table; the pieces themselves are the
-// quantity tables' work, not built yet, so the slots get no table pieces).
+// "not available", the plan not drawn).
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 
 #include "datmater.h"
 #include "descapa.h"
+#include "fncplano.h"
 #include "tpllista.h"
 #include "veassert.h"
 #include "velkmsg.h"
@@ -270,7 +271,7 @@ BOOL medv_dibuja_filas(FILE *fichero, const char *dirBase, const char *nombreObr
         const entrada_barra_t &e = *filasValidas[i];
         const double y = hb - (i + 0.5) * paso;
         const acero_t &a = DatMater.acero[e.indAcero];
-        const diametro_t *d = obra != NULL && funcDiametro != NULL ? funcDiametro(obra, &e)
+        const diametro_t *d = obra != NULL && funcDiametro != NULL ? static_cast<const diametro_t *>(funcDiametro(obra, &e))
                                                                    : &DatMater.serie[a.serie].diam[e.indDiam];
         if (d == NULL) d = &DatMater.serie[a.serie].diam[e.indDiam];
         usado[DatMater.serie[a.serie].diam[e.indDiam].indDiamAbs] = CIERTO;
@@ -523,4 +524,47 @@ BOOL medv_crea_piezas(const columnas_tabla_t *t, int32_t numTabla, int32_t ordin
         mem_realloc(lista->tabla, (size_t)(lista->numero + 1) * sizeof(tabla_medicion_t)));
     lista->tabla[lista->numero++] = r;
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- a table of a run */
+
+BOOL medv_crea_tabla(const char *dirBase, const char *nombreObra, obra_t *obra, int32_t numTabla,
+                     int32_t ordinalPeriferico, int16_t grupo, int16_t numGrupos, BOOL conPilares, BOOL conPlantas,
+                     double anchoNombrePlantas, opcTabla_t *o, columnas_tabla_t **tablas, lista_tablas_t *lista,
+                     fncPlanos *f)
+{
+    ASERTO_PUNTERO(f);
+    if (f == NULL || o == NULL || tablas == NULL || lista == NULL || numTabla < 0) return FALSO;
+    *tablas = static_cast<columnas_tabla_t *>(mem_realloc(*tablas, (size_t)(numTabla + 1) * sizeof(columnas_tabla_t)));
+    columnas_tabla_t *t = &(*tablas)[numTabla];
+    *t = columnas_tabla_t{};
+    medv_columnas_iniciales(t, FALSO);
+    double w0 = 0.;
+    int16_t reales = FALSO;
+    if (grupo >= 0) {
+        ASERTO_TEXTO(grupo <= numGrupos, "grupo >= 0 && grupo <= numGrupos");
+        if (grupo <= numGrupos && FNCPLANO_SLOT(f, fncPilares, pil_lee_porticos_reales))
+            reales = f->fncPilares->pil_lee_porticos_reales(obra, grupo, o->alto2, o->ancho2, o->letra, &w0);
+    }
+    if (conPlantas) w0 = std::max(w0, std::max(anchoNombrePlantas, 0.));
+    if (obra != NULL) {
+        if (FNCPLANO_SLOT(f, fncMediciones, medv_existen_aceros_obra)) {
+            pln_aceros_de_armaduras_predeterminadas_t aceros = NULL;
+            if (conPlantas && FNCPLANO_SLOT(f, fncPlantas, pln_aceros_de_armaduras_predeterminadas))
+                aceros = f->fncPlantas->pln_aceros_de_armaduras_predeterminadas;
+            f->fncMediciones->medv_existen_aceros_obra(t, obra, reales, (int16_t)conPilares, (int16_t)conPlantas,
+                                                        aceros);
+        }
+    } else if (FNCPLANO_SLOT(f, fncMediciones, medv_existen_aceros_sin_obra)) {
+        f->fncMediciones->medv_existen_aceros_sin_obra(t);
+    }
+    medv_coloca_columnas(t, w0, o);
+    return medv_crea_piezas(t, numTabla, ordinalPeriferico, o, dirBase, nombreObra, obra, NULL, lista);
+}
+
+void medv_libera_tablas(columnas_tabla_t *tablas, int32_t numTablas)
+{
+    if (tablas == NULL) return;
+    for (int32_t i = 0; i < numTablas; i++) medv_libera_columnas(&tablas[i]);
+    mem_free(tablas);
 }

@@ -32,10 +32,7 @@
 //   text 9 is catalogue number 669, which the environment's catalogue holds
 //   for another text.
 //
-// Not built: the table's construction from the application's slots (the
-// frames' name width, the grades the job uses: medv_crea_tabla), the
-// family builders; the columns are laid out here from the references'
-// width and the grades the caller gives.
+// Not built: the family builders.
 #pragma once
 
 #include <cstdint>
@@ -111,6 +108,19 @@ void medv_libera_filas(filas_tabla_t *filas);
 // the total row "FINDnntt"; their record (heights, paths) appended to
 // lista as table lista->numero.  FALSO (said) when a name would not fit or
 // a piece cannot be written; nothing appended then.
+// Table numTabla of a run: its columns (appended to tablas, numTabla
+// before it) from the application: the frames' name width of grupo (-1
+// none) through pil_lee_porticos_reales, at least anchoNombrePlantas with
+// conPlantas; the grades the job uses through medv_existen_aceros_obra (with
+// slot 12 of fncPlantas when conPlantas), or medv_existen_aceros_sin_obra
+// without a job; then its pieces (medv_crea_piezas).  A slot the table lacks
+// is said and the table has no grade (or no names' width).
+BOOL medv_crea_tabla(const char *dirBase, const char *nombreObra, struct obra_t *obra, int32_t numTabla,
+                     int32_t ordinalPeriferico, int16_t grupo, int16_t numGrupos, BOOL conPilares, BOOL conPlantas,
+                     double anchoNombrePlantas, struct opcTabla_t *opciones, columnas_tabla_t **tablas,
+                     struct lista_tablas_t *lista, struct fncPlanos *fncPlanos);
+void medv_libera_tablas(columnas_tabla_t *tablas, int32_t numTablas);
+
 BOOL medv_crea_piezas(const columnas_tabla_t *tabla, int32_t numTabla, int32_t ordinalPeriferico,
                       struct opcTabla_t *opciones, const char *dirBase, const char *nombreObra, struct obra_t *obra,
                       medv_nombre_fpl_t funcNombre, struct lista_tablas_t *lista);

@@ -47,6 +47,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fncplano.h"
 #include "plat_base.h"
 #include "vplan.h"
 
@@ -65,7 +66,8 @@ typedef struct entrada_barra_t {
 struct obra_t;
 struct diametro_t;
 struct opcTabla_t;
-typedef const struct diametro_t *(*medv_diametro_t)(struct obra_t *obra, const entrada_barra_t *entrada);
+// The diameter record of an entry: the table's slot medv_diametro (fncplano.h),
+// answering the diametro_t of the entry handed as its bar.
 
 // The length of one bar in cm.
 uint32_t medv_longitud_barra(const entrada_barra_t *e);

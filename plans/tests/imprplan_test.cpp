@@ -146,7 +146,19 @@ BOOL cargcim(obra_t *, uint16_t numPlano, FILE *lista, int32_t, const void *, co
 // The quantity tables' slots (no table is drawn by these tests).
 void *medicion_vigas(obra_t *, int16_t) { return NULL; }
 const void *diametro(obra_t *, const void *) { return NULL; }
-void aceros(void *, obra_t *, int16_t, int16_t, int16_t, pln_aceros_de_armaduras_predeterminadas_t) {}
+array_t *predeterminadas(obra_t *) { return NULL; }
+void aceros(void *, obra_t *, int16_t reales, int16_t pilares, int16_t plantas,
+            pln_aceros_de_armaduras_predeterminadas_t pred)
+{
+    s_r.llamadas.push_back("aceros " + std::to_string(reales) + std::to_string(pilares) + std::to_string(plantas) +
+                           (pred == predeterminadas ? " con predeterminadas" : ""));
+}
+int16_t porticos_reales(obra_t *, int16_t grupo, double, double, int16_t, double *ancho)
+{
+    s_r.llamadas.push_back("porticos " + std::to_string(grupo));
+    *ancho = 0.03;
+    return CIERTO;
+}
 
 // The test composition: what it finds while it runs.
 int16_t composicion(const char *nombre, const texto_var_t *textos, int16_t, imprplan_mueve_texto_t mueve,
@@ -187,7 +199,8 @@ protected:
         fncPlantas_t *pl = fncplano_crea_fnc_plantas(inicio, fin, planta, vigas, NULL, NULL, replanteo, NULL, NULL,
                                                      NULL, cambio_nombre, borra_planos, NULL, NULL, NULL);
         fncPilares_t *pi = fncplano_crea_fnc_pilares(clave_obra, NULL, NULL, NULL, NULL, NULL, NULL, NULL, despiece,
-                                                     NULL, NULL, NULL, NULL, cargcim, lineas_de_cota, NULL, NULL);
+                                                     NULL, NULL, NULL, NULL, cargcim, lineas_de_cota, porticos_reales,
+                                                     NULL);
         fnc = fncplano_crea_principal(CIERTO, FALSO, pl, pi, fncplano_crea_fnc_aire_acondicionado(NULL, NULL),
                                       fncplano_crea_tabla4(NULL, NULL, NULL, NULL),
                                       fncplano_crea_fnc_mediciones(medicion_vigas, diametro, aceros));
@@ -474,6 +487,52 @@ TEST_F(ProduccionPlanos, ListaVacia)
     EXPECT_EQ(corre(&r), 0);
     EXPECT_TRUE(s_r.llamadas.empty());
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/TEMPORAL/DIBUJOS.LST")));
+}
+
+// The quantity tables of a device: a floor plan of groups 0 and 1 and a beam
+// plan of group 1 with their tables, the column details of floors 1 and 2 in
+// tables: table 0 (the foundation's floor plan), table 1 (group 1, its one
+// floor's columns), table 2 (floor 2's columns); the frames' names read for
+// group 1 only, the grades asked for each table (the predetermined
+// reinforcement's steels with the floors' tables), all before the drawings;
+// the tables' pieces in the run's folder while the composition runs, gone after.
+TEST_F(ProduccionPlanos, TablasDeMedicionDeUnDispositivo)
+{
+    fnc->fncPlantas->pln_aceros_de_armaduras_predeterminadas = predeterminadas;
+    plano_t &pl = anyade(PLANO_PLANTA, 0);
+    pl.u.pl_planta.inicial = 0;
+    pl.u.pl_planta.final = 1;
+    pl.u.pl_planta.con_tabla_medi = CIERTO;
+    plano_t &vi = anyade(PLANO_VIGAS, 0);
+    vi.u.pl_vigas.inicial = vi.u.pl_vigas.final = 1;
+    vi.u.pl_vigas.con_tabla_medi = CIERTO;
+    plano_t &dp = anyade(DESPIECE_PILARES, 0);
+    dp.u.desp_pil.inicial = 1;
+    dp.u.desp_pil.final = 2;
+    dp.u.desp_pil.con_despiece_en_tabla = CIERTO;
+    imprplan_resultado_t r;
+    ASSERT_EQ(corre(&r), 0);
+    const std::vector<std::string> orden = {"clave",
+                                            "aceros 001 con predeterminadas",
+                                            "porticos 1",
+                                            "aceros 111 con predeterminadas",
+                                            "aceros 010",
+                                            "inicio",
+                                            "planta 1 Plano completo",
+                                            "vigas 1",
+                                            "despiece 1",
+                                            "fin",
+                                            "composicion",
+                                            "borra"};
+    EXPECT_EQ(s_r.llamadas, orden);
+    for (const char *pieza : {"CABD0101.FPL", "SEPD0102.FPL", "PIED0103.FPL", "F00D0103.FPL", "FIND0101.FPL"})
+        EXPECT_NE(std::find(s_r.ficherosEnComposicion.begin(), s_r.ficherosEnComposicion.end(), pieza),
+                  s_r.ficherosEnComposicion.end())
+            << pieza;
+    EXPECT_EQ(std::find(s_r.ficherosEnComposicion.begin(), s_r.ficherosEnComposicion.end(), "CABD0104.FPL"),
+              s_r.ficherosEnComposicion.end());
+    EXPECT_FALSE(std::filesystem::exists(carpeta()));
+    EXPECT_TRUE(cajas().empty());
 }
 
 }   // namespace
