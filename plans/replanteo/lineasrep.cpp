@@ -11,6 +11,7 @@
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vplan_primitivas.h"
 
 #define CAPA_EJES 490
 #define CAPA_COTAS 492
@@ -217,6 +218,29 @@ double replant_resolucion_cota(const opcCota_t *opc)
     if (u == 0) return d == 1 ? 0.1 : d == 2 ? 0.01 : 0.001;
     if (u == 1) return d == 1 ? 0.001 : 0.01;
     return 0.001;
+}
+
+/* ---------------------------------------------------------------- fixed points */
+
+void replant_direccion_punto_fijo(double x, double y, int32_t tipo, double angulo, double *ox, double *oy)
+{
+    static const int8_t D[9][2] = {{0, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+    double d = 0., e = 0.;
+    if (tipo >= 1 && tipo <= 9) {
+        d = D[tipo - 1][0];
+        e = D[tipo - 1][1];
+    } else {
+        ERROR_INTERNO();
+    }
+    const double c = std::cos(angulo), s = std::sin(angulo);
+    if (ox != NULL) *ox = x + d * c - e * s;
+    if (oy != NULL) *oy = y + d * s + e * c;
+}
+
+void replant_marca_punto(vplan_salida_t *salida, double x, double y, const opcCota_t *opc, int32_t escala)
+{
+    if (salida == NULL || opc == NULL || escala <= 0) return;
+    vplan_circulo(salida, x / escala, y / escala, opc->radioPilar);
 }
 
 /* ---------------------------------------------------------------- releases */

@@ -134,6 +134,14 @@ int32_t replant_linea_mas_cercana(double v, uint32_t num, const lineaReplanteo_t
 BOOL replant_limites_lineas(const lineasReplanteo_t *lineasGrupo, double *xmin, double *xmax, double *ymin,
                             double *ymax, int32_t escala);
 
+// The point (x, y) plus the offset (d, e) of a column's fixed-point kind
+// tipo (1 centre; 2 to 5 the corners +/-1, +/-1; 6 to 9 the sides), turned by
+// angulo (radians); an unknown kind (internal error) gives the point itself.
+void replant_direccion_punto_fijo(double x, double y, int32_t tipo, double angulo, double *ox, double *oy);
+// A circle of radius radioPilar at the point (model metres) at 1:escala, on
+// the current layer.
+void replant_marca_punto(struct vplan_salida_t *salida, double x, double y, const opcCota_t *opc, int32_t escala);
+
 void replant_libera_pol_cotas(poligonoReplanteo_t *pol);
 void replant_libera_lista_contornos(listaContornos_t *lista);
 void replant_libera_lista_vigas(listaVigas_t *lista);

@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "plat_caja.h"
+#include "prueba_fpl.h"
+#include "vplan.h"
 #include "plumytam.h"
 #include "prueba_informes.h"
 #include "replant.h"
@@ -222,6 +226,46 @@ TEST_F(LineasReplanteo, Liberaciones)
     EXPECT_EQ(v.numVigas, 0);
     EXPECT_EQ(v.viga, nullptr);
     EXPECT_EQ(cajas(), 0);
+}
+
+// The fixed point's direction of every kind, unturned and turned a quarter
+// turn: (d, e) of the kind's table, and (-e, d) turned.
+TEST_F(LineasReplanteo, DireccionDelPuntoFijo)
+{
+    const int d[9][2] = {{0, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+    for (int tipo = 1; tipo <= 9; tipo++) {
+        SCOPED_TRACE(tipo);
+        double ox = 0, oy = 0;
+        replant_direccion_punto_fijo(2.0, 3.0, tipo, 0.0, &ox, &oy);
+        EXPECT_DOUBLE_EQ(ox, 2.0 + d[tipo - 1][0]);
+        EXPECT_DOUBLE_EQ(oy, 3.0 + d[tipo - 1][1]);
+        replant_direccion_punto_fijo(2.0, 3.0, tipo, M_PI / 2, &ox, &oy);
+        EXPECT_NEAR(ox, 2.0 - d[tipo - 1][1], 1e-12);
+        EXPECT_NEAR(oy, 3.0 + d[tipo - 1][0], 1e-12);
+    }
+    prueba_omite(2);
+    double ox = 0, oy = 0;
+    replant_direccion_punto_fijo(2.0, 3.0, 10, 1.0, &ox, &oy);   // unknown: the point itself (internal error)
+    EXPECT_DOUBLE_EQ(ox, 2.0);
+    EXPECT_DOUBLE_EQ(oy, 3.0);
+    EXPECT_EQ(cajas(), 1);
+}
+
+// A column's fixed point marked at 1:50 with the options' radius.
+TEST_F(LineasReplanteo, MarcaDelPunto)
+{
+    std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
+    opcCota_t o;
+    replant_opciones_cota(&o, NULL, NULL, NULL, 1.0);
+    vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PLANOS/MARCA.FPL");
+    replant_marca_punto(s, 5.0, 2.5, &o, 50);
+    vplan_cierra_salida(s);
+    replant_libera_opciones_cota(&o);
+    const prueba_fpl_t f = prueba_lee_fpl("/usr/VELK/PLANOS/MARCA.FPL");
+    ASSERT_EQ(f.circulos.size(), 1u);
+    EXPECT_NEAR(f.circulos[0][0], 0.1, 1e-4);
+    EXPECT_NEAR(f.circulos[0][1], 0.05, 1e-4);
+    EXPECT_NEAR(f.circulos[0][2], 0.0005, 1e-4);
 }
 
 }   // namespace
