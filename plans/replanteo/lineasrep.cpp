@@ -7,6 +7,8 @@
 
 #include "descapa.h"
 #include "plumytam.h"
+#include "polig2d.h"
+#include "replant.h"
 #include "tplopc.h"
 #include "veassert.h"
 #include "velkspy.h"
@@ -241,6 +243,31 @@ void replant_marca_punto(vplan_salida_t *salida, double x, double y, const opcCo
 {
     if (salida == NULL || opc == NULL || escala <= 0) return;
     vplan_circulo(salida, x / escala, y / escala, opc->radioPilar);
+}
+
+/* ---------------------------------------------------------------- dimension lines */
+
+void replant_acota_linea(vplan_salida_t *salida, Plg2D *pol, const Plg2D *polCotasH, const Plg2D *polCotasV,
+                         opcCota_t *opc, int32_t escala, replant_posiciones_t *polPosiciones)
+{
+    ASERTO_PUNTERO(opc);
+    if (opc == NULL) return;
+    replant_acota_poligono(salida, pol, polCotasH, polCotasV, escala, opc->sepTextoLinea, opc->radioLinea,
+                           opc->altoTextoLinea, opc->anchoTextoLinea, (int16_t)opc->unidadCota,
+                           (int16_t)opc->decimalesCota, &opc->capaCotas, &opc->capaTextos, polPosiciones);
+}
+
+void replant_acota_lineas(vplan_salida_t *salida, const listaContornos_t *lista, const Plg2D *polCotasH,
+                          const Plg2D *polCotasV, opcCota_t *opc, int32_t escala)
+{
+    if (lista == NULL || opc == NULL) return;
+    for (int i = 0; lista->contorno != NULL && i < lista->numContornos; i++) {
+        const poligonoReplanteo_t &p = lista->contorno[i];
+        Plg2D *pol = Plg2D_Crea();
+        for (int k = 0; p.vertice != NULL && k < p.numVertices; k++) Plg2D_AnyadePunto(pol, p.vertice[k].x, p.vertice[k].y);
+        replant_acota_linea(salida, pol, polCotasH, polCotasV, opc, escala, NULL);
+        Plg2D_Libera(pol);
+    }
 }
 
 /* ---------------------------------------------------------------- releases */

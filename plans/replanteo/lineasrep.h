@@ -142,6 +142,17 @@ void replant_direccion_punto_fijo(double x, double y, int32_t tipo, double angul
 // the current layer.
 void replant_marca_punto(struct vplan_salida_t *salida, double x, double y, const opcCota_t *opc, int32_t escala);
 
+// The dimension chain of pol (replant.h) with the options' line sizes, unit
+// and decimals, marks and line on capaCotas and texts on capaTextos; split at
+// the setting-out chains (NULL: not), or only measured into polPosiciones.
+void replant_acota_linea(struct vplan_salida_t *salida, struct Plg2D_t *pol, const struct Plg2D_t *polCotasH,
+                         const struct Plg2D_t *polCotasV, opcCota_t *opc, int32_t escala,
+                         struct replant_posiciones_t *polPosiciones);
+// Every dimension line of the list (polygons of model points), drawn so.
+void replant_acota_lineas(struct vplan_salida_t *salida, const listaContornos_t *listaAcotar,
+                          const struct Plg2D_t *polCotasH, const struct Plg2D_t *polCotasV, opcCota_t *opc,
+                          int32_t escala);
+
 void replant_libera_pol_cotas(poligonoReplanteo_t *pol);
 void replant_libera_lista_contornos(listaContornos_t *lista);
 void replant_libera_lista_vigas(listaVigas_t *lista);

@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "../../output/tests/prueba_salidas.h"
+#include "descapa.h"
 #include "plat_caja.h"
 #include "prueba_fpl.h"
 #include "vplan.h"
@@ -266,6 +269,51 @@ TEST_F(LineasReplanteo, MarcaDelPunto)
     EXPECT_NEAR(f.circulos[0][0], 0.1, 1e-4);
     EXPECT_NEAR(f.circulos[0][1], 0.05, 1e-4);
     EXPECT_NEAR(f.circulos[0][2], 0.0005, 1e-4);
+}
+
+// Two dimension lines of a list drawn with the options: lengths in whole
+// centimetres, the first split at a vertical setting-out line; texts on the
+// dimension texts' layer (component 1308), marks and lines on the
+// dimensions' (492) of the setting-out plans' table.
+TEST_F(LineasReplanteo, LineasDeCotaConSusCapas)
+{
+    std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
+    escribe_fuentes_simples(unidad);
+    capa_registra_servicios();   // the descriptors define their layers on the channel
+    capas_t capas = {};
+    capa_capas_por_defecto(4, &capas);
+    opcCota_t o;
+    replant_opciones_cota(&o, &capas, NULL, NULL, 1.0);
+    verticeReplanteo_t a[2] = {}, b[2] = {};
+    a[1].x = 6.0;
+    b[0].y = 1.0;
+    b[1].y = 3.5;
+    poligonoReplanteo_t p[2] = {{2, a, 0}, {2, b, 0}};
+    listaContornos_t lista = {2, p};
+    Plg2D *v = Plg2D_Crea();
+    Plg2D_AnyadePunto(v, 2.5, 9.0);
+    vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PLANOS/LINEAS.FPL");
+    replant_acota_lineas(s, &lista, NULL, v, &o, 50);
+    vplan_cierra_salida(s);
+    Plg2D_Libera(v);
+    const prueba_fpl_t f = prueba_lee_fpl("/usr/VELK/PLANOS/LINEAS.FPL");
+    ASSERT_TRUE(f.completo);
+    std::vector<std::string> textos;
+    int capaTextos = -1, capaCotas = -1;
+    for (const auto &[n, nombre] : f.capas) {
+        if (nombre == o.capaTextos.nombre) capaTextos = n;
+        if (nombre == o.capaCotas.nombre) capaCotas = n;
+    }
+    for (const auto &t : f.textos) {
+        textos.push_back(t.texto);
+        EXPECT_EQ(t.capa, capaTextos) << t.texto;
+    }
+    std::sort(textos.begin(), textos.end());
+    EXPECT_EQ(textos, (std::vector<std::string>{"250", "250", "350"}));
+    EXPECT_EQ(f.lineas_de(capaCotas), 3);
+    EXPECT_EQ(f.circulos_de(capaCotas), 5);   // 3 marks on the split line, 2 on the other
+    replant_libera_opciones_cota(&o);
+    capa_libera_capas(&capas);
 }
 
 }   // namespace
