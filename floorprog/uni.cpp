@@ -299,6 +299,10 @@ void uni_lee_opciones(int argc, char **argv, uni_opciones_t *o)
         } else if (strncasecmp(a, "/PLANOS_PLANTA:", 15) == 0) {
             if (o->carpetaPlanosPlanta != NULL) cad_libera(o->carpetaPlanosPlanta);
             o->carpetaPlanosPlanta = cad_duplica(a + 15);
+        } else if (strncasecmp(a, "/DEFINICION_PLANTA:", 19) == 0) {
+            char *fin = NULL;
+            const long n = strtol(a + 19, &fin, 10);
+            o->definicionPlanta = fin != a + 19 && *fin == '\0' && n >= 1 && n <= 999 ? (int32_t)n : -1;
         } else if (strncasecmp(a, "/F_MOSERR:", 10) == 0) {
             if (o->ficheroErrores != NULL) cad_libera(o->ficheroErrores);
             o->ficheroErrores = cad_duplica(a + 10);
@@ -792,7 +796,12 @@ int uni_main(int argc, char **argv)
         if (o.rehVigas) uni_rehace_vigas_grupos(planta);
         // the floor plan of every group as a plot file and a DXF file, then the end
         if (o.carpetaPlanosPlanta != NULL) {
-            const int16_t fallos = sp_planos_planta_lote(o.carpetaPlanosPlanta, 50);
+            if (o.definicionPlanta < 0) {   // no definition number: nothing drawn
+                di_DlogError("#2981#", 0);
+                uni_libera_opciones(&o);
+                pln_fin_destruir_y_salir(4);
+            }
+            const int16_t fallos = sp_planos_planta_lote(o.carpetaPlanosPlanta, 50, o.definicionPlanta);
             uni_libera_opciones(&o);
             pln_fin_destruir_y_salir(fallos == 0 ? 0 : 4);
         }

@@ -80,6 +80,7 @@ typedef struct uni_opciones_t {
     char *ficheroErrores;         // "/F_MOSERR:" (owned)
     char *ficheroErroresAlv;      // "/F_MOSERR_ALV:" (owned)
     char *carpetaPlanosPlanta;    // "/PLANOS_PLANTA:" the folder of the batch floor plans (owned)
+    int32_t definicionPlanta;     // "/DEFINICION_PLANTA:" their definition in PLANTA.PLT, 1 the first; 0 not given, -1 not a number
     int16_t desconocidas;         // unknown options warned about
 } uni_opciones_t;
 

@@ -3,6 +3,8 @@
 
 #include "replant.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "velkstr.h"
@@ -51,6 +53,41 @@ void mide(const Plg2D *pol, uint32_t i, int16_t unidad, int16_t decimales, doubl
     vfont_longitud_texto(t->texto, alto, ancho, estilo, &t->L);
 }
 
+// Splits every horizontal segment where a vertical setting-out line (a
+// vertex of polCotasV) crosses it strictly inside, and every vertical one at
+// the horizontal lines (polCotasH): the new vertices in order along the
+// segment, each crossing once, whatever the order of the lines.
+void parte_en_lineas(Plg2D *pol, const Plg2D *polCotasH, const Plg2D *polCotasV)
+{
+    array_t *pts = Plg2D_GetPuntos(pol);
+    for (uint32_t i = 0; i + 1 < Plg2D_GetNumPuntos(pol); i++) {
+        double x1, y1, x2, y2;
+        Plg2D_GetPunto(pol, i, &x1, &y1);
+        Plg2D_GetPunto(pol, i + 1, &x2, &y2);
+        const BOOL horizontal = y1 == y2 && x1 != x2, vertical = x1 == x2 && y1 != y2;
+        const Plg2D *lineas = horizontal ? polCotasV : vertical ? polCotasH : NULL;
+        if (lineas == NULL) continue;
+        const double a = horizontal ? x1 : y1, b = horizontal ? x2 : y2;
+        std::vector<double> cortes;
+        for (uint32_t k = 0; k < Plg2D_GetNumPuntos(lineas); k++) {
+            double xk, yk;
+            Plg2D_GetPunto(lineas, k, &xk, &yk);
+            const double v = horizontal ? xk : yk;
+            if ((v > a && v < b) || (v < a && v > b)) cortes.push_back(v);
+        }
+        std::sort(cortes.begin(), cortes.end());
+        cortes.erase(std::unique(cortes.begin(), cortes.end()), cortes.end());
+        if (a > b) std::reverse(cortes.begin(), cortes.end());
+        for (size_t k = 0; k < cortes.size(); k++) {
+            if (horizontal)
+                arr_InsertarPunto2DX(pts, i + 1 + (uint32_t)k, cortes[k], y1, NULL);
+            else
+                arr_InsertarPunto2DX(pts, i + 1 + (uint32_t)k, x1, cortes[k], NULL);
+        }
+        i += (uint32_t)cortes.size();
+    }
+}
+
 }   // namespace
 
 void replant_acota_poligono(vplan_salida_t *salida, Plg2D *pol, const Plg2D *polCotasH, const Plg2D *polCotasV,
@@ -61,8 +98,11 @@ void replant_acota_poligono(vplan_salida_t *salida, Plg2D *pol, const Plg2D *pol
     ASERTO((pol) != NULL);
     ASERTO(escala > 0);
     if (pol == NULL || escala <= 0) return;
-    ASERTO(polCotasH == NULL);
-    ASERTO(polCotasV == NULL);
+    if (polPosiciones != NULL) {   // positions are of the chain as given: no split
+        ASERTO_TEXTO(polCotasH == NULL, "polCotasH == NULL");
+        ASERTO_TEXTO(polCotasV == NULL, "polCotasV == NULL");
+        polCotasH = polCotasV = NULL;
+    }
     const uint32_t n0 = Plg2D_GetNumPuntos(pol);
     if (polPosiciones != NULL) {
         polPosiciones->pos.assign(n0 > 0 ? n0 - 1 : 0, replant_posicion_t{0.0, 0.0, 11, 1.0, 0.0, FALSO});
@@ -87,6 +127,7 @@ void replant_acota_poligono(vplan_salida_t *salida, Plg2D *pol, const Plg2D *pol
             i++;
         }
     }
+    if (Plg2D_GetNumPuntos(pol) >= 2 && (polCotasH != NULL || polCotasV != NULL)) parte_en_lineas(pol, polCotasH, polCotasV);
     pol->limites_validos = FALSO;
     pol->area_valida = FALSO;
     const uint32_t n = Plg2D_GetNumPuntos(pol);

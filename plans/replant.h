@@ -20,9 +20,12 @@
 //     not kept (kept FALSO) so that the caller's indices stay tied to their
 //     intervals.
 //
-// Not built yet: the split of a chain where the setting-out lines cross it
-// (the setting-out plan's own, with the other setting-out services); the
-// two setting-out chains must be NULL and a given one is an internal error.
+// Setting-out chains: polCotasH (the horizontal lines' chain) and polCotasV
+// (the vertical lines') split the chain where those lines cross its
+// horizontal and vertical segments strictly inside them, each crossing once
+// and in order along the segment, so that the dimension runs from line to
+// line.  A chain that gives text positions is not split (the positions are
+// one an interval of the chain as given).
 #pragma once
 
 #include <cstdint>
@@ -49,7 +52,8 @@ typedef struct replant_posiciones_t {
 // for unit 0, 1, 2, divided by ten a decimal; 0 for an unknown unit.
 double replant_tolerancia(int16_t unidad, int16_t decimales);
 
-// The dimension chain of pol.  polCotasH and polCotasV must be NULL.  With
+// The dimension chain of pol, split at the setting-out chains (either may be
+// NULL; both must be with polPosiciones).  With
 // polPosiciones given nothing is drawn and it receives one entry an
 // interval of pol as given; otherwise the chain is drawn on salida, marks
 // and line with capaLineas, texts with capaTextos (either may be NULL: the

@@ -36,6 +36,7 @@ struct prueba_fpl_t {
     std::vector<prueba_texto_fpl_t> textos;
     // attribute records in file order: leading, layer, pen, colour, line type, extra
     std::vector<std::array<int, 6>> atributos;
+    std::vector<std::pair<int, double>> valores;   // hidden value records: index, value
     bool completo = false;
     int lineas_de(int capa) const { auto i = cuentas.find(capa); return i == cuentas.end() ? 0 : i->second[0]; }
     int circulos_de(int capa) const { auto i = cuentas.find(capa); return i == cuentas.end() ? 0 : i->second[1]; }
@@ -134,6 +135,13 @@ inline prueba_fpl_t prueba_lee_fpl(const char *ruta)
         case VPLF_COMIENZA_POLILINEA:
         case VPLF_TERMINA_POLILINEA: n = 0; break;
         case VPLF_VERTICE: n = vplf_lee_vertice(f, nullptr, nullptr); break;
+        case VPLF_TOTAL: {
+            BYTE i = 0;
+            double v = 0.;
+            n = vplf_lee_total(f, &i, &v);
+            r.valores.push_back({i, v});
+            break;
+        }
         case VPLF_FIN: r.completo = vplf_cola_completa(f); fclose(f); return r;
         default: n = -1; break;
         }

@@ -598,7 +598,7 @@ void ds_dibuja_replanteo(uint16_t grupo)
     if (o == NULL || e == NULL) return;
     const int32_t ventana[4] = {(int32_t)std::lround(o->x * 10000), (int32_t)std::lround(o->y * 10000),
                                 (int32_t)std::lround(e->x * 10000), (int32_t)std::lround(e->y * 10000)};
-    void *lineas = sv->lineas_replanteo(grupo, vdefObra.numGrupos);
+    lineasReplanteo_t *lineas = sv->lineas_replanteo(grupo, vdefObra.numGrupos);
     if (lineas == NULL) return;
     gguardar();
     sv->dibuja_lineas_replanteo(vplan_salida_actual(), lineas, ventana);
@@ -681,7 +681,7 @@ BOOL ds_limites(vplan_salida_t *salida, double *izq, double *der, double *inf, d
     // the group's setting-out lines
     const sp_servicios_t *sv = sp_servicios();
     if (sv->lineas_replanteo != NULL && sv->limites_replanteo != NULL) {
-        void *lineas = sv->lineas_replanteo(pl_nGrupo_planta(planta), vdefObra.numGrupos);
+        lineasReplanteo_t *lineas = sv->lineas_replanteo(pl_nGrupo_planta(planta), vdefObra.numGrupos);
         if (lineas != NULL && sv->limites_replanteo(lineas, izq, der, inf, sup)) hay = CIERTO;
         if (lineas != NULL && sv->libera_lineas_replanteo != NULL) sv->libera_lineas_replanteo(lineas);
     }

@@ -206,11 +206,16 @@ static BOOL crea_carpeta(const char *carpeta)
     return vdir_crea_ruta(ruta, CIERTO);   // the warning names the folder
 }
 
-int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
+int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala, int32_t numDefinicion)
 {
-    if (!crea_carpeta(carpeta)) return -1;
     defplano_planta_t plano;
-    defplano_primera_definicion(&plano);   // PLANTA.PLT's first, the default set's when refused
+    int32_t numDefiniciones = 0;
+    // PLANTA.PLT's definition (the default set's when refused); one it lacks draws nothing
+    if (!defplano_definicion(numDefinicion == 0 ? 1 : numDefinicion, &plano, &numDefiniciones)) {
+        di_DlogError("#2980#", 0, (int)numDefinicion, (int)numDefiniciones);
+        return -1;
+    }
+    if (!crea_carpeta(carpeta)) return -1;
     int16_t fallos = 0;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {   // the foundation's group 0 among them
         planta_uni_t *pl = ope_activa_grupo(g, 0, FALSO);   // nothing shown

@@ -64,14 +64,15 @@ int sp_menu_planos(char tecla, int opcion, void *planta);
 fncPlantas_t *sp_tabla_planos(void);
 
 // The batch drawing of the floor plans: for every group g of the job (the
-// foundation's group 0 first), its
-// floor written with the first floor plan definition of PLANTA.PLT (the
-// default set's when the file is missing or refused) at 1:divEscala into
+// foundation's group 0 first), its floor written with the floor plan
+// definition numDefinicion of PLANTA.PLT (1 for the first, 0 when not chosen:
+// the first; the default set's when the file is missing or refused) at 1:divEscala into
 // carpeta (a folder of the suite's drive, made when missing) as PLANTAgg.FPL
 // and PLANTAgg.DXF.  The file names are made here; nothing of the job's
 // names reaches a path.  Returns the number of groups that failed (0 all
-// written), -1 when the folder cannot be made (or its name is too long).
-int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala);
+// written), -1 when the folder cannot be made (or its name is too long) or
+// the list has no definition numDefinicion (said, nothing drawn).
+int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala, int32_t numDefinicion);
 // The floor plan of planta's group, as the batch drawing writes it, into the
 // job's plot folder (/usr/VELK/PLANOS/<job>/PLANTAgg.FPL and .DXF); a box
 // says where, or that it could not be written.  1 written, 0 not.

@@ -17,6 +17,7 @@
 #include "defplano.h"   // the floor plan definitions
 #include "defplano_opc.h"   // the beam sheets' options
 #include "fncplano.h"   // the callback table of a run
+#include "lineasrep.h"  // the setting-out lines of a group
 #include "planos.h"     // plan kinds, program kinds, composition modes
 #include "tplrepl.h"    // the setting-out options replanteo_t
 #include "plat_base.h"
@@ -112,10 +113,14 @@ typedef struct sp_servicios_t {
     // its horizontal and vertical lines, freed with the second slot), drawn
     // clipped to a window in integer units of 0.1 mm (left, bottom, right,
     // top), and the box they take (grown; CIERTO when anything was added)
-    void *(*lineas_replanteo)(uint16_t grupo, uint16_t numGrupos);
-    void (*libera_lineas_replanteo)(void *lineas);
-    void (*dibuja_lineas_replanteo)(struct vplan_salida_t *salida, const void *lineas, const int32_t ventana[4]);
-    BOOL (*limites_replanteo)(const void *lineas, double *izq, double *der, double *inf, double *sup);
+    // (replant_lineas_grupo, replant_libera_lineas_replanteo and
+    // replant_limites_lineas over lineasReplanteo_t)
+    struct lineasReplanteo_t *(*lineas_replanteo)(uint16_t grupo, uint16_t numGrupos);
+    void (*libera_lineas_replanteo)(struct lineasReplanteo_t *lineas);
+    void (*dibuja_lineas_replanteo)(struct vplan_salida_t *salida, const struct lineasReplanteo_t *lineas,
+                                    const int32_t ventana[4]);
+    BOOL (*limites_replanteo)(const struct lineasReplanteo_t *lineas, double *izq, double *der, double *inf,
+                              double *sup);
     // beam results: the floor's beams and the edge lines of its beam
     // alignments, pair by pair, on screen
     void (*muestra_filos)(struct planta_uni_t *planta);

@@ -810,6 +810,23 @@ BOOL defplano_lee_planta(lista_planos_planta_t *lista)
     return CIERTO;
 }
 
+BOOL defplano_definicion(int32_t numero, defplano_planta_t *plano, int32_t *numDefiniciones)
+{
+    ASERTO_PUNTERO(plano);
+    if (numDefiniciones != NULL) *numDefiniciones = 0;
+    if (plano == NULL) return FALSO;
+    lista_planos_planta_t lista = {};
+    defplano_lee_planta(&lista);
+    if (numDefiniciones != NULL) *numDefiniciones = lista.numero;
+    const BOOL hay = numero >= 1 && numero <= lista.numero;
+    if (hay) {
+        *plano = lista.plano[numero - 1];
+        plano->nombre = NULL;   // freed with the list
+    }
+    defplano_libera_planta(&lista);
+    return hay;
+}
+
 void defplano_primera_definicion(defplano_planta_t *plano)
 {
     ASERTO_PUNTERO(plano);

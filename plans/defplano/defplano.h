@@ -154,3 +154,8 @@ BOOL defplano_es_plano_cargas(const defplano_planta_t *plano);
 // is refused) copied into plano, its name not kept; the drawings of a run
 // without a user's choice take it.
 void defplano_primera_definicion(defplano_planta_t *plano);
+// Definition numero (1 for the first) of PLANTA.PLT, or of the default set
+// when the file is refused, copied into plano, its name not kept.  FALSO,
+// plano untouched, when the list has no such definition; *numDefiniciones
+// (may be NULL) gets the list's count either way.
+BOOL defplano_definicion(int32_t numero, defplano_planta_t *plano, int32_t *numDefiniciones);

@@ -45,7 +45,7 @@ BOOL medv_entrada_valida(const entrada_barra_t *e, char *motivo, size_t tam)
 
 static const diametro_t *diametro_de(const entrada_barra_t *e, obra_t *obra, medv_diametro_t funcDiametro)
 {
-    if (obra != NULL && funcDiametro != NULL) return funcDiametro(obra, e);
+    if (obra != NULL && funcDiametro != NULL) return static_cast<const diametro_t *>(funcDiametro(obra, e));
     const acero_t *a = &DatMater.acero[e->indAcero];
     return &DatMater.serie[a->serie].diam[e->indDiam];
 }

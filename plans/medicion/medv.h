@@ -39,14 +39,15 @@
 //   number that makes it longer than 8 characters is refused (FALSO, ""),
 //   never cut into another drawing's name.
 //
-// Not built: the block of rows and its plot file (medv_dibuja_filas), the
-// table's columns and pieces, contgrup_tabla_barras, the summary table and
-// the family builders (issue 19-3's rest).
+// The block of rows with its plot file and the table's columns are in
+// medfilas.h.  Not built: the table's pieces, contgrup_tabla_barras, the
+// summary table and the family builders.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "fncplano.h"
 #include "plat_base.h"
 #include "vplan.h"
 
@@ -65,7 +66,8 @@ typedef struct entrada_barra_t {
 struct obra_t;
 struct diametro_t;
 struct opcTabla_t;
-typedef const struct diametro_t *(*medv_diametro_t)(struct obra_t *obra, const entrada_barra_t *entrada);
+// The diameter record of an entry: the table's slot medv_diametro (fncplano.h),
+// answering the diametro_t of the entry handed as its bar.
 
 // The length of one bar in cm.
 uint32_t medv_longitud_barra(const entrada_barra_t *e);

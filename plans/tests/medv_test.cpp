@@ -6,10 +6,13 @@
 // references into lines, a word wider than the column included; drawing
 // base names within 8 characters.
 #include "medv.h"
+#include "medfilas.h"
+#include "tpllista.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +24,11 @@
 #include "prueba_informes.h"
 #include "velkspy.h"
 #include "vplan.h"
+#include "vplan_plano.h"
+#include "vplan_primitivas.h"
+#include "vplrect.h"
+#include "velkstr.h"
+#include <algorithm>
 
 namespace {
 
@@ -265,6 +273,211 @@ TEST(NombresDeDibujo, OchoCaracteresComoMucho)
     char corto[8];   // the name and no room for its end
     std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(contgrup_nombre_dibujo(1, 2, 3, corto, sizeof corto)); });
     EXPECT_STREQ(corto, "");
+}
+
+// A drawing's block of rows on the table of grades B 400 S and B 500 S with
+// the three entries above, one reference and 10 % waste: its own plot file
+// "O..." beside the drawing "N...", each row's numbers and its weight by
+// hand (length x kg/m x bars, to the cent), the total with the waste and its
+// label, and the hidden values the composition sums: read back by a replay
+// they are the printed diameter and total weights.  Its drawing data in the
+// composition list: the rows, the table, the block's height, the foot
+// pieces of the diameters used.
+class BloqueDeFilas : public Medicion {
+protected:
+    void SetUp() override
+    {
+        Medicion::SetUp();
+        prueba_escribe_catalogo_entorno(unidad, 2400, {{286, "Total"}, {301, "Variable"}, {302, "Var."}});
+        escribe_fuentes_simples(unidad);
+        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
+        dif_[0] = acero_dif_t{};
+        dif_[0].nombre = (char *)"B 400 S";
+        dif_[1] = acero_dif_t{};
+        dif_[1].nombre = (char *)"B 500 S";
+        DatMater.aceroDif = dif_;
+        o_ = tabla_crea_opciones();
+        medv_columnas_iniciales(&tabla_, FALSO);
+        medv_marca_aceros(&tabla_, 0);   // B 500 S in every diameter
+        medv_coloca_columnas(&tabla_, 0.02, o_);
+        lista_ = fopen(unidad.en("LISTA.TXT").c_str(), "wb");
+    }
+    void TearDown() override
+    {
+        if (lista_ != NULL) fclose(lista_);
+        medv_libera_columnas(&tabla_);
+        tabla_libera_opciones(o_);
+        Medicion::TearDown();
+    }
+    // Draws the block of e with the references given; its path.
+    std::string bloque(std::vector<entrada_barra_t> e, std::vector<std::string> refs, double merma, BOOL esperado = CIERTO)
+    {
+        filas_tabla_t f = {};
+        f.numEntradas = (uint16_t)e.size();
+        f.entrada = static_cast<entrada_barra_t *>(mem_calloc(e.size(), sizeof(entrada_barra_t)));
+        std::copy(e.begin(), e.end(), f.entrada);
+        f.numrefs = (int32_t)refs.size();
+        f.ref = static_cast<char **>(mem_calloc(refs.size() + 1, sizeof(char *)));
+        for (size_t i = 0; i < refs.size(); i++) f.ref[i] = cad_duplica(refs[i].c_str());
+        f.merma = merma;
+        char ruta[VELK_MAX_PATH];
+        EXPECT_EQ(medv_dibuja_filas(lista_, NULL, "OBRA", NULL, "N0101001", &f, o_, FALSO, &tabla_, 2, NULL, NULL, ruta),
+                  esperado);
+        medv_libera_filas(&f);
+        return ruta;
+    }
+    std::vector<std::string> textos(const std::string &ruta) const
+    {
+        const prueba_fpl_t f = prueba_lee_fpl(ruta.c_str());
+        EXPECT_TRUE(f.completo);
+        std::vector<std::string> r;
+        for (const auto &t : f.textos) r.push_back(t.texto);
+        return r;
+    }
+    static std::vector<double> totales(const std::string &ruta)
+    {
+        vplan_salida_t *l = vplan_crea_salida_limites();
+        totales_t t = {};
+        vplan_dibuja_plano(l, ruta.c_str(), 0, 0, NULL, &t, 0, 0, 0, 1, 0, 1, FALSO, NULL, NULL);
+        vplan_cierra_salida(l);
+        std::vector<double> r(t.totales, t.totales + t.numTotales);
+        mem_free(t.totales);
+        return r;
+    }
+    std::string lista()
+    {
+        fclose(lista_);
+        lista_ = NULL;
+        return UnidadPrueba::lee(unidad.en("LISTA.TXT"));
+    }
+
+    acero_dif_t dif_[2];
+    opcTabla_t *o_ = NULL;
+    columnas_tabla_t tabla_ = {};
+    FILE *lista_ = NULL;
+};
+
+TEST_F(BloqueDeFilas, FilasPesosYValoresAMano)
+{
+    const std::string ruta = bloque({TRES[0], TRES[1], TRES[2]}, {"Forjado 1"}, 10.0);
+    EXPECT_EQ(ruta, "/usr/VELK/PLANOS/OBRA/O0101001.FPL");
+    const std::vector<std::string> t = textos(ruta);
+    const auto hay = [&](const std::string &s) { return std::find(t.begin(), t.end(), s) != t.end(); };
+    for (const char *s : {"Forjado 1", "[1]", "[2]", "[3]", "12", "16", "25", "4", "6", "2", "350", "30", "420",
+                          "480", "Variable", "1400", "2880", "1000", "12.44", "45.49", "38.56", "Total+10%:"})
+        EXPECT_TRUE(hay(s)) << s;
+    // 1.1 x (12.44 + 45.49 + 38.56) = 106.139
+    EXPECT_TRUE(hay("106.14"));
+    // values: grade 1 (B 500 S) at 2 d + 1; 12 mm 13.68, 16 mm 50.04, 25 mm 42.42 (cents carried), total 106.14
+    const std::vector<double> v = totales(ruta);
+    ASSERT_EQ(v.size(), 14u);
+    EXPECT_NEAR(v[2 * 2 + 1], 13.68, 1e-9);
+    EXPECT_NEAR(v[2 * 3 + 1], 50.04, 1e-9);
+    EXPECT_NEAR(v[2 * 5 + 1], 42.42, 1e-9);
+    EXPECT_NEAR(v[2 * 6 + 1], 106.14, 1e-9);
+    EXPECT_EQ(v[2 * 6 + 0], 0.0);
+    // the drawing data: 3 rows, table 2, height max(1, 3 + 1) rows + sepY, foot 0, 12, 16, 25 mm and the total
+    const double hb = 4 * 1.2 * o_->alto2 + o_->sepY;
+    char cabeza[64];
+    snprintf(cabeza, sizeof cabeza, "3, 2, %lf\r\n1\r\n0\r\n5\r\n", hb * 100.);
+    const std::string l = lista();
+    EXPECT_EQ(l.rfind(cabeza, 0), 0u) << l;
+    for (const char *pie : {"\r\n0\r\n", "\r\n3\r\n", "\r\n4\r\n", "\r\n6\r\n", "\r\n7\r\n"})
+        EXPECT_NE(l.find(pie, std::strlen(cabeza) - 2), std::string::npos) << pie;
+    EXPECT_NE(l.find("/usr/VELK/PLANOS/OBRA/O0101001.FPL"), std::string::npos) << l;
+}
+
+// With 12.5 % the label shows one decimal; three references give the second
+// total line (x3) and the values are the block's weights times 3.
+TEST_F(BloqueDeFilas, VariasReferenciasYMermaConDecimal)
+{
+    const std::string ruta = bloque({TRES[0]}, {"V1", "V2", "V3"}, 12.5);
+    const std::vector<std::string> t = textos(ruta);
+    const auto hay = [&](const std::string &s) { return std::find(t.begin(), t.end(), s) != t.end(); };
+    EXPECT_TRUE(hay("V1=V2=V3"));
+    EXPECT_TRUE(hay("Total+12.5%:"));
+    EXPECT_TRUE(hay("(x3):"));
+    const double w = centimos(1.125 * 12.44);   // 14.00
+    EXPECT_TRUE(hay("14.00"));
+    EXPECT_TRUE(hay("42.00"));   // x 3
+    const std::vector<double> v = totales(ruta);
+    ASSERT_EQ(v.size(), 14u);
+    EXPECT_NEAR(v[2 * 2 + 1], 3 * w, 1e-9);
+    EXPECT_NEAR(v[2 * 6 + 1], 3 * w, 1e-9);
+}
+
+// An entry outside the materials is left out of the rows and the values
+// (said once); a name the block cannot follow, or no reference, draws nothing.
+TEST_F(BloqueDeFilas, EntradasMalasYNombresRechazados)
+{
+    std::string ruta;
+    std::vector<std::string> cajas = prueba_informes([&] {
+        ruta = bloque({{1, 2, 100, MEDV_SIN_PATILLA, 0, 9, FALSO}, TRES[0]}, {"F"}, 0);
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+    const std::vector<std::string> t = textos(ruta);
+    EXPECT_NE(std::find(t.begin(), t.end(), "[1]"), t.end());
+    EXPECT_EQ(std::find(t.begin(), t.end(), "[2]"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "Total:"), t.end());
+    EXPECT_NEAR(totales(ruta)[2 * 6 + 1], 12.44, 1e-9);
+    for (const std::vector<std::string> &refs : {std::vector<std::string>{}, std::vector<std::string>{"F"}}) {
+        filas_tabla_t f = {};
+        f.numrefs = (int32_t)refs.size();
+        char *r[1] = {(char *)"F"};
+        f.ref = refs.empty() ? NULL : r;
+        cajas = prueba_informes([&] {
+            EXPECT_FALSE(medv_dibuja_filas(lista_, NULL, "OBRA", NULL, refs.empty() ? "N0101" : "X0101", &f, o_,
+                                           FALSO, &tabla_, 0, NULL, NULL, NULL));
+        });
+        EXPECT_EQ(cajas.size(), 1u);
+    }
+}
+
+// The table's pieces beside the block: heading, separator, closing piece and
+// a foot row per diameter and the total, named for device 1 and table 1;
+// their heights; the shown grade's heading and fields.  The composition's
+// sums: the block's values replayed and the foot's fields filled with them
+// print the block's weights (12 mm 13.68, total 106.14).
+TEST_F(BloqueDeFilas, PiezasDeLaTablaYSumasDelPie)
+{
+    lista_tablas_t lista = {};
+    ASSERT_TRUE(medv_crea_piezas(&tabla_, 0, 0, o_, NULL, "OBRA", NULL, NULL, &lista));
+    ASSERT_EQ(lista.numero, 1);
+    const tabla_medicion_t &t = lista.tabla[0];
+    EXPECT_STREQ(t.cabecera, "/usr/VELK/PLANOS/OBRA/CABD0101.FPL");
+    EXPECT_STREQ(t.separador, "/usr/VELK/PLANOS/OBRA/SEPD0101.FPL");
+    EXPECT_STREQ(t.cierre, "/usr/VELK/PLANOS/OBRA/PIED0101.FPL");
+    ASSERT_EQ(t.numPies, 8);   // the first line, six diameters, the total
+    EXPECT_STREQ(t.pie[0], "/usr/VELK/PLANOS/OBRA/F00D0101.FPL");
+    EXPECT_STREQ(t.pie[3], "/usr/VELK/PLANOS/OBRA/F03D0101.FPL");
+    EXPECT_STREQ(t.pie[7], "/usr/VELK/PLANOS/OBRA/FIND0101.FPL");
+    EXPECT_DOUBLE_EQ(t.altoCabecera, 1.5 * o_->sepY + 2.4 * o_->alto1);
+    EXPECT_DOUBLE_EQ(t.altoFila, 1.2 * o_->alto2);
+    EXPECT_DOUBLE_EQ(t.altoPie[0], o_->sepY);
+    EXPECT_DOUBLE_EQ(t.altoPie[3], 1.2 * o_->alto2);
+    EXPECT_DOUBLE_EQ(t.altoPie[7], 1.2 * o_->alto2 + o_->sepY / 2);
+    EXPECT_DOUBLE_EQ(t.ancho, tabla_.ancho);
+    const std::vector<std::string> cabecera = textos(t.cabecera);
+    EXPECT_NE(std::find(cabecera.begin(), cabecera.end(), "B 500 S"), cabecera.end());
+    EXPECT_EQ(std::find(cabecera.begin(), cabecera.end(), "B 400 S"), cabecera.end());   // no bars of it
+    const std::vector<std::string> d12 = textos(t.pie[3]), total = textos(t.pie[7]);
+    EXPECT_EQ(d12, (std::vector<std::string>{"12:", "[E5M%.2lf]"}));
+    EXPECT_EQ(total, (std::vector<std::string>{"Total:", "[E13M%.2lf]"}));
+    // the block, its values summed as the composition does, the foot filled
+    const std::string ruta = bloque({TRES[0], TRES[1], TRES[2]}, {"Forjado 1"}, 10.0);
+    vplan_salida_t *l = vplan_crea_salida_limites();
+    totales_t sumas = {};
+    vplan_dibuja_plano(l, ruta.c_str(), 0, 0, NULL, &sumas, 0, 0, 0, 1, 0, 1, FALSO, NULL, NULL);
+    vplan_cierra_salida(l);
+    const auto lleno = [&](const std::string &campo) {
+        double longitud = -1.0;
+        const char *r = vplan_expande_texto(campo.c_str(), -1, 0, NULL, &sumas, 0, o_->alto2, o_->ancho2, 0, &longitud);
+        return std::string(r != NULL ? r : "");
+    };
+    EXPECT_EQ(lleno(d12[1]), "13.68");
+    EXPECT_EQ(lleno(total[1]), "106.14");
+    mem_free(sumas.totales);
+    tpl_libera_tablas(&lista);
 }
 
 }   // namespace

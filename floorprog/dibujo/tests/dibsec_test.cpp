@@ -1011,15 +1011,15 @@ namespace {
 // results' edge display, registered through their slots.
 int s_replanteos = 0, s_liberados = 0, s_filos = 0;
 int32_t s_ventana[4] = {};
-int s_registro = 0;
-void *lineas_replanteo(uint16_t, uint16_t) { s_replanteos++; return &s_registro; }
-void libera_lineas(void *) { s_liberados++; }
-void dibuja_lineas(vplan_salida_t *s, const void *, const int32_t v[4])
+lineasReplanteo_t s_registro = {};
+lineasReplanteo_t *lineas_replanteo(uint16_t, uint16_t) { s_replanteos++; return &s_registro; }
+void libera_lineas(lineasReplanteo_t *) { s_liberados++; }
+void dibuja_lineas(vplan_salida_t *s, const lineasReplanteo_t *, const int32_t v[4])
 {
     memcpy(s_ventana, v, sizeof s_ventana);
     vplan_linea(s, 0.0, 6.0, 10.0, 6.0);   // a setting-out line along y = 6
 }
-BOOL limites_replanteo(const void *, double *izq, double *der, double *inf, double *sup)
+BOOL limites_replanteo(const lineasReplanteo_t *, double *izq, double *der, double *inf, double *sup)
 {
     *izq = std::min(*izq, -20.0), *der = std::max(*der, 30.0), *inf = std::min(*inf, -5.0), *sup = std::max(*sup, 6.0);
     return CIERTO;

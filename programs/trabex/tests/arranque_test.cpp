@@ -454,6 +454,58 @@ TEST_F(TrabexArranque, LosPlanosDePlantaSiguenLaPrimeraDefinicion)
     EXPECT_GT(prueba_lee_fpl("/PLANOS/LOTE/PLANTA00.FPL").lineas_de(1), 0);   // the columns still drawn
 }
 
+// "/DEFINICION_PLANTA:<n>" draws the batch floor plans with PLANTA.PLT's
+// definition n: a third definition, the first without the columns'
+// hatching, leaves the foundation's row 3 empty where the first fills it; a
+// number the file lacks, or no number, draws nothing and ends with code 4
+// naming it; the file is read, never rewritten.
+TEST_F(TrabexArranque, LaDefinicionDePlantaElegidaDibujaLosPlanosEnLote)
+{
+    const auto corre = [&](const std::vector<std::string> &opciones) {
+        GuionSesion g;
+        g.clic_aceptar(5000).cierra().clic_aceptar(-1);
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        std::filesystem::remove_all(unidad.en("PLANOS/LOTE"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        EntornoPrueba entorno("VELKTEST", "1");
+        std::vector<std::string> args = {"EJEMPLO", "/PLANOS_PLANTA:\\PLANOS\\LOTE"};
+        args.insert(args.end(), opciones.begin(), opciones.end());
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, args, {MENSAJES});
+    };
+    std::filesystem::remove(unidad.en("usr/VELK/PLANOS/PLANTA.PLT"));
+    ASSERT_EQ(corre({}).codigo, 0);   // the program writes the test-run set: the complete plan and the loads plan
+    const std::string plt = UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/PLANTA.PLT"));
+    const std::string cabecera = "14;\tVersion\r\n2;\tNumero de planos definidos\r\n";
+    ASSERT_EQ(plt.rfind(cabecera, 0), 0u) << plt;
+    const std::string primera = plt.substr(cabecera.size(), plt.find("FIN\r\n") + 5 - cabecera.size());
+    std::string sinRayado = "Sin rayado" + primera.substr(primera.find("\r\n"));
+    const size_t rayado = sinRayado.find("con_rayado\r\nfina\r\n");
+    ASSERT_NE(rayado, std::string::npos) << primera;
+    sinRayado.replace(rayado, 18, "sin_rayado\r\n");
+    const std::string tres = "14;\tVersion\r\n3;\tNumero de planos definidos\r\n" + plt.substr(cabecera.size()) + sinRayado;
+    UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/PLANTA.PLT"), tres);
+
+    ResultadoSesion r = corre({"/DEFINICION_PLANTA:3"});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    EXPECT_EQ(prueba_lee_fpl("/PLANOS/LOTE/PLANTA00.FPL").lineas_de(3), 0);
+    EXPECT_GT(prueba_lee_fpl("/PLANOS/LOTE/PLANTA00.FPL").lineas_de(1), 0);   // the columns still drawn
+    r = corre({"/DEFINICION_PLANTA:1"});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    EXPECT_EQ(prueba_lee_fpl("/PLANOS/LOTE/PLANTA00.FPL").lineas_de(3), 84);
+    for (const auto &[opcion, texto] : std::vector<std::pair<std::string, std::string>>{
+             {"/DEFINICION_PLANTA:4", "de plano de planta 4 (tiene 3)"},
+             {"/DEFINICION_PLANTA:0", "/DEFINICION_PLANTA: espera el n"},
+             {"/DEFINICION_PLANTA:2x", "/DEFINICION_PLANTA: espera el n"}}) {
+        SCOPED_TRACE(opcion);
+        r = corre({opcion});
+        EXPECT_EQ(r.codigo, 4);
+        EXPECT_NE(r.ficheros[MENSAJES].find(texto), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("PLANOS/LOTE/PLANTA00.FPL")));
+    }
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/PLANTA.PLT")), tres);   // read, not rewritten
+}
+
 // A job name longer than the bound is refused, and no job file is touched.
 TEST_F(TrabexArranque, NombreDeObraLargoElMensajeYNingunFicheroDeObra)
 {
