@@ -57,6 +57,27 @@ static BOOL parte_ruta(const std::string &ruta, std::string *carpeta, std::strin
     return !base->empty() && base->size() <= 8 ? CIERTO : FALSO;
 }
 
+// The two characters after ".~" of output i: "00" to "99", then "A0" to
+// "AZ", "B0" and on to "ZZ" (SP_MAX_SALIDAS in all), so that every name
+// stays 8.3 and the first hundred keep their old names.
+static void sufijo_salida(int i, char s[3])
+{
+    static const char cifras[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    if (i < 100) {
+        s[0] = (char)('0' + i / 10), s[1] = (char)('0' + i % 10);
+    } else {
+        s[0] = (char)('A' + (i - 100) / 36), s[1] = cifras[(i - 100) % 36];
+    }
+    s[2] = '\0';
+}
+
+static BOOL es_sufijo_salida(char a, char b)
+{
+    a = (char)toupper((unsigned char)a), b = (char)toupper((unsigned char)b);
+    if (isdigit((unsigned char)a)) return isdigit((unsigned char)b) ? CIERTO : FALSO;
+    return a >= 'A' && a <= 'Z' && (isdigit((unsigned char)b) || (b >= 'A' && b <= 'Z')) ? CIERTO : FALSO;
+}
+
 // Is temporal the name sp_anyade gives final's temporary (its folder and
 // base with ".~NN")?  A journal names nothing else, so a damaged or
 // foreign one can never rename another file of the drive.
@@ -67,9 +88,7 @@ static BOOL es_temporal_de(const std::string &temporal, const std::string &final
     const std::string prefijo = carpeta + base + ".~";
     if (temporal.size() != prefijo.size() + 2) return FALSO;
     if (!cad_cadenas_iguales_may_o_min(temporal.substr(0, prefijo.size()).c_str(), prefijo.c_str())) return FALSO;
-    return isdigit((unsigned char)temporal[prefijo.size()]) && isdigit((unsigned char)temporal[prefijo.size() + 1])
-               ? CIERTO
-               : FALSO;
+    return es_sufijo_salida(temporal[prefijo.size()], temporal[prefijo.size() + 1]);
 }
 
 // ---------------------------------------------------------------- the set
@@ -109,8 +128,9 @@ const char *sp_anyade(salpaso_t *set, const char *final, int orden)
         ASERTO_TEXTO(!repetida, "salida registrada dos veces");
         if (repetida) return NULL;
     }
-    char ext[8];
-    snprintf(ext, sizeof ext, ".~%02d", static_cast<int>(set->salidas.size()));
+    char n[3], ext[8];
+    sufijo_salida(static_cast<int>(set->salidas.size()), n);
+    snprintf(ext, sizeof ext, ".~%s", n);
     set->salidas.push_back({final, carpeta + base + ext, orden == SP_ULTIMO ? SP_ULTIMO : SP_ANTES});
     return set->salidas.back().temporal.c_str();
 }

@@ -27,12 +27,13 @@
 // Records: a salpaso_t belongs to its creator and is freed by sp_libera,
 // which abandons what was not committed.  Paths are the suite's (either
 // slash, drive-relative); temporary names are 8.3: the final base name and
-// the extension "~NN", NN the output's index (at most SP_MAX_SALIDAS).
+// the extension "~NN", NN the output's index: 00 to 99, then A0 to ZZ
+// (SP_MAX_SALIDAS outputs; a slab step writes three files a mesh).
 #pragma once
 
 #include "plat_base.h"
 
-#define SP_MAX_SALIDAS 100
+#define SP_MAX_SALIDAS (100 + 26 * 36)
 
 #define SP_ANTES 0    // renamed in the order registered
 #define SP_ULTIMO 1   // renamed after every SP_ANTES output (the job file)

@@ -142,3 +142,41 @@ TEST_F(SalPaso, UnaSalidaSinEscribirNoConfirmaNada)
     espera_sin_restos();
     EXPECT_FALSE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.DPP")));
 }
+
+// A step with more than a hundred outputs (a slab step writes three files a
+// mesh): past "~99" the temporaries go on "~A0" to "~ZZ", every name stays
+// 8.3 and its own, the set commits whole, and a journal naming them applies.
+TEST_F(SalPaso, MasDeCienSalidasSiguenConLetras)
+{
+    salpaso_t *s = sp_crea("\\usr\\VELK\\BRALDEN\\SALPASO.JRN");
+    std::vector<std::string> temporales;
+    const int N = 400;
+    for (int i = 0; i < N; i++) {
+        char f[40];
+        snprintf(f, sizeof f, "\\OBRAS/ARMA.RES/MA%03d.ALO", i);
+        const char *tmp = sp_anyade(s, f, SP_ANTES);
+        ASSERT_NE(tmp, nullptr) << i;
+        temporales.push_back(tmp);
+        UnidadPrueba::escribe(unidad.en(std::string(tmp + 1)), std::string("nuevo ") + f);
+    }
+    EXPECT_EQ(temporales[99], "\\OBRAS/ARMA.RES/MA099.~99");
+    EXPECT_EQ(temporales[100], "\\OBRAS/ARMA.RES/MA100.~A0");
+    EXPECT_EQ(temporales[135], "\\OBRAS/ARMA.RES/MA135.~AZ");
+    EXPECT_EQ(temporales[136], "\\OBRAS/ARMA.RES/MA136.~B0");
+    EXPECT_EQ(sp_confirma(s), CIERTO);
+    sp_libera(s);
+    for (int i = 0; i < N; i++) {
+        char f[40], contenido[48];
+        snprintf(f, sizeof f, "OBRAS/ARMA.RES/MA%03d.ALO", i);
+        snprintf(contenido, sizeof contenido, "nuevo \\OBRAS/ARMA.RES/MA%03d.ALO", i);
+        EXPECT_EQ(UnidadPrueba::lee(unidad.en(f)), contenido) << f;
+    }
+    for (const auto &e : std::filesystem::directory_iterator(unidad.en("OBRAS/ARMA.RES")))
+        EXPECT_EQ(e.path().extension().string().rfind(".~", 0), std::string::npos) << e.path();
+
+    // a journal cut short after its renames started, with a lettered temporary
+    UnidadPrueba::escribe(unidad.en("OBRAS/CASA.~B7"), "nuevo OBRAS/CASA.Q8E");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/SALPASO.JRN"), "\\OBRAS\\CASA.~B7\t\\OBRAS\\CASA.Q8E\r\n");
+    EXPECT_EQ(sp_recupera("\\usr\\VELK\\BRALDEN\\SALPASO.JRN"), CIERTO);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/CASA.Q8E")), "nuevo OBRAS/CASA.Q8E");
+}
