@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <chrono>
 #include <cfloat>
@@ -19,6 +20,7 @@
 #include <malloc.h>
 #include <sched.h>
 #include <strings.h>
+#include <thread>
 #include <unistd.h>
 
 #include <cholmod.h>
@@ -150,14 +152,302 @@ struct listado_elementos_t {   // for one run: set, and cleared on every way out
     ~listado_elementos_t() { s_listado_elementos = NULL; }
 };
 
+// The work arrays of one decoding thread, sized for the largest element it
+// met (GAL_MAX_NEVAB at first).
+struct trabajo_lectura_t {
+    size_t cabe = 0;
+    std::vector<double> estif, eload, emasa;
+    std::vector<fr_desc_gdl_t> desc;
+    void dimensiona(size_t m, uint16_t F, BOOL masas)
+    {
+        cabe = m;
+        estif.assign(m * (m + 1) / 2, 0.0);
+        eload.assign((size_t)F * m, 0.0);
+        emasa.assign(masas ? estif.size() : 0, 0.0);
+        desc.resize(m);
+    }
+};
+
+// What one record gave: its element (or its use of a sub-structure), the
+// packed mass to gather, its length, or the reason it was refused.
+struct registro_leido_t {
+    BOOL bien = CIERTO;
+    std::string error;
+    BOOL esUso = FALSO;
+    gal_uso_t uso;
+    gal_elemento_t e;
+    std::vector<double> masa;   // a building element's, when the masses are kept
+    int32_t leidos = 0;         // bytes of the record
+    fr_fin_t fin;               // a check it failed in strict mode, whose end was kept
+};
+
+// How the records of one file are decoded.
+struct lectura_t {
+    const gal_solucion_t *s;
+    const char *nombre;
+    uint32_t numVar;
+    BOOL general;       // ELEMENTO.DAT: use records allowed
+    BOOL masas;         // the file carries masses
+    BOOL guardaMasas;   // kept (FALSO: decoded and checked only)
+    BOOL delEdificio;   // the building's elements: their masses gathered
+};
+
+// A copy of element e made by this thread, its stiffness its own (not
+// shared with e).  The decoding threads' blocks go back to those threads'
+// own heaps, which hand back to the system only what lies past their last
+// block in use: a record kept for long is the reading thread's copy, so
+// that those heaps stay as small as a window of records.
+gal_elemento_t copia_en_este_hilo(const gal_elemento_t &e)
+{
+    gal_elemento_t c = e;
+    c.estif = gal_compartida_t(e.estif.data(), e.estif.size());
+    return c;
+}
+
+// Record ie, nevab variables (checked against the bytes it has), from its
+// first byte on with quedan bytes visible.  Module state touched: the
+// element being read and the kept end (thread-local) only, so records
+// decode on several threads at once; each thread brings its own work
+// arrays.  A check the record fails in strict mode does not end the
+// program here (another thread may be reading): it is kept in r->fin for
+// the thread that keeps the records.
+void decodifica_registro(const lectura_t &l, trabajo_lectura_t *w, const unsigned char *bytes, int32_t quedan,
+                         uint32_t ie, uint16_t nevab, registro_leido_t *r)
+{
+    const gal_solucion_t *s = l.s;
+    const front_t &fr = s->front;
+    const BOOL masas = l.masas;
+    if (nevab > w->cabe) w->dimensiona(std::max<size_t>(nevab, GAL_MAX_NEVAB), s->F, masas);
+    std::vector<double> &estif = w->estif, &eload = w->eload, &emasa = w->emasa;
+    std::vector<fr_desc_gdl_t> &desc = w->desc;
+    fr_buffer_t buf;
+    fr_buffer_inicia(&buf);
+    buf.buf_lect = const_cast<unsigned char *>(bytes);
+    buf.tam_buf_lect = buf.bytes_leidos = quedan;
+    buf.posicion_lect = 0;
+    // the work arrays cleared as far as a record of nevab variables
+    // reaches (its packed triangle, its F rows of nevab), not to their
+    // size: clearing the whole arrays cost more than decoding
+    const size_t ne = (size_t)nevab * (nevab + 1) / 2;
+    std::fill(estif.begin(), estif.begin() + (long)ne, 0.0);
+    std::fill(eload.begin(), eload.begin() + (long)((size_t)s->F * nevab), 0.0);
+    if (masas) std::fill(emasa.begin(), emasa.begin() + (long)ne, 0.0);
+    memset(desc.data(), 0, (size_t)nevab * sizeof(fr_desc_gdl_t));
+    fr_opciones_lectura_t op{};
+    op.version = fr.version;
+    op.numVarFront = l.numVar;
+    op.numhip = s->F;
+    op.masas = masas;
+    op.rotacion_coplanar = CIERTO;
+    op.descripciones = desc.data();
+    op.guarda_cargas = CIERTO;
+    op.listado = s_listado_elementos;
+    op.listar = s_listado_elementos != NULL;
+    datos_elem_t d{};
+    fr_inicia_datos_elem(&d);
+    d.estif = estif.data();
+    d.eload = eload.data();
+    d.emasa = masas ? emasa.data() : NULL;
+    fr_retiene_fin(CIERTO);
+    fr_pon_elemento_actual(ie);
+    vars_locel_t *v = fr_lee_elemento(&buf, &op, &d);
+    fr_pon_elemento_actual(-1);
+    fr_fin_retenido(&r->fin);
+    fr_retiene_fin(FALSO);
+    gal_elemento_t &e = r->e;
+    BOOL &bien = r->bien;
+    std::string *error = &r->error;
+    e.ielem = ie;
+    e.nevab = v->nevab;
+    if (d.tipo == FR_USO_SST && !l.general) {
+        *error = cad_formato_texto("%s, elemento %u: uso de subestructura dentro de una subestructura", l.nombre, ie);
+        bien = FALSO;
+    } else if (d.tipo == FR_USO_SST) {
+        const fr_uso_sst_t &rs = d.usoSST;
+        gal_uso_t &u = r->uso;
+        u.ielem = ie;
+        u.sst = (uint16_t)(rs.sst - 1);
+        u.uso = rs.uso;
+        u.coef.assign(rs.coef, rs.coef + s->F);
+        if (rs.desplazado) u.off[0] = rs.x, u.off[1] = rs.y, u.off[2] = rs.z;
+        u.locel.assign(v->locel, v->locel + v->nevab);
+        for (double c : u.coef)
+            if (!std::isfinite(c)) bien = FALSO;
+        if (!std::isfinite(u.off[0]) || !std::isfinite(u.off[1]) || !std::isfinite(u.off[2])) bien = FALSO;
+        if (rs.sst < 1 || rs.sst > fr.NumSubEstructuras) {
+            *error = cad_formato_texto("Elemento %u: uso de la subestructura %u de las %u del modelo", ie,
+                                       (unsigned)rs.sst, (unsigned)fr.NumSubEstructuras);
+            bien = FALSO;
+        } else if (!bien) {
+            *error = cad_formato_texto("Elemento %u: coeficientes o desplazamiento no finitos en su uso de subestructura", ie);
+        } else {
+            r->esUso = CIERTO;
+            e.tipo = 0;
+            e.locel.assign(v->locel, v->locel + v->nevab);
+        }
+    } else if (d.tipo != FR_ELEM_MATRICES && d.tipo != FR_ELEM_NULO && !fr_es_codigo_tipo(d.tipo)) {
+        *error = cad_formato_texto("Elemento %u: registro de tipo %04X desconocido", ie, (unsigned)d.tipo);
+        bien = FALSO;
+    } else if (v->nevab != nevab || buf.posicion_lect <= 0) {
+        *error = cad_formato_texto("Elemento %u: registro ilegible", ie);
+        bien = FALSO;
+    }
+    if (bien && d.tipo != FR_USO_SST) {
+        e.tipo = fr_es_codigo_tipo(d.tipo) ? (uint16_t)(d.tipo - 0xFE00) : 0;
+        e.locel.assign(v->locel, v->locel + v->nevab);
+        const size_t ne = (size_t)e.nevab * (e.nevab + 1) / 2;
+        e.estif = gal_compartida_t(estif.data(), ne);
+        e.eload.resize((size_t)s->F * e.nevab);
+        for (uint16_t h = 0; h < s->F; h++)
+            for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] = eload[(size_t)h * e.nevab + i];
+        e.desc.assign(desc.begin(), desc.begin() + e.nevab);
+        if (masas && !l.guardaMasas) {
+            // read again: the floor parts' masses are gathered already
+        } else if (masas && l.delEdificio) {
+            r->masa.assign(emasa.begin(), emasa.begin() + (long)ne);   // gathered in the records' order
+        } else if (masas) {
+            e.emasa.assign(emasa.begin(), emasa.begin() + (long)ne);
+        }
+        // a beam bar the slab model moved into a patch keeps its force
+        // block in the general model's numbering (one block a storey):
+        // its forces are the beams' results step's, from BARRLOSA.RES,
+        // so a sub-structure passes over such points
+        e.num_puntos_esf = !l.general && d.flag_esf[0] == 1 ? 0 : d.num_puntos_esf;
+        e.pos_primer_esf = d.pos_primer_esf;
+        if (d.pos_rel != NULL) e.posRel.assign(d.pos_rel, d.pos_rel + d.num_puntos_esf);
+        if (e.tipo == FR_PILAR && d.registro != NULL) {
+            const frpilar_t *p = (const frpilar_t *)d.registro;
+            e.org[0] = p->xorg + p->dxorg, e.org[1] = p->yorg + p->dyorg, e.org[2] = p->zorg + p->dzorg;
+            e.ext[0] = p->xext + p->dxext, e.ext[1] = p->yext + p->dyext, e.ext[2] = p->zext + p->dzext;
+            e.nudoOrg[0] = p->xorg, e.nudoOrg[1] = p->yorg, e.nudoOrg[2] = p->zorg;
+            e.nudoExt[0] = p->xext, e.nudoExt[1] = p->yext, e.nudoExt[2] = p->zext;
+            e.cosGiro = p->cos, e.senGiro = p->sen;
+            e.pesoLineal = p->Area * p->PE;
+            e.pesoOrg = p->peso_origen, e.pesoExt = p->peso_extremo;
+            if (p->modulo_balasto_base > 0.) {   // its springs are the support's, not the column's
+                e.estifPropia.assign(78, 0.0);
+                frpilar_estif(p, e.estifPropia.data(), 0);
+            }
+            if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+        }
+        if (e.tipo == FR_TRIANG6 && d.registro != NULL) {
+            const triang6_t *t = (const triang6_t *)d.registro;
+            gal_nudos_tri_t nudos;
+            for (int k = 0; k < 6; k++)
+                nudos.p[3 * k] = t->nudo[k].x, nudos.p[3 * k + 1] = t->nudo[k].y, nudos.p[3 * k + 2] = t->nudo[k].z;
+            e.nudos = nudos;
+            e.totalizado = t->esfuerzo_totalizado;
+            e.tri = *t;
+            e.cota = t->cota, e.xRef = t->x_ref, e.yRef = t->y_ref;
+        }
+        if (e.tipo == FR_BARRA3D && d.registro != NULL) {
+            const frbarr3d_t *b = (const frbarr3d_t *)d.registro;
+            e.nudoOrg[0] = b->xorg, e.nudoOrg[1] = b->yorg, e.nudoOrg[2] = b->zorg;
+            e.nudoExt[0] = b->xext, e.nudoExt[1] = b->yext, e.nudoExt[2] = b->zext;
+            e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
+            e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
+            gal_ejes_barra3d_t x{};
+            for (int k = 0; k < 3; k++) x.ejes[k] = b->u[k], x.ejes[3 + k] = b->v[k], x.ejes[6 + k] = b->w[k];
+            e.longitud = b->L_global;
+            e.EI = b->E * b->factRigidez * 0.5 * (b->Iz_org + b->Iz_ext);
+            x.EIy = b->E * b->factRigidez * 0.5 * (b->Iy_org + b->Iy_ext);
+            e.GAv = frbarr3d_G(b) * b->factRigidez * 0.5 * (b->Avy_org + b->Avy_ext);
+            x.GAvz = frbarr3d_G(b) * b->factRigidez * 0.5 * (b->Avz_org + b->Avz_ext);
+            e.barra3d = x;
+            if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+        }
+        if (e.tipo == FR_BAHORZINC && d.registro != NULL) {
+            const bahorzinc_t *b = (const bahorzinc_t *)d.registro;
+            e.nudoOrg[0] = b->xorg, e.nudoOrg[1] = b->yorg, e.nudoOrg[2] = b->zorg;
+            e.nudoExt[0] = b->xext, e.nudoExt[1] = b->yext, e.nudoExt[2] = b->zext;
+            e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
+            e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
+            e.cosGiro = b->cos, e.senGiro = b->sen, e.longitud = b->longitud;
+            frbah_rigideces(b, &e.EI, &e.GAv);
+            e.balasto = b->modulo_balasto;
+            e.barra = *b;
+            e.barra->seccion = NULL;
+            if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+        }
+        for (double x : e.estif)
+            if (!std::isfinite(x)) bien = FALSO;
+        for (double x : e.eload)
+            if (!std::isfinite(x)) bien = FALSO;
+        for (size_t k = 0; masas && k < ne; k++)
+            if (!std::isfinite(emasa[k])) bien = FALSO;
+        if (!bien)
+            *error = cad_formato_texto("Elemento %u (%s): valores no finitos en su rigidez, sus cargas o sus masas", ie,
+                         nombre_tipo(e.tipo));
+    }
+    r->leidos = buf.posicion_lect;
+    fr_libera_datos_elem(v, &d);
+}
+
+// The length of record ie from its frame alone: the location vector, the
+// kind's record and its loads decoded without their matrices (no stiffness,
+// load rows or masses worked), so that the records of a block are found
+// before they are decoded on the threads.
+int32_t largo_registro(const lectura_t &l, const unsigned char *bytes, int32_t quedan, uint32_t ie)
+{
+    fr_buffer_t buf;
+    fr_buffer_inicia(&buf);
+    buf.buf_lect = const_cast<unsigned char *>(bytes);
+    buf.tam_buf_lect = buf.bytes_leidos = quedan;
+    buf.posicion_lect = 0;
+    fr_opciones_lectura_t op{};
+    op.version = l.s->front.version;
+    op.numVarFront = l.numVar;
+    op.numhip = l.s->F;
+    op.masas = l.masas;
+    op.rotacion_coplanar = CIERTO;
+    datos_elem_t d{};
+    fr_inicia_datos_elem(&d);
+    fr_pon_elemento_actual(ie);
+    vars_locel_t *v = fr_lee_elemento(&buf, &op, &d);
+    fr_pon_elemento_actual(-1);
+    fr_libera_datos_elem(v, &d);
+    return buf.posicion_lect;
+}
+
+// f(k, t) for every k below n on up to hilos threads (t the thread's
+// index, below hilos), which take the indices in blocks of BLOQUE in turn.
+template <class Fn> void en_hilos(int hilos, size_t n, size_t BLOQUE, Fn f)
+{
+    const size_t usados = std::min<size_t>((size_t)std::max(1, hilos), (n + BLOQUE - 1) / BLOQUE);
+    std::atomic<size_t> siguiente{0};
+    auto trabaja = [&](size_t t) {
+        for (size_t i; (i = siguiente.fetch_add(BLOQUE)) < n;)
+            for (size_t k = i; k < std::min(i + BLOQUE, n); k++) f(k, t);
+    };
+    std::vector<std::thread> otros;
+    for (size_t t = 1; t < usados; t++) try {
+            otros.emplace_back(trabaja, t);
+        } catch (const std::system_error &) {
+            break;   // fewer threads: the ones started take the rest
+        }
+    trabaja(0);
+    for (std::thread &t : otros) t.join();
+}
+
 // numElem records of the element file `ruta` from byte *desde on, into
 // *destino (ELEMENTO.DAT: use records kept in *usos, the caller's; in a
 // sub-structure's file, usos NULL, a use record is refused).  guardaMasas
 // FALSO: the mass matrices are decoded and checked as ever but not kept
 // (the elements read again after the factorisation, their masses gathered).
+// On hilos threads (one while the records are listed): the records lying
+// whole in the block in memory are found by their frames (or by conocidos,
+// each record's first byte and the last one's end as an earlier reading
+// gave them), decoded on the threads, and kept in their order, so the
+// records, the gathered masses and the first error met are those of one
+// thread.  sitios, when given, receives each record's first byte and the
+// last one's end.  A check failed in strict mode ends the step when its
+// record's turn comes (or, given finRetenido, is handed back there with
+// FALSO: the caller reads on another thread).
 BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, int64_t *desde, uint32_t numElem,
                       uint32_t numVar, std::vector<gal_elemento_t> *destino, std::vector<gal_uso_t> *usos,
-                      std::string *error, BOOL guardaMasas = CIERTO)
+                      std::string *error, int hilos, BOOL guardaMasas = CIERTO,
+                      const std::vector<int64_t> *conocidos = NULL, std::vector<int64_t> *sitios = NULL,
+                      int64_t tamBloque = GAL_TAM_BLOQUE_LECTURA, fr_fin_t *finRetenido = NULL)
 {
     const front_t &fr = s->front;
     FILE *f = abre(ruta, "rb");
@@ -170,236 +460,178 @@ BOOL lee_elementos_de(gal_solucion_t *s, const char *ruta, const char *nombre, i
     // decoder sees at most a record's bound past its first byte, as when
     // each record was read on its own
     const int64_t VENTANA = FR_TAM_REGISTRO_MAX + 16;
-    std::vector<unsigned char> bloque((size_t)std::max<int64_t>(GAL_TAM_BLOQUE_LECTURA, 2 * VENTANA));
+    std::vector<unsigned char> bloque((size_t)std::max<int64_t>(tamBloque, 2 * VENTANA));
     int64_t base = *desde, validos = 0;   // the block holds bytes base .. base + validos - 1
-    fr_buffer_t buf;
-    fr_buffer_inicia(&buf);
     int64_t pos = *desde;
+    // the records decoded on the threads at once: enough for the threads
+    // to share, few enough that their copies held until kept stay small
+    const size_t VENTANA_REGISTROS = 1024;
     BOOL bien = CIERTO;
     const BOOL masas = fr.NumVarDinam > 0;
+    const lectura_t l{s, nombre, numVar, usos != NULL, masas, guardaMasas, destino == &s->elementos};
     // a use record's location vector may pass an element's bound
     const size_t maxNevab = std::max<size_t>(GAL_MAX_NEVAB, fr.MaxNevab);
-    // the buffers are sized for GAL_MAX_NEVAB and grow to a larger element
-    // when one comes, within the memory: MaxNevab is only the file's word,
-    // and 65535 would ask 17 GB before any element is read
-    size_t cabe = 0;
+    // the work arrays are sized for GAL_MAX_NEVAB and grow to a larger
+    // element when one comes, within the memory: MaxNevab is only the
+    // file's word, and 65535 would ask 17 GB before any element is read
+    size_t cabe = GAL_MAX_NEVAB;
+    if (s_listado_elementos != NULL) hilos = 1;
+    hilos = std::max(1, hilos);
+    std::vector<trabajo_lectura_t> trabajos((size_t)hilos);
+    if (conocidos != NULL && (conocidos->size() != (size_t)numElem + 1 || (*conocidos)[0] != *desde)) conocidos = NULL;
+    if (sitios != NULL) sitios->clear();
     // the records' array made once for the count the file gives (bounded
     // by what its bytes can hold): grown by doubling, a building's
     // elements left up to half of it unused through the factorisation
     if (numElem <= total / 16) destino->reserve(destino->size() + numElem);
-    std::vector<double> estif, eload, emasa;
-    std::vector<fr_desc_gdl_t> desc;
-    auto dimensiona = [&](size_t m) {
-        cabe = m;
-        estif.assign(m * (m + 1) / 2, 0.0);
-        eload.assign((size_t)s->F * m, 0.0);
-        emasa.assign(masas ? estif.size() : 0, 0.0);
-        desc.resize(m);
+
+    // the block holds the record at pos and its quedan visible bytes
+    auto cubre = [&](int64_t quedan, std::string *motivo) {
+        if (pos >= base && pos + quedan <= base + validos) return CIERTO;
+        // what is left of the block moves to its start, the rest is read after it
+        const int64_t guardados = pos >= base && pos < base + validos ? base + validos - pos : 0;
+        if (guardados > 0) memmove(bloque.data(), bloque.data() + (pos - base), (size_t)guardados);
+        const int64_t leer = std::min<int64_t>(total - pos - guardados, (int64_t)bloque.size() - guardados);
+        if (guardados == 0) fseek(f, (long)pos, SEEK_SET);
+        if (fread(bloque.data() + guardados, 1, (size_t)leer, f) != (size_t)leer) {
+            *motivo = cad_formato_texto("No se puede leer %s", nombre);
+            return FALSO;
+        }
+        base = pos, validos = guardados + leer;
+        return CIERTO;
     };
-    dimensiona(GAL_MAX_NEVAB);
-    for (uint32_t ie = 0; ie < numElem && bien; ie++) {
-        if (pos >= total) {
-            *error = cad_formato_texto("%s termina antes del elemento %u (%u elementos)", nombre, ie, numElem);
-            bien = FALSO;
-            break;
+    // the checks of record ie at pos before it is decoded: its nevab bound
+    // first, the arrays are sized for the element
+    auto comprueba = [&](uint32_t ie, int64_t quedan, uint16_t *nevab, std::string *motivo) {
+        const unsigned char *p = bloque.data() + (pos - base);
+        *nevab = quedan >= 2 ? (uint16_t)(p[0] | p[1] << 8) : 0;
+        if (*nevab == 0 || *nevab > maxNevab) {
+            *motivo = cad_formato_texto("%s, elemento %u: %u variables (de 1 a %zu)", nombre, ie, (unsigned)*nevab, maxNevab);
+            return FALSO;
         }
-        const int64_t quedan = std::min<int64_t>(total - pos, VENTANA);
-        if (pos < base || pos + quedan > base + validos) {
-            // what is left of the block moves to its start, the rest is read after it
-            const int64_t guardados = pos >= base && pos < base + validos ? base + validos - pos : 0;
-            if (guardados > 0) memmove(bloque.data(), bloque.data() + (pos - base), (size_t)guardados);
-            const int64_t leer = std::min<int64_t>(total - pos - guardados, (int64_t)bloque.size() - guardados);
-            if (guardados == 0) fseek(f, (long)pos, SEEK_SET);
-            if (fread(bloque.data() + guardados, 1, (size_t)leer, f) != (size_t)leer) {
-                *error = cad_formato_texto("No se puede leer %s", nombre);
-                bien = FALSO;
-                break;
-            }
-            base = pos, validos = guardados + leer;
+        if ((size_t)2 + 4u * *nevab > (size_t)quedan) {   // its location numbers alone
+            *motivo = cad_formato_texto("%s, elemento %u: sus %u variables no caben en el registro (%d bytes)", nombre, ie,
+                                        (unsigned)*nevab, (int)quedan);
+            return FALSO;
         }
-        buf.buf_lect = bloque.data() + (pos - base);
-        buf.tam_buf_lect = buf.bytes_leidos = (int32_t)quedan;
-        buf.posicion_lect = 0;
-        // the nevab bound first: the arrays are sized for the element
-        const uint16_t nevab = buf.bytes_leidos >= 2 ? (uint16_t)(buf.buf_lect[0] | buf.buf_lect[1] << 8) : 0;
-        if (nevab == 0 || nevab > maxNevab) {
-            *error = cad_formato_texto("%s, elemento %u: %u variables (de 1 a %zu)", nombre, ie, (unsigned)nevab, maxNevab);
-            bien = FALSO;
-            break;
-        }
-        if ((size_t)2 + 4u * nevab > (size_t)buf.bytes_leidos) {   // its location numbers alone
-            *error = cad_formato_texto("%s, elemento %u: sus %u variables no caben en el registro (%d bytes)", nombre, ie,
-                                       (unsigned)nevab, (int)buf.bytes_leidos);
-            bien = FALSO;
-            break;
-        }
-        if (nevab > cabe) {
-            const uint64_t m = nevab, bytes = 8 * (m * (m + 1) / 2 * (masas ? 2 : 1) + (uint64_t)s->F * m) +
-                                              m * sizeof(fr_desc_gdl_t);
+        if (*nevab > cabe) {
+            const uint64_t m = *nevab, bytes = 8 * (m * (m + 1) / 2 * (masas ? 2 : 1) + (uint64_t)s->F * m) +
+                                               m * sizeof(fr_desc_gdl_t);
             if (bytes > s_memoria_lectura) {
-                *error = cad_formato_texto("%s, elemento %u: sus %u variables necesitan %.1f MB y hay %.1f MB disponibles",
-                                           nombre, ie, (unsigned)nevab, bytes / 1048576.0, s_memoria_lectura / 1048576.0);
+                *motivo = cad_formato_texto("%s, elemento %u: sus %u variables necesitan %.1f MB y hay %.1f MB disponibles",
+                                            nombre, ie, (unsigned)*nevab, bytes / 1048576.0,
+                                            s_memoria_lectura / 1048576.0);
+                return FALSO;
+            }
+            cabe = *nevab;
+        }
+        return CIERTO;
+    };
+    // a decoded record kept in the file's order
+    auto guarda = [&](registro_leido_t &r) {
+        if (r.fin.hay) {
+            if (finRetenido == NULL) fr_termina(&r.fin);
+            *finRetenido = r.fin;
+            *error = "Fallo de comprobacion en " + std::string(nombre);
+            return FALSO;
+        }
+        if (!r.bien) {
+            *error = r.error;
+            return FALSO;
+        }
+        if (r.esUso) usos->push_back(r.uso);   // a copy of this thread's: the uses outlive the records
+        if (!r.masa.empty()) {
+            r.e.masa1 = s->masasElementos.size() + 1;
+            s->masasElementos.insert(s->masasElementos.end(), r.masa.begin(), r.masa.end());
+        }
+        if (hilos > 1) destino->push_back(copia_en_este_hilo(r.e));
+        else destino->push_back(std::move(r.e));
+        return CIERTO;
+    };
+    auto termina = [&](uint32_t ie) {
+        return cad_formato_texto("%s termina antes del elemento %u (%u elementos)", nombre, ie, numElem);
+    };
+
+    if (hilos == 1) {
+        for (uint32_t ie = 0; ie < numElem && bien; ie++) {
+            if (pos >= total) {
+                *error = termina(ie);
                 bien = FALSO;
                 break;
             }
-            dimensiona(nevab);
-        }
-        // the work arrays cleared as far as a record of nevab variables
-        // reaches (its packed triangle, its F rows of nevab), not to their
-        // size: clearing the whole arrays cost more than decoding
-        const size_t ne = (size_t)nevab * (nevab + 1) / 2;
-        std::fill(estif.begin(), estif.begin() + (long)ne, 0.0);
-        std::fill(eload.begin(), eload.begin() + (long)((size_t)s->F * nevab), 0.0);
-        if (masas) std::fill(emasa.begin(), emasa.begin() + (long)ne, 0.0);
-        memset(desc.data(), 0, (size_t)nevab * sizeof(fr_desc_gdl_t));
-        fr_opciones_lectura_t op{};
-        op.version = fr.version;
-        op.numVarFront = numVar;
-        op.numhip = s->F;
-        op.masas = masas;
-        op.rotacion_coplanar = CIERTO;
-        op.descripciones = desc.data();
-        op.guarda_cargas = CIERTO;
-        op.listado = s_listado_elementos;
-        op.listar = s_listado_elementos != NULL;
-        datos_elem_t d{};
-        fr_inicia_datos_elem(&d);
-        d.estif = estif.data();
-        d.eload = eload.data();
-        d.emasa = masas ? emasa.data() : NULL;
-        fr_pon_elemento_actual(ie);
-        vars_locel_t *v = fr_lee_elemento(&buf, &op, &d);
-        fr_pon_elemento_actual(-1);
-        gal_elemento_t e{};
-        e.ielem = ie;
-        e.nevab = v->nevab;
-        if (d.tipo == FR_USO_SST && usos == NULL) {
-            *error = cad_formato_texto("%s, elemento %u: uso de subestructura dentro de una subestructura", nombre, ie);
-            bien = FALSO;
-        } else if (d.tipo == FR_USO_SST) {
-            const fr_uso_sst_t &r = d.usoSST;
-            gal_uso_t u{};
-            u.ielem = ie;
-            u.sst = (uint16_t)(r.sst - 1);
-            u.uso = r.uso;
-            u.coef.assign(r.coef, r.coef + s->F);
-            if (r.desplazado) u.off[0] = r.x, u.off[1] = r.y, u.off[2] = r.z;
-            u.locel.assign(v->locel, v->locel + v->nevab);
-            for (double c : u.coef)
-                if (!std::isfinite(c)) bien = FALSO;
-            if (!std::isfinite(u.off[0]) || !std::isfinite(u.off[1]) || !std::isfinite(u.off[2])) bien = FALSO;
-            if (r.sst < 1 || r.sst > fr.NumSubEstructuras) {
-                *error = cad_formato_texto("Elemento %u: uso de la subestructura %u de las %u del modelo", ie, (unsigned)r.sst,
-                             (unsigned)fr.NumSubEstructuras);
+            const int64_t quedan = std::min<int64_t>(total - pos, VENTANA);
+            uint16_t nevab = 0;
+            if (!cubre(quedan, error) || !comprueba(ie, quedan, &nevab, error)) {
                 bien = FALSO;
-            } else if (!bien) {
-                *error = cad_formato_texto("Elemento %u: coeficientes o desplazamiento no finitos en su uso de subestructura", ie);
-            } else {
-                usos->push_back(std::move(u));
-                e.tipo = 0;
-                e.locel.assign(v->locel, v->locel + v->nevab);
+                break;
             }
-        } else if (d.tipo != FR_ELEM_MATRICES && d.tipo != FR_ELEM_NULO && !fr_es_codigo_tipo(d.tipo)) {
-            *error = cad_formato_texto("Elemento %u: registro de tipo %04X desconocido", ie, (unsigned)d.tipo);
-            bien = FALSO;
-        } else if (v->nevab != nevab || buf.posicion_lect <= 0) {
-            *error = cad_formato_texto("Elemento %u: registro ilegible", ie);
-            bien = FALSO;
+            registro_leido_t r;
+            decodifica_registro(l, &trabajos[0], bloque.data() + (pos - base), (int32_t)quedan, ie, nevab, &r);
+            if (sitios != NULL) sitios->push_back(pos);
+            pos += r.leidos;
+            bien = guarda(r);
         }
-        if (bien && d.tipo != FR_USO_SST) {
-            e.tipo = fr_es_codigo_tipo(d.tipo) ? (uint16_t)(d.tipo - 0xFE00) : 0;
-            e.locel.assign(v->locel, v->locel + v->nevab);
-            const size_t ne = (size_t)e.nevab * (e.nevab + 1) / 2;
-            e.estif = gal_compartida_t(estif.data(), ne);
-            e.eload.resize((size_t)s->F * e.nevab);
-            for (uint16_t h = 0; h < s->F; h++)
-                for (uint16_t i = 0; i < e.nevab; i++) e.eload[(size_t)h * e.nevab + i] = eload[(size_t)h * e.nevab + i];
-            e.desc.assign(desc.begin(), desc.begin() + e.nevab);
-            if (masas && !guardaMasas) {
-                // read again: the floor parts' masses are gathered already
-            } else if (masas && destino == &s->elementos) {
-                e.masa1 = s->masasElementos.size() + 1;
-                s->masasElementos.insert(s->masasElementos.end(), emasa.begin(), emasa.begin() + (long)ne);
-            } else if (masas) {
-                e.emasa.assign(emasa.begin(), emasa.begin() + (long)ne);
-            }
-            // a beam bar the slab model moved into a patch keeps its force
-            // block in the general model's numbering (one block a storey):
-            // its forces are the beams' results step's, from BARRLOSA.RES,
-            // so a sub-structure passes over such points
-            e.num_puntos_esf = usos == NULL && d.flag_esf[0] == 1 ? 0 : d.num_puntos_esf;
-            e.pos_primer_esf = d.pos_primer_esf;
-            if (d.pos_rel != NULL) e.posRel.assign(d.pos_rel, d.pos_rel + d.num_puntos_esf);
-            if (e.tipo == FR_PILAR && d.registro != NULL) {
-                const frpilar_t *p = (const frpilar_t *)d.registro;
-                e.org[0] = p->xorg + p->dxorg, e.org[1] = p->yorg + p->dyorg, e.org[2] = p->zorg + p->dzorg;
-                e.ext[0] = p->xext + p->dxext, e.ext[1] = p->yext + p->dyext, e.ext[2] = p->zext + p->dzext;
-                e.nudoOrg[0] = p->xorg, e.nudoOrg[1] = p->yorg, e.nudoOrg[2] = p->zorg;
-                e.nudoExt[0] = p->xext, e.nudoExt[1] = p->yext, e.nudoExt[2] = p->zext;
-                e.cosGiro = p->cos, e.senGiro = p->sen;
-                e.pesoLineal = p->Area * p->PE;
-                e.pesoOrg = p->peso_origen, e.pesoExt = p->peso_extremo;
-                if (p->modulo_balasto_base > 0.) {   // its springs are the support's, not the column's
-                    e.estifPropia.assign(78, 0.0);
-                    frpilar_estif(p, e.estifPropia.data(), 0);
+    } else {
+        struct sitio_t {
+            uint32_t ie;
+            int64_t pos;
+            int32_t quedan, largo;
+            uint16_t nevab;
+        };
+        std::vector<sitio_t> enBloque;
+        std::vector<registro_leido_t> leidos;
+        uint32_t ie = 0;
+        while (ie < numElem && bien) {
+            // the records lying whole in the block, found one after the
+            // other; a record refused before decoding ends the run once
+            // those before it are kept
+            enBloque.clear();
+            std::string pendiente;
+            while (ie < numElem && enBloque.size() < VENTANA_REGISTROS) {
+                if (pos >= total) {
+                    pendiente = termina(ie);
+                    break;
                 }
-                if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+                const int64_t quedan = std::min<int64_t>(total - pos, VENTANA);
+                if (pos < base || pos + quedan > base + validos) {
+                    if (!enBloque.empty()) break;   // these decoded before the block moves on
+                    if (!cubre(quedan, &pendiente)) break;
+                }
+                uint16_t nevab = 0;
+                if (!comprueba(ie, quedan, &nevab, &pendiente)) break;
+                const int64_t conocido = conocidos != NULL ? (*conocidos)[ie + 1] - pos : 0;
+                const int32_t largo = conocidos == NULL ? largo_registro(l, bloque.data() + (pos - base), (int32_t)quedan, ie)
+                                      : conocido > 0 && conocido <= quedan ? (int32_t)conocido
+                                                                           : -1;
+                enBloque.push_back({ie, pos, (int32_t)quedan, largo, nevab});
+                if (sitios != NULL) sitios->push_back(pos);
+                ie++;
+                if (largo <= 0) break;   // its decoding says why
+                pos += largo;
             }
-            if (e.tipo == FR_TRIANG6 && d.registro != NULL) {
-                const triang6_t *t = (const triang6_t *)d.registro;
-                gal_nudos_tri_t nudos;
-                for (int k = 0; k < 6; k++)
-                    nudos.p[3 * k] = t->nudo[k].x, nudos.p[3 * k + 1] = t->nudo[k].y, nudos.p[3 * k + 2] = t->nudo[k].z;
-                e.nudos = nudos;
-                e.totalizado = t->esfuerzo_totalizado;
-                e.tri = *t;
-                e.cota = t->cota, e.xRef = t->x_ref, e.yRef = t->y_ref;
+            leidos.clear();
+            leidos.resize(enBloque.size());
+            en_hilos(hilos, enBloque.size(), 64, [&](size_t k, size_t t) {
+                const sitio_t &w = enBloque[k];
+                decodifica_registro(l, &trabajos[t], bloque.data() + (w.pos - base), w.quedan, w.ie, w.nevab, &leidos[k]);
+            });
+            for (size_t k = 0; k < enBloque.size() && bien; k++) {
+                bien = guarda(leidos[k]);
+                if (bien && leidos[k].leidos != enBloque[k].largo) {
+                    // as found by its frame it is unreadable; where an earlier reading gave it, the file changed
+                    *error = conocidos != NULL ? cad_formato_texto("%s ha cambiado durante el calculo", nombre)
+                                               : cad_formato_texto("Elemento %u: registro ilegible", enBloque[k].ie);
+                    bien = FALSO;
+                }
             }
-            if (e.tipo == FR_BARRA3D && d.registro != NULL) {
-                const frbarr3d_t *b = (const frbarr3d_t *)d.registro;
-                e.nudoOrg[0] = b->xorg, e.nudoOrg[1] = b->yorg, e.nudoOrg[2] = b->zorg;
-                e.nudoExt[0] = b->xext, e.nudoExt[1] = b->yext, e.nudoExt[2] = b->zext;
-                e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
-                e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
-                gal_ejes_barra3d_t x{};
-                for (int k = 0; k < 3; k++) x.ejes[k] = b->u[k], x.ejes[3 + k] = b->v[k], x.ejes[6 + k] = b->w[k];
-                e.longitud = b->L_global;
-                e.EI = b->E * b->factRigidez * 0.5 * (b->Iz_org + b->Iz_ext);
-                x.EIy = b->E * b->factRigidez * 0.5 * (b->Iy_org + b->Iy_ext);
-                e.GAv = frbarr3d_G(b) * b->factRigidez * 0.5 * (b->Avy_org + b->Avy_ext);
-                x.GAvz = frbarr3d_G(b) * b->factRigidez * 0.5 * (b->Avz_org + b->Avz_ext);
-                e.barra3d = x;
-                if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
+            if (bien && !pendiente.empty()) {
+                *error = pendiente;
+                bien = FALSO;
             }
-            if (e.tipo == FR_BAHORZINC && d.registro != NULL) {
-                const bahorzinc_t *b = (const bahorzinc_t *)d.registro;
-                e.nudoOrg[0] = b->xorg, e.nudoOrg[1] = b->yorg, e.nudoOrg[2] = b->zorg;
-                e.nudoExt[0] = b->xext, e.nudoExt[1] = b->yext, e.nudoExt[2] = b->zext;
-                e.org[0] = b->xorg + b->dxorg, e.org[1] = b->yorg + b->dyorg, e.org[2] = b->zorg + b->dzorg;
-                e.ext[0] = b->xext + b->dxext, e.ext[1] = b->yext + b->dyext, e.ext[2] = b->zext + b->dzext;
-                e.cosGiro = b->cos, e.senGiro = b->sen, e.longitud = b->longitud;
-                frbah_rigideces(b, &e.EI, &e.GAv);
-                e.balasto = b->modulo_balasto;
-                e.barra = *b;
-                e.barra->seccion = NULL;
-                if (d.datosCargas != NULL) e.cargas.assign(d.datosCargas, d.datosCargas + d.num_cargas);
-            }
-            for (double x : e.estif)
-                if (!std::isfinite(x)) bien = FALSO;
-            for (double x : e.eload)
-                if (!std::isfinite(x)) bien = FALSO;
-            for (size_t k = 0; masas && k < ne; k++)
-                if (!std::isfinite(emasa[k])) bien = FALSO;
-            if (!bien)
-                *error = cad_formato_texto("Elemento %u (%s): valores no finitos en su rigidez, sus cargas o sus masas", ie,
-                             nombre_tipo(e.tipo));
         }
-        pos += buf.posicion_lect;
-        fr_libera_datos_elem(v, &d);
-        if (bien) destino->push_back(std::move(e));
     }
+    if (bien && sitios != NULL) sitios->push_back(pos);
     *desde = pos;
-    fr_buffer_inicia(&buf);   // it only pointed into the block
     fclose(f);
     return bien;
 }
@@ -408,7 +640,90 @@ BOOL lee_elementos(gal_solucion_t *s, std::string *error)
 {
     int64_t desde = 0;
     return lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar, &s->elementos,
-                            &s->usos, error);
+                            &s->usos, error, s->hilos, CIERTO, NULL, &s->sitiosElementos);
+}
+
+// Each sub-structure's first record in ELEMENTO.SST and the end of the
+// last (N + 1 values), found by the records' frames; FALSO when the file
+// is larger than a few blocks or a record does not pass the reader's first
+// checks (the sub-structures are then read one after the other, which
+// reports it).
+BOOL sitios_subestructuras(const gal_solucion_t *s, std::vector<int64_t> *desdes)
+{
+    FILE *f = abre(ELEM_FICH_SST, "rb");
+    if (f == NULL) return FALSO;
+    const int64_t total = tam_fichero(f);
+    std::vector<unsigned char> todo;
+    BOOL bien = total > 0 && total <= 8 * (int64_t)GAL_TAM_BLOQUE_LECTURA;
+    if (bien) {
+        todo.resize((size_t)total);
+        bien = fread(todo.data(), 1, (size_t)total, f) == (size_t)total;
+    }
+    fclose(f);
+    const int64_t VENTANA = FR_TAM_REGISTRO_MAX + 16;
+    const size_t maxNevab = std::max<size_t>(GAL_MAX_NEVAB, s->front.MaxNevab);
+    int64_t pos = 0;
+    desdes->assign(1, 0);
+    for (size_t k = 0; bien && k < s->subestructuras.size(); k++) {
+        const gal_subestructura_t &b = s->subestructuras[k];
+        const lectura_t l{s, "ELEMENTO.SST", b.numVar, FALSO, s->front.NumVarDinam > 0, FALSO, FALSO};
+        for (uint32_t ie = 0; bien && ie < b.numElem; ie++) {
+            const int64_t quedan = std::min<int64_t>(total - pos, VENTANA);
+            const uint16_t nevab = quedan >= 2 ? (uint16_t)(todo[(size_t)pos] | todo[(size_t)pos + 1] << 8) : 0;
+            bien = nevab > 0 && nevab <= std::min<size_t>(maxNevab, GAL_MAX_NEVAB) && (int64_t)2 + 4 * nevab <= quedan;
+            const int32_t largo = bien ? largo_registro(l, todo.data() + pos, (int32_t)quedan, ie) : 0;
+            bien = bien && largo > 0;
+            pos += largo;
+        }
+        desdes->push_back(pos);
+    }
+    return bien;
+}
+
+// The sub-structures' own elements of ELEMENTO.SST, sub-structure k from
+// byte desdes[k] on to desdes[k + 1], on the run's threads a sub-structure
+// each, as many at once as threads (their records kept as this thread's
+// copies before the next ones are read): each read as on its own, the
+// first failure in their order reported.
+BOOL lee_subestructuras_en_hilos(gal_solucion_t *s, const std::vector<int64_t> &desdes, BOOL guardaMasas,
+                                 std::string *error)
+{
+    const size_t N = s->subestructuras.size(), H = (size_t)std::max(1, s->hilos);
+    std::vector<std::string> errores(H);
+    std::vector<char> bien(H, 1);
+    std::vector<std::vector<gal_elemento_t>> leidos(H);
+    std::vector<fr_fin_t> fines(H);
+    for (size_t k0 = 0; k0 < N; k0 += H) {
+        const size_t n = std::min(H, N - k0);
+        en_hilos((int)n, n, 1, [&](size_t i, size_t) {
+            const size_t k = k0 + i;
+            gal_subestructura_t &b = s->subestructuras[k];
+            char nombre[64];
+            snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", (unsigned)k + 1u);
+            int64_t d = desdes[k];
+            leidos[i].clear();
+            fines[i] = fr_fin_t{};
+            // a block as large as its records: the threads' heaps keep what they freed last
+            bien[i] = lee_elementos_de(s, ELEM_FICH_SST, nombre, &d, b.numElem, b.numVar, &leidos[i], NULL, &errores[i],
+                                       1, guardaMasas, NULL, NULL, desdes[k + 1] - desdes[k], &fines[i]);
+            if (bien[i] && (d != desdes[k + 1] || leidos[i].size() != b.numElem)) {
+                errores[i] = cad_formato_texto("%s ha cambiado durante el calculo", nombre);
+                bien[i] = 0;
+            }
+        });
+        for (size_t i = 0; i < n; i++) {
+            if (fines[i].hay) fr_termina(&fines[i]);   // the others are done
+            if (!bien[i]) {
+                *error = errores[i];
+                return FALSO;
+            }
+            gal_subestructura_t &b = s->subestructuras[k0 + i];
+            b.elementos.reserve(leidos[i].size());
+            for (const gal_elemento_t &e : leidos[i]) b.elementos.push_back(copia_en_este_hilo(e));
+            std::vector<gal_elemento_t>().swap(leidos[i]);
+        }
+    }
+    return CIERTO;
 }
 
 // The element records, the building's and the sub-structures' own, are let
@@ -436,23 +751,17 @@ BOOL relee_elementos(gal_solucion_t *s, std::string *error)
     suelta_elementos(s);
     FILE *const listado = s_listado_elementos;
     s_listado_elementos = NULL;
-    BOOL bien = CIERTO;
+    // each from where the first reading found it, on the threads
+    std::vector<int64_t> desdes;
+    for (const gal_subestructura_t &b : s->subestructuras) desdes.push_back(b.desde);
+    desdes.push_back(s->finSst);
+    BOOL bien = lee_subestructuras_en_hilos(s, desdes, FALSO, error);
     int64_t desde = 0;
-    for (uint16_t k = 0; k < s->subestructuras.size() && bien; k++) {
-        gal_subestructura_t &b = s->subestructuras[k];
-        char nombre[64];
-        snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", k + 1u);
-        bien = lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error, FALSO);
-        if (bien && b.elementos.size() != b.numElem) {
-            *error = cad_formato_texto("%s ha cambiado durante el calculo", nombre);
-            bien = FALSO;
-        }
-    }
-    desde = 0;
     if (bien)
         bien = lee_elementos_de(s, ELEM_FICH_DAT, "ELEMENTO.DAT", &desde, s->front.NumElem, s->front.NumVar, &s->elementos,
-                                &usos, error, FALSO);
+                                &usos, error, s->hilos, FALSO, &s->sitiosElementos);
     s_listado_elementos = listado;
+    std::vector<int64_t>().swap(s->sitiosElementos);   // read again once only
     if (!bien) return FALSO;
     BOOL iguales = s->elementos.size() == s->front.NumElem && usos.size() == s->usos.size();
     for (size_t i = 0; iguales && i < usos.size(); i++)
@@ -520,16 +829,31 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
         }
     }
     fr_cierra_param_sst();
-    int64_t desde = 0;
     std::vector<uint32_t> fijos;
     std::vector<double> valores;
+    // the sub-structures on the run's threads once their first records are
+    // found; one after the other while the records are listed, or when
+    // they are not found
+    std::vector<int64_t> desdes;
+    if (s->hilos > 1 && N > 1 && s_listado_elementos == NULL && sitios_subestructuras(s, &desdes)) {
+        if (!lee_subestructuras_en_hilos(s, desdes, CIERTO, error)) return FALSO;
+    } else {
+        int64_t desde = 0;
+        desdes.assign(1, 0);
+        for (uint16_t k = 0; k < N; k++) {
+            gal_subestructura_t &b = s->subestructuras[k];
+            char nombre[64];
+            snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", k + 1u);
+            if (!lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error, 1))
+                return FALSO;
+            desdes.push_back(desde);
+        }
+    }
+    s->finSst = desdes[N];
     uint64_t posEsf = fr.NumEsfuerzos, posDss = 0, numFijos = 0;
     for (uint16_t k = 0; k < N; k++) {
         gal_subestructura_t &b = s->subestructuras[k];
-        char nombre[64];
-        snprintf(nombre, sizeof nombre, "ELEMENTO.SST (subestructura %u)", k + 1u);
-        if (!lee_elementos_de(s, ELEM_FICH_SST, nombre, &desde, b.numElem, b.numVar, &b.elementos, NULL, error))
-            return FALSO;
+        b.desde = desdes[k];
         b.posEsf = posEsf;
         b.posDss = posDss;
         posEsf += (uint64_t)b.numEsf * b.numUsos;

@@ -209,9 +209,23 @@
 // already); EHP is written a window of GAL_TAM_VENTANA_EHP bytes at a
 // time, never built whole.
 //
+// Reading on s->hilos threads: ELEMENTO.DAT's records lying whole in the
+// block read are found by their frames alone (location vector, kind
+// record and loads, no matrix worked), a window of them decoded on the
+// threads, and kept in the file's order, each as a copy made by the
+// reading thread (the threads' own heaps keep what they last freed, so
+// only a window of records passes through them); ELEMENTO.SST's
+// sub-structures, their first records found the same way, are read a
+// sub-structure a thread.  The second reading takes each record where the
+// first found it (a record of another length now: the file "ha cambiado
+// durante el calculo").  The records, the gathered masses and the first
+// fault reported are those of one thread; while the records are listed
+// (listar_elementos) they are read on one thread, in order.  A check that
+// fails in strict mode names the element its own thread was reading.
+//
 // Records: gal_solucion_t is the caller's, filled by gal_calcula and
 // emptied by gal_libera.  Single-threaded but for CHOLMOD's and the BLAS's
-// own threads.
+// own threads and the reading's, the force points' and the wall cuts'.
 #pragma once
 
 #include <cstdint>
@@ -376,6 +390,7 @@ typedef struct {
     std::vector<double> Y;                      // K_ii^-1 f_i: F columns of numInt
     uint64_t posEsf;                            // its first value (of one hypothesis) in EHP
     uint64_t posDss;                            // its first double in DSS
+    int64_t desde;                              // its first record's byte in ELEMENTO.SST
 } gal_subestructura_t;
 
 // One use of a sub-structure.
@@ -409,6 +424,8 @@ typedef struct {
     uint16_t F;                             // static hypotheses (NumHip)
     uint16_t numHipTotal;                   // F + modes: the result files' layout
     std::vector<gal_elemento_t> elementos;
+    std::vector<int64_t> sitiosElementos;   // each record's first byte in ELEMENTO.DAT and the end of the
+                                            // last, as first read: the records read again at once
     std::vector<double> masasElementos;     // the packed masses of elementos read from ELEMENTO.DAT, one
                                             // after the other (masa1): one block, let go once the floor
                                             // parts' masses are gathered, before the factorisation
@@ -437,6 +454,7 @@ typedef struct {
     std::vector<std::string> avisos;        // warnings
     // sub-structures
     std::vector<gal_subestructura_t> subestructuras;   // PARAMETR.SST order
+    int64_t finSst;                                    // the end of their records in ELEMENTO.SST
     std::vector<gal_uso_t> usos;                       // ELEMENTO.DAT order
     std::vector<gal_elemento_t> elementosSST;          // every use's elements, on the building's numbers
     uint32_t numVarInt;                                // interior DOFs of every use, after NumVar

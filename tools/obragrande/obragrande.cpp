@@ -2,7 +2,7 @@
 // suite's own job and floor-group writers, for the calculation road's
 // benchmark and its tests.
 //
-//     obragrande JOB [--rejilla=N] [--pisos=N] [--pantallas=N]
+//     obragrande JOB [--rejilla=N] [--pisos=N] [--pantallas=N] [--sin-viguetas]
 //
 // JOB is the main job file as the suite names it (e.g.
 // \USR\VELK\Q8W\DATOS\GRANDE.Q8E) on the drive VELK_RAIZ names; its folders
@@ -19,6 +19,9 @@
 //   - on every floor a dropped beam 0.40 x 0.60 on every grid line between
 //     neighbouring columns, and in every bay a one-way joist floor of the
 //     job's floor type T30 (joists 0.12 at 0.70, 0.30 deep, spanning in Y);
+//     --sin-viguetas leaves the bays empty (the frame of columns, beams and
+//     walls alone, and no floor load but the members' own weight: the
+//     solver's system at a size whose joists the road could not hold);
 //   - --pantallas shear walls (20 by default, 0 to the perimeter's bays),
 //     0.40 thick and 4.0 m long, from the foundation to the roof, each in
 //     a bay of the perimeter between two facade columns (the facade's
@@ -109,6 +112,7 @@ struct pedido_t {
     int rejilla = 22;
     int pisos = 20;
     int pantallas = 20;
+    bool viguetas = true;   // a joist floor in every bay
 };
 
 // A bay of the perimeter: the grid line it lies on and its two columns.
@@ -169,6 +173,10 @@ void crea_obra(obra_t *obra, const char *nombre, const pedido_t &p)
         gr.numPlantas = plantas[g];
         gr.cargasMuertas = MUERTA;
         gr.sobrecargaUso = g == 0 ? USO : USO_CUBIERTA;
+        // without panels a beam takes its depth from the group's slab
+        // depth where the panels beside it would give it (the walls'
+        // pieces): the joist floor's
+        if (!p.viguetas) gr.valor_1 = 0.30;
         gr.sismo = datsismo_crea_grupo(obra->sismo);
         obra_inserta_grupo(obra, obra->numGrupos, &gr);
         datsismo_libera_grupo(&gr.sismo);
@@ -313,7 +321,7 @@ planta_uni_t *planta(uint16_t g, const pedido_t &p, std::string *error)
             }
     mon_contornos(pl);
     // a one-way panel in every bay, its sides counter-clockwise
-    for (int j = 0; j + 1 < n; j++)
+    for (int j = 0; p.viguetas && j + 1 < n; j++)
         for (int i = 0; i + 1 < n; i++) {
             std::vector<trozo_viga_t *> lados;
             auto anyade = [&](const std::vector<trozo_viga_t *> &v, bool alReves) {
@@ -443,6 +451,10 @@ int main(int argc, char **argv)
             r = opcion(argv[i], "--rejilla", 2, 60, &s_pedido.rejilla);
             if (r == 0) r = opcion(argv[i], "--pisos", 2, 60, &s_pedido.pisos);
             if (r == 0) r = opcion(argv[i], "--pantallas", 0, 1000, &s_pedido.pantallas);
+            if (r == 0 && strcmp(argv[i], "--sin-viguetas") == 0) {
+                s_pedido.viguetas = false;
+                r = 1;
+            }
         } else if (s_obra == NULL) {
             s_obra = argv[i];
             r = 1;
@@ -459,7 +471,7 @@ int main(int argc, char **argv)
         return 2;
     }
     if (s_obra == NULL) {
-        std::fprintf(stderr, "uso: obragrande OBRA [--rejilla=N] [--pisos=N] [--pantallas=N]\n");
+        std::fprintf(stderr, "uso: obragrande OBRA [--rejilla=N] [--pisos=N] [--pantallas=N] [--sin-viguetas]\n");
         return 2;
     }
     // headless on the virtual clock, its boxes to the test-run log, never a box that waits for a hand

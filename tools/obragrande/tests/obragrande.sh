@@ -41,6 +41,7 @@ corre 2 "--rejilla=1: argumento no valido" "$OG" '\USR\VELK\Q8W\DATOS\MAL.Q8E' -
 corre 2 "--pisos=x: argumento no valido" "$OG" '\USR\VELK\Q8W\DATOS\MAL.Q8E' --pisos=x
 corre 2 "9 pantallas no caben en los 8 vanos" "$OG" '\USR\VELK\Q8W\DATOS\MAL.Q8E' --rejilla=3 --pantallas=9
 corre 2 "--plantas=3: argumento no valido" "$OG" '\USR\VELK\Q8W\DATOS\MAL.Q8E' --plantas=3
+corre 2 "--sin-viguetas=1: argumento no valido" "$OG" '\USR\VELK\Q8W\DATOS\MAL.Q8E' --sin-viguetas=1
 [ ! -e $DATOS/MAL.Q8E ] || falla "una orden rechazada escribe la obra"
 
 # 3 x 3 columns, 2 storeys, 2 walls (the perimeter's first bay and its
@@ -82,5 +83,23 @@ calcula "$SIN"
 corre 0 "camino: bien" "$C" "$SIN" /RESULTADOS
 echo "$salida" | grep -qx "hipotesis 1: N 62.720000 / -62.720000, .*" || falla "la sobrecarga en la base: $salida"
 echo "$salida" | grep -qx "peso propio de los pilares 36.450000" || falla "el peso de los pilares: $salida"
+
+# without joists (--sin-viguetas): the bays left empty.  3 storeys with 2
+# walls, read back with no panel and no joist, calculated by the driver
+# (the walls' beams take the group's slab depth); then without walls, at
+# the columns' base: the live load lies on the panels only, so none comes
+# down, and the columns' own weight is the 36.45 t above
+SINV='\USR\VELK\Q8W\DATOS\SINVIG.Q8E'
+corre 0 "grupo 2: 9 columnas, 1 plantas, 2 pantallas, 16 vigas, 0 panyos" "$OG" "$SINV" --rejilla=3 --pisos=3 --pantallas=2 --sin-viguetas
+corre 0 "" "$PLN" SINVIG
+echo "$salida" | grep -q '^grupo 1: 13 pilares, 16 vigas, 16 tramos, 2 pantallas, 0 panyos (.*), 0 viguetas, ' ||
+  falla "velkpln, sin viguetas: $salida"
+calcula "$SINV"
+SINVM='\USR\VELK\Q8W\DATOS\SINVIGM.Q8E'
+corre 0 "grupo 2: 9 columnas, 1 plantas, 0 pantallas, 12 vigas, 0 panyos" "$OG" "$SINVM" --rejilla=3 --pisos=3 --pantallas=0 --sin-viguetas
+calcula "$SINVM"
+corre 0 "camino: bien" "$C" "$SINVM" /RESULTADOS
+echo "$salida" | grep -qx "hipotesis 1: N -\?0.000000 / -\?0.000000, .*" || falla "sin viguetas, la sobrecarga en la base: $salida"
+echo "$salida" | grep -qx "peso propio de los pilares 36.450000" || falla "sin viguetas, el peso de los pilares: $salida"
 
 [ $fallos -eq 0 ] && echo "obragrande: bien"
