@@ -105,7 +105,9 @@ protected:
         uint16_t grupo = 0;
         while (grupo + 1u < d.numDeGrupos && d.numMallasGrupo[grupo + 1] <= m) grupo++;
         const uint16_t enGrupo = (uint16_t)(m - d.numMallasGrupo[grupo]);
-        const uint32_t primero = d.numNudosContMalla[d.numLosasMalla[m] + m + 1];   // the first slab node
+        // the first slab node, counted from the mesh's first limit node
+        const uint16_t b = (uint16_t)(d.numLosasMalla[m] + m);
+        const uint32_t primero = d.numNudosContMalla[b + 1] - d.numNudosContMalla[b];
         lc_fichero_ls_t *ali = lc_abre_fichero_ls(OBRA_CAMINO, "ali", "rb");
         lc_fichero_ls_t *env = lc_abre_fichero_ls(OBRA_CAMINO, "env", "rb"), *cua = lc_abre_fichero_ls(OBRA_CAMINO, "cua", "rb");
         EXPECT_TRUE(ali && env && cua);
@@ -307,6 +309,119 @@ TEST_F(LosasEjemplo, LasBarrasSuperioresDeLaLosaMacizaCubrenSusMomentosYSeAnclan
     }
     EXPECT_EQ(malos, "");
     EXPECT_GT(comprobados, 100);
+}
+
+
+// The waffle slab (mesh 2 of the job, MA002.ALO): its ribs along X lie on
+// every third alignment, and a rib's bottom bars (a count of bars a rib)
+// carry the band between the ribs beside it.  The rib of the largest
+// sagging moment worked by hand: the band's moment a metre (the mean of the
+// rib's alignment and its two neighbours in LS.env) times the rib spacing,
+// the block on the flange's width; then at every node whose band asks for
+// bottom steel the rib's bars give at least the band's quantity of LS.cua
+// times the spacing, anchored past it.
+TEST_F(LosasEjemplo, LasBarrasDeLosNerviosDelReticularCubrenSuBanda)
+{
+    calcula_la_obra();
+    if (HasFatalFailure()) return;
+    const double h = 100.0 * canto_malla(1);   // cm
+    ASSERT_NEAR(h, 30.0, 1e-9) << "the example's waffle slab is 30 cm deep";
+    const double fck = dmater_fck(vdefObra.horm_forjados.indice) / 10.0;     // kp/cm2
+    const double fyk = dmater_fyk(vdef_indice_acero_losas(1, 'I')) / 10.0;   // kp/cm2
+    ASSERT_NEAR(fyk, 4077.47, 0.01) << "B 400 S";
+    const double fcd = fck / 1.5, fyd = fyk / 1.15;
+    const serie_diametros_t *serie = dmater_serie_diametros_acero(vdef_indice_acero_losas(1, 'I'));
+    ASSERT_NE(serie, nullptr);
+    lc_geometria_t g;
+    const std::vector<Alineacion> al = alineaciones(1, 'H', &g);
+    ASSERT_EQ(g.Reti_o_Losa, 'R');
+    const std::vector<std::vector<BarraCara>> barras = barras_cara(2, 'H', 'I', serie);
+    ASSERT_EQ(barras.size(), al.size());
+    // the ribs: the alignments with bottom bars, three grid steps apart
+    std::vector<size_t> nervios;
+    for (size_t j = 0; j < barras.size(); j++)
+        if (!barras[j].empty()) nervios.push_back(j);
+    ASSERT_GE(nervios.size(), 3u);
+    for (size_t k = 1; k < nervios.size(); k++) EXPECT_EQ(nervios[k] - nervios[k - 1], 3u);
+    const double sep = 3.0 * g.deltaY;   // m between ribs
+    EXPECT_NEAR(sep, 0.80, 1e-6);
+    // the band of rib j at abscissa s: the mean of value v over the rib's
+    // alignment and its two neighbours
+    auto banda = [&](size_t j, double s, auto v) {
+        double A = 0;
+        int n = 0;
+        for (size_t k = j > 0 ? j - 1 : 0; k <= j + 1 && k < al.size(); k++)
+            for (const NudoAlineacion &o : al[k].nudos)
+                if (std::fabs(o.s - s) < 1e-3) A += v(o), n++;
+        return n > 0 ? A / n : 0.0;
+    };
+    auto momento = [](const NudoAlineacion &o) { return std::max(0.0, o.M[0]); };
+    auto cuantia = [](const NudoAlineacion &o) { return o.A[0]; };
+    auto area_nervio = [](const BarraCara &b) { return b.cada * M_PI * b.fi * b.fi / 400.0; };   // cm2
+
+    // the rib and abscissa of the largest band moment
+    size_t ja = 0;
+    double sa = 0, Mmax = 0;
+    for (size_t j : nervios)
+        for (const NudoAlineacion &k : al[j].nudos)
+            if (banda(j, k.s, momento) > Mmax) Mmax = banda(j, k.s, momento), ja = j, sa = k.s;
+    ASSERT_GT(Mmax, 0.3) << "the waffle sags between its supports";
+    const double Md = Mmax * sep * 1e5;   // kp cm on the rib
+    // the block on the flange's width b = sep (the compressed depth stays
+    // within the 5 cm top slab at this moment)
+    auto area_rib = [&](double dcm) {
+        const double U0 = 0.85 * fcd * 100.0 * sep * dcm;
+        return U0 * (1.0 - std::sqrt(1.0 - 2.0 * Md / (U0 * dcm))) / fyd;
+    };
+    const double A5 = area_rib(h - 5.0), A3 = area_rib(h - 3.0);
+    const double y = A5 * fyd / (0.85 * fcd * 100.0 * sep);   // cm, the block's depth
+    EXPECT_LT(y, 5.0);
+    const double cua = banda(ja, sa, cuantia) * sep;
+    SCOPED_TRACE("nervio " + std::to_string(ja) + " en " + std::to_string(sa) + ": M de la banda " +
+                 std::to_string(Mmax) + " t m/m, a mano " + std::to_string(A3) + " a " + std::to_string(A5) +
+                 " cm2 el nervio, LS.cua " + std::to_string(cua));
+    EXPECT_GE(cua, 0.98 * A3);
+    EXPECT_LE(cua, 1.02 * A5);
+    double cubre = 0;
+    for (const BarraCara &b : barras[ja])
+        if (b.s1 <= sa + 1e-6 && sa <= b.s2 + 1e-6) cubre += area_nervio(b);
+    EXPECT_GE(cubre, A5);
+
+    // every node whose band asks for bottom steel: the rib's bars cover it
+    // and are anchored past it; no bar past the mesh's limits
+    int comprobados = 0;
+    std::string malos;
+    for (size_t j : nervios) {
+        double lo = 1e30, hi = -1e30;
+        for (double s : al[j].limites) lo = std::min(lo, s), hi = std::max(hi, s);
+        for (const NudoAlineacion &k : al[j].nudos) lo = std::min(lo, k.s), hi = std::max(hi, k.s);
+        for (const BarraCara &b : barras[j])
+            if (b.s1 < lo - 0.05 || b.s2 > hi + 0.05)
+                malos += "nervio " + std::to_string(j) + ": barra de " + std::to_string(b.s1) + " a " +
+                         std::to_string(b.s2) + " fuera de la malla\n";
+        for (const NudoAlineacion &k : al[j].nudos) {
+            const double need = banda(j, k.s, cuantia) * sep;   // cm2 on the rib
+            if (!(need > 0)) continue;
+            comprobados++;
+            double cubreAqui = 0;
+            bool anclada = true;
+            for (const BarraCara &b : barras[j]) {
+                if (!(b.s1 <= k.s + 1e-6 && k.s <= b.s2 + 1e-6)) continue;
+                const double fi = b.fi / 10.0;   // cm
+                const double lb = std::max(1.2 * fi * fi, fyk / 10.0 / 20.0 * fi);
+                const double neta =
+                    std::max({lb * std::min(1.0, need / area_nervio(b)), 10.0 * fi, 15.0, lb / 3.0}) / 100.0;
+                const double a1 = std::min(neta, k.s - lo), a2 = std::min(neta, hi - k.s);
+                cubreAqui += area_nervio(b);
+                if (!(b.s1 <= k.s - a1 + 0.01 && k.s + a2 - 0.01 <= b.s2)) anclada = false;
+            }
+            if (cubreAqui < 0.999 * need || !anclada)
+                malos += "nervio " + std::to_string(j) + " en " + std::to_string(k.s) + ": " + std::to_string(need) +
+                         " cm2, las barras dan " + std::to_string(cubreAqui) + (anclada ? "" : " sin anclar") + "\n";
+        }
+    }
+    EXPECT_EQ(malos, "");
+    EXPECT_GT(comprobados, 50);
 }
 
 }  // namespace
