@@ -276,6 +276,34 @@ TEST_F(LosasEjemplo, LasBarrasSuperioresDeLaLosaMacizaCubrenSusMomentosYSeAnclan
     EXPECT_EQ(laBarra->fi, 10.0);
     EXPECT_EQ(laBarra->cada * 5, 200.0);
 
+    // the four quantities of LS.cua of every node of the slab against its
+    // four moments of LS.env: each face and direction at least the block's
+    // figure of its own moment (0 where the moment does not bend that face)
+    // and at most that figure or the same face's other direction (the
+    // options raise a direction towards the other, never past it); bottom
+    // quantities >= 0, top ones <= 0
+    {
+        std::string fuera;
+        int nudos = 0;
+        for (size_t j = 0; j < al.size(); j++)
+            for (const NudoAlineacion &k : al[j].nudos) {
+                nudos++;
+                for (int c = 0; c < 4; c++) {
+                    const double M = c < 2 ? std::max(0.0, k.M[c]) : std::max(0.0, -k.M[c]);   // t m/m
+                    const double lo = M > 0 ? area_flexion(M * 1e5, h - 3.0, fcd, fyd) : 0.0;
+                    const double hi = M > 0 ? area_flexion(M * 1e5, h - 5.0, fcd, fyd) : 0.0;
+                    const double q = c < 2 ? k.A[c] : -k.A[c], otra = c < 2 ? k.A[c ^ 1] : -k.A[c ^ 1];
+                    if (!(q >= 0.99 * lo - 0.005 && q <= std::max(1.01 * hi, otra) + 0.005))
+                        fuera += "alineacion " + std::to_string(j) + " en " + std::to_string(k.s) + " cuantia " +
+                                 std::to_string(c) + ": " + std::to_string(k.A[c]) + ", momento " +
+                                 std::to_string(k.M[c]) + ", a mano " + std::to_string(lo) + " a " +
+                                 std::to_string(hi) + "\n";
+                }
+            }
+        EXPECT_EQ(fuera, "");
+        EXPECT_GT(nudos, 500);
+    }
+
     // every node that needs top steel along X: covered with its quantity
     // and anchored past it
     int comprobados = 0;
