@@ -208,9 +208,10 @@ double area_flexion(double Md, double dcm, double fcd, double fyd)
 // The solid slab (mesh 1 of the job, MA001.ALO): along X, the node of the
 // largest hogging moment worked by hand against its quantity in LS.cua,
 // the bar over it against its band's quantity and the slab's minimum, and
-// then at every node that asks for top steel a top bar of its alignment
-// with at least its band's quantity, anchored past it by its net length,
-// and no bar running past the mesh's limits.
+// the four quantities of every node against its moments, and then at every
+// node that asks for top steel, along X and along Y, a top bar of its
+// alignment with at least its band's quantity, anchored past it by its net
+// length, and no bar running past the mesh's limits.
 TEST_F(LosasEjemplo, LasBarrasSuperioresDeLaLosaMacizaCubrenSusMomentosYSeAnclan)
 {
     calcula_la_obra();
@@ -304,38 +305,58 @@ TEST_F(LosasEjemplo, LasBarrasSuperioresDeLaLosaMacizaCubrenSusMomentosYSeAnclan
         EXPECT_GT(nudos, 500);
     }
 
-    // every node that needs top steel along X: covered with its quantity
-    // and anchored past it
-    int comprobados = 0;
-    std::string malos;
-    for (size_t j = 0; j < al.size(); j++) {
-        double lo = 1e30, hi = -1e30;
-        for (double s : al[j].limites) lo = std::min(lo, s), hi = std::max(hi, s);
-        for (const NudoAlineacion &k : al[j].nudos) lo = std::min(lo, k.s), hi = std::max(hi, k.s);
-        for (const BarraCara &b : barras[j])
-            if (b.s1 < lo - 0.05 || b.s2 > hi + 0.05)
-                malos += "alineacion " + std::to_string(j) + ": barra de " + std::to_string(b.s1) + " a " +
-                         std::to_string(b.s2) + " fuera de la malla\n";
-        for (const NudoAlineacion &k : al[j].nudos) {
-            const double need = banda(j, k.s);
-            if (!(need > 0)) continue;
-            comprobados++;
-            bool bien = false;
-            for (const BarraCara &b : barras[j]) {
-                const double fi = b.fi / 10.0;                                        // cm
-                const double area = M_PI * fi * fi / 4.0 / (b.cada * 5.0 / 1000.0);   // cm2/m
-                const double lb = std::max(1.2 * fi * fi, fyk / 10.0 / 20.0 * fi);   // fyk in N/mm2
-                const double neta = std::max({lb * std::min(1.0, need / area), 10.0 * fi, 15.0, lb / 3.0}) / 100.0;
-                // at the mesh's limits the bar runs to the support's far side
-                const double a1 = std::min(neta, k.s - lo), a2 = std::min(neta, hi - k.s);
-                if (area >= 0.999 * need && b.s1 <= k.s - a1 + 0.01 && k.s + a2 - 0.01 <= b.s2) bien = true;
+    // every node that needs top steel, along X and along Y: covered with
+    // its band's quantity and anchored past it
+    auto cubiertos = [&](const std::vector<Alineacion> &alv, const std::vector<std::vector<BarraCara>> &barv, int c,
+                         int *comprobados) {
+        std::string malos;
+        *comprobados = 0;
+        auto necesidad = [&](size_t j, double s) {
+            double A = 0;
+            int n = 0;
+            for (size_t k = j > 0 ? j - 1 : 0; k <= j + 1 && k < alv.size(); k++)
+                for (const NudoAlineacion &o : alv[k].nudos)
+                    if (std::fabs(o.s - s) < 1e-3) A -= o.A[c], n++;
+            return n > 0 ? A / n : 0.0;
+        };
+        for (size_t j = 0; j < alv.size() && j < barv.size(); j++) {
+            double lo = 1e30, hi = -1e30;
+            for (double s : alv[j].limites) lo = std::min(lo, s), hi = std::max(hi, s);
+            for (const NudoAlineacion &k : alv[j].nudos) lo = std::min(lo, k.s), hi = std::max(hi, k.s);
+            for (const BarraCara &b : barv[j])
+                if (b.s1 < lo - 0.05 || b.s2 > hi + 0.05)
+                    malos += "alineacion " + std::to_string(j) + ": barra de " + std::to_string(b.s1) + " a " +
+                             std::to_string(b.s2) + " fuera de la malla\n";
+            for (const NudoAlineacion &k : alv[j].nudos) {
+                const double need = necesidad(j, k.s);
+                if (!(need > 0)) continue;
+                (*comprobados)++;
+                bool bien = false;
+                for (const BarraCara &b : barv[j]) {
+                    const double fi = b.fi / 10.0;                                        // cm
+                    const double area = M_PI * fi * fi / 4.0 / (b.cada * 5.0 / 1000.0);   // cm2/m
+                    const double lb = std::max(1.2 * fi * fi, fyk / 10.0 / 20.0 * fi);   // fyk in N/mm2
+                    const double neta =
+                        std::max({lb * std::min(1.0, need / area), 10.0 * fi, 15.0, lb / 3.0}) / 100.0;
+                    // at the mesh's limits the bar runs to the support's far side
+                    const double a1 = std::min(neta, k.s - lo), a2 = std::min(neta, hi - k.s);
+                    if (area >= 0.999 * need && b.s1 <= k.s - a1 + 0.01 && k.s + a2 - 0.01 <= b.s2) bien = true;
+                }
+                if (!bien)
+                    malos += "alineacion " + std::to_string(j) + " en " + std::to_string(k.s) + ": " +
+                             std::to_string(need) + " cm2/m sin barra que la cubra y se ancle\n";
             }
-            if (!bien)
-                malos += "alineacion " + std::to_string(j) + " en " + std::to_string(k.s) + ": " +
-                         std::to_string(need) + " cm2/m sin barra que la cubra y se ancle\n";
         }
-    }
-    EXPECT_EQ(malos, "");
+        return malos;
+    };
+    int comprobados = 0;
+    EXPECT_EQ(cubiertos(al, barras, 2, &comprobados), "") << "along X";
+    EXPECT_GT(comprobados, 100);
+    lc_geometria_t gY;
+    const std::vector<Alineacion> alY = alineaciones(0, 'V', &gY);
+    const std::vector<std::vector<BarraCara>> barrasY = barras_cara(1, 'V', 'S', serie);
+    ASSERT_EQ(barrasY.size(), alY.size());
+    EXPECT_EQ(cubiertos(alY, barrasY, 3, &comprobados), "") << "along Y";
     EXPECT_GT(comprobados, 100);
 }
 
