@@ -7,6 +7,14 @@
 #include "lpaci.h"
 #include "lpehe.h"
 #include "leyprom.h"
+#include "losamsg.h"
+#include "obrapath.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkstr.h"
+
+#include <cstdio>
+#include <string>
 
 static const double KN_POR_T = 9.80665;
 
@@ -89,4 +97,126 @@ BOOL lp_cortante_ley_nervio(const lp_nervio_t *n, const lc_ley_t *ley, uint16_t 
         }
     }
     return CIERTO;
+}
+
+static char s_motivo[256];
+
+static int falla(const char **motivo, const char *formato, unsigned a = 0, unsigned b = 0)
+{
+    snprintf(s_motivo, sizeof s_motivo, formato, a, b);
+    *motivo = s_motivo;
+    return LP_RETICULAR_RECHAZA;
+}
+
+static BOOL lee_u32(FILE *f, long pos, uint32_t *v)
+{
+    uint8_t b[4];
+    if (fseek(f, pos, SEEK_SET) != 0 || fread(b, 1, 4, f) != 4) return FALSO;
+    *v = (uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24;
+    return CIERTO;
+}
+
+static BOOL lee_u16(FILE *f, uint16_t *v)
+{
+    uint8_t b[2];
+    if (fread(b, 1, 2, f) != 2) return FALSO;
+    *v = (uint16_t)(b[0] | b[1] << 8);
+    return CIERTO;
+}
+
+// The slab's alignment list of one direction in MA.AG.
+static BOOL alineaciones_de_losa(FILE *ag, char HoV, uint16_t losa, std::vector<uint16_t> *alins)
+{
+    alins->clear();
+    uint16_t n = 0, num = 0;
+    uint32_t pos = 0;
+    if (fseek(ag, 0, SEEK_SET) != 0 || !lee_u16(ag, &n) || losa >= n) return FALSO;
+    if (!lee_u32(ag, 2 + 4L * (losa + (HoV == 'V' ? n : 0)), &pos)) return FALSO;
+    if (fseek(ag, (long)pos + 16, SEEK_SET) != 0 || !lee_u16(ag, &num)) return FALSO;
+    for (uint16_t i = 0; i < num; i++) {
+        uint16_t a = 0;
+        if (!lee_u16(ag, &a)) return FALSO;
+        alins->push_back(a);
+    }
+    return CIERTO;
+}
+
+int lp_cortante_alineaciones(const char *obra, uint16_t mallaAbs, uint16_t numMalla, uint16_t losa,
+                             const lp_nervio_t *base, double anchoX, double anchoY, double recub,
+                             std::vector<lp_item_nervio_t> *items, const char **motivo)
+{
+    items->clear();
+    char nombre[16];
+    snprintf(nombre, sizeof nombre, "MA%03hu.AG", numMalla);
+    char *rutaAg = opath_fichero_tmp(obra, nombre);
+    const std::string ag = rutaAg != nullptr ? rutaAg : nombre;
+    cad_libera(rutaAg);
+    if (!lc_existe_fichero_ls(obra, "ley") || !vdir_existe_fichero(ag.c_str())) return LP_RETICULAR_NO_DISPONIBLE;
+    lc_fichero_ls_t *ley = lc_abre_fichero_ls(obra, "ley", "rb");
+    FILE *fag = lc_fopen(ag.c_str(), "rb", "lpreticular", __LINE__);
+    if (ley == nullptr || fag == nullptr) {
+        lc_cierra_fichero_ls(ley);
+        if (fag != nullptr) lc_fclose(fag);
+        return LP_RETICULAR_NO_DISPONIBLE;
+    }
+    lc_datos_malla_t datos{};
+    int r = LP_RETICULAR_BIEN;
+    uint32_t posMalla = 0;
+    std::vector<uint32_t> posLey;
+    if (!lee_u32(ley->f, 4L * mallaAbs, &posMalla) || posMalla == LC_SIN_POSICION ||
+        !lc_lee_datos_malla(&datos, ley, posMalla)) {
+        r = falla(motivo, "LS.ley no tiene los datos de la malla %u", mallaAbs);
+    } else if (losa >= datos.numdelosas || datos.Reti_o_Losa != 'R' || datos.datos_losa[losa].tipo != 'R') {
+        r = falla(motivo, "LS.ley: la losa %u de la malla %u no es reticular", losa, mallaAbs);
+    } else {
+        const uint32_t nAlins = (uint32_t)datos.numAlinsHorz + datos.numAlinsVert;
+        for (uint32_t a = 0; a < nAlins && r == LP_RETICULAR_BIEN; a++) {
+            uint32_t p = 0;
+            if (!lee_u32(ley->f, (long)datos.posLeyes + 4L * a, &p))
+                r = falla(motivo, "LS.ley: tabla de leyes de la malla %u cortada", mallaAbs);
+            posLey.push_back(p);
+        }
+    }
+    std::vector<uint16_t> alins;
+    for (char HoV : {'H', 'V'}) {
+        if (r != LP_RETICULAR_BIEN) break;
+        if (!alineaciones_de_losa(fag, HoV, losa, &alins)) {
+            r = falla(motivo, "MA%03u.AG: no tiene las alineaciones de la losa %u", numMalla, losa);
+            break;
+        }
+        lp_nervio_t n = *base;
+        n.b0 = HoV == 'H' ? anchoX : anchoY;
+        n.d = datos.datos_losa[losa].canto - recub;
+        if (!(n.d > 0.0) || !(n.b0 > 0.0)) {
+            r = falla(motivo, "LS.ley: la losa %u de la malla %u no tiene canto util o ancho de nervio", losa, mallaAbs);
+            break;
+        }
+        for (uint16_t a : alins) {
+            const BOOL deSuDireccion = HoV == 'H' ? a < datos.numAlinsHorz
+                                                  : a >= datos.numAlinsHorz &&
+                                                        a < (uint32_t)datos.numAlinsHorz + datos.numAlinsVert;
+            if (!deSuDireccion) {
+                r = falla(motivo, "MA%03u.AG: la alineacion %u no es de su direccion", numMalla, a);
+                break;
+            }
+            lc_ley_t l{};
+            if (!lc_lee_ley(&l, ley, posLey[a])) {
+                r = falla(motivo, "LS.ley: no se puede leer la ley de la alineacion %u", a);
+                break;
+            }
+            const char *m = "";
+            const BOOL bien = lp_cortante_ley_nervio(&n, &l, losa, HoV, &datos, items, &m);
+            lc_libera_ley(&l);
+            if (!bien) {
+                r = LP_RETICULAR_RECHAZA;
+                *motivo = s_motivo;
+                snprintf(s_motivo, sizeof s_motivo, "LS.ley, alineacion %u: %s", (unsigned)a, m);
+                break;
+            }
+        }
+    }
+    lc_libera_datos_malla(&datos);
+    lc_cierra_fichero_ls(ley);
+    lc_fclose(fag);
+    return r;
 }

@@ -53,3 +53,18 @@ void lp_cortante_punto_nervio(const lp_nervio_t *n, const lc_punto_ley_t *p, dou
 // abscissas go back or a crossing is not bracketed.
 BOOL lp_cortante_ley_nervio(const lp_nervio_t *n, const lc_ley_t *ley, uint16_t losa, char HoV,
                             const lc_datos_malla_t *datos, std::vector<lp_item_nervio_t> *items, const char **motivo);
+
+#define LP_RETICULAR_NO_DISPONIBLE (-1)   // no LS.ley or MA.AG: the step before did not leave them
+#define LP_RETICULAR_RECHAZA 0
+#define LP_RETICULAR_BIEN 1
+
+// Every alignment of the slab (index losa in its mesh) of absolute mesh
+// mallaAbs (its law block in LS.ley) and mesh numMalla (its MA<nnn>.AG),
+// horizontal ones then vertical: the items of their laws.  The rib's width
+// is the mesh record's along X for horizontal alignments and along Y for
+// vertical ones (anchoX, anchoY, m), its depth the slab's in LS.ley less
+// the cover recub (m).  LP_RETICULAR_NO_DISPONIBLE when a file is missing,
+// LP_RETICULAR_RECHAZA with *motivo (naming the file and the alignment).
+int lp_cortante_alineaciones(const char *obra, uint16_t mallaAbs, uint16_t numMalla, uint16_t losa,
+                             const lp_nervio_t *base, double anchoX, double anchoY, double recub,
+                             std::vector<lp_item_nervio_t> *items, const char **motivo);
