@@ -400,13 +400,15 @@ void Run::reticular(const lp_losa_t &losa, int n)
                        aci ? 0.75 : 1.0, diametros.data(), (int)diametros.size()};
     std::vector<lp_item_nervio_t> items;
     const char *motivo = "";
-    const int r = lp_cortante_alineaciones(obra, (uint16_t)(cuentaMallas - 1), (uint16_t)cuentaMallas,
+    // LS.ley's block and MA<nnn>.AG go by the absolute mesh, as the
+    // reinforcement step writes them.
+    const int r = lp_cortante_alineaciones(obra, (uint16_t)(cuentaMallas - 1), (uint16_t)(cuentaMallas - 1),
                                            (uint16_t)(numLosa - 1), &nervio, f64(m + 50), f64(m + 58),
                                            tablas.recub_reti[0] / 100., &items, &motivo);
     if (r == LP_RETICULAR_RECHAZA) rechaza("Malla %d, losa %d: %s", malla, numLosa, motivo);
     if (r == LP_RETICULAR_NO_DISPONIBLE) {
         paso_mensaje(paso, "Malla %d, losa %d: no hay leyes de cortante de sus nervios (LS.ley, MA%03d.AG): "
-                           "se deja como estaba", malla, numLosa, malla);
+                           "se deja como estaba", malla, numLosa, malla - 1);
         if (modo != 'R' && !fpunz_selecciona_losa(n + 1, modo, NULL))
             rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
         return;

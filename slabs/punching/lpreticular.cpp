@@ -163,8 +163,9 @@ int lp_cortante_alineaciones(const char *obra, uint16_t mallaAbs, uint16_t numMa
     int r = LP_RETICULAR_BIEN;
     uint32_t posMalla = 0;
     std::vector<uint32_t> posLey;
-    if (!lee_u32(ley->f, 4L * mallaAbs, &posMalla) || posMalla == LC_SIN_POSICION ||
-        !lc_lee_datos_malla(&datos, ley, posMalla)) {
+    if (lee_u32(ley->f, 4L * mallaAbs, &posMalla) && posMalla == LC_SIN_POSICION) {
+        r = LP_RETICULAR_NO_DISPONIBLE;   // the mesh has no laws in LS.ley
+    } else if (posMalla == 0 || !lc_lee_datos_malla(&datos, ley, posMalla)) {
         r = falla(motivo, "LS.ley no tiene los datos de la malla %u", mallaAbs);
     } else if (losa >= datos.numdelosas || datos.Reti_o_Losa != 'R' || datos.datos_losa[losa].tipo != 'R') {
         r = falla(motivo, "LS.ley: la losa %u de la malla %u no es reticular", losa, mallaAbs);
@@ -178,6 +179,7 @@ int lp_cortante_alineaciones(const char *obra, uint16_t mallaAbs, uint16_t numMa
         }
     }
     std::vector<uint16_t> alins;
+    int conLey = 0;   // the slab's alignments that have a law
     for (char HoV : {'H', 'V'}) {
         if (r != LP_RETICULAR_BIEN) break;
         if (!alineaciones_de_losa(fag, HoV, losa, &alins)) {
@@ -199,6 +201,7 @@ int lp_cortante_alineaciones(const char *obra, uint16_t mallaAbs, uint16_t numMa
                 r = falla(motivo, "MA%03u.AG: la alineacion %u no es de su direccion", numMalla, a);
                 break;
             }
+            conLey += posLey[a] != LC_SIN_POSICION;
             lc_ley_t l{};
             if (!lc_lee_ley(&l, ley, posLey[a])) {
                 r = falla(motivo, "LS.ley: no se puede leer la ley de la alineacion %u", a);
@@ -215,6 +218,10 @@ int lp_cortante_alineaciones(const char *obra, uint16_t mallaAbs, uint16_t numMa
             }
         }
     }
+    // Not one law for the slab: the step before left none (it writes no
+    // laws for a waffle mesh it does not reinforce), so there is nothing
+    // to check it by, and what the punching file holds stays.
+    if (r == LP_RETICULAR_BIEN && conLey == 0) r = LP_RETICULAR_NO_DISPONIBLE;
     lc_libera_datos_malla(&datos);
     lc_cierra_fichero_ls(ley);
     lc_fclose(fag);

@@ -59,11 +59,12 @@ BOOL lp_cortante_ley_nervio(const lp_nervio_t *n, const lc_ley_t *ley, uint16_t 
 #define LP_RETICULAR_BIEN 1
 
 // Every alignment of the slab (index losa in its mesh) of absolute mesh
-// mallaAbs (its law block in LS.ley) and mesh numMalla (its MA<nnn>.AG),
+// mallaAbs (its law block in LS.ley) and its MA<numMalla>.AG,
 // horizontal ones then vertical: the items of their laws.  The rib's width
 // is the mesh record's along X for horizontal alignments and along Y for
 // vertical ones (anchoX, anchoY, m), its depth the slab's in LS.ley less
 // the cover recub (m).  LP_RETICULAR_NO_DISPONIBLE when a file is missing,
+// the mesh has no block in LS.ley or none of the slab's alignments a law,
 // LP_RETICULAR_RECHAZA with *motivo (naming the file and the alignment).
 int lp_cortante_alineaciones(const char *obra, uint16_t mallaAbs, uint16_t numMalla, uint16_t losa,
                              const lp_nervio_t *base, double anchoX, double anchoY, double recub,
