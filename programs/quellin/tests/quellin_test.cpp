@@ -629,7 +629,9 @@ public:
             lc_trozo_t trozo{0.0, 3.0, 30, 30, 0, 7, p.data()};
             lc_ley_t ley{1, &trozo};
             fseek(f, 0, SEEK_END);
-            if (conLey) ASSERT_EQ(ley_graba(0, &ley, f, posLey, 0, 0), LF_BIEN);
+            if (conLey) {
+                ASSERT_EQ(ley_graba(0, &ley, f, posLey, 0, 0), LF_BIEN);
+            }
             ASSERT_TRUE(ley_graba_tabla_leyes(f, posTabla, posLey, 2));
             ASSERT_TRUE(ley_graba_indice(f, posMalla, 2));
             lc_fclose(f);
