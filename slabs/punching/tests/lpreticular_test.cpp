@@ -1,7 +1,7 @@
 // The ribs of a waffle slab along an alignment law written by the
 // reinforcement step's writer and read back by the slab library: one rib's
 // concrete shear, its strut and its stirrups by EHE-08 44.2.3.2.1 and
-// 44.2.3.2.2 worked by hand; a run over the strut written with index 255;
+// 44.2.3.2.2 and by ACI 318-19 22.5 worked by hand; a run over the strut written with index 255;
 // the points of another slab and inserted points left out.
 #include <gtest/gtest.h>
 
@@ -111,6 +111,37 @@ TEST(Reticular, NervioPorLaEhe)
         EXPECT_NEAR(it.barras[i].x, 1.5 + ((double)i - (nb - 1) / 2.0) * 0.18, 1e-9);
         EXPECT_NEAR(it.barras[i].y, 3.0, 1e-9);
     }
+}
+
+// The same rib by ACI 318-19, f'c 25 MPa, fyt 420 MPa, phi 0.75: phi Vc =
+// 0.75 x 0.17 sqrt(25) bw d (22.5.5.1) = 22.95 kN; Vs = Vu / phi - Vc at
+// the peak, Av/s = Vs / (fyt d) (22.5.8.5.3); Vs <= 0.33 sqrt(f'c) bw d =
+// 59.4 kN, so s <= d/2 = 0.15 m (9.7.6.2.2), where 8 mm carries Av/s x s
+// and 6 mm does not.
+TEST(Reticular, NervioPorAci)
+{
+    const lp_nervio_t n{LP_FAMILIA_ACI, 0.12, 0.30, 25.0, 25.0, 420.0, 0.75, DIAMETROS, 3};
+    const double Vc = 0.17 * 5.0 * 0.12 * 0.30 * 1000.0;
+    Ley ley({1, 2, 4, 5, 4, 2, 1}, {7, 7, 7, 7, 7, 7, 7}, {0, 0, 0, 0, 0, 0, 0}, 3.6f);
+    double vcu = 0, vu1 = 0;
+    lp_cortante_punto_nervio(&n, &ley.leida.trozo[0].punto[0], &vcu, &vu1);
+    EXPECT_NEAR(vcu, 0.75 * Vc, 1e-6);
+    EXPECT_NEAR(vu1, 0.75 * (0.17 + 0.66) * 5.0 * 0.12 * 0.30 * 1000.0, 1e-6);
+    const lc_datos_malla_t m = malla();
+    std::vector<lp_item_nervio_t> items;
+    const char *motivo = "";
+    ASSERT_TRUE(lp_cortante_ley_nervio(&n, &ley.leida, 7, 'H', &m, &items, &motivo)) << motivo;
+    ASSERT_EQ(items.size(), 1u);
+    const double x0 = 0.5 + 0.5 * (0.75 * Vc - 2 * KN) / (2 * KN);
+    EXPECT_NEAR(items[0].inicio, x0, 1e-6);
+    const double Vs = 5 * KN / 0.75 - Vc, As = Vs / (420.0 * 1000.0 * 0.30);
+    EXPECT_LT(Vs, 0.33 * 5.0 * 0.12 * 0.30 * 1000.0);
+    EXPECT_NEAR(items[0].areaPorMetro, As, As * 1e-6);
+    EXPECT_NEAR(items[0].separacion, 0.15, 1e-9);
+    EXPECT_LT(M_PI * 9.0 * 1e-6, As * 0.15);
+    EXPECT_GE(M_PI * 16.0 * 1e-6, As * 0.15);
+    ASSERT_EQ((int)items[0].barras.size(), (int)std::floor((3.0 - 2 * x0) / 0.15 + 0.99));
+    for (const lp_barra_nervio_t &b : items[0].barras) EXPECT_EQ(b.indDiam, 2);
 }
 
 TEST(Reticular, TramosQueNoSeArmanYPuntosAjenos)
