@@ -39,6 +39,7 @@ struct Losa {
     // point (1, 1) at the plan point (baseX, baseY); concrete 0.
     double baseX = 0., baseY = 0., paso = 0.25;
     uint16_t hormigon = 0, aceroPos = 0, aceroNeg = 0;
+    double anchoNervioX = 0., anchoNervioY = 0.;   // a waffle mesh's ribs, m
 };
 
 struct Malla {
@@ -78,6 +79,7 @@ inline std::string registro_geometria(const Losa &l)
     malla[0] = l.tipoMalla;
     pon_f64(malla, 2, l.baseX), pon_f64(malla, 10, l.baseY);
     pon_f64(malla, 18, l.paso), pon_f64(malla, 26, l.paso);
+    pon_f64(malla, 50, l.anchoNervioX), pon_f64(malla, 58, l.anchoNervioY);
     pon_f64(malla, 66, 300000.);   // Ef
     pon_f64(malla, 90, l.fcd);
     pon_f64(malla, 106, l.tension1);

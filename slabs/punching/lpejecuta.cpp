@@ -21,6 +21,7 @@
 #include "lpcalc.h"
 #include "lpcuadricula.h"
 #include "lpehe.h"
+#include "lpreticular.h"
 #include "lpsombra.h"
 #include "lplosa.h"
 #include "lptramos.h"
@@ -111,6 +112,7 @@ struct Run {
     void abre_punzonamiento();
     void malla();
     void losa();
+    void reticular(const lp_losa_t &losa, int n);
     void fin();
     BOOL prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contornos_t *set);
     int cuentaMallas = 0;
@@ -367,6 +369,71 @@ BOOL Run::prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contor
     return CIERTO;
 }
 
+// The ribs of a waffle slab along its alignments, written as the slab's
+// items (under 'R' emptied first).  Without the laws of the step before
+// (LS.ley, MA.AG) the slab keeps what the file holds, and the report says so.
+void Run::reticular(const lp_losa_t &losa, int n)
+{
+    using namespace lsbytes;
+    const int malla = cuentaMallas, numLosa = am.losas_en_contpunz;
+    const uint8_t *m = losa.pnz.malla;
+    const uint16_t indHorm = u16(m + 122);
+    if (indHorm >= DatMater.numHorms)
+        rechaza("Malla %d, losa %d: el hormigon %u no esta en los materiales (%u)", malla, numLosa, (unsigned)indHorm,
+                (unsigned)DatMater.numHorms);
+    const tabla_armado_t *tabla = tablas.punz;
+    const uint16_t acero = tablas.aceroPunz;
+    const serie_diametros_t *serie = acero < DatMater.numAceros ? dmater_serie_diametros_acero(acero) : nullptr;
+    if (tabla == nullptr || tabla->diametros.numDiams == 0 || serie == nullptr)
+        rechaza("Malla %d, losa %d: la tabla de punzonamiento no tiene diametros", malla, numLosa);
+    diametros.clear();
+    for (uint16_t k = 0; k < tabla->diametros.numDiams; k++) {
+        const uint16_t i = tabla->diametros.indDiam[k];
+        if (i >= serie->numDiams || i > 254)
+            rechaza("Malla %d, losa %d: el diametro %u de la tabla de punzonamiento no esta en su serie", malla,
+                    numLosa, (unsigned)i);
+        diametros.push_back({(uint8_t)i, serie->diam[i].diametro_mm});
+    }
+    const BOOL aci = Internacional.norma == NORMA_ACI || Internacional.norma == NORMA_ACI_CHILE;
+    lp_nervio_t nervio{aci ? LP_FAMILIA_ACI : LP_FAMILIA_EHE, 0., 0., t_m2_a_mpa(dmater_fck(indHorm)),
+                       t_m2_a_mpa(dmater_fcd(indHorm)), t_m2_a_mpa(aci ? dmater_fyk(acero) : dmater_fyd(acero)),
+                       aci ? 0.75 : 1.0, diametros.data(), (int)diametros.size()};
+    std::vector<lp_item_nervio_t> items;
+    const char *motivo = "";
+    // LS.ley's block and MA<nnn>.AG go by the absolute mesh, as the
+    // reinforcement step writes them.
+    const int r = lp_cortante_alineaciones(obra, (uint16_t)(cuentaMallas - 1), (uint16_t)(cuentaMallas - 1),
+                                           (uint16_t)(numLosa - 1), &nervio, f64(m + 50), f64(m + 58),
+                                           tablas.recub_reti[0] / 100., &items, &motivo);
+    if (r == LP_RETICULAR_RECHAZA) rechaza("Malla %d, losa %d: %s", malla, numLosa, motivo);
+    if (r == LP_RETICULAR_NO_DISPONIBLE) {
+        paso_mensaje(paso, "Malla %d, losa %d: no hay leyes de cortante de sus nervios (LS.ley, MA%03d.AG): "
+                           "se deja como estaba", malla, numLosa, malla - 1);
+        if (modo != 'R' && !fpunz_selecciona_losa(n + 1, modo, NULL))
+            rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
+        return;
+    }
+    if (!fpunz_selecciona_losa(n + 1, modo, NULL))
+        rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
+    lp_refuerzos_t refuerzos;
+    for (const lp_item_nervio_t &it : items) {
+        lp_refuerzo_t ref{};
+        for (const lp_barra_nervio_t &b : it.barras) ref.barra.push_back({b.x, b.y, b.indDiam});
+        ref.separacion = it.separacion;
+        ref.x = it.barras.front().x, ref.y = it.barras.front().y;
+        if (it.barras.front().indDiam == LP_INDICE_SIN_ARMADO) {
+            sinArmar++;
+            paso_mensaje(paso, "Error: malla %d, losa %d: nervio que ninguna armadura resiste (punto %.3lf, %.3lf)",
+                         malla, numLosa, ref.x, ref.y);
+        }
+        refuerzos.refuerzo.push_back(ref);
+    }
+    int numero = 0;
+    const BOOL bien = lp_graba_refuerzos(&refuerzos, &numero);
+    lp_libera_refuerzos(&refuerzos);
+    if (!bien) rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
+}
+
 void Run::losa()
 {
     if (am.armar_malla == -1) rechaza("%s: una losa antes de la primera malla (posicion %u)", pnz->ruta, (unsigned)lec.pos);
@@ -375,14 +442,13 @@ void Run::losa()
     const int norma = Internacional.norma;
     if (am.armar_malla == 1 && l.es_de_la_malla && l.se_arma) {
         if (l.tipo == 'R') {
-            const int n = lp_salta_losa(&lec, norma);
-            if (n < 0) rechaza("%s", lp_motivo());
+            lp_losa_t losa;
+            lp_contornos_t *set = lp_lee_losa(&lec, 0., 0, 0, NULL, 1., norma, &losa);
+            if (set == nullptr) rechaza("%s", lp_motivo());
+            lp_libera_contornos(set);
+            const int n = losa.pnz.numLosa;
             lp_graba_losa_saltada_con(n, con);
-            // The rib check of waffle slabs is not built yet: a new file gets
-            // the slab started; under rearmar 1 what the file holds for it
-            // stays, since nothing would be written in its place.
-            if (modo != 'R' && !fpunz_selecciona_losa(n + 1, modo, NULL))
-                rechaza("No se puede escribir la losa %d en el fichero de punzonamiento", n);
+            reticular(losa, n);
             return;
         }
         if (l.tipo != 'L' && l.tipo != 'A')

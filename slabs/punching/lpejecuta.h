@@ -22,8 +22,11 @@
 //      from LS.pnz's range and the mesh's alignments in LS.ali, the
 //      grid of LS.pnz's cells, LS.env's shears and LS.cua's areas, the
 //      concrete and the steels of the mesh record, d = h - the tension
-//      face's cover - the mean of its two base bars; waffle slabs started
-//      for their rib check
+//      face's cover - the mean of its two base bars; every waffle slab's
+//      ribs checked along its alignments (lpreticular.h) from LS.ley's
+//      shear laws and MA<nnn>.AG's alignment lists, its stirrups written
+//      as the slab's items (under 'R' emptied first); without those two
+//      files the slab keeps what the file holds, and the report says so
 //   6. "FIN", the last slab the header's count, a closing line with the
 //      count of lines of index 255, the set committed
 //
@@ -54,9 +57,10 @@
 //     \USR\VELK\TEMPORAL: both go to the job's debug folder.
 //   - a stretch no reinforcement can save was not said: each is, with
 //     its mesh, slab, surface and plan point, and counted at the end.
-//   - under rearmar 1 a waffle slab was emptied, and with its rib check
-//     not built nothing was written in its place: it keeps its items.
-// Not built: the rib check of waffle slabs (issue 181); the step's
+//   - under rearmar 1 a waffle slab was emptied before anything was
+//     known of its ribs: it is emptied only once its laws are read, and
+//     keeps its items when the laws are not there.
+// Not built: the step's
 // error list takes only a failure that ends the step, so the lines of
 // index 255 are said on the report alone; edge and corner supports are
 // checked as interior ones (lparma.h).

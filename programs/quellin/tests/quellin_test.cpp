@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "armlosas.h"
 #include "fpunz.h"
+#include "leyfich.h"
+#include "losaley.h"
 #include "losals.h"
 #include "prueba_informes.h"
 #include "prueba_ma.h"
@@ -556,3 +559,139 @@ TEST_F(QuellinColumna, UnLsEnvCortoDejaElFicheroComoEstaba)
 }
 
 }   // namespace
+
+// A waffle slab's rib along its horizontal alignment at y = 3.0, its law
+// written by the reinforcement step's writers (LS.ley and MA001.AG): under
+// rearmar 1 the user's item goes and the rib's stirrups are written in its
+// place.  By hand, EHE-08 44.2.3.2.2 with b0 0.12, d = 0.30 - 0.025 (the
+// waffle cover), rho_l = 3.3 cm2 / (12 x 27.5) = 0.01, fck 25:
+// Vcu = 0.12 xi (100 rho_l fck)^(1/3) b0 d = 21.45 kN; the strut
+// 0.30 fcd b0 d = 165 kN.  The shear 1, 2, 4, 5, 4, 2, 1 t every 0.50 m
+// passes Vcu between 0.5 and 1.0 m and between 2.0 and 2.5 m; at the peak
+// Vsu = 5 t - Vcu needs A/s = Vsu / (0.9 d fyd), fyd 400/1.15; Vu1/5 <
+// Vrd <= 2 Vu1/3 gives st <= 0.60 d = 0.165, 0.16 m in whole centimetres,
+// where the table's first diameter, 8 mm, falls short of A/s x 0.16: the
+// spacing goes down to 0.15 m, where it carries A/s x 0.15.
+class QuellinReticular : public QuellinColumna {
+public:
+    // The job, its law of the horizontal alignment written when conLey, and
+    // the punching file with one user's item in each slab.
+    void obra_reticular(bool conLey)
+    {
+        MallaLista m1;
+        m1.losas = {LosaLista{}};
+        MallaLista m2;
+        m2.tipo = 'R';
+        m2.losas = {LosaLista{1, 0.30, 'R', 0, 1}};
+        lista = armmall({m1, m2}, norma, 1);
+        Losa a = losa_en_rejilla();
+        a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'E'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};
+        Losa r = losa_en_rejilla();
+        r.numero = 1, r.tipo = 'R', r.tipoMalla = 'R', r.canto = 0.30;
+        r.anchoNervioX = r.anchoNervioY = 0.12;
+        r.contornos = a.contornos;
+        const CabeceraLs c = cabecera_ls((unsigned)norma, {"S", "S"}, {registro_malla(0, a, NX, NX), registro_malla(1, r, NX, NX)});
+        ali = c.ali, idx = c.idx;
+        pnz = fichero({Malla{0, {a}}, Malla{0, {r}}}, (uint16_t)norma);
+        maLosas = 1;
+        escribe_todo();
+        ASSERT_TRUE(prueba_graba_ma(OBRA, 2, 1));
+
+        // LS.ley: no block for mesh 0; mesh 1's block, its law table of one
+        // horizontal and one vertical alignment, the horizontal one's law.
+        {
+            char *ruta = lc_nombre_fichero_ls(OBRA, "ley");
+            FILE *f = lc_fopen(ruta, "w+b", "prueba", __LINE__);
+            cad_libera(ruta);
+            ASSERT_NE(f, nullptr);
+            uint32_t posMalla[2] = {LC_SIN_POSICION, LC_SIN_POSICION};
+            ASSERT_TRUE(ley_graba_indice(f, posMalla, 2));
+            lc_datos_malla_t d{};
+            d.numAlinsHorz = 1, d.numAlinsVert = 1;
+            d.cos_alfa = 1, d.sen_alfa = 0, d.cos_beta = 0, d.sen_beta = 1;
+            d.Reti_o_Losa = 'R';
+            d.numdelosas = 1, d.numdelosas_de_calculo = 1;
+            vs_datos_losa_t losas[1]{};
+            losas[0].canto = 0.30, losas[0].es_de_la_malla = 1, losas[0].tipo = 'R', losas[0].Reti_de_Abaco = 0xFFFF;
+            fseek(f, 0, SEEK_END);
+            posMalla[1] = (uint32_t)ftell(f);
+            ASSERT_TRUE(malla_graba_cabecera(&d, losas, f));
+            const uint32_t posTabla = posMalla[1] + 50 + 46;
+            uint32_t posLey[2] = {LC_SIN_POSICION, LC_SIN_POSICION};
+            ASSERT_TRUE(ley_graba_tabla_leyes(f, posTabla, posLey, 2));
+            const double t[] = {1, 2, 4, 5, 4, 2, 1};
+            std::vector<lc_punto_ley_t> p(7);
+            for (size_t i = 0; i < p.size(); i++) {
+                p[i] = lc_punto_ley_t{};
+                p[i].abscisa = (int32_t)(50 * i), p[i].cortanteAbs = (float)t[i], p[i].cuanNeg = 3.3f;
+                p[i].losa = 0, p[i].IniContFin = 'C';
+            }
+            lc_trozo_t trozo{0.0, 3.0, 30, 30, 0, 7, p.data()};
+            lc_ley_t ley{1, &trozo};
+            fseek(f, 0, SEEK_END);
+            if (conLey) {
+                ASSERT_EQ(ley_graba(0, &ley, f, posLey, 0, 0), LF_BIEN);
+            }
+            ASSERT_TRUE(ley_graba_tabla_leyes(f, posTabla, posLey, 2));
+            ASSERT_TRUE(ley_graba_indice(f, posMalla, 2));
+            lc_fclose(f);
+            FILE *g = lc_abre_fichero_ag(OBRA, 1, "w+b");   // absolute mesh 1
+            ASSERT_NE(g, nullptr);
+            uint16_t h[1] = {0}, v[1] = {1};
+            alins_de_losa_t ah{0, 0, 1, h}, av{0, 0, 1, v};
+            ASSERT_TRUE(alins_de_losa_graba('H', 1, &ah, g));
+            ASSERT_TRUE(alins_de_losa_graba('V', 1, &av, g));
+            lc_fclose(g);
+        }
+        int n = 2;
+        ASSERT_TRUE(fpunz_abre_fichero(OBRA, &n, 'E'));
+        for (int losa : {1, 2}) {
+            ASSERT_TRUE(fpunz_selecciona_losa(losa, 'E', nullptr));
+            ASSERT_TRUE(fpunz_nuevo_elemento(1));
+            ASSERT_TRUE(fpunz_anyade_barra(1, 7, 1.0 * losa, 2.0));
+        }
+        fpunz_cierra_fichero();
+    }
+};
+
+TEST_F(QuellinReticular, LosaReticularLlevaLosEstribosDeSusNervios)
+{
+    obra_reticular(true);
+    std::string salida;
+    const Corrida k = corre_con_salida(&salida);
+    ASSERT_EQ(k.codigo, 0) << k.motivo << salida;
+    EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+
+    const double KN = 9.80665, d = 0.275, xi = 1 + std::sqrt(200.0 / 275.0);
+    const double Vcu = std::max(0.12 * xi * std::cbrt(100 * 0.01 * 25), 0.05 * std::pow(xi, 1.5) * 5) * 0.12 * d * 1000;
+    EXPECT_NEAR(Vcu, 21.45, 0.01);
+    const double x0 = 0.5 + 0.5 * (Vcu - 2 * KN) / (2 * KN);
+    const double As = (5 * KN - Vcu) / (0.9 * d * 400 / 1.15 * 1000);   // m2/m
+    EXPECT_LT(M_PI * 64 / 4 * 1e-6, As * 0.16);   // 8 mm falls short at 0.16
+    EXPECT_GE(M_PI * 64 / 4 * 1e-6, As * 0.15);   // and carries at 0.15
+    const std::vector<std::vector<Barra>> g = grupos_losa(2);
+    ASSERT_EQ(g.size(), 1u);
+    const int nb = (int)std::floor((3.0 - 2 * x0) / 0.15 + 0.99);
+    ASSERT_EQ((int)g[0].size(), nb);
+    for (size_t i = 0; i < g[0].size(); i++) {
+        EXPECT_EQ(g[0][i].indDiam, 1);   // 8 mm, index 1 of the series
+        EXPECT_NEAR(g[0][i].x, 1.5 + ((double)i - (nb - 1) / 2.0) * 0.15, 1e-6);
+        EXPECT_NEAR(g[0][i].y, 3.0, 1e-6);
+    }
+}
+
+// The same job where the step before left no law for the slab's
+// alignments: nothing to check it by, so the user's item stays, and the
+// report says so.
+TEST_F(QuellinReticular, SinLeyesLaLosaReticularSeQuedaComoEstaba)
+{
+    obra_reticular(false);
+    std::string salida;
+    const Corrida k = corre_con_salida(&salida);
+    ASSERT_EQ(k.codigo, 0) << k.motivo << salida;
+    EXPECT_NE(salida.find("no hay leyes de cortante de sus nervios"), std::string::npos) << salida;
+    const std::vector<std::vector<Barra>> g = grupos_losa(2);
+    ASSERT_EQ(g.size(), 1u);
+    ASSERT_EQ(g[0].size(), 1u);
+    EXPECT_EQ(g[0][0].indDiam, 7);
+}
