@@ -372,7 +372,8 @@ static void dibuja_vista(mui_t *ui)
         uint8_t color = 1;
         const LinElem *lin = vis3d_segmentos(d, elem, &propia, &color);
         if (lin == NULL) continue;
-        vplan_pon_pluma(salida, v == 1 && seleccionado ? VIS3D_COLOR_MARCO : color);
+        vplan_pon_pluma(salida, color);
+        if (v == 1 && seleccionado) vplan_pon_color(salida, VIS3D_COLOR_MARCO);
         if (v <= 1) {
             uint16_t bits = 0;
             lin->dibuja(salida, d->vista, d->zonas, v == 0 ? &bits : NULL, FALSO);
@@ -393,7 +394,8 @@ static void dibuja_vista(mui_t *ui)
     if (v >= 2) {
         double umin, vmin, umax, vmax;
         vis3d_marco_de_vista(d, d->items[v], &umin, &vmin, &umax, &vmax);
-        vplan_pon_pluma(salida, VIS3D_COLOR_MARCO);
+        vplan_pon_pluma(salida, 1);
+        vplan_pon_color(salida, VIS3D_COLOR_MARCO);
         vplan_linea(salida, umin, vmin, umax, vmin);
         vplan_linea(salida, umax, vmin, umax, vmax);
         vplan_linea(salida, umax, vmax, umin, vmax);
@@ -641,6 +643,13 @@ static int16_t func_item(qdlog q, qitem it, qevt)
     case VIS3D_EXPORTAR:
         if (!ocupado) vis3d_exporta_dxf(d);
         break;
+    case VIS3D_CRUCE:
+        // window against crossing selection, for a box that leaves some out
+        if (!ocupado && d->num_de_seleccionados < d->num_de_elementos) {
+            d->seleccion_por_ventana = (int16_t)!d->seleccion_por_ventana;
+            vis3d_pasada_de_caja(d);
+        }
+        break;
     case VIS3D_PARAR:
         if (d->calculando_ocultacion) {
             // the running preparation sees it at its next check
@@ -651,7 +660,7 @@ static int16_t func_item(qdlog q, qitem it, qevt)
         }
         break;
     default:
-        break;   // 17 and 19 stay disabled until the selection box
+        break;   // 19 stays disabled until the selection dialog
     }
     reinicia_busqueda(d);
     if (en_prueba()) dlg_DespiertaBucle(q);   // the loop turns again to close the view
@@ -725,7 +734,7 @@ static void prepara_dialogo(dlgvis3d_t *d, qdlog q)
     dlg_SetFuncDib(q, func_dibujo);
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_X), VIS3D_RANGO_BARRAS, 5);
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_Z), VIS3D_RANGO_BARRAS, 5);
-    for (int id : {17, 18, 19, VIS3D_PARAR}) dlg_HabilitaItem(dlg_GetItem(q, (int16_t)id), FALSO);
+    for (int id : {18, 19, VIS3D_PARAR}) dlg_HabilitaItem(dlg_GetItem(q, (int16_t)id), FALSO);
     // the export writes the test file in a test run; its dialog is not built yet
     if (en_prueba()) dlg_HabilitaItem(dlg_GetItem(q, VIS3D_EXPORTAR), CIERTO);
     for (int v = 0; v < 5; v++) {

@@ -21,8 +21,8 @@
 // pass.
 //
 // Departures:
-// - Items 17 and 19 are disabled (the selection dialog is not built yet),
-//   and so is item 18 (the export) outside a test run.
+// - Item 19 is disabled (the selection dialog is not built yet), and so is
+//   item 18 (the export) outside a test run.
 // - A pass that selects nothing keeps the centre at the box's centre and the
 //   markers at 5 % of the box's smaller plan size.
 // - Limits refused: the first pass selects every element with segments
@@ -66,6 +66,7 @@ struct mui_t;
 #define VIS3D_X_Y 14
 #define VIS3D_BARRA_X 15        // vertical bar: rotation about x
 #define VIS3D_BARRA_Z 16        // horizontal bar: rotation about z
+#define VIS3D_CRUCE 17           // window or crossing selection, and a new pass
 #define VIS3D_EXPORTAR 18
 #define VIS3D_POPUP 20
 #define VIS3D_PROGRESO 21
