@@ -27,6 +27,7 @@
 #include "velkmsg.h"
 #include "vis3d_dxf.h"
 #include "vis3d_raton.h"
+#include "vis3d_seleccion.h"
 #include "vis3d_ocultacion.h"
 #include "vol_proy.h"
 #include "vplan.h"
@@ -292,7 +293,7 @@ BOOL vis3d_paso(dlgvis3d_t *d)
             }
         }
         if (!bien) d->ilegibles++;
-        else if (lin->num_lineas() > 0) {
+        else if (lin->num_lineas() > 0 && (d->limites_de_elementos || vis3d_elemento_en_caja(d, *lin))) {
             d->seleccionados[d->num_de_seleccionados++] = i;
             crece_extension(d->min_seleccion, d->max_seleccion, *lin);
         }
@@ -319,6 +320,12 @@ BOOL vis3d_paso(dlgvis3d_t *d)
         d->vista.centro_z = 0.5 * (d->min_seleccion[2] + d->max_seleccion[2]);
         d->tam_simbolo =
             0.05 * std::fmin(d->max_seleccion[0] - d->min_seleccion[0], d->max_seleccion[1] - d->min_seleccion[1]);
+    } else {
+        // nothing selected: the box's centre, and markers for its size
+        d->vista.centro_x = 0.5 * (d->min_rect[0] + d->max_rect[0]);
+        d->vista.centro_y = 0.5 * (d->min_rect[1] + d->max_rect[1]);
+        d->vista.centro_z = 0.5 * (d->min_rect[2] + d->max_rect[2]);
+        d->tam_simbolo = 0.05 * std::fmin(d->max_rect[0] - d->min_rect[0], d->max_rect[1] - d->min_rect[1]);
     }
     vis3d_ventanas(d);
     return CIERTO;
@@ -350,12 +357,23 @@ static void dibuja_vista(mui_t *ui)
     }
     int16_t anterior = 0;
     if (v == 1) d->vista.activa_giro(0, &anterior);
-    for (uint32_t s = 0; s < d->num_de_seleccionados; s++) {
+    // the main view draws the selection; the others the whole model, the
+    // overview with the selection in the frames' colour
+    const uint32_t cuantos = v == 0 ? d->num_de_seleccionados : d->num_de_elementos;
+    uint32_t siguiente_sel = 0;
+    for (uint32_t s = 0; s < cuantos; s++) {
+        const uint32_t elem = v == 0 ? d->seleccionados[s] : s;
+        BOOL seleccionado = (BOOL)(v == 0);
+        if (v != 0 && siguiente_sel < d->num_de_seleccionados && d->seleccionados[siguiente_sel] == elem) {
+            seleccionado = CIERTO;
+            siguiente_sel++;
+        }
         LinElem *propia = NULL;
         uint8_t color = 1;
-        const LinElem *lin = vis3d_segmentos(d, d->seleccionados[s], &propia, &color);
+        const LinElem *lin = vis3d_segmentos(d, elem, &propia, &color);
         if (lin == NULL) continue;
         vplan_pon_pluma(salida, color);
+        if (v == 1 && seleccionado) vplan_pon_color(salida, VIS3D_COLOR_MARCO);
         if (v <= 1) {
             uint16_t bits = 0;
             lin->dibuja(salida, d->vista, d->zonas, v == 0 ? &bits : NULL, FALSO);
@@ -373,6 +391,16 @@ static void dibuja_vista(mui_t *ui)
         delete propia;
     }
     if (v == 1) d->vista.activa_giro(anterior, NULL);
+    if (v >= 2) {
+        double umin, vmin, umax, vmax;
+        vis3d_marco_de_vista(d, d->items[v], &umin, &vmin, &umax, &vmax);
+        vplan_pon_pluma(salida, 1);
+        vplan_pon_color(salida, VIS3D_COLOR_MARCO);
+        vplan_linea(salida, umin, vmin, umax, vmin);
+        vplan_linea(salida, umax, vmin, umax, vmax);
+        vplan_linea(salida, umax, vmax, umin, vmax);
+        vplan_linea(salida, umin, vmax, umin, vmin);
+    }
     vplan_pon_pluma(salida, 1);
 }
 
@@ -472,6 +500,25 @@ BOOL vis3d_hay_que_parar(dlgvis3d_t *d)
 void vis3d_termina_actividad(dlgvis3d_t *d)
 {
     if (d != NULL) termina_actividad(d);
+}
+
+void vis3d_pasada_de_caja(dlgvis3d_t *d)
+{
+    if (d == NULL) return;
+    d->ocultacion_calculada = 0;
+    d->vista.quita_giro();
+    d->giro_cambiado = 0;
+    if (d->dialogo != NULL) {
+        scr_SetPosicion(d->dialogo, dlg_GetItem(d->dialogo, VIS3D_BARRA_X), 0);
+        scr_SetPosicion(d->dialogo, dlg_GetItem(d->dialogo, VIS3D_BARRA_Z), 0);
+    }
+    if (es_modo_de_volumen(d->tipo_modelado)) {
+        if (d->dialogo != NULL) pop_SetSeleccion(d->dialogo, VIS3D_POPUP, 0);
+        pon_modo_de_lineas(d, d->dialogo, ESQUEMA);
+    }
+    reinicia_busqueda(d);
+    empieza_pasada(d);
+    if (d->dialogo != NULL) dlg_DespiertaBucle(d->dialogo);
 }
 
 void vis3d_pide_pasada(dlgvis3d_t *d)
@@ -596,6 +643,13 @@ static int16_t func_item(qdlog q, qitem it, qevt)
     case VIS3D_EXPORTAR:
         if (!ocupado) vis3d_exporta_dxf(d);
         break;
+    case VIS3D_CRUCE:
+        // window against crossing selection, for a box that leaves some out
+        if (!ocupado && d->num_de_seleccionados < d->num_de_elementos) {
+            d->seleccion_por_ventana = (int16_t)!d->seleccion_por_ventana;
+            vis3d_pasada_de_caja(d);
+        }
+        break;
     case VIS3D_PARAR:
         if (d->calculando_ocultacion) {
             // the running preparation sees it at its next check
@@ -606,7 +660,7 @@ static int16_t func_item(qdlog q, qitem it, qevt)
         }
         break;
     default:
-        break;   // 17 and 19 stay disabled until the selection box
+        break;   // 19 stays disabled until the selection dialog
     }
     reinicia_busqueda(d);
     if (en_prueba()) dlg_DespiertaBucle(q);   // the loop turns again to close the view
@@ -645,14 +699,26 @@ static int16_t func_dialogo(qdlog q, qevt e)
     // The pointer moving in the main view's drawing area goes to its plan
     // view (the search under it); elsewhere it takes the highlight away.
     // Presses reach the plan view through its item.
+    // During a frame's drag the pointer's moves in its view go to that
+    // view, and leaving the view cancels the drag.
     mui_t *ui = d->vistas_mui[0];
     if (e != NULL && e->tipo == _EVT_MOUSE && e->boton == '0' && ui != NULL) {
         const int x = (int16_t)(e->posicion & 0xFFFF), y = (int16_t)(e->posicion >> 16);
-        if (std::min(ui->xIzq, ui->xDer) <= x && x <= std::max(ui->xIzq, ui->xDer) &&
-            std::min(ui->ySup, ui->yInf) <= y && y <= std::max(ui->ySup, ui->yInf))
+        auto en_area = [x, y](const mui_t *u) {
+            return u != NULL && std::min(u->xIzq, u->xDer) <= x && x <= std::max(u->xIzq, u->xDer) &&
+                   std::min(u->ySup, u->yInf) <= y && y <= std::max(u->ySup, u->yInf);
+        };
+        if (en_area(ui))
             mui_FuncItem(q, dlg_GetItem(q, 1), e);
         else
             vis3d_resalta(d, -1);
+        if (d->user_item_actual != 0) {
+            for (int v = 2; v < 5; v++)
+                if (d->items[v] == d->user_item_actual) {
+                    if (en_area(d->vistas_mui[v])) mui_FuncItem(q, dlg_GetItem(q, d->items[v]), e);
+                    else vis3d_cancela_marco(d);
+                }
+        }
     }
     return mui_EventoDialogo(q, e);
 }
@@ -668,13 +734,13 @@ static void prepara_dialogo(dlgvis3d_t *d, qdlog q)
     dlg_SetFuncDib(q, func_dibujo);
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_X), VIS3D_RANGO_BARRAS, 5);
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_Z), VIS3D_RANGO_BARRAS, 5);
-    for (int id : {17, 18, 19, VIS3D_PARAR}) dlg_HabilitaItem(dlg_GetItem(q, (int16_t)id), FALSO);
+    for (int id : {18, 19, VIS3D_PARAR}) dlg_HabilitaItem(dlg_GetItem(q, (int16_t)id), FALSO);
     // the export writes the test file in a test run; its dialog is not built yet
     if (en_prueba()) dlg_HabilitaItem(dlg_GetItem(q, VIS3D_EXPORTAR), CIERTO);
     for (int v = 0; v < 5; v++) {
         qitem it = dlg_GetItem(q, d->items[v]);
         d->vistas_mui[v] =
-            mui_CreaUserItem(q, it, dibuja_vista, limites_vista, v == 0 ? vis3d_func_raton : NULL, 1, NULL, NULL);
+            mui_CreaUserItem(q, it, dibuja_vista, limites_vista, v == 0 ? vis3d_func_raton : v >= 2 ? vis3d_raton_marco : NULL, 1, NULL, NULL);
         mui_UserItemPlano(q, it);
         it->datos = reinterpret_cast<void *>(mui_FuncDibujo);
     }

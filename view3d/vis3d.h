@@ -12,7 +12,8 @@
 // and the caller goes on.
 //
 // The pass: every paint of the dialog starts a first pass that reads the
-// elements in steps of 100 between the dialog's events, keeps each
+// elements in steps of 100 between the dialog's events, selects those the
+// selection box holds (vis3d_seleccion), keeps each
 // element's segments in memory (up to VIS3D_CACHE_MAXIMA bytes; beyond it
 // an element is read again when drawn) and, when it ends, draws the five
 // views.  Records that cannot be read are skipped and counted, with one
@@ -20,9 +21,12 @@
 // pass.
 //
 // Departures:
-// - The selection pass is the simple one until the selection box is built:
-//   every element with segments is selected; items 17 and 19 and the frame
-//   editing are disabled, and so is item 18 (the export) outside a test run.
+// - Item 19 is disabled (the selection dialog is not built yet), and so is
+//   item 18 (the export) outside a test run.
+// - A pass that selects nothing keeps the centre at the box's centre and the
+//   markers at 5 % of the box's smaller plan size.
+// - Limits refused: the first pass selects every element with segments
+//   (the box comes from the elements when it ends).
 // - The extents are plain doubles (x, y, z), not owned points.
 // - Limits of LIM.V3D that are not finite or out of order are replaced by
 //   the extents of the elements, grown over the first pass; a projected
@@ -62,6 +66,7 @@ struct mui_t;
 #define VIS3D_X_Y 14
 #define VIS3D_BARRA_X 15        // vertical bar: rotation about x
 #define VIS3D_BARRA_Z 16        // horizontal bar: rotation about z
+#define VIS3D_CRUCE 17           // window or crossing selection, and a new pass
 #define VIS3D_EXPORTAR 18
 #define VIS3D_POPUP 20
 #define VIS3D_PROGRESO 21
@@ -94,6 +99,13 @@ struct dlgvis3d_t {
     int16_t giro_cambiado = 0;
     int16_t ocultacion_calculada = 0;
     int16_t seleccion_por_ventana = 1;
+    // the drag of a frame (vis3d_seleccion): the box being dragged, what is
+    // dragged (corner or side num_esq_lin, 1..4), in which view, and the
+    // pointer's last world point there
+    double min_arrastre[3] = {0, 0, 0}, max_arrastre[3] = {0, 0, 0};
+    int16_t moviendo_esquina = 0, moviendo_linea = 0, num_esq_lin = 0;
+    int16_t user_item_actual = 0;
+    double arrastre_x = 0.0, arrastre_y = 0.0;
     int32_t tipo_modelado = 1;        // ESQUEMA
     int32_t tipo_lineas_previo = 1;
     int32_t modo_de_lineas = 1;       // the line mode the kept segments are of
@@ -186,6 +198,9 @@ BOOL vis3d_hay_que_parar(dlgvis3d_t *dlgvis3d);
 // Ends the preparation's or the export's hold on the dialog: item 21
 // cleared, the stop disabled, the bars enabled, a pending pass started.
 void vis3d_termina_actividad(dlgvis3d_t *dlgvis3d);
+// A pass of the selection box just changed: unturned, in ESQUEMA when a
+// volume mode was shown, the preparation to be made again.
+void vis3d_pasada_de_caja(dlgvis3d_t *dlgvis3d);
 // What a paint of the dialog does: a new first pass, or a pending one while
 // the preparation or an export runs.
 void vis3d_pide_pasada(dlgvis3d_t *dlgvis3d);

@@ -446,6 +446,127 @@ TEST_P(Vista3DCalculada, ElModeloDeOtraObraSeRechazaYTrabexSigue)
     EXPECT_TRUE(ficheros_obra() == antes) << "the job's files changed";
 }
 
+// The x-z view's frame dragged by its upper side down to just above the
+// first floor: the pass then selects the ground floor (its columns end at
+// the first floor, the storeys above stand outside the box).  The frame and
+// the floors are found in the picture of a first session: the frame is the
+// yellow rectangle (colour 14), a floor a row of ink across most of it, the
+// lowest such row the first floor.  Afterwards the frame's upper side is
+// where the drag left it, the rest of it where it was, the count of item 21
+// is of a part of the model holding at least the ground floor's 12 columns,
+// and the main view draws that part.  Button 17 then turns the window
+// selection into a crossing one, which selects more.
+TEST_P(Vista3DCalculada, ElMarcoBajadoAlPrimerPisoSeleccionaLaPlantaBaja)
+{
+    calcula();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(corre(abre_vista()).codigo, 0);
+    const unsigned AMARILLO = 0xFFFF00, TINTA = 0x000000;
+    struct Marco {
+        int izq = 1 << 30, arr = 1 << 30, der = -1, abj = -1;
+    };
+    auto marco_de = [&](const fotos_dialogo::Dibujo &d) {
+        Marco m;
+        for (int y = 0; y < d.alto; y++)
+            for (int x = 0; x < d.ancho; x++) {
+                const char c = d.filas[y][x];
+                if (c == '.' || !d.colores.count(c) || d.colores.at(c) != AMARILLO) continue;
+                m.izq = std::min(m.izq, x), m.der = std::max(m.der, x);
+                m.arr = std::min(m.arr, y), m.abj = std::max(m.abj, y);
+            }
+        return m;
+    };
+    auto cuenta = [](const fotos_dialogo::Foto &f) {
+        unsigned long k = 0, n = 0;
+        const auto t = f.textos.find(VIS3D_PROGRESO);
+        if (t == f.textos.end() || std::sscanf(t->second.second.c_str(), "%lu / %lu", &k, &n) != 2) return std::make_pair(0ul, 0ul);
+        return std::make_pair(k, n);
+    };
+    const auto antes = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D)));
+    ASSERT_FALSE(antes.empty());
+    ASSERT_TRUE(antes.back().dibujos.count(VIS3D_X_Z));
+    const fotos_dialogo::Dibujo &xz = antes.back().dibujos.at(VIS3D_X_Z);
+    const Marco m0 = marco_de(xz);
+    ASSERT_GT(m0.der - m0.izq, 20) << fotos_dialogo::muestra(xz);
+    ASSERT_GT(m0.abj - m0.arr, 20) << fotos_dialogo::muestra(xz);
+    ASSERT_GT(m0.arr, 20);   // below the plan view's buttons and their rule
+    const auto [todos, n0] = cuenta(antes.back());
+    ASSERT_GT(n0, 0ul);
+    EXPECT_EQ(todos, n0);   // the first box holds the whole model
+    // the lowest row of ink across most of the frame: the first floor
+    int piso = -1;
+    for (int y = m0.arr + 1; y < m0.abj; y++) {
+        int tinta = 0;
+        for (int x = m0.izq + 1; x < m0.der; x++) {
+            const char c = xz.filas[y][x];
+            tinta += c != '.' && xz.colores.count(c) && xz.colores.at(c) == TINTA;
+        }
+        if (2 * tinta > m0.der - m0.izq) piso = y;
+    }
+    ASSERT_GT(piso, m0.arr + 4) << fotos_dialogo::muestra(xz);
+    // the bottom row of the first floor's band of ink
+    int primero = piso;
+    while (primero - 1 > m0.arr) {
+        int tinta = 0;
+        for (int x = m0.izq + 1; x < m0.der; x++) tinta += xz.filas[primero - 1][x] != '.';
+        if (2 * tinta <= m0.der - m0.izq) break;
+        primero--;
+    }
+    const int destino = primero - 2, medio = (m0.izq + m0.der) / 2;
+
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(28, 1596);
+    for (int k = 0; k < 10; k++) g.puntero_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, m0.arr, xz.ancho, xz.alto);
+    g.clic_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, m0.arr, xz.ancho, xz.alto);
+    for (int y = m0.arr + 1; y < destino; y += 3) g.puntero_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, y, xz.ancho, xz.alto);
+    g.clic_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, destino, xz.ancho, xz.alto);
+    for (int k = 0; k < 4; k++) g.puntero_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, destino, xz.ancho, xz.alto);
+    g.clic_item(VIS3D_DIALOGO, VIS3D_CRUCE);
+    for (int k = 0; k < 4; k++) g.puntero_en_item(VIS3D_DIALOGO, VIS3D_X_Z, medio, destino, xz.ancho, xz.alto);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    const auto fotos = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D)));
+    ASSERT_FALSE(fotos.empty());
+    const fotos_dialogo::Foto &ultima = fotos.back();
+    ASSERT_TRUE(ultima.dibujos.count(VIS3D_X_Z));
+    const Marco m1 = marco_de(ultima.dibujos.at(VIS3D_X_Z));
+    EXPECT_NEAR(m1.arr, destino, 1) << fotos_dialogo::muestra(ultima.dibujos.at(VIS3D_X_Z));
+    EXPECT_EQ(m1.abj, m0.abj);
+    EXPECT_EQ(m1.izq, m0.izq);
+    EXPECT_EQ(m1.der, m0.der);
+    // the counts item 21 showed, in order: the whole model, the box's window
+    // selection, then (button 17) its crossing selection, which adds the
+    // columns of the storey above that start inside the box
+    std::vector<unsigned long> cuentas;
+    for (const auto &f : fotos) {
+        const auto [k, n] = cuenta(f);
+        EXPECT_EQ(n, n0);
+        if (cuentas.empty() || cuentas.back() != k) cuentas.push_back(k);
+    }
+    ASSERT_EQ(cuentas.size(), 3u) << ::testing::PrintToString(cuentas);
+    EXPECT_EQ(cuentas[0], n0);
+    const unsigned long elegidos = cuentas[1];
+    EXPECT_GE(elegidos, 12ul);
+    EXPECT_LT(elegidos, n0 / 2);   // the example has storeys above its ground floor's
+    EXPECT_GT(cuentas[2], elegidos);
+    EXPECT_LT(cuentas[2], n0);
+    // the main view draws the selection, in ink
+    ASSERT_TRUE(ultima.dibujos.count(1));
+    int tinta = 0;
+    const fotos_dialogo::Dibujo &principal = ultima.dibujos.at(1);
+    for (int y = 26; y < principal.alto; y++)
+        for (int x = 0; x < principal.ancho; x++) {
+            const char c = principal.filas[y][x];
+            tinta += c != '.' && principal.colores.count(c) && principal.colores.at(c) == TINTA;
+        }
+    EXPECT_GT(tinta, 200) << fotos_dialogo::muestra(principal);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, Vista3DCalculada, ::testing::Values("headless", "x11"));
 
 }   // namespace
