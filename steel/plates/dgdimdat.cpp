@@ -11,6 +11,7 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "datancl.h"
+#include "dgconfpl.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "herram.h"
@@ -137,14 +138,12 @@ void lee_ancho(qdlog dlg, parametros_t *p, BOOL en_x)
                 conv_convierte(1, UNIDAD, ANCHO_MAXIMO), conv_texto_unidad(UNIDAD));
 }
 
-void no_disponible(void) { di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n"); }
-
 int16_t evento(qdlog dlg, qitem it, qevt)
 {
     parametros_t *p = parametros(dlg);
     if (p == NULL) return 1;
     switch (dlg_GetIdItem(it)) {
-    case IT_DGDIMDAT_CONFIGURACION: no_disponible(); break;
+    case IT_DGDIMDAT_CONFIGURACION: dgconfpl_edita_configuracion(p->configuracion); break;
     case IT_DGDIMDAT_POSICION_X:
     case IT_DGDIMDAT_POSICION_Y: {
         const int16_t x = pop_GetSeleccion(dlg, IT_DGDIMDAT_POSICION_X);

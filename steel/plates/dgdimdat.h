@@ -6,8 +6,8 @@
 // units of kind 19, stored in metres.
 //
 // Not built: the two previews (items 20 and 31) stay blank until the plate
-// drawing (dibplac) is there; the configuration button (item 1) says "not
-// available" until the configuration dialog (dgconfpl) is built.
+// drawing (dibplac) is there.  The configuration button (item 1) runs the
+// configuration dialog (dgconfpl) on the job's configuration.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,9 @@
 // catalogs: the elevated arrangement and its distance, a smooth-bar bolt
 // steel and its single anchorage kind, the anchorage zone's widths (typed,
 // refused below the section, default), a piece that admits no plate,
-// Cancel, and a concrete column.
+// Cancel, and a concrete column; the configuration dialog reached from it
+// (cells, zeros dropped and lists sorted, the maxima's rules, saving as
+// the installation's configuration).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +21,9 @@
 #include "configpl.h"
 #include "datancl.h"
 #include "defperf.h"
+#include "dgconfpl.h"
 #include "dgdimdat.h"
+#include "listaitm.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "editancl.h"
@@ -287,6 +291,137 @@ TEST_F(DatosDePlaca, UnPilarDeHormigonNoLlevaPlaca)
     EXPECT_NE(cajas.find(t), std::string::npos) << cajas;
     EXPECT_FALSE(modificado);
     descpiez_libera(h, series);
+}
+
+/* ---------------------------------------------------------------- the configuration */
+
+class ConfiguracionDePlacas : public DatosDePlaca {
+protected:
+    // The configuration dialog from the data dialog's button, the steps given
+    // running in it; the data dialog then cancelled.
+    void configura()
+    {
+        datancl_libera(datos);
+        datos = datancl_crea(datancl_crea_placa_por_defecto(), FALSO, 0., 0.);
+        edita();
+    }
+    // A typed value stored by a list's cell as the list does.
+    static void celda(qdlog d, int16_t id, int16_t lin, double mm)
+    {
+        qlista q = li_Lista(it(d, id));
+        q->funcCambio(id, lin, 0, &mm);
+    }
+    static int lineas(qdlog d, int16_t id) { return li_Lista(it(d, id))->nlineas; }
+    void abre() { paso([](qdlog d) { it(d, IT_DGDIMDAT_CONFIGURACION)->func(d, it(d, IT_DGDIMDAT_CONFIGURACION), nullptr); }); }
+};
+
+// Cells refuse a length out of range or repeated (message 98 with the range
+// in mm); two heights added and left at 0 are dropped, a length moved to the
+// end of the list by the sort.
+TEST_F(ConfiguracionDePlacas, CeldasCerosYOrden)
+{
+    abre();
+    int antes = -1, despues = -1;
+    paso([&](qdlog d) {
+        celda(d, IT_DGCONFPL_LONGITUDES, 0, 50.0);    // 0.05 m: below 0.1
+        celda(d, IT_DGCONFPL_ALTURAS, 0, 100.0);      // 0.10 m is already there
+        celda(d, IT_DGCONFPL_LONGITUDES, 0, 1500.0);  // 0.30 becomes 1.50
+        antes = lineas(d, IT_DGCONFPL_ALTURAS);
+        it(d, IT_DGCONFPL_MAS_ALTURAS)->func(d, it(d, IT_DGCONFPL_MAS_ALTURAS), nullptr);
+        it(d, IT_DGCONFPL_MAS_ALTURAS)->func(d, it(d, IT_DGCONFPL_MAS_ALTURAS), nullptr);
+        despues = lineas(d, IT_DGCONFPL_ALTURAS);
+        dlg_TerminaDlog(1);
+    });
+    paso([](qdlog) { dlg_TerminaDlog(0); });   // the question: no
+    configura();
+    EXPECT_EQ(despues, antes + 2);
+    EXPECT_NE(cajas.find("entre 100 y 10000 mm"), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find("entre 0 y 1999 mm"), std::string::npos) << cajas;
+    ASSERT_EQ(arr_GetNumElementos(config->altura_rigidizadores), 10u);
+    ASSERT_EQ(arr_GetNumElementos(config->longitudes_anclaje), 18u);
+    EXPECT_NEAR(arr_GetDouble(config->longitudes_anclaje, 0), 0.35, 1e-9);
+    EXPECT_NEAR(arr_GetDouble(config->longitudes_anclaje, 17), 1.50, 1e-9);
+    EXPECT_NEAR(arr_GetDouble(config->altura_rigidizadores, 0), 0.05, 1e-9);
+    configpl_comprueba(config);
+}
+
+// The maxima: refused with their messages until valid; 100 shown 100.0,
+// 30.04 kept as 30.0.
+TEST_F(ConfiguracionDePlacas, MaximosDeAnchoPorEspesor)
+{
+    abre();
+    std::string sin_mostrado;
+    paso([&](qdlog d) {
+        dlg_SetTextoItem(d, it(d, IT_DGCONFPL_MAXIMO_SIN), "30");
+        dlg_SetTextoItem(d, it(d, IT_DGCONFPL_MAXIMO_CON), "20");
+        dlg_TerminaDlog(1);   // refused: 95
+    });
+    paso([&](qdlog d) {
+        dlg_SetTextoItem(d, it(d, IT_DGCONFPL_MAXIMO_CON), "4");
+        dlg_TerminaDlog(1);   // refused: 97
+    });
+    paso([&](qdlog d) {
+        dlg_SetTextoItem(d, it(d, IT_DGCONFPL_MAXIMO_SIN), "abc");
+        dlg_SetTextoItem(d, it(d, IT_DGCONFPL_MAXIMO_CON), "100");
+        dlg_TerminaDlog(1);   // refused: 96
+    });
+    paso([&](qdlog d) {
+        dlg_SetTextoItem(d, it(d, IT_DGCONFPL_MAXIMO_SIN), "30.04");
+        dlg_TerminaDlog(1);
+        sin_mostrado = dlg_GetTextoItem(it(d, IT_DGCONFPL_MAXIMO_CON));
+    });
+    paso([](qdlog) { dlg_TerminaDlog(0); });   // the question: no
+    configura();
+    EXPECT_NE(cajas.find(texto(95)), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find("rigidizadas debe estar entre 5 y 100"), std::string::npos) << cajas;
+    EXPECT_NE(cajas.find("sin rigidizar debe estar entre 5 y 100"), std::string::npos) << cajas;
+    EXPECT_EQ(sin_mostrado, "100.0");
+    EXPECT_TRUE(config->limitado_ancho_sin_rigidizar);
+    EXPECT_DOUBLE_EQ(config->maximo_ancho_espesor_sin_rigidizar, 30.0);
+    EXPECT_DOUBLE_EQ(config->maximo_ancho_espesor_rigidizado, 100.0);
+    // a limit cleared hides its edit and stores 0
+    abre();
+    bool oculto = false;
+    paso([&](qdlog d) {
+        dlg_MarcaItem(it(d, IT_DGCONFPL_LIMITA_CON), FALSO);
+        it(d, IT_DGCONFPL_LIMITA_CON)->func(d, it(d, IT_DGCONFPL_LIMITA_CON), nullptr);
+        oculto = !visible(d, IT_DGCONFPL_MAXIMO_CON) && !visible(d, IT_DGCONFPL_ETQ_MAXIMO_CON);
+        dlg_TerminaDlog(1);
+    });
+    paso([](qdlog) { dlg_TerminaDlog(0); });
+    configura();
+    EXPECT_TRUE(oculto);
+    EXPECT_FALSE(config->limitado_ancho_rigidizado);
+    EXPECT_EQ(config->maximo_ancho_espesor_rigidizado, 0.0);
+}
+
+// Accepted unchanged against the installation's configuration: no question.
+// Changed and answered yes: the next new job's configuration is the edited one.
+TEST_F(ConfiguracionDePlacas, GuardarComoLaDeLaInstalacion)
+{
+    abre();
+    bool pregunta = true;
+    paso([](qdlog) { dlg_TerminaDlog(1); });
+    paso([&](qdlog d) {
+        pregunta = d != nullptr && dlg_GetItem(d, IT_DGDIMDAT_ACERO_PLACA) == nullptr;
+        dlg_TerminaDlog(0);
+    });
+    configura();
+    EXPECT_FALSE(pregunta);
+
+    abre();
+    paso([](qdlog d) {
+        dlg_SetTextoItem(d, it(d, IT_DGCONFPL_MAXIMO_SIN), "25");
+        dlg_TerminaDlog(1);
+    });
+    paso([](qdlog) { dlg_TerminaDlog(1); });   // the question: yes
+    configura();
+    EXPECT_DOUBLE_EQ(config->maximo_ancho_espesor_sin_rigidizar, 25.0);
+    configpl_t *nueva = configpl_lee_por_defecto();
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_DOUBLE_EQ(nueva->maximo_ancho_espesor_sin_rigidizar, 25.0);
+    EXPECT_DOUBLE_EQ(nueva->maximo_ancho_espesor_rigidizado, 30.0);
+    configpl_libera(nueva);
 }
 
 }  // namespace
