@@ -7,7 +7,8 @@
 // cleared and the x width typed as 600 mm; accepted, the change kept and the
 // job saved, the job read back holds the zone 0.60 m wide in x and the
 // section's default width in y.  Cancelled, the job keeps its default
-// widths.  Headless and, where an X server can be started, on X11.
+// widths.  The plate box checked instead dimensions the plate at once: the
+// job read back holds its data and a dimensioned plate.  Headless and, where an X server can be started, on X11.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "prueba_ejemplo_calculado.h"
 #include "prueba_miembro.h"
 #include "prueba_sesion.h"
+#include "resancl.h"
 #include "serperf.h"
 #include "sesion_ejemplo.h"
 #include "unidad_trabex.h"
@@ -35,14 +37,14 @@ namespace {
 
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const int16_t ARMADO = 4173, DATOS_PLACA = 1;
-const int16_t ANCHOS_DEFECTO = 24, ANCHO_X = 26;
+const int16_t CALCULAR_PLACA = 23, ANCHOS_DEFECTO = 24, ANCHO_X = 26;
 const double X_P2 = 5.5, Y_FILA_1 = 0.0;
 
 class TrabexDatosPlaca : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
 protected:
     int pilar = -1;
     uint16_t plantas = 0;
-    double ancho_y_perfil = 0.0;
+    double ancho_x_perfil = 0.0, ancho_y_perfil = 0.0;
 
     ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
     {
@@ -87,6 +89,7 @@ protected:
         plantas = p.numPlantas;
         double ax = 0, ay = 0, dx = 0, dy = 0;
         datancl_dimensiones_perfil(p.planta[0].pieza, NULL, series, CIERTO, &ax, &ay, &dx, &dy);
+        ancho_x_perfil = ax;
         ancho_y_perfil = ay;
         datancl_libera(p.dat_placa_anclaje);
         p.dat_placa_anclaje = datancl_crea(NULL, CIERTO, 0., 0.);
@@ -161,6 +164,37 @@ TEST_P(TrabexDatosPlaca, CancelarDejaLosDatosComoEstaban)
     EXPECT_TRUE(d->anclaje->anchos_por_defecto);
     EXPECT_NEAR(d->anclaje->ancho_x_anclaje, 0.0, 1e-9);
     EXPECT_NEAR(d->anclaje->ancho_y_anclaje, 0.0, 1e-9);
+}
+
+TEST_P(TrabexDatosPlaca, LaPlacaPedidaSeDimensionaAlMomento)
+{
+    VENTANAS_DE_SESION(GetParam());
+    prepara();
+    if (HasFatalFailure()) return;
+    GuionSesion g = hasta_los_datos();
+    g.clic_item(DATOS_PLACA, CALCULAR_PLACA);
+    g.clic_aceptar(DATOS_PLACA);
+    g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // saved; the steel job's second box
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const datancl_t *d = datos_leidos();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->calcular_placa);
+    ASSERT_NE(d->placa, nullptr);
+    EXPECT_EQ(d->anclaje, nullptr);
+    const pilar_t &p = vdefObra.pilar[pilar];
+    ASSERT_NE(p.result, nullptr);
+    const resancl_t *res = p.result->res_placa_anclaje;
+    ASSERT_NE(res, nullptr);
+    EXPECT_EQ(res->error_dim, 0);
+    ASSERT_NE(res->placa, nullptr);
+    // a plate wider than the section, with its bolts
+    EXPECT_GT(res->placa->ancho_x, ancho_x_perfil);
+    EXPECT_GT(res->placa->ancho_y, ancho_y_perfil);
+    ASSERT_NE(res->placa->coord_pernos, nullptr);
+    EXPECT_GE(arr_GetNumElementos(res->placa->coord_pernos), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDatosPlaca, ::testing::Values("headless", "x11"));
