@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calancl.h"
+#include "configpl.h"
 #include "datancl.h"
 #include "dgdimdat.h"
 #include "dlginfo.h"
@@ -90,7 +91,7 @@ void editancl_edita(const char *ref, datancl_t *datos, resancl_t **resultados, c
                     const EsfComb *reacciones_comb_hormigon, const EsfComb *reacciones_comb_acerolam,
                     BOOL *modificado)
 {
-    BOOL cambio = FALSO;
+    BOOL cambio = FALSO, config_cambiada = FALSO;
     if (modificado != NULL) *modificado = FALSO;
     ASERTO(pieza != NULL);
     if (pieza == NULL) return;
@@ -118,7 +119,13 @@ void editancl_edita(const char *ref, datancl_t *datos, resancl_t **resultados, c
                              espesor_cimentacion, indice_hormigon, reacciones_comb_hormigon, reacciones_comb_acerolam,
                              &cambio);
     } else {
+        // the configuration is the job's, edited in place from the dialog:
+        // a change there is a change of the job even when the data dialog
+        // is cancelled, so that it is kept
+        configpl_t *antes = configuracion != NULL ? configpl_copia(configuracion) : NULL;
         cambio = editancl_edita_datos(datos, pieza, piezamet, seccion_inicial, angulo, series, configuracion);
+        config_cambiada = antes != NULL && configpl_asigna(configuracion, antes);
+        if (antes != NULL) configpl_libera(antes);
         if (cambio && posible) {
             // a plate turned on is dimensioned at once
             ASERTO(*resultados == NULL);
@@ -133,5 +140,5 @@ void editancl_edita(const char *ref, datancl_t *datos, resancl_t **resultados, c
             if (p != NULL) prg_fin(p);
         }
     }
-    if (modificado != NULL) *modificado = cambio;
+    if (modificado != NULL) *modificado = cambio || config_cambiada;
 }

@@ -7,6 +7,11 @@
 // registered (editancl_registra_editor) editing a calculated plate says
 // "not available" once and changes nothing.  The dialog's section
 // contour for its previews is not built either (NULL is passed).
+//
+// On purpose: *modificado is also CIERTO when the job's configuration was
+// changed from the data dialog's configuration button, even if the data
+// dialog was then cancelled (the edit only reported the data dialog's
+// acceptance, and a configuration changed in the job might not be saved).
 #pragma once
 
 #include <cstdint>

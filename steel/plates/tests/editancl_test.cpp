@@ -424,4 +424,38 @@ TEST_F(ConfiguracionDePlacas, GuardarComoLaDeLaInstalacion)
     configpl_libera(nueva);
 }
 
+// The configuration changed from the data dialog and the data dialog then
+// cancelled: the column's edit reports a change (the job's configuration
+// is kept), the data untouched.
+TEST_F(ConfiguracionDePlacas, UnaConfiguracionCambiadaCuentaAunqueSeCanceleLosDatos)
+{
+    datos = datancl_crea(NULL, CIERTO, 0., 0.);
+    datancl_t *antes = datancl_copia(datos);
+    paso([](qdlog d) {
+        marca(d, IT_DGDIMDAT_CALCULAR_PLACA, true);
+        it(d, IT_DGDIMDAT_CONFIGURACION)->func(d, it(d, IT_DGDIMDAT_CONFIGURACION), nullptr);
+    });
+    paso([](qdlog d) {
+        dlg_SetTextoItem(d, it(d, IT_DGCONFPL_MAXIMO_CON), "40");
+        dlg_TerminaDlog(1);
+    });
+    paso([](qdlog) { dlg_TerminaDlog(0); });   // the question: no
+    paso([](qdlog) { dlg_TerminaDlog(0); });   // the data dialog cancelled
+    BOOL modificado = FALSO;
+    cajas = prueba_mensajes_test(unidad, [&] {
+        editancl_edita("P1", datos, NULL, pieza, NULL, series, CIERTO, 0.0, config, NULL, 1000, NULL, NULL, &modificado);
+    });
+    EXPECT_TRUE(modificado);
+    EXPECT_DOUBLE_EQ(config->maximo_ancho_espesor_rigidizado, 40.0);
+    EXPECT_TRUE(datancl_iguales(datos, antes));
+    datancl_libera(antes);
+    // nothing changed anywhere: no change reported
+    modificado = CIERTO;
+    paso([](qdlog) { dlg_TerminaDlog(0); });
+    cajas = prueba_mensajes_test(unidad, [&] {
+        editancl_edita("P1", datos, NULL, pieza, NULL, series, CIERTO, 0.0, config, NULL, 1000, NULL, NULL, &modificado);
+    });
+    EXPECT_FALSE(modificado);
+}
+
 }  // namespace
