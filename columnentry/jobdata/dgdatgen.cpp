@@ -745,7 +745,7 @@ static int16_t item_normas(qdlog d, qitem, qevt)
     if (!dgcalc_confirma_y_borra(m_obra)) return 1;   // refused: every code as it was
     if (h != m_obra->normaHorm) obra_cambia_norma_hormigon(m_obra, h);
     if (c != m_obra->normaAceroConf) obra_cambia_norma_acero_conf(m_obra, c);
-    if (l != m_obra->normaAceroLam) obra_cambia_norma_acero_lam(m_obra, l);
+    if (l != m_obra->normaAceroLam) obra_cambia_norma_acero_lam_y_piezas(m_obra, l);   // plates and members follow
     crea_aceros_para_pilares();
     muestra_normas(d);
     llena_materiales(d);

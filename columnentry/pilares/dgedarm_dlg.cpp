@@ -736,29 +736,34 @@ void cambia_perfil(qdlog dlg, int fila, uint16_t t, tramo_result_t *r)
     cambio_significativo(dlg, fila, t);
 }
 
-// A steel start's base plate: in design mode the plate library's dialog,
-// whose change spreads as a significant one; its slot empty, and in view
-// mode (the plate drawing and its viewer are not there yet), "not
-// available".
+// A steel start's base plate: the plate library's editing, whose change
+// spreads as a significant one.  A calculated column in design mode gives
+// it the start's combined reactions; otherwise only the plate data are
+// edited.  In view mode (the plate drawing and its viewer are not there
+// yet), and with its slot empty, "not available".
 void placa(qdlog dlg)
 {
-    if (m_modo != 1 || s_placas.edita_placa == NULL || m_pilarEd->result == NULL) {
+    if (m_modo != 1 || s_placas.edita_placa == NULL) {
         ep_no_disponible();
         return;
     }
     pilar_t *p = m_pilarEd;
+    const BOOL calculo = p->result != NULL && m_calculo.fEsf != NULL && m_obra->datosCalc != NULL;
     double e = 0.0;
-    dimenpil_espesor_cimentacion(m_obra, p, &e, NULL);
     EsfComb horm{}, lam{};
     CoefsComb ch{}, cl{};
     CoefsComb *coefH = m_calculo.coefsHorm != NULL ? m_calculo.coefsHorm : &ch;
     CoefsComb *coefL = m_calculo.coefsAceroLam != NULL ? m_calculo.coefsAceroLam : &cl;
-    if (m_calculo.fEsf != NULL && m_obra->datosCalc != NULL)
+    if (calculo) {
+        dimenpil_espesor_cimentacion(m_obra, p, &e, NULL);
         dimenpil_combinaciones_arranque(m_obra, p, &horm, &lam, coefH, coefL, m_calculo.fEsf);
+    }
     BOOL modificada = FALSO;
-    s_placas.edita_placa(p->ref, p->dat_placa_anclaje, &p->result->res_placa_anclaje, p->planta[0].pieza,
-                         obra_armado_pilar(p), m_obra->datosRes.series_perfiles, 1, p->giro, e >= 0.01 ? &e : NULL,
-                         obra_indice_hormigon_arranque_pilar(m_obra, p), &horm, &lam, &modificada);
+    s_placas.edita_placa(p->ref, p->dat_placa_anclaje, p->result != NULL ? &p->result->res_placa_anclaje : NULL,
+                         p->planta[0].pieza, obra_armado_pilar(p), m_obra->datosRes.series_perfiles, 1, p->giro,
+                         m_obra->configPlacas, calculo && e >= 0.01 ? &e : NULL,
+                         calculo ? obra_indice_hormigon_arranque_pilar(m_obra, p) : (uint16_t)1000,
+                         calculo ? &horm : NULL, calculo ? &lam : NULL, &modificada);
     if (horm.numero > 0) obcmb_libera_esf_comb(&horm);
     if (lam.numero > 0) obcmb_libera_esf_comb(&lam);
     if (ch.numero > 0) obcmb_libera_coefs_comb(&ch);

@@ -146,16 +146,20 @@ int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16
 
 void dgedarm_pon_calculo(const cuadtipo_calculo_t *calculo);
 
-// The base-plate dialog of the plate library (editancl_edita_placa), set by
-// that library; NULL empties the slot.  *placa_modificada tells whether the
-// plate changed.
+// The base-plate editing of the plate library (editancl_edita: the
+// dimension-data dialog, or the plate editor on a calculated plate), set by
+// that library; NULL empties the slot.  Without a calculation the
+// reactions, the foundation depth and the concrete (1000) are not given
+// and resultados may be NULL.  *placa_modificada tells whether anything
+// changed.
 struct descpiez_t;
 typedef struct datancl_t datancl_t;
 typedef struct resancl_t resancl_t;
+typedef struct configpl_t configpl_t;
 typedef struct {
     void (*edita_placa)(const char *ref, datancl_t *datos, resancl_t **resultados, const struct descpiez_t *pieza,
                         const descr_perfil_t *piezamet, array_t *series_perfiles, int seccion_inicial, double angulo,
-                        const double *espesor_cimentacion, uint16_t indice_hormigon,
+                        configpl_t *configuracion, const double *espesor_cimentacion, uint16_t indice_hormigon,
                         const EsfComb *reacciones_comb_hormigon, const EsfComb *reacciones_comb_acerolam,
                         BOOL *placa_modificada);
 } dgedarm_placas_t;

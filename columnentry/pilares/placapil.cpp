@@ -9,6 +9,8 @@
 
 #include "calancl.h"
 #include "descperf.h"
+#include "dgedarm_dlg.h"
+#include "editancl.h"
 #include "dimpilmt.h"
 #include "piezas.h"
 #include "placas.h"
@@ -55,10 +57,23 @@ void comprueba_placa(const descpiez_t *pieza, const descr_perfil_t *perfil, arra
     if (m != NULL) pzmetstr_libera(m);
 }
 
+void edita_placa(const char *ref, datancl_t *datos, resancl_t **resultados, const descpiez_t *pieza,
+                 const descr_perfil_t *perfil, array_t *series, int, double angulo, configpl_t *config,
+                 const double *espesor, uint16_t indHorm, const EsfComb *esfHorm, const EsfComb *esfLam,
+                 BOOL *modificada)
+{
+    miembro_metalico_t *m = miembro_de(pieza, perfil, series);
+    editancl_edita(ref, datos, resultados, pieza, m, series, CIERTO, angulo, config, espesor, indHorm, esfHorm, esfLam,
+                   modificada);
+    if (m != NULL) pzmetstr_libera(m);
+}
+
 }  // namespace
 
 void placapil_registra_servicios(void)
 {
     static const dimpilmt_placas_t placas = {adapta_perfil, dimensiona_placa, comprueba_placa, resancl_hay_error};
     dimpilmt_registra_placas(&placas);
+    static const dgedarm_placas_t edicion = {edita_placa};   // the column dialog's plate button
+    dgedarm_registra_placas(&edicion);
 }

@@ -11,10 +11,6 @@
 // Departure, on purpose: a stored plate that no longer passes the checks
 // without forces (the piece changed under it) was an assertion; it keeps
 // that check code as its verdict, so that the column is reported.
-//
-// Not built: editancl (the editing of a column's plate and its data) and
-// its dimension-data dialog; the column dialog's plate button keeps its
-// empty slot until they are.
 #pragma once
 #include <cstdint>
 

@@ -600,7 +600,7 @@ struct PlacaPrueba {
     static inline std::string ref;
     static inline int seccion = -1;
     static void edita(const char *r, datancl_t *, resancl_t **res, const descpiez_t *pieza, const descr_perfil_t *,
-                      array_t *, int seccion_inicial, double, const double *, uint16_t, const EsfComb *, const EsfComb *,
+                      array_t *, int seccion_inicial, double, configpl_t *, const double *, uint16_t, const EsfComb *, const EsfComb *,
                       BOOL *modificada)
     {
         llamadas++;

@@ -1,0 +1,202 @@
+// The plate data of a steel column edited from TRABEX's column
+// reinforcement dialog: in the calculated example job every storey of P2 is
+// the simple member of the HEB series' smallest profile and its start asks
+// for no plate, the anchorage zone taking the default widths.  A recorded
+// session designs every column, opens P2's reinforcement dialog and its
+// start's plate button: the dimension-data dialog.  Its default widths are
+// cleared and the x width typed as 600 mm; accepted, the change kept and the
+// job saved, the job read back holds the zone 0.60 m wide in x and the
+// section's default width in y.  Cancelled, the job keeps its default
+// widths.  The plate box checked instead dimensions the plate at once: the
+// job read back holds its data and a dimensioned plate.  Headless and, where an X server can be started, on X11.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "array.h"
+#include "bibperf.h"
+#include "cotas.h"
+#include "datancl.h"
+#include "fobra.h"
+#include "obra.h"
+#include "piezas.h"
+#include "plat_entrada.h"
+#include "prueba_ejemplo_calculado.h"
+#include "prueba_miembro.h"
+#include "prueba_sesion.h"
+#include "resancl.h"
+#include "serperf.h"
+#include "sesion_ejemplo.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkstr.h"
+#include "ventanas_sesion.h"
+
+namespace {
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const int16_t ARMADO = 4173, DATOS_PLACA = 1;
+const int16_t CALCULAR_PLACA = 23, ANCHOS_DEFECTO = 24, ANCHO_X = 26;
+const double X_P2 = 5.5, Y_FILA_1 = 0.0;
+
+class TrabexDatosPlaca : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+protected:
+    int pilar = -1;
+    uint16_t plantas = 0;
+    double ancho_x_perfil = 0.0, ancho_y_perfil = 0.0;
+
+    ResultadoSesion corre(const GuionSesion &g, const char *ventanas)
+    {
+        return SesionEjemplo::corre(g, ventanas, SESION_MENUS_DE_PRUEBA | SESION_CON_LIMITE);
+    }
+    void TearDown() override
+    {
+        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
+        UnidadEjemplo::TearDown();
+    }
+    void lee_obra()
+    {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(EJEMPLO);
+        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    }
+    // P2 made steel on every storey, its start without a plate, and the job
+    // calculated.
+    void prepara()
+    {
+        ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
+        ASSERT_TRUE(prueba_lee_obra(EJEMPLO));
+        if (vdefObra.datosRes.series_perfiles == NULL || arr_GetNumElementos(vdefObra.datosRes.series_perfiles) == 0)
+            bibperf_series_obra(&vdefObra.datosRes.series_perfiles, NULL, NULL, NULL);
+        array_t *series = vdefObra.datosRes.series_perfiles;
+        int indice_serie = -1;
+        for (uint32_t s = 0; series != NULL && s < arr_GetNumElementos(series); s++)
+            if (std::string(((const serie_t *)arr_GetPuntero(series, s))->nombre) == "HEB") indice_serie = (int)s;
+        for (uint16_t i = 0; i < vdefObra.numPilares && pilar < 0; i++) {
+            double px = 0, py = 0;
+            cota_xy_punto(vdefObra.pilar[i].punto, &vdefObra.puntos->PunBase, &px, &py);
+            if (std::fabs(px - X_P2) < 1e-6 && std::fabs(py - Y_FILA_1) < 1e-6) pilar = i;
+        }
+        ASSERT_GE(indice_serie, 0) << "no HEB series in the current library";
+        ASSERT_GE(pilar, 0);
+        pilar_t &p = vdefObra.pilar[pilar];
+        for (uint16_t k = 0; k < p.numPlantas; k++) {
+            descpiez_libera(p.planta[k].pieza, series);
+            p.planta[k].pieza = prueba_pieza_acero(series, (uint16_t)indice_serie, 0);
+        }
+        plantas = p.numPlantas;
+        double ax = 0, ay = 0, dx = 0, dy = 0;
+        datancl_dimensiones_perfil(p.planta[0].pieza, NULL, series, CIERTO, &ax, &ay, &dx, &dy);
+        ancho_x_perfil = ax;
+        ancho_y_perfil = ay;
+        datancl_libera(p.dat_placa_anclaje);
+        p.dat_placa_anclaje = datancl_crea(NULL, CIERTO, 0., 0.);
+        prueba_calcula_obra_abierta([](uint16_t, uint16_t, uint16_t) { return prueba_conjunto_t{{5.0, 0.1, 0.1}}; });
+        obra_libera(&vdefObra);
+    }
+    // Up to the start's plate button of P2 (the start's row below the floors).
+    GuionSesion hasta_los_datos() const
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);           // every column designed
+
+        g.registro(en_menu(1)).menu(20, 51).clic_en_planta(5.5, 0.0);   // P2's reinforcement
+        g.clic_item(ARMADO, (int16_t)(99 + 18 * plantas + 12));
+        return g;
+    }
+    const datancl_t *datos_leidos()
+    {
+        lee_obra();
+        if (HasFatalFailure()) return nullptr;
+        return vdefObra.pilar[pilar].dat_placa_anclaje;
+    }
+};
+
+TEST_P(TrabexDatosPlaca, UnAnchoDeLaZonaDeAnclajeCambiadoQuedaEnLaObra)
+{
+    VENTANAS_DE_SESION(GetParam());
+    prepara();
+    if (HasFatalFailure()) return;
+    GuionSesion g = hasta_los_datos();
+    g.clic_item(DATOS_PLACA, ANCHOS_DEFECTO);
+    g.clic_item(DATOS_PLACA, ANCHO_X).tecla_item(DATOS_PLACA, ANCHO_X, PLAT_VK_END);
+    for (int i = 0; i < 10; i++) g.tecla_item(DATOS_PLACA, ANCHO_X, PLAT_VK_BACK);
+    g.teclas_item(DATOS_PLACA, ANCHO_X, "600");
+    g.clic_aceptar(DATOS_PLACA);
+    g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // saved; the steel job's second box
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    const datancl_t *d = datos_leidos();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->calcular_placa);
+    ASSERT_NE(d->anclaje, nullptr);
+    EXPECT_FALSE(d->anclaje->anchos_por_defecto);
+    EXPECT_NEAR(d->anclaje->ancho_x_anclaje, 0.60, 1e-6);
+    // the default y width of the designed section (never below the smallest HEB's)
+    EXPECT_GE(d->anclaje->ancho_y_anclaje, ancho_y_perfil + 0.2 - 1e-6);
+}
+
+TEST_P(TrabexDatosPlaca, CancelarDejaLosDatosComoEstaban)
+{
+    VENTANAS_DE_SESION(GetParam());
+    prepara();
+    if (HasFatalFailure()) return;
+    GuionSesion g = hasta_los_datos();
+    g.clic_item(DATOS_PLACA, ANCHOS_DEFECTO);
+    g.clic_item(DATOS_PLACA, ANCHO_X).tecla_item(DATOS_PLACA, ANCHO_X, PLAT_VK_END);
+    for (int i = 0; i < 10; i++) g.tecla_item(DATOS_PLACA, ANCHO_X, PLAT_VK_BACK);
+    g.teclas_item(DATOS_PLACA, ANCHO_X, "600");
+    g.clic_cancelar(DATOS_PLACA);
+    g.clic_cancelar(ARMADO);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // saved; the steel job's second box
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const datancl_t *d = datos_leidos();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->calcular_placa);
+    ASSERT_NE(d->anclaje, nullptr);
+    EXPECT_TRUE(d->anclaje->anchos_por_defecto);
+    EXPECT_NEAR(d->anclaje->ancho_x_anclaje, 0.0, 1e-9);
+    EXPECT_NEAR(d->anclaje->ancho_y_anclaje, 0.0, 1e-9);
+}
+
+TEST_P(TrabexDatosPlaca, LaPlacaPedidaSeDimensionaAlMomento)
+{
+    VENTANAS_DE_SESION(GetParam());
+    prepara();
+    if (HasFatalFailure()) return;
+    GuionSesion g = hasta_los_datos();
+    g.clic_item(DATOS_PLACA, CALCULAR_PLACA);
+    g.clic_aceptar(DATOS_PLACA);
+    g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // saved; the steel job's second box
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const datancl_t *d = datos_leidos();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->calcular_placa);
+    ASSERT_NE(d->placa, nullptr);
+    EXPECT_EQ(d->anclaje, nullptr);
+    const pilar_t &p = vdefObra.pilar[pilar];
+    ASSERT_NE(p.result, nullptr);
+    const resancl_t *res = p.result->res_placa_anclaje;
+    ASSERT_NE(res, nullptr);
+    EXPECT_EQ(res->error_dim, 0);
+    ASSERT_NE(res->placa, nullptr);
+    // a plate wider than the section, with its bolts
+    EXPECT_GT(res->placa->ancho_x, ancho_x_perfil);
+    EXPECT_GT(res->placa->ancho_y, ancho_y_perfil);
+    ASSERT_NE(res->placa->coord_pernos, nullptr);
+    EXPECT_GE(arr_GetNumElementos(res->placa->coord_pernos), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDatosPlaca, ::testing::Values("headless", "x11"));
+
+}  // namespace
