@@ -1,0 +1,287 @@
+// convelk.cpp - cold-formed sections and their flexural-torsional buckling
+// (convelk.h).
+#define MODULO_FUENTE "convelk (NORMAMET)"
+
+#include "convelk.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "array.h"
+#include "calconf.h"
+#include "calmetal.h"
+#include "veassert.h"
+
+namespace {
+
+const double CUARTO = 1.570796327;
+
+bool kind_conocido(int k)
+{
+    switch (k) {
+    case CONVELK_CRIG:
+    case CONVELK_OMEGA:
+    case CONVELK_CSIMPLE:
+    case CONVELK_ZRIG:
+    case CONVELK_ZSIMPLE:
+    case CONVELK_LRIG:
+    case CONVELK_LSIMPLE:
+    case CONVELK_DCRIG:
+    case CONVELK_TUBORECT:
+    case CONVELK_TUBO:
+    case CONVELK_OMEGARIG:
+    case CONVELK_OMEGAINC:
+    case CONVELK_CZRIG:
+    case CONVELK_DCZRIG: return true;
+    default: return false;
+    }
+}
+
+bool kind_construido(int k) { return k == CONVELK_CRIG || k == CONVELK_CSIMPLE; }
+
+bool rangos_validos(double t, double r, double s, double tp)
+{
+    const bool ok = t > 0.001 && t < 10.0 && r > 0.001 && r < 10.0 && s >= 0.0 && s < 10000.0 && tp >= 0.0;
+    ASERTO_TEXTO(ok, "0.001 < espesor < 10, 0.001 < radio < 10, 0 <= s < 10000, tp >= 0");
+    return ok;
+}
+
+// The flat lengths every element of a kind must keep (a negative or null
+// length would leave an element without a width).
+bool dimensiones_validas(int k, const double *R, double t, double r)
+{
+    const double c = t + r;
+    bool ok = R[0] - 2.0 * c > 0.0 && R[1] - 2.0 * c > 0.0;
+    if (k == CONVELK_CRIG) ok = ok && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0;
+    if (k == CONVELK_CSIMPLE) ok = ok && R[1] - c > 0.0;
+    ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
+    return ok;
+}
+
+}   // namespace
+
+double convelk_maximo(double a, double b) { return a > b ? a : b; }
+double convelk_minimo(double a, double b) { return a < b ? a : b; }
+
+int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double s, double tp, const double *R,
+                        discret_elemento_t *elem, const double *valores)
+{
+    (void)valores;
+    ASERTO(R != NULL && elem != NULL);
+    if (!kind_conocido(tipoSec)) {
+        ERROR_INTERNO();
+        return 0;
+    }
+    if (R == NULL || elem == NULL || !kind_construido(tipoSec) || !rangos_validos(t, r, s, tp) ||
+        !dimensiones_validas(tipoSec, R, t, r))
+        return 0;
+    ASERTO(inerciat > 0.);
+    const double c = t + r, h = t / 2.0, ft = inerciat > 0.0 ? t / inerciat : 0.0;
+    int n = 0;
+    switch (tipoSec) {
+    case CONVELK_CRIG:
+        discret_define_elemento(elem, 0, R[1] - h, R[1] - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, c, R[1] - c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, c, R[1] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 3, h, h, R[0] - R[2], R[0] - c, DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        discret_define_elemento(elem, 4, h, h, c, R[2], DISCRET_RIGIDIZADOR_BORDE, 2, ft, t);
+        n = 5;
+        break;
+    case CONVELK_CSIMPLE:
+        discret_define_elemento(elem, 0, R[1] - h, R[1] - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, 0.0, R[1] - c, h, h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 2, 0.0, R[1] - c, R[0] - h, R[0] - h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        n = 3;
+        break;
+    default: break;
+    }
+    ASERTO(0 < n && n <= MAXRECTAN);
+    return n;
+}
+
+int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const double *R, discret_punto_t *puntos,
+                   const double *fy, const double *E)
+{
+    (void)fy;
+    (void)E;
+    ASERTO(R != NULL && puntos != NULL);
+    if (!kind_conocido(tipoSec)) {
+        ERROR_INTERNO();
+        return 0;
+    }
+    if (R == NULL || puntos == NULL || !kind_construido(tipoSec) || !rangos_validos(t, r, s, tp) ||
+        !dimensiones_validas(tipoSec, R, t, r))
+        return 0;
+    const double c = t + r, h = t / 2.0;
+    int n = 0;
+    switch (tipoSec) {
+    case CONVELK_CRIG:
+        // web-top flange, top flange-top lip, bottom lip-bottom flange,
+        // bottom flange-web
+        discret_puntos_acuerdo(puntos, t, R[1] - h, R[0] - c, R[1] - c, R[0] - c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, c, R[0] - h, c, R[0] - c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 6, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - c, h, R[1] - c, c, 9, CUARTO);
+        n = 12;
+        break;
+    case CONVELK_CSIMPLE:
+        discret_puntos_acuerdo(puntos, t, R[1] - h, R[0] - c, R[1] - c, R[0] - c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - c, h, R[1] - c, c, 3, CUARTO);
+        n = 6;
+        break;
+    default: break;
+    }
+    ASERTO(0 < n && n <= MAXPUNTOS);
+    return n;
+}
+
+int convelk_discretiza_seccion(int tipoSec, const double *R, double t, double r, double s, double tp, double *area,
+                               double *Iy, double *Iz, double inerciat, double *cortey, double *cortez,
+                               double *y_cdg, double *z_cdg, double *Iyz, discret_elemento_t *elem,
+                               discret_punto_t *puntos, int *numr, int *nump, double *y_min, double *y_max,
+                               double *z_min, double *z_max, double margen, double fy, double E)
+{
+    ASERTO(inerciat > 0.);
+    ASERTO(tipoSec != CONVELK_TUBO);
+    *numr = *nump = 0;
+    if (tp > 0.0) {
+        ASERTO(tipoSec == CONVELK_DCZRIG);
+        if (tp < 0.01 * t || tp > 100.0 * t) return 16;
+    }
+    if (!kind_construido(tipoSec)) {
+        if (!kind_conocido(tipoSec)) ERROR_INTERNO();
+        return CONVELK_NO_DISPONIBLE;
+    }
+    const double valores[2] = {fy, E};
+    *numr = convelk_rectangulos(tipoSec, t, inerciat, r, s, tp, R, elem, valores);
+    *nump = convelk_puntos(tipoSec, t, r, s, tp, R, puntos, &fy, &E);
+    ASERTO(*numr <= MAXRECTAN);
+    ASERTO(*nump <= MAXPUNTOS);
+    // a section that could not be laid out gets no verdict
+    if (*numr <= 0 || *nump <= 0) {
+        *numr = *nump = 0;
+        return CONVELK_NO_DISPONIBLE;
+    }
+    ASERTO(*area > 0.);
+    ASERTO(*Iy > 0.);
+    ASERTO(*Iz > 0.);
+    discret_area_cdg(elem, puntos, *numr, *nump, area, y_cdg, z_cdg);
+    discret_inercias(elem, puntos, *numr, *nump, *y_cdg, *z_cdg, Iy, Iz, Iyz);
+    ASERTO(*area > 0.);
+    ASERTO(*Iy > 0.);
+    ASERTO(*Iz > 0.);
+    ASERTO(*cortey > 0. && *cortez > 0.);
+    const double cy = *cortey > 0.0 ? *cortey : 1.0, cz = *cortez > 0.0 ? *cortez : 1.0;
+    *y_min = *y_max = elem[0].y1;
+    *z_min = *z_max = elem[0].z1;
+    for (int i = 0; i < *numr; i++) {
+        discret_elemento_t &e = elem[i];
+        const int codigo = discret_error_esbeltez(e.longitud / e.espesor, e.tipo);
+        if (codigo != 0) return codigo;
+        if (e.tipo != DISCRET_RIGIDIZADOR_BORDE && e.tipo != DISCRET_RIGIDIZADOR_INTERMEDIO) {
+            e.factor_cortante_z = std::fabs(e.z2 - e.z1) / (cz * e.longitud);
+            e.factor_cortante_y = std::fabs(e.y2 - e.y1) / (cy * e.longitud);
+        }
+        if (e.tipo == DISCRET_RIGIDIZADOR_INTERMEDIO) discret_asocia_rigidizador_intermedio(elem, *numr, i);
+        const double dy = discret_semiespesor_y(&e, t / 2.0), dz = discret_semiespesor_z(&e, t / 2.0);
+        *y_min = convelk_minimo(*y_min, e.y1 - dy);
+        *y_max = convelk_maximo(*y_max, e.y2 + dy);
+        *z_min = convelk_minimo(*z_min, e.z1 - dz);
+        *z_max = convelk_maximo(*z_max, e.z2 + dz);
+    }
+    *y_max -= margen;
+    *z_max -= margen;
+    *y_min += margen;
+    *z_min += margen;
+    return 0;
+}
+
+bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, double *area, double *Iy, double *Iz,
+                                     double *J, double *y_cdg, double *z_cdg, double *y_cc, double *z_cc,
+                                     double *Cw)
+{
+    ASERTO(R != NULL && t > 0.0);
+    if (R == NULL || !(t > 0.0) || !kind_construido(tipoSec)) return false;
+    const double h = t / 2.0;
+    array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
+    if (tipoSec == CONVELK_CRIG) {
+        arr_AnyadirPunto2D(p, h, R[0] - R[2]);
+        arr_AnyadirPunto2D(p, h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] - h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] - h, h);
+        arr_AnyadirPunto2D(p, h, h);
+        arr_AnyadirPunto2D(p, h, R[2]);
+    } else {
+        arr_AnyadirPunto2D(p, 0.0, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] - h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] - h, h);
+        arr_AnyadirPunto2D(p, 0.0, h);
+    }
+    double a, iy, iz, iyz, j, yg, zg, ys, zs, iw, avy, avz;
+    calconf_Propiedades(p, 0, t, &a, &iy, &iz, &iyz, &j, &yg, &zg, &ys, &zs, &iw, &avy, &avz);
+    arr_Destruir(p);
+    if (area) *area = a;
+    if (Iy) *Iy = iy;
+    if (Iz) *Iz = iz;
+    if (J) *J = j;
+    if (y_cdg) *y_cdg = yg;
+    // both channels are symmetric about z = R0 / 2
+    if (z_cdg) *z_cdg = R[0] / 2.0;
+    if (y_cc) *y_cc = ys;
+    if (z_cc) *z_cc = R[0] / 2.0;
+    if (Cw) *Cw = iw;
+    return true;
+}
+
+double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lxy, double Lxz, double A, double Iy,
+                                            double Iz, double It, double t, double E, double G, double y_cdg,
+                                            double z_cdg, double tension_por_defecto)
+{
+    (void)y_cdg;
+    (void)z_cdg;
+    ASERTO(convelk_admite_comprobacion_pandeo_flexotorsional(tipo));
+    ASERTO(Lxy > 0. || Lxz > 0.);
+    ASERTO(A > 0. && Iy > 0. && Iz > 0. && It > 0.);
+    if (!(A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0) || !(Lxy > 0.0 || Lxz > 0.0)) return tension_por_defecto;
+    double ym, zm, ys, zs, Cw;
+    if (!convelk_propiedades_linea_media(tipo, R, t, NULL, NULL, NULL, NULL, &ym, &zm, &ys, &zs, &Cw))
+        return tension_por_defecto;
+    // channels: the shear centre lies on the axis of symmetry, beyond the web
+    const double y0 = ys - ym, z0 = 0.0;
+    const double ry = std::sqrt(Iy / A), rz = std::sqrt(Iz / A);
+    const double r0 = calmetal_radio_giro_polar(ry, rz, y0, z0);
+    const double sigma = calmetal_tension_critica_flexotorsional(r0, y0, z0, A, It, Lxy / rz, Lxz / ry, Lxy, Lxz, E,
+                                                                 G, Cw, 10.0 * tension_por_defecto);
+    ASERTO(sigma > 0.);
+    return sigma;
+}
+
+bool convelk_admite_comprobacion_pandeo_flexotorsional(int tipo)
+{
+    switch (tipo) {
+    case CONVELK_CRIG:
+    case CONVELK_OMEGA:
+    case CONVELK_CSIMPLE:
+    case CONVELK_ZRIG:
+    case CONVELK_ZSIMPLE:
+    case CONVELK_OMEGARIG:
+    case CONVELK_OMEGAINC:
+    case CONVELK_CZRIG: return true;
+    case CONVELK_LRIG:
+    case CONVELK_LSIMPLE:
+    case CONVELK_DCRIG:
+    case CONVELK_TUBORECT:
+    case CONVELK_TUBO:
+    case CONVELK_DCZRIG: return false;
+    default: ERROR_INTERNO(); return false;
+    }
+}
+
+bool convelk_es_angular_simple(int tipo)
+{
+    if (!kind_conocido(tipo)) {
+        ERROR_INTERNO();
+        return false;
+    }
+    return tipo == CONVELK_LSIMPLE;
+}
