@@ -37,7 +37,10 @@ bool kind_conocido(int k)
     }
 }
 
-bool kind_construido(int k) { return k == CONVELK_CRIG || k == CONVELK_CSIMPLE; }
+bool kind_construido(int k)
+{
+    return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE;
+}
 
 bool rangos_validos(double t, double r, double s, double tp)
 {
@@ -51,9 +54,17 @@ bool rangos_validos(double t, double r, double s, double tp)
 bool dimensiones_validas(int k, const double *R, double t, double r)
 {
     const double c = t + r;
-    bool ok = R[0] - 2.0 * c > 0.0 && R[1] - 2.0 * c > 0.0;
-    if (k == CONVELK_CRIG) ok = ok && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0;
-    if (k == CONVELK_CSIMPLE) ok = ok && R[1] - c > 0.0;
+    bool ok = R[0] - 2.0 * c > 0.0;
+    switch (k) {
+    case CONVELK_CRIG: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0; break;
+    case CONVELK_CSIMPLE: ok = ok && R[1] - c > 0.0; break;
+    case CONVELK_ZRIG:
+        ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - 2.0 * c > 0.0 && R[3] - c > 0.0 && R[4] - c > 0.0 &&
+             R[0] - R[3] - c > 0.0 && R[0] - R[4] - c > 0.0;
+        break;
+    case CONVELK_ZSIMPLE: ok = ok && R[1] - c > 0.0 && R[2] - c > 0.0; break;
+    default: break;
+    }
     ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
     return ok;
 }
@@ -93,6 +104,24 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
         discret_define_elemento(elem, 2, 0.0, R[1] - c, R[0] - h, R[0] - h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
         n = 3;
         break;
+    case CONVELK_ZRIG:
+        // web on the left of the top flange, right of the bottom one
+        discret_define_elemento(elem, 0, R[2] - h, R[2] - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, c, R[2] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, R[2] + r, R[1] + R[2] - t - c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO_BORDE,
+                                0, ft, t);
+        discret_define_elemento(elem, 3, h, h, c, R[4], DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        discret_define_elemento(elem, 4, R[1] + R[2] - 3 * h, R[1] + R[2] - 3 * h, R[0] - R[3], R[0] - c,
+                                DISCRET_RIGIDIZADOR_BORDE, 2, ft, t);
+        n = 5;
+        break;
+    case CONVELK_ZSIMPLE:
+        discret_define_elemento(elem, 0, R[2] - h, R[2] - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, 0.0, R[2] - c, h, h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 2, R[2] + r, R[1] + R[2] - t, R[0] - h, R[0] - h, DISCRET_NO_RIGIDIZADO, 0, ft,
+                                t);
+        n = 3;
+        break;
     default: break;
     }
     ASERTO(0 < n && n <= MAXRECTAN);
@@ -128,6 +157,21 @@ int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const d
         discret_puntos_acuerdo(puntos, t, R[1] - h, R[0] - c, R[1] - c, R[0] - c, 0, CUARTO);
         discret_puntos_acuerdo(puntos, t, R[1] - c, h, R[1] - c, c, 3, CUARTO);
         n = 6;
+        break;
+    case CONVELK_ZRIG:
+    case CONVELK_ZSIMPLE:
+        // bottom flange-web, then top flange-web (each swept anticlockwise
+        // from the flange's end)
+        discret_puntos_acuerdo(puntos, t, R[2] - c, h, R[2] - c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[2] + r, R[0] - h, R[2] + r, R[0] - c, 3, CUARTO);
+        n = 6;
+        if (tipoSec == CONVELK_ZRIG) {
+            // each flange-its lip
+            discret_puntos_acuerdo(puntos, t, h, c, c, c, 6, CUARTO);
+            discret_puntos_acuerdo(puntos, t, R[1] + R[2] - 3 * h, R[0] - c, R[1] + R[2] - t - c, R[0] - c, 9,
+                                   CUARTO);
+            n = 12;
+        }
         break;
     default: break;
     }
@@ -211,11 +255,20 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
         arr_AnyadirPunto2D(p, R[1] - h, h);
         arr_AnyadirPunto2D(p, h, h);
         arr_AnyadirPunto2D(p, h, R[2]);
-    } else {
+    } else if (tipoSec == CONVELK_CSIMPLE) {
         arr_AnyadirPunto2D(p, 0.0, R[0] - h);
         arr_AnyadirPunto2D(p, R[1] - h, R[0] - h);
         arr_AnyadirPunto2D(p, R[1] - h, h);
         arr_AnyadirPunto2D(p, 0.0, h);
+    } else {
+        const bool labios = tipoSec == CONVELK_ZRIG;
+        const double y_extremo = labios ? R[1] + R[2] - 3 * h : R[1] + R[2] - t;
+        if (labios) arr_AnyadirPunto2D(p, h, R[4]);
+        arr_AnyadirPunto2D(p, labios ? h : 0.0, h);
+        arr_AnyadirPunto2D(p, R[2] - h, h);
+        arr_AnyadirPunto2D(p, R[2] - h, R[0] - h);
+        arr_AnyadirPunto2D(p, y_extremo, R[0] - h);
+        if (labios) arr_AnyadirPunto2D(p, y_extremo, R[0] - R[3]);
     }
     double a, iy, iz, iyz, j, yg, zg, ys, zs, iw, avy, avz;
     calconf_Propiedades(p, 0, t, &a, &iy, &iz, &iyz, &j, &yg, &zg, &ys, &zs, &iw, &avy, &avz);
@@ -224,11 +277,12 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
     if (Iy) *Iy = iy;
     if (Iz) *Iz = iz;
     if (J) *J = j;
+    // the channels are symmetric about z = R0 / 2
+    const bool canal = tipoSec == CONVELK_CRIG || tipoSec == CONVELK_CSIMPLE;
     if (y_cdg) *y_cdg = yg;
-    // both channels are symmetric about z = R0 / 2
-    if (z_cdg) *z_cdg = R[0] / 2.0;
+    if (z_cdg) *z_cdg = canal ? R[0] / 2.0 : zg;
     if (y_cc) *y_cc = ys;
-    if (z_cc) *z_cc = R[0] / 2.0;
+    if (z_cc) *z_cc = canal ? R[0] / 2.0 : zs;
     if (Cw) *Cw = iw;
     return true;
 }
@@ -246,8 +300,12 @@ double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lx
     double ym, zm, ys, zs, Cw;
     if (!convelk_propiedades_linea_media(tipo, R, t, NULL, NULL, NULL, NULL, &ym, &zm, &ys, &zs, &Cw))
         return tension_por_defecto;
-    // channels: the shear centre lies on the axis of symmetry, beyond the web
-    const double y0 = ys - ym, z0 = 0.0;
+    // channels: the shear centre lies on the axis of symmetry, beyond the
+    // web; a Z of equal flanges has it on the centroid (an offset below a
+    // micron is the routine's rounding)
+    double y0 = ys - ym, z0 = zs - zm;
+    if (std::fabs(y0) < 1e-6) y0 = 0.0;
+    if (std::fabs(z0) < 1e-6) z0 = 0.0;
     const double ry = std::sqrt(Iy / A), rz = std::sqrt(Iz / A);
     const double r0 = calmetal_radio_giro_polar(ry, rz, y0, z0);
     const double sigma = calmetal_tension_critica_flexotorsional(r0, y0, z0, A, It, Lxy / rz, Lxz / ry, Lxy, Lxz, E,

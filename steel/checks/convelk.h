@@ -14,9 +14,12 @@
 //   centre; for channels it gives the thin-walled values as well.
 //
 // Not built yet (the rest of the cold-formed checks' work, issue 188):
-// - kinds other than 1 (lipped channel) and 3 (plain channel): the
+// - kinds other than 1, 3 (lipped and plain channels), 4 and 5 (lipped
+//   and plain Z sections): the
 //   discretisation answers CONVELK_NO_DISPONIBLE and the buckling stress
 //   the caller's fallback, so no member gets a verdict from them;
+// - a Z of unequal flanges takes its shear-centre offsets in the
+//   geometric axes (not its principal ones) in the coupled buckling;
 // - the flexural-torsional buckling of angles in principal axes;
 // - the CONVELK.TXT trace under INFOMETAL.
 #pragma once

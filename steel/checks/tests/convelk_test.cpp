@@ -227,7 +227,7 @@ TEST(Convelk, LimitesDeLosElementosDeLaCanal)
     EXPECT_EQ(Canal(CONVELK_CSIMPLE, 10, 6.01 + c, 0, t, r).codigo, 5);
     EXPECT_EQ(Canal(CONVELK_CRIG, 15.01 + 2 * c, 4, 1.5, t, r).codigo, 4);
     // kinds whose layout is not built give no verdict
-    EXPECT_EQ(Canal(CONVELK_ZSIMPLE, 20, 6, 6, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
+    EXPECT_EQ(Canal(CONVELK_LSIMPLE, 6, 6, 0, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
 }
 
 TEST(Convelk, DimensionesSinLongitudPlanaNoSeDiscretizan)
@@ -348,6 +348,82 @@ TEST(Convelk, ClasesQueAdmitenElPandeoFlexotorsional)
     EXPECT_TRUE(convelk_es_angular_simple(CONVELK_LSIMPLE));
     EXPECT_FALSE(convelk_es_angular_simple(CONVELK_LRIG));
     EXPECT_EXIT(convelk_es_angular_simple(7), testing::ExitedWithCode(4), "");
+}
+
+}   // namespace
+
+namespace {
+
+TEST(Convelk, SeccionesZDiscretizadas)
+{
+    // lipped Z 20 x 7 x 6 (bottom) with lips 2 and 2.5, t 0.2, r 0.3
+    const double R[5] = {20, 7, 6, 2, 2.5};
+    discret_elemento_t e[MAXRECTAN] = {};
+    discret_punto_t p[MAXPUNTOS] = {};
+    int nr, np;
+    double A = 1, Iy = 1, Iz = 1, Iyz, cy = 1, cz = 1, yg, zg, y0, y1, z0, z1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_ZRIG, R, 0.2, 0.3, 0, 0, &A, &Iy, &Iz, 0.05, &cy, &cz, &yg, &zg, &Iyz,
+                                         e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              0);
+    ASSERT_EQ(nr, 5);
+    ASSERT_EQ(np, 12);
+    EXPECT_DOUBLE_EQ(e[0].y1, 5.9);   // the web's mid-line
+    EXPECT_DOUBLE_EQ(e[2].y1, 6.3);   // the top flange starts past the bend
+    EXPECT_DOUBLE_EQ(e[2].y2, 12.3);
+    EXPECT_DOUBLE_EQ(e[4].y1, 12.7);  // the top lip hangs from the flange's end
+    EXPECT_DOUBLE_EQ(e[4].z1, 18.0);
+    EXPECT_DOUBLE_EQ(e[3].z2, 2.5);
+    EXPECT_EQ(e[4].asoc, 2);
+    // every bend point at the mid-line radius 0.4 about a centre 0.5 in from
+    // both outer faces
+    const double centros[4][2] = {{5.5, 0.5}, {6.3, 19.5}, {0.5, 0.5}, {12.3, 19.5}};
+    for (int k = 0; k < 12; k++)
+        EXPECT_NEAR(std::hypot(p[k].y - centros[k / 3][0], p[k].z - centros[k / 3][1]), 0.4, 1e-9) << k;
+    EXPECT_NEAR(y0, 0.0, 1e-12);
+    EXPECT_NEAR(y1, 12.8, 1e-12);
+    EXPECT_NEAR(z1, 20.0, 1e-12);
+    // against the thin-walled routine with the bends' chords
+    double a, iy, iz, iyz, j, ygc, zgc, ys, zs, iw, avy, avz;
+    calconf_ZRC(20, 7, 6, 2, 2.5, 0.2, 0.3, &a, &iy, &iz, &iyz, &j, &ygc, &zgc, &ys, &zs, &iw, &avy, &avz);
+    EXPECT_NEAR(A, a, 0.01 * a);
+    EXPECT_NEAR(Iy, iy, 0.01 * iy);
+    EXPECT_NEAR(Iz, iz, 0.01 * iz);
+    EXPECT_NEAR(std::fabs(Iyz), std::fabs(iyz), 0.01 * std::fabs(iyz));
+    EXPECT_GT(Iyz, 0.0);   // the flanges lie in the first and third quadrants
+    // a plain Z: 3 elements, 6 points, free-edge flanges
+    const double S[3] = {20, 7, 7};
+    A = Iy = Iz = 1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_ZSIMPLE, S, 0.2, 0.3, 0, 0, &A, &Iy, &Iz, 0.05, &cy, &cz, &yg, &zg,
+                                         &Iyz, e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              0);
+    EXPECT_EQ(nr, 3);
+    EXPECT_EQ(np, 6);
+    EXPECT_EQ(e[1].tipo, DISCRET_NO_RIGIDIZADO);
+    EXPECT_NEAR(yg, 6.9, 1e-9);   // point-symmetric about the web's middle
+    EXPECT_NEAR(zg, 10.0, 1e-9);
+}
+
+TEST(Convelk, LaZTieneSuPropioAlabeoYPandeaPorTorsion)
+{
+    // Z 200 x 70 x 2 on the mid-line: web h 19.8, flanges b 6.9
+    const double R[3] = {20, 7, 7}, t = 0.2, h = 19.8, b = 6.9;
+    double A, Iy, Iz, J, yg, zg, ys, zs, Cw;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_ZSIMPLE, R, t, &A, &Iy, &Iz, &J, &yg, &zg, &ys, &zs, &Cw));
+    EXPECT_NEAR(A, t * (h + 2 * b), 1e-9);
+    EXPECT_NEAR(Iy, t * h * h * h / 12 + 2 * b * t * h * h / 4, 1e-6);
+    EXPECT_NEAR(Iz, 2 * (t * b * b * b / 12 + b * t * b * b / 4), 1e-6);
+    EXPECT_NEAR(J, t * t * t * (h + 2 * b) / 3, 1e-9);
+    EXPECT_NEAR(ys, yg, 1e-6);   // the shear centre on the centroid
+    EXPECT_NEAR(zs, zg, 1e-6);
+    // t b^3 h^2 (2h + b) / (12 (h + 2b)), well below the I's Iz (h - t)^2 / 4
+    const double Cw_z = t * b * b * b * h * h * (2 * h + b) / (12 * (h + 2 * b));
+    EXPECT_NEAR(Cw, Cw_z, 1e-6 * Cw_z);
+    EXPECT_LT(Cw, 0.75 * Iz * h * h / 4);
+    // at 3 m the critical stress is the torsional one alone
+    const double L = 300, r02 = (Iy + Iz) / A;
+    const double st = (G * J + PI * PI * E * Cw_z / (L * L)) / (A * r02);
+    EXPECT_NEAR(convelk_tension_critica_flexotorsion(CONVELK_ZSIMPLE, R, L, L, A, Iy, Iz, J, t, E, G, 0, 0, 24000), st,
+                1e-6 * st);
 }
 
 }   // namespace
