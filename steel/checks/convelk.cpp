@@ -24,8 +24,10 @@ bool kind_conocido(int k)
     case CONVELK_CSIMPLE:
     case CONVELK_ZRIG:
     case CONVELK_ZSIMPLE:
+    // plain angles in their principal axes (equal legs: about the axis of
+    // symmetry; unequal: the cubic)
+    case CONVELK_LSIMPLE: return true;
     case CONVELK_LRIG:
-    case CONVELK_LSIMPLE:
     case CONVELK_DCRIG:
     case CONVELK_TUBORECT:
     case CONVELK_TUBO:
@@ -39,7 +41,8 @@ bool kind_conocido(int k)
 
 bool kind_construido(int k)
 {
-    return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE;
+    return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE ||
+           k == CONVELK_LSIMPLE;
 }
 
 bool rangos_validos(double t, double r, double s, double tp)
@@ -63,6 +66,7 @@ bool dimensiones_validas(int k, const double *R, double t, double r)
              R[0] - R[3] - c > 0.0 && R[0] - R[4] - c > 0.0;
         break;
     case CONVELK_ZSIMPLE: ok = ok && R[1] - c > 0.0 && R[2] - c > 0.0; break;
+    case CONVELK_LSIMPLE: ok = R[0] - c > 0.0 && R[1] - c > 0.0; break;
     default: break;
     }
     ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
@@ -122,6 +126,12 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
                                 t);
         n = 3;
         break;
+    case CONVELK_LSIMPLE:
+        // the corner at the lower right, legs to the left and up
+        discret_define_elemento(elem, 0, 0.0, R[0] - c, h, h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, R[0] - h, R[0] - h, c, R[1], DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        n = 2;
+        break;
     default: break;
     }
     ASERTO(0 < n && n <= MAXRECTAN);
@@ -172,6 +182,10 @@ int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const d
                                    CUARTO);
             n = 12;
         }
+        break;
+    case CONVELK_LSIMPLE:
+        discret_puntos_acuerdo(puntos, t, R[0] - c, h, R[0] - c, c, 0, CUARTO);
+        n = 3;
         break;
     default: break;
     }
@@ -260,6 +274,10 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
         arr_AnyadirPunto2D(p, R[1] - h, R[0] - h);
         arr_AnyadirPunto2D(p, R[1] - h, h);
         arr_AnyadirPunto2D(p, 0.0, h);
+    } else if (tipoSec == CONVELK_LSIMPLE) {
+        arr_AnyadirPunto2D(p, 0.0, h);
+        arr_AnyadirPunto2D(p, R[0] - h, h);
+        arr_AnyadirPunto2D(p, R[0] - h, R[1]);
     } else {
         const bool labios = tipoSec == CONVELK_ZRIG;
         const double y_extremo = labios ? R[1] + R[2] - 3 * h : R[1] + R[2] - t;
@@ -287,12 +305,46 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
     return true;
 }
 
+namespace {
+
+// A plain angle in its principal axes (from Iy, Iz, Iyz of the discretised
+// section): the shear centre at the legs' intersection, off the section's
+// centroid (y_cdg, z_cdg).  Both
+// flexure and torsion take the longer buckling length, the principal axes
+// lying askew to the member's planes.
+double angular_flexotorsion(const double *R, double Lxy, double Lxz, double A, double Iy, double Iz, double Iyz_m,
+                            double It, double t, double E, double G, double y_cdg, double z_cdg, double Cw,
+                            double por_defecto)
+{
+    const double L = convelk_maximo(Lxy, Lxz);
+    const double dy = (R[0] - t / 2.0) - y_cdg, dz = t / 2.0 - z_cdg;
+    const double medio = (Iy + Iz) / 2.0, radio = std::sqrt((Iy - Iz) * (Iy - Iz) / 4.0 + Iyz_m * Iyz_m);
+    const double I1 = medio + radio, I2 = medio - radio;
+    // the major axis' direction
+    const double ang = 0.5 * std::atan2(-2.0 * Iyz_m, Iy - Iz);
+    const double u1 = std::cos(ang), v1 = std::sin(ang);
+    // offsets along the major and minor axes
+    double a1 = dy * u1 + dz * v1, a2 = -dy * v1 + dz * u1;
+    if (std::fabs(a1) < 1e-6) a1 = 0.0;
+    if (std::fabs(a2) < 1e-6) a2 = 0.0;
+    ASERTO(I2 > 0.0);
+    if (!(I2 > 0.0) || !(L > 0.0)) return 10.0 * por_defecto;
+    const double r1 = std::sqrt(I1 / A), r2 = std::sqrt(I2 / A);
+    const double r0 = calmetal_radio_giro_polar(r1, r2, a1, a2);
+    const double st = (G * It + 9.869604403666764725 * E * Cw / (L * L)) / (A * r0 * r0);
+    // an offset along an axis couples with the flexure about that axis
+    if (a1 != 0.0 && a2 != 0.0) return calmetal_tension_flexotorsional_general(r0, a1, a2, st, L / r2, L / r1, E);
+    if (a1 != 0.0) return calmetal_tension_flexotorsional_un_eje(r0, a1, st, L / r1, E);
+    if (a2 != 0.0) return calmetal_tension_flexotorsional_un_eje(r0, a2, st, L / r2, E);
+    return st;
+}
+
+}   // namespace
+
 double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lxy, double Lxz, double A, double Iy,
                                             double Iz, double It, double t, double E, double G, double y_cdg,
-                                            double z_cdg, double tension_por_defecto)
+                                            double z_cdg, double tension_por_defecto, double Iyz)
 {
-    (void)y_cdg;
-    (void)z_cdg;
     ASERTO(convelk_admite_comprobacion_pandeo_flexotorsional(tipo));
     ASERTO(Lxy > 0. || Lxz > 0.);
     ASERTO(A > 0. && Iy > 0. && Iz > 0. && It > 0.);
@@ -300,6 +352,8 @@ double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lx
     double ym, zm, ys, zs, Cw;
     if (!convelk_propiedades_linea_media(tipo, R, t, NULL, NULL, NULL, NULL, &ym, &zm, &ys, &zs, &Cw))
         return tension_por_defecto;
+    if (tipo == CONVELK_LSIMPLE)
+        return angular_flexotorsion(R, Lxy, Lxz, A, Iy, Iz, Iyz, It, t, E, G, y_cdg, z_cdg, Cw, tension_por_defecto);
     // channels: the shear centre lies on the axis of symmetry, beyond the
     // web; a Z of equal flanges has it on the centroid (an offset below a
     // micron is the routine's rounding)
@@ -325,8 +379,10 @@ bool convelk_admite_comprobacion_pandeo_flexotorsional(int tipo)
     case CONVELK_OMEGARIG:
     case CONVELK_OMEGAINC:
     case CONVELK_CZRIG: return true;
+    // plain angles in their principal axes (equal legs: about the axis of
+    // symmetry; unequal: the cubic)
+    case CONVELK_LSIMPLE: return true;
     case CONVELK_LRIG:
-    case CONVELK_LSIMPLE:
     case CONVELK_DCRIG:
     case CONVELK_TUBORECT:
     case CONVELK_TUBO:

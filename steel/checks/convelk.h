@@ -12,15 +12,19 @@
 //   is replaced by the thin-walled routine (calconf) on the kind's mid-line,
 //   because those forms are 45 % high for a Z and miss a hat's shear
 //   centre; for channels it gives the thin-walled values as well.
+// - Plain angles admit flexural-torsional buckling (left out, they were
+//   judged by flexure alone, 18 % high for an equal-leg angle), worked in
+//   principal axes with the longer buckling length; the buckling stress
+//   takes the section's Iyz as a trailing argument for them.
 //
 // Not built yet (the rest of the cold-formed checks' work, issue 188):
 // - kinds other than 1, 3 (lipped and plain channels), 4 and 5 (lipped
-//   and plain Z sections): the
+//   and plain Z sections) and 9 (plain angles): the
 //   discretisation answers CONVELK_NO_DISPONIBLE and the buckling stress
 //   the caller's fallback, so no member gets a verdict from them;
 // - a Z of unequal flanges takes its shear-centre offsets in the
 //   geometric axes (not its principal ones) in the coupled buckling;
-// - the flexural-torsional buckling of angles in principal axes;
+// - lipped angles' flexural-torsional buckling (plain angles are built);
 // - the CONVELK.TXT trace under INFOMETAL.
 #pragma once
 
@@ -82,11 +86,12 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *dimensiones, dou
 
 // Critical stress of flexural-torsional buckling; 10 * tension_por_defecto
 // when the plane it couples with does not buckle, tension_por_defecto for
-// a kind not built.
+// a kind not built.  Iyz, the discretised section's product of inertia,
+// is read for plain angles only (they buckle in their principal axes).
 double convelk_tension_critica_flexotorsion(int tipo_seccion, const double *dimensiones, double longitud_pandeo_xy,
                                             double longitud_pandeo_xz, double A, double Iy, double Iz, double It,
                                             double espesor, double E, double G, double y_cdg, double z_cdg,
-                                            double tension_por_defecto);
+                                            double tension_por_defecto, double Iyz = 0.0);
 
 bool convelk_admite_comprobacion_pandeo_flexotorsional(int tipo_seccion);
 bool convelk_es_angular_simple(int tipoSec);

@@ -227,7 +227,7 @@ TEST(Convelk, LimitesDeLosElementosDeLaCanal)
     EXPECT_EQ(Canal(CONVELK_CSIMPLE, 10, 6.01 + c, 0, t, r).codigo, 5);
     EXPECT_EQ(Canal(CONVELK_CRIG, 15.01 + 2 * c, 4, 1.5, t, r).codigo, 4);
     // kinds whose layout is not built give no verdict
-    EXPECT_EQ(Canal(CONVELK_LSIMPLE, 6, 6, 0, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
+    EXPECT_EQ(Canal(CONVELK_LRIG, 6, 6, 1, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
 }
 
 TEST(Convelk, DimensionesSinLongitudPlanaNoSeDiscretizan)
@@ -344,7 +344,7 @@ TEST(Convelk, PandeoFlexotorsionalDeLasCanales)
 TEST(Convelk, ClasesQueAdmitenElPandeoFlexotorsional)
 {
     for (int k : {1, 2, 3, 4, 5, 17, 18, 19}) EXPECT_TRUE(convelk_admite_comprobacion_pandeo_flexotorsional(k)) << k;
-    for (int k : {12, 13, 14, 20}) EXPECT_FALSE(convelk_admite_comprobacion_pandeo_flexotorsional(k)) << k;
+    for (int k : {8, 12, 13, 14, 20}) EXPECT_FALSE(convelk_admite_comprobacion_pandeo_flexotorsional(k)) << k;
     EXPECT_TRUE(convelk_es_angular_simple(CONVELK_LSIMPLE));
     EXPECT_FALSE(convelk_es_angular_simple(CONVELK_LRIG));
     EXPECT_EXIT(convelk_es_angular_simple(7), testing::ExitedWithCode(4), "");
@@ -424,6 +424,60 @@ TEST(Convelk, LaZTieneSuPropioAlabeoYPandeaPorTorsion)
     const double st = (G * J + PI * PI * E * Cw_z / (L * L)) / (A * r02);
     EXPECT_NEAR(convelk_tension_critica_flexotorsion(CONVELK_ZSIMPLE, R, L, L, A, Iy, Iz, J, t, E, G, 0, 0, 24000), st,
                 1e-6 * st);
+}
+
+}   // namespace
+
+namespace {
+
+TEST(Convelk, AngularSimplePandeaPorFlexotorsionEnEjesPrincipales)
+{
+    // L 60 x 60 x 2, r 0.3, both buckling lengths 1.5 m
+    const double R[2] = {6, 6}, t = 0.2;
+    discret_elemento_t e[MAXRECTAN] = {};
+    discret_punto_t p[MAXPUNTOS] = {};
+    int nr, np;
+    double A = 1, Iy = 1, Iz = 1, Iyz, cy = 1, cz = 1, yg, zg, y0, y1, z0, z1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_LSIMPLE, R, t, 0.3, 0, 0, &A, &Iy, &Iz, 0.031, &cy, &cz, &yg, &zg,
+                                         &Iyz, e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              0);
+    EXPECT_EQ(nr, 2);
+    EXPECT_EQ(np, 3);
+    // two flats 5.5 long and one bend
+    EXPECT_NEAR(A, 2 * 5.5 * t + PI / 2 * t * (0.3 + t * (0.5 - 0.2 * t / 0.3)), 1e-9);
+    EXPECT_NEAR(A, 2.317, 0.0005);
+    EXPECT_NEAR(Iy, 8.460, 0.001);
+    EXPECT_NEAR(Iz, Iy, 1e-9);
+    EXPECT_NEAR(Iyz, 5.230, 0.001);   // the legs to the left of and above the corner
+    // by hand: the symmetry axis is the major one, I1 = Iy + Iyz; the shear
+    // centre at the legs' intersection (5.9, 0.1), on that axis
+    const double I1 = Iy + Iyz, I2 = Iy - Iyz, x0 = std::hypot(5.9 - yg, 0.1 - zg), J = 0.031, L = 150;
+    EXPECT_NEAR(x0, 2.125, 0.001);
+    const double r02 = (I1 + I2) / A + x0 * x0;
+    const double st = G * J / (A * r02);
+    const double se = PI * PI * E / std::pow(L / std::sqrt(I1 / A), 2);
+    EXPECT_NEAR(st, 914.6, 0.5);
+    EXPECT_NEAR(se, 5442, 1);
+    const double s = convelk_tension_critica_flexotorsion(CONVELK_LSIMPLE, R, L, L, A, Iy, Iz, J, t, E, G, yg, zg,
+                                                          24000, Iyz);
+    EXPECT_NEAR(s, un_eje(se, st, 1 - x0 * x0 / r02), 0.05);
+    EXPECT_NEAR(s, 853.9, 0.5);
+    EXPECT_TRUE(convelk_admite_comprobacion_pandeo_flexotorsional(CONVELK_LSIMPLE));
+    // unequal legs L 80 x 40 x 2: the cubic in principal axes, not above
+    // the torsional stress nor the minor-axis Euler stress
+    const double U[2] = {8, 4};
+    A = Iy = Iz = 1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_LSIMPLE, U, t, 0.3, 0, 0, &A, &Iy, &Iz, 0.031, &cy, &cz, &yg, &zg,
+                                         &Iyz, e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              0);
+    const double m = (Iy + Iz) / 2, d = std::sqrt((Iy - Iz) * (Iy - Iz) / 4 + Iyz * Iyz);
+    const double a2 = std::hypot(7.9 - yg, 0.1 - zg);
+    const double st2 = G * J / (A * ((2 * m) / A + a2 * a2));
+    const double sU = convelk_tension_critica_flexotorsion(CONVELK_LSIMPLE, U, L, L, A, Iy, Iz, J, t, E, G, yg, zg,
+                                                           24000, Iyz);
+    EXPECT_GT(sU, 0.0);
+    EXPECT_LT(sU, st2);
+    EXPECT_LT(sU, PI * PI * E / std::pow(L / std::sqrt((m - d) / A), 2));
 }
 
 }   // namespace
