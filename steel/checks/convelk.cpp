@@ -42,7 +42,7 @@ bool kind_conocido(int k)
 bool kind_construido(int k)
 {
     return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE ||
-           k == CONVELK_LSIMPLE;
+           k == CONVELK_LSIMPLE || k == CONVELK_OMEGA;
 }
 
 bool rangos_validos(double t, double r, double s, double tp)
@@ -67,6 +67,7 @@ bool dimensiones_validas(int k, const double *R, double t, double r)
         break;
     case CONVELK_ZSIMPLE: ok = ok && R[1] - c > 0.0 && R[2] - c > 0.0; break;
     case CONVELK_LSIMPLE: ok = R[0] - c > 0.0 && R[1] - c > 0.0; break;
+    case CONVELK_OMEGA: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0; break;
     default: break;
     }
     ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
@@ -132,6 +133,18 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
         discret_define_elemento(elem, 1, R[0] - h, R[0] - h, c, R[1], DISCRET_NO_RIGIDIZADO, 0, ft, t);
         n = 2;
         break;
+    case CONVELK_OMEGA:
+        // the sides, the top, the bottom flanges (stiffening the sides)
+        discret_define_elemento(elem, 0, R[2] - h, R[2] - h, c, R[0] - c, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 1, R[1] + R[2] - 3 * h, R[1] + R[2] - 3 * h, c, R[0] - c,
+                                DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, R[2] + r, R[1] + R[2] - 2 * t - r, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO, 0,
+                                ft, t);
+        discret_define_elemento(elem, 3, 0.0, R[2] - c, h, h, DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 4, r + R[1] + R[2] - t, R[1] + 2 * R[2] - 2 * t, h, h, DISCRET_RIGIDIZADOR_BORDE,
+                                1, ft, t);
+        n = 5;
+        break;
     default: break;
     }
     ASERTO(0 < n && n <= MAXRECTAN);
@@ -187,6 +200,17 @@ int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const d
         discret_puntos_acuerdo(puntos, t, R[0] - c, h, R[0] - c, c, 0, CUARTO);
         n = 3;
         break;
+    case CONVELK_OMEGA: {
+        // left side-top, right side-top, left flange-side, right
+        // side-flange, each swept anticlockwise
+        const double yd = R[1] + R[2] - 2 * t - r, yi = R[1] + R[2] - t + r;
+        discret_puntos_acuerdo(puntos, t, R[2] + r, R[0] - h, R[2] + r, R[0] - c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] + R[2] - 3 * h, R[0] - c, yd, R[0] - c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[2] - c, h, R[2] - c, c, 6, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] + R[2] - 3 * h, c, yi, c, 9, CUARTO);
+        n = 12;
+        break;
+    }
     default: break;
     }
     ASERTO(0 < n && n <= MAXPUNTOS);
@@ -274,6 +298,13 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
         arr_AnyadirPunto2D(p, R[1] - h, R[0] - h);
         arr_AnyadirPunto2D(p, R[1] - h, h);
         arr_AnyadirPunto2D(p, 0.0, h);
+    } else if (tipoSec == CONVELK_OMEGA) {
+        arr_AnyadirPunto2D(p, 0.0, h);
+        arr_AnyadirPunto2D(p, R[2] - h, h);
+        arr_AnyadirPunto2D(p, R[2] - h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] + R[2] - 3 * h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] + R[2] - 3 * h, h);
+        arr_AnyadirPunto2D(p, R[1] + 2 * R[2] - 2 * t, h);
     } else if (tipoSec == CONVELK_LSIMPLE) {
         arr_AnyadirPunto2D(p, 0.0, h);
         arr_AnyadirPunto2D(p, R[0] - h, h);
@@ -297,9 +328,12 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
     if (J) *J = j;
     // the channels are symmetric about z = R0 / 2
     const bool canal = tipoSec == CONVELK_CRIG || tipoSec == CONVELK_CSIMPLE;
-    if (y_cdg) *y_cdg = yg;
+    // a hat about y = W / 2
+    const bool sombrero = tipoSec == CONVELK_OMEGA;
+    const double eje = sombrero ? R[1] / 2.0 + R[2] - t : 0.0;
+    if (y_cdg) *y_cdg = sombrero ? eje : yg;
     if (z_cdg) *z_cdg = canal ? R[0] / 2.0 : zg;
-    if (y_cc) *y_cc = ys;
+    if (y_cc) *y_cc = sombrero ? eje : ys;
     if (z_cc) *z_cc = canal ? R[0] / 2.0 : zs;
     if (Cw) *Cw = iw;
     return true;

@@ -19,7 +19,7 @@
 //
 // Not built yet (the rest of the cold-formed checks' work, issue 188):
 // - kinds other than 1, 3 (lipped and plain channels), 4 and 5 (lipped
-//   and plain Z sections) and 9 (plain angles): the
+//   and plain Z sections), 9 (plain angles) and 2 (hats): the
 //   discretisation answers CONVELK_NO_DISPONIBLE and the buckling stress
 //   the caller's fallback, so no member gets a verdict from them;
 // - a Z of unequal flanges takes its shear-centre offsets in the

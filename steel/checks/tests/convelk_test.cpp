@@ -481,3 +481,53 @@ TEST(Convelk, AngularSimplePandeaPorFlexotorsionEnEjesPrincipales)
 }
 
 }   // namespace
+
+namespace {
+
+TEST(Convelk, SombreroConSuCentroDeCortante)
+{
+    // hat 100 high, top 80, bottom flanges 30, t 2, r 3
+    const double R[3] = {10, 8, 3}, t = 0.2;
+    discret_elemento_t e[MAXRECTAN] = {};
+    discret_punto_t p[MAXPUNTOS] = {};
+    int nr, np;
+    double A = 1, Iy = 1, Iz = 1, Iyz, cy = 1, cz = 1, yg, zg, y0, y1, z0, z1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_OMEGA, R, t, 0.3, 0, 0, &A, &Iy, &Iz, 0.05, &cy, &cz, &yg, &zg, &Iyz,
+                                         e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              0);
+    ASSERT_EQ(nr, 5);
+    ASSERT_EQ(np, 12);
+    // total width 8 + 2 * 3 - 2 t = 13.6, symmetric about 6.8
+    EXPECT_NEAR(y0, 0.0, 1e-12);
+    EXPECT_NEAR(y1, 13.6, 1e-12);
+    EXPECT_NEAR(yg, 6.8, 1e-9);
+    EXPECT_EQ(Iyz, 0.0);
+    EXPECT_EQ(e[3].asoc, 0);
+    EXPECT_EQ(e[4].asoc, 1);
+    // the bends: centres 0.5 in from both outer faces
+    const double centros[4][2] = {{3.3, 9.5}, {10.3, 9.5}, {2.5, 0.5}, {11.1, 0.5}};
+    for (int k = 0; k < 12; k++)
+        EXPECT_NEAR(std::hypot(p[k].y - centros[k / 3][0], p[k].z - centros[k / 3][1]), 0.4, 1e-9) << k;
+    // flats 2 * 9 + 7 + 2 * 2.5 and four bends
+    EXPECT_NEAR(A, t * (18 + 7 + 5) + 4 * PI / 2 * t * (0.3 + t * (0.5 - 0.2 * t / 0.3)), 1e-9);
+    // the mid-line: sides 9.8, top 7.8, flanges 2.9; A and the centroid by
+    // hand, Cw and the shear centre of the hat (not a channel's)
+    double Am, Iym, Izm, J, ygm, zgm, ys, zs, Cw;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_OMEGA, R, t, &Am, &Iym, &Izm, &J, &ygm, &zgm, &ys, &zs, &Cw));
+    EXPECT_NEAR(Am, t * (2 * 9.8 + 7.8 + 2 * 2.9), 1e-9);
+    EXPECT_NEAR(zgm, (2 * 9.8 * 4.9 + 7.8 * 9.8) * t / Am + 0.1, 1e-9);
+    EXPECT_NEAR(ygm, 6.8, 1e-12);
+    EXPECT_NEAR(ys, 6.8, 1e-12);
+    double a, iy, iz, jj, zgc, zsc, avy, avz;
+    calconf_OSC(10, 8, 3, t, 0.3, &a, &iy, &iz, &jj, &zgc, &zsc, NULL, &avy, &avz);
+    EXPECT_NEAR(zs - zgm, zsc - zgc, 0.02 * std::fabs(zsc - zgc));
+    EXPECT_NEAR(Cw, 808.0, 1.0);   // a plain channel's value would be about 577
+    // the offset along the axis of symmetry couples with flexure about it
+    const double L = 300, x0 = zs - zgm, r02 = (Iym + Izm) / Am + x0 * x0;
+    const double st = (G * J + PI * PI * E * Cw / (L * L)) / (Am * r02);
+    const double se = PI * PI * E / std::pow(L / std::sqrt(Izm / Am), 2);
+    EXPECT_NEAR(convelk_tension_critica_flexotorsion(CONVELK_OMEGA, R, L, L, Am, Iym, Izm, J, t, E, G, 0, 0, 24000),
+                un_eje(se, st, 1 - x0 * x0 / r02), 1e-6 * st);
+}
+
+}   // namespace
