@@ -42,7 +42,7 @@ bool kind_conocido(int k)
 bool kind_construido(int k)
 {
     return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE ||
-           k == CONVELK_LSIMPLE || k == CONVELK_OMEGA;
+           k == CONVELK_LSIMPLE || k == CONVELK_OMEGA || k == CONVELK_TUBORECT;
 }
 
 bool rangos_validos(double t, double r, double s, double tp)
@@ -68,6 +68,7 @@ bool dimensiones_validas(int k, const double *R, double t, double r)
     case CONVELK_ZSIMPLE: ok = ok && R[1] - c > 0.0 && R[2] - c > 0.0; break;
     case CONVELK_LSIMPLE: ok = R[0] - c > 0.0 && R[1] - c > 0.0; break;
     case CONVELK_OMEGA: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0; break;
+    case CONVELK_TUBORECT: ok = ok && R[1] - 2.0 * c > 0.0; break;
     default: break;
     }
     ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
@@ -92,7 +93,11 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
         !dimensiones_validas(tipoSec, R, t, r))
         return 0;
     ASERTO(inerciat > 0.);
-    const double c = t + r, h = t / 2.0, ft = inerciat > 0.0 ? t / inerciat : 0.0;
+    const double c = t + r, h = t / 2.0;
+    // open sections t / It; the tube's single cell 1 / (2 t A0)
+    const double ft = tipoSec == CONVELK_TUBORECT ? 1.0 / (2.0 * t * (R[0] - t) * (R[1] - t))
+                      : inerciat > 0.0            ? t / inerciat
+                                                  : 0.0;
     int n = 0;
     switch (tipoSec) {
     case CONVELK_CRIG:
@@ -144,6 +149,13 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
         discret_define_elemento(elem, 4, r + R[1] + R[2] - t, R[1] + 2 * R[2] - 2 * t, h, h, DISCRET_RIGIDIZADOR_BORDE,
                                 1, ft, t);
         n = 5;
+        break;
+    case CONVELK_TUBORECT:
+        discret_define_elemento(elem, 0, h, h, c, R[1] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, R[0] - h, R[0] - h, c, R[1] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 2, c, R[0] - c, h, h, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 3, c, R[0] - c, R[1] - h, R[1] - h, DISCRET_RIGIDIZADO, 0, ft, t);
+        n = 4;
         break;
     default: break;
     }
@@ -211,6 +223,14 @@ int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const d
         n = 12;
         break;
     }
+    case CONVELK_TUBORECT:
+        // the four corners anticlockwise from the lower right
+        discret_puntos_acuerdo(puntos, t, R[0] - c, h, R[0] - c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[0] - h, R[1] - c, R[0] - c, R[1] - c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, c, R[1] - h, c, R[1] - c, 6, CUARTO);
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 9, CUARTO);
+        n = 12;
+        break;
     default: break;
     }
     ASERTO(0 < n && n <= MAXPUNTOS);
@@ -283,7 +303,7 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
                                      double *Cw)
 {
     ASERTO(R != NULL && t > 0.0);
-    if (R == NULL || !(t > 0.0) || !kind_construido(tipoSec)) return false;
+    if (R == NULL || !(t > 0.0) || !kind_construido(tipoSec) || tipoSec == CONVELK_TUBORECT) return false;
     const double h = t / 2.0;
     array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
     if (tipoSec == CONVELK_CRIG) {

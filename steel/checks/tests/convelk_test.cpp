@@ -531,3 +531,39 @@ TEST(Convelk, SombreroConSuCentroDeCortante)
 }
 
 }   // namespace
+
+namespace {
+
+TEST(Convelk, TuboRectangularConSuCelula)
+{
+    // 10 x 6, t 0.3, r 0.45: four walls and four corners; the cell's
+    // torsion factor 1 / (2 t (B - t)(H - t)) on every wall
+    const double R[2] = {10, 6}, t = 0.3;
+    discret_elemento_t e[MAXRECTAN] = {};
+    discret_punto_t p[MAXPUNTOS] = {};
+    int nr, np;
+    double A = 1, Iy = 1, Iz = 1, Iyz, cy = 1, cz = 1, yg, zg, y0, y1, z0, z1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_TUBORECT, R, t, 0.45, 0, 0, &A, &Iy, &Iz, 50, &cy, &cz, &yg, &zg, &Iyz,
+                                         e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              0);
+    ASSERT_EQ(nr, 4);
+    ASSERT_EQ(np, 12);
+    for (int k = 0; k < 4; k++) EXPECT_DOUBLE_EQ(e[k].factor_torsion, 1.0 / (2 * t * 9.7 * 5.7)) << k;
+    const double centros[4][2] = {{9.25, 0.75}, {9.25, 5.25}, {0.75, 5.25}, {0.75, 0.75}};
+    for (int k = 0; k < 12; k++)
+        EXPECT_NEAR(std::hypot(p[k].y - centros[k / 3][0], p[k].z - centros[k / 3][1]), 0.6, 1e-9) << k;
+    EXPECT_NEAR(yg, 5.0, 1e-9);
+    EXPECT_NEAR(zg, 3.0, 1e-9);
+    EXPECT_EQ(Iyz, 0.0);
+    // walls 2 * 8.5 + 2 * 4.5 long and four bends
+    EXPECT_NEAR(A, t * 26 + 4 * PI / 2 * t * (0.45 + t * (0.5 - 0.2 * t / 0.45)), 1e-9);
+    double a, iy, iz, j, iw, avy, avz;
+    // the routine with the bends' chords: within 1.5 % (the lumped bends'
+    // area correction takes a little off at the corners)
+    calconf_CC(6, 10, t, 0.45, &a, &iy, &iz, &j, &iw, &avy, &avz);
+    EXPECT_NEAR(Iy, iy, 0.015 * iy);
+    EXPECT_NEAR(Iz, iz, 0.015 * iz);
+    EXPECT_FALSE(convelk_propiedades_linea_media(CONVELK_TUBORECT, R, t, &a, &iy, &iz, &j, &yg, &zg, &yg, &zg, &iw));
+}
+
+}   // namespace
