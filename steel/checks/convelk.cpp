@@ -42,7 +42,7 @@ bool kind_conocido(int k)
 bool kind_construido(int k)
 {
     return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE ||
-           k == CONVELK_LSIMPLE || k == CONVELK_OMEGA || k == CONVELK_TUBORECT;
+           k == CONVELK_LSIMPLE || k == CONVELK_OMEGA || k == CONVELK_TUBORECT || k == CONVELK_DCRIG;
 }
 
 bool rangos_validos(double t, double r, double s, double tp)
@@ -69,6 +69,7 @@ bool dimensiones_validas(int k, const double *R, double t, double r)
     case CONVELK_LSIMPLE: ok = R[0] - c > 0.0 && R[1] - c > 0.0; break;
     case CONVELK_OMEGA: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0; break;
     case CONVELK_TUBORECT: ok = ok && R[1] - 2.0 * c > 0.0; break;
+    case CONVELK_DCRIG: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0; break;
     default: break;
     }
     ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
@@ -157,6 +158,22 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
         discret_define_elemento(elem, 3, c, R[0] - c, R[1] - h, R[1] - h, DISCRET_RIGIDIZADO, 0, ft, t);
         n = 4;
         break;
+    case CONVELK_DCRIG: {
+        // two lipped channels toe to toe, the lips s apart
+        const double y2 = 2 * R[1] + s, yl = R[1] + s + h;
+        discret_define_elemento(elem, 0, h, h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, c, R[1] - c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, c, R[1] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 3, R[1] - h, R[1] - h, R[0] - R[2], R[0] - c, DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        discret_define_elemento(elem, 4, R[1] - h, R[1] - h, c, R[2], DISCRET_RIGIDIZADOR_BORDE, 2, ft, t);
+        discret_define_elemento(elem, 5, y2 - h, y2 - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 6, c + s + R[1], y2 - c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 7, c + s + R[1], y2 - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 8, yl, yl, R[0] - R[2], R[0] - c, DISCRET_RIGIDIZADOR_BORDE, 6, ft, t);
+        discret_define_elemento(elem, 9, yl, yl, c, R[2], DISCRET_RIGIDIZADOR_BORDE, 7, ft, t);
+        n = 10;
+        break;
+    }
     default: break;
     }
     ASERTO(0 < n && n <= MAXRECTAN);
@@ -231,6 +248,16 @@ int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const d
         discret_puntos_acuerdo(puntos, t, h, c, c, c, 9, CUARTO);
         n = 12;
         break;
+    case CONVELK_DCRIG:
+        // the first channel (web on the left): web-top flange, web-bottom
+        // flange, top flange-lip, bottom flange-lip; the second its mirror
+        discret_puntos_acuerdo(puntos, t, c, R[0] - h, c, R[0] - c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - h, R[0] - c, R[1] - c, R[0] - c, 6, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - c, h, R[1] - c, c, 9, CUARTO);
+        discret_puntos_simetricos_y(puntos, R[1] + s / 2.0, 0, 12, 12);
+        n = 24;
+        break;
     default: break;
     }
     ASERTO(0 < n && n <= MAXPUNTOS);
@@ -303,7 +330,9 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
                                      double *Cw)
 {
     ASERTO(R != NULL && t > 0.0);
-    if (R == NULL || !(t > 0.0) || !kind_construido(tipoSec) || tipoSec == CONVELK_TUBORECT) return false;
+    if (R == NULL || !(t > 0.0) || !kind_construido(tipoSec) || tipoSec == CONVELK_TUBORECT ||
+        tipoSec == CONVELK_DCRIG)
+        return false;
     const double h = t / 2.0;
     array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
     if (tipoSec == CONVELK_CRIG) {

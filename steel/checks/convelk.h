@@ -20,7 +20,7 @@
 // Not built yet (the rest of the cold-formed checks' work, issue 188):
 // - kinds other than 1, 3 (lipped and plain channels), 4 and 5 (lipped
 //   and plain Z sections), 9 (plain angles), 2 (hats) and 13
-//   (rectangular tubes): the
+//   (rectangular tubes), 12 (lipped channels toe to toe): the
 //   discretisation answers CONVELK_NO_DISPONIBLE and the buckling stress
 //   the caller's fallback, so no member gets a verdict from them;
 // - a Z of unequal flanges takes its shear-centre offsets in the
@@ -80,7 +80,7 @@ int convelk_discretiza_seccion(int tipoSec, const double *dimensiones, double es
 // The thin-walled values of the kind's mid-line (sharp corners): area,
 // second moments, torsion constant sum(l t^3 / 3), centroid, shear centre
 // and warping constant, in the axes of the discretisation.  false for a
-// kind not built and for the closed tube (nothing written).
+// kind not built, for the closed tube and for the pair (nothing written).
 bool convelk_propiedades_linea_media(int tipoSec, const double *dimensiones, double espesor, double *area,
                                      double *Iy, double *Iz, double *J, double *y_cdg, double *z_cdg,
                                      double *y_cc, double *z_cc, double *Cw);

@@ -567,3 +567,38 @@ TEST(Convelk, TuboRectangularConSuCelula)
 }
 
 }   // namespace
+
+namespace {
+
+TEST(Convelk, ParDeCanalesBocaABoca)
+{
+    // two C 150 x 60 x 20 x 2, r 0.3, the lips 1 cm apart: each channel the
+    // single one mirrored, so Iy doubles and Iz follows the parallel axes
+    const double R[3] = {15, 6, 2}, t = 0.2, s = 1.0;
+    Canal uno(CONVELK_CRIG, 15, 6, 2, t, 0.3);
+    ASSERT_EQ(uno.codigo, 0);
+    discret_elemento_t e[MAXRECTAN] = {};
+    discret_punto_t p[MAXPUNTOS] = {};
+    int nr, np;
+    double A = 1, Iy = 1, Iz = 1, Iyz, cy = 1, cz = 1, yg, zg, y0, y1, z0, z1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_DCRIG, R, t, 0.3, s, 0, &A, &Iy, &Iz, 0.1, &cy, &cz, &yg, &zg, &Iyz, e,
+                                         p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              0);
+    ASSERT_EQ(nr, 10);
+    ASSERT_EQ(np, 24);
+    EXPECT_EQ(e[8].asoc, 6);
+    EXPECT_EQ(e[9].asoc, 7);
+    EXPECT_DOUBLE_EQ(e[5].y1, 12.9);
+    EXPECT_DOUBLE_EQ(e[8].y1, 7.1);
+    EXPECT_NEAR(y1, 13.0, 1e-12);
+    EXPECT_NEAR(A, 2 * uno.A, 1e-9);
+    EXPECT_NEAR(yg, 6.5, 1e-9);
+    EXPECT_NEAR(Iy, 2 * uno.Iy, 1e-9);
+    const double d = s / 2 + uno.yg;   // the single one's centroid is yg from its lips' side
+    EXPECT_NEAR(Iz, 2 * (uno.Iz + uno.A * d * d), 1e-8);
+    EXPECT_EQ(Iyz, 0.0);
+    // the second channel's bends mirror the first's about y = 6.5
+    for (int k = 0; k < 12; k++) EXPECT_NEAR(p[12 + k].y, 13.0 - p[k].y, 1e-12) << k;
+}
+
+}   // namespace
