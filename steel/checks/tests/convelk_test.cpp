@@ -602,3 +602,30 @@ TEST(Convelk, ParDeCanalesBocaABoca)
 }
 
 }   // namespace
+
+namespace {
+
+TEST(Convelk, PlatabandasFueraDeRango)
+{
+    // cover plates thinner than t / 100 or thicker than 100 t: error 16
+    // before anything is laid out; on a kind without cover plates, an
+    // assertion
+    const double R[6] = {20, 6, 4, 6, 2, 1};
+    discret_elemento_t e[MAXRECTAN] = {};
+    discret_punto_t p[MAXPUNTOS] = {};
+    int nr = 7, np = 7;
+    double A = 1, Iy = 1, Iz = 1, Iyz, cy = 1, cz = 1, yg, zg, y0, y1, z0, z1;
+    for (double tp : {0.005, 60.1}) {
+        EXPECT_EQ(convelk_discretiza_seccion(CONVELK_DCZRIG, R, 0.6, 0.9, 0, tp, &A, &Iy, &Iz, 1, &cy, &cz, &yg, &zg,
+                                             &Iyz, e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+                  16)
+            << tp;
+        EXPECT_EQ(nr, 0);
+        EXPECT_EQ(np, 0);
+    }
+    EXPECT_EXIT(convelk_discretiza_seccion(CONVELK_CRIG, R, 0.6, 0.9, 0, 0.6, &A, &Iy, &Iz, 1, &cy, &cz, &yg, &zg, &Iyz,
+                                           e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+                testing::ExitedWithCode(4), "");
+}
+
+}   // namespace
