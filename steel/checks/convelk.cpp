@@ -24,10 +24,10 @@ bool kind_conocido(int k)
     case CONVELK_CSIMPLE:
     case CONVELK_ZRIG:
     case CONVELK_ZSIMPLE:
-    // plain angles in their principal axes (equal legs: about the axis of
+    // angles in their principal axes (equal legs: about the axis of
     // symmetry; unequal: the cubic)
-    case CONVELK_LSIMPLE: return true;
-    case CONVELK_LRIG:
+    case CONVELK_LSIMPLE:
+    case CONVELK_LRIG: return true;
     case CONVELK_DCRIG:
     case CONVELK_TUBORECT:
     case CONVELK_TUBO:
@@ -42,7 +42,8 @@ bool kind_conocido(int k)
 bool kind_construido(int k)
 {
     return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE ||
-           k == CONVELK_LSIMPLE || k == CONVELK_OMEGA || k == CONVELK_TUBORECT || k == CONVELK_DCRIG;
+           k == CONVELK_LSIMPLE || k == CONVELK_OMEGA || k == CONVELK_TUBORECT || k == CONVELK_DCRIG ||
+           k == CONVELK_LRIG;
 }
 
 bool rangos_validos(double t, double r, double s, double tp)
@@ -67,6 +68,10 @@ bool dimensiones_validas(int k, const double *R, double t, double r)
         break;
     case CONVELK_ZSIMPLE: ok = ok && R[1] - c > 0.0 && R[2] - c > 0.0; break;
     case CONVELK_LSIMPLE: ok = R[0] - c > 0.0 && R[1] - c > 0.0; break;
+    case CONVELK_LRIG:
+        ok = R[0] - 2.0 * c > 0.0 && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[3] - c > 0.0 && R[0] - R[2] > c &&
+             R[1] - R[3] > c;
+        break;
     case CONVELK_OMEGA: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0; break;
     case CONVELK_TUBORECT: ok = ok && R[1] - 2.0 * c > 0.0; break;
     case CONVELK_DCRIG: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0; break;
@@ -138,6 +143,15 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
         discret_define_elemento(elem, 0, 0.0, R[0] - c, h, h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
         discret_define_elemento(elem, 1, R[0] - h, R[0] - h, c, R[1], DISCRET_NO_RIGIDIZADO, 0, ft, t);
         n = 2;
+        break;
+    case CONVELK_LRIG:
+        // the corner at the lower right; the horizontal leg's lip up at its
+        // left end, the vertical leg's to the left at its top
+        discret_define_elemento(elem, 0, c, R[0] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 1, R[0] - h, R[0] - h, c, R[1] - c, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, h, h, c, R[3], DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 3, R[0] - R[2], R[0] - c, R[1] - h, R[1] - h, DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        n = 4;
         break;
     case CONVELK_OMEGA:
         // the sides, the top, the bottom flanges (stiffening the sides)
@@ -228,6 +242,13 @@ int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const d
     case CONVELK_LSIMPLE:
         discret_puntos_acuerdo(puntos, t, R[0] - c, h, R[0] - c, c, 0, CUARTO);
         n = 3;
+        break;
+    case CONVELK_LRIG:
+        // leg-leg, then each leg-its lip
+        discret_puntos_acuerdo(puntos, t, R[0] - c, h, R[0] - c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[0] - h, R[1] - c, R[0] - c, R[1] - c, 6, CUARTO);
+        n = 9;
         break;
     case CONVELK_OMEGA: {
         // left side-top, right side-top, left flange-side, right
@@ -354,6 +375,12 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
         arr_AnyadirPunto2D(p, R[1] + R[2] - 3 * h, R[0] - h);
         arr_AnyadirPunto2D(p, R[1] + R[2] - 3 * h, h);
         arr_AnyadirPunto2D(p, R[1] + 2 * R[2] - 2 * t, h);
+    } else if (tipoSec == CONVELK_LRIG) {
+        arr_AnyadirPunto2D(p, h, R[3]);
+        arr_AnyadirPunto2D(p, h, h);
+        arr_AnyadirPunto2D(p, R[0] - h, h);
+        arr_AnyadirPunto2D(p, R[0] - h, R[1] - h);
+        arr_AnyadirPunto2D(p, R[0] - R[2], R[1] - h);
     } else if (tipoSec == CONVELK_LSIMPLE) {
         arr_AnyadirPunto2D(p, 0.0, h);
         arr_AnyadirPunto2D(p, R[0] - h, h);
@@ -390,17 +417,17 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
 
 namespace {
 
-// A plain angle in its principal axes (from Iy, Iz, Iyz of the discretised
-// section): the shear centre at the legs' intersection, off the section's
-// centroid (y_cdg, z_cdg).  Both
+// An angle in its principal axes (from Iy, Iz, Iyz of the discretised
+// section): the shear centre (ys, zs) of its mid-line (a plain angle's is
+// the legs' intersection) off the section's centroid (y_cdg, z_cdg).  Both
 // flexure and torsion take the longer buckling length, the principal axes
 // lying askew to the member's planes.
-double angular_flexotorsion(const double *R, double Lxy, double Lxz, double A, double Iy, double Iz, double Iyz_m,
-                            double It, double t, double E, double G, double y_cdg, double z_cdg, double Cw,
+double angular_flexotorsion(double Lxy, double Lxz, double A, double Iy, double Iz, double Iyz_m, double It,
+                            double E, double G, double ys, double zs, double y_cdg, double z_cdg, double Cw,
                             double por_defecto)
 {
     const double L = convelk_maximo(Lxy, Lxz);
-    const double dy = (R[0] - t / 2.0) - y_cdg, dz = t / 2.0 - z_cdg;
+    const double dy = ys - y_cdg, dz = zs - z_cdg;
     const double medio = (Iy + Iz) / 2.0, radio = std::sqrt((Iy - Iz) * (Iy - Iz) / 4.0 + Iyz_m * Iyz_m);
     const double I1 = medio + radio, I2 = medio - radio;
     // the major axis' direction
@@ -435,8 +462,8 @@ double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lx
     double ym, zm, ys, zs, Cw;
     if (!convelk_propiedades_linea_media(tipo, R, t, NULL, NULL, NULL, NULL, &ym, &zm, &ys, &zs, &Cw))
         return tension_por_defecto;
-    if (tipo == CONVELK_LSIMPLE)
-        return angular_flexotorsion(R, Lxy, Lxz, A, Iy, Iz, Iyz, It, t, E, G, y_cdg, z_cdg, Cw, tension_por_defecto);
+    if (tipo == CONVELK_LSIMPLE || tipo == CONVELK_LRIG)
+        return angular_flexotorsion(Lxy, Lxz, A, Iy, Iz, Iyz, It, E, G, ys, zs, y_cdg, z_cdg, Cw, tension_por_defecto);
     // channels: the shear centre lies on the axis of symmetry, beyond the
     // web; a Z of equal flanges has it on the centroid (an offset below a
     // micron is the routine's rounding)
@@ -462,10 +489,10 @@ bool convelk_admite_comprobacion_pandeo_flexotorsional(int tipo)
     case CONVELK_OMEGARIG:
     case CONVELK_OMEGAINC:
     case CONVELK_CZRIG: return true;
-    // plain angles in their principal axes (equal legs: about the axis of
+    // angles in their principal axes (equal legs: about the axis of
     // symmetry; unequal: the cubic)
-    case CONVELK_LSIMPLE: return true;
-    case CONVELK_LRIG:
+    case CONVELK_LSIMPLE:
+    case CONVELK_LRIG: return true;
     case CONVELK_DCRIG:
     case CONVELK_TUBORECT:
     case CONVELK_TUBO:

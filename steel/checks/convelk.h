@@ -12,20 +12,21 @@
 //   is replaced by the thin-walled routine (calconf) on the kind's mid-line,
 //   because those forms are 45 % high for a Z and miss a hat's shear
 //   centre; for channels it gives the thin-walled values as well.
-// - Plain angles admit flexural-torsional buckling (left out, they were
-//   judged by flexure alone, 18 % high for an equal-leg angle), worked in
+// - Angles, plain and lipped, admit flexural-torsional buckling (left out,
+//   they were judged by flexure alone, 18 % high for an equal-leg angle),
+//   worked in
 //   principal axes with the longer buckling length; the buckling stress
 //   takes the section's Iyz as a trailing argument for them.
 //
 // Not built yet (the rest of the cold-formed checks' work, issue 188):
 // - kinds other than 1, 3 (lipped and plain channels), 4 and 5 (lipped
 //   and plain Z sections), 9 (plain angles), 2 (hats) and 13
-//   (rectangular tubes), 12 (lipped channels toe to toe): the
+//   (rectangular tubes), 12 (lipped channels toe to toe) and 8 (lipped
+//   angles): the
 //   discretisation answers CONVELK_NO_DISPONIBLE and the buckling stress
 //   the caller's fallback, so no member gets a verdict from them;
 // - a Z of unequal flanges takes its shear-centre offsets in the
 //   geometric axes (not its principal ones) in the coupled buckling;
-// - lipped angles' flexural-torsional buckling (plain angles are built);
 // - the CONVELK.TXT trace under INFOMETAL.
 #pragma once
 

@@ -227,7 +227,7 @@ TEST(Convelk, LimitesDeLosElementosDeLaCanal)
     EXPECT_EQ(Canal(CONVELK_CSIMPLE, 10, 6.01 + c, 0, t, r).codigo, 5);
     EXPECT_EQ(Canal(CONVELK_CRIG, 15.01 + 2 * c, 4, 1.5, t, r).codigo, 4);
     // kinds whose layout is not built give no verdict
-    EXPECT_EQ(Canal(CONVELK_LRIG, 6, 6, 1, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
+    EXPECT_EQ(Canal(CONVELK_OMEGAINC, 10, 8, 3, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
 }
 
 TEST(Convelk, DimensionesSinLongitudPlanaNoSeDiscretizan)
@@ -343,8 +343,8 @@ TEST(Convelk, PandeoFlexotorsionalDeLasCanales)
 
 TEST(Convelk, ClasesQueAdmitenElPandeoFlexotorsional)
 {
-    for (int k : {1, 2, 3, 4, 5, 17, 18, 19}) EXPECT_TRUE(convelk_admite_comprobacion_pandeo_flexotorsional(k)) << k;
-    for (int k : {8, 12, 13, 14, 20}) EXPECT_FALSE(convelk_admite_comprobacion_pandeo_flexotorsional(k)) << k;
+    for (int k : {1, 2, 3, 4, 5, 8, 9, 17, 18, 19}) EXPECT_TRUE(convelk_admite_comprobacion_pandeo_flexotorsional(k)) << k;
+    for (int k : {12, 13, 14, 20}) EXPECT_FALSE(convelk_admite_comprobacion_pandeo_flexotorsional(k)) << k;
     EXPECT_TRUE(convelk_es_angular_simple(CONVELK_LSIMPLE));
     EXPECT_FALSE(convelk_es_angular_simple(CONVELK_LRIG));
     EXPECT_EXIT(convelk_es_angular_simple(7), testing::ExitedWithCode(4), "");
@@ -626,6 +626,46 @@ TEST(Convelk, PlatabandasFueraDeRango)
     EXPECT_EXIT(convelk_discretiza_seccion(CONVELK_CRIG, R, 0.6, 0.9, 0, 0.6, &A, &Iy, &Iz, 1, &cy, &cz, &yg, &zg, &Iyz,
                                            e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
                 testing::ExitedWithCode(4), "");
+}
+
+}   // namespace
+
+namespace {
+
+TEST(Convelk, AngularRigidizadoEnEjesPrincipales)
+{
+    // L 60 x 60 with 15 lips, t 2, r 3: four elements, nine points; equal
+    // legs and lips keep it symmetric about the diagonal, so Iy = Iz and the
+    // shear centre lies on that axis, beyond the corner
+    const double R[4] = {6, 6, 1.5, 1.5}, t = 0.2;
+    discret_elemento_t e[MAXRECTAN] = {};
+    discret_punto_t p[MAXPUNTOS] = {};
+    int nr, np;
+    double A = 1, Iy = 1, Iz = 1, Iyz, cy = 1, cz = 1, yg, zg, y0, y1, z0, z1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_LRIG, R, t, 0.3, 0, 0, &A, &Iy, &Iz, 0.04, &cy, &cz, &yg, &zg, &Iyz,
+                                         e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              0);
+    ASSERT_EQ(nr, 4);
+    ASSERT_EQ(np, 9);
+    EXPECT_EQ(e[2].asoc, 0);
+    EXPECT_EQ(e[3].asoc, 1);
+    EXPECT_DOUBLE_EQ(e[3].y1, 4.5);
+    EXPECT_DOUBLE_EQ(e[3].z1, 5.9);
+    EXPECT_NEAR(A, t * (2 * 5 + 2 * 1) + 3 * PI / 2 * t * (0.3 + t * (0.5 - 0.2 * t / 0.3)), 1e-9);
+    EXPECT_NEAR(Iy, Iz, 1e-9);
+    EXPECT_NEAR(yg + zg, 6.0, 1e-9);   // on the diagonal through (6, 0) and (0, 6)
+    double Am, Iym, Izm, J, ygm, zgm, ys, zs, Cw;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_LRIG, R, t, &Am, &Iym, &Izm, &J, &ygm, &zgm, &ys, &zs, &Cw));
+    EXPECT_NEAR(ys + zs, 6.0, 1e-6);
+    EXPECT_GT(ys, 5.9);   // the lips put it outside the corner, away from the centroid
+    EXPECT_NEAR(J, t * t * t * (2 * 5.8 + 2 * 1.4) / 3, 1e-9);   // legs 5.8 and lips 1.4 on the mid-line
+    // by hand: the one-axis root about the axis of symmetry (the major axis)
+    const double L = 150, I1 = Iy + std::fabs(Iyz), I2 = Iy - std::fabs(Iyz), x0 = std::hypot(ys - yg, zs - zg);
+    const double r02 = (I1 + I2) / A + x0 * x0;
+    const double st = (G * J + PI * PI * E * Cw / (L * L)) / (A * r02);
+    const double se = PI * PI * E / std::pow(L / std::sqrt(I1 / A), 2);
+    EXPECT_NEAR(convelk_tension_critica_flexotorsion(CONVELK_LRIG, R, L, L, A, Iy, Iz, J, t, E, G, yg, zg, 24000, Iyz),
+                un_eje(se, st, 1 - x0 * x0 / r02), 1e-6 * st);
 }
 
 }   // namespace
