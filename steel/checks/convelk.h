@@ -6,27 +6,25 @@
 // Lengths in cm, stresses and moduli in kp/cm2.  The section lies in the
 // y-z plane with its bounding box's lower left corner at the origin.
 //
-// Departures:
-// - Warping constant and shear centre: the table of per-kind closed forms
-//   (the I's Iz (h - t)^2 / 4 for Z sections, a plain channel's for hats)
-//   is replaced by the thin-walled routine (calconf) on the kind's mid-line,
-//   because those forms are 45 % high for a Z and miss a hat's shear
-//   centre; for channels it gives the thin-walled values as well.
-// - Angles, plain and lipped, admit flexural-torsional buckling (left out,
-//   they were judged by flexure alone, 18 % high for an equal-leg angle),
-//   worked in
-//   principal axes with the longer buckling length; the buckling stress
-//   takes the section's Iyz as a trailing argument for them.
+// Departures (on purpose):
+// - Warping constant and shear centre: the thin-walled routine (calconf) on
+//   the kind's sharp mid-line, not per-kind closed forms: the I's
+//   Iz (h - t)^2 / 4 is 45 % high for a Z, and a hat took a channel's shear
+//   centre.
+// - Angles, plain and lipped, are checked for flexural-torsional buckling
+//   in principal axes (the longer buckling length, the section's Iyz as a
+//   trailing argument), not left to flexure alone, which is 18 % unsafe for
+//   an equal-leg angle.
+// - Dimensions that leave an element no flat length: besides the
+//   assertion, no element is laid out (CONVELK_NO_DISPONIBLE), so nothing
+//   is written past the arrays and the member gets no verdict.
 //
-// Not built yet (the rest of the cold-formed checks' work, issue 188):
-// - kinds other than 1, 3 (lipped and plain channels), 4 and 5 (lipped
-//   and plain Z sections), 9 (plain angles), 2 (hats) and 13
-//   (rectangular tubes), 12 (lipped channels toe to toe) and 8 (lipped
-//   angles): the
+// Not built yet (issue 188 goes on with them):
+// - kinds 17 to 20 (inclined-web hats, channels with web stiffeners): the
 //   discretisation answers CONVELK_NO_DISPONIBLE and the buckling stress
-//   the caller's fallback, so no member gets a verdict from them;
-// - a Z of unequal flanges takes its shear-centre offsets in the
-//   geometric axes (not its principal ones) in the coupled buckling;
+//   the caller's fallback;
+// - a Z of unequal flanges takes its shear-centre offsets in geometric,
+//   not principal, axes in the coupled buckling;
 // - the CONVELK.TXT trace under INFOMETAL.
 #pragma once
 
