@@ -1,0 +1,511 @@
+// convelk.cpp - cold-formed sections and their flexural-torsional buckling
+// (convelk.h).
+#define MODULO_FUENTE "convelk (NORMAMET)"
+
+#include "convelk.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "array.h"
+#include "calconf.h"
+#include "calmetal.h"
+#include "veassert.h"
+
+namespace {
+
+const double CUARTO = 1.570796327;
+
+bool kind_conocido(int k)
+{
+    switch (k) {
+    case CONVELK_CRIG:
+    case CONVELK_OMEGA:
+    case CONVELK_CSIMPLE:
+    case CONVELK_ZRIG:
+    case CONVELK_ZSIMPLE:
+    // angles in their principal axes (equal legs: about the axis of
+    // symmetry; unequal: the cubic)
+    case CONVELK_LSIMPLE:
+    case CONVELK_LRIG: return true;
+    case CONVELK_DCRIG:
+    case CONVELK_TUBORECT:
+    case CONVELK_TUBO:
+    case CONVELK_OMEGARIG:
+    case CONVELK_OMEGAINC:
+    case CONVELK_CZRIG:
+    case CONVELK_DCZRIG: return true;
+    default: return false;
+    }
+}
+
+bool kind_construido(int k)
+{
+    return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE ||
+           k == CONVELK_LSIMPLE || k == CONVELK_OMEGA || k == CONVELK_TUBORECT || k == CONVELK_DCRIG ||
+           k == CONVELK_LRIG;
+}
+
+bool rangos_validos(double t, double r, double s, double tp)
+{
+    const bool ok = t > 0.001 && t < 10.0 && r > 0.001 && r < 10.0 && s >= 0.0 && s < 10000.0 && tp >= 0.0;
+    ASERTO_TEXTO(ok, "0.001 < espesor < 10, 0.001 < radio < 10, 0 <= s < 10000, tp >= 0");
+    return ok;
+}
+
+// The flat lengths every element of a kind must keep (a negative or null
+// length would leave an element without a width).
+bool dimensiones_validas(int k, const double *R, double t, double r)
+{
+    const double c = t + r;
+    bool ok = R[0] - 2.0 * c > 0.0;
+    switch (k) {
+    case CONVELK_CRIG: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0; break;
+    case CONVELK_CSIMPLE: ok = ok && R[1] - c > 0.0; break;
+    case CONVELK_ZRIG:
+        ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - 2.0 * c > 0.0 && R[3] - c > 0.0 && R[4] - c > 0.0 &&
+             R[0] - R[3] - c > 0.0 && R[0] - R[4] - c > 0.0;
+        break;
+    case CONVELK_ZSIMPLE: ok = ok && R[1] - c > 0.0 && R[2] - c > 0.0; break;
+    case CONVELK_LSIMPLE: ok = R[0] - c > 0.0 && R[1] - c > 0.0; break;
+    case CONVELK_LRIG:
+        ok = R[0] - 2.0 * c > 0.0 && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[3] - c > 0.0 && R[0] - R[2] > c &&
+             R[1] - R[3] > c;
+        break;
+    case CONVELK_OMEGA: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0; break;
+    case CONVELK_TUBORECT: ok = ok && R[1] - 2.0 * c > 0.0; break;
+    case CONVELK_DCRIG: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0; break;
+    default: break;
+    }
+    ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
+    return ok;
+}
+
+}   // namespace
+
+double convelk_maximo(double a, double b) { return a > b ? a : b; }
+double convelk_minimo(double a, double b) { return a < b ? a : b; }
+
+int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double s, double tp, const double *R,
+                        discret_elemento_t *elem, const double *valores)
+{
+    (void)valores;
+    ASERTO(R != NULL && elem != NULL);
+    if (!kind_conocido(tipoSec)) {
+        ERROR_INTERNO();
+        return 0;
+    }
+    if (R == NULL || elem == NULL || !kind_construido(tipoSec) || !rangos_validos(t, r, s, tp) ||
+        !dimensiones_validas(tipoSec, R, t, r))
+        return 0;
+    ASERTO(inerciat > 0.);
+    const double c = t + r, h = t / 2.0;
+    // open sections t / It; the tube's single cell 1 / (2 t A0)
+    const double ft = tipoSec == CONVELK_TUBORECT ? 1.0 / (2.0 * t * (R[0] - t) * (R[1] - t))
+                      : inerciat > 0.0            ? t / inerciat
+                                                  : 0.0;
+    int n = 0;
+    switch (tipoSec) {
+    case CONVELK_CRIG:
+        discret_define_elemento(elem, 0, R[1] - h, R[1] - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, c, R[1] - c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, c, R[1] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 3, h, h, R[0] - R[2], R[0] - c, DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        discret_define_elemento(elem, 4, h, h, c, R[2], DISCRET_RIGIDIZADOR_BORDE, 2, ft, t);
+        n = 5;
+        break;
+    case CONVELK_CSIMPLE:
+        discret_define_elemento(elem, 0, R[1] - h, R[1] - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, 0.0, R[1] - c, h, h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 2, 0.0, R[1] - c, R[0] - h, R[0] - h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        n = 3;
+        break;
+    case CONVELK_ZRIG:
+        // web on the left of the top flange, right of the bottom one
+        discret_define_elemento(elem, 0, R[2] - h, R[2] - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, c, R[2] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, R[2] + r, R[1] + R[2] - t - c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO_BORDE,
+                                0, ft, t);
+        discret_define_elemento(elem, 3, h, h, c, R[4], DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        discret_define_elemento(elem, 4, R[1] + R[2] - 3 * h, R[1] + R[2] - 3 * h, R[0] - R[3], R[0] - c,
+                                DISCRET_RIGIDIZADOR_BORDE, 2, ft, t);
+        n = 5;
+        break;
+    case CONVELK_ZSIMPLE:
+        discret_define_elemento(elem, 0, R[2] - h, R[2] - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, 0.0, R[2] - c, h, h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 2, R[2] + r, R[1] + R[2] - t, R[0] - h, R[0] - h, DISCRET_NO_RIGIDIZADO, 0, ft,
+                                t);
+        n = 3;
+        break;
+    case CONVELK_LSIMPLE:
+        // the corner at the lower right, legs to the left and up
+        discret_define_elemento(elem, 0, 0.0, R[0] - c, h, h, DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, R[0] - h, R[0] - h, c, R[1], DISCRET_NO_RIGIDIZADO, 0, ft, t);
+        n = 2;
+        break;
+    case CONVELK_LRIG:
+        // the corner at the lower right; the horizontal leg's lip up at its
+        // left end, the vertical leg's to the left at its top
+        discret_define_elemento(elem, 0, c, R[0] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 1, R[0] - h, R[0] - h, c, R[1] - c, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, h, h, c, R[3], DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 3, R[0] - R[2], R[0] - c, R[1] - h, R[1] - h, DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        n = 4;
+        break;
+    case CONVELK_OMEGA:
+        // the sides, the top, the bottom flanges (stiffening the sides)
+        discret_define_elemento(elem, 0, R[2] - h, R[2] - h, c, R[0] - c, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 1, R[1] + R[2] - 3 * h, R[1] + R[2] - 3 * h, c, R[0] - c,
+                                DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, R[2] + r, R[1] + R[2] - 2 * t - r, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO, 0,
+                                ft, t);
+        discret_define_elemento(elem, 3, 0.0, R[2] - c, h, h, DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 4, r + R[1] + R[2] - t, R[1] + 2 * R[2] - 2 * t, h, h, DISCRET_RIGIDIZADOR_BORDE,
+                                1, ft, t);
+        n = 5;
+        break;
+    case CONVELK_TUBORECT:
+        discret_define_elemento(elem, 0, h, h, c, R[1] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, R[0] - h, R[0] - h, c, R[1] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 2, c, R[0] - c, h, h, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 3, c, R[0] - c, R[1] - h, R[1] - h, DISCRET_RIGIDIZADO, 0, ft, t);
+        n = 4;
+        break;
+    case CONVELK_DCRIG: {
+        // two lipped channels toe to toe, the lips s apart
+        const double y2 = 2 * R[1] + s, yl = R[1] + s + h;
+        discret_define_elemento(elem, 0, h, h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 1, c, R[1] - c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, c, R[1] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 3, R[1] - h, R[1] - h, R[0] - R[2], R[0] - c, DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        discret_define_elemento(elem, 4, R[1] - h, R[1] - h, c, R[2], DISCRET_RIGIDIZADOR_BORDE, 2, ft, t);
+        discret_define_elemento(elem, 5, y2 - h, y2 - h, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 6, c + s + R[1], y2 - c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 7, c + s + R[1], y2 - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 8, yl, yl, R[0] - R[2], R[0] - c, DISCRET_RIGIDIZADOR_BORDE, 6, ft, t);
+        discret_define_elemento(elem, 9, yl, yl, c, R[2], DISCRET_RIGIDIZADOR_BORDE, 7, ft, t);
+        n = 10;
+        break;
+    }
+    default: break;
+    }
+    ASERTO(0 < n && n <= MAXRECTAN);
+    return n;
+}
+
+int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const double *R, discret_punto_t *puntos,
+                   const double *fy, const double *E)
+{
+    (void)fy;
+    (void)E;
+    ASERTO(R != NULL && puntos != NULL);
+    if (!kind_conocido(tipoSec)) {
+        ERROR_INTERNO();
+        return 0;
+    }
+    if (R == NULL || puntos == NULL || !kind_construido(tipoSec) || !rangos_validos(t, r, s, tp) ||
+        !dimensiones_validas(tipoSec, R, t, r))
+        return 0;
+    const double c = t + r, h = t / 2.0;
+    int n = 0;
+    switch (tipoSec) {
+    case CONVELK_CRIG:
+        // web-top flange, top flange-top lip, bottom lip-bottom flange,
+        // bottom flange-web
+        discret_puntos_acuerdo(puntos, t, R[1] - h, R[0] - c, R[1] - c, R[0] - c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, c, R[0] - h, c, R[0] - c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 6, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - c, h, R[1] - c, c, 9, CUARTO);
+        n = 12;
+        break;
+    case CONVELK_CSIMPLE:
+        discret_puntos_acuerdo(puntos, t, R[1] - h, R[0] - c, R[1] - c, R[0] - c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - c, h, R[1] - c, c, 3, CUARTO);
+        n = 6;
+        break;
+    case CONVELK_ZRIG:
+    case CONVELK_ZSIMPLE:
+        // bottom flange-web, then top flange-web (each swept anticlockwise
+        // from the flange's end)
+        discret_puntos_acuerdo(puntos, t, R[2] - c, h, R[2] - c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[2] + r, R[0] - h, R[2] + r, R[0] - c, 3, CUARTO);
+        n = 6;
+        if (tipoSec == CONVELK_ZRIG) {
+            // each flange-its lip
+            discret_puntos_acuerdo(puntos, t, h, c, c, c, 6, CUARTO);
+            discret_puntos_acuerdo(puntos, t, R[1] + R[2] - 3 * h, R[0] - c, R[1] + R[2] - t - c, R[0] - c, 9,
+                                   CUARTO);
+            n = 12;
+        }
+        break;
+    case CONVELK_LSIMPLE:
+        discret_puntos_acuerdo(puntos, t, R[0] - c, h, R[0] - c, c, 0, CUARTO);
+        n = 3;
+        break;
+    case CONVELK_LRIG:
+        // leg-leg, then each leg-its lip
+        discret_puntos_acuerdo(puntos, t, R[0] - c, h, R[0] - c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[0] - h, R[1] - c, R[0] - c, R[1] - c, 6, CUARTO);
+        n = 9;
+        break;
+    case CONVELK_OMEGA: {
+        // left side-top, right side-top, left flange-side, right
+        // side-flange, each swept anticlockwise
+        const double yd = R[1] + R[2] - 2 * t - r, yi = R[1] + R[2] - t + r;
+        discret_puntos_acuerdo(puntos, t, R[2] + r, R[0] - h, R[2] + r, R[0] - c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] + R[2] - 3 * h, R[0] - c, yd, R[0] - c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[2] - c, h, R[2] - c, c, 6, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] + R[2] - 3 * h, c, yi, c, 9, CUARTO);
+        n = 12;
+        break;
+    }
+    case CONVELK_TUBORECT:
+        // the four corners anticlockwise from the lower right
+        discret_puntos_acuerdo(puntos, t, R[0] - c, h, R[0] - c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[0] - h, R[1] - c, R[0] - c, R[1] - c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, c, R[1] - h, c, R[1] - c, 6, CUARTO);
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 9, CUARTO);
+        n = 12;
+        break;
+    case CONVELK_DCRIG:
+        // the first channel (web on the left): web-top flange, web-bottom
+        // flange, top flange-lip, bottom flange-lip; the second its mirror
+        discret_puntos_acuerdo(puntos, t, c, R[0] - h, c, R[0] - c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 3, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - h, R[0] - c, R[1] - c, R[0] - c, 6, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - c, h, R[1] - c, c, 9, CUARTO);
+        discret_puntos_simetricos_y(puntos, R[1] + s / 2.0, 0, 12, 12);
+        n = 24;
+        break;
+    default: break;
+    }
+    ASERTO(0 < n && n <= MAXPUNTOS);
+    return n;
+}
+
+int convelk_discretiza_seccion(int tipoSec, const double *R, double t, double r, double s, double tp, double *area,
+                               double *Iy, double *Iz, double inerciat, double *cortey, double *cortez,
+                               double *y_cdg, double *z_cdg, double *Iyz, discret_elemento_t *elem,
+                               discret_punto_t *puntos, int *numr, int *nump, double *y_min, double *y_max,
+                               double *z_min, double *z_max, double margen, double fy, double E)
+{
+    ASERTO(inerciat > 0.);
+    ASERTO(tipoSec != CONVELK_TUBO);
+    *numr = *nump = 0;
+    if (tp > 0.0) {
+        ASERTO(tipoSec == CONVELK_DCZRIG);
+        if (tp < 0.01 * t || tp > 100.0 * t) return 16;
+    }
+    if (!kind_construido(tipoSec)) {
+        if (!kind_conocido(tipoSec)) ERROR_INTERNO();
+        return CONVELK_NO_DISPONIBLE;
+    }
+    const double valores[2] = {fy, E};
+    *numr = convelk_rectangulos(tipoSec, t, inerciat, r, s, tp, R, elem, valores);
+    *nump = convelk_puntos(tipoSec, t, r, s, tp, R, puntos, &fy, &E);
+    ASERTO(*numr <= MAXRECTAN);
+    ASERTO(*nump <= MAXPUNTOS);
+    // a section that could not be laid out gets no verdict
+    if (*numr <= 0 || *nump <= 0) {
+        *numr = *nump = 0;
+        return CONVELK_NO_DISPONIBLE;
+    }
+    ASERTO(*area > 0.);
+    ASERTO(*Iy > 0.);
+    ASERTO(*Iz > 0.);
+    discret_area_cdg(elem, puntos, *numr, *nump, area, y_cdg, z_cdg);
+    discret_inercias(elem, puntos, *numr, *nump, *y_cdg, *z_cdg, Iy, Iz, Iyz);
+    ASERTO(*area > 0.);
+    ASERTO(*Iy > 0.);
+    ASERTO(*Iz > 0.);
+    ASERTO(*cortey > 0. && *cortez > 0.);
+    const double cy = *cortey > 0.0 ? *cortey : 1.0, cz = *cortez > 0.0 ? *cortez : 1.0;
+    *y_min = *y_max = elem[0].y1;
+    *z_min = *z_max = elem[0].z1;
+    for (int i = 0; i < *numr; i++) {
+        discret_elemento_t &e = elem[i];
+        const int codigo = discret_error_esbeltez(e.longitud / e.espesor, e.tipo);
+        if (codigo != 0) return codigo;
+        if (e.tipo != DISCRET_RIGIDIZADOR_BORDE && e.tipo != DISCRET_RIGIDIZADOR_INTERMEDIO) {
+            e.factor_cortante_z = std::fabs(e.z2 - e.z1) / (cz * e.longitud);
+            e.factor_cortante_y = std::fabs(e.y2 - e.y1) / (cy * e.longitud);
+        }
+        if (e.tipo == DISCRET_RIGIDIZADOR_INTERMEDIO) discret_asocia_rigidizador_intermedio(elem, *numr, i);
+        const double dy = discret_semiespesor_y(&e, t / 2.0), dz = discret_semiespesor_z(&e, t / 2.0);
+        *y_min = convelk_minimo(*y_min, e.y1 - dy);
+        *y_max = convelk_maximo(*y_max, e.y2 + dy);
+        *z_min = convelk_minimo(*z_min, e.z1 - dz);
+        *z_max = convelk_maximo(*z_max, e.z2 + dz);
+    }
+    *y_max -= margen;
+    *z_max -= margen;
+    *y_min += margen;
+    *z_min += margen;
+    return 0;
+}
+
+bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, double *area, double *Iy, double *Iz,
+                                     double *J, double *y_cdg, double *z_cdg, double *y_cc, double *z_cc,
+                                     double *Cw)
+{
+    ASERTO(R != NULL && t > 0.0);
+    if (R == NULL || !(t > 0.0) || !kind_construido(tipoSec) || tipoSec == CONVELK_TUBORECT ||
+        tipoSec == CONVELK_DCRIG)
+        return false;
+    const double h = t / 2.0;
+    array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
+    if (tipoSec == CONVELK_CRIG) {
+        arr_AnyadirPunto2D(p, h, R[0] - R[2]);
+        arr_AnyadirPunto2D(p, h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] - h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] - h, h);
+        arr_AnyadirPunto2D(p, h, h);
+        arr_AnyadirPunto2D(p, h, R[2]);
+    } else if (tipoSec == CONVELK_CSIMPLE) {
+        arr_AnyadirPunto2D(p, 0.0, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] - h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] - h, h);
+        arr_AnyadirPunto2D(p, 0.0, h);
+    } else if (tipoSec == CONVELK_OMEGA) {
+        arr_AnyadirPunto2D(p, 0.0, h);
+        arr_AnyadirPunto2D(p, R[2] - h, h);
+        arr_AnyadirPunto2D(p, R[2] - h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] + R[2] - 3 * h, R[0] - h);
+        arr_AnyadirPunto2D(p, R[1] + R[2] - 3 * h, h);
+        arr_AnyadirPunto2D(p, R[1] + 2 * R[2] - 2 * t, h);
+    } else if (tipoSec == CONVELK_LRIG) {
+        arr_AnyadirPunto2D(p, h, R[3]);
+        arr_AnyadirPunto2D(p, h, h);
+        arr_AnyadirPunto2D(p, R[0] - h, h);
+        arr_AnyadirPunto2D(p, R[0] - h, R[1] - h);
+        arr_AnyadirPunto2D(p, R[0] - R[2], R[1] - h);
+    } else if (tipoSec == CONVELK_LSIMPLE) {
+        arr_AnyadirPunto2D(p, 0.0, h);
+        arr_AnyadirPunto2D(p, R[0] - h, h);
+        arr_AnyadirPunto2D(p, R[0] - h, R[1]);
+    } else {
+        const bool labios = tipoSec == CONVELK_ZRIG;
+        const double y_extremo = labios ? R[1] + R[2] - 3 * h : R[1] + R[2] - t;
+        if (labios) arr_AnyadirPunto2D(p, h, R[4]);
+        arr_AnyadirPunto2D(p, labios ? h : 0.0, h);
+        arr_AnyadirPunto2D(p, R[2] - h, h);
+        arr_AnyadirPunto2D(p, R[2] - h, R[0] - h);
+        arr_AnyadirPunto2D(p, y_extremo, R[0] - h);
+        if (labios) arr_AnyadirPunto2D(p, y_extremo, R[0] - R[3]);
+    }
+    double a, iy, iz, iyz, j, yg, zg, ys, zs, iw, avy, avz;
+    calconf_Propiedades(p, 0, t, &a, &iy, &iz, &iyz, &j, &yg, &zg, &ys, &zs, &iw, &avy, &avz);
+    arr_Destruir(p);
+    if (area) *area = a;
+    if (Iy) *Iy = iy;
+    if (Iz) *Iz = iz;
+    if (J) *J = j;
+    // the channels are symmetric about z = R0 / 2
+    const bool canal = tipoSec == CONVELK_CRIG || tipoSec == CONVELK_CSIMPLE;
+    // a hat about y = W / 2
+    const bool sombrero = tipoSec == CONVELK_OMEGA;
+    const double eje = sombrero ? R[1] / 2.0 + R[2] - t : 0.0;
+    if (y_cdg) *y_cdg = sombrero ? eje : yg;
+    if (z_cdg) *z_cdg = canal ? R[0] / 2.0 : zg;
+    if (y_cc) *y_cc = sombrero ? eje : ys;
+    if (z_cc) *z_cc = canal ? R[0] / 2.0 : zs;
+    if (Cw) *Cw = iw;
+    return true;
+}
+
+namespace {
+
+// An angle in its principal axes (from Iy, Iz, Iyz of the discretised
+// section): the shear centre (ys, zs) of its mid-line (a plain angle's is
+// the legs' intersection) off the section's centroid (y_cdg, z_cdg).  Both
+// flexure and torsion take the longer buckling length, the principal axes
+// lying askew to the member's planes.
+double angular_flexotorsion(double Lxy, double Lxz, double A, double Iy, double Iz, double Iyz_m, double It,
+                            double E, double G, double ys, double zs, double y_cdg, double z_cdg, double Cw,
+                            double por_defecto)
+{
+    const double L = convelk_maximo(Lxy, Lxz);
+    const double dy = ys - y_cdg, dz = zs - z_cdg;
+    const double medio = (Iy + Iz) / 2.0, radio = std::sqrt((Iy - Iz) * (Iy - Iz) / 4.0 + Iyz_m * Iyz_m);
+    const double I1 = medio + radio, I2 = medio - radio;
+    // the major axis' direction
+    const double ang = 0.5 * std::atan2(-2.0 * Iyz_m, Iy - Iz);
+    const double u1 = std::cos(ang), v1 = std::sin(ang);
+    // offsets along the major and minor axes
+    double a1 = dy * u1 + dz * v1, a2 = -dy * v1 + dz * u1;
+    if (std::fabs(a1) < 1e-6) a1 = 0.0;
+    if (std::fabs(a2) < 1e-6) a2 = 0.0;
+    ASERTO(I2 > 0.0);
+    if (!(I2 > 0.0) || !(L > 0.0)) return 10.0 * por_defecto;
+    const double r1 = std::sqrt(I1 / A), r2 = std::sqrt(I2 / A);
+    const double r0 = calmetal_radio_giro_polar(r1, r2, a1, a2);
+    const double st = (G * It + 9.869604403666764725 * E * Cw / (L * L)) / (A * r0 * r0);
+    // an offset along an axis couples with the flexure about that axis
+    if (a1 != 0.0 && a2 != 0.0) return calmetal_tension_flexotorsional_general(r0, a1, a2, st, L / r2, L / r1, E);
+    if (a1 != 0.0) return calmetal_tension_flexotorsional_un_eje(r0, a1, st, L / r1, E);
+    if (a2 != 0.0) return calmetal_tension_flexotorsional_un_eje(r0, a2, st, L / r2, E);
+    return st;
+}
+
+}   // namespace
+
+double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lxy, double Lxz, double A, double Iy,
+                                            double Iz, double It, double t, double E, double G, double y_cdg,
+                                            double z_cdg, double tension_por_defecto, double Iyz)
+{
+    ASERTO(convelk_admite_comprobacion_pandeo_flexotorsional(tipo));
+    ASERTO(Lxy > 0. || Lxz > 0.);
+    ASERTO(A > 0. && Iy > 0. && Iz > 0. && It > 0.);
+    if (!(A > 0.0 && Iy > 0.0 && Iz > 0.0 && It > 0.0) || !(Lxy > 0.0 || Lxz > 0.0)) return tension_por_defecto;
+    double ym, zm, ys, zs, Cw;
+    if (!convelk_propiedades_linea_media(tipo, R, t, NULL, NULL, NULL, NULL, &ym, &zm, &ys, &zs, &Cw))
+        return tension_por_defecto;
+    if (tipo == CONVELK_LSIMPLE || tipo == CONVELK_LRIG)
+        return angular_flexotorsion(Lxy, Lxz, A, Iy, Iz, Iyz, It, E, G, ys, zs, y_cdg, z_cdg, Cw, tension_por_defecto);
+    // channels: the shear centre lies on the axis of symmetry, beyond the
+    // web; a Z of equal flanges has it on the centroid (an offset below a
+    // micron is the routine's rounding)
+    double y0 = ys - ym, z0 = zs - zm;
+    if (std::fabs(y0) < 1e-6) y0 = 0.0;
+    if (std::fabs(z0) < 1e-6) z0 = 0.0;
+    const double ry = std::sqrt(Iy / A), rz = std::sqrt(Iz / A);
+    const double r0 = calmetal_radio_giro_polar(ry, rz, y0, z0);
+    const double sigma = calmetal_tension_critica_flexotorsional(r0, y0, z0, A, It, Lxy / rz, Lxz / ry, Lxy, Lxz, E,
+                                                                 G, Cw, 10.0 * tension_por_defecto);
+    ASERTO(sigma > 0.);
+    return sigma;
+}
+
+bool convelk_admite_comprobacion_pandeo_flexotorsional(int tipo)
+{
+    switch (tipo) {
+    case CONVELK_CRIG:
+    case CONVELK_OMEGA:
+    case CONVELK_CSIMPLE:
+    case CONVELK_ZRIG:
+    case CONVELK_ZSIMPLE:
+    case CONVELK_OMEGARIG:
+    case CONVELK_OMEGAINC:
+    case CONVELK_CZRIG: return true;
+    // angles in their principal axes (equal legs: about the axis of
+    // symmetry; unequal: the cubic)
+    case CONVELK_LSIMPLE:
+    case CONVELK_LRIG: return true;
+    case CONVELK_DCRIG:
+    case CONVELK_TUBORECT:
+    case CONVELK_TUBO:
+    case CONVELK_DCZRIG: return false;
+    default: ERROR_INTERNO(); return false;
+    }
+}
+
+bool convelk_es_angular_simple(int tipo)
+{
+    if (!kind_conocido(tipo)) {
+        ERROR_INTERNO();
+        return false;
+    }
+    return tipo == CONVELK_LSIMPLE;
+}
