@@ -36,6 +36,7 @@ matrsime_t *superfam_copia_matriz(const matrsime_t *m)
 // Line i of n - 1 holds one 0 or 1 per later family, parted by commas.
 static BOOL lee_matriz_lista(ctxt_t *t, uint16_t n, matrsime_t *m)
 {
+    if (n == 0) return CIERTO;   // no families, no pairs
     matrsime_inicia(m, n, '0');
     if (n > 1 && !ctxt_quedan_lineas(t, (uint64_t)n - 1)) return FALSO;
     for (uint16_t i = 0; i + 1 < n; i++) {
@@ -130,12 +131,10 @@ BOOL famplano_lee(famplano_t *d, ctxt_t *t)
     t->comas = false;
     const BOOL ok = lee_matriz_lista(t, n, m);
     t->comas = comas;
-    if (!ok) {
-        matrsime_libera(m);
-        return FALSO;
-    }
+    if (!ok || n == 0) matrsime_libera(m);   // dimension 0 is written for no matrix
+    if (!ok) return FALSO;
     famplano_pon_descripcion(d, texto.c_str());
-    famplano_pon_dep(d, m);
+    if (n > 0) famplano_pon_dep(d, m);
     d->periferico = (uint16_t)periferico;
     return CIERTO;
 }
@@ -301,11 +300,12 @@ BOOL famiarray_lee(famiarray_t *a, idx_fichero_t *contornos, superfamilia_t *s, 
     // Each family takes at least its head, its table count and one drawing.
     if (!ctxt_quedan_lineas(t, (n > 1 ? n - 1 : 0) + 15 * (uint64_t)n)) return FALSO;
     matrsime_t *m = matrsime_crea();
-    if (!lee_matriz_lista(t, (uint16_t)n, m)) {
+    if (!lee_matriz_lista(t, (uint16_t)n, m) || n == 0) {
         matrsime_libera(m);
-        return FALSO;
+        if (ctxt_hay_error(t)) return FALSO;
+    } else {
+        famplano_pon_dep(a->datos, m);
     }
-    famplano_pon_dep(a->datos, m);
     BOOL alguna = FALSO;
     a->familias.assign(n, NULL);
     for (uint32_t i = 0; i < n; i++) {
