@@ -1,7 +1,8 @@
 // prueba_composicion.h - the composition's records built in memory for the
 // tests, and the texts of its files written with given content, damaged on
 // request: zone lists, false formats (FORMATFA.LSO), contour texts and the
-// interior grids of drawings.
+// interior grids of drawings, and composition lists (DIBUJOS.LST) of
+// given distributions and families.
 //
 // Texts are built by hand here, never by the composition's own writers, so
 // that a test of a reader does not lean on the writer it checks.  Every
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "array.h"
+#include "prueba_dibujos_lst.h"
 #include "prueba_unidad.h"
 
 // A temporary stream holding texto, read from its start.
@@ -203,4 +205,74 @@ inline void prueba_escribe_fuente_composicion(const UnidadPrueba &u)
     }
     UnidadPrueba::escribe(u.en("usr/VELK/PLANOS/TIPOFONT.TXT"), "Fuentes de prueba\r\ntst,1,10\r\n");
     UnidadPrueba::escribe(u.en("usr/VELK/PLANOS/tst10.gft"), r);
+}
+
+// ---------------------------------------------------------------- composition lists
+
+// One family of a composition list: its title block and its drawings.
+// cuenta, when not empty, is written instead of the real count.
+struct prueba_familia_lst {
+    double caj_ancho = 0.0, caj_alto = 0.0;
+    std::string caj = "<VACIO>";
+    std::vector<entrada_lst> dibujos;
+    std::string cuenta;
+    std::string tipo = "1";   // the kind line written before each drawing
+};
+
+// One distribution: its text, its peripheral, which later families go with
+// which (juntas[i] lists the families j > i that go with family i) and
+// its families.
+struct prueba_distribucion_lst {
+    std::string descripcion = "Trazador";
+    std::string periferico = "0";
+    std::vector<std::vector<unsigned>> juntas;
+    std::vector<prueba_familia_lst> familias;
+};
+
+// The text after the job name line: the count of distributions, then each
+// one as TRABEX writes it ("k, width, height, block" family heads, "1,0"
+// relation lines, the table count 0, the drawings).
+inline std::string prueba_texto_lista(const std::vector<prueba_distribucion_lst> &ds)
+{
+    std::string s = std::to_string(ds.size()) + "\n";
+    for (const prueba_distribucion_lst &d : ds) {
+        const size_t n = d.familias.size();
+        s += d.descripcion + "\n" + d.periferico + "\n" + std::to_string(n) + "\n";
+        for (size_t i = 0; i + 1 < n; i++) {
+            for (size_t j = i + 1; j < n; j++) {
+                bool junta = i < d.juntas.size() &&
+                             std::find(d.juntas[i].begin(), d.juntas[i].end(), (unsigned)j) != d.juntas[i].end();
+                s += std::string(j > i + 1 ? "," : "") + (junta ? "1" : "0");
+            }
+            s += "\n";
+        }
+        for (const prueba_familia_lst &f : d.familias) {
+            char cabeza[600];
+            const std::string k = f.cuenta.empty() ? std::to_string(f.dibujos.size()) : f.cuenta;
+            snprintf(cabeza, sizeof cabeza, "%s, %lf, %lf, %s\n", k.c_str(), f.caj_ancho, f.caj_alto,
+                     f.caj.c_str());
+            s += cabeza;
+            s += "0\n";
+            for (const entrada_lst &e : f.dibujos) {
+                std::string t = prueba_entrada_lst(e);
+                s += f.tipo + t.substr(1);   // the kind line replaced
+            }
+        }
+    }
+    return s;
+}
+
+// A one-piece drawing of a w x h rectangle at the origin, with its key.
+inline entrada_lst prueba_dibujo_lst(const std::string &nombre, double w, double h, unsigned clave,
+                                     const std::string &fichero = "/usr/VELK/PLANOS/P.FPL")
+{
+    entrada_lst e;
+    e.nombre = nombre;
+    pieza_lst p;
+    p.contorno = prueba_rectangulo_lst(0, 0, w, h);
+    p.nombre_contorno = nombre;
+    p.fichero = fichero;
+    p.clave = clave;
+    e.piezas.push_back(p);
+    return e;
 }

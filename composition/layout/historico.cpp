@@ -301,6 +301,19 @@ void historico_graba(const historico_t *h, FILE *f)
     }
 }
 
+// The stored file is deleted with its sheet: only a name this module makes
+// ("pla<n>.his", in any folder) is taken from a composition file.
+static bool es_nombre_de_historico(const std::string &ruta)
+{
+    const size_t barra = ruta.find_last_of("/\\");
+    const std::string base = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    if (base.size() < 8 || base.compare(0, 3, "pla") != 0 || base.compare(base.size() - 4, 4, ".his") != 0)
+        return false;
+    for (size_t i = 3; i + 4 < base.size(); i++)
+        if (base[i] < '0' || base[i] > '9') return false;
+    return true;
+}
+
 BOOL historico_lee(historico_t *h, ctxt_t *t)
 {
     if (h == NULL || t == NULL) return FALSO;
@@ -310,6 +323,7 @@ BOOL historico_lee(historico_t *h, ctxt_t *t)
     if (!ctxt_lee_nombre(t, &nombre) || !ctxt_lee_ulong(t, &n)) return FALSO;
     if (n == 0) return ctxt_falla(t, "histórico sin estados");
     if (nombre.empty()) return ctxt_falla(t, "histórico sin fichero");
+    if (!es_nombre_de_historico(nombre)) return ctxt_falla(t, "fichero de histórico que no es pla<n>.his");
     if (!ctxt_quedan_lineas(t, n)) return FALSO;
     std::vector<int32_t> posiciones(n);
     for (uint32_t i = 0; i < n; i++) {

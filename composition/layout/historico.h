@@ -35,6 +35,10 @@
 //     a stored history of no states or of positions that do not grow are
 //     read errors (FALSO, naming the file), never a stop: the sheet's
 //     history is then rebuilt by its owner;
+//   - the history file named in a composition file is deleted with its
+//     sheet: a stored name that is not "pla<n>.his" (any other file of the
+//     disk) is a read error, so a damaged or foreign composition file can
+//     never have another file deleted;
 //   - historico_quita_ultimo and historico_copia_prefijo write the new file
 //     whole and flushed before the old one is deleted (the order kept), and
 //     a failed write leaves the history as it was.

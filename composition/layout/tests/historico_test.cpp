@@ -189,11 +189,13 @@ TEST_F(Historico, FormaDeTextoYSusDanyos)
     };
     const Caso casos[] = {
         {"sano", texto, true},
-        {"sin estados", "A.his\t\n0\t\n", false},
+        {"sin estados", "pla1.his\t\n0\t\n", false},
         {"sin fichero", "\t\n1\t\n0\t\n", false},
-        {"cuenta mas alla del fichero", "A.his\t\n9\t\n0\t\n", false},
-        {"posiciones que no crecen", "A.his\t\n2\t\n40\t\n40\t\n", false},
-        {"posicion negativa", "A.his\t\n1\t\n-4\t\n", false},
+        {"cuenta mas alla del fichero", "pla1.his\t\n9\t\n0\t\n", false},
+        {"posiciones que no crecen", "pla1.his\t\n2\t\n40\t\n40\t\n", false},
+        {"fichero que no es un historico", "/usr/VELK/OBRA.DAT\t\n1\t\n0\t\n", false},
+        {"nombre de historico sin numero", "plax.his\t\n1\t\n0\t\n", false},
+        {"posicion negativa", "pla1.his\t\n1\t\n-4\t\n", false},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);

@@ -1,0 +1,113 @@
+// planarray.h - the array of sheets of one distribution: its sheets in
+// order (the sheet at position i has num_plano i and its drawings carry
+// sheet i), the distribution's data, the smallest real size that holds the
+// title block, the grid that lays the sheets side by side in the
+// composition view, and the numbering base of its drawings; adding,
+// replacing, finding and deleting sheets, and the array's record in the
+// composition file.
+//
+// Sizes: the real sizes run from the largest to the smallest; a sheet's
+// size value i >= 0 is real size i, -(k + 1) false size k.
+//
+// Record in the composition file: the distribution's data (famplano), the
+// sheet count, the grid, formato_minimo ("%hd"), then every sheet.  Empty
+// sheets are removed before writing.
+//
+// Departures, each a fault mended:
+//   - reading: "the array's peripheral must be below the number of
+//     peripherals" was an assertion that an installation whose peripheral
+//     list shrank since the composition was saved reached: such an array is
+//     refused with a read error naming the peripheral, and the caller
+//     composes afresh; counts beyond the file, formato_minimo outside 16
+//     bits or past the real sizes, and more sheets than the grid has cells
+//     are read errors naming the composition file and the line;
+//   - a sheet of a size that is missing or not above 0 is refused by
+//     planarray_nuevo_plano (NULL, the array as it was), never handed to
+//     the grid;
+//   - deleting the only sheet also deletes its history file (the sheet is
+//     gone and nothing else names the file).
+// Not built: drawing the array on a channel, spreading its sheets and
+// dissolving their groups (they stand on the sheet spreading, not built
+// yet), the frame highlights, the automatic filling and the re-placing
+// after contour changes (the composition run's issue builds them).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "caj.h"
+#include "comptxt.h"
+#include "cplano.h"
+#include "formato.h"
+#include "plat_base.h"
+#include "rejilla.h"
+#include "superfam.h"
+#include "tablaray.h"
+
+#define PLANARRAY_NINGUNO 65535u
+
+struct planarray_t {
+    std::vector<cplano_t *> planos;
+    famplano_t *datos;
+    int32_t formato_minimo;   // -1: not even the first size holds the title block
+    rejilla_t *rejilla;
+    int32_t base_numeracion;  // -1 for an array built by a composition run
+};
+
+planarray_t *planarray_crea(void);
+void planarray_destruye(planarray_t **a);
+uint32_t planarray_num_planos(const planarray_t *a);
+
+// The formats of the array's peripheral and its false formats (those of
+// index indice in falsos_todos); FALSO when the peripheral is not on the
+// list or has no formats.
+BOOL planarray_formatos(const planarray_t *a, uint32_t indice, const superfam_perifericos_t &perifericos,
+                        const std::vector<const formarray_t *> &falsos_todos, const formarray_t **formatos,
+                        const formarray_t **falsos);
+// formato_minimo for the title block: the last size, in order, before the
+// first whose usable width or height is below the title block's.
+void planarray_formato_minimo(planarray_t *a, const caj_t *caj, const formarray_t *formatos);
+
+// Appends a new sheet of that size with the title block; *rehecha tells
+// whether the grid was laid out again (else the sheet's origin is the one
+// the grid gave).  NULL, the array as it was, when the sheet cannot be made.
+cplano_t *planarray_nuevo_plano(planarray_t *a, int32_t formato, const caj_t *caj, const formarray_t *formatos,
+                                const formarray_t *falsos, uint32_t *contador, const char *directorio,
+                                BOOL *rehecha);
+// Puts the sheet at position i (< count); the one there is destroyed, its
+// history file deleted first when asked.
+void planarray_pon_plano(planarray_t *a, uint32_t i, cplano_t *plano, BOOL borrar_historico);
+// Removes sheet i (history file deleted); later sheets move down with their
+// drawings.  CIERTO when the grid was laid out again (or the array is left
+// without sheets).  FALSO with nothing changed for i past the sheets.
+BOOL planarray_borra_plano(planarray_t *a, uint32_t i, const formarray_t *formatos, const formarray_t *falsos);
+// Removes every sheet without drawings, last first; *cambiado (may be
+// NULL) when any removal laid the grid out again.
+void planarray_borra_vacios(planarray_t *a, BOOL *cambiado, const formarray_t *formatos, const formarray_t *falsos);
+// The sheet under the point of the composition view: CIERTO with its index
+// when the point lies on its size rectangle at its origin and its size is
+// real or false ones are accepted; else FALSO with PLANARRAY_NINGUNO.
+BOOL planarray_plano_en_punto(const planarray_t *a, double x, double y, uint32_t *indice, BOOL admite_falsos,
+                              const formarray_t *formatos, const formarray_t *falsos);
+// Every drawing of sheet i is of a family that goes with familia (a sheet
+// without drawings accepts every family).
+BOOL planarray_plano_admite_familia(const planarray_t *a, uint32_t i, uint32_t familia);
+// Some drawing of sheet i is of a family that goes with familia, or it has none.
+BOOL planarray_plano_tiene_familia(const planarray_t *a, uint32_t i, uint32_t familia);
+uint32_t planarray_num_marcados(const planarray_t *a);
+
+// The dialog's "delete empty sheets": runs once on the dialog's array;
+// CIERTO when the composition view must be drawn again.
+BOOL planarray_receptor_borra_vacios(planarray_t *a, const formarray_t *formatos, const formarray_t *falsos);
+
+// Removes the empty sheets, then writes the record; FALSO, nothing written
+// after the data, when a value would not read back.
+BOOL planarray_graba(planarray_t *a, FILE *fichero, const formarray_t *formatos, const formarray_t *falsos);
+// Into an array made by planarray_crea.  *usa_falso when a sheet has a
+// false size.  FALSO (t->error names the line) with the array as it was.
+BOOL planarray_lee(planarray_t *a, ctxt_t *t, uint32_t indice, uint16_t version,
+                   const superfam_perifericos_t &perifericos, const std::vector<const formarray_t *> &falsos_todos,
+                   const tablarray_t *tablas, const formarray_t **formatos, const formarray_t **falsos,
+                   BOOL *usa_falso);
