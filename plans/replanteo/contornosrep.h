@@ -13,11 +13,9 @@
 //   an assertion after which the step went on with its flags as set: it is
 //   left undimensioned, said once for the plan, the others dimensioned.
 //
-// Not built: the column-face edges and the hole sizes (the segment
-// dimensions between a column's corner and face, and a hole's own sizes):
-// they wait for the rest of the setting-out plan's work (issue 198); the
-// dim_huecos flag is accepted and draws nothing yet, and column-face
-// vertices get point dimensions like any other.
+// Edges between a column's corner and its face, and a hole's sizes, get
+// segment dimensions (vcota.h) on the side away from the material, on the
+// current layer; the flags then record the coordinate each fixes.
 #pragma once
 #include <cstdint>
 #include "lineasrep.h"
@@ -43,9 +41,27 @@ int replant_orientacion(const poligonoReplanteo_t *pol);
 // polygon's material.
 void replant_posicion_contorno(struct vplan_salida_t *salida, poligonoReplanteo_t *pol,
                                const lineasReplanteo_t *lineasGrupo, opcCota_t *opc, int32_t escala);
+// After a dimension of edge i (to the next vertex): the coordinate it fixes
+// (x for a horizontal edge, y for a vertical one, else the one not yet known
+// at both ends or the edge's main direction) becomes known at the face next
+// to a column corner (both), or at the end farther along it, else the other.
+void replant_actualiza_conocidos(poligonoReplanteo_t *pol, int i);
+// Edges from a column corner to a face of the same column that still fix
+// something, dimensioned.
+void replant_acota_caras_pilar(struct vplan_salida_t *salida, poligonoReplanteo_t *pol, opcCota_t *opc,
+                               int32_t escala);
+// A right angle at vertex i (dot product of its edges within 0.0001, or its
+// edges axis-parallel once rounded); every vertex so.
+BOOL replant_vertice_recto(const poligonoReplanteo_t *pol, int i, int16_t unidadCota, int16_t decimalesCota);
+BOOL replant_contorno_recto(const poligonoReplanteo_t *pol, int16_t unidadCota, int16_t decimalesCota);
+// A hole's sizes: a rectangular hole whose coordinates are all unknown gets
+// one dimension in each direction (the first edge of each passed over, its
+// opposite dimensioned); other holes every edge at a right angle.
+void replant_acota_hueco(struct vplan_salida_t *salida, poligonoReplanteo_t *hueco, opcCota_t *opc, int32_t escala);
 // A floor's contour list: simplified (contours with pos_contornos, holes
 // with pos_huecos or dim_huecos), flags set, then the positions of the
-// outer contours (pos_contornos) and of the holes (pos_huecos).  The
+// outer contours (pos_contornos) and of the holes (pos_huecos), each after
+// its column-face edges; with dim_huecos first every hole's faces and sizes.  The
 // contornos flag is passed along and not used.
 void replant_acota_contornos(struct vplan_salida_t *salida, BOOL contornos, BOOL pos_contornos, BOOL pos_huecos,
                              BOOL dim_huecos, int32_t escala, const lineasReplanteo_t *lineasGrupo, opcCota_t *opc,

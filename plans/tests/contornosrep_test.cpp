@@ -3,7 +3,9 @@
 // through another) and the only two dimensions it needs, read back from the
 // plot file; a collinear vertex and a vertex that coincides once rounded
 // simplified away, the coordinates rounded; a two-vertex contour said once
-// and left out while the others are dimensioned.
+// and left out while the others are dimensioned; a rectangular hole's sizes
+// once in each direction and the position of its corner still unknown;
+// right-angled vertices.
 #include "contornosrep.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,52 @@ TEST_F(ContornosReplanteo, ContornoDeDosVerticesSeDejaFuera)
     EXPECT_EQ(cajas.size(), 1u);
     EXPECT_EQ(f.textos.size(), 2u);
     EXPECT_FALSE(d[0].conocido_x && d[1].conocido_x);
+}
+
+// A rectangular hole 2 x 1 m away from every line, clockwise: its sizes once
+// in each direction (the first edge of each direction passed over, the
+// opposite ones dimensioned: "100" and "200"), then the one corner still
+// unknown after them, (2, 2), to both lines ("200" and "200").
+TEST_F(ContornosReplanteo, HuecoRectangularConSusDimensiones)
+{
+    std::vector<verticeReplanteo_t> v(4);
+    const double q[4][2] = {{2, 2}, {2, 3}, {4, 3}, {4, 2}};
+    for (int i = 0; i < 4; i++) v[(size_t)i].x = q[i][0], v[(size_t)i].y = q[i][1];
+    poligonoReplanteo_t p = {4, v.data(), 0};
+    EXPECT_TRUE(replant_contorno_recto(&p, 1, 0));
+    EXPECT_EQ(replant_orientacion(&p), 1);
+    listaContornos_t lista = {1, &p};
+    vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PLANOS/HUECO.FPL");
+    replant_acota_contornos(s, CIERTO, FALSO, CIERTO, CIERTO, 50, &grupo_, &o_, &lista);
+    vplan_cierra_salida(s);
+    const prueba_fpl_t f = prueba_lee_fpl("/usr/VELK/PLANOS/HUECO.FPL");
+    ASSERT_TRUE(f.completo);
+    std::vector<std::string> t;
+    for (const auto &x : f.textos) t.push_back(x.texto);
+    EXPECT_EQ(t, (std::vector<std::string>{"100", "200", "200", "200"}));
+    // the corner's reference lines from (40, 40) mm into the hole, away
+    // from the slab around it: along x up, along y right
+    EXPECT_TRUE(hay_linea(f, 0.040, 0.040, 0.040, 0.044));
+    EXPECT_TRUE(hay_linea(f, 0.040, 0.040, 0.044, 0.040));
+    for (const verticeReplanteo_t &w : v) {
+        EXPECT_TRUE(w.conocido_x);
+        EXPECT_TRUE(w.conocido_y);
+    }
+}
+
+// Right angles: a square corner, a corner whose edges are axis-parallel once
+// rounded to the centimetre, and a slanted one.
+TEST_F(ContornosReplanteo, VerticesRectos)
+{
+    std::vector<verticeReplanteo_t> v(3);
+    const auto recto = [&](double px, double py, double x, double y, double nx, double ny) {
+        v[0].x = px, v[0].y = py, v[1].x = x, v[1].y = y, v[2].x = nx, v[2].y = ny;
+        poligonoReplanteo_t p = {3, v.data(), 1};
+        return replant_vertice_recto(&p, 1, 1, 0) != 0;
+    };
+    EXPECT_TRUE(recto(0, 0, 4, 0, 4, 3));
+    EXPECT_TRUE(recto(0, 0.003, 4, 0, 4.004, 3));
+    EXPECT_FALSE(recto(0, 0, 4, 0, 5, 3));
 }
 
 }   // namespace
