@@ -5,7 +5,7 @@
 // simplified away, the coordinates rounded; a two-vertex contour said once
 // and left out while the others are dimensioned; a rectangular hole's sizes
 // once in each direction and the position of its corner still unknown;
-// right-angled vertices.
+// a column's corner-to-face edge; right-angled vertices.
 #include "contornosrep.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +212,33 @@ TEST_F(ContornosReplanteo, VerticesRectos)
     EXPECT_TRUE(recto(0, 0, 4, 0, 4, 3));
     EXPECT_TRUE(recto(0, 0.003, 4, 0, 4.004, 3));
     EXPECT_FALSE(recto(0, 0, 4, 0, 5, 3));
+}
+
+// A slab 5 x 3 m from the lines' crossing, stepped in round a column at its
+// corner: (5, 2.7), the column's face (4.7, 2.7) and corner (4.7, 3).  The
+// face's x is known through the corner; its y only through the corner-to-face
+// edge, dimensioned first ("30"), which also fixes (5, 2.7)'s y; then the
+// right edge's x to the line x = 0 ("500").  With the face of another column
+// there is no face edge: the point dimensions of (5, 2.7) give "500" and
+// "270" instead.
+TEST_F(ContornosReplanteo, CaraDePilarAcotadaDesdeSuEsquina)
+{
+    for (const auto &[pilarCara, esperado] : std::vector<std::pair<int, std::vector<std::string>>>{
+             {7, {"30", "500"}}, {8, {"500", "270"}}}) {
+        SCOPED_TRACE(pilarCara);
+        std::vector<verticeReplanteo_t> v(6);
+        const double q[6][2] = {{0, 0}, {5, 0}, {5, 2.7}, {4.7, 2.7}, {4.7, 3}, {0, 3}};
+        for (int i = 0; i < 6; i++) v[(size_t)i].x = q[i][0], v[(size_t)i].y = q[i][1];
+        v[3].tipoVertice = 2, v[3].pilar = pilarCara;
+        v[4].tipoVertice = 1, v[4].pilar = 7;
+        poligonoReplanteo_t p = {6, v.data(), 1};
+        listaContornos_t lista = {1, &p};
+        const prueba_fpl_t f = acota(&lista);
+        std::vector<std::string> t;
+        for (const auto &x : f.textos) t.push_back(x.texto);
+        EXPECT_EQ(t, esperado);
+        for (const verticeReplanteo_t &w : v) EXPECT_TRUE(w.conocido_x && w.conocido_y);
+    }
 }
 
 }   // namespace
