@@ -14,6 +14,9 @@
 #include "velkspy.h"
 #include "velkstr.h"
 #include "vplan_primitivas.h"
+#include "vcota.h"
+#include "vfont.h"
+#include "vtextolinea.h"
 
 #define CAPA_EJES 490
 #define CAPA_COTAS 492
@@ -246,6 +249,89 @@ void replant_marca_punto(vplan_salida_t *salida, double x, double y, const opcCo
 }
 
 /* ---------------------------------------------------------------- dimension lines */
+
+/* ---------------------------------------------------------------- point dimensions */
+
+// The distance from p1 to p2 (model metres) with the point sizes: a chain
+// when it is short, else a leader from p1 with its arrowhead and text.
+static void distancia_punto(vplan_salida_t *salida, double x1, double y1, double x2, double y2, int32_t escala,
+                            opcCota_t *opc)
+{
+    const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+    if (len <= 0.0 || escala <= 0) return;
+    if (len / escala <= 1.1 * opc->largoGuia) {
+        Plg2D *pol = Plg2D_Crea();
+        Plg2D_AnyadePunto(pol, x1, y1);
+        Plg2D_AnyadePunto(pol, x2, y2);
+        replant_acota_poligono(salida, pol, NULL, NULL, escala, opc->sepTextoGuia, opc->radioPunto,
+                               opc->altoTextoPunto, opc->anchoTextoPunto, (int16_t)opc->unidadCota,
+                               (int16_t)opc->decimalesCota, &opc->capaCotas, &opc->capaTextos, NULL);
+        Plg2D_Libera(pol);
+        return;
+    }
+    const double c = dx / len, s = dy / len, nx = -s, ny = c;
+    const double qx = x1 / escala, qy = y1 / escala;
+    const int16_t letra = (int16_t)opc->capaTextos.letra;
+    char *texto = vcota_texto(len, (int16_t)opc->unidadCota, (int16_t)opc->decimalesCota);
+    double L = 0.0;
+    vfont_longitud_texto(texto, opc->altoTextoPunto, opc->anchoTextoPunto, letra, &L);
+    vplan_linea(salida, qx + opc->largoGuia * c, qy + opc->largoGuia * s, qx, qy);
+    const double fx = qx + opc->largoFlecha * c, fy = qy + opc->largoFlecha * s;
+    vplan_linea(salida, qx, qy, fx + opc->anchoFlecha * nx, fy + opc->anchoFlecha * ny);
+    vplan_linea(salida, fx + opc->anchoFlecha * nx, fy + opc->anchoFlecha * ny, fx - opc->anchoFlecha * nx,
+                fy - opc->anchoFlecha * ny);
+    vplan_linea(salida, fx - opc->anchoFlecha * nx, fy - opc->anchoFlecha * ny, qx, qy);
+    const double libre = opc->largoGuia - opc->largoFlecha;
+    const double a = libre > L ? opc->largoFlecha + libre / 2 : opc->largoFlecha + L / 2;
+    vplan_texto_sobre_linea(salida, texto, qx + a * c, qy + a * s, opc->sepTextoGuia, CIERTO, opc->altoTextoPunto,
+                            opc->anchoTextoPunto, c, s, letra);
+    cad_libera(texto);
+}
+
+// One point dimension: along x (enX) to the nearest used vertical line, or
+// along y to the nearest used horizontal one; lado is the coordinate of the
+// second point that chooses the side.
+static void cota_punto(vplan_salida_t *salida, double x, double y, double lado, BOOL enX, int32_t escala,
+                       const lineasReplanteo_t *lineasGrupo, opcCota_t *opc)
+{
+    if (lineasGrupo == NULL || opc == NULL || escala <= 0) return;
+    double d = 0.0;
+    const int32_t k = enX ? replant_linea_mas_cercana(x, lineasGrupo->numVerticales, lineasGrupo->verticales, &d)
+                          : replant_linea_mas_cercana(y, lineasGrupo->numHorizontales, lineasGrupo->horizontales, &d);
+    if (k < 0) return;
+    if (0.99 * replant_resolucion_cota(opc) >= d) return;   // on the line
+    const double e = escala;
+    if (enX) {
+        const double s = lado < y ? 1.0 : -1.0;
+        vplan_linea(salida, x / e, y / e, x / e, y / e + s * opc->largoReferencia);
+        const double yd = y + s * opc->distanciaCota * e;
+        distancia_punto(salida, x, yd, lineasGrupo->verticales[k].posicion, yd, escala, opc);
+    } else {
+        const double s = lado < x ? 1.0 : -1.0;
+        vplan_linea(salida, x / e, y / e, x / e + s * opc->largoReferencia, y / e);
+        const double xd = x + s * opc->distanciaCota * e;
+        distancia_punto(salida, xd, y, xd, lineasGrupo->horizontales[k].posicion, escala, opc);
+    }
+}
+
+void replant_cota_x(vplan_salida_t *salida, double x, double y, double oy, int32_t escala,
+                    const lineasReplanteo_t *lineasGrupo, opcCota_t *opc)
+{
+    cota_punto(salida, x, y, oy, CIERTO, escala, lineasGrupo, opc);
+}
+
+void replant_cota_y(vplan_salida_t *salida, double x, double y, double ox, int32_t escala,
+                    const lineasReplanteo_t *lineasGrupo, opcCota_t *opc)
+{
+    cota_punto(salida, x, y, ox, FALSO, escala, lineasGrupo, opc);
+}
+
+void replant_cotas_punto(vplan_salida_t *salida, double x, double y, double ox, double oy, int32_t escala,
+                         const lineasReplanteo_t *lineasGrupo, opcCota_t *opc)
+{
+    replant_cota_x(salida, x, y, oy, escala, lineasGrupo, opc);
+    replant_cota_y(salida, x, y, ox, escala, lineasGrupo, opc);
+}
 
 void replant_acota_linea(vplan_salida_t *salida, Plg2D *pol, const Plg2D *polCotasH, const Plg2D *polCotasV,
                          opcCota_t *opc, int32_t escala, replant_posiciones_t *polPosiciones)

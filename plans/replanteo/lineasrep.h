@@ -36,6 +36,8 @@
 //   texts and the rounding step agree.
 // - Both plan option records given (two assertions) takes the setting-out
 //   plan's.
+// - The point dimensions take only the arguments they use (the further
+//   ones the callers passed were never read).
 #pragma once
 
 #include <cstdint>
@@ -142,6 +144,21 @@ void replant_direccion_punto_fijo(double x, double y, int32_t tipo, double angul
 // the current layer.
 void replant_marca_punto(struct vplan_salida_t *salida, double x, double y, const opcCota_t *opc, int32_t escala);
 
+// Point dimensions of (x, y), model metres, at 1:escala: along x to the
+// used vertical line of lineasGrupo nearest to x, on the side of y that oy
+// is not on (above when oy < y); along y to the nearest used horizontal
+// line, right of the point when ox < x.  A reference line from the point
+// (current layer), then the distance at distanciaCota from it: a short
+// chain (up to 1.1 leader lengths, on capaCotas / capaTextos) or a leader
+// with its arrowhead and text (current layer).  Nothing when no line is
+// used in that direction or the point lies on it (0.99 of the resolution).
+void replant_cota_x(struct vplan_salida_t *salida, double x, double y, double oy, int32_t escala,
+                    const lineasReplanteo_t *lineasGrupo, opcCota_t *opc);
+void replant_cota_y(struct vplan_salida_t *salida, double x, double y, double ox, int32_t escala,
+                    const lineasReplanteo_t *lineasGrupo, opcCota_t *opc);
+// Both: along x with oy, then along y with ox.
+void replant_cotas_punto(struct vplan_salida_t *salida, double x, double y, double ox, double oy, int32_t escala,
+                         const lineasReplanteo_t *lineasGrupo, opcCota_t *opc);
 // The dimension chain of pol (replant.h) with the options' line sizes, unit
 // and decimals, marks and line on capaCotas and texts on capaTextos; split at
 // the setting-out chains (NULL: not), or only measured into polPosiciones.

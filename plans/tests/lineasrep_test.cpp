@@ -2,7 +2,9 @@
 // the job's lines (sorted, the first of two at one place kept, a group
 // without lines, a group past the job), the nearest used line, the extents
 // of a group's lines, the rounding step of every unit against half of it
-// as the chains' tolerance, the options' sizes and layers, the releases.
+// as the chains' tolerance, the options' sizes and layers, the releases;
+// point dimensions to the nearest used line (leader or short chain, the
+// side from a column's fixed-point kind), read back from the plot file.
 #include "lineasrep.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -314,6 +317,170 @@ TEST_F(LineasReplanteo, LineasDeCotaConSusCapas)
     EXPECT_EQ(f.circulos_de(capaCotas), 5);   // 3 marks on the split line, 2 on the other
     replant_libera_opciones_cota(&o);
     capa_libera_capas(&capas);
+}
+
+}   // namespace
+
+namespace {
+
+// Point dimensions on a group of used lines (verticals at 0 and 10, an unused
+// one at 5; horizontals at 0 and 8), at 1:50, with the point sizes set by hand
+// (mm on the sheet): reference line 4, dimension 6 from the point, leader 10,
+// arrow 2 long and 0.5 wide each side, text 2 high 1 off the line, marks 0.3.
+class CotasDePunto : public LineasReplanteo {
+protected:
+    void SetUp() override
+    {
+        LineasReplanteo::SetUp();
+        std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS"));
+        escribe_fuentes_simples(unidad);
+        capa_registra_servicios();
+        capa_capas_por_defecto(4, &capas_);
+        replant_opciones_cota(&o_, &capas_, NULL, NULL, 1.0);
+        o_.largoReferencia = 0.004;
+        o_.distanciaCota = 0.006;
+        o_.largoGuia = 0.010;
+        o_.largoFlecha = 0.002;
+        o_.anchoFlecha = 0.0005;
+        o_.sepTextoGuia = 0.001;
+        o_.altoTextoPunto = 0.002;
+        o_.anchoTextoPunto = 0.0016;
+        o_.radioPunto = 0.0003;
+        o_.unidadCota = 1;
+        o_.decimalesCota = 0;
+        v_ = {{0.0, (char *)"1", NULL, 1}, {5.0, (char *)"2", NULL, 0}, {10.0, (char *)"3", NULL, 1}};
+        h_ = {{0.0, (char *)"A", NULL, 1}, {8.0, (char *)"B", NULL, 1}};
+        grupo_ = {(uint32_t)h_.size(), (uint32_t)v_.size(), h_.data(), v_.data()};
+    }
+    void TearDown() override
+    {
+        replant_libera_opciones_cota(&o_);
+        capa_libera_capas(&capas_);
+        h_.clear();
+        v_.clear();
+        LineasReplanteo::TearDown();
+    }
+    prueba_fpl_t dibuja(const std::function<void(vplan_salida_t *)> &f)
+    {
+        vplan_salida_t *s = vplan_crea_salida_fpl("/usr/VELK/PLANOS/PUNTO.FPL");
+        f(s);
+        vplan_cierra_salida(s);
+        prueba_fpl_t r = prueba_lee_fpl("/usr/VELK/PLANOS/PUNTO.FPL");
+        EXPECT_TRUE(r.completo);
+        return r;
+    }
+    // Whether the file holds the line (either way round) within 1e-6.
+    static bool hay_linea(const prueba_fpl_t &f, double x1, double y1, double x2, double y2)
+    {
+        for (const auto &l : f.lineas) {
+            const auto cerca = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+            if ((cerca(l[0], x1) && cerca(l[1], y1) && cerca(l[2], x2) && cerca(l[3], y2)) ||
+                (cerca(l[0], x2) && cerca(l[1], y2) && cerca(l[2], x1) && cerca(l[3], y1)))
+                return true;
+        }
+        return false;
+    }
+    int capa(const char *nombre) const
+    {
+        for (const auto &[n, c] : ultimo_.capas)
+            if (c == nombre) return n;
+        return -1;
+    }
+
+    capas_t capas_ = {};
+    opcCota_t o_;
+    lineasReplanteo_t grupo_ = {};
+    prueba_fpl_t ultimo_;
+};
+
+// (2.4, 3.0) along x to the line at 0, above the point (oy below it): 48 mm
+// on the sheet, longer than 1.1 leaders, so a leader.  Point Q = (48, 60 + 6)
+// mm; the leader from 38 to 48 at y 66; the arrowhead's corners at x 46,
+// y 65.5 and 66.5; the text read left to right, centred 6 mm from Q (the
+// arrow's 2 and half of the 8 mm left), 1 mm above: (42, 67).  The reference
+// line from (48, 60) up to 64.  In each unit and decimals its text, the
+// distance rounded to the last digit shown and written without trailing
+// zeros as every dimension text of the plans.
+TEST_F(CotasDePunto, GuiaConFlechaHastaLaLineaMasCercana)
+{
+    for (const auto &[unidadCota, decimales, texto] :
+         std::vector<std::tuple<int, int, std::string>>{{0, 2, "2.4"}, {0, 0, "2"}, {1, 0, "240"}, {2, 0, "2400"}}) {
+        SCOPED_TRACE(texto);
+        o_.unidadCota = unidadCota;
+        o_.decimalesCota = decimales;
+        const prueba_fpl_t f = dibuja([&](vplan_salida_t *s) { replant_cota_x(s, 2.4, 3.0, 2.0, 50, &grupo_, &o_); });
+        EXPECT_TRUE(hay_linea(f, 0.048, 0.060, 0.048, 0.064));
+        EXPECT_TRUE(hay_linea(f, 0.038, 0.066, 0.048, 0.066));
+        EXPECT_TRUE(hay_linea(f, 0.048, 0.066, 0.046, 0.0655));
+        EXPECT_TRUE(hay_linea(f, 0.046, 0.0655, 0.046, 0.0665));
+        EXPECT_TRUE(hay_linea(f, 0.046, 0.0665, 0.048, 0.066));
+        EXPECT_EQ(f.lineas.size(), 5u);
+        ASSERT_EQ(f.textos.size(), 1u);
+        EXPECT_EQ(f.textos[0].texto, texto);
+        EXPECT_NEAR(f.textos[0].x, 0.042, 1e-6);
+        EXPECT_NEAR(f.textos[0].y, 0.067, 1e-6);
+        EXPECT_NEAR(f.textos[0].coseno, 1.0, 1e-9);
+        EXPECT_NEAR(f.textos[0].seno, 0.0, 1e-9);
+        EXPECT_TRUE(f.circulos.empty());
+    }
+}
+
+// (9.6, 7.7) along y to the line at 8, right of the point (ox left of it):
+// 0.3 m is 6 mm on the sheet, within 1.1 leaders, so a short chain "30" at
+// x = 9.6 + 6 mm x 50 = 9.9 from y 7.7 to 8.0: marks of 0.3 mm at (198, 154)
+// and (198, 160) mm on the dimensions' layer, its text on the texts' layer;
+// the reference line from (192, 154) right to 196.
+TEST_F(CotasDePunto, CadenaCortaConSusCapas)
+{
+    ultimo_ = dibuja([&](vplan_salida_t *s) { replant_cota_y(s, 9.6, 7.7, 9.0, 50, &grupo_, &o_); });
+    const prueba_fpl_t &f = ultimo_;
+    EXPECT_TRUE(hay_linea(f, 0.192, 0.154, 0.196, 0.154));
+    ASSERT_EQ(f.circulos.size(), 2u);
+    const int cotas = capa(o_.capaCotas.nombre), textos = capa(o_.capaTextos.nombre);
+    for (const auto &c : f.circulos) {
+        EXPECT_NEAR(c[0], 0.198, 1e-6);
+        EXPECT_TRUE(std::fabs(c[1] - 0.154) < 1e-6 || std::fabs(c[1] - 0.160) < 1e-6) << c[1];
+        EXPECT_NEAR(c[2], 0.0003, 1e-9);
+        EXPECT_EQ((int)c[3], cotas);
+    }
+    ASSERT_EQ(f.textos.size(), 1u);
+    EXPECT_EQ(f.textos[0].texto, "30");
+    EXPECT_EQ(f.textos[0].capa, textos);
+}
+
+// No dimension for a point on its nearest line (4 mm off, within 0.99 of the
+// centimetre) nor in a direction without a used line; both directions of a
+// point otherwise.
+TEST_F(CotasDePunto, SobreLaLineaOSinLineasNoSeAcota)
+{
+    EXPECT_TRUE(dibuja([&](vplan_salida_t *s) { replant_cota_x(s, 10.004, 3.0, 2.0, 50, &grupo_, &o_); }).lineas.empty());
+    for (auto &l : v_) l.usada = 0;
+    const prueba_fpl_t f = dibuja([&](vplan_salida_t *s) { replant_cotas_punto(s, 2.4, 3.0, 2.0, 2.0, 50, &grupo_, &o_); });
+    // only along y: to the line at 0, 3 m = 60 mm, a leader; its reference
+    // line from (48, 60) right (ox left of the point) to 52
+    EXPECT_TRUE(hay_linea(f, 0.048, 0.060, 0.052, 0.060));
+    ASSERT_EQ(f.textos.size(), 1u);
+    EXPECT_EQ(f.textos[0].texto, "300");
+    EXPECT_EQ(f.lineas.size(), 5u);
+}
+
+// The side of each direction's dimension from a column's fixed-point kind
+// (angle 0): the reference line along x goes up when the column's body lies
+// below the point, along y right when it lies to its left; else down / left.
+TEST_F(CotasDePunto, LadoDeLaCotaPorTipoDePuntoFijo)
+{
+    const std::vector<std::tuple<int, int, int>> casos = {
+        {1, -1, -1}, {2, -1, -1}, {3, -1, +1}, {4, +1, -1}, {5, +1, +1},
+        {6, -1, -1}, {7, -1, +1}, {8, +1, -1}, {9, -1, -1}};
+    for (const auto &[tipo, arriba, derecha] : casos) {
+        SCOPED_TRACE(tipo);
+        double ox = 0, oy = 0;
+        replant_direccion_punto_fijo(2.4, 3.0, tipo, 0.0, &ox, &oy);
+        const prueba_fpl_t f = dibuja([&](vplan_salida_t *s) { replant_cotas_punto(s, 2.4, 3.0, ox, oy, 50, &grupo_, &o_); });
+        EXPECT_TRUE(hay_linea(f, 0.048, 0.060, 0.048, 0.060 + arriba * 0.004));
+        EXPECT_TRUE(hay_linea(f, 0.048, 0.060, 0.048 + derecha * 0.004, 0.060));
+        EXPECT_EQ(f.textos.size(), 2u);
+    }
 }
 
 }   // namespace

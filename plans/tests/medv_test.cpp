@@ -27,6 +27,7 @@
 #include "vplan_plano.h"
 #include "vplan_primitivas.h"
 #include "vplrect.h"
+#include "velkconf.h"
 #include "velkstr.h"
 #include <algorithm>
 
@@ -288,7 +289,8 @@ protected:
     void SetUp() override
     {
         Medicion::SetUp();
-        prueba_escribe_catalogo_entorno(unidad, 2400, {{286, "Total"}, {301, "Variable"}, {302, "Var."}});
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;   // the drive's own Spanish catalogs
         escribe_fuentes_simples(unidad);
         std::filesystem::create_directories(unidad.en("usr/VELK/PLANOS/OBRA"));
         dif_[0] = acero_dif_t{};
@@ -307,6 +309,7 @@ protected:
         if (lista_ != NULL) fclose(lista_);
         medv_libera_columnas(&tabla_);
         tabla_libera_opciones(o_);
+        Internacional.idioma = idioma_;
         Medicion::TearDown();
     }
     // Draws the block of e with the references given; its path.
@@ -351,6 +354,7 @@ protected:
         return UnidadPrueba::lee(unidad.en("LISTA.TXT"));
     }
 
+    int idioma_ = 0;
     acero_dif_t dif_[2];
     opcTabla_t *o_ = NULL;
     columnas_tabla_t tabla_ = {};
@@ -460,6 +464,18 @@ TEST_F(BloqueDeFilas, PiezasDeLaTablaYSumasDelPie)
     const std::vector<std::string> cabecera = textos(t.cabecera);
     EXPECT_NE(std::find(cabecera.begin(), cabecera.end(), "B 500 S"), cabecera.end());
     EXPECT_EQ(std::find(cabecera.begin(), cabecera.end(), "B 400 S"), cabecera.end());   // no bars of it
+    // the headings from the catalog, in column order: references, position,
+    // diameter, bars, legs and straight length over "(cm)", one bar's and
+    // the total length over "(cm)", the grade's weight over "(kg)"
+    std::vector<std::string> titulos = cabecera;
+    for (std::string &s : titulos) {
+        std::vector<char> b(s.begin(), s.end());
+        b.push_back('\0');
+        cad_oem_a_ansi(b.data(), 2);
+        s = b.data();
+    }
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Elemento", "Pos.", "Diam.", "Num.", "Pat.", "(cm)", "Recta", "(cm)",
+                                                 "Pat.", "(cm)", "Long.", "(cm)", "Total", "(cm)", "B 500 S", "(kg)"}));
     const std::vector<std::string> d12 = textos(t.pie[3]), total = textos(t.pie[7]);
     EXPECT_EQ(d12, (std::vector<std::string>{"12:", "[E5M%.2lf]"}));
     EXPECT_EQ(total, (std::vector<std::string>{"Total:", "[E13M%.2lf]"}));
