@@ -14,31 +14,15 @@
 #include "datmater.h"
 #include "modmetal.h"
 #include "prueba_informes.h"
+#include "prueba_acero.h"
 #include "veassert.h"
 
 namespace {
 
+using namespace prueba_acero;
+
 const double E = 2100000.0, G = 2100000.0 / 2.6, FY = 2530.0, PI = 3.14159265358979;
 const double FYK = FY * 0.01422;   // ksi
-
-struct Fuerzas {
-    std::vector<std::vector<double>> c;   // N, Vy, Vz, T, My, Mz in t and t m, [incremento]
-    mutable int llamadas = 0;
-};
-void fuerzas(const void *d, int i, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz, int16_t *inc)
-{
-    const Fuerzas *f = (const Fuerzas *)d;
-    f->llamadas++;
-    const std::vector<double> &v = f->c[(size_t)i];
-    *N = v[0], *Vy = v[1], *Vz = v[2], *T = v[3], *My = v[4], *Mz = v[5];
-    *inc = v.size() > 6 ? (int16_t)v[6] : 0;
-}
-
-struct Resultado {
-    int16_t r = -1;
-    double razon = -1;
-    int error = -1, pesima = -1;
-};
 
 // E2-1 by hand
 double fa_mano(double lambda, double Q = 1.0)

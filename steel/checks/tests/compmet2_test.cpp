@@ -11,8 +11,11 @@
 #include "compmet3.h"
 #include "datmater.h"
 #include "prueba_informes.h"
+#include "prueba_acero.h"
 
 namespace {
+
+using namespace prueba_acero;
 
 const double E = 2100000.0, G = 2100000.0 / 2.6, FY = 2600.0, PI = 3.14159265358979;
 
@@ -40,32 +43,7 @@ CordonConArco cordon_con_arco(double N, double Mz, double L, double a, double A,
     return {0.5 * Nc + M * (2 * m / 100) * (A * 1e-4) / (2 * Ieff * 1e-8), V, V * a / 100 / 4};
 }
 
-struct Fuerzas {
-    std::vector<std::vector<double>> c;  // N, Vy, Vz, T, My, Mz in t and t m
-    mutable int llamadas = 0;
-};
-void fuerzas(const void *d, int i, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz, int16_t *inc)
-{
-    const Fuerzas *f = (const Fuerzas *)d;
-    f->llamadas++;
-    const std::vector<double> &v = f->c[(size_t)i];
-    *N = v[0], *Vy = v[1], *Vz = v[2], *T = v[3], *My = v[4], *Mz = v[5];
-    *inc = 0;
-}
-
-class Compmet2 : public PruebaCajas {
-protected:
-    int32_t norma = DatMater.normaAceroLam;
-    void SetUp() override
-    {
-        PruebaCajas::SetUp();
-        DatMater.normaAceroLam = 1;
-    }
-    void TearDown() override
-    {
-        DatMater.normaAceroLam = norma;
-        PruebaCajas::TearDown();
-    }
+class Compmet2 : public prueba_acero::ConNorma<1> {
 };
 
 TEST_F(Compmet2, EsbeltezIdealDeDosUpnConPresillas)

@@ -12,43 +12,16 @@
 #include "datmater.h"
 #include "lrfd86.h"
 #include "prueba_informes.h"
+#include "prueba_acero.h"
 
 namespace {
 
+using namespace prueba_acero;
+
 const double E = 2100000.0, G = 2100000.0 / 2.6, FY = 2530.0, PI = 3.14159265358979, KSI = 0.01422;
 
-struct Fuerzas {
-    std::vector<std::vector<double>> c;   // N, Vy, Vz, T, My, Mz in t and t m
-    mutable int llamadas = 0;
-};
-void fuerzas(const void *d, int i, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz, int16_t *inc)
-{
-    const Fuerzas *f = (const Fuerzas *)d;
-    f->llamadas++;
-    const std::vector<double> &v = f->c[(size_t)i];
-    *N = v[0], *Vy = v[1], *Vz = v[2], *T = v[3], *My = v[4], *Mz = v[5];
-    *inc = 0;
-}
-
-struct Resultado {
-    int16_t r = -1;
-    double razon = -1;
-    int error = -1, pesima = -1;
-};
-
-class Lrfd86 : public PruebaCajas {
+class Lrfd86 : public prueba_acero::ConNorma<2> {
 protected:
-    int32_t norma = DatMater.normaAceroLam;
-    void SetUp() override
-    {
-        PruebaCajas::SetUp();
-        DatMater.normaAceroLam = 2;
-    }
-    void TearDown() override
-    {
-        DatMater.normaAceroLam = norma;
-        PruebaCajas::TearDown();
-    }
     // buckling and lateral lengths L (cm), Cm 0.85, Cb 1
     static compmet_contexto_t contexto(const Fuerzas &f, double L, double Llat, double fy = FY)
     {

@@ -14,8 +14,11 @@
 #include "errnmet.h"
 #include "mv103.h"
 #include "prueba_informes.h"
+#include "prueba_acero.h"
 
 namespace {
+
+using namespace prueba_acero;
 
 const double E = 2100000.0, G = 2100000.0 / 2.6, PI2 = 9.869604401;
 
@@ -27,32 +30,8 @@ double phi(double fy, double sc)
 }
 
 // one force set per combination, in t and t m
-struct Fuerzas {
-    std::vector<std::vector<double>> c;   // N, Vy, Vz, T, My, Mz
-    mutable int llamadas = 0;
-};
-void fuerzas(const void *d, int i, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz, int16_t *inc)
-{
-    const Fuerzas *f = (const Fuerzas *)d;
-    f->llamadas++;
-    const std::vector<double> &v = f->c[(size_t)i];
-    *N = v[0], *Vy = v[1], *Vz = v[2], *T = v[3], *My = v[4], *Mz = v[5];
-    *inc = 0;
-}
-
-class Mv103 : public PruebaCajas {
+class Mv103 : public prueba_acero::ConNorma<1> {
 protected:
-    int32_t norma = DatMater.normaAceroLam;
-    void SetUp() override
-    {
-        PruebaCajas::SetUp();
-        DatMater.normaAceroLam = 1;
-    }
-    void TearDown() override
-    {
-        DatMater.normaAceroLam = norma;
-        PruebaCajas::TearDown();
-    }
     // HEB 300, fy 2600, buckling and lateral lengths 4 m, C = 1
     int heb300(const Fuerzas &f, double *tension, int *pesima, const double *coef = nullptr, double L = 400.0)
     {

@@ -12,8 +12,11 @@
 #include "compmet.h"
 #include "datmater.h"
 #include "prueba_informes.h"
+#include "prueba_acero.h"
 
 namespace {
+
+using namespace prueba_acero;
 
 const double E = 2100000.0, G = 2100000.0 / 2.6, FY = 2600.0, PI = 3.14159265358979;
 
@@ -28,38 +31,8 @@ double phi(double sc)
     return sc <= sp ? 1.0 : (sp + 0.2 * FY * (sc - sp) / sc) / sc;
 }
 
-struct Fuerzas {
-    std::vector<std::vector<double>> c;   // N, Vy, Vz, T, My, Mz in t and t m
-    mutable int llamadas = 0;
-};
-void fuerzas(const void *d, int i, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz, int16_t *inc)
-{
-    const Fuerzas *f = (const Fuerzas *)d;
-    f->llamadas++;
-    const std::vector<double> &v = f->c[(size_t)i];
-    *N = v[0], *Vy = v[1], *Vz = v[2], *T = v[3], *My = v[4], *Mz = v[5];
-    *inc = 0;
-}
-
-struct Resultado {
-    int16_t r = -1;
-    double razon = -1;
-    int error = -1, pesima = -1;
-};
-
-class PerfilesAbiertos : public PruebaCajas {
+class PerfilesAbiertos : public prueba_acero::ConNorma<1> {
 protected:
-    int32_t norma = DatMater.normaAceroLam;
-    void SetUp() override
-    {
-        PruebaCajas::SetUp();
-        DatMater.normaAceroLam = 1;
-    }
-    void TearDown() override
-    {
-        DatMater.normaAceroLam = norma;
-        PruebaCajas::TearDown();
-    }
     // fy 2600, buckling lengths L (cm) in both planes, lateral lengths Llat,
     // C = 1, REAE coefficients 1
     static compmet_contexto_t contexto(const Fuerzas &f, double L, double Llat = 0.0)

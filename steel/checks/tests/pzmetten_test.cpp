@@ -29,6 +29,7 @@
 #include "plataban.h"
 #include "presilla.h"
 #include "prueba_informes.h"
+#include "prueba_acero.h"
 #include "pzmetreg.h"
 #include "pzmetdef.h"
 #include "pzmetten.h"
@@ -41,18 +42,7 @@
 
 namespace {
 
-struct Fuerzas {
-    std::vector<std::vector<double>> c;   // N, Vy, Vz, T, My, Mz in t and t m
-    mutable int llamadas = 0;
-};
-void fuerzas(const void *d, int i, double *N, double *Vy, double *Vz, double *T, double *My, double *Mz, int16_t *inc)
-{
-    const Fuerzas *f = (const Fuerzas *)d;
-    f->llamadas++;
-    const std::vector<double> &v = f->c[(size_t)i];
-    *N = v[0], *Vy = v[1], *Vz = v[2], *T = v[3], *My = v[4], *Mz = v[5];
-    *inc = (int16_t)v[6];
-}
+using namespace prueba_acero;
 
 // One rolled grade of 2600 kp/cm2 and the rolled code asked, put back at the end.
 class Pzmetten : public PruebaArranque {
