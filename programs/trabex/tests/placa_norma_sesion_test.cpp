@@ -36,54 +36,25 @@
 #include "velkmsg.h"
 #include "velkstr.h"
 #include "ventanas_sesion.h"
+#include "placa_sesion_prueba.h"
 
 namespace {
 
 const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const int16_t NORMAS = 9, ACERO_LAMINADO = 8;
-const double X_P2 = 5.5, Y_FILA_1 = 0.0;
 
-class TrabexNormaPlaca : public SesionEjemplo, public ::testing::WithParamInterface<const char *> {
+class TrabexNormaPlaca : public SesionPlacaP2 {
 protected:
-    int pilar = -1;
     int32_t norma = -1;
 
-    void TearDown() override
-    {
-        if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
-        UnidadEjemplo::TearDown();
-    }
-    void lee_obra()
-    {
-        conf_lee_internacional(NULL);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        vdefObra.nombre = cad_duplica(EJEMPLO);
-        ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    }
     // P2 steel on every storey, its plate on the last bolt steel and with the
     // profile off centre; the job saved, not calculated.
     void prepara()
     {
-        ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
-        ASSERT_TRUE(prueba_lee_obra(EJEMPLO));
-        if (vdefObra.datosRes.series_perfiles == NULL || arr_GetNumElementos(vdefObra.datosRes.series_perfiles) == 0)
-            bibperf_series_obra(&vdefObra.datosRes.series_perfiles, NULL, NULL, NULL);
-        array_t *series = vdefObra.datosRes.series_perfiles;
-        int indice_serie = -1;
-        for (uint32_t s = 0; series != NULL && s < arr_GetNumElementos(series); s++)
-            if (std::string(((const serie_t *)arr_GetPuntero(series, s))->nombre) == "HEB") indice_serie = (int)s;
-        for (uint16_t i = 0; i < vdefObra.numPilares && pilar < 0; i++) {
-            double px = 0, py = 0;
-            cota_xy_punto(vdefObra.pilar[i].punto, &vdefObra.puntos->PunBase, &px, &py);
-            if (std::fabs(px - X_P2) < 1e-6 && std::fabs(py - Y_FILA_1) < 1e-6) pilar = i;
-        }
-        ASSERT_GE(indice_serie, 0) << "no HEB series in the current library";
-        ASSERT_GE(pilar, 0);
+        array_t *series = NULL;
+        p2_de_acero(&series);
+        if (HasFatalFailure()) return;
         pilar_t &p = vdefObra.pilar[pilar];
-        for (uint16_t k = 0; k < p.numPlantas; k++) {
-            descpiez_libera(p.planta[k].pieza, series);
-            p.planta[k].pieza = prueba_pieza_acero(series, (uint16_t)indice_serie, 0);
-        }
         placa_t *pl = datancl_crea_placa_por_defecto();
         ASSERT_GT(acerolam_num_aceros_pernos(), 1u);
         pl->indice_acero_pernos = (uint16_t)(acerolam_num_aceros_pernos() - 1);
