@@ -12,18 +12,10 @@
 #include "cplano.h"
 #include "formato.h"
 #include "fz_gancho.h"
+#include "fz_flujo.h"
 #include "tablaray.h"
 
 namespace {
-
-FILE *flujo(const std::string &texto)
-{
-    FILE *f = tmpfile();
-    if (f == NULL) return NULL;
-    fwrite(texto.data(), 1, texto.size(), f);
-    rewind(f);
-    return f;
-}
 
 struct datos_t {
     tablarray_t *tablas;
@@ -35,7 +27,7 @@ const datos_t &datos()
     static datos_t d = [] {
         datos_t r;
         r.tablas = tablarray_crea();
-        FILE *f = flujo("10\t1\t1\t0.5\t0.2\t1\t0.5\t0.4\t\nCAB.FPL\t\nSEP.FPL\t\nCIE.FPL\t\nPIE.FPL\t\n");
+        FILE *f = fz_flujo("10\t1\t1\t0.5\t0.2\t1\t0.5\t0.4\t\nCAB.FPL\t\nSEP.FPL\t\nCIE.FPL\t\nPIE.FPL\t\n");
         ctxt_t t;
         if (f == NULL || !ctxt_abre(&t, f, "DIBUJOS.LST") || !tablarray_anyade(r.tablas, 1, &t)) abort();
         ctxt_cierra(&t);
@@ -52,7 +44,7 @@ const datos_t &datos()
 
 cplano_t *lee(const std::string &texto)
 {
-    FILE *f = flujo(texto);
+    FILE *f = fz_flujo(texto);
     if (f == NULL) return NULL;
     ctxt_t t;
     cplano_t *p = cplano_crea_vacio();
@@ -68,15 +60,7 @@ cplano_t *lee(const std::string &texto)
 
 std::string graba(const cplano_t *p)
 {
-    std::string s;
-    FILE *f = tmpfile();
-    if (f == NULL) return s;
-    if (!cplano_graba(p, f)) abort();   // what was read can be written
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    fclose(f);
-    return s;
+    return fz_escrito([&](FILE *f) { return cplano_graba(p, f) != FALSO; });
 }
 
 }   // namespace

@@ -13,19 +13,11 @@
 #include "comptxt.h"
 #include "formato.h"
 #include "fz_gancho.h"
+#include "fz_flujo.h"
 #include "planarray.h"
 #include "tablaray.h"
 
 namespace {
-
-FILE *flujo(const std::string &texto)
-{
-    FILE *f = tmpfile();
-    if (f == NULL) return NULL;
-    fwrite(texto.data(), 1, texto.size(), f);
-    rewind(f);
-    return f;
-}
 
 struct datos_t {
     tablarray_t *tablas;
@@ -39,7 +31,7 @@ const datos_t &datos()
     static datos_t d = [] {
         datos_t r;
         r.tablas = tablarray_crea();
-        FILE *f = flujo("10\t1\t1\t0.5\t0.2\t1\t0.5\t0.4\t\nCAB.FPL\t\nSEP.FPL\t\nCIE.FPL\t\nPIE.FPL\t\n");
+        FILE *f = fz_flujo("10\t1\t1\t0.5\t0.2\t1\t0.5\t0.4\t\nCAB.FPL\t\nSEP.FPL\t\nCIE.FPL\t\nPIE.FPL\t\n");
         ctxt_t t;
         if (f == NULL || !ctxt_abre(&t, f, "DIBUJOS.LST") || !tablarray_anyade(r.tablas, 1, &t)) abort();
         ctxt_cierra(&t);
@@ -58,7 +50,7 @@ const datos_t &datos()
 
 planarray_t *lee(const std::string &texto)
 {
-    FILE *f = flujo(texto);
+    FILE *f = fz_flujo(texto);
     if (f == NULL) return NULL;
     ctxt_t t;
     planarray_t *a = planarray_crea();
@@ -77,16 +69,8 @@ planarray_t *lee(const std::string &texto)
 
 std::string graba(planarray_t *a)
 {
-    std::string s;
-    FILE *f = tmpfile();
-    if (f == NULL) return s;
     const datos_t &d = datos();
-    if (!planarray_graba(a, f, d.formatos, d.falsos)) abort();   // what was read can be written
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    fclose(f);
-    return s;
+    return fz_escrito([&](FILE *f) { return planarray_graba(a, f, d.formatos, d.falsos) != FALSO; });
 }
 
 }   // namespace

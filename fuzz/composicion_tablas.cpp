@@ -14,38 +14,25 @@
 
 #include "comptxt.h"
 #include "fz_gancho.h"
+#include "fz_flujo.h"
 #include "tablapl2.h"
 #include "tablaray.h"
 
 namespace {
 
-FILE *flujo(const std::string &texto)
-{
-    FILE *f = tmpfile();
-    if (f == NULL) return NULL;
-    fwrite(texto.data(), 1, texto.size(), f);
-    rewind(f);
-    return f;
-}
-
 std::string graba(const array_t *columnas)
 {
-    std::string s;
-    FILE *f = tmpfile();
-    if (f == NULL) return s;
-    tablas_graba(columnas, f);
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    fclose(f);
-    return s;
+    return fz_escrito([&](FILE *f) {
+        tablas_graba(columnas, f);
+        return true;
+    });
 }
 
 // Reads a count line and that many columns; the columns or NULL.
 array_t *lee_columnas(const std::string &texto, const tablarray_t *tablas, bool *leidas)
 {
     *leidas = false;
-    FILE *f = flujo(texto);
+    FILE *f = fz_flujo(texto);
     if (f == NULL) return NULL;
     ctxt_t t;
     array_t *columnas = NULL;
@@ -61,7 +48,7 @@ void columnas_de_hoja(const std::string &texto)
 {
     static tablarray_t *tablas = [] {
         tablarray_t *a = tablarray_crea();
-        FILE *f = flujo("5\t2\t1\t0.5\t0.5\t0.2\t1\t0.25\t0.4\t\nA0\t\nA1\t\nAS\t\nAC\t\nAP\t\n"
+        FILE *f = fz_flujo("5\t2\t1\t0.5\t0.5\t0.2\t1\t0.25\t0.4\t\nA0\t\nA1\t\nAS\t\nAC\t\nAP\t\n"
                         "3\t1\t1\t0.5\t0.2\t1\t0.3\t0.4\t\nB0\t\nBS\t\nBC\t\nBP\t\n");
         ctxt_t t;
         if (f == NULL || !ctxt_abre(&t, f, "DIBUJOS.LST") || !tablarray_anyade(a, 2, &t)) abort();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fz_flujo.h"
 #include "comptxt.h"
 #include "dibufil2.h"
 #include "dibujos.h"
@@ -17,25 +18,18 @@ namespace {
 
 template <typename T> std::string graba(const T *r, void (*grabador)(const T *, FILE *))
 {
-    std::string s;
-    FILE *f = tmpfile();
-    if (f == NULL) return s;
-    grabador(r, f);
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF) s += (char)c;
-    fclose(f);
-    return s;
+    return fz_escrito([&](FILE *f) {
+        grabador(r, f);
+        return true;
+    });
 }
 
 // Reads the text with lector into a fresh record; the record or NULL.
 template <typename T, typename L>
 T *lee(const std::string &texto, T *(*crea)(void), void (*destruye)(T **), L lector)
 {
-    FILE *f = tmpfile();
+    FILE *f = fz_flujo(texto);
     if (f == NULL) return NULL;
-    fwrite(texto.data(), 1, texto.size(), f);
-    rewind(f);
     ctxt_t t;
     T *r = crea();
     if (!ctxt_abre(&t, f, "LUMBRA.EDI") || !lector(r, &t)) destruye(&r);
