@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +37,21 @@ struct Resultado {
     double razon = -1;
     int error = -1, pesima = -1;
 };
+
+// MV-103's buckling factor omega by its formula: k = pi^2 E / (fy lambda^2),
+// kp = (k + 1.3) / 2, omega = 1 / (kp - sqrt(kp^2 - k)), never below 1.
+inline double prueba_omega_mv103(double lambda, double E, double fy)
+{
+    const double PI = 3.14159265358979;
+    const double k = PI * PI * E / (fy * lambda * lambda), kp = (k + 1.3) / 2.0;
+    return std::max(1.0, 1.0 / (kp - std::sqrt(kp * kp - k)));
+}
+// The reduction of a critical stress above 0.8 fy.
+inline double prueba_phi_mv103(double sc, double fy)
+{
+    const double sp = 0.8 * fy;
+    return sc <= sp ? 1.0 : (sp + 0.2 * fy * (sc - sp) / sc) / sc;
+}
 
 // The rolled-steel code N for the test.
 template <int N> class ConNorma : public PruebaCajas {

@@ -25,18 +25,8 @@ using namespace prueba_acero;
 
 const double E = 2100000.0, G = 2100000.0 / 2.6, FY = 2600.0, PI = 3.14159265358979;
 
-// the hand form of omega: k = pi^2 E / (fy lambda^2), kp = (k + 1.3) / 2
-double omega(double lambda)
-{
-    const double k = PI * PI * E / (FY * lambda * lambda), kp = (k + 1.3) / 2.0;
-    return std::max(1.0, 1.0 / (kp - std::sqrt(kp * kp - k)));
-}
-// the hand form of the reduction of a critical stress above 0.8 fy
-double phi(double sc)
-{
-    const double sp = 0.8 * FY;
-    return sc <= sp ? 1.0 : (sp + 0.2 * FY * (sc - sp) / sc) / sc;
-}
+double omega(double lambda) { return prueba_omega_mv103(lambda, E, FY); }
+double phi(double sc) { return prueba_phi_mv103(sc, FY); }
 
 class Secciones : public prueba_acero::ConNorma<1> {
 protected:
