@@ -1,6 +1,6 @@
 #!/bin/sh
-# calculo.sh - build the optimised tree and calculate the example job, made
-# a job of one-way joist floors, headless, as a user starts the suite.
+# calculo.sh - build the optimised tree and calculate the shipped example
+# job whole, headless, as a user starts the suite.
 #
 #     tools/ejemplo/calculo.sh
 #
@@ -8,10 +8,8 @@
 # calculation needs) and lays a drive of its own for the run,
 # build/default/calculo (laid anew every run from the build's drive, its
 # programs linked to the build's; the user's drive of trabex.sh is not
-# touched).  On it the example job is made
-# the job every step of this version can take: its solid and waffle slabs
-# laid as one-way joist floors of its T30, its shear wall removed, its
-# modal seismic action kept (the test tree's variant maker, camino_prueba).
+# touched), with the example job as the suite ships it: four storeys, its
+# solid and waffle slabs, its shear wall.
 # Then the suite starts as a user starts it: GAVRIN maps the drive and
 # starts the launcher OSTRUM, which starts TRABEX on the job; TRABEX replays
 # the recorded session calculo.log kept with the program's tests
@@ -19,7 +17,9 @@
 # builder of programs/trabex/tests/camino_calculo_test.cpp, which checks
 # that the kept file is what it makes and replays it): the calculation row
 # of the floor mode's second menu, its first option; TRABEX hands the job
-# to the driver DRUMEL, which runs TAKRA, NOLTRA, GALEND, KIRVO and KONDRA,
+# and its list of slab meshes to the driver DRUMEL, which runs TAKRA, the
+# slab model DORVALE, NOLTRA, GALEND, the slab post-processing MARNEK, the
+# slab reinforcement VESTRIN, the punching check QUELLIN, KIRVO and KONDRA,
 # and TRABEX comes back on the calculated job and closes its window.
 #
 # Then it prints the driver's run record, where the result files went, and
@@ -27,13 +27,14 @@
 # runs are test runs (VELKTEST): a box a program shows is logged in
 # \usr\VELK\BRALDEN\MENSAJES.LST, which is printed when not empty.
 #
-# Exit code 0 when GAVRIN ends with 0 and every step ended with 0.
+# Exit code 0 when GAVRIN ends with 0 and every step ended with 0 (TAKRA
+# with its 11: the job has mesh slabs).
 set -e
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$raiz"
 
-# what the run starts: the suite's programs on the drive, the variant maker
-CALCULO_OBJETIVOS="trabex gavrin ostrum drumel takra noltra galend kirvo kondra velk_programas_unidad velk_obra_ejemplo camino_prueba"
+# what the run starts: the suite's programs on the drive
+CALCULO_OBJETIVOS="trabex gavrin ostrum drumel takra dorvale noltra galend marnek vestrin quellin kirvo kondra velk_programas_unidad velk_obra_ejemplo"
 
 registro=$(mktemp)
 trap 'rm -f "$registro"' EXIT
@@ -56,12 +57,7 @@ mkdir -p "$c/usr/VELK/win32"
 for p in build/default/unidad/C/usr/VELK/win32/*; do ln -s "$raiz/$p" "$c/usr/VELK/win32/${p##*/}"; done
 echo "drive: $unidad"
 obra='\USR\VELK\Q8W\DATOS\EJEMPLO.Q8E'
-if ! VELK_RAIZ="$unidad" ./build/default/programs/camino/camino_prueba "$obra" /VARIANTE:dinamico /SINPANTALLA >"$registro" 2>&1; then
-  cat "$registro" >&2
-  echo "calculo.sh: the one-way variant of the example job could not be made" >&2
-  exit 1
-fi
-echo "the job: $c/usr/VELK/Q8W/DATOS/EJEMPLO.Q8E (one-way joist floors, no shear wall, modal seismic action)"
+echo "the job: $c/usr/VELK/Q8W/DATOS/EJEMPLO.Q8E (as shipped: solid and waffle slabs, a shear wall)"
 
 # the last job, the session, the installation folder and the mapping tool
 printf '0\t; version\r\n%s\r\n' "$obra" > "$c/usr/VELK/Q8W/ENTPIL2.ULT"
@@ -95,5 +91,8 @@ tr -d '\r' < "$c/usr/VELK/FRONT/GALEND.LST" 2>/dev/null | sed 's/^/    /'
 
 [ "$codigo" -eq 0 ] || exit "$codigo"
 tr -d '\r' < "$c/usr/VELK/TEMPORAL/CALCULO.LOG" | grep -qx 'fin	0' || { echo "calculo.sh: the calculation did not end" >&2; exit 1; }
-tr -d '\r' < "$c/usr/VELK/TEMPORAL/CALCULO.LOG" | grep -v '^drumel$' | grep -qv '	0	*$' && { echo "calculo.sh: a step did not end with 0" >&2; exit 1; }
+# every step 0; TAKRA's 11 is its own "the job has mesh slabs", on which the
+# driver runs the slab steps
+tr -d '\r' < "$c/usr/VELK/TEMPORAL/CALCULO.LOG" | grep -v '^drumel$' | grep -v '^takra	11	*$' | grep -qv '	0	*$' &&
+  { echo "calculo.sh: a step did not end with 0" >&2; exit 1; }
 exit 0
