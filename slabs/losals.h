@@ -166,7 +166,10 @@ int lc_num_losas_de_calculo(uint32_t primera, uint32_t num, const char *seCalcul
 // Departure: a group, mesh, slab or node outside the header, or a record
 // past the file's end, was an assertion (a record read as zeros or
 // written beyond the end); here each answers FALSO with a report naming
-// the file, the mesh, the slab and the node.
+// the file, the mesh, the slab and the node.  A record written may lie
+// past the end (the post-processing step leaves LS.cua empty for the
+// reinforcement step to fill: refusing it stopped every full run); the
+// handle's length follows it, and a read past what is written is refused.
 // LS.des and LS.esf (3 doubles or 5 floats a record, NH records a block):
 // node r (counted from the mesh's first slab node) on floor planta of
 // absolute mesh malla, of group grupo, is block primerRegistroPlantasMalla

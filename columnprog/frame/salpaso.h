@@ -28,7 +28,9 @@
 // which abandons what was not committed.  Paths are the suite's (either
 // slash, drive-relative); temporary names are 8.3: the final base name and
 // the extension "~NN", NN the output's index: 00 to 99, then A0 to ZZ
-// (SP_MAX_SALIDAS outputs; a slab step writes three files a mesh).
+// (SP_MAX_SALIDAS outputs).  Departure: two decimal digits allowed 100
+// outputs, and the slab reinforcement, which writes three files a mesh,
+// refused a job of more than 32 meshes; the first hundred keep their names.
 #pragma once
 
 #include "plat_base.h"

@@ -36,6 +36,11 @@
 //     redraw;
 //   - the record of the current group is taken again from the shell after
 //     the groups were walked, instead of relying on the caller's.
+//   - the whole calculation writes the same two files (no writer of them
+//     stood on its road, so the slab steps after the solver found no mesh
+//     list); since nothing numbers a floor's meshes, each is numbered as
+//     the slab model forms them for that writing only, and the floors'
+//     mesh numbers and marks are put back as they were.
 // The editing states are ligulose.h's, the lines through columns
 // dlgigual.h's.
 #pragma once
