@@ -87,7 +87,9 @@ bool lee_celda(const lp_comprobacion_t *c, const std::vector<int32_t> &lista, da
     d->leida = true;
     for (int32_t k : lista) {
         const lp_nudo_malla_t &n = c->cuadricula->nudo[(size_t)k];
-        const uint64_t registro = (uint64_t)c->base + n.nudo;
+        // the base is stored less the mesh's limit nodes, modulo 2^32: the
+        // sum wraps back to the node's record
+        const uint64_t registro = (uint32_t)(c->base + n.nudo);
         double env[6], cua[4] = {0, 0, 0, 0};
         if (registro * 24 + 24 > UINT32_MAX || !lc_lee_floats(c->env, (uint32_t)(registro * 24), env, 6)) {
             lp_rechaza_etapa(ETAPA, n.x, n.y);

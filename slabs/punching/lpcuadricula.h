@@ -13,9 +13,11 @@
 // belongs to it when i < x <= i + 1 and j < y <= j + 1, and only a cell's
 // right and top lines are tested, so every crossing belongs to one cell.
 //
-// Records read per node: LS.env, 6 floats at (base + node) x 24, Qx and Qy
-// (t/m) the 5th and 6th; LS.cua, 4 floats at (base + node) x 16, the areas
-// x bottom, y bottom, x top, y top (cm2/m, top ones negative).
+// Records read per node (base + node taken modulo 2^32, as LS.pnz stores
+// the base less the mesh's limit nodes): LS.env, 6 floats at (base +
+// node) x 24, Qx and Qy (t/m) the 5th and 6th; LS.cua, 4 floats at (base +
+// node) x 16, the areas x bottom, y bottom, x top, y top (cm2/m, top ones
+// negative).
 //
 // Departures:
 //   - the resistance was (k rho + 1) times the stored 0.5 sqrt(fcd) in

@@ -282,7 +282,9 @@ BOOL Run::prepara_armado(const lp_losa_t &losa, const lp_base_t &base, lp_contor
         !lp_nudos_losa(ali, idx, (uint16_t)(cuentaMallas - 1), &losa.pnz, &nudos, &motivo))
         rechaza("Malla %d, losa %d: %s", malla, numLosa, cuentaMallas > datos.numMallas ? "fuera de la cabecera" : motivo);
     // Every node's record in LS.env and LS.cua, before any is read.
-    const uint64_t registros = (uint64_t)losa.pnz.primerRegistro + losa.pnz.finNudos;
+    // the base is stored less the mesh's limit nodes, modulo 2^32 (LS.pnz):
+    // the first mesh's is below 0, and the sum wraps back
+    const uint64_t registros = (uint32_t)(losa.pnz.primerRegistro + losa.pnz.finNudos);
     for (const lc_fichero_ls_t *f : {env, cua})
         if (registros * (f == env ? 24u : 16u) > f->longitud)
             rechaza("Malla %d, losa %d: %s tiene %u registros y la losa llega al %llu", malla, numLosa, f->ruta,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "armlosas.h"
+#include "datmater.h"
 #include "fpunz.h"
 #include "leyfich.h"
 #include "losaley.h"
@@ -22,6 +23,7 @@
 #include "prueba_ma.h"
 #include "prueba_pnz.h"
 #include "prueba_sesion.h"
+#include "tabarmlo.h"
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -694,4 +696,77 @@ TEST_F(QuellinReticular, SinLeyesLaLosaReticularSeQuedaComoEstaba)
     ASSERT_EQ(g.size(), 1u);
     ASSERT_EQ(g[0].size(), 1u);
     EXPECT_EQ(g[0][0].indDiam, 7);
+
 }
+
+
+// The same job under ACI 318-19 (code 6), the settings, the list and the
+// slab files saying so: the rib's concrete shear phi Vc = 0.75 x 0.17
+// sqrt(f'c) bw d (22.5.5.1, f'c of the code's first concrete), the run
+// between the law's interpolated crossings with it, Av / s = (Vu / phi -
+// Vc) / (fyt d) at the peak (22.5.8.5.3, fyt <= 420 MPa), the spacing d / 2
+// while Vs <= 0.33 sqrt(f'c) bw d (9.7.6.2.2), in whole centimetres and
+// lowered a centimetre at a time until a bar of the punching table
+// carries it, the bars centred on the run.
+TEST_F(QuellinReticular, NervioPorAciEnLaCorridaDelPrograma)
+{
+    internacional_t aci = Internacional;
+    aci.norma = NORMA_ACI;
+    conf_graba_internacional(&aci);
+    norma = NORMA_ACI;
+    obra_reticular(true);
+    std::string salida;
+    const Corrida k = corre_con_salida(&salida);
+    ASSERT_EQ(k.codigo, 0) << k.motivo << salida;
+    EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+
+    // the inputs: the code's materials, the waffle cover of its options,
+    // the punching table of the list (steel 0; indices 1 and 0)
+    dmater_lee_datmater(NORMA_ACI, 1);
+    const double aMpa = 9.80665 / 1000;   // t/m2 to N/mm2
+    const double fc = dmater_fck(0) * aMpa, fyt = std::min(dmater_fyk(0) * aMpa, 420.0);
+    const serie_diametros_t *serie = dmater_serie_diametros_acero(0);
+    ASSERT_NE(serie, nullptr);
+    ASSERT_GE(serie->numDiams, 2);
+    const double fi[2] = {serie->diam[1].diametro_mm, serie->diam[0].diametro_mm};
+    const uint8_t ind[2] = {1, 0};
+    tablaArm_t t{};
+    tabarmlo_inicializa(&t, NORMA_ACI);
+    tabarmlo_lee_opciones(&t, NORMA_ACI);
+    const double d = 0.30 - t.recub_reti[0] / 100;
+    tabarmlo_libera_tablas(&t);
+    ASSERT_GT(d, 0.2);
+    const double KN = 9.80665, bw = 0.12, phi = 0.75;
+    const double Vc = 0.17 * std::sqrt(fc) * bw * d * 1000;   // kN
+    // the law, t at 0.5 m steps
+    const double V[] = {1, 2, 4, 5, 4, 2, 1};
+    ASSERT_LT(V[0] * KN, phi * Vc);
+    ASSERT_GT(V[3] * KN, phi * Vc);
+    double x0 = 0;
+    for (int i = 0; i < 3; i++)
+        if (V[i] * KN <= phi * Vc && V[i + 1] * KN > phi * Vc)
+            x0 = 0.5 * i + 0.5 * (phi * Vc - V[i] * KN) / ((V[i + 1] - V[i]) * KN);
+    const double x1 = 3.0 - x0;   // the law is symmetric about 1.5
+    const double Vs = 5 * KN / phi - Vc;
+    ASSERT_LE(Vs, 0.33 * std::sqrt(fc) * bw * d * 1000) << "d / 2 governs";
+    const double As = Vs / (fyt * 1000 * d);   // m2/m
+    double s = std::floor(100 * d / 2 + 1e-9) / 100;
+    int elegido = -1;
+    for (; s >= 0.03 && elegido < 0; s -= 0.01)
+        for (int i = 0; i < 2 && elegido < 0; i++)
+            if (M_PI * fi[i] * fi[i] / 4 * 1e-6 >= As * s) elegido = i;
+    s += 0.01;
+    ASSERT_GE(elegido, 0);
+    const std::vector<std::vector<Barra>> g = grupos_losa(2);
+    ASSERT_EQ(g.size(), 1u);
+    const int nb = (int)std::floor((x1 - x0) / s + 0.99);
+    ASSERT_EQ((int)g[0].size(), nb) << "f'c " << fc << " fyt " << fyt << " d " << d << " s " << s;
+    for (size_t i = 0; i < g[0].size(); i++) {
+        EXPECT_EQ(g[0][i].indDiam, ind[elegido]);
+        EXPECT_NEAR(g[0][i].x, 1.5 + ((double)i - (nb - 1) / 2.0) * s, 1e-5);
+        EXPECT_NEAR(g[0][i].y, 3.0, 1e-6);
+    }
+    // the bars carry the need by area
+    EXPECT_GE(M_PI * fi[elegido] * fi[elegido] / 4 * 1e-6, As * s);
+}
+

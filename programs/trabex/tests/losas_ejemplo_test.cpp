@@ -381,10 +381,15 @@ TEST_F(LosasEjemplo, LasBarrasDeLosNerviosDelReticularCubrenSuBanda)
     const double fcd = fck / 1.5, fyd = fyk / 1.15;
     const serie_diametros_t *serie = dmater_serie_diametros_acero(vdef_indice_acero_losas(1, 'I'));
     ASSERT_NE(serie, nullptr);
+    // the ribs along X, then those along Y: the bottom quantity and the
+    // sagging moment of each direction
+    for (const char HoV : {'H', 'V'}) {
+    SCOPED_TRACE(HoV);
+    const int q = HoV == 'H' ? 0 : 1;
     lc_geometria_t g;
-    const std::vector<Alineacion> al = alineaciones(1, 'H', &g);
+    const std::vector<Alineacion> al = alineaciones(1, HoV, &g);
     ASSERT_EQ(g.Reti_o_Losa, 'R');
-    const std::vector<std::vector<BarraCara>> barras = barras_cara(2, 'H', 'I', serie);
+    const std::vector<std::vector<BarraCara>> barras = barras_cara(2, HoV, 'I', serie);
     ASSERT_EQ(barras.size(), al.size());
     // the ribs: the alignments with bottom bars, three grid steps apart
     std::vector<size_t> nervios;
@@ -392,7 +397,7 @@ TEST_F(LosasEjemplo, LasBarrasDeLosNerviosDelReticularCubrenSuBanda)
         if (!barras[j].empty()) nervios.push_back(j);
     ASSERT_GE(nervios.size(), 3u);
     for (size_t k = 1; k < nervios.size(); k++) EXPECT_EQ(nervios[k] - nervios[k - 1], 3u);
-    const double sep = 3.0 * g.deltaY;   // m between ribs
+    const double sep = 3.0 * (HoV == 'H' ? g.deltaY : g.deltaX);   // m between ribs
     EXPECT_NEAR(sep, 0.80, 1e-6);
     // the band of rib j at abscissa s: the mean of value v over the rib's
     // alignment and its two neighbours
@@ -404,8 +409,8 @@ TEST_F(LosasEjemplo, LasBarrasDeLosNerviosDelReticularCubrenSuBanda)
                 if (std::fabs(o.s - s) < 1e-3) A += v(o), n++;
         return n > 0 ? A / n : 0.0;
     };
-    auto momento = [](const NudoAlineacion &o) { return std::max(0.0, o.M[0]); };
-    auto cuantia = [](const NudoAlineacion &o) { return o.A[0]; };
+    auto momento = [q](const NudoAlineacion &o) { return std::max(0.0, o.M[q]); };
+    auto cuantia = [q](const NudoAlineacion &o) { return o.A[q]; };
     auto area_nervio = [](const BarraCara &b) { return b.cada * M_PI * b.fi * b.fi / 400.0; };   // cm2
 
     // the rib and abscissa of the largest band moment
@@ -414,7 +419,7 @@ TEST_F(LosasEjemplo, LasBarrasDeLosNerviosDelReticularCubrenSuBanda)
     for (size_t j : nervios)
         for (const NudoAlineacion &k : al[j].nudos)
             if (banda(j, k.s, momento) > Mmax) Mmax = banda(j, k.s, momento), ja = j, sa = k.s;
-    ASSERT_GT(Mmax, 0.3) << "the waffle sags between its supports";
+    ASSERT_GT(Mmax, HoV == 'H' ? 0.3 : 0.1) << "the waffle sags between its supports";
     const double Md = Mmax * sep * 1e5;   // kp cm on the rib
     // the block on the flange's width b = sep (the compressed depth stays
     // within the 5 cm top slab at this moment)
@@ -430,7 +435,10 @@ TEST_F(LosasEjemplo, LasBarrasDeLosNerviosDelReticularCubrenSuBanda)
                  std::to_string(Mmax) + " t m/m, a mano " + std::to_string(A3) + " a " + std::to_string(A5) +
                  " cm2 el nervio, LS.cua " + std::to_string(cua));
     EXPECT_GE(cua, 0.98 * A3);
-    EXPECT_LE(cua, 1.02 * A5);
+    // along Y the slab options may raise the quantity towards the same
+    // face's X one, never past it (as every node's four quantities show)
+    const double otra = HoV == 'V' ? banda(ja, sa, [](const NudoAlineacion &o) { return o.A[0]; }) * sep : 0.0;
+    EXPECT_LE(cua, std::max(1.02 * A5, otra + 1e-9));
     double cubre = 0;
     for (const BarraCara &b : barras[ja])
         if (b.s1 <= sa + 1e-6 && sa <= b.s2 + 1e-6) cubre += area_nervio(b);
@@ -471,6 +479,7 @@ TEST_F(LosasEjemplo, LasBarrasDeLosNerviosDelReticularCubrenSuBanda)
     }
     EXPECT_EQ(malos, "");
     EXPECT_GT(comprobados, 50);
+    }
 }
 
 }  // namespace

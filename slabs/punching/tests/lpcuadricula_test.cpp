@@ -210,6 +210,43 @@ TEST_F(Cuadricula, ColumnaInteriorAlPerimetroCritico)
     lp_libera_cuadricula(g);
 }
 
+// The first mesh's base is stored less its limit nodes, modulo 2^32, and
+// its slab nodes are counted from the first limit node: base + node wraps
+// back to the node's record.  Read as a 64-bit sum it ran past the files
+// and refused the slab.
+TEST_F(Cuadricula, LaBaseDeLaPrimeraMallaDaLaVueltaAlSumarleElNudo)
+{
+    const double areas[4] = {20, 20, -30, -40};
+    escribe([](double x, double, double *qx, double *qy) { *qx = 3 + 0.1 * x, *qy = 4; }, areas, BASE + nudos_.size());
+    const uint32_t limites = 40;   // more than BASE: the stored base is below 0
+    std::vector<lp_nudo_malla_t> contados = nudos_;
+    for (lp_nudo_malla_t &n : contados) n.nudo += limites;
+    lp_cuadricula_t *g = lp_crea_cuadricula(0, 0, N - 1, N - 1, nudos_.data(), nudos_.size());
+    lp_cuadricula_t *h = lp_crea_cuadricula(0, 0, N - 1, N - 1, contados.data(), contados.size());
+    ASSERT_TRUE(g && h);
+    lp_contornos_t *s = contorno({{6, 6}, {6, 10}, {10, 10}, {10, 6}}, 'C');
+    lp_contornos_t *t = contorno({{6, 6}, {6, 10}, {10, 10}, {10, 6}}, 'C');
+    lp_comprobacion_t c = comprobacion(g, 0.21), e = comprobacion(h, 0.21);
+    e.base = (uint32_t)(BASE - limites);
+    const int cortes = lp_comprueba_contornos(s, &c);
+    ASSERT_GT(cortes, 0);
+    ASSERT_EQ(lp_comprueba_contornos(t, &e), cortes);
+    for (int p = 0; p < s->contorno[0].numPuntos; p++) {
+        ASSERT_EQ(s->contorno[0].punto[p].numCortes, t->contorno[0].punto[p].numCortes);
+        for (int n = 0; n < s->contorno[0].punto[p].numCortes; n++) {
+            // the cut record is packed: its fields copied out before compared
+            const double qa = s->contorno[0].punto[p].corte[n].cortante, qb = t->contorno[0].punto[p].corte[n].cortante;
+            const double fa = s->contorno[0].punto[p].corte[n].factor, fb = t->contorno[0].punto[p].corte[n].factor;
+            EXPECT_EQ(qa, qb);
+            EXPECT_EQ(fa, fb);
+        }
+    }
+    lp_libera_contornos(s);
+    lp_libera_contornos(t);
+    lp_libera_cuadricula(g);
+    lp_libera_cuadricula(h);
+}
+
 TEST_F(Cuadricula, UnCortePorCadaCruceDeLinea)
 {
     const double areas[4] = {0, 0, 0, 0};

@@ -1,0 +1,221 @@
+// The punching check of a flat slab on an interior column, on a job made
+// from nothing in TRABEX and calculated through the launcher: nine columns
+// of 0.30 x 0.30 m on a 4 m grid, in each group only the edge beams column
+// to column, so the middle column P5 at (4, 4) carries the 25 cm solid
+// slab alone; two groups (two floors, then the roof), the groups' own dead
+// and live loads.  The road runs every slab step, the punching step
+// included, and the punching at P5 is checked by hand from the result
+// files.
+//
+// Hand figures, EHE-08 (N, mm):
+//   - Fsd, the slab's reaction at P5 on each floor, from the solver's column
+//     forces (EHP): the axial force at the top of the storey below less that
+//     at the foot of the storey above (at the roof, the top of the last
+//     storey), combined 1.35 G + 1.5 Q;
+//   - 46.3: tau_sd = beta Fsd / (u1 d), beta 1.15 for an interior column,
+//     u1 at 2d from the faces, 4 c + 4 pi d; the least resistance whatever
+//     the ratio, tau_rd,min = 0.075 / 1.5 xi^(3/2) fcv^(1/2), xi = 1 +
+//     sqrt(200 / d) <= 2, fcv = fck;
+//   - the effective depth is the slab's less its cover and a bar, which the
+//     result files do not hold: d is taken over 0.20 .. 0.22 m, the stress
+//     at the least d and the resistance at the largest.
+// Where the stress stays under that least resistance the code wants no
+// punching reinforcement: the punching step lays none and says nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datmater.h"
+#include "esfpil.h"
+#include "fpunz.h"
+#include "obtramo.h"
+#include "velkfrnt.h"
+#include "velkio.h"
+#include "lcpnz.h"
+#include "losals.h"
+#include "plat_proceso.h"
+#include "sesion_obra_nueva.h"
+#include "obcmb.h"
+#include "vdefobra.h"
+
+namespace {
+
+class PunzInterior : public TrabexEdificioNuevo {
+protected:
+    static GuionSesion edificio()
+    {
+        const int16_t D = DGDATGEN_DIALOGO;
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(0, 234).clic_item(1111, 8);
+        g.teclas_item(D, 5, "nueva").teclas_item(D, 7, "losa sobre pilares");
+        g.clic_item(D, 52).clic_item(3000, 19).elige_popup(3000, 2, 1).clic_aceptar(3000);
+        g.clic_aceptar(D);
+        inserta_grupo(g, false, 2, "3.2");
+        inserta_grupo(g, true, 1, "3");
+        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
+        for (double y : {0.0, 4.0, 8.0})
+            for (double x : {0.0, 4.0, 8.0}) g.clic_en_planta(x, y);
+        g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109).clic_aceptar(-1);
+        g.registro(en_menu(0)).menu(30, 745);
+        g.ventana(-1.0, -1.0, 15.0, 17.0, 30.0).zona(0, 16);
+        const int16_t P = 4000;
+        for (int k = 0; k < 2; k++) {
+            if (k == 0) g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+            // the edge beams only: the middle column carries the slab alone
+            for (double x : {0.0, 4.0})
+                for (double y : {0.0, 8.0})
+                    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(x, y).clic_en_planta(x + 4.0, y);
+            for (double x : {0.0, 8.0})
+                for (double y : {0.0, 4.0})
+                    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(x, y).clic_en_planta(x, y + 4.0);
+            g.registro(en_menu(0)).menu(23, 17).clic_item(P, 5).clic_item(P, 35);
+            g.tecla_item(P, 35, PLAT_VK_END);
+            for (int i = 0; i < 6; i++) g.tecla_item(P, 35, PLAT_VK_BACK);
+            g.teclas_item(P, 35, "25").clic_aceptar(P);
+            g.clic_en_planta(2.0, 2.0).clic_en_planta(2.0, 0.2);
+            anula_en(g, 2.0, 2.0);
+            g.registro(en_menu(1)).menu(3, 34);
+            if (k == 0) cambia_de_grupo(g, 0);
+        }
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+    ResultadoSesion calcula(const char *ventanas)
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 0).clic_punto(1.5, 1.25);
+        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 3);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
+                                       {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
+                                        "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
+                                       {ERRORES, MENSAJES}, ventanas);
+    }
+    std::string registro() const
+    {
+        std::string r;
+        for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
+            if (c != '\r') r += c == '\n' ? '/' : c == '\t' ? ',' : c;
+        return r;
+    }
+};
+
+// The slab model writes P5's outline as the slab's one support; by hand
+// its punching stress stays under the code's least resistance on every
+// floor, and the punching step writes both slabs with nothing laid.  The
+// first mesh's node records are counted from below its limit nodes (LS.pnz
+// stores the base modulo 2^32): the step reads them there, and does not
+// refuse the job.
+TEST_P(PunzInterior, LaLosaSobreUnPilarInteriorSeCompruebaAPunzonamientoComoAMano)
+{
+    VENTANAS_DE_SESION(GetParam());
+    ResultadoSesion r = corre(edificio(), GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    ResultadoSesion c = calcula(GetParam());
+    EXPECT_EQ(c.codigo, 0) << c.ficheros[ERRORES] << c.ficheros[MENSAJES];
+    ASSERT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
+                          "/kondra,0,/fin,0/")
+        << c.ficheros[ERRORES] << c.ficheros[MENSAJES];
+    EXPECT_EQ(c.ficheros[MENSAJES].find("punzonamiento"), std::string::npos) << c.ficheros[MENSAJES];
+
+    // LS.pnz: a slab a mesh (group 1's floors, the roof), each with its
+    // outer edge and P5's outline, 0.30 m square about (4, 4)
+    lc_fichero_ls_t *f = lc_abre_fichero_ls(NUEVA, "pnz", "rb");
+    ASSERT_NE(f, nullptr);
+    uint32_t pos = 0;
+    lc_pnz_cabecera_t cab{};
+    ASSERT_TRUE(lc_lee_pnz_cabecera(f, &pos, &cab));
+    std::vector<lc_pnz_losa_t> losas;
+    for (char k = lc_lee_pnz_registro(f, &pos); k == 'M' || k == 'L'; k = lc_lee_pnz_registro(f, &pos)) {
+        if (k == 'M') {
+            uint16_t grupo = 0;
+            ASSERT_TRUE(lc_lee_pnz_malla(f, &pos, &grupo));
+            continue;
+        }
+        losas.emplace_back();
+        ASSERT_TRUE(lc_lee_pnz_losa(f, &pos, &losas.back()));
+    }
+    lc_cierra_fichero_ls(f);
+    ASSERT_EQ(losas.size(), 2u);
+    double fck = 0;
+    for (const lc_pnz_losa_t &l : losas) {
+        SCOPED_TRACE(l.numLosa);
+        EXPECT_NEAR(l.canto, 0.25, 1e-9);
+        ASSERT_EQ(l.contornos.size(), 2u) << "the outer edge and the middle column";
+        const auto &p = l.contornos[1];
+        ASSERT_EQ(p.size(), 4u);
+        for (const lc_pnz_punto_t &q : p) {
+            EXPECT_NEAR(std::fabs(q.x - 4.0), 0.15, 1e-6);
+            EXPECT_NEAR(std::fabs(q.y - 4.0), 0.15, 1e-6);
+        }
+        fck = 1.5 * lc_pnz_fcd(&l) * 9.80665 / 1000;   // t/m2 to N/mm2
+    }
+    EXPECT_NEAR(fck, 25, 0.1) << "HA-25";
+
+    // Fsd of each floor from the solver's forces of P5
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(NUEVA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    ASSERT_TRUE(vdefObra.calculada);
+    const uint16_t nh = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+    ASSERT_EQ(nh, 2) << "the dead load and the live load";
+    ASSERT_EQ(vdefObra.numPilares, 9);
+    const pilar_t *p5 = &vdefObra.pilar[4];
+    EXPECT_STREQ(p5->ref, "P5");
+    ASSERT_EQ(obtramo_num_tramos(p5), 3);
+    // N of each hypothesis at the foot [0] and the top [1] of each storey
+    double N[3][2][2] = {};
+    FILE *e = esfpil_abre_fichero_esfuerzos(vdefObra.nombre);
+    ASSERT_NE(e, nullptr);
+    for (uint16_t t = 0; t < 3; t++) {
+        const calc_tramo_t *ct = obtramo_calculo(p5, t);
+        ASSERT_NE(ct, nullptr);
+        std::vector<double> v(6u * nh);
+        for (int extremo = 0; extremo < 2; extremo++) {
+            const uint16_t punto = extremo == 0 ? 0 : (uint16_t)(ct->numPuntosEsf - 1);
+            ASSERT_TRUE(fr_lee_valores_punto(nh, punto, 6, ct->numPuntosEsf, ct->posEsfuerzos, v.data(), e));
+            N[t][extremo][0] = v[0], N[t][extremo][1] = v[6];
+        }
+    }
+    lc_fclose(e);
+    obra_libera(&vdefObra);
+    const double c1 = 300, dMenor = 200, dMayor = 220;   // mm
+    const double xi = std::min(2.0, 1 + std::sqrt(200 / dMayor));
+    const double tauMin = 0.075 / 1.5 * std::pow(xi, 1.5) * std::sqrt(fck);
+    const double u1 = 4 * c1 + 4 * M_PI * dMenor;
+    for (int planta = 0; planta < 3; planta++) {
+        SCOPED_TRACE(planta);
+        double F[2];
+        for (int h = 0; h < 2; h++) F[h] = N[planta][1][h] - (planta < 2 ? N[planta + 1][0][h] : 0);
+        // the floor carries a share of its loads: the live load of the
+        // group, 0.2 t/m2, over about a quarter of the 8 m x 8 m slab
+        EXPECT_GT(F[1], 0.2 * 16 * 0.8);
+        EXPECT_LT(F[1], 0.2 * 16 * 1.5);
+        const double Fsd = (1.35 * F[0] + 1.5 * F[1]) * 9806.65;   // t to N
+        const double tau = 1.15 * Fsd / (u1 * dMenor);
+        EXPECT_LT(tau, tauMin) << "Fsd " << Fsd / 1000 << " kN";
+    }
+    // so nothing is laid: both slabs written, with no group
+    int n = 0;
+    ASSERT_TRUE(fpunz_abre_fichero(NUEVA, &n, 'L'));
+    EXPECT_EQ(n, 2);
+    for (int k = 1; k <= n; k++) {
+        int grupos = -1;
+        EXPECT_TRUE(fpunz_selecciona_losa(k, 'L', &grupos)) << k;
+        EXPECT_EQ(grupos, 0) << k;
+    }
+    fpunz_cierra_fichero();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, PunzInterior, ::testing::Values("headless"));
+
+}   // namespace
