@@ -343,6 +343,9 @@ int ley_final_reticular(const leyes_t *w, const lo_malla_t *m, const rp_minimos_
     if (propia == NULL || propia->alin < 0 || propia->trozo.empty()) return VS_BIEN;
     const final_t f{m, (uint16_t)propia->alin};
     if (!(s > 0.0)) return f.rechaza("paso de la malla nulo", 0, "");
+    // a rib carries the band between it and its neighbour ribs, three grid
+    // steps wide: its alignment's values a metre stand for the band
+    const double banda = 3.0 * s;
     auto de = [&](const double (*b)[2], int32_t losa, int cara) -> double {
         return b != NULL && losa >= 0 && losa < m->numDeLosas && calculada(m, (uint16_t)losa) ? b[losa][cara] : 0.0;
     };
@@ -383,7 +386,7 @@ int ley_final_reticular(const leyes_t *w, const lo_malla_t *m, const rp_minimos_
             // a rib's base a metre: its slab's bars a rib, and half the own base
             // of a drop panel at the alignment on either side of it
             auto base_nervio = [&](int16_t sLosa, int16_t antes, int16_t despues, int cara) {
-                return (de(baseNervio, sLosa, cara) + de(baseAbaco, antes, cara) + de(baseAbaco, despues, cara)) / s;
+                return (de(baseNervio, sLosa, cara) + de(baseAbaco, antes, cara) + de(baseAbaco, despues, cara)) / banda;
             };
             rp_vecinos_t v{};
             v.p = 1;
@@ -407,9 +410,9 @@ int ley_final_reticular(const leyes_t *w, const lo_malla_t *m, const rp_minimos_
             for (int k = 0; k < 3; k++)
                 p->losaIzq[k] = losa[0][k] >= 0 ? (uint16_t)losa[0][k] : LC_SIN_LOSA,
                 p->losaDer[k] = losa[1][k] >= 0 ? (uint16_t)losa[1][k] : LC_SIN_LOSA;
-            // quantities a rib
-            p->cuanPos = (float)(p->cuanPos * s), p->cuanNeg = (float)(p->cuanNeg * s);
-            p->cortanteAbs = (float)(p->cortanteAbs * s);
+            // quantities a rib, over its band
+            p->cuanPos = (float)(p->cuanPos * banda), p->cuanNeg = (float)(p->cuanNeg * banda);
+            p->cortanteAbs = (float)(p->cortanteAbs * banda);
         }
         if (np < 3) return f.rechaza("tramo de menos de tres puntos", np > 0 ? o.punto[0].abscisa : 0, "");
         if (o.punto[np - 1].IniContFin != 'L')
