@@ -156,13 +156,17 @@ const ley_org_t *leyes_en(const leyes_t *w, int k)
     return &w->leyes[(size_t)j];
 }
 
+static unsigned long s_construidas = 0;   // source laws built since the program started
+
+unsigned long leyes_construidas_total(void) { return s_construidas; }
+
 static int construye(leyes_t *w, int j, int32_t alin, const lo_malla_t *m)
 {
     ley_org_t *l = &w->leyes[(size_t)j];
     ley_org_libera(l);
     const int32_t e = alin - w->numLeyesLlevar + j;
     if (e < 0 || e >= m->numAlins) return VS_BIEN;
-    w->construidas++;
+    w->construidas++, s_construidas++;
     return ley_org_construye((uint16_t)e, m, l);
 }
 

@@ -130,6 +130,9 @@ int leyes_desplaza(leyes_t *w, uint16_t alin, const lo_malla_t *malla);
 const ley_org_t *leyes_en(const leyes_t *w, int k);
 // Frees every law; the window stays for another direction.
 void leyes_vacia(leyes_t *w);
+// Source laws built by every window since the program started (for the
+// benchmarks: the window slides, so each law is built once a direction).
+unsigned long leyes_construidas_total(void);
 
 /* ------------------------------------------------------------ the final law of a solid mesh */
 // The final law of the window's alignment (the window slid to it) in a
