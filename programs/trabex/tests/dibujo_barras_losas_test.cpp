@@ -59,9 +59,10 @@ protected:
             << r.ficheros[MENSAJES];
     }
 
-    // TRABEX on the job's group `grupo` with the view options set from the
-    // first menu (items of dialog 267 clicked in order), the plan's picture
-    // kept.
+    // TRABEX on the job's group `grupo` with the view options changed from
+    // the first menu (check boxes of dialog 267 clicked in order; the
+    // program keeps them in its configuration for the next run), the
+    // plan's picture kept.
     ResultadoSesion vista(int grupo, const std::vector<int> &items)
     {
         GuionSesion g;
@@ -136,7 +137,7 @@ TEST_F(DibujoBarrasLosas, LasBarrasSuperioresDelCalculoSeDibujanDondeLasPoneSuFi
     ResultadoSesion con = vista(2, {1, 6, 7});   // base labels off, bottom off, top on
     ASSERT_EQ(con.codigo, 0) << con.ficheros[ERRORES] << con.ficheros[MENSAJES];
     CapturaPlano a(con);
-    ResultadoSesion sin = vista(2, {1, 6, 7, 4});   // and the longitudinal bars off
+    ResultadoSesion sin = vista(2, {4});   // the options kept, and the longitudinal bars off
     ASSERT_EQ(sin.codigo, 0) << sin.ficheros[ERRORES] << sin.ficheros[MENSAJES];
     CapturaPlano b(sin);
     ASSERT_TRUE(a.leida() && b.leida());
