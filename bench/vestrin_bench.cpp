@@ -9,8 +9,8 @@
 // alignment are printed beside the time and must not grow with them.
 // Aims (optimised build, one core): under 30 s for the 20 storeys, linear
 // in the storeys; passes and visits bounded.
-// Measured here (optimised, one core of a shared machine): 1047, 1089 and
-// 1072 ms a storey at 5, 10 and 20 storeys (21.4 s for the 20 storeys,
+// Measured here (optimised, one core of a shared machine): 967, 981 and
+// 1029 ms a storey at 5, 10 and 20 storeys (20.6 s for the 20 storeys,
 // 19,200 stretches), 2.56 passes a stretch and 2.13 visits of the
 // unification an alignment at every size.
 #include <cstdio>

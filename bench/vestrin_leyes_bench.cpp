@@ -10,11 +10,11 @@
 // source law is built once a direction.
 // Aims (optimised build, one core): under 8 s for the 20 storeys, linear
 // in the storeys; one source law built an alignment.
-// Measured here (optimised, one core of a shared machine): 597, 595 and
-// 609 ms a storey at 5, 10 and 20 storeys, 12.2 s for the 20 storeys, over
-// the aim; 1.01 source laws an alignment at every size.  Most of the time
-// is system time: the node records of LS.cua and LS.env are read one seek
-// and one read each.
+// Measured here (optimised, one core of a shared machine): 412, 395 and
+// 425 ms a storey at 5, 10 and 20 storeys, 8.5 s for the 20 storeys, a
+// little over the aim; 1.01 source laws an alignment at every size.  A
+// third of the time is the source laws' reads of LS.cua and LS.env, one
+// seek and one read a node record.
 #include <cstdio>
 
 #include "banco_tiempos.h"
