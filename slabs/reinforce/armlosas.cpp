@@ -670,8 +670,8 @@ int leyes_malla(corrida_t &c, uint16_t m, const lc_datos_malla_t *d, const malla
 }
 
 // The hand-over to the mesh reinforcement: the mesh block of LS.ley with
-// its slab records and its law table (the laws of a solid mesh in a full
-// run; a waffle mesh's and a re-reinforcement's are not built yet), MA<nnn>.AG
+// its slab records and its law table (every law of the mesh, a solid or a
+// waffle one; a re-reinforcement writes its laws over the stored ones), MA<nnn>.AG
 // with every slab's records, LLR<nnn>.DAT's header.
 int arma_malla(corrida_t &c, uint16_t m, lc_datos_malla_t *d, const malla_leyes_t &ml, const salida_t &ag,
                const salida_t &llr)

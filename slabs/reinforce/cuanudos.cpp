@@ -10,6 +10,7 @@
 #include "armrech.h"
 #include "detarmr.h"
 #include "losanud.h"
+#include "velkio.h"
 
 #define CN_SIN_BARRA 1e10   // an other-face result no bar can cover
 
@@ -109,7 +110,13 @@ int cuantias_nudos_losa(uint16_t losa, const tablaArm_t *tablaArm, const cn_mall
                            tablaArm->porcentaje_sin_necesidad, q))
             return vs_rechaza(VS_USUARIO, "malla %u, losa %u, nudo %u: %s", (unsigned)mallaabs + 1, (unsigned)losa + 1,
                               (unsigned)k, s_motivo);
-        if (!lc_graba_cuantias_nudo(m->cua, m->datos, m->grupo, m->mallaEnGrupo, losa, k, q))
+        // a slab's records follow one another in LS.cua: the first and the
+        // last are placed (and checked) by the library's writer, the ones
+        // between follow the one before, with no seek that would empty the
+        // stream's buffer at every node
+        const BOOL colocado = k == 0 || k + 1 == fin - primero;
+        if (!(colocado ? lc_graba_cuantias_nudo(m->cua, m->datos, m->grupo, m->mallaEnGrupo, losa, k, q)
+                       : lc_fwrite_floats(4, q, m->cua->f)))
             return vs_rechaza(VS_FICHEROS, "malla %u, losa %u, nudo %u: no se graban sus cuant\xA1" "as (LS.cua)",
                               (unsigned)mallaabs + 1, (unsigned)losa + 1, (unsigned)k);
     }

@@ -191,7 +191,15 @@ struct busqueda_t {
 
 double E(const busqueda_t &s, int i) { return s.Ley->punto[i].abscisa / 100.0; }
 double nec(const busqueda_t &s, int i) { return s.n[i].necesaria; }
-BOOL necesita(const busqueda_t &s, int i) { return s.n[i].necesaria >= 0.0 || s.n[i].minima > 0.0; }
+// A further bar of a package is laid for what the first bar leaves: a
+// point left with nothing to cover (0 where the slab has no base and the
+// law asks nothing) does not need it, or the bar would run through every
+// such point to the stretch's limit.
+BOOL necesita(const busqueda_t &s, int i)
+{
+    const double q = s.n[i].necesaria;
+    return (s.b->numero_en_paquete != 0 ? q > 0.0 : q >= 0.0) || s.n[i].minima > 0.0;
+}
 double redondea_cm(double p) { return floor(p * 100.0 + 0.5) / 100.0; }
 
 // Effective depth at point i: the slab's depth less 0.025 m.

@@ -27,7 +27,14 @@
 //     materials cannot give) was reported and the computation went on;
 //     here no bar gets ends from it: the call refuses with code 4
 //     (armrech.h) naming the mesh, the alignment, the stretch and the
-//     point.
+//     point;
+//   - a point needed a bar when its need less the base was >= 0, so that
+//     with no base every point that asks nothing (0) needed the further
+//     bars of a package, whose search has no stop but a gap: such a bar
+//     ran to the stretch's limits through points that need nothing; for a
+//     further bar a point needs it when something is left to cover (> 0)
+//     or its minimum is above the base; the first bar keeps >= 0, where
+//     its search stops at the first point that needs nothing.
 #pragma once
 
 #include <cstdint>

@@ -611,12 +611,31 @@ int relaciona_cambiadas(trozo_t &t, std::vector<barra_losa_t> &B, const std::vec
 
 }  // namespace
 
+static unsigned long s_tramos = 0, s_pasadas = 0;   // every stretch laid in the run, and its passes
+
+static int arma_trozo(lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos, const lb_contexto_trozo_t *c,
+                      std::vector<barra_losa_t> *Barras, lb_cuenta_trozo_t &n);
+
 int lb_arma_trozo(lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos, const lb_contexto_trozo_t *c,
                   std::vector<barra_losa_t> *Barras, lb_cuenta_trozo_t *cuenta)
 {
-    const lb_malla_t *m = c->m;
     lb_cuenta_trozo_t propia{};
     lb_cuenta_trozo_t &n = cuenta != nullptr ? *cuenta : propia;
+    const unsigned antes = n.pasadas;
+    const int r = arma_trozo(Ley, Maximos, c, Barras, n);
+    s_tramos++, s_pasadas += n.pasadas - antes;
+    return r;
+}
+
+void lb_total_trozos(unsigned long *tramos, unsigned long *pasadas)
+{
+    *tramos = s_tramos, *pasadas = s_pasadas;
+}
+
+static int arma_trozo(lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos, const lb_contexto_trozo_t *c,
+                      std::vector<barra_losa_t> *Barras, lb_cuenta_trozo_t &n)
+{
+    const lb_malla_t *m = c->m;
     Barras->clear();
     trozo_t t{Ley, Maximos, c, m, lc_diametros_tabla(m->tablaArm, m->Reti_o_Losa, c->IoS, m->cimentacion),
               m->tablaArm->longitud_maxima, FALSO, 0.0, {}, {}};

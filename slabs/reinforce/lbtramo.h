@@ -75,3 +75,6 @@ int lb_condicion_solape(const std::vector<barra_losa_t> &Barras, int k, int p, c
 // raised minima of the passes.  Code of armrech.h.
 int lb_arma_trozo(lc_trozo_t *Ley, const lc_maximos_trozo_t *Maximos, const lb_contexto_trozo_t *c,
                   std::vector<barra_losa_t> *Barras, lb_cuenta_trozo_t *cuenta = nullptr);
+// The stretches laid since the program started and their passes (for the
+// benchmarks: the passes a stretch must not grow with the job).
+void lb_total_trozos(unsigned long *tramos, unsigned long *pasadas);

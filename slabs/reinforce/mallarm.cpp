@@ -156,13 +156,17 @@ const ley_org_t *leyes_en(const leyes_t *w, int k)
     return &w->leyes[(size_t)j];
 }
 
+static unsigned long s_construidas = 0;   // source laws built since the program started
+
+unsigned long leyes_construidas_total(void) { return s_construidas; }
+
 static int construye(leyes_t *w, int j, int32_t alin, const lo_malla_t *m)
 {
     ley_org_t *l = &w->leyes[(size_t)j];
     ley_org_libera(l);
     const int32_t e = alin - w->numLeyesLlevar + j;
     if (e < 0 || e >= m->numAlins) return VS_BIEN;
-    w->construidas++;
+    w->construidas++, s_construidas++;
     return ley_org_construye((uint16_t)e, m, l);
 }
 
@@ -343,6 +347,9 @@ int ley_final_reticular(const leyes_t *w, const lo_malla_t *m, const rp_minimos_
     if (propia == NULL || propia->alin < 0 || propia->trozo.empty()) return VS_BIEN;
     const final_t f{m, (uint16_t)propia->alin};
     if (!(s > 0.0)) return f.rechaza("paso de la malla nulo", 0, "");
+    // a rib carries the band between it and its neighbour ribs, three grid
+    // steps wide: its alignment's values a metre stand for the band
+    const double banda = 3.0 * s;
     auto de = [&](const double (*b)[2], int32_t losa, int cara) -> double {
         return b != NULL && losa >= 0 && losa < m->numDeLosas && calculada(m, (uint16_t)losa) ? b[losa][cara] : 0.0;
     };
@@ -383,7 +390,7 @@ int ley_final_reticular(const leyes_t *w, const lo_malla_t *m, const rp_minimos_
             // a rib's base a metre: its slab's bars a rib, and half the own base
             // of a drop panel at the alignment on either side of it
             auto base_nervio = [&](int16_t sLosa, int16_t antes, int16_t despues, int cara) {
-                return (de(baseNervio, sLosa, cara) + de(baseAbaco, antes, cara) + de(baseAbaco, despues, cara)) / s;
+                return (de(baseNervio, sLosa, cara) + de(baseAbaco, antes, cara) + de(baseAbaco, despues, cara)) / banda;
             };
             rp_vecinos_t v{};
             v.p = 1;
@@ -407,9 +414,9 @@ int ley_final_reticular(const leyes_t *w, const lo_malla_t *m, const rp_minimos_
             for (int k = 0; k < 3; k++)
                 p->losaIzq[k] = losa[0][k] >= 0 ? (uint16_t)losa[0][k] : LC_SIN_LOSA,
                 p->losaDer[k] = losa[1][k] >= 0 ? (uint16_t)losa[1][k] : LC_SIN_LOSA;
-            // quantities a rib
-            p->cuanPos = (float)(p->cuanPos * s), p->cuanNeg = (float)(p->cuanNeg * s);
-            p->cortanteAbs = (float)(p->cortanteAbs * s);
+            // quantities a rib, over its band
+            p->cuanPos = (float)(p->cuanPos * banda), p->cuanNeg = (float)(p->cuanNeg * banda);
+            p->cortanteAbs = (float)(p->cortanteAbs * banda);
         }
         if (np < 3) return f.rechaza("tramo de menos de tres puntos", np > 0 ? o.punto[0].abscisa : 0, "");
         if (o.punto[np - 1].IniContFin != 'L')

@@ -55,6 +55,13 @@
 // losaIzq and losaDer, where its minimums and its base look for drop
 // panels; the sharing itself stores no slab in a waffle mesh.
 //
+// Departure, a fault mended: a rib's values were its alignment's a metre
+// times one grid step across, a third of the band it carries (the ribs lie
+// three steps apart, and the rib minimums already take the three steps), so
+// its bars and the shear QUELLIN checks on it were a third of its band's;
+// here they are times the rib spacing, three grid steps, and the rib bases
+// are spread over the same width for the sharing.
+//
 // The laws of rectangular slabs are averaged by leyprom.h before they are
 // written.
 #pragma once
@@ -123,6 +130,9 @@ int leyes_desplaza(leyes_t *w, uint16_t alin, const lo_malla_t *malla);
 const ley_org_t *leyes_en(const leyes_t *w, int k);
 // Frees every law; the window stays for another direction.
 void leyes_vacia(leyes_t *w);
+// Source laws built by every window since the program started (for the
+// benchmarks: the window slides, so each law is built once a direction).
+unsigned long leyes_construidas_total(void);
 
 /* ------------------------------------------------------------ the final law of a solid mesh */
 // The final law of the window's alignment (the window slid to it) in a

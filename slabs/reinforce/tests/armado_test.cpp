@@ -87,6 +87,20 @@ protected:
         return q[k];
     }
 
+    // The node's envelope shear along X a metre, LS.env's.
+    double cortante(uint32_t nudo)
+    {
+        lc_fichero_ls_t *ali = lc_abre_fichero_ls(OBRA, "ali", "rb"), *idx = lc_abre_fichero_ls(OBRA, "idx", "rb");
+        lc_fichero_ls_t *env = lc_abre_fichero_ls(OBRA, "env", "rb");
+        lc_datos_losas_t d{};
+        double e[6] = {-99, -99, -99, -99, -99, -99};
+        EXPECT_TRUE(lc_lee_datos_losas(ali, idx, &d));
+        EXPECT_TRUE(lc_lee_envolventes_nudo(env, &d, 0, 0, 0, nudo, e));
+        lc_libera_datos_losas(&d);
+        lc_cierra_fichero_ls(ali), lc_cierra_fichero_ls(idx), lc_cierra_fichero_ls(env);
+        return e[4];
+    }
+
     int llamadas_ = 0, cancela_en_ = -1;
     std::vector<std::string> lineas_;   // the run's lasting progress lines
 };
@@ -257,7 +271,9 @@ TEST_F(ArmadoLosas, MallaReticularSinAlineacionesDeTresEnTres)
 
 // A waffle job of three H alignments over the same nodes: only the rib,
 // alignment 1, gets a law; alone in its group it keeps its quantities,
-// per rib: LS.cua's at node 1 times the grid step across, 0.25 m.  The
+// per rib: LS.cua's a metre at node 1 (and LS.env's shear a metre) times
+// the band the rib carries, three grid steps of 0.25 m across, 0.75 m
+// (one grid step, 0.25 m, would lay a third of the band's steel).  The
 // job's tables hold no waffle entries, so its bars are left to a layout
 // that lays none: the laws are what is looked at here.
 int sin_barras(void *, char, char, uint16_t, int, lc_trozo_t *, const lc_maximos_trozo_t *, const lb_malla_t *,
@@ -305,8 +321,10 @@ TEST_F(ArmadoLosas, MallaReticularConSuNervio)
         if (p.auxiliar || p.IniContFin == 'L' || p.abscisa != 50) continue;
         nodos++;
         ASSERT_GT(cuantia(1, 0), 1.0);   // the rib's sagging moment needs steel
-        EXPECT_NEAR(p.cuanPos, cuantia(1, 0) * 0.25, 1e-5);
+        EXPECT_NEAR(p.cuanPos, cuantia(1, 0) * 0.75, 1e-5);
         EXPECT_EQ(p.factorPos[0], 255);
+        ASSERT_GT(cortante(1), 0.1);
+        EXPECT_NEAR(p.cortanteAbs, cortante(1) * 0.75, 1e-5);
     }
     EXPECT_EQ(nodos, 1);
     lc_libera_ley(&l);

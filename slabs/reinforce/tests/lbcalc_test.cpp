@@ -317,6 +317,52 @@ TEST_F(Calculo, ExtremoEsElEspejoDelOrigen)
     EXPECT_GT(B[0].patext, 0.0);
 }
 
+// A stretch on a slab with no base that needs 2 cm2/m at 2.0 m only: every
+// other point asks nothing (0).  By hand (shift 0, 12/200 bottom, B 500 S,
+// lb 300 mm, least net length 150 mm): the need crosses zero at 1.0 and
+// 3.0 m, the anchorage 0.30 x 0 / 5.6549 gives the least 0.15 m, so the bar
+// runs 0.85 to 3.15.  The first bar of a package stops there; so does a
+// further bar, which is laid for what the first leaves and finds nothing
+// left beyond the zeros (it ran to both limits, 0.02 and 4.08 with hooks,
+// through the points that need nothing).  With a base the other points
+// lie below it (-1): the need crosses zero at 1.0 + 1/3 and 3.0 - 1/3 m,
+// and the bar runs 1.1833 to 2.8167, as it always did.
+TEST_F(Calculo, BarraDelPaqueteSinBaseNoCruzaPuntosSinNecesidad)
+{
+    struct caso {
+        const char *que;
+        uint16_t numero;
+        double cero;
+        double abscorg, abscext;
+    };
+    const caso casos[] = {{"first bar, no base", 0, 0.0, 0.85, 3.15},
+                          {"second bar, no base", 1, 0.0, 0.85, 3.15},
+                          {"second bar, below the base", 1, -1.0, 4.0 / 3.0 - 0.15, 8.0 / 3.0 + 0.15}};
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        vs_limpia_rechazo();
+        tramo_t tr({{0, 'L', -1, 0, 0},
+                    {10, 'I', c.cero, 0, 0},
+                    {100, ' ', c.cero, 0, 0},
+                    {200, ' ', 2.0, 0, 0},
+                    {300, ' ', c.cero, 0, 0},
+                    {400, 'F', c.cero, 0, 0},
+                    {410, 'L', -1, 0, 0}});
+        std::vector<barra_losa_t> B;
+        std::vector<int> pos;
+        lb_nueva_barra(&B, &pos, 3, 200, &tr.t, 0, 6, 3, c.numero);
+        int izq = 0, der = 6, origen = -1, extremo = -1;
+        ASSERT_EQ(lc_limites_barra_calculo(&B[0], 'I', &tr.t, 3, tr.n.data(), 0, 6, &izq, &der, 0.0, &origen, &extremo,
+                                           &m),
+                  VS_BIEN)
+            << vs_motivo();
+        EXPECT_NEAR(B[0].abscorg, c.abscorg, 1e-9);
+        EXPECT_NEAR(B[0].abscext, c.abscext, 1e-9);
+        EXPECT_EQ(B[0].patorg, 0.0);
+        EXPECT_EQ(B[0].patext, 0.0);
+    }
+}
+
 // A broken precondition gives the bar no ends: refused naming the mesh,
 // the alignment, the stretch and the point.
 TEST_F(Calculo, PrecondicionesRotasSeRechazan)

@@ -295,9 +295,13 @@ TEST_F(ArmadoTramo, CondicionesDeSolape)
 // cm2/m): it takes the set and is laid again, 12/200 then 12/250, both
 // bars tied to the group at 3 m.  The first bar starts at the group's start,
 // 3 - 1.0 = 2.0, and ends where the calculation asks, 5.15, so the group's
-// first bar reaches 2.15 m to the right from now on; its second bar, which
-// runs the whole stretch by calculation (0.85 to 9.15), reaches 2.15 m
-// left and 6.15 m right.  Without the group, no bar at all.
+// first bar reaches 2.15 m to the right from now on.  The second bar starts
+// centred on the first with 60 % of its length, 3.575 -/+ 0.945 = 2.63 to
+// 4.52; the first bar leaves it nothing to cover, so its calculation keeps
+// those ends (it does not run through the points that need nothing to the
+// stretch's limits); the group's 12/250 reach, 0.5 m left of 3 m, moves its
+// start to 2.5, and its end makes that bar of the group reach 1.52 m to the
+// right.  Without the group, no bar at all.
 TEST_F(ArmadoTramo, LasAgrupacionesQueCruzanElPaquete)
 {
     std::vector<std::pair<int32_t, float>> v;
@@ -327,13 +331,13 @@ TEST_F(ArmadoTramo, LasAgrupacionesQueCruzanElPaquete)
     EXPECT_EQ(B[1].cada, 250u);
     EXPECT_NEAR(B[0].abscorg, 2.0, 1e-4);
     EXPECT_NEAR(B[0].abscext, 5.15, 1e-4);
-    EXPECT_NEAR(B[1].abscorg, 0.85, 1e-4);
-    EXPECT_NEAR(B[1].abscext, 9.15, 1e-4);
+    EXPECT_NEAR(B[1].abscorg, 2.5, 1e-4);
+    EXPECT_NEAR(B[1].abscext, 5.15 - 0.4 * 3.15 / 2.0, 1e-4);
     ASSERT_EQ(g->numbarras_en_agrup, 2);
     EXPECT_NEAR(g->barras_en_agrup[0].longIzq, 1.0, 1e-4);
     EXPECT_NEAR(g->barras_en_agrup[0].longDer, 2.15, 1e-4);
-    EXPECT_NEAR(g->barras_en_agrup[1].longIzq, 2.15, 1e-4);
-    EXPECT_NEAR(g->barras_en_agrup[1].longDer, 6.15, 1e-4);
+    EXPECT_NEAR(g->barras_en_agrup[1].longIzq, 0.5, 1e-4);
+    EXPECT_NEAR(g->barras_en_agrup[1].longDer, 1.52, 1e-4);
     lb_libera_agrupaciones(a);
     lista_libera(&l);
     // no group: no bar

@@ -2,7 +2,7 @@
 // group with one solid mesh of two slabs (the first calculated, with three
 // contour nodes after two limit nodes), its slab files written by the slab
 // model's writers (LS.ali, LS.idx, LS.nod), LS.env with node 1 sagging
-// 2 t m/m along X and node 2 hogging 2 along Y, LS.cua of zeros, an earlier
+// 2 t m/m along X (shear 1.5 t/m) and node 2 hogging 2 along Y, LS.cua of zeros, an earlier
 // stamp, and its lists by the test writers (ARMMALL.TMP's head by the
 // tables' own writers).  Materials: code 1, concrete fck 250 kp/cm2, two
 // steels of fyk 5100 kp/cm2, loaded so that no materials file is read.
@@ -122,8 +122,9 @@ public:
         lc_graba_cabecera_losas(ali, idx, &p, 1, &t);
         lc_fclose(ali);
         lc_fclose(idx);
-        // node 0 at rest, node 1 sagging 2 t m/m along X, node 2 hogging 2 along Y
-        const float env[3][6] = {{0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {0, 0, 0, -2, 0, 0}};
+        // node 0 at rest, node 1 sagging 2 t m/m along X with a shear of 1.5 t/m,
+        // node 2 hogging 2 along Y
+        const float env[3][6] = {{0, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 1.5f, 0}, {0, 0, 0, -2, 0, 0}};
         UnidadPrueba::escribe(en_tmp("LS.env"), std::string((const char *)env, sizeof env));
         UnidadPrueba::escribe(en_tmp("LS.cua"), std::string(3 * 16, '\0'));
         s_numHipotesisFrontEstaticas = 2;

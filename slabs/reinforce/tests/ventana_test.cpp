@@ -317,10 +317,17 @@ TEST_F(Ventana, ListadoDeLasPrimerasLeyes)
 
 namespace {
 
-// A waffle mesh over the same alignments: the ribs are 1, 4, 7 and 10.
-// Rib 4's 10 cm2/m at 10 cm is shared in its group of three (itself and
-// the ribs 3 away), a third each, and every quantity ends per rib: times
-// the grid step across, 0.01 m; the ribs' total stays 10 x 0.01.
+// A waffle mesh over the same alignments: the ribs are 1, 4, 7 and 10,
+// three grid steps of 0.01 m apart, so that each carries a band 0.03 m
+// wide.  Rib 4's 10 cm2/m at 10 cm is shared in its group of three (itself
+// and the ribs 3 away) and every quantity ends per rib, times the band.
+//   - No base: a third each, 10/3 x 0.03 = 0.1 a rib; the ribs' total
+//     stays 10 x 0.03 = 0.3.
+//   - A base of 0.06 cm2 a rib, 0.06 / 0.03 = 2 cm2/m over its band: the
+//     excess mean is (10 - 2) / 3 = 8/3, so rib 4 keeps 8/3 + 2 = 14/3
+//     cm2/m, 0.14 a rib, and ribs 1 and 7 get 8/3 each, 0.08 a rib; the
+//     total is still 0.3.
+// (Times one grid step, a rib would carry a third of its band: 0.1 in all.)
 TEST_F(Ventana, LeyesFinalesDeUnaMallaReticular)
 {
     lc_cierra_fichero_ls(cua_);
@@ -333,26 +340,36 @@ TEST_F(Ventana, LeyesFinalesDeUnaMallaReticular)
     m_ = {'H', &g_, 0, NUM_ALINS, al_, tabla_, 1, losas_, env_, cua_, &d_, 0, 0, NULL, 4347.8, 4347.8};
     tablaArm_t t{};
     const rp_minimos_t minimos{&t, 250.0 / 1.5, 4347.8, 4347.8, 0.0018};
-    leyes_inicia(&w_, 9);
-    double total = 0.0, rib[NUM_ALINS] = {};
-    for (int i = 1; i < NUM_ALINS; i += 3) {
-        ASSERT_EQ(leyes_desplaza(&w_, (uint16_t)i, &m_), VS_BIEN) << vs_motivo();
-        lc_ley_t ley{};
-        ASSERT_EQ(ley_final_reticular(&w_, &m_, &minimos, NULL, NULL, 0.01, &ley), VS_BIEN) << vs_motivo();
-        ASSERT_EQ(ley.numtrozos, 1);
-        const lc_punto_ley_t *p = punto_en(ley, 10);
-        ASSERT_NE(p, nullptr);
-        rib[i] = p->cuanPos;
-        total += p->cuanPos;
-        EXPECT_EQ(p->factorPos[0], 255) << i;
-        EXPECT_EQ(p->factorNeg[0], 255) << i;
-        EXPECT_FLOAT_EQ(p->cuanNeg, 0.0001f) << i;   // the end nodes' minimal top bar
-        lc_libera_ley(&ley);
+    struct caso_t {
+        double base;          // cm2 a rib, bottom face
+        double rib4, rib17;   // cm2 a rib at 10 cm
+    } casos[] = {{0.0, 0.1, 0.1}, {0.06, 0.14, 0.08}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.base);
+        const double base[1][2] = {{c.base, 0.0}};
+        leyes_vacia(&w_);
+        leyes_inicia(&w_, 9);
+        double total = 0.0, rib[NUM_ALINS] = {};
+        for (int i = 1; i < NUM_ALINS; i += 3) {
+            ASSERT_EQ(leyes_desplaza(&w_, (uint16_t)i, &m_), VS_BIEN) << vs_motivo();
+            lc_ley_t ley{};
+            ASSERT_EQ(ley_final_reticular(&w_, &m_, &minimos, base, NULL, 0.01, &ley), VS_BIEN) << vs_motivo();
+            ASSERT_EQ(ley.numtrozos, 1);
+            const lc_punto_ley_t *p = punto_en(ley, 10);
+            ASSERT_NE(p, nullptr);
+            rib[i] = p->cuanPos;
+            total += p->cuanPos;
+            EXPECT_EQ(p->factorPos[0], 255) << i;
+            EXPECT_EQ(p->factorNeg[0], 255) << i;
+            EXPECT_FLOAT_EQ(p->cuanNeg, 0.0001f) << i;   // the end nodes' minimal top bar
+            lc_libera_ley(&ley);
+        }
+        EXPECT_NEAR(rib[4], c.rib4, 1e-6);
+        EXPECT_NEAR(rib[1], c.rib17, 1e-6);
+        EXPECT_NEAR(rib[7], c.rib17, 1e-6);
+        EXPECT_NEAR(rib[10], 0.0, 1e-9);
+        EXPECT_NEAR(total, 10.0 * 0.03, 1e-6);
     }
-    EXPECT_NEAR(rib[4], 10.0 / 3.0 * 0.01, 1e-6);
-    EXPECT_NEAR(rib[1], rib[7], 1e-7);
-    EXPECT_NEAR(rib[10], 0.0, 1e-9);
-    EXPECT_NEAR(total, 10.0 * 0.01, 1e-6);
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+// The example job as shipped, calculated whole from TRABEX, then opened
+// again in TRABEX on the floor of its solid slab (group 2) with only the
+// top bars along X on view (the reinforcement view options: base labels
+// and bottom bars off, top bars on): the floor plan draws the bars the slab
+// reinforcement wrote into MA001.ALO where the file puts them.
+//
+// The calculation gives the floors back as the user left them, and the
+// example's solid panel has no mesh number of its own; the test gives it
+// the number of its bar file, 1, as the floor's slab tools would, before
+// the floor is opened.
+//
+// The picture of the same floor with the longitudinal bars switched off is
+// taken too: what the bars ink is what differs between the two, so the
+// floor's own lines (beams, columns, slab edges) do not count.  On screen
+// a top bar lies above its alignment's axis by its lane (0.01 m a lane)
+// less the one-face shift of 0.08 m, within 0.09 m of the axis; the solid
+// slab's alignments lie 0.1667 m apart.  A bar line of no grouping is drawn
+// on its own alignment.  A grouping of several alignments is drawn as one
+// representative, the bar line of one of its alignments, with a grouping
+// line across its alignments from the first to the last.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "camino_trabex.h"
+#include "datmater.h"
+#include "fal.h"
+#include "panyo.h"
+#include "prueba_cambia_grupos.h"
+#include "sesion_ejemplo.h"
+#include "sesion_obra_nueva.h"
+#include "vdefobra.h"
+
+namespace {
+
+const int16_t VISTAS = 267;   // the reinforcement view options
+
+// A bar line of the file: its ends on its alignment's axis (plan, m) and
+// its grouping (0 none).
+struct Barra {
+    double x1, y1, x2, y2;
+    int grupo;
+};
+
+class DibujoBarrasLosas : public CaminoTrabex {
+protected:
+    void calcula_la_obra()
+    {
+        GuionSesion g = guion_calcula();
+        g.cierra().clic_aceptar(-1);
+        ResultadoSesion r = corre_lanzador(sesion_guardada(g, "calculo.log"), "headless", true);
+        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        ASSERT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
+                              "/kondra,0,/fin,0/")
+            << r.ficheros[MENSAJES];
+    }
+
+    // TRABEX on the job's group `grupo` with the view options changed from
+    // the first menu (check boxes of dialog 267 clicked in order; the
+    // program keeps them in its configuration for the next run), the
+    // plan's picture kept.
+    ResultadoSesion vista(int grupo, const std::vector<int> &items)
+    {
+        GuionSesion g;
+        g.registro(en_menu(0)).menu(28, 24);
+        for (int i : items) g.clic_item(VISTAS, (int16_t)i);
+        g.clic_aceptar(VISTAS);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        prepara_sesion(unidad, g);
+        EntornoPrueba entorno("VELKTEST", "1");
+        entorno.pon(CONF_CAPTURA, "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:" + std::to_string(grupo)},
+                                       {ERRORES, MENSAJES, CONF_CAPTURA_ZONAS, CONF_CAPTURA_PNG}, "headless");
+    }
+};
+
+// The top bars along X of mesh 1 from its bar file, as the floor program
+// reads them.
+std::vector<Barra> barras_superiores_x()
+{
+    std::vector<Barra> v;
+    int nl = 0, nh = 0, nv = 0;
+    if (!fal_abre_fichero("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E", 1, 'L', &nl, &nh, &nv, NULL)) {
+        ADD_FAILURE() << "MA001.ALO";
+        return v;
+    }
+    for (int a = 0; a < nh; a++) {
+        fal_t *lista = NULL;
+        int n = 0;
+        EXPECT_TRUE(fal_lee_barras_alineacion(a, 'H', 'S', &lista, &n, FALSO, NULL));
+        for (fal_t *f = lista; f; f = f->sig) v.push_back({f->xgi, f->ygi, f->xgd, f->ygd, f->nAgrupacion});
+        fal_libera_barras(lista);
+    }
+    fal_cierra_fichero();
+    return v;
+}
+
+// The picture differs from the one without bars somewhere in the square of
+// half-side radio about (x, y).
+bool difiere(const CapturaPlano &con, const CapturaPlano &sin, double x, double y, double radio)
+{
+    const std::vector<uint32_t> a = con.zona(x, y, radio), b = sin.zona(x, y, radio);
+    for (size_t i = 0; i < a.size() && i < b.size(); i++)
+        if (a[i] != b[i]) return true;
+    return false;
+}
+
+TEST_F(DibujoBarrasLosas, LasBarrasSuperioresDelCalculoSeDibujanDondeLasPoneSuFichero)
+{
+    calcula_la_obra();
+    if (HasFatalFailure()) return;
+    // the solid slab's panel (group 2) given the mesh number of its bar file
+    bool hay = false;
+    ASSERT_TRUE(prueba_cambia_grupos_obra(
+        OBRA_EJEMPLO, [](obra_t *) { return false; },
+        [&](uint16_t g, planta_uni_t *pl) {
+            if (g != 2) return PRUEBA_GRUPO_IGUAL;
+            for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+                panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
+                if (pa_tipo_panyo(pa) != PANYO_LOSA) continue;
+                pa_asigna_lo_malla(1, pa);
+                hay = true;
+                return PRUEBA_GRUPO_CAMBIADO;
+            }
+            return PRUEBA_GRUPO_IGUAL;
+        }));
+    ASSERT_TRUE(hay);
+    const std::vector<Barra> barras = barras_superiores_x();
+    ASSERT_GT(barras.size(), 20u) << "the solid slab hogs over its columns";
+    for (const Barra &b : barras) ASSERT_NEAR(b.y1, b.y2, 1e-6) << "a bar along X lies on its alignment";
+
+    // each picture read as it is taken: the next run writes over its file
+    ResultadoSesion con = vista(2, {1, 6, 7});   // base labels off, bottom off, top on
+    ASSERT_EQ(con.codigo, 0) << con.ficheros[ERRORES] << con.ficheros[MENSAJES];
+    CapturaPlano a(con);
+    ResultadoSesion sin = vista(2, {4});   // the options kept, and the longitudinal bars off
+    ASSERT_EQ(sin.codigo, 0) << sin.ficheros[ERRORES] << sin.ficheros[MENSAJES];
+    CapturaPlano b(sin);
+    ASSERT_TRUE(a.leida() && b.leida());
+    ASSERT_GT(a.pixeles_metro(), 20.0) << "a plan where 0.1 m is a few pixels";
+
+    // the bar ink of a top bar line on the axis y, at x
+    const auto barra_en = [&](double x, double y) { return difiere(a, b, x, y - 0.035, 0.045); };
+    std::map<int, std::vector<Barra>> grupos;
+    int solas = 0;
+    for (const Barra &r : barras) {
+        if (r.grupo != 0) {
+            grupos[r.grupo].push_back(r);
+            continue;
+        }
+        // a bar line on its own: inked at its middle and inside both ends
+        // on its axis, and not 0.25 m beyond them
+        const double x1 = std::min(r.x1, r.x2), x2 = std::max(r.x1, r.x2), L = x2 - x1;
+        ASSERT_TRUE(a.dentro(x1 - 0.25, r.y1) && a.dentro(x2 + 0.25, r.y1));
+        EXPECT_TRUE(barra_en(x1 + 0.2 * L, r.y1) && barra_en(x1 + 0.5 * L, r.y1) && barra_en(x1 + 0.8 * L, r.y1))
+            << x1 << " " << x2 << " " << r.y1;
+        EXPECT_FALSE(barra_en(x1 - 0.25, r.y1) || barra_en(x2 + 0.25, r.y1)) << x1 << " " << x2 << " " << r.y1;
+        solas++;
+    }
+    for (const auto &[g, m] : grupos) {
+        SCOPED_TRACE("agrupacion " + std::to_string(g));
+        double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
+        for (const Barra &r : m) {
+            x1 = std::min({x1, r.x1, r.x2}), x2 = std::max({x2, r.x1, r.x2});
+            y1 = std::min(y1, r.y1), y2 = std::max(y2, r.y1);
+        }
+        ASSERT_GT(m.size(), 1u);
+        ASSERT_TRUE(a.dentro(x1 - 0.25, y1 - 0.4) && a.dentro(x2 + 0.25, y2 + 0.4));
+        // one alignment of the grouping carries its representative: inked
+        // inside both ends and not 0.25 m beyond them
+        int representantes = 0;
+        const double L = x2 - x1;
+        for (const Barra &r : m)
+            if (barra_en(x1 + 0.2 * L, r.y1) && barra_en(x1 + 0.8 * L, r.y1)) {
+                representantes++;
+                EXPECT_FALSE(barra_en(x1 - 0.25, r.y1) || barra_en(x2 + 0.25, r.y1)) << r.y1;
+            }
+        EXPECT_EQ(representantes, 1);
+        // the grouping line crosses every alignment of the grouping within
+        // the bars' reach, and nothing of the bars is drawn 0.3 m beyond
+        // the first and the last alignment
+        const auto cruza = [&](double y) {
+            for (double x = x1; x <= x2; x += 0.05)
+                if (difiere(a, b, x, y, 0.03)) return true;
+            return false;
+        };
+        for (const Barra &r : m) EXPECT_TRUE(cruza(r.y1 - 0.08)) << r.y1;
+        EXPECT_FALSE(cruza(y1 - 0.3)) << y1;
+        EXPECT_FALSE(cruza(y2 + 0.3)) << y2;
+    }
+    EXPECT_GT(solas + (int)grupos.size(), 0);
+}
+
+}  // namespace
