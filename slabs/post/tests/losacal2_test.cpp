@@ -520,7 +520,7 @@ TEST_F(Resultados, UnaBarraSobreElTerrenoLlevaLaReaccionDelSuelo)
 }
 
 // A bar whose ends' deflections differ by more than its length: in a test
-// run the question ends the run with exit code 4, naming the bar; a
+// run the question ends the run as a refusal (exit code 4) naming the bar; a
 // dynamic hypothesis is not checked, and once asked it is not asked again.
 TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
 {
@@ -538,12 +538,10 @@ TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
         codigo = termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, u, 0); });
     });
     Internacional.idioma = idioma;
-    EXPECT_EQ(codigo, 4);
-    const std::filesystem::path err = unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST");
-    const std::string todo = log + registro() + (std::filesystem::exists(err) ? UnidadPrueba::lee(err) : "");
-    EXPECT_NE(todo.find("Desplazamientos excesivos en las losas: La barra de (0.00, 0.00) a (1.50, 0.00) de la malla 1"),
+    EXPECT_EQ(codigo, LC_RECHAZO_FICHERO);   // the run's refusal: its reason goes to the step's record
+    EXPECT_NE(razon.find("Desplazamientos excesivos en las losas: La barra de (0.00, 0.00) a (1.50, 0.00) de la malla 1"),
               std::string::npos)
-        << todo;
+        << razon << log;
     EXPECT_TRUE(malla.desplExcesivos);
     EXPECT_EQ(termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, u, 0); }), -1);
     malla.desplExcesivos = FALSO;
