@@ -1,6 +1,7 @@
 #define MODULO_FUENTE "lcretales (DORVALE)"
 
 #include "lcretales.h"
+#include "lcvuelca.h"
 
 #include <cstdlib>
 #include <vector>
@@ -136,6 +137,16 @@ void lc_calcula_retales(lc_retales_malla_t *d)
     // every node of a calculated slab gave its load to a bar, no other did,
     // and every loose bar reached its receivers
     const uint32_t calculo = s_numNudosCont[0][d->numCalculo + 1];
+    if (FILE *l = d->obra != NULL ? lc_abre_listado_depuracion(d->obra, "metidos.out", d->nivelSalida) : NULL) {
+        fprintf(l, "--- NUDOS NO METIDOS ---\n");
+        for (uint32_t nudo = base; nudo < fin; nudo++) {
+            const bool deCalculo = nudo < calculo;
+            const char v = lc_NudosMetidos(nudo);
+            if (v != (deCalculo ? 'S' : 'N'))
+                fprintf(l, "Nudo %5u : [%c] (%s)\n", (unsigned)nudo, v, deCalculo ? "de calculo" : "no de calculo");
+        }
+        lc_fclose(l);
+    }
     lc_nudo_t *n = lc_crea_buffer_nudo();
     for (uint32_t nudo = base; nudo < fin; nudo++) {
         const char esperado = nudo < calculo ? 'S' : 'N';

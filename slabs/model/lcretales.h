@@ -32,7 +32,12 @@
 //     does a loose bar whose load reached no receiver;
 //   - a patch whose record would pass the element buffer or the 16-bit
 //     external count is refused when it is closed (lcsst.h).
-// Not built: the debug drawing of the patches and metidos.out.
+// From output level 1 the nodes whose load did not go as it should (a
+// node of a calculated slab not 'S', any other not 'N') are listed in
+// metidos.out of the job's debug folder before that check, the last mesh's:
+//   "--- NUDOS NO METIDOS ---", then "Nudo %5u : [%c] (de calculo)" or
+//   "(no de calculo)" a node, its number in the mesh's node set.
+// Not built: the debug drawing of the patches.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +75,8 @@ typedef struct lc_retales_malla_t {
     const struct front_t *front;        // its relations
     uint32_t *numElementos;             // elements appended to ELEMENTO.PRV
     uint16_t *maxNevab;
+    const char *obra;                   // the job, for its debug folder (NULL: none)
+    int32_t nivelSalida;                // the debug output level
 } lc_retales_malla_t;
 
 // The progress line "L + 1 de numRetalX, M + 1 de numRetalY   (pase)"; a

@@ -496,6 +496,10 @@ TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
         EXPECT_NE(l.find("Alineaciones Vert.: "), std::string::npos) << f;
     }
     EXPECT_NE(toma("cad/debug/EJEMPLO/salidaL.001").find("Area real:"), std::string::npos);
+    // every node of the example's meshes gave its load to a bar: the list
+    // of those that did not is its title alone
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("metidos.out")));
+    EXPECT_EQ(toma("cad/debug/EJEMPLO/metidos.out"), "--- NUDOS NO METIDOS ---\n");
 }
 
 // A slab that no grid line crosses inside is refused when its mesh is built:
