@@ -82,7 +82,8 @@ protected:
     }
     // The plate handed over in place of the example's slabs, through the
     // road; its results read from LS.ali, LS.des and LS.esf.
-    Placa calcula(const PlacaPrueba &p, std::string *error)
+    Placa calcula(const PlacaPrueba &p, std::string *error, const std::string &entorno = "",
+                  std::vector<double> *todos = nullptr)
     {
         Placa r;
         for (const char *f : SOLVER)
@@ -94,7 +95,7 @@ protected:
         UnidadPrueba::escribe(unidad.en(BARRLOSA), "");   // no beam inside the slab
         for (const auto &[programa, argumento] : std::vector<std::pair<std::string, std::string>>{
                  {DORVALE_PROGRAMA, "prulos.tmp"}, {NOLTRA_PROGRAMA, ""}, {GALEND_PROGRAMA, ""}, {MARNEK_PROGRAMA, ""}}) {
-            *error = corre(programa, argumento, "MINDLIN_NO=");
+            *error = corre(programa, argumento, "MINDLIN_NO= " + entorno);
             if (!error->empty()) return r;
         }
         lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
@@ -123,6 +124,7 @@ protected:
                 }
                 memcpy(v, des.data() + (b * NH + h) * 24, 24);
                 memcpy(e, esf.data() + (b * NH + h) * 20, 20);
+                if (h == p.hipotesis && todos != nullptr) todos->insert(todos->end(), v, v + 3);
                 if (h != p.hipotesis) {
                     r.otras = std::max(r.otras, std::fabs(v[0]));
                     continue;
@@ -192,4 +194,32 @@ TEST_F(PlacaCamino, LaPlacaApoyadaEsLaDeNavierConLaTorsionDeSusBarras)
     EXPECT_NEAR(r.Mx, M, 0.03 * M);
     EXPECT_NEAR(r.My, M, 0.03 * M);
     EXPECT_LT(r.otras, 1e-12);
+}
+
+// The plate's patches are condensed exactly: with patches of 1 cell (every
+// node a node of the model: the direct solve), 2, 3, 4 and 5 cells (16
+// interior nodes a patch, patches that end inside the slab) every slab
+// node's deflection and rotations agree within 1e-9 of the largest.
+// (With 8 cells the corner patch holds only held edge nodes and interior
+// ones: the slab model refuses it, as it reaches no node of the model.)
+TEST_F(PlacaCamino, LosRetalesDeLaPlacaSeCondensanSinCambiarSusDesplazamientos)
+{
+    PlacaPrueba p;
+    std::string error;
+    std::vector<double> base;
+    calcula(p, &error, "RETAL=1", &base);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(base.size(), 17u * 17u * 3u);
+    double mayor[3] = {0, 0, 0};
+    for (size_t i = 0; i < base.size(); i++) mayor[i % 3] = std::max(mayor[i % 3], std::fabs(base[i]));
+    ASSERT_GT(mayor[0], 0);
+    ASSERT_GT(mayor[1], 0);
+    for (const char *r : {"RETAL=2", "RETAL=3", "RETAL=4", "RETAL=5"}) {
+        SCOPED_TRACE(r);
+        std::vector<double> v;
+        calcula(p, &error, r, &v);
+        ASSERT_EQ(error, "");
+        ASSERT_EQ(v.size(), base.size());
+        for (size_t i = 0; i < v.size(); i++) ASSERT_NEAR(v[i], base[i], 1e-9 * mayor[i % 3]) << "value " << i;
+    }
 }
