@@ -88,8 +88,10 @@
 // With MALLAVAR set, the coarse blocks of 3 x 3 cells of each mesh
 // (losamvar.h) are formed and written to its AGRUPACI file, which is made
 // (empty without blocks) for every mesh.
+// The patches' bars are drawn in MALL<mesh>.DXF of the debug folder
+// (lcretales.h).
 // Not built yet: salidaL after every slab and after the load pass (one a
-// mesh is written) and the debug drawing of the patches.  The progress window's
+// mesh is written).  The progress window's
 // title and lines are texts of the slab catalog, its text group open for
 // the run; a value the text readers refuse in PRULOS.TMP ends as every other
 // refusal of the hand-over (exit 4, the place in DORVALE.ERR).

@@ -37,7 +37,13 @@
 // metidos.out of the job's debug folder before that check, the last mesh's:
 //   "--- NUDOS NO METIDOS ---", then "Nudo %5u : [%c] (de calculo)" or
 //   "(no de calculo)" a node, its number in the mesh's node set.
-// Not built: the debug drawing of the patches.
+// From output level 1 the mesh's bars are drawn as they become elements,
+// in MALL<mesh, 4 digits>.DXF of the job's debug folder (lcdxfdep.h): each
+// bar on layer BA<L><M> (the patch, 3 digits each), the lines from a
+// building point to an offset end on DELTAS, and at each end, a quarter of
+// the way in, "local(node)" on IN<L><M> for an interior end or
+// "local(node)(general node)" on CO<L><M> for a connected one (node: the
+// BARRAS file's number).
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "ldib.h"
 #include "losacont.h"
 #include "losals.h"
+#include "momento_nudo_losa.h"
 #include "obra.h"
 #include "obrafich.h"
 #include "prueba_barras.h"
@@ -500,6 +501,28 @@ TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
     // of those that did not is its title alone
     EXPECT_FALSE(std::filesystem::exists(unidad.en("metidos.out")));
     EXPECT_EQ(toma("cad/debug/EJEMPLO/metidos.out"), "--- NUDOS NO METIDOS ---\n");
+    // each mesh's patch bars drawn: one line a bar of its BARRAS file on its
+    // patch's layer, the two ends' numbers on the interior or connected layers
+    front_t f{};
+    fr_lee_front(&f, CIERTO, [](const uint16_t *v, FILE *x) -> void * { return datsismo_lee(v, x); });
+    const uint16_t F = f.NumHip;
+    fr_libera_front(&f, [](void **x) { datsismo_libera((datsismo_t **)x); });
+    for (int m = 0; m < 2; m++) {
+        SCOPED_TRACE(m);
+        std::vector<BarraLosaPrueba> barras;
+        ASSERT_TRUE(lee_barras_losa_prueba(toma("usr/VELK/TEMPORAL/BARRAS.00" + std::to_string(m)), F, &barras));
+        ASSERT_FALSE(barras.empty());
+        const std::string dxf = toma("cad/debug/EJEMPLO/MALL000" + std::to_string(m) + ".DXF");
+        auto cuenta = [&](const std::string &entidad, const std::string &prefijo) {
+            size_t n = 0;
+            for (size_t p = 0; (p = dxf.find("  0\n" + entidad + "\n  8\n" + prefijo, p)) != std::string::npos; p++) n++;
+            return n;
+        };
+        EXPECT_EQ(cuenta("LINE", "BA"), barras.size());
+        EXPECT_EQ(cuenta("TEXT", "IN") + cuenta("TEXT", "CO"), 2 * barras.size());
+        EXPECT_GT(cuenta("TEXT", "CO"), 0u);
+        EXPECT_NE(dxf.find("EOF"), std::string::npos);
+    }
 }
 
 // A slab that no grid line crosses inside is refused when its mesh is built:
