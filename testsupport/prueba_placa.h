@@ -1,5 +1,6 @@
 // prueba_placa.h - a synthetic slab job for the tests of the slab road:
-// one rectangular solid slab panel of one storey under a uniform load,
+// one rectangular solid slab panel under a uniform load, on one storey or
+// repeated over the storeys of one group or over several groups,
 // each edge held as the test says (simply supported, clamped or free), as
 // the pre-processor would hand it over in PRULOS.TMP, with the
 // node-change file CAMBNUD.TMP that goes with it.
@@ -38,6 +39,7 @@ struct PlacaPrueba {
     double q = 1.0;                    // uniform load, t/m2
     unsigned hipotesis = 0;            // the solver hypothesis that carries it
     char borde[4] = {'S', 'S', 'S', 'S'};   // edges: low Y, high X, high Y, low X
+    unsigned grupos = 1, plantas = 1;  // floor groups of the plate, storeys a group (3 m apart)
 };
 
 namespace prueba_placa_detalle {
@@ -95,7 +97,6 @@ inline std::string prueba_placa_prulos(const PlacaPrueba &p, const std::string &
     pgp_fichero_t f;
     f.hipotesis.assign(F, "1");   // the head is replaced below
     pgp_grupo_t &g = f.grupos[0];
-    g.cotas = {3.0};
     pgp_malla_t &ma = g.mallas[0];
     const double dx = p.a / p.n, dy = p.b / p.m;
     ma.BaseX = ma.BaseY = 0, ma.OrgX = ma.OrgY = 0;
@@ -118,19 +119,43 @@ inline std::string prueba_placa_prulos(const PlacaPrueba &p, const std::string &
         nd.c1 = nd.c2 = b.coaccion == 'A' ? 'S' : 'N';
         l.nudos.push_back(nd);
     }
+    // the same plate in every group, on every storey of it
+    const pgp_grupo_t uno = g;
+    f.grupos.clear();
+    for (unsigned k = 0; k < p.grupos; k++) {
+        f.grupos.push_back(uno);
+        f.grupos.back().cotas.clear();
+        for (unsigned s = 0; s < p.plantas; s++) f.grupos.back().cotas.push_back(3.0 * (k * p.plantas + s + 1));
+    }
     const std::vector<std::string> nueva = lineas(prueba_graba_prulos(f));
     std::string t;
     for (size_t k = 0; k < nueva.size(); k++) t += (k < cabecera ? previa[k] : nueva[k]) + "\r\n";
     return t;
 }
 
-// CAMBNUD.TMP of the plate's one group: the held edge nodes k become the
-// slab's new nodes -k.
+// CAMBNUD.TMP of the plate's groups, one block a group: the held edge nodes
+// k become the slab's new nodes -(r + k), r the new nodes of the groups
+// before on all their storeys (the pre-processor's numbering).
 inline std::string prueba_placa_cambnud(const PlacaPrueba &p)
 {
-    std::string l;
-    unsigned n = 0;
-    for (const PlacaNudoBorde &b : prueba_placa_nudos_borde(p))
-        if (b.numero != 0) l += std::to_string(b.numero) + " -" + std::to_string(b.numero) + "\r\n", n++;
-    return std::to_string(n) + "\r\n" + l;
+    std::string t;
+    unsigned long long reservados = 0;
+    for (unsigned g = 0; g < p.grupos; g++) {
+        std::string l;
+        unsigned n = 0;
+        for (const PlacaNudoBorde &b : prueba_placa_nudos_borde(p))
+            if (b.numero != 0) l += std::to_string(b.numero) + " -" + std::to_string(reservados + b.numero) + "\r\n", n++;
+        t += std::to_string(n) + "\r\n" + l;
+        reservados += (unsigned long long)n * p.plantas;
+    }
+    return t;
+}
+
+// The values of the pre-processor's bar-node block (PARAMETR.PRV's S) the
+// plate needs: three a held node on every storey of every group.
+inline unsigned long long prueba_placa_valores_barra(const PlacaPrueba &p)
+{
+    unsigned long long n = 0;
+    for (const PlacaNudoBorde &b : prueba_placa_nudos_borde(p)) n += b.numero != 0;
+    return 3 * n * p.grupos * p.plantas;
 }

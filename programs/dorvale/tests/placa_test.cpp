@@ -82,12 +82,24 @@ protected:
     }
     // The plate handed over in place of the example's slabs, through the
     // road; its results read from LS.ali, LS.des and LS.esf.
+    // todos: w, rx, ry of every node of the first storey under the loaded
+    // hypothesis; porPlanta: the same for every storey of every group.
     Placa calcula(const PlacaPrueba &p, std::string *error, const std::string &entorno = "",
-                  std::vector<double> *todos = nullptr)
+                  std::vector<double> *todos = nullptr, std::vector<std::vector<double>> *porPlanta = nullptr)
     {
         Placa r;
         for (const char *f : SOLVER)
             if (antes_[f] != "<no existe>") UnidadPrueba::escribe(unidad.en(f), antes_[f]);
+        // the bar-node block the pre-processor would have sized for the
+        // plate's held nodes (S, the u32 at byte 18 of PARAMETR.PRV)
+        std::string parametros = antes_[SOLVER[3]];
+        uint32_t S = 0;
+        if (parametros.size() >= 22) memcpy(&S, parametros.data() + 18, 4);
+        if (S < prueba_placa_valores_barra(p)) {
+            S = (uint32_t)prueba_placa_valores_barra(p);
+            memcpy(&parametros[18], &S, 4);
+            UnidadPrueba::escribe(unidad.en(SOLVER[3]), parametros);
+        }
         const std::string entrega = prueba_placa_prulos(p, prulos_);
         if (entrega.empty()) return *error = "the pre-processor's hand-over has no head", r;
         UnidadPrueba::escribe(unidad.en(PRULOS), entrega);
@@ -104,7 +116,7 @@ protected:
         const bool leida = lc_lee_datos_losas(ali, idx, &d);
         lc_cierra_fichero_ls(ali);
         lc_cierra_fichero_ls(idx);
-        if (!leida || d.numMallas != 1) return *error = "the slab header is not the plate's one mesh", r;
+        if (!leida || d.numMallas != p.grupos) return *error = "the slab header is not the plate's meshes", r;
         const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos;
         r.nudos = d.primerRegistroMalla[1];
         // the mesh's record: u16 its number, then its geometry (E at byte 66)
@@ -133,6 +145,17 @@ protected:
                 r.Mx = std::max(r.Mx, (double)e[2]), r.My = std::max(r.My, (double)e[3]);
             }
         }
+        if (porPlanta != nullptr)
+            for (uint16_t g = 0; g < p.grupos; g++)
+                for (uint16_t s = 0; s < p.plantas; s++) {
+                    porPlanta->emplace_back();
+                    for (uint32_t n = 0; n < d.primerRegistroMalla[g + 1] - d.primerRegistroMalla[g]; n++) {
+                        const uint64_t o = (lc_bloque_nudo_ls(&d, g, g, s, n) * NH + p.hipotesis) * 24;
+                        double v[3] = {NAN, NAN, NAN};
+                        if (o + 24 <= des.size()) memcpy(v, des.data() + o, 24);
+                        porPlanta->back().insert(porPlanta->back().end(), v, v + 3);
+                    }
+                }
         lc_libera_datos_losas(&d);
         return r;
     }
@@ -221,5 +244,33 @@ TEST_F(PlacaCamino, LosRetalesDeLaPlacaSeCondensanSinCambiarSusDesplazamientos)
         ASSERT_EQ(error, "");
         ASSERT_EQ(v.size(), base.size());
         for (size_t i = 0; i < v.size(); i++) ASSERT_NEAR(v[i], base[i], 1e-9 * mayor[i % 3]) << "value " << i;
+    }
+}
+
+// A group of three storeys holds the same plates as three groups of one
+// storey: every storey's nodes move as the single plate's (the restraints,
+// uses and node shifts of each storey in their place) within 1e-9 of the
+// largest value, in both layouts.
+TEST_F(PlacaCamino, TresPlantasDeUnGrupoSonTresGruposDeUnaPlanta)
+{
+    PlacaPrueba p;
+    std::string error;
+    std::vector<double> una;
+    calcula(p, &error, "", &una);
+    ASSERT_EQ(error, "");
+    double mayor[3] = {0, 0, 0};
+    for (size_t i = 0; i < una.size(); i++) mayor[i % 3] = std::max(mayor[i % 3], std::fabs(una[i]));
+    for (const auto &[grupos, plantas] : {std::pair<unsigned, unsigned>{1, 3}, {3, 1}}) {
+        SCOPED_TRACE(std::to_string(grupos) + " groups of " + std::to_string(plantas));
+        p.grupos = grupos, p.plantas = plantas;
+        std::vector<std::vector<double>> v;
+        calcula(p, &error, "", nullptr, &v);
+        ASSERT_EQ(error, "");
+        ASSERT_EQ(v.size(), 3u);
+        for (size_t k = 0; k < v.size(); k++) {
+            ASSERT_EQ(v[k].size(), una.size()) << "storey " << k;
+            for (size_t i = 0; i < una.size(); i++)
+                ASSERT_NEAR(v[k][i], una[i], 1e-9 * mayor[i % 3]) << "storey " << k << ", value " << i;
+        }
     }
 }
