@@ -874,8 +874,10 @@ BOOL lee_subestructuras(gal_solucion_t *s, std::string *error)
         }
         uint32_t maxVar = 0;
         for (const gal_subestructura_t &b : s->subestructuras) maxVar = std::max(maxVar, b.numVar);
+        std::vector<uint16_t> bloques;
+        for (const gal_subestructura_t &b : s->subestructuras) bloques.push_back(b.numFijos);
         if (!gal_lee_fijos("/usr/VELK/FRONT/NODFIJOS.SST", "/usr/VELK/FRONT/COACC.SST", (uint16_t)numFijos, s->F,
-                           maxVar, &fijos, &valores, error))
+                           maxVar, &fijos, &valores, error, &bloques))
             return FALSO;
     }
     size_t q = 0;
@@ -1045,7 +1047,8 @@ BOOL modos(gal_solucion_t *s, uint16_t numModos, const masas_partes_t &masas,
 /* ---------------------------------------------------------------- the files */
 
 BOOL gal_lee_fijos(const char *nodfijos, const char *coacc, uint16_t num, uint16_t F, uint32_t numVar,
-                   std::vector<uint32_t> *fijos, std::vector<double> *valores, std::string *error)
+                   std::vector<uint32_t> *fijos, std::vector<double> *valores, std::string *error,
+                   const std::vector<uint16_t> *bloques)
 {
     fijos->clear();
     valores->clear();
@@ -1063,7 +1066,10 @@ BOOL gal_lee_fijos(const char *nodfijos, const char *coacc, uint16_t num, uint16
         return FALSO;
     }
     std::set<uint32_t> vistos;
+    size_t bloque = 0, finBloque = bloques != NULL && !bloques->empty() ? (*bloques)[0] : num;
     for (uint16_t i = 0; i < num; i++) {
+        while (bloques != NULL && i >= finBloque && bloque + 1 < bloques->size())
+            finBloque += (*bloques)[++bloque], vistos.clear();   // the next sub-structure's own numbers
         const int32_t g = (int32_t)lee_u32(&b[(size_t)i * 4]);
         if (g < 1 || (uint32_t)g > numVar) {
             *error = cad_formato_texto("%s: grado de libertad %d fuera de 1..%u (entrada %u)", nodfijos, g, numVar, i + 1u);

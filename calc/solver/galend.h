@@ -156,6 +156,8 @@
 // use touching its level from the same side (a triangle that meets the cut
 // at a corner only acts on it there too; leaving it out, as the flags
 // alone would, loses that share of the floor's wall forces).
+// NODFIJOS.SST is read block by block (each sub-structure's numbers its
+// own: one DOF number fixed in two of them is no repeat).
 // A fixed DOF of a sub-structure is held at 0; an imposed non-zero value,
 // relations inside a sub-structure and a fixed external DOF are refused as
 // not available.
@@ -584,9 +586,12 @@ std::string gal_describe_gdl(const gal_solucion_t *s, uint32_t gdl);
 /* ---------------------------------------------------------------- the files */
 
 // NODFIJOS.PRV and COACC.PRV: num DOFs, num x F values; FALSO (message
-// naming the file) when a file does not hold them or a DOF is out of range.
+// naming the file) when a file does not hold them or a DOF is out of range
+// or repeated.  With bloques (the sub-structures' counts, NODFIJOS.SST) a
+// DOF is its block's own number: repeated only within one block.
 BOOL gal_lee_fijos(const char *nodfijos, const char *coacc, uint16_t num, uint16_t F, uint32_t numVar,
-                   std::vector<uint32_t> *fijos, std::vector<double> *valores, std::string *error);
+                   std::vector<uint32_t> *fijos, std::vector<double> *valores, std::string *error,
+                   const std::vector<uint16_t> *bloques = NULL);
 // Whether a file of `valores` doubles can be written and read by the
 // readers; FALSO with the file and the limit named.
 BOOL gal_comprueba_tamanyo(const char *nombre, uint64_t valores, std::string *error);

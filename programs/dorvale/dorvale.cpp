@@ -82,13 +82,16 @@
 //   - COEFMULTTOR is read at the start (losasst.h, exit 1).
 // From output level 1 each mesh's nodes and alignments are listed before
 // and after the turn to plan coordinates (salidaL.<m + 1>, salidaG.<m + 1>)
-// and its variable alignments (variable.out, the last mesh's), in the job's
-// debug folder (lcvuelca.h).
+// and its variable alignments (variable.out, the last mesh's), and the
+// nodes whose load went astray (metidos.out, the last mesh's: lcretales.h),
+// in the job's debug folder (lcvuelca.h).
 // With MALLAVAR set, the coarse blocks of 3 x 3 cells of each mesh
 // (losamvar.h) are formed and written to its AGRUPACI file, which is made
 // (empty without blocks) for every mesh.
+// The patches' bars are drawn in MALL<mesh>.DXF of the debug folder
+// (lcretales.h).
 // Not built yet: salidaL after every slab and after the load pass (one a
-// mesh is written), the debug drawing of the patches and metidos.out.  The progress window's
+// mesh is written).  The progress window's
 // title and lines are texts of the slab catalog, its text group open for
 // the run; a value the text readers refuse in PRULOS.TMP ends as every other
 // refusal of the hand-over (exit 4, the place in DORVALE.ERR).
@@ -379,6 +382,7 @@ static void construye_mallas(paso_t *paso, const lc_prulos_t *p, const char *nud
             r.NumHip = numHip;
             r.front = modelo->front;
             r.numElementos = &modelo->numElementos, r.maxNevab = &modelo->maxNevab;
+            r.obra = obra, r.nivelSalida = s_nivelSalida;
             lc_calcula_retales(&r);
             // the beam bars whose two ends are now nodes of the building
             // model, once a storey (a node the mesh added moves by its count)

@@ -1,6 +1,7 @@
 #define MODULO_FUENTE "lcelemretal (DORVALE)"
 
 #include "lcelemretal.h"
+#include "lcdxfdep.h"
 
 #include <cmath>
 #include <cstring>
@@ -141,6 +142,27 @@ uint32_t lc_elementos_barras_retal(double Ef, const lc_nudosretal_t *nudosretal,
             return (uint32_t)i + 1;
         };
         const uint32_t l1 = local(n1), l2 = local(n2);
+        if (lc_dxf_depuracion_abierta()) {   // the mesh's debug drawing: the bar, its offsets, its ends' numbers
+            char capa[32], texto[64];
+            snprintf(capa, sizeof capa, "BA%03d%03d", (int)L, (int)M);
+            lc_dxf_linea(capa, E1x, E1y, E2x, E2y);
+            if (a1x != 0 || a1y != 0) lc_dxf_linea("DELTAS", P1x, P1y, E1x, E1y);
+            if (a2x != 0 || a2y != 0) lc_dxf_linea("DELTAS", P2x, P2y, E2x, E2y);
+            const lc_nudo_t *extremo[2] = {n1, n2};
+            const uint32_t nudo[2] = {t, o}, locales[2] = {l1, l2};
+            for (int k = 0; k < 2; k++) {
+                const double f = k == 0 ? 0.75 : 0.25;
+                const lc_nudo_t *n = extremo[k];
+                if (n->numeroGrado != 0) {
+                    snprintf(capa, sizeof capa, "IN%03d%03d", (int)L, (int)M);
+                    snprintf(texto, sizeof texto, "%u(%u)", (unsigned)locales[k], (unsigned)(nudo[k] - base));
+                } else {
+                    snprintf(capa, sizeof capa, "CO%03d%03d", (int)L, (int)M);
+                    snprintf(texto, sizeof texto, "%u(%u)(%d)", (unsigned)locales[k], (unsigned)(nudo[k] - base), (int)n->nudoGeneral);
+                }
+                lc_dxf_texto(capa, f * E1x + (1 - f) * E2x, f * E1y + (1 - f) * E2y, 0.01, 0, texto);
+            }
+        }
         // the nodal loads
         for (uint16_t h = 0; h < H; h++) {
             double *f = &Cargas[(size_t)9 * h];

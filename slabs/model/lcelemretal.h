@@ -34,7 +34,9 @@
 //     end that is neither an interior group nor a connected node of the
 //     patch, a bad letter, a record cut short) are refusals naming the
 //     patch and the bar's nodes (exit 4), not assertions.
-// Not built: the debug drawing of the bars and their local numbers.
+// When a debug drawing is open (the patch loop's, from output level 1) the
+// bar, its offsets and its ends' local numbers are drawn in it
+// (lcretales.h).
 #pragma once
 
 #include <cstdint>

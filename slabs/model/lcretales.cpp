@@ -1,6 +1,8 @@
 #define MODULO_FUENTE "lcretales (DORVALE)"
 
 #include "lcretales.h"
+#include "lcvuelca.h"
+#include "lcdxfdep.h"
 
 #include <cstdlib>
 #include <vector>
@@ -49,6 +51,11 @@ void lc_calcula_retales(lc_retales_malla_t *d)
     if (marcas == NULL) lc_rechaza(LC_RECHAZO_FICHERO, "Sin memoria para los retales de la malla %u", (unsigned)m + 1);
     lc_crea_nudos_metidos(fin - base);
     FILE *barras = lc_abre_barras();
+    // from output level 1 the mesh's bars drawn as they become elements
+    // (MALL<mesh>.DXF), any other drawing set aside meanwhile
+    const bool dibuja = d->obra != NULL && d->nivelSalida > 0;
+    lc_dxf_apartado_t apartado{};
+    if (dibuja) apartado = lc_dxf_aparta(), lc_abre_dxf_depuracion(d->obra, "MALL", (int)m);
     const double anchoH = s_malla.deltaY * s_malla.Det, anchoV = s_malla.deltaX * s_malla.Det;
 
     // first phase: every patch's nodes and bars
@@ -130,12 +137,23 @@ void lc_calcula_retales(lc_retales_malla_t *d)
     lc_graba_coacc(d->coacc, plantas, d->numGdlFijos);
     s_numNudosAnyadidos += (uint32_t)(plantas > 0 ? plantas - 1 : 0) * anyadidos;
     lc_libera_cond_a_no_cond(d->pares);
+    if (dibuja) lc_cierra_dxf_depuracion(), lc_dxf_repone(apartado);
     lc_fclose(barras);
     lc_fin_nudosretal(d->retal, &marcas);
 
     // every node of a calculated slab gave its load to a bar, no other did,
     // and every loose bar reached its receivers
     const uint32_t calculo = s_numNudosCont[0][d->numCalculo + 1];
+    if (FILE *l = d->obra != NULL ? lc_abre_listado_depuracion(d->obra, "metidos.out", d->nivelSalida) : NULL) {
+        fprintf(l, "--- NUDOS NO METIDOS ---\n");
+        for (uint32_t nudo = base; nudo < fin; nudo++) {
+            const bool deCalculo = nudo < calculo;
+            const char v = lc_NudosMetidos(nudo);
+            if (v != (deCalculo ? 'S' : 'N'))
+                fprintf(l, "Nudo %5u : [%c] (%s)\n", (unsigned)nudo, v, deCalculo ? "de calculo" : "no de calculo");
+        }
+        lc_fclose(l);
+    }
     lc_nudo_t *n = lc_crea_buffer_nudo();
     for (uint32_t nudo = base; nudo < fin; nudo++) {
         const char esperado = nudo < calculo ? 'S' : 'N';

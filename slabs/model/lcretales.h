@@ -32,7 +32,18 @@
 //     does a loose bar whose load reached no receiver;
 //   - a patch whose record would pass the element buffer or the 16-bit
 //     external count is refused when it is closed (lcsst.h).
-// Not built: the debug drawing of the patches and metidos.out.
+// From output level 1 the nodes whose load did not go as it should (a
+// node of a calculated slab not 'S', any other not 'N') are listed in
+// metidos.out of the job's debug folder before that check, the last mesh's:
+//   "--- NUDOS NO METIDOS ---", then "Nudo %5u : [%c] (de calculo)" or
+//   "(no de calculo)" a node, its number in the mesh's node set.
+// From output level 1 the mesh's bars are drawn as they become elements,
+// in MALL<mesh, 4 digits>.DXF of the job's debug folder (lcdxfdep.h): each
+// bar on layer BA<L><M> (the patch, 3 digits each), the lines from a
+// building point to an offset end on DELTAS, and at each end, a quarter of
+// the way in, "local(node)" on IN<L><M> for an interior end or
+// "local(node)(general node)" on CO<L><M> for a connected one (node: the
+// BARRAS file's number).
 #pragma once
 
 #include <cstdint>
@@ -70,6 +81,8 @@ typedef struct lc_retales_malla_t {
     const struct front_t *front;        // its relations
     uint32_t *numElementos;             // elements appended to ELEMENTO.PRV
     uint16_t *maxNevab;
+    const char *obra;                   // the job, for its debug folder (NULL: none)
+    int32_t nivelSalida;                // the debug output level
 } lc_retales_malla_t;
 
 // The progress line "L + 1 de numRetalX, M + 1 de numRetalY   (pase)"; a

@@ -15,8 +15,10 @@ void desexc_avisa(const char *texto, uint16_t hipotesis, BOOL *despl_excesivos, 
 {
     ASERTO_TEXTO(*despl_excesivos == FALSO, "*desplExcesivos == FALSO");
     *despl_excesivos = CIERTO;
+    // the run's refusal, so that the step ends as every other one: the
+    // reason in its record, the output set abandoned
     if (!conf_modo_normal() && getenv(CONF_PARARTEST) == NULL)
-        aviso_interno_y_salir(4, "%s %s", FALSO, lc_texto_losas(85), texto);
+        lc_rechaza(LC_RECHAZO_FICHERO, "%s %s", lc_texto_losas(85), texto);
     const std::string pregunta = std::string(lc_texto_losas(85)) + "\n" + texto + "\n" + lc_texto_losas(87);
     *seguir = di_DlogSiNo(pregunta.c_str(), hipotesis + 1) == 1;
     if (*seguir) aviso_interno("%s", FALSO, lc_texto_losas(88));

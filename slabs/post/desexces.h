@@ -6,6 +6,10 @@
 // yes or no; after a yes 88 is shown.  In a test run (VELKTEST set,
 // PARARTEST not) 85, a blank and the caller's text end the program with
 // exit code 4, as no one can answer.
+//
+// Departure: that ending is the run's refusal (lcrechazo.h), not a bare
+// exit, which said nothing on the run's output and left no reason in the
+// step's record, so the driver reported a stop without its cause.
 #pragma once
 
 #include <cstdint>

@@ -293,8 +293,8 @@ struct lector_t {
 
 void lpos_libera_barra(lpos_barra_t *b)
 {
-    mem_free(b->cargasOrg), mem_free(b->cargasExt);
-    b->cargasOrg = b->cargasExt = NULL;
+    mem_free(b->cargasOrg), mem_free(b->cargasExt), mem_free(b->cargasT1), mem_free(b->cargasT2);
+    b->cargasOrg = b->cargasExt = b->cargasT1 = b->cargasT2 = NULL;
 }
 
 int lpos_lee_barra(FILE *f, const char *nombre, uint16_t NHS, lpos_barra_t *b)
@@ -320,9 +320,17 @@ int lpos_lee_barra(FILE *f, const char *nombre, uint16_t NHS, lpos_barra_t *b)
     for (uint16_t h = 0; h < NHS; h++) b->cargasOrg[h] = l.f64();
     for (uint16_t h = 0; h < NHS; h++) b->cargasExt[h] = l.f64();
     b->tercio1 = l.u32();
-    if (b->tercio1 != 0) {
-        lpos_libera_barra(b);
-        lc_rechaza(LC_RECHAZO_FICHERO, "%s: las barras con nudos a los tercios a\xA3n no se calculan", nombre);
+    if (b->tercio1 != 0) {   // a coarse cell's bar: its third-point nodes and their loads
+        b->tercio2 = l.u32();
+        b->cargasT1 = (double *)mem_calloc((size_t)NHS + 1, sizeof(double));
+        b->cargasT2 = (double *)mem_calloc((size_t)NHS + 1, sizeof(double));
+        for (uint16_t h = 0; h < NHS; h++) b->cargasT1[h] = l.f64();
+        for (uint16_t h = 0; h < NHS; h++) b->cargasT2[h] = l.f64();
+        if (b->tercio2 == 0 || b->tercio1 == b->tercio2) {
+            lpos_libera_barra(b);
+            lc_rechaza(LC_RECHAZO_FICHERO, "%s: la barra con nudo a un tercio %u no tiene otro nudo a dos tercios", nombre,
+                       b->tercio1);
+        }
     }
     double *d[8] = {&b->ancho, &b->canto, &b->balasto, &b->desnivel, &b->L, &b->coefRigidez, &b->empOrg, &b->empExt};
     for (double *x : d) *x = l.f64();
@@ -370,14 +378,21 @@ void lpos_elemento_barra(const lpos_barra_t *b, double E, double c, double s, ba
     e->longitud = b->L, e->cos = c, e->sen = s;
 }
 
-void lpos_esfuerzos_extremos(const bahorzinc_t *e, double ancho, const double u[6], double r[6])
+void lpos_cargas_tercios(double T1, double T2, double L, double c, double s, double f[6])
+{
+    const double m1 = L * (4 * T1 + 2 * T2) / 27, m2 = L * (2 * T1 + 4 * T2) / 27;
+    f[0] = 20. / 27. * T1 + 7. / 27. * T2, f[1] = m1 * s, f[2] = -m1 * c;
+    f[3] = 7. / 27. * T1 + 20. / 27. * T2, f[4] = -m2 * s, f[5] = m2 * c;
+}
+
+void lpos_esfuerzos_extremos(const bahorzinc_t *e, double ancho, const double u[6], double r[6], const double *carga)
 {
     double K[45];
     frbah_estif(e, K);
     auto k = [&](int i, int j) { return i <= j ? K[j * (j + 1) / 2 + i] : K[i * (i + 1) / 2 + j]; };
     double F[6];
     for (int i = 0; i < 6; i++) {
-        F[i] = 0;
+        F[i] = carga != NULL ? -carga[i] : 0;
         for (int j = 0; j < 6; j++) F[i] += k(i, j) * u[j];
     }
     // to the bar's axes: vertical, twist about the bar, bending
@@ -404,6 +419,30 @@ void lpos_comprueba_desplazamientos(lpos_malla_t *m, double L, uint32_t a, uint3
     if (!seguir) lc_rechaza_cancelado();
 }
 
+void lpos_tercios(lpos_malla_t *m, const lpos_barra_t *b, double c, double s, uint16_t p, uint16_t h, const double u[6],
+                  const double r[6])
+{
+    const double L = b->L, D = m->E * b->canto * b->canto * b->canto / 12;
+    // the ends' displacements in the bar's axes: deflection, twist, bending
+    const double ta = c * u[1] + s * u[2], ba = -s * u[1] + c * u[2];
+    const double tb = c * u[4] + s * u[5], bb = -s * u[4] + c * u[5];
+    const double Va = r[0], Ta = r[1], Ma = r[2], Vb = r[3], Mb = r[5];
+    const double M1 = Ma - L * Va / 3, M2 = L * Vb / 3 + Mb;
+    const double V[2] = {(2 * Va + Vb) / 3, (Va + 2 * Vb) / 3}, M[2] = {M1, M2};
+    const double t[2] = {(2 * ta + tb) / 3, (ta + 2 * tb) / 3};
+    const double g[2] = {ba - L / (6 * D) * (Ma + M1), bb + L / (6 * D) * (Mb + M2)};
+    const double w[2] = {u[0] - L * ba / 3 + L * L / (27 * D) * (Ma + M1 / 2),
+                         u[3] + L * bb / 3 + L * L / (27 * D) * (Mb + M2 / 2)};
+    const bool H = b->HoV == 'H';
+    const uint32_t nudo[2] = {b->tercio1, b->tercio2};
+    for (int k = 0; k < 2; k++) {
+        double *d = m->des + lpos_indice(m, nudo[k], p, h) * 3, *e = m->esf + lpos_indice(m, nudo[k], p, h) * 5;
+        d[0] = w[k], d[1] = c * t[k] - s * g[k], d[2] = s * t[k] + c * g[k];
+        for (int j = 0; j < 5; j++) e[j] = 0;
+        e[H ? 0 : 1] = V[k], e[H ? 2 : 3] = M[k], e[4] = H ? -Ta : Ta;
+    }
+}
+
 void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
 {
     const bool H = b->HoV == 'H';
@@ -415,6 +454,13 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
     lpos_indice(m, b->a, 0, 0), lpos_indice(m, b->b, 0, 0);   // both ends in the mesh
     if (m->bits[b->a] & (1 << bitA) || m->bits[b->b] & (1 << bitB))
         lc_rechaza(LC_RECHAZO_FICHERO, "Dos barras llegan al nudo %u por el mismo lado", m->bits[b->a] & (1 << bitA) ? b->a : b->b);
+    if (b->tercio1 != 0)
+        for (uint32_t n : {b->tercio1, b->tercio2}) {
+            lpos_indice(m, n, 0, 0);   // in the mesh
+            if (m->bits[n] & (1 << bitA | 1 << bitB))
+                lc_rechaza(LC_RECHAZO_FICHERO, "Dos barras pasan por el nudo %u, a un tercio de la barra %u - %u", n, b->a,
+                           b->b);
+        }
     for (uint32_t n : {b->a, b->b})
         if (m->conRetales && !(m->bits[n] & 1 << LPOS_DE_RETAL))
             lc_rechaza(LC_RECHAZO_FICHERO, "La barra %u - %u de la malla %u llega al nudo %u, que no es de ning\xA3n retal",
@@ -435,8 +481,12 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
                 u[3] = ub[0] - ub[1] * (d[3] - d[7]) + (d[2] - d[6]) * ub[2];
             }
             if (h < m->NHS) lpos_comprueba_desplazamientos(m, b->L, b->a, b->b, u, h);
-            double r[6];
-            lpos_esfuerzos_extremos(&e, b->ancho, u, r);
+            double r[6], f[6];
+            const bool tercios = b->tercio1 != 0;
+            if (tercios)
+                lpos_cargas_tercios(h < m->NHS ? b->cargasT1[h] : 0, h < m->NHS ? b->cargasT2[h] : 0, b->L, e.cos, e.sen, f);
+            lpos_esfuerzos_extremos(&e, b->ancho, u, r, tercios ? f : NULL);
+            if (tercios) lpos_tercios(m, b, e.cos, e.sen, p, h, u, r);
             auto extremo = [&](uint32_t n, int otro, int cuentaN, double V, double T, double M) {
                 double *s = m->esf + lpos_indice(m, n, p, h) * 5;
                 if (m->bits[n] & (1 << otro)) s[qo] = (s[qo] + V) / 2, s[mo] = (s[mo] + M) / 2;
@@ -466,6 +516,68 @@ void lpos_esfuerzos_barra(lpos_malla_t *m, const lpos_barra_t *b)
         }
     m->bits[b->a] |= (uint8_t)(1 << bitA);
     m->bits[b->b] |= (uint8_t)(1 << bitB);
+    if (b->tercio1 != 0)
+        for (uint32_t n : {b->tercio1, b->tercio2}) m->bits[n] |= (uint8_t)(1 << bitA | 1 << bitB);
+}
+
+void lpos_agrupacion(lpos_malla_t *m, const uint32_t n[16])
+{
+    for (int k = 0; k < 16; k++) lpos_indice(m, n[k], 0, 0);   // every node in the mesh
+    // the side nodes: the nearer corner, the farther one, the bit of the
+    // node's side away from the cell
+    struct lado_t {
+        int nudo, cerca, lejos, fuera;
+    };
+    const lado_t lados[8] = {{4, 0, 1, LPOS_ABAJO}, {5, 1, 0, LPOS_ABAJO}, {6, 2, 3, LPOS_ARRIBA}, {7, 3, 2, LPOS_ARRIBA},
+                             {8, 0, 2, LPOS_IZQ},   {9, 2, 0, LPOS_IZQ},   {10, 1, 3, LPOS_DER},   {11, 3, 1, LPOS_DER}};
+    for (uint16_t p = 0; p < m->NP; p++)
+        for (uint16_t h = 0; h < m->NH; h++) {
+            auto E = [&](int k) { return m->esf + lpos_indice(m, n[k], p, h) * 5; };
+            auto D = [&](int k) { return m->des + lpos_indice(m, n[k], p, h) * 3; };
+            for (const lado_t &l : lados) {
+                double *e = E(l.nudo);
+                const double *a = E(l.cerca), *b = E(l.lejos);
+                const bool fuera = (m->bits[n[l.nudo]] & (1 << l.fuera)) != 0;
+                for (int j = 2; j < 5; j++) {
+                    const double v = (2 * a[j] + b[j]) / 3;
+                    e[j] = fuera && j < 4 ? (e[j] + v) / 2 : v;
+                }
+            }
+            // the inner nodes from the side nodes round them
+            const int dentro[4][5] = {{12, 4, 8, 6, 10}, {13, 5, 10, 8, 7}, {14, 6, 9, 4, 11}, {15, 7, 11, 5, 9}};
+            const int esquina[4] = {0, 1, 2, 3};
+            for (int k = 0; k < 4; k++) {
+                const int *q = dentro[k];
+                double *e = E(q[0]);
+                const double *a = E(q[1]), *b = E(q[2]), *c = E(q[3]), *d = E(q[4]);
+                for (int j = 0; j < 5; j++) e[j] = (2 * a[j] + 2 * b[j] + c[j] + d[j]) / 6;
+                double *w = D(q[0]);
+                const double *wa = D(q[1]), *wb = D(q[2]), *w0 = D(esquina[k]);
+                for (int j = 0; j < 3; j++) w[j] = wa[j] + wb[j] - w0[j];
+            }
+        }
+    const int arriba[2] = {4, 5}, abajo[2] = {6, 7}, der[2] = {8, 9}, izq[2] = {10, 11};
+    for (int k = 0; k < 2; k++) {
+        m->bits[n[arriba[k]]] |= (uint8_t)(1 << LPOS_ARRIBA);
+        m->bits[n[abajo[k]]] |= (uint8_t)(1 << LPOS_ABAJO);
+        m->bits[n[der[k]]] |= (uint8_t)(1 << LPOS_DER);
+        m->bits[n[izq[k]]] |= (uint8_t)(1 << LPOS_IZQ);
+    }
+    for (int k = 12; k < 16; k++)
+        m->bits[n[k]] |= (uint8_t)(1 << LPOS_IZQ | 1 << LPOS_DER | 1 << LPOS_ABAJO | 1 << LPOS_ARRIBA);
+}
+
+void lpos_procesa_agrupaciones(lpos_malla_t *m, FILE *f, const char *nombre)
+{
+    uint8_t r[64];
+    size_t leidos;
+    while ((leidos = fread(r, 1, sizeof r, f)) == sizeof r) {
+        uint32_t n[16];
+        for (int k = 0; k < 16; k++)
+            n[k] = (uint32_t)r[4 * k] | (uint32_t)r[4 * k + 1] << 8 | (uint32_t)r[4 * k + 2] << 16 | (uint32_t)r[4 * k + 3] << 24;
+        lpos_agrupacion(m, n);
+    }
+    if (leidos != 0) lc_rechaza(LC_RECHAZO_FICHERO, "%s acaba en medio de una celda agrupada", nombre);
 }
 
 void lpos_procesa_barras(lpos_malla_t *m, FILE *f, const char *nombre)

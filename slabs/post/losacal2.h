@@ -66,9 +66,11 @@
 //   the order of the steps (bars, loose bars, joints, then the write) does
 //   not need the cache's write-back in between.
 //
-// Not built yet: the third-point nodes of a bar (only the coarse cells of
-// the slab model give them; a bar that has them is refused naming it, exit
-// 4) and the coarse cells (AGRUPACI).
+// - A coarse cell's bar carries loads at its thirds, which the slab model
+//   gave its end nodes as fixed-end forces; the recovery built its end
+//   forces from K u alone, so such a bar's ends missed the loads' share.
+//   Here those nodal loads are taken off K u (lpos_cargas_tercios), as the
+//   element's own recovery does, before the third points are formed.
 #pragma once
 
 #include <cstdint>
@@ -176,6 +178,7 @@ typedef struct lpos_barra_t {
     uint32_t a, b;              // end nodes
     double *cargasOrg, *cargasExt;   // NHS each: the node loads the bar carries (read, not used)
     uint32_t tercio1, tercio2;  // third-point nodes, 0: none
+    double *cargasT1, *cargasT2;     // NHS each: the loads at the thirds (NULL: none)
     double ancho, canto, balasto, desnivel, L, coefRigidez, empOrg, empExt;
     char cambiar;               // 'S': the eight offsets follow
     double desplaz[8];
@@ -191,8 +194,27 @@ void lpos_libera_barra(lpos_barra_t *barra);
 struct bahorzinc_t;
 void lpos_elemento_barra(const lpos_barra_t *barra, double E, double c, double s, struct bahorzinc_t *elemento);
 // End values per unit width: V_a, T_a, M_a, V_b, T_b, M_b from the end
-// displacements u (w, rx, ry of a, then of b).
-void lpos_esfuerzos_extremos(const struct bahorzinc_t *elemento, double ancho, const double u[6], double r[6]);
+// displacements u (w, rx, ry of a, then of b), less the element's nodal
+// loads carga (NULL: none).
+void lpos_esfuerzos_extremos(const struct bahorzinc_t *elemento, double ancho, const double u[6], double r[6],
+                             const double *carga = NULL);
+// The nodal loads the slab model gave a bar of length L along (c, s) for
+// the loads T1 and T2 at its thirds (the fixed-end forces of point loads
+// at the thirds): [0] = 20/27 T1 + 7/27 T2, [3] = 7/27 T1 + 20/27 T2,
+// m1 = L (4 T1 + 2 T2) / 27, m2 = L (2 T1 + 4 T2) / 27, [1] = m1 s,
+// [2] = -m1 c, [4] = -m2 s, [5] = m2 c.
+void lpos_cargas_tercios(double T1, double T2, double L, double c, double s, double f[6]);
+// The third-point nodes of a coarse cell's bar from its end values r and
+// end displacements u (floor p, hypothesis h), D = E canto^3 / 12:
+// shears (2 V_a + V_b) / 3 and (V_a + 2 V_b) / 3, moments M_a - L V_a / 3
+// and L V_b / 3 + M_b, twist rotations the thirds of the ends', bending
+// rotations b_a - L (M_a + M1) / 6D and b_b + L (M_b + M2) / 6D,
+// deflections w_a - L b_a / 3 + L^2 (M_a + M1 / 2) / 27D and
+// w_b + L b_b / 3 + L^2 (M_b + M2 / 2) / 27D; their force sets replaced
+// (an 'H' bar: shear and moment X, twisting -T_a, the Y values 0; a 'V'
+// bar: the Y ones and T_a).
+void lpos_tercios(lpos_malla_t *malla, const lpos_barra_t *barra, double c, double s, uint16_t p, uint16_t h,
+                  const double u[6], const double r[6]);
 // Once a run, when the ends' deflections of a static hypothesis differ by
 // more than the bar's length: the question of desexces.h; a no ends the
 // run with exit code 4 (no reason: the user stopped it).
@@ -206,6 +228,24 @@ void lpos_comprueba_desplazamientos(lpos_malla_t *malla, double L, uint32_t a, u
 void lpos_esfuerzos_barra(lpos_malla_t *malla, const lpos_barra_t *barra);
 // Every bar of a BARRAS stream.
 void lpos_procesa_barras(lpos_malla_t *malla, FILE *fichero, const char *nombre);
+
+/* ------------------------------------------------------------ coarse cells */
+// One coarse cell of 3 x 3 cells (AGRUPACI's record: nodes r, corners
+// 0 - 3, the thirds of its sides 4 - 11, its inner nodes 12 - 15), every
+// floor and hypothesis: the moments X, Y, XY of a side node (4, 5 on the
+// side from corner 0 to 1, 6, 7 from 2 to 3, 8, 9 from 0 to 2, 10, 11
+// from 1 to 3, each first-named nearer its first corner) become
+// (2 nearer corner + farther corner) / 3, X and Y the mean of that and
+// their own when a bar reached the node from outside the cell; the inner
+// nodes' five values 12 = (2 n4 + 2 n8 + n6 + n10) / 6,
+// 13 = (2 n5 + 2 n10 + n8 + n7) / 6, 14 = (2 n6 + 2 n9 + n4 + n11) / 6,
+// 15 = (2 n7 + 2 n11 + n5 + n9) / 6, their displacements n4 + n8 - n0,
+// n5 + n10 - n1, n6 + n9 - n2, n7 + n11 - n3; then the side nodes' bits
+// towards the cell and all four of the inner nodes are set.  A node
+// outside the mesh is refused (exit 4).
+void lpos_agrupacion(lpos_malla_t *malla, const uint32_t nudos[16]);
+// Every record of an AGRUPACI stream; a record cut short is refused (exit 4).
+void lpos_procesa_agrupaciones(lpos_malla_t *malla, FILE *fichero, const char *nombre);
 
 /* ------------------------------------------------------------ nodes and loose bars */
 // The mesh's nodes from LS.nod: record primerRegistro + r of tamRegistro

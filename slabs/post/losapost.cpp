@@ -164,15 +164,14 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
         const uint32_t num = (uint32_t)datos.numLosasMalla[m + 1] - datos.numLosasMalla[m];
         if (lc_num_losas_de_calculo(datos.numLosasMalla[m], num, datos.seCalculaLosa) <= 0) continue;
         char *agrupaci = lpos_fichero_malla("AGRUPACI", m);
-        // the slab model makes the file for every mesh, empty without coarse cells
-        bool celdas = false;
-        if (vdir_existe_fichero(agrupaci)) {
-            FILE *fa = abre(agrupaci, "rb");
-            celdas = tamanyo(fa) > 0;
-            cierra(fa);
+        // the slab model makes the file for every mesh, empty without coarse
+        // cells; with MALLAVAR (coarse cells asked for) it must be there
+        const bool hayAgrupaci = vdir_existe_fichero(agrupaci) != FALSO;
+        if (!hayAgrupaci && getenv("MALLAVAR") != NULL) {
+            cad_libera(agrupaci);
+            lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u se calcula con celdas agrupadas (MALLAVAR) y falta su AGRUPACI.%03u",
+                       m + 1u, (unsigned)m);
         }
-        cad_libera(agrupaci);
-        if (celdas) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u tiene celdas agrupadas, que a\xA3n no se calculan", m + 1u);
         lc_geometria_t g;
         double E = 0;
         std::vector<lc_alineacion_t> alinH, alinV;
@@ -210,6 +209,12 @@ uint16_t lpos_calcula_obra(const lpos_entrada_t *e)
         lpos_procesa_barras(&malla, fb, barras);
         cierra(fb);
         cad_libera(barras);
+        if (hayAgrupaci) {   // the coarse cells' side and inner nodes
+            FILE *fa = abre(agrupaci, "rb");
+            lpos_procesa_agrupaciones(&malla, fa, agrupaci);
+            cierra(fa);
+        }
+        cad_libera(agrupaci);
         const uint32_t sueltas = datos.numSueltasMalla != NULL ? (uint32_t)datos.numSueltasMalla[m + 1] - datos.numSueltasMalla[m] : 0;
         if (sueltas > 0) {   // the loose bars of the mesh, from SUELTAS.LOS
             if (fsueltas == NULL) lc_rechaza(LC_RECHAZO_FICHERO, "La malla %u tiene barras sueltas y no hay %s", m + 1u, e->sueltas);

@@ -47,10 +47,12 @@
 //   which only RETAL.TMP held, are kept in NUDBARRA.DAT (drawn above), since
 //   RETAL.TMP is deleted here before the beams are post-processed.
 //
-// Not built yet: the coarse cells (a mesh whose AGRUPACI file holds blocks
-// is refused naming it, exit 4; an empty one is a mesh without them); of
-// the output levels of the slab programs only the bars kept for debugging
-// (lpos_guarda_depuracion).
+// - A mesh's AGRUPACI file missing while MALLAVAR asks for coarse cells is
+//   refused naming it (exit 4); without MALLAVAR a missing one is a mesh
+//   without them, as an empty one is.
+//
+// Not built yet: of the output levels of the slab programs only the bars
+// kept for debugging (lpos_guarda_depuracion).
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "ldib.h"
 #include "losacont.h"
 #include "losals.h"
+#include "momento_nudo_losa.h"
 #include "obra.h"
 #include "obrafich.h"
 #include "prueba_barras.h"
@@ -496,6 +497,32 @@ TEST_F(Dorvale, ElNivelDeSalidaDibujaLimitesYContornos)
         EXPECT_NE(l.find("Alineaciones Vert.: "), std::string::npos) << f;
     }
     EXPECT_NE(toma("cad/debug/EJEMPLO/salidaL.001").find("Area real:"), std::string::npos);
+    // every node of the example's meshes gave its load to a bar: the list
+    // of those that did not is its title alone
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("metidos.out")));
+    EXPECT_EQ(toma("cad/debug/EJEMPLO/metidos.out"), "--- NUDOS NO METIDOS ---\n");
+    // each mesh's patch bars drawn: one line a bar of its BARRAS file on its
+    // patch's layer, the two ends' numbers on the interior or connected layers
+    front_t f{};
+    fr_lee_front(&f, CIERTO, [](const uint16_t *v, FILE *x) -> void * { return datsismo_lee(v, x); });
+    const uint16_t F = f.NumHip;
+    fr_libera_front(&f, [](void **x) { datsismo_libera((datsismo_t **)x); });
+    for (int m = 0; m < 2; m++) {
+        SCOPED_TRACE(m);
+        std::vector<BarraLosaPrueba> barras;
+        ASSERT_TRUE(lee_barras_losa_prueba(toma("usr/VELK/TEMPORAL/BARRAS.00" + std::to_string(m)), F, &barras));
+        ASSERT_FALSE(barras.empty());
+        const std::string dxf = toma("cad/debug/EJEMPLO/MALL000" + std::to_string(m) + ".DXF");
+        auto cuenta = [&](const std::string &entidad, const std::string &prefijo) {
+            size_t n = 0;
+            for (size_t p = 0; (p = dxf.find("  0\n" + entidad + "\n  8\n" + prefijo, p)) != std::string::npos; p++) n++;
+            return n;
+        };
+        EXPECT_EQ(cuenta("LINE", "BA"), barras.size());
+        EXPECT_EQ(cuenta("TEXT", "IN") + cuenta("TEXT", "CO"), 2 * barras.size());
+        EXPECT_GT(cuenta("TEXT", "CO"), 0u);
+        EXPECT_NE(dxf.find("EOF"), std::string::npos);
+    }
 }
 
 // A slab that no grid line crosses inside is refused when its mesh is built:
@@ -807,8 +834,9 @@ TEST_F(Dorvale, ElEntornoYUnBloqueDeNudosDeBarraCortoSeRechazanSinTocarElModelo)
 
 // With MALLAVAR the meshes form coarse blocks of 3 x 3 cells: each mesh's
 // AGRUPACI file holds 64 bytes a block, its nodes relative to the mesh's
-// first slab node (so within the mesh's slab nodes), and the model still
-// goes through the solver.  Without it every mesh's AGRUPACI is empty.
+// first slab node (so within the mesh's slab nodes), and the model goes
+// through the solver and the slab results step.  Without it every mesh's
+// AGRUPACI is empty.
 TEST_F(Dorvale, ConMallavarLasMallasFormanBloquesQueElSolverResuelve)
 {
     Corrida c = corre();
@@ -831,10 +859,51 @@ TEST_F(Dorvale, ConMallavarLasMallasFormanBloquesQueElSolverResuelve)
         }
     }
     EXPECT_GT(bloques, 0u);
+    const std::string agrupaci[2] = {toma("usr/VELK/TEMPORAL/AGRUPACI.000"), toma("usr/VELK/TEMPORAL/AGRUPACI.001")};
     for (const std::string &p : {std::string(NOLTRA_PROGRAMA), std::string(GALEND_PROGRAMA)}) {
         c = corre("", "", p, "");
         EXPECT_EQ(c.codigo, 0) << p << c.salida;
     }
+    // the slab results step takes the coarse cells: each inner node's
+    // deflection is the cell's plane through its corner and side nodes
+    // (w12 = w4 + w8 - w0 ...), read back from LS.des at the places the
+    // slab library gives the cell's node numbers
+    c = corre("MALLAVAR=1", "", MARNEK_PROGRAMA, "");
+    ASSERT_EQ(c.codigo, 0) << c.salida << toma("usr/VELK/TEMPORAL/MARNEK.ERR");
+    lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
+    ASSERT_NE(ali, nullptr);
+    ASSERT_NE(idx, nullptr);
+    lc_datos_losas_t d{};
+    ASSERT_TRUE(lc_lee_datos_losas(ali, idx, &d));
+    lc_cierra_fichero_ls(ali);
+    lc_cierra_fichero_ls(idx);
+    const std::string des = toma("usr/VELK/Q8W/DATOS/EJEMPLO.TMP/LS.des");
+    const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos;
+    EXPECT_EQ(des.size(), (uint64_t)d.primerRegistroPlantasMalla[d.numMallas] * NH * 24);
+    size_t vistas = 0;
+    for (uint16_t m = 0; m < 2 && m < d.numMallas; m++) {
+        uint16_t grupo = 0;
+        while (grupo + 1u < d.numDeGrupos && d.numMallasGrupo[grupo + 1] <= m) grupo++;
+        for (size_t r = 0; r + 64 <= agrupaci[m].size(); r += 64) {
+            int32_t n[16];
+            memcpy(n, agrupaci[m].data() + r, 64);
+            auto w = [&](int k) {
+                double v = 0;
+                const uint64_t o = (lc_bloque_nudo_ls(&d, grupo, m, 0, (uint32_t)n[k]) * NH) * 24;
+                if (o + 8 <= des.size()) memcpy(&v, des.data() + o, 8);
+                return v;
+            };
+            const int plano[4][4] = {{12, 4, 8, 0}, {13, 5, 10, 1}, {14, 6, 9, 2}, {15, 7, 11, 3}};
+            for (const auto &q : plano) {
+                const double esperado = w(q[1]) + w(q[2]) - w(q[3]);
+                EXPECT_NEAR(w(q[0]), esperado, 1e-12 + 1e-9 * std::fabs(esperado)) << "mesh " << m << ", cell " << r / 64;
+                vistas++;
+            }
+            EXPECT_NE(w(4), 0) << "a third-point node has its deflection";
+        }
+    }
+    lc_libera_datos_losas(&d);
+    EXPECT_GT(vistas, 0u);
 }
 
 // With MINDLIN_NO (even empty) the slab bars are written without shear

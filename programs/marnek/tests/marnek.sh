@@ -61,6 +61,23 @@ rechazos)
     ! ls "$TMP" C/usr/VELK/FRONT | grep -q '\.~' || falla "$orden: quedan temporales"
   done
   ;;
+excesivos)
+  # a bar whose ends part by more than its length: in a test run the
+  # question cannot be answered, so the run ends with 4 naming the bar, and
+  # leaves no result file and every work file
+  prepara /EXCESIVOS
+  rm -f "$MOTIVO" "$TMP"/LS.des "$TMP"/LS.esf "$TMP"/LS.env C/usr/VELK/FRONT/BARRLOSA.RES
+  corre 4 "Desplazamientos excesivos en las losas: La barra de (" "$OBRA"
+  grep -qF "Desplazamientos excesivos en las losas" "$MOTIVO" || falla "excesivos: el motivo no queda en $MOTIVO"
+  for f in LS.des LS.esf LS.env; do [ ! -e "$TMP/$f" ] || falla "queda $f"; done
+  [ ! -e C/usr/VELK/FRONT/BARRLOSA.RES ] || falla "queda BARRLOSA.RES"
+  [ -s "$TMP/LS.cua" ] || falla "LS.cua se vacia"
+  trabajo_queda excesivos
+  ! ls "$TMP" C/usr/VELK/FRONT | grep -q '\.~' || falla "quedan temporales"
+  # the same files without the sunk node run to the end
+  prepara
+  corre 0 "" "$OBRA"
+  ;;
 esac
 [ $fallos -eq 0 ] && echo "marnek $2: bien"
 exit $fallos

@@ -6,9 +6,11 @@
 // LS.ali and LS.idx of one group of one floor and one solid mesh of two
 // rows of three slab nodes 0.5 m apart (E 3e6 t/m2), an LS.cua of an
 // earlier run; RETAL.TMP of one patch, BARRAS.000 of the seven bars, an
-// empty SUELTAS.LOS, and DSS (one value short with /DSSCORTO):
+// empty SUELTAS.LOS, and DSS (one value short with /DSSCORTO; with
+// /EXCESIVOS the patch's second node sinks 2 m under the first
+// hypothesis, more than the length of its bars):
 //
-//     VELK_RAIZ=<drive> obra_prueba JOB [/AJENA | /DSSCORTO]
+//     VELK_RAIZ=<drive> obra_prueba JOB [/AJENA | /DSSCORTO | /EXCESIVOS]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -112,7 +114,10 @@ static int trabajo(paso_t *paso)
     for (uint16_t h = 0; h < NH; h++)
         for (int n = 0; n < 7; n++)
             for (int k = 0; k < 3; k++)
-                prueba_pon_f64(v, n < 6 ? -1e-4 * (n % 3) * (n % 3) * (k == 1 ? 0 : 1) * (1 + h % 3) : 0);
+                prueba_pon_f64(v, strcmp(orden, "/EXCESIVOS") == 0 && h == 0 && n == 1 && k == 0
+                                      ? -2.0   // node 1 sinks 2 m: more than its 0.5 m bars
+                                  : n < 6 ? -1e-4 * (n % 3) * (n % 3) * (k == 1 ? 0 : 1) * (1 + h % 3)
+                                          : 0);
     if (strcmp(orden, "/DSSCORTO") == 0) v.resize(v.size() - 8);
     escribe(dss, v);
     paso_mensaje(paso, "obra preparada: %u hipotesis", (unsigned)NH);

@@ -417,6 +417,111 @@ TEST_F(Resultados, UnaFranjaApoyadaDaLosMomentosDeLaCargaUniforme)
     }
 }
 
+// A coarse cell's bar of 3 m held at both ends with P = 2 t down at each
+// third (the slab model gave the ends the loads' fixed-end forces, so the
+// solution moves neither end): the bar is the fixed-fixed beam of two
+// loads at its thirds.  Its ends take the fixed-end moments -2 P L / 9, its
+// third points the moment P L / 3 - 2 P L / 9 = P L / 9, the deflection
+// P a^3 b^3 / (3 EI L^3) of each load at its own point plus the other's,
+// 8 + 11 = 27 P L^3 / 4374 EI = P L^3 / 162 EI down, and the slopes
+// -+ P L^2 / 54 EI (ry = -dw/dx), per unit width, EI = E t^3 / 12.  Only
+// their own direction's values; both sides' bits.
+TEST_F(Resultados, LosNudosAUnTercioDeUnaCeldaAgrupadaSonLosDeLaVigaEmpotrada)
+{
+    const Franja fr;
+    Cabecera c(1, 0);
+    lpos_inicia_malla(&malla, &c.d, 0, fr.E, 1, 0, 0, 1);
+    const double P = 2, L = 3, EI = fr.E * fr.h * fr.h * fr.h / 12;
+    lpos_barra_t b = barra_franja(0, 3, L);
+    double t1[1] = {-P}, t2[1] = {-P};   // the node loads, down, as the bar file holds them
+    b.tercio1 = 1, b.tercio2 = 2, b.cargasT1 = t1, b.cargasT2 = t2;
+    lpos_esfuerzos_barra(&malla, &b);
+    for (uint16_t p = 0; p < malla.NP; p++) {
+        const double *s0 = malla.esf + lpos_indice(&malla, 0, p, 0) * 5, *s3 = malla.esf + lpos_indice(&malla, 3, p, 0) * 5;
+        EXPECT_NEAR(s0[2], -2 * P * L / 9, 1e-9) << "fixed-end moment";
+        EXPECT_NEAR(s3[2], -2 * P * L / 9, 1e-9);
+        EXPECT_NEAR(s0[0], -P, 1e-9) << "the shear -dM/dx beside the support";
+        EXPECT_NEAR(s3[0], P, 1e-9);
+        for (uint32_t n : {1u, 2u}) {
+            const double *s = malla.esf + lpos_indice(&malla, n, p, 0) * 5, *d = malla.des + lpos_indice(&malla, n, p, 0) * 3;
+            EXPECT_NEAR(s[2], P * L / 9, 1e-9) << n;
+            EXPECT_EQ(s[1], 0) << n;
+            EXPECT_EQ(s[3], 0) << n;
+            EXPECT_NEAR(d[0], -P * L * L * L / (162 * EI), 1e-12) << n;
+            EXPECT_NEAR(d[2], (n == 1 ? 1 : -1) * P * L * L / (54 * EI), 1e-12) << n;
+            EXPECT_NEAR(d[1], 0, 1e-15) << n;
+            EXPECT_EQ(malla.bits[n], (1 << LPOS_IZQ) | (1 << LPOS_DER)) << n;
+        }
+    }
+    // a second bar through the same third-point node is refused
+    lpos_barra_t otra = barra_franja(3, 4, L);
+    otra.tercio1 = 2, otra.tercio2 = 1, otra.cargasT1 = t1, otra.cargasT2 = t2;
+    EXPECT_EQ(termina([&] { lpos_esfuerzos_barra(&malla, &otra); }), LC_RECHAZO_FICHERO);
+    EXPECT_NE(razon.find("nudo 2, a un tercio"), std::string::npos) << razon;
+}
+
+// A coarse cell of 3 x 3 cells over nodes laid as the grid (corners 0-3 at
+// (0,0), (3,0), (0,3), (3,3); 4, 5 at (1,0), (2,0); 6, 7 at (1,3), (2,3);
+// 8, 9 at (0,1), (0,2); 10, 11 at (3,1), (3,2); inner 12-15 at (1,1),
+// (2,1), (1,2), (2,2)), every value a linear field a + b x + c y of the
+// point: the side nodes' moments and the inner nodes' five values and
+// displacements come out as the field at their own points.  A side node a
+// bar reached from outside the cell (node 4, from below, its moments 10
+// over the field) takes the mean of its own and the cell's, and passes
+// its 5 more to the inner nodes beside it by their weights.  Then the bits
+// towards the cell.
+TEST_F(Resultados, UnaCeldaAgrupadaReproduceUnCampoLineal)
+{
+    Cabecera c(2, 0);
+    c.nudos[2] = 4 + 16, c.primerBloque[1] = 7 + 16 * 3, c.primerRegistro[1] = 2 + 16;
+    lpos_inicia_malla(&malla, &c.d, 0, 3e6, 1, 0, 0, 1);
+    const double xy[16][2] = {{0, 0}, {3, 0}, {0, 3}, {3, 3}, {1, 0}, {2, 0}, {1, 3}, {2, 3},
+                              {0, 1}, {0, 2}, {3, 1}, {3, 2}, {1, 1}, {2, 1}, {1, 2}, {2, 2}};
+    uint32_t n[16];
+    for (uint32_t k = 0; k < 16; k++) n[k] = 15 - k;   // any order of the mesh's nodes
+    auto campo = [&](int k, int j, uint16_t p, uint16_t h) {
+        return (j + 1) * (1 + p + h) + (0.5 + j) * xy[k][0] - (2.0 - j + h) * xy[k][1];
+    };
+    const int lados = 12, todos = 16;
+    for (uint16_t p = 0; p < malla.NP; p++)
+        for (uint16_t h = 0; h < malla.NH; h++)
+            for (int k = 0; k < todos; k++) {
+                double *e = malla.esf + lpos_indice(&malla, n[k], p, h) * 5, *d = malla.des + lpos_indice(&malla, n[k], p, h) * 3;
+                for (int j = 0; j < 5; j++) e[j] = k < lados ? campo(k, j, p, h) : 999;
+                for (int j = 0; j < 3; j++) d[j] = k < lados ? campo(k, j, p, h) : 999;
+                if (k >= 4 && k < lados)
+                    for (int j = 2; j < 5; j++) e[j] = -77;   // the cell gives the side nodes' moments
+            }
+    // node 4 was reached from below: its moments X, Y are 10 more than the field
+    malla.bits[n[4]] = 1 << LPOS_ABAJO;
+    for (uint16_t p = 0; p < malla.NP; p++)
+        for (uint16_t h = 0; h < malla.NH; h++)
+            for (int j = 2; j < 4; j++) malla.esf[lpos_indice(&malla, n[4], p, h) * 5 + j] = campo(4, j, p, h) + 10;
+    lpos_agrupacion(&malla, n);
+    // node 4's 5 more reach the inner nodes beside it: 12 with weight 2/6, 14 with 1/6
+    double extra[16] = {};
+    extra[4] = 5, extra[12] = 10. / 6, extra[14] = 5. / 6;
+    for (uint16_t p = 0; p < malla.NP; p++)
+        for (uint16_t h = 0; h < malla.NH; h++)
+            for (int k = 4; k < todos; k++) {
+                const double *e = malla.esf + lpos_indice(&malla, n[k], p, h) * 5;
+                for (int j = k < lados ? 2 : 0; j < 5; j++)
+                    EXPECT_NEAR(e[j], campo(k, j, p, h) + (j == 2 || j == 3 ? extra[k] : 0), 1e-12) << k << " " << j;
+                if (k >= lados) {
+                    for (int j = 0; j < 3; j++)
+                        EXPECT_NEAR(malla.des[lpos_indice(&malla, n[k], p, h) * 3 + j], campo(k, j, p, h), 1e-12) << k;
+                }
+            }
+    EXPECT_EQ(malla.bits[n[4]], (1 << LPOS_ABAJO) | (1 << LPOS_ARRIBA));
+    EXPECT_EQ(malla.bits[n[6]], 1 << LPOS_ABAJO);
+    EXPECT_EQ(malla.bits[n[8]], 1 << LPOS_DER);
+    EXPECT_EQ(malla.bits[n[11]], 1 << LPOS_IZQ);
+    EXPECT_EQ(malla.bits[n[13]], 15);
+    // a node outside the mesh is refused
+    n[7] = 99;
+    EXPECT_EQ(termina([&] { lpos_agrupacion(&malla, n); }), LC_RECHAZO_FICHERO);
+}
+
 // One 'H' alignment over two slabs meeting at grid x 2 (steps of 0.5 m):
 // nodes 0 INI, 1 FIN | 2 INI, 3 CONT, 4 FIN.  Node 0 and 4, reached by no
 // bar across, take the Y values of their neighbours; the joint nodes 1 and
@@ -520,7 +625,7 @@ TEST_F(Resultados, UnaBarraSobreElTerrenoLlevaLaReaccionDelSuelo)
 }
 
 // A bar whose ends' deflections differ by more than its length: in a test
-// run the question ends the run with exit code 4, naming the bar; a
+// run the question ends the run as a refusal (exit code 4) naming the bar; a
 // dynamic hypothesis is not checked, and once asked it is not asked again.
 TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
 {
@@ -538,12 +643,10 @@ TEST_F(Resultados, UnaBarraQueSeDesplazaMasQueSuLongitud)
         codigo = termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, u, 0); });
     });
     Internacional.idioma = idioma;
-    EXPECT_EQ(codigo, 4);
-    const std::filesystem::path err = unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST");
-    const std::string todo = log + registro() + (std::filesystem::exists(err) ? UnidadPrueba::lee(err) : "");
-    EXPECT_NE(todo.find("Desplazamientos excesivos en las losas: La barra de (0.00, 0.00) a (1.50, 0.00) de la malla 1"),
+    EXPECT_EQ(codigo, LC_RECHAZO_FICHERO);   // the run's refusal: its reason goes to the step's record
+    EXPECT_NE(razon.find("Desplazamientos excesivos en las losas: La barra de (0.00, 0.00) a (1.50, 0.00) de la malla 1"),
               std::string::npos)
-        << todo;
+        << razon << log;
     EXPECT_TRUE(malla.desplExcesivos);
     EXPECT_EQ(termina([&] { lpos_comprueba_desplazamientos(&malla, 1.5, 0, 1, u, 0); }), -1);
     malla.desplExcesivos = FALSO;

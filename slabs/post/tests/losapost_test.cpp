@@ -222,9 +222,18 @@ TEST_F(Corrida, EntradasDanyadasSeRechazan)
         {"dos retales de un grupo con otros nudos de barra", [&] { escribe_trabajo(0, 2); },
          "RETAL.TMP da al grupo 1 2 nudos de barra en un retal y 1 en otro"},
         {"sin BARRAS", [&] { std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/BARRAS.000")); }, "BARRAS.000"},
-        {"celdas agrupadas",
+        {"celda agrupada fuera de la malla",
          [&] { UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/AGRUPACI.000"), std::string(64, '\1')); },
-         "celdas agrupadas"},
+         "El nudo 16843009 de la planta 1 no es de las losas calculadas de la malla 1"},
+        {"celda agrupada cortada",
+         [&] { UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/AGRUPACI.000"), std::string(63, '\0')); },
+         "AGRUPACI.000 acaba en medio de una celda agrupada"},
+        {"sin AGRUPACI con MALLAVAR",
+         [&] {
+             std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/AGRUPACI.000"));
+             unidad.pon("MALLAVAR", "1");
+         },
+         "La malla 1 se calcula con celdas agrupadas (MALLAVAR) y falta su AGRUPACI.000"},
         // the header counts one loose bar (the second u16 of the loose-bar
         // table, before the two slabs' 10-byte records)
         {"barra suelta sin SUELTAS.LOS", [&] { una_suelta(); }, "no hay /usr/VELK/TEMPORAL/SUELTAS.LOS"},
@@ -254,6 +263,7 @@ TEST_F(Corrida, EntradasDanyadasSeRechazan)
         EXPECT_EQ(termina([&] { lpos_calcula_obra(&e); }), LC_RECHAZO_FICHERO) << c.que;
         EXPECT_NE(razon.find(c.en_razon), std::string::npos) << c.que << ": " << razon;
         lpos_cierra_ficheros();
+        unidad.quita("MALLAVAR");
     }
 }
 

@@ -1,0 +1,276 @@
+// Plates of known solution through the whole slab road: a slab panel
+// handed over as the pre-processor would (testsupport/prueba_placa.h),
+// then the slab model, the renumbering, the solver and the slab results
+// programs run on the drive as the pipeline driver runs them, and the
+// slab's deflections and moments read from the job's slab result files
+// beside the engineering figures worked here.
+//
+// The solver files are the pre-processor's for the suite's example job
+// (for its hypotheses, modes and paths); the plate hangs from its own
+// restraints only, so the building does not reach it.  The bars are
+// written without shear strain (MINDLIN_NO), as thin plates are.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "losals.h"
+#include "obra.h"
+#include "obrafich.h"
+#include "prueba_placa.h"
+#include "prueba_sesion.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+
+namespace {
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+const char *const PRULOS = "usr/VELK/BRALDEN/PRULOS.TMP";
+const char *const CAMBNUD = "usr/VELK/TEMPORAL/CAMBNUD.TMP";
+const char *const BARRLOSA = "usr/VELK/TEMPORAL/BARRLOSA.DAT";
+const char *const TMP = "usr/VELK/Q8W/DATOS/EJEMPLO.TMP";
+const char *const SOLVER[] = {"usr/VELK/FRONT/ELEMENTO.PRV", "usr/VELK/FRONT/NODFIJOS.PRV",
+                              "usr/VELK/FRONT/COACC.PRV",    "usr/VELK/FRONT/PARAMETR.PRV",
+                              "usr/VELK/FRONT/ELEMENTO.SST", "usr/VELK/FRONT/NODFIJOS.SST",
+                              "usr/VELK/FRONT/COACC.SST",    "usr/VELK/FRONT/PARAMETR.SST"};
+const double NU = 0.2;   // the slab bars' plate section
+
+// What the slab result files say of the plate under its loaded hypothesis.
+struct Placa {
+    double w = 0;          // the largest deflection (m, its size)
+    double Mx = 0, My = 0; // the largest sagging moments (t m / m)
+    double E = 0;          // the mesh's modulus (t/m2)
+    double otras = 0;      // the largest deflection under the other hypotheses
+    size_t nudos = 0;
+};
+
+class PlacaCamino : public UnidadTrabex {
+protected:
+    void SetUp() override
+    {
+        UnidadTrabex::SetUp();
+        EntornoPrueba entorno("VELKTEST", "1");
+        ASSERT_EQ(prueba_ejecuta_programa(unidad, TAKRA_PROGRAMA, {EJEMPLO}, {}).codigo, 11);
+        obra_graba_ultima_obra(EJEMPLO, CIERTO, FALSO);
+        for (const char *s : SOLVER) antes_[s] = toma(s);
+        prulos_ = toma(PRULOS);
+    }
+    std::string toma(const std::string &suite)
+    {
+        const std::filesystem::path p = unidad.en(suite);
+        return std::filesystem::exists(p) ? UnidadPrueba::lee(p) : std::string("<no existe>");
+    }
+    // Runs a program of the road on the drive; "" when it ends with 0.
+    std::string corre(const std::string &programa, const std::string &argumento, const std::string &entorno = "")
+    {
+        const std::string salida = unidad.en("salida.txt").string();
+        const std::string orden = "cd '" + unidad.en("").string() + "' && env VELKTEST=1 VELK_VENTANAS=headless " +
+                                  entorno + " '" + programa + "' " + argumento + " > '" + salida + "' 2>&1";
+        const int r = std::system(orden.c_str());
+        const int codigo = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+        if (codigo == 0) return "";
+        std::string motivo;   // the run record's reasons
+        for (const auto &e : std::filesystem::directory_iterator(unidad.en("usr/VELK/TEMPORAL")))
+            if (e.path().extension() == ".ERR") motivo += UnidadPrueba::lee(e.path());
+        return programa + " " + std::to_string(codigo) + ": " + UnidadPrueba::lee(salida) + motivo;
+    }
+    // The plate handed over in place of the example's slabs, through the
+    // road; its results read from LS.ali, LS.des and LS.esf.
+    // todos: w, rx, ry of every node of the first storey under the loaded
+    // hypothesis; porPlanta: the same for every storey of every group.
+    Placa calcula(const PlacaPrueba &p, std::string *error, const std::string &entorno = "",
+                  std::vector<double> *todos = nullptr, std::vector<std::vector<double>> *porPlanta = nullptr)
+    {
+        Placa r;
+        for (const char *f : SOLVER)
+            if (antes_[f] != "<no existe>") UnidadPrueba::escribe(unidad.en(f), antes_[f]);
+        // the bar-node block the pre-processor would have sized for the
+        // plate's held nodes (S, the u32 at byte 18 of PARAMETR.PRV)
+        std::string parametros = antes_[SOLVER[3]];
+        uint32_t S = 0;
+        if (parametros.size() >= 22) memcpy(&S, parametros.data() + 18, 4);
+        if (S < prueba_placa_valores_barra(p)) {
+            S = (uint32_t)prueba_placa_valores_barra(p);
+            memcpy(&parametros[18], &S, 4);
+            UnidadPrueba::escribe(unidad.en(SOLVER[3]), parametros);
+        }
+        const std::string entrega = prueba_placa_prulos(p, prulos_);
+        if (entrega.empty()) return *error = "the pre-processor's hand-over has no head", r;
+        UnidadPrueba::escribe(unidad.en(PRULOS), entrega);
+        UnidadPrueba::escribe(unidad.en(CAMBNUD), prueba_placa_cambnud(p));
+        UnidadPrueba::escribe(unidad.en(BARRLOSA), "");   // no beam inside the slab
+        for (const auto &[programa, argumento] : std::vector<std::pair<std::string, std::string>>{
+                 {DORVALE_PROGRAMA, "prulos.tmp"}, {NOLTRA_PROGRAMA, ""}, {GALEND_PROGRAMA, ""}, {MARNEK_PROGRAMA, ""}}) {
+            *error = corre(programa, argumento, "MINDLIN_NO= " + entorno);
+            if (!error->empty()) return r;
+        }
+        lc_fichero_ls_t *ali = lc_abre_fichero_ls(EJEMPLO, "ali", "rb"), *idx = lc_abre_fichero_ls(EJEMPLO, "idx", "rb");
+        if (ali == nullptr || idx == nullptr) return *error = "no LS.ali or LS.idx", r;
+        lc_datos_losas_t d{};
+        const bool leida = lc_lee_datos_losas(ali, idx, &d);
+        lc_cierra_fichero_ls(ali);
+        lc_cierra_fichero_ls(idx);
+        if (!leida || d.numMallas != p.grupos) return *error = "the slab header is not the plate's meshes", r;
+        const uint64_t NH = (uint64_t)d.numHipotesisFrontEstaticas + d.numModos;
+        r.nudos = d.primerRegistroMalla[1];
+        // the mesh's record: u16 its number, then its geometry (E at byte 66)
+        const std::string sali = toma(std::string(TMP) + "/LS.ali"), sidx = toma(std::string(TMP) + "/LS.idx");
+        uint32_t pos = 0;
+        if (sidx.size() >= 8) memcpy(&pos, sidx.data() + 4, 4);
+        if (sali.size() >= (size_t)pos + 2 + 66 + 8) memcpy(&r.E, sali.data() + pos + 2 + 66, 8);
+        const std::string des = toma(std::string(TMP) + "/LS.des"), esf = toma(std::string(TMP) + "/LS.esf");
+        for (uint32_t n = 0; n < r.nudos; n++) {
+            const uint64_t b = lc_bloque_nudo_ls(&d, 0, 0, 0, n);
+            for (uint64_t h = 0; h < NH; h++) {
+                double v[3] = {0, 0, 0};
+                float e[5] = {0, 0, 0, 0, 0};
+                if ((b * NH + h + 1) * 24 > des.size() || (b * NH + h + 1) * 20 > esf.size()) {
+                    lc_libera_datos_losas(&d);
+                    return *error = "LS.des or LS.esf short", r;
+                }
+                memcpy(v, des.data() + (b * NH + h) * 24, 24);
+                memcpy(e, esf.data() + (b * NH + h) * 20, 20);
+                if (h == p.hipotesis && todos != nullptr) todos->insert(todos->end(), v, v + 3);
+                if (h != p.hipotesis) {
+                    r.otras = std::max(r.otras, std::fabs(v[0]));
+                    continue;
+                }
+                r.w = std::max(r.w, std::fabs(v[0]));
+                r.Mx = std::max(r.Mx, (double)e[2]), r.My = std::max(r.My, (double)e[3]);
+            }
+        }
+        if (porPlanta != nullptr)
+            for (uint16_t g = 0; g < p.grupos; g++)
+                for (uint16_t s = 0; s < p.plantas; s++) {
+                    porPlanta->emplace_back();
+                    for (uint32_t n = 0; n < d.primerRegistroMalla[g + 1] - d.primerRegistroMalla[g]; n++) {
+                        const uint64_t o = (lc_bloque_nudo_ls(&d, g, g, s, n) * NH + p.hipotesis) * 24;
+                        double v[3] = {NAN, NAN, NAN};
+                        if (o + 24 <= des.size()) memcpy(v, des.data() + o, 24);
+                        porPlanta->back().insert(porPlanta->back().end(), v, v + 3);
+                    }
+                }
+        lc_libera_datos_losas(&d);
+        return r;
+    }
+    std::map<std::string, std::string> antes_;
+    std::string prulos_;
+};
+
+// The simply supported plate a x b under q by Navier's double series,
+// with the bending stiffness D both ways and the twisting stiffness H
+// (D (w,xxxx + w,yyyy) + 2 H w,xxyy = q): the centre deflection and the
+// centre moment across X, -D w,xx (no Poisson coupling).
+void navier(double a, double b, double q, double D, double H, double *w, double *Mx)
+{
+    const double pi = std::acos(-1.0);
+    double sw = 0, sm = 0;
+    for (int m = 1; m < 400; m += 2)
+        for (int n = 1; n < 400; n += 2) {
+            const double s = ((m / 2 + n / 2) % 2 == 0) ? 1.0 : -1.0;   // sin(m pi / 2) sin(n pi / 2)
+            const double al = m * pi / a, be = n * pi / b;
+            const double den = m * n * (D * std::pow(al, 4) + 2 * H * al * al * be * be + D * std::pow(be, 4));
+            sw += s / den, sm += s * al * al / den;
+        }
+    *w = 16 * q / (pi * pi) * sw;
+    *Mx = 16 * q / (pi * pi) * D * sm;
+}
+
+}   // namespace
+
+// A square plate of side a = 4 m, 0.20 m deep, under q = 1 t/m2 on a grid
+// of 16 x 16 cells, simply supported on its four edges.  The grillage's
+// bars bend with D = E h^3 / 12 (1 - nu^2) a unit width, with no Poisson
+// coupling, and twist with G J, J = b h^3 / 6 (G = E / 2 (1 + nu)): the
+// plate they make is the one of twisting stiffness H = (1 - nu) D.  Its
+// centre deflection and moments, by Navier's series, within 3 % (the
+// grid's own error).  Beside it Timoshenko's table figures for the
+// isotropic plate are printed (0.00406 q a^4 / D; 0.0479 / 1.3 = 0.0368
+// q a^2 for nu = 0): the grillage is some 11 % softer than those, the
+// twisting it lacks (H = 0.8 D): the series gives 0.00452 q a^4 / D and
+// 0.0412 q a^2 for it.  The other hypotheses leave the plate still.
+TEST_F(PlacaCamino, LaPlacaApoyadaEsLaDeNavierConLaTorsionDeSusBarras)
+{
+    PlacaPrueba p;
+    std::string error;
+    const Placa r = calcula(p, &error);
+    ASSERT_EQ(error, "");
+    ASSERT_GT(r.E, 0);
+    EXPECT_EQ(r.nudos, 17u * 17u);
+    const double D = r.E * std::pow(p.canto, 3) / (12 * (1 - NU * NU)), a = p.a, q = p.q;
+    double w, M, wIso, MIso;
+    navier(a, a, q, D, (1 - NU) * D, &w, &M);
+    navier(a, a, q, D, D, &wIso, &MIso);
+    EXPECT_NEAR(wIso / (q * std::pow(a, 4) / D), 0.00406, 0.000005);   // the series against the table
+    EXPECT_NEAR(MIso / (q * a * a), 0.0368, 0.00005);
+    std::printf("simply supported square plate: w %.6g (H = (1 - nu) D: %.6g, %+.1f %%; table 0.00406 q a^4 / D: "
+                "%.6g, %+.1f %%), Mx %.6g My %.6g (H = (1 - nu) D: %.6g, %+.1f %%; table 0.0368 q a^2: %.6g, %+.1f %%)\n",
+                r.w, w, 100 * (r.w / w - 1), wIso, 100 * (r.w / wIso - 1), r.Mx, r.My, M, 100 * (r.Mx / M - 1), MIso,
+                100 * (r.Mx / MIso - 1));
+    EXPECT_NEAR(r.w, w, 0.03 * w);
+    EXPECT_NEAR(r.Mx, M, 0.03 * M);
+    EXPECT_NEAR(r.My, M, 0.03 * M);
+    EXPECT_LT(r.otras, 1e-12);
+}
+
+// The plate's patches are condensed exactly: with patches of 1 cell (every
+// node a node of the model: the direct solve), 2, 3, 4 and 5 cells (16
+// interior nodes a patch, patches that end inside the slab) every slab
+// node's deflection and rotations agree within 1e-9 of the largest.
+// (With 8 cells the corner patch holds only held edge nodes and interior
+// ones: the slab model refuses it, as it reaches no node of the model.)
+TEST_F(PlacaCamino, LosRetalesDeLaPlacaSeCondensanSinCambiarSusDesplazamientos)
+{
+    PlacaPrueba p;
+    std::string error;
+    std::vector<double> base;
+    calcula(p, &error, "RETAL=1", &base);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(base.size(), 17u * 17u * 3u);
+    double mayor[3] = {0, 0, 0};
+    for (size_t i = 0; i < base.size(); i++) mayor[i % 3] = std::max(mayor[i % 3], std::fabs(base[i]));
+    ASSERT_GT(mayor[0], 0);
+    ASSERT_GT(mayor[1], 0);
+    for (const char *r : {"RETAL=2", "RETAL=3", "RETAL=4", "RETAL=5"}) {
+        SCOPED_TRACE(r);
+        std::vector<double> v;
+        calcula(p, &error, r, &v);
+        ASSERT_EQ(error, "");
+        ASSERT_EQ(v.size(), base.size());
+        for (size_t i = 0; i < v.size(); i++) ASSERT_NEAR(v[i], base[i], 1e-9 * mayor[i % 3]) << "value " << i;
+    }
+}
+
+// A group of three storeys holds the same plates as three groups of one
+// storey: every storey's nodes move as the single plate's (the restraints,
+// uses and node shifts of each storey in their place) within 1e-9 of the
+// largest value, in both layouts.
+TEST_F(PlacaCamino, TresPlantasDeUnGrupoSonTresGruposDeUnaPlanta)
+{
+    PlacaPrueba p;
+    std::string error;
+    std::vector<double> una;
+    calcula(p, &error, "", &una);
+    ASSERT_EQ(error, "");
+    double mayor[3] = {0, 0, 0};
+    for (size_t i = 0; i < una.size(); i++) mayor[i % 3] = std::max(mayor[i % 3], std::fabs(una[i]));
+    for (const auto &[grupos, plantas] : {std::pair<unsigned, unsigned>{1, 3}, {3, 1}}) {
+        SCOPED_TRACE(std::to_string(grupos) + " groups of " + std::to_string(plantas));
+        p.grupos = grupos, p.plantas = plantas;
+        std::vector<std::vector<double>> v;
+        calcula(p, &error, "", nullptr, &v);
+        ASSERT_EQ(error, "");
+        ASSERT_EQ(v.size(), 3u);
+        for (size_t k = 0; k < v.size(); k++) {
+            ASSERT_EQ(v[k].size(), una.size()) << "storey " << k;
+            for (size_t i = 0; i < una.size(); i++)
+                ASSERT_NEAR(v[k][i], una[i], 1e-9 * mayor[i % 3]) << "storey " << k << ", value " << i;
+        }
+    }
+}
