@@ -17,7 +17,9 @@
 #include "acerolam.h"
 #include "cantovar.h"
 #include "cartela.h"
+#include "calconf.h"
 #include "calmetal.h"
+#include "convelk.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dimpilmt.h"
@@ -483,6 +485,57 @@ TEST_F(Pzmetten, AngularDesigualYMedioPerfilDesdeSusDatos)
     EXPECT_NEAR(razon, omega(400.0 / std::sqrt(Iy / A)) * 50000.0 / A / fy, 1e-9);
 }
 
+// A cold-formed Z 200 x 70 x 2, r 3 mm, from its stored data, 2.5 m
+// between braces in both planes (the grade's limit is 150), under 0.5 t of compression: it buckles about its
+// minor principal axis under both cold-formed codes (fy 2700, E 2 000 000).
+TEST_F(Pzmetten, ZetaConformadaPorAisiYMv110)
+{
+    miembro_metalico_t *m = miembro(DEFPERF_ZETA_SIMPLE_CONFORMADO,
+                                    {{0, 0.20}, {4, 0.07}, {5, 0.07}, {6, 0.002}, {9, 0.003}});
+    const double fy = 2700, E = 2000000, L = 250, PI = 3.14159265358979323846;
+    // the wrapper's section values (thin-walled routine) and the check's
+    // (the discretised section)
+    double A, Iy, Iz, Iyz, J, yg, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_ZSC(20, 7, 7, 0.2, 0.3, &A, &Iy, &Iz, &Iyz, &J, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const double R[3] = {20, 7, 7};
+    discret_elemento_t e[MAXRECTAN];
+    discret_punto_t p[MAXPUNTOS];
+    int nr, np;
+    double Ad = A, Iyd = Iy, Izd = Iz, Iyzd, ygd, zgd, y0, y1, z0, z1, cy = 1, cz = 1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_ZSIMPLE, R, 0.2, 0.3, 0, 0, &Ad, &Iyd, &Izd, J, &cy, &cz, &ygd, &zgd,
+                                         &Iyzd, e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.002, fy, E),
+              0);
+    const double I2 = (Iy + Iz) / 2 - std::sqrt((Iy - Iz) * (Iy - Iz) / 4 + Iyz * Iyz);
+    const double l = L / std::sqrt(I2 / A);
+    EXPECT_GT(l, 1.4 * L / std::sqrt(Iz / A));
+    ASSERT_LT(l, 150);
+    Fuerzas f{{{-0.5, 0, 0, 0, 0, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    // AISI: the free flanges' Q, the column formula in its inelastic form
+    DatMater.normaAceroConf = 2;
+    pzmetten_comprueba_pieza(m, series, 2.5, 0.0, 0, 0, 2.5, 2.5, 1.0, 1.0, 2.5, 2.5, 1.0, 1.0, 1, &f, fuerzas, NULL,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    const double F = 0.6 * fy, Q = (1390 - 19.7 * 32.5) / F, q = Q * fy;
+    ASSERT_LT(l * l, 2 * PI * PI * E / q);
+    const double Fa = std::min(q * (0.522 - q * l * l / 156250000), q * (12.0 / 23 - 3 * q * l * l / (23 * PI * PI * E)));
+    EXPECT_NEAR(razon, 500 / Ad / Fa, 1e-6);   // (the formula's constants to six figures)
+    // MV-110: psi of the flanges' free edges on both the slenderness and
+    // the flanges' stress; the Z's torsional buckling (shear centre on the
+    // centroid) by its mid-line warping constant
+    DatMater.normaAceroConf = 1;
+    pzmetten_comprueba_pieza(m, series, 2.5, 0.0, 0, 0, 2.5, 2.5, 1.0, 1.0, 2.5, 2.5, 1.0, 1.0, 1, &f, fuerzas, NULL,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    const double r0 = 25920 / fy, psi = 1 + (32.5 - r0) * (32.5 - r0) * (0.01 * fy + 9) / 18000;
+    const double h = 19.8, b = 6.9, Cw = 0.2 * b * b * b * h * h * (2 * h + b) / (12 * (h + 2 * b));
+    const double st = (E / 2.6 * J + PI * PI * E * Cw / (L * L)) / (Iyd + Izd);
+    const double lt = PI * std::sqrt(E / st);
+    EXPECT_NEAR(razon, psi * prueba_acero::prueba_omega_mv103(std::max(l, lt) / std::sqrt(psi), E, fy) * 500 / Ad / fy,
+                1e-9);
+}
+
 TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
 {
     // a variable-depth I (flanges 20 x 1.2, web 0.8 cm, inner depth 0.30 m
@@ -596,7 +649,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         int error = -1, pesima = -1;
         error_retenidos_t *retenidos = error_retenidos_crea();
         error_retiene_en_hilo(retenidos);
-        pzmetten_comprueba_pieza(miembro(DEFPERF_CANAL_SIMPLE_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
+        pzmetten_comprueba_pieza(miembro(DEFPERF_OMEGA_SIMPLE_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
                                  fuerzas, NULL, &razon, &error, &pesima);
         error_retiene_en_hilo(NULL);
         error_retenidos_libera(retenidos);
@@ -656,7 +709,20 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                                                t == DEFPERF_PLETINA_LAMINADA || t == DEFPERF_CUADRADO_MACIZO_LAMINADO ||
                                                t == DEFPERF_REDONDO_MACIZO_LAMINADO || t == DEFPERF_CAJON_ARMADO)) ||
                      canales);
-                const bool construido = espanyoles || lrfd || ((lam == 1 || lam == 5 || asd) &&
+                // single cold-formed channels, Z and angles under AISI and
+                // MV-110; the default lipped ones (6 mm sheet, 20 mm lips)
+                // have lips too short for their thickness: error 2
+                const bool conformado =
+                    p == PIEZAMET_SIMPLE &&
+                    (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+                     t == DEFPERF_ZETA_SIMPLE_CONFORMADO || t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
+                     t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO ||
+                     t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO || t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO);
+                const bool labio_corto = conformado && (t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+                                                        t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
+                                                        t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO ||
+                                                        t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO);
+                const bool construido = conformado || espanyoles || lrfd || ((lam == 1 || lam == 5 || asd) &&
                                         (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE)));
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
@@ -670,6 +736,15 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 const std::string caso = "tipo " + std::to_string(t) + " pieza " + std::to_string(p) + " normas " +
                                          std::to_string(lam) + "/" + std::to_string(conf);
                 EXPECT_EQ(pzmetten_comprobacion_construida(m[i]), construido ? CIERTO : FALSO) << caso;
+                if (conformado) {
+                    veredictos++;
+                    EXPECT_EQ(r, labio_corto ? 0 : 1) << caso;
+                    EXPECT_EQ(error, labio_corto ? 2 : 0) << caso;
+                    EXPECT_EQ(razon, labio_corto ? 100.0 : 0.0) << caso;
+                    EXPECT_EQ(f.llamadas, labio_corto ? 0 : 2) << caso;
+                    EXPECT_TRUE(cajas.empty()) << caso;
+                    continue;
+                }
                 if (construido) {
                     veredictos++;
                     EXPECT_EQ(r, 1) << caso;
@@ -704,7 +779,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // apart too), the two angles, two T, the unequal I, the half I, the
     // haunched I and the two pairs of each angle, under the six rolled codes and the three
     // cold-formed codes
-    EXPECT_EQ(veredictos, (18 + 7 + 4) * 6 * 3);
+    EXPECT_EQ(veredictos, (18 + 7 + 4 + 8) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
