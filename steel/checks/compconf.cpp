@@ -164,3 +164,39 @@ int16_t compmet_comprueba_angular_rigidizado_conformado(double a, double b, doub
     return entrada(CONVELK_LRIG, R, e, r, s, e * (b - 2.0 * (e + r)), e * (a - 2.0 * (e + r)), b / 2.0, a / 2.0,
                    true, false, c, razon, error, pesima);
 }
+
+int16_t compmet_comprueba_omega_conformada(double h, double b, double a, double e, double r,
+                                           const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double zg = 0, Zs, Iw, Avy, Avz;
+    calconf_OSC(h, b, a, e, r, &s.A, &s.Iy, &s.Iz, &s.It, &zg, &Zs, &Iw, &Avy, &Avz);
+    const double R[3] = {h, b, a};
+    return entrada(CONVELK_OMEGA, R, e, r, s, e * (b - 2.0 * (e + r)), 2.0 * e * (h - 2.0 * (e + r)),
+                   (b + 2.0 * a) / 2.0, h / 2.0, false, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_omega_inclinada_conformada(double h, double b, double a, double ang, double e, double r,
+                                                     const compmet_contexto_t *c, double *razon, int *error,
+                                                     int *pesima)
+{
+    seccion_t s{};
+    double zg = 0, Zs, Iw, Avy, Avz;
+    calconf_OMSC(h, b, a, e, r, ang, &s.A, &s.Iy, &s.Iz, &s.It, &zg, &Zs, &Iw, &Avy, &Avz);
+    const double R[4] = {h, b, a, ang};
+    return entrada(CONVELK_OMEGAINC, R, e, r, s, e * (b - 2.0 * (e + r)), 2.0 * e * (h - 2.0 * (e + r)),
+                   (b + 2.0 * a) / 2.0, h / 2.0, false, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_omega_rigidizada_conformada(double h, double b1, double b2, double a, double ang, double e,
+                                                      double r, const compmet_contexto_t *c, double *razon,
+                                                      int *error, int *pesima)
+{
+    seccion_t s{};
+    double zg = 0, Zs, Iw, Avy, Avz;
+    calconf_OMRC(h, b1, b2, e, r, ang, a, &s.A, &s.Iy, &s.Iz, &s.It, &zg, &Zs, &Iw, &Avy, &Avz);
+    const double R[5] = {h, b2, b1, a, ang};
+    return entrada(CONVELK_OMEGARIG, R, e, r, s, e * (b1 - 2.0 * (e + r)) + 2.0 * e * (b2 - 2.0 * (e + r)),
+                   2.0 * e * (h - 2.0 * (e + r)), (b1 + 2.0 * b2) / 2.0, h / 2.0, false, true, c, razon, error,
+                   pesima);
+}

@@ -12,9 +12,10 @@
 //   axis (I2 from Iy, Iz, Iyz), as the angles do: about the geometric axes
 //   a Z 200 x 70 x 2 at 3 m came out 116.8 for 172.6.
 // - MV-110 receives the flexural-torsional buckling lengths too (mv110.h).
-// Not built: the pairs of cold-formed profiles, the hats, omegas, boxes,
-// tubes and channels with web stiffeners (the driver answers "not
-// available" for them); the member types other than a single profile.
+// Not built: the pairs of cold-formed profiles, the boxes, tubes, the
+// curved-width omega and the channels with web stiffeners (the driver
+// answers "not available" for them); the member types other than a single
+// profile.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,16 @@ int16_t compmet_comprueba_zeta_conformada(double h, double b1, double b2, double
 int16_t compmet_comprueba_zeta_rigidizada_conformada(double h, double b1, double b2, double a1, double a2, double e,
                                                      double r, const compmet_contexto_t *c, double *razon,
                                                      int *error, int *pesima);
+// Hats: height h, top width b, bottom flanges a; with inclined sides at
+// ang degrees (90: vertical); with lipped bottom flanges b2, lips a.
+int16_t compmet_comprueba_omega_conformada(double h, double b, double a, double e, double r,
+                                           const compmet_contexto_t *c, double *razon, int *error, int *pesima);
+int16_t compmet_comprueba_omega_inclinada_conformada(double h, double b, double a, double ang, double e, double r,
+                                                     const compmet_contexto_t *c, double *razon, int *error,
+                                                     int *pesima);
+int16_t compmet_comprueba_omega_rigidizada_conformada(double h, double b1, double b2, double a, double ang, double e,
+                                                      double r, const compmet_contexto_t *c, double *razon,
+                                                      int *error, int *pesima);
 // Angles: the leg along z a, the leg along y b, their lips la, lb.
 int16_t compmet_comprueba_angular_conformado(double a, double b, double e, double r, const compmet_contexto_t *c,
                                              double *razon, int *error, int *pesima);

@@ -43,7 +43,27 @@ bool kind_construido(int k)
 {
     return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE ||
            k == CONVELK_LSIMPLE || k == CONVELK_OMEGA || k == CONVELK_TUBORECT || k == CONVELK_DCRIG ||
-           k == CONVELK_LRIG;
+           k == CONVELK_LRIG || k == CONVELK_OMEGARIG || k == CONVELK_OMEGAINC;
+}
+
+// The inclined sides of the hats 17 and 18: the angle phi (radians) of the
+// dimension in degrees, the horizontal run k of a side over its flat part
+// (0 from 89.9 degrees on) and the total width W.
+struct inclinada_t {
+    double phi, k, W;
+};
+
+inclinada_t inclinada(int tipo, const double *R, double t, double r)
+{
+    const double c = t + r, grados = tipo == CONVELK_OMEGARIG ? R[4] : R[3];
+    inclinada_t i;
+    i.phi = grados * 0.017453292;
+    ASERTO_TEXTO(std::fabs(std::sin(i.phi)) >= 1e-6, "fabs(sin(angulo)) >= 1e-6");
+    i.k = grados < 89.9 && std::fabs(std::sin(i.phi)) >= 1e-6 ? (R[0] - 2.0 * c) / std::tan(i.phi) : 0.0;
+    // kind 17: two lipped bottom flanges R1 and the top R2; kind 18: the
+    // bottom flanges R2 and the top R1
+    i.W = tipo == CONVELK_OMEGARIG ? 2.0 * R[1] + R[2] - 2.0 * t + 2.0 * i.k : 2.0 * R[2] + R[1] - 2.0 * t + 2.0 * i.k;
+    return i;
 }
 
 bool rangos_validos(double t, double r, double s, double tp)
@@ -75,6 +95,10 @@ bool dimensiones_validas(int k, const double *R, double t, double r)
     case CONVELK_OMEGA: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0; break;
     case CONVELK_TUBORECT: ok = ok && R[1] - 2.0 * c > 0.0; break;
     case CONVELK_DCRIG: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0; break;
+    case CONVELK_OMEGARIG:
+        ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - 2.0 * c > 0.0 && R[3] - c > 0.0 && R[4] > 0.0 && R[4] <= 90.0;
+        break;
+    case CONVELK_OMEGAINC: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[3] > 0.0 && R[3] <= 90.0; break;
     default: break;
     }
     ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
@@ -188,6 +212,31 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
         n = 10;
         break;
     }
+    case CONVELK_OMEGARIG: {
+        // the left half (lipped bottom flange, inclined web), the top, the
+        // right half its mirror
+        const inclinada_t in = inclinada(tipoSec, R, t, r);
+        const double v = c + (in.W - R[2]) / 2.0;
+        discret_define_elemento(elem, 0, c, R[1] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 1, h, h, c, R[3], DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, R[1] - h, R[1] - h + in.k, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 3, v, R[2] + v - 2.0 * c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_simetrico_y(elem, in.W / 2.0, 0, 3, 4, 0);
+        n = 7;
+        break;
+    }
+    case CONVELK_OMEGAINC: {
+        // the inclined sides, the bottom flanges (stiffening the sides), the top
+        const inclinada_t in = inclinada(tipoSec, R, t, r);
+        const double w = c + (in.W - R[1]) / 2.0, yd = h + in.W - R[2];
+        discret_define_elemento(elem, 0, R[2] - h, R[2] - h + in.k, c, R[0] - c, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 1, yd, yd - in.k, c, R[0] - c, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, 0.0, R[2] - c, h, h, DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 3, c + in.W - R[2], in.W, h, h, DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        discret_define_elemento(elem, 4, w, R[1] + w - 2.0 * c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO, 0, ft, t);
+        n = 5;
+        break;
+    }
     default: break;
     }
     ASERTO(0 < n && n <= MAXRECTAN);
@@ -279,6 +328,28 @@ int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const d
         discret_puntos_simetricos_y(puntos, R[1] + s / 2.0, 0, 12, 12);
         n = 24;
         break;
+    case CONVELK_OMEGARIG: {
+        // the left half: flange-lip, flange-web (phi), web-top (phi); the
+        // right half its mirror
+        const inclinada_t in = inclinada(tipoSec, R, t, r);
+        const double v = c + (in.W - R[2]) / 2.0;
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - c, h, R[1] - c, c, 3, in.phi);
+        discret_puntos_acuerdo(puntos, t, v, R[0] - h, v, R[0] - c, 6, in.phi);
+        discret_puntos_simetricos_y(puntos, in.W / 2.0, 0, 9, 9);
+        n = 18;
+        break;
+    }
+    case CONVELK_OMEGAINC: {
+        // the left half: bottom flange-side (phi), side-top (phi)
+        const inclinada_t in = inclinada(tipoSec, R, t, r);
+        const double w = c + (in.W - R[1]) / 2.0;
+        discret_puntos_acuerdo(puntos, t, R[2] - c, h, R[2] - c, c, 0, in.phi);
+        discret_puntos_acuerdo(puntos, t, w, R[0] - h, w, R[0] - c, 3, in.phi);
+        discret_puntos_simetricos_y(puntos, in.W / 2.0, 0, 6, 6);
+        n = 12;
+        break;
+    }
     default: break;
     }
     ASERTO(0 < n && n <= MAXPUNTOS);
@@ -381,6 +452,22 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
         arr_AnyadirPunto2D(p, R[0] - h, h);
         arr_AnyadirPunto2D(p, R[0] - h, R[1] - h);
         arr_AnyadirPunto2D(p, R[0] - R[2], R[1] - h);
+    } else if (tipoSec == CONVELK_OMEGARIG || tipoSec == CONVELK_OMEGAINC) {
+        // the sides' mid-lines carried to the flanges' and the top's (sharp
+        // corners: the sides' run over the depth less the flanges)
+        const inclinada_t in = inclinada(tipoSec, R, t, 0.0);
+        const double c = t, tg = in.k > 0.0 ? (R[0] - 2.0 * c) / in.k : 0.0;
+        const double pie = tipoSec == CONVELK_OMEGARIG ? R[1] - h : R[2] - h;
+        const double y0 = tg > 0.0 ? pie - (c - h) / tg : pie, y1 = tg > 0.0 ? pie + in.k + (c - h) / tg : pie;
+        const bool labios = tipoSec == CONVELK_OMEGARIG;
+        if (labios) arr_AnyadirPunto2D(p, h, R[3]);
+        arr_AnyadirPunto2D(p, labios ? h : 0.0, h);
+        arr_AnyadirPunto2D(p, y0, h);
+        arr_AnyadirPunto2D(p, y1, R[0] - h);
+        arr_AnyadirPunto2D(p, in.W - y1, R[0] - h);
+        arr_AnyadirPunto2D(p, in.W - y0, h);
+        arr_AnyadirPunto2D(p, labios ? in.W - h : in.W, h);
+        if (labios) arr_AnyadirPunto2D(p, in.W - h, R[3]);
     } else if (tipoSec == CONVELK_LSIMPLE) {
         arr_AnyadirPunto2D(p, 0.0, h);
         arr_AnyadirPunto2D(p, R[0] - h, h);
@@ -405,8 +492,9 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
     // the channels are symmetric about z = R0 / 2
     const bool canal = tipoSec == CONVELK_CRIG || tipoSec == CONVELK_CSIMPLE;
     // a hat about y = W / 2
-    const bool sombrero = tipoSec == CONVELK_OMEGA;
-    const double eje = sombrero ? R[1] / 2.0 + R[2] - t : 0.0;
+    const bool inclinado = tipoSec == CONVELK_OMEGARIG || tipoSec == CONVELK_OMEGAINC;
+    const bool sombrero = tipoSec == CONVELK_OMEGA || inclinado;
+    const double eje = inclinado ? inclinada(tipoSec, R, t, 0.0).W / 2.0 : sombrero ? R[1] / 2.0 + R[2] - t : 0.0;
     if (y_cdg) *y_cdg = sombrero ? eje : yg;
     if (z_cdg) *z_cdg = canal ? R[0] / 2.0 : zg;
     if (y_cc) *y_cc = sombrero ? eje : ys;

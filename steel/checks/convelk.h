@@ -7,6 +7,9 @@
 // y-z plane with its bounding box's lower left corner at the origin.
 //
 // Departures (on purpose):
+// - The inclined-side hats (kinds 17, 18) take their warping constant and
+//   shear centre from the sharp mid-line of their outer dimensions (the
+//   sides' run over the depth less the flanges), as the other kinds do.
 // - Warping constant and shear centre: the thin-walled routine (calconf) on
 //   the kind's sharp mid-line, not per-kind closed forms: the I's
 //   Iz (h - t)^2 / 4 is 45 % high for a Z, and a hat took a channel's shear
@@ -20,7 +23,7 @@
 //   is written past the arrays and the member gets no verdict.
 //
 // Not built yet (issue 188 goes on with them):
-// - kinds 17 to 20 (inclined-web hats, channels with web stiffeners): the
+// - kinds 19 and 20 (channels with web stiffeners and their boxes): the
 //   discretisation answers CONVELK_NO_DISPONIBLE and the buckling stress
 //   the caller's fallback;
 // - a Z of unequal flanges takes its shear-centre offsets in geometric,

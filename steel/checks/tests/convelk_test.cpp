@@ -227,7 +227,7 @@ TEST(Convelk, LimitesDeLosElementosDeLaCanal)
     EXPECT_EQ(Canal(CONVELK_CSIMPLE, 10, 6.01 + c, 0, t, r).codigo, 5);
     EXPECT_EQ(Canal(CONVELK_CRIG, 15.01 + 2 * c, 4, 1.5, t, r).codigo, 4);
     // kinds whose layout is not built give no verdict
-    EXPECT_EQ(Canal(CONVELK_OMEGAINC, 10, 8, 3, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
+    EXPECT_EQ(Canal(CONVELK_CZRIG, 10, 8, 3, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
 }
 
 TEST(Convelk, DimensionesSinLongitudPlanaNoSeDiscretizan)
@@ -669,3 +669,113 @@ TEST(Convelk, AngularRigidizadoEnEjesPrincipales)
 }
 
 }   // namespace
+
+namespace {
+
+struct Seccion {
+    int tipo;
+    double R[6];
+    double t = 0.2, r = 0.3;
+    discret_elemento_t e[MAXRECTAN] = {};
+    discret_punto_t p[MAXPUNTOS] = {};
+    int nr = 0, np = 0, codigo = 0;
+    double A = 1, Iy = 1, Iz = 1, Iyz = 0, cy = 1, cz = 1, yg = 0, zg = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
+    Seccion(int k, std::initializer_list<double> dims) : tipo(k), R{}
+    {
+        int i = 0;
+        for (double d : dims) R[i++] = d;
+        codigo = convelk_discretiza_seccion(tipo, R, t, r, 0, 0, &A, &Iy, &Iz, 0.05, &cy, &cz, &yg, &zg, &Iyz, e, p, &nr,
+                                            &np, &y0, &y1, &z0, &z1, 0.0, 2400, E);
+    }
+};
+
+// A hat with inclined sides (the angles to eight figures, as the
+// bends' sweeps): at 90 degrees the hat with vertical sides;
+// at 60 degrees each side runs k = (h - 2c) / tan 60 across, the width
+// W = 2 b + top - 2t + 2k, the section symmetric about W / 2.
+TEST(Convelk, SombreroDeLadosInclinados)
+{
+    Seccion recto(CONVELK_OMEGAINC, {10, 8, 3, 90}), sombrero(CONVELK_OMEGA, {10, 8, 3});
+    ASSERT_EQ(recto.codigo, 0);
+    ASSERT_EQ(recto.nr, 5);
+    ASSERT_EQ(recto.np, 12);
+    EXPECT_NEAR(recto.A, sombrero.A, 1e-7);
+    EXPECT_NEAR(recto.Iy, sombrero.Iy, 1e-6);
+    EXPECT_NEAR(recto.Iz, sombrero.Iz, 1e-6);
+    EXPECT_NEAR(recto.yg, sombrero.yg, 1e-7);
+    EXPECT_NEAR(recto.zg, sombrero.zg, 1e-7);
+
+    const double t = 0.2, c = 0.5, h = 0.1, phi = 60 * PI / 180, k = (10 - 2 * c) / std::tan(phi);
+    const double W = 2 * 3 + 8 - 2 * t + 2 * k;
+    Seccion s(CONVELK_OMEGAINC, {10, 8, 3, 60});
+    ASSERT_EQ(s.codigo, 0);
+    ASSERT_EQ(s.nr, 5);
+    ASSERT_EQ(s.np, 12);
+    EXPECT_NEAR(s.e[0].y1, 3 - h, 1e-7);
+    EXPECT_NEAR(s.e[0].y2, 3 - h + k, 1e-6);
+    EXPECT_NEAR(s.e[1].y1, W - 3 + h, 1e-6);
+    EXPECT_NEAR(s.e[3].y2, W, 1e-6);
+    EXPECT_NEAR(s.y1, W, 1e-6);
+    EXPECT_EQ(s.e[2].asoc, 0);
+    EXPECT_EQ(s.e[3].asoc, 1);
+    EXPECT_EQ(s.e[4].tipo, DISCRET_RIGIDIZADO);
+    EXPECT_NEAR(s.yg, W / 2, 1e-6);
+    EXPECT_NEAR(s.Iyz, 0.0, 1e-9);
+    // flats: two sides of sqrt(k^2 + 9^2), the top 8 - 2c, the flanges 3 - c;
+    // four bends of sweep phi
+    const double lado = std::hypot(k, 10 - 2 * c), rm = 0.3;   // the inner radius
+    EXPECT_NEAR(s.A, t * (2 * lado + 8 - 2 * c + 2 * (3 - c)) + 4 * phi * t * (rm + t * (0.5 - 0.2 * t / rm)), 1e-6);
+    // the points mirrored about W / 2
+    for (int j = 0; j < 6; j++) {
+        EXPECT_NEAR(s.p[j].y + s.p[j + 6].y, W, 1e-6) << j;
+        EXPECT_NEAR(s.p[j].z, s.p[j + 6].z, 1e-7) << j;
+    }
+    // the mid-line is symmetric too: its shear centre on the axis, below
+    // the top; the buckling stress couples with flexure about z
+    double Am, Iym, Izm, J, ygm, zgm, ys, zs, Cw;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_OMEGAINC, s.R, t, &Am, &Iym, &Izm, &J, &ygm, &zgm, &ys, &zs, &Cw));
+    EXPECT_NEAR(ys, ygm, 1e-6);
+    EXPECT_GT(Cw, 0.0);
+    double Ar, Iyr, Izr, Jr, ygr, zgr, ysr, zsr, Cwr;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_OMEGAINC, recto.R, t, &Ar, &Iyr, &Izr, &Jr, &ygr, &zgr, &ysr,
+                                                &zsr, &Cwr));
+    double Ao, Iyo, Izo, Jo, ygo, zgo, yso, zso, Cwo;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_OMEGA, sombrero.R, t, &Ao, &Iyo, &Izo, &Jo, &ygo, &zgo, &yso,
+                                                &zso, &Cwo));
+    EXPECT_NEAR(Cwr, Cwo, 1e-6 * Cwo);
+    EXPECT_NEAR(zsr - zgr, zso - zgo, 1e-6);
+    EXPECT_NEAR(ygr, ygo, 1e-6);
+}
+
+// A hat with inclined webs and lipped bottom flanges: seven elements (the
+// left half mirrored), eighteen points.
+TEST(Convelk, SombreroRigidizadoDeAlmasInclinadas)
+{
+    const double t = 0.2, c = 0.5, phi = 75 * PI / 180, k = (12 - 2 * c) / std::tan(phi);
+    const double W = 2 * 3 + 6 - 2 * t + 2 * k;
+    Seccion s(CONVELK_OMEGARIG, {12, 3, 6, 1.5, 75});
+    ASSERT_EQ(s.codigo, 0);
+    ASSERT_EQ(s.nr, 7);
+    ASSERT_EQ(s.np, 18);
+    EXPECT_EQ(s.e[1].tipo, DISCRET_RIGIDIZADOR_BORDE);
+    EXPECT_EQ(s.e[1].asoc, 0);
+    EXPECT_EQ(s.e[5].asoc, 4);   // the mirrored lip stiffens the mirrored flange
+    EXPECT_NEAR(s.e[2].y2 - s.e[2].y1, k, 1e-6);
+    EXPECT_NEAR(s.e[6].y1 + s.e[2].y1, W, 1e-6);
+    EXPECT_NEAR(s.e[3].y1 + s.e[3].y2, W, 1e-6);   // the top centred
+    EXPECT_NEAR(s.yg, W / 2, 1e-6);
+    EXPECT_NEAR(s.Iyz, 0.0, 1e-9);
+    const double web = std::hypot(k, 12 - 2 * c), rm = 0.3, bend = t * (rm + t * (0.5 - 0.2 * t / rm));
+    const double flats = 2 * (3 - 2 * c) + 2 * (1.5 - c) + 2 * web + (6 - 2 * c);
+    EXPECT_NEAR(s.A, t * flats + 2 * (PI / 2) * bend + 4 * phi * bend, 1e-6);
+    // the lips are checked against their flanges: a flange at 60 t is admitted
+    EXPECT_TRUE(convelk_admite_comprobacion_pandeo_flexotorsional(CONVELK_OMEGARIG));
+    double Am, Iym, Izm, J, ygm, zgm, ys, zs, Cw;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_OMEGARIG, s.R, t, &Am, &Iym, &Izm, &J, &ygm, &zgm, &ys, &zs, &Cw));
+    EXPECT_NEAR(ys, ygm, 1e-6);
+    // the sharp mid-line: two lips 1.5 - t/2 long and the flats between the
+    // corners
+    EXPECT_NEAR(J, Am * t * t / 3, 1e-7);
+}
+
+}  // namespace

@@ -649,7 +649,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         int error = -1, pesima = -1;
         error_retenidos_t *retenidos = error_retenidos_crea();
         error_retiene_en_hilo(retenidos);
-        pzmetten_comprueba_pieza(miembro(DEFPERF_OMEGA_SIMPLE_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
+        pzmetten_comprueba_pieza(miembro(DEFPERF_TUBO_CIRCULAR_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
                                  fuerzas, NULL, &razon, &error, &pesima);
         error_retiene_en_hilo(NULL);
         error_retenidos_libera(retenidos);
@@ -709,19 +709,24 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                                                t == DEFPERF_PLETINA_LAMINADA || t == DEFPERF_CUADRADO_MACIZO_LAMINADO ||
                                                t == DEFPERF_REDONDO_MACIZO_LAMINADO || t == DEFPERF_CAJON_ARMADO)) ||
                      canales);
-                // single cold-formed channels, Z and angles under AISI and
-                // MV-110; the default lipped ones (6 mm sheet, 20 mm lips)
-                // have lips too short for their thickness: error 2
+                // single cold-formed channels, Z, angles and hats under AISI
+                // and MV-110; the default lipped ones and hats (6 mm sheet,
+                // 20 and 30 mm lips and flanges) have lips too short for
+                // their thickness: error 2; the lipped hat's 50 mm lips pass
                 const bool conformado =
                     p == PIEZAMET_SIMPLE &&
                     (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
                      t == DEFPERF_ZETA_SIMPLE_CONFORMADO || t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
                      t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO ||
-                     t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO || t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO);
+                     t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO || t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO ||
+                     t == DEFPERF_OMEGA_SIMPLE_CONFORMADO || t == DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO ||
+                     t == DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO);
                 const bool labio_corto = conformado && (t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
                                                         t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
                                                         t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO ||
-                                                        t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO);
+                                                        t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO ||
+                                                        t == DEFPERF_OMEGA_SIMPLE_CONFORMADO ||
+                                                        t == DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO);
                 const bool construido = conformado || espanyoles || lrfd || ((lam == 1 || lam == 5 || asd) &&
                                         (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE)));
 
@@ -779,7 +784,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // apart too), the two angles, two T, the unequal I, the half I, the
     // haunched I and the two pairs of each angle, under the six rolled codes and the three
     // cold-formed codes
-    EXPECT_EQ(veredictos, (18 + 7 + 4 + 8) * 6 * 3);
+    EXPECT_EQ(veredictos, (18 + 7 + 4 + 11) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
