@@ -24,8 +24,7 @@
 // - The compressed member's allowable stress on the effective section
 //   keeps the flexural-torsional limit (with Q Aef / A), as the gross one
 //   does.
-// Not built: kinds 17 to 20 (their layouts are not built in convelk: no
-// verdict); the CONVELK.TXT trace.
+// Not built: the CONVELK.TXT trace (convelk).
 #pragma once
 
 #include <cstdint>

@@ -200,3 +200,15 @@ int16_t compmet_comprueba_omega_rigidizada_conformada(double h, double b1, doubl
                    2.0 * e * (h - 2.0 * (e + r)), (b1 + 2.0 * b2) / 2.0, h / 2.0, false, true, c, razon, error,
                    pesima);
 }
+
+int16_t compmet_comprueba_canal_rigidizadores_intermedios(double h, double hp, double bi, double ai, double b,
+                                                          double a, double e, double r, const compmet_contexto_t *c,
+                                                          double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double yg = 0, Ys, Iw, Avy, Avz;
+    calconf_CRRC(h, b, a, e, r, ai, bi, hp, &s.A, &s.Iy, &s.Iz, &s.It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double R[6] = {h, hp, bi, b, a, ai};
+    return entrada(CONVELK_CZRIG, R, e, r, s, 2.0 * e * (b - e - r), e * (h - 2.0 * (e + r)), b / 2.0, h / 2.0,
+                   false, true, c, razon, error, pesima);
+}

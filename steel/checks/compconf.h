@@ -12,10 +12,9 @@
 //   axis (I2 from Iy, Iz, Iyz), as the angles do: about the geometric axes
 //   a Z 200 x 70 x 2 at 3 m came out 116.8 for 172.6.
 // - MV-110 receives the flexural-torsional buckling lengths too (mv110.h).
-// Not built: the pairs of cold-formed profiles, the boxes, tubes, the
-// curved-width omega and the channels with web stiffeners (the driver
-// answers "not available" for them); the member types other than a single
-// profile.
+// Not built: the pairs of cold-formed profiles, the boxes, tubes and the
+// curved-width omega (the driver answers "not available" for them); the
+// member types other than a single profile.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +57,11 @@ int16_t compmet_comprueba_omega_inclinada_conformada(double h, double b, double 
 int16_t compmet_comprueba_omega_rigidizada_conformada(double h, double b1, double b2, double a, double ang, double e,
                                                       double r, const compmet_contexto_t *c, double *razon,
                                                       int *error, int *pesima);
+// A lipped channel with a web stiffener: flat web parts hp high, the
+// indented part bi long and ai deep, flanges b, lips a.
+int16_t compmet_comprueba_canal_rigidizadores_intermedios(double h, double hp, double bi, double ai, double b,
+                                                          double a, double e, double r, const compmet_contexto_t *c,
+                                                          double *razon, int *error, int *pesima);
 // Angles: the leg along z a, the leg along y b, their lips la, lb.
 int16_t compmet_comprueba_angular_conformado(double a, double b, double e, double r, const compmet_contexto_t *c,
                                              double *razon, int *error, int *pesima);

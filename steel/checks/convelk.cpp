@@ -43,7 +43,37 @@ bool kind_construido(int k)
 {
     return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE ||
            k == CONVELK_LSIMPLE || k == CONVELK_OMEGA || k == CONVELK_TUBORECT || k == CONVELK_DCRIG ||
-           k == CONVELK_LRIG || k == CONVELK_OMEGARIG || k == CONVELK_OMEGAINC;
+           k == CONVELK_LRIG || k == CONVELK_OMEGARIG || k == CONVELK_OMEGAINC || k == CONVELK_CZRIG ||
+           k == CONVELK_DCZRIG;
+}
+
+// The flat width ratio of the web parts beside an intermediate stiffener.
+double esbeltez_partes_alma(const double *R, double t, double r)
+{
+    const double d = (convelk_maximo(R[1], R[2]) - 2.0 * (t + r)) / t;
+    ASERTO_TEXTO(d > 0., "delgadez_maxima > 0.");
+    ASERTO_TEXTO(d < 10000., "delgadez_maxima < 10000.");
+    return d;
+}
+
+// Whether the web's indentation (R5 deep) stiffens it, by the elements'
+// test: 2 t x^(1/6) with x = 481.89 ((w/t)^2 - 281000 / fy), at least
+// 2 * 4.8 t.
+bool rigidizador_alma_adecuado(const double *R, double t, double r, double fy)
+{
+    const double w = esbeltez_partes_alma(R, t, r), x = 481.89 * (w * w - 281000.0 / fy);
+    const double d = x > 12230.6 ? t * std::pow(x, 1.0 / 6.0) : 4.8 * t, minimo = 2.0 * d;
+    ASERTO_TEXTO(minimo > 0., "cantoMin > 0.");
+    return R[5] >= minimo;
+}
+
+// The points' own test: (12 I/t)^(1/3) with I/t = t^3 sqrt(y),
+// y = 13.3956 ((w/t)^2 - 0.136 E / fy), at least t^3 18.4.
+bool rigidizador_alma_adecuado_puntos(const double *R, double t, double r, double fy, double E)
+{
+    const double w = esbeltez_partes_alma(R, t, r), y = 13.3956 * (w * w - 0.136 * E / fy);
+    const double It = y > 338.56 ? t * t * t * std::sqrt(y) : t * t * t * 18.4;
+    return !(R[5] < std::cbrt(12.0 * It));
 }
 
 // The inclined sides of the hats 17 and 18: the angle phi (radians) of the
@@ -99,6 +129,11 @@ bool dimensiones_validas(int k, const double *R, double t, double r)
         ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - 2.0 * c > 0.0 && R[3] - c > 0.0 && R[4] > 0.0 && R[4] <= 90.0;
         break;
     case CONVELK_OMEGAINC: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[3] > 0.0 && R[3] <= 90.0; break;
+    case CONVELK_CZRIG:
+    case CONVELK_DCZRIG:
+        ok = ok && R[3] - 2.0 * c > 0.0 && R[4] - c > 0.0 && R[1] - c > 0.0 && R[2] > 0.0 &&
+             R[1] < (R[0] - R[2]) / 2.0 && R[5] > t && R[5] < R[3] - c && R[0] - 2.0 * R[4] > 0.0;
+        break;
     default: break;
     }
     ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
@@ -125,7 +160,12 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
     ASERTO(inerciat > 0.);
     const double c = t + r, h = t / 2.0;
     // open sections t / It; the tube's single cell 1 / (2 t A0)
+    // two channels with web stiffeners touching close a cell
+    const bool celda = tipoSec == CONVELK_DCZRIG && s < 1e-9;
+    const double A0 = celda ? (2.0 * R[3] - t) * (R[0] - t) : 0.0;
+    if (celda) ASERTO_TEXTO(A0 > 0., "A > 0");
     const double ft = tipoSec == CONVELK_TUBORECT ? 1.0 / (2.0 * t * (R[0] - t) * (R[1] - t))
+                      : celda && A0 > 0.0         ? 1.0 / (2.0 * t * A0)
                       : inerciat > 0.0            ? t / inerciat
                                                   : 0.0;
     int n = 0;
@@ -223,6 +263,55 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
         discret_define_elemento(elem, 3, v, R[2] + v - 2.0 * c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO, 0, ft, t);
         discret_simetrico_y(elem, in.W / 2.0, 0, 3, 4, 0);
         n = 7;
+        break;
+    }
+    case CONVELK_CZRIG:
+        if (rigidizador_alma_adecuado(R, t, r, valores != NULL ? valores[0] : 2400.0)) {
+            // the bottom half: flange, lip, the web's flat part, the
+            // stiffener's side, the indented part (whole); then mirrored
+            const double zi = (R[0] - R[2]) / 2.0, zs = (R[0] + R[2]) / 2.0;
+            discret_define_elemento(elem, 0, c, R[3] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+            discret_define_elemento(elem, 1, h, h, c, R[4], DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+            discret_define_elemento(elem, 2, R[3] - h, R[3] - h, c, R[1], DISCRET_SUBELEMENTO, -1, ft, t);
+            discret_define_elemento(elem, 3, R[3] - t, R[3] - R[5], R[1], zi, DISCRET_RIGIDIZADOR_INTERMEDIO, -1, ft, t);
+            discret_define_elemento(elem, 4, R[3] - R[5] - h, R[3] - R[5] - h, zi, zs, DISCRET_SUBELEMENTO, -1, ft, t);
+            discret_simetrico_z(elem, R[0] / 2.0, 0, 4, 5, 0);
+            n = 9;
+        } else {
+            const double Rc[3] = {R[0], R[3], R[4]};
+            n = convelk_rectangulos(CONVELK_CRIG, t, inerciat, r, s, tp, Rc, elem, valores);
+        }
+        break;
+    case CONVELK_DCZRIG: {
+        if (rigidizador_alma_adecuado(R, t, r, valores != NULL ? valores[0] : 2400.0)) {
+            // the first channel (web on the left), its lower half mirrored,
+            // the second channel the mirror of the first (group tag -2)
+            const double zi = (R[0] - R[2]) / 2.0, zs = (R[0] + R[2]) / 2.0;
+            discret_define_elemento(elem, 0, c, R[3] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+            discret_define_elemento(elem, 1, R[3] - h, R[3] - h, c, R[4], DISCRET_RIGIDIZADOR_BORDE, 0, celda ? 0.0 : ft,
+                                    t);
+            discret_define_elemento(elem, 2, h, h, c, R[1], DISCRET_SUBELEMENTO, -1, ft, t);
+            discret_define_elemento(elem, 3, t, R[5], R[1], zi, DISCRET_RIGIDIZADOR_INTERMEDIO, -1, ft, t);
+            discret_define_elemento(elem, 4, h + R[5], h + R[5], zi, zs, DISCRET_SUBELEMENTO, -1, ft, t);
+            discret_simetrico_z(elem, R[0] / 2.0, 0, 4, 5, 0);
+            discret_simetrico_y(elem, s / 2.0 + R[3], 0, 9, 9, 1);
+            n = 18;
+        } else {
+            const double Rc[3] = {R[0], R[3], R[4]};
+            n = convelk_rectangulos(CONVELK_DCRIG, t, inerciat, r, s, 0.0, Rc, elem, valores);
+            ASERTO_TEXTO(n == 10, "num_rectangulos == 10");
+            if (celda)
+                for (int i = 0; i < n; i++)
+                    elem[i].factor_torsion = elem[i].tipo == DISCRET_RIGIDIZADOR_BORDE ? 0.0 : ft;
+        }
+        if (tp >= 1e-10 && n + 2 <= MAXRECTAN) {
+            const double y2 = s + 2.0 * R[3] - 1.0;
+            ASERTO_TEXTO(0. < 1.0 && 1.0 < y2, "0. < y1 && y1 < y2");
+            discret_define_elemento(elem, n, 1.0, y2, -tp / 2.0, -tp / 2.0, DISCRET_NO_RIGIDIZADO, 0, 0.0, tp);
+            discret_define_elemento(elem, n + 1, 1.0, y2, R[0] + tp / 2.0, R[0] + tp / 2.0, DISCRET_NO_RIGIDIZADO, 0,
+                                    0.0, tp);
+            n += 2;
+        }
         break;
     }
     case CONVELK_OMEGAINC: {
@@ -340,6 +429,27 @@ int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const d
         n = 18;
         break;
     }
+    case CONVELK_CZRIG:
+        if (fy != NULL && E != NULL && !rigidizador_alma_adecuado_puntos(R, t, r, *fy, *E)) {
+            const double Rc[3] = {R[0], R[3], R[4]};
+            n = convelk_puntos(CONVELK_CRIG, t, r, s, tp, Rc, puntos, fy, E);
+            break;
+        }
+        // bottom lip-flange, flange-web; the top's their mirror
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[3] - c, h, R[3] - c, c, 3, CUARTO);
+        discret_puntos_simetricos_z(puntos, R[0] / 2.0, 0, 6, 6);
+        n = 12;
+        break;
+    case CONVELK_DCZRIG:
+        // the first channel: web-bottom flange, bottom flange-lip; mirrored
+        // about mid-depth, then the second channel
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[3] - c, h, R[3] - c, c, 3, CUARTO);
+        discret_puntos_simetricos_z(puntos, R[0] / 2.0, 0, 6, 6);
+        discret_puntos_simetricos_y(puntos, s / 2.0 + R[3], 0, 12, 12);
+        n = 24;
+        break;
     case CONVELK_OMEGAINC: {
         // the left half: bottom flange-side (phi), side-top (phi)
         const inclinada_t in = inclinada(tipoSec, R, t, r);
@@ -423,7 +533,7 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
 {
     ASERTO(R != NULL && t > 0.0);
     if (R == NULL || !(t > 0.0) || !kind_construido(tipoSec) || tipoSec == CONVELK_TUBORECT ||
-        tipoSec == CONVELK_DCRIG)
+        tipoSec == CONVELK_DCRIG || tipoSec == CONVELK_DCZRIG)
         return false;
     const double h = t / 2.0;
     array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
@@ -468,6 +578,19 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
         arr_AnyadirPunto2D(p, in.W - y0, h);
         arr_AnyadirPunto2D(p, labios ? in.W - h : in.W, h);
         if (labios) arr_AnyadirPunto2D(p, in.W - h, R[3]);
+    } else if (tipoSec == CONVELK_CZRIG) {
+        // the lipped channel with its web indented between R1 and R0 - R1
+        const double zi = (R[0] - R[2]) / 2.0, zs = (R[0] + R[2]) / 2.0, yw = R[3] - h, yi = R[3] - R[5] - h;
+        arr_AnyadirPunto2D(p, h, R[0] - R[4]);
+        arr_AnyadirPunto2D(p, h, R[0] - h);
+        arr_AnyadirPunto2D(p, yw, R[0] - h);
+        arr_AnyadirPunto2D(p, yw, R[0] - R[1]);
+        arr_AnyadirPunto2D(p, yi, zs);
+        arr_AnyadirPunto2D(p, yi, zi);
+        arr_AnyadirPunto2D(p, yw, R[1]);
+        arr_AnyadirPunto2D(p, yw, h);
+        arr_AnyadirPunto2D(p, h, h);
+        arr_AnyadirPunto2D(p, h, R[4]);
     } else if (tipoSec == CONVELK_LSIMPLE) {
         arr_AnyadirPunto2D(p, 0.0, h);
         arr_AnyadirPunto2D(p, R[0] - h, h);
@@ -490,7 +613,7 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
     if (Iz) *Iz = iz;
     if (J) *J = j;
     // the channels are symmetric about z = R0 / 2
-    const bool canal = tipoSec == CONVELK_CRIG || tipoSec == CONVELK_CSIMPLE;
+    const bool canal = tipoSec == CONVELK_CRIG || tipoSec == CONVELK_CSIMPLE || tipoSec == CONVELK_CZRIG;
     // a hat about y = W / 2
     const bool inclinado = tipoSec == CONVELK_OMEGARIG || tipoSec == CONVELK_OMEGAINC;
     const bool sombrero = tipoSec == CONVELK_OMEGA || inclinado;

@@ -9,7 +9,9 @@
 // Departures (on purpose):
 // - The inclined-side hats (kinds 17, 18) take their warping constant and
 //   shear centre from the sharp mid-line of their outer dimensions (the
-//   sides' run over the depth less the flanges), as the other kinds do.
+//   sides' run over the depth less the flanges), as the other kinds do; a
+//   channel with a web stiffener (kind 19) from its own indented mid-line,
+//   not from a plain lipped channel's.
 // - Warping constant and shear centre: the thin-walled routine (calconf) on
 //   the kind's sharp mid-line, not per-kind closed forms: the I's
 //   Iz (h - t)^2 / 4 is 45 % high for a Z, and a hat took a channel's shear
@@ -22,10 +24,7 @@
 //   assertion, no element is laid out (CONVELK_NO_DISPONIBLE), so nothing
 //   is written past the arrays and the member gets no verdict.
 //
-// Not built yet (issue 188 goes on with them):
-// - kinds 19 and 20 (channels with web stiffeners and their boxes): the
-//   discretisation answers CONVELK_NO_DISPONIBLE and the buckling stress
-//   the caller's fallback;
+// Not built yet:
 // - a Z of unequal flanges takes its shear-centre offsets in geometric,
 //   not principal, axes in the coupled buckling;
 // - the CONVELK.TXT trace under INFOMETAL.

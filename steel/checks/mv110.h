@@ -20,8 +20,6 @@
 //   wherever N stands in it, the eccentric moments N e included.
 // - A section whose layout is not built gets no verdict (result 0, error
 //   0, the "not available" notice once), never a pass.
-// Not built: kinds 17 to 20 have no layout yet in convelk, so error 13 of
-// kinds 19 and 20 is reached only once their discretisation is built.
 #pragma once
 
 #include <cstdint>

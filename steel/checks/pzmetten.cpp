@@ -34,7 +34,7 @@ const int NORMA_REAE = 5;
 const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_CY = 20, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
 const int D_ESP = 6, D_BH = 7, D_BV = 8, D_LADO = 26, D_DT = 27, D_EV = 28, D_EH = 29, D_D = 30;
 const int D_B1 = 4, D_B2 = 5, D_CZ = 21, D_ALA = 23, D_IMIN = 25, D_ES = 37, D_EI = 38;
-const int D_ANG = 31, D_R = 9, D_RIG = 10, D_RIG1 = 11, D_RIG2 = 12, D_RH = 35, D_RV = 36;
+const int D_AI = 32, D_BI = 33, D_HP = 34, D_ANG = 31, D_R = 9, D_RIG = 10, D_RIG1 = 11, D_RIG2 = 12, D_RH = 35, D_RV = 36;
 
 std::atomic<bool> s_avisado{false};
 
@@ -112,7 +112,8 @@ bool conformado_con_comprobacion(const miembro_metalico_t *pieza)
     case DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO:
     case DEFPERF_OMEGA_SIMPLE_CONFORMADO:
     case DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO:
-    case DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO: return pieza->tipo_pieza == PIEZAMET_SIMPLE;
+    case DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO:
+    case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO: return pieza->tipo_pieza == PIEZAMET_SIMPLE;
     default: return false;
     }
 }
@@ -240,6 +241,10 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
     case DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO:
         return compmet_comprueba_angular_rigidizado_conformado(cm(D_ALA), cm(D_ALA), cm(D_RIG), cm(D_RIG), cm(D_ESP),
                                                                cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
+        return compmet_comprueba_canal_rigidizadores_intermedios(cm(D_H), cm(D_HP), cm(D_BI), cm(D_AI), cm(D_B),
+                                                                 cm(D_RIG), cm(D_ESP), cm(D_R), &c, razon, error,
+                                                                 pesima);
     case DEFPERF_OMEGA_SIMPLE_CONFORMADO:
         return compmet_comprueba_omega_conformada(cm(D_H), cm(D_B), cm(D_RIG), cm(D_ESP), cm(D_R), &c, razon, error,
                                                   pesima);

@@ -226,8 +226,6 @@ TEST(Convelk, LimitesDeLosElementosDeLaCanal)
     EXPECT_EQ(Canal(CONVELK_CRIG, 10, 6.01 + 2 * c, 1.5, t, r).codigo, 3);
     EXPECT_EQ(Canal(CONVELK_CSIMPLE, 10, 6.01 + c, 0, t, r).codigo, 5);
     EXPECT_EQ(Canal(CONVELK_CRIG, 15.01 + 2 * c, 4, 1.5, t, r).codigo, 4);
-    // kinds whose layout is not built give no verdict
-    EXPECT_EQ(Canal(CONVELK_CZRIG, 10, 8, 3, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
 }
 
 TEST(Convelk, DimensionesSinLongitudPlanaNoSeDiscretizan)
@@ -776,6 +774,94 @@ TEST(Convelk, SombreroRigidizadoDeAlmasInclinadas)
     // the sharp mid-line: two lips 1.5 - t/2 long and the flats between the
     // corners
     EXPECT_NEAR(J, Am * t * t / 3, 1e-7);
+}
+
+}  // namespace
+
+namespace {
+
+// A lipped channel 20 x 6 x 2, t 0.2, r 0.3, its web indented 6 long
+// between flat parts 6 high: the elements' test asks 2 t x^(1/6) with
+// x = 481.89 (25^2 - 281000 / 2400), 3.164; the points' test
+// (12 t^3 sqrt(13.3956 (625 - 0.136 E / 2400)))^(1/3), 1.992.
+TEST(Convelk, CanalConRigidizadorDeAlma)
+{
+    const double t = 0.2, c = 0.5, h = 0.1;
+    const double x = 481.89 * (625 - 281000 / 2400.0), minimo = 2 * t * std::pow(x, 1 / 6.0);
+    EXPECT_NEAR(minimo, 3.164, 0.001);
+    const double y = 13.3956 * (625 - 0.136 * E / 2400), puntos = std::cbrt(12 * t * t * t * std::sqrt(y));
+    EXPECT_NEAR(puntos, 1.992, 0.001);
+
+    Seccion s(CONVELK_CZRIG, {20, 6, 6, 6, 2, 3.5});
+    ASSERT_EQ(s.codigo, 0);
+    ASSERT_EQ(s.nr, 9);
+    ASSERT_EQ(s.np, 12);
+    EXPECT_EQ(s.e[2].tipo, DISCRET_SUBELEMENTO);
+    EXPECT_EQ(s.e[3].tipo, DISCRET_RIGIDIZADOR_INTERMEDIO);
+    EXPECT_NEAR(s.e[4].y1, 6 - 3.5 - h, 1e-12);
+    EXPECT_NEAR(s.e[4].z1, 7, 1e-12);
+    EXPECT_NEAR(s.e[4].z2, 13, 1e-12);
+    EXPECT_NEAR(s.e[5].z1, 20 - h, 1e-12);   // the top flange, the bottom's mirror
+    // each stiffener side goes with the widest flat part of its web: the
+    // indented one (6 long against 5.5)
+    EXPECT_EQ(s.e[3].asoc, 4);
+    EXPECT_EQ(s.e[8].asoc, 4);
+    EXPECT_EQ(s.e[3].factor_cortante_z, 0.0);
+    const double lado = std::hypot(3.5 - t, 7 - 6), esquina = PI / 2 * t * (0.3 + t * (0.5 - 0.2 * t / 0.3));
+    EXPECT_NEAR(s.A, t * (2 * (6 - 2 * c) + 2 * (2 - c) + 2 * (6 - c) + 2 * lado + 6) + 4 * esquina, 1e-9);
+    EXPECT_NEAR(s.zg, 10, 1e-9);
+    EXPECT_TRUE(convelk_admite_comprobacion_pandeo_flexotorsional(CONVELK_CZRIG));
+    double Am, Iym, Izm, J, ygm, zgm, ys, zs, Cw;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_CZRIG, s.R, t, &Am, &Iym, &Izm, &J, &ygm, &zgm, &ys, &zs, &Cw));
+    EXPECT_GT(ys, ygm);   // beyond the web, as a channel's
+    EXPECT_NEAR(zs, 10, 1e-9);
+
+    // an indentation 2.5 deep: laid out as the plain lipped channel, its
+    // points still the indented shape's (the points' test passes it)
+    Seccion poco(CONVELK_CZRIG, {20, 6, 6, 6, 2, 2.5});
+    Seccion canal(CONVELK_CRIG, {20, 6, 2});
+    ASSERT_EQ(poco.codigo, 0);
+    ASSERT_EQ(poco.nr, 5);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(poco.e[i].tipo, canal.e[i].tipo) << i;
+        EXPECT_NEAR(poco.e[i].z2, canal.e[i].z2, 1e-12) << i;
+    }
+    EXPECT_EQ(poco.np, 12);
+    EXPECT_NEAR(poco.A, canal.A, 1e-9);
+}
+
+// Two of them toe to toe: touching (s = 0) they close a cell, whose
+// torsion factor 1 / (2 t (2 b - t) (h - t)) every element but the lips
+// takes; 0.5 apart every element t / It; cover plates tp thick close top
+// and bottom.
+TEST(Convelk, CajonDeCanalesConRigidizadorDeAlma)
+{
+    const double R[6] = {20, 6, 6, 6, 2, 3.5}, t = 0.2;
+    auto discretiza = [&](double s, double tp, discret_elemento_t *e, int *nr) {
+        discret_punto_t p[MAXPUNTOS];
+        int np;
+        double A = 1, Iy = 1, Iz = 1, Iyz, cy = 1, cz = 1, yg, zg, y0, y1, z0, z1;
+        return convelk_discretiza_seccion(CONVELK_DCZRIG, R, t, 0.3, s, tp, &A, &Iy, &Iz, 0.05, &cy, &cz, &yg, &zg,
+                                          &Iyz, e, p, nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E);
+    };
+    discret_elemento_t e[MAXRECTAN];
+    int nr = 0;
+    ASSERT_EQ(discretiza(0.0, 0.0, e, &nr), 0);
+    ASSERT_EQ(nr, 18);
+    const double celda = 1 / (2 * t * (2 * 6 - t) * (20 - t));
+    for (int i = 0; i < nr; i++)
+        EXPECT_NEAR(e[i].factor_torsion, e[i].tipo == DISCRET_RIGIDIZADOR_BORDE ? 0.0 : celda, 1e-15) << i;
+    EXPECT_EQ(e[11].asoc, -2);   // the second channel's web group
+    EXPECT_EQ(e[12].asoc, 13);   // its stiffener side with its widest flat part
+    ASSERT_EQ(discretiza(0.5, 0.0, e, &nr), 0);
+    for (int i = 0; i < nr; i++) EXPECT_NEAR(e[i].factor_torsion, t / 0.05, 1e-12) << i;
+    ASSERT_EQ(discretiza(0.5, 0.3, e, &nr), 0);
+    ASSERT_EQ(nr, 20);
+    EXPECT_EQ(e[18].tipo, DISCRET_NO_RIGIDIZADO);
+    EXPECT_NEAR(e[18].espesor, 0.3, 1e-12);
+    EXPECT_NEAR(e[19].z1, 20.15, 1e-12);
+    EXPECT_NEAR(e[18].y2, 0.5 + 12 - 1, 1e-12);
+    EXPECT_FALSE(convelk_admite_comprobacion_pandeo_flexotorsional(CONVELK_DCZRIG));
 }
 
 }  // namespace

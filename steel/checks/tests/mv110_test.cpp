@@ -226,9 +226,10 @@ namespace {
 
 class SinVeredicto : public PruebaCajas {};
 
-// A kind whose layout is not built yet (a channel with web stiffeners):
-// neither code gives it a pass or an error, only no verdict.
-TEST_F(SinVeredicto, UnaClaseSinDiscretizarNoPasaNiFalla)
+// A channel with web stiffeners whose flat web parts (15 high each) pass
+// the indented middle: no layout (the report held here), and neither code
+// gives it a pass or an error, only no verdict.
+TEST_F(SinVeredicto, UnaSeccionSinLongitudPlanaNoPasaNiFalla)
 {
     const double R[6] = {20, 15, 6, 8, 2, 1};
     prueba_acero::Fuerzas f{{{1, 0, 0, 0, 0, 0}}};
@@ -252,6 +253,32 @@ TEST_F(SinVeredicto, UnaClaseSinDiscretizarNoPasaNiFalla)
     EXPECT_EQ(error, 0);
     error_retiene_en_hilo(NULL);
     error_retenidos_libera(retenidos);
+}
+
+}  // namespace
+
+namespace {
+
+// MV-110 does not cover channels with web stiffeners: error 13 once the
+// section is discretised; the AISI check takes it.
+TEST(Mv110, CanalConRigidizadorDeAlmaFueraDeLaNorma)
+{
+    const double R[6] = {20, 6, 6, 6, 2, 3.5};
+    prueba_acero::Fuerzas f{{{-1, 0, 0, 0, 0, 0}}};
+    double razon = -1;
+    int error = -1, comb = -1;
+    EXPECT_EQ(mv110_comprueba_barra(0, FY, E, 200, 60, 60, 60, CONVELK_CZRIG, 0.2, 0.3, 0, 0, 8, 500, 50, 0.01, 1, 1,
+                                    3, 10, 0, 0, 0, R, 1, &f, prueba_acero::fuerzas, &razon, &error, &comb),
+              0);
+    EXPECT_EQ(error, 13);
+    EXPECT_EQ(razon, 100.0);
+    EXPECT_EQ(f.llamadas, 0);
+    EXPECT_EQ(aisi77_comprueba_barra(0, FY, E, 200, 60, 60, 60, 300, 300, CONVELK_CZRIG, 0.2, 0.3, 0, 0, 8, 500, 50,
+                                     0.01, 1, 1, 3, 10, 0, 0, 0, R, 1, 1, 1, 1, 1, &f, prueba_acero::fuerzas, &razon,
+                                     &error, &comb),
+              1);
+    EXPECT_EQ(error, 0);
+    EXPECT_GT(razon, 0.0);
 }
 
 }  // namespace

@@ -720,7 +720,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                      t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO ||
                      t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO || t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO ||
                      t == DEFPERF_OMEGA_SIMPLE_CONFORMADO || t == DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO ||
-                     t == DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO);
+                     t == DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO || t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO);
+                // MV-110 (code 1) does not cover a channel with a web stiffener
+                const bool fuera_de_norma = t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO && conf == 1;
                 const bool labio_corto = conformado && (t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
                                                         t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
                                                         t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO ||
@@ -743,10 +745,11 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 EXPECT_EQ(pzmetten_comprobacion_construida(m[i]), construido ? CIERTO : FALSO) << caso;
                 if (conformado) {
                     veredictos++;
-                    EXPECT_EQ(r, labio_corto ? 0 : 1) << caso;
-                    EXPECT_EQ(error, labio_corto ? 2 : 0) << caso;
-                    EXPECT_EQ(razon, labio_corto ? 100.0 : 0.0) << caso;
-                    EXPECT_EQ(f.llamadas, labio_corto ? 0 : 2) << caso;
+                    const bool antes = labio_corto || fuera_de_norma;
+                    EXPECT_EQ(r, antes ? 0 : 1) << caso;
+                    EXPECT_EQ(error, labio_corto ? 2 : fuera_de_norma ? 13 : 0) << caso;
+                    EXPECT_EQ(razon, antes ? 100.0 : 0.0) << caso;
+                    EXPECT_EQ(f.llamadas, antes ? 0 : 2) << caso;
                     EXPECT_TRUE(cajas.empty()) << caso;
                     continue;
                 }
@@ -784,7 +787,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // apart too), the two angles, two T, the unequal I, the half I, the
     // haunched I and the two pairs of each angle, under the six rolled codes and the three
     // cold-formed codes
-    EXPECT_EQ(veredictos, (18 + 7 + 4 + 11) * 6 * 3);
+    EXPECT_EQ(veredictos, (18 + 7 + 4 + 12) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
