@@ -6,10 +6,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 
 #include "array.h"
 #include "calconf.h"
 #include "calmetal.h"
+#include "velkstr.h"
+#include "velkfile.h"
 #include "veassert.h"
 
 namespace {
@@ -633,6 +637,42 @@ namespace {
 // the legs' intersection) off the section's centroid (y_cdg, z_cdg).  Both
 // flexure and torsion take the longer buckling length, the principal axes
 // lying askew to the member's planes.
+// With INFOMETAL set, the inputs and results of the last computation in
+// CONVELK.TXT of the current folder, replaced whole (a temporary file beside
+// it renamed over it).
+void traza(int tipo, double Lxy, double Lxz, double A, double Iy, double Iz, double It, double t, double E, double G,
+           double yg, double zg, double por_defecto, double Cw, double y0, double z0, double ry, double rz, double r0,
+           double sigma)
+{
+    if (std::getenv("INFOMETAL") == NULL) return;
+    const char *destino = "CONVELK.TXT";
+    char *temporal = NULL;
+    FILE *f = fich_abre_temporal(destino, "wt", &temporal);
+    if (f == NULL) {
+        cad_libera(temporal);
+        return;
+    }
+    std::fprintf(f, "*** Calculo de parametros para pandeo flexo-torsional:");
+    std::fprintf(f, "\n\n    - Tipo de seccion: %d", tipo);
+    std::fprintf(f, "\n    - Longitud de pandeo xy: %lg", Lxy);
+    std::fprintf(f, "\n    - Longitud de pandeo xz: %lg", Lxz);
+    std::fprintf(f, "\n    - Inercias Iy/Iz: %lg / %lg", Iy, Iz);
+    std::fprintf(f, "\n    - Area / Espesor: %lg / %lg", A, t);
+    std::fprintf(f, "\n    - Inercia torsion: %lg", It);
+    std::fprintf(f, "\n    - Modulo elasticidad: %lg", E);
+    std::fprintf(f, "\n    - Modulo cortadura: %lg", G);
+    std::fprintf(f, "\n    - Coordenadas cdg y/z: %lg / %lg", yg, zg);
+    std::fprintf(f, "\n    - Tension pandeo flexion (por defecto): %lg", por_defecto);
+    std::fprintf(f, "\n\n    - Modulo de alabeo: %lg", Cw);
+    std::fprintf(f, "\n    - Coordenadas del cec y/z: %lg, %lg", y0, z0);
+    std::fprintf(f, "\n    - Radio de giro alrededor y: %lg", ry);
+    std::fprintf(f, "\n    - Radio de giro alrededor z: %lg", rz);
+    std::fprintf(f, "\n    - Radio de giro polar: %lg", r0);
+    std::fprintf(f, "\n\n    - TENSION CRITICA FLEXOTORSION: %lg", sigma);
+    fich_cierra_sustituyendo(f, temporal, destino);
+    cad_libera(temporal);
+}
+
 double angular_flexotorsion(double Lxy, double Lxz, double A, double Iy, double Iz, double Iyz_m, double It,
                             double E, double G, double ys, double zs, double y_cdg, double z_cdg, double Cw,
                             double por_defecto)
@@ -673,8 +713,14 @@ double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lx
     double ym, zm, ys, zs, Cw;
     if (!convelk_propiedades_linea_media(tipo, R, t, NULL, NULL, NULL, NULL, &ym, &zm, &ys, &zs, &Cw))
         return tension_por_defecto;
-    if (tipo == CONVELK_LSIMPLE || tipo == CONVELK_LRIG)
-        return angular_flexotorsion(Lxy, Lxz, A, Iy, Iz, Iyz, It, E, G, ys, zs, y_cdg, z_cdg, Cw, tension_por_defecto);
+    if (tipo == CONVELK_LSIMPLE || tipo == CONVELK_LRIG) {
+        const double sigma =
+            angular_flexotorsion(Lxy, Lxz, A, Iy, Iz, Iyz, It, E, G, ys, zs, y_cdg, z_cdg, Cw, tension_por_defecto);
+        traza(tipo, Lxy, Lxz, A, Iy, Iz, It, t, E, G, y_cdg, z_cdg, tension_por_defecto, Cw, ys - y_cdg, zs - z_cdg,
+              std::sqrt(Iy / A), std::sqrt(Iz / A),
+              calmetal_radio_giro_polar(std::sqrt(Iy / A), std::sqrt(Iz / A), ys - y_cdg, zs - z_cdg), sigma);
+        return sigma;
+    }
     // channels: the shear centre lies on the axis of symmetry, beyond the
     // web; a Z of equal flanges has it on the centroid (an offset below a
     // micron is the routine's rounding)
@@ -685,7 +731,8 @@ double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lx
     const double r0 = calmetal_radio_giro_polar(ry, rz, y0, z0);
     const double sigma = calmetal_tension_critica_flexotorsional(r0, y0, z0, A, It, Lxy / rz, Lxz / ry, Lxy, Lxz, E,
                                                                  G, Cw, 10.0 * tension_por_defecto);
-    ASERTO(sigma > 0.);
+    traza(tipo, Lxy, Lxz, A, Iy, Iz, It, t, E, G, y_cdg, z_cdg, tension_por_defecto, Cw, y0, z0, ry, rz, r0, sigma);
+    ASERTO_TEXTO(sigma > 0., "tension_critica_flexotorsion > 0.");
     return sigma;
 }
 

@@ -26,8 +26,9 @@
 //
 // Not built yet:
 // - a Z of unequal flanges takes its shear-centre offsets in geometric,
-//   not principal, axes in the coupled buckling;
-// - the CONVELK.TXT trace under INFOMETAL.
+//   not principal, axes in the coupled buckling.
+// With INFOMETAL set the flexural-torsional computation leaves its inputs
+// and results in CONVELK.TXT of the current folder, replaced whole.
 #pragma once
 
 #include "discret.h"

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "calconf.h"
 #include "convelk.h"
@@ -862,6 +867,50 @@ TEST(Convelk, CajonDeCanalesConRigidizadorDeAlma)
     EXPECT_NEAR(e[19].z1, 20.15, 1e-12);
     EXPECT_NEAR(e[18].y2, 0.5 + 12 - 1, 1e-12);
     EXPECT_FALSE(convelk_admite_comprobacion_pandeo_flexotorsional(CONVELK_DCZRIG));
+}
+
+}  // namespace
+
+namespace {
+
+// With INFOMETAL set the buckling computation leaves its seventeen items in
+// CONVELK.TXT of the current folder, the last one the stress it returns;
+// unset, no file.
+TEST(Convelk, TrazaDelPandeoFlexotorsionalConInfometal)
+{
+    const std::string carpeta = testing::TempDir() + "convelk_traza";
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta);
+    const double R[3] = {15, 6, 2};
+    unsetenv("INFOMETAL");
+    convelk_tension_critica_flexotorsion(CONVELK_CRIG, R, 300, 300, 5.9, 210, 30, 0.08, 0.2, E, G, 4, 7.5, 24000);
+    EXPECT_FALSE(std::filesystem::exists("CONVELK.TXT"));
+    setenv("INFOMETAL", "", 1);
+    const double s =
+        convelk_tension_critica_flexotorsion(CONVELK_CRIG, R, 300, 300, 5.9, 210, 30, 0.08, 0.2, E, G, 4, 7.5, 24000);
+    unsetenv("INFOMETAL");
+    std::ifstream f("CONVELK.TXT");
+    std::stringstream texto;
+    texto << f.rdbuf();
+    f.close();
+    std::filesystem::current_path(antes);
+    const std::string t = texto.str();
+    EXPECT_EQ(t.rfind("*** Calculo de parametros para pandeo flexo-torsional:", 0), 0u) << t;
+    int items = 0;
+    for (size_t i = t.find("    - "); i != std::string::npos; i = t.find("    - ", i + 1)) items++;
+    EXPECT_EQ(items + 1, 17);   // the heading and sixteen values
+    EXPECT_NE(t.find("    - Tipo de seccion: 1"), std::string::npos) << t;
+    EXPECT_NE(t.find("    - Tension pandeo flexion (por defecto): 24000"), std::string::npos) << t;
+    const size_t u = t.find("TENSION CRITICA FLEXOTORSION: ");
+    ASSERT_NE(u, std::string::npos);
+    EXPECT_NEAR(std::stod(t.substr(u + 30)), s, 1e-5 * s);
+    // no temporary file left beside it
+    int ficheros = 0;
+    for (const auto &e : std::filesystem::directory_iterator(carpeta)) ficheros += e.is_regular_file();
+    EXPECT_EQ(ficheros, 1);
+    std::filesystem::remove_all(carpeta);
 }
 
 }  // namespace
