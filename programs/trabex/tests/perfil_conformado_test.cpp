@@ -37,26 +37,45 @@ const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
 const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
 const double X_P2 = 5.5, Y_FILA_1 = 0.0;
 
+// The series of cold-formed profiles P2's top storey takes.
+enum class Serie { canales, canales_con_rigidizador };
+
 // The example job with a series of lipped channels C 150 x 60 x 10 x 2,
 // C 150 x 60 x 20 x 2 and C 200 x 60 x 20 x 2, r 3 mm, P2's top storey the
 // last of them, the cold-formed code `norma`, calculated with the sets
 // given.
-bool calcula_con_canales(int32_t norma, prueba_acero_ejemplo_t *donde)
+// given (or, with canales_con_rigidizador, of two lipped channels
+// C 200 x 60 x 20 x 2 with a web stiffener, 35 mm deep and 60 long).
+bool calcula_con_canales(int32_t norma, prueba_acero_ejemplo_t *donde, Serie cual = Serie::canales)
 {
     if (!prueba_lee_obra(EJEMPLO)) return false;
     if (vdefObra.datosRes.series_perfiles == NULL || arr_GetNumElementos(vdefObra.datosRes.series_perfiles) == 0)
         bibperf_series_obra(&vdefObra.datosRes.series_perfiles, NULL, NULL, NULL);
     if (vdefObra.normaAceroConf != norma) obra_cambia_norma_acero_conf(&vdefObra, norma);
     array_t *series = vdefObra.datosRes.series_perfiles;
-    serie_t *serie = serperf_crea("CR", "Canal rigidizada", DEFPERF_CANAL_RIGIDIZADO_CONFORMADO);
-    const char *nombres[3] = {"CR150L10", "CR150", "CR200"};
-    const double cantos[3] = {0.15, 0.15, 0.20}, labios[3] = {0.010, 0.02, 0.02};
-    for (int k = 0; k < 3; k++) {
-        array_t *d = NULL, *f = NULL;
-        creaperf_crea_canal_rigidizado_conformado(cantos[k], 0.06, labios[k], 0.002, 0.003, &d, &f);
-        serperf_anyade_perfil(serie, nombres[k], d, f);
-        arr_Destruir(d);
-        arr_Destruir(f);
+    serie_t *serie = NULL;
+    if (cual == Serie::canales) {
+        serie = serperf_crea("CR", "Canal rigidizada", DEFPERF_CANAL_RIGIDIZADO_CONFORMADO);
+        const char *nombres[3] = {"CR150L10", "CR150", "CR200"};
+        const double cantos[3] = {0.15, 0.15, 0.20}, labios[3] = {0.010, 0.02, 0.02};
+        for (int k = 0; k < 3; k++) {
+            array_t *d = NULL, *f = NULL;
+            creaperf_crea_canal_rigidizado_conformado(cantos[k], 0.06, labios[k], 0.002, 0.003, &d, &f);
+            serperf_anyade_perfil(serie, nombres[k], d, f);
+            arr_Destruir(d);
+            arr_Destruir(f);
+        }
+    } else {
+        serie = serperf_crea("CRR", "Canal con rigidizador de alma", DEFPERF_CANAL_TECNOSTEEL_CONFORMADO);
+        const char *nombres[3] = {"CRR200", "CRR250", "CRR300"};
+        for (int k = 0; k < 3; k++) {
+            array_t *d = NULL, *f = NULL;
+            creaperf_crea_canal_tecnosteel_conformado(0.20 + 0.05 * k, 0.06, 0.02, 0.002, 0.003, 0.035, 0.06,
+                                                      0.06 + 0.025 * k, &d, &f);
+            serperf_anyade_perfil(serie, nombres[k], d, f);
+            arr_Destruir(d);
+            arr_Destruir(f);
+        }
     }
     arr_AnyadirPuntero(series, serie);
     prueba_acero_ejemplo_t d;
@@ -127,6 +146,35 @@ TEST_P(TrabexPerfilConformado, LaPlantaDeCanalRigidizadaTieneVeredicto)
         ASSERT_NE(res->tramo[t].rm.perfil, nullptr) << t;
         EXPECT_EQ(res->tramo[t].rm.perfil->indice_serie, d.serie) << t;
         EXPECT_EQ(res->tramo[t].rm.perfil->indice_perfil, 1) << t;   // the short lips refused
+    }
+}
+
+
+// MV-110 does not cover channels with a web stiffener (error 13 on every
+// profile of the series): the storey cannot be designed and its spans are
+// insufficient; under AISI the same series designs it.  No "not available"
+// box; the session ends with exit code 0.
+TEST_P(TrabexPerfilConformado, LaCanalConRigidizadorDeAlmaNoSeDimensionaPorMv110)
+{
+    const int32_t norma = GetParam();
+    ASSERT_TRUE(prueba_quita_pantallas_ejemplo(EJEMPLO));
+    prueba_acero_ejemplo_t d;
+    ASSERT_TRUE(calcula_con_canales(norma, &d, Serie::canales_con_rigidizador));
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(r.ficheros[MENSAJES].find(NO_DISPONIBLE), std::string::npos) << r.ficheros[MENSAJES];
+    ASSERT_TRUE(prueba_lee_obra(EJEMPLO));
+    EXPECT_EQ(vdefObra.normaAceroConf, norma);
+    const result_pilar_t *res = vdefObra.pilar[d.pilar].planta[d.planta].result;
+    ASSERT_NE(res, nullptr);
+    ASSERT_GT(res->numTramos, 0);
+    for (uint16_t t = 0; t < res->numTramos; t++) {
+        EXPECT_EQ(res->tramo[t].tipoPil, DESCPIEZ_METALICA) << t;
+        EXPECT_EQ(res->tramo[t].insuficiente, norma == 1) << t;
     }
 }
 
