@@ -19,7 +19,7 @@
 // sheet, under AISI and under MV-110 (aim under 2 s each; their
 // allocations are the section routine's, once a member, none a
 // combination).  Measured: 155 ms under AISI and 147 ms under MV-110,
-// 13.2 allocations a member whatever the number of combinations.
+// 13.2 allocations a member, all before its combinations.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
