@@ -44,7 +44,7 @@ void esbelteces(const seccion_t &s, bool principal, const compmet_contexto_t *c,
 
 int16_t entrada(int16_t tipo, const double *R, double e, double r, const seccion_t &s, double cortey, double cortez,
                 double y_cdg, double z_cdg, bool principal, bool lateral, const compmet_contexto_t *c,
-                double *razon, int *error, int *pesima)
+                double *razon, int *error, int *pesima, bool longitudes = true, int16_t flexion_plana = 0)
 {
     ASERTO(cortey > 0. && cortez > 0.);
     ASERTO(s.A > 0. && s.Iy > 0. && s.Iz > 0. && s.It > 0.);
@@ -54,8 +54,9 @@ int16_t entrada(int16_t tipo, const double *R, double e, double r, const seccion
     }
     double axil, xy, xz;
     esbelteces(s, principal, c, &axil, &xy, &xz);
-    return modmetal_comprueba_conformado(0, c->fy, c->E, c->esbeltez_limite, axil, xy, xz, c->longitud_pandeo_xz,
-                                         c->longitud_pandeo_xy, tipo, e, r, 0.0, 0.0, s.A, s.Iy, s.Iz, s.It, cortey,
+    return modmetal_comprueba_conformado(flexion_plana, c->fy, c->E, c->esbeltez_limite, axil, xy, xz,
+                                         longitudes ? c->longitud_pandeo_xz : 0.0,
+                                         longitudes ? c->longitud_pandeo_xy : 0.0, tipo, e, r, 0.0, 0.0, s.A, s.Iy, s.Iz, s.It, cortey,
                                          cortez, y_cdg, z_cdg, s.Iyz, lateral ? c->lateral_sup : 0.0,
                                          lateral ? c->lateral_inf : 0.0, R, c->coef_momentos_y, c->coef_momentos_z,
                                          lateral ? c->cbsup : 1.0, lateral ? c->cbinf : 1.0, c->num_combs, c->datos,
@@ -211,4 +212,26 @@ int16_t compmet_comprueba_canal_rigidizadores_intermedios(double h, double hp, d
     const double R[6] = {h, hp, bi, b, a, ai};
     return entrada(CONVELK_CZRIG, R, e, r, s, 2.0 * e * (b - e - r), e * (h - 2.0 * (e + r)), b / 2.0, h / 2.0,
                    false, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_cajon_conformado(double H, double B, double e, double r, const compmet_contexto_t *c,
+                                           double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double Iw, Avy, Avz;
+    calconf_CC(H, B, e, r, &s.A, &s.Iy, &s.Iz, &s.It, &Iw, &Avy, &Avz);
+    const double R[2] = {B, H};
+    return entrada(CONVELK_TUBORECT, R, e, r, s, 2.0 * e * (B - 2.0 * (e + r)), 2.0 * e * (H - 2.0 * (e + r)),
+                   B / 2.0, H / 2.0, false, true, c, razon, error, pesima, false);
+}
+
+int16_t compmet_comprueba_tubo_conformado(double D, double e, const compmet_contexto_t *c, double *razon, int *error,
+                                          int *pesima)
+{
+    // the thin ring on its mid-line
+    const double rm = (D - e) / 2.0, A = 2.0 * 3.14159265358979 * rm * e, I = 3.14159265358979 * rm * rm * rm * e;
+    const seccion_t s{A, I, I, 0.0, 2.0 * I};
+    const double R[1] = {D};
+    return entrada(CONVELK_TUBO, R, e, 0.0, s, A / 2.0, A / 2.0, D / 2.0, D / 2.0, false, false, c, razon, error,
+                   pesima, false, 1);
 }

@@ -12,9 +12,9 @@
 //   axis (I2 from Iy, Iz, Iyz), as the angles do: about the geometric axes
 //   a Z 200 x 70 x 2 at 3 m came out 116.8 for 172.6.
 // - MV-110 receives the flexural-torsional buckling lengths too (mv110.h).
-// Not built: the pairs of cold-formed profiles, the boxes, tubes and the
-// curved-width omega (the driver answers "not available" for them); the
-// member types other than a single profile.
+// Not built: the pairs of cold-formed profiles and the curved-width omega
+// (the driver answers "not available" for them); the member types other
+// than a single profile.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +62,12 @@ int16_t compmet_comprueba_omega_rigidizada_conformada(double h, double b1, doubl
 int16_t compmet_comprueba_canal_rigidizadores_intermedios(double h, double hp, double bi, double ai, double b,
                                                           double a, double e, double r, const compmet_contexto_t *c,
                                                           double *razon, int *error, int *pesima);
+// Rectangular and circular hollow sections: outer depth H, outer width B;
+// diameter D.
+int16_t compmet_comprueba_cajon_conformado(double H, double B, double e, double r, const compmet_contexto_t *c,
+                                           double *razon, int *error, int *pesima);
+int16_t compmet_comprueba_tubo_conformado(double D, double e, const compmet_contexto_t *c, double *razon, int *error,
+                                          int *pesima);
 // Angles: the leg along z a, the leg along y b, their lips la, lb.
 int16_t compmet_comprueba_angular_conformado(double a, double b, double e, double r, const compmet_contexto_t *c,
                                              double *razon, int *error, int *pesima);

@@ -113,7 +113,10 @@ bool conformado_con_comprobacion(const miembro_metalico_t *pieza)
     case DEFPERF_OMEGA_SIMPLE_CONFORMADO:
     case DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO:
     case DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO:
-    case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO: return pieza->tipo_pieza == PIEZAMET_SIMPLE;
+    case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
+    case DEFPERF_TUBO_RECTANGULAR_CONFORMADO:
+    case DEFPERF_TUBO_CUADRADO_CONFORMADO:
+    case DEFPERF_TUBO_CIRCULAR_CONFORMADO: return pieza->tipo_pieza == PIEZAMET_SIMPLE;
     default: return false;
     }
 }
@@ -241,6 +244,12 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
     case DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO:
         return compmet_comprueba_angular_rigidizado_conformado(cm(D_ALA), cm(D_ALA), cm(D_RIG), cm(D_RIG), cm(D_ESP),
                                                                cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_TUBO_RECTANGULAR_CONFORMADO:
+        return compmet_comprueba_cajon_conformado(cm(D_BV), cm(D_BH), cm(D_ESP), cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_TUBO_CUADRADO_CONFORMADO:
+        return compmet_comprueba_cajon_conformado(cm(D_ALA), cm(D_ALA), cm(D_ESP), cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_TUBO_CIRCULAR_CONFORMADO:
+        return compmet_comprueba_tubo_conformado(cm(D_DT), cm(D_ESP), &c, razon, error, pesima);
     case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
         return compmet_comprueba_canal_rigidizadores_intermedios(cm(D_H), cm(D_HP), cm(D_BI), cm(D_AI), cm(D_B),
                                                                  cm(D_RIG), cm(D_ESP), cm(D_R), &c, razon, error,

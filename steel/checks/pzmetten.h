@@ -23,8 +23,9 @@
 // - under the cold-formed codes (AISI, MV-110) every cold-formed profile
 //   and member type but the single plain and lipped channel ("CSC",
 //   "CRC"), Z ("ZSC", "ZRC"), angles ("LSC", "LC", "LSRC", "LRC"), hats
-//   ("OSC", "OMSC", "OMRC") and the channel with a web stiffener ("CRRC"):
-//   the boxes, tubes, the curved-width omega and the pairs follow.
+//   ("OSC", "OMSC", "OMRC"), the channel with a web stiffener ("CRRC") and
+//   the hollow sections ("CC", "CDC", "TCC"): the curved-width omega and
+//   the pairs follow.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and
 // answers no verdict (result 0, error 0, ratio 0), the outputs filled.

@@ -536,6 +536,28 @@ TEST_F(Pzmetten, ZetaConformadaPorAisiYMv110)
                 1e-9);
 }
 
+// A cold-formed circular tube "TCC" 100 x 5 mm from its stored data under
+// 0.2 t m: its thin ring (I = pi (D - t)^3 t / 8) at the circle's points,
+// against 0.6 fy under AISI and fy under MV-110.
+TEST_F(Pzmetten, TuboConformadoPorAisiYMv110)
+{
+    miembro_metalico_t *m = miembro(DEFPERF_TUBO_CIRCULAR_CONFORMADO, {{27, 0.10}, {6, 0.005}});
+    const double I = 3.14159265358979 * 9.5 * 9.5 * 9.5 * 0.5 / 8, sigma = 20000 * 5 / I;
+    Fuerzas f{{{0, 0, 0, 0, 0.2, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    DatMater.normaAceroConf = 3;
+    pzmetten_comprueba_pieza(m, series, 3.0, 0.0, 0, 0, 3.0, 3.0, 1.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1, &f, fuerzas, NULL,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, sigma / (0.6 * 2700), 1e-9);
+    DatMater.normaAceroConf = 4;
+    pzmetten_comprueba_pieza(m, series, 3.0, 0.0, 0, 0, 3.0, 3.0, 1.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1, &f, fuerzas, NULL,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, sigma / 2700, 1e-9);
+}
+
 TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
 {
     // a variable-depth I (flanges 20 x 1.2, web 0.8 cm, inner depth 0.30 m
@@ -649,7 +671,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         int error = -1, pesima = -1;
         error_retenidos_t *retenidos = error_retenidos_crea();
         error_retiene_en_hilo(retenidos);
-        pzmetten_comprueba_pieza(miembro(DEFPERF_TUBO_CIRCULAR_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
+        pzmetten_comprueba_pieza(miembro(DEFPERF_OMEGA_ANCHO_TOTAL_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
                                  fuerzas, NULL, &razon, &error, &pesima);
         error_retiene_en_hilo(NULL);
         error_retenidos_libera(retenidos);
@@ -720,7 +742,9 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                      t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO ||
                      t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO || t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO ||
                      t == DEFPERF_OMEGA_SIMPLE_CONFORMADO || t == DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO ||
-                     t == DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO || t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO);
+                     t == DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO || t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO ||
+                     t == DEFPERF_TUBO_RECTANGULAR_CONFORMADO || t == DEFPERF_TUBO_CUADRADO_CONFORMADO ||
+                     t == DEFPERF_TUBO_CIRCULAR_CONFORMADO);
                 // MV-110 (code 1) does not cover a channel with a web stiffener
                 const bool fuera_de_norma = t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO && conf == 1;
                 const bool labio_corto = conformado && (t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
@@ -787,7 +811,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // apart too), the two angles, two T, the unequal I, the half I, the
     // haunched I and the two pairs of each angle, under the six rolled codes and the three
     // cold-formed codes
-    EXPECT_EQ(veredictos, (18 + 7 + 4 + 12) * 6 * 3);
+    EXPECT_EQ(veredictos, (18 + 7 + 4 + 15) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
 }
 
