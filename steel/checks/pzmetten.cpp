@@ -97,10 +97,21 @@ bool con_comprobacion_lrfd(const miembro_metalico_t *pieza)
                                     tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO);
 }
 
+// Two cold-formed channels toe to toe or two angles at opposite corners,
+// welded along the member: a box.
+bool caja_conformada(const miembro_metalico_t *pieza)
+{
+    const uint16_t t = pieza->perfil->tipo_perfil;
+    return pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_SOLDADO && canales_soldados(pieza) &&
+           (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+            t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO);
+}
+
 // The single cold-formed profiles whose sections are discretised for the
 // AISI and MV-110 checks.
 bool conformado_con_comprobacion(const miembro_metalico_t *pieza)
 {
+    if (caja_conformada(pieza)) return true;
     switch (pieza->perfil->tipo_perfil) {
     case DEFPERF_CANAL_SIMPLE_CONFORMADO:
     case DEFPERF_CANAL_RIGIDIZADO_CONFORMADO:
@@ -225,6 +236,15 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
     auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
     const double *rig = pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL;
     if (separados(pieza)) return separados_por_cordones(pieza, series, L, x, c, razon, error, pesima);
+    if (caja_conformada(pieza)) {
+        const uint16_t t = pieza->perfil->tipo_perfil;
+        const double e = cm(D_ESP), r = cm(D_R);
+        if (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO)
+            return compmet_comprueba_cajon_conformado(cm(D_H), 2.0 * cm(D_B), e, r, &c, razon, error, pesima);
+        const bool igual = t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO;
+        const double a = igual ? cm(D_ALA) : cm(D_BV), b = igual ? cm(D_ALA) : cm(D_BH);
+        return compmet_comprueba_cajon_conformado(a + e, b + e, e, r / 2.0, &c, razon, error, pesima);
+    }
     switch (pieza->perfil->tipo_perfil) {
     case DEFPERF_CANAL_SIMPLE_CONFORMADO:
         return compmet_comprueba_canal_conformada(cm(D_H), cm(D_B), cm(D_ESP), cm(D_R), &c, razon, error, pesima);

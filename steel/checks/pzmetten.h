@@ -24,8 +24,9 @@
 //   and member type but the single plain and lipped channel ("CSC",
 //   "CRC"), Z ("ZSC", "ZRC"), angles ("LSC", "LC", "LSRC", "LRC"), hats
 //   ("OSC", "OMSC", "OMRC"), the channel with a web stiffener ("CRRC") and
-//   the hollow sections ("CC", "CDC", "TCC"): the curved-width omega and
-//   the pairs follow.
+//   the hollow sections ("CC", "CDC", "TCC"), and two channels ("CSC",
+//   "CRC") or angles ("LSC", "LC") welded into a box: the curved-width
+//   omega and the other pairs follow.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and
 // answers no verdict (result 0, error 0, ratio 0), the outputs filled.

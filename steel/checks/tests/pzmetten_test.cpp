@@ -18,6 +18,7 @@
 #include "cantovar.h"
 #include "cartela.h"
 #include "calconf.h"
+#include "compconf.h"
 #include "calmetal.h"
 #include "convelk.h"
 #include "datmater.h"
@@ -735,8 +736,13 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 // and MV-110; the default lipped ones and hats (6 mm sheet,
                 // 20 and 30 mm lips and flanges) have lips too short for
                 // their thickness: error 2; the lipped hat's 50 mm lips pass
-                const bool conformado =
-                    p == PIEZAMET_SIMPLE &&
+                // two channels or angles welded into a box (the fixture's
+                // welds are continuous)
+                const bool caja = p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO &&
+                                  (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+                                   t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO);
+                const bool conformado = caja ||
+                    (p == PIEZAMET_SIMPLE &&
                     (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
                      t == DEFPERF_ZETA_SIMPLE_CONFORMADO || t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
                      t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO ||
@@ -744,10 +750,10 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                      t == DEFPERF_OMEGA_SIMPLE_CONFORMADO || t == DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO ||
                      t == DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO || t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO ||
                      t == DEFPERF_TUBO_RECTANGULAR_CONFORMADO || t == DEFPERF_TUBO_CUADRADO_CONFORMADO ||
-                     t == DEFPERF_TUBO_CIRCULAR_CONFORMADO);
+                     t == DEFPERF_TUBO_CIRCULAR_CONFORMADO));
                 // MV-110 (code 1) does not cover a channel with a web stiffener
                 const bool fuera_de_norma = t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO && conf == 1;
-                const bool labio_corto = conformado && (t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+                const bool labio_corto = conformado && !caja && (t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
                                                         t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
                                                         t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO ||
                                                         t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO ||
@@ -811,8 +817,43 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // apart too), the two angles, two T, the unequal I, the half I, the
     // haunched I and the two pairs of each angle, under the six rolled codes and the three
     // cold-formed codes
-    EXPECT_EQ(veredictos, (18 + 7 + 4 + 15) * 6 * 3);
+    EXPECT_EQ(veredictos, (18 + 7 + 4 + 15 + 4) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
+}
+
+// Two cold-formed lipped channels (100 x 50 x 20 x 6, r 6 mm) welded toe
+// to toe are the box 10 deep and 2 b = 10 wide; two angles at opposite
+// corners the box of their legs plus the thickness, with half the radius.
+TEST_F(PzmettenTabla, DosConformadosSoldadosEnCajonSonUnTuboRectangular)
+{
+    DatMater.normaAceroConf = 2;
+    Fuerzas f{{{-10, 0, 0, 0, 1.0, 0}}};
+    double razon = -1, directa = -2;
+    int error = -1, pesima = -1;
+    miembros.push_back(miembro_de(DEFPERF_CANAL_RIGIDIZADO_CONFORMADO, PIEZAMET_DOBLE_EN_CAJON_SOLDADO));
+    miembros.push_back(miembro_de(DEFPERF_ANGULAR_CONFORMADO, PIEZAMET_DOBLE_EN_CAJON_SOLDADO));
+    pzmetten_comprueba_pieza(miembros[0], series,
+                             4.0, 0.0, 0, 0, 4.0, 4.0, 1.0, 1.0, 4.0, 4.0, 1.0, 1.0, 1, &f, fuerzas, NULL, &razon, &error,
+                             &pesima);
+    EXPECT_EQ(error, 0);
+    const compmet_contexto_t c{2700, 2000000, 800000, 150, 400, 400, 1, 1, 400, 400, 1, 1, 1, &f, fuerzas};
+    compmet_comprueba_cajon_conformado(10, 10, 0.6, 0.6, &c, &directa, &error, &pesima);
+    EXPECT_GT(razon, 0.0);
+    EXPECT_DOUBLE_EQ(razon, directa);
+    array_t *d = NULL, *def = NULL;
+    perdefec_perfil_por_defecto(DEFPERF_ANGULAR_CONFORMADO, &d, &def);
+    const double bv = defperf_valor_dato_real(DEFPERF_ANGULAR_CONFORMADO, d, 8) * 100,
+                 bh = defperf_valor_dato_real(DEFPERF_ANGULAR_CONFORMADO, d, 7) * 100,
+                 e = defperf_valor_dato_real(DEFPERF_ANGULAR_CONFORMADO, d, 6) * 100,
+                 r = defperf_valor_dato_real(DEFPERF_ANGULAR_CONFORMADO, d, 9) * 100;
+    arr_Destruir(d);
+    arr_Destruir(def);
+    pzmetten_comprueba_pieza(miembros[1], series, 4.0, 0.0,
+                             0, 0, 4.0, 4.0, 1.0, 1.0, 4.0, 4.0, 1.0, 1.0, 1, &f, fuerzas, NULL, &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    compmet_comprueba_cajon_conformado(bv + e, bh + e, e, r / 2, &c, &directa, &error, &pesima);
+    EXPECT_GT(razon, 0.0);
+    EXPECT_DOUBLE_EQ(razon, directa);
 }
 
 }  // namespace
