@@ -481,6 +481,8 @@ int convelk_discretiza_seccion(int tipoSec, const double *R, double t, double r,
     *numr = *nump = 0;
     if (tp > 0.0) {
         ASERTO(tipoSec == CONVELK_DCZRIG);
+        // cover plates on a section that has none: no verdict
+        if (tipoSec != CONVELK_DCZRIG) return CONVELK_NO_DISPONIBLE;
         if (tp < 0.01 * t || tp > 100.0 * t) return 16;
     }
     if (!kind_construido(tipoSec)) {

@@ -20,9 +20,10 @@
 //   in principal axes (the longer buckling length, the section's Iyz as a
 //   trailing argument), not left to flexure alone, which is 18 % unsafe for
 //   an equal-leg angle.
-// - Dimensions that leave an element no flat length: besides the
-//   assertion, no element is laid out (CONVELK_NO_DISPONIBLE), so nothing
-//   is written past the arrays and the member gets no verdict.
+// - Dimensions that leave an element no flat length, and cover plates on a
+//   kind without them: besides the assertion, no element is laid out
+//   (CONVELK_NO_DISPONIBLE), so nothing is written past the arrays and the
+//   member gets no verdict.
 //
 // Not built yet:
 // - a Z of unequal flanges takes its shear-centre offsets in geometric,

@@ -15,6 +15,7 @@
 #include "calconf.h"
 #include "convelk.h"
 #include "discret.h"
+#include "veassert.h"
 
 namespace {
 
@@ -629,6 +630,16 @@ TEST(Convelk, PlatabandasFueraDeRango)
     EXPECT_EXIT(convelk_discretiza_seccion(CONVELK_CRIG, R, 0.6, 0.9, 0, 0.6, &A, &Iy, &Iz, 1, &cy, &cz, &yg, &zg, &Iyz,
                                            e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
                 testing::ExitedWithCode(4), "");
+    // after an Ignore, no layout and no verdict
+    error_retenidos_t *retenidos = error_retenidos_crea();
+    error_retiene_en_hilo(retenidos);
+    nr = np = 7;
+    EXPECT_EQ(convelk_discretiza_seccion(CONVELK_CRIG, R, 0.6, 0.9, 0, 0.6, &A, &Iy, &Iz, 1, &cy, &cz, &yg, &zg, &Iyz, e,
+                                         p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              CONVELK_NO_DISPONIBLE);
+    EXPECT_EQ(nr, 0);
+    error_retiene_en_hilo(NULL);
+    error_retenidos_libera(retenidos);
 }
 
 }   // namespace
