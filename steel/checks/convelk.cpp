@@ -130,9 +130,12 @@ bool dimensiones_validas(int k, const double *R, double t, double r)
     case CONVELK_TUBORECT: ok = ok && R[1] - 2.0 * c > 0.0; break;
     case CONVELK_DCRIG: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0; break;
     case CONVELK_OMEGARIG:
-        ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - 2.0 * c > 0.0 && R[3] - c > 0.0 && R[4] > 0.0 && R[4] <= 90.0;
+        ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - 2.0 * c > 0.0 && R[3] - c > 0.0 && R[4] <= 90.0 &&
+             std::sin(R[4] * 0.017453292) >= 1e-6;
         break;
-    case CONVELK_OMEGAINC: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[3] > 0.0 && R[3] <= 90.0; break;
+    case CONVELK_OMEGAINC:
+        ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[3] <= 90.0 && std::sin(R[3] * 0.017453292) >= 1e-6;
+        break;
     case CONVELK_CZRIG:
     case CONVELK_DCZRIG:
         ok = ok && R[3] - 2.0 * c > 0.0 && R[4] - c > 0.0 && R[1] - c > 0.0 && R[2] > 0.0 &&

@@ -759,6 +759,15 @@ TEST(Convelk, SombreroDeLadosInclinados)
     EXPECT_NEAR(Cwr, Cwo, 1e-6 * Cwo);
     EXPECT_NEAR(zsr - zgr, zso - zgo, 1e-6);
     EXPECT_NEAR(ygr, ygo, 1e-6);
+
+    // sides whose angle has a sine below 1e-6: the report, then no layout
+    error_retenidos_t *retenidos = error_retenidos_crea();
+    error_retiene_en_hilo(retenidos);
+    Seccion plano(CONVELK_OMEGAINC, {10, 8, 3, 0.00001});
+    EXPECT_EQ(plano.codigo, CONVELK_NO_DISPONIBLE);
+    EXPECT_EQ(plano.nr, 0);
+    error_retiene_en_hilo(NULL);
+    error_retenidos_libera(retenidos);
 }
 
 // A hat with inclined webs and lipped bottom flanges: seven elements (the
