@@ -178,3 +178,55 @@ double calmetal_ancho_eficaz(double b, double t, double esbeltez, double tension
     if (factor <= 0.0) return b;
     return std::min(b, k1 * t * factor / std::sqrt(f));
 }
+
+double calmetal_tension_tangencial_simplificada(double area, double area_cortante, double inercia_torsion, double V1,
+                                                double V2, double T)
+{
+    ASERTO(area > area_cortante && area_cortante > 0.0 && inercia_torsion > 0.0);
+    if (!(area_cortante > 0.0) || !(inercia_torsion > 0.0)) return 0.0;
+    const double a = V1 / area_cortante, b = V2 / area_cortante;
+    return std::sqrt(a * a + b * b) + T / std::sqrt(area * inercia_torsion);
+}
+
+namespace {
+
+double plano(double l, double t) { return l > t ? l - t : 0.0; }
+
+// area, static moment about the bottom and second moment about zc
+void rigidizador(double a, double b, double c, double d, double e, double t, double *area, double *zc, double *I)
+{
+    const double a1 = plano(a, t), b1 = plano(b, t), c1 = plano(c, t);
+    double A = t * (d + b1 + a1);
+    double S = (d - t / 2.0) * b1 + d * d / 2.0 + (t / 2.0) * a1;
+    if (e > 0.0) {
+        A += t * (e + b1 + c1);
+        S += (d + t / 2.0) * b1 + e * (d + e / 2.0) + (d + e - t / 2.0) * c1;
+    }
+    const double z = A > 0.0 ? t * S / A : 0.0;
+    double i = t * d * d * d / 12.0 + t * a1 * (z - t / 2.0) * (z - t / 2.0) + t * d * (z - d / 2.0) * (z - d / 2.0) +
+               t * b1 * (z - d + t / 2.0) * (z - d + t / 2.0);
+    if (e > 0.0)
+        i += t * e * e * e / 12.0 + t * b1 * (z - d - t / 2.0) * (z - d - t / 2.0) +
+             t * e * (z - d - e / 2.0) * (z - d - e / 2.0) + t * c1 * (z - d - e + t / 2.0) * (z - d - e + t / 2.0);
+    *area = A;
+    *zc = z;
+    *I = i;
+}
+
+}  // namespace
+
+double calmetal_area_rigidizador(double a, double b, double c, double d, double e, double t)
+{
+    ASERTO(t > 0.0 && d > 0.0);
+    double A, z, I;
+    rigidizador(a, b, c, d, e, t, &A, &z, &I);
+    return A;
+}
+
+double calmetal_inercia_rigidizador(double a, double b, double c, double d, double e, double t)
+{
+    ASERTO(t > 0.0 && d > 0.0);
+    double A, z, I;
+    rigidizador(a, b, c, d, e, t, &A, &z, &I);
+    return I;
+}

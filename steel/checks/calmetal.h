@@ -13,9 +13,9 @@
 //   not pass the value where the effective-width formula first comes down
 //   to b (195.7 for 253 and 44.3; where it never reaches b, its maximum at
 //   2 k2); the first form also reduced plates at low stress.
-// Not built: the simplified
-// shear stress, the channels' warping and shear centre, the compressed zone, the stiffener assemblies and the strip
-// static moment: they come with the ASD, LRFD and cold-formed checks.
+// Not built: the channels' warping and shear centre (the cold-formed
+// sections take theirs from the thin-walled routine), the compressed zone
+// and the strip static moment.
 #pragma once
 
 #include <cstdint>
@@ -71,3 +71,17 @@ double calmetal_tension_critica_flexotorsional(double r0, double y0, double z0, 
 // slenderness b/t, under the stress given (negative in compression, in the
 // units of k1 and k2).
 double calmetal_ancho_eficaz(double b, double t, double esbeltez_placa, double tension, double k1, double k2);
+
+// sqrt((V1/Av)^2 + (V2/Av)^2) + T / sqrt(A It): the shear stress of a
+// circular tube (sqrt(A It) = 2 Am t holds for the closed ring alone; an
+// open section's torsional stress would be sqrt(3) times higher, so only
+// tubes may be passed).
+double calmetal_tension_tangencial_simplificada(double area, double area_cortante, double inercia_torsion, double V1,
+                                                double V2, double T);
+// Area and second moment, about its own centroid across the uprights, of a
+// thin assembly t thick: a flat part a long at the bottom, an upright d
+// high, a flat part b long at its top; with e > 0 a second upright e high
+// standing on it with a flat part c long at its top.  A flat part counts
+// its length less t.
+double calmetal_area_rigidizador(double a, double b, double c, double d, double e, double t);
+double calmetal_inercia_rigidizador(double a, double b, double c, double d, double e, double t);

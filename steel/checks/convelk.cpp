@@ -6,10 +6,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 
 #include "array.h"
 #include "calconf.h"
 #include "calmetal.h"
+#include "velkstr.h"
+#include "velkfile.h"
 #include "veassert.h"
 
 namespace {
@@ -43,7 +47,57 @@ bool kind_construido(int k)
 {
     return k == CONVELK_CRIG || k == CONVELK_CSIMPLE || k == CONVELK_ZRIG || k == CONVELK_ZSIMPLE ||
            k == CONVELK_LSIMPLE || k == CONVELK_OMEGA || k == CONVELK_TUBORECT || k == CONVELK_DCRIG ||
-           k == CONVELK_LRIG;
+           k == CONVELK_LRIG || k == CONVELK_OMEGARIG || k == CONVELK_OMEGAINC || k == CONVELK_CZRIG ||
+           k == CONVELK_DCZRIG;
+}
+
+// The flat width ratio of the web parts beside an intermediate stiffener.
+double esbeltez_partes_alma(const double *R, double t, double r)
+{
+    const double d = (convelk_maximo(R[1], R[2]) - 2.0 * (t + r)) / t;
+    ASERTO_TEXTO(d > 0., "delgadez_maxima > 0.");
+    ASERTO_TEXTO(d < 10000., "delgadez_maxima < 10000.");
+    return d;
+}
+
+// Whether the web's indentation (R5 deep) stiffens it, by the elements'
+// test: 2 t x^(1/6) with x = 481.89 ((w/t)^2 - 281000 / fy), at least
+// 2 * 4.8 t.
+bool rigidizador_alma_adecuado(const double *R, double t, double r, double fy)
+{
+    const double w = esbeltez_partes_alma(R, t, r), x = 481.89 * (w * w - 281000.0 / fy);
+    const double d = x > 12230.6 ? t * std::pow(x, 1.0 / 6.0) : 4.8 * t, minimo = 2.0 * d;
+    ASERTO_TEXTO(minimo > 0., "cantoMin > 0.");
+    return R[5] >= minimo;
+}
+
+// The points' own test: (12 I/t)^(1/3) with I/t = t^3 sqrt(y),
+// y = 13.3956 ((w/t)^2 - 0.136 E / fy), at least t^3 18.4.
+bool rigidizador_alma_adecuado_puntos(const double *R, double t, double r, double fy, double E)
+{
+    const double w = esbeltez_partes_alma(R, t, r), y = 13.3956 * (w * w - 0.136 * E / fy);
+    const double It = y > 338.56 ? t * t * t * std::sqrt(y) : t * t * t * 18.4;
+    return !(R[5] < std::cbrt(12.0 * It));
+}
+
+// The inclined sides of the hats 17 and 18: the angle phi (radians) of the
+// dimension in degrees, the horizontal run k of a side over its flat part
+// (0 from 89.9 degrees on) and the total width W.
+struct inclinada_t {
+    double phi, k, W;
+};
+
+inclinada_t inclinada(int tipo, const double *R, double t, double r)
+{
+    const double c = t + r, grados = tipo == CONVELK_OMEGARIG ? R[4] : R[3];
+    inclinada_t i;
+    i.phi = grados * 0.017453292;
+    ASERTO_TEXTO(std::fabs(std::sin(i.phi)) >= 1e-6, "fabs(sin(angulo)) >= 1e-6");
+    i.k = grados < 89.9 && std::fabs(std::sin(i.phi)) >= 1e-6 ? (R[0] - 2.0 * c) / std::tan(i.phi) : 0.0;
+    // kind 17: two lipped bottom flanges R1 and the top R2; kind 18: the
+    // bottom flanges R2 and the top R1
+    i.W = tipo == CONVELK_OMEGARIG ? 2.0 * R[1] + R[2] - 2.0 * t + 2.0 * i.k : 2.0 * R[2] + R[1] - 2.0 * t + 2.0 * i.k;
+    return i;
 }
 
 bool rangos_validos(double t, double r, double s, double tp)
@@ -75,6 +129,18 @@ bool dimensiones_validas(int k, const double *R, double t, double r)
     case CONVELK_OMEGA: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0; break;
     case CONVELK_TUBORECT: ok = ok && R[1] - 2.0 * c > 0.0; break;
     case CONVELK_DCRIG: ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[0] - 2.0 * R[2] > 0.0; break;
+    case CONVELK_OMEGARIG:
+        ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - 2.0 * c > 0.0 && R[3] - c > 0.0 && R[4] <= 90.0 &&
+             std::sin(R[4] * 0.017453292) >= 1e-6;
+        break;
+    case CONVELK_OMEGAINC:
+        ok = ok && R[1] - 2.0 * c > 0.0 && R[2] - c > 0.0 && R[3] <= 90.0 && std::sin(R[3] * 0.017453292) >= 1e-6;
+        break;
+    case CONVELK_CZRIG:
+    case CONVELK_DCZRIG:
+        ok = ok && R[3] - 2.0 * c > 0.0 && R[4] - c > 0.0 && R[1] - c > 0.0 && R[2] > 0.0 &&
+             R[1] < (R[0] - R[2]) / 2.0 && R[5] > t && R[5] < R[3] - c && R[0] - 2.0 * R[4] > 0.0;
+        break;
     default: break;
     }
     ASERTO_TEXTO(ok, "dimensiones con longitud plana positiva");
@@ -101,7 +167,12 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
     ASERTO(inerciat > 0.);
     const double c = t + r, h = t / 2.0;
     // open sections t / It; the tube's single cell 1 / (2 t A0)
+    // two channels with web stiffeners touching close a cell
+    const bool celda = tipoSec == CONVELK_DCZRIG && s < 1e-9;
+    const double A0 = celda ? (2.0 * R[3] - t) * (R[0] - t) : 0.0;
+    if (celda) ASERTO_TEXTO(A0 > 0., "A > 0");
     const double ft = tipoSec == CONVELK_TUBORECT ? 1.0 / (2.0 * t * (R[0] - t) * (R[1] - t))
+                      : celda && A0 > 0.0         ? 1.0 / (2.0 * t * A0)
                       : inerciat > 0.0            ? t / inerciat
                                                   : 0.0;
     int n = 0;
@@ -186,6 +257,80 @@ int convelk_rectangulos(int tipoSec, double t, double inerciat, double r, double
         discret_define_elemento(elem, 8, yl, yl, R[0] - R[2], R[0] - c, DISCRET_RIGIDIZADOR_BORDE, 6, ft, t);
         discret_define_elemento(elem, 9, yl, yl, c, R[2], DISCRET_RIGIDIZADOR_BORDE, 7, ft, t);
         n = 10;
+        break;
+    }
+    case CONVELK_OMEGARIG: {
+        // the left half (lipped bottom flange, inclined web), the top, the
+        // right half its mirror
+        const inclinada_t in = inclinada(tipoSec, R, t, r);
+        const double v = c + (in.W - R[2]) / 2.0;
+        discret_define_elemento(elem, 0, c, R[1] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 1, h, h, c, R[3], DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, R[1] - h, R[1] - h + in.k, c, R[0] - c, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_define_elemento(elem, 3, v, R[2] + v - 2.0 * c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO, 0, ft, t);
+        discret_simetrico_y(elem, in.W / 2.0, 0, 3, 4, 0);
+        n = 7;
+        break;
+    }
+    case CONVELK_CZRIG:
+        if (rigidizador_alma_adecuado(R, t, r, valores != NULL ? valores[0] : 2400.0)) {
+            // the bottom half: flange, lip, the web's flat part, the
+            // stiffener's side, the indented part (whole); then mirrored
+            const double zi = (R[0] - R[2]) / 2.0, zs = (R[0] + R[2]) / 2.0;
+            discret_define_elemento(elem, 0, c, R[3] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+            discret_define_elemento(elem, 1, h, h, c, R[4], DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+            discret_define_elemento(elem, 2, R[3] - h, R[3] - h, c, R[1], DISCRET_SUBELEMENTO, -1, ft, t);
+            discret_define_elemento(elem, 3, R[3] - t, R[3] - R[5], R[1], zi, DISCRET_RIGIDIZADOR_INTERMEDIO, -1, ft, t);
+            discret_define_elemento(elem, 4, R[3] - R[5] - h, R[3] - R[5] - h, zi, zs, DISCRET_SUBELEMENTO, -1, ft, t);
+            discret_simetrico_z(elem, R[0] / 2.0, 0, 4, 5, 0);
+            n = 9;
+        } else {
+            const double Rc[3] = {R[0], R[3], R[4]};
+            n = convelk_rectangulos(CONVELK_CRIG, t, inerciat, r, s, tp, Rc, elem, valores);
+        }
+        break;
+    case CONVELK_DCZRIG: {
+        if (rigidizador_alma_adecuado(R, t, r, valores != NULL ? valores[0] : 2400.0)) {
+            // the first channel (web on the left), its lower half mirrored,
+            // the second channel the mirror of the first (group tag -2)
+            const double zi = (R[0] - R[2]) / 2.0, zs = (R[0] + R[2]) / 2.0;
+            discret_define_elemento(elem, 0, c, R[3] - c, h, h, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+            discret_define_elemento(elem, 1, R[3] - h, R[3] - h, c, R[4], DISCRET_RIGIDIZADOR_BORDE, 0, celda ? 0.0 : ft,
+                                    t);
+            discret_define_elemento(elem, 2, h, h, c, R[1], DISCRET_SUBELEMENTO, -1, ft, t);
+            discret_define_elemento(elem, 3, t, R[5], R[1], zi, DISCRET_RIGIDIZADOR_INTERMEDIO, -1, ft, t);
+            discret_define_elemento(elem, 4, h + R[5], h + R[5], zi, zs, DISCRET_SUBELEMENTO, -1, ft, t);
+            discret_simetrico_z(elem, R[0] / 2.0, 0, 4, 5, 0);
+            discret_simetrico_y(elem, s / 2.0 + R[3], 0, 9, 9, 1);
+            n = 18;
+        } else {
+            const double Rc[3] = {R[0], R[3], R[4]};
+            n = convelk_rectangulos(CONVELK_DCRIG, t, inerciat, r, s, 0.0, Rc, elem, valores);
+            ASERTO_TEXTO(n == 10, "num_rectangulos == 10");
+            if (celda)
+                for (int i = 0; i < n; i++)
+                    elem[i].factor_torsion = elem[i].tipo == DISCRET_RIGIDIZADOR_BORDE ? 0.0 : ft;
+        }
+        if (tp >= 1e-10 && n + 2 <= MAXRECTAN) {
+            const double y2 = s + 2.0 * R[3] - 1.0;
+            ASERTO_TEXTO(0. < 1.0 && 1.0 < y2, "0. < y1 && y1 < y2");
+            discret_define_elemento(elem, n, 1.0, y2, -tp / 2.0, -tp / 2.0, DISCRET_NO_RIGIDIZADO, 0, 0.0, tp);
+            discret_define_elemento(elem, n + 1, 1.0, y2, R[0] + tp / 2.0, R[0] + tp / 2.0, DISCRET_NO_RIGIDIZADO, 0,
+                                    0.0, tp);
+            n += 2;
+        }
+        break;
+    }
+    case CONVELK_OMEGAINC: {
+        // the inclined sides, the bottom flanges (stiffening the sides), the top
+        const inclinada_t in = inclinada(tipoSec, R, t, r);
+        const double w = c + (in.W - R[1]) / 2.0, yd = h + in.W - R[2];
+        discret_define_elemento(elem, 0, R[2] - h, R[2] - h + in.k, c, R[0] - c, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 1, yd, yd - in.k, c, R[0] - c, DISCRET_RIGIDIZADO_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 2, 0.0, R[2] - c, h, h, DISCRET_RIGIDIZADOR_BORDE, 0, ft, t);
+        discret_define_elemento(elem, 3, c + in.W - R[2], in.W, h, h, DISCRET_RIGIDIZADOR_BORDE, 1, ft, t);
+        discret_define_elemento(elem, 4, w, R[1] + w - 2.0 * c, R[0] - h, R[0] - h, DISCRET_RIGIDIZADO, 0, ft, t);
+        n = 5;
         break;
     }
     default: break;
@@ -279,6 +424,49 @@ int convelk_puntos(int tipoSec, double t, double r, double s, double tp, const d
         discret_puntos_simetricos_y(puntos, R[1] + s / 2.0, 0, 12, 12);
         n = 24;
         break;
+    case CONVELK_OMEGARIG: {
+        // the left half: flange-lip, flange-web (phi), web-top (phi); the
+        // right half its mirror
+        const inclinada_t in = inclinada(tipoSec, R, t, r);
+        const double v = c + (in.W - R[2]) / 2.0;
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[1] - c, h, R[1] - c, c, 3, in.phi);
+        discret_puntos_acuerdo(puntos, t, v, R[0] - h, v, R[0] - c, 6, in.phi);
+        discret_puntos_simetricos_y(puntos, in.W / 2.0, 0, 9, 9);
+        n = 18;
+        break;
+    }
+    case CONVELK_CZRIG:
+        if (fy != NULL && E != NULL && !rigidizador_alma_adecuado_puntos(R, t, r, *fy, *E)) {
+            const double Rc[3] = {R[0], R[3], R[4]};
+            n = convelk_puntos(CONVELK_CRIG, t, r, s, tp, Rc, puntos, fy, E);
+            break;
+        }
+        // bottom lip-flange, flange-web; the top's their mirror
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[3] - c, h, R[3] - c, c, 3, CUARTO);
+        discret_puntos_simetricos_z(puntos, R[0] / 2.0, 0, 6, 6);
+        n = 12;
+        break;
+    case CONVELK_DCZRIG:
+        // the first channel: web-bottom flange, bottom flange-lip; mirrored
+        // about mid-depth, then the second channel
+        discret_puntos_acuerdo(puntos, t, h, c, c, c, 0, CUARTO);
+        discret_puntos_acuerdo(puntos, t, R[3] - c, h, R[3] - c, c, 3, CUARTO);
+        discret_puntos_simetricos_z(puntos, R[0] / 2.0, 0, 6, 6);
+        discret_puntos_simetricos_y(puntos, s / 2.0 + R[3], 0, 12, 12);
+        n = 24;
+        break;
+    case CONVELK_OMEGAINC: {
+        // the left half: bottom flange-side (phi), side-top (phi)
+        const inclinada_t in = inclinada(tipoSec, R, t, r);
+        const double w = c + (in.W - R[1]) / 2.0;
+        discret_puntos_acuerdo(puntos, t, R[2] - c, h, R[2] - c, c, 0, in.phi);
+        discret_puntos_acuerdo(puntos, t, w, R[0] - h, w, R[0] - c, 3, in.phi);
+        discret_puntos_simetricos_y(puntos, in.W / 2.0, 0, 6, 6);
+        n = 12;
+        break;
+    }
     default: break;
     }
     ASERTO(0 < n && n <= MAXPUNTOS);
@@ -296,6 +484,8 @@ int convelk_discretiza_seccion(int tipoSec, const double *R, double t, double r,
     *numr = *nump = 0;
     if (tp > 0.0) {
         ASERTO(tipoSec == CONVELK_DCZRIG);
+        // cover plates on a section that has none: no verdict
+        if (tipoSec != CONVELK_DCZRIG) return CONVELK_NO_DISPONIBLE;
         if (tp < 0.01 * t || tp > 100.0 * t) return 16;
     }
     if (!kind_construido(tipoSec)) {
@@ -352,7 +542,7 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
 {
     ASERTO(R != NULL && t > 0.0);
     if (R == NULL || !(t > 0.0) || !kind_construido(tipoSec) || tipoSec == CONVELK_TUBORECT ||
-        tipoSec == CONVELK_DCRIG)
+        tipoSec == CONVELK_DCRIG || tipoSec == CONVELK_DCZRIG)
         return false;
     const double h = t / 2.0;
     array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
@@ -381,6 +571,35 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
         arr_AnyadirPunto2D(p, R[0] - h, h);
         arr_AnyadirPunto2D(p, R[0] - h, R[1] - h);
         arr_AnyadirPunto2D(p, R[0] - R[2], R[1] - h);
+    } else if (tipoSec == CONVELK_OMEGARIG || tipoSec == CONVELK_OMEGAINC) {
+        // the sides' mid-lines carried to the flanges' and the top's (sharp
+        // corners: the sides' run over the depth less the flanges)
+        const inclinada_t in = inclinada(tipoSec, R, t, 0.0);
+        const double c = t, tg = in.k > 0.0 ? (R[0] - 2.0 * c) / in.k : 0.0;
+        const double pie = tipoSec == CONVELK_OMEGARIG ? R[1] - h : R[2] - h;
+        const double y0 = tg > 0.0 ? pie - (c - h) / tg : pie, y1 = tg > 0.0 ? pie + in.k + (c - h) / tg : pie;
+        const bool labios = tipoSec == CONVELK_OMEGARIG;
+        if (labios) arr_AnyadirPunto2D(p, h, R[3]);
+        arr_AnyadirPunto2D(p, labios ? h : 0.0, h);
+        arr_AnyadirPunto2D(p, y0, h);
+        arr_AnyadirPunto2D(p, y1, R[0] - h);
+        arr_AnyadirPunto2D(p, in.W - y1, R[0] - h);
+        arr_AnyadirPunto2D(p, in.W - y0, h);
+        arr_AnyadirPunto2D(p, labios ? in.W - h : in.W, h);
+        if (labios) arr_AnyadirPunto2D(p, in.W - h, R[3]);
+    } else if (tipoSec == CONVELK_CZRIG) {
+        // the lipped channel with its web indented between R1 and R0 - R1
+        const double zi = (R[0] - R[2]) / 2.0, zs = (R[0] + R[2]) / 2.0, yw = R[3] - h, yi = R[3] - R[5] - h;
+        arr_AnyadirPunto2D(p, h, R[0] - R[4]);
+        arr_AnyadirPunto2D(p, h, R[0] - h);
+        arr_AnyadirPunto2D(p, yw, R[0] - h);
+        arr_AnyadirPunto2D(p, yw, R[0] - R[1]);
+        arr_AnyadirPunto2D(p, yi, zs);
+        arr_AnyadirPunto2D(p, yi, zi);
+        arr_AnyadirPunto2D(p, yw, R[1]);
+        arr_AnyadirPunto2D(p, yw, h);
+        arr_AnyadirPunto2D(p, h, h);
+        arr_AnyadirPunto2D(p, h, R[4]);
     } else if (tipoSec == CONVELK_LSIMPLE) {
         arr_AnyadirPunto2D(p, 0.0, h);
         arr_AnyadirPunto2D(p, R[0] - h, h);
@@ -403,10 +622,11 @@ bool convelk_propiedades_linea_media(int tipoSec, const double *R, double t, dou
     if (Iz) *Iz = iz;
     if (J) *J = j;
     // the channels are symmetric about z = R0 / 2
-    const bool canal = tipoSec == CONVELK_CRIG || tipoSec == CONVELK_CSIMPLE;
+    const bool canal = tipoSec == CONVELK_CRIG || tipoSec == CONVELK_CSIMPLE || tipoSec == CONVELK_CZRIG;
     // a hat about y = W / 2
-    const bool sombrero = tipoSec == CONVELK_OMEGA;
-    const double eje = sombrero ? R[1] / 2.0 + R[2] - t : 0.0;
+    const bool inclinado = tipoSec == CONVELK_OMEGARIG || tipoSec == CONVELK_OMEGAINC;
+    const bool sombrero = tipoSec == CONVELK_OMEGA || inclinado;
+    const double eje = inclinado ? inclinada(tipoSec, R, t, 0.0).W / 2.0 : sombrero ? R[1] / 2.0 + R[2] - t : 0.0;
     if (y_cdg) *y_cdg = sombrero ? eje : yg;
     if (z_cdg) *z_cdg = canal ? R[0] / 2.0 : zg;
     if (y_cc) *y_cc = sombrero ? eje : ys;
@@ -422,6 +642,42 @@ namespace {
 // the legs' intersection) off the section's centroid (y_cdg, z_cdg).  Both
 // flexure and torsion take the longer buckling length, the principal axes
 // lying askew to the member's planes.
+// With INFOMETAL set, the inputs and results of the last computation in
+// CONVELK.TXT of the current folder, replaced whole (a temporary file beside
+// it renamed over it).
+void traza(int tipo, double Lxy, double Lxz, double A, double Iy, double Iz, double It, double t, double E, double G,
+           double yg, double zg, double por_defecto, double Cw, double y0, double z0, double ry, double rz, double r0,
+           double sigma)
+{
+    if (std::getenv("INFOMETAL") == NULL) return;
+    const char *destino = "CONVELK.TXT";
+    char *temporal = NULL;
+    FILE *f = fich_abre_temporal(destino, "wt", &temporal);
+    if (f == NULL) {
+        cad_libera(temporal);
+        return;
+    }
+    std::fprintf(f, "*** Calculo de parametros para pandeo flexo-torsional:");
+    std::fprintf(f, "\n\n    - Tipo de seccion: %d", tipo);
+    std::fprintf(f, "\n    - Longitud de pandeo xy: %lg", Lxy);
+    std::fprintf(f, "\n    - Longitud de pandeo xz: %lg", Lxz);
+    std::fprintf(f, "\n    - Inercias Iy/Iz: %lg / %lg", Iy, Iz);
+    std::fprintf(f, "\n    - Area / Espesor: %lg / %lg", A, t);
+    std::fprintf(f, "\n    - Inercia torsion: %lg", It);
+    std::fprintf(f, "\n    - Modulo elasticidad: %lg", E);
+    std::fprintf(f, "\n    - Modulo cortadura: %lg", G);
+    std::fprintf(f, "\n    - Coordenadas cdg y/z: %lg / %lg", yg, zg);
+    std::fprintf(f, "\n    - Tension pandeo flexion (por defecto): %lg", por_defecto);
+    std::fprintf(f, "\n\n    - Modulo de alabeo: %lg", Cw);
+    std::fprintf(f, "\n    - Coordenadas del cec y/z: %lg, %lg", y0, z0);
+    std::fprintf(f, "\n    - Radio de giro alrededor y: %lg", ry);
+    std::fprintf(f, "\n    - Radio de giro alrededor z: %lg", rz);
+    std::fprintf(f, "\n    - Radio de giro polar: %lg", r0);
+    std::fprintf(f, "\n\n    - TENSION CRITICA FLEXOTORSION: %lg", sigma);
+    fich_cierra_sustituyendo(f, temporal, destino);
+    cad_libera(temporal);
+}
+
 double angular_flexotorsion(double Lxy, double Lxz, double A, double Iy, double Iz, double Iyz_m, double It,
                             double E, double G, double ys, double zs, double y_cdg, double z_cdg, double Cw,
                             double por_defecto)
@@ -462,8 +718,14 @@ double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lx
     double ym, zm, ys, zs, Cw;
     if (!convelk_propiedades_linea_media(tipo, R, t, NULL, NULL, NULL, NULL, &ym, &zm, &ys, &zs, &Cw))
         return tension_por_defecto;
-    if (tipo == CONVELK_LSIMPLE || tipo == CONVELK_LRIG)
-        return angular_flexotorsion(Lxy, Lxz, A, Iy, Iz, Iyz, It, E, G, ys, zs, y_cdg, z_cdg, Cw, tension_por_defecto);
+    if (tipo == CONVELK_LSIMPLE || tipo == CONVELK_LRIG) {
+        const double sigma =
+            angular_flexotorsion(Lxy, Lxz, A, Iy, Iz, Iyz, It, E, G, ys, zs, y_cdg, z_cdg, Cw, tension_por_defecto);
+        traza(tipo, Lxy, Lxz, A, Iy, Iz, It, t, E, G, y_cdg, z_cdg, tension_por_defecto, Cw, ys - y_cdg, zs - z_cdg,
+              std::sqrt(Iy / A), std::sqrt(Iz / A),
+              calmetal_radio_giro_polar(std::sqrt(Iy / A), std::sqrt(Iz / A), ys - y_cdg, zs - z_cdg), sigma);
+        return sigma;
+    }
     // channels: the shear centre lies on the axis of symmetry, beyond the
     // web; a Z of equal flanges has it on the centroid (an offset below a
     // micron is the routine's rounding)
@@ -474,7 +736,8 @@ double convelk_tension_critica_flexotorsion(int tipo, const double *R, double Lx
     const double r0 = calmetal_radio_giro_polar(ry, rz, y0, z0);
     const double sigma = calmetal_tension_critica_flexotorsional(r0, y0, z0, A, It, Lxy / rz, Lxz / ry, Lxy, Lxz, E,
                                                                  G, Cw, 10.0 * tension_por_defecto);
-    ASERTO(sigma > 0.);
+    traza(tipo, Lxy, Lxz, A, Iy, Iz, It, t, E, G, y_cdg, z_cdg, tension_por_defecto, Cw, y0, z0, ry, rz, r0, sigma);
+    ASERTO_TEXTO(sigma > 0., "tension_critica_flexotorsion > 0.");
     return sigma;
 }
 

@@ -7,6 +7,11 @@
 // y-z plane with its bounding box's lower left corner at the origin.
 //
 // Departures (on purpose):
+// - The inclined-side hats (kinds 17, 18) take their warping constant and
+//   shear centre from the sharp mid-line of their outer dimensions (the
+//   sides' run over the depth less the flanges), as the other kinds do; a
+//   channel with a web stiffener (kind 19) from its own indented mid-line,
+//   not from a plain lipped channel's.
 // - Warping constant and shear centre: the thin-walled routine (calconf) on
 //   the kind's sharp mid-line, not per-kind closed forms: the I's
 //   Iz (h - t)^2 / 4 is 45 % high for a Z, and a hat took a channel's shear
@@ -15,17 +20,16 @@
 //   in principal axes (the longer buckling length, the section's Iyz as a
 //   trailing argument), not left to flexure alone, which is 18 % unsafe for
 //   an equal-leg angle.
-// - Dimensions that leave an element no flat length: besides the
-//   assertion, no element is laid out (CONVELK_NO_DISPONIBLE), so nothing
-//   is written past the arrays and the member gets no verdict.
+// - Dimensions that leave an element no flat length, and cover plates on a
+//   kind without them: besides the assertion, no element is laid out
+//   (CONVELK_NO_DISPONIBLE), so nothing is written past the arrays and the
+//   member gets no verdict.
 //
-// Not built yet (issue 188 goes on with them):
-// - kinds 17 to 20 (inclined-web hats, channels with web stiffeners): the
-//   discretisation answers CONVELK_NO_DISPONIBLE and the buckling stress
-//   the caller's fallback;
+// Not built yet:
 // - a Z of unequal flanges takes its shear-centre offsets in geometric,
-//   not principal, axes in the coupled buckling;
-// - the CONVELK.TXT trace under INFOMETAL.
+//   not principal, axes in the coupled buckling.
+// With INFOMETAL set the flexural-torsional computation leaves its inputs
+// and results in CONVELK.TXT of the current folder, replaced whole.
 #pragma once
 
 #include "discret.h"

@@ -9,6 +9,7 @@
 #include "acerolam.h"
 #include "cantovar.h"
 #include "cartela.h"
+#include "compconf.h"
 #include "compmet.h"
 #include "compmet2.h"
 #include "compmet3.h"
@@ -33,6 +34,7 @@ const int NORMA_REAE = 5;
 const int D_H = 0, D_B = 1, D_E = 2, D_E1 = 3, D_CY = 20, D_A = 13, D_IY = 14, D_IZ = 15, D_IT = 16, D_IA = 17;
 const int D_ESP = 6, D_BH = 7, D_BV = 8, D_LADO = 26, D_DT = 27, D_EV = 28, D_EH = 29, D_D = 30;
 const int D_B1 = 4, D_B2 = 5, D_CZ = 21, D_ALA = 23, D_IMIN = 25, D_ES = 37, D_EI = 38;
+const int D_AI = 32, D_BI = 33, D_HP = 34, D_ANG = 31, D_R = 9, D_RIG = 10, D_RIG1 = 11, D_RIG2 = 12, D_RH = 35, D_RV = 36;
 
 std::atomic<bool> s_avisado{false};
 
@@ -95,9 +97,45 @@ bool con_comprobacion_lrfd(const miembro_metalico_t *pieza)
                                     tipo == DEFPERF_CUADRADO_MACIZO_LAMINADO || tipo == DEFPERF_REDONDO_MACIZO_LAMINADO);
 }
 
+// Two cold-formed channels toe to toe or two angles at opposite corners,
+// welded along the member: a box.
+bool caja_conformada(const miembro_metalico_t *pieza)
+{
+    const uint16_t t = pieza->perfil->tipo_perfil;
+    return pieza->tipo_pieza == PIEZAMET_DOBLE_EN_CAJON_SOLDADO && canales_soldados(pieza) &&
+           (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+            t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO);
+}
+
+// The single cold-formed profiles whose sections are discretised for the
+// AISI and MV-110 checks.
+bool conformado_con_comprobacion(const miembro_metalico_t *pieza)
+{
+    if (caja_conformada(pieza)) return true;
+    switch (pieza->perfil->tipo_perfil) {
+    case DEFPERF_CANAL_SIMPLE_CONFORMADO:
+    case DEFPERF_CANAL_RIGIDIZADO_CONFORMADO:
+    case DEFPERF_ZETA_SIMPLE_CONFORMADO:
+    case DEFPERF_ZETA_RIGIDIZADA_CONFORMADO:
+    case DEFPERF_ANGULAR_SIMETRICO_CONFORMADO:
+    case DEFPERF_ANGULAR_CONFORMADO:
+    case DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO:
+    case DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO:
+    case DEFPERF_OMEGA_SIMPLE_CONFORMADO:
+    case DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO:
+    case DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO:
+    case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
+    case DEFPERF_TUBO_RECTANGULAR_CONFORMADO:
+    case DEFPERF_TUBO_CUADRADO_CONFORMADO:
+    case DEFPERF_TUBO_CIRCULAR_CONFORMADO: return pieza->tipo_pieza == PIEZAMET_SIMPLE;
+    default: return false;
+    }
+}
+
 bool con_comprobacion(const miembro_metalico_t *pieza)
 {
     const uint16_t tipo = pieza->perfil->tipo_perfil;
+    if (defperf_familia_tipo_perfil(tipo) == DATMATER_CONFORMADO) return conformado_con_comprobacion(pieza);
     const bool lrfd = DatMater.normaAceroLam == 2 || DatMater.normaAceroLam == 4;
     const bool asd = DatMater.normaAceroLam == 3 || DatMater.normaAceroLam == 6;
     // the angle, the T and the unequal I have their check under every rolled code
@@ -198,6 +236,60 @@ int16_t por_forma(const miembro_metalico_t *pieza, const array_t *series, double
     auto cm = [&](int k) { return pzmetopr_dato_real(pieza, series, k) * 100.0; };
     const double *rig = pieza->rigid_alma != NULL ? rigalma_separacion(pieza->rigid_alma) : NULL;
     if (separados(pieza)) return separados_por_cordones(pieza, series, L, x, c, razon, error, pesima);
+    if (caja_conformada(pieza)) {
+        const uint16_t t = pieza->perfil->tipo_perfil;
+        const double e = cm(D_ESP), r = cm(D_R);
+        if (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO)
+            return compmet_comprueba_cajon_conformado(cm(D_H), 2.0 * cm(D_B), e, r, &c, razon, error, pesima);
+        const bool igual = t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO;
+        const double a = igual ? cm(D_ALA) : cm(D_BV), b = igual ? cm(D_ALA) : cm(D_BH);
+        return compmet_comprueba_cajon_conformado(a + e, b + e, e, r / 2.0, &c, razon, error, pesima);
+    }
+    switch (pieza->perfil->tipo_perfil) {
+    case DEFPERF_CANAL_SIMPLE_CONFORMADO:
+        return compmet_comprueba_canal_conformada(cm(D_H), cm(D_B), cm(D_ESP), cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_CANAL_RIGIDIZADO_CONFORMADO:
+        return compmet_comprueba_canal_rigidizada_conformada(cm(D_H), cm(D_B), cm(D_RIG), cm(D_ESP), cm(D_R), &c,
+                                                             razon, error, pesima);
+    case DEFPERF_ZETA_SIMPLE_CONFORMADO:
+        return compmet_comprueba_zeta_conformada(cm(D_H), cm(D_B1), cm(D_B2), cm(D_ESP), cm(D_R), &c, razon, error,
+                                                 pesima);
+    case DEFPERF_ZETA_RIGIDIZADA_CONFORMADO:
+        return compmet_comprueba_zeta_rigidizada_conformada(cm(D_H), cm(D_B1), cm(D_B2), cm(D_RIG1), cm(D_RIG2),
+                                                            cm(D_ESP), cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_ANGULAR_SIMETRICO_CONFORMADO:
+        return compmet_comprueba_angular_conformado(cm(D_ALA), cm(D_ALA), cm(D_ESP), cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_ANGULAR_CONFORMADO:
+        return compmet_comprueba_angular_conformado(cm(D_BV), cm(D_BH), cm(D_ESP), cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO:
+        return compmet_comprueba_angular_rigidizado_conformado(cm(D_ALA), cm(D_ALA), cm(D_RIG), cm(D_RIG), cm(D_ESP),
+                                                               cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_TUBO_RECTANGULAR_CONFORMADO:
+        return compmet_comprueba_cajon_conformado(cm(D_BV), cm(D_BH), cm(D_ESP), cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_TUBO_CUADRADO_CONFORMADO:
+        return compmet_comprueba_cajon_conformado(cm(D_ALA), cm(D_ALA), cm(D_ESP), cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_TUBO_CIRCULAR_CONFORMADO:
+        return compmet_comprueba_tubo_conformado(cm(D_DT), cm(D_ESP), &c, razon, error, pesima);
+    case DEFPERF_CANAL_TECNOSTEEL_CONFORMADO:
+        return compmet_comprueba_canal_rigidizadores_intermedios(cm(D_H), cm(D_HP), cm(D_BI), cm(D_AI), cm(D_B),
+                                                                 cm(D_RIG), cm(D_ESP), cm(D_R), &c, razon, error,
+                                                                 pesima);
+    case DEFPERF_OMEGA_SIMPLE_CONFORMADO:
+        return compmet_comprueba_omega_conformada(cm(D_H), cm(D_B), cm(D_RIG), cm(D_ESP), cm(D_R), &c, razon, error,
+                                                  pesima);
+    case DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO:
+        return compmet_comprueba_omega_inclinada_conformada(cm(D_H), cm(D_B), cm(D_RIG),
+                                                            pzmetopr_dato_real(pieza, series, D_ANG), cm(D_ESP),
+                                                            cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO:
+        return compmet_comprueba_omega_rigidizada_conformada(cm(D_H), cm(D_B1), cm(D_B2), cm(D_RIG),
+                                                             pzmetopr_dato_real(pieza, series, D_ANG), cm(D_ESP),
+                                                             cm(D_R), &c, razon, error, pesima);
+    case DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO:
+        return compmet_comprueba_angular_rigidizado_conformado(cm(D_BV), cm(D_BH), cm(D_RV), cm(D_RH), cm(D_ESP),
+                                                               cm(D_R), &c, razon, error, pesima);
+    default: break;
+    }
     auto real = [&](int k, double f) { return pzmetopr_dato_real(pieza, series, k) * f; };
     switch (pieza->perfil->tipo_perfil) {
     case DEFPERF_DOBLETE_LAMINADA:
@@ -316,7 +408,10 @@ void pzmetten_esfuerzos_traspuestos(const void *datos, int i, double *axil, doub
 BOOL pzmetten_comprobacion_construida(const miembro_metalico_t *pieza)
 {
     if (pieza == NULL || pieza->perfil == NULL) return FALSO;
-    return modmetal_norma_laminada_construida() && pieza->tipo_pieza < PIEZAMET_NUM_TIPOS && con_comprobacion(pieza) ? CIERTO : FALSO;
+    const bool norma = defperf_familia_tipo_perfil(pieza->perfil->tipo_perfil) == DATMATER_CONFORMADO
+                           ? modmetal_norma_conformada_construida()
+                           : modmetal_norma_laminada_construida();
+    return norma && pieza->tipo_pieza < PIEZAMET_NUM_TIPOS && con_comprobacion(pieza) ? CIERTO : FALSO;
 }
 
 BOOL pzmetten_material(const miembro_metalico_t *pieza, uint16_t indice_acero, double *fy, double *E, double *G,

@@ -20,7 +20,13 @@
 //   shapes, the double angles, the double members with an open weld and
 //   the haunched and composite members follow with their checks;
 // - under ASD 89, LRFD 86 and NBR 8800 the same as under MV-103;
-// - the cold-formed codes.
+// - under the cold-formed codes (AISI, MV-110) every cold-formed profile
+//   and member type but the single plain and lipped channel ("CSC",
+//   "CRC"), Z ("ZSC", "ZRC"), angles ("LSC", "LC", "LSRC", "LRC"), hats
+//   ("OSC", "OMSC", "OMRC"), the channel with a web stiffener ("CRRC") and
+//   the hollow sections ("CC", "CDC", "TCC"), and two channels ("CSC",
+//   "CRC") or angles ("LSC", "LC") welded into a box: the curved-width
+//   omega and the other pairs follow.
 // Departure: a member that does not pass its verification, a cold-formed
 // grade out of range or a profile type of 34 or more is reported and
 // answers no verdict (result 0, error 0, ratio 0), the outputs filled.

@@ -6,10 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "calconf.h"
 #include "convelk.h"
 #include "discret.h"
+#include "veassert.h"
 
 namespace {
 
@@ -226,8 +232,6 @@ TEST(Convelk, LimitesDeLosElementosDeLaCanal)
     EXPECT_EQ(Canal(CONVELK_CRIG, 10, 6.01 + 2 * c, 1.5, t, r).codigo, 3);
     EXPECT_EQ(Canal(CONVELK_CSIMPLE, 10, 6.01 + c, 0, t, r).codigo, 5);
     EXPECT_EQ(Canal(CONVELK_CRIG, 15.01 + 2 * c, 4, 1.5, t, r).codigo, 4);
-    // kinds whose layout is not built give no verdict
-    EXPECT_EQ(Canal(CONVELK_OMEGAINC, 10, 8, 3, 0.2, 0.3).codigo, CONVELK_NO_DISPONIBLE);
 }
 
 TEST(Convelk, DimensionesSinLongitudPlanaNoSeDiscretizan)
@@ -626,6 +630,16 @@ TEST(Convelk, PlatabandasFueraDeRango)
     EXPECT_EXIT(convelk_discretiza_seccion(CONVELK_CRIG, R, 0.6, 0.9, 0, 0.6, &A, &Iy, &Iz, 1, &cy, &cz, &yg, &zg, &Iyz,
                                            e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
                 testing::ExitedWithCode(4), "");
+    // after an Ignore, no layout and no verdict
+    error_retenidos_t *retenidos = error_retenidos_crea();
+    error_retiene_en_hilo(retenidos);
+    nr = np = 7;
+    EXPECT_EQ(convelk_discretiza_seccion(CONVELK_CRIG, R, 0.6, 0.9, 0, 0.6, &A, &Iy, &Iz, 1, &cy, &cz, &yg, &zg, &Iyz, e,
+                                         p, &nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E),
+              CONVELK_NO_DISPONIBLE);
+    EXPECT_EQ(nr, 0);
+    error_retiene_en_hilo(NULL);
+    error_retenidos_libera(retenidos);
 }
 
 }   // namespace
@@ -669,3 +683,254 @@ TEST(Convelk, AngularRigidizadoEnEjesPrincipales)
 }
 
 }   // namespace
+
+namespace {
+
+struct Seccion {
+    int tipo;
+    double R[6];
+    double t = 0.2, r = 0.3;
+    discret_elemento_t e[MAXRECTAN] = {};
+    discret_punto_t p[MAXPUNTOS] = {};
+    int nr = 0, np = 0, codigo = 0;
+    double A = 1, Iy = 1, Iz = 1, Iyz = 0, cy = 1, cz = 1, yg = 0, zg = 0, y0 = 0, y1 = 0, z0 = 0, z1 = 0;
+    Seccion(int k, std::initializer_list<double> dims) : tipo(k), R{}
+    {
+        int i = 0;
+        for (double d : dims) R[i++] = d;
+        codigo = convelk_discretiza_seccion(tipo, R, t, r, 0, 0, &A, &Iy, &Iz, 0.05, &cy, &cz, &yg, &zg, &Iyz, e, p, &nr,
+                                            &np, &y0, &y1, &z0, &z1, 0.0, 2400, E);
+    }
+};
+
+// A hat with inclined sides (the angles to eight figures, as the
+// bends' sweeps): at 90 degrees the hat with vertical sides;
+// at 60 degrees each side runs k = (h - 2c) / tan 60 across, the width
+// W = 2 b + top - 2t + 2k, the section symmetric about W / 2.
+TEST(Convelk, SombreroDeLadosInclinados)
+{
+    Seccion recto(CONVELK_OMEGAINC, {10, 8, 3, 90}), sombrero(CONVELK_OMEGA, {10, 8, 3});
+    ASSERT_EQ(recto.codigo, 0);
+    ASSERT_EQ(recto.nr, 5);
+    ASSERT_EQ(recto.np, 12);
+    EXPECT_NEAR(recto.A, sombrero.A, 1e-7);
+    EXPECT_NEAR(recto.Iy, sombrero.Iy, 1e-6);
+    EXPECT_NEAR(recto.Iz, sombrero.Iz, 1e-6);
+    EXPECT_NEAR(recto.yg, sombrero.yg, 1e-7);
+    EXPECT_NEAR(recto.zg, sombrero.zg, 1e-7);
+
+    const double t = 0.2, c = 0.5, h = 0.1, phi = 60 * PI / 180, k = (10 - 2 * c) / std::tan(phi);
+    const double W = 2 * 3 + 8 - 2 * t + 2 * k;
+    Seccion s(CONVELK_OMEGAINC, {10, 8, 3, 60});
+    ASSERT_EQ(s.codigo, 0);
+    ASSERT_EQ(s.nr, 5);
+    ASSERT_EQ(s.np, 12);
+    EXPECT_NEAR(s.e[0].y1, 3 - h, 1e-7);
+    EXPECT_NEAR(s.e[0].y2, 3 - h + k, 1e-6);
+    EXPECT_NEAR(s.e[1].y1, W - 3 + h, 1e-6);
+    EXPECT_NEAR(s.e[3].y2, W, 1e-6);
+    EXPECT_NEAR(s.y1, W, 1e-6);
+    EXPECT_EQ(s.e[2].asoc, 0);
+    EXPECT_EQ(s.e[3].asoc, 1);
+    EXPECT_EQ(s.e[4].tipo, DISCRET_RIGIDIZADO);
+    EXPECT_NEAR(s.yg, W / 2, 1e-6);
+    EXPECT_NEAR(s.Iyz, 0.0, 1e-9);
+    // flats: two sides of sqrt(k^2 + 9^2), the top 8 - 2c, the flanges 3 - c;
+    // four bends of sweep phi
+    const double lado = std::hypot(k, 10 - 2 * c), rm = 0.3;   // the inner radius
+    EXPECT_NEAR(s.A, t * (2 * lado + 8 - 2 * c + 2 * (3 - c)) + 4 * phi * t * (rm + t * (0.5 - 0.2 * t / rm)), 1e-6);
+    // the points mirrored about W / 2
+    for (int j = 0; j < 6; j++) {
+        EXPECT_NEAR(s.p[j].y + s.p[j + 6].y, W, 1e-6) << j;
+        EXPECT_NEAR(s.p[j].z, s.p[j + 6].z, 1e-7) << j;
+    }
+    // the mid-line is symmetric too: its shear centre on the axis, below
+    // the top; the buckling stress couples with flexure about z
+    double Am, Iym, Izm, J, ygm, zgm, ys, zs, Cw;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_OMEGAINC, s.R, t, &Am, &Iym, &Izm, &J, &ygm, &zgm, &ys, &zs, &Cw));
+    EXPECT_NEAR(ys, ygm, 1e-6);
+    EXPECT_GT(Cw, 0.0);
+    double Ar, Iyr, Izr, Jr, ygr, zgr, ysr, zsr, Cwr;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_OMEGAINC, recto.R, t, &Ar, &Iyr, &Izr, &Jr, &ygr, &zgr, &ysr,
+                                                &zsr, &Cwr));
+    double Ao, Iyo, Izo, Jo, ygo, zgo, yso, zso, Cwo;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_OMEGA, sombrero.R, t, &Ao, &Iyo, &Izo, &Jo, &ygo, &zgo, &yso,
+                                                &zso, &Cwo));
+    EXPECT_NEAR(Cwr, Cwo, 1e-6 * Cwo);
+    EXPECT_NEAR(zsr - zgr, zso - zgo, 1e-6);
+    EXPECT_NEAR(ygr, ygo, 1e-6);
+
+    // sides whose angle has a sine below 1e-6: the report, then no layout
+    error_retenidos_t *retenidos = error_retenidos_crea();
+    error_retiene_en_hilo(retenidos);
+    Seccion plano(CONVELK_OMEGAINC, {10, 8, 3, 0.00001});
+    EXPECT_EQ(plano.codigo, CONVELK_NO_DISPONIBLE);
+    EXPECT_EQ(plano.nr, 0);
+    error_retiene_en_hilo(NULL);
+    error_retenidos_libera(retenidos);
+}
+
+// A hat with inclined webs and lipped bottom flanges: seven elements (the
+// left half mirrored), eighteen points.
+TEST(Convelk, SombreroRigidizadoDeAlmasInclinadas)
+{
+    const double t = 0.2, c = 0.5, phi = 75 * PI / 180, k = (12 - 2 * c) / std::tan(phi);
+    const double W = 2 * 3 + 6 - 2 * t + 2 * k;
+    Seccion s(CONVELK_OMEGARIG, {12, 3, 6, 1.5, 75});
+    ASSERT_EQ(s.codigo, 0);
+    ASSERT_EQ(s.nr, 7);
+    ASSERT_EQ(s.np, 18);
+    EXPECT_EQ(s.e[1].tipo, DISCRET_RIGIDIZADOR_BORDE);
+    EXPECT_EQ(s.e[1].asoc, 0);
+    EXPECT_EQ(s.e[5].asoc, 4);   // the mirrored lip stiffens the mirrored flange
+    EXPECT_NEAR(s.e[2].y2 - s.e[2].y1, k, 1e-6);
+    EXPECT_NEAR(s.e[6].y1 + s.e[2].y1, W, 1e-6);
+    EXPECT_NEAR(s.e[3].y1 + s.e[3].y2, W, 1e-6);   // the top centred
+    EXPECT_NEAR(s.yg, W / 2, 1e-6);
+    EXPECT_NEAR(s.Iyz, 0.0, 1e-9);
+    const double web = std::hypot(k, 12 - 2 * c), rm = 0.3, bend = t * (rm + t * (0.5 - 0.2 * t / rm));
+    const double flats = 2 * (3 - 2 * c) + 2 * (1.5 - c) + 2 * web + (6 - 2 * c);
+    EXPECT_NEAR(s.A, t * flats + 2 * (PI / 2) * bend + 4 * phi * bend, 1e-6);
+    // the lips are checked against their flanges: a flange at 60 t is admitted
+    EXPECT_TRUE(convelk_admite_comprobacion_pandeo_flexotorsional(CONVELK_OMEGARIG));
+    double Am, Iym, Izm, J, ygm, zgm, ys, zs, Cw;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_OMEGARIG, s.R, t, &Am, &Iym, &Izm, &J, &ygm, &zgm, &ys, &zs, &Cw));
+    EXPECT_NEAR(ys, ygm, 1e-6);
+    // the sharp mid-line: two lips 1.5 - t/2 long and the flats between the
+    // corners
+    EXPECT_NEAR(J, Am * t * t / 3, 1e-7);
+}
+
+}  // namespace
+
+namespace {
+
+// A lipped channel 20 x 6 x 2, t 0.2, r 0.3, its web indented 6 long
+// between flat parts 6 high: the elements' test asks 2 t x^(1/6) with
+// x = 481.89 (25^2 - 281000 / 2400), 3.164; the points' test
+// (12 t^3 sqrt(13.3956 (625 - 0.136 E / 2400)))^(1/3), 1.992.
+TEST(Convelk, CanalConRigidizadorDeAlma)
+{
+    const double t = 0.2, c = 0.5, h = 0.1;
+    const double x = 481.89 * (625 - 281000 / 2400.0), minimo = 2 * t * std::pow(x, 1 / 6.0);
+    EXPECT_NEAR(minimo, 3.164, 0.001);
+    const double y = 13.3956 * (625 - 0.136 * E / 2400), puntos = std::cbrt(12 * t * t * t * std::sqrt(y));
+    EXPECT_NEAR(puntos, 1.992, 0.001);
+
+    Seccion s(CONVELK_CZRIG, {20, 6, 6, 6, 2, 3.5});
+    ASSERT_EQ(s.codigo, 0);
+    ASSERT_EQ(s.nr, 9);
+    ASSERT_EQ(s.np, 12);
+    EXPECT_EQ(s.e[2].tipo, DISCRET_SUBELEMENTO);
+    EXPECT_EQ(s.e[3].tipo, DISCRET_RIGIDIZADOR_INTERMEDIO);
+    EXPECT_NEAR(s.e[4].y1, 6 - 3.5 - h, 1e-12);
+    EXPECT_NEAR(s.e[4].z1, 7, 1e-12);
+    EXPECT_NEAR(s.e[4].z2, 13, 1e-12);
+    EXPECT_NEAR(s.e[5].z1, 20 - h, 1e-12);   // the top flange, the bottom's mirror
+    // each stiffener side goes with the widest flat part of its web: the
+    // indented one (6 long against 5.5)
+    EXPECT_EQ(s.e[3].asoc, 4);
+    EXPECT_EQ(s.e[8].asoc, 4);
+    EXPECT_EQ(s.e[3].factor_cortante_z, 0.0);
+    const double lado = std::hypot(3.5 - t, 7 - 6), esquina = PI / 2 * t * (0.3 + t * (0.5 - 0.2 * t / 0.3));
+    EXPECT_NEAR(s.A, t * (2 * (6 - 2 * c) + 2 * (2 - c) + 2 * (6 - c) + 2 * lado + 6) + 4 * esquina, 1e-9);
+    EXPECT_NEAR(s.zg, 10, 1e-9);
+    EXPECT_TRUE(convelk_admite_comprobacion_pandeo_flexotorsional(CONVELK_CZRIG));
+    double Am, Iym, Izm, J, ygm, zgm, ys, zs, Cw;
+    ASSERT_TRUE(convelk_propiedades_linea_media(CONVELK_CZRIG, s.R, t, &Am, &Iym, &Izm, &J, &ygm, &zgm, &ys, &zs, &Cw));
+    EXPECT_GT(ys, ygm);   // beyond the web, as a channel's
+    EXPECT_NEAR(zs, 10, 1e-9);
+
+    // an indentation 2.5 deep: laid out as the plain lipped channel, its
+    // points still the indented shape's (the points' test passes it)
+    Seccion poco(CONVELK_CZRIG, {20, 6, 6, 6, 2, 2.5});
+    Seccion canal(CONVELK_CRIG, {20, 6, 2});
+    ASSERT_EQ(poco.codigo, 0);
+    ASSERT_EQ(poco.nr, 5);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(poco.e[i].tipo, canal.e[i].tipo) << i;
+        EXPECT_NEAR(poco.e[i].z2, canal.e[i].z2, 1e-12) << i;
+    }
+    EXPECT_EQ(poco.np, 12);
+    EXPECT_NEAR(poco.A, canal.A, 1e-9);
+}
+
+// Two of them toe to toe: touching (s = 0) they close a cell, whose
+// torsion factor 1 / (2 t (2 b - t) (h - t)) every element but the lips
+// takes; 0.5 apart every element t / It; cover plates tp thick close top
+// and bottom.
+TEST(Convelk, CajonDeCanalesConRigidizadorDeAlma)
+{
+    const double R[6] = {20, 6, 6, 6, 2, 3.5}, t = 0.2;
+    auto discretiza = [&](double s, double tp, discret_elemento_t *e, int *nr) {
+        discret_punto_t p[MAXPUNTOS];
+        int np;
+        double A = 1, Iy = 1, Iz = 1, Iyz, cy = 1, cz = 1, yg, zg, y0, y1, z0, z1;
+        return convelk_discretiza_seccion(CONVELK_DCZRIG, R, t, 0.3, s, tp, &A, &Iy, &Iz, 0.05, &cy, &cz, &yg, &zg,
+                                          &Iyz, e, p, nr, &np, &y0, &y1, &z0, &z1, 0.0, 2400, E);
+    };
+    discret_elemento_t e[MAXRECTAN];
+    int nr = 0;
+    ASSERT_EQ(discretiza(0.0, 0.0, e, &nr), 0);
+    ASSERT_EQ(nr, 18);
+    const double celda = 1 / (2 * t * (2 * 6 - t) * (20 - t));
+    for (int i = 0; i < nr; i++)
+        EXPECT_NEAR(e[i].factor_torsion, e[i].tipo == DISCRET_RIGIDIZADOR_BORDE ? 0.0 : celda, 1e-15) << i;
+    EXPECT_EQ(e[11].asoc, -2);   // the second channel's web group
+    EXPECT_EQ(e[12].asoc, 13);   // its stiffener side with its widest flat part
+    ASSERT_EQ(discretiza(0.5, 0.0, e, &nr), 0);
+    for (int i = 0; i < nr; i++) EXPECT_NEAR(e[i].factor_torsion, t / 0.05, 1e-12) << i;
+    ASSERT_EQ(discretiza(0.5, 0.3, e, &nr), 0);
+    ASSERT_EQ(nr, 20);
+    EXPECT_EQ(e[18].tipo, DISCRET_NO_RIGIDIZADO);
+    EXPECT_NEAR(e[18].espesor, 0.3, 1e-12);
+    EXPECT_NEAR(e[19].z1, 20.15, 1e-12);
+    EXPECT_NEAR(e[18].y2, 0.5 + 12 - 1, 1e-12);
+    EXPECT_FALSE(convelk_admite_comprobacion_pandeo_flexotorsional(CONVELK_DCZRIG));
+}
+
+}  // namespace
+
+namespace {
+
+// With INFOMETAL set the buckling computation leaves its seventeen items in
+// CONVELK.TXT of the current folder, the last one the stress it returns;
+// unset, no file.
+TEST(Convelk, TrazaDelPandeoFlexotorsionalConInfometal)
+{
+    const std::string carpeta = testing::TempDir() + "convelk_traza";
+    std::filesystem::remove_all(carpeta);
+    std::filesystem::create_directories(carpeta);
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(carpeta);
+    const double R[3] = {15, 6, 2};
+    unsetenv("INFOMETAL");
+    convelk_tension_critica_flexotorsion(CONVELK_CRIG, R, 300, 300, 5.9, 210, 30, 0.08, 0.2, E, G, 4, 7.5, 24000);
+    EXPECT_FALSE(std::filesystem::exists("CONVELK.TXT"));
+    setenv("INFOMETAL", "", 1);
+    const double s =
+        convelk_tension_critica_flexotorsion(CONVELK_CRIG, R, 300, 300, 5.9, 210, 30, 0.08, 0.2, E, G, 4, 7.5, 24000);
+    unsetenv("INFOMETAL");
+    std::ifstream f("CONVELK.TXT");
+    std::stringstream texto;
+    texto << f.rdbuf();
+    f.close();
+    std::filesystem::current_path(antes);
+    const std::string t = texto.str();
+    EXPECT_EQ(t.rfind("*** Calculo de parametros para pandeo flexo-torsional:", 0), 0u) << t;
+    int items = 0;
+    for (size_t i = t.find("    - "); i != std::string::npos; i = t.find("    - ", i + 1)) items++;
+    EXPECT_EQ(items + 1, 17);   // the heading and sixteen values
+    EXPECT_NE(t.find("    - Tipo de seccion: 1"), std::string::npos) << t;
+    EXPECT_NE(t.find("    - Tension pandeo flexion (por defecto): 24000"), std::string::npos) << t;
+    const size_t u = t.find("TENSION CRITICA FLEXOTORSION: ");
+    ASSERT_NE(u, std::string::npos);
+    EXPECT_NEAR(std::stod(t.substr(u + 30)), s, 1e-5 * s);
+    // no temporary file left beside it
+    int ficheros = 0;
+    for (const auto &e : std::filesystem::directory_iterator(carpeta)) ficheros += e.is_regular_file();
+    EXPECT_EQ(ficheros, 1);
+    std::filesystem::remove_all(carpeta);
+}
+
+}  // namespace

@@ -17,7 +17,10 @@
 #include "acerolam.h"
 #include "cantovar.h"
 #include "cartela.h"
+#include "calconf.h"
+#include "compconf.h"
 #include "calmetal.h"
+#include "convelk.h"
 #include "datmater.h"
 #include "defperf.h"
 #include "dimpilmt.h"
@@ -483,6 +486,79 @@ TEST_F(Pzmetten, AngularDesigualYMedioPerfilDesdeSusDatos)
     EXPECT_NEAR(razon, omega(400.0 / std::sqrt(Iy / A)) * 50000.0 / A / fy, 1e-9);
 }
 
+// A cold-formed Z 200 x 70 x 2, r 3 mm, from its stored data, 2.5 m
+// between braces in both planes (the grade's limit is 150), under 0.5 t of compression: it buckles about its
+// minor principal axis under both cold-formed codes (fy 2700, E 2 000 000).
+TEST_F(Pzmetten, ZetaConformadaPorAisiYMv110)
+{
+    miembro_metalico_t *m = miembro(DEFPERF_ZETA_SIMPLE_CONFORMADO,
+                                    {{0, 0.20}, {4, 0.07}, {5, 0.07}, {6, 0.002}, {9, 0.003}});
+    const double fy = 2700, E = 2000000, L = 250, PI = 3.14159265358979323846;
+    // the wrapper's section values (thin-walled routine) and the check's
+    // (the discretised section)
+    double A, Iy, Iz, Iyz, J, yg, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_ZSC(20, 7, 7, 0.2, 0.3, &A, &Iy, &Iz, &Iyz, &J, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const double R[3] = {20, 7, 7};
+    discret_elemento_t e[MAXRECTAN];
+    discret_punto_t p[MAXPUNTOS];
+    int nr, np;
+    double Ad = A, Iyd = Iy, Izd = Iz, Iyzd, ygd, zgd, y0, y1, z0, z1, cy = 1, cz = 1;
+    ASSERT_EQ(convelk_discretiza_seccion(CONVELK_ZSIMPLE, R, 0.2, 0.3, 0, 0, &Ad, &Iyd, &Izd, J, &cy, &cz, &ygd, &zgd,
+                                         &Iyzd, e, p, &nr, &np, &y0, &y1, &z0, &z1, 0.002, fy, E),
+              0);
+    const double I2 = (Iy + Iz) / 2 - std::sqrt((Iy - Iz) * (Iy - Iz) / 4 + Iyz * Iyz);
+    const double l = L / std::sqrt(I2 / A);
+    EXPECT_GT(l, 1.4 * L / std::sqrt(Iz / A));
+    ASSERT_LT(l, 150);
+    Fuerzas f{{{-0.5, 0, 0, 0, 0, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    // AISI: the free flanges' Q, the column formula in its inelastic form
+    DatMater.normaAceroConf = 2;
+    pzmetten_comprueba_pieza(m, series, 2.5, 0.0, 0, 0, 2.5, 2.5, 1.0, 1.0, 2.5, 2.5, 1.0, 1.0, 1, &f, fuerzas, NULL,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    const double F = 0.6 * fy, Q = (1390 - 19.7 * 32.5) / F, q = Q * fy;
+    ASSERT_LT(l * l, 2 * PI * PI * E / q);
+    const double Fa = std::min(q * (0.522 - q * l * l / 156250000), q * (12.0 / 23 - 3 * q * l * l / (23 * PI * PI * E)));
+    EXPECT_NEAR(razon, 500 / Ad / Fa, 1e-6);   // (the formula's constants to six figures)
+    // MV-110: psi of the flanges' free edges on both the slenderness and
+    // the flanges' stress; the Z's torsional buckling (shear centre on the
+    // centroid) by its mid-line warping constant
+    DatMater.normaAceroConf = 1;
+    pzmetten_comprueba_pieza(m, series, 2.5, 0.0, 0, 0, 2.5, 2.5, 1.0, 1.0, 2.5, 2.5, 1.0, 1.0, 1, &f, fuerzas, NULL,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    const double r0 = 25920 / fy, psi = 1 + (32.5 - r0) * (32.5 - r0) * (0.01 * fy + 9) / 18000;
+    const double h = 19.8, b = 6.9, Cw = 0.2 * b * b * b * h * h * (2 * h + b) / (12 * (h + 2 * b));
+    const double st = (E / 2.6 * J + PI * PI * E * Cw / (L * L)) / (Iyd + Izd);
+    const double lt = PI * std::sqrt(E / st);
+    EXPECT_NEAR(razon, psi * prueba_acero::prueba_omega_mv103(std::max(l, lt) / std::sqrt(psi), E, fy) * 500 / Ad / fy,
+                1e-9);
+}
+
+// A cold-formed circular tube "TCC" 100 x 5 mm from its stored data under
+// 0.2 t m: its thin ring (I = pi (D - t)^3 t / 8) at the circle's points,
+// against 0.6 fy under AISI and fy under MV-110.
+TEST_F(Pzmetten, TuboConformadoPorAisiYMv110)
+{
+    miembro_metalico_t *m = miembro(DEFPERF_TUBO_CIRCULAR_CONFORMADO, {{27, 0.10}, {6, 0.005}});
+    const double I = 3.14159265358979 * 9.5 * 9.5 * 9.5 * 0.5 / 8, sigma = 20000 * 5 / I;
+    Fuerzas f{{{0, 0, 0, 0, 0.2, 0}}};
+    double razon = -1;
+    int error = -1, pesima = -1;
+    DatMater.normaAceroConf = 3;
+    pzmetten_comprueba_pieza(m, series, 3.0, 0.0, 0, 0, 3.0, 3.0, 1.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1, &f, fuerzas, NULL,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, sigma / (0.6 * 2700), 1e-9);
+    DatMater.normaAceroConf = 4;
+    pzmetten_comprueba_pieza(m, series, 3.0, 0.0, 0, 0, 3.0, 3.0, 1.0, 1.0, 3.0, 3.0, 1.0, 1.0, 1, &f, fuerzas, NULL,
+                             &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    EXPECT_NEAR(razon, sigma / 2700, 1e-9);
+}
+
 TEST_F(Pzmetten, DobleTeDeCantoVariableEnLaPosicionComprobada)
 {
     // a variable-depth I (flanges 20 x 1.2, web 0.8 cm, inner depth 0.30 m
@@ -596,7 +672,7 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
         int error = -1, pesima = -1;
         error_retenidos_t *retenidos = error_retenidos_crea();
         error_retiene_en_hilo(retenidos);
-        pzmetten_comprueba_pieza(miembro(DEFPERF_CANAL_SIMPLE_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
+        pzmetten_comprueba_pieza(miembro(DEFPERF_OMEGA_ANCHO_TOTAL_CONFORMADO), series, 4, 0, 0, 0, 4, 4, 1, 1, 4, 4, 1, 1, 1, &f,
                                  fuerzas, NULL, &razon, &error, &pesima);
         error_retiene_en_hilo(NULL);
         error_retenidos_libera(retenidos);
@@ -656,7 +732,34 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                                                t == DEFPERF_PLETINA_LAMINADA || t == DEFPERF_CUADRADO_MACIZO_LAMINADO ||
                                                t == DEFPERF_REDONDO_MACIZO_LAMINADO || t == DEFPERF_CAJON_ARMADO)) ||
                      canales);
-                const bool construido = espanyoles || lrfd || ((lam == 1 || lam == 5 || asd) &&
+                // single cold-formed channels, Z, angles and hats under AISI
+                // and MV-110; the default lipped ones and hats (6 mm sheet,
+                // 20 and 30 mm lips and flanges) have lips too short for
+                // their thickness: error 2; the lipped hat's 50 mm lips pass
+                // two channels or angles welded into a box (the fixture's
+                // welds are continuous)
+                const bool caja = p == PIEZAMET_DOBLE_EN_CAJON_SOLDADO &&
+                                  (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+                                   t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO);
+                const bool conformado = caja ||
+                    (p == PIEZAMET_SIMPLE &&
+                    (t == DEFPERF_CANAL_SIMPLE_CONFORMADO || t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+                     t == DEFPERF_ZETA_SIMPLE_CONFORMADO || t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
+                     t == DEFPERF_ANGULAR_SIMETRICO_CONFORMADO || t == DEFPERF_ANGULAR_CONFORMADO ||
+                     t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO || t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO ||
+                     t == DEFPERF_OMEGA_SIMPLE_CONFORMADO || t == DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO ||
+                     t == DEFPERF_OMEGA_INCLINADA_RIGIDIZADA_CONFORMADO || t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO ||
+                     t == DEFPERF_TUBO_RECTANGULAR_CONFORMADO || t == DEFPERF_TUBO_CUADRADO_CONFORMADO ||
+                     t == DEFPERF_TUBO_CIRCULAR_CONFORMADO));
+                // MV-110 (code 1) does not cover a channel with a web stiffener
+                const bool fuera_de_norma = t == DEFPERF_CANAL_TECNOSTEEL_CONFORMADO && conf == 1;
+                const bool labio_corto = conformado && !caja && (t == DEFPERF_CANAL_RIGIDIZADO_CONFORMADO ||
+                                                        t == DEFPERF_ZETA_RIGIDIZADA_CONFORMADO ||
+                                                        t == DEFPERF_ANGULAR_SIMETRICO_RIGIDIZADO_CONFORMADO ||
+                                                        t == DEFPERF_ANGULAR_RIGIDIZADO_CONFORMADO ||
+                                                        t == DEFPERF_OMEGA_SIMPLE_CONFORMADO ||
+                                                        t == DEFPERF_OMEGA_INCLINADA_SIMPLE_CONFORMADO);
+                const bool construido = conformado || espanyoles || lrfd || ((lam == 1 || lam == 5 || asd) &&
                                         (simple || canales || separados || (t == DEFPERF_CANAL_LAMINADA && p == PIEZAMET_SIMPLE)));
 
                 Fuerzas f{{{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}};
@@ -670,6 +773,16 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
                 const std::string caso = "tipo " + std::to_string(t) + " pieza " + std::to_string(p) + " normas " +
                                          std::to_string(lam) + "/" + std::to_string(conf);
                 EXPECT_EQ(pzmetten_comprobacion_construida(m[i]), construido ? CIERTO : FALSO) << caso;
+                if (conformado) {
+                    veredictos++;
+                    const bool antes = labio_corto || fuera_de_norma;
+                    EXPECT_EQ(r, antes ? 0 : 1) << caso;
+                    EXPECT_EQ(error, labio_corto ? 2 : fuera_de_norma ? 13 : 0) << caso;
+                    EXPECT_EQ(razon, antes ? 100.0 : 0.0) << caso;
+                    EXPECT_EQ(f.llamadas, antes ? 0 : 2) << caso;
+                    EXPECT_TRUE(cajas.empty()) << caso;
+                    continue;
+                }
                 if (construido) {
                     veredictos++;
                     EXPECT_EQ(r, 1) << caso;
@@ -704,8 +817,43 @@ TEST_F(PzmettenTabla, CadaPerfilPiezaYNormaDaVeredictoONoDisponibleNuncaUnAproba
     // apart too), the two angles, two T, the unequal I, the half I, the
     // haunched I and the two pairs of each angle, under the six rolled codes and the three
     // cold-formed codes
-    EXPECT_EQ(veredictos, (18 + 7 + 4) * 6 * 3);
+    EXPECT_EQ(veredictos, (18 + 7 + 4 + 15 + 4) * 6 * 3);
     EXPECT_GT(no_disponibles, 0);
+}
+
+// Two cold-formed lipped channels (100 x 50 x 20 x 6, r 6 mm) welded toe
+// to toe are the box 10 deep and 2 b = 10 wide; two angles at opposite
+// corners the box of their legs plus the thickness, with half the radius.
+TEST_F(PzmettenTabla, DosConformadosSoldadosEnCajonSonUnTuboRectangular)
+{
+    DatMater.normaAceroConf = 2;
+    Fuerzas f{{{-10, 0, 0, 0, 1.0, 0}}};
+    double razon = -1, directa = -2;
+    int error = -1, pesima = -1;
+    miembros.push_back(miembro_de(DEFPERF_CANAL_RIGIDIZADO_CONFORMADO, PIEZAMET_DOBLE_EN_CAJON_SOLDADO));
+    miembros.push_back(miembro_de(DEFPERF_ANGULAR_CONFORMADO, PIEZAMET_DOBLE_EN_CAJON_SOLDADO));
+    pzmetten_comprueba_pieza(miembros[0], series,
+                             4.0, 0.0, 0, 0, 4.0, 4.0, 1.0, 1.0, 4.0, 4.0, 1.0, 1.0, 1, &f, fuerzas, NULL, &razon, &error,
+                             &pesima);
+    EXPECT_EQ(error, 0);
+    const compmet_contexto_t c{2700, 2000000, 800000, 150, 400, 400, 1, 1, 400, 400, 1, 1, 1, &f, fuerzas};
+    compmet_comprueba_cajon_conformado(10, 10, 0.6, 0.6, &c, &directa, &error, &pesima);
+    EXPECT_GT(razon, 0.0);
+    EXPECT_DOUBLE_EQ(razon, directa);
+    array_t *d = NULL, *def = NULL;
+    perdefec_perfil_por_defecto(DEFPERF_ANGULAR_CONFORMADO, &d, &def);
+    const double bv = defperf_valor_dato_real(DEFPERF_ANGULAR_CONFORMADO, d, 8) * 100,
+                 bh = defperf_valor_dato_real(DEFPERF_ANGULAR_CONFORMADO, d, 7) * 100,
+                 e = defperf_valor_dato_real(DEFPERF_ANGULAR_CONFORMADO, d, 6) * 100,
+                 r = defperf_valor_dato_real(DEFPERF_ANGULAR_CONFORMADO, d, 9) * 100;
+    arr_Destruir(d);
+    arr_Destruir(def);
+    pzmetten_comprueba_pieza(miembros[1], series, 4.0, 0.0,
+                             0, 0, 4.0, 4.0, 1.0, 1.0, 4.0, 4.0, 1.0, 1.0, 1, &f, fuerzas, NULL, &razon, &error, &pesima);
+    EXPECT_EQ(error, 0);
+    compmet_comprueba_cajon_conformado(bv + e, bh + e, e, r / 2, &c, &directa, &error, &pesima);
+    EXPECT_GT(razon, 0.0);
+    EXPECT_DOUBLE_EQ(razon, directa);
 }
 
 }  // namespace

@@ -1,0 +1,237 @@
+// compconf.cpp - cold-formed members to the AISI and MV-110 checks
+// (compconf.h).
+#define MODULO_FUENTE "compconf (NORMAMET)"
+
+#include "compconf.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "aisi77.h"
+#include "calconf.h"
+#include "convelk.h"
+#include "datmater.h"
+#include "mv110.h"
+#include "veassert.h"
+
+namespace {
+
+void sin_veredicto(double *razon, int *error, int *pesima)
+{
+    if (razon != NULL) *razon = 0.0;
+    if (error != NULL) *error = 0;
+    if (pesima != NULL) *pesima = 0;
+}
+
+struct seccion_t {
+    double A, Iy, Iz, Iyz, It;
+};
+
+// The member's slenderness from the context's buckling lengths; with
+// principal, also about the minor principal axis for the axial force.
+void esbelteces(const seccion_t &s, bool principal, const compmet_contexto_t *c, double *axil, double *xy,
+                double *xz)
+{
+    *xy = c->longitud_pandeo_xy / std::sqrt(s.Iz / s.A);
+    *xz = c->longitud_pandeo_xz / std::sqrt(s.Iy / s.A);
+    *axil = std::max(*xy, *xz);
+    if (principal) {
+        const double m = (s.Iy + s.Iz) / 2.0, d = std::sqrt((s.Iy - s.Iz) * (s.Iy - s.Iz) / 4.0 + s.Iyz * s.Iyz);
+        const double i2 = std::sqrt((m - d) / s.A);
+        *axil = std::max({*axil, c->longitud_pandeo_xy / i2, c->longitud_pandeo_xz / i2});
+    }
+}
+
+int16_t entrada(int16_t tipo, const double *R, double e, double r, const seccion_t &s, double cortey, double cortez,
+                double y_cdg, double z_cdg, bool principal, bool lateral, const compmet_contexto_t *c,
+                double *razon, int *error, int *pesima, bool longitudes = true, int16_t flexion_plana = 0)
+{
+    ASERTO(cortey > 0. && cortez > 0.);
+    ASERTO(s.A > 0. && s.Iy > 0. && s.Iz > 0. && s.It > 0.);
+    if (!(cortey > 0.0 && cortez > 0.0 && s.A > 0.0 && s.Iy > 0.0 && s.Iz > 0.0 && s.It > 0.0)) {
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    }
+    double axil, xy, xz;
+    esbelteces(s, principal, c, &axil, &xy, &xz);
+    return modmetal_comprueba_conformado(flexion_plana, c->fy, c->E, c->esbeltez_limite, axil, xy, xz,
+                                         longitudes ? c->longitud_pandeo_xz : 0.0,
+                                         longitudes ? c->longitud_pandeo_xy : 0.0, tipo, e, r, 0.0, 0.0, s.A, s.Iy, s.Iz, s.It, cortey,
+                                         cortez, y_cdg, z_cdg, s.Iyz, lateral ? c->lateral_sup : 0.0,
+                                         lateral ? c->lateral_inf : 0.0, R, c->coef_momentos_y, c->coef_momentos_z,
+                                         lateral ? c->cbsup : 1.0, lateral ? c->cbinf : 1.0, c->num_combs, c->datos,
+                                         c->fuerzas, razon, error, pesima);
+}
+
+}  // namespace
+
+BOOL modmetal_norma_conformada_construida(void)
+{
+    const int32_t n = DatMater.normaAceroConf;
+    return n >= 1 && n <= 4 ? CIERTO : FALSO;
+}
+
+int16_t modmetal_comprueba_conformado(int16_t fp, double fy, double E, double lim, double esb_axil, double esb_xy,
+                                      double esb_xz, double Lxz, double Lxy, int16_t tipo, double t, double r,
+                                      double s, double tp, double A, double Iy, double Iz, double It, double cortey,
+                                      double cortez, double yg, double zg, double Iyz, double lat1, double lat2,
+                                      const double *R, double cm1, double cm2, double cb1, double cb2, uint16_t n,
+                                      const void *datos, mv103_fuerzas_t fuerzas, double *razon, int *error,
+                                      int *pesima)
+{
+    switch (DatMater.normaAceroConf) {
+    case 1:
+    case 4:
+        return mv110_comprueba_barra(fp, fy, E, lim, esb_axil, esb_xy, esb_xz, tipo, t, r, s, tp, A, Iy, Iz, It, cortey,
+                                     cortez, yg, zg, Iyz, lat1, lat2, R, n, datos, fuerzas, razon, error, pesima, Lxz,
+                                     Lxy);
+    case 2:
+    case 3:
+        return aisi77_comprueba_barra(fp, fy, E, lim, esb_axil, esb_xy, esb_xz, Lxz, Lxy, tipo, t, r, s, tp, A, Iy, Iz,
+                                      It, cortey, cortez, yg, zg, Iyz, lat1, lat2, R, cm1, cm2, cb1, cb2, n, datos,
+                                      fuerzas, razon, error, pesima);
+    default:
+        ERROR_INTERNO();
+        sin_veredicto(razon, error, pesima);
+        return 0;
+    }
+}
+
+int16_t compmet_comprueba_canal_conformada(double h, double b, double e, double r, const compmet_contexto_t *c,
+                                           double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double yg = 0, Ys, Iw, Avy, Avz;
+    calconf_CSC(h, b, e, r, &s.A, &s.Iy, &s.Iz, &s.It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double R[2] = {h, b};
+    return entrada(CONVELK_CSIMPLE, R, e, r, s, 2.0 * e * (b - e - r), e * (h - 2.0 * (e + r)), b / 2.0, h / 2.0,
+                   false, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_canal_rigidizada_conformada(double h, double b, double a, double e, double r,
+                                                      const compmet_contexto_t *c, double *razon, int *error,
+                                                      int *pesima)
+{
+    seccion_t s{};
+    double yg = 0, Ys, Iw, Avy, Avz;
+    calconf_CRC(h, b, a, e, r, &s.A, &s.Iy, &s.Iz, &s.It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double R[3] = {h, b, a};
+    return entrada(CONVELK_CRIG, R, e, r, s, 2.0 * e * (b - 2.0 * (e + r)), e * (h - 2.0 * (e + r)), b / 2.0,
+                   h / 2.0, false, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_zeta_conformada(double h, double b1, double b2, double e, double r,
+                                          const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double yg, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_ZSC(h, b1, b2, e, r, &s.A, &s.Iy, &s.Iz, &s.Iyz, &s.It, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const double R[3] = {h, b1, b2};
+    return entrada(CONVELK_ZSIMPLE, R, e, r, s, e * (b1 + b2 - 2.0 * (e + r)), e * (h - 2.0 * (e + r)),
+                   (b1 + b2 - e) / 2.0, h / 2.0, true, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_zeta_rigidizada_conformada(double h, double b1, double b2, double a1, double a2, double e,
+                                                     double r, const compmet_contexto_t *c, double *razon,
+                                                     int *error, int *pesima)
+{
+    seccion_t s{};
+    double yg, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_ZRC(h, b1, b2, a1, a2, e, r, &s.A, &s.Iy, &s.Iz, &s.Iyz, &s.It, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const double R[5] = {h, b1, b2, a1, a2};
+    return entrada(CONVELK_ZRIG, R, e, r, s, e * (b1 + b2 - 2.0 * (e + r)), e * (h - 2.0 * (e + r)),
+                   (b1 + b2 - e) / 2.0, h / 2.0, true, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_angular_conformado(double a, double b, double e, double r, const compmet_contexto_t *c,
+                                             double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double yg, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_LC(a, b, e, r, &s.A, &s.Iy, &s.Iz, &s.Iyz, &s.It, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const double R[2] = {b, a};
+    return entrada(CONVELK_LSIMPLE, R, e, r, s, e * (b - e - r), e * (a - e - r), b / 2.0, a / 2.0, true, false, c,
+                   razon, error, pesima);
+}
+
+int16_t compmet_comprueba_angular_rigidizado_conformado(double a, double b, double la, double lb, double e, double r,
+                                                        const compmet_contexto_t *c, double *razon, int *error,
+                                                        int *pesima)
+{
+    seccion_t s{};
+    double yg, zg, Ys, Zs, Iw, Avy, Avz;
+    calconf_LRC(a, b, la, lb, e, r, &s.A, &s.Iy, &s.Iz, &s.Iyz, &s.It, &yg, &zg, &Ys, &Zs, &Iw, &Avy, &Avz);
+    const double R[4] = {b, a, la, lb};
+    return entrada(CONVELK_LRIG, R, e, r, s, e * (b - 2.0 * (e + r)), e * (a - 2.0 * (e + r)), b / 2.0, a / 2.0,
+                   true, false, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_omega_conformada(double h, double b, double a, double e, double r,
+                                           const compmet_contexto_t *c, double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double zg = 0, Zs, Iw, Avy, Avz;
+    calconf_OSC(h, b, a, e, r, &s.A, &s.Iy, &s.Iz, &s.It, &zg, &Zs, &Iw, &Avy, &Avz);
+    const double R[3] = {h, b, a};
+    return entrada(CONVELK_OMEGA, R, e, r, s, e * (b - 2.0 * (e + r)), 2.0 * e * (h - 2.0 * (e + r)),
+                   (b + 2.0 * a) / 2.0, h / 2.0, false, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_omega_inclinada_conformada(double h, double b, double a, double ang, double e, double r,
+                                                     const compmet_contexto_t *c, double *razon, int *error,
+                                                     int *pesima)
+{
+    seccion_t s{};
+    double zg = 0, Zs, Iw, Avy, Avz;
+    calconf_OMSC(h, b, a, e, r, ang, &s.A, &s.Iy, &s.Iz, &s.It, &zg, &Zs, &Iw, &Avy, &Avz);
+    const double R[4] = {h, b, a, ang};
+    return entrada(CONVELK_OMEGAINC, R, e, r, s, e * (b - 2.0 * (e + r)), 2.0 * e * (h - 2.0 * (e + r)),
+                   (b + 2.0 * a) / 2.0, h / 2.0, false, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_omega_rigidizada_conformada(double h, double b1, double b2, double a, double ang, double e,
+                                                      double r, const compmet_contexto_t *c, double *razon,
+                                                      int *error, int *pesima)
+{
+    seccion_t s{};
+    double zg = 0, Zs, Iw, Avy, Avz;
+    calconf_OMRC(h, b1, b2, e, r, ang, a, &s.A, &s.Iy, &s.Iz, &s.It, &zg, &Zs, &Iw, &Avy, &Avz);
+    const double R[5] = {h, b2, b1, a, ang};
+    return entrada(CONVELK_OMEGARIG, R, e, r, s, e * (b1 - 2.0 * (e + r)) + 2.0 * e * (b2 - 2.0 * (e + r)),
+                   2.0 * e * (h - 2.0 * (e + r)), (b1 + 2.0 * b2) / 2.0, h / 2.0, false, true, c, razon, error,
+                   pesima);
+}
+
+int16_t compmet_comprueba_canal_rigidizadores_intermedios(double h, double hp, double bi, double ai, double b,
+                                                          double a, double e, double r, const compmet_contexto_t *c,
+                                                          double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double yg = 0, Ys, Iw, Avy, Avz;
+    calconf_CRRC(h, b, a, e, r, ai, bi, hp, &s.A, &s.Iy, &s.Iz, &s.It, &yg, &Ys, &Iw, &Avy, &Avz);
+    const double R[6] = {h, hp, bi, b, a, ai};
+    return entrada(CONVELK_CZRIG, R, e, r, s, 2.0 * e * (b - e - r), e * (h - 2.0 * (e + r)), b / 2.0, h / 2.0,
+                   false, true, c, razon, error, pesima);
+}
+
+int16_t compmet_comprueba_cajon_conformado(double H, double B, double e, double r, const compmet_contexto_t *c,
+                                           double *razon, int *error, int *pesima)
+{
+    seccion_t s{};
+    double Iw, Avy, Avz;
+    calconf_CC(H, B, e, r, &s.A, &s.Iy, &s.Iz, &s.It, &Iw, &Avy, &Avz);
+    const double R[2] = {B, H};
+    return entrada(CONVELK_TUBORECT, R, e, r, s, 2.0 * e * (B - 2.0 * (e + r)), 2.0 * e * (H - 2.0 * (e + r)),
+                   B / 2.0, H / 2.0, false, true, c, razon, error, pesima, false);
+}
+
+int16_t compmet_comprueba_tubo_conformado(double D, double e, const compmet_contexto_t *c, double *razon, int *error,
+                                          int *pesima)
+{
+    // the thin ring on its mid-line
+    const double rm = (D - e) / 2.0, A = 2.0 * 3.14159265358979 * rm * e, I = 3.14159265358979 * rm * rm * rm * e;
+    const seccion_t s{A, I, I, 0.0, 2.0 * I};
+    const double R[1] = {D};
+    return entrada(CONVELK_TUBO, R, e, 0.0, s, A / 2.0, A / 2.0, D / 2.0, D / 2.0, false, false, c, razon, error,
+                   pesima, false, 1);
+}
