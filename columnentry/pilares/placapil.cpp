@@ -11,6 +11,9 @@
 #include "descperf.h"
 #include "dgedarm_dlg.h"
 #include "editancl.h"
+#include "grupancl.h"
+#include "lisplacp.h"
+#include "listancl.h"
 #include "dimpilmt.h"
 #include "piezas.h"
 #include "placas.h"
@@ -68,6 +71,40 @@ void edita_placa(const char *ref, datancl_t *datos, resancl_t **resultados, cons
     if (m != NULL) pzmetstr_libera(m);
 }
 
+// The base-plate listing's slots over the grouping of equal plates.
+grupancl_t *crea_grupo(void) { return grupancl_crea_grupo(); }
+
+void anyade_pilar(grupancl_t *g, const char *ref, const descpiez_t *pieza, const descr_perfil_t *perfil,
+                  const datancl_t *datos, const resancl_t *resultados, array_t *series)
+{
+    // concrete starts take no anchorage; a steel start without data is not listed
+    if (pieza == NULL || descpiez_tipo(pieza) == DESCPIEZ_HORMIGON_RECTANGULAR ||
+        descpiez_tipo(pieza) == DESCPIEZ_HORMIGON_CIRCULAR || datos == NULL)
+        return;
+    miembro_metalico_t *m = miembro_de(pieza, perfil, series);
+    grupancl_anyade_pieza(ref, pieza, m, NULL, NULL, datos, resultados, g, series);
+    if (m != NULL) pzmetstr_libera(m);
+}
+
+BOOL hay_anclajes(const grupancl_t *g) { return grupancl_hay_anclajes(g); }
+void lista_anclajes(listado_t *l, const grupancl_t *g) { grupancl_lista_tabla_anclajes(g, NULL, l); }
+// "Placas de anclaje calculadas": the plates and their quantities
+void lista_placas(listado_t *l, const grupancl_t *g)
+{
+    grupancl_lista_tabla_placas(g, l);
+    grupancl_lista_mediciones(g, NULL, l);
+}
+void lista_materiales(listado_t *l, const grupancl_t *g) { grupancl_lista_materiales(g, FALSO, l); }
+void libera_grupo(grupancl_t *g) { grupancl_libera_grupo(g); }
+double peso_placa(const descpiez_t *pieza, array_t *series, const datancl_t *datos, const resancl_t *resultados)
+{
+    return listancl_peso_placa_pilar(pieza, CIERTO, series, datos, resultados);
+}
+double peso_pernos(const datancl_t *datos, const resancl_t *resultados)
+{
+    return listancl_peso_pernos_pilar(datos, resultados);
+}
+
 }  // namespace
 
 void placapil_registra_servicios(void)
@@ -76,4 +113,8 @@ void placapil_registra_servicios(void)
     dimpilmt_registra_placas(&placas);
     static const dgedarm_placas_t edicion = {edita_placa};   // the column dialog's plate button
     dgedarm_registra_placas(&edicion);
+    static const lisplacp_servicios_t listado = {crea_grupo,   anyade_pilar,     hay_anclajes, lista_anclajes,
+                                                 lista_placas, lista_materiales, libera_grupo, peso_placa,
+                                                 peso_pernos};
+    lisplacp_registra_servicios(&listado);
 }
