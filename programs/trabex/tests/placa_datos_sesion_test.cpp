@@ -196,6 +196,37 @@ TEST_P(TrabexDatosPlaca, LosGruposGuardadosConElPilarDeAceroNoVuelvenACambiar)
     EXPECT_EQ(r.ficheros[ERRORES], "");
 }
 
+// The job-data listing of the floor mode's listings box (its first row)
+// lists, in its materials chapter, the steels of the plate dimensioned for
+// P2: the plate steel and the bolt steel, printed on the job's ".tst" the
+// listing box offers.  Without the plate listing the chapter said "Opción
+// no disponible en esta versión".
+TEST_P(TrabexDatosPlaca, ElListadoDeDatosDeObraDaLosMaterialesDeLaPlaca)
+{
+    VENTANAS_DE_SESION(GetParam());
+    prepara();
+    if (HasFatalFailure()) return;
+    GuionSesion g = hasta_los_datos();
+    g.clic_item(DATOS_PLACA, CALCULAR_PLACA);
+    g.clic_aceptar(DATOS_PLACA);
+    g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 0).clic_aceptar(1115).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // ended; the groups saved
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string t = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.tst"));
+    ASSERT_NE(t.find("Materiales utilizados"), std::string::npos) << t;
+    EXPECT_EQ(t.find("no disponible"), std::string::npos) << t;
+    const size_t aceros = t.find("- Aceros:");
+    ASSERT_NE(aceros, std::string::npos) << t;
+    const size_t placas = t.find("- Placas:", aceros), pernos = t.find("- Pernos:", aceros);
+    ASSERT_NE(placas, std::string::npos) << t;
+    ASSERT_NE(pernos, std::string::npos) << t;
+    EXPECT_NE(t.find("Acero: ", placas), std::string::npos) << t;   // the plate steel's line
+    EXPECT_NE(t.find("Acero: ", pernos), std::string::npos) << t;   // the bolt steel's line
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDatosPlaca, ::testing::Values("headless", "x11"));
 
 }  // namespace
