@@ -2,7 +2,11 @@
 #define MODULO_FUENTE "expacim (VU2DAV)"
 #include "expacim.h"
 #include "configpl.h"
+#include "descperf.h"
+#include "obrapil.h"
 #include "piezas.h"
+#include "pzmetopr.h"
+#include "pzmetstr.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -91,6 +95,21 @@ static BOOL s_exportado(const pilar_t *p)
     return p->gpi == 0 || p->cimentacion_o_apeo == 'C';
 }
 
+// The start's piece as designed: a steel start on its designed profile (of
+// the piece's own series), any other a copy of the piece.
+static descpiez_t *pieza_disenyada(const pilar_t *p, array_t *series)
+{
+    const descpiez_t *pieza = p->planta[0].pieza;
+    const descr_perfil_t *perfil = obra_armado_pilar(p);
+    const miembro_metalico_t *propio = descpiez_tipo(pieza) == DESCPIEZ_METALICA ? descpiez_piezamet(pieza) : NULL;
+    if (perfil != NULL && propio != NULL && propio->perfil != NULL && perfil->tipo_datos_perfil == DESCPERF_DE_SERIES &&
+        propio->perfil->tipo_datos_perfil == DESCPERF_DE_SERIES && perfil->indice_serie == propio->perfil->indice_serie) {
+        miembro_metalico_t *m = pzmetopr_pieza_con_perfil(propio, series, perfil->indice_perfil);
+        if (m != NULL) return descpiez_crea_metalica(m, descpiez_traspuesta(pieza));
+    }
+    return descpiez_copia(pieza, series);
+}
+
 static void s_par(expacim_barras_t *par, const grupo_barras_t *g)
 {
     par->indDiam = g->numBarras > 0 ? g->indDiam : 0;
@@ -158,7 +177,7 @@ BOOL expacim_recoge(obra_t *obra, obraExportacion *e, pilarExportacion **pilares
         const tramo_result_t *a = &p->result->arranque;
         const descpiez_t *pieza = p->planta[0].pieza;
         r->tipoPieza = descpiez_tipo(pieza);
-        r->pieza = descpiez_copia(pieza, obra->datosRes.series_perfiles);
+        r->pieza = pieza_disenyada(p, obra->datosRes.series_perfiles);
         if (r->tipoPieza == DESCPIEZ_METALICA) {
             ASERTO(!a->insuficiente || a->rm.perfil == NULL);
             if (p->dat_placa_anclaje != NULL) r->datosPlaca = datancl_copia(p->dat_placa_anclaje);

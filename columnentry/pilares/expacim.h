@@ -37,6 +37,11 @@
 //   the export asserts a calculated one: from the row, a job not calculated
 //   gets the missing-results message (#817#) and nothing else, instead of
 //   an internal error.
+//
+// Kept on purpose: the records keep the column side's names and layout
+// (the foundation export's own records, exporcim.h, are filled from them
+// at the slot); they gained the start's piece as designed and a copy of
+// the job's plate configuration, which the export file holds.
 #pragma once
 
 #include <cstdint>
