@@ -242,4 +242,29 @@ TEST_F(GrupoPlacas, SinAceroConPesoNoHayTabla)
     EXPECT_EQ(texto.find(" x "), std::string::npos) << texto;
 }
 
+// A damaged result (a length that is not a number) never shows "nan": its
+// bolts carry no length, so the bolt table has no steel and says DESCPIEZ
+// message 36; the plate table still lists the plate.
+TEST_F(GrupoPlacas, UnaLongitudQueNoEsNumeroNoSeLista)
+{
+    datancl_t *d = datos_placa();
+    resancl_t *r = resultado(d);
+    ASSERT_TRUE(anyade("P1", d, r));
+    const anclaje_agrupado_t *a = (const anclaje_agrupado_t *)arr_GetPuntero(grupo->anclajes, 0);
+    a->resultados->placa->longitud_anclaje = std::nan("");
+    std::string texto;
+    prueba_informes([&] {
+        texto = lista([](const grupo_anclajes_t *g, array_t *s, listado_t *l) {
+            grupancl_lista_anclajes(g, s, l);
+            grupancl_tabla_pernos(nullptr, nullptr, nullptr, nullptr, l);   // refused, nothing written
+            grupancl_lista_mediciones(g, s, l);
+        });
+    });
+    EXPECT_EQ(texto.find("nan"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("400x400x25.0 mm"), std::string::npos) << texto;
+    const size_t pernos = texto.find(msg_texto(LISTANCL_CATALOGO, 35));
+    ASSERT_NE(pernos, std::string::npos) << texto;
+    EXPECT_NE(texto.find(msg_texto(LISTANCL_CATALOGO_PIEZAS, 36), pernos), std::string::npos) << texto;
+}
+
 }   // namespace
