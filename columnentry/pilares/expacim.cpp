@@ -1,6 +1,12 @@
 // expacim.cpp - the export of the founded columns' starts (expacim.h).
 #define MODULO_FUENTE "expacim (VU2DAV)"
 #include "expacim.h"
+#include "configpl.h"
+#include "descperf.h"
+#include "obrapil.h"
+#include "piezas.h"
+#include "pzmetopr.h"
+#include "pzmetstr.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -66,6 +72,7 @@ void expacim_libera_pilar(pilarExportacion *p)
 {
     if (p->referencia != NULL) mem_free(p->referencia);
     if (p->datosPlaca != NULL) datancl_libera(p->datosPlaca);
+    if (p->pieza != NULL) descpiez_libera(p->pieza, NULL);
     double **a[6] = {&p->axiles, &p->momentosX, &p->momentosY, &p->cortantesX, &p->cortantesY, &p->torsores};
     for (double **v : a) {
         if (*v != NULL) mem_free(*v);
@@ -79,12 +86,28 @@ void expacim_libera(obraExportacion *e)
     if (e == NULL) return;
     if (e->comentario != NULL) mem_free(e->comentario);
     if (e->tipoHipotesis != NULL) mem_free(e->tipoHipotesis);
+    if (e->conf_placas != NULL) configpl_libera(e->conf_placas);
     memset(e, 0, sizeof *e);
 }
 
 static BOOL s_exportado(const pilar_t *p)
 {
     return p->gpi == 0 || p->cimentacion_o_apeo == 'C';
+}
+
+// The start's piece as designed: a steel start on its designed profile (of
+// the piece's own series), any other a copy of the piece.
+static descpiez_t *pieza_disenyada(const pilar_t *p, array_t *series)
+{
+    const descpiez_t *pieza = p->planta[0].pieza;
+    const descr_perfil_t *perfil = obra_armado_pilar(p);
+    const miembro_metalico_t *propio = descpiez_tipo(pieza) == DESCPIEZ_METALICA ? descpiez_piezamet(pieza) : NULL;
+    if (perfil != NULL && propio != NULL && propio->perfil != NULL && perfil->tipo_datos_perfil == DESCPERF_DE_SERIES &&
+        propio->perfil->tipo_datos_perfil == DESCPERF_DE_SERIES && perfil->indice_serie == propio->perfil->indice_serie) {
+        miembro_metalico_t *m = pzmetopr_pieza_con_perfil(propio, series, perfil->indice_perfil);
+        if (m != NULL) return descpiez_crea_metalica(m, descpiez_traspuesta(pieza));
+    }
+    return descpiez_copia(pieza, series);
 }
 
 static void s_par(expacim_barras_t *par, const grupo_barras_t *g)
@@ -133,6 +156,7 @@ BOOL expacim_recoge(obra_t *obra, obraExportacion *e, pilarExportacion **pilares
     for (uint16_t h = 0; h < numHip; h++) e->tipoHipotesis[h] = (uint16_t)obcmb_naturaleza_hipotesis(d, h, NULL);
     e->indHormCimentacion = obra->horm_forjados_cimentacion.indice;
     e->indAceroBarras = obra->acero_barras_pilares.indice;
+    e->conf_placas = obra->configPlacas != NULL ? configpl_copia(obra->configPlacas) : configpl_lee_por_defecto();
 
     uint32_t cuantos = 0;
     for (uint16_t i = 0; i < obra->numPilares; i++)
@@ -153,6 +177,7 @@ BOOL expacim_recoge(obra_t *obra, obraExportacion *e, pilarExportacion **pilares
         const tramo_result_t *a = &p->result->arranque;
         const descpiez_t *pieza = p->planta[0].pieza;
         r->tipoPieza = descpiez_tipo(pieza);
+        r->pieza = pieza_disenyada(p, obra->datosRes.series_perfiles);
         if (r->tipoPieza == DESCPIEZ_METALICA) {
             ASERTO(!a->insuficiente || a->rm.perfil == NULL);
             if (p->dat_placa_anclaje != NULL) r->datosPlaca = datancl_copia(p->dat_placa_anclaje);

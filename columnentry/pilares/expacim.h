@@ -18,8 +18,9 @@
 // Concrete codes: 1, 2 and 5 go as they are; 3 and 4 go as 1 after a
 // warning; 6 and 7 go as 1 after a warning and without start reinforcement.
 //
-// The records go to the foundation program's exchange writer, a later
-// subsystem reached through the slots of expacim_registra_servicios: the
+// The records go to the foundation program's exchange writer (the base
+// plates' exporcim, registered at TRABEX's start) through the slots of
+// expacim_registra_servicios: the
 // writer gets the job's name without extension, the header, the job's
 // steel-profile series and the column records, then its two free functions
 // (when registered) empty the header and every record; the export frees
@@ -36,6 +37,11 @@
 //   the export asserts a calculated one: from the row, a job not calculated
 //   gets the missing-results message (#817#) and nothing else, instead of
 //   an internal error.
+//
+// Kept on purpose: the records keep the column side's names and layout
+// (the foundation export's own records, exporcim.h, are filled from them
+// at the slot); they gained the start's piece as designed and a copy of
+// the job's plate configuration, which the export file holds.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +51,8 @@
 struct obra_t;
 struct datancl_t;
 struct array_t;
+struct descpiez_t;
+struct configpl_t;
 
 typedef struct {
     BYTE indDiam;
@@ -59,6 +67,7 @@ typedef struct {
     expacim_barras_t armEsquinas, armCaraX, armCaraY, armCircular;
     struct datancl_t *datosPlaca;   // owned copy, steel columns only
     double *axiles, *momentosX, *momentosY, *cortantesX, *cortantesY, *torsores;
+    struct descpiez_t *pieza;       // owned copy of the start's piece (the piece record of the export)
 } pilarExportacion;
 
 typedef struct {
@@ -67,6 +76,7 @@ typedef struct {
     uint16_t numHipotesis;
     uint16_t *tipoHipotesis;
     uint16_t indHormCimentacion, indAceroBarras;
+    struct configpl_t *conf_placas;   // owned copy of the job's plate configuration
 } obraExportacion;
 
 // The slots of the exchange writer; an empty slot means "not there".

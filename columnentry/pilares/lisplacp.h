@@ -33,8 +33,9 @@ typedef struct {
     void (*lista_placas)(listado_t *listado, const grupancl_t *grupo);
     void (*lista_materiales)(listado_t *listado, const grupancl_t *grupo);
     void (*libera)(grupancl_t *grupo);
-    // The steel weight (kg) of a column's base plate and of its bolts; 0
-    // unless the data are a plate with results.
+    // The steel weight (t) of a column's base plate and of its bolts; 0
+    // unless the data are a plate with results.  The measurement of the
+    // floors takes the sums below in t and writes them in kg.
     double (*peso_placa)(const struct descpiez_t *pieza, array_t *series_perfiles, const datancl_t *datos,
                          const resancl_t *resultados);
     double (*peso_pernos)(const datancl_t *datos, const resancl_t *resultados);
@@ -54,7 +55,7 @@ BOOL lisplacp_opciones(BOOL *anclajes, BOOL *placas, BOOL *materiales);
 // in the job's temporary folder shown with its print button and deleted.
 void lisplacp_listado(obra_t *obra);
 
-// Sums over the columns that start at floor `planta` (primeraPlanta); each
-// must have its result.
+// Sums (t) over the columns that start at floor `planta` (primeraPlanta);
+// each must have its result.
 double lisplacp_peso_placas_planta(obra_t *obra, uint16_t planta);
 double lisplacp_peso_pernos_planta(obra_t *obra, uint16_t planta);

@@ -8,6 +8,9 @@
 #include "ep2menu.h"
 #include "piezas.h"
 #include "placas.h"
+#include "descperf.h"
+#include "pzmetopr.h"
+#include "pzmetstr.h"
 #include "veassert.h"
 #include "vplan.h"
 
@@ -46,41 +49,60 @@ BOOL dibancl_dibuja_seccion(vplan_salida_t *salida, const descpiez_t *pieza, con
     return FALSO;
 }
 
+namespace {
+
+// The plan's callbacks behind the plate layer's (void *) context.
+struct trazos_t {
+    vplan_salida_t *salida;
+    dibancl_linea_t linea;
+    dibancl_circulo_t circulo;
+};
+void linea_trazos(void *c, double x1, double y1, double x2, double y2)
+{
+    const trazos_t *t = static_cast<const trazos_t *>(c);
+    t->linea(t->salida, x1, y1, x2, y2);
+}
+void circulo_trazos(void *c, double x, double y, double r)
+{
+    const trazos_t *t = static_cast<const trazos_t *>(c);
+    if (t->circulo != NULL) t->circulo(t->salida, x, y, r);
+}
+
+// The member with the designed profile of the start (the piece's own
+// series); NULL when the piece's own member is the one, or none fits.
+miembro_metalico_t *miembro_disenyado(const descpiez_t *pieza, const descr_perfil_t *armado, const array_t *series)
+{
+    if (armado == NULL || descpiez_tipo(pieza) != DESCPIEZ_METALICA) return NULL;
+    const miembro_metalico_t *propio = descpiez_piezamet(pieza);
+    if (propio == NULL || propio->perfil == NULL || armado->tipo_datos_perfil != DESCPERF_DE_SERIES ||
+        propio->perfil->tipo_datos_perfil != DESCPERF_DE_SERIES || armado->indice_serie != propio->perfil->indice_serie)
+        return NULL;
+    return pzmetopr_pieza_con_perfil(propio, series, armado->indice_perfil);
+}
+
+}   // namespace
+
 BOOL dibancl_dibuja_pilar_placa(vplan_salida_t *salida, const descpiez_t *pieza, const descr_perfil_t *armado, array_t *series,
                                 int, const datancl_t *dat_placa_anclaje, const resancl_t *result_placa,
                                 double escala, double angulo, double x, double y, dibancl_linea_t func_linea,
                                 dibancl_circulo_t func_circulo)
 {
+    // a dimensioned plate: plate, profile, stiffeners and bolts together
+    if (pieza != NULL && func_linea != NULL && escala > 0. && descpiez_tipo(pieza) == DESCPIEZ_METALICA &&
+        datancl_calcular_placa(dat_placa_anclaje) && dat_placa_anclaje->placa != NULL &&
+        resancl_hay_placa(result_placa)) {
+        miembro_metalico_t *m = miembro_disenyado(pieza, armado, series);
+        trazos_t t{salida, func_linea, func_circulo};
+        // the plan's axis is in drawing units; the plate engine scales the model's
+        dibancl_dibuja_anclaje(&t, pieza, m, series, CIERTO, dat_placa_anclaje, result_placa, escala, angulo,
+                               x / escala, y / escala, linea_trazos, circulo_trazos);
+        if (m != NULL) pzmetstr_libera(m);
+        return CIERTO;
+    }
     const BOOL perfil = dibancl_dibuja_seccion(salida, pieza, armado, series, escala, angulo, x, y, func_linea);
     if (pieza == NULL || func_linea == NULL || dat_placa_anclaje == NULL) return perfil;
     double xi = 0, xf = 0, yi = 0, yf = 0;
     dibancl_anchos_anclaje(pieza, NULL, series, CIERTO, dat_placa_anclaje, result_placa, &xi, &xf, &yi, &yf);
     rectangulo(salida, xi, xf, yi, yf, escala, angulo, x, y, func_linea);
-    // the bolts of a dimensioned plate, circles of their diameter
-    if (func_circulo == NULL || !datancl_calcular_placa(dat_placa_anclaje) || !resancl_hay_placa(result_placa) ||
-        result_placa->placa->coord_pernos == NULL)
-        return perfil;
-    const resplaca_t *pl = result_placa->placa;
-    const BOOL traspuesta = descpiez_traspuesta(pieza);
-    // the plate centre from the axis, in the member's own axes
-    double cx = (xf - xi) / 2., cy = (yf - yi) / 2.;
-    if (traspuesta) {   // the edges came turned a quarter (x' = -y, y' = x): turned back
-        cx = (yf - yi) / 2.;
-        cy = (xi - xf) / 2.;
-    }
-    const double radio = acerolam_diametro_nominal_perno_anclaje_mm(dat_placa_anclaje->placa->indice_acero_pernos,
-                                                                    pl->indice_diametro_pernos) * 0.001 / 2.;
-    const double c = std::cos(angulo), s = std::sin(angulo);
-    for (uint32_t i = 0; i < arr_GetNumElementos(pl->coord_pernos); i++) {
-        double bx, by;
-        arr_GetPunto2D(pl->coord_pernos, i, &bx, &by);
-        double u = cx + bx, v = cy + by;
-        if (traspuesta) {
-            const double w = u;
-            u = -v;
-            v = w;
-        }
-        func_circulo(salida, x + escala * (u * c - v * s), y + escala * (u * s + v * c), escala * radio);
-    }
     return perfil;
 }

@@ -3,13 +3,15 @@
 //
 // The section is the profile's outline when the profile library's drawing
 // is there (ep_servicios_t.dibuja_seccion_perfil); without it, the
-// bounding rectangle of the section as the piece gives it.  The plate is
-// the rectangle of its widths on either side of the column axis
-// (dibancl_anchos_anclaje, placas.h).  Everything is scaled by escala about
-// the column axis at (x, y) and turned by angulo (radians); lines go
-// through func_linea.  A dimensioned plate's bolts are circles of their
-// diameter (scaled) through func_circulo, at their places on the plate,
-// turned with a transposed piece.
+// bounding rectangle of the section as the piece gives it.  Without a
+// dimensioned plate, the anchorage is the rectangle of its widths on
+// either side of the column axis (dibancl_anchos_anclaje, placas.h).  A
+// dimensioned plate is drawn whole by the plate engine
+// (dibancl_dibuja_anclaje): its outline, the profile on it, the stiffeners
+// and the bolts as circles of their diameter (scaled) through
+// func_circulo, turned with a transposed piece.  Everything is scaled by
+// escala about the column axis at (x, y) and turned by angulo (radians);
+// lines go through func_linea.
 #pragma once
 
 #include <cstdint>

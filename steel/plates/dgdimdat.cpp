@@ -1,6 +1,7 @@
 // dgdimdat.cpp - the dimension-data dialog of a column's base plate.
 #define MODULO_FUENTE "dgdimdat (ANCLAJE)"
 #include "dgdimdat.h"
+#include "dlgrect.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,12 +10,16 @@
 #include "acerolam.h"
 #include "anclaje.h"
 #include "bucledlg.h"
+#include "cont2d.h"
 #include "convers.h"
+#include "ctlcompu.h"
 #include "datancl.h"
 #include "dgconfpl.h"
 #include "dialogos.h"
+#include "dibplac.h"
 #include "dlginfo.h"
 #include "herram.h"
+#include "herrplan.h"
 #include "mui.h"
 #include "placabas.h"
 #include "popupitm.h"
@@ -24,6 +29,8 @@
 #include "velkspy.h"
 #include "velkmsg.h"
 #include "velkstr.h"
+#include "vplan.h"
+#include "vplan_primitivas.h"
 
 namespace {
 
@@ -35,7 +42,7 @@ const double ANCHO_MAXIMO = 9.999, ANCHO_MINIMO = 0.01;
 
 // The parameter record, the dialog's extra data.
 typedef struct {
-    const struct contorno_t *contorno;
+    const Cnt2D *contorno;
     double angulo;
     BOOL traspuesta;
     int32_t posicion_x, posicion_y;
@@ -244,6 +251,91 @@ int16_t fin(qdlog dlg, int16_t resultado)
     return 1;
 }
 
+/* ---------------------------------------------------------------- previews */
+
+void linea_salida(void *, double x1, double y1, double x2, double y2)
+{
+    vplan_linea(vplan_salida_actual(), x1, y1, x2, y2);
+}
+
+// The preview plate's side for a section width w (below 10 m).
+double ancho_vista(double w)
+{
+    ASERTO(w < 10.);
+    if (w < 2.) return 2. * w;
+    if (w < 5.) return 1.5 * w;
+    return w + 0.2;
+}
+
+uint16_t acero_pernos_actual(qdlog dlg)
+{
+    const int16_t s = pop_GetSeleccion(dlg, IT_DGDIMDAT_ACERO_PERNOS);
+    return s > 0 ? (uint16_t)s : 0;
+}
+
+// The plate round the profile at the chosen positions, no stiffeners, no
+// bolts; limites_salida gives its box instead of drawing.
+BOOL vista_placa(qdlog dlg, const parametros_t *p, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    if (p->contorno == NULL) return FALSO;
+    const double ax = ancho_vista(p->ancho_x_perfil), ay = ancho_vista(p->ancho_y_perfil);
+    if (xmin != NULL) {
+        dibplac_limites_placa(p->contorno, p->posicion_x, p->posicion_y, ax, ay, 0, 0., 0, 0., 0., 1,
+                              acero_pernos_actual(dlg), 0, NULL, 1., 0., 0., 0., 0., p->angulo, p->traspuesta, xmin,
+                              xmax, ymin, ymax);
+        return CIERTO;
+    }
+    dibplac_dibuja_placa(NULL, p->contorno, p->posicion_x, p->posicion_y, ax, ay, 0, 0., 0, 0., 0., 0., 0., 1,
+                         acero_pernos_actual(dlg), 0, NULL, 1., 0., 0., 0., 0., p->angulo, p->traspuesta, linea_salida);
+    return CIERTO;
+}
+
+// The anchorage zone of the working widths round the section.
+BOOL vista_anclaje(qdlog dlg, const parametros_t *p, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    if (!(p->ancho_x > 0.001 && p->ancho_y > 0.001)) return FALSO;
+    if (p->contorno != NULL && p->ancho_x_perfil > 0.0001 && p->ancho_y_perfil > 0.0001) {
+        if (xmin != NULL)
+            dibplac_limites_placa(p->contorno, 0, 0, p->ancho_x, p->ancho_y, 0, 0., 0, 0., 0., 1,
+                                  acero_pernos_actual(dlg), 0, NULL, 1., 0., 0., 0., 0., p->angulo, p->traspuesta,
+                                  xmin, xmax, ymin, ymax);
+        else
+            dibplac_dibuja_placa(NULL, p->contorno, 0, 0, p->ancho_x, p->ancho_y, 0, 0., 0, 0., 0., 0., 0., 1,
+                                 acero_pernos_actual(dlg), 0, NULL, 1., 0., 0., 0., 0., p->angulo, p->traspuesta,
+                                 linea_salida);
+        return CIERTO;
+    }
+    const double w = .5 * p->ancho_x, h = .5 * p->ancho_y;
+    if (xmin != NULL)
+        dibplac_limites_rectangulo(-w, -h, w, h, 1., p->angulo, p->traspuesta, 0., 0., 0., 0., xmin, ymin, xmax, ymax);
+    else
+        dibplac_dibuja_rectangulo(NULL, -w, -h, w, h, 1., p->angulo, p->traspuesta, 0., 0., 0., 0., linea_salida);
+    return CIERTO;
+}
+
+BOOL vista(qdlog dlg, qitem it, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    const parametros_t *p = parametros(dlg);
+    if (p == NULL || it == NULL) return FALSO;
+    if (it == item(dlg, IT_DGDIMDAT_VISTA_PLACA)) return vista_placa(dlg, p, xmin, ymin, xmax, ymax);
+    return vista_anclaje(dlg, p, xmin, ymin, xmax, ymax);
+}
+
+int16_t limites_vista(qdlog dlg, qitem it, void *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    return vista(dlg, it, xmin, ymin, xmax, ymax) && *xmin < *xmax && *ymin < *ymax ? 1 : 0;
+}
+
+void dibujo_vista(qdlog dlg, qitem it, void *) { vista(dlg, it, NULL, NULL, NULL, NULL); }
+
+// Cleared, drawn and framed.
+void pinta_vista(qdlog dlg, qitem it)
+{
+    dlg_BorraRect(dlg, &it->ritem);
+    ctl_DibujaUserItemEscala(dlg, it);
+    dlg_DibujaMarco3D(&it->ritem);
+}
+
 void llena(qdlog dlg, parametros_t *p, BOOL admite_placa, uint16_t acero_placa, uint16_t acero_pernos,
            int32_t anclaje, int32_t union_pernos, int32_t disposicion, double distancia)
 {
@@ -281,12 +373,16 @@ void llena(qdlog dlg, parametros_t *p, BOOL admite_placa, uint16_t acero_placa, 
     for (int16_t id : {IT_DGDIMDAT_VISTA_PLACA, IT_DGDIMDAT_MARCO_PLACA, IT_DGDIMDAT_MARCO_PERNOS,
                        IT_DGDIMDAT_VISTA_ANCLAJE})
         dlg_HabilitaItem(item(dlg, id), FALSO);
+    for (int16_t id : {IT_DGDIMDAT_VISTA_PLACA, IT_DGDIMDAT_VISTA_ANCLAJE}) {
+        ctl_UserItemEscala(dlg, item(dlg, id), limites_vista, dibujo_vista, NULL, NULL, NULL);
+        dlg_SetDibujoUserItem(item(dlg, id), pinta_vista, FALSO);
+    }
     muestra_grupos(dlg, p);
 }
 
 }  // namespace
 
-BOOL dgdimdat_dialogo(BOOL admite_placa, const struct contorno_t *contorno, double ancho_x_perfil,
+BOOL dgdimdat_dialogo(BOOL admite_placa, const Cnt2D *contorno, double ancho_x_perfil,
                       double ancho_y_perfil, double angulo, BOOL traspuesta, BOOL *calcular_placa,
                       uint16_t *indice_acero_placa, uint16_t *indice_acero_pernos, int32_t *posicion_x_perfil,
                       int32_t *posicion_y_perfil, int32_t *anclaje_pernos_hormigon, int32_t *union_pernos_placa,

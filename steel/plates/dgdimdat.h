@@ -5,9 +5,13 @@
 // takes.  Dialog 1 of the PLACANCL resource set; lengths in the user's
 // units of kind 19, stored in metres.
 //
-// Not built: the two previews (items 20 and 31) stay blank until the plate
-// drawing (dibplac) is there.  The configuration button (item 1) runs the
-// configuration dialog (dgconfpl) on the job's configuration.
+// The two previews draw through the plate drawing (dibplac.h) fitted to
+// their items: item 20 the plate round the profile at the chosen positions
+// (each side 2 w of a section width w below 2 m, 1.5 w below 5 m, w + 0.2
+// above), item 31 the anchorage zone of the working widths round the
+// section (its bare rectangle without a contour).  The configuration
+// button (item 1) runs the configuration dialog (dgconfpl) on the job's
+// configuration.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +20,7 @@
 
 typedef struct datancl_anclaje_t datancl_anclaje_t;
 typedef struct configpl_t configpl_t;
-struct contorno_t;
+typedef struct Cnt2D_t Cnt2D;
 
 #define DGDIMDAT_RECURSOS "/usr/VELK/BRALDEN/PLACANCL"
 #define DGDIMDAT_DIALOGO 1
@@ -39,7 +43,7 @@ enum {
 // flag read and written); *ancho_x, *ancho_y its widths.  CIERTO when the
 // user accepted: the outputs of the chosen alternative are then written;
 // on cancel nothing changes.
-BOOL dgdimdat_dialogo(BOOL admite_placa, const struct contorno_t *contorno, double ancho_x_perfil,
+BOOL dgdimdat_dialogo(BOOL admite_placa, const Cnt2D *contorno, double ancho_x_perfil,
                       double ancho_y_perfil, double angulo, BOOL traspuesta, BOOL *calcular_placa,
                       uint16_t *indice_acero_placa, uint16_t *indice_acero_pernos, int32_t *posicion_x_perfil,
                       int32_t *posicion_y_perfil, int32_t *anclaje_pernos_hormigon, int32_t *union_pernos_placa,

@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "calancl.h"
+#include "cont2d.h"
 #include "configpl.h"
 #include "datancl.h"
 #include "dgdimdat.h"
 #include "dlginfo.h"
 #include "mui.h"
 #include "piezas.h"
+#include "placas.h"
 #include "progreso.h"
 #include "resancl.h"
 #include "veassert.h"
@@ -53,11 +55,16 @@ BOOL editancl_edita_datos(datancl_t *datos, const descpiez_t *pieza, const miemb
     if (datos->placa == NULL || datos->anclaje == NULL) return FALSO;
     placa_t *pl = datos->placa;
     datancl_anclaje_t *an = datos->anclaje;
+    const int clase = descpiez_tipo(pieza);
+    Cnt2D *contorno = clase == DESCPIEZ_METALICA || clase == DESCPIEZ_GENERICA || piezamet != NULL
+                          ? dibancl_contorno_seccion(pieza, piezamet, series, seccion_inicial)
+                          : NULL;   // the previews' section
     const BOOL aceptado = dgdimdat_dialogo(
-        admite, NULL, ax, ay, angulo, descpiez_traspuesta(pieza), &datos->calcular_placa, &pl->indice_acero_placa,
+        admite, contorno, ax, ay, angulo, descpiez_traspuesta(pieza), &datos->calcular_placa, &pl->indice_acero_placa,
         &pl->indice_acero_pernos, &pl->posicion_x_perfil, &pl->posicion_y_perfil, &pl->anclaje_pernos_hormigon,
         &pl->union_pernos_placa, &pl->disposicion_placa, &pl->distancia_superficie_cimentacion, an,
         &an->ancho_x_anclaje, &an->ancho_y_anclaje, configuracion);
+    if (contorno != NULL) Cnt2D_Libera(contorno);
     if (datos->calcular_placa) {
         datancl_libera_anchos(datos->anclaje);
         datos->anclaje = NULL;

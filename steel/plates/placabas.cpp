@@ -7,7 +7,10 @@
 #define MODULO_FUENTE "placabas (PLACANCL)"
 #include "placabas.h"
 
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +22,8 @@
 #include "rectng.h"
 #include "tipoplac.h"
 #include "veassert.h"
+#include "velklist.h"
+#include "velkstr.h"
 #include "velkmsg.h"
 
 namespace {
@@ -512,4 +517,111 @@ array_t *placabas_coordenadas_pernos(const array_t *rect_perfil_centrados, int p
     if (totales != NULL) arr_DestruirPunteros(totales, rec_LiberaDato);
     if (perfil != NULL) arr_DestruirPunteros(perfil, rec_LiberaDato);
     return pernos;
+}
+
+/* ---------------------------------------------------------------- listing cells */
+
+namespace {
+
+const char *catalogo(uint16_t n)
+{
+    const char *t = msg_texto(ANCLAJE_CATALOGO, n);
+    return t != NULL ? t : "";
+}
+
+// A cell's text built with bounds: a length outside 1..199 is reported.
+void celda(listado_t *listado, int32_t justif, uint16_t fila, uint16_t col, uint16_t linea, const char *formato, ...)
+    __attribute__((format(printf, 6, 7)));
+void celda(listado_t *listado, int32_t justif, uint16_t fila, uint16_t col, uint16_t linea, const char *formato, ...)
+{
+    char t[200];
+    va_list ap;
+    va_start(ap, formato);
+    const int tam = std::vsnprintf(t, sizeof t, formato, ap);
+    va_end(ap);
+    ASERTO_TEXTO(0 < tam && tam < 200, "0 < tam && tam < 200");
+    vlist_celda_texto(listado, justif, fila, col, linea, t);
+}
+
+void reglas_cabecera(listado_t *listado)
+{
+    vlist_linea_horizontal_completa(listado, 0);
+    vlist_linea_horizontal_completa(listado, 1);
+    vlist_marca_columnas(listado, 0);
+}
+
+}   // namespace
+
+void placabas_cabecera_tabla_placas(listado_t *listado, uint16_t fila, uint16_t col)
+{
+    ASERTO_PUNTERO(listado);
+    if (listado == NULL) return;
+    const uint16_t textos[3] = {8, 85, 93};
+    for (uint16_t k = 0; k < 3; k++) vlist_celda_texto(listado, 0, fila, (uint16_t)(col + k), 0, catalogo(textos[k]));
+}
+
+void placabas_celdas_placa(uint16_t indice_acero_placa, double ancho_x, double ancho_y, double espesor,
+                           uint32_t num_pernos, uint16_t indice_acero_pernos, uint32_t indice_diametro_pernos,
+                           double longitud_anclaje, int32_t anclaje_pernos_hormigon, uint16_t rig_paralelos_x,
+                           double esp_paralelos_x, uint16_t rig_paralelos_y, double esp_paralelos_y,
+                           double altura_inicial_rig, double altura_final_rig, double esp_rigidizador_borde,
+                           double alt_rigidizador_borde, listado_t *listado, uint16_t fila, uint16_t col)
+{
+    ASERTO_PUNTERO(listado);
+    if (listado == NULL) return;
+    char t[200];
+    celda(listado, 0, fila, col, 0, "%s: %s", catalogo(47), acerolam_nombre(indice_acero_placa));
+    placabas_rotulo_placa(ancho_x, ancho_y, espesor, t, sizeof t, CIERTO);
+    vlist_celda_texto(listado, 0, fila, col, 1, t);
+    char *acero = acerolam_texto_perno_anclaje(indice_acero_pernos);
+    celda(listado, 0, fila, (uint16_t)(col + 1), 0, "%s: %s", catalogo(47), acero != NULL ? acero : SIN_TEXTO);
+    if (acero != NULL) cad_libera(acero);
+    const uint16_t n = num_pernos < 1000 ? (uint16_t)num_pernos : 0;
+    anclaje_rotulo_pernos(t, sizeof t, indice_acero_pernos, indice_diametro_pernos, n,
+                          std::isfinite(longitud_anclaje) ? 100. * longitud_anclaje : DBL_MAX, USHRT_MAX, FALSO);
+    vlist_celda_texto(listado, 0, fila, (uint16_t)(col + 1), 1, t);
+    vlist_celda_texto(listado, 0, fila, (uint16_t)(col + 1), 2, anclaje_texto_tipo_anclaje(anclaje_pernos_hormigon));
+    placabas_rotulo_rigidizadores(rig_paralelos_x, altura_inicial_rig, altura_final_rig, esp_paralelos_x, "X", t,
+                                  sizeof t);
+    vlist_celda_texto(listado, 2, fila, (uint16_t)(col + 2), 0, t);
+    placabas_rotulo_rigidizadores(rig_paralelos_y, altura_inicial_rig, altura_final_rig, esp_paralelos_y, "Y", t,
+                                  sizeof t);
+    vlist_celda_texto(listado, 2, fila, (uint16_t)(col + 2), 1, t);
+    if (esp_rigidizador_borde > .0001) {
+        ASERTO_TEXTO(alt_rigidizador_borde > esp_rigidizador_borde, "alt_rigidizador_borde > esp_rigidizador_borde");
+        celda(listado, 2, fila, (uint16_t)(col + 2), 2, "%s: %.0fx%.1f", catalogo(3),
+              conv_convierte(1, CNV_DIMENSION_MM, alt_rigidizador_borde),
+              conv_convierte(1, CNV_DIMENSION_MM, esp_rigidizador_borde));
+    } else {
+        celda(listado, 2, fila, (uint16_t)(col + 2), 2, "%s: %s", catalogo(3), SIN_TEXTO);
+    }
+}
+
+void placabas_cabecera_referencias(listado_t *listado, BOOL ref_placas, BOOL ref_pilares)
+{
+    ASERTO_TEXTO(ref_placas || ref_pilares, "ref_placas || ref_pilares");
+    if (listado == NULL) return;
+    uint16_t c = 0;
+    if (ref_placas) vlist_celda_texto(listado, 0, 0, c++, 0, catalogo(2));
+    if (ref_pilares) vlist_celda_texto(listado, 0, 0, c++, 0, catalogo(1));
+    vlist_celda_texto(listado, 0, 0, c++, 0, catalogo(31));
+    celda(listado, 0, 0, c++, 0, "%s %s", catalogo(32), conv_texto_unidad(27));
+    celda(listado, 0, 0, c++, 0, "%s %s", catalogo(33), conv_texto_unidad(27));
+    reglas_cabecera(listado);
+}
+
+void placabas_cabecera_referencias_superficies(listado_t *listado, BOOL ref_placas, BOOL ref_pilares)
+{
+    ASERTO_TEXTO(ref_placas || ref_pilares, "ref_placas || ref_pilares");
+    if (listado == NULL) return;
+    uint16_t c = 0;
+    if (ref_placas) vlist_celda_texto(listado, 0, 0, c++, 0, catalogo(2));
+    if (ref_pilares) vlist_celda_texto(listado, 0, 0, c++, 0, catalogo(1));
+    vlist_celda_texto(listado, 0, 0, c++, 0, catalogo(36));
+    vlist_celda_texto(listado, 0, 0, c++, 0, catalogo(31));
+    celda(listado, 0, 0, c++, 0, "%s %s", catalogo(37), conv_texto_unidad(18));
+    celda(listado, 0, 0, c++, 0, "%s %s", catalogo(32), conv_texto_unidad(27));
+    celda(listado, 0, 0, c++, 0, "%s %s", catalogo(33), conv_texto_unidad(18));
+    celda(listado, 0, 0, c++, 0, "%s %s", catalogo(33), conv_texto_unidad(27));
+    reglas_cabecera(listado);
 }

@@ -19,8 +19,6 @@
 // assertion the functions give their neutral result: no rectangle, weight
 // 0, label "---".
 //
-// Not built: the listing cells and headers; they come with the plate
-// listing.
 #pragma once
 
 #include <cstddef>
@@ -104,6 +102,23 @@ void placabas_rotulo_placa(double ancho_x_placa, double ancho_y_placa, double es
 // final height and thickness in millimetres; "X: ---" without stiffeners.
 void placabas_rotulo_rigidizadores(uint16_t num_rigidizadores, double altura_inicial, double altura_final,
                                    double espesor, const char *texto_inicial, char *texto, size_t tamRotulo);
+// --- listing cells (PLACANCL texts) ---
+struct listado_t;
+// Row fila, from column col: the three headers of the plate table.
+void placabas_cabecera_tabla_placas(struct listado_t *listado, uint16_t fila, uint16_t col);
+// Row fila, from column col: the plate (steel, label), the bolts (steel,
+// label with the anchorage length, anchorage kind) and the stiffeners.
+void placabas_celdas_placa(uint16_t indice_acero_placa, double ancho_x, double ancho_y, double espesor,
+                           uint32_t num_pernos, uint16_t indice_acero_pernos, uint32_t indice_diametro_pernos,
+                           double longitud_anclaje, int32_t anclaje_pernos_hormigon, uint16_t rig_paralelos_x,
+                           double esp_paralelos_x, uint16_t rig_paralelos_y, double esp_paralelos_y,
+                           double altura_inicial_rig, double altura_final_rig, double esp_rigidizador_borde,
+                           double alt_rigidizador_borde, struct listado_t *listado, uint16_t fila, uint16_t col);
+// Row 0 of a table of plate references with weights, and of one with bolt
+// lengths and weights; a rule under it.
+void placabas_cabecera_referencias(struct listado_t *listado, BOOL ref_placas, BOOL ref_pilares);
+void placabas_cabecera_referencias_superficies(struct listado_t *listado, BOOL ref_placas, BOOL ref_pilares);
+
 // Distances from the column's axis to the four plate edges.
 void placabas_anchos_inicial_final(double ancho_x_perfil, double ancho_y_perfil, double dx, double dy,
                                    int posicion_x_perfil, int posicion_y_perfil, double ancho_x_placa,

@@ -73,9 +73,10 @@ TEST_F(PlacaEnPlanta, RectanguloYPernosDeLaPlaca)
 
     // scale 100 about (1000, 2000), not turned
     dibancl_dibuja_pilar_placa(nullptr, pieza, nullptr, series, 0, &datos, &res, 100., 0., 1000., 2000., linea, circulo);
-    // the plate's four sides: 50 by 40 about the axis
+    // the plate's four sides: 50 by 40 about the axis; then the profile on
+    // it and its stiffeners (none here)
     double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
-    for (size_t i = lineas.size() - 4; i < lineas.size(); i++)
+    for (size_t i = 0; i < 4; i++)   // the plate's outline comes first
         for (auto [x, y] : {std::pair{lineas[i].a, lineas[i].b}, {lineas[i].c, lineas[i].d}}) {
             xmin = std::fmin(xmin, x), xmax = std::fmax(xmax, x), ymin = std::fmin(ymin, y), ymax = std::fmax(ymax, y);
         }
@@ -114,7 +115,7 @@ TEST_F(PlacaEnPlanta, RectanguloYPernosDeLaPlaca)
     circulos.clear();
     dibancl_dibuja_pilar_placa(nullptr, traspuesta, nullptr, series, 0, &datos, &res, 100., 0., 0., 0., linea, circulo);
     xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
-    for (size_t i = lineas.size() - 4; i < lineas.size(); i++)
+    for (size_t i = 0; i < 4; i++)   // the plate's outline comes first
         for (auto [x, y] : {std::pair{lineas[i].a, lineas[i].b}, {lineas[i].c, lineas[i].d}}) {
             xmin = std::fmin(xmin, x), xmax = std::fmax(xmax, x), ymin = std::fmin(ymin, y), ymax = std::fmax(ymax, y);
         }

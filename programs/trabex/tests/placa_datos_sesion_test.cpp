@@ -9,6 +9,14 @@
 // section's default width in y.  Cancelled, the job keeps its default
 // widths.  The plate box checked instead dimensions the plate at once: the
 // job read back holds its data and a dimensioned plate.  Headless and, where an X server can be started, on X11.
+//
+// Closing asks twice: whether to end the session, then "Hay 2 grupos
+// cambiados sin guardar. ¿Guardar el que se muestra?".  The second box is
+// the floor program's: the fixture makes P2 steel in the job alone, so the
+// floor groups it stands on still hold it as the 0.30 x 0.30 concrete
+// column, and reading them moves their supports onto the HEB's size.  Once
+// saved the groups agree with the job and the next session closes with the
+// first box alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,7 +105,7 @@ TEST_P(TrabexDatosPlaca, UnAnchoDeLaZonaDeAnclajeCambiadoQuedaEnLaObra)
     g.teclas_item(DATOS_PLACA, ANCHO_X, "600");
     g.clic_aceptar(DATOS_PLACA);
     g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // saved; the steel job's second box
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // ended; the groups saved
     ResultadoSesion r = corre(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
@@ -124,7 +132,7 @@ TEST_P(TrabexDatosPlaca, CancelarDejaLosDatosComoEstaban)
     g.teclas_item(DATOS_PLACA, ANCHO_X, "600");
     g.clic_cancelar(DATOS_PLACA);
     g.clic_cancelar(ARMADO);
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // saved; the steel job's second box
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // ended; the groups saved
     ResultadoSesion r = corre(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
@@ -146,7 +154,7 @@ TEST_P(TrabexDatosPlaca, LaPlacaPedidaSeDimensionaAlMomento)
     g.clic_item(DATOS_PLACA, CALCULAR_PLACA);
     g.clic_aceptar(DATOS_PLACA);
     g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"
-    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // saved; the steel job's second box
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // ended; the groups saved
     ResultadoSesion r = corre(g, GetParam());
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
@@ -166,6 +174,57 @@ TEST_P(TrabexDatosPlaca, LaPlacaPedidaSeDimensionaAlMomento)
     EXPECT_GT(res->placa->ancho_y, ancho_y_perfil);
     ASSERT_NE(res->placa->coord_pernos, nullptr);
     EXPECT_GE(arr_GetNumElementos(res->placa->coord_pernos), 2u);
+}
+
+// The groups saved with the steel P2 are not changed again: the next
+// session opens and closes with the one box that ends it.
+TEST_P(TrabexDatosPlaca, LosGruposGuardadosConElPilarDeAceroNoVuelvenACambiar)
+{
+    VENTANAS_DE_SESION(GetParam());
+    prepara();
+    if (HasFatalFailure()) return;
+    GuionSesion g = hasta_los_datos();
+    g.clic_cancelar(DATOS_PLACA);
+    g.clic_cancelar(ARMADO);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // ended; the groups saved
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    GuionSesion otra;
+    otra.registro(fuera_de_menus()).cierra().clic_aceptar(-1);   // ended, nothing to save
+    r = corre(otra, GetParam());
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+}
+
+// The job-data listing of the floor mode's listings box (its first row)
+// lists, in its materials chapter, the steels of the plate dimensioned for
+// P2: the plate steel and the bolt steel, printed on the job's ".tst" the
+// listing box offers.  Without the plate listing the chapter said "Opción
+// no disponible en esta versión".
+TEST_P(TrabexDatosPlaca, ElListadoDeDatosDeObraDaLosMaterialesDeLaPlaca)
+{
+    VENTANAS_DE_SESION(GetParam());
+    prepara();
+    if (HasFatalFailure()) return;
+    GuionSesion g = hasta_los_datos();
+    g.clic_item(DATOS_PLACA, CALCULAR_PLACA);
+    g.clic_aceptar(DATOS_PLACA);
+    g.clic_aceptar(ARMADO).clic_aceptar(-1);   // kept: "yes"
+    g.registro(en_menu(1)).menu(11, 41).clic_item(-1, 0).clic_aceptar(1115).clic_aceptar(-1).clic_aceptar(-1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1).clic_aceptar(-1);   // ended; the groups saved
+    ResultadoSesion r = corre(g, GetParam());
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    const std::string t = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.tst"));
+    ASSERT_NE(t.find("Materiales utilizados"), std::string::npos) << t;
+    EXPECT_EQ(t.find("no disponible"), std::string::npos) << t;
+    const size_t aceros = t.find("- Aceros:");
+    ASSERT_NE(aceros, std::string::npos) << t;
+    const size_t placas = t.find("- Placas:", aceros), pernos = t.find("- Pernos:", aceros);
+    ASSERT_NE(placas, std::string::npos) << t;
+    ASSERT_NE(pernos, std::string::npos) << t;
+    EXPECT_NE(t.find("Acero: ", placas), std::string::npos) << t;   // the plate steel's line
+    EXPECT_NE(t.find("Acero: ", pernos), std::string::npos) << t;   // the bolt steel's line
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, TrabexDatosPlaca, ::testing::Values("headless", "x11"));

@@ -8,10 +8,12 @@
 // the installation's configuration).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../../../dialog/tests/prueba_guion.h"
 #include "anclaje.h"
@@ -32,6 +34,7 @@
 #include "popupitm.h"
 #include "prueba_miembro.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_pixel_dialogo.h"
 #include "recurgen.h"
 #include "serperf.h"
 #include "veassert.h"
@@ -114,6 +117,36 @@ protected:
     {
         const qmenu m = (qmenu)it(d, id)->datos;
         return m != nullptr ? m->nitems : -1;
+    }
+    // The preview's outline in its item (left, top, right, bottom in dialog
+    // pixels): the rows and columns of black pixels that carry the longest
+    // runs of black, the item's frame (a few pixels along its edges) left out.
+    static std::vector<int> tinta(qdlog d, int16_t id)
+    {
+        dlg_RedibujaItem(d, it(d, id));
+        const rect16_t r = it(d, id)->ritem;
+        const int m = 9;
+        std::vector<int> filas, columnas;
+        for (int y = r.top + m; y < r.bottom - m; y++) {
+            int n = 0;
+            for (int x = r.left + m; x < r.right - m; x++) n += prueba_pixel_dialogo(d, x, y) == 0u;
+            filas.push_back(n);
+        }
+        for (int x = r.left + m; x < r.right - m; x++) {
+            int n = 0;
+            for (int y = r.top + m; y < r.bottom - m; y++) n += prueba_pixel_dialogo(d, x, y) == 0u;
+            columnas.push_back(n);
+        }
+        auto extremos = [](const std::vector<int> &v, int desde, int *a, int *b) {
+            const int tope = *std::max_element(v.begin(), v.end());
+            *a = 1 << 20, *b = -1;
+            for (int i = 0; i < (int)v.size(); i++)
+                if (tope > 0 && v[(size_t)i] * 5 >= tope * 4) *a = std::min(*a, desde + i), *b = std::max(*b, desde + i);
+        };
+        std::vector<int> caja(4);
+        extremos(columnas, r.left + m, &caja[0], &caja[2]);
+        extremos(filas, r.top + m, &caja[1], &caja[3]);
+        return caja;
     }
     static std::string texto(uint16_t n)
     {
@@ -459,3 +492,33 @@ TEST_F(ConfiguracionDePlacas, UnaConfiguracionCambiadaCuentaAunqueSeCanceleLosDa
 }
 
 }  // namespace
+
+namespace {
+
+// The previews are drawn fitted to their items: the plate's is a plate of
+// twice the section's widths round it (its box as wide over high as the
+// section), the zone's the anchorage zone of the working widths, redrawn
+// when a width is typed.
+TEST_F(DatosDePlaca, VistasDeLaPlacaYDeLaZonaDeAnclaje)
+{
+    datos = datancl_crea(datancl_crea_placa_por_defecto(), FALSO, 0., 0.);
+    std::vector<int> placa, zona, ancha;
+    paso([&](qdlog d) {
+        placa = tinta(d, IT_DGDIMDAT_VISTA_PLACA);
+        marca(d, IT_DGDIMDAT_CALCULAR_PLACA, false);
+        marca(d, IT_DGDIMDAT_ANCHOS_DEFECTO, false);
+        zona = tinta(d, IT_DGDIMDAT_VISTA_ANCLAJE);
+        teclea(d, IT_DGDIMDAT_ANCHO_X, "1500");
+        ancha = tinta(d, IT_DGDIMDAT_VISTA_ANCLAJE);
+        dlg_TerminaDlog(2);
+    });
+    edita();
+    ASSERT_LT(placa[0], placa[2]) << "the plate's preview is blank";
+    ASSERT_LT(zona[0], zona[2]) << "the zone's preview is blank";
+    auto proporcion = [](const std::vector<int> &b) { return double(b[2] - b[0]) / double(b[3] - b[1]); };
+    EXPECT_NEAR(proporcion(placa), (2 * ax) / (2 * ay), 0.05) << ax << " x " << ay;
+    EXPECT_NEAR(proporcion(zona), (ax + 0.2) / (ay + 0.2), 0.05);
+    EXPECT_NEAR(proporcion(ancha), 1.5 / (ay + 0.2), 0.05 * 1.5 / (ay + 0.2));
+}
+
+}   // namespace
