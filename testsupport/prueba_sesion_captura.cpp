@@ -112,6 +112,8 @@
 #include "plat_caja.h"
 #include "uni.h"
 #include "velkconf.h"
+#include "dlgdxf3d.h"
+#include "dlgselma.h"
 #include "vis3d.h"
 #include "winprog.h"
 
@@ -993,6 +995,21 @@ static int16_t observa_vista_3d(qdlog d, qevt)
     return 1;
 }
 
+static int16_t observa_caja_3d(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DLGSELMA_DIALOGO)
+        foto_completa(&f, PRUEBA_CAPTURA_CAJA_3D, d, {}, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {}, {});
+    return 1;
+}
+
+static int16_t observa_dxf_3d(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DLGDXF3D_DIALOGO) foto_completa(&f, PRUEBA_CAPTURA_DXF_3D, d, {}, {4}, {}, {});
+    return 1;
+}
+
 // The platform's boxes shown since the last look.
 static void mira_cajas_sistema(void)
 {
@@ -1035,6 +1052,8 @@ int main(int argc, char **argv)
     dgedpil_pon_observador(observa_edicion_pilar);
     dgedpant_pon_observador(observa_pantalla);
     vis3d_pon_observador(observa_vista_3d);
+    dlgselma_pon_observador(observa_caja_3d);
+    dlgdxf3d_pon_observador(observa_dxf_3d);
     entpant_pon_observador(observa_tipos_pantalla);
     dimpanta_pon_observador(observa_espesores_pantalla);
     dgarmpan_pon_observador(observa_armado_pantalla);
