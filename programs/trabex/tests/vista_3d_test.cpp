@@ -25,6 +25,13 @@
 #include <vector>
 
 #include "acciones.h"
+#include "aliviga.h"
+#include "confgce.h"
+#include "frbahinc.h"
+#include "leeplant.h"
+#include "planta.h"
+#include "progvar.h"
+#include "vigageo.h"
 #include "camino_trabex.h"
 #include "elemento.h"
 #include "frpilar.h"
@@ -34,11 +41,13 @@
 #include "obrapil.h"
 #include "plat_entrada.h"
 #include "prueba_ejemplo_unidir.h"
+#include "uni.h"
 #include "prueba_fotos_dialogo.h"
 #include "prueba_sesion_captura.h"
 #include "prueba_sesion.h"
 #include "servidor_x_prueba.h"
 #include "vdefobra.h"
+#include "fichplan.h"
 #include "dlgdxf3d.h"
 #include "dlgselma.h"
 #include "vis3d.h"
@@ -761,6 +770,111 @@ TEST_P(Vista3DCalculada, LaExportacionPideElFicheroYSuClase)
     EXPECT_GE(capas.size(), 2u) << ::testing::PrintToString(capas);   // columns, beams, ...
     EXPECT_EQ(capas.count(VIS3D_CAPA_VOLUMENES), 0u);
     EXPECT_GT(z, 0.0);   // lines in space: the storeys' heights
+}
+
+// The calculated model's beams are the job's.  Each beam of each group's
+// floor (the floor-group file's alignments, read as the floor program reads
+// them) is covered at every floor of its group by the model's horizontal
+// bars lying on it in plan at that floor's level: as many bars as its
+// alignment says the beam was split into, laid end to end over the beam's
+// length within 1 mm.  The horizontal bars on no beam are the joists, and
+// no level other than the floors' holds any.
+TEST_P(Vista3DCalculada, LasVigasDelModeloSonLasDeLaObra)
+{
+    calcula();
+    if (HasFatalFailure()) return;
+    struct Barra {
+        double x0, y0, z0, x1, y1, z1;
+    };
+    std::vector<Barra> barras;
+    elemento_registra_sismo(lee_sismo, destruye_sismo);
+    const uint32_t n = elemento_abre_ficheros();
+    ASSERT_GT(n, 0u);
+    for (uint32_t i = 0; i < n; i++) {
+        elemento_t e{};
+        if (!elemento_lee(i, &e)) continue;
+        if (e.tipo == FR_BAHORZINC) {
+            const bahorzinc_t *b = (const bahorzinc_t *)e.datos;
+            barras.push_back({b->xorg, b->yorg, b->zorg, b->xext, b->yext, b->zext});
+        }
+        elemento_libera(&e);
+    }
+    elemento_cierra_ficheros();
+    ASSERT_FALSE(barras.empty());
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    vdef_actualiza_num_pantallas();
+    const bool opciones = !confgce_existe();
+    if (opciones) confgce_crea(Internacional.norma);
+    uni_registra_funciones_planta();
+    progEje = PUNIDIR;
+    // the level of each floor: the foundation's plus the storeys' heights up to it
+    std::vector<double> cota(vdefObra.numPlantas);
+    double z = vdefObra.cotaCim;
+    for (uint16_t p = 0; p < vdefObra.numPlantas; p++) cota[p] = z += vdefObra.planta[p].altura;
+    std::vector<bool> en_viga(barras.size(), false);
+    size_t vigas = 0, tramos = 0;
+    uint16_t planta = 0;
+    for (uint16_t g = 0; g < vdefObra.numGrupos; g++) {
+        SCOPED_TRACE("group " + std::to_string(g + 1));
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        planta_uni_t *pl = fpl_lee_grupo((uint16_t)(g + 1), 0);
+        vdefLectPlanta = 0;
+        ASSERT_NE(pl, nullptr);
+        array_t *als = pl_alivigas(pl);
+        for (uint32_t k = 0; als != NULL && k < arr_GetNumElementos(als); k++) {
+            const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(als, k);
+            if (!alvi_tiene_datos(a)) continue;
+            for (uint16_t i = 0; i < alvi_num_vigas(a); i++) {
+                viga_t *v = alvi_viga(i, a, pl);
+                if (v == NULL) continue;
+                const punto_t P = *vi_punto_origen(v), Q = *vi_punto_extremo(v);
+                const double L = std::hypot(Q.x - P.x, Q.y - P.y);
+                auto sobre = [&](double x, double y) {   // on the beam in plan, within 1 mm
+                    const double t = ((x - P.x) * (Q.x - P.x) + (y - P.y) * (Q.y - P.y)) / (L * L);
+                    const double ex = P.x + t * (Q.x - P.x) - x, ey = P.y + t * (Q.y - P.y) - y;
+                    return t > -1e-4 && t < 1 + 1e-4 && std::hypot(ex, ey) < 0.001;
+                };
+                vigas++;
+                for (uint16_t f = planta; f < planta + vdefObra.grupo[g].numPlantas; f++) {
+                    int cuantas = 0;
+                    double largo = 0;
+                    for (size_t j = 0; j < barras.size(); j++) {
+                        const Barra &b = barras[j];
+                        if (std::fabs(b.z0 - cota[f]) > 0.001 || std::fabs(b.z1 - cota[f]) > 0.001) continue;
+                        if (!sobre(b.x0, b.y0) || !sobre(b.x1, b.y1)) continue;
+                        en_viga[j] = true;
+                        cuantas++;
+                        largo += std::hypot(b.x1 - b.x0, b.y1 - b.y0);
+                    }
+                    EXPECT_EQ(cuantas, alvi_num_barras_viga(i, a)) << "floor " << f << " beam " << i << " of line " << k;
+                    EXPECT_NEAR(largo, L, 0.001) << "floor " << f << " beam " << i << " of line " << k;
+                    tramos += (size_t)cuantas;
+                }
+            }
+        }
+        pl_borra(pl);
+        planta = (uint16_t)(planta + vdefObra.grupo[g].numPlantas);
+    }
+    progEje = 0;
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    if (opciones) confgce_libera();
+    obra_libera(&vdefObra);
+    EXPECT_GT(vigas, 10u);
+    // the rest are the joists, on the floors' levels too
+    size_t viguetas = 0;
+    for (size_t j = 0; j < barras.size(); j++) {
+        if (en_viga[j]) continue;
+        viguetas++;
+        bool en_planta = false;
+        for (double c : cota) en_planta = en_planta || std::fabs(barras[j].z0 - c) < 0.001;
+        EXPECT_TRUE(en_planta) << barras[j].z0;
+    }
+    EXPECT_EQ(tramos + viguetas, barras.size());
+    EXPECT_GT(viguetas, 0u);   // the example's one-way floors
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Vista3DCalculada, ::testing::Values("headless", "x11"));
