@@ -201,6 +201,15 @@ TEST_F(Dibpl3dPlaca, RigidizadoresDeUnaAlturaCajasYAhusadosCortados)
     EXPECT_TRUE(extremo_bajo);
     EXPECT_NEAR(extension(m, base).max[2], 0.175, 1e-12);
     dibpl3d_libera(&m);
+    // heights that differ by 0.1 mm keep the initial height over the whole
+    // flight: no cut at either end, so boxes of the initial height (this
+    // failed an assertion)
+    m = modelo(1, 1, 0.15, 0.1499, 0, 0);
+    ASSERT_GT(arr_GetNumElementos(m), base);
+    EXPECT_EQ((arr_GetNumElementos(m) - base) % 5, 0u);
+    EXPECT_EQ(inclinadas(m, base), 0);
+    EXPECT_NEAR(extension(m, base).max[2], 0.175, 1e-12);
+    dibpl3d_libera(&m);
 }
 
 TEST_F(Dibpl3dPlaca, ElRigidizadorDeBordeCuatroCajas)
