@@ -992,6 +992,22 @@ static int16_t observa_vista_3d(qdlog d, qevt)
                   {VIS3D_PROGRESO}, {},
                   {1, VIS3D_X_Z}, true);
     plat_ventana_guarda_png(d->hdlg, PRUEBA_CAPTURA_VISTA_3D_PNG);
+    // the axis arrows beside the small views: a pixel of each shaft, and one
+    // of the ground below the start of the shafts
+    char ruta[1024];
+    if (plat_ruta_sistema(PRUEBA_CAPTURA_EJES_3D, ruta, sizeof ruta) == 0)
+        if (FILE *o = fopen(ruta, "w")) {
+            for (int16_t id : {VIS3D_VISTA_TOTAL, VIS3D_X_Z, VIS3D_Y_Z, VIS3D_X_Y}) {
+                qitem it = dlg_GetItem(d, id);
+                if (it == NULL) continue;
+                const rect16_t &r = it->ritem;
+                fprintf(o, "eje %d %06x %06x %06x\n", id,
+                        (unsigned)prueba_pixel_dialogo(d, (r.left + r.right) / 2, r.bottom + 2),
+                        (unsigned)prueba_pixel_dialogo(d, r.left - 2, (r.top + r.bottom) / 2),
+                        (unsigned)prueba_pixel_dialogo(d, r.left - 6, r.bottom + 6));
+            }
+            fclose(o);
+        }
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "atrib.h"
 #include "bucledlg.h"
 #include "defmath.h"
 #include "dlgextns.h"
@@ -20,6 +21,7 @@
 #include "lin_elem.h"
 #include "mui.h"
 #include "popupitm.h"
+#include "primitiv.h"
 #include "recurgen.h"
 #include "veassert.h"
 #include "velkio.h"
@@ -742,7 +744,50 @@ static int16_t func_dialogo(qdlog q, qevt e)
     return mui_EventoDialogo(q, e);
 }
 
-static void func_dibujo(qdlog q) { vis3d_pide_pasada(de(q)); }
+// A filled arrow head of three pixels.
+static void cabeza(int x0, int y0, int x1, int y1, int x2, int y2)
+{
+    array_t *p = arr_Crear(6, elem_SHORT, 0);
+    const int v[6] = {x0, y0, x1, y1, x2, y2};
+    for (int k = 0; k < 6; k++) arr_SetShort(p, (uint32_t)k, (int16_t)v[k]);
+    d_PoligonoRelleno(3, p);
+    arr_Destruir(p);
+}
+
+void vis3d_dibuja_ejes(dlgvis3d_t *d, int16_t item)
+{
+    if (item != VIS3D_VISTA_TOTAL && item != VIS3D_X_Z && item != VIS3D_Y_Z && item != VIS3D_X_Y) {
+        ASERTO_TEXTO(FALSO, "(user_item == VISTA_TOTAL) || (user_item == X_Z) || (user_item == Y_Z) || (user_item == X_Y)");
+        return;
+    }
+    if (d == NULL || d->dialogo == NULL) return;
+    qitem it = dlg_GetItem(d->dialogo, item);
+    if (it == NULL) return;
+    const int l = it->ritem.left, t = it->ritem.top, r = it->ritem.right, b = it->ritem.bottom;
+    gguardar();
+    gmodo_normal();
+    gcolor(15);
+    d_linea((int16_t)(l - 2), (int16_t)(b + 2), (int16_t)(r + 4), (int16_t)(b + 2));
+    cabeza(r + 4, b + 2, r + 1, b - 1, r + 1, b + 5);
+    d_linea((int16_t)(l - 2), (int16_t)(b + 2), (int16_t)(l - 2), (int16_t)(t - 4));
+    cabeza(l - 2, t - 4, l - 6, t, l + 2, t);
+    if (item == VIS3D_VISTA_TOTAL) {
+        d_linea((int16_t)(l - 2), (int16_t)(b + 2), (int16_t)(l + 7), (int16_t)(b - 7));
+        cabeza(l + 7, b - 7, l + 3, b - 7, l + 7, b - 3);
+    }
+    greponer();
+}
+
+// A paint of the dialog: the axis arrows of the small views (drawn on the
+// dialog, outside them), and a new pass.
+static void func_dibujo(qdlog q)
+{
+    dlgvis3d_t *d = de(q);
+    if (d != NULL)
+        for (int16_t item : {(int16_t)VIS3D_VISTA_TOTAL, (int16_t)VIS3D_X_Z, (int16_t)VIS3D_Y_Z, (int16_t)VIS3D_X_Y})
+            vis3d_dibuja_ejes(d, item);
+    vis3d_pide_pasada(d);
+}
 
 static void prepara_dialogo(dlgvis3d_t *d, qdlog q)
 {

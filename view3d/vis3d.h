@@ -44,6 +44,11 @@
 //   that alone took minutes.  The stop checks still run before every pair.
 // - Picking and the information box are vis3d_raton's, the export
 //   vis3d_dxf's, the box by numbers (item 19) vis3d_seleccion's.
+// - The axis arrows are drawn in colour 15 where the Part says 7: on this
+//   dialog's ground colour 7 is the ground itself, and they would not show.
+//   They are drawn at every paint of the dialog (outside the views, which
+//   repaint themselves), not only at the end of a first pass; the views'
+//   3D frames are the engine's own item frames.
 // - The mode's box before the call is message 1597 (kept as the mode shows
 //   it); the floor mode's trace 514 is only in the catalog.
 #pragma once
@@ -211,6 +216,10 @@ void vis3d_fin_de_pasada_en_prueba(dlgvis3d_t *dlgvis3d);
 // What a paint of the dialog does: a new first pass, or a pending one while
 // the preparation or an export runs.
 void vis3d_pide_pasada(dlgvis3d_t *dlgvis3d);
+// The axis arrows of a small view (item 5, 8, 11 or 14), in colour 15 on the
+// dialog just outside the item: right along its bottom, up along its left,
+// and for the overview a third one into it.
+void vis3d_dibuja_ejes(dlgvis3d_t *dlgvis3d, int16_t item);
 // One step of the pass (VIS3D_PASO_ELEMENTOS elements, each read once and
 // kept); CIERTO when the pass has ended.
 BOOL vis3d_paso(dlgvis3d_t *dlgvis3d);

@@ -172,6 +172,20 @@ TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
     bool hay_medio = false;
     for (double g : grupos) hay_medio = hay_medio || std::fabs(g - medio) <= 1.5;
     EXPECT_TRUE(hay_medio) << medio << "\n" << fotos_dialogo::muestra(xz);
+    // the axis arrows beside the overview and the three orthographic views:
+    // both shafts drawn in one ink, other than the ground
+    {
+        std::istringstream ejes(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_EJES_3D)));
+        std::string palabra;
+        int item = 0, vistas = 0;
+        std::string h, v, suelo;
+        while (ejes >> palabra >> item >> h >> v >> suelo) {
+            vistas++;
+            EXPECT_EQ(h, v) << "item " << item;
+            EXPECT_NE(h, suelo) << "item " << item;
+        }
+        EXPECT_EQ(vistas, 4);
+    }
     EXPECT_TRUE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D_PNG)));
     // As many elements as the calculation wrote (its element files read
     // here), every one with segments drawn but the pumps and 3D nodes.
