@@ -44,7 +44,7 @@
 //   that alone took minutes.  The stop checks still run before every pair.
 // - Picking and the information box are vis3d_raton's, the export
 //   vis3d_dxf's, the box by numbers (item 19) vis3d_seleccion's.
-// - The axis arrows are drawn in colour 15 where the Part says 7: on this
+// - The axis arrows are drawn in colour 15 where the suite drew them in 7: on this
 //   dialog's ground colour 7 is the ground itself, and they would not show.
 //   They are drawn at every paint of the dialog (outside the views, which
 //   repaint themselves), not only at the end of a first pass; the views'
