@@ -112,6 +112,8 @@
 #include "plat_caja.h"
 #include "uni.h"
 #include "velkconf.h"
+#include "dlgdxf3d.h"
+#include "dlgselma.h"
 #include "vis3d.h"
 #include "winprog.h"
 
@@ -990,6 +992,37 @@ static int16_t observa_vista_3d(qdlog d, qevt)
                   {VIS3D_PROGRESO}, {},
                   {1, VIS3D_X_Z}, true);
     plat_ventana_guarda_png(d->hdlg, PRUEBA_CAPTURA_VISTA_3D_PNG);
+    // the axis arrows beside the small views: a pixel of each shaft, and one
+    // of the ground below the start of the shafts
+    char ruta[1024];
+    if (plat_ruta_sistema(PRUEBA_CAPTURA_EJES_3D, ruta, sizeof ruta) == 0)
+        if (FILE *o = fopen(ruta, "w")) {
+            for (int16_t id : {VIS3D_VISTA_TOTAL, VIS3D_X_Z, VIS3D_Y_Z, VIS3D_X_Y}) {
+                qitem it = dlg_GetItem(d, id);
+                if (it == NULL) continue;
+                const rect16_t &r = it->ritem;
+                fprintf(o, "eje %d %06x %06x %06x\n", id,
+                        (unsigned)prueba_pixel_dialogo(d, (r.left + r.right) / 2, r.bottom + 2),
+                        (unsigned)prueba_pixel_dialogo(d, r.left - 2, (r.top + r.bottom) / 2),
+                        (unsigned)prueba_pixel_dialogo(d, r.left - 6, r.bottom + 6));
+            }
+            fclose(o);
+        }
+    return 1;
+}
+
+static int16_t observa_caja_3d(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DLGSELMA_DIALOGO)
+        foto_completa(&f, PRUEBA_CAPTURA_CAJA_3D, d, {}, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {}, {});
+    return 1;
+}
+
+static int16_t observa_dxf_3d(qdlog d, qevt)
+{
+    static foto_t f;
+    if (d != NULL && d->id == DLGDXF3D_DIALOGO) foto_completa(&f, PRUEBA_CAPTURA_DXF_3D, d, {}, {4}, {}, {});
     return 1;
 }
 
@@ -1035,6 +1068,8 @@ int main(int argc, char **argv)
     dgedpil_pon_observador(observa_edicion_pilar);
     dgedpant_pon_observador(observa_pantalla);
     vis3d_pon_observador(observa_vista_3d);
+    dlgselma_pon_observador(observa_caja_3d);
+    dlgdxf3d_pon_observador(observa_dxf_3d);
     entpant_pon_observador(observa_tipos_pantalla);
     dimpanta_pon_observador(observa_espesores_pantalla);
     dgarmpan_pon_observador(observa_armado_pantalla);

@@ -211,3 +211,12 @@ inline std::vector<prueba_dibujo_captura_t> prueba_lee_dibujos_captura(const std
 // (the main view) and 8 (the x-z view); the dialog's window as a PNG.
 #define PRUEBA_CAPTURA_VISTA_3D "\\SESIONES\\DATOS\\VISTA3D.TXT"
 #define PRUEBA_CAPTURA_VISTA_3D_PNG "\\SESIONES\\DATOS\\VISTA3D.PNG"
+// The 3D view's axis arrows at its last event: one line a small view, "eje
+// <item> <pixel of the horizontal shaft> <of the vertical one> <of the
+// ground below their start>" (RGB in hex).
+#define PRUEBA_CAPTURA_EJES_3D "\\SESIONES\\DATOS\\EJES3D.TXT"
+// The 3D view's selection box by numbers (dialog 185) at each event: texts
+// 10 to 21 (x, y, z: least shown, lower, upper, greatest shown).
+#define PRUEBA_CAPTURA_CAJA_3D "\\SESIONES\\DATOS\\CAJA3D.TXT"
+// The 3D view's export dialog (187) at each event: text 4 (the file name).
+#define PRUEBA_CAPTURA_DXF_3D "\\SESIONES\\DATOS\\DXF3D.TXT"

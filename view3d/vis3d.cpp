@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "atrib.h"
 #include "bucledlg.h"
 #include "defmath.h"
 #include "dlgextns.h"
@@ -20,6 +21,7 @@
 #include "lin_elem.h"
 #include "mui.h"
 #include "popupitm.h"
+#include "primitiv.h"
 #include "recurgen.h"
 #include "veassert.h"
 #include "velkio.h"
@@ -43,6 +45,7 @@ static int16_t (*s_observador)(qdlog, qevt) = NULL;
 static void (*s_en_parada)(dlgvis3d_t *) = NULL;
 static int (*s_sigue_sesion)(int16_t) = NULL;
 void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t)) { s_sigue_sesion = siguiente_es_de_dialogo; }
+BOOL vis3d_sesion_sigue_en(int16_t dialogo) { return (BOOL)(s_sigue_sesion != NULL && s_sigue_sesion(dialogo)); }
 void vis3d_pon_en_parada(void (*func)(dlgvis3d_t *)) { s_en_parada = func; }
 void vis3d_pon_observador(int16_t (*func)(qdlog, qevt)) { s_observador = func; }   // the record of the running dialog (its plan views' callbacks)
 
@@ -268,6 +271,8 @@ static void empieza_pasada(dlgvis3d_t *d)
     d->siguiente_elemento = 0;
     d->num_de_seleccionados = 0;
     d->ilegibles = 0;
+    // no mode changes while the pass reads and draws
+    if (d->dialogo != NULL) dlg_HabilitaItem(dlg_GetItem(d->dialogo, VIS3D_POPUP), FALSO);
     for (int k = 0; k < 3; k++) {
         d->min_seleccion[k] = DBL_MAX;
         d->max_seleccion[k] = -DBL_MAX;
@@ -306,6 +311,7 @@ BOOL vis3d_paso(dlgvis3d_t *d)
     // the pass has ended
     d->siguiente_elemento = 0;
     d->dibujando = 0;
+    if (d->dialogo != NULL) dlg_HabilitaItem(dlg_GetItem(d->dialogo, VIS3D_POPUP), CIERTO);
     if (d->num_de_seleccionados > 0) {
         if (d->limites_de_elementos) {
             for (int k = 0; k < 3; k++) {
@@ -586,6 +592,17 @@ BOOL vis3d_calcula_ocultacion(dlgvis3d_t *d)
     return completa;
 }
 
+void vis3d_fin_de_pasada_en_prueba(dlgvis3d_t *d)
+{
+    if (d == NULL || d->dibujando || d->calculando_ocultacion || d->exportando) return;
+    if (!es_modo_de_volumen(d->tipo_modelado)) d->tipo_lineas_previo = d->tipo_modelado;
+    d->tipo_modelado = SOLIDO;
+    if (d->dialogo != NULL) pop_SetSeleccion(d->dialogo, VIS3D_POPUP, (int16_t)(SOLIDO - 1));
+    if (!vis3d_calcula_ocultacion(d)) return;   // stopped: back in its line mode
+    redibuja_principal(d);
+    if (d->exportar_en_prueba) vis3d_exporta_dxf(d);
+}
+
 static int16_t func_item(qdlog q, qitem it, qevt)
 {
     dlgvis3d_t *d = de(q);
@@ -643,6 +660,9 @@ static int16_t func_item(qdlog q, qitem it, qevt)
     case VIS3D_EXPORTAR:
         if (!ocupado) vis3d_exporta_dxf(d);
         break;
+    case VIS3D_SELECCION:
+        if (!ocupado) vis3d_dialogo_seleccion(d);
+        break;
     case VIS3D_CRUCE:
         // window against crossing selection, for a box that leaves some out
         if (!ocupado && d->num_de_seleccionados < d->num_de_elementos) {
@@ -660,7 +680,7 @@ static int16_t func_item(qdlog q, qitem it, qevt)
         }
         break;
     default:
-        break;   // 19 stays disabled until the selection dialog
+        break;
     }
     reinicia_busqueda(d);
     if (en_prueba()) dlg_DespiertaBucle(q);   // the loop turns again to close the view
@@ -692,6 +712,7 @@ static int16_t func_dialogo(qdlog q, qevt e)
             redibuja(d, d->primera_pasada);
             if (d->ilegibles > 0) di_DlogInfoEntorno("#2463#", (unsigned long)d->ilegibles);
             d->ilegibles = 0;
+            if (en_prueba() && d->exportar_en_prueba) vis3d_fin_de_pasada_en_prueba(d);
         }
         dlg_DespiertaBucle(q);
         return 1;
@@ -723,7 +744,50 @@ static int16_t func_dialogo(qdlog q, qevt e)
     return mui_EventoDialogo(q, e);
 }
 
-static void func_dibujo(qdlog q) { vis3d_pide_pasada(de(q)); }
+// A filled arrow head of three pixels.
+static void cabeza(int x0, int y0, int x1, int y1, int x2, int y2)
+{
+    array_t *p = arr_Crear(6, elem_SHORT, 0);
+    const int v[6] = {x0, y0, x1, y1, x2, y2};
+    for (int k = 0; k < 6; k++) arr_SetShort(p, (uint32_t)k, (int16_t)v[k]);
+    d_PoligonoRelleno(3, p);
+    arr_Destruir(p);
+}
+
+void vis3d_dibuja_ejes(dlgvis3d_t *d, int16_t item)
+{
+    if (item != VIS3D_VISTA_TOTAL && item != VIS3D_X_Z && item != VIS3D_Y_Z && item != VIS3D_X_Y) {
+        ASERTO_TEXTO(FALSO, "(user_item == VISTA_TOTAL) || (user_item == X_Z) || (user_item == Y_Z) || (user_item == X_Y)");
+        return;
+    }
+    if (d == NULL || d->dialogo == NULL) return;
+    qitem it = dlg_GetItem(d->dialogo, item);
+    if (it == NULL) return;
+    const int l = it->ritem.left, t = it->ritem.top, r = it->ritem.right, b = it->ritem.bottom;
+    gguardar();
+    gmodo_normal();
+    gcolor(15);
+    d_linea((int16_t)(l - 2), (int16_t)(b + 2), (int16_t)(r + 4), (int16_t)(b + 2));
+    cabeza(r + 4, b + 2, r + 1, b - 1, r + 1, b + 5);
+    d_linea((int16_t)(l - 2), (int16_t)(b + 2), (int16_t)(l - 2), (int16_t)(t - 4));
+    cabeza(l - 2, t - 4, l - 6, t, l + 2, t);
+    if (item == VIS3D_VISTA_TOTAL) {
+        d_linea((int16_t)(l - 2), (int16_t)(b + 2), (int16_t)(l + 7), (int16_t)(b - 7));
+        cabeza(l + 7, b - 7, l + 3, b - 7, l + 7, b - 3);
+    }
+    greponer();
+}
+
+// A paint of the dialog: the axis arrows of the small views (drawn on the
+// dialog, outside them), and a new pass.
+static void func_dibujo(qdlog q)
+{
+    dlgvis3d_t *d = de(q);
+    if (d != NULL)
+        for (int16_t item : {(int16_t)VIS3D_VISTA_TOTAL, (int16_t)VIS3D_X_Z, (int16_t)VIS3D_Y_Z, (int16_t)VIS3D_X_Y})
+            vis3d_dibuja_ejes(d, item);
+    vis3d_pide_pasada(d);
+}
 
 static void prepara_dialogo(dlgvis3d_t *d, qdlog q)
 {
@@ -734,9 +798,7 @@ static void prepara_dialogo(dlgvis3d_t *d, qdlog q)
     dlg_SetFuncDib(q, func_dibujo);
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_X), VIS3D_RANGO_BARRAS, 5);
     scr_CreaBarraScroll(q, dlg_GetItem(q, VIS3D_BARRA_Z), VIS3D_RANGO_BARRAS, 5);
-    for (int id : {18, 19, VIS3D_PARAR}) dlg_HabilitaItem(dlg_GetItem(q, (int16_t)id), FALSO);
-    // the export writes the test file in a test run; its dialog is not built yet
-    if (en_prueba()) dlg_HabilitaItem(dlg_GetItem(q, VIS3D_EXPORTAR), CIERTO);
+    dlg_HabilitaItem(dlg_GetItem(q, VIS3D_PARAR), FALSO);
     for (int v = 0; v < 5; v++) {
         qitem it = dlg_GetItem(q, d->items[v]);
         d->vistas_mui[v] =

@@ -21,8 +21,10 @@
 // pass.
 //
 // Departures:
-// - Item 19 is disabled (the selection dialog is not built yet), and so is
-//   item 18 (the export) outside a test run.
+// - In a test run only a view opened with exportar_en_prueba ends its
+//   passes in SOLIDO (prepared, drawn and exported to the test file); the
+//   column-entry row opens it without, so that a session's own steps choose
+//   the mode, where every pass of a test run ended in SOLIDO.
 // - A pass that selects nothing keeps the centre at the box's centre and the
 //   markers at 5 % of the box's smaller plan size.
 // - Limits refused: the first pass selects every element with segments
@@ -41,8 +43,12 @@
 //   trace mode (VELKTEST, PATA) set it before every pair: on an X server
 //   that alone took minutes.  The stop checks still run before every pair.
 // - Picking and the information box are vis3d_raton's, the export
-//   vis3d_dxf's (button 18 enabled in a test run only: its dialog is not
-//   built yet).
+//   vis3d_dxf's, the box by numbers (item 19) vis3d_seleccion's.
+// - The axis arrows are drawn in colour 15 where the suite drew them in 7: on this
+//   dialog's ground colour 7 is the ground itself, and they would not show.
+//   They are drawn at every paint of the dialog (outside the views, which
+//   repaint themselves), not only at the end of a first pass; the views'
+//   3D frames are the engine's own item frames.
 // - The mode's box before the call is message 1597 (kept as the mode shows
 //   it); the floor mode's trace 514 is only in the catalog.
 #pragma once
@@ -68,6 +74,7 @@ struct mui_t;
 #define VIS3D_BARRA_Z 16        // horizontal bar: rotation about z
 #define VIS3D_CRUCE 17           // window or crossing selection, and a new pass
 #define VIS3D_EXPORTAR 18
+#define VIS3D_SELECCION 19       // the box by numbers
 #define VIS3D_POPUP 20
 #define VIS3D_PROGRESO 21
 #define VIS3D_PARAR 22
@@ -151,6 +158,8 @@ void vis3d_pon_observador(int16_t (*func)(qdlog, qevt));
 // Set at program start: whether the session being replayed has an event
 // of the given dialog next (a test run keeps the view open for it).
 void vis3d_registra_sesion(int (*siguiente_es_de_dialogo)(int16_t dialogo));
+// The session being replayed has an event of dialogo next.
+BOOL vis3d_sesion_sigue_en(int16_t dialogo);
 
 // Tests: called at each stop check of the preparation, after the dialog's
 // messages (what a paint or the stop button would do meanwhile).
@@ -201,9 +210,16 @@ void vis3d_termina_actividad(dlgvis3d_t *dlgvis3d);
 // A pass of the selection box just changed: unturned, in ESQUEMA when a
 // volume mode was shown, the preparation to be made again.
 void vis3d_pasada_de_caja(dlgvis3d_t *dlgvis3d);
+// The end of a pass in a test run of a view opened with exportar_en_prueba:
+// SOLIDO, prepared and drawn, then the test export.
+void vis3d_fin_de_pasada_en_prueba(dlgvis3d_t *dlgvis3d);
 // What a paint of the dialog does: a new first pass, or a pending one while
 // the preparation or an export runs.
 void vis3d_pide_pasada(dlgvis3d_t *dlgvis3d);
+// The axis arrows of a small view (item 5, 8, 11 or 14), in colour 15 on the
+// dialog just outside the item: right along its bottom, up along its left,
+// and for the overview a third one into it.
+void vis3d_dibuja_ejes(dlgvis3d_t *dlgvis3d, int16_t item);
 // One step of the pass (VIS3D_PASO_ELEMENTOS elements, each read once and
 // kept); CIERTO when the pass has ended.
 BOOL vis3d_paso(dlgvis3d_t *dlgvis3d);

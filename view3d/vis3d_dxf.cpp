@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogos.h"
+#include "dlgdxf3d.h"
 #include "dlginfo.h"
 #include "getelem.h"
 #include "lin_elem.h"
@@ -15,6 +16,7 @@
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkmsg.h"
+#include "velkstr.h"
 #include "vis3d.h"
 #include "vis3d_ocultacion.h"
 #include "vol_proy.h"
@@ -205,8 +207,14 @@ BOOL vis3d_exporta_a(dlgvis3d_t *d, const char *ruta, BOOL dxf3D)
 void vis3d_exporta_dxf(dlgvis3d_t *d)
 {
     if (d == NULL) return;
-    if (std::getenv("VELKTEST") == NULL) {
-        di_DlogInfo("%s", "not available");   // the export dialog is not built yet
+    // A test run writes the test file without asking, unless the session
+    // being replayed answers the export's dialog itself.
+    if (std::getenv("VELKTEST") == NULL || vis3d_sesion_sigue_en(DLGDXF3D_DIALOGO)) {
+        int16_t dxf3D = 0;
+        char *nombre = NULL;
+        if (!dlgdxf3d_pide_fichero(d->tipo_modelado, &dxf3D, &nombre)) return;
+        vis3d_exporta_a(d, nombre, dxf3D ? CIERTO : FALSO);
+        cad_libera(nombre);
         return;
     }
     ASERTO_TEXTO(d->tipo_modelado == SOLIDO, "dlgvis3d->tipo_modelado == SOLIDO");

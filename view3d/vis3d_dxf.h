@@ -25,12 +25,12 @@
 // - Layer names are cleaned for DXF: < > / \ " : ; ? * | = ' and control
 //   characters become '_', and a name is cut to 255 characters.
 //
-// Not built (issue 193): dialog 187 (the file name checked with
-// vdir_analiza_ruta, 2D or 3D, the existing file's question), so outside a
-// test run the export button stays disabled, and under VELKTEST the export
-// writes the test file without asking; and a refusing form of the output
-// layer's DXF writer, without which a disk that fills during the write
-// still ends the program.
+// - Under VELKTEST the export writes the test file without asking, unless
+//   the session being replayed has an event of the export's dialog (187,
+//   dlgdxf3d) next: then it asks, as outside a test run.
+//
+// Not built (issue 193): a refusing form of the output layer's DXF writer,
+// without which a disk that fills during the write still ends the program.
 #pragma once
 
 #include <cstddef>
@@ -56,5 +56,6 @@ void vis3d_capa_de_tipo(vplan_salida_t *salida, uint32_t tipo);
 // the line modes); CIERTO when the file was written.  Stopped, refused or
 // failed: FALSO and the old file as it was.
 BOOL vis3d_exporta_a(dlgvis3d_t *dlgvis3d, const char *ruta, BOOL dxf3D);
-// Button 18: under VELKTEST the test file (2D, its folders made).
+// Button 18: the file and its kind asked (dlgdxf3d); under VELKTEST the
+// test file (2D, its folders made).
 void vis3d_exporta_dxf(dlgvis3d_t *dlgvis3d);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "dlgselma.h"
 #include "lin_elem.h"
 #include "mui.h"
 #include "veassert.h"
@@ -216,4 +217,35 @@ void vis3d_raton_marco(qdlog, mui_t *ui, qevt e)
                (std::fabs(u - d->arrastre_x) > 0.0 || std::fabs(w - d->arrastre_y) > 0.0)) {
         vis3d_mueve_marco(d, u, w, item);
     }
+}
+
+// ---------------------------------------------------------------- the box by numbers
+
+void vis3d_limites_mostrados(const dlgvis3d_t *d, double min_limites[3], double max_limites[3])
+{
+    // x and y from the x-y view, z from the x-z view: the windows the
+    // orthographic views are drawn in
+    min_limites[0] = d->ventana_xmin[4], max_limites[0] = d->ventana_xmax[4];
+    min_limites[1] = d->ventana_ymin[4], max_limites[1] = d->ventana_ymax[4];
+    min_limites[2] = d->ventana_ymin[2], max_limites[2] = d->ventana_ymax[2];
+}
+
+BOOL vis3d_dialogo_seleccion(dlgvis3d_t *d)
+{
+    ASERTO_PUNTERO(d);
+    if (d == NULL || d->dibujando || d->calculando_ocultacion || d->exportando || d->user_item_actual != 0) return FALSO;
+    double min_limites[3], max_limites[3];
+    vis3d_limites_mostrados(d, min_limites, max_limites);
+    double min_rect[3], max_rect[3];
+    for (int k = 0; k < 3; k++) {
+        min_rect[k] = d->min_rect[k];
+        max_rect[k] = d->max_rect[k];
+    }
+    if (!dlgselma_ejecuta(min_limites, max_limites, min_rect, max_rect)) return FALSO;
+    for (int k = 0; k < 3; k++) {
+        d->min_rect[k] = min_rect[k];
+        d->max_rect[k] = max_rect[k];
+    }
+    vis3d_pasada_de_caja(d);
+    return CIERTO;
 }

@@ -17,8 +17,9 @@
 // - A pointer's world point is that of the view's own plan window (the
 //   window the view is drawn in), so that the frame follows the pointer
 //   exactly.
-//
-// Not built: the selection dialog (185, item 19) and item 17.
+// - The box typed in the selection dialog (item 19) starts its pass as a
+//   drag's end does: a volume mode falls back to ESQUEMA, and ALAMBRICO
+//   stays (the kept segments are of it).
 #pragma once
 
 #include "dialogos.h"
@@ -61,6 +62,13 @@ void vis3d_cancela_marco(dlgvis3d_t *dlgvis3d);
 // during a drag, the selection box otherwise.
 void vis3d_marco_de_vista(const dlgvis3d_t *dlgvis3d, int16_t item, double *umin, double *vmin, double *umax,
                           double *vmax);
+
+// The displayed extents: the windows of the orthographic views on x, y and z.
+void vis3d_limites_mostrados(const dlgvis3d_t *dlgvis3d, double min_limites[3], double max_limites[3]);
+// Item 19: the box edited in the selection dialog; when accepted a new pass
+// starts (unturned, the preparation to be made again).  FALSO when the view
+// is busy or the dialog was cancelled (the box as it was).
+BOOL vis3d_dialogo_seleccion(dlgvis3d_t *dlgvis3d);
 
 // The mouse callback of the three orthographic views.
 void vis3d_raton_marco(qdlog qdlog, mui_t *ui, qevt qevt);

@@ -2,7 +2,8 @@
 // element files written by the element writers, and read back: one layer
 // a kind in the line modes, projected (2D) or of the model (3D), the
 // hidden-surface picture on its own layer, the old file kept whole when the
-// export stops or its folder cannot take a file.
+// export stops or its folder cannot take a file; the names the export's
+// dialog takes, and the end of a test run's pass in SOLIDO with its export.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +22,8 @@
 #include "frpilar.h"
 #include "frtipos.h"
 #include "velkfrnt.h"
+#include "dlgdxf3d.h"
+#include "velkstr.h"
 #include "vis3d.h"
 #include "vis3d_dxf.h"
 #include "vis3d_ocultacion.h"
@@ -278,6 +281,60 @@ TEST(Vista3D_DxfCapas, NombresDeCapaLimpios)
     char corto[4];
     vis3d_nombre_capa("VIGAS", corto, sizeof corto);
     EXPECT_EQ(std::string(corto), "VIG");
+}
+
+// The file names the export's dialog takes: a file in folders that exist or
+// are made (made then), never a folder alone or a path through a file
+// (ENTORNO 665 with the text typed).
+TEST_F(Vista3D_Dxf, ElNombreDelFicheroSeCompruebaAntesDeTomarlo)
+{
+    escribe("usr/VELK/PLANOS/OBRA/NOCARP", "X");
+    struct Caso {
+        const char *texto;
+        bool tomado;
+        const char *caja;   // a box that must be shown, or nullptr
+    } casos[] = {
+        {"\\usr\\VELK\\PLANOS\\OBRA\\VISTA.DXF", true, nullptr},
+        {"\\usr\\VELK\\PLANOS\\NUEVA\\OTRA\\V.DXF", true, nullptr},   // its folders made
+        {"\\usr\\VELK\\PLANOS\\OBRA\\", false, "msg665"},            // a folder alone
+        {"\\usr\\VELK\\PLANOS\\OBRA\\NOCARP\\V.DXF", false, "msg665"},  // through a file
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        char *nombre = NULL;
+        const std::string cajas = prueba_mensajes_test(unidad, [&] { nombre = dlgdxf3d_nombre_valido(c.texto); });
+        EXPECT_EQ(nombre != NULL, c.tomado) << cajas;
+        if (nombre != NULL) {
+            EXPECT_STREQ(nombre, c.texto);
+            cad_libera(nombre);
+        }
+        if (c.caja != nullptr) EXPECT_NE(cajas.find(c.caja), std::string::npos) << cajas;
+        else EXPECT_EQ(cajas.find("msg665"), std::string::npos) << cajas;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(unidad.en("usr/VELK/PLANOS/NUEVA/OTRA")));
+    EXPECT_EQ(lee("usr/VELK/PLANOS/OBRA/NOCARP"), "X");
+    EXPECT_EQ(dlgdxf3d_nombre_valido(NULL), nullptr);
+}
+
+// A test run's pass of a view opened to export ends in SOLIDO: prepared, and
+// its picture written to the test file, every entity on the hidden-surface
+// layer.
+TEST_F(Vista3D_Dxf, LaPasadaDePruebaTerminaEnSolidoYExporta)
+{
+    unidad.pon("VELKTEST", "1");
+    dlgvis3d_t *d = abre_portico(unidad);
+    ASSERT_NE(d, nullptr);
+    d->exportar_en_prueba = 1;
+    ASSERT_EQ(d->tipo_modelado, ESQUEMA);
+    vis3d_fin_de_pasada_en_prueba(d);
+    EXPECT_EQ(d->tipo_modelado, SOLIDO);
+    EXPECT_EQ(d->ocultacion_calculada, 1);
+    EXPECT_EQ(d->exportando, 0);
+    const std::vector<Entidad> e = entidades(lee("CAD/DXF/FRONTEST/TESTOCUL.DXF"));
+    ASSERT_FALSE(e.empty());
+    for (const Entidad &x : e) EXPECT_EQ(x.capa, VIS3D_CAPA_VOLUMENES);
+    vis3d_destruye(&d);
+    elemento_cierra_ficheros();
 }
 
 }   // namespace

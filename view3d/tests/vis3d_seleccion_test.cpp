@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "dlgselma.h"
 #include "elemento.h"
 #include "frlocel.h"
 #include "frpilar.h"
@@ -263,6 +264,55 @@ TEST_F(Vista3D_SeleccionPasada, ElLadoSuperiorBajadoAlPrimerPisoSeleccionaLaPlan
     EXPECT_DOUBLE_EQ(d->vista.centro_y, 11);
     EXPECT_DOUBLE_EQ(d->vista.centro_z, 15);
     EXPECT_DOUBLE_EQ(d->tam_simbolo, 0.1);
+    vis3d_destruye(&d);
+}
+
+// The ranges the selection dialog reads each value in: the margin is a
+// quarter of the displayed extents' largest size (here z, 40: 10), the lower
+// value from the least less the margin up to the box's upper value, the
+// upper one from the box's lower value up to the greatest plus the margin.
+TEST(Vista3D_SeleccionDialogo, RangosDeCadaValor)
+{
+    const double min_lim[3] = {0, -5, 0}, max_lim[3] = {20, 5, 40};
+    const double min_rect[3] = {2, -1, 3}, max_rect[3] = {18, 4, 6};
+    EXPECT_DOUBLE_EQ(dlgselma_margen(min_lim, max_lim), 10.0);
+    struct Caso {
+        int eje, superior;
+        double desde, hasta;
+    } casos[] = {
+        {0, 0, -10, 18}, {0, 1, 2, 30}, {1, 0, -15, 4}, {1, 1, -1, 15}, {2, 0, -10, 6}, {2, 1, 3, 50},
+    };
+    for (const Caso &c : casos) {
+        double desde = 0, hasta = 0;
+        dlgselma_rango(min_lim, max_lim, min_rect, max_rect, c.eje, c.superior, &desde, &hasta);
+        EXPECT_DOUBLE_EQ(desde, c.desde) << c.eje << " " << c.superior;
+        EXPECT_DOUBLE_EQ(hasta, c.hasta) << c.eje << " " << c.superior;
+    }
+}
+
+// The extents the dialog shows are the orthographic views' windows (the
+// model's, a flat axis widened), and the dialog cannot open while the view
+// is busy.
+TEST(Vista3D_SeleccionDialogo, LimitesMostradosYVistaOcupada)
+{
+    const double m[3] = {0, 0, 0}, M[3] = {10, 20, 0};
+    dlgvis3d_t *d = vis3d_crea(1, m, M, 0);
+    vis3d_ventanas(d);
+    double lo[3], hi[3];
+    vis3d_limites_mostrados(d, lo, hi);
+    EXPECT_DOUBLE_EQ(lo[0], 0);
+    EXPECT_DOUBLE_EQ(hi[0], 10);
+    EXPECT_DOUBLE_EQ(lo[1], 0);
+    EXPECT_DOUBLE_EQ(hi[1], 20);
+    // flat in z: widened by 2.5 % of the x-z window's larger size (10) either side
+    EXPECT_DOUBLE_EQ(lo[2], -0.25);
+    EXPECT_DOUBLE_EQ(hi[2], 0.25);
+    for (int16_t dlgvis3d_t::*ocupado : {&dlgvis3d_t::dibujando, &dlgvis3d_t::calculando_ocultacion,
+                                          &dlgvis3d_t::exportando}) {
+        d->*ocupado = 1;
+        EXPECT_FALSE(vis3d_dialogo_seleccion(d));
+        d->*ocupado = 0;
+    }
     vis3d_destruye(&d);
 }
 

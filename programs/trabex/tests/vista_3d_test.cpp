@@ -25,6 +25,13 @@
 #include <vector>
 
 #include "acciones.h"
+#include "aliviga.h"
+#include "confgce.h"
+#include "frbahinc.h"
+#include "leeplant.h"
+#include "planta.h"
+#include "progvar.h"
+#include "vigageo.h"
 #include "camino_trabex.h"
 #include "elemento.h"
 #include "frpilar.h"
@@ -34,11 +41,15 @@
 #include "obrapil.h"
 #include "plat_entrada.h"
 #include "prueba_ejemplo_unidir.h"
+#include "uni.h"
 #include "prueba_fotos_dialogo.h"
 #include "prueba_sesion_captura.h"
 #include "prueba_sesion.h"
 #include "servidor_x_prueba.h"
 #include "vdefobra.h"
+#include "fichplan.h"
+#include "dlgdxf3d.h"
+#include "dlgselma.h"
 #include "vis3d.h"
 #include "vis3d_dxf.h"
 #include "vol_proy.h"
@@ -161,6 +172,20 @@ TEST_P(Vista3DCalculada, LaFilaAbreElModeloDeLaObraYLaObraQuedaComoEra)
     bool hay_medio = false;
     for (double g : grupos) hay_medio = hay_medio || std::fabs(g - medio) <= 1.5;
     EXPECT_TRUE(hay_medio) << medio << "\n" << fotos_dialogo::muestra(xz);
+    // the axis arrows beside the overview and the three orthographic views:
+    // both shafts drawn in one ink, other than the ground
+    {
+        std::istringstream ejes(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_EJES_3D)));
+        std::string palabra;
+        int item = 0, vistas = 0;
+        std::string h, v, suelo;
+        while (ejes >> palabra >> item >> h >> v >> suelo) {
+            vistas++;
+            EXPECT_EQ(h, v) << "item " << item;
+            EXPECT_NE(h, suelo) << "item " << item;
+        }
+        EXPECT_EQ(vistas, 4);
+    }
     EXPECT_TRUE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D_PNG)));
     // As many elements as the calculation wrote (its element files read
     // here), every one with segments drawn but the pumps and 3D nodes.
@@ -565,6 +590,305 @@ TEST_P(Vista3DCalculada, ElMarcoBajadoAlPrimerPisoSeleccionaLaPlantaBaja)
             tinta += c != '.' && principal.colores.count(c) && principal.colores.at(c) == TINTA;
         }
     EXPECT_GT(tinta, 200) << fotos_dialogo::muestra(principal);
+}
+
+// A field of a dialog of the view: its text replaced by texto (the field
+// clicked, its end, its old text rubbed out).
+void escribe_campo(GuionSesion &g, int16_t dialogo, int16_t item, const std::string &texto)
+{
+    g.clic_item(dialogo, item).tecla_item(dialogo, item, PLAT_VK_END);
+    for (int i = 0; i < 24; i++) g.tecla_item(dialogo, item, PLAT_VK_BACK);
+    g.teclas_item(dialogo, item, texto);
+}
+
+// The yellow frame of an orthographic view's picture.
+struct Marco {
+    int izq = 1 << 30, arr = 1 << 30, der = -1, abj = -1;
+};
+Marco marco_amarillo(const fotos_dialogo::Dibujo &d)
+{
+    Marco m;
+    for (int y = 0; y < d.alto; y++)
+        for (int x = 0; x < d.ancho; x++) {
+            const char c = d.filas[y][x];
+            if (c == '.' || !d.colores.count(c) || d.colores.at(c) != 0xFFFF00) continue;
+            m.izq = std::min(m.izq, x), m.der = std::max(m.der, x);
+            m.arr = std::min(m.arr, y), m.abj = std::max(m.abj, y);
+        }
+    return m;
+}
+
+// Button 19 opens the selection box by numbers.  It shows, for z, the
+// model's least and greatest less and plus the margin (a quarter of the
+// model's largest size) around the box.  The session types as the box's
+// upper z the first floor's level plus 5 cm, then a lower z of 1000, above
+// that upper value, which the field refuses (its range said) and puts
+// back.  Accepted, the pass selects the ground floor's columns and the
+// first floor (not the storeys above), and the x-z frame's upper side
+// comes down while its lower side stays.
+TEST_P(Vista3DCalculada, LaCajaEscritaEnSuDialogoSeleccionaLaPlantaBaja)
+{
+    calcula();
+    if (HasFatalFailure()) return;
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    ASSERT_GE(vdefObra.numPlantas, 2);
+    const double primer_piso = vdefObra.cotaCim + vdefObra.planta[0].altura;
+    obra_libera(&vdefObra);
+    elemento_registra_sismo(lee_sismo, destruye_sismo);
+    ASSERT_GT(elemento_abre_ficheros(), 0u);
+    double lim[6];
+    elemento_lee_limites(lim);
+    elemento_cierra_ficheros();
+    const double margen = 0.25 * std::max({lim[3] - lim[0], lim[4] - lim[1], lim[5] - lim[2]});
+    ASSERT_EQ(corre(abre_vista()).codigo, 0);
+    const auto antes = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D)));
+    ASSERT_FALSE(antes.empty());
+    ASSERT_TRUE(antes.back().dibujos.count(VIS3D_X_Z));
+    const fotos_dialogo::Dibujo &xz = antes.back().dibujos.at(VIS3D_X_Z);
+    const Marco m0 = marco_amarillo(xz);
+    ASSERT_GT(m0.abj - m0.arr, 20) << fotos_dialogo::muestra(xz);
+
+    char z[32];
+    std::snprintf(z, sizeof z, "%.3f", primer_piso + 0.05);
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(28, 1596);
+    for (int k = 0; k < 6; k++) g.puntero_en_item(VIS3D_DIALOGO, VIS3D_X_Z, 2, 2, xz.ancho, xz.alto);
+    g.clic_item(VIS3D_DIALOGO, VIS3D_SELECCION);
+    escribe_campo(g, DLGSELMA_DIALOGO, DLGSELMA_VALOR(2, 2), z);
+    escribe_campo(g, DLGSELMA_DIALOGO, DLGSELMA_VALOR(2, 1), "1000");
+    g.clic_item(DLGSELMA_DIALOGO, DLGSELMA_VALOR(0, 1));
+    g.clic_aceptar(DLGSELMA_DIALOGO);
+    for (int k = 0; k < 4; k++) g.puntero_en_item(VIS3D_DIALOGO, VIS3D_X_Z, 2, 2, xz.ancho, xz.alto);
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    // the refusal of the lower z names its range
+    EXPECT_NE(r.ficheros[MENSAJES].find("El valor debe estar"), std::string::npos) << r.ficheros[MENSAJES];
+
+    // what the dialog showed: first the z extents with the margin, at the end
+    // the upper z typed and the lower z as it was
+    const auto cajas = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_CAJA_3D)));
+    ASSERT_GE(cajas.size(), 2u);
+    auto valor = [](const fotos_dialogo::Foto &f, int item) {
+        const auto t = f.textos.find(item);
+        return t == f.textos.end() ? std::nan("") : std::atof(t->second.second.c_str());
+    };
+    const fotos_dialogo::Foto &primera = cajas.front(), &ultima_caja = cajas.back();
+    EXPECT_NEAR(valor(primera, DLGSELMA_VALOR(2, 0)), lim[2] - margen, 1e-6);
+    EXPECT_NEAR(valor(primera, DLGSELMA_VALOR(2, 3)), lim[5] + margen, 1e-6);
+    EXPECT_NEAR(valor(primera, DLGSELMA_VALOR(0, 0)), lim[0] - margen, 1e-6);
+    EXPECT_LT(valor(primera, DLGSELMA_VALOR(2, 1)), lim[2]);   // the first box holds the model
+    EXPECT_GT(valor(primera, DLGSELMA_VALOR(2, 2)), lim[5]);
+    EXPECT_NEAR(valor(ultima_caja, DLGSELMA_VALOR(2, 2)), primer_piso + 0.05, 1e-6);
+    EXPECT_NEAR(valor(ultima_caja, DLGSELMA_VALOR(2, 1)), valor(primera, DLGSELMA_VALOR(2, 1)), 1e-6);
+
+    // the effect: the counts of item 21, the whole model then the ground floor
+    const auto fotos = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_VISTA_3D)));
+    ASSERT_FALSE(fotos.empty());
+    std::vector<unsigned long> cuentas;
+    unsigned long total = 0;
+    for (const auto &f : fotos) {
+        unsigned long k = 0, n = 0;
+        const auto t = f.textos.find(VIS3D_PROGRESO);
+        if (t == f.textos.end() || std::sscanf(t->second.second.c_str(), "%lu / %lu", &k, &n) != 2) continue;
+        total = n;
+        if (cuentas.empty() || cuentas.back() != k) cuentas.push_back(k);
+    }
+    ASSERT_EQ(cuentas.size(), 2u) << ::testing::PrintToString(cuentas);
+    EXPECT_EQ(cuentas[0], total);
+    EXPECT_GE(cuentas[1], 12ul);   // at least the ground floor's columns
+    EXPECT_LT(cuentas[1], total / 2);
+    ASSERT_TRUE(fotos.back().dibujos.count(VIS3D_X_Z));
+    const Marco m1 = marco_amarillo(fotos.back().dibujos.at(VIS3D_X_Z));
+    EXPECT_GT(m1.arr, m0.arr + 5) << fotos_dialogo::muestra(fotos.back().dibujos.at(VIS3D_X_Z));
+    EXPECT_EQ(m1.abj, m0.abj);
+    EXPECT_EQ(m1.izq, m0.izq);
+    EXPECT_EQ(m1.der, m0.der);
+}
+
+// The export button asks for the file (dialog 187, even in a test run when
+// the session answers it).  The first export takes the name shown, the
+// plane DXF.  The second types a folder alone (refused, ENTORNO 665, the
+// name shown again), asks for a DXF in space, and meets the file of the
+// first: No to the question shows the dialog again, Yes replaces the file.
+// The file is then a DXF of the model's lines in space, one layer a kind.
+TEST_P(Vista3DCalculada, LaExportacionPideElFicheroYSuClase)
+{
+    calcula();
+    if (HasFatalFailure()) return;
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(3, 312);
+    g.registro(en_menu(0)).menu(28, 1596);
+    for (int k = 0; k < 5; k++) g.tecla_item(VIS3D_DIALOGO, VIS3D_BARRA_Z, PLAT_VK_RIGHT);
+    g.clic_item(VIS3D_DIALOGO, VIS3D_EXPORTAR);
+    g.clic_aceptar(DLGDXF3D_DIALOGO);
+    g.clic_item(VIS3D_DIALOGO, VIS3D_EXPORTAR);
+    escribe_campo(g, DLGDXF3D_DIALOGO, DLGDXF3D_NOMBRE, "\\cad\\dxf\\");
+    g.clic_item(DLGDXF3D_DIALOGO, DLGDXF3D_ESPACIO);
+    g.clic_aceptar(DLGDXF3D_DIALOGO);
+    g.clic_cancelar(-1);   // "no": the dialog again
+    g.clic_aceptar(DLGDXF3D_DIALOGO);
+    g.clic_aceptar(-1);    // "yes"
+    g.registro(en_menu(0)).menu(30, 745);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = corre(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("SESIONES/DATOS/PRUEBA.log")).substr(0, 12), "[0000000000]");
+    EXPECT_NE(r.ficheros[MENSAJES].find("lido: \\cad\\dxf\\"), std::string::npos) << r.ficheros[MENSAJES];
+    // the dialog showed the name it starts with, and again after the refusal
+    const auto fotos = fotos_dialogo::lee_fotos(UnidadPrueba::lee(prueba_ruta_en_unidad(unidad, PRUEBA_CAPTURA_DXF_3D)));
+    ASSERT_FALSE(fotos.empty());
+    ASSERT_TRUE(fotos.front().textos.count(DLGDXF3D_NOMBRE));
+    EXPECT_EQ(fotos.front().textos.at(DLGDXF3D_NOMBRE).second, DLGDXF3D_NOMBRE_INICIAL);
+    ASSERT_TRUE(fotos.back().textos.count(DLGDXF3D_NOMBRE));
+    EXPECT_EQ(fotos.back().textos.at(DLGDXF3D_NOMBRE).second, DLGDXF3D_NOMBRE_INICIAL);
+    // no test file: the session answered the dialog
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("CAD/DXF/FRONTEST/TESTOCUL.DXF")));
+    std::filesystem::path dxf;
+    for (const auto &f : std::filesystem::recursive_directory_iterator(unidad.en(""))) {
+        std::string n = f.path().filename().string();
+        for (char &c : n) c = (char)std::toupper((unsigned char)c);
+        if (n == "VISUAL3D.DXF") dxf = f.path();
+    }
+    ASSERT_FALSE(dxf.empty());
+    std::istringstream in(UnidadPrueba::lee(dxf));
+    std::string c, v;
+    bool dentro = false, fin = false;
+    int lineas = 0;
+    std::set<std::string> capas;
+    double z = 0.0;
+    while (std::getline(in, c) && std::getline(in, v)) {
+        if (!c.empty() && c.back() == '\r') c.pop_back();
+        if (!v.empty() && v.back() == '\r') v.pop_back();
+        const int codigo = std::stoi(c);
+        if (codigo == 2 && v == "ENTITIES") dentro = true;
+        if (!dentro) continue;
+        if (codigo == 0 && v == "ENDSEC") {
+            fin = true;
+            break;
+        }
+        if (codigo == 0) lineas += v == "LINE";
+        if (codigo == 8) capas.insert(v);
+        if (codigo == 30 || codigo == 31) z = std::max(z, std::fabs(std::stod(v)));
+    }
+    EXPECT_TRUE(fin);
+    EXPECT_GT(lineas, 100);
+    EXPECT_GE(capas.size(), 2u) << ::testing::PrintToString(capas);   // columns, beams, ...
+    EXPECT_EQ(capas.count(VIS3D_CAPA_VOLUMENES), 0u);
+    EXPECT_GT(z, 0.0);   // lines in space: the storeys' heights
+}
+
+// The calculated model's beams are the job's.  Each beam of each group's
+// floor (the floor-group file's alignments, read as the floor program reads
+// them) is covered at every floor of its group by the model's horizontal
+// bars lying on it in plan at that floor's level: as many bars as its
+// alignment says the beam was split into, laid end to end over the beam's
+// length within 1 mm.  The horizontal bars on no beam are the joists, and
+// no level other than the floors' holds any.
+TEST_P(Vista3DCalculada, LasVigasDelModeloSonLasDeLaObra)
+{
+    calcula();
+    if (HasFatalFailure()) return;
+    struct Barra {
+        double x0, y0, z0, x1, y1, z1;
+    };
+    std::vector<Barra> barras;
+    elemento_registra_sismo(lee_sismo, destruye_sismo);
+    const uint32_t n = elemento_abre_ficheros();
+    ASSERT_GT(n, 0u);
+    for (uint32_t i = 0; i < n; i++) {
+        elemento_t e{};
+        if (!elemento_lee(i, &e)) continue;
+        if (e.tipo == FR_BAHORZINC) {
+            const bahorzinc_t *b = (const bahorzinc_t *)e.datos;
+            barras.push_back({b->xorg, b->yorg, b->zorg, b->xext, b->yext, b->zext});
+        }
+        elemento_libera(&e);
+    }
+    elemento_cierra_ficheros();
+    ASSERT_FALSE(barras.empty());
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    vdef_actualiza_num_pantallas();
+    const bool opciones = !confgce_existe();
+    if (opciones) confgce_crea(Internacional.norma);
+    uni_registra_funciones_planta();
+    progEje = PUNIDIR;
+    // the level of each floor: the foundation's plus the storeys' heights up to it
+    std::vector<double> cota(vdefObra.numPlantas);
+    double z = vdefObra.cotaCim;
+    for (uint16_t p = 0; p < vdefObra.numPlantas; p++) cota[p] = z += vdefObra.planta[p].altura;
+    std::vector<bool> en_viga(barras.size(), false);
+    size_t vigas = 0, tramos = 0;
+    uint16_t planta = 0;
+    for (uint16_t g = 0; g < vdefObra.numGrupos; g++) {
+        SCOPED_TRACE("group " + std::to_string(g + 1));
+        vdefLectPlanta = CARGA_PLANTA_PROPIA;
+        planta_uni_t *pl = fpl_lee_grupo((uint16_t)(g + 1), 0);
+        vdefLectPlanta = 0;
+        ASSERT_NE(pl, nullptr);
+        array_t *als = pl_alivigas(pl);
+        for (uint32_t k = 0; als != NULL && k < arr_GetNumElementos(als); k++) {
+            const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(als, k);
+            if (!alvi_tiene_datos(a)) continue;
+            for (uint16_t i = 0; i < alvi_num_vigas(a); i++) {
+                viga_t *v = alvi_viga(i, a, pl);
+                if (v == NULL) continue;
+                const punto_t P = *vi_punto_origen(v), Q = *vi_punto_extremo(v);
+                const double L = std::hypot(Q.x - P.x, Q.y - P.y);
+                auto sobre = [&](double x, double y) {   // on the beam in plan, within 1 mm
+                    const double t = ((x - P.x) * (Q.x - P.x) + (y - P.y) * (Q.y - P.y)) / (L * L);
+                    const double ex = P.x + t * (Q.x - P.x) - x, ey = P.y + t * (Q.y - P.y) - y;
+                    return t > -1e-4 && t < 1 + 1e-4 && std::hypot(ex, ey) < 0.001;
+                };
+                vigas++;
+                for (uint16_t f = planta; f < planta + vdefObra.grupo[g].numPlantas; f++) {
+                    int cuantas = 0;
+                    double largo = 0;
+                    for (size_t j = 0; j < barras.size(); j++) {
+                        const Barra &b = barras[j];
+                        if (std::fabs(b.z0 - cota[f]) > 0.001 || std::fabs(b.z1 - cota[f]) > 0.001) continue;
+                        if (!sobre(b.x0, b.y0) || !sobre(b.x1, b.y1)) continue;
+                        en_viga[j] = true;
+                        cuantas++;
+                        largo += std::hypot(b.x1 - b.x0, b.y1 - b.y0);
+                    }
+                    EXPECT_EQ(cuantas, alvi_num_barras_viga(i, a)) << "floor " << f << " beam " << i << " of line " << k;
+                    EXPECT_NEAR(largo, L, 0.001) << "floor " << f << " beam " << i << " of line " << k;
+                    tramos += (size_t)cuantas;
+                }
+            }
+        }
+        pl_borra(pl);
+        planta = (uint16_t)(planta + vdefObra.grupo[g].numPlantas);
+    }
+    progEje = 0;
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    if (opciones) confgce_libera();
+    obra_libera(&vdefObra);
+    EXPECT_GT(vigas, 10u);
+    // the rest are the joists, on the floors' levels too
+    size_t viguetas = 0;
+    for (size_t j = 0; j < barras.size(); j++) {
+        if (en_viga[j]) continue;
+        viguetas++;
+        bool en_planta = false;
+        for (double c : cota) en_planta = en_planta || std::fabs(barras[j].z0 - c) < 0.001;
+        EXPECT_TRUE(en_planta) << barras[j].z0;
+    }
+    EXPECT_EQ(tramos + viguetas, barras.size());
+    EXPECT_GT(viguetas, 0u);   // the example's one-way floors
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Vista3DCalculada, ::testing::Values("headless", "x11"));
