@@ -2046,6 +2046,7 @@ void cargas_de_grupo(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
         r.area += A;
         if (pa_bidireccional(pa)) {
             r.areaLosas += A;
+            r.pesoLosas += A * mod_peso_propio_losa(pa);   // written into the slab hand-over
             if (conMuertas) g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'G', ip, r.hipMuertas, r.muertas, 0.0, 0.0, 0.0, 0.0});
             if (conSobrecarga) g.m->cargasLosa.push_back(mod_carga_losa_t{nivel, 'G', ip, r.hipSobrecarga, r.sobrecarga, 0.0, 0.0, 0.0, 0.0});
             continue;
@@ -2522,6 +2523,7 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     m->F = d->numHipotesisFrontEstaticas;
     g.hipPeso = hip_front_naturaleza(d, 1);
     if (g.hipPeso == USHRT_MAX) g.hipPeso = 0;
+    m->hipPeso = g.hipPeso;
     if (obra->sismo != NULL) g.permSobrecarga = (int8_t)std::lround(100.0 * obra->sismo->coef_permanencia_sobrecarga);
 
     const uint16_t N = obra->numPlantas;
@@ -2695,6 +2697,13 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
     if (errores != NULL) errores->clear();
     if (obra->sismo != NULL) m->sismo = datsismo_duplica(obra->sismo);
     return m;
+}
+
+double mod_peso_propio_losa(const panyo_t *pa)
+{
+    if (pa == NULL || !pa_bidireccional(pa) || pa_reticular(pa) || pa_abaco(pa)) return 0.0;
+    const double h = pa_canto(NULL, pa);
+    return h > 0.0 ? MOD_PESO_ESPECIFICO * h : 0.0;
 }
 
 void mod_libera(modelo_t *m)
@@ -2966,6 +2975,7 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
         fprintf(f, "PLANTA %u (grupo %u): superficie %.4f m2", (unsigned)p.nivel, (unsigned)p.grupo, p.area);
         if (p.areaLosas > 0.0) fprintf(f, " (en losas %.4f m2)", p.areaLosas);
         fprintf(f, ", cargas muertas %.4f t/m2, sobrecarga de uso %.4f t/m2\r\n", p.muertas, p.sobrecarga);
+        if (p.pesoLosas > 0.0) fprintf(f, "  peso propio de las losas: %.4f t\r\n", p.pesoLosas);
         if (p.panyosTipo > 0) fprintf(f, "  peso propio del forjado: el de su tipo en %u paños\r\n", (unsigned)p.panyosTipo);
         if (p.panyosNervios > 0)
             fprintf(f, "  peso propio del forjado: nervios y capa de compresión en %u paños (su tipo no da peso)\r\n",
@@ -2976,8 +2986,8 @@ BOOL mod_listado(const modelo_t *m, FILE *f)
                 if (h == p.hipMuertas) L += p.muertas * p.areaLosas;
                 if (h == p.hipSobrecarga) L += p.sobrecarga * p.areaLosas;
             }
-            linea(h, mod_carga_vertical_nivel(m, h, p.nivel, MOD_ORIGEN_GRUPO), L, mod_carga_vertical_nivel(m, h, p.nivel, MOD_ORIGEN_PESO),
-                  mod_carga_vertical_nivel(m, h, p.nivel, MOD_ORIGEN_CARGA));
+            const double P = mod_carga_vertical_nivel(m, h, p.nivel, MOD_ORIGEN_PESO) + (h == m->hipPeso ? p.pesoLosas : 0.0);
+            linea(h, mod_carga_vertical_nivel(m, h, p.nivel, MOD_ORIGEN_GRUPO), L, P, mod_carga_vertical_nivel(m, h, p.nivel, MOD_ORIGEN_CARGA));
         }
     }
     for (uint16_t h = 0; h < m->F; h++) {

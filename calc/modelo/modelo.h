@@ -69,6 +69,10 @@
 //     panel without laid joists; a mesh slab through the slab hand-over
 //     (cargasLosa 'G', its whole outline).  A negative (or not finite)
 //     load, or one in a hypothesis the job lacks, is refused.
+//   a solid mesh slab's own weight: the slab hand-over's own surface load
+//     of the slab in the self-weight hypothesis (mod_peso_propio_losa), on
+//     top of the group's dead load; MODELO.LST counts it in each floor's
+//     own weight.  Not built: a waffle's and its drop panels' (see there).
 //   one-way panel whose joists are not laid: no bars; its weight and loads
 //     are taken down to the beams it rests on by strips along the joists'
 //     direction about one joist spacing wide, each a simply supported span
@@ -471,6 +475,7 @@ typedef struct {
     uint16_t nivel, grupo;
     double area, areaLosas;     // m2
     double muertas, sobrecarga; // t/m2
+    double pesoLosas;           // the own weight of its mesh slabs (t, self-weight hypothesis)
     uint16_t hipMuertas, hipSobrecarga;   // front hypotheses, MOD_SIN_HIP when the job has none
     uint16_t panyosTipo, panyosNervios;   // one-way panels weighed by their type's weight, by their ribs
 } mod_cargas_planta_t;
@@ -513,6 +518,7 @@ typedef struct {
 
 typedef struct {
     uint16_t F;                          // static front hypotheses
+    uint16_t hipPeso;                    // the self-weight hypothesis (the first of nature 1, else 0)
     std::vector<mod_numero_t> numeros;   // index N - 1
     std::vector<mod_pilar_t> pilares;
     std::vector<mod_barra_t> barras;
@@ -554,6 +560,15 @@ typedef struct {
 // refusals, each a line in *errores when given.
 modelo_t *mod_genera(const obra_t *obra, struct planta_uni_t *const *plantas, std::string *errores);
 void mod_libera(modelo_t *m);
+
+// The own weight per m2 of a mesh slab panel (t/m2), which the slab
+// hand-over gives the slab model as the slab's own surface load in the
+// self-weight hypothesis: a solid slab (on ground too) its concrete over
+// its depth.  0 for any other panel: a waffle and its drop panels are not
+// weighed yet (not built: VESTRIN's rib bars of the example's waffle,
+// under their weight, no longer cover the band a rib carries; VESTRIN's
+// owner settles that first).
+double mod_peso_propio_losa(const struct panyo_t *pa);
 
 /* ---------------------------------------------------------------- queries */
 

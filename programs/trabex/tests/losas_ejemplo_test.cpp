@@ -197,6 +197,22 @@ std::vector<std::vector<BarraCara>> barras_cara(int malla, char HoV, char IoS, c
     return v;
 }
 
+// The base of slab 1 of a mesh face along a direction (cm2/m): its bars run
+// over the whole slab, under the bars laid for the laws.
+double area_base(int malla, char HoV, char IoS, const serie_diametros_t *serie)
+{
+    int nl = 0, nh = 0, nv = 0, fi = 0, cada = 0;
+    if (!fal_abre_fichero("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E", malla, 'L', &nl, &nh, &nv, NULL)) {
+        ADD_FAILURE() << "MA" << malla << ".ALO";
+        return 0;
+    }
+    EXPECT_TRUE(fal_armadura_base('L', HoV, IoS, 1, &fi, &cada, 'L'));
+    fal_cierra_fichero();
+    if (cada <= 0 || fi < 0 || fi >= serie->numDiams) return 0;
+    const double d = serie->diam[fi].diametro_mm / 10.0;   // cm
+    return M_PI * d * d / 4.0 * 1000.0 / cada;
+}
+
 // EHE-08 Annex 7: the area of a 1 m strip of effective depth dcm (cm) under
 // Md (kp cm), fcd and fyd in kp/cm2.
 double area_flexion(double Md, double dcm, double fcd, double fyd)
@@ -207,11 +223,12 @@ double area_flexion(double Md, double dcm, double fcd, double fyd)
 
 // The solid slab (mesh 1 of the job, MA001.ALO): along X, the node of the
 // largest hogging moment worked by hand against its quantity in LS.cua,
-// the bar over it against its band's quantity and the slab's minimum, and
+// the base and bar over it against its band's quantity and the slab's minimum, and
 // the four quantities of every node against its moments, and then at every
-// node that asks for top steel, along X and along Y, a top bar of its
-// alignment with at least its band's quantity, anchored past it by its net
-// length, and no bar running past the mesh's limits.
+// node that asks for top steel, along X and along Y, the slab's top base
+// and a top bar of its alignment with at least its band's quantity, the
+// bar anchored past it by its net length (none where the base alone covers
+// it), and no bar running past the mesh's limits.
 TEST_F(LosasEjemplo, LasBarrasSuperioresDeLaLosaMacizaCubrenSusMomentosYSeAnclan)
 {
     calcula_la_obra();
@@ -260,22 +277,24 @@ TEST_F(LosasEjemplo, LasBarrasSuperioresDeLaLosaMacizaCubrenSusMomentosYSeAnclan
                  std::to_string(n.A[2]) + ", banda " + std::to_string(banda(ja, n.s)));
     EXPECT_GE(-n.A[2], 0.99 * A3);
     EXPECT_LE(-n.A[2], 1.01 * A5);
-    // the bar laid over that node: its area a metre covers its band's
-    // quantity and the slab's minimum, and is not more than twice the
-    // hand figure or the minimum
+    // the slab's top base and the bars laid over that node: their area a
+    // metre covers its band's quantity and the slab's minimum, and is not
+    // more than twice the hand figure or the minimum; where the base alone
+    // falls short of them a bar is laid
     const double minimo = 0.001 * 100.0 * h;   // cm2/m a face
-    double cubre = 0;
+    const double baseX = area_base(1, 'H', 'S', serie), baseY = area_base(1, 'V', 'S', serie);
+    double cubre = baseX;
     const BarraCara *laBarra = nullptr;
     for (const BarraCara &b : barras[ja])
         if (b.s1 <= n.s + 1e-6 && n.s <= b.s2 + 1e-6) {
             cubre += M_PI * b.fi * b.fi / 400.0 / (b.cada * 5.0 / 1000.0);
             laBarra = &b;
         }
-    ASSERT_NE(laBarra, nullptr) << "a top bar over the node of the largest hogging moment";
-    EXPECT_GE(cubre, std::max(banda(ja, n.s), minimo));
-    EXPECT_LE(cubre, 2.0 * std::max(A5, minimo));
-    EXPECT_EQ(laBarra->fi, 10.0);
-    EXPECT_EQ(laBarra->cada * 5, 200.0);
+    if (baseX < std::max(banda(ja, n.s), minimo)) {
+        EXPECT_NE(laBarra, nullptr) << "a top bar over the node of the largest hogging moment";
+    }
+    EXPECT_GE(cubre, std::max(banda(ja, n.s), minimo)) << "base " << baseX;
+    EXPECT_LE(cubre, 2.0 * std::max(A5, minimo)) << "base " << baseX;
 
     // the four quantities of LS.cua of every node of the slab against its
     // four moments of LS.env: each face and direction at least the block's
@@ -306,15 +325,19 @@ TEST_F(LosasEjemplo, LasBarrasSuperioresDeLaLosaMacizaCubrenSusMomentosYSeAnclan
     }
 
     // every node that needs top steel, along X and along Y: covered with
-    // its band's quantity and anchored past it
+    // its band's quantity, by the base alone or with a bar anchored past it;
+    // the band is the group a solid mesh shares a node's need over, the
+    // alignment and two neighbours a side (a metre at this grid: over the
+    // node of the largest hogging moment at the slab's corner the need
+    // spreads that far)
     auto cubiertos = [&](const std::vector<Alineacion> &alv, const std::vector<std::vector<BarraCara>> &barv, int c,
-                         int *comprobados) {
+                         double base, int *comprobados) {
         std::string malos;
         *comprobados = 0;
         auto necesidad = [&](size_t j, double s) {
             double A = 0;
             int n = 0;
-            for (size_t k = j > 0 ? j - 1 : 0; k <= j + 1 && k < alv.size(); k++)
+            for (size_t k = j > 1 ? j - 2 : 0; k <= j + 2 && k < alv.size(); k++)
                 for (const NudoAlineacion &o : alv[k].nudos)
                     if (std::fabs(o.s - s) < 1e-3) A -= o.A[c], n++;
             return n > 0 ? A / n : 0.0;
@@ -331,16 +354,16 @@ TEST_F(LosasEjemplo, LasBarrasSuperioresDeLaLosaMacizaCubrenSusMomentosYSeAnclan
                 const double need = necesidad(j, k.s);
                 if (!(need > 0)) continue;
                 (*comprobados)++;
-                bool bien = false;
+                bool bien = base >= 0.999 * need;
                 for (const BarraCara &b : barv[j]) {
                     const double fi = b.fi / 10.0;                                        // cm
                     const double area = M_PI * fi * fi / 4.0 / (b.cada * 5.0 / 1000.0);   // cm2/m
                     const double lb = std::max(1.2 * fi * fi, fyk / 10.0 / 20.0 * fi);   // fyk in N/mm2
                     const double neta =
-                        std::max({lb * std::min(1.0, need / area), 10.0 * fi, 15.0, lb / 3.0}) / 100.0;
+                        std::max({lb * std::min(1.0, (need - base) / area), 10.0 * fi, 15.0, lb / 3.0}) / 100.0;
                     // at the mesh's limits the bar runs to the support's far side
                     const double a1 = std::min(neta, k.s - lo), a2 = std::min(neta, hi - k.s);
-                    if (area >= 0.999 * need && b.s1 <= k.s - a1 + 0.01 && k.s + a2 - 0.01 <= b.s2) bien = true;
+                    if (base + area >= 0.999 * need && b.s1 <= k.s - a1 + 0.01 && k.s + a2 - 0.01 <= b.s2) bien = true;
                 }
                 if (!bien)
                     malos += "alineacion " + std::to_string(j) + " en " + std::to_string(k.s) + ": " +
@@ -350,13 +373,13 @@ TEST_F(LosasEjemplo, LasBarrasSuperioresDeLaLosaMacizaCubrenSusMomentosYSeAnclan
         return malos;
     };
     int comprobados = 0;
-    EXPECT_EQ(cubiertos(al, barras, 2, &comprobados), "") << "along X";
+    EXPECT_EQ(cubiertos(al, barras, 2, baseX, &comprobados), "") << "along X";
     EXPECT_GT(comprobados, 100);
     lc_geometria_t gY;
     const std::vector<Alineacion> alY = alineaciones(0, 'V', &gY);
     const std::vector<std::vector<BarraCara>> barrasY = barras_cara(1, 'V', 'S', serie);
     ASSERT_EQ(barrasY.size(), alY.size());
-    EXPECT_EQ(cubiertos(alY, barrasY, 3, &comprobados), "") << "along Y";
+    EXPECT_EQ(cubiertos(alY, barrasY, 3, baseY, &comprobados), "") << "along Y";
     EXPECT_GT(comprobados, 100);
 }
 
