@@ -92,7 +92,7 @@ fncPlanos *dibcp_crea_fnc_planos(obra_t *obra, pln_plano_de_planta_t plano_de_pl
         fncplano_crea_fnc_pilares(pil_clave_obra, pil_existe_CPU, pil_no_hay_pilares_en_las_plantas,
                                   pil_existe_fichero_esfuerzos, pil_hay_pilares_a_cimentacion, NULL,
                                   pil_crea_directorio_fpl, pil_nombre_fichero_fpl, NULL, NULL, NULL, NULL, NULL, NULL,
-                                  NULL, NULL, pil_existe_Ds);
+                                  pil_lee_lineas_de_cota, NULL, pil_existe_Ds);
     fncAireAcondicionado_t *aire = fncplano_crea_fnc_aire_acondicionado(NULL, NULL);
     fncCambiaEscala_t *escala = fncplano_crea_tabla4(NULL, NULL, NULL, NULL);
     fncMediciones_t *mediciones = fncplano_crea_fnc_mediciones(sin_medicion_vigas, sin_diametro, sin_aceros_obra);

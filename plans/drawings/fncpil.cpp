@@ -7,11 +7,13 @@
 #include "cotas.h"
 #include "dgcalc.h"
 #include "geoobra.h"
+#include "lineasrep.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "tplopc.h"
 #include "veassert.h"
 #include "velkidx.h"
+#include "velkspy.h"
 #include "velkstr.h"
 #include "vigfich.h"
 
@@ -113,4 +115,51 @@ int16_t pil_existe_Ds(obra_t *obra)
     for (uint16_t g = 0; g <= obra->numGrupos && !con; g++) con = vig_existe_grupo(NULL, g) && vig_num_porticos_grupo(g) > 0;
     if (!abierto) vig_cierra_fichero_porticos();
     return con ? 4 : 3;
+}
+
+lineasReplanteo_t *pil_lee_lineas_de_cota(const char *, obra_t *obra, int16_t numGrupos)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return NULL;
+    if (numGrupos != (int16_t)obra->numGrupos) {
+        aviso_interno("Se piden las l\xA1neas de replanteo de %d grupos y la obra tiene %d", FALSO, (int)numGrupos,
+                      (int)obra->numGrupos);
+        return NULL;
+    }
+    lineasReplanteo_t *r = static_cast<lineasReplanteo_t *>(mem_calloc(1, sizeof(lineasReplanteo_t)));
+    const uint16_t n = obra->lineaRepl != NULL ? obra->numLineasRepl : 0;
+    if (n == 0) return r;
+    r->horizontales = static_cast<lineaReplanteo_t *>(mem_calloc(n, sizeof(lineaReplanteo_t)));
+    r->verticales = static_cast<lineaReplanteo_t *>(mem_calloc(n, sizeof(lineaReplanteo_t)));
+    const cota_puntos_t *puntos = obra->puntos != NULL ? &obra->puntos->PunBase : NULL;
+    BOOL dicho = FALSO;
+    for (uint16_t i = 0; i < n; i++) {
+        const lineaRepl_t &l = obra->lineaRepl[i];
+        if (puntos == NULL || puntos->lista == NULL || l.punto >= puntos->numero ||
+            puntos->lista[l.punto].tipo != COTA_HORVER) {
+            if (!dicho)
+                aviso_interno("La l\xA1nea de replanteo %s no pasa por un punto de replanteo de la obra: no se toma",
+                              FALSO, l.nombre != NULL ? l.nombre : "");
+            dicho = CIERTO;
+            continue;
+        }
+        double x = 0, y = 0;   // an 'H' line carries its y only, a 'V' one its x
+        const BOOL horizontal = puntos->lista[l.punto].horver.HoV == 'H';
+        cota_xy_punto(l.punto, puntos, horizontal ? NULL : &x, horizontal ? &y : NULL);
+        lineaReplanteo_t &e = horizontal ? r->horizontales[r->numHorizontales++] : r->verticales[r->numVerticales++];
+        e.posicion = horizontal ? y : x;
+        e.nombre = cad_duplica(l.nombre != NULL ? l.nombre : "");
+        e.enGrupo = static_cast<int16_t *>(mem_calloc((size_t)obra->numGrupos + 1, sizeof(int16_t)));
+        for (uint16_t g = 0; g <= obra->numGrupos; g++)
+            e.enGrupo[g] = (int16_t)(l.visible_en_grupos != NULL && l.visible_en_grupos[g]);
+    }
+    if (r->numHorizontales == 0) {
+        mem_free(r->horizontales);
+        r->horizontales = NULL;
+    }
+    if (r->numVerticales == 0) {
+        mem_free(r->verticales);
+        r->verticales = NULL;
+    }
+    return r;
 }

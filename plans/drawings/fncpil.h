@@ -34,6 +34,13 @@ int16_t pil_existe_fichero_esfuerzos(struct obra_t *obra);
 // Slot 4: CIERTO when a column or a shear wall starts on the foundation
 // (group 0, or its base is a foundation 'C').
 int16_t pil_hay_pilares_a_cimentacion(struct obra_t *obra);
+// Slot 14: every setting-out line of the job (a new record, freed with
+// replant_libera_lineas_replanteo): a line through a point of kind 'H' is
+// horizontal at the point's y, any other vertical at its x; each with a copy
+// of its name and its groups 0..numGrupos.  A line whose point is not a
+// setting-out point of the job, and a group count other than the job's
+// (assertions, then read), are left out (said once) / refused (NULL).
+struct lineasReplanteo_t *pil_lee_lineas_de_cota(const char *nombreObra, struct obra_t *obra, int16_t numGrupos);
 // Slot 16: 2 without stored beam frames, else 4 when a group 0..numGrupos
 // holds frames and 3 when none does.
 int16_t pil_existe_Ds(struct obra_t *obra);

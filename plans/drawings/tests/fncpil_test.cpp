@@ -13,9 +13,11 @@
 
 #include "cotas.h"
 #include "geoobra.h"
+#include "lineasrep.h"
 #include "obra.h"
 #include "plat_caja.h"
 #include "prueba_informes.h"
+#include "prueba_obra.h"
 #include "tplopc.h"
 #include "velkstr.h"
 #include "vigfich.h"
@@ -167,6 +169,68 @@ TEST_F(RespuestasPilares, PorticosDeVigasGuardados)
     vig_cierra_fichero_porticos();
     EXPECT_EQ(pil_existe_Ds(&obra), 4);
     EXPECT_FALSE(vig_hay_fichero_porticos_abierto());
+}
+
+}   // namespace
+
+namespace {
+
+// The job's setting-out lines: a horizontal one at y = 2.5 "A" in groups 0
+// and 1, a vertical one at x = -1 "1" in group 1 only, and one through a
+// point that is no setting-out point (left out, said once).
+class LineasDeLaObra : public PruebaObra {};
+
+TEST_F(LineasDeLaObra, CadaLineaConSuPosicionNombreYGrupos)
+{
+    obra_t o = {};
+    obra_crea(&o, CIERTO, FALSO);
+    const uint16_t h = prueba_anyade_punto(o.puntos, 0, 2.5, COTA_HORVER, 'H');
+    const uint16_t v = prueba_anyade_punto(o.puntos, -1, 0, COTA_HORVER, 'V');
+    const uint16_t p = prueba_anyade_punto(o.puntos, 3, 3);
+    o.numLineasRepl = 3;
+    o.lineaRepl = static_cast<lineaRepl_t *>(mem_calloc(3, sizeof(lineaRepl_t)));
+    const uint16_t puntos[3] = {h, v, p};
+    const char *nombres[3] = {"A", "1", "X"};
+    const BOOL grupos[3][2] = {{CIERTO, CIERTO}, {FALSO, CIERTO}, {CIERTO, CIERTO}};
+    o.numGrupos = 1;
+    for (int i = 0; i < 3; i++) {
+        o.lineaRepl[i].nombre = cad_duplica(nombres[i]);
+        o.lineaRepl[i].punto = puntos[i];
+        o.lineaRepl[i].visible_en_grupos = static_cast<BOOL *>(mem_calloc(2, sizeof(BOOL)));
+        for (int g = 0; g < 2; g++) o.lineaRepl[i].visible_en_grupos[g] = grupos[i][g];
+    }
+    lineasReplanteo_t *l = pil_lee_lineas_de_cota(NULL, &o, 1);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->numHorizontales, 1u);
+    ASSERT_EQ(l->numVerticales, 1u);
+    EXPECT_DOUBLE_EQ(l->horizontales[0].posicion, 2.5);
+    EXPECT_STREQ(l->horizontales[0].nombre, "A");
+    EXPECT_EQ(l->horizontales[0].enGrupo[0], 1);
+    EXPECT_EQ(l->horizontales[0].enGrupo[1], 1);
+    EXPECT_DOUBLE_EQ(l->verticales[0].posicion, -1);
+    EXPECT_STREQ(l->verticales[0].nombre, "1");
+    EXPECT_EQ(l->verticales[0].enGrupo[0], 0);
+    EXPECT_EQ(l->verticales[0].enGrupo[1], 1);
+    EXPECT_EQ(plat_caja_num_mostradas(), 1);
+    // the group's copy takes them (the floor program's and the plans' form)
+    lineasReplanteo_t *g0 = replant_lineas_grupo(l, 0, 1);
+    ASSERT_NE(g0, nullptr);
+    EXPECT_EQ(g0->numHorizontales, 1u);
+    EXPECT_EQ(g0->numVerticales, 0u);
+    replant_libera_lineas_replanteo(g0);
+    replant_libera_lineas_replanteo(l);
+    // another group count: refused
+    EXPECT_EQ(pil_lee_lineas_de_cota(NULL, &o, 2), nullptr);
+    // no lines: both counts 0
+    obra_t vacia = {};
+    obra_crea(&vacia, CIERTO, FALSO);
+    lineasReplanteo_t *n = pil_lee_lineas_de_cota(NULL, &vacia, (int16_t)vacia.numGrupos);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->numHorizontales + n->numVerticales, 0u);
+    replant_libera_lineas_replanteo(n);
+    obra_libera(&vacia);
+    o.numGrupos = 0;   // the job had no group records: only its lines
+    obra_libera(&o);
 }
 
 }   // namespace
