@@ -55,6 +55,13 @@ void dxffpl_inicia_lectura(FILE *fichero, const char *nombre)
 
 int16_t dxffpl_error(void) { return s.error; }
 
+void dxffpl_marca_error(int16_t error)
+{
+    if (s.error == 0) s.error = error;
+}
+
+const char *dxffpl_nombre_fichero(void) { return s.nombre.c_str(); }
+
 BOOL dxffpl_lee_linea(FILE *fichero, char *linea)
 {
     linea[0] = '\0';
@@ -123,6 +130,25 @@ BOOL dxffpl_lee_real(FILE *fichero, double *valor)
     }
     *valor = v;
     return CIERTO;
+}
+
+BOOL dxffpl_lee_valor(FILE *fichero, char *valor)
+{
+    if (dxffpl_lee_linea(fichero, valor)) return CIERTO;
+    if (s.error == 0) falla(4, "#47#");
+    return FALSO;
+}
+
+BOOL dxffpl_siguiente_par(FILE *fichero, int16_t *codigo, char *valor)
+{
+    const int16_t c = dxffpl_lee_codigo(fichero);
+    if (s.error != 0) return FALSO;
+    if (c == 0) {
+        dxffpl_retrocede(fichero);
+        return FALSO;
+    }
+    *codigo = c;
+    return dxffpl_lee_valor(fichero, valor);
 }
 
 int16_t dxffpl_lee_par(FILE *fichero, char *valor)

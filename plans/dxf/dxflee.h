@@ -36,6 +36,11 @@
 // error and unread position back to their start.
 void dxffpl_inicia_lectura(FILE *fichero, const char *nombre);
 int16_t dxffpl_error(void);
+// The reading stopped by a fault found above the line readers (the first one
+// kept); the message is the caller's.
+void dxffpl_marca_error(int16_t error);
+// The name of the file being read.
+const char *dxffpl_nombre_fichero(void);
 // The next line into linea (DXFFPL_MAX_LINEA + 1 bytes); FALSO at the end of
 // the data (nothing read) or on a line too long (error 2).
 BOOL dxffpl_lee_linea(FILE *fichero, char *linea);
@@ -47,6 +52,12 @@ int16_t dxffpl_lee_codigo(FILE *fichero);
 // A real value line; FALSO ("#84#", error 2) when it is not a number, or at
 // the end ("#47#", error 4).
 BOOL dxffpl_lee_real(FILE *fichero, double *valor);
+// A value line; FALSO at the end of the file ("#47#", error 4) or on a line
+// too long.
+BOOL dxffpl_lee_valor(FILE *fichero, char *valor);
+// The next pair of an entry: FALSO at the code 0 of the next object (unread,
+// so that the caller reads it again) or on an error.
+BOOL dxffpl_siguiente_par(FILE *fichero, int16_t *codigo, char *valor);
 // A pair: its code (as dxffpl_lee_codigo) and its value line into valor.
 int16_t dxffpl_lee_par(FILE *fichero, char *valor);
 // Reads pairs until one matches an entry of lista ("code;value;code;value...",
