@@ -45,6 +45,7 @@ double real_de(const char *v)
 }   // namespace
 
 void dxffpl_pon_r13(BOOL r13) { s_r13 = r13; }
+BOOL dxffpl_es_r13(void) { return s_r13; }
 void dxffpl_pon_primera_vuelta(BOOL primera) { s_primera = primera; }
 
 uint16_t dxffpl_mascara(const double *trazos, int32_t numTrazos, double longitud)

@@ -44,6 +44,7 @@ typedef struct dxffpl_capa_t {
 
 // The form of the file (set by a CLASSES section) and the pass.
 void dxffpl_pon_r13(BOOL r13);
+BOOL dxffpl_es_r13(void);
 void dxffpl_pon_primera_vuelta(BOOL primera);
 
 // The dash mask of a line type's elements (lengths, negative ones gaps) over
