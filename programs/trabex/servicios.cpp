@@ -511,6 +511,13 @@ static char *ruta_plano_obra(const char *nombre)
     pil_nombre_fichero_fpl(NULL, NULL, nombre, &vdefObra, ruta);
     return ruta[0] != '\0' ? cad_duplica(ruta) : NULL;
 }
+// The column-entry mode's plot-file path of a plan name: the same place.
+static char *ruta_plano_entrada(const char *nombre, const obra_t *obra)
+{
+    char ruta[VELK_MAX_PATH];
+    pil_nombre_fichero_fpl(NULL, NULL, nombre, const_cast<obra_t *>(obra), ruta);
+    return ruta[0] != '\0' ? cad_duplica(ruta) : NULL;
+}
 static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, const int32_t *numPlantasGrupo,
                            const char *texto, char *const *nombreGrupo, char *const *nombrePlanta, int16_t,
                            const char *carpetaDatos, int16_t modo, const char *carpetaObra, const fncPlantas_t *fnc)
@@ -665,6 +672,7 @@ void trabex_registra_servicios(void)
     vis3d_registra_obra(ruta_esfuerzos_obra, lee_sismo_vista, destruye_sismo_vista);
     vis3d_registra_sesion(ses_SiguienteEsDeDialogo);
     registra_miembros(&s);
+    s.nombre_fichero_fpl = ruta_plano_entrada;   // the column-entry plans' plot files
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars
     hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);
