@@ -1,6 +1,8 @@
 // servicios.cpp - TRABEX's start-up registrations (servicios.h).
 #include "servicios.h"
 
+#include <vector>
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -8,6 +10,13 @@
 
 #include "acciones.h"
 #include "obrapath.h"
+#include "dibcp.h"
+#include "imprplanent.h"
+#include "velkdir.h"
+#include "ope.h"
+#include "planos.h"
+#include "vdefobra.h"
+#include "selplan.h"
 #include "sesion.h"
 #include "vis3d.h"
 #include "armado2d.h"
@@ -491,6 +500,59 @@ static const char *busca_capa_plano(uint16_t codigo, const capas_t *capas, BYTE 
     *color = (BYTE)c->color;
     return c->nomCapa;
 }
+// The plans environment of the floor mode: the drawings row and the batch
+// plans of "/COMPONER" and "/IMPRIMIR" reach it through the selection slot,
+// with the main program's table built over the floor program's five
+// routines for the run.  The selection dialog is not in this version: the
+// drawings row draws the current group's floor plan as before.
+static char *ruta_plano_obra(const char *nombre)
+{
+    char ruta[VELK_MAX_PATH];
+    pil_nombre_fichero_fpl(NULL, NULL, nombre, &vdefObra, ruta);
+    return ruta[0] != '\0' ? cad_duplica(ruta) : NULL;
+}
+// The column-entry mode's plot-file path of a plan name: the same place.
+static char *ruta_plano_entrada(const char *nombre, const obra_t *obra)
+{
+    char ruta[VELK_MAX_PATH];
+    pil_nombre_fichero_fpl(NULL, NULL, nombre, const_cast<obra_t *>(obra), ruta);
+    return ruta[0] != '\0' ? cad_duplica(ruta) : NULL;
+}
+static int16_t planos_obra(obra_t *obra, int32_t numGrupos, int32_t numPlantas, const int32_t *numPlantasGrupo,
+                           const char *texto, char *const *nombreGrupo, char *const *nombrePlanta, int16_t,
+                           const char *carpetaDatos, int16_t modo, const char *carpetaObra, const fncPlantas_t *fnc)
+{
+    if (modo == BATCH_NO) {
+        uint16_t g = 0;
+        sp_planos_planta_actual(ope_grupo_actual(&g), 50);
+        return 0;
+    }
+    if (fnc == NULL || obra == NULL) return 0;
+    fncPlanos *tabla = dibcp_crea_fnc_planos(obra, fnc->pln_plano_de_planta, fnc->pln_fin_destruir_y_salir,
+                                             fnc->pln_aceros_de_armaduras_predeterminadas,
+                                             fnc->pln_plano_de_planta_inicio, fnc->pln_plano_de_planta_fin);
+    if (tabla == NULL) return 0;
+    // the job's own data folder (its plan list) and folder, from the job's path
+    char *carpetaLista = obra->nombre != NULL ? opath_fichero_dat(obra->nombre, NULL) : NULL;
+    char *carpetaJob = obra->nombre != NULL ? vdir_componentes_ruta(obra->nombre, 3) : NULL;
+    std::vector<int16_t> porGrupo((size_t)(numGrupos > 0 ? numGrupos : 1), 0);   // group g at g - 1
+    for (int32_t g = 1; g <= numGrupos && numPlantasGrupo != NULL; g++) porGrupo[(size_t)g - 1] = (int16_t)numPlantasGrupo[g];
+    imprplan_planos(NULL, NULL, obra, (int16_t)numGrupos, (int16_t)numPlantas, numPlantas > 0 ? porGrupo.data() : NULL,
+                    texto, nombreGrupo, nombrePlanta, PRG_TRABEX, carpetaLista != NULL ? carpetaLista : carpetaDatos, modo,
+                    carpetaJob != NULL ? carpetaJob : carpetaObra, tabla);
+    fncplano_libera(tabla);
+    if (carpetaLista != NULL) cad_libera(carpetaLista);
+    if (carpetaJob != NULL) cad_libera(carpetaJob);
+    return 0;
+}
+static void registra_planos(void)
+{
+    sp_servicios_t s = *sp_servicios();
+    s.nombre_fichero_fpl = ruta_plano_obra;
+    s.selecciona_planos = planos_obra;
+    sp_registra_servicios(&s);
+}
+
 static void registra_capas(void)
 {
     capa_registra_servicios();
@@ -610,6 +672,7 @@ void trabex_registra_servicios(void)
     vis3d_registra_obra(ruta_esfuerzos_obra, lee_sismo_vista, destruye_sismo_vista);
     vis3d_registra_sesion(ses_SiguienteEsDeDialogo);
     registra_miembros(&s);
+    s.nombre_fichero_fpl = ruta_plano_entrada;   // the column-entry plans' plot files
     ep_registra_servicios(&s);
     // the section of each floor row of the column dialogs, drawn with its bars
     hedpilar_registra_dibujo(hedpilar_dibuja_seccion_pilar);
@@ -626,6 +689,7 @@ void trabex_registra_servicios(void)
     registra_listados();
     registra_lista_dibujos();   // the foundation-load plan's composition list and options
     registra_capas();            // the plan kinds' layer tables and the beam sheets' options
+    registra_planos();           // the plans environment of the floor mode
     selport_registra_listas();   // the beam-sheet views' plan lists
     // the shear-wall legs' 2D results view, with the walls dialogs' triangles,
     // and the column-entry mode's shear-wall results row that opens it

@@ -205,8 +205,9 @@ TEST_F(TrabexArranque, OpcionesDeLaLineaDeOrden)
 
 // The batch plans of "/COMPONER" and "/IMPRIMIR" end the run with code 0
 // without waiting for the user: a session with no event at all would end a
-// run that reached the event loop with the hang code.  Their composition
-// and printing are not in this version; the run says so.
+// run that reached the event loop with the hang code.  They reach the
+// plans environment, which finds no output device on the test job's drive
+// and says so (planos_componer_test.cpp produces plans).
 TEST_F(TrabexArranque, PlanosEnLoteTerminanSinEsperar)
 {
     struct Caso {
@@ -214,8 +215,8 @@ TEST_F(TrabexArranque, PlanosEnLoteTerminanSinEsperar)
         int codigo;
         const char *informe;
     } casos[] = {
-        {"/COMPONER", 0, "Composici\xA2n de planos no disponible"},
-        {"/imprimir", 0, "Impresi\xA2n de planos no disponible"},
+        {"/COMPONER", 0, "No hay ning\xA3n perif\x82rico de salida"},
+        {"/imprimir", 0, "No hay ning\xA3n perif\x82rico de salida"},
         {"/G:1", PLAT_SALIDA_BLOQUEO, ""},   // no batch option: it waits for the user
     };
     for (const Caso &c : casos) {

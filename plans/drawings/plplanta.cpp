@@ -1,0 +1,132 @@
+// plplanta.cpp - the floor plan sheets of a plan (see plplanta.h).
+#define MODULO_FUENTE "plplanta"
+#include "plplanta.h"
+
+#include <cstring>
+
+#include "defplano.h"
+#include "dibcp.h"
+#include "tipopl.h"
+#include "tplcaj.h"
+#include "tpllista.h"
+#include "veassert.h"
+#include "velkdet.h"
+#include "velkdir.h"
+#include "velkmath_envolvente.h"
+#include "velkspy.h"
+#include "vplan.h"
+#include "vplan_contorno.h"
+#include "vplan_plano.h"
+
+namespace {
+
+// The floor's outline polygon from its plot file; FALSO when it holds no
+// drawing data or fewer than three vertices.
+BOOL contorno_planta(const char *ruta, vplan_contorno_t *c)
+{
+    vplan_inicia_contorno(c);
+    if (!vdir_existe_fichero(ruta)) return FALSO;
+    envolvente_t env;
+    mt_envolvente_inicializa(&env);
+    const BOOL ok = vplan_limites_plano(ruta, -1, 0, NULL, NULL, &env, 0, 0, NULL) != 0 && env.xmin <= env.xmax &&
+                    env.numVertices >= 3;
+    if (ok) {
+        c->xmin = env.xmin;
+        c->xmax = env.xmax;
+        c->ymin = env.ymin;
+        c->ymax = env.ymax;
+        c->numVertices = env.numVertices;
+        c->vertice = static_cast<vplan_punto_t *>(mem_malloc((size_t)env.numVertices * sizeof(vplan_punto_t)));
+        for (int32_t i = 0; i < env.numVertices; i++) c->vertice[i] = {env.vertice[i].x, env.vertice[i].y};
+    }
+    mt_envolvente_libera(&env);
+    return ok;
+}
+
+int16_t primera_planta(int16_t g, const int16_t *numPlantasGrupo)
+{
+    int32_t p = 1;
+    for (int16_t k = 1; k < g; k++) p += numPlantasGrupo != NULL ? numPlantasGrupo[k - 1] : 1;
+    return g == 0 ? 0 : (int16_t)p;
+}
+
+const char *nombre_grupo(int16_t g, char *const *nombreGrupo, char *const *nombrePlanta)
+{
+    const char *n = g == 0 ? (nombrePlanta != NULL ? nombrePlanta[0] : NULL) : (nombreGrupo != NULL ? nombreGrupo[g] : NULL);
+    return n != NULL ? n : "";
+}
+
+}   // namespace
+
+int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos, int16_t,
+                         const int16_t *numPlantasGrupo, int16_t numPlano, FILE *lista, int32_t, int16_t grupoInicial,
+                         int16_t grupoFinal, defplano_planta_t *defPlano, char *const *nombreGrupo,
+                         char *const *nombrePlanta, double divEscala, int16_t, int16_t, int16_t dxf,
+                         int16_t con_cosmetica, const void *cajetin, const void *datosDetalles, void *, void *,
+                         int16_t *, int16_t *, int16_t, int16_t modo, array_t *, int16_t esPlanoCargas,
+                         pln_plano_de_planta_t plano_de_planta)
+{
+    ASERTO_PUNTERO(plano_de_planta);
+    ASERTO_PUNTERO(obra);
+    if (plano_de_planta == NULL || obra == NULL || lista == NULL || defPlano == NULL) return 0;
+    const int16_t g0 = grupoInicial < 0 ? 0 : grupoInicial;
+    const int16_t g1 = grupoFinal < 0 ? numGrupos : grupoFinal;
+    if (g0 > numGrupos || g1 > numGrupos || g0 > g1) {
+        aviso_interno("El plano de planta %d va de %d a %d y la obra tiene los grupos 0 a %d: no se dibuja", FALSO,
+                      (int)numPlano, (int)grupoInicial, (int)grupoFinal, (int)numGrupos);
+        return 0;
+    }
+    const char *tipo = defPlano->nombre != NULL ? defPlano->nombre : "";
+    const cajetin_plano_t *caj = static_cast<const cajetin_plano_t *>(cajetin);
+    const det_detalles_t *detalles = static_cast<const det_detalles_t *>(datosDetalles);
+    const BOOL callado = modo != 0;
+    BOOL primero = CIERTO;
+    for (int16_t g = g0; g <= g1; g++) {
+        const char *grupo = nombre_grupo(g, nombreGrupo, nombrePlanta);
+        if (esPlanoCargas) {   // one drawing a load hypothesis: not in this version
+            aviso_interno("Planos de cargas no disponibles en esta versi\xA2n (plano %s, grupo %d)", FALSO, tipo,
+                          (int)g);
+            tpl_graba_familia(lista, 0, caj, NULL, NULL);
+            continue;
+        }
+        char nombre[DIBCP_MAX_NOMBRE];
+        const int32_t numeros[2] = {numPlano, g};
+        char ruta[VELK_MAX_PATH] = "";
+        if (!dibcp_nombre_dibujo(nombre, sizeof nombre, "%s%02dGR%02d", "PL", numeros, 2)) {
+            aviso_interno("El plano %d no puede nombrar el dibujo del grupo %d: no se dibuja", FALSO, (int)numPlano,
+                          (int)g);
+        } else {
+            pil_nombre_fichero_fpl(dirBase, nombreObra, nombre, obra, ruta);
+        }
+        // a plain floor plan shows no loads; the definition keeps its setting
+        const int16_t cargas = defPlano->ot_cargas;
+        defPlano->ot_cargas = 0;
+        BOOL dibujado = ruta[0] != '\0' && plano_de_planta(nombre, obra, g, primera_planta(g, numPlantasGrupo),
+                                                             defPlano, divEscala, dxf, con_cosmetica, 0) != 0;
+        defPlano->ot_cargas = cargas;
+        vplan_contorno_t contorno;
+        dibujado = dibujado && contorno_planta(ruta, &contorno);
+        if (!dibujado) {
+            if (!callado) aviso_interno("#311#", CIERTO, tipo, (int)g, grupo);
+            tpl_graba_familia(lista, 0, caj, NULL, NULL);
+            continue;
+        }
+        const int32_t multiplicidad = g == 0 ? 1 : (numPlantasGrupo != NULL ? numPlantasGrupo[g - 1] : 1);
+        const int32_t partes = 1 + (detalles != NULL ? det_num_detalles(detalles, primero) : 0);
+        char titulo[TPL_MAX_NOMBRE_PARTE + 1];
+        tpl_graba_familia(lista, 1, caj, NULL, NULL);
+        snprintf(titulo, sizeof titulo, "%s Gr.%d", tipo, (int)g);
+        tpl_graba_dibujo(lista, 0, partes, titulo, FALSO);
+        fprintf(lista, "%d\r\n", (int)multiplicidad);
+        tpl_graba_datos_dibujo(lista, 0, 0, 0, 0, NULL, NULL);
+        tpl_graba_contorno(lista, &contorno, FALSO);
+        snprintf(titulo, sizeof titulo, "%s Gr.%d Cr.%d", tipo, (int)g, 0);
+        tpl_graba_linea(lista, titulo, TPL_MAX_NOMBRE_PARTE);
+        tpl_graba_linea(lista, ruta, TPL_MAX_RUTA_PLANO);
+        fputs("0\r\n", lista);
+        if (detalles != NULL) det_graba_detalles(lista, detalles, &primero);
+        primero = FALSO;
+        vplan_libera_contorno(&contorno);
+    }
+    return 1;
+}

@@ -1,0 +1,39 @@
+// plplanta.h - the floor plan sheets of a plan (slot 2 of the floor
+// sub-table): for each group of the plan's range the floor program draws
+// the group's floor (slot 14) into the plot file of the drawing's name, and
+// the drawing enters the composition list as one family a group, its floor
+// part (multiplicity the group's floors, the plot file's outline) followed
+// by the plan's detail drawings.
+//
+// Departures on purpose:
+// - A plot file without drawing data, or whose outline has fewer than three
+//   vertices (asserted before), is a drawing without data: said ("#311#",
+//   unless quiet) and an empty family, so that the plan keeps one family a
+//   group.
+// - A group range outside the job's groups (asserted, then used) is refused
+//   with a message and nothing written to the list.
+// - A drawing whose name cannot be formed (a plan or group number wider than
+//   its field) is left out, said naming the plan and group; its family stays
+//   (empty).
+//
+// Not built (issue 201): the sheet legend, the loads legend and the steel
+// quantity table of a floor plan, and the load plans' drawings (one a load
+// hypothesis of the group): a load plan says so and leaves an empty family a
+// group.
+#pragma once
+
+#include <cstdio>
+#include <cstdint>
+
+#include "array.h"
+#include "fncplano.h"
+
+int16_t pln_plano_planta(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numGrupos,
+                         int16_t numPlantas, const int16_t *numPlantasGrupo, int16_t numPlano, FILE *ficheroLista,
+                         int32_t periferico, int16_t grupoInicial, int16_t grupoFinal,
+                         struct defplano_planta_t *defPlano, char *const *nombreGrupo, char *const *nombrePlanta,
+                         double divEscala, int16_t con_tabla_medi, int16_t con_resumen_medi, int16_t dxf,
+                         int16_t con_cosmetica, const void *cajetin, const void *datosDetalles, void *tablas,
+                         void *registroTablas, int16_t *indiceTabla, int16_t *tablaPorGrupo, int16_t con_cuadro,
+                         int16_t modo, array_t *nombreFPLs, int16_t esPlanoCargas,
+                         pln_plano_de_planta_t plano_de_planta);

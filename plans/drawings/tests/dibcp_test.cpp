@@ -1,0 +1,303 @@
+// The main program's plans table: the drawing names, the plot-file paths
+// of outside names, the deletion of a job's plot files, the concrete code,
+// the slots the table holds, and the floor plan sheets entered into the
+// composition list over a floor routine that draws a rectangle a group.
+#include "dibcp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../../output/tests/prueba_salidas.h"
+#include "defplano.h"
+#include "obra.h"
+#include "plat_caja.h"
+#include "planos.h"
+#include "plplanta.h"
+#include "prueba_informes.h"
+#include "tpllista.h"
+#include "velkconf.h"
+#include "velkdet.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+
+namespace {
+
+class TablaPrincipal : public PruebaCatalogo {
+protected:
+    TablaPrincipal() : PruebaCatalogo(2400, {{311, "Sin dibujo: %s grupo %d (%s)"}}) {}
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        escribe_fuentes_simples(unidad);
+        std::filesystem::create_directories(unidad.en("usr/VELK/TEMPORAL"));
+        std::filesystem::create_directories(unidad.en("OBRAS"));
+        obra.nombre = cad_duplica("/OBRAS/CASA.Q8E");
+        obra.normaHorm = 5;
+        obra.con_estructura = CIERTO;
+    }
+    void TearDown() override
+    {
+        cad_libera(obra.nombre);
+        PruebaCatalogo::TearDown();
+    }
+    std::vector<std::string> cajas() const
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < plat_caja_num_mostradas(); i++) r.push_back(plat_caja_mostrada(i)->texto);
+        return r;
+    }
+    obra_t obra = {};
+};
+
+// Every name of the sheets' table within its fields; a number wider than
+// its field, or negative, refused: load plan 101, group 0, set 3 and load
+// plan 10, group 100, set 3 would both have been "PL1010003".
+TEST_F(TablaPrincipal, NombresDeDibujoDentroDeSusCampos)
+{
+    struct Caso {
+        const char *formato, *prefijo;
+        std::vector<int32_t> n;
+        const char *nombre;   // NULL: refused
+    } casos[] = {
+        {"%s%02dGR%02d", "PL", {1, 2}, "PL01GR02"},
+        {"%s%02d%02d%02d", "PL", {3, 0, 1}, "PL030001"},
+        {"%s%02d%02d%02d", "CG", {3, 4, 0}, "CG030400"},
+        {"%s%02d%02d", "LPGR", {99, 99}, "LPGR9999"},
+        {"RMGR%02d%02d", NULL, {1, 12}, "RMGR0112"},
+        {"V%02d%02d%03d", NULL, {1, 2, 999}, "V0102999"},
+        {"N%02d%02d%03d", NULL, {10, 0, 7}, "N1000007"},
+        {"%s%02dPL%02d", "RE", {2, 31}, "RE02PL31"},
+        {"COND3D%02d", NULL, {5}, "COND3D05"},
+        {"CARCIM%02hu", NULL, {7}, "CARCIM07"},
+        {"%s%02d%02d%02d", "PL", {101, 0, 3}, NULL},
+        {"%s%02d%02d%02d", "PL", {10, 100, 3}, NULL},
+        {"%s%02dGR%02d", "PL", {1, -1}, NULL},
+        {"N%02d%02d%03d", NULL, {1, 1, 1000}, NULL},
+        {"%s%02dGR%02d", NULL, {1, 1}, NULL},     // no prefix for "%s"
+        {"%s%02dGR%02d", "PL", {1}, NULL},        // a number missing
+        {"PL%d", NULL, {1}, NULL},                // a field without width
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.formato);
+        char nombre[DIBCP_MAX_NOMBRE] = "x";
+        const BOOL ok =
+            dibcp_nombre_dibujo(nombre, sizeof nombre, c.formato, c.prefijo, c.n.data(), (int32_t)c.n.size());
+        EXPECT_EQ(ok != 0, c.nombre != NULL);
+        EXPECT_STREQ(nombre, c.nombre != NULL ? c.nombre : "");
+    }
+    char corto[6];
+    const int32_t n[2] = {1, 2};
+    EXPECT_FALSE(dibcp_nombre_dibujo(corto, sizeof corto, "%s%02dGR%02d", "PL", n, 2));   // it does not fit
+}
+
+// With a job the drawing's plot file is in its temporary folder, never under
+// the plot folders; outside names that would leave their folder are refused.
+TEST_F(TablaPrincipal, RutasDeFicherosDeDibujo)
+{
+    char ruta[VELK_MAX_PATH];
+    pil_nombre_fichero_fpl(NULL, NULL, "PL01GR02", &obra, ruta);
+    EXPECT_EQ(std::string(ruta).rfind("/OBRAS/CASA.TMP", 0), 0u) << ruta;
+    EXPECT_EQ(std::string(ruta).substr(std::string(ruta).size() - 13), "\\PL01GR02.FPL") << ruta;
+    char esperada[VELK_MAX_PATH];
+    vplan_nombre_fichero_plano("ENVOL", "CASA", "N0100000", esperada);
+    pil_nombre_fichero_fpl("ENVOL", "CASA", "N0100000", NULL, ruta);
+    EXPECT_STREQ(ruta, esperada);
+    EXPECT_NE(std::string(ruta).find("CASA"), std::string::npos);
+    for (const char *base : {"../PL01", "A/B", "A\\B", "C:PL", "", "PL\x01"}) {
+        SCOPED_TRACE(base);
+        strcpy(ruta, "x");
+        pil_nombre_fichero_fpl(NULL, NULL, base, &obra, ruta);
+        EXPECT_STREQ(ruta, "");
+    }
+    for (const char *nombreObra : {"..", "../OTRA", "A/B", "C:", "X\x1f"}) {
+        SCOPED_TRACE(nombreObra);
+        strcpy(ruta, "x");
+        pil_nombre_fichero_fpl("ENVOL", nombreObra, "N0100000", NULL, ruta);
+        EXPECT_STREQ(ruta, "");
+    }
+    char *clave = pil_clave_obra(NULL, &obra);
+    EXPECT_STREQ(clave, "CASA");
+    cad_libera(clave);
+    clave = pil_clave_obra("OTRA", NULL);
+    EXPECT_STREQ(clave, "OTRA");
+    cad_libera(clave);
+}
+
+// The job's FPL and MPL files go, TPL00 and the numbered ones after it up to
+// the first missing; other files stay.
+TEST_F(TablaPrincipal, BorraLosFicherosDeDibujoDeLaObra)
+{
+    const std::filesystem::path tmp = unidad.en("OBRAS/CASA.TMP");
+    struct Caso {
+        std::vector<std::string> hay, quedan;
+    } casos[] = {
+        {{"PL01GR01.FPL", "A.MPL", "b.fpl", "NOTAS.TXT", "PL01.DXF"}, {"NOTAS.TXT", "PL01.DXF"}},
+        {{"TPL01", "TPL03"}, {"TPL03"}},              // TPL00 missing: 01 still goes
+        {{"TPL00", "TPL02"}, {"TPL02"}},              // 01 missing: the scan stops
+        {{"TPL00", "TPL01", "TPL03"}, {"TPL03"}},
+    };
+    for (const Caso &c : casos) {
+        std::filesystem::remove_all(tmp);
+        std::filesystem::create_directories(tmp);
+        for (const std::string &f : c.hay) UnidadPrueba::escribe(tmp / f, "x");
+        pln_borra_planos_obra(&obra);
+        std::vector<std::string> quedan;
+        for (const auto &e : std::filesystem::directory_iterator(tmp)) quedan.push_back(e.path().filename().string());
+        std::sort(quedan.begin(), quedan.end());
+        EXPECT_EQ(quedan, c.quedan) << c.hay[0];
+    }
+}
+
+TEST_F(TablaPrincipal, NormaDeHormigonYHuecosDeLaTabla)
+{
+    const int32_t norma = Internacional.norma;
+    Internacional.norma = 2;
+    EXPECT_EQ(pln_norma_horm(&obra), 5);
+    EXPECT_EQ(pln_norma_horm(NULL), 2);
+    Internacional.norma = norma;
+
+    fncPlanos *t = dibcp_crea_fnc_planos(&obra, NULL, NULL, NULL, NULL, NULL);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(fncplano_verifica(t), 0);
+    EXPECT_EQ(t->tipo, PRG_TRABEX);
+    EXPECT_TRUE(t->conEstructura);
+    EXPECT_FALSE(t->conConductos);
+    EXPECT_EQ(t->fncPlantas->pln_plano_planta, pln_plano_planta);
+    EXPECT_EQ(t->fncPlantas->pln_norma_horm, pln_norma_horm);
+    EXPECT_EQ(t->fncPlantas->pln_borra_planos_obra, pln_borra_planos_obra);
+    EXPECT_EQ(t->fncPlantas->pln_plano_vigas, nullptr);
+    EXPECT_EQ(t->fncPlantas->pln_cambio_en_desplazamientos_de_nombre_viga, nullptr);
+    EXPECT_EQ(t->fncPilares->pil_clave_obra, pil_clave_obra);
+    EXPECT_EQ(t->fncPilares->pil_nombre_fichero_fpl, pil_nombre_fichero_fpl);
+    EXPECT_EQ(t->fncPilares->pil_despiece_de_pilares, nullptr);
+    EXPECT_EQ(t->fncMediciones->medv_existen_aceros_sin_obra, nullptr);
+    EXPECT_EQ(t->fncPunzo, nullptr);
+    EXPECT_EQ(t->fncEnvolventes, nullptr);
+    fncplano_libera(t);
+    prueba_omite(1);
+    EXPECT_EQ(dibcp_crea_fnc_planos(NULL, NULL, NULL, NULL, NULL, NULL), nullptr);
+}
+
+// The floor routine of the test: a rectangle of 4 x 3 m per group at 1:50
+// into the plot file of the drawing's name, none for group 2; it notes the
+// floor and the loads switch it saw.
+struct Llamada {
+    std::string nombre;
+    int grupo, planta, cargas;
+};
+std::vector<Llamada> s_llamadas;
+
+int16_t planta_de_prueba(const char *nombre, obra_t *obra, int16_t g, int16_t p, defplano_planta_t *def, double div,
+                         int16_t, int16_t, BYTE)
+{
+    s_llamadas.push_back({nombre, g, p, def->ot_cargas});
+    if (g == 2) return 1;   // drawn nothing
+    char ruta[VELK_MAX_PATH];
+    pil_nombre_fichero_fpl(NULL, NULL, nombre, obra, ruta);
+    vplan_salida_t *s = vplan_crea_salida_fpl(ruta);
+    if (s == NULL) return 0;
+    vplan_define_capa(s, 1, "Pilares", 1, 7, 0, 0);
+    vplan_pon_capa(s, 1);
+    const double x[] = {0, 4, 4, 0, 0}, y[] = {0, 0, 3, 3, 0};
+    for (int i = 0; i < 4; i++) vplan_linea(s, x[i] / div, y[i] / div, x[i + 1] / div, y[i + 1] / div);
+    vplan_cierra_salida(s);
+    return 1;
+}
+
+std::vector<std::string> lineas_de(const std::string &texto)
+{
+    std::vector<std::string> v;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        v.push_back(l);
+    }
+    return v;
+}
+
+// Groups 0 to 2 of a job of groups of 1 and 3 floors: the foundation with
+// floor 0 and multiplicity 1, group 1 at floor 1, group 2 (nothing drawn)
+// an empty family with its box; loads off during the call and back after.
+TEST_F(TablaPrincipal, PlantasDeUnPlanoEnLaListaDeComposicion)
+{
+    s_llamadas.clear();
+    std::filesystem::create_directories(unidad.en("OBRAS/CASA.TMP"));
+    defplano_planta_t def = {};
+    def.nombre = cad_duplica("Completo");
+    def.ot_cargas = 1;
+    const int16_t porGrupo[] = {1, 3};
+    char cim[] = "Cimentacion", g1[] = "Planta baja", g2[] = "Tipo";
+    char *grupos[] = {NULL, g1, g2};
+    char *plantas[] = {cim};
+    FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
+    ASSERT_NE(lista, nullptr);
+    pln_plano_planta(NULL, NULL, &obra, 2, 4, porGrupo, 1, lista, 0, -1, -1, &def, grupos, plantas, 50, 0, 0, 0, 1,
+                     NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, 0, planta_de_prueba);
+    fclose(lista);
+    ASSERT_EQ(s_llamadas.size(), 3u);
+    EXPECT_EQ(s_llamadas[0].nombre, "PL01GR00");
+    EXPECT_EQ(s_llamadas[0].planta, 0);
+    EXPECT_EQ(s_llamadas[1].nombre, "PL01GR01");
+    EXPECT_EQ(s_llamadas[1].planta, 1);
+    EXPECT_EQ(s_llamadas[2].planta, 2);
+    for (const Llamada &l : s_llamadas) EXPECT_EQ(l.cargas, 0) << l.nombre;
+    EXPECT_EQ(def.ot_cargas, 1);
+    // one box for the group without drawing, naming it
+    const std::vector<std::string> c = cajas();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0], "Sin dibujo: Completo grupo 2 (Tipo)");
+
+    const std::vector<std::string> l = lineas_de(UnidadPrueba::lee(unidad.en("lista.txt")));
+    // family of group 0: one drawing of one part, multiplicity 1, the outline
+    // of the rectangle (cm: 8 x 6 at 1:50), its title and path
+    std::vector<size_t> familias;
+    for (size_t i = 0; i < l.size(); i++)
+        if (l[i].rfind("Completo Gr.", 0) == 0 && l[i].find("Cr.") == std::string::npos) familias.push_back(i);
+    ASSERT_EQ(familias.size(), 2u) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    EXPECT_EQ(l[familias[0]], "Completo Gr.0");
+    EXPECT_EQ(l[familias[0] - 1], "1");   // parts
+    EXPECT_EQ(l[familias[0] + 2], "1");   // multiplicity
+    EXPECT_EQ(l[familias[1]], "Completo Gr.1");
+    EXPECT_EQ(l[familias[1] + 2], "1");   // group 1 has one floor
+    int rutas = 0;
+    for (size_t i = 0; i < l.size(); i++)
+        if (l[i].find("CASA.TMP") != std::string::npos) {
+            rutas++;
+            EXPECT_EQ(l[i - 1].find("Cr.0") != std::string::npos, true) << l[i - 1];
+        }
+    EXPECT_EQ(rutas, 2);
+    // three families: the empty one of group 2 is its family line of 0 drawings
+    int vacias = 0;
+    for (size_t i = 0; i + 1 < l.size(); i++)
+        if (l[i].rfind("0,", 0) == 0) vacias++;
+    EXPECT_EQ(vacias, 1) << UnidadPrueba::lee(unidad.en("lista.txt"));
+    cad_libera(def.nombre);
+}
+
+// A range past the job's groups is refused and nothing is written.
+TEST_F(TablaPrincipal, RangoFueraDeLaObraNoEscribeNada)
+{
+    s_llamadas.clear();
+    defplano_planta_t def = {};
+    const int16_t porGrupo[] = {1, 3};
+    FILE *lista = fopen(unidad.en("lista.txt").c_str(), "wb");
+    ASSERT_NE(lista, nullptr);
+    prueba_omite(1);
+    pln_plano_planta(NULL, NULL, &obra, 2, 4, porGrupo, 1, lista, 0, 1, 3, &def, NULL, NULL, 50, 0, 0, 0, 1, NULL,
+                     NULL, NULL, NULL, NULL, NULL, 0, 1, NULL, 0, planta_de_prueba);
+    fclose(lista);
+    EXPECT_TRUE(s_llamadas.empty());
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("lista.txt")), "");
+}
+
+}   // namespace

@@ -1,0 +1,236 @@
+// The column side's answers about the job, over a hand-made job of three
+// groups of 1, 2 and 1 floors (floors 1; 2, 3; 4): elements in a floor range
+// with the boxes of each kind, elements on the foundation, results present,
+// stored beam frames.
+#include "fncpil.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cotas.h"
+#include "geoobra.h"
+#include "lineasrep.h"
+#include "obra.h"
+#include "plat_caja.h"
+#include "prueba_informes.h"
+#include "prueba_obra.h"
+#include "tplopc.h"
+#include "velkstr.h"
+#include "vigfich.h"
+
+namespace {
+
+struct Elemento {
+    uint16_t gpi, gpf;
+    char base;
+};
+
+class RespuestasPilares : public PruebaCatalogo {
+protected:
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        grupos_.assign(3, grupo_t{});
+        grupos_[0].numPlantas = 1;
+        grupos_[1].numPlantas = 2;
+        grupos_[2].numPlantas = 1;
+        obra.numGrupos = 3;
+        obra.numPlantas = 4;
+        obra.grupo = grupos_.data();
+        std::filesystem::create_directories(unidad.en("OBRAS"));
+        obra.nombre = cad_duplica("/OBRAS/CASA.Q8E");
+    }
+    void TearDown() override
+    {
+        cad_libera(obra.nombre);
+        PruebaCatalogo::TearDown();
+    }
+    void pon(const std::vector<Elemento> &pilares, const std::vector<Elemento> &pantallas)
+    {
+        pilares_.assign(pilares.size(), pilar_t{});
+        for (size_t i = 0; i < pilares.size(); i++) {
+            pilares_[i].gpi = pilares[i].gpi;
+            pilares_[i].gpf = pilares[i].gpf;
+            pilares_[i].cimentacion_o_apeo = pilares[i].base;
+        }
+        obra.numPilares = (uint16_t)pilares_.size();
+        obra.pilar = pilares_.empty() ? NULL : pilares_.data();
+        datos_.assign(pantallas.size(), pantalla_t{});
+        tipos_.assign(pantallas.size(), geo_t{});
+        usadas_.assign(pantallas.size(), geoUsada_t{});
+        for (size_t i = 0; i < pantallas.size(); i++) {
+            datos_[i].gpi = pantallas[i].gpi;
+            datos_[i].gpf = pantallas[i].gpf;
+            tipos_[i].pdatos = &datos_[i];
+            usadas_[i].geoTipo = (uint16_t)i;
+            usadas_[i].pantUsada.cimentacion_o_apeo = pantallas[i].base;
+        }
+        geo_ = {(uint16_t)tipos_.size(), (uint16_t)usadas_.size(), tipos_.data(), usadas_.data()};
+        obra.pantallas = pantallas.empty() ? NULL : &geo_;
+    }
+    std::vector<std::string> cajas() const
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < plat_caja_num_mostradas(); i++) r.push_back(plat_caja_mostrada(i)->texto);
+        return r;
+    }
+    obra_t obra = {};
+    std::vector<grupo_t> grupos_;
+    std::vector<pilar_t> pilares_;
+    std::vector<pantalla_t> datos_;
+    std::vector<geo_t> tipos_;
+    std::vector<geoUsada_t> usadas_;
+    geoObra_t geo_ = {};
+};
+
+// Columns only, walls only and both, over elements on the foundation, from
+// group 2, or none: the range narrowed to the floors they occupy.
+TEST_F(RespuestasPilares, ElementosEnLasPlantas)
+{
+    const int16_t TODAS = (int16_t)USHRT_MAX;
+    struct Caso {
+        const char *nombre;
+        std::vector<Elemento> pilares, pantallas;
+        int32_t dibujar;
+        int16_t plinic, plfin;
+        bool ninguno;
+        const char *caja;   // NULL: none
+    } casos[] = {
+        {"pilares desde la cimentacion", {{0, 3, 'C'}}, {}, DESPPIL_SOLO_PILARES, TODAS, TODAS, false, NULL},
+        {"pilares desde el grupo 2, plantas 1 y 2", {{2, 3, 'A'}}, {}, DESPPIL_SOLO_PILARES, 1, 2, true, "msg906"},
+        {"pilares desde el grupo 2, plantas 1 a 3", {{2, 3, 'A'}}, {}, DESPPIL_SOLO_PILARES, 1, 3, false, NULL},
+        {"pilares hasta el grupo 2, planta 4", {{0, 2, 'C'}}, {}, DESPPIL_SOLO_PILARES, 4, 4, true, "msg906"},
+        {"sin pilares", {}, {{0, 3, 'C'}}, DESPPIL_SOLO_PILARES, TODAS, TODAS, true, "msg906"},
+        {"pantallas", {}, {{0, 2, 'C'}}, DESPPIL_SOLO_PANTALLAS, TODAS, TODAS, false, NULL},
+        {"sin pantallas", {{0, 3, 'C'}}, {}, DESPPIL_SOLO_PANTALLAS, TODAS, TODAS, true, "msg1077"},
+        {"ambos, una pantalla desde el grupo 2", {}, {{2, 3, 'A'}}, DESPPIL_AMBOS, TODAS, TODAS, false, NULL},
+        {"ambos, ninguno", {}, {}, DESPPIL_AMBOS, TODAS, TODAS, true, "msg1078"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        plat_caja_reinicia();
+        pon(c.pilares, c.pantallas);
+        EXPECT_EQ(pil_no_hay_pilares_en_las_plantas(&obra, c.plinic, c.plfin, c.dibujar, FALSO, 0, 0) != 0, c.ninguno);
+        const std::vector<std::string> v = cajas();
+        ASSERT_EQ(v.size(), c.caja != NULL ? 1u : 0u);
+        if (c.caja != NULL) {
+            EXPECT_NE(v[0].find(c.caja), std::string::npos) << v[0];
+        }
+        plat_caja_reinicia();   // silent: the same answer, no box
+        EXPECT_EQ(pil_no_hay_pilares_en_las_plantas(&obra, c.plinic, c.plfin, c.dibujar, CIERTO, 0, 0) != 0, c.ninguno);
+        EXPECT_TRUE(cajas().empty());
+    }
+}
+
+TEST_F(RespuestasPilares, ElementosQueLleganALaCimentacion)
+{
+    struct Caso {
+        std::vector<Elemento> pilares, pantallas;
+        bool llega;
+    } casos[] = {
+        {{{0, 3, 'A'}}, {}, true},
+        {{{2, 3, 'A'}}, {}, false},
+        {{{2, 3, 'C'}}, {}, true},
+        {{}, {{0, 2, 'A'}}, true},
+        {{}, {{1, 2, 'C'}}, true},
+        {{{1, 3, 'A'}}, {{1, 2, 'A'}}, false},
+        {{}, {}, false},
+    };
+    for (const Caso &c : casos) {
+        pon(c.pilares, c.pantallas);
+        EXPECT_EQ(pil_hay_pilares_a_cimentacion(&obra) != 0, c.llega) << c.pilares.size() << c.pantallas.size();
+    }
+    obra.con_resultados = FALSO;
+    EXPECT_FALSE(pil_existe_CPU(NULL, &obra));
+    obra.con_resultados = CIERTO;
+    EXPECT_TRUE(pil_existe_CPU(NULL, &obra));
+    obra.calculada = FALSO;
+    EXPECT_FALSE(pil_existe_fichero_esfuerzos(&obra));
+}
+
+// No frame file: 2 (and none made); a file whose groups hold no frame: 3;
+// a group with frames: 4.
+TEST_F(RespuestasPilares, PorticosDeVigasGuardados)
+{
+    EXPECT_EQ(pil_existe_Ds(&obra), 2);
+    char *n = vig_nombre_fichero_porticos(obra.nombre);
+    ASSERT_NE(n, nullptr);
+    cad_libera(n);
+    ASSERT_TRUE(vig_abre_fichero_porticos(obra.nombre));
+    vig_graba_num_porticos_grupo(1, 0);
+    vig_cierra_fichero_porticos();
+    EXPECT_EQ(pil_existe_Ds(&obra), 3);
+    ASSERT_TRUE(vig_abre_fichero_porticos(obra.nombre));
+    vig_graba_num_porticos_grupo(2, 3);
+    vig_cierra_fichero_porticos();
+    EXPECT_EQ(pil_existe_Ds(&obra), 4);
+    EXPECT_FALSE(vig_hay_fichero_porticos_abierto());
+}
+
+}   // namespace
+
+namespace {
+
+// The job's setting-out lines: a horizontal one at y = 2.5 "A" in groups 0
+// and 1, a vertical one at x = -1 "1" in group 1 only, and one through a
+// point that is no setting-out point (left out, said once).
+class LineasDeLaObra : public PruebaObra {};
+
+TEST_F(LineasDeLaObra, CadaLineaConSuPosicionNombreYGrupos)
+{
+    obra_t o = {};
+    obra_crea(&o, CIERTO, FALSO);
+    const uint16_t h = prueba_anyade_punto(o.puntos, 0, 2.5, COTA_HORVER, 'H');
+    const uint16_t v = prueba_anyade_punto(o.puntos, -1, 0, COTA_HORVER, 'V');
+    const uint16_t p = prueba_anyade_punto(o.puntos, 3, 3);
+    o.numLineasRepl = 3;
+    o.lineaRepl = static_cast<lineaRepl_t *>(mem_calloc(3, sizeof(lineaRepl_t)));
+    const uint16_t puntos[3] = {h, v, p};
+    const char *nombres[3] = {"A", "1", "X"};
+    const BOOL grupos[3][2] = {{CIERTO, CIERTO}, {FALSO, CIERTO}, {CIERTO, CIERTO}};
+    o.numGrupos = 1;
+    for (int i = 0; i < 3; i++) {
+        o.lineaRepl[i].nombre = cad_duplica(nombres[i]);
+        o.lineaRepl[i].punto = puntos[i];
+        o.lineaRepl[i].visible_en_grupos = static_cast<BOOL *>(mem_calloc(2, sizeof(BOOL)));
+        for (int g = 0; g < 2; g++) o.lineaRepl[i].visible_en_grupos[g] = grupos[i][g];
+    }
+    lineasReplanteo_t *l = pil_lee_lineas_de_cota(NULL, &o, 1);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->numHorizontales, 1u);
+    ASSERT_EQ(l->numVerticales, 1u);
+    EXPECT_DOUBLE_EQ(l->horizontales[0].posicion, 2.5);
+    EXPECT_STREQ(l->horizontales[0].nombre, "A");
+    EXPECT_EQ(l->horizontales[0].enGrupo[0], 1);
+    EXPECT_EQ(l->horizontales[0].enGrupo[1], 1);
+    EXPECT_DOUBLE_EQ(l->verticales[0].posicion, -1);
+    EXPECT_STREQ(l->verticales[0].nombre, "1");
+    EXPECT_EQ(l->verticales[0].enGrupo[0], 0);
+    EXPECT_EQ(l->verticales[0].enGrupo[1], 1);
+    EXPECT_EQ(plat_caja_num_mostradas(), 1);
+    // the group's copy takes them (the floor program's and the plans' form)
+    lineasReplanteo_t *g0 = replant_lineas_grupo(l, 0, 1);
+    ASSERT_NE(g0, nullptr);
+    EXPECT_EQ(g0->numHorizontales, 1u);
+    EXPECT_EQ(g0->numVerticales, 0u);
+    replant_libera_lineas_replanteo(g0);
+    replant_libera_lineas_replanteo(l);
+    // another group count: refused
+    EXPECT_EQ(pil_lee_lineas_de_cota(NULL, &o, 2), nullptr);
+    // no lines: both counts 0
+    obra_t vacia = {};
+    obra_crea(&vacia, CIERTO, FALSO);
+    lineasReplanteo_t *n = pil_lee_lineas_de_cota(NULL, &vacia, (int16_t)vacia.numGrupos);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->numHorizontales + n->numVerticales, 0u);
+    replant_libera_lineas_replanteo(n);
+    obra_libera(&vacia);
+    o.numGrupos = 0;   // the job had no group records: only its lines
+    obra_libera(&o);
+}
+
+}   // namespace

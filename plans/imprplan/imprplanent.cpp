@@ -1,0 +1,212 @@
+// imprplanent.cpp - the plans entry of a program (see imprplanent.h).
+#define MODULO_FUENTE "imprplanent"
+#include "imprplanent.h"
+
+#include <cstring>
+
+#include "defplano.h"
+#include "fncplano.h"
+#include "imprplan.h"
+#include "planos.h"
+#include "tipopl.h"
+#include "veassert.h"
+#include "velkconf.h"
+#include "velkperi.h"
+#include "velkspy.h"
+#include "vplan.h"
+
+namespace {
+
+// The most beam plans the beam-drawing program's list can carry.
+constexpr int32_t MAX_PLANOS_VIGAS = 255;
+
+BOOL es_principal(int32_t prog) { return prog == PRG_TRABEX || prog == PRG_TRABEX_PLANTAS; }
+
+BOOL seleccionado(const tipo_plano_t *tipopl, int32_t tipo)
+{
+    for (int32_t i = 0; tipopl->lista != NULL && i < tipopl->numero; i++)
+        if (tipopl->lista[i].dibujar && tipopl->lista[i].tipo == tipo) return CIERTO;
+    return FALSO;
+}
+
+}   // namespace
+
+BOOL imprplan_lee_perifericos(lista_perifericos_t *perifericos)
+{
+    memset(perifericos, 0, sizeof *perifericos);
+    perif_lee_perifericos(perifericos);   // a refused file is said by the reader and gives none
+    if (perifericos->numero > 0) return CIERTO;
+    aviso_interno("#20#", CIERTO);
+    perif_libera_perifericos(perifericos);
+    return FALSO;
+}
+
+BOOL imprplan_asegura_tipos_plano_planta(lista_planos_planta_t *tipos)
+{
+    memset(tipos, 0, sizeof *tipos);
+    defplano_lee_planta(tipos);   // the default set for the run when the file is refused
+    if (tipos->numero > 0) return CIERTO;
+    aviso_interno("#494#", CIERTO);
+    return FALSO;
+}
+
+BOOL imprplan_hay_seleccionados(const tipo_plano_t *tipopl)
+{
+    for (int32_t i = 0; tipopl != NULL && tipopl->lista != NULL && i < tipopl->numero; i++)
+        if (tipopl->lista[i].dibujar) return CIERTO;
+    return FALSO;
+}
+
+BOOL imprplan_comprueba_datos(const char *nombreObra, obra_t *obra, const tipo_plano_t *tipopl, int16_t modo,
+                              fncPlanos *fncPlanos)
+{
+    const fncPilares_t *pil = fncPlanos != NULL ? fncPlanos->fncPilares : NULL;
+    const BOOL avisa = modo == BATCH_NO;
+    BOOL bien = CIERTO;
+    for (int32_t i = 0; i < tipopl->numero; i++) {
+        const plano_t &p = tipopl->lista[i];
+        if (!p.dibujar) continue;
+        if (p.tipo == DESPIECE_PILARES || p.tipo == CUADRO_PILARES) {
+            const uint16_t a = p.tipo == DESPIECE_PILARES ? p.u.desp_pil.inicial : p.u.pl_cuadro_pilares.inicial;
+            const uint16_t b = p.tipo == DESPIECE_PILARES ? p.u.desp_pil.final : p.u.pl_cuadro_pilares.final;
+            const int32_t dibujar = p.tipo == DESPIECE_PILARES ? p.u.desp_pil.dibujar : 0;
+            if (pil != NULL && pil->pil_no_hay_pilares_en_las_plantas != NULL &&
+                pil->pil_no_hay_pilares_en_las_plantas(obra, (int16_t)a, (int16_t)b, dibujar, modo, 0, 0) != 0)
+                bien = FALSO;
+        } else if (p.tipo < 0 || p.tipo > PLANO_CARGAS) {
+            ERROR_INTERNO();
+        }
+    }
+    if (seleccionado(tipopl, PLANO_VIGAS)) {
+        const int16_t ds = pil != NULL && pil->pil_existe_Ds != NULL ? pil->pil_existe_Ds(obra) : 1;
+        if (ds == 3 || ds == 1 || ds == 2) {
+            if (avisa) aviso_interno(ds == 3 ? "#825#" : "#258#", CIERTO);
+            bien = FALSO;
+        } else if (ds != 4) {
+            ERROR_INTERNO();
+        }
+    }
+    const BOOL detalles = seleccionado(tipopl, DESPIECE_PILARES), cuadro = seleccionado(tipopl, CUADRO_PILARES);
+    if (detalles || cuadro) {
+        const BOOL cpu = pil != NULL && pil->pil_existe_CPU != NULL && pil->pil_existe_CPU(nombreObra, obra);
+        if (!cpu) {
+            if (avisa) aviso_interno(detalles ? "#259#" : "#922#", CIERTO);
+            bien = FALSO;
+        }
+    }
+    if (seleccionado(tipopl, CARGAS_CIMENTACION)) {
+        const BOOL aCimentacion =
+            pil != NULL && pil->pil_hay_pilares_a_cimentacion != NULL && pil->pil_hay_pilares_a_cimentacion(obra);
+        if (!aCimentacion) {
+            if (avisa) {
+                aviso_interno("#973#", CIERTO);
+                bien = FALSO;
+            }
+        } else if (pil->pil_existe_fichero_esfuerzos == NULL || !pil->pil_existe_fichero_esfuerzos(obra)) {
+            if (avisa) aviso_interno("#872#", CIERTO);
+            bien = FALSO;
+        }
+    }
+    if (seleccionado(tipopl, PLANO_ALZADO_MUROS) &&
+        (pil == NULL || pil->pil_hay_datos_para_alzado_de_muros == NULL ||
+         !pil->pil_hay_datos_para_alzado_de_muros(obra, modo)))
+        bien = FALSO;
+    return bien;
+}
+
+BOOL imprplan_imprime_planos_vigas(obra_t *obra, tipo_plano_t *tipopl, const lista_perifericos_t *perifericos,
+                                   fncPlantas_t *fncPlantas)
+{
+    int32_t numero = 0;   // in full width: 256 plans are 256
+    for (int32_t i = 0; i < tipopl->numero; i++)
+        if (tipopl->lista[i].dibujar && tipopl->lista[i].tipo == PLANO_VIGAS) numero++;
+    if (numero == 0) return CIERTO;
+    if (numero > MAX_PLANOS_VIGAS) {
+        aviso_interno("Hay %d planos de vigas seleccionados y el programa de dibujo de vigas admite %d: no se "
+                      "entrega ninguno",
+                      FALSO, (int)numero, (int)MAX_PLANOS_VIGAS);
+        return FALSO;
+    }
+    if (fncPlantas == NULL || fncPlantas->pln_imprime_planos_de_vigas == NULL ||
+        fncPlantas->pln_fin_destruir_y_salir == NULL) {
+        aviso_interno("%s", FALSO, "Entrega de planos de vigas al programa de dibujo no disponible en esta versi\xA2n");
+        return CIERTO;
+    }
+    fncPlantas->pln_imprime_planos_de_vigas((int16_t)numero, obra, tipopl,
+                                            const_cast<lista_perifericos_t *>(perifericos),
+                                            fncPlantas->pln_fin_destruir_y_salir);
+    return CIERTO;
+}
+
+int32_t imprplan_planos(const char *dirBase, const char *nombreObra, obra_t *obra, int16_t numGrupos,
+                        int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
+                        char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog, const char *carpetaLista,
+                        int16_t modo, const char *carpetaComposicion, fncPlanos *fncPlanos)
+{
+    ASERTO_PUNTERO(fncPlanos);
+    const char *sufijo = fncPlanos != NULL ? fncplano_sufijo_lista(fncPlanos) : NULL;
+    if (sufijo == NULL || carpetaLista == NULL) {   // no file may be named with it
+        aviso_interno("No se sabe qu\x82 lista de planos corresponde al programa %d: no se dibuja ning\xA3n plano",
+                      FALSO, (int)prog);
+        return -1;
+    }
+    lista_perifericos_t perifericos;
+    if (!imprplan_lee_perifericos(&perifericos)) return -1;
+    if (obra != NULL) {
+        ASERTO_TEXTO(dirBase == NULL && nombreObra == NULL, "dirBase == NULL && nombreObra == NULL");
+    } else {
+        ASERTO_TEXTO(dirBase != NULL && nombreObra != NULL, "dirBase != NULL && nombreObra != NULL");
+    }
+    lista_planos_planta_t tipos = {};
+    BOOL conTipos = FALSO;
+    if (es_principal(prog) && fncPlanos->conEstructura) {
+        if (!imprplan_asegura_tipos_plano_planta(&tipos)) {
+            defplano_libera_planta(&tipos);
+            perif_libera_perifericos(&perifericos);
+            return -1;
+        }
+        conTipos = CIERTO;
+    }
+    const int32_t norma = fncPlanos->fncPlantas != NULL && fncPlanos->fncPlantas->pln_norma_horm != NULL
+                              ? fncPlanos->fncPlantas->pln_norma_horm(obra)
+                              : Internacional.norma;
+    tipo_plano_t tipopl = {};
+    uint16_t numCargas = 0, numReplanteo = 0;
+    tpl_error_t error = {};
+    const BOOL leida = tpl_lee_tipo_plano(obra != NULL ? NULL : nombreObra, carpetaLista, sufijo, &tipopl,
+                                          perifericos.numero, conTipos ? tipos.numero : 0, numGrupos, numPlantas,
+                                          &numCargas, &numReplanteo, norma, &error);
+    if (!leida) {
+        aviso_interno("La lista de planos %s no se puede leer (l\xA1nea %d: %s): no se dibuja ning\xA3n plano", FALSO,
+                      error.fichero, (int)error.linea, error.motivo);
+    }
+    if (es_principal(prog) && fncPlanos->fncPilares != NULL &&
+        fncPlanos->fncPilares->pil_cargcim_ajusta_num_planos != NULL)
+        fncPlanos->fncPilares->pil_cargcim_ajusta_num_planos(obra, (int16_t)numCargas, (int16_t)numReplanteo);
+
+    int32_t dibujados = -1;
+    // the selection: the batch modes take the list as the job saved it
+    const BOOL aceptada = leida && modo != BATCH_NO;
+    if (leida && modo == BATCH_NO)
+        aviso_interno("%s", FALSO, "Selecci\xA2n de planos no disponible en esta versi\xA2n");
+    if (aceptada && imprplan_comprueba_datos(nombreObra, obra, &tipopl, modo, fncPlanos) &&
+        imprplan_hay_seleccionados(&tipopl)) {
+        if (fncPlanos->fncPilares != NULL && fncPlanos->fncPilares->pil_crea_directorio_fpl != NULL)
+            fncPlanos->fncPilares->pil_crea_directorio_fpl(dirBase, nombreObra, obra);
+        else
+            vplan_crea_directorios_planos(dirBase, nombreObra);
+        if (imprplan_imprime_planos_vigas(obra, &tipopl, &perifericos, fncPlanos->fncPlantas)) {
+            // no scale change in this version: the composition gets no record for it
+            imprplan_resultado_t r = {};
+            if (imprplan_produce_planos(dirBase, nombreObra, obra, numGrupos, numPlantas, numPlantasGrupo, titulo,
+                                        nombreGrupo, nombrePlanta, conTipos ? &tipos : NULL, &tipopl, &perifericos,
+                                        prog, modo, carpetaComposicion, NULL, IMPRPLAN_TODOS, NULL, fncPlanos,
+                                        &r) == 0)
+                dibujados = r.dibujados;
+        }
+    }
+    tpl_libera_tipo_plano(&tipopl);
+    defplano_libera_planta(&tipos);
+    perif_libera_perifericos(&perifericos);
+    return dibujados;
+}

@@ -1,0 +1,56 @@
+// imprplanent.h - the plans entry of a program: the output devices and the
+// job's plan list read, the floor plan definitions made sure of, the data
+// the selected plans need checked, the selected beam plans handed to the
+// beam-drawing program, and the run of imprplan.h on the list.
+//
+// Departures on purpose:
+// - The selected beam plans were counted in 8 bits (256 counted none and
+//   were silently left behind): counted in full width; more than 255 are
+//   refused before anything is handed over (said with the number), and the
+//   entry then produces nothing.
+// - A kind whose plan-list suffix cannot be told (outside 1..14, or no
+//   table) went on with a NULL suffix naming the file: the entry refuses
+//   the call before it reads or writes any file (said).
+//
+// Not built (issue 200): the plan selection dialog and the beam label and
+// envelope options.  In the interactive mode the entry says the selection
+// is not available and produces nothing; the batch modes (/COMPONER,
+// /IMPRIMIR) run on the list as the job saved it.  The floor plan
+// definitions dialog is not built either: a drive without definitions is
+// said ("#494#") and nothing is produced.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct fncPlanos;
+struct obra_t;
+struct tipo_plano_t;
+struct lista_perifericos_t;
+struct lista_planos_planta_t;
+struct fncPlantas_t;
+
+// The entry (see the head); carpetaLista is the folder of the plan list,
+// carpetaComposicion the composition's folder (NULL for its default).
+// The number of plans drawn; -1 when nothing was produced because the call
+// was refused, the data check failed or the selection is not available.
+int32_t imprplan_planos(const char *dirBase, const char *nombreObra, struct obra_t *obra, int16_t numGrupos,
+                        int16_t numPlantas, const int16_t *numPlantasGrupo, const char *titulo,
+                        char *const *nombreGrupo, char *const *nombrePlanta, int32_t prog, const char *carpetaLista,
+                        int16_t modo, const char *carpetaComposicion, struct fncPlanos *fncPlanos);
+
+// The output devices: FALSO (said "#20#", the list freed) when there is none.
+BOOL imprplan_lee_perifericos(struct lista_perifericos_t *perifericos);
+// The floor plan definitions of PLANTA.PLT; FALSO (said "#494#") when none.
+BOOL imprplan_asegura_tipos_plano_planta(struct lista_planos_planta_t *tipos);
+// Whether any entry of the list is selected.
+BOOL imprplan_hay_seleccionados(const struct tipo_plano_t *tipopl);
+// The data the selected plans need, every check run; CIERTO when all pass.
+// Messages show only in the interactive mode.
+BOOL imprplan_comprueba_datos(const char *nombreObra, struct obra_t *obra, const struct tipo_plano_t *tipopl,
+                              int16_t modo, struct fncPlanos *fncPlanos);
+// The selected beam plans handed to the beam-drawing program (which may end
+// the program).  FALSO when they are too many to hand over (said).
+BOOL imprplan_imprime_planos_vigas(struct obra_t *obra, struct tipo_plano_t *tipopl,
+                                   const struct lista_perifericos_t *perifericos, struct fncPlantas_t *fncPlantas);

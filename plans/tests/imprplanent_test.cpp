@@ -1,0 +1,160 @@
+// The plans entry's checks before a run: the beam plans handed to the
+// beam-drawing program counted in full width (256 refused, 255 handed),
+// the data the selected plans need and the boxes of each failed check, and
+// a call whose plan-list suffix cannot be told refused before any file.
+#include "imprplanent.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fncplano.h"
+#include "planos.h"
+#include "plat_caja.h"
+#include "prueba_informes.h"
+#include "tipopl.h"
+#include "velkperi.h"
+#include "velkspy.h"
+
+namespace {
+
+int s_entregados = -1;
+int16_t s_ds = 4;
+int16_t s_cpu = CIERTO;
+void entrega(int16_t n, obra_t *, tipo_plano_t *, lista_perifericos_t *, pln_fin_destruir_y_salir_t) { s_entregados = n; }
+void sale(int16_t) {}
+int16_t existe_ds(obra_t *) { return s_ds; }
+int16_t existe_cpu(const char *, obra_t *) { return s_cpu; }
+
+class EntradaPlanos : public PruebaCatalogo {
+protected:
+    EntradaPlanos()
+        : PruebaCatalogo(2400, {{20, "Sin perifericos"}, {258, "Sin porticos"}, {825, "Ningun grupo con porticos"},
+                                {259, "Sin resultados (despiece)"}, {922, "Sin resultados (cuadro)"}})
+    {
+    }
+    void SetUp() override
+    {
+        PruebaCatalogo::SetUp();
+        s_entregados = -1;
+        s_ds = 4;
+        s_cpu = CIERTO;
+        fncPlantas_t *pl = fncplano_crea_fnc_plantas(NULL, NULL, NULL, NULL, entrega, NULL, NULL, NULL, NULL, NULL,
+                                                     NULL, NULL, NULL, sale, NULL);
+        fncPilares_t *pi = fncplano_crea_fnc_pilares(NULL, existe_cpu, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                                                     NULL, NULL, NULL, NULL, NULL, NULL, NULL, existe_ds);
+        fnc = fncplano_crea_principal(CIERTO, FALSO, pl, pi, fncplano_crea_fnc_aire_acondicionado(NULL, NULL),
+                                      fncplano_crea_tabla4(NULL, NULL, NULL, NULL),
+                                      fncplano_crea_fnc_mediciones([](obra_t *, int16_t) -> void * { return NULL; },
+                                                                   [](obra_t *, const void *) -> const void * {
+                                                                       return NULL;
+                                                                   },
+                                                                   [](void *, obra_t *, int16_t, int16_t, int16_t,
+                                                                      pln_aceros_de_armaduras_predeterminadas_t) {}));
+    }
+    void TearDown() override
+    {
+        fncplano_libera(fnc);
+        PruebaCatalogo::TearDown();
+    }
+    tipo_plano_t lista(const std::vector<int32_t> &tipos)
+    {
+        planos_.assign(tipos.size(), plano_t{});
+        for (size_t i = 0; i < tipos.size(); i++) {
+            planos_[i].tipo = tipos[i];
+            planos_[i].dibujar = CIERTO;
+        }
+        tipo_plano_t t = {};
+        t.numero = (int32_t)planos_.size();
+        t.lista = planos_.data();
+        return t;
+    }
+    std::vector<std::string> cajas() const
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < plat_caja_num_mostradas(); i++) r.push_back(plat_caja_mostrada(i)->texto);
+        return r;
+    }
+    fncPlanos *fnc = NULL;
+    std::vector<plano_t> planos_;
+};
+
+// 256 selected beam plans would have counted 0 in 8 bits and been left
+// behind without a word: they are refused, said with the number, and
+// nothing is handed over; 255 are handed over whole.
+TEST_F(EntradaPlanos, PlanosDeVigasContadosEnteros)
+{
+    lista_perifericos_t perif = {};
+    tipo_plano_t t = lista(std::vector<int32_t>(256, PLANO_VIGAS));
+    EXPECT_FALSE(imprplan_imprime_planos_vigas(NULL, &t, &perif, fnc->fncPlantas));
+    EXPECT_EQ(s_entregados, -1);
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_NE(cajas()[0].find("256"), std::string::npos) << cajas()[0];
+    planos_[255].dibujar = FALSO;   // one switched off: 255
+    EXPECT_TRUE(imprplan_imprime_planos_vigas(NULL, &t, &perif, fnc->fncPlantas));
+    EXPECT_EQ(s_entregados, 255);
+    // none selected: nothing called
+    s_entregados = -1;
+    tipo_plano_t sin = lista({PLANO_PLANTA});
+    EXPECT_TRUE(imprplan_imprime_planos_vigas(NULL, &sin, &perif, fnc->fncPlantas));
+    EXPECT_EQ(s_entregados, -1);
+}
+
+// Each check of the selected plans with its box in the interactive mode and
+// none in the batch modes, the result their conjunction.
+TEST_F(EntradaPlanos, DatosQueNecesitanLosPlanos)
+{
+    struct Caso {
+        std::vector<int32_t> tipos;
+        int16_t ds, cpu;
+        int16_t modo;
+        bool bien;
+        std::vector<std::string> cajas;
+    } casos[] = {
+        {{PLANO_PLANTA}, 1, FALSO, BATCH_NO, true, {}},
+        {{PLANO_VIGAS}, 4, CIERTO, BATCH_NO, true, {}},
+        {{PLANO_VIGAS}, 3, CIERTO, BATCH_NO, false, {"Ningun grupo con porticos"}},
+        {{PLANO_VIGAS}, 2, CIERTO, BATCH_NO, false, {"Sin porticos"}},
+        {{PLANO_VIGAS}, 2, CIERTO, BATCH_COMPONER, false, {}},
+        {{DESPIECE_PILARES}, 4, FALSO, BATCH_NO, false, {"Sin resultados (despiece)"}},
+        {{CUADRO_PILARES}, 4, FALSO, BATCH_NO, false, {"Sin resultados (cuadro)"}},
+        {{PLANO_VIGAS, CUADRO_PILARES}, 3, FALSO, BATCH_NO, false,
+         {"Ningun grupo con porticos", "Sin resultados (cuadro)"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipos[0] * 10 + c.ds);
+        plat_caja_reinicia();
+        s_ds = c.ds;
+        s_cpu = c.cpu;
+        tipo_plano_t t = lista(c.tipos);
+        EXPECT_EQ(imprplan_comprueba_datos("OBRA", NULL, &t, c.modo, fnc) != 0, c.bien);
+        std::vector<std::string> vistas;
+        for (const std::string &v : cajas()) vistas.push_back(v);
+        EXPECT_EQ(vistas.size(), c.cajas.size());
+        for (size_t i = 0; i < vistas.size() && i < c.cajas.size(); i++)
+            EXPECT_NE(vistas[i].find(c.cajas[i]), std::string::npos) << vistas[i];
+    }
+}
+
+// A table whose kind gives no plan-list suffix (none, or the kind outside
+// the suite's) is refused before any file is read or written.
+TEST_F(EntradaPlanos, SinSufijoNoSeLeeNiEscribeNada)
+{
+    const std::filesystem::path carpeta = unidad.en("DATOS");
+    std::filesystem::create_directories(carpeta);
+    prueba_omite(1);   // the missing table's report
+    EXPECT_EQ(imprplan_planos("BASE", "OBRA", NULL, 0, 0, NULL, "", NULL, NULL, PRG_TRABEX, "/DATOS", 1, NULL, NULL),
+              -1);
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta));
+    EXPECT_FALSE(cajas().empty());
+    // a device list without devices: said, nothing produced
+    plat_caja_reinicia();
+    EXPECT_EQ(imprplan_planos(NULL, NULL, NULL, 0, 0, NULL, "", NULL, NULL, PRG_TRABEX, "/DATOS", 1, NULL, fnc), -1);
+    ASSERT_EQ(cajas().size(), 1u);
+    EXPECT_NE(cajas()[0].find("Sin perifericos"), std::string::npos) << cajas()[0];
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta));
+}
+
+}   // namespace
