@@ -118,6 +118,12 @@
 //   - a sheet without movable pieces (only its border, or only hidden
 //     pieces) was an assertion on the dissolved-group road and a beep on
 //     the other: both answer at once with nothing changed;
+//   - after each move the loop brought only the moved piece's gaps on its
+//     axis and its neighbours' up to date; a sideways move also changes
+//     what faces it above and below, so a later move could lay one drawing
+//     over another: the mode's gaps are computed afresh after every move,
+//     and moves that would still lay a drawing over another are undone
+//     (reported in *aviso);
 //   - a count of insertion points other than the pieces in the list (a
 //     piece whose outline is not in the contour file) was an assertion:
 //     the places stay as they were and it is reported once in *aviso.

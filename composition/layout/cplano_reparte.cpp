@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cplano.h"
 #include "midistan.h"
@@ -136,9 +137,12 @@ uint32_t cplano_equilibra(uint32_t inicio, array_t *distancias, array_t *poligon
                 arr_GetPunto2D(inserc, p, &x, &y);
                 arr_SetPunto2D(inserc, p, x + dx, y + dy);
             }
-            if (modo == 0) midistan_actualiza(distancias, p, dx);
-            else if (modo == 1) midistan_actualiza_horizontal(distancias, p);
-            else midistan_actualiza_vertical(distancias, p);
+            // The mode's gaps afresh: a sideways move also changes what
+            // faces the piece above and below, and who is nearest to the
+            // pieces it came closer to, which the local updates miss.
+            if (modo == 0) midistan_calcula_distancias(distancias);
+            else if (modo == 1) midistan_calcula_horizontales(distancias);
+            else midistan_calcula_verticales(distancias);
             movidos++;
             quietos = 0;
         } while (quietos < n && vueltas < PASADAS_MAXIMAS);
@@ -190,15 +194,28 @@ BOOL cplano_rehace_historico(cplano_t *p, idx_fichero_t *contornos, const formar
     assert(p != NULL && contornos != NULL && contador != NULL);
     cplano_t *nueva = cplano_crea(p->formato_de_plano, p->num_plano, p->cajetin, formatos, falsos, contador, directorio);
     BOOL ok = nueva != NULL;
+    // Each drawing's split lines need only keep off the pieces still to
+    // come: those placed are out of every zone already.
     array_t *piezas = arr_Crear(0, elem_PUNTERO, 0);
-    array_t *claves = arr_Crear(0, elem_CADENA, 0);
-    const uint32_t total = cplano_poligonos_y_borde(p, piezas, claves, FALSO, contornos, formatos, falsos);
-    if (total > 0 && strcmp(arr_GetCADENA(claves, total - 1), CPLANO_BORDE) == 0) poliar_borra(piezas, total - 1);
-    arr_Destruir(claves);
+    std::vector<uint32_t> primera;
+    for (uint32_t j = 0; j < cplano_num_dibujos(p); j++) {
+        primera.push_back(arr_GetNumElementos(piezas));
+        const dibujos_t *d = cplano_dibujo(p, j);
+        for (uint32_t k = 0; d->poligonos != NULL && k < arr_GetNumElementos(d->poligonos); k++) {
+            array_t *poli = NULL;
+            const polidibu_t *q = dibujos_poligono(d, k);
+            if (!q->oculto && polidibu_obtener_poligono(q, 1, contornos, &poli, NULL)) arr_AnyadirPuntero(piezas, poli);
+        }
+    }
     for (uint32_t j = 0; ok && j < cplano_num_dibujos(p); j++) {
+        array_t *por_venir = arr_Crear(0, elem_PUNTERO, 0);
+        for (uint32_t k = primera[j]; k < arr_GetNumElementos(piezas); k++)
+            arr_AnyadirPuntero(por_venir, arr_GetPuntero(piezas, k));
         dibujos_t *copia = dibujos_duplica(cplano_dibujo(p, j));
-        ok = cplano_coloca_dibujo_fijo(nueva, copia, contornos, contador, directorio, piezas);
+        ok = cplano_coloca_dibujo_fijo(nueva, copia, contornos, contador, directorio, por_venir);
         if (!ok) dibujos_destruye(&copia);
+        for (uint32_t k = 0; k < arr_GetNumElementos(por_venir); k++) arr_SetPuntero(por_venir, k, NULL);
+        arr_Destruir(por_venir);
     }
     poliarray_destruye(&piezas);
     // A piece left as a zone that takes nothing would not keep the next

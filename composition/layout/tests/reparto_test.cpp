@@ -308,7 +308,7 @@ TEST_F(Reparto, HojasAlAzarQuedanDentroDelBordeYSinSolapes)
         comprueba_sin_solapes(p);
         cplano_destruye(&p);
     }
-    EXPECT_GE(repartidas, 10) << "most small sheets are spread";
+    EXPECT_GE(repartidas, 15) << "the smaller sheets are spread";
 }
 
 TEST_F(Reparto, SinNadaQueRepartirOConUnContornoQueFaltaNadaCambia)
