@@ -695,8 +695,92 @@ static bool dentro_de(const array_t *zona, const array_t *poli)
     return alguno;
 }
 
+struct caja_t {
+    double x0, y0, x1, y1;
+};
+
+static caja_t caja_de(const array_t *poli)
+{
+    caja_t c = {0, 0, 0, 0};
+    for (uint32_t v = 0; v < arr_GetNumElementos(poli); v++) {
+        double x, y;
+        arr_GetPunto2D(poli, v, &x, &y);
+        if (v == 0 || x < c.x0) c.x0 = x;
+        if (v == 0 || x > c.x1) c.x1 = x;
+        if (v == 0 || y < c.y0) c.y0 = y;
+        if (v == 0 || y > c.y1) c.y1 = y;
+    }
+    return c;
+}
+
+// Splits the zone that holds poli strictly inside along a line through one
+// edge of poli's box (its bottom, top, left or right, the first that
+// crosses none of the pieces of obstaculos, which may be NULL), so that
+// poli touches the edge of one part.  FALSO, nothing changed, when there is
+// no such zone or line.
+static bool parte_zona_en(array_t *zonas, array_t *claves, const array_t *poli, const array_t *obstaculos)
+{
+    const caja_t p = caja_de(poli);
+    for (uint32_t z = 0; z < arr_GetNumElementos(zonas); z++) {
+        const char *clave = arr_GetCADENA(claves, z) != NULL ? arr_GetCADENA(claves, z) : "";
+        const array_t *zona = (const array_t *)arr_GetPuntero(zonas, z);
+        if (std::string(clave) == POLIARRAY_NO_USAR || !dentro_de(zona, poli)) continue;
+        const caja_t c = caja_de(zona);
+        const double margen = 1e-6;
+        for (int corte = 0; corte < 4; corte++) {
+            const bool horizontal = corte < 2;
+            const double v = corte == 0 ? p.y0 : corte == 1 ? p.y1 : corte == 2 ? p.x0 : p.x1;
+            bool cruza = false;
+            for (uint32_t k = 0; !cruza && obstaculos != NULL && k < arr_GetNumElementos(obstaculos); k++) {
+                const caja_t o = caja_de((const array_t *)arr_GetPuntero(obstaculos, k));
+                cruza = horizontal ? (o.y0 < v - margen && o.y1 > v + margen && o.x1 > c.x0 && o.x0 < c.x1)
+                                   : (o.x0 < v - margen && o.x1 > v + margen && o.y1 > c.y0 && o.y0 < c.y1);
+            }
+            if (cruza) continue;
+            array_t *partes = arr_Crear(0, elem_PUNTERO, 0);
+            for (int lado = 0; lado < 2; lado++) {
+                array_t *r = arr_Crear(0, elem_PUNTO2D, 0);
+                const double a0 = lado == 0 ? (horizontal ? c.y0 : c.x0) - 1 : v;
+                const double a1 = lado == 0 ? v : (horizontal ? c.y1 : c.x1) + 1;
+                if (horizontal) {
+                    arr_AnyadirPunto2D(r, c.x0 - 1, a0);
+                    arr_AnyadirPunto2D(r, c.x1 + 1, a0);
+                    arr_AnyadirPunto2D(r, c.x1 + 1, a1);
+                    arr_AnyadirPunto2D(r, c.x0 - 1, a1);
+                } else {
+                    arr_AnyadirPunto2D(r, a0, c.y0 - 1);
+                    arr_AnyadirPunto2D(r, a1, c.y0 - 1);
+                    arr_AnyadirPunto2D(r, a1, c.y1 + 1);
+                    arr_AnyadirPunto2D(r, a0, c.y1 + 1);
+                }
+                poliar_interseca(partes, zona, r);
+                arr_Destruir(r);
+            }
+            double area = 0;
+            for (uint32_t k = 0; k < arr_GetNumElementos(partes); k++)
+                area += std::fabs(polig_calcula_area((const array_t *)arr_GetPuntero(partes, k)));
+            if (arr_GetNumElementos(partes) < 2 ||
+                std::fabs(area - std::fabs(polig_calcula_area(zona))) > CPLANO_AREA_MINIMA) {
+                poliarray_destruye(&partes);
+                continue;
+            }
+            const std::string nombre = clave;
+            quita_zona(zonas, claves, z);
+            for (uint32_t k = 0; k < arr_GetNumElementos(partes); k++) {
+                arr_AnyadirPuntero(zonas, arr_GetPuntero(partes, k));
+                arr_SetPuntero(partes, k, NULL);
+                arr_AnyadirCADENA(claves, nombre.c_str());
+            }
+            arr_Destruir(partes);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
-                               const char *directorio)
+                               const char *directorio, const array_t *obstaculos)
 {
     assert(p != NULL && d != NULL && contornos != NULL);
     array_t *polis = arr_Crear(0, elem_PUNTERO, 0);
@@ -716,7 +800,13 @@ BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contorn
             continue;
         }
         // Inside a zone without touching its edge (a hole the zones cannot
-        // hold): it stays as a zone that takes nothing.
+        // hold): the zone is split along the piece's bottom edge, so that
+        // the piece touches the upper part's edge and is cut out of it.
+        if (parte_zona_en(zonas, claves, poli, obstaculos) && poliarray_quita_poligono(zonas, poli)) {
+            ordena_zonas(&zonas, &claves);
+            continue;
+        }
+        // Else it stays as a zone that takes nothing.
         ok = FALSO;
         for (uint32_t z = 0; !ok && z < arr_GetNumElementos(zonas); z++) {
             if (std::string(arr_GetCADENA(claves, z) != NULL ? arr_GetCADENA(claves, z) : "") == POLIARRAY_NO_USAR)

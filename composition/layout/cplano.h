@@ -69,9 +69,14 @@
 // grows the table with the drawing's rows first.
 //
 // cplano_coloca_dibujo_fijo records a drawing whose pieces keep their
-// places (a history rebuilt): each is cut out of the zone it lies in; one
-// inside a zone without touching its edge stays in the list as a zone
-// "NO_USAR" (the zones hold no holes).  Fault mended: a piece that finds
+// places (a history rebuilt): each is cut out of the zone it lies in.  One
+// inside a zone without touching its edge (the zones hold no holes) splits
+// the zone along an edge of its box first; where no such line can be drawn
+// it stays in the list as a zone "NO_USAR".  Fault mended: the placing
+// search does not keep drawings off a "NO_USAR" zone inside another, so a
+// drawing placed later could cover it; the split leaves the piece cut out
+// of a zone like any other, and the rebuild after spreading refuses a
+// history that still holds such a zone.  Fault mended: a piece that finds
 // no zone (the size or the title block changed under a stored sheet) was
 // the assertion "cabe != ULONG_MAX", which lost the sheet's drawings with
 // the run: the call answers FALSO with the sheet as it was, and the
@@ -92,7 +97,44 @@
 // in full (its plot files) off the screen or in detail view, else its
 // outline and label.
 //
-// Not built: the spreading of a finished sheet; of its drawing, the
+// Spreading a finished sheet (cplano_reparte): the visible pieces at their
+// places and the border with the table cut out, in composition
+// coordinates, go to the gap record (midistan.h); the balancing loop visits
+// the pieces from the last to the first, cyclically, moving each by the
+// move that evens out its gaps, until a whole round of n pieces moves none
+// or 40 passes are done.  Up to ten pieces are balanced with all four gaps
+// (mode 0); more, or ten that did not settle in 40 passes, with the
+// horizontal gaps (mode 1) and then the vertical ones (mode 2).  The moves
+// are written back to the pieces (their hidden twins follow).
+//
+// Departures, each a fault mended:
+//   - the free-zone history kept the zones of the places before spreading,
+//     so the next drawing placed on the sheet could land on one that had
+//     been moved there: whenever a piece moved, the history is rebuilt at
+//     the new places (cplano_rehace_historico); a piece that then lies in
+//     no free zone keeps the old history and is reported in *aviso.  The
+//     history file the sheet named before stays (a stored composition may
+//     still name it);
+//   - a sheet without movable pieces (only its border, or only hidden
+//     pieces) was an assertion on the dissolved-group road and a beep on
+//     the other: both answer at once with nothing changed;
+//   - after each move the loop brought only the moved piece's gaps on its
+//     axis and its neighbours' up to date; a sideways move also changes
+//     what faces it above and below, so a later move could lay one drawing
+//     over another: the mode's gaps are computed afresh after every move,
+//     and moves that would still lay a drawing over another are undone
+//     (reported in *aviso);
+//   - a count of insertion points other than the pieces in the list (a
+//     piece whose outline is not in the contour file) was an assertion:
+//     the places stay as they were and it is reported once in *aviso.
+// Not built: the animation on the screen (drawing each move in exclusive-or
+// mode, the highlighted frame, the beeps): the sheet's outline view and
+// frame highlight are not built; and the aligned groups (their points
+// from the group record, their dissolving with the table rebuilt): a sheet
+// holding a group is spread as its pieces are listed, which the count
+// check above refuses when they disagree.
+//
+// Not built: of its drawing, the
 // printer's tiles, the cancel by a progress record, the values gathered
 // from a piece's twins, the switches between simplified and full display,
 // the outline view and the highlighted frame; of its picking, the nearest
@@ -189,9 +231,12 @@ BOOL cplano_mete_dibujo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, con
                         const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
                         const char *directorio);
 // The drawing (the sheet's then) with its pieces where they are; FALSO,
-// nothing of the sheet changed, when one lies in no free zone.
+// nothing of the sheet changed, when one lies in no free zone.  A piece
+// inside a zone, touching none of its edges, splits it along an edge of its
+// box that crosses none of obstaculos (may be NULL: the pieces still to
+// come, elem_PUNTERO of outlines at their places).
 BOOL cplano_coloca_dibujo_fijo(cplano_t *p, dibujos_t *d, idx_fichero_t *contornos, uint32_t *contador,
-                               const char *directorio);
+                               const char *directorio, const array_t *obstaculos = nullptr);
 // Appends the usable area of the sheet's size for its title block; with
 // con_tabla and a table, the table cut out of its upper right.  FALSO,
 // nothing appended, when the size is not there.
@@ -226,6 +271,39 @@ BOOL cplano_busca_gemelo_oculto(const cplano_t *p, uint32_t *dibujo, uint32_t *p
 BOOL cplano_busca_fpl(const cplano_t *p, const char *fichero, uint32_t *dibujo, uint32_t *poligono);
 // The piece's place, and its twins' in the other drawings.
 void cplano_mueve_poligono(cplano_t *p, uint32_t dibujo, uint32_t poligono, double x, double y);
+
+// --- spreading ---
+// The balancing loop over n movable pieces (distancias with the frame
+// last, poligonos and inserc n or more entries, may be NULL) from piece
+// inicio - 1 down, in mode 0 (all gaps), 1 (horizontal) or 2 (vertical).
+// Each move shifts the piece's polygon and insertion point.  The number of
+// moves; *pasadas (may be NULL) the passes begun, *pasos (may be NULL) the
+// pieces visited.
+uint32_t cplano_equilibra(uint32_t inicio, array_t *distancias, array_t *poligonos, array_t *inserc, uint32_t n,
+                          int modo, uint32_t *pasadas = nullptr, uint32_t *pasos = nullptr);
+// The place of each visible piece plus the sheet's origin, in the order of
+// cplano_poligonos_y_borde, into the empty inserc (elem_PUNTO2D); the
+// number of points (CIERTO when it is n).
+BOOL cplano_puntos_insercion(const cplano_t *p, array_t *inserc, uint32_t n);
+// Each visible piece to its point less the origin (twins follow); FALSO,
+// nothing moved, when the points are not exactly one a visible piece.
+BOOL cplano_pon_puntos_insercion(cplano_t *p, const array_t *inserc, uint32_t n);
+// A fresh history for the drawings at their places: a sheet of the same
+// size, number and title block takes a copy of each at its place
+// (cplano_coloca_dibujo_fijo), and this sheet takes that history.  FALSO,
+// the history as it was, when a piece lies in no free zone or the new
+// file cannot be written.
+BOOL cplano_rehace_historico(cplano_t *p, idx_fichero_t *contornos, const formarray_t *formatos,
+                             const formarray_t *falsos, uint32_t *contador, const char *directorio);
+// Spreads the sheet's drawings as above; the number of moves (0 with
+// nothing to spread or nothing moved).  *aviso (may be NULL) gains the reports.
+uint32_t cplano_reparte(cplano_t *p, idx_fichero_t *contornos, const formarray_t *formatos, const formarray_t *falsos,
+                        uint32_t *contador, const char *directorio, std::string *aviso = nullptr);
+// The same with the horizontal gaps only (mode 1), as after dissolving
+// groups.
+uint32_t cplano_reparte_grupos_deshechos(cplano_t *p, idx_fichero_t *contornos, const formarray_t *formatos,
+                                         const formarray_t *falsos, uint32_t *contador, const char *directorio,
+                                         std::string *aviso = nullptr);
 
 // --- drawing and picking ---
 // FALSO, nothing drawn, when the size is not there or, on the screen,

@@ -272,3 +272,40 @@ BOOL planarray_lee(planarray_t *a, ctxt_t *t, uint32_t indice, uint16_t version,
     a->formato_minimo = minimo;
     return CIERTO;
 }
+
+// ---------------------------------------------------------------- spreading
+
+uint32_t planarray_reparte(planarray_t *a, idx_fichero_t *contornos, progreso_t *progreso, const BOOL *cancelado,
+                           const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
+                           const char *directorio, std::string *aviso)
+{
+    assert(a != NULL && contornos != NULL);
+    uint32_t repartidos = 0;
+    const uint32_t n = planarray_num_planos(a);
+    for (uint32_t i = 0; i < n; i++) {
+        if (cancelado != NULL && *cancelado) break;
+        if (progreso != NULL) prg_mensaje_temporal(progreso, "Repartiendo hoja %u de %u", (unsigned)(i + 1), (unsigned)n);
+        if (cplano_reparte(a->planos[i], contornos, formatos, falsos, contador, directorio, aviso) > 0) repartidos++;
+    }
+    return repartidos;
+}
+
+uint32_t planarray_reparte_lista(planarray_t *a, idx_fichero_t *contornos, const array_t *indices,
+                                 const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
+                                 const char *directorio, std::string *aviso)
+{
+    assert(a != NULL && contornos != NULL);
+    uint32_t repartidos = 0;
+    for (uint32_t k = 0; indices != NULL && k < arr_GetNumElementos(indices); k++) {
+        const uint32_t i = arr_GetULong(indices, k);
+        if (i >= planarray_num_planos(a)) {
+            if (aviso != NULL) {
+                if (!aviso->empty()) *aviso += "\n";
+                *aviso += "La hoja " + std::to_string(i) + " no existe; no se reparte";
+            }
+            continue;
+        }
+        if (cplano_reparte(a->planos[i], contornos, formatos, falsos, contador, directorio, aviso) > 0) repartidos++;
+    }
+    return repartidos;
+}

@@ -26,9 +26,15 @@
 //     the grid;
 //   - deleting the only sheet also deletes its history file (the sheet is
 //     gone and nothing else names the file).
-// Not built: drawing the array on a channel, spreading its sheets and
-// dissolving their groups (they stand on the sheet spreading, not built
-// yet), the frame highlights, the automatic filling and the re-placing
+// Spreading (planarray_reparte): each sheet in order with cplano_reparte,
+// the progress line "Repartiendo hoja i de n" before each.  Departure: the
+// run stops on the caller's cancel flag, polled before each sheet, and the
+// progress report stays the caller's (ending it, or asking it whether its
+// window was closed, frees the caller's record); the caller ends it.  A
+// listed sheet past the array is skipped and reported (was unchecked).
+// Not built: drawing the array on a channel, the spreading's animation,
+// dissolving the sheets' groups (the sheet's group dissolving is not
+// built), the frame highlights, the automatic filling and the re-placing
 // after contour changes (the composition run's issue builds them).
 #pragma once
 
@@ -42,6 +48,7 @@
 #include "cplano.h"
 #include "formato.h"
 #include "plat_base.h"
+#include "progreso.h"
 #include "rejilla.h"
 #include "superfam.h"
 #include "tablaray.h"
@@ -97,6 +104,17 @@ BOOL planarray_plano_admite_familia(const planarray_t *a, uint32_t i, uint32_t f
 // Some drawing of sheet i is of a family that goes with familia, or it has none.
 BOOL planarray_plano_tiene_familia(const planarray_t *a, uint32_t i, uint32_t familia);
 uint32_t planarray_num_marcados(const planarray_t *a);
+
+// Spreads every sheet in order (see above) until *cancelado (may be NULL)
+// is set; progreso may be NULL.  The number of sheets whose drawings moved.
+uint32_t planarray_reparte(planarray_t *a, idx_fichero_t *contornos, progreso_t *progreso, const BOOL *cancelado,
+                           const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
+                           const char *directorio, std::string *aviso = nullptr);
+// Spreads the sheets listed in indices (elem_U_LONG); the number whose
+// drawings moved.
+uint32_t planarray_reparte_lista(planarray_t *a, idx_fichero_t *contornos, const array_t *indices,
+                                 const formarray_t *formatos, const formarray_t *falsos, uint32_t *contador,
+                                 const char *directorio, std::string *aviso = nullptr);
 
 // The dialog's "delete empty sheets": runs once on the dialog's array;
 // CIERTO when the composition view must be drawn again.

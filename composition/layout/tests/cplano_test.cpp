@@ -20,6 +20,7 @@
 #include "interior.h"
 #include "polidibu.h"
 #include "polig.h"
+#include "polig_c.h"
 #include "poliarray.h"
 #include "prueba_composicion.h"
 #include "prueba_dispositivo.h"
@@ -563,12 +564,37 @@ TEST_F(Hoja, DibujosEnSuSitioParaRehacerElHistorico)
     EXPECT_EQ(cplano_num_dibujos(p), 1u);
     EXPECT_EQ(historico_num_estados(p->historico), 2u);
     dibujos_destruye(&fuera);
-    // One inside the zone, touching no edge, stays there as a zone that
-    // takes nothing.
+    // One inside the zone, touching no edge: the zone is split along its
+    // bottom edge (y = 5), so that it is cut out like any other and takes
+    // its 9 of the area; no zone is left that takes nothing.
     ASSERT_TRUE(cplano_coloca_dibujo_fijo(p, en("H.FPL", 3, 3, 15, 5), contornos, &contador, dir.c_str()));
+    EXPECT_NEAR(area_estado(p, 2), 26.7 * 20 - 80 - 9, 1e-6);
     array_t *zonas = arr_Crear(0, elem_PUNTERO, 0), *claves = arr_Crear(0, elem_CADENA, 0);
     ASSERT_TRUE(cplano_zonas_libres(p, zonas, claves));
     bool hueco = false;
+    for (uint32_t k = 0; k < arr_GetNumElementos(claves); k++)
+        hueco = hueco || std::string(arr_GetCADENA(claves, k)) == "NO_USAR";
+    EXPECT_FALSE(hueco);
+    for (uint32_t k = 0; k < arr_GetNumElementos(zonas); k++) {
+        // No free zone reaches into the piece's square (15, 5)-(18, 8).
+        const array_t *z = (const array_t *)arr_GetPuntero(zonas, k);
+        EXPECT_NE(polig_situacion_punto(z, 16.5, 6.5), 0) << "zone " << k;
+    }
+    poliarray_destruye(&zonas);
+    arr_Destruir(claves);
+    // A line through every edge of a piece would cross another piece still
+    // to come: it stays as a zone that takes nothing.
+    array_t *obstaculos = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(obstaculos, prueba_rectangulo(19, 13, 28, 20));   // across y = 14 and y = 16
+    arr_AnyadirPuntero(obstaculos, prueba_rectangulo(20, 2, 22, 19));    // across x = 21
+    arr_AnyadirPuntero(obstaculos, prueba_rectangulo(24, 2, 26, 12));    // across x = 25
+    ASSERT_TRUE(cplano_coloca_dibujo_fijo(p, en("I.FPL", 4, 2, 21, 14), contornos, &contador, dir.c_str(),
+                                          obstaculos));
+    poliarray_destruye(&obstaculos);
+    zonas = arr_Crear(0, elem_PUNTERO, 0);
+    claves = arr_Crear(0, elem_CADENA, 0);
+    ASSERT_TRUE(cplano_zonas_libres(p, zonas, claves));
+    hueco = false;
     for (uint32_t k = 0; k < arr_GetNumElementos(claves); k++)
         hueco = hueco || std::string(arr_GetCADENA(claves, k)) == "NO_USAR";
     EXPECT_TRUE(hueco);

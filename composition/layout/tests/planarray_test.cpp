@@ -5,6 +5,7 @@
 // array's record written and read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +21,13 @@
 #include "matrsime.h"
 #include "planarray.h"
 #include "polidibu.h"
+#include "polig.h"
 #include "prueba_composicion.h"
 #include "superfam.h"
 #include "tablaray.h"
+#include "prueba_unidad.h"
+#include "velkidx.h"
+#include "velkspy.h"
 
 namespace {
 
@@ -312,3 +317,55 @@ TEST_F(HojasDeUnaDistribucion, ElRegistroDelArrayIdaYVuelta)
 }
 
 }   // namespace
+
+TEST_F(HojasDeUnaDistribucion, CadaHojaSeRepartePorOrdenOLasDeUnaLista)
+{
+    UnidadPrueba unidad;
+    idx_crea_fichero("/usr/VELK/CONTORNO", 40);
+    idx_fichero_t *contornos = idx_abre_exigiendo("/usr/VELK/CONTORNO", IDX_FICH_ESCRITURA, FALSO);
+    ASSERT_NE(contornos, nullptr);
+    char *c = idx_clave_rellena(contornos, "C.FPL");
+    array_t *r = prueba_rectangulo(0, 0, 6, 6);
+    ASSERT_TRUE(polig_graba_idx(contornos, c, r, "C.FPL"));
+    arr_Destruir(r);
+    mem_free(c);
+    // Three A4 sheets without title block (usable 26.7 x 20 from (2.5,
+    // 0.5)), each with a 6 x 6 drawing in its lower-left corner; spread,
+    // it ends centred at (12.85, 7.5) within the loop's 0.1.
+    for (uint32_t i = 0; i < 3; i++) {
+        BOOL rehecha;
+        cplano_t *p = planarray_nuevo_plano(a, 2, NULL, formatos, falsos, &contador, dir.c_str(), &rehecha);
+        ASSERT_NE(p, nullptr);
+        dibujos_t *d = dibujos_crea_en_familia(0, 0);
+        d->poligonos = arr_Crear(0, elem_PUNTERO, 0);
+        polidibu_t *q = polidibu_crea();
+        interior_pon_fichero(q->interior, "C.FPL", 0, 0);
+        q->x = 2.5;
+        q->y = 0.5;
+        arr_AnyadirPuntero(d->poligonos, q);
+        ASSERT_TRUE(cplano_coloca_dibujo_fijo(p, d, contornos, &contador, dir.c_str()));
+    }
+    auto x = [&](uint32_t i) { return dibujos_poligono(cplano_dibujo(a->planos[i], 0), 0)->x; };
+    auto centrada = [&](uint32_t i) {
+        const polidibu_t *q = dibujos_poligono(cplano_dibujo(a->planos[i], 0), 0);
+        return std::fabs(q->x - 12.85) <= 0.1 && std::fabs(q->y - 7.5) <= 0.1;
+    };
+    BOOL cancelado = CIERTO;
+    EXPECT_EQ(planarray_reparte(a, contornos, NULL, &cancelado, formatos, falsos, &contador, dir.c_str()), 0u);
+    EXPECT_EQ(x(0), 2.5) << "a cancelled run spreads nothing";
+    std::string aviso;
+    array_t *lista = arr_Crear(0, elem_U_LONG, 0);
+    arr_AnyadirULong(lista, 2);
+    arr_AnyadirULong(lista, 9);
+    EXPECT_EQ(planarray_reparte_lista(a, contornos, lista, formatos, falsos, &contador, dir.c_str(), &aviso), 1u);
+    arr_Destruir(lista);
+    EXPECT_EQ(aviso, "La hoja 9 no existe; no se reparte");
+    EXPECT_TRUE(centrada(2));
+    EXPECT_EQ(x(0), 2.5);
+    EXPECT_EQ(x(1), 2.5);
+    cancelado = FALSO;
+    EXPECT_EQ(planarray_reparte(a, contornos, NULL, &cancelado, formatos, falsos, &contador, dir.c_str()), 2u)
+        << "sheet 2 is even already";
+    for (uint32_t i = 0; i < 3; i++) EXPECT_TRUE(centrada(i)) << i;
+    idx_cierra_abierto(contornos);
+}
