@@ -404,6 +404,15 @@ TEST_F(LigulosMallasCalculo, MallasNumeradasEnLaObraYGuardadasConSusMarcas)
     EXPECT_EQ(mallas_y_marcas(0), n0);
     EXPECT_EQ(mallas_y_marcas(2), n2);
     for (uint16_t g : {0, 2}) EXPECT_EQ(pl_hayCambios(ple_grupo_numero_bas(g)), 0) << g;
+    // a later calculation finds the numbers in place: nothing is written
+    grabados.clear();
+    fpl_asigna_paso_grabacion([](int paso, uint16_t g) {
+        if (paso == FPL_PASO_RENOMBRADO) grabados[g] = mallas_y_marcas(g);
+    });
+    EXPECT_TRUE(ligulos_numera_mallas_calculadas(&actual));
+    fpl_asigna_paso_grabacion(NULL);
+    EXPECT_TRUE(grabados.empty());
+    EXPECT_EQ(mallas_y_marcas(2), n2);
 }
 
 // Meshes past the 255 a panel can number, counted over the job: the group
