@@ -383,7 +383,15 @@ void ope_vuelta_de_calculo(planta_uni_t *planta)
         return;
     }
     const int i = ope_paso_fallido(&r);
-    if (i < 0) return;
+    if (i < 0) {
+        // the floors' meshes take the numbers their bar files carry
+        for (int k = 0; k < r.num_pasos; k++)
+            if (strcmp(r.pasos[k].nombre, "vestrin") == 0 && planta != NULL) {
+                ligulos_numera_mallas_calculadas(&planta);
+                break;
+            }
+        return;
+    }
     const ope_paso_registro_t &p = r.pasos[i];
     std::string m;
     const std::string motivo = p.motivo[0] != '\0' ? std::string(": ") + p.motivo : std::string();

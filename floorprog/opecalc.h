@@ -27,7 +27,9 @@
 //     job's whole result set is deleted; the job reads back uncalculated;
 //   - the column design alone: the job keeps its calculation without
 //     results, and the message says the design did not finish and why;
-//   - none: nothing is said.
+//   - none: nothing is said; when the slab reinforcement ran, the floors'
+//     meshes take the numbers of their bar files
+//     (ligulos_numera_mallas_calculadas).
 // A record that is missing, damaged or cut short (no "fin" line) is said and
 // changes nothing.  The record is deleted before each hand-over to the
 // driver, so that one of an earlier run is never read for this one.

@@ -231,17 +231,23 @@ void ligulos_fin_operacion(panyo_t **panyo, opc_lineas_igualacion_t *o, planta_u
 
 // A whole calculation numbers the meshes of a floor as the calculation's
 // slab hand-over forms them: the two-way panels of one kind and one mesh
-// number make one mesh, numbered from 1 in the order the floor first meets
-// them, each drop panel in its waffle's; a panel without an outline is in
-// no mesh.  The meshes file then holds one block a mesh of the job's slab
-// files, in their order.  FALSO past the 255 meshes a floor can number.
-static BOOL numera_mallas(planta_uni_t *pl)
+// number make one mesh, in the order the floor first meets them, each drop
+// panel in its waffle's; a panel without an outline is in no mesh.  The
+// numbers run on across the job's groups in group order, from desde + 1 on
+// this floor, as the slab steps name the meshes' bar files (MA001.ALO the
+// first mesh of the job): the meshes file then holds one block a mesh of
+// the job's slab files, in their order, and each panel afterwards opens
+// the bar file of its own mesh.  The number of meshes formed, or -1 when
+// they would pass the 255 a panel can hold.
+static int numera_mallas(planta_uni_t *pl, int desde)
 {
     lista_t *panyos = pl_panyos(pl);
     std::map<std::pair<char, int>, int> numero;
     std::vector<std::pair<panyo_t *, int>> nuevos;
     std::vector<panyo_t *> abacos;
-    const auto de = [&](char clase, int malla) { return numero.emplace(std::make_pair(clase, malla), (int)numero.size() + 1).first->second; };
+    const auto de = [&](char clase, int malla) {
+        return numero.emplace(std::make_pair(clase, malla), desde + (int)numero.size() + 1).first->second;
+    };
     for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);
         if (!pa_bidireccional(pa)) continue;
@@ -256,15 +262,16 @@ static BOOL numera_mallas(planta_uni_t *pl)
         const panyo_t *w = pa_reticular_del_abaco(pa);
         nuevos.push_back({pa, de('R', pa_lo_malla(w != NULL ? w : pa))});
     }
-    if (numero.size() > UCHAR_MAX) return FALSO;
+    if (desde + numero.size() > UCHAR_MAX) return -1;
     for (const auto &[pa, m] : nuevos) pa_asigna_lo_malla(m, pa);
-    return CIERTO;
+    return (int)numero.size();
 }
 
-// What a whole calculation's list changes in a floor and puts back once
-// the group is written: the two-way panels' mesh numbers and calculation
-// marks, and the floor's changed flag.  The job is handed to the
-// calculation as the user left it.
+// What a whole calculation's numbering changes in a floor: the two-way
+// panels' mesh numbers and calculation marks, and the floor's changed
+// flag.  The hand-over puts all of it back once the group is written (the
+// job goes to the calculation as the user left it); after the calculation
+// the numbers stay and the rest is put back.
 struct estado_mallas_t {
     planta_uni_t *planta = NULL;
     int16_t hayCambios = 0;
@@ -283,13 +290,18 @@ static estado_mallas_t guarda_estado_mallas(planta_uni_t *pl)
     return e;
 }
 
-static void repone_estado_mallas(const estado_mallas_t &e)
+// The marks and the changed flag back; with las_mallas the mesh numbers
+// too.  Whether a mesh number kept differs from the one the floor had.
+static BOOL repone_estado_mallas(const estado_mallas_t &e, BOOL las_mallas)
 {
+    BOOL cambiadas = FALSO;
     for (const auto &[pa, malla, marcas] : e.panyos) {
-        pa_asigna_lo_malla(malla, pa);
+        if (las_mallas) pa_asigna_lo_malla(malla, pa);
+        else if (pa_lo_malla(pa) != malla) cambiadas = CIERTO;
         pa->entrVta = marcas;
     }
     pl_asigna_hayCambios(e.planta, e.hayCambios);
+    return cambiadas;
 }
 
 // Both files for every group.  rearmar goes to the meshes file's header;
@@ -309,7 +321,7 @@ static int escribe_mallas(planta_uni_t **planta, int rearmar, BOOL todas)
         losacarm_abandona_mallas();
         return -1;
     }
-    int maximo = 0;
+    int maximo = 0, numeradas = 0;
     BOOL bien = CIERTO;
     planta_uni_t *pl = *planta;
     for (uint16_t g = 0; g <= numGrupos; g++) {
@@ -322,18 +334,20 @@ static int escribe_mallas(planta_uni_t **planta, int rearmar, BOOL todas)
         estado_mallas_t antes;
         if (todas) {
             antes = guarda_estado_mallas(pl);
-            if (!numera_mallas(pl)) {
-                repone_estado_mallas(antes);
+            const int n = numera_mallas(pl, numeradas);
+            if (n < 0) {
+                repone_estado_mallas(antes, CIERTO);
                 di_DlogError("Grupo %u: m\xA0s de 255 mallas de losas", 0, (unsigned)g);
                 bien = FALSO;
                 break;
             }
+            numeradas += n;
             lista_t *panyos = pl_panyos(pl);
             for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos))
                 pa_lo_marca_calcular_armar((panyo_t *)l_dato(n));   // false for other kinds
         }
         const int r = losacarm_mallas_grupo(pl, NULL);
-        if (todas) repone_estado_mallas(antes);
+        if (todas) repone_estado_mallas(antes, CIERTO);
         if (r > maximo) maximo = r;
         losacarm_predeterminadas_grupo(pl, prede);
     }
@@ -358,6 +372,52 @@ static int escribe_mallas(planta_uni_t **planta, int rearmar, BOOL todas)
 }
 
 int ligulos_escribe_mallas(planta_uni_t **planta) { return escribe_mallas(planta, 1, FALSO); }
+
+BOOL ligulos_numera_mallas_calculadas(planta_uni_t **planta)
+{
+    ASERTO_PUNTERO(planta);
+    if (planta == NULL || *planta == NULL) return FALSO;
+    uint16_t nActual = 0;
+    planta_uni_t *plActual = ope_grupo_actual(&nActual);
+    ASERTO(plActual == *planta);
+    BOOL bien = CIERTO;
+    int numeradas = 0;
+    planta_uni_t *pl = *planta;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        pl = ope_cambia_grupo(g, pl, CIERTO, 1);
+        if (pl == NULL || ope_nGrupoActual != g) {
+            di_DlogError("Grupo %u: #1475#", 0, (unsigned)(ope_nGrupoActual != g ? ope_nGrupoActual : g));
+            bien = FALSO;
+            break;
+        }
+        const estado_mallas_t antes = guarda_estado_mallas(pl);
+        const int n = numera_mallas(pl, numeradas);
+        if (n < 0) {
+            repone_estado_mallas(antes, CIERTO);
+            di_DlogError("Grupo %u: m\xA0s de 255 mallas de losas", 0, (unsigned)g);
+            bien = FALSO;
+            break;
+        }
+        numeradas += n;
+        // a floor whose numbers changed is saved with them at once
+        if (repone_estado_mallas(antes, FALSO)) {
+            pl_asigna_hayCambios(pl, 1);
+            if (!ope_graba_planta(pl, CIERTO, CIERTO)) {
+                di_DlogError("Grupo %u: #1475#", 0, (unsigned)g);
+                bien = FALSO;
+                break;
+            }
+        }
+    }
+    if (pl != NULL && ope_nGrupoActual != nActual) pl = ope_cambia_grupo(nActual, pl, CIERTO, 1);
+    if (pl == NULL || ope_nGrupoActual != nActual) {
+        if (bien) di_DlogError("Grupo %u: #1475#", 0, (unsigned)ope_nGrupoActual);
+        *planta = ope_grupo_actual(NULL);
+        return FALSO;
+    }
+    *planta = pl;
+    return bien;
+}
 
 int ligulos_escribe_mallas_calculo(planta_uni_t **planta) { return escribe_mallas(planta, 0, CIERTO); }
 

@@ -38,9 +38,12 @@
 //     the groups were walked, instead of relying on the caller's.
 //   - the whole calculation writes the same two files (no writer of them
 //     stood on its road, so the slab steps after the solver found no mesh
-//     list); since nothing numbers a floor's meshes, each is numbered as
-//     the slab model forms them for that writing only, and the floors'
-//     mesh numbers and marks are put back as they were.
+//     list); since nothing else numbers the meshes, they are numbered as
+//     the slab model forms them, on across the groups as the slab steps
+//     name their bar files, for that writing only (the floors go to the
+//     calculation as they were); once a calculation with its slabs is
+//     back, the floors take those numbers for good, so that each panel
+//     opens its own mesh's bars, with their calculation marks as they were.
 // The editing states are ligulose.h's, the lines through columns
 // dlgigual.h's.
 #pragma once
@@ -88,9 +91,16 @@ void ligulos_fin_operacion(struct panyo_t **panyo, struct opc_lineas_igualacion_
 int ligulos_escribe_mallas(struct planta_uni_t **planta);
 // The same files for a whole calculation, which the slab steps after the
 // solver read: every mesh of every group to be reinforced and checked, its
-// laws built anew (the re-reinforcement flag 0), each floor's meshes
-// numbered as the slab model forms them; the floors are left as they were.
+// laws built anew (the re-reinforcement flag 0), the meshes numbered as the
+// slab model forms them, from 1 on across the groups in group order (the
+// number a mesh's bar file carries); the floors are left as they were.
 int ligulos_escribe_mallas_calculo(struct planta_uni_t **planta);
+// Back from a calculation with its slabs: every floor's meshes take the
+// numbers the calculation's list gave them (the job's bar files' numbers),
+// each floor whose numbers changed saved at once, its panels' marks as
+// they were.  FALSO when a group could not be saved or the job's meshes
+// pass 255 (named in a box); *planta is the current floor before and after.
+BOOL ligulos_numera_mallas_calculadas(struct planta_uni_t **planta);
 // The line highlighted for deletion (NULL none).
 const struct linea_igualacion_t *ligulos_linea_iluminada(void);
 void ligulos_ilumina_para_borrar(struct linea_igualacion_t *linea);

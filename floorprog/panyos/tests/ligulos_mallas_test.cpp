@@ -8,11 +8,14 @@
 #include <fstream>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bidir.h"
+#include "fichplan.h"
+#include "plantesp.h"
 #include "ligu.h"
 #include "liglodlg.h"
 #include "ligulos.h"
@@ -297,3 +300,146 @@ TEST_F(LigulosMallasDosGrupos, ArchivoQueNoSeEscribeNoEntrega)
 }
 
 }  // namespace
+
+namespace {
+
+// A whole calculation's list on the fixture job: the meshes numbered as the
+// slab model forms them, on across the groups, the floors saved with those
+// numbers and their panels' marks as the user left them.
+class LigulosMallasCalculo : public LigulosMallas {
+protected:
+    // A solid slab of mesh malla on the square of side 3 m at (x, 0) in
+    // group g, its marks given by estado (0 none, 1 calculate, 2 calculate
+    // and reinforce); without contorno it has no outline.
+    panyo_t *losa(uint16_t g, int malla, double x, int estado, bool contorno = true)
+    {
+        planta_uni_t *pl = ope_activa_grupo(g, 0, FALSO);
+        EXPECT_NE(pl, nullptr);
+        if (pl == nullptr) return nullptr;
+        panyo_t *pa = pa_crea(PANYO_LOSA, 0.0, 0.0, 0.25, p_crea(x + 1.5, 1.5), 0.0, NULL, NULL, 0, 0, pl);
+        l_insertar_cola(pa, pl_panyos(pl));
+        if (contorno) {
+            lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+            recs[0] = l_crear();
+            for (auto [px, py] : {std::pair{x, 0.0}, {x + 3.0, 0.0}, {x + 3.0, 3.0}, {x, 3.0}})
+                l_insertar_cola(p_crea(px, py), recs[0]);
+            pa_asigna_recs(recs, 1, pa, FALSO);
+        }
+        pa_asigna_lo_malla(malla, pa);
+        if (estado == 1) pa_lo_marca_calcular(pa);
+        if (estado == 2) pa_lo_marca_calcular_armar(pa);
+        pl_asigna_hayCambios(pl, 1);
+        return pa;
+    }
+    // The mesh numbers and marks (calculate * 10 + reinforce) of group g's
+    // two-way panels in memory.
+    static std::vector<std::pair<int, int>> mallas_y_marcas(uint16_t g)
+    {
+        std::vector<std::pair<int, int>> v;
+        planta_uni_t *pl = ple_grupo_numero_bas(g);
+        EXPECT_NE(pl, nullptr);
+        for (nodo_lista_t *n = pl != NULL ? l_primero(pl_panyos(pl)) : NULL; n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+            const panyo_t *pa = (const panyo_t *)l_dato(n);
+            if (!pa_bidireccional(pa)) continue;
+            int c = 0, a = 0;
+            pa_lo_estado(&c, &a, pa);
+            v.emplace_back(pa_lo_malla(pa), c * 10 + a);
+        }
+        return v;
+    }
+};
+
+// Group 0's slab of mesh 3 is the job's first mesh, group 2's slabs of
+// meshes 1 and 5 its second and third, as the slab steps number their bar
+// files (group 0's mesh first); a panel without an outline is in no mesh.
+// The hand-over writes every mesh to be reinforced and leaves the floors as
+// they were; back from the calculation the floors take those numbers,
+// saved, with the marks the user left.
+TEST_F(LigulosMallasCalculo, MallasNumeradasEnLaObraYGuardadasConSusMarcas)
+{
+    losa(0, 3, 0.0, 0);
+    losa(2, 5, 0.0, 1);
+    losa(2, 7, 6.0, 2, false);
+    losa(2, 1, 3.0, 0);
+    const std::vector<std::pair<int, int>> g0{{3, 0}}, g2{{5, 10}, {7, 11}, {1, 0}};
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    planta_uni_t *actual = pl;
+    int r = -2;
+    std::vector<std::string> cajas = prueba_informes([&] { r = ligulos_escribe_mallas_calculo(&actual); });
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(actual, pl);
+    const std::string mallas = lee("ARMMALL.TMP");
+    const size_t m1 = mallas.find("1 ; Malla 1 se arma\r\n"), m2 = mallas.find("1 ; Malla 2 se arma\r\n"),
+                 m3 = mallas.find("1 ; Malla 3 se arma\r\n");
+    ASSERT_NE(m1, std::string::npos) << mallas;
+    ASSERT_NE(m2, std::string::npos) << mallas;
+    ASSERT_NE(m3, std::string::npos) << mallas;
+    EXPECT_LT(m1, m2);
+    EXPECT_LT(m2, m3);
+    EXPECT_EQ(mallas.find("Malla 4"), std::string::npos) << mallas;
+    EXPECT_EQ(mallas.find("Malla 0"), std::string::npos) << mallas;
+    EXPECT_EQ(mallas_y_marcas(0), g0);
+    EXPECT_EQ(mallas_y_marcas(2), g2);
+
+    // back from the calculation: what each group's file is written with
+    static std::map<uint16_t, std::vector<std::pair<int, int>>> grabados;
+    grabados.clear();
+    fpl_asigna_paso_grabacion([](int paso, uint16_t g) {
+        if (paso == FPL_PASO_RENOMBRADO) grabados[g] = mallas_y_marcas(g);
+    });
+    BOOL numeradas = FALSO;
+    cajas = prueba_informes([&] { numeradas = ligulos_numera_mallas_calculadas(&actual); });
+    fpl_asigna_paso_grabacion(NULL);
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    EXPECT_TRUE(numeradas);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(actual, pl);
+    const std::vector<std::pair<int, int>> n0{{1, 0}}, n2{{2, 10}, {0, 11}, {3, 0}};
+    EXPECT_EQ(grabados[0], n0);
+    EXPECT_EQ(grabados[2], n2);
+    EXPECT_EQ(grabados.count(1), 0u) << "a floor without meshes is not written";
+    EXPECT_EQ(mallas_y_marcas(0), n0);
+    EXPECT_EQ(mallas_y_marcas(2), n2);
+    for (uint16_t g : {0, 2}) EXPECT_EQ(pl_hayCambios(ple_grupo_numero_bas(g)), 0) << g;
+    // a later calculation finds the numbers in place: nothing is written
+    grabados.clear();
+    fpl_asigna_paso_grabacion([](int paso, uint16_t g) {
+        if (paso == FPL_PASO_RENOMBRADO) grabados[g] = mallas_y_marcas(g);
+    });
+    EXPECT_TRUE(ligulos_numera_mallas_calculadas(&actual));
+    fpl_asigna_paso_grabacion(NULL);
+    EXPECT_TRUE(grabados.empty());
+    EXPECT_EQ(mallas_y_marcas(2), n2);
+}
+
+// Meshes past the 255 a panel can number, counted over the job: the group
+// where they run out is named, nothing is handed over, and that floor keeps
+// its own numbers.
+TEST_F(LigulosMallasCalculo, MasDe255MallasEnLaObraNoSeEntregan)
+{
+    for (int i = 0; i < 200; i++) losa(0, i + 1, 3.0 * i, 0);
+    for (int i = 0; i < 60; i++) losa(2, i + 1, 3.0 * i, 0);
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    planta_uni_t *actual = pl;
+    int r = 0;
+    std::string cajas = mensajes([&] { r = ligulos_escribe_mallas_calculo(&actual); });
+    EXPECT_EQ(r, -1);
+    EXPECT_NE(cajas.find("Grupo 2: m\xA0s de 255 mallas de losas"), std::string::npos) << cajas;
+    EXPECT_FALSE(losacarm_mallas_abierto());
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    planta_uni_t *g2 = ple_grupo_numero_bas(2);
+    ASSERT_NE(g2, nullptr);
+    int i = 0;
+    for (nodo_lista_t *n = l_primero(pl_panyos(g2)); n != NULL; n = l_siguiente(n, pl_panyos(g2)))
+        if (pa_bidireccional((const panyo_t *)l_dato(n))) {
+            EXPECT_EQ(pa_lo_malla((const panyo_t *)l_dato(n)), ++i);
+        }
+    EXPECT_EQ(i, 60);
+}
+
+}  // namespace
+

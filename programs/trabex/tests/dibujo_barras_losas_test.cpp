@@ -4,10 +4,10 @@
 // and bottom bars off, top bars on): the floor plan draws the bars the slab
 // reinforcement wrote into MA001.ALO where the file puts them.
 //
-// The calculation gives the floors back as the user left them, and the
-// example's solid panel has no mesh number of its own; the test gives it
-// the number of its bar file, 1, as the floor's slab tools would, before
-// the floor is opened.
+// The calculation numbers the job's meshes as the slab steps name their bar
+// files and the floors keep those numbers: the solid slab of group 2 is the
+// job's first mesh (MA001.ALO), the waffle of group 3 its second
+// (MA002.ALO), and each floor draws its own file's bars.
 //
 // The picture of the same floor with the longitudinal bars switched off is
 // taken too: what the bars ink is what differs between the two, so the
@@ -78,14 +78,14 @@ protected:
     }
 };
 
-// The top bars along X of mesh 1 from its bar file, as the floor program
-// reads them.
-std::vector<Barra> barras_superiores_x()
+// The top bars along X of mesh malla from its bar file, as the floor
+// program reads them.
+std::vector<Barra> barras_superiores_x(int malla = 1)
 {
     std::vector<Barra> v;
     int nl = 0, nh = 0, nv = 0;
-    if (!fal_abre_fichero("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E", 1, 'L', &nl, &nh, &nv, NULL)) {
-        ADD_FAILURE() << "MA001.ALO";
+    if (!fal_abre_fichero("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E", malla, 'L', &nl, &nh, &nv, NULL)) {
+        ADD_FAILURE() << "MA00" << malla << ".ALO";
         return v;
     }
     for (int a = 0; a < nh; a++) {
@@ -113,22 +113,6 @@ TEST_F(DibujoBarrasLosas, LasBarrasSuperioresDelCalculoSeDibujanDondeLasPoneSuFi
 {
     calcula_la_obra();
     if (HasFatalFailure()) return;
-    // the solid slab's panel (group 2) given the mesh number of its bar file
-    bool hay = false;
-    ASSERT_TRUE(prueba_cambia_grupos_obra(
-        OBRA_EJEMPLO, [](obra_t *) { return false; },
-        [&](uint16_t g, planta_uni_t *pl) {
-            if (g != 2) return PRUEBA_GRUPO_IGUAL;
-            for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
-                panyo_t *pa = static_cast<panyo_t *>(l_dato(n));
-                if (pa_tipo_panyo(pa) != PANYO_LOSA) continue;
-                pa_asigna_lo_malla(1, pa);
-                hay = true;
-                return PRUEBA_GRUPO_CAMBIADO;
-            }
-            return PRUEBA_GRUPO_IGUAL;
-        }));
-    ASSERT_TRUE(hay);
     const std::vector<Barra> barras = barras_superiores_x();
     ASSERT_GT(barras.size(), 20u) << "the solid slab hogs over its columns";
     for (const Barra &b : barras) ASSERT_NEAR(b.y1, b.y2, 1e-6) << "a bar along X lies on its alignment";
@@ -193,6 +177,70 @@ TEST_F(DibujoBarrasLosas, LasBarrasSuperioresDelCalculoSeDibujanDondeLasPoneSuFi
         EXPECT_FALSE(cruza(y2 + 0.3)) << y2;
     }
     EXPECT_GT(solas + (int)grupos.size(), 0);
+}
+
+// The waffle floor (group 3) after the same calculation draws the bars of
+// its own file, MA002.ALO, and none of the solid slab's MA001.ALO: the
+// floors' mesh numbers run on across the job as the bar files do, so the
+// waffle's first mesh is not taken for the job's first.
+TEST_F(DibujoBarrasLosas, LaPlantaReticularDibujaLasBarrasDeSuPropioFichero)
+{
+    calcula_la_obra();
+    if (HasFatalFailure()) return;
+    const std::vector<Barra> propias = barras_superiores_x(2), ajenas = barras_superiores_x(1);
+    ASSERT_FALSE(propias.empty()) << "the waffle hogs over its columns";
+    ASSERT_FALSE(ajenas.empty());
+
+    ResultadoSesion con = vista(3, {1, 6, 7});   // base labels off, bottom off, top on
+    ASSERT_EQ(con.codigo, 0) << con.ficheros[ERRORES] << con.ficheros[MENSAJES];
+    CapturaPlano a(con);
+    ResultadoSesion sin = vista(3, {4});   // and the longitudinal bars off
+    ASSERT_EQ(sin.codigo, 0) << sin.ficheros[ERRORES] << sin.ficheros[MENSAJES];
+    CapturaPlano b(sin);
+    ASSERT_TRUE(a.leida() && b.leida());
+
+    // bar ink within the lane band above an alignment's axis y, at x
+    const auto barra_en = [&](double x, double y) { return difiere(a, b, x, y - 0.035, 0.045); };
+    // a grouping draws one of its alignments: each bar of no grouping, and
+    // one alignment of each grouping, is inked at the middle of its reach
+    std::map<int, std::vector<Barra>> grupos;
+    int dibujadas = 0;
+    for (const Barra &r : propias) {
+        if (r.grupo != 0) {
+            grupos[r.grupo].push_back(r);
+            continue;
+        }
+        ASSERT_TRUE(a.dentro(r.x1, r.y1) && a.dentro(r.x2, r.y2));
+        EXPECT_TRUE(barra_en(0.5 * (r.x1 + r.x2), r.y1)) << r.x1 << " " << r.x2 << " " << r.y1;
+        dibujadas++;
+    }
+    for (const auto &[g, m] : grupos) {
+        double x1 = 1e9, x2 = -1e9;
+        for (const Barra &r : m) x1 = std::min({x1, r.x1, r.x2}), x2 = std::max({x2, r.x1, r.x2});
+        int representantes = 0;
+        for (const Barra &r : m) representantes += barra_en(0.5 * (x1 + x2), r.y1);
+        EXPECT_GE(representantes, 1) << "agrupacion " << g;
+        dibujadas++;
+    }
+    EXPECT_GT(dibujadas, 0);
+
+    // where the solid slab's bars lie clear of every bar line and grouping
+    // of the waffle's file, the waffle floor inks nothing
+    double px1 = 1e9, px2 = -1e9, py1 = 1e9, py2 = -1e9;
+    for (const Barra &r : propias) {
+        px1 = std::min({px1, r.x1, r.x2}), px2 = std::max({px2, r.x1, r.x2});
+        py1 = std::min({py1, r.y1, r.y2}), py2 = std::max({py2, r.y1, r.y2});
+    }
+    int comprobadas = 0;
+    for (const Barra &r : ajenas) {
+        const double x = 0.5 * (r.x1 + r.x2), y = r.y1;
+        if (x > px1 - 0.3 && x < px2 + 0.3 && y > py1 - 0.3 && y < py2 + 0.3) continue;
+        if (!a.dentro(x, y)) continue;
+        EXPECT_FALSE(barra_en(x, y)) << "MA001.ALO's bar at " << x << " " << y;
+        comprobadas++;
+    }
+    EXPECT_GT(comprobadas, 0) << "the solid slab's bars lie clear of the waffle's: " << px1 << " " << px2 << " "
+                              << py1 << " " << py2;
 }
 
 }  // namespace
