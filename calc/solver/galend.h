@@ -63,11 +63,14 @@
 // slower on 8 cores than on one: the runtimes read that policy when they
 // load, so the program calls gal_prepara_entorno first thing.
 // Departure: the thread setting covers the analysis and the factorisation;
-// the solves with the factor (the hypotheses, their refinement and the modal
-// pass) run on one thread, which is back at op->hilos once the factor is
-// freed, because their supernodes are a few columns wide and waking the
-// team for each lost to one thread on a loaded machine (8-thread results
-// then agree with the one-thread ones to round-off, as before).
+// CHOLMOD's solves with the factor (the hypotheses and their refinement) run
+// on one thread, which is back at op->hilos once the factor is freed,
+// because their supernodes are a few columns wide and waking the team for
+// each lost to one thread on a loaded machine (8-thread results then agree
+// with the one-thread ones to round-off, as before).  The modal pass's
+// single vectors are solved on s->hilos threads of our own, the factor's
+// subtrees one a thread and its large top supernodes' rows shared out
+// (galbajada.h): the same bits for any thread count on the same factor.
 // The result files' force points and wall cuts are worked on s->hilos
 // threads of our own too, elements in blocks: every value by the same code
 // whichever thread takes it, sums in the elements' order, so EHP and EPG
