@@ -140,6 +140,19 @@ struct reloj_t {
     }
 };
 
+// The threads of the modal pass's solves: the run's, fewer when the
+// machine's cores are busy (at least one); *carga the load of the last
+// minute.
+int hilos_modales(int hilos, double *carga)
+{
+    double media[1] = {0.0};
+    if (getloadavg(media, 1) < 1) media[0] = 0.0;
+    *carga = media[0];
+    const long enLinea = sysconf(_SC_NPROCESSORS_ONLN);
+    const double libres = (double)(enLinea > 0 ? enLinea : 1) - media[0];
+    return std::max(1, std::min(hilos, (int)std::floor(libres)));
+}
+
 // The memory the run may count on for what the parameter file's counts
 // size before anything is solved (bytes; set by gal_calcula).
 uint64_t s_memoria_lectura = 0;
@@ -1770,7 +1783,12 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
                 fs.x = (const double *)L->x;
                 fs.perm = (const int64_t *)L->Perm;
             }
-            const bool enSubarboles = L->is_super && gal_plan_bajada(fs, s->hilos, &plan);
+            // their bits do not follow the thread count, so the count may
+            // follow the load: on a machine whose cores are taken the
+            // threads of a memory-bound solve only wait on each other
+            s->hilosModos = hilos_modales(s->hilos, &s->cargaModos);
+            const bool enSubarboles = L->is_super && gal_plan_bajada(fs, s->hilosModos, &plan);
+            if (!enSubarboles) s->hilosModos = 0;
             cholmod_dense *b1 = enSubarboles ? NULL : cholmod_l_allocate_dense(n, 1, n, CHOLMOD_REAL, &c);
             auto resuelve = [&](const double *b, double *xl) {
                 if (enSubarboles) {
@@ -1871,6 +1889,9 @@ void gal_lista_resumen(const gal_solucion_t *s, FILE *f)
         for (size_t m = 0; m < p.periodo.size(); m++)
             fprintf(f, "Modo %zu: periodo %.4f s; masa X %.4f, Y %.4f\r\n", m + 1, p.periodo[m], p.Mx[m], p.My[m]);
         fprintf(f, "Masa participante: X %.4f, Y %.4f\r\n", p.sumaMx, p.sumaMy);
+        if (s->hilosModos > 0)
+            fprintf(f, "Resoluciones modales: %d hilos (carga %.1f en %ld nucleos)\r\n", s->hilosModos, s->cargaModos,
+                    sysconf(_SC_NPROCESSORS_ONLN));
     }
     for (const std::string &a : s->avisos) fprintf(f, "AVISO: %s\r\n", a.c_str());
 }

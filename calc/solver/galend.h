@@ -450,6 +450,8 @@ typedef struct {
     std::string blas;                       // the BLAS library in use
     BOOL blasReferencia;                    // and whether it is the reference one
     int hilos;                              // threads of the run
+    int hilosModos;                         // threads of the modal pass's solves (0: none run on ours)
+    double cargaModos;                      // the machine's load when they started
     uint64_t ventanaEhp;                    // bytes of EHP's values held at once while it is written
                                             // (0: GAL_TAM_VENTANA_EHP)
     double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)
