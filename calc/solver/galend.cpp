@@ -140,16 +140,19 @@ struct reloj_t {
     }
 };
 
-// The threads of the modal pass's solves: the run's, fewer when the
-// machine's cores are busy (at least one); *carga the load of the last
-// minute.
+// The threads of the modal pass's solves: the run's, fewer once the
+// machine's load passes twice its cores (at least one); *carga the load of
+// the last minute.  On 8 of 15 cores the anchor building's 57 solves took
+// 2.8 s on 8 threads against 4.2 s on one at load 5, 3.0-3.8 s against
+// 4.9-5.3 s at load 18-22, and 5.5-5.8 s at load 27-60 (CHOLMOD's own
+// one-thread solve: 5.0 s).
 int hilos_modales(int hilos, double *carga)
 {
     double media[1] = {0.0};
     if (getloadavg(media, 1) < 1) media[0] = 0.0;
     *carga = media[0];
     const long enLinea = sysconf(_SC_NPROCESSORS_ONLN);
-    const double libres = (double)(enLinea > 0 ? enLinea : 1) - media[0];
+    const double libres = 2.0 * (double)(enLinea > 0 ? enLinea : 1) - media[0];
     return std::max(1, std::min(hilos, (int)std::floor(libres)));
 }
 
@@ -1784,8 +1787,8 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
                 fs.perm = (const int64_t *)L->Perm;
             }
             // their bits do not follow the thread count, so the count may
-            // follow the load: on a machine whose cores are taken the
-            // threads of a memory-bound solve only wait on each other
+            // follow the load: on a machine far past its cores the threads
+            // of a memory-bound solve only wait on each other
             s->hilosModos = hilos_modales(s->hilos, &s->cargaModos);
             const bool enSubarboles = L->is_super && gal_plan_bajada(fs, s->hilosModos, &plan);
             if (!enSubarboles) s->hilosModos = 0;
