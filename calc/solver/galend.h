@@ -68,7 +68,8 @@
 // because their supernodes are a few columns wide and waking the team for
 // each lost to one thread on a loaded machine (8-thread results then agree
 // with the one-thread ones to round-off, as before).  The modal pass's
-// single vectors are solved on s->hilos threads of our own, the factor's
+// single vectors are solved on s->hilos threads of our own (fewer once the
+// machine's load passes twice its cores: s->hilosModos), the factor's
 // subtrees one a thread and its large top supernodes' rows shared out
 // (galbajada.h): the same bits for any thread count on the same factor.
 // The result files' force points and wall cuts are worked on s->hilos
