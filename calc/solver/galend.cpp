@@ -2,6 +2,7 @@
 // and recovery of the displacements.
 #include "galend.h"
 #include "galsst.h"
+#include "galbajada.h"
 
 #include <algorithm>
 #include <array>
@@ -138,6 +139,22 @@ struct reloj_t {
         t = ahora;
     }
 };
+
+// The threads of the modal pass's solves: the run's, fewer once the
+// machine's load passes twice its cores (at least one); *carga the load of
+// the last minute.  On 8 of 15 cores the anchor building's 57 solves took
+// 2.8 s on 8 threads against 4.2 s on one at load 5, 3.0-3.8 s against
+// 4.9-5.3 s at load 18-22, and 5.5-5.8 s at load 27-60 (CHOLMOD's own
+// one-thread solve: 5.0 s).
+int hilos_modales(int hilos, double *carga)
+{
+    double media[1] = {0.0};
+    if (getloadavg(media, 1) < 1) media[0] = 0.0;
+    *carga = media[0];
+    const long enLinea = sysconf(_SC_NPROCESSORS_ONLN);
+    const double libres = 2.0 * (double)(enLinea > 0 ? enLinea : 1) - media[0];
+    return std::max(1, std::min(hilos, (int)std::floor(libres)));
+}
 
 // The memory the run may count on for what the parameter file's counts
 // size before anything is solved (bytes; set by gal_calcula).
@@ -1687,12 +1704,20 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         s->avisos.push_back(cad_formato_texto("Modelo mal condicionado: razon de pivotes %.3g", s->ratioPivotes));
 
     // ---- one solve for every static hypothesis, residual and refinement
-    cholmod_dense *Bd = cholmod_l_allocate_dense(n, F, n, CHOLMOD_REAL, &c);
-    memcpy(Bd->x, B.data(), B.size() * sizeof(double));
-    cholmod_dense *X = distribuido ? resuelve_distribuido(op, K, B, F, cuota * (double)disponible,
-                                                          s->memoriaPrevista, s, &c, error)
-                                   : cholmod_l_solve(CHOLMOD_A, L, Bd, &c);
-    cholmod_l_free_dense(&Bd, &c);
+    // the loads move into CHOLMOD's block, which the residuals read too:
+    // one copy of them is held through the solve, beside its solution and
+    // its work block (the distributed path hands its ranks the vector)
+    cholmod_dense *Bd = NULL, *X = NULL;
+    if (distribuido) {
+        X = resuelve_distribuido(op, K, B, F, cuota * (double)disponible, s->memoriaPrevista, s, &c, error);
+    } else if ((Bd = cholmod_l_allocate_dense(n, F, n, CHOLMOD_REAL, &c)) == NULL) {
+        *error = "Sin memoria para las cargas";
+    } else {
+        memcpy(Bd->x, B.data(), B.size() * sizeof(double));
+        std::vector<double>().swap(B);
+        X = cholmod_l_solve(CHOLMOD_A, L, Bd, &c);
+    }
+    const double *cargas = Bd != NULL ? (const double *)Bd->x : B.data();
     BOOL bien = X != NULL;
     if (bien) {
         double *x = (double *)X->x;
@@ -1712,7 +1737,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
                 cholmod_l_free_dense(&Dd, &c);
                 return CIERTO;
             };
-        bien = gal_refina(&Km, B.data(), x, F, corrige, &s->errorAntes, &s->errorAtras, &s->pasosRefino, &s->residuo);
+        bien = gal_refina(&Km, cargas, x, F, corrige, &s->errorAntes, &s->errorAtras, &s->pasosRefino, &s->residuo);
         const double limite = gal_error_atras_limite(n);
         for (uint16_t h = 0; h < F && bien; h++)
             if (!(s->errorAtras[h] <= GAL_ERROR_ATRAS_MAXIMO)) {
@@ -1747,13 +1772,42 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         // the stiffness, the loads and the free system's solution are done
         // with: the modal pass needs the factor alone
         cholmod_l_free_dense(&X, &c);
+        cholmod_l_free_dense(&Bd, &c);
         cholmod_l_free_sparse(&K, &c);
         std::vector<double>().swap(B);
         malloc_trim(0);
         if (bien && op->numModos > 0) {
             reloj.marca(&s->tiempos[4]);
-            cholmod_dense *b1 = cholmod_l_allocate_dense(n, 1, n, CHOLMOD_REAL, &c);
+            // one vector a solve: on the run's threads over the factor's
+            // subtrees, or by CHOLMOD when the factor does not fit that plan
+            gal_bajada_t plan;
+            gal_factor_super_t fs;
+            if (L->is_super) {
+                fs.n = n;
+                fs.nsuper = L->nsuper;
+                fs.super = (const int64_t *)L->super;
+                fs.pi = (const int64_t *)L->pi;
+                fs.px = (const int64_t *)L->px;
+                fs.s = (const int64_t *)L->s;
+                fs.x = (const double *)L->x;
+                fs.perm = (const int64_t *)L->Perm;
+            }
+            // their bits do not follow the thread count, so the count may
+            // follow the load: on a machine far past its cores the threads
+            // of a memory-bound solve only wait on each other
+            s->hilosModos = hilos_modales(s->hilos, &s->cargaModos);
+            const bool enSubarboles = L->is_super && gal_plan_bajada(fs, s->hilosModos, &plan);
+            if (!enSubarboles) s->hilosModos = 0;
+            cholmod_dense *b1 = enSubarboles ? NULL : cholmod_l_allocate_dense(n, 1, n, CHOLMOD_REAL, &c);
             auto resuelve = [&](const double *b, double *xl) {
+                if (enSubarboles) {
+                    gal_resuelve_bajada(&plan, b, xl);
+                    return;
+                }
+                if (b1 == NULL) {
+                    std::fill(xl, xl + n, 0.0);
+                    return;
+                }
                 memcpy(b1->x, b, n * sizeof(double));
                 cholmod_dense *x1 = cholmod_l_solve(CHOLMOD_A, L, b1, &c);
                 if (x1 == NULL) {
@@ -1772,6 +1826,7 @@ BOOL gal_calcula(const gal_opciones_t *op, gal_solucion_t *s, std::string *error
         *error = "La resolucion del sistema ha fallado";
     }
     if (X != NULL) cholmod_l_free_dense(&X, &c);
+    if (Bd != NULL) cholmod_l_free_dense(&Bd, &c);
     if (!bien && error->empty()) *error = "La resolucion del sistema ha fallado";
     s->memoriaCholmod = (uint64_t)c.memory_usage;
     cholmod_l_free_factor(&L, &c);
@@ -1843,6 +1898,9 @@ void gal_lista_resumen(const gal_solucion_t *s, FILE *f)
         for (size_t m = 0; m < p.periodo.size(); m++)
             fprintf(f, "Modo %zu: periodo %.4f s; masa X %.4f, Y %.4f\r\n", m + 1, p.periodo[m], p.Mx[m], p.My[m]);
         fprintf(f, "Masa participante: X %.4f, Y %.4f\r\n", p.sumaMx, p.sumaMy);
+        if (s->hilosModos > 0)
+            fprintf(f, "Resoluciones modales: %d hilos (carga %.1f en %ld nucleos)\r\n", s->hilosModos, s->cargaModos,
+                    sysconf(_SC_NPROCESSORS_ONLN));
     }
     for (const std::string &a : s->avisos) fprintf(f, "AVISO: %s\r\n", a.c_str());
 }

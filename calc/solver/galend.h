@@ -63,11 +63,15 @@
 // slower on 8 cores than on one: the runtimes read that policy when they
 // load, so the program calls gal_prepara_entorno first thing.
 // Departure: the thread setting covers the analysis and the factorisation;
-// the solves with the factor (the hypotheses, their refinement and the modal
-// pass) run on one thread, which is back at op->hilos once the factor is
-// freed, because their supernodes are a few columns wide and waking the
-// team for each lost to one thread on a loaded machine (8-thread results
-// then agree with the one-thread ones to round-off, as before).
+// CHOLMOD's solves with the factor (the hypotheses and their refinement) run
+// on one thread, which is back at op->hilos once the factor is freed,
+// because their supernodes are a few columns wide and waking the team for
+// each lost to one thread on a loaded machine (8-thread results then agree
+// with the one-thread ones to round-off, as before).  The modal pass's
+// single vectors are solved on s->hilos threads of our own (fewer once the
+// machine's load passes twice its cores: s->hilosModos), the factor's
+// subtrees one a thread and its large top supernodes' rows shared out
+// (galbajada.h): the same bits for any thread count on the same factor.
 // The result files' force points and wall cuts are worked on s->hilos
 // threads of our own too, elements in blocks: every value by the same code
 // whichever thread takes it, sums in the elements' order, so EHP and EPG
@@ -449,6 +453,8 @@ typedef struct {
     std::string blas;                       // the BLAS library in use
     BOOL blasReferencia;                    // and whether it is the reference one
     int hilos;                              // threads of the run
+    int hilosModos;                         // threads of the modal pass's solves (0: none run on ours)
+    double cargaModos;                      // the machine's load when they started
     uint64_t ventanaEhp;                    // bytes of EHP's values held at once while it is written
                                             // (0: GAL_TAM_VENTANA_EHP)
     double tiempos[GAL_NUM_FASES];          // seconds of each phase (gal_nombre_fase)

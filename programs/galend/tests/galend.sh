@@ -97,6 +97,11 @@ ajustes)
   grep -qF "Hilos: 1 (espera pasiva)" $L || falla "los hilos no esperan en pasivo: $(cat $L)"
   grep -qE "^BLAS: (OpenBLAS|BLAS de referencia|BLIS|MKL)" $L || falla "el listado no nombra la BLAS: $(cat $L)"
   grep -qE "^Hipotesis 1: error hacia atras [0-9.e+-]+; tras 0 refinamientos" $L || falla "el listado no da el error hacia atras: $(cat $L)"
+  grep -qE "^Resoluciones modales: 1 hilos \(carga [0-9.]+ en [0-9]+ nucleos\)" $L || falla "el listado no da los hilos de los modos: $(cat $L)"
+  # the modal solves take the run's threads, fewer when the machine is busy
+  printf '[resolucion]\r\ncamino=cholmod\r\nhilos=3\r\n' > C/usr/VELK/BRALDEN/galend.ini
+  corre 0 "Calculo terminado" "$G" "$OBRA"
+  grep -qE "^Resoluciones modales: [123] hilos \(carga " $L || falla "los modos no toman los hilos del calculo: $(cat $L)"
   VELK_GALEND_HILOS=muchos corre 4 "hilos = muchos" "$G" "$OBRA"
   ;;
 subestructura)
