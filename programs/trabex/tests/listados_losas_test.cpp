@@ -24,6 +24,7 @@
 #include "losals.h"
 #include "losarcom.h"
 #include "plat_entrada.h"
+#include "velkconf.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ std::string cuatro(double v)
 // beam envelope sheets, the beam listing, the beam measurement, the joists,
 // the label sheets, the label listing, then the slab results (the slabs'
 // panels carry no mesh number: the slab meshes row is not offered).
-constexpr int16_t FILA_DESPLAZAMIENTOS = 7;
+constexpr int16_t FILA_DESPLAZAMIENTOS = 7, FILA_ESFUERZOS = 8;
 
 class ListadosLosasEjemplo : public CaminoTrabex {
 protected:
@@ -143,12 +144,51 @@ TEST_F(ListadosLosasEjemplo, LosDesplazamientosDeLosNudosSeListanPorHipotesis)
                 memcpy(v, des.data() + (bloque * NH + d.indiceH[k]) * 24, sizeof v);
                 char hip[16];
                 snprintf(hip, sizeof hip, "\xB3%2u\xB3", (unsigned)(k + 1));
-                const std::vector<std::string> esperado = {hip, cuatro(1000.0 * d.coefH[k] * v[0]) + "\xB3",
-                                                           cuatro(1000.0 * d.coefH[k] * v[1]) + "\xB3",
-                                                           cuatro(1000.0 * d.coefH[k] * v[2]) + "\xB3"};
+                const std::vector<std::string> esperado = {hip, cuatro(1000.0 * (v[0] * d.coefH[k])) + "\xB3",
+                                                           cuatro(1000.0 * (v[1] * d.coefH[k])) + "\xB3",
+                                                           cuatro(1000.0 * (v[2] * d.coefH[k])) + "\xB3"};
                 EXPECT_NE(linea_con(t, esperado), "")
                     << "malla " << m << " grupo " << grupo << " planta " << p << " hipotesis " << k + 1 << ": "
                     << esperado[1] << " " << esperado[2] << " " << esperado[3];
+            }
+        }
+    }
+}
+
+// The forces of the same nodes, row after the displacements: LS.esf holds
+// the same blocks of NH x 5 floats (shears X, Y, moments X, Y, XY), listed
+// per hypothesis in t/m and m t/m, x 9.81 in kN when the drive's unit
+// system is the second.
+TEST_F(ListadosLosasEjemplo, LosEsfuerzosDeLosNudosSeListanPorHipotesis)
+{
+    ASSERT_NO_FATAL_FAILURE(calcula_la_obra());
+    const std::string t = lista(FILA_ESFUERZOS);
+    ASSERT_NE(t.find("Esfuerzos en los nudos de las losas"), std::string::npos) << t;
+    conf_lee_internacional(NULL);
+    const bool kN = Internacional.sistema_unidades == 2;
+    EXPECT_NE(t.find(kN ? "Cortantes en kN/m y momentos en m" : "Cortantes en t/m y momentos en m"), std::string::npos) << t;
+    const double factor = kN ? 9.81 : 1.0;
+
+    const std::string esf = UnidadPrueba::lee(datos / "EJEMPLO.TMP" / "LS.esf");
+    const size_t NH = (size_t)d.numHipotesisFrontEstaticas + d.numModos;
+    for (uint16_t m = 0; m < d.numMallas; m++) {
+        uint16_t grupo = 0;
+        while (grupo + 1u < d.numDeGrupos && d.numMallasGrupo[grupo + 1] <= m) grupo++;
+        const uint16_t F = (uint16_t)(d.numPlantasGrupo[grupo + 1] - d.numPlantasGrupo[grupo]);
+        ASSERT_GE(F, 1u);
+        for (uint16_t p = 0; p < F; p++) {
+            const size_t bloque = d.primerRegistroPlantasMalla[m] + p;
+            ASSERT_LE((bloque + 1) * NH * 20, esf.size());
+            for (uint16_t k = 0; k < d.numHipotesisRealEstaticas; k++) {
+                float v[5];
+                memcpy(v, esf.data() + (bloque * NH + d.indiceH[k]) * 20, sizeof v);
+                char hip[16];
+                snprintf(hip, sizeof hip, "\xB3%2u\xB3", (unsigned)(k + 1));
+                std::vector<std::string> esperado = {hip};
+                for (float c : v) esperado.push_back(cuatro(factor * ((double)c * d.coefH[k])) + "\xB3");
+                EXPECT_NE(linea_con(t, esperado), "") << "malla " << m << " grupo " << grupo << " planta " << p
+                                                      << " hipotesis " << k + 1 << ": " << esperado[1] << " "
+                                                      << esperado[4];
             }
         }
     }
