@@ -70,6 +70,7 @@ class ListadosLosasEjemplo : public CaminoTrabex {
 protected:
     lc_datos_losas_t d{};
     bool hay_datos = false;
+    std::string mensajes;   // the listing run's
 
     void TearDown() override
     {
@@ -97,13 +98,14 @@ protected:
     }
 
     // TRABEX on group 3: row `fila` of the listings box, the floor range
-    // accepted as offered with the per-hypothesis box ticked, the listing
+    // accepted as offered (the per-hypothesis box ticked unless asked not), the listing
     // printed on the file its box offers, the box left; the printed text.
-    std::string lista(int16_t fila)
+    std::string lista(int16_t fila, bool porHipotesis = true)
     {
         GuionSesion g;
         g.registro(en_menu(1)).menu(11, 41).clic_item(-1, fila);
-        g.clic_item(4155, 6).clic_aceptar(4155);   // every floor, by hypothesis
+        if (porHipotesis) g.clic_item(4155, 6);    // every floor, by hypothesis
+        g.clic_aceptar(4155);
         g.clic_aceptar(-1);                        // the listing box: printed on its file
         g.clic_aceptar(-1);                        // the listings box again: left
         g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
@@ -113,6 +115,7 @@ protected:
             prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:3"}, {ERRORES, MENSAJES}, "headless");
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
+        mensajes = r.ficheros[MENSAJES];
         // the listing's work file is gone
         for (auto &e : std::filesystem::directory_iterator(datos / "EJEMPLO.TMP"))
             EXPECT_NE(e.path().filename().string().rfind("LN", 0), 0u) << e.path();
@@ -192,6 +195,36 @@ TEST_F(ListadosLosasEjemplo, LosEsfuerzosDeLosNudosSeListanPorHipotesis)
             }
         }
     }
+}
+
+// The envelope over the job's displacement combinations: each node's three
+// rows are there with a value in every column, the range is the maximum
+// less the minimum, and the combinations are taken without a warning (the
+// table's columns are the job's real hypotheses).
+TEST_F(ListadosLosasEjemplo, LaEnvolventeDeDesplazamientosSeCombinaSinAvisos)
+{
+    ASSERT_NO_FATAL_FAILURE(calcula_la_obra());
+    const std::string t = lista(FILA_DESPLAZAMIENTOS, false);
+    EXPECT_EQ(mensajes.find("no se combinan"), std::string::npos) << mensajes.substr(0, 2000);
+    size_t filas = 0, i = 0;
+    while ((i = t.find("M\xA0ximo", i)) != std::string::npos) {
+        const size_t fin = t.find('\n', i);
+        double mx[3], mn[3], df[3];
+        char c[3];
+        ASSERT_EQ(sscanf(t.c_str() + i, "M\xA0ximo %c%lf%c%lf%c%lf", &c[0], &mx[0], &c[1], &mx[1], &c[2], &mx[2]), 6)
+            << t.substr(i, fin - i);
+        const size_t j = t.find("M\xA1nimo", fin), k = t.find("Diferencia", fin);
+        ASSERT_TRUE(j != std::string::npos && k != std::string::npos && j < k);
+        ASSERT_EQ(sscanf(t.c_str() + j, "M\xA1nimo %c%lf%c%lf%c%lf", &c[0], &mn[0], &c[1], &mn[1], &c[2], &mn[2]), 6);
+        ASSERT_EQ(sscanf(t.c_str() + k, "Diferencia %c%lf%c%lf%c%lf", &c[0], &df[0], &c[1], &df[1], &c[2], &df[2]), 6);
+        for (int n = 0; n < 3; n++) {
+            EXPECT_LE(mn[n], mx[n]);
+            EXPECT_NEAR(df[n], mx[n] - mn[n], 1.5e-4);
+        }
+        filas++;
+        i = fin;
+    }
+    EXPECT_GT(filas, 0u) << t.substr(0, 3000);
 }
 
 }  // namespace
