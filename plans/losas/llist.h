@@ -27,7 +27,8 @@
 // "LISTADO.TMP".  The envelope's table of combinations is the one over the
 // real hypotheses that the combining expects: the table folded onto the
 // solver's hypotheses left every value out, with a warning per node and
-// component, on any job with more solver than real hypotheses.
+// component, on any job whose solver hypotheses and modes are not as many
+// as its real hypotheses.
 #pragma once
 
 #include <cstdint>
