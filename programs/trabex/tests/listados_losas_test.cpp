@@ -1,18 +1,19 @@
 // The slab result listings of the floor mode's listings box on the example
-// job calculated whole from TRABEX: the node displacements chosen in the
-// box, the floor range accepted as offered with the per-hypothesis box
-// ticked, the listing printed from the listing box on the file it offers
-// (ENTORNO's 766 in the job's temporary folder), and its values checked by
-// hand against the slab results file LS.des.
+// job calculated whole: TRABEX run on group 3, the node displacements or
+// forces chosen in the box, the floor range accepted as offered (per
+// hypothesis, or the envelope over the job's combinations), the listing
+// printed from the listing box on the file it offers (ENTORNO's 766 in the
+// job's temporary folder), and its values checked by hand against the slab
+// results files LS.des and LS.esf.
 //
 // Hand figure: real static hypothesis k of a floor is the solver's
 // hypothesis indiceH[k] times coefH[k] (the job slab header); the node's
 // three displacements are listed x 1000 (mm and mrad).  LS.des holds, for
 // node r of mesh m on floor p of its group of F floors, the block
-// primerRegistroPlantasMalla[m] + F r + p of NH x 3 doubles.
+// primerRegistroPlantasMalla[m] + F r + p of NH x 3 doubles; LS.esf the
+// same blocks of NH x 5 floats.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
