@@ -269,16 +269,17 @@ void opl_filas_listados(obra_t *obra, opl_filas_t *filas)
         if (hay_alineaciones()) anyade(filas, OPL_CATALOGO_U, 284, 3);
         if (obra->numGrupos > 0) anyade(filas, OPL_CATALOGO_U, 285, 4);
     }
-    if (oplistad_hay_mallas()) {
-        anyade(filas, OPL_CATALOGO_U, 287, 6);
-        if (oplistad_hay_resultados_losas(obra)) {
-            anyade(filas, OPL_CATALOGO_U, 1408, 17);
-            anyade(filas, OPL_CATALOGO_U, 1409, 18);
-            const int32_t n = obra->normaHorm;
-            if (n < 1 || n > 7) ERROR_INTERNO();
-            else if (n != 1 && n != 2 && n != 4 && opl_servicios()->losas_alineaciones_norma != NULL)
-                anyade(filas, OPL_CATALOGO_U, 1536, 20);
-        }
+    if (oplistad_hay_mallas()) anyade(filas, OPL_CATALOGO_U, 287, 6);
+    // the slab results are read from the job's slab files alone: a floor
+    // whose panels carry no mesh number (a whole calculation leaves them as
+    // the user did) still has them
+    if (oplistad_hay_resultados_losas(obra)) {
+        anyade(filas, OPL_CATALOGO_U, 1408, 17);
+        anyade(filas, OPL_CATALOGO_U, 1409, 18);
+        const int32_t n = obra->normaHorm;
+        if (n < 1 || n > 7) ERROR_INTERNO();
+        else if (n != 1 && n != 2 && n != 4 && opl_servicios()->losas_alineaciones_norma != NULL)
+            anyade(filas, OPL_CATALOGO_U, 1536, 20);
     }
     if (porticos) anyade(filas, OPL_CATALOGO_U, 288, 7);
     if (porticos) anyade(filas, OPL_CATALOGO_U, 512, 13);

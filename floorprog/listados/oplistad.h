@@ -26,8 +26,8 @@
 //                floor's mesh files all open before one floor's do not
 //     U 288   7  the floor measurement (medivig.h): stored frames
 //     U 512  13  the quantities table (medivig.h): stored frames
-//     U 1408 17  the slab results by alignments: row 6 holds, the slab
-//                results slots are filled and the job's results complete
+//     U 1408 17  the slab results by alignments: the slab results slots
+//                are filled and the job's results complete
 //     U 1409 18  the slab results by meshes: the same
 //     U 1536 20  the slab results by alignments of the code: row 17 holds
 //                and the concrete code is 3, 5, 6 or 7 (1, 2, 4 leave it out)
@@ -52,6 +52,11 @@
 // runs (opl_listado_en_curso).
 //
 // Departures, faults mended:
+//   - rows 17, 18 and 20 were offered only under row 6, whose test reads
+//     the panels' mesh numbers; a whole calculation leaves those as the
+//     user left them (none on a job never split into meshes), so the slab
+//     results just calculated could not be listed; the rows ask for the
+//     slab result files alone, which is all their listings read;
 //   - the alignments were rebuilt on every call while the picked list held
 //     pointers into them, so the highlights and the listing read freed
 //     records; here they are rebuilt once before picking starts, and the

@@ -202,8 +202,10 @@ BOOL llist_escribe(listado_t *l, const obra_t *obra, const datosCalc_t *datos, i
         subtitulo = Internacional.sistema_unidades == 2 ? T_SUBTITULO_ESF_2 : T_SUBTITULO_ESF_1;
     }
     CoefsComb coefs = {};
-    if (!porHipotesis)   // the envelope's combinations; the hypotheses need none
-        obcmb_crea_coefs_comb_front(despl ? CMB_DESPLAZAM : CMB_HORMIGON, datos, obra->sismo, &coefs);
+    // the envelope's combinations, a table over the real hypotheses as the
+    // combining reads it; the hypotheses need none
+    if (!porHipotesis)
+        obcmb_crea_coefs_comb(despl ? CMB_DESPLAZAM : CMB_HORMIGON, &coefs);
     vlist_escribe_linea(l, texto(subtitulo).c_str());
     for (uint16_t p = primera; p <= ultima; p++) {
         vlist_escribe_linea(l, "");

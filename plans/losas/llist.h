@@ -24,7 +24,11 @@
 // internal errors; here the floor gets no table with one report, the
 // table keeps its first 65534 nodes with one report, and both nodes are
 // listed.  The work file is the run's own (lsttrab.h) rather than a shared
-// "LISTADO.TMP".
+// "LISTADO.TMP".  The envelope's table of combinations is the one over the
+// real hypotheses that the combining expects: the table folded onto the
+// solver's hypotheses left every value out, with a warning per node and
+// component, on any job whose solver hypotheses and modes are not as many
+// as its real hypotheses.
 #pragma once
 
 #include <cstdint>

@@ -255,4 +255,26 @@ TEST_F(CajaListadosForjados, FilasDeForjadosYLosas)
     EXPECT_EQ(codigos(), std::vector<int>({8, 12, 21, 22, 6})) << "a slab results file missing";
 }
 
+// After a whole calculation the slabs carry no mesh number when the user
+// never split them into meshes: the slab meshes row is not offered, but the
+// slab results just calculated are, since their listings read the job's
+// slab files alone.
+TEST_F(CajaListadosForjados, ResultadosDeLosasSinNumerosDeMalla)
+{
+    panyo_t *losa = en(grupos_[1], PANYO_LOSA);
+    pa_asigna_lo_malla(0, losa);
+    prueba_ldib_graba(vdefObra.nombre, prueba_ldib_obra());
+    losalist_registra();
+    const int32_t norma = vdefObra.normaHorm;
+    vdefObra.normaHorm = 3;
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 17, 18, 20}));
+    vdefObra.normaHorm = 1;
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12, 17, 18}));
+    vdefObra.normaHorm = norma;
+    char *des = lc_nombre_fichero_ls(vdefObra.nombre, "des");
+    vdir_borra_fichero(des);
+    cad_libera(des);
+    EXPECT_EQ(codigos(), std::vector<int>({8, 12})) << "a slab results file missing";
+}
+
 }  // namespace
