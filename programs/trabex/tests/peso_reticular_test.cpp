@@ -81,6 +81,7 @@ TEST_F(PesoReticular, ElReticularYSuAbacoPesanCadaUnoSobreSuContorno)
         ASSERT_TRUE(lc_lee_pnz_losa(f, &pos, &l));
         if (l.tipo != 'R' && l.tipo != 'A') continue;
         ASSERT_FALSE(l.contornos.empty());
+        EXPECT_NEAR(l.canto, 0.30, 1e-9) << l.tipo;   // the drop panel as deep as its waffle
         double a = area_poligono(l.contornos[0]);
         for (size_t c = 1; c < l.contornos.size(); c++) a -= area_poligono(l.contornos[c]);
         (l.tipo == 'R' ? reticular : abaco) += a;
