@@ -2037,10 +2037,11 @@ void cargas_de_grupo(generador_t &g, uint16_t nivel, planta_uni_t *pl, size_t pr
         panyo_t *pa = (panyo_t *)l_dato(n);
         if (pa_hueco(pa) || pa_es_alveoplaca(pa)) continue;   // hollow-core: refused (panyos_sin_modelo)
         double A = pa_area_neta(pa);
-        if (pa_reticular(pa))   // its drop panels are slabs of their own
+        if (pa_reticular(pa))   // its drop panels are slabs of their own (where its outline holds them)
             for (nodo_lista_t *k = l_primero(pl->panyos); k != NULL; k = l_siguiente(k, pl->panyos)) {
                 panyo_t *ab = (panyo_t *)l_dato(k);
-                if (pa_abaco(ab) && pa_reticular_del_abaco(ab) == pa) A -= pa_area_neta(ab);
+                if (pa_abaco(ab) && pa_reticular_del_abaco(ab) == pa && mod_abaco_dentro_del_reticular(ab))
+                    A -= pa_area_neta(ab);
             }
         if (!(A > 0.0)) continue;
         r.area += A;
@@ -2701,9 +2702,44 @@ modelo_t *mod_genera(const obra_t *obra, planta_uni_t *const *plantas, std::stri
 
 double mod_peso_propio_losa(const panyo_t *pa)
 {
-    if (pa == NULL || !pa_bidireccional(pa) || pa_reticular(pa) || pa_abaco(pa)) return 0.0;
+    if (pa == NULL || !pa_bidireccional(pa)) return 0.0;
     const double h = pa_canto(NULL, pa);
-    return h > 0.0 ? MOD_PESO_ESPECIFICO * h : 0.0;
+    if (!(h > 0.0)) return 0.0;
+    if (!pa_reticular(pa)) return MOD_PESO_ESPECIFICO * h;   // solid, on ground, a drop panel
+    // a waffle: its topping, and below it the ribs of each module (the
+    // two directions' ribs less the square where they cross)
+    double sx = 0, sy = 0, bx = 0, by = 0;
+    pa_reticula(pa, &sx, &sy);
+    pa_nervios(pa, &bx, &by, NULL);
+    const double c = std::clamp(pa->capaComp / 100.0, 0.0, h);
+    double nervios = 1.0;   // no module: solid below the topping
+    if (sx > 0.0 && sy > 0.0) {
+        const double fx = std::clamp(bx / sx, 0.0, 1.0), fy = std::clamp(by / sy, 0.0, 1.0);
+        nervios = fx + fy - fx * fy;
+    }
+    return MOD_PESO_ESPECIFICO * (c + (h - c) * nervios);
+}
+
+bool mod_abaco_dentro_del_reticular(panyo_t *ab)
+{
+    panyo_t *w = pa_reticular_del_abaco(ab);
+    if (w == NULL || ab->num_recs == 0 || ab->rec_panyo == NULL || ab->rec_panyo[0] == NULL || w->num_recs == 0 ||
+        w->rec_panyo == NULL || w->rec_panyo[0] == NULL)
+        return false;
+    punto_t p{};
+    r_punto_interior(ab->num_recs, ab->rec_panyo, &p);
+    std::vector<lista_t *> recs;
+    for (uint16_t i = 0; i < w->num_recs; i++)
+        if (w->rec_panyo[i] != NULL) recs.push_back(w->rec_panyo[i]);
+    return r_punto_dentro_con_huecos(&p, (int)recs.size(), recs.data(), FALSO) == 1;
+}
+
+double mod_carga_propia_losa(panyo_t *pa)
+{
+    const double q = mod_peso_propio_losa(pa);
+    if (!pa_abaco(pa) || !mod_abaco_dentro_del_reticular(pa)) return q;
+    // the waffle's own load already covers the drop panel's area
+    return std::max(0.0, q - mod_peso_propio_losa(pa_reticular_del_abaco(pa)));
 }
 
 void mod_libera(modelo_t *m)

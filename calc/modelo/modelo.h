@@ -61,9 +61,9 @@
 //     load (cargasMuertas, dead-load hypothesis, permanence 100) and live
 //     load (sobrecargaUso, live-load hypothesis, the live load's
 //     permanence) over the plan area of every slab panel of the floor
-//     (pa_area_neta; a waffle less its drop panels, which are slabs of
-//     their own), as the panel takes its surface loads: the joist bars of
-//     a one-way panel share the panel's whole area in proportion to the
+//     (pa_area_neta; a waffle less the drop panels its outline holds,
+//     which are slabs of their own), as the panel takes its surface
+//     loads: the joist bars of a one-way panel share the panel's whole area in proportion to the
 //     floor each carries (spacings times length), so that the strip the
 //     last spacing leaves at an edge is not lost; the strips of a one-way
 //     panel without laid joists; a mesh slab through the slab hand-over
@@ -72,7 +72,10 @@
 //   a solid mesh slab's own weight: the slab hand-over's own surface load
 //     of the slab in the self-weight hypothesis (mod_peso_propio_losa), on
 //     top of the group's dead load; MODELO.LST counts it in each floor's
-//     own weight.  Not built: a waffle's and its drop panels' (see there).
+//     own weight; a waffle's and its drop panels' too.  Mended: a waffle's
+//     listed area lost its drop panels even where its outline already left
+//     them out (a drop panel at the bay's corner), so the floor's slab
+//     area and weights in MODELO.LST fell short of what the solver carries.
 //   one-way panel whose joists are not laid: no bars; its weight and loads
 //     are taken down to the beams it rests on by strips along the joists'
 //     direction about one joist spacing wide, each a simply supported span
@@ -563,12 +566,20 @@ void mod_libera(modelo_t *m);
 
 // The own weight per m2 of a mesh slab panel (t/m2), which the slab
 // hand-over gives the slab model as the slab's own surface load in the
-// self-weight hypothesis: a solid slab (on ground too) its concrete over
-// its depth.  0 for any other panel: a waffle and its drop panels are not
-// weighed yet (not built: VESTRIN's rib bars of the example's waffle,
-// under their weight, no longer cover the band a rib carries; VESTRIN's
-// owner settles that first).
+// self-weight hypothesis: a solid slab (on ground too) and a drop panel
+// their concrete over their depth; a waffle its topping plus, below it, the
+// ribs (widths pa_nervios over the spacings pa_reticula, the square where
+// two ribs cross once).  0 for any other panel.
 double mod_peso_propio_losa(const struct panyo_t *pa);
+// Whether a drop panel lies inside its waffle's outline (a point inside the
+// drop panel, inside the waffle and none of its holes), so that the waffle's
+// area holds the drop panel's.
+bool mod_abaco_dentro_del_reticular(struct panyo_t *ab);
+// The slab's own surface load in the hand-over (t/m2, self-weight
+// hypothesis): mod_peso_propio_losa, less the waffle's for a drop panel its
+// waffle's outline holds (the slab model spreads each slab's load over its
+// whole outline, so that area carries the waffle's load already).
+double mod_carga_propia_losa(struct panyo_t *pa);
 
 /* ---------------------------------------------------------------- queries */
 

@@ -616,7 +616,7 @@ void losa(escritor_t &w, const datos_t &d, const malla_t &ma, panyo_t *pa, uint1
     const double empotramiento = std::clamp(pa->coefEmpotramiento / 100.0, 0.0, 1.0);
     w.linea("1");
     // the slab's own weight, spread by the slab model over its area
-    const double peso = mod_peso_propio_losa(pa);
+    const double peso = mod_carga_propia_losa(pa);
     for (uint16_t h = 0; h < F; h++) w.linea("%.6f", h == d.m->hipPeso ? peso : 0.0);
     w.linea("%.6f", pa_canto(NULL, pa));
     w.linea("%.6f", pa->desnivel / 100.0);

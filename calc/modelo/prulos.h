@@ -93,16 +93,17 @@
 // concrete modulus over ten; fcOblicua 0.3 fcd, fcvPunz and fcvCort
 // 0.5 sqrt(fcd) under codes 1 to 5 (0 under 6 and 7, as the reader asks);
 // a slab's own surface load is its own weight per m2 in the self-weight
-// hypothesis (mod_peso_propio_losa: a solid slab's) and 0 in the others; the slab's edge
-// fixity is written once for the slab and every side's fixity is 1, since
+// hypothesis (mod_carga_propia_losa: a solid slab's, a waffle's, a drop
+// panel's less the waffle's where the waffle's outline holds it) and 0 in
+// the others; the slab's edge fixity is written once for the slab and every side's fixity is 1, since
 // the slab program multiplies the two.
 //
 // Mended: a slab's own surface loads were all 0, on the belief that the
 // slab program weighs its slabs; it spreads only what this field gives, so
 // no mesh slab had any weight in the solver (a 25 cm slab lost 0.625 t/m2
 // of its dead load).  The group's dead load stays a load of its own, over
-// the slab as over every other panel, as it was.  A waffle's and its drop
-// panels' own load is still 0 (not built, see mod_peso_propio_losa).
+// the slab as over every other panel, as it was.  A waffle and its drop
+// panels weigh as well (mod_peso_propio_losa).
 //
 // Mended: each side carried the slab's edge fixity as well, so the slab
 // program, multiplying them, took a panel of 0.50 as 0.25 (found reading

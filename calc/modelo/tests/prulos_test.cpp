@@ -217,6 +217,69 @@ TEST_F(Losas, UnReticularConSuAbacoEnUnaMalla)
     mod_libera(m);
 }
 
+// The own weight of a waffle and its drop panel, handed over as each slab's
+// own load in the self-weight case (front 0), per m2 the value read over
+// the cell deltaX deltaY Det.  The waffle: 30 cm, topping 5 cm, ribs 12 cm
+// wide every 80 cm both ways: 2.5 (0.05 + 0.25 (0.15 + 0.15 - 0.15^2)) =
+// 0.2984375 t/m2; the drop panel 40 cm solid, 1.0 t/m2.  The slab model
+// spreads each slab's load over its whole outline, so where the waffle's
+// outline holds the drop panel (1 x 1 m at its corner) the drop panel adds
+// only 1.0 - 0.2984375; where the waffle's outline leaves it out (an L of
+// 19 m2), its own 1.0.  Either way the floor's slabs weigh 19 x 0.2984375 +
+// 1 x 1.0 = 6.6703125 t, as the listing says.
+namespace {
+class PesoLosaReticular : public Losas {
+public:
+    void comprueba(bool dentro)
+    {
+        const double reticular = 2.5 * (0.05 + 0.25 * (0.15 + 0.15 - 0.15 * 0.15));
+        planta_de_cuatro_pilares();
+        obra()->normaHorm = 1;
+        panyo_t *w = panyo_cuadrado(PANYO_RETICULAR, 0, 0, 5, 4);
+        w->pps[0] = 80, w->pps[1] = 80, w->capaComp = 5, w->alto = 30;
+        w->reticula[0] = w->reticula[1] = 800, w->nervios[0] = w->nervios[1] = 120;
+        if (!dentro) {
+            lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+            recs[0] = l_crear();
+            for (auto [x, y] : {std::pair{0.0, 0.0}, {5.0, 0.0}, {5.0, 3.0}, {4.0, 3.0}, {4.0, 4.0}, {0.0, 4.0}})
+                l_insertar_cola(p_crea(x, y), recs[0]);
+            pa_asigna_recs(recs, 1, w, CIERTO);
+        }
+        panyo_t *a = panyo_cuadrado(PANYO_ABACO, 4, 3, 5, 4);
+        a->momentos = w;   // its waffle
+        a->alto = 10;
+        modelo_t *m = nullptr;
+        prl_fichero_t f;
+        ASSERT_EQ(entrega(&m, &f), "");
+        ASSERT_EQ(f.grupos.size(), 2u);
+        ASSERT_EQ(f.grupos[1].mallas.size(), 1u);
+        const prl_malla_t &ma = f.grupos[1].mallas[0];
+        ASSERT_EQ(ma.losas.size(), 2u);
+        const double celda = ma.deltaX * ma.deltaY * ma.Det;
+        const double q[2] = {ma.losas[0].cargaSuperficial.at(0) / celda, ma.losas[1].cargaSuperficial.at(0) / celda};
+        EXPECT_NEAR(q[0], reticular, 1e-6);   // written to six decimals
+        EXPECT_NEAR(q[1], dentro ? 1.0 - reticular : 1.0, 1e-6);
+        for (const lc_losa_prulos_t &l : ma.losas) EXPECT_EQ(l.cargaSuperficial.at(1), 0.0) << "the live-load case";
+        // what the slab model spreads: each outline's area times its load
+        EXPECT_NEAR(q[0] * (dentro ? 20.0 : 19.0) + q[1] * 1.0, 6.6703125, 2e-5);
+        std::string s;
+        {
+            FILE *t = tmpfile();
+            ASSERT_TRUE(mod_listado(m, t));
+            rewind(t);
+            for (int ch; (ch = fgetc(t)) != EOF;) s += (char)ch;
+            fclose(t);
+        }
+        EXPECT_NE(s.find("(en losas 20.0000 m2)"), std::string::npos) << s;
+        EXPECT_NE(s.find("peso propio de las losas: 6.6703 t"), std::string::npos) << s;
+        mod_libera(m);
+    }
+};
+}   // namespace
+
+TEST_F(PesoLosaReticular, ElAbacoDentroDelContornoDelReticularAnyadeSoloLoQueExcede) { comprueba(true); }
+TEST_F(PesoLosaReticular, ElAbacoFueraDelContornoDelReticularPesaEntero) { comprueba(false); }
+
 // A 0.25 x 0.25 m column standing inside a waffle of 0.70 m cells, away
 // from its edge: on lines a cell apart its outline (2.375 .. 2.625 in
 // both axes, 4.39 .. 4.75 cells from the grid's origin) would meet none,
