@@ -173,8 +173,22 @@ TEST_F(DibujoBarrasLosas, LasBarrasSuperioresDelCalculoSeDibujanDondeLasPoneSuFi
             return false;
         };
         for (const Barra &r : m) EXPECT_TRUE(cruza(r.y1 - 0.08)) << r.y1;
-        EXPECT_FALSE(cruza(y1 - 0.3)) << y1;
-        EXPECT_FALSE(cruza(y2 + 0.3)) << y2;
+        // beyond it only where no other bar of the file lies (a neighbouring
+        // grouping or a bar of its own is drawn there)
+        const auto libre = [&](double y) {
+            for (const Barra &o : barras) {
+                if (o.grupo == g && g != 0) continue;
+                const double ox1 = std::min(o.x1, o.x2), ox2 = std::max(o.x1, o.x2);
+                if (std::fabs(o.y1 - y) < 0.15 && ox2 > x1 && ox1 < x2) return false;
+            }
+            return true;
+        };
+        if (libre(y1 - 0.3)) {
+            EXPECT_FALSE(cruza(y1 - 0.3)) << y1;
+        }
+        if (libre(y2 + 0.3)) {
+            EXPECT_FALSE(cruza(y2 + 0.3)) << y2;
+        }
     }
     EXPECT_GT(solas + (int)grupos.size(), 0);
 }

@@ -63,9 +63,9 @@ std::string cuatro(double v)
 
 // The box's rows on the calculated example, from 0: the job data, the
 // beam envelope sheets, the beam listing, the beam measurement, the joists,
-// the label sheets, the label listing, then the slab results (the slabs'
-// panels carry no mesh number: the slab meshes row is not offered).
-constexpr int16_t FILA_DESPLAZAMIENTOS = 7, FILA_ESFUERZOS = 8;
+// the label sheets, the label listing, the slab meshes (the calculation
+// gives the floors' panels their meshes' numbers), then the slab results.
+constexpr int16_t FILA_DESPLAZAMIENTOS = 8, FILA_ESFUERZOS = 9;
 
 class ListadosLosasEjemplo : public CaminoTrabex {
 protected:
