@@ -304,6 +304,22 @@ static BOOL repone_estado_mallas(const estado_mallas_t &e, BOOL las_mallas)
     return cambiadas;
 }
 
+// The group's meshes numbered on from *numeradas (the job-wide series), its
+// state before kept in *antes; a group past 255 meshes gets its state back
+// and is refused, said naming the group.
+static BOOL numera_grupo(planta_uni_t *pl, uint16_t g, int *numeradas, estado_mallas_t *antes)
+{
+    *antes = guarda_estado_mallas(pl);
+    const int n = numera_mallas(pl, *numeradas);
+    if (n < 0) {
+        repone_estado_mallas(*antes, CIERTO);
+        di_DlogError("Grupo %u: m\xA0s de 255 mallas de losas", 0, (unsigned)g);
+        return FALSO;
+    }
+    *numeradas += n;
+    return CIERTO;
+}
+
 // Both files for every group.  rearmar goes to the meshes file's header;
 // with todas every two-way panel is marked to be calculated and reinforced
 // before its group is written (a whole calculation reinforces every mesh).
@@ -333,15 +349,10 @@ static int escribe_mallas(planta_uni_t **planta, int rearmar, BOOL todas)
         }
         estado_mallas_t antes;
         if (todas) {
-            antes = guarda_estado_mallas(pl);
-            const int n = numera_mallas(pl, numeradas);
-            if (n < 0) {
-                repone_estado_mallas(antes, CIERTO);
-                di_DlogError("Grupo %u: m\xA0s de 255 mallas de losas", 0, (unsigned)g);
+            if (!numera_grupo(pl, g, &numeradas, &antes)) {
                 bien = FALSO;
                 break;
             }
-            numeradas += n;
             lista_t *panyos = pl_panyos(pl);
             for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos))
                 pa_lo_marca_calcular_armar((panyo_t *)l_dato(n));   // false for other kinds
@@ -390,15 +401,11 @@ BOOL ligulos_numera_mallas_calculadas(planta_uni_t **planta)
             bien = FALSO;
             break;
         }
-        const estado_mallas_t antes = guarda_estado_mallas(pl);
-        const int n = numera_mallas(pl, numeradas);
-        if (n < 0) {
-            repone_estado_mallas(antes, CIERTO);
-            di_DlogError("Grupo %u: m\xA0s de 255 mallas de losas", 0, (unsigned)g);
+        estado_mallas_t antes;
+        if (!numera_grupo(pl, g, &numeradas, &antes)) {
             bien = FALSO;
             break;
         }
-        numeradas += n;
         // a floor whose numbers changed is saved with them at once
         if (repone_estado_mallas(antes, FALSO)) {
             pl_asigna_hayCambios(pl, 1);

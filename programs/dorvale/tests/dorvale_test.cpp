@@ -444,10 +444,11 @@ TEST_F(Dorvale, LosNudosDeLasMallasDeLaObraEjemploContadosAMano)
         EXPECT_NEAR(ymax, t.ymax, 1e-3) << t.desde;
     }
     // the solid slab's dead-load hypothesis carries its one point load of
-    // 2 t (no surface load on it)
+    // 2 t and its own weight, 2.5 t/m3 x 0.25 m over its 5.10 x 4.50 m
+    // outline (no other surface load on it)
     double muerta = 0;
     for (size_t n = 152; n < 1048; n++) muerta += f64(6 + n * tam + 58);
-    EXPECT_NEAR(muerta, 2.0, 2e-9);
+    EXPECT_NEAR(muerta, 2.0 + 2.5 * 0.25 * (10.85 - 5.75) * (9.75 - 5.25), 1e-6);
 
     // LS.pnz: the head (4 hypotheses, 9 modes, 3 calculated slabs), then
     // 'M' and the solid slab (a 225-byte head, its contour of 4 points of

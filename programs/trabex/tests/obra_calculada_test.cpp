@@ -124,21 +124,18 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
     ASSERT_TRUE(obra_lee(&vdefObra, NULL));
     // the forces dialog opened (and closed) for each of the two columns
     // picked, the empty place picking none; the results of a shear wall (a
-    // row offered only when the job has one in use), the plans, the
-    // foundation program's exchange writer, the slab listing: parts still to
-    // come; the 3D view refuses a job whose results the solver did not write
+    // row offered only when the job has one in use), the plans, the slab
+    // listing: parts still to come; the 3D view refuses a job whose results
+    // the solver did not write
     const bool pantallas = vdefObra.pantallas != NULL && vdefObra.pantallas->numGeoUsadas > 0;
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 4 : 3) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), pantallas ? 3 : 2) << r.ficheros[MENSAJES];
     EXPECT_NE(r.ficheros[MENSAJES].find("no tiene modelo calculado"), std::string::npos) << r.ficheros[MENSAJES];
-    // the export found every founded column designed: no refusal, and
-    // nothing written for the foundation program
+    // the export found every founded column designed: no refusal, and the
+    // foundation program's files written (the identification only when
+    // missing)
     EXPECT_EQ(r.ficheros[MENSAJES].find("no esta dimensionado"), std::string::npos) << r.ficheros[MENSAJES];
-    for (auto &e : std::filesystem::directory_iterator(dat.parent_path())) {
-        std::string ext = e.path().extension().string();
-        for (char &c : ext) c = (char)std::toupper((unsigned char)c);
-        EXPECT_NE(ext, ".EXP") << e.path();
-        EXPECT_NE(ext, ".CIM") << e.path();
-    }
+    EXPECT_TRUE(std::filesystem::exists(dat.parent_path() / "EJEMPLO.exp"));
+    EXPECT_TRUE(std::filesystem::exists(dat.parent_path() / "EJEMPLO.cim"));
     EXPECT_TRUE(vdefObra.calculada);
     EXPECT_TRUE(vdefObra.con_resultados);
     ASSERT_EQ(vdefObra.numPilares, 12);
@@ -249,9 +246,8 @@ TEST_F(TrabexObraCalculada, SusPilaresSeDimensionanYSeListan)
 // mode's column row P2's reinforcement dialog, its schedule, P3's type
 // (biaxial bending: larger bars) given to P2; into the column-entry mode,
 // the column listing written; the foundations row gathers the export of
-// the starts (every founded column designed: no refusal; the exchange
-// writer of the foundation program is still to come: "not available" once,
-// nothing written); out of the mode.  The job read back holds every column
+// the starts (every founded column designed: no refusal, and the job's
+// export for the foundation program, EJEMPLO.exp, written); out of the mode.  The job read back holds every column
 // designed and P2 with P3's bars, span by span, and the listing names
 // every column.
 TEST_F(TrabexObraCalculada, DisenadaAgrupadaListadaYExportadaEnUnaSesion)
@@ -277,13 +273,9 @@ TEST_F(TrabexObraCalculada, DisenadaAgrupadaListadaYExportadaEnUnaSesion)
     ResultadoSesion r = corre(g);
     ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[ERRORES], "");
-    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 1) << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 0) << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no esta dimensionado"), std::string::npos) << r.ficheros[MENSAJES];
-    for (auto &e : std::filesystem::directory_iterator(dat.parent_path())) {
-        std::string ext = e.path().extension().string();
-        for (char &c : ext) c = (char)std::toupper((unsigned char)c);
-        EXPECT_NE(ext, ".EXP") << e.path();
-    }
+    EXPECT_TRUE(std::filesystem::exists(dat.parent_path() / "EJEMPLO.exp"));
     conf_lee_internacional(NULL);
     obra_crea(&vdefObra, CIERTO, CIERTO);
     vdefObra.nombre = cad_duplica(EJEMPLO);

@@ -43,6 +43,7 @@
 #include "lcpnz.h"
 #include "losals.h"
 #include "plat_proceso.h"
+#include "losa_pilar_interior.h"
 #include "sesion_obra_nueva.h"
 #include "obcmb.h"
 #include "unidad_trabex.h"
@@ -61,67 +62,7 @@ double area_poligono(const std::vector<lc_pnz_punto_t> &p)
     return std::fabs(a) / 2;
 }
 
-class PesoLosa : public TrabexEdificioNuevo {
-protected:
-    static GuionSesion edificio()
-    {
-        const int16_t D = DGDATGEN_DIALOGO;
-        GuionSesion g;
-        g.registro(en_menu(0)).menu(0, 234).clic_item(1111, 8);
-        g.teclas_item(D, 5, "nueva").teclas_item(D, 7, "losa sobre pilares");
-        g.clic_item(D, 52).clic_item(3000, 19).elige_popup(3000, 2, 1).clic_aceptar(3000);
-        g.clic_aceptar(D);
-        inserta_grupo(g, false, 2, "3.2");
-        inserta_grupo(g, true, 1, "3");
-        g.registro(en_menu(0)).menu(5, 728).clic_item(-1, 0).clic_aceptar(4109);
-        for (double y : {0.0, 4.0, 8.0})
-            for (double x : {0.0, 4.0, 8.0}) g.clic_en_planta(x, y);
-        g.puntero_en_planta(3.0, 3.0).clic(1, 1, '2').clic_cancelar(4109).clic_aceptar(-1);
-        g.registro(en_menu(0)).menu(30, 745);
-        g.ventana(-1.0, -1.0, 15.0, 17.0, 30.0).zona(0, 16);
-        const int16_t P = 4000;
-        for (int k = 0; k < 2; k++) {
-            if (k == 0) g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
-            // the edge beams only: the middle column carries the slab alone
-            for (double x : {0.0, 4.0})
-                for (double y : {0.0, 8.0})
-                    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(x, y).clic_en_planta(x + 4.0, y);
-            for (double x : {0.0, 8.0})
-                for (double y : {0.0, 4.0})
-                    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(x, y).clic_en_planta(x, y + 4.0);
-            g.registro(en_menu(0)).menu(23, 17).clic_item(P, 5).clic_item(P, 35);
-            g.tecla_item(P, 35, PLAT_VK_END);
-            for (int i = 0; i < 6; i++) g.tecla_item(P, 35, PLAT_VK_BACK);
-            g.teclas_item(P, 35, "25").clic_aceptar(P);
-            g.clic_en_planta(2.0, 2.0).clic_en_planta(2.0, 0.2);
-            anula_en(g, 2.0, 2.0);
-            g.registro(en_menu(1)).menu(3, 34);
-            if (k == 0) cambia_de_grupo(g, 0);
-        }
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        return g;
-    }
-    ResultadoSesion calcula(const char *ventanas)
-    {
-        GuionSesion g;
-        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 0).clic_punto(1.5, 1.25);
-        g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 3);
-        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
-        prepara_sesion(unidad, g);
-        EntornoPrueba entorno("VELKTEST", "1");
-        return prueba_ejecuta_programa(unidad, "/usr/bin/timeout",
-                                       {"-k", "10", "280", unidad.en("usr/VELK/win32/ostrum").string(),
-                                        "\"P\\usr\\velk\\win32\\trabex.exe\"", std::string("F") + PAR_FIRMA_LANZADOR},
-                                       {ERRORES, MENSAJES}, ventanas);
-    }
-    std::string registro() const
-    {
-        std::string r;
-        for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
-            if (c != '\r') r += c == '\n' ? '/' : c == '\t' ? ',' : c;
-        return r;
-    }
-};
+class PesoLosa : public LosaPilarInterior {};
 
 // The slab's own weight is in the dead-load case, once: P5's share of it
 // against its share of the live load, and the loads that reach the
