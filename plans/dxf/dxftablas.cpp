@@ -19,9 +19,13 @@ std::vector<dxffpl_tipo_linea_t> s_tipos;
 std::vector<dxffpl_capa_t> s_capas;
 BOOL s_r13 = FALSO, s_primera = FALSO, s_demasiadas = FALSO;
 
+// The name cut to DXFFPL_MAX_NOMBRE characters, as the tables keep it.
 void copia_nombre(char *destino, const char *origen)
 {
-    snprintf(destino, DXFFPL_MAX_NOMBRE + 1, "%s", origen != NULL ? origen : "");
+    const char *o = origen != NULL ? origen : "";
+    const size_t n = strnlen(o, DXFFPL_MAX_NOMBRE);
+    memcpy(destino, o, n);
+    destino[n] = '\0';
 }
 
 // The table's header after its name: its declared count (a hint).
