@@ -1,5 +1,5 @@
 // aisi77.h - the check of a cold-formed member by the allowable-stress
-// rules of the AISI specification for cold-formed members (cold-formed
+// rules of the AISI code for cold-formed steel members (cold-formed
 // codes 2 and 3): the form factor Q of the free-edge elements, the column
 // formula with its flexural-torsional limit, lateral buckling of the
 // compression flange, the effective section per combination, the element
