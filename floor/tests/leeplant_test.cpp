@@ -1530,7 +1530,7 @@ using LeeplantMuerte = Leeplant;
 // each finding is reported and the program ends with exit code 4.
 TEST_F(LeeplantMuerte, FueraDeLaEntradaDePlantasLasReparacionesTerminan)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     linea(0, 0);
     linea(8, 0);
     double b = 0, h = 0;
@@ -1575,7 +1575,7 @@ TEST_F(LeeplantMuerte, FueraDeLaEntradaDePlantasLasReparacionesTerminan)
 // with the deleted columns, and the program ends.
 TEST_F(LeeplantMuerte, PartesDePantallasQueLaObraNoTieneEnElGrupo)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     anyade_grupo(1);   // groups 3 and 4, of one floor each
     anyade_grupo(1);
     prueba_pantalla_recta(&vdefObra, "M1", 0, 6, 0, 0, 1);
@@ -1646,7 +1646,7 @@ TEST_F(LeeplantMuerte, PartesDePantallasQueLaObraNoTieneEnElGrupo)
 // floor-entry mode either.
 TEST_F(LeeplantMuerte, PanyosPorRehacerFueraDeLaEntradaDePlantasTerminan)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     const std::string bytes = graba(planta_pequenya());
     const std::string con_caseton = graba(reticular_en_caseton(planta_pequenya()));
     EXPECT_EXIT(
@@ -1734,7 +1734,7 @@ TEST_F(LeeplantMuerte, VigaPretensadaDeUnaFamiliaQueLaObraNoTiene)
 // The panels and the closing sections of a file, damaged one value at a time.
 TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     struct caso {
         const char *que;
         int formato;
@@ -1826,7 +1826,7 @@ TEST_F(Leeplant, AbacoRecuerdaElReticularDeSuPosicion)
 
 TEST_F(LeeplantMuerte, FormatoFueraDeRangoTermina)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     plnver_planta_t d;
     for (int F : {75, 3}) {
         std::string b = plnver_escribe(d, 74);
@@ -1838,7 +1838,7 @@ TEST_F(LeeplantMuerte, FormatoFueraDeRangoTermina)
 
 TEST_F(LeeplantMuerte, CadaPrefijoDelFicheroSeRechaza)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     planta_uni_t *pl = planta_pequenya();
     const std::string bytes = graba(pl);
     for (size_t n = 0; n < bytes.size(); n += 1 + n / 64)
@@ -1848,7 +1848,7 @@ TEST_F(LeeplantMuerte, CadaPrefijoDelFicheroSeRechaza)
 // Files whose counts, kinds or positions are out of step with what they hold.
 TEST_F(LeeplantMuerte, ValoresFueraDeRangoRechazanElFichero)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     auto base = [] {
         plnver_planta_t d;
         plnver_apoyo_t a, b;

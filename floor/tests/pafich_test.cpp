@@ -379,7 +379,7 @@ class PafichMuerte : public Pafich {};
 // panel section never reads past the file.
 TEST_F(PafichMuerte, BloqueDeVersionPosteriorYPrefijosTerminan)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     plnver_planta_t d = siete_panyos();
     d.panyos[1].datosTipo[0] = 2;
     EXPECT_EXIT(lee(plnver_escribe(d, 74)), testing::ExitedWithCode(4), "");

@@ -136,7 +136,7 @@ TEST_F(Armado2d, SinVersionElFactorSaleDelErrorYUn10Es3)
 // damaged one: both stop with the read error that names the file.
 TEST_F(Armado2d, LosRegistrosCortosODanadosSeRechazanNombrandoElFichero)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     const std::string bueno = u16(1) + cuerpo(2, 0) + con_criterios({5, 12}, 0.83);
     std::vector<std::string> malos;
     for (size_t n = 0; n < bueno.size(); n++) malos.push_back(bueno.substr(0, n));
