@@ -61,6 +61,9 @@ entorno() {
   done
   echo "ARGS=$usuario/C/usr/VELK/ARGS.TXT"
   echo "TMPDIR=$temporal"
+  # not the user's: where the tests of one run keep the jobs they calculate
+  # once for all (prueba_calculo_compartido.h), gone with the folder
+  echo "PRUEBAS_CALCULOS=$(dirname "$usuario")/calculos"
 }
 
 # Every file and folder of the user's drives: kind, name, size, mode, date,

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "camino_trabex.h"
+#include "prueba_calculo_compartido.h"
 #include "datmater.h"
 #include "fal.h"
 #include "panyo.h"
@@ -50,13 +51,17 @@ class DibujoBarrasLosas : public CaminoTrabex {
 protected:
     void calcula_la_obra()
     {
-        GuionSesion g = guion_calcula();
-        g.cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre_lanzador(sesion_guardada(g, "calculo.log"), "headless", true);
-        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        // once a test run: the tests after the first take the calculated drive
+        ASSERT_TRUE(prueba_calculo_compartido(unidad, "dibujo_barras_losas", [this] {
+            GuionSesion g = guion_calcula();
+            g.cierra().clic_aceptar(-1);
+            ResultadoSesion r = corre_lanzador(sesion_guardada(g, "calculo.log"), "headless", true);
+            EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+            return r.codigo == 0;
+        }));
         ASSERT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
                               "/kondra,0,/fin,0/")
-            << r.ficheros[MENSAJES];
+            << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
     }
 
     // TRABEX on the job's group `grupo` with the view options changed from

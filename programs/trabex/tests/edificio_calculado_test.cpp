@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "prueba_calculo_compartido.h"
 #include "dgtcomun.h"
 #include "dlgport.h"
 #include "formato.h"
@@ -141,15 +142,21 @@ protected:
         return por_lanzador(g, ventanas);
     }
     // The building entered by the session and calculated from TRABEX, every
-    // step ending 0.
+    // step ending 0; once a test run for each window system, the tests
+    // after the first taking the calculated drive.
     void entra_y_calcula(const char *ventanas)
     {
-        std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"), unidad.en("usr/VELK/BRALDEN/T25.TFO"),
-                                   std::filesystem::copy_options::overwrite_existing);
-        ResultadoSesion r = corre(edificio(), ventanas);
-        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-        ResultadoSesion c = calcula(ventanas);
-        ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+        ASSERT_TRUE(prueba_calculo_compartido(unidad, std::string("edificio_calculado_") + ventanas, [&] {
+            std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/T25.TFO"),
+                                       unidad.en("usr/VELK/BRALDEN/T25.TFO"), std::filesystem::copy_options::overwrite_existing);
+            ResultadoSesion r = corre(edificio(), ventanas);
+            EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+            if (r.codigo != 0) return false;
+            ResultadoSesion c = calcula(ventanas);
+            EXPECT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/") << c.ficheros[ERRORES];
+            return true;
+        }));
+        ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
     }
     std::string registro() const
     {

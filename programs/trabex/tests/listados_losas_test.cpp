@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "camino_trabex.h"
+#include "prueba_calculo_compartido.h"
 #include "losals.h"
 #include "losarcom.h"
 #include "plat_entrada.h"
@@ -82,10 +83,14 @@ protected:
     // The example calculated whole from TRABEX, its slab header read back.
     void calcula_la_obra()
     {
-        GuionSesion c = guion_calcula();
-        c.cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre_lanzador(c, "headless", true);
-        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        // once a test run: the tests after the first take the calculated drive
+        ASSERT_TRUE(prueba_calculo_compartido(unidad, "listados_losas_ejemplo", [this] {
+            GuionSesion c = guion_calcula();
+            c.cierra().clic_aceptar(-1);
+            ResultadoSesion r = corre_lanzador(c, "headless", true);
+            EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+            return r.codigo == 0;
+        }));
         ASSERT_NE(registro().find("/vestrin,0,/quellin,0,"), std::string::npos) << registro();
         ASSERT_TRUE(lc_comprueba_version_ls(OBRA_CAMINO, 1));
         for (const char *e : {"ali", "idx", "des", "esf", "cua"}) ASSERT_TRUE(lc_existe_fichero_ls(OBRA_CAMINO, e)) << e;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "camino_trabex.h"
+#include "prueba_calculo_compartido.h"
 #include "datmater.h"
 #include "fal.h"
 #include "losals.h"
@@ -67,14 +68,18 @@ protected:
 
     void calcula_la_obra()
     {
-        EntornoPrueba salida("SALIDA", "1");   // the slab model keeps its bars
-        GuionSesion g = guion_calcula();
-        g.cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre_lanzador(sesion_guardada(g, "calculo.log"), "headless", true);
-        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        // once a test run: the tests after the first take the calculated drive
+        ASSERT_TRUE(prueba_calculo_compartido(unidad, "losas_ejemplo_salida", [this] {
+            EntornoPrueba salida("SALIDA", "1");   // the slab model keeps its bars
+            GuionSesion g = guion_calcula();
+            g.cierra().clic_aceptar(-1);
+            ResultadoSesion r = corre_lanzador(sesion_guardada(g, "calculo.log"), "headless", true);
+            EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+            return r.codigo == 0;
+        }));
         ASSERT_EQ(registro(), "drumel/takra,11,/dorvale,0,/noltra,0,/galend,0,/marnek,0,/vestrin,0,/quellin,0,/kirvo,0,"
                               "/kondra,0,/fin,0/")
-            << r.ficheros[MENSAJES];
+            << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
         conf_lee_internacional(NULL);
         obra_crea(&vdefObra, CIERTO, CIERTO);
         vdefObra.nombre = cad_duplica(OBRA_CAMINO);

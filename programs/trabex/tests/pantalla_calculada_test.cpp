@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "prueba_calculo_compartido.h"
 #include "armado2d.h"
 #include "dgarmpan.h"
 #include "geoobra.h"
@@ -48,11 +49,17 @@ protected:
         if (vdefObra.nombre != NULL) obra_libera(&vdefObra);
         UnidadTrabex::TearDown();
     }
+    // The job calculated by the driver, once a test run: the tests after
+    // the first take the calculated drive.
     void calcula()
     {
         ASSERT_TRUE(prueba_unidir_ejemplo(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
-        EntornoPrueba e("VELKTEST", "1");
-        ASSERT_EQ(plat_proceso_ejecuta(unidad.en("usr/VELK/win32/drumel").c_str(), nullptr), 0);
+        ASSERT_TRUE(prueba_calculo_compartido(unidad, "pantalla_calculada_unidir", [this] {
+            EntornoPrueba e("VELKTEST", "1");
+            const int codigo = plat_proceso_ejecuta(unidad.en("usr/VELK/win32/drumel").c_str(), nullptr);
+            EXPECT_EQ(codigo, 0);
+            return codigo == 0;
+        }));
         std::string r;
         for (char c : UnidadPrueba::lee(unidad.en("usr/VELK/TEMPORAL/CALCULO.LOG")))
             if (c != '\r') r += c == '\n' ? '/' : c == '\t' ? ',' : c;

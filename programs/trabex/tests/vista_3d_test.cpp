@@ -33,6 +33,7 @@
 #include "progvar.h"
 #include "vigageo.h"
 #include "camino_trabex.h"
+#include "prueba_calculo_compartido.h"
 #include "elemento.h"
 #include "frpilar.h"
 #include "frtipos.h"
@@ -98,13 +99,19 @@ protected:
         return g;
     }
     ResultadoSesion corre(const GuionSesion &g) { return corre_lanzador(g, GetParam(), true); }
+    // The job calculated from TRABEX, once a test run for each window
+    // system: the tests after the first take the calculated drive.
     void calcula()
     {
         ASSERT_TRUE(prueba_unidir_sin_pantalla(OBRA, PRUEBA_UNIDIR_SIN_SISMO));
-        GuionSesion g = guion_calcula();
-        g.cierra().clic_aceptar(-1);
-        ResultadoSesion r = corre(g);
-        ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        const bool hecho = prueba_calculo_compartido(unidad, std::string("vista3d_unidir_") + GetParam(), [this] {
+            GuionSesion g = guion_calcula();
+            g.cierra().clic_aceptar(-1);
+            ResultadoSesion r = corre(g);
+            EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+            return r.codigo == 0;
+        });
+        ASSERT_TRUE(hecho);
         ASSERT_EQ(registro(), "drumel/takra,0,/noltra,0,/galend,0,/kirvo,0,/kondra,0,/fin,0/");
         ASSERT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/FRONT/ELEMENTO.DAT")));
     }
