@@ -18,6 +18,7 @@ its file goes in an anonymous namespace, where this check does not look.
     comprueba_odr.py <source folder> <build folder> <program>...
 """
 
+import multiprocessing
 import os
 import re
 import subprocess
@@ -50,8 +51,10 @@ def bibliotecas(carpeta, programa):
     return ficheros
 
 
-def tipos_de(fichero, tipos):
-    """Adds to tipos[name][layout] the compile units that define it."""
+def tipos_de(fichero):
+    """tipos[name][layout]: the compile units of one file that define it
+    (None when readelf fails on the file)."""
+    tipos = defaultdict(lambda: defaultdict(set))
     proc = subprocess.Popen(["readelf", "--debug-dump=info", "--dwarf-depth=3", fichero],
                             stdout=subprocess.PIPE, text=True, errors="replace")
     unidad = "?"
@@ -116,7 +119,8 @@ def tipos_de(fichero, tipos):
                 actual[3] = True
     cierra_tipo()
     if proc.wait() != 0:
-        sys.exit(f"readelf failed on {fichero}")
+        return None
+    return {n: dict(d) for n, d in tipos.items()}
 
 
 def publicos(fuente):
@@ -141,11 +145,22 @@ def main():
     cabeceras = publicos(sys.argv[1])
     carpeta = sys.argv[2]
     fallos = 0
+    # Each file read once, however many of the programs load it, the files
+    # read side by side.
+    por_programa = {p: bibliotecas(carpeta, p) for p in sys.argv[3:]}
+    todos = sorted({f for fs in por_programa.values() for f in fs})
+    with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as grupo:
+        leidos = dict(zip(todos, grupo.map(tipos_de, todos, chunksize=1)))
+    for f, t in leidos.items():
+        if t is None:
+            sys.exit(f"readelf failed on {f}")
     for programa in sys.argv[3:]:
         tipos = defaultdict(lambda: defaultdict(set))
-        ficheros = bibliotecas(carpeta, programa)
+        ficheros = por_programa[programa]
         for f in ficheros:
-            tipos_de(f, tipos)
+            for nombre, disposiciones in leidos[f].items():
+                for disposicion, donde in disposiciones.items():
+                    tipos[nombre][disposicion] |= donde
         dobles = {n: d for n, d in tipos.items() if len(d) > 1}
         graves = 0
         for nombre in sorted(dobles):
