@@ -449,6 +449,82 @@ TEST_F(QuellinColumna, JuntoAUnHuecoSuSombraNoLlevaBarras)
     EXPECT_GT(derecha, 0);
 }
 
+// A 0.40 m column standing on the slab's edge y = 0 (x 4.8 .. 5.2), and one
+// in its corner (x, y 0 .. 0.40), written into the outer edge as runs of
+// support sides, as the slab model hands them over.  Each is punched on the
+// faces it shows to the slab, the free edge no perimeter (EHE-08 46.2).  By
+// hand, the first line at 0.11 m is at least the rounded offset (edge 3 x
+// 0.40 + pi 0.11 = 1.5456 m, corner 2 x 0.40 + pi 0.11 / 2 = 0.9728 m) and
+// at most the square one (1.64 m, 1.02 m); an interior column has 2.291 m.
+// At 1.5 times the concrete's resistance the line carries EHE-08 46.4's Asw
+// of 185.8 mm2 a metre along it, bars every 0.16 m, all on the slab.  At 4.6
+// times, the shear through it over the support's own perimeter (46.5: edge
+// u0 = c1 + 3d = 1.045 m <= c1 + 2 c2, corner u0 = 3d = 0.645 m <= c1 + c2)
+// passes 0.3 fcd = 5.0 N/mm2, which the interior u0 of 1.60 m would not:
+// the face fails, its line written with index 255 and said.
+struct CasoBorde {
+    bool esquina;
+    double redondo, recto, u0;
+};
+TEST_F(QuellinColumna, PilarDeBordeYDeEsquinaConSusPerimetrosReducidos)
+{
+    const double c = 0.40;
+    for (const CasoBorde &k : {CasoBorde{false, 3 * c + M_PI * 0.11, 1.64, c + 3 * D},
+                               CasoBorde{true, 2 * c + M_PI * 0.11 / 2, 1.02, 3 * D}}) {
+        SCOPED_TRACE(k.esquina ? "esquina" : "borde");
+        EXPECT_LE(k.u0, k.esquina ? 2 * c : 3 * c);
+        for (double veces : {1.5, 4.6}) {
+            SCOPED_TRACE(veces);
+            columna(veces, false, 'E', false);
+            Losa a = malla_.losas[0];
+            const double x0 = k.esquina ? 0.0 : 4.8;
+            if (k.esquina)
+                a.contornos = {{{0.4, 0, 'E'}, {10, 0, 'E'}, {10, 10, 'E'}, {0, 10, 'E'}, {0, 0.4, 'P'}, {0.4, 0.4, 'P'}}};
+            else
+                a.contornos = {{{0, 0, 'E'}, {4.8, 0, 'P'}, {4.8, 0.4, 'P'}, {5.2, 0.4, 'P'}, {5.2, 0, 'E'}, {10, 0, 'E'},
+                                {10, 10, 'E'}, {0, 10, 'E'}}};
+            malla_.losas[0] = a;
+            Losa b = a;
+            b.numero = 2;
+            pnz = fichero({malla_, Malla{0, {b}}}, (uint16_t)norma);
+            escribe_todo();
+            std::string salida;
+            const Corrida r = corre_con_salida(&salida);
+            ASSERT_EQ(r.codigo, 0) << r.motivo << salida;
+            const std::vector<std::vector<Barra>> g = grupos_losa(1);
+            ASSERT_FALSE(g.empty());
+            const auto fuera = [&](const Barra &x) {   // off the column's outline
+                return std::hypot(std::max({x0 - x.x, x.x - (x0 + c), 0.0}), std::max(x.y - c, 0.0));
+            };
+            const bool falla = salida.find("la cara del soporte no resiste el punzonamiento") != std::string::npos;
+            if (veces > 4) {
+                EXPECT_GT(veces * tau_rd() * k.redondo / k.u0, 0.3 * 25 / 1.5);
+                EXPECT_LT(veces * tau_rd() * k.recto / 1.60, 0.3 * 25 / 1.5);
+                EXPECT_TRUE(falla) << salida;
+                for (const Barra &x : g[0]) EXPECT_EQ(x.indDiam, 255);
+                continue;
+            }
+            EXPECT_FALSE(falla) << salida;
+            const std::vector<Barra> &linea = g[0];
+            const double asw = (1.5 - 0.75) * tau_rd() * D * 0.16 / (1.5 * D * 400 / 1.15) * 1e6;   // mm2/m
+            EXPECT_GE((int)linea.size(), (int)std::ceil(k.redondo / 0.16));
+            EXPECT_LE((int)linea.size(), (int)std::floor(k.recto / 0.16) + 2);
+            double area = 0;
+            for (const Barra &x : linea) {
+                EXPECT_EQ(x.indDiam, 1) << x.x << ", " << x.y;
+                EXPECT_GE(x.y, -1e-6) << x.x;   // on the slab
+                if (k.esquina) {
+                    EXPECT_GE(x.x, -1e-6) << x.y;
+                }
+                EXPECT_GE(fuera(x), 0.11 - 0.002) << x.x << ", " << x.y;
+                EXPECT_LE(fuera(x), 0.11 * std::sqrt(2.0) + 0.002) << x.x << ", " << x.y;
+                area += M_PI * 8 * 8 / 4;
+            }
+            EXPECT_GE(area, asw * k.redondo);
+        }
+    }
+}
+
 // Under rearmar 1 the reached slab is cleared and written again; the slab
 // the run does not reinforce keeps what an earlier run or the user laid.
 TEST_F(QuellinColumna, RearmarNoPierdeLoQueNoAlcanza)
