@@ -6,8 +6,11 @@
 // left byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,6 +31,11 @@
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkstr.h"
+#include "lpejecuta.h"
+#include "paso.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -297,6 +305,138 @@ std::vector<std::vector<Barra>> grupos_losa(int n)
 double del_pilar(double x, double y)
 {
     return std::hypot(std::max(std::fabs(x - 5) - 0.2, 0.0), std::max(std::fabs(y - 5) - 0.2, 0.0));
+}
+
+// Every file under the job's folder, by its path, with its bytes.
+std::map<std::string, std::string> ficheros_de(const std::filesystem::path &carpeta)
+{
+    std::map<std::string, std::string> r;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(carpeta))
+        if (e.is_regular_file()) r[e.path().string()] = UnidadPrueba::lee(e.path());
+    return r;
+}
+
+// A run killed (SIGKILL) while it checks the fourth of six reinforced
+// slabs, each a column under 1.5 times the concrete's resistance, after it
+// has laid the first three into its output: the job's files, the punching
+// file with the user's item among them, are byte for byte as before; what
+// the killed run leaves is at most its output's temporary, which the next
+// run writes over; and that next run ends well and lays every slab.
+TEST_F(Quellin, UnaCorridaMatadaTrasSuTerceraLosaDejaLaObraComoEstaba)
+{
+    MallaLista m;
+    m.losas.assign(6, LosaLista{});
+    lista = armmall({m}, norma, 1);
+    Losa a = losa_en_rejilla();
+    a.contornos = {rectangulo(0.0, 0.0, 10.0, 10.0, 'E'), hueco(4.8, 4.8, 5.2, 5.2, 'P')};
+    const CabeceraLs c = cabecera_ls((unsigned)norma, {"SSSSSS"}, {registro_malla(0, a, NX, NX)});
+    ali = c.ali, idx = c.idx;
+    Malla malla{0, {}};
+    for (uint16_t k = 0; k < 6; k++) {
+        a.numero = k;
+        malla.losas.push_back(a);
+    }
+    pnz = fichero({malla}, (uint16_t)norma);
+    std::vector<std::vector<float>> e, q;
+    for (unsigned n = 0; n < NX * NX; n++) {
+        const double v = 1.5 * resistencia_t_m();
+        e.push_back({0, 0, 0, 0, (float)(0.6 * v), (float)(0.8 * v)});
+        q.push_back({0, 0, -30, -40});
+    }
+    env = ls_env(e);
+    cua = ls_cua(q);
+    maLosas = 6;
+    escribe_todo();
+    int n = 6;
+    ASSERT_TRUE(fpunz_abre_fichero(OBRA, &n, 'E'));
+    ASSERT_TRUE(fpunz_selecciona_losa(2, 'E', nullptr));
+    ASSERT_TRUE(fpunz_nuevo_elemento(1));
+    ASSERT_TRUE(fpunz_anyade_barra(1, 7, 2.0, 2.0));
+    fpunz_cierra_fichero();
+    const std::filesystem::path obra = prueba_ruta_en_unidad(unidad, "\\OBRAS");
+    const std::map<std::string, std::string> antes = ficheros_de(obra);
+    ASSERT_TRUE(antes.count(punz().string()));
+
+    std::filesystem::remove(unidad.en("usr/VELK/TEMPORAL/QUELLIN.ERR"));
+    EntornoPrueba prueba("VELKTEST", "1"), ventanas("VELK_VENTANAS", "headless");
+    const std::string programa = QUELLIN_PROGRAMA;
+    const std::string raiz = unidad.en("").string();
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        dup2(tubo[1], 1);
+        close(tubo[0]);
+        close(tubo[1]);
+        if (chdir(raiz.c_str()) != 0) _exit(127);
+        execl(programa.c_str(), "quellin", OBRA, (char *)nullptr);
+        _exit(127);
+    }
+    close(tubo[1]);
+    FILE *salida = fdopen(tubo[0], "r");
+    std::string leido;
+    bool matado = false;
+    char linea[1024];
+    while (fgets(linea, sizeof linea, salida) != nullptr) {
+        leido += linea;
+        if (strstr(linea, "losa 4 de 6") != nullptr) {   // three slabs done
+            kill(hijo, SIGKILL);
+            matado = true;
+            break;
+        }
+    }
+    fclose(salida);
+    int estado = 0;
+    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(matado) << leido;
+    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << leido;
+    EXPECT_NE(leido.find("losa 3 de 6: superficie 2"), std::string::npos) << leido;   // the third one checked
+
+    const std::map<std::string, std::string> despues = ficheros_de(obra);
+    for (const auto &[ruta, bytes] : antes) {
+        ASSERT_TRUE(despues.count(ruta)) << ruta;
+        EXPECT_TRUE(despues.at(ruta) == bytes) << ruta;
+    }
+    for (const auto &[ruta, bytes] : despues)
+        if (!antes.count(ruta)) {
+            EXPECT_NE(ruta.find(".~"), std::string::npos) << ruta;   // the output's temporary
+        }
+    const std::vector<std::vector<Barra>> suya = grupos_losa(2);
+    ASSERT_EQ(suya.size(), 1u);
+    EXPECT_EQ(suya[0][0].indDiam, 7);
+
+    const Corrida otra = corre();
+    ASSERT_EQ(otra.codigo, 0) << otra.motivo;
+    for (int k = 1; k <= 6; k++) EXPECT_FALSE(grupos_losa(k).empty()) << k;
+    for (const auto &g : grupos_losa(2))
+        for (const Barra &b : g) EXPECT_NE(b.indDiam, 7);
+}
+
+// The step's two ends as death tests of the frame's own entry, run in this
+// process: 0 after a run that writes the punching file, 4 with the reason
+// on the error stream after a refusal (an LS.pnz of another design code),
+// the file then as the good run left it.
+TEST_F(Quellin, TerminaConCeroOConCuatro)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");   // the child on this test's drive
+    static const paso_programa_t programa = {"quellin", 0};
+    char a0[] = "quellin", a1[] = "\\OBRAS\\PUNZ";
+    char *argv[] = {a0, a1, nullptr};
+    entradas();
+    escribe_todo();
+    EntornoPrueba prueba("VELKTEST", "1");
+    const std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(unidad.en(""));
+    EXPECT_EXIT(exit(paso_main(2, argv, &programa, lp_ejecuta)), testing::ExitedWithCode(0), "");
+    const bool hay = std::filesystem::exists(punz());
+    const std::string bien = hay ? UnidadPrueba::lee(punz()) : "";
+    pnz[4] = (char)(norma == 1 ? 2 : 1);
+    escribe_ls("pnz", pnz);
+    EXPECT_EXIT(exit(paso_main(2, argv, &programa, lp_ejecuta)), testing::ExitedWithCode(4), "calculado con la norma");
+    std::filesystem::current_path(antes);
+    ASSERT_TRUE(hay);
+    EXPECT_EQ(UnidadPrueba::lee(punz()), bien);
 }
 
 class QuellinColumna : public Quellin {
