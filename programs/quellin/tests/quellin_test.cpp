@@ -792,9 +792,10 @@ TEST_F(QuellinColumna, UnLsEnvCortoDejaElFicheroComoEstaba)
 // spacing goes down to 0.15 m, where it carries A/s x 0.15.
 class QuellinReticular : public QuellinColumna {
 public:
-    // The job, its law of the horizontal alignment written when conLey, and
-    // the punching file with one user's item in each slab.
-    void obra_reticular(bool conLey)
+    // The job, its law of the horizontal alignment written when conLey (its
+    // shears times escala), and the punching file with one user's item in
+    // each slab.
+    void obra_reticular(bool conLey, double escala = 1.0)
     {
         MallaLista m1;
         m1.losas = {LosaLista{}};
@@ -841,7 +842,7 @@ public:
             std::vector<lc_punto_ley_t> p(7);
             for (size_t i = 0; i < p.size(); i++) {
                 p[i] = lc_punto_ley_t{};
-                p[i].abscisa = (int32_t)(50 * i), p[i].cortanteAbs = (float)t[i], p[i].cuanNeg = 3.3f;
+                p[i].abscisa = (int32_t)(50 * i), p[i].cortanteAbs = (float)(escala * t[i]), p[i].cuanNeg = 3.3f;
                 p[i].losa = 0, p[i].IniContFin = 'C';
             }
             lc_trozo_t trozo{0.0, 3.0, 30, 30, 0, 7, p.data()};
@@ -986,3 +987,100 @@ TEST_F(QuellinReticular, NervioPorAciEnLaCorridaDelPrograma)
     EXPECT_GE(M_PI * fi[elegido] * fi[elegido] / 4 * 1e-6, As * s);
 }
 
+// The same rib run under codes 3 and 5, each by its own rules, from the
+// code's materials (concrete 0, steel 0) and the waffle cover of its
+// options, read here; b0 0.12, h 0.30, the law 1, 2, 4, 5, 4, 2, 1 t every
+// 0.50 m (times a scale) with 3.3 cm2 on top (kN, m):
+//   code 3, CIRSOC 201-1982: no concrete share, so the run is the whole
+//     stretch; tau0 = V / (b0 0.8 d) at the peak against tau012 5, tau02
+//     12 and tau03 20 kg/cm2; A/s = 1.75 tau b0 / beta_s (beta_s <= 420),
+//     tau by the zone; the zone's spacing (0.8 h <= 0.30, 0.6 h <= 0.25,
+//     0.3 h <= 0.20).  At the full law the code's mild steel (beta_s 216)
+//     needs 18 cm2/m, which neither 6 nor 8 mm carries even 0.03 m apart:
+//     the run is written with index 255 and said;
+//   code 5, NBR 6118:1978: Vc = psi4 sqrt(fck) b0 d, rho1 = 3.3 cm2 / (b0
+//     d); the run between the crossings of V with Vc; A/s = (1.15 V - Vc) /
+//     (0.9 d fywd), fywd <= 435; s <= 0.5 h = 0.15;
+// in whole centimetres, lowered until a bar of the punching table carries
+// A/s x s, the bars centred on the run.
+TEST_F(QuellinReticular, NerviosPorLasNormas3y5EnLaCorridaDelPrograma)
+{
+    struct Caso {
+        int codigo;
+        double escala;
+    };
+    for (const Caso &caso : {Caso{3, 0.3}, Caso{3, 1.0}, Caso{5, 1.0}}) {
+        const int codigo = caso.codigo;
+        SCOPED_TRACE(std::to_string(codigo) + " x " + std::to_string(caso.escala));
+        internacional_t cfg = Internacional;
+        cfg.norma = (uint16_t)codigo;
+        conf_graba_internacional(&cfg);
+        norma = codigo;
+        obra_reticular(true, caso.escala);
+        std::string salida;
+        const Corrida k = corre_con_salida(&salida);
+        ASSERT_EQ(k.codigo, 0) << k.motivo << salida;
+
+        dmater_lee_datmater((uint16_t)codigo, 1);
+        const double aMpa = 9.80665 / 1000;   // t/m2 to N/mm2
+        const double fck = dmater_fck(0) * aMpa, fcd = dmater_fcd(0) * aMpa;
+        const serie_diametros_t *serie = dmater_serie_diametros_acero(0);
+        ASSERT_NE(serie, nullptr);
+        ASSERT_GE(serie->numDiams, 2);
+        const double fi[2] = {serie->diam[1].diametro_mm, serie->diam[0].diametro_mm};
+        const uint8_t ind[2] = {1, 0};
+        tablaArm_t t{};
+        tabarmlo_inicializa(&t, (uint16_t)codigo);
+        tabarmlo_lee_opciones(&t, (uint16_t)codigo);
+        const double d = 0.30 - t.recub_reti[0] / 100, h = 0.30, b0 = 0.12, KN = 9.80665 * caso.escala;
+        tabarmlo_libera_tablas(&t);
+        ASSERT_GT(d, 0.2);
+        const double V[] = {1, 2, 4, 5, 4, 2, 1};
+        double x0 = 0, As = 0, s = 0;
+        if (codigo == 3) {
+            const double c = 0.0980665, t012 = 5 * c, t02 = 12 * c, t03 = 20 * c;
+            const double t0 = 5 * KN / (b0 * 0.8 * d) / 1000;
+            ASSERT_LE(t0, t03) << "stirrups save it";
+            const double tau = t0 <= t012 ? 0.4 * t012 : t0 <= t02 ? std::max(t0 * t0 / t02, 0.4 * t0) : t0;
+            As = 1.75 * tau * b0 / std::min(dmater_fyk(0) * aMpa, 420.0);
+            s = t0 <= t012 ? std::min(0.8 * h, 0.30) : t0 <= t02 ? std::min(0.6 * h, 0.25) : std::min(0.3 * h, 0.20);
+        } else {
+            const double rho = 3.3e-4 / (b0 * d);
+            const double psi4 = rho <= 0.001 ? 0.07 : rho >= 0.015 ? 0.14 : 0.07 + (rho - 0.001) * 0.07 / 0.014;
+            const double Vc = psi4 * std::sqrt(fck) * b0 * d * 1000;
+            ASSERT_LT(V[0] * KN, Vc);
+            ASSERT_GT(V[3] * KN, Vc);
+            for (int i = 0; i < 3; i++)
+                if (V[i] * KN <= Vc && V[i + 1] * KN > Vc) x0 = 0.5 * i + 0.5 * (Vc - V[i] * KN) / ((V[i + 1] - V[i]) * KN);
+            ASSERT_LE(5 * KN, std::min(0.25 * fcd, 4.5) * b0 * d * 1000) << "stirrups save it";
+            As = (1.15 * 5 * KN - Vc) / (0.9 * d * std::min(dmater_fyd(0) * aMpa, 435.0) * 1000);
+            s = std::min(0.5 * h, 0.30);
+        }
+        s = std::floor(100 * s + 1e-9) / 100;
+        int elegido = -1;
+        for (; s >= 0.03 && elegido < 0; s -= 0.01)
+            for (int i = 0; i < 2 && elegido < 0; i++)
+                if (M_PI * fi[i] * fi[i] / 4 * 1e-6 >= As * s) elegido = i;
+        s += 0.01;
+        const std::vector<std::vector<Barra>> g = grupos_losa(2);
+        ASSERT_EQ(g.size(), 1u);
+        if (elegido < 0) {   // no bar of the table: the run's two ends, 255
+            EXPECT_TRUE(codigo == 3 && caso.escala == 1.0) << "As " << As;
+            ASSERT_EQ(g[0].size(), 2u);
+            for (const Barra &b : g[0]) EXPECT_EQ(b.indDiam, 255);
+            EXPECT_NEAR(g[0][0].x, x0, 1e-5);
+            EXPECT_NEAR(g[0][1].x, 3.0 - x0, 1e-5);
+            EXPECT_NE(salida.find("Error: malla 2, losa 1: nervio que ninguna armadura resiste"), std::string::npos)
+                << salida;
+            continue;
+        }
+        EXPECT_EQ(salida.find("Error:"), std::string::npos) << salida;
+        const int nb = (int)std::floor((3.0 - 2 * x0) / s + 0.99);
+        ASSERT_EQ((int)g[0].size(), nb) << "d " << d << " s " << s << " As " << As;
+        for (size_t i = 0; i < g[0].size(); i++) {
+            EXPECT_EQ(g[0][i].indDiam, ind[elegido]);
+            EXPECT_NEAR(g[0][i].x, 1.5 + ((double)i - (nb - 1) / 2.0) * s, 1e-5);
+        }
+        EXPECT_GE(M_PI * fi[elegido] * fi[elegido] / 4 * 1e-6, As * s);
+    }
+}
